@@ -1,0 +1,37 @@
+# Gemeinsame Umgebung der Skripte: Bauordner, Wine-Präfix, Locale mit Codepage 1252.
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+export BUILD_DIR=${BUILD_DIR:-$ROOT/build}
+export KV_DEPS_DIR=${KV_DEPS_DIR:-$BUILD_DIR/deps}
+export WINEPREFIX=$BUILD_DIR/wineprefix
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export LANG=de_DE.UTF-8
+
+kv_build() {
+    cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64.cmake" \
+          -DKV_DEPS_DIR="$KV_DEPS_DIR" -Wno-dev >/dev/null
+    cmake --build "$BUILD_DIR" -j"$(nproc)"
+}
+
+# Startet Xvfb auf einer freien Anzeige und setzt DISPLAY; kv_stop_xvfb beendet ihn.
+kv_start_xvfb() {
+    local n
+    for n in $(seq 90 140); do
+        [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ] && continue
+        Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+        KV_XVFB_PID=$!
+        export DISPLAY=:$n
+        for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
+        kill "$KV_XVFB_PID" 2>/dev/null
+    done
+    echo "Xvfb startet nicht" >&2
+    return 1
+}
+kv_stop_xvfb() { [ -n "${KV_XVFB_PID:-}" ] && kill "$KV_XVFB_PID" 2>/dev/null; wait "$KV_XVFB_PID" 2>/dev/null || true; }
+
+# Wine-Dienste und Desktop vorab starten, ohne Verbindung zu unserer Ausgabe: sonst erben sie die
+# Rohre von ctest, und ctest wartet bis zum Zeitlimit auf deren Ende.
+kv_start_wine() {
+    wineserver -p >/dev/null 2>&1 </dev/null || true
+    wine cmd /c exit >/dev/null 2>&1 </dev/null || true
+}
