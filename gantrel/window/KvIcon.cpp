@@ -1,0 +1,250 @@
+#include "gantrel/window/KvIcon.h"
+
+namespace {
+
+// Instanz des Programms, für CreateIcon/CreateCursor und die Extrahier-Funktionen.
+HINSTANCE ProgrammInstanz() {
+    return GetModuleHandleW(nullptr); // TODO gD
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// KvIcon
+
+KvIcon::KvIcon() : m_hIcon(nullptr), m_bAttached(false) {}
+
+KvIcon::KvIcon(HICON icon) : m_hIcon(icon), m_bAttached(false) {}
+
+KvIcon::KvIcon(const KvIcon& quelle) : m_hIcon(quelle.m_hIcon), m_bAttached(true) {}
+
+KvIcon& KvIcon::operator=(const KvIcon& quelle) {
+    if (this != &quelle) {
+        m_hIcon = quelle.m_hIcon;
+        m_bAttached = true;
+    }
+    return *this;
+}
+
+KvIcon& KvIcon::operator=(HICON icon) {
+    m_hIcon = icon;
+    m_bAttached = true;
+    return *this;
+}
+
+KvIcon::~KvIcon() {
+    if (m_bAttached)
+        return;
+    if (m_hIcon)
+        ::DestroyIcon(m_hIcon);
+    m_hIcon = nullptr;
+}
+
+void KvIcon::Attach(HICON icon) {
+    m_hIcon = icon;
+    m_bAttached = true;
+}
+
+void KvIcon::Detach() {
+    if (!m_bAttached)
+        return;
+    m_hIcon = nullptr;
+    m_bAttached = false;
+}
+
+BOOL KvIcon::DestroyIcon() {
+    BOOL ergebnis = 0;
+    if (m_hIcon && !m_bAttached)
+        ergebnis = ::DestroyIcon(m_hIcon);
+    m_hIcon = nullptr;
+    m_bAttached = false;
+    return ergebnis;
+}
+
+// Ein selbst geladenes oder erzeugtes Icon gehört der Hülle, auch wenn sie vorher ein fremdes hielt;
+// das vorige Handle bleibt, wie es ist (der Aufrufer kann es noch verwenden).
+void KvIcon::Uebernimm(HICON neu) {
+    m_hIcon = neu;
+    m_bAttached = false;
+}
+
+HICON KvIcon::LoadIconW(const wchar_t* name, HINSTANCE modul) {
+    Uebernimm(::LoadIconW(modul, name));
+    return m_hIcon;
+}
+
+HICON KvIcon::LoadImageW(const wchar_t* name, int cx, int cy, HINSTANCE modul, UINT ladeFlags) {
+    Uebernimm(static_cast<HICON>(::LoadImageW(modul, name, IMAGE_ICON, cx, cy, ladeFlags)));
+    return m_hIcon;
+}
+
+BOOL KvIcon::CreateIcon(int breite, int hoehe, BYTE ebenen, BYTE bitsProPixel, const BYTE* andBits,
+                        const BYTE* xorBits) {
+    Uebernimm(::CreateIcon(ProgrammInstanz(), breite, hoehe, ebenen, bitsProPixel, andBits, xorBits));
+    return m_hIcon != nullptr;
+}
+
+BOOL KvIcon::CreateIconFromResource(BYTE* bits, DWORD groesse, BOOL istIcon, DWORD version) {
+    Uebernimm(::CreateIconFromResource(bits, groesse, istIcon, version));
+    return m_hIcon != nullptr;
+}
+
+BOOL KvIcon::CreateIconFromResourceEx(BYTE* bits, DWORD groesse, BOOL istIcon, DWORD version, int cx, int cy,
+                                      UINT flags) {
+    Uebernimm(::CreateIconFromResourceEx(bits, groesse, istIcon, version, cx, cy, flags));
+    return m_hIcon != nullptr;
+}
+
+BOOL KvIcon::CreateIconIndirect(ICONINFO* info) {
+    Uebernimm(info ? ::CreateIconIndirect(info) : nullptr);
+    return m_hIcon != nullptr;
+}
+
+HICON KvIcon::CopyIcon() const { return m_hIcon ? ::CopyIcon(m_hIcon) : nullptr; }
+
+HICON KvIcon::DuplicateIcon() const { return m_hIcon ? ::DuplicateIcon(nullptr, m_hIcon) : nullptr; }
+
+HICON KvIcon::ExtractIconW(const wchar_t* datei, UINT index) const {
+    return ::ExtractIconW(ProgrammInstanz(), datei, index);
+}
+
+HICON KvIcon::ExtractAssociatedIconW(wchar_t* pfad, WORD* index) const {
+    return ::ExtractAssociatedIconW(ProgrammInstanz(), pfad, index);
+}
+
+UINT KvIcon::ExtractIconExW(const wchar_t* datei, int index, HICON* gross, HICON* klein, UINT anzahl) const {
+    return ::ExtractIconExW(datei, index, gross, klein, anzahl);
+}
+
+UINT KvIcon::PrivateExtractIconsW(const wchar_t* datei, int index, int cx, int cy, HICON* icons, UINT* ids,
+                                  UINT anzahl, UINT flags) const {
+    return ::PrivateExtractIconsW(datei, index, cx, cy, icons, ids, anzahl, flags);
+}
+
+BOOL KvIcon::GetIconInfo(ICONINFO* info) const { return ::GetIconInfo(m_hIcon, info); }
+
+BOOL KvIcon::GetIconInfoExW(ICONINFOEXW* info) const { return ::GetIconInfoExW(m_hIcon, info); }
+
+int KvIcon::LookupIconIdFromDirectory(BYTE* bits, BOOL istIcon) const {
+    return ::LookupIconIdFromDirectory(bits, istIcon);
+}
+
+int KvIcon::LookupIconIdFromDirectoryEx(BYTE* bits, BOOL istIcon, int cx, int cy, UINT flags) const {
+    return ::LookupIconIdFromDirectoryEx(bits, istIcon, cx, cy, flags);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// KvCursor
+
+KvCursor::KvCursor() : m_hCursor(nullptr), m_bAttached(false) {}
+
+KvCursor::KvCursor(HCURSOR cursor) : m_hCursor(cursor), m_bAttached(true) {}
+
+KvCursor::KvCursor(const KvCursor& quelle) : m_hCursor(quelle.m_hCursor), m_bAttached(true) {}
+
+KvCursor& KvCursor::operator=(const KvCursor& quelle) {
+    if (this != &quelle) {
+        m_hCursor = quelle.m_hCursor;
+        m_bAttached = true;
+    }
+    return *this;
+}
+
+KvCursor& KvCursor::operator=(HCURSOR cursor) {
+    m_hCursor = cursor;
+    m_bAttached = true;
+    return *this;
+}
+
+KvCursor::~KvCursor() {
+    if (m_bAttached)
+        return;
+    if (m_hCursor)
+        ::DestroyCursor(m_hCursor);
+    m_hCursor = nullptr;
+}
+
+// Ein angehängter Cursor gehört weiter dem, der ihn übergibt: sonst zerstörte die Hülle einen
+// fremden Cursor, der noch in Gebrauch ist.
+void KvCursor::Attach(HCURSOR cursor) {
+    m_hCursor = cursor;
+    m_bAttached = true;
+}
+
+void KvCursor::Detach() {
+    if (!m_bAttached)
+        return;
+    m_hCursor = nullptr;
+    m_bAttached = false;
+}
+
+BOOL KvCursor::DestroyCursor() {
+    BOOL ergebnis = 0;
+    if (m_hCursor && !m_bAttached)
+        ergebnis = ::DestroyCursor(m_hCursor);
+    m_hCursor = nullptr;
+    m_bAttached = false;
+    return ergebnis;
+}
+
+void KvCursor::Uebernimm(HCURSOR neu) {
+    m_hCursor = neu;
+    m_bAttached = false;
+}
+
+HCURSOR KvCursor::LoadCursorW(const wchar_t* name, HINSTANCE modul) {
+    Uebernimm(::LoadCursorW(modul, name));
+    return m_hCursor;
+}
+
+HCURSOR KvCursor::LoadCursorFromFileW(const wchar_t* datei) {
+    Uebernimm(datei ? ::LoadCursorFromFileW(datei) : nullptr);
+    return m_hCursor;
+}
+
+HCURSOR KvCursor::LoadImageW(const wchar_t* name, int cx, int cy, HINSTANCE modul, UINT ladeFlags) {
+    Uebernimm(static_cast<HCURSOR>(::LoadImageW(modul, name, IMAGE_CURSOR, cx, cy, ladeFlags)));
+    return m_hCursor;
+}
+
+BOOL KvCursor::CreateCursor(int hotX, int hotY, int breite, int hoehe, const void* andEbene,
+                            const void* xorEbene) {
+    Uebernimm(::CreateCursor(ProgrammInstanz(), hotX, hotY, breite, hoehe, andEbene, xorEbene));
+    return m_hCursor != nullptr;
+}
+
+HCURSOR KvCursor::KopiereCursor() const { return m_hCursor ? ::CopyIcon(m_hCursor) : nullptr; }
+
+HCURSOR KvCursor::SetCursor() const { return ::SetCursor(m_hCursor); }
+
+HCURSOR KvCursor::GetCursor() { return ::GetCursor(); }
+
+#if __has_include("gantrel/base/KvRect.h")
+KvPoint KvCursor::GetCursorPos() {
+    POINT pt = {0, 0};
+    ::GetCursorPos(&pt);
+    return KvPoint(pt);
+}
+
+KvPoint KvCursor::GetPhysicalCursorPos() {
+    POINT pt = {0, 0};
+    ::GetPhysicalCursorPos(&pt);
+    return KvPoint(pt);
+}
+
+KvRect KvCursor::GetClipCursor() {
+    RECT rc = {0, 0, 0, 0};
+    ::GetClipCursor(&rc);
+    return KvRect(rc);
+}
+#endif
+
+BOOL KvCursor::SetCursorPos(int x, int y) { return ::SetCursorPos(x, y); }
+
+BOOL KvCursor::SetPhysicalCursorPos(int x, int y) { return ::SetPhysicalCursorPos(x, y); }
+
+int KvCursor::ShowCursor(BOOL zeigen) { return ::ShowCursor(zeigen); }
+
+BOOL KvCursor::GetCursorInfo(CURSORINFO* info) { return ::GetCursorInfo(info); }
+
+BOOL KvCursor::SetSystemCursor(HCURSOR cursor, DWORD id) { return ::SetSystemCursor(cursor, id); }
