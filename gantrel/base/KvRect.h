@@ -170,4 +170,5 @@ GANTREL_API void KvXSetPointF(Gdiplus::Point& pt, int x, int y);
 GANTREL_API void KvXSetRectF(Gdiplus::RectF& rc, float x, float y, float breite, float hoehe);
 GANTREL_API void KvXSetRectF(Gdiplus::Rect& rc, int x, int y, int breite, int hoehe);
 
-static_assert(sizeof(KvPoint) == sizeof(POINT) && sizeof(KvSize) == sizeof(SIZE) && sizeof(KvRect) == sizeof(RECT));
+static_assert(sizeof(KvPoint) == sizeof(POINT) && sizeof(KvSize) == sizeof(SIZE));
+static_assert(sizeof(KvRect) == sizeof(RECT));
