@@ -14,7 +14,7 @@ log() { echo "[setup] $*"; }
 as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
 
 PACKAGES=(g++-mingw-w64-x86-64-posix mingw-w64-tools cmake make wine wine64 xvfb xauth x11-utils
-          imagemagick fonts-liberation fonts-dejavu-core googletest cups printer-driver-cups-pdf
+          imagemagick fonts-wine fonts-liberation fonts-dejavu-core googletest cups printer-driver-cups-pdf
           openssh-server python3 ghostscript poppler-utils dpkg-dev tcl xz-utils locales)
 
 install_packages() {
@@ -104,13 +104,13 @@ build_third_party() {
 # Ein Wine-Präfix nur für dieses Projekt, mit Schriften, Codepage 1252 und Drucker.
 setup_wine_prefix() {
     export WINEPREFIX=$BUILD_DIR/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-    [ -f "$WINEPREFIX/.fertig" ] && return 0
+    [ -f "$WINEPREFIX/.fertig-2" ] && return 0
     log "Wine-Präfix"
     wineboot -i >/dev/null 2>&1 || true
     wineserver -w || true
     local fonts=$WINEPREFIX/drive_c/windows/Fonts
     mkdir -p "$fonts"
-    cp -n "$(dirname "$(dpkg -L wine | grep -m1 '/fonts/tahoma.ttf')")"/*.ttf "$fonts"/ 2>/dev/null || true
+    cp -n /usr/share/wine/fonts/*.ttf "$fonts"/ 2>/dev/null || true
     cp -n /usr/share/fonts/truetype/liberation/*.ttf "$fonts"/ 2>/dev/null || true
     cp -n /usr/share/fonts/truetype/dejavu/*.ttf "$fonts"/ 2>/dev/null || true
     local reg=$BUILD_DIR/prefix.reg
@@ -134,7 +134,7 @@ REGEDIT4
 REG
     wine regedit /S "$reg" >/dev/null 2>&1
     wineserver -w || true
-    touch "$WINEPREFIX/.fertig"
+    touch "$WINEPREFIX/.fertig-2"
 }
 
 setup_printer() {
