@@ -7,6 +7,11 @@
 #include <vector>
 #include <windowsx.h>
 
+#if __has_include("gantrel/window/KvFrameFenster.h")
+#include "gantrel/window/KvFrameFenster.h"
+#define KV_MIT_FRAMEFENSTER 1
+#endif
+
 namespace {
 
 KvPoint PunktAus(long long lParam) { return KvPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); }
@@ -250,7 +255,10 @@ long long CFenster::WM_Create(CREATESTRUCTW* cs, HWND hwnd) {
 void CFenster::WM_Destroy() {
     HWND hwnd = m_hWnd;
     CFenster* frame = GetFrameParent();
-    // TODO KvFrameFenster: angedockte Fenster beim Rahmen austragen (EntferneDockFenster).
+#ifdef KV_MIT_FRAMEFENSTER
+    if (m_DockManager.IsDocking() && frame && frame->IsFrame())
+        static_cast<KvFrameFenster*>(frame)->EntferneDockFenster(this);
+#endif
     if (m_bAnsicht && frame) {
         frame->KvXClearCommandMessage(this);
         frame->KvXClearNotifyMessage(this);

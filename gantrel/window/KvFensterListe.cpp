@@ -4,6 +4,11 @@
 #include "gantrel/base/KvProzess.h"
 #include "gantrel/window/CFenster.h"
 
+#if __has_include("gantrel/window/KvDialog.h")
+#include "gantrel/window/KvDialog.h"
+#define KV_MIT_DIALOG 1
+#endif
+
 namespace {
 
 // Lebt so lange wie der Prozess; besitzt keines der Objekte.
@@ -173,6 +178,10 @@ INT_PTR CALLBACK KvXDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
         objekt->WM_Destroy();
         return 0;
     }
+#ifdef KV_MIT_DIALOG
+    // Das Dialogmerkmal setzen nur die Konstruktoren von KvDialog.
+    if (objekt->IsDialog()) return static_cast<KvDialog*>(objekt)->OnDialogProc(message, wParam, lParam);
+#endif
     long long ergebnis = 0;
     objekt->MessageProc(message, wParam, lParam, &ergebnis);
     return ergebnis;

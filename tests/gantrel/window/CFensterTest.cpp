@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -183,6 +184,21 @@ TEST(Rollmodell, DaumenzugVerschiebtDenInhaltVonDerAltenPositionAus) {
     }
 }
 
+// Die gemerkte Position zählt in Rollschritten: schrumpft der Inhalt, rückt sie an das neue Ende.
+TEST(Rollmodell, GemerktePositionBleibtImNeuenBereich) {
+    struct Offen : ClientFenster {
+        int Gemerkt() const { return m_nPosV; }
+    };
+    Offen f;
+    ASSERT_TRUE(f.Anlegen());
+    f.SetClientRange(1000, 1000);
+    f.SetScrollPos(30, SB_VERT, TRUE);
+    ::SendMessageW(f, WM_VSCROLL, SB_PAGEDOWN, 0);
+    ASSERT_EQ(f.Gemerkt(), 40);
+    f.SetClientRange(1000, 500);  // neues Ende: (500 - 300) / 16 + 1 = 13
+    EXPECT_EQ(f.Gemerkt(), 13);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Anlegen, Binden, Kopieren
 
@@ -225,6 +241,24 @@ TEST(Grundfenster, AnlegenUndBinden) {
     anderes.DestroyWindow();
     EXPECT_EQ(static_cast<HWND>(eigenes), nullptr);
     EXPECT_FALSE(eigenes.IsAnsicht());  // zurückgesetzt mit dem Fenster
+}
+
+// Eine Kopie bekommt eigene Andock-Einträge: beide Objekte räumen ihre Einträge selbst weg.
+TEST(Grundfenster, KopieHatEigeneAndockEintraege) {
+    auto original = std::make_unique<CFenster>();
+    AndockFenster* eintrag = original->GetDockManager()->Add();
+    ASSERT_NE(eintrag, nullptr);
+    eintrag->m_nSeite = 3;
+    original->GetDockManager()->SetDockStatus(true);
+    CFenster kopie(*original);
+    ASSERT_EQ(kopie.GetDockManager()->GetAnzahlDocks(), 1u);
+    _LISTPOS* pos = kopie.GetDockManager()->GetStartPosition();
+    AndockFenster* kopiert = kopie.GetDockManager()->GetNextEintrag(pos);
+    EXPECT_NE(kopiert, eintrag);
+    EXPECT_EQ(kopiert->m_nSeite, 3u);
+    EXPECT_TRUE(kopie.GetDockManager()->IsDocking());
+    original.reset();
+    EXPECT_EQ(kopiert->m_nSeite, 3u);
 }
 
 TEST(Grundfenster, KlasseAnhaengenNurWennBekannt) {
