@@ -11,11 +11,17 @@ int CFenster::m_ScrollDivy = 0;
 int CFenster::m_bScrollDivx = 0;
 int CFenster::m_bScrollDivy = 0;
 
-CFenster::CFenster() : m_CommandListe(20), m_NotifyListe(20) { Init(); }
+CFenster::CFenster() : m_CommandListe(20), m_NotifyListe(20) {
+    Init();
+}
 
-CFenster::CFenster(HWND hwnd) : CFenster() { AttachWnd(hwnd); }
+CFenster::CFenster(HWND hwnd) : CFenster() {
+    AttachWnd(hwnd);
+}
 
-CFenster::CFenster(CFenster& anderes) : CFenster() { KopiereVon(anderes, false); }
+CFenster::CFenster(CFenster& anderes) : CFenster() {
+    KopiereVon(anderes, false);
+}
 
 CFenster& CFenster::operator=(CFenster& anderes) {
     if (&anderes == this || (m_hWnd && !m_bAttached)) return *this;
@@ -107,7 +113,9 @@ void CFenster::Init() {
     m_DockManager.SetDockStatus(false);
 }
 
-void CFenster::SetHinstance(HINSTANCE instanz) { gD.hInstance = instanz; }
+void CFenster::SetHinstance(HINSTANCE instanz) {
+    gD.hInstance = instanz;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Anlegen und Binden
@@ -117,8 +125,8 @@ bool CFenster::Create(const wchar_t* klasse, unsigned long exStil, const wchar_t
     return Create(klasse, exStil, titel, stil, rect.left, rect.top, rect.right, rect.bottom, parent, menue);
 }
 
-bool CFenster::Create(const wchar_t* klasse, unsigned long exStil, const wchar_t* titel, unsigned long stil, int x,
-                      int y, int breite, int hoehe, HWND parent, HMENU menue) {
+bool CFenster::Create(const wchar_t* klasse, unsigned long exStil, const wchar_t* titel, unsigned long stil,
+                      int x, int y, int breite, int hoehe, HWND parent, HMENU menue) {
     if (m_hWnd) return false;
     m_KlassenName = klasse;
     m_DockManager.Delete();
@@ -150,8 +158,8 @@ bool CFenster::CreateControl(unsigned long stil, int x, int y, int breite, int h
 
 bool CFenster::CreateControl(unsigned long stil, const KvRect& rect, HWND parent, HMENU menueOderId,
                              const wchar_t* titel, unsigned long exStil, void* param) {
-    return CreateControl(stil, rect.left, rect.top, rect.right, rect.bottom, parent, menueOderId, titel, exStil,
-                         param);
+    return CreateControl(stil, rect.left, rect.top, rect.right, rect.bottom, parent, menueOderId, titel,
+                         exStil, param);
 }
 
 bool CFenster::AttachKlasse(const wchar_t* name) {
@@ -182,7 +190,8 @@ int CFenster::DestroyWindow() {
     HWND hwnd = m_hWnd;
     if (hwnd && ::IsWindow(hwnd)) ::DestroyWindow(hwnd);
     if (hwnd) {
-        while (CFenster* objekt = KvXFindeWinObjekt(hwnd)) KvXEntferneWinObjekt(objekt);
+        while (CFenster* objekt = KvXFindeWinObjekt(hwnd))
+            KvXEntferneWinObjekt(objekt);
     }
     return 1;
 }
@@ -190,9 +199,15 @@ int CFenster::DestroyWindow() {
 // ---------------------------------------------------------------------------------------------
 // Identität und Artmerkmale
 
-bool CFenster::operator==(const CFenster* anderes) const { return anderes && anderes->m_hWnd == m_hWnd; }
-bool CFenster::operator==(const CFenster& anderes) const { return anderes.m_hWnd == m_hWnd; }
-bool CFenster::operator==(HWND hwnd) const { return hwnd == m_hWnd; }
+bool CFenster::operator==(const CFenster* anderes) const {
+    return anderes && anderes->m_hWnd == m_hWnd;
+}
+bool CFenster::operator==(const CFenster& anderes) const {
+    return anderes.m_hWnd == m_hWnd;
+}
+bool CFenster::operator==(HWND hwnd) const {
+    return hwnd == m_hWnd;
+}
 
 static bool Tausche(bool& merkmal, bool wert) {
     bool alt = merkmal;
@@ -200,14 +215,30 @@ static bool Tausche(bool& merkmal, bool wert) {
     return alt;
 }
 
-bool CFenster::SetAnsicht(bool wert) { return Tausche(m_bAnsicht, wert); }
-bool CFenster::SetFrame(bool wert) { return Tausche(m_bFrame, wert); }
-bool CFenster::SetMdiFrame(bool wert) { return Tausche(m_bMdiFrame, wert); }
-bool CFenster::SetMdiClient(bool wert) { return Tausche(m_bMdiClient, wert); }
-bool CFenster::SetMdiChild(bool wert) { return Tausche(m_bMdiChild, wert); }
-bool CFenster::SetSeitenAnsicht(bool wert) { return Tausche(m_bSeitenAnsicht, wert); }
-bool CFenster::SetSplitter(bool wert) { return Tausche(m_bSplitter, wert); }
-bool CFenster::SetTab(bool wert) { return Tausche(m_bTab, wert); }
+bool CFenster::SetAnsicht(bool wert) {
+    return Tausche(m_bAnsicht, wert);
+}
+bool CFenster::SetFrame(bool wert) {
+    return Tausche(m_bFrame, wert);
+}
+bool CFenster::SetMdiFrame(bool wert) {
+    return Tausche(m_bMdiFrame, wert);
+}
+bool CFenster::SetMdiClient(bool wert) {
+    return Tausche(m_bMdiClient, wert);
+}
+bool CFenster::SetMdiChild(bool wert) {
+    return Tausche(m_bMdiChild, wert);
+}
+bool CFenster::SetSeitenAnsicht(bool wert) {
+    return Tausche(m_bSeitenAnsicht, wert);
+}
+bool CFenster::SetSplitter(bool wert) {
+    return Tausche(m_bSplitter, wert);
+}
+bool CFenster::SetTab(bool wert) {
+    return Tausche(m_bTab, wert);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Größengrenzen
@@ -218,13 +249,17 @@ void CFenster::GetminFensterGroesse(SIZE* groesse) const {
     groesse->cy = m_MinGroesse.y;
 }
 
-void CFenster::SetminFensterGroesse(long breite, long hoehe) { m_MinGroesse = KvPoint(breite, hoehe); }
+void CFenster::SetminFensterGroesse(long breite, long hoehe) {
+    m_MinGroesse = KvPoint(breite, hoehe);
+}
 
 void CFenster::SetminFensterGroesse(SIZE* groesse) {
     if (groesse) SetminFensterGroesse(groesse->cx, groesse->cy);
 }
 
-void CFenster::SetmaxFensterGroesse(long breite, long hoehe) { m_MaxGroesse = KvPoint(breite, hoehe); }
+void CFenster::SetmaxFensterGroesse(long breite, long hoehe) {
+    m_MaxGroesse = KvPoint(breite, hoehe);
+}
 
 void CFenster::SetmaxFensterGroesse(SIZE* groesse) {
     if (groesse) SetmaxFensterGroesse(groesse->cx, groesse->cy);
@@ -248,22 +283,36 @@ long long CFenster::OnGetMinMaxInfo(MINMAXINFO* mmi) {
 int CFenster::GetScrollFaktor(int bar, int art) const {
     if (bar != SB_HORZ && bar != SB_VERT) return 0;
     switch (art) {
-    case 0: return bar == SB_HORZ ? m_nZeileH : m_nZeileV;
-    case 1: return bar == SB_HORZ ? m_nSeiteH : m_nSeiteV;
-    case 2: return m_nEinheitH;
-    case 3: return m_nEinheitV;
-    default: return 0;
+    case 0:
+        return bar == SB_HORZ ? m_nZeileH : m_nZeileV;
+    case 1:
+        return bar == SB_HORZ ? m_nSeiteH : m_nSeiteV;
+    case 2:
+        return m_nEinheitH;
+    case 3:
+        return m_nEinheitV;
+    default:
+        return 0;
     }
 }
 
 void CFenster::SetScrollFaktor(int bar, int art, int wert) {
     if (bar != SB_HORZ && bar != SB_VERT) return;
     switch (art) {
-    case 0: (bar == SB_HORZ ? m_nZeileH : m_nZeileV) = wert; break;
-    case 1: (bar == SB_HORZ ? m_nSeiteH : m_nSeiteV) = wert; break;
-    case 2: m_nEinheitH = wert; break;
-    case 3: m_nEinheitV = wert; break;
-    default: break;
+    case 0:
+        (bar == SB_HORZ ? m_nZeileH : m_nZeileV) = wert;
+        break;
+    case 1:
+        (bar == SB_HORZ ? m_nSeiteH : m_nSeiteV) = wert;
+        break;
+    case 2:
+        m_nEinheitH = wert;
+        break;
+    case 3:
+        m_nEinheitV = wert;
+        break;
+    default:
+        break;
     }
 }
 
@@ -341,9 +390,15 @@ int CFenster::GetScrollPos(int bar) {
     return si.nPos;
 }
 
-int CFenster::GetScrollPosx() { return GetScrollPos(SB_HORZ) * m_nEinheitH; }
-int CFenster::GetScrollPosy() { return GetScrollPos(SB_VERT) * m_nEinheitV; }
-KvPoint CFenster::GetScrollPos() { return KvPoint(GetScrollPosx(), GetScrollPosy()); }
+int CFenster::GetScrollPosx() {
+    return GetScrollPos(SB_HORZ) * m_nEinheitH;
+}
+int CFenster::GetScrollPosy() {
+    return GetScrollPos(SB_VERT) * m_nEinheitV;
+}
+KvPoint CFenster::GetScrollPos() {
+    return KvPoint(GetScrollPosx(), GetScrollPosy());
+}
 
 int CFenster::SetScrollPos(int position, int bar, int neuZeichnen) {
     SCROLLINFO si{};
@@ -390,7 +445,9 @@ bool CFenster::IsScrollBarVisible(int bar) {
     return info.rgstate[0] != STATE_SYSTEM_INVISIBLE;
 }
 
-int CFenster::ShowScrollBar(int bar, int zeigen) { return ::ShowScrollBar(m_hWnd, bar, zeigen); }
+int CFenster::ShowScrollBar(int bar, int zeigen) {
+    return ::ShowScrollBar(m_hWnd, bar, zeigen);
+}
 
 int CFenster::EnableScrollBar(unsigned int bar, unsigned int pfeile) {
     return ::EnableScrollBar(m_hWnd, bar, pfeile);
@@ -429,11 +486,25 @@ long long CFenster::RolleBalken(int bar, int anforderung, int position) {
     int neu = pos;
     bool schritt = false;
     switch (anforderung) {
-    case SB_LINELEFT: neu = std::max(0, pos - zeile); schritt = true; break;
-    case SB_LINERIGHT: neu = std::min(pos + zeile, si.nMax); schritt = true; break;
-    case SB_PAGELEFT: neu = std::max(0, pos - seite); schritt = true; break;
-    case SB_PAGERIGHT: neu = std::min(pos + seite, si.nMax); schritt = true; break;
-    case SB_THUMBPOSITION: zugLaeuft = 0; break;
+    case SB_LINELEFT:
+        neu = std::max(0, pos - zeile);
+        schritt = true;
+        break;
+    case SB_LINERIGHT:
+        neu = std::min(pos + zeile, si.nMax);
+        schritt = true;
+        break;
+    case SB_PAGELEFT:
+        neu = std::max(0, pos - seite);
+        schritt = true;
+        break;
+    case SB_PAGERIGHT:
+        neu = std::min(pos + seite, si.nMax);
+        schritt = true;
+        break;
+    case SB_THUMBPOSITION:
+        zugLaeuft = 0;
+        break;
     case SB_THUMBTRACK:
         // Ein Zug beginnt an der Stelle, an der der Balken stand; sonst fehlte dem Inhalt der erste
         // Teil der Verschiebung.
@@ -447,7 +518,8 @@ long long CFenster::RolleBalken(int bar, int anforderung, int position) {
         }
         zugStart = position;
         break;
-    default: break;
+    default:
+        break;
     }
     if (schritt && neu != pos) {
         SetScrollPos(neu, bar, TRUE);
@@ -476,10 +548,18 @@ static void TrageAus(KvListe<CFenster*>& liste, CFenster* ansicht) {
     liste.DeleteEintrag(ansicht);
 }
 
-void CFenster::KvXCommandMessage(CFenster* ansicht) { TrageEin(m_CommandListe, ansicht); }
-void CFenster::KvXNotifyMessage(CFenster* ansicht) { TrageEin(m_NotifyListe, ansicht); }
-void CFenster::KvXClearCommandMessage(CFenster* ansicht) { TrageAus(m_CommandListe, ansicht); }
-void CFenster::KvXClearNotifyMessage(CFenster* ansicht) { TrageAus(m_NotifyListe, ansicht); }
+void CFenster::KvXCommandMessage(CFenster* ansicht) {
+    TrageEin(m_CommandListe, ansicht);
+}
+void CFenster::KvXNotifyMessage(CFenster* ansicht) {
+    TrageEin(m_NotifyListe, ansicht);
+}
+void CFenster::KvXClearCommandMessage(CFenster* ansicht) {
+    TrageAus(m_CommandListe, ansicht);
+}
+void CFenster::KvXClearNotifyMessage(CFenster* ansicht) {
+    TrageAus(m_NotifyListe, ansicht);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Beziehungen
@@ -492,7 +572,8 @@ CFenster* CFenster::GetParent() {
 CFenster* CFenster::GetFrameParent() {
     if (!m_hWnd) return nullptr;
     HWND oben = m_hWnd;
-    while (HWND parent = ::GetParent(oben)) oben = parent;
+    while (HWND parent = ::GetParent(oben))
+        oben = parent;
     return oben == m_hWnd ? nullptr : KvXFindeWinObjekt(oben);
 }
 
@@ -522,32 +603,56 @@ KvRect CFenster::GetClientRect() const {
     return rect;
 }
 
-unsigned long CFenster::HitTest(KvPoint /*pt*/) { return 0; }
+unsigned long CFenster::HitTest(KvPoint /*pt*/) {
+    return 0;
+}
 
-KvMenue CFenster::GetMenu() { return KvMenue(::GetMenu(m_hWnd)); }
+KvMenue CFenster::GetMenu() {
+    return KvMenue(::GetMenu(m_hWnd));
+}
 
 void CFenster::OnUpdate() {}
 void CFenster::OnUpdateData() {}
-long long CFenster::OnTranslateMessage(MSG* /*msg*/) { return 0; }
-long long CFenster::OnDispatchMessage(MSG* /*msg*/) { return 0; }
-int CFenster::OnStartDrucken(ZeichenDC* /*dc*/, tag_pi* /*pi*/) { return 1; }
-int CFenster::OnEndDrucken(ZeichenDC* /*dc*/, tag_pi* /*pi*/) { return 1; }
-int CFenster::OnSetDC(ZeichenDC* /*dc*/, tag_pi* /*pi*/) { return 1; }
-int CFenster::OnDrucken(ZeichenDC* /*dc*/, tag_pi* /*pi*/) { return 1; }
-int CFenster::Drucken() { return 0; }
+long long CFenster::OnTranslateMessage(MSG* /*msg*/) {
+    return 0;
+}
+long long CFenster::OnDispatchMessage(MSG* /*msg*/) {
+    return 0;
+}
+int CFenster::OnStartDrucken(ZeichenDC* /*dc*/, tag_pi* /*pi*/) {
+    return 1;
+}
+int CFenster::OnEndDrucken(ZeichenDC* /*dc*/, tag_pi* /*pi*/) {
+    return 1;
+}
+int CFenster::OnSetDC(ZeichenDC* /*dc*/, tag_pi* /*pi*/) {
+    return 1;
+}
+int CFenster::OnDrucken(ZeichenDC* /*dc*/, tag_pi* /*pi*/) {
+    return 1;
+}
+int CFenster::Drucken() {
+    return 0;
+}
 void CFenster::OnRaender(ZeichenDC* /*dc*/, RECT* /*rect*/) {}
 void CFenster::OnRaenderSeitenAnsicht(ZeichenDC* /*dc*/, ZeichenDC* /*druckerDc*/, RECT* /*rect*/) {}
-int CFenster::OnInitDruckDialog(tag_pi* /*pi*/) { return 1; }
-int CFenster::OnDruckDialog(tag_pi* /*pi*/) { return 1; }
+int CFenster::OnInitDruckDialog(tag_pi* /*pi*/) {
+    return 1;
+}
+int CFenster::OnDruckDialog(tag_pi* /*pi*/) {
+    return 1;
+}
 
 int CFenster::RedrawWindow(unsigned int merkmale, const RECT* rect, HRGN region) {
     return ::RedrawWindow(m_hWnd, rect, region, merkmale);
 }
 
-void* CFenster::RecalcLayout(void* daten, RECT* /*rect*/) { return daten; }
+void* CFenster::RecalcLayout(void* daten, RECT* /*rect*/) {
+    return daten;
+}
 
-int CFenster::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion, RECT* rollen,
-                           RECT* clip) {
+int CFenster::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion,
+                           RECT* rollen, RECT* clip) {
     return ::ScrollWindowEx(m_hWnd, dx, dy, rollen, clip, updateRegion, update, merkmale);
 }
 
@@ -563,8 +668,14 @@ int CFenster::SeitenAnsichtEnde() {
     return 0;
 }
 
-HWND CFenster::SetActiveWindow() { return ::SetActiveWindow(m_hWnd); }
+HWND CFenster::SetActiveWindow() {
+    return ::SetActiveWindow(m_hWnd);
+}
 
-int CFenster::SetMenu(HMENU menue) { return ::SetMenu(m_hWnd, menue); }
+int CFenster::SetMenu(HMENU menue) {
+    return ::SetMenu(m_hWnd, menue);
+}
 
-KvDockManager* CFenster::GetDockManager() { return &m_DockManager; }
+KvDockManager* CFenster::GetDockManager() {
+    return &m_DockManager;
+}

@@ -182,8 +182,9 @@ public:
     operator HWND() const { return m_hWnd; }
 
     // ---- Anlegen und Binden ----
-    bool CreateControl(unsigned long stil, int x, int y, int breite, int hoehe, HWND parent, HMENU menueOderId,
-                       const wchar_t* titel = nullptr, unsigned long exStil = 0, void* param = nullptr);
+    bool CreateControl(unsigned long stil, int x, int y, int breite, int hoehe, HWND parent,
+                       HMENU menueOderId, const wchar_t* titel = nullptr, unsigned long exStil = 0,
+                       void* param = nullptr);
     bool CreateControl(unsigned long stil, const KvRect& rect, HWND parent, HMENU menueOderId,
                        const wchar_t* titel = nullptr, unsigned long exStil = 0, void* param = nullptr);
     bool AttachKlasse(const wchar_t* name);
@@ -265,7 +266,8 @@ public:
     int AnimateWindow(unsigned long zeit, unsigned long merkmale);
     unsigned int ArrangeIconicWindows();
     int BringWindowToTop();
-    unsigned short CascadeWindows(unsigned int art, const RECT* rect, unsigned int anzahl, const HWND* kinder);
+    unsigned short CascadeWindows(unsigned int art, const RECT* rect, unsigned int anzahl,
+                                  const HWND* kinder);
     HWND ChildWindowFromPoint(POINT pt, unsigned int merkmale);
     int ClientToScreen(POINT* pt);
     int ClientToScreen(RECT* rect);
@@ -417,8 +419,10 @@ public:
     // ---- auf einem übergebenen Fenster ----
     static WNDPROC SubClassControl(HWND hwnd, WNDPROC proc);
     static WNDPROC DeSubClassControl(HWND hwnd, WNDPROC proc);
-    static int SetWindowSubclass(HWND hwnd, SUBCLASSPROC proc, unsigned long long id, unsigned long long daten);
-    static int GetWindowSubclass(HWND hwnd, SUBCLASSPROC proc, unsigned long long id, unsigned long long* daten);
+    static int SetWindowSubclass(HWND hwnd, SUBCLASSPROC proc, unsigned long long id,
+                                 unsigned long long daten);
+    static int GetWindowSubclass(HWND hwnd, SUBCLASSPROC proc, unsigned long long id,
+                                 unsigned long long* daten);
     static int RemoveWindowSubclass(HWND hwnd, SUBCLASSPROC proc, unsigned long long id);
 
     // Daumenzug der Rollbalken: gilt für alle Fenster, es zieht immer nur einer.

@@ -13,13 +13,20 @@
 
 #if __has_include("gantrel/window/KvFrameFenster.h")
 #include "gantrel/window/KvFrameFenster.h"
-static CFenster* AlsFenster(KvFrameFenster* frame) { return frame; }
+static CFenster* AlsFenster(KvFrameFenster* frame) {
+    return frame;
+}
 #else
 // KvFrameFenster leitet nur von CFenster ab; bis sein Kopf da ist, genügt die Adresse.
-static CFenster* AlsFenster(KvFrameFenster* frame) { return reinterpret_cast<CFenster*>(frame); }
+static CFenster* AlsFenster(KvFrameFenster* frame) {
+    return reinterpret_cast<CFenster*>(frame);
+}
 #endif
 
-KvApp::KvApp() { m_ThreadPath.Empty(); m_AppName.Empty(); }
+KvApp::KvApp() {
+    m_ThreadPath.Empty();
+    m_AppName.Empty();
+}
 
 KvApp::KvApp(const KvApp& andere)
     : m_hAccel(andere.m_hAccel), m_Msg(andere.m_Msg), m_pCmdLine(andere.m_pCmdLine),
@@ -56,21 +63,29 @@ KvApp::~KvApp() {
     gD.pApp = nullptr;
 }
 
-bool KvApp::OnInit() { return true; }
-bool KvApp::OnExit() { return true; }
-int KvApp::OnCommand(int /*id*/, int /*code*/, HWND /*steuerelement*/) { return 1; }
+bool KvApp::OnInit() {
+    return true;
+}
+bool KvApp::OnExit() {
+    return true;
+}
+int KvApp::OnCommand(int /*id*/, int /*code*/, HWND /*steuerelement*/) {
+    return 1;
+}
 int KvApp::OnNotify(unsigned long long /*idFrom*/, unsigned int /*code*/, void* /*kopf*/, HWND /*hwndFrom*/) {
     return 1;
 }
-bool KvApp::OnIdle(unsigned int /*zaehler*/) { return false; }
+bool KvApp::OnIdle(unsigned int /*zaehler*/) {
+    return false;
+}
 
 namespace {
 
 struct Klasse {
     const wchar_t* name;
     unsigned int stil;
-    int farbe;          // Systemfarbe + 1 als Hintergrund, 0: keiner
-    int cursor;         // Cursor-Ressource der Bibliothek, 0: Pfeil
+    int farbe;  // Systemfarbe + 1 als Hintergrund, 0: keiner
+    int cursor; // Cursor-Ressource der Bibliothek, 0: Pfeil
 };
 
 // Reihenfolge wie vereinbart; eine schon registrierte Klasse bleibt, wie sie ist.
@@ -95,8 +110,9 @@ void RegistriereKlassen() {
     for (const Klasse& k : klassen) {
         HCURSOR cursor = k.cursor ? ::LoadCursorW(gD.hDllModule, MAKEINTRESOURCEW(k.cursor))
                                   : ::LoadCursorW(nullptr, IDC_ARROW);
-        KvXRegisterKlasse(nullptr, nullptr, k.stil, k.name, reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(k.farbe)),
-                          nullptr, reinterpret_cast<HICON>(cursor), nullptr, 0, 0, gD.hInstance);
+        KvXRegisterKlasse(nullptr, nullptr, k.stil, k.name,
+                          reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(k.farbe)), nullptr,
+                          reinterpret_cast<HICON>(cursor), nullptr, 0, 0, gD.hInstance);
     }
 }
 
@@ -181,9 +197,21 @@ bool KvApp::LoadAcceleratorsW(unsigned int id) {
     return m_hAccel != nullptr;
 }
 
-void KvApp::SetAppName(const wchar_t* name) { m_AppName = name; }
-KvStringW KvApp::GetAppName() const { return m_AppName; }
-KvStringW KvApp::GetThreadPath() const { return m_ThreadPath; }
-HINSTANCE KvApp::GetHinstance() const { return gD.hInstance; }
-HINSTANCE KvApp::GetDllHandle() const { return gD.hDllModule; }
-unsigned long KvApp::GetThreadID() const { return gD.dwThreadId; }
+void KvApp::SetAppName(const wchar_t* name) {
+    m_AppName = name;
+}
+KvStringW KvApp::GetAppName() const {
+    return m_AppName;
+}
+KvStringW KvApp::GetThreadPath() const {
+    return m_ThreadPath;
+}
+HINSTANCE KvApp::GetHinstance() const {
+    return gD.hInstance;
+}
+HINSTANCE KvApp::GetDllHandle() const {
+    return gD.hDllModule;
+}
+unsigned long KvApp::GetThreadID() const {
+    return gD.dwThreadId;
+}

@@ -27,9 +27,12 @@ enum class Art { Standard, Frame, MdiKind };
 
 LRESULT Rueckfall(Art art, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (art) {
-    case Art::Frame: return ::DefFrameProcW(hwnd, nullptr, message, wParam, lParam);
-    case Art::MdiKind: return ::DefMDIChildProcW(hwnd, message, wParam, lParam);
-    default: return ::DefWindowProcW(hwnd, message, wParam, lParam);
+    case Art::Frame:
+        return ::DefFrameProcW(hwnd, nullptr, message, wParam, lParam);
+    case Art::MdiKind:
+        return ::DefMDIChildProcW(hwnd, message, wParam, lParam);
+    default:
+        return ::DefWindowProcW(hwnd, message, wParam, lParam);
     }
 }
 
@@ -43,9 +46,9 @@ CFenster* ObjektAusAnlage(Art art, LPARAM lParam) {
     return static_cast<CFenster*>(cs->lpCreateParams);
 }
 
-long long RegistriereKlasse(WNDPROC standard, HICON kleinesIcon, HICON icon, unsigned int stil, const wchar_t* name,
-                            HBRUSH hintergrund, const wchar_t* menueName, HICON cursor, WNDPROC proc,
-                            int klassenBytes, int fensterBytes, HINSTANCE instanz) {
+long long RegistriereKlasse(WNDPROC standard, HICON kleinesIcon, HICON icon, unsigned int stil,
+                            const wchar_t* name, HBRUSH hintergrund, const wchar_t* menueName, HICON cursor,
+                            WNDPROC proc, int klassenBytes, int fensterBytes, HINSTANCE instanz) {
     if (!instanz) instanz = KvXGetModuleHandle(nullptr);
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof(wc);
@@ -99,29 +102,33 @@ void KvXEntferneWinObjekt(CFenster* objekt) {
     FensterListe().DeleteEintrag(objekt);
 }
 
-unsigned long long KvXGetAnzahlWinObjekte() { return FensterListe().getAnzahlEintraege(); }
+unsigned long long KvXGetAnzahlWinObjekte() {
+    return FensterListe().getAnzahlEintraege();
+}
 
-void KvXGibWinObjektListeFrei() { FensterListe().ClearListe(); }
+void KvXGibWinObjektListeFrei() {
+    FensterListe().ClearListe();
+}
 
-long long KvXRegisterKlasse(HICON kleinesIcon, HICON icon, unsigned int stil, const wchar_t* name, HBRUSH hintergrund,
-                            const wchar_t* menueName, HICON cursor, WNDPROC proc, int klassenBytes, int fensterBytes,
-                            HINSTANCE instanz) {
-    return RegistriereKlasse(KvXStandardWndProc, kleinesIcon, icon, stil, name, hintergrund, menueName, cursor, proc,
-                             klassenBytes, fensterBytes, instanz);
+long long KvXRegisterKlasse(HICON kleinesIcon, HICON icon, unsigned int stil, const wchar_t* name,
+                            HBRUSH hintergrund, const wchar_t* menueName, HICON cursor, WNDPROC proc,
+                            int klassenBytes, int fensterBytes, HINSTANCE instanz) {
+    return RegistriereKlasse(KvXStandardWndProc, kleinesIcon, icon, stil, name, hintergrund, menueName,
+                             cursor, proc, klassenBytes, fensterBytes, instanz);
 }
 
 long long KvXMDIFrameRegisterKlasse(HICON kleinesIcon, HICON icon, unsigned int stil, const wchar_t* name,
                                     HBRUSH hintergrund, const wchar_t* menueName, HICON cursor, WNDPROC proc,
                                     int klassenBytes, int fensterBytes, HINSTANCE instanz) {
-    return RegistriereKlasse(KvXFrameWndProc, kleinesIcon, icon, stil, name, hintergrund, menueName, cursor, proc,
-                             klassenBytes, fensterBytes, instanz);
+    return RegistriereKlasse(KvXFrameWndProc, kleinesIcon, icon, stil, name, hintergrund, menueName, cursor,
+                             proc, klassenBytes, fensterBytes, instanz);
 }
 
 long long KvXMDIChildRegisterKlasse(HICON kleinesIcon, HICON icon, unsigned int stil, const wchar_t* name,
                                     HBRUSH hintergrund, const wchar_t* menueName, HICON cursor, WNDPROC proc,
                                     int klassenBytes, int fensterBytes, HINSTANCE instanz) {
-    return RegistriereKlasse(KvXMDIChildWndProc, kleinesIcon, icon, stil, name, hintergrund, menueName, cursor, proc,
-                             klassenBytes, fensterBytes, instanz);
+    return RegistriereKlasse(KvXMDIChildWndProc, kleinesIcon, icon, stil, name, hintergrund, menueName,
+                             cursor, proc, klassenBytes, fensterBytes, instanz);
 }
 
 namespace {

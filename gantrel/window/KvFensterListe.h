@@ -22,13 +22,13 @@ GANTREL_API long long KvXRegisterKlasse(HICON kleinesIcon, HICON icon, unsigned 
                                         HBRUSH hintergrund, const wchar_t* menueName, HICON cursor,
                                         WNDPROC proc, int klassenBytes, int fensterBytes, HINSTANCE instanz);
 GANTREL_API long long KvXMDIFrameRegisterKlasse(HICON kleinesIcon, HICON icon, unsigned int stil,
-                                                const wchar_t* name, HBRUSH hintergrund, const wchar_t* menueName,
-                                                HICON cursor, WNDPROC proc, int klassenBytes, int fensterBytes,
-                                                HINSTANCE instanz);
+                                                const wchar_t* name, HBRUSH hintergrund,
+                                                const wchar_t* menueName, HICON cursor, WNDPROC proc,
+                                                int klassenBytes, int fensterBytes, HINSTANCE instanz);
 GANTREL_API long long KvXMDIChildRegisterKlasse(HICON kleinesIcon, HICON icon, unsigned int stil,
-                                                const wchar_t* name, HBRUSH hintergrund, const wchar_t* menueName,
-                                                HICON cursor, WNDPROC proc, int klassenBytes, int fensterBytes,
-                                                HINSTANCE instanz);
+                                                const wchar_t* name, HBRUSH hintergrund,
+                                                const wchar_t* menueName, HICON cursor, WNDPROC proc,
+                                                int klassenBytes, int fensterBytes, HINSTANCE instanz);
 
 GANTREL_API LRESULT CALLBACK KvXStandardWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 GANTREL_API LRESULT CALLBACK KvXFrameWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

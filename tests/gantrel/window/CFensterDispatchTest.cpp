@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr long long kAntwort = 77;     // was jeder protokollierende Handler zurückgibt
-constexpr long long kStandard = 4242;  // was das protokollierende DefWindowProcW zurückgibt
+constexpr long long kAntwort = 77;    // was jeder protokollierende Handler zurückgibt
+constexpr long long kStandard = 4242; // was das protokollierende DefWindowProcW zurückgibt
 
 const wchar_t* TestKlasse() {
     static bool registriert = false;
@@ -29,8 +29,7 @@ const wchar_t* TestKlasse() {
     return L"KvDispatchTest";
 }
 
-template <class... A>
-std::string Text(const char* name, A... args) {
+template <class... A> std::string Text(const char* name, A... args) {
     std::ostringstream s;
     s << name << "(";
     bool erstes = true;
@@ -46,8 +45,7 @@ public:
     std::vector<std::string> log;
     bool aufnahme = false;
 
-    template <class... A>
-    long long L(const char* name, A... args) {
+    template <class... A> long long L(const char* name, A... args) {
         if (aufnahme) log.push_back(Text(name, args...));
         return kAntwort;
     }
@@ -74,12 +72,18 @@ public:
     long long OnEraseBkGnd(HDC dc) override { return L("OnEraseBkGnd", dc); }
     long long OnShowWindow(int z, unsigned long s) override { return L("OnShowWindow", z, s); }
     long long OnCancelmode() override { return L("OnCancelmode"); }
-    int OnSetCursor(HWND h, unsigned int t, unsigned int m) override { return static_cast<int>(L("OnSetCursor", h, t, m)); }
-    long long OnMouseActivate(HWND h, unsigned int t, unsigned int m) override { return L("OnMouseActivate", h, t, m); }
+    int OnSetCursor(HWND h, unsigned int t, unsigned int m) override {
+        return static_cast<int>(L("OnSetCursor", h, t, m));
+    }
+    long long OnMouseActivate(HWND h, unsigned int t, unsigned int m) override {
+        return L("OnMouseActivate", h, t, m);
+    }
     long long OnChildActivate() override { return L("OnChildActivate"); }
     long long OnGetMinMaxInfo(MINMAXINFO* i) override { return L("OnGetMinMaxInfo", i->ptMaxSize.x); }
     long long OnNextDlgCtl(bool h, unsigned long long w) override { return L("OnNextDlgCtl", h, w); }
-    long long OnDrawItem(unsigned long long id, DRAWITEMSTRUCT* d) override { return L("OnDrawItem", id, d->itemID); }
+    long long OnDrawItem(unsigned long long id, DRAWITEMSTRUCT* d) override {
+        return L("OnDrawItem", id, d->itemID);
+    }
     long long OnMeasureItem(unsigned long long id, MEASUREITEMSTRUCT* m) override {
         return L("OnMeasureItem", id, m->itemID);
     }
@@ -91,17 +95,33 @@ public:
         return L("OnNotify", id, c, static_cast<NMHDR*>(k)->hwndFrom == h, h);
     }
     long long OnNCDestroy() override { return L("OnNCDestroy"); }
-    long long OnNCCalcSize(int b, NCCALCSIZE_PARAMS* p) override { return L("OnNCCalcSize", b, p->rgrc[0].left); }
+    long long OnNCCalcSize(int b, NCCALCSIZE_PARAMS* p) override {
+        return L("OnNCCalcSize", b, p->rgrc[0].left);
+    }
     long long OnNCHitTest(KvPoint p) override { return L("OnNCHitTest", p.x, p.y); }
     long long OnNCPaint(HRGN r, HDC dc) override { return L("OnNCPaint", r, dc != nullptr); }
     long long OnNCActivate(int a) override { return L("OnNCActivate", a); }
-    long long OnNCMouseMove(unsigned long long t, short x, short y) override { return L("OnNCMouseMove", t, x, y); }
-    long long OnNCLButtonDown(unsigned long long t, KvPoint p) override { return L("OnNCLButtonDown", t, p.x, p.y); }
-    long long OnNCRButtonDown(unsigned long long t, KvPoint p) override { return L("OnNCRButtonDown", t, p.x, p.y); }
-    long long OnNCMButtonDown(unsigned long long t, KvPoint p) override { return L("OnNCMButtonDown", t, p.x, p.y); }
-    long long OnNCLButtonUp(unsigned long long t, KvPoint p) override { return L("OnNCLButtonUp", t, p.x, p.y); }
-    long long OnNCRButtonUp(unsigned long long t, KvPoint p) override { return L("OnNCRButtonUp", t, p.x, p.y); }
-    long long OnNCMButtonUp(unsigned long long t, KvPoint p) override { return L("OnNCMButtonUp", t, p.x, p.y); }
+    long long OnNCMouseMove(unsigned long long t, short x, short y) override {
+        return L("OnNCMouseMove", t, x, y);
+    }
+    long long OnNCLButtonDown(unsigned long long t, KvPoint p) override {
+        return L("OnNCLButtonDown", t, p.x, p.y);
+    }
+    long long OnNCRButtonDown(unsigned long long t, KvPoint p) override {
+        return L("OnNCRButtonDown", t, p.x, p.y);
+    }
+    long long OnNCMButtonDown(unsigned long long t, KvPoint p) override {
+        return L("OnNCMButtonDown", t, p.x, p.y);
+    }
+    long long OnNCLButtonUp(unsigned long long t, KvPoint p) override {
+        return L("OnNCLButtonUp", t, p.x, p.y);
+    }
+    long long OnNCRButtonUp(unsigned long long t, KvPoint p) override {
+        return L("OnNCRButtonUp", t, p.x, p.y);
+    }
+    long long OnNCMButtonUp(unsigned long long t, KvPoint p) override {
+        return L("OnNCMButtonUp", t, p.x, p.y);
+    }
     long long OnNCLButtonDblClick(unsigned long long t, KvPoint p) override {
         return L("OnNCLButtonDblClick", t, p.x, p.y);
     }
@@ -130,36 +150,58 @@ public:
     long long OnHScroll(int a, int p, HWND h) override { return L("OnHScroll", a, p, h); }
     long long OnVScroll(int a, int p, HWND h) override { return L("OnVScroll", a, p, h); }
     long long OnInitMenu(HMENU m) override { return L("OnInitMenu", m); }
-    long long OnInitMenuPopup(HMENU m, unsigned int p, int s) override { return L("OnInitMenuPopup", m, p, s); }
-    long long OnMenuSelect(unsigned int f, unsigned int e, HMENU m) override { return L("OnMenuSelect", f, e, m); }
-    long long OnMenuChar(unsigned int c, unsigned int a, HMENU m) override { return L("OnMenuChar", c, a, m); }
+    long long OnInitMenuPopup(HMENU m, unsigned int p, int s) override {
+        return L("OnInitMenuPopup", m, p, s);
+    }
+    long long OnMenuSelect(unsigned int f, unsigned int e, HMENU m) override {
+        return L("OnMenuSelect", f, e, m);
+    }
+    long long OnMenuChar(unsigned int c, unsigned int a, HMENU m) override {
+        return L("OnMenuChar", c, a, m);
+    }
     long long OnMenuGetObject(MENUGETOBJECTINFO* i) override { return L("OnMenuGetObject", i->uPos); }
-    HBRUSH OnCtColorEdit(HDC d, HWND h) override { return reinterpret_cast<HBRUSH>(L("OnCtColorEdit", d, h)); }
-    HBRUSH OnCtColorListBox(HDC d, HWND h) override { return reinterpret_cast<HBRUSH>(L("OnCtColorListBox", d, h)); }
+    HBRUSH OnCtColorEdit(HDC d, HWND h) override {
+        return reinterpret_cast<HBRUSH>(L("OnCtColorEdit", d, h));
+    }
+    HBRUSH OnCtColorListBox(HDC d, HWND h) override {
+        return reinterpret_cast<HBRUSH>(L("OnCtColorListBox", d, h));
+    }
     HBRUSH OnCtColorBtn(HDC d, HWND h) override { return reinterpret_cast<HBRUSH>(L("OnCtColorBtn", d, h)); }
     HBRUSH OnCtColorDlg(HDC d, HWND h) override { return reinterpret_cast<HBRUSH>(L("OnCtColorDlg", d, h)); }
     HBRUSH OnCtColorScrollBar(HDC d, HWND h) override {
         return reinterpret_cast<HBRUSH>(L("OnCtColorScrollBar", d, h));
     }
-    HBRUSH OnCtColorStatic(HDC d, HWND h) override { return reinterpret_cast<HBRUSH>(L("OnCtColorStatic", d, h)); }
-    long long OnMouseMove(unsigned long long t, short x, short y) override { return L("OnMouseMove", t, x, y); }
-    long long OnLButtonDown(unsigned long long t, POINT* p) override { return L("OnLButtonDown", t, p->x, p->y); }
+    HBRUSH OnCtColorStatic(HDC d, HWND h) override {
+        return reinterpret_cast<HBRUSH>(L("OnCtColorStatic", d, h));
+    }
+    long long OnMouseMove(unsigned long long t, short x, short y) override {
+        return L("OnMouseMove", t, x, y);
+    }
+    long long OnLButtonDown(unsigned long long t, POINT* p) override {
+        return L("OnLButtonDown", t, p->x, p->y);
+    }
     long long OnLButtonUp(unsigned long long t, POINT* p) override { return L("OnLButtonUp", t, p->x, p->y); }
     long long OnLButtonDblClick(unsigned long long t, POINT* p) override {
         return L("OnLButtonDblClick", t, p->x, p->y);
     }
-    long long OnRButtonDown(unsigned long long t, POINT* p) override { return L("OnRButtonDown", t, p->x, p->y); }
+    long long OnRButtonDown(unsigned long long t, POINT* p) override {
+        return L("OnRButtonDown", t, p->x, p->y);
+    }
     long long OnRButtonUp(unsigned long long t, POINT* p) override { return L("OnRButtonUp", t, p->x, p->y); }
     long long OnRButtonDblClick(unsigned long long t, POINT* p) override {
         return L("OnRButtonDblClick", t, p->x, p->y);
     }
-    long long OnMButtonDown(unsigned long long t, POINT* p) override { return L("OnMButtonDown", t, p->x, p->y); }
+    long long OnMButtonDown(unsigned long long t, POINT* p) override {
+        return L("OnMButtonDown", t, p->x, p->y);
+    }
     long long OnMButtonUp(unsigned long long t, POINT* p) override { return L("OnMButtonUp", t, p->x, p->y); }
     long long OnMButtonDblClick(unsigned long long t, POINT* p) override {
         return L("OnMButtonDblClick", t, p->x, p->y);
     }
     long long OnMouseWheel(short d, short t, POINTS p) override { return L("OnMouseWheel", d, t, p.x, p.y); }
-    long long OnParentNotify(unsigned int e, int id, HWND h) override { return L("OnParentNotify", e, id, h); }
+    long long OnParentNotify(unsigned int e, int id, HWND h) override {
+        return L("OnParentNotify", e, id, h);
+    }
     long long OnNotifyParentClick(unsigned int e, POINT* p) override {
         return L("OnNotifyParentClick", e, p->x, p->y);
     }
@@ -168,18 +210,36 @@ public:
     long long OnMdiActivate(HWND a, HWND n) override { return L("OnMdiActivate", a, n); }
     long long OnEnterSizeMove() override { return L("OnEnterSizeMove"); }
     long long OnExitSizeMove() override { return L("OnExitSizeMove"); }
-    long long OnPointerUpdate(unsigned long long w, KvPoint p) override { return L("OnPointerUpdate", w, p.x, p.y); }
-    long long OnPointerDown(unsigned long long w, KvPoint p) override { return L("OnPointerDown", w, p.x, p.y); }
+    long long OnPointerUpdate(unsigned long long w, KvPoint p) override {
+        return L("OnPointerUpdate", w, p.x, p.y);
+    }
+    long long OnPointerDown(unsigned long long w, KvPoint p) override {
+        return L("OnPointerDown", w, p.x, p.y);
+    }
     long long OnPointerUp(unsigned long long w, KvPoint p) override { return L("OnPointerUp", w, p.x, p.y); }
-    long long OnPointerEnter(unsigned long long w, KvPoint p) override { return L("OnPointerEnter", w, p.x, p.y); }
-    long long OnPointerLeave(unsigned long long w, KvPoint p) override { return L("OnPointerLeave", w, p.x, p.y); }
-    long long OnPointerWheel(unsigned long long w, KvPoint p) override { return L("OnPointerWheel", w, p.x, p.y); }
-    long long OnPointerHWheel(unsigned long long w, KvPoint p) override { return L("OnPointerHWheel", w, p.x, p.y); }
-    long long OnNCMouseHover(unsigned long long t, short x, short y) override { return L("OnNCMouseHover", t, x, y); }
-    long long OnMouseHover(unsigned long long t, short x, short y) override { return L("OnMouseHover", t, x, y); }
+    long long OnPointerEnter(unsigned long long w, KvPoint p) override {
+        return L("OnPointerEnter", w, p.x, p.y);
+    }
+    long long OnPointerLeave(unsigned long long w, KvPoint p) override {
+        return L("OnPointerLeave", w, p.x, p.y);
+    }
+    long long OnPointerWheel(unsigned long long w, KvPoint p) override {
+        return L("OnPointerWheel", w, p.x, p.y);
+    }
+    long long OnPointerHWheel(unsigned long long w, KvPoint p) override {
+        return L("OnPointerHWheel", w, p.x, p.y);
+    }
+    long long OnNCMouseHover(unsigned long long t, short x, short y) override {
+        return L("OnNCMouseHover", t, x, y);
+    }
+    long long OnMouseHover(unsigned long long t, short x, short y) override {
+        return L("OnMouseHover", t, x, y);
+    }
     long long OnNCMouseLeave() override { return L("OnNCMouseLeave"); }
     long long OnMouseLeave() override { return L("OnMouseLeave"); }
-    long long OnGetTitleBarInfoEx(TITLEBARINFOEX* i) override { return L("OnGetTitleBarInfoEx", i->rcTitleBar.left); }
+    long long OnGetTitleBarInfoEx(TITLEBARINFOEX* i) override {
+        return L("OnGetTitleBarInfoEx", i->rcTitleBar.left);
+    }
     int SeitenAnsichtEnde() override { return static_cast<int>(L("SeitenAnsichtEnde")); }
     long long OnFR_FindMsgString(FINDREPLACEW* fr) override {
         L("OnFR_FindMsgString", fr->wFindWhatLen);
@@ -188,15 +248,21 @@ public:
     long long frAntwort = 0;
 };
 
-HWND H(uintptr_t wert) { return reinterpret_cast<HWND>(wert); }
-LPARAM P(const void* zeiger) { return reinterpret_cast<LPARAM>(zeiger); }
-LPARAM Punkt(int x, int y) { return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)); }
+HWND H(uintptr_t wert) {
+    return reinterpret_cast<HWND>(wert);
+}
+LPARAM P(const void* zeiger) {
+    return reinterpret_cast<LPARAM>(zeiger);
+}
+LPARAM Punkt(int x, int y) {
+    return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y));
+}
 
 class DispatchTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(fenster.Create(TestKlasse(), 0, L"Protokoll", WS_OVERLAPPEDWINDOW, 10, 10, 300, 200, nullptr,
-                                   nullptr));
+        ASSERT_TRUE(fenster.Create(TestKlasse(), 0, L"Protokoll", WS_OVERLAPPEDWINDOW, 10, 10, 300, 200,
+                                   nullptr, nullptr));
     }
     void TearDown() override {
         fenster.aufnahme = false;
@@ -252,9 +318,10 @@ TEST_F(DispatchTest, JedeNachrichtErreichtIhrenHandlerMitEntschluesseltenArgumen
         {WM_ERASEBKGND, 0x55, 0, Text("OnEraseBkGnd", reinterpret_cast<HDC>(0x55)), kAntwort},
         {WM_SHOWWINDOW, 1, SW_PARENTOPENING, "OnShowWindow(1,3)", kStandard},
         {WM_CANCELMODE, 0, 0, "OnCancelmode()", kAntwort},
-        {WM_SETCURSOR, 0x21, MAKELPARAM(HTCAPTION, WM_MOUSEMOVE), Text("OnSetCursor", H(0x21), 2, 512), kAntwort},
-        {WM_MOUSEACTIVATE, 0x22, MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN), Text("OnMouseActivate", H(0x22), 1, 513),
+        {WM_SETCURSOR, 0x21, MAKELPARAM(HTCAPTION, WM_MOUSEMOVE), Text("OnSetCursor", H(0x21), 2, 512),
          kAntwort},
+        {WM_MOUSEACTIVATE, 0x22, MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN),
+         Text("OnMouseActivate", H(0x22), 1, 513), kAntwort},
         {WM_CHILDACTIVATE, 0, 0, "OnChildActivate()", kAntwort},
         {WM_GETMINMAXINFO, 0, P(&mmi), "OnGetMinMaxInfo(812)", kStandard},
         {WM_NEXTDLGCTL, 7, 1, "OnNextDlgCtl(1,7)", kAntwort},
@@ -280,32 +347,38 @@ TEST_F(DispatchTest, JedeNachrichtErreichtIhrenHandlerMitEntschluesseltenArgumen
         {WM_NCLBUTTONDBLCLK, HTCAPTION, Punkt(1, 2), "OnNCLButtonDblClick(2,1,2)", kAntwort},
         {WM_NCRBUTTONDBLCLK, HTCAPTION, Punkt(1, 2), "OnNCRButtonDblClick(2,1,2)", kAntwort},
         {WM_NCMBUTTONDBLCLK, HTCAPTION, Punkt(1, 2), "OnNCMButtonDblClick(2,1,2)", kAntwort},
-        {WM_NCXBUTTONDOWN, MAKEWPARAM(HTCAPTION, XBUTTON2), Punkt(-8, 9), "OnNCXButtonDown(2,2,-8,9)", kAntwort},
+        {WM_NCXBUTTONDOWN, MAKEWPARAM(HTCAPTION, XBUTTON2), Punkt(-8, 9), "OnNCXButtonDown(2,2,-8,9)",
+         kAntwort},
         {WM_NCXBUTTONUP, MAKEWPARAM(HTCAPTION, XBUTTON1), Punkt(8, 9), "OnNCXButtonUp(2,1,8,9)", kAntwort},
         {WM_NCXBUTTONDBLCLK, MAKEWPARAM(HTCAPTION, XBUTTON1), Punkt(8, 9), "OnNCXButtonDblClick(2,1,8,9)",
          kAntwort},
         {WM_KEYDOWN, VK_F5, 0x3F0001, "OnKeyDown(116,4128769)", kStandard},
         {WM_KEYUP, VK_F5, 0xC03F0001, "OnKeyUp(116,3225354241)", kStandard},
         {WM_CHAR, L'a', zeichen, "OnChar(97,3,30,192)", kStandard},
-        {WM_COMMAND, MAKEWPARAM(4711, BN_CLICKED), P(H(0x31)), Text("OnCommand", 4711, 0, H(0x31)), kStandard},
+        {WM_COMMAND, MAKEWPARAM(4711, BN_CLICKED), P(H(0x31)), Text("OnCommand", 4711, 0, H(0x31)),
+         kStandard},
         {WM_TIMER, 136, 0, "OnTimer(136)", kStandard},
-        {WM_HSCROLL, MAKEWPARAM(SB_THUMBTRACK, 300), P(H(0x32)), Text("OnHScroll", 5, 300, H(0x32)), kStandard},
+        {WM_HSCROLL, MAKEWPARAM(SB_THUMBTRACK, 300), P(H(0x32)), Text("OnHScroll", 5, 300, H(0x32)),
+         kStandard},
         {WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), 0, Text("OnVScroll", 1, 0, H(0)), kStandard},
         {WM_INITMENU, 0x41, 0, Text("OnInitMenu", reinterpret_cast<HMENU>(0x41)), kAntwort},
-        {WM_INITMENUPOPUP, 0x42, MAKELPARAM(3, 1), Text("OnInitMenuPopup", reinterpret_cast<HMENU>(0x42), 3, 1),
-         kStandard},
+        {WM_INITMENUPOPUP, 0x42, MAKELPARAM(3, 1),
+         Text("OnInitMenuPopup", reinterpret_cast<HMENU>(0x42), 3, 1), kStandard},
         {WM_MENUSELECT, MAKEWPARAM(20001, MF_POPUP), P(H(0x43)),
          Text("OnMenuSelect", MF_POPUP, 20001, reinterpret_cast<HMENU>(0x43)), kAntwort},
         {WM_MENUCHAR, MAKEWPARAM(L'D', MF_POPUP), P(H(0x44)),
          Text("OnMenuChar", 68, MF_POPUP, reinterpret_cast<HMENU>(0x44)), kAntwort},
         {WM_MENUGETOBJECT, 0, P(&mgo), "OnMenuGetObject(6)", kStandard},
-        {WM_CTLCOLOREDIT, 0x51, P(H(0x52)), Text("OnCtColorEdit", reinterpret_cast<HDC>(0x51), H(0x52)), kAntwort},
+        {WM_CTLCOLOREDIT, 0x51, P(H(0x52)), Text("OnCtColorEdit", reinterpret_cast<HDC>(0x51), H(0x52)),
+         kAntwort},
         {WM_CTLCOLORLISTBOX, 0x51, P(H(0x52)), Text("OnCtColorListBox", reinterpret_cast<HDC>(0x51), H(0x52)),
          kAntwort},
-        {WM_CTLCOLORBTN, 0x51, P(H(0x52)), Text("OnCtColorBtn", reinterpret_cast<HDC>(0x51), H(0x52)), kAntwort},
-        {WM_CTLCOLORDLG, 0x51, P(H(0x52)), Text("OnCtColorDlg", reinterpret_cast<HDC>(0x51), H(0x52)), kAntwort},
-        {WM_CTLCOLORSCROLLBAR, 0x51, P(H(0x52)), Text("OnCtColorScrollBar", reinterpret_cast<HDC>(0x51), H(0x52)),
+        {WM_CTLCOLORBTN, 0x51, P(H(0x52)), Text("OnCtColorBtn", reinterpret_cast<HDC>(0x51), H(0x52)),
          kAntwort},
+        {WM_CTLCOLORDLG, 0x51, P(H(0x52)), Text("OnCtColorDlg", reinterpret_cast<HDC>(0x51), H(0x52)),
+         kAntwort},
+        {WM_CTLCOLORSCROLLBAR, 0x51, P(H(0x52)),
+         Text("OnCtColorScrollBar", reinterpret_cast<HDC>(0x51), H(0x52)), kAntwort},
         {WM_CTLCOLORSTATIC, 0x51, P(H(0x52)), Text("OnCtColorStatic", reinterpret_cast<HDC>(0x51), H(0x52)),
          kAntwort},
         {WM_MOUSEMOVE, MK_LBUTTON, Punkt(-2, -3), "OnMouseMove(1,-2,-3)", kStandard},
@@ -410,23 +483,36 @@ TEST(CFensterVorgaben, GebenIhreNachrichtUnveraendertWeiter) {
         LPARAM lp;
     };
     const Fall faelle[] = {
-        {WM_NCLBUTTONDOWN, HTCAPTION, Punkt(-100, 5)},  {WM_NCRBUTTONDOWN, HTCAPTION, Punkt(1, 5)},
-        {WM_NCMBUTTONDOWN, HTCAPTION, Punkt(1, 5)},     {WM_NCLBUTTONUP, HTCAPTION, Punkt(1, 5)},
-        {WM_NCRBUTTONUP, HTCAPTION, Punkt(1, 5)},       {WM_NCMBUTTONUP, HTCAPTION, Punkt(1, 5)},
-        {WM_NCLBUTTONDBLCLK, HTCAPTION, Punkt(1, 5)},   {WM_NCRBUTTONDBLCLK, HTCAPTION, Punkt(1, 5)},
-        {WM_NCMBUTTONDBLCLK, HTCAPTION, Punkt(1, 5)},   {WM_NCXBUTTONDOWN, MAKEWPARAM(HTCAPTION, 1), Punkt(1, 5)},
+        {WM_NCLBUTTONDOWN, HTCAPTION, Punkt(-100, 5)},
+        {WM_NCRBUTTONDOWN, HTCAPTION, Punkt(1, 5)},
+        {WM_NCMBUTTONDOWN, HTCAPTION, Punkt(1, 5)},
+        {WM_NCLBUTTONUP, HTCAPTION, Punkt(1, 5)},
+        {WM_NCRBUTTONUP, HTCAPTION, Punkt(1, 5)},
+        {WM_NCMBUTTONUP, HTCAPTION, Punkt(1, 5)},
+        {WM_NCLBUTTONDBLCLK, HTCAPTION, Punkt(1, 5)},
+        {WM_NCRBUTTONDBLCLK, HTCAPTION, Punkt(1, 5)},
+        {WM_NCMBUTTONDBLCLK, HTCAPTION, Punkt(1, 5)},
+        {WM_NCXBUTTONDOWN, MAKEWPARAM(HTCAPTION, 1), Punkt(1, 5)},
         {WM_NCXBUTTONUP, MAKEWPARAM(HTCAPTION, 2), Punkt(1, 5)},
         {WM_NCXBUTTONDBLCLK, MAKEWPARAM(HTCAPTION, 2), Punkt(1, 5)},
-        {WM_NCHITTEST, 0, Punkt(-7, 8)},                {WM_SETCURSOR, 0x10, MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)},
+        {WM_NCHITTEST, 0, Punkt(-7, 8)},
+        {WM_SETCURSOR, 0x10, MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)},
         {WM_MOUSEACTIVATE, 0x10, MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN)},
         {WM_ACTIVATE, MAKEWPARAM(WA_CLICKACTIVE, 0), 0x20},
-        {WM_MENUSELECT, MAKEWPARAM(12, MF_POPUP), 0x30}, {WM_MENUCHAR, MAKEWPARAM(L'x', MF_POPUP), 0x30},
-        {WM_SIZE, SIZE_MAXIMIZED, MAKELPARAM(800, 600)}, {WM_SIZING, WMSZ_LEFT, P(&rect)},
-        {WM_ERASEBKGND, 0x40, 0},                       {WM_ENABLE, 0, 0},
-        {WM_CANCELMODE, 0, 0},                          {WM_CHILDACTIVATE, 0, 0},
-        {WM_ENTERSIZEMOVE, 0, 0},                       {WM_EXITSIZEMOVE, 0, 0},
-        {WM_POINTERDOWN, 9, Punkt(-1, -2)},             {WM_CTLCOLORSTATIC, 0x50, 0x51},
-        {WM_INITMENU, 0x60, 0},                         {WM_PAINT, 0, 0},
+        {WM_MENUSELECT, MAKEWPARAM(12, MF_POPUP), 0x30},
+        {WM_MENUCHAR, MAKEWPARAM(L'x', MF_POPUP), 0x30},
+        {WM_SIZE, SIZE_MAXIMIZED, MAKELPARAM(800, 600)},
+        {WM_SIZING, WMSZ_LEFT, P(&rect)},
+        {WM_ERASEBKGND, 0x40, 0},
+        {WM_ENABLE, 0, 0},
+        {WM_CANCELMODE, 0, 0},
+        {WM_CHILDACTIVATE, 0, 0},
+        {WM_ENTERSIZEMOVE, 0, 0},
+        {WM_EXITSIZEMOVE, 0, 0},
+        {WM_POINTERDOWN, 9, Punkt(-1, -2)},
+        {WM_CTLCOLORSTATIC, 0x50, 0x51},
+        {WM_INITMENU, 0x60, 0},
+        {WM_PAINT, 0, 0},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.msg);
@@ -518,7 +604,7 @@ protected:
 };
 
 TEST_F(ZuhoererTest, CommandErreichtRahmenDannAnsichtenInReihenfolgeDannDefWindowProc) {
-    rahmen.KvXCommandMessage(&ansichten[0]);  // doppelt eintragen wirkt nicht
+    rahmen.KvXCommandMessage(&ansichten[0]); // doppelt eintragen wirkt nicht
     EXPECT_EQ(::SendMessageW(rahmen, WM_COMMAND, MAKEWPARAM(20001, 0), 0), 0);
     const std::vector<std::string> erwartet = {"Rahmen:20001", "A:20001", "B:20001", "C:20001", "Def"};
     EXPECT_EQ(g_Reihenfolge, erwartet);
@@ -536,24 +622,32 @@ TEST_F(ZuhoererTest, NotifyErreichtRahmenDannAnsichtenUndLiefertDefWindowProc) {
 TEST(Zuhoerer, ListeDarfSichWaehrendDesLaufsAendern) {
     struct Fall {
         const char* name;
-        int wer;  // Ansicht, deren Handler die Aktion ausführt
+        int wer; // Ansicht, deren Handler die Aktion ausführt
         Aktion aktion;
         std::vector<std::string> erwartet;
     };
     const Fall faelle[] = {
-        {"traegt sich selbst aus", 0,
+        {"traegt sich selbst aus",
+         0,
          [](Ansicht& a) { g_Rahmen->KvXClearCommandMessage(&a); },
          {"Rahmen:1", "A:1", "B:1", "C:1", "Def"}},
-        {"traegt die naechste aus", 0,
+        {"traegt die naechste aus",
+         0,
          [](Ansicht&) { g_Rahmen->KvXClearCommandMessage(g_Ansichten[1]); },
          {"Rahmen:1", "A:1", "C:1", "Def"}},
-        {"leert die Liste", 0,
+        {"leert die Liste",
+         0,
          [](Ansicht&) {
-             for (Ansicht* a : g_Ansichten) g_Rahmen->KvXClearCommandMessage(a);
+             for (Ansicht* a : g_Ansichten)
+                 g_Rahmen->KvXClearCommandMessage(a);
          },
          {"Rahmen:1", "A:1", "Def"}},
-        {"zerstoert ihr Fenster", 1, [](Ansicht& a) { a.DestroyWindow(); }, {"Rahmen:1", "A:1", "B:1", "C:1", "Def"}},
-        {"verliert das Ansichtsmerkmal der naechsten", 0,
+        {"zerstoert ihr Fenster",
+         1,
+         [](Ansicht& a) { a.DestroyWindow(); },
+         {"Rahmen:1", "A:1", "B:1", "C:1", "Def"}},
+        {"verliert das Ansichtsmerkmal der naechsten",
+         0,
          [](Ansicht&) { g_Ansichten[1]->SetAnsicht(false); },
          {"Rahmen:1", "A:1", "C:1", "Def"}},
     };
@@ -573,7 +667,8 @@ TEST_F(ZuhoererTest, ZerstoerteAnsichtVerlaesstDieListenDesRahmens) {
     ::SendMessageW(rahmen, WM_COMMAND, 2, 0);
     NMHDR nm{rahmen, 3, NM_CLICK};
     ::SendMessageW(rahmen, WM_NOTIFY, 3, reinterpret_cast<LPARAM>(&nm));
-    const std::vector<std::string> erwartet = {"Rahmen:2", "A:2", "C:2", "Def", "Rahmen:n3", "A:n3", "C:n3", "Def"};
+    const std::vector<std::string> erwartet = {"Rahmen:2",  "A:2",  "C:2",  "Def",
+                                               "Rahmen:n3", "A:n3", "C:n3", "Def"};
     EXPECT_EQ(g_Reihenfolge, erwartet);
 }
 

@@ -14,8 +14,8 @@ namespace {
 
 const wchar_t* TestKlasse() {
     CFenster::SetHinstance(::GetModuleHandleW(nullptr));
-    KvXRegisterKlasse(nullptr, nullptr, 0, L"KvGrundTest", reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1), nullptr,
-                      nullptr, nullptr, 0, 0, nullptr);
+    KvXRegisterKlasse(nullptr, nullptr, 0, L"KvGrundTest", reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1),
+                      nullptr, nullptr, nullptr, 0, 0, nullptr);
     return L"KvGrundTest";
 }
 
@@ -88,7 +88,7 @@ TEST(Rollmodell, SubClientRangeBleibtUeber100UndVersteckt) {
 TEST(Rollmodell, FaktorenUndPixelpositionen) {
     ClientFenster f;
     ASSERT_TRUE(f.Anlegen());
-    f.SetScrollFaktor(1, 2, 20);  // Typ 2 ist immer die waagrechte Einheit
+    f.SetScrollFaktor(1, 2, 20); // Typ 2 ist immer die waagrechte Einheit
     EXPECT_EQ(f.GetScrollFaktor(0, 2), 20);
     EXPECT_EQ(f.GetScrollFaktor(1, 3), 16);
     EXPECT_EQ(f.GetScrollFaktor(1, 0), 1);
@@ -195,7 +195,7 @@ TEST(Rollmodell, GemerktePositionBleibtImNeuenBereich) {
     f.SetScrollPos(30, SB_VERT, TRUE);
     ::SendMessageW(f, WM_VSCROLL, SB_PAGEDOWN, 0);
     ASSERT_EQ(f.Gemerkt(), 40);
-    f.SetClientRange(1000, 500);  // neues Ende: (500 - 300) / 16 + 1 = 13
+    f.SetClientRange(1000, 500); // neues Ende: (500 - 300) / 16 + 1 = 13
     EXPECT_EQ(f.Gemerkt(), 13);
 }
 
@@ -213,13 +213,13 @@ TEST(Grundfenster, AnlegenUndBinden) {
 
     CFenster anderes;
     ASSERT_TRUE(anderes.Create(TestKlasse(), 0, L"Anderes", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
-    EXPECT_FALSE(eigenes.AttachWnd(anderes));  // ein selbst angelegtes Fenster bleibt
+    EXPECT_FALSE(eigenes.AttachWnd(anderes)); // ein selbst angelegtes Fenster bleibt
 
     CFenster alias;
     EXPECT_FALSE(alias.AttachWnd(reinterpret_cast<HWND>(0x1234)));
     EXPECT_FALSE(alias.DetachWnd());
     ASSERT_TRUE(alias.AttachWnd(eigenes));
-    EXPECT_TRUE(alias.AttachWnd(anderes));  // angehängt: darf umhängen
+    EXPECT_TRUE(alias.AttachWnd(anderes)); // angehängt: darf umhängen
     EXPECT_EQ(static_cast<HWND>(alias), static_cast<HWND>(anderes));
     EXPECT_EQ(alias.GetWindowTextW(), KvStringW(L"Anderes"));
     EXPECT_TRUE(alias.DetachWnd());
@@ -240,7 +240,7 @@ TEST(Grundfenster, AnlegenUndBinden) {
     eigenes.DestroyWindow();
     anderes.DestroyWindow();
     EXPECT_EQ(static_cast<HWND>(eigenes), nullptr);
-    EXPECT_FALSE(eigenes.IsAnsicht());  // zurückgesetzt mit dem Fenster
+    EXPECT_FALSE(eigenes.IsAnsicht()); // zurückgesetzt mit dem Fenster
 }
 
 // Eine Kopie bekommt eigene Andock-Einträge: beide Objekte räumen ihre Einträge selbst weg.
@@ -321,7 +321,8 @@ TEST(Grundfenster, MaximaleGroesseGiltErstAb100) {
         long breite, hoehe;
         bool gilt;
     };
-    const Fall faelle[] = {{-1, -1, false}, {99, 500, false}, {500, 99, false}, {100, 100, true}, {800, 600, true}};
+    const Fall faelle[] = {
+        {-1, -1, false}, {99, 500, false}, {500, 99, false}, {100, 100, true}, {800, 600, true}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.breite);
         CFenster fenster;
@@ -366,7 +367,8 @@ TEST(Grundfenster, ZeitgeberUndFreigabeAufDemEigenenFenster) {
     EXPECT_EQ(f.SetTimer(136, 1, nullptr), 136u);
     MSG msg;
     const DWORD ende = ::GetTickCount() + 5000;
-    while (!f.zeitgeber && ::GetTickCount() < ende && ::GetMessageW(&msg, nullptr, 0, 0)) ::DispatchMessageW(&msg);
+    while (!f.zeitgeber && ::GetTickCount() < ende && ::GetMessageW(&msg, nullptr, 0, 0))
+        ::DispatchMessageW(&msg);
     EXPECT_EQ(f.zeitgeber, 136u);
 
     f.EnableWindow(FALSE);

@@ -111,10 +111,18 @@ TEST(KvApp, StartBereitetPlattformVorUndAppExitGibtSieFrei) {
         const wchar_t* name;
         UINT schatten;
     };
-    const Klasse klassen[] = {{L"KvBar", 0},          {L"KvChevronBox", CS_DROPSHADOW}, {L"KvVertRahmen", 0},
-                              {L"KvHorzRahmen", 0},   {L"KvSeitenAnsicht", 0},          {L"TABANSICHT", 0},
-                              {L"KvSplitterWnd", 0},  {L"KvSplitterAnsicht", 0},        {L"KvEinstellungen", 0},
-                              {L"KvFensterTab", 0},   {L"KvTabControl", 0},             {L"KvFensterliste", CS_DROPSHADOW},
+    const Klasse klassen[] = {{L"KvBar", 0},
+                              {L"KvChevronBox", CS_DROPSHADOW},
+                              {L"KvVertRahmen", 0},
+                              {L"KvHorzRahmen", 0},
+                              {L"KvSeitenAnsicht", 0},
+                              {L"TABANSICHT", 0},
+                              {L"KvSplitterWnd", 0},
+                              {L"KvSplitterAnsicht", 0},
+                              {L"KvEinstellungen", 0},
+                              {L"KvFensterTab", 0},
+                              {L"KvTabControl", 0},
+                              {L"KvFensterliste", CS_DROPSHADOW},
                               {L"KvMenuFenster", CS_DROPSHADOW}};
     for (const Klasse& k : klassen) {
         SCOPED_TRACE(kvtest::Utf8(k.name));
@@ -141,7 +149,7 @@ public:
     }
     long long OnTranslateMessage(MSG* msg) override {
         if (msg->message == WM_USER + 5) g_Ablauf.push_back(name + ":Translate");
-        return 1;  // kann die Nachricht nicht aufhalten
+        return 1; // kann die Nachricht nicht aufhalten
     }
     long long OnDispatchMessage(MSG* msg) override {
         if (msg->message == WM_USER + 5) g_Ablauf.push_back(name + ":Dispatch");
@@ -172,8 +180,10 @@ TEST(KvApp, TastenkuerzelGehenAnDasEmpfangsfensterOderDenRahmen) {
             TestApp app;
             app.beimStart = [&](TestApp& a) {
                 a.SetzeKuerzel(tabelle);
-                if (!rahmen.Create(TestKlasse(), 0, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr)) return false;
-                if (!fenster.Create(TestKlasse(), 0, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr)) return false;
+                if (!rahmen.Create(TestKlasse(), 0, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr))
+                    return false;
+                if (!fenster.Create(TestKlasse(), 0, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr))
+                    return false;
                 if (mitRahmen) a.m_pFrame = reinterpret_cast<KvFrameFenster*>(&rahmen);
                 ::PostMessageW(fenster, WM_USER + 5, 0, 0);
                 ::PostMessageW(fenster, WM_KEYDOWN, VK_F5, 0x003F0001);
@@ -185,7 +195,8 @@ TEST(KvApp, TastenkuerzelGehenAnDasEmpfangsfensterOderDenRahmen) {
         }
         ::DestroyAcceleratorTable(tabelle);
         const std::vector<std::string> erwartet = {"Fenster:Translate", "Fenster:Dispatch", "Fenster:WndProc",
-                                                   mitRahmen ? "Rahmen:Befehl 4711/1" : "Fenster:Befehl 4711/1"};
+                                                   mitRahmen ? "Rahmen:Befehl 4711/1"
+                                                             : "Fenster:Befehl 4711/1"};
         EXPECT_EQ(g_Ablauf, erwartet);
     }
 }

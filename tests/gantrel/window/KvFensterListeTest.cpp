@@ -54,7 +54,8 @@ TEST(FensterListe, ZweiObjekteEinesFenstersErstesGewinntZerstoerenEntferntBeide)
 
 TEST(FensterListe, GeloeschtesObjektLaesstSeinFensterBeimStandard) {
     auto* objekt = new CFenster;
-    ASSERT_TRUE(objekt->Create(Klasse(L"KvListeTest"), 0, L"Hallo", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr));
+    ASSERT_TRUE(
+        objekt->Create(Klasse(L"KvListeTest"), 0, L"Hallo", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr));
     HWND hwnd = *objekt;
     delete objekt;
     EXPECT_EQ(KvXFindeWinObjekt(hwnd), nullptr);
@@ -67,8 +68,8 @@ TEST(FensterListe, GeloeschtesObjektLaesstSeinFensterBeimStandard) {
 TEST(Klassen, RegistrierungFuelltVorgabenUndBehaeltDieErste) {
     struct Fall {
         const wchar_t* name;
-        long long (*registriere)(HICON, HICON, unsigned int, const wchar_t*, HBRUSH, const wchar_t*, HICON, WNDPROC,
-                                 int, int, HINSTANCE);
+        long long (*registriere)(HICON, HICON, unsigned int, const wchar_t*, HBRUSH, const wchar_t*, HICON,
+                                 WNDPROC, int, int, HINSTANCE);
         WNDPROC standard;
     };
     const Fall faelle[] = {
@@ -79,8 +80,8 @@ TEST(Klassen, RegistrierungFuelltVorgabenUndBehaeltDieErste) {
     HINSTANCE instanz = Instanz();
     for (const Fall& f : faelle) {
         SCOPED_TRACE(kvtest::Utf8(f.name));
-        long long atom = f.registriere(nullptr, nullptr, CS_DBLCLKS, f.name, nullptr, nullptr, nullptr, nullptr, 0,
-                                       8, nullptr);
+        long long atom = f.registriere(nullptr, nullptr, CS_DBLCLKS, f.name, nullptr, nullptr, nullptr,
+                                       nullptr, 0, 8, nullptr);
         EXPECT_GT(atom, 1);
         WNDCLASSEXW wc{sizeof(wc)};
         ASSERT_TRUE(::GetClassInfoExW(instanz, f.name, &wc));
@@ -90,8 +91,8 @@ TEST(Klassen, RegistrierungFuelltVorgabenUndBehaeltDieErste) {
         EXPECT_EQ(wc.cbWndExtra, 8);
 
         // Eine zweite Registrierung mit anderer Prozedur meldet 1 und ändert nichts.
-        EXPECT_EQ(f.registriere(nullptr, nullptr, 0, f.name, nullptr, nullptr, nullptr, ::DefWindowProcW, 0, 0,
-                                instanz),
+        EXPECT_EQ(f.registriere(nullptr, nullptr, 0, f.name, nullptr, nullptr, nullptr, ::DefWindowProcW, 0,
+                                0, instanz),
                   1);
         ASSERT_TRUE(::GetClassInfoExW(instanz, f.name, &wc));
         EXPECT_EQ(wc.lpfnWndProc, f.standard);
@@ -121,7 +122,8 @@ TEST(Fensterprozedur, MdiKindNimmtDasObjektAusDerMdiAnlage) {
     mdi.lParam = reinterpret_cast<LPARAM>(&objekt);
     KvXMDIChildRegisterKlasse(nullptr, nullptr, 0, L"KvListeKind", nullptr, nullptr, nullptr, nullptr, 0, 0,
                               Instanz());
-    HWND hwnd = ::CreateWindowExW(0, L"KvListeKind", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, Instanz(), &mdi);
+    HWND hwnd =
+        ::CreateWindowExW(0, L"KvListeKind", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, Instanz(), &mdi);
     ASSERT_NE(hwnd, nullptr);
     EXPECT_EQ(static_cast<HWND>(objekt), hwnd);
     EXPECT_EQ(KvXFindeWinObjekt(hwnd), &objekt);
@@ -186,7 +188,8 @@ TEST(Dialogprozedur, BindetBeiWmInitDialogUndLoestBeimZerstoeren) {
 }
 
 TEST(Dialogprozedur, WmCreateBindetNichtUndVorDerBindungIstDieAntwortNull) {
-    HWND hwnd = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, Instanz(), nullptr);
+    HWND hwnd =
+        ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, Instanz(), nullptr);
     ASSERT_NE(hwnd, nullptr);
     // lParam von WM_CREATE zeigt auf eine CREATESTRUCT, nicht auf ein Fensterobjekt.
     CREATESTRUCTW cs{};
