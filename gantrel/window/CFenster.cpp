@@ -84,6 +84,14 @@ void CFenster::KopiereVon(const CFenster& anderes, bool alsZuweisung) {
 }
 
 CFenster::~CFenster() {
+    // Eine Ansicht, die vor ihrem Fenster gelöscht wird, darf nicht in den Listen des Rahmens
+    // zurückbleiben: der nächste Befehl träfe ein gelöschtes Objekt.
+    if (m_bAnsicht && m_hWnd && ::IsWindow(m_hWnd)) {
+        if (CFenster* frame = GetFrameParent()) {
+            frame->KvXClearCommandMessage(this);
+            frame->KvXClearNotifyMessage(this);
+        }
+    }
     KvXEntferneWinObjekt(this);
     Init();
     m_DockManager.Delete();

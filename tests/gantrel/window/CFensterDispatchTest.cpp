@@ -683,3 +683,22 @@ TEST_F(ZuhoererTest, NurAnsichtenWerdenEingetragen) {
 }
 
 } // namespace
+
+namespace {
+
+// Eine Ansicht, deren Objekt vor ihrem Fenster gelöscht wird, verlässt die Listen des Rahmens.
+TEST_F(ZuhoererTest, GeloeschteAnsichtVerlaesstDieListenDesRahmens) {
+    auto* spaet = new Ansicht;
+    spaet->name = "D";
+    spaet->SetAnsicht(true);
+    ASSERT_TRUE(spaet->Create(TestKlasse(), 0, L"", WS_CHILD, 0, 0, 10, 10, rahmen, nullptr));
+    rahmen.KvXCommandMessage(spaet);
+    HWND fenster = *spaet;
+    delete spaet;
+    EXPECT_TRUE(::IsWindow(fenster));
+    ::SendMessageW(rahmen, WM_COMMAND, 4, 0);
+    const std::vector<std::string> erwartet = {"Rahmen:4", "A:4", "B:4", "C:4", "Def"};
+    EXPECT_EQ(g_Reihenfolge, erwartet);
+}
+
+} // namespace
