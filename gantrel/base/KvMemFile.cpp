@@ -28,8 +28,30 @@ KvMemFile& KvMemFile::operator=(KvMemFile& andere) {
     return *this;
 }
 
+KvMemFile::KvMemFile(const KvMemFile& andere) : KvMemFile() {
+    KopiereBloeckeVon(andere);
+}
+
+KvMemFile& KvMemFile::operator=(const KvMemFile& andere) {
+    if (this != &andere) {
+        Close();
+        KopiereBloeckeVon(andere);
+    }
+    return *this;
+}
+
 KvMemFile::~KvMemFile() {
     GibBloeckeFrei();
+}
+
+void KvMemFile::KopiereBloeckeVon(const KvMemFile& andere) {
+    unsigned long rest = andere.m_Groesse;
+    for (long long i = 0; rest > 0 && i < andere.m_Bloecke.GetAnzahlElemente(); ++i) {
+        unsigned long teil = rest < BLOCK ? rest : BLOCK;
+        if (Write(andere.m_Bloecke[i], teil) != teil) break;
+        rest -= teil;
+    }
+    Seek(andere.m_Position, FILE_BEGIN);
 }
 
 void KvMemFile::GibBloeckeFrei() {

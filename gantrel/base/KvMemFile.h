@@ -11,6 +11,10 @@ public:
     KvMemFile();
     KvMemFile(KvMemFile& andere);
     KvMemFile& operator=(KvMemFile& andere);
+    // Für konstante Quellen (etwa Kopien der Klassen, die eine Speicherdatei enthalten): gleicher Inhalt
+    // und gleiche Position, ohne die Quelle zu bewegen.
+    KvMemFile(const KvMemFile& andere);
+    KvMemFile& operator=(const KvMemFile& andere);
     ~KvMemFile() override;
 
     unsigned long long GetFileSize() override;
@@ -61,5 +65,6 @@ private:
     void GibBloeckeFrei();
     void Positioniere();
     void KopiereVon(KvMemFile& andere);
+    void KopiereBloeckeVon(const KvMemFile& andere);
     template <typename Ziel> int KopiereRestNach(Ziel& ziel);
 };

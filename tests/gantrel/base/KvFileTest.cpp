@@ -177,6 +177,13 @@ TEST(KvFile, GeschlosseneDateiUndDateiende) {
     EXPECT_EQ(datei.Seek(-1, 2), 3u);
     EXPECT_EQ(datei.Read(&c, 1), 1u);
     EXPECT_EQ(c, 'd');
+    datei.Close();
+
+    // Ein Text, der nicht geschrieben werden kann, gilt nicht als geschrieben.
+    KvFile nurLesen(ordner.Datei(L"x.bin").c_str(), 512, 128);
+    EXPECT_EQ(nurLesen.WriteString(L"abc", 32), 0u);
+    EXPECT_EQ(nurLesen.WriteString("abc", 32), 0u);
+    EXPECT_EQ(nurLesen.GetFileSize(), 4u);
 }
 
 TEST(KvFile, TexteSchreibenOhneLaengenangabe) {

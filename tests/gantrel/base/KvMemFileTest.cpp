@@ -171,6 +171,17 @@ TEST(KvMemFile, KopieUndZuweisungUebernehmenInhaltUndPosition) {
     EXPECT_EQ(zurueck, daten);
     c = c;
     EXPECT_EQ(c.GetFileSize(), 5000u);
+
+    const KvMemFile& fest = a;
+    KvMemFile d(fest);
+    EXPECT_EQ(d.GetFileSize(), 5000u);
+    EXPECT_EQ(d.GetPosition(), 1234u);
+    d.SeektoBegin();
+    EXPECT_EQ(d.Read(zurueck.data(), 5000), 5000u);
+    EXPECT_EQ(zurueck, daten);
+    KvMemFile e;
+    e = fest;
+    EXPECT_EQ(e.GetFileSize(), 5000u);
 }
 
 TEST(KvMemFile, KopierenZuUndVonDateien) {
