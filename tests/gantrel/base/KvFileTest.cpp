@@ -139,6 +139,24 @@ TEST(KvFile, UebersetzungVonModusUndAttributen) {
     EXPECT_EQ(KvFile::UebersetzeModus(1, 0).zugriff, static_cast<DWORD>(GENERIC_WRITE));
 }
 
+// Das Attributwort kommt beim System an: versteckt, nur fallengelassene Bits, Löschen beim Schließen.
+TEST(KvFile, AttributwortAufEchtenDateien) {
+    kvtest::TempOrdner ordner;
+    std::wstring versteckt = ordner.Datei(L"v.bin"), normal = ordner.Datei(L"n.bin"),
+                 weg = ordner.Datei(L"w.bin");
+    KvFile a(versteckt.c_str(), 258, FILE_ATTRIBUTE_HIDDEN);
+    KvFile b(normal.c_str(), 258, 0x8 | 0x40);
+    KvFile c(weg.c_str(), 258, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE);
+    ASSERT_TRUE(a.IsFileOpen() && b.IsFileOpen() && c.IsFileOpen());
+    a.Close();
+    b.Close();
+    EXPECT_TRUE(GetFileAttributesW(versteckt.c_str()) & FILE_ATTRIBUTE_HIDDEN);
+    EXPECT_FALSE(GetFileAttributesW(normal.c_str()) & FILE_ATTRIBUTE_HIDDEN);
+    EXPECT_NE(GetFileAttributesW(weg.c_str()), INVALID_FILE_ATTRIBUTES);
+    c.Close();
+    EXPECT_EQ(GetFileAttributesW(weg.c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
 TEST(KvFile, ZweitesOeffnenUndNullPfadScheitern) {
     kvtest::TempOrdner ordner;
     std::wstring a = ordner.Datei(L"a.bin"), b = ordner.Datei(L"b.bin");
