@@ -13,7 +13,7 @@ constexpr DWORD PfadPuffer = 260;
 constexpr DWORD LangerPfad = 32768;
 
 HINSTANCE AnwendungsInstanz() {
-    // TODO gD: gD.hInstance, sobald der globale Datensatz da ist.
+    // TODO gD: gD.hInstance liefern (vor AppInit noch leer: dann weiter das Programm selbst).
     return ::GetModuleHandleW(nullptr);
 }
 
