@@ -65,9 +65,6 @@ private:
     uint32_t* m_Pixel = nullptr;
 };
 
-// GDI-Objekte des Prozesses; 0, wenn das System es nicht meldet.
-inline DWORD GdiObjekte() { return GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS); }
-
 // Lebt das GDI-Objekt (oder der DC) noch?
 inline bool Lebt(HGDIOBJ h) { return h && GetObjectType(h) != 0; }
 

@@ -281,7 +281,6 @@ TEST(ZeichenDC, FillRectMitFarbeStelltPinselZurueck) {
     dc.SetAttributDC(attr.Dc());
     KvXBrush eigen(Blau);
     dc.SelectBrush(&eigen);
-    const DWORD vorher = kvtest::GdiObjekte();
 
     EXPECT_NE(dc.FillRect(0, 0, 10, 10, Rot), 0);
     RECT rc{10, 10, 12, 12};
@@ -293,13 +292,39 @@ TEST(ZeichenDC, FillRectMitFarbeStelltPinselZurueck) {
     EXPECT_EQ(aus.Pixel(10, 0), Weiss);
     EXPECT_EQ(GetCurrentObject(aus.Dc(), OBJ_BRUSH), eigen.GetSafeHandle());
     EXPECT_EQ(GetCurrentObject(attr.Dc(), OBJ_BRUSH), eigen.GetSafeHandle());
-    EXPECT_EQ(kvtest::GdiObjekte(), vorher) << "kein Pinsel bleibt übrig";
 
     dc.FrameRect(2L, 2L, 8L, 8L, Blau);
     EXPECT_EQ(aus.Pixel(2, 2), Blau);
     EXPECT_EQ(aus.Pixel(4, 4), Rot);
     dc.SelectStockObject(WHITE_BRUSH);
     SelectObject(attr.Dc(), GetStockObject(WHITE_BRUSH));
+}
+
+// Wine zählt GDI-Objekte nicht (GetGuiResources liefert 0): die Aufnahme als Metadatei zeigt, dass
+// jeder angelegte Pinsel wieder gelöscht und der alte zurückgewählt wird.
+TEST(ZeichenDC, TemporaerePinselWerdenGeloescht) {
+    struct Zaehler { int angelegt = 0, geloescht = 0; };
+    Leinwand l(4, 4);
+    ZeichenDC dc;
+    ASSERT_TRUE(dc.CreateEnhMetaFileW(l.Dc(), nullptr, nullptr, nullptr));
+    dc.SetAttributDC(l.Dc());
+    dc.FillRect(0, 0, 10, 10, Rot);
+    dc.FrameRect(0L, 0L, 10L, 10L, Blau);
+    dc.Draw3DRect(0, 0, 10, 10, Rot, Blau);
+    ASSERT_NE(dc.CloseEnhMetaFile(), nullptr);
+
+    Zaehler z;
+    auto proc = [](HDC, HANDLETABLE*, const ENHMETARECORD* r, int, LPARAM p) -> int {
+        auto* z = reinterpret_cast<Zaehler*>(p);
+        if (r->iType == EMR_CREATEBRUSHINDIRECT) ++z->angelegt;
+        if (r->iType == EMR_DELETEOBJECT) ++z->geloescht;
+        return 1;
+    };
+    dc.EnumEnhMetaFile(nullptr, proc, &z, nullptr);
+    EXPECT_EQ(z.angelegt, 5) << "FillRect, FrameRect und dreimal für Draw3DRect";
+    EXPECT_EQ(z.geloescht, z.angelegt);
+    EXPECT_EQ(GetCurrentObject(l.Dc(), OBJ_BRUSH), GetStockObject(WHITE_BRUSH));
+    dc.DeleteEnhMetaFile();
 }
 
 TEST(ZeichenDC, BlockuebertragungenLesenXYBreiteHoehe) {
