@@ -81,6 +81,8 @@ bool KvXGdiObjekt::Uebernimm(HGDIOBJ neu) {
 
 namespace {
 HDC AusgabeDC(ZeichenDC* dc) { return dc ? dc->GetSafeDC() : nullptr; }
+// Vor KvApp::AppInit ist gD.hInstance noch leer; das Programmmodul ist dasselbe.
+HINSTANCE AnwendungsModul() { return gD.hInstance ? gD.hInstance : ::GetModuleHandleW(nullptr); }
 }
 
 // ---- KvXBitmap ----
@@ -114,13 +116,13 @@ bool KvXBitmap::CreateDIBitmap(ZeichenDC* dc, const BITMAPINFOHEADER* kopf, DWOR
 
 bool KvXBitmap::LoadBitmapW(const wchar_t* name, HINSTANCE modul) {
     if (m_hObjekt) return false;
-    if (!modul) modul = gD.hInstance;
+    if (!modul) modul = AnwendungsModul();
     return Uebernimm(::LoadBitmapW(modul, name));
 }
 
 bool KvXBitmap::LoadImageW(const wchar_t* name, int breite, int hoehe, UINT flags, HINSTANCE modul) {
     if (m_hObjekt) return false;
-    if (!modul) modul = gD.hInstance;
+    if (!modul) modul = AnwendungsModul();
     return Uebernimm(::LoadImageW(modul, name, IMAGE_BITMAP, breite, hoehe, flags));
 }
 

@@ -137,3 +137,19 @@ void KvXMakeBitmapTransparent(Gdiplus::Bitmap* bitmap, unsigned char alpha) {
     }
     bitmap->UnlockBits(&daten);
 }
+
+std::unique_ptr<Gdiplus::Font> KvXGdipFont(const wchar_t* name, float groesse, INT stil, Gdiplus::Unit einheit) {
+    if (name) {
+        std::unique_ptr<Gdiplus::Font> font(new Gdiplus::Font(name, groesse, stil, einheit));
+        if (font->GetLastStatus() == Gdiplus::Ok && font->IsAvailable()) return font;
+    }
+    // Nicht über FontFamily::GenericSansSerif(): die zwischengespeicherte Familie überlebt ein
+    // GdiplusShutdown nicht.
+    Gdiplus::GpFontFamily* familie = nullptr;
+    wchar_t ersatz[LF_FACESIZE] = {};
+    if (Gdiplus::DllExports::GdipGetGenericFontFamilySansSerif(&familie) != Gdiplus::Ok || !familie)
+        return std::unique_ptr<Gdiplus::Font>(new Gdiplus::Font(L"Tahoma", groesse, stil, einheit));
+    Gdiplus::DllExports::GdipGetFamilyName(familie, ersatz, LANG_NEUTRAL);
+    Gdiplus::DllExports::GdipDeleteFontFamily(familie);
+    return std::unique_ptr<Gdiplus::Font>(new Gdiplus::Font(ersatz, groesse, stil, einheit));
+}

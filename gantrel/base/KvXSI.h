@@ -9,6 +9,8 @@
 #include <objidl.h>
 #include <gdiplus.h>
 
+#include <memory>
+
 // Eine installierte Schrift in einem Zeichensatz, wie die Aufzählung sie meldet.
 class GANTREL_API KvXSI {
 public:
@@ -34,3 +36,9 @@ GANTREL_API int KvXDrawRoundRectangle(Gdiplus::Graphics* g, Gdiplus::RectF& rc, 
 GANTREL_API void KvXMakeBitmapTransparent(Gdiplus::ImageAttributes& attribute, Gdiplus::ColorAdjustType typ,
                                           float alpha);
 GANTREL_API void KvXMakeBitmapTransparent(Gdiplus::Bitmap* bitmap, unsigned char alpha);
+
+// GDI+-Font nach Familienname; fehlt die Familie, die allgemeine serifenlose, damit überhaupt Text
+// erscheint (GDI+ kennt nur die installierten Familien und sucht selbst keinen Ersatz).
+GANTREL_API std::unique_ptr<Gdiplus::Font> KvXGdipFont(const wchar_t* name, float groesse,
+                                                       INT stil = Gdiplus::FontStyleRegular,
+                                                       Gdiplus::Unit einheit = Gdiplus::UnitPoint);

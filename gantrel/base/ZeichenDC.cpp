@@ -39,13 +39,9 @@ ZeichenDC& ZeichenDC::operator=(const ZeichenDC& quelle) {
 }
 
 ZeichenDC::~ZeichenDC() {
-    if (!m_hDC) return;
-    if (!m_bAttached) {
-        DeleteDC();
-    } else if (m_bRecording) {
-        HENHMETAFILE emf = ::CloseEnhMetaFile(m_hDC);
-        if (emf) ::DeleteEnhMetaFile(emf);
-    }
+    // Angehängt ist eine Aufnahme nur als Kopie eines aufnehmenden Wrappers: die Aufnahme gehört dem
+    // Original, die Kopie darf sie nicht beenden.
+    if (m_hDC && !m_bAttached) DeleteDC();
 }
 
 // ---- Anhängen und Lösen ----

@@ -174,3 +174,36 @@ TEST(KvXSI, BildHalbDurchsichtigZeichnen) {
     EXPECT_NEAR(c.GetG(), 128, 3);
     EXPECT_NEAR(c.GetB(), 128, 3);
 }
+
+TEST(KvXSI, GdipFontMitErsatzfamilie) {
+    GdiPlus gdip;
+    struct Fall { const wchar_t* name; bool gleicherName; };
+    const Fall faelle[] = {{L"Tahoma", true}, {L"Gibt es nicht", false}, {nullptr, false}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name ? kvtest::Utf8(f.name) : "null");
+        std::unique_ptr<Gdiplus::Font> font = KvXGdipFont(f.name, 14, Gdiplus::FontStyleBold, Gdiplus::UnitPixel);
+        ASSERT_TRUE(font);
+        ASSERT_TRUE(font->IsAvailable());
+        EXPECT_EQ(font->GetSize(), 14.0f);
+        EXPECT_EQ(font->GetStyle(), Gdiplus::FontStyleBold);
+        Gdiplus::FontFamily familie;
+        font->GetFamily(&familie);
+        wchar_t name[LF_FACESIZE] = {};
+        familie.GetFamilyName(name);
+        EXPECT_EQ(f.name && std::wcscmp(name, f.name) == 0, f.gleicherName);
+
+        Gdiplus::Bitmap bild(80, 30, PixelFormat32bppARGB);
+        Gdiplus::Graphics g(&bild);
+        g.Clear(Gdiplus::Color(255, 255, 255, 255));
+        Gdiplus::SolidBrush schwarz(Gdiplus::Color(255, 0, 0, 0));
+        g.DrawString(L"Abc", -1, font.get(), Gdiplus::PointF(2, 2), &schwarz);
+        int dunkel = 0;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 80; ++x) {
+                Gdiplus::Color c;
+                bild.GetPixel(x, y, &c);
+                if (c.GetR() < 128) ++dunkel;
+            }
+        EXPECT_GT(dunkel, 20) << "es steht Text da";
+    }
+}

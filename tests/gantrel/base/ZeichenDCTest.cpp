@@ -91,6 +91,18 @@ TEST(ZeichenDC, BesitzUndAnhaengen) {
         EXPECT_FALSE(dc.CreateCompatibleDC(nullptr));
     }
     EXPECT_TRUE(Lebt(l.Dc()));
+
+    {   // Kopierzuweisung auf einen besitzenden Wrapper: sein eigener DC geht nicht verloren.
+        ZeichenDC eigen;
+        ASSERT_TRUE(eigen.CreateCompatibleDC(nullptr));
+        HDC alt = eigen.GetSafeDC();
+        ZeichenDC fremd(l.Dc());
+        eigen = fremd;
+        EXPECT_FALSE(Lebt(alt));
+        EXPECT_TRUE(eigen.IsAttached());
+        EXPECT_EQ(eigen.GetSafeDC(), l.Dc());
+    }
+    EXPECT_TRUE(Lebt(l.Dc()));
 }
 
 TEST(ZeichenDC, SetAusgabeDCUndDetach) {
@@ -231,6 +243,18 @@ TEST(ZeichenDC, MetadateiAufnehmenUndAbspielen) {
     EXPECT_EQ(dc.PlayEnhMetaFile(l.Dc(), &ziel), 0);
     EXPECT_EQ(l.Pixel(20, 20), Rot);
     EXPECT_EQ(l.Pixel(5, 5), Weiss);
+
+    // Eine Kopie eines aufnehmenden Wrappers beendet dessen Aufnahme nicht.
+    ZeichenDC aufnahme;
+    ASSERT_TRUE(aufnahme.CreateEnhMetaFileW(l.Dc(), nullptr, nullptr, nullptr));
+    { ZeichenDC kopie(aufnahme); kopie.FillRect(0, 0, 10, 10, Blau); }
+    aufnahme.FillRect(5, 5, 10, 10, Gruen);
+    HENHMETAFILE zwei = aufnahme.CloseEnhMetaFile();
+    ASSERT_NE(zwei, nullptr);
+    RECT ganz{0, 0, 40, 40};
+    aufnahme.PlayEnhMetaFile(l.Dc(), &ganz);
+    EXPECT_EQ(l.Pixel(2, 2), Blau);
+    EXPECT_EQ(l.Pixel(30, 30), Gruen);
 
     // Ersetzen löscht die alte Metadatei.
     ZeichenDC zweite;
