@@ -537,3 +537,30 @@ TEST(ZeichenDC, GdipDrawStringRotateDrehtImUhrzeigersinn) {
     EXPECT_LE(t.right, 92);
     EXPECT_LT(t.right - t.left, 40);
 }
+
+TEST(ZeichenDC, DruckerseiteInBildschirmpunkten) {
+    PRINTDLGW pd{};
+    pd.lStructSize = sizeof(pd);
+    pd.Flags = PD_RETURNDEFAULT | PD_RETURNDC;
+    ASSERT_TRUE(PrintDlgW(&pd)) << "die Testumgebung hat einen Standarddrucker";
+    {
+        ZeichenDC drucker(pd.hDC);   // so baut die Druckschleife ihren Wrapper
+        drucker.SetPrinting(true);
+        EXPECT_TRUE(drucker.IsPrinting());
+        Leinwand bildschirm(1, 1);
+        drucker.SetAttributDC(bildschirm.Dc());   // gemessen wird trotzdem am Ausgabe-DC
+
+        KvRect rc(5, 5, 5, 5);
+        drucker.DCGroessetoClient(rc);
+        const int dpi = GetDeviceCaps(pd.hDC, LOGPIXELSX);
+        const int breite = GetDeviceCaps(pd.hDC, HORZRES), hoehe = GetDeviceCaps(pd.hDC, VERTRES);
+        EXPECT_GT(dpi, 96);
+        EXPECT_EQ(rc.left, 0);
+        EXPECT_EQ(rc.top, 0);
+        EXPECT_EQ(rc.right, static_cast<LONG>(std::lround(breite * 96.0 / dpi)));
+        EXPECT_EQ(rc.bottom, static_cast<LONG>(std::lround(hoehe * 96.0 / GetDeviceCaps(pd.hDC, LOGPIXELSY))));
+    }
+    DeleteDC(pd.hDC);
+    if (pd.hDevMode) GlobalFree(pd.hDevMode);
+    if (pd.hDevNames) GlobalFree(pd.hDevNames);
+}
