@@ -1,6 +1,7 @@
 #include "gantrel/base/KvStringA.h"
 
 #include <cstdarg>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <cctype>
@@ -162,7 +163,9 @@ int KvStringA::SetSize(size_t zeichen) {
 }
 
 bool KvStringA::ImPuffer(const char* p) const {
-    return m_pDaten && p >= m_pDaten && p < m_pDaten + m_Kapazitaet / sizeof(Zeichen);
+    if (!m_pDaten || !p) return false;
+    auto anfang = reinterpret_cast<uintptr_t>(m_pDaten), stelle = reinterpret_cast<uintptr_t>(p);
+    return stelle >= anfang && stelle < anfang + m_Kapazitaet;
 }
 
 // ---------------------------------------------------------------- Zuweisung und Vergleich
@@ -495,14 +498,14 @@ KvStringA KvStringA::mid(size_t start, size_t n) const {
     return Stueck(start, n);
 }
 
-KvStringA KvStringA::SpanEnthalten(const char* menge) {
+KvStringA KvStringA::SpanEnthalten(const char* menge) const {
     if (!Gueltig(menge) || !m_pDaten || m_Laenge == 0) return *this;
     size_t n = Miss(menge), i = 0;
     while (i < m_Laenge && InMenge(menge, n, m_pDaten[i])) ++i;
     return left(i);
 }
 
-KvStringA KvStringA::SpanNichtEnthalten(const char* menge) {
+KvStringA KvStringA::SpanNichtEnthalten(const char* menge) const {
     if (!Gueltig(menge) || !m_pDaten || m_Laenge == 0) return *this;
     size_t n = Miss(menge), i = 0;
     while (i < m_Laenge && !InMenge(menge, n, m_pDaten[i])) ++i;

@@ -75,8 +75,8 @@ public:
     KvStringA left(size_t n) const;
     KvStringA right(size_t n) const;
     KvStringA mid(size_t start, size_t n = npos) const;
-    KvStringA SpanEnthalten(const char* menge);
-    KvStringA SpanNichtEnthalten(const char* menge);
+    KvStringA SpanEnthalten(const char* menge) const;
+    KvStringA SpanNichtEnthalten(const char* menge) const;
     KvStringA& Trim(const char* menge);
     KvStringA& TrimLeft(const char* menge);
     KvStringA& TrimRight(const char* menge);

@@ -1,6 +1,7 @@
 #include "gantrel/base/KvStringW.h"
 
 #include <cstdarg>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
@@ -161,7 +162,9 @@ int KvStringW::SetSize(size_t zeichen) {
 }
 
 bool KvStringW::ImPuffer(const wchar_t* p) const {
-    return m_pDaten && p >= m_pDaten && p < m_pDaten + m_Kapazitaet / sizeof(Zeichen);
+    if (!m_pDaten || !p) return false;
+    auto anfang = reinterpret_cast<uintptr_t>(m_pDaten), stelle = reinterpret_cast<uintptr_t>(p);
+    return stelle >= anfang && stelle < anfang + m_Kapazitaet;
 }
 
 // ---------------------------------------------------------------- Zuweisung und Vergleich
@@ -498,14 +501,14 @@ KvStringW KvStringW::mid(size_t start, size_t n) const {
     return Stueck(start, n);
 }
 
-KvStringW KvStringW::SpanEnthalten(const wchar_t* menge) {
+KvStringW KvStringW::SpanEnthalten(const wchar_t* menge) const {
     if (!Gueltig(menge) || !m_pDaten || m_Laenge == 0) return *this;
     size_t n = Miss(menge), i = 0;
     while (i < m_Laenge && InMenge(menge, n, m_pDaten[i])) ++i;
     return left(i);
 }
 
-KvStringW KvStringW::SpanNichtEnthalten(const wchar_t* menge) {
+KvStringW KvStringW::SpanNichtEnthalten(const wchar_t* menge) const {
     if (!Gueltig(menge) || !m_pDaten || m_Laenge == 0) return *this;
     size_t n = Miss(menge), i = 0;
     while (i < m_Laenge && !InMenge(menge, n, m_pDaten[i])) ++i;

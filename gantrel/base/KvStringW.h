@@ -74,8 +74,8 @@ public:
     KvStringW left(size_t n) const;
     KvStringW right(size_t n) const;
     KvStringW mid(size_t start, size_t n = npos) const;
-    KvStringW SpanEnthalten(const wchar_t* menge);
-    KvStringW SpanNichtEnthalten(const wchar_t* menge);
+    KvStringW SpanEnthalten(const wchar_t* menge) const;
+    KvStringW SpanNichtEnthalten(const wchar_t* menge) const;
     KvStringW& Trim(const wchar_t* menge);
     KvStringW& TrimLeft(const wchar_t* menge);
     KvStringW& TrimRight(const wchar_t* menge);

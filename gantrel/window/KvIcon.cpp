@@ -219,7 +219,6 @@ HCURSOR KvCursor::SetCursor() const { return ::SetCursor(m_hCursor); }
 
 HCURSOR KvCursor::GetCursor() { return ::GetCursor(); }
 
-#if __has_include("gantrel/base/KvRect.h")
 KvPoint KvCursor::GetCursorPos() {
     POINT pt = {0, 0};
     ::GetCursorPos(&pt);
@@ -237,7 +236,6 @@ KvRect KvCursor::GetClipCursor() {
     ::GetClipCursor(&rc);
     return KvRect(rc);
 }
-#endif
 
 BOOL KvCursor::SetCursorPos(int x, int y) { return ::SetCursorPos(x, y); }
 

@@ -7,12 +7,7 @@
 
 #include <shellapi.h>
 
-#if __has_include("gantrel/base/KvRect.h")
 #include "gantrel/base/KvRect.h"
-#else
-class KvPoint;
-class KvRect;
-#endif
 
 class GANTREL_API KvIcon {
 public:

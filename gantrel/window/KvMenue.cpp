@@ -144,7 +144,6 @@ UINT KvMenue::GetMenuState(UINT eintrag, UINT flags) const {
     return m_hMenu ? ::GetMenuState(m_hMenu, eintrag, flags) : static_cast<UINT>(-1);
 }
 
-#if __has_include("gantrel/base/KvStringW.h")
 KvStringW KvMenue::GetMenuStringW(UINT eintrag, UINT flags) const {
     if (!m_hMenu)
         return KvStringW();
@@ -159,7 +158,6 @@ KvStringW KvMenue::GetMenuStringW(UINT eintrag, UINT flags) const {
         return KvStringW();
     return KvStringW(puffer.get());
 }
-#endif
 
 HMENU KvMenue::GetSubMenu(int position) const { return m_hMenu ? ::GetSubMenu(m_hMenu, position) : nullptr; }
 
@@ -195,12 +193,10 @@ BOOL KvMenue::SetMenuItemInfoW(UINT eintrag, BOOL perPosition, const MENUITEMINF
     return m_hMenu ? ::SetMenuItemInfoW(m_hMenu, eintrag, perPosition, info) : 0;
 }
 
-#if __has_include("gantrel/base/KvRect.h")
 KvSize KvMenue::GetMenuCheckMarkDimensions() {
     LONG groesse = ::GetMenuCheckMarkDimensions();
     return KvSize(LOWORD(groesse), HIWORD(groesse));
 }
-#endif
 
 BOOL KvMenue::EndMenu() { return ::EndMenu(); }
 

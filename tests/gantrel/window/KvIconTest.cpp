@@ -264,7 +264,6 @@ TEST(KvIcon, KopienGehoerenDemAufrufer) {
     EXPECT_EQ(leer.CopyIcon(), nullptr);
 }
 
-#if __has_include("gantrel/base/KvRect.h")
 TEST(KvCursor, PositionUndClipKommenVomSystem) {
     KvCursor::SetCursorPos(123, 77);
     POINT pt = {};
@@ -280,4 +279,3 @@ TEST(KvCursor, PositionUndClipKommenVomSystem) {
     EXPECT_EQ(r.right, rc.right);
     EXPECT_EQ(r.bottom, rc.bottom);
 }
-#endif

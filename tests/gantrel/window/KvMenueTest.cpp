@@ -67,9 +67,7 @@ TEST(KvMenue, LeeresObjektAntwortetOhneSystemaufruf) {
     EXPECT_EQ(m.GetMenuItemCount(), 0);
     EXPECT_EQ(m.GetMenuState(0, MF_BYPOSITION), static_cast<UINT>(-1));
     EXPECT_EQ(m.GetSubMenu(0), nullptr);
-#if __has_include("gantrel/base/KvStringW.h")
     EXPECT_EQ(m.GetMenuStringW(0, MF_BYPOSITION).getCount(), 0u);
-#endif
     EXPECT_EQ(m.TrackPopupMenuEx(TPM_RETURNCMD, 0, 0, nullptr, nullptr), 0);
     EXPECT_EQ(m.TrackPopupMenu(TPM_RETURNCMD, 0, 0, nullptr), 0);
     EXPECT_EQ(m.AppendMenuW(MF_STRING, 1, L"x"), 0);
@@ -186,7 +184,6 @@ TEST(KvMenue, LaedtLeisteAusDemProgrammmodul) {
     EXPECT_EQ(fehlt.GetHandle(), nullptr);
 }
 
-#if __has_include("gantrel/base/KvStringW.h")
 TEST(KvMenue, GetMenuStringWLiefertTextOderLeer) {
     KvMenue m;
     ASSERT_NE(m.LoadMenuW(kLeiste, GetModuleHandleW(nullptr)), nullptr);
@@ -206,12 +203,12 @@ TEST(KvMenue, GetMenuStringWLiefertTextOderLeer) {
         SCOPED_TRACE(kvtest::Utf8(f.text));
         KvStringW s = f.menue->GetMenuStringW(f.eintrag, f.flags);
         EXPECT_EQ(s.getCount(), wcslen(f.text));
-        if (s.getCount())
+        if (s.getCount()) {
             EXPECT_STREQ(s.getData(), f.text);
+        }
     }
 }
 
-#endif
 
 // Die Zustände, die die Hülle setzt, liest das System zurück.
 TEST(KvMenue, EintraegeAendernUndZustaendeLesen) {
@@ -325,11 +322,9 @@ TEST(KvMenue, TrackPopupMenuExLiefertDenGewaehltenBefehl) {
     EXPECT_EQ(leiste.TrackPopupMenu(0, 100, 100, besitzer.hwnd()), TRUE);
 }
 
-#if __has_include("gantrel/base/KvRect.h")
 TEST(KvMenue, HakenmassKommtVomSystem) {
     LONG system = GetMenuCheckMarkDimensions();
     KvSize s = KvMenue::GetMenuCheckMarkDimensions();
     EXPECT_EQ(s.cx, LOWORD(system));
     EXPECT_EQ(s.cy, HIWORD(system));
 }
-#endif
