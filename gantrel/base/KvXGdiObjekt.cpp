@@ -11,10 +11,8 @@
 KvXGdiObjekt::KvXGdiObjekt(const KvXGdiObjekt& quelle) : m_hObjekt(quelle.m_hObjekt), m_bAttached(true) {}
 
 KvXGdiObjekt& KvXGdiObjekt::operator=(const KvXGdiObjekt& quelle) {
-    if (this == &quelle || m_hObjekt == quelle.m_hObjekt) {
-        if (this != &quelle) m_bAttached = true;
-        return *this;
-    }
+    // Dasselbe Objekt (etwa die eigene Kopie zurück): der Besitz bleibt, wie er ist.
+    if (this == &quelle || m_hObjekt == quelle.m_hObjekt) return *this;
     // Ein eigenes Objekt ginge sonst verloren: vorher löschen.
     if (m_hObjekt && !m_bAttached) ::DeleteObject(m_hObjekt);
     m_hObjekt = quelle.m_hObjekt;

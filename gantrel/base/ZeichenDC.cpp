@@ -25,8 +25,10 @@ ZeichenDC::ZeichenDC(const ZeichenDC& quelle)
 
 ZeichenDC& ZeichenDC::operator=(const ZeichenDC& quelle) {
     if (this == &quelle) return *this;
+    // Dieselben DCs (die eigene Kopie zurück): der Besitz bleibt, wie er ist.
+    const bool selberDC = m_hDC && m_hDC == quelle.m_hDC;
     // Was wir selbst besitzen, geht sonst verloren: vorher freigeben.
-    if (m_hDC && !m_bAttached) DeleteDC();
+    if (m_hDC && !m_bAttached && !selberDC) DeleteDC();
     m_hDC = quelle.m_hDC;
     m_hAttributDC = quelle.m_hAttributDC;
     m_nSavedDC = quelle.m_nSavedDC;
@@ -34,7 +36,7 @@ ZeichenDC& ZeichenDC::operator=(const ZeichenDC& quelle) {
     m_bRecording = quelle.m_bRecording;
     m_bPrinting = quelle.m_bPrinting;
     // Eine Kopie besitzt nie: nur wer den DC gemacht hat, löscht ihn.
-    m_bAttached = true;
+    if (!selberDC) m_bAttached = true;
     return *this;
 }
 

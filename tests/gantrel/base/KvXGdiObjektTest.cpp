@@ -96,6 +96,10 @@ TEST(KvXGdiObjekt, KopienUndHandlesBesitzenNicht) {
         EXPECT_FALSE(Lebt(altA));
         EXPECT_TRUE(a.IsAttached());
         EXPECT_EQ(a, b);
+        // Die eigene Kopie zurückzuweisen nimmt dem Erzeuger den Besitz nicht.
+        KvXBrush kopieVonB(b);
+        b = kopieVonB;
+        EXPECT_FALSE(b.IsAttached());
     }
     DeleteObject(font);
 }

@@ -65,6 +65,19 @@ TEST(FensterDCs, UngueltigeFensterBleibenLeer) {
     ClientDC weg(h);
     EXPECT_EQ(weg.GetSafeDC(), nullptr);
 
+    HWND lebt = NeuesFenster(L"KvTestLeer", 50, 50);
+    {
+        ClientDC client(lebt);
+        WindowDC ganz(lebt);
+        ASSERT_NE(client.GetSafeDC(), nullptr);
+        ASSERT_NE(ganz.GetSafeDC(), nullptr);
+        EXPECT_EQ(client.WindowFromDC(), lebt);
+        EXPECT_EQ(ganz.WindowFromDC(), lebt);
+        ganz.ReleaseDC();
+        EXPECT_EQ(ganz.GetSafeDC(), nullptr);
+    }
+    DestroyWindow(lebt);
+
     ClientDC bildschirm(nullptr);
     ASSERT_NE(bildschirm.GetSafeDC(), nullptr);
     EXPECT_TRUE(bildschirm.IsAttached());

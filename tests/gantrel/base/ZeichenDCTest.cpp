@@ -101,6 +101,13 @@ TEST(ZeichenDC, BesitzUndAnhaengen) {
         EXPECT_FALSE(Lebt(alt));
         EXPECT_TRUE(eigen.IsAttached());
         EXPECT_EQ(eigen.GetSafeDC(), l.Dc());
+
+        ZeichenDC besitzer;
+        ASSERT_TRUE(besitzer.CreateCompatibleDC(nullptr));
+        ZeichenDC kopie(besitzer);
+        besitzer = kopie;
+        EXPECT_FALSE(besitzer.IsAttached()) << "der Besitz bleibt beim Erzeuger";
+        EXPECT_TRUE(Lebt(besitzer.GetSafeDC()));
     }
     EXPECT_TRUE(Lebt(l.Dc()));
 }
