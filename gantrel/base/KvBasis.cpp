@@ -8,4 +8,6 @@ BOOL WINAPI DllMain(HINSTANCE modul, DWORD grund, LPVOID /*reserviert*/) {
     return TRUE;
 }
 
-GANTREL_API HINSTANCE KvXGetGantrelModul() { return gD.hDllModule; }
+GANTREL_API HINSTANCE KvXGetGantrelModul() {
+    return gD.hDllModule;
+}

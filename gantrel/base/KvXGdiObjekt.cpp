@@ -56,18 +56,27 @@ bool KvXGdiObjekt::DeleteObject() {
     return true;
 }
 
-DWORD KvXGdiObjekt::GetObjektTyp(void* handle) { return ::GetObjectType(static_cast<HGDIOBJ>(handle)); }
+DWORD KvXGdiObjekt::GetObjektTyp(void* handle) {
+    return ::GetObjectType(static_cast<HGDIOBJ>(handle));
+}
 
 KvXGdiObjekt* KvXGdiObjekt::ErzeugeHuelle(HGDIOBJ handle) {
     switch (::GetObjectType(handle)) {
     case OBJ_PEN:
-    case OBJ_EXTPEN: return new KvXPen(static_cast<HPEN>(handle));
-    case OBJ_BRUSH: return new KvXBrush(static_cast<HBRUSH>(handle));
-    case OBJ_PAL: return new KvXPalette(static_cast<HPALETTE>(handle));
-    case OBJ_FONT: return new KvXFont(static_cast<HFONT>(handle));
-    case OBJ_BITMAP: return new KvXBitmap(static_cast<HBITMAP>(handle));
-    case OBJ_REGION: return new KvXRegion(static_cast<HRGN>(handle));
-    default: return nullptr;
+    case OBJ_EXTPEN:
+        return new KvXPen(static_cast<HPEN>(handle));
+    case OBJ_BRUSH:
+        return new KvXBrush(static_cast<HBRUSH>(handle));
+    case OBJ_PAL:
+        return new KvXPalette(static_cast<HPALETTE>(handle));
+    case OBJ_FONT:
+        return new KvXFont(static_cast<HFONT>(handle));
+    case OBJ_BITMAP:
+        return new KvXBitmap(static_cast<HBITMAP>(handle));
+    case OBJ_REGION:
+        return new KvXRegion(static_cast<HRGN>(handle));
+    default:
+        return nullptr;
     }
 }
 
@@ -78,10 +87,14 @@ bool KvXGdiObjekt::Uebernimm(HGDIOBJ neu) {
 }
 
 namespace {
-HDC AusgabeDC(ZeichenDC* dc) { return dc ? dc->GetSafeDC() : nullptr; }
-// Vor KvApp::AppInit ist gD.hInstance noch leer; das Programmmodul ist dasselbe.
-HINSTANCE AnwendungsModul() { return gD.hInstance ? gD.hInstance : ::GetModuleHandleW(nullptr); }
+HDC AusgabeDC(ZeichenDC* dc) {
+    return dc ? dc->GetSafeDC() : nullptr;
 }
+// Vor KvApp::AppInit ist gD.hInstance noch leer; das Programmmodul ist dasselbe.
+HINSTANCE AnwendungsModul() {
+    return gD.hInstance ? gD.hInstance : ::GetModuleHandleW(nullptr);
+}
+} // namespace
 
 // ---- KvXBitmap ----
 
@@ -124,8 +137,12 @@ bool KvXBitmap::LoadImageW(const wchar_t* name, int breite, int hoehe, UINT flag
     return Uebernimm(::LoadImageW(modul, name, IMAGE_BITMAP, breite, hoehe, flags));
 }
 
-int KvXBitmap::GetBitmap(BITMAP* bm) const { return ::GetObjectW(m_hObjekt, sizeof(BITMAP), bm); }
-int KvXBitmap::GetBitmap(DIBSECTION* ds) const { return ::GetObjectW(m_hObjekt, sizeof(DIBSECTION), ds); }
+int KvXBitmap::GetBitmap(BITMAP* bm) const {
+    return ::GetObjectW(m_hObjekt, sizeof(BITMAP), bm);
+}
+int KvXBitmap::GetBitmap(DIBSECTION* ds) const {
+    return ::GetObjectW(m_hObjekt, sizeof(DIBSECTION), ds);
+}
 LONG KvXBitmap::GetBitmapBits(LONG anzahl, void* bits) const {
     return ::GetBitmapBits(static_cast<HBITMAP>(m_hObjekt), anzahl, bits);
 }
@@ -138,11 +155,21 @@ BOOL KvXBitmap::SetBitmapDimension(int breite, int hoehe, SIZE* alt) {
 
 // ---- KvXBrush ----
 
-KvXBrush::KvXBrush(int schraffur, COLORREF farbe) { CreateHatchBrush(schraffur, farbe); }
-KvXBrush::KvXBrush(COLORREF farbe) { CreateSolidBrush(farbe); }
-KvXBrush::KvXBrush(HBITMAP muster) { CreatePatternBrush(muster); }
-KvXBrush::KvXBrush(KvXBitmap* muster) { CreatePatternBrush(muster); }
-KvXBrush::KvXBrush(const void* packedDib, UINT verwendung) { CreateDIBPatternBrushPt(packedDib, verwendung); }
+KvXBrush::KvXBrush(int schraffur, COLORREF farbe) {
+    CreateHatchBrush(schraffur, farbe);
+}
+KvXBrush::KvXBrush(COLORREF farbe) {
+    CreateSolidBrush(farbe);
+}
+KvXBrush::KvXBrush(HBITMAP muster) {
+    CreatePatternBrush(muster);
+}
+KvXBrush::KvXBrush(KvXBitmap* muster) {
+    CreatePatternBrush(muster);
+}
+KvXBrush::KvXBrush(const void* packedDib, UINT verwendung) {
+    CreateDIBPatternBrushPt(packedDib, verwendung);
+}
 
 bool KvXBrush::CreateSolidBrush(COLORREF farbe) {
     if (m_hObjekt) return false;
@@ -174,7 +201,9 @@ bool KvXBrush::CreateBrushIndirect(const LOGBRUSH* lb) {
     return Uebernimm(::CreateBrushIndirect(lb));
 }
 
-int KvXBrush::GetLogBrush(LOGBRUSH* lb) const { return ::GetObjectW(m_hObjekt, sizeof(LOGBRUSH), lb); }
+int KvXBrush::GetLogBrush(LOGBRUSH* lb) const {
+    return ::GetObjectW(m_hObjekt, sizeof(LOGBRUSH), lb);
+}
 
 int KvXBrush::SetColor(COLORREF farbe) {
     if (!m_hObjekt || m_bAttached) return 0;
@@ -192,8 +221,12 @@ int KvXBrush::SetColor(COLORREF farbe) {
 
 // ---- KvXFont ----
 
-KvXFont::KvXFont(const LOGFONTW* lf) { CreateFontIndirectW(lf); }
-KvXFont::KvXFont(const ENUMLOGFONTEXDVW* elf) { CreateFontIndirectExW(elf); }
+KvXFont::KvXFont(const LOGFONTW* lf) {
+    CreateFontIndirectW(lf);
+}
+KvXFont::KvXFont(const ENUMLOGFONTEXDVW* elf) {
+    CreateFontIndirectExW(elf);
+}
 
 bool KvXFont::CreateFontW(int hoehe, int breite, int escapement, int orientation, int gewicht, DWORD kursiv,
                           DWORD unterstrichen, DWORD durchgestrichen, DWORD zeichensatz,
@@ -239,7 +272,9 @@ bool KvXFont::CreateFontHoehe(int punkte, const wchar_t* name, ZeichenDC* dc, in
     return Uebernimm(::CreateFontIndirectW(&lf));
 }
 
-int KvXFont::GetLogFont(LOGFONTW* lf) const { return ::GetObjectW(m_hObjekt, sizeof(LOGFONTW), lf); }
+int KvXFont::GetLogFont(LOGFONTW* lf) const {
+    return ::GetObjectW(m_hObjekt, sizeof(LOGFONTW), lf);
+}
 
 int KvXFont::GetFontHoehe(HDC dc) {
     if (!dc) return 0;
@@ -275,7 +310,9 @@ UINT KvXPalette::GetPaletteEntries(UINT start, UINT anzahl, PALETTEENTRY* eintra
 UINT KvXPalette::SetPaletteEntries(UINT start, UINT anzahl, const PALETTEENTRY* eintraege) {
     return ::SetPaletteEntries(static_cast<HPALETTE>(m_hObjekt), start, anzahl, eintraege);
 }
-BOOL KvXPalette::ResizePalette(UINT anzahl) { return ::ResizePalette(static_cast<HPALETTE>(m_hObjekt), anzahl); }
+BOOL KvXPalette::ResizePalette(UINT anzahl) {
+    return ::ResizePalette(static_cast<HPALETTE>(m_hObjekt), anzahl);
+}
 UINT KvXPalette::GetNearestPaletteIndex(COLORREF farbe) const {
     return ::GetNearestPaletteIndex(static_cast<HPALETTE>(m_hObjekt), farbe);
 }
@@ -294,7 +331,9 @@ int KvXPalette::GetAnzahlPaletteneintraege() const {
 
 // ---- KvXPen ----
 
-KvXPen::KvXPen(int stil, int breite, COLORREF farbe) { CreatePen(stil, breite, farbe); }
+KvXPen::KvXPen(int stil, int breite, COLORREF farbe) {
+    CreatePen(stil, breite, farbe);
+}
 KvXPen::KvXPen(int stil, int breite, const LOGBRUSH* lb, DWORD anzahlStile, const DWORD* stile) {
     CreatePen(stil, breite, lb, anzahlStile, stile);
 }
@@ -314,8 +353,12 @@ bool KvXPen::CreatePenIndirect(const LOGPEN* lp) {
     return Uebernimm(::CreatePenIndirect(lp));
 }
 
-int KvXPen::GetLogPen(LOGPEN* lp) const { return ::GetObjectW(m_hObjekt, sizeof(LOGPEN), lp); }
-int KvXPen::GetExtLogPen(EXTLOGPEN* lp) const { return ::GetObjectW(m_hObjekt, sizeof(EXTLOGPEN), lp); }
+int KvXPen::GetLogPen(LOGPEN* lp) const {
+    return ::GetObjectW(m_hObjekt, sizeof(LOGPEN), lp);
+}
+int KvXPen::GetExtLogPen(EXTLOGPEN* lp) const {
+    return ::GetObjectW(m_hObjekt, sizeof(EXTLOGPEN), lp);
+}
 
 int KvXPen::SetColor(COLORREF farbe) {
     if (!m_hObjekt || m_bAttached) return 0;
@@ -334,17 +377,23 @@ int KvXPen::SetColor(COLORREF farbe) {
 // ---- KvXRegion ----
 
 KvXRegion::KvXRegion(int rechteckig, int links, int oben, int rechts, int unten) {
-    if (rechteckig) CreateRectRgn(links, oben, rechts, unten);
-    else CreateEllipticRgn(links, oben, rechts, unten);
+    if (rechteckig)
+        CreateRectRgn(links, oben, rechts, unten);
+    else
+        CreateEllipticRgn(links, oben, rechts, unten);
 }
 KvXRegion::KvXRegion(int rechteckig, const RECT* rc) {
-    if (rechteckig) CreateRectRgnIndirect(rc);
-    else CreateEllipticRgnIndirect(rc);
+    if (rechteckig)
+        CreateRectRgnIndirect(rc);
+    else
+        CreateEllipticRgnIndirect(rc);
 }
 KvXRegion::KvXRegion(int links, int oben, int rechts, int unten, int eckeBreite, int eckeHoehe) {
     CreateRoundRectRgn(links, oben, rechts, unten, eckeBreite, eckeHoehe);
 }
-KvXRegion::KvXRegion(const RECT* rc, const SIZE* ecke) { CreateRoundRectRgn(rc, ecke); }
+KvXRegion::KvXRegion(const RECT* rc, const SIZE* ecke) {
+    CreateRoundRectRgn(rc, ecke);
+}
 KvXRegion::KvXRegion(const POINT* punkte, int anzahl, int fuellModus) {
     CreatePolygonRgn(punkte, anzahl, fuellModus);
 }
@@ -365,7 +414,8 @@ bool KvXRegion::CreateEllipticRgnIndirect(const RECT* rc) {
     if (m_hObjekt || !rc) return false;
     return Uebernimm(::CreateEllipticRgnIndirect(rc));
 }
-bool KvXRegion::CreateRoundRectRgn(int links, int oben, int rechts, int unten, int eckeBreite, int eckeHoehe) {
+bool KvXRegion::CreateRoundRectRgn(int links, int oben, int rechts, int unten, int eckeBreite,
+                                   int eckeHoehe) {
     if (m_hObjekt) return false;
     return Uebernimm(::CreateRoundRectRgn(links, oben, rechts, unten, eckeBreite, eckeHoehe));
 }
@@ -385,11 +435,21 @@ bool KvXRegion::ExtCreateRegion(const XFORM* xf, DWORD anzahl, const RGNDATA* da
 int KvXRegion::CombineRgn(HRGN quelle1, HRGN quelle2, int modus) {
     return ::CombineRgn(static_cast<HRGN>(m_hObjekt), quelle1, quelle2, modus);
 }
-BOOL KvXRegion::EqualRgn(HRGN andere) const { return ::EqualRgn(static_cast<HRGN>(m_hObjekt), andere); }
-int KvXRegion::OffsetRgn(int dx, int dy) { return ::OffsetRgn(static_cast<HRGN>(m_hObjekt), dx, dy); }
-BOOL KvXRegion::PtInRegion(int x, int y) const { return ::PtInRegion(static_cast<HRGN>(m_hObjekt), x, y); }
-BOOL KvXRegion::RectInRegion(const RECT* rc) const { return ::RectInRegion(static_cast<HRGN>(m_hObjekt), rc); }
-int KvXRegion::GetRgnBox(RECT* rc) const { return ::GetRgnBox(static_cast<HRGN>(m_hObjekt), rc); }
+BOOL KvXRegion::EqualRgn(HRGN andere) const {
+    return ::EqualRgn(static_cast<HRGN>(m_hObjekt), andere);
+}
+int KvXRegion::OffsetRgn(int dx, int dy) {
+    return ::OffsetRgn(static_cast<HRGN>(m_hObjekt), dx, dy);
+}
+BOOL KvXRegion::PtInRegion(int x, int y) const {
+    return ::PtInRegion(static_cast<HRGN>(m_hObjekt), x, y);
+}
+BOOL KvXRegion::RectInRegion(const RECT* rc) const {
+    return ::RectInRegion(static_cast<HRGN>(m_hObjekt), rc);
+}
+int KvXRegion::GetRgnBox(RECT* rc) const {
+    return ::GetRgnBox(static_cast<HRGN>(m_hObjekt), rc);
+}
 DWORD KvXRegion::GetRegionData(DWORD groesse, RGNDATA* daten) const {
     return ::GetRegionData(static_cast<HRGN>(m_hObjekt), groesse, daten);
 }

@@ -44,14 +44,17 @@ public:
     KvXBitmap(HBITMAP h) : KvXGdiObjekt(h, true) {}
     KvXBitmap(const KvXBitmap&) = default;
     KvXBitmap& operator=(const KvXBitmap&) = default;
-    KvXBitmap& operator=(HBITMAP h) { NimmHandle(h); return *this; }
+    KvXBitmap& operator=(HBITMAP h) {
+        NimmHandle(h);
+        return *this;
+    }
     operator HBITMAP() const { return static_cast<HBITMAP>(m_hObjekt); }
 
     bool CreateBitmap(int breite, int hoehe, UINT ebenen, UINT bitsProPixel, const void* bits);
     bool CreateBitmapIndirect(const BITMAP* bm);
     bool CreateCompatibleBitmap(ZeichenDC* dc, int breite, int hoehe);
-    bool CreateDIBSection(ZeichenDC* dc, const BITMAPINFO* bmi, UINT verwendung, void** bits,
-                          HANDLE section, DWORD offset);
+    bool CreateDIBSection(ZeichenDC* dc, const BITMAPINFO* bmi, UINT verwendung, void** bits, HANDLE section,
+                          DWORD offset);
     bool CreateDIBitmap(ZeichenDC* dc, const BITMAPINFOHEADER* kopf, DWORD init, const void* bits,
                         const BITMAPINFO* bmi, UINT verwendung);
     bool LoadBitmapW(const wchar_t* name, HINSTANCE modul);
@@ -74,7 +77,10 @@ public:
     KvXBrush(const void* packedDib, UINT verwendung);
     KvXBrush(const KvXBrush&) = default;
     KvXBrush& operator=(const KvXBrush&) = default;
-    KvXBrush& operator=(HBRUSH h) { NimmHandle(h); return *this; }
+    KvXBrush& operator=(HBRUSH h) {
+        NimmHandle(h);
+        return *this;
+    }
     operator HBRUSH() const { return static_cast<HBRUSH>(m_hObjekt); }
 
     bool CreateSolidBrush(COLORREF farbe);
@@ -95,7 +101,10 @@ public:
     explicit KvXFont(const ENUMLOGFONTEXDVW* elf);
     KvXFont(const KvXFont&) = default;
     KvXFont& operator=(const KvXFont&) = default;
-    KvXFont& operator=(HFONT h) { NimmHandle(h); return *this; }
+    KvXFont& operator=(HFONT h) {
+        NimmHandle(h);
+        return *this;
+    }
     operator HFONT() const { return static_cast<HFONT>(m_hObjekt); }
 
     bool CreateFontW(int hoehe, int breite, int escapement, int orientation, int gewicht, DWORD kursiv,
@@ -117,7 +126,10 @@ public:
     KvXPalette(HPALETTE h) : KvXGdiObjekt(h, true) {}
     KvXPalette(const KvXPalette&) = default;
     KvXPalette& operator=(const KvXPalette&) = default;
-    KvXPalette& operator=(HPALETTE h) { NimmHandle(h); return *this; }
+    KvXPalette& operator=(HPALETTE h) {
+        NimmHandle(h);
+        return *this;
+    }
     operator HPALETTE() const { return static_cast<HPALETTE>(m_hObjekt); }
 
     bool CreatePalette(const LOGPALETTE* lp);
@@ -139,7 +151,10 @@ public:
     KvXPen(int stil, int breite, const LOGBRUSH* lb, DWORD anzahlStile, const DWORD* stile);
     KvXPen(const KvXPen&) = default;
     KvXPen& operator=(const KvXPen&) = default;
-    KvXPen& operator=(HPEN h) { NimmHandle(h); return *this; }
+    KvXPen& operator=(HPEN h) {
+        NimmHandle(h);
+        return *this;
+    }
     operator HPEN() const { return static_cast<HPEN>(m_hObjekt); }
 
     bool CreatePen(int stil, int breite, COLORREF farbe);
@@ -161,7 +176,10 @@ public:
     KvXRegion(const POINT* punkte, int anzahl, int fuellModus);
     KvXRegion(const KvXRegion&) = default;
     KvXRegion& operator=(const KvXRegion&) = default;
-    KvXRegion& operator=(HRGN h) { NimmHandle(h); return *this; }
+    KvXRegion& operator=(HRGN h) {
+        NimmHandle(h);
+        return *this;
+    }
     operator HRGN() const { return static_cast<HRGN>(m_hObjekt); }
 
     bool CreateRectRgn(int links, int oben, int rechts, int unten);

@@ -28,12 +28,14 @@ namespace {
 int CALLBACK NimmSchrift(const LOGFONTW* lf, const TEXTMETRICW* tm, DWORD typ, LPARAM /*daten*/) {
     switch (lf->lfCharSet) {
     case SYMBOL_CHARSET:
-    case OEM_CHARSET: break;
+    case OEM_CHARSET:
+        break;
     case ANSI_CHARSET:
         // Die senkrechten Varianten ostasiatischer Schriften beginnen mit '@'.
         if (lf->lfFaceName[0] == L'@') return 1;
         break;
-    default: return 1;
+    default:
+        return 1;
     }
     KvXSI si;
     si.m_LogFont = *lf;
@@ -60,7 +62,9 @@ long long KvXLadeSystemFonts() {
     return gD.nSystemFonts;
 }
 
-long long KvXGetAnzahlSystemFonts() { return gD.nSystemFonts; }
+long long KvXGetAnzahlSystemFonts() {
+    return gD.nSystemFonts;
+}
 
 KvXSI* KvXGetSystemFontInfo(const wchar_t* name) {
     KvXLadeSystemFonts();
@@ -111,12 +115,10 @@ int KvXDrawRoundRectangle(Gdiplus::Graphics* g, Gdiplus::RectF& rc, float radius
     return 1;
 }
 
-void KvXMakeBitmapTransparent(Gdiplus::ImageAttributes& attribute, Gdiplus::ColorAdjustType typ, float alpha) {
-    Gdiplus::ColorMatrix matrix = {{{1, 0, 0, 0, 0},
-                                    {0, 1, 0, 0, 0},
-                                    {0, 0, 1, 0, 0},
-                                    {0, 0, 0, alpha, 0},
-                                    {0, 0, 0, 0, 1}}};
+void KvXMakeBitmapTransparent(Gdiplus::ImageAttributes& attribute, Gdiplus::ColorAdjustType typ,
+                              float alpha) {
+    Gdiplus::ColorMatrix matrix = {
+        {{1, 0, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, alpha, 0}, {0, 0, 0, 0, 1}}};
     attribute.SetColorMatrix(&matrix, Gdiplus::ColorMatrixFlagsDefault, typ);
 }
 
@@ -127,18 +129,20 @@ void KvXMakeBitmapTransparent(Gdiplus::Bitmap* bitmap, unsigned char alpha) {
     Gdiplus::Rect rc(0, 0, static_cast<INT>(breite), static_cast<INT>(hoehe));
     Gdiplus::BitmapData daten{};
     // Auch lesend sperren: sonst sind die Farbbytes im Puffer undefiniert und würden zurückgeschrieben.
-    if (bitmap->LockBits(&rc, Gdiplus::ImageLockModeWrite | Gdiplus::ImageLockModeRead,
-                         PixelFormat32bppARGB, &daten) != Gdiplus::Ok)
+    if (bitmap->LockBits(&rc, Gdiplus::ImageLockModeWrite | Gdiplus::ImageLockModeRead, PixelFormat32bppARGB,
+                         &daten) != Gdiplus::Ok)
         return;
     auto* zeilen = static_cast<unsigned char*>(daten.Scan0);
     for (UINT y = 0; y < hoehe; ++y) {
         unsigned char* zeile = zeilen + static_cast<ptrdiff_t>(y) * daten.Stride;
-        for (UINT x = 0; x < breite; ++x) zeile[x * 4 + 3] = alpha;
+        for (UINT x = 0; x < breite; ++x)
+            zeile[x * 4 + 3] = alpha;
     }
     bitmap->UnlockBits(&daten);
 }
 
-std::unique_ptr<Gdiplus::Font> KvXGdipFont(const wchar_t* name, float groesse, INT stil, Gdiplus::Unit einheit) {
+std::unique_ptr<Gdiplus::Font> KvXGdipFont(const wchar_t* name, float groesse, INT stil,
+                                           Gdiplus::Unit einheit) {
     if (name) {
         std::unique_ptr<Gdiplus::Font> font(new Gdiplus::Font(name, groesse, stil, einheit));
         if (font->GetLastStatus() == Gdiplus::Ok && font->IsAvailable()) return font;

@@ -32,7 +32,8 @@ GANTREL_API KvXSI* KvXGetSystemFontInfo(long long index);
 GANTREL_API void KvXSetFaceName(LOGFONTW* lf, const wchar_t* name);
 GANTREL_API void KvXSetFaceName(wchar_t* puffer, const wchar_t* name);
 
-GANTREL_API int KvXDrawRoundRectangle(Gdiplus::Graphics* g, Gdiplus::RectF& rc, float radius, Gdiplus::Pen* stift);
+GANTREL_API int KvXDrawRoundRectangle(Gdiplus::Graphics* g, Gdiplus::RectF& rc, float radius,
+                                      Gdiplus::Pen* stift);
 GANTREL_API void KvXMakeBitmapTransparent(Gdiplus::ImageAttributes& attribute, Gdiplus::ColorAdjustType typ,
                                           float alpha);
 GANTREL_API void KvXMakeBitmapTransparent(Gdiplus::Bitmap* bitmap, unsigned char alpha);

@@ -15,7 +15,9 @@ PaintDC::PaintDC(HWND fenster) {
     AttachDC(::BeginPaint(fenster, &m_ps));
 }
 
-PaintDC::~PaintDC() { EndPaint(); }
+PaintDC::~PaintDC() {
+    EndPaint();
+}
 
 void PaintDC::EndPaint() {
     if (!m_hWnd) return;
@@ -32,7 +34,9 @@ ClientDC::ClientDC(HWND fenster) {
     AttachDC(::GetDC(fenster));
 }
 
-ClientDC::~ClientDC() { ReleaseDC(); }
+ClientDC::~ClientDC() {
+    ReleaseDC();
+}
 
 void ClientDC::ReleaseDC() {
     if (!m_hDC) return;
@@ -49,7 +53,9 @@ WindowDC::WindowDC(HWND fenster) {
     AttachDC(::GetWindowDC(fenster));
 }
 
-WindowDC::~WindowDC() { ReleaseDC(); }
+WindowDC::~WindowDC() {
+    ReleaseDC();
+}
 
 void WindowDC::ReleaseDC() {
     if (!m_hWnd) return;

@@ -66,7 +66,9 @@ void ZeichenDC::SetAusgabeDC(HDC dc) {
     m_bAttached = true;
 }
 
-void ZeichenDC::SetAttributDC(HDC dc) { m_hAttributDC = dc; }
+void ZeichenDC::SetAttributDC(HDC dc) {
+    m_hAttributDC = dc;
+}
 
 void ZeichenDC::Detach() {
     if (!m_bAttached) return;
@@ -87,7 +89,8 @@ bool ZeichenDC::CreateCompatibleDC(HDC dc) {
     return true;
 }
 
-bool ZeichenDC::CreateDCW(const wchar_t* treiber, const wchar_t* geraet, const wchar_t* port, const DEVMODEW* dm) {
+bool ZeichenDC::CreateDCW(const wchar_t* treiber, const wchar_t* geraet, const wchar_t* port,
+                          const DEVMODEW* dm) {
     if (m_hDC) return false;
     HDC neu = ::CreateDCW(treiber, geraet, port, dm);
     if (!neu) return false;
@@ -98,7 +101,8 @@ bool ZeichenDC::CreateDCW(const wchar_t* treiber, const wchar_t* geraet, const w
     return true;
 }
 
-bool ZeichenDC::CreateICW(const wchar_t* treiber, const wchar_t* geraet, const wchar_t* port, const DEVMODEW* dm) {
+bool ZeichenDC::CreateICW(const wchar_t* treiber, const wchar_t* geraet, const wchar_t* port,
+                          const DEVMODEW* dm) {
     if (m_hDC) return false;
     HDC neu = ::CreateICW(treiber, geraet, port, dm);
     if (!neu) return false;
@@ -264,11 +268,21 @@ HGDIOBJ ZeichenDC::WaehleAus(HGDIOBJ objekt) {
     return ::SelectObject(m_hDC, objekt);
 }
 
-HGDIOBJ ZeichenDC::SelectObject(void* objekt) { return WaehleAus(static_cast<HGDIOBJ>(objekt)); }
-HBITMAP ZeichenDC::SelectBitmap(HBITMAP bitmap) { return static_cast<HBITMAP>(WaehleAus(bitmap)); }
-HBRUSH ZeichenDC::SelectBrush(HBRUSH pinsel) { return static_cast<HBRUSH>(WaehleAus(pinsel)); }
-HFONT ZeichenDC::SelectFont(HFONT font) { return static_cast<HFONT>(WaehleAus(font)); }
-HPEN ZeichenDC::SelectPen(HPEN stift) { return static_cast<HPEN>(WaehleAus(stift)); }
+HGDIOBJ ZeichenDC::SelectObject(void* objekt) {
+    return WaehleAus(static_cast<HGDIOBJ>(objekt));
+}
+HBITMAP ZeichenDC::SelectBitmap(HBITMAP bitmap) {
+    return static_cast<HBITMAP>(WaehleAus(bitmap));
+}
+HBRUSH ZeichenDC::SelectBrush(HBRUSH pinsel) {
+    return static_cast<HBRUSH>(WaehleAus(pinsel));
+}
+HFONT ZeichenDC::SelectFont(HFONT font) {
+    return static_cast<HFONT>(WaehleAus(font));
+}
+HPEN ZeichenDC::SelectPen(HPEN stift) {
+    return static_cast<HPEN>(WaehleAus(stift));
+}
 
 HRGN ZeichenDC::SelectRegion(HRGN region) {
     // Für Regionen liefert SelectObject einen Regionstyp, kein Handle; weitergereicht wie es kommt.
@@ -320,15 +334,21 @@ HGDIOBJ ZeichenDC::SelectStockObject(int index) {
 HBRUSH ZeichenDC::GetCurrentBrush() const {
     return static_cast<HBRUSH>(::GetCurrentObject(m_hAttributDC, OBJ_BRUSH));
 }
-HFONT ZeichenDC::GetCurrentFont() const { return static_cast<HFONT>(::GetCurrentObject(m_hAttributDC, OBJ_FONT)); }
+HFONT ZeichenDC::GetCurrentFont() const {
+    return static_cast<HFONT>(::GetCurrentObject(m_hAttributDC, OBJ_FONT));
+}
 HPALETTE ZeichenDC::GetCurrentPalette() const {
     return static_cast<HPALETTE>(::GetCurrentObject(m_hAttributDC, OBJ_PAL));
 }
-HPEN ZeichenDC::GetCurrentPen() const { return static_cast<HPEN>(::GetCurrentObject(m_hAttributDC, OBJ_PEN)); }
+HPEN ZeichenDC::GetCurrentPen() const {
+    return static_cast<HPEN>(::GetCurrentObject(m_hAttributDC, OBJ_PEN));
+}
 HBITMAP ZeichenDC::GetCurrrentBitmap() const {
     return static_cast<HBITMAP>(::GetCurrentObject(m_hAttributDC, OBJ_BITMAP));
 }
-HGDIOBJ ZeichenDC::GetCurrentObject(UINT typ) const { return ::GetCurrentObject(m_hDC, typ); }
+HGDIOBJ ZeichenDC::GetCurrentObject(UINT typ) const {
+    return ::GetCurrentObject(m_hDC, typ);
+}
 
 int ZeichenDC::GetLogFont(LOGFONTW* lf) const {
     HGDIOBJ font = ::GetCurrentObject(m_hAttributDC, OBJ_FONT);
@@ -408,20 +428,48 @@ void ZeichenDC::DCGroessetoClient(KvRect& rc) const {
 
 // ---- Koordinaten ----
 
-int ZeichenDC::SetMapMode(int modus) { return ::SetMapMode(m_hDC, modus); }
-int ZeichenDC::GetMapMode() const { return ::GetMapMode(m_hAttributDC); }
-int ZeichenDC::SetGraphicsMode(int modus) { return ::SetGraphicsMode(m_hDC, modus); }
-int ZeichenDC::GetGraphicsMode() const { return ::GetGraphicsMode(m_hAttributDC); }
-DWORD ZeichenDC::SetLayout(DWORD layout) { return ::SetLayout(m_hDC, layout); }
-DWORD ZeichenDC::SetMapperFlags(DWORD flags) { return ::SetMapperFlags(m_hDC, flags); }
-BOOL ZeichenDC::SetViewportOrgEx(int x, int y, POINT* alt) { return ::SetViewportOrgEx(m_hDC, x, y, alt); }
-BOOL ZeichenDC::SetViewportOrgEx(KvPoint pt, POINT* alt) { return ::SetViewportOrgEx(m_hDC, pt.x, pt.y, alt); }
-BOOL ZeichenDC::SetWindowOrgEx(int x, int y, POINT* alt) { return ::SetWindowOrgEx(m_hDC, x, y, alt); }
-BOOL ZeichenDC::SetWindowOrgEx(KvPoint pt, POINT* alt) { return ::SetWindowOrgEx(m_hDC, pt.x, pt.y, alt); }
-BOOL ZeichenDC::SetViewportExtEx(int cx, int cy, SIZE* alt) { return ::SetViewportExtEx(m_hDC, cx, cy, alt); }
-BOOL ZeichenDC::SetViewportExtEx(KvSize sz, SIZE* alt) { return ::SetViewportExtEx(m_hDC, sz.cx, sz.cy, alt); }
-BOOL ZeichenDC::SetWindowExtEx(int cx, int cy, SIZE* alt) { return ::SetWindowExtEx(m_hDC, cx, cy, alt); }
-BOOL ZeichenDC::SetWindowExtEx(KvSize sz, SIZE* alt) { return ::SetWindowExtEx(m_hDC, sz.cx, sz.cy, alt); }
+int ZeichenDC::SetMapMode(int modus) {
+    return ::SetMapMode(m_hDC, modus);
+}
+int ZeichenDC::GetMapMode() const {
+    return ::GetMapMode(m_hAttributDC);
+}
+int ZeichenDC::SetGraphicsMode(int modus) {
+    return ::SetGraphicsMode(m_hDC, modus);
+}
+int ZeichenDC::GetGraphicsMode() const {
+    return ::GetGraphicsMode(m_hAttributDC);
+}
+DWORD ZeichenDC::SetLayout(DWORD layout) {
+    return ::SetLayout(m_hDC, layout);
+}
+DWORD ZeichenDC::SetMapperFlags(DWORD flags) {
+    return ::SetMapperFlags(m_hDC, flags);
+}
+BOOL ZeichenDC::SetViewportOrgEx(int x, int y, POINT* alt) {
+    return ::SetViewportOrgEx(m_hDC, x, y, alt);
+}
+BOOL ZeichenDC::SetViewportOrgEx(KvPoint pt, POINT* alt) {
+    return ::SetViewportOrgEx(m_hDC, pt.x, pt.y, alt);
+}
+BOOL ZeichenDC::SetWindowOrgEx(int x, int y, POINT* alt) {
+    return ::SetWindowOrgEx(m_hDC, x, y, alt);
+}
+BOOL ZeichenDC::SetWindowOrgEx(KvPoint pt, POINT* alt) {
+    return ::SetWindowOrgEx(m_hDC, pt.x, pt.y, alt);
+}
+BOOL ZeichenDC::SetViewportExtEx(int cx, int cy, SIZE* alt) {
+    return ::SetViewportExtEx(m_hDC, cx, cy, alt);
+}
+BOOL ZeichenDC::SetViewportExtEx(KvSize sz, SIZE* alt) {
+    return ::SetViewportExtEx(m_hDC, sz.cx, sz.cy, alt);
+}
+BOOL ZeichenDC::SetWindowExtEx(int cx, int cy, SIZE* alt) {
+    return ::SetWindowExtEx(m_hDC, cx, cy, alt);
+}
+BOOL ZeichenDC::SetWindowExtEx(KvSize sz, SIZE* alt) {
+    return ::SetWindowExtEx(m_hDC, sz.cx, sz.cy, alt);
+}
 
 KvPoint ZeichenDC::GetViewportOrgEx() const {
     POINT pt{};
@@ -463,13 +511,27 @@ KvSize ZeichenDC::ScaleWindowExtEx(int xZaehler, int xNenner, int yZaehler, int 
     ::ScaleWindowExtEx(m_hDC, xZaehler, xNenner, yZaehler, yNenner, &alt);
     return KvSize(alt);
 }
-BOOL ZeichenDC::DPtoLP(POINT* punkte, int anzahl) const { return ::DPtoLP(m_hDC, punkte, anzahl); }
-BOOL ZeichenDC::LPtoDP(POINT* punkte, int anzahl) const { return ::LPtoDP(m_hDC, punkte, anzahl); }
-BOOL ZeichenDC::DPtoLP(RECT* rc) const { return ::DPtoLP(m_hDC, reinterpret_cast<POINT*>(rc), 2); }
-BOOL ZeichenDC::LPtoDP(RECT* rc) const { return ::LPtoDP(m_hDC, reinterpret_cast<POINT*>(rc), 2); }
-BOOL ZeichenDC::SetWorldTransform(const XFORM* xf) { return ::SetWorldTransform(m_hDC, xf); }
-BOOL ZeichenDC::ModifyWorldTransform(const XFORM* xf, DWORD modus) { return ::ModifyWorldTransform(m_hDC, xf, modus); }
-BOOL ZeichenDC::GetWorldTransform(XFORM* xf) const { return ::GetWorldTransform(m_hDC, xf); }
+BOOL ZeichenDC::DPtoLP(POINT* punkte, int anzahl) const {
+    return ::DPtoLP(m_hDC, punkte, anzahl);
+}
+BOOL ZeichenDC::LPtoDP(POINT* punkte, int anzahl) const {
+    return ::LPtoDP(m_hDC, punkte, anzahl);
+}
+BOOL ZeichenDC::DPtoLP(RECT* rc) const {
+    return ::DPtoLP(m_hDC, reinterpret_cast<POINT*>(rc), 2);
+}
+BOOL ZeichenDC::LPtoDP(RECT* rc) const {
+    return ::LPtoDP(m_hDC, reinterpret_cast<POINT*>(rc), 2);
+}
+BOOL ZeichenDC::SetWorldTransform(const XFORM* xf) {
+    return ::SetWorldTransform(m_hDC, xf);
+}
+BOOL ZeichenDC::ModifyWorldTransform(const XFORM* xf, DWORD modus) {
+    return ::ModifyWorldTransform(m_hDC, xf, modus);
+}
+BOOL ZeichenDC::GetWorldTransform(XFORM* xf) const {
+    return ::GetWorldTransform(m_hDC, xf);
+}
 BOOL ZeichenDC::CombineTransform(XFORM* ergebnis, const XFORM* a, const XFORM* b) {
     return ::CombineTransform(ergebnis, a, b);
 }

@@ -21,7 +21,7 @@ namespace Gdiplus {
 class Graphics;
 class Font;
 class Brush;
-}
+} // namespace Gdiplus
 
 class GANTREL_API ZeichenDC {
 public:
@@ -47,7 +47,8 @@ public:
     bool CreateCompatibleDC(HDC dc);
     bool CreateDCW(const wchar_t* treiber, const wchar_t* geraet, const wchar_t* port, const DEVMODEW* dm);
     bool CreateICW(const wchar_t* treiber, const wchar_t* geraet, const wchar_t* port, const DEVMODEW* dm);
-    bool CreateEnhMetaFileW(HDC referenz, const wchar_t* datei, const RECT* grenzen, const wchar_t* beschreibung);
+    bool CreateEnhMetaFileW(HDC referenz, const wchar_t* datei, const RECT* grenzen,
+                            const wchar_t* beschreibung);
     bool DeleteDC();
     int CancelDC();
     HDC ResetDCW(const DEVMODEW* dm);
@@ -220,15 +221,15 @@ public:
     int DrawTextExW(wchar_t* text, int x, int y, UINT format, DRAWTEXTPARAMS* params);
     int DrawTextExW(wchar_t* text, int anzahl, int x, int y, UINT format, DRAWTEXTPARAMS* params);
     int DrawTextRotate(const wchar_t* text, float winkel, int x, int y, UINT format);
-    static void GdipDrawStringRotate(Gdiplus::Graphics* g, Gdiplus::Font* font, Gdiplus::Brush* pinsel, float x,
-                                     float y, float winkel, const wchar_t* text);
+    static void GdipDrawStringRotate(Gdiplus::Graphics* g, Gdiplus::Font* font, Gdiplus::Brush* pinsel,
+                                     float x, float y, float winkel, const wchar_t* text);
     LONG TabbedTextOutW(int x, int y, const wchar_t* text, int anzahl, int anzahlTabs, const INT* tabs,
                         int tabUrsprung);
     BOOL PolyTextOutW(const POLYTEXTW* texte, int anzahl);
     BOOL GrayStringW(LPARAM daten, int anzahl, int x, int y, int breite, int hoehe, HBRUSH pinsel,
                      GRAYSTRINGPROC ausgabe);
-    BOOL DrawStateW(HBRUSH pinsel, DRAWSTATEPROC proc, LPARAM daten, WPARAM wdaten, int x, int y, int cx, int cy,
-                    UINT flags);
+    BOOL DrawStateW(HBRUSH pinsel, DRAWSTATEPROC proc, LPARAM daten, WPARAM wdaten, int x, int y, int cx,
+                    int cy, UINT flags);
     BOOL DrawIcon(int x, int y, HICON icon);
     BOOL DrawIconEx(int x, int y, HICON icon, int cx, int cy, UINT schritt, HBRUSH hintergrund, UINT flags);
     int DrawEscape(int escape, int laenge, const char* daten);
@@ -290,13 +291,16 @@ public:
     BOOL PatBlt(const RECT* ziel, DWORD rop);
     BOOL StretchBlt(int x, int y, int w, int h, HDC quelle, int qx, int qy, int qw, int qh, DWORD rop);
     BOOL StretchBlt(const RECT* ziel, HDC quelle, const RECT* qrc, DWORD rop);
-    BOOL MaskBlt(int x, int y, int w, int h, HDC quelle, int qx, int qy, HBITMAP maske, int mx, int my, DWORD rop);
+    BOOL MaskBlt(int x, int y, int w, int h, HDC quelle, int qx, int qy, HBITMAP maske, int mx, int my,
+                 DWORD rop);
     BOOL MaskBlt(const RECT* ziel, HDC quelle, const POINT* qpt, HBITMAP maske, int mx, int my, DWORD rop);
     BOOL PlgBlt(const POINT* punkte, HDC quelle, int qx, int qy, int w, int h, HBITMAP maske, int mx, int my);
     BOOL PlgBlt(const POINT* punkte, HDC quelle, const RECT* qrc, HBITMAP maske, int mx, int my);
-    BOOL TransparentBlt(int x, int y, int w, int h, HDC quelle, int qx, int qy, int qw, int qh, UINT transparent);
+    BOOL TransparentBlt(int x, int y, int w, int h, HDC quelle, int qx, int qy, int qw, int qh,
+                        UINT transparent);
     BOOL TransparentBlt(const RECT* ziel, HDC quelle, const RECT* qrc, UINT transparent);
-    BOOL AlphaBlend(int x, int y, int w, int h, HDC quelle, int qx, int qy, int qw, int qh, BLENDFUNCTION blend);
+    BOOL AlphaBlend(int x, int y, int w, int h, HDC quelle, int qx, int qy, int qw, int qh,
+                    BLENDFUNCTION blend);
     BOOL AlphaBlend(const RECT* ziel, HDC quelle, const RECT* qrc, BLENDFUNCTION blend);
     int SetDIBitsToDevice(int x, int y, DWORD w, DWORD h, int qx, int qy, UINT startZeile, UINT zeilen,
                           const void* bits, const BITMAPINFO* bmi, UINT farben);
@@ -304,9 +308,10 @@ public:
                           const BITMAPINFO* bmi, UINT farben);
     int StretchDIBits(int x, int y, int w, int h, int qx, int qy, int qw, int qh, const void* bits,
                       const BITMAPINFO* bmi, UINT verwendung, DWORD rop);
-    int StretchDIBits(const RECT* ziel, const RECT* qrc, const void* bits, const BITMAPINFO* bmi, UINT verwendung,
-                      DWORD rop);
-    int GetDIBits(HBITMAP bitmap, UINT start, UINT zeilen, void* bits, BITMAPINFO* bmi, UINT verwendung) const;
+    int StretchDIBits(const RECT* ziel, const RECT* qrc, const void* bits, const BITMAPINFO* bmi,
+                      UINT verwendung, DWORD rop);
+    int GetDIBits(HBITMAP bitmap, UINT start, UINT zeilen, void* bits, BITMAPINFO* bmi,
+                  UINT verwendung) const;
     int SetDIBits(HBITMAP bitmap, UINT start, UINT zeilen, const void* bits, const BITMAPINFO* bmi,
                   UINT verwendung);
     UINT GetDIBColorTable(UINT start, UINT anzahl, RGBQUAD* farben) const;
@@ -338,7 +343,8 @@ public:
     BOOL PtVisible(int x, int y) const;
     BOOL RectVisible(const RECT* rc) const;
     BOOL RectVisible(KvRect& rc) const;
-    BOOL ScrollDC(int dx, int dy, const RECT* rollen, const RECT* clip, HRGN aktualisieren, RECT* aktualisiert);
+    BOOL ScrollDC(int dx, int dy, const RECT* rollen, const RECT* clip, HRGN aktualisieren,
+                  RECT* aktualisiert);
     UINT SetBoundsRect(const RECT* rc, UINT flags);
     UINT GetBoundsRect(RECT* rc, UINT flags) const;
 
@@ -399,8 +405,8 @@ public:
     int SetAbortProc(ABORTPROC proc);
     int Escape(int escape, int laenge, const char* ein, void* aus);
     int ExtEscape(int escape, int laengeEin, const char* ein, int laengeAus, char* aus);
-    static int DeviceCapabilitiesW(const wchar_t* geraet, const wchar_t* port, WORD faehigkeit, wchar_t* ausgabe,
-                                   const DEVMODEW* dm);
+    static int DeviceCapabilitiesW(const wchar_t* geraet, const wchar_t* port, WORD faehigkeit,
+                                   wchar_t* ausgabe, const DEVMODEW* dm);
     static LONG ChangeDisplaySettingsW(DEVMODEW* dm, DWORD flags);
     static BOOL EnumDisplayDevicesW(const wchar_t* geraet, DWORD nummer, DISPLAY_DEVICEW* dd, DWORD flags);
     static BOOL EnumDisplaySettingsW(const wchar_t* geraet, DWORD modus, DEVMODEW* dm);

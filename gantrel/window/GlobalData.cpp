@@ -3,7 +3,9 @@
 struct gD ProgrammData;
 struct gD& gD = ProgrammData;
 
-struct gD* KvXGetGlobalData() { return &ProgrammData; }
+struct gD* KvXGetGlobalData() {
+    return &ProgrammData;
+}
 
 UINT e_IdColorOkString = ::RegisterWindowMessageW(L"commdlg_ColorOK");
 UINT e_IdFileOkString = ::RegisterWindowMessageW(L"commdlg_FileNameOK");
@@ -17,7 +19,9 @@ namespace {
 KvListe<KvXGdiObjekt*> g_StockObjekte;
 } // namespace
 
-KvListe<KvXGdiObjekt*>& KvXGetStockObjektListe() { return g_StockObjekte; }
+KvListe<KvXGdiObjekt*>& KvXGetStockObjektListe() {
+    return g_StockObjekte;
+}
 
 void KvXLoescheStockObjekte() {
     _LISTPOS* pos = g_StockObjekte.getStartPosition();
@@ -68,9 +72,9 @@ bool KvXErzeugeStandardFonts() {
     gD.fontVerdana.DeleteObject();
     gD.fontTahomaPunkt.DeleteObject();
 
-    bool ok = gD.fontTahoma.CreateFontW(12, 0, 0, 0, FW_NORMAL, FALSE, TRUE, FALSE, static_cast<DWORD>(zeichensatz),
-                                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                        DEFAULT_PITCH | FF_DONTCARE, L"Tahoma");
+    bool ok = gD.fontTahoma.CreateFontW(
+        12, 0, 0, 0, FW_NORMAL, FALSE, TRUE, FALSE, static_cast<DWORD>(zeichensatz), OUT_DEFAULT_PRECIS,
+        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Tahoma");
     ok = gD.fontVerdana270.CreateFontHoehe(12, L"Verdana", nullptr, FW_NORMAL, 270, 270, 0) && ok;
     ok = gD.fontVerdana.CreateFontHoehe(12, L"Verdana", nullptr, FW_NORMAL, 0, 0, 0) && ok;
     ok = gD.fontTahomaPunkt.CreateFontHoehe(12, L"Tahoma", nullptr, FW_NORMAL, 0, 0, 0) && ok;

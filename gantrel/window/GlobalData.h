@@ -47,10 +47,10 @@ struct gD {
     long long nSystemFonts = 0;
     KvArray<KvXSI> SystemFonts{20};
 
-    KvXFont fontTahoma;          // Tahoma, 12 logische Einheiten, unterstrichen
-    KvXFont fontVerdana270;      // Verdana 12 pt, um 270 Grad gedreht
-    KvXFont fontVerdana;         // Verdana 12 pt
-    KvXFont fontTahomaPunkt;     // Tahoma 12 pt
+    KvXFont fontTahoma;      // Tahoma, 12 logische Einheiten, unterstrichen
+    KvXFont fontVerdana270;  // Verdana 12 pt, um 270 Grad gedreht
+    KvXFont fontVerdana;     // Verdana 12 pt
+    KvXFont fontTahomaPunkt; // Tahoma 12 pt
 
     bool bBufferedPaint = false;
     bool bComInitialized = false;

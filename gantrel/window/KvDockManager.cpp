@@ -67,8 +67,10 @@ void KvDockManager::DeleteEintrag(CFenster* fenster) {
         AndockFenster* eintrag = m_DockListe.getVorwaerts(pos);
         if (eintrag && eintrag->m_pFenster == fenster) {
             m_DockListe.DeleteEintrag(aktuell);
-            if (IstGeteilt(eintrag)) m_Geteilt.DeleteEintrag(eintrag);
-            else delete eintrag;
+            if (IstGeteilt(eintrag))
+                m_Geteilt.DeleteEintrag(eintrag);
+            else
+                delete eintrag;
             return;
         }
     }
@@ -83,8 +85,14 @@ AndockFenster* KvDockManager::GetEintrag(CFenster* fenster) {
     return nullptr;
 }
 
-_LISTPOS* KvDockManager::GetStartPosition() const { return m_DockListe.getStartPosition(); }
+_LISTPOS* KvDockManager::GetStartPosition() const {
+    return m_DockListe.getStartPosition();
+}
 
-AndockFenster* KvDockManager::GetNextEintrag(_LISTPOS*& pos) { return m_DockListe.getVorwaerts(pos); }
+AndockFenster* KvDockManager::GetNextEintrag(_LISTPOS*& pos) {
+    return m_DockListe.getVorwaerts(pos);
+}
 
-unsigned long long KvDockManager::GetAnzahlDocks() const { return m_DockListe.getAnzahlEintraege(); }
+unsigned long long KvDockManager::GetAnzahlDocks() const {
+    return m_DockListe.getAnzahlEintraege();
+}

@@ -12,12 +12,12 @@ class KvFrameFenster;
 class KvRahmen;
 
 struct GANTREL_API AndockFenster {
-    KvRect m_DockRect;                  // Streifen des Fensters: x, y, Breite, Höhe
-    KvRect m_RahmenRect;                // Größenleiste: x, y, Breite, Höhe
-    CFenster* m_pFenster = nullptr;     // nicht besessen
+    KvRect m_DockRect;              // Streifen des Fensters: x, y, Breite, Höhe
+    KvRect m_RahmenRect;            // Größenleiste: x, y, Breite, Höhe
+    CFenster* m_pFenster = nullptr; // nicht besessen
     KvFrameFenster* m_pFrame = nullptr;
-    KvRahmen* m_pRahmen = nullptr;      // gehört dem Rahmen des Eintrags
-    unsigned int m_nSeite = 0;          // 1 links, 2 rechts, 3 oben, 4 unten
+    KvRahmen* m_pRahmen = nullptr; // gehört dem Rahmen des Eintrags
+    unsigned int m_nSeite = 0;     // 1 links, 2 rechts, 3 oben, 4 unten
 };
 
 class GANTREL_API KvDockManager {
@@ -46,5 +46,5 @@ private:
     bool IstGeteilt(AndockFenster* eintrag) const;
     void UebernimmGeteilt(const KvDockManager& quelle);
 
-    KvListe<AndockFenster*> m_Geteilt;   // Einträge einer anderen Liste, die wir nicht löschen
+    KvListe<AndockFenster*> m_Geteilt; // Einträge einer anderen Liste, die wir nicht löschen
 };

@@ -13,12 +13,13 @@ public:
         BITMAPINFO bi{};
         bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
         bi.bmiHeader.biWidth = breite;
-        bi.bmiHeader.biHeight = -hoehe;   // oben beginnend
+        bi.bmiHeader.biHeight = -hoehe; // oben beginnend
         bi.bmiHeader.biPlanes = 1;
         bi.bmiHeader.biBitCount = 32;
         bi.bmiHeader.biCompression = BI_RGB;
         m_Dc = CreateCompatibleDC(nullptr);
-        m_Bitmap = CreateDIBSection(m_Dc, &bi, DIB_RGB_COLORS, reinterpret_cast<void**>(&m_Pixel), nullptr, 0);
+        m_Bitmap =
+            CreateDIBSection(m_Dc, &bi, DIB_RGB_COLORS, reinterpret_cast<void**>(&m_Pixel), nullptr, 0);
         m_Alt = SelectObject(m_Dc, m_Bitmap);
         Fuelle(grund);
     }
@@ -66,6 +67,8 @@ private:
 };
 
 // Lebt das GDI-Objekt (oder der DC) noch?
-inline bool Lebt(HGDIOBJ h) { return h && GetObjectType(h) != 0; }
+inline bool Lebt(HGDIOBJ h) {
+    return h && GetObjectType(h) != 0;
+}
 
 } // namespace kvtest

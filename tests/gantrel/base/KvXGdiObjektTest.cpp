@@ -74,7 +74,7 @@ TEST(KvXGdiObjekt, KopienUndHandlesBesitzenNicht) {
     }
     EXPECT_TRUE(Lebt(font));
 
-    {   // Ein besitzender Wrapper ignoriert ein zugewiesenes Handle; ein leerer hängt es an.
+    { // Ein besitzender Wrapper ignoriert ein zugewiesenes Handle; ein leerer hängt es an.
         KvXFont eigen;
         ASSERT_TRUE(eigen.CreateFontHoehe(10, L"Tahoma", nullptr, 400, 0, 0, 0));
         HFONT vorher = eigen;
@@ -89,7 +89,7 @@ TEST(KvXGdiObjekt, KopienUndHandlesBesitzenNicht) {
     }
     EXPECT_TRUE(Lebt(font));
 
-    {   // Kopierzuweisung auf einen besitzenden Wrapper: dessen eigenes Objekt wird nicht verloren.
+    { // Kopierzuweisung auf einen besitzenden Wrapper: dessen eigenes Objekt wird nicht verloren.
         KvXBrush a(RGB(1, 1, 1)), b(RGB(2, 2, 2));
         HBRUSH altA = a;
         a = b;
@@ -212,7 +212,10 @@ TEST(KvXGdiObjekt, PaletteRegionBitmap) {
 
     KvXPalette leer;
     EXPECT_EQ(leer.GetAnzahlPaletteneintraege(), 0);
-    struct { LOGPALETTE lp; PALETTEENTRY mehr[2]; } daten{};
+    struct {
+        LOGPALETTE lp;
+        PALETTEENTRY mehr[2];
+    } daten{};
     daten.lp.palVersion = 0x300;
     daten.lp.palNumEntries = 3;
     KvXPalette pal;
@@ -243,9 +246,12 @@ TEST(KvXGdiObjekt, PaletteRegionBitmap) {
 }
 
 TEST(KvXGdiObjekt, HuellenFuerFremdeHandles) {
-    struct Fall { int stock; const char* typ; };
-    const Fall faelle[] = {{WHITE_PEN, "Pen"}, {WHITE_BRUSH, "Brush"}, {SYSTEM_FONT, "Font"},
-                           {DEFAULT_PALETTE, "Palette"}};
+    struct Fall {
+        int stock;
+        const char* typ;
+    };
+    const Fall faelle[] = {
+        {WHITE_PEN, "Pen"}, {WHITE_BRUSH, "Brush"}, {SYSTEM_FONT, "Font"}, {DEFAULT_PALETTE, "Palette"}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.typ);
         KvXGdiObjekt* h = KvXGdiObjekt::ErzeugeHuelle(GetStockObject(f.stock));

@@ -48,9 +48,14 @@ TEST(KvXSI, SchriftlisteWirdEinmalGefuellt) {
 }
 
 TEST(KvXSI, EingerichteteSchriftenMitZeichensatz) {
-    struct Fall { const wchar_t* name; BYTE zeichensatz; };
-    const Fall faelle[] = {{L"Tahoma", ANSI_CHARSET}, {L"Liberation Sans", ANSI_CHARSET},
-                           {L"DejaVu Sans", ANSI_CHARSET}, {L"Marlett", SYMBOL_CHARSET}};
+    struct Fall {
+        const wchar_t* name;
+        BYTE zeichensatz;
+    };
+    const Fall faelle[] = {{L"Tahoma", ANSI_CHARSET},
+                           {L"Liberation Sans", ANSI_CHARSET},
+                           {L"DejaVu Sans", ANSI_CHARSET},
+                           {L"Marlett", SYMBOL_CHARSET}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(kvtest::Utf8(f.name));
         KvXSI* si = KvXGetSystemFontInfo(f.name);
@@ -116,9 +121,12 @@ TEST(KvXSI, RundesRechteck) {
 
     // Radius 0: ein Rechteck, dessen Kanten eine Einheit über die Ecken hinausragen.
     EXPECT_EQ(KvXDrawRoundRectangle(&g, rc, 0, &stift), 1);
-    struct Fall { int x, y; bool schwarz; };
-    const Fall faelle[] = {{20, 10, true}, {9, 10, true},   {31, 10, true}, {30, 20, true}, {30, 9, true},
-                           {20, 25, true}, {10, 26, true},  {20, 20, false}, {8, 10, false}, {33, 25, false}};
+    struct Fall {
+        int x, y;
+        bool schwarz;
+    };
+    const Fall faelle[] = {{20, 10, true}, {9, 10, true},  {31, 10, true},  {30, 20, true}, {30, 9, true},
+                           {20, 25, true}, {10, 26, true}, {20, 20, false}, {8, 10, false}, {33, 25, false}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.x << "," << f.y);
         bild.GetPixel(f.x, f.y, &c);
@@ -138,7 +146,8 @@ TEST(KvXSI, AlphaNurImAlphabyte) {
     GdiPlus gdip;
     Gdiplus::Bitmap bild(2, 2, PixelFormat32bppARGB);
     const Gdiplus::ARGB farben[4] = {0xFF102030, 0x80405060, 0x01708090, 0xFFA0B0C0};
-    for (int i = 0; i < 4; ++i) bild.SetPixel(i % 2, i / 2, Gdiplus::Color(farben[i]));
+    for (int i = 0; i < 4; ++i)
+        bild.SetPixel(i % 2, i / 2, Gdiplus::Color(farben[i]));
 
     KvXMakeBitmapTransparent(&bild, 0);
     KvXMakeBitmapTransparent(static_cast<Gdiplus::Bitmap*>(nullptr), 0);
@@ -177,11 +186,15 @@ TEST(KvXSI, BildHalbDurchsichtigZeichnen) {
 
 TEST(KvXSI, GdipFontMitErsatzfamilie) {
     GdiPlus gdip;
-    struct Fall { const wchar_t* name; bool gleicherName; };
+    struct Fall {
+        const wchar_t* name;
+        bool gleicherName;
+    };
     const Fall faelle[] = {{L"Tahoma", true}, {L"Gibt es nicht", false}, {nullptr, false}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name ? kvtest::Utf8(f.name) : "null");
-        std::unique_ptr<Gdiplus::Font> font = KvXGdipFont(f.name, 14, Gdiplus::FontStyleBold, Gdiplus::UnitPixel);
+        std::unique_ptr<Gdiplus::Font> font =
+            KvXGdipFont(f.name, 14, Gdiplus::FontStyleBold, Gdiplus::UnitPixel);
         ASSERT_TRUE(font);
         ASSERT_TRUE(font->IsAvailable());
         EXPECT_EQ(font->GetSize(), 14.0f);

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-using kvtest::Leinwand;
 using kvtest::Lebt;
+using kvtest::Leinwand;
 
 namespace {
 
@@ -84,7 +84,7 @@ TEST(FensterDCs, UngueltigeFensterBleibenLeer) {
     EXPECT_GT(bildschirm.GetDeviceCaps(HORZRES), 0);
     bildschirm.ReleaseDC();
     EXPECT_EQ(bildschirm.GetSafeDC(), nullptr);
-    bildschirm.ReleaseDC();   // ein zweites Mal tut nichts
+    bildschirm.ReleaseDC(); // ein zweites Mal tut nichts
 }
 
 TEST(MemZeichenDC, LeererBereichBleibtLeer) {
@@ -138,14 +138,14 @@ TEST(MemZeichenDC, AbschneidenBeimZurueckkopieren) {
     ZeichenDC z(ziel.Dc());
 
     ziel.Fuelle(Blau);
-    {   // Ganz weggeschnitten: nichts wird kopiert.
+    { // Ganz weggeschnitten: nichts wird kopiert.
         MemZeichenDC mem(&z, RECT{0, 0, 100, 50});
         mem.FillRect(0, 0, 100, 50, Rot);
         mem.IntersectClipRect(0, 0, 0, 0);
     }
     EXPECT_EQ(ziel.ZaehleAndere(0, 0, 100, 50, Blau), 0);
 
-    {   // Zusammengesetzte Region, deren Box nicht bei 0 beginnt: das Bild darf nicht verrutschen.
+    { // Zusammengesetzte Region, deren Box nicht bei 0 beginnt: das Bild darf nicht verrutschen.
         MemZeichenDC mem(&z, RECT{0, 0, 100, 50});
         mem.ExcludeClipRect(0, 0, 10, 50);
         mem.ExcludeClipRect(40, 20, 50, 30);
@@ -167,7 +167,7 @@ TEST(MemZeichenDC, BereichAbseitsDesUrsprungsInZielkoordinaten) {
         MemZeichenDC mem(&z, RECT{100, 50, 180, 90});
         EXPECT_EQ(mem.GetPixel(150, 80), Gruen);
         mem.FillRect(110, 60, 120, 70, Rot);
-        mem.FillRect(0, 0, 100, 50, Rot);   // außerhalb des Bereichs: bleibt ohne Wirkung
+        mem.FillRect(0, 0, 100, 50, Rot); // außerhalb des Bereichs: bleibt ohne Wirkung
     }
     EXPECT_EQ(ziel.ZaehleAndere(110, 60, 120, 70, Rot), 0);
     EXPECT_EQ(ziel.Pixel(109, 60), Blau);
@@ -204,7 +204,7 @@ LRESULT CALLBACK SzenenProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
     PaintDC paint(h);
     RECT client{};
     GetClientRect(h, &client);
-    MemZeichenDC mem(paint, client);   // wie in jeder Ansicht: der PaintDC als Wert
+    MemZeichenDC mem(paint, client); // wie in jeder Ansicht: der PaintDC als Wert
     mem.FillRect(&client, RGB(240, 240, 240));
     TRIVERTEX ecken[2] = {{0, 0, 0xFF00, 0x8000, 0, 0}, {client.right, 30, 0, 0x4000, 0xFF00, 0}};
     GRADIENT_RECT teil{0, 1};

@@ -11,8 +11,8 @@
 
 #include <cmath>
 
-using kvtest::Leinwand;
 using kvtest::Lebt;
+using kvtest::Leinwand;
 
 namespace {
 
@@ -54,7 +54,7 @@ private:
 
 TEST(ZeichenDC, BesitzUndAnhaengen) {
     Leinwand l(10, 10);
-    {   // Nullquelle: leer, Abbau tut nichts.
+    { // Nullquelle: leer, Abbau tut nichts.
         ZeichenDC leer(static_cast<ZeichenDC*>(nullptr));
         EXPECT_EQ(leer.GetSafeDC(), nullptr);
         EXPECT_EQ(leer.GetAttributDC(), nullptr);
@@ -69,7 +69,10 @@ TEST(ZeichenDC, BesitzUndAnhaengen) {
         EXPECT_EQ(dc.GetAttributDC(), eigen);
 
         // Eine Kopie besitzt nicht: ihr Abbau lässt den DC leben.
-        { ZeichenDC kopie(dc); EXPECT_TRUE(kopie.IsAttached()); }
+        {
+            ZeichenDC kopie(dc);
+            EXPECT_TRUE(kopie.IsAttached());
+        }
         EXPECT_TRUE(Lebt(eigen));
 
         // Anhängen an einen besitzenden Wrapper ändert nichts, zweites Erzeugen wird abgelehnt.
@@ -83,7 +86,7 @@ TEST(ZeichenDC, BesitzUndAnhaengen) {
     }
     EXPECT_FALSE(Lebt(eigen)) << "der eigene DC wird beim Abbau gelöscht";
 
-    {   // Angehängt: DeleteDC lehnt ab, Abbau lässt den fremden DC leben.
+    { // Angehängt: DeleteDC lehnt ab, Abbau lässt den fremden DC leben.
         ZeichenDC dc(l.Dc());
         EXPECT_TRUE(dc.IsAttached());
         EXPECT_FALSE(dc.DeleteDC());
@@ -92,7 +95,7 @@ TEST(ZeichenDC, BesitzUndAnhaengen) {
     }
     EXPECT_TRUE(Lebt(l.Dc()));
 
-    {   // Kopierzuweisung auf einen besitzenden Wrapper: sein eigener DC geht nicht verloren.
+    { // Kopierzuweisung auf einen besitzenden Wrapper: sein eigener DC geht nicht verloren.
         ZeichenDC eigen;
         ASSERT_TRUE(eigen.CreateCompatibleDC(nullptr));
         HDC alt = eigen.GetSafeDC();
@@ -254,7 +257,10 @@ TEST(ZeichenDC, MetadateiAufnehmenUndAbspielen) {
     // Eine Kopie eines aufnehmenden Wrappers beendet dessen Aufnahme nicht.
     ZeichenDC aufnahme;
     ASSERT_TRUE(aufnahme.CreateEnhMetaFileW(l.Dc(), nullptr, nullptr, nullptr));
-    { ZeichenDC kopie(aufnahme); kopie.FillRect(0, 0, 10, 10, Blau); }
+    {
+        ZeichenDC kopie(aufnahme);
+        kopie.FillRect(0, 0, 10, 10, Blau);
+    }
     aufnahme.FillRect(5, 5, 10, 10, Gruen);
     HENHMETAFILE zwei = aufnahme.CloseEnhMetaFile();
     ASSERT_NE(zwei, nullptr);
@@ -296,14 +302,17 @@ TEST(ZeichenDC, Draw3DRectFaerbtKanten) {
     ZeichenDC dc(l.Dc());
     const COLORREF c1 = RGB(10, 20, 30), c2 = RGB(200, 100, 50);
     dc.Draw3DRect(0, 0, 10, 10, c1, c2);
-    struct Fall { int x, y; COLORREF farbe; };
-    const Fall faelle[] = {{9, 9, c2}, {9, 1, c2}, {1, 9, c2}, {0, 0, c1}, {8, 8, c1},
-                           {9, 0, Weiss}, {0, 9, Weiss}, {10, 10, Weiss}};
+    struct Fall {
+        int x, y;
+        COLORREF farbe;
+    };
+    const Fall faelle[] = {{9, 9, c2}, {9, 1, c2},    {1, 9, c2},    {0, 0, c1},
+                           {8, 8, c1}, {9, 0, Weiss}, {0, 9, Weiss}, {10, 10, Weiss}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.x << "," << f.y);
         EXPECT_EQ(l.Pixel(f.x, f.y), f.farbe);
     }
-    dc.Draw3DRect(nullptr, c1, c2);   // zeichnet nichts, stürzt nicht
+    dc.Draw3DRect(nullptr, c1, c2); // zeichnet nichts, stürzt nicht
 }
 
 TEST(ZeichenDC, FillRectMitFarbeStelltPinselZurueck) {
@@ -334,7 +343,9 @@ TEST(ZeichenDC, FillRectMitFarbeStelltPinselZurueck) {
 // Wine zählt GDI-Objekte nicht (GetGuiResources liefert 0): die Aufnahme als Metadatei zeigt, dass
 // jeder angelegte Pinsel wieder gelöscht und der alte zurückgewählt wird.
 TEST(ZeichenDC, TemporaerePinselWerdenGeloescht) {
-    struct Zaehler { int angelegt = 0, geloescht = 0; };
+    struct Zaehler {
+        int angelegt = 0, geloescht = 0;
+    };
     Leinwand l(4, 4);
     ZeichenDC dc;
     ASSERT_TRUE(dc.CreateEnhMetaFileW(l.Dc(), nullptr, nullptr, nullptr));
@@ -502,7 +513,7 @@ TEST(ZeichenDC, DrawTextRotateDrehtUmDenPunktUndRaeumtAuf) {
     dc.SelectFont(&font);
     dc.SetTextColor(RGB(0, 0, 0));
     dc.SetBkMode(TRANSPARENT);
-    dc.SaveDC();   // diese Ebene vergisst DrawTextRotate
+    dc.SaveDC(); // diese Ebene vergisst DrawTextRotate
 
     EXPECT_EQ(dc.DrawTextRotate(L"WWWWWW", 90.0f, 100, 100, 0), 0);
     RECT t = Tinte(l);
@@ -551,11 +562,11 @@ TEST(ZeichenDC, DruckerseiteInBildschirmpunkten) {
     pd.Flags = PD_RETURNDEFAULT | PD_RETURNDC;
     ASSERT_TRUE(PrintDlgW(&pd)) << "die Testumgebung hat einen Standarddrucker";
     {
-        ZeichenDC drucker(pd.hDC);   // so baut die Druckschleife ihren Wrapper
+        ZeichenDC drucker(pd.hDC); // so baut die Druckschleife ihren Wrapper
         drucker.SetPrinting(true);
         EXPECT_TRUE(drucker.IsPrinting());
         Leinwand bildschirm(1, 1);
-        drucker.SetAttributDC(bildschirm.Dc());   // gemessen wird trotzdem am Ausgabe-DC
+        drucker.SetAttributDC(bildschirm.Dc()); // gemessen wird trotzdem am Ausgabe-DC
 
         KvRect rc(5, 5, 5, 5);
         drucker.DCGroessetoClient(rc);
@@ -565,7 +576,8 @@ TEST(ZeichenDC, DruckerseiteInBildschirmpunkten) {
         EXPECT_EQ(rc.left, 0);
         EXPECT_EQ(rc.top, 0);
         EXPECT_EQ(rc.right, static_cast<LONG>(std::lround(breite * 96.0 / dpi)));
-        EXPECT_EQ(rc.bottom, static_cast<LONG>(std::lround(hoehe * 96.0 / GetDeviceCaps(pd.hDC, LOGPIXELSY))));
+        EXPECT_EQ(rc.bottom,
+                  static_cast<LONG>(std::lround(hoehe * 96.0 / GetDeviceCaps(pd.hDC, LOGPIXELSY))));
     }
     DeleteDC(pd.hDC);
     if (pd.hDevMode) GlobalFree(pd.hDevMode);

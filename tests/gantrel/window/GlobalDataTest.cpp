@@ -16,7 +16,10 @@ TEST(GlobalData, DatensatzUndModul) {
 }
 
 TEST(GlobalData, RegistrierteMeldungen) {
-    struct Fall { const UINT& nummer; const wchar_t* name; };
+    struct Fall {
+        const UINT& nummer;
+        const wchar_t* name;
+    };
     const Fall faelle[] = {{e_IdColorOkString, L"commdlg_ColorOK"},
                            {e_IdFileOkString, L"commdlg_FileNameOK"},
                            {e_IdFindMsgString, L"commdlg_FindReplace"},
@@ -35,7 +38,8 @@ TEST(GlobalData, SystemdatenUndFarben) {
     GetSystemInfo(&si);
     EXPECT_EQ(gD.dwPageSize, si.dwPageSize);
     EXPECT_EQ(gD.dwNumberOfProcessors, si.dwNumberOfProcessors);
-    EXPECT_EQ(gD.lpMaximumApplicationAddress, reinterpret_cast<unsigned long long>(si.lpMaximumApplicationAddress));
+    EXPECT_EQ(gD.lpMaximumApplicationAddress,
+              reinterpret_cast<unsigned long long>(si.lpMaximumApplicationAddress));
 
     KvXLiesSystemFarben();
     EXPECT_EQ(gD.crDockingBk, GetSysColor(COLOR_BTNFACE));
@@ -46,7 +50,13 @@ TEST(GlobalData, SystemdatenUndFarben) {
 
 TEST(GlobalData, StandardFonts) {
     ASSERT_TRUE(KvXErzeugeStandardFonts());
-    struct Fall { KvXFont& font; const wchar_t* name; LONG hoehe; LONG drehung; BYTE unterstrichen; };
+    struct Fall {
+        KvXFont& font;
+        const wchar_t* name;
+        LONG hoehe;
+        LONG drehung;
+        BYTE unterstrichen;
+    };
     const Fall faelle[] = {{gD.fontTahoma, L"Tahoma", 12, 0, 1},
                            {gD.fontVerdana270, L"Verdana", 16, 2700, 0},
                            {gD.fontVerdana, L"Verdana", 16, 0, 0},
@@ -68,6 +78,7 @@ TEST(GlobalData, StandardFonts) {
     }
     // Ein zweiter Aufruf ersetzt die Fonts und gibt die alten frei.
     ASSERT_TRUE(KvXErzeugeStandardFonts());
-    for (HFONT h : alt) EXPECT_FALSE(kvtest::Lebt(h));
+    for (HFONT h : alt)
+        EXPECT_FALSE(kvtest::Lebt(h));
     EXPECT_TRUE(kvtest::Lebt(gD.fontTahoma.GetSafeHandle()));
 }

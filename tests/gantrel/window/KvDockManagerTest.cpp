@@ -6,7 +6,9 @@
 
 namespace {
 // Nur als Schlüssel: der Manager fasst die Fenster nie an.
-CFenster* Fenster(int n) { return reinterpret_cast<CFenster*>(static_cast<uintptr_t>(0x1000 + n * 16)); }
+CFenster* Fenster(int n) {
+    return reinterpret_cast<CFenster*>(static_cast<uintptr_t>(0x1000 + n * 16));
+}
 } // namespace
 
 TEST(KvDockManager, EintraegeAnlegenFindenLoeschen) {
@@ -35,7 +37,8 @@ TEST(KvDockManager, EintraegeAnlegenFindenLoeschen) {
     // Durchlaufen in der Reihenfolge des Andockens.
     unsigned seiten[2] = {};
     int n = 0;
-    for (_LISTPOS* pos = m.GetStartPosition(); pos;) seiten[n++] = m.GetNextEintrag(pos)->m_nSeite;
+    for (_LISTPOS* pos = m.GetStartPosition(); pos;)
+        seiten[n++] = m.GetNextEintrag(pos)->m_nSeite;
     EXPECT_EQ(n, 2);
     EXPECT_EQ(seiten[0], 1u);
     EXPECT_EQ(seiten[1], 3u);
@@ -70,7 +73,9 @@ TEST(KvDockManager, KopieTeiltEintraegeOhneSieZuLoeschen) {
 TEST(KvDockManagerTod, WeiterlesenInLeererListeBeendetDasProgramm) {
     KvDockManager m;
     _LISTPOS* pos = nullptr;
-    EXPECT_EXIT(m.GetNextEintrag(pos), ::testing::ExitedWithCode(3), "\\[Dialog\\] Fehler: Liste nicht installiert");
+    EXPECT_EXIT(m.GetNextEintrag(pos), ::testing::ExitedWithCode(3),
+                "\\[Dialog\\] Fehler: Liste nicht installiert");
     m.Add();
-    EXPECT_EXIT(m.GetNextEintrag(pos), ::testing::ExitedWithCode(3), "\\[Dialog\\] Fehler: Position ist Null");
+    EXPECT_EXIT(m.GetNextEintrag(pos), ::testing::ExitedWithCode(3),
+                "\\[Dialog\\] Fehler: Position ist Null");
 }
