@@ -243,6 +243,15 @@ TEST(KvXGdiObjekt, PaletteRegionBitmap) {
     unsigned char bits[16] = {};
     ASSERT_EQ(halbtonBild.GetBitmapBits(sizeof(bits), bits), 16);
     EXPECT_EQ(bits[0] ^ bits[2], 0xFF) << "Reihen wechseln zwischen 0xAA und 0x55";
+    EXPECT_FALSE(halbtonBild.LoadBitmapW(MAKEINTRESOURCEW(104), gD.hDllModule));
+
+    KvXBitmap gestreckt;
+    ASSERT_TRUE(gestreckt.LoadImageW(MAKEINTRESOURCEW(104), 16, 16, LR_DEFAULTCOLOR, gD.hDllModule));
+    ASSERT_TRUE(gestreckt.GetBitmap(&bm));
+    EXPECT_EQ(bm.bmWidth, 16);
+    KvXBitmap fehlt;
+    EXPECT_FALSE(fehlt.LoadImageW(MAKEINTRESOURCEW(9999), 0, 0, 0, gD.hDllModule));
+    EXPECT_EQ(fehlt.GetSafeHandle(), nullptr);
 }
 
 TEST(KvXGdiObjekt, HuellenFuerFremdeHandles) {

@@ -100,6 +100,22 @@ TEST(MemZeichenDC, LeererBereichBleibtLeer) {
     EXPECT_EQ(ziel.ZaehleAndere(0, 0, 20, 20, Weiss), 0);
 }
 
+TEST(MemZeichenDC, OhneBitmapWirdNichtsKopiert) {
+    Leinwand ziel(20, 20, Blau);
+    ZeichenDC z(ziel.Dc());
+    HDC memDc = nullptr;
+    {
+        // So groß, dass es keine Bitmap dafür gibt: es bleibt beim nackten Speicher-DC.
+        MemZeichenDC mem(&z, RECT{0, 0, 0x7FFFFFF, 0x7FFFFFF});
+        memDc = mem.GetSafeDC();
+        ASSERT_NE(memDc, nullptr);
+        EXPECT_EQ(mem.GetBitmap(), nullptr);
+        mem.FillRect(0, 0, 20, 20, Rot);
+    }
+    EXPECT_EQ(ziel.ZaehleAndere(0, 0, 20, 20, Blau), 0);
+    EXPECT_FALSE(Lebt(memDc));
+}
+
 TEST(MemZeichenDC, SpeicherbitmapKopiertBeimAbbau) {
     Leinwand ziel(200, 100);
     MaleAltesBild(ziel);
