@@ -214,6 +214,9 @@ TEST(MemZeichenDC, GepuffertesZeichnen) {
 
 namespace {
 
+// Ob das letzte WM_PAINT über einen Puffer ging.
+bool g_ZuletztGepuffert = false;
+
 LRESULT CALLBACK SzenenProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
     if (msg == WM_ERASEBKGND) return 1;
     if (msg != WM_PAINT) return DefWindowProcW(h, msg, w, l);
@@ -221,6 +224,7 @@ LRESULT CALLBACK SzenenProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
     RECT client{};
     GetClientRect(h, &client);
     MemZeichenDC mem(paint, client); // wie in jeder Ansicht: der PaintDC als Wert
+    g_ZuletztGepuffert = mem.IsGepuffert();
     mem.FillRect(&client, RGB(240, 240, 240));
     TRIVERTEX ecken[2] = {{0, 0, 0xFF00, 0x8000, 0, 0}, {client.right, 30, 0, 0x4000, 0xFF00, 0}};
     GRADIENT_RECT teil{0, 1};
@@ -258,10 +262,12 @@ TEST(MemZeichenDC, BeideWegeZeichnenImFensterDasselbeBild) {
 
     Leinwand ohne(200, 120, Weiss), mit(200, 120, Weiss);
     HoleBild(h, ohne);
+    EXPECT_FALSE(g_ZuletztGepuffert);
     {
         GepuffertesZeichnen puffer;
         ASSERT_TRUE(puffer.Ok());
         HoleBild(h, mit);
+        EXPECT_TRUE(g_ZuletztGepuffert);
     }
     DestroyWindow(h);
 
