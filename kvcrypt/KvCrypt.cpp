@@ -39,13 +39,18 @@ const unsigned char KvCrypt::NullErsatz = 0xA5;
 namespace {
 
 // Schlüsselposition weiterzählen; hinter Position 512 (dem Nullbyte) geht es bei 1 weiter.
-inline int NaechstePosition(int p) { return p < KvCrypt::SchluesselLaenge ? p + 1 : 1; }
+inline int NaechstePosition(int p) {
+    return p < KvCrypt::SchluesselLaenge ? p + 1 : 1;
+}
 
 } // namespace
 
-KvCrypt::KvCrypt() : Schluessel{}, Hash(0), SBoxSchluessel{}, InvSBox{}, SBoxRunde{}, PasswortGesetzt(false) {}
+KvCrypt::KvCrypt()
+    : Schluessel{}, Hash(0), SBoxSchluessel{}, InvSBox{}, SBoxRunde{}, PasswortGesetzt(false) {}
 
-KvCrypt::KvCrypt(const KvCrypt& andere) : KvCrypt() { *this = andere; }
+KvCrypt::KvCrypt(const KvCrypt& andere) : KvCrypt() {
+    *this = andere;
+}
 
 KvCrypt& KvCrypt::operator=(const KvCrypt& andere) {
     if (this == &andere) return *this;
@@ -58,7 +63,9 @@ KvCrypt& KvCrypt::operator=(const KvCrypt& andere) {
     return *this;
 }
 
-KvCrypt::~KvCrypt() { Wische(); }
+KvCrypt::~KvCrypt() {
+    Wische();
+}
 
 void KvCrypt::Wische() {
     SecureZeroMemory(Schluessel, sizeof(Schluessel));
@@ -86,9 +93,12 @@ bool KvCrypt::TestePasswort(KvStringA& passwort) {
     bool gross = false, klein = false, ziffer = false;
     for (; *text; ++text) {
         char c = *text;
-        if (c >= 'A' && c <= 'Z') gross = true;
-        else if (c >= 'a' && c <= 'z') klein = true;
-        else if (c >= '0' && c <= '9') ziffer = true;
+        if (c >= 'A' && c <= 'Z')
+            gross = true;
+        else if (c >= 'a' && c <= 'z')
+            klein = true;
+        else if (c >= '0' && c <= '9')
+            ziffer = true;
     }
     return gross && klein && ziffer;
 }
@@ -96,7 +106,8 @@ bool KvCrypt::TestePasswort(KvStringA& passwort) {
 bool KvCrypt::ErstelleCryptBlock(unsigned char* block) {
     if (!block || !PasswortGesetzt) return false;
     unsigned char niedrig = static_cast<unsigned char>(Hash & 0xFF);
-    for (int i = 0; i < BlockGroesse; ++i) block[i] = Schluessel[480 + i] ^ niedrig;
+    for (int i = 0; i < BlockGroesse; ++i)
+        block[i] = Schluessel[480 + i] ^ niedrig;
     return true;
 }
 
@@ -115,7 +126,8 @@ bool KvCrypt::ExpandPasswort(KvStringA& passwort) {
 bool KvCrypt::HashRoh(const unsigned char* s, size_t laenge) {
     if (!s || laenge == 0) return false;
     unsigned long long h = 0;
-    for (size_t i = 0; i + 1 < laenge; ++i) h = h + s[i] * (h + s[i + 1]);
+    for (size_t i = 0; i + 1 < laenge; ++i)
+        h = h + s[i] * (h + s[i + 1]);
     Hash = static_cast<long long>(h);
     return true;
 }
@@ -146,7 +158,8 @@ bool KvCrypt::ExpandRoh(const unsigned char* passwort, size_t laenge) {
 
     int s = Schluessel[Schluessel[2] & 15] & 3;
     const unsigned char* basis = &SBOX[0][0];
-    for (int k = 0; k < 256; ++k) SBoxSchluessel[k] = ROL(static_cast<unsigned char>(~basis[k]), s);
+    for (int k = 0; k < 256; ++k)
+        SBoxSchluessel[k] = ROL(static_cast<unsigned char>(~basis[k]), s);
 
     // 256 verschiedene Werte ziehen; die Bits 16 bis 23 des Generators durchlaufen binnen 2^24
     // Schritten jeden Wert, die Schleife endet also sicher.
@@ -155,7 +168,9 @@ bool KvCrypt::ExpandRoh(const unsigned char* passwort, size_t laenge) {
     bool gezogen[256] = {};
     for (int k = 0; k < 256; ++k) {
         int v;
-        do v = zufall.Naechste() % 256; while (gezogen[v]);
+        do {
+            v = zufall.Naechste() % 256;
+        } while (gezogen[v]);
         gezogen[v] = true;
         folge[k] = static_cast<unsigned char>(v);
     }
@@ -165,12 +180,14 @@ bool KvCrypt::ExpandRoh(const unsigned char* passwort, size_t laenge) {
         SBoxSchluessel[folge[k]] = tmp;
     }
     SecureZeroMemory(folge, sizeof(folge));
-    for (int k = 0; k < 256; ++k) InvSBox[SBoxSchluessel[k]] = static_cast<unsigned char>(k);
+    for (int k = 0; k < 256; ++k)
+        InvSBox[SBoxSchluessel[k]] = static_cast<unsigned char>(k);
     return true;
 }
 
 void KvCrypt::BaueInvSBox() {
-    for (int k = 0; k < 256; ++k) InvSBox[SBoxRunde[k]] = static_cast<unsigned char>(k);
+    for (int k = 0; k < 256; ++k)
+        InvSBox[SBoxRunde[k]] = static_cast<unsigned char>(k);
 }
 
 void KvCrypt::CopySBoxen(int n) {
@@ -183,7 +200,8 @@ void KvCrypt::RolSBox(int n) {
     if (n > 0) {
         int schritte = n % 256;
         unsigned char tmp[256];
-        for (int k = 0; k < 256; ++k) tmp[k] = SBoxRunde[(k + schritte) % 256];
+        for (int k = 0; k < 256; ++k)
+            tmp[k] = SBoxRunde[(k + schritte) % 256];
         memcpy(SBoxRunde, tmp, sizeof(tmp));
         SecureZeroMemory(tmp, sizeof(tmp));
     }
@@ -199,12 +217,14 @@ void KvCrypt::RorSBox() {
 
 void KvCrypt::TauschemitSBox(unsigned char* block) {
     if (!block) return;
-    for (int i = 0; i < BlockGroesse; ++i) block[i] = SBoxRunde[block[i]];
+    for (int i = 0; i < BlockGroesse; ++i)
+        block[i] = SBoxRunde[block[i]];
 }
 
 void KvCrypt::TauschemitInvSBox(unsigned char* block) {
     if (!block) return;
-    for (int i = 0; i < BlockGroesse; ++i) block[i] = InvSBox[block[i]];
+    for (int i = 0; i < BlockGroesse; ++i)
+        block[i] = InvSBox[block[i]];
 }
 
 void KvCrypt::LinksXOR(unsigned char* block, int runde) {

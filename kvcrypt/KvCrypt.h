@@ -29,6 +29,7 @@ public:
             m_Zustand = m_Zustand * 214013u + 2531011u;
             return static_cast<int>((m_Zustand >> 16) & 0x7FFF);
         }
+
     private:
         unsigned int m_Zustand;
     };

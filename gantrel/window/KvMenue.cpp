@@ -52,6 +52,7 @@ void KvMenue::Detach() {
         return;
     m_hMenu = nullptr;
     m_bAttached = false;
+    m_bPopup = false;
 }
 
 BOOL KvMenue::CreateMenu() {
@@ -59,6 +60,7 @@ BOOL KvMenue::CreateMenu() {
         return 0;
     m_hMenu = ::CreateMenu();
     m_bAttached = false;
+    m_bPopup = false;
     return m_hMenu != nullptr;
 }
 

@@ -154,10 +154,16 @@ TEST(KvMenue, DetachNurBeiAngehaengtemMenue) {
     EXPECT_EQ(besitzer.GetHandle(), h);
     EXPECT_FALSE(besitzer.IsAttached());
 
-    KvMenue fremd(h);
-    fremd.Detach();
-    EXPECT_EQ(fremd.GetHandle(), nullptr);
-    EXPECT_FALSE(fremd.IsAttached());
+    // Ein geleertes Objekt ist wie neu: ein danach erzeugtes Menü ist eine Leiste, kein Popup.
+    KvMenue kopie(besitzer);
+    ASSERT_TRUE(kopie.IsPopup());
+    kopie.Detach();
+    EXPECT_EQ(kopie.GetHandle(), nullptr);
+    EXPECT_FALSE(kopie.IsAttached());
+    EXPECT_FALSE(kopie.IsPopup());
+    ASSERT_TRUE(kopie.CreateMenu());
+    EXPECT_FALSE(kopie.IsPopup());
+    EXPECT_NE(kopie.GetHandle(), h);
 
     // Ein angehängtes Menü zerstört DestroyMenu nicht, leert aber das Objekt.
     KvMenue angehaengt;

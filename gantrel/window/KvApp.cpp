@@ -1,0 +1,217 @@
+#include "gantrel/window/KvApp.h"
+
+#include "gantrel/base/KvProzess.h"
+#include "gantrel/base/KvXSI.h"
+#include "gantrel/window/CFenster.h"
+#include "gantrel/window/GlobalData.h"
+#include "gantrel/window/KvFensterListe.h"
+
+#include <commctrl.h>
+#include <objbase.h>
+#include <uxtheme.h>
+#include <gdiplus.h>
+
+#if __has_include("gantrel/window/KvFrameFenster.h")
+#include "gantrel/window/KvFrameFenster.h"
+static CFenster* AlsFenster(KvFrameFenster* frame) {
+    return frame;
+}
+#else
+// KvFrameFenster leitet nur von CFenster ab; bis sein Kopf da ist, genügt die Adresse.
+static CFenster* AlsFenster(KvFrameFenster* frame) {
+    return reinterpret_cast<CFenster*>(frame);
+}
+#endif
+
+KvApp::KvApp() {
+    m_ThreadPath.Empty();
+    m_AppName.Empty();
+}
+
+KvApp::KvApp(const KvApp& andere)
+    : m_hAccel(andere.m_hAccel), m_Msg(andere.m_Msg), m_pCmdLine(andere.m_pCmdLine),
+      m_nCmdShow(andere.m_nCmdShow), m_ThreadPath(andere.m_ThreadPath), m_hInstance(andere.m_hInstance),
+      m_AppName(andere.m_AppName), m_pFrame(andere.m_pFrame) {}
+
+KvApp& KvApp::operator=(const KvApp& andere) {
+    if (&andere == this) return *this;
+    m_hAccel = andere.m_hAccel;
+    m_Msg = andere.m_Msg;
+    m_pCmdLine = andere.m_pCmdLine;
+    m_nCmdShow = andere.m_nCmdShow;
+    m_ThreadPath = andere.m_ThreadPath;
+    m_hInstance = andere.m_hInstance;
+    m_AppName = andere.m_AppName;
+    m_pFrame = andere.m_pFrame;
+    return *this;
+}
+
+KvApp::~KvApp() {
+    // Aufräumen nur durch die Anwendung, die AppInit durchlaufen hat; eine Kopie darf GDI+ und die
+    // Bibliotheken der laufenden Anwendung nicht abbauen.
+    if (gD.pApp != this) return;
+    if (gD.hMsftedit) KvXFreeLibery(gD.hMsftedit);
+    if (gD.hRiched20) KvXFreeLibery(gD.hRiched20);
+    gD.hMsftedit = gD.hRiched20 = nullptr;
+    if (gD.bBufferedPaint) ::BufferedPaintUnInit();
+    gD.bBufferedPaint = false;
+    // GDI+ lebt bis hierher, über AppExit hinaus.
+    if (gD.gdiplusToken) Gdiplus::GdiplusShutdown(gD.gdiplusToken);
+    gD.gdiplusToken = 0;
+    KvXLoescheStockObjekte();
+    KvXGibWinObjektListeFrei();
+    gD.pApp = nullptr;
+}
+
+bool KvApp::OnInit() {
+    return true;
+}
+bool KvApp::OnExit() {
+    return true;
+}
+int KvApp::OnCommand(int /*id*/, int /*code*/, HWND /*steuerelement*/) {
+    return 1;
+}
+int KvApp::OnNotify(unsigned long long /*idFrom*/, unsigned int /*code*/, void* /*kopf*/, HWND /*hwndFrom*/) {
+    return 1;
+}
+bool KvApp::OnIdle(unsigned int /*zaehler*/) {
+    return false;
+}
+
+namespace {
+
+struct Klasse {
+    const wchar_t* name;
+    unsigned int stil;
+    int farbe;  // Systemfarbe + 1 als Hintergrund, 0: keiner
+    int cursor; // Cursor-Ressource der Bibliothek, 0: Pfeil
+};
+
+// Reihenfolge wie vereinbart; eine schon registrierte Klasse bleibt, wie sie ist.
+const Klasse klassen[] = {
+    {L"KvBar", 0, COLOR_BTNFACE + 1, 0},
+    // TODO KvBar: Chevron-Klasse mit der eigenen Prozedur des Chevron-Fensters registrieren.
+    {L"KvChevronBox", CS_DROPSHADOW, COLOR_MENUBAR + 1, 0},
+    {L"KvVertRahmen", 0, 0, 115},
+    {L"KvHorzRahmen", 0, 0, 116},
+    {L"KvSeitenAnsicht", 0, COLOR_WINDOWFRAME + 1, 0},
+    {L"TABANSICHT", 0, COLOR_BTNFACE + 1, 0},
+    {L"KvSplitterWnd", 0, COLOR_WINDOW + 1, 0},
+    {L"KvSplitterAnsicht", 0, COLOR_WINDOW + 1, 0},
+    {L"KvEinstellungen", 0, COLOR_BTNFACE + 1, 0},
+    {L"KvFensterTab", 0, COLOR_BTNFACE + 1, 0},
+    {L"KvTabControl", 0, COLOR_BTNFACE + 1, 0},
+    {L"KvFensterliste", CS_DROPSHADOW, COLOR_WINDOW + 1, 0},
+    {L"KvMenuFenster", CS_DROPSHADOW, COLOR_WINDOW + 1, 0},
+};
+
+void RegistriereKlassen() {
+    for (const Klasse& k : klassen) {
+        HCURSOR cursor = k.cursor ? ::LoadCursorW(gD.hDllModule, MAKEINTRESOURCEW(k.cursor))
+                                  : ::LoadCursorW(nullptr, IDC_ARROW);
+        KvXRegisterKlasse(nullptr, nullptr, k.stil, k.name,
+                          reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(k.farbe)), nullptr,
+                          reinterpret_cast<HICON>(cursor), nullptr, 0, 0, gD.hInstance);
+    }
+}
+
+} // namespace
+
+int KvApp::AppInit(wchar_t* befehlszeile, int anzeige, HINSTANCE instanz) {
+    gD.pApp = this;
+    m_hInstance = instanz;
+
+    gD.bBufferedPaint = false;
+    if (::BufferedPaintInit() == S_OK) gD.bBufferedPaint = true;
+
+    gD.dwThreadId = ::GetCurrentThreadId();
+    gD.hInstance = instanz;
+
+    KvXGetCurrentPath(m_ThreadPath);
+
+    INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_WIN95_CLASSES | ICC_DATE_CLASSES};
+    ::InitCommonControlsEx(&icc);
+
+    // Nur aus dem Systemordner laden: eine gleichnamige DLL im Programm- oder Arbeitsordner soll
+    // nicht an ihre Stelle treten.
+    gD.hMsftedit = KvXLoadLibraryEx(L"Msftedit.dll", LOAD_LIBRARY_SEARCH_SYSTEM32);
+    gD.hRiched20 = KvXLoadLibraryEx(L"Riched20.dll", LOAD_LIBRARY_SEARCH_SYSTEM32);
+
+    m_pCmdLine = befehlszeile;
+    m_nCmdShow = anzeige;
+
+    RegistriereKlassen();
+
+    m_AppName = L"unbekannt";
+
+    KvXLadeSystemFonts();
+    KvXLiesSystemInfo();
+    KvXErzeugeStandardFonts();
+    KvXLiesSystemFarben();
+
+    Gdiplus::GdiplusStartupInput eingabe;
+    ULONG_PTR token = 0;
+    if (Gdiplus::GdiplusStartup(&token, &eingabe, nullptr) == Gdiplus::Ok) gD.gdiplusToken = token;
+
+    HRESULT hr = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    gD.bComInitialized = SUCCEEDED(hr);
+
+    int ergebnis = OnInit() ? Run() : -1;
+    AppExit();
+    return ergebnis;
+}
+
+int KvApp::Run() {
+    for (;;) {
+        BOOL r = ::GetMessageW(&m_Msg, nullptr, 0, 0);
+        if (r == 0) return static_cast<int>(m_Msg.wParam);
+        if (r == -1) return -1;
+        HWND ziel = m_pFrame ? static_cast<HWND>(*AlsFenster(m_pFrame)) : m_Msg.hwnd;
+        if (m_hAccel && ::TranslateAcceleratorW(ziel, m_hAccel, &m_Msg)) continue;
+        if (::TranslateMDISysAccel(ziel, &m_Msg)) continue;
+        if (CFenster* objekt = KvXFindeWinObjekt(m_Msg.hwnd)) {
+            objekt->OnTranslateMessage(&m_Msg);
+            ::TranslateMessage(&m_Msg);
+            objekt->OnDispatchMessage(&m_Msg);
+        } else {
+            ::TranslateMessage(&m_Msg);
+        }
+        ::DispatchMessageW(&m_Msg);
+    }
+}
+
+void KvApp::AppExit() {
+    OnExit();
+    if (gD.hMsftedit) KvXFreeLibery(gD.hMsftedit);
+    if (gD.hRiched20) KvXFreeLibery(gD.hRiched20);
+    if (gD.bBufferedPaint) ::BufferedPaintUnInit();
+    gD.hMsftedit = gD.hRiched20 = nullptr;
+    gD.bBufferedPaint = false;
+    if (gD.bComInitialized) ::CoUninitialize();
+    gD.bComInitialized = false;
+}
+
+bool KvApp::LoadAcceleratorsW(unsigned int id) {
+    m_hAccel = ::LoadAcceleratorsW(gD.hInstance, MAKEINTRESOURCEW(id & 0xFFFF));
+    return m_hAccel != nullptr;
+}
+
+void KvApp::SetAppName(const wchar_t* name) {
+    m_AppName = name;
+}
+KvStringW KvApp::GetAppName() const {
+    return m_AppName;
+}
+KvStringW KvApp::GetThreadPath() const {
+    return m_ThreadPath;
+}
+HINSTANCE KvApp::GetHinstance() const {
+    return gD.hInstance;
+}
+HINSTANCE KvApp::GetDllHandle() const {
+    return gD.hDllModule;
+}
+unsigned long KvApp::GetThreadID() const {
+    return gD.dwThreadId;
+}
