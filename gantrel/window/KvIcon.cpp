@@ -1,13 +1,6 @@
 #include "gantrel/window/KvIcon.h"
 
-namespace {
-
-// Instanz des Programms, für CreateIcon/CreateCursor und die Extrahier-Funktionen.
-HINSTANCE ProgrammInstanz() {
-    return GetModuleHandleW(nullptr); // TODO gD
-}
-
-} // namespace
+#include "gantrel/base/KvProzess.h"
 
 // ---------------------------------------------------------------------------------------------------
 // KvIcon
@@ -80,7 +73,7 @@ HICON KvIcon::LoadImageW(const wchar_t* name, int cx, int cy, HINSTANCE modul, U
 
 BOOL KvIcon::CreateIcon(int breite, int hoehe, BYTE ebenen, BYTE bitsProPixel, const BYTE* andBits,
                         const BYTE* xorBits) {
-    Uebernimm(::CreateIcon(ProgrammInstanz(), breite, hoehe, ebenen, bitsProPixel, andBits, xorBits));
+    Uebernimm(::CreateIcon(KvXGetModuleHandle(nullptr), breite, hoehe, ebenen, bitsProPixel, andBits, xorBits));
     return m_hIcon != nullptr;
 }
 
@@ -105,11 +98,11 @@ HICON KvIcon::CopyIcon() const { return m_hIcon ? ::CopyIcon(m_hIcon) : nullptr;
 HICON KvIcon::DuplicateIcon() const { return m_hIcon ? ::DuplicateIcon(nullptr, m_hIcon) : nullptr; }
 
 HICON KvIcon::ExtractIconW(const wchar_t* datei, UINT index) const {
-    return ::ExtractIconW(ProgrammInstanz(), datei, index);
+    return ::ExtractIconW(KvXGetModuleHandle(nullptr), datei, index);
 }
 
 HICON KvIcon::ExtractAssociatedIconW(wchar_t* pfad, WORD* index) const {
-    return ::ExtractAssociatedIconW(ProgrammInstanz(), pfad, index);
+    return ::ExtractAssociatedIconW(KvXGetModuleHandle(nullptr), pfad, index);
 }
 
 UINT KvIcon::ExtractIconExW(const wchar_t* datei, int index, HICON* gross, HICON* klein, UINT anzahl) const {
@@ -209,7 +202,7 @@ HCURSOR KvCursor::LoadImageW(const wchar_t* name, int cx, int cy, HINSTANCE modu
 
 BOOL KvCursor::CreateCursor(int hotX, int hotY, int breite, int hoehe, const void* andEbene,
                             const void* xorEbene) {
-    Uebernimm(::CreateCursor(ProgrammInstanz(), hotX, hotY, breite, hoehe, andEbene, xorEbene));
+    Uebernimm(::CreateCursor(KvXGetModuleHandle(nullptr), hotX, hotY, breite, hoehe, andEbene, xorEbene));
     return m_hCursor != nullptr;
 }
 

@@ -1,14 +1,8 @@
 #include "gantrel/window/KvImageList.h"
 
-#if __has_include("gantrel/base/KvStream.h")
 #include "gantrel/base/KvStream.h"
-#define KV_MIT_STREAM 1
-#endif
-#if __has_include("gantrel/base/ZeichenDC.h") && __has_include("gantrel/base/KvXGdiObjekt.h")
 #include "gantrel/base/KvXGdiObjekt.h"
 #include "gantrel/base/ZeichenDC.h"
-#define KV_MIT_ZEICHENDC 1
-#endif
 
 #include <memory>
 #include <new>
@@ -86,7 +80,6 @@ HIMAGELIST KvImageList::LoadImageW(HINSTANCE modul, const wchar_t* name, int cx,
     return m_hListe;
 }
 
-#ifdef KV_MIT_STREAM
 // Scheitert das Lesen (beschädigte Datei), bleibt die bisherige Liste erhalten.
 int KvImageList::Read(KvDateiStream* archiv) {
     if (!archiv)
@@ -108,7 +101,6 @@ BOOL KvImageList::Write(KvDateiStream* archiv) const {
     KvStream stream(archiv);
     return ImageList_Write(m_hListe, &stream);
 }
-#endif
 
 int KvImageList::Add(HBITMAP bild, HBITMAP maske) { return ImageList_Add(m_hListe, bild, maske); }
 
@@ -191,7 +183,6 @@ BOOL KvImageList::DragLeave(HWND fenster) { return ImageList_DragLeave(fenster);
 
 void KvImageList::EndDrag() { ImageList_EndDrag(); }
 
-#ifdef KV_MIT_ZEICHENDC
 namespace {
 
 // BITMAPINFO mit Platz für die Farbtabelle bis 8 Bit je Pixel.
@@ -245,4 +236,3 @@ int KvImageList::GetImage(ZeichenDC* dc, int index, KvXBitmap* ausgabe) const {
     speicher.SelectBitmap(alt);
     return ergebnis;
 }
-#endif

@@ -1,15 +1,9 @@
 #include "gantrel/window/KvMenue.h"
 
+#include "gantrel/base/KvProzess.h"
+
 #include <memory>
 #include <new>
-
-namespace {
-
-HINSTANCE ProgrammInstanz() {
-    return GetModuleHandleW(nullptr); // TODO gD
-}
-
-} // namespace
 
 KvMenue::KvMenue() : m_hMenu(nullptr), m_bAttached(false), m_bPopup(false) {}
 
@@ -87,7 +81,7 @@ BOOL KvMenue::CreateSubMenu(HMENU menue, int position) {
 
 // Was die Hülle selbst lädt, gehört ihr.
 HMENU KvMenue::LoadMenuW(const wchar_t* name, HINSTANCE modul) {
-    m_hMenu = ::LoadMenuW(modul ? modul : ProgrammInstanz(), name);
+    m_hMenu = ::LoadMenuW(modul ? modul : KvXGetModuleHandle(nullptr), name);
     m_bAttached = false;
     return m_hMenu;
 }

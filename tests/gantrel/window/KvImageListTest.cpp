@@ -1,5 +1,10 @@
 #include "gantrel/window/KvImageList.h"
 
+#include "gantrel/base/KvDateiStream.h"
+#include "gantrel/base/KvFile.h"
+#include "gantrel/base/KvXGdiObjekt.h"
+#include "gantrel/base/ZeichenDC.h"
+
 #include "tests/support/KvTestHilfe.h"
 
 #include <gtest/gtest.h>
@@ -244,10 +249,6 @@ TEST(KvImageList, ZeichnetMitMaskeAnDieRichtigeStelle) {
     ImageList_Destroy(original);
 }
 
-#if __has_include("gantrel/base/ZeichenDC.h")
-#include "gantrel/base/KvXGdiObjekt.h"
-#include "gantrel/base/ZeichenDC.h"
-
 TEST(KvImageList, GetImageVerweigertUngueltigeAufrufe) {
     HIMAGELIST liste = MacheListe();
     KvImageList w;
@@ -327,11 +328,6 @@ TEST(KvImageList, GetImageZeigtDasBildUeberWeiss) {
     ImageList_Destroy(liste);
     ReleaseDC(nullptr, bildschirm);
 }
-#endif
-
-#if __has_include("gantrel/base/KvDateiStream.h")
-#include "gantrel/base/KvDateiStream.h"
-#include "gantrel/base/KvFile.h"
 
 namespace {
 
@@ -433,4 +429,3 @@ TEST(KvImageList, BeschaedigteDateiLaesstDieListeStehen) {
     EXPECT_FALSE(ohne.Write(nullptr));
     ImageList_Destroy(quelle);
 }
-#endif
