@@ -5,6 +5,7 @@
 #include "gantrel/base/KvXGdiObjekt.h"
 #include "gantrel/base/ZeichenDC.h"
 
+#include "tests/support/KvLeinwand.h"
 #include "tests/support/KvTestHilfe.h"
 
 #include <gtest/gtest.h>
@@ -75,39 +76,6 @@ public:
 private:
     HIMAGELIST m_hListe = nullptr;
     IUnknown* m_pObjekt = nullptr;
-};
-
-// Ein 32-Bit-DIB als Zeichenfläche, damit GetPixel unabhängig vom Bildschirm genaue Farben liefert.
-class Leinwand {
-public:
-    Leinwand(int cx, int cy, COLORREF grund) {
-        BITMAPINFO bi = {};
-        bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-        bi.bmiHeader.biWidth = cx;
-        bi.bmiHeader.biHeight = -cy;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
-        void* bits = nullptr;
-        m_dc = CreateCompatibleDC(nullptr);
-        m_bmp = CreateDIBSection(m_dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-        m_alt = SelectObject(m_dc, m_bmp);
-        HBRUSH pinsel = CreateSolidBrush(grund);
-        RECT rc = {0, 0, cx, cy};
-        FillRect(m_dc, &rc, pinsel);
-        DeleteObject(pinsel);
-    }
-    ~Leinwand() {
-        SelectObject(m_dc, m_alt);
-        DeleteObject(m_bmp);
-        DeleteDC(m_dc);
-    }
-    HDC dc() const { return m_dc; }
-    COLORREF Pixel(int x, int y) const { return GetPixel(m_dc, x, y); }
-
-private:
-    HDC m_dc;
-    HBITMAP m_bmp;
-    HGDIOBJ m_alt;
 };
 
 } // namespace
@@ -238,8 +206,8 @@ TEST(KvImageList, ZeichnetMitMaskeAnDieRichtigeStelle) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        Leinwand l(20, 20, kBlau);
-        ASSERT_TRUE(f.zeichne(l.dc()));
+        kvtest::Leinwand l(20, 20, kBlau);
+        ASSERT_TRUE(f.zeichne(l.Dc()));
         EXPECT_EQ(l.Pixel(4 + 1, 6 + 1), kBlau); // durchsichtige Hälfte
         EXPECT_EQ(l.Pixel(4 + 6, 6 + 1), kRot);
         EXPECT_EQ(l.Pixel(4 + 7, 6 + 7), kRot);
@@ -376,11 +344,11 @@ TEST(KvImageList, SchreibenUndLesenImArchiv) {
     gelesen.GetIconSize(&cx, &cy);
     EXPECT_EQ(cx, 8);
     EXPECT_EQ(cy, 8);
-    Leinwand l(20, 20, kBlau);
-    ASSERT_TRUE(gelesen.Draw(0, l.dc(), 0, 0, ILD_NORMAL));
+    kvtest::Leinwand l(20, 20, kBlau);
+    ASSERT_TRUE(gelesen.Draw(0, l.Dc(), 0, 0, ILD_NORMAL));
     EXPECT_EQ(l.Pixel(1, 1), kBlau);
     EXPECT_EQ(l.Pixel(6, 1), kRot);
-    ASSERT_TRUE(gelesen.Draw(1, l.dc(), 10, 10, ILD_NORMAL));
+    ASSERT_TRUE(gelesen.Draw(1, l.Dc(), 10, 10, ILD_NORMAL));
     EXPECT_EQ(l.Pixel(11, 11), kBlau);
     EXPECT_EQ(l.Pixel(17, 17), kBlau);
     archiv.Close();
