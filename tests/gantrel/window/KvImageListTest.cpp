@@ -97,8 +97,17 @@ TEST(KvImageList, BesitzregelnBeimZerstoeren) {
              EXPECT_FALSE(w.IsAttached());
              eigen.Beobachte(w);
          }},
-        {"Attach", [](HIMAGELIST h, Beobachter&) { KvImageList w; w.Attach(h); EXPECT_TRUE(w.IsAttached()); }},
-        {"Zuweisung eines Handles", [](HIMAGELIST h, Beobachter&) { KvImageList w; w = h; }},
+        {"Attach",
+         [](HIMAGELIST h, Beobachter&) {
+             KvImageList w;
+             w.Attach(h);
+             EXPECT_TRUE(w.IsAttached());
+         }},
+        {"Zuweisung eines Handles",
+         [](HIMAGELIST h, Beobachter&) {
+             KvImageList w;
+             w = h;
+         }},
         {"Kopie und Zuweisung eines Besitzers",
          [](HIMAGELIST, Beobachter& eigen) {
              KvImageList besitzer;
@@ -305,8 +314,7 @@ const unsigned kLesen = 512;     // vorhandene Datei lesen
 // Schreibt eine Zahl, die Liste und noch eine Zahl in ein Archiv.
 bool SchreibeListe(const std::wstring& pfad, const KvImageList& liste) {
     KvFile datei;
-    if (!datei.Open(pfad.c_str(), kSchreiben, FILE_ATTRIBUTE_NORMAL))
-        return false;
+    if (!datei.Open(pfad.c_str(), kSchreiben, FILE_ATTRIBUTE_NORMAL)) return false;
     KvDateiStream archiv(&datei, 2, 4096, nullptr);
     archiv << 4711;
     BOOL ok = liste.Write(&archiv);

@@ -15,18 +15,19 @@ const UINT kNeu = 201;
 // gepostete Tasten, so dass der Test nie im Menü hängen bleibt.
 struct Verfolgung {
     std::vector<HMENU> gezeigt;
-    std::vector<UINT> tasten; // nach WM_INITMENUPOPUP an das Menü gepostet
+    std::vector<UINT> tasten;  // nach WM_INITMENUPOPUP an das Menü gepostet
     std::vector<UINT> befehle; // WM_COMMAND an den Besitzer
 };
 Verfolgung g_Verfolgung;
 
 const UINT_PTR kNotausTimer = 4711;
 
-void CALLBACK Notaus(HWND, UINT, UINT_PTR, DWORD) { EndMenu(); }
+void CALLBACK Notaus(HWND, UINT, UINT_PTR, DWORD) {
+    EndMenu();
+}
 
 LRESULT CALLBACK BesitzerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == WM_COMMAND)
-        g_Verfolgung.befehle.push_back(LOWORD(wp));
+    if (msg == WM_COMMAND) g_Verfolgung.befehle.push_back(LOWORD(wp));
     if (msg == WM_INITMENUPOPUP) {
         g_Verfolgung.gezeigt.push_back(reinterpret_cast<HMENU>(wp));
         for (UINT taste : g_Verfolgung.tasten)
@@ -217,7 +218,6 @@ TEST(KvMenue, GetMenuStringWLiefertTextOderLeer) {
         }
     }
 }
-
 
 // Die Zustände, die die Hülle setzt, liest das System zurück.
 TEST(KvMenue, EintraegeAendernUndZustaendeLesen) {
