@@ -95,9 +95,8 @@ TEST(KvIcon, BesitzregelnBeimZerstoeren) {
              KvIcon w(h);
              { KvIcon k(w); }
              EXPECT_TRUE(IconLebt(h));
-             w.Attach(h);
          },
-         true},
+         false},
         {"Zuweisung eines KvIcon", true,
          [](HICON h) {
              KvIcon w(h);
@@ -106,9 +105,8 @@ TEST(KvIcon, BesitzregelnBeimZerstoeren) {
                  k = w;
              }
              EXPECT_TRUE(IconLebt(h));
-             w.Attach(h);
          },
-         true},
+         false},
         {"KvCursor(h) bleibt fremd", false, [](HICON h) { KvCursor w(h); }, true},
         {"KvCursor::Attach", false,
          [](HICON h) {
