@@ -1,6 +1,7 @@
 #include "gantrel/base/KvProzess.h"
 
 #include "gantrel/base/KvStringW.h"
+#include "gantrel/window/GlobalData.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -13,8 +14,8 @@ constexpr DWORD PfadPuffer = 260;
 constexpr DWORD LangerPfad = 32768;
 
 HINSTANCE AnwendungsInstanz() {
-    // TODO gD: gD.hInstance liefern (vor AppInit noch leer: dann weiter das Programm selbst).
-    return ::GetModuleHandleW(nullptr);
+    // Vor AppInit ist noch keine Instanz eingetragen: dann das Programm selbst statt eines Nullhandles.
+    return gD.hInstance ? gD.hInstance : ::GetModuleHandleW(nullptr);
 }
 
 } // namespace
