@@ -10,7 +10,9 @@
 
 namespace {
 
-std::wstring Text(const KvStringW& s) { return s.getData() ? std::wstring(s.getData()) : std::wstring(); }
+std::wstring Text(const KvStringW& s) {
+    return s.getData() ? std::wstring(s.getData()) : std::wstring();
+}
 
 std::wstring AktuellesVerzeichnis() {
     wchar_t puffer[MAX_PATH * 4] = {};
@@ -164,5 +166,6 @@ TEST(KvProzess, ProzessUndThreadKennungen) {
     EXPECT_EQ(KvXGetCurrentThread(), GetCurrentThread());
     for (HANDLE h : {HANDLE(nullptr), GetCurrentProcess()})
         EXPECT_EQ(KvXGetProcessId(h), GetCurrentProcessId());
-    for (HANDLE h : {HANDLE(nullptr), GetCurrentThread()}) EXPECT_EQ(KvXGetThreadId(h), GetCurrentThreadId());
+    for (HANDLE h : {HANDLE(nullptr), GetCurrentThread()})
+        EXPECT_EQ(KvXGetThreadId(h), GetCurrentThreadId());
 }
