@@ -1,6 +1,7 @@
 #include "gantrel/base/KvProzess.h"
 
 #include "gantrel/base/KvStringW.h"
+#include "gantrel/window/GlobalData.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -13,8 +14,8 @@ constexpr DWORD PfadPuffer = 260;
 constexpr DWORD LangerPfad = 32768;
 
 HINSTANCE AnwendungsInstanz() {
-    // TODO gD: gD.hInstance liefern (vor AppInit noch leer: dann weiter das Programm selbst).
-    return ::GetModuleHandleW(nullptr);
+    // Vor AppInit ist noch keine Instanz eingetragen: dann das Programm selbst statt eines Nullhandles.
+    return gD.hInstance ? gD.hInstance : ::GetModuleHandleW(nullptr);
 }
 
 } // namespace
@@ -53,14 +54,24 @@ int KvXGetModuleHandleEx(DWORD flags, HMODULE* modul, const wchar_t* name) {
     return ::GetModuleHandleExW(flags, name, modul) ? 1 : 0;
 }
 
-FARPROC KvXGetProcAddress(const char* name, HMODULE modul) { return ::GetProcAddress(modul, name); }
-HMODULE KvXLoadLibery(const wchar_t* datei) { return ::LoadLibraryW(datei); }
+FARPROC KvXGetProcAddress(const char* name, HMODULE modul) {
+    return ::GetProcAddress(modul, name);
+}
+HMODULE KvXLoadLibery(const wchar_t* datei) {
+    return ::LoadLibraryW(datei);
+}
 HMODULE KvXLoadLibraryEx(const wchar_t* datei, DWORD flags) {
     return ::LoadLibraryExW(datei, nullptr, flags);
 }
-int KvXFreeLibery(HMODULE modul) { return ::FreeLibrary(modul) ? 1 : 0; }
-DWORD KvXGetDllDirectory(DWORD groesse, wchar_t* puffer) { return ::GetDllDirectoryW(groesse, puffer); }
-int KvXSetDllDirectory(const wchar_t* pfad) { return ::SetDllDirectoryW(pfad) ? 1 : 0; }
+int KvXFreeLibery(HMODULE modul) {
+    return ::FreeLibrary(modul) ? 1 : 0;
+}
+DWORD KvXGetDllDirectory(DWORD groesse, wchar_t* puffer) {
+    return ::GetDllDirectoryW(groesse, puffer);
+}
+int KvXSetDllDirectory(const wchar_t* pfad) {
+    return ::SetDllDirectoryW(pfad) ? 1 : 0;
+}
 
 void KvXGetCurrentPath(KvStringW& out) {
     std::vector<wchar_t> puffer(PfadPuffer, L'\0');
@@ -85,9 +96,21 @@ void KvXSetCurrentPath(const wchar_t* pfad) {
     if (pfad && wcsnlen(pfad, PfadPuffer + 1) <= PfadPuffer) ::SetCurrentDirectoryW(pfad);
 }
 
-HANDLE KvXGetCurrentProcess() { return ::GetCurrentProcess(); }
-DWORD KvXGetCurrentProcessId() { return ::GetCurrentProcessId(); }
-HANDLE KvXGetCurrentThread() { return ::GetCurrentThread(); }
-DWORD KvXGetCurrentThreadId() { return ::GetCurrentThreadId(); }
-DWORD KvXGetProcessId(HANDLE prozess) { return ::GetProcessId(prozess ? prozess : ::GetCurrentProcess()); }
-DWORD KvXGetThreadId(HANDLE thread) { return ::GetThreadId(thread ? thread : ::GetCurrentThread()); }
+HANDLE KvXGetCurrentProcess() {
+    return ::GetCurrentProcess();
+}
+DWORD KvXGetCurrentProcessId() {
+    return ::GetCurrentProcessId();
+}
+HANDLE KvXGetCurrentThread() {
+    return ::GetCurrentThread();
+}
+DWORD KvXGetCurrentThreadId() {
+    return ::GetCurrentThreadId();
+}
+DWORD KvXGetProcessId(HANDLE prozess) {
+    return ::GetProcessId(prozess ? prozess : ::GetCurrentProcess());
+}
+DWORD KvXGetThreadId(HANDLE thread) {
+    return ::GetThreadId(thread ? thread : ::GetCurrentThread());
+}

@@ -15,7 +15,9 @@ FILETIME AlsFileTime(const SYSTEMTIME& zeit) {
 
 } // namespace
 
-KvTime::KvTime(int utc) { SetAktuelleZeit(utc != 0); }
+KvTime::KvTime(int utc) {
+    SetAktuelleZeit(utc != 0);
+}
 
 KvTime::KvTime(const FILETIME* zeit) : SYSTEMTIME{} {
     SetFileTime(zeit);
@@ -65,15 +67,31 @@ int KvTime::KvTimeToFileTime(FILETIME* zeit) const {
     return ::SystemTimeToFileTime(this, zeit) ? 1 : 0;
 }
 
-KvTime::operator FILETIME() const { return AlsFileTime(*this); }
-SYSTEMTIME* KvTime::GetTime() { return this; }
+KvTime::operator FILETIME() const {
+    return AlsFileTime(*this);
+}
+SYSTEMTIME* KvTime::GetTime() {
+    return this;
+}
 
-int KvTime::GetJahr() const { return wYear; }
-int KvTime::GetMonat() const { return wMonth; }
-int KvTime::GetTag() const { return wDay; }
-int KvTime::GetStunde() const { return wHour; }
-int KvTime::GetMinute() const { return wMinute; }
-int KvTime::GetSekunde() const { return wSecond; }
+int KvTime::GetJahr() const {
+    return wYear;
+}
+int KvTime::GetMonat() const {
+    return wMonth;
+}
+int KvTime::GetTag() const {
+    return wDay;
+}
+int KvTime::GetStunde() const {
+    return wHour;
+}
+int KvTime::GetMinute() const {
+    return wMinute;
+}
+int KvTime::GetSekunde() const {
+    return wSecond;
+}
 
 void KvTime::GetSystemTimeAsFileTime(FILETIME* zeit) {
     if (zeit) ::GetSystemTimeAsFileTime(zeit);
@@ -83,33 +101,73 @@ int KvTime::GetSystemTimes(FILETIME* leerlauf, FILETIME* kernel, FILETIME* benut
     return ::GetSystemTimes(leerlauf, kernel, benutzer) ? 1 : 0;
 }
 
-unsigned __int64 KvTime::GetTickCount64() { return ::GetTickCount64(); }
+unsigned __int64 KvTime::GetTickCount64() {
+    return ::GetTickCount64();
+}
 
 int KvTime::Vergleiche(const FILETIME& zeit) const {
     const FILETIME eigene = AlsFileTime(*this);
     return ::CompareFileTime(&eigene, &zeit);
 }
 
-int KvTime::Vergleiche(const SYSTEMTIME& zeit) const { return Vergleiche(AlsFileTime(zeit)); }
+int KvTime::Vergleiche(const SYSTEMTIME& zeit) const {
+    return Vergleiche(AlsFileTime(zeit));
+}
 
-int KvTime::operator==(const FILETIME& zeit) const { return Vergleiche(zeit) == 0; }
-int KvTime::operator!=(const FILETIME& zeit) const { return Vergleiche(zeit) != 0; }
-int KvTime::operator<(const FILETIME& zeit) const { return Vergleiche(zeit) < 0; }
-int KvTime::operator<=(const FILETIME& zeit) const { return Vergleiche(zeit) <= 0; }
-int KvTime::operator>(const FILETIME& zeit) const { return Vergleiche(zeit) > 0; }
-int KvTime::operator>=(const FILETIME& zeit) const { return Vergleiche(zeit) >= 0; }
-int KvTime::operator==(const SYSTEMTIME& zeit) const { return Vergleiche(zeit) == 0; }
-int KvTime::operator!=(const SYSTEMTIME& zeit) const { return Vergleiche(zeit) != 0; }
-int KvTime::operator<(const SYSTEMTIME& zeit) const { return Vergleiche(zeit) < 0; }
-int KvTime::operator<=(const SYSTEMTIME& zeit) const { return Vergleiche(zeit) <= 0; }
-int KvTime::operator>(const SYSTEMTIME& zeit) const { return Vergleiche(zeit) > 0; }
-int KvTime::operator>=(const SYSTEMTIME& zeit) const { return Vergleiche(zeit) >= 0; }
-int KvTime::operator==(const KvTime& zeit) const { return Vergleiche(zeit) == 0; }
-int KvTime::operator!=(const KvTime& zeit) const { return Vergleiche(zeit) != 0; }
-int KvTime::operator<(const KvTime& zeit) const { return Vergleiche(zeit) < 0; }
-int KvTime::operator<=(const KvTime& zeit) const { return Vergleiche(zeit) <= 0; }
-int KvTime::operator>(const KvTime& zeit) const { return Vergleiche(zeit) > 0; }
-int KvTime::operator>=(const KvTime& zeit) const { return Vergleiche(zeit) >= 0; }
+int KvTime::operator==(const FILETIME& zeit) const {
+    return Vergleiche(zeit) == 0;
+}
+int KvTime::operator!=(const FILETIME& zeit) const {
+    return Vergleiche(zeit) != 0;
+}
+int KvTime::operator<(const FILETIME& zeit) const {
+    return Vergleiche(zeit) < 0;
+}
+int KvTime::operator<=(const FILETIME& zeit) const {
+    return Vergleiche(zeit) <= 0;
+}
+int KvTime::operator>(const FILETIME& zeit) const {
+    return Vergleiche(zeit) > 0;
+}
+int KvTime::operator>=(const FILETIME& zeit) const {
+    return Vergleiche(zeit) >= 0;
+}
+int KvTime::operator==(const SYSTEMTIME& zeit) const {
+    return Vergleiche(zeit) == 0;
+}
+int KvTime::operator!=(const SYSTEMTIME& zeit) const {
+    return Vergleiche(zeit) != 0;
+}
+int KvTime::operator<(const SYSTEMTIME& zeit) const {
+    return Vergleiche(zeit) < 0;
+}
+int KvTime::operator<=(const SYSTEMTIME& zeit) const {
+    return Vergleiche(zeit) <= 0;
+}
+int KvTime::operator>(const SYSTEMTIME& zeit) const {
+    return Vergleiche(zeit) > 0;
+}
+int KvTime::operator>=(const SYSTEMTIME& zeit) const {
+    return Vergleiche(zeit) >= 0;
+}
+int KvTime::operator==(const KvTime& zeit) const {
+    return Vergleiche(zeit) == 0;
+}
+int KvTime::operator!=(const KvTime& zeit) const {
+    return Vergleiche(zeit) != 0;
+}
+int KvTime::operator<(const KvTime& zeit) const {
+    return Vergleiche(zeit) < 0;
+}
+int KvTime::operator<=(const KvTime& zeit) const {
+    return Vergleiche(zeit) <= 0;
+}
+int KvTime::operator>(const KvTime& zeit) const {
+    return Vergleiche(zeit) > 0;
+}
+int KvTime::operator>=(const KvTime& zeit) const {
+    return Vergleiche(zeit) >= 0;
+}
 
 KvStringW KvTime::GetFormatDateString(bool kurzesJahr) const {
     KvStringW text;

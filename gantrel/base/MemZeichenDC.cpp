@@ -2,10 +2,7 @@
 
 #include "gantrel/window/GlobalData.h"
 
-#if __has_include("gantrel/window/CFenster.h")
 #include "gantrel/window/CFenster.h"
-#define KV_MIT_CFENSTER 1
-#endif
 
 // ---- PaintDC ----
 
@@ -68,9 +65,7 @@ void WindowDC::ReleaseDC() {
 
 MemZeichenDC::MemZeichenDC(ZeichenDC* ziel, CFenster* fenster) {
     if (!ziel || !fenster) return;
-#ifdef KV_MIT_CFENSTER
     Beginne(ziel->GetSafeDC(), fenster->GetClientRect());
-#endif
 }
 
 MemZeichenDC::MemZeichenDC(ZeichenDC ziel, CFenster* fenster) : MemZeichenDC(&ziel, fenster) {}

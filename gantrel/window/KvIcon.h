@@ -24,7 +24,9 @@ public:
     void Detach();
     HICON GetHandle() const { return m_hIcon; }
     operator HICON() const { return m_hIcon; }
-    bool operator==(unsigned long long wert) const { return reinterpret_cast<unsigned long long>(m_hIcon) == wert; }
+    bool operator==(unsigned long long wert) const {
+        return reinterpret_cast<unsigned long long>(m_hIcon) == wert;
+    }
     bool IsAttached() const { return m_bAttached; }
 
     BOOL DestroyIcon();

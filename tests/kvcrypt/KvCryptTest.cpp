@@ -1,5 +1,6 @@
 #include "kvcrypt/KvCrypt.h"
 
+#include "gantrel/base/KvMemFile.h"
 #include "gantrel/base/KvStringA.h"
 
 #include <gtest/gtest.h>
@@ -25,25 +26,43 @@ std::string Hex(const unsigned char* daten, size_t n) {
 
 Bytes Muster(size_t n, unsigned saat) {
     Bytes b(n);
-    for (size_t i = 0; i < n; ++i) b[i] = static_cast<unsigned char>((i * 131 + saat * 17 + (i >> 3)) & 0xFF);
+    for (size_t i = 0; i < n; ++i)
+        b[i] = static_cast<unsigned char>((i * 131 + saat * 17 + (i >> 3)) & 0xFF);
     return b;
 }
 
 std::string LangesPasswort(size_t n) {
     std::string s(n, 'x');
-    for (size_t i = 0; i < n; ++i) s[i] = static_cast<char>(33 + (i * 37) % 90);
+    for (size_t i = 0; i < n; ++i)
+        s[i] = static_cast<char>(33 + (i * 37) % 90);
     return s;
+}
+
+Bytes Inhalt(KvMemFile& datei) {
+    Bytes b(static_cast<size_t>(datei.GetFileSize()));
+    datei.SeektoBegin();
+    if (!b.empty()) datei.Read(b.data(), static_cast<unsigned long>(b.size()));
+    return b;
+}
+
+void Fuelle(KvMemFile& datei, const Bytes& b) {
+    datei.Write(b.data(), static_cast<unsigned long>(b.size()));
+    datei.SeektoBegin();
 }
 
 // Die Folge der Windows-Laufzeit nach srand(1).
 TEST(KvCryptZufall, FolgtDerLaufzeitFolge) {
     KvCrypt::Zufall z(1);
     const int erwartet[] = {41, 18467, 6334, 26500, 19169};
-    for (int e : erwartet) EXPECT_EQ(e, z.Naechste());
+    for (int e : erwartet)
+        EXPECT_EQ(e, z.Naechste());
 }
 
 TEST(KvCrypt, BekannteHashwerte) {
-    struct Fall { const char* passwort; long long hash; };
+    struct Fall {
+        const char* passwort;
+        long long hash;
+    };
     const Fall faelle[] = {{"a", 0}, {"ab", 9506}, {"Abc1", 64038051}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.passwort);
@@ -68,7 +87,10 @@ TEST(KvCrypt, StartblockZuAbc1) {
 // Diese Werte halten S-Box, Tauschtabellen, Zufallsfolge und Ersatzbyte fest: ändern sie sich,
 // ist jede vorhandene verschlüsselte Datei verloren. ("b" braucht das Ersatzbyte.)
 TEST(KvCrypt, FesteSchluesseltexte) {
-    struct Fall { const char* passwort; const char* schluesseltext; };
+    struct Fall {
+        const char* passwort;
+        const char* schluesseltext;
+    };
     const Fall faelle[] = {
         {"Abc1", "4cbc1cc3c410b5cae12d627d682f612e10dbb0f2f6c654aa783650abbe45112e"},
         {"a", "c3bbf6fc8d3e1d62eb001b858adbdc844571d74c47b1578e5654249f615e372c"},
@@ -80,17 +102,20 @@ TEST(KvCrypt, FesteSchluesseltexte) {
         KvCrypt c;
         ASSERT_TRUE(c.SetPasswort(f.passwort));
         unsigned char block[32];
-        for (int i = 0; i < 32; ++i) block[i] = static_cast<unsigned char>(i * 7);
+        for (int i = 0; i < 32; ++i)
+            block[i] = static_cast<unsigned char>(i * 7);
         ASSERT_TRUE(c.Verschluessel(block));
         EXPECT_EQ(f.schluesseltext, Hex(block, 32));
     }
 }
 
 TEST(KvCrypt, TestePasswort) {
-    struct Fall { const char* text; bool gut; };
-    const Fall faelle[] = {{"aB1", true},   {"abc", false},   {"ABC1", false}, {"abc1", false},
-                           {"", false},     {"Ab", false},    {"1aZ", true},   {"ÄbÖ1", false},
-                           {"xY9!", true}};
+    struct Fall {
+        const char* text;
+        bool gut;
+    };
+    const Fall faelle[] = {{"aB1", true}, {"abc", false}, {"ABC1", false}, {"abc1", false}, {"", false},
+                           {"Ab", false}, {"1aZ", true},  {"ÄbÖ1", false}, {"xY9!", true}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.text);
         KvStringA text(f.text);
@@ -158,7 +183,8 @@ TEST(KvCrypt, SchluesselHatKeineNullbytes) {
         KvCrypt c;
         ASSERT_TRUE(c.SetPasswort(pw.c_str()));
         const unsigned char* s = c.GetSchluessel();
-        for (int i = 0; i < 512; ++i) ASSERT_NE(0, s[i]) << i;
+        for (int i = 0; i < 512; ++i)
+            ASSERT_NE(0, s[i]) << i;
         EXPECT_EQ(0, s[512]);
     }
     KvCrypt b;
@@ -186,8 +212,10 @@ TEST(KvCrypt, NurDie513ErstenBytesBestimmenDenSchluessel) {
 
 TEST(KvCrypt, TabellenErfuellenIhreRegeln) {
     bool gesehen[256] = {};
-    for (int i = 0; i < 256; ++i) gesehen[KvCrypt::SBOX[i / 16][i % 16]] = true;
-    for (int i = 0; i < 256; ++i) EXPECT_TRUE(gesehen[i]) << i;
+    for (int i = 0; i < 256; ++i)
+        gesehen[KvCrypt::SBOX[i / 16][i % 16]] = true;
+    for (int i = 0; i < 256; ++i)
+        EXPECT_TRUE(gesehen[i]) << i;
 
     const int* paare[4][2] = {{KvCrypt::Tauschindex1, KvCrypt::Tauschindex2},
                               {KvCrypt::Tauschindex1, KvCrypt::Tauschindex3},
@@ -204,7 +232,8 @@ TEST(KvCrypt, TabellenErfuellenIhreRegeln) {
             ++zaehler[paare[s][0][k]];
             ++zaehler[paare[s][1][k]];
         }
-        for (int i = 0; i < 32; ++i) EXPECT_EQ(1, zaehler[i]) << i;
+        for (int i = 0; i < 32; ++i)
+            EXPECT_EQ(1, zaehler[i]) << i;
     }
 }
 
@@ -244,16 +273,19 @@ TEST(KvCrypt, SBoxDrehungen) {
     Bytes vorher(c.GetSBoxRunde(), c.GetSBoxRunde() + 256);
     c.RolSBox(0);
     EXPECT_EQ(vorher, Bytes(c.GetSBoxRunde(), c.GetSBoxRunde() + 256));
-    for (int x = 0; x < 256; ++x) ASSERT_EQ(x, c.GetInvSBox()[c.GetSBoxRunde()[x]]);
+    for (int x = 0; x < 256; ++x)
+        ASSERT_EQ(x, c.GetInvSBox()[c.GetSBoxRunde()[x]]);
 
     c.RolSBox(1);
     EXPECT_EQ(vorher[0], c.GetSBoxRunde()[255]);
     EXPECT_EQ(vorher[1], c.GetSBoxRunde()[0]);
 
     c.CopySBoxen(16);
-    for (int i = 0; i < 16; ++i) c.RorSBox();
+    for (int i = 0; i < 16; ++i)
+        c.RorSBox();
     EXPECT_EQ(0, memcmp(c.GetSBoxSchluessel(), c.GetSBoxRunde(), 256));
-    for (int x = 0; x < 256; ++x) ASSERT_EQ(x, c.GetInvSBox()[c.GetSBoxRunde()[x]]);
+    for (int x = 0; x < 256; ++x)
+        ASSERT_EQ(x, c.GetInvSBox()[c.GetSBoxRunde()[x]]);
 
     Bytes b = Muster(32, 3), klar = b;
     c.TauschemitSBox(b.data());
@@ -262,7 +294,12 @@ TEST(KvCrypt, SBoxDrehungen) {
 }
 
 TEST(KvCrypt, BitRotation) {
-    struct Fall { unsigned char wert; int n; unsigned char links; unsigned char rechts; };
+    struct Fall {
+        unsigned char wert;
+        int n;
+        unsigned char links;
+        unsigned char rechts;
+    };
     const Fall faelle[] = {{0x81, 1, 0x03, 0xC0}, {0x81, 0, 0x81, 0x81}, {0x81, -3, 0x81, 0x81},
                            {0x12, 4, 0x21, 0x21}, {0x12, 8, 0x12, 0x12}, {0x12, 9, 0x24, 0x09}};
     for (const Fall& f : faelle) {
@@ -285,6 +322,149 @@ TEST(KvCrypt, ZuweisungUebernimmtDenSchluessel) {
     EXPECT_EQ(x, y);
     EXPECT_EQ(x, z);
     EXPECT_EQ(a.GetHash(), b.GetHash());
+}
+
+// ---- Durchläufe über Dateien ----
+
+TEST(KvCryptDatei, AnOrtRundetAufGanzeBloecke) {
+    KvCrypt c;
+    ASSERT_TRUE(c.SetPasswort("Abc1"));
+    for (bool kette : {false, true}) {
+        SCOPED_TRACE(kette);
+        KvMemFile datei;
+        Bytes klar = Muster(33, 5);
+        Fuelle(datei, klar);
+        ASSERT_TRUE(kette ? c.VerschluesselCBC(datei) : c.Verschluessel(datei));
+        EXPECT_EQ(64u, datei.GetFileSize());
+        EXPECT_EQ(64u, datei.GetPosition());
+        datei.SeektoBegin();
+        ASSERT_TRUE(kette ? c.EntschluesselCBC(datei) : c.Entschluessel(datei));
+        Bytes zurueck = Inhalt(datei);
+        ASSERT_EQ(64u, zurueck.size());
+        EXPECT_EQ(klar, Bytes(zurueck.begin(), zurueck.begin() + 33));
+        EXPECT_EQ(Bytes(31, 0), Bytes(zurueck.begin() + 33, zurueck.end()));
+    }
+}
+
+TEST(KvCryptDatei, NurGekettetSindGleicheBloeckeVerschieden) {
+    KvCrypt c;
+    ASSERT_TRUE(c.SetPasswort("Abc1"));
+    Bytes klar = Muster(32, 9);
+    klar.insert(klar.end(), klar.begin(), klar.end());
+    for (bool kette : {false, true}) {
+        SCOPED_TRACE(kette);
+        KvMemFile datei;
+        Fuelle(datei, klar);
+        ASSERT_TRUE(kette ? c.VerschluesselCBC(datei) : c.Verschluessel(datei));
+        Bytes geheim = Inhalt(datei);
+        ASSERT_EQ(64u, geheim.size());
+        bool gleich = memcmp(geheim.data(), geheim.data() + 32, 32) == 0;
+        EXPECT_EQ(!kette, gleich);
+    }
+}
+
+// Gekettet: C(i) = E(P(i)) XOR C(i-1), C(-1) = Startblock.
+TEST(KvCryptDatei, KetteFolgtDerFormel) {
+    KvCrypt c;
+    ASSERT_TRUE(c.SetPasswort("Abc1"));
+    Bytes klar = Muster(64, 4);
+    KvMemFile datei;
+    Fuelle(datei, klar);
+    ASSERT_TRUE(c.VerschluesselCBC(datei));
+    Bytes geheim = Inhalt(datei);
+
+    unsigned char kette[32];
+    c.ErstelleCryptBlock(kette);
+    for (int i = 0; i < 2; ++i) {
+        unsigned char b[32];
+        memcpy(b, klar.data() + 32 * i, 32);
+        c.Verschluessel(b);
+        for (int k = 0; k < 32; ++k)
+            b[k] ^= kette[k];
+        EXPECT_EQ(Hex(b, 32), Hex(geheim.data() + 32 * i, 32));
+        memcpy(kette, b, 32);
+    }
+}
+
+TEST(KvCryptDatei, ZweiDateienKopieUndStrom) {
+    KvCrypt c;
+    ASSERT_TRUE(c.SetPasswort("Abc1"));
+    Bytes klar = Muster(100, 6);
+
+    KvMemFile quelle, geheim;
+    Fuelle(quelle, klar);
+    ASSERT_TRUE(c.VerschluesselCBC(quelle, geheim, 100));
+    EXPECT_EQ(128u, geheim.GetFileSize());
+    EXPECT_EQ(100u, quelle.GetPosition());
+
+    struct Fall {
+        unsigned long n;
+        size_t laenge;
+    };
+    const Fall faelle[] = {{100, 128}, {96, 96}, {0, 128}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.n);
+        KvMemFile ziel;
+        geheim.SeektoBegin();
+        ASSERT_TRUE(c.EntschluesselCBC(geheim, ziel, f.n));
+        Bytes zurueck = Inhalt(ziel);
+        ASSERT_EQ(f.laenge, zurueck.size());
+        size_t daten = f.laenge < 100 ? f.laenge : 100;
+        EXPECT_EQ(Bytes(klar.begin(), klar.begin() + daten), Bytes(zurueck.begin(), zurueck.begin() + daten));
+        EXPECT_EQ(Bytes(f.laenge - daten, 0), Bytes(zurueck.begin() + daten, zurueck.end()));
+    }
+}
+
+TEST(KvCryptDatei, StromSchreibtAuchDenAngebrochenenBlock) {
+    KvCrypt c;
+    ASSERT_TRUE(c.SetPasswort("Abc1"));
+    KvMemFile quelle, ziel;
+    Fuelle(quelle, Muster(97, 1));
+    ASSERT_TRUE(c.Entschluessel(quelle, ziel, 0));
+    EXPECT_EQ(128u, ziel.GetFileSize());
+    EXPECT_EQ(97u, quelle.GetPosition());
+
+    KvMemFile leer, ziel2;
+    EXPECT_TRUE(c.Verschluessel(leer, ziel2, 0));
+    EXPECT_TRUE(c.Verschluessel(leer, ziel2, 64));
+    EXPECT_EQ(0u, ziel2.GetFileSize());
+}
+
+TEST(KvCryptDatei, LaengengrenzeUndFehlendesPasswort) {
+    KvCrypt c;
+    KvMemFile quelle, ziel;
+    Fuelle(quelle, Muster(40, 2));
+    EXPECT_FALSE(c.Verschluessel(quelle, ziel, 0));
+    EXPECT_FALSE(c.VerschluesselCBC(quelle));
+    EXPECT_EQ(0u, quelle.GetPosition());
+
+    ASSERT_TRUE(c.SetPasswort("Abc1"));
+    EXPECT_FALSE(c.Verschluessel(quelle, ziel, 0xF00001));
+    EXPECT_FALSE(c.EntschluesselCBC(quelle, ziel, 0xF00001));
+    EXPECT_EQ(0u, quelle.GetPosition());
+    EXPECT_EQ(0u, ziel.GetFileSize());
+    EXPECT_EQ(Muster(40, 2), Inhalt(quelle));
+
+    quelle.SeektoBegin();
+    EXPECT_TRUE(c.Verschluessel(quelle, ziel, 0xF00000));
+    EXPECT_EQ(64u, ziel.GetFileSize());
+}
+
+TEST(KvCryptDatei, KopieVerarbeitetAuchFolgendeDatenImZiel) {
+    KvCrypt c;
+    ASSERT_TRUE(c.SetPasswort("Abc1"));
+    KvMemFile quelle, ziel;
+    Fuelle(quelle, Muster(32, 1));
+    Bytes alt = Muster(64, 8);
+    Fuelle(ziel, alt);
+    ziel.Seek(0, 0);
+    ASSERT_TRUE(c.Verschluessel(quelle, ziel, 32));
+    Bytes geheim = Inhalt(ziel);
+    ASSERT_EQ(64u, geheim.size());
+    // Der zweite Block war schon da und ist jetzt ebenfalls verschlüsselt.
+    Bytes zweiter(alt.begin() + 32, alt.end());
+    c.Verschluessel(zweiter.data());
+    EXPECT_EQ(zweiter, Bytes(geheim.begin() + 32, geheim.end()));
 }
 
 } // namespace

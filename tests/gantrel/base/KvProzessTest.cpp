@@ -1,6 +1,7 @@
 #include "gantrel/base/KvProzess.h"
 
 #include "gantrel/base/KvStringW.h"
+#include "gantrel/window/GlobalData.h"
 #include "tests/support/KvTestHilfe.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,9 @@
 
 namespace {
 
-std::wstring Text(const KvStringW& s) { return s.getData() ? std::wstring(s.getData()) : std::wstring(); }
+std::wstring Text(const KvStringW& s) {
+    return s.getData() ? std::wstring(s.getData()) : std::wstring();
+}
 
 std::wstring AktuellesVerzeichnis() {
     wchar_t puffer[MAX_PATH * 4] = {};
@@ -67,8 +70,13 @@ TEST(KvProzess, LangerModulpfadWirdNichtAbgeschnitten) {
 }
 
 TEST(KvProzess, ModulHandleOhneNamenIstDieAnwendung) {
-    // Die Anwendung ist hier das Testprogramm; auch aus der Bibliothek heraus nicht Gantrel.dll.
-    const HMODULE anwendung = GetModuleHandleW(nullptr);
+    // Vor AppInit: das Testprogramm, nie ein Nullhandle und nie Gantrel.dll.
+    const HINSTANCE gemerkt = gD.hInstance;
+    gD.hInstance = nullptr;
+    EXPECT_EQ(KvXGetModuleHandle(nullptr), GetModuleHandleW(nullptr));
+    // Eingetragene Instanz (hier zum Prüfen eine andere als das Programm) geht vor.
+    const HMODULE anwendung = GetModuleHandleW(L"kernel32.dll");
+    gD.hInstance = anwendung;
     EXPECT_EQ(KvXGetModuleHandle(nullptr), anwendung);
     EXPECT_EQ(KvXGetModuleHandle(L"kernel32.dll"), GetModuleHandleW(L"kernel32.dll"));
     EXPECT_EQ(KvXGetModuleHandle(L"gibtesnicht.dll"), nullptr);
@@ -80,6 +88,7 @@ TEST(KvProzess, ModulHandleOhneNamenIstDieAnwendung) {
     EXPECT_EQ(modul, GetModuleHandleW(L"Gantrel.dll"));
     EXPECT_EQ(KvXGetModuleHandleEx(0, &modul, L"gibtesnicht.dll"), 0);
     EXPECT_EQ(KvXGetModuleHandleEx(0, nullptr, nullptr), 0);
+    gD.hInstance = gemerkt;
 }
 
 TEST(KvProzess, BibliothekLadenUndFreigeben) {
@@ -157,5 +166,6 @@ TEST(KvProzess, ProzessUndThreadKennungen) {
     EXPECT_EQ(KvXGetCurrentThread(), GetCurrentThread());
     for (HANDLE h : {HANDLE(nullptr), GetCurrentProcess()})
         EXPECT_EQ(KvXGetProcessId(h), GetCurrentProcessId());
-    for (HANDLE h : {HANDLE(nullptr), GetCurrentThread()}) EXPECT_EQ(KvXGetThreadId(h), GetCurrentThreadId());
+    for (HANDLE h : {HANDLE(nullptr), GetCurrentThread()})
+        EXPECT_EQ(KvXGetThreadId(h), GetCurrentThreadId());
 }

@@ -24,16 +24,21 @@ KvTime Zeit(WORD jahr, WORD monat, WORD tag, WORD stunde = 0, WORD minute = 0, W
     return t;
 }
 
-std::wstring Text(const KvStringW& s) { return s.getData() ? std::wstring(s.getData()) : std::wstring(); }
+std::wstring Text(const KvStringW& s) {
+    return s.getData() ? std::wstring(s.getData()) : std::wstring();
+}
 
 } // namespace
 
 TEST(KvXGetWochentag, BekannteTageUndUngueltigeEingaben) {
-    struct Fall { unsigned tag, monat, jahr; short erwartet; };
+    struct Fall {
+        unsigned tag, monat, jahr;
+        short erwartet;
+    };
     const Fall faelle[] = {
-        {13, 12, 2026, 0}, {1, 1, 2000, 6}, {29, 2, 2024, 4}, {1, 3, 1900, 4}, {28, 2, 1900, 3},
-        {1, 1, 2001, 1}, {31, 12, 1999, 5},
-        {0, 5, 2024, -1}, {32, 5, 2024, -1}, {1, 13, 2024, -1}, {1, 0, 2024, -1}, {1, 1, 0, -1},
+        {13, 12, 2026, 0}, {1, 1, 2000, 6},   {29, 2, 2024, 4},  {1, 3, 1900, 4},
+        {28, 2, 1900, 3},  {1, 1, 2001, 1},   {31, 12, 1999, 5}, {0, 5, 2024, -1},
+        {32, 5, 2024, -1}, {1, 13, 2024, -1}, {1, 0, 2024, -1},  {1, 1, 0, -1},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.tag << "." << f.monat << "." << f.jahr);
@@ -68,14 +73,22 @@ TEST(KvXGetWochentag, StimmtMitWindowsKalenderUeberein) {
 }
 
 TEST(KvXistEinSchaltjahr, GregorianischeRegel) {
-    struct Fall { unsigned jahr; bool schalt; };
-    const Fall faelle[] = {{2000, true}, {1900, false}, {2024, true}, {2023, false}, {2100, false},
-                           {2400, true}, {0, true}, {4, true}};
-    for (const Fall& f : faelle) EXPECT_EQ(KvXistEinSchaltjahr(f.jahr), f.schalt) << f.jahr;
+    struct Fall {
+        unsigned jahr;
+        bool schalt;
+    };
+    const Fall faelle[] = {{2000, true},  {1900, false}, {2024, true}, {2023, false},
+                           {2100, false}, {2400, true},  {0, true},    {4, true}};
+    for (const Fall& f : faelle)
+        EXPECT_EQ(KvXistEinSchaltjahr(f.jahr), f.schalt) << f.jahr;
 }
 
 TEST(KvTime, DatumstextMitDoppelpunkten) {
-    struct Fall { KvTime zeit; const wchar_t* lang; const wchar_t* kurz; };
+    struct Fall {
+        KvTime zeit;
+        const wchar_t* lang;
+        const wchar_t* kurz;
+    };
     const Fall faelle[] = {
         {Zeit(2007, 3, 5), L"05:03:2007", L"05:03:07"},
         {Zeit(2026, 12, 13), L"13:12:2026", L"13:12:26"},
@@ -146,7 +159,7 @@ TEST(KvTime, DateizeitHinUndZurueck) {
 
     KvTime zurueck(&ft);
     EXPECT_EQ(zurueck == t, 1);
-    EXPECT_EQ(zurueck.wDayOfWeek, 0);   // aus der Dateizeit berechnet: Sonntag
+    EXPECT_EQ(zurueck.wDayOfWeek, 0); // aus der Dateizeit berechnet: Sonntag
     EXPECT_EQ(zurueck.GetTime(), static_cast<SYSTEMTIME*>(&zurueck));
     EXPECT_EQ(zurueck.GetJahr(), 2026);
     EXPECT_EQ(zurueck.GetMonat(), 12);

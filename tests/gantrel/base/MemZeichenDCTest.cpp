@@ -1,5 +1,6 @@
 #include "gantrel/base/MemZeichenDC.h"
 
+#include "gantrel/window/CFenster.h"
 #include "gantrel/window/GlobalData.h"
 #include "tests/support/KvLeinwand.h"
 #include "tests/support/KvTestHilfe.h"
@@ -98,6 +99,36 @@ TEST(MemZeichenDC, LeererBereichBleibtLeer) {
     MemZeichenDC ohneZiel(static_cast<ZeichenDC*>(nullptr), RECT{0, 0, 5, 5});
     EXPECT_EQ(ohneZiel.GetSafeDC(), nullptr);
     EXPECT_EQ(ziel.ZaehleAndere(0, 0, 20, 20, Weiss), 0);
+}
+
+TEST(MemZeichenDC, BereichAusDemClientRechteck) {
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"KvTestClient";
+    RegisterClassW(&wc);
+    HWND h = NeuesFenster(L"KvTestClient", 120, 70);
+    ASSERT_TRUE(IsWindow(h));
+    CFenster fenster;
+    fenster = h;
+
+    Leinwand ziel(200, 100, Blau);
+    ZeichenDC z(ziel.Dc());
+    {
+        MemZeichenDC mem(&z, &fenster);
+        ASSERT_NE(mem.GetSafeDC(), nullptr);
+        EXPECT_EQ(mem.GetBereich().right, 120);
+        EXPECT_EQ(mem.GetBereich().bottom, 70);
+        mem.FillRect(0, 0, 200, 100, Rot);
+    }
+    EXPECT_EQ(ziel.ZaehleAndere(0, 0, 120, 70, Rot), 0);
+    EXPECT_EQ(ziel.Pixel(120, 0), Blau) << "nur das Client-Rechteck";
+    EXPECT_EQ(ziel.Pixel(0, 70), Blau);
+
+    MemZeichenDC ohneFenster(z, static_cast<CFenster*>(nullptr));
+    EXPECT_EQ(ohneFenster.GetSafeDC(), nullptr);
+    fenster.DetachWnd();
+    DestroyWindow(h);
 }
 
 TEST(MemZeichenDC, OhneBitmapWirdNichtsKopiert) {
@@ -214,6 +245,9 @@ TEST(MemZeichenDC, GepuffertesZeichnen) {
 
 namespace {
 
+// Ob das letzte WM_PAINT über einen Puffer ging.
+bool g_ZuletztGepuffert = false;
+
 LRESULT CALLBACK SzenenProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
     if (msg == WM_ERASEBKGND) return 1;
     if (msg != WM_PAINT) return DefWindowProcW(h, msg, w, l);
@@ -221,6 +255,7 @@ LRESULT CALLBACK SzenenProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
     RECT client{};
     GetClientRect(h, &client);
     MemZeichenDC mem(paint, client); // wie in jeder Ansicht: der PaintDC als Wert
+    g_ZuletztGepuffert = mem.IsGepuffert();
     mem.FillRect(&client, RGB(240, 240, 240));
     TRIVERTEX ecken[2] = {{0, 0, 0xFF00, 0x8000, 0, 0}, {client.right, 30, 0, 0x4000, 0xFF00, 0}};
     GRADIENT_RECT teil{0, 1};
@@ -258,10 +293,12 @@ TEST(MemZeichenDC, BeideWegeZeichnenImFensterDasselbeBild) {
 
     Leinwand ohne(200, 120, Weiss), mit(200, 120, Weiss);
     HoleBild(h, ohne);
+    EXPECT_FALSE(g_ZuletztGepuffert);
     {
         GepuffertesZeichnen puffer;
         ASSERT_TRUE(puffer.Ok());
         HoleBild(h, mit);
+        EXPECT_TRUE(g_ZuletztGepuffert);
     }
     DestroyWindow(h);
 

@@ -1,5 +1,11 @@
 #include "gantrel/window/KvImageList.h"
 
+#include "gantrel/base/KvDateiStream.h"
+#include "gantrel/base/KvFile.h"
+#include "gantrel/base/KvXGdiObjekt.h"
+#include "gantrel/base/ZeichenDC.h"
+
+#include "tests/support/KvLeinwand.h"
 #include "tests/support/KvTestHilfe.h"
 
 #include <gtest/gtest.h>
@@ -72,39 +78,6 @@ private:
     IUnknown* m_pObjekt = nullptr;
 };
 
-// Ein 32-Bit-DIB als Zeichenfläche, damit GetPixel unabhängig vom Bildschirm genaue Farben liefert.
-class Leinwand {
-public:
-    Leinwand(int cx, int cy, COLORREF grund) {
-        BITMAPINFO bi = {};
-        bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-        bi.bmiHeader.biWidth = cx;
-        bi.bmiHeader.biHeight = -cy;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
-        void* bits = nullptr;
-        m_dc = CreateCompatibleDC(nullptr);
-        m_bmp = CreateDIBSection(m_dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-        m_alt = SelectObject(m_dc, m_bmp);
-        HBRUSH pinsel = CreateSolidBrush(grund);
-        RECT rc = {0, 0, cx, cy};
-        FillRect(m_dc, &rc, pinsel);
-        DeleteObject(pinsel);
-    }
-    ~Leinwand() {
-        SelectObject(m_dc, m_alt);
-        DeleteObject(m_bmp);
-        DeleteDC(m_dc);
-    }
-    HDC dc() const { return m_dc; }
-    COLORREF Pixel(int x, int y) const { return GetPixel(m_dc, x, y); }
-
-private:
-    HDC m_dc;
-    HBITMAP m_bmp;
-    HGDIOBJ m_alt;
-};
-
 } // namespace
 
 // Eine Liste, die die Hülle selbst hält, zerstört sie (nach dem Leeren); fremde Listen und die
@@ -124,8 +97,17 @@ TEST(KvImageList, BesitzregelnBeimZerstoeren) {
              EXPECT_FALSE(w.IsAttached());
              eigen.Beobachte(w);
          }},
-        {"Attach", [](HIMAGELIST h, Beobachter&) { KvImageList w; w.Attach(h); EXPECT_TRUE(w.IsAttached()); }},
-        {"Zuweisung eines Handles", [](HIMAGELIST h, Beobachter&) { KvImageList w; w = h; }},
+        {"Attach",
+         [](HIMAGELIST h, Beobachter&) {
+             KvImageList w;
+             w.Attach(h);
+             EXPECT_TRUE(w.IsAttached());
+         }},
+        {"Zuweisung eines Handles",
+         [](HIMAGELIST h, Beobachter&) {
+             KvImageList w;
+             w = h;
+         }},
         {"Kopie und Zuweisung eines Besitzers",
          [](HIMAGELIST, Beobachter& eigen) {
              KvImageList besitzer;
@@ -233,8 +215,8 @@ TEST(KvImageList, ZeichnetMitMaskeAnDieRichtigeStelle) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        Leinwand l(20, 20, kBlau);
-        ASSERT_TRUE(f.zeichne(l.dc()));
+        kvtest::Leinwand l(20, 20, kBlau);
+        ASSERT_TRUE(f.zeichne(l.Dc()));
         EXPECT_EQ(l.Pixel(4 + 1, 6 + 1), kBlau); // durchsichtige Hälfte
         EXPECT_EQ(l.Pixel(4 + 6, 6 + 1), kRot);
         EXPECT_EQ(l.Pixel(4 + 7, 6 + 7), kRot);
@@ -243,10 +225,6 @@ TEST(KvImageList, ZeichnetMitMaskeAnDieRichtigeStelle) {
     }
     ImageList_Destroy(original);
 }
-
-#if __has_include("gantrel/base/ZeichenDC.h")
-#include "gantrel/base/KvXGdiObjekt.h"
-#include "gantrel/base/ZeichenDC.h"
 
 TEST(KvImageList, GetImageVerweigertUngueltigeAufrufe) {
     HIMAGELIST liste = MacheListe();
@@ -327,11 +305,6 @@ TEST(KvImageList, GetImageZeigtDasBildUeberWeiss) {
     ImageList_Destroy(liste);
     ReleaseDC(nullptr, bildschirm);
 }
-#endif
-
-#if __has_include("gantrel/base/KvDateiStream.h")
-#include "gantrel/base/KvDateiStream.h"
-#include "gantrel/base/KvFile.h"
 
 namespace {
 
@@ -341,8 +314,7 @@ const unsigned kLesen = 512;     // vorhandene Datei lesen
 // Schreibt eine Zahl, die Liste und noch eine Zahl in ein Archiv.
 bool SchreibeListe(const std::wstring& pfad, const KvImageList& liste) {
     KvFile datei;
-    if (!datei.Open(pfad.c_str(), kSchreiben, FILE_ATTRIBUTE_NORMAL))
-        return false;
+    if (!datei.Open(pfad.c_str(), kSchreiben, FILE_ATTRIBUTE_NORMAL)) return false;
     KvDateiStream archiv(&datei, 2, 4096, nullptr);
     archiv << 4711;
     BOOL ok = liste.Write(&archiv);
@@ -380,11 +352,11 @@ TEST(KvImageList, SchreibenUndLesenImArchiv) {
     gelesen.GetIconSize(&cx, &cy);
     EXPECT_EQ(cx, 8);
     EXPECT_EQ(cy, 8);
-    Leinwand l(20, 20, kBlau);
-    ASSERT_TRUE(gelesen.Draw(0, l.dc(), 0, 0, ILD_NORMAL));
+    kvtest::Leinwand l(20, 20, kBlau);
+    ASSERT_TRUE(gelesen.Draw(0, l.Dc(), 0, 0, ILD_NORMAL));
     EXPECT_EQ(l.Pixel(1, 1), kBlau);
     EXPECT_EQ(l.Pixel(6, 1), kRot);
-    ASSERT_TRUE(gelesen.Draw(1, l.dc(), 10, 10, ILD_NORMAL));
+    ASSERT_TRUE(gelesen.Draw(1, l.Dc(), 10, 10, ILD_NORMAL));
     EXPECT_EQ(l.Pixel(11, 11), kBlau);
     EXPECT_EQ(l.Pixel(17, 17), kBlau);
     archiv.Close();
@@ -433,4 +405,3 @@ TEST(KvImageList, BeschaedigteDateiLaesstDieListeStehen) {
     EXPECT_FALSE(ohne.Write(nullptr));
     ImageList_Destroy(quelle);
 }
-#endif

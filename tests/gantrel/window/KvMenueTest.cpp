@@ -15,15 +15,19 @@ const UINT kNeu = 201;
 // gepostete Tasten, so dass der Test nie im Menü hängen bleibt.
 struct Verfolgung {
     std::vector<HMENU> gezeigt;
-    std::vector<UINT> tasten; // nach WM_INITMENUPOPUP an das Menü gepostet
+    std::vector<UINT> tasten;  // nach WM_INITMENUPOPUP an das Menü gepostet
+    std::vector<UINT> befehle; // WM_COMMAND an den Besitzer
 };
 Verfolgung g_Verfolgung;
 
 const UINT_PTR kNotausTimer = 4711;
 
-void CALLBACK Notaus(HWND, UINT, UINT_PTR, DWORD) { EndMenu(); }
+void CALLBACK Notaus(HWND, UINT, UINT_PTR, DWORD) {
+    EndMenu();
+}
 
 LRESULT CALLBACK BesitzerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_COMMAND) g_Verfolgung.befehle.push_back(LOWORD(wp));
     if (msg == WM_INITMENUPOPUP) {
         g_Verfolgung.gezeigt.push_back(reinterpret_cast<HMENU>(wp));
         for (UINT taste : g_Verfolgung.tasten)
@@ -215,7 +219,6 @@ TEST(KvMenue, GetMenuStringWLiefertTextOderLeer) {
     }
 }
 
-
 // Die Zustände, die die Hülle setzt, liest das System zurück.
 TEST(KvMenue, EintraegeAendernUndZustaendeLesen) {
     KvMenue m;
@@ -323,9 +326,16 @@ TEST(KvMenue, TrackPopupMenuExLiefertDenGewaehltenBefehl) {
     BOOL ergebnis = leiste.TrackPopupMenuEx(TPM_RETURNCMD, 100, 100, besitzer.hwnd(), nullptr);
     EXPECT_EQ(ergebnis, static_cast<BOOL>(kNeu));
 
-    // Ein Befehl, den der Besitzer per WM_COMMAND bekommen würde, kommt ohne TPM_RETURNCMD als Erfolg.
-    g_Verfolgung.tasten = {VK_ESCAPE};
-    EXPECT_EQ(leiste.TrackPopupMenu(0, 100, 100, besitzer.hwnd()), TRUE);
+    EXPECT_TRUE(g_Verfolgung.befehle.empty());
+
+    // Ohne TPM_RETURNCMD meldet das Menü Erfolg, und der Befehl kommt als WM_COMMAND beim Besitzer an.
+    g_Verfolgung.tasten = {VK_DOWN, VK_RETURN};
+    EXPECT_EQ(leiste.TrackPopupMenuEx(0, 100, 100, besitzer.hwnd(), nullptr), TRUE);
+    MSG msg;
+    while (PeekMessageW(&msg, besitzer.hwnd(), 0, 0, PM_REMOVE))
+        DispatchMessageW(&msg);
+    ASSERT_EQ(g_Verfolgung.befehle.size(), 1u);
+    EXPECT_EQ(g_Verfolgung.befehle[0], kNeu);
 }
 
 TEST(KvMenue, HakenmassKommtVomSystem) {
