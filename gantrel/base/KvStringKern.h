@@ -9,6 +9,7 @@
 #pragma once
 
 #include "gantrel/base/KvBasis.h"
+#include "gantrel/base/KvProzess.h"
 
 #include <cctype>
 #include <cstdarg>
@@ -563,7 +564,8 @@ public:
         m_pDaten = static_cast<Z*>(std::calloc(4097, sizeof(Z)));
         if (!m_pDaten) return 1;
         m_Kapazitaet = 4097 * sizeof(Z);
-        if (!modul) modul = GetModuleHandleW(nullptr);  // TODO gD: gD.hInstance
+        // Ohne Modul die Instanz der Anwendung (vor AppInit: das Programm selbst).
+        if (!modul) modul = KvXGetModuleHandle(nullptr);
         int n = Art::Lade(modul, id, m_pDaten, 4096);
         m_Laenge = n > 0 ? static_cast<size_t>(n) : 0;
         m_pDaten[m_Laenge] = 0;
