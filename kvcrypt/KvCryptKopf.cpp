@@ -41,6 +41,29 @@ bool IstGueltig(const Kopf& kopf, const KvCrypt& crypt) {
     return kopf.hash == crypt.GetHash() && kopf.groesse >= KopfGroesse && !(kopf.marke & MarkeEntkettet);
 }
 
+bool OeffneMitKopf(KvFile& datei, KvCrypt& crypt, const wchar_t* pfad, unsigned modus, unsigned attribute,
+                   bool schreibeNeuenKopf, Kopf& kopf, bool& nurLesen, bool& oeffnen) {
+    oeffnen = (modus & ModusOeffnen) != 0;
+    bool erstellen = (modus & ModusErstellen) != 0;
+    nurLesen = (modus & ModusZugriff) == 0;
+    // Genau ein Modus; eine neue Datei ohne Schreibrecht bekäme nicht einmal ihren Kopf.
+    if (oeffnen == erstellen || (erstellen && nurLesen)) return false;
+    if (!nurLesen) modus = (modus & ~ModusZugriff) | 2;
+    // Ausdrücklich die einfache Datei: Open ist virtuell und gehört hier der verschlüsselten.
+    if (!datei.KvFile::Open(pfad, modus, attribute)) return false;
+
+    bool ok;
+    if (oeffnen) {
+        ok = Lese(datei, crypt, kopf) && IstGueltig(kopf, crypt);
+    } else {
+        kopf.hash = crypt.GetHash();
+        kopf.groesse = KopfGroesse;
+        ok = !schreibeNeuenKopf || Schreibe(datei, crypt, kopf);
+    }
+    if (!ok) datei.KvFile::Close();
+    return ok;
+}
+
 void KuerzeSicher(KvMemFile& inhalt, unsigned long long laenge) {
     unsigned long long groesse = inhalt.GetFileSize();
     if (laenge >= groesse) return;

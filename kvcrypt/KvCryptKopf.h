@@ -40,4 +40,11 @@ constexpr unsigned ModusZugriff = 0x3;
 constexpr unsigned ModusErstellen = 0x100;
 constexpr unsigned ModusOeffnen = 0x200;
 
+// Öffnet die Datei als einfache Datei nach dem Öffnungswort der verschlüsselten Dateien: genau ein
+// Modus, eine neue Datei nur mit Schreibrecht, wer schreibt, liest auch (der Kopf wird neu geschrieben).
+// Eine bestehende Datei muss einen gültigen Kopf tragen; eine neue bekommt einen frischen Kopf im
+// Speicher (schreibeNeuenKopf: auch gleich auf die Platte). Bei false ist die Datei wieder zu.
+bool OeffneMitKopf(KvFile& datei, KvCrypt& crypt, const wchar_t* pfad, unsigned modus, unsigned attribute,
+                   bool schreibeNeuenKopf, Kopf& kopf, bool& nurLesen, bool& oeffnen);
+
 } // namespace KvCryptKopf

@@ -40,29 +40,9 @@ int KvFileCrypt::Open(const wchar_t* /*pfad*/, unsigned /*modus*/, unsigned /*at
 
 int KvFileCrypt::Open(const wchar_t* pfad, unsigned modus, unsigned attribute) {
     if (!PasswortGesetzt || !pfad || KvFile::IsFileOpen()) return 0;
-    bool oeffnen = (modus & ModusOeffnen) != 0;
-    bool erstellen = (modus & ModusErstellen) != 0;
-    bool nurLesen = (modus & ModusZugriff) == 0;
-    // Genau ein Modus; eine neue Datei ohne Schreibrecht bekäme nicht einmal ihren Kopf.
-    if (oeffnen == erstellen || (erstellen && nurLesen)) return 0;
-    // Der Kopf wird wieder gelesen und neu geschrieben: wer schreibt, liest auch.
-    if (!nurLesen) modus = (modus & ~ModusZugriff) | 2;
-    if (!KvFile::Open(pfad, modus, attribute)) return 0;
-
     Kopf kopf;
-    if (oeffnen) {
-        if (!Lese(*this, Crypt, kopf) || !IstGueltig(kopf, Crypt)) {
-            KvFile::Close();
-            return 0;
-        }
-    } else {
-        kopf.hash = Crypt.GetHash();
-        kopf.groesse = KopfGroesse;
-        if (!Schreibe(*this, Crypt, kopf)) {
-            KvFile::Close();
-            return 0;
-        }
-    }
+    bool nurLesen = false, oeffnen = false;
+    if (!OeffneMitKopf(*this, Crypt, pfad, modus, attribute, true, kopf, nurLesen, oeffnen)) return 0;
     DateiGroesse = kopf.groesse;
     NurLesen = nurLesen;
     Erstelle_CryptBlock();

@@ -50,23 +50,9 @@ int KvFileCrypt2::Open(const wchar_t* /*pfad*/, unsigned /*modus*/, unsigned /*a
 
 int KvFileCrypt2::Open(const wchar_t* pfad, unsigned modus, unsigned attribute) {
     if (!PasswortGesetzt || !pfad || KvFile::IsFileOpen()) return 0;
-    bool oeffnen = (modus & ModusOeffnen) != 0;
-    bool erstellen = (modus & ModusErstellen) != 0;
-    bool nurLesen = (modus & ModusZugriff) == 0;
-    if (oeffnen == erstellen || (erstellen && nurLesen)) return 0;
-    if (!nurLesen) modus = (modus & ~ModusZugriff) | 2;
-    if (!KvFile::Open(pfad, modus, attribute)) return 0;
-
     Kopf kopf;
-    if (oeffnen) {
-        if (!Lese(*this, Crypt, kopf) || !IstGueltig(kopf, Crypt)) {
-            KvFile::Close();
-            return 0;
-        }
-    } else {
-        kopf.hash = Crypt.GetHash();
-        kopf.groesse = KopfGroesse;
-    }
+    bool nurLesen = false, oeffnen = false;
+    if (!OeffneMitKopf(*this, Crypt, pfad, modus, attribute, false, kopf, nurLesen, oeffnen)) return 0;
     // Ein Kopf, der mehr verspricht, als auf der Platte liegt: nur das Vorhandene gilt.
     unsigned long long platte = KvFile::GetFileSize();
     if (oeffnen && platte != AlleBits && kopf.groesse > platte) kopf.groesse = platte;
