@@ -227,6 +227,9 @@ KvFile::Oeffnung KvFile::UebersetzeModus(unsigned modus, unsigned attribute) {
 }
 
 int KvFile::Open(const wchar_t* pfad, unsigned modus, unsigned attribute, KvTransaction* transaktion) {
+    // Eine offene Datei bleibt, wie sie ist, auch an ihrer Transaktion: sonst liefen ihre Pfadoperationen
+    // still außerhalb davon weiter.
+    if (m_hDatei != INVALID_HANDLE_VALUE) return 0;
     m_pTransaction = transaktion;
     if (Open(pfad, modus, attribute)) return 1;
     m_pTransaction = nullptr;
