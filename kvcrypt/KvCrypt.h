@@ -77,12 +77,6 @@ public:
     static unsigned char ROL(unsigned char wert, int n);
     static unsigned char ROR(unsigned char wert, int n);
 
-    // Lesezugriff für Prüfungen.
-    const unsigned char* GetSchluessel() const { return Schluessel; }
-    const unsigned char* GetSBoxSchluessel() const { return SBoxSchluessel; }
-    const unsigned char* GetSBoxRunde() const { return SBoxRunde; }
-    const unsigned char* GetInvSBox() const { return InvSBox; }
-
     static const unsigned char SBOX[16][16];
     static const int Tauschindex1[16];
     static const int Tauschindex2[16];

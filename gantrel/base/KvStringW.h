@@ -118,11 +118,6 @@ protected:
     unsigned long long m_Kapazitaet;  // Bytes des Puffers samt Abschluss, 0 ohne Puffer
     wchar_t* m_pDaten;
 
-private:
-    bool Passt(size_t zeichen) const { return m_pDaten && m_Kapazitaet >= (zeichen + 1) * sizeof(wchar_t); }
-    bool ImPuffer(const wchar_t* p) const;
-    KvStringW Stueck(size_t start, size_t n) const;
-    size_t Filter(bool (*behalten)(wchar_t));
 };
 
 GANTREL_API KvStringW operator+(const wchar_t* links, const KvStringW& rechts);

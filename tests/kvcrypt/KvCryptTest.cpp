@@ -50,6 +50,34 @@ void Fuelle(KvMemFile& datei, const Bytes& b) {
     datei.SeektoBegin();
 }
 
+// Schlüssel und S-Boxen sind nur über die öffentlichen Einzelschritte zu sehen: LinksXOR auf einem
+// Nullblock ergibt die 32 Schlüsselbytes seiner Runde (ROL von 0 bleibt 0).
+Bytes Schluesselbytes(KvCrypt& c) {
+    Bytes s(512);
+    for (int r = 0; r < 16; ++r) {
+        unsigned char block[32] = {};
+        c.LinksXOR(block, r);
+        memcpy(s.data() + 32 * r, block, 32);
+    }
+    return s;
+}
+
+// Die Arbeits-S-Box (oder ihre Umkehrung), abgelesen an den Werten 0 bis 255.
+Bytes Arbeitstabelle(KvCrypt& c, bool invers) {
+    Bytes t(256);
+    for (int k = 0; k < 8; ++k) {
+        unsigned char block[32];
+        for (int i = 0; i < 32; ++i)
+            block[i] = static_cast<unsigned char>(32 * k + i);
+        if (invers)
+            c.TauschemitInvSBox(block);
+        else
+            c.TauschemitSBox(block);
+        memcpy(t.data() + 32 * k, block, 32);
+    }
+    return t;
+}
+
 // Die Folge der Windows-Laufzeit nach srand(1).
 TEST(KvCryptZufall, FolgtDerLaufzeitFolge) {
     KvCrypt::Zufall z(1);
@@ -182,14 +210,13 @@ TEST(KvCrypt, SchluesselHatKeineNullbytes) {
         SCOPED_TRACE(pw.size() < 10 ? pw : std::to_string(pw.size()));
         KvCrypt c;
         ASSERT_TRUE(c.SetPasswort(pw.c_str()));
-        const unsigned char* s = c.GetSchluessel();
+        Bytes s = Schluesselbytes(c);
         for (int i = 0; i < 512; ++i)
             ASSERT_NE(0, s[i]) << i;
-        EXPECT_EQ(0, s[512]);
     }
     KvCrypt b;
     b.SetPasswort("b");
-    EXPECT_EQ(KvCrypt::NullErsatz, b.GetSchluessel()[32]);
+    EXPECT_EQ(KvCrypt::NullErsatz, Schluesselbytes(b)[32]);
 }
 
 TEST(KvCrypt, NurDie513ErstenBytesBestimmenDenSchluessel) {
@@ -200,14 +227,14 @@ TEST(KvCrypt, NurDie513ErstenBytesBestimmenDenSchluessel) {
     KvCrypt a, b;
     a.SetPasswort(eins.c_str());
     b.SetPasswort(zwei.c_str());
-    EXPECT_EQ(0, memcmp(a.GetSchluessel(), b.GetSchluessel(), 513));
+    EXPECT_EQ(Schluesselbytes(a), Schluesselbytes(b));
     EXPECT_NE(a.GetHash(), b.GetHash());
 
     zwei = eins;
     zwei[512] = zwei[512] == 'q' ? 'r' : 'q';
     KvCrypt c;
     c.SetPasswort(zwei.c_str());
-    EXPECT_NE(0, memcmp(a.GetSchluessel(), c.GetSchluessel(), 512));
+    EXPECT_NE(Schluesselbytes(a), Schluesselbytes(c));
 }
 
 TEST(KvCrypt, TabellenErfuellenIhreRegeln) {
@@ -269,23 +296,27 @@ TEST(KvCrypt, EinzelschritteSindUmkehrbar) {
 TEST(KvCrypt, SBoxDrehungen) {
     KvCrypt c;
     ASSERT_TRUE(c.SetPasswort("Abc1"));
+    // Nach CopySBoxen(0) ist die Arbeitstabelle die verschlüsselte S-Box selbst.
     c.CopySBoxen(0);
-    Bytes vorher(c.GetSBoxRunde(), c.GetSBoxRunde() + 256);
+    Bytes vorher = Arbeitstabelle(c, false);
     c.RolSBox(0);
-    EXPECT_EQ(vorher, Bytes(c.GetSBoxRunde(), c.GetSBoxRunde() + 256));
+    EXPECT_EQ(vorher, Arbeitstabelle(c, false));
+    Bytes invers = Arbeitstabelle(c, true);
     for (int x = 0; x < 256; ++x)
-        ASSERT_EQ(x, c.GetInvSBox()[c.GetSBoxRunde()[x]]);
+        ASSERT_EQ(x, invers[vorher[x]]);
 
     c.RolSBox(1);
-    EXPECT_EQ(vorher[0], c.GetSBoxRunde()[255]);
-    EXPECT_EQ(vorher[1], c.GetSBoxRunde()[0]);
+    Bytes gedreht = Arbeitstabelle(c, false);
+    EXPECT_EQ(vorher[0], gedreht[255]);
+    EXPECT_EQ(vorher[1], gedreht[0]);
 
     c.CopySBoxen(16);
     for (int i = 0; i < 16; ++i)
         c.RorSBox();
-    EXPECT_EQ(0, memcmp(c.GetSBoxSchluessel(), c.GetSBoxRunde(), 256));
+    EXPECT_EQ(vorher, Arbeitstabelle(c, false));
+    invers = Arbeitstabelle(c, true);
     for (int x = 0; x < 256; ++x)
-        ASSERT_EQ(x, c.GetInvSBox()[c.GetSBoxRunde()[x]]);
+        ASSERT_EQ(x, invers[vorher[x]]);
 
     Bytes b = Muster(32, 3), klar = b;
     c.TauschemitSBox(b.data());

@@ -107,6 +107,33 @@ TEST(KvFileCrypt, HundertBytesMachenEineDateiVon160Bytes) {
     EXPECT_FALSE(f.IsFileOpen());
 }
 
+// Der Körper ist gekettet ab dem Startblock des Passworts: C(i) = E(P(i)) XOR C(i-1), der letzte
+// Block mit Nullen aufgefüllt. So liest ihn jedes andere Programm mit demselben Verfahren.
+TEST(KvFileCrypt, KoerperFolgtDerKette) {
+    kvtest::TempOrdner ordner;
+    std::wstring pfad = ordner.Datei(L"kette.kvc");
+    Bytes inhalt = Muster(70);
+    ASSERT_TRUE(Erstelle(pfad, inhalt));
+    Bytes platte = kvtest::LeseDatei(pfad);
+    ASSERT_EQ(32u + 96u, platte.size());
+
+    KvCrypt c;
+    c.SetPasswort(Passwort);
+    unsigned char kette[32];
+    ASSERT_TRUE(c.ErstelleCryptBlock(kette));
+    inhalt.resize(96, 0);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        unsigned char block[32];
+        memcpy(block, inhalt.data() + 32 * i, 32);
+        c.Verschluessel(block);
+        for (int k = 0; k < 32; ++k)
+            block[k] ^= kette[k];
+        EXPECT_EQ(0, memcmp(block, platte.data() + 32 + 32 * i, 32));
+        memcpy(kette, block, 32);
+    }
+}
+
 TEST(KvFileCrypt, LeereDateiIstNurDerKopf) {
     kvtest::TempOrdner ordner;
     std::wstring pfad = ordner.Datei(L"leer.kvc");
