@@ -126,7 +126,12 @@ unsigned long KvDateiStream::SchreibeBelegt() {
 }
 
 int KvDateiStream::Flush() {
-    if (!m_pDatei || !m_pPuffer || !m_pDatei->IsFileOpen()) return m_bFehler ? 0 : 1;
+    if (!m_pDatei || !m_pPuffer) return m_bFehler ? 0 : 1;
+    if (!m_pDatei->IsFileOpen()) {
+        // Die Datei wurde vor dem Archiv geschlossen: was noch im Puffer liegt, ist verloren.
+        if (m_Modus == Speichern && m_Index > 0) m_bFehler = true;
+        return m_bFehler ? 0 : 1;
+    }
     if (m_Modus == Laden) {
         if (m_Rest > 0) m_pDatei->Seek(-static_cast<long long>(m_Rest), FILE_CURRENT);
         m_Index = m_Rest = 0;
@@ -275,12 +280,10 @@ template <typename Z> unsigned KvDateiStream::SchreibeText(const Z* text) {
         return 0;
     }
     const Z null = 0;
-    if (laenge == 0) {
-        Write(&null, sizeof(Z));
-    } else {
-        Write(text, laenge * sizeof(Z));
-        Speichere(&null, sizeof(Z));
-    }
+    unsigned bytes = laenge == 0 ? sizeof(Z) : laenge * sizeof(Z);
+    // Nimmt das Archiv den Text nicht (etwa Datei schon zu), fehlt er: das Speichern gilt als gescheitert.
+    if (Write(laenge == 0 ? &null : text, bytes) != bytes) m_bFehler = true;
+    if (laenge > 0) Speichere(&null, sizeof(Z));
     return laenge + 1;
 }
 

@@ -157,9 +157,13 @@ KvFile& KvFile::operator=(KvFile&& andere) noexcept {
 }
 
 KvFile& KvFile::operator=(void* handle) {
-    if (handle != m_hDatei) SchliesseAlles();
+    if (handle != m_hDatei) {
+        SchliesseAlles();
+    } else {
+        // Dasselbe Datei-Handle bleibt offen, eine laufende Suche aber endet: sonst bliebe ihr Handle offen.
+        BeendeSuche();
+    }
     m_hDatei = handle;
-    m_hSuche = INVALID_HANDLE_VALUE;
     m_Name = L"";
     m_Pfad = L"";
     m_pTransaction = nullptr;
@@ -172,8 +176,12 @@ KvFile::~KvFile() {
 
 void KvFile::SchliesseAlles() {
     if (Gueltig(m_hDatei)) CloseHandle(m_hDatei);
-    if (Gueltig(m_hSuche)) ::FindClose(m_hSuche);
     m_hDatei = INVALID_HANDLE_VALUE;
+    BeendeSuche();
+}
+
+void KvFile::BeendeSuche() {
+    if (Gueltig(m_hSuche)) ::FindClose(m_hSuche);
     m_hSuche = INVALID_HANDLE_VALUE;
 }
 
@@ -219,6 +227,9 @@ KvFile::Oeffnung KvFile::UebersetzeModus(unsigned modus, unsigned attribute) {
 }
 
 int KvFile::Open(const wchar_t* pfad, unsigned modus, unsigned attribute, KvTransaction* transaktion) {
+    // Eine offene Datei bleibt, wie sie ist, auch an ihrer Transaktion: sonst liefen ihre Pfadoperationen
+    // still außerhalb davon weiter.
+    if (m_hDatei != INVALID_HANDLE_VALUE) return 0;
     m_pTransaction = transaktion;
     if (Open(pfad, modus, attribute)) return 1;
     m_pTransaction = nullptr;
@@ -535,7 +546,7 @@ KvStringW KvFile::GetFileName(const wchar_t* pfad) {
 
 int KvFile::FindFirstFileW(const wchar_t* muster, WIN32_FIND_DATAW* daten) {
     if (!muster || !daten) return 0;
-    FindClose(); // eine Suche zur Zeit; eine offene alte würde sonst verloren gehen
+    BeendeSuche(); // eine Suche zur Zeit; eine offene alte würde sonst verloren gehen
     if (m_pTransaction)
         m_hSuche = m_pTransaction->FindFirstFileW(muster, daten);
     else
@@ -545,7 +556,7 @@ int KvFile::FindFirstFileW(const wchar_t* muster, WIN32_FIND_DATAW* daten) {
 
 int KvFile::FindFirstFileExW(const wchar_t* muster, void* daten, unsigned long zusatzFlags) {
     if (!muster || !daten) return 0;
-    FindClose();
+    BeendeSuche();
     m_hSuche =
         ::FindFirstFileExW(muster, FindExInfoStandard, daten, FindExSearchNameMatch, nullptr, zusatzFlags);
     return m_hSuche != INVALID_HANDLE_VALUE;
@@ -553,7 +564,7 @@ int KvFile::FindFirstFileExW(const wchar_t* muster, void* daten, unsigned long z
 
 int KvFile::FindFirstFileNameW(const wchar_t* pfad, unsigned long* laenge, wchar_t* linkName) {
     if (!pfad || !laenge || !linkName) return 0;
-    FindClose();
+    BeendeSuche();
     if (m_pTransaction)
         m_hSuche = m_pTransaction->FindFirstFileNameW(pfad, laenge, linkName);
     else
@@ -572,9 +583,11 @@ int KvFile::FindNextFileNameW(unsigned long* laenge, wchar_t* linkName) {
 }
 
 int KvFile::FindClose() {
-    if (!Gueltig(m_hSuche)) {
-        m_hSuche = INVALID_HANDLE_VALUE;
-        return 1;
+    if (m_hSuche == nullptr) return 1;
+    // Keine Suche offen: scheitert wie das System mit einem ungültigen Handle, ohne es ihm zu reichen.
+    if (m_hSuche == INVALID_HANDLE_VALUE) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return 0;
     }
     BOOL ok = ::FindClose(m_hSuche);
     if (ok) m_hSuche = INVALID_HANDLE_VALUE;

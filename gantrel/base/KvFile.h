@@ -126,6 +126,7 @@ protected:
 private:
     bool IstOffenFuerText() const { return m_hDatei != INVALID_HANDLE_VALUE && m_hDatei != nullptr; }
     void SchliesseAlles();
+    void BeendeSuche();
 };
 
 // Sicheres Speichern: schreibt in "ziel.tmp" im selben Ordner und ersetzt das Ziel erst in Ersetze(),

@@ -271,6 +271,7 @@ unsigned long KvMemFile::ReadString(KvStringW& text, unsigned long max) {
     return LeseZeichenkette(text, max, FEHLER32);
 }
 
+// Schreiben verlangt keinen Inhalt: auch eine leere Speicherdatei nimmt Texte auf.
 unsigned long long KvMemFile::WriteString(const char* text, unsigned long long max) {
     return SchreibeZeichenkette(text, max, 0xFFFFFFFFFFFFFFFFull);
 }

@@ -424,6 +424,28 @@ TEST(KvDateiStream, SchreibfehlerBleibtGemerkt) {
     KvDateiStream lesend(&datei, 2, 4096, nullptr);
     lesend << 1 << L"Turnier";
     EXPECT_EQ(lesend.Close(), 0);
+
+    // Die Datei wird vor dem Archiv geschlossen: was danach noch ins Archiv ging, fehlt in der Datei.
+    struct Spaet {
+        const char* name;
+        std::function<void(KvDateiStream&)> schreiben;
+    };
+    const Spaet spaete[] = {
+        {"Zahl", [](KvDateiStream& a) { a << 7; }},
+        {"leerer Text", [](KvDateiStream& a) { a << L""; }},
+        {"Text", [](KvDateiStream& a) { a.WriteCharString("abc"); }},
+    };
+    for (const Spaet& f : spaete) {
+        SCOPED_TRACE(f.name);
+        KvFile frueh(ordner.Datei(L"frueh.bin").c_str(), 258, 128);
+        KvDateiStream spaet(&frueh, 2, 4096, nullptr);
+        spaet << 1;
+        EXPECT_EQ(spaet.Flush(), 1);
+        frueh.Close();
+        EXPECT_EQ(spaet.IstFehlerhaft(), 0);
+        f.schreiben(spaet);
+        EXPECT_EQ(spaet.Close(), 0);
+    }
 }
 
 TEST(KvDateiStream, UeberlangerTextGiltAlsFehler) {

@@ -338,7 +338,8 @@ TEST(KvFile, PfadoperationenUndSuche) {
     datei.SetFileAttributesW(c.c_str(), FILE_ATTRIBUTE_NORMAL);
 
     KvFile suche;
-    EXPECT_EQ(suche.FindClose(), 1); // keine Suche offen
+    EXPECT_EQ(suche.FindClose(), 0); // keine Suche offen
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
     WIN32_FIND_DATAW fd;
     ASSERT_EQ(suche.FindFirstFileW((ordner.Pfad() + L"\\*.dat").c_str(), &fd), 1);
     int treffer = 1;
@@ -346,6 +347,7 @@ TEST(KvFile, PfadoperationenUndSuche) {
         ++treffer;
     EXPECT_EQ(treffer, 2);
     EXPECT_EQ(suche.FindClose(), 1);
+    EXPECT_EQ(suche.FindClose(), 0); // schon beendet
     EXPECT_EQ(suche.FindFirstFileW((ordner.Pfad() + L"\\*.nix").c_str(), &fd), 0);
 
     EXPECT_EQ(datei.DeleteFileW(c.c_str()), 1);
@@ -387,7 +389,7 @@ TEST(KvFile, TransaktionOhneSystemunterstuetzungScheitertSauber) {
         EXPECT_EQ(namen.FindFirstFileNameW(pfad.c_str(), &laenge, name), 0);
         fehler = GetLastError();
         EXPECT_EQ(fehler, static_cast<DWORD>(ERROR_CALL_NOT_IMPLEMENTED));
-        EXPECT_EQ(namen.FindClose(), 1);
+        EXPECT_EQ(namen.FindClose(), 0); // keine Suche entstanden
     }
 }
 
