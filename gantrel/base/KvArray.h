@@ -17,7 +17,8 @@ public:
     explicit KvArray(long long schritt = 20)
         : m_Kapazitaet(0), m_pDaten(nullptr), m_Anzahl(0), m_Schritt(schritt < 20 ? 20 : schritt) {}
 
-    KvArray(const KvArray& quelle) : m_Kapazitaet(0), m_pDaten(nullptr), m_Anzahl(0), m_Schritt(quelle.m_Schritt) {
+    KvArray(const KvArray& quelle)
+        : m_Kapazitaet(0), m_pDaten(nullptr), m_Anzahl(0), m_Schritt(quelle.m_Schritt) {
         Copy(quelle);
     }
 
@@ -144,7 +145,9 @@ public:
     }
 
 protected:
-    static constexpr bool Einfach = std::is_trivially_default_constructible_v<T> && std::is_trivially_destructible_v<T>;
+    // Zeiger, Zahlen und einfache Records brauchen weder Konstruktor noch Destruktor.
+    static constexpr bool Einfach =
+        std::is_trivially_default_constructible_v<T> && std::is_trivially_destructible_v<T>;
 
     void Pruefe(long long index) const {
         if (!m_pDaten || index < 0 || index >= m_Anzahl) KvXIndexFehler();

@@ -1,14 +1,13 @@
 #include "gantrel/base/KvBasis.h"
 
-// Modul-Handle von Gantrel.dll, für die Ressourcen der Bibliothek.
-static HINSTANCE g_GantrelModul = nullptr;
+#include "gantrel/window/GlobalData.h"
 
+// Die Bibliothek lädt ihre eigenen Ressourcen (Cursor, Bitmaps, Menüs, Dialoge) über gD.hDllModule.
 BOOL WINAPI DllMain(HINSTANCE modul, DWORD grund, LPVOID /*reserviert*/) {
-    if (grund == DLL_PROCESS_ATTACH) {
-        g_GantrelModul = modul;
-        DisableThreadLibraryCalls(modul);
-    }
+    if (grund == DLL_PROCESS_ATTACH || grund == DLL_THREAD_ATTACH) gD.hDllModule = modul;
     return TRUE;
 }
 
-GANTREL_API HINSTANCE KvXGetGantrelModul() { return g_GantrelModul; }
+GANTREL_API HINSTANCE KvXGetGantrelModul() {
+    return gD.hDllModule;
+}

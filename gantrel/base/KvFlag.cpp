@@ -70,9 +70,15 @@ __int64 KvFlag::SucheErstes(bool gesetzt) const {
     return -1;
 }
 
-__int64 KvFlag::getErsteTrueFlag() const { return SucheErstes(true); }
-__int64 KvFlag::getErsteFalseFlag() const { return SucheErstes(false); }
-unsigned __int64 KvFlag::getGroesse() const { return m_Groesse; }
+__int64 KvFlag::getErsteTrueFlag() const {
+    return SucheErstes(true);
+}
+__int64 KvFlag::getErsteFalseFlag() const {
+    return SucheErstes(false);
+}
+unsigned __int64 KvFlag::getGroesse() const {
+    return m_Groesse;
+}
 
 // ---------------------------------------------------------------- KvIDManager
 
@@ -116,7 +122,9 @@ void KvIDManager::SetId(unsigned __int64 id, int status) {
     if (ImBereich(id)) m_pFlags->setFlag(static_cast<__int64>(id - m_Erster), status);
 }
 
-void KvIDManager::LoescheId(unsigned __int64 id) { SetId(id, 0); }
+void KvIDManager::LoescheId(unsigned __int64 id) {
+    SetId(id, 0);
+}
 
 // ---------------------------------------------------------------- KvES
 
@@ -129,4 +137,6 @@ KvES& KvES::operator=(const KvES& andere) {
     return *this;
 }
 
-KvES& KvES::operator=(KvES&& andere) { return *this = static_cast<const KvES&>(andere); }
+KvES& KvES::operator=(KvES&& andere) {
+    return *this = static_cast<const KvES&>(andere);
+}

@@ -17,8 +17,8 @@ class KvListe {
 
 public:
     explicit KvListe(unsigned long long blockGroesse = 20)
-        : m_BlockGroesse(blockGroesse ? blockGroesse : 1), m_Anzahl(0), m_pErster(nullptr), m_pLetzter(nullptr),
-          m_pFrei(nullptr), m_pErsterBlock(nullptr), m_pLetzterBlock(nullptr) {}
+        : m_BlockGroesse(blockGroesse ? blockGroesse : 1), m_Anzahl(0), m_pErster(nullptr),
+          m_pLetzter(nullptr), m_pFrei(nullptr), m_pErsterBlock(nullptr), m_pLetzterBlock(nullptr) {}
 
     KvListe(const KvListe& quelle) : KvListe(quelle.m_BlockGroesse) { VerbindeAmEnde(quelle); }
 

@@ -65,7 +65,7 @@ public:
     KvSize(const POINT& pt);
     KvSize(const SIZE& sz);
     KvSize(const KvSize& sz) = default;
-    KvSize(const RECT& rc);   // Breite und Höhe des Rechtecks
+    KvSize(const RECT& rc); // Breite und Höhe des Rechtecks
 
     KvSize& operator=(const KvSize& sz);
     void operator=(const POINT& pt);
@@ -73,7 +73,7 @@ public:
     void operator=(const RECT& rc);
     void operator=(const Gdiplus::PointF& pt);
     void operator=(const Gdiplus::SizeF& sz);
-    void operator=(const Gdiplus::RectF& rc);   // nur Width und Height
+    void operator=(const Gdiplus::RectF& rc); // nur Width und Height
 
     int operator==(const SIZE& sz) const;
     int operator!=(const SIZE& sz) const;
@@ -84,7 +84,7 @@ public:
 
     KvSize operator+(const POINT& pt) const;
     KvSize operator+(const SIZE& sz) const;
-    KvSize operator+(const RECT& rc) const;   // cx + right, cy + bottom
+    KvSize operator+(const RECT& rc) const; // cx + right, cy + bottom
     KvSize operator-(const POINT& pt) const;
     KvSize operator-(const SIZE& sz) const;
     KvSize operator-(const RECT& rc) const;
@@ -110,13 +110,13 @@ public:
     KvRect();
     KvRect(long l, long t, long r, long b);
     KvRect(const RECT& rc);
-    KvRect(const POINT& pt, const SIZE& sz);   // x, y, cx, cy
-    KvRect(const SIZE& sz);                    // 0, 0, cx, cy
+    KvRect(const POINT& pt, const SIZE& sz); // x, y, cx, cy
+    KvRect(const SIZE& sz);                  // 0, 0, cx, cy
 
     void operator=(const RECT& rc);
-    void operator=(const RECT* rc);            // nullptr ändert nichts
-    void operator=(const POINT& pt);           // nur left/top
-    void operator=(const SIZE& sz);            // nur right/bottom
+    void operator=(const RECT* rc);  // nullptr ändert nichts
+    void operator=(const POINT& pt); // nur left/top
+    void operator=(const SIZE& sz);  // nur right/bottom
     void operator=(const Gdiplus::Rect& rc);
     void operator=(const Gdiplus::RectF& rc);
 
@@ -129,8 +129,8 @@ public:
 
     KvRect operator+(const RECT& rc) const;
     KvRect operator-(const RECT& rc) const;
-    KvRect operator-(const KvRect& rc) const;  // eindeutig neben dem freien RECT - KvRect
-    KvRect operator-() const;                  // nur left und top negiert
+    KvRect operator-(const KvRect& rc) const; // eindeutig neben dem freien RECT - KvRect
+    KvRect operator-() const;                 // nur left und top negiert
     // Punkt verschiebt left/top, Größe verschiebt right/bottom; der Rest bleibt wie in diesem Rechteck.
     KvRect operator+(const POINT& pt) const;
     KvRect operator-(const POINT& pt) const;
@@ -151,7 +151,7 @@ public:
     int OffsetRect(int dx, int dy);
     int IsRectEmpty() const;
     int SetRectEmpty();
-    int PtInRect(const POINT* pt) const;       // nullptr liegt nirgends
+    int PtInRect(const POINT* pt) const; // nullptr liegt nirgends
     int TauscheGroesse();
     int TauscheXRichtung();
     int TauscheYRichtung();

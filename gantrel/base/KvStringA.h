@@ -75,8 +75,8 @@ public:
     KvStringA left(size_t n) const;
     KvStringA right(size_t n) const;
     KvStringA mid(size_t start, size_t n = npos) const;
-    KvStringA SpanEnthalten(const char* menge);
-    KvStringA SpanNichtEnthalten(const char* menge);
+    KvStringA SpanEnthalten(const char* menge) const;
+    KvStringA SpanNichtEnthalten(const char* menge) const;
     KvStringA& Trim(const char* menge);
     KvStringA& TrimLeft(const char* menge);
     KvStringA& TrimRight(const char* menge);
@@ -119,11 +119,6 @@ protected:
     unsigned long long m_Kapazitaet;  // Bytes des Puffers samt Abschluss, 0 ohne Puffer
     char* m_pDaten;
 
-private:
-    bool Passt(size_t zeichen) const { return m_pDaten && m_Kapazitaet >= (zeichen + 1) * sizeof(char); }
-    bool ImPuffer(const char* p) const;
-    KvStringA Stueck(size_t start, size_t n) const;
-    size_t Filter(bool (*behalten)(char));
 };
 
 GANTREL_API KvStringA operator+(const char* links, const KvStringA& rechts);

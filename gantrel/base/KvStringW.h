@@ -74,8 +74,8 @@ public:
     KvStringW left(size_t n) const;
     KvStringW right(size_t n) const;
     KvStringW mid(size_t start, size_t n = npos) const;
-    KvStringW SpanEnthalten(const wchar_t* menge);
-    KvStringW SpanNichtEnthalten(const wchar_t* menge);
+    KvStringW SpanEnthalten(const wchar_t* menge) const;
+    KvStringW SpanNichtEnthalten(const wchar_t* menge) const;
     KvStringW& Trim(const wchar_t* menge);
     KvStringW& TrimLeft(const wchar_t* menge);
     KvStringW& TrimRight(const wchar_t* menge);
@@ -118,11 +118,6 @@ protected:
     unsigned long long m_Kapazitaet;  // Bytes des Puffers samt Abschluss, 0 ohne Puffer
     wchar_t* m_pDaten;
 
-private:
-    bool Passt(size_t zeichen) const { return m_pDaten && m_Kapazitaet >= (zeichen + 1) * sizeof(wchar_t); }
-    bool ImPuffer(const wchar_t* p) const;
-    KvStringW Stueck(size_t start, size_t n) const;
-    size_t Filter(bool (*behalten)(wchar_t));
 };
 
 GANTREL_API KvStringW operator+(const wchar_t* links, const KvStringW& rechts);

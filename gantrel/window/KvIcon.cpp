@@ -1,13 +1,6 @@
 #include "gantrel/window/KvIcon.h"
 
-namespace {
-
-// Instanz des Programms, für CreateIcon/CreateCursor und die Extrahier-Funktionen.
-HINSTANCE ProgrammInstanz() {
-    return GetModuleHandleW(nullptr); // TODO gD
-}
-
-} // namespace
+#include "gantrel/base/KvProzess.h"
 
 // ---------------------------------------------------------------------------------------------------
 // KvIcon
@@ -33,10 +26,8 @@ KvIcon& KvIcon::operator=(HICON icon) {
 }
 
 KvIcon::~KvIcon() {
-    if (m_bAttached)
-        return;
-    if (m_hIcon)
-        ::DestroyIcon(m_hIcon);
+    if (m_bAttached) return;
+    if (m_hIcon) ::DestroyIcon(m_hIcon);
     m_hIcon = nullptr;
 }
 
@@ -46,16 +37,14 @@ void KvIcon::Attach(HICON icon) {
 }
 
 void KvIcon::Detach() {
-    if (!m_bAttached)
-        return;
+    if (!m_bAttached) return;
     m_hIcon = nullptr;
     m_bAttached = false;
 }
 
 BOOL KvIcon::DestroyIcon() {
     BOOL ergebnis = 0;
-    if (m_hIcon && !m_bAttached)
-        ergebnis = ::DestroyIcon(m_hIcon);
+    if (m_hIcon && !m_bAttached) ergebnis = ::DestroyIcon(m_hIcon);
     m_hIcon = nullptr;
     m_bAttached = false;
     return ergebnis;
@@ -80,7 +69,8 @@ HICON KvIcon::LoadImageW(const wchar_t* name, int cx, int cy, HINSTANCE modul, U
 
 BOOL KvIcon::CreateIcon(int breite, int hoehe, BYTE ebenen, BYTE bitsProPixel, const BYTE* andBits,
                         const BYTE* xorBits) {
-    Uebernimm(::CreateIcon(ProgrammInstanz(), breite, hoehe, ebenen, bitsProPixel, andBits, xorBits));
+    Uebernimm(
+        ::CreateIcon(KvXGetModuleHandle(nullptr), breite, hoehe, ebenen, bitsProPixel, andBits, xorBits));
     return m_hIcon != nullptr;
 }
 
@@ -100,16 +90,20 @@ BOOL KvIcon::CreateIconIndirect(ICONINFO* info) {
     return m_hIcon != nullptr;
 }
 
-HICON KvIcon::CopyIcon() const { return m_hIcon ? ::CopyIcon(m_hIcon) : nullptr; }
+HICON KvIcon::CopyIcon() const {
+    return m_hIcon ? ::CopyIcon(m_hIcon) : nullptr;
+}
 
-HICON KvIcon::DuplicateIcon() const { return m_hIcon ? ::DuplicateIcon(nullptr, m_hIcon) : nullptr; }
+HICON KvIcon::DuplicateIcon() const {
+    return m_hIcon ? ::DuplicateIcon(nullptr, m_hIcon) : nullptr;
+}
 
 HICON KvIcon::ExtractIconW(const wchar_t* datei, UINT index) const {
-    return ::ExtractIconW(ProgrammInstanz(), datei, index);
+    return ::ExtractIconW(KvXGetModuleHandle(nullptr), datei, index);
 }
 
 HICON KvIcon::ExtractAssociatedIconW(wchar_t* pfad, WORD* index) const {
-    return ::ExtractAssociatedIconW(ProgrammInstanz(), pfad, index);
+    return ::ExtractAssociatedIconW(KvXGetModuleHandle(nullptr), pfad, index);
 }
 
 UINT KvIcon::ExtractIconExW(const wchar_t* datei, int index, HICON* gross, HICON* klein, UINT anzahl) const {
@@ -121,9 +115,13 @@ UINT KvIcon::PrivateExtractIconsW(const wchar_t* datei, int index, int cx, int c
     return ::PrivateExtractIconsW(datei, index, cx, cy, icons, ids, anzahl, flags);
 }
 
-BOOL KvIcon::GetIconInfo(ICONINFO* info) const { return ::GetIconInfo(m_hIcon, info); }
+BOOL KvIcon::GetIconInfo(ICONINFO* info) const {
+    return ::GetIconInfo(m_hIcon, info);
+}
 
-BOOL KvIcon::GetIconInfoExW(ICONINFOEXW* info) const { return ::GetIconInfoExW(m_hIcon, info); }
+BOOL KvIcon::GetIconInfoExW(ICONINFOEXW* info) const {
+    return ::GetIconInfoExW(m_hIcon, info);
+}
 
 int KvIcon::LookupIconIdFromDirectory(BYTE* bits, BOOL istIcon) const {
     return ::LookupIconIdFromDirectory(bits, istIcon);
@@ -157,10 +155,8 @@ KvCursor& KvCursor::operator=(HCURSOR cursor) {
 }
 
 KvCursor::~KvCursor() {
-    if (m_bAttached)
-        return;
-    if (m_hCursor)
-        ::DestroyCursor(m_hCursor);
+    if (m_bAttached) return;
+    if (m_hCursor) ::DestroyCursor(m_hCursor);
     m_hCursor = nullptr;
 }
 
@@ -172,16 +168,14 @@ void KvCursor::Attach(HCURSOR cursor) {
 }
 
 void KvCursor::Detach() {
-    if (!m_bAttached)
-        return;
+    if (!m_bAttached) return;
     m_hCursor = nullptr;
     m_bAttached = false;
 }
 
 BOOL KvCursor::DestroyCursor() {
     BOOL ergebnis = 0;
-    if (m_hCursor && !m_bAttached)
-        ergebnis = ::DestroyCursor(m_hCursor);
+    if (m_hCursor && !m_bAttached) ergebnis = ::DestroyCursor(m_hCursor);
     m_hCursor = nullptr;
     m_bAttached = false;
     return ergebnis;
@@ -209,17 +203,22 @@ HCURSOR KvCursor::LoadImageW(const wchar_t* name, int cx, int cy, HINSTANCE modu
 
 BOOL KvCursor::CreateCursor(int hotX, int hotY, int breite, int hoehe, const void* andEbene,
                             const void* xorEbene) {
-    Uebernimm(::CreateCursor(ProgrammInstanz(), hotX, hotY, breite, hoehe, andEbene, xorEbene));
+    Uebernimm(::CreateCursor(KvXGetModuleHandle(nullptr), hotX, hotY, breite, hoehe, andEbene, xorEbene));
     return m_hCursor != nullptr;
 }
 
-HCURSOR KvCursor::KopiereCursor() const { return m_hCursor ? ::CopyIcon(m_hCursor) : nullptr; }
+HCURSOR KvCursor::KopiereCursor() const {
+    return m_hCursor ? ::CopyIcon(m_hCursor) : nullptr;
+}
 
-HCURSOR KvCursor::SetCursor() const { return ::SetCursor(m_hCursor); }
+HCURSOR KvCursor::SetCursor() const {
+    return ::SetCursor(m_hCursor);
+}
 
-HCURSOR KvCursor::GetCursor() { return ::GetCursor(); }
+HCURSOR KvCursor::GetCursor() {
+    return ::GetCursor();
+}
 
-#if __has_include("gantrel/base/KvRect.h")
 KvPoint KvCursor::GetCursorPos() {
     POINT pt = {0, 0};
     ::GetCursorPos(&pt);
@@ -237,14 +236,23 @@ KvRect KvCursor::GetClipCursor() {
     ::GetClipCursor(&rc);
     return KvRect(rc);
 }
-#endif
 
-BOOL KvCursor::SetCursorPos(int x, int y) { return ::SetCursorPos(x, y); }
+BOOL KvCursor::SetCursorPos(int x, int y) {
+    return ::SetCursorPos(x, y);
+}
 
-BOOL KvCursor::SetPhysicalCursorPos(int x, int y) { return ::SetPhysicalCursorPos(x, y); }
+BOOL KvCursor::SetPhysicalCursorPos(int x, int y) {
+    return ::SetPhysicalCursorPos(x, y);
+}
 
-int KvCursor::ShowCursor(BOOL zeigen) { return ::ShowCursor(zeigen); }
+int KvCursor::ShowCursor(BOOL zeigen) {
+    return ::ShowCursor(zeigen);
+}
 
-BOOL KvCursor::GetCursorInfo(CURSORINFO* info) { return ::GetCursorInfo(info); }
+BOOL KvCursor::GetCursorInfo(CURSORINFO* info) {
+    return ::GetCursorInfo(info);
+}
 
-BOOL KvCursor::SetSystemCursor(HCURSOR cursor, DWORD id) { return ::SetSystemCursor(cursor, id); }
+BOOL KvCursor::SetSystemCursor(HCURSOR cursor, DWORD id) {
+    return ::SetSystemCursor(cursor, id);
+}

@@ -7,12 +7,7 @@
 
 #include <shellapi.h>
 
-#if __has_include("gantrel/base/KvRect.h")
 #include "gantrel/base/KvRect.h"
-#else
-class KvPoint;
-class KvRect;
-#endif
 
 class GANTREL_API KvIcon {
 public:
@@ -29,7 +24,9 @@ public:
     void Detach();
     HICON GetHandle() const { return m_hIcon; }
     operator HICON() const { return m_hIcon; }
-    bool operator==(unsigned long long wert) const { return reinterpret_cast<unsigned long long>(m_hIcon) == wert; }
+    bool operator==(unsigned long long wert) const {
+        return reinterpret_cast<unsigned long long>(m_hIcon) == wert;
+    }
     bool IsAttached() const { return m_bAttached; }
 
     BOOL DestroyIcon();

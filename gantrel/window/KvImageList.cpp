@@ -1,14 +1,8 @@
 #include "gantrel/window/KvImageList.h"
 
-#if __has_include("gantrel/base/KvStream.h")
 #include "gantrel/base/KvStream.h"
-#define KV_MIT_STREAM 1
-#endif
-#if __has_include("gantrel/base/ZeichenDC.h") && __has_include("gantrel/base/KvXGdiObjekt.h")
 #include "gantrel/base/KvXGdiObjekt.h"
 #include "gantrel/base/ZeichenDC.h"
-#define KV_MIT_ZEICHENDC 1
-#endif
 
 #include <memory>
 #include <new>
@@ -36,8 +30,7 @@ KvImageList& KvImageList::operator=(HIMAGELIST liste) {
 KvImageList::~KvImageList() {
     if (m_hListe && !m_bAttached) {
         ImageList_Remove(m_hListe, -1);
-        if (!ImageList_Destroy(m_hListe))
-            return;
+        if (!ImageList_Destroy(m_hListe)) return;
     }
     m_hListe = nullptr;
     m_bAttached = false;
@@ -49,15 +42,13 @@ void KvImageList::Attach(HIMAGELIST liste) {
 }
 
 void KvImageList::Detach() {
-    if (!m_hListe || !m_bAttached)
-        return;
+    if (!m_hListe || !m_bAttached) return;
     m_hListe = nullptr;
     m_bAttached = false;
 }
 
 int KvImageList::Destroy() {
-    if (m_hListe && !m_bAttached && !ImageList_Destroy(m_hListe))
-        return 0;
+    if (m_hListe && !m_bAttached && !ImageList_Destroy(m_hListe)) return 0;
     m_hListe = nullptr;
     m_bAttached = false;
     return 0;
@@ -75,7 +66,8 @@ BOOL KvImageList::Create(int cx, int cy, UINT flags, int anzahl, int zuwachs) {
     return m_hListe != nullptr;
 }
 
-HIMAGELIST KvImageList::LoadBitmapW(HINSTANCE modul, const wchar_t* name, int cx, int zuwachs, COLORREF maske) {
+HIMAGELIST KvImageList::LoadBitmapW(HINSTANCE modul, const wchar_t* name, int cx, int zuwachs,
+                                    COLORREF maske) {
     Uebernimm(ImageList_LoadImageW(modul, name, cx, zuwachs, maske, IMAGE_BITMAP, LR_DEFAULTCOLOR));
     return m_hListe;
 }
@@ -86,59 +78,76 @@ HIMAGELIST KvImageList::LoadImageW(HINSTANCE modul, const wchar_t* name, int cx,
     return m_hListe;
 }
 
-#ifdef KV_MIT_STREAM
 // Scheitert das Lesen (beschädigte Datei), bleibt die bisherige Liste erhalten.
 int KvImageList::Read(KvDateiStream* archiv) {
-    if (!archiv)
-        return 0;
+    if (!archiv) return 0;
     HIMAGELIST gelesen = nullptr;
     {
         KvStream stream(archiv);
         gelesen = ImageList_Read(&stream);
     }
-    if (!gelesen)
-        return 0;
+    if (!gelesen) return 0;
     Uebernimm(gelesen);
     return 1;
 }
 
 BOOL KvImageList::Write(KvDateiStream* archiv) const {
-    if (!archiv || !m_hListe)
-        return FALSE;
+    if (!archiv || !m_hListe) return FALSE;
     KvStream stream(archiv);
     return ImageList_Write(m_hListe, &stream);
 }
-#endif
 
-int KvImageList::Add(HBITMAP bild, HBITMAP maske) { return ImageList_Add(m_hListe, bild, maske); }
+int KvImageList::Add(HBITMAP bild, HBITMAP maske) {
+    return ImageList_Add(m_hListe, bild, maske);
+}
 
-int KvImageList::AddMasked(HBITMAP bild, COLORREF maske) { return ImageList_AddMasked(m_hListe, bild, maske); }
+int KvImageList::AddMasked(HBITMAP bild, COLORREF maske) {
+    return ImageList_AddMasked(m_hListe, bild, maske);
+}
 
-int KvImageList::AddIcon(HICON icon) { return ImageList_ReplaceIcon(m_hListe, -1, icon); }
+int KvImageList::AddIcon(HICON icon) {
+    return ImageList_ReplaceIcon(m_hListe, -1, icon);
+}
 
 BOOL KvImageList::Replace(int index, HBITMAP bild, HBITMAP maske) {
     return ImageList_Replace(m_hListe, index, bild, maske);
 }
 
-int KvImageList::ReplaceIcon(int index, HICON icon) { return ImageList_ReplaceIcon(m_hListe, index, icon); }
+int KvImageList::ReplaceIcon(int index, HICON icon) {
+    return ImageList_ReplaceIcon(m_hListe, index, icon);
+}
 
-BOOL KvImageList::Remove(int index) { return ImageList_Remove(m_hListe, index); }
+BOOL KvImageList::Remove(int index) {
+    return ImageList_Remove(m_hListe, index);
+}
 
-BOOL KvImageList::RemoveALL() { return ImageList_Remove(m_hListe, -1); }
+BOOL KvImageList::RemoveALL() {
+    return ImageList_Remove(m_hListe, -1);
+}
 
-int KvImageList::GetImageCount() const { return ImageList_GetImageCount(m_hListe); }
+int KvImageList::GetImageCount() const {
+    return ImageList_GetImageCount(m_hListe);
+}
 
-BOOL KvImageList::SetImageCount(UINT anzahl) { return ImageList_SetImageCount(m_hListe, anzahl); }
+BOOL KvImageList::SetImageCount(UINT anzahl) {
+    return ImageList_SetImageCount(m_hListe, anzahl);
+}
 
-BOOL KvImageList::GetIconSize(int* cx, int* cy) const { return ImageList_GetIconSize(m_hListe, cx, cy); }
+BOOL KvImageList::GetIconSize(int* cx, int* cy) const {
+    return ImageList_GetIconSize(m_hListe, cx, cy);
+}
 
 BOOL KvImageList::GetImageInfo(int index, IMAGEINFO* info) const {
     return ImageList_GetImageInfo(m_hListe, index, info);
 }
 
-COLORREF KvImageList::GetBkColor() const { return ImageList_GetBkColor(m_hListe); }
+COLORREF KvImageList::GetBkColor() const {
+    return ImageList_GetBkColor(m_hListe);
+}
 
-COLORREF KvImageList::SetBkColor(COLORREF farbe) { return ImageList_SetBkColor(m_hListe, farbe); }
+COLORREF KvImageList::SetBkColor(COLORREF farbe) {
+    return ImageList_SetBkColor(m_hListe, farbe);
+}
 
 BOOL KvImageList::Draw(int index, HDC dc, int x, int y, UINT stil) const {
     return ImageList_Draw(m_hListe, index, dc, x, y, stil);
@@ -149,11 +158,17 @@ BOOL KvImageList::DrawEx(int index, HDC dc, int x, int y, int dx, int dy, COLORR
     return ImageList_DrawEx(m_hListe, index, dc, x, y, dx, dy, hintergrund, vordergrund, stil);
 }
 
-BOOL KvImageList::DrawIndirect(IMAGELISTDRAWPARAMS* parameter) { return ImageList_DrawIndirect(parameter); }
+BOOL KvImageList::DrawIndirect(IMAGELISTDRAWPARAMS* parameter) {
+    return ImageList_DrawIndirect(parameter);
+}
 
-HICON KvImageList::GetIcon(int index, UINT flags) const { return ImageList_GetIcon(m_hListe, index, flags); }
+HICON KvImageList::GetIcon(int index, UINT flags) const {
+    return ImageList_GetIcon(m_hListe, index, flags);
+}
 
-HICON KvImageList::ExtractIconW(int index) const { return ImageList_GetIcon(m_hListe, index, ILD_NORMAL); }
+HICON KvImageList::ExtractIconW(int index) const {
+    return ImageList_GetIcon(m_hListe, index, ILD_NORMAL);
+}
 
 BOOL KvImageList::Copy(int zielIndex, HIMAGELIST quelle, int quellIndex, UINT flags) {
     return ImageList_Copy(m_hListe, zielIndex, quelle, quellIndex, flags);
@@ -163,7 +178,9 @@ HIMAGELIST KvImageList::Merge(int index1, HIMAGELIST liste2, int index2, int dx,
     return ImageList_Merge(m_hListe, index1, liste2, index2, dx, dy);
 }
 
-HIMAGELIST KvImageList::Duplicate() const { return ImageList_Duplicate(m_hListe); }
+HIMAGELIST KvImageList::Duplicate() const {
+    return ImageList_Duplicate(m_hListe);
+}
 
 BOOL KvImageList::SetOverlayImage(int bildIndex, int overlayIndex) {
     return ImageList_SetOverlayImage(m_hListe, bildIndex, overlayIndex);
@@ -177,21 +194,30 @@ BOOL KvImageList::SetDragCursorImage(int index, int hotX, int hotY) const {
     return ImageList_SetDragCursorImage(m_hListe, index, hotX, hotY);
 }
 
-BOOL KvImageList::DragMove(int x, int y) { return ImageList_DragMove(x, y); }
+BOOL KvImageList::DragMove(int x, int y) {
+    return ImageList_DragMove(x, y);
+}
 
-BOOL KvImageList::DragShowNolock(BOOL zeigen) { return ImageList_DragShowNolock(zeigen); }
+BOOL KvImageList::DragShowNolock(BOOL zeigen) {
+    return ImageList_DragShowNolock(zeigen);
+}
 
 HIMAGELIST KvImageList::GetDragImage(POINT* position, POINT* hotSpot) {
     return ImageList_GetDragImage(position, hotSpot);
 }
 
-BOOL KvImageList::DragEnter(HWND fenster, int x, int y) { return ImageList_DragEnter(fenster, x, y); }
+BOOL KvImageList::DragEnter(HWND fenster, int x, int y) {
+    return ImageList_DragEnter(fenster, x, y);
+}
 
-BOOL KvImageList::DragLeave(HWND fenster) { return ImageList_DragLeave(fenster); }
+BOOL KvImageList::DragLeave(HWND fenster) {
+    return ImageList_DragLeave(fenster);
+}
 
-void KvImageList::EndDrag() { ImageList_EndDrag(); }
+void KvImageList::EndDrag() {
+    ImageList_EndDrag();
+}
 
-#ifdef KV_MIT_ZEICHENDC
 namespace {
 
 // BITMAPINFO mit Platz für die Farbtabelle bis 8 Bit je Pixel.
@@ -203,26 +229,21 @@ struct BildInfo {
 } // namespace
 
 int KvImageList::GetImage(ZeichenDC* dc, int index, KvXBitmap* ausgabe) const {
-    if (!dc || index < 0 || index > GetImageCount() || !ausgabe || ausgabe->GetSafeHandle())
-        return 0;
+    if (!dc || index < 0 || index > GetImageCount() || !ausgabe || ausgabe->GetSafeHandle()) return 0;
     int cx = 0, cy = 0;
-    if (!ImageList_GetIconSize(m_hListe, &cx, &cy) || cx <= 0 || cy <= 0)
-        return 0;
+    if (!ImageList_GetIconSize(m_hListe, &cx, &cy) || cx <= 0 || cy <= 0) return 0;
 
     // Reihenfolge: erst der Speicher-DC, dann die Bitmap, die in ihm steckt, wird freigegeben.
     KvXBitmap bild;
     ZeichenDC speicher;
-    if (!speicher.CreateCompatibleDC(dc->GetSafeDC()) || !bild.CreateCompatibleBitmap(dc, cx, cy))
-        return 0;
+    if (!speicher.CreateCompatibleDC(dc->GetSafeDC()) || !bild.CreateCompatibleBitmap(dc, cx, cy)) return 0;
     HBITMAP alt = speicher.SelectBitmap(&bild);
-    if (!alt)
-        return 0;
+    if (!alt) return 0;
 
     int ergebnis = 0;
     speicher.FillRect(0, 0, cx, cy, RGB(255, 255, 255));
     BITMAP bm = {};
-    if (ImageList_Draw(m_hListe, index, speicher.GetSafeDC(), 0, 0, ILD_NORMAL) &&
-        bild.GetBitmap(&bm) != 0) {
+    if (ImageList_Draw(m_hListe, index, speicher.GetSafeDC(), 0, 0, ILD_NORMAL) && bild.GetBitmap(&bm) != 0) {
         BildInfo info = {};
         info.kopf.biSize = sizeof(BITMAPINFOHEADER);
         info.kopf.biWidth = bm.bmWidth;
@@ -235,14 +256,13 @@ int KvImageList::GetImage(ZeichenDC* dc, int index, KvXBitmap* ausgabe) const {
         info.kopf.biSizeImage = zeile * static_cast<DWORD>(bm.bmHeight);
         std::unique_ptr<unsigned char[]> bits(new (std::nothrow) unsigned char[info.kopf.biSizeImage]);
         BITMAPINFO* bi = reinterpret_cast<BITMAPINFO*>(&info);
-        if (bits && ::GetDIBits(speicher.GetSafeDC(), static_cast<HBITMAP>(bild), 0, bm.bmHeight, bits.get(), bi,
-                                DIB_RGB_COLORS) > 0) {
-            ergebnis = ausgabe->CreateDIBitmap(&speicher, &info.kopf, CBM_INIT, bits.get(), bi, DIB_RGB_COLORS)
-                           ? 1
-                           : 0;
+        if (bits && ::GetDIBits(speicher.GetSafeDC(), static_cast<HBITMAP>(bild), 0, bm.bmHeight, bits.get(),
+                                bi, DIB_RGB_COLORS) > 0) {
+            ergebnis =
+                ausgabe->CreateDIBitmap(&speicher, &info.kopf, CBM_INIT, bits.get(), bi, DIB_RGB_COLORS) ? 1
+                                                                                                         : 0;
         }
     }
     speicher.SelectBitmap(alt);
     return ergebnis;
 }
-#endif

@@ -1,21 +1,16 @@
 #include "gantrel/window/KvMenue.h"
 
+#include "gantrel/base/KvProzess.h"
+
 #include <memory>
 #include <new>
-
-namespace {
-
-HINSTANCE ProgrammInstanz() {
-    return GetModuleHandleW(nullptr); // TODO gD
-}
-
-} // namespace
 
 KvMenue::KvMenue() : m_hMenu(nullptr), m_bAttached(false), m_bPopup(false) {}
 
 KvMenue::KvMenue(HMENU menue) : m_hMenu(menue), m_bAttached(true), m_bPopup(false) {}
 
-KvMenue::KvMenue(const KvMenue& quelle) : m_hMenu(quelle.m_hMenu), m_bAttached(true), m_bPopup(quelle.m_bPopup) {}
+KvMenue::KvMenue(const KvMenue& quelle)
+    : m_hMenu(quelle.m_hMenu), m_bAttached(true), m_bPopup(quelle.m_bPopup) {}
 
 // Auch die Zuweisung macht nur eine nicht besitzende Kopie: zwei Besitzer zerstörten das Menü doppelt.
 KvMenue& KvMenue::operator=(const KvMenue& quelle) {
@@ -34,10 +29,8 @@ KvMenue& KvMenue::operator=(HMENU menue) {
 }
 
 KvMenue::~KvMenue() {
-    if (m_bAttached)
-        return;
-    if (m_hMenu)
-        ::DestroyMenu(m_hMenu);
+    if (m_bAttached) return;
+    if (m_hMenu) ::DestroyMenu(m_hMenu);
     m_hMenu = nullptr;
     m_bPopup = false;
 }
@@ -48,26 +41,24 @@ void KvMenue::Attach(HMENU menue) {
 }
 
 void KvMenue::Detach() {
-    if (!m_bAttached)
-        return;
+    if (!m_bAttached) return;
     m_hMenu = nullptr;
     m_bAttached = false;
+    m_bPopup = false;
 }
 
 BOOL KvMenue::CreateMenu() {
-    if (m_hMenu)
-        return 0;
+    if (m_hMenu) return 0;
     m_hMenu = ::CreateMenu();
     m_bAttached = false;
+    m_bPopup = false;
     return m_hMenu != nullptr;
 }
 
 BOOL KvMenue::CreatePopupMenu() {
-    if (m_hMenu)
-        return 0;
+    if (m_hMenu) return 0;
     m_hMenu = ::CreatePopupMenu();
-    if (!m_hMenu)
-        return 0;
+    if (!m_hMenu) return 0;
     m_bAttached = false;
     m_bPopup = true;
     return 1;
@@ -76,8 +67,7 @@ BOOL KvMenue::CreatePopupMenu() {
 // Das Untermenü bleibt Teil des übergebenen Menüs und wird mit ihm zerstört; die Hülle hängt es
 // daher nur an (Detach wirkt), sonst zerstörten Hülle und Elternmenü es beide.
 BOOL KvMenue::CreateSubMenu(HMENU menue, int position) {
-    if (m_hMenu)
-        return 0;
+    if (m_hMenu) return 0;
     m_hMenu = menue ? ::GetSubMenu(menue, position) : nullptr;
     m_bAttached = m_hMenu != nullptr;
     return 1;
@@ -85,7 +75,7 @@ BOOL KvMenue::CreateSubMenu(HMENU menue, int position) {
 
 // Was die Hülle selbst lädt, gehört ihr.
 HMENU KvMenue::LoadMenuW(const wchar_t* name, HINSTANCE modul) {
-    m_hMenu = ::LoadMenuW(modul ? modul : ProgrammInstanz(), name);
+    m_hMenu = ::LoadMenuW(modul ? modul : KvXGetModuleHandle(nullptr), name);
     m_bAttached = false;
     return m_hMenu;
 }
@@ -98,8 +88,7 @@ HMENU KvMenue::LoadMenuIndirectW(const MENUTEMPLATEW* vorlage) {
 
 BOOL KvMenue::DestroyMenu() {
     BOOL ergebnis = 0;
-    if (m_hMenu && !m_bAttached)
-        ergebnis = ::DestroyMenu(m_hMenu);
+    if (m_hMenu && !m_bAttached) ergebnis = ::DestroyMenu(m_hMenu);
     m_hMenu = nullptr;
     m_bAttached = false;
     m_bPopup = false;
@@ -130,11 +119,17 @@ UINT KvMenue::GetMenuDefaultItem(UINT perPosition, UINT flags) const {
     return m_hMenu ? ::GetMenuDefaultItem(m_hMenu, perPosition, flags) : 0;
 }
 
-BOOL KvMenue::GetMenuInfo(MENUINFO* info) const { return m_hMenu ? ::GetMenuInfo(m_hMenu, info) : 0; }
+BOOL KvMenue::GetMenuInfo(MENUINFO* info) const {
+    return m_hMenu ? ::GetMenuInfo(m_hMenu, info) : 0;
+}
 
-int KvMenue::GetMenuItemCount() const { return m_hMenu ? ::GetMenuItemCount(m_hMenu) : 0; }
+int KvMenue::GetMenuItemCount() const {
+    return m_hMenu ? ::GetMenuItemCount(m_hMenu) : 0;
+}
 
-UINT KvMenue::GetMenuItemID(int position) const { return m_hMenu ? ::GetMenuItemID(m_hMenu, position) : 0; }
+UINT KvMenue::GetMenuItemID(int position) const {
+    return m_hMenu ? ::GetMenuItemID(m_hMenu, position) : 0;
+}
 
 BOOL KvMenue::GetMenuItemInfoW(UINT eintrag, BOOL perPosition, MENUITEMINFOW* info) const {
     return m_hMenu ? ::GetMenuItemInfoW(m_hMenu, eintrag, perPosition, info) : 0;
@@ -144,24 +139,20 @@ UINT KvMenue::GetMenuState(UINT eintrag, UINT flags) const {
     return m_hMenu ? ::GetMenuState(m_hMenu, eintrag, flags) : static_cast<UINT>(-1);
 }
 
-#if __has_include("gantrel/base/KvStringW.h")
 KvStringW KvMenue::GetMenuStringW(UINT eintrag, UINT flags) const {
-    if (!m_hMenu)
-        return KvStringW();
+    if (!m_hMenu) return KvStringW();
     int laenge = ::GetMenuStringW(m_hMenu, eintrag, nullptr, 0, flags);
-    if (laenge <= 0)
-        return KvStringW();
+    if (laenge <= 0) return KvStringW();
     std::unique_ptr<wchar_t[]> puffer(new (std::nothrow) wchar_t[laenge + 1]);
-    if (!puffer)
-        return KvStringW();
+    if (!puffer) return KvStringW();
     puffer[0] = 0;
-    if (::GetMenuStringW(m_hMenu, eintrag, puffer.get(), laenge + 1, flags) <= 0)
-        return KvStringW();
+    if (::GetMenuStringW(m_hMenu, eintrag, puffer.get(), laenge + 1, flags) <= 0) return KvStringW();
     return KvStringW(puffer.get());
 }
-#endif
 
-HMENU KvMenue::GetSubMenu(int position) const { return m_hMenu ? ::GetSubMenu(m_hMenu, position) : nullptr; }
+HMENU KvMenue::GetSubMenu(int position) const {
+    return m_hMenu ? ::GetSubMenu(m_hMenu, position) : nullptr;
+}
 
 BOOL KvMenue::InsertMenuItemW(UINT eintrag, BOOL perPosition, const MENUITEMINFOW* info) {
     return m_hMenu ? ::InsertMenuItemW(m_hMenu, eintrag, perPosition, info) : 0;
@@ -171,7 +162,9 @@ BOOL KvMenue::InsertMenuW(UINT position, UINT flags, UINT_PTR id, const wchar_t*
     return m_hMenu ? ::InsertMenuW(m_hMenu, position, flags, id, text) : 0;
 }
 
-BOOL KvMenue::IsMenu() const { return m_hMenu ? ::IsMenu(m_hMenu) : 0; }
+BOOL KvMenue::IsMenu() const {
+    return m_hMenu ? ::IsMenu(m_hMenu) : 0;
+}
 
 BOOL KvMenue::ModifyMenuW(UINT position, UINT flags, UINT_PTR id, const wchar_t* text) {
     return m_hMenu ? ::ModifyMenuW(m_hMenu, position, flags, id, text) : 0;
@@ -185,7 +178,9 @@ BOOL KvMenue::SetMenuDefaultItem(UINT eintrag, UINT perPosition) {
     return m_hMenu ? ::SetMenuDefaultItem(m_hMenu, eintrag, perPosition) : 0;
 }
 
-BOOL KvMenue::SetMenuInfo(const MENUINFO* info) { return m_hMenu ? ::SetMenuInfo(m_hMenu, info) : 0; }
+BOOL KvMenue::SetMenuInfo(const MENUINFO* info) {
+    return m_hMenu ? ::SetMenuInfo(m_hMenu, info) : 0;
+}
 
 BOOL KvMenue::SetMenuItemBitmaps(UINT position, UINT flags, HBITMAP ohneHaken, HBITMAP mitHaken) {
     return m_hMenu ? ::SetMenuItemBitmaps(m_hMenu, position, flags, ohneHaken, mitHaken) : 0;
@@ -195,34 +190,31 @@ BOOL KvMenue::SetMenuItemInfoW(UINT eintrag, BOOL perPosition, const MENUITEMINF
     return m_hMenu ? ::SetMenuItemInfoW(m_hMenu, eintrag, perPosition, info) : 0;
 }
 
-#if __has_include("gantrel/base/KvRect.h")
 KvSize KvMenue::GetMenuCheckMarkDimensions() {
     LONG groesse = ::GetMenuCheckMarkDimensions();
     return KvSize(LOWORD(groesse), HIWORD(groesse));
 }
-#endif
 
-BOOL KvMenue::EndMenu() { return ::EndMenu(); }
+BOOL KvMenue::EndMenu() {
+    return ::EndMenu();
+}
 
 // Eine geladene Menüleiste zeigt ihr erstes Untermenü, ein Popup sich selbst.
-HMENU KvMenue::ZeigeMenue() const { return m_bPopup ? m_hMenu : ::GetSubMenu(m_hMenu, 0); }
+HMENU KvMenue::ZeigeMenue() const {
+    return m_bPopup ? m_hMenu : ::GetSubMenu(m_hMenu, 0);
+}
 
 BOOL KvMenue::TrackPopupMenu(UINT flags, int x, int y, HWND besitzer) const {
-    if (!m_hMenu)
-        return 0;
+    if (!m_hMenu) return 0;
     HMENU menue = ZeigeMenue();
-    if (!menue)
-        return 0;
+    if (!menue) return 0;
     return ::TrackPopupMenu(menue, flags, x, y, 0, besitzer, nullptr);
 }
 
 BOOL KvMenue::TrackPopupMenuEx(UINT flags, int x, int y, HWND besitzer, TPMPARAMS* parameter) const {
-    if (!m_hMenu)
-        return 0;
+    if (!m_hMenu) return 0;
     HMENU menue = ZeigeMenue();
-    if (!menue)
-        return 0;
-    if (parameter)
-        parameter->cbSize = sizeof(TPMPARAMS);
+    if (!menue) return 0;
+    if (parameter) parameter->cbSize = sizeof(TPMPARAMS);
     return ::TrackPopupMenuEx(menue, flags, x, y, besitzer, parameter);
 }

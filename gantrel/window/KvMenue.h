@@ -5,16 +5,8 @@
 
 #include "gantrel/base/KvBasis.h"
 
-#if __has_include("gantrel/base/KvStringW.h")
 #include "gantrel/base/KvStringW.h"
-#else
-class KvStringW;
-#endif
-#if __has_include("gantrel/base/KvRect.h")
 #include "gantrel/base/KvRect.h"
-#else
-class KvSize;
-#endif
 
 class GANTREL_API KvMenue {
 public:

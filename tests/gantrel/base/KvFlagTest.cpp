@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 TEST(KvFlag, GroesseUndGueltigeNummern) {
-    struct Fall { unsigned __int64 anzahl; unsigned __int64 bytes; };
+    struct Fall {
+        unsigned __int64 anzahl;
+        unsigned __int64 bytes;
+    };
     const Fall faelle[] = {{0, 1}, {7, 1}, {8, 2}, {16, 3}, {100, 13}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.anzahl);
@@ -37,7 +40,8 @@ TEST(KvFlag, SetzenLoeschenUndSuchen) {
     KvFlag zweite(16);
     zweite.setFlag(10, 1);
     EXPECT_EQ(zweite.getErsteTrueFlag(), 10);
-    for (__int64 i = 0; i < 24; ++i) flags.setFlag(i, i == 17 ? 0 : 1);
+    for (__int64 i = 0; i < 24; ++i)
+        flags.setFlag(i, i == 17 ? 0 : 1);
     EXPECT_EQ(flags.getErsteFalseFlag(), 17);
     flags.setFlag(17, 1);
     EXPECT_EQ(flags.getErsteFalseFlag(), -1);
@@ -77,8 +81,10 @@ TEST(KvIDManager, VergibtBereichUndNimmtZurueck) {
     m.LoescheId(99);
     m.LoescheId(103);
     m.SetId(103, 1);
-    for (unsigned __int64 id : {100ull, 101ull, 102ull}) EXPECT_TRUE(m.GetIdStatus(id)) << id;
-    for (unsigned __int64 id : {0ull, 99ull, 103ull}) EXPECT_FALSE(m.GetIdStatus(id)) << id;
+    for (unsigned __int64 id : {100ull, 101ull, 102ull})
+        EXPECT_TRUE(m.GetIdStatus(id)) << id;
+    for (unsigned __int64 id : {0ull, 99ull, 103ull})
+        EXPECT_FALSE(m.GetIdStatus(id)) << id;
     EXPECT_EQ(m.GetId(), -1);
 
     m.SetId(102, 0);
@@ -87,7 +93,8 @@ TEST(KvIDManager, VergibtBereichUndNimmtZurueck) {
 
 TEST(KvIDManager, StandardbereichUndKopie) {
     KvIDManager standard;
-    for (__int64 erwartet = 0; erwartet <= 10; ++erwartet) EXPECT_EQ(standard.GetId(), erwartet);
+    for (__int64 erwartet = 0; erwartet <= 10; ++erwartet)
+        EXPECT_EQ(standard.GetId(), erwartet);
     EXPECT_EQ(standard.GetId(), -1);
 
     KvIDManager a(5000, 10000);

@@ -158,7 +158,8 @@ TEST(KvListeTod, FalscheZugriffeBeendenDasProgramm) {
     _LISTPOS* start = eine.getStartPosition();
     EXPECT_EXIT(leer.getVorwaerts(start), ::testing::ExitedWithCode(3),
                 "\\[Dialog\\] Fehler: Liste nicht installiert");
-    EXPECT_EXIT(eine.getVorwaerts(pos), ::testing::ExitedWithCode(3), "\\[Dialog\\] Fehler: Position ist Null");
+    EXPECT_EXIT(eine.getVorwaerts(pos), ::testing::ExitedWithCode(3),
+                "\\[Dialog\\] Fehler: Position ist Null");
     EXPECT_EXIT(eine.FindIndexPos(1), ::testing::ExitedWithCode(3),
                 "\\[Dialog\\] Fehler: Unzulässiger Index beim Aufruf der Funktion\\. Der angebene Index für "
                 "die Liste liegt außerhalb des Bereichs\\. So tritt eine Speicherverletzung auf! Bitte setzen "

@@ -113,12 +113,20 @@ TEST(KvRect, GdiplusUmwandlungKopiertFeldweiseOhneBreiteZuRechnen) {
 }
 
 TEST(KvRect, GleitkommaWirdZurNullHinAbgeschnitten) {
-    struct Fall { float wert; LONG erwartet; };
+    struct Fall {
+        float wert;
+        LONG erwartet;
+    };
     const float gross = 1e20f;
     const Fall faelle[] = {
-        {1.9f, 1}, {-1.9f, -1}, {5.5f, 5}, {7.99f, 7}, {-0.5f, 0},
+        {1.9f, 1},
+        {-1.9f, -1},
+        {5.5f, 5},
+        {7.99f, 7},
+        {-0.5f, 0},
         // ausserhalb von LONG und NaN: Randwert bzw. 0 statt undefiniertem Cast
-        {gross, std::numeric_limits<LONG>::max()}, {-gross, std::numeric_limits<LONG>::min()},
+        {gross, std::numeric_limits<LONG>::max()},
+        {-gross, std::numeric_limits<LONG>::min()},
         {std::numeric_limits<float>::quiet_NaN(), 0},
     };
     for (const Fall& f : faelle) {
@@ -139,14 +147,15 @@ TEST(KvRect, GleitkommaWirdZurNullHinAbgeschnitten) {
 }
 
 TEST(KvRect, VergleicheGeltenNurFuerJedeKomponente) {
-    struct Fall { POINT a; POINT b; int gleich, ungleich, kleiner, kleinergleich, groesser, groessergleich; };
+    struct Fall {
+        POINT a;
+        POINT b;
+        int gleich, ungleich, kleiner, kleinergleich, groesser, groessergleich;
+    };
     const Fall faelle[] = {
-        {{1, 2}, {1, 2}, 1, 0, 0, 1, 0, 1},
-        {{1, 2}, {1, 3}, 0, 0, 0, 1, 0, 0},
-        {{1, 2}, {3, 4}, 0, 1, 1, 1, 0, 0},
-        {{1, 2}, {2, 2}, 0, 0, 0, 1, 0, 0},
-        {{5, 1}, {1, 5}, 0, 1, 0, 0, 0, 0},
-        {{3, 4}, {1, 2}, 0, 1, 0, 0, 1, 1},
+        {{1, 2}, {1, 2}, 1, 0, 0, 1, 0, 1}, {{1, 2}, {1, 3}, 0, 0, 0, 1, 0, 0},
+        {{1, 2}, {3, 4}, 0, 1, 1, 1, 0, 0}, {{1, 2}, {2, 2}, 0, 0, 0, 1, 0, 0},
+        {{5, 1}, {1, 5}, 0, 1, 0, 0, 0, 0}, {{3, 4}, {1, 2}, 0, 1, 0, 0, 1, 1},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.a.x << "," << f.a.y << " vs " << f.b.x << "," << f.b.y);
@@ -239,7 +248,10 @@ TEST(KvRect, WindowsFunktionenAufDemRechteck) {
     EXPECT_EQ(rc.Hoehe(), 50);
     EXPECT_FALSE(rc.IsRectEmpty());
 
-    struct Fall { POINT pt; int drin; };
+    struct Fall {
+        POINT pt;
+        int drin;
+    };
     const Fall faelle[] = {{{10, 20}, 1}, {{39, 69}, 1}, {{40, 30}, 0}, {{20, 70}, 0}, {{9, 30}, 0}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.pt.x << "," << f.pt.y);

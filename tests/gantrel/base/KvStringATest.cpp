@@ -102,14 +102,32 @@ TEST(KvStringA, BearbeitenWieDerBreiteString) {
     EXPECT_EQ(z.IsNum(), 1);
 }
 
+// Ein Text aus dem eigenen Puffer muss auch dann stimmen, wenn das Wachsen den Puffer verlegt.
+TEST(KvStringA, TextAusDemEigenenPufferUeberlebtDasWachsen) {
+    const std::string lang = std::string(64, 'a') + "XYZ";  // Stufe 128: das Doppelte passt nicht
+    struct Fall { const char* name; void (*tun)(KvStringA&); std::string ergebnis; };
+    const Fall faelle[] = {
+        {"+=", [](KvStringA& s) { s += s.getData(); }, lang + lang},
+        {"Insert", [](KvStringA& s) { s.Insert(1, s.getData()); }, "a" + lang + lang.substr(1)},
+        {"Append", [](KvStringA& s) { s.Append("%s|%s", s.getData(), s.getData() + 64); },
+         lang + lang + "|XYZ"},
+        {"Format", [](KvStringA& s) { s.Format("<%s><%s>", s.getData(), s.getData()); },
+         "<" + lang + "><" + lang + ">"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        KvStringA s(lang.c_str());
+        f.tun(s);
+        EXPECT_EQ(Text(s), f.ergebnis);
+    }
+}
+
 TEST(KvStringA, Formatieren) {
     KvStringA s;
     s.Format("%s-%d", "a", 5);
     EXPECT_EQ(Text(s), "a-5");
     s.Append("/%S", L"breit");
     EXPECT_EQ(Text(s), "a-5/breit");
-    s.Append("%s", s.getData());
-    EXPECT_EQ(Text(s), "a-5/breita-5/breit");
 }
 
 TEST(KvStringA, UmwandlungUeberDieAnsiCodepage) {

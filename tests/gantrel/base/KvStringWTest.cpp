@@ -98,7 +98,10 @@ TEST(KvStringW, VergleichZweierLeererStrings) {
 
 TEST(KvStringW, VergleichMitText) {
     KvStringW s(L"b\u00e4");  // Codeeinheiten vorzeichenlos: ä (0xE4) liegt hinter 'z'
-    struct Fall { const wchar_t* text; int gleich, ungleich, kleiner, kleinerGleich, groesser, groesserGleich; };
+    struct Fall {
+        const wchar_t* text;
+        int gleich, ungleich, kleiner, kleinerGleich, groesser, groesserGleich;
+    };
     const Fall faelle[] = {
         {L"b\u00e4", 1, 0, 0, 1, 0, 1},
         {L"bz", 0, 1, 0, 0, 1, 1},
@@ -164,7 +167,8 @@ TEST(KvStringW, Verketten) {
 TEST(KvStringW, Einfuegen) {
     struct Fall { const wchar_t* start; size_t pos; const wchar_t* text; const wchar_t* ergebnis; };
     const Fall faelle[] = {
-        {L"ab", 100, L"x", L"abx"}, {L"ab", 0, L"x", L"xab"}, {L"ab", 1, L"xy", L"axyb"}, {L"", 0, L"q", L"q"},
+        {L"ab", 100, L"x", L"abx"}, {L"ab", 0, L"x", L"xab"},
+        {L"ab", 1, L"xy", L"axyb"}, {L"", 0, L"q", L"q"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(kvtest::Utf8(f.ergebnis));
@@ -342,7 +346,11 @@ TEST(KvStringW, EntfernenUndErsetzen) {
     EXPECT_EQ(s.Remove(L'x'), 2u);
     EXPECT_EQ(Text(s), L"ab");
 
-    struct Fall { const wchar_t* text; const wchar_t* muster; const wchar_t* ersatz; unsigned k; const wchar_t* ergebnis; };
+    struct Fall {
+        const wchar_t *text, *muster, *ersatz;
+        unsigned k;
+        const wchar_t* ergebnis;
+    };
     const Fall ersetzen[] = {
         {L"xabyab", L"ab", L"abab", 2, L"xababyabab"},
         {L"aaaa", L"aa", L"b", 2, L"bb"},
@@ -384,7 +392,11 @@ TEST(KvStringW, ErsetzenAbPosition) {
 }
 
 TEST(KvStringW, Zeichenklassen) {
-    struct Fall { const wchar_t* text; int alpha, num; const wchar_t *nurBuchstaben, *nurZiffern, *ohneBuchstaben, *ohneZiffern; };
+    struct Fall {
+        const wchar_t* text;
+        int alpha, num;
+        const wchar_t *nurBuchstaben, *nurZiffern, *ohneBuchstaben, *ohneZiffern;
+    };
     const Fall faelle[] = {
         {L"0123", 0, 1, L"", L"0123", L"0123", L""},
         {L"12a", 0, 0, L"a", L"12", L"12", L"a"},

@@ -23,8 +23,7 @@ HICON MacheIcon(bool istIcon) {
 
 bool IconLebt(HICON icon) {
     ICONINFO info = {};
-    if (!icon || !GetIconInfo(icon, &info))
-        return false;
+    if (!icon || !GetIconInfo(icon, &info)) return false;
     DeleteObject(info.hbmColor);
     DeleteObject(info.hbmMask);
     return true;
@@ -34,8 +33,14 @@ bool IconLebt(HICON icon) {
 std::vector<unsigned char> IconDatei(bool istIcon) {
     const DWORD bildBytes = sizeof(BITMAPINFOHEADER) + 16 * 16 * 4 + 16 * 4;
     std::vector<unsigned char> d;
-    auto wort = [&d](WORD w) { d.push_back(LOBYTE(w)); d.push_back(HIBYTE(w)); };
-    auto dwort = [&wort](DWORD w) { wort(LOWORD(w)); wort(HIWORD(w)); };
+    auto wort = [&d](WORD w) {
+        d.push_back(LOBYTE(w));
+        d.push_back(HIBYTE(w));
+    };
+    auto dwort = [&wort](DWORD w) {
+        wort(LOWORD(w));
+        wort(HIWORD(w));
+    };
     wort(0);
     wort(istIcon ? 1 : 2);
     wort(1);
@@ -73,14 +78,56 @@ TEST(KvIcon, BesitzregelnBeimZerstoeren) {
     };
     const Fall faelle[] = {
         {"KvIcon(h) übernimmt", true, [](HICON h) { KvIcon w(h); }, false},
-        {"KvIcon::Attach", true, [](HICON h) { KvIcon w; w.Attach(h); }, true},
-        {"KvIcon = h", true, [](HICON h) { KvIcon w; w = h; }, true},
-        {"Kopie eines KvIcon", true, [](HICON h) { KvIcon w(h); { KvIcon k(w); } EXPECT_TRUE(IconLebt(h)); w.Attach(h); }, true},
-        {"Zuweisung eines KvIcon", true, [](HICON h) { KvIcon w(h); { KvIcon k; k = w; } EXPECT_TRUE(IconLebt(h)); w.Attach(h); }, true},
+        {"KvIcon::Attach", true,
+         [](HICON h) {
+             KvIcon w;
+             w.Attach(h);
+         },
+         true},
+        {"KvIcon = h", true,
+         [](HICON h) {
+             KvIcon w;
+             w = h;
+         },
+         true},
+        {"Kopie eines KvIcon", true,
+         [](HICON h) {
+             KvIcon w(h);
+             { KvIcon k(w); }
+             EXPECT_TRUE(IconLebt(h));
+         },
+         false},
+        {"Zuweisung eines KvIcon", true,
+         [](HICON h) {
+             KvIcon w(h);
+             {
+                 KvIcon k;
+                 k = w;
+             }
+             EXPECT_TRUE(IconLebt(h));
+         },
+         false},
         {"KvCursor(h) bleibt fremd", false, [](HICON h) { KvCursor w(h); }, true},
-        {"KvCursor::Attach", false, [](HICON h) { KvCursor w; w.Attach(h); }, true},
-        {"KvCursor = h", false, [](HICON h) { KvCursor w; w = h; }, true},
-        {"Kopie eines KvCursor", false, [](HICON h) { KvCursor w(h); KvCursor k(w); KvCursor z; z = k; }, true},
+        {"KvCursor::Attach", false,
+         [](HICON h) {
+             KvCursor w;
+             w.Attach(h);
+         },
+         true},
+        {"KvCursor = h", false,
+         [](HICON h) {
+             KvCursor w;
+             w = h;
+         },
+         true},
+        {"Kopie eines KvCursor", false,
+         [](HICON h) {
+             KvCursor w(h);
+             KvCursor k(w);
+             KvCursor z;
+             z = k;
+         },
+         true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -88,8 +135,7 @@ TEST(KvIcon, BesitzregelnBeimZerstoeren) {
         ASSERT_TRUE(IconLebt(h));
         f.mitHuelle(h);
         EXPECT_EQ(IconLebt(h), f.lebtDanach);
-        if (IconLebt(h))
-            DestroyIcon(h);
+        if (IconLebt(h)) DestroyIcon(h);
     }
 }
 
@@ -209,8 +255,10 @@ TEST(KvIcon, LadenAusDateien) {
     KvIcon icon;
     KvCursor c1, c2;
     const Fall faelle[] = {
-        {"KvIcon::LoadImageW", [&] { return icon.LoadImageW(ico.c_str(), 16, 16, nullptr, LR_LOADFROMFILE); }, true},
-        {"KvCursor::LoadImageW", [&] { return c1.LoadImageW(cur.c_str(), 0, 0, nullptr, LR_LOADFROMFILE); }, false},
+        {"KvIcon::LoadImageW", [&] { return icon.LoadImageW(ico.c_str(), 16, 16, nullptr, LR_LOADFROMFILE); },
+         true},
+        {"KvCursor::LoadImageW", [&] { return c1.LoadImageW(cur.c_str(), 0, 0, nullptr, LR_LOADFROMFILE); },
+         false},
         {"KvCursor::LoadCursorFromFileW", [&] { return c2.LoadCursorFromFileW(cur.c_str()); }, false},
     };
     for (const Fall& f : faelle) {
@@ -264,7 +312,6 @@ TEST(KvIcon, KopienGehoerenDemAufrufer) {
     EXPECT_EQ(leer.CopyIcon(), nullptr);
 }
 
-#if __has_include("gantrel/base/KvRect.h")
 TEST(KvCursor, PositionUndClipKommenVomSystem) {
     KvCursor::SetCursorPos(123, 77);
     POINT pt = {};
@@ -280,4 +327,3 @@ TEST(KvCursor, PositionUndClipKommenVomSystem) {
     EXPECT_EQ(r.right, rc.right);
     EXPECT_EQ(r.bottom, rc.bottom);
 }
-#endif

@@ -1,5 +1,11 @@
 #include "gantrel/window/KvImageList.h"
 
+#include "gantrel/base/KvDateiStream.h"
+#include "gantrel/base/KvFile.h"
+#include "gantrel/base/KvXGdiObjekt.h"
+#include "gantrel/base/ZeichenDC.h"
+
+#include "tests/support/KvLeinwand.h"
 #include "tests/support/KvTestHilfe.h"
 
 #include <gtest/gtest.h>
@@ -72,39 +78,6 @@ private:
     IUnknown* m_pObjekt = nullptr;
 };
 
-// Ein 32-Bit-DIB als Zeichenfläche, damit GetPixel unabhängig vom Bildschirm genaue Farben liefert.
-class Leinwand {
-public:
-    Leinwand(int cx, int cy, COLORREF grund) {
-        BITMAPINFO bi = {};
-        bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-        bi.bmiHeader.biWidth = cx;
-        bi.bmiHeader.biHeight = -cy;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
-        void* bits = nullptr;
-        m_dc = CreateCompatibleDC(nullptr);
-        m_bmp = CreateDIBSection(m_dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-        m_alt = SelectObject(m_dc, m_bmp);
-        HBRUSH pinsel = CreateSolidBrush(grund);
-        RECT rc = {0, 0, cx, cy};
-        FillRect(m_dc, &rc, pinsel);
-        DeleteObject(pinsel);
-    }
-    ~Leinwand() {
-        SelectObject(m_dc, m_alt);
-        DeleteObject(m_bmp);
-        DeleteDC(m_dc);
-    }
-    HDC dc() const { return m_dc; }
-    COLORREF Pixel(int x, int y) const { return GetPixel(m_dc, x, y); }
-
-private:
-    HDC m_dc;
-    HBITMAP m_bmp;
-    HGDIOBJ m_alt;
-};
-
 } // namespace
 
 // Eine Liste, die die Hülle selbst hält, zerstört sie (nach dem Leeren); fremde Listen und die
@@ -124,8 +97,17 @@ TEST(KvImageList, BesitzregelnBeimZerstoeren) {
              EXPECT_FALSE(w.IsAttached());
              eigen.Beobachte(w);
          }},
-        {"Attach", [](HIMAGELIST h, Beobachter&) { KvImageList w; w.Attach(h); EXPECT_TRUE(w.IsAttached()); }},
-        {"Zuweisung eines Handles", [](HIMAGELIST h, Beobachter&) { KvImageList w; w = h; }},
+        {"Attach",
+         [](HIMAGELIST h, Beobachter&) {
+             KvImageList w;
+             w.Attach(h);
+             EXPECT_TRUE(w.IsAttached());
+         }},
+        {"Zuweisung eines Handles",
+         [](HIMAGELIST h, Beobachter&) {
+             KvImageList w;
+             w = h;
+         }},
         {"Kopie und Zuweisung eines Besitzers",
          [](HIMAGELIST, Beobachter& eigen) {
              KvImageList besitzer;
@@ -233,8 +215,8 @@ TEST(KvImageList, ZeichnetMitMaskeAnDieRichtigeStelle) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        Leinwand l(20, 20, kBlau);
-        ASSERT_TRUE(f.zeichne(l.dc()));
+        kvtest::Leinwand l(20, 20, kBlau);
+        ASSERT_TRUE(f.zeichne(l.Dc()));
         EXPECT_EQ(l.Pixel(4 + 1, 6 + 1), kBlau); // durchsichtige Hälfte
         EXPECT_EQ(l.Pixel(4 + 6, 6 + 1), kRot);
         EXPECT_EQ(l.Pixel(4 + 7, 6 + 7), kRot);
@@ -242,4 +224,184 @@ TEST(KvImageList, ZeichnetMitMaskeAnDieRichtigeStelle) {
         EXPECT_EQ(l.Pixel(4 + 6, 6 + 8), kBlau); // darunter
     }
     ImageList_Destroy(original);
+}
+
+TEST(KvImageList, GetImageVerweigertUngueltigeAufrufe) {
+    HIMAGELIST liste = MacheListe();
+    KvImageList w;
+    w.Attach(liste);
+    HDC bildschirm = GetDC(nullptr);
+    ZeichenDC dc(bildschirm);
+    KvXBitmap belegt;
+    ASSERT_TRUE(belegt.CreateCompatibleBitmap(&dc, 2, 2));
+    HGDIOBJ vorher = belegt.GetSafeHandle();
+
+    struct Fall {
+        const char* name;
+        ZeichenDC* dc;
+        int index;
+        bool ausgabeBelegt;
+    };
+    const Fall faelle[] = {{"ohne DC", nullptr, 0, false},
+                           {"negativer Index", &dc, -1, false},
+                           {"Index gleich Anzahl", &dc, 2, false},
+                           {"Index über Anzahl", &dc, 3, false},
+                           {"Ausgabe schon belegt", &dc, 0, true}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        KvXBitmap leer;
+        KvXBitmap* ausgabe = f.ausgabeBelegt ? &belegt : &leer;
+        EXPECT_EQ(w.GetImage(f.dc, f.index, ausgabe), 0);
+        EXPECT_EQ(ausgabe->GetSafeHandle(), f.ausgabeBelegt ? vorher : nullptr);
+    }
+    EXPECT_EQ(w.GetImage(&dc, 0, nullptr), 0);
+    ImageList_Destroy(liste);
+    ReleaseDC(nullptr, bildschirm);
+}
+
+// Das Bild kommt über Weiß in eine eigene Bitmap im Format des DCs, auch auf einem einfarbigen
+// Speicher-DC (dort sind die Zeilen kürzer als die Zeilen, die GetDIBits schreibt).
+TEST(KvImageList, GetImageZeigtDasBildUeberWeiss) {
+    HIMAGELIST liste = ImageList_Create(16, 8, ILC_COLOR32 | ILC_MASK, 1, 1);
+    HBITMAP rot = Flaeche(kRot, 16, 8);
+    const WORD zeilen[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}; // links 8 Pixel durchsichtig
+    HBITMAP maske = CreateBitmap(16, 8, 1, 1, zeilen);
+    ASSERT_EQ(ImageList_Add(liste, rot, maske), 0);
+    DeleteObject(rot);
+    DeleteObject(maske);
+    KvImageList w;
+    w.Attach(liste);
+
+    HDC bildschirm = GetDC(nullptr);
+    ZeichenDC anzeige(bildschirm);
+    ZeichenDC einfarbig;
+    ASSERT_TRUE(einfarbig.CreateCompatibleDC(nullptr));
+    struct Fall {
+        const char* name;
+        ZeichenDC* dc;
+        int bits;
+        COLORREF deckend;
+    };
+    const Fall faelle[] = {{"Bildschirm", &anzeige, GetDeviceCaps(bildschirm, BITSPIXEL), kRot},
+                           {"einfarbiger Speicher-DC", &einfarbig, 1, RGB(0, 0, 0)}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        KvXBitmap bild;
+        ASSERT_EQ(w.GetImage(f.dc, 0, &bild), 1);
+        BITMAP bm = {};
+        ASSERT_NE(bild.GetBitmap(&bm), 0);
+        EXPECT_EQ(bm.bmWidth, 16);
+        EXPECT_EQ(bm.bmHeight, 8);
+        EXPECT_EQ(bm.bmBitsPixel, f.bits);
+        HDC dc = CreateCompatibleDC(bildschirm);
+        HGDIOBJ alt = SelectObject(dc, static_cast<HBITMAP>(bild));
+        EXPECT_EQ(GetPixel(dc, 1, 1), kWeiss);
+        EXPECT_EQ(GetPixel(dc, 7, 7), kWeiss);
+        EXPECT_EQ(GetPixel(dc, 8, 0), f.deckend);
+        EXPECT_EQ(GetPixel(dc, 15, 7), f.deckend);
+        SelectObject(dc, alt);
+        DeleteDC(dc);
+    }
+    ImageList_Destroy(liste);
+    ReleaseDC(nullptr, bildschirm);
+}
+
+namespace {
+
+const unsigned kSchreiben = 257; // anlegen oder leeren, nur schreiben
+const unsigned kLesen = 512;     // vorhandene Datei lesen
+
+// Schreibt eine Zahl, die Liste und noch eine Zahl in ein Archiv.
+bool SchreibeListe(const std::wstring& pfad, const KvImageList& liste) {
+    KvFile datei;
+    if (!datei.Open(pfad.c_str(), kSchreiben, FILE_ATTRIBUTE_NORMAL)) return false;
+    KvDateiStream archiv(&datei, 2, 4096, nullptr);
+    archiv << 4711;
+    BOOL ok = liste.Write(&archiv);
+    archiv << 815;
+    archiv.Close();
+    datei.Close();
+    return ok != FALSE;
+}
+
+} // namespace
+
+// Die Liste steht im Archiv zwischen anderen Einträgen und kommt mit Bildern und Maske zurück.
+TEST(KvImageList, SchreibenUndLesenImArchiv) {
+    kvtest::TempOrdner ordner;
+    const std::wstring pfad = ordner.Datei(L"logos.kvl");
+    HIMAGELIST quelle = MacheListe();
+    KvImageList w;
+    w.Attach(quelle);
+    ASSERT_TRUE(SchreibeListe(pfad, w));
+    ImageList_Destroy(quelle);
+
+    KvFile datei;
+    ASSERT_TRUE(datei.Open(pfad.c_str(), kLesen, FILE_ATTRIBUTE_NORMAL));
+    KvDateiStream archiv(&datei, 1, 4096, nullptr);
+    int vorne = 0, hinten = 0;
+    archiv >> vorne;
+    KvImageList gelesen;
+    EXPECT_EQ(gelesen.Read(&archiv), 1);
+    archiv >> hinten;
+    EXPECT_EQ(vorne, 4711);
+    EXPECT_EQ(hinten, 815);
+    EXPECT_FALSE(gelesen.IsAttached());
+    EXPECT_EQ(gelesen.GetImageCount(), 2);
+    int cx = 0, cy = 0;
+    gelesen.GetIconSize(&cx, &cy);
+    EXPECT_EQ(cx, 8);
+    EXPECT_EQ(cy, 8);
+    kvtest::Leinwand l(20, 20, kBlau);
+    ASSERT_TRUE(gelesen.Draw(0, l.Dc(), 0, 0, ILD_NORMAL));
+    EXPECT_EQ(l.Pixel(1, 1), kBlau);
+    EXPECT_EQ(l.Pixel(6, 1), kRot);
+    ASSERT_TRUE(gelesen.Draw(1, l.Dc(), 10, 10, ILD_NORMAL));
+    EXPECT_EQ(l.Pixel(11, 11), kBlau);
+    EXPECT_EQ(l.Pixel(17, 17), kBlau);
+    archiv.Close();
+    datei.Close();
+}
+
+// Eine beschädigte Datei liefert 0, und die Liste, die die Hülle schon hielt, bleibt.
+TEST(KvImageList, BeschaedigteDateiLaesstDieListeStehen) {
+    kvtest::TempOrdner ordner;
+    const std::wstring gut = ordner.Datei(L"gut.kvl");
+    HIMAGELIST quelle = MacheListe();
+    KvImageList w;
+    w.Attach(quelle);
+    ASSERT_TRUE(SchreibeListe(gut, w));
+    const std::vector<unsigned char> echt = kvtest::LeseDatei(gut);
+    ASSERT_GT(echt.size(), 100u);
+
+    struct Fall {
+        const char* name;
+        std::vector<unsigned char> inhalt;
+    };
+    std::vector<unsigned char> muell(echt.size(), 0x5A);
+    std::vector<unsigned char> halb(echt.begin(), echt.begin() + echt.size() / 2);
+    std::vector<unsigned char> nurKopf(echt.begin(), echt.begin() + 4);
+    const Fall faelle[] = {{"Müll", muell}, {"abgeschnitten", halb}, {"nur die Zahl davor", nurKopf}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::wstring pfad = ordner.Datei(L"kaputt.kvl");
+        ASSERT_TRUE(kvtest::SchreibeDatei(pfad, f.inhalt.data(), f.inhalt.size()));
+        KvFile datei;
+        ASSERT_TRUE(datei.Open(pfad.c_str(), kLesen, FILE_ATTRIBUTE_NORMAL));
+        KvDateiStream archiv(&datei, 1, 4096, nullptr);
+        int vorne = 0;
+        archiv >> vorne;
+        KvImageList ziel;
+        ASSERT_TRUE(ziel.Create(8, 8, ILC_COLOR32, 1, 1));
+        HIMAGELIST vorher = ziel.GetHandle();
+        EXPECT_EQ(ziel.Read(&archiv), 0);
+        EXPECT_EQ(ziel.GetHandle(), vorher);
+        EXPECT_FALSE(ziel.IsAttached());
+        archiv.Close();
+        datei.Close();
+    }
+    KvImageList ohne;
+    EXPECT_EQ(ohne.Read(nullptr), 0);
+    EXPECT_FALSE(ohne.Write(nullptr));
+    ImageList_Destroy(quelle);
 }

@@ -15,15 +15,19 @@ const UINT kNeu = 201;
 // gepostete Tasten, so dass der Test nie im Menü hängen bleibt.
 struct Verfolgung {
     std::vector<HMENU> gezeigt;
-    std::vector<UINT> tasten; // nach WM_INITMENUPOPUP an das Menü gepostet
+    std::vector<UINT> tasten;  // nach WM_INITMENUPOPUP an das Menü gepostet
+    std::vector<UINT> befehle; // WM_COMMAND an den Besitzer
 };
 Verfolgung g_Verfolgung;
 
 const UINT_PTR kNotausTimer = 4711;
 
-void CALLBACK Notaus(HWND, UINT, UINT_PTR, DWORD) { EndMenu(); }
+void CALLBACK Notaus(HWND, UINT, UINT_PTR, DWORD) {
+    EndMenu();
+}
 
 LRESULT CALLBACK BesitzerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_COMMAND) g_Verfolgung.befehle.push_back(LOWORD(wp));
     if (msg == WM_INITMENUPOPUP) {
         g_Verfolgung.gezeigt.push_back(reinterpret_cast<HMENU>(wp));
         for (UINT taste : g_Verfolgung.tasten)
@@ -67,9 +71,7 @@ TEST(KvMenue, LeeresObjektAntwortetOhneSystemaufruf) {
     EXPECT_EQ(m.GetMenuItemCount(), 0);
     EXPECT_EQ(m.GetMenuState(0, MF_BYPOSITION), static_cast<UINT>(-1));
     EXPECT_EQ(m.GetSubMenu(0), nullptr);
-#if __has_include("gantrel/base/KvStringW.h")
     EXPECT_EQ(m.GetMenuStringW(0, MF_BYPOSITION).getCount(), 0u);
-#endif
     EXPECT_EQ(m.TrackPopupMenuEx(TPM_RETURNCMD, 0, 0, nullptr, nullptr), 0);
     EXPECT_EQ(m.TrackPopupMenu(TPM_RETURNCMD, 0, 0, nullptr), 0);
     EXPECT_EQ(m.AppendMenuW(MF_STRING, 1, L"x"), 0);
@@ -156,10 +158,16 @@ TEST(KvMenue, DetachNurBeiAngehaengtemMenue) {
     EXPECT_EQ(besitzer.GetHandle(), h);
     EXPECT_FALSE(besitzer.IsAttached());
 
-    KvMenue fremd(h);
-    fremd.Detach();
-    EXPECT_EQ(fremd.GetHandle(), nullptr);
-    EXPECT_FALSE(fremd.IsAttached());
+    // Ein geleertes Objekt ist wie neu: ein danach erzeugtes Menü ist eine Leiste, kein Popup.
+    KvMenue kopie(besitzer);
+    ASSERT_TRUE(kopie.IsPopup());
+    kopie.Detach();
+    EXPECT_EQ(kopie.GetHandle(), nullptr);
+    EXPECT_FALSE(kopie.IsAttached());
+    EXPECT_FALSE(kopie.IsPopup());
+    ASSERT_TRUE(kopie.CreateMenu());
+    EXPECT_FALSE(kopie.IsPopup());
+    EXPECT_NE(kopie.GetHandle(), h);
 
     // Ein angehängtes Menü zerstört DestroyMenu nicht, leert aber das Objekt.
     KvMenue angehaengt;
@@ -186,7 +194,6 @@ TEST(KvMenue, LaedtLeisteAusDemProgrammmodul) {
     EXPECT_EQ(fehlt.GetHandle(), nullptr);
 }
 
-#if __has_include("gantrel/base/KvStringW.h")
 TEST(KvMenue, GetMenuStringWLiefertTextOderLeer) {
     KvMenue m;
     ASSERT_NE(m.LoadMenuW(kLeiste, GetModuleHandleW(nullptr)), nullptr);
@@ -206,12 +213,11 @@ TEST(KvMenue, GetMenuStringWLiefertTextOderLeer) {
         SCOPED_TRACE(kvtest::Utf8(f.text));
         KvStringW s = f.menue->GetMenuStringW(f.eintrag, f.flags);
         EXPECT_EQ(s.getCount(), wcslen(f.text));
-        if (s.getCount())
+        if (s.getCount()) {
             EXPECT_STREQ(s.getData(), f.text);
+        }
     }
 }
-
-#endif
 
 // Die Zustände, die die Hülle setzt, liest das System zurück.
 TEST(KvMenue, EintraegeAendernUndZustaendeLesen) {
@@ -320,16 +326,21 @@ TEST(KvMenue, TrackPopupMenuExLiefertDenGewaehltenBefehl) {
     BOOL ergebnis = leiste.TrackPopupMenuEx(TPM_RETURNCMD, 100, 100, besitzer.hwnd(), nullptr);
     EXPECT_EQ(ergebnis, static_cast<BOOL>(kNeu));
 
-    // Ein Befehl, den der Besitzer per WM_COMMAND bekommen würde, kommt ohne TPM_RETURNCMD als Erfolg.
-    g_Verfolgung.tasten = {VK_ESCAPE};
-    EXPECT_EQ(leiste.TrackPopupMenu(0, 100, 100, besitzer.hwnd()), TRUE);
+    EXPECT_TRUE(g_Verfolgung.befehle.empty());
+
+    // Ohne TPM_RETURNCMD meldet das Menü Erfolg, und der Befehl kommt als WM_COMMAND beim Besitzer an.
+    g_Verfolgung.tasten = {VK_DOWN, VK_RETURN};
+    EXPECT_EQ(leiste.TrackPopupMenuEx(0, 100, 100, besitzer.hwnd(), nullptr), TRUE);
+    MSG msg;
+    while (PeekMessageW(&msg, besitzer.hwnd(), 0, 0, PM_REMOVE))
+        DispatchMessageW(&msg);
+    ASSERT_EQ(g_Verfolgung.befehle.size(), 1u);
+    EXPECT_EQ(g_Verfolgung.befehle[0], kNeu);
 }
 
-#if __has_include("gantrel/base/KvRect.h")
 TEST(KvMenue, HakenmassKommtVomSystem) {
     LONG system = GetMenuCheckMarkDimensions();
     KvSize s = KvMenue::GetMenuCheckMarkDimensions();
     EXPECT_EQ(s.cx, LOWORD(system));
     EXPECT_EQ(s.cy, HIWORD(system));
 }
-#endif
