@@ -268,6 +268,20 @@ TEST(Grundfenster, KlasseAnhaengenNurWennBekannt) {
     EXPECT_FALSE(f.AttachKlasse(nullptr));
     CFenster ohneKlasse;
     EXPECT_FALSE(ohneKlasse.CreateControl(WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+
+    // Ein Steuerelement behält seine Systemprozedur und steht nach dem Anlegen in der Liste.
+    CFenster eltern;
+    ASSERT_TRUE(eltern.Create(TestKlasse(), 0, L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr));
+    CFenster knopf;
+    ASSERT_TRUE(knopf.AttachKlasse(L"BUTTON"));
+    ASSERT_TRUE(knopf.CreateControl(WS_CHILD | WS_POPUP, KvRect(1, 2, 30, 20), eltern,
+                                    reinterpret_cast<HMENU>(1001), L"OK"));
+    EXPECT_FALSE(knopf.CreateControl(WS_CHILD, 0, 0, 1, 1, eltern, nullptr));
+    EXPECT_EQ(KvXFindeWinObjekt(knopf), &knopf);
+    EXPECT_EQ(knopf.GetId(), 1001u);
+    EXPECT_EQ(knopf.GetWindowLongPtrW(GWL_STYLE) & WS_POPUP, 0);
+    EXPECT_EQ(eltern.GetDlgItem(1001), static_cast<HWND>(knopf));
+    eltern.DestroyWindow();
 }
 
 TEST(Grundfenster, SchliessenZerstoertNurWennOnCloseZustimmt) {
