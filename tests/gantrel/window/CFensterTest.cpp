@@ -408,3 +408,25 @@ TEST(Grundfenster, ElternUndRahmenobjekt) {
 }
 
 } // namespace
+
+namespace {
+
+LRESULT CALLBACK Unterklasse(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR) {
+    return ::DefSubclassProc(hwnd, msg, wp, lp);
+}
+
+// GetWindowSubclass steht in keiner Importbibliothek und wird zur Laufzeit gesucht.
+TEST(Grundfenster, UnterklassenDerCommonControls) {
+    CFenster f;
+    ASSERT_TRUE(f.Create(TestKlasse(), 0, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+    unsigned long long daten = 0;
+    EXPECT_FALSE(CFenster::GetWindowSubclass(f, Unterklasse, 7, &daten));
+    ASSERT_TRUE(CFenster::SetWindowSubclass(f, Unterklasse, 7, 4711));
+    EXPECT_TRUE(CFenster::GetWindowSubclass(f, Unterklasse, 7, &daten));
+    EXPECT_EQ(daten, 4711u);
+    EXPECT_TRUE(CFenster::RemoveWindowSubclass(f, Unterklasse, 7));
+    EXPECT_FALSE(CFenster::GetWindowSubclass(f, Unterklasse, 7, &daten));
+    f.DestroyWindow();
+}
+
+} // namespace
