@@ -50,6 +50,8 @@ ZeichenDC::~ZeichenDC() {
 
 void ZeichenDC::AttachDC(HDC dc) {
     if (m_hDC && !m_bAttached) return;
+    // Der neue DC nimmt nichts auf, auch wenn die Hülle zuvor die Kopie einer Aufnahme war.
+    if (dc != m_hDC) m_bRecording = false;
     m_hDC = m_hAttributDC = dc;
     m_bAttached = true;
 }
@@ -61,6 +63,7 @@ ZeichenDC& ZeichenDC::operator=(HDC dc) {
 
 void ZeichenDC::SetAusgabeDC(HDC dc) {
     if (m_hDC && !m_bAttached) return;
+    if (dc != m_hDC) m_bRecording = false;
     m_hDC = dc;
     if (!m_hAttributDC) m_hAttributDC = dc;
     m_bAttached = true;
@@ -72,7 +75,10 @@ void ZeichenDC::SetAttributDC(HDC dc) {
 
 void ZeichenDC::Detach() {
     if (!m_bAttached) return;
+    // Aufnahme und gespeicherte Ebene gehören zum gelösten DC, nicht zum nächsten.
     m_hDC = m_hAttributDC = nullptr;
+    m_nSavedDC = 0;
+    m_bRecording = false;
     m_bAttached = false;
 }
 

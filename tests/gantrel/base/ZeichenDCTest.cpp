@@ -282,6 +282,46 @@ TEST(ZeichenDC, MetadateiAufnehmenUndAbspielen) {
     EXPECT_EQ(dc.DeleteEnhMetaFile(), 0);
 }
 
+// Wer einen anderen DC anhängt, erbt weder Aufnahme noch gespeicherte Ebene des alten.
+TEST(ZeichenDC, NeuAngehaengterDCErbtNichtsVomAlten) {
+    Leinwand l(8, 8), m(8, 8);
+    ZeichenDC aufnahme;
+    ASSERT_TRUE(aufnahme.CreateEnhMetaFileW(l.Dc(), nullptr, nullptr, nullptr));
+    struct Fall {
+        const char* name;
+        void (*wechsle)(ZeichenDC&, HDC);
+    };
+    const Fall faelle[] = {
+        {"AttachDC", [](ZeichenDC& dc, HDC neu) { dc.AttachDC(neu); }},
+        {"SetAusgabeDC", [](ZeichenDC& dc, HDC neu) { dc.SetAusgabeDC(neu); }},
+        {"Detach", [](ZeichenDC& dc, HDC neu) {
+             dc.Detach();
+             dc.AttachDC(neu);
+         }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ZeichenDC kopie(aufnahme);
+        f.wechsle(kopie, m.Dc());
+        EXPECT_EQ(kopie.CloseEnhMetaFile(), nullptr);
+        EXPECT_EQ(kopie.GetSafeDC(), m.Dc()) << "ein gewöhnlicher DC wird nicht als Aufnahme geschlossen";
+    }
+    aufnahme.DeleteDC();
+    aufnahme.DeleteEnhMetaFile();
+
+    ZeichenDC dc(l.Dc());
+    ASSERT_GT(dc.SaveDC(), 0);
+    dc.Detach();
+    dc.AttachDC(m.Dc());
+    SetBkColor(m.Dc(), Rot);
+    SaveDC(m.Dc());
+    SetBkColor(m.Dc(), Blau);
+    dc.RestoreDC(0);
+    EXPECT_EQ(GetBkColor(m.Dc()), Blau) << "die Ebene des alten DC gilt nicht für den neuen";
+    RestoreDC(m.Dc(), -1);
+    RestoreDC(l.Dc(), -1);
+}
+
 TEST(ZeichenDC, KoordinatenLiefernWerte) {
     Leinwand l(4, 4);
     ZeichenDC dc(l.Dc());
