@@ -106,6 +106,8 @@ setup_wine_prefix() {
     export WINEPREFIX=$BUILD_DIR/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     [ -f "$WINEPREFIX/.fertig-2" ] && return 0
     log "Wine-Präfix"
+    # Ein dauerhaft laufender Server (wineserver -p aus einem früheren Lauf) ließe "-w" ewig warten.
+    wineserver -k >/dev/null 2>&1 || true
     wineboot -i >/dev/null 2>&1 || true
     wineserver -w || true
     local fonts=$WINEPREFIX/drive_c/windows/Fonts
