@@ -2,6 +2,7 @@
 
 #include "gantrel/base/KvMemFile.h"
 #include "gantrel/base/KvStringA.h"
+#include "tests/kvcrypt/KvCryptTestHilfe.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 
 namespace {
 
+using kvcrypttest::Gekettet;
 using Bytes = std::vector<unsigned char>;
 
 std::string Hex(const unsigned char* daten, size_t n) {
@@ -403,18 +405,9 @@ TEST(KvCryptDatei, KetteFolgtDerFormel) {
     Fuelle(datei, klar);
     ASSERT_TRUE(c.VerschluesselCBC(datei));
     Bytes geheim = Inhalt(datei);
-
-    unsigned char kette[32];
-    c.ErstelleCryptBlock(kette);
-    for (int i = 0; i < 2; ++i) {
-        unsigned char b[32];
-        memcpy(b, klar.data() + 32 * i, 32);
-        c.Verschluessel(b);
-        for (int k = 0; k < 32; ++k)
-            b[k] ^= kette[k];
-        EXPECT_EQ(Hex(b, 32), Hex(geheim.data() + 32 * i, 32));
-        memcpy(kette, b, 32);
-    }
+    ASSERT_EQ(64u, geheim.size());
+    Bytes erwartet = Gekettet(c, klar);
+    EXPECT_EQ(Hex(erwartet.data(), erwartet.size()), Hex(geheim.data(), geheim.size()));
 }
 
 TEST(KvCryptDatei, ZweiDateienKopieUndStrom) {

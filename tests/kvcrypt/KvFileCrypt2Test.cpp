@@ -1,58 +1,21 @@
 #include "kvcrypt/KvFileCrypt2.h"
 
 #include "kvcrypt/KvFileCrypt.h"
-#include "gantrel/base/KvStringA.h"
+#include "tests/kvcrypt/KvFileCryptTestHilfe.h"
 #include "tests/support/KvTestHilfe.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
-#include <vector>
+
+namespace kvcrypttest {
+INSTANTIATE_TYPED_TEST_SUITE_P(KvFileCrypt2, KvFileCryptGemeinsam, KvFileCrypt2);
+} // namespace kvcrypttest
 
 namespace {
 
-using Bytes = std::vector<unsigned char>;
-
-constexpr unsigned Neu = 0x100 | 2;
-constexpr unsigned Vorhanden = 0x200 | 2;
-constexpr unsigned NurLesen = 0x200;
-constexpr const char* Passwort = "Abc1";
-constexpr unsigned long KeinByte = 0xFFFFFFFFul;
-
-Bytes Muster(size_t n, unsigned saat = 1) {
-    Bytes b(n);
-    for (size_t i = 0; i < n; ++i)
-        b[i] = static_cast<unsigned char>((i * 13 + saat * 5 + (i >> 8)) & 0xFF);
-    return b;
-}
-
-template <class Datei> bool Erstelle(const std::wstring& pfad, const Bytes& inhalt) {
-    Datei f;
-    f.SetPasswort(Passwort);
-    if (!f.Open(pfad.c_str(), Neu, 128)) return false;
-    if (!inhalt.empty() && f.Write(inhalt.data(), static_cast<unsigned long>(inhalt.size())) != inhalt.size())
-        return false;
-    return f.Close() == 1;
-}
-
-Bytes LeseAlles(KvFile& f) {
-    Bytes b;
-    unsigned char stueck[1500];
-    for (;;) {
-        unsigned long n = f.Read(stueck, sizeof(stueck));
-        if (n == 0 || n == KeinByte) break;
-        b.insert(b.end(), stueck, stueck + n);
-    }
-    return b;
-}
-
-template <class Datei> Bytes LeseDatei(const std::wstring& pfad, unsigned modus = NurLesen) {
-    Datei f;
-    f.SetPasswort(Passwort);
-    if (!f.Open(pfad.c_str(), modus, 128)) return {};
-    return LeseAlles(f);
-}
+using namespace kvcrypttest;
 
 // Beide Klassen lesen die Dateien der jeweils anderen.
 TEST(KvFileCrypt2, LiestUndSchreibtDasFormatVonKvFileCrypt) {
@@ -85,8 +48,7 @@ TEST_F(KvFileCrypt2Datei, LesenAbEinerPositionUndUeberFenstergrenzen) {
     for (unsigned modus : {NurLesen, Vorhanden}) {
         SCOPED_TRACE(modus);
         KvFileCrypt2 f;
-        f.SetPasswort(Passwort);
-        ASSERT_EQ(1, f.Open(pfad.c_str(), modus, 128));
+        ASSERT_TRUE(Oeffne(f, pfad, modus));
         EXPECT_EQ(32u, f.GetPosition());
 
         struct Fall {
@@ -117,8 +79,7 @@ TEST_F(KvFileCrypt2Datei, LesenAbEinerPositionUndUeberFenstergrenzen) {
 
 TEST_F(KvFileCrypt2Datei, PositionenUnterDemKopfUndRelativ) {
     KvFileCrypt2 f;
-    f.SetPasswort(Passwort);
-    ASSERT_EQ(1, f.Open(pfad.c_str(), Vorhanden, 128));
+    ASSERT_TRUE(Oeffne(f, pfad, Vorhanden));
     EXPECT_EQ(32u, f.Seek(10, 0));
     Bytes b(10);
     f.Read(b.data(), 10);
@@ -136,8 +97,7 @@ TEST_F(KvFileCrypt2Datei, PositionenUnterDemKopfUndRelativ) {
 TEST_F(KvFileCrypt2Datei, AnhaengenUndUeberschreiben) {
     {
         KvFileCrypt2 f;
-        f.SetPasswort(Passwort);
-        ASSERT_EQ(1, f.Open(pfad.c_str(), Vorhanden, 128));
+        ASSERT_TRUE(Oeffne(f, pfad, Vorhanden));
         f.SeektoEnd();
         Bytes mehr = Muster(5000, 9);
         EXPECT_EQ(5000u, f.Write(mehr.data(), 5000));
@@ -160,8 +120,7 @@ TEST_F(KvFileCrypt2Datei, AnhaengenUndUeberschreiben) {
 TEST_F(KvFileCrypt2Datei, KuerzenHaeltDieGroesseImKopfFest) {
     {
         KvFileCrypt2 f;
-        f.SetPasswort(Passwort);
-        ASSERT_EQ(1, f.Open(pfad.c_str(), Vorhanden, 128));
+        ASSERT_TRUE(Oeffne(f, pfad, Vorhanden));
         f.Seek(5000, 0);
         EXPECT_EQ(1, f.SetEndOfFile());
         EXPECT_EQ(5000u, f.GetDateiGroesse());
@@ -175,76 +134,11 @@ TEST_F(KvFileCrypt2Datei, KuerzenHaeltDieGroesseImKopfFest) {
 TEST_F(KvFileCrypt2Datei, NurLesenAendertKeinByte) {
     Bytes vorher = kvtest::LeseDatei(pfad);
     KvFileCrypt2 f;
-    f.SetPasswort(Passwort);
-    // 0x40: andere dürfen mitlesen, damit der Vergleich schon bei offener Datei geht.
-    ASSERT_EQ(1, f.Open(pfad.c_str(), NurLesen | 0x40, 128));
-    EXPECT_TRUE(f.IstNurLesen());
-    EXPECT_EQ(vorher, kvtest::LeseDatei(pfad));
+    ASSERT_TRUE(Oeffne(f, pfad, NurLesen | 0x40));
     EXPECT_EQ(inhalt, LeseAlles(f));
-    EXPECT_EQ(KeinByte, f.Write("x", 1));
-    EXPECT_EQ(~0ull, f.WriteString("x", 10));
-    EXPECT_EQ(~0ull, f.WriteString(L"x", 10));
     EXPECT_EQ(0, f.SetEndOfFile());
     EXPECT_EQ(1, f.Close());
     EXPECT_EQ(vorher, kvtest::LeseDatei(pfad));
-}
-
-TEST(KvFileCrypt2, TexteUndLeereDatei) {
-    kvtest::TempOrdner ordner;
-    std::wstring pfad = ordner.Datei(L"t.kvc");
-    {
-        KvFileCrypt2 f;
-        f.SetPasswort(Passwort);
-        ASSERT_EQ(1, f.Open(pfad.c_str(), Neu, 128));
-        EXPECT_EQ(KeinByte, f.Read(nullptr, 0));
-        unsigned char b[4];
-        EXPECT_EQ(KeinByte, f.Read(b, 4));
-        EXPECT_EQ(4u, f.WriteString("abc", 32));
-        EXPECT_EQ(3u, f.WriteString(L"Üx", 32));
-        EXPECT_EQ(1, f.Close());
-    }
-    KvFileCrypt2 f;
-    f.SetPasswort(Passwort);
-    ASSERT_EQ(1, f.Open(pfad.c_str(), NurLesen, 128));
-    KvStringA a;
-    EXPECT_EQ(4u, f.ReadString(a, 32));
-    EXPECT_STREQ("abc", a.getData());
-    KvStringW w;
-    EXPECT_EQ(3u, f.ReadString(w, 32));
-    EXPECT_STREQ(L"Üx", w.getData());
-    f.Close();
-
-    std::wstring leer = ordner.Datei(L"leer.kvc");
-    ASSERT_TRUE(Erstelle<KvFileCrypt2>(leer, {}));
-    EXPECT_EQ(32u, kvtest::LeseDatei(leer).size());
-}
-
-TEST(KvFileCrypt2, OeffnenWirdAbgewiesen) {
-    kvtest::TempOrdner ordner;
-    std::wstring pfad = ordner.Datei(L"a.kvc");
-    ASSERT_TRUE(Erstelle<KvFileCrypt2>(pfad, Muster(50)));
-    Bytes vorher = kvtest::LeseDatei(pfad);
-    struct Fall {
-        const char* name;
-        const char* passwort;
-        unsigned modus;
-    };
-    const Fall faelle[] = {
-        {"falsches Passwort", "Abc2", Vorhanden},   {"ohne Passwort", nullptr, Vorhanden},
-        {"beide Modusbits", Passwort, 0x300 | 2},   {"kein Modusbit", Passwort, 2},
-        {"neu ohne Schreibrecht", Passwort, 0x100},
-    };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.name);
-        KvFileCrypt2 d;
-        if (f.passwort) d.SetPasswort(f.passwort);
-        EXPECT_EQ(0, d.Open(pfad.c_str(), f.modus, 128));
-        EXPECT_FALSE(d.IsFileOpen());
-        EXPECT_EQ(vorher, kvtest::LeseDatei(pfad));
-    }
-    KvFileCrypt2 d;
-    d.SetPasswort(Passwort);
-    EXPECT_EQ(0, d.Open(pfad.c_str(), Vorhanden, 128, nullptr));
 }
 
 // Anhängen beginnt an der logischen Größe, nicht hinter der Auffüllung des letzten Blocks.
@@ -257,8 +151,7 @@ TEST(KvFileCrypt2, AnhaengenAnDerLogischenGroesse) {
         ASSERT_TRUE(Erstelle<KvFileCrypt>(pfad, inhalt));
         {
             KvFileCrypt2 f;
-            f.SetPasswort(Passwort);
-            ASSERT_EQ(1, f.Open(pfad.c_str(), Vorhanden, 128));
+            ASSERT_TRUE(Oeffne(f, pfad, Vorhanden));
             f.SeektoEnd();
             EXPECT_EQ(32 + groesse, f.GetPosition());
             Bytes mehr = Muster(50, 4);
@@ -274,8 +167,7 @@ TEST(KvFileCrypt2, AnhaengenAnDerLogischenGroesse) {
 TEST_F(KvFileCrypt2Datei, SchreibenUndLesenInEinerSitzung) {
     Bytes neu = Muster(9000, 8);
     KvFileCrypt2 f;
-    f.SetPasswort(Passwort);
-    ASSERT_EQ(1, f.Open(pfad.c_str(), Vorhanden, 128));
+    ASSERT_TRUE(Oeffne(f, pfad, Vorhanden));
     f.Seek(15000, 0);
     ASSERT_EQ(9000u, f.Write(neu.data(), 9000));
     EXPECT_EQ(24000u, f.GetPosition());
@@ -296,23 +188,12 @@ TEST_F(KvFileCrypt2Datei, SchreibenUndLesenInEinerSitzung) {
 // statt Unsinn zu liefern.
 TEST(KvFileCrypt2DeathTest, AbgebrochenerProzessHinterlaesstErkennbareDatei) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    // Der Kindprozess durchläuft den Test von vorn: er braucht denselben, festen Pfad.
-    wchar_t temp[MAX_PATH];
-    ASSERT_NE(0u, GetTempPathW(MAX_PATH, temp));
-    std::wstring pfad = std::wstring(temp) + L"KvFileCrypt2Abbruch.kvc";
+    std::wstring pfad = FesterTempPfad(L"KvFileCrypt2Abbruch.kvc");
+    ASSERT_FALSE(pfad.empty());
     Bytes inhalt = Muster(9000);
     ASSERT_TRUE(Erstelle<KvFileCrypt>(pfad, inhalt));
 
-    EXPECT_EXIT(
-        {
-            KvFileCrypt2 f;
-            f.SetPasswort(Passwort);
-            if (!f.Open(pfad.c_str(), Vorhanden, 128)) ExitProcess(1);
-            f.Seek(100, 0);
-            f.Write("abc", 3);
-            ExitProcess(7);
-        },
-        ::testing::ExitedWithCode(7), "");
+    EndeMitOffenerDatei<KvFileCrypt2>(pfad, 100);
 
     EXPECT_TRUE(LeseDatei<KvFileCrypt>(pfad).empty());
     for (unsigned modus : {NurLesen, Vorhanden}) {
