@@ -1,8 +1,8 @@
 // Prüft, dass das Wine-Präfix des Projekts so eingerichtet ist, wie die Ansichten es brauchen:
 // Schriftfamilien für GDI+, Codepage 1252 und ein Standarddrucker, über den gedruckt werden kann.
+#include "tests/support/KvLeinwand.h"
 #include "tests/support/KvTestHilfe.h"
 
-#include <gdiplus.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,25 +11,9 @@ namespace {
 
 class GdiPlus : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Gdiplus::GdiplusStartupInput eingabe;
-        ASSERT_EQ(Gdiplus::GdiplusStartup(&m_Token, &eingabe, nullptr), Gdiplus::Ok);
-    }
-    void TearDown() override { Gdiplus::GdiplusShutdown(m_Token); }
-    ULONG_PTR m_Token = 0;
+    void SetUp() override { ASSERT_TRUE(m_GdiPlus.Ok()); }
+    kvtest::GdiPlus m_GdiPlus;
 };
-
-// Zählt die Bildpunkte, die nicht weiß geblieben sind.
-int DunklePunkte(Gdiplus::Bitmap& bild) {
-    int n = 0;
-    for (UINT y = 0; y < bild.GetHeight(); ++y)
-        for (UINT x = 0; x < bild.GetWidth(); ++x) {
-            Gdiplus::Color c;
-            bild.GetPixel(x, y, &c);
-            if (c.GetR() < 128) ++n;
-        }
-    return n;
-}
 
 TEST_F(GdiPlus, SchriftfamilienDerAnsichtenSindVorhandenUndZeichnen) {
     const wchar_t* familien[] = {L"Tahoma", L"Verdana", L"Arial", L"Microsoft Sans Serif", L"MS Sans Serif",
@@ -47,7 +31,7 @@ TEST_F(GdiPlus, SchriftfamilienDerAnsichtenSindVorhandenUndZeichnen) {
             Gdiplus::SolidBrush schwarz(Gdiplus::Color(0, 0, 0));
             EXPECT_EQ(g.DrawString(L"Tabelle 1:0", -1, &schrift, Gdiplus::PointF(2, 2), &schwarz), Gdiplus::Ok);
         }
-        EXPECT_GT(DunklePunkte(bild), 20);
+        EXPECT_GT(kvtest::DunklePunkte(bild), 20);
     }
 }
 

@@ -1,15 +1,27 @@
-// Eine Leinwand für Zeichentests: Speicher-DC mit einer 32-Bit-DIB, deren Pixel man direkt liest.
+// Hilfen für Zeichentests: eine Leinwand (Speicher-DC mit einer 32-Bit-DIB, deren Pixel man direkt
+// liest), reine Farben zum Ablesen und GDI+ für die Dauer eines Tests.
 #pragma once
 
 #include "gantrel/base/KvBasis.h"
+
+#include <objidl.h>
+#include <gdiplus.h>
 
 #include <cstdint>
 
 namespace kvtest {
 
+// Reine Farben: auf jeder Leinwand eindeutig abzulesen. Mit `using namespace kvtest::farben;`.
+namespace farben {
+inline constexpr COLORREF Weiss = RGB(255, 255, 255);
+inline constexpr COLORREF Rot = RGB(255, 0, 0);
+inline constexpr COLORREF Blau = RGB(0, 0, 255);
+inline constexpr COLORREF Gruen = RGB(0, 255, 0);
+} // namespace farben
+
 class Leinwand {
 public:
-    Leinwand(int breite, int hoehe, COLORREF grund = RGB(255, 255, 255)) : m_Breite(breite), m_Hoehe(hoehe) {
+    Leinwand(int breite, int hoehe, COLORREF grund = farben::Weiss) : m_Breite(breite), m_Hoehe(hoehe) {
         BITMAPINFO bi{};
         bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
         bi.bmiHeader.biWidth = breite;
@@ -69,6 +81,37 @@ private:
 // Lebt das GDI-Objekt (oder der DC) noch?
 inline bool Lebt(HGDIOBJ h) {
     return h && GetObjectType(h) != 0;
+}
+
+// GDI+ läuft, solange das Objekt lebt.
+class GdiPlus {
+public:
+    GdiPlus() {
+        Gdiplus::GdiplusStartupInput ein;
+        m_Ok = Gdiplus::GdiplusStartup(&m_Token, &ein, nullptr) == Gdiplus::Ok;
+    }
+    ~GdiPlus() {
+        if (m_Ok) Gdiplus::GdiplusShutdown(m_Token);
+    }
+    GdiPlus(const GdiPlus&) = delete;
+    GdiPlus& operator=(const GdiPlus&) = delete;
+    bool Ok() const { return m_Ok; }
+
+private:
+    ULONG_PTR m_Token = 0;
+    bool m_Ok = false;
+};
+
+// Anzahl der Bildpunkte, die nicht hell geblieben sind (Rotanteil unter der Hälfte).
+inline int DunklePunkte(Gdiplus::Bitmap& bild) {
+    int n = 0;
+    for (UINT y = 0; y < bild.GetHeight(); ++y)
+        for (UINT x = 0; x < bild.GetWidth(); ++x) {
+            Gdiplus::Color c;
+            bild.GetPixel(x, y, &c);
+            if (c.GetR() < 128) ++n;
+        }
+    return n;
 }
 
 } // namespace kvtest

@@ -10,21 +10,7 @@
 #include <set>
 #include <string>
 
-namespace {
-
-class GdiPlus {
-public:
-    GdiPlus() {
-        Gdiplus::GdiplusStartupInput ein;
-        Gdiplus::GdiplusStartup(&m_Token, &ein, nullptr);
-    }
-    ~GdiPlus() { Gdiplus::GdiplusShutdown(m_Token); }
-
-private:
-    ULONG_PTR m_Token = 0;
-};
-
-} // namespace
+using kvtest::GdiPlus;
 
 // Muss als erster Test laufen: vorher ist die Liste noch nie gefüllt worden.
 TEST(KvXSI, SchriftlisteWirdEinmalGefuellt) {
@@ -210,13 +196,6 @@ TEST(KvXSI, GdipFontMitErsatzfamilie) {
         g.Clear(Gdiplus::Color(255, 255, 255, 255));
         Gdiplus::SolidBrush schwarz(Gdiplus::Color(255, 0, 0, 0));
         g.DrawString(L"Abc", -1, font.get(), Gdiplus::PointF(2, 2), &schwarz);
-        int dunkel = 0;
-        for (int y = 0; y < 30; ++y)
-            for (int x = 0; x < 80; ++x) {
-                Gdiplus::Color c;
-                bild.GetPixel(x, y, &c);
-                if (c.GetR() < 128) ++dunkel;
-            }
-        EXPECT_GT(dunkel, 20) << "es steht Text da";
+        EXPECT_GT(kvtest::DunklePunkte(bild), 20) << "es steht Text da";
     }
 }

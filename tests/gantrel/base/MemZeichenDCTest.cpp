@@ -9,13 +9,9 @@
 
 using kvtest::Lebt;
 using kvtest::Leinwand;
+using namespace kvtest::farben;
 
 namespace {
-
-const COLORREF Weiss = RGB(255, 255, 255);
-const COLORREF Rot = RGB(255, 0, 0);
-const COLORREF Blau = RGB(0, 0, 255);
-const COLORREF Gruen = RGB(0, 255, 0);
 
 // Schaltet gepuffertes Zeichnen für einen Block ein, wie KvApp es beim Start tut.
 class GepuffertesZeichnen {
@@ -40,7 +36,13 @@ void MaleAltesBild(Leinwand& l) {
     SetPixel(l.Dc(), 150, 80, Gruen);
 }
 
-HWND NeuesFenster(const wchar_t* klasse, int breite, int hoehe) {
+// Meldet die Fensterklasse an (ein zweites Mal schadet nicht) und öffnet ein Fenster davon.
+HWND NeuesFenster(const wchar_t* klasse, WNDPROC proc, int breite, int hoehe) {
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = proc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = klasse;
+    RegisterClassW(&wc);
     return CreateWindowExW(WS_EX_TOOLWINDOW, klasse, L"Test", WS_POPUP | WS_VISIBLE, 40, 40, breite, hoehe,
                            nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
 }
@@ -48,12 +50,7 @@ HWND NeuesFenster(const wchar_t* klasse, int breite, int hoehe) {
 } // namespace
 
 TEST(FensterDCs, UngueltigeFensterBleibenLeer) {
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = DefWindowProcW;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = L"KvTestLeer";
-    RegisterClassW(&wc);
-    HWND h = NeuesFenster(L"KvTestLeer", 50, 50);
+    HWND h = NeuesFenster(L"KvTestLeer", DefWindowProcW, 50, 50);
     ASSERT_TRUE(IsWindow(h));
     DestroyWindow(h);
 
@@ -66,7 +63,7 @@ TEST(FensterDCs, UngueltigeFensterBleibenLeer) {
     ClientDC weg(h);
     EXPECT_EQ(weg.GetSafeDC(), nullptr);
 
-    HWND lebt = NeuesFenster(L"KvTestLeer", 50, 50);
+    HWND lebt = NeuesFenster(L"KvTestLeer", DefWindowProcW, 50, 50);
     {
         ClientDC client(lebt);
         WindowDC ganz(lebt);
@@ -102,12 +99,7 @@ TEST(MemZeichenDC, LeererBereichBleibtLeer) {
 }
 
 TEST(MemZeichenDC, BereichAusDemClientRechteck) {
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = DefWindowProcW;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = L"KvTestClient";
-    RegisterClassW(&wc);
-    HWND h = NeuesFenster(L"KvTestClient", 120, 70);
+    HWND h = NeuesFenster(L"KvTestClient", DefWindowProcW, 120, 70);
     ASSERT_TRUE(IsWindow(h));
     CFenster fenster;
     fenster = h;
@@ -283,12 +275,7 @@ void HoleBild(HWND h, Leinwand& bild) {
 
 TEST(MemZeichenDC, BeideWegeZeichnenImFensterDasselbeBild) {
     ASSERT_TRUE(KvXErzeugeStandardFonts());
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = SzenenProc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = L"KvTestSzene";
-    RegisterClassW(&wc);
-    HWND h = NeuesFenster(L"KvTestSzene", 200, 120);
+    HWND h = NeuesFenster(L"KvTestSzene", SzenenProc, 200, 120);
     ASSERT_TRUE(IsWindow(h));
 
     Leinwand ohne(200, 120, Weiss), mit(200, 120, Weiss);

@@ -5,21 +5,16 @@
 #include "tests/support/KvLeinwand.h"
 #include "tests/support/KvTestHilfe.h"
 
-#include <objidl.h>
-#include <gdiplus.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+using kvtest::GdiPlus;
 using kvtest::Lebt;
 using kvtest::Leinwand;
+using namespace kvtest::farben;
 
 namespace {
-
-const COLORREF Weiss = RGB(255, 255, 255);
-const COLORREF Rot = RGB(255, 0, 0);
-const COLORREF Blau = RGB(0, 0, 255);
-const COLORREF Gruen = RGB(0, 255, 0);
 
 // Rechteck um alle Pixel, die nicht weiß sind; leer, wenn es keine gibt.
 RECT Tinte(const Leinwand& l) {
@@ -35,18 +30,6 @@ RECT Tinte(const Leinwand& l) {
     if (r.right < 0) r = {0, 0, 0, 0};
     return r;
 }
-
-class GdiPlus {
-public:
-    GdiPlus() {
-        Gdiplus::GdiplusStartupInput ein;
-        Gdiplus::GdiplusStartup(&m_Token, &ein, nullptr);
-    }
-    ~GdiPlus() { Gdiplus::GdiplusShutdown(m_Token); }
-
-private:
-    ULONG_PTR m_Token = 0;
-};
 
 } // namespace
 

@@ -15,9 +15,7 @@
 
 namespace {
 
-const COLORREF kRot = RGB(255, 0, 0);
-const COLORREF kBlau = RGB(0, 0, 255);
-const COLORREF kWeiss = RGB(255, 255, 255);
+using namespace kvtest::farben;
 
 // Eine 8x8-Bitmap in einer Farbe, im Format des Bildschirms.
 HBITMAP Flaeche(COLORREF farbe, int cx = 8, int cy = 8) {
@@ -44,8 +42,8 @@ HBITMAP HalbeMaske() {
 // Eine Liste 8x8 mit Maske: Bild 0 rot mit halber Maske, Bild 1 blau deckend.
 HIMAGELIST MacheListe() {
     HIMAGELIST liste = ImageList_Create(8, 8, ILC_COLOR32 | ILC_MASK, 2, 2);
-    HBITMAP rot = Flaeche(kRot);
-    HBITMAP blau = Flaeche(kBlau);
+    HBITMAP rot = Flaeche(Rot);
+    HBITMAP blau = Flaeche(Blau);
     HBITMAP maske = HalbeMaske();
     ImageList_Add(liste, rot, maske);
     ImageList_Add(liste, blau, nullptr);
@@ -121,8 +119,8 @@ TEST(KvImageList, BesitzregelnBeimZerstoeren) {
                  EXPECT_TRUE(zugewiesen.IsAttached());
              }
              EXPECT_EQ(ImageList_GetImageCount(besitzer), 0); // noch da und benutzbar
-             HBITMAP rot = Flaeche(kRot, 4, 4);
-             EXPECT_EQ(besitzer.AddMasked(rot, kWeiss), 0);
+             HBITMAP rot = Flaeche(Rot, 4, 4);
+             EXPECT_EQ(besitzer.AddMasked(rot, Weiss), 0);
              DeleteObject(rot);
          }},
         {"Create nach Attach gehört der Hülle",
@@ -179,10 +177,10 @@ TEST(KvImageList, DestroyUndDetach) {
 TEST(KvImageList, BilderHinzufuegenUndEntfernen) {
     KvImageList w;
     ASSERT_TRUE(w.Create(8, 8, ILC_COLOR32 | ILC_MASK, 4, 4));
-    HBITMAP rot = Flaeche(kRot);
+    HBITMAP rot = Flaeche(Rot);
     HBITMAP maske = HalbeMaske();
     EXPECT_EQ(w.Add(rot, maske), 0);
-    EXPECT_EQ(w.AddMasked(rot, kWeiss), 1);
+    EXPECT_EQ(w.AddMasked(rot, Weiss), 1);
     HICON icon = w.GetIcon(0, ILD_NORMAL);
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(w.AddIcon(icon), 2);
@@ -215,13 +213,13 @@ TEST(KvImageList, ZeichnetMitMaskeAnDieRichtigeStelle) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        kvtest::Leinwand l(20, 20, kBlau);
+        kvtest::Leinwand l(20, 20, Blau);
         ASSERT_TRUE(f.zeichne(l.Dc()));
-        EXPECT_EQ(l.Pixel(4 + 1, 6 + 1), kBlau); // durchsichtige Hälfte
-        EXPECT_EQ(l.Pixel(4 + 6, 6 + 1), kRot);
-        EXPECT_EQ(l.Pixel(4 + 7, 6 + 7), kRot);
-        EXPECT_EQ(l.Pixel(4 + 8, 6 + 7), kBlau); // rechts daneben
-        EXPECT_EQ(l.Pixel(4 + 6, 6 + 8), kBlau); // darunter
+        EXPECT_EQ(l.Pixel(4 + 1, 6 + 1), Blau); // durchsichtige Hälfte
+        EXPECT_EQ(l.Pixel(4 + 6, 6 + 1), Rot);
+        EXPECT_EQ(l.Pixel(4 + 7, 6 + 7), Rot);
+        EXPECT_EQ(l.Pixel(4 + 8, 6 + 7), Blau); // rechts daneben
+        EXPECT_EQ(l.Pixel(4 + 6, 6 + 8), Blau); // darunter
     }
     ImageList_Destroy(original);
 }
@@ -263,7 +261,7 @@ TEST(KvImageList, GetImageVerweigertUngueltigeAufrufe) {
 // Speicher-DC (dort sind die Zeilen kürzer als die Zeilen, die GetDIBits schreibt).
 TEST(KvImageList, GetImageZeigtDasBildUeberWeiss) {
     HIMAGELIST liste = ImageList_Create(16, 8, ILC_COLOR32 | ILC_MASK, 1, 1);
-    HBITMAP rot = Flaeche(kRot, 16, 8);
+    HBITMAP rot = Flaeche(Rot, 16, 8);
     const WORD zeilen[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}; // links 8 Pixel durchsichtig
     HBITMAP maske = CreateBitmap(16, 8, 1, 1, zeilen);
     ASSERT_EQ(ImageList_Add(liste, rot, maske), 0);
@@ -282,7 +280,7 @@ TEST(KvImageList, GetImageZeigtDasBildUeberWeiss) {
         int bits;
         COLORREF deckend;
     };
-    const Fall faelle[] = {{"Bildschirm", &anzeige, GetDeviceCaps(bildschirm, BITSPIXEL), kRot},
+    const Fall faelle[] = {{"Bildschirm", &anzeige, GetDeviceCaps(bildschirm, BITSPIXEL), Rot},
                            {"einfarbiger Speicher-DC", &einfarbig, 1, RGB(0, 0, 0)}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -295,8 +293,8 @@ TEST(KvImageList, GetImageZeigtDasBildUeberWeiss) {
         EXPECT_EQ(bm.bmBitsPixel, f.bits);
         HDC dc = CreateCompatibleDC(bildschirm);
         HGDIOBJ alt = SelectObject(dc, static_cast<HBITMAP>(bild));
-        EXPECT_EQ(GetPixel(dc, 1, 1), kWeiss);
-        EXPECT_EQ(GetPixel(dc, 7, 7), kWeiss);
+        EXPECT_EQ(GetPixel(dc, 1, 1), Weiss);
+        EXPECT_EQ(GetPixel(dc, 7, 7), Weiss);
         EXPECT_EQ(GetPixel(dc, 8, 0), f.deckend);
         EXPECT_EQ(GetPixel(dc, 15, 7), f.deckend);
         SelectObject(dc, alt);
@@ -352,13 +350,13 @@ TEST(KvImageList, SchreibenUndLesenImArchiv) {
     gelesen.GetIconSize(&cx, &cy);
     EXPECT_EQ(cx, 8);
     EXPECT_EQ(cy, 8);
-    kvtest::Leinwand l(20, 20, kBlau);
+    kvtest::Leinwand l(20, 20, Blau);
     ASSERT_TRUE(gelesen.Draw(0, l.Dc(), 0, 0, ILD_NORMAL));
-    EXPECT_EQ(l.Pixel(1, 1), kBlau);
-    EXPECT_EQ(l.Pixel(6, 1), kRot);
+    EXPECT_EQ(l.Pixel(1, 1), Blau);
+    EXPECT_EQ(l.Pixel(6, 1), Rot);
     ASSERT_TRUE(gelesen.Draw(1, l.Dc(), 10, 10, ILD_NORMAL));
-    EXPECT_EQ(l.Pixel(11, 11), kBlau);
-    EXPECT_EQ(l.Pixel(17, 17), kBlau);
+    EXPECT_EQ(l.Pixel(11, 11), Blau);
+    EXPECT_EQ(l.Pixel(17, 17), Blau);
     archiv.Close();
     datei.Close();
 }
