@@ -1,5 +1,7 @@
 #include "gantrel/base/KvRect.h"
 
+#include "tests/support/KvVergleiche.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -160,29 +162,14 @@ TEST(KvRect, VergleicheGeltenNurFuerJedeKomponente) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.a.x << "," << f.a.y << " vs " << f.b.x << "," << f.b.y);
         KvPoint a(f.a);
-        EXPECT_EQ(a == f.b, f.gleich);
-        EXPECT_EQ(a != f.b, f.ungleich);
-        EXPECT_EQ(a < f.b, f.kleiner);
-        EXPECT_EQ(a <= f.b, f.kleinergleich);
-        EXPECT_EQ(a > f.b, f.groesser);
-        EXPECT_EQ(a >= f.b, f.groessergleich);
+        kvtest::PruefeVergleiche("KvPoint", a, f.b, f);
         KvSize s(f.a);
         const SIZE sb{f.b.x, f.b.y};
-        EXPECT_EQ(s == sb, f.gleich);
-        EXPECT_EQ(s != sb, f.ungleich);
-        EXPECT_EQ(s < sb, f.kleiner);
-        EXPECT_EQ(s <= sb, f.kleinergleich);
-        EXPECT_EQ(s > sb, f.groesser);
-        EXPECT_EQ(s >= sb, f.groessergleich);
+        kvtest::PruefeVergleiche("KvSize", s, sb, f);
         // Rechteck aus zwei Punkten: dieselben Ergebnisse über vier Komponenten
         KvRect r(f.a.x, f.a.y, f.a.x, f.a.y);
         const RECT rb{f.b.x, f.b.y, f.b.x, f.b.y};
-        EXPECT_EQ(r == rb, f.gleich);
-        EXPECT_EQ(r != rb, f.ungleich);
-        EXPECT_EQ(r < rb, f.kleiner);
-        EXPECT_EQ(r <= rb, f.kleinergleich);
-        EXPECT_EQ(r > rb, f.groesser);
-        EXPECT_EQ(r >= rb, f.groessergleich);
+        kvtest::PruefeVergleiche("KvRect", r, rb, f);
     }
     EXPECT_EQ(KvRect(1, 2, 3, 4) != (RECT{0, 0, 0, 4}), 0);
     EXPECT_EQ(KvRect(1, 2, 3, 4) == KvRect(1, 2, 3, 4), 1);

@@ -2,6 +2,7 @@
 
 #include "gantrel/base/KvStringW.h"
 #include "tests/support/KvTestHilfe.h"
+#include "tests/support/KvVergleiche.h"
 
 #include <gtest/gtest.h>
 
@@ -130,22 +131,12 @@ TEST(KvTime, VergleichUeberDateizeit) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        EXPECT_EQ(a == f.rechts, f.gleich);
-        EXPECT_EQ(a != f.rechts, f.ungleich);
-        EXPECT_EQ(a < f.rechts, f.kleiner);
-        EXPECT_EQ(a <= f.rechts, f.kleinergleich);
-        EXPECT_EQ(a > f.rechts, f.groesser);
-        EXPECT_EQ(a >= f.rechts, f.groessergleich);
+        kvtest::PruefeVergleiche("KvTime", a, f.rechts, f);
         const SYSTEMTIME st = f.rechts;
         EXPECT_EQ(a == st, f.gleich);
         EXPECT_EQ(a < st, f.kleiner);
         const FILETIME ft = f.rechts;
-        EXPECT_EQ(a == ft, f.gleich);
-        EXPECT_EQ(a != ft, f.ungleich);
-        EXPECT_EQ(a < ft, f.kleiner);
-        EXPECT_EQ(a <= ft, f.kleinergleich);
-        EXPECT_EQ(a > ft, f.groesser);
-        EXPECT_EQ(a >= ft, f.groessergleich);
+        kvtest::PruefeVergleiche("FILETIME", a, ft, f);
     }
 }
 

@@ -31,6 +31,15 @@ RECT Tinte(const Leinwand& l) {
     return r;
 }
 
+// Tahoma, schwarz und ohne Hintergrund: so zählt jedes Pixel, das der Text setzt.
+bool SchwarzerText(ZeichenDC& dc, KvXFont& font, int punkte, int gewicht) {
+    if (!font.CreateFontHoehe(punkte, L"Tahoma", &dc, gewicht, 0, 0, 0)) return false;
+    dc.SelectFont(&font);
+    dc.SetTextColor(RGB(0, 0, 0));
+    dc.SetBkMode(TRANSPARENT);
+    return true;
+}
+
 } // namespace
 
 // ---- Besitz, Anhängen, Erzeugen ----
@@ -497,10 +506,7 @@ TEST(ZeichenDC, TextwaechterUndPunktformen) {
     Leinwand l(200, 60);
     ZeichenDC dc(l.Dc());
     KvXFont font;
-    ASSERT_TRUE(font.CreateFontHoehe(12, L"Tahoma", &dc, FW_NORMAL, 0, 0, 0));
-    dc.SelectFont(&font);
-    dc.SetTextColor(RGB(0, 0, 0));
-    dc.SetBkMode(TRANSPARENT);
+    ASSERT_TRUE(SchwarzerText(dc, font, 12, FW_NORMAL));
 
     dc.TextOutW(10, 10, L"");
     dc.TextOutW(10, 10, nullptr);
@@ -532,10 +538,7 @@ TEST(ZeichenDC, DrawTextRotateDrehtUmDenPunktUndRaeumtAuf) {
     Leinwand l(200, 200);
     ZeichenDC dc(l.Dc());
     KvXFont font;
-    ASSERT_TRUE(font.CreateFontHoehe(14, L"Tahoma", &dc, FW_BOLD, 0, 0, 0));
-    dc.SelectFont(&font);
-    dc.SetTextColor(RGB(0, 0, 0));
-    dc.SetBkMode(TRANSPARENT);
+    ASSERT_TRUE(SchwarzerText(dc, font, 14, FW_BOLD));
     dc.SaveDC(); // diese Ebene vergisst DrawTextRotate
 
     EXPECT_EQ(dc.DrawTextRotate(L"WWWWWW", 90.0f, 100, 100, 0), 0);
