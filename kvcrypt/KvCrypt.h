@@ -92,8 +92,8 @@ private:
     bool HashRoh(const unsigned char* text, size_t laenge);
     bool ExpandRoh(const unsigned char* text, size_t laenge);
     void BaueInvSBox();
-    bool VerschluesselAnOrt(KvFile& datei, Art art);
-    bool EntschluesselAnOrt(KvFile& datei, Art art);
+    void BlockSchritt(unsigned char* block, unsigned char* kette, bool verschluesseln, Art art);
+    bool AnOrt(KvFile& datei, bool verschluesseln, Art art);
     bool Strom(KvFile& quelle, KvFile& ziel, bool verschluesseln, Art art);
     bool Kopie(KvFile& quelle, KvFile& ziel, unsigned long laenge, bool verschluesseln, Art art);
     bool ZweiDateien(KvFile& quelle, KvFile& ziel, unsigned long laenge, bool verschluesseln, Art art);

@@ -30,16 +30,16 @@ inline void Verknuepfe(unsigned char* ziel, const unsigned char* mit) {
 } // namespace
 
 bool KvCrypt::Verschluessel(KvFile& datei) {
-    return VerschluesselAnOrt(datei, Art::Ungekettet);
+    return AnOrt(datei, true, Art::Ungekettet);
 }
 bool KvCrypt::Entschluessel(KvFile& datei) {
-    return EntschluesselAnOrt(datei, Art::Ungekettet);
+    return AnOrt(datei, false, Art::Ungekettet);
 }
 bool KvCrypt::VerschluesselCBC(KvFile& datei) {
-    return VerschluesselAnOrt(datei, Art::Gekettet);
+    return AnOrt(datei, true, Art::Gekettet);
 }
 bool KvCrypt::EntschluesselCBC(KvFile& datei) {
-    return EntschluesselAnOrt(datei, Art::Gekettet);
+    return AnOrt(datei, false, Art::Gekettet);
 }
 
 bool KvCrypt::Verschluessel(KvFile& quelle, KvFile& ziel, unsigned long laenge) {
@@ -55,33 +55,31 @@ bool KvCrypt::EntschluesselCBC(KvFile& quelle, KvFile& ziel, unsigned long laeng
     return ZweiDateien(quelle, ziel, laenge, false, Art::Gekettet);
 }
 
-// Ohne Passwort würde die leere S-Box die Daten unwiederbringlich zerstören: dann lieber nichts tun.
-bool KvCrypt::VerschluesselAnOrt(KvFile& datei, Art art) {
-    if (!PasswortGesetzt || !datei.IsFileOpen()) return false;
-    GeheimPuffer<BlockGroesse> block;
-    GeheimPuffer<BlockGroesse> kette;
-    if (art == Art::Gekettet) ErstelleCryptBlock(kette.daten);
-    for (;;) {
-        block.Leeren();
-        unsigned long long position = datei.GetPosition();
-        unsigned long gelesen = datei.Read(block.daten, BlockGroesse);
-        if (Gescheitert(gelesen)) break;
-        datei.Seek(static_cast<long long>(position), 0);
-        Verschluessel(block.daten);
+// Ein Block mit seiner Kette: verschlüsselt wird vor dem Verketten, entschlüsselt nach dem Entketten.
+void KvCrypt::BlockSchritt(unsigned char* block, unsigned char* kette, bool verschluesseln, Art art) {
+    if (verschluesseln) {
+        Verschluessel(block);
         if (art == Art::Gekettet) {
-            Verknuepfe(block.daten, kette.daten);
-            memcpy(kette.daten, block.daten, BlockGroesse);
+            Verknuepfe(block, kette);
+            memcpy(kette, block, BlockGroesse);
         }
-        if (Gescheitert(datei.Write(block.daten, BlockGroesse))) break;
+        return;
     }
-    return true;
+    if (art == Art::Gekettet) {
+        GeheimPuffer<BlockGroesse> naechste;
+        memcpy(naechste.daten, block, BlockGroesse);
+        Verknuepfe(block, kette);
+        memcpy(kette, naechste.daten, BlockGroesse);
+    }
+    Entschluessel(block);
 }
 
-bool KvCrypt::EntschluesselAnOrt(KvFile& datei, Art art) {
+// Ohne Passwort würde die leere S-Box die Daten unwiederbringlich zerstören: dann lieber nichts tun.
+// Verschlüsselt wird ein angefangener Block ganz geschrieben, entschlüsselt nur, was gelesen wurde.
+bool KvCrypt::AnOrt(KvFile& datei, bool verschluesseln, Art art) {
     if (!PasswortGesetzt || !datei.IsFileOpen()) return false;
     GeheimPuffer<BlockGroesse> block;
     GeheimPuffer<BlockGroesse> kette;
-    GeheimPuffer<BlockGroesse> naechste;
     if (art == Art::Gekettet) ErstelleCryptBlock(kette.daten);
     for (;;) {
         block.Leeren();
@@ -89,13 +87,8 @@ bool KvCrypt::EntschluesselAnOrt(KvFile& datei, Art art) {
         unsigned long gelesen = datei.Read(block.daten, BlockGroesse);
         if (Gescheitert(gelesen)) break;
         datei.Seek(static_cast<long long>(position), 0);
-        if (art == Art::Gekettet) {
-            memcpy(naechste.daten, block.daten, BlockGroesse);
-            Verknuepfe(block.daten, kette.daten);
-            memcpy(kette.daten, naechste.daten, BlockGroesse);
-        }
-        Entschluessel(block.daten);
-        if (Gescheitert(datei.Write(block.daten, gelesen))) break;
+        BlockSchritt(block.daten, kette.daten, verschluesseln, art);
+        if (Gescheitert(datei.Write(block.daten, verschluesseln ? BlockGroesse : gelesen))) break;
     }
     return true;
 }
@@ -110,25 +103,11 @@ bool KvCrypt::ZweiDateien(KvFile& quelle, KvFile& ziel, unsigned long laenge, bo
 bool KvCrypt::Strom(KvFile& quelle, KvFile& ziel, bool verschluesseln, Art art) {
     GeheimPuffer<BlockGroesse> block;
     GeheimPuffer<BlockGroesse> kette;
-    GeheimPuffer<BlockGroesse> naechste;
     if (art == Art::Gekettet) ErstelleCryptBlock(kette.daten);
     for (;;) {
         block.Leeren();
         if (Gescheitert(quelle.Read(block.daten, BlockGroesse))) break;
-        if (verschluesseln) {
-            Verschluessel(block.daten);
-            if (art == Art::Gekettet) {
-                Verknuepfe(block.daten, kette.daten);
-                memcpy(kette.daten, block.daten, BlockGroesse);
-            }
-        } else {
-            if (art == Art::Gekettet) {
-                memcpy(naechste.daten, block.daten, BlockGroesse);
-                Verknuepfe(block.daten, kette.daten);
-                memcpy(kette.daten, naechste.daten, BlockGroesse);
-            }
-            Entschluessel(block.daten);
-        }
+        BlockSchritt(block.daten, kette.daten, verschluesseln, art);
         if (Gescheitert(ziel.Write(block.daten, BlockGroesse))) break;
     }
     return true;
@@ -151,6 +130,5 @@ bool KvCrypt::Kopie(KvFile& quelle, KvFile& ziel, unsigned long laenge, bool ver
     }
     stueck.Leeren();
     ziel.Seek(static_cast<long long>(start), 0);
-    if (verschluesseln) return VerschluesselAnOrt(ziel, art);
-    return EntschluesselAnOrt(ziel, art);
+    return AnOrt(ziel, verschluesseln, art);
 }

@@ -41,6 +41,16 @@ bool IstGueltig(const Kopf& kopf, const KvCrypt& crypt) {
     return kopf.hash == crypt.GetHash() && kopf.groesse >= KopfGroesse && !(kopf.marke & MarkeEntkettet);
 }
 
+void SchreibeGroesse(KvFile& datei, KvCrypt& crypt, unsigned long long groesse) {
+    unsigned long long position = datei.KvFile::GetPosition();
+    Kopf kopf;
+    if (Lese(datei, crypt, kopf)) {
+        kopf.groesse = groesse;
+        Schreibe(datei, crypt, kopf);
+    }
+    datei.KvFile::Seek(static_cast<long long>(position), FILE_BEGIN);
+}
+
 bool OeffneMitKopf(KvFile& datei, KvCrypt& crypt, const wchar_t* pfad, unsigned modus, unsigned attribute,
                    bool schreibeNeuenKopf, Kopf& kopf, bool& nurLesen, bool& oeffnen) {
     oeffnen = (modus & ModusOeffnen) != 0;

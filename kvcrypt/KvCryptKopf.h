@@ -27,6 +27,8 @@ struct Kopf {
 bool Lese(KvFile& datei, KvCrypt& crypt, Kopf& kopf);
 // Schreibt den Kopf verschlüsselt an Offset 0; die Position steht danach hinter dem Kopf.
 bool Schreibe(KvFile& datei, KvCrypt& crypt, const Kopf& kopf);
+// Trägt die logische Größe in den Kopf auf der Platte ein; die Dateiposition bleibt, wo sie war.
+void SchreibeGroesse(KvFile& datei, KvCrypt& crypt, unsigned long long groesse);
 // Der Kopf passt zu diesem Passwort und beschreibt eine sauber geschlossene Datei.
 bool IstGueltig(const Kopf& kopf, const KvCrypt& crypt);
 

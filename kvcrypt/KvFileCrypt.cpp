@@ -172,13 +172,7 @@ unsigned long long KvFileCrypt::GetPosition() {
 void KvFileCrypt::SchreibeDateiGroesse(unsigned long long groesse) {
     DateiGroesse = groesse;
     if (!KvFile::IsFileOpen()) return;
-    unsigned long long position = KvFile::GetPosition();
-    Kopf kopf;
-    if (Lese(*this, Crypt, kopf)) {
-        kopf.groesse = groesse;
-        Schreibe(*this, Crypt, kopf);
-    }
-    KvFile::Seek(static_cast<long long>(position), FILE_BEGIN);
+    SchreibeGroesse(*this, Crypt, groesse);
 }
 
 void KvFileCrypt::Erstelle_CryptBlock() {

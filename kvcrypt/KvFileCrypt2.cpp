@@ -307,13 +307,7 @@ unsigned long long KvFileCrypt2::GetPosition() {
 void KvFileCrypt2::SchreibeDateiGroesse(unsigned long long groesse) {
     DateiGroesse = groesse;
     if (!KvFile::IsFileOpen() || NurLesen) return;
-    unsigned long long position = KvFile::GetPosition();
-    Kopf kopf;
-    if (Lese(*this, Crypt, kopf)) {
-        kopf.groesse = groesse;
-        Schreibe(*this, Crypt, kopf);
-    }
-    KvFile::Seek(static_cast<long long>(position), FILE_BEGIN);
+    SchreibeGroesse(*this, Crypt, groesse);
 }
 
 void KvFileCrypt2::Erstelle_CryptBlock() {

@@ -84,39 +84,30 @@ void ZeichenDC::Detach() {
 
 // ---- Erzeugen und Löschen ----
 
-bool ZeichenDC::CreateCompatibleDC(HDC dc) {
-    if (m_hDC) return false;
-    HDC neu = ::CreateCompatibleDC(dc);
+bool ZeichenDC::UebernimmNeuenDC(HDC neu) {
     if (!neu) return false;
     m_hDC = m_hAttributDC = neu;
     m_bRecording = false;
     m_hMetaFile = nullptr;
     m_bAttached = false;
     return true;
+}
+
+bool ZeichenDC::CreateCompatibleDC(HDC dc) {
+    if (m_hDC) return false;
+    return UebernimmNeuenDC(::CreateCompatibleDC(dc));
 }
 
 bool ZeichenDC::CreateDCW(const wchar_t* treiber, const wchar_t* geraet, const wchar_t* port,
                           const DEVMODEW* dm) {
     if (m_hDC) return false;
-    HDC neu = ::CreateDCW(treiber, geraet, port, dm);
-    if (!neu) return false;
-    m_hDC = m_hAttributDC = neu;
-    m_bRecording = false;
-    m_hMetaFile = nullptr;
-    m_bAttached = false;
-    return true;
+    return UebernimmNeuenDC(::CreateDCW(treiber, geraet, port, dm));
 }
 
 bool ZeichenDC::CreateICW(const wchar_t* treiber, const wchar_t* geraet, const wchar_t* port,
                           const DEVMODEW* dm) {
     if (m_hDC) return false;
-    HDC neu = ::CreateICW(treiber, geraet, port, dm);
-    if (!neu) return false;
-    m_hDC = m_hAttributDC = neu;
-    m_bRecording = false;
-    m_hMetaFile = nullptr;
-    m_bAttached = false;
-    return true;
+    return UebernimmNeuenDC(::CreateICW(treiber, geraet, port, dm));
 }
 
 bool ZeichenDC::CreateEnhMetaFileW(HDC referenz, const wchar_t* datei, const RECT* grenzen,

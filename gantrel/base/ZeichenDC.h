@@ -417,6 +417,8 @@ protected:
     // Auswahl nach der Zwei-DC-Regel: erst der Attribut-DC, dann der Ausgabe-DC.
     HGDIOBJ WaehleAus(HGDIOBJ objekt);
     bool HatAttributExtra() const { return m_hAttributDC && m_hAttributDC != m_hDC; }
+    // Übernimmt einen eben erzeugten DC als eigenen Ausgabe- und Attribut-DC; false ohne DC.
+    bool UebernimmNeuenDC(HDC neu);
 
     HDC m_hDC = nullptr;
     HDC m_hAttributDC = nullptr;
