@@ -640,9 +640,10 @@ private:
         return npos;
     }
 
-    // Ersetzt den ganzen Text; ohne Platz bleibt der String leer.
+    // Ersetzt den ganzen Text; ohne Platz bleibt der String leer. Passt der Text, wird erst verschoben und
+    // dann abgeschlossen: ein Text aus dem eigenen Puffer reicht sonst über die neue Endmarke hinaus.
     void Setze(const Z* text, size_t n) {
-        if (!TestDatenLaenge(n)) {
+        if (!Passt(n) && !TestDatenLaenge(n)) {
             m_Laenge = 0;
             return;
         }

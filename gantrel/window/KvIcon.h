@@ -12,8 +12,9 @@
 class GANTREL_API KvIcon {
 public:
     KvIcon();
-    // Übernimmt das Icon in den eigenen Besitz.
-    KvIcon(HICON icon);
+    // Übernimmt das Icon in den eigenen Besitz. Nur ausdrücklich: eine stille Umwandlung aus einem
+    // HICON zerstörte das Icon des Aufrufers mit dem Ende des Zwischenobjekts.
+    explicit KvIcon(HICON icon);
     // Kopien besitzen nie.
     KvIcon(const KvIcon& quelle);
     KvIcon& operator=(const KvIcon& quelle);

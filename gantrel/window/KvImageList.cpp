@@ -1,5 +1,6 @@
 #include "gantrel/window/KvImageList.h"
 
+#include "gantrel/base/KvDateiStream.h"
 #include "gantrel/base/KvStream.h"
 #include "gantrel/base/KvXGdiObjekt.h"
 #include "gantrel/base/ZeichenDC.h"
@@ -91,10 +92,35 @@ int KvImageList::Read(KvDateiStream* archiv) {
     return 1;
 }
 
+namespace {
+
+// Das Archiv nimmt bei einem Fehler still weniger Bytes an (falscher Modus, keine Datei) oder merkt sich
+// ein gescheitertes Schreiben in die Datei nur, und ImageList_Write meldete trotzdem Erfolg. Ein zu
+// kurzes Schreiben und ein fehlerhaftes Archiv gelten daher als Fehler.
+class PruefStream : public KvStream {
+public:
+    using KvStream::KvStream;
+    HRESULT STDMETHODCALLTYPE Write(const void* quelle, ULONG anzahl, ULONG* geschrieben) override {
+        ULONG n = 0;
+        HRESULT hr = KvStream::Write(quelle, anzahl, &n);
+        if (geschrieben) *geschrieben = n;
+        if (SUCCEEDED(hr) && n < anzahl) hr = STG_E_MEDIUMFULL;
+        if (FAILED(hr)) m_bKurz = true;
+        return hr;
+    }
+    bool Kurz() const { return m_bKurz; }
+
+private:
+    bool m_bKurz = false;
+};
+
+} // namespace
+
 BOOL KvImageList::Write(KvDateiStream* archiv) const {
     if (!archiv || !m_hListe) return FALSE;
-    KvStream stream(archiv);
-    return ImageList_Write(m_hListe, &stream);
+    PruefStream stream(archiv);
+    BOOL ok = ImageList_Write(m_hListe, &stream);
+    return ok && !stream.Kurz() && !archiv->IstFehlerhaft();
 }
 
 int KvImageList::Add(HBITMAP bild, HBITMAP maske) {

@@ -30,7 +30,8 @@ public:
     BOOL CreateMenu();
     BOOL CreatePopupMenu();
     BOOL CreateSubMenu(HMENU menue, int position);
-    HMENU LoadMenuW(const wchar_t* name, HINSTANCE modul);
+    // Ohne Modul aus dem Programm selbst.
+    HMENU LoadMenuW(const wchar_t* name, HINSTANCE modul = nullptr);
     HMENU LoadMenuIndirectW(const MENUTEMPLATEW* vorlage);
     BOOL DestroyMenu();
 
@@ -44,7 +45,7 @@ public:
     int GetMenuItemCount() const;
     UINT GetMenuItemID(int position) const;
     BOOL GetMenuItemInfoW(UINT eintrag, BOOL perPosition, MENUITEMINFOW* info) const;
-    UINT GetMenuState(UINT eintrag, UINT flags) const;
+    UINT GetMenuState(UINT eintrag, UINT flags = MF_BYCOMMAND) const;
     KvStringW GetMenuStringW(UINT eintrag, UINT flags) const;
     HMENU GetSubMenu(int position) const;
     BOOL InsertMenuItemW(UINT eintrag, BOOL perPosition, const MENUITEMINFOW* info);

@@ -113,6 +113,7 @@ TEST(KvStringA, TextAusDemEigenenPufferUeberlebtDasWachsen) {
          lang + lang + "|XYZ"},
         {"Format", [](KvStringA& s) { s.Format("<%s><%s>", s.getData(), s.getData()); },
          "<" + lang + "><" + lang + ">"},
+        {"=", [](KvStringA& s) { s = s.getData() + 2; }, lang.substr(2)},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

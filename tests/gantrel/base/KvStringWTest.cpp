@@ -139,6 +139,19 @@ TEST(KvStringW, ZuweisungUndKopieKopierenDieZeichen) {
     EXPECT_EQ(c.getCount(), 5u);
 }
 
+// Der Rest des eigenen Textes als Quelle: die neue Endmarke liegt mitten in ihm.
+TEST(KvStringW, ZuweisungAusDemEigenenPuffer) {
+    struct Fall { size_t ab; const wchar_t* ergebnis; };
+    const Fall faelle[] = {{0, L"abcdef"}, {1, L"bcdef"}, {2, L"cdef"}, {3, L"def"}, {5, L"f"}, {6, L""}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.ab);
+        KvStringW s(L"abcdef");
+        s = s.getData() + f.ab;
+        EXPECT_EQ(Text(s), f.ergebnis);
+        EXPECT_EQ(s.getCount(), wcslen(f.ergebnis));
+    }
+}
+
 TEST(KvStringW, IndexUndGetChar) {
     KvStringW s(L"abc");
     EXPECT_EQ(s[0], L'a');

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -70,6 +71,9 @@ std::vector<unsigned char> IconDatei(bool istIcon) {
 
 // Was eine Hülle selbst gemacht oder übernommen hat, gibt sie frei; Übergebenes und Kopien nie.
 TEST(KvIcon, BesitzregelnBeimZerstoeren) {
+    // Übernehmen nur ausdrücklich: ein stilles Zwischenobjekt zerstörte das Icon des Aufrufers.
+    static_assert(!std::is_convertible_v<HICON, KvIcon>);
+    static_assert(std::is_constructible_v<KvIcon, HICON>);
     struct Fall {
         const char* name;
         bool istIcon;

@@ -403,3 +403,42 @@ TEST(KvImageList, BeschaedigteDateiLaesstDieListeStehen) {
     EXPECT_FALSE(ohne.Write(nullptr));
     ImageList_Destroy(quelle);
 }
+
+// Nimmt das Archiv die Bytes nicht an, meldet Write das, statt die Liste als gespeichert auszugeben.
+TEST(KvImageList, WriteMeldetEinArchivDasNichtsAnnimmt) {
+    kvtest::TempOrdner ordner;
+    const unsigned char vier[4] = {1, 2, 3, 4};
+    const std::wstring lesen = ordner.Datei(L"lesen.kvl");
+    const std::wstring nurLesbar = ordner.Datei(L"nurlesbar.kvl");
+    ASSERT_TRUE(kvtest::SchreibeDatei(lesen, vier, sizeof(vier)));
+    ASSERT_TRUE(kvtest::SchreibeDatei(nurLesbar, vier, sizeof(vier)));
+    HIMAGELIST quelle = MacheListe();
+    KvImageList w;
+    w.Attach(quelle);
+
+    KvFile datei1, datei2;
+    ASSERT_TRUE(datei1.Open(lesen.c_str(), kLesen, FILE_ATTRIBUTE_NORMAL));
+    ASSERT_TRUE(datei2.Open(nurLesbar.c_str(), kLesen, FILE_ATTRIBUTE_NORMAL));
+    KvDateiStream leseArchiv(&datei1, 1, 4096, nullptr);
+    KvDateiStream ohneDatei(nullptr, 2, 4096, nullptr);
+    // Kleiner Puffer: das Archiv muss schon während Write in die Datei schreiben, und das scheitert.
+    KvDateiStream dateiNurLesbar(&datei2, 2, 16, nullptr);
+    struct Fall {
+        const char* name;
+        KvDateiStream* archiv;
+    };
+    const Fall faelle[] = {{"Archiv zum Lesen", &leseArchiv},
+                           {"Archiv ohne Datei", &ohneDatei},
+                           {"Datei nur zum Lesen offen", &dateiNurLesbar}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_FALSE(w.Write(f.archiv));
+    }
+    leseArchiv.Close();
+    dateiNurLesbar.Close();
+    datei1.Close();
+    datei2.Close();
+    EXPECT_EQ(kvtest::LeseDatei(lesen).size(), sizeof(vier));
+    EXPECT_EQ(kvtest::LeseDatei(nurLesbar).size(), sizeof(vier));
+    ImageList_Destroy(quelle);
+}
