@@ -146,6 +146,8 @@ unsigned long long KvFileCrypt::WriteString(const wchar_t* text, unsigned long l
 }
 
 int KvFileCrypt::SetEndOfFile() {
+    // Wie Write: eine nur zum Lesen geöffnete Datei wird auch im Speicher nicht gekürzt.
+    if (NurLesen) return 0;
     // Was abgeschnitten wird, war Klartext: erst überschreiben, dann freigeben.
     unsigned long long position = Inhalt.GetPosition();
     KuerzeSicher(Inhalt, position);

@@ -211,6 +211,10 @@ TYPED_TEST_P(KvFileCryptGemeinsam, NurLesenLaesstDiePlatteUnveraendert) {
         EXPECT_EQ(KeinByte, f.Write("x", 1));
         EXPECT_EQ(~0ull, f.WriteString("x", 10));
         EXPECT_EQ(~0ull, f.WriteString(L"x", 10));
+        // Auch Abschneiden ist Schreiben: abgelehnt, der gelesene Inhalt bleibt ganz.
+        f.Seek(10, FILE_BEGIN);
+        EXPECT_EQ(0, f.SetEndOfFile());
+        f.SeektoBegin();
         EXPECT_EQ(inhalt, LeseAlles(f));
         EXPECT_EQ(1, f.Close());
         EXPECT_EQ(vorher, kvtest::LeseDatei(pfad));
