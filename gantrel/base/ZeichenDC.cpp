@@ -287,24 +287,19 @@ HRGN ZeichenDC::SelectRegion(HRGN region) {
 }
 
 HBITMAP ZeichenDC::SelectBitmap(KvXBitmap* bitmap) {
-    if (!bitmap) return nullptr;
-    return SelectBitmap(static_cast<HBITMAP>(*bitmap));
+    return bitmap ? SelectBitmap(static_cast<HBITMAP>(*bitmap)) : nullptr;
 }
 HBRUSH ZeichenDC::SelectBrush(KvXBrush* pinsel) {
-    if (!pinsel) return nullptr;
-    return SelectBrush(static_cast<HBRUSH>(*pinsel));
+    return pinsel ? SelectBrush(static_cast<HBRUSH>(*pinsel)) : nullptr;
 }
 HFONT ZeichenDC::SelectFont(KvXFont* font) {
-    if (!font) return nullptr;
-    return SelectFont(static_cast<HFONT>(*font));
+    return font ? SelectFont(static_cast<HFONT>(*font)) : nullptr;
 }
 HPEN ZeichenDC::SelectPen(KvXPen* stift) {
-    if (!stift) return nullptr;
-    return SelectPen(static_cast<HPEN>(*stift));
+    return stift ? SelectPen(static_cast<HPEN>(*stift)) : nullptr;
 }
 HRGN ZeichenDC::SelectRegion(KvXRegion* region) {
-    if (!region) return nullptr;
-    return SelectRegion(static_cast<HRGN>(*region));
+    return region ? SelectRegion(static_cast<HRGN>(*region)) : nullptr;
 }
 
 int ZeichenDC::SelectClipRgn(HRGN region) {
