@@ -153,12 +153,7 @@ unsigned long KvMemFile::Write(const void* quelle, unsigned long anzahl) {
     const auto* q = static_cast<const unsigned char*>(quelle);
     unsigned long geschrieben = 0;
     for (;;) {
-        if (m_Offset >= BLOCK) {
-            m_pAktuell = m_Bloecke[m_Position / BLOCK];
-            m_Offset = 0;
-        }
-        unsigned long teil = anzahl - geschrieben;
-        if (teil > BLOCK - m_Offset) teil = BLOCK - m_Offset;
+        unsigned long teil = TeilImBlock(anzahl - geschrieben);
         std::memcpy(m_pAktuell + m_Offset, q + geschrieben, teil);
         m_Position += teil;
         m_Offset += teil;
@@ -177,6 +172,14 @@ unsigned long KvMemFile::Write(const void* quelle, unsigned long anzahl) {
     }
 }
 
+unsigned long KvMemFile::TeilImBlock(unsigned long rest) {
+    if (m_Offset >= BLOCK) {
+        m_pAktuell = m_Bloecke[m_Position / BLOCK];
+        m_Offset = 0;
+    }
+    return rest < BLOCK - m_Offset ? rest : BLOCK - m_Offset;
+}
+
 unsigned long KvMemFile::Read(void* ziel, unsigned long anzahl) {
     if (m_Position >= m_Groesse) return FEHLER32;
     if (anzahl > m_Groesse - m_Position) anzahl = m_Groesse - m_Position;
@@ -186,12 +189,7 @@ unsigned long KvMemFile::Read(void* ziel, unsigned long anzahl) {
     auto* z = static_cast<unsigned char*>(ziel);
     unsigned long geliefert = 0;
     for (;;) {
-        if (m_Offset >= BLOCK) {
-            m_pAktuell = m_Bloecke[m_Position / BLOCK];
-            m_Offset = 0;
-        }
-        unsigned long teil = anzahl - geliefert;
-        if (teil > BLOCK - m_Offset) teil = BLOCK - m_Offset;
+        unsigned long teil = TeilImBlock(anzahl - geliefert);
         std::memcpy(z + geliefert, m_pAktuell + m_Offset, teil);
         m_Position += teil;
         m_Offset += teil;

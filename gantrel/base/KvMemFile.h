@@ -64,6 +64,8 @@ protected:
 private:
     void GibBloeckeFrei();
     void Positioniere();
+    // Wechselt am Blockende in den nächsten Block; liefert, wie viel von rest dort noch Platz hat.
+    unsigned long TeilImBlock(unsigned long rest);
     void KopiereVon(KvMemFile& andere);
     void KopiereBloeckeVon(const KvMemFile& andere);
     template <typename Ziel> int KopiereRestNach(Ziel& ziel);
