@@ -7,7 +7,3 @@ BOOL WINAPI DllMain(HINSTANCE modul, DWORD grund, LPVOID /*reserviert*/) {
     if (grund == DLL_PROCESS_ATTACH || grund == DLL_THREAD_ATTACH) gD.hDllModule = modul;
     return TRUE;
 }
-
-GANTREL_API HINSTANCE KvXGetGantrelModul() {
-    return gD.hDllModule;
-}

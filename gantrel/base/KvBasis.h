@@ -22,6 +22,3 @@
 #else
 #define GANTREL_API __declspec(dllimport)
 #endif
-
-// Modul-Handle von Gantrel.dll (für die Ressourcen der Bibliothek).
-GANTREL_API HINSTANCE KvXGetGantrelModul();

@@ -1,8 +1,8 @@
 #include "gantrel/base/KvXGdiObjekt.h"
 
+#include "gantrel/base/KvProzess.h"
 #include "gantrel/base/KvXSI.h"
 #include "gantrel/base/ZeichenDC.h"
-#include "gantrel/window/GlobalData.h"
 
 #include <cstdlib>
 
@@ -90,10 +90,6 @@ namespace {
 HDC AusgabeDC(ZeichenDC* dc) {
     return dc ? dc->GetSafeDC() : nullptr;
 }
-// Vor KvApp::AppInit ist gD.hInstance noch leer; das Programmmodul ist dasselbe.
-HINSTANCE AnwendungsModul() {
-    return gD.hInstance ? gD.hInstance : ::GetModuleHandleW(nullptr);
-}
 } // namespace
 
 // ---- KvXBitmap ----
@@ -127,13 +123,13 @@ bool KvXBitmap::CreateDIBitmap(ZeichenDC* dc, const BITMAPINFOHEADER* kopf, DWOR
 
 bool KvXBitmap::LoadBitmapW(const wchar_t* name, HINSTANCE modul) {
     if (m_hObjekt) return false;
-    if (!modul) modul = AnwendungsModul();
+    if (!modul) modul = KvXGetModuleHandle(nullptr);
     return Uebernimm(::LoadBitmapW(modul, name));
 }
 
 bool KvXBitmap::LoadImageW(const wchar_t* name, int breite, int hoehe, UINT flags, HINSTANCE modul) {
     if (m_hObjekt) return false;
-    if (!modul) modul = AnwendungsModul();
+    if (!modul) modul = KvXGetModuleHandle(nullptr);
     return Uebernimm(::LoadImageW(modul, name, IMAGE_BITMAP, breite, hoehe, flags));
 }
 

@@ -1,3 +1,4 @@
+#include "gantrel/window/GlobalData.h"
 #include "tests/support/KvTestHilfe.h"
 
 #include <gtest/gtest.h>
@@ -5,7 +6,7 @@
 TEST(GantrelLaden, DllIstGeladenUndKennt_SeinModul) {
     HMODULE modul = GetModuleHandleW(L"Gantrel.dll");
     ASSERT_NE(modul, nullptr);
-    EXPECT_EQ(KvXGetGantrelModul(), modul);
+    EXPECT_EQ(KvXGetGlobalData()->hDllModule, modul);
 }
 
 TEST(GantrelLaden, WaechterSchliesstMeldungsfenster) {

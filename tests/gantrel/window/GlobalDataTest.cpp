@@ -9,7 +9,6 @@ TEST(GlobalData, DatensatzUndModul) {
     EXPECT_EQ(KvXGetGlobalData(), &ProgrammData);
     EXPECT_EQ(&gD, &ProgrammData);
     EXPECT_EQ(gD.hDllModule, GetModuleHandleW(L"Gantrel.dll"));
-    EXPECT_EQ(KvXGetGantrelModul(), gD.hDllModule);
     EXPECT_FALSE(gD.bBufferedPaint);
     EXPECT_FALSE(gD.bComInitialized);
     EXPECT_EQ(gD.pApp, nullptr);
