@@ -442,25 +442,25 @@ BOOL ZeichenDC::SetViewportOrgEx(int x, int y, POINT* alt) {
     return ::SetViewportOrgEx(m_hDC, x, y, alt);
 }
 BOOL ZeichenDC::SetViewportOrgEx(KvPoint pt, POINT* alt) {
-    return ::SetViewportOrgEx(m_hDC, pt.x, pt.y, alt);
+    return SetViewportOrgEx(pt.x, pt.y, alt);
 }
 BOOL ZeichenDC::SetWindowOrgEx(int x, int y, POINT* alt) {
     return ::SetWindowOrgEx(m_hDC, x, y, alt);
 }
 BOOL ZeichenDC::SetWindowOrgEx(KvPoint pt, POINT* alt) {
-    return ::SetWindowOrgEx(m_hDC, pt.x, pt.y, alt);
+    return SetWindowOrgEx(pt.x, pt.y, alt);
 }
 BOOL ZeichenDC::SetViewportExtEx(int cx, int cy, SIZE* alt) {
     return ::SetViewportExtEx(m_hDC, cx, cy, alt);
 }
 BOOL ZeichenDC::SetViewportExtEx(KvSize sz, SIZE* alt) {
-    return ::SetViewportExtEx(m_hDC, sz.cx, sz.cy, alt);
+    return SetViewportExtEx(sz.cx, sz.cy, alt);
 }
 BOOL ZeichenDC::SetWindowExtEx(int cx, int cy, SIZE* alt) {
     return ::SetWindowExtEx(m_hDC, cx, cy, alt);
 }
 BOOL ZeichenDC::SetWindowExtEx(KvSize sz, SIZE* alt) {
-    return ::SetWindowExtEx(m_hDC, sz.cx, sz.cy, alt);
+    return SetWindowExtEx(sz.cx, sz.cy, alt);
 }
 
 KvPoint ZeichenDC::GetViewportOrgEx() const {
