@@ -1,6 +1,6 @@
 #include "gantrel/base/KvBasis.h"
 
-#include "gantrel/window/GlobalData.h"
+#include "gantrel/base/GlobalData.h"
 
 // Die Bibliothek lädt ihre eigenen Ressourcen (Cursor, Bitmaps, Menüs, Dialoge) über gD.hDllModule.
 BOOL WINAPI DllMain(HINSTANCE modul, DWORD grund, LPVOID /*reserviert*/) {

@@ -4,8 +4,6 @@
 
 #include <cstring>
 #include <cwchar>
-#include <memory>
-#include <new>
 #include <string>
 
 namespace {
@@ -60,12 +58,17 @@ unsigned long LeseText(KvFile& datei, S& text, unsigned long max, unsigned long 
     unsigned long anzahl = ZaehleZeichen<Z>(datei, max);
     if (anzahl == 0) return fehler;
     datei.Seek(static_cast<long long>(start), FILE_BEGIN);
-    std::unique_ptr<Z[]> puffer(new (std::nothrow) Z[anzahl + 1]);
-    if (!puffer) return fehler;
-    unsigned long gelesen = datei.Read(puffer.get(), anzahl * sizeof(Z));
-    if (gelesen == FEHLER32) gelesen = 0;
-    puffer[gelesen / sizeof(Z)] = 0;
-    text = puffer.get();
+    // Gleich in den Puffer des Strings; der gelesene Abschluss zählt nicht zum Text.
+    auto fuellen = [](Z* ziel, size_t zeichen, void* d) -> size_t {
+        auto* quelle = static_cast<KvFile*>(d);
+        unsigned long gelesen = quelle->Read(ziel, static_cast<unsigned long>(zeichen * sizeof(Z)));
+        if (gelesen == FEHLER32) gelesen = 0;
+        size_t n = 0;
+        while (n < gelesen / sizeof(Z) && ziel[n] != 0)
+            ++n;
+        return n;
+    };
+    if (!text.FuellePuffer(anzahl, fuellen, &datei)) return fehler;
     return anzahl;
 }
 

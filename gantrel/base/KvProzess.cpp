@@ -1,7 +1,7 @@
 #include "gantrel/base/KvProzess.h"
 
+#include "gantrel/base/GlobalData.h"
 #include "gantrel/base/KvStringW.h"
-#include "gantrel/window/GlobalData.h"
 
 #include <algorithm>
 #include <cwchar>

@@ -69,6 +69,9 @@ bool KvStringA::AendereLaenge(size_t zeichen) { return Kern(*this).AendereLaenge
 bool KvStringA::TestDatenLaenge(size_t zeichen) { return Kern(*this).TestDatenLaenge(zeichen); }
 int KvStringA::SetDatenLaenge(size_t zeichen) { return Kern(*this).SetDatenLaenge(zeichen); }
 int KvStringA::SetSize(size_t zeichen) { return Kern(*this).SetSize(zeichen); }
+bool KvStringA::FuellePuffer(size_t zeichen, Fueller fueller, void* daten) {
+    return Kern(*this).Fuelle(zeichen, fueller, daten);
+}
 
 // ---------------------------------------------------------------- Zuweisung und Vergleich
 

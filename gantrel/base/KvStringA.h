@@ -9,13 +9,6 @@
 
 #include <cstddef>
 
-class KvFile;
-class KvMemFile;
-class KvDateiStream;
-class KvSQL;
-class KvFileCrypt;
-class KvFileCrypt2;
-
 class GANTREL_API KvStringA {
 public:
     // Längen und Positionen; "nicht gefunden" und viele Fehler sind alle Bits gesetzt.
@@ -100,15 +93,13 @@ public:
     // Lädt eine String-Ressource; ohne Modul aus dem Programm selbst.
     int LoadStringA(UINT id, HINSTANCE modul = nullptr);
 
-protected:
-    // Die Dateiklassen und der ODBC-Zugriff lesen Text direkt in den Puffer.
-    friend class KvFile;
-    friend class KvMemFile;
-    friend class KvDateiStream;
-    friend class KvSQL;
-    friend class KvFileCrypt;
-    friend class KvFileCrypt2;
+    // Der eine Weg, Text von außen gleich in den Puffer zu lesen (Dateien, Datenbank): der Füller bekommt
+    // Platz für zeichen Zeichen samt Abschluss und gibt zurück, wie viele Zeichen der Text hat; mehr als
+    // zeichen gilt als Fehlschlag. Der alte Text weicht erst, wenn der Füller Erfolg hatte.
+    using Fueller = size_t (*)(char* ziel, size_t zeichen, void* daten);
+    bool FuellePuffer(size_t zeichen, Fueller fueller, void* daten);
 
+protected:
     bool ReserviereSpeicher(size_t zeichen);
     bool AendereLaenge(size_t zeichen);
     bool TestDatenLaenge(size_t zeichen);

@@ -20,6 +20,7 @@
 #include <cwchar>
 #include <cwctype>
 #include <memory>
+#include <utility>
 
 namespace kvstring {
 
@@ -161,6 +162,22 @@ public:
     int SetSize(size_t zeichen) {
         DeleteObjekt();
         return Reserviere(zeichen) ? 1 : 0;
+    }
+
+    // Liest in einen neuen Puffer und tauscht erst bei Erfolg: ein gescheiterter Füller lässt den Text stehen.
+    bool Fuelle(size_t zeichen, size_t (*fueller)(Z*, size_t, void*), void* daten) {
+        if (!fueller) return false;
+        S neu(zeichen);
+        Kern n(neu);
+        if (!n.m_pDaten || !n.Passt(zeichen)) return false;
+        const size_t laenge = fueller(n.m_pDaten, zeichen, daten);
+        if (laenge > zeichen) return false;
+        n.m_pDaten[laenge] = 0;
+        n.m_Laenge = laenge;
+        std::swap(m_pDaten, n.m_pDaten);
+        std::swap(m_Laenge, n.m_Laenge);
+        std::swap(m_Kapazitaet, n.m_Kapazitaet);
+        return true;
     }
 
     // ------------------------------------------------------------ Zuweisung und Vergleich

@@ -68,6 +68,9 @@ bool KvStringW::AendereLaenge(size_t zeichen) { return Kern(*this).AendereLaenge
 bool KvStringW::TestDatenLaenge(size_t zeichen) { return Kern(*this).TestDatenLaenge(zeichen); }
 int KvStringW::SetDatenLaenge(size_t zeichen) { return Kern(*this).SetDatenLaenge(zeichen); }
 int KvStringW::SetSize(size_t zeichen) { return Kern(*this).SetSize(zeichen); }
+bool KvStringW::FuellePuffer(size_t zeichen, Fueller fueller, void* daten) {
+    return Kern(*this).Fuelle(zeichen, fueller, daten);
+}
 
 // ---------------------------------------------------------------- Zuweisung und Vergleich
 

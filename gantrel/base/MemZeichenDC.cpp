@@ -1,8 +1,6 @@
 #include "gantrel/base/MemZeichenDC.h"
 
-#include "gantrel/window/GlobalData.h"
-
-#include "gantrel/window/CFenster.h"
+#include "gantrel/base/GlobalData.h"
 
 // ---- PaintDC ----
 
@@ -63,12 +61,13 @@ void WindowDC::ReleaseDC() {
 
 // ---- MemZeichenDC ----
 
-MemZeichenDC::MemZeichenDC(ZeichenDC* ziel, CFenster* fenster) {
-    if (!ziel || !fenster) return;
-    Beginne(ziel->GetSafeDC(), fenster->GetClientRect());
+MemZeichenDC::MemZeichenDC(ZeichenDC* ziel, HWND fenster) {
+    RECT client{};
+    if (!ziel || !fenster || !::GetClientRect(fenster, &client)) return;
+    Beginne(ziel->GetSafeDC(), client);
 }
 
-MemZeichenDC::MemZeichenDC(ZeichenDC ziel, CFenster* fenster) : MemZeichenDC(&ziel, fenster) {}
+MemZeichenDC::MemZeichenDC(ZeichenDC ziel, HWND fenster) : MemZeichenDC(&ziel, fenster) {}
 
 MemZeichenDC::MemZeichenDC(ZeichenDC* ziel, RECT bereich) {
     if (!ziel) return;

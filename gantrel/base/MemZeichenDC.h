@@ -11,8 +11,6 @@
 
 #include <uxtheme.h>
 
-class CFenster;
-
 class GANTREL_API PaintDC : public ZeichenDC {
 public:
     explicit PaintDC(HWND fenster);
@@ -57,10 +55,12 @@ private:
 // Zeichnet in einen Puffer und kopiert das Bild beim Abbau auf das Ziel. Mit gepuffertem Zeichnen
 // (gD.bBufferedPaint) über UxTheme, sonst über eine Speicher-Bitmap. Gezeichnet wird in den
 // Koordinaten des Ziels. Das Ziel muss den MemZeichenDC überleben.
+// Die Fensterform nimmt das Client-Rechteck des Fensters; ein Fensterobjekt gibt sein Handle mit
+// "*this" her (die Basis kennt keine Fensterobjekte).
 class GANTREL_API MemZeichenDC : public ZeichenDC {
 public:
-    MemZeichenDC(ZeichenDC* ziel, CFenster* fenster);
-    MemZeichenDC(ZeichenDC ziel, CFenster* fenster);
+    MemZeichenDC(ZeichenDC* ziel, HWND fenster);
+    MemZeichenDC(ZeichenDC ziel, HWND fenster);
     MemZeichenDC(ZeichenDC* ziel, RECT bereich);
     MemZeichenDC(ZeichenDC ziel, RECT bereich);
     ~MemZeichenDC() override;

@@ -1,7 +1,7 @@
 #include "gantrel/window/CFenster.h"
 
+#include "gantrel/base/GlobalData.h"
 #include "gantrel/base/KvProzess.h"
-#include "gantrel/window/GlobalData.h"
 #include "gantrel/window/KvFensterListe.h"
 
 #include <algorithm>
@@ -159,6 +159,11 @@ bool CFenster::CreateControl(unsigned long stil, int x, int y, int breite, int h
     HWND hwnd = ::CreateWindowExW(exStil, m_KlassenName.getData(), titel, stil, x, y, breite, hoehe, parent,
                                   menueOderId, KvXGetModuleHandle(nullptr), param);
     if (!hwnd) return false;
+    // Ohne die Abmeldung bliebe das Objekt nach dem Zerstören mit totem Handle in der Liste.
+    if (!KvXMeldeSteuerelementAb(hwnd)) {
+        ::DestroyWindow(hwnd);
+        return false;
+    }
     m_hWnd = hwnd;
     KvXAddWinObjekt(this);
     return true;
@@ -470,14 +475,15 @@ long long CFenster::OnVScroll(int anforderung, int position, HWND /*rollbalken*/
 }
 
 // Gemeinsame Rollbehandlung beider Balken; nur der waagrechte verschiebt beim Zeilen- und
-// Seitenrollen auch die Kindfenster.
-long long CFenster::RolleBalken(int bar, int anforderung, int position) {
+// Seitenrollen auch die Kindfenster, es sei denn, die Steuerelemente sollen immer mitwandern.
+long long CFenster::RolleBalken(int bar, int anforderung, int position, bool mitKindern) {
     const bool waagrecht = bar == SB_HORZ;
     const int zeile = waagrecht ? m_nZeileH : m_nZeileV;
     const int seite = waagrecht ? m_nSeiteH : m_nSeiteV;
     const int einheit = waagrecht ? m_nEinheitH : m_nEinheitV;
     int& zugStart = waagrecht ? m_ScrollDivx : m_ScrollDivy;
     int& zugLaeuft = waagrecht ? m_bScrollDivx : m_bScrollDivy;
+    const unsigned int kinder = mitKindern ? SW_SCROLLCHILDREN : 0;
 
     int pos = GetScrollPos(bar);
     SCROLLINFO si{};
@@ -522,7 +528,7 @@ long long CFenster::RolleBalken(int bar, int anforderung, int position) {
         }
         if (position >= 0 && position <= si.nMax && position != zugStart) {
             SetScrollPos(position, bar, TRUE);
-            verschiebe((zugStart - position) * einheit, SW_INVALIDATE | SW_ERASE, update);
+            verschiebe((zugStart - position) * einheit, kinder | SW_INVALIDATE | SW_ERASE, update);
         }
         zugStart = position;
         break;
@@ -531,7 +537,9 @@ long long CFenster::RolleBalken(int bar, int anforderung, int position) {
     }
     if (schritt && neu != pos) {
         SetScrollPos(neu, bar, TRUE);
-        unsigned int art = waagrecht ? SW_SCROLLCHILDREN | SW_INVALIDATE : SW_INVALIDATE | SW_ERASE;
+        const unsigned int art = mitKindern  ? SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE
+                                 : waagrecht ? SW_SCROLLCHILDREN | SW_INVALIDATE
+                                             : SW_INVALIDATE | SW_ERASE;
         verschiebe((pos - neu) * einheit, art, update);
     }
     (waagrecht ? m_nPosH : m_nPosV) = schritt ? neu : pos;
@@ -539,6 +547,115 @@ long long CFenster::RolleBalken(int bar, int anforderung, int position) {
     ::DeleteObject(update);
     UpdateWindow();
     return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Balken im Takt mit der Größe
+
+bool CFenster::BalkenDa(int bar) {
+    return (GetWindowLongPtrW(GWL_STYLE) & (bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL)) != 0;
+}
+
+void CFenster::ZeigeBalken(int bar, long bereich, long client) {
+    const int einheit = bar == SB_HORZ ? m_nEinheitH : m_nEinheitV;
+    SetScrollRange(bar, 0, static_cast<int>((bereich - client) / (einheit > 0 ? einheit : 1) + 1), TRUE);
+}
+
+void CFenster::VersteckeBalken(int bar) {
+    SetScrollRange(bar, 0, 0, FALSE);
+    SetScrollPos(0, bar, FALSE);
+}
+
+void CFenster::RolleInhalt(int bar, int alt) {
+    const bool waagrecht = bar == SB_HORZ;
+    const int neu = waagrecht ? m_nPosH : m_nPosV;
+    if (neu == alt) return;
+    const int pixel = (alt - neu) * (waagrecht ? m_nEinheitH : m_nEinheitV);
+    HRGN update = ::CreateRectRgn(0, 0, 0, 0);
+    ScrollWindow(waagrecht ? pixel : 0, waagrecht ? 0 : pixel, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE,
+                 nullptr, update, nullptr, nullptr);
+    InvalidateRgn(update, FALSE);
+    ::DeleteObject(update);
+    OnUpdate();
+    UpdateWindow();
+}
+
+// Zwei Balken, die nur wegen einander da sind, gehen zusammen.
+void CFenster::PasseBalkenAn(SIZE& g) {
+    const int altV = GetScrollPos(SB_VERT);
+    const int altH = GetScrollPos(SB_HORZ);
+    const long bv = ::GetSystemMetrics(SM_CXVSCROLL);
+    const long bh = ::GetSystemMetrics(SM_CYHSCROLL);
+    const long W = m_nBereichBreite;
+    const long H = m_nBereichHoehe;
+    bool vSicht = BalkenDa(SB_VERT);
+    bool hSicht = BalkenDa(SB_HORZ);
+
+    if (vSicht && g.cx + bv >= W && hSicht && g.cy + bh >= H) {
+        VersteckeBalken(SB_HORZ);
+        g.cy += bh;
+        VersteckeBalken(SB_VERT);
+        g.cx += bv;
+        vSicht = hSicht = false;
+    }
+    if (g.cx < W) {
+        if (!hSicht) g.cy -= bh;
+        ZeigeBalken(SB_HORZ, W, g.cx);
+        hSicht = true;
+    } else if (hSicht) {
+        VersteckeBalken(SB_HORZ);
+        g.cy += bh;
+        hSicht = false;
+    }
+    if (g.cy < H) {
+        if (!vSicht) g.cx -= bv;
+        ZeigeBalken(SB_VERT, H, g.cy);
+        vSicht = true;
+        if (g.cx < W) {
+            if (!hSicht) g.cy -= bh;
+            ZeigeBalken(SB_HORZ, W, g.cx);
+            hSicht = true;
+        }
+    } else if (vSicht) {
+        VersteckeBalken(SB_VERT);
+        g.cx += bv;
+        vSicht = false;
+        if (g.cx >= W && hSicht) {
+            VersteckeBalken(SB_HORZ);
+            g.cy += bh;
+            hSicht = false;
+        }
+    }
+    m_nPosH = GetScrollPos(SB_HORZ);
+    m_nPosV = GetScrollPos(SB_VERT);
+    RolleInhalt(SB_VERT, altV);
+    RolleInhalt(SB_HORZ, altH);
+}
+
+long long CFenster::GroesseMitBalken(bool& beschaeftigt, unsigned long long art, SIZE* groesse) {
+    if (beschaeftigt) return 1;
+    beschaeftigt = true;
+    SIZE g = groesse ? *groesse : SIZE{0, 0};
+    PasseBalkenAn(g);
+    beschaeftigt = false;
+    if (groesse) *groesse = g;
+    return DefWindowProcW(WM_SIZE, art, MAKELPARAM(g.cx, g.cy));
+}
+
+bool CFenster::RadZeile(short delta, short tasten) {
+    const bool umschalt = (tasten & MK_SHIFT) != 0;
+    const int bar = umschalt ? SB_HORZ : SB_VERT;
+    SCROLLINFO si{};
+    if (!BalkenDa(bar) || !GetScrollInfo(bar, SIF_ALL, &si)) return false;
+    const bool vor = delta <= 0;
+    if (vor ? si.nPos >= si.nMax : si.nPos <= si.nMin) return true;
+    // SB_LINERIGHT und SB_LINELEFT haben dieselben Werte.
+    const int anforderung = vor ? SB_LINEDOWN : SB_LINEUP;
+    if (umschalt)
+        OnHScroll(anforderung, si.nPos, nullptr);
+    else
+        OnVScroll(anforderung, si.nPos, nullptr);
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -435,8 +435,19 @@ protected:
     // Verteilt eine Kopie von WM_COMMAND / WM_NOTIFY an die eingetragenen Ansichten.
     void VerteileCommand(int id, int code, HWND steuerelement);
     void VerteileNotify(unsigned long long idFrom, unsigned int code, void* kopf, HWND hwndFrom);
-    long long RolleBalken(int bar, int anforderung, int position);
+    // Gemeinsame Rollbehandlung beider Balken. mitKindern (Dialogseiten): die Steuerelemente wandern in
+    // beiden Richtungen und auch beim Ziehen mit.
+    long long RolleBalken(int bar, int anforderung, int position, bool mitKindern = false);
     void SetzeRollbalken(int bar, long bereich, long client, bool mitSichtbarkeit);
+    // Ob der Balken da ist; der Fensterstil sagt es auch für ein verborgenes Fenster richtig.
+    bool BalkenDa(int bar);
+    // WM_SIZE einer rollenden Ansicht oder Dialogseite: hält die Balken im Takt mit dem Inhaltsbereich,
+    // korrigiert groesse auf den Client, der danach bleibt, und rollt den Inhalt auf die neuen
+    // Positionen. Ein WM_SIZE, das das Zeigen eines Balkens auslöst, findet beschaeftigt gesetzt und
+    // wird mit 1 beantwortet.
+    long long GroesseMitBalken(bool& beschaeftigt, unsigned long long art, SIZE* groesse);
+    // Eine Zeile je Radmeldung, mit Umschalt waagrecht; false, wenn der Balken dieser Richtung fehlt.
+    bool RadZeile(short delta, short tasten);
 
     bool m_bAttached = false;
     bool m_bAnsicht = false;
@@ -477,5 +488,9 @@ protected:
 
 private:
     void SetHandle(HWND hwnd) { m_hWnd = hwnd; }
+    void ZeigeBalken(int bar, long bereich, long client);
+    void VersteckeBalken(int bar);
+    void RolleInhalt(int bar, int alt);
+    void PasseBalkenAn(SIZE& groesse);
     void KopiereVon(const CFenster& anderes, bool alsZuweisung);
 };

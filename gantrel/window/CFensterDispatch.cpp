@@ -1,16 +1,12 @@
 // Verteilung der Fensternachrichten auf die virtuellen Handler von CFenster und deren Vorgaben.
 #include "gantrel/window/CFenster.h"
 
-#include "gantrel/window/GlobalData.h"
+#include "gantrel/base/GlobalData.h"
 #include "gantrel/window/KvFensterListe.h"
+#include "gantrel/window/KvFrameFenster.h"
 
 #include <vector>
 #include <windowsx.h>
-
-#if __has_include("gantrel/window/KvFrameFenster.h")
-#include "gantrel/window/KvFrameFenster.h"
-#define KV_MIT_FRAMEFENSTER 1
-#endif
 
 namespace {
 
@@ -406,10 +402,9 @@ long long CFenster::WM_Create(CREATESTRUCTW* cs, HWND hwnd) {
 void CFenster::WM_Destroy() {
     HWND hwnd = m_hWnd;
     CFenster* frame = GetFrameParent();
-#ifdef KV_MIT_FRAMEFENSTER
+    // Das Rahmenmerkmal setzt nur der Konstruktor von KvFrameFenster.
     if (m_DockManager.IsDocking() && frame && frame->IsFrame())
         static_cast<KvFrameFenster*>(frame)->EntferneDockFenster(this);
-#endif
     if (m_bAnsicht && frame) {
         frame->KvXClearCommandMessage(this);
         frame->KvXClearNotifyMessage(this);

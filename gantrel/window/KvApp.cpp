@@ -1,27 +1,18 @@
 #include "gantrel/window/KvApp.h"
 
+#include "gantrel/base/GlobalData.h"
 #include "gantrel/base/KvProzess.h"
 #include "gantrel/base/KvXSI.h"
 #include "gantrel/window/CFenster.h"
-#include "gantrel/window/GlobalData.h"
+#include "gantrel/window/KvChevronBox.h"
 #include "gantrel/window/KvFensterListe.h"
+#include "gantrel/window/KvFrameFenster.h"
+#include "gantrel/window/KvMDIFrame.h"
 
 #include <commctrl.h>
 #include <objbase.h>
 #include <uxtheme.h>
 #include <gdiplus.h>
-
-#if __has_include("gantrel/window/KvFrameFenster.h")
-#include "gantrel/window/KvFrameFenster.h"
-static CFenster* AlsFenster(KvFrameFenster* frame) {
-    return frame;
-}
-#else
-// KvFrameFenster leitet nur von CFenster ab; bis sein Kopf da ist, genügt die Adresse.
-static CFenster* AlsFenster(KvFrameFenster* frame) {
-    return reinterpret_cast<CFenster*>(frame);
-}
-#endif
 
 KvApp::KvApp() {
     m_ThreadPath.Empty();
@@ -86,13 +77,13 @@ struct Klasse {
     unsigned int stil;
     int farbe;  // Systemfarbe + 1 als Hintergrund, 0: keiner
     int cursor; // Cursor-Ressource der Bibliothek, 0: Pfeil
+    WNDPROC proc = nullptr; // null: die Standardprozedur der Bibliothek
 };
 
 // Reihenfolge wie vereinbart; eine schon registrierte Klasse bleibt, wie sie ist.
 const Klasse klassen[] = {
     {L"KvBar", 0, COLOR_BTNFACE + 1, 0},
-    // TODO KvBar: Chevron-Klasse mit der eigenen Prozedur des Chevron-Fensters registrieren.
-    {L"KvChevronBox", CS_DROPSHADOW, COLOR_MENUBAR + 1, 0},
+    {L"KvChevronBox", CS_DROPSHADOW, COLOR_MENUBAR + 1, 0, KvXChevronBoxProc},
     {L"KvVertRahmen", 0, 0, 115},
     {L"KvHorzRahmen", 0, 0, 116},
     {L"KvSeitenAnsicht", 0, COLOR_WINDOWFRAME + 1, 0},
@@ -106,17 +97,36 @@ const Klasse klassen[] = {
     {L"KvMenuFenster", CS_DROPSHADOW, COLOR_WINDOW + 1, 0},
 };
 
-void RegistriereKlassen() {
+// Jede Klasse, die eine Hülle der Bibliothek anlegt, muss unter Windows angemeldet sein; Wine meldet
+// alle schon beim Laden von comctl32 an und verdeckt eine fehlende. Die neueren Klassen kommen in
+// einem zweiten Aufruf: eine ältere comctl32, die deren Merkmale ablehnt, meldet die ersten trotzdem an.
+void RegistriereSteuerelemente() {
+    INITCOMMONCONTROLSEX grund{sizeof(grund), ICC_WIN95_CLASSES | ICC_DATE_CLASSES};
+    ::InitCommonControlsEx(&grund);
+    INITCOMMONCONTROLSEX neuere{sizeof(neuere), ICC_INTERNET_CLASSES | ICC_PAGESCROLLER_CLASS |
+                                                    ICC_LINK_CLASS | ICC_COOL_CLASSES | ICC_USEREX_CLASSES |
+                                                    ICC_STANDARD_CLASSES};
+    ::InitCommonControlsEx(&neuere);
+}
+
+// Die MDI-Tasten (Strg+F4, Strg+F6) übersetzt das System nur für das Client-Fenster eines MDI-Rahmens;
+// mit dem Rahmen selbst liefe der Aufruf immer ins Leere.
+HWND MdiZiel(KvFrameFenster* rahmen, HWND ziel) {
+    if (rahmen && rahmen->IsMdiFrame()) return static_cast<KvMDIFrame*>(rahmen)->GetMDIClientHandle();
+    return ziel;
+}
+
+} // namespace
+
+void KvXRegistriereFensterKlassen() {
     for (const Klasse& k : klassen) {
         HCURSOR cursor = k.cursor ? ::LoadCursorW(gD.hDllModule, MAKEINTRESOURCEW(k.cursor))
                                   : ::LoadCursorW(nullptr, IDC_ARROW);
         KvXRegisterKlasse(nullptr, nullptr, k.stil, k.name,
                           reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(k.farbe)), nullptr,
-                          reinterpret_cast<HICON>(cursor), nullptr, 0, 0, gD.hInstance);
+                          reinterpret_cast<HICON>(cursor), k.proc, 0, 0, gD.hInstance);
     }
 }
-
-} // namespace
 
 int KvApp::AppInit(wchar_t* befehlszeile, int anzeige, HINSTANCE instanz) {
     gD.pApp = this;
@@ -130,8 +140,7 @@ int KvApp::AppInit(wchar_t* befehlszeile, int anzeige, HINSTANCE instanz) {
 
     KvXGetCurrentPath(m_ThreadPath);
 
-    INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_WIN95_CLASSES | ICC_DATE_CLASSES};
-    ::InitCommonControlsEx(&icc);
+    RegistriereSteuerelemente();
 
     // Nur aus dem Systemordner laden: eine gleichnamige DLL im Programm- oder Arbeitsordner soll
     // nicht an ihre Stelle treten.
@@ -141,7 +150,7 @@ int KvApp::AppInit(wchar_t* befehlszeile, int anzeige, HINSTANCE instanz) {
     m_pCmdLine = befehlszeile;
     m_nCmdShow = anzeige;
 
-    RegistriereKlassen();
+    KvXRegistriereFensterKlassen();
 
     m_AppName = L"unbekannt";
 
@@ -167,9 +176,9 @@ int KvApp::Run() {
         BOOL r = ::GetMessageW(&m_Msg, nullptr, 0, 0);
         if (r == 0) return static_cast<int>(m_Msg.wParam);
         if (r == -1) return -1;
-        HWND ziel = m_pFrame ? static_cast<HWND>(*AlsFenster(m_pFrame)) : m_Msg.hwnd;
+        HWND ziel = m_pFrame ? static_cast<HWND>(*m_pFrame) : m_Msg.hwnd;
         if (m_hAccel && ::TranslateAcceleratorW(ziel, m_hAccel, &m_Msg)) continue;
-        if (::TranslateMDISysAccel(ziel, &m_Msg)) continue;
+        if (::TranslateMDISysAccel(MdiZiel(m_pFrame, ziel), &m_Msg)) continue;
         if (CFenster* objekt = KvXFindeWinObjekt(m_Msg.hwnd)) {
             objekt->OnTranslateMessage(&m_Msg);
             ::TranslateMessage(&m_Msg);

@@ -9,6 +9,10 @@
 
 class KvFrameFenster;
 
+// Meldet die Fensterklassen der Bibliothek an, wie AppInit es tut (eine schon angemeldete bleibt, wie sie
+// ist). Für Fenster, die ohne Anwendungsobjekt entstehen, etwa in Tests.
+GANTREL_API void KvXRegistriereFensterKlassen();
+
 class GANTREL_API KvApp {
 public:
     KvApp();

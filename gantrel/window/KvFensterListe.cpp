@@ -3,11 +3,7 @@
 #include "gantrel/base/KvListe.h"
 #include "gantrel/base/KvProzess.h"
 #include "gantrel/window/CFenster.h"
-
-#if __has_include("gantrel/window/KvDialog.h")
 #include "gantrel/window/KvDialog.h"
-#define KV_MIT_DIALOG 1
-#endif
 
 namespace {
 
@@ -17,9 +13,9 @@ KvListe<CFenster*>& FensterListe() {
     return liste;
 }
 
-bool IstEingetragen(CFenster* objekt) {
+bool IstEingetragen(const CFenster* objekt) {
     _LISTPOS* pos = nullptr;
-    return FensterListe().Find(objekt, pos) != nullptr;
+    return FensterListe().Find(const_cast<CFenster*>(objekt), pos) != nullptr;
 }
 
 // Gemeinsamer Teil der drei Fensterprozeduren; nur Anlegen und Rückfall unterscheiden sich.
@@ -89,6 +85,10 @@ CFenster* KvXFindeWinObjekt(HWND hwnd) {
     return nullptr;
 }
 
+bool KvXIstWinObjekt(const CFenster* objekt) {
+    return objekt && IstEingetragen(objekt);
+}
+
 void KvXAddWinObjekt(CFenster* objekt) {
     if (!objekt || IstEingetragen(objekt)) return;
     if (!FensterListe().AddEintrag(objekt))
@@ -108,6 +108,24 @@ unsigned long long KvXGetAnzahlWinObjekte() {
 
 void KvXGibWinObjektListeFrei() {
     FensterListe().ClearListe();
+}
+
+namespace {
+// Kennung der Unterklasse, die Steuerelemente beim Zerstören austrägt.
+constexpr UINT_PTR kAbmeldeKennung = 0x4B764142;
+
+LRESULT CALLBACK AbmeldeProzedur(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR kennung,
+                                 DWORD_PTR /*daten*/) {
+    if (message == WM_DESTROY) {
+        ::RemoveWindowSubclass(hwnd, AbmeldeProzedur, kennung);
+        if (CFenster* objekt = KvXFindeWinObjekt(hwnd)) objekt->WM_Destroy();
+    }
+    return ::DefSubclassProc(hwnd, message, wParam, lParam);
+}
+} // namespace
+
+bool KvXMeldeSteuerelementAb(HWND hwnd) {
+    return ::SetWindowSubclass(hwnd, AbmeldeProzedur, kAbmeldeKennung, 0) != FALSE;
 }
 
 long long KvXRegisterKlasse(HICON kleinesIcon, HICON icon, unsigned int stil, const wchar_t* name,
@@ -185,10 +203,9 @@ INT_PTR CALLBACK KvXDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
         objekt->WM_Destroy();
         return 0;
     }
-#ifdef KV_MIT_DIALOG
-    // Das Dialogmerkmal setzen nur die Konstruktoren von KvDialog.
+    // Das Dialogmerkmal setzen nur die Konstruktoren von KvDialog; ein anderes Fensterobjekt, das ein
+    // Aufrufer an den Dialog binden ließ, bekommt die gewöhnliche Verteilung.
     if (objekt->IsDialog()) return static_cast<KvDialog*>(objekt)->OnDialogProc(message, wParam, lParam);
-#endif
     long long ergebnis = 0;
     objekt->MessageProc(message, wParam, lParam, &ergebnis);
     return ergebnis;

@@ -9,12 +9,19 @@ class CFenster;
 
 // Objekt zu einem Fenster, oder null.
 GANTREL_API CFenster* KvXFindeWinObjekt(HWND hwnd);
+// Ob das Objekt eingetragen ist; fasst das Objekt nicht an (es darf längst gelöscht sein).
+GANTREL_API bool KvXIstWinObjekt(const CFenster* objekt);
 // Eintragen (höchstens einmal) und Austragen; null wird übergangen.
 GANTREL_API void KvXAddWinObjekt(CFenster* objekt);
 GANTREL_API void KvXEntferneWinObjekt(CFenster* objekt);
 // Anzahl der Einträge; den Knotenspeicher gibt KvApp am Programmende frei.
 GANTREL_API unsigned long long KvXGetAnzahlWinObjekte();
 GANTREL_API void KvXGibWinObjektListeFrei();
+
+// Steuerelemente behalten ihre Systemprozedur. Diese Unterklasse gibt ihrem Objekt beim Zerstören
+// des Fensters WM_Destroy, wie es die Prozeduren der Bibliothek tun: das Objekt verlässt die Liste,
+// statt mit einem toten Handle darin zu bleiben. false, wenn die Unterklasse nicht anzubringen ist.
+GANTREL_API bool KvXMeldeSteuerelementAb(HWND hwnd);
 
 // Fensterklassen mit den Prozeduren der Bibliothek; 1, wenn die Klasse schon da ist, sonst das Atom
 // (0 bei Fehler). Ohne Prozedur gilt die Standardprozedur der jeweiligen Form.

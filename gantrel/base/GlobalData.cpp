@@ -1,4 +1,4 @@
-#include "gantrel/window/GlobalData.h"
+#include "gantrel/base/GlobalData.h"
 
 struct gD ProgrammData;
 struct gD& gD = ProgrammData;
@@ -18,6 +18,23 @@ namespace {
 // löscht KvApp beim Beenden (KvXLoescheStockObjekte).
 KvListe<KvXGdiObjekt*> g_StockObjekte;
 } // namespace
+
+namespace {
+// Beim Entladen der Bibliothek: Sätze, deren Fenster nie zerstört wurde, und der Knotenspeicher.
+struct ChevronListe {
+    KvListe<Chevron_Speicher*> liste;
+    ~ChevronListe() {
+        for (_LISTPOS* pos = liste.getStartPosition(); pos;)
+            delete liste.getVorwaerts(pos);
+        liste.ClearListe();
+    }
+};
+ChevronListe g_Chevrons;
+} // namespace
+
+KvListe<Chevron_Speicher*>& KvXGetChevronListe() {
+    return g_Chevrons.liste;
+}
 
 KvListe<KvXGdiObjekt*>& KvXGetStockObjektListe() {
     return g_StockObjekte;

@@ -69,6 +69,19 @@ GANTREL_API extern UINT e_IdFindMsgString;
 GANTREL_API extern UINT e_IdLBSelChstring;
 GANTREL_API extern UINT e_IdshareViString;
 
+// Was ein Chevron-Fenster (die Liste der versteckten Knöpfe einer Werkzeugleiste) über sich weiß; ein
+// Satz je lebendem Fenster, angelegt bei WM_CREATE, freigegeben bei WM_DESTROY.
+struct Chevron_Speicher {
+    HWND box = nullptr;               // das Chevron-Fenster
+    HWND besitzer = nullptr;          // die Werkzeugleiste, der es gehört
+    HWND leiste = nullptr;            // die Werkzeugleiste im Fenster
+    unsigned long long besitzerId = 0; // Steuerelement-Kennung des Besitzers
+    bool imDropDown = false;          // ein Knopf mit Klappliste wird gerade bedient
+};
+
+// Die Sätze aller Chevron-Fenster des Prozesses.
+GANTREL_API KvListe<Chevron_Speicher*>& KvXGetChevronListe();
+
 // Hüllen der Stock-Objekte (ZeichenDC::GetStockObject): je Handle genau eine.
 GANTREL_API KvListe<KvXGdiObjekt*>& KvXGetStockObjektListe();
 // Löscht alle Hüllen der Liste und gibt ihren Knotenspeicher frei (Ende der Anwendung).
