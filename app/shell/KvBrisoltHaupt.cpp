@@ -1,7 +1,12 @@
-// Einstieg des Programms.
-#include "gantrel/base/KvBasis.h"
+// Einstieg des Programms: die Arten tragen sich ein, dann übernimmt das Anwendungsobjekt.
+#include "app/modes/TurnierArtenAnmeldung.h"
+#include "app/shell/TurnierApp.h"
 
-int WINAPI wWinMain(HINSTANCE /*instanz*/, HINSTANCE, PWSTR /*befehlszeile*/, int /*anzeige*/) {
-    MessageBoxW(nullptr, L"KvBrisolt befindet sich im Aufbau.", L"KvBrisolt", MB_OK | MB_ICONINFORMATION);
-    return 0;
+namespace {
+TurnierApp anwendung;
+}
+
+int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE, PWSTR befehlszeile, int anzeige) {
+    MeldeTurnierArtenAn();
+    return anwendung.AppInit(befehlszeile, anzeige, instanz);
 }

@@ -1,0 +1,60 @@
+// DialogDELErg (Vorlage 154): das Ergebnis eines Eishockeyspiels nach Dritteln, dazu Overtime und Penalty
+// und wie das Spiel entschieden wurde ("Normal", "Overtime", "Penalty"). Während der Eingabe zeigt er die
+// Summen. Die Ansicht setzt Namen, Logos und die sechs Drittelwerte aus ihrem DelPartie-Satz, Overtime und
+// Penalty auf 0, ruft DoModal und kopiert Summen, Drittelwerte und Marken zurück, was immer der Dialog
+// ergab: 1 "Fertig", 2 "Offen" (auch Escape und Schließknopf), 5039 "Aktiv". Geprüft wird nichts.
+#pragma once
+
+#include "app/shell/DelPartie.h"
+
+#include "gantrel/base/KvStringW.h"
+#include "gantrel/window/KvButton.h"
+#include "gantrel/window/KvDialog.h"
+#include "gantrel/window/KvEdit.h"
+#include "gantrel/window/KvStatic.h"
+
+class DialogDELErg : public KvDialog {
+public:
+    static constexpr int ErgebnisAktiv = 5039;
+
+    explicit DialogDELErg(unsigned int vorlage);
+    ~DialogDELErg() override;
+
+    long long OnCommand(int id, int code, HWND steuerelement) override;
+    void OnDestroy() override;
+    long long OnInitDialog(LPARAM lParam) override;
+
+    KvStringW Name1;
+    KvStringW Name2;
+    int Gesamt1 = 0;
+    int Gesamt2 = 0;
+    int Drittel[DelPartie::AnzahlDrittelwerte] = {}; // Reihenfolge wie in DelPartie
+    bool Normal = false;
+    bool Overtime = false;
+    bool Penalty = false;
+    bool Fertig = false;
+    bool Aktiv = false;
+    HBITMAP Bild1 = nullptr; // gehören dem Aufrufer
+    HBITMAP Bild2 = nullptr;
+
+private:
+    // Die Drittelfelder sind die ersten sechs, Overtime und Penalty die letzten vier.
+    static constexpr int AnzahlDrittelFelder = 6;
+
+    void LiesDrittel();
+    void BildeSumme();
+    void ZeigeSumme();
+    void SetzeMarken(bool normal, bool overtime, bool penalty, bool fertig, bool aktiv);
+    // "+"/"-" an Overtime oder Penalty: höchstens eine Seite eines Paars ist 1.
+    void Zusatz(int wert, bool plus);
+    void Beende(int ergebnis, bool aktiv);
+
+    KvEdit m_Felder[DelPartie::AnzahlDrittelwerte];
+    KvStatic m_Name1;
+    KvStatic m_Name2;
+    KvStatic m_Gesamt;
+    KvStatic m_Bild1;
+    KvStatic m_Bild2;
+    KvButton m_Overtime;
+    KvButton m_Penalty;
+};

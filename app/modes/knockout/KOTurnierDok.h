@@ -1,0 +1,199 @@
+// KOTurnierDok: das Dokument eines K.-o.-Baums, einfach (Modus 4, mit Spiel um Platz 3) oder doppelt
+// (Modus 5, mit Verliererrunde), auch als K.-o.-Phase einer Gruppenrunde oder der Ligaphase. Es besitzt die
+// Teilnehmer und die Spiele; jedes Spiel weiß, wohin sein Sieger und sein Verlierer gehen (Spielindex und
+// Seite 1 = A, 2 = B). Die Kästchen, in denen die Baumansicht Teilnehmer und Spiele zeichnet und trifft,
+// stehen in den Records und in der Datei.
+//
+// Anlegen (ErstelleNeu) baut den Baum samt Verweisen und Lage; Starte, TrageErgebnisEin und die Freilose
+// führen die Teilnehmer durch den Baum (KOTurnierDokSpiel.cpp); die Datei ".ko" (auch ".gko", ".cko")
+// schreibt und liest KOTurnierDokDatei.cpp. Anlegen und Lesen bauen ein neues Ganzes und übernehmen es nur,
+// wenn alles gelang.
+#pragma once
+
+#include "app/shell/Trefferliste.h"
+#include "app/shell/TurnierDokument.h"
+
+#include "gantrel/base/KvArray.h"
+#include "gantrel/base/KvStringW.h"
+
+#include <objidl.h>
+#include <gdiplus.h>
+
+#include <ctime>
+#include <memory>
+
+struct KOTeilnehmer {
+    KvStringW Name;                // "FREILOS" ist ein Freilos
+    int Platzierung = 1;
+    KvStringW ImageListName;
+    int IndexIcon = -1;
+    Gdiplus::RectF Box;
+};
+
+struct KOPartie {
+    int Nummer = 0;                // doppelt: der eigene Index
+    int TeilnehmerA = -1;          // Index in die Teilnehmer, -1 noch offen
+    int TeilnehmerB = -1;
+    int ToreA = -1;                // -1 kein Ergebnis
+    int ToreB = -1;
+    int SeitenwertA = 0;           // wandern beim Seitentausch mit
+    int SeitenwertB = 0;
+    int SiegerSeite = 0;           // 0 offen, 1 A, 2 B
+    int SiegerNach = -1;           // Spiel und Seite des Siegers
+    int SiegerSeiteNach = -1;
+    int VerliererNach = -1;        // Spiel und Seite des Verlierers
+    int VerliererSeiteNach = -1;
+    Gdiplus::RectF Box;
+    bool Finale = false;
+    bool SpielUmPlatz3 = false;
+    bool Fertig = false;
+    bool Laeuft = false;
+    bool DatumGesetzt = false;
+    tm Anstoss{};
+    bool Flag1 = false;
+    bool Flag2 = false;
+    Gdiplus::RectF Rechteck[4];
+    KvArray<Trefferliste> Treffer{20};
+};
+
+class KOTurnierDok : public TurnierDokument {
+public:
+    static constexpr int MaxTeilnehmer = 128;
+    static constexpr const wchar_t* Freilos = L"FREILOS";
+    static constexpr float PartieBreite = 307;
+    static constexpr float PartieHoehe = 80;
+    static const TurnierDateiTyp DateiTyp;
+
+    explicit KOTurnierDok(TurnierUmgebung* umgebung = nullptr);
+    ~KOTurnierDok() override;
+
+    // ---- KvDokument
+    // Baut einen neuen Baum aus den Einstellungen der Umgebung; ohne Umgebung false.
+    int OnNeuesDokument() override;
+    int OnOpenDokument(const wchar_t* pfad) override;
+    // Fragt bei Änderungen, ob gespeichert werden soll, und schließt die Datei; immer 1.
+    int OnCloseDokument() override;
+    int OnSpeichernDokument(const wchar_t* pfad) override;
+
+    // Der Baum aus den Einstellungen (Modus, Tabellentyp, Feldgröße, Titel). Modus 5 fragt, ob der Sieger
+    // der Verliererrunde das Endspiel zweimal gewinnen muss. Nur Modus 4 und 5 und die Feldgrößen 4, 8, 16,
+    // 32, 64, 128; sonst false, das Dokument bleibt, wie es war.
+    bool ErstelleNeu(const ModusEinstellungen& e);
+    // Teilnehmer, Spiele und Zahlen weg; Titel, Pfad und die Marke "K.-o.-Phase" bleiben.
+    void Leeren();
+
+    // ---- Baum
+    int GetModus() const { return m_D.Modus; }
+    bool IstDoppelKO() const { return m_D.Modus == 5; }
+    int GetTabellenTyp() const { return m_D.TabellenTyp; }
+    int GetAnzahlTeilnehmer() const { return m_D.Anzahl; }
+    int GetAnzahlPartien() const { return m_D.AnzahlPartien; }
+    int GetZeichenBreite() const { return m_D.ZeichenBreite; }
+    int GetZeichenHoehe() const { return m_D.ZeichenHoehe; }
+    bool GetFinaleZweimal() const { return m_D.FinaleZweimal; }
+    bool IstGestartet() const { return m_D.Gestartet; }
+    bool IstKOPhase() const { return m_D.KOPhase; }
+    void SetKOPhase(bool phase) { m_D.KOPhase = phase; }
+    const KvStringW& GetTitel() const { return m_D.Titel; }
+    void SetTitel(const KvStringW& titel) { m_D.Titel = titel; }
+
+    // Spiel i, null außerhalb.
+    KOPartie* GetPartie(int i);
+    KOTeilnehmer* GetTeilnehmer(int i);
+    // Der Name von Teilnehmer i; leer außerhalb.
+    KvStringW GetTeilnehmerName(int i) const;
+    // Setzt den Namen von Teilnehmer i und markiert das Dokument geändert; false außerhalb.
+    bool SetTeilnehmerName(int i, const KvStringW& name);
+    // Erstes Spiel, dessen beide Teilnehmer diese Namen tragen, gleich in welcher Folge; verglichen ohne
+    // Leerzeichen. Null, wenn keines passt.
+    KOPartie* FindePartie(const KvStringW& name1, const KvStringW& name2);
+    // Index eines Spiels dieses Dokuments, -1 für ein fremdes.
+    int IndexVon(const KOPartie* p) const;
+
+    // ---- Spielen (KOTurnierDokSpiel.cpp)
+    // Ausgang einer Ergebniseingabe.
+    enum Eingabe { Eingetragen, KeinSieger, Abgelehnt };
+
+    // Start: alle Teilnehmer benannt, höchstens halb so viele Freilose; dann setzt der Freilospass die
+    // Gegner der Freilose und der Baum gilt als gestartet. Sonst eine Meldung und false.
+    bool Starte();
+    // Ein Teilnehmer ist ein Freilos, wenn sein Name groß geschrieben "FREILOS" ist.
+    bool IstFreilos(int teilnehmer) const;
+    // Setzt die Gegner aller Freilose in ihre nächsten Spiele; setzt "gestartet".
+    void SetzeFreilose();
+    // Ob Spiel m ein Ergebnis bekommen kann: beide Teilnehmer gesetzt, Baum gestartet, und ist es schon
+    // fertig, dann ist keines seiner Folgespiele fertig.
+    bool KannErgebnisEintragen(int m) const;
+    // Vor dem Ändern eines fertigen Ergebnisses: beide Teilnehmer gelten wieder als Platz 1.
+    void OeffneErgebnis(int m);
+    // Ein Endergebnis: speichert es, führt Sieger und Verlierer weiter, rechnet die Plätze neu und setzt
+    // neue Freilose. Gleichstand: Meldung "Kein Gewinner", nichts ändert sich.
+    Eingabe TrageErgebnisEin(int m, int toreA, int toreB);
+    // Ein Zwischenstand eines noch nicht fertigen Spiels.
+    bool SetzeLaufend(int m, int toreA, int toreB);
+    // "Offen": das Spiel läuft nicht mehr; sonst bleibt alles.
+    void BeendeLaufend(int m);
+    // Tauscht die Seiten von Spiel m samt Toren und Seitenwerten; die Verweise bleiben.
+    bool TauscheSeiten(int m);
+    // Die Plätze aller Teilnehmer aus den fertigen Spielen.
+    void BerechnePlatzierungen();
+    // Die Rangliste neu: die Teilnehmer nach Platz geordnet.
+    void ErstelleRangliste();
+    const KOTeilnehmer* GetRangliste() const { return m_Rangliste.get(); }
+    // Der Platz, den der Verlierer von Spiel m bekommt (weder Finale noch Spiel um Platz 3); 0, wenn das
+    // Spiel keinen Platz vergibt (Siegerrunde im Doppel-K.-o.).
+    int PlatzDesVerlierers(int m) const;
+    // Die Seite (1 oder 2), die Spiel m gewonnen hat; 0, solange es nicht entschieden ist.
+    int Sieger(const KOPartie& p) const;
+
+private:
+    struct Daten {
+        KvStringW Titel;
+        bool Gestartet = false;
+        bool FinaleZweimal = false;
+        bool KOPhase = false;
+        int Modus = 0;
+        int TabellenTyp = 0;
+        int Anzahl = 0;
+        int AnzahlPartien = 0;
+        int ZeichenBreite = 0;
+        int ZeichenHoehe = 0;
+        std::unique_ptr<KOTeilnehmer[]> Tln;
+        std::unique_ptr<KOPartie[]> Partien;
+
+        bool LegeAn(int n, int m);
+    };
+
+    // Eine Runde der Verliererrunde im Doppel-K.-o.: ihre Spiele liegen ab Erster hintereinander.
+    enum RundenArt { ErsteRunde, Einstieg, Paarung };
+    struct Runde {
+        int Erster;
+        int Anzahl;
+        RundenArt Art;
+        int SiegerRunde;    // die Runde der Siegerrunde, deren Verlierer hier einsteigen
+    };
+    static constexpr int MaxRunden = 16;
+    // Die Runden der Verliererrunde für n Teilnehmer, in Spielfolge; Ergebnis ihre Zahl.
+    static int VerliererRunden(int n, Runde runden[MaxRunden]);
+    // Erstes Spiel der Runde r im einfachen Baum und in der Siegerrunde.
+    static int RundenAnfang(int n, int r) { return n - (n >> r); }
+
+    // Baumbau (KOTurnierDok.cpp)
+    static void BaueEinfach(Daten& d);
+    static void BaueDoppelt(Daten& d);
+    void UebernehmeNeu(Daten& neu);
+    void MeldeKeinSpeicher();
+
+    // Spielen (KOTurnierDokSpiel.cpp)
+    void Setze(int ziel, int seite, int teilnehmer);
+    void SetzeZweitesFinale(const KOPartie& finale);
+    bool IstFolgespielFertig(int m) const;
+    int ZweitesFinale() const { return m_D.FinaleZweimal ? 2 * m_D.Anzahl - 2 : -1; }
+
+    // Datei (KOTurnierDokDatei.cpp)
+    bool SchreibeKO(KvDateiStream& archiv) const;
+    static DateiLeser::Ergebnis LeseKO(DateiLeser& leser, Daten& d);
+
+    Daten m_D;
+    std::unique_ptr<KOTeilnehmer[]> m_Rangliste;
+};

@@ -1,0 +1,160 @@
+// Die Datei von "xWeiter / xRaus": Endung "kvt", Kennung "XWeiter", dann "Version 1.0.0.0". Eine Datei ohne
+// Kennung (sie beginnt gleich mit der Version) wird ebenso gelesen; eine andere Version wird abgelehnt, statt
+// eine leere Runde zu öffnen, die beim nächsten Speichern die Datei überschriebe.
+//
+// Die Abschnitte tragen außer den Mitgliederzahlen der Gruppen keine eigenen Längen; der Leser prüft darum
+// erst, ob die Zahlen im Kopf einen der vier Pläne ergeben und die Gruppen die des Plans sind, dann jeden
+// Teamverweis. Gelesen wird in ein frisches Objekt: eine beschädigte Datei ändert nichts.
+#include "app/modes/knockout/xWeiterDoc.h"
+
+#include "app/shell/Teilnehmer.h"
+
+#include "gantrel/base/KvDateiStream.h"
+
+#include <new>
+#include <utility>
+
+using teilnehmername::GleicherName;
+
+namespace {
+
+const wchar_t* const Version = L"Version 1.0.0.0";
+constexpr size_t MinTeam = 2 + 3 * 4 + 2 + 2 + 16;
+constexpr size_t MinMitglied = 4;
+
+// Eine alte Runde hieß ".xwt"; gespeichert wird sie als ".kvt".
+KvStringW MitKvtEndung(const wchar_t* pfad) {
+    KvStringW p(pfad);
+    const size_t punkt = p.FindLast(L'.');
+    if (punkt != KvStringW::npos && p.Find(L".xwt", punkt) == punkt) {
+        p.Delete(punkt, 4);
+        p.Insert(punkt, L".kvt");
+    }
+    return p;
+}
+
+// Ein Team der Liste; -1 (leer) nur, wo erlaubt.
+void LeseTeam(DateiLeser& l, int& team, int anzahl, bool leerErlaubt) {
+    if (l.LeseIndex(team, anzahl) && team < 0 && !leerErlaubt) l.SetFehler();
+}
+
+} // namespace
+
+int xWeiterDoc::OnSpeichernDokument(const wchar_t* pfad) {
+    const KvStringW ziel = MitKvtEndung(pfad ? pfad : GetDateiPfad());
+    const KvStringW titel(m_D.Titel);
+    return SpeichereTurnier(ziel, DateiTyp, titel, [this](KvDateiStream& a) { return SchreibeXWeiter(a); }) ? 1
+                                                                                                           : 0;
+}
+
+bool xWeiterDoc::SchreibeXWeiter(KvDateiStream& a) const {
+    const Daten& d = m_D;
+    if (!d.Teams || !d.Partien || !d.Gruppen) return false;
+    bool ok = SchreibeText(a, Kennung) && SchreibeText(a, Version);
+    a << d.AnzahlPartien << d.AnzahlGruppen << d.AnzahlTeams << d.AnzahlRahmen << d.ZweiSiege << d.Modus
+      << d.TabellenTyp;
+    ok = SchreibeText(a, d.Einheit) && SchreibeText(a, d.Einheit2) && SchreibeText(a, d.Titel) && ok;
+    for (int i = 0; i < d.AnzahlTeams; ++i) {
+        const XWeiterTeilnehmer& t = d.Teams[i];
+        a << t.Raus << t.Weiter << t.Siege << t.IndexIcon << t.Niederlagen;
+        ok = SchreibeText(a, t.ImageListName) && SchreibeText(a, t.Name) && ok;
+        a << d.TeamBoxen[i];
+    }
+    for (int g = 0; g < d.AnzahlGruppen; ++g) {
+        const XWeiterGruppe& gr = d.Gruppen[g];
+        a << gr.LetztePartie << gr.Siege << static_cast<long long>(gr.Mitglieder.GetAnzahlElemente());
+        for (long long k = 0; k < gr.Mitglieder.GetAnzahlElemente(); ++k)
+            a << gr.Mitglieder[k];
+        a << gr.AnzahlTeams;
+        ok = SchreibeText(a, gr.Name) && ok;
+        a << gr.ErstePartie << gr.Niederlagen;
+    }
+    for (int i = 0; i < d.AnzahlTeams / 2; ++i)
+        a << d.RausBoxen[i] << d.WeiterBoxen[i] << d.Weiter[i] << d.Raus[i];
+    for (int i = 0; i < d.AnzahlRahmen; ++i)
+        a << d.Rahmen[i];
+    for (int i = 0; i < d.AnzahlPartien; ++i) {
+        const XWeiterPartie& p = d.Partien[i];
+        const tm& z = p.Anstoss;
+        a << p.Fertig << p.AnstossBekannt << p.BoxA << p.BoxB << p.ErgebnisBox << z.tm_mday << z.tm_mon
+          << z.tm_year << z.tm_hour << z.tm_min << p.TeamA << p.ToreA << p.ReserviertA << p.TeamB << p.ToreB
+          << p.ReserviertB;
+    }
+    return ok;
+}
+
+int xWeiterDoc::OnOpenDokument(const wchar_t* pfad) {
+    if (!OeffneTurnierDatei(pfad)) return 0;
+    Daten neu;
+    DateiLeser leser(GetDatei());
+    if (!BeendeOeffnen(pfad, LeseXWeiter(leser, neu))) return 0;
+    std::swap(m_D, neu);
+    SetSpeichernAls(false);
+    SetAenderungsStatus(0);
+    return 1;
+}
+
+DateiLeser::Ergebnis xWeiterDoc::LeseXWeiter(DateiLeser& l, Daten& d) {
+    const wchar_t* const anfang[] = {Kennung, Version};
+    int v = l.LeseVersion(anfang, 2);
+    if (v == 0) v = l.LeseVersion(&Version, 1) == 0 ? 1 : -1;
+    if (!l.Ok()) return DateiLeser::Beschaedigt;
+    if (v < 0) return DateiLeser::FalscheVersion;
+
+    l >> d.AnzahlPartien >> d.AnzahlGruppen >> d.AnzahlTeams >> d.AnzahlRahmen >> d.ZweiSiege >> d.Modus >>
+        d.TabellenTyp >> d.Einheit >> d.Einheit2 >> d.Titel;
+    const int n = d.AnzahlTeams;
+    if (!l.Ok() || !IstPlan(n, d.AnzahlGruppen, d.AnzahlPartien, d.AnzahlRahmen) ||
+        d.ZweiSiege != (d.AnzahlGruppen == 4) || !l.PruefeAnzahl(n, 0, 32, MinTeam))
+        return DateiLeser::Beschaedigt;
+    if (!d.LegeAn()) return DateiLeser::KeinSpeicher;
+    // Die Gruppen des Plans, gegen die die gelesenen geprüft werden.
+    Daten plan;
+    plan.AnzahlTeams = n;
+    plan.AnzahlGruppen = d.AnzahlGruppen;
+    plan.ZweiSiege = d.ZweiSiege;
+    plan.Gruppen.reset(new (std::nothrow) XWeiterGruppe[d.AnzahlGruppen]);
+    if (!plan.Gruppen) return DateiLeser::KeinSpeicher;
+    FuelleGruppen(plan);
+
+    for (int i = 0; i < n && l.Ok(); ++i) {
+        XWeiterTeilnehmer& t = d.Teams[i];
+        l >> t.Raus >> t.Weiter >> t.Siege >> t.IndexIcon >> t.Niederlagen >> t.ImageListName >> t.Name >>
+            d.TeamBoxen[i];
+    }
+    for (int g = 0; g < d.AnzahlGruppen && l.Ok(); ++g) {
+        XWeiterGruppe& gr = d.Gruppen[g];
+        long long mitglieder = 0;
+        l >> gr.LetztePartie >> gr.Siege;
+        l.LeseAnzahl(mitglieder, n, MinMitglied);
+        for (long long k = 0; k < mitglieder && l.Ok(); ++k) {
+            int t = -1;
+            LeseTeam(l, t, n, false);
+            if (l.Ok() && gr.Mitglieder.AddElement(t) < 0) return DateiLeser::KeinSpeicher;
+        }
+        l >> gr.AnzahlTeams >> gr.Name >> gr.ErstePartie >> gr.Niederlagen;
+        const XWeiterGruppe& soll = plan.Gruppen[g];
+        if (l.Ok() && (!GleicherName(gr.Name, soll.Name) || gr.Siege != soll.Siege ||
+                       gr.Niederlagen != soll.Niederlagen || gr.AnzahlTeams != soll.AnzahlTeams ||
+                       gr.ErstePartie != soll.ErstePartie || gr.LetztePartie != soll.LetztePartie))
+            l.SetFehler();
+    }
+    for (int i = 0; i < n / 2 && l.Ok(); ++i) {
+        l >> d.RausBoxen[i] >> d.WeiterBoxen[i];
+        LeseTeam(l, d.Weiter[i], n, true);
+        LeseTeam(l, d.Raus[i], n, true);
+    }
+    for (int i = 0; i < d.AnzahlRahmen; ++i)
+        l >> d.Rahmen[i];
+    for (int i = 0; i < d.AnzahlPartien && l.Ok(); ++i) {
+        XWeiterPartie& p = d.Partien[i];
+        tm& z = p.Anstoss;
+        l >> p.Fertig >> p.AnstossBekannt >> p.BoxA >> p.BoxB >> p.ErgebnisBox >> z.tm_mday >> z.tm_mon >>
+            z.tm_year >> z.tm_hour >> z.tm_min;
+        LeseTeam(l, p.TeamA, n, true);
+        l >> p.ToreA >> p.ReserviertA;
+        LeseTeam(l, p.TeamB, n, true);
+        l >> p.ToreB >> p.ReserviertB;
+    }
+    return l.Ok() && l.Rest() == 0 ? DateiLeser::Gelesen : DateiLeser::Beschaedigt;
+}

@@ -1,0 +1,219 @@
+#include "app/modes/roundrobin/JgJTurnierDok.h"
+
+#include "app/modes/roundrobin/Kreisplan.h"
+
+#include <new>
+#include <utility>
+
+const TurnierDateiTyp JgJTurnierDok::DateiTyp = {L"Jeder gegen Jeden", L"*.jgj", L"jgj"};
+
+namespace {
+
+// Namen für Plansuche und Importe: ohne jedes Leerzeichen.
+using teilnehmername::GleicherName;
+using teilnehmername::OhneLeerzeichen;
+
+} // namespace
+
+// ---------------------------------------------------------------- Daten
+
+bool JgJTurnierDok::Daten::LegeAn(int n, int m) {
+    Tln.reset(new (std::nothrow) Teilnehmer[n]);
+    Reihen.reset(new (std::nothrow) Tabellenreihe[n]);
+    Partien.reset(m > 0 ? new (std::nothrow) Partie[m] : nullptr);
+    if (!Tln || !Reihen || (m > 0 && !Partien)) return false;
+    for (int i = 0; i < n; ++i) {
+        Reihen[i].Tln = &Tln[i];
+        Reihen[i].Platz = i + 1;
+    }
+    return true;
+}
+
+int JgJTurnierDok::Daten::IndexVon(const Teilnehmer* t) const {
+    if (!t || !Tln || t < Tln.get() || t >= Tln.get() + AnzahlTeilnehmer) return -1;
+    return static_cast<int>(t - Tln.get());
+}
+
+// ---------------------------------------------------------------- Lebenslauf
+
+JgJTurnierDok::JgJTurnierDok(TurnierUmgebung* umgebung) : TurnierDokument(umgebung) {}
+
+JgJTurnierDok::~JgJTurnierDok() {
+    Zuruecksetzen();
+}
+
+void JgJTurnierDok::Zuruecksetzen() {
+    Daten leer = Bleibendes();
+    Uebernehme(leer);
+    SetSpeichernAls(false);
+    m_ImportAktiv = false;
+    SchliesseDatei();
+}
+
+JgJTurnierDok::Daten JgJTurnierDok::Bleibendes() const {
+    Daten d;
+    d.Titel = m_D.Titel;
+    d.Halbzeit = m_D.Halbzeit;
+    d.Spielzeit = m_D.Spielzeit;
+    d.Einheit2 = m_D.Einheit2;
+    d.Legende = m_D.Legende;
+    return d;
+}
+
+bool JgJTurnierDok::LegePlanAn(Daten& d, const ModusEinstellungen& e, int n) {
+    d.Titel = e.Titel;
+    d.Modus = e.Modus;
+    d.TabellenTyp = e.TabellenTyp;
+    d.TabellenOption = e.TabellenOption;
+    d.PunkteSieg = e.PunkteSieg;
+    d.PunkteUnentschieden = e.PunkteUnentschieden;
+    d.Einheit = e.Einheit;
+    d.AnzahlTeilnehmer = n;
+    d.AnzahlPartien = e.Modus == 3 ? n * (n - 1) : n * (n - 1) / 2;
+    d.OffenePartien = d.AnzahlPartien;
+    d.PartienProRunde = n / 2;
+    d.AnzahlRunden = d.AnzahlPartien / d.PartienProRunde;
+    d.AktuelleRunde = 0;
+    if (d.LegeAn(n, d.AnzahlPartien)) return true;
+    MeldeKeinSpeicher();
+    return false;
+}
+
+void JgJTurnierDok::UebernehmePlan(Daten& neu) {
+    Uebernehme(neu);
+    SetSpeichernAls(false);
+    m_ImportAktiv = false;
+    SetAenderungsStatus(1);
+}
+
+void JgJTurnierDok::Uebernehme(Daten& neu) {
+    // Erst tauschen, dann gibt neu den alten Stand frei: die Zeiger der Zeilen und Spiele bleiben gültig,
+    // denn die Felder selbst wandern nicht.
+    std::swap(m_D, neu);
+}
+
+bool JgJTurnierDok::PruefeTeilnehmerZahl(int n) {
+    if (n >= 2 && n <= MaxTeilnehmer) return true;
+    KvStringW text;
+    text.Format(L"Jeder gegen Jeden braucht 2 bis %d Teilnehmer, angegeben sind %d.", MaxTeilnehmer, n);
+    Melde(text, L"Teilnehmer", MB_OK | MB_ICONERROR);
+    return false;
+}
+
+int JgJTurnierDok::OnNeuesDokument() {
+    TurnierUmgebung* u = GetUmgebung();
+    if (!u) return 0;
+    const ModusEinstellungen& e = u->GetEinstellungen();
+    if (e.AnzahlTeilnehmer != 0) return ErstelleNeu(e) ? 1 : 0;
+    KvArray<KvStringW> namen;
+    if (!u->FrageTeilnehmerNamen(namen)) return 0;
+    return ErstelleNeu(e, &namen) ? 1 : 0;
+}
+
+bool JgJTurnierDok::ErstelleNeu(const ModusEinstellungen& e, const KvArray<KvStringW>* namen) {
+    if (e.Modus != 2 && e.Modus != 3) return false;
+    const int n = namen ? static_cast<int>(namen->GetAnzahlElemente()) : e.AnzahlTeilnehmer;
+    if (!PruefeTeilnehmerZahl(n)) return false;
+
+    Daten neu = Bleibendes();
+    neu.Halbzeit = e.Halbzeit;
+    neu.Spielzeit = e.Spielzeit;
+    if (!LegePlanAn(neu, e, n)) return false;
+    for (int i = 0; namen && i < n; ++i)
+        neu.Tln[i].Name = (*namen)[i];
+    if (!ErzeugeKreisplan(neu)) {
+        MeldeKeinSpeicher();
+        return false;
+    }
+    UebernehmePlan(neu);
+    return true;
+}
+
+// Kreismethode für die Hinrunde; die Rückrunde spiegelt sie mit getauschtem Heimrecht.
+bool JgJTurnierDok::ErzeugeKreisplan(Daten& d) {
+    const int einfach = d.AnzahlTeilnehmer * (d.AnzahlTeilnehmer - 1) / 2;
+    const KvArray<KreisPaar> paare = ::ErzeugeKreisplan(d.AnzahlTeilnehmer);
+    if (paare.GetAnzahlElemente() != einfach) return false;
+    for (int j = 0; j < einfach; ++j) {
+        Partie& p = d.Partien[j];
+        p.Heim = &d.Tln[paare[j].Heim];
+        p.Gast = &d.Tln[paare[j].Gast];
+        p.GruppenIndex = 0;
+        p.ZweiterIndex = 0;
+    }
+
+    if (d.Modus != 3) return true;
+    for (int i = 0; i < einfach; ++i) {
+        Partie& rueck = d.Partien[einfach + i];
+        rueck.Heim = d.Partien[i].Gast;
+        rueck.Gast = d.Partien[i].Heim;
+        rueck.GruppenIndex = 0;
+        rueck.ZweiterIndex = 0;
+    }
+    return true;
+}
+
+int JgJTurnierDok::OnCloseDokument() {
+    FrageSpeichernUndSchliesse(L"Änderungen wurde noch nicht gespeichert. Wollen Sie die Daten noch speichern ?");
+    return 1;
+}
+
+// ---------------------------------------------------------------- Zugriffe
+
+Partie* JgJTurnierDok::GetPartie(int i) {
+    if (!m_D.Partien || i < 0 || i >= m_D.AnzahlPartien) return nullptr;
+    return &m_D.Partien[i];
+}
+
+Teilnehmer* JgJTurnierDok::GetTeilnehmer(int i) {
+    if (!m_D.Tln || i < 0 || i >= m_D.AnzahlTeilnehmer) return nullptr;
+    return &m_D.Tln[i];
+}
+
+bool JgJTurnierDok::SetAktuelleRunde(int runde) {
+    if (runde < 0 || runde >= m_D.AnzahlRunden) return false;
+    m_D.AktuelleRunde = runde;
+    return true;
+}
+
+int JgJTurnierDok::FindePartie(int a, int b, const wchar_t* heim, const wchar_t* gast) const {
+    // a == b durchsucht ein Spiel: sonst fände ein Plan mit nur einem Spiel (zwei Teilnehmer) es nie.
+    if (!m_D.Partien || !heim || !gast || a < 0 || a >= m_D.AnzahlPartien || b >= m_D.AnzahlPartien || a > b)
+        return -1;
+    const KvStringW h = OhneLeerzeichen(heim);
+    const KvStringW g = OhneLeerzeichen(gast);
+    for (int i = a; i <= b; ++i) {
+        const Partie& p = m_D.Partien[i];
+        if (!p.Heim || !p.Gast) continue;
+        if (GleicherName(OhneLeerzeichen(p.Heim->Name), h) && GleicherName(OhneLeerzeichen(p.Gast->Name), g))
+            return i;
+    }
+    return -1;
+}
+
+int JgJTurnierDok::FindeIndexIn(const Daten& d, const KvStringW& name) {
+    return teilnehmername::Suche(d.Tln.get(), d.AnzahlTeilnehmer, name.getData() ? name.getData() : L"", true);
+}
+
+int JgJTurnierDok::FindeTeilnehmerIndex(KvStringW name) const {
+    return FindeIndexIn(m_D, name);
+}
+
+Teilnehmer* JgJTurnierDok::FindeTeilnehmer(KvStringW name) {
+    return GetTeilnehmer(FindeTeilnehmerIndex(name));
+}
+
+int JgJTurnierDok::GetTeilnehmerIndex(const wchar_t* name) const {
+    return teilnehmername::Suche(m_D.Tln.get(), m_D.AnzahlTeilnehmer, name, false);
+}
+
+void JgJTurnierDok::SetOpenligaGruppen(const KvArray<GroupData>& gruppen) {
+    m_OpenligaGruppen.DeleteAllElemente();
+    m_OpenligaGruppen.Copy(gruppen);
+}
+
+void JgJTurnierDok::SetOpenligaTeilnehmer(const KvArray<KvStringW>& teams) {
+    m_OpenligaTeilnehmer.DeleteAllElemente();
+    m_OpenligaTeilnehmer.Copy(teams);
+}
+

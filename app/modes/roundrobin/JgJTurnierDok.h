@@ -1,0 +1,256 @@
+// JgJTurnierDok: das Dokument von "Jeder gegen Jeden" (Modus 2) und "Jeder gegen Jeden Hin/Rückrunde"
+// (Modus 3). Es besitzt die Teilnehmer, die Tabellenzeilen und den Spielplan, Spieltag für Spieltag
+// abgelegt (Spiel i gehört zu Spieltag i / PartienProRunde; im Modus 3 ist Spiel i + AnzahlPartien / 2 das
+// Rückspiel von Spiel i). Tabellenzeilen und Spiele zeigen in das Teilnehmerfeld des Dokuments, Sortieren
+// tauscht nur die Teilnehmerzeiger der Zeilen.
+//
+// Den Plan baut OnNeuesDokument nach der Kreismethode (ErstelleNeu macht dasselbe ohne Assistent), die
+// Importe bauen ihn aus Textdateien. Jedes Anlegen und Lesen baut erst ein neues Ganzes und übernimmt es
+// nur, wenn alles gelang: ein Fehlschlag lässt das Dokument, wie es war.
+//
+// Die Dateien: Plan, Tabelle und Ergebnisse in ".jgj" (JgJTurnierDokDatei.cpp), die Namen der offenen
+// Ergebnisreiter in der Seitendatei ".fly". Tabelle und Platzierungsfolgen: JgJTurnierDokTabelle.cpp,
+// Importe: JgJTurnierDokImport.cpp.
+#pragma once
+
+#include "app/shell/OpenligaDaten.h"
+#include "app/shell/Partie.h"
+#include "app/shell/TabPtzLegende.h"
+#include "app/shell/Teilnehmer.h"
+#include "app/shell/Trefferliste.h"
+#include "app/shell/TurnierDokument.h"
+
+#include "gantrel/base/KvArray.h"
+#include "gantrel/base/KvStringW.h"
+
+#include <ctime>
+#include <memory>
+
+class JgJTurnierDok : public TurnierDokument {
+public:
+    static constexpr int MaxTeilnehmer = 40;
+    static constexpr int MaxNamensLaenge = 32; // Namen aus Importen und in der Seitendatei
+    static constexpr const wchar_t* PlanReiter = L"JgJ Runden";
+    static const TurnierDateiTyp DateiTyp;
+
+    explicit JgJTurnierDok(TurnierUmgebung* umgebung = nullptr);
+    ~JgJTurnierDok() override;
+
+    // ---- KvDokument
+    // Baut einen neuen Plan aus den Einstellungen der Umgebung; bei Teilnehmerzahl 0 fragt es die Namen ab.
+    int OnNeuesDokument() override;
+    int OnOpenDokument(const wchar_t* pfad) override;
+    // Fragt bei Änderungen, ob gespeichert werden soll, und schließt die Datei; immer 1.
+    int OnCloseDokument() override;
+    int OnSpeichernDokument(const wchar_t* pfad) override;
+
+    // Baut den Plan aus den Einstellungen; namen (falls gegeben) benennen die Teilnehmer und bestimmen ihre
+    // Zahl, sonst zählt e.AnzahlTeilnehmer und die Namen bleiben leer. Nur Modus 2 und 3, 2 bis 40
+    // Teilnehmer; sonst eine Meldung und false, das Dokument bleibt, wie es war.
+    bool ErstelleNeu(const ModusEinstellungen& e, const KvArray<KvStringW>* namen = nullptr);
+    // Plan, Teilnehmer und Einstellungen weg; Titel, Pfad, Halb- und Spielzeit, Einheit2, Legende und die
+    // OpenligaDB-Listen bleiben.
+    void Zuruecksetzen();
+
+    // ---- Plan und Teilnehmer
+    int GetAnzahlTeilnehmer() const { return m_D.AnzahlTeilnehmer; }
+    int GetAnzahlPartien() const { return m_D.AnzahlPartien; }
+    int GetAnzahlRunden() const { return m_D.AnzahlRunden; }
+    int GetPartienProRunde() const { return m_D.PartienProRunde; }
+    int GetOffenePartien() const { return m_D.OffenePartien; }
+    int GetModus() const { return m_D.Modus; }
+    int GetTabellenTyp() const { return m_D.TabellenTyp; }
+    int GetTabellenOption() const { return m_D.TabellenOption; }
+    // Die Platzierungsfolge (Dialog "Tabellenplatz Findung"); sortiert wird danach mit SortiereTabelle.
+    void SetTabellenOption(int option) { m_D.TabellenOption = option; }
+
+    // Spiel i, null außerhalb des Plans.
+    Partie* GetPartie(int i);
+    // Teilnehmer i, null außerhalb.
+    Teilnehmer* GetTeilnehmer(int i);
+    // Die Tabellenzeilen, AnzahlTeilnehmer Stück; null ohne Plan.
+    Tabellenreihe* GetTabelle() { return m_D.Reihen.get(); }
+
+    // Erstes Spiel a <= i <= b mit diesen Namen, Heim zuerst; verglichen ohne Leerzeichen, sonst genau.
+    // -1, wenn keines passt oder a, b nicht im Plan liegen oder b < a ist.
+    int FindePartie(int a, int b, const wchar_t* heim, const wchar_t* gast) const;
+    // Erster Teilnehmer dieses Namens, verglichen ohne Leerzeichen; -1 oder null, wenn keiner.
+    int FindeTeilnehmerIndex(KvStringW name) const;
+    Teilnehmer* FindeTeilnehmer(KvStringW name);
+    // Erster Teilnehmer dieses Namens, nur an den Enden von Leerzeichen befreit; -1, wenn keiner.
+    int GetTeilnehmerIndex(const wchar_t* name) const;
+
+    // ---- Einstellungen des Turniers
+    const KvStringW& GetTitel() const { return m_D.Titel; }
+    void SetTitel(const KvStringW& titel) { m_D.Titel = titel; }
+    const KvStringW& GetEinheit() const { return m_D.Einheit; }
+    void SetEinheit(const KvStringW& einheit) { m_D.Einheit = einheit; }
+    const KvStringW& GetEinheit2() const { return m_D.Einheit2; }
+    void SetEinheit2(const KvStringW& einheit) { m_D.Einheit2 = einheit; }
+    int GetPunkteSieg() const { return m_D.PunkteSieg; }
+    int GetPunkteUnentschieden() const { return m_D.PunkteUnentschieden; }
+    // Neue Punkte gelten für die Tabelle erst nach BerechnePunkteNeu.
+    void SetPunkte(int sieg, int unentschieden) {
+        m_D.PunkteSieg = sieg;
+        m_D.PunkteUnentschieden = unentschieden;
+    }
+    int GetHalbzeit() const { return m_D.Halbzeit; }
+    int GetSpielzeit() const { return m_D.Spielzeit; }
+    void SetSpielzeiten(int halbzeit, int spielzeit) {
+        m_D.Halbzeit = halbzeit;
+        m_D.Spielzeit = spielzeit;
+    }
+    int GetAktuelleRunde() const { return m_D.AktuelleRunde; }
+    // Nur Spieltage des Plans; false und keine Änderung sonst.
+    bool SetAktuelleRunde(int runde);
+    int GetAnsichtBreite() const { return m_D.AnsichtBreite; }
+    int GetAnsichtHoehe() const { return m_D.AnsichtHoehe; }
+    void SetAnsichtGroesse(int breite, int hoehe) {
+        m_D.AnsichtBreite = breite;
+        m_D.AnsichtHoehe = hoehe;
+    }
+    KvArray<TabPtzLegende>& GetLegende() { return m_D.Legende; }
+
+    // ---- OpenligaDB
+    const KvStringW& GetLigaPfad() const { return m_D.LigaPfad; }
+    void SetLigaPfad(const KvStringW& pfad) { m_D.LigaPfad = pfad; }
+    bool GetImportAktiv() const { return m_ImportAktiv; }
+    void SetImportAktiv(bool aktiv) { m_ImportAktiv = aktiv; }
+    int GetSyncRundenLimit() const { return m_SyncRundenLimit; }
+    void SetSyncRundenLimit(int limit) { m_SyncRundenLimit = limit; }
+    void SetOpenligaGruppen(const KvArray<GroupData>& gruppen);
+    void SetOpenligaTeilnehmer(const KvArray<KvStringW>& teams);
+    const KvArray<GroupData>& GetOpenligaGruppen() const { return m_OpenligaGruppen; }
+    const KvArray<KvStringW>& GetOpenligaTeilnehmer() const { return m_OpenligaTeilnehmer; }
+    KvArray<KvStringW>& GetFehlendeTeams() { return m_FehlendeTeams; }
+    KvArray<tm>& GetAenderungsdaten() { return m_Aenderungsdaten; }
+
+    // ---- Plan, Prüfungen und Live-Abgleich mit OpenligaDB (JgJTurnierDokOpenliga.cpp)
+    // Baut den Plan aus OpenligaGruppen und OpenligaTeilnehmer (vorher setzen) mit den Einstellungen der
+    // Umgebung und holt jeden Spieltag; fertige Spiele zählen gleich. false (mit Meldung), wenn die Zahl
+    // der Spieltage nicht zur Teilnehmerzahl passt.
+    bool ErstelleVonOpenliga(const KvStringW& titel, const KvStringW& ligaPfad);
+    // true, wenn jedes Team der Liga ein Teilnehmer ist; sonst stehen die übrigen in FehlendeTeams und
+    // fehlend (falls gegeben) sagt, wie vielen Teilnehmern ein Team fehlt.
+    bool PruefeOpenligaTeams(const KvStringW& ligaPfad, unsigned* fehlend = nullptr);
+    // Übernimmt die Anstoßzeiten offener Spiele aus den ersten SyncRundenLimit - 1 Spieltagen mit offenen
+    // Spielen; ohne Ligapfad fragt es erst nach der Liga.
+    void PruefeZeiten();
+    // Ein Abgleich aller fälligen Spieltage (ein Spiel heute oder ein früheres ungespieltes); false, wenn
+    // ein Abruf scheiterte.
+    bool SynchronisiereOpenliga();
+    bool SynchronisiereOpenliga(const SYSTEMTIME& jetzt);
+    // Die Spielindizes von Spieltag r nach Anstoß geordnet; ein ungültiger Spieltag lässt folge, wie sie war.
+    void SortiereRundeNachZeit(int r, KvArray<int>& folge) const;
+
+    // Setzt Spiele, die seit höchstens 300 Minuten laufen (auch seit gestern), auf "läuft", solange sie
+    // nicht fertig sind; true, wenn heute überhaupt ein Spiel ist. index (falls gegeben) bekommt das erste
+    // laufende, unfertige Spiel oder -1.
+    bool PruefeLaufendePartien(int* index = nullptr);
+    bool PruefeLaufendePartien(const SYSTEMTIME& jetzt, int* index);
+
+    // Der Befehl "Import von OpenligaDB" ohne das Zeichnen: fragt nach dem letzten Ligapfad oder der Liga,
+    // prüft die Teams, gleicht ab und schaltet den Abgleich ein. laufend bekommt das erste laufende Spiel
+    // (oder -1); dessen Spieltag wird der aktuelle. false: der Abgleich bleibt aus.
+    bool StarteOpenligaSync(const SYSTEMTIME& jetzt, int* laufend = nullptr);
+    void BeendeOpenligaSync();
+    // Ein Takt des Zeitgebers (alle 30 Sekunden, solange ImportAktiv): laufende Spiele, ein Abgleich, jeden
+    // fünften Takt die Anstoßzeiten. Scheitert der Abgleich, ist er aus und das Ergebnis false.
+    bool OpenligaSyncTakt(const SYSTEMTIME& jetzt);
+
+    // ---- Tabelle (JgJTurnierDokTabelle.cpp)
+    // Zählt ein Ergebnis in die Zähler beider Teilnehmer und zählt die offenen Spiele herunter. Den
+    // Spielrecord selbst setzt der Aufrufer.
+    void TrageErgebnisEin(Partie* partie, int toreHeim, int toreGast);
+    // Nur die Zähler; gelesen werden allein Heim und Gast des Spiels (Teiltabellen reichen Kopien).
+    void ZaehleErgebnis(Partie* partie, int toreHeim, int toreGast);
+    // Nimmt das gespeicherte Ergebnis genau wieder heraus, löscht "fertig" und "läuft".
+    void NimmErgebnisZurueck(Partie* partie);
+    void BerechnePunkteNeu();
+    // Sortiert und nummeriert reihen (AnzahlTeilnehmer Zeilen; null: die eigene Tabelle) nach der
+    // Platzierungsfolge und markiert das Dokument geändert.
+    void SortiereTabelle(Tabellenreihe* reihen);
+    void ErstelleTrefferliste(KvArray<TlnTore>& liste) const;
+
+    // ---- Importe (JgJTurnierDokImport.cpp)
+    // Ein ganzer Plan aus einer CSV-Datei; Titel und Einstellungen aus der Umgebung.
+    bool ErstelleAusCsv(const wchar_t* pfad);
+    bool ImportiereErgebnisse(const wchar_t* pfad);
+    bool ImportiereSpieltage(const wchar_t* pfad);
+
+    // ---- Seitendatei ".fly": die Namen der offenen Ergebnisreiter (JgJTurnierDokDatei.cpp)
+    // Der Pfad der Seitendatei zur Turnierdatei: die Endung ersetzt durch ".fly".
+    static KvStringW SeitenDateiPfad(const wchar_t* turnierPfad);
+    // Schreibt die Reiternamen (ohne "JgJ Runden" und Namen über 32 Zeichen); nichts, solange die
+    // Turnierdatei keinen Namen hat.
+    bool SchreibeSeitenDatei(const KvArray<KvStringW>& reiterNamen) const;
+    // Die Teilnehmer, deren Namen in der Seitendatei stehen, in deren Reihenfolge; fehlt die Datei oder ist
+    // sie unbrauchbar, bleibt die Liste leer.
+    void LeseSeitenDatei(KvArray<Teilnehmer*>& teilnehmer);
+
+private:
+    // Alles, was in der Datei steht: das Dokument liest und baut in ein frisches Objekt und übernimmt es
+    // im Ganzen.
+    struct Daten {
+        int TabellenOption = 0;
+        int AnzahlTeilnehmer = 0;
+        int Modus = 0;
+        int PunkteSieg = 0;
+        int PunkteUnentschieden = 0;
+        int TabellenTyp = 0;
+        int OffenePartien = 0;
+        int AnzahlPartien = 0;
+        int AnzahlRunden = 0;
+        int PartienProRunde = 0;
+        int AktuelleRunde = 0;
+        long Reserviert1 = 0;
+        long AnsichtBreite = 0;
+        long Reserviert2 = 0;
+        long AnsichtHoehe = 0;
+        bool ReserviertFlag = false;
+        long Reserviert3 = 0;
+        KvStringW Einheit{L"X"};
+        KvStringW Einheit2{L"Y"};
+        KvStringW Titel;
+        KvStringW LigaPfad;
+        int Halbzeit = 45;
+        int Spielzeit = 90;
+        std::unique_ptr<Teilnehmer[]> Tln;
+        std::unique_ptr<Tabellenreihe[]> Reihen;
+        std::unique_ptr<Partie[]> Partien;
+        KvArray<TabPtzLegende> Legende;
+
+        // Legt n Teilnehmer, n Zeilen (Zeile i auf Teilnehmer i, Platz i + 1) und m Spiele an.
+        bool LegeAn(int n, int m);
+        // Index des Teilnehmers im eigenen Feld, -1 für null oder einen fremden Record.
+        int IndexVon(const Teilnehmer* t) const;
+    };
+
+    void Uebernehme(Daten& neu);
+    // Was ein neuer Plan vom alten Stand behält: Titel, Halb- und Spielzeit, Einheit2, Legende.
+    Daten Bleibendes() const;
+    // Einstellungen, Zahlen und Felder eines neuen Plans für n Teilnehmer; meldet fehlenden Speicher.
+    bool LegePlanAn(Daten& d, const ModusEinstellungen& e, int n);
+    // Ein neu gebauter Plan ersetzt den alten und gilt als geändert.
+    void UebernehmePlan(Daten& neu);
+    static int FindeIndexIn(const Daten& d, const KvStringW& name);
+    // Kreismethode: füllt d.Partien für d.AnzahlTeilnehmer und d.Modus; false, wenn der Speicher fehlte.
+    static bool ErzeugeKreisplan(Daten& d);
+    bool PruefeTeilnehmerZahl(int n);
+    // OpenligaDB (JgJTurnierDokOpenliga.cpp)
+    bool WaehleLigaFuerZeiten();
+    bool HatFaelligesSpiel(int runde, const SYSTEMTIME& jetzt) const;
+
+    // Datei (JgJTurnierDokDatei.cpp)
+    bool SchreibeJgJ(KvDateiStream& archiv) const;
+    static DateiLeser::Ergebnis LeseJgJ(DateiLeser& leser, Daten& d);
+
+    Daten m_D;
+    KvArray<GroupData> m_OpenligaGruppen;
+    KvArray<KvStringW> m_OpenligaTeilnehmer;
+    KvArray<KvStringW> m_FehlendeTeams;
+    KvArray<tm> m_Aenderungsdaten;
+    int m_SyncRundenLimit = 5;
+    int m_SyncTakte = 0;
+    bool m_ImportAktiv = false;
+};

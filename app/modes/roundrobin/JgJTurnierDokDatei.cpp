@@ -1,0 +1,214 @@
+// Die Datei ".jgj" von Jeder gegen Jeden und die Seitendatei ".fly".
+//
+// Geschrieben wird immer die neueste Version, gelesen werden die vier bekannten; Felder, die eine ältere
+// Version nicht kennt, behalten die Werte eines frischen Dokuments. Teilnehmer stehen in Zeilen und
+// Spielen als Index in die Teilnehmerliste (-1: keiner). Der Leser prüft Zahlen und Indizes, bevor er
+// ihnen folgt, und liest in ein frisches Objekt: eine beschädigte Datei ändert nichts.
+#include "app/modes/roundrobin/JgJTurnierDok.h"
+
+#include "app/shell/TurnierDateiTeile.h"
+
+#include "gantrel/base/KvDateiStream.h"
+
+namespace {
+
+using namespace turnierdatei;
+
+const wchar_t* const Versionen[] = {L"Version 4.0.0.1", L"Version 4.0.0.2", L"Version 4.0.0.3",
+                                    L"Version 4.0.0.4"};
+enum Version { V1, V2, V3, V4 };
+constexpr int AnzahlVersionen = 4;
+
+// Mindestgrößen der Einträge in Bytes: so viel muss für jeden noch in der Datei stehen.
+constexpr unsigned long long MaxSeitendatei = 64 * 1024;
+
+size_t MinPartie(int version) {
+    const size_t kern = 3 + 6 * 4 + 2 * 4 + 16 + 4 * 4 + 2 * 4;
+    return version >= V2 ? kern + 2 * 16 + 8 : kern;
+}
+
+static_assert(sizeof(Gdiplus::RectF) == 16, "Rechtecke stehen als vier float in der Datei");
+
+void SchreibeTeilnehmer(KvDateiStream& a, const Teilnehmer& t, bool& ok) {
+    ok = TurnierDokument::SchreibeText(a, t.Name) && ok;
+    a << t.Flag << t.IndexIcon;
+    ok = TurnierDokument::SchreibeText(a, t.ImageListName) && ok;
+    a.Write(t.Zaehler, 8 * sizeof(int));
+}
+
+void SchreibeReihe(KvDateiStream& a, const Tabellenreihe& r, int teilnehmer) {
+    a << r.Flag << r.Platz << teilnehmer << r.NameBox << r.LogoBox << static_cast<unsigned long>(r.Farbe);
+    a.Write(r.SpaltenBoxen, sizeof(r.SpaltenBoxen));
+}
+
+void SchreibePartie(KvDateiStream& a, const Partie& p, int heim, int gast, bool& ok) {
+    const tm& z = p.Anstoss;
+    a << p.Fertig << p.Laeuft << p.AnstossBekannt << z.tm_wday << z.tm_mday << z.tm_mon << z.tm_year << z.tm_hour
+      << z.tm_min << p.ZweiterIndex << p.GruppenIndex << p.Rechteck << p.ToreHeim << p.ZweitwertHeim << p.ToreGast
+      << p.ZweitwertGast << heim << gast << p.TrefferRechteck << p.BildRechteck1;
+    SchreibeTore(a, p.Treffer, ok);
+}
+
+void LeseTeilnehmer(DateiLeser& l, Teilnehmer& t) {
+    l >> t.Name >> t.Flag >> t.IndexIcon >> t.ImageListName;
+    l.LeseBlock(t.Zaehler, 8 * sizeof(int));
+}
+
+void LeseReihe(DateiLeser& l, int version, Teilnehmer* feld, int n, Tabellenreihe& r) {
+    l >> r.Flag >> r.Platz;
+    LeseVerweis(l, feld, n, r.Tln);
+    l >> r.NameBox >> r.LogoBox;
+    if (version >= V3) r.Farbe = LeseFarbe(l);
+    l.LeseBlock(r.SpaltenBoxen, sizeof(r.SpaltenBoxen));
+}
+
+// false, wenn der Speicher fehlte.
+bool LesePartie(DateiLeser& l, int version, Teilnehmer* feld, int n, Partie& p) {
+    tm& z = p.Anstoss;
+    l >> p.Fertig >> p.Laeuft >> p.AnstossBekannt >> z.tm_wday >> z.tm_mday >> z.tm_mon >> z.tm_year >> z.tm_hour >>
+        z.tm_min >> p.ZweiterIndex >> p.GruppenIndex >> p.Rechteck >> p.ToreHeim >> p.ZweitwertHeim >> p.ToreGast >>
+        p.ZweitwertGast;
+    LeseVerweis(l, feld, n, p.Heim);
+    LeseVerweis(l, feld, n, p.Gast);
+    // Ein fertiges Spiel läuft nicht mehr.
+    if (p.Fertig) p.Laeuft = false;
+    if (version == V1) return true;
+    l >> p.TrefferRechteck >> p.BildRechteck1;
+    return LeseTore(l, p.Treffer);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- Schreiben
+
+int JgJTurnierDok::OnSpeichernDokument(const wchar_t* pfad) {
+    const KvStringW titel(m_D.Titel);
+    return SpeichereTurnier(pfad, DateiTyp, titel, [this](KvDateiStream& a) { return SchreibeJgJ(a); }) ? 1 : 0;
+}
+
+bool JgJTurnierDok::SchreibeJgJ(KvDateiStream& a) const {
+    const Daten& d = m_D;
+    // Ohne Plan entstünde eine Datei, die kein Leser annimmt.
+    if (!d.Tln || d.AnzahlTeilnehmer < 2) return false;
+    bool ok = SchreibeText(a, Versionen[V4]);
+    a << d.TabellenOption << d.AnzahlTeilnehmer << d.Modus << d.PunkteSieg << d.PunkteUnentschieden
+      << d.TabellenTyp << d.OffenePartien << d.AnzahlPartien << d.AnzahlRunden << d.PartienProRunde
+      << d.AktuelleRunde << d.Reserviert1 << d.AnsichtBreite << d.Reserviert2 << d.AnsichtHoehe << d.ReserviertFlag
+      << d.Reserviert3;
+    ok = SchreibeText(a, d.Einheit) && SchreibeText(a, d.Einheit2) && SchreibeText(a, d.Titel) &&
+         SchreibeText(a, d.LigaPfad) && ok;
+    a << d.Halbzeit << d.Spielzeit;
+    for (int i = 0; i < d.AnzahlTeilnehmer; ++i)
+        SchreibeTeilnehmer(a, d.Tln[i], ok);
+    for (int i = 0; i < d.AnzahlTeilnehmer; ++i)
+        SchreibeReihe(a, d.Reihen[i], d.IndexVon(d.Reihen[i].Tln));
+    SchreibeLegende(a, d.Legende, ok);
+    for (int i = 0; i < d.AnzahlPartien; ++i) {
+        const Partie& p = d.Partien[i];
+        SchreibePartie(a, p, d.IndexVon(p.Heim), d.IndexVon(p.Gast), ok);
+    }
+    return ok;
+}
+
+// ---------------------------------------------------------------- Lesen
+
+int JgJTurnierDok::OnOpenDokument(const wchar_t* pfad) {
+    if (!OeffneTurnierDatei(pfad)) return 0;
+    Daten neu;
+    DateiLeser leser(GetDatei());
+    if (!BeendeOeffnen(pfad, LeseJgJ(leser, neu))) return 0;
+    Uebernehme(neu);
+    SetSpeichernAls(false);
+    m_ImportAktiv = false;
+    SortiereTabelle(nullptr);
+    SetAenderungsStatus(0);
+    PruefeLaufendePartien(nullptr);
+    return 1;
+}
+
+DateiLeser::Ergebnis JgJTurnierDok::LeseJgJ(DateiLeser& l, Daten& d) {
+    const int v = l.LeseVersion(Versionen, AnzahlVersionen);
+    if (!l.Ok()) return DateiLeser::Beschaedigt; // leer, unlesbar oder schon in der Kennung zu Ende
+    if (v < 0) return DateiLeser::FalscheVersion;
+
+    l >> d.TabellenOption >> d.AnzahlTeilnehmer >> d.Modus >> d.PunkteSieg >> d.PunkteUnentschieden >>
+        d.TabellenTyp >> d.OffenePartien >> d.AnzahlPartien >> d.AnzahlRunden >> d.PartienProRunde >>
+        d.AktuelleRunde >> d.Reserviert1 >> d.AnsichtBreite >> d.Reserviert2 >> d.AnsichtHoehe >>
+        d.ReserviertFlag >> d.Reserviert3 >> d.Einheit >> d.Einheit2 >> d.Titel;
+    if (v >= V2) l >> d.LigaPfad;
+    if (v >= V4) l >> d.Halbzeit >> d.Spielzeit;
+
+    // Was die Ansichten zum Blättern und Zugreifen brauchen, muss zusammenpassen, bevor etwas angelegt wird.
+    // Jeder Plan hat genau so viele Spiele und Spieltage, wie Teilnehmerzahl und Modus sagen.
+    const int n = d.AnzahlTeilnehmer;
+    const int m = d.AnzahlPartien;
+    if (!l.PruefeAnzahl(n, 2, v == V1 ? 32 : MaxTeilnehmer, 0) || !l.PruefeAnzahl(m, 0, n * (n - 1), MinPartie(v)))
+        return DateiLeser::Beschaedigt;
+    if ((d.Modus != 2 && d.Modus != 3) || m != (d.Modus == 3 ? n * (n - 1) : n * (n - 1) / 2) ||
+        d.PartienProRunde != n / 2 || d.AnzahlRunden * d.PartienProRunde != m || d.AktuelleRunde < 0 ||
+        d.AktuelleRunde >= d.AnzahlRunden)
+        return DateiLeser::Beschaedigt;
+    if (!d.LegeAn(n, m)) return DateiLeser::KeinSpeicher;
+
+    for (int i = 0; i < n; ++i)
+        LeseTeilnehmer(l, d.Tln[i]);
+    for (int i = 0; i < n; ++i)
+        LeseReihe(l, v, d.Tln.get(), n, d.Reihen[i]);
+    if (v >= V3 && !LeseLegende(l, d.Legende)) return DateiLeser::KeinSpeicher;
+    for (int i = 0; i < m && l.Ok(); ++i)
+        if (!LesePartie(l, v, d.Tln.get(), n, d.Partien[i])) return DateiLeser::KeinSpeicher;
+    // Was hinter dem letzten Spiel steht, gehört zu keiner Datei dieses Aufbaus.
+    return l.Ok() && l.Rest() == 0 ? DateiLeser::Gelesen : DateiLeser::Beschaedigt;
+}
+
+// ---------------------------------------------------------------- Seitendatei
+
+KvStringW JgJTurnierDok::SeitenDateiPfad(const wchar_t* turnierPfad) {
+    KvStringW pfad(turnierPfad);
+    // Nur ein Punkt im Dateinamen trennt die Endung ab, nicht einer im Ordnernamen.
+    size_t punkt = KvStringW::npos;
+    for (size_t i = 0; i < pfad.getCount(); ++i) {
+        const wchar_t z = pfad[i];
+        if (z == L'.') punkt = i;
+        if (z == L'\\' || z == L'/') punkt = KvStringW::npos;
+    }
+    KvStringW ergebnis = punkt == KvStringW::npos ? pfad : pfad.left(punkt);
+    ergebnis += L".fly";
+    return ergebnis;
+}
+
+bool JgJTurnierDok::SchreibeSeitenDatei(const KvArray<KvStringW>& reiterNamen) const {
+    const KvStringW pfad(GetDateiPfad());
+    if (pfad.getCount() == 0 || pfad == Unbenannt) return false;
+    // Über ein eigenes Dokument: das sichere Speichern soll den Änderungsstatus des Turniers nicht anfassen.
+    KvDokument seitendatei;
+    return seitendatei.SpeichereSicher(SeitenDateiPfad(pfad), [&](KvDateiStream& a) {
+        bool ok = true;
+        for (long long i = 0; i < reiterNamen.GetAnzahlElemente(); ++i) {
+            const KvStringW& name = reiterNamen[i];
+            if (name.getCount() == 0 || name.getCount() > MaxNamensLaenge || name == PlanReiter) continue;
+            ok = SchreibeText(a, name) && ok;
+        }
+        return ok;
+    });
+}
+
+void JgJTurnierDok::LeseSeitenDatei(KvArray<Teilnehmer*>& teilnehmer) {
+    teilnehmer.DeleteAllElemente();
+    const KvStringW pfad(GetDateiPfad());
+    if (m_D.AnzahlTeilnehmer == 0 || pfad.getCount() == 0 || pfad == Unbenannt) return;
+    KvFile datei;
+    if (!datei.Open(SeitenDateiPfad(pfad), 0x200, 128)) return;
+    DateiLeser l(datei, MaxSeitendatei);
+    KvStringW name;
+    while (l.Rest() > 0 && l.LeseText(name, MaxNamensLaenge)) {
+        if (name.getCount() == 0) continue;
+        for (int i = 0; i < m_D.AnzahlTeilnehmer; ++i) {
+            Teilnehmer* t = &m_D.Tln[i];
+            if (!(t->Name == name)) continue;
+            // Ein Reiter je Teilnehmer, auch wenn die Datei ihn zweimal nennt.
+            if (teilnehmer.FindeElement(0, t) < 0) teilnehmer.AddElement(t);
+            break;
+        }
+    }
+}

@@ -1,0 +1,300 @@
+#include "app/modes/roundrobin/SatzJgJDok.h"
+
+#include "app/modes/roundrobin/Kreisplan.h"
+
+#include <new>
+#include <utility>
+
+const TurnierDateiTyp SatzJgJDok::DateiTyp = {L"Satz JgJ", L"*.kvt", L"kvt"};
+
+namespace {
+
+using teilnehmername::Beschnitten;
+using teilnehmername::GleicherName;
+using teilnehmername::OhneLeerzeichen;
+
+const wchar_t* NameVon(const Teilnehmer* t) {
+    return t && t->Name.getData() ? t->Name.getData() : L"";
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- Daten
+
+void SatzJgJDok::Daten::SetzeZahlen(int n, bool rueckrunde) {
+    AnzahlTeilnehmer = n;
+    Rueckrunde = rueckrunde;
+    PartienProRunde = n / 2;
+    AnzahlPartien = n * (n - 1) / 2;
+    AnzahlRunden = PartienProRunde > 0 ? AnzahlPartien / PartienProRunde : 0;
+    if (rueckrunde) {
+        AnzahlPartien *= 2;
+        AnzahlRunden *= 2;
+    }
+    OffenePartien = AnzahlPartien;
+}
+
+bool SatzJgJDok::Daten::LegeAn() {
+    const int n = AnzahlTeilnehmer;
+    Tln.reset(new (std::nothrow) Teilnehmer[n]);
+    Reihen.reset(new (std::nothrow) Tabellenreihe[n]);
+    Runden.reset(AnzahlRunden > 0 ? new (std::nothrow) SatzJgJRunden[AnzahlRunden] : nullptr);
+    if (!Tln || !Reihen || (AnzahlRunden > 0 && !Runden)) return false;
+    for (int i = 0; i < n; ++i) {
+        Reihen[i].Tln = &Tln[i];
+        Reihen[i].Platz = i + 1;
+    }
+    for (int r = 0; r < AnzahlRunden; ++r)
+        Runden[r].Index = r;
+    return true;
+}
+
+int SatzJgJDok::Daten::IndexVon(const Teilnehmer* t) const {
+    if (!t || !Tln || t < Tln.get() || t >= Tln.get() + AnzahlTeilnehmer) return -1;
+    return static_cast<int>(t - Tln.get());
+}
+
+// ---------------------------------------------------------------- Lebenslauf
+
+SatzJgJDok::SatzJgJDok(TurnierUmgebung* umgebung) : TurnierDokument(umgebung) {}
+
+SatzJgJDok::~SatzJgJDok() {
+    Zuruecksetzen();
+}
+
+void SatzJgJDok::Zuruecksetzen() {
+    Daten leer = Bleibendes();
+    Uebernehme(leer);
+    m_PlanBreite = m_PlanHoehe = m_TabelleBreite = m_TabelleHoehe = 0;
+    SetSpeichernAls(false);
+    SchliesseDatei();
+}
+
+SatzJgJDok::Daten SatzJgJDok::Bleibendes() const {
+    Daten d;
+    d.Titel = m_D.Titel;
+    d.Einheit = m_D.Einheit;
+    d.OpenligaImportText = m_D.OpenligaImportText;
+    d.Legende = m_D.Legende;
+    return d;
+}
+
+void SatzJgJDok::Uebernehme(Daten& neu) {
+    // Erst tauschen, dann gibt neu den alten Stand frei; die Felder selbst wandern nicht.
+    std::swap(m_D, neu);
+}
+
+void SatzJgJDok::UebernehmePlan(Daten& neu) {
+    Uebernehme(neu);
+    m_PlanBreite = m_PlanHoehe = m_TabelleBreite = m_TabelleHoehe = 0;
+    SetSpeichernAls(false);
+    SetAenderungsStatus(1);
+}
+
+bool SatzJgJDok::LegePlanAn(Daten& d, const ModusEinstellungen& e) {
+    const int n = e.AnzahlTeilnehmer;
+    KvStringW text;
+    if (n < 2 || n > MaxTeilnehmer) {
+        text.Format(L"Satzmodus Jeder gegen Jeden braucht 2 bis %d Teilnehmer, angegeben sind %d.", MaxTeilnehmer, n);
+        Melde(text, L"Teilnehmer", MB_OK | MB_ICONERROR);
+        return false;
+    }
+    if (e.SatzBestOf < 1 || e.SatzBestOf > MaxBestOf || e.SatzBestOf % 2 == 0) {
+        Melde(L"Bei Satzmodus JgJ sind nicht mehr als 15 Sätze möglich und Anzahl muss ungerade sein",
+              L"Satzmodus JgJ", MB_OK | MB_ICONERROR);
+        return false;
+    }
+    if (e.SpieleProPartie < 1 || e.SpieleProPartie > MaxSpieleProPartie) {
+        Melde(L"Bei Satzmodus JgJ nicht mehr als 10 Spiele möglich", L"Satzmodus JgJ", MB_OK | MB_ICONERROR);
+        return false;
+    }
+    d.Titel = e.Titel;
+    d.Modus = e.Modus;
+    d.TabellenTyp = e.TabellenTyp;
+    d.TabellenOption = e.TabellenOption;
+    d.PunkteSieg = e.PunkteSieg;
+    d.PunkteUnentschieden = e.PunkteUnentschieden;
+    d.Einheit = e.Einheit;
+    d.BestOf = e.SatzBestOf;
+    d.SpieleProPartie = e.SpieleProPartie;
+    d.LetzterSatzTiebreak = e.LetzterSatzTiebreak;
+    d.AktuelleRunde = 0;
+    d.SetzeZahlen(n, e.Rueckrunde);
+    if (d.LegeAn()) return true;
+    MeldeKeinSpeicher();
+    return false;
+}
+
+bool SatzJgJDok::FuelleSpiele(const Daten& d, SatzJgJRundenPartie& partie) {
+    partie.Spiele.DeleteAllElemente();
+    SatzJgjSpiele spiel;
+    SatzPartien satz;
+    satz.Aktiv = true;
+    for (int s = 0; s < d.BestOf; ++s)
+        if (spiel.Saetze.AddElement(satz) < 0) return false;
+    for (int g = 0; g < d.SpieleProPartie; ++g)
+        if (partie.Spiele.AddElement(spiel) < 0) return false;
+    return true;
+}
+
+int SatzJgJDok::OnNeuesDokument() {
+    TurnierUmgebung* u = GetUmgebung();
+    return u && ErstelleNeu(u->GetEinstellungen()) ? 1 : 0;
+}
+
+bool SatzJgJDok::ErstelleNeu(const ModusEinstellungen& e) {
+    Daten neu = Bleibendes();
+    if (!LegePlanAn(neu, e)) return false;
+    const KvArray<KreisPaar> paare = ErzeugeKreisplan(neu.AnzahlTeilnehmer);
+    const int m = neu.PartienProRunde;
+    const int hin = neu.HinRunden();
+    bool ok = paare.GetAnzahlElemente() == static_cast<long long>(hin) * m;
+    for (int k = 0; ok && k < hin; ++k) {
+        SatzJgJRunden& runde = neu.Runden[k];
+        runde.Name.Format(L"Hinrunde %d", k + 1);
+        for (int j = 0; ok && j < m; ++j) {
+            SatzJgJRundenPartie partie;
+            partie.BestOf = neu.BestOf;
+            partie.Heim = &neu.Tln[paare[k * m + j].Heim];
+            partie.Gast = &neu.Tln[paare[k * m + j].Gast];
+            ok = FuelleSpiele(neu, partie) && runde.Partien.AddElement(partie) >= 0;
+        }
+    }
+    // Die Rückrunde spiegelt Runde v - hin mit getauschtem Heimrecht.
+    for (int v = hin; ok && v < neu.AnzahlRunden; ++v) {
+        SatzJgJRunden& runde = neu.Runden[v];
+        runde.Name.Format(L"Rückrunde %d(Runde %d)", v - hin + 1, v + 1);
+        const SatzJgJRunden& hinrunde = neu.Runden[v - hin];
+        for (long long j = 0; ok && j < hinrunde.Partien.GetAnzahlElemente(); ++j) {
+            SatzJgJRundenPartie partie;
+            partie.BestOf = neu.BestOf;
+            partie.Heim = hinrunde.Partien[j].Gast;
+            partie.Gast = hinrunde.Partien[j].Heim;
+            ok = FuelleSpiele(neu, partie) && runde.Partien.AddElement(partie) >= 0;
+        }
+    }
+    if (!ok) {
+        MeldeKeinSpeicher();
+        return false;
+    }
+    UebernehmePlan(neu);
+    return true;
+}
+
+int SatzJgJDok::OnCloseDokument() {
+    FrageSpeichernUndSchliesse(L"Änderungen wurde noch nicht gespeichert. Wollen Sie die Daten noch speichern ?");
+    return 1;
+}
+
+// ---------------------------------------------------------------- Zugriffe
+
+SatzJgJRunden* SatzJgJDok::GetRunde(int i) {
+    if (!m_D.Runden || i < 0 || i >= m_D.AnzahlRunden) return nullptr;
+    return &m_D.Runden[i];
+}
+
+Teilnehmer* SatzJgJDok::GetTeilnehmer(int i) {
+    if (!m_D.Tln || i < 0 || i >= m_D.AnzahlTeilnehmer) return nullptr;
+    return &m_D.Tln[i];
+}
+
+bool SatzJgJDok::SetAktuelleRunde(int runde) {
+    if (runde < 0 || runde >= m_D.AnzahlRunden) return false;
+    m_D.AktuelleRunde = runde;
+    return true;
+}
+
+SatzJgJRundenPartie* SatzJgJDok::FindePartie(const KvStringW& heim, const KvStringW& gast) {
+    const KvStringW h = OhneLeerzeichen(heim);
+    const KvStringW g = OhneLeerzeichen(gast);
+    for (int r = 0; m_D.Runden && r < m_D.AnzahlRunden; ++r) {
+        KvArray<SatzJgJRundenPartie>& partien = m_D.Runden[r].Partien;
+        for (long long i = 0; i < partien.GetAnzahlElemente(); ++i)
+            if (GleicherName(OhneLeerzeichen(NameVon(partien[i].Heim)), h) &&
+                GleicherName(OhneLeerzeichen(NameVon(partien[i].Gast)), g))
+                return &partien[i];
+    }
+    return nullptr;
+}
+
+int SatzJgJDok::FindeIndexIn(const Daten& d, const KvStringW& name) {
+    return teilnehmername::Suche(d.Tln.get(), d.AnzahlTeilnehmer, name.getData() ? name.getData() : L"", true);
+}
+
+Teilnehmer* SatzJgJDok::FindeTeilnehmer(const KvStringW& name) {
+    return GetTeilnehmer(FindeIndexIn(m_D, name));
+}
+
+int SatzJgJDok::GetTeilnehmerIndex(const wchar_t* name) const {
+    return teilnehmername::Suche(m_D.Tln.get(), m_D.AnzahlTeilnehmer, name, false);
+}
+
+bool SatzJgJDok::IstInRunde(const Daten& d, const KvStringW& name, int r) {
+    if (!d.Runden || r < 0 || r >= d.AnzahlRunden) return false;
+    const KvStringW gesucht = Beschnitten(name);
+    const KvArray<SatzJgJRundenPartie>& partien = d.Runden[r].Partien;
+    for (long long i = 0; i < partien.GetAnzahlElemente(); ++i)
+        for (const Teilnehmer* t : {partien[i].Heim, partien[i].Gast})
+            if (t && GleicherName(Beschnitten(t->Name), gesucht)) return true;
+    return false;
+}
+
+bool SatzJgJDok::IstTeilnehmerInRunde(const KvStringW& name, int r) const {
+    return IstInRunde(m_D, name, r);
+}
+
+// ---------------------------------------------------------------- Sätze und Tabelle
+
+SatzWertung SatzJgJDok::GetWertung() const {
+    SatzWertung w;
+    w.BestOf = m_D.BestOf;
+    w.SpieleProPartie = m_D.SpieleProPartie;
+    w.PunkteSieg = m_D.PunkteSieg;
+    w.PunkteUnentschieden = m_D.PunkteUnentschieden;
+    w.LetzterSatzTiebreak = m_D.LetzterSatzTiebreak;
+    return w;
+}
+
+namespace {
+
+void ZaehleOffene(int& offene, SatzWertung::Folge folge) {
+    if (folge == SatzWertung::PartieFertig) --offene;
+    if (folge == SatzWertung::PartieOffen) ++offene;
+}
+
+} // namespace
+
+void SatzJgJDok::TrageSatzEin(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, SatzPartien* satz, int heim,
+                              int gast) {
+    if (!partie || !spiel || !satz) return;
+    ZaehleOffene(m_D.OffenePartien, GetWertung().BucheSatz(*partie, *spiel, *satz, heim, gast));
+}
+
+void SatzJgJDok::NimmSatzZurueck(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, SatzPartien* satz) {
+    if (!partie || !spiel || !satz) return;
+    ZaehleOffene(m_D.OffenePartien, GetWertung().NimmSatzZurueck(*partie, *spiel, *satz));
+}
+
+void SatzJgJDok::SetzePartieZurueck(SatzJgJRundenPartie* partie) {
+    if (partie) ZaehleOffene(m_D.OffenePartien, GetWertung().SetzePartieZurueck(*partie));
+}
+
+bool SatzJgJDok::HatLaufendenSatz(const SatzJgJRundenPartie* partie) const {
+    return partie && m_D.Runden && GetWertung().HatLaufendenSatz(*partie);
+}
+
+void SatzJgJDok::BerechnePunkteNeu() {
+    if (!m_D.Reihen || m_D.TabellenTyp != 0) return;
+    for (int i = 0; i < m_D.AnzahlTeilnehmer; ++i) {
+        Teilnehmer* t = m_D.Reihen[i].Tln;
+        if (t)
+            t->Zaehler[TzPunkte] =
+                t->Zaehler[TzSiege] * m_D.PunkteSieg + t->Zaehler[TzUnentschieden] * m_D.PunkteUnentschieden;
+    }
+}
+
+void SatzJgJDok::SortiereTabelle(Tabellenreihe* reihen) {
+    if (m_D.TabellenTyp == 0 && m_D.TabellenOption == 0)
+        SatzWertung::SortiereTabelle(reihen ? reihen : m_D.Reihen.get(), m_D.AnzahlTeilnehmer);
+    SetAenderungsStatus(1);
+}

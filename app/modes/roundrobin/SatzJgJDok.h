@@ -1,0 +1,190 @@
+// SatzJgJDok: das Dokument von "Satzmodus Jeder gegen Jeden" (Modus 12). Jeder spielt einmal gegen jeden,
+// mit Rückrunde zweimal; eine Partie besteht aus SpieleProPartie Spielen, jedes Spiel aus BestOf Sätzen.
+// Das Dokument hält die Teilnehmer, die Tabellenzeilen und die Runden mit ihren Partien, Spielen und
+// Sätzen. Zeilen und Partien zeigen in das Teilnehmerfeld; es bleibt an seinem Platz, solange sie leben.
+//
+// Den Plan baut OnNeuesDokument nach der Kreismethode wie Jeder gegen Jeden, die Rückrunde spiegelt Runde für
+// Runde. Wie ein Satz zählt, steht in SatzWertung (Satz.h). Jedes Anlegen, Lesen und Importieren baut erst
+// ein neues Ganzes und übernimmt es nur, wenn alles gelang.
+//
+// Die Datei ist eine "kvt" mit der Kennung "JgJ Satz" (SatzJgJDokDatei.cpp); die Textimporte stehen in
+// SatzJgJDokImport.cpp.
+#pragma once
+
+#include "app/shell/Satz.h"
+#include "app/shell/TabPtzLegende.h"
+#include "app/shell/Teilnehmer.h"
+#include "app/shell/TurnierDokument.h"
+
+#include "gantrel/base/KvArray.h"
+#include "gantrel/base/KvStringW.h"
+
+#include <memory>
+
+class SatzJgJDok : public TurnierDokument {
+public:
+    static constexpr int Modus = 12;
+    static constexpr int MaxTeilnehmer = 36;
+    static constexpr int MaxBestOf = 15;
+    static constexpr int MaxSpieleProPartie = 10;
+    static constexpr int MaxNamensLaenge = 32; // Namen aus Spielzeilen der Importe
+    static constexpr const wchar_t* Kennung = L"JgJ Satz";
+    static const TurnierDateiTyp DateiTyp;
+
+    explicit SatzJgJDok(TurnierUmgebung* umgebung = nullptr);
+    ~SatzJgJDok() override;
+
+    // ---- KvDokument
+    int OnNeuesDokument() override;
+    int OnOpenDokument(const wchar_t* pfad) override;
+    // Fragt bei Änderungen, ob gespeichert werden soll, und schließt die Datei; immer 1.
+    int OnCloseDokument() override;
+    // Ohne Runden wird nichts geschrieben (false).
+    int OnSpeichernDokument(const wchar_t* pfad) override;
+
+    // Baut den Plan aus den Einstellungen (Teilnehmer ohne Namen). 2 bis 36 Teilnehmer, BestOf ungerade bis 15,
+    // 1 bis 10 Spiele; sonst eine Meldung und false, das Dokument bleibt, wie es war.
+    bool ErstelleNeu(const ModusEinstellungen& e);
+    // Plan, Teilnehmer und Einstellungen weg; Pfad, Titel, Einheit, OpenligaDB-Text und Legende bleiben.
+    void Zuruecksetzen();
+
+    // ---- Plan und Teilnehmer
+    int GetAnzahlTeilnehmer() const { return m_D.AnzahlTeilnehmer; }
+    int GetAnzahlRunden() const { return m_D.AnzahlRunden; }
+    int GetAnzahlPartien() const { return m_D.AnzahlPartien; }
+    int GetPartienProRunde() const { return m_D.PartienProRunde; }
+    int GetOffenePartien() const { return m_D.OffenePartien; }
+    int GetModus() const { return m_D.Modus; }
+    int GetBestOf() const { return m_D.BestOf; }
+    int GetSpieleProPartie() const { return m_D.SpieleProPartie; }
+    bool GetRueckrunde() const { return m_D.Rueckrunde; }
+    bool GetLetzterSatzTiebreak() const { return m_D.LetzterSatzTiebreak; }
+
+    // Runde i, null außerhalb des Plans.
+    SatzJgJRunden* GetRunde(int i);
+    // Teilnehmer i, null außerhalb.
+    Teilnehmer* GetTeilnehmer(int i);
+    // Die Tabellenzeilen, AnzahlTeilnehmer Stück; null ohne Plan.
+    Tabellenreihe* GetTabelle() { return m_D.Reihen.get(); }
+
+    // Erste Partie aller Runden mit diesen Namen, Heim zuerst, verglichen ohne jedes Leerzeichen; ein leerer
+    // Platz hat den leeren Namen. null, wenn keine passt.
+    SatzJgJRundenPartie* FindePartie(const KvStringW& heim, const KvStringW& gast);
+    // Erster Teilnehmer dieses Namens, verglichen ohne jedes Leerzeichen; null, wenn keiner.
+    Teilnehmer* FindeTeilnehmer(const KvStringW& name);
+    // Erster Teilnehmer dieses Namens, nur an den Enden von Leerzeichen befreit; -1, wenn keiner.
+    int GetTeilnehmerIndex(const wchar_t* name) const;
+    // Der Name (an den Enden beschnitten) spielt in Runde r schon, daheim oder auswärts.
+    bool IstTeilnehmerInRunde(const KvStringW& name, int r) const;
+
+    // ---- Einstellungen
+    const KvStringW& GetTitel() const { return m_D.Titel; }
+    void SetTitel(const KvStringW& titel) { m_D.Titel = titel; }
+    const KvStringW& GetEinheit() const { return m_D.Einheit; }
+    const KvStringW& GetOpenligaImportText() const { return m_D.OpenligaImportText; }
+    void SetOpenligaImportText(const KvStringW& text) { m_D.OpenligaImportText = text; }
+    int GetPunkteSieg() const { return m_D.PunkteSieg; }
+    int GetPunkteUnentschieden() const { return m_D.PunkteUnentschieden; }
+    // Neue Punkte gelten für die Tabelle erst nach BerechnePunkteNeu.
+    void SetPunkte(int sieg, int unentschieden) {
+        m_D.PunkteSieg = sieg;
+        m_D.PunkteUnentschieden = unentschieden;
+    }
+    int GetTabellenTyp() const { return m_D.TabellenTyp; }
+    int GetTabellenOption() const { return m_D.TabellenOption; }
+    void SetTabellenOption(int option) { m_D.TabellenOption = option; }
+    int GetAktuelleRunde() const { return m_D.AktuelleRunde; }
+    // Nur Runden des Plans; false und keine Änderung sonst.
+    bool SetAktuelleRunde(int runde);
+    KvArray<TabPtzLegende>& GetLegende() { return m_D.Legende; }
+    // Zeichengrößen von Plan und Tabellenfenster, von ihren Ansichten gesetzt; nicht gespeichert.
+    int GetPlanBreite() const { return m_PlanBreite; }
+    int GetPlanHoehe() const { return m_PlanHoehe; }
+    void SetPlanGroesse(int breite, int hoehe) {
+        m_PlanBreite = breite;
+        m_PlanHoehe = hoehe;
+    }
+    int GetTabelleBreite() const { return m_TabelleBreite; }
+    int GetTabelleHoehe() const { return m_TabelleHoehe; }
+    void SetTabelleGroesse(int breite, int hoehe) {
+        m_TabelleBreite = breite;
+        m_TabelleHoehe = hoehe;
+    }
+
+    // ---- Sätze und Tabelle
+    SatzWertung GetWertung() const;
+    // Bucht einen Satz in Spiel, Partie und Tabelle (SatzWertung::BucheSatz) und zählt die offenen Partien.
+    void TrageSatzEin(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, SatzPartien* satz, int heim, int gast);
+    void NimmSatzZurueck(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, SatzPartien* satz);
+    void SetzePartieZurueck(SatzJgJRundenPartie* partie);
+    bool HatLaufendenSatz(const SatzJgJRundenPartie* partie) const;
+    // Punkte aus Siegen und Remis neu, nur mit Tabellentyp 0.
+    void BerechnePunkteNeu();
+    // Ordnet und nummeriert die Zeilen (null: die eigenen), nur mit Tabellentyp und Platzierung 0; markiert
+    // das Dokument in jedem Fall geändert.
+    void SortiereTabelle(Tabellenreihe* reihen = nullptr);
+
+    // ---- Importe (SatzJgJDokImport.cpp); jede liest und prüft erst die ganze Datei und meldet, was nicht passt.
+    // Ein ganzer Plan ("Teilnehmer", Namen, "Spieltage", Spielzeilen); Einstellungen aus der Umgebung.
+    bool ErstelleAusCsv(const wchar_t* pfad);
+    // Satzergebnisse: Heim, Gast, "Spiel g", "Satz s", "h:a".
+    bool ImportiereErgebnisse(const wchar_t* pfad);
+    // Paarungen und Anstoß ganzer Runden: "Spieltag r", dann Spielzeilen.
+    bool ImportiereSpieltage(const wchar_t* pfad);
+
+private:
+    // Alles, was in der Datei steht.
+    struct Daten {
+        int BestOf = 0;
+        bool LetzterSatzTiebreak = false;
+        bool Rueckrunde = false;
+        int AnzahlTeilnehmer = 0;
+        int TabellenOption = 0;
+        int Modus = 0;
+        int PunkteSieg = 0;
+        int PunkteUnentschieden = 0;
+        int SpieleProPartie = 0;
+        int TabellenTyp = 0;
+        int AktuelleRunde = 0;
+        int OffenePartien = 0;
+        int AnzahlPartien = 0;
+        int AnzahlRunden = 0;
+        int PartienProRunde = 0;
+        KvStringW OpenligaImportText;
+        KvStringW Titel;
+        KvStringW Einheit;
+        std::unique_ptr<Teilnehmer[]> Tln;
+        std::unique_ptr<Tabellenreihe[]> Reihen;
+        std::unique_ptr<SatzJgJRunden[]> Runden;
+        KvArray<TabPtzLegende> Legende;
+        bool LegendeGelesen = false; // nur beim Lesen: die Datei hatte eine Legende
+
+        // Zahlen eines Plans für n Teilnehmer mit oder ohne Rückrunde.
+        void SetzeZahlen(int n, bool rueckrunde);
+        // Legt n Teilnehmer, n Zeilen (Zeile i auf Teilnehmer i, Platz i + 1) und die Runden an.
+        bool LegeAn();
+        int IndexVon(const Teilnehmer* t) const;
+        int HinRunden() const { return Rueckrunde ? AnzahlRunden / 2 : AnzahlRunden; }
+    };
+
+    void Uebernehme(Daten& neu);
+    // Was ein neuer Plan vom alten Stand behält: Titel, Einheit, OpenligaDB-Text, Legende.
+    Daten Bleibendes() const;
+    // Einstellungen und Felder eines neuen Plans; meldet, was nicht geht.
+    bool LegePlanAn(Daten& d, const ModusEinstellungen& e);
+    void UebernehmePlan(Daten& neu);
+    // Eine neue Partie mit SpieleProPartie Spielen zu je BestOf neuen Sätzen.
+    static bool FuelleSpiele(const Daten& d, SatzJgJRundenPartie& partie);
+    static int FindeIndexIn(const Daten& d, const KvStringW& name);
+    static bool IstInRunde(const Daten& d, const KvStringW& name, int r);
+
+    // Datei (SatzJgJDokDatei.cpp)
+    bool SchreibeDatei(KvDateiStream& archiv) const;
+    static DateiLeser::Ergebnis LeseDatei(DateiLeser& leser, Daten& d);
+
+    Daten m_D;
+    int m_PlanBreite = 0;
+    int m_PlanHoehe = 0;
+    int m_TabelleBreite = 0;
+    int m_TabelleHoehe = 0;
+};

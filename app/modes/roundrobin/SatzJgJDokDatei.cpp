@@ -1,0 +1,208 @@
+// Die Datei "kvt" des Satzmodus Jeder gegen Jeden: vorn die Kennung "JgJ Satz", dann die Version.
+//
+// Geschrieben wird immer "Version 1.0.1"; "Version 1.0.0" kennt keine Zeilenfarbe und keine Legende.
+// Teilnehmer stehen in Zeilen und Partien als Index in die Teilnehmerliste (-1: keiner); Daten als fünf
+// int (Jahr, Monat, Tag, Stunde, Minute). Der Leser prüft Zahlen und Indizes, bevor er ihnen folgt, und
+// liest in ein frisches Objekt: eine beschädigte Datei ändert nichts.
+#include "app/modes/roundrobin/SatzJgJDok.h"
+
+#include "app/shell/TurnierDateiTeile.h"
+
+#include "gantrel/base/KvDateiStream.h"
+
+namespace {
+
+using namespace turnierdatei;
+
+// Die Kennung steht vor der Version; eine Datei, die gleich mit der Version beginnt, wird auch gelesen.
+const wchar_t* const Kopf[] = {SatzJgJDok::Kennung, L"Version 1.0.0", L"Version 1.0.1"};
+enum KopfIndex { Art = 0, V100 = 1, V101 = 2 };
+
+// Mindestgrößen der Einträge in Bytes: so viel muss für jeden noch in der Datei stehen.
+constexpr size_t MinTeilnehmer = 1 + 4 + 2 + 2 + 64;
+constexpr size_t MinSatz = 8 + 2 * 4 + 5 * 16 + 2 + 2 + 5 * 4 + 8;
+constexpr size_t MinSpiel = 1 + 2 * 4 + 16 + 8;
+constexpr size_t MinPartie = 4 + 1 + 2 * 4 + 16 + 2 * 4 + 5 * 4 + 8;
+
+static_assert(sizeof(Gdiplus::RectF) == 16, "Rechtecke stehen als vier float in der Datei");
+static_assert(sizeof(Teilnehmer::Zaehler) == 64, "die Zähler stehen als 64 Bytes in der Datei");
+
+void SchreibeDatum(KvDateiStream& a, const tm& z) {
+    a << z.tm_year << z.tm_mon << z.tm_mday << z.tm_hour << z.tm_min;
+}
+
+void LeseDatum(DateiLeser& l, tm& z) {
+    z = tm{};
+    l >> z.tm_year >> z.tm_mon >> z.tm_mday >> z.tm_hour >> z.tm_min;
+}
+
+void SchreibeSatz(KvDateiStream& a, const SatzPartien& s, bool& ok) {
+    a << s.SatzLaeuft << s.SatzFertig << s.TrefferOffen << s.TrefferAuswahl << s.Overtime << s.Penalty << s.Aktiv
+      << s.AnstossBekannt << s.PunkteHeim << s.PunkteGast << s.TrefferKnopf << s.TrefferRechteck << s.SatzBox
+      << s.BildRechteck1 << s.BildRechteck2;
+    ok = TurnierDokument::SchreibeText(a, s.Heim) && TurnierDokument::SchreibeText(a, s.Gast) && ok;
+    SchreibeDatum(a, s.Anstoss);
+    SchreibeTore(a, s.Treffer, ok);
+}
+
+void SchreibePartie(KvDateiStream& a, const SatzJgJRundenPartie& p, int heim, int gast, bool& ok) {
+    a << p.BestOf << p.AnstossBekannt << p.SpieleHeim << p.SpieleGast << p.Rechteck << heim << gast;
+    SchreibeDatum(a, p.Anstoss);
+    a << static_cast<long long>(p.Spiele.GetAnzahlElemente());
+    for (long long g = 0; g < p.Spiele.GetAnzahlElemente(); ++g) {
+        const SatzJgjSpiele& spiel = p.Spiele[g];
+        a << spiel.Fertig << spiel.SaetzeHeim << spiel.SaetzeGast << spiel.Rechteck
+          << static_cast<long long>(spiel.Saetze.GetAnzahlElemente());
+        for (long long s = 0; s < spiel.Saetze.GetAnzahlElemente(); ++s)
+            SchreibeSatz(a, spiel.Saetze[s], ok);
+    }
+}
+
+bool LeseSatz(DateiLeser& l, SatzPartien& s) {
+    l >> s.SatzLaeuft >> s.SatzFertig >> s.TrefferOffen >> s.TrefferAuswahl >> s.Overtime >> s.Penalty >>
+        s.Aktiv >> s.AnstossBekannt >> s.PunkteHeim >> s.PunkteGast >> s.TrefferKnopf >> s.TrefferRechteck >>
+        s.SatzBox >> s.BildRechteck1 >> s.BildRechteck2 >> s.Heim >> s.Gast;
+    LeseDatum(l, s.Anstoss);
+    // Ein gebuchter Satz läuft nicht mehr.
+    if (s.SatzFertig) s.SatzLaeuft = false;
+    return LeseTore(l, s.Treffer);
+}
+
+bool LesePartie(DateiLeser& l, int maxSpiele, int maxSaetze, Teilnehmer* feld, int n, SatzJgJRundenPartie& p) {
+    l >> p.BestOf >> p.AnstossBekannt >> p.SpieleHeim >> p.SpieleGast >> p.Rechteck;
+    LeseVerweis(l, feld, n, p.Heim);
+    LeseVerweis(l, feld, n, p.Gast);
+    LeseDatum(l, p.Anstoss);
+    long long spiele = 0;
+    l.LeseAnzahl(spiele, maxSpiele, MinSpiel);
+    for (long long g = 0; g < spiele && l.Ok(); ++g) {
+        if (p.Spiele.AddElement(SatzJgjSpiele()) < 0) return false;
+        SatzJgjSpiele& spiel = p.Spiele[g];
+        long long saetze = 0;
+        l >> spiel.Fertig >> spiel.SaetzeHeim >> spiel.SaetzeGast >> spiel.Rechteck;
+        l.LeseAnzahl(saetze, maxSaetze, MinSatz);
+        for (long long s = 0; s < saetze && l.Ok(); ++s) {
+            if (spiel.Saetze.AddElement(SatzPartien()) < 0 || !LeseSatz(l, spiel.Saetze[s])) return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- Schreiben
+
+int SatzJgJDok::OnSpeichernDokument(const wchar_t* pfad) {
+    // Ohne Runden entstünde eine Datei, die kein Leser annimmt.
+    if (!m_D.Runden || m_D.AnzahlRunden < 1) return 0;
+    const KvStringW titel(m_D.Titel);
+    return SpeichereTurnier(pfad, DateiTyp, titel, [this](KvDateiStream& a) { return SchreibeDatei(a); }) ? 1 : 0;
+}
+
+bool SatzJgJDok::SchreibeDatei(KvDateiStream& a) const {
+    const Daten& d = m_D;
+    if (!d.Tln || !d.Reihen || !d.Runden) return false;
+    bool ok = SchreibeText(a, Kopf[Art]) && SchreibeText(a, Kopf[V101]);
+    a << d.BestOf << d.LetzterSatzTiebreak << d.Rueckrunde << d.AnzahlTeilnehmer << d.TabellenOption << d.Modus
+      << d.PunkteSieg << d.PunkteUnentschieden << d.SpieleProPartie << d.TabellenTyp << d.AktuelleRunde
+      << d.OffenePartien << d.AnzahlPartien << d.AnzahlRunden << d.PartienProRunde;
+    ok = SchreibeText(a, d.OpenligaImportText) && SchreibeText(a, d.Titel) && SchreibeText(a, d.Einheit) && ok;
+
+    a << static_cast<long long>(d.AnzahlTeilnehmer);
+    for (int i = 0; i < d.AnzahlTeilnehmer; ++i) {
+        const Teilnehmer& t = d.Tln[i];
+        a << t.Flag << t.IndexIcon;
+        ok = SchreibeText(a, t.Name) && SchreibeText(a, t.ImageListName) && ok;
+        a.Write(t.Zaehler, sizeof(t.Zaehler));
+    }
+    for (int i = 0; i < d.AnzahlTeilnehmer; ++i) {
+        const Tabellenreihe& r = d.Reihen[i];
+        a << r.Flag << r.Platz << d.IndexVon(r.Tln);
+        a.Write(r.SpaltenBoxen, sizeof(r.SpaltenBoxen));
+        a << r.NameBox << r.LogoBox << static_cast<unsigned long>(r.Farbe);
+    }
+    SchreibeLegende(a, d.Legende, ok);
+    for (int r = 0; r < d.AnzahlRunden; ++r) {
+        const SatzJgJRunden& runde = d.Runden[r];
+        ok = SchreibeText(a, runde.Name) && ok;
+        a << runde.Index << static_cast<long long>(runde.Partien.GetAnzahlElemente());
+        for (long long j = 0; j < runde.Partien.GetAnzahlElemente(); ++j) {
+            const SatzJgJRundenPartie& p = runde.Partien[j];
+            SchreibePartie(a, p, d.IndexVon(p.Heim), d.IndexVon(p.Gast), ok);
+        }
+    }
+    return ok;
+}
+
+// ---------------------------------------------------------------- Lesen
+
+int SatzJgJDok::OnOpenDokument(const wchar_t* pfad) {
+    if (!OeffneTurnierDatei(pfad)) return 0;
+    Daten neu;
+    DateiLeser leser(GetDatei());
+    if (!BeendeOeffnen(pfad, LeseDatei(leser, neu))) return 0;
+    // Die ältere Version hat keine Legende: die des Dokuments bleibt.
+    if (!neu.LegendeGelesen) neu.Legende = m_D.Legende;
+    Uebernehme(neu);
+    SetSpeichernAls(false);
+    SetAenderungsStatus(0);
+    return 1;
+}
+
+DateiLeser::Ergebnis SatzJgJDok::LeseDatei(DateiLeser& l, Daten& d) {
+    int v = l.LeseVersion(Kopf, 3);
+    if (v == Art) v = l.LeseVersion(Kopf, 3);
+    if (!l.Ok()) return DateiLeser::Beschaedigt; // leer, unlesbar oder schon in der Kennung zu Ende
+    if (v != V100 && v != V101) return DateiLeser::FalscheVersion;
+
+    l >> d.BestOf >> d.LetzterSatzTiebreak >> d.Rueckrunde >> d.AnzahlTeilnehmer >> d.TabellenOption >> d.Modus >>
+        d.PunkteSieg >> d.PunkteUnentschieden >> d.SpieleProPartie >> d.TabellenTyp >> d.AktuelleRunde >>
+        d.OffenePartien >> d.AnzahlPartien >> d.AnzahlRunden >> d.PartienProRunde >> d.OpenligaImportText >>
+        d.Titel >> d.Einheit;
+
+    // Die Zahlen müssen zu einem Plan dieser Teilnehmerzahl passen, bevor etwas angelegt wird.
+    const int n = d.AnzahlTeilnehmer;
+    if (!l.PruefeAnzahl(n, 2, MaxTeilnehmer, MinTeilnehmer)) return DateiLeser::Beschaedigt;
+    Daten soll;
+    soll.SetzeZahlen(n, d.Rueckrunde);
+    if (d.AnzahlRunden != soll.AnzahlRunden || d.AnzahlPartien != soll.AnzahlPartien ||
+        d.PartienProRunde != soll.PartienProRunde || d.OffenePartien < 0 || d.OffenePartien > d.AnzahlPartien ||
+        d.AktuelleRunde < 0 || d.AktuelleRunde >= d.AnzahlRunden || d.BestOf < 1 || d.BestOf > MaxBestOf ||
+        d.SpieleProPartie < 1 || d.SpieleProPartie > MaxSpieleProPartie)
+        return DateiLeser::Beschaedigt;
+
+    long long teilnehmer = 0;
+    if (!l.LeseAnzahl(teilnehmer, n, MinTeilnehmer) || teilnehmer != n) return DateiLeser::Beschaedigt;
+    if (!d.LegeAn()) return DateiLeser::KeinSpeicher;
+    for (int i = 0; i < n; ++i) {
+        Teilnehmer& t = d.Tln[i];
+        l >> t.Flag >> t.IndexIcon >> t.Name >> t.ImageListName;
+        l.LeseBlock(t.Zaehler, sizeof(t.Zaehler));
+    }
+    for (int i = 0; i < n; ++i) {
+        Tabellenreihe& r = d.Reihen[i];
+        r.Tln = nullptr;
+        l >> r.Flag >> r.Platz;
+        LeseVerweis(l, d.Tln.get(), n, r.Tln);
+        l.LeseBlock(r.SpaltenBoxen, sizeof(r.SpaltenBoxen));
+        l >> r.NameBox >> r.LogoBox;
+        r.Farbe = v >= V101 ? LeseFarbe(l) : -1;
+    }
+    if (v >= V101) {
+        if (!LeseLegende(l, d.Legende)) return DateiLeser::KeinSpeicher;
+        d.LegendeGelesen = true;
+    }
+    for (int r = 0; r < d.AnzahlRunden && l.Ok(); ++r) {
+        SatzJgJRunden& runde = d.Runden[r];
+        long long partien = 0;
+        l >> runde.Name >> runde.Index;
+        l.LeseAnzahl(partien, d.PartienProRunde, MinPartie);
+        for (long long j = 0; j < partien && l.Ok(); ++j) {
+            if (runde.Partien.AddElement(SatzJgJRundenPartie()) < 0 ||
+                !LesePartie(l, MaxSpieleProPartie, MaxBestOf, d.Tln.get(), n, runde.Partien[j]))
+                return DateiLeser::KeinSpeicher;
+        }
+    }
+    // Was hinter der letzten Runde steht, gehört zu keiner Datei dieses Aufbaus.
+    return l.Ok() && l.Rest() == 0 ? DateiLeser::Gelesen : DateiLeser::Beschaedigt;
+}
