@@ -1,5 +1,6 @@
 // Prüft, dass das Wine-Präfix des Projekts so eingerichtet ist, wie die Ansichten es brauchen:
 // Schriftfamilien für GDI+, Codepage 1252 und ein Standarddrucker, über den gedruckt werden kann.
+// KV_TEST_DRUCKER: druckt über den gemeinsamen Standarddrucker.
 #include "tests/support/KvLeinwand.h"
 #include "tests/support/KvTestHilfe.h"
 

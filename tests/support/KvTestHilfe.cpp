@@ -1,5 +1,8 @@
 #include "tests/support/KvTestHilfe.h"
 
+#include "gantrel/base/KvStringA.h"
+#include "gantrel/base/KvStringW.h"
+
 #include <gdiplus.h>
 
 #include <cstdio>
@@ -8,9 +11,40 @@
 namespace kvtest {
 namespace {
 
+// Ein Eintrag der Antwortfolge: ein Knopf (0 lässt offen) oder Schritte, die den Dialog führen.
+struct Antwort {
+    int knopf = 0;
+    std::function<void(HWND)> schritte;
+};
+
 std::vector<DialogEintrag> g_Dialoge;
-std::deque<int> g_Antworten;
+std::deque<Antwort> g_Antworten;
 thread_local HHOOK t_Hook = nullptr;
+
+// Schritte, die auf die Schleife ihres Dialogs warten: der Zeitgeber des Threads feuert erst dort. Ein
+// Dialog kann schon beim Setzen des Fokus in WM_INITDIALOG aktiv werden; gezeigt wird er erst, wenn seine
+// Schleife nichts mehr zu tun hat. Bis dahin wartet der Zeitgeber.
+struct Fuehrung {
+    UINT_PTR zeitgeber;
+    HWND dialog;
+    std::function<void(HWND)> schritte;
+};
+std::vector<Fuehrung> g_Fuehrungen;
+
+void CALLBACK FuehreJetzt(HWND, UINT, UINT_PTR zeitgeber, DWORD) {
+    KillTimer(nullptr, zeitgeber);
+    for (auto it = g_Fuehrungen.begin(); it != g_Fuehrungen.end(); ++it) {
+        if (it->zeitgeber != zeitgeber) continue;
+        if (IsWindow(it->dialog) && !IsWindowVisible(it->dialog)) {
+            it->zeitgeber = SetTimer(nullptr, 0, 1, FuehreJetzt);
+            return;
+        }
+        Fuehrung f = std::move(*it);
+        g_Fuehrungen.erase(it);
+        if (IsWindow(f.dialog)) f.schritte(f.dialog);
+        return;
+    }
+}
 
 std::wstring FensterText(HWND hwnd) {
     int n = GetWindowTextLengthW(hwnd);
@@ -34,15 +68,15 @@ BOOL CALLBACK SammleStatics(HWND kind, LPARAM lp) {
     return TRUE;
 }
 
-int WaehleKnopf(HWND dlg) {
+Antwort WaehleAntwort(HWND dlg) {
     if (!g_Antworten.empty()) {
-        int k = g_Antworten.front();
+        Antwort a = std::move(g_Antworten.front());
         g_Antworten.pop_front();
-        return k;
+        return a;
     }
-    if (GetDlgItem(dlg, IDCANCEL)) return IDCANCEL;
-    if (GetDlgItem(dlg, IDNO)) return IDNO;
-    return IDOK;
+    if (GetDlgItem(dlg, IDCANCEL)) return {IDCANCEL, nullptr};
+    if (GetDlgItem(dlg, IDNO)) return {IDNO, nullptr};
+    return {IDOK, nullptr};
 }
 
 LRESULT CALLBACK CbtHook(int code, WPARAM wp, LPARAM lp) {
@@ -59,7 +93,13 @@ LRESULT CALLBACK CbtHook(int code, WPARAM wp, LPARAM lp) {
             std::fprintf(stderr, "[Dialog] %s: %s\n", Utf8(e.titel).c_str(), Utf8(e.text).c_str());
             std::fflush(stderr);
             g_Dialoge.push_back(e);
-            PostMessageW(hwnd, WM_COMMAND, MAKEWPARAM(WaehleKnopf(hwnd), BN_CLICKED), 0);
+            Antwort a = WaehleAntwort(hwnd);
+            if (a.schritte) {
+                if (UINT_PTR zeitgeber = SetTimer(nullptr, 0, 0, FuehreJetzt))
+                    g_Fuehrungen.push_back({zeitgeber, hwnd, std::move(a.schritte)});
+            } else if (a.knopf) {
+                PostMessageW(hwnd, WM_COMMAND, MAKEWPARAM(a.knopf, BN_CLICKED), 0);
+            }
         }
     }
     return CallNextHookEx(t_Hook, code, wp, lp);
@@ -69,7 +109,8 @@ LRESULT CALLBACK CbtHook(int code, WPARAM wp, LPARAM lp) {
 
 const std::vector<DialogEintrag>& Dialoge() { return g_Dialoge; }
 void LeereDialoge() { g_Dialoge.clear(); g_Antworten.clear(); }
-void AntworteMit(int knopf) { g_Antworten.push_back(knopf); }
+void AntworteMit(int knopf) { g_Antworten.push_back({knopf, nullptr}); }
+void FuehreDialog(std::function<void(HWND)> schritte) { g_Antworten.push_back({0, std::move(schritte)}); }
 
 void WaechterAnThread() {
     if (!t_Hook) t_Hook = SetWindowsHookExW(WH_CBT, CbtHook, nullptr, GetCurrentThreadId());
@@ -124,11 +165,25 @@ std::vector<unsigned char> LeseDatei(const std::wstring& pfad) {
     return daten;
 }
 
+std::vector<unsigned char> DateiText(const wchar_t* text) {
+    std::vector<unsigned char> d;
+    for (const wchar_t* z = text; *z; ++z) {
+        d.push_back(static_cast<unsigned char>(*z & 0xFF));
+        d.push_back(static_cast<unsigned char>(*z >> 8));
+    }
+    d.push_back(0);
+    d.push_back(0);
+    return d;
+}
+
 bool SchreibeDatei(const std::wstring& pfad, const void* daten, size_t groesse) {
-    HANDLE h = CreateFileW(pfad.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    // Nicht CREATE_ALWAYS: das Ersetzen einer vorhandenen Datei kostet unter Wine Millisekunden, das
+    // Überschreiben und Abschneiden nicht. Tests, die viele Fassungen einer Datei schreiben, merken das.
+    HANDLE h = CreateFileW(pfad.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, 0, nullptr);
     if (h == INVALID_HANDLE_VALUE) return false;
     DWORD geschrieben = 0;
     BOOL ok = groesse == 0 || WriteFile(h, daten, static_cast<DWORD>(groesse), &geschrieben, nullptr);
+    ok = SetEndOfFile(h) && ok;
     CloseHandle(h);
     return ok && geschrieben == groesse;
 }
@@ -163,20 +218,51 @@ bool SpeichereBitmapPng(HBITMAP bitmap, const std::wstring& pfad) {
     return ok;
 }
 
-bool SpeichereFensterPng(HWND hwnd, const std::wstring& pfad) {
+namespace {
+
+// Das Fenster in voller Größe als PNG: über PrintWindow oder, mit Kindfenstern, aus dem Fenster-DC.
+// Der Fenster-DC zeigt, was gezeichnet ist, auch bevor Wine es zum X-Server bringt.
+bool SpeichereFensterBild(HWND hwnd, const std::wstring& pfad, bool mitKindern) {
     RECT r{};
     GetWindowRect(hwnd, &r);
-    HDC bildschirm = GetDC(nullptr);
-    HDC mem = CreateCompatibleDC(bildschirm);
-    HBITMAP bmp = CreateCompatibleBitmap(bildschirm, r.right - r.left, r.bottom - r.top);
+    const int breite = r.right - r.left, hoehe = r.bottom - r.top;
+    if (mitKindern) UpdateWindow(hwnd);
+    HWND quellFenster = mitKindern ? hwnd : nullptr;
+    HDC quelle = mitKindern ? GetWindowDC(hwnd) : GetDC(nullptr);
+    HDC mem = CreateCompatibleDC(quelle);
+    HBITMAP bmp = CreateCompatibleBitmap(quelle, breite, hoehe);
     HGDIOBJ alt = SelectObject(mem, bmp);
-    BOOL gedruckt = PrintWindow(hwnd, mem, 0);
+    BOOL gemalt =
+        mitKindern ? BitBlt(mem, 0, 0, breite, hoehe, quelle, 0, 0, SRCCOPY) : PrintWindow(hwnd, mem, 0);
     SelectObject(mem, alt);
-    bool ok = gedruckt && SpeichereBitmapPng(bmp, pfad);
+    bool ok = gemalt && SpeichereBitmapPng(bmp, pfad);
     DeleteObject(bmp);
     DeleteDC(mem);
-    ReleaseDC(nullptr, bildschirm);
+    ReleaseDC(quellFenster, quelle);
     return ok;
+}
+
+} // namespace
+
+bool SpeichereFensterPng(HWND hwnd, const std::wstring& pfad) {
+    return SpeichereFensterBild(hwnd, pfad, false);
+}
+
+bool SpeichereBildschirmPng(HWND hwnd, const std::wstring& pfad) {
+    return SpeichereFensterBild(hwnd, pfad, true);
+}
+
+std::wstring BildDatei(const wchar_t* name) {
+    CreateDirectoryW(L"bilder", nullptr);
+    return std::wstring(L"bilder\\") + name;
+}
+
+std::wstring Text(const KvStringW& s) {
+    return s.getData() ? std::wstring(s.getData()) : std::wstring();
+}
+
+std::string Text(const KvStringA& s) {
+    return s.getData() ? std::string(s.getData()) : std::string();
 }
 
 std::string Utf8(const std::wstring& text) {
@@ -186,6 +272,32 @@ std::string Utf8(const std::wstring& text) {
     std::string aus(n, '\0');
     WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), aus.data(), n, nullptr, nullptr);
     return aus;
+}
+
+std::wstring Umgebung(const wchar_t* name) {
+    DWORD n = GetEnvironmentVariableW(name, nullptr, 0);
+    if (n == 0) return {};
+    std::wstring wert(n, L'\0');
+    n = GetEnvironmentVariableW(name, wert.data(), n);
+    wert.resize(n);
+    return wert;
+}
+
+std::wstring Realdaten(const wchar_t* teilpfad) {
+    std::wstring unix = Umgebung(L"KV_REALDATA");
+    if (unix.empty()) return {};
+    unix += L"/";
+    unix += teilpfad;
+    // Unter Wine übersetzt kernel32 den Unix-Pfad; ohne diese Hilfe (Windows) gibt es keine Echtdaten.
+    using Wandler = LPWSTR(CDECL*)(LPCSTR);
+    auto wandle = reinterpret_cast<Wandler>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_dos_file_name")));
+    if (!wandle) return {};
+    LPWSTR dos = wandle(Utf8(unix).c_str());
+    if (!dos) return {};
+    std::wstring pfad = dos;
+    HeapFree(GetProcessHeap(), 0, dos);
+    return GetFileAttributesW(pfad.c_str()) == INVALID_FILE_ATTRIBUTES ? std::wstring() : pfad;
 }
 
 } // namespace kvtest

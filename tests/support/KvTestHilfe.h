@@ -4,6 +4,10 @@
 
 #include "gantrel/base/KvBasis.h"
 
+class KvStringW;
+class KvStringA;
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,9 +22,14 @@ struct DialogEintrag {
 const std::vector<DialogEintrag>& Dialoge();
 void LeereDialoge();
 
-// Die nächsten Dialoge werden mit diesen Knöpfen beendet (IDOK, IDYES, ...), der Reihe nach.
-// Ohne Vorgabe: IDCANCEL, falls vorhanden, sonst IDNO, sonst IDOK.
+// Die nächsten Dialoge werden mit diesen Knöpfen beendet (IDOK, IDYES, ...), der Reihe nach; 0 lässt
+// einen Dialog offen (der Test führt ihn selbst). Ohne Vorgabe: IDCANCEL, falls vorhanden, sonst IDNO,
+// sonst IDOK.
 void AntworteMit(int knopf);
+// Der nächste Dialog reiht sich wie bei AntworteMit ein, bleibt aber offen: sobald seine eigene
+// Nachrichtenschleife läuft, führen ihn `schritte` (Felder setzen, Knöpfe drücken, ihn beenden). Öffnen
+// die Schritte selbst Meldungen, gelten für diese die nächsten Einträge der Folge.
+void FuehreDialog(std::function<void(HWND)> schritte);
 
 // Hängt den Wächter an den aufrufenden Thread (der Testhauptthread hat ihn schon).
 void WaechterAnThread();
@@ -41,13 +50,32 @@ private:
 // Liest eine Datei ganz; leer, wenn sie fehlt.
 std::vector<unsigned char> LeseDatei(const std::wstring& pfad);
 bool SchreibeDatei(const std::wstring& pfad, const void* daten, size_t groesse);
+// Ein Text, wie das Archiv ihn schreibt: UTF-16LE samt abschließender NUL.
+std::vector<unsigned char> DateiText(const wchar_t* text);
 
 // Fenster über PrintWindow als PNG sichern (zum Anschauen von Zeichnungen).
 bool SpeichereFensterPng(HWND hwnd, const std::wstring& pfad);
+// Was im Fenster zu sehen ist, samt Kindfenstern, als PNG sichern (PrintWindow zeichnet unter Wine
+// die Kindfenster nicht mit). Das Fenster muss sichtbar und unverdeckt sein.
+bool SpeichereBildschirmPng(HWND hwnd, const std::wstring& pfad);
+// Ablage für Bildschirmfotos zum Anschauen: bilder\<name> im Arbeitsordner (build/bin).
+std::wstring BildDatei(const wchar_t* name);
 // Eine Bitmap (DDB oder DIB) als PNG sichern.
 bool SpeichereBitmapPng(HBITMAP bitmap, const std::wstring& pfad);
 
+// Der Text eines Strings zum Vergleichen in gtest ("" ohne Puffer): zwei leere KvStringW sind mit
+// ihrem eigenen == nicht gleich.
+std::wstring Text(const KvStringW& s);
+std::string Text(const KvStringA& s);
+
 // UTF-8 für Meldungen von gtest.
 std::string Utf8(const std::wstring& text);
+
+// Eine Umgebungsvariable; leer, wenn sie fehlt.
+std::wstring Umgebung(const wchar_t* name);
+
+// Windows-Pfad einer Datei oder eines Ordners unter den öffentlichen Echtdaten (KV_REALDATA, ein
+// Unix-Pfad); leer, wenn die Variable fehlt oder es den Pfad nicht gibt. Tests rufen dann GTEST_SKIP().
+std::wstring Realdaten(const wchar_t* teilpfad);
 
 } // namespace kvtest

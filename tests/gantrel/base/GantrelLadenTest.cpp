@@ -1,4 +1,5 @@
-#include "gantrel/window/GlobalData.h"
+// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster werden aktiv und nähmen anderen Tests den Fokus.
+#include "gantrel/base/GlobalData.h"
 #include "tests/support/KvTestHilfe.h"
 
 #include <gtest/gtest.h>

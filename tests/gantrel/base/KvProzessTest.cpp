@@ -1,18 +1,16 @@
 #include "gantrel/base/KvProzess.h"
 
+#include "gantrel/base/GlobalData.h"
 #include "gantrel/base/KvStringW.h"
-#include "gantrel/window/GlobalData.h"
 #include "tests/support/KvTestHilfe.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace {
+using kvtest::Text;
 
-std::wstring Text(const KvStringW& s) {
-    return s.getData() ? std::wstring(s.getData()) : std::wstring();
-}
+namespace {
 
 std::wstring AktuellesVerzeichnis() {
     wchar_t puffer[MAX_PATH * 4] = {};

@@ -463,6 +463,36 @@ TEST(KvStringW, InterneLaengen) {
     EXPECT_EQ(Text(s), L"");
 }
 
+// Von außen in den Puffer lesen: nur ein erfolgreicher Füller ersetzt den Text.
+TEST(KvStringW, FuellePufferErsetztNurBeiErfolg) {
+    struct Fall {
+        const char* name;
+        size_t zeichen;
+        KvStringW::Fueller fueller;
+        bool ok;
+        const wchar_t* danach;
+    };
+    auto abc = [](wchar_t* ziel, size_t zeichen, void*) -> size_t {
+        wcsncpy(ziel, L"abc", zeichen);
+        return zeichen < 3 ? zeichen : 3;
+    };
+    auto zuViel = [](wchar_t*, size_t zeichen, void*) -> size_t { return zeichen + 1; };
+    auto leer = [](wchar_t*, size_t, void*) -> size_t { return 0; };
+    const Fall faelle[] = {{"drei Zeichen", 10, abc, true, L"abc"},
+                           {"genau passend", 3, abc, true, L"abc"},
+                           {"leer gelesen", 5, leer, true, L""},
+                           {"Füller meldet zu viel", 4, zuViel, false, L"alt"},
+                           {"ohne Füller", 4, nullptr, false, L"alt"},
+                           {"über der Grenze", 0x7fffff, abc, false, L"alt"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        PruefString s(L"alt");
+        EXPECT_EQ(s.FuellePuffer(f.zeichen, f.fueller, nullptr), f.ok);
+        EXPECT_EQ(Text(s), f.danach);
+        EXPECT_EQ(s.Laenge(), wcslen(f.danach));
+    }
+}
+
 // Erste Zeichenkette einer Stringtabelle des Moduls (Nummer und Text), gefunden über die Ressourcen.
 static bool ErsteZeichenkette(HMODULE modul, UINT& id, std::wstring& text) {
     UINT block = 0;

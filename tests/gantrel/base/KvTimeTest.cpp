@@ -8,6 +8,8 @@
 
 #include <string>
 
+using kvtest::Text;
+
 namespace {
 
 KvTime Zeit(WORD jahr, WORD monat, WORD tag, WORD stunde = 0, WORD minute = 0, WORD sekunde = 0,
@@ -23,10 +25,6 @@ KvTime Zeit(WORD jahr, WORD monat, WORD tag, WORD stunde = 0, WORD minute = 0, W
     st.wMilliseconds = ms;
     t.SetSystemTime(st);
     return t;
-}
-
-std::wstring Text(const KvStringW& s) {
-    return s.getData() ? std::wstring(s.getData()) : std::wstring();
 }
 
 } // namespace

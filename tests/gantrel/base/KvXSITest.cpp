@@ -1,6 +1,6 @@
 #include "gantrel/base/KvXSI.h"
 
-#include "gantrel/window/GlobalData.h"
+#include "gantrel/base/GlobalData.h"
 #include "tests/support/KvLeinwand.h"
 #include "tests/support/KvTestHilfe.h"
 

@@ -1,7 +1,6 @@
 #include "gantrel/base/MemZeichenDC.h"
 
-#include "gantrel/window/CFenster.h"
-#include "gantrel/window/GlobalData.h"
+#include "gantrel/base/GlobalData.h"
 #include "tests/support/KvLeinwand.h"
 #include "tests/support/KvTestHilfe.h"
 
@@ -101,13 +100,10 @@ TEST(MemZeichenDC, LeererBereichBleibtLeer) {
 TEST(MemZeichenDC, BereichAusDemClientRechteck) {
     HWND h = NeuesFenster(L"KvTestClient", DefWindowProcW, 120, 70);
     ASSERT_TRUE(IsWindow(h));
-    CFenster fenster;
-    fenster = h;
-
     Leinwand ziel(200, 100, Blau);
     ZeichenDC z(ziel.Dc());
     {
-        MemZeichenDC mem(&z, &fenster);
+        MemZeichenDC mem(&z, h);
         ASSERT_NE(mem.GetSafeDC(), nullptr);
         EXPECT_EQ(mem.GetBereich().right, 120);
         EXPECT_EQ(mem.GetBereich().bottom, 70);
@@ -117,10 +113,11 @@ TEST(MemZeichenDC, BereichAusDemClientRechteck) {
     EXPECT_EQ(ziel.Pixel(120, 0), Blau) << "nur das Client-Rechteck";
     EXPECT_EQ(ziel.Pixel(0, 70), Blau);
 
-    MemZeichenDC ohneFenster(z, static_cast<CFenster*>(nullptr));
+    MemZeichenDC ohneFenster(z, static_cast<HWND>(nullptr));
     EXPECT_EQ(ohneFenster.GetSafeDC(), nullptr);
-    fenster.DetachWnd();
     DestroyWindow(h);
+    MemZeichenDC zerstoert(&z, h);
+    EXPECT_EQ(zerstoert.GetSafeDC(), nullptr);
 }
 
 TEST(MemZeichenDC, OhneBitmapWirdNichtsKopiert) {

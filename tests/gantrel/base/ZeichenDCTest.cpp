@@ -1,7 +1,7 @@
 #include "gantrel/base/ZeichenDC.h"
 
+#include "gantrel/base/GlobalData.h"
 #include "gantrel/base/KvXGdiObjekt.h"
-#include "gantrel/window/GlobalData.h"
 #include "tests/support/KvLeinwand.h"
 #include "tests/support/KvTestHilfe.h"
 

@@ -1,8 +1,8 @@
 // Verteilung echter Nachrichten an echte Fenster: jede Nachricht der Tabelle erreicht ihren Handler
 // mit entschlüsselten Argumenten, "behandelt" entscheidet über DefWindowProcW, und WM_COMMAND /
 // WM_NOTIFY erreichen nach dem Rahmen die eingetragenen Ansichten.
+#include "gantrel/base/GlobalData.h"
 #include "gantrel/window/CFenster.h"
-#include "gantrel/window/GlobalData.h"
 #include "gantrel/window/KvFensterListe.h"
 #include "tests/support/KvTestHilfe.h"
 

@@ -284,6 +284,40 @@ TEST(Grundfenster, KlasseAnhaengenNurWennBekannt) {
     eltern.DestroyWindow();
 }
 
+// Steuerelemente behalten ihre Systemprozedur und verlassen die Liste trotzdem mit ihrem Fenster,
+// gleich ob es selbst zerstört wird oder mit dem Elternfenster; ein schon gelöschtes Objekt stört nicht.
+TEST(Grundfenster, SteuerelementVerlaesstDieListeMitSeinemFenster) {
+    struct Knopf : CFenster {
+        int zerstoert = 0;
+        void OnDestroy() override { ++zerstoert; }
+    };
+    enum class Weg { Selbst, MitEltern, ObjektVorher };
+    for (Weg weg : {Weg::Selbst, Weg::MitEltern, Weg::ObjektVorher}) {
+        SCOPED_TRACE(static_cast<int>(weg));
+        const unsigned long long vorher = KvXGetAnzahlWinObjekte();
+        CFenster eltern;
+        ASSERT_TRUE(eltern.Create(TestKlasse(), 0, L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr));
+        auto knopf = std::make_unique<Knopf>();
+        ASSERT_TRUE(knopf->AttachKlasse(L"BUTTON"));
+        ASSERT_TRUE(knopf->CreateControl(WS_CHILD, 0, 0, 30, 20, eltern, reinterpret_cast<HMENU>(7), L"OK"));
+        HWND hwnd = *knopf;
+        EXPECT_EQ(KvXGetAnzahlWinObjekte(), vorher + 2);
+        if (weg == Weg::ObjektVorher) knopf.reset();
+        if (weg == Weg::Selbst)
+            ::DestroyWindow(hwnd);
+        else
+            eltern.DestroyWindow();
+        EXPECT_FALSE(::IsWindow(hwnd));
+        EXPECT_EQ(KvXFindeWinObjekt(hwnd), nullptr);
+        if (knopf) {
+            EXPECT_EQ(static_cast<HWND>(*knopf), nullptr);
+            EXPECT_EQ(knopf->zerstoert, 1);
+        }
+        eltern.DestroyWindow();
+        EXPECT_EQ(KvXGetAnzahlWinObjekte(), vorher);
+    }
+}
+
 TEST(Grundfenster, SchliessenZerstoertNurWennOnCloseZustimmt) {
     struct Bleibt : CFenster {
         long long OnClose() override { return 0; }

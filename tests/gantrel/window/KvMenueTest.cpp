@@ -1,3 +1,4 @@
+// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster werden aktiv und nähmen anderen Tests den Fokus.
 #include "gantrel/window/KvMenue.h"
 
 #include "tests/support/KvTestHilfe.h"

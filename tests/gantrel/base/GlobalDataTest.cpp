@@ -1,4 +1,4 @@
-#include "gantrel/window/GlobalData.h"
+#include "gantrel/base/GlobalData.h"
 
 #include "tests/support/KvLeinwand.h"
 #include "tests/support/KvTestHilfe.h"

@@ -1,0 +1,155 @@
+// Das Eishockey-Ergebnis nach Dritteln als echter modaler Dialog: der Test tippt Drittel, drückt "+"/"-"
+// und die Auswahlknöpfe und liest Summen, Drittelwerte und Marken nach dem Ende.
+// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster werden aktiv und nähmen anderen Tests den Fokus.
+#include "app/dialogs/DialogDELErg.h"
+
+#include "app/resources/SpielDialogeIds.h"
+#include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvTestHilfe.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+
+namespace {
+
+using kvtest::Druecke;
+using kvtest::Tippe;
+using kvtest::Schritte;
+using Werte = std::array<int, DelPartie::AnzahlDrittelwerte>;
+
+using DialogDELErgTest = kvtest::MitDialog;
+
+TEST_F(DialogDELErgTest, SummenUndEntscheidung) {
+    struct Fall {
+        const char* name;
+        Werte vorher;
+        Schritte schritte;
+        INT_PTR ergebnis;
+        int gesamt1, gesamt2;
+        Werte nachher;
+        bool normal, overtime, penalty, fertig, aktiv;
+    };
+    // clang-format off
+    const Fall faelle[] = {
+        {"Normal 2:2 aus 1:0, 0:1, 1:1", {1, 0, 0, 1, 1, 1}, [](HWND d) { Druecke(d, IDOK); },
+         IDOK, 2, 2, {1, 0, 0, 1, 1, 1}, true, false, false, true, false},
+        {"Overtime: Heim-Plus gibt 2:1", {1, 1},
+         [](HWND d) {
+             Druecke(d, IDC_DEL_OT_HEIM_PLUS);
+             Druecke(d, IDC_DEL_OVERTIME);
+             Druecke(d, IDOK);
+         },
+         IDOK, 2, 1, {1, 1, 0, 0, 0, 0, 1, 0}, false, true, false, true, false},
+        {"Penalty: Gast-Plus nach Heim-Plus", {2, 2},
+         [](HWND d) {
+             Druecke(d, IDC_DEL_PE_HEIM_PLUS);
+             Druecke(d, IDC_DEL_PE_GAST_PLUS);
+             EXPECT_EQ(kvtest::Text(d, IDC_DEL_PE_HEIM), L"0");
+             Druecke(d, IDC_DEL_PENALTY);
+             Druecke(d, IDOK);
+         },
+         IDOK, 2, 3, {2, 2, 0, 0, 0, 0, 0, 0, 0, 1}, false, false, true, true, false},
+        {"Getippte Drittel zählen ohne Plus und Minus", {},
+         [](HWND d) {
+             Tippe(d, IDC_DEL_D2_HEIM, L"3");
+             Tippe(d, IDC_DEL_D3_GAST, L"2");
+             Druecke(d, IDOK);
+         },
+         IDOK, 3, 2, {0, 0, 3, 0, 0, 2}, true, false, false, true, false},
+        {"Drittel-Plus und -Minus, Minus nie unter 0", {0, 4},
+         [](HWND d) {
+             Druecke(d, IDC_DEL_D1_HEIM_MINUS);
+             Druecke(d, IDC_DEL_D1_GAST_MINUS);
+             Druecke(d, IDC_DEL_D3_HEIM_PLUS);
+             Druecke(d, IDOK);
+         },
+         IDOK, 1, 3, {0, 3, 0, 0, 1, 0}, true, false, false, true, false},
+        {"Getipptes Overtime zählt erst nach einem Knopf", {1, 1},
+         [](HWND d) {
+             Tippe(d, IDC_DEL_OT_GAST, L"1");
+             Druecke(d, IDC_DEL_OVERTIME);
+             EXPECT_EQ(kvtest::Text(d, IDC_DEL_GESAMT), L"gesamt 1 : 1");
+             Druecke(d, IDC_DEL_OT_GAST_MINUS);
+             Druecke(d, IDC_DEL_OT_GAST_PLUS);
+             Druecke(d, IDOK);
+         },
+         IDOK, 1, 2, {1, 1, 0, 0, 0, 0, 0, 1}, false, true, false, true, false},
+        {"Offen mit Penalty: Summen ohne Penalty, keine Marke", {1, 1},
+         [](HWND d) {
+             Druecke(d, IDC_DEL_PE_GAST_PLUS);
+             Druecke(d, IDC_DEL_PENALTY);
+             Druecke(d, IDCANCEL);
+         },
+         IDCANCEL, 1, 1, {1, 1, 0, 0, 0, 0, 0, 0, 0, 1}, false, false, false, false, false},
+        {"Aktiv", {0, 1, 2}, [](HWND d) { Druecke(d, IDC_SD_AKTIV); },
+         DialogDELErg::ErgebnisAktiv, 2, 1, {0, 1, 2}, false, false, false, false, true},
+        {"Schließknopf liest nichts mehr", {1, 0},
+         [](HWND d) {
+             Tippe(d, IDC_DEL_D1_GAST, L"5");
+             SendMessageW(d, WM_CLOSE, 0, 0);
+         },
+         IDCANCEL, 1, 0, {1, 0}, false, false, false, false, false},
+    };
+    // clang-format on
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        DialogDELErg dlg(IDD_DELERG);
+        dlg.Name1 = L"Eisbären";
+        dlg.Name2 = L"Haie";
+        for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i)
+            dlg.Drittel[i] = f.vorher[i];
+        EXPECT_EQ(Fuehre(dlg, f.schritte), f.ergebnis);
+        EXPECT_EQ(dlg.Gesamt1, f.gesamt1);
+        EXPECT_EQ(dlg.Gesamt2, f.gesamt2);
+        Werte nachher{};
+        for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i)
+            nachher[i] = dlg.Drittel[i];
+        EXPECT_EQ(nachher, f.nachher);
+        EXPECT_EQ(dlg.Normal, f.normal);
+        EXPECT_EQ(dlg.Overtime, f.overtime);
+        EXPECT_EQ(dlg.Penalty, f.penalty);
+        EXPECT_EQ(dlg.Fertig, f.fertig);
+        EXPECT_EQ(dlg.Aktiv, f.aktiv);
+    }
+}
+
+// Vorbelegte Overtime- und Penalty-Werte über 1 werden 1; Namen tragen die Summe, dazu das Bild.
+TEST_F(DialogDELErgTest, AnzeigeBeimOeffnen) {
+    DialogDELErg dlg(IDD_DELERG);
+    dlg.Name1 = L"Eisbären";
+    dlg.Name2 = L"Haie";
+    const Werte vorher{2, 1, 0, 0, 1, 1, 3, 0, 0, 2};
+    for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i)
+        dlg.Drittel[i] = vorher[i];
+    std::wstring name1, name2, gesamt, overtime, penalty;
+    bool normal = false;
+    int grenze = 0;
+    EXPECT_EQ(Fuehre(dlg,
+                     [&](HWND d) {
+                         name1 = kvtest::Text(d, IDC_DEL_NAME1);
+                         name2 = kvtest::Text(d, IDC_DEL_NAME2);
+                         gesamt = kvtest::Text(d, IDC_DEL_GESAMT);
+                         overtime = kvtest::Text(d, IDC_DEL_OT_HEIM);
+                         penalty = kvtest::Text(d, IDC_DEL_PE_GAST);
+                         normal = kvtest::IstAn(d, IDC_DEL_NORMAL);
+                         grenze =
+                             static_cast<int>(SendDlgItemMessageW(d, IDC_DEL_OT_HEIM, EM_GETLIMITTEXT, 0, 0));
+                         kvtest::SpeichereBildschirmPng(d, kvtest::BildDatei(L"DialogDELErg.png"));
+                         Druecke(d, IDCANCEL);
+                     }),
+              IDCANCEL);
+    EXPECT_EQ(name1, L"Eisbären (3)");
+    EXPECT_EQ(name2, L"Haie (2)");
+    EXPECT_EQ(gesamt, L"gesamt 3 : 2");
+    EXPECT_EQ(overtime, L"1");
+    EXPECT_EQ(penalty, L"1");
+    EXPECT_TRUE(normal);
+    EXPECT_EQ(grenze, 1);
+    EXPECT_EQ(dlg.Drittel[DwOvertimeHeim], 1);
+    EXPECT_EQ(dlg.Drittel[DwPenaltyGast], 1);
+}
+
+} // namespace

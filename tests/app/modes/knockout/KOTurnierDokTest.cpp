@@ -1,0 +1,771 @@
+// K.-o.-Baum: Aufbau für alle Feldgrößen, Freilose, Ergebnisse, Plätze, das zweite Finale, die Datei und
+// die WM 2022 als echter gespielter Baum.
+#include "app/modes/knockout/KOTurnierDok.h"
+
+#include "tests/support/KvDateiPruefung.h"
+#include "tests/support/KvTestHilfe.h"
+#include "tests/support/KvTestUmgebung.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cwchar>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+ModusEinstellungen Einstellungen(int modus, int n) {
+    ModusEinstellungen e;
+    e.Modus = modus;
+    e.FeldGroesse = n;
+    e.TabellenTyp = 3;
+    e.Titel = L"Pokal";
+    return e;
+}
+
+// Ein neuer Baum; die Frage nach dem zweiten Finale beantwortet zweimal.
+void Baue(KOTurnierDok& dok, kvtest::TestUmgebung& u, int modus, int n, bool zweimal = false) {
+    if (modus == 5) u.Antworten.push_back(zweimal ? IDYES : IDNO);
+    ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(modus, n)));
+}
+
+void Benenne(KOTurnierDok& dok, const std::vector<std::wstring>& namen = {}) {
+    for (int i = 0; i < dok.GetAnzahlTeilnehmer(); ++i)
+        dok.SetTeilnehmerName(i, i < static_cast<int>(namen.size()) ? namen[i].c_str()
+                                                                    : (L"T" + std::to_wstring(i)).c_str());
+}
+
+std::wstring Breit(const std::string& utf8) {
+    std::wstring w(utf8.size(), L'\0');
+    w.resize(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), w.data(),
+                                 static_cast<int>(w.size())));
+    return w;
+}
+
+std::wstring W(const KvStringW& s) {
+    return kvtest::Text(s);
+}
+
+// Spielt den Baum zu Ende; sieger(p) sagt, welche Seite gewinnt.
+template <class F> void SpieleAlles(KOTurnierDok& dok, F sieger) {
+    for (bool weiter = true; weiter;) {
+        weiter = false;
+        for (int i = 0; i < dok.GetAnzahlPartien(); ++i) {
+            const KOPartie* p = dok.GetPartie(i);
+            if (p->Fertig || !dok.KannErgebnisEintragen(i)) continue;
+            const bool a = sieger(*p);
+            ASSERT_EQ(dok.TrageErgebnisEin(i, a ? 2 : 1, a ? 1 : 2), KOTurnierDok::Eingetragen);
+            weiter = true;
+        }
+    }
+}
+
+std::vector<int> Plaetze(KOTurnierDok& dok) {
+    std::vector<int> p;
+    for (int i = 0; i < dok.GetAnzahlTeilnehmer(); ++i) p.push_back(dok.GetTeilnehmer(i)->Platzierung);
+    std::sort(p.begin(), p.end());
+    return p;
+}
+
+// "ziel.seite" des Siegers und des Verlierers eines Spiels.
+std::string Verweise(const KOPartie& p) {
+    return std::to_string(p.SiegerNach) + "." + std::to_string(p.SiegerSeiteNach) + " " +
+           std::to_string(p.VerliererNach) + "." + std::to_string(p.VerliererSeiteNach);
+}
+
+std::string Abdruck(KOTurnierDok& dok) {
+    std::wostringstream s;
+    s << dok.GetModus() << ' ' << dok.GetTabellenTyp() << ' ' << dok.GetAnzahlTeilnehmer() << ' '
+      << dok.GetAnzahlPartien() << ' ' << dok.GetZeichenBreite() << ' ' << dok.GetZeichenHoehe() << ' '
+      << dok.GetFinaleZweimal() << dok.IstGestartet() << dok.IstKOPhase() << ' ' << W(dok.GetTitel()) << '\n';
+    for (int i = 0; i < dok.GetAnzahlTeilnehmer(); ++i) {
+        const KOTeilnehmer* t = dok.GetTeilnehmer(i);
+        s << W(t->Name) << ' ' << t->Platzierung << ' ' << W(t->ImageListName) << ' ' << t->IndexIcon << ' '
+          << t->Box.X << ',' << t->Box.Y << '\n';
+    }
+    for (int i = 0; i < dok.GetAnzahlPartien(); ++i) {
+        const KOPartie* p = dok.GetPartie(i);
+        s << p->Nummer << ' ' << p->TeilnehmerA << ':' << p->TeilnehmerB << ' ' << p->ToreA << ':' << p->ToreB
+          << ' ' << p->SeitenwertA << ',' << p->SeitenwertB << ' ' << p->SiegerSeite << ' '
+          << Verweise(*p).c_str() << ' ' << p->Box.X << ',' << p->Box.Y << ',' << p->Box.Width << ' '
+          << p->Finale << p->SpielUmPlatz3 << p->Fertig << p->Laeuft << p->DatumGesetzt << ' '
+          << p->Anstoss.tm_mday << '.' << p->Anstoss.tm_mon << '.' << p->Anstoss.tm_year << ' '
+          << p->Anstoss.tm_hour << ':' << p->Anstoss.tm_min << ' ' << p->Treffer.GetAnzahlElemente() << '\n';
+    }
+    return kvtest::Utf8(s.str());
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- Aufbau
+
+TEST(KOBaum, AlleFeldgroessenInBeidenModi) {
+    struct Fall {
+        int n;
+        int breiteEinfach, breiteDoppelt, hoeheEinfach, hoeheDoppelt;
+    };
+    const Fall faelle[] = {{4, 900, 1200, 300, 540},     {8, 1200, 1500, 540, 860},
+                           {16, 1500, 2100, 1020, 1580}, {32, 1800, 3000, 1980, 3020},
+                           {64, 2100, 3300, 3900, 5900}, {128, 2400, 3920, 7740, 11660}};
+    for (const Fall& f : faelle) {
+        for (int modus : {4, 5}) {
+            for (bool zweimal : {false, true}) {
+                if (modus == 4 && zweimal) continue;
+                SCOPED_TRACE("n=" + std::to_string(f.n) + " Modus " + std::to_string(modus) +
+                             (zweimal ? " zweimal" : ""));
+                kvtest::TestUmgebung u;
+                KOTurnierDok dok(&u);
+                Baue(dok, u, modus, f.n, zweimal);
+                const int n = f.n;
+                const int m = modus == 4 ? n : 2 * n - 2 + zweimal;
+                ASSERT_EQ(dok.GetAnzahlPartien(), m);
+                EXPECT_EQ(dok.GetZeichenBreite(), modus == 4 ? f.breiteEinfach : f.breiteDoppelt);
+                EXPECT_EQ(dok.GetZeichenHoehe(), modus == 4 ? f.hoeheEinfach : f.hoeheDoppelt);
+                EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+                EXPECT_EQ(u.Meldungen.size(), modus == 5 ? 1u : 0u);
+                // Jedes Spiel nach Runde eins bekommt genau zwei Teilnehmer, in verschiedene Seiten; der aus dem
+                // Spiel mit dem kleineren Index kommt nach A, außer bei den gespiegelt einsteigenden Verlierern.
+                std::map<int, std::vector<int>> zu;
+                for (int i = 0; i < m; ++i) {
+                    const KOPartie* p = dok.GetPartie(i);
+                    EXPECT_EQ(p->Nummer, modus == 5 ? i : 0);
+                    EXPECT_EQ(p->Box.Width, 307.0f);
+                    EXPECT_EQ(p->Box.Height, 80.0f);
+                    if (p->SiegerNach >= 0) zu[p->SiegerNach].push_back(p->SiegerSeiteNach);
+                    if (p->VerliererNach >= 0) zu[p->VerliererNach].push_back(p->VerliererSeiteNach);
+                    EXPECT_TRUE(p->SiegerNach < m && p->VerliererNach < m);
+                    const bool rundeEins = i < n / 2;
+                    EXPECT_EQ(p->TeilnehmerA, rundeEins ? 2 * i : -1);
+                    EXPECT_EQ(p->TeilnehmerB, rundeEins ? 2 * i + 1 : -1);
+                }
+                int finale = 0;
+                for (int i = n / 2; i < m; ++i) {
+                    const bool zweitesFinale = zweimal && i == m - 1;
+                    finale += dok.GetPartie(i)->Finale;
+                    if (zweitesFinale) continue;
+                    std::vector<int> seiten = zu[i];
+                    std::sort(seiten.begin(), seiten.end());
+                    EXPECT_EQ(seiten, (std::vector<int>{1, 2})) << "Spiel " << i;
+                }
+                EXPECT_EQ(finale, modus == 5 && zweimal ? 2 : 1);
+                for (int i = 0; i < n; ++i) {
+                    const KOTeilnehmer* t = dok.GetTeilnehmer(i);
+                    EXPECT_EQ(t->Box.Y, 60.0f + 60 * i);
+                    EXPECT_EQ(t->Platzierung, 1);
+                    EXPECT_EQ(t->IndexIcon, -1);
+                }
+            }
+        }
+    }
+}
+
+TEST(KOBaum, VierUndAchtGenauWieGezeichnet) {
+    kvtest::TestUmgebung u;
+    KOTurnierDok einfach(&u);
+    Baue(einfach, u, 4, 4);
+    const struct {
+        int spiel;
+        float x, y;
+        const char* verweise;
+    } vier[] = {{0, 300, 72, "2.1 3.1"}, {1, 300, 192, "2.2 3.2"}, {2, 600, 132, "-1.-1 -1.-1"},
+                {3, 600, 252, "-1.-1 -1.-1"}};
+    for (const auto& f : vier) {
+        const KOPartie* p = einfach.GetPartie(f.spiel);
+        EXPECT_EQ(p->Box.X, f.x);
+        EXPECT_EQ(p->Box.Y, f.y);
+        EXPECT_EQ(Verweise(*p), f.verweise) << f.spiel;
+    }
+    EXPECT_TRUE(einfach.GetPartie(2)->Finale);
+    EXPECT_TRUE(einfach.GetPartie(3)->SpielUmPlatz3);
+
+    KOTurnierDok doppelt4(&u);
+    Baue(doppelt4, u, 5, 4, true);
+    const char* vierDoppelt[] = {"2.1 4.1", "2.2 4.2", "3.1 5.2", "-1.-1 -1.-1", "5.1 -1.-1", "3.2 -1.-1",
+                                 "-1.-1 -1.-1"};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(Verweise(*doppelt4.GetPartie(i)), vierDoppelt[i]) << i;
+    EXPECT_EQ(doppelt4.GetPartie(6)->Box.X, 900.0f);
+    EXPECT_EQ(doppelt4.GetPartie(6)->Box.Y, 232.0f);
+
+    KOTurnierDok doppelt8(&u);
+    Baue(doppelt8, u, 5, 8, true);
+    const char* acht[] = {"4.1 8.1",  "4.2 8.2",     "5.1 9.1",   "5.2 9.2",   "6.1 11.2",
+                          "6.2 10.2", "7.1 13.2",    "-1.-1 -1.-1", "10.1 -1.-1", "11.1 -1.-1",
+                          "12.1 -1.-1", "12.2 -1.-1", "13.1 -1.-1", "7.2 -1.-1", "-1.-1 -1.-1"};
+    for (int i = 0; i < 15; ++i) EXPECT_EQ(Verweise(*doppelt8.GetPartie(i)), acht[i]) << i;
+    // Verliererrunde: ab y = 60·8 + 140 = 620; die letzte Paarung 8 über der Mitte ihrer Zubringer.
+    EXPECT_EQ(doppelt8.GetPartie(8)->Box.Y, 620.0f);
+    EXPECT_EQ(doppelt8.GetPartie(9)->Box.Y, 740.0f);
+    EXPECT_EQ(doppelt8.GetPartie(11)->Box.X, 600.0f);
+    EXPECT_EQ(doppelt8.GetPartie(11)->Box.Y, 740.0f);
+    EXPECT_EQ(doppelt8.GetPartie(12)->Box.Y, 672.0f);
+    EXPECT_EQ(doppelt8.GetPartie(13)->Box.X, 1200.0f);
+    EXPECT_EQ(doppelt8.GetPartie(7)->Box.X, 1200.0f);
+}
+
+TEST(KOBaum, SechzehnSpiegeltDieEinsteiger) {
+    kvtest::TestUmgebung u;
+    KOTurnierDok dok(&u);
+    Baue(dok, u, 5, 16);
+    // Verliererrunde: 16-19 erste Runde, 20-23 Einstieg der Runde zwei, 24-25 Paarung, 26-27 Einstieg der
+    // Runde drei, 28 Paarung, 29 Finale der Verliererrunde.
+    const struct {
+        int spiel;
+        const char* verlierer;
+    } einsteiger[] = {{8, "23.2"},  {9, "22.2"},  {10, "21.2"}, {11, "20.2"}, {12, "27.2"},
+                      {13, "26.2"}, {14, "29.2"}, {0, "16.1"},  {7, "19.2"}};
+    for (const auto& f : einsteiger) {
+        const KOPartie* p = dok.GetPartie(f.spiel);
+        EXPECT_EQ(std::to_string(p->VerliererNach) + "." + std::to_string(p->VerliererSeiteNach), f.verlierer)
+            << f.spiel;
+    }
+    const char* verliererrunde[] = {"20.1", "21.1", "22.1", "23.1", "24.1", "24.2", "25.1", "25.2",
+                                    "26.1", "27.1", "28.1", "28.2", "29.1", "15.2"};
+    for (int i = 16; i < 30; ++i) {
+        const KOPartie* p = dok.GetPartie(i);
+        EXPECT_EQ(std::to_string(p->SiegerNach) + "." + std::to_string(p->SiegerSeiteNach), verliererrunde[i - 16])
+            << i;
+    }
+}
+
+TEST(KOBaum, ZugriffeUndSuche) {
+    kvtest::TestUmgebung u;
+    KOTurnierDok dok(&u);
+    EXPECT_EQ(dok.GetPartie(0), nullptr);
+    EXPECT_EQ(dok.FindePartie(L"a", L"b"), nullptr);
+    Baue(dok, u, 4, 8);
+    Benenne(dok, {L"Borussia Nord", L"Union", L" Eintracht  Süd ", L"FC"});
+    EXPECT_EQ(dok.GetPartie(-1), nullptr);
+    EXPECT_EQ(dok.GetPartie(8), nullptr);
+    EXPECT_EQ(W(dok.GetTeilnehmerName(8)), L"");
+    EXPECT_EQ(W(dok.GetTeilnehmerName(2)), L" Eintracht  Süd ");
+    EXPECT_EQ(dok.FindePartie(L"Union", L"BorussiaNord"), dok.GetPartie(0));
+    EXPECT_EQ(dok.FindePartie(L"EintrachtSüd", L" F C"), dok.GetPartie(1));
+    EXPECT_EQ(dok.FindePartie(L"union", L"Borussia Nord"), nullptr) << "Groß und klein zählen";
+    EXPECT_EQ(dok.FindePartie(L"Union", L"FC"), nullptr);
+    EXPECT_FALSE(dok.ErstelleNeu(Einstellungen(6, 8)));
+    EXPECT_FALSE(dok.ErstelleNeu(Einstellungen(4, 12)));
+    EXPECT_EQ(dok.GetAnzahlTeilnehmer(), 8) << "ein abgelehnter Aufbau lässt den Baum";
+}
+
+// ---------------------------------------------------------------- Spielen
+
+TEST(KOBaum, PlaetzeNachJedemGanzenTurnier) {
+    for (int n = 4; n <= 128; n *= 2) {
+        for (int modus : {4, 5}) {
+            SCOPED_TRACE("n=" + std::to_string(n) + " Modus " + std::to_string(modus));
+            kvtest::TestUmgebung u;
+            KOTurnierDok dok(&u);
+            Baue(dok, u, modus, n);
+            Benenne(dok);
+            ASSERT_TRUE(dok.Starte());
+            int wechsel = 0;
+            SpieleAlles(dok, [&](const KOPartie&) { return ++wechsel % 3 != 0; });
+            std::vector<int> soll = {1, 2};
+            if (modus == 4) {
+                soll.push_back(3);
+                soll.push_back(4);
+                for (int k = 4; k < n; k *= 2) soll.insert(soll.end(), k, k + 1);
+            } else {
+                // Wer in einer Runde der Verliererrunde ausscheidet, bekommt die Zahl der Übrigen plus 1.
+                std::vector<int> runden = {n / 4};
+                for (int c = n / 4; c >= 1; c /= 2) {
+                    runden.push_back(c);
+                    if (c > 1) runden.push_back(c / 2);
+                }
+                int uebrig = n;
+                for (int c : runden) {
+                    uebrig -= c;
+                    soll.insert(soll.end(), c, uebrig + 1);
+                }
+            }
+            std::sort(soll.begin(), soll.end());
+            EXPECT_EQ(Plaetze(dok), soll);
+            dok.ErstelleRangliste();
+            const KOTeilnehmer* r = dok.GetRangliste();
+            ASSERT_NE(r, nullptr);
+            for (int i = 1; i < n; ++i) EXPECT_LE(r[i - 1].Platzierung, r[i].Platzierung);
+        }
+    }
+    // Die Tafeln in voller Länge: Doppel-K.-o. für 8 und 16.
+    kvtest::TestUmgebung u;
+    KOTurnierDok acht(&u);
+    Baue(acht, u, 5, 8);
+    Benenne(acht);
+    ASSERT_TRUE(acht.Starte());
+    SpieleAlles(acht, [](const KOPartie&) { return true; });
+    EXPECT_EQ(Plaetze(acht), (std::vector<int>{1, 2, 3, 4, 5, 5, 7, 7}));
+    const int sechzehn[] = {13, 13, 13, 13, 9, 9, 9, 9, 7, 7, 5, 5, 4, 3};
+    KOTurnierDok doppel16(&u);
+    Baue(doppel16, u, 5, 16);
+    for (int i = 16; i < 30; ++i) EXPECT_EQ(doppel16.PlatzDesVerlierers(i), sechzehn[i - 16]) << i;
+    EXPECT_EQ(doppel16.PlatzDesVerlierers(3), 0) << "Verlierer der Siegerrunde steigen ab";
+}
+
+TEST(KOBaum, StartPrueftNamenUndFreilose) {
+    struct Fall {
+        const char* name;
+        int leer;       // Index eines leeren Namens, -1 keiner
+        int freilose;   // so viele "FREILOS" vorn
+        const wchar_t* titel;
+    };
+    const Fall faelle[] = {{"ein Name fehlt", 5, 0, L"Teilnehmer nicht vollzählig"},
+                           {"fünf Freilose", -1, 5, L"Zuviele Freilose"},
+                           {"vier Freilose", -1, 4, nullptr},
+                           {"keine", -1, 0, nullptr}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        kvtest::TestUmgebung u;
+        KOTurnierDok dok(&u);
+        Baue(dok, u, 4, 8);
+        Benenne(dok);
+        for (int i = 0; i < f.freilose; ++i) dok.SetTeilnehmerName(2 * (i % 4) + i / 4, L"FREILOS");
+        if (f.leer >= 0) dok.SetTeilnehmerName(f.leer, L"");
+        EXPECT_EQ(dok.Starte(), f.titel == nullptr);
+        EXPECT_EQ(dok.IstGestartet(), f.titel == nullptr);
+        if (f.titel) {
+            ASSERT_EQ(u.Meldungen.size(), 1u);
+            EXPECT_EQ(u.Meldungen[0].titel, f.titel);
+            EXPECT_EQ(dok.GetPartie(0)->Fertig, false);
+            EXPECT_FALSE(dok.KannErgebnisEintragen(0));
+        }
+    }
+}
+
+TEST(KOBaum, FreilosBringtDenEchtenWeiterAufBeidenSeiten) {
+    struct Fall {
+        const char* name;
+        int modus;
+        int freilos;         // Index des Freiloses
+        const wchar_t* text; // wie es eingetragen ist
+    };
+    const Fall faelle[] = {{"einfach, Seite A", 4, 0, L"FREILOS"},
+                           {"einfach, Seite B", 4, 1, L"FREILOS"},
+                           {"einfach, klein geschrieben", 4, 1, L"freilos"},
+                           {"doppelt, Seite A", 5, 0, L"FREILOS"},
+                           {"doppelt, Seite B", 5, 1, L"Freilos"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        kvtest::TestUmgebung u;
+        KOTurnierDok dok(&u);
+        Baue(dok, u, f.modus, 8);
+        Benenne(dok);
+        dok.SetTeilnehmerName(f.freilos, f.text);
+        ASSERT_TRUE(dok.Starte());
+        const int echt = 1 - f.freilos;
+        const KOPartie* p = dok.GetPartie(0);
+        EXPECT_TRUE(p->Fertig);
+        EXPECT_EQ(p->ToreA, 0);
+        EXPECT_EQ(p->ToreB, 0);
+        EXPECT_EQ(p->SiegerSeite, f.freilos == 0 ? 2 : 1);
+        EXPECT_EQ(dok.GetPartie(4)->TeilnehmerA, echt);
+        EXPECT_EQ(dok.GetTeilnehmer(echt)->Platzierung, 1) << "der Echte zählt nie als Verlierer";
+        if (f.modus == 5) {
+            EXPECT_EQ(dok.GetPartie(8)->TeilnehmerA, f.freilos) << "das Freilos steigt ab";
+            // Das Freilos verliert in der Verliererrunde gegen den Verlierer von Spiel 1, ohne Ergebnis.
+            ASSERT_EQ(dok.TrageErgebnisEin(1, 3, 1), KOTurnierDok::Eingetragen);
+            const KOPartie* v = dok.GetPartie(8);
+            EXPECT_TRUE(v->Fertig);
+            EXPECT_EQ(dok.GetPartie(10)->TeilnehmerA, 3);
+            EXPECT_EQ(dok.GetTeilnehmer(3)->Platzierung, 1);
+            EXPECT_EQ(dok.GetTeilnehmer(f.freilos)->Platzierung, 7);
+        } else {
+            // Das Freilos selbst scheidet im Viertelfinale aus.
+            EXPECT_EQ(dok.GetTeilnehmer(f.freilos)->Platzierung, 5);
+        }
+    }
+}
+
+TEST(KOBaum, ErgebnisseAendernUndGleichstand) {
+    kvtest::TestUmgebung u;
+    KOTurnierDok dok(&u);
+    Baue(dok, u, 4, 8);
+    Benenne(dok);
+    EXPECT_EQ(dok.TrageErgebnisEin(0, 2, 1), KOTurnierDok::Abgelehnt) << "vor dem Start";
+    ASSERT_TRUE(dok.Starte());
+    dok.SetAenderungsStatus(0);
+
+    EXPECT_EQ(dok.TrageErgebnisEin(0, 2, 2), KOTurnierDok::KeinSieger);
+    EXPECT_EQ(u.Titel(), L"Kein Gewinner");
+    EXPECT_FALSE(dok.GetPartie(0)->Fertig);
+    EXPECT_EQ(dok.GetAenderungsStatus(), 0);
+
+    EXPECT_TRUE(dok.SetzeLaufend(0, 1, 0));
+    EXPECT_TRUE(dok.GetPartie(0)->Laeuft);
+    dok.BeendeLaufend(0);
+    EXPECT_FALSE(dok.GetPartie(0)->Laeuft);
+
+    ASSERT_EQ(dok.TrageErgebnisEin(0, 2, 1), KOTurnierDok::Eingetragen);
+    ASSERT_EQ(dok.TrageErgebnisEin(1, 0, 1), KOTurnierDok::Eingetragen);
+    EXPECT_EQ(dok.GetPartie(4)->TeilnehmerA, 0);
+    EXPECT_EQ(dok.GetTeilnehmer(1)->Platzierung, 5);
+    EXPECT_FALSE(dok.SetzeLaufend(0, 1, 1)) << "fertig läuft nicht mehr";
+
+    // Das Halbfinale ist offen: das Viertelfinale lässt sich drehen, der andere rückt nach.
+    EXPECT_TRUE(dok.KannErgebnisEintragen(0));
+    dok.OeffneErgebnis(0);
+    ASSERT_EQ(dok.TrageErgebnisEin(0, 1, 2), KOTurnierDok::Eingetragen);
+    EXPECT_EQ(dok.GetPartie(4)->TeilnehmerA, 1);
+    EXPECT_EQ(dok.GetTeilnehmer(0)->Platzierung, 5);
+    EXPECT_EQ(dok.GetTeilnehmer(1)->Platzierung, 1);
+
+    // Ist das Halbfinale fertig, bleibt das Viertelfinale, wie es ist.
+    ASSERT_EQ(dok.TrageErgebnisEin(4, 3, 0), KOTurnierDok::Eingetragen);
+    EXPECT_FALSE(dok.KannErgebnisEintragen(0));
+    EXPECT_EQ(dok.TrageErgebnisEin(0, 5, 0), KOTurnierDok::Abgelehnt);
+    EXPECT_EQ(dok.GetPartie(0)->ToreA, 1);
+
+    // Seitentausch: Tore und Seitenwerte wandern mit, ein offenes Spiel bekommt keinen Sieger.
+    dok.GetPartie(4)->SeitenwertA = 7;
+    ASSERT_TRUE(dok.TauscheSeiten(4));
+    const KOPartie* p = dok.GetPartie(4);
+    EXPECT_EQ(p->TeilnehmerA, 3);
+    EXPECT_EQ(p->ToreA, 0);
+    EXPECT_EQ(p->ToreB, 3);
+    EXPECT_EQ(p->SeitenwertB, 7);
+    EXPECT_EQ(p->SiegerSeite, 2);
+    ASSERT_TRUE(dok.TauscheSeiten(5));
+    EXPECT_EQ(dok.GetPartie(5)->SiegerSeite, 0);
+
+    // Finale und Spiel um Platz 3 in beliebiger Folge.
+    ASSERT_EQ(dok.TrageErgebnisEin(2, 1, 0), KOTurnierDok::Eingetragen);
+    ASSERT_EQ(dok.TrageErgebnisEin(3, 1, 0), KOTurnierDok::Eingetragen);
+    ASSERT_EQ(dok.TrageErgebnisEin(5, 1, 0), KOTurnierDok::Eingetragen);
+    ASSERT_EQ(dok.TrageErgebnisEin(7, 0, 1), KOTurnierDok::Eingetragen);
+    ASSERT_EQ(dok.TrageErgebnisEin(6, 0, 1), KOTurnierDok::Eingetragen);
+    std::vector<int> plaetze;
+    for (int i = 0; i < 8; ++i) plaetze.push_back(dok.GetTeilnehmer(i)->Platzierung);
+    EXPECT_EQ(plaetze, (std::vector<int>{5, 2, 5, 4, 1, 5, 3, 5}));
+}
+
+TEST(KOBaum, ZweitesFinaleWirdBesetztWennEsGebrauchtWird) {
+    kvtest::TestUmgebung u;
+    KOTurnierDok dok(&u);
+    Baue(dok, u, 5, 4, true);
+    Benenne(dok, {L"A", L"B", L"C", L"D"});
+    ASSERT_TRUE(dok.Starte());
+    ASSERT_EQ(dok.TrageErgebnisEin(0, 1, 0), KOTurnierDok::Eingetragen); // A
+    ASSERT_EQ(dok.TrageErgebnisEin(1, 1, 0), KOTurnierDok::Eingetragen); // C
+    ASSERT_EQ(dok.TrageErgebnisEin(2, 1, 0), KOTurnierDok::Eingetragen); // A ins Finale, C abwärts
+    ASSERT_EQ(dok.TrageErgebnisEin(4, 1, 0), KOTurnierDok::Eingetragen); // B
+    ASSERT_EQ(dok.TrageErgebnisEin(5, 0, 1), KOTurnierDok::Eingetragen); // C ins Finale
+    EXPECT_EQ(dok.GetTeilnehmer(0)->Platzierung, 1);
+    EXPECT_EQ(dok.GetTeilnehmer(2)->Platzierung, 1) << "beide Finalisten bis zum Ende Platz 1";
+    EXPECT_EQ(dok.GetPartie(6)->TeilnehmerA, -1);
+
+    // Der Sieger der Verliererrunde gewinnt das erste Finale: das zweite wird besetzt und entscheidet.
+    ASSERT_EQ(dok.TrageErgebnisEin(3, 0, 2), KOTurnierDok::Eingetragen);
+    EXPECT_EQ(dok.GetPartie(6)->TeilnehmerA, 0);
+    EXPECT_EQ(dok.GetPartie(6)->TeilnehmerB, 2);
+    EXPECT_EQ(dok.GetTeilnehmer(0)->Platzierung, 1);
+    EXPECT_EQ(dok.GetTeilnehmer(2)->Platzierung, 1);
+
+    // Geändert: gewinnt die Siegerrunde, braucht es kein zweites Finale mehr.
+    ASSERT_TRUE(dok.KannErgebnisEintragen(3));
+    ASSERT_EQ(dok.TrageErgebnisEin(3, 3, 2), KOTurnierDok::Eingetragen);
+    EXPECT_EQ(dok.GetPartie(6)->TeilnehmerA, -1);
+    EXPECT_EQ(dok.GetTeilnehmer(0)->Platzierung, 1);
+    EXPECT_EQ(dok.GetTeilnehmer(2)->Platzierung, 2);
+
+    ASSERT_EQ(dok.TrageErgebnisEin(3, 1, 2), KOTurnierDok::Eingetragen);
+    ASSERT_EQ(dok.TrageErgebnisEin(6, 0, 1), KOTurnierDok::Eingetragen);
+    EXPECT_EQ(dok.GetTeilnehmer(2)->Platzierung, 1);
+    EXPECT_EQ(dok.GetTeilnehmer(0)->Platzierung, 2);
+    EXPECT_EQ(dok.GetTeilnehmer(1)->Platzierung, 3);
+    EXPECT_EQ(dok.GetTeilnehmer(3)->Platzierung, 4);
+    EXPECT_FALSE(dok.KannErgebnisEintragen(3)) << "das zweite Finale ist gespielt";
+}
+
+// Die K.-o.-Runde der WM 2022, so eingesetzt, wie sie gespielt wurde: jedes echte Spiel muss im Baum an
+// seiner Stelle stehen, und die Plätze folgen aus den Ergebnissen (nach Elfmeterschießen, wo es eines gab).
+TEST(KOBaum, Weltmeisterschaft2022) {
+    const std::wstring datei = kvtest::Realdaten(L"openfootball/worldcup.2022.json");
+    const std::vector<unsigned char> roh = datei.empty() ? std::vector<unsigned char>() : kvtest::LeseDatei(datei);
+    if (roh.empty()) GTEST_SKIP() << "Echtdaten fehlen (KV_REALDATA)";
+    const std::string text(roh.begin(), roh.end());
+    struct Spiel {
+        std::string runde, team1, team2;
+        int tore1, tore2;
+    };
+    std::vector<Spiel> spiele;
+    const std::regex muster(
+        R"re("round": "([^"]+)",[^{]*"team1": "([^"]+)",\s*"team2": "([^"]+)",\s*"score": \{("p": \[(\d+),\s*(\d+)\])?[^}]*?"ft": \[(\d+),\s*(\d+)\])re");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), muster); it != std::sregex_iterator(); ++it) {
+        const std::smatch& m = *it;
+        if (m[1].str().rfind("Matchday", 0) == 0 || m[1].str().rfind("Group", 0) == 0) continue;
+        const bool elfmeter = m[4].matched;
+        spiele.push_back({m[1], m[2], m[3], std::stoi(elfmeter ? m[5] : m[7]), std::stoi(elfmeter ? m[6] : m[8])});
+    }
+    ASSERT_EQ(spiele.size(), 16u);
+    // Die Achtelfinals in Baumfolge: vom Finale rückwärts die Spiele, aus denen die beiden kamen.
+    auto vorher = [&](const std::string& team, const std::string& runde) -> const Spiel* {
+        for (const Spiel& s : spiele)
+            if (s.runde == runde && (s.team1 == team || s.team2 == team)) return &s;
+        return nullptr;
+    };
+    const char* runden[] = {"Final", "Semi-finals", "Quarter-finals", "Round of 16"};
+    std::vector<const Spiel*> ebene = {vorher("Argentina", "Final")};
+    for (int r = 1; r < 4; ++r) {
+        std::vector<const Spiel*> naechste;
+        for (const Spiel* s : ebene) {
+            naechste.push_back(vorher(s->team1, runden[r]));
+            naechste.push_back(vorher(s->team2, runden[r]));
+        }
+        ebene = naechste;
+    }
+    std::vector<std::wstring> namen;
+    for (const Spiel* s : ebene) {
+        ASSERT_NE(s, nullptr);
+        namen.push_back(Breit(s->team1));
+        namen.push_back(Breit(s->team2));
+    }
+    kvtest::TestUmgebung u;
+    KOTurnierDok dok(&u);
+    Baue(dok, u, 4, 16);
+    Benenne(dok, namen);
+    ASSERT_TRUE(dok.Starte());
+    for (const Spiel& s : spiele) {
+        SCOPED_TRACE(s.team1 + " - " + s.team2);
+        KOPartie* p = dok.FindePartie(Breit(s.team1).c_str(), Breit(s.team2).c_str());
+        ASSERT_NE(p, nullptr);
+        const bool gleich = W(dok.GetTeilnehmerName(p->TeilnehmerA)) == Breit(s.team1);
+        EXPECT_EQ(dok.TrageErgebnisEin(dok.IndexVon(p), gleich ? s.tore1 : s.tore2, gleich ? s.tore2 : s.tore1),
+                  KOTurnierDok::Eingetragen);
+    }
+    std::map<std::wstring, int> platz;
+    for (int i = 0; i < 16; ++i) platz[W(dok.GetTeilnehmerName(i))] = dok.GetTeilnehmer(i)->Platzierung;
+    EXPECT_EQ(platz[L"Argentina"], 1);
+    EXPECT_EQ(platz[L"France"], 2);
+    EXPECT_EQ(platz[L"Croatia"], 3);
+    EXPECT_EQ(platz[L"Morocco"], 4);
+    for (const wchar_t* t : {L"Netherlands", L"Brazil", L"Portugal", L"England"}) EXPECT_EQ(platz[t], 5) << t;
+    for (const wchar_t* t : {L"USA", L"Australia", L"Poland", L"Senegal", L"Japan", L"South Korea", L"Spain",
+                             L"Switzerland"})
+        EXPECT_EQ(platz[t], 9) << t;
+}
+
+// ---------------------------------------------------------------- Datei
+
+namespace {
+
+// Ein gespielter Baum mit allem, was die Datei trägt.
+void Fuelle(KOTurnierDok& dok, kvtest::TestUmgebung& u, int modus, int n, bool zweimal) {
+    Baue(dok, u, modus, n, zweimal);
+    Benenne(dok, {L"Fortuna Köln", L"FREILOS", L"Union Weiß"});
+    dok.SetKOPhase(true);
+    dok.GetTeilnehmer(2)->ImageListName = L"Regionalliga";
+    dok.GetTeilnehmer(2)->IndexIcon = 7;
+    ASSERT_TRUE(dok.Starte());
+    ASSERT_EQ(dok.TrageErgebnisEin(1, 3, 1), KOTurnierDok::Eingetragen);
+    ASSERT_TRUE(dok.SetzeLaufend(2, 1, 1));
+    KOPartie* p = dok.GetPartie(3);
+    p->DatumGesetzt = true;
+    p->Anstoss.tm_mday = 24;
+    p->Anstoss.tm_mon = 12;
+    p->Anstoss.tm_year = 2025;
+    p->Anstoss.tm_hour = 18;
+    p->Anstoss.tm_min = 30;
+    p->SeitenwertB = 5;
+    Trefferliste tor;
+    tor.Torschuetze = L"Müller";
+    p->Treffer.AddElement(tor);
+}
+
+// Kopf der Version 2.0.2: Kennung (28 Bytes), 4 int, 2 bool, 2 int, Titel; dann die Marke.
+size_t MarkeStelle(const std::wstring& titel) {
+    return 28 + 16 + 2 + 8 + 2 * (titel.size() + 1);
+}
+
+} // namespace
+
+TEST(KODatei, SpeichernLesenSpeichernGibtDieselbenBytes) {
+    for (int modus : {4, 5}) {
+        SCOPED_TRACE(modus);
+        kvtest::TempOrdner ordner;
+        kvtest::TestUmgebung u;
+        const std::wstring erste = ordner.Datei(modus == 4 ? L"pokal.ko" : L"turnier.gko");
+        const std::wstring zweite = ordner.Datei(L"kopie.cko");
+        std::string abdruck;
+        {
+            KOTurnierDok dok(&u);
+            Fuelle(dok, u, modus, 8, modus == 5);
+            ASSERT_EQ(dok.OnSpeichernDokument(erste.c_str()), 1);
+            EXPECT_EQ(dok.GetAenderungsStatus(), 0);
+            EXPECT_TRUE(u.SpeicherFragen.empty());
+            // Die Torliste steht nicht in der Datei.
+            dok.GetPartie(3)->Treffer.DeleteAllElemente();
+            abdruck = Abdruck(dok);
+            KOTurnierDok zweiteInstanz(&u);
+            EXPECT_EQ(zweiteInstanz.OnOpenDokument(erste.c_str()), 0) << "die Datei bleibt exklusiv offen";
+            u.Meldungen.clear();
+            EXPECT_EQ(dok.OnCloseDokument(), 1);
+            EXPECT_TRUE(u.Meldungen.empty());
+        }
+        KOTurnierDok gelesen(&u);
+        ASSERT_EQ(gelesen.OnOpenDokument(erste.c_str()), 1);
+        EXPECT_TRUE(u.Meldungen.empty());
+        EXPECT_EQ(gelesen.GetAenderungsStatus(), 0);
+        EXPECT_EQ(Abdruck(gelesen), abdruck);
+        EXPECT_TRUE(gelesen.IstKOPhase());
+        ASSERT_EQ(gelesen.OnSpeichernDokument(zweite.c_str()), 1);
+        gelesen.OnCloseDokument();
+        const std::vector<unsigned char> a = kvtest::LeseDatei(erste);
+        ASSERT_GT(a.size(), 500u);
+        EXPECT_TRUE(kvtest::LeseDatei(zweite) == a);
+    }
+}
+
+TEST(KODatei, Version201OhneMarkeUndFremdeVersionen) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    std::vector<unsigned char> gut;
+    std::string abdruck;
+    {
+        KOTurnierDok dok(&u);
+        Fuelle(dok, u, 4, 4, false);
+        ASSERT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"gut.ko").c_str()), 1);
+        dok.GetPartie(3)->Treffer.DeleteAllElemente();
+        abdruck = Abdruck(dok);
+    }
+    gut = kvtest::LeseDatei(ordner.Datei(L"gut.ko"));
+    ASSERT_EQ(gut[MarkeStelle(L"Pokal")], 1);
+
+    // 2.0.1: dieselbe Datei ohne die Marke; die Marke des Dokuments bleibt, gespeichert wird 2.0.2.
+    std::vector<unsigned char> alt = gut;
+    alt[24] = '1';
+    alt.erase(alt.begin() + MarkeStelle(L"Pokal"));
+    const std::wstring altPfad = ordner.Datei(L"alt.gko");
+    ASSERT_TRUE(kvtest::SchreibeDatei(altPfad, alt.data(), alt.size()));
+    KOTurnierDok phase(&u);
+    phase.SetKOPhase(true);
+    ASSERT_EQ(phase.OnOpenDokument(altPfad.c_str()), 1);
+    EXPECT_EQ(Abdruck(phase), abdruck);
+    ASSERT_EQ(phase.OnSpeichernDokument(nullptr), 1);
+    phase.OnCloseDokument();
+    EXPECT_TRUE(kvtest::LeseDatei(altPfad) == gut);
+
+    // Eine andere Kennung öffnet nichts und lässt Dokument und Datei, wie sie waren.
+    std::vector<unsigned char> spaeter = gut;
+    spaeter[24] = '3';
+    struct Fall {
+        const char* name;
+        std::vector<unsigned char> daten;
+        const wchar_t* titel;
+    };
+    const Fall faelle[] = {{"Version 2.0.3", spaeter, L"Falsche Version"},
+                           {"andere Art", kvtest::DateiText(L"XWeiter"), L"Falsche Version"},
+                           {"nur die Kennung", kvtest::DateiText(L"Version 2.0.2"), L"Datei beschädigt"},
+                           {"leer", {}, L"Datei beschädigt"}};
+    const std::wstring pfad = ordner.Datei(L"fremd.ko");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(kvtest::SchreibeDatei(pfad, f.daten.data(), f.daten.size()));
+        kvtest::TestUmgebung v;
+        KOTurnierDok dok(&v);
+        Baue(dok, v, 4, 8);
+        const std::string vorher = Abdruck(dok);
+        v.Meldungen.clear();
+        EXPECT_EQ(dok.OnOpenDokument(pfad.c_str()), 0);
+        ASSERT_EQ(v.Meldungen.size(), 1u);
+        EXPECT_EQ(v.Meldungen[0].titel, f.titel);
+        if (std::wstring(f.titel) == L"Falsche Version") {
+            EXPECT_EQ(v.Meldungen[0].text, L"Diese Dateiversion wird nicht mehr unterstützt");
+        }
+        EXPECT_EQ(Abdruck(dok), vorher);
+        EXPECT_FALSE(dok.IstDateiOffen());
+        EXPECT_TRUE(kvtest::LeseDatei(pfad) == f.daten);
+    }
+}
+
+TEST(KODatei, BeschaedigteDateienAendernNichts) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    {
+        KOTurnierDok dok(&u);
+        Fuelle(dok, u, 5, 4, true);
+        ASSERT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"gut.ko").c_str()), 1);
+    }
+    const std::vector<unsigned char> gut = kvtest::LeseDatei(ordner.Datei(L"gut.ko"));
+    // Kopf: Größe bei 28, Modus 32, Spielzahl 40; erstes Spiel nach den vier Teilnehmern.
+    size_t spiel = MarkeStelle(L"Pokal") + 1;
+    const wchar_t* namen[] = {L"Fortuna Köln", L"FREILOS", L"Union Weiß", L"T3"};
+    const wchar_t* listen[] = {L"", L"", L"Regionalliga", L""};
+    for (int i = 0; i < 4; ++i) spiel += 2 * (wcslen(namen[i]) + 1) + 16 + 8 + 2 * (wcslen(listen[i]) + 1);
+    const std::vector<kvtest::ZaehlerStelle> stellen = {
+        {28, 4, "Größe"},         {32, 4, "Modus"},          {40, 4, "Spiele"},
+        {spiel + 4, 4, "Sieger nach"}, {spiel + 8, 4, "Seite"}, {spiel + 12, 4, "Teilnehmer A"},
+        {spiel + 16, 4, "Teilnehmer B"}, {spiel + 60, 4, "Verlierer nach"}};
+    ASSERT_EQ(gut[28], 4);
+    ASSERT_EQ(gut[40], 7);
+    ASSERT_EQ(gut[spiel + 4], 2);
+    ASSERT_EQ(gut[spiel + 60], 4);
+
+    KOTurnierDok ziel(&u);
+    kvtest::DateiPruefung p;
+    p.Lese = [&](const std::wstring& pfad) { return ziel.OnOpenDokument(pfad.c_str()) == 1; };
+    p.Abdruck = [&] { return Abdruck(ziel); };
+    p.PruefeStimmig = [&] {
+        const int n = ziel.GetAnzahlTeilnehmer();
+        const int m = ziel.GetAnzahlPartien();
+        for (int i = 0; i < m; ++i) {
+            const KOPartie* q = ziel.GetPartie(i);
+            EXPECT_TRUE(q->TeilnehmerA >= -1 && q->TeilnehmerA < n && q->TeilnehmerB >= -1 && q->TeilnehmerB < n);
+            EXPECT_TRUE(q->SiegerNach >= -1 && q->SiegerNach < m && q->VerliererNach >= -1 && q->VerliererNach < m);
+        }
+        // Spielen darf mit keinem angenommenen Stand entgleisen.
+        for (int i = 0; i < m; ++i)
+            if (ziel.KannErgebnisEintragen(i)) ziel.TrageErgebnisEin(i, 1, 0);
+    };
+    p.Zaehler = stellen;
+    const kvtest::DateiBilanz bilanz =
+        kvtest::PruefeBeschaedigteDateien(gut, p, ordner.Datei(L"ziel.ko"), ordner.Datei(L"versuch.ko"));
+    EXPECT_EQ(bilanz.Kuerzungen, static_cast<int>(gut.size()));
+    EXPECT_GT(bilanz.Abgelehnt, bilanz.Kuerzungen + 20);
+    EXPECT_GT(bilanz.Angenommen, 0);
+}
+
+TEST(KODatei, SpeichernDialogKopfgrenzenUndSchliessen) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    KOTurnierDok dok(&u);
+    ModusEinstellungen e = Einstellungen(4, 8);
+    e.Titel = L"Pokal 2024/25 Nord\\Süd";
+    ASSERT_TRUE(dok.ErstelleNeu(e));
+    EXPECT_EQ(dok.OnSpeichernDokument(nullptr), 0);
+    ASSERT_EQ(u.SpeicherFragen.size(), 1u);
+    EXPECT_EQ(u.SpeicherFragen[0].titel, L"Datei speichern");
+    EXPECT_EQ(u.SpeicherFragen[0].vorschlag, L"Pokal 2024-25 Nord-Süd");
+    EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+
+    u.SpeicherPfad = ordner.Datei(L"gewaehlt.ko");
+    u.Antworten = {IDYES};
+    EXPECT_EQ(dok.OnCloseDokument(), 1);
+    EXPECT_EQ(u.Meldungen.back().titel, L"Änderung !");
+    EXPECT_EQ(std::wstring(dok.GetDateiPfad()), u.SpeicherPfad);
+    dok.SetSpeichernAls(true);
+    u.SpeicherPfad.clear();
+    EXPECT_EQ(dok.OnSpeichernDokument(nullptr), 0);
+    EXPECT_EQ(u.SpeicherFragen.back().titel, L"Datei speichern als");
+
+    // Köpfe, die kein Baum des Programms sind: 256 Teilnehmer, 17 Spiele für 8.
+    std::vector<unsigned char> gut = kvtest::LeseDatei(ordner.Datei(L"gewaehlt.ko"));
+    const struct {
+        size_t stelle;
+        int wert;
+    } koepfe[] = {{28, 256}, {40, 17}, {32, 6}};
+    for (const auto& k : koepfe) {
+        std::vector<unsigned char> d = gut;
+        d[k.stelle] = static_cast<unsigned char>(k.wert & 0xFF);
+        d[k.stelle + 1] = static_cast<unsigned char>(k.wert >> 8);
+        const std::wstring pfad = ordner.Datei(L"kopf.ko");
+        ASSERT_TRUE(kvtest::SchreibeDatei(pfad, d.data(), d.size()));
+        kvtest::TestUmgebung v;
+        KOTurnierDok ziel(&v);
+        EXPECT_EQ(ziel.OnOpenDokument(pfad.c_str()), 0) << k.wert;
+        EXPECT_EQ(v.Titel(), L"Datei beschädigt");
+        EXPECT_EQ(ziel.GetAnzahlPartien(), 0);
+    }
+}

@@ -1,0 +1,267 @@
+// Jeder gegen Jeden mit OpenligaDB gegen den Ersatzserver: die ganze Bundesliga 2023/24 als Plan geholt und
+// live abgeglichen, Spieltag 12 erst im Live-Stand, dann beendet, wieder geöffnet und wieder beendet. Die
+// Abschlusstabelle muss der offiziellen gleichen. Dazu die Erkennung laufender Spiele mit einer Testuhr.
+#include "app/modes/roundrobin/JgJTurnierDok.h"
+
+#include "app/openliga/OpenligaDienst.h"
+#include "tests/app/modes/roundrobin/JgJTestHilfe.h"
+#include "tests/support/KvOpenligaServer.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace jgjtest;
+
+namespace {
+
+SYSTEMTIME Uhr(int jahr, int monat, int tag, int stunde, int minute) {
+    SYSTEMTIME st{};
+    st.wYear = static_cast<WORD>(jahr);
+    st.wMonth = static_cast<WORD>(monat);
+    st.wDay = static_cast<WORD>(tag);
+    st.wHour = static_cast<WORD>(stunde);
+    st.wMinute = static_cast<WORD>(minute);
+    return st;
+}
+
+// Die offizielle Tabelle: je Zeile Platz und die acht Zähler (SP, G, U, V, X+, X-, XD, P).
+std::vector<std::vector<int>> OffizielleTabelle() {
+    const std::wstring pfad = kvtest::Realdaten(L"openfootball/de.1.2023-24.standings.csv");
+    if (pfad.empty()) return {};
+    const std::vector<unsigned char> d = kvtest::LeseDatei(pfad);
+    std::istringstream ein(std::string(d.begin(), d.end()));
+    std::string zeile;
+    std::getline(ein, zeile);
+    std::vector<std::vector<int>> tabelle;
+    while (std::getline(ein, zeile)) {
+        if (zeile.empty()) continue;
+        std::istringstream felder(zeile);
+        std::string f;
+        std::vector<int> werte;
+        for (int i = 0; std::getline(felder, f, ','); ++i)
+            if (i != 1) werte.push_back(std::stoi(f)); // die Teamnamen schreibt openfootball anders
+        tabelle.push_back(werte);
+    }
+    return tabelle;
+}
+
+std::vector<std::vector<int>> Tabelle(JgJTurnierDok& dok) {
+    std::vector<std::vector<int>> tabelle;
+    for (int i = 0; i < dok.GetAnzahlTeilnehmer(); ++i) {
+        const Tabellenreihe& r = dok.GetTabelle()[i];
+        std::vector<int> werte{r.Platz};
+        for (int z = 0; z < 8; ++z) werte.push_back(r.Tln ? r.Tln->Zaehler[z] : -99);
+        tabelle.push_back(werte);
+    }
+    return tabelle;
+}
+
+class JgJOpenliga : public kvtest::OpenligaServerTest {
+protected:
+    void SetUp() override {
+        kvtest::OpenligaServerTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        KvArray<OpenligaDB> teams;
+        ASSERT_TRUE(OpenligaDienst::ParseTeams(Hole(L"/getavailableteams/bl1/2023"), teams));
+        ASSERT_EQ(teams.GetAnzahlElemente(), 18);
+        for (long long i = 0; i < teams.GetAnzahlElemente(); ++i) namen.AddElement(teams[i].Team1);
+        for (int i = 1; i <= 34; ++i) {
+            GroupData g;
+            g.groupName.Format(L"%d. Spieltag", i);
+            g.groupOrderID.Format(L"%d", i);
+            gruppen.AddElement(g);
+        }
+        u.Einstellungen = Einstellungen(3, 0, 2, 0);
+        dok.SetOpenligaTeilnehmer(namen);
+        dok.SetOpenligaGruppen(gruppen);
+    }
+
+    // Wie oft der Ersatzserver diesen Pfad seit dem Zurücksetzen bekam.
+    static int Anfragen(const char* pfad) {
+        const std::string protokoll = Hole(L"/_protokoll").getData();
+        const std::string gesucht = std::string("GET ") + pfad + "\t";
+        int n = 0;
+        for (size_t p = protokoll.find(gesucht); p != std::string::npos; p = protokoll.find(gesucht, p + 1)) ++n;
+        return n;
+    }
+
+    Partie* Spiel(const wchar_t* heim, const wchar_t* gast) {
+        const int i = dok.FindePartie(0, dok.GetAnzahlPartien() - 1, heim, gast);
+        return i < 0 ? nullptr : dok.GetPartie(i);
+    }
+
+    KvArray<KvStringW> namen;
+    KvArray<GroupData> gruppen;
+    kvtest::TestUmgebung u;
+    JgJTurnierDok dok{&u};
+};
+
+TEST_F(JgJOpenliga, SaisonGeholtUndLiveAbgeglichen) {
+    const std::vector<std::vector<int>> offiziell = OffizielleTabelle();
+    if (offiziell.empty()) GTEST_SKIP() << "Echtdaten fehlen (KV_REALDATA)";
+
+    ASSERT_TRUE(dok.ErstelleVonOpenliga(L"1 Bundesliga", L"bl1/2023"));
+    EXPECT_EQ(W(dok.GetTitel()), L"1 Bundesliga");
+    ASSERT_EQ(dok.GetAnzahlPartien(), 306);
+    ASSERT_EQ(dok.GetAnzahlRunden(), 34);
+    // Spieltag 12 kam im Live-Stand: zwei Spiele offen, ohne Ergebnis in der Tabelle.
+    EXPECT_EQ(dok.GetOffenePartien(), 2);
+    Partie* offen = Spiel(L"TSG 1899 Hoffenheim", L"1. FSV Mainz 05");
+    ASSERT_NE(offen, nullptr);
+    EXPECT_FALSE(offen->Fertig);
+    EXPECT_EQ(offen->Anstoss.tm_hour, 17);
+    Partie* dortmund = Spiel(L"Borussia Dortmund", L"Borussia Mönchengladbach");
+    ASSERT_NE(dortmund, nullptr);
+    EXPECT_TRUE(dortmund->Fertig);
+    EXPECT_EQ(dortmund->ToreHeim, 4);
+    EXPECT_EQ(dortmund->Treffer.GetAnzahlElemente(), 6);
+    EXPECT_EQ(dortmund->Treffer[5].StandHeim + dortmund->Treffer[5].StandGast, 6);
+    EXPECT_EQ((dortmund - dok.GetPartie(0)) / 9, 11);
+    EXPECT_NE(Tabelle(dok), offiziell);
+
+    // Der Befehl: der gespeicherte Ligapfad wird wieder benutzt.
+    const SYSTEMTIME sonntag = Uhr(2023, 11, 26, 18, 0);
+    u.Antworten.push_back(IDYES);
+    int laufend = 0;
+    ASSERT_TRUE(dok.StarteOpenligaSync(sonntag, &laufend));
+    EXPECT_EQ(u.Titel(), L"Eintrag vorhanden");
+    EXPECT_EQ(u.LigaFragen, 0);
+    EXPECT_TRUE(dok.GetImportAktiv());
+    EXPECT_EQ(laufend, -1);
+    EXPECT_EQ(dok.GetOffenePartien(), 0);
+    EXPECT_EQ(Tabelle(dok), offiziell);
+    // Nur Spieltag 12 ist fällig.
+    EXPECT_EQ(Anfragen("/getmatchdata/bl1/2023/12"), 2);
+    EXPECT_EQ(Anfragen("/getlastchangedate/bl1/2023/11"), 0);
+
+    // Unverändert: kein neuer Abruf der Spieldaten.
+    ASSERT_TRUE(dok.OpenligaSyncTakt(sonntag));
+    EXPECT_EQ(Anfragen("/getlastchangedate/bl1/2023/12"), 2);
+    EXPECT_EQ(Anfragen("/getmatchdata/bl1/2023/12"), 2);
+    EXPECT_EQ(Tabelle(dok), offiziell);
+
+    // Der Dienst öffnet zwei Spiele wieder: ihre Ergebnisse verlassen die Tabelle, das laufende läuft.
+    ASSERT_TRUE(dok.OpenligaSyncTakt(sonntag));
+    EXPECT_EQ(dok.GetOffenePartien(), 2);
+    EXPECT_FALSE(offen->Fertig);
+    EXPECT_TRUE(offen->Laeuft);
+    EXPECT_NE(Tabelle(dok), offiziell);
+
+    // Und beendet sie wieder: jedes Ergebnis zählt genau einmal.
+    ASSERT_TRUE(dok.OpenligaSyncTakt(sonntag));
+    EXPECT_EQ(dok.GetOffenePartien(), 0);
+    EXPECT_TRUE(offen->Fertig);
+    EXPECT_FALSE(offen->Laeuft);
+    EXPECT_EQ(Tabelle(dok), offiziell);
+
+    // Ein Abruf scheitert: der Abgleich schaltet sich ab, weitere Takte tun nichts.
+    dok.SetLigaPfad(L"bl9/2023");
+    EXPECT_FALSE(dok.OpenligaSyncTakt(sonntag));
+    EXPECT_FALSE(dok.GetImportAktiv());
+    const int vorher = Anfragen("/getlastchangedate/bl9/2023/12");
+    EXPECT_FALSE(dok.OpenligaSyncTakt(sonntag));
+    EXPECT_EQ(Anfragen("/getlastchangedate/bl9/2023/12"), vorher);
+}
+
+TEST_F(JgJOpenliga, FalscheSpieltagzahlOderFremdeLigaStartetNichts) {
+    u.Einstellungen = Einstellungen(2, 0, 2, 0);
+    EXPECT_FALSE(dok.ErstelleVonOpenliga(L"x", L"bl1/2023"));
+    EXPECT_EQ(u.Meldungen.at(0).text,
+              L"Für die Anzahl 18 Teilnehmer werden 17 Spieltage benötigt, es sind aber 34 Spieltage angelegt");
+    EXPECT_EQ(u.Meldungen.at(0).titel, L"Kein Import");
+    EXPECT_EQ(dok.GetAnzahlTeilnehmer(), 0);
+
+    // Ein Plan mit einem Teilnehmer, den die Liga nicht hat.
+    std::vector<std::wstring> teams;
+    for (long long i = 0; i < namen.GetAnzahlElemente(); ++i) teams.push_back(W(namen[i]));
+    teams[3] = L"FC Irgendwo";
+    ASSERT_TRUE(Erstelle(dok, Einstellungen(3, 18, 2, 0), teams));
+    u.Meldungen.clear();
+    u.Liga.LigaPfad = L"bl1/2023";
+    EXPECT_FALSE(dok.StarteOpenligaSync(Uhr(2023, 11, 26, 18, 0)));
+    EXPECT_EQ(u.LigaFragen, 1);
+    ASSERT_EQ(u.Meldungen.size(), 1u);
+    EXPECT_EQ(u.Meldungen[0].titel, L"Spielplan");
+    EXPECT_EQ(u.Meldungen[0].text, L"Die Liga stimmt nicht mit dem Plan überein. Es gibt 1 Abweichungen bei den "
+                                   L"Teilnehmern\n" + W(namen[3]) + L"\n");
+    EXPECT_FALSE(dok.GetImportAktiv());
+}
+
+// Laufende Spiele und die Ordnung eines Spieltags brauchen keinen Server.
+TEST(JgJLiveErkennung, FenstervonDreihundertMinutenNachAnstoss) {
+    JgJTurnierDok dok;
+    ASSERT_TRUE(Erstelle(dok, Einstellungen(2, 4)));
+    auto setze = [&](int i, int jahr, int monat, int tag, int stunde, int minute) {
+        Partie* p = dok.GetPartie(i);
+        p->AnstossBekannt = true;
+        p->Anstoss = tm{};
+        p->Anstoss.tm_year = jahr;
+        p->Anstoss.tm_mon = monat;
+        p->Anstoss.tm_mday = tag;
+        p->Anstoss.tm_hour = stunde;
+        p->Anstoss.tm_min = minute;
+        p->Laeuft = false;
+    };
+    struct Fall {
+        SYSTEMTIME anstoss;
+        SYSTEMTIME jetzt;
+        bool heute;
+        bool laeuft;
+    };
+    const Fall faelle[] = {
+        {Uhr(2024, 3, 9, 15, 30), Uhr(2024, 3, 9, 14, 0), true, false},
+        {Uhr(2024, 3, 9, 15, 30), Uhr(2024, 3, 9, 15, 30), true, true},
+        {Uhr(2024, 3, 9, 15, 30), Uhr(2024, 3, 9, 20, 30), true, true},
+        {Uhr(2024, 3, 9, 15, 30), Uhr(2024, 3, 9, 20, 31), true, false},
+        // Über Mitternacht und den Monatswechsel.
+        {Uhr(2024, 4, 30, 22, 0), Uhr(2024, 5, 1, 1, 0), false, true},
+        {Uhr(2023, 12, 31, 22, 0), Uhr(2024, 1, 1, 2, 59), false, true},
+        {Uhr(2023, 12, 31, 22, 0), Uhr(2024, 1, 1, 3, 1), false, false},
+        // Dieselbe Uhrzeit an einem anderen Tag.
+        {Uhr(2024, 3, 6, 15, 30), Uhr(2024, 3, 9, 16, 0), false, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.anstoss.wDay) + " -> " + std::to_string(f.jetzt.wDay) + " " +
+                     std::to_string(f.jetzt.wHour) + ":" + std::to_string(f.jetzt.wMinute));
+        setze(0, f.anstoss.wYear, f.anstoss.wMonth, f.anstoss.wDay, f.anstoss.wHour, f.anstoss.wMinute);
+        int index = 7;
+        EXPECT_EQ(dok.PruefeLaufendePartien(f.jetzt, &index), f.heute);
+        EXPECT_EQ(dok.GetPartie(0)->Laeuft, f.laeuft);
+        EXPECT_EQ(index, f.laeuft ? 0 : -1);
+    }
+    // Außerhalb des Fensters bleibt die Marke, wie sie war; ein fertiges Spiel läuft nicht.
+    dok.GetPartie(0)->Laeuft = true;
+    dok.PruefeLaufendePartien(Uhr(2024, 3, 20, 12, 0), nullptr);
+    EXPECT_TRUE(dok.GetPartie(0)->Laeuft);
+    setze(0, 2024, 3, 9, 15, 30);
+    dok.GetPartie(0)->Fertig = true;
+    int index = 7;
+    dok.PruefeLaufendePartien(Uhr(2024, 3, 9, 16, 0), &index);
+    EXPECT_FALSE(dok.GetPartie(0)->Laeuft);
+    EXPECT_EQ(index, -1);
+}
+
+TEST(JgJLiveErkennung, SpieltagNachAnstossGeordnet) {
+    JgJTurnierDok dok;
+    ASSERT_TRUE(Erstelle(dok, Einstellungen(2, 6)));
+    // Spieltag 1 (Spiele 3, 4, 5): eins ohne Anstoß, zwei über den Jahreswechsel.
+    dok.GetPartie(3)->AnstossBekannt = true;
+    dok.GetPartie(3)->Anstoss = tm{0, 0, 15, 2, 1, 2024};
+    dok.GetPartie(4)->AnstossBekannt = true;
+    dok.GetPartie(4)->Anstoss = tm{0, 0, 20, 31, 12, 2023};
+    KvArray<int> folge;
+    dok.SortiereRundeNachZeit(1, folge);
+    ASSERT_EQ(folge.GetAnzahlElemente(), 3);
+    EXPECT_EQ(folge[0], 5);
+    EXPECT_EQ(folge[1], 4);
+    EXPECT_EQ(folge[2], 3);
+    dok.SortiereRundeNachZeit(5, folge);
+    EXPECT_EQ(folge.GetAnzahlElemente(), 3);
+    dok.SortiereRundeNachZeit(-1, folge);
+    EXPECT_EQ(folge[0], 5);
+}
+
+} // namespace

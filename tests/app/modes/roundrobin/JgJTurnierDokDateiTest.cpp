@@ -1,0 +1,489 @@
+#include "app/modes/roundrobin/JgJTurnierDok.h"
+
+#include "tests/app/modes/roundrobin/JgJTestHilfe.h"
+#include "tests/support/KvDateiPruefung.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace jgjtest;
+
+namespace {
+
+std::vector<unsigned char> Vorlage(int version) {
+    HRSRC r = FindResourceW(nullptr, MAKEINTRESOURCEW(400 + version), MAKEINTRESOURCEW(10)); // RT_RCDATA
+    if (!r) return {};
+    const auto* daten = static_cast<const unsigned char*>(LockResource(LoadResource(nullptr, r)));
+    return std::vector<unsigned char>(daten, daten + SizeofResource(nullptr, r));
+}
+
+std::vector<unsigned char> Bytes(const std::wstring& pfad) {
+    return kvtest::LeseDatei(pfad);
+}
+
+bool Schreibe(const std::wstring& pfad, const std::vector<unsigned char>& daten) {
+    return kvtest::SchreibeDatei(pfad, daten.data(), daten.size());
+}
+
+// Ein gespieltes Turnier mit allem, was die Datei trägt.
+void Fuelle(JgJTurnierDok& dok, int n, int modus) {
+    ModusEinstellungen e = Einstellungen(modus, n, 1, 0);
+    e.Titel = L"Stadtmeisterschaft Süd";
+    std::vector<std::wstring> namen;
+    for (int i = 0; i < n; ++i) namen.push_back(L"Verein Nr. " + std::to_wstring(i) + L" äöü");
+    ASSERT_TRUE(Erstelle(dok, e, namen));
+    dok.SetLigaPfad(L"bl1/2024");
+    dok.SetSpielzeiten(35, 70);
+    dok.SetAnsichtGroesse(820, 1460);
+    dok.SetAktuelleRunde(1);
+    dok.GetLegende().AddElement({1, L"Meister", 0x0000FF00});
+    dok.GetLegende().AddElement({n, L"Absteiger", 0x000000FF});
+    dok.GetTeilnehmer(1)->ImageListName = L"Stadtliga";
+    dok.GetTeilnehmer(1)->IndexIcon = 4;
+    dok.GetTabelle()[0].Farbe = 0x0000FF00;
+    dok.GetTabelle()[2].NameBox = Gdiplus::RectF(35, 60, 210, 24);
+    for (int i = 0; i < dok.GetAnzahlPartien(); i += 2) {
+        Partie* p = dok.GetPartie(i);
+        p->AnstossBekannt = true;
+        p->Anstoss.tm_mday = 1 + i % 28;
+        p->Anstoss.tm_mon = 1 + i % 12;
+        p->Anstoss.tm_year = 2023;
+        p->Anstoss.tm_hour = 15;
+        p->Anstoss.tm_min = 30;
+        p->Anstoss.tm_wday = 6;
+        p->Rechteck = Gdiplus::RectF(5, 100.5f * (i % 3), 500, 90);
+        SpielEin(dok, i, i % 4, (i / 3) % 3);
+    }
+    Partie* mitToren = dok.GetPartie(2);
+    Trefferliste tor;
+    tor.Torschuetze = L"Müller";
+    tor.Minute = L"47";
+    tor.Seite = 1;
+    tor.StandHeim = 1;
+    tor.StandGast = 0;
+    tor.Nachspielzeit = true;
+    mitToren->Treffer.AddElement(tor);
+    tor.Torschuetze = L"";
+    tor.Seite = 2;
+    tor.StandGast = 1;
+    tor.Eigentor = true;
+    mitToren->Treffer.AddElement(tor);
+    dok.SortiereTabelle(nullptr);
+}
+
+// Ein gefülltes Turnier, unter name gespeichert und wieder geschlossen.
+struct Gespeichert {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const std::wstring pfad;
+    JgJTurnierDok dok{&u};
+
+    explicit Gespeichert(const wchar_t* name) : pfad(ordner.Datei(name)) {
+        Fuelle(dok, 4, 2);
+        EXPECT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+        dok.OnCloseDokument();
+    }
+};
+
+} // namespace
+
+TEST(JgJDatei, SpeichernLesenSpeichernGibtDieselbenBytes) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const std::wstring erste = ordner.Datei(L"turnier.jgj");
+    const std::wstring zweite = ordner.Datei(L"kopie.jgj");
+    std::string abdruck;
+    {
+        JgJTurnierDok dok(&u);
+        Fuelle(dok, 6, 3);
+        dok.GetPartie(dok.GetAnzahlPartien() - 1)->Gast = nullptr; // ein Spiel ohne Gast
+        ASSERT_EQ(dok.OnSpeichernDokument(erste.c_str()), 1);
+        EXPECT_EQ(dok.GetAenderungsStatus(), 0);
+        EXPECT_TRUE(dok.IstDateiOffen());
+        EXPECT_TRUE(u.SpeicherFragen.empty());
+        abdruck = Abdruck(dok);
+
+        // Solange es offen ist, bekommt niemand sonst die Datei.
+        JgJTurnierDok zweiteInstanz(&u);
+        EXPECT_EQ(zweiteInstanz.OnOpenDokument(erste.c_str()), 0);
+        EXPECT_EQ(u.Titel(), L"Datei kann nicht geöffnet werden");
+        EXPECT_TRUE(u.Meldungen[0].mitRahmen);
+        u.Meldungen.clear();
+        EXPECT_EQ(dok.OnCloseDokument(), 1);
+        EXPECT_TRUE(u.Meldungen.empty()) << "gespeichert: keine Frage";
+        EXPECT_FALSE(dok.IstDateiOffen());
+    }
+    JgJTurnierDok gelesen(&u);
+    ASSERT_EQ(gelesen.OnOpenDokument(erste.c_str()), 1);
+    EXPECT_TRUE(u.Meldungen.empty());
+    EXPECT_EQ(gelesen.GetAenderungsStatus(), 0);
+    EXPECT_EQ(Abdruck(gelesen), abdruck);
+    EXPECT_EQ(gelesen.GetPartie(gelesen.GetAnzahlPartien() - 1)->Gast, nullptr);
+    EXPECT_EQ(gelesen.GetTabelle()[0].Farbe, 0x0000FF00);
+    EXPECT_EQ(gelesen.GetTabelle()[2].NameBox.Y, 60.0f);
+    EXPECT_EQ(gelesen.GetPartie(2)->Treffer[0].Nachspielzeit, true);
+    EXPECT_EQ(W(gelesen.GetLegende()[1].Text), L"Absteiger");
+    EXPECT_EQ(gelesen.GetAnsichtHoehe(), 1460);
+
+    ASSERT_EQ(gelesen.OnSpeichernDokument(zweite.c_str()), 1);
+    gelesen.OnCloseDokument();
+    const std::vector<unsigned char> a = Bytes(erste);
+    ASSERT_GT(a.size(), 1000u);
+    EXPECT_TRUE(Bytes(zweite) == a);
+    EXPECT_EQ(GetFileAttributesW((zweite + L".tmp").c_str()), INVALID_FILE_ATTRIBUTES);
+
+    // Ein fertiges Spiel, das noch als laufend gespeichert wurde, kommt fertig und nicht laufend zurück.
+    gelesen.GetPartie(0)->Laeuft = true;
+    ASSERT_EQ(gelesen.OnSpeichernDokument(zweite.c_str()), 1);
+    gelesen.OnCloseDokument();
+    JgJTurnierDok nochmal(&u);
+    ASSERT_EQ(nochmal.OnOpenDokument(zweite.c_str()), 1);
+    EXPECT_TRUE(nochmal.GetPartie(0)->Fertig);
+    EXPECT_FALSE(nochmal.GetPartie(0)->Laeuft);
+}
+
+TEST(JgJDatei, AeltereVersionenMitIhrenVorgaben) {
+    struct Fall {
+        int version;
+        const wchar_t* ligaPfad;
+        int halbzeit, spielzeit;
+        int legende;
+        int farbeErste;
+        long long toreErstes;
+    };
+    const Fall faelle[] = {
+        {1, L"", 45, 90, 0, -1, 0},
+        {2, L"bl1/2021", 45, 90, 0, -1, 3},
+        {3, L"bl1/2021", 45, 90, 2, 0x0000FF00, 3},
+        {4, L"bl1/2021", 40, 80, 2, 0x0000FF00, 3},
+    };
+    kvtest::TempOrdner ordner;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE("Version 4.0.0." + std::to_string(f.version));
+        const std::vector<unsigned char> vorlage = Vorlage(f.version);
+        ASSERT_FALSE(vorlage.empty());
+        const std::wstring pfad = ordner.Datei((L"v" + std::to_wstring(f.version) + L".jgj").c_str());
+        ASSERT_TRUE(Schreibe(pfad, vorlage));
+        kvtest::TestUmgebung u;
+        JgJTurnierDok dok(&u);
+        ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1);
+        EXPECT_EQ(dok.GetAnzahlTeilnehmer(), 4);
+        EXPECT_EQ(dok.GetAnzahlPartien(), 6);
+        EXPECT_EQ(dok.GetOffenePartien(), 2);
+        EXPECT_EQ(dok.GetAktuelleRunde(), 1);
+        EXPECT_EQ(dok.GetAnsichtBreite(), 800);
+        EXPECT_EQ(W(dok.GetTitel()), L"Vorlage/Test.jgj");
+        EXPECT_EQ(W(dok.GetEinheit()), L"T");
+        EXPECT_EQ(W(dok.GetLigaPfad()), f.ligaPfad);
+        EXPECT_EQ(dok.GetHalbzeit(), f.halbzeit);
+        EXPECT_EQ(dok.GetSpielzeit(), f.spielzeit);
+        EXPECT_EQ(dok.GetLegende().GetAnzahlElemente(), f.legende);
+        EXPECT_EQ(dok.GetTabelle()[0].Farbe, f.farbeErste);
+        EXPECT_EQ(dok.GetTabelle()[1].Farbe, -1);
+        EXPECT_EQ(dok.GetPartie(0)->Treffer.GetAnzahlElemente(), f.toreErstes);
+        EXPECT_EQ(Tabelle(dok), L"1 Fortuna Köln|2 Eintracht Süd|3 Union Weiß|4 Borussia  Nord");
+        EXPECT_EQ(W(dok.GetTeilnehmer(2)->ImageListName), L"Regionalliga");
+        EXPECT_EQ(dok.GetTeilnehmer(2)->IndexIcon, 7);
+        EXPECT_EQ(dok.GetTeilnehmer(0)->Zaehler[TzPunkte], 6);
+        const Partie* p = dok.GetPartie(2);
+        EXPECT_EQ(W(p->Heim->Name), L"Borussia  Nord");
+        EXPECT_EQ(p->ToreGast, 3);
+        EXPECT_EQ(p->Anstoss.tm_mday, 22);
+        EXPECT_EQ(p->Anstoss.tm_year, 2021);
+        EXPECT_EQ(p->Anstoss.tm_hour, 18);
+        EXPECT_EQ(dok.GetAenderungsStatus(), 0);
+        if (f.version >= 2) {
+            EXPECT_EQ(W(dok.GetPartie(0)->Treffer[2].Torschuetze), L"Müller");
+            EXPECT_TRUE(dok.GetPartie(0)->Treffer[2].Elfmeter);
+            EXPECT_TRUE(dok.GetPartie(2)->Treffer[0].Eigentor);
+        }
+
+        // Gespeichert wird immer die neueste Version; die neueste Vorlage kommt Byte für Byte zurück.
+        const std::wstring neu = ordner.Datei((L"neu" + std::to_wstring(f.version) + L".jgj").c_str());
+        ASSERT_EQ(dok.OnSpeichernDokument(neu.c_str()), 1);
+        dok.OnCloseDokument();
+        const std::vector<unsigned char> geschrieben = Bytes(neu);
+        const std::string kopf(reinterpret_cast<const char*>(geschrieben.data()), 30);
+        EXPECT_EQ(kopf, std::string("V\0e\0r\0s\0i\0o\0n\0 \0" "4\0.\0" "0\0.\0" "0\0.\0" "4\0", 30));
+        if (f.version == 4) {
+            EXPECT_EQ(geschrieben, vorlage);
+        }
+    }
+}
+
+TEST(JgJDatei, FremdeUndSpaetereVersionenWerdenAbgelehnt) {
+    auto text = [](const wchar_t* s) { return kvtest::DateiText(s); };
+    std::vector<unsigned char> spaeter = Vorlage(4);
+    const std::vector<unsigned char> v5 = text(L"Version 4.0.0.5");
+    std::copy(v5.begin(), v5.end(), spaeter.begin());
+    struct Fall {
+        const char* name;
+        std::vector<unsigned char> daten;
+        const wchar_t* titel;
+        bool mitRahmen;
+    };
+    const Fall faelle[] = {
+        {"spätere Version", spaeter, L"Falsche Version", false},
+        {"ältere unbekannte Version", text(L"Version 3.9"), L"Falsche Version", false},
+        {"eine andere Art", text(L"JgJ Satz"), L"Falsche Version", false},
+        {"Text ohne Ende", std::vector<unsigned char>(400, 'a'), L"Falsche Version", false},
+        {"leer", {}, L"Datei beschädigt", true},
+        {"nur eine Kennung", text(L"Version 4.0.0.4"), L"Datei beschädigt", true},
+    };
+    kvtest::TempOrdner ordner;
+    const std::wstring pfad = ordner.Datei(L"fremd.jgj");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(Schreibe(pfad, f.daten));
+        kvtest::TestUmgebung u;
+        JgJTurnierDok dok(&u);
+        ASSERT_TRUE(Erstelle(dok, Einstellungen(2, 4)));
+        const std::string vorher = Abdruck(dok);
+        EXPECT_EQ(dok.OnOpenDokument(pfad.c_str()), 0);
+        ASSERT_EQ(u.Meldungen.size(), 1u);
+        EXPECT_EQ(u.Meldungen[0].titel, f.titel);
+        EXPECT_EQ(u.Meldungen[0].mitRahmen, f.mitRahmen);
+        if (std::wstring(f.titel) == L"Falsche Version") {
+            EXPECT_EQ(u.Meldungen[0].text, L"Diese Dateiversion wird nicht mehr unterstützt");
+            EXPECT_EQ(u.Meldungen[0].typ, static_cast<unsigned>(MB_OK | MB_ICONINFORMATION));
+        }
+        EXPECT_EQ(Abdruck(dok), vorher);
+        EXPECT_FALSE(dok.IstDateiOffen());
+    }
+}
+
+TEST(JgJDatei, BeschaedigteDateienAendernNichts) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    std::vector<std::wstring> namen = {L"Ost", L"West", L"Nord", L"Süd"};
+    std::vector<unsigned char> gut;
+    {
+        JgJTurnierDok dok(&u);
+        ModusEinstellungen e = Einstellungen(2, 4);
+        e.Titel = L"T";
+        ASSERT_TRUE(Erstelle(dok, e, namen));
+        dok.GetLegende().AddElement({1, L"Meister", 0xFF00});
+        SpielEin(dok, 0, 2, 0);
+        SpielEin(dok, 3, 1, 1);
+        Trefferliste tor;
+        tor.Torschuetze = L"Ab";
+        tor.Minute = L"7";
+        dok.GetPartie(0)->Treffer.AddElement(tor);
+        dok.GetPartie(0)->Treffer.AddElement(tor);
+        dok.SortiereTabelle(nullptr);
+        ASSERT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"gut.jgj").c_str()), 1);
+    }
+    gut = Bytes(ordner.Datei(L"gut.jgj"));
+
+    // Stellen der Anzahlen und Indizes: Kopf 32 Bytes Kennung, dann die ints; Texte "X", "Y", "T", "".
+    const size_t teilnehmer = 32 + 4 * 15 + 1 + 4 + 3 * 4 + 2 + 8;
+    size_t reihen = teilnehmer;
+    for (const std::wstring& n : namen) reihen += 2 * (n.size() + 1) + 1 + 4 + 2 + 32;
+    const size_t legende = reihen + 4 * 173;
+    const size_t spiele = legende + 8 + 16 + 8;
+    const std::vector<kvtest::ZaehlerStelle> stellen = {
+        {36, 4, "Teilnehmer"},        {60, 4, "Spiele"},
+        {64, 4, "Runden"},            {68, 4, "Spiele je Runde"},
+        {72, 4, "aktuelle Runde"},    {reihen + 5, 4, "Teilnehmer der ersten Zeile"},
+        {legende, 8, "Legende"},      {spiele + 67, 4, "Heim des ersten Spiels"},
+        {spiele + 71, 4, "Gast des ersten Spiels"}, {spiele + 107, 8, "Tore des ersten Spiels"},
+    };
+    auto wert = [&](size_t o) { return gut[o] | gut[o + 1] << 8; };
+    ASSERT_EQ(wert(36), 4);
+    ASSERT_EQ(wert(60), 6);
+    ASSERT_EQ(wert(legende), 1);
+    ASSERT_EQ(wert(spiele + 107), 2);
+
+    JgJTurnierDok ziel(&u);
+    kvtest::DateiPruefung p;
+    p.Lese = [&](const std::wstring& pfad) { return ziel.OnOpenDokument(pfad.c_str()) == 1; };
+    p.Abdruck = [&] { return Abdruck(ziel); };
+    p.PruefeStimmig = [&] {
+        const int n = ziel.GetAnzahlTeilnehmer();
+        const int m = ziel.GetPartienProRunde();
+        EXPECT_TRUE(n >= 2 && n <= JgJTurnierDok::MaxTeilnehmer);
+        EXPECT_EQ(m, n / 2);
+        EXPECT_LE(ziel.GetAnzahlRunden() * m, ziel.GetAnzahlPartien());
+        EXPECT_TRUE(ziel.GetAktuelleRunde() == 0 || ziel.GetAktuelleRunde() < ziel.GetAnzahlRunden());
+        const Teilnehmer* erster = ziel.GetTeilnehmer(0);
+        auto gueltig = [&](const Teilnehmer* t) { return !t || (t >= erster && t < erster + n); };
+        for (int i = 0; i < n; ++i) EXPECT_TRUE(gueltig(ziel.GetTabelle()[i].Tln));
+        for (int i = 0; i < ziel.GetAnzahlPartien(); ++i)
+            EXPECT_TRUE(gueltig(ziel.GetPartie(i)->Heim) && gueltig(ziel.GetPartie(i)->Gast));
+    };
+    p.Zaehler = stellen;
+    p.KippSchritt = 3; // jedes dritte Byte: alle Feldarten, ein Drittel der Zeit
+    const kvtest::DateiBilanz bilanz =
+        kvtest::PruefeBeschaedigteDateien(gut, p, ordner.Datei(L"ziel.jgj"), ordner.Datei(L"versuch.jgj"));
+    // Die Messung der Anforderungen sieht die Felder des Lesers (sonst prüfte sie nichts).
+    kvtest::GroessteAnforderung();
+    ASSERT_EQ(ziel.OnOpenDokument(ordner.Datei(L"ziel.jgj").c_str()), 1);
+    EXPECT_GE(kvtest::GroessteAnforderung(), 6 * sizeof(Partie));
+    EXPECT_EQ(bilanz.Kuerzungen, static_cast<int>(gut.size()));
+    EXPECT_GT(bilanz.Abgelehnt, bilanz.Kuerzungen + 30);
+    EXPECT_GT(bilanz.Angenommen, 0) << "gekippte Tore und Zähler ergeben ein anderes, aber stimmiges Turnier";
+    // Jede Ablehnung sagte dem Benutzer etwas.
+    int meldungen = 0;
+    for (const auto& m : u.Meldungen)
+        if (m.titel == L"Datei beschädigt" || m.titel == L"Falsche Version") ++meldungen;
+    EXPECT_EQ(meldungen, bilanz.Abgelehnt);
+}
+
+TEST(JgJDatei, GescheitertesSpeichernLaesstDieAlteDatei) {
+    struct Fall {
+        const char* name;
+        int art; // 0 Ordner fehlt, 1 Text zu lang, 2 Ziel anderswo offen
+    };
+    const Fall faelle[] = {{"Ordner fehlt", 0}, {"Text zu lang", 1}, {"Ziel anderswo offen", 2}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Gespeichert g(L"liga.jgj");
+        JgJTurnierDok& dok = g.dok;
+        const std::wstring& pfad = g.pfad;
+        const std::vector<unsigned char> alt = Bytes(pfad);
+        SpielEin(dok, 1, 4, 4);
+        ASSERT_EQ(dok.GetAenderungsStatus(), 1);
+
+        std::wstring ziel = pfad;
+        HANDLE sperre = INVALID_HANDLE_VALUE;
+        if (f.art == 0) ziel = g.ordner.Datei(L"fehlt\\liga.jgj");
+        if (f.art == 1) dok.SetTitel(KvStringW(std::wstring(DateiLeser::MaxText + 1, L'x').c_str()));
+        if (f.art == 2)
+            sperre = CreateFileW(pfad.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        EXPECT_EQ(dok.OnSpeichernDokument(ziel.c_str()), 0);
+        if (sperre != INVALID_HANDLE_VALUE) CloseHandle(sperre);
+        EXPECT_EQ(dok.GetAenderungsStatus(), 1) << "ungespeicherte Änderungen bleiben markiert";
+        EXPECT_EQ(std::wstring(dok.GetDateiPfad()), L"unbenannt");
+        EXPECT_EQ(Bytes(pfad), alt);
+        EXPECT_EQ(GetFileAttributesW((ziel + L".tmp").c_str()), INVALID_FILE_ATTRIBUTES);
+    }
+}
+
+TEST(JgJDatei, OhnePlanWirdNichtsGespeichert) {
+    Gespeichert g(L"liga.jgj");
+    const std::vector<unsigned char> alt = Bytes(g.pfad);
+    JgJTurnierDok leer(&g.u);
+    EXPECT_EQ(leer.OnSpeichernDokument(g.pfad.c_str()), 0);
+    EXPECT_EQ(Bytes(g.pfad), alt);
+}
+
+TEST(JgJDatei, SpeichernDialogUndSchliessen) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    JgJTurnierDok dok(&u);
+    ModusEinstellungen e = Einstellungen(2, 4);
+    e.Titel = L"Liga 2024/25 Nord\\Süd";
+    ASSERT_TRUE(Erstelle(dok, e));
+
+    // Unbenannt: der Dialog schlägt den Titel vor; Abbruch lässt alles, wie es war.
+    EXPECT_EQ(dok.OnSpeichernDokument(nullptr), 0);
+    ASSERT_EQ(u.SpeicherFragen.size(), 1u);
+    EXPECT_EQ(u.SpeicherFragen[0].titel, L"Datei speichern");
+    EXPECT_EQ(u.SpeicherFragen[0].vorschlag, L"Liga 2024-25 Nord-Süd");
+    EXPECT_EQ(std::wstring(dok.GetDateiPfad()), L"unbenannt");
+    EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+
+    // Beim Schließen gefragt, "Ja": gespeichert wird unter dem gewählten Namen.
+    u.SpeicherPfad = ordner.Datei(L"gewaehlt.jgj");
+    u.Antworten = {IDYES};
+    EXPECT_EQ(dok.OnCloseDokument(), 1);
+    ASSERT_EQ(u.Meldungen.size(), 1u);
+    EXPECT_EQ(u.Meldungen[0].titel, L"Änderung !");
+    EXPECT_EQ(u.Meldungen[0].text, L"Änderungen wurde noch nicht gespeichert. Wollen Sie die Daten noch speichern ?");
+    EXPECT_EQ(u.Meldungen[0].typ, static_cast<unsigned>(MB_YESNO | MB_ICONINFORMATION));
+    EXPECT_FALSE(u.Meldungen[0].mitRahmen);
+    EXPECT_EQ(std::wstring(dok.GetDateiPfad()), u.SpeicherPfad);
+    EXPECT_EQ(dok.GetAenderungsStatus(), 0);
+    EXPECT_FALSE(dok.IstDateiOffen());
+    EXPECT_FALSE(Bytes(u.SpeicherPfad).empty());
+
+    // "Speichern unter" fragt auch mit Namen, danach nicht mehr.
+    dok.SetSpeichernAls(true);
+    u.SpeicherPfad = ordner.Datei(L"anders.jgj");
+    EXPECT_EQ(dok.OnSpeichernDokument(nullptr), 1);
+    EXPECT_EQ(u.SpeicherFragen.back().titel, L"Datei speichern als");
+    EXPECT_FALSE(dok.GetSpeichernAls());
+    EXPECT_EQ(dok.OnSpeichernDokument(nullptr), 1);
+    EXPECT_EQ(u.SpeicherFragen.size(), 3u);
+
+    // "Nein" beim Schließen speichert nicht.
+    SpielEin(dok, 0, 1, 0);
+    u.Meldungen.clear();
+    dok.OnCloseDokument();
+    dok.OnCloseDokument();
+    EXPECT_EQ(u.Meldungen.size(), 2u);
+    JgJTurnierDok gelesen(&u);
+    ASSERT_EQ(gelesen.OnOpenDokument(u.SpeicherPfad.c_str()), 1);
+    EXPECT_FALSE(gelesen.GetPartie(0)->Fertig);
+}
+
+TEST(JgJDatei, OeffnenScheitertMitMeldung) {
+    Gespeichert g(L"nur-lesen.jgj");
+    kvtest::TestUmgebung& u = g.u;
+    const std::wstring& pfad = g.pfad;
+    ASSERT_TRUE(SetFileAttributesW(pfad.c_str(), FILE_ATTRIBUTE_READONLY));
+    std::vector<std::wstring> dateien = {g.ordner.Datei(L"fehlt.jgj")};
+    // Unter Wine als root lässt sich eine schreibgeschützte Datei zum Schreiben öffnen; dann gibt es
+    // diesen Fall hier nicht.
+    HANDLE h = CreateFileW(pfad.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        dateien.push_back(pfad);
+    else
+        CloseHandle(h);
+    for (const std::wstring& datei : dateien) {
+        SCOPED_TRACE(kvtest::Utf8(datei));
+        u.Meldungen.clear();
+        JgJTurnierDok dok(&u);
+        EXPECT_EQ(dok.OnOpenDokument(datei.c_str()), 0);
+        ASSERT_EQ(u.Meldungen.size(), 1u);
+        EXPECT_EQ(u.Meldungen[0].text, L"Datei kann nicht geöffnet werden, falsche Name oder Datei schon woanders geöffnet");
+        EXPECT_EQ(std::wstring(dok.GetDateiPfad()), L"unbenannt");
+    }
+    SetFileAttributesW(pfad.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+TEST(JgJDatei, SeitendateiDerErgebnisreiter) {
+    struct Pfad {
+        const wchar_t* turnier;
+        const wchar_t* seite;
+    };
+    const Pfad pfade[] = {
+        {L"C:\\Turniere\\liga.jgj", L"C:\\Turniere\\liga.fly"},
+        {L"C:\\Turniere.2024\\liga", L"C:\\Turniere.2024\\liga.fly"},
+        {L"C:\\t\\liga.nord.jgj", L"C:\\t\\liga.nord.fly"},
+    };
+    for (const Pfad& p : pfade) EXPECT_EQ(W(JgJTurnierDok::SeitenDateiPfad(p.turnier)), p.seite);
+
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const std::wstring lang32(32, L'L');
+    JgJTurnierDok dok(&u);
+    ASSERT_TRUE(Erstelle(dok, Einstellungen(2, 4), {L"Nord", lang32, L"Süd", L"West"}));
+    KvArray<KvStringW> reiter;
+    for (const std::wstring& n : {std::wstring(L"Süd"), std::wstring(L"JgJ Runden"), std::wstring(L"Unbekannt"),
+                                  lang32, std::wstring(33, L'L'), std::wstring(L"Süd")})
+        reiter.AddElement(KvStringW(n.c_str()));
+    EXPECT_FALSE(dok.SchreibeSeitenDatei(reiter)) << "ohne Dateinamen keine Seitendatei";
+
+    ASSERT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"liga.jgj").c_str()), 1);
+    SpielEin(dok, 0, 1, 1);
+    ASSERT_TRUE(dok.SchreibeSeitenDatei(reiter));
+    EXPECT_EQ(dok.GetAenderungsStatus(), 1) << "die Seitendatei speichert das Turnier nicht";
+    KvArray<Teilnehmer*> tabs;
+    dok.LeseSeitenDatei(tabs);
+    ASSERT_EQ(tabs.GetAnzahlElemente(), 2);
+    EXPECT_EQ(tabs[0], dok.GetTeilnehmer(2));
+    EXPECT_EQ(tabs[1], dok.GetTeilnehmer(1));
+
+    // Eine kaputte Seitendatei gibt, was vor dem Schaden stand, und kein Problem.
+    std::vector<unsigned char> kaputt = Bytes(ordner.Datei(L"liga.fly"));
+    kaputt.resize(kaputt.size() - 3);
+    ASSERT_TRUE(Schreibe(ordner.Datei(L"liga.fly"), kaputt));
+    dok.LeseSeitenDatei(tabs);
+    EXPECT_EQ(tabs.GetAnzahlElemente(), 2);
+    DeleteFileW(ordner.Datei(L"liga.fly").c_str());
+    dok.LeseSeitenDatei(tabs);
+    EXPECT_EQ(tabs.GetAnzahlElemente(), 0);
+}

@@ -1,0 +1,304 @@
+#include "app/modes/roundrobin/JgJTurnierDok.h"
+
+#include "tests/app/modes/roundrobin/JgJTestHilfe.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace jgjtest;
+
+namespace {
+
+// Eine Importdatei in UTF-16LE, mit oder ohne Byte-Order-Mark.
+bool SchreibeText(const std::wstring& pfad, const std::wstring& text, bool bom = true) {
+    std::vector<unsigned char> d;
+    const std::wstring alles = bom ? L"\xFEFF" + text : text;
+    for (wchar_t z : alles) {
+        d.push_back(static_cast<unsigned char>(z & 0xFF));
+        d.push_back(static_cast<unsigned char>(z >> 8));
+    }
+    return kvtest::SchreibeDatei(pfad, d.data(), d.size());
+}
+
+const wchar_t* const PlanVier = L"Mannschaften,4\r\n"
+                                L"Rot, Weiß,\r\n"
+                                L"  Grün  \r\n"
+                                L"Blau\r\n"
+                                L"Gelb\r\n"
+                                L"Spieltage,,,\r\n"
+                                L"05.08.2022,20:30,Rot Weiß,Gelb\r\n"
+                                L"06.08.2022,15:30,Grün,Blau\r\n"
+                                L"\"13.08.2022\",18:30,Blau,Rot Weiß\r\n"
+                                L"13.08.2022,18:30,Gelb,Grün\r\n"
+                                L"20.08.2022,15:30,RotWeiß,Grün\r\n"
+                                L"21.08.2022,17:30,Blau, Ge,lb\r\n";
+
+struct ImportTest : ::testing::Test {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    JgJTurnierDok dok{&u};
+
+    std::wstring Datei(const wchar_t* name, const std::wstring& text, bool bom = true) {
+        const std::wstring pfad = ordner.Datei(name);
+        EXPECT_TRUE(SchreibeText(pfad, text, bom));
+        return pfad;
+    }
+    // Ein Plan aus vier Teams mit Hin- und Rückrunde, zwei Spiele gespielt.
+    void Vierer() {
+        ASSERT_TRUE(Erstelle(dok, Einstellungen(3, 4), {L"Rot Weiß", L"Grün", L"Blau", L"Gelb"}));
+        SpielEin(dok, 0, 2, 0); // Rot Weiß - Gelb
+        dok.SortiereTabelle(nullptr);
+        dok.SetAenderungsStatus(0);
+        u.Meldungen.clear();
+    }
+};
+
+} // namespace
+
+TEST_F(ImportTest, PlanAusCsv) {
+    u.Einstellungen = Einstellungen(2, 0, 1, 0);
+    u.Einstellungen.Titel = L"Aus der Datei";
+    u.Einstellungen.PunkteSieg = 2;
+    ASSERT_TRUE(dok.ErstelleAusCsv(Datei(L"plan.CSV", PlanVier).c_str()));
+    EXPECT_TRUE(u.Meldungen.empty());
+    EXPECT_EQ(dok.GetAnzahlTeilnehmer(), 4);
+    EXPECT_EQ(dok.GetAnzahlPartien(), 6);
+    EXPECT_EQ(dok.GetAnzahlRunden(), 3);
+    EXPECT_EQ(dok.GetOffenePartien(), 6);
+    EXPECT_EQ(W(dok.GetTeilnehmer(0)->Name), L"Rot Weiß");
+    EXPECT_EQ(W(dok.GetTeilnehmer(1)->Name), L"Grün");
+    EXPECT_EQ(W(dok.GetTitel()), L"Aus der Datei");
+    EXPECT_EQ(dok.GetTabellenOption(), 1);
+    EXPECT_EQ(dok.GetPunkteSieg(), 2);
+    EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+    const wchar_t* erwartet[][2] = {{L"Rot Weiß", L"Gelb"}, {L"Grün", L"Blau"}, {L"Blau", L"Rot Weiß"},
+                                    {L"Gelb", L"Grün"},     {L"Rot Weiß", L"Grün"}, {L"Blau", L"Gelb"}};
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const Partie* p = dok.GetPartie(i);
+        EXPECT_EQ(W(p->Heim->Name), erwartet[i][0]);
+        EXPECT_EQ(W(p->Gast->Name), erwartet[i][1]);
+        EXPECT_TRUE(p->AnstossBekannt);
+        EXPECT_EQ(p->GruppenIndex, 0);
+    }
+    const tm& a = dok.GetPartie(2)->Anstoss;
+    EXPECT_EQ(a.tm_mday, 13);
+    EXPECT_EQ(a.tm_mon, 8);
+    EXPECT_EQ(a.tm_year, 2022);
+    EXPECT_EQ(a.tm_hour, 18);
+    EXPECT_EQ(a.tm_min, 30);
+
+    // Mit Rückrunde braucht der Plan zwölf Zeilen; die fehlenden Spiele bleiben ohne Paarung.
+    u.Einstellungen.Modus = 3;
+    ASSERT_TRUE(dok.ErstelleAusCsv(Datei(L"plan.csv", PlanVier).c_str()));
+    EXPECT_EQ(dok.GetAnzahlPartien(), 12);
+    EXPECT_EQ(dok.GetAnzahlRunden(), 6);
+    EXPECT_NE(dok.GetPartie(5)->Heim, nullptr);
+    EXPECT_EQ(dok.GetPartie(6)->Heim, nullptr);
+    EXPECT_EQ(dok.GetPartie(11)->Gast, nullptr);
+}
+
+TEST_F(ImportTest, FehlerhafterPlanAendertNichts) {
+    const std::wstring lang(40, L'N');
+    struct Fall {
+        const char* name;
+        const wchar_t* datei;
+        std::wstring text;
+        bool bom;
+        int modus;
+        const wchar_t* titel;
+    };
+    const std::wstring kopf = L"Mannschaften,4\r\nA\r\nB\r\nC\r\nD\r\nSpieltage\r\n";
+    const Fall faelle[] = {
+        {"ohne Byte-Order-Mark", L"a.csv", PlanVier, false, 2, L"Fehler Import"},
+        {"falsche Endung", L"a.txt", PlanVier, true, 2, L"Fehler Import"},
+        {"leer", L"a.csv", L"", false, 2, L"Fehler Import"},
+        {"eine Mannschaft", L"a.csv", L"Mannschaften,1\r\nA\r\nSpieltage\r\n", true, 2, L"Teilnehmer"},
+        {"Name nur aus Kommas", L"a.csv", L"Mannschaften,2\r\nA\r\n,,,\r\nSpieltage\r\n", true, 2, L"Fehler Import"},
+        {"ohne Spieltage", L"a.csv", L"Mannschaften,2\r\nA\r\nB\r\n1.1.2024,15:30,A,B\r\n", true, 2,
+         L"Fehler Import"},
+        {"Mannschaft fehlt", L"a.csv", kopf + L"1.1.2024,15:30,A,B\r\n2.1.2024,15:30,C,E\r\n", true, 2,
+         L"Mannschaft nicht gefunden"},
+        {"Name auf 32 gekürzt", L"a.csv",
+         L"Mannschaften,2\r\nA\r\n" + lang + L"\r\nSpieltage\r\n1.1.2024,15:30,A," + lang + L"\r\n", true, 2,
+         L"Mannschaft nicht gefunden"},
+        {"Spielzeile zu kurz", L"a.csv", kopf + L"1.1.2024,A,B\r\n", true, 2, L"Fehler Import"},
+        {"mehr Spiele als der Plan", L"a.csv",
+         kopf + L"1.1.2024,15:30,A,B\r\n1.1.2024,15:30,A,C\r\n1.1.2024,15:30,A,D\r\n1.1.2024,15:30,B,C\r\n"
+                L"1.1.2024,15:30,B,D\r\n1.1.2024,15:30,C,D\r\n1.1.2024,15:30,D,A\r\n",
+         true, 2, L"Fehler Import"},
+        {"anderer Modus", L"a.csv", PlanVier, true, 12, L""},
+    };
+    ASSERT_TRUE(Erstelle(dok, Einstellungen(2, 6)));
+    const std::string vorher = Abdruck(dok);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        u.Meldungen.clear();
+        u.Einstellungen = Einstellungen(f.modus, 0);
+        EXPECT_FALSE(dok.ErstelleAusCsv(Datei(f.datei, f.text, f.bom).c_str()));
+        EXPECT_EQ(u.Titel(), f.titel);
+        EXPECT_EQ(Abdruck(dok), vorher);
+    }
+    u.Meldungen.clear();
+    EXPECT_FALSE(dok.ErstelleAusCsv(ordner.Datei(L"fehlt.csv").c_str()));
+    EXPECT_EQ(u.Titel(), L"Dateifehler");
+    const std::vector<unsigned char> gross(512002, 'a');
+    ASSERT_TRUE(kvtest::SchreibeDatei(ordner.Datei(L"gross.csv"), gross.data(), gross.size()));
+    u.Meldungen.clear();
+    EXPECT_FALSE(dok.ErstelleAusCsv(ordner.Datei(L"gross.csv").c_str()));
+    EXPECT_EQ(u.Titel(), L"Fehler Import");
+    EXPECT_EQ(Abdruck(dok), vorher);
+
+    // Die Meldung nennt die Paarung und das Spiel.
+    u.Meldungen.clear();
+    u.Einstellungen = Einstellungen(2, 0);
+    dok.ErstelleAusCsv(Datei(L"b.csv", kopf + L"1.1.2024,15:30,A,B\r\n2.1.2024,15:30,C,E\r\n").c_str());
+    ASSERT_EQ(u.Meldungen.size(), 1u);
+    EXPECT_EQ(u.Meldungen[0].text, L"Eine der Mannschaften C - E bei Partie 2 konnte nicht gefunden werden, Bitte "
+                                   L"schreibweise kontrolliern");
+
+    JgJTurnierDok ohneRahmen;
+    EXPECT_FALSE(ohneRahmen.ErstelleAusCsv(Datei(L"c.csv", PlanVier).c_str()));
+}
+
+TEST_F(ImportTest, ErgebnisseMitToren) {
+    Vierer();
+    // Plan: RW-Ge, Gr-Bl | Bl-RW, Ge-Gr | RW-Gr, Bl-Ge | Rückrunde gespiegelt.
+    const std::wstring text = L"Rot Weiß,Gelb,1:1\n"         // ersetzt das 2:0
+                              L"Treffer,2\n"
+                              L"Kroos,1,1,88,0,1,1\n"       // in der Datei nach dem Stand ungeordnet
+                              L"Meier,0,1,12,0,0,0\n"
+                              L"End\n"
+                              L"Grün,Blau, 3 : 0 \n"
+                              L"Unbekannt,Blau,1:0\n"        // nicht im Plan: übergangen
+                              L"Treffer,1\n"
+                              L"Niemand,1,0,5,0,0,0\n"
+                              L"End\n"
+                              L"Blau,Rot Weiß,0:2\n"
+                              L"Treffer,0\n";
+    ASSERT_TRUE(dok.ImportiereErgebnisse(Datei(L"erg.txt", text).c_str()));
+    EXPECT_TRUE(u.Meldungen.empty());
+    EXPECT_EQ(dok.GetOffenePartien(), 12 - 3);
+    const Partie* p = dok.GetPartie(0);
+    EXPECT_TRUE(p->Fertig);
+    EXPECT_EQ(p->ToreHeim, 1);
+    EXPECT_EQ(p->ToreGast, 1);
+    ASSERT_EQ(p->Treffer.GetAnzahlElemente(), 2);
+    EXPECT_EQ(W(p->Treffer[0].Torschuetze), L"Meier");
+    EXPECT_EQ(p->Treffer[0].Seite, 2);
+    EXPECT_EQ(W(p->Treffer[0].Minute), L"12");
+    EXPECT_EQ(p->Treffer[1].Seite, 1);
+    EXPECT_TRUE(p->Treffer[1].Elfmeter && p->Treffer[1].Nachspielzeit && !p->Treffer[1].Eigentor);
+    EXPECT_EQ(u.Torschuetzen, (std::vector<std::wstring>{L"Kroos", L"Meier"}));
+    EXPECT_EQ(dok.GetPartie(1)->ToreHeim, 3);
+    EXPECT_EQ(dok.GetPartie(2)->ToreGast, 2);
+    // Rot Weiß: 1:1 und 2:0, einmal gezählt.
+    const Teilnehmer* rw = dok.GetTeilnehmer(0);
+    EXPECT_EQ(rw->Zaehler[TzSpiele], 2);
+    EXPECT_EQ(rw->Zaehler[TzPunkte], 4);
+    EXPECT_EQ(Tabelle(dok), L"1 Rot Weiß|2 Grün|3 Gelb|4 Blau");
+    EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+}
+
+TEST_F(ImportTest, FehlerhafteErgebnisseAendernNichts) {
+    Vierer();
+    struct Fall {
+        const char* name;
+        const wchar_t* text;
+    };
+    const Fall faelle[] = {
+        {"Ergebnis ohne Doppelpunkt", L"Grün,Blau,3:0\nRot Weiß,Gelb,20\n"},
+        {"Ergebnis halb", L"Grün,Blau,3:\n"},
+        {"negatives Ergebnis", L"Grün,Blau,-1:0\n"},
+        {"Torblock ohne End", L"Grün,Blau,1:0\nTreffer,1\nA,1,0,5,0,0,0\nBlau,Gelb,1:0\n"},
+        {"zu wenige Torzeilen", L"Grün,Blau,2:0\nTreffer,3\nA,1,0,5,0,0,0\nEnd\n"},
+        {"Torblock ohne Ergebnis", L"Treffer,1\nA,1,0,5,0,0,0\nEnd\n"},
+        {"nur zwei Felder", L"Grün,Blau\n"},
+    };
+    const std::string vorher = Abdruck(dok);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        u.Meldungen.clear();
+        EXPECT_FALSE(dok.ImportiereErgebnisse(Datei(L"erg.csv", f.text).c_str()));
+        ASSERT_EQ(u.Meldungen.size(), 1u);
+        EXPECT_EQ(u.Meldungen[0].titel, L"Fehler Import");
+        EXPECT_EQ(u.Meldungen[0].text.find(L"Falsches Format der Importdatei in Zeile "), 0u);
+        EXPECT_EQ(Abdruck(dok), vorher);
+        EXPECT_TRUE(u.Torschuetzen.empty());
+    }
+}
+
+TEST_F(ImportTest, Spieltage) {
+    Vierer();
+    dok.GetPartie(5)->Laeuft = true; // Spieltag 3, zweites Spiel: läuft gerade
+    // Spieltag 3 und 4 (Spiele 4 bis 7); gespielte und laufende Spiele behalten ihre Paarung.
+    const std::wstring text = L"Spieltag 3\r\n"
+                              L"01.09.2024,15:30,Gelb,Rot Weiß\r\n"
+                              L"01.09.2024,18:30,Blau,Grün\r\n"
+                              L"4. Spieltag\r\n"
+                              L"08.09.2024,15:30,Grün,Gelb\r\n";
+    SpielEin(dok, 6, 1, 0);
+    dok.SetAenderungsStatus(0);
+    const Partie vorher6 = *dok.GetPartie(6);
+    ASSERT_TRUE(dok.ImportiereSpieltage(Datei(L"tage.csv", text).c_str()));
+    EXPECT_TRUE(u.Meldungen.empty());
+    const Partie* p = dok.GetPartie(4);
+    EXPECT_EQ(W(p->Heim->Name), L"Gelb");
+    EXPECT_EQ(W(p->Gast->Name), L"Rot Weiß");
+    EXPECT_EQ(p->Anstoss.tm_mday, 1);
+    EXPECT_EQ(p->Anstoss.tm_mon, 9);
+    EXPECT_EQ(p->Anstoss.tm_hour, 15);
+    EXPECT_TRUE(p->AnstossBekannt);
+    EXPECT_EQ(W(dok.GetPartie(5)->Heim->Name), L"Blau") << "läuft: bleibt";
+    EXPECT_EQ(W(dok.GetPartie(5)->Gast->Name), L"Gelb");
+    EXPECT_EQ(dok.GetPartie(6)->Heim, vorher6.Heim) << "gespielt: bleibt";
+    EXPECT_EQ(dok.GetPartie(6)->ToreHeim, 1);
+    EXPECT_FALSE(dok.GetPartie(6)->AnstossBekannt);
+    EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+}
+
+TEST_F(ImportTest, FehlerhafteSpieltageAendernNichts) {
+    Vierer();
+    struct Fall {
+        const char* name;
+        const wchar_t* datei;
+        const wchar_t* text;
+        const wchar_t* titel;
+        const wchar_t* meldung; // null: nur der Titel zählt
+    };
+    const Fall faelle[] = {
+        {"ohne Spieltag vorn", L"t.csv", L"01.09.2024,15:30,Gelb,Grün\r\n", L"Fehler Import", nullptr},
+        {"Spieltag zu groß", L"t.csv", L"Spieltag 1\r\n01.09.2024,15:30,Gelb,Grün\r\nSpieltag 7\r\n1.1.2024,1:00,A,B\r\n",
+         L"Fehler Import", nullptr},
+        {"zu viele Spiele", L"t.csv",
+         L"Spieltag 2\r\n1.1.2024,1:00,Gelb,Grün\r\n1.1.2024,1:00,Gelb,Grün\r\n1.1.2024,1:00,Gelb,Grün\r\n",
+         L"Fehler Import", nullptr},
+        {"unbekanntes Team", L"t.csv", L"Spieltag 2\r\n1.1.2024,1:00,Gelb,Grün\r\n1.1.2024,1:00,Lila,Grün\r\n",
+         L"Mannschaft nicht gefunden",
+         L"Eine der Mannschaften Lila - Grün bei Partie 4 konnte nicht gefunden werden, Bitte schreibweise "
+         L"kontrolliern"},
+        {"falsche Endung", L"t.txt", L"Spieltag 2\r\n1.1.2024,1:00,Gelb,Grün\r\n", L"Fehler Import", nullptr},
+    };
+    const std::string vorher = Abdruck(dok);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        u.Meldungen.clear();
+        EXPECT_FALSE(dok.ImportiereSpieltage(Datei(f.datei, f.text).c_str()));
+        EXPECT_EQ(u.Titel(), f.titel);
+        if (f.meldung) {
+            ASSERT_FALSE(u.Meldungen.empty());
+            EXPECT_EQ(u.Meldungen[0].text, f.meldung);
+        }
+        EXPECT_EQ(Abdruck(dok), vorher);
+    }
+}
+
+TEST_F(ImportTest, ErgebnisImPlanMitNurEinemSpiel) {
+    ASSERT_TRUE(Erstelle(dok, Einstellungen(2, 2), {L"Nord", L"Süd"}));
+    ASSERT_TRUE(dok.ImportiereErgebnisse(Datei(L"eins.csv", L"Nord,Süd,2:2\n").c_str()));
+    EXPECT_TRUE(dok.GetPartie(0)->Fertig);
+    EXPECT_EQ(dok.GetOffenePartien(), 0);
+    EXPECT_EQ(Tabelle(dok), L"1 Süd|1 Nord") << "gleich, aber Süd hat auswärts getroffen";
+}

@@ -1,0 +1,185 @@
+#include "app/modes/roundrobin/SatzJgJDok.h"
+
+#include "tests/support/KvTestHilfe.h"
+#include "tests/support/KvTestUmgebung.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::wstring W(const KvStringW& s) {
+    return s.getData() ? s.getData() : L"";
+}
+
+std::wstring Name(const Teilnehmer* t) {
+    return t ? W(t->Name) : L"-";
+}
+
+struct SatzImport : ::testing::Test {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung umgebung;
+    SatzJgJDok dok{&umgebung};
+
+    void SetUp() override {
+        ModusEinstellungen& e = umgebung.Einstellungen;
+        e.Modus = SatzJgJDok::Modus;
+        e.AnzahlTeilnehmer = 4;
+        e.SatzBestOf = 3;
+        e.SpieleProPartie = 2;
+        e.PunkteSieg = 2;
+        e.Titel = L"Import";
+    }
+    // UTF-16 mit Byte-Order-Mark, wie die Importe sie lesen.
+    std::wstring Datei(const wchar_t* name, const std::wstring& inhalt) {
+        const std::wstring pfad = ordner.Datei(name);
+        const std::wstring text = L"\xFEFF" + inhalt;
+        EXPECT_TRUE(kvtest::SchreibeDatei(pfad, text.data(), text.size() * sizeof(wchar_t)));
+        return pfad;
+    }
+    std::wstring Runde(int r) {
+        std::wstring s = W(dok.GetRunde(r)->Name) + L":";
+        KvArray<SatzJgJRundenPartie>& p = dok.GetRunde(r)->Partien;
+        for (long long j = 0; j < p.GetAnzahlElemente(); ++j) {
+            s += L" " + Name(p[j].Heim) + L"-" + Name(p[j].Gast);
+            if (p[j].AnstossBekannt) s += L"@" + std::to_wstring(p[j].Anstoss.tm_mday) + L"." +
+                                         std::to_wstring(p[j].Anstoss.tm_mon) + L"." +
+                                         std::to_wstring(p[j].Anstoss.tm_year);
+        }
+        return s;
+    }
+    static constexpr const wchar_t* Namen = L"Teilnehmer, 4\r\nAnna\r\nBert\r\nCarl\r\nDora\r\nSpieltage\r\n";
+};
+
+TEST_F(SatzImport, PlanMitLueckenUndDoppeltenPlaetzen) {
+    const std::wstring plan = std::wstring(Namen) +
+                              L"01.03.2024,10:00,Anna,Bert\r\n"
+                              L"01.03.2024,11:00,Carl,Dora\r\n"
+                              L"08.03.2024,10:00,Anna,Carl\r\n"
+                              L"08.03.2024,11:00,Anna,Dora\r\n" // Anna spielt an diesem Tag schon
+                              L"15.03.2024,10:00,Bert,Carl\r\n";
+    ASSERT_TRUE(dok.ErstelleAusCsv(Datei(L"plan.csv", plan).c_str())) << umgebung.Titel();
+    ASSERT_EQ(dok.GetAnzahlRunden(), 3);
+    EXPECT_EQ(Runde(0), L"Hinspiel 1: Anna-Bert@1.3.2024 Carl-Dora@1.3.2024");
+    EXPECT_EQ(Runde(1), L"Hinspiel 2: Anna-Carl@8.3.2024 --Dora@8.3.2024");
+    EXPECT_EQ(Runde(2), L"Hinspiel 3: Bert-Carl@15.3.2024 ---");
+    SatzJgJRundenPartie& p = dok.GetRunde(0)->Partien[0];
+    EXPECT_EQ(p.BestOf, 0);
+    ASSERT_EQ(p.Spiele.GetAnzahlElemente(), 2);
+    EXPECT_EQ(p.Spiele[1].Saetze.GetAnzahlElemente(), 3);
+    EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+
+    // Mit Rückrunde: zwölf Zeilen, die Rückspiele heißen nach Spieltag.
+    umgebung.Einstellungen.Rueckrunde = true;
+    SatzJgJDok zweites(&umgebung);
+    std::wstring lang(Namen);
+    for (int i = 0; i < 12; ++i) lang += L"01.01.2025,10:00,Anna,Bert\r\n";
+    ASSERT_TRUE(zweites.ErstelleAusCsv(Datei(L"lang.csv", lang).c_str()));
+    ASSERT_EQ(zweites.GetAnzahlRunden(), 6);
+    EXPECT_EQ(W(zweites.GetRunde(3)->Name), L"Rückspiel 1(Spieltag 4)");
+    EXPECT_EQ(W(zweites.GetRunde(5)->Name), L"Rückspiel 3(Spieltag 6)");
+}
+
+TEST_F(SatzImport, FehlerhafterPlanAendertNichts) {
+    ModusEinstellungen vorher = umgebung.Einstellungen;
+    vorher.AnzahlTeilnehmer = 6;
+    ASSERT_TRUE(dok.ErstelleNeu(vorher));
+    SatzJgJRunden* runde = dok.GetRunde(0);
+    struct Fall {
+        const wchar_t* name;
+        std::wstring inhalt;
+        const wchar_t* titel;
+    };
+    const Fall faelle[] = {
+        {L"a.csv", L"Teilnehmer, 5\r\nAnna\r\n", L"Teilnehmer stimmen nicht"},
+        {L"b.csv", L"Teilnehmer, 4\r\nAnna\r\nBert\r\n Anna \r\nDora\r\nSpieltage\r\n", L"Teilnehmer doppelt"},
+        {L"c.csv", L"Mannschaften, 4\r\n", L"Fehler Import"},
+        {L"d.csv", L"Teilnehmer, 4\r\nAnna\r\nBert\r\nCarl\r\nDora\r\nSpiele\r\n", L"Fehler Import"},
+        {L"e.txt", std::wstring(Namen), L"Fehler Import"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(kvtest::Utf8(f.name));
+        umgebung.Meldungen.clear();
+        EXPECT_FALSE(dok.ErstelleAusCsv(Datei(f.name, f.inhalt).c_str()));
+        EXPECT_EQ(umgebung.Titel(), f.titel);
+        EXPECT_EQ(dok.GetRunde(0), runde);
+        EXPECT_EQ(dok.GetAnzahlTeilnehmer(), 6);
+    }
+    // ANSI-Text liest sich nicht als "Teilnehmer".
+    const std::string ansi = "Teilnehmer, 4\r\nAnna\r\nBert\r\nCarl\r\nDora\r\nSpieltage\r\n";
+    const std::wstring pfad = ordner.Datei(L"ansi.csv");
+    ASSERT_TRUE(kvtest::SchreibeDatei(pfad, ansi.data(), ansi.size()));
+    EXPECT_FALSE(dok.ErstelleAusCsv(pfad.c_str()));
+    EXPECT_EQ(dok.GetRunde(0), runde);
+}
+
+TEST_F(SatzImport, ErgebnisseErsetzenGebuchteSaetze) {
+    umgebung.Einstellungen.AnzahlTeilnehmer = 4;
+    ASSERT_TRUE(dok.ErstelleNeu(umgebung.Einstellungen));
+    const wchar_t* namen[] = {L"Anna", L"Bert", L"Carl", L"Dora"};
+    for (int i = 0; i < 4; ++i) dok.GetTeilnehmer(i)->Name = namen[i];
+    SatzJgJRundenPartie& p = dok.GetRunde(0)->Partien[0];
+    const std::wstring heim = Name(p.Heim), gast = Name(p.Gast);
+    const std::wstring zeile = heim + L"," + gast + L",";
+    ASSERT_TRUE(dok.ImportiereErgebnisse(
+        Datei(L"e1.csv", zeile + L"Spiel 1,Satz 1,11:5\r\n" + zeile + L"Spiel 1,Satz 2,11:7\r\n" + zeile +
+                             L"Spiel 2,Satz 1,4:11\r\n")
+            .c_str()));
+    EXPECT_TRUE(p.Spiele[0].Fertig);
+    EXPECT_EQ(p.Heim->Zaehler[TzToreFuer], 26);
+    // Ein gebuchter Satz bekommt sein neues Ergebnis: das alte wird erst herausgenommen.
+    ASSERT_TRUE(dok.ImportiereErgebnisse(Datei(L"e2.csv", zeile + L"Spiel 1,Satz 2,7:11\r\n").c_str()));
+    EXPECT_FALSE(p.Spiele[0].Fertig);
+    EXPECT_EQ(p.Spiele[0].SaetzeHeim, 1);
+    EXPECT_EQ(p.Spiele[0].SaetzeGast, 1);
+    EXPECT_EQ(p.Heim->Zaehler[TzToreFuer], 22);
+    EXPECT_EQ(p.Heim->Zaehler[TzToreGegen], 27);
+
+    // Eine unpassende Zeile: Meldung mit Zeilennummer, auch die guten Zeilen davor zählen nicht.
+    for (const std::wstring& schlecht : {zeile + L"Spiel 3,Satz 1,1:0", zeile + L"Spiel 0,Satz 1,1:0",
+                                         zeile + L"Spiel 1,Satz 4,1:0", zeile + L"Spiel 1,Satz 3,10",
+                                         L"Niemand," + gast + L",Spiel 1,Satz 3,1:0"}) {
+        SCOPED_TRACE(kvtest::Utf8(schlecht));
+        umgebung.Meldungen.clear();
+        EXPECT_FALSE(
+            dok.ImportiereErgebnisse(Datei(L"e3.csv", zeile + L"Spiel 1,Satz 3,11:0\r\n\r\n" + schlecht).c_str()));
+        ASSERT_EQ(umgebung.Meldungen.size(), 1u);
+        EXPECT_NE(umgebung.Meldungen[0].text.find(L"Zeile 3"), std::wstring::npos);
+        EXPECT_FALSE(p.Spiele[0].Saetze[2].SatzFertig);
+    }
+}
+
+TEST_F(SatzImport, SpieltageNeuGepaartUndDatiert) {
+    ASSERT_TRUE(dok.ErstelleNeu(umgebung.Einstellungen));
+    const wchar_t* namen[] = {L"Anna", L"Bert", L"Carl", L"Dora"};
+    for (int i = 0; i < 4; ++i) dok.GetTeilnehmer(i)->Name = namen[i];
+    SatzJgJRundenPartie& p = dok.GetRunde(1)->Partien[0];
+    dok.TrageSatzEin(&p, &p.Spiele[0], &p.Spiele[0].Saetze[0], 11, 3);
+    const int offen = dok.GetOffenePartien();
+    ASSERT_TRUE(dok.ImportiereSpieltage(Datei(L"t.csv", L"Spieltag 2\r\n"
+                                                        L"05.04.2024,18:30,Dora,Anna\r\n"
+                                                        L"05.04.2024,19:30,Dora,Bert\r\n")
+                                            .c_str()));
+    // Dora spielt schon: die zweite Partie bleibt ohne Plätze, wird aber datiert.
+    EXPECT_EQ(Runde(1), L"Hinrunde 2: Dora-Anna@5.4.2024 ---@5.4.2024");
+    EXPECT_EQ(p.Heim->Zaehler[TzToreFuer] + p.Gast->Zaehler[TzToreFuer], 0);
+    EXPECT_FALSE(p.Spiele[0].Saetze[0].SatzFertig);
+    EXPECT_EQ(dok.GetOffenePartien(), offen);
+    const SatzPartien& satz = dok.GetRunde(1)->Partien[1].Spiele[1].Saetze[2];
+    EXPECT_TRUE(satz.AnstossBekannt);
+    EXPECT_EQ(satz.Anstoss.tm_hour, 19);
+    EXPECT_EQ(W(satz.Heim), L"Dora");
+
+    // Spieltag 0, eine Zeile zu viel und eine leere Datei ändern nichts.
+    const std::wstring vorher = Runde(2);
+    for (const std::wstring& text : {std::wstring(L"Spieltag 3\r\n01.01.2024,10:00,Anna,Bert\r\nSpieltag 0\r\n"),
+                                     std::wstring(L"Spieltag 3\r\n01.01.2024,10:00,Anna,Bert\r\n01.01.2024,10:00,"
+                                                  L"Carl,Dora\r\n01.01.2024,10:00,Bert,Carl\r\n"),
+                                     std::wstring()}) {
+        EXPECT_FALSE(dok.ImportiereSpieltage(Datei(L"u.csv", text).c_str()));
+        EXPECT_EQ(Runde(2), vorher);
+    }
+}
+
+} // namespace

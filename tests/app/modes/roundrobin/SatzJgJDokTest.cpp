@@ -1,0 +1,494 @@
+#include "app/modes/roundrobin/SatzJgJDok.h"
+
+#include "tests/support/KvDateiPruefung.h"
+#include "tests/support/KvTestHilfe.h"
+#include "tests/support/KvTestUmgebung.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+std::wstring W(const KvStringW& s) {
+    return s.getData() ? s.getData() : L"";
+}
+
+ModusEinstellungen Satzeinstellungen(int n, int bestOf, int spiele, bool rueckrunde = false, bool tiebreak = false) {
+    ModusEinstellungen e;
+    e.Modus = SatzJgJDok::Modus;
+    e.AnzahlTeilnehmer = n;
+    e.SatzBestOf = bestOf;
+    e.SpieleProPartie = spiele;
+    e.Rueckrunde = rueckrunde;
+    e.LetzterSatzTiebreak = tiebreak;
+    e.PunkteSieg = 2;
+    e.PunkteUnentschieden = 1;
+    e.Titel = L"Satzturnier";
+    e.Einheit[0] = L'P';
+    return e;
+}
+
+struct SatzDok : ::testing::Test {
+    kvtest::TestUmgebung umgebung;
+    SatzJgJDok dok{&umgebung};
+
+    // Teilnehmer "A", "B", ... nach dem Erstellen.
+    void Erstelle(const ModusEinstellungen& e) {
+        ASSERT_TRUE(dok.ErstelleNeu(e));
+        for (int i = 0; i < dok.GetAnzahlTeilnehmer(); ++i)
+            dok.GetTeilnehmer(i)->Name = KvStringW(std::wstring(1, static_cast<wchar_t>(L'A' + i)).c_str());
+    }
+    SatzJgJRundenPartie* Partie(const wchar_t* heim, const wchar_t* gast) {
+        return dok.FindePartie(KvStringW(heim), KvStringW(gast));
+    }
+    // Bucht die Sätze "h:a" der Reihe nach in Spiel g der Partie.
+    void Saetze(SatzJgJRundenPartie* p, int g, std::vector<std::pair<int, int>> punkte) {
+        ASSERT_NE(p, nullptr);
+        SatzJgjSpiele& spiel = p->Spiele[g];
+        int s = 0;
+        while (s < spiel.Saetze.GetAnzahlElemente() && spiel.Saetze[s].SatzFertig) ++s;
+        for (auto [h, a] : punkte) {
+            ASSERT_LT(s, spiel.Saetze.GetAnzahlElemente());
+            dok.TrageSatzEin(p, &spiel, &spiel.Saetze[s++], h, a);
+        }
+    }
+    // Spiele, S/U/N, Satzpunkte für:gegen, Differenz, Punkte.
+    std::string Zaehler(const wchar_t* name) {
+        const Teilnehmer* t = dok.FindeTeilnehmer(KvStringW(name));
+        if (!t) return "?";
+        const int* z = t->Zaehler;
+        std::ostringstream o;
+        o << z[TzSpiele] << " " << z[TzSiege] << "/" << z[TzUnentschieden] << "/" << z[TzNiederlagen] << " "
+          << z[TzToreFuer] << ":" << z[TzToreGegen] << " " << z[TzDifferenz] << " " << z[TzPunkte];
+        return o.str();
+    }
+    std::string AlleZaehler() {
+        std::string s;
+        for (int i = 0; i < dok.GetAnzahlTeilnehmer(); ++i)
+            s += Zaehler(W(dok.GetTeilnehmer(i)->Name).c_str()) + "|";
+        return s + std::to_string(dok.GetOffenePartien());
+    }
+};
+
+TEST_F(SatzDok, PlanHatRundenNamenUndJedesPaarEinmalJeHaelfte) {
+    struct Fall {
+        int n;
+        bool rueck;
+        int runden;
+    };
+    for (Fall f : {Fall{4, false, 3}, Fall{4, true, 6}, Fall{5, false, 5}, Fall{6, true, 10}}) {
+        SCOPED_TRACE(f.n * 10 + f.rueck);
+        Erstelle(Satzeinstellungen(f.n, 5, 3, f.rueck));
+        const int m = f.n / 2;
+        const int hin = f.rueck ? f.runden / 2 : f.runden;
+        EXPECT_EQ(dok.GetAnzahlRunden(), f.runden);
+        EXPECT_EQ(dok.GetAnzahlPartien(), f.runden * m);
+        EXPECT_EQ(dok.GetOffenePartien(), f.runden * m);
+        EXPECT_EQ(dok.GetRunde(-1), nullptr);
+        EXPECT_EQ(dok.GetRunde(f.runden), nullptr);
+        std::set<std::pair<int, int>> paare;
+        std::vector<int> spielfrei(f.n, 0);
+        for (int r = 0; r < f.runden; ++r) {
+            SatzJgJRunden* runde = dok.GetRunde(r);
+            ASSERT_NE(runde, nullptr);
+            KvStringW name;
+            if (r < hin)
+                name.Format(L"Hinrunde %d", r + 1);
+            else
+                name.Format(L"Rückrunde %d(Runde %d)", r - hin + 1, r + 1);
+            EXPECT_EQ(W(runde->Name), W(name));
+            EXPECT_EQ(runde->Index, r);
+            ASSERT_EQ(runde->Partien.GetAnzahlElemente(), m);
+            std::vector<int> spielt(f.n, 0);
+            for (int j = 0; j < m; ++j) {
+                SatzJgJRundenPartie& p = runde->Partien[j];
+                const int h = static_cast<int>(p.Heim - dok.GetTeilnehmer(0));
+                const int a = static_cast<int>(p.Gast - dok.GetTeilnehmer(0));
+                ++spielt[h];
+                ++spielt[a];
+                EXPECT_TRUE(paare.insert({h, a}).second) << "doppelt " << h << "-" << a;
+                if (r >= hin) {
+                    // Rückrunde: das Spiegelbild der Hinrunde mit gleicher Nummer.
+                    EXPECT_EQ(p.Heim, dok.GetRunde(r - hin)->Partien[j].Gast);
+                    EXPECT_EQ(p.Gast, dok.GetRunde(r - hin)->Partien[j].Heim);
+                }
+                ASSERT_EQ(p.Spiele.GetAnzahlElemente(), 3);
+                EXPECT_EQ(p.BestOf, 5);
+                for (int g = 0; g < 3; ++g) {
+                    ASSERT_EQ(p.Spiele[g].Saetze.GetAnzahlElemente(), 5);
+                    EXPECT_TRUE(p.Spiele[g].Saetze[4].Aktiv);
+                    EXPECT_FALSE(p.Spiele[g].Saetze[4].SatzFertig);
+                }
+            }
+            for (int i = 0; i < f.n; ++i) {
+                EXPECT_LE(spielt[i], 1);
+                if (!spielt[i]) ++spielfrei[i];
+            }
+        }
+        // Ohne Rückrunde jedes Paar genau einmal in einer Richtung, mit Rückrunde in beiden.
+        for (int h = 0; h < f.n; ++h)
+            for (int a = h + 1; a < f.n; ++a) {
+                const int zahl = static_cast<int>(paare.count({h, a}) + paare.count({a, h}));
+                EXPECT_EQ(zahl, f.rueck ? 2 : 1);
+            }
+        for (int i = 0; i < f.n; ++i) {
+            EXPECT_EQ(spielfrei[i], f.n % 2 ? (f.rueck ? 2 : 1) : 0);
+            EXPECT_EQ(dok.GetTabelle()[i].Platz, i + 1);
+            EXPECT_EQ(dok.GetTabelle()[i].Farbe, -1);
+        }
+    }
+}
+
+TEST_F(SatzDok, UngueltigeEinstellungenMeldenUndLassenDenPlan) {
+    Erstelle(Satzeinstellungen(4, 3, 1));
+    SatzJgJRunden* vorher = dok.GetRunde(0);
+    struct Fall {
+        int n, bestOf, spiele;
+    };
+    for (Fall f : {Fall{1, 3, 1}, Fall{37, 3, 1}, Fall{4, 4, 1}, Fall{4, 17, 1}, Fall{4, 3, 11}, Fall{4, 3, 0}}) {
+        umgebung.Meldungen.clear();
+        EXPECT_FALSE(dok.ErstelleNeu(Satzeinstellungen(f.n, f.bestOf, f.spiele)));
+        EXPECT_EQ(umgebung.Meldungen.size(), 1u);
+        EXPECT_EQ(dok.GetRunde(0), vorher);
+        EXPECT_EQ(dok.GetAnzahlTeilnehmer(), 4);
+    }
+}
+
+TEST_F(SatzDok, NamenSuchen) {
+    Erstelle(Satzeinstellungen(4, 3, 1));
+    dok.GetTeilnehmer(0)->Name = L"Rot Weiss";
+    SatzJgJRundenPartie* p = &dok.GetRunde(0)->Partien[0];
+    const KvStringW heim = p->Heim->Name;
+    const KvStringW gast = p->Gast->Name;
+    EXPECT_EQ(dok.FindePartie(heim, gast), p);
+    EXPECT_EQ(dok.FindePartie(gast, heim), nullptr);
+    EXPECT_NE(dok.FindeTeilnehmer(L" RotWeiss "), nullptr);
+    EXPECT_EQ(dok.GetTeilnehmerIndex(L"RotWeiss"), -1);
+    EXPECT_EQ(dok.GetTeilnehmerIndex(L"  Rot Weiss "), 0);
+    EXPECT_TRUE(dok.IstTeilnehmerInRunde(heim, 0));
+    EXPECT_FALSE(dok.IstTeilnehmerInRunde(heim, dok.GetAnzahlRunden()));
+}
+
+TEST_F(SatzDok, SaetzeBuchenBisPartieKomplett) {
+    Erstelle(Satzeinstellungen(4, 3, 1));
+    SatzJgJRundenPartie* p = &dok.GetRunde(0)->Partien[0];
+    const std::wstring h = W(p->Heim->Name), a = W(p->Gast->Name);
+    Saetze(p, 0, {{11, 5}});
+    EXPECT_EQ(Zaehler(h.c_str()), "0 0/0/0 11:5 6 0");
+    EXPECT_EQ(dok.GetOffenePartien(), 6);
+    Saetze(p, 0, {{11, 7}});
+    EXPECT_TRUE(p->Spiele[0].Fertig);
+    EXPECT_EQ(p->SpieleHeim, 1);
+    EXPECT_EQ(Zaehler(h.c_str()), "1 1/0/0 22:12 10 2");
+    EXPECT_EQ(Zaehler(a.c_str()), "1 0/0/1 12:22 -10 0");
+    EXPECT_EQ(dok.GetOffenePartien(), 5);
+    // Ein dritter Satz in die komplette Partie zählt nicht.
+    const std::string stand = AlleZaehler();
+    dok.TrageSatzEin(p, &p->Spiele[0], &p->Spiele[0].Saetze[2], 11, 0);
+    EXPECT_FALSE(p->Spiele[0].Saetze[2].SatzFertig);
+    EXPECT_EQ(AlleZaehler(), stand);
+}
+
+TEST_F(SatzDok, EntscheidungssatzMitTiebreakZaehltEinenPunkt) {
+    Erstelle(Satzeinstellungen(4, 3, 1, false, true));
+    SatzJgJRundenPartie* p = &dok.GetRunde(0)->Partien[0];
+    const std::wstring h = W(p->Heim->Name), a = W(p->Gast->Name);
+    Saetze(p, 0, {{11, 5}, {5, 11}, {15, 13}});
+    EXPECT_EQ(p->Spiele[0].SaetzeHeim, 2);
+    EXPECT_EQ(p->Spiele[0].SaetzeGast, 1);
+    EXPECT_EQ(Zaehler(h.c_str()), "1 1/0/0 17:16 1 2");
+    EXPECT_EQ(Zaehler(a.c_str()), "1 0/0/1 16:16 0 0");
+}
+
+TEST_F(SatzDok, ZuruecknehmenIstDasGenaueGegenstueck) {
+    Erstelle(Satzeinstellungen(4, 5, 2, false, true));
+    SatzJgJRundenPartie* p = &dok.GetRunde(0)->Partien[0];
+    const std::string leer = AlleZaehler();
+    Saetze(p, 0, {{11, 3}, {11, 4}, {11, 5}});
+    const std::string nachSpiel1 = AlleZaehler();
+    Saetze(p, 1, {{3, 11}, {4, 11}, {11, 9}, {9, 11}});
+    // Spiele 1:1: unentschieden.
+    EXPECT_EQ(Zaehler(W(p->Heim->Name).c_str()).substr(0, 7), "1 0/1/0");
+    EXPECT_EQ(dok.GetOffenePartien(), 5);
+    // Der letzte Satz heraus: die Partie ist wieder offen, alles wie davor.
+    SatzJgjSpiele& spiel2 = p->Spiele[1];
+    dok.NimmSatzZurueck(p, &spiel2, &spiel2.Saetze[3]);
+    const std::string vorLetztem = AlleZaehler();
+    EXPECT_EQ(dok.GetOffenePartien(), 6);
+    Saetze(p, 1, {{9, 11}});
+    // Ein früherer Satz heraus: Ergebnis und Spielgutschrift gehen mit, die späteren Sätze bleiben gebucht.
+    dok.NimmSatzZurueck(p, &p->Spiele[0], &p->Spiele[0].Saetze[0]);
+    EXPECT_FALSE(p->Spiele[0].Fertig);
+    EXPECT_EQ(p->SpieleHeim, 0);
+    EXPECT_EQ(dok.GetOffenePartien(), 6);
+    EXPECT_TRUE(p->Spiele[0].Saetze[1].SatzFertig);
+    Saetze(p, 0, {{11, 3}});
+    EXPECT_EQ(dok.GetOffenePartien(), 5);
+    // Zurücksetzen: alles wie vor dem ersten Satz, jeder Satz neu.
+    dok.SetzePartieZurueck(p);
+    EXPECT_EQ(AlleZaehler(), leer);
+    for (int g = 0; g < 2; ++g)
+        for (int s = 0; s < 5; ++s) {
+            const SatzPartien& satz = p->Spiele[g].Saetze[s];
+            EXPECT_TRUE(satz.Aktiv && !satz.SatzFertig && satz.PunkteHeim == 0 && satz.PunkteGast == 0);
+        }
+    EXPECT_NE(nachSpiel1, leer);
+    EXPECT_NE(vorLetztem, nachSpiel1);
+}
+
+TEST_F(SatzDok, GleicheSatzpunkteGewinnenNichtsUndLeererPlatzBuchtNicht) {
+    Erstelle(Satzeinstellungen(4, 3, 1));
+    SatzJgJRundenPartie* p = &dok.GetRunde(0)->Partien[0];
+    Saetze(p, 0, {{10, 10}});
+    EXPECT_TRUE(p->Spiele[0].Saetze[0].SatzFertig);
+    EXPECT_EQ(p->Spiele[0].SaetzeHeim + p->Spiele[0].SaetzeGast, 0);
+    EXPECT_EQ(Zaehler(W(p->Heim->Name).c_str()), "0 0/0/0 10:10 0 0");
+    SatzJgJRundenPartie* q = &dok.GetRunde(0)->Partien[1];
+    q->Gast = nullptr;
+    dok.TrageSatzEin(q, &q->Spiele[0], &q->Spiele[0].Saetze[0], 11, 1);
+    EXPECT_FALSE(q->Spiele[0].Saetze[0].SatzFertig);
+}
+
+TEST_F(SatzDok, TabelleTeiltPlaetzeUndPunkteNeu) {
+    Erstelle(Satzeinstellungen(4, 3, 1));
+    const int punkte[4] = {10, 8, 10, 1};
+    const int differenz[4] = {5, 7, 5, 0};
+    for (int i = 0; i < 4; ++i) {
+        dok.GetTeilnehmer(i)->Zaehler[TzPunkte] = punkte[i];
+        dok.GetTeilnehmer(i)->Zaehler[TzDifferenz] = differenz[i];
+    }
+    dok.SetAenderungsStatus(0);
+    dok.SortiereTabelle();
+    std::wstring t;
+    for (int i = 0; i < 4; ++i)
+        t += std::to_wstring(dok.GetTabelle()[i].Platz) + W(dok.GetTabelle()[i].Tln->Name) + L" ";
+    EXPECT_EQ(t, L"1A 1C 3B 4D ");
+    EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+
+    dok.GetTeilnehmer(0)->Zaehler[TzSiege] = 2;
+    dok.GetTeilnehmer(0)->Zaehler[TzUnentschieden] = 1;
+    dok.SetPunkte(3, 1);
+    dok.BerechnePunkteNeu();
+    EXPECT_EQ(dok.GetTeilnehmer(0)->Zaehler[TzPunkte], 7);
+}
+
+// ---------------------------------------------------------------- Datei
+
+struct SatzDatei : SatzDok {
+    kvtest::TempOrdner ordner;
+    std::wstring Pfad(const wchar_t* name) { return ordner.Datei(name); }
+    // Speichert unter pfad und gibt die Bytes der Datei; das Dokument hält sie bis zum Schließen exklusiv.
+    std::vector<unsigned char> Speichere(const std::wstring& pfad) {
+        EXPECT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+        EXPECT_EQ(dok.GetAenderungsStatus(), 0);
+        EXPECT_EQ(dok.OnCloseDokument(), 1);
+        return kvtest::LeseDatei(pfad);
+    }
+
+    // Ein gespieltes Turnier mit allem, was die Datei trägt.
+    void Fuelle() {
+        Erstelle(Satzeinstellungen(5, 3, 2, true, true));
+        dok.SetOpenligaImportText(L"bl1/2024");
+        dok.SetAktuelleRunde(2);
+        dok.GetTeilnehmer(1)->Name = L"Müller & Söhne";
+        dok.GetTeilnehmer(1)->IndexIcon = 3;
+        dok.GetTeilnehmer(1)->ImageListName = L"logo";
+        dok.GetLegende().AddElement(TabPtzLegende{1, KvStringW(L"Meister"), 0x00ff00});
+        dok.GetTabelle()[4].Farbe = 0x0000ff;
+        SatzJgJRundenPartie* p = &dok.GetRunde(0)->Partien[0];
+        p->AnstossBekannt = true;
+        p->Anstoss = tm{};
+        p->Anstoss.tm_year = 2024;
+        p->Anstoss.tm_mon = 3;
+        p->Anstoss.tm_mday = 9;
+        p->Anstoss.tm_hour = 18;
+        p->Anstoss.tm_min = 30;
+        Saetze(p, 0, {{11, 5}, {7, 11}, {15, 13}});
+        Saetze(p, 1, {{11, 2}});
+        SatzPartien& satz = p->Spiele[1].Saetze[1];
+        satz.SatzLaeuft = true;
+        satz.Heim = L"Heimspieler";
+        Trefferliste tor;
+        tor.Torschuetze = L"Schütze";
+        tor.Minute = L"12";
+        tor.Seite = 2;
+        tor.StandHeim = 0;
+        tor.StandGast = 1;
+        satz.Treffer.AddElement(tor);
+        dok.GetRunde(3)->Partien[1].Gast = nullptr;
+        dok.SortiereTabelle();
+    }
+
+    // Alles, was gespeichert wird, als Text.
+    std::string Abdruck(SatzJgJDok& d) {
+        std::wostringstream o;
+        o << d.GetAnzahlTeilnehmer() << "," << d.GetAnzahlRunden() << "," << d.GetAnzahlPartien() << ","
+          << d.GetOffenePartien() << "," << d.GetBestOf() << "," << d.GetSpieleProPartie() << ","
+          << d.GetRueckrunde() << d.GetLetzterSatzTiebreak() << "," << d.GetAktuelleRunde() << ","
+          << W(d.GetTitel()) << "," << W(d.GetEinheit()) << "," << W(d.GetOpenligaImportText()) << "\n";
+        for (int i = 0; i < d.GetAnzahlTeilnehmer(); ++i) {
+            const Teilnehmer& t = *d.GetTeilnehmer(i);
+            o << W(t.Name) << "," << t.IndexIcon << "," << W(t.ImageListName) << ",";
+            for (int z : t.Zaehler) o << z << " ";
+            const Tabellenreihe& r = d.GetTabelle()[i];
+            o << "| " << r.Platz << "," << (r.Tln ? W(r.Tln->Name) : L"-") << "," << r.Farbe << "\n";
+        }
+        for (long long i = 0; i < d.GetLegende().GetAnzahlElemente(); ++i)
+            o << W(d.GetLegende()[i].Text) << d.GetLegende()[i].Platz << "," << d.GetLegende()[i].Farbe << "\n";
+        for (int r = 0; r < d.GetAnzahlRunden(); ++r) {
+            SatzJgJRunden& runde = *d.GetRunde(r);
+            o << W(runde.Name) << runde.Index << ":";
+            for (long long j = 0; j < runde.Partien.GetAnzahlElemente(); ++j) {
+                const SatzJgJRundenPartie& p = runde.Partien[j];
+                o << " [" << (p.Heim ? W(p.Heim->Name) : L"-") << "-" << (p.Gast ? W(p.Gast->Name) : L"-") << " "
+                  << p.SpieleHeim << ":" << p.SpieleGast << " " << p.AnstossBekannt << p.Anstoss.tm_year << "."
+                  << p.Anstoss.tm_mon << "." << p.Anstoss.tm_mday << " " << p.Anstoss.tm_hour << ":"
+                  << p.Anstoss.tm_min;
+                for (long long g = 0; g < p.Spiele.GetAnzahlElemente(); ++g) {
+                    const SatzJgjSpiele& s = p.Spiele[g];
+                    o << " {" << s.Fertig << s.SaetzeHeim << s.SaetzeGast;
+                    for (long long k = 0; k < s.Saetze.GetAnzahlElemente(); ++k) {
+                        const SatzPartien& z = s.Saetze[k];
+                        o << " " << z.Aktiv << z.SatzFertig << z.SatzLaeuft << z.PunkteHeim << ":" << z.PunkteGast
+                          << W(z.Heim);
+                        for (long long t = 0; t < z.Treffer.GetAnzahlElemente(); ++t)
+                            o << "<" << W(z.Treffer[t].Torschuetze) << W(z.Treffer[t].Minute) << z.Treffer[t].Seite
+                              << z.Treffer[t].StandGast << ">";
+                    }
+                    o << "}";
+                }
+                o << "]";
+            }
+            o << "\n";
+        }
+        const std::wstring w = o.str();
+        std::string s;
+        for (wchar_t z : w) s += z < 128 ? static_cast<char>(z) : '#';
+        return s;
+    }
+};
+
+TEST_F(SatzDatei, SpeichernUndLesenGibtDenselbenStand) {
+    Fuelle();
+    const std::string vorher = Abdruck(dok);
+    const std::wstring pfad = Pfad(L"satz.kvt");
+    const std::vector<unsigned char> bytes = Speichere(pfad);
+    ASSERT_GT(bytes.size(), 100u);
+    // Vorn Kennung und Version.
+    const std::wstring anfang(reinterpret_cast<const wchar_t*>(bytes.data()), 9);
+    EXPECT_EQ(anfang, std::wstring(L"JgJ Satz") + L'\0');
+
+    kvtest::TestUmgebung u2;
+    SatzJgJDok zweites(&u2);
+    ASSERT_EQ(zweites.OnOpenDokument(pfad.c_str()), 1) << (u2.Meldungen.empty() ? L"" : u2.Meldungen[0].text);
+    EXPECT_EQ(Abdruck(zweites), vorher);
+}
+
+TEST_F(SatzDatei, OhneRundenWirdNichtsGeschrieben) {
+    umgebung.SpeicherPfad = Pfad(L"leer.kvt");
+    EXPECT_EQ(dok.OnSpeichernDokument(nullptr), 0);
+    EXPECT_TRUE(umgebung.SpeicherFragen.empty());
+}
+
+TEST_F(SatzDatei, UnbenanntFragtMitTitelAlsVorschlag) {
+    Erstelle(Satzeinstellungen(4, 3, 1));
+    dok.SetTitel(L"Liga 1/2.Runde\\B");
+    umgebung.SpeicherPfad = Pfad(L"gewaehlt.kvt");
+    ASSERT_EQ(dok.OnSpeichernDokument(nullptr), 1);
+    ASSERT_EQ(umgebung.SpeicherFragen.size(), 1u);
+    EXPECT_EQ(umgebung.SpeicherFragen[0].vorschlag, L"Liga 1-2_Runde-B");
+    EXPECT_EQ(std::wstring(dok.GetDateiPfad()), Pfad(L"gewaehlt.kvt"));
+    // Mit Pfad ohne Frage.
+    ASSERT_EQ(dok.OnSpeichernDokument(nullptr), 1);
+    EXPECT_EQ(umgebung.SpeicherFragen.size(), 1u);
+}
+
+// Die ältere Version und eine Datei, die gleich mit der Version beginnt: aus der neuen gebaut, indem
+// Kennung, Zeilenfarben und Legende herausgenommen werden.
+TEST_F(SatzDatei, AeltereVersionOhneFarbenUndLegende) {
+    Fuelle();
+    std::vector<unsigned char> b = Speichere(Pfad(L"neu.kvt"));
+    ASSERT_GT(b.size(), 100u);
+    auto text = [](const std::wstring& s) {
+        std::vector<unsigned char> v;
+        for (wchar_t z : s + L'\0') {
+            v.push_back(static_cast<unsigned char>(z & 0xff));
+            v.push_back(static_cast<unsigned char>(z >> 8));
+        }
+        return v;
+    };
+    const std::vector<unsigned char> kennung = text(L"JgJ Satz");
+    const std::vector<unsigned char> v101 = text(L"Version 1.0.1");
+    ASSERT_TRUE(std::equal(kennung.begin(), kennung.end(), b.begin()));
+    std::vector<unsigned char> alt(b.begin() + kennung.size() + v101.size(), b.end());
+    const std::vector<unsigned char> v100 = text(L"Version 1.0.0");
+    alt.insert(alt.begin(), v100.begin(), v100.end());
+    // Hinter dem Kopf: 5 Teilnehmer, dann je Zeile 1 + 4 + 4 + 128 + 32 + 4 Bytes; die Farbe ist das letzte.
+    size_t pos = v100.size() + 4 + 1 + 1 + 12 * 4;
+    for (const std::wstring& s : {W(dok.GetOpenligaImportText()), W(dok.GetTitel()), W(dok.GetEinheit())})
+        pos += (s.size() + 1) * 2;
+    pos += 8;
+    for (int i = 0; i < 5; ++i)
+        pos += 1 + 4 + (W(dok.GetTeilnehmer(i)->Name).size() + 1) * 2 +
+               (W(dok.GetTeilnehmer(i)->ImageListName).size() + 1) * 2 + 64;
+    for (int i = 0; i < 5; ++i) {
+        pos += 1 + 4 + 4 + 128 + 32;
+        alt.erase(alt.begin() + pos, alt.begin() + pos + 4);
+    }
+    // Die Legende: Anzahl 1, "Meister", Platz, Farbe.
+    const size_t legende = 8 + text(L"Meister").size() + 8;
+    alt.erase(alt.begin() + pos, alt.begin() + pos + legende);
+    const std::wstring altPfad = Pfad(L"alt.kvt");
+    ASSERT_TRUE(kvtest::SchreibeDatei(altPfad, alt.data(), alt.size()));
+
+    kvtest::TestUmgebung u2;
+    SatzJgJDok zweites(&u2);
+    zweites.GetLegende().AddElement(TabPtzLegende{2, KvStringW(L"Eigene"), 5});
+    ASSERT_EQ(zweites.OnOpenDokument(altPfad.c_str()), 1) << (u2.Meldungen.empty() ? L"" : u2.Meldungen[0].text);
+    ASSERT_EQ(zweites.GetLegende().GetAnzahlElemente(), 1);
+    EXPECT_EQ(W(zweites.GetLegende()[0].Text), L"Eigene");
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(zweites.GetTabelle()[i].Farbe, -1);
+    EXPECT_EQ(W(zweites.GetTeilnehmer(1)->Name), L"Müller & Söhne");
+    EXPECT_EQ(zweites.GetRunde(3)->Partien[1].Gast, nullptr);
+    EXPECT_EQ(zweites.GetRunde(0)->Partien[0].Spiele[1].Saetze[1].Treffer.GetAnzahlElemente(), 1);
+}
+
+TEST_F(SatzDatei, UnbekannteVersionUndBeschaedigteDateienAendernNichts) {
+    // Klein genug, um jede Kürzung zu prüfen.
+    Erstelle(Satzeinstellungen(3, 3, 1));
+    dok.GetLegende().AddElement(TabPtzLegende{1, KvStringW(L"M"), 1});
+    SatzJgJRundenPartie* p = &dok.GetRunde(0)->Partien[0];
+    Saetze(p, 0, {{11, 5}});
+    Trefferliste tor;
+    tor.Torschuetze = L"X";
+    p->Spiele[0].Saetze[0].Treffer.AddElement(tor);
+    const std::vector<unsigned char> gut = Speichere(Pfad(L"gut.kvt"));
+    ASSERT_GT(gut.size(), 100u);
+
+    std::vector<unsigned char> fremd = gut;
+    fremd[2 * 9 + 2 * 10] = '7'; // "Version 1.0.1" -> "Version 1.7.1"
+    const std::wstring fremdPfad = Pfad(L"fremd.kvt");
+    ASSERT_TRUE(kvtest::SchreibeDatei(fremdPfad, fremd.data(), fremd.size()));
+    kvtest::TestUmgebung u2;
+    SatzJgJDok leer(&u2);
+    EXPECT_EQ(leer.OnOpenDokument(fremdPfad.c_str()), 0);
+    EXPECT_EQ(u2.Meldungen.size(), 1u);
+    EXPECT_EQ(leer.GetRunde(0), nullptr);
+
+    kvtest::TestUmgebung u3;
+    SatzJgJDok ziel(&u3);
+    kvtest::DateiPruefung pruefung;
+    pruefung.Lese = [&](const std::wstring& p) { return ziel.OnOpenDokument(p.c_str()) == 1; };
+    pruefung.Abdruck = [&] { return Abdruck(ziel); };
+    pruefung.KippSchritt = 3;
+    const kvtest::DateiBilanz bilanz =
+        kvtest::PruefeBeschaedigteDateien(gut, pruefung, Pfad(L"basis.kvt"), Pfad(L"versuch.kvt"));
+    EXPECT_GT(bilanz.Abgelehnt, 0);
+}
+
+} // namespace

@@ -1,0 +1,232 @@
+// Dialoggrundklasse an echten Dialogen aus einer Vorlage (KvDialogTest.rc): Binden, Schließen über
+// Schließknopf, Eingabe, Escape und EndDialog, fehlende Vorlage, nicht modale Dialoge. Der Test führt
+// jeden Dialog über Nachrichten, die er ihm beim Start in die Schlange stellt.
+// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster werden aktiv und nähmen anderen Tests den Fokus.
+#include "gantrel/window/KvDialog.h"
+
+#include "gantrel/window/KvFensterListe.h"
+#include "tests/support/KvTestHilfe.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr unsigned int IDD_PROBE = 300;
+constexpr int IDC_ERSTES = 1001;
+constexpr int IDC_ZWEITES = 1002;
+constexpr int BEFEHL_ENDE = 4711; // beendet den Probedialog mit 7
+
+class ProbeDialog : public KvDialog {
+public:
+    ProbeDialog() : KvDialog(IDD_PROBE) {}
+
+    std::vector<std::string> log;
+    std::function<void(ProbeDialog&)> beimStart;
+    long long schliessen = 1;
+    bool endeBeiOk = false;
+    bool gebunden = false;
+
+    long long OnInitDialog(LPARAM) override {
+        log.push_back("Init");
+        gebunden = KvXFindeWinObjekt(m_hWnd) == this;
+        SetDlgItemTextW(IDC_ERSTES, L"Eingabe");
+        if (beimStart) beimStart(*this);
+        return 1;
+    }
+    long long OnCommand(int id, int code, HWND) override {
+        if (code != 0) return 0; // Meldungen der Eingabefelder
+        log.push_back("Befehl " + std::to_string(id));
+        if (id == IDOK && endeBeiOk) EndDialog(1);
+        if (id == BEFEHL_ENDE) EndDialog(7);
+        return 0;
+    }
+    // Liest wie die Dialoge des Programms ein Steuerelement: das Fenster muss noch leben.
+    void OnUpdateData() override {
+        wchar_t text[32] = {};
+        GetDlgItemTextW(IDC_ERSTES, text, 32);
+        log.push_back("Update " + kvtest::Utf8(text));
+    }
+    long long OnClose() override {
+        log.push_back("Close");
+        return schliessen;
+    }
+    void Poste(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) { PostMessageW(message, wParam, lParam); }
+};
+
+class KvDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CFenster::SetHinstance(::GetModuleHandleW(nullptr));
+        kvtest::LeereDialoge();
+        // Die Dialoge dieser Tests führt der Test selbst; der Wächter schreibt nur mit.
+        for (int i = 0; i < 8; ++i)
+            kvtest::AntworteMit(0);
+    }
+    void TearDown() override { kvtest::LeereDialoge(); }
+};
+
+TEST_F(KvDialogTest, WegeAusDemModalenDialog) {
+    struct Fall {
+        const char* name;
+        std::function<void(ProbeDialog&)> start;
+        long long schliessen;
+        bool endeBeiOk;
+        INT_PTR ergebnis;
+        std::vector<std::string> log;
+    };
+    const Fall faelle[] = {
+        {"Schließknopf",
+         [](ProbeDialog& d) { d.Poste(WM_SYSCOMMAND, SC_CLOSE); },
+         1,
+         false,
+         IDCANCEL,
+         {"Init", "Update Eingabe", "Close", "Update Eingabe", "Update Eingabe"}},
+        {"Eingabe mit EndDialog(1)",
+         [](ProbeDialog& d) { d.Poste(WM_KEYDOWN, VK_RETURN); },
+         1,
+         true,
+         1,
+         {"Init", "Befehl 1", "Update Eingabe", "Update Eingabe"}},
+        {"Escape ohne Behandlung lässt ihn offen",
+         [](ProbeDialog& d) {
+             d.Poste(WM_KEYDOWN, VK_ESCAPE);
+             d.Poste(WM_COMMAND, BEFEHL_ENDE);
+         },
+         1,
+         false,
+         7,
+         {"Init", "Befehl 2", "Befehl 4711", "Update Eingabe", "Update Eingabe"}},
+        {"OnClose mit 0 hält ihn offen",
+         [](ProbeDialog& d) {
+             d.SendMessageW(WM_CLOSE, 0, 0);
+             d.Poste(WM_COMMAND, BEFEHL_ENDE);
+         },
+         0,
+         false,
+         7,
+         {"Init", "Update Eingabe", "Close", "Befehl 2", "Befehl 4711", "Update Eingabe", "Update Eingabe"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ProbeDialog dlg;
+        dlg.beimStart = f.start;
+        dlg.schliessen = f.schliessen;
+        dlg.endeBeiOk = f.endeBeiOk;
+        EXPECT_EQ(dlg.DoModal(nullptr), f.ergebnis);
+        EXPECT_TRUE(dlg.gebunden);
+        EXPECT_EQ(dlg.log, f.log);
+        EXPECT_FALSE(KvXIstWinObjekt(&dlg)) << "nach dem Ende ausgetragen";
+        EXPECT_TRUE(dlg.IsDialog());
+    }
+}
+
+TEST_F(KvDialogTest, ZweimalHintereinanderGezeigtWirdEsJedesMalGebunden) {
+    ProbeDialog dlg;
+    dlg.endeBeiOk = true;
+    dlg.beimStart = [](ProbeDialog& d) { d.Poste(WM_KEYDOWN, VK_RETURN); };
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        SCOPED_TRACE(lauf);
+        dlg.log.clear();
+        dlg.gebunden = false;
+        EXPECT_EQ(dlg.DoModal(::GetDesktopWindow()), 1);
+        EXPECT_TRUE(dlg.gebunden);
+        EXPECT_EQ(dlg.log.front(), "Init");
+        EXPECT_EQ(dlg.GetDlgParent(), ::GetDesktopWindow());
+    }
+}
+
+TEST_F(KvDialogTest, FehlendeVorlage) {
+    KvDialog dlg(399u);
+    EXPECT_EQ(dlg.GetTemplate(), MAKEINTRESOURCEW(399));
+    EXPECT_EQ(dlg.DoModal(nullptr), -1);
+    EXPECT_EQ(dlg.Create(MAKEINTRESOURCEW(399), nullptr, 0), 0);
+    EXPECT_EQ(static_cast<HWND>(dlg), nullptr);
+    EXPECT_FALSE(KvXIstWinObjekt(&dlg));
+    // Nur die unteren 16 Bit der Nummer zählen.
+    EXPECT_EQ(KvDialog(0x10000u + IDD_PROBE).GetTemplate(), MAKEINTRESOURCEW(IDD_PROBE));
+}
+
+TEST_F(KvDialogTest, HuellenAufDemDialog) {
+    ProbeDialog dlg;
+    HWND vorErstem = nullptr, erstes = nullptr;
+    LRESULT standard = 0;
+    dlg.beimStart = [&](ProbeDialog& d) {
+        erstes = d.GetDlgItem(IDC_ERSTES);
+        vorErstem = d.GetNextDlgTabItem(TRUE, d.GetDlgItem(IDC_ZWEITES));
+        standard = d.GetDefID();
+        d.Poste(WM_COMMAND, BEFEHL_ENDE);
+    };
+    EXPECT_EQ(dlg.DoModal(nullptr), 7);
+    EXPECT_EQ(vorErstem, erstes);
+    EXPECT_EQ(LOWORD(standard), IDOK);
+    EXPECT_EQ(HIWORD(standard), DC_HASDEFID);
+}
+
+TEST_F(KvDialogTest, NichtModalHaeltDasHandleSofort) {
+    ProbeDialog dlg;
+    ASSERT_EQ(dlg.Create(MAKEINTRESOURCEW(IDD_PROBE), nullptr, 0), 1);
+    HWND hwnd = dlg;
+    ASSERT_TRUE(::IsWindow(hwnd));
+    EXPECT_EQ(KvXFindeWinObjekt(hwnd), &dlg);
+    EXPECT_EQ(dlg.Create(MAKEINTRESOURCEW(IDD_PROBE), nullptr, 0), 0) << "hat schon ein Fenster";
+
+    dlg.log.clear();
+    EXPECT_TRUE(dlg.DestroyWindow());
+    EXPECT_FALSE(::IsWindow(hwnd));
+    EXPECT_FALSE(KvXIstWinObjekt(&dlg));
+    EXPECT_EQ(dlg.log, std::vector<std::string>{"Update Eingabe"});
+    // Das tote Handle hindert ein neues Anlegen nicht.
+    ASSERT_EQ(dlg.Create(MAKEINTRESOURCEW(IDD_PROBE), nullptr, 0), 1);
+    EXPECT_TRUE(::IsWindow(dlg));
+    EXPECT_EQ(KvXFindeWinObjekt(dlg), &dlg);
+    dlg.DestroyWindow();
+}
+
+// Eine Vorlage im Speicher bindet auf Wunsch ein anderes Objekt an den Dialog.
+TEST_F(KvDialogTest, VorlageImSpeicherBindetDasGenannteObjekt) {
+    alignas(4) WORD vorlage[32] = {};
+    auto* kopf = reinterpret_cast<DLGTEMPLATE*>(vorlage);
+    kopf->style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+    kopf->cx = 100;
+    kopf->cy = 50;
+    // Hinter dem Kopf: kein Menü, Standardklasse, leerer Titel (alles schon 0).
+
+    KvDialog rufer;
+    ProbeDialog gebunden;
+    gebunden.beimStart = [](ProbeDialog& d) { d.Poste(WM_COMMAND, BEFEHL_ENDE); };
+    EXPECT_EQ(rufer.DoModal(kopf, nullptr, reinterpret_cast<LONG_PTR>(&gebunden)), 7);
+    EXPECT_TRUE(gebunden.gebunden);
+    EXPECT_EQ(static_cast<HWND>(rufer), nullptr);
+
+    gebunden.beimStart = nullptr;
+    ASSERT_EQ(gebunden.CreateIndirect(kopf, nullptr, 0), 1);
+    EXPECT_EQ(KvXFindeWinObjekt(gebunden), &gebunden);
+    gebunden.DestroyWindow();
+}
+
+TEST_F(KvDialogTest, KopieUndZuweisung) {
+    ProbeDialog dlg;
+    ASSERT_EQ(dlg.Create(MAKEINTRESOURCEW(IDD_PROBE), ::GetDesktopWindow(), 0), 1);
+    KvDialog kopie(dlg);
+    EXPECT_EQ(static_cast<HWND>(kopie), nullptr) << "die Kopie teilt das Fenster nicht";
+    EXPECT_EQ(kopie.GetTemplate(), dlg.GetTemplate());
+    EXPECT_EQ(kopie.GetDlgParent(), ::GetDesktopWindow());
+
+    KvDialog zugewiesen;
+    zugewiesen = dlg;
+    EXPECT_EQ(static_cast<HWND>(zugewiesen), static_cast<HWND>(dlg));
+    EXPECT_TRUE(zugewiesen.IsAttached());
+    EXPECT_EQ(zugewiesen.GetDlgParent(), ::GetDesktopWindow());
+
+    KvDialog perHandle;
+    perHandle = static_cast<HWND>(dlg);
+    EXPECT_EQ(perHandle.GetDlgParent(), nullptr);
+    EXPECT_TRUE(perHandle.IsDialog());
+    dlg.DestroyWindow();
+}
+
+} // namespace

@@ -1,0 +1,205 @@
+#include "tests/support/KvFensterHilfe.h"
+
+#include "gantrel/window/KvFensterListe.h"
+
+namespace kvtest {
+
+ElternFenster::~ElternFenster() {
+    DestroyWindow();
+}
+
+bool ElternFenster::Anlegen(int breite, int hoehe, bool sichtbar) {
+    INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_WIN95_CLASSES | ICC_DATE_CLASSES | ICC_INTERNET_CLASSES |
+                                              ICC_PAGESCROLLER_CLASS | ICC_LINK_CLASS};
+    ::InitCommonControlsEx(&icc);
+    CFenster::SetHinstance(::GetModuleHandleW(nullptr));
+    KvXRegisterKlasse(nullptr, nullptr, 0, L"KvTestEltern", reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
+                      nullptr, nullptr, nullptr, 0, 0, nullptr);
+    if (!Create(L"KvTestEltern", sichtbar ? WS_EX_TOPMOST : 0, L"Eltern", WS_POPUP | WS_CLIPCHILDREN, 40, 40,
+                breite, hoehe, nullptr, nullptr))
+        return false;
+    if (sichtbar) ShowWindow(SW_SHOWNA);
+    return true;
+}
+
+int ElternFenster::Anzahl(unsigned int nachricht, unsigned int code) const {
+    int n = 0;
+    for (const Meldung& m : meldungen)
+        if (m.nachricht == nachricht && m.code == code) ++n;
+    return n;
+}
+
+std::vector<unsigned int> ElternFenster::NotifyCodes() const {
+    std::vector<unsigned int> codes;
+    for (const Meldung& m : meldungen)
+        if (m.nachricht == WM_NOTIFY) codes.push_back(m.code);
+    return codes;
+}
+
+long long ElternFenster::OnCommand(int id, int code, HWND steuerelement) {
+    meldungen.push_back(
+        {WM_COMMAND, static_cast<unsigned long long>(id), static_cast<unsigned int>(code), steuerelement});
+    return 0;
+}
+
+long long ElternFenster::OnNotify(unsigned long long idFrom, unsigned int code, void* kopf, HWND hwndFrom) {
+    meldungen.push_back({WM_NOTIFY, idFrom, code, hwndFrom});
+    if (beiNotify) beiNotify(static_cast<NMHDR*>(kopf));
+    return 0;
+}
+
+long long ElternFenster::OnHScroll(int anforderung, int /*position*/, HWND rollbalken) {
+    meldungen.push_back({WM_HSCROLL, 0, static_cast<unsigned int>(anforderung), rollbalken});
+    return 0;
+}
+
+long long ElternFenster::OnVScroll(int anforderung, int /*position*/, HWND rollbalken) {
+    meldungen.push_back({WM_VSCROLL, 0, static_cast<unsigned int>(anforderung), rollbalken});
+    return 0;
+}
+
+long long ElternFenster::OnDrawItem(unsigned long long id, DRAWITEMSTRUCT* dis) {
+    if (!dis) return 0;
+    meldungen.push_back({WM_DRAWITEM, id, dis->itemState, dis->hwndItem});
+    HBRUSH pinsel = ::CreateSolidBrush((dis->itemState & ODS_SELECTED) ? Gedrueckt : Normal);
+    ::FillRect(dis->hDC, &dis->rcItem, pinsel);
+    ::DeleteObject(pinsel);
+    return 1;
+}
+
+Spion::Spion(HWND hwnd) : m_hWnd(hwnd) {
+    ::SetWindowSubclass(hwnd, Prozedur, reinterpret_cast<UINT_PTR>(this), reinterpret_cast<DWORD_PTR>(this));
+}
+
+Spion::~Spion() {
+    if (::IsWindow(m_hWnd)) ::RemoveWindowSubclass(m_hWnd, Prozedur, reinterpret_cast<UINT_PTR>(this));
+}
+
+const Spion::Eintrag* Spion::Finde(unsigned int nachricht) const {
+    for (const Eintrag& e : eintraege)
+        if (e.nachricht == nachricht) return &e;
+    return nullptr;
+}
+
+const Spion::Eintrag* Spion::Letzte(unsigned int nachricht) const {
+    for (auto it = eintraege.rbegin(); it != eintraege.rend(); ++it)
+        if (it->nachricht == nachricht) return &*it;
+    return nullptr;
+}
+
+int Spion::AnzahlEigene() const {
+    int n = 0;
+    for (const Eintrag& e : eintraege)
+        if (e.nachricht >= WM_USER) ++n;
+    return n;
+}
+
+LRESULT CALLBACK Spion::Prozedur(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam, UINT_PTR kennung,
+                                 DWORD_PTR daten) {
+    auto* spion = reinterpret_cast<Spion*>(daten);
+    spion->eintraege.push_back({nachricht, wParam, lParam});
+    if (spion->beiNachricht) spion->beiNachricht(nachricht, wParam, lParam);
+    LRESULT antwort = 0;
+    if (spion->antworte && spion->antworte(nachricht, wParam, lParam, antwort)) return antwort;
+    if (nachricht == WM_NCDESTROY) ::RemoveWindowSubclass(hwnd, Prozedur, kennung);
+    return ::DefSubclassProc(hwnd, nachricht, wParam, lParam);
+}
+
+DateiWahlVorgabe::DateiWahlVorgabe() : m_pVorher(KvXSetzeDateiWahl(this)) {}
+
+DateiWahlVorgabe::~DateiWahlVorgabe() {
+    KvXSetzeDateiWahl(m_pVorher);
+}
+
+bool DateiWahlVorgabe::Waehle(const KvDateiAnfrage& anfrage, KvStringW& pfad) {
+    auto text = [](const wchar_t* t) { return std::wstring(t ? t : L""); };
+    Anfrage a{anfrage.bSpeichern, anfrage.hBesitzer, {}, text(anfrage.pEndung), text(anfrage.pTitel),
+              text(anfrage.pDateiname), text(anfrage.pOrdner)};
+    for (UINT i = 0; anfrage.pTypen && i < anfrage.nTypen; ++i) {
+        a.typen.push_back(text(anfrage.pTypen[i].pszName));
+        a.typen.push_back(text(anfrage.pTypen[i].pszSpec));
+    }
+    anfragen.push_back(a);
+    if (antworten.empty()) return false;
+    const std::wstring antwort = antworten.front();
+    antworten.pop_front();
+    if (antwort.empty()) return false;
+    pfad = antwort.c_str();
+    return true;
+}
+
+void Klicke(HWND hwnd, int x, int y) {
+    // Das Loslassen liegt schon in der Schlange: manche Steuerelemente warten nach dem Drücken in
+    // einer eigenen Schleife darauf (Ziehen erkennen).
+    ::PostMessageW(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    ::SendMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    PumpeNachrichten();
+}
+
+std::vector<std::wstring> MitDialog::Meldungen(size_t ab) {
+    std::vector<std::wstring> titel;
+    for (size_t i = ab; i < Dialoge().size(); ++i)
+        titel.push_back(Dialoge()[i].titel);
+    return titel;
+}
+
+void Druecke(HWND dialog, int id) {
+    ::SendMessageW(::GetDlgItem(dialog, id), BM_CLICK, 0, 0);
+    PumpeNachrichten();
+}
+
+void Tippe(HWND dialog, int id, const wchar_t* text) {
+    HWND feld = ::GetDlgItem(dialog, id);
+    ::SendMessageW(feld, EM_SETSEL, 0, -1);
+    ::SendMessageW(feld, WM_CLEAR, 0, 0);
+    for (const wchar_t* z = text; z && *z; ++z)
+        ::SendMessageW(feld, WM_CHAR, *z, 1);
+}
+
+void SetzeText(HWND dialog, int id, const wchar_t* text) {
+    ::SetDlgItemTextW(dialog, id, text);
+}
+
+std::wstring Text(HWND dialog, int id) {
+    wchar_t puffer[1024] = {};
+    ::GetDlgItemTextW(dialog, id, puffer, 1024);
+    return puffer;
+}
+
+bool IstAn(HWND dialog, int id) {
+    return ::IsDlgButtonChecked(dialog, id) == BST_CHECKED;
+}
+
+void KlickeZeile(HWND liste, int zeile) {
+    wchar_t klasse[64] = {};
+    ::GetClassNameW(liste, klasse, 64);
+    RECT r{};
+    if (lstrcmpiW(klasse, WC_LISTVIEWW) == 0) {
+        r.left = LVIR_BOUNDS;
+        ::SendMessageW(liste, LVM_GETITEMRECT, zeile, reinterpret_cast<LPARAM>(&r));
+    } else {
+        ::SendMessageW(liste, LB_GETITEMRECT, zeile, reinterpret_cast<LPARAM>(&r));
+    }
+    Klicke(liste, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+void PumpeNachrichten() {
+    MSG msg;
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        ::TranslateMessage(&msg);
+        ::DispatchMessageW(&msg);
+    }
+}
+
+bool WarteAuf(const std::function<bool()>& fertig, unsigned int ms) {
+    const ULONGLONG ende = ::GetTickCount64() + ms;
+    for (;;) {
+        PumpeNachrichten();
+        if (fertig()) return true;
+        const ULONGLONG jetzt = ::GetTickCount64();
+        if (jetzt >= ende) return false;
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(ende - jetzt), QS_ALLINPUT);
+    }
+}
+
+} // namespace kvtest

@@ -1,0 +1,202 @@
+// Hilfen für Tests mit echten Steuerelementen: ein Elternfenster, das die Meldungen seiner Kinder
+// mitschreibt (WM_COMMAND, WM_NOTIFY, Rollbalken, selbst gezeichnete Knöpfe) und einen Test auf eine
+// Meldung antworten lässt, ein Spion, der die Nachrichten an ein Fenster mitschreibt, Klicks als
+// Nachrichten und das Abarbeiten der Nachrichten ohne feste Wartezeit.
+#pragma once
+
+#include "gantrel/base/MemZeichenDC.h"
+#include "gantrel/window/CFenster.h"
+#include "gantrel/window/KvDateiWahl.h"
+#include "tests/support/KvTestHilfe.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kvtest {
+
+// Was ein Elternfenster von seinen Kindern hörte. Für WM_COMMAND und WM_NOTIFY trägt `code` den
+// Meldecode, für WM_HSCROLL und WM_VSCROLL die Anforderung, für WM_DRAWITEM den Zustand (itemState).
+struct Meldung {
+    unsigned int nachricht;
+    unsigned long long id;
+    unsigned int code;
+    HWND von;
+};
+
+class ElternFenster : public CFenster {
+public:
+    ElternFenster() = default;
+    ~ElternFenster() override;
+
+    // Ein Popup ohne Rahmen an (40, 40) mit Client-Fläche breite x hoehe; initialisiert dabei die
+    // Common Controls. Unsichtbar genügt es für Meldungen und Nachrichten. Sichtbar (für die Maus und
+    // Bildschirmfotos) liegt es ganz oben und wird ohne Aktivierung gezeigt: ein aktives Fenster zu
+    // zerstören kostet unter Wine ohne Fenstermanager jedes Mal zwei Sekunden.
+    bool Anlegen(int breite = 600, int hoehe = 400, bool sichtbar = false);
+
+    std::vector<Meldung> meldungen;
+    // Wird während WM_NOTIFY gerufen, bevor die Meldung zurückgeht (etwa um eine Größe einzutragen).
+    std::function<void(NMHDR*)> beiNotify;
+
+    // Wie oft `code` in einer Meldung dieser Art kam.
+    int Anzahl(unsigned int nachricht, unsigned int code) const;
+    // Notify-Codes in der Reihenfolge des Eintreffens.
+    std::vector<unsigned int> NotifyCodes() const;
+    // Selbst gezeichnete Knöpfe: gedrückt rot, sonst blau.
+    static constexpr COLORREF Gedrueckt = RGB(255, 0, 0);
+    static constexpr COLORREF Normal = RGB(0, 0, 255);
+
+    long long OnCommand(int id, int code, HWND steuerelement) override;
+    long long OnNotify(unsigned long long idFrom, unsigned int code, void* kopf, HWND hwndFrom) override;
+    long long OnHScroll(int anforderung, int position, HWND rollbalken) override;
+    long long OnVScroll(int anforderung, int position, HWND rollbalken) override;
+    long long OnDrawItem(unsigned long long id, DRAWITEMSTRUCT* dis) override;
+};
+
+// Ein Fenster (CFenster oder eine Ableitung), das sich ganz in seiner Farbe malt und die Befehle
+// mitschreibt, die es bekommt: zeigt auf Bildschirmfotos, wo es liegt, und ob Befehle ankommen.
+template <class Basis> class FarbFenster : public Basis {
+public:
+    explicit FarbFenster(COLORREF f) : farbe(f) {}
+    COLORREF farbe;
+    std::vector<int> befehle;
+
+    long long WM_Paint(HWND) override {
+        PaintDC dc(static_cast<HWND>(*this));
+        KvRect r = CFenster::GetClientRect();
+        dc.FillRect(&r, farbe);
+        return 0;
+    }
+    long long OnCommand(int id, int, HWND) override {
+        befehle.push_back(id);
+        return 0;
+    }
+};
+
+// Vorrichtung der Steuerelement-Tests: ein sichtbares Elternfenster, das die Maus treffen kann.
+class MitEltern : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(eltern.Anlegen(400, 300, true)); }
+    ElternFenster eltern;
+};
+
+// Vorrichtung der Dialogtests: ein unsichtbares Besitzerfenster. Fuehre lässt einen modalen Dialog von den
+// Schritten führen und gibt zurück, was DoModal ergab; Meldungen nennt die Titel der Fenster, die seit dem
+// Start des Dialogs aufgingen (ab 1: ohne den Dialog selbst).
+class MitDialog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LeereDialoge();
+        ASSERT_TRUE(eltern.Anlegen());
+    }
+    void TearDown() override { LeereDialoge(); }
+
+    template <class Dialog> INT_PTR Fuehre(Dialog& dialog, std::function<void(HWND)> schritte) {
+        LeereDialoge();
+        FuehreDialog(std::move(schritte));
+        return dialog.DoModal(eltern);
+    }
+    static std::vector<std::wstring> Meldungen(size_t ab = 1);
+
+    ElternFenster eltern;
+};
+
+// Eine Auswahlliste (Listenfeld, Kombinationsfeld) mit mindestens zwei Einträgen: der Pfeil nach unten
+// wählt von Eintrag 0 den Eintrag 1 und meldet das genau einmal mit `code` und `id` beim Elternfenster.
+template <class Liste>
+void PruefeAuswahlPerTaste(Liste& liste, ElternFenster& eltern, unsigned int code, unsigned long long id) {
+    liste.SetCurSel(0);
+    eltern.meldungen.clear();
+    ::SendMessageW(liste, WM_KEYDOWN, VK_DOWN, 0);
+    EXPECT_EQ(liste.GetCurSel(), 1);
+    EXPECT_EQ(eltern.Anzahl(WM_COMMAND, code), 1);
+    ASSERT_FALSE(eltern.meldungen.empty());
+    EXPECT_EQ(eltern.meldungen.back().id, id);
+}
+
+// Schreibt jede Nachricht an ein Fenster mit, solange das Objekt lebt (als Unterklasse, die zuletzt
+// angebrachte sieht sie zuerst): zeigt, ob eine Hülle überhaupt sendet und mit welchen Parametern.
+// `beiNachricht` kann Sätze lesen, auf die lParam nur während der Nachricht zeigt.
+class Spion {
+public:
+    struct Eintrag {
+        unsigned int nachricht;
+        WPARAM wParam;
+        LPARAM lParam;
+    };
+    explicit Spion(HWND hwnd);
+    ~Spion();
+    Spion(const Spion&) = delete;
+    Spion& operator=(const Spion&) = delete;
+
+    std::vector<Eintrag> eintraege;
+    std::function<void(unsigned int, WPARAM, LPARAM)> beiNachricht;
+    // Antwortet an Stelle des Fensters, wenn es true gibt: für Nachrichten, die Wine nicht kennt.
+    std::function<bool(unsigned int, WPARAM, LPARAM, LRESULT&)> antworte;
+    // Die erste beziehungsweise letzte Nachricht dieser Art, oder null.
+    const Eintrag* Finde(unsigned int nachricht) const;
+    const Eintrag* Letzte(unsigned int nachricht) const;
+    // Nachrichten ab WM_USER (die Steuerelement-Nachrichten).
+    int AnzahlEigene() const;
+
+private:
+    static LRESULT CALLBACK Prozedur(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam,
+                                     UINT_PTR kennung, DWORD_PTR daten);
+    HWND m_hWnd;
+};
+
+// Beantwortet, solange das Objekt lebt, jede Dateiwahl des Programms (KvXWaehleDatei) ohne Dialog: mit
+// den vorgegebenen Pfaden der Reihe nach, ein leerer oder keiner mehr heißt Abbruch. Schreibt die
+// Anfragen mit.
+class DateiWahlVorgabe : public KvDateiWahl {
+public:
+    struct Anfrage {
+        bool speichern;
+        HWND besitzer;
+        std::vector<std::wstring> typen; // Anzeigetext und Muster im Wechsel
+        std::wstring endung, titel, dateiname, ordner;
+    };
+    DateiWahlVorgabe();
+    ~DateiWahlVorgabe() override;
+    DateiWahlVorgabe(const DateiWahlVorgabe&) = delete;
+    DateiWahlVorgabe& operator=(const DateiWahlVorgabe&) = delete;
+
+    std::deque<std::wstring> antworten;
+    std::vector<Anfrage> anfragen;
+    bool Waehle(const KvDateiAnfrage& anfrage, KvStringW& pfad) override;
+
+private:
+    KvDateiWahl* m_pVorher;
+};
+
+// Ein Klick mit der linken Taste an (x, y) im Client-Bereich, als Nachrichten an das Fenster.
+void Klicke(HWND hwnd, int x, int y);
+
+// ---- Dialoge führen, wie es ein Benutzer täte
+using Schritte = std::function<void(HWND)>;
+// Das Eingabefeld im Innern eines Kombinationsfelds mit Eingabe.
+constexpr int KombiEingabe = 1001;
+
+// Drückt einen Knopf des Dialogs (BM_CLICK: Optionsfelder und Kästchen schalten dabei um).
+void Druecke(HWND dialog, int id);
+// Ersetzt den Text eines Eingabefelds Zeichen für Zeichen wie getippt: Zahlenfelder und Längengrenzen
+// wirken, jedes Zeichen meldet EN_CHANGE.
+void Tippe(HWND dialog, int id, const wchar_t* text);
+// Setzt den Text auf einmal (wie Einfügen); auch Zeichen, die ein Zahlenfeld beim Tippen ablehnt.
+void SetzeText(HWND dialog, int id, const wchar_t* text);
+std::wstring Text(HWND dialog, int id);
+bool IstAn(HWND dialog, int id);
+// Klickt mitten in eine Zeile eines Listenfelds oder einer Listenansicht.
+void KlickeZeile(HWND liste, int zeile);
+
+// Arbeitet die Nachrichten des Threads ab, bis `fertig` gilt oder `ms` vergangen sind; true, wenn
+// `fertig` galt.
+bool WarteAuf(const std::function<bool()>& fertig, unsigned int ms = 3000);
+// Arbeitet alle anstehenden Nachrichten ab (Zeitgeber, gepostete Meldungen).
+void PumpeNachrichten();
+
+} // namespace kvtest

@@ -1,0 +1,50 @@
+// Für Tests des Programms, die mit OpenligaDB sprechen: ein Testfall-Rahmen, der die Basisadresse auf den
+// Ersatzserver auf 127.0.0.1 stellt (tests/scripts/mit_openliga_server.sh startet ihn mit dem Szenario
+// <TestName>.server.json neben der Testdatei) und die Meldungsfenster des Abrufs mitschreibt.
+// Nur für Tests unter tests/app: bindet den Programmkern ein.
+#pragma once
+
+#include "app/openliga/OpenligaDienst.h"
+#include "app/openliga/OpenligaEinstellungen.h"
+#include "tests/support/KvTestHilfe.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace kvtest {
+
+class OpenligaServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::wstring http = Umgebung(L"KV_OPENLIGA_HTTP");
+        if (http.empty()) GTEST_SKIP() << "Ohne OpenligaDB-Ersatzserver (tests/scripts/mit_openliga_server.sh)";
+        ASSERT_TRUE(OpenligaEinstellungen::SetBasisAdresse(http.c_str()));
+        // Folgen des Szenarios beginnen für jeden Testfall von vorn.
+        KvStringA leer;
+        ASSERT_TRUE(OpenligaDienst::HoleJsonVonOpenliga(OpenligaEinstellungen::Adresse(L"/_zuruecksetzen"), leer));
+        LeereDialoge();
+    }
+
+    void TearDown() override {
+        OpenligaEinstellungen::SetBasisAdresse(OpenligaEinstellungen::StandardAdresse);
+        OpenligaEinstellungen::SetEmpfangsZeitlimit(OpenligaEinstellungen::StandardEmpfangsZeitlimit);
+    }
+
+    // GET eines Pfads beim Ersatzserver; ein Fehlschlag lässt den Test scheitern.
+    static KvStringA Hole(const wchar_t* pfad) {
+        KvStringA antwort;
+        EXPECT_TRUE(OpenligaDienst::HoleJsonVonOpenliga(OpenligaEinstellungen::Adresse(pfad), antwort))
+            << Utf8(pfad);
+        return antwort;
+    }
+
+    // Titel der seit SetUp gezeigten Meldungsfenster, mit "|" verbunden.
+    static std::wstring Meldungen() {
+        std::wstring titel;
+        for (const DialogEintrag& d : Dialoge()) titel += (titel.empty() ? L"" : L"|") + d.titel;
+        return titel;
+    }
+};
+
+} // namespace kvtest
