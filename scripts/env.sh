@@ -6,6 +6,8 @@ export WINEPREFIX=$BUILD_DIR/wineprefix
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export LANG=de_DE.UTF-8
+# Öffentliche Echtdaten für Tests (nicht im Repository).
+export KV_REALDATA=${KV_REALDATA:-$ROOT/../shared/realdata}
 
 kv_build() {
     cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64.cmake" \
@@ -34,4 +36,19 @@ kv_stop_xvfb() { [ -n "${KV_XVFB_PID:-}" ] && kill "$KV_XVFB_PID" 2>/dev/null; w
 kv_start_wine() {
     wineserver -p >/dev/null 2>&1 </dev/null || true
     wine cmd /c exit >/dev/null 2>&1 </dev/null || true
+}
+
+# Ein eigenes Präfix (eine Kopie des vorbereiteten) für alles, was neben den Tests laufen soll: run.sh,
+# die Messung. Jeder beendet am Ende nur seinen eigenen Wine-Server. Neu kopiert wird, wenn setup.sh das
+# vorbereitete Präfix seit der letzten Kopie weitergebracht hat.
+kv_eigenes_praefix() {
+    local basis=$BUILD_DIR/wineprefix ziel=$BUILD_DIR/wineprefix-$1 marke
+    marke=$(ls -t "$basis"/.fertig-* 2>/dev/null | head -1)
+    if [ ! -f "$ziel/.kopie" ] || { [ -n "$marke" ] && [ "$marke" -nt "$ziel/.kopie" ]; }; then
+        WINEPREFIX=$ziel wineserver -k 2>/dev/null || true
+        rm -rf "$ziel"
+        cp -a "$basis" "$ziel"
+        touch "$ziel/.kopie"
+    fi
+    export WINEPREFIX=$ziel
 }
