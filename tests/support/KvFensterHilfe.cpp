@@ -144,7 +144,19 @@ std::vector<std::wstring> MitDialog::Meldungen(size_t ab) {
 }
 
 void Druecke(HWND dialog, int id) {
-    ::SendMessageW(::GetDlgItem(dialog, id), BM_CLICK, 0, 0);
+    HWND knopf = ::GetDlgItem(dialog, id);
+    const LONG art = ::GetWindowLongW(knopf, GWL_STYLE) & BS_TYPEMASK;
+    if (knopf && (art == BS_PUSHBUTTON || art == BS_DEFPUSHBUTTON)) {
+        // BM_CLICK geht über Maus-Capture und Fokus; nimmt ein anderes Testprogramm gerade den
+        // Vordergrund, verliert Wine den Klick. Ein Druckknopf meldet sich daher direkt, wie geklickt.
+        if (::IsWindowEnabled(knopf)) {
+            ::SetFocus(knopf);
+            ::SendMessageW(::GetParent(knopf), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                           reinterpret_cast<LPARAM>(knopf));
+        }
+    } else {
+        ::SendMessageW(knopf, BM_CLICK, 0, 0);
+    }
     PumpeNachrichten();
 }
 

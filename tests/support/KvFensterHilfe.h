@@ -181,7 +181,8 @@ using Schritte = std::function<void(HWND)>;
 // Das Eingabefeld im Innern eines Kombinationsfelds mit Eingabe.
 constexpr int KombiEingabe = 1001;
 
-// Drückt einen Knopf des Dialogs (BM_CLICK: Optionsfelder und Kästchen schalten dabei um).
+// Drückt einen Knopf des Dialogs (Optionsfelder und Kästchen schalten dabei um; ein gesperrter
+// Druckknopf tut nichts).
 void Druecke(HWND dialog, int id);
 // Ersetzt den Text eines Eingabefelds Zeichen für Zeichen wie getippt: Zahlenfelder und Längengrenzen
 // wirken, jedes Zeichen meldet EN_CHANGE.
