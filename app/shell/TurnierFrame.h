@@ -10,6 +10,7 @@
 
 #include "app/shell/ModusEinstellungen.h"
 #include "app/shell/RahmenUmgebung.h"
+#include "app/shell/TurnierBegleitDateien.h"
 #include "app/shell/TurnierArten.h"
 #include "app/shell/UpdateDienst.h"
 #include "app/shell/UpdatePlaner.h"
@@ -130,6 +131,19 @@ public:
     // Titel des Turniers, " - Datei: " und der Pfad.
     void SetzeTitel(const KvStringW& titel, const wchar_t* pfad);
     void SetzeStatus(const wchar_t* teil1, const wchar_t* teil2);
+    // Woher ein Plan nach "Import" kommt. Mit OpenligaDB fragt der Rahmen erst danach und zeigt dann die
+    // Ligawahl; ohne sie (oder nach Nein oder abgebrochener Ligawahl) den Dateidialog für eine CSV-Datei,
+    // außer die Art legt dann ohne Import an (NurOpenliga).
+    enum class ImportWeg { OpenligaOderCsv, NurCsv, NurOpenliga };
+    enum class ImportQuelle { Keine, Openliga, Csv, OhneImport };
+    ImportQuelle FrageImport(ImportWeg weg, OpenligaLigaWahl& wahl, KvStringW& csvPfad);
+    // Der Folgeplan-Dialog des Wirts (Gruppen mit Satzrunden, Ligaphase ohne, Satz-Gruppen, Eishockey);
+    // false, wenn er geschlossen wurde oder der Wirt keine K.-o.-Phase trägt.
+    bool FrageFolgeplan(TurnierSlot wirt, FolgeplanWahl& wahl);
+    // Legt die K.-o.-Phase der Wahl an: Einstellungen überschrieben, Dokument gefüllt, Art offen. Code 0
+    // legt nichts an (true). Scheitert das Anlegen, sind Wirt und K.-o.-Phase wieder weg und das Turnier
+    // geschlossen.
+    bool LegeKoPhaseAn(TurnierSlot wirt, const FolgeplanWahl& wahl);
     // Die Art, deren Dokument Speichern und Schließen zuerst nehmen; false ohne offenes Turnier.
     bool FindeHauptArt(TurnierSlot& slot) const;
 

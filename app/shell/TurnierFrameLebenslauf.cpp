@@ -2,6 +2,7 @@
 // Arten; dazu die Schritte, die alle Neu- und Öffnen-Routinen der Arten gleich machen.
 #include "app/shell/TurnierFrame.h"
 
+#include "app/dialogs/FolgeplanDialoge.h"
 #include "app/dialogs/NeuesTurnierFrage.h"
 #include "app/shell/TurnierAnsicht.h"
 #include "app/shell/TurnierApp.h"
@@ -327,6 +328,71 @@ void TurnierFrame::ZeigeTurnierAn(TurnierSlot slot, const ArtAnzeige& anzeige) {
     RecalcLayout(nullptr, nullptr);
     ::RedrawWindow(m_hWnd, nullptr, nullptr,
                    RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+}
+
+TurnierFrame::ImportQuelle TurnierFrame::FrageImport(ImportWeg weg, OpenligaLigaWahl& wahl, KvStringW& csvPfad) {
+    if (weg != ImportWeg::NurCsv &&
+        Melde(L"Soll ein Plan von OpenligaDB importiert werden?", L"Import", MB_YESNO | MB_ICONINFORMATION) ==
+            IDYES &&
+        m_Umgebung.WaehleOpenligaLiga(wahl, m_hWnd))
+        return ImportQuelle::Openliga;
+    if (weg == ImportWeg::NurOpenliga) return ImportQuelle::OhneImport;
+    const COMDLG_FILTERSPEC typen[] = {{L"DFL Spielplan als csv", L"*.csv"}, {L"Text", L"*.txt"}};
+    KvDateiAnfrage anfrage;
+    anfrage.hBesitzer = m_hWnd;
+    anfrage.pTypen = typen;
+    anfrage.nTypen = 2;
+    anfrage.pEndung = L"csv";
+    KvStringW pfad;
+    if (!KvXWaehleDatei(anfrage, pfad) || pfad.getCount() == 0) return ImportQuelle::Keine;
+    csvPfad = pfad;
+    return ImportQuelle::Csv;
+}
+
+bool TurnierFrame::FrageFolgeplan(TurnierSlot wirt, FolgeplanWahl& wahl) {
+    switch (wirt) {
+    case SlotGruppen:
+    case SlotCL8SP: {
+        DialogFolgeplan dialog;
+        dialog.SatzRundeErlaubt = wirt == SlotGruppen;
+        if (dialog.DoModal(m_hWnd) != IDOK) return false;
+        wahl = {dialog.Code, dialog.Teilnehmer, dialog.AuswaertsDoppelt, 1};
+        return true;
+    }
+    case SlotSatzGrp: {
+        DialogFolgeplanSatz dialog;
+        if (dialog.DoModal(m_hWnd) != IDOK) return false;
+        wahl = {dialog.Code, dialog.Teilnehmer, false, dialog.SatzBestOf};
+        return true;
+    }
+    case SlotChl:
+    case SlotEishockeyGruppe: {
+        DialogFolgeplanEishockey dialog;
+        if (dialog.DoModal(m_hWnd) != IDOK) return false;
+        wahl = {dialog.Code, dialog.Teilnehmer, false, 1};
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool TurnierFrame::LegeKoPhaseAn(TurnierSlot wirt, const FolgeplanWahl& wahl) {
+    if (wahl.Code == 0) return true;
+    TurnierSlot ko;
+    if (!KoPhasenArt(wirt, wahl.Code, ko)) return false;
+    if (!LegeDokumentAn(ko)) {
+        m_App.LoescheDokument(wirt);
+        return false;
+    }
+    // Das Dokument der K.-o.-Phase liest beim Anlegen dieselben Einstellungen wie jedes neue Dokument.
+    SetzeKoPhasenEinstellungen(wirt, wahl, m_Einstellungen);
+    m_Arten[ko].Offen = true;
+    if (m_App.GetDokument(ko)->OnNeuesDokument()) return true;
+    m_App.LoescheDokument(ko);
+    m_App.LoescheDokument(wirt);
+    SchliesseTurnier(false);
+    return false;
 }
 
 void TurnierFrame::SetzeTitel(const KvStringW& titel, const wchar_t* pfad) {

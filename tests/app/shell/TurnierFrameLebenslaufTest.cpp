@@ -3,6 +3,7 @@
 // draußen (die Einstellungen kommen direkt), Dateidialoge beantwortet die Vorgabe des Tests.
 // KV_TEST_FOKUS: echte Meldungsfenster über dem Hauptfenster.
 #include "app/modes/TurnierArtenAnmeldung.h"
+#include "app/resources/FolgeplanDialogeIds.h"
 #include "app/shell/TurnierAnsicht.h"
 #include "app/shell/TurnierApp.h"
 #include "app/shell/TurnierDokument.h"
@@ -283,8 +284,9 @@ TEST_F(Lebenslauf, SchliessenFragtUndVerliertNichts) {
             kvtest::AntworteMit(f.antwort);
             EXPECT_EQ(rahmen.SchliesseTurnier(), f.geschlossen);
             EXPECT_EQ(Titel(kvtest::Dialoge()), f.meldungen);
-            if (!kvtest::Dialoge().empty())
+            if (!kvtest::Dialoge().empty()) {
                 EXPECT_EQ(kvtest::Dialoge()[0].text, TurnierDokument::StandardSchliessFrage);
+            }
             EXPECT_EQ(rahmen.IstTurnierOffen(), !f.geschlossen);
             if (f.geschlossen) {
                 EXPECT_EQ(rahmen.GetApp().GetDokument(SlotGruppen), nullptr);
@@ -292,8 +294,9 @@ TEST_F(Lebenslauf, SchliessenFragtUndVerliertNichts) {
                 EXPECT_TRUE(Grau(rahmen, TurnierFrame::BefehlSpeichern));
                 ASSERT_NE(rahmen.GetStartAnsicht(), nullptr);
                 EXPECT_TRUE(::IsWindow(*rahmen.GetStartAnsicht()));
-                if (!f.speicherPfad.empty())
+                if (!f.speicherPfad.empty()) {
                     EXPECT_EQ(kvtest::LeseDatei(f.speicherPfad), kvtest::DateiText(L"Stadtpokal"));
+                }
                 continue;
             }
             EXPECT_EQ(rahmen.GetApp().GetDokument(SlotGruppen), dok);
@@ -409,6 +412,99 @@ TEST_F(Lebenslauf, NeuUeberDieTabelle) {
         EXPECT_EQ(Titel(rahmen), L"Satzturnier - Datei: unbenannt");
         EXPECT_TRUE(rahmen.SchliesseTurnier());
         EXPECT_TRUE(kvtest::Dialoge().size() == 1u);
+    });
+}
+
+// Der Folgeplan-Dialog des Wirts legt die K.-o.-Phase mit den überschriebenen Einstellungen an;
+// geschlossen legt er nichts an, und ein Anlegen, das scheitert, nimmt beide zurück.
+TEST_F(Lebenslauf, FolgeplanLegtKoPhaseAn) {
+    Starte([&](TurnierFrame& rahmen) {
+        ASSERT_TRUE(Neu(rahmen, 0, L"Gruppen"));
+        FolgeplanWahl wahl;
+        kvtest::FuehreDialog([](HWND d) {
+            EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(d, IDC_FP_SATZRUNDE)));
+            kvtest::Druecke(d, IDC_FP_RUNDENHR);
+            kvtest::Druecke(d, IDC_FP_AUSWAERTS);
+            ::SendDlgItemMessageW(d, IDC_FP_TEILNEHMER, CB_SETCURSEL, 1, 0);
+            kvtest::Druecke(d, IDOK);
+        });
+        ASSERT_TRUE(rahmen.FrageFolgeplan(SlotGruppen, wahl));
+        EXPECT_EQ(wahl.Code, 4);
+        EXPECT_EQ(wahl.Teilnehmer, 16);
+        EXPECT_TRUE(wahl.AuswaertsDoppelt);
+        ASSERT_TRUE(rahmen.LegeKoPhaseAn(SlotGruppen, wahl));
+        EXPECT_TRUE(rahmen.IstOffen(SlotRndHR));
+        EXPECT_EQ(kvtest::Text(static_cast<ProbeDok*>(rahmen.GetApp().GetDokument(SlotRndHR))->Titel), L"Gruppen");
+        EXPECT_EQ(rahmen.GetEinstellungen().Modus, 8);
+        EXPECT_EQ(rahmen.GetEinstellungen().FeldGroesse, 16);
+        EXPECT_EQ(rahmen.GetEinstellungen().TabellenOption, 11);
+        TurnierSlot haupt = AnzahlSlots;
+        EXPECT_TRUE(rahmen.FindeHauptArt(haupt));
+        EXPECT_EQ(haupt, SlotGruppen); // die K.-o.-Phase ist nicht das Hauptdokument
+        EXPECT_TRUE(rahmen.SchliesseTurnier());
+
+        // Die Ligaphase bietet keine Satzrunden an; das Schließfeld heißt: kein Turnier.
+        kvtest::FuehreDialog([](HWND d) {
+            EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(d, IDC_FP_SATZRUNDE)));
+            ::SendMessageW(d, WM_CLOSE, 0, 0);
+        });
+        EXPECT_FALSE(rahmen.FrageFolgeplan(SlotCL8SP, wahl));
+        EXPECT_FALSE(rahmen.FrageFolgeplan(SlotJgJ, wahl));
+
+        // Die K.-o.-Phase lehnt ab (ohne Titel): beide Dokumente weg, Startansicht.
+        ModusEinstellungen e;
+        e.Modus = 14;
+        e.Titel = L"Eis";
+        ASSERT_TRUE(rahmen.NeuesTurnier(e));
+        rahmen.GetEinstellungenZumAendern().Titel = L"";
+        EXPECT_FALSE(rahmen.LegeKoPhaseAn(SlotEishockeyGruppe, {2, 8, false, 1}));
+        EXPECT_EQ(rahmen.GetApp().GetDokument(SlotEishockeyRunden), nullptr);
+        EXPECT_EQ(rahmen.GetApp().GetDokument(SlotEishockeyGruppe), nullptr);
+        EXPECT_FALSE(rahmen.IstTurnierOffen());
+        EXPECT_TRUE(::IsWindow(*rahmen.GetStartAnsicht()));
+    });
+}
+
+// Nach "Import": Nein führt zur CSV-Datei (oder, wo die Art nur OpenligaDB kennt, zum Anlegen ohne Import);
+// ein abgebrochener Dateidialog heißt: kein Turnier.
+TEST_F(Lebenslauf, ImportFragtNachDerQuelle) {
+    using Weg = TurnierFrame::ImportWeg;
+    using Quelle = TurnierFrame::ImportQuelle;
+    const struct {
+        Weg weg;
+        const wchar_t* datei; // Antwort des Dateidialogs; leer: abgebrochen
+        Quelle quelle;
+        size_t fragen, dateidialoge;
+    } faelle[] = {
+        {Weg::OpenligaOderCsv, L"plan.csv", Quelle::Csv, 1, 1},
+        {Weg::OpenligaOderCsv, L"", Quelle::Keine, 1, 1},
+        {Weg::NurCsv, L"plan.txt", Quelle::Csv, 0, 1},
+        {Weg::NurOpenliga, L"plan.csv", Quelle::OhneImport, 1, 0},
+    };
+    Starte([&](TurnierFrame& rahmen) {
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(kvtest::Utf8(f.datei));
+            kvtest::DateiWahlVorgabe wahl;
+            const std::wstring pfad = *f.datei ? temp.Datei(f.datei) : L"";
+            wahl.antworten = {pfad};
+            kvtest::LeereDialoge();
+            kvtest::AntworteMit(IDNO);
+            OpenligaLigaWahl liga;
+            KvStringW csv;
+            EXPECT_EQ(rahmen.FrageImport(f.weg, liga, csv), f.quelle);
+            ASSERT_EQ(kvtest::Dialoge().size(), f.fragen);
+            if (f.fragen) {
+                EXPECT_EQ(kvtest::Dialoge()[0].text, L"Soll ein Plan von OpenligaDB importiert werden?");
+            }
+            ASSERT_EQ(wahl.anfragen.size(), f.dateidialoge);
+            if (f.dateidialoge) {
+                EXPECT_EQ(wahl.anfragen[0].typen,
+                          (std::vector<std::wstring>{L"DFL Spielplan als csv", L"*.csv", L"Text", L"*.txt"}));
+                EXPECT_EQ(wahl.anfragen[0].endung, L"csv");
+            }
+            EXPECT_EQ(kvtest::Text(csv), f.quelle == Quelle::Csv ? pfad : L"");
+            kvtest::LeereDialoge();
+        }
     });
 }
 
