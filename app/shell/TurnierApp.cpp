@@ -1,5 +1,7 @@
 #include "app/shell/TurnierApp.h"
 
+#include "app/shell/TurnierDokument.h"
+
 #include "app/shell/TurnierFrame.h"
 
 #include "gantrel/window/KvDokument.h"
@@ -170,6 +172,9 @@ bool TurnierApp::ErzeugeDokument(TurnierSlot slot) {
     const TurnierArt& art = TurnierArten::Art(slot);
     if (!art.Anmeldung.ErzeugeDokument) return false;
     m_Dokumente[slot].reset(art.Anmeldung.ErzeugeDokument());
+    // Jedes Dokument des Programms meldet, fragt und liest die Einstellungen über den Rahmen.
+    auto* turnier = dynamic_cast<TurnierDokument*>(m_Dokumente[slot].get());
+    if (turnier && m_pTurnierFrame) turnier->SetUmgebung(&m_pTurnierFrame->GetUmgebung());
     return m_Dokumente[slot] != nullptr;
 }
 

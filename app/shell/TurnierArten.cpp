@@ -1,12 +1,14 @@
 #include "app/shell/TurnierArten.h"
 
 #include "app/shell/DateiLeser.h"
+#include "app/shell/TurnierBegleitDateien.h"
 
 #include "gantrel/base/KvFile.h"
 
 namespace {
 
-constexpr unsigned LesenGeteilt = 0x40; // nur lesen, andere dürfen lesen und schreiben
+// Nur lesen, und andere dürfen nur mitlesen: die Kennung kommt aus einer Datei, die gerade niemand schreibt.
+constexpr unsigned LesenGeteilt = 0x20;
 
 // Die Kennungen sind die der Dateien: eine Endung, oder bei "kvt" der erste Text der Datei.
 TurnierArt arten[AnzahlSlots] = {
@@ -71,20 +73,23 @@ const TurnierArt* TurnierArten::NachKvtKennung(const KvStringW& kennung) {
     return Suche(kennung, true);
 }
 
-const TurnierArt* TurnierArten::NachDatei(const wchar_t* pfad) {
-    KvStringW name(pfad ? pfad : L"");
-    size_t punkt = name.FindLast(L'.');
-    size_t trenner = name.FindLast(L'\\');
-    if (punkt == KvStringW::npos || (trenner != KvStringW::npos && trenner > punkt)) return nullptr;
-    KvStringW endung = name.mid(punkt + 1);
-    if (!GleichOhneGross(endung, KvtEndung)) return NachEndung(endung);
-
+bool TurnierArten::LeseKvtKennung(const wchar_t* pfad, KvStringW& kennung) {
     KvFile datei;
-    if (!datei.Open(pfad, LesenGeteilt, 0)) return nullptr;
+    if (!pfad || !datei.Open(pfad, LesenGeteilt, 0)) return false;
     DateiLeser leser(datei);
+    KvStringW gelesen;
+    leser >> gelesen;
+    if (!leser.Ok()) return false;
+    kennung = gelesen;
+    return true;
+}
+
+const TurnierArt* TurnierArten::NachDatei(const wchar_t* pfad) {
+    const KvStringW endung = DateiEndung(KvStringW(pfad ? pfad : L""));
+    if (endung.getCount() == 0) return nullptr;
+    if (!(endung == KvtEndung)) return NachEndung(endung);
     KvStringW kennung;
-    leser >> kennung;
-    if (!leser.Ok()) return nullptr;
+    if (!LeseKvtKennung(pfad, kennung)) return nullptr;
     return NachKvtKennung(kennung);
 }
 

@@ -78,6 +78,9 @@ public:
     // Die Art einer Datei: nach ihrer Endung, bei "kvt" nach dem ersten Text in ihr. null, wenn keine
     // Art sie kennt oder eine kvt-Datei nicht zu lesen ist.
     static const TurnierArt* NachDatei(const wchar_t* pfad);
+    // Der erste Text einer kvt-Datei, gelesen, ohne die Datei für andere Leser zu sperren; false, wenn sie
+    // sich nicht öffnen oder lesen lässt.
+    static bool LeseKvtKennung(const wchar_t* pfad, KvStringW& kennung);
 
     // Eine Art trägt ein, was sie mitbringt; eine spätere Anmeldung ersetzt die frühere.
     static void Melde(TurnierSlot slot, const TurnierArtAnmeldung& anmeldung);

@@ -36,6 +36,13 @@ public:
     // true, solange das Dokument seine Datei offen hält.
     bool IstDateiOffen() { return m_Datei.IsFileOpen() != 0; }
 
+    // Der Titel des Turniers für die Titelleiste des Hauptfensters.
+    virtual KvStringW GetTurnierTitel() const { return KvStringW(L""); }
+    // Die Frage vor dem Schließen eines geänderten Dokuments.
+    static constexpr const wchar_t* StandardSchliessFrage =
+        L"Änderungen wurde noch nicht gespeichert. Wollen Sie die Daten noch speichern ?";
+    virtual const wchar_t* GetSchliessFrage() const { return StandardSchliessFrage; }
+
     // Der vorgeschlagene Dateiname: der Titel, "\" und "/" als "-", "." als "_".
     static KvStringW DateinameAusTitel(const KvStringW& titel);
 

@@ -29,7 +29,8 @@ TurnierFrame::TurnierFrame(TurnierApp& app) : m_App(app) {}
 TurnierFrame::~TurnierFrame() {
     if (m_hWnd) KillTimer(TimerSekunde);
     m_pHintergrund.reset();
-    SchliesseTurnier();
+    // Ohne Fenster lässt sich nichts mehr abbrechen.
+    SchliesseTurnier(false);
 }
 
 void TurnierFrame::SchreibeUhr(const SYSTEMTIME& zeit) {
@@ -70,7 +71,9 @@ void TurnierFrame::ZeigeStartAnsicht() {
 }
 
 long long TurnierFrame::OnClose() {
-    return KvFrameFenster::OnClose();
+    if (!KvFrameFenster::OnClose()) return 0;
+    // Ungesicherte Änderungen: "Abbrechen" oder ein gescheitertes Speichern lässt das Programm offen.
+    return SchliesseTurnier() ? 1 : 0;
 }
 
 HBRUSH TurnierFrame::OnCtColorDlg(HDC /*hdc*/, HWND /*hwnd*/) {
@@ -90,16 +93,20 @@ long long TurnierFrame::OnCommand(int id, int code, HWND steuerelement) {
     case BefehlSchliessen:
         SchliesseTurnier();
         break;
-    // Diese Befehle brauchen ein offenes Turnier; ohne eines tun sie nichts.
     case BefehlSpeichern:
+        Speichern();
+        break;
     case BefehlSpeichernAls:
+        SpeichernAls();
+        break;
+    // Diese Befehle brauchen ein offenes Turnier; ohne eines tun sie nichts.
     case BefehlSeitenansicht:
     case BefehlDrucken:
     case BefehlEinstellungen:
         if (IstTurnierOffen()) MeldeNichtVerfuegbar(L"Dieser Befehl");
         break;
     case BefehlNeu:
-        MeldeNichtVerfuegbar(L"Das Anlegen eines neuen Turniers");
+        Neu();
         break;
     case BefehlInfo:
     case BefehlOpenligaSeite:
@@ -137,59 +144,6 @@ void TurnierFrame::MeldeNichtVerfuegbar(const wchar_t* teil) {
     KvStringW text(teil);
     text += L" ist in dieser Version noch nicht verfügbar.";
     Melde(text, L"Noch nicht verfügbar", MB_OK | MB_ICONINFORMATION);
-}
-
-void TurnierFrame::SetBefehlszeile(bool marke, const KvStringW& pfad) {
-    m_BefehlszeilenMarke = marke;
-    m_DateiPfad = pfad;
-}
-
-void TurnierFrame::Laden() {
-    if (!m_BefehlszeilenMarke) {
-        MeldeNichtVerfuegbar(L"Das Laden über den Dateidialog");
-        return;
-    }
-    OeffneDatei(m_DateiPfad);
-}
-
-void TurnierFrame::OeffneDatei(const KvStringW& pfad) {
-    const TurnierArt* art = TurnierArten::NachDatei(pfad);
-    if (!art) return;
-    if (!art->IstVerfuegbar()) {
-        Melde(TurnierArten::NichtVerfuegbarText(*art), L"Noch nicht verfügbar", MB_OK | MB_ICONINFORMATION);
-        return;
-    }
-    SchliesseTurnier();
-    art->Anmeldung.Oeffne(*this, pfad);
-}
-
-bool TurnierFrame::IstTurnierOffen() const {
-    for (const OffeneArt& art : m_Arten)
-        if (art.Offen) return true;
-    return false;
-}
-
-void TurnierFrame::SchliesseTurnier() {
-    for (int slot = 0; slot < AnzahlSlots; ++slot) {
-        OffeneArt& art = m_Arten[slot];
-        for (std::unique_ptr<CFenster>* ansicht : {&art.Weitere, &art.Haupt, &art.Bereich}) {
-            if (*ansicht && **ansicht) (*ansicht)->DestroyWindow();
-            ansicht->reset();
-        }
-        art.Offen = false;
-        m_App.LoescheDokument(static_cast<TurnierSlot>(slot));
-    }
-    if (!m_hWnd || !::IsWindow(m_hWnd)) return;
-    // Das Hauptmenü kehrt zurück; ein eingefügtes Menü einer Art geht mit ihr.
-    if (HMENU menue = ::LoadMenuW(m_App.GetHinstance(), MAKEINTRESOURCEW(MenueHaupt))) {
-        HMENU alt = ::GetMenu(m_hWnd);
-        if (::SetMenu(m_hWnd, menue) && alt) ::DestroyMenu(alt);
-    }
-    SetWindowTextW(m_App.GetAppName());
-    if (m_StatusLeiste) {
-        m_StatusLeiste.SetText(1, 0, KeinStatus);
-        m_StatusLeiste.SetText(2, 0, KeinStatus);
-    }
 }
 
 long long TurnierFrame::OnSize(unsigned long long art, SIZE* groesse) {
@@ -238,7 +192,7 @@ void TurnierFrame::MeldeUpdate() {
 }
 
 void TurnierFrame::SpeichereTurnier() {
-    if (IstTurnierOffen()) OnCommand(BefehlSpeichern, 0, nullptr);
+    if (IstTurnierOffen()) Speichern();
 }
 
 void TurnierFrame::UebernehmeTlnDb() {
@@ -276,6 +230,6 @@ void TurnierFrame::OnDestroy() {
     CFenster::OnDestroy();
     m_pHintergrund.reset();
     m_UpdatePlaner.Zuruecksetzen();
-    SchliesseTurnier();
+    SchliesseTurnier(false);
     ::PostQuitMessage(0);
 }

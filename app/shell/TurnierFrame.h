@@ -8,6 +8,9 @@
 // die es noch nicht gibt, beantwortet der Rahmen mit einer deutschen Meldung.
 #pragma once
 
+#include "app/shell/ModusEinstellungen.h"
+#include "app/shell/RahmenUmgebung.h"
+#include "app/shell/TurnierBegleitDateien.h"
 #include "app/shell/TurnierArten.h"
 #include "app/shell/UpdateDienst.h"
 #include "app/shell/UpdatePlaner.h"
@@ -20,6 +23,7 @@
 
 #include <memory>
 
+class KvDokument;
 class TurnierAnsicht;
 class TurnierApp;
 
@@ -78,17 +82,70 @@ public:
     KvStatusBar& GetStatusLeiste() { return m_StatusLeiste; }
     TurnierAnsicht* GetStartAnsicht() const { return m_pStartAnsicht.get(); }
 
-    // ---- Laden: mit gesetzter Marke lädt Laden den Pfad der Befehlszeile statt zu fragen.
+    // ---- Lebenslauf eines Turniers (TurnierFrameLebenslauf.cpp)
+    // Neu: der Assistent, dann NeuesTurnier mit seinen Einstellungen.
+    void Neu();
+    // Legt ein Turnier mit diesen Einstellungen an (sie gelten dann als die des letzten Assistentenlaufs):
+    // schließt das offene und ruft die Neu-Routine der Art des Modus. true, wenn danach ein Turnier offen
+    // ist.
+    bool NeuesTurnier(const ModusEinstellungen& einstellungen);
+    const ModusEinstellungen& GetEinstellungen() const { return m_Einstellungen; }
+    // Für die K.-o.-Phase, die Einstellungen überschreibt, bevor ihr Dokument sie liest.
+    ModusEinstellungen& GetEinstellungenZumAendern() { return m_Einstellungen; }
+    TurnierUmgebung& GetUmgebung() { return m_Umgebung; }
+
+    // Laden: mit gesetzter Marke lädt Laden den Pfad der Befehlszeile statt zu fragen.
     void SetBefehlszeile(bool marke, const KvStringW& pfad);
     bool GetBefehlszeilenMarke() const { return m_BefehlszeilenMarke; }
     const KvStringW& GetDateiPfad() const { return m_DateiPfad; }
     void Laden();
     // Öffnet eine Datei über die Art, die ihre Endung (oder ihre kvt-Kennung) nennt. Eine Datei, die keine
-    // Art kennt, öffnet nichts; eine Art, die es noch nicht gibt, bekommt eine Meldung.
-    void OeffneDatei(const KvStringW& pfad);
-    // Schließt das offene Turnier: Ansichten weg, Dokumente gelöscht, Hauptmenü, Startansicht, Titel.
-    void SchliesseTurnier();
+    // Art kennt, öffnet nichts; eine Art, die es noch nicht gibt, bekommt eine Meldung. false, wenn danach
+    // kein Turnier aus der Datei offen ist.
+    bool OeffneDatei(const KvStringW& pfad);
+    // Speichert das offene Turnier samt K.-o.-Phase; der Pfad der Hauptdatei (leer ohne Turnier).
+    KvStringW Speichern();
+    void SpeichernAls();
+    // Schließt das offene Turnier: Frage nach ungesicherten Änderungen, Ansichten weg, Dokumente
+    // gelöscht, Hauptmenü, Startansicht, Titel. false, wenn der Benutzer abbricht oder das Speichern
+    // scheitert: dann bleibt das Turnier offen und geändert.
+    bool SchliesseTurnier();
     bool IstTurnierOffen() const;
+
+    // ---- Gemeinsame Schritte der Neu- und Öffnen-Routinen der Arten
+    // Ein frisches Dokument im Fach der Art, mit der Umgebung des Rahmens; null, wenn das nicht geht.
+    KvDokument* LegeDokumentAn(TurnierSlot slot);
+    // Füllt das Dokument mit OnNeuesDokument; scheitert das, ist es wieder weg und die Statusleiste zeigt
+    // "---".
+    bool FuelleNeuesDokument(TurnierSlot slot);
+    // Was eine Art im Rahmen zeigt: ihr Menü (Ressource und Titel) und welche Befehle es freigibt.
+    struct ArtAnzeige {
+        unsigned Menue = 0;
+        const wchar_t* MenueTitel = nullptr;
+        bool Seitenansicht = false;
+        bool Drucken = false;
+        bool Einstellungen = true;
+    };
+    // Die Art ist offen: Startansicht weg, Menü der Art hinter "&Datei", Dateibefehle frei, Titel.
+    void ZeigeTurnierAn(TurnierSlot slot, const ArtAnzeige& anzeige);
+    // Titel des Turniers, " - Datei: " und der Pfad.
+    void SetzeTitel(const KvStringW& titel, const wchar_t* pfad);
+    void SetzeStatus(const wchar_t* teil1, const wchar_t* teil2);
+    // Woher ein Plan nach "Import" kommt. Mit OpenligaDB fragt der Rahmen erst danach und zeigt dann die
+    // Ligawahl; ohne sie (oder nach Nein oder abgebrochener Ligawahl) den Dateidialog für eine CSV-Datei,
+    // außer die Art legt dann ohne Import an (NurOpenliga).
+    enum class ImportWeg { OpenligaOderCsv, NurCsv, NurOpenliga };
+    enum class ImportQuelle { Keine, Openliga, Csv, OhneImport };
+    ImportQuelle FrageImport(ImportWeg weg, OpenligaLigaWahl& wahl, KvStringW& csvPfad);
+    // Der Folgeplan-Dialog des Wirts (Gruppen mit Satzrunden, Ligaphase ohne, Satz-Gruppen, Eishockey);
+    // false, wenn er geschlossen wurde oder der Wirt keine K.-o.-Phase trägt.
+    bool FrageFolgeplan(TurnierSlot wirt, FolgeplanWahl& wahl);
+    // Legt die K.-o.-Phase der Wahl an: Einstellungen überschrieben, Dokument gefüllt, Art offen. Code 0
+    // legt nichts an (true). Scheitert das Anlegen, sind Wirt und K.-o.-Phase wieder weg und das Turnier
+    // geschlossen.
+    bool LegeKoPhaseAn(TurnierSlot wirt, const FolgeplanWahl& wahl);
+    // Die Art, deren Dokument Speichern und Schließen zuerst nehmen; false ohne offenes Turnier.
+    bool FindeHauptArt(TurnierSlot& slot) const;
 
     // ---- Sätze der Arten und die benannten Zugriffe der Ansichten
     OffeneArt& GetOffeneArt(TurnierSlot slot) { return m_Arten[slot]; }
@@ -142,6 +199,10 @@ private:
     void MeldeNichtVerfuegbar(const wchar_t* teil);
     void SchreibeUhr(const SYSTEMTIME& zeit);
     void ZeigeStartAnsicht();
+    KvStringW Speichere(bool als);
+    bool FrageSpeichernVorSchliessen(bool mitAbbrechen);
+    bool SchliesseTurnier(bool mitAbbrechen);
+    bool HatAenderungen(TurnierSlot haupt);
 
     TurnierApp& m_App;
     KvStatusBar m_StatusLeiste;
@@ -152,4 +213,6 @@ private:
     std::unique_ptr<UpdateDienst> m_pUpdateDienst;
     bool m_BefehlszeilenMarke = false;
     KvStringW m_DateiPfad;
+    ModusEinstellungen m_Einstellungen;
+    RahmenUmgebung m_Umgebung{*this};
 };

@@ -75,9 +75,13 @@ int KOTurnierDok::OnNeuesDokument() {
     return ErstelleNeu(GetUmgebung()->GetEinstellungen()) ? 1 : 0;
 }
 
+const wchar_t* KOTurnierDok::GetSchliessFrage() const {
+    return L"Die KO Runde wurde noch nicht gespeichert obwohl Änderungen vorgenommen wurden. "
+           L"Wollen Sie die Daten noch speichern ?";
+}
+
 int KOTurnierDok::OnCloseDokument() {
-    FrageSpeichernUndSchliesse(L"Die KO Runde wurde noch nicht gespeichert obwohl Änderungen vorgenommen wurden. "
-                               L"Wollen Sie die Daten noch speichern ?");
+    FrageSpeichernUndSchliesse(GetSchliessFrage());
     return 1;
 }
 

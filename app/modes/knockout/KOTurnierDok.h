@@ -95,6 +95,8 @@ public:
     bool IstKOPhase() const { return m_D.KOPhase; }
     void SetKOPhase(bool phase) { m_D.KOPhase = phase; }
     const KvStringW& GetTitel() const { return m_D.Titel; }
+    KvStringW GetTurnierTitel() const override { return m_D.Titel; }
+    const wchar_t* GetSchliessFrage() const override;
     void SetTitel(const KvStringW& titel) { m_D.Titel = titel; }
 
     // Spiel i, null außerhalb.

@@ -131,9 +131,13 @@ bool xWeiterDoc::ErstelleNeu(const ModusEinstellungen& e) {
     return true;
 }
 
+const wchar_t* xWeiterDoc::GetSchliessFrage() const {
+    return L"Die Runden wurde noch nicht gespeichert obwohl Änderungen vorgenommen wurden. "
+           L"Wollen Sie die Daten noch speichern ?";
+}
+
 int xWeiterDoc::OnCloseDokument() {
-    FrageSpeichernUndSchliesse(L"Die Runden wurde noch nicht gespeichert obwohl Änderungen vorgenommen wurden. "
-                               L"Wollen Sie die Daten noch speichern ?");
+    FrageSpeichernUndSchliesse(GetSchliessFrage());
     return 1;
 }
 

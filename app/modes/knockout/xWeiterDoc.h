@@ -84,6 +84,8 @@ public:
     int GetModus() const { return m_D.Modus; }
     int GetTabellenTyp() const { return m_D.TabellenTyp; }
     const KvStringW& GetTitel() const { return m_D.Titel; }
+    KvStringW GetTurnierTitel() const override { return m_D.Titel; }
+    const wchar_t* GetSchliessFrage() const override;
     const KvStringW& GetEinheit() const { return m_D.Einheit; }
     const KvStringW& GetEinheit2() const { return m_D.Einheit2; }
     // So viele Siege bringen weiter, so viele Niederlagen raus.

@@ -82,6 +82,7 @@ public:
 
     // ---- Einstellungen des Turniers
     const KvStringW& GetTitel() const { return m_D.Titel; }
+    KvStringW GetTurnierTitel() const override { return m_D.Titel; }
     void SetTitel(const KvStringW& titel) { m_D.Titel = titel; }
     const KvStringW& GetEinheit() const { return m_D.Einheit; }
     void SetEinheit(const KvStringW& einheit) { m_D.Einheit = einheit; }

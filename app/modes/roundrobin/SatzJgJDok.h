@@ -79,6 +79,7 @@ public:
 
     // ---- Einstellungen
     const KvStringW& GetTitel() const { return m_D.Titel; }
+    KvStringW GetTurnierTitel() const override { return m_D.Titel; }
     void SetTitel(const KvStringW& titel) { m_D.Titel = titel; }
     const KvStringW& GetEinheit() const { return m_D.Einheit; }
     const KvStringW& GetOpenligaImportText() const { return m_D.OpenligaImportText; }

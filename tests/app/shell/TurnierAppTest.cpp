@@ -177,7 +177,8 @@ TEST_F(TurnierAppTest, BefehlszeileLaedtDieDateiUeberDenLadebefehl) {
 }
 
 // Ein Programmteil, den es noch nicht gibt, antwortet mit einer Meldung; Befehle, die ein offenes Turnier
-// brauchen, tun ohne eines nichts, und eine unbekannte Endung öffnet still nichts.
+// brauchen, tun ohne eines nichts, abgebrochene Dialoge ändern nichts, und eine unbekannte Endung öffnet
+// still nichts.
 TEST_F(TurnierAppTest, BefehleOhneIhrenTeilMeldenSich) {
     const std::wstring fremd = temp.Datei(L"notizen.txt");
     ASSERT_TRUE(kvtest::SchreibeDatei(fremd, "x", 1));
@@ -185,8 +186,9 @@ TEST_F(TurnierAppTest, BefehleOhneIhrenTeilMeldenSich) {
         int befehl;
         const wchar_t* text; // nullptr: keine Meldung
     } faelle[] = {
-        {TurnierFrame::BefehlNeu, L"Das Anlegen eines neuen Turniers ist in dieser Version noch nicht verfügbar."},
-        {TurnierFrame::BefehlLaden, L"Das Laden über den Dateidialog ist in dieser Version noch nicht verfügbar."},
+        // Assistent und Dateidialog abgebrochen: nichts geschieht.
+        {TurnierFrame::BefehlNeu, nullptr},
+        {TurnierFrame::BefehlLaden, nullptr},
         {TurnierFrame::BefehlSpeichern, nullptr},
         {TurnierFrame::BefehlDrucken, nullptr},
         // Ohne Update-Einstellungen im Datenordner geht nichts ins Netz; der Menübefehl sagt warum.
@@ -196,6 +198,7 @@ TEST_F(TurnierAppTest, BefehleOhneIhrenTeilMeldenSich) {
     };
     app.pruefe = [&](PruefApp& a) {
         TurnierFrame& rahmen = *a.GetTurnierFrame();
+        kvtest::DateiWahlVorgabe wahl; // ohne Antwort: abgebrochen
         for (const auto& f : faelle) {
             SCOPED_TRACE(f.befehl);
             kvtest::LeereDialoge();

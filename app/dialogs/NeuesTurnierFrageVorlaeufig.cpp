@@ -1,0 +1,4 @@
+#include "app/dialogs/NeuesTurnierFrage.h"
+
+// vorläufig
+bool FrageNeuesTurnier(HWND /*eltern*/, ModusEinstellungen& /*einstellungen*/) { return false; }

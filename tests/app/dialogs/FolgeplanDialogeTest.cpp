@@ -1,0 +1,203 @@
+// Die Folgeplan-Dialoge als echte Dialoge, geführt wie vom Benutzer: Planwahl, Teilnehmerliste,
+// Auswärtstore und Satzzahl.
+// KV_TEST_FOKUS: echte Dialoge werden aktiv und nähmen anderen Tests den Fokus.
+#include "app/dialogs/FolgeplanDialoge.h"
+
+#include "app/resources/FolgeplanDialogeIds.h"
+#include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvTestHilfe.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using kvtest::Druecke;
+using kvtest::Tippe;
+using FolgeplanTest = kvtest::MitDialog;
+
+std::vector<std::wstring> Liste(HWND dialog) {
+    std::vector<std::wstring> eintraege;
+    const int anzahl = static_cast<int>(::SendDlgItemMessageW(dialog, IDC_FP_TEILNEHMER, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < anzahl; ++i) {
+        wchar_t text[16] = {};
+        ::SendDlgItemMessageW(dialog, IDC_FP_TEILNEHMER, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+        eintraege.push_back(text);
+    }
+    return eintraege;
+}
+
+bool Frei(HWND dialog, int id) {
+    return ::IsWindowEnabled(::GetDlgItem(dialog, id)) != FALSE;
+}
+
+const std::vector<std::wstring> Alle = {L"4", L"8", L"16", L"32", L"48", L"64", L"96", L"128"};
+const std::vector<std::wstring> Runden = {L"8", L"16", L"32", L"48", L"64", L"96", L"128"};
+const std::vector<std::wstring> Baum = {L"8", L"16", L"32", L"64", L"128"};
+
+// Ohne Klick: "Keiner" mit 4; jeder Plan setzt seine Liste (ab 8) und die Auswärtstorregel.
+TEST_F(FolgeplanTest, PlanWaehltListeUndAuswaertsregel) {
+    const struct {
+        int klick; // 0: kein Klick
+        std::vector<std::wstring> liste;
+        bool auswaerts;
+        int eintrag; // gewählter Listeneintrag vor "OK"
+        int code, teilnehmer;
+    } faelle[] = {
+        {0, Alle, false, 0, 0, 4},
+        {IDC_FP_KEINER, Runden, false, 0, 0, 8},
+        {IDC_FP_KO, Baum, false, 2, 1, 32},
+        {IDC_FP_DOPPELKO, Baum, false, 4, 2, 128},
+        {IDC_FP_RUNDEN, Runden, true, 3, 3, 48},
+        {IDC_FP_RUNDENHR, Baum, true, 1, 4, 16},
+        {IDC_FP_SATZRUNDE, Runden, false, 5, 5, 96},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.klick);
+        DialogFolgeplan dlg;
+        dlg.SatzRundeErlaubt = true;
+        EXPECT_EQ(Fuehre(dlg,
+                         [&](HWND d) {
+                             EXPECT_FALSE(Frei(d, IDC_FP_AUSWAERTS));
+                             EXPECT_TRUE(Frei(d, IDC_FP_SATZRUNDE));
+                             if (f.klick) Druecke(d, f.klick);
+                             EXPECT_EQ(Liste(d), f.liste);
+                             EXPECT_EQ(Frei(d, IDC_FP_AUSWAERTS), f.auswaerts);
+                             ::SendDlgItemMessageW(d, IDC_FP_TEILNEHMER, CB_SETCURSEL, f.eintrag, 0);
+                             Druecke(d, IDOK);
+                         }),
+                  IDOK);
+        EXPECT_EQ(dlg.Code, f.code);
+        EXPECT_EQ(dlg.Teilnehmer, f.teilnehmer);
+        EXPECT_FALSE(dlg.AuswaertsDoppelt);
+    }
+}
+
+// Die Auswärtstorregel gilt nur bei Runden: ein anderer Plan nimmt sie zurück und sperrt sie.
+TEST_F(FolgeplanTest, AuswaertstoreNurBeiRunden) {
+    for (bool zurueckZumKo : {true, false}) {
+        SCOPED_TRACE(zurueckZumKo);
+        DialogFolgeplan dlg;
+        EXPECT_EQ(Fuehre(dlg,
+                         [&](HWND d) {
+                             EXPECT_FALSE(Frei(d, IDC_FP_SATZRUNDE)); // Ligaphase: keine Satzrunden
+                             Druecke(d, IDC_FP_RUNDENHR);
+                             Druecke(d, IDC_FP_AUSWAERTS);
+                             EXPECT_TRUE(kvtest::IstAn(d, IDC_FP_AUSWAERTS));
+                             Druecke(d, IDC_FP_RUNDEN); // Runden behalten den Haken
+                             EXPECT_TRUE(kvtest::IstAn(d, IDC_FP_AUSWAERTS));
+                             if (zurueckZumKo) {
+                                 Druecke(d, IDC_FP_KO);
+                                 EXPECT_FALSE(kvtest::IstAn(d, IDC_FP_AUSWAERTS));
+                                 EXPECT_FALSE(Frei(d, IDC_FP_AUSWAERTS));
+                             }
+                             Druecke(d, IDOK);
+                         }),
+                  IDOK);
+        EXPECT_EQ(dlg.AuswaertsDoppelt, !zurueckZumKo);
+        EXPECT_EQ(dlg.Code, zurueckZumKo ? 1 : 3);
+    }
+}
+
+// Getippte Zahlen zählen nur, wenn sie einen Eintrag treffen; das Schließfeld endet mit 2.
+TEST_F(FolgeplanTest, GetippteTeilnehmerUndSchliessfeld) {
+    const struct {
+        const wchar_t* getippt;
+        int teilnehmer;
+    } faelle[] = {{L"16", 16}, {L"20", 0}, {L"", 0}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(kvtest::Utf8(f.getippt));
+        DialogFolgeplanEishockey dlg;
+        EXPECT_EQ(Fuehre(dlg,
+                         [&](HWND d) {
+                             Tippe(::GetDlgItem(d, IDC_FP_TEILNEHMER), kvtest::KombiEingabe, f.getippt);
+                             Druecke(d, IDC_FP_PLAN2);
+                             Druecke(d, IDOK);
+                         }),
+                  IDOK);
+        EXPECT_EQ(dlg.Code, 2);
+        EXPECT_EQ(dlg.Teilnehmer, f.teilnehmer);
+    }
+    DialogFolgeplan dlg;
+    EXPECT_EQ(Fuehre(dlg, [](HWND d) { ::SendMessageW(d, WM_CLOSE, 0, 0); }), IDCANCEL);
+    EXPECT_EQ(dlg.Code, 0);
+    EXPECT_EQ(dlg.Teilnehmer, 0);
+}
+
+// Satz und Eishockey behalten ihre Liste; die Satzzahl kommt vom Knopf oder, bei "Beste aus", aus dem Feld.
+TEST_F(FolgeplanTest, SatzzahlUndFesteListen) {
+    const struct {
+        int bestOfKnopf;
+        const wchar_t* zahl; // null: Feld bleibt bei "9"
+        int bestOf;
+    } faelle[] = {
+        {0, nullptr, 3},
+        {IDC_FP_BESTOF3, L"11", 3},
+        {IDC_FP_BESTOF5, nullptr, 5},
+        {IDC_FP_BESTOF7, nullptr, 7},
+        {IDC_FP_BESTOFFREI, nullptr, 9},
+        {IDC_FP_BESTOFFREI, L"4", 4}, // ungeprüft weitergegeben
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.bestOfKnopf);
+        DialogFolgeplanSatz dlg;
+        EXPECT_EQ(Fuehre(dlg,
+                         [&](HWND d) {
+                             EXPECT_EQ(kvtest::Text(d, IDC_FP_BESTOFZAHL), L"9");
+                             EXPECT_TRUE(kvtest::IstAn(d, IDC_FP_BESTOF3));
+                             EXPECT_TRUE(kvtest::IstAn(d, IDC_FP_KEINER));
+                             Druecke(d, IDC_FP_PLAN1);
+                             EXPECT_EQ(Liste(d), Alle);
+                             if (f.bestOfKnopf) Druecke(d, f.bestOfKnopf);
+                             if (f.zahl) Tippe(d, IDC_FP_BESTOFZAHL, f.zahl);
+                             Druecke(d, IDOK);
+                         }),
+                  IDOK);
+        EXPECT_EQ(dlg.Code, 1);
+        EXPECT_EQ(dlg.Teilnehmer, 4);
+        EXPECT_EQ(dlg.SatzBestOf, f.bestOf);
+    }
+    DialogFolgeplanEishockey eis;
+    EXPECT_EQ(Fuehre(eis,
+                     [&](HWND d) {
+                         Druecke(d, IDC_FP_PLAN1);
+                         EXPECT_EQ(Liste(d), Alle);
+                         ::SendDlgItemMessageW(d, IDC_FP_TEILNEHMER, CB_SETCURSEL, 7, 0);
+                         Druecke(d, IDOK);
+                     }),
+              IDOK);
+    EXPECT_EQ(eis.Code, 1);
+    EXPECT_EQ(eis.Teilnehmer, 128);
+}
+
+// Wie die drei aussehen.
+TEST_F(FolgeplanTest, Bildschirmfotos) {
+    DialogFolgeplan plan;
+    plan.SatzRundeErlaubt = true;
+    DialogFolgeplanSatz satz;
+    DialogFolgeplanEishockey eis;
+    const struct {
+        KvDialog* dialog;
+        const wchar_t* datei;
+        const wchar_t* titel;
+    } faelle[] = {{&plan, L"DialogFolgeplan.png", L"Folgeplan"},
+                  {&satz, L"DialogFolgeplanSatz.png", L"Folgeplansatz"},
+                  {&eis, L"DialogFolgeplanEishockey.png", L"Folgeplansatz"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(kvtest::Utf8(f.datei));
+        EXPECT_EQ(Fuehre(*f.dialog,
+                         [&](HWND d) {
+                             wchar_t titel[64] = {};
+                             ::GetWindowTextW(d, titel, 64);
+                             EXPECT_STREQ(titel, f.titel);
+                             if (f.dialog == &plan) Druecke(d, IDC_FP_RUNDENHR);
+                             EXPECT_TRUE(kvtest::SpeichereBildschirmPng(d, kvtest::BildDatei(f.datei)));
+                             Druecke(d, IDOK);
+                         }),
+                  IDOK);
+    }
+}
+
+} // namespace
