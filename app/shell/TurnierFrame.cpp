@@ -95,8 +95,10 @@ long long TurnierFrame::OnCommand(int id, int code, HWND steuerelement) {
     case BefehlSpeichernAls:
     case BefehlSeitenansicht:
     case BefehlDrucken:
-    case BefehlEinstellungen:
         if (IstTurnierOffen()) MeldeNichtVerfuegbar(L"Dieser Befehl");
+        break;
+    case BefehlEinstellungen:
+        Einstellungen();
         break;
     case BefehlNeu:
         MeldeNichtVerfuegbar(L"Das Anlegen eines neuen Turniers");
@@ -121,7 +123,7 @@ long long TurnierFrame::OnCommand(int id, int code, HWND steuerelement) {
         MeldeNichtVerfuegbar(L"Die globale Teilnehmerliste");
         break;
     case BefehlImagelisten:
-        MeldeNichtVerfuegbar(L"Das Speichern der Bilderlisten");
+        m_App.SpeichereImageListen();
         break;
     default:
         break;
@@ -264,6 +266,7 @@ long long TurnierFrame::WndProc(unsigned int message, unsigned long long wParam,
         if (m_App.GetEigeneSendung()) {
             m_App.SetEigeneSendung(false);
         } else {
+            if (message == TurnierApp::NachrichtImageListen) m_App.ImageListenGeaendert();
             InvalidateRect(nullptr, FALSE);
             UpdateWindow();
         }
