@@ -42,6 +42,12 @@ bool Aktiv(HWND editor, int id) {
     return ::IsWindowEnabled(::GetDlgItem(editor, id)) != FALSE;
 }
 
+// Der letzte Schritt im Editor: wie Druecke, aber ohne danach Nachrichten abzuarbeiten, denn das Ende des
+// Editors ist eine Quit-Nachricht für seine eigene Schleife.
+void DrueckeZumSchluss(HWND editor, int id) {
+    ::SendMessageW(editor, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(editor, id)));
+}
+
 bool Gibt(const std::wstring& pfad) {
     return ::GetFileAttributesW(pfad.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
@@ -110,7 +116,7 @@ TEST(IconPicker, ListeAnlegenBilderAufnehmenZuweisenUndLoeschen) {
             ::RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
             EXPECT_TRUE(kvtest::SpeichereBildschirmPng(h, kvtest::BildDatei(L"IconPicker.png")));
             ::SendDlgItemMessageW(h, P::IdGlobal, BM_SETCHECK, BST_CHECKED, 0);
-            kvtest::Druecke(h, P::IdZuweisen);
+            DrueckeZumSchluss(h, P::IdZuweisen);
         });
         ASSERT_TRUE(a.WaehleTeilnehmerIcon(L"FC Probe", liste, icon));
         EXPECT_EQ(a.GetIconPicker(), nullptr);
@@ -148,7 +154,7 @@ TEST(IconPicker, ListeAnlegenBilderAufnehmenZuweisenUndLoeschen) {
             EXPECT_EQ(editor->GetRaster()->GetListe(), nullptr);
             for (int id : {P::IdHinzufuegen, P::IdLoeschen, P::IdErsetzen, P::IdZuweisen})
                 EXPECT_FALSE(Aktiv(h, id)) << id;
-            kvtest::Druecke(h, P::IdAbbrechen);
+            DrueckeZumSchluss(h, P::IdAbbrechen);
         });
         liste = L"unverändert";
         EXPECT_FALSE(a.WaehleTeilnehmerIcon(L"FC Probe", liste, icon));
