@@ -144,6 +144,16 @@ TEST(IconPicker, ListeAnlegenBilderAufnehmenZuweisenUndLoeschen) {
             HWND h = *editor;
             EXPECT_EQ(kvtest::Text(h, P::IdListe), L"Liga 2");
             EXPECT_EQ(editor->GetRaster()->GetListe(), a.GetImageListe(0));
+            // Eine andere Instanz speichert eine Liste: geladen wird erst, wenn der Editor zu ist, damit die
+            // gezeigte Liste nicht unter ihm verschwindet.
+            ImageListenSpeicher andere;
+            andere.SetOrdner(ordner.c_str());
+            ASSERT_EQ(andere.NeueListe(L"Extern"), ImageListenSpeicher::Neu::Angelegt);
+            ASSERT_EQ(andere.Speichere(), ImageListenSpeicher::Gespeichert::Alle);
+            KvImageList* gezeigt = a.GetImageListe(0);
+            a.GetTurnierFrame()->SendMessageW(TurnierApp::NachrichtImageListen, 0, 0);
+            EXPECT_EQ(a.GetImageListe(0), gezeigt);
+            EXPECT_EQ(a.FindeImageListe(L"Extern"), -1);
             kvtest::AntworteMit(IDCANCEL);
             kvtest::Druecke(h, P::IdLoeschen);
             EXPECT_EQ(a.GetAnzahlImageListen(), 1);
@@ -159,6 +169,8 @@ TEST(IconPicker, ListeAnlegenBilderAufnehmenZuweisenUndLoeschen) {
         liste = L"unverändert";
         EXPECT_FALSE(a.WaehleTeilnehmerIcon(L"FC Probe", liste, icon));
         EXPECT_EQ(kvtest::Text(liste), L"unverändert");
+        EXPECT_EQ(a.GetAnzahlImageListen(), 1);
+        EXPECT_EQ(a.FindeImageListe(L"Extern"), 0);
         ASSERT_EQ(kvtest::Dialoge().size(), 2u);
         EXPECT_EQ(kvtest::Dialoge()[0].titel, L"Warnung");
     };
