@@ -82,8 +82,9 @@ bool TurnierApp::OnInit() {
     m_AbschnittBereit = true;
     if (!OeffneMutex()) return false;
 
-    // Die Logo-Bilderlisten lädt der Bilderlistenspeicher, sobald es ihn gibt; die gelieferte
-    // Teilnehmerliste wird schon jetzt übernommen.
+    m_ImageListen.SetOrdner(m_DatenOrdner);
+    m_ImageListen.SetSperren(m_Mutex, &m_Abschnitt);
+    LadeImageListen();
     if (!m_Speicher.UebernehmeTlnDb(m_Mutex, &m_Abschnitt) && m_Speicher.GetMeldung().getCount() > 0)
         ::MessageBoxW(nullptr, m_Speicher.GetMeldung(), L"Teilnehmerliste", MB_OK | MB_ICONWARNING);
 

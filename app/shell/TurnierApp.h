@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/openliga/OpenligaDienst.h"
+#include "app/shell/ImageListenSpeicher.h"
 #include "app/shell/TeilnehmerSpeicher.h"
 #include "app/shell/TurnierArten.h"
 
@@ -18,6 +19,7 @@
 
 #include <memory>
 
+class IconPickerAnsicht;
 class KvDokument;
 class TurnierFrame;
 
@@ -72,6 +74,28 @@ public:
     Gdiplus::Image* GetBild(int nr) const;
     Gdiplus::ImageAttributes* GetBildAttribute() const { return m_pBildAttribute.get(); }
 
+    // ---- Logo-Bilderlisten (TurnierAppLogos.cpp); n ist ein Listenindex, i eine Bildnummer
+    bool LadeImageListen();
+    // Schreibt alle Listen und sagt es den anderen Instanzen; eine Meldung, wenn nicht alles ging.
+    bool SpeichereImageListen();
+    // Die Sendung "WM_IMGLSTLOSE" einer anderen Instanz: neu laden, bei offenem Logo-Editor erst danach.
+    void ImageListenGeaendert();
+    bool NeueImageListe(const wchar_t* name);
+    bool LoescheImageListe(int n);
+    int FuegeIconHinzu(int n, HBITMAP bild);
+    bool ErsetzeIcon(int n, int i, HBITMAP bild);
+    void ZeichneIcon(int n, int i, HDC dc, int x, int y) const;
+    int GetAnzahlImageListen() const { return m_ImageListen.GetAnzahl(); }
+    int GetAnzahlIcons(int n) const { return m_ImageListen.GetAnzahlIcons(n); }
+    KvImageList* GetImageListe(int n) const { return m_ImageListen.GetListe(n); }
+    int FindeImageListe(const wchar_t* name) const { return m_ImageListen.Finde(name); }
+    KvStringW GetImageListenName(int n) const { return m_ImageListen.GetName(n); }
+    ImageListenSpeicher& GetImageListenSpeicher() { return m_ImageListen; }
+    // Lässt den Benutzer im Logo-Editor ein Logo wählen; false bei Abbruch, belegtem Datenordner oder
+    // schon offenem Editor.
+    bool WaehleTeilnehmerIcon(const KvStringW& name, KvStringW& imageListName, int& indexIcon);
+    IconPickerAnsicht* GetIconPicker() const { return m_pIconPicker; }
+
     // Nummern der registrierten Nachrichten "WM_IMGLSTLOSE", "WM_TLNTORE", "WM_WM_SUCHEN".
     static unsigned NachrichtImageListen;
     static unsigned NachrichtTlnTore;
@@ -88,6 +112,7 @@ private:
     void ErzeugeZeichenobjekte();
     void GibZeichenobjekteFrei();
     void OeffneBefehlszeile();
+    void MeldeImageListen(bool mitRahmen);
     static void BeimProzessende();
 
     static TurnierApp* s_pInstanz;
@@ -103,6 +128,9 @@ private:
     std::unique_ptr<Gdiplus::Font> m_Schriften[AnzahlSchriften];
     std::unique_ptr<Gdiplus::Image> m_Bilder[AnzahlBilder];
     HANDLE m_Mutex = nullptr;
+    ImageListenSpeicher m_ImageListen;
+    IconPickerAnsicht* m_pIconPicker = nullptr;
+    bool m_NeuLadenAusstehend = false;
 
     KvStringW m_DatenOrdner;
     TeilnehmerSpeicher m_Speicher;

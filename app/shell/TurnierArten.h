@@ -9,6 +9,7 @@
 #include "gantrel/base/KvBasis.h"
 #include "gantrel/base/KvStringW.h"
 
+class DialogEinstellungen;
 class KvDokument;
 class KvStatusBar;
 class TurnierFrame;
@@ -43,6 +44,10 @@ struct TurnierArtAnmeldung {
     void (*Oeffne)(TurnierFrame& rahmen, KvStringW pfad) = nullptr;
     // Schreibt die Zahl offener Partien in die Statusleiste; null: die Art zeigt keine.
     void (*ZeigeOffenePartien)(TurnierFrame& rahmen, KvStatusBar& leiste) = nullptr;
+    // Einstellungen: füllt den Dialog aus dem Dokument (Überschrift, Titel und die Werte, die die Art
+    // nutzt) und übernimmt sie nach "OK" samt Neuberechnung; null: die Art hat keinen Einstellungsdialog.
+    void (*FuelleEinstellungen)(TurnierFrame& rahmen, DialogEinstellungen& dialog) = nullptr;
+    void (*UebernimmEinstellungen)(TurnierFrame& rahmen, DialogEinstellungen& dialog) = nullptr;
     // Menü-Ressource der Art, die hinter "&Datei" eingefügt wird; 0: keines.
     unsigned Menue = 0;
 };

@@ -102,8 +102,10 @@ long long TurnierFrame::OnCommand(int id, int code, HWND steuerelement) {
     // Diese Befehle brauchen ein offenes Turnier; ohne eines tun sie nichts.
     case BefehlSeitenansicht:
     case BefehlDrucken:
-    case BefehlEinstellungen:
         if (IstTurnierOffen()) MeldeNichtVerfuegbar(L"Dieser Befehl");
+        break;
+    case BefehlEinstellungen:
+        Einstellungen();
         break;
     case BefehlNeu:
         Neu();
@@ -128,7 +130,7 @@ long long TurnierFrame::OnCommand(int id, int code, HWND steuerelement) {
         MeldeNichtVerfuegbar(L"Die globale Teilnehmerliste");
         break;
     case BefehlImagelisten:
-        MeldeNichtVerfuegbar(L"Das Speichern der Bilderlisten");
+        m_App.SpeichereImageListen();
         break;
     default:
         break;
@@ -218,6 +220,7 @@ long long TurnierFrame::WndProc(unsigned int message, unsigned long long wParam,
         if (m_App.GetEigeneSendung()) {
             m_App.SetEigeneSendung(false);
         } else {
+            if (message == TurnierApp::NachrichtImageListen) m_App.ImageListenGeaendert();
             InvalidateRect(nullptr, FALSE);
             UpdateWindow();
         }

@@ -178,6 +178,10 @@ public:
     CFenster* GetRndAnsicht() const { return GetHauptAnsicht(SlotRnd); }
     CFenster* GetRndHRAnsicht() const { return GetHauptAnsicht(SlotRndHR); }
 
+    // Die Einstellungen des offenen Turniers: der Dialog "Einstellungen" einmal je offenem Dokument
+    // (TurnierFrameEinstellungen.cpp).
+    void Einstellungen();
+
     // Schreibt die Zahl offener Partien der offenen Art in die Statusleiste (die Art weiß, welche).
     void ZeigeOffenePartien();
 

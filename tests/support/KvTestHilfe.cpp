@@ -105,7 +105,25 @@ LRESULT CALLBACK CbtHook(int code, WPARAM wp, LPARAM lp) {
     return CallNextHookEx(t_Hook, code, wp, lp);
 }
 
+std::vector<std::pair<UINT_PTR, std::function<void()>>> g_InSchleife;
+
+void CALLBACK InSchleifeJetzt(HWND, UINT, UINT_PTR zeitgeber, DWORD) {
+    KillTimer(nullptr, zeitgeber);
+    for (auto it = g_InSchleife.begin(); it != g_InSchleife.end(); ++it) {
+        if (it->first != zeitgeber) continue;
+        std::function<void()> schritte = std::move(it->second);
+        g_InSchleife.erase(it);
+        schritte();
+        return;
+    }
+}
+
 } // namespace
+
+void InSchleife(std::function<void()> schritte) {
+    if (UINT_PTR zeitgeber = SetTimer(nullptr, 0, 0, InSchleifeJetzt))
+        g_InSchleife.emplace_back(zeitgeber, std::move(schritte));
+}
 
 const std::vector<DialogEintrag>& Dialoge() { return g_Dialoge; }
 void LeereDialoge() { g_Dialoge.clear(); g_Antworten.clear(); }

@@ -31,6 +31,10 @@ void AntworteMit(int knopf);
 // die Schritte selbst Meldungen, gelten für diese die nächsten Einträge der Folge.
 void FuehreDialog(std::function<void(HWND)> schritte);
 
+// Führt `schritte` einmal aus, sobald eine Nachrichtenschleife dieses Threads läuft (über einen Zeitgeber
+// des Threads): für Fenster mit eigener Schleife, die keine Dialoge sind (etwa den Logo-Editor).
+void InSchleife(std::function<void()> schritte);
+
 // Hängt den Wächter an den aufrufenden Thread (der Testhauptthread hat ihn schon).
 void WaechterAnThread();
 

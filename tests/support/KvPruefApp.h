@@ -1,0 +1,39 @@
+// Das ganze Programm im Testprozess: eine TurnierApp, die statt der Nachrichtenschleife erst den Test prüfen
+// lässt und dann wie der Benutzer über "Beenden" endet. Der Datenordner ist ein Ordner des Tests. Nur für
+// Tests des Programms (sie linken den Programmkern).
+#pragma once
+
+#include "app/modes/TurnierArtenAnmeldung.h"
+#include "app/shell/TurnierApp.h"
+#include "app/shell/TurnierFrame.h"
+
+#include <functional>
+#include <string>
+
+namespace kvtest {
+
+class PruefApp : public TurnierApp {
+public:
+    std::function<void(PruefApp&)> pruefe;
+    HWND rahmen = nullptr;
+
+    int Run() override {
+        if (pruefe) pruefe(*this);
+        rahmen = *GetTurnierFrame();
+        GetTurnierFrame()->SendMessageW(WM_COMMAND, TurnierFrame::BefehlBeenden, 0);
+        return TurnierApp::Run();
+    }
+
+    // Startet mit dem Datenordner (mit "\" am Ende) und ohne Befehlszeile; das Ergebnis von AppInit.
+    int Starte(const std::wstring& datenOrdner) {
+        MeldeTurnierArtenAn();
+        SetDatenOrdner(datenOrdner.c_str());
+        m_Befehle.assign(1, L'\0');
+        return AppInit(m_Befehle.data(), SW_SHOW, ::GetModuleHandleW(nullptr));
+    }
+
+private:
+    std::wstring m_Befehle;
+};
+
+} // namespace kvtest
