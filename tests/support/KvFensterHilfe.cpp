@@ -178,6 +178,16 @@ std::wstring Text(HWND dialog, int id) {
     return puffer;
 }
 
+bool WaehleEintrag(HWND dialog, int id, const wchar_t* text) {
+    HWND liste = ::GetDlgItem(dialog, id);
+    const LRESULT index = ::SendMessageW(liste, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                         reinterpret_cast<LPARAM>(text));
+    if (index == CB_ERR) return false;
+    ::SendMessageW(liste, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(liste));
+    return true;
+}
+
 bool IstAn(HWND dialog, int id) {
     return ::IsDlgButtonChecked(dialog, id) == BST_CHECKED;
 }

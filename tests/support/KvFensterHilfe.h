@@ -190,6 +190,9 @@ void Tippe(HWND dialog, int id, const wchar_t* text);
 // Setzt den Text auf einmal (wie Einfügen); auch Zeichen, die ein Zahlenfeld beim Tippen ablehnt.
 void SetzeText(HWND dialog, int id, const wchar_t* text);
 std::wstring Text(HWND dialog, int id);
+// Wählt in einem Kombinationsfeld des Dialogs den Eintrag, der genau so heißt, und meldet den Wechsel wie
+// eine Wahl mit der Maus (CBN_SELCHANGE); false, wenn es den Eintrag nicht gibt.
+bool WaehleEintrag(HWND dialog, int id, const wchar_t* text);
 bool IstAn(HWND dialog, int id);
 // Klickt mitten in eine Zeile eines Listenfelds oder einer Listenansicht.
 void KlickeZeile(HWND liste, int zeile);

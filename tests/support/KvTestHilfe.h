@@ -31,6 +31,10 @@ void AntworteMit(int knopf);
 // die Schritte selbst Meldungen, gelten für diese die nächsten Einträge der Folge.
 void FuehreDialog(std::function<void(HWND)> schritte);
 
+// Wie FuehreDialog für das nächste Fenster der Klasse `klasse`, das aktiv wird, auch wenn es kein Dialog
+// ist (etwa der Einstellungsrahmen mit seiner eigenen Schleife); die Schritte laufen in dessen Schleife.
+void FuehreFenster(const wchar_t* klasse, std::function<void(HWND)> schritte);
+
 // Hängt den Wächter an den aufrufenden Thread (der Testhauptthread hat ihn schon).
 void WaechterAnThread();
 
