@@ -44,3 +44,11 @@
 #define IDC_MA_RUECKRUNDE     5086
 #define IDC_MA_RUECKSPIEL     5097
 #define IDC_MA_PLATZ3         5098
+
+// Namen der Teilnehmer eines neuen Turniers Jeder gegen Jeden (Vorlage 115).
+#define IDD_JGJTEILNEHMER     115
+#define IDC_JT_NAME           5022
+#define IDC_JT_LISTE          5023
+#define IDC_JT_LOESCHEN       5025
+#define IDC_JT_ANZAHL         5026
+#define IDC_JT_HINZU          49103
