@@ -4,6 +4,7 @@
 #include "app/resources/NeuesTurnierIds.h"
 
 #include <cwchar>
+#include <string>
 
 using namespace dialogfelder;
 

@@ -160,6 +160,12 @@ void Druecke(HWND dialog, int id) {
     PumpeNachrichten();
 }
 
+void DrueckeZumEnde(HWND dialog, int id) {
+    HWND knopf = ::GetDlgItem(dialog, id);
+    if (knopf && ::IsWindowEnabled(knopf))
+        ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(knopf));
+}
+
 void Tippe(HWND dialog, int id, const wchar_t* text) {
     HWND feld = ::GetDlgItem(dialog, id);
     ::SendMessageW(feld, EM_SETSEL, 0, -1);

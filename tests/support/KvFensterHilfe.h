@@ -184,6 +184,9 @@ constexpr int KombiEingabe = 1001;
 // Drückt einen Knopf des Dialogs (Optionsfelder und Kästchen schalten dabei um; ein gesperrter
 // Druckknopf tut nichts).
 void Druecke(HWND dialog, int id);
+// Wie Druecke, aber ohne danach Nachrichten abzuarbeiten: für Knöpfe, die eine eigene Schleife mit
+// WM_QUIT beenden (etwa den Einstellungsrahmen); PumpeNachrichten nähme ihr die WM_QUIT weg.
+void DrueckeZumEnde(HWND dialog, int id);
 // Ersetzt den Text eines Eingabefelds Zeichen für Zeichen wie getippt: Zahlenfelder und Längengrenzen
 // wirken, jedes Zeichen meldet EN_CHANGE.
 void Tippe(HWND dialog, int id, const wchar_t* text);

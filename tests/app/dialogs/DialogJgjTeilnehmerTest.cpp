@@ -92,6 +92,7 @@ TEST_F(DialogJgjTeilnehmerTest, VierzigUndLoeschen) {
         hinzuBeiVierzig = ::IsWindowEnabled(::GetDlgItem(d, IDC_JT_HINZU));
         beiVierzig = kvtest::Text(d, IDC_JT_ANZAHL);
         kvtest::KlickeZeile(::GetDlgItem(d, IDC_JT_LISTE), 1);
+        EXPECT_TRUE(kvtest::SpeichereBildschirmPng(d, kvtest::BildDatei(L"DialogJgjTeilnehmer.png")));
         loeschenNachWahl = ::IsWindowEnabled(::GetDlgItem(d, IDC_JT_LOESCHEN));
         Druecke(d, IDC_JT_LOESCHEN);
         hinzuNachLoeschen = ::IsWindowEnabled(::GetDlgItem(d, IDC_JT_HINZU));

@@ -18,6 +18,7 @@
 namespace {
 
 using kvtest::Druecke;
+using kvtest::DrueckeZumEnde;
 using kvtest::IstAn;
 using kvtest::Tippe;
 using kvtest::WaehleEintrag;
@@ -415,8 +416,13 @@ TEST(NeuesTurnierRegeln, Tabelle) {
 
 class NeuerTurnierAssistent : public kvtest::MitDialog {
 protected:
+    void SetUp() override {
+        CFenster::SetHinstance(::GetModuleHandleW(nullptr));
+        MitDialog::SetUp();
+    }
     // Führt den nächsten Assistenten; schritte bekommen Rahmen und Seite. Zum Schluss bricht der Test ihn
-    // ab, falls die Schritte ihn offen ließen (ein schon beendeter bleibt beendet).
+    // ab, falls die Schritte ihn offen ließen (ein schon beendeter bleibt beendet). Knöpfe, die ihn beenden
+    // können, drücken die Schritte mit DrueckeZumEnde.
     bool Frage(ModusEinstellungen& e, std::function<void(HWND, HWND)> schritte) {
         kvtest::FuehreFenster(L"KvEinstellungen", [this, schritte](HWND rahmen) {
             HWND seite = ::FindWindowExW(rahmen, nullptr, L"#32770", nullptr);
@@ -424,7 +430,7 @@ protected:
             ::GetWindowTextW(rahmen, titel, 64);
             gesehenerTitel = titel;
             if (seite) schritte(rahmen, seite);
-            Druecke(rahmen, IDCANCEL);
+            DrueckeZumEnde(rahmen, IDCANCEL);
         });
         return FrageNeuesTurnier(eltern, e);
     }
@@ -445,7 +451,7 @@ TEST_F(NeuerTurnierAssistent, FertigSchreibtEinstellungen) {
         Druecke(seite, IDC_MA_PLATZ3);
         kvtest::PumpeNachrichten();
         EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"DialogModusAuswahl.png")));
-        Druecke(rahmen, IDOK);
+        DrueckeZumEnde(rahmen, IDOK);
     });
     ASSERT_TRUE(ok);
     EXPECT_EQ(gesehenerTitel, L"Neues Turnier anlegen");
@@ -476,10 +482,10 @@ TEST_F(NeuerTurnierAssistent, AbgelehntDannBerichtigt) {
     const bool ok = Frage(e, [&](HWND rahmen, HWND seite) {
         ASSERT_TRUE(WaehleEintrag(seite, IDC_MA_MODUS, L"Jeder gegen Jeden"));
         Tippe(seite, IDC_MA_ANZAHL, L"41");
-        Druecke(rahmen, IDOK);
+        DrueckeZumEnde(rahmen, IDOK);
         nachAblehnungOffen = ::IsWindowVisible(rahmen) && ::IsWindowEnabled(::GetDlgItem(rahmen, IDOK));
         Tippe(seite, IDC_MA_ANZAHL, L"40");
-        Druecke(rahmen, IDOK);
+        DrueckeZumEnde(rahmen, IDOK);
     });
     ASSERT_TRUE(ok);
     EXPECT_TRUE(nachAblehnungOffen);
@@ -491,15 +497,16 @@ TEST_F(NeuerTurnierAssistent, AbgelehntDannBerichtigt) {
 
     // Spiel um Platz 3 bei einem abgelehnten Lauf, danach abgewählt.
     ModusEinstellungen zweite;
-    ASSERT_TRUE(Frage(zweite, [&](HWND rahmen, HWND seite) {
+    const bool zweitesOk = Frage(zweite, [&](HWND rahmen, HWND seite) {
         ASSERT_TRUE(WaehleEintrag(seite, IDC_MA_MODUS, L"Champions Hockey League"));
         Tippe(seite, IDC_MA_ANZAHL, L"3");
         Druecke(seite, IDC_MA_PLATZ3);
-        Druecke(rahmen, IDOK);
+        DrueckeZumEnde(rahmen, IDOK);
         Druecke(seite, IDC_MA_PLATZ3);
         Tippe(seite, IDC_MA_ANZAHL, L"24");
-        Druecke(rahmen, IDOK);
-    }));
+        DrueckeZumEnde(rahmen, IDOK);
+    });
+    ASSERT_TRUE(zweitesOk);
     EXPECT_EQ(zweite.Modus, 16);
     EXPECT_FALSE(zweite.Platz3Spiel);
     EXPECT_EQ(zweite.AnzahlTeilnehmer, 24);
@@ -513,8 +520,8 @@ TEST_F(NeuerTurnierAssistent, AbbruchLaesstRecord) {
     const bool ok = Frage(e, [](HWND rahmen, HWND seite) {
         ASSERT_TRUE(WaehleEintrag(seite, IDC_MA_MODUS, L"Satzmodus Gruppe"));
         Tippe(seite, IDC_MA_ANZAHL, L"17");
-        Druecke(rahmen, IDOK); // 8,5 pro Gruppe
-        Druecke(rahmen, IDCANCEL);
+        DrueckeZumEnde(rahmen, IDOK); // 8,5 pro Gruppe
+        DrueckeZumEnde(rahmen, IDCANCEL);
     });
     EXPECT_FALSE(ok);
     EXPECT_EQ(e.Modus, 5);
@@ -545,10 +552,10 @@ TEST_F(NeuerTurnierAssistent, Import) {
         const bool ok = Frage(e, [&](HWND rahmen, HWND seite) {
             ASSERT_TRUE(WaehleEintrag(seite, IDC_MA_MODUS, f.modus));
             if (*f.anzahl) Tippe(seite, IDC_MA_ANZAHL, f.anzahl);
-            Druecke(seite, IDC_MA_IMPORT);
+            DrueckeZumEnde(seite, IDC_MA_IMPORT);
             if (f.nachAblehnungFertig) {
                 Tippe(seite, IDC_MA_ANZAHL, L"14");
-                Druecke(rahmen, IDOK);
+                DrueckeZumEnde(rahmen, IDOK);
             }
         });
         EXPECT_EQ(ok, f.ergebnis);
