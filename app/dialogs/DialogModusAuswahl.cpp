@@ -57,17 +57,21 @@ constexpr const wchar_t* TypenSatz[] = {L"SP | S | U | N | Spiele | Dif | Pkt.|"
 constexpr const wchar_t* TypenFrei[] = {FussballVoll, Eishockey, EishockeySchnitt, L"Keine Tabelle"};
 
 // ---- Platzierungsfolgen
-constexpr const wchar_t* FolgeFussball1 = L"P | XD | X+ | Erg. Vergleich | X Auswärts Vergleich | X Auswärts gesamt";
+constexpr const wchar_t* FolgeFussball1 =
+    L"P | XD | X+ | Erg. Vergleich | X Auswärts Vergleich | X Auswärts gesamt";
 constexpr const wchar_t* FolgeFussball2 =
     L"P | Erg. Vergleich | XD | X+ | X Auswärts gesamt | Siege gesamt | Siege Ausw.";
 constexpr const wchar_t* FolgeFussball3 = L"P | XD | X+ | Punkte Vergleich | Erg. Vergleich";
 constexpr const wchar_t* FolgeFussballKurz = L"P | X | Erg. Vergleich";
-constexpr const wchar_t* FolgeCl = L"P | XD | X+ | X+ Auswärts Vergleich | Siege | Siege auswärts | GesamtPunkte der "
-                                   L"Gegner | Gesamt XD Gegner | Gesamt X+ Gegner";
+constexpr const wchar_t* FolgeCl =
+    L"P | XD | X+ | X+ Auswärts Vergleich | Siege | Siege auswärts | GesamtPunkte der "
+    L"Gegner | Gesamt XD Gegner | Gesamt X+ Gegner";
 constexpr const wchar_t* FolgeEishockey = L"Pkt. | Delta Tore | Tore+ | direkte Vergleich";
 constexpr const wchar_t* FolgeSchnitt1 = L"Ø | Delta Tore | Tore+ | direkte Vergleich";
-constexpr const wchar_t* FolgeSchnittDel = L"Ø | Delta Tore | Tore+ | direkte Vergleich | Auswaertstore direkter Vergleich";
-constexpr const wchar_t* FolgeSchnittGrp = L"Ø | Delta Tore | Tore+ | direkte Vergleich | Auswaertstore dirketer Vergleich";
+constexpr const wchar_t* FolgeSchnittDel =
+    L"Ø | Delta Tore | Tore+ | direkte Vergleich | Auswaertstore direkter Vergleich";
+constexpr const wchar_t* FolgeSchnittGrp =
+    L"Ø | Delta Tore | Tore+ | direkte Vergleich | Auswaertstore dirketer Vergleich";
 constexpr const wchar_t* FolgeChl = L"Pkt. | Siege normale Spielzeit | Siege gesamt | Delta Tore | Tore+";
 constexpr const wchar_t* FolgeChlSchnitt = L"Ø | Siege normale Spielzeit | Siege gesamt | Delta Tore | Tore+";
 constexpr const wchar_t* FolgeSatz = L"Pkt. | Diff | Spiele+ | Siege";
@@ -119,6 +123,7 @@ struct ModusZeile {
 
 constexpr std::span<const wchar_t* const> Keine{};
 
+// clang-format off
 const ModusZeile ModusZeilen[] = {
     {0, ANZAHL | GRUPPEN | TABTYP | PUNKTE | FOLGE | EINHEIT,
      {{IDC_MA_ANZAHL, L"8"}, {IDC_MA_GRUPPEN, L"2"}, {IDC_MA_SIEG, L"3"}, {IDC_MA_UNENTSCHIEDEN, L"1"}}, Keine,
@@ -184,6 +189,7 @@ const ModusZeile ModusZeilen[] = {
       {IDC_MA_BESTEAUSZAHL, L"9"}},
      Keine, nullptr, TypenFrei, false, true},
 };
+// clang-format on
 
 const ModusZeile* FindeZeile(int modus) {
     for (const ModusZeile& z : ModusZeilen)
@@ -247,6 +253,7 @@ DialogModusAuswahl::~DialogModusAuswahl() {
 }
 
 long long DialogModusAuswahl::OnInitDialog(LPARAM /*lParam*/) {
+    // clang-format off
     Binde(*this, {{&m_Titel, IDC_MA_TITEL},           {&m_Modus, IDC_MA_MODUS},
                   {&m_Anzahl, IDC_MA_ANZAHL},         {&m_Feld, IDC_MA_FELD},
                   {&m_Import, IDC_MA_IMPORT},         {&m_TabellenTyp, IDC_MA_TABELLENTYP},
@@ -264,6 +271,7 @@ long long DialogModusAuswahl::OnInitDialog(LPARAM /*lParam*/) {
                   {&m_Pn, IDC_MA_PN},                 {&m_PrePlayoff, IDC_MA_PREPLAYOFF},
                   {&m_Playoff, IDC_MA_PLAYOFF},       {&m_Rueckspiel, IDC_MA_RUECKSPIEL},
                   {&m_Platz3, IDC_MA_PLATZ3}});
+    // clang-format on
     m_pEinstellung = dynamic_cast<KvEinstellung*>(KvXFindeWinObjekt(::GetParent(m_hWnd)));
     if (!m_Pinsel) m_Pinsel = ::CreateSolidBrush(Seitenfarbe);
 
@@ -284,18 +292,20 @@ long long DialogModusAuswahl::OnInitDialog(LPARAM /*lParam*/) {
     m_BesteAusZahl.LimitText(2);
     m_Sieg.LimitText(1);
     m_Unentschieden.LimitText(1);
+    // clang-format off
     const Wert anfang[] = {{IDC_MA_TITEL, L"Turnier"},   {IDC_MA_GRUPPEN, L"2"},    {IDC_MA_ANZAHL, L"8"},
                            {IDC_MA_PROGRUPPE, L"4"},     {IDC_MA_EINHEIT, L"X"},    {IDC_MA_HALBZEIT, L"45"},
                            {IDC_MA_SPIELZEIT, L"90"},    {IDC_MA_BESTEAUSZAHL, L"9"}, {IDC_MA_SPIELE, L"6"},
                            {IDC_MA_SIEG, L"3"},          {IDC_MA_UNENTSCHIEDEN, L"1"}, {IDC_MA_OTS, L"2"},
                            {IDC_MA_OTN, L"1"},           {IDC_MA_PS, L"2"},         {IDC_MA_PN, L"1"},
                            {IDC_MA_PREPLAYOFF, L"3"},    {IDC_MA_PLAYOFF, L"7"}};
+    // clang-format on
     for (const Wert& w : anfang)
         Setze(m_hWnd, w.id, w.text);
     m_Beste3.SetCheck(BST_CHECKED);
     // Gesperrt beginnt, was erst ein Modus freigibt; die Vorlage sagt dasselbe.
-    const unsigned gesperrt = FELD | IMPORT | EISPUNKTE | PLAYOFF | XWEITER | BESTOF | BESTEAUS | BESTEAUSZAHL |
-                              SPIELE | TIEBREAK | RUECKRUNDE | RUECKSPIEL | PLATZ3;
+    const unsigned gesperrt = FELD | IMPORT | EISPUNKTE | PLAYOFF | XWEITER | BESTOF | BESTEAUS |
+                              BESTEAUSZAHL | SPIELE | TIEBREAK | RUECKRUNDE | RUECKSPIEL | PLATZ3;
     for (const TeilFelder& t : Teile)
         for (int id : t.ids)
             if (id) ::EnableWindow(GetDlgItem(id), (gesperrt & t.teil) ? FALSE : TRUE);
@@ -443,8 +453,10 @@ void DialogModusAuswahl::TabellenTypGewechselt() {
             SetzePlatzfolge({FolgeFussball1, FolgeFussball2, FolgeFussball3});
             SetzePunkte(L"3", L"1", false);
         } else if (typ == 1 || typ == 2) {
-            if (typ == 1) SetzePlatzfolge({FolgeEishockey});
-            else SetzePlatzfolge({FolgeSchnitt1, FolgeSchnittDel});
+            if (typ == 1)
+                SetzePlatzfolge({FolgeEishockey});
+            else
+                SetzePlatzfolge({FolgeSchnitt1, FolgeSchnittDel});
             SetzePunkte(L"3", L"0", true);
         } else if (typ == 3) {
             SetzePlatzfolge({L"Standard", L"Eishockeyformat"});
@@ -497,7 +509,11 @@ void DialogModusAuswahl::OnUpdateData() {
     e.BestOf5 = An(m_Beste5);
     e.BestOf7 = An(m_Beste7);
     e.BestOfFrei = An(m_BesteAus);
-    e.SatzBestOf = e.BestOf3 ? 3 : e.BestOf5 ? 5 : e.BestOf7 ? 7 : e.BestOfFrei ? LiesZahl(m_BesteAusZahl) : 0;
+    e.SatzBestOf = e.BestOf3      ? 3
+                   : e.BestOf5    ? 5
+                   : e.BestOf7    ? 7
+                   : e.BestOfFrei ? LiesZahl(m_BesteAusZahl)
+                                  : 0;
     e.SpieleProPartie = LiesZahl(m_Spiele);
     e.BestOfPrePlayoff = LiesZahl(m_PrePlayoff);
     e.BestOfPlayoff = LiesZahl(m_Playoff);
@@ -517,12 +533,14 @@ void DialogModusAuswahl::OnUpdateData() {
 }
 
 void DialogModusAuswahl::OnDestroy() {
+    // clang-format off
     Loese({&m_Titel,      &m_Modus,      &m_Anzahl,     &m_Feld,         &m_Import,     &m_TabellenTyp,
            &m_Platzfolge, &m_Halbzeit,   &m_Spielzeit,  &m_Gruppen,      &m_ProGruppe,  &m_Einheit,
            &m_XWeiter,    &m_Zwei,       &m_Drei,       &m_Beste3,       &m_Beste5,     &m_Beste7,
            &m_BesteAus,   &m_BesteAusZahl, &m_Rueckrunde, &m_Tiebreak,   &m_Spiele,     &m_Sieg,
            &m_Unentschieden, &m_Ots,     &m_Otn,        &m_Ps,           &m_Pn,         &m_PrePlayoff,
            &m_Playoff,    &m_Rueckspiel, &m_Platz3});
+    // clang-format on
     if (m_Pinsel) ::DeleteObject(m_Pinsel);
     m_Pinsel = nullptr;
     m_pEinstellung = nullptr;
@@ -549,16 +567,18 @@ bool PruefeGruppen(const ModusEinstellungen& e, int proGruppe, KvStringW& text, 
     // Ohne Gruppen wird das Verhältnis unendlich und scheitert am Höchstwert.
     const float r = static_cast<float>(n) / static_cast<float>(g);
     if (r > static_cast<float>(proGruppe)) {
-        text.Format(L"Es sind maximal %d Teilnehmer pro Gruppe zulässig\nBitte Gruppen erhöhen oder Teilnehmer "
-                    L"verringern",
-                    proGruppe);
+        text.Format(
+            L"Es sind maximal %d Teilnehmer pro Gruppe zulässig\nBitte Gruppen erhöhen oder Teilnehmer "
+            L"verringern",
+            proGruppe);
         titel = L"Zu viele Teilnehmer pro Gruppe";
         return false;
     }
     if (r < 2.0f)
-        return Ablehnen(text, titel,
-                        L"Es müssen mindest 2 Teilnehmer pro Gruppe sein\nTeilnehmer erhöhen oder Gruppen verringern",
-                        L"Zu wenig Teilnehmer pro Gruppe");
+        return Ablehnen(
+            text, titel,
+            L"Es müssen mindest 2 Teilnehmer pro Gruppe sein\nTeilnehmer erhöhen oder Gruppen verringern",
+            L"Zu wenig Teilnehmer pro Gruppe");
     if (n > 256)
         return Ablehnen(text, titel, L"Es dürfen maximal 256 Teilnehmer sein\nTeilnehmer verringern",
                         L"Zu viele Teilnehmer");
@@ -573,17 +593,20 @@ bool PruefeNeuesTurnier(const ModusEinstellungen& e, KvStringW& text, KvStringW&
     const int m = e.Modus, n = e.AnzahlTeilnehmer, b = e.SatzBestOf;
     if (m < 0 || m > 17) return false;
     if (n < MindestTeilnehmer[m]) {
-        text.Format(L"Für den gewählten Modus sind mindest %d Teilnehmer nötig.\nBitte ändern", MindestTeilnehmer[m]);
+        text.Format(L"Für den gewählten Modus sind mindest %d Teilnehmer nötig.\nBitte ändern",
+                    MindestTeilnehmer[m]);
         titel = L"Falsche Teilnehmeranzahl";
         return false;
     }
     switch (m) {
     case 2:
     case 3:
-        if (n > 40) return Ablehnen(text, titel, L"Es sind maximal 40 Teilnehmer zulässig", L"Zuviele Teilnehmer");
+        if (n > 40)
+            return Ablehnen(text, titel, L"Es sind maximal 40 Teilnehmer zulässig", L"Zuviele Teilnehmer");
         return true;
     case 10:
-        if (n > 40) return Ablehnen(text, titel, L"Es sind nicht mehr als 40 Teilnehmer möglich", L"Eishockey");
+        if (n > 40)
+            return Ablehnen(text, titel, L"Es sind nicht mehr als 40 Teilnehmer möglich", L"Eishockey");
         return true;
     case 11:
         if (e.BestOfFrei && b > 41)
@@ -595,19 +618,23 @@ bool PruefeNeuesTurnier(const ModusEinstellungen& e, KvStringW& text, KvStringW&
                             L"Satzmodus");
         return true;
     case 12:
-        if (n > 36) return Ablehnen(text, titel, L"Es sind maximal 36 Teilnehmer zulässig", L"Zuviele Teilnehmer");
+        if (n > 36)
+            return Ablehnen(text, titel, L"Es sind maximal 36 Teilnehmer zulässig", L"Zuviele Teilnehmer");
         if ((e.BestOfFrei && b > 15) || b % 2 == 0)
-            return Ablehnen(text, titel,
-                            L"Bei Satzmodus JgJ sind nicht mehr als 15 Sätze möglich und Anzahl muss ungerade sein",
-                            L"Satzmodus JgJ");
+            return Ablehnen(
+                text, titel,
+                L"Bei Satzmodus JgJ sind nicht mehr als 15 Sätze möglich und Anzahl muss ungerade sein",
+                L"Satzmodus JgJ");
         if (e.SpieleProPartie > 10)
-            return Ablehnen(text, titel, L"Bei Satzmodus JgJ nicht mehr als 10 Spiele möglich", L"Satzmodus JgJ");
+            return Ablehnen(text, titel, L"Bei Satzmodus JgJ nicht mehr als 10 Spiele möglich",
+                            L"Satzmodus JgJ");
         return true;
     case 13:
         if ((e.BestOfFrei && b > 15) || b % 2 == 0)
-            return Ablehnen(text, titel,
-                            L"Bei Satzmodus Gruppe sind nicht mehr als 15 Sätze möglich und Anzahl muss ungerade sein",
-                            L"Satzmodus Gruppe");
+            return Ablehnen(
+                text, titel,
+                L"Bei Satzmodus Gruppe sind nicht mehr als 15 Sätze möglich und Anzahl muss ungerade sein",
+                L"Satzmodus Gruppe");
         return PruefeGruppen(e, 8, text, titel);
     case 0:
     case 1:
@@ -663,8 +690,8 @@ bool FrageNeuesTurnier(HWND eltern, ModusEinstellungen& einstellungen) {
 
     KvEinstellung rahmen;
     DialogModusAuswahl seite;
-    if (!rahmen.Create(WS_EX_TOOLWINDOW, L"Neues Turnier anlegen", WS_VISIBLE | WS_SYSMENU, x, y, 610, 650, eltern,
-                       IDR_NEUESTURNIER))
+    if (!rahmen.Create(WS_EX_TOOLWINDOW, L"Neues Turnier anlegen", WS_VISIBLE | WS_SYSMENU, x, y, 610, 650,
+                       eltern, IDR_NEUESTURNIER))
         return false;
     if (!seite.Create(MAKEINTRESOURCEW(IDD_MODUSAUSWAHL), rahmen, 0)) return false;
     rahmen.SetDialogAnsicht(&seite, -1);

@@ -60,8 +60,8 @@ protected:
         CFenster::SetHinstance(::GetModuleHandleW(nullptr));
         kvtest::LeereDialoge();
         ASSERT_TRUE(besitzer.Anlegen(700, 700));
-        ASSERT_TRUE(rahmen.Create(0, L"Neues Turnier anlegen", WS_POPUP | WS_CAPTION, 0, 0, 610, 650, besitzer,
-                                  IDR_NEUESTURNIER));
+        ASSERT_TRUE(rahmen.Create(0, L"Neues Turnier anlegen", WS_POPUP | WS_CAPTION, 0, 0, 610, 650,
+                                  besitzer, IDR_NEUESTURNIER));
         ASSERT_TRUE(seite.Create(MAKEINTRESOURCEW(IDD_MODUSAUSWAHL), rahmen, 0));
         rahmen.SetDialogAnsicht(&seite, -1);
         s = seite;
@@ -87,17 +87,31 @@ TEST_F(DialogModusAuswahlTest, Anfangszustand) {
         const wchar_t* text;
         bool frei;
     };
-    const Feld felder[] = {
-        {IDC_MA_TITEL, L"Turnier", true},   {IDC_MA_ANZAHL, L"8", true},       {IDC_MA_GRUPPEN, L"2", true},
-        {IDC_MA_PROGRUPPE, L"4", true},     {IDC_MA_EINHEIT, L"X", true},      {IDC_MA_HALBZEIT, L"45", true},
-        {IDC_MA_SPIELZEIT, L"90", true},    {IDC_MA_SIEG, L"3", true},         {IDC_MA_UNENTSCHIEDEN, L"1", true},
-        {IDC_MA_OTS, L"2", false},          {IDC_MA_OTN, L"1", false},         {IDC_MA_PS, L"2", false},
-        {IDC_MA_PN, L"1", false},           {IDC_MA_PREPLAYOFF, L"3", false},  {IDC_MA_PLAYOFF, L"7", false},
-        {IDC_MA_BESTEAUSZAHL, L"9", false}, {IDC_MA_SPIELE, L"6", false},      {IDC_MA_IMPORT, L"Import", false},
-        {IDC_MA_ZWEI, L"Zwei", false},      {IDC_MA_DREI, L"Drei", false},     {IDC_MA_XWEITER, L"XWeiter", false},
-        {IDC_MA_RUECKRUNDE, L"Mit Rückrunde", false}, {IDC_MA_TIEBREAK, L"letze Satz Tiebreak", false},
-        {IDC_MA_RUECKSPIEL, L"Bei Gruppe und Runde mit Rückspiel:", false},
-        {IDC_MA_PLATZ3, L"Spiel um Platz 3", false}};
+    const Feld felder[] = {{IDC_MA_TITEL, L"Turnier", true},
+                           {IDC_MA_ANZAHL, L"8", true},
+                           {IDC_MA_GRUPPEN, L"2", true},
+                           {IDC_MA_PROGRUPPE, L"4", true},
+                           {IDC_MA_EINHEIT, L"X", true},
+                           {IDC_MA_HALBZEIT, L"45", true},
+                           {IDC_MA_SPIELZEIT, L"90", true},
+                           {IDC_MA_SIEG, L"3", true},
+                           {IDC_MA_UNENTSCHIEDEN, L"1", true},
+                           {IDC_MA_OTS, L"2", false},
+                           {IDC_MA_OTN, L"1", false},
+                           {IDC_MA_PS, L"2", false},
+                           {IDC_MA_PN, L"1", false},
+                           {IDC_MA_PREPLAYOFF, L"3", false},
+                           {IDC_MA_PLAYOFF, L"7", false},
+                           {IDC_MA_BESTEAUSZAHL, L"9", false},
+                           {IDC_MA_SPIELE, L"6", false},
+                           {IDC_MA_IMPORT, L"Import", false},
+                           {IDC_MA_ZWEI, L"Zwei", false},
+                           {IDC_MA_DREI, L"Drei", false},
+                           {IDC_MA_XWEITER, L"XWeiter", false},
+                           {IDC_MA_RUECKRUNDE, L"Mit Rückrunde", false},
+                           {IDC_MA_TIEBREAK, L"letze Satz Tiebreak", false},
+                           {IDC_MA_RUECKSPIEL, L"Bei Gruppe und Runde mit Rückspiel:", false},
+                           {IDC_MA_PLATZ3, L"Spiel um Platz 3", false}};
     for (const Feld& f : felder) {
         SCOPED_TRACE(f.id);
         EXPECT_EQ(Text(s, f.id), f.text);
@@ -153,9 +167,9 @@ TEST_F(DialogModusAuswahlTest, JederModus) {
         const wchar_t* anzahl;
         const wchar_t* sieg;
         const wchar_t* unentschieden;
-        int typen;       // Einträge der Tabellentypen
-        int folge;       // Daten der gewählten Platzierungsfolge; -1: leer
-        int feld;        // gelesene Feldgröße
+        int typen; // Einträge der Tabellentypen
+        int folge; // Daten der gewählten Platzierungsfolge; -1: leer
+        int feld;  // gelesene Feldgröße
         bool import, feldFrei, gruppenFrei, eisFrei, satzFrei;
     };
     const Fall faelle[] = {
@@ -168,8 +182,8 @@ TEST_F(DialogModusAuswahlTest, JederModus) {
         {L"Runden", 6, L"10", L"3", L"1", 0, -1, 4, true, true, false, false, false},
         {L"Runden mit Hin/Rückspiel", 8, L"10", L"3", L"1", 0, 10, 8, true, true, false, false, false},
         {L"xWeiter / xRaus", 7, L"10", L"3", L"1", 0, -1, 16, false, true, false, false, false},
-        {L"Champions League/ Europe League Format 36 TLN/Playoff", 9, L"36", L"3", L"1", 1, 0, 16, false, false,
-         false, false, false},
+        {L"Champions League/ Europe League Format 36 TLN/Playoff", 9, L"36", L"3", L"1", 1, 0, 16, false,
+         false, false, false, false},
         {L"Eishockey DEL", 10, L"14", L"3", L"0", 2, 0, 16, true, false, false, true, false},
         {L"Eishockey Grp", 14, L"8", L"3", L"1", 2, 0, 16, false, false, true, true, false},
         {L"Eishockey Runde", 15, L"0", L"3", L"1", 0, -1, 8, true, true, false, false, false},
@@ -228,27 +242,37 @@ TEST_F(DialogModusAuswahlTest, TabellentypWaehltFolge) {
          schnitt,
          {L"Ø | Delta Tore | Tore+ | direkte Vergleich#0",
           L"Ø | Delta Tore | Tore+ | direkte Vergleich | Auswaertstore direkter Vergleich#1"},
-         L"0", true, true},
+         L"0",
+         true,
+         true},
         {L"Eishockey Grp",
          schnitt,
          {L"Ø | Delta Tore | Tore+ | direkte Vergleich#0",
           L"Ø | Delta Tore | Tore+ | direkte Vergleich | Auswaertstore dirketer Vergleich#1"},
-         L"1", true, true},
+         L"1",
+         true,
+         true},
         {L"Champions Hockey League",
          schnitt,
          {L"Ø | Siege normale Spielzeit | Siege gesamt | Delta Tore | Tore+#0"},
-         L"1", true, true},
+         L"1",
+         true,
+         true},
         {L"individueller Plan",
          L"SP | S | OTS | PS | OTN | PN | N | Tore | Pkt.|",
          {L"Pkt. | Delta Tore | Tore+ | direkte Vergleich#0"},
-         L"0", true, true},
+         L"0",
+         true,
+         true},
         {L"individueller Plan", L"Keine Tabelle", {L"Standard#0", L"Eishockeyformat#1"}, L"1", false, false},
         {L"individueller Plan",
          L"SP | G | U | V | X+ | X- | XD | P",
          {L"P | XD | X+ | Erg. Vergleich | X Auswärts Vergleich | X Auswärts gesamt#0",
           L"P | Erg. Vergleich | XD | X+ | X Auswärts gesamt | Siege gesamt | Siege Ausw.#1",
           L"P | XD | X+ | Punkte Vergleich | Erg. Vergleich#2"},
-         L"1", true, false},
+         L"1",
+         true,
+         false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(kvtest::Utf8(std::wstring(f.modus) + L" / " + f.typ));
@@ -337,22 +361,25 @@ TEST(NeuesTurnierRegeln, Tabelle) {
         const wchar_t* text; // null: angenommen
         const wchar_t* titel;
     };
-    const wchar_t* proGruppe16 =
-        L"Es sind maximal 16 Teilnehmer pro Gruppe zulässig\nBitte Gruppen erhöhen oder Teilnehmer verringern";
+    const wchar_t* proGruppe16 = L"Es sind maximal 16 Teilnehmer pro Gruppe zulässig\nBitte Gruppen erhöhen "
+                                 L"oder Teilnehmer verringern";
     const wchar_t* proGruppe8 =
         L"Es sind maximal 8 Teilnehmer pro Gruppe zulässig\nBitte Gruppen erhöhen oder Teilnehmer verringern";
     const wchar_t* zuWenig =
         L"Es müssen mindest 2 Teilnehmer pro Gruppe sein\nTeilnehmer erhöhen oder Gruppen verringern";
-    const wchar_t* satzJgJ = L"Bei Satzmodus JgJ sind nicht mehr als 15 Sätze möglich und Anzahl muss ungerade sein";
+    const wchar_t* satzJgJ =
+        L"Bei Satzmodus JgJ sind nicht mehr als 15 Sätze möglich und Anzahl muss ungerade sein";
     const wchar_t* satzGrp =
         L"Bei Satzmodus Gruppe sind nicht mehr als 15 Sätze möglich und Anzahl muss ungerade sein";
     const Fall faelle[] = {
         {18, 8, 2, 3, false, 1, 8, false, L"", L""},
         {-1, 8, 2, 3, false, 1, 8, false, L"", L""},
-        {0, 1, 1, 3, false, 1, 8, false, L"Für den gewählten Modus sind mindest 2 Teilnehmer nötig.\nBitte ändern",
+        {0, 1, 1, 3, false, 1, 8, false,
+         L"Für den gewählten Modus sind mindest 2 Teilnehmer nötig.\nBitte ändern",
          L"Falsche Teilnehmeranzahl"},
         {10, 3, 0, 3, false, 1, 8, false,
-         L"Für den gewählten Modus sind mindest 4 Teilnehmer nötig.\nBitte ändern", L"Falsche Teilnehmeranzahl"},
+         L"Für den gewählten Modus sind mindest 4 Teilnehmer nötig.\nBitte ändern",
+         L"Falsche Teilnehmeranzahl"},
         {2, 41, 0, 3, false, 1, 8, false, L"Es sind maximal 40 Teilnehmer zulässig", L"Zuviele Teilnehmer"},
         {3, 41, 0, 3, false, 1, 8, false, L"Es sind maximal 40 Teilnehmer zulässig", L"Zuviele Teilnehmer"},
         {2, 40, 0, 3, false, 1, 8, false, nullptr, nullptr},
@@ -388,13 +415,15 @@ TEST(NeuesTurnierRegeln, Tabelle) {
          L"Zu viele Teilnehmer"},
         {0, 10, 0, 3, false, 1, 8, false, proGruppe16, L"Zu viele Teilnehmer pro Gruppe"},
         {0, 10, 3, 3, false, 1, 8, false, nullptr, nullptr},
-        {16, 3, 0, 3, false, 1, 8, false, L"Für den gewählten Modus sind mindest 4 Teilnehmer nötig.\nBitte ändern",
+        {16, 3, 0, 3, false, 1, 8, false,
+         L"Für den gewählten Modus sind mindest 4 Teilnehmer nötig.\nBitte ändern",
          L"Falsche Teilnehmeranzahl"},
         {4, 0, 0, 0, false, 0, 64, false, nullptr, nullptr},
         {17, 0, 0, 3, false, 1, 8, false, nullptr, nullptr},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(testing::Message() << "Modus " << f.modus << ", " << f.n << " in " << f.g << ", b " << f.b);
+        SCOPED_TRACE(testing::Message()
+                     << "Modus " << f.modus << ", " << f.n << " in " << f.g << ", b " << f.b);
         ModusEinstellungen e;
         e.Modus = f.modus;
         e.AnzahlTeilnehmer = f.n;
