@@ -160,6 +160,12 @@ void Druecke(HWND dialog, int id) {
     PumpeNachrichten();
 }
 
+void DrueckeZumEnde(HWND dialog, int id) {
+    HWND knopf = ::GetDlgItem(dialog, id);
+    if (knopf && ::IsWindowEnabled(knopf))
+        ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(knopf));
+}
+
 void Tippe(HWND dialog, int id, const wchar_t* text) {
     HWND feld = ::GetDlgItem(dialog, id);
     ::SendMessageW(feld, EM_SETSEL, 0, -1);
@@ -176,6 +182,16 @@ std::wstring Text(HWND dialog, int id) {
     wchar_t puffer[1024] = {};
     ::GetDlgItemTextW(dialog, id, puffer, 1024);
     return puffer;
+}
+
+bool WaehleEintrag(HWND dialog, int id, const wchar_t* text) {
+    HWND liste = ::GetDlgItem(dialog, id);
+    const LRESULT index = ::SendMessageW(liste, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                         reinterpret_cast<LPARAM>(text));
+    if (index == CB_ERR) return false;
+    ::SendMessageW(liste, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(liste));
+    return true;
 }
 
 bool IstAn(HWND dialog, int id) {

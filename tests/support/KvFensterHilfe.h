@@ -184,12 +184,18 @@ constexpr int KombiEingabe = 1001;
 // Drückt einen Knopf des Dialogs (Optionsfelder und Kästchen schalten dabei um; ein gesperrter
 // Druckknopf tut nichts).
 void Druecke(HWND dialog, int id);
+// Wie Druecke, aber ohne danach Nachrichten abzuarbeiten: für Knöpfe, die eine eigene Schleife mit
+// WM_QUIT beenden (etwa den Einstellungsrahmen); PumpeNachrichten nähme ihr die WM_QUIT weg.
+void DrueckeZumEnde(HWND dialog, int id);
 // Ersetzt den Text eines Eingabefelds Zeichen für Zeichen wie getippt: Zahlenfelder und Längengrenzen
 // wirken, jedes Zeichen meldet EN_CHANGE.
 void Tippe(HWND dialog, int id, const wchar_t* text);
 // Setzt den Text auf einmal (wie Einfügen); auch Zeichen, die ein Zahlenfeld beim Tippen ablehnt.
 void SetzeText(HWND dialog, int id, const wchar_t* text);
 std::wstring Text(HWND dialog, int id);
+// Wählt in einem Kombinationsfeld des Dialogs den Eintrag, der genau so heißt, und meldet den Wechsel wie
+// eine Wahl mit der Maus (CBN_SELCHANGE); false, wenn es den Eintrag nicht gibt.
+bool WaehleEintrag(HWND dialog, int id, const wchar_t* text);
 bool IstAn(HWND dialog, int id);
 // Klickt mitten in eine Zeile eines Listenfelds oder einer Listenansicht.
 void KlickeZeile(HWND liste, int zeile);

@@ -30,6 +30,8 @@ struct Fuehrung {
     std::function<void(HWND)> schritte;
 };
 std::vector<Fuehrung> g_Fuehrungen;
+// Fenster anderer Klassen, die geführt werden sollen, sobald sie aktiv werden.
+std::deque<std::pair<std::wstring, std::function<void(HWND)>>> g_Fenster;
 
 void CALLBACK FuehreJetzt(HWND, UINT, UINT_PTR zeitgeber, DWORD) {
     KillTimer(nullptr, zeitgeber);
@@ -84,6 +86,12 @@ LRESULT CALLBACK CbtHook(int code, WPARAM wp, LPARAM lp) {
         HWND hwnd = reinterpret_cast<HWND>(wp);
         wchar_t klasse[32] = {};
         GetClassNameW(hwnd, klasse, 32);
+        if (!g_Fenster.empty() && g_Fenster.front().first == klasse && !GetPropW(hwnd, L"kvtest.gesehen")) {
+            SetPropW(hwnd, L"kvtest.gesehen", reinterpret_cast<HANDLE>(1));
+            if (UINT_PTR zeitgeber = SetTimer(nullptr, 0, 0, FuehreJetzt))
+                g_Fuehrungen.push_back({zeitgeber, hwnd, std::move(g_Fenster.front().second)});
+            g_Fenster.pop_front();
+        }
         if (lstrcmpW(klasse, L"#32770") == 0 && !GetPropW(hwnd, L"kvtest.gesehen")) {
             SetPropW(hwnd, L"kvtest.gesehen", reinterpret_cast<HANDLE>(1));
             DialogEintrag e;
@@ -126,9 +134,12 @@ void InSchleife(std::function<void()> schritte) {
 }
 
 const std::vector<DialogEintrag>& Dialoge() { return g_Dialoge; }
-void LeereDialoge() { g_Dialoge.clear(); g_Antworten.clear(); }
+void LeereDialoge() { g_Dialoge.clear(); g_Antworten.clear(); g_Fenster.clear(); }
 void AntworteMit(int knopf) { g_Antworten.push_back({knopf, nullptr}); }
 void FuehreDialog(std::function<void(HWND)> schritte) { g_Antworten.push_back({0, std::move(schritte)}); }
+void FuehreFenster(const wchar_t* klasse, std::function<void(HWND)> schritte) {
+    g_Fenster.emplace_back(klasse, std::move(schritte));
+}
 
 void WaechterAnThread() {
     if (!t_Hook) t_Hook = SetWindowsHookExW(WH_CBT, CbtHook, nullptr, GetCurrentThreadId());

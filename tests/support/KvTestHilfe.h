@@ -35,6 +35,10 @@ void FuehreDialog(std::function<void(HWND)> schritte);
 // des Threads): für Fenster mit eigener Schleife, die keine Dialoge sind (etwa den Logo-Editor).
 void InSchleife(std::function<void()> schritte);
 
+// Wie FuehreDialog für das nächste Fenster der Klasse `klasse`, das aktiv wird, auch wenn es kein Dialog
+// ist (etwa der Einstellungsrahmen mit seiner eigenen Schleife); die Schritte laufen in dessen Schleife.
+void FuehreFenster(const wchar_t* klasse, std::function<void(HWND)> schritte);
+
 // Hängt den Wächter an den aufrufenden Thread (der Testhauptthread hat ihn schon).
 void WaechterAnThread();
 
