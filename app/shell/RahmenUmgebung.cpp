@@ -1,5 +1,6 @@
 #include "app/shell/RahmenUmgebung.h"
 
+#include "app/dialogs/DialogJgjTeilnehmer.h"
 #include "app/openliga/DialogTurnierOpenliga.h"
 #include "app/shell/TurnierApp.h"
 #include "app/shell/TurnierFrame.h"
@@ -32,11 +33,8 @@ bool RahmenUmgebung::FrageSpeicherPfad(const TurnierDateiTyp& typ, const wchar_t
     return false;
 }
 
-bool RahmenUmgebung::FrageTeilnehmerNamen(KvArray<KvStringW>& /*namen*/) {
-    // Der Teilnehmerdialog kommt mit dem Assistenten; bis dahin legt nur ein Assistent mit Teilnehmerzahl an.
-    Meldung(L"Die Eingabe der Teilnehmernamen ist in dieser Version noch nicht verfügbar.",
-            L"Noch nicht verfügbar", MB_OK | MB_ICONINFORMATION, true);
-    return false;
+bool RahmenUmgebung::FrageTeilnehmerNamen(KvArray<KvStringW>& namen) {
+    return FrageJgjTeilnehmer(::IsWindow(m_Rahmen) ? static_cast<HWND>(m_Rahmen) : nullptr, namen);
 }
 
 void RahmenUmgebung::LegeTrefferAn(const KvStringW& name) {
