@@ -47,6 +47,7 @@ protected:
         umgebung.Einstellungen.Modus = 2;
         umgebung.Einstellungen.PunkteSieg = 3;
         umgebung.Einstellungen.PunkteUnentschieden = 1;
+        umgebung.Einstellungen.Einheit[0] = L'T';
         umgebung.TeilnehmerNamen = Namen;
         SetzeJgJUmgebung(&umgebung);
     }
