@@ -213,6 +213,8 @@ int JgjPhasenAnsicht::OnStartDrucken(ZeichenDC*, tag_pi* pi) {
         } else if (dialog->GetFlags() & PD_SELECTION) {
             dialog->SetFromPage(dok->GetAktuelleRunde() + 1, 0);
             dialog->SetToPage(dok->GetAktuelleRunde() + 1, 0);
+            // Die Druckschleife zählt die Seiten einer Auswahl ab der laufenden Seite: sie ist der Spieltag.
+            pi->SetCurrentPage(static_cast<unsigned>(dok->GetAktuelleRunde() + 1));
         }
     }
     pi->SetDokumentName(L"Runde JGJ");
