@@ -353,6 +353,55 @@ TEST_F(JgjPlan, ErgebnisReiterUndWiederoeffnen) {
     });
 }
 
+
+// Mit Rückrunde: zehn Spiele je Teilnehmer, die Filter nach Art und Hälfte, die Markierung eines Gegners
+// und die Namen der Spieltage.
+TEST_F(JgjPlan, ErgebnisListeMitRueckrunde) {
+    umgebung.Einstellungen.Modus = 3;
+    Starte([&](TurnierFrame& rahmen, JgJTurnierDok& dok, JgjPhasenAnsicht& plan) {
+        EXPECT_EQ(kvtest::Text(plan.GetRundenWahl().GetText(4)), L"Hinrunde 5");
+        EXPECT_EQ(kvtest::Text(plan.GetRundenWahl().GetText(5)), L"Rückrunde 1(Runde 6)");
+        auto* tab = dynamic_cast<JgJTabAnsicht*>(rahmen.GetJgJTabAnsicht());
+        ASSERT_NE(tab, nullptr);
+        Teilnehmer* t = dok.GetTeilnehmer(0);
+        JgJErgebnis* erg = tab->NeuerErgebnisReiter(dok, *t);
+        ASSERT_NE(erg, nullptr);
+        EXPECT_EQ(dok.GetAenderungsStatus(), 1); // vom Anlegen; der Reiter selbst ändert nichts
+        ASSERT_EQ(erg->GetAnzahlSpiele(), 10);
+        std::vector<Partie*> alle;
+        for (int i = 0; i < dok.GetAnzahlPartien(); ++i)
+            if (dok.GetPartie(i)->Heim == t || dok.GetPartie(i)->Gast == t) alle.push_back(dok.GetPartie(i));
+        ASSERT_EQ(alle.size(), 10u);
+        const struct {
+            unsigned art, haelfte;
+            std::function<bool(size_t, Partie*)> gezeigt;
+        } faelle[] = {
+            {JgJErgebnis::KnopfHeimAuswaerts, JgJErgebnis::KnopfHinrunde, [](size_t i, Partie*) { return i < 5; }},
+            {JgJErgebnis::KnopfHeimAuswaerts, JgJErgebnis::KnopfRueckrunde, [](size_t i, Partie*) { return i >= 5; }},
+            {JgJErgebnis::KnopfHeim, JgJErgebnis::KnopfHinrunde,
+             [&](size_t i, Partie* p) { return i < 5 && p->Heim == t; }},
+            {JgJErgebnis::KnopfAuswaerts, JgJErgebnis::KnopfHinRueckrunde, [&](size_t, Partie* p) { return p->Gast == t; }},
+        };
+        for (const auto& f : faelle) {
+            ::SendMessageW(*erg, WM_COMMAND, MAKEWPARAM(f.art, BN_CLICKED), 0);
+            ::SendMessageW(*erg, WM_COMMAND, MAKEWPARAM(f.haelfte, BN_CLICKED), 0);
+            std::vector<Partie*> erwartet;
+            for (size_t i = 0; i < alle.size(); ++i)
+                if (f.gezeigt(i, alle[i])) erwartet.push_back(alle[i]);
+            EXPECT_EQ(erg->GezeigteSpiele(), erwartet) << f.art << " " << f.haelfte;
+        }
+        // Einen Gegner markieren.
+        HWND wahl = ::GetDlgItem(*erg, JgJErgebnis::MarkierWahl);
+        const int i = static_cast<int>(::SendMessageW(wahl, CB_FINDSTRINGEXACT, -1, reinterpret_cast<LPARAM>(L"Cobras")));
+        ASSERT_GE(i, 0);
+        ::SendMessageW(wahl, CB_SETCURSEL, i, 0);
+        ::SendMessageW(*erg, WM_COMMAND, MAKEWPARAM(JgJErgebnis::MarkierWahl, CBN_SELCHANGE), reinterpret_cast<LPARAM>(wahl));
+        EXPECT_TRUE(erg->IstMarkiert());
+        EXPECT_EQ(kvtest::Text(erg->GetMarkiert()), L"Cobras");
+        EXPECT_EQ(::SendMessageW(wahl, CB_GETCOUNT, 0, 0), 5);
+    });
+}
+
 } // namespace
 
 namespace {
