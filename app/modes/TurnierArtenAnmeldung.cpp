@@ -1,8 +1,11 @@
 #include "app/modes/TurnierArtenAnmeldung.h"
 
+#include "app/modes/roundrobin/JgJAnmeldung.h"
+
 #include "app/shell/TurnierArten.h"
 
 void MeldeTurnierArtenAn() {
-    // Noch bringt keine Art ihre Ansichten mit; bis dahin bleiben alle Zeilen ohne Anmeldung.
+    // Jede Art, die ihre Ansichten mitbringt, meldet sich hier an; die übrigen Zeilen bleiben ohne Anmeldung.
     TurnierArten::VergissAnmeldungen();
+    MeldeJgJAn();
 }

@@ -159,6 +159,22 @@ public:
     // fünften Takt die Anstoßzeiten. Scheitert der Abgleich, ist er aus und das Ergebnis false.
     bool OpenligaSyncTakt(const SYSTEMTIME& jetzt);
 
+    // ---- Trefferprüfung des Rundenplans (JgJTurnierDokPunkt.cpp)
+    // Was an einem Punkt des Rundenplans liegt.
+    enum PunktArt : int {
+        PunktNichts = 0,
+        PunktSpiel = 1,
+        PunktUmschalter = 2,
+        PunktTorHeim = 3,
+        PunktTorGast = 4,
+        PunktTorLoeschen = 5,
+        PunktTorZeile = 6,
+    };
+    // Das Spiel von Spieltag runde, in dessen Kästen der Punkt (Zeichenkoordinaten) liegt, oder null. art
+    // sagt, welcher Kasten; tor ist bei Löschen und Zeile der Index des Tors, sonst -1; seite (falls
+    // gegeben) 1 oder 2 über dem Namen der Heim- oder Gastseite eines Spielkastens, sonst 0.
+    Partie* GetPartieAnPunkt(int runde, POINT pt, int& art, int& tor, int* seite = nullptr);
+
     // ---- Tabelle (JgJTurnierDokTabelle.cpp)
     // Zählt ein Ergebnis in die Zähler beider Teilnehmer und zählt die offenen Spiele herunter. Den
     // Spielrecord selbst setzt der Aufrufer.

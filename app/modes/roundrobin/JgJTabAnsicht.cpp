@@ -1,0 +1,411 @@
+#include "app/modes/roundrobin/JgJTabAnsicht.h"
+
+#include "app/dialogs/ErgebnisDialoge.h"
+#include "app/modes/roundrobin/JgJTurnierDok.h"
+#include "app/modes/roundrobin/JgjPhasenAnsicht.h"
+#include "app/resources/JgJAnsichtenIds.h"
+#include "app/shell/TurnierApp.h"
+
+#include "gantrel/base/MemZeichenDC.h"
+#include "gantrel/window/KvFensterListe.h"
+#include "gantrel/window/KvTabControl.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr Gdiplus::ARGB Hintergrund = 0xFF444466;
+constexpr Gdiplus::ARGB TextFarbe = 0xFF00000A;
+enum Stift { StiftSieg = 2, StiftOffen = 3, StiftNiederlage = 4, StiftRemis = 5 };
+
+std::unique_ptr<Gdiplus::Font> Schrift(float groesse) {
+    Gdiplus::FontFamily familie(L"MS Sans Serif");
+    if (familie.IsAvailable()) return std::make_unique<Gdiplus::Font>(&familie, groesse, Gdiplus::FontStyleRegular);
+    return std::make_unique<Gdiplus::Font>(Gdiplus::FontFamily::GenericSansSerif(), groesse,
+                                           Gdiplus::FontStyleRegular);
+}
+
+void Schreibe(Gdiplus::Graphics& g, const KvStringW& text, const Gdiplus::Font& schrift, const Gdiplus::RectF& r,
+              Gdiplus::StringAlignment waagrecht) {
+    if (!text.getCount()) return;
+    Gdiplus::SolidBrush pinsel{Gdiplus::Color(TextFarbe)};
+    Gdiplus::StringFormat format;
+    format.SetAlignment(waagrecht);
+    format.SetLineAlignment(Gdiplus::StringAlignmentCenter);
+    g.DrawString(text, static_cast<int>(text.getCount()), &schrift, r, &format, &pinsel);
+}
+
+void Abgerundet(Gdiplus::Graphics& g, Gdiplus::Pen* stift, const Gdiplus::RectF& r, float radius) {
+    if (!stift) return;
+    Gdiplus::GraphicsPath pfad;
+    const float d = radius * 2;
+    pfad.AddArc(r.X, r.Y, d, d, 180, 90);
+    pfad.AddArc(r.GetRight() - d, r.Y, d, d, 270, 90);
+    pfad.AddArc(r.GetRight() - d, r.GetBottom() - d, d, d, 0, 90);
+    pfad.AddArc(r.X, r.GetBottom() - d, d, d, 90, 90);
+    pfad.CloseFigure();
+    g.DrawPath(stift, &pfad);
+}
+
+bool GleicherName(const KvStringW& a, const KvStringW& b) {
+    return wcscmp(a.getCount() ? a.getData() : L"", b.getCount() ? b.getData() : L"") == 0;
+}
+
+} // namespace
+
+// =============================================================================================
+// JgJErgebnis
+
+JgJErgebnis::JgJErgebnis() = default;
+
+JgJErgebnis::~JgJErgebnis() {
+    GibRessourcenFrei();
+}
+
+JgJTurnierDok* JgJErgebnis::GetJgJ() const {
+    return dynamic_cast<JgJTurnierDok*>(GetDokument());
+}
+
+void JgJErgebnis::GibRessourcenFrei() {
+    m_Spiele.clear();
+    for (auto& bild : m_Bilder) bild.reset();
+    if (m_Wahl && ::IsWindow(m_Wahl)) m_Wahl.DestroyWindow();
+    for (KvButton& knopf : m_Knoepfe)
+        if (knopf && ::IsWindow(knopf)) knopf.DestroyWindow();
+    m_NurHeim = m_NurAuswaerts = false;
+    m_Alle = true;
+    m_NurHinrunde = m_NurRueckrunde = m_BeideHaelften = false;
+    m_IstMarkiert = false;
+    m_pTeilnehmer = nullptr;
+    m_Modus = -1;
+    m_pRahmen = nullptr;
+}
+
+long long JgJErgebnis::OnCreate(CREATESTRUCTW*) {
+    CFenster* rahmen = GetFrameParent();
+    JgJTurnierDok* dok = GetJgJ();
+    if (!m_pTeilnehmer || !rahmen || !rahmen->IsFrame() || !dok) return -1;
+    m_pRahmen = rahmen;
+    m_Modus = dok->GetModus();
+    const int n = dok->GetAnzahlTeilnehmer();
+    const int m = m_Modus == 3 ? 2 * n - 2 : n - 1;
+    for (int i = 0; i < dok->GetAnzahlPartien() && static_cast<int>(m_Spiele.size()) < m; ++i) {
+        Partie* p = dok->GetPartie(i);
+        if (p && (p->Heim == m_pTeilnehmer || p->Gast == m_pTeilnehmer)) m_Spiele.push_back(p);
+    }
+    // Fehlende Plätze bleiben leer und werden beim Lesen übergangen.
+    m_Spiele.resize(m > 0 ? static_cast<size_t>(m) : 0, nullptr);
+
+    const HINSTANCE modul = ::GetModuleHandleW(nullptr);
+    const unsigned bilder[3] = {IDB_JGJ_PLATTE_NAME, IDB_JGJ_PLATTE_PUNKT, IDB_JGJ_PLATTE_ERG};
+    for (int i = 0; i < 3; ++i)
+        m_Bilder[i].reset(Gdiplus::Bitmap::FromResource(modul, MAKEINTRESOURCEW(bilder[i])));
+
+    const unsigned long kind = WS_CHILD | WS_VISIBLE;
+    m_Wahl.Create(kind | WS_VSCROLL | CBS_DROPDOWN | CBS_SORT, WS_EX_CLIENTEDGE, 10, 10, 240, 200, m_hWnd,
+                  MarkierWahl);
+    const struct {
+        const wchar_t* text;
+        unsigned long stil;
+        int x, y, b, h;
+        unsigned id;
+    } knoepfe[8] = {
+        {L"Art", BS_GROUPBOX, 260, 0, 200, 80, GruppeArt},
+        {L"Heimspiele", BS_AUTORADIOBUTTON | WS_GROUP, 265, 20, 180, 16, KnopfHeim},
+        {L"Auswärts", BS_AUTORADIOBUTTON, 265, 40, 180, 16, KnopfAuswaerts},
+        {L"Heim/Auswaerts", BS_AUTORADIOBUTTON, 265, 60, 180, 16, KnopfHeimAuswaerts},
+        {L"Runde", BS_GROUPBOX, 480, 0, 200, 80, GruppeRunde},
+        {L"Hinrunde", BS_AUTORADIOBUTTON | WS_GROUP, 485, 20, 180, 16, KnopfHinrunde},
+        {L"Rückrunde", BS_AUTORADIOBUTTON, 485, 40, 180, 16, KnopfRueckrunde},
+        {L"Hin-Rückrunde", BS_AUTORADIOBUTTON, 485, 60, 180, 16, KnopfHinRueckrunde},
+    };
+    for (int i = 0; i < 8; ++i)
+        m_Knoepfe[i].Create(knoepfe[i].text, kind | knoepfe[i].stil, 0, knoepfe[i].x, knoepfe[i].y, knoepfe[i].b,
+                            knoepfe[i].h, m_hWnd, knoepfe[i].id);
+    ::SendMessageW(m_Knoepfe[3], BM_SETCHECK, BST_CHECKED, 0);
+    ::SendMessageW(m_Knoepfe[7], BM_SETCHECK, BST_CHECKED, 0);
+    if (m_Modus == 2) {
+        ::EnableWindow(m_Knoepfe[5], FALSE);
+        ::EnableWindow(m_Knoepfe[6], FALSE);
+    }
+    for (int t = 0; t < n; ++t) {
+        Teilnehmer* tln = dok->GetTeilnehmer(t);
+        if (tln && tln != m_pTeilnehmer) m_Wahl.AddString(tln->Name);
+    }
+    m_Wahl.SetWindowTextW(L"Zum markieren Tln wählen");
+
+    SetScrollFaktor(SB_VERT, 1, 1, 40);
+    SetClientRange(850, m * 40 + 220);
+    return 1;
+}
+
+void JgJErgebnis::OnDestroy() {
+    GibRessourcenFrei();
+    KvAnsicht::OnDestroy();
+}
+
+long long JgJErgebnis::OnEraseBkGnd(HDC) {
+    return 1;
+}
+
+void JgJErgebnis::OnUpdate() {}
+
+long long JgJErgebnis::OnCommand(int id, int code, HWND steuerelement) {
+    bool neu = true;
+    if (id == static_cast<int>(MarkierWahl)) {
+        if (code != CBN_SELCHANGE) return 0;
+        const int wahl = m_Wahl.GetCurSel();
+        if (wahl < 0) return 0;
+        m_Markiert = m_Wahl.GetText(wahl);
+        m_IstMarkiert = true;
+    } else if (id == static_cast<int>(KnopfHeim) || id == static_cast<int>(KnopfAuswaerts) ||
+               id == static_cast<int>(KnopfHeimAuswaerts)) {
+        m_NurHeim = id == static_cast<int>(KnopfHeim);
+        m_NurAuswaerts = id == static_cast<int>(KnopfAuswaerts);
+        m_Alle = id == static_cast<int>(KnopfHeimAuswaerts);
+    } else if (id == static_cast<int>(KnopfHinrunde) || id == static_cast<int>(KnopfRueckrunde) ||
+               id == static_cast<int>(KnopfHinRueckrunde)) {
+        m_NurHinrunde = id == static_cast<int>(KnopfHinrunde);
+        m_NurRueckrunde = id == static_cast<int>(KnopfRueckrunde);
+        m_BeideHaelften = id == static_cast<int>(KnopfHinRueckrunde);
+    } else {
+        neu = false;
+    }
+    if (neu) {
+        InvalidateRect(nullptr, TRUE);
+        UpdateWindow();
+    }
+    (void)steuerelement;
+    return 0;
+}
+
+std::vector<Partie*> JgJErgebnis::GezeigteSpiele() const {
+    std::vector<Partie*> liste;
+    const int m = static_cast<int>(m_Spiele.size());
+    for (int i = 0; i < m; ++i) {
+        Partie* p = m_Spiele[i];
+        if (!p) continue;
+        if (m_NurHeim && p->Heim != m_pTeilnehmer) continue;
+        if (m_NurAuswaerts && p->Gast != m_pTeilnehmer) continue;
+        if (m_NurHinrunde && m_Modus == 3 && i >= m / 2) continue;
+        if (m_NurRueckrunde && m_Modus == 3 && i < m / 2) continue;
+        liste.push_back(p);
+    }
+    return liste;
+}
+
+int JgJErgebnis::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion, RECT* rollen,
+                              RECT* clip) {
+    InvalidateRect(nullptr, TRUE);
+    return KvAnsicht::ScrollWindow(dx, dy, merkmale | SW_SCROLLCHILDREN, update, updateRegion, rollen, clip);
+}
+
+// Die Liste auf dem Schirm (papier false) oder einer Druckseite; die Lagen unterscheiden sich um den Rand.
+void JgJErgebnis::ZeichneListe(Gdiplus::Graphics& g, const std::vector<Partie*>& spiele, bool papier) {
+    JgJTurnierDok* dok = GetJgJ();
+    TurnierApp* app = TurnierApp::Get();
+    Gdiplus::ImageAttributes* weiss = app ? app->GetBildAttribute() : nullptr;
+    const auto titel = Schrift(20), normal = Schrift(12);
+    const float links = papier ? 10 : 10, versatz = papier ? 20 : 0; // Spalten auf Papier 20 weiter links
+    const float kopfY = papier ? 72 : 132, titelY = papier ? 25 : 85, listeY = papier ? 70 : 130;
+    const float breite = papier ? 772 : 792;
+    const float hoehe = static_cast<float>(papier ? spiele.size() : m_Spiele.size()) * 40;
+    if (papier) {
+        Gdiplus::SolidBrush hell{Gdiplus::Color(0xFF0094B4)}, dunkel{Gdiplus::Color(0xFF0046B4)};
+        g.FillRectangle(&hell, links, listeY, breite, hoehe + 40);
+        g.FillRectangle(&dunkel, links, listeY, breite, hoehe + 38);
+        g.FillRectangle(&dunkel, links, titelY, breite, 28.0f);
+    } else {
+        Gdiplus::SolidBrush streifen{Gdiplus::Color(0xB40046B4)}, flaeche{Gdiplus::Color(0x820046B4)};
+        g.FillRectangle(&streifen, links, listeY, breite, 26.0f);
+        g.FillRectangle(&flaeche, links, listeY, breite, hoehe + 68);
+        g.FillRectangle(&flaeche, links, titelY, breite, 28.0f);
+    }
+    Schreibe(g, m_pTeilnehmer->Name, *titel, Gdiplus::RectF(links, titelY, breite, 28), Gdiplus::StringAlignmentCenter);
+    Schreibe(g, KvStringW(L"Datum"), *normal, Gdiplus::RectF(10, kopfY, 210, 24), Gdiplus::StringAlignmentNear);
+    Schreibe(g, KvStringW(L"Mannschaft"), *normal, Gdiplus::RectF(120 - versatz, kopfY, 210, 24),
+             Gdiplus::StringAlignmentNear);
+    Schreibe(g, KvStringW(L"Mannschaft"), *normal, Gdiplus::RectF(374 - versatz, kopfY, 210, 24),
+             Gdiplus::StringAlignmentNear);
+    KvStringW einheit = dok->GetEinheit();
+    einheit += L":";
+    einheit += dok->GetEinheit();
+    Schreibe(g, einheit, *normal, Gdiplus::RectF(604 - versatz, kopfY, 80, 24), Gdiplus::StringAlignmentCenter);
+
+    auto bild = [&](int nr, float x, float y, float b, float h) {
+        if (!m_Bilder[nr]) return;
+        g.DrawImage(m_Bilder[nr].get(), Gdiplus::RectF(x, y, b, h), 0, 0,
+                    static_cast<float>(m_Bilder[nr]->GetWidth()), static_cast<float>(m_Bilder[nr]->GetHeight()),
+                    Gdiplus::UnitPixel, weiss);
+    };
+    float y = papier ? 100 : 160;
+    for (Partie* p : spiele) {
+        if (p->AnstossBekannt) {
+            KvStringW datum;
+            datum.Format(L"%02d.%02d.%04d", p->Anstoss.tm_mday, p->Anstoss.tm_mon, p->Anstoss.tm_year);
+            Schreibe(g, datum, *normal, Gdiplus::RectF(10, y, 90, 24), Gdiplus::StringAlignmentNear);
+        }
+        for (int seite = 0; seite < 2; ++seite) {
+            Teilnehmer* tln = seite == 0 ? p->Heim : p->Gast;
+            const float x = (seite == 0 ? 120 : 374) - versatz;
+            bild(0, x, y, 210, 24);
+            if (!papier && m_IstMarkiert && tln && GleicherName(m_Markiert, tln->Name))
+                Abgerundet(g, app ? app->GetStift(StiftSieg) : nullptr, Gdiplus::RectF(x, y, 210, 24), 2);
+            if (tln)
+                Schreibe(g, tln->Name, *normal, Gdiplus::RectF(x + 2, y, papier ? 208.0f : 210.0f, 24),
+                         Gdiplus::StringAlignmentNear);
+        }
+        bild(1, 340 - versatz, y, 24, 24);
+        Schreibe(g, KvStringW(L":"), *normal, Gdiplus::RectF(340 - versatz, y, 24, 24), Gdiplus::StringAlignmentCenter);
+        const Gdiplus::RectF erg(604 - versatz, y, 80, 24);
+        bild(2, erg.X, erg.Y, erg.Width, erg.Height);
+        if (p->Fertig) {
+            const bool heim = p->Heim == m_pTeilnehmer;
+            const int eigene = heim ? p->ToreHeim : p->ToreGast, gegner = heim ? p->ToreGast : p->ToreHeim;
+            int stift = eigene > gegner ? StiftSieg : eigene == gegner ? StiftRemis : StiftNiederlage;
+            // Auf Papier zählt ein Remis wie ein Sieg.
+            if (papier && stift == StiftRemis) stift = StiftSieg;
+            Abgerundet(g, app ? app->GetStift(stift) : nullptr, erg, papier ? 5.0f : 2.0f);
+        } else if (Gdiplus::Pen* offen = app ? app->GetStift(StiftOffen) : nullptr) {
+            g.DrawRectangle(offen, erg);
+        }
+        KvStringW stand;
+        stand.Format(L"%d : %d", p->ToreHeim, p->ToreGast);
+        Schreibe(g, stand, *normal, erg, Gdiplus::StringAlignmentCenter);
+        y += 40;
+    }
+}
+
+long long JgJErgebnis::WM_Paint(HWND hwnd) {
+    PaintDC dc(hwnd);
+    if (!GetJgJ() || !m_pTeilnehmer) return 0;
+    const KvRect client = GetClientRect();
+    RECT sichtbar{0, 0, client.right, client.bottom};
+    MemZeichenDC mem(&dc, sichtbar);
+    Gdiplus::Graphics g(static_cast<HDC>(mem));
+    g.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
+    const int sx = GetScrollPosx(), sy = GetScrollPosy();
+    g.TranslateTransform(static_cast<float>(-sx), static_cast<float>(-sy));
+    Gdiplus::SolidBrush grund{Gdiplus::Color(Hintergrund)};
+    g.FillRectangle(&grund, static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(client.right),
+                    static_cast<float>(client.bottom));
+    ZeichneListe(g, GezeigteSpiele(), false);
+    return 0;
+}
+
+int JgJErgebnis::OnStartDrucken(ZeichenDC*, tag_pi* pi) {
+    if (!GetJgJ() || !pi) return 0;
+    if (KvCommonPrint* dialog = pi->m_pDruckDialog) {
+        const int seiten = static_cast<int>(m_Spiele.size()) / ProSeite + 1;
+        dialog->SetMaxPage(seiten);
+        dialog->SetFromPage(1, 0);
+        dialog->SetToPage(seiten, 0);
+    }
+    return 1;
+}
+
+int JgJErgebnis::OnSetDC(ZeichenDC* dc, tag_pi* pi) {
+    KvAnsicht::OnSetDC(dc, pi);
+    if (!dc) return 1;
+    ::SetGraphicsMode(*dc, GM_ADVANCED);
+    XFORM xf{0.8f, 0, 0, 0.8f, 0, 0};
+    ::SetWorldTransform(*dc, &xf);
+    return 1;
+}
+
+int JgJErgebnis::OnDrucken(ZeichenDC* dc, tag_pi* pi) {
+    if (!GetJgJ() || !dc || !pi || !m_pTeilnehmer) return 0;
+    const int seite = static_cast<int>(pi->GetCurrentPage());
+    const int m = static_cast<int>(m_Spiele.size());
+    std::vector<Partie*> spiele;
+    for (int i = (seite - 1) * ProSeite; i < std::min(m, seite * ProSeite); ++i)
+        if (i >= 0 && m_Spiele[i]) spiele.push_back(m_Spiele[i]);
+    Gdiplus::Graphics g(static_cast<HDC>(*dc));
+    g.SetPageUnit(Gdiplus::UnitPixel);
+    // Einheiten von 1/96 Zoll wie auf dem Schirm; dazu der Maßstab 0,8 des Druck-DCs.
+    const int dpiX = dc->GetDeviceCaps(LOGPIXELSX) > 0 ? dc->GetDeviceCaps(LOGPIXELSX) : 96;
+    const int dpiY = dc->GetDeviceCaps(LOGPIXELSY) > 0 ? dc->GetDeviceCaps(LOGPIXELSY) : 96;
+    if (!IsSeitenAnsicht()) g.ScaleTransform(dpiX / 96.0f, dpiY / 96.0f);
+    g.ScaleTransform(0.8f, 0.8f);
+    ZeichneListe(g, spiele, true);
+    return 1;
+}
+
+// =============================================================================================
+// JgJTabAnsicht
+
+JgJTabAnsicht::JgJTabAnsicht() = default;
+
+JgJTabAnsicht::~JgJTabAnsicht() {
+    if (m_hWnd && ::IsWindow(m_hWnd)) DestroyWindow();
+    m_Ergebnisse.clear();
+}
+
+long long JgJTabAnsicht::OnCreate(CREATESTRUCTW* cs) {
+    KvFensterTab::OnCreate(cs);
+    return 0;
+}
+
+long long JgJTabAnsicht::OnNotify(unsigned long long idFrom, unsigned int code, void* kopf, HWND hwndFrom) {
+    CFenster* entfernt = nullptr;
+    if (idFrom == LeistenId && kopf && code == KvTabControl::TabEntfernt)
+        entfernt = static_cast<TabNotify*>(kopf)->FensterA;
+    const long long ergebnis = KvFensterTab::OnNotify(idFrom, code, kopf, hwndFrom);
+    // Wird der Rundenplan aktiv, legt er seinen Spieltag neu aus.
+    if (idFrom == LeistenId && kopf && code == KvTabControl::TabGewechselt) {
+        unsigned long long daten = 0;
+        if (GetTabData(GetAktivTabIndex(), daten) && daten == 1)
+            if (auto* plan = dynamic_cast<JgjPhasenAnsicht*>(GetAktivTabFenster())) plan->Aktualisiere();
+    }
+    // Eine geschlossene Ergebnisliste geht mit ihrem Reiter.
+    if (entfernt) {
+        auto it = std::find_if(m_Ergebnisse.begin(), m_Ergebnisse.end(),
+                               [&](const std::unique_ptr<JgJErgebnis>& e) { return e.get() == entfernt; });
+        if (it != m_Ergebnisse.end()) m_Ergebnisse.erase(it);
+    }
+    return ergebnis;
+}
+
+JgJErgebnis* JgJTabAnsicht::NeuerErgebnisReiter(JgJTurnierDok& dok, Teilnehmer& teilnehmer) {
+    auto ansicht = std::make_unique<JgJErgebnis>();
+    ansicht->SetDokument(&dok);
+    ansicht->SetTeilnehmer(&teilnehmer);
+    if (!ansicht->Create(L"ZiDezedirAnsicht", 0, L"", WS_CHILD | WS_CLIPSIBLINGS | WS_BORDER, 0, 0, 200, 200, m_hWnd,
+                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(JgJErgebnis::Id))))
+        return nullptr;
+    JgJErgebnis* roh = ansicht.get();
+    m_Ergebnisse.push_back(std::move(ansicht));
+    AddTab(roh, teilnehmer.Name, true, 0);
+    return roh;
+}
+
+void JgJTabAnsicht::ZeigeErgebnisseTln() {
+    CFenster* plan = GetFensterbyIndex(0);
+    auto* ansicht = plan ? dynamic_cast<KvAnsicht*>(plan) : nullptr;
+    auto* dok = ansicht ? dynamic_cast<JgJTurnierDok*>(ansicht->GetDokument()) : nullptr;
+    if (!dok) return;
+    DialogMannschaftErg dialog;
+    for (int t = 0; t < dok->GetAnzahlTeilnehmer(); ++t)
+        if (Teilnehmer* tln = dok->GetTeilnehmer(t)) dialog.Namen.AddElement(tln->Name);
+    if (dialog.DoModal(m_hWnd) != IDOK || dialog.Auswahl < 0) return;
+    Teilnehmer* tln = dok->GetTeilnehmer(dialog.Auswahl);
+    if (!tln) return;
+    const int vorhanden = FindIndexbyTabName(tln->Name);
+    if (vorhanden >= 0) {
+        SetAktivTab(vorhanden);
+        return;
+    }
+    if (JgJErgebnis* neu = NeuerErgebnisReiter(*dok, *tln)) {
+        SetAktivTab(neu);
+        dok->SetAenderungsStatus(1);
+    }
+}
+
+KvArray<KvStringW> JgJTabAnsicht::ReiterNamen() {
+    KvArray<KvStringW> namen;
+    for (int i = 0; i < GetTabCount(); ++i) {
+        const wchar_t* name = GetTabName(i);
+        if (name && wcscmp(name, JgJTurnierDok::PlanReiter) != 0) namen.AddElement(KvStringW(name));
+    }
+    return namen;
+}

@@ -1,0 +1,799 @@
+#include "app/modes/roundrobin/JgjPhasenAnsicht.h"
+
+#include "app/dialogs/DialogTore.h"
+#include "app/dialogs/ErgebnisDialoge.h"
+#include "app/modes/roundrobin/JgJTabAnsicht.h"
+#include "app/modes/roundrobin/JgJTurnierDok.h"
+#include "app/resources/JgJAnsichtenIds.h"
+#include "app/resources/SpielDialogeIds.h"
+#include "app/shell/TeilnehmerSpeicher.h"
+#include "app/shell/TurnierApp.h"
+#include "app/shell/TurnierFrame.h"
+
+#include "gantrel/window/KvDateiWahl.h"
+#include "gantrel/window/KvFensterListe.h"
+
+#include <commctrl.h>
+
+#include <cwchar>
+
+// JgJPlatzierungsWahl.cpp
+int WaehleJgJPlatzierungsfolge(HWND besitzer);
+
+namespace {
+
+constexpr unsigned NotifyAuswahlBestaetigt = 9; // CBN_SELENDOK
+constexpr unsigned NotifyAuswahlGeaendert = 1;  // CBN_SELCHANGE
+
+// Ohne Leerzeichen an den Enden, zum Vergleich der Namen eines Spieltags.
+KvStringW Getrimmt(const KvStringW& name) {
+    KvStringW t(name);
+    t.Trim(L" ");
+    return t;
+}
+
+bool GleicherName(const KvStringW& a, const KvStringW& b) {
+    const KvStringW x = Getrimmt(a), y = Getrimmt(b);
+    return wcscmp(x.getCount() ? x.getData() : L"", y.getCount() ? y.getData() : L"") == 0;
+}
+
+KvStringW Dezimal(int wert) {
+    KvStringW t;
+    t.Format(L"%d", wert);
+    return t;
+}
+
+int Ganzzahl(const KvStringW& text) {
+    return text.getCount() ? static_cast<int>(wcstol(text.getData(), nullptr, 10)) : 0;
+}
+
+} // namespace
+
+JgjPhasenAnsicht::JgjPhasenAnsicht() = default;
+
+JgjPhasenAnsicht::~JgjPhasenAnsicht() {
+    if (m_hWnd && ::IsWindow(m_hWnd)) {
+        KillTimer(TimerSync);
+        KillTimer(TimerBlinken);
+    }
+    GibRessourcenFrei();
+    // Der Reitercontainer darf kein gelöschtes Fenster behalten: er vergisst den Reiter jetzt.
+    if (m_hTab && ::IsWindow(m_hTab))
+        if (auto* tab = dynamic_cast<JgJTabAnsicht*>(KvXFindeWinObjekt(m_hTab))) tab->EntferneTab(this);
+    m_hTab = nullptr;
+}
+
+JgJTurnierDok* JgjPhasenAnsicht::GetJgJ() const {
+    return dynamic_cast<JgJTurnierDok*>(GetDokument());
+}
+
+void JgjPhasenAnsicht::GibRessourcenFrei() {
+    if (m_Suche && ::IsWindow(m_Suche)) m_Suche.DestroyWindow();
+    if (m_Kontextmenue.GetHandle()) m_Kontextmenue.DestroyMenu();
+    for (CFenster* kind : {static_cast<CFenster*>(&m_Weiter), static_cast<CFenster*>(&m_Zurueck),
+                           static_cast<CFenster*>(&m_Rundenauswahl), static_cast<CFenster*>(&m_Teilnehmerauswahl)})
+        if (*kind && ::IsWindow(*kind)) kind->DestroyWindow();
+    if (m_Schrift) {
+        ::DeleteObject(m_Schrift);
+        m_Schrift = nullptr;
+    }
+    m_pRahmen = nullptr;
+    m_pKontextpartie = nullptr;
+    m_SyncLaeuft = false;
+    m_UmschaltHover = false;
+    m_Suchposition = 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Anlegen und Größe
+
+long long JgjPhasenAnsicht::OnCreate(CREATESTRUCTW* cs) {
+    m_pRahmen = dynamic_cast<TurnierFrame*>(GetFrameParent());
+    JgJTurnierDok* dok = GetJgJ();
+    if (!m_pRahmen || !dok) return -1;
+    if (dynamic_cast<JgJTabAnsicht*>(KvXFindeWinObjekt(::GetParent(m_hWnd)))) m_hTab = ::GetParent(m_hWnd);
+    const HINSTANCE modul = ::GetModuleHandleW(nullptr);
+
+    const unsigned long knopfStil = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_ICON;
+    m_Weiter.Create(L"weiter", knopfStil, 0, 500, 2, 60, 36, m_hWnd, KnopfWeiter);
+    m_Zurueck.Create(L"zurück", knopfStil, 0, 680, 2, 36, 36, m_hWnd, KnopfZurueck);
+    m_Weiter.SetIcon(static_cast<HICON>(
+        ::LoadImageW(modul, MAKEINTRESOURCEW(IDI_JGJ_WEITER), IMAGE_ICON, 32, 32, LR_SHARED)));
+    m_Zurueck.SetIcon(static_cast<HICON>(
+        ::LoadImageW(modul, MAKEINTRESOURCEW(IDI_JGJ_ZURUECK), IMAGE_ICON, 32, 32, LR_SHARED)));
+
+    m_Rundenauswahl.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, 0,
+                           0, 40, 160, 100, m_hWnd, RundenWahlId);
+    m_Rundenauswahl.SetMinVisible(20);
+    m_Rundenauswahl.SetExtendedUI(TRUE);
+    m_Schrift = ::CreateFontW(-20, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Verdana");
+    if (m_Schrift) ::SendMessageW(m_Rundenauswahl, WM_SETFONT, reinterpret_cast<WPARAM>(m_Schrift), TRUE);
+
+    m_Teilnehmerauswahl.Create(WS_CHILD | WS_VSCROLL | WS_HSCROLL | CBS_DROPDOWNLIST | CBS_SORT | CBS_AUTOHSCROLL,
+                               0, 0, 40, 195, 50, m_hWnd, TeilnehmerWahlId);
+    m_Teilnehmerauswahl.SetMinVisible(10);
+    m_Teilnehmerauswahl.SetExtendedUI(TRUE);
+    ::SetWindowSubclass(m_Teilnehmerauswahl, &JgjPhasenAnsicht::WahlProzedur, TeilnehmerWahlId,
+                        reinterpret_cast<DWORD_PTR>(this));
+
+    const int runden = dok->GetAnzahlRunden();
+    const int haelfte = runden / 2;
+    for (int i = 0; i < runden; ++i) {
+        KvStringW text;
+        if (dok->GetModus() == 3 && i >= haelfte)
+            text.Format(L"Rückrunde %d(Runde %d)", i - haelfte + 1, i + 1);
+        else if (dok->GetModus() == 3)
+            text.Format(L"Hinrunde %d", i + 1);
+        else
+            text.Format(L"Runde %d", i + 1);
+        const int index = m_Rundenauswahl.AddString(text);
+        m_Rundenauswahl.SetItemData(index, i);
+    }
+    m_Rundenauswahl.SetCurSel(dok->GetAktuelleRunde());
+
+    ::SetFocus(m_hWnd);
+    m_Kontextmenue.LoadMenuW(MAKEINTRESOURCEW(IDR_JGJ_KONTEXT), modul);
+    SetScrollFaktor(SB_VERT, 16, 48, 1);
+    SetTimer(TimerSync, 30000, nullptr);
+    SetTimer(TimerBlinken, 1500, nullptr);
+    (void)cs;
+    return 1;
+}
+
+void JgjPhasenAnsicht::OnDestroy() {
+    KillTimer(TimerSync);
+    KillTimer(TimerBlinken);
+    if (m_Teilnehmerauswahl && ::IsWindow(m_Teilnehmerauswahl))
+        ::RemoveWindowSubclass(m_Teilnehmerauswahl, &JgjPhasenAnsicht::WahlProzedur, TeilnehmerWahlId);
+    GibRessourcenFrei();
+    KvAnsicht::OnDestroy();
+}
+
+long long JgjPhasenAnsicht::OnEraseBkGnd(HDC) {
+    return 1;
+}
+
+void JgjPhasenAnsicht::PositioniereRunde() {
+    JgJTurnierDok* dok = GetJgJ();
+    if (!dok) return;
+    const KvRect client = GetClientRect();
+    const float w = client.right > 800 ? static_cast<float>(client.right) : 800.0f;
+    KvArray<int> folge;
+    dok->SortiereRundeNachZeit(dok->GetAktuelleRunde(), folge);
+    float y = KopfHoehe;
+    for (long long n = 0; n < folge.GetAnzahlElemente(); ++n) {
+        Partie* p = dok->GetPartie(folge[n]);
+        if (!p) {
+            y += 80;
+            continue;
+        }
+        p->Rechteck = Gdiplus::RectF(0, y, w, 80);
+        p->TrefferKnopf = Gdiplus::RectF(5, y + 44, 32, 32);
+        if (p->TrefferOffen) {
+            const float hoehe = 50.0f + 30.0f * static_cast<float>(p->Treffer.GetAnzahlElemente());
+            p->TrefferRechteck = Gdiplus::RectF(0, y + 80, w, hoehe);
+            y += 80 + hoehe;
+        } else {
+            y += 80;
+        }
+    }
+    dok->SetAnsichtGroesse(820, static_cast<int>(y) + 20);
+}
+
+void JgjPhasenAnsicht::AktualisiereBereich() {
+    if (JgJTurnierDok* dok = GetJgJ()) SetClientRange(dok->GetAnsichtBreite(), dok->GetAnsichtHoehe());
+}
+
+void JgjPhasenAnsicht::Aktualisiere() {
+    PositioniereRunde();
+    AktualisiereBereich();
+    NeuZeichnen(false);
+}
+
+void JgjPhasenAnsicht::NeuZeichnen(bool loeschen) {
+    InvalidateRect(nullptr, loeschen ? TRUE : FALSE);
+    UpdateWindow();
+}
+
+long long JgjPhasenAnsicht::OnSize(unsigned long long art, SIZE* groesse) {
+    VersteckeTeilnehmerWahl();
+    if (!GetJgJ()) return KvAnsicht::OnSize(art, groesse);
+    PositioniereRunde();
+    const long long ergebnis = KvAnsicht::OnSize(art, groesse);
+    AktualisiereBereich();
+    const int w = GetClientRect().right / 2;
+    if (m_Zurueck) m_Zurueck.MoveWindow(w - 240, 25, 80, 36, TRUE);
+    if (m_Weiter) m_Weiter.MoveWindow(w + 160, 25, 80, 36, TRUE);
+    if (m_Rundenauswahl) m_Rundenauswahl.MoveWindow(w - 155, 25, 310, 30, TRUE);
+    return ergebnis;
+}
+
+KvPoint JgjPhasenAnsicht::Zeichenpunkt(const POINT& client) {
+    return KvPoint(client.x + GetScrollPosx(), client.y + GetScrollPosy());
+}
+
+void JgjPhasenAnsicht::VersteckeTeilnehmerWahl() {
+    if (!m_Teilnehmerauswahl || !::IsWindow(m_Teilnehmerauswahl)) return;
+    m_Teilnehmerauswahl.ShowWindow(SW_HIDE);
+    m_Teilnehmerauswahl.ResetContent();
+}
+
+void JgjPhasenAnsicht::Melde(const wchar_t* text, const wchar_t* titel, unsigned typ) {
+    ::MessageBoxW(m_hWnd, text, titel, typ);
+}
+
+// Die Unterklasse der Teilnehmerwahl: Escape versteckt sie.
+LRESULT CALLBACK JgjPhasenAnsicht::WahlProzedur(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam,
+                                                UINT_PTR, DWORD_PTR daten) {
+    if (nachricht == WM_CHAR && wParam == VK_ESCAPE) {
+        reinterpret_cast<JgjPhasenAnsicht*>(daten)->VersteckeTeilnehmerWahl();
+        return 0;
+    }
+    return ::DefSubclassProc(hwnd, nachricht, wParam, lParam);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Blättern
+
+void JgjPhasenAnsicht::ZeigeRunde(int runde) {
+    JgJTurnierDok* dok = GetJgJ();
+    if (!dok) return;
+    VersteckeTeilnehmerWahl();
+    if (runde < 0) runde = 0;
+    if (runde >= dok->GetAnzahlRunden()) runde = dok->GetAnzahlRunden() - 1;
+    if (runde == dok->GetAktuelleRunde()) return;
+    dok->SetAktuelleRunde(runde);
+    m_Rundenauswahl.SetCurSel(runde);
+    Aktualisiere();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Maus
+
+long long JgjPhasenAnsicht::OnLButtonDown(unsigned long long, POINT* pt) {
+    JgJTurnierDok* dok = GetJgJ();
+    if (!dok || !m_pRahmen || !pt) return 0;
+    VersteckeTeilnehmerWahl();
+    if (pt->y <= KopfHoehe) return 0;
+    int art = 0, tor = -1, seite = 0;
+    Partie* p = dok->GetPartieAnPunkt(dok->GetAktuelleRunde(), Zeichenpunkt(*pt), art, tor, &seite);
+    if (!p) return 0;
+    switch (art) {
+    case JgJTurnierDok::PunktSpiel:
+        if (dok->GetImportAktiv()) {
+            Melde(NurOhneImport, L"Achtung");
+            return 0;
+        }
+        if (seite != 0 && !p->Fertig) {
+            KlickeNamensfeld(p, seite);
+            return 0;
+        }
+        FrageErgebnis(p);
+        return 0;
+    case JgJTurnierDok::PunktUmschalter: {
+        p->TrefferOffen = !p->TrefferOffen;
+        PositioniereRunde();
+        AktualisiereBereich();
+        POINT jetzt{};
+        ::GetCursorPos(&jetzt);
+        ::ScreenToClient(m_hWnd, &jetzt);
+        int art2 = 0, tor2 = -1;
+        Partie* p2 = dok->GetPartieAnPunkt(dok->GetAktuelleRunde(), Zeichenpunkt(jetzt), art2, tor2);
+        if (p2 != p || art2 != art) {
+            p->TrefferAuswahl = false;
+            m_UmschaltHover = false;
+        }
+        NeuZeichnen(false);
+        return 0;
+    }
+    case JgJTurnierDok::PunktTorHeim:
+        NeuesTor(p, 1);
+        return 0;
+    case JgJTurnierDok::PunktTorGast:
+        NeuesTor(p, 2);
+        return 0;
+    case JgJTurnierDok::PunktTorLoeschen:
+        LoescheTor(p, tor);
+        return 0;
+    case JgJTurnierDok::PunktTorZeile:
+        AendereTor(p, tor);
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+// Ein Klick auf den Namen einer Seite eines offenen Spiels: die Teilnehmer, die an diesem Spieltag noch
+// nicht spielen, zur Wahl unter dem Namen.
+void JgjPhasenAnsicht::KlickeNamensfeld(Partie* p, int seite) {
+    JgJTurnierDok* dok = GetJgJ();
+    const int k = dok->GetPartienProRunde();
+    const int erstes = dok->GetAktuelleRunde() * k;
+    for (int t = 0; t < dok->GetAnzahlTeilnehmer(); ++t) {
+        Teilnehmer* tln = dok->GetTeilnehmer(t);
+        if (!tln || Getrimmt(tln->Name).getCount() == 0) continue;
+        bool spielt = false;
+        for (int i = erstes; i < erstes + k && !spielt; ++i) {
+            Partie* q = dok->GetPartie(i);
+            if (!q) continue;
+            spielt = (q->Heim && GleicherName(q->Heim->Name, tln->Name)) ||
+                     (q->Gast && GleicherName(q->Gast->Name, tln->Name));
+        }
+        if (!spielt) m_Teilnehmerauswahl.AddString(tln->Name);
+    }
+    if ((seite == 1 && p->Heim) || (seite == 2 && p->Gast)) m_Teilnehmerauswahl.AddString(FeldLoeschen);
+    if (m_Teilnehmerauswahl.GetCount() <= 0) {
+        VersteckeTeilnehmerWahl();
+        return;
+    }
+    const int mitte = static_cast<int>(p->Rechteck.Width) / 2;
+    const int x = seite == 1 ? static_cast<int>(p->Rechteck.X) - 255 + mitte
+                             : static_cast<int>(p->Rechteck.X) + 4 + mitte;
+    m_Teilnehmerauswahl.MoveWindow(x - GetScrollPosx(), static_cast<int>(p->Rechteck.Y) - GetScrollPosy() + 27, 250,
+                                   50, TRUE);
+    m_Teilnehmerauswahl.ShowWindow(SW_SHOW);
+}
+
+void JgjPhasenAnsicht::FrageErgebnis(Partie* p) {
+    JgJTurnierDok* dok = GetJgJ();
+    if (!p->Heim || !p->Gast) return;
+    if (p->Fertig) {
+        if (::MessageBoxW(m_hWnd, L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
+                          L"Achtung", MB_YESNO) != IDYES)
+            return;
+        const int heim = p->ToreHeim, gast = p->ToreGast;
+        dok->NimmErgebnisZurueck(p);
+        p->ToreHeim = heim;
+        p->ToreGast = gast;
+        if (p->Fertig) return;
+    }
+    p->Laeuft = false;
+
+    DialogErgebnis dialog(IDD_ERGEBNIS);
+    dialog.Bezeichnung = dok->GetEinheit();
+    dialog.Name1 = p->Heim->Name;
+    dialog.Name2 = p->Gast->Name;
+    dialog.Tore1 = p->ToreHeim;
+    dialog.Tore2 = p->ToreGast;
+    dialog.DoModal(m_hWnd);
+    p->ToreHeim = dialog.Tore1;
+    p->ToreGast = dialog.Tore2;
+    p->Fertig = dialog.Fertig;
+    if (dialog.Aktiv) {
+        p->Laeuft = true;
+    } else if (p->Fertig) {
+        p->Laeuft = false;
+        dok->TrageErgebnisEin(p, p->ToreHeim, p->ToreGast);
+    }
+    // Hier frischt später die angedockte Tabelle auf (sie bringt ihre Ansicht selbst mit).
+    if (CFenster* bereich = m_pRahmen->GetJgjAnsicht()) bereich->InvalidateRect(nullptr, FALSE);
+    NeuZeichnen(false);
+    dok->SetAenderungsStatus(1);
+}
+
+void JgjPhasenAnsicht::NeuesTor(Partie* p, int seite) {
+    TurnierApp* app = TurnierApp::Get();
+    if (!app) return;
+    const long long n = p->Treffer.GetAnzahlElemente();
+    int heim = n > 0 ? p->Treffer[n - 1].StandHeim : 0;
+    int gast = n > 0 ? p->Treffer[n - 1].StandGast : 0;
+    if (heim < 0) heim = 0;
+    if (gast < 0) gast = 0;
+    if (seite == 1 ? ++heim > p->ToreHeim : ++gast > p->ToreGast) return;
+    DialogTore dialog(app->GetSpeicher());
+    dialog.Stand1 = Dezimal(heim);
+    dialog.Stand2 = Dezimal(gast);
+    if (dialog.DoModal(m_hWnd) == IDCANCEL) return;
+    Trefferliste t;
+    t.Seite = seite;
+    t.Eigentor = dialog.Eigentor;
+    t.Elfmeter = dialog.Elfmeter;
+    t.Nachspielzeit = dialog.Nachspielzeit;
+    t.Torschuetze = dialog.Torschuetze.getCount() > DialogTore::MaxName ? dialog.Torschuetze.left(DialogTore::MaxName)
+                                                                       : dialog.Torschuetze;
+    t.Minute = dialog.Minute;
+    t.StandHeim = Ganzzahl(dialog.Stand1);
+    t.StandGast = Ganzzahl(dialog.Stand2);
+    p->Treffer.AddElement(t);
+    Partie::SortiereTreffer(p);
+    PositioniereRunde();
+    AktualisiereBereich();
+    GetDokument()->SetAenderungsStatus(1);
+    NeuZeichnen(true);
+}
+
+void JgjPhasenAnsicht::LoescheTor(Partie* p, int j) {
+    TurnierApp* app = TurnierApp::Get();
+    if (j < 0 || j >= p->Treffer.GetAnzahlElemente()) return;
+    const KvStringW schuetze = p->Treffer[j].Torschuetze;
+    const int seite = p->Treffer[j].Seite;
+    for (long long i = j; i < p->Treffer.GetAnzahlElemente(); ++i) {
+        if (seite == 1) --p->Treffer[i].StandHeim;
+        if (seite == 2) --p->Treffer[i].StandGast;
+    }
+    p->Treffer.DeleteElement(j);
+    if (app) app->GetSpeicher().VerringereTreffer(schuetze);
+    PositioniereRunde();
+    AktualisiereBereich();
+    GetDokument()->SetAenderungsStatus(1);
+    NeuZeichnen(false);
+}
+
+void JgjPhasenAnsicht::AendereTor(Partie* p, int j) {
+    TurnierApp* app = TurnierApp::Get();
+    if (!app || j < 0 || j >= p->Treffer.GetAnzahlElemente()) return;
+    Trefferliste& t = p->Treffer[j];
+    DialogTore dialog(app->GetSpeicher());
+    dialog.Stand1 = Dezimal(t.StandHeim);
+    dialog.Stand2 = Dezimal(t.StandGast);
+    dialog.Torschuetze = t.Torschuetze;
+    dialog.Minute = t.Minute;
+    dialog.Eigentor = t.Eigentor;
+    dialog.Elfmeter = t.Elfmeter;
+    dialog.Nachspielzeit = t.Nachspielzeit;
+    if (dialog.DoModal(m_hWnd) == IDCANCEL) return;
+    t.StandHeim = Ganzzahl(dialog.Stand1);
+    t.StandGast = Ganzzahl(dialog.Stand2);
+    t.Eigentor = dialog.Eigentor;
+    t.Elfmeter = dialog.Elfmeter;
+    t.Nachspielzeit = dialog.Nachspielzeit;
+    t.Minute = dialog.Minute;
+    t.Torschuetze = dialog.Torschuetze;
+    Partie::SortiereTreffer(p);
+    GetDokument()->SetAenderungsStatus(1);
+    NeuZeichnen(false);
+}
+
+// Die Wahl der Teilnehmerliste landet auf der Seite, deren Namen die Liste verdeckt.
+void JgjPhasenAnsicht::WaehleTeilnehmer() {
+    JgJTurnierDok* dok = GetJgJ();
+    RECT r{};
+    ::GetWindowRect(m_Teilnehmerauswahl, &r);
+    ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&r), 2);
+    const POINT pt{r.left + GetScrollPosx() + 50, r.top + GetScrollPosy() + 10};
+    int art = 0, tor = -1, seite = 0;
+    Partie* p = dok->GetPartieAnPunkt(dok->GetAktuelleRunde(), pt, art, tor, &seite);
+    const int wahl = m_Teilnehmerauswahl.GetCurSel();
+    const KvStringW text = wahl >= 0 ? m_Teilnehmerauswahl.GetText(wahl) : KvStringW(L"");
+    if (p && !p->Fertig && (seite == 1 || seite == 2)) {
+        Teilnehmer* tln = text.getCount() ? dok->FindeTeilnehmer(text) : nullptr;
+        const bool loeschen = GleicherName(text, FeldLoeschen);
+        if (tln || loeschen) {
+            (seite == 1 ? p->Heim : p->Gast) = loeschen ? nullptr : tln;
+            p->Laeuft = false;
+            p->ToreHeim = p->ToreGast = 0;
+            TeilnehmerSpeicher::LeereTrefferliste(&p->Treffer);
+            NeuZeichnen(false);
+            dok->SetAenderungsStatus(1);
+        }
+    }
+    VersteckeTeilnehmerWahl();
+}
+
+long long JgjPhasenAnsicht::OnRButtonDown(unsigned long long, POINT* pt) {
+    JgJTurnierDok* dok = GetJgJ();
+    if (!dok || !m_pRahmen || !pt) return 0;
+    if (dok->GetImportAktiv()) {
+        Melde(NurOhneImport, L"Achtung");
+        return 0;
+    }
+    m_pKontextpartie = nullptr;
+    int art = 0, tor = -1;
+    const KvPoint punkt = Zeichenpunkt(*pt);
+    Partie* p = dok->GetPartieAnPunkt(dok->GetAktuelleRunde(), punkt, art, tor);
+    if (!p) return 0;
+    m_pKontextpartie = p;
+    m_Kontextpunkt = punkt;
+    POINT schirm = *pt;
+    ::ClientToScreen(m_hWnd, &schirm);
+    if (HMENU popup = m_Kontextmenue.GetSubMenu(0))
+        ::TrackPopupMenu(popup, TPM_BOTTOMALIGN | TPM_LEFTALIGN, schirm.x, schirm.y, 0, m_hWnd, nullptr);
+    return 0;
+}
+
+long long JgjPhasenAnsicht::OnMouseMove(unsigned long long, short x, short y) {
+    JgJTurnierDok* dok = GetJgJ();
+    if (!dok) return 0;
+    const int runde = dok->GetAktuelleRunde();
+    const int k = dok->GetPartienProRunde();
+    auto alleAus = [&](bool zeichnen) {
+        for (int i = runde * k; i < runde * k + k; ++i) {
+            Partie* q = dok->GetPartie(i);
+            if (!q) continue;
+            q->TrefferAuswahl = false;
+            if (zeichnen) {
+                RECT r{static_cast<LONG>(q->TrefferKnopf.X) - GetScrollPosx(),
+                       static_cast<LONG>(q->TrefferKnopf.Y) - GetScrollPosy(), 0, 0};
+                r.right = r.left + 32;
+                r.bottom = r.top + 32;
+                InvalidateRect(&r, TRUE);
+            }
+        }
+    };
+    int art = 0, tor = -1;
+    Partie* p = dok->GetPartieAnPunkt(runde, Zeichenpunkt(POINT{x, y}), art, tor);
+    if (p && art == JgJTurnierDok::PunktUmschalter) {
+        if (m_UmschaltHover) return 0;
+        ::SetCapture(m_hWnd);
+        alleAus(false);
+        m_UmschaltHover = true;
+        p->TrefferAuswahl = true;
+        RECT r{static_cast<LONG>(p->TrefferKnopf.X) - GetScrollPosx(),
+               static_cast<LONG>(p->TrefferKnopf.Y) - GetScrollPosy(), 0, 0};
+        r.right = r.left + 32;
+        r.bottom = r.top + 32;
+        InvalidateRect(&r, TRUE);
+        UpdateWindow();
+    } else if (p && art == JgJTurnierDok::PunktSpiel) {
+        if (!m_UmschaltHover) return 0;
+        ::ReleaseCapture();
+        m_UmschaltHover = false;
+        alleAus(false);
+        NeuZeichnen(true);
+    } else if (!p) {
+        if (::GetCapture() == m_hWnd) ::ReleaseCapture();
+        if (m_UmschaltHover) {
+            alleAus(true);
+            m_UmschaltHover = false;
+        }
+    }
+    return 0;
+}
+
+long long JgjPhasenAnsicht::OnKeyDown(unsigned long long wParam, long long lParam) {
+    if (wParam == VK_ESCAPE) VersteckeTeilnehmerWahl();
+    return KvAnsicht::OnKeyDown(wParam, lParam);
+}
+
+int JgjPhasenAnsicht::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion,
+                                   RECT* rollen, RECT* clip) {
+    if (m_Teilnehmerauswahl && ::IsWindowVisible(m_Teilnehmerauswahl)) VersteckeTeilnehmerWahl();
+    InvalidateRect(nullptr, TRUE);
+    return KvAnsicht::ScrollWindow(dx, dy, merkmale & ~SW_SCROLLCHILDREN, update, updateRegion, rollen, clip);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Befehle
+
+long long JgjPhasenAnsicht::OnCommand(int id, int code, HWND steuerelement) {
+    JgJTurnierDok* dok = GetJgJ();
+    if (id == static_cast<int>(TeilnehmerWahlId)) {
+        if (dok && code == static_cast<int>(NotifyAuswahlBestaetigt)) WaehleTeilnehmer();
+        return 0;
+    }
+    if (!dok) {
+        VersteckeTeilnehmerWahl();
+        return 0;
+    }
+    if (id == static_cast<int>(KnopfWeiter) && code == BN_CLICKED) {
+        ZeigeRunde(dok->GetAktuelleRunde() + 1);
+        return 0;
+    }
+    if (id == static_cast<int>(KnopfZurueck) && code == BN_CLICKED) {
+        ZeigeRunde(dok->GetAktuelleRunde() - 1);
+        return 0;
+    }
+    if (id == static_cast<int>(RundenWahlId)) {
+        if (code == static_cast<int>(NotifyAuswahlGeaendert)) {
+            VersteckeTeilnehmerWahl();
+            const int wahl = m_Rundenauswahl.GetCurSel();
+            if (wahl >= 0) dok->SetAktuelleRunde(static_cast<int>(m_Rundenauswahl.GetItemData(wahl)));
+            ::SetFocus(m_hWnd);
+            Aktualisiere();
+        }
+        return 0;
+    }
+    if (id == ID_JGJ_VERTAUSCHEN || id == ID_JGJ_LOGO_ZUWEISEN || id == ID_JGJ_LOGO_ENTFERNEN) {
+        KontextBefehl(id);
+        return 0;
+    }
+    if (!m_pRahmen) return KvAnsicht::OnCommand(id, code, steuerelement);
+    MenueBefehl(id);
+    return 0;
+}
+
+void JgjPhasenAnsicht::KontextBefehl(int id) {
+    if (m_Teilnehmerauswahl && ::IsWindowVisible(m_Teilnehmerauswahl)) VersteckeTeilnehmerWahl();
+    Partie* p = m_pKontextpartie;
+    if (!p) return;
+    if (id == ID_JGJ_VERTAUSCHEN) {
+        p->VertauscheSeiten();
+        NeuZeichnen(false);
+        m_pKontextpartie = nullptr;
+        GetDokument()->SetAenderungsStatus(1);
+        return;
+    }
+    // Logos kommen aus dem Bilderlistenspeicher; ohne ihn gibt es hier nichts zu wählen.
+    Melde(L"Logos sind in dieser Version noch nicht verfügbar.", L"Noch nicht verfügbar",
+          MB_OK | MB_ICONINFORMATION);
+    m_pKontextpartie = nullptr;
+}
+
+void JgjPhasenAnsicht::MenueBefehl(int id) {
+    JgJTurnierDok* dok = GetJgJ();
+    switch (id) {
+    case ID_JGJ_ERGEBNISSE_TLN:
+        if (auto* tab = dynamic_cast<JgJTabAnsicht*>(m_pRahmen->GetJgJTabAnsicht())) tab->ZeigeErgebnisseTln();
+        break;
+    case ID_JGJ_TABPL_FINDUNG: {
+        const int wahl = WaehleJgJPlatzierungsfolge(m_hWnd);
+        if (wahl < 0) break;
+        dok->SetTabellenOption(wahl);
+        dok->SetAenderungsStatus(1);
+        dok->SortiereTabelle(nullptr);
+        if (CFenster* bereich = m_pRahmen->GetJgjAnsicht()) bereich->InvalidateRect(nullptr, FALSE);
+        break;
+    }
+    case ID_JGJ_SUCHEN: {
+        if (m_Suche && ::IsWindow(m_Suche)) m_Suche.DestroyWindow();
+        m_Suche.Namen.DeleteAllElemente();
+        for (int t = 0; t < dok->GetAnzahlTeilnehmer(); ++t)
+            if (Teilnehmer* tln = dok->GetTeilnehmer(t)) m_Suche.Namen.AddElement(tln->Name);
+        if (m_Suche.Create(MAKEINTRESOURCEW(IDD_OLDBSUCHEN), m_hWnd, 0)) m_Suche.ShowWindow(SW_SHOW);
+        break;
+    }
+    case ID_JGJ_IMPORT_TAGE:
+    case ID_JGJ_IMPORT_ERG:
+        ImportiereDatei(id == ID_JGJ_IMPORT_TAGE);
+        break;
+    case ID_JGJ_OPENLIGA: {
+        HMENU menue = ::GetMenu(*m_pRahmen);
+        if (menue && (::GetMenuState(menue, ID_JGJ_OPENLIGA, MF_BYCOMMAND) & MF_CHECKED)) {
+            ::CheckMenuItem(menue, ID_JGJ_OPENLIGA, MF_BYCOMMAND | MF_UNCHECKED);
+            dok->BeendeOpenligaSync();
+        } else {
+            SYSTEMTIME jetzt;
+            ::GetLocalTime(&jetzt);
+            int laufend = -1;
+            if (dok->StarteOpenligaSync(jetzt, &laufend)) {
+                if (menue) ::CheckMenuItem(menue, ID_JGJ_OPENLIGA, MF_BYCOMMAND | MF_CHECKED);
+                m_Rundenauswahl.SetCurSel(dok->GetAktuelleRunde());
+            }
+            Aktualisiere();
+        }
+        break;
+    }
+    case ID_JGJ_CHECK_ZEITEN:
+        dok->SetSyncRundenLimit(1000);
+        dok->PruefeZeiten();
+        dok->SetSyncRundenLimit(10);
+        AktualisiereReiter();
+        break;
+    // Vorläufige Tabelle, Teiltabellen, Tabellenplatzart, Zeitplan und Trefferliste bringen ihre eigenen
+    // Fenster mit; bis dahin sagt die Ansicht das.
+    case ID_JGJ_VORL_TABELLE:
+    case ID_JGJ_HEIM:
+    case ID_JGJ_AUSWAERTS:
+    case ID_JGJ_HINRUNDE:
+    case ID_JGJ_RUECKRUNDE:
+    case ID_JGJ_TABPLATZART:
+    case ID_JGJ_ZEITPLAN:
+    case ID_JGJ_TREFFER:
+        Melde(L"Dieser Befehl ist in dieser Version noch nicht verfügbar.", L"Noch nicht verfügbar",
+              MB_OK | MB_ICONINFORMATION);
+        break;
+    default:
+        break;
+    }
+}
+
+void JgjPhasenAnsicht::ImportiereDatei(bool spieltage) {
+    JgJTurnierDok* dok = GetJgJ();
+    const COMDLG_FILTERSPEC typen[] = {{L"Turnier als csv", L"*.csv"}};
+    KvDateiAnfrage anfrage;
+    anfrage.hBesitzer = m_hWnd;
+    anfrage.pTypen = typen;
+    anfrage.nTypen = 1;
+    anfrage.pEndung = L"csv";
+    KvStringW pfad;
+    if (!KvXWaehleDatei(anfrage, pfad)) return;
+    if (spieltage)
+        dok->ImportiereSpieltage(pfad);
+    else
+        dok->ImportiereErgebnisse(pfad);
+    if (CFenster* bereich = m_pRahmen->GetJgjAnsicht()) bereich->InvalidateRect(nullptr, FALSE);
+    AktualisiereReiter();
+}
+
+void JgjPhasenAnsicht::AktualisiereReiter() {
+    auto* tab = dynamic_cast<JgJTabAnsicht*>(m_pRahmen->GetJgJTabAnsicht());
+    if (!tab) {
+        Aktualisiere();
+        return;
+    }
+    CFenster* aktiv = tab->GetAktivTabFenster();
+    if (!aktiv) return;
+    unsigned long long daten = 0;
+    if (tab->GetTabData(tab->GetAktivTabIndex(), daten) && daten == 1) {
+        PositioniereRunde();
+        AktualisiereBereich();
+    }
+    aktiv->InvalidateRect(nullptr, FALSE);
+    aktiv->UpdateWindow();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Suche und Zeitgeber
+
+long long JgjPhasenAnsicht::WndProc(unsigned int message, unsigned long long wParam, long long lParam) {
+    if (message != 0 && message == DialogOLDBSuchen::SuchNachricht()) {
+        const auto* anfrage = reinterpret_cast<const SuchAnfrage*>(lParam);
+        if (!GetJgJ() || !anfrage) return 0;
+        Suche(anfrage->Name1, anfrage->Name2, anfrage->VonAnfang);
+        return 0;
+    }
+    return KvAnsicht::WndProc(message, wParam, lParam);
+}
+
+void JgjPhasenAnsicht::Suche(const wchar_t* name1, const wchar_t* name2, bool vonAnfang) {
+    JgJTurnierDok* dok = GetJgJ();
+    if (vonAnfang) m_Suchposition = 0;
+    const int a = dok->FindeTeilnehmerIndex(KvStringW(name1 ? name1 : L""));
+    const int b = dok->FindeTeilnehmerIndex(KvStringW(name2 ? name2 : L""));
+    int treffer = -1;
+    if (a >= 0 && b >= 0) {
+        Teilnehmer* ta = dok->GetTeilnehmer(a);
+        Teilnehmer* tb = dok->GetTeilnehmer(b);
+        for (int i = m_Suchposition; i < dok->GetAnzahlPartien() && treffer < 0; ++i) {
+            Partie* p = dok->GetPartie(i);
+            if (p && ((p->Heim == ta && p->Gast == tb) || (p->Heim == tb && p->Gast == ta))) treffer = i;
+        }
+    }
+    if (treffer < 0) {
+        m_Suchposition = 0;
+        m_Suche.SetSucheVonAnfang();
+        Melde(L"Kein weiteres Suchergebnis", L"Suche");
+        return;
+    }
+    const int k = dok->GetPartienProRunde();
+    dok->SetAktuelleRunde(treffer / k);
+    m_Rundenauswahl.SetCurSel(dok->GetAktuelleRunde());
+    PositioniereRunde();
+    AktualisiereBereich();
+    NeuZeichnen(true);
+    m_Suchposition = treffer + 1;
+    Partie* p = dok->GetPartie(treffer);
+    if (::GetWindowLongW(m_hWnd, GWL_STYLE) & WS_VSCROLL) {
+        const int einheit = GetScrollFaktor(SB_VERT, 2) > 0 ? GetScrollFaktor(SB_VERT, 2) : 1;
+        SetScrollPos(static_cast<int>(p->Rechteck.Y - 200) / einheit, SB_VERT, TRUE);
+        NeuZeichnen(true);
+    }
+    TurnierApp* app = TurnierApp::Get();
+    if (Gdiplus::Pen* stift = app ? app->GetStift(9) : nullptr) {
+        HDC dc = ::GetDC(m_hWnd);
+        {
+            Gdiplus::Graphics g(dc);
+            g.DrawRectangle(stift, p->Rechteck.X - GetScrollPosx(), p->Rechteck.Y - GetScrollPosy(),
+                            p->Rechteck.Width, p->Rechteck.Height);
+        }
+        ::ReleaseDC(m_hWnd, dc);
+    }
+}
+
+long long JgjPhasenAnsicht::OnTimer(unsigned long long id) {
+    JgJTurnierDok* dok = GetJgJ();
+    if (!dok || !m_pRahmen) return 0;
+    if (id == TimerBlinken) {
+        if (dok->GetImportAktiv()) {
+            m_Blinkphase = !m_Blinkphase;
+            InvalidateRect(&m_Blinkbereich, TRUE);
+        }
+        return 0;
+    }
+    if (id != TimerSync || m_SyncLaeuft) return 0;
+    m_SyncLaeuft = true;
+    if (dok->GetImportAktiv()) {
+        SYSTEMTIME jetzt;
+        ::GetLocalTime(&jetzt);
+        // Der Takt des Dokuments: laufende Spiele, Abgleich und jeden fünften Takt die Anstoßzeiten.
+        if (!dok->OpenligaSyncTakt(jetzt)) {
+            if (HMENU menue = ::GetMenu(*m_pRahmen)) ::CheckMenuItem(menue, ID_JGJ_OPENLIGA, MF_BYCOMMAND | MF_UNCHECKED);
+        }
+        PositioniereRunde();
+        AktualisiereBereich();
+        NeuZeichnen(true);
+        if (CFenster* bereich = m_pRahmen->GetJgjAnsicht()) bereich->InvalidateRect(nullptr, TRUE);
+    }
+    m_SyncLaeuft = false;
+    return 0;
+}

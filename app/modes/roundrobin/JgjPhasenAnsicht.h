@@ -1,0 +1,112 @@
+// JgjPhasenAnsicht: der Rundenplan von Jeder gegen Jeden. Sie zeigt einen Spieltag als Spalte von
+// Spielkästen, blättert mit "weiter", "zurück" und der Rundenwahl, lässt in offenen Spielen die Teilnehmer
+// wählen, Ergebnisse und Tore per Klick eintragen, und treibt mit zwei Zeitgebern den Live-Abgleich mit
+// OpenligaDB. Gedruckt wird ein Spieltag je Seite (JgjPhasenAnsichtZeichnen.cpp).
+//
+// Die Kästen legt PositioniereRunde in die Spielrecords; Zeichnen und Trefferprüfung lesen dieselben
+// Kästen in Inhaltskoordinaten (Client plus Rollposition).
+#pragma once
+
+#include "app/dialogs/SuchDialoge.h"
+
+#include "gantrel/base/KvRect.h"
+#include "gantrel/base/KvStringW.h"
+#include "gantrel/window/KvAnsicht.h"
+#include "gantrel/window/KvButton.h"
+#include "gantrel/window/KvComboBox.h"
+#include "gantrel/window/KvMenue.h"
+
+#include <objidl.h>
+#include <gdiplus.h>
+
+class JgJTurnierDok;
+class TurnierFrame;
+struct Partie;
+
+class JgjPhasenAnsicht : public KvAnsicht {
+public:
+    static constexpr unsigned Id = 49107;
+    static constexpr unsigned KnopfWeiter = 49108;
+    static constexpr unsigned KnopfZurueck = 49109;
+    static constexpr unsigned RundenWahlId = 49137;
+    static constexpr unsigned TeilnehmerWahlId = 49126;
+    static constexpr unsigned TimerSync = 137;
+    static constexpr unsigned TimerBlinken = 138;
+    static constexpr int KopfHoehe = 120;
+    static constexpr const wchar_t* NurOhneImport = L"solange Import altiv ist können keine Änderungen gemacht werden";
+    static constexpr const wchar_t* FeldLoeschen = L"Feld löschen";
+
+    JgjPhasenAnsicht();
+    ~JgjPhasenAnsicht() override;
+
+    long long OnCommand(int id, int code, HWND steuerelement) override;
+    long long OnCreate(CREATESTRUCTW* cs) override;
+    void OnDestroy() override;
+    long long OnEraseBkGnd(HDC hdc) override;
+    long long OnKeyDown(unsigned long long wParam, long long lParam) override;
+    long long OnLButtonDown(unsigned long long tasten, POINT* pt) override;
+    long long OnRButtonDown(unsigned long long tasten, POINT* pt) override;
+    long long OnMouseMove(unsigned long long tasten, short x, short y) override;
+    long long OnSize(unsigned long long art, SIZE* groesse) override;
+    long long OnTimer(unsigned long long id) override;
+    int OnStartDrucken(ZeichenDC* dc, tag_pi* pi) override;
+    int OnDrucken(ZeichenDC* dc, tag_pi* pi) override;
+    int OnInitDruckDialog(tag_pi* pi) override;
+    int ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion, RECT* rollen,
+                     RECT* clip) override;
+    long long WndProc(unsigned int message, unsigned long long wParam, long long lParam) override;
+    long long WM_Paint(HWND hwnd) override;
+
+    // Legt den aktuellen Spieltag aus und schreibt die Zeichengröße ins Dokument.
+    void PositioniereRunde();
+    // Legt aus, setzt den Inhaltsbereich und zeichnet neu (der Reiter wurde aktiv, ein Import kam).
+    void Aktualisiere();
+    JgJTurnierDok* GetJgJ() const;
+    KvComboBox& GetTeilnehmerWahl() { return m_Teilnehmerauswahl; }
+    KvComboBox& GetRundenWahl() { return m_Rundenauswahl; }
+    const KvRect& GetBlinkbereich() const { return m_Blinkbereich; }
+    DialogOLDBSuchen& GetSuchDialog() { return m_Suche; }
+    int GetSuchposition() const { return m_Suchposition; }
+
+private:
+    void GibRessourcenFrei();
+    KvPoint Zeichenpunkt(const POINT& client);
+    void VersteckeTeilnehmerWahl();
+    void ZeigeRunde(int runde);
+    void NeuZeichnen(bool loeschen);
+    void AktualisiereBereich();
+    void Melde(const wchar_t* text, const wchar_t* titel, unsigned typ = MB_OK);
+    void FrageErgebnis(Partie* partie);
+    void KlickeNamensfeld(Partie* partie, int seite);
+    void NeuesTor(Partie* partie, int seite);
+    void LoescheTor(Partie* partie, int j);
+    void AendereTor(Partie* partie, int j);
+    void WaehleTeilnehmer();
+    void KontextBefehl(int id);
+    void MenueBefehl(int id);
+    void Suche(const wchar_t* name1, const wchar_t* name2, bool vonAnfang);
+    void ImportiereDatei(bool spieltage);
+    void AktualisiereReiter();
+    void ZeichneSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, HDC dc);
+    void ZeichneTore(Gdiplus::Graphics& g, Partie& p, int sx, int sy, HDC dc);
+    static LRESULT CALLBACK WahlProzedur(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam,
+                                         UINT_PTR kennung, DWORD_PTR daten);
+
+    DialogOLDBSuchen m_Suche;
+    TurnierFrame* m_pRahmen = nullptr;
+    HWND m_hTab = nullptr; // der Reitercontainer, solange er lebt
+    KvButton m_Weiter;
+    KvButton m_Zurueck;
+    KvComboBox m_Rundenauswahl;
+    KvComboBox m_Teilnehmerauswahl;
+    HFONT m_Schrift = nullptr;
+    KvRect m_Blinkbereich;
+    int m_Suchposition = 0;
+    int m_Taktzaehler = 0;
+    bool m_SyncLaeuft = false;
+    bool m_UmschaltHover = false;
+    bool m_Blinkphase = false;
+    KvMenue m_Kontextmenue;
+    Partie* m_pKontextpartie = nullptr;
+    KvPoint m_Kontextpunkt;
+};

@@ -1,0 +1,427 @@
+// Der Rundenplan im echten Programm: Jeder gegen Jeden mit sechs Teilnehmern über die Anmeldung der Art
+// angelegt, Ergebnisse und Tore per Mausklick in den Plan über die echten Dialoge eingetragen, Teilnehmer
+// im Plan gewählt, Spieltage geblättert, Ergebnisreiter, Seitendatei und Wiederöffnen. Bilder unter
+// bilder\JgjPlan_*.png. KV_TEST_FOKUS: echte Dialoge und Meldungsfenster.
+#include "app/modes/TurnierArtenAnmeldung.h"
+#include "app/modes/roundrobin/JgJAnmeldung.h"
+#include "app/modes/roundrobin/JgJTabAnsicht.h"
+#include "app/modes/roundrobin/JgJTurnierDok.h"
+#include "app/modes/roundrobin/JgjPhasenAnsicht.h"
+#include "app/resources/JgJAnsichtenIds.h"
+#include "app/resources/SpielDialogeIds.h"
+#include "app/shell/TurnierApp.h"
+#include "app/shell/TurnierFrame.h"
+#include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvTestHilfe.h"
+#include "tests/support/KvTestUmgebung.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using kvtest::Druecke;
+using kvtest::Tippe;
+
+class PruefApp : public TurnierApp {
+public:
+    std::function<void(PruefApp&)> pruefe;
+    int Run() override {
+        if (pruefe) pruefe(*this);
+        GetTurnierFrame()->SendMessageW(WM_COMMAND, TurnierFrame::BefehlBeenden, 0);
+        return TurnierApp::Run();
+    }
+};
+
+const std::vector<std::wstring> Namen = {L"Adler", L"Bären", L"Cobras", L"Delfine", L"Eulen", L"Füchse"};
+
+class JgjPlan : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MeldeTurnierArtenAn();
+        kvtest::LeereDialoge();
+        app.SetDatenOrdner((temp.Pfad() + L"\\ZiDezedir\\").c_str());
+        umgebung.Einstellungen.Modus = 2;
+        umgebung.Einstellungen.PunkteSieg = 3;
+        umgebung.Einstellungen.PunkteUnentschieden = 1;
+        umgebung.Einstellungen.Einheit[0] = L'T';
+        umgebung.TeilnehmerNamen = Namen;
+        SetzeJgJUmgebung(&umgebung);
+    }
+    void TearDown() override { SetzeJgJUmgebung(nullptr); }
+
+    // Startet das Programm, legt über die Art ein Turnier an und prüft dann.
+    void Starte(std::function<void(TurnierFrame&, JgJTurnierDok&, JgjPhasenAnsicht&)> pruefe) {
+        app.pruefe = [&](PruefApp& a) {
+            TurnierFrame& rahmen = *a.GetTurnierFrame();
+            rahmen.SetWindowPos(HWND_TOP, 0, 0, 1000, 860, SWP_SHOWWINDOW);
+            TurnierArten::Art(SlotJgJ).Anmeldung.Neu(rahmen, 2);
+            auto* dok = dynamic_cast<JgJTurnierDok*>(a.GetDokument(SlotJgJ));
+            auto* plan = dynamic_cast<JgjPhasenAnsicht*>(rahmen.GetJgjPhasenAnsicht());
+            ASSERT_NE(dok, nullptr);
+            ASSERT_NE(plan, nullptr);
+            kvtest::PumpeNachrichten();
+            pruefe(rahmen, *dok, *plan);
+        };
+        befehle = L"";
+        ASSERT_EQ(app.AppInit(befehle.data(), SW_SHOW, ::GetModuleHandleW(nullptr)), 0);
+    }
+
+    // Ein Punkt des Spielkastens in Client-Koordinaten, dx vom linken Rand, dy vom oberen.
+    static POINT Punkt(JgjPhasenAnsicht& plan, const Gdiplus::RectF& kasten, int dx, int dy) {
+        return POINT{static_cast<int>(kasten.X) + dx - plan.GetScrollPosx(),
+                     static_cast<int>(kasten.Y) + dy - plan.GetScrollPosy()};
+    }
+    static void Klicke(JgjPhasenAnsicht& plan, POINT pt) { kvtest::Klicke(plan, pt.x, pt.y); }
+
+    // Ein Ergebnis über den Ergebnisdialog: Klick in die Mitte unter die Namen.
+    static void TrageEin(JgjPhasenAnsicht& plan, Partie& p, const wchar_t* heim, const wchar_t* gast) {
+        kvtest::FuehreDialog([=](HWND d) {
+            Tippe(d, IDC_ERG_TORE1, heim);
+            Tippe(d, IDC_ERG_TORE2, gast);
+            Druecke(d, IDOK);
+        });
+        Klicke(plan, Punkt(plan, p.Rechteck, static_cast<int>(p.Rechteck.Width) / 2, 65));
+    }
+
+    // Ein Tor über den Tordialog: Torkasten aufklappen (einmal), dann das Plus der Seite.
+    static void Tor(JgjPhasenAnsicht& plan, Partie& p, int seite, const wchar_t* schuetze, const wchar_t* minute) {
+        if (!p.TrefferOffen) Klicke(plan, Punkt(plan, p.TrefferKnopf, 16, 16));
+        plan.UpdateWindow();
+        const Gdiplus::RectF& plus = seite == 1 ? p.BildRechteck1 : p.BildRechteck2;
+        kvtest::FuehreDialog([=](HWND d) {
+            Tippe(d, IDC_TOR_NEU, schuetze);
+            Tippe(d, IDC_TOR_MINUTE, minute);
+            Druecke(d, IDOK);
+        });
+        Klicke(plan, Punkt(plan, plus, 12, 12));
+    }
+
+    static std::wstring Heim(const Partie& p) { return p.Heim ? kvtest::Text(p.Heim->Name) : L""; }
+
+    kvtest::TempOrdner temp;
+    kvtest::TestUmgebung umgebung;
+    PruefApp app;
+    std::wstring befehle;
+};
+
+// Anlegen über die Art: Reiter "JgJ Runden" mit dem Plan, Menü der Art, erster Spieltag ausgelegt.
+TEST_F(JgjPlan, NeuZeigtPlanImReiterUndMenue) {
+    Starte([&](TurnierFrame& rahmen, JgJTurnierDok& dok, JgjPhasenAnsicht& plan) {
+        auto* tab = dynamic_cast<JgJTabAnsicht*>(rahmen.GetJgJTabAnsicht());
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(tab->GetTabCount(), 1);
+        EXPECT_STREQ(tab->GetTabName(0), L"JgJ Runden");
+        unsigned long long daten = 0;
+        EXPECT_TRUE(tab->GetTabData(0, daten));
+        EXPECT_EQ(daten, 1u);
+        EXPECT_TRUE(::IsWindowVisible(plan));
+        EXPECT_EQ(rahmen.GetAktiveAnsicht(), &plan);
+        HMENU menue = ::GetMenu(rahmen);
+        EXPECT_NE(::GetMenuState(menue, ID_JGJ_ERGEBNISSE_TLN, MF_BYCOMMAND), static_cast<UINT>(-1));
+        EXPECT_EQ(::GetMenuState(menue, TurnierFrame::BefehlDrucken, MF_BYCOMMAND) & MF_GRAYED, 0u);
+        EXPECT_EQ(dok.GetAnzahlRunden(), 5);
+        EXPECT_EQ(dok.GetPartienProRunde(), 3);
+        EXPECT_EQ(plan.GetRundenWahl().GetCount(), 5);
+        EXPECT_EQ(kvtest::Text(plan.GetRundenWahl().GetText(4)), L"Runde 5");
+        // Drei Kästen untereinander ab 120, 80 hoch, mindestens 800 breit; Zeichengröße im Dokument.
+        for (int i = 0; i < 3; ++i) {
+            Partie* p = dok.GetPartie(i);
+            EXPECT_EQ(p->Rechteck.Height, 80.0f);
+            EXPECT_GE(p->Rechteck.Width, 800.0f);
+            EXPECT_EQ(p->TrefferKnopf.X, 5.0f);
+        }
+        EXPECT_EQ(dok.GetAnsichtHoehe(), 120 + 3 * 80 + 20);
+        EXPECT_EQ(dok.GetAnsichtBreite(), 820);
+        EXPECT_TRUE(kvtest::Dialoge().empty());
+    });
+}
+
+// Drei Ergebnisse und Tore per Klick; Tabelle, offene Partien, Torliste und Bild des Plans.
+TEST_F(JgjPlan, ErgebnisseUndTorePerKlick) {
+    Starte([&](TurnierFrame& rahmen, JgJTurnierDok& dok, JgjPhasenAnsicht& plan) {
+        Partie& a = *dok.GetPartie(0);
+        Partie& b = *dok.GetPartie(1);
+        Partie& c = *dok.GetPartie(2);
+        TrageEin(plan, a, L"2", L"1");
+        TrageEin(plan, b, L"0", L"0");
+        TrageEin(plan, c, L"1", L"3");
+        EXPECT_TRUE(a.Fertig && b.Fertig && c.Fertig);
+        EXPECT_EQ(a.ToreHeim, 2);
+        EXPECT_EQ(c.ToreGast, 3);
+        EXPECT_EQ(dok.GetOffenePartien(), 15 - 3);
+        // In der Tabelle: Sieg, Remis, Niederlage mit ihren Punkten und Toren.
+        EXPECT_EQ(a.Heim->Zaehler[TzPunkte], 3);
+        EXPECT_EQ(a.Gast->Zaehler[TzPunkte], 0);
+        EXPECT_EQ(b.Heim->Zaehler[TzPunkte], 1);
+        EXPECT_EQ(c.Gast->Zaehler[TzToreFuer], 3);
+        EXPECT_EQ(c.Heim->Zaehler[TzNiederlagen], 1);
+        EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+
+        // Zwei Heimtore und ein Gasttor im ersten Spiel; ein drittes Heimtor wird nicht angeboten.
+        Tor(plan, a, 1, L"Adlerauge", L"12");
+        Tor(plan, a, 2, L"Bärentatze", L"40");
+        Tor(plan, a, 1, L"Adlerauge", L"77");
+        ASSERT_EQ(a.Treffer.GetAnzahlElemente(), 3);
+        EXPECT_EQ(kvtest::Text(a.Treffer[0].Torschuetze), L"Adlerauge");
+        EXPECT_EQ(a.Treffer[2].StandHeim, 2);
+        EXPECT_EQ(a.Treffer[2].StandGast, 1);
+        kvtest::LeereDialoge();
+        plan.UpdateWindow();
+        Klicke(plan, Punkt(plan, a.BildRechteck1, 12, 12));
+        EXPECT_TRUE(kvtest::Dialoge().empty());
+        EXPECT_EQ(a.Treffer.GetAnzahlElemente(), 3);
+        // Der Torkasten wächst um 50 + 30 je Tor.
+        EXPECT_EQ(a.TrefferRechteck.Height, 50.0f + 90.0f);
+        EXPECT_EQ(dok.GetAnsichtHoehe(), 120 + 3 * 80 + 140 + 20);
+
+        plan.InvalidateRect(nullptr, FALSE);
+        plan.UpdateWindow();
+        EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"JgjPlan_Ergebnisse.png")));
+
+        // Das erste Tor löschen: der Heimstand aller Tore ab ihm sinkt um eins.
+        Klicke(plan, Punkt(plan, a.Treffer[0].LoeschBox, 12, 12));
+        ASSERT_EQ(a.Treffer.GetAnzahlElemente(), 2);
+        EXPECT_EQ(a.Treffer[0].StandHeim, 0);
+        EXPECT_EQ(a.Treffer[0].StandGast, 1);
+        EXPECT_EQ(a.Treffer[1].StandHeim, 1);
+
+        // Ein fertiges Spiel fragt erst; Nein lässt es, wie es ist.
+        kvtest::LeereDialoge();
+        kvtest::AntworteMit(IDNO);
+        Klicke(plan, Punkt(plan, b.Rechteck, static_cast<int>(b.Rechteck.Width) / 2 - 100, 35));
+        ASSERT_EQ(kvtest::Dialoge().size(), 1u);
+        EXPECT_EQ(kvtest::Dialoge()[0].titel, L"Achtung");
+        EXPECT_TRUE(b.Fertig);
+        // Ja und "Offen": das Ergebnis ist aus der Tabelle, das Spiel offen mit den Zahlen des Dialogs.
+        kvtest::AntworteMit(IDYES);
+        kvtest::FuehreDialog([](HWND d) {
+            Tippe(d, IDC_ERG_TORE1, L"1");
+            Druecke(d, IDCANCEL);
+        });
+        Klicke(plan, Punkt(plan, b.Rechteck, static_cast<int>(b.Rechteck.Width) / 2, 65));
+        EXPECT_FALSE(b.Fertig);
+        EXPECT_EQ(b.ToreHeim, 1);
+        EXPECT_EQ(dok.GetOffenePartien(), 15 - 2);
+        EXPECT_EQ(b.Heim->Zaehler[TzPunkte], 0);
+        EXPECT_EQ(b.Heim->Zaehler[TzSpiele], 0);
+    });
+}
+
+// Die Namenswahl im Plan: "Feld löschen" leert die Seite, die Liste bietet nur, wer an diesem Spieltag frei
+// ist, und die Wahl landet auf der angeklickten Seite.
+TEST_F(JgjPlan, TeilnehmerImPlanWaehlen) {
+    Starte([&](TurnierFrame&, JgJTurnierDok& dok, JgjPhasenAnsicht& plan) {
+        Partie& p = *dok.GetPartie(1);
+        const std::wstring heim = Heim(p);
+        KvComboBox& wahl = plan.GetTeilnehmerWahl();
+        auto waehle = [&](const wchar_t* text) {
+            const int i = static_cast<int>(::SendMessageW(wahl, CB_FINDSTRINGEXACT, -1, reinterpret_cast<LPARAM>(text)));
+            ASSERT_GE(i, 0) << kvtest::Utf8(text);
+            wahl.SetCurSel(i);
+            ::SendMessageW(plan, WM_COMMAND, MAKEWPARAM(JgjPhasenAnsicht::TeilnehmerWahlId, CBN_SELENDOK),
+                           reinterpret_cast<LPARAM>(static_cast<HWND>(wahl)));
+        };
+        const int mitte = static_cast<int>(p.Rechteck.Width) / 2;
+        // Alle sechs spielen an diesem Spieltag: nur "Feld löschen".
+        Klicke(plan, Punkt(plan, p.Rechteck, mitte - 100, 35));
+        ASSERT_TRUE(::IsWindowVisible(wahl));
+        EXPECT_EQ(wahl.GetCount(), 1);
+        waehle(L"Feld löschen");
+        EXPECT_EQ(p.Heim, nullptr);
+        EXPECT_FALSE(::IsWindowVisible(wahl));
+        // Jetzt ist der alte Heimteilnehmer frei und steht als einziger zur Wahl.
+        Klicke(plan, Punkt(plan, p.Rechteck, mitte - 100, 35));
+        ASSERT_EQ(wahl.GetCount(), 1);
+        EXPECT_EQ(kvtest::Text(wahl.GetText(0)), heim);
+        waehle(heim.c_str());
+        EXPECT_EQ(Heim(p), heim);
+        // Gastseite: Escape schließt die Liste ohne Wahl.
+        Teilnehmer* gast = p.Gast;
+        Klicke(plan, Punkt(plan, p.Rechteck, mitte + 100, 35));
+        EXPECT_TRUE(::IsWindowVisible(wahl));
+        ::SendMessageW(plan, WM_KEYDOWN, VK_ESCAPE, 0);
+        EXPECT_FALSE(::IsWindowVisible(wahl));
+        EXPECT_EQ(p.Gast, gast);
+        EXPECT_TRUE(kvtest::Dialoge().empty());
+    });
+}
+
+// Blättern mit "weiter", "zurück" und der Rundenwahl; an den Enden bleibt der Spieltag.
+TEST_F(JgjPlan, SpieltageBlaettern) {
+    Starte([&](TurnierFrame&, JgJTurnierDok& dok, JgjPhasenAnsicht& plan) {
+        auto knopf = [&](unsigned id) {
+            ::SendMessageW(plan, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                           reinterpret_cast<LPARAM>(::GetDlgItem(plan, id)));
+        };
+        const struct {
+            unsigned id;
+            int runde;
+        } schritte[] = {{JgjPhasenAnsicht::KnopfZurueck, 0}, {JgjPhasenAnsicht::KnopfWeiter, 1},
+                        {JgjPhasenAnsicht::KnopfWeiter, 2},  {JgjPhasenAnsicht::KnopfWeiter, 3},
+                        {JgjPhasenAnsicht::KnopfWeiter, 4},  {JgjPhasenAnsicht::KnopfWeiter, 4},
+                        {JgjPhasenAnsicht::KnopfZurueck, 3}};
+        for (const auto& s : schritte) {
+            knopf(s.id);
+            EXPECT_EQ(dok.GetAktuelleRunde(), s.runde);
+            EXPECT_EQ(plan.GetRundenWahl().GetCurSel(), s.runde);
+        }
+        // Der neue Spieltag ist ausgelegt: seine Kästen beginnen bei 120.
+        EXPECT_EQ(dok.GetPartie(3 * 3)->Rechteck.Y, 120.0f);
+        plan.GetRundenWahl().SetCurSel(1);
+        ::SendMessageW(plan, WM_COMMAND, MAKEWPARAM(JgjPhasenAnsicht::RundenWahlId, CBN_SELCHANGE),
+                       reinterpret_cast<LPARAM>(static_cast<HWND>(plan.GetRundenWahl())));
+        EXPECT_EQ(dok.GetAktuelleRunde(), 1);
+        // Ein Klick in das Kopfband tut nichts.
+        kvtest::Klicke(plan, 400, 100);
+        EXPECT_TRUE(kvtest::Dialoge().empty());
+    });
+}
+
+// Ergebnisreiter eines Teilnehmers, Seitendatei beim Speichern, Wiederöffnen mit Reiter und Ergebnissen.
+TEST_F(JgjPlan, ErgebnisReiterUndWiederoeffnen) {
+    const std::wstring datei = temp.Datei(L"Liga.jgj");
+    Starte([&](TurnierFrame& rahmen, JgJTurnierDok& dok, JgjPhasenAnsicht& plan) {
+        auto* tab = dynamic_cast<JgJTabAnsicht*>(rahmen.GetJgJTabAnsicht());
+        ASSERT_NE(tab, nullptr);
+        TrageEin(plan, *dok.GetPartie(0), L"4", L"4");
+        Teilnehmer* t = dok.GetPartie(0)->Heim;
+        // "&Ergebnisse Tln anzeigen": Teilnehmer wählen, sein Reiter wird aktiv.
+        kvtest::FuehreDialog([&](HWND d) {
+            const int i = static_cast<int>(::SendDlgItemMessageW(d, IDC_MANN_NAMEN, CB_FINDSTRINGEXACT, -1,
+                                                                 reinterpret_cast<LPARAM>(t->Name.getData())));
+            ::SendDlgItemMessageW(d, IDC_MANN_NAMEN, CB_SETCURSEL, i, 0);
+            ::SendMessageW(d, WM_COMMAND, MAKEWPARAM(IDC_MANN_NAMEN, CBN_SELCHANGE),
+                           reinterpret_cast<LPARAM>(::GetDlgItem(d, IDC_MANN_NAMEN)));
+            Druecke(d, IDOK);
+        });
+        ::SendMessageW(plan, WM_COMMAND, ID_JGJ_ERGEBNISSE_TLN, 0);
+        ASSERT_EQ(tab->GetTabCount(), 2);
+        EXPECT_EQ(tab->GetAktivTabIndex(), 1);
+        auto* erg = dynamic_cast<JgJErgebnis*>(tab->GetAktivTabFenster());
+        ASSERT_NE(erg, nullptr);
+        EXPECT_EQ(erg->GetTeilnehmer(), t);
+        EXPECT_EQ(erg->GetAnzahlSpiele(), 5);
+        EXPECT_EQ(erg->GezeigteSpiele().size(), 5u);
+        // Nur Heimspiele; die Rundenknöpfe sind bei einfacher Runde gesperrt.
+        ::SendMessageW(*erg, WM_COMMAND, MAKEWPARAM(JgJErgebnis::KnopfHeim, BN_CLICKED), 0);
+        size_t heim = 0;
+        for (int i = 0; i < dok.GetAnzahlPartien(); ++i) heim += dok.GetPartie(i)->Heim == t;
+        EXPECT_EQ(erg->GezeigteSpiele().size(), heim);
+        EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(*erg, JgJErgebnis::KnopfHinrunde)));
+        ::SendMessageW(*erg, WM_COMMAND, MAKEWPARAM(JgJErgebnis::KnopfHeimAuswaerts, BN_CLICKED), 0);
+        kvtest::PumpeNachrichten();
+        EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"JgjPlan_ErgebnisReiter.png")));
+        // Ein zweites Mal macht ihn nur aktiv.
+        tab->SetAktivTab(0);
+        kvtest::FuehreDialog([&](HWND d) {
+            const int i = static_cast<int>(::SendDlgItemMessageW(d, IDC_MANN_NAMEN, CB_FINDSTRINGEXACT, -1,
+                                                                 reinterpret_cast<LPARAM>(t->Name.getData())));
+            ::SendDlgItemMessageW(d, IDC_MANN_NAMEN, CB_SETCURSEL, i, 0);
+            ::SendMessageW(d, WM_COMMAND, MAKEWPARAM(IDC_MANN_NAMEN, CBN_SELCHANGE),
+                           reinterpret_cast<LPARAM>(::GetDlgItem(d, IDC_MANN_NAMEN)));
+            Druecke(d, IDOK);
+        });
+        ::SendMessageW(plan, WM_COMMAND, ID_JGJ_ERGEBNISSE_TLN, 0);
+        EXPECT_EQ(tab->GetTabCount(), 2);
+        EXPECT_EQ(tab->GetAktivTabIndex(), 1);
+
+        ASSERT_EQ(dok.OnSpeichernDokument(datei.c_str()), 1);
+        ASSERT_TRUE(SchreibeJgJSeitenDatei(rahmen));
+        const std::wstring name = kvtest::Text(t->Name);
+
+        // Schließen (Plan vor dem Reitercontainer) und Wiederöffnen über die Art.
+        rahmen.SchliesseTurnier();
+        EXPECT_EQ(rahmen.GetJgJTabAnsicht(), nullptr);
+        rahmen.OeffneDatei(datei.c_str());
+        auto* dok2 = dynamic_cast<JgJTurnierDok*>(rahmen.GetApp().GetDokument(SlotJgJ));
+        auto* tab2 = dynamic_cast<JgJTabAnsicht*>(rahmen.GetJgJTabAnsicht());
+        ASSERT_NE(dok2, nullptr);
+        ASSERT_NE(tab2, nullptr);
+        ASSERT_EQ(tab2->GetTabCount(), 2);
+        EXPECT_EQ(std::wstring(tab2->GetTabName(1)), name);
+        EXPECT_EQ(tab2->GetAktivTabIndex(), 0);
+        EXPECT_EQ(dok2->GetAenderungsStatus(), 0);
+        EXPECT_TRUE(dok2->GetPartie(0)->Fertig);
+        EXPECT_EQ(dok2->GetPartie(0)->ToreGast, 4);
+        // Den Ergebnisreiter schließen: Reiter und Ansicht sind weg.
+        tab2->EntferneTab(1);
+        EXPECT_EQ(tab2->GetTabCount(), 1);
+    });
+}
+
+
+// Mit Rückrunde: zehn Spiele je Teilnehmer, die Filter nach Art und Hälfte, die Markierung eines Gegners
+// und die Namen der Spieltage.
+TEST_F(JgjPlan, ErgebnisListeMitRueckrunde) {
+    umgebung.Einstellungen.Modus = 3;
+    Starte([&](TurnierFrame& rahmen, JgJTurnierDok& dok, JgjPhasenAnsicht& plan) {
+        EXPECT_EQ(kvtest::Text(plan.GetRundenWahl().GetText(4)), L"Hinrunde 5");
+        EXPECT_EQ(kvtest::Text(plan.GetRundenWahl().GetText(5)), L"Rückrunde 1(Runde 6)");
+        auto* tab = dynamic_cast<JgJTabAnsicht*>(rahmen.GetJgJTabAnsicht());
+        ASSERT_NE(tab, nullptr);
+        Teilnehmer* t = dok.GetTeilnehmer(0);
+        JgJErgebnis* erg = tab->NeuerErgebnisReiter(dok, *t);
+        ASSERT_NE(erg, nullptr);
+        EXPECT_EQ(dok.GetAenderungsStatus(), 1); // vom Anlegen; der Reiter selbst ändert nichts
+        ASSERT_EQ(erg->GetAnzahlSpiele(), 10);
+        std::vector<Partie*> alle;
+        for (int i = 0; i < dok.GetAnzahlPartien(); ++i)
+            if (dok.GetPartie(i)->Heim == t || dok.GetPartie(i)->Gast == t) alle.push_back(dok.GetPartie(i));
+        ASSERT_EQ(alle.size(), 10u);
+        const struct {
+            unsigned art, haelfte;
+            std::function<bool(size_t, Partie*)> gezeigt;
+        } faelle[] = {
+            {JgJErgebnis::KnopfHeimAuswaerts, JgJErgebnis::KnopfHinrunde, [](size_t i, Partie*) { return i < 5; }},
+            {JgJErgebnis::KnopfHeimAuswaerts, JgJErgebnis::KnopfRueckrunde, [](size_t i, Partie*) { return i >= 5; }},
+            {JgJErgebnis::KnopfHeim, JgJErgebnis::KnopfHinrunde,
+             [&](size_t i, Partie* p) { return i < 5 && p->Heim == t; }},
+            {JgJErgebnis::KnopfAuswaerts, JgJErgebnis::KnopfHinRueckrunde, [&](size_t, Partie* p) { return p->Gast == t; }},
+        };
+        for (const auto& f : faelle) {
+            ::SendMessageW(*erg, WM_COMMAND, MAKEWPARAM(f.art, BN_CLICKED), 0);
+            ::SendMessageW(*erg, WM_COMMAND, MAKEWPARAM(f.haelfte, BN_CLICKED), 0);
+            std::vector<Partie*> erwartet;
+            for (size_t i = 0; i < alle.size(); ++i)
+                if (f.gezeigt(i, alle[i])) erwartet.push_back(alle[i]);
+            EXPECT_EQ(erg->GezeigteSpiele(), erwartet) << f.art << " " << f.haelfte;
+        }
+        // Einen Gegner markieren.
+        HWND wahl = ::GetDlgItem(*erg, JgJErgebnis::MarkierWahl);
+        const int i = static_cast<int>(::SendMessageW(wahl, CB_FINDSTRINGEXACT, -1, reinterpret_cast<LPARAM>(L"Cobras")));
+        ASSERT_GE(i, 0);
+        ::SendMessageW(wahl, CB_SETCURSEL, i, 0);
+        ::SendMessageW(*erg, WM_COMMAND, MAKEWPARAM(JgJErgebnis::MarkierWahl, CBN_SELCHANGE), reinterpret_cast<LPARAM>(wahl));
+        EXPECT_TRUE(erg->IstMarkiert());
+        EXPECT_EQ(kvtest::Text(erg->GetMarkiert()), L"Cobras");
+        EXPECT_EQ(::SendMessageW(wahl, CB_GETCOUNT, 0, 0), 5);
+    });
+}
+
+} // namespace
+
+namespace {
+
+// Eine beschädigte Turnierdatei: eine deutsche Meldung, keine Ansicht, kein Dokument im Fach.
+TEST_F(JgjPlan, BeschaedigteDateiOeffnetNichts) {
+    const std::wstring datei = temp.Datei(L"kaputt.jgj");
+    ASSERT_TRUE(kvtest::SchreibeDatei(datei, "x", 1));
+    app.pruefe = [&](PruefApp& a) {
+        TurnierFrame& rahmen = *a.GetTurnierFrame();
+        rahmen.OeffneDatei(datei.c_str());
+        EXPECT_EQ(rahmen.GetJgJTabAnsicht(), nullptr);
+        EXPECT_EQ(rahmen.GetJgjPhasenAnsicht(), nullptr);
+        EXPECT_FALSE(rahmen.IstTurnierOffen());
+        EXPECT_EQ(a.GetDokument(SlotJgJ), nullptr);
+    };
+    ASSERT_EQ(app.AppInit(befehle.data(), SW_SHOW, ::GetModuleHandleW(nullptr)), 0);
+    ASSERT_EQ(umgebung.Meldungen.size(), 1u);
+    EXPECT_FALSE(umgebung.Meldungen[0].text.empty());
+    EXPECT_EQ(kvtest::LeseDatei(datei).size(), 1u);
+}
+
+} // namespace

@@ -1,0 +1,157 @@
+// Der Rundenplan gedruckt: ein Spieltag je Seite über die Druckschleife und über die Seitenansicht, auf
+// den Standarddrucker des Präfixes (PDF-Warteschlange) in eine PostScript-Datei. druck_pdf.sh prüft die
+// Texte im PDF. Ein Druckdialog ohne Fenster wählt den Drucker; Seitenzahl und Bereich kommen vom Plan.
+// KV_TEST_DRUCKER: druckt über den gemeinsamen Standarddrucker.
+// KV_TEST_FOKUS: das echte Programm mit Hauptfenster.
+#include "app/modes/TurnierArtenAnmeldung.h"
+#include "app/modes/roundrobin/JgJAnmeldung.h"
+#include "app/modes/roundrobin/JgJTurnierDok.h"
+#include "app/modes/roundrobin/JgjPhasenAnsicht.h"
+#include "app/shell/TurnierApp.h"
+#include "app/shell/TurnierFrame.h"
+#include "gantrel/window/KvSeitenAnsicht.h"
+#include "tests/support/KvDruckProbe.h"
+#include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvTestHilfe.h"
+#include "tests/support/KvTestUmgebung.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class PruefApp : public TurnierApp {
+public:
+    std::function<void(PruefApp&)> pruefe;
+    int Run() override {
+        if (pruefe) pruefe(*this);
+        GetTurnierFrame()->SendMessageW(WM_COMMAND, TurnierFrame::BefehlBeenden, 0);
+        return TurnierApp::Run();
+    }
+};
+
+// Der echte Plan; nur der Dialog wählt ohne Fenster, und gedruckt wird in eine Datei.
+class DruckPlan : public JgjPhasenAnsicht {
+public:
+    kvtest::ProbeDruckDialog probe;
+    std::wstring datei;
+    std::vector<unsigned> seiten;
+
+    int OnInitDruckDialog(tag_pi* pi) override {
+        const int ergebnis = JgjPhasenAnsicht::OnInitDruckDialog(pi);
+        KvCommonPrint* plan = pi->m_pDruckDialog;
+        probe.SetMinPage(1);
+        probe.SetMaxPage(plan->GetMaxPage());
+        probe.SetFromPage(plan->GetFromPage(0), 0);
+        probe.SetToPage(plan->GetToPage(0), 0);
+        probe.SetCopyCount(1);
+        pi->m_pDruckDialog = &probe;
+        return ergebnis;
+    }
+    int OnStartDrucken(ZeichenDC* dc, tag_pi* pi) override {
+        const int ergebnis = JgjPhasenAnsicht::OnStartDrucken(dc, pi);
+        pi->SetAusgabeDatei(datei.c_str());
+        return ergebnis;
+    }
+    int OnDrucken(ZeichenDC* dc, tag_pi* pi) override {
+        seiten.push_back(pi->GetCurrentPage());
+        return JgjPhasenAnsicht::OnDrucken(dc, pi);
+    }
+};
+
+class JgjDruck : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MeldeTurnierArtenAn();
+        kvtest::LeereDialoge();
+        app.SetDatenOrdner((temp.Pfad() + L"\\ZiDezedir\\").c_str());
+        umgebung.Einstellungen.Modus = 2;
+        umgebung.Einstellungen.PunkteSieg = 3;
+        umgebung.Einstellungen.PunkteUnentschieden = 1;
+        umgebung.TeilnehmerNamen = {L"Adler", L"Bären", L"Cobras", L"Delfine", L"Eulen", L"Füchse"};
+        SetzeJgJUmgebung(&umgebung);
+        const std::wstring vorgabe = kvtest::Umgebung(L"KV_DRUCKDATEI");
+        plan.datei = vorgabe.empty() ? temp.Datei(L"plan.ps") : vorgabe;
+    }
+    void TearDown() override { SetzeJgJUmgebung(nullptr); }
+
+    // Das Programm mit einem neuen Turnier und dem Druckplan darin; das erste Spiel des dritten Spieltags
+    // endete 2:1.
+    void Starte(std::function<void(TurnierFrame&, JgJTurnierDok&)> pruefe) {
+        app.pruefe = [&](PruefApp& a) {
+            TurnierFrame& rahmen = *a.GetTurnierFrame();
+            rahmen.SetWindowPos(HWND_TOP, 0, 0, 1000, 860, SWP_SHOWWINDOW);
+            TurnierArten::Art(SlotJgJ).Anmeldung.Neu(rahmen, 2);
+            auto* dok = dynamic_cast<JgJTurnierDok*>(a.GetDokument(SlotJgJ));
+            ASSERT_NE(dok, nullptr);
+            Partie* p = dok->GetPartie(2 * 3);
+            p->ToreHeim = 2;
+            p->ToreGast = 1;
+            p->Fertig = true;
+            dok->TrageErgebnisEin(p, 2, 1);
+            plan.SetDokument(dok);
+            ASSERT_TRUE(plan.Create(L"ZiDezedirAnsicht", 0, L"", WS_CHILD | WS_VISIBLE, 0, 0, 800, 600, rahmen,
+                                    nullptr));
+            rahmen.SetAktiveAnsicht(&plan);
+            pruefe(rahmen, *dok);
+            plan.DestroyWindow();
+        };
+        ASSERT_EQ(app.AppInit(befehle.data(), SW_SHOW, ::GetModuleHandleW(nullptr)), 0);
+    }
+
+    kvtest::TempOrdner temp;
+    kvtest::TestUmgebung umgebung;
+    PruefApp app;
+    DruckPlan plan;
+    std::wstring befehle;
+};
+
+bool HatSeite(const std::vector<unsigned char>& ps, int seite) {
+    const std::string text(ps.begin(), ps.end());
+    return text.find("%%Page: " + std::to_string(seite)) != std::string::npos;
+}
+
+// Alle fünf Spieltage auf fünf Seiten; "Runde 3/5" trägt das 02:01, offene Spiele "--:--".
+TEST_F(JgjDruck, RundenJeSeite) {
+    Starte([&](TurnierFrame&, JgJTurnierDok&) {
+        EXPECT_EQ(plan.Drucken(), 0);
+        EXPECT_EQ(plan.seiten, (std::vector<unsigned>{1, 2, 3, 4, 5}));
+        const std::vector<unsigned char> ps = kvtest::LeseDatei(plan.datei);
+        EXPECT_TRUE(HatSeite(ps, 5));
+        EXPECT_FALSE(HatSeite(ps, 6));
+    });
+}
+
+// Mit der Auswahl druckt nur der aktuelle Spieltag.
+TEST_F(JgjDruck, AuswahlDrucktAktuellenSpieltag) {
+    Starte([&](TurnierFrame&, JgJTurnierDok& dok) {
+        dok.SetAktuelleRunde(3);
+        plan.probe.merkmale = PD_SELECTION;
+        EXPECT_EQ(plan.Drucken(), 0);
+        EXPECT_EQ(plan.seiten, (std::vector<unsigned>{4}));
+    });
+}
+
+// Aus der Seitenansicht: alle Spieltage zum Blättern, gedruckt werden sie ebenso.
+TEST_F(JgjDruck, SeitenAnsichtUndDrucken) {
+    Starte([&](TurnierFrame& rahmen, JgJTurnierDok&) {
+        ASSERT_EQ(plan.SeitenAnsicht(), 0);
+        KvSeitenAnsicht* vorschau = plan.GetSeitenAnsichtFenster();
+        ASSERT_NE(vorschau, nullptr);
+        EXPECT_EQ(vorschau->GetSeitenAnzahl(), 5);
+        for (int i = 0; i < 2; ++i)
+            ::SendMessageW(*vorschau, WM_COMMAND, MAKEWPARAM(KvSeitenAnsicht::SEITE_VOR, 0), 0);
+        EXPECT_EQ(vorschau->GetAktuelleSeite(), 3u);
+        kvtest::PumpeNachrichten();
+        EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"JgjPlan_Vorschau3.png")));
+        plan.seiten.clear();
+        ::SendMessageW(*vorschau, WM_COMMAND, MAKEWPARAM(KvSeitenAnsicht::DRUCKEN, 0), 0);
+        EXPECT_TRUE(kvtest::WarteAuf([&] { return plan.GetSeitenAnsichtFenster() == nullptr; }));
+        EXPECT_EQ(plan.seiten, (std::vector<unsigned>{1, 2, 3, 4, 5}));
+    });
+}
+
+} // namespace
