@@ -64,7 +64,8 @@ std::wstring Ohne(std::wstring_view s, wchar_t zeichen) {
 // Die führende Ganzzahl (Leerraum und Zeilenumbrüche davor zählen nicht); false ohne Ziffer.
 bool LiesZahl(std::wstring_view s, int& wert) {
     size_t i = 0;
-    while (i < s.size() && std::iswspace(s[i])) ++i;
+    while (i < s.size() && std::iswspace(s[i]))
+        ++i;
     bool negativ = false;
     if (i < s.size() && (s[i] == L'+' || s[i] == L'-')) negativ = s[i++] == L'-';
     long long zahl = 0;
@@ -121,9 +122,11 @@ int ZeilenNummer(std::wstring_view text, std::wstring_view stueck) {
     const size_t bis = static_cast<size_t>(stueck.data() - text.data());
     int nummer = 1;
     for (size_t i = 0; i < bis && i < text.size(); ++i)
-        if (text[i] == L'\n' || (text[i] == L'\r' && (i + 1 >= text.size() || text[i + 1] != L'\n'))) ++nummer;
+        if (text[i] == L'\n' || (text[i] == L'\r' && (i + 1 >= text.size() || text[i + 1] != L'\n')))
+            ++nummer;
     // Das Stück einer CR-Zeile beginnt mit dem Zeilenvorschub des Paars.
-    for (size_t i = 0; i < stueck.size() && (stueck[i] == L'\n' || stueck[i] == L'\r'); ++i) ++nummer;
+    for (size_t i = 0; i < stueck.size() && (stueck[i] == L'\n' || stueck[i] == L'\r'); ++i)
+        ++nummer;
     return nummer;
 }
 
@@ -156,8 +159,8 @@ KvStringW DialogZeitplan::ZeilenText(const ZeitplanZeile& z) {
     }
     case ZeitplanStil::Zeit:
         if (bekannt)
-            text.Format(L"Partie Nr.%02d -- %s gegen %s  -- Zeit:%02d.%02d.%04d - %02d:%02d", z.Nummer, N(z.Heim),
-                        N(z.Gast), t->tm_mday, t->tm_mon, t->tm_year, t->tm_hour, t->tm_min);
+            text.Format(L"Partie Nr.%02d -- %s gegen %s  -- Zeit:%02d.%02d.%04d - %02d:%02d", z.Nummer,
+                        N(z.Heim), N(z.Gast), t->tm_mday, t->tm_mon, t->tm_year, t->tm_hour, t->tm_min);
         else
             text.Format(L"Partie Nr.%02d -- %s gegen %s", z.Nummer, N(z.Heim), N(z.Gast));
         break;
@@ -171,8 +174,8 @@ KvStringW DialogZeitplan::ZeilenText(const ZeitplanZeile& z) {
     case ZeitplanStil::Maskiert:
         if (bekannt)
             text.Format(L"Runde:%2d Partie:%2d - %s gegen %s --- %02d.%02d.%04d - %02d:%02d - Maskiert: %d",
-                        z.Runde, z.Nummer, N(z.Heim), N(z.Gast), t->tm_mday, t->tm_mon, t->tm_year, t->tm_hour,
-                        t->tm_min, z.Maskiert);
+                        z.Runde, z.Nummer, N(z.Heim), N(z.Gast), t->tm_mday, t->tm_mon, t->tm_year,
+                        t->tm_hour, t->tm_min, z.Maskiert);
         else
             text.Format(L"Runde:%2d Partie:%2d - %s gegen %s - Maskiert: %d", z.Runde, z.Nummer, N(z.Heim),
                         N(z.Gast), z.Maskiert);
@@ -258,7 +261,8 @@ void DialogZeitplan::WendeAn() {
 }
 
 long long DialogZeitplan::OnCommand(int id, int code, HWND /*steuerelement*/) {
-    if (!m_pQuelle) {
+    // Ohne Quelle (oder ohne Runden) sind die Hüllen nie angebunden worden: nur "Fertig" wirkt.
+    if (!m_pQuelle || !::IsWindow(m_Partien)) {
         if (id == IDCANCEL) EndDialog(IDCANCEL);
         return 0;
     }
@@ -290,7 +294,8 @@ long long DialogZeitplan::OnCommand(int id, int code, HWND /*steuerelement*/) {
 // ---------------------------------------------------------------------------------------------
 // Import
 
-DialogZeitplan::ImportErgebnis DialogZeitplan::ImportiereText(ZeitplanQuelle& quelle, const std::wstring& alles) {
+DialogZeitplan::ImportErgebnis DialogZeitplan::ImportiereText(ZeitplanQuelle& quelle,
+                                                              const std::wstring& alles) {
     ImportErgebnis ergebnis;
     const ZeitplanImportRegeln regeln = quelle.ImportRegeln();
     // Der Text endet an der ersten NUL.
@@ -323,10 +328,11 @@ DialogZeitplan::ImportErgebnis DialogZeitplan::ImportiereText(ZeitplanQuelle& qu
 
     // Abschnitte: Kopfzeile, dann Abschnitts- und Spielzeilen; Spiele vor dem ersten Abschnitt gehören zum
     // ersten.
-    const std::wstring kopf = Ohne(Trimme(Ohne(Zerleger(zeilen.Stueck(L"\r")).Stueck(L","), L'\n'), L" ,"), L',');
+    const std::wstring kopf =
+        Ohne(Trimme(Ohne(Zerleger(zeilen.Stueck(L"\r")).Stueck(L","), L'\n'), L" ,"), L',');
     if (!regeln.Kopf || kopf != regeln.Kopf) {
-        ergebnis.Abbruch = std::wstring(L"Die erste Zeile der Datei muss \"") + (regeln.Kopf ? regeln.Kopf : L"") +
-                           L"\" lauten.";
+        ergebnis.Abbruch = std::wstring(L"Die erste Zeile der Datei muss \"") +
+                           (regeln.Kopf ? regeln.Kopf : L"") + L"\" lauten.";
         return ergebnis;
     }
     int abschnitt = 0;
@@ -447,7 +453,8 @@ KvStringW GruppenName(int g) {
     if (g < 26)
         name.Format(L"Gruppe %c", static_cast<wchar_t>(L'A' + g));
     else
-        name.Format(L"Gruppe %c%c", static_cast<wchar_t>(L'A' + g / 26 - 1), static_cast<wchar_t>(L'A' + g % 26));
+        name.Format(L"Gruppe %c%c", static_cast<wchar_t>(L'A' + g / 26 - 1),
+                    static_cast<wchar_t>(L'A' + g % 26));
     return name;
 }
 

@@ -37,9 +37,9 @@ public:
 
     // Was der Import einer Datei ergab (ohne Fenster prüfbar).
     struct ImportErgebnis {
-        int Geschrieben = 0;               // Spiele, deren Anstoß gesetzt wurde
-        std::vector<int> FehlerZeilen;     // Zeilen mit gefundenem Spiel, aber unlesbarem Datum oder Zeit
-        std::wstring Abbruch;              // Grund, aus dem der Import vorzeitig endete (leer: keiner)
+        int Geschrieben = 0;           // Spiele, deren Anstoß gesetzt wurde
+        std::vector<int> FehlerZeilen; // Zeilen mit gefundenem Spiel, aber unlesbarem Datum oder Zeit
+        std::wstring Abbruch;          // Grund, aus dem der Import vorzeitig endete (leer: keiner)
     };
     // Liest den Text (ohne Byte-Order-Mark) nach den Regeln der Quelle und schreibt die Anstöße.
     static ImportErgebnis ImportiereText(ZeitplanQuelle& quelle, const std::wstring& text);

@@ -54,17 +54,17 @@ struct ZeitplanRunde {
 
 // Wie eine Art ihre CSV-Datei liest.
 enum class ZeitplanSchema {
-    ZeilenCR, // Zeilen enden am Wagenrücklauf; Feld 4 reicht bis zum Zeilenvorschub
-    ZeilenLF, // Zeilen enden am Zeilenvorschub; Feld 4 reicht bis zum Wagenrücklauf
+    ZeilenCR,   // Zeilen enden am Wagenrücklauf; Feld 4 reicht bis zum Zeilenvorschub
+    ZeilenLF,   // Zeilen enden am Zeilenvorschub; Feld 4 reicht bis zum Wagenrücklauf
     Abschnitte, // wie ZeilenCR, mit Kopfzeile und Abschnittszeilen (Spieltag, Spiel Nr.)
 };
 
 struct ZeitplanImportRegeln {
     ZeitplanSchema Schema = ZeitplanSchema::ZeilenCR;
     unsigned long MaxBytes = 512000;
-    bool OhneKommas = true;       // Kommas in den Namen fallen weg
-    bool Kuerze32 = false;        // Namen auf 32 Zeichen
-    bool MitWochentag = true;     // der Wochentag wird mitgeschrieben
+    bool OhneKommas = true;             // Kommas in den Namen fallen weg
+    bool Kuerze32 = false;              // Namen auf 32 Zeichen
+    bool MitWochentag = true;           // der Wochentag wird mitgeschrieben
     const wchar_t* Kopf = nullptr;      // Abschnitte: erstes Feld der ersten Zeile ("Liga", "Playoff")
     const wchar_t* Abschnitt = nullptr; // Abschnitte: Wort der Abschnittszeilen ("Spieltag", "Spiel Nr.")
     int AnzahlAbschnitte = -1;          // Abschnitte: Obergrenze; -1 keine

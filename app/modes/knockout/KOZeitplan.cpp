@@ -9,7 +9,8 @@ KvDokument* KOZeitplanQuelle::Dokument() {
     return m_pDok;
 }
 
-std::vector<ZeitplanZeile> KOZeitplanQuelle::Zeilen(int /*eintrag*/, long long /*daten*/, bool /*beimOeffnen*/) {
+std::vector<ZeitplanZeile> KOZeitplanQuelle::Zeilen(int /*eintrag*/, long long /*daten*/,
+                                                    bool /*beimOeffnen*/) {
     std::vector<ZeitplanZeile> zeilen;
     for (int i = 0; m_pDok && i < m_pDok->GetAnzahlPartien(); ++i) {
         KOPartie* p = m_pDok->GetPartie(i);
@@ -31,7 +32,8 @@ ZeitplanImportRegeln KOZeitplanQuelle::ImportRegeln() const {
     return regeln;
 }
 
-ZeitplanAnstoss KOZeitplanQuelle::FindeImport(const KvStringW& heim, const KvStringW& gast, int /*abschnitt*/) {
+ZeitplanAnstoss KOZeitplanQuelle::FindeImport(const KvStringW& heim, const KvStringW& gast,
+                                              int /*abschnitt*/) {
     KOPartie* p = m_pDok ? m_pDok->FindePartie(heim, gast) : nullptr;
     if (!p) return {};
     return {&p->DatumGesetzt, &p->Anstoss};
@@ -43,7 +45,8 @@ KvDokument* XWTZeitplanQuelle::Dokument() {
     return m_pDok;
 }
 
-std::vector<ZeitplanZeile> XWTZeitplanQuelle::Zeilen(int /*eintrag*/, long long /*daten*/, bool /*beimOeffnen*/) {
+std::vector<ZeitplanZeile> XWTZeitplanQuelle::Zeilen(int /*eintrag*/, long long /*daten*/,
+                                                     bool /*beimOeffnen*/) {
     std::vector<ZeitplanZeile> zeilen;
     for (int i = 0; m_pDok && i < m_pDok->GetAnzahlPartien(); ++i) {
         XWeiterPartie* p = m_pDok->GetPartie(i);
@@ -65,7 +68,8 @@ ZeitplanImportRegeln XWTZeitplanQuelle::ImportRegeln() const {
     return ZeitplanImportRegeln{};
 }
 
-ZeitplanAnstoss XWTZeitplanQuelle::FindeImport(const KvStringW& heim, const KvStringW& gast, int /*abschnitt*/) {
+ZeitplanAnstoss XWTZeitplanQuelle::FindeImport(const KvStringW& heim, const KvStringW& gast,
+                                               int /*abschnitt*/) {
     XWeiterPartie* p = m_pDok ? m_pDok->FindePartie(heim, gast) : nullptr;
     if (!p) return {};
     return {&p->AnstossBekannt, &p->Anstoss};

@@ -20,7 +20,8 @@ KvDokument* JgJZeitplanQuelle::Dokument() {
 std::vector<ZeitplanRunde> JgJZeitplanQuelle::Runden() {
     std::vector<ZeitplanRunde> runden;
     if (!m_pDok) return runden;
-    const std::vector<KvStringW> namen = zeitplan::JgJRundenNamen(m_pDok->GetModus() != 2, m_pDok->GetAnzahlRunden());
+    const std::vector<KvStringW> namen =
+        zeitplan::JgJRundenNamen(m_pDok->GetModus() != 2, m_pDok->GetAnzahlRunden());
     for (size_t r = 0; r < namen.size(); ++r)
         runden.push_back({namen[r], static_cast<long long>(r)});
     return runden;
@@ -48,7 +49,8 @@ ZeitplanImportRegeln JgJZeitplanQuelle::ImportRegeln() const {
     return ZeitplanImportRegeln{};
 }
 
-ZeitplanAnstoss JgJZeitplanQuelle::FindeImport(const KvStringW& heim, const KvStringW& gast, int /*abschnitt*/) {
+ZeitplanAnstoss JgJZeitplanQuelle::FindeImport(const KvStringW& heim, const KvStringW& gast,
+                                               int /*abschnitt*/) {
     if (!m_pDok) return {};
     const int i = m_pDok->FindePartie(0, m_pDok->GetAnzahlPartien() - 1, heim, gast);
     Partie* p = i >= 0 ? m_pDok->GetPartie(i) : nullptr;
@@ -98,7 +100,8 @@ ZeitplanImportRegeln SatzJgJZeitplanQuelle::ImportRegeln() const {
     return regeln;
 }
 
-ZeitplanAnstoss SatzJgJZeitplanQuelle::FindeImport(const KvStringW& heim, const KvStringW& gast, int /*abschnitt*/) {
+ZeitplanAnstoss SatzJgJZeitplanQuelle::FindeImport(const KvStringW& heim, const KvStringW& gast,
+                                                   int /*abschnitt*/) {
     SatzJgJRundenPartie* p = m_pDok ? m_pDok->FindePartie(heim, gast) : nullptr;
     if (!p) return {};
     return {&p->AnstossBekannt, &p->Anstoss};

@@ -74,11 +74,11 @@ public:
     std::vector<std::wstring> Zeiten() const {
         std::vector<std::wstring> z;
         for (const Spiel& s : spiele)
-            z.push_back(s.bekannt ? std::to_wstring(s.zeit.tm_mday) + L"." + std::to_wstring(s.zeit.tm_mon) + L"." +
-                                        std::to_wstring(s.zeit.tm_year) + L" " + std::to_wstring(s.zeit.tm_hour) +
-                                        L":" + std::to_wstring(s.zeit.tm_min) + L" " +
-                                        std::to_wstring(s.zeit.tm_wday)
-                                  : L"-");
+            z.push_back(
+                s.bekannt ? std::to_wstring(s.zeit.tm_mday) + L"." + std::to_wstring(s.zeit.tm_mon) + L"." +
+                                std::to_wstring(s.zeit.tm_year) + L" " + std::to_wstring(s.zeit.tm_hour) +
+                                L":" + std::to_wstring(s.zeit.tm_min) + L" " + std::to_wstring(s.zeit.tm_wday)
+                          : L"-");
         return z;
     }
 };
@@ -102,7 +102,8 @@ Plan VierSpiele(ZeitplanSchema schema = ZeitplanSchema::ZeilenCR) {
 TEST(ZeitplanTexte, ZeilenInAllenStilen) {
     bool bekannt = true;
     tm zeit{};
-    zeit.tm_mday = 21, zeit.tm_mon = 3, zeit.tm_year = 2025, zeit.tm_hour = 20, zeit.tm_min = 5, zeit.tm_wday = 5;
+    zeit.tm_mday = 21, zeit.tm_mon = 3, zeit.tm_year = 2025, zeit.tm_hour = 20, zeit.tm_min = 5,
+    zeit.tm_wday = 5;
     tm ohneTag = zeit;
     ohneTag.tm_wday = -1;
     bool unbekannt = false;
@@ -115,22 +116,26 @@ TEST(ZeitplanTexte, ZeilenInAllenStilen) {
         const wchar_t* erwartet;
     };
     const Fall faelle[] = {
-        {ZeitplanStil::Wochentag, L"Partie", &bekannt, &zeit, L"", L"Partie 7  -  Nord  gegen  Süd  Fr 21.03.2025  20:05"},
+        {ZeitplanStil::Wochentag, L"Partie", &bekannt, &zeit, L"",
+         L"Partie 7  -  Nord  gegen  Süd  Fr 21.03.2025  20:05"},
         {ZeitplanStil::Wochentag, L"Rückrundenpartie", &bekannt, &zeit, L"",
          L"Rückrundenpartie 7  -  Nord  gegen  Süd  Fr 21.03.2025  20:05"},
         {ZeitplanStil::Wochentag, L"Partie", &unbekannt, &zeit, L"", L"Partie 7  -  Nord  gegen  Süd"},
         {ZeitplanStil::Wochentag, L"Partie", &bekannt, &ohneTag, L"", L"Partie 7  -  Nord  gegen  Süd"},
         {ZeitplanStil::Serie, nullptr, &bekannt, &ohneTag, L"", L"Spiel 7  -  Nord  gegen  Süd"},
-        {ZeitplanStil::Serie, nullptr, &bekannt, &zeit, L"", L"Spiel 7  -  Nord  gegen  Süd  Fr 21.03.2025  20:05"},
+        {ZeitplanStil::Serie, nullptr, &bekannt, &zeit, L"",
+         L"Spiel 7  -  Nord  gegen  Süd  Fr 21.03.2025  20:05"},
         {ZeitplanStil::Zeit, nullptr, &bekannt, &ohneTag, L"",
          L"Partie Nr.07 -- Nord gegen Süd  -- Zeit:21.03.2025 - 20:05"},
         {ZeitplanStil::Zeit, nullptr, &unbekannt, &zeit, zeitplan::Platz3Zusatz,
          L"Partie Nr.07 -- Nord gegen Süd - Spiel um Platz 3"},
-        {ZeitplanStil::Baum, nullptr, &bekannt, &ohneTag, L"", L"Partie 007 - Nord gegen Süd Zeit:21.03.2025 - 20:05"},
+        {ZeitplanStil::Baum, nullptr, &bekannt, &ohneTag, L"",
+         L"Partie 007 - Nord gegen Süd Zeit:21.03.2025 - 20:05"},
         {ZeitplanStil::Baum, nullptr, &unbekannt, &zeit, L"", L"Partie 007 - Nord gegen Süd"},
         {ZeitplanStil::Maskiert, nullptr, &bekannt, &zeit, L"",
          L"Runde: 2 Partie: 7 - Nord gegen Süd --- 21.03.2025 - 20:05 - Maskiert: 1"},
-        {ZeitplanStil::Maskiert, nullptr, &unbekannt, &zeit, L"", L"Runde: 2 Partie: 7 - Nord gegen Süd - Maskiert: 1"},
+        {ZeitplanStil::Maskiert, nullptr, &unbekannt, &zeit, L"",
+         L"Runde: 2 Partie: 7 - Nord gegen Süd - Maskiert: 1"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(kvtest::Utf8(f.erwartet));
@@ -153,7 +158,8 @@ TEST(ZeitplanTexte, ZeilenInAllenStilen) {
 
 std::vector<std::wstring> Texte(const std::vector<KvStringW>& namen) {
     std::vector<std::wstring> t;
-    for (const KvStringW& n : namen) t.push_back(kvtest::Text(n));
+    for (const KvStringW& n : namen)
+        t.push_back(kvtest::Text(n));
     return t;
 }
 
@@ -161,24 +167,33 @@ TEST(ZeitplanTexte, RundenNamenUndNummern) {
     EXPECT_EQ(Texte(zeitplan::JgJRundenNamen(false, 5)),
               (std::vector<std::wstring>{L"Runde 1", L"Runde 2", L"Runde 3", L"Runde 4", L"Runde 5"}));
     EXPECT_EQ(Texte(zeitplan::JgJRundenNamen(true, 4)),
-              (std::vector<std::wstring>{L"Hinrunde 1", L"Hinrunde 2", L"Rückrunde 1(Runde 3)", L"Rückrunde 2(Runde 4)"}));
+              (std::vector<std::wstring>{L"Hinrunde 1", L"Hinrunde 2", L"Rückrunde 1(Runde 3)",
+                                         L"Rückrunde 2(Runde 4)"}));
 
-    const std::pair<int, const wchar_t*> gruppen[] = {{0, L"Gruppe A"}, {25, L"Gruppe Z"}, {26, L"Gruppe AA"},
-                                                      {27, L"Gruppe AB"}, {52, L"Gruppe BA"}};
-    for (auto [g, name] : gruppen) EXPECT_EQ(kvtest::Text(zeitplan::GruppenName(g)), name) << g;
+    const std::pair<int, const wchar_t*> gruppen[] = {
+        {0, L"Gruppe A"}, {25, L"Gruppe Z"}, {26, L"Gruppe AA"}, {27, L"Gruppe AB"}, {52, L"Gruppe BA"}};
+    for (auto [g, name] : gruppen)
+        EXPECT_EQ(kvtest::Text(zeitplan::GruppenName(g)), name) << g;
 
     const int sechzehn[] = {1, 9, 13, 15};
-    for (int r = 0; r < 4; ++r) EXPECT_EQ(zeitplan::KORundenErsteNummer(16, r), sechzehn[r]) << r;
+    for (int r = 0; r < 4; ++r)
+        EXPECT_EQ(zeitplan::KORundenErsteNummer(16, r), sechzehn[r]) << r;
     EXPECT_EQ(zeitplan::KORundenErsteNummer(12, 2), 1 + 6 + 3);
 
-    const wchar_t* namen[] = {L"Hinspiel Runde 1", L"Rückspiel Runde 1", L"Hinspiel Runde 2", L"Rückspiel Runde 2",
-                              L"Hinspiel Runde 3", L"Rückspiel Runde 3", L"Endspiel"};
-    const wchar_t* gezeigt[] = {L"Hinspiel Achtelfinale", L"Rückspiel Achtelfinale", L"Hinspiel Viertelfinale",
-                                L"Rückspiel Viertelfinale", L"Hinspiel Halbfinale", L"Rückspiel Halbfinale",
+    const wchar_t* namen[] = {L"Hinspiel Runde 1",  L"Rückspiel Runde 1", L"Hinspiel Runde 2",
+                              L"Rückspiel Runde 2", L"Hinspiel Runde 3",  L"Rückspiel Runde 3",
+                              L"Endspiel"};
+    const wchar_t* gezeigt[] = {L"Hinspiel Achtelfinale",
+                                L"Rückspiel Achtelfinale",
+                                L"Hinspiel Viertelfinale",
+                                L"Rückspiel Viertelfinale",
+                                L"Hinspiel Halbfinale",
+                                L"Rückspiel Halbfinale",
                                 L"Endspiel"};
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(kvtest::Text(zeitplan::HinRueckRundenName(KvStringW(namen[i]), 7 - i)), gezeigt[i]);
-    EXPECT_EQ(kvtest::Text(zeitplan::HinRueckRundenName(KvStringW(L"Hinspiel Runde 1"), 9)), L"Hinspiel Runde 1");
+    EXPECT_EQ(kvtest::Text(zeitplan::HinRueckRundenName(KvStringW(L"Hinspiel Runde 1"), 9)),
+              L"Hinspiel Runde 1");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -196,33 +211,90 @@ TEST(ZeitplanImport, DreiFormenUndKaputteZeilen) {
     };
     const std::wstring nichts = L"-";
     const Fall faelle[] = {
-        {"Datum, Zeit, Wochentag", S::ZeilenCR, L"21.03.2025,20:30,A,B\r\n", {L"21.3.2025 20:30 5", nichts, nichts, nichts}, {}, false},
-        {"zweistelliges Jahr bleibt", S::ZeilenCR, L"21.03.25,20:30,C,D", {nichts, L"21.3.25 20:30 5", nichts, nichts}, {}, false},
-        {"CR-Zeilen, leere Zeilen, Leerraum", S::ZeilenCR,
+        {"Datum, Zeit, Wochentag",
+         S::ZeilenCR,
+         L"21.03.2025,20:30,A,B\r\n",
+         {L"21.3.2025 20:30 5", nichts, nichts, nichts},
+         {},
+         false},
+        {"zweistelliges Jahr bleibt",
+         S::ZeilenCR,
+         L"21.03.25,20:30,C,D",
+         {nichts, L"21.3.25 20:30 5", nichts, nichts},
+         {},
+         false},
+        {"CR-Zeilen, leere Zeilen, Leerraum",
+         S::ZeilenCR,
          L"21.03.2025,20:30,A,B\r\n\r\n 22.03.2025 , 18:00 , A , C \r\n",
-         {L"21.3.2025 20:30 5", nichts, L"22.3.2025 18:0 6", nichts}, {}, false},
-        {"nur LF: CR-Form liest die erste Zeile", S::ZeilenCR, L"21.03.2025,20:30,A,B\n22.03.2025,18:00,C,D\n",
-         {L"21.3.2025 20:30 5", nichts, nichts, nichts}, {}, false},
-        {"nur LF: LF-Form liest alle", S::ZeilenLF, L"21.03.2025,20:30,A,B\n22.03.2025,18:00,C,D\n",
-         {L"21.3.2025 20:30 5", L"22.3.2025 18:0 6", nichts, nichts}, {}, false},
-        {"leeres Feld verschiebt die Namen", S::ZeilenCR, L"21.03.2025,20:30,,B\r\n", {nichts, nichts, nichts, nichts}, {}, false},
-        {"Kommas im Gastnamen fallen weg", S::ZeilenCR, L"21.03.2025,20:30,A,,B,\r\n",
-         {L"21.3.2025 20:30 5", nichts, nichts, nichts}, {}, false},
-        {"kaputte Zeilen ändern nichts", S::ZeilenCR,
+         {L"21.3.2025 20:30 5", nichts, L"22.3.2025 18:0 6", nichts},
+         {},
+         false},
+        {"nur LF: CR-Form liest die erste Zeile",
+         S::ZeilenCR,
+         L"21.03.2025,20:30,A,B\n22.03.2025,18:00,C,D\n",
+         {L"21.3.2025 20:30 5", nichts, nichts, nichts},
+         {},
+         false},
+        {"nur LF: LF-Form liest alle",
+         S::ZeilenLF,
+         L"21.03.2025,20:30,A,B\n22.03.2025,18:00,C,D\n",
+         {L"21.3.2025 20:30 5", L"22.3.2025 18:0 6", nichts, nichts},
+         {},
+         false},
+        {"leeres Feld verschiebt die Namen",
+         S::ZeilenCR,
+         L"21.03.2025,20:30,,B\r\n",
+         {nichts, nichts, nichts, nichts},
+         {},
+         false},
+        {"Kommas im Gastnamen fallen weg",
+         S::ZeilenCR,
+         L"21.03.2025,20:30,A,,B,\r\n",
+         {L"21.3.2025 20:30 5", nichts, nichts, nichts},
+         {},
+         false},
+        {"kaputte Zeilen ändern nichts",
+         S::ZeilenCR,
          L"xx.03.2025,20:30,A,B\r\n31.13.2025,20:30,C,D\r\n21.03.2025,24:00,A,C\r\n21.03.2025,20:30,B,D\r\n",
-         {nichts, nichts, nichts, L"21.3.2025 20:30 5"}, {1, 2, 3}, false},
-        {"unbekannte Paarung ohne Fehler", S::ZeilenCR, L"kaputt,kaputt,X,Y\r\n", {nichts, nichts, nichts, nichts}, {}, false},
-        {"Abschnitte", S::Abschnitte,
+         {nichts, nichts, nichts, L"21.3.2025 20:30 5"},
+         {1, 2, 3},
+         false},
+        {"unbekannte Paarung ohne Fehler",
+         S::ZeilenCR,
+         L"kaputt,kaputt,X,Y\r\n",
+         {nichts, nichts, nichts, nichts},
+         {},
+         false},
+        {"Abschnitte",
+         S::Abschnitte,
          L"Liga,\r\n21.03.2025,20:30,A,B\r\nSpieltag,2\r\n22.03.2025,18:00,A,C\r\n22.03.2025,18:00,C,D\r\n",
-         {L"21.3.2025 20:30 5", nichts, L"22.3.2025 18:0 6", nichts}, {}, false},
-        {"falscher Kopf", S::Abschnitte, L"Playoff\r\n21.03.2025,20:30,A,B\r\n", {nichts, nichts, nichts, nichts}, {}, true},
-        {"Abschnitt 0 beendet den Import", S::Abschnitte,
+         {L"21.3.2025 20:30 5", nichts, L"22.3.2025 18:0 6", nichts},
+         {},
+         false},
+        {"falscher Kopf",
+         S::Abschnitte,
+         L"Playoff\r\n21.03.2025,20:30,A,B\r\n",
+         {nichts, nichts, nichts, nichts},
+         {},
+         true},
+        {"Abschnitt 0 beendet den Import",
+         S::Abschnitte,
          L"Liga\r\n21.03.2025,20:30,A,B\r\nSpieltag,0\r\n21.03.2025,20:30,C,D\r\n",
-         {L"21.3.2025 20:30 5", nichts, nichts, nichts}, {}, true},
-        {"Abschnitt über dem Plan", S::Abschnitte, L"Liga\r\nSpieltag 3,3\r\n21.03.2025,20:30,A,C\r\n",
-         {nichts, nichts, nichts, nichts}, {}, true},
-        {"NUL beendet den Text", S::ZeilenLF, std::wstring(L"21.03.2025,20:30,A,B\n") + L'\0' + L"\n22.03.2025,18:00,C,D",
-         {L"21.3.2025 20:30 5", nichts, nichts, nichts}, {}, false},
+         {L"21.3.2025 20:30 5", nichts, nichts, nichts},
+         {},
+         true},
+        {"Abschnitt über dem Plan",
+         S::Abschnitte,
+         L"Liga\r\nSpieltag 3,3\r\n21.03.2025,20:30,A,C\r\n",
+         {nichts, nichts, nichts, nichts},
+         {},
+         true},
+        {"NUL beendet den Text",
+         S::ZeilenLF,
+         std::wstring(L"21.03.2025,20:30,A,B\n") + L'\0' + L"\n22.03.2025,18:00,C,D",
+         {L"21.3.2025 20:30 5", nichts, nichts, nichts},
+         {},
+         false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -232,7 +304,8 @@ TEST(ZeitplanImport, DreiFormenUndKaputteZeilen) {
         EXPECT_EQ(e.FehlerZeilen, f.fehler);
         EXPECT_EQ(!e.Abbruch.empty(), f.abbruch) << kvtest::Utf8(e.Abbruch);
         int gesetzt = 0;
-        for (const std::wstring& z : f.zeiten) gesetzt += z != nichts;
+        for (const std::wstring& z : f.zeiten)
+            gesetzt += z != nichts;
         EXPECT_EQ(e.Geschrieben, gesetzt);
     }
 }
@@ -291,7 +364,7 @@ TEST_F(ZeitplanDialog, AnwendenRundenwechselUndFertig) {
     EXPECT_EQ(Fuehre(dlg,
                      [&](HWND d) {
                          EXPECT_EQ(Zeilen(d), (std::vector<std::wstring>{L"Partie 1  -  A  gegen  B",
-                                                                          L"Partie 2  -  C  gegen  D"}));
+                                                                         L"Partie 2  -  C  gegen  D"}));
                          EXPECT_EQ(SendDlgItemMessageW(d, IDC_ZP_RUNDE, CB_GETCOUNT, 0, 0), 2);
                          EXPECT_FALSE(AnwendenAn(d));
                          EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d, IDC_ZP_RUNDE)));
@@ -322,7 +395,7 @@ TEST_F(ZeitplanDialog, AnwendenRundenwechselUndFertig) {
                          WaehleRunde(d, 1);
                          EXPECT_FALSE(AnwendenAn(d));
                          EXPECT_EQ(Zeilen(d), (std::vector<std::wstring>{L"Partie 1  -  A  gegen  C",
-                                                                          L"Partie 2  -  B  gegen  D"}));
+                                                                         L"Partie 2  -  B  gegen  D"}));
                          kvtest::KlickeZeile(liste, 1);
                          SetzeDatum(d, 1, 1, 2026, 9, 5);
                          Druecke(d, IDC_ZP_ANWENDEN);
@@ -330,7 +403,7 @@ TEST_F(ZeitplanDialog, AnwendenRundenwechselUndFertig) {
                      }),
               IDCANCEL);
     EXPECT_EQ(plan.Zeiten(), (std::vector<std::wstring>{L"21.3.2025 20:30 5", L"21.3.2025 20:30 5", L"-",
-                                                         L"1.1.2026 9:5 4"}));
+                                                        L"1.1.2026 9:5 4"}));
     EXPECT_EQ(plan.spiele[1].zeit.tm_sec, 42) << "die Sekunden bleiben";
     EXPECT_EQ(plan.dok.GetAenderungsStatus(), 1);
 }
@@ -346,18 +419,21 @@ TEST_F(ZeitplanDialog, KORundenNummernUndPlatz3) {
     std::vector<std::wstring> erste, runde3, letzte;
     DialogZeitplan dlg;
     dlg.SetQuelle(&plan);
-    Fuehre(dlg, [&](HWND d) {
-        erste = Zeilen(d);
-        WaehleRunde(d, 2);
-        runde3 = Zeilen(d);
-        WaehleRunde(d, 3);
-        letzte = Zeilen(d);
-        Druecke(d, IDCANCEL);
-    });
+    EXPECT_EQ(Fuehre(dlg,
+                     [&](HWND d) {
+                         erste = Zeilen(d);
+                         WaehleRunde(d, 2);
+                         runde3 = Zeilen(d);
+                         WaehleRunde(d, 3);
+                         letzte = Zeilen(d);
+                         PostMessageW(d, WM_CLOSE, 0, 0); // der Schließknopf beendet ihn wie "Fertig"
+                     }),
+              IDCANCEL);
     ASSERT_EQ(erste.size(), 8u);
     EXPECT_EQ(erste[0], L"Partie Nr.01 -- H00 gegen G");
     EXPECT_EQ(erste[7], L"Partie Nr.08 -- H07 gegen G");
-    EXPECT_EQ(runde3, (std::vector<std::wstring>{L"Partie Nr.13 -- H20 gegen G", L"Partie Nr.14 -- H21 gegen G"}));
+    EXPECT_EQ(runde3,
+              (std::vector<std::wstring>{L"Partie Nr.13 -- H20 gegen G", L"Partie Nr.14 -- H21 gegen G"}));
     EXPECT_EQ(letzte, (std::vector<std::wstring>{L"Partie Nr.15 -- H30 gegen G",
                                                  L"Partie Nr.16 -- H31 gegen G - Spiel um Platz 3"}));
 }
@@ -401,11 +477,21 @@ TEST_F(ZeitplanDialog, ImportAusDateien) {
     const std::wstring leer = ordner.Datei(L"leer.csv");
     ASSERT_TRUE(kvtest::SchreibeDatei(leer, "", 0));
     const Fall faelle[] = {
-        {"gute Datei", SchreibeCsv(ordner, L"gut.csv", L"21.03.2025,20:30,A,B\r\n22.03.2025,18:00,C,D\r\n"),
-         {L"21.3.2025 20:30 5", L"22.3.2025 18:0 6", nichts, nichts}, {}, 1},
-        {"kaputte Zeile", SchreibeCsv(ordner, L"kaputt.csv", L"21.03.2025,20:30,A,B\r\n22.0x.2025,18:00,C,D\r\n"),
-         {L"21.3.2025 20:30 5", nichts, nichts, nichts}, {L"Fehler Import"}, 1},
-        {"zu groß", SchreibeCsv(ordner, L"gross.csv", gross), {nichts, nichts, nichts, nichts}, {L"Fehler Import"}, 0},
+        {"gute Datei",
+         SchreibeCsv(ordner, L"gut.csv", L"21.03.2025,20:30,A,B\r\n22.03.2025,18:00,C,D\r\n"),
+         {L"21.3.2025 20:30 5", L"22.3.2025 18:0 6", nichts, nichts},
+         {},
+         1},
+        {"kaputte Zeile",
+         SchreibeCsv(ordner, L"kaputt.csv", L"21.03.2025,20:30,A,B\r\n22.0x.2025,18:00,C,D\r\n"),
+         {L"21.3.2025 20:30 5", nichts, nichts, nichts},
+         {L"Fehler Import"},
+         1},
+        {"zu groß",
+         SchreibeCsv(ordner, L"gross.csv", gross),
+         {nichts, nichts, nichts, nichts},
+         {L"Fehler Import"},
+         0},
         {"leer", leer, {nichts, nichts, nichts, nichts}, {L"Fehler Import"}, 0},
         {"fehlt", ordner.Datei(L"fehlt.csv"), {nichts, nichts, nichts, nichts}, {L"Dateifehler"}, 0},
         {"abgebrochen", L"", {nichts, nichts, nichts, nichts}, {}, 0},

@@ -49,8 +49,9 @@ std::wstring SchreibeCsv(const kvtest::TempOrdner& ordner, const std::wstring& t
 
 std::wstring Zeit(bool bekannt, const tm& t) {
     if (!bekannt) return L"-";
-    return std::to_wstring(t.tm_mday) + L"." + std::to_wstring(t.tm_mon) + L"." + std::to_wstring(t.tm_year) + L" " +
-           std::to_wstring(t.tm_hour) + L":" + std::to_wstring(t.tm_min) + L" " + std::to_wstring(t.tm_wday);
+    return std::to_wstring(t.tm_mday) + L"." + std::to_wstring(t.tm_mon) + L"." + std::to_wstring(t.tm_year) +
+           L" " + std::to_wstring(t.tm_hour) + L":" + std::to_wstring(t.tm_min) + L" " +
+           std::to_wstring(t.tm_wday);
 }
 
 using KOZeitplan = kvtest::MitDialog;
@@ -64,7 +65,8 @@ TEST_F(KOZeitplan, BaumZeigtAlleSpieleUndFindetBeideFolgen) {
     e.TabellenTyp = 3;
     e.Titel = L"Pokal";
     ASSERT_TRUE(dok.ErstelleNeu(e));
-    for (int i = 0; i < 8; ++i) dok.SetTeilnehmerName(i, (L"T" + std::to_wstring(i)).c_str());
+    for (int i = 0; i < 8; ++i)
+        dok.SetTeilnehmerName(i, (L"T" + std::to_wstring(i)).c_str());
     const KOPartie* p0 = dok.GetPartie(0);
     const std::wstring a = kvtest::Text(dok.GetTeilnehmerName(p0->TeilnehmerA));
     const std::wstring b = kvtest::Text(dok.GetTeilnehmerName(p0->TeilnehmerB));
@@ -95,9 +97,11 @@ TEST_F(KOZeitplan, BaumZeigtAlleSpieleUndFindetBeideFolgen) {
     EXPECT_EQ(kombiEintraege, 0);
     ASSERT_EQ(vorher.size(), static_cast<size_t>(dok.GetAnzahlPartien()));
     EXPECT_EQ(vorher[0], L"Partie 001 - " + a + L" gegen " + b);
-    EXPECT_EQ(vorher.back(), L"Partie " + std::to_wstring(1000 + dok.GetAnzahlPartien()).substr(1) + L" -  gegen ")
+    EXPECT_EQ(vorher.back(),
+              L"Partie " + std::to_wstring(1000 + dok.GetAnzahlPartien()).substr(1) + L" -  gegen ")
         << "offene Plätze bleiben leer";
-    EXPECT_EQ(Zeit(p0->DatumGesetzt, p0->Anstoss), L"21.3.2025 20:30 5") << "Gast zuerst findet das Spiel auch";
+    EXPECT_EQ(Zeit(p0->DatumGesetzt, p0->Anstoss), L"21.3.2025 20:30 5")
+        << "Gast zuerst findet das Spiel auch";
     const KOPartie* letzte = dok.GetPartie(dok.GetAnzahlPartien() - 1);
     EXPECT_EQ(Zeit(letzte->DatumGesetzt, letzte->Anstoss), L"1.6.2025 15:0 0");
     EXPECT_EQ(nachher[0], L"Partie 001 - " + a + L" gegen " + b + L" Zeit:21.03.2025 - 20:30");
@@ -115,7 +119,8 @@ TEST_F(KOZeitplan, XWeiterNurBesetzteSpieleMitLuecken) {
     e.Titel = L"Stadtpokal";
     ASSERT_TRUE(dok.ErstelleNeu(e));
     const wchar_t* namen[] = {L"Nord", L"Süd", L"Ost", L"West"};
-    for (int i = 0; i < 4; ++i) ASSERT_TRUE(dok.BenenneTeilnehmer(i, namen[i]));
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(dok.BenenneTeilnehmer(i, namen[i]));
     ASSERT_TRUE(dok.SetzeFeld(0, 1, L"Nord"));
     ASSERT_TRUE(dok.SetzeFeld(0, 2, L"Süd"));
     ASSERT_TRUE(dok.SetzeFeld(2, 1, L"Ost"));
@@ -138,9 +143,11 @@ TEST_F(KOZeitplan, XWeiterNurBesetzteSpieleMitLuecken) {
         nachher = Zeilen(d);
         Druecke(d, IDCANCEL);
     });
-    EXPECT_EQ(vorher, (std::vector<std::wstring>{L"Partie Nr.01 -- Nord gegen Süd", L"Partie Nr.03 -- Ost gegen West"}));
-    EXPECT_EQ(nachher, (std::vector<std::wstring>{L"Partie Nr.01 -- Nord gegen Süd  -- Zeit:21.03.2025 - 20:30",
-                                                  L"Partie Nr.03 -- Ost gegen West  -- Zeit:01.06.2025 - 15:00"}));
+    EXPECT_EQ(vorher, (std::vector<std::wstring>{L"Partie Nr.01 -- Nord gegen Süd",
+                                                 L"Partie Nr.03 -- Ost gegen West"}));
+    EXPECT_EQ(nachher,
+              (std::vector<std::wstring>{L"Partie Nr.01 -- Nord gegen Süd  -- Zeit:21.03.2025 - 20:30",
+                                         L"Partie Nr.03 -- Ost gegen West  -- Zeit:01.06.2025 - 15:00"}));
     EXPECT_EQ(Zeit(dok.GetPartie(0)->AnstossBekannt, dok.GetPartie(0)->Anstoss), L"21.3.2025 20:30 5");
     EXPECT_EQ(Zeit(dok.GetPartie(2)->AnstossBekannt, dok.GetPartie(2)->Anstoss), L"1.6.2025 15:0 9")
         << "Anwenden lässt den Wochentag";

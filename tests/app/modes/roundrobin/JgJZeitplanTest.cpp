@@ -19,7 +19,8 @@ std::vector<std::wstring> Eintraege(HWND d, int id, bool kombi) {
     HWND h = GetDlgItem(d, id);
     const int n = static_cast<int>(SendMessageW(h, kombi ? CB_GETCOUNT : LB_GETCOUNT, 0, 0));
     for (int i = 0; i < n; ++i) {
-        std::wstring s(static_cast<size_t>(SendMessageW(h, kombi ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, i, 0)), L'\0');
+        std::wstring s(static_cast<size_t>(SendMessageW(h, kombi ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, i, 0)),
+                       L'\0');
         SendMessageW(h, kombi ? CB_GETLBTEXT : LB_GETTEXT, i, reinterpret_cast<LPARAM>(s.data()));
         t.push_back(s);
     }
@@ -45,8 +46,9 @@ std::wstring SchreibeCsv(const kvtest::TempOrdner& ordner, const wchar_t* name, 
 
 std::wstring Zeit(bool bekannt, const tm& t) {
     if (!bekannt) return L"-";
-    return std::to_wstring(t.tm_mday) + L"." + std::to_wstring(t.tm_mon) + L"." + std::to_wstring(t.tm_year) + L" " +
-           std::to_wstring(t.tm_hour) + L":" + std::to_wstring(t.tm_min) + L" " + std::to_wstring(t.tm_wday);
+    return std::to_wstring(t.tm_mday) + L"." + std::to_wstring(t.tm_mon) + L"." + std::to_wstring(t.tm_year) +
+           L" " + std::to_wstring(t.tm_hour) + L":" + std::to_wstring(t.tm_min) + L" " +
+           std::to_wstring(t.tm_wday);
 }
 
 using JgJZeitplan = kvtest::MitDialog;
@@ -58,8 +60,10 @@ TEST_F(JgJZeitplan, RundenMitUndOhneRueckrunde) {
     };
     const Fall faelle[] = {
         {2, {L"Runde 1", L"Runde 2", L"Runde 3", L"Runde 4", L"Runde 5"}},
-        {3, {L"Hinrunde 1", L"Hinrunde 2", L"Hinrunde 3", L"Hinrunde 4", L"Hinrunde 5", L"Rückrunde 1(Runde 6)",
-             L"Rückrunde 2(Runde 7)", L"Rückrunde 3(Runde 8)", L"Rückrunde 4(Runde 9)", L"Rückrunde 5(Runde 10)"}},
+        {3,
+         {L"Hinrunde 1", L"Hinrunde 2", L"Hinrunde 3", L"Hinrunde 4", L"Hinrunde 5", L"Rückrunde 1(Runde 6)",
+          L"Rückrunde 2(Runde 7)", L"Rückrunde 3(Runde 8)", L"Rückrunde 4(Runde 9)",
+          L"Rückrunde 5(Runde 10)"}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.modus);
@@ -119,12 +123,14 @@ TEST_F(JgJZeitplan, ImportFindetHeimVorGastUndLiestCrZeilen) {
          zeile(L"21.03.2025", p0, false) + L"\r\n" + zeile(L"22.03.2025", p1, true) + L"\r\n" +
              zeile(L"21.03.25", p2, false) + L"\r\n",
          {L"21.3.2025 20:30 5", L"-", L"21.3.25 20:30 5"}},
-        {"nur LF: die erste Zeile", zeile(L"21.03.2025", p0, false) + L"\n" + zeile(L"21.03.2025", p2, false) + L"\n",
+        {"nur LF: die erste Zeile",
+         zeile(L"21.03.2025", p0, false) + L"\n" + zeile(L"21.03.2025", p2, false) + L"\n",
          {L"21.3.2025 20:30 5", L"-", L"-"}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        for (int i = 0; i < 3; ++i) dok.GetPartie(i)->AnstossBekannt = false;
+        for (int i = 0; i < 3; ++i)
+            dok.GetPartie(i)->AnstossBekannt = false;
         kvtest::DateiWahlVorgabe wahl;
         wahl.antworten.push_back(SchreibeCsv(ordner, L"plan.csv", f.text));
         DialogJGJZeitPlan dlg;
@@ -134,7 +140,8 @@ TEST_F(JgJZeitplan, ImportFindetHeimVorGastUndLiestCrZeilen) {
             Druecke(d, IDCANCEL);
         });
         std::vector<std::wstring> zeiten;
-        for (int i = 0; i < 3; ++i) zeiten.push_back(Zeit(dok.GetPartie(i)->AnstossBekannt, dok.GetPartie(i)->Anstoss));
+        for (int i = 0; i < 3; ++i)
+            zeiten.push_back(Zeit(dok.GetPartie(i)->AnstossBekannt, dok.GetPartie(i)->Anstoss));
         EXPECT_EQ(zeiten, f.zeiten);
         EXPECT_TRUE(Meldungen().empty());
     }
@@ -151,15 +158,17 @@ TEST_F(JgJZeitplan, SatzRundenUndLfImport) {
     e.PunkteSieg = 2;
     e.Titel = L"Satzturnier";
     ASSERT_TRUE(dok.ErstelleNeu(e));
-    for (int i = 0; i < 4; ++i) dok.GetTeilnehmer(i)->Name = KvStringW(std::wstring(1, L'A' + i).c_str());
+    for (int i = 0; i < 4; ++i)
+        dok.GetTeilnehmer(i)->Name = KvStringW(std::wstring(1, L'A' + i).c_str());
     SatzJgJRunden* r0 = dok.GetRunde(0);
     ASSERT_NE(r0, nullptr);
     ASSERT_EQ(r0->Partien.GetAnzahlElemente(), 2);
     SatzJgJRundenPartie& a = r0->Partien[0];
     SatzJgJRundenPartie& b = r0->Partien[1];
     a.Anstoss.tm_wday = 2;
-    const std::wstring text = L" 21.03.2025 , 20:30 ," + jgjtest::W(a.Heim->Name) + L"," + jgjtest::W(a.Gast->Name) +
-                              L"\n22.03.2025,18:00," + jgjtest::W(b.Heim->Name) + L"," + jgjtest::W(b.Gast->Name) + L"\n";
+    const std::wstring text = L" 21.03.2025 , 20:30 ," + jgjtest::W(a.Heim->Name) + L"," +
+                              jgjtest::W(a.Gast->Name) + L"\n22.03.2025,18:00," + jgjtest::W(b.Heim->Name) +
+                              L"," + jgjtest::W(b.Gast->Name) + L"\n";
     kvtest::TempOrdner ordner;
     kvtest::DateiWahlVorgabe wahl;
     wahl.antworten.push_back(SchreibeCsv(ordner, L"saetze.csv", text));
@@ -177,8 +186,8 @@ TEST_F(JgJZeitplan, SatzRundenUndLfImport) {
     EXPECT_EQ(Zeit(a.AnstossBekannt, a.Anstoss), L"21.3.2025 20:30 2") << "der Import lässt den Wochentag";
     EXPECT_EQ(Zeit(b.AnstossBekannt, b.Anstoss), L"22.3.2025 18:0 0");
     ASSERT_EQ(zeilen.size(), 2u);
-    EXPECT_EQ(zeilen[0], L"Partie Nr.01 -- " + jgjtest::W(a.Heim->Name) + L" gegen " + jgjtest::W(a.Gast->Name) +
-                             L"  -- Zeit:21.03.2025 - 20:30");
+    EXPECT_EQ(zeilen[0], L"Partie Nr.01 -- " + jgjtest::W(a.Heim->Name) + L" gegen " +
+                             jgjtest::W(a.Gast->Name) + L"  -- Zeit:21.03.2025 - 20:30");
     EXPECT_EQ(dok.GetAenderungsStatus(), 1);
 }
 
