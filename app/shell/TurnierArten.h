@@ -48,6 +48,8 @@ struct TurnierArtAnmeldung {
     // nutzt) und übernimmt sie nach "OK" samt Neuberechnung; null: die Art hat keinen Einstellungsdialog.
     void (*FuelleEinstellungen)(TurnierFrame& rahmen, DialogEinstellungen& dialog) = nullptr;
     void (*UebernimmEinstellungen)(TurnierFrame& rahmen, DialogEinstellungen& dialog) = nullptr;
+    // Nach jedem gelungenen Speichern der Art: ihre Seitendateien neben der Turnierdatei; null: keine.
+    bool (*NachSpeichern)(TurnierFrame& rahmen) = nullptr;
     // Menü-Ressource der Art, die hinter "&Datei" eingefügt wird; 0: keines.
     unsigned Menue = 0;
 };

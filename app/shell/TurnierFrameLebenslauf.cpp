@@ -181,6 +181,9 @@ KvStringW TurnierFrame::Speichere(bool als) {
         FuerKoPhasen(*this, m_App, haupt, [&](KvDokument& phase, const wchar_t* endung) {
             if (!phase.OnSpeichernDokument(BegleitDateiName(pfad, endung))) gespeichert = false;
         });
+    const TurnierArt& art = TurnierArten::Art(haupt);
+    if (gespeichert && pfad.getCount() && art.Anmeldung.NachSpeichern && !art.Anmeldung.NachSpeichern(*this))
+        gespeichert = false;
     if (!gespeichert && !m_Umgebung.GetSpeichernAbgebrochen())
         Melde(L"Das Turnier konnte nicht gespeichert werden. Die Änderungen sind noch nicht gesichert; bitte "
               L"unter einem anderen Namen oder an einem anderen Ort speichern.",
@@ -304,10 +307,13 @@ void TurnierFrame::ZeigeTurnierAn(TurnierSlot slot, const ArtAnzeige& anzeige) {
         KvMenue ressource;
         if (ressource.LoadMenuW(MAKEINTRESOURCEW(anzeige.Menue), m_App.GetHinstance())) {
             // Das Untermenü wandert in die Menüleiste; die leere Hülle der Ressource geht.
+            // Ohne eigenen Titel gilt der des Untermenüs in der Ressource.
+            wchar_t titel[64] = {};
+            if (!anzeige.MenueTitel) ::GetMenuStringW(ressource, 0, titel, 64, MF_BYPOSITION);
             HMENU popup = ressource.GetSubMenu(0);
             if (popup && ::RemoveMenu(ressource, 0, MF_BYPOSITION))
                 ::InsertMenuW(leiste, 1, MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(popup),
-                              anzeige.MenueTitel);
+                              anzeige.MenueTitel ? anzeige.MenueTitel : titel);
         }
     }
     if (leiste) {

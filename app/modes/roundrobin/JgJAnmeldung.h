@@ -4,8 +4,6 @@
 // Seitendatei ".fly".
 #pragma once
 
-#include "app/shell/ModusEinstellungen.h"
-
 class TurnierFrame;
 class TurnierUmgebung;
 
@@ -14,8 +12,6 @@ void MeldeJgJAn();
 // Die Umgebung, die neue und geöffnete Dokumente bekommen; null: die des Programms (Meldungen über dem
 // Rahmen, Dateiwahl, Torschützenspeicher). Nicht besessen; Tests setzen ihre eigene.
 void SetzeJgJUmgebung(TurnierUmgebung* umgebung);
-// Die Einstellungen des nächsten "Neu" aus dem Assistenten; ohne sie gelten die Vorgaben des Modus.
-void SetzeJgJEinstellungen(const ModusEinstellungen& einstellungen);
 
 // Schreibt beim Speichern die Namen der offenen Ergebnisreiter in die Seitendatei neben der Turnierdatei.
 bool SchreibeJgJSeitenDatei(TurnierFrame& rahmen);

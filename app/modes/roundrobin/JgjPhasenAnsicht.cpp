@@ -4,6 +4,7 @@
 #include "app/dialogs/ErgebnisDialoge.h"
 #include "app/modes/roundrobin/JgJTabAnsicht.h"
 #include "app/modes/roundrobin/JgJTurnierDok.h"
+#include "app/modes/roundrobin/JgJZeitplan.h"
 #include "app/resources/JgJAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/TeilnehmerSpeicher.h"
@@ -653,13 +654,21 @@ void JgjPhasenAnsicht::MenueBefehl(int id) {
         }
         break;
     }
+    case ID_JGJ_ZEITPLAN: {
+        DialogJGJZeitPlan dialog;
+        dialog.SetDokument(dok);
+        dialog.DoModal(m_hWnd);
+        Aktualisiere();
+        AktualisiereReiter();
+        break;
+    }
     case ID_JGJ_CHECK_ZEITEN:
         dok->SetSyncRundenLimit(1000);
         dok->PruefeZeiten();
         dok->SetSyncRundenLimit(10);
         AktualisiereReiter();
         break;
-    // Vorläufige Tabelle, Teiltabellen, Tabellenplatzart, Zeitplan und Trefferliste bringen ihre eigenen
+    // Vorläufige Tabelle, Teiltabellen, Tabellenplatzart und Trefferliste bringen ihre eigenen
     // Fenster mit; bis dahin sagt die Ansicht das.
     case ID_JGJ_VORL_TABELLE:
     case ID_JGJ_HEIM:
@@ -667,7 +676,6 @@ void JgjPhasenAnsicht::MenueBefehl(int id) {
     case ID_JGJ_HINRUNDE:
     case ID_JGJ_RUECKRUNDE:
     case ID_JGJ_TABPLATZART:
-    case ID_JGJ_ZEITPLAN:
     case ID_JGJ_TREFFER:
         Melde(L"Dieser Befehl ist in dieser Version noch nicht verfügbar.", L"Noch nicht verfügbar",
               MB_OK | MB_ICONINFORMATION);
