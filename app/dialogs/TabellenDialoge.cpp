@@ -152,7 +152,7 @@ void DialogTabellenplatz::Hinzufuegen() {
         FuelleListen();
         return;
     }
-    if (Finde(Legende, [&](const TabPtzLegende& e) { return gleicheArt(e) && e.Farbe != Farbe; }) >= 0) {
+    if (Finde(Legende, [&](const TabPtzLegende& e) { return gleicheArt(e) && static_cast<COLORREF>(e.Farbe) != Farbe; }) >= 0) {
         Melde(L"Gleiche Artnamen aber unterschiedliche Farben nicht möglich", L"Farbe flasch");
         return;
     }
