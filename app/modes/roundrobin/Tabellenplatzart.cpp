@@ -1,12 +1,11 @@
 #include "app/modes/roundrobin/Tabellenplatzart.h"
 
 #include "app/dialogs/TabellenDialoge.h"
+#include "app/resources/SpielDialogeIds.h"
 
 namespace tabellenplatzart {
 
 namespace {
-
-constexpr unsigned VorlageTabellenplatz = 103;
 
 // Der erste Legendeneintrag mit dieser Farbe oder dieser Bezeichnung; -1, wenn keiner.
 template <class Passt>
@@ -46,7 +45,7 @@ void UebernehmeListe(const KvArray<TabPtzLegende>& liste, Tabellenreihe* reihen,
 
 void Bearbeite(HWND besitzer, Tabellenreihe* reihen, int anzahl, KvArray<TabPtzLegende>& legende) {
     if (!besitzer || !reihen) return;
-    DialogTabellenplatz dialog(VorlageTabellenplatz);
+    DialogTabellenplatz dialog(IDD_TABELLENPLATZ);
     FuelleListe(reihen, anzahl, legende, dialog.Legende);
     // Auch nach "Abbrechen" gilt die Liste: sie hält dann genau, was vorher galt.
     dialog.DoModal(besitzer);
