@@ -42,8 +42,12 @@ HWND JgjAnsicht::Rahmen() const {
     return rahmen ? static_cast<HWND>(*rahmen) : nullptr;
 }
 
+// Die Meldung nimmt dem Eingabefeld den Fokus; das beendet hier kein Bearbeiten.
 int JgjAnsicht::Melde(const wchar_t* text, const wchar_t* titel) {
-    return ::MessageBoxW(m_hWnd, text, titel, MB_OK);
+    m_Meldet = true;
+    const int antwort = ::MessageBoxW(m_hWnd, text, titel, MB_OK);
+    m_Meldet = false;
+    return antwort;
 }
 
 // ---------------------------------------------------------------- Anlegen und Abbauen
@@ -87,7 +91,8 @@ HBRUSH JgjAnsicht::OnCtColorEdit(HDC hdc, HWND /*hwnd*/) {
 LRESULT CALLBACK JgjAnsicht::EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!s_AlteProc) return 0;
     if (message == WM_CHAR && wParam == VK_RETURN) {
-        ::SendMessageW(::GetParent(hwnd), WM_COMMAND, MAKEWPARAM(EditId, EditEnter), reinterpret_cast<LPARAM>(hwnd));
+        ::SendMessageW(::GetParent(hwnd), WM_COMMAND, MAKEWPARAM(EditId, EditEnter),
+                       reinterpret_cast<LPARAM>(hwnd));
         return 0;
     }
     if (message == WM_KEYDOWN && wParam == VK_ESCAPE) {
@@ -219,7 +224,7 @@ long long JgjAnsicht::OnCommand(int id, int code, HWND steuerelement) {
     }
     if (code == EN_KILLFOCUS) {
         // Ein Klick in die Ansicht holt den Fokus, bevor er ankommt: dann speichert der Klick.
-        if (::GetFocus() == m_hWnd || !m_Edit.GetModify()) return 1;
+        if (m_Meldet || ::GetFocus() == m_hWnd || !m_Edit.GetModify()) return 1;
         bool doppelt = false;
         const KvStringW text = EditText(doppelt);
         if (m_pReihe && m_pReihe->Tln && !doppelt && text.getCount()) SpeichereName(text);
@@ -234,8 +239,8 @@ long long JgjAnsicht::OnKeyDown(unsigned long long wParam, long long lParam) {
     return KvAnsicht::OnKeyDown(wParam, lParam);
 }
 
-int JgjAnsicht::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion, RECT* rollen,
-                             RECT* clip) {
+int JgjAnsicht::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion,
+                             RECT* rollen, RECT* clip) {
     if (m_Edit && m_Edit.IsWindowVisible()) {
         RECT r{};
         ::GetWindowRect(m_Edit, &r);

@@ -18,8 +18,7 @@ struct Tabellenreihe;
 class JgjAnsicht : public KvAnsicht {
 public:
     static constexpr unsigned EditId = 49103;
-    static constexpr int EditEnter = 603;      // vom Eingabefeld an die Ansicht geschickt
-    static constexpr int EditEscape = 27;      // ebenso, mit diesem Code
+    static constexpr int EditEnter = 603; // vom Eingabefeld an die Ansicht geschickt
     static constexpr int MaxNamensLaenge = 32;
     static constexpr long DockGroesse = 650;
     static constexpr long BereichBreite = 630;
@@ -77,6 +76,7 @@ private:
     KvXFont m_Schrift;
     KvXBrush m_Pinsel;
     Tabellenreihe* m_pReihe = nullptr;
+    bool m_Meldet = false;
     static WNDPROC s_AlteProc;
 };
 

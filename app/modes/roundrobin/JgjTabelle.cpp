@@ -30,8 +30,8 @@ void JgjTabelle::OnDestroy() {
     KvAnsicht::OnDestroy();
 }
 
-int JgjTabelle::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion, RECT* rollen,
-                             RECT* clip) {
+int JgjTabelle::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion,
+                             RECT* rollen, RECT* clip) {
     InvalidateRect(nullptr, TRUE);
     KvAnsicht::ScrollWindow(dx, dy, merkmale | SW_SCROLLCHILDREN, update, updateRegion, rollen, clip);
     return 2;

@@ -29,8 +29,8 @@ public:
     long long WM_Paint(HWND hwnd) override;
 
     // Übernimmt die Kopien (reihen zeigen in tln) samt Tabellentyp und Einheit zum Zeichnen.
-    void UebernehmeDaten(std::unique_ptr<Teilnehmer[]> tln, std::unique_ptr<Tabellenreihe[]> reihen, int anzahl,
-                         int tabellenTyp, const KvStringW& einheit);
+    void UebernehmeDaten(std::unique_ptr<Teilnehmer[]> tln, std::unique_ptr<Tabellenreihe[]> reihen,
+                         int anzahl, int tabellenTyp, const KvStringW& einheit);
     int GetAnzahl() const { return m_Anzahl; }
     const Tabellenreihe* GetReihen() const { return m_Reihen.get(); }
     int GetTabellenTyp() const { return m_TabellenTyp; }

@@ -58,8 +58,8 @@ void Text(Gdiplus::Graphics& g, const KvStringW& text, const Mittel& m, const Gd
 
 void ZeichneKopf(Gdiplus::Graphics& g, const Inhalt& inhalt, const Mittel& m, int breite, float oben) {
     g.FillRectangle(m.titel, Box(static_cast<float>(breite / 2 - 31), oben + 15, 88, 20));
-    Text(g, KvStringW(L"Tabelle"), m, m.titelSchrift, Box(static_cast<float>(breite * 0.5 - 31), oben + 10, 0, 0),
-         nullptr);
+    Text(g, KvStringW(L"Tabelle"), m, m.titelSchrift,
+         Box(static_cast<float>(breite * 0.5 - 31), oben + 10, 0, 0), nullptr);
     g.FillRectangle(m.kopf, Box(0, oben + 40, static_cast<float>(breite), 24));
     Text(g, KvStringW(L"Pl."), m, m.schrift, Box(10, oben + 40, 0, 0), nullptr);
     Text(g, KvStringW(L"Name"), m, m.schrift, Box(40, oben + 40, 0, 0), nullptr);
@@ -67,8 +67,8 @@ void ZeichneKopf(Gdiplus::Graphics& g, const Inhalt& inhalt, const Mittel& m, in
     mitte.SetAlignment(Gdiplus::StringAlignmentCenter);
     const std::vector<KvStringW> titel = SpaltenTitel(inhalt.TabellenTyp, inhalt.Einheit);
     for (size_t c = 0; c < titel.size(); ++c)
-        Text(g, titel[c], m, m.schrift, Box(static_cast<float>(WerteLinks + WerteBreite * c), oben + 40,
-                                            WerteBreite, 24), &mitte);
+        Text(g, titel[c], m, m.schrift,
+             Box(static_cast<float>(WerteLinks + WerteBreite * c), oben + 40, WerteBreite, 24), &mitte);
 }
 
 void ZeichneZeilen(Gdiplus::Graphics& g, const Inhalt& inhalt, const Mittel& m, int w) {
@@ -95,8 +95,8 @@ void ZeichneZeilen(Gdiplus::Graphics& g, const Inhalt& inhalt, const Mittel& m, 
         Text(g, r.Tln->Name, m, m.schrift, Box(65, y, 275, ZeilenHoehe), &links);
         for (int c = 0; c < werte; ++c) {
             zahl.Format(L"%d", r.Tln->Zaehler[c]);
-            Text(g, zahl, m, m.schrift, Box(static_cast<float>(WerteLinks + WerteBreite * c), y, WerteBreite,
-                                            ZeilenHoehe), &mitte);
+            Text(g, zahl, m, m.schrift,
+                 Box(static_cast<float>(WerteLinks + WerteBreite * c), y, WerteBreite, ZeilenHoehe), &mitte);
         }
     }
 }
@@ -128,7 +128,8 @@ std::vector<KvStringW> SpaltenTitel(int tabellenTyp, const KvStringW& einheit) {
         return t;
     };
     if (tabellenTyp == 0) {
-        for (KvStringW t : {KvStringW(L"U"), KvStringW(L"V"), mit(L"+"), mit(L"-"), mit(L"D"), KvStringW(L"P")})
+        for (KvStringW t :
+             {KvStringW(L"U"), KvStringW(L"V"), mit(L"+"), mit(L"-"), mit(L"D"), KvStringW(L"P")})
             titel.push_back(t);
     } else if (tabellenTyp == 1) {
         for (KvStringW t : {KvStringW(L"U"), KvStringW(L"V"), einheit, KvStringW(L"P")})
@@ -143,7 +144,8 @@ int ZeileBei(int x, int y, int anzahl) {
     return r < anzahl ? r : -1;
 }
 
-void Zeichne(Gdiplus::Graphics& g, const Inhalt& inhalt, int breite, int hoehe, int w, int oben, bool kopfFest) {
+void Zeichne(Gdiplus::Graphics& g, const Inhalt& inhalt, int breite, int hoehe, int w, int oben,
+             bool kopfFest) {
     Mittel m;
     if (!m.Hole()) return;
     const float sy = static_cast<float>(oben);

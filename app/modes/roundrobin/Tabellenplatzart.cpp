@@ -8,8 +8,7 @@ namespace tabellenplatzart {
 namespace {
 
 // Der erste Legendeneintrag mit dieser Farbe oder dieser Bezeichnung; -1, wenn keiner.
-template <class Passt>
-long long Finde(const KvArray<TabPtzLegende>& legende, Passt passt) {
+template <class Passt> long long Finde(const KvArray<TabPtzLegende>& legende, Passt passt) {
     for (long long i = 0; i < legende.GetAnzahlElemente(); ++i)
         if (passt(legende[i])) return i;
     return -1;

@@ -53,7 +53,8 @@ std::map<std::wstring, Zaehler8> Zaehler(const JgJTurnierDok::TeiltabellenKopie&
     std::map<std::wstring, Zaehler8> z;
     for (int i = 0; i < k.Anzahl; ++i) {
         Zaehler8 werte{};
-        for (int c = 0; c < 8; ++c) werte[c] = k.Tln[i].Zaehler[c];
+        for (int c = 0; c < 8; ++c)
+            werte[c] = k.Tln[i].Zaehler[c];
         z[W(k.Tln[i].Name)] = werte;
     }
     return z;
@@ -78,27 +79,42 @@ TEST_F(Teiltabellen, GleichenDenVonHandGerechneten) {
         std::map<std::wstring, Zaehler8> zaehler; // SP G U V X+ X- XD P
         int aenderung;                            // Änderungsstand danach
     } faelle[] = {
-        {Art::Heim, L"1 D|2 A|3 B|4 C",
-         {{L"A", {2, 1, 0, 1, 3, 4, -1, 3}}, {L"B", {2, 0, 2, 0, 3, 3, 0, 2}},
-          {L"C", {1, 0, 1, 0, 0, 0, 0, 1}}, {L"D", {2, 1, 0, 1, 2, 1, 1, 3}}},
+        {Art::Heim,
+         L"1 D|2 A|3 B|4 C",
+         {{L"A", {2, 1, 0, 1, 3, 4, -1, 3}},
+          {L"B", {2, 0, 2, 0, 3, 3, 0, 2}},
+          {L"C", {1, 0, 1, 0, 0, 0, 0, 1}},
+          {L"D", {2, 1, 0, 1, 2, 1, 1, 3}}},
          0},
-        {Art::Auswaerts, L"1 A|2 C|3 D|4 B",
-         {{L"A", {2, 1, 1, 0, 2, 1, 1, 4}}, {L"B", {1, 0, 0, 1, 1, 2, -1, 0}},
-          {L"C", {2, 1, 0, 1, 3, 3, 0, 3}}, {L"D", {2, 0, 2, 0, 2, 2, 0, 2}}},
+        {Art::Auswaerts,
+         L"1 A|2 C|3 D|4 B",
+         {{L"A", {2, 1, 1, 0, 2, 1, 1, 4}},
+          {L"B", {1, 0, 0, 1, 1, 2, -1, 0}},
+          {L"C", {2, 1, 0, 1, 3, 3, 0, 3}},
+          {L"D", {2, 0, 2, 0, 2, 2, 0, 2}}},
          0},
-        {Art::Hinrunde, L"1 A|2 C|3 D|4 B",
-         {{L"A", {3, 2, 0, 1, 4, 4, 0, 6}}, {L"B", {2, 0, 1, 1, 3, 4, -1, 1}},
-          {L"C", {2, 1, 1, 0, 3, 1, 2, 4}}, {L"D", {3, 0, 2, 1, 2, 3, -1, 2}}},
+        {Art::Hinrunde,
+         L"1 A|2 C|3 D|4 B",
+         {{L"A", {3, 2, 0, 1, 4, 4, 0, 6}},
+          {L"B", {2, 0, 1, 1, 3, 4, -1, 1}},
+          {L"C", {2, 1, 1, 0, 3, 1, 2, 4}},
+          {L"D", {3, 0, 2, 1, 2, 3, -1, 2}}},
          0},
         // A und B liegen gleichauf; ihr Duell (A-B 2:1) entscheidet in einer Teiltabelle nicht.
-        {Art::Rueckrunde, L"1 D|2 A|2 B|4 C",
-         {{L"A", {1, 0, 1, 0, 1, 1, 0, 1}}, {L"B", {1, 0, 1, 0, 1, 1, 0, 1}},
-          {L"C", {1, 0, 0, 1, 0, 2, -2, 0}}, {L"D", {1, 1, 0, 0, 2, 0, 2, 3}}},
+        {Art::Rueckrunde,
+         L"1 D|2 A|2 B|4 C",
+         {{L"A", {1, 0, 1, 0, 1, 1, 0, 1}},
+          {L"B", {1, 0, 1, 0, 1, 1, 0, 1}},
+          {L"C", {1, 0, 0, 1, 0, 2, -2, 0}},
+          {L"D", {1, 1, 0, 0, 2, 0, 2, 3}}},
          0},
         // Die Tabelle aller fertigen Spiele plus das laufende C-A 1:0; das Dokument gilt danach als geändert.
-        {Art::Vorlaeufig, L"1 C|2 A|3 D|4 B",
-         {{L"A", {5, 2, 1, 2, 5, 6, -1, 7}}, {L"B", {3, 0, 2, 1, 4, 5, -1, 2}},
-          {L"C", {4, 2, 1, 1, 4, 3, 1, 7}}, {L"D", {4, 1, 2, 1, 4, 3, 1, 5}}},
+        {Art::Vorlaeufig,
+         L"1 C|2 A|3 D|4 B",
+         {{L"A", {5, 2, 1, 2, 5, 6, -1, 7}},
+          {L"B", {3, 0, 2, 1, 4, 5, -1, 2}},
+          {L"C", {4, 2, 1, 1, 4, 3, 1, 7}},
+          {L"D", {4, 1, 2, 1, 4, 3, 1, 5}}},
          1},
     };
     for (const Fall& f : faelle) {
@@ -159,7 +175,8 @@ TEST(TeiltabellenOhneRueckrunde, HinUndRueckrundeSindDieGanzeTabelle) {
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         const Teilnehmer* t = dok.GetTeilnehmer(i);
-        for (int c = 0; c < 8; ++c) EXPECT_EQ(Zaehler(hin)[W(t->Name)][c], t->Zaehler[c]);
+        for (int c = 0; c < 8; ++c)
+            EXPECT_EQ(Zaehler(hin)[W(t->Name)][c], t->Zaehler[c]);
     }
 }
 

@@ -55,9 +55,10 @@ struct Spiel {
     bool fertig;
 };
 const Spiel Plan[] = {
-    {L"A", L"B", 2, 1, true}, {L"C", L"D", 0, 0, true},  {L"A", L"C", 1, 3, true},  {L"B", L"D", 2, 2, true},
-    {L"D", L"A", 0, 1, true}, {L"B", L"C", 0, 0, false}, {L"B", L"A", 1, 1, true},  {L"D", L"C", 2, 0, false},
-    {L"C", L"A", 0, 0, false}, {L"D", L"B", 0, 0, false}, {L"C", L"B", 0, 0, false}, {L"A", L"D", 0, 0, false},
+    {L"A", L"B", 2, 1, true},  {L"C", L"D", 0, 0, true},  {L"A", L"C", 1, 3, true},
+    {L"B", L"D", 2, 2, true},  {L"D", L"A", 0, 1, true},  {L"B", L"C", 0, 0, false},
+    {L"B", L"A", 1, 1, true},  {L"D", L"C", 2, 0, false}, {L"C", L"A", 0, 0, false},
+    {L"D", L"B", 0, 0, false}, {L"C", L"B", 0, 0, false}, {L"A", L"D", 0, 0, false},
 };
 
 void Spiele(JgJTurnierDok& dok) {
@@ -107,7 +108,8 @@ protected:
 
     std::vector<std::wstring> Meldungen() const {
         std::vector<std::wstring> titel;
-        for (const kvtest::DialogEintrag& d : kvtest::Dialoge()) titel.push_back(d.titel);
+        for (const kvtest::DialogEintrag& d : kvtest::Dialoge())
+            titel.push_back(d.titel);
         return titel;
     }
 
@@ -147,7 +149,8 @@ TEST_F(JgjAnsichtTest, AngedocktZeigtTabelleLegendeUndDruckseite) {
         const Teilnehmer* erster = dok.GetTabelle()[0].Tln;
         // A: SP 4, G 2, U 1, V 1, X+ 5, X- 5, XD 0, P 7.
         const int a[8] = {4, 2, 1, 1, 5, 5, 0, 7};
-        for (int c = 0; c < 8; ++c) EXPECT_EQ(erster->Zaehler[c], a[c]) << c;
+        for (int c = 0; c < 8; ++c)
+            EXPECT_EQ(erster->Zaehler[c], a[c]) << c;
 
         ansicht->UpdateWindow();
         kvtest::PumpeNachrichten();
@@ -156,14 +159,14 @@ TEST_F(JgjAnsichtTest, AngedocktZeigtTabelleLegendeUndDruckseite) {
             int x, y;
             COLORREF farbe;
         } punkte[] = {
-            {5, 50, Kopfband},                                 // Kopfband
-            {2, jgjbild::ZeileOben(0) + 24, Gruen},            // Balken des Meisterplatzes
-            {300, jgjbild::ZeileOben(0) + 2, ZeileGerade},     // Zeile 0
-            {300, jgjbild::ZeileOben(1) + 2, ZeileUngerade},   // Zeile 1
-            {2, jgjbild::ZeileOben(1) + 24, ZeileUngerade},    // ohne Farbe kein Balken
-            {2, jgjbild::ZeileOben(3) + 24, Rot},              // Abstieg
-            {12, jgjbild::LegendeOben(4) + 12, Gruen},         // erstes Legendenquadrat
-            {12, jgjbild::LegendeOben(4) + 30 + 12, Rot},      // zweites
+            {5, 50, Kopfband},                               // Kopfband
+            {2, jgjbild::ZeileOben(0) + 24, Gruen},          // Balken des Meisterplatzes
+            {300, jgjbild::ZeileOben(0) + 2, ZeileGerade},   // Zeile 0
+            {300, jgjbild::ZeileOben(1) + 2, ZeileUngerade}, // Zeile 1
+            {2, jgjbild::ZeileOben(1) + 24, ZeileUngerade},  // ohne Farbe kein Balken
+            {2, jgjbild::ZeileOben(3) + 24, Rot},            // Abstieg
+            {12, jgjbild::LegendeOben(4) + 12, Gruen},       // erstes Legendenquadrat
+            {12, jgjbild::LegendeOben(4) + 30 + 12, Rot},    // zweites
         };
         for (const auto& p : punkte) {
             SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
@@ -269,6 +272,7 @@ TEST_F(JgjAnsichtTest, NamenBearbeiten) {
         EXPECT_EQ(name(2), L"C");
 
         // Verlässt der Fokus das Feld, gilt der Name.
+        ::SetFocus(edit);
         kvtest::Tippe(pane, JgjAnsicht::EditId, L"Drei");
         ::SetFocus(rahmen);
         EXPECT_EQ(name(2), L"Drei");

@@ -36,13 +36,15 @@ std::vector<Eintrag> Eintraege(const KvArray<TabPtzLegende>& liste) {
 
 KvArray<TabPtzLegende> Liste(const std::vector<Eintrag>& eintraege) {
     KvArray<TabPtzLegende> liste;
-    for (const Eintrag& e : eintraege) liste.AddElement(TabPtzLegende{e.platz, KvStringW(e.name.c_str()), e.farbe});
+    for (const Eintrag& e : eintraege)
+        liste.AddElement(TabPtzLegende{e.platz, KvStringW(e.name.c_str()), e.farbe});
     return liste;
 }
 
 std::vector<int> Farben(const Tabellenreihe* reihen, int n) {
     std::vector<int> f;
-    for (int i = 0; i < n; ++i) f.push_back(reihen[i].Farbe);
+    for (int i = 0; i < n; ++i)
+        f.push_back(reihen[i].Farbe);
     return f;
 }
 
@@ -116,7 +118,8 @@ TEST_F(TabellenplatzartDialog, AbbrechenBehaeltPlaetzeUndFarben) {
         std::function<void(CFenster*)> bearbeite;
     } ziele[] = {
         {"JgJ", jgj.GetTabelle(), &jgj.GetLegende(), [&](CFenster* f) { jgj.BearbeiteTabellenplatzart(f); }},
-        {"Satz", satz.GetTabelle(), &satz.GetLegende(), [&](CFenster* f) { satz.BearbeiteTabellenplatzart(f); }},
+        {"Satz", satz.GetTabelle(), &satz.GetLegende(),
+         [&](CFenster* f) { satz.BearbeiteTabellenplatzart(f); }},
     };
     for (Ziel& z : ziele) {
         SCOPED_TRACE(z.name);
@@ -131,7 +134,8 @@ TEST_F(TabellenplatzartDialog, AbbrechenBehaeltPlaetzeUndFarben) {
         z.bearbeite(&eltern);
         ASSERT_EQ(kvtest::Dialoge().size(), 1u);
         EXPECT_EQ(Farben(z.reihen, 4), (std::vector<int>{Gruen, Blau, Blau, -1}));
-        EXPECT_EQ(Eintraege(*z.legende), (std::vector<Eintrag>{{1, L"Meister", Gruen}, {2, L"Europa", Blau}}));
+        EXPECT_EQ(Eintraege(*z.legende),
+                  (std::vector<Eintrag>{{1, L"Meister", Gruen}, {2, L"Europa", Blau}}));
         // Ohne Besitzer öffnet nichts und nichts ändert sich.
         kvtest::LeereDialoge();
         z.bearbeite(nullptr);
