@@ -99,9 +99,9 @@ TEST(Tabellenplatzart, VorfuellenNimmtDenZeilenDieFarbe) {
 
 using TabellenplatzartDialog = kvtest::MitDialog;
 
-// Abbrechen baut die Legende aus dem Vorgefüllten neu: Plätze und Farben bleiben, eine Zeile je Bezeichnung,
-// eine Farbe ohne Bezeichnung geht verloren. Beide Jeder-gegen-Jeden-Arten teilen den Ablauf.
-TEST_F(TabellenplatzartDialog, AbbrechenBehaeltPlaetzeUndFarben) {
+// Ohne Änderung im Dialog baut sich die Legende aus dem Vorgefüllten neu: Plätze und Farben bleiben, ein
+// Eintrag je Bezeichnung, eine Farbe ohne Bezeichnung geht verloren. Das Ergebnis des Dialogs zählt nicht. Beide Jeder-gegen-Jeden-Arten teilen den Ablauf.
+TEST_F(TabellenplatzartDialog, OhneAenderungBleibenPlaetzeUndFarben) {
     JgJTurnierDok jgj;
     ASSERT_TRUE(jgjtest::Erstelle(jgj, jgjtest::Einstellungen(2, 4)));
     SatzJgJDok satz;
@@ -130,7 +130,7 @@ TEST_F(TabellenplatzartDialog, AbbrechenBehaeltPlaetzeUndFarben) {
         z.reihen[2].Farbe = Blau;
         z.reihen[3].Farbe = Rot;
         kvtest::LeereDialoge();
-        kvtest::AntworteMit(IDCANCEL);
+        kvtest::FuehreDialog([](HWND d) { kvtest::Druecke(d, IDOK); });
         z.bearbeite(&eltern);
         ASSERT_EQ(kvtest::Dialoge().size(), 1u);
         EXPECT_EQ(Farben(z.reihen, 4), (std::vector<int>{Gruen, Blau, Blau, -1}));
