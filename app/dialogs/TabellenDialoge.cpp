@@ -152,7 +152,10 @@ void DialogTabellenplatz::Hinzufuegen() {
         FuelleListen();
         return;
     }
-    if (Finde(Legende, [&](const TabPtzLegende& e) { return gleicheArt(e) && e.Farbe != Farbe; }) >= 0) {
+    const auto andereFarbe = [&](const TabPtzLegende& e) {
+        return gleicheArt(e) && static_cast<COLORREF>(e.Farbe) != Farbe;
+    };
+    if (Finde(Legende, andereFarbe) >= 0) {
         Melde(L"Gleiche Artnamen aber unterschiedliche Farben nicht möglich", L"Farbe flasch");
         return;
     }

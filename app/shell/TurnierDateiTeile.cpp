@@ -27,7 +27,7 @@ void SchreibeLegende(KvDateiStream& a, const KvArray<TabPtzLegende>& legende, bo
     a << static_cast<long long>(legende.GetAnzahlElemente());
     for (long long i = 0; i < legende.GetAnzahlElemente(); ++i) {
         const TabPtzLegende& e = legende[i];
-        ok = TurnierDokument::SchreibeText(a, e.Text) && ok;
+        ok = TurnierDokument::SchreibeText(a, e.Bezeichnung) && ok;
         a << e.Platz << static_cast<unsigned long>(e.Farbe);
     }
 }
@@ -49,7 +49,7 @@ bool LeseLegende(DateiLeser& l, KvArray<TabPtzLegende>& legende) {
     l.LeseAnzahl(anzahl, MaxLegende, MinLegende);
     for (long long i = 0; i < anzahl && l.Ok(); ++i) {
         TabPtzLegende e;
-        l >> e.Text >> e.Platz;
+        l >> e.Bezeichnung >> e.Platz;
         e.Farbe = LeseFarbe(l);
         if (l.Ok() && legende.AddElement(e) < 0) return false;
     }

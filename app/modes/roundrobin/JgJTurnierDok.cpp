@@ -1,5 +1,6 @@
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 
+#include "app/modes/roundrobin/JgjTabelle.h"
 #include "app/modes/roundrobin/Kreisplan.h"
 
 #include <new>
@@ -39,6 +40,7 @@ int JgJTurnierDok::Daten::IndexVon(const Teilnehmer* t) const {
 JgJTurnierDok::JgJTurnierDok(TurnierUmgebung* umgebung) : TurnierDokument(umgebung) {}
 
 JgJTurnierDok::~JgJTurnierDok() {
+    SchliesseTeiltabellen();
     Zuruecksetzen();
 }
 

@@ -25,6 +25,10 @@
 
 #include <ctime>
 #include <memory>
+#include <vector>
+
+class CFenster;
+class JgjTabelle;
 
 class JgJTurnierDok : public TurnierDokument {
 public:
@@ -189,6 +193,33 @@ public:
     void SortiereTabelle(Tabellenreihe* reihen);
     void ErstelleTrefferliste(KvArray<TlnTore>& liste) const;
 
+    // ---- Teiltabellen und Legende (JgJTurnierDokTeiltabellen.cpp)
+    enum class Teiltabelle { Heim, Auswaerts, Hinrunde, Rueckrunde, Vorlaeufig };
+    // Kopien der Teilnehmer und Zeilen; die Zeilen zeigen in die kopierten Teilnehmer.
+    struct TeiltabellenKopie {
+        std::unique_ptr<Teilnehmer[]> Tln;
+        std::unique_ptr<Tabellenreihe[]> Reihen;
+        int Anzahl = 0;
+    };
+    static const wchar_t* TeiltabellenTitel(Teiltabelle art);
+    // Rechnet eine Teiltabelle aus dem Plan in Kopien und ordnet sie. false, wenn kein fertiges Spiel
+    // zählte (die vorläufige Tabelle ist immer da). Den Änderungsstand lässt es, wie er war; nur die
+    // vorläufige Tabelle markiert das Dokument geändert.
+    bool BaueTeiltabelle(Teiltabelle art, TeiltabellenKopie& kopie);
+    // Öffnet ein Fenster mit der Teiltabelle; null, wenn es nichts zu zeigen gibt oder das Fenster nicht
+    // entsteht. Die Fenster gehören dem Dokument und gehen mit ihm.
+    JgjTabelle* ZeigeTeiltabelle(Teiltabelle art);
+    void ZeigeHeimTabelle() { ZeigeTeiltabelle(Teiltabelle::Heim); }
+    void ZeigeAuswaertsTabelle() { ZeigeTeiltabelle(Teiltabelle::Auswaerts); }
+    void ZeigeHinrundenTabelle() { ZeigeTeiltabelle(Teiltabelle::Hinrunde); }
+    void ZeigeRueckrundenTabelle() { ZeigeTeiltabelle(Teiltabelle::Rueckrunde); }
+    void ZeigeVorlaeufigeTabelle() { ZeigeTeiltabelle(Teiltabelle::Vorlaeufig); }
+    // Die Teiltabellenfenster, die noch offen sind.
+    std::vector<JgjTabelle*> GetOffeneTeiltabellen() const;
+    void SchliesseTeiltabellen();
+    // Bearbeitet die besonderen Tabellenplätze im Dialog "Besondere Tabellenplätze" über parent.
+    void BearbeiteTabellenplatzart(CFenster* parent);
+
     // ---- Importe (JgJTurnierDokImport.cpp)
     // Ein ganzer Plan aus einer CSV-Datei; Titel und Einstellungen aus der Umgebung.
     bool ErstelleAusCsv(const wchar_t* pfad);
@@ -267,6 +298,7 @@ private:
     KvArray<KvStringW> m_OpenligaTeilnehmer;
     KvArray<KvStringW> m_FehlendeTeams;
     KvArray<tm> m_Aenderungsdaten;
+    std::vector<std::unique_ptr<JgjTabelle>> m_Teiltabellen;
     int m_SyncRundenLimit = 5;
     int m_SyncTakte = 0;
     bool m_ImportAktiv = false;

@@ -1,6 +1,9 @@
 #include "app/modes/roundrobin/SatzJgJDok.h"
 
 #include "app/modes/roundrobin/Kreisplan.h"
+#include "app/modes/roundrobin/Tabellenplatzart.h"
+
+#include "gantrel/window/CFenster.h"
 
 #include <new>
 #include <utility>
@@ -297,4 +300,9 @@ void SatzJgJDok::SortiereTabelle(Tabellenreihe* reihen) {
     if (m_D.TabellenTyp == 0 && m_D.TabellenOption == 0)
         SatzWertung::SortiereTabelle(reihen ? reihen : m_D.Reihen.get(), m_D.AnzahlTeilnehmer);
     SetAenderungsStatus(1);
+}
+
+void SatzJgJDok::BearbeiteTabellenplatzart(CFenster* parent) {
+    if (!parent) return;
+    tabellenplatzart::Bearbeite(*parent, m_D.Reihen.get(), m_D.AnzahlTeilnehmer, m_D.Legende);
 }

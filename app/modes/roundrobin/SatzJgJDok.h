@@ -21,6 +21,8 @@
 
 #include <memory>
 
+class CFenster;
+
 class SatzJgJDok : public TurnierDokument {
 public:
     static constexpr int Modus = 12;
@@ -98,6 +100,8 @@ public:
     // Nur Runden des Plans; false und keine Änderung sonst.
     bool SetAktuelleRunde(int runde);
     KvArray<TabPtzLegende>& GetLegende() { return m_D.Legende; }
+    // Bearbeitet die besonderen Tabellenplätze im Dialog "Besondere Tabellenplätze" über parent.
+    void BearbeiteTabellenplatzart(CFenster* parent);
     // Zeichengrößen von Plan und Tabellenfenster, von ihren Ansichten gesetzt; nicht gespeichert.
     int GetPlanBreite() const { return m_PlanBreite; }
     int GetPlanHoehe() const { return m_PlanHoehe; }

@@ -46,7 +46,7 @@ using TabellenDialogeTest = kvtest::MitDialog;
 std::vector<Eintrag> Eintraege(const KvArray<TabPtzLegende>& legende) {
     std::vector<Eintrag> e;
     for (long long i = 0; i < legende.GetAnzahlElemente(); ++i)
-        e.push_back({legende[i].Platz, kvtest::Text(legende[i].Bezeichnung), legende[i].Farbe});
+        e.push_back({legende[i].Platz, kvtest::Text(legende[i].Bezeichnung), static_cast<COLORREF>(legende[i].Farbe)});
     return e;
 }
 

@@ -124,7 +124,7 @@ TEST(JgJDatei, SpeichernLesenSpeichernGibtDieselbenBytes) {
     EXPECT_EQ(gelesen.GetTabelle()[0].Farbe, 0x0000FF00);
     EXPECT_EQ(gelesen.GetTabelle()[2].NameBox.Y, 60.0f);
     EXPECT_EQ(gelesen.GetPartie(2)->Treffer[0].Nachspielzeit, true);
-    EXPECT_EQ(W(gelesen.GetLegende()[1].Text), L"Absteiger");
+    EXPECT_EQ(W(gelesen.GetLegende()[1].Bezeichnung), L"Absteiger");
     EXPECT_EQ(gelesen.GetAnsichtHoehe(), 1460);
 
     ASSERT_EQ(gelesen.OnSpeichernDokument(zweite.c_str()), 1);

@@ -339,7 +339,7 @@ struct SatzDatei : SatzDok {
             o << "| " << r.Platz << "," << (r.Tln ? W(r.Tln->Name) : L"-") << "," << r.Farbe << "\n";
         }
         for (long long i = 0; i < d.GetLegende().GetAnzahlElemente(); ++i)
-            o << W(d.GetLegende()[i].Text) << d.GetLegende()[i].Platz << "," << d.GetLegende()[i].Farbe << "\n";
+            o << W(d.GetLegende()[i].Bezeichnung) << d.GetLegende()[i].Platz << "," << d.GetLegende()[i].Farbe << "\n";
         for (int r = 0; r < d.GetAnzahlRunden(); ++r) {
             SatzJgJRunden& runde = *d.GetRunde(r);
             o << W(runde.Name) << runde.Index << ":";
@@ -451,7 +451,7 @@ TEST_F(SatzDatei, AeltereVersionOhneFarbenUndLegende) {
     zweites.GetLegende().AddElement(TabPtzLegende{2, KvStringW(L"Eigene"), 5});
     ASSERT_EQ(zweites.OnOpenDokument(altPfad.c_str()), 1) << (u2.Meldungen.empty() ? L"" : u2.Meldungen[0].text);
     ASSERT_EQ(zweites.GetLegende().GetAnzahlElemente(), 1);
-    EXPECT_EQ(W(zweites.GetLegende()[0].Text), L"Eigene");
+    EXPECT_EQ(W(zweites.GetLegende()[0].Bezeichnung), L"Eigene");
     for (int i = 0; i < 5; ++i) EXPECT_EQ(zweites.GetTabelle()[i].Farbe, -1);
     EXPECT_EQ(W(zweites.GetTeilnehmer(1)->Name), L"Müller & Söhne");
     EXPECT_EQ(zweites.GetRunde(3)->Partien[1].Gast, nullptr);

@@ -1,0 +1,148 @@
+// Teiltabellen von Jeder gegen Jeden: Heim, Auswärts, Hin- und Rückrunde aus den fertigen Spielen, die
+// vorläufige Tabelle mit den laufenden Spielen obendrauf. Gerechnet wird in Kopien; die Kopien nehmen an
+// keinem Spiel des Plans teil, also entscheidet dort kein direkter Vergleich, nur die Zähler.
+#include "app/modes/roundrobin/JgJTurnierDok.h"
+
+#include "app/modes/roundrobin/JgjTabelle.h"
+#include "app/modes/roundrobin/Tabellenplatzart.h"
+
+#include "gantrel/window/CFenster.h"
+
+#include <algorithm>
+#include <new>
+#include <utility>
+
+namespace {
+
+constexpr wchar_t FensterKlasse[] = L"ZiDezedirAnsicht";
+constexpr int FensterX = 600;
+constexpr int FensterY = 10;
+constexpr int FensterBreite = 680;
+constexpr int FensterHoehe = 600;
+
+} // namespace
+
+const wchar_t* JgJTurnierDok::TeiltabellenTitel(Teiltabelle art) {
+    switch (art) {
+    case Teiltabelle::Heim:
+        return L"Heim Tabelle";
+    case Teiltabelle::Auswaerts:
+        return L"Auswärts Tabelle";
+    case Teiltabelle::Hinrunde:
+        return L"Hinrunden Tabelle";
+    case Teiltabelle::Rueckrunde:
+        return L"Rückrunden Tabelle";
+    default:
+        return L"vorläufige Tabelle";
+    }
+}
+
+bool JgJTurnierDok::BaueTeiltabelle(Teiltabelle art, TeiltabellenKopie& kopie) {
+    const int n = m_D.AnzahlTeilnehmer;
+    TeiltabellenKopie k;
+    k.Anzahl = n;
+    k.Tln.reset(new (std::nothrow) Teilnehmer[n > 0 ? n : 1]);
+    k.Reihen.reset(new (std::nothrow) Tabellenreihe[n > 0 ? n : 1]);
+    if (!k.Tln || !k.Reihen) {
+        MeldeKeinSpeicher();
+        return false;
+    }
+    const bool vorlaeufig = art == Teiltabelle::Vorlaeufig;
+    for (int i = 0; i < n && m_D.Tln; ++i) {
+        const Teilnehmer& t = m_D.Tln[i];
+        Teilnehmer& c = k.Tln[i];
+        c.Name = t.Name;
+        c.ImageListName = t.ImageListName;
+        c.IndexIcon = t.IndexIcon;
+        if (vorlaeufig) std::copy(std::begin(t.Zaehler), std::end(t.Zaehler), std::begin(c.Zaehler));
+    }
+    for (int j = 0; j < n && m_D.Reihen; ++j) {
+        const Tabellenreihe& r = m_D.Reihen[j];
+        Tabellenreihe& c = k.Reihen[j];
+        c.Platz = r.Platz;
+        c.LogoBox = r.LogoBox;
+        c.NameBox = r.NameBox;
+        std::copy(std::begin(r.SpaltenBoxen), std::end(r.SpaltenBoxen), std::begin(c.SpaltenBoxen));
+        const int index = r.Tln ? teilnehmername::Suche(k.Tln.get(), n, r.Tln->Name.getData(), true) : -1;
+        c.Tln = index >= 0 ? &k.Tln[index] : nullptr;
+    }
+
+    const int gemerkt = GetAenderungsStatus();
+    const int m = m_D.Modus == 3 ? m_D.AnzahlPartien / 2 : m_D.AnzahlPartien;
+    int von = 0;
+    int bis = m_D.AnzahlPartien;
+    if (art == Teiltabelle::Hinrunde) bis = m;
+    if (art == Teiltabelle::Rueckrunde) von = m_D.Modus == 3 ? m : 0;
+    const int ps = m_D.PunkteSieg;
+    const int pu = m_D.PunkteUnentschieden;
+    int gezaehlt = 0;
+    for (int i = von; i < bis && m_D.Partien; ++i) {
+        const Partie& p = m_D.Partien[i];
+        if (!p.Heim || !p.Gast) continue;
+        const int h = teilnehmername::Suche(k.Tln.get(), n, p.Heim->Name.getData(), true);
+        const int g = teilnehmername::Suche(k.Tln.get(), n, p.Gast->Name.getData(), true);
+        if (h < 0 || g < 0) continue;
+        if (vorlaeufig ? !p.Laeuft : !p.Fertig) continue;
+        ++gezaehlt;
+        Partie kopiert;
+        kopiert.Heim = &k.Tln[h];
+        kopiert.Gast = &k.Tln[g];
+        if (art == Teiltabelle::Heim || art == Teiltabelle::Auswaerts) {
+            // Nur eine Seite zählt, aus ihrer Sicht.
+            const bool heim = art == Teiltabelle::Heim;
+            Teilnehmer& seite = heim ? k.Tln[h] : k.Tln[g];
+            const int eigene = heim ? p.ToreHeim : p.ToreGast;
+            const int gegen = heim ? p.ToreGast : p.ToreHeim;
+            if (m_D.TabellenTyp == 0)
+                seite.BucheErgebnis(eigene, gegen, ps, pu);
+            else if (m_D.TabellenTyp == 1)
+                seite.BucheErgebnisOhneGegentore(eigene, gegen, ps, pu);
+        } else {
+            ZaehleErgebnis(&kopiert, p.ToreHeim, p.ToreGast);
+        }
+    }
+    if (!vorlaeufig && gezaehlt == 0) return false;
+    SortiereTabelle(k.Reihen.get());
+    if (!vorlaeufig) SetAenderungsStatus(gemerkt);
+    kopie = std::move(k);
+    return true;
+}
+
+JgjTabelle* JgJTurnierDok::ZeigeTeiltabelle(Teiltabelle art) {
+    TeiltabellenKopie kopie;
+    if (!BaueTeiltabelle(art, kopie)) return nullptr;
+    // Geschlossene Fenster von früher gehen jetzt.
+    std::erase_if(m_Teiltabellen, [](const std::unique_ptr<JgjTabelle>& t) { return !*t; });
+    auto fenster = std::make_unique<JgjTabelle>();
+    fenster->SetDokument(this);
+    const unsigned long stil = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX |
+                               WS_MAXIMIZEBOX | WS_VISIBLE;
+    if (!fenster->Create(FensterKlasse, 0, TeiltabellenTitel(art), stil, FensterX, FensterY, FensterBreite,
+                         FensterHoehe, nullptr, nullptr))
+        return nullptr;
+    fenster->SetClientRange(JgjTabelle::BreiteInhalt, kopie.Anzahl * 50 + 120);
+    fenster->UebernehmeDaten(std::move(kopie.Tln), std::move(kopie.Reihen), kopie.Anzahl, m_D.TabellenTyp,
+                             m_D.Einheit);
+    fenster->InvalidateRect(nullptr, TRUE);
+    fenster->UpdateWindow();
+    m_Teiltabellen.push_back(std::move(fenster));
+    return m_Teiltabellen.back().get();
+}
+
+std::vector<JgjTabelle*> JgJTurnierDok::GetOffeneTeiltabellen() const {
+    std::vector<JgjTabelle*> offen;
+    for (const auto& t : m_Teiltabellen)
+        if (*t) offen.push_back(t.get());
+    return offen;
+}
+
+void JgJTurnierDok::SchliesseTeiltabellen() {
+    for (auto& t : m_Teiltabellen)
+        if (*t) t->DestroyWindow();
+    m_Teiltabellen.clear();
+}
+
+void JgJTurnierDok::BearbeiteTabellenplatzart(CFenster* parent) {
+    if (!parent) return;
+    tabellenplatzart::Bearbeite(*parent, m_D.Reihen.get(), m_D.AnzahlTeilnehmer, m_D.Legende);
+}

@@ -1,0 +1,60 @@
+#include "app/modes/roundrobin/JgjTabelle.h"
+
+#include "app/modes/roundrobin/JgjTabellenBild.h"
+
+#include "gantrel/base/MemZeichenDC.h"
+
+#include <utility>
+
+JgjTabelle::~JgjTabelle() {
+    LoescheDaten();
+}
+
+void JgjTabelle::UebernehmeDaten(std::unique_ptr<Teilnehmer[]> tln, std::unique_ptr<Tabellenreihe[]> reihen,
+                                 int anzahl, int tabellenTyp, const KvStringW& einheit) {
+    m_Tln = std::move(tln);
+    m_Reihen = std::move(reihen);
+    m_Anzahl = anzahl;
+    m_TabellenTyp = tabellenTyp;
+    m_Einheit = einheit;
+}
+
+void JgjTabelle::LoescheDaten() {
+    m_Reihen.reset();
+    m_Tln.reset();
+    m_Anzahl = 0;
+}
+
+void JgjTabelle::OnDestroy() {
+    LoescheDaten();
+    KvAnsicht::OnDestroy();
+}
+
+int JgjTabelle::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion,
+                             RECT* rollen, RECT* clip) {
+    InvalidateRect(nullptr, TRUE);
+    KvAnsicht::ScrollWindow(dx, dy, merkmale | SW_SCROLLCHILDREN, update, updateRegion, rollen, clip);
+    return 2;
+}
+
+long long JgjTabelle::WM_Paint(HWND hwnd) {
+    PaintDC dc(hwnd);
+    if (!GetDokument() || !m_Tln || !m_Reihen) return 0;
+    const KvRect client = GetClientRect();
+    const int breite = client.Breite();
+    const int hoehe = client.Hoehe();
+    SIZE bereich{};
+    GetClientRange(&bereich);
+    MemZeichenDC puffer(&dc, RECT{0, 0, breite, hoehe});
+    Gdiplus::Graphics g(static_cast<HDC>(puffer));
+    const int sy = GetScrollPosy();
+    g.TranslateTransform(static_cast<float>(-GetScrollPosx()), static_cast<float>(-sy));
+    jgjbild::Inhalt inhalt;
+    inhalt.Reihen = m_Reihen.get();
+    inhalt.Anzahl = m_Anzahl;
+    inhalt.TabellenTyp = m_TabellenTyp;
+    inhalt.Einheit = m_Einheit;
+    const int w = breite > bereich.cx ? breite : static_cast<int>(bereich.cx);
+    jgjbild::Zeichne(g, inhalt, breite, hoehe, w, sy, true);
+    return 0;
+}

@@ -1,0 +1,46 @@
+// JgjTabelle: ein eigenes Fenster mit einer Tabelle von Jeder gegen Jeden aus eigenen Kopien der
+// Teilnehmer und Zeilen (die Teiltabellen: Heim, Auswärts, Hin- und Rückrunde, vorläufig). Was es zeigt,
+// bleibt der Stand beim Öffnen. Die Kopien gehören dem Fenster, bis es zerstört wird; das Objekt selbst
+// gehört dem Dokument, das die Fenster beim eigenen Ende schließt: so malt keines mehr mit einem
+// gelöschten Dokument.
+#pragma once
+
+#include "app/shell/Teilnehmer.h"
+
+#include "gantrel/base/KvStringW.h"
+#include "gantrel/window/KvAnsicht.h"
+
+#include <memory>
+
+class JgjTabelle : public KvAnsicht {
+public:
+    static constexpr int BreiteInhalt = 630;
+
+    JgjTabelle() = default;
+    ~JgjTabelle() override;
+    JgjTabelle(const JgjTabelle&) = delete;
+    JgjTabelle& operator=(const JgjTabelle&) = delete;
+
+    long long OnCreate(CREATESTRUCTW* /*cs*/) override { return 1; }
+    void OnDestroy() override;
+    long long OnEraseBkGnd(HDC /*hdc*/) override { return 1; }
+    int ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion, RECT* rollen,
+                     RECT* clip) override;
+    long long WM_Paint(HWND hwnd) override;
+
+    // Übernimmt die Kopien (reihen zeigen in tln) samt Tabellentyp und Einheit zum Zeichnen.
+    void UebernehmeDaten(std::unique_ptr<Teilnehmer[]> tln, std::unique_ptr<Tabellenreihe[]> reihen,
+                         int anzahl, int tabellenTyp, const KvStringW& einheit);
+    int GetAnzahl() const { return m_Anzahl; }
+    const Tabellenreihe* GetReihen() const { return m_Reihen.get(); }
+    int GetTabellenTyp() const { return m_TabellenTyp; }
+
+private:
+    void LoescheDaten();
+
+    std::unique_ptr<Teilnehmer[]> m_Tln;
+    std::unique_ptr<Tabellenreihe[]> m_Reihen;
+    int m_Anzahl = 0;
+    int m_TabellenTyp = 0;
+    KvStringW m_Einheit;
+};

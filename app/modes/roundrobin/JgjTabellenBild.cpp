@@ -1,0 +1,176 @@
+#include "app/modes/roundrobin/JgjTabellenBild.h"
+
+#include "app/shell/TurnierApp.h"
+
+namespace jgjbild {
+
+namespace {
+
+// Nummern der geliehenen Zeichenobjekte in TurnierApp.
+constexpr int PinselUngerade = 1;
+constexpr int PinselGerade = 2;
+constexpr int PinselText = 4;
+constexpr int PinselGrund = 5;
+constexpr int PinselTitel = 13;
+constexpr int PinselKopf = 14;
+constexpr int SchriftNormal = 1;
+constexpr int SchriftTitel = 5;
+
+struct Mittel {
+    Gdiplus::SolidBrush* ungerade = nullptr;
+    Gdiplus::SolidBrush* gerade = nullptr;
+    Gdiplus::SolidBrush* text = nullptr;
+    Gdiplus::SolidBrush* grund = nullptr;
+    Gdiplus::SolidBrush* titel = nullptr;
+    Gdiplus::SolidBrush* kopf = nullptr;
+    Gdiplus::Font* schrift = nullptr;
+    Gdiplus::Font* titelSchrift = nullptr;
+
+    bool Hole() {
+        const TurnierApp* app = TurnierApp::Get();
+        if (!app) return false;
+        ungerade = app->GetPinsel(PinselUngerade);
+        gerade = app->GetPinsel(PinselGerade);
+        text = app->GetPinsel(PinselText);
+        grund = app->GetPinsel(PinselGrund);
+        titel = app->GetPinsel(PinselTitel);
+        kopf = app->GetPinsel(PinselKopf);
+        schrift = app->GetSchrift(SchriftNormal);
+        titelSchrift = app->GetSchrift(SchriftTitel);
+        return ungerade && gerade && text && grund && titel && kopf && schrift && titelSchrift;
+    }
+};
+
+// Windows-Farbwerte (Rot im unteren Byte) deckend.
+Gdiplus::Color Deckend(int farbe) {
+    const COLORREF c = static_cast<COLORREF>(farbe);
+    return Gdiplus::Color(255, GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+Gdiplus::RectF Box(float x, float y, float b, float h) {
+    return Gdiplus::RectF(x, y, b, h);
+}
+
+void Text(Gdiplus::Graphics& g, const KvStringW& text, const Mittel& m, const Gdiplus::Font* schrift,
+          const Gdiplus::RectF& box, const Gdiplus::StringFormat* format) {
+    g.DrawString(text.getData(), -1, schrift, box, format, m.text);
+}
+
+void ZeichneKopf(Gdiplus::Graphics& g, const Inhalt& inhalt, const Mittel& m, int breite, float oben) {
+    g.FillRectangle(m.titel, Box(static_cast<float>(breite / 2 - 31), oben + 15, 88, 20));
+    Text(g, KvStringW(L"Tabelle"), m, m.titelSchrift,
+         Box(static_cast<float>(breite * 0.5 - 31), oben + 10, 0, 0), nullptr);
+    g.FillRectangle(m.kopf, Box(0, oben + 40, static_cast<float>(breite), 24));
+    Text(g, KvStringW(L"Pl."), m, m.schrift, Box(10, oben + 40, 0, 0), nullptr);
+    Text(g, KvStringW(L"Name"), m, m.schrift, Box(40, oben + 40, 0, 0), nullptr);
+    Gdiplus::StringFormat mitte;
+    mitte.SetAlignment(Gdiplus::StringAlignmentCenter);
+    const std::vector<KvStringW> titel = SpaltenTitel(inhalt.TabellenTyp, inhalt.Einheit);
+    for (size_t c = 0; c < titel.size(); ++c)
+        Text(g, titel[c], m, m.schrift,
+             Box(static_cast<float>(WerteLinks + WerteBreite * c), oben + 40, WerteBreite, 24), &mitte);
+}
+
+void ZeichneZeilen(Gdiplus::Graphics& g, const Inhalt& inhalt, const Mittel& m, int w) {
+    Gdiplus::StringFormat links;
+    links.SetLineAlignment(Gdiplus::StringAlignmentCenter);
+    Gdiplus::StringFormat mitte;
+    mitte.SetAlignment(Gdiplus::StringAlignmentCenter);
+    mitte.SetLineAlignment(Gdiplus::StringAlignmentCenter);
+    const int werte = AnzahlWerte(inhalt.TabellenTyp);
+    for (int i = 0; inhalt.Reihen && i < inhalt.Anzahl; ++i) {
+        Tabellenreihe& r = inhalt.Reihen[i];
+        if (!r.Tln) continue;
+        const float y = static_cast<float>(ZeileOben(i));
+        const Gdiplus::RectF zeile = Box(0, y, static_cast<float>(w), ZeilenHoehe);
+        g.FillRectangle(i % 2 ? m.ungerade : m.gerade, zeile);
+        if (inhalt.Farbbalken && r.Farbe != -1) {
+            Gdiplus::SolidBrush balken(Deckend(r.Farbe));
+            g.FillRectangle(&balken, Box(0, y, Tabellenreihe::BalkenBreite, ZeilenHoehe));
+        }
+        KvStringW zahl;
+        zahl.Format(L"%d", r.Platz);
+        Text(g, zahl, m, m.schrift, Box(10, y, static_cast<float>(w), ZeilenHoehe), &links);
+        HoleLogo(*r.Tln);
+        Text(g, r.Tln->Name, m, m.schrift, Box(65, y, 275, ZeilenHoehe), &links);
+        for (int c = 0; c < werte; ++c) {
+            zahl.Format(L"%d", r.Tln->Zaehler[c]);
+            Text(g, zahl, m, m.schrift,
+                 Box(static_cast<float>(WerteLinks + WerteBreite * c), y, WerteBreite, ZeilenHoehe), &mitte);
+        }
+    }
+}
+
+void ZeichneLegende(Gdiplus::Graphics& g, const Inhalt& inhalt, const Mittel& m) {
+    if (!inhalt.Legende) return;
+    Gdiplus::StringFormat links;
+    links.SetLineAlignment(Gdiplus::StringAlignmentCenter);
+    float y = static_cast<float>(LegendeOben(inhalt.Anzahl));
+    for (long long i = 0; i < inhalt.Legende->GetAnzahlElemente(); ++i, y += LegendenAbstand) {
+        const TabPtzLegende& e = (*inhalt.Legende)[i];
+        Gdiplus::SolidBrush farbe(Deckend(e.Farbe));
+        g.FillRectangle(&farbe, Box(0, y, 24, 24));
+        Text(g, e.Bezeichnung, m, m.schrift, Box(30, y, 500, 24), &links);
+    }
+}
+
+} // namespace
+
+int AnzahlWerte(int tabellenTyp) {
+    return tabellenTyp == 0 ? 8 : tabellenTyp == 1 ? 6 : 0;
+}
+
+std::vector<KvStringW> SpaltenTitel(int tabellenTyp, const KvStringW& einheit) {
+    std::vector<KvStringW> titel{KvStringW(L"SP"), KvStringW(L"G")};
+    auto mit = [&](const wchar_t* nachsatz) {
+        KvStringW t = einheit;
+        t += nachsatz;
+        return t;
+    };
+    if (tabellenTyp == 0) {
+        for (KvStringW t :
+             {KvStringW(L"U"), KvStringW(L"V"), mit(L"+"), mit(L"-"), mit(L"D"), KvStringW(L"P")})
+            titel.push_back(t);
+    } else if (tabellenTyp == 1) {
+        for (KvStringW t : {KvStringW(L"U"), KvStringW(L"V"), einheit, KvStringW(L"P")})
+            titel.push_back(t);
+    }
+    return titel;
+}
+
+int ZeileBei(int x, int y, int anzahl) {
+    if (y < ZeilenOben || x > WerteLinks) return -1;
+    const int r = (y - ZeilenOben) / ZeilenAbstand;
+    return r < anzahl ? r : -1;
+}
+
+void Zeichne(Gdiplus::Graphics& g, const Inhalt& inhalt, int breite, int hoehe, int w, int oben,
+             bool kopfFest) {
+    Mittel m;
+    if (!m.Hole()) return;
+    const float sy = static_cast<float>(oben);
+    // Auch rechts der Zeilen, wenn seitlich gerollt ist.
+    g.FillRectangle(m.grund, Box(0, sy, static_cast<float>(w + breite), static_cast<float>(hoehe)));
+    ZeichneKopf(g, inhalt, m, breite, sy);
+    // Die Zeilen laufen unter dem festen Kopf durch.
+    if (kopfFest) g.ExcludeClip(Box(0, sy, static_cast<float>(w > breite ? w : breite), KopfHoehe));
+    ZeichneZeilen(g, inhalt, m, w);
+    ZeichneLegende(g, inhalt, m);
+    if (kopfFest) g.ResetClip();
+}
+
+void HoleLogo(Teilnehmer& t) {
+    // Nur wer noch kein Logo hat, wird nachgeschlagen: sonst fragte jedes Zeichnen die Datenbank.
+    if (t.ImageListName.getCount() && t.IndexIcon >= 0) return;
+    TurnierApp* app = TurnierApp::Get();
+    if (!app || !app->GetSpeicher().IstTeilnehmerDbOffen()) return;
+    KvStringW liste;
+    int icon = -1;
+    int listenIndex = -1;
+    if (app->GetSpeicher().HoleTeilnehmerIcon(t.Name, liste, icon, listenIndex)) {
+        t.ImageListName = liste;
+        t.IndexIcon = icon;
+    }
+}
+
+} // namespace jgjbild

@@ -1,0 +1,61 @@
+// JgjTabellenBild: wie eine Tabelle von Jeder gegen Jeden aussieht. Das angedockte Fenster, seine
+// Druckseite und die Fenster der Teiltabellen zeichnen dieselben Maße mit denselben Zeichenobjekten der
+// Anwendung; deshalb steht das Zeichnen nur hier. Gezeichnet wird in Inhaltskoordinaten (Fenster plus
+// Rollposition); der Aufrufer verschiebt die Graphics entsprechend.
+#pragma once
+
+#include "app/shell/TabPtzLegende.h"
+#include "app/shell/Teilnehmer.h"
+
+#include "gantrel/base/KvArray.h"
+#include "gantrel/base/KvStringW.h"
+
+#include <objidl.h>
+#include <gdiplus.h>
+
+#include <vector>
+
+namespace jgjbild {
+
+constexpr int KopfHoehe = 64;  // fester Kopf: Titel und Spaltentitel
+constexpr int ZeilenOben = 70; // erste Zeile
+constexpr int ZeilenAbstand = 50;
+constexpr int ZeilenHoehe = 48;
+constexpr int WerteLinks = 340; // erste Zahlenspalte
+constexpr int WerteBreite = 35;
+constexpr int LegendenAbstand = 30;
+
+// Was eine Tabelle zeigt; nichts davon gehört dem Bild.
+struct Inhalt {
+    Tabellenreihe* Reihen = nullptr;
+    int Anzahl = 0;
+    int TabellenTyp = 0;
+    KvStringW Einheit;
+    const KvArray<TabPtzLegende>* Legende = nullptr; // null: keine Legende
+    bool Farbbalken = false;                         // Balken der besonderen Plätze
+};
+
+// Zahl der Zählerspalten je Tabellentyp: 8, 6 oder keine.
+int AnzahlWerte(int tabellenTyp);
+// Die Spaltentitel ab "SP".
+std::vector<KvStringW> SpaltenTitel(int tabellenTyp, const KvStringW& einheit);
+// Oberkante von Zeile i und der Legende unter n Zeilen.
+inline int ZeileOben(int i) {
+    return ZeilenOben + ZeilenAbstand * i;
+}
+inline int LegendeOben(int n) {
+    return 80 + ZeilenAbstand * n;
+}
+// Die Zeile unter dem Punkt (Inhaltskoordinaten), -1 außerhalb: nur links der Zahlenspalten.
+int ZeileBei(int x, int y, int anzahl);
+
+// Zeichnet die ganze Tabelle. breite: Client-Breite, oben: Rollposition (der Kopf steht dort fest),
+// w: Breite der Zeilen, hoehe: Höhe des Grunds. Mit kopfFest schneidet es die Zeilen unter dem Kopf ab.
+// Ohne die Zeichenobjekte der Anwendung zeichnet es nichts.
+void Zeichne(Gdiplus::Graphics& g, const Inhalt& inhalt, int breite, int hoehe, int w, int oben,
+             bool kopfFest);
+
+// Das Logo eines Teilnehmers: kennt er keines, fragt es den Teilnehmerspeicher und trägt ein, was der weiß.
+void HoleLogo(Teilnehmer& t);
+
+} // namespace jgjbild

@@ -1,0 +1,25 @@
+// Tabellenplatzart: die besonderen Tabellenplätze (Meister, Abstieg ...) beider Jeder-gegen-Jeden-Arten
+// bearbeiten. Die Farbe gehört dem Platz (der Zeile), nicht dem Teilnehmer; die Legende nennt jede
+// Bezeichnung einmal. Der Dialog bekommt je gefärbter Zeile einen Eintrag und gibt seine Liste zurück.
+#pragma once
+
+#include "app/shell/TabPtzLegende.h"
+#include "app/shell/Teilnehmer.h"
+
+#include "gantrel/base/KvArray.h"
+#include "gantrel/base/KvBasis.h"
+
+namespace tabellenplatzart {
+
+// Ein Eintrag je gefärbter Zeile, deren Farbe die Legende benennt; jede Zeile verliert dabei ihre Farbe.
+// Eine Farbe ohne Bezeichnung in der Legende fällt weg.
+void FuelleListe(Tabellenreihe* reihen, int anzahl, const KvArray<TabPtzLegende>& legende,
+                 KvArray<TabPtzLegende>& liste);
+// Färbt die Zeilen nach der Liste und baut die Legende neu (erste Farbe je Bezeichnung); Plätze außerhalb
+// 1 … anzahl fallen weg.
+void UebernehmeListe(const KvArray<TabPtzLegende>& liste, Tabellenreihe* reihen, int anzahl,
+                     KvArray<TabPtzLegende>& legende);
+// Der ganze Ablauf mit dem Dialog über besitzer; nichts ohne Besitzer oder Zeilen.
+void Bearbeite(HWND besitzer, Tabellenreihe* reihen, int anzahl, KvArray<TabPtzLegende>& legende);
+
+} // namespace tabellenplatzart
