@@ -2,6 +2,7 @@
 
 #include "app/modes/roundrobin/JgJTabAnsicht.h"
 #include "app/modes/roundrobin/JgJTurnierDok.h"
+#include "app/modes/roundrobin/JgjAnsicht.h"
 #include "app/modes/roundrobin/JgjPhasenAnsicht.h"
 #include "app/resources/JgJAnsichtenIds.h"
 #include "app/shell/TurnierApp.h"
@@ -49,8 +50,8 @@ bool ZeigeAnsichten(TurnierFrame& rahmen, JgJTurnierDok& dok) {
     art.Offen = true;
     art.Haupt = std::move(tab);
     art.Weitere = std::move(plan);
-    // Hier legt die Tabellenansicht ihre angedockte Tabelle an (art.Bereich); der Rundenplan frischt sie
-    // über TurnierFrame::GetJgjAnsicht auf.
+    // Die angedockte Tabelle rechts (art.Bereich); der Rundenplan frischt sie über GetJgjAnsicht auf.
+    ErzeugeJgjBereich(rahmen, dok);
     TurnierFrame::ArtAnzeige anzeige;
     anzeige.Menue = IDR_JGJ_MENUE;
     anzeige.Seitenansicht = true;

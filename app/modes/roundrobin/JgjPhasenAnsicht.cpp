@@ -3,6 +3,7 @@
 #include "app/dialogs/DialogTore.h"
 #include "app/dialogs/ErgebnisDialoge.h"
 #include "app/modes/roundrobin/JgJTabAnsicht.h"
+#include "app/modes/roundrobin/JgjAnsicht.h"
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 #include "app/modes/roundrobin/JgJZeitplan.h"
 #include "app/resources/JgJAnsichtenIds.h"
@@ -366,8 +367,7 @@ void JgjPhasenAnsicht::FrageErgebnis(Partie* p) {
         p->Laeuft = false;
         dok->TrageErgebnisEin(p, p->ToreHeim, p->ToreGast);
     }
-    // Hier frischt später die angedockte Tabelle auf (sie bringt ihre Ansicht selbst mit).
-    if (CFenster* bereich = m_pRahmen->GetJgjAnsicht()) bereich->InvalidateRect(nullptr, FALSE);
+    FrischeTabelleAuf();
     NeuZeichnen(false);
     dok->SetAenderungsStatus(1);
 }
@@ -622,7 +622,7 @@ void JgjPhasenAnsicht::MenueBefehl(int id) {
         dok->SetTabellenOption(wahl);
         dok->SetAenderungsStatus(1);
         dok->SortiereTabelle(nullptr);
-        if (CFenster* bereich = m_pRahmen->GetJgjAnsicht()) bereich->InvalidateRect(nullptr, FALSE);
+        FrischeTabelleAuf();
         break;
     }
     case ID_JGJ_SUCHEN: {
@@ -668,14 +668,29 @@ void JgjPhasenAnsicht::MenueBefehl(int id) {
         dok->SetSyncRundenLimit(10);
         AktualisiereReiter();
         break;
-    // Vorläufige Tabelle, Teiltabellen, Tabellenplatzart und Trefferliste bringen ihre eigenen
-    // Fenster mit; bis dahin sagt die Ansicht das.
     case ID_JGJ_VORL_TABELLE:
+        dok->ZeigeVorlaeufigeTabelle();
+        break;
     case ID_JGJ_HEIM:
+        dok->ZeigeHeimTabelle();
+        break;
     case ID_JGJ_AUSWAERTS:
+        dok->ZeigeAuswaertsTabelle();
+        break;
     case ID_JGJ_HINRUNDE:
+        dok->ZeigeHinrundenTabelle();
+        break;
     case ID_JGJ_RUECKRUNDE:
+        dok->ZeigeRueckrundenTabelle();
+        break;
     case ID_JGJ_TABPLATZART:
+        dok->BearbeiteTabellenplatzart(this);
+        if (auto* bereich = dynamic_cast<JgjAnsicht*>(m_pRahmen->GetJgjAnsicht())) {
+            bereich->SetzeBereich();
+            bereich->InvalidateRect(nullptr, TRUE);
+        }
+        break;
+    // Die Trefferliste bringt ihr eigenes Fenster mit; bis dahin sagt die Ansicht das.
     case ID_JGJ_TREFFER:
         Melde(L"Dieser Befehl ist in dieser Version noch nicht verfügbar.", L"Noch nicht verfügbar",
               MB_OK | MB_ICONINFORMATION);
@@ -699,8 +714,12 @@ void JgjPhasenAnsicht::ImportiereDatei(bool spieltage) {
         dok->ImportiereSpieltage(pfad);
     else
         dok->ImportiereErgebnisse(pfad);
-    if (CFenster* bereich = m_pRahmen->GetJgjAnsicht()) bereich->InvalidateRect(nullptr, FALSE);
+    FrischeTabelleAuf();
     AktualisiereReiter();
+}
+
+void JgjPhasenAnsicht::FrischeTabelleAuf() {
+    if (auto* bereich = dynamic_cast<JgjAnsicht*>(m_pRahmen->GetJgjAnsicht())) bereich->AktualisiereTabelle();
 }
 
 void JgjPhasenAnsicht::AktualisiereReiter() {
@@ -800,7 +819,7 @@ long long JgjPhasenAnsicht::OnTimer(unsigned long long id) {
         PositioniereRunde();
         AktualisiereBereich();
         NeuZeichnen(true);
-        if (CFenster* bereich = m_pRahmen->GetJgjAnsicht()) bereich->InvalidateRect(nullptr, TRUE);
+        FrischeTabelleAuf();
     }
     m_SyncLaeuft = false;
     return 0;

@@ -87,6 +87,8 @@ private:
     void Suche(const wchar_t* name1, const wchar_t* name2, bool vonAnfang);
     void ImportiereDatei(bool spieltage);
     void AktualisiereReiter();
+    // Die angedockte Tabelle nach einem Ergebnis: neu sortiert und sofort gezeichnet.
+    void FrischeTabelleAuf();
     void ZeichneSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, HDC dc);
     void ZeichneTore(Gdiplus::Graphics& g, Partie& p, int sx, int sy, HDC dc);
     static LRESULT CALLBACK WahlProzedur(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam,
