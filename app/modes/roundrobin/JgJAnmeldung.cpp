@@ -5,6 +5,7 @@
 #include "app/modes/roundrobin/JgjAnsicht.h"
 #include "app/modes/roundrobin/JgjPhasenAnsicht.h"
 #include "app/resources/JgJAnsichtenIds.h"
+#include "app/shell/DialogEinstellungen.h"
 #include "app/shell/TurnierApp.h"
 #include "app/shell/TurnierArten.h"
 #include "app/shell/TurnierFrame.h"
@@ -86,6 +87,42 @@ void Oeffne(TurnierFrame& rahmen, KvStringW pfad) {
         if (namen[i]) tab->NeuerErgebnisReiter(*dok, *namen[i]);
 }
 
+JgJTurnierDok* OffenesDokument(TurnierFrame& rahmen) {
+    return dynamic_cast<JgJTurnierDok*>(rahmen.GetApp().GetDokument(SlotJgJ));
+}
+
+void FuelleEinstellungen(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
+    JgJTurnierDok* dok = OffenesDokument(rahmen);
+    if (!dok) return;
+    dialog.FensterTitel = L"Jeder gegen Jeden";
+    dialog.Titel = dok->GetTitel();
+    dialog.Bezeichnung1 = dok->GetEinheit();
+    dialog.Bezeichnung2 = dok->GetEinheit2();
+    dialog.PunkteSieg = dok->GetPunkteSieg();
+    dialog.PunkteUnentschieden = dok->GetPunkteUnentschieden();
+    dialog.OpenligaImport = dok->GetLigaPfad();
+    dialog.Halbzeit = dok->GetHalbzeit();
+    dialog.Spielzeit = dok->GetSpielzeit();
+}
+
+// Nach "OK": neue Punkte gelten sofort für die ganze Tabelle, Titelleiste und Ansichten zeigen sie.
+void UebernimmEinstellungen(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
+    JgJTurnierDok* dok = OffenesDokument(rahmen);
+    if (!dok) return;
+    dok->SetTitel(dialog.Titel);
+    dok->SetEinheit(dialog.Bezeichnung1);
+    dok->SetEinheit2(dialog.Bezeichnung2);
+    dok->SetPunkte(dialog.PunkteSieg, dialog.PunkteUnentschieden);
+    dok->SetLigaPfad(dialog.OpenligaImport);
+    dok->SetSpielzeiten(dialog.Halbzeit, dialog.Spielzeit);
+    dok->BerechnePunkteNeu();
+    dok->SortiereTabelle(nullptr);
+    dok->SetAenderungsStatus(1);
+    rahmen.SetzeTitel(dok->GetTitel(), dok->GetDateiPfad());
+    if (CFenster* bereich = rahmen.GetJgjAnsicht()) bereich->InvalidateRect(nullptr, TRUE);
+    if (auto* plan = dynamic_cast<JgjPhasenAnsicht*>(rahmen.GetOffeneArt(SlotJgJ).Weitere.get())) plan->Aktualisiere();
+}
+
 } // namespace
 
 void SetzeJgJUmgebung(TurnierUmgebung* umgebung) {
@@ -106,5 +143,7 @@ void MeldeJgJAn() {
     anmeldung.Oeffne = &Oeffne;
     anmeldung.Menue = IDR_JGJ_MENUE;
     anmeldung.NachSpeichern = &SchreibeJgJSeitenDatei;
+    anmeldung.FuelleEinstellungen = &FuelleEinstellungen;
+    anmeldung.UebernimmEinstellungen = &UebernimmEinstellungen;
     TurnierArten::Melde(SlotJgJ, anmeldung);
 }

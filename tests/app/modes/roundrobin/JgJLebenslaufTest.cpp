@@ -1,0 +1,130 @@
+// Jeder gegen Jeden im ganzen Programm: angelegt über den Rahmen mit dem echten Teilnehmerdialog, gezeigt
+// mit Plan, Reitern und angedockter Tabelle, eingestellt, gespeichert beim Schließen auf die Frage hin und
+// wieder geöffnet.
+// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster über dem Hauptfenster.
+#include "app/modes/roundrobin/JgJTurnierDok.h"
+#include "app/resources/JgJAnsichtenIds.h"
+#include "app/resources/NeuesTurnierIds.h"
+#include "app/shell/DialogEinstellungen.h"
+#include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvPruefApp.h"
+#include "tests/support/KvTestHilfe.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::wstring Titel(HWND hwnd) {
+    wchar_t text[512] = {};
+    ::GetWindowTextW(hwnd, text, 512);
+    return text;
+}
+
+bool Gibt(const std::wstring& pfad) {
+    return ::GetFileAttributesW(pfad.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::vector<std::wstring> Titel(const std::vector<kvtest::DialogEintrag>& dialoge) {
+    std::vector<std::wstring> titel;
+    for (const auto& d : dialoge) titel.push_back(d.titel);
+    return titel;
+}
+
+const wchar_t* const Namen[] = {L"Freiburg", L"Augsburg", L"Mainz", L"Bochum", L"Kiel", L"Essen"};
+
+TEST(JgJLebenslauf, AnlegenEinstellenSpeichernWiederOeffnen) {
+    kvtest::TempOrdner temp;
+    const std::wstring datei = temp.Datei(L"Stadtliga.jgj");
+    kvtest::PruefApp app;
+    app.pruefe = [&](kvtest::PruefApp& a) {
+        TurnierFrame& rahmen = *a.GetTurnierFrame();
+        ModusEinstellungen e;
+        e.Modus = 2;
+        e.Titel = L"Stadtliga";
+        e.PunkteSieg = 3;
+        e.PunkteUnentschieden = 1;
+        e.Einheit[0] = L'X';
+
+        // Abgebrochene Namenseingabe: nichts ist offen, die Startansicht bleibt.
+        kvtest::LeereDialoge();
+        EXPECT_FALSE(rahmen.NeuesTurnier(e));
+        EXPECT_FALSE(rahmen.IstTurnierOffen());
+        ASSERT_NE(rahmen.GetStartAnsicht(), nullptr);
+        EXPECT_TRUE(::IsWindow(*rahmen.GetStartAnsicht()));
+
+        kvtest::LeereDialoge();
+        kvtest::FuehreDialog([](HWND d) {
+            for (const wchar_t* name : Namen) {
+                kvtest::Tippe(d, IDC_JT_NAME, name);
+                kvtest::Druecke(d, IDC_JT_HINZU);
+            }
+            kvtest::Druecke(d, IDOK);
+        });
+        ASSERT_TRUE(rahmen.NeuesTurnier(e));
+        auto* dok = dynamic_cast<JgJTurnierDok*>(a.GetDokument(SlotJgJ));
+        ASSERT_NE(dok, nullptr);
+        EXPECT_EQ(dok->GetAnzahlTeilnehmer(), 6);
+        EXPECT_EQ(dok->GetPunkteSieg(), 3);
+        ASSERT_NE(rahmen.GetJgJTabAnsicht(), nullptr);
+        ASSERT_NE(rahmen.GetJgjAnsicht(), nullptr);
+        EXPECT_TRUE(::IsWindowVisible(*rahmen.GetJgjAnsicht()));
+        EXPECT_FALSE(::IsWindow(*rahmen.GetStartAnsicht()));
+        EXPECT_EQ(Titel(rahmen), L"Stadtliga - Datei: unbenannt");
+        HMENU menue = ::GetMenu(rahmen);
+        EXPECT_NE(::GetMenuState(menue, ID_JGJ_ZEITPLAN, MF_BYCOMMAND), static_cast<UINT>(-1));
+        EXPECT_FALSE(::GetMenuState(menue, TurnierFrame::BefehlDrucken, MF_BYCOMMAND) & MF_GRAYED);
+
+        // Ein Ergebnis, dann die Einstellungen: 2 Punkte je Sieg gelten sofort für die Tabelle.
+        Partie* p = dok->GetPartie(0);
+        ASSERT_NE(p, nullptr);
+        dok->TrageErgebnisEin(p, 2, 1);
+        kvtest::LeereDialoge();
+        kvtest::FuehreDialog([](HWND d) {
+            kvtest::Tippe(d, DialogEinstellungen::IdTitel, L"Kreisliga");
+            kvtest::Tippe(d, DialogEinstellungen::IdPunkteSieg, L"2");
+            kvtest::Druecke(d, IDOK);
+        });
+        rahmen.SendMessageW(WM_COMMAND, TurnierFrame::BefehlEinstellungen, 0);
+        EXPECT_EQ(Titel(kvtest::Dialoge()), std::vector<std::wstring>{L"Jeder gegen Jeden"});
+        EXPECT_EQ(kvtest::Text(dok->GetTitel()), L"Kreisliga");
+        EXPECT_EQ(Titel(rahmen), L"Kreisliga - Datei: unbenannt");
+        ASSERT_NE(p->Heim, nullptr);
+        EXPECT_EQ(p->Heim->Zaehler[TzPunkte], 2);
+        EXPECT_TRUE(dok->GetAenderungsStatus());
+
+        // Schließen fragt; "Ja" speichert unter dem gewählten Namen samt Seitendatei.
+        kvtest::DateiWahlVorgabe wahl;
+        wahl.antworten = {datei};
+        kvtest::LeereDialoge();
+        kvtest::AntworteMit(IDYES);
+        EXPECT_TRUE(rahmen.SchliesseTurnier());
+        EXPECT_EQ(Titel(kvtest::Dialoge()), std::vector<std::wstring>{L"Änderung !"});
+        EXPECT_TRUE(Gibt(datei));
+        EXPECT_TRUE(Gibt(temp.Datei(L"Stadtliga.fly")));
+        EXPECT_FALSE(rahmen.IstTurnierOffen());
+        EXPECT_EQ(rahmen.GetJgjAnsicht(), nullptr);
+        EXPECT_EQ(Titel(rahmen), L"Brisolt");
+
+        // Wieder geöffnet: Ansichten, Titel mit Pfad, Ergebnis und Einstellungen wie gespeichert.
+        kvtest::LeereDialoge();
+        ASSERT_TRUE(rahmen.OeffneDatei(datei.c_str()));
+        EXPECT_TRUE(kvtest::Dialoge().empty());
+        dok = dynamic_cast<JgJTurnierDok*>(a.GetDokument(SlotJgJ));
+        ASSERT_NE(dok, nullptr);
+        EXPECT_NE(rahmen.GetJgjAnsicht(), nullptr);
+        EXPECT_EQ(Titel(rahmen), L"Kreisliga - Datei: " + datei);
+        EXPECT_EQ(dok->GetPunkteSieg(), 2);
+        ASSERT_NE(dok->GetPartie(0), nullptr);
+        EXPECT_TRUE(dok->GetPartie(0)->Fertig);
+        EXPECT_EQ(dok->GetPartie(0)->ToreHeim, 2);
+        EXPECT_FALSE(dok->GetAenderungsStatus());
+        kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"JgJLebenslauf.png"));
+        EXPECT_TRUE(rahmen.SchliesseTurnier());
+    };
+    ASSERT_EQ(app.Starte(temp.Pfad() + L"\\ZiDezedir\\"), 0);
+}
+
+} // namespace
