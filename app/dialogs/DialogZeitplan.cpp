@@ -393,13 +393,8 @@ bool DialogZeitplan::LeseImportDatei(const KvStringW& pfad, unsigned long maxByt
 
 void DialogZeitplan::Importiere() {
     static const COMDLG_FILTERSPEC typen[] = {{L"FileImport", L"*.csv"}};
-    KvDateiAnfrage anfrage;
-    anfrage.hBesitzer = m_hWnd;
-    anfrage.pTypen = typen;
-    anfrage.nTypen = 1;
-    anfrage.pEndung = L"csv";
     KvStringW pfad;
-    if (!KvXWaehleDatei(anfrage, pfad)) return;
+    if (!KvXWaehleOeffnen(m_hWnd, typen, 1, L"csv", pfad)) return;
     std::wstring text;
     if (!LeseImportDatei(pfad, m_pQuelle->ImportRegeln().MaxBytes, text)) return;
 

@@ -75,12 +75,7 @@ void TurnierFrame::Laden() {
     if (m_BefehlszeilenMarke) {
         pfad = m_DateiPfad;
     } else {
-        KvDateiAnfrage anfrage;
-        anfrage.hBesitzer = m_hWnd;
-        anfrage.pTypen = LadeTypen;
-        anfrage.nTypen = 2;
-        anfrage.pEndung = TurnierArten::KvtEndung;
-        if (!KvXWaehleDatei(anfrage, pfad) || pfad.getCount() == 0) return;
+        if (!KvXWaehleOeffnen(m_hWnd, LadeTypen, 2, TurnierArten::KvtEndung, pfad) || pfad.getCount() == 0) return;
     }
     OeffneDatei(pfad);
 }
@@ -344,13 +339,8 @@ TurnierFrame::ImportQuelle TurnierFrame::FrageImport(ImportWeg weg, OpenligaLiga
         return ImportQuelle::Openliga;
     if (weg == ImportWeg::NurOpenliga) return ImportQuelle::OhneImport;
     const COMDLG_FILTERSPEC typen[] = {{L"DFL Spielplan als csv", L"*.csv"}, {L"Text", L"*.txt"}};
-    KvDateiAnfrage anfrage;
-    anfrage.hBesitzer = m_hWnd;
-    anfrage.pTypen = typen;
-    anfrage.nTypen = 2;
-    anfrage.pEndung = L"csv";
     KvStringW pfad;
-    if (!KvXWaehleDatei(anfrage, pfad) || pfad.getCount() == 0) return ImportQuelle::Keine;
+    if (!KvXWaehleOeffnen(m_hWnd, typen, 2, L"csv", pfad) || pfad.getCount() == 0) return ImportQuelle::Keine;
     csvPfad = pfad;
     return ImportQuelle::Csv;
 }

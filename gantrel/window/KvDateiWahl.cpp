@@ -38,6 +38,16 @@ bool KvXWaehleDatei(const KvDateiAnfrage& anfrage, KvStringW& pfad) {
     return shell.Waehle(anfrage, pfad);
 }
 
+bool KvXWaehleOeffnen(HWND besitzer, const COMDLG_FILTERSPEC* typen, UINT anzahl, const wchar_t* endung,
+                      KvStringW& pfad) {
+    KvDateiAnfrage anfrage;
+    anfrage.hBesitzer = besitzer;
+    anfrage.pTypen = typen;
+    anfrage.nTypen = anzahl;
+    anfrage.pEndung = endung;
+    return KvXWaehleDatei(anfrage, pfad);
+}
+
 KvDateiWahl* KvXSetzeDateiWahl(KvDateiWahl* wahl) {
     KvDateiWahl* bisher = g_pWahl;
     g_pWahl = wahl;

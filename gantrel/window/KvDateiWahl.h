@@ -36,5 +36,8 @@ public:
 
 // Fragt die eingesetzte Wahl (ohne eigene: die Shell-Dialoge).
 GANTREL_API bool KvXWaehleDatei(const KvDateiAnfrage& anfrage, KvStringW& pfad);
+// Die häufige Form: eine Datei zum Öffnen oder Einlesen, mit Typen und Standardendung.
+GANTREL_API bool KvXWaehleOeffnen(HWND besitzer, const COMDLG_FILTERSPEC* typen, UINT anzahl, const wchar_t* endung,
+                                  KvStringW& pfad);
 // Setzt eine Wahl ein (nicht besessen; null: wieder die Shell-Dialoge) und liefert die bisherige.
 GANTREL_API KvDateiWahl* KvXSetzeDateiWahl(KvDateiWahl* wahl);

@@ -703,13 +703,8 @@ void JgjPhasenAnsicht::MenueBefehl(int id) {
 void JgjPhasenAnsicht::ImportiereDatei(bool spieltage) {
     JgJTurnierDok* dok = GetJgJ();
     const COMDLG_FILTERSPEC typen[] = {{L"Turnier als csv", L"*.csv"}};
-    KvDateiAnfrage anfrage;
-    anfrage.hBesitzer = m_hWnd;
-    anfrage.pTypen = typen;
-    anfrage.nTypen = 1;
-    anfrage.pEndung = L"csv";
     KvStringW pfad;
-    if (!KvXWaehleDatei(anfrage, pfad)) return;
+    if (!KvXWaehleOeffnen(m_hWnd, typen, 1, L"csv", pfad)) return;
     if (spieltage)
         dok->ImportiereSpieltage(pfad);
     else

@@ -6,6 +6,7 @@
 #include "app/resources/JgJAnsichtenIds.h"
 #include "app/resources/NeuesTurnierIds.h"
 #include "app/shell/DialogEinstellungen.h"
+#include "app/shell/TurnierAnsicht.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvPruefApp.h"
 #include "tests/support/KvTestHilfe.h"
@@ -80,6 +81,9 @@ TEST(JgJLebenslauf, AnlegenEinstellenSpeichernWiederOeffnen) {
         // Ein Ergebnis, dann die Einstellungen: 2 Punkte je Sieg gelten sofort für die Tabelle.
         Partie* p = dok->GetPartie(0);
         ASSERT_NE(p, nullptr);
+        p->ToreHeim = 2;
+        p->ToreGast = 1;
+        p->Fertig = true;
         dok->TrageErgebnisEin(p, 2, 1);
         kvtest::LeereDialoge();
         kvtest::FuehreDialog([](HWND d) {

@@ -28,6 +28,9 @@ public:
     std::function<void(PruefApp&)> pruefe;
     int Run() override {
         if (pruefe) pruefe(*this);
+        // Die Frage nach dem Speichern beim Beenden prüft der Lebenslauf; hier endet das Programm ohne sie.
+        for (int slot = 0; slot < AnzahlSlots; ++slot)
+            if (KvDokument* dok = GetDokument(static_cast<TurnierSlot>(slot))) dok->SetAenderungsStatus(0);
         GetTurnierFrame()->SendMessageW(WM_COMMAND, TurnierFrame::BefehlBeenden, 0);
         return TurnierApp::Run();
     }
