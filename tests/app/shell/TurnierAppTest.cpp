@@ -202,6 +202,10 @@ TEST_F(TurnierAppTest, BefehleOhneIhrenTeilMeldenSich) {
         for (const auto& f : faelle) {
             SCOPED_TRACE(f.befehl);
             kvtest::LeereDialoge();
+            // Der Assistent hat seine eigene Schleife; der Test bricht ihn ab wie der Benutzer.
+            if (f.befehl == TurnierFrame::BefehlNeu)
+                kvtest::FuehreFenster(L"KvEinstellungen",
+                                      [](HWND assistent) { kvtest::DrueckeZumEnde(assistent, IDCANCEL); });
             EXPECT_EQ(rahmen.SendMessageW(WM_COMMAND, f.befehl, 0), 0);
             if (!f.text) {
                 EXPECT_TRUE(kvtest::Dialoge().empty());
