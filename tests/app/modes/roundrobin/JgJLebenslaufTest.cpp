@@ -126,7 +126,26 @@ TEST(JgJLebenslauf, AnlegenEinstellenSpeichernWiederOeffnen) {
         EXPECT_EQ(dok->GetPartie(0)->ToreHeim, 2);
         EXPECT_FALSE(dok->GetAenderungsStatus());
         kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"JgJLebenslauf.png"));
+
+        // Mit Rückrunde (Modus 3): dieselbe Art ersetzt das offene Turnier, jedes Paar spielt zweimal.
+        e.Modus = 3;
+        kvtest::LeereDialoge();
+        kvtest::FuehreDialog([](HWND d) {
+            for (const wchar_t* name : Namen) {
+                kvtest::Tippe(d, IDC_JT_NAME, name);
+                kvtest::Druecke(d, IDC_JT_HINZU);
+            }
+            kvtest::Druecke(d, IDOK);
+        });
+        ASSERT_TRUE(rahmen.NeuesTurnier(e));
+        dok = dynamic_cast<JgJTurnierDok*>(a.GetDokument(SlotJgJ));
+        ASSERT_NE(dok, nullptr);
+        EXPECT_EQ(dok->GetModus(), 3);
+        EXPECT_EQ(dok->GetAnzahlPartien(), 30);
+        EXPECT_NE(rahmen.GetJgjAnsicht(), nullptr);
+        kvtest::AntworteMit(IDNO);
         EXPECT_TRUE(rahmen.SchliesseTurnier());
+        EXPECT_FALSE(rahmen.IstTurnierOffen());
     };
     ASSERT_EQ(app.Starte(temp.Pfad() + L"\\ZiDezedir\\"), 0);
 }
