@@ -64,11 +64,35 @@ bool ZeigeAnsichten(TurnierFrame& rahmen, JgJTurnierDok& dok) {
     return true;
 }
 
+// Nach "Import" im Assistenten: der Plan von OpenligaDB oder aus einer CSV-Datei; false, wenn keiner kam.
+bool ErstelleAusImport(TurnierFrame& rahmen, JgJTurnierDok& dok) {
+    OpenligaLigaWahl wahl;
+    KvStringW csv;
+    switch (rahmen.FrageImport(TurnierFrame::ImportWeg::OpenligaOderCsv, wahl, csv)) {
+    case TurnierFrame::ImportQuelle::Openliga:
+        dok.SetOpenligaGruppen(wahl.Gruppen);
+        dok.SetOpenligaTeilnehmer(wahl.TeamNamen);
+        return dok.ErstelleVonOpenliga(wahl.LigaName, wahl.LigaPfad);
+    case TurnierFrame::ImportQuelle::Csv:
+        return dok.ErstelleAusCsv(csv);
+    default:
+        return false;
+    }
+}
+
 void Neu(TurnierFrame& rahmen, int /*modus*/) {
     // Die Einstellungen liest das Dokument über seine Umgebung: im Programm die des letzten Assistenten.
     JgJTurnierDok* dok = NeuesDokument(rahmen);
     if (!dok) return;
-    if (!rahmen.FuelleNeuesDokument(SlotJgJ)) return;
+    if (rahmen.GetEinstellungen().Import) {
+        if (!ErstelleAusImport(rahmen, *dok)) {
+            rahmen.GetApp().LoescheDokument(SlotJgJ);
+            rahmen.SetzeStatus(L"---", L"---");
+            return;
+        }
+    } else if (!rahmen.FuelleNeuesDokument(SlotJgJ)) {
+        return;
+    }
     if (!ZeigeAnsichten(rahmen, *dok)) rahmen.GetApp().LoescheDokument(SlotJgJ);
 }
 

@@ -150,4 +150,48 @@ TEST(JgJLebenslauf, AnlegenEinstellenSpeichernWiederOeffnen) {
     ASSERT_EQ(app.Starte(temp.Pfad() + L"\\ZiDezedir\\"), 0);
 }
 
+// Nach "Import" im Assistenten: erst die Frage nach OpenligaDB, dann die CSV-Datei. Abgebrochen entsteht nichts.
+TEST(JgJLebenslauf, ImportAusCsv) {
+    kvtest::TempOrdner temp;
+    const std::wstring csv = temp.Datei(L"plan.csv");
+    const std::wstring text = L"\xFEFFMannschaften,4\r\nRot\r\nGrün\r\nBlau\r\nGelb\r\nSpieltage,,,\r\n"
+                              L"05.08.2022,20:30,Rot,Gelb\r\n06.08.2022,15:30,Grün,Blau\r\n";
+    std::vector<unsigned char> bytes;
+    for (wchar_t z : text) {
+        bytes.push_back(static_cast<unsigned char>(z & 0xFF));
+        bytes.push_back(static_cast<unsigned char>(z >> 8));
+    }
+    ASSERT_TRUE(kvtest::SchreibeDatei(csv, bytes.data(), bytes.size()));
+    kvtest::PruefApp app;
+    app.pruefe = [&](kvtest::PruefApp& a) {
+        TurnierFrame& rahmen = *a.GetTurnierFrame();
+        ModusEinstellungen e;
+        e.Modus = 2;
+        e.Titel = L"Importliga";
+        e.PunkteSieg = 3;
+        e.PunkteUnentschieden = 1;
+        e.Import = true;
+
+        kvtest::DateiWahlVorgabe wahl; // erst ohne Antwort: abgebrochen
+        kvtest::LeereDialoge();
+        kvtest::AntworteMit(IDNO);
+        EXPECT_FALSE(rahmen.NeuesTurnier(e));
+        EXPECT_EQ(Titel(kvtest::Dialoge()), std::vector<std::wstring>{L"Import"});
+        EXPECT_EQ(a.GetDokument(SlotJgJ), nullptr);
+        EXPECT_TRUE(::IsWindow(*rahmen.GetStartAnsicht()));
+
+        wahl.antworten = {csv};
+        kvtest::LeereDialoge();
+        kvtest::AntworteMit(IDNO);
+        ASSERT_TRUE(rahmen.NeuesTurnier(e));
+        auto* dok = dynamic_cast<JgJTurnierDok*>(a.GetDokument(SlotJgJ));
+        ASSERT_NE(dok, nullptr);
+        EXPECT_EQ(dok->GetAnzahlTeilnehmer(), 4);
+        EXPECT_NE(rahmen.GetJgjAnsicht(), nullptr);
+        kvtest::AntworteMit(IDNO);
+        EXPECT_TRUE(rahmen.SchliesseTurnier());
+    };
+    ASSERT_EQ(app.Starte(temp.Pfad() + L"\\ZiDezedir\\"), 0);
+}
+
 } // namespace
