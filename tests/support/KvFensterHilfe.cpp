@@ -136,6 +136,31 @@ void Klicke(HWND hwnd, int x, int y) {
     PumpeNachrichten();
 }
 
+namespace {
+HWND g_KontextFenster = nullptr;
+int g_KontextBefehl = 0;
+bool g_KontextMenuOffen = false;
+
+// Läuft in der Schleife des offenen Menüs: Menü schließen, Befehl nachreichen.
+void CALLBACK SchliesseKontextMenue(HWND, UINT, UINT_PTR id, DWORD) {
+    ::KillTimer(nullptr, id);
+    g_KontextMenuOffen = true;
+    ::EndMenu();
+    ::PostMessageW(g_KontextFenster, WM_COMMAND, MAKEWPARAM(g_KontextBefehl, 0), 0);
+}
+} // namespace
+
+void WaehleKontextBefehl(HWND hwnd, int x, int y, int befehl) {
+    g_KontextFenster = hwnd;
+    g_KontextBefehl = befehl;
+    g_KontextMenuOffen = false;
+    const UINT_PTR zeit = ::SetTimer(nullptr, 0, 100, SchliesseKontextMenue);
+    ::SendMessageW(hwnd, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(x, y));
+    // Ging kein Menü auf, kommt auch kein Befehl.
+    if (!g_KontextMenuOffen) ::KillTimer(nullptr, zeit);
+    PumpeNachrichten();
+}
+
 std::vector<std::wstring> MitDialog::Meldungen(size_t ab) {
     std::vector<std::wstring> titel;
     for (size_t i = ab; i < Dialoge().size(); ++i)

@@ -176,6 +176,10 @@ private:
 // Ein Klick mit der linken Taste an (x, y) im Client-Bereich, als Nachrichten an das Fenster.
 void Klicke(HWND hwnd, int x, int y);
 
+// Ein Rechtsklick an (x, y), dessen Kontextmenü sich öffnet und wie nach der Wahl von `befehl` schließt:
+// das Menü wird beendet und der Befehl kommt als WM_COMMAND beim Fenster an.
+void WaehleKontextBefehl(HWND hwnd, int x, int y, int befehl);
+
 // ---- Dialoge führen, wie es ein Benutzer täte
 using Schritte = std::function<void(HWND)>;
 // Das Eingabefeld im Innern eines Kombinationsfelds mit Eingabe.

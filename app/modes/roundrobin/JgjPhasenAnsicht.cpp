@@ -604,10 +604,28 @@ void JgjPhasenAnsicht::KontextBefehl(int id) {
         GetDokument()->SetAenderungsStatus(1);
         return;
     }
-    // Logos kommen aus dem Bilderlistenspeicher; ohne ihn gibt es hier nichts zu wählen.
-    Melde(L"Logos sind in dieser Version noch nicht verfügbar.", L"Noch nicht verfügbar",
-          MB_OK | MB_ICONINFORMATION);
+    // Die Seite ergibt sich aus dem Punkt des Rechtsklicks: linke Hälfte Heim, rechte Gast.
+    Teilnehmer* tln = m_Kontextpunkt.x <= p->Rechteck.X + p->Rechteck.Width / 2 ? p->Heim : p->Gast;
+    TurnierApp* app = TurnierApp::Get();
+    if (tln && app) {
+        if (id == ID_JGJ_LOGO_ZUWEISEN) {
+            KvStringW liste;
+            int icon = -1;
+            if (app->WaehleTeilnehmerIcon(tln->Name, liste, icon)) {
+                tln->ImageListName = liste;
+                tln->IndexIcon = icon;
+            }
+        } else {
+            tln->IndexIcon = -1;
+            tln->ImageListName = L"";
+            if (app->GetSpeicher().IstTeilnehmerDbOffen()) app->GetSpeicher().LoescheTeilnehmerIcon(tln->Name);
+        }
+    }
     m_pKontextpartie = nullptr;
+    NeuZeichnen(true);
+    if (m_pRahmen)
+        if (CFenster* bereich = m_pRahmen->GetJgjAnsicht()) ::InvalidateRect(*bereich, nullptr, TRUE);
+    GetDokument()->SetAenderungsStatus(1);
 }
 
 void JgjPhasenAnsicht::MenueBefehl(int id) {

@@ -5,6 +5,7 @@
 
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 #include "app/shell/TeilnehmerSpeicher.h"
+#include "app/modes/roundrobin/JgjTabellenBild.h"
 #include "app/shell/TurnierApp.h"
 
 #include "gantrel/base/MemZeichenDC.h"
@@ -36,6 +37,13 @@ void Schreibe(Gdiplus::Graphics& g, const KvStringW& text, const Gdiplus::Font* 
 void Symbol(Gdiplus::Graphics& g, KvImageList& liste, int index, int x, int y) {
     HDC dc = g.GetHDC();
     liste.Draw(index, dc, x, y, ILD_TRANSPARENT);
+    g.ReleaseHDC(dc);
+}
+
+// Ein Logo aus den Bilderlisten der Anwendung, ebenfalls in Client-Koordinaten.
+void Logo(Gdiplus::Graphics& g, int liste, int icon, int x, int y) {
+    HDC dc = g.GetHDC();
+    TurnierApp::Get()->ZeichneIcon(liste, icon, dc, x, y);
     g.ReleaseHDC(dc);
 }
 
@@ -111,10 +119,21 @@ void JgjPhasenAnsicht::ZeichneSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int
         name += L" : ";
         Schreibe(g, name, heimSchrift, Gdiplus::RectF(x + 25, y, w * 0.5f - 25, 50), Gdiplus::StringAlignmentFar,
                  Gdiplus::StringAlignmentFar, text);
+        const int liste = jgjbild::LogoListe(*p.Heim);
+        if (liste >= 0) {
+            const int breite = static_cast<int>(Messe(g, name, heimSchrift).Width);
+            Logo(g, liste, p.Heim->IndexIcon, static_cast<int>(w) / 2 - breite - sx - 26,
+                 static_cast<int>(y) - sy + 26);
+        }
     }
-    if (p.Gast)
-        Schreibe(g, p.Gast->Name, gastSchrift, Gdiplus::RectF(w * 0.5f + 2, y, w * 0.5f - 2, 50),
+    if (p.Gast) {
+        const int liste = jgjbild::LogoListe(*p.Gast);
+        const float ruecken = liste >= 0 ? 26.0f : 0.0f;
+        Schreibe(g, p.Gast->Name, gastSchrift, Gdiplus::RectF(w * 0.5f + 2 + ruecken, y, w * 0.5f - 2 - ruecken, 50),
                  Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentFar, text);
+        if (liste >= 0)
+            Logo(g, liste, p.Gast->IndexIcon, static_cast<int>(w * 0.5f + 2) - sx + 2, static_cast<int>(y) - sy + 26);
+    }
 
     KvStringW stand;
     stand.Format(L"%d  :  %d", p.ToreHeim, p.ToreGast);

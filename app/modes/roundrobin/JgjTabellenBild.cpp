@@ -71,6 +71,19 @@ void ZeichneKopf(Gdiplus::Graphics& g, const Inhalt& inhalt, const Mittel& m, in
              Box(static_cast<float>(WerteLinks + WerteBreite * c), oben + 40, WerteBreite, 24), &mitte);
 }
 
+// Über GDI+, damit Bildlauf, Kopfausschnitt und Druckmaßstab auch für das Logo gelten.
+void ZeichneLogo(Gdiplus::Graphics& g, Teilnehmer& t, float x, float y) {
+    const int liste = LogoListe(t);
+    KvImageList* bilder = liste >= 0 ? TurnierApp::Get()->GetImageListe(liste) : nullptr;
+    HICON icon = bilder ? bilder->GetIcon(t.IndexIcon, ILD_NORMAL) : nullptr;
+    if (!icon) return;
+    if (Gdiplus::Bitmap* bild = Gdiplus::Bitmap::FromHICON(icon)) {
+        g.DrawImage(bild, Gdiplus::RectF(x, y, 24, 24));
+        delete bild;
+    }
+    ::DestroyIcon(icon);
+}
+
 void ZeichneZeilen(Gdiplus::Graphics& g, const Inhalt& inhalt, const Mittel& m, int w) {
     Gdiplus::StringFormat links;
     links.SetLineAlignment(Gdiplus::StringAlignmentCenter);
@@ -91,7 +104,7 @@ void ZeichneZeilen(Gdiplus::Graphics& g, const Inhalt& inhalt, const Mittel& m, 
         KvStringW zahl;
         zahl.Format(L"%d", r.Platz);
         Text(g, zahl, m, m.schrift, Box(10, y, static_cast<float>(w), ZeilenHoehe), &links);
-        HoleLogo(*r.Tln);
+        ZeichneLogo(g, *r.Tln, 40.0f, y + 12);
         Text(g, r.Tln->Name, m, m.schrift, Box(65, y, 275, ZeilenHoehe), &links);
         for (int c = 0; c < werte; ++c) {
             zahl.Format(L"%d", r.Tln->Zaehler[c]);
@@ -171,6 +184,24 @@ void HoleLogo(Teilnehmer& t) {
         t.ImageListName = liste;
         t.IndexIcon = icon;
     }
+}
+
+int LogoListe(Teilnehmer& t) {
+    TurnierApp* app = TurnierApp::Get();
+    if (!app) return -1;
+    auto brauchbar = [app](int liste, int icon) { return liste >= 0 && icon >= 0 && icon < app->GetAnzahlIcons(liste); };
+    const int liste = t.ImageListName.getCount() ? app->FindeImageListe(t.ImageListName) : -1;
+    if (liste >= 0) return brauchbar(liste, t.IndexIcon) ? liste : -1;
+    if (!app->GetSpeicher().IstTeilnehmerDbOffen()) return -1;
+    KvStringW name;
+    int icon = -1;
+    int gefunden = -1;
+    if (!app->GetSpeicher().HoleTeilnehmerIcon(t.Name, name, icon, gefunden)) return -1;
+    gefunden = name.getCount() ? app->FindeImageListe(name) : -1;
+    if (!brauchbar(gefunden, icon)) return -1;
+    t.ImageListName = name;
+    t.IndexIcon = icon;
+    return gefunden;
 }
 
 } // namespace jgjbild

@@ -58,4 +58,8 @@ void Zeichne(Gdiplus::Graphics& g, const Inhalt& inhalt, int breite, int hoehe, 
 // Das Logo eines Teilnehmers: kennt er keines, fragt es den Teilnehmerspeicher und trägt ein, was der weiß.
 void HoleLogo(Teilnehmer& t);
 
+// Die Bilderliste des Logos, wenn es gezeichnet werden kann, sonst -1. Kennt die Anwendung die Liste nicht,
+// wird der Teilnehmerspeicher gefragt; ein brauchbarer Treffer wird im Teilnehmer eingetragen.
+int LogoListe(Teilnehmer& t);
+
 } // namespace jgjbild

@@ -12,6 +12,7 @@
 #include "app/shell/TurnierApp.h"
 #include "app/shell/TurnierFrame.h"
 #include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvLeinwand.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
 
@@ -249,6 +250,106 @@ TEST_F(JgjPlan, TeilnehmerImPlanWaehlen) {
         ::SendMessageW(plan, WM_KEYDOWN, VK_ESCAPE, 0);
         EXPECT_FALSE(::IsWindowVisible(wahl));
         EXPECT_EQ(p.Gast, gast);
+        EXPECT_TRUE(kvtest::Dialoge().empty());
+    });
+}
+
+// Punkte der Farbe im Rechteck des Fensters (Client-Koordinaten), wie sie auf dem Bildschirm stehen.
+int Punkte(HWND fenster, RECT r, COLORREF farbe) {
+    kvtest::Leinwand leinwand(r.right - r.left, r.bottom - r.top);
+    HDC dc = ::GetDC(fenster);
+    ::BitBlt(leinwand.Dc(), 0, 0, r.right - r.left, r.bottom - r.top, dc, r.left, r.top, SRCCOPY);
+    ::ReleaseDC(fenster, dc);
+    return (r.right - r.left) * (r.bottom - r.top) -
+           leinwand.ZaehleAndere(0, 0, r.right - r.left, r.bottom - r.top, farbe);
+}
+
+// Ein deckendes, einfarbiges Bild 24 x 24 für die Bilderliste.
+HBITMAP Logobild(COLORREF farbe) {
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), 24, -24, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP bild = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!bild) return nullptr;
+    const uint32_t pixel = 0xFF000000u | (GetRValue(farbe) << 16) | (GetGValue(farbe) << 8) | GetBValue(farbe);
+    for (int i = 0; i < 24 * 24; ++i) static_cast<uint32_t*>(bits)[i] = pixel;
+    return bild;
+}
+
+// Logos aus einer Bilderliste im Datenordner: im Spielkasten links vom Heimnamen und vor dem Gastnamen,
+// in der Tabelle vor dem Namen; "Logo entfernen" über das Kontextmenü nimmt es wieder weg.
+TEST_F(JgjPlan, LogosImPlanUndInDerTabelle) {
+    constexpr COLORREF Lila = RGB(200, 0, 200);
+    Starte([&](TurnierFrame& rahmen, JgJTurnierDok& dok, JgjPhasenAnsicht& plan) {
+        TurnierApp& app = *TurnierApp::Get();
+        ASSERT_TRUE(app.NeueImageListe(L"Liga"));
+        const int liste = app.FindeImageListe(L"Liga");
+        HBITMAP bild = Logobild(Lila);
+        ASSERT_EQ(app.FuegeIconHinzu(liste, bild), 0);
+        ::DeleteObject(bild);
+        // Gespeichert und neu geladen: das Logo kommt aus der Datei im Datenordner.
+        ASSERT_TRUE(app.SpeichereImageListen());
+        ASSERT_TRUE(app.LadeImageListen());
+        ASSERT_EQ(app.GetAnzahlIcons(app.FindeImageListe(L"Liga")), 1);
+        ASSERT_NE(::GetFileAttributesW((temp.Pfad() + L"\\ZiDezedir\\Liga.iml").c_str()), INVALID_FILE_ATTRIBUTES);
+
+        Partie& p = *dok.GetPartie(0);
+        ASSERT_TRUE(p.Heim && p.Gast);
+        for (Teilnehmer* t : {p.Heim, p.Gast}) {
+            t->ImageListName = L"Liga";
+            t->IndexIcon = 0;
+        }
+        // Ein Teilnehmer mit einem Bild außerhalb der Liste zeigt keines.
+        Partie& q = *dok.GetPartie(1);
+        q.Heim->ImageListName = L"Liga";
+        q.Heim->IndexIcon = 1;
+
+        CFenster& tabelle = *rahmen.GetJgjAnsicht();
+        auto zeige = [&] {
+            plan.InvalidateRect(nullptr, TRUE);
+            plan.UpdateWindow();
+            tabelle.InvalidateRect(nullptr, TRUE);
+            tabelle.UpdateWindow();
+        };
+        const auto& b = p.Rechteck;
+        auto haelfte = [&](const Partie& s, bool heim) {
+            const int x = static_cast<int>(s.Rechteck.X) - plan.GetScrollPosx();
+            const int y = static_cast<int>(s.Rechteck.Y) - plan.GetScrollPosy();
+            const int mitte = x + static_cast<int>(s.Rechteck.Width) / 2;
+            return heim ? RECT{x, y + 20, mitte, y + 56} : RECT{mitte, y + 20, x + static_cast<int>(s.Rechteck.Width), y + 56};
+        };
+        const RECT spalte{40, 0, 64, tabelle.GetClientRect().bottom};
+        // Der Plan ist neben der Tabelle schmal: für die Gastseite seitlich bis vor die Mitte rollen.
+        auto rolle = [&](bool zurGastseite) {
+            for (int i = 0; i < 200 && plan.GetScrollPosx() > 0; ++i) ::SendMessageW(plan, WM_HSCROLL, SB_LINELEFT, 0);
+            for (int i = 0; zurGastseite && i < 200 && plan.GetScrollPosx() < static_cast<int>(b.Width) / 2 - 60; ++i)
+                ::SendMessageW(plan, WM_HSCROLL, SB_LINERIGHT, 0);
+            zeige();
+        };
+        rolle(false);
+        EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"JgjPlan_Logos.png")));
+        EXPECT_GE(Punkte(plan, haelfte(p, true), Lila), 20 * 20);
+        EXPECT_EQ(Punkte(plan, haelfte(q, true), Lila), 0);
+        EXPECT_GE(Punkte(tabelle, spalte, Lila), 2 * 20 * 20);
+        rolle(true);
+        EXPECT_GE(Punkte(plan, haelfte(p, false), Lila), 20 * 20);
+
+        // Rechte Hälfte: das Logo des Gasts geht, das des Heimteilnehmers bleibt.
+        dok.SetAenderungsStatus(0);
+        const int y = static_cast<int>(b.Y) - plan.GetScrollPosy() + 35;
+        const int x = static_cast<int>(b.X) - plan.GetScrollPosx() + static_cast<int>(b.Width) / 2 + 40;
+        kvtest::WaehleKontextBefehl(plan, x, y, ID_JGJ_LOGO_ENTFERNEN);
+        EXPECT_EQ(p.Gast->IndexIcon, -1);
+        EXPECT_EQ(kvtest::Text(p.Gast->ImageListName), L"");
+        EXPECT_EQ(p.Heim->IndexIcon, 0);
+        EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+        rolle(true);
+        EXPECT_EQ(Punkte(plan, haelfte(p, false), Lila), 0);
+        rolle(false);
+        EXPECT_GE(Punkte(plan, haelfte(p, true), Lila), 20 * 20);
+        const int inTabelle = Punkte(tabelle, spalte, Lila);
+        EXPECT_GE(inTabelle, 20 * 20);
+        EXPECT_LT(inTabelle, 2 * 20 * 20);
         EXPECT_TRUE(kvtest::Dialoge().empty());
     });
 }
