@@ -36,6 +36,17 @@ std::vector<std::wstring> Titel(const std::vector<kvtest::DialogEintrag>& dialog
 
 const wchar_t* const Namen[] = {L"Freiburg", L"Augsburg", L"Mainz", L"Bochum", L"Kiel", L"Essen"};
 
+// Der nächste Teilnehmerdialog bekommt die sechs Namen, wie getippt, und "OK".
+void GibNamenEin() {
+    kvtest::FuehreDialog([](HWND d) {
+        for (const wchar_t* name : Namen) {
+            kvtest::Tippe(d, IDC_JT_NAME, name);
+            kvtest::Druecke(d, IDC_JT_HINZU);
+        }
+        kvtest::Druecke(d, IDOK);
+    });
+}
+
 TEST(JgJLebenslauf, AnlegenEinstellenSpeichernWiederOeffnen) {
     kvtest::TempOrdner temp;
     const std::wstring datei = temp.Datei(L"Stadtliga.jgj");
@@ -57,13 +68,7 @@ TEST(JgJLebenslauf, AnlegenEinstellenSpeichernWiederOeffnen) {
         EXPECT_TRUE(::IsWindow(*rahmen.GetStartAnsicht()));
 
         kvtest::LeereDialoge();
-        kvtest::FuehreDialog([](HWND d) {
-            for (const wchar_t* name : Namen) {
-                kvtest::Tippe(d, IDC_JT_NAME, name);
-                kvtest::Druecke(d, IDC_JT_HINZU);
-            }
-            kvtest::Druecke(d, IDOK);
-        });
+        GibNamenEin();
         ASSERT_TRUE(rahmen.NeuesTurnier(e));
         auto* dok = dynamic_cast<JgJTurnierDok*>(a.GetDokument(SlotJgJ));
         ASSERT_NE(dok, nullptr);
@@ -130,13 +135,7 @@ TEST(JgJLebenslauf, AnlegenEinstellenSpeichernWiederOeffnen) {
         // Mit Rückrunde (Modus 3): dieselbe Art ersetzt das offene Turnier, jedes Paar spielt zweimal.
         e.Modus = 3;
         kvtest::LeereDialoge();
-        kvtest::FuehreDialog([](HWND d) {
-            for (const wchar_t* name : Namen) {
-                kvtest::Tippe(d, IDC_JT_NAME, name);
-                kvtest::Druecke(d, IDC_JT_HINZU);
-            }
-            kvtest::Druecke(d, IDOK);
-        });
+        GibNamenEin();
         ASSERT_TRUE(rahmen.NeuesTurnier(e));
         dok = dynamic_cast<JgJTurnierDok*>(a.GetDokument(SlotJgJ));
         ASSERT_NE(dok, nullptr);
