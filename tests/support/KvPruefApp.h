@@ -7,6 +7,8 @@
 #include "app/shell/TurnierApp.h"
 #include "app/shell/TurnierFrame.h"
 
+#include "gantrel/window/KvDokument.h"
+
 #include <functional>
 #include <string>
 
@@ -16,9 +18,13 @@ class PruefApp : public TurnierApp {
 public:
     std::function<void(PruefApp&)> pruefe;
     HWND rahmen = nullptr;
+    // Für Tests, die nicht den Lebenslauf prüfen: das Programm endet ohne die Frage nach dem Speichern.
+    bool ohneSpeicherfrage = false;
 
     int Run() override {
         if (pruefe) pruefe(*this);
+        for (int slot = 0; ohneSpeicherfrage && slot < AnzahlSlots; ++slot)
+            if (KvDokument* dok = GetDokument(static_cast<TurnierSlot>(slot))) dok->SetAenderungsStatus(0);
         rahmen = *GetTurnierFrame();
         GetTurnierFrame()->SendMessageW(WM_COMMAND, TurnierFrame::BefehlBeenden, 0);
         return TurnierApp::Run();

@@ -156,7 +156,7 @@ bool JgJTurnierDok::ErzeugeKreisplan(Daten& d) {
 }
 
 int JgJTurnierDok::OnCloseDokument() {
-    FrageSpeichernUndSchliesse(L"Änderungen wurde noch nicht gespeichert. Wollen Sie die Daten noch speichern ?");
+    FrageSpeichernUndSchliesse(StandardSchliessFrage);
     return 1;
 }
 

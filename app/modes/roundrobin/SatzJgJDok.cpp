@@ -185,7 +185,7 @@ bool SatzJgJDok::ErstelleNeu(const ModusEinstellungen& e) {
 }
 
 int SatzJgJDok::OnCloseDokument() {
-    FrageSpeichernUndSchliesse(L"Änderungen wurde noch nicht gespeichert. Wollen Sie die Daten noch speichern ?");
+    FrageSpeichernUndSchliesse(StandardSchliessFrage);
     return 1;
 }
 

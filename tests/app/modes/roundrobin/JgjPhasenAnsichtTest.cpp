@@ -12,6 +12,7 @@
 #include "app/shell/TurnierApp.h"
 #include "app/shell/TurnierFrame.h"
 #include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvPruefApp.h"
 #include "tests/support/KvLeinwand.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
@@ -24,21 +25,11 @@
 
 namespace {
 
+using kvtest::PruefApp;
+
 using kvtest::Druecke;
 using kvtest::Tippe;
 
-class PruefApp : public TurnierApp {
-public:
-    std::function<void(PruefApp&)> pruefe;
-    int Run() override {
-        if (pruefe) pruefe(*this);
-        // Die Frage nach dem Speichern beim Beenden prüft der Lebenslauf; hier endet das Programm ohne sie.
-        for (int slot = 0; slot < AnzahlSlots; ++slot)
-            if (KvDokument* dok = GetDokument(static_cast<TurnierSlot>(slot))) dok->SetAenderungsStatus(0);
-        GetTurnierFrame()->SendMessageW(WM_COMMAND, TurnierFrame::BefehlBeenden, 0);
-        return TurnierApp::Run();
-    }
-};
 
 const std::vector<std::wstring> Namen = {L"Adler", L"Bären", L"Cobras", L"Delfine", L"Eulen", L"Füchse"};
 
@@ -48,6 +39,7 @@ protected:
         MeldeTurnierArtenAn();
         kvtest::LeereDialoge();
         app.SetDatenOrdner((temp.Pfad() + L"\\ZiDezedir\\").c_str());
+        app.ohneSpeicherfrage = true;
         umgebung.Einstellungen.Modus = 2;
         umgebung.Einstellungen.PunkteSieg = 3;
         umgebung.Einstellungen.PunkteUnentschieden = 1;

@@ -12,6 +12,7 @@
 #include "gantrel/window/KvSeitenAnsicht.h"
 #include "tests/support/KvDruckProbe.h"
 #include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvPruefApp.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
 
@@ -23,18 +24,8 @@
 
 namespace {
 
-class PruefApp : public TurnierApp {
-public:
-    std::function<void(PruefApp&)> pruefe;
-    int Run() override {
-        if (pruefe) pruefe(*this);
-        // Die Frage nach dem Speichern beim Beenden prüft der Lebenslauf; hier endet das Programm ohne sie.
-        for (int slot = 0; slot < AnzahlSlots; ++slot)
-            if (KvDokument* dok = GetDokument(static_cast<TurnierSlot>(slot))) dok->SetAenderungsStatus(0);
-        GetTurnierFrame()->SendMessageW(WM_COMMAND, TurnierFrame::BefehlBeenden, 0);
-        return TurnierApp::Run();
-    }
-};
+using kvtest::PruefApp;
+
 
 // Der echte Plan; nur der Dialog wählt ohne Fenster, und gedruckt wird in eine Datei.
 class DruckPlan : public JgjPhasenAnsicht {
@@ -71,6 +62,7 @@ protected:
         MeldeTurnierArtenAn();
         kvtest::LeereDialoge();
         app.SetDatenOrdner((temp.Pfad() + L"\\ZiDezedir\\").c_str());
+        app.ohneSpeicherfrage = true;
         umgebung.Einstellungen.Modus = 2;
         umgebung.Einstellungen.PunkteSieg = 3;
         umgebung.Einstellungen.PunkteUnentschieden = 1;
