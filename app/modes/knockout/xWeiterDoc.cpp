@@ -383,8 +383,10 @@ void xWeiterDoc::EntferneTeilnehmerAb(int g, int t) {
     team.Weiter = team.Raus = false;
     NimmAusListe(m_D.Weiter.get(), m_D.AnzahlTeams / 2, t);
     NimmAusListe(m_D.Raus.get(), m_D.AnzahlTeams / 2, t);
+    // Wer weiter oder raus ist, steht noch in der Gruppe seines entscheidenden Spiels; dessen Bilanz wäre
+    // eins zu wenig. Seine Bilanz gilt, solange das Spiel steht (sonst ist die Marke schon weg).
     for (int i = 0; i < m_D.AnzahlTeams; ++i)
-        for (int gi = m_D.AnzahlGruppen - 1; gi >= 0; --gi)
+        for (int gi = m_D.AnzahlGruppen - 1; gi >= 0 && !m_D.Teams[i].Weiter && !m_D.Teams[i].Raus; --gi)
             if (m_D.Gruppen[gi].Mitglieder.FindeElement(0, i) >= 0) {
                 SetzeBilanz(i, gi);
                 break;

@@ -231,6 +231,109 @@ TEST(KOBaum, SechzehnSpiegeltDieEinsteiger) {
     }
 }
 
+// Die Verliererrunde jeder Feldgröße, aus den Verweisen zurückgelesen: wer in welches Spiel kommt und wo es
+// liegt. Einsteiger kommen gespiegelt, Paarungen liegen mittig (mit den Ausnahmen der letzten Paarungen).
+TEST(KOBaum, VerliererrundeFuerAlleGroessen) {
+    for (int n = 4; n <= 128; n *= 2) {
+        SCOPED_TRACE("n=" + std::to_string(n));
+        kvtest::TestUmgebung u;
+        KOTurnierDok dok(&u);
+        Baue(dok, u, 5, n, true);
+        const int m = dok.GetAnzahlPartien();
+        // zu[ziel][seite] = {Spiel, ob als Verlierer}
+        std::map<int, std::map<int, std::pair<int, bool>>> zu;
+        for (int i = 0; i < m; ++i) {
+            const KOPartie* p = dok.GetPartie(i);
+            if (p->SiegerNach >= 0) zu[p->SiegerNach][p->SiegerSeiteNach] = {i, false};
+            if (p->VerliererNach >= 0) zu[p->VerliererNach][p->VerliererSeiteNach] = {i, true};
+        }
+        EXPECT_EQ(zu[n - 1][1], std::make_pair(n - 2, false));
+        EXPECT_EQ(zu[n - 1][2], std::make_pair(2 * n - 3, false));
+
+        // Die Runden der Verliererrunde: erste Runde, dann je Runde w der Siegerrunde ein Einstieg und,
+        // solange er mehr als ein Spiel hat, eine Paarung.
+        enum { Erste, Einstieg, Paarung };
+        struct Runde {
+            int anzahl, art, w;
+        };
+        std::vector<Runde> runden = {{n / 4, Erste, 0}};
+        for (int w = 1; (n >> w) > 1; ++w) {
+            const int c = n >> (w + 1);
+            runden.push_back({c, Einstieg, w});
+            if (c > 1) runden.push_back({c / 2, Paarung, w});
+        }
+        std::vector<int> paarungen;
+        for (size_t r = 0; r < runden.size(); ++r)
+            if (runden[r].art == Paarung) paarungen.push_back(static_cast<int>(r));
+        const float y0 = 60.0f * n + 140;
+        int erster = n;
+        for (size_t r = 0; r < runden.size(); ++r) {
+            const Runde& ru = runden[r];
+            const int vorErster = erster - (r > 0 ? runden[r - 1].anzahl : 0);
+            for (int k = 0; k < ru.anzahl; ++k) {
+                const int s = erster + k;
+                SCOPED_TRACE("Spiel " + std::to_string(s));
+                const KOPartie* p = dok.GetPartie(s);
+                EXPECT_EQ(p->Box.X, 300.0f * (r + 1));
+                const float yA = zu[s].count(1) ? dok.GetPartie(zu[s][1].first)->Box.Y : -1;
+                const float yB = zu[s].count(2) ? dok.GetPartie(zu[s][2].first)->Box.Y : -1;
+                if (ru.art == Erste) {
+                    EXPECT_EQ(zu[s][1], std::make_pair(2 * k, true));
+                    EXPECT_EQ(zu[s][2], std::make_pair(2 * k + 1, true));
+                    EXPECT_EQ(p->Box.Y, y0 + 120.0f * k);
+                } else if (ru.art == Einstieg) {
+                    const int anfangW = n - (n >> ru.w);
+                    EXPECT_EQ(zu[s][1], std::make_pair(vorErster + k, false));
+                    EXPECT_EQ(zu[s][2], std::make_pair(anfangW + ru.anzahl - 1 - k, true));
+                    EXPECT_EQ(p->Box.Y, yA);
+                } else {
+                    EXPECT_EQ(zu[s][1], std::make_pair(vorErster + 2 * k, false));
+                    EXPECT_EQ(zu[s][2], std::make_pair(vorErster + 2 * k + 1, false));
+                    const bool letzte = static_cast<int>(r) == paarungen.back();
+                    const bool vorletzte = paarungen.size() > 1 && static_cast<int>(r) == paarungen.end()[-2];
+                    float soll = (yA + yB) / 2;
+                    if (n == 128 && letzte) soll = 9672;
+                    else if (n == 128 && vorletzte) soll -= 80;
+                    else if (letzte) soll -= 8;
+                    EXPECT_EQ(p->Box.Y, soll);
+                }
+            }
+            erster += ru.anzahl;
+        }
+        EXPECT_EQ(erster, 2 * n - 2) << "die Runden füllen die Verliererrunde genau";
+        const KOPartie* finale = dok.GetPartie(n - 1);
+        EXPECT_EQ(finale->Box.X, dok.GetPartie(n - 2)->Box.X + 300);
+        EXPECT_EQ(finale->Box.Y, dok.GetPartie(n - 2)->Box.Y);
+        EXPECT_EQ(dok.GetPartie(2 * n - 2)->Box.X, finale->Box.X);
+        EXPECT_EQ(dok.GetPartie(2 * n - 2)->Box.Y, finale->Box.Y + 100);
+
+        // Einfach: jede spätere Runde 300 weiter rechts und mittig; das Spiel um Platz 3 unter dem Finale.
+        KOTurnierDok einfach(&u);
+        Baue(einfach, u, 4, n);
+        int stufen = 1;
+        for (int anfang = n / 2, vor = 0; anfang < n - 1; vor = anfang, anfang += n >> (stufen + 1), ++stufen)
+            for (int k = 0; k < n >> (stufen + 1); ++k) {
+                const KOPartie* p = einfach.GetPartie(anfang + k);
+                const float mitte =
+                    (einfach.GetPartie(vor + 2 * k)->Box.Y + einfach.GetPartie(vor + 2 * k + 1)->Box.Y) / 2;
+                EXPECT_EQ(p->Box.X, 300.0f * (stufen + 1)) << anfang + k;
+                EXPECT_EQ(p->Box.Y, mitte) << anfang + k;
+                const std::string halbfinale = anfang + k == n - 2 ? " " + std::to_string(n - 1) : " -1";
+                EXPECT_EQ(Verweise(*einfach.GetPartie(vor + 2 * k)),
+                          std::to_string(anfang + k) + ".1" + halbfinale + (anfang + k == n - 2 ? ".1" : ".-1"));
+                EXPECT_EQ(Verweise(*einfach.GetPartie(vor + 2 * k + 1)),
+                          std::to_string(anfang + k) + ".2" + halbfinale + (anfang + k == n - 2 ? ".2" : ".-1"));
+            }
+        EXPECT_EQ(1 << stufen, n);
+        EXPECT_EQ(Verweise(*einfach.GetPartie(n - 2)), "-1.-1 -1.-1");
+        EXPECT_EQ(Verweise(*einfach.GetPartie(n - 1)), "-1.-1 -1.-1");
+        EXPECT_EQ(einfach.GetPartie(n - 2)->Box.X, 300.0f * stufen);
+        EXPECT_EQ(einfach.GetPartie(n - 1)->Box.X, 300.0f * stufen);
+        EXPECT_EQ(einfach.GetPartie(n - 1)->Box.Y - einfach.GetPartie(n - 2)->Box.Y,
+                  n <= 32 ? 120.0f : n == 64 ? 140.0f : 160.0f);
+    }
+}
+
 TEST(KOBaum, ZugriffeUndSuche) {
     kvtest::TestUmgebung u;
     KOTurnierDok dok(&u);
@@ -375,6 +478,64 @@ TEST(KOBaum, FreilosBringtDenEchtenWeiterAufBeidenSeiten) {
         } else {
             // Das Freilos selbst scheidet im Viertelfinale aus.
             EXPECT_EQ(dok.GetTeilnehmer(f.freilos)->Platzierung, 5);
+        }
+    }
+}
+
+// Freilose an jeder Stelle, auch zwei gegeneinander, so dass eines in einer späteren Runde auf Seite A oder
+// B steht: wo ein Echter auf ein Freilos trifft, kommt der Echte weiter, und das Turnier spielt sich zu Ende.
+TEST(KOBaum, FreiloseInSpaeterenRunden) {
+    struct Fall {
+        int modus, n;
+        bool zweimal;
+        std::vector<int> freilose;
+    };
+    const Fall faelle[] = {{4, 4, false, {1, 3}},          {4, 8, false, {0, 1}},
+                           {4, 8, false, {2, 3}},          {4, 8, false, {0, 1, 2, 3}},
+                           {4, 16, false, {1, 3, 5, 7, 8, 9, 14, 15}},
+                           {5, 4, true, {0, 1}},           {5, 8, false, {0, 1}},
+                           {5, 8, true, {2, 3, 6}},        {5, 8, false, {0, 1, 2, 3}},
+                           {5, 16, true, {0, 1, 2, 3, 4, 5, 6, 7}},
+                           {5, 32, false, {1, 2, 5, 6, 9, 10, 13, 14, 17, 18, 21, 22, 25, 26, 29, 30}}};
+    for (const Fall& f : faelle) {
+        for (bool siegA : {true, false}) {
+            std::string name = "Modus " + std::to_string(f.modus) + " n=" + std::to_string(f.n) + " Freilose";
+            for (int i : f.freilose) name += " " + std::to_string(i);
+            SCOPED_TRACE(name + (siegA ? ", A gewinnt" : ", B gewinnt"));
+            kvtest::TestUmgebung u;
+            KOTurnierDok dok(&u);
+            Baue(dok, u, f.modus, f.n, f.zweimal);
+            Benenne(dok);
+            for (int i : f.freilose) dok.SetTeilnehmerName(i, L"FREILOS");
+            ASSERT_TRUE(dok.Starte());
+            SpieleAlles(dok, [&](const KOPartie&) { return siegA; });
+            for (int i = 0; i < dok.GetAnzahlPartien(); ++i) {
+                const KOPartie* p = dok.GetPartie(i);
+                if (p->TeilnehmerA < 0 || p->TeilnehmerB < 0) continue;
+                SCOPED_TRACE("Spiel " + std::to_string(i));
+                EXPECT_TRUE(p->Fertig);
+                const bool freiA = dok.IstFreilos(p->TeilnehmerA);
+                const bool freiB = dok.IstFreilos(p->TeilnehmerB);
+                if (freiA != freiB) {
+                    EXPECT_EQ(dok.Sieger(*p), freiA ? 2 : 1) << "der Echte gewinnt";
+                    const int echt = freiA ? p->TeilnehmerB : p->TeilnehmerA;
+                    const int platz = dok.GetTeilnehmer(echt)->Platzierung;
+                    if (p->Finale) {
+                        EXPECT_EQ(platz, 1);
+                    }
+                    if (p->SpielUmPlatz3) {
+                        EXPECT_EQ(platz, 3);
+                    }
+                }
+            }
+            // Genau einer ist Erster, und er ist ein Echter.
+            int erste = 0;
+            for (int i = 0; i < f.n; ++i)
+                if (dok.GetTeilnehmer(i)->Platzierung == 1) {
+                    ++erste;
+                    EXPECT_FALSE(dok.IstFreilos(i)) << i;
+                }
+            EXPECT_EQ(erste, 1);
         }
     }
 }
@@ -616,6 +777,57 @@ TEST(KODatei, SpeichernLesenSpeichernGibtDieselbenBytes) {
         ASSERT_GT(a.size(), 500u);
         EXPECT_TRUE(kvtest::LeseDatei(zweite) == a);
     }
+}
+
+// Jede Feldgröße in beiden Modi, angespielt und ganz gespielt, mit einem Freilos: der gelesene Baum ist
+// derselbe, und unter den Endungen der K.-o.-Phasen entstehen dieselben Bytes.
+TEST(KODatei, JedeGroesseKommtGleichZurueck) {
+    struct Variante {
+        int modus;
+        bool zweimal;
+    };
+    const Variante varianten[] = {{4, false}, {5, false}, {5, true}};
+    kvtest::TempOrdner ordner;
+    const std::wstring ko = ordner.Datei(L"baum.ko");
+    for (int n = 4; n <= 128; n *= 2)
+        for (const Variante& v : varianten)
+            for (bool ganz : {false, true}) {
+                SCOPED_TRACE("n=" + std::to_string(n) + " Modus " + std::to_string(v.modus) +
+                             (v.zweimal ? " zweimal" : "") + (ganz ? " ganz" : " angespielt"));
+                kvtest::TestUmgebung u;
+                std::string abdruck;
+                {
+                    KOTurnierDok dok(&u);
+                    Baue(dok, u, v.modus, n, v.zweimal);
+                    Benenne(dok);
+                    dok.SetTeilnehmerName(n - 1, L"FREILOS");
+                    ASSERT_TRUE(dok.Starte());
+                    int zug = 0;
+                    if (ganz) {
+                        SpieleAlles(dok, [&](const KOPartie&) { return ++zug % 3 != 0; });
+                    } else {
+                        for (int i = 0; i < n / 2; i += 2)
+                            if (dok.KannErgebnisEintragen(i)) dok.TrageErgebnisEin(i, 0, 1 + i % 3);
+                        for (int i = 0; i < dok.GetAnzahlPartien(); ++i)
+                            if (!dok.GetPartie(i)->Fertig && dok.KannErgebnisEintragen(i)) {
+                                ASSERT_TRUE(dok.SetzeLaufend(i, 2, 2));
+                                break;
+                            }
+                    }
+                    ASSERT_EQ(dok.OnSpeichernDokument(ko.c_str()), 1);
+                    abdruck = Abdruck(dok);
+                }
+                const std::vector<unsigned char> bytes = kvtest::LeseDatei(ko);
+                for (const wchar_t* phase : {L"phase.gko", L"phase.cko"}) {
+                    KOTurnierDok gelesen(&u);
+                    ASSERT_EQ(gelesen.OnOpenDokument(ko.c_str()), 1);
+                    EXPECT_EQ(Abdruck(gelesen), abdruck);
+                    ASSERT_EQ(gelesen.OnSpeichernDokument(ordner.Datei(phase).c_str()), 1);
+                    gelesen.OnCloseDokument();
+                    EXPECT_TRUE(kvtest::LeseDatei(ordner.Datei(phase)) == bytes);
+                }
+                EXPECT_EQ(u.Meldungen.size(), v.modus == 5 ? 1u : 0u);
+            }
 }
 
 TEST(KODatei, Version201OhneMarkeUndFremdeVersionen) {

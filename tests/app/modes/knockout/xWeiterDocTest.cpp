@@ -330,6 +330,80 @@ TEST(XWeiter, GeaendertesSpielNimmtAllesDanachZurueck) {
     for (int i = 0; i < 20; ++i) EXPECT_TRUE(dok.GetPartie(i)->Fertig);
 }
 
+namespace {
+
+// Die Bilanzen folgen aus dem Stand: wer weiter ist, hat N Siege und steht in der Liste "weiter", wer raus
+// ist, N Niederlagen und steht in "raus"; jeder andere hat die Bilanz der letzten Gruppe, in der er steht.
+void PruefeBilanzen(xWeiterDoc& dok) {
+    const int n = dok.GetEntscheidung();
+    const int plaetze = dok.GetAnzahlTeilnehmer() / 2;
+    for (int t = 0; t < dok.GetAnzahlTeilnehmer(); ++t) {
+        SCOPED_TRACE("Team " + std::to_string(t));
+        const XWeiterTeilnehmer* x = dok.GetTeilnehmer(t);
+        const int* weiter = dok.GetWeiterListe();
+        const int* raus = dok.GetRausListe();
+        EXPECT_EQ(std::count(weiter, weiter + plaetze, t), x->Weiter ? 1 : 0);
+        EXPECT_EQ(std::count(raus, raus + plaetze, t), x->Raus ? 1 : 0);
+        if (x->Weiter || x->Raus) {
+            EXPECT_NE(x->Weiter, x->Raus);
+            EXPECT_EQ(x->Weiter ? x->Siege : x->Niederlagen, n);
+            EXPECT_LT(x->Weiter ? x->Niederlagen : x->Siege, n);
+            continue;
+        }
+        int g = dok.GetAnzahlGruppen() - 1;
+        while (g >= 0 && !IstMitglied(dok, g, t)) --g;
+        ASSERT_GE(g, 0);
+        EXPECT_EQ(x->Siege, dok.GetGruppe(g)->Siege);
+        EXPECT_EQ(x->Niederlagen, dok.GetGruppe(g)->Niederlagen);
+    }
+}
+
+} // namespace
+
+// Jedes fertige Spiel einmal wieder geöffnet, neu entschieden und die Runde zu Ende gespielt: danach stimmen
+// alle Bilanzen und Listen, auch die der Teams, die längst weiter oder raus waren.
+TEST(XWeiter, WiederGeoeffneteSpieleLassenAndereBilanzenStehen) {
+    for (int teams : {16, 32}) {
+        for (bool zwei : {true, false}) {
+            SCOPED_TRACE(std::to_string(teams) + (zwei ? " zwei" : " drei"));
+            kvtest::TestUmgebung u;
+            xWeiterDoc dok(&u);
+            ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(teams, zwei)));
+            BenenneAlle(dok);
+            int zug = 0;
+            SpieleAlles(dok, [&](int) { return ++zug % 3 != 0; });
+            PruefeBilanzen(dok);
+            for (int m = dok.GetAnzahlPartien() - 1; m >= 0; m -= 3) {
+                SCOPED_TRACE("Spiel " + std::to_string(m));
+                const XWeiterPartie* p = dok.GetPartie(m);
+                std::vector<XWeiterTeilnehmer> vorher;
+                for (int t = 0; t < teams; ++t) vorher.push_back(*dok.GetTeilnehmer(t));
+                const int a = p->TeamA;
+                const int b = p->TeamB;
+                const int g = dok.GruppeVonPartie(m);
+                ASSERT_TRUE(dok.OeffnePartie(m));
+                PruefeBilanzen(dok);
+                EXPECT_EQ(dok.GetTeilnehmer(a)->Siege, dok.GetGruppe(g)->Siege);
+                EXPECT_EQ(dok.GetTeilnehmer(b)->Niederlagen, dok.GetGruppe(g)->Niederlagen);
+                // Wer weder in diesem Spiel noch danach von ihm berührt wurde, behält seine Bilanz.
+                for (int t = 0; t < teams; ++t) {
+                    const XWeiterTeilnehmer* x = dok.GetTeilnehmer(t);
+                    if (t == a || t == b || x->Weiter != vorher[t].Weiter || x->Raus != vorher[t].Raus) continue;
+                    if (x->Weiter || x->Raus) {
+                        EXPECT_EQ(x->Siege, vorher[t].Siege) << t;
+                        EXPECT_EQ(x->Niederlagen, vorher[t].Niederlagen) << t;
+                    }
+                }
+                // Dasselbe Ergebnis andersherum, dann die Lücken füllen.
+                ASSERT_TRUE(dok.TrageErgebnisEin(m, p->ToreB, p->ToreA));
+                SpieleAlles(dok, [&](int) { return ++zug % 3 != 0; });
+                PruefeBilanzen(dok);
+                for (int i = 0; i < dok.GetAnzahlPartien(); ++i) EXPECT_TRUE(dok.GetPartie(i)->Fertig) << i;
+            }
+        }
+    }
+}
+
 TEST(XWeiter, FeldLoeschen) {
     kvtest::TestUmgebung u;
     xWeiterDoc dok(&u);
@@ -504,4 +578,29 @@ TEST(XWeiterDatei, SpeichernDialogUndSchliessen) {
     EXPECT_EQ(u.Meldungen.back().titel, L"Änderung !");
     EXPECT_EQ(dok.GetAenderungsStatus(), 0);
     EXPECT_NE(GetFileAttributesW(u.SpeicherPfad.c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+// Mit drei Siegen hat die Datei neun Gruppen, und jede muss die des Plans sein.
+TEST(XWeiterDatei, DreiSiegeBeschaedigt) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    {
+        xWeiterDoc dok(&u);
+        Fuelle(dok, false);
+        ASSERT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"gut.kvt").c_str()), 1);
+    }
+    const std::vector<unsigned char> gut = kvtest::LeseDatei(ordner.Datei(L"gut.kvt"));
+    ASSERT_EQ(gut[48], 33);
+    ASSERT_EQ(gut[52], 9);
+    xWeiterDoc ziel(&u);
+    kvtest::DateiPruefung p;
+    p.Lese = [&](const std::wstring& pfad) { return ziel.OnOpenDokument(pfad.c_str()) == 1; };
+    p.Abdruck = [&] { return Abdruck(ziel); };
+    p.PruefeStimmig = [&] { SpieleNachsichtig(ziel); };
+    p.Zaehler = {{48, 4, "Spiele"}, {52, 4, "Gruppen"}, {56, 4, "Teams"}, {60, 4, "Rahmen"}};
+    p.KippSchritt = 5;
+    const kvtest::DateiBilanz bilanz =
+        kvtest::PruefeBeschaedigteDateien(gut, p, ordner.Datei(L"ziel.kvt"), ordner.Datei(L"versuch.kvt"));
+    EXPECT_EQ(bilanz.Kuerzungen, static_cast<int>(gut.size()));
+    EXPECT_GT(bilanz.Abgelehnt, bilanz.Kuerzungen);
 }
