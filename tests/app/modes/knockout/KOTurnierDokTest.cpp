@@ -292,9 +292,12 @@ TEST(KOBaum, VerliererrundeFuerAlleGroessen) {
                     const bool letzte = static_cast<int>(r) == paarungen.back();
                     const bool vorletzte = paarungen.size() > 1 && static_cast<int>(r) == paarungen.end()[-2];
                     float soll = (yA + yB) / 2;
-                    if (n == 128 && letzte) soll = 9672;
-                    else if (n == 128 && vorletzte) soll -= 80;
-                    else if (letzte) soll -= 8;
+                    if (n == 128 && letzte)
+                        soll = 9672;
+                    else if (n == 128 && vorletzte)
+                        soll -= 80;
+                    else if (letzte)
+                        soll -= 8;
                     EXPECT_EQ(p->Box.Y, soll);
                 }
             }
@@ -320,17 +323,20 @@ TEST(KOBaum, VerliererrundeFuerAlleGroessen) {
                 EXPECT_EQ(p->Box.Y, mitte) << anfang + k;
                 const std::string halbfinale = anfang + k == n - 2 ? " " + std::to_string(n - 1) : " -1";
                 EXPECT_EQ(Verweise(*einfach.GetPartie(vor + 2 * k)),
-                          std::to_string(anfang + k) + ".1" + halbfinale + (anfang + k == n - 2 ? ".1" : ".-1"));
+                          std::to_string(anfang + k) + ".1" + halbfinale +
+                              (anfang + k == n - 2 ? ".1" : ".-1"));
                 EXPECT_EQ(Verweise(*einfach.GetPartie(vor + 2 * k + 1)),
-                          std::to_string(anfang + k) + ".2" + halbfinale + (anfang + k == n - 2 ? ".2" : ".-1"));
+                          std::to_string(anfang + k) + ".2" + halbfinale +
+                              (anfang + k == n - 2 ? ".2" : ".-1"));
             }
         EXPECT_EQ(1 << stufen, n);
         EXPECT_EQ(Verweise(*einfach.GetPartie(n - 2)), "-1.-1 -1.-1");
         EXPECT_EQ(Verweise(*einfach.GetPartie(n - 1)), "-1.-1 -1.-1");
         EXPECT_EQ(einfach.GetPartie(n - 2)->Box.X, 300.0f * stufen);
         EXPECT_EQ(einfach.GetPartie(n - 1)->Box.X, 300.0f * stufen);
-        EXPECT_EQ(einfach.GetPartie(n - 1)->Box.Y - einfach.GetPartie(n - 2)->Box.Y,
-                  n <= 32 ? 120.0f : n == 64 ? 140.0f : 160.0f);
+        EXPECT_EQ(einfach.GetPartie(n - 1)->Box.Y - einfach.GetPartie(n - 2)->Box.Y, n <= 32   ? 120.0f
+                                                                                     : n == 64 ? 140.0f
+                                                                                               : 160.0f);
     }
 }
 
@@ -490,23 +496,29 @@ TEST(KOBaum, FreiloseInSpaeterenRunden) {
         bool zweimal;
         std::vector<int> freilose;
     };
-    const Fall faelle[] = {{4, 4, false, {1, 3}},          {4, 8, false, {0, 1}},
-                           {4, 8, false, {2, 3}},          {4, 8, false, {0, 1, 2, 3}},
+    const Fall faelle[] = {{4, 4, false, {1, 3}},
+                           {4, 8, false, {0, 1}},
+                           {4, 8, false, {2, 3}},
+                           {4, 8, false, {0, 1, 2, 3}},
                            {4, 16, false, {1, 3, 5, 7, 8, 9, 14, 15}},
-                           {5, 4, true, {0, 1}},           {5, 8, false, {0, 1}},
-                           {5, 8, true, {2, 3, 6}},        {5, 8, false, {0, 1, 2, 3}},
+                           {5, 4, true, {0, 1}},
+                           {5, 8, false, {0, 1}},
+                           {5, 8, true, {2, 3, 6}},
+                           {5, 8, false, {0, 1, 2, 3}},
                            {5, 16, true, {0, 1, 2, 3, 4, 5, 6, 7}},
                            {5, 32, false, {1, 2, 5, 6, 9, 10, 13, 14, 17, 18, 21, 22, 25, 26, 29, 30}}};
     for (const Fall& f : faelle) {
         for (bool siegA : {true, false}) {
             std::string name = "Modus " + std::to_string(f.modus) + " n=" + std::to_string(f.n) + " Freilose";
-            for (int i : f.freilose) name += " " + std::to_string(i);
+            for (int i : f.freilose)
+                name += " " + std::to_string(i);
             SCOPED_TRACE(name + (siegA ? ", A gewinnt" : ", B gewinnt"));
             kvtest::TestUmgebung u;
             KOTurnierDok dok(&u);
             Baue(dok, u, f.modus, f.n, f.zweimal);
             Benenne(dok);
-            for (int i : f.freilose) dok.SetTeilnehmerName(i, L"FREILOS");
+            for (int i : f.freilose)
+                dok.SetTeilnehmerName(i, L"FREILOS");
             ASSERT_TRUE(dok.Starte());
             SpieleAlles(dok, [&](const KOPartie&) { return siegA; });
             for (int i = 0; i < dok.GetAnzahlPartien(); ++i) {

@@ -351,7 +351,8 @@ void PruefeBilanzen(xWeiterDoc& dok) {
             continue;
         }
         int g = dok.GetAnzahlGruppen() - 1;
-        while (g >= 0 && !IstMitglied(dok, g, t)) --g;
+        while (g >= 0 && !IstMitglied(dok, g, t))
+            --g;
         ASSERT_GE(g, 0);
         EXPECT_EQ(x->Siege, dok.GetGruppe(g)->Siege);
         EXPECT_EQ(x->Niederlagen, dok.GetGruppe(g)->Niederlagen);
@@ -377,7 +378,8 @@ TEST(XWeiter, WiederGeoeffneteSpieleLassenAndereBilanzenStehen) {
                 SCOPED_TRACE("Spiel " + std::to_string(m));
                 const XWeiterPartie* p = dok.GetPartie(m);
                 std::vector<XWeiterTeilnehmer> vorher;
-                for (int t = 0; t < teams; ++t) vorher.push_back(*dok.GetTeilnehmer(t));
+                for (int t = 0; t < teams; ++t)
+                    vorher.push_back(*dok.GetTeilnehmer(t));
                 const int a = p->TeamA;
                 const int b = p->TeamB;
                 const int g = dok.GruppeVonPartie(m);
@@ -388,7 +390,8 @@ TEST(XWeiter, WiederGeoeffneteSpieleLassenAndereBilanzenStehen) {
                 // Wer weder in diesem Spiel noch danach von ihm berührt wurde, behält seine Bilanz.
                 for (int t = 0; t < teams; ++t) {
                     const XWeiterTeilnehmer* x = dok.GetTeilnehmer(t);
-                    if (t == a || t == b || x->Weiter != vorher[t].Weiter || x->Raus != vorher[t].Raus) continue;
+                    if (t == a || t == b || x->Weiter != vorher[t].Weiter || x->Raus != vorher[t].Raus)
+                        continue;
                     if (x->Weiter || x->Raus) {
                         EXPECT_EQ(x->Siege, vorher[t].Siege) << t;
                         EXPECT_EQ(x->Niederlagen, vorher[t].Niederlagen) << t;
@@ -398,7 +401,8 @@ TEST(XWeiter, WiederGeoeffneteSpieleLassenAndereBilanzenStehen) {
                 ASSERT_TRUE(dok.TrageErgebnisEin(m, p->ToreB, p->ToreA));
                 SpieleAlles(dok, [&](int) { return ++zug % 3 != 0; });
                 PruefeBilanzen(dok);
-                for (int i = 0; i < dok.GetAnzahlPartien(); ++i) EXPECT_TRUE(dok.GetPartie(i)->Fertig) << i;
+                for (int i = 0; i < dok.GetAnzahlPartien(); ++i)
+                    EXPECT_TRUE(dok.GetPartie(i)->Fertig) << i;
             }
         }
     }
