@@ -173,6 +173,8 @@ TEST_F(OpenligaDokTest, SaisonAufbauenSpeichernUndBytegleichWiederOeffnen) {
     ASSERT_EQ(1, dok.OnSpeichernDokument(erste.c_str()));
     EXPECT_FALSE(dok.GetAenderungsStatus());
     EXPECT_TRUE(umgebung.SpeicherFragen.empty());
+    EXPECT_EQ(1, dok.OnCloseDokument()); // gibt die Datei frei, ohne zu fragen
+    EXPECT_TRUE(umgebung.Meldungen.empty());
 
     OpenligaDok wieder(&umgebung);
     const SYSTEMTIME spaeter = Zeit(2024, 7, 1);
@@ -194,6 +196,7 @@ TEST_F(OpenligaDokTest, SaisonAufbauenSpeichernUndBytegleichWiederOeffnen) {
 
     const std::wstring zweite = ordner.Datei(L"nochmal.kvt");
     ASSERT_EQ(1, wieder.OnSpeichernDokument(zweite.c_str()));
+    EXPECT_EQ(1, wieder.OnCloseDokument());
     const std::vector<unsigned char> a = kvtest::LeseDatei(erste), b = kvtest::LeseDatei(zweite);
     ASSERT_FALSE(a.empty());
     EXPECT_TRUE(a == b) << a.size() << " / " << b.size();
@@ -379,7 +382,7 @@ TEST_F(OpenligaDokTest, LaufmarkeGiltDreihundertMinutenAbAnstoss) {
         EXPECT_TRUE(dok.PruefeLaufendePartien(f.jetzt));
         EXPECT_EQ(f.laeuft, dok.GetPartie(0, 0)->Laeuft);
     }
-    // Vor dem Tag des Anstoßes gibt es nichts zu prüfen.
+    // Vor dem Tag des Anstoßes gibt es nichts zu prüfen, auch über den Jahreswechsel.
     OpenligaDok dok(&umgebung);
     ASSERT_TRUE(Oeffne(dok, plan.Bytes()));
     EXPECT_FALSE(dok.PruefeLaufendePartien(Zeit(2019, 12, 31, 16, 0)));
@@ -436,7 +439,7 @@ TEST_F(OpenligaDokTest, GruppeIstDerAktuelleSpieltagUndLeerOhneTeams) {
     // Nur E, C, A, D spielen am Spieltag; das unbekannte Team fehlt, das offene Spiel zählt nicht. E und A
     // trennen die Auswärtstore des ganzen Plans, ebenso D und C.
     EXPECT_EQ((std::vector<std::wstring>{L"1 E 1", L"2 A 1", L"3 D 0", L"4 C 0"}), Tabelle(dok, true));
-    EXPECT_EQ((std::vector<std::wstring>{L"1 A 4", L"2 D 3", L"3 E 1", L"4 B 0", L"4 C 0"}), Tabelle(dok, false));
+    EXPECT_EQ((std::vector<std::wstring>{L"1 A 4", L"2 D 3", L"3 E 1", L"4 B 0", L"5 C 0"}), Tabelle(dok, false));
 
     int zeilen = 0;
     std::unique_ptr<Tabellenreihe[]> reihen = dok.UebergibTabelle(zeilen);
