@@ -224,6 +224,22 @@ TEST_F(OpenligaDokTest, SpeichernSchlaegtDenTitelAlsDateinamenVorUndAbbruchSchre
     ASSERT_EQ(1, dok.OnSpeichernDokument(nullptr));
     EXPECT_EQ(L"Datei speichern als", umgebung.SpeicherFragen[1].titel);
     EXPECT_EQ(umgebung.SpeicherPfad, std::wstring(dok.GetDateiPfad()));
+
+    // Geändert geschlossen: die Frage, und Ja speichert unter dem Pfad.
+    dok.OnCloseDokument();
+    const size_t groesse = kvtest::LeseDatei(umgebung.SpeicherPfad).size();
+    dok.SetAenderungsStatus(1);
+    dok.SetAnsichtGroesse(800, 600);
+    umgebung.Antworten.push_back(IDYES);
+    EXPECT_EQ(1, dok.OnCloseDokument());
+    ASSERT_EQ(1u, umgebung.Meldungen.size());
+    EXPECT_EQ(L"Änderung !", umgebung.Meldungen[0].titel);
+    EXPECT_FALSE(dok.GetAenderungsStatus());
+    EXPECT_FALSE(dok.IstDateiOffen());
+    EXPECT_EQ(groesse, kvtest::LeseDatei(umgebung.SpeicherPfad).size());
+    OpenligaDok wieder(&umgebung);
+    ASSERT_EQ(1, wieder.OnOpenDokument(umgebung.SpeicherPfad.c_str()));
+    EXPECT_EQ(600, wieder.GetAnsichtHoehe());
 }
 
 TEST_F(OpenligaDokTest, BeschaedigteUndFremdeDateienWerdenAbgewiesenUndAendernNichts) {
@@ -406,6 +422,15 @@ TEST_F(OpenligaDokTest, SchluesselketteOrdnetGleichstaendeUndTeiltPlaetze) {
         {"Siege", {L"A", L"B", L"X", L"Y", L"Z"},
          {{0, 2, 1, 0, true}, {0, 3, 0, 1, true}, {1, 2, 1, 1, true}, {1, 3, 0, 0, true}, {1, 4, 0, 0, true}},
          {L"1 Y 4", L"2 A 3", L"3 B 3", L"4 Z 1", L"5 X 1"}},
+        // A (1:0 auswärts, 2:1, 0:2) und B (1:0, 1:0, 1:3 auswärts) gleich bis auf den Auswärtssieg.
+        {"Auswärtssiege", {L"A", L"B", L"X1", L"X2", L"X3", L"Y1", L"Y2", L"Y3"},
+         {{2, 0, 0, 1, true}, {0, 3, 2, 1, true}, {0, 4, 0, 2, true}, {1, 5, 1, 0, true}, {1, 6, 1, 0, true},
+          {7, 1, 3, 1, true}},
+         {L"1 A 6", L"2 B 6", L"3 Y3 3", L"4 X3 3", L"5 X2 0", L"6 X1 0", L"6 Y1 0", L"6 Y2 0"}},
+        // Zeta spielte gegen den stärkeren Gegner: vor Alpha trotz des Namens, aber auf demselben Platz.
+        {"Gegnerpunkte", {L"Alpha", L"Zeta", L"R", L"S", L"T"},
+         {{1, 2, 0, 0, true}, {0, 3, 0, 0, true}, {2, 4, 1, 0, true}},
+         {L"1 R 4", L"2 Zeta 1", L"2 Alpha 1", L"2 S 1", L"5 T 0"}},
         // Ganz gleich bis auf den Namen: geteilter Platz, Reihenfolge nach UTF-16-Einheiten (Z vor b).
         {"Namen", {L"b", L"W", L"Z", L"B"},
          {{0, 1, 0, 0, true}, {2, 3, 0, 0, true}},
