@@ -357,6 +357,30 @@ TEST_F(OpenligaDokTest, AbgleichFolgtMinutenNichtStundenUndNimmtWiedereroeffnete
     EXPECT_EQ(L"\u00b423", S(minute->Treffer[0].Minute));
     ASSERT_EQ(1, lang->Treffer.GetAnzahlElemente());
 
+    // Suchen im Plan: Paarung in beliebiger Folge, Anstoß nach Tag und Stunde, Team auf einer Seite.
+    tm anstoss = minute->Anstoss;
+    anstoss.tm_min = 59;
+    EXPECT_EQ(minute, dok.FindePartie(anstoss, 0, L"A", L"B"));
+    EXPECT_EQ(nullptr, dok.FindePartie(anstoss, 0, L"B", L"A"));
+    anstoss.tm_hour = 16;
+    EXPECT_EQ(nullptr, dok.FindePartie(anstoss, 0, L"A", L"B"));
+    EXPECT_EQ(minute, dok.SuchePartie(0, L"B", L"A"));
+    EXPECT_EQ(nullptr, dok.SuchePartie(2, L"A", L"B"));
+    EXPECT_EQ(stunde, dok.FindePartieVonTeam(0, L"D"));
+    EXPECT_EQ(nullptr, dok.FindePartieVonTeam(0, L"Q"));
+    int auswaerts = -1, daheim = -1;
+    EXPECT_TRUE(dok.ZaehleFuehrungen(dok.GetTeamName(lang->Heim), auswaerts, daheim));
+    EXPECT_EQ(0, auswaerts);
+    EXPECT_EQ(1, daheim);
+    EXPECT_FALSE(dok.ZaehleFuehrungen(L"", auswaerts, daheim));
+    // Torschützen mit dem Team ihrer Seite.
+    KvArray<TlnTore> schuetzen;
+    dok.ErstelleTrefferListe(schuetzen);
+    ASSERT_EQ(3, schuetzen.GetAnzahlElemente());
+    EXPECT_EQ(L"B", S(schuetzen[0].Team));
+    EXPECT_EQ(L"A", S(schuetzen[1].Team));
+    EXPECT_EQ(S(dok.GetTeamName(lang->Heim)), S(schuetzen[2].Team));
+
     EXPECT_TRUE(dok.AktualisiereSpieltage(Zeit(2024, 5, 4, 16, 0)));
     EXPECT_EQ(45, minute->Anstoss.tm_min);
     EXPECT_EQ(2, minute->ToreHeim);
