@@ -66,7 +66,8 @@ AnzeigeTrefferListe* AnzeigeTrefferListe::Oeffne(const KvArray<TlnTore>& liste) 
 
 void AnzeigeTrefferListe::SetTrefferListe(const KvArray<TlnTore>& liste) {
     m_Zeilen.DeleteAllElemente();
-    for (long long i = 0; i < liste.GetAnzahlElemente(); ++i) m_Zeilen.AddElement(liste[i]);
+    for (long long i = 0; i < liste.GetAnzahlElemente(); ++i)
+        m_Zeilen.AddElement(liste[i]);
 }
 
 long long AnzeigeTrefferListe::OnCreate(CREATESTRUCTW* /*cs*/) {
@@ -112,8 +113,9 @@ long long AnzeigeTrefferListe::WM_Paint(HWND hwnd) {
     const float fx = static_cast<float>(sx), fy = static_cast<float>(sy);
     Fuelle(g, pinsel(PinselGrund), fx, fy, static_cast<float>(cw), static_cast<float>(ch));
     Fuelle(g, pinsel(PinselTitelKasten), cw / 2.0f - 31, fy + 15, 138, 20);
-    Schreibe(g, KvStringW(L"Trefferliste"), schrift(SchriftTitel), Gdiplus::RectF(cw * 0.5f - 31, fy + 10, 0, 0),
-             Gdiplus::StringAlignmentCenter, Gdiplus::StringAlignmentNear, pinsel(PinselText));
+    Schreibe(g, KvStringW(L"Trefferliste"), schrift(SchriftTitel),
+             Gdiplus::RectF(cw * 0.5f - 31, fy + 10, 0, 0), Gdiplus::StringAlignmentCenter,
+             Gdiplus::StringAlignmentNear, pinsel(PinselText));
     Fuelle(g, pinsel(PinselBand), 0, fy + 40, static_cast<float>(cw), 24);
 
     // Der Kopf steht fest; die Zeilen laufen darunter durch, auch ihre Logos (GDI auf demselben DC).

@@ -4,6 +4,7 @@
 #include "app/resources/ListenDialogeIds.h"
 #include "app/shell/TeilnehmerSpeicher.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <string>
 
@@ -32,7 +33,8 @@ std::vector<int> Auswahl(KvListBox& liste) {
 
 // Entfernt die Einträge von hinten nach vorn, damit die vorderen Nummern gültig bleiben.
 void EntferneEintraege(KvListBox& liste, const std::vector<int>& wahl) {
-    for (auto i = wahl.rbegin(); i != wahl.rend(); ++i) liste.DeleteString(*i);
+    for (auto i = wahl.rbegin(); i != wahl.rend(); ++i)
+        liste.DeleteString(*i);
 }
 
 void SchreibeAnzahl(KvEdit& feld, KvListBox& liste) {
@@ -67,7 +69,8 @@ void DialogGlobaleListe::FuelleListe() {
     m_Liste.ResetContent();
     KvArray<KvStringW> namen(20);
     m_Speicher.HoleTeilnehmerNamen(namen);
-    for (long long i = 0; i < namen.GetAnzahlElemente(); ++i) m_Liste.AddString(Roh(namen[i]));
+    for (long long i = 0; i < namen.GetAnzahlElemente(); ++i)
+        m_Liste.AddString(Roh(namen[i]));
     SchreibeAnzahl(m_Anzahl, m_Liste);
 }
 
@@ -94,7 +97,8 @@ long long DialogGlobaleListe::OnCommand(int id, int code, HWND /*steuerelement*/
 void DialogGlobaleListe::Loesche() {
     const std::vector<int> wahl = Auswahl(m_Liste);
     if (wahl.empty()) return;
-    for (int i : wahl) m_Speicher.LoescheTeilnehmerIcon(m_Liste.GetText(i));
+    for (int i : wahl)
+        m_Speicher.LoescheTeilnehmerIcon(m_Liste.GetText(i));
     EntferneEintraege(m_Liste, wahl);
     SchreibeAnzahl(m_Anzahl, m_Liste);
     m_Name.SetWindowTextW(L"");
@@ -126,8 +130,8 @@ void DialogGlobaleListe::Gewaehlt() {
     int icon = 0, listenIndex = 0;
     // Gefunden wird die Zeile über ihren Schlüssel; der gespeicherte Name ist eben dieser Schlüssel.
     if (m_Speicher.HoleTeilnehmerIcon(name, liste, icon, listenIndex))
-        m_Name.SetWindowTextW(Roh(TextAusUtf8(TeilnehmerSpeicher::Schluessel(Roh(name)),
-                                              TeilnehmerSpeicher::MaxSchluesselBytes)));
+        m_Name.SetWindowTextW(Roh(
+            TextAusUtf8(TeilnehmerSpeicher::Schluessel(Roh(name)), TeilnehmerSpeicher::MaxSchluesselBytes)));
 }
 
 // ================================================================ DialogTrefferliste
@@ -158,7 +162,8 @@ void DialogTrefferliste::FuelleLokal() {
     m_Lokal.ResetContent();
     KvArray<Torschuetze> liste(20);
     m_Speicher.HoleTorschuetzen(liste);
-    for (long long i = 0; i < liste.GetAnzahlElemente(); ++i) m_Lokal.AddString(Roh(liste[i].Name));
+    for (long long i = 0; i < liste.GetAnzahlElemente(); ++i)
+        m_Lokal.AddString(Roh(liste[i].Name));
     SchreibeAnzahl(m_AnzahlLokal, m_Lokal);
 }
 
@@ -216,7 +221,8 @@ void DialogTrefferliste::Loesche() {
 
 void DialogTrefferliste::LoescheLokal(const std::vector<int>& wahl) {
     if (wahl.empty()) return;
-    for (int i : wahl) m_Speicher.LoescheTorschuetze(m_Lokal.GetText(i));
+    for (int i : wahl)
+        m_Speicher.LoescheTorschuetze(m_Lokal.GetText(i));
     EntferneEintraege(m_Lokal, wahl);
     SchreibeAnzahl(m_AnzahlLokal, m_Lokal);
     m_Name.SetWindowTextW(L"");
@@ -227,7 +233,8 @@ void DialogTrefferliste::LoescheImport(const std::vector<int>& wahl) {
     for (int i : wahl) {
         long long idTor = 0;
         KvStringW name;
-        if (TeileImportEintrag(Roh(m_Import.GetText(i)), idTor, name)) m_Speicher.LoescheImportTor(idTor, name);
+        if (TeileImportEintrag(Roh(m_Import.GetText(i)), idTor, name))
+            m_Speicher.LoescheImportTor(idTor, name);
     }
     EntferneEintraege(m_Import, wahl);
     SchreibeAnzahl(m_AnzahlImport, m_Import);
@@ -237,9 +244,11 @@ void DialogTrefferliste::LoescheImport(const std::vector<int>& wahl) {
 void DialogTrefferliste::Uebernimm() {
     const std::vector<int> wahl = Auswahl(m_Lokal);
     if (wahl.empty()) return;
-    const int tore = Zahl(Roh(ErsteZeile(m_Tore)));
+    // Ein eingefügtes Minus macht keine negativen Tore: was nicht mit einer Ziffer beginnt, zählt 0.
+    const int tore = std::max(0, Zahl(Roh(ErsteZeile(m_Tore))));
     if (wahl.size() > 1) {
-        for (int i : wahl) m_Speicher.SetzeTreffer(m_Lokal.GetText(i), tore);
+        for (int i : wahl)
+            m_Speicher.SetzeTreffer(m_Lokal.GetText(i), tore);
         return;
     }
     const KvStringW neu = ErsteZeile(m_Name);

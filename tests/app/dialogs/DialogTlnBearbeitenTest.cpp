@@ -39,59 +39,47 @@ void Fuelle(DialogTlnBearbeiten& dialog) {
     }
 }
 
-// Wahl (-1: keine), getippter Name, gedrückter Knopf; erwartet: ob der Dialog endet, und je Zeile
-// (in der Folge des Aufrufers) Name und Marken.
+// Wahl (-1: keine), getippter Name, gedrückter Knopf; erwartet: ob der Dialog endet, der Name der dritten
+// Zeile und die Marken der drei Zeilen in der Folge des Aufrufers ('G' neuer Name, 'E' entfernen).
 struct Fall {
     const char* was;
     int wahl;
     const wchar_t* name;
     int knopf;
     bool endet;
-    std::vector<std::wstring> namen;
-    std::vector<bool> geaendert;
-    std::vector<bool> entfernt;
+    const wchar_t* dritter;
+    const char* marken;
 };
 
 TEST_F(DialogTlnBearbeitenTest, MarkenJeKnopf) {
     const Fall faelle[] = {
-        {"Annehmen benennt nur die gewählte um", 2, L"Bärenstark", IDC_TB_ANNEHMEN, true,
-         {L"Cobras", L"Adler", L"Bärenstark"}, {false, false, true}, {false, false, false}},
-        {"Annehmen ohne Namen tut nichts", 1, L"", IDC_TB_ANNEHMEN, false, {L"Cobras", L"Adler", L"Bären"},
-         {false, false, false}, {false, false, false}},
-        {"Annehmen ohne Wahl endet ohne Marke", -1, L"Neu", IDC_TB_ANNEHMEN, true, {L"Cobras", L"Adler", L"Bären"},
-         {false, false, false}, {false, false, false}},
-        {"Löschen markiert die gewählte", 0, L"", IDC_TB_LOESCHEN, true, {L"Cobras", L"Adler", L"Bären"},
-         {false, false, false}, {true, false, false}},
-        {"Löschen ohne Wahl bleibt offen", -1, L"", IDC_TB_LOESCHEN, false, {L"Cobras", L"Adler", L"Bären"},
-         {false, false, false}, {false, false, false}},
-        {"Fertig ändert nichts", 0, L"X", IDC_TB_FERTIG, true, {L"Cobras", L"Adler", L"Bären"},
-         {false, false, false}, {false, false, false}},
+        {"Annehmen benennt die gewählte um", 2, L"Bärenstark", IDC_TB_ANNEHMEN, true, L"Bärenstark", "--G"},
+        {"Annehmen ohne Namen tut nichts", 1, L"", IDC_TB_ANNEHMEN, false, L"Bären", "---"},
+        {"Annehmen ohne Wahl endet ohne Marke", -1, L"Neu", IDC_TB_ANNEHMEN, true, L"Bären", "---"},
+        {"Löschen markiert die gewählte", 0, L"", IDC_TB_LOESCHEN, true, L"Bären", "E--"},
+        {"Löschen ohne Wahl bleibt offen", -1, L"", IDC_TB_LOESCHEN, false, L"Bären", "---"},
+        {"Fertig ändert nichts", 0, L"X", IDC_TB_FERTIG, true, L"Bären", "---"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         DialogTlnBearbeiten dialog;
         Fuelle(dialog);
         bool offen = false;
-        std::wstring eintrag;
         const INT_PTR ergebnis = Fuehre(dialog, [&](HWND d) {
             if (f.wahl >= 0) kvtest::KlickeZeile(::GetDlgItem(d, IDC_TB_LISTE), f.wahl);
             Tippe(d, IDC_TB_NAME, f.name);
             Druecke(d, f.knopf);
             offen = ::IsWindow(d) && ::IsWindowVisible(d);
-            if (f.wahl >= 0 && offen) {
-                wchar_t t[64] = {};
-                ::SendDlgItemMessageW(d, IDC_TB_LISTE, LB_GETTEXT, f.wahl, reinterpret_cast<LPARAM>(t));
-                eintrag = t;
-            }
             if (offen) Druecke(d, IDC_TB_FERTIG);
         });
         EXPECT_EQ(ergebnis, IDOK);
         EXPECT_EQ(!offen, f.endet);
         ASSERT_EQ(dialog.Zeilen.GetAnzahlElemente(), 3);
+        const std::vector<std::wstring> namen = {L"Cobras", L"Adler", f.dritter};
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(kvtest::Text(dialog.Zeilen[i].Name), f.namen[i]) << i;
-            EXPECT_EQ(dialog.Zeilen[i].NameGeaendert, f.geaendert[i]) << i;
-            EXPECT_EQ(dialog.Zeilen[i].Entfernen, f.entfernt[i]) << i;
+            EXPECT_EQ(kvtest::Text(dialog.Zeilen[i].Name), namen[i]) << i;
+            EXPECT_EQ(dialog.Zeilen[i].NameGeaendert, f.marken[i] == 'G') << i;
+            EXPECT_EQ(dialog.Zeilen[i].Entfernen, f.marken[i] == 'E') << i;
         }
     }
 }

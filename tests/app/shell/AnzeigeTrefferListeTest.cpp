@@ -167,7 +167,8 @@ TEST_F(TrefferListeTest, KopfStehtBeimRollen) {
         EXPECT_EQ(70 + 50 * 20, bereich.cy - 30);
 
         // Zwei Schritte zu 16 Pixeln: die Zeile 0 (70 bis 120) ragt nur noch bis 88 unter dem Kopf hervor.
-        for (int i = 0; i < 2; ++i) ::SendMessageW(h, WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), 0);
+        for (int i = 0; i < 2; ++i)
+            ::SendMessageW(h, WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), 0);
         ::UpdateWindow(h);
         ASSERT_EQ(ansicht->GetScrollPosy(), 32);
         EXPECT_TRUE(kvtest::SpeichereBildschirmPng(h, kvtest::BildDatei(L"TrefferlisteGerollt.png")));
@@ -189,8 +190,8 @@ TEST_F(TrefferListeTest, ZweiFensterUndKeinesOhneZeilen) {
         EXPECT_EQ(AnzeigeTrefferListe::Oeffne(liste), nullptr);
         // Auch von Hand angelegt weigert sich das Fenster ohne Zeilen.
         AnzeigeTrefferListe leer;
-        EXPECT_FALSE(leer.Create(L"ZiDezedirAnsicht", 0, L"", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr,
-                                 nullptr));
+        EXPECT_FALSE(
+            leer.Create(L"ZiDezedirAnsicht", 0, L"", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr));
         EXPECT_FALSE(leer.IsWindow());
 
         liste.AddElement(Zeile("Erster", L"A", L"", -1, 1));

@@ -20,7 +20,8 @@ std::set<std::string> Spalte(const std::wstring& datei, const char* sql) {
     std::set<std::string> werte;
     if (!db.OeffneVorhandene(datei.c_str())) return werte;
     SqliteAnweisung a(db, sql);
-    while (a.Schritt() == SqliteAnweisung::Zeile) werte.insert(a.Text(0));
+    while (a.Schritt() == SqliteAnweisung::Zeile)
+        werte.insert(a.Text(0));
     return werte;
 }
 
@@ -35,7 +36,7 @@ void Waehle(HWND d, int id, const wchar_t* text) {
 
 struct Befehl {
     int nummer;
-    int liste;    // die Liste, in der gelöscht wird
+    int liste; // die Liste, in der gelöscht wird
     const wchar_t* eintrag;
     const wchar_t* datei;
     const char* sql;
@@ -58,7 +59,8 @@ TEST(ListenBefehle, OeffnenIhreDialogeAufDenDatenbanken) {
         int eintraege = 0;
         app.pruefe = [&](kvtest::PruefApp& a) {
             TeilnehmerSpeicher& s = a.GetSpeicher();
-            for (const wchar_t* name : {L"Adler", L"Bären", L"Cobras"}) s.SpeichereTeilnehmerIcon(name, L"Liga", 1);
+            for (const wchar_t* name : {L"Adler", L"Bären", L"Cobras"})
+                s.SpeichereTeilnehmerIcon(name, L"Liga", 1);
             s.LegeTrefferAn(L"Huber", 2);
             s.LegeTrefferAn(L"Kahn", 1);
             s.SpeichereImportTor(L"Huber", 4711);

@@ -26,7 +26,8 @@ std::multimap<std::string, std::string> Zeilen(const std::wstring& datei, const 
     std::multimap<std::string, std::string> zeilen;
     if (!db.OeffneVorhandene(datei.c_str())) return zeilen;
     SqliteAnweisung a(db, sql);
-    while (a.Schritt() == SqliteAnweisung::Zeile) zeilen.emplace(a.Text(0), a.Text(1));
+    while (a.Schritt() == SqliteAnweisung::Zeile)
+        zeilen.emplace(a.Text(0), a.Text(1));
     return zeilen;
 }
 
@@ -110,7 +111,8 @@ TEST_F(ListenDialogeTest, GlobaleListeLoeschtUndBenenntUm) {
     });
     EXPECT_EQ(ergebnis, IDOK);
     EXPECT_EQ(titel, L"Trefferliste");
-    EXPECT_EQ(anfang, (std::vector<std::wstring>{L"Adler", L"Bären", L"Cobras", L"Delfine", L"Eulen", L"ONeill"}));
+    EXPECT_EQ(anfang,
+              (std::vector<std::wstring>{L"Adler", L"Bären", L"Cobras", L"Delfine", L"Eulen", L"ONeill"}));
     EXPECT_EQ(anfangsZahl, L"6");
     EXPECT_FALSE(nameBeiZweien);
     EXPECT_EQ(nachLoeschen, L"3");
@@ -125,7 +127,7 @@ TEST_F(ListenDialogeTest, GlobaleListeLoeschtUndBenenntUm) {
 }
 
 // Lokale Schützen: einer gewählt zeigt Name und Tore, zwei gewählt sperren den Namen und setzen "0";
-// "OK" gibt dann beiden die getippte Zahl. Ein einzelner bekommt Name und Zahl zusammen.
+// "OK" gibt dann beiden die getippte Zahl. Ein einzelner bekommt Name und Zahl zusammen; keine negativen.
 TEST_F(ListenDialogeTest, TrefferlisteAendertToreUndNamen) {
     speicher.LegeTrefferAn(L"Müller", 3);
     speicher.LegeTrefferAn(L"Schmidt", 1);
@@ -152,6 +154,10 @@ TEST_F(ListenDialogeTest, TrefferlisteAendertToreUndNamen) {
         Tippe(d, IDC_TL_TORE, L"12");
         Druecke(d, IDC_TL_OK);
         nachUmbenennen = Eintraege(d, IDC_GL_LISTE);
+        // Eingefügt statt getippt kommt auch ein Minus ins Zahlenfeld; Tore werden davon nicht negativ.
+        Waehle(d, IDC_GL_LISTE, {L"Schmidt"});
+        kvtest::SetzeText(d, IDC_TL_TORE, L"-5");
+        Druecke(d, IDC_TL_OK);
         Druecke(d, IDOK);
     });
     EXPECT_EQ(zahlLokal, L"3");
@@ -163,7 +169,7 @@ TEST_F(ListenDialogeTest, TrefferlisteAendertToreUndNamen) {
     EXPECT_EQ(nachUmbenennen, (std::vector<std::wstring>{L"Müller", L"Schmidt", L"Wagner-Lang"}));
     EXPECT_EQ(Zeilen(UserTln(), "SELECT Name, Treffer FROM ListeTlnTore;"),
               (std::multimap<std::string, std::string>{
-                  {"M\xC3\xBCller", "7"}, {"Schmidt", "7"}, {"Wagner-Lang", "12"}}));
+                  {"M\xC3\xBCller", "7"}, {"Schmidt", "0"}, {"Wagner-Lang", "12"}}));
 }
 
 // Löschen wirkt auf die Liste mit Wahl: eine Wahl in der Importliste hebt die lokale auf. Das Importtor
@@ -206,8 +212,9 @@ TEST_F(ListenDialogeTest, TrefferlisteLoeschtGenauDieGewaehltenZeilen) {
     EXPECT_EQ(zahlImport, L"2");
     EXPECT_EQ(importNachLokalWahl, 0);
     EXPECT_EQ(zahlLokal, L"1");
-    EXPECT_EQ(Zeilen(ImportTore(), "SELECT IdTor, Name FROM TlnTore;"),
-              (std::multimap<std::string, std::string>{{"4712", "Max Mustermann 2"}, {"815", "Max Mustermann"}}));
+    EXPECT_EQ(
+        Zeilen(ImportTore(), "SELECT IdTor, Name FROM TlnTore;"),
+        (std::multimap<std::string, std::string>{{"4712", "Max Mustermann 2"}, {"815", "Max Mustermann"}}));
     EXPECT_EQ(Zeilen(UserTln(), "SELECT Name, Treffer FROM ListeTlnTore;"),
               (std::multimap<std::string, std::string>{{"Max Mustermann 2", "2"}}));
 }
