@@ -149,14 +149,18 @@ TEST_F(TrefferListeTest, FensterZeilenUndLogos) {
     });
 }
 
-// Zwanzig Zeilen: nach dem Rollen bleiben Titel und Band oben, die Zeilen laufen darunter durch; die
-// letzte Zeile endet 30 Pixel vor dem Ende des Rollbereichs.
+// Zwanzig Zeilen: nach dem Rollen bleiben Titel und Band oben, die Zeilen samt Logo laufen darunter
+// durch; die letzte Zeile endet 30 Pixel vor dem Ende des Rollbereichs.
 TEST_F(TrefferListeTest, KopfStehtBeimRollen) {
-    Starte([](kvtest::PruefApp&) {
+    Starte([](kvtest::PruefApp& a) {
+        ASSERT_TRUE(a.NeueImageListe(L"Logos"));
+        HBITMAP bild = Farbbild(Rot, 24, 24);
+        const int icon = a.FuegeIconHinzu(a.FindeImageListe(L"Logos"), bild);
+        ::DeleteObject(bild);
         KvArray<TlnTore> liste(20);
         for (int i = 0; i < 20; ++i) {
             const std::string schuetze = "Spieler " + std::to_string(i + 1);
-            liste.AddElement(Zeile(schuetze.c_str(), L"Team", L"", -1, 20 - i));
+            liste.AddElement(Zeile(schuetze.c_str(), L"Team", L"Logos", i == 0 ? icon : -1, 20 - i));
         }
         AnzeigeTrefferListe* ansicht = AnzeigeTrefferListe::Oeffne(liste);
         ASSERT_NE(ansicht, nullptr);
@@ -179,6 +183,9 @@ TEST_F(TrefferListeTest, KopfStehtBeimRollen) {
         EXPECT_EQ(Punkt(h, c.right - 12, 66), RGB(0xBE, 0xBE, 0xBE)) << "Zeile 0 unter dem Kopf";
         EXPECT_EQ(Punkt(h, c.right - 12, 92), RGB(0xA0, 0xA0, 0xA0)) << "Zeile 1 ab 88";
         EXPECT_EQ(Punkt(h, 5, 63), RGB(0x46, 0x82, 0xB4));
+        // Das Logo der Zeile 0 (jetzt 50 bis 74) zeigt sich nur unter dem Kopf.
+        EXPECT_EQ(Rote(h, 0, 60, 0, 64), 0);
+        EXPECT_GT(Rote(h, 10, 34, 64, 74), 24 * 10 * 9 / 10);
         ansicht->DestroyWindow();
     });
 }

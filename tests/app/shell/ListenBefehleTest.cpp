@@ -66,6 +66,10 @@ TEST(ListenBefehle, OeffnenIhreDialogeAufDenDatenbanken) {
             s.SpeichereImportTor(L"Huber", 4711);
             s.SpeichereImportTor(L"Huber", 4712);
             rahmen = *a.GetTurnierFrame();
+            // Im Menü "Datei" stehen beide Befehle bereit, auch ohne offenes Turnier.
+            const UINT zustand = ::GetMenuState(::GetMenu(rahmen), b.nummer, MF_BYCOMMAND);
+            EXPECT_NE(zustand, static_cast<UINT>(-1));
+            EXPECT_FALSE(zustand & (MF_GRAYED | MF_DISABLED));
             kvtest::LeereDialoge();
             kvtest::FuehreDialog([&](HWND d) {
                 besitzer = ::GetWindow(d, GW_OWNER);
