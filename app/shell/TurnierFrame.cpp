@@ -99,10 +99,9 @@ long long TurnierFrame::OnCommand(int id, int code, HWND steuerelement) {
     case BefehlSpeichernAls:
         SpeichernAls();
         break;
-    // Diese Befehle brauchen ein offenes Turnier; ohne eines tun sie nichts.
     case BefehlSeitenansicht:
     case BefehlDrucken:
-        if (IstTurnierOffen()) MeldeNichtVerfuegbar(L"Dieser Befehl");
+        SeitenansichtOderDrucken(id == BefehlSeitenansicht);
         break;
     case BefehlEinstellungen:
         Einstellungen();
@@ -112,7 +111,7 @@ long long TurnierFrame::OnCommand(int id, int code, HWND steuerelement) {
         break;
     case BefehlInfo:
     case BefehlOpenligaSeite:
-        MeldeNichtVerfuegbar(L"Das Öffnen der Webseite");
+        OeffneWebseite(id);
         break;
     case BefehlOpenligaPlan:
         MeldeNichtVerfuegbar(L"Der Turnierplan aus OpenligaDB");
