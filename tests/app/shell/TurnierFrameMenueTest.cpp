@@ -251,6 +251,17 @@ TEST_F(Menue, SeitenansichtUndDruckenErreichenDieAnsichtDesReiters) {
         EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"Menue_SeitenansichtRunden.png")));
         plan->SeitenAnsichtEnde();
         EXPECT_FALSE(rahmen.IsSeitenAnsicht());
+        // "Tabelle": die angedockte Tabelle.
+        auto* tabellenAnsicht = dynamic_cast<KvAnsicht*>(tabelle);
+        ASSERT_NE(tabellenAnsicht, nullptr);
+        kvtest::AntworteMit(DialogAbfrageDrucken::IdKnopf1);
+        rahmen.SendMessageW(WM_COMMAND, TurnierFrame::BefehlSeitenansicht, 0);
+        ASSERT_NE(tabellenAnsicht->GetSeitenAnsichtFenster(), nullptr);
+        kvtest::PumpeNachrichten();
+        EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"Menue_SeitenansichtTabelle.png")));
+        tabellenAnsicht->SeitenAnsichtEnde();
+        EXPECT_FALSE(rahmen.IsSeitenAnsicht());
+        EXPECT_TRUE(::IsWindowVisible(*tabelle));
 
         // Ein Ergebnisreiter ist aktiv: er selbst, ohne Frage, für beide Befehle.
         ZeigeErgebnisse(rahmen, L"Cobras");
@@ -384,8 +395,13 @@ TEST_F(Menue, GespeicherteDateiOeffnetMitMenueUndReitern) {
         EXPECT_EQ(kvtest::LeseDatei(fly), erwartet);
 
         // Laden schließt das offene Turnier und öffnet die Datei über ihre Endung, auch in Großbuchstaben.
+        // Das offene Turnier hält seine Datei für sich; kopieren lässt sie sich erst danach.
+        ASSERT_TRUE(rahmen.SchliesseTurnier());
         const std::wstring gross = temp.Datei(L"KOPIE.JGJ");
         ASSERT_TRUE(::CopyFileW(datei.c_str(), gross.c_str(), FALSE));
+        dok = NeueLiga(rahmen);
+        ASSERT_NE(dok, nullptr);
+        dok->SetAenderungsStatus(0);
         for (const std::wstring& pfad : {datei, gross}) {
             SCOPED_TRACE(kvtest::Utf8(pfad));
             kvtest::LeereDialoge();
@@ -434,8 +450,8 @@ TEST_F(Menue, GespeicherteDateiOeffnetMitMenueUndReitern) {
     });
 }
 
-// Eine Datei, die sich nicht lesen lässt: deutsche Meldung, nichts offen, die Datei unverändert. Das offene
-// Turnier ist vorher geschlossen; eine Datei, die keine Art kennt, öffnet still nichts.
+// Eine Datei, die sich nicht lesen lässt: deutsche Meldung, nichts offen, die Datei unverändert; das offene
+// Turnier ist vorher geschlossen. Eine Datei, die keine Art kennt, öffnet still nichts.
 TEST_F(Menue, BeschaedigteOderFremdeDateiOeffnetNichts) {
     const std::wstring gut = temp.Datei(L"gut.jgj");
     Starte([&](TurnierFrame& rahmen) {
@@ -443,6 +459,8 @@ TEST_F(Menue, BeschaedigteOderFremdeDateiOeffnetNichts) {
         umgebung.SpeicherPfad = gut;
         ASSERT_EQ(kvtest::Text(rahmen.Speichern()), gut);
         ASSERT_TRUE(rahmen.SchliesseTurnier());
+        // Ab jetzt wie im Programm: Meldungen der Dokumente als echte Meldungsfenster.
+        SetzeJgJUmgebung(nullptr);
         const std::vector<unsigned char> inhalt = kvtest::LeseDatei(gut);
         ASSERT_GT(inhalt.size(), 200u);
 
@@ -462,7 +480,7 @@ TEST_F(Menue, BeschaedigteOderFremdeDateiOeffnetNichts) {
 
         const struct {
             std::wstring pfad;
-            const wchar_t* titel; // null: keine Meldung
+            const wchar_t* titel; // null: keine Meldung; dann bleibt das offene Turnier offen
         } faelle[] = {
             {schreibe(L"halb.jgj", std::vector<unsigned char>(inhalt.begin(), inhalt.begin() + inhalt.size() / 2)),
              L"Datei beschädigt"},
@@ -481,19 +499,23 @@ TEST_F(Menue, BeschaedigteOderFremdeDateiOeffnetNichts) {
             const std::vector<unsigned char> vorher = kvtest::LeseDatei(f.pfad);
             kvtest::LeereDialoge();
             Lade(rahmen, f.pfad);
-            if (f.titel) {
-                EXPECT_EQ(Titel(kvtest::Dialoge()), std::vector<std::wstring>{f.titel});
-            } else {
+            EXPECT_EQ(kvtest::LeseDatei(f.pfad), vorher);
+            // Eine Endung, die keine Art kennt, öffnet still nichts und lässt das Turnier stehen.
+            if (!f.titel) {
                 EXPECT_TRUE(kvtest::Dialoge().empty());
+                EXPECT_TRUE(rahmen.IstOffen(SlotJgJ));
+                EXPECT_EQ(Titel(rahmen), L"Bezirksliga - Datei: " + gut);
+                continue;
             }
+            EXPECT_EQ(Titel(kvtest::Dialoge()), std::vector<std::wstring>{f.titel});
             EXPECT_FALSE(rahmen.IstTurnierOffen());
             EXPECT_EQ(rahmen.GetApp().GetDokument(SlotJgJ), nullptr);
             EXPECT_EQ(Titel(rahmen), L"Brisolt");
             EXPECT_EQ(kvtest::Text(rahmen.GetStatusLeiste().GetText(1)), L"---");
             EXPECT_TRUE(::IsWindow(*rahmen.GetStartAnsicht()));
             EXPECT_TRUE(Grau(rahmen, TurnierFrame::BefehlSpeichern));
-            EXPECT_EQ(kvtest::LeseDatei(f.pfad), vorher);
         }
+        ASSERT_TRUE(rahmen.SchliesseTurnier());
         EXPECT_EQ(kvtest::LeseDatei(gut), inhalt);
     });
 }
@@ -527,7 +549,7 @@ TEST_F(Menue, JederBefehlBeiOffenemTurnier) {
             SCOPED_TRACE(f.befehl);
             kvtest::LeereDialoge();
             g_Geoeffnet.clear();
-            EXPECT_EQ(rahmen.SendMessageW(WM_COMMAND, f.befehl, 0), -1);
+            EXPECT_EQ(rahmen.SendMessageW(WM_COMMAND, f.befehl, 0), 0);
             EXPECT_EQ(Titel(kvtest::Dialoge()), f.dialoge);
             EXPECT_EQ(rahmen.IstOffen(SlotJgJ), f.offen);
             EXPECT_TRUE(::IsWindow(rahmen));
