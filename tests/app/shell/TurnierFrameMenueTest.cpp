@@ -284,6 +284,12 @@ TEST_F(Menue, SeitenansichtUndDruckenErreichenDieAnsichtDesReiters) {
         EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"Menue_SeitenansichtErgebnis.png")));
         liste->SeitenAnsichtEnde();
         EXPECT_FALSE(rahmen.IsSeitenAnsicht());
+        // "Drucken" führt ohne Frage zum Druckdialog der Liste (hier abgebrochen).
+        kvtest::LeereDialoge();
+        kvtest::AntworteMit(IDCANCEL);
+        rahmen.SendMessageW(WM_COMMAND, TurnierFrame::BefehlDrucken, 0);
+        ASSERT_EQ(kvtest::Dialoge().size(), 1u);
+        EXPECT_EQ(kvtest::Dialoge()[0].text.find(L"Was soll"), std::wstring::npos);
         EXPECT_TRUE(rahmen.IstOffen(SlotJgJ));
     });
 }
