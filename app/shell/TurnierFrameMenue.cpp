@@ -88,7 +88,8 @@ KvStringW TurnierFrame::WebAdresse(int befehl) const {
     if (befehl == BefehlInfo) return LeseEinstellung(ordner, L"Programmseite", L"");
     if (befehl != BefehlOpenligaSeite) return KvStringW(L"");
     KvStringW seite = LeseEinstellung(ordner, L"OpenligaSeite", StandardOpenligaSeite);
-    while (seite.getCount() && seite[seite.getCount() - 1] == L'/') seite.Delete(seite.getCount() - 1, 1);
+    while (seite.getCount() && seite[seite.getCount() - 1] == L'/')
+        seite.Delete(seite.getCount() - 1, 1);
     if (seite.getCount()) seite += L"/Leagues?season=2024";
     return seite;
 }
@@ -97,7 +98,8 @@ bool TurnierFrame::OeffneWebseite(int befehl) {
     const KvStringW adresse = WebAdresse(befehl);
     KvStringW text;
     if (adresse.getCount() == 0) {
-        text.Format(L"Für diese Webseite ist keine Adresse eingestellt (Datei \"%ls\" im Datenordner).", WebDatei);
+        text.Format(L"Für diese Webseite ist keine Adresse eingestellt (Datei \"%ls\" im Datenordner).",
+                    WebDatei);
         Melde(text, L"Webseite", MB_OK | MB_ICONINFORMATION);
         return false;
     }

@@ -50,7 +50,8 @@ std::wstring Titel(HWND hwnd) {
 
 std::vector<std::wstring> Titel(const std::vector<kvtest::DialogEintrag>& dialoge) {
     std::vector<std::wstring> titel;
-    for (const auto& d : dialoge) titel.push_back(d.titel);
+    for (const auto& d : dialoge)
+        titel.push_back(d.titel);
     return titel;
 }
 
@@ -72,7 +73,8 @@ bool Grau(HWND hwnd, unsigned befehl) {
 
 std::vector<std::wstring> Reiter(KvFensterTab& tab) {
     std::vector<std::wstring> namen;
-    for (int i = 0; i < tab.GetTabCount(); ++i) namen.push_back(tab.GetTabName(i) ? tab.GetTabName(i) : L"");
+    for (int i = 0; i < tab.GetTabCount(); ++i)
+        namen.push_back(tab.GetTabName(i) ? tab.GetTabName(i) : L"");
     return namen;
 }
 
@@ -113,8 +115,8 @@ protected:
     // Befehl 20012 über den Rahmen: der Teilnehmerdialog wählt name.
     static void ZeigeErgebnisse(TurnierFrame& rahmen, const wchar_t* name) {
         kvtest::FuehreDialog([name](HWND d) {
-            const LRESULT i = ::SendDlgItemMessageW(d, IDC_MANN_NAMEN, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                                    reinterpret_cast<LPARAM>(name));
+            const LRESULT i = ::SendDlgItemMessageW(d, IDC_MANN_NAMEN, CB_FINDSTRINGEXACT,
+                                                    static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(name));
             ::SendDlgItemMessageW(d, IDC_MANN_NAMEN, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
             ::SendMessageW(d, WM_COMMAND, MAKEWPARAM(IDC_MANN_NAMEN, CBN_SELCHANGE),
                            reinterpret_cast<LPARAM>(::GetDlgItem(d, IDC_MANN_NAMEN)));
@@ -137,24 +139,27 @@ protected:
 TEST_F(Menue, WebseitenNurMitWebadresse) {
     const int info = TurnierFrame::BefehlInfo, liga = TurnierFrame::BefehlOpenligaSeite;
     const struct {
-        const char* ini;      // Inhalt von Webseiten.ini; null: keine Datei
+        const char* ini; // Inhalt von Webseiten.ini; null: keine Datei
         int befehl;
         const wchar_t* adresse; // was an die Shell geht; null: nichts
         const wchar_t* meldung; // Anfang des Meldungstexts; null: keine Meldung
     } faelle[] = {
         {nullptr, info, nullptr, L"Für diese Webseite ist keine Adresse eingestellt"},
         {nullptr, liga, L"https://www.openligadb.de/Leagues?season=2024", nullptr},
-        {"[Web]\r\nProgrammseite=https://brisolt.example/turniere\r\n", info, L"https://brisolt.example/turniere",
+        {"[Web]\r\nProgrammseite=https://brisolt.example/turniere\r\n", info,
+         L"https://brisolt.example/turniere", nullptr},
+        {"[Web]\r\nProgrammseite = HTTP://127.0.0.1:8080/info \r\n", info, L"HTTP://127.0.0.1:8080/info",
          nullptr},
-        {"[Web]\r\nProgrammseite = HTTP://127.0.0.1:8080/info \r\n", info, L"HTTP://127.0.0.1:8080/info", nullptr},
-        {"[Web]\r\nOpenligaSeite=http://127.0.0.1:8080//\r\n", liga, L"http://127.0.0.1:8080/Leagues?season=2024",
-         nullptr},
+        {"[Web]\r\nOpenligaSeite=http://127.0.0.1:8080//\r\n", liga,
+         L"http://127.0.0.1:8080/Leagues?season=2024", nullptr},
         {"[Web]\r\nProgrammseite=file:///C:/Windows/system32/calc.exe\r\n", info, nullptr,
          L"Die Adresse \"file:///C:/Windows/system32/calc.exe\" ist keine Webadresse"},
-        {"[Web]\r\nProgrammseite=javascript:alert(1)\r\n", info, nullptr, L"Die Adresse \"javascript:alert(1)\""},
+        {"[Web]\r\nProgrammseite=javascript:alert(1)\r\n", info, nullptr,
+         L"Die Adresse \"javascript:alert(1)\""},
         {"[Web]\r\nProgrammseite=C:\\Windows\\notepad.exe\r\n", info, nullptr, L"Die Adresse \"C:\\Windows"},
         {"[Web]\r\nProgrammseite=https://a.example/x\" --start calc\r\n", info, nullptr, L"Die Adresse"},
-        {"[Web]\r\nOpenligaSeite=ftp://127.0.0.1\r\n", liga, nullptr, L"Die Adresse \"ftp://127.0.0.1/Leagues"},
+        {"[Web]\r\nOpenligaSeite=ftp://127.0.0.1\r\n", liga, nullptr,
+         L"Die Adresse \"ftp://127.0.0.1/Leagues"},
         {"[Web]\r\nOpenligaSeite=mailto:liga@example.org\r\n", liga, nullptr, L"Die Adresse \"mailto:"},
         {"[Web]\r\nOpenligaSeite=https://\r\n", liga, nullptr, L"Die Adresse \"https:/Leagues?season=2024\""},
     };
@@ -169,14 +174,16 @@ TEST_F(Menue, WebseitenNurMitWebadresse) {
             g_Geoeffnet.clear();
             kvtest::LeereDialoge();
             rahmen.SendMessageW(WM_COMMAND, f.befehl, 0);
-            EXPECT_EQ(g_Geoeffnet, f.adresse ? std::vector<std::wstring>{f.adresse} : std::vector<std::wstring>{});
+            EXPECT_EQ(g_Geoeffnet,
+                      f.adresse ? std::vector<std::wstring>{f.adresse} : std::vector<std::wstring>{});
             if (!f.meldung) {
                 EXPECT_TRUE(kvtest::Dialoge().empty());
                 continue;
             }
             ASSERT_EQ(kvtest::Dialoge().size(), 1u);
             EXPECT_EQ(kvtest::Dialoge()[0].titel, L"Webseite");
-            EXPECT_EQ(kvtest::Dialoge()[0].text.rfind(f.meldung, 0), 0u) << kvtest::Utf8(kvtest::Dialoge()[0].text);
+            EXPECT_EQ(kvtest::Dialoge()[0].text.rfind(f.meldung, 0), 0u)
+                << kvtest::Utf8(kvtest::Dialoge()[0].text);
         }
         // Die Shell lehnt ab: das sagt eine Meldung.
         ::DeleteFileW(ini.c_str());
@@ -248,7 +255,8 @@ TEST_F(Menue, SeitenansichtUndDruckenErreichenDieAnsichtDesReiters) {
         ASSERT_NE(plan->GetSeitenAnsichtFenster(), nullptr);
         EXPECT_TRUE(rahmen.IsSeitenAnsicht());
         kvtest::PumpeNachrichten();
-        EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"Menue_SeitenansichtRunden.png")));
+        EXPECT_TRUE(
+            kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"Menue_SeitenansichtRunden.png")));
         plan->SeitenAnsichtEnde();
         EXPECT_FALSE(rahmen.IsSeitenAnsicht());
         // "Tabelle": die angedockte Tabelle.
@@ -258,7 +266,8 @@ TEST_F(Menue, SeitenansichtUndDruckenErreichenDieAnsichtDesReiters) {
         rahmen.SendMessageW(WM_COMMAND, TurnierFrame::BefehlSeitenansicht, 0);
         ASSERT_NE(tabellenAnsicht->GetSeitenAnsichtFenster(), nullptr);
         kvtest::PumpeNachrichten();
-        EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"Menue_SeitenansichtTabelle.png")));
+        EXPECT_TRUE(
+            kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"Menue_SeitenansichtTabelle.png")));
         tabellenAnsicht->SeitenAnsichtEnde();
         EXPECT_FALSE(rahmen.IsSeitenAnsicht());
         EXPECT_TRUE(::IsWindowVisible(*tabelle));
@@ -281,7 +290,8 @@ TEST_F(Menue, SeitenansichtUndDruckenErreichenDieAnsichtDesReiters) {
         ASSERT_NE(liste, nullptr);
         ASSERT_NE(liste->GetSeitenAnsichtFenster(), nullptr);
         kvtest::PumpeNachrichten();
-        EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"Menue_SeitenansichtErgebnis.png")));
+        EXPECT_TRUE(
+            kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"Menue_SeitenansichtErgebnis.png")));
         liste->SeitenAnsichtEnde();
         EXPECT_FALSE(rahmen.IsSeitenAnsicht());
         // "Drucken" führt ohne Frage zum Druckdialog der Liste (hier abgebrochen).
@@ -417,8 +427,8 @@ TEST_F(Menue, GespeicherteDateiOeffnetMitMenueUndReitern) {
             dok = dynamic_cast<JgJTurnierDok*>(rahmen.GetApp().GetDokument(SlotJgJ));
             ASSERT_NE(dok, nullptr);
             EXPECT_FALSE(dok->GetAenderungsStatus());
-            EXPECT_EQ(MenueLeiste(rahmen),
-                      (std::vector<std::wstring>{L"&Datei", L"JGJ Optionen", L"Listen speichern", L"&Hilfe"}));
+            EXPECT_EQ(MenueLeiste(rahmen), (std::vector<std::wstring>{L"&Datei", L"JGJ Optionen",
+                                                                      L"Listen speichern", L"&Hilfe"}));
             for (unsigned befehl : {TurnierFrame::BefehlSpeichern, TurnierFrame::BefehlSpeichernAls,
                                     TurnierFrame::BefehlSchliessen, TurnierFrame::BefehlEinstellungen,
                                     TurnierFrame::BefehlSeitenansicht, TurnierFrame::BefehlDrucken})
@@ -488,7 +498,8 @@ TEST_F(Menue, BeschaedigteOderFremdeDateiOeffnetNichts) {
             std::wstring pfad;
             const wchar_t* titel; // null: keine Meldung; dann bleibt das offene Turnier offen
         } faelle[] = {
-            {schreibe(L"halb.jgj", std::vector<unsigned char>(inhalt.begin(), inhalt.begin() + inhalt.size() / 2)),
+            {schreibe(L"halb.jgj",
+                      std::vector<unsigned char>(inhalt.begin(), inhalt.begin() + inhalt.size() / 2)),
              L"Datei beschädigt"},
             {schreibe(L"leer.jgj", {}), L"Datei beschädigt"},
             {schreibe(L"version.jgj", fremdeVersion), L"Falsche Version"},
@@ -533,7 +544,7 @@ TEST_F(Menue, JederBefehlBeiOffenemTurnier) {
         std::vector<std::wstring> dialoge; // Titel der Meldungen und Dialoge, der Reihe nach
         bool offen;                        // ob das Turnier danach offen ist
     } faelle[] = {
-        {TurnierFrame::BefehlLaden, {}, true},           // Dateidialog abgebrochen
+        {TurnierFrame::BefehlLaden, {}, true}, // Dateidialog abgebrochen
         {TurnierFrame::BefehlSpeichern, {}, true},
         {TurnierFrame::BefehlSpeichernAls, {}, true},
         {TurnierFrame::BefehlEinstellungen, {L"Jeder gegen Jeden"}, true},
