@@ -100,10 +100,9 @@ long long TurnierFrame::OnCommand(int id, int code, HWND steuerelement) {
     case BefehlSpeichernAls:
         SpeichernAls();
         break;
-    // Diese Befehle brauchen ein offenes Turnier; ohne eines tun sie nichts.
     case BefehlSeitenansicht:
     case BefehlDrucken:
-        if (IstTurnierOffen()) MeldeNichtVerfuegbar(L"Dieser Befehl");
+        SeitenansichtOderDrucken(id == BefehlSeitenansicht);
         break;
     case BefehlEinstellungen:
         Einstellungen();
@@ -113,7 +112,7 @@ long long TurnierFrame::OnCommand(int id, int code, HWND steuerelement) {
         break;
     case BefehlInfo:
     case BefehlOpenligaSeite:
-        MeldeNichtVerfuegbar(L"Das Öffnen der Webseite");
+        OeffneWebseite(id);
         break;
     case BefehlOpenligaPlan:
         MeldeNichtVerfuegbar(L"Der Turnierplan aus OpenligaDB");

@@ -185,6 +185,19 @@ public:
     // Schreibt die Zahl offener Partien der offenen Art in die Statusleiste (die Art weiß, welche).
     void ZeigeOffenePartien();
 
+    // ---- Seitenansicht, Drucken und Webseiten (TurnierFrameMenue.cpp)
+    // Die Ansicht, die "Seitenansicht" (vorschau) oder "Drucken" der offenen Art zeigt oder druckt; vor dem
+    // Rundenplan von Jeder gegen Jeden fragt sie, ob Tabelle oder Runden. null: nichts zu tun.
+    CFenster* DruckZiel(bool vorschau);
+    // Die Adressen von "&Info" (BefehlInfo) und "OpenligaDB" (BefehlOpenligaSeite) sind Einstellungen in
+    // "Webseiten.ini" des Datenordners; leer: keine eingestellt. Nur http- und https-Adressen gehen an die
+    // Shell, alles andere bekommt eine Meldung. true, wenn die Seite geöffnet wurde.
+    KvStringW WebAdresse(int befehl) const;
+    bool OeffneWebseite(int befehl);
+    // Öffnet eine geprüfte Webadresse; null: die Shell ("open"). Tests setzen ihren eigenen.
+    using WebOeffner = bool (*)(HWND besitzer, const wchar_t* adresse);
+    static void SetzeWebOeffner(WebOeffner oeffner);
+
     // ---- Updates: der Fahrplan läuft im Sekundentakt; die Menübefehle prüfen sofort und sagen, was
     // nicht ging. Ohne Update-Einstellungen im Datenordner geht nichts ins Netz.
     UpdatePlaner& GetUpdatePlaner() { return m_UpdatePlaner; }
@@ -201,6 +214,7 @@ private:
     // Meldungsfenster über dem Rahmen.
     int Melde(const wchar_t* text, const wchar_t* titel, unsigned typ);
     void MeldeNichtVerfuegbar(const wchar_t* teil);
+    void SeitenansichtOderDrucken(bool vorschau);
     void SchreibeUhr(const SYSTEMTIME& zeit);
     void ZeigeStartAnsicht();
     KvStringW Speichere(bool als);

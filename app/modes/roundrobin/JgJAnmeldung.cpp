@@ -31,7 +31,8 @@ JgJTurnierDok* NeuesDokument(TurnierFrame& rahmen) {
 }
 
 // Reitercontainer und Rundenplan im Rahmen; false, wenn ein Fenster nicht entsteht (dann ist nichts offen).
-bool ZeigeAnsichten(TurnierFrame& rahmen, JgJTurnierDok& dok) {
+// Ohne Menütitel gilt der des Menüs in der Ressource.
+bool ZeigeAnsichten(TurnierFrame& rahmen, JgJTurnierDok& dok, const wchar_t* menueTitel = nullptr) {
     OffeneArt& art = rahmen.GetOffeneArt(SlotJgJ);
     auto tab = std::make_unique<JgJTabAnsicht>();
     const KvRect client = rahmen.GetClientRect();
@@ -47,6 +48,8 @@ bool ZeigeAnsichten(TurnierFrame& rahmen, JgJTurnierDok& dok) {
         return false;
     }
     tab->AddTab(plan.get(), JgJTurnierDok::PlanReiter, false, 1);
+    // Die Befehle des Menüs der Art kommen beim Rahmen an; der Rundenplan bekommt sie nach ihm.
+    rahmen.KvXCommandMessage(plan.get());
     tab->SetWindowPos(HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     art.Offen = true;
     art.Haupt = std::move(tab);
@@ -55,9 +58,13 @@ bool ZeigeAnsichten(TurnierFrame& rahmen, JgJTurnierDok& dok) {
     ErzeugeJgjBereich(rahmen, dok);
     TurnierFrame::ArtAnzeige anzeige;
     anzeige.Menue = IDR_JGJ_MENUE;
+    anzeige.MenueTitel = menueTitel;
     anzeige.Seitenansicht = true;
     anzeige.Drucken = true;
     rahmen.ZeigeTurnierAn(SlotJgJ, anzeige);
+    KvStringW status;
+    status.Format(L"Anzahl Runden: %d  Anzahl Spiele pro Runde: %d", dok.GetAnzahlRunden(), dok.GetPartienProRunde());
+    rahmen.SetzeStatus(status, L"---");
     auto* ansicht = static_cast<JgjPhasenAnsicht*>(art.Weitere.get());
     ansicht->Aktualisiere();
     rahmen.SetAktiveAnsicht(ansicht);
@@ -99,7 +106,7 @@ void Neu(TurnierFrame& rahmen, int /*modus*/) {
 void Oeffne(TurnierFrame& rahmen, KvStringW pfad) {
     JgJTurnierDok* dok = NeuesDokument(rahmen);
     if (!dok) return;
-    if (!dok->OnOpenDokument(pfad) || !ZeigeAnsichten(rahmen, *dok)) {
+    if (!dok->OnOpenDokument(pfad) || !ZeigeAnsichten(rahmen, *dok, L"JGJ Optionen")) {
         rahmen.GetApp().LoescheDokument(SlotJgJ);
         return;
     }

@@ -383,7 +383,8 @@ void JgJTabAnsicht::ZeigeErgebnisseTln() {
     CFenster* plan = GetFensterbyIndex(0);
     auto* ansicht = plan ? dynamic_cast<KvAnsicht*>(plan) : nullptr;
     auto* dok = ansicht ? dynamic_cast<JgJTurnierDok*>(ansicht->GetDokument()) : nullptr;
-    if (!dok) return;
+    // Ohne Teilnehmer gibt es niemanden zu wählen.
+    if (!dok || dok->GetAnzahlTeilnehmer() <= 0) return;
     DialogMannschaftErg dialog;
     for (int t = 0; t < dok->GetAnzahlTeilnehmer(); ++t)
         if (Teilnehmer* tln = dok->GetTeilnehmer(t)) dialog.Namen.AddElement(tln->Name);
