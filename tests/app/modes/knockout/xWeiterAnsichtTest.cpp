@@ -418,6 +418,11 @@ TEST_F(XWeiterPlan, NamenFeld) {
         EXPECT_EQ(W(dok.GetTeilnehmer(1)->Name), L"");
         EXPECT_EQ(dok.GetGruppe(0)->Mitglieder.FindeElement(0, 1), -1);
         EXPECT_EQ(dok.GetPartie(0)->TeamA, 1);
+        // Ein Spiel mit einem namenlosen Team nimmt kein Ergebnis an.
+        ASSERT_TRUE(Setze(v, dok, 0, 2, L"Falken"));
+        kvtest::LeereDialoge();
+        Klicke(v, dok.GetPartie(0)->ErgebnisBox);
+        EXPECT_TRUE(kvtest::Dialoge().empty());
 
         // Rollen nimmt Feld und Fläche mit: der Name landet weiter beim Team unter dem Feld.
         Klicke(v, dok.GetTeamBoxen()[3]);
