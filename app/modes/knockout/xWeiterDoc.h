@@ -84,6 +84,7 @@ public:
     int GetModus() const { return m_D.Modus; }
     int GetTabellenTyp() const { return m_D.TabellenTyp; }
     const KvStringW& GetTitel() const { return m_D.Titel; }
+    void SetTitel(const KvStringW& titel) { m_D.Titel = titel; }
     KvStringW GetTurnierTitel() const override { return m_D.Titel; }
     const wchar_t* GetSchliessFrage() const override;
     const KvStringW& GetEinheit() const { return m_D.Einheit; }

@@ -1,0 +1,89 @@
+// xWeiterAnsicht: die Ansicht von xWeiter / xRaus und der einzige Ort, an dem der Benutzer die Runde ändert.
+// Sie zeigt Teamliste, Bilanzgruppen und die Listen "Tln weiter" / "Tln raus" auf einer festen, rollbaren
+// Fläche. Namen tippt man in ein Eingabefeld über der Teamliste (Enter springt zum nächsten Team), Teams
+// kommen über eine Auswahlliste über dem Namensfeld eines Spiels ins Spiel, Ergebnisse über den
+// Ergebnisdialog, Logos über das Kontextmenü und Anstoßzeiten über den Zeitplan (Befehl 20023).
+//
+// Die Kästchen legt PositionierePlan ins Dokument; Zeichnen (xWeiterAnsichtZeichnen.cpp) und Treffer lesen
+// dieselben Kästchen in Flächenkoordinaten (Client plus Rollposition).
+#pragma once
+
+#include "gantrel/window/KvAnsicht.h"
+#include "gantrel/window/KvComboBox.h"
+#include "gantrel/window/KvEdit.h"
+#include "gantrel/window/KvMenue.h"
+
+#include <objidl.h>
+#include <gdiplus.h>
+
+#include <memory>
+
+class xWeiterDoc;
+struct XWeiterPartie;
+
+class xWeiterAnsicht : public KvAnsicht {
+public:
+    static constexpr unsigned Id = 49110;
+    static constexpr unsigned NamenFeldId = 49103;
+    static constexpr unsigned TeamWahlId = 49126;
+    // Meldecode, mit dem das Eingabefeld Enter an die Ansicht gibt.
+    static constexpr int NameBestaetigt = 603;
+
+    xWeiterAnsicht();
+    ~xWeiterAnsicht() override;
+
+    long long OnCommand(int id, int code, HWND steuerelement) override;
+    long long OnCreate(CREATESTRUCTW* cs) override;
+    void OnDestroy() override;
+    long long OnEraseBkGnd(HDC hdc) override;
+    long long OnLButtonDown(unsigned long long tasten, POINT* pt) override;
+    long long OnRButtonDown(unsigned long long tasten, POINT* pt) override;
+    int ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion, RECT* rollen,
+                     RECT* clip) override;
+    long long WM_Paint(HWND hwnd) override;
+
+    // Legt alle Kästchen des Dokuments nach dem festen Plan und setzt den Rollbereich.
+    void PositionierePlan();
+    // Befehl 20023: der Zeitplan der Spiele über dem Dokument, danach neu zeichnen.
+    void OnZeitplanPartien();
+
+    xWeiterDoc* GetXWeiter() const;
+    KvEdit& GetNamenFeld() { return m_NamenFeld; }
+    KvComboBox& GetTeamWahl() { return m_TeamWahl; }
+    // Das Team des offenen Kontextmenüs, -1 ohne.
+    int GetKontextTeam() const { return m_KontextTeam; }
+
+private:
+    void RaeumeAuf();
+    KvPoint Flaeche(const POINT& client);
+    void NeuZeichnen();
+    void VersteckeTeamWahl();
+    // Das Team, dessen Kästchen unter dem Eingabefeld liegt (obere linke Ecke plus 2), sonst -1.
+    int TeamUnterNamenFeld();
+    // Gibt dem Team unter dem Eingabefeld dessen Text; false ohne Team oder bei doppeltem Namen.
+    bool UebernimmName();
+    // Leert das Eingabefeld; was das Programm selbst leert, gilt nicht als Eingabe.
+    void LeereNamenFeld();
+    void ZeigeNamenFeld(int team);
+    void KlickeTeam(int team);
+    void KlickeNichtsImTeamfeld();
+    void KlickePartie(XWeiterPartie& p, int teil, int gruppe);
+    void FrageErgebnis(XWeiterPartie& p);
+    void EnterImNamenFeld();
+    void WaehleTeam();
+    void KontextBefehl(int id);
+
+    // Zeichnen (xWeiterAnsichtZeichnen.cpp)
+    void ZeichneTeam(Gdiplus::Graphics& g, int team, const Gdiplus::RectF& box, bool mitSpeicher, int sx, int sy);
+    void ZeichneBild(Gdiplus::Graphics& g, Gdiplus::Image* bild, const Gdiplus::RectF& box);
+
+    std::unique_ptr<Gdiplus::Image> m_pPinnwand;
+    std::unique_ptr<Gdiplus::Image> m_pRahmen;
+    KvEdit m_NamenFeld;
+    KvComboBox m_TeamWahl;
+    KvMenue m_Kontextmenue;
+    int m_KontextTeam = -1;
+};
+
+// Die Unterklasse des Namensfelds: Enter wird zu WM_COMMAND (NamenFeldId, NameBestaetigt) an die Ansicht.
+LRESULT CALLBACK XWeiterEditProc(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam);

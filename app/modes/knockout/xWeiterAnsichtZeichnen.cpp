@@ -1,0 +1,227 @@
+// Der feste Plan von xWeiter / xRaus und sein Zeichnen. Die Bilanzgruppen stehen in Spalten nach der Zahl
+// der gespielten Spiele; jede Gruppe hat je Plan eine feste obere Kante. Gezeichnet wird mit GDI+ in einen
+// Speicher-DC über dem sichtbaren Teil; die Logos gehen über GDI in denselben DC.
+#include "app/modes/knockout/xWeiterAnsicht.h"
+
+#include "app/modes/knockout/xWeiterDoc.h"
+#include "app/shell/TurnierApp.h"
+
+#include "gantrel/base/MemZeichenDC.h"
+
+namespace {
+
+constexpr float BoxBreite = 170;
+constexpr float BoxHoehe = 45;
+constexpr float Zeile = 45;
+constexpr float ErgebnisBreite = 60;
+constexpr float ErgebnisHoehe = 44;
+
+// Obere Kante der ersten Zeile je Gruppe, in der Folge der Pläne: zwei Siege mit 16 und 32 Teams, drei
+// Siege mit 16 und 32 Teams (0: die Gruppe gibt es in dem Plan nicht).
+struct GruppenOben {
+    int Siege;
+    int Niederlagen;
+    int Oben[4];
+};
+constexpr GruppenOben Oben[] = {
+    {0, 0, {330, 600, 330, 600}},   {1, 0, {240, 510, 240, 510}}, {0, 1, {600, 1050, 600, 1050}},
+    {2, 0, {0, 0, 195, 510}},       {1, 1, {420, 780, 420, 780}}, {0, 2, {0, 0, 735, 1230}},
+    {2, 1, {0, 0, 285, 600}},       {1, 2, {0, 0, 600, 1050}},    {2, 2, {0, 0, 445, 825}},
+};
+
+int ObereKante(int siege, int niederlagen, int plan) {
+    for (const GruppenOben& g : Oben)
+        if (g.Siege == siege && g.Niederlagen == niederlagen) return g.Oben[plan];
+    return 0;
+}
+
+// Gemeinsame Zeichenobjekte der Anwendung (Nummern ab 1).
+enum { PinselGrund = 6, PinselText = 9, PinselErgebnis = 10 };
+enum { StiftAussen = 7, StiftInnen = 8 };
+enum { SchriftName = 2, SchriftKopf = 5 };
+
+void Schreibe(Gdiplus::Graphics& g, const wchar_t* text, const Gdiplus::Font* schrift, const Gdiplus::RectF& r,
+              Gdiplus::StringAlignment waagrecht, const Gdiplus::Brush* pinsel) {
+    if (!text || !*text || !schrift || !pinsel) return;
+    Gdiplus::StringFormat format(Gdiplus::StringFormatFlagsNoClip);
+    format.SetAlignment(waagrecht);
+    format.SetLineAlignment(Gdiplus::StringAlignmentCenter);
+    g.DrawString(text, -1, schrift, r, &format, pinsel);
+}
+
+// Die Bilderliste des Logos eines Teams, -1 ohne brauchbares Logo. Kennt das Team keine Liste, fragt
+// mitSpeicher den Teilnehmerspeicher nach dem Namen und merkt sich dessen Antwort im Team.
+int LogoListe(XWeiterTeilnehmer& t, bool mitSpeicher) {
+    TurnierApp* app = TurnierApp::Get();
+    if (!app) return -1;
+    auto brauchbar = [app](int liste, int icon) {
+        return liste >= 0 && icon >= 0 && icon < app->GetAnzahlIcons(liste);
+    };
+    const int liste = t.ImageListName.getCount() ? app->FindeImageListe(t.ImageListName) : -1;
+    if (liste >= 0) return brauchbar(liste, t.IndexIcon) ? liste : -1;
+    if (!mitSpeicher || !t.Name.getCount() || !app->GetSpeicher().IstTeilnehmerDbOffen()) return -1;
+    KvStringW name;
+    int icon = -1, index = -1;
+    if (!app->GetSpeicher().HoleTeilnehmerIcon(t.Name, name, icon, index)) return -1;
+    const int gefunden = name.getCount() ? app->FindeImageListe(name) : -1;
+    if (!brauchbar(gefunden, icon)) return -1;
+    t.ImageListName = name;
+    t.IndexIcon = icon;
+    return gefunden;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Plan
+
+void xWeiterAnsicht::PositionierePlan() {
+    xWeiterDoc* dok = GetXWeiter();
+    if (!dok) return;
+    const bool gross = dok->GetAnzahlTeilnehmer() == 32;
+    const bool zwei = dok->GetZweiSiege();
+    const int plan = (zwei ? 0 : 2) + (gross ? 1 : 0);
+
+    Gdiplus::RectF* teams = dok->GetTeamBoxen();
+    const float teamOben = gross ? 250.0f : 150.0f;
+    for (int i = 0; teams && i < dok->GetAnzahlTeilnehmer(); ++i)
+        teams[i] = Gdiplus::RectF(10, teamOben + Zeile * i, BoxBreite, BoxHoehe);
+
+    Gdiplus::RectF* rahmen = dok->GetRahmen();
+    for (int gi = 0; gi < dok->GetAnzahlGruppen(); ++gi) {
+        XWeiterGruppe* gruppe = dok->GetGruppe(gi);
+        const float x = 300.0f + 500.0f * static_cast<float>(gruppe->Siege + gruppe->Niederlagen);
+        const float oben = static_cast<float>(ObereKante(gruppe->Siege, gruppe->Niederlagen, plan));
+        for (int m = gruppe->ErstePartie; m <= gruppe->LetztePartie; ++m) {
+            XWeiterPartie* p = dok->GetPartie(m);
+            if (!p) continue;
+            const float y = oben + Zeile * static_cast<float>(m - gruppe->ErstePartie);
+            p->BoxA = Gdiplus::RectF(x, y, BoxBreite, BoxHoehe);
+            p->BoxB = Gdiplus::RectF(x + 165, y, BoxBreite, BoxHoehe);
+            p->ErgebnisBox = Gdiplus::RectF(x + 330, y, ErgebnisBreite, ErgebnisHoehe);
+        }
+        const float hoehe = Zeile * static_cast<float>(gruppe->LetztePartie - gruppe->ErstePartie + 1);
+        // "0:0" hat außen zwei Pixel mehr und innen zwei weniger.
+        const float extra = gruppe->Siege == 0 && gruppe->Niederlagen == 0 ? 2.0f : 0.0f;
+        if (rahmen && 2 * gi + 1 < dok->GetAnzahlRahmen()) {
+            rahmen[2 * gi] = Gdiplus::RectF(x - 5, oben - 5, 402, hoehe + 10 + extra);
+            rahmen[2 * gi + 1] = Gdiplus::RectF(x - 3, oben - 3, 398, hoehe + 10 - extra);
+        }
+    }
+
+    const float listenX = zwei ? 1800.0f : 2800.0f;
+    const float weiterOben = gross ? 140.0f : 75.0f;
+    const float rausOben = gross ? 1060.0f : 580.0f;
+    Gdiplus::RectF* weiter = dok->GetWeiterBoxen();
+    Gdiplus::RectF* raus = dok->GetRausBoxen();
+    for (int i = 0; weiter && raus && i < dok->GetAnzahlTeilnehmer() / 2; ++i) {
+        weiter[i] = Gdiplus::RectF(listenX, weiterOben + Zeile * i, BoxBreite, BoxHoehe);
+        raus[i] = Gdiplus::RectF(listenX, rausOben + Zeile * i, BoxBreite, BoxHoehe);
+    }
+    SetClientRange(zwei ? 2000 : 3000, gross ? 1800 : 1000);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zeichnen
+
+void xWeiterAnsicht::ZeichneBild(Gdiplus::Graphics& g, Gdiplus::Image* bild, const Gdiplus::RectF& box) {
+    if (bild && bild->GetLastStatus() == Gdiplus::Ok) g.DrawImage(bild, box);
+}
+
+void xWeiterAnsicht::ZeichneTeam(Gdiplus::Graphics& g, int team, const Gdiplus::RectF& box, bool mitSpeicher,
+                                 int sx, int sy) {
+    TurnierApp* app = TurnierApp::Get();
+    XWeiterTeilnehmer* t = GetXWeiter()->GetTeilnehmer(team);
+    if (!t || !app) return;
+    Schreibe(g, t->Name, app->GetSchrift(SchriftName),
+             Gdiplus::RectF(box.X + 35, box.Y, box.Width - 35, box.Height), Gdiplus::StringAlignmentNear,
+             app->GetPinsel(PinselText));
+    const int liste = LogoListe(*t, mitSpeicher);
+    if (liste < 0) return;
+    HDC dc = g.GetHDC();
+    app->ZeichneIcon(liste, t->IndexIcon, dc, static_cast<int>(box.X) + 9 - sx, static_cast<int>(box.Y) + 9 - sy);
+    g.ReleaseHDC(dc);
+}
+
+long long xWeiterAnsicht::WM_Paint(HWND hwnd) {
+    PaintDC dc(hwnd);
+    xWeiterDoc* dok = GetXWeiter();
+    TurnierApp* app = TurnierApp::Get();
+    if (!dok || !app) return 0;
+    const KvRect client = GetClientRect();
+    const int sx = GetScrollPosx(), sy = GetScrollPosy();
+    MemZeichenDC mem(&dc, RECT{0, 0, client.right, client.bottom});
+    Gdiplus::Graphics g(static_cast<HDC>(mem));
+    g.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
+    g.TranslateTransform(static_cast<float>(-sx), static_cast<float>(-sy));
+    if (Gdiplus::Brush* grund = app->GetPinsel(PinselGrund))
+        g.FillRectangle(grund, static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(client.right),
+                        static_cast<float>(client.bottom));
+
+    const Gdiplus::Font* kopf = app->GetSchrift(SchriftKopf);
+    const Gdiplus::Font* namen = app->GetSchrift(SchriftName);
+    const Gdiplus::Brush* text = app->GetPinsel(PinselText);
+    SIZE bereich{};
+    GetClientRange(&bereich);
+    Schreibe(g,
+             dok->GetZweiSiege() ? L"2 Siege weiter - 2 Niederlagen raus" : L"3 Siege weiter - 3 Niederlagen raus",
+             kopf, Gdiplus::RectF(0, 20, static_cast<float>(bereich.cx), 25), Gdiplus::StringAlignmentCenter,
+             text);
+
+    const Gdiplus::RectF* teams = dok->GetTeamBoxen();
+    const int n = teams ? dok->GetAnzahlTeilnehmer() : 0;
+    auto ueber = [](const Gdiplus::RectF& b) { return Gdiplus::RectF(b.X, b.Y - 25, b.Width, 25); };
+    if (n > 0) Schreibe(g, L"Teilnehmer", kopf, ueber(teams[0]), Gdiplus::StringAlignmentCenter, text);
+    for (int i = 0; i < n; ++i) {
+        ZeichneBild(g, m_pPinnwand.get(), teams[i]);
+        ZeichneTeam(g, i, teams[i], true, sx, sy);
+    }
+
+    for (int m = 0; m < dok->GetAnzahlPartien(); ++m) {
+        const XWeiterPartie& p = *dok->GetPartie(m);
+        ZeichneBild(g, m_pPinnwand.get(), p.BoxA);
+        ZeichneBild(g, m_pPinnwand.get(), p.BoxB);
+        if (p.TeamA >= 0) {
+            ZeichneTeam(g, p.TeamA, p.BoxA, false, sx, sy);
+            if (p.AnstossBekannt) {
+                KvStringW zeit;
+                zeit.Format(L"%02d.%02d.%04d\n%02d:%02d", p.Anstoss.tm_mday, p.Anstoss.tm_mon, p.Anstoss.tm_year,
+                            p.Anstoss.tm_hour, p.Anstoss.tm_min);
+                Schreibe(g, zeit, namen, Gdiplus::RectF(p.BoxA.X - 80, p.BoxA.Y, p.BoxA.Width, p.BoxA.Height),
+                         Gdiplus::StringAlignmentNear, text);
+            }
+        }
+        if (p.TeamB >= 0) ZeichneTeam(g, p.TeamB, p.BoxB, false, sx, sy);
+        ZeichneBild(g, m_pRahmen.get(), p.ErgebnisBox);
+        if (p.ToreA != -1 && p.ToreB != -1) {
+            KvStringW stand;
+            stand.Format(L"%d:%d", p.ToreA, p.ToreB);
+            Schreibe(g, stand, namen, p.ErgebnisBox, Gdiplus::StringAlignmentCenter, app->GetPinsel(PinselErgebnis));
+        }
+    }
+
+    const struct {
+        const wchar_t* titel;
+        const Gdiplus::RectF* boxen;
+        const int* liste;
+    } listen[] = {{L"Tln weiter", dok->GetWeiterBoxen(), dok->GetWeiterListe()},
+                  {L"Tln raus", dok->GetRausBoxen(), dok->GetRausListe()}};
+    for (const auto& l : listen) {
+        if (!l.boxen || !l.liste || n < 2) continue;
+        Schreibe(g, l.titel, kopf, ueber(l.boxen[0]), Gdiplus::StringAlignmentCenter, text);
+        for (int i = 0; i < n / 2; ++i) {
+            ZeichneBild(g, m_pPinnwand.get(), l.boxen[i]);
+            if (l.liste[i] >= 0) ZeichneTeam(g, l.liste[i], l.boxen[i], false, sx, sy);
+        }
+    }
+
+    const Gdiplus::RectF* rahmen = dok->GetRahmen();
+    for (int gi = 0; rahmen && gi < dok->GetAnzahlGruppen() && 2 * gi + 1 < dok->GetAnzahlRahmen(); ++gi) {
+        if (Gdiplus::Pen* stift = app->GetStift(StiftAussen)) g.DrawRectangle(stift, rahmen[2 * gi]);
+        if (Gdiplus::Pen* stift = app->GetStift(StiftInnen)) g.DrawRectangle(stift, rahmen[2 * gi + 1]);
+        KvStringW titel(L"Gruppe mit dem Ergebnis ");
+        titel += dok->GetGruppe(gi)->Name;
+        Schreibe(g, titel, kopf, ueber(rahmen[2 * gi]), Gdiplus::StringAlignmentCenter, text);
+    }
+    return 0;
+}
