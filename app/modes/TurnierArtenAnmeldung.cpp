@@ -1,5 +1,6 @@
 #include "app/modes/TurnierArtenAnmeldung.h"
 
+#include "app/modes/knockout/KOAnmeldung.h"
 #include "app/modes/roundrobin/JgJAnmeldung.h"
 
 #include "app/shell/TurnierArten.h"
@@ -8,4 +9,5 @@ void MeldeTurnierArtenAn() {
     // Jede Art, die ihre Ansichten mitbringt, meldet sich hier an; die übrigen Zeilen bleiben ohne Anmeldung.
     TurnierArten::VergissAnmeldungen();
     MeldeJgJAn();
+    MeldeKOAn();
 }
