@@ -120,7 +120,7 @@ TEST_F(KODruck, ErgebnislisteZweiSeiten) {
         EXPECT_FALSE(HatSeite(ps, 3));
         // Wo die Grenze liegt: 054 noch auf Seite 1, 055 oben auf Seite 2 (druck_pdf.sh misst nach).
         std::ofstream(kvtest::Utf8(datei + L".erwartet"))
-            << "1 001 7.0 69.0\n1 054 7.0 784.0\n2 055 7.0 69.0\n2 060 7.0 150.0\n";
+            << "1 001 37.4 86.1\n1 054 37.4 797.6\n2 055 37.4 86.1\n2 060 37.4 153.2\n";
         liste.DestroyWindow();
     });
 }
@@ -155,8 +155,8 @@ TEST_F(KODruck, RanglisteFaehrtFort) {
                                    nullptr, nullptr));
         EXPECT_EQ(tabelle.Drucken(), 0);
         const int zeilen = tabelle.GetZeilenProSeite();
-        EXPECT_GT(zeilen, 40);
-        EXPECT_LT(zeilen, 64);
+        // A4 mit 5 mm Rand: (1084 - 50) / 20 Zeilen.
+        EXPECT_EQ(zeilen, 51);
         EXPECT_EQ(tabelle.GetSeitenZahl(), (64 + zeilen - 1) / zeilen);
         EXPECT_EQ(tabelle.seiten, Seiten(static_cast<unsigned>(tabelle.GetSeitenZahl())));
         EXPECT_TRUE(HatSeite(kvtest::LeseDatei(datei), tabelle.GetSeitenZahl()));
@@ -167,6 +167,10 @@ TEST_F(KODruck, RanglisteFaehrtFort) {
         EXPECT_EQ(rang[3].Platzierung, 1);
         EXPECT_EQ(rang[4].Platzierung, 5);
         EXPECT_EQ(rang[63].Platzierung, 33);
+        // Jede Seite beginnt oben mit dem nächsten Platz (druck_pdf.sh misst nach).
+        std::ofstream erwartet(kvtest::Utf8(datei + L".erwartet"));
+        for (int s = 0; s < tabelle.GetSeitenZahl(); ++s)
+            erwartet << s + 1 << " " << kvtest::Utf8(kvtest::Text(rang[s * zeilen].Name)) << " 68.6 39.7\n";
         tabelle.DestroyWindow();
     });
 }
