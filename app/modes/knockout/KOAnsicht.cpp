@@ -114,8 +114,9 @@ void KOAnsicht::Aufraeumen() {
     m_KontextPartie = m_KontextTeilnehmer = -1;
 }
 
+// Ohne Dokument und während der Seitenansicht bleibt die Ansicht stehen (0: nicht zerstören).
 long long KOAnsicht::OnClose() {
-    if (!GetDokument() || IsSeitenAnsicht()) return 1;
+    if (!GetDokument() || IsSeitenAnsicht()) return 0;
     return KvAnsicht::OnClose();
 }
 
