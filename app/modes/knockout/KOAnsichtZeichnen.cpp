@@ -41,7 +41,8 @@ long long KOAnsicht::WM_Paint(HWND hwnd) {
     const float sx = static_cast<float>(GetScrollPosx()), sy = static_cast<float>(GetScrollPosy());
     g.TranslateTransform(-sx, -sy);
     g.ScaleTransform(m_Massstab, m_Massstab);
-    ZeichneBaum(g, RectF(sx / m_Massstab, sy / m_Massstab, client.right / m_Massstab, client.bottom / m_Massstab));
+    ZeichneBaum(g,
+                RectF(sx / m_Massstab, sy / m_Massstab, client.right / m_Massstab, client.bottom / m_Massstab));
     return 0;
 }
 
@@ -55,9 +56,9 @@ void KOAnsicht::ZeichneBaum(Gdiplus::Graphics& g, const RectF& sichtbar) {
     // Die Köpfe stehen oben im sichtbaren Teil, wie weit auch gerollt ist.
     const int spalten = GetSpaltenZahl();
     for (int i = 0; i < spalten; ++i) {
-        kokasten::Schreibe(g, SpaltenKopf(dok->IstDoppelKO(), spalten, i), app->GetSchrift(SchriftText), RectF(380.0f + 300 * i, sy + 10, 100, 20),
-                           Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentCenter, app->GetPinsel(PinselHell),
-                           true);
+        kokasten::Schreibe(g, SpaltenKopf(dok->IstDoppelKO(), spalten, i), app->GetSchrift(SchriftText),
+                           RectF(380.0f + 300 * i, sy + 10, 100, 20), Gdiplus::StringAlignmentNear,
+                           Gdiplus::StringAlignmentCenter, app->GetPinsel(PinselHell), true);
         if (Gdiplus::Brush* streifen = app->GetPinsel(PinselStreifen))
             g.FillRectangle(streifen, RectF(300.0f + 300 * i, sy + 30, 230, sichtbar.Height));
     }

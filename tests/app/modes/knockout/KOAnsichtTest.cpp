@@ -269,6 +269,15 @@ TEST_F(KOBaum, KontextSprungUndZeitplan) {
     Starte(5, 16, [&](TurnierFrame& rahmen, KOTurnierDok& dok, KOAnsicht& baum) {
         BenenneAlle(baum, dok, Namen(16));
         const POINT a = Mitte(baum, *dok.GetPartie(0));
+        // Die Maus über den Seiten hebt den Teilnehmer hervor, außerhalb der Spiele keinen.
+        const struct {
+            int dx;
+            int hover;
+        } schwebe[] = {{-60, 0}, {40, 1}, {-60, 0}, {400, -1}};
+        for (const auto& f : schwebe) {
+            ::SendMessageW(baum, WM_MOUSEMOVE, 0, MAKELPARAM(a.x + f.dx, a.y));
+            EXPECT_EQ(baum.GetHoverTeilnehmer(), f.hover) << f.dx;
+        }
         kvtest::WaehleKontextBefehl(baum, a.x - 60, a.y, ID_KO_VERTAUSCHEN);
         EXPECT_EQ(dok.GetPartie(0)->TeilnehmerA, 1);
         EXPECT_EQ(dok.GetPartie(0)->TeilnehmerB, 0);
