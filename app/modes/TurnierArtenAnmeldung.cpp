@@ -1,6 +1,7 @@
 #include "app/modes/TurnierArtenAnmeldung.h"
 
 #include "app/modes/knockout/xWeiterAnmeldung.h"
+#include "app/modes/knockout/KOAnmeldung.h"
 #include "app/modes/roundrobin/JgJAnmeldung.h"
 
 #include "app/shell/TurnierArten.h"
@@ -10,4 +11,5 @@ void MeldeTurnierArtenAn() {
     TurnierArten::VergissAnmeldungen();
     MeldeJgJAn();
     MeldeXWeiterAn();
+    MeldeKOAn();
 }

@@ -83,7 +83,7 @@ TEST(KvBrisoltProgramm, ZweiInstanzenStartenUndEndenMitNull) {
 // Programm sagt es und läuft weiter.
 TEST(KvBrisoltProgramm, DateiAufDerBefehlszeileErreichtDasLaden) {
     kvtest::TempOrdner temp;
-    const std::wstring datei = temp.Datei(L"Liga 2024.ko");
+    const std::wstring datei = temp.Datei(L"Liga 2024.del");
     ASSERT_TRUE(kvtest::SchreibeDatei(datei, "x", 1));
 
     Programm programm(L"\"" + datei + L"\"");
@@ -94,7 +94,7 @@ TEST(KvBrisoltProgramm, DateiAufDerBefehlszeileErreichtDasLaden) {
     ::GetWindowTextW(meldung, titel, 64);
     ::GetDlgItemTextW(meldung, 0xFFFF, text, 256);
     EXPECT_STREQ(titel, L"Noch nicht verfügbar");
-    EXPECT_STREQ(text, L"Der Turniermodus \"KO\" ist in dieser Version noch nicht verfügbar.");
+    EXPECT_STREQ(text, L"Der Turniermodus \"Eishockey DEL\" ist in dieser Version noch nicht verfügbar.");
 
     HWND hauptfenster = programm.WarteAufFenster(L"KvRozevavuzezidozir");
     ASSERT_NE(hauptfenster, nullptr);

@@ -164,7 +164,7 @@ TEST_F(TurnierAppTest, StartZeigtHauptfensterUndEndetMitBeenden) {
 
 // Der Pfad der Befehlszeile kommt über Befehl 20001 zum Laden; die Art wählt die Endung.
 TEST_F(TurnierAppTest, BefehlszeileLaedtDieDateiUeberDenLadebefehl) {
-    const std::wstring datei = temp.Datei(L"Saison 2024.ko");
+    const std::wstring datei = temp.Datei(L"Saison 2024.del");
     ASSERT_TRUE(kvtest::SchreibeDatei(datei, "x", 1));
     std::wstring gesehen;
     app.pruefe = [&](PruefApp& a) { gesehen = kvtest::Text(a.GetTurnierFrame()->GetDateiPfad()); };
@@ -173,7 +173,7 @@ TEST_F(TurnierAppTest, BefehlszeileLaedtDieDateiUeberDenLadebefehl) {
     ASSERT_EQ(kvtest::Dialoge().size(), 1u);
     EXPECT_EQ(kvtest::Dialoge()[0].titel, L"Noch nicht verfügbar");
     EXPECT_EQ(kvtest::Dialoge()[0].text,
-              L"Der Turniermodus \"KO\" ist in dieser Version noch nicht verfügbar.");
+              L"Der Turniermodus \"Eishockey DEL\" ist in dieser Version noch nicht verfügbar.");
 }
 
 // Ein Programmteil, den es noch nicht gibt, antwortet mit einer Meldung; Befehle, die ein offenes Turnier

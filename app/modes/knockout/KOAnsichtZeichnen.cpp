@@ -1,0 +1,194 @@
+// Zeichnen des Baums: Spaltenköpfe, Namensfelder, Spiele mit ihren Verbindungslinien und im Doppel-K.-o. die
+// Verliererrunde. Gezeichnet wird mit GDI+ in einen Speicher-DC über dem sichtbaren Teil; die Logos gehen
+// über GDI in denselben DC.
+#include "app/modes/knockout/KOAnsicht.h"
+
+#include "app/modes/knockout/KOSpielKasten.h"
+#include "app/modes/knockout/KOTurnierDok.h"
+#include "app/shell/TeilnehmerSpeicher.h"
+#include "app/shell/TurnierApp.h"
+
+#include "gantrel/base/MemZeichenDC.h"
+
+namespace {
+
+enum Pinsel { PinselHell = 9, PinselText = 4, PinselStreifen = 12 };
+enum Stift { StiftFertig = 2, StiftLaeuft = 5, StiftLinie = 6 };
+enum Schrift { SchriftText = 3, SchriftKopf = 5 };
+
+using Gdiplus::RectF;
+
+const wchar_t* const Einfach[] = {L"Finale", L"Halbfinale", L"Viertelfinale", L"Achtelfinale"};
+
+} // namespace
+
+KvStringW KOAnsicht::SpaltenKopf(bool doppelt, int spalten, int i) {
+    const int vonRechts = spalten - 1 - i;
+    if (!doppelt && vonRechts >= 0 && vonRechts < 4) return KvStringW(Einfach[vonRechts]);
+    KvStringW kopf;
+    kopf.Format(L"Runde %d", i + 1);
+    return kopf;
+}
+
+long long KOAnsicht::WM_Paint(HWND hwnd) {
+    PaintDC dc(hwnd);
+    if (!GetKO() || !TurnierApp::Get()) return 0;
+    const KvRect client = GetClientRect();
+    RECT sichtbar{0, 0, client.right, client.bottom};
+    MemZeichenDC mem(&dc, sichtbar);
+    Gdiplus::Graphics g(static_cast<HDC>(mem));
+    g.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
+    const float sx = static_cast<float>(GetScrollPosx()), sy = static_cast<float>(GetScrollPosy());
+    g.TranslateTransform(-sx, -sy);
+    g.ScaleTransform(m_Massstab, m_Massstab);
+    ZeichneBaum(g,
+                RectF(sx / m_Massstab, sy / m_Massstab, client.right / m_Massstab, client.bottom / m_Massstab));
+    return 0;
+}
+
+void KOAnsicht::ZeichneBaum(Gdiplus::Graphics& g, const RectF& sichtbar) {
+    KOTurnierDok* dok = GetKO();
+    TurnierApp* app = TurnierApp::Get();
+    if (!dok || !app) return;
+    const float sy = sichtbar.Y;
+    if (m_pHintergrund) g.FillRectangle(m_pHintergrund.get(), sichtbar);
+
+    // Die Köpfe stehen oben im sichtbaren Teil, wie weit auch gerollt ist.
+    const int spalten = GetSpaltenZahl();
+    for (int i = 0; i < spalten; ++i) {
+        kokasten::Schreibe(g, SpaltenKopf(dok->IstDoppelKO(), spalten, i), app->GetSchrift(SchriftText),
+                           RectF(380.0f + 300 * i, sy + 10, 100, 20), Gdiplus::StringAlignmentNear,
+                           Gdiplus::StringAlignmentCenter, app->GetPinsel(PinselHell), true);
+        if (Gdiplus::Brush* streifen = app->GetPinsel(PinselStreifen))
+            g.FillRectangle(streifen, RectF(300.0f + 300 * i, sy + 30, 230, sichtbar.Height));
+    }
+    g.ExcludeClip(RectF(sichtbar.X, sy, sichtbar.Width, KopfHoehe / m_Massstab));
+
+    ZeichneTeilnehmer(g);
+    const int n = dok->GetAnzahlTeilnehmer();
+    const bool doppelt = dok->IstDoppelKO();
+    const int ersteWelle = doppelt ? n : dok->GetAnzahlPartien();
+    for (int m = 0; m < ersteWelle && m < dok->GetAnzahlPartien(); ++m)
+        ZeichneSpiel(g, m, doppelt);
+    if (!doppelt || dok->GetAnzahlPartien() <= n) return;
+    if (const KOPartie* erstes = dok->GetPartie(n))
+        kokasten::Schreibe(g, KvStringW(L"Verliererrunde"), app->GetSchrift(SchriftKopf),
+                           RectF(300, erstes->Box.Y - 65, 200, 20), Gdiplus::StringAlignmentNear,
+                           Gdiplus::StringAlignmentCenter, app->GetPinsel(PinselHell), true);
+    for (int m = n; m < dok->GetAnzahlPartien(); ++m)
+        ZeichneSpiel(g, m, doppelt);
+}
+
+void KOAnsicht::ZeichneTeilnehmer(Gdiplus::Graphics& g) {
+    KOTurnierDok* dok = GetKO();
+    TurnierApp* app = TurnierApp::Get();
+    Gdiplus::Pen* linie = app->GetStift(StiftLinie);
+    Gdiplus::SolidBrush schwarz(Gdiplus::Color(0xFF00000A));
+    for (int i = 0; i < dok->GetAnzahlTeilnehmer(); ++i) {
+        const KOTeilnehmer* t = dok->GetTeilnehmer(i);
+        const float x = t->Box.X, y = t->Box.Y;
+        if (m_pNamenBild) g.DrawImage(m_pNamenBild.get(), t->Box);
+        kokasten::Schreibe(g, t->Name, app->GetSchrift(SchriftText), RectF(x + 4, y, 206, 24),
+                           Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentCenter, &schwarz, true);
+        if (!linie) continue;
+        g.DrawLine(linie, x + 210, y + 12, x + 240, y + 12);
+        if (i % 2 == 0) {
+            g.DrawLine(linie, x + 240, y + 12, x + 240, y + 72);
+            g.DrawLine(linie, x + 240, y + 42, x + 300, y + 42);
+        }
+    }
+}
+
+void KOAnsicht::ZeichneSpiel(Gdiplus::Graphics& g, int m, bool doppelt) {
+    KOTurnierDok* dok = GetKO();
+    TurnierApp* app = TurnierApp::Get();
+    const KOPartie* p = dok->GetPartie(m);
+    if (!p) return;
+    const int n = dok->GetAnzahlTeilnehmer();
+    const float x = p->Box.X, y = p->Box.Y;
+    Gdiplus::Pen* linie = app->GetStift(StiftLinie);
+
+    // Die Linie zum nächsten Spiel liegt unter den Kästen.
+    if (const KOPartie* ziel = dok->GetPartie(p->SiegerNach); ziel && linie) {
+        if (doppelt && m >= n && ziel->Finale) {
+            // Aus der Verliererrunde ins Finale: rechts hinaus, senkrecht, dann von rechts in den Kasten.
+            const float ecke = x + 260 + (n == 4 ? 300 : 0);
+            const float zielY = ziel->Box.Y + 30;
+            g.DrawLine(linie, x + 230, y + 30, ecke, y + 30);
+            g.DrawLine(linie, ecke, y + 30, ecke, zielY);
+            g.DrawLine(linie, ecke, zielY, ziel->Box.X + 230, zielY);
+        } else {
+            g.DrawLine(linie, x + 230, y + 30, ziel->Box.X, ziel->Box.Y + 30);
+        }
+    }
+
+    kokasten::Mittel mittel;
+    mittel.Bild = m_pSpielBild.get();
+    mittel.Schrift = app->GetSchrift(SchriftText);
+    mittel.Text = app->GetPinsel(PinselHell);
+    mittel.Hover = m_pHover.get();
+    mittel.Fertig = app->GetStift(StiftFertig);
+    mittel.Laeuft = app->GetStift(StiftLaeuft);
+    kokasten::Inhalt k;
+    k.X = x;
+    k.Y = y;
+    k.Nummer = m + 1;
+    k.NameA = dok->GetTeilnehmerName(p->TeilnehmerA);
+    k.NameB = dok->GetTeilnehmerName(p->TeilnehmerB);
+    k.ToreA = p->ToreA;
+    k.ToreB = p->ToreB;
+    k.Fertig = p->Fertig;
+    k.Laeuft = p->Laeuft;
+    k.DatumGesetzt = p->DatumGesetzt;
+    k.Anstoss = p->Anstoss;
+    if (m_Hover >= 0) k.Hover = m_Hover == p->TeilnehmerA ? 1 : m_Hover == p->TeilnehmerB ? 2 : 0;
+    if (doppelt) {
+        k.StandAbstand = 45;
+        if (p->VerliererNach >= 0 && p->SiegerNach >= 0)
+            k.Verweis.Format(L"Gew %.3d - Ver %.3d", p->SiegerNach + 1, p->VerliererNach + 1);
+        else if (p->VerliererNach >= 0)
+            k.Verweis.Format(L"Ver %.3d", p->VerliererNach + 1);
+        else if (m >= n && p->SiegerNach >= 0)
+            k.Verweis.Format(L"Gew %.3d", p->SiegerNach + 1);
+    }
+    kokasten::Zeichne(g, k, mittel);
+    ZeichneLogo(g, p->TeilnehmerA, x + 33, y + 32);
+    ZeichneLogo(g, p->TeilnehmerB, x + 200, y + 32);
+
+    const Gdiplus::Font* schrift = app->GetSchrift(SchriftText);
+    const Gdiplus::Brush* hell = app->GetPinsel(PinselHell);
+    if (p->Finale)
+        kokasten::Schreibe(g, KvStringW(L"Endpartie"), schrift,
+                           doppelt ? RectF(x - 60, y + 50, 60, 14) : RectF(x, y + 60, 230, 14),
+                           Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentNear, hell, true);
+    if (p->SpielUmPlatz3)
+        kokasten::Schreibe(g, KvStringW(L"Partie um Platz 3 und 4"), schrift, RectF(x, y + 60, 230, 14),
+                           Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentNear, hell, true);
+}
+
+// Das Logo eines Teilnehmers aus seiner Bilderliste; kennt er keine geladene Liste, fragt der
+// Teilnehmerspeicher nach seinem Namen und das gefundene Logo bleibt am Teilnehmer.
+void KOAnsicht::ZeichneLogo(Gdiplus::Graphics& g, int teilnehmer, float x, float y) {
+    KOTurnierDok* dok = GetKO();
+    TurnierApp* app = TurnierApp::Get();
+    KOTeilnehmer* t = dok->GetTeilnehmer(teilnehmer);
+    if (!t || !app || t->Name.getCount() == 0) return;
+    int liste = t->ImageListName.getCount() ? app->FindeImageListe(t->ImageListName) : -1;
+    if (liste < 0 && app->GetSpeicher().IstTeilnehmerDbOffen()) {
+        KvStringW name;
+        int icon = -1, gefunden = -1;
+        if (app->GetSpeicher().HoleTeilnehmerIcon(t->Name, name, icon, gefunden) && name.getCount()) {
+            liste = app->FindeImageListe(name);
+            if (liste >= 0) {
+                t->ImageListName = name;
+                t->IndexIcon = icon;
+            }
+        }
+    }
+    if (liste < 0 || t->IndexIcon < 0 || t->IndexIcon >= app->GetAnzahlIcons(liste)) return;
+    Gdiplus::PointF punkt(x, y);
+    g.TransformPoints(Gdiplus::CoordinateSpaceDevice, Gdiplus::CoordinateSpaceWorld, &punkt, 1);
+    HDC dc = g.GetHDC();
+    app->ZeichneIcon(liste, t->IndexIcon, dc, static_cast<int>(punkt.X), static_cast<int>(punkt.Y));
+    g.ReleaseHDC(dc);
+}

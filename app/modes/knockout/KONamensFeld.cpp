@@ -1,0 +1,89 @@
+#include "app/modes/knockout/KONamensFeld.h"
+
+#include <commctrl.h>
+
+namespace {
+
+constexpr wchar_t Freilos[] = L"FREILOS";
+
+} // namespace
+
+KONamensFeld::~KONamensFeld() {
+    Abbauen();
+}
+
+bool KONamensFeld::Anlegen(HWND ansicht, unsigned id) {
+    Abbauen();
+    m_Id = id;
+    if (!m_Feld.Create(WS_CHILD | WS_CLIPSIBLINGS | ES_AUTOHSCROLL, 0, 0, 0, 0, 0, ansicht, id)) return false;
+    m_Schrift.CreateFontW(11, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"MS Sans Serif");
+    if (static_cast<HFONT>(m_Schrift))
+        ::SendMessageW(m_Feld, WM_SETFONT, reinterpret_cast<WPARAM>(static_cast<HFONT>(m_Schrift)), FALSE);
+    ::SendMessageW(m_Feld, EM_LIMITTEXT, MaxZeichen, 0);
+    m_Unterklasse = ::SetWindowSubclass(m_Feld, &KONamensFeld::Prozedur, id, reinterpret_cast<DWORD_PTR>(this));
+    m_Pinsel.CreateSolidBrush(RGB(187, 204, 153));
+    return true;
+}
+
+void KONamensFeld::Abbauen() {
+    if (m_Unterklasse && m_Feld && ::IsWindow(m_Feld))
+        ::RemoveWindowSubclass(m_Feld, &KONamensFeld::Prozedur, m_Id);
+    m_Unterklasse = false;
+    if (m_Feld && ::IsWindow(m_Feld)) m_Feld.DestroyWindow();
+    m_Schrift.DeleteObject();
+    m_Pinsel.DeleteObject();
+}
+
+// Enter schickt die eigene Nummer mit EnterCode an die Ansicht und wird verschluckt.
+LRESULT CALLBACK KONamensFeld::Prozedur(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam,
+                                        UINT_PTR kennung, DWORD_PTR /*daten*/) {
+    if (nachricht == WM_CHAR && wParam == VK_RETURN) {
+        ::SendMessageW(::GetParent(hwnd), WM_COMMAND, MAKEWPARAM(static_cast<WORD>(kennung), EnterCode),
+                       reinterpret_cast<LPARAM>(hwnd));
+        return 0;
+    }
+    return ::DefSubclassProc(hwnd, nachricht, wParam, lParam);
+}
+
+void KONamensFeld::Zeige(int x, int y, int breite, int hoehe, const KvStringW& text) {
+    if (!m_Feld || !::IsWindow(m_Feld)) return;
+    ::SetWindowPos(m_Feld, HWND_TOP, x, y, breite, hoehe, SWP_SHOWWINDOW);
+    ::SetWindowTextW(m_Feld, text.getCount() ? text.getData() : L"");
+    ::SetFocus(m_Feld);
+    ::SendMessageW(m_Feld, EM_SETSEL, 0, -1);
+}
+
+void KONamensFeld::Verstecke() {
+    if (m_Feld && ::IsWindow(m_Feld)) ::ShowWindow(m_Feld, SW_HIDE);
+}
+
+bool KONamensFeld::IstSichtbar() const {
+    return m_Feld && ::IsWindowVisible(m_Feld);
+}
+
+KvStringW KONamensFeld::GetText() {
+    wchar_t text[MaxZeichen + 2] = {};
+    if (m_Feld && ::IsWindow(m_Feld)) ::GetWindowTextW(m_Feld, text, MaxZeichen + 1);
+    return KvStringW(text);
+}
+
+POINT KONamensFeld::GetEcke() const {
+    RECT r{};
+    if (!m_Feld || !::IsWindow(m_Feld)) return POINT{0, 0};
+    ::GetWindowRect(m_Feld, &r);
+    POINT ecke{r.left, r.top};
+    ::ScreenToClient(::GetParent(m_Feld), &ecke);
+    return ecke;
+}
+
+HBRUSH KONamensFeld::Farbe(HDC hdc) const {
+    ::SetBkMode(hdc, TRANSPARENT);
+    return static_cast<HBRUSH>(m_Pinsel);
+}
+
+KvStringW KONamensFeld::NormalisiereFreilos(const KvStringW& text) {
+    KvStringW gross(text);
+    if (gross.getCount()) gross.UpperCase();
+    if (gross.getCount() && (gross == L"X" || gross == Freilos)) return KvStringW(Freilos);
+    return text;
+}

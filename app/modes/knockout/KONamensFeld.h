@@ -1,0 +1,51 @@
+// KONamensFeld: das Eingabefeld, in dem der Benutzer einen Teilnehmernamen direkt über dem Namensfeld einer
+// Baumansicht tippt (K.-o.-Baum, xWeiter). Es liegt versteckt als Kind der Ansicht, zeigt sich über einem
+// Namensfeld, nimmt höchstens 32 Zeichen und meldet "Enter" seiner Ansicht als WM_COMMAND mit der eigenen
+// Nummer und dem Code EnterCode; das Zeichen selbst geht nicht ans Feld (kein Piepen, keine neue Zeile).
+//
+// Dazu die eine Regel für Freilose beim Tippen: "X" und "FREILOS" in jeder Schreibung werden "FREILOS".
+#pragma once
+
+#include "gantrel/base/KvStringW.h"
+#include "gantrel/base/KvXGdiObjekt.h"
+#include "gantrel/window/KvEdit.h"
+
+class KONamensFeld {
+public:
+    static constexpr unsigned EnterCode = 603;
+    static constexpr int MaxZeichen = 32;
+
+    KONamensFeld() = default;
+    ~KONamensFeld();
+    KONamensFeld(const KONamensFeld&) = delete;
+    KONamensFeld& operator=(const KONamensFeld&) = delete;
+
+    // Legt das Feld versteckt in der Ansicht an; false, wenn das Fenster nicht entsteht.
+    bool Anlegen(HWND ansicht, unsigned id);
+    // Löst die Unterklasse und zerstört Feld, Schrift und Pinsel; ein zweiter Aufruf tut nichts.
+    void Abbauen();
+
+    // Zeigt das Feld an (x, y) in Client-Koordinaten der Ansicht mit dem Text, fokussiert und markiert alles.
+    void Zeige(int x, int y, int breite, int hoehe, const KvStringW& text);
+    void Verstecke();
+    bool IstSichtbar() const;
+    KvStringW GetText();
+    // Lage der linken oberen Ecke in Client-Koordinaten der Ansicht.
+    POINT GetEcke() const;
+    HWND GetHwnd() const { return m_Feld; }
+    // Für WM_CTLCOLOREDIT der Ansicht: durchsichtiger Texthintergrund, grünlicher Pinsel.
+    HBRUSH Farbe(HDC hdc) const;
+
+    // "X" und "FREILOS" in jeder Schreibung werden "FREILOS"; alles andere bleibt, wie getippt.
+    static KvStringW NormalisiereFreilos(const KvStringW& text);
+
+private:
+    static LRESULT CALLBACK Prozedur(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam, UINT_PTR kennung,
+                                     DWORD_PTR daten);
+
+    KvEdit m_Feld;
+    KvXFont m_Schrift;
+    KvXBrush m_Pinsel;
+    unsigned m_Id = 0;
+    bool m_Unterklasse = false;
+};
