@@ -52,7 +52,16 @@ int Ganzzahl(const KvStringW& text) {
 
 } // namespace
 
+JgjPhasenAnsicht::Uhr JgjPhasenAnsicht::s_Uhr = nullptr;
+
 JgjPhasenAnsicht::JgjPhasenAnsicht() = default;
+
+SYSTEMTIME JgjPhasenAnsicht::Jetzt() {
+    if (s_Uhr) return s_Uhr();
+    SYSTEMTIME jetzt;
+    ::GetLocalTime(&jetzt);
+    return jetzt;
+}
 
 JgjPhasenAnsicht::~JgjPhasenAnsicht() {
     if (m_hWnd && ::IsWindow(m_hWnd)) {
@@ -616,8 +625,7 @@ void JgjPhasenAnsicht::MenueBefehl(int id) {
             ::CheckMenuItem(menue, ID_JGJ_OPENLIGA, MF_BYCOMMAND | MF_UNCHECKED);
             dok->BeendeOpenligaSync();
         } else {
-            SYSTEMTIME jetzt;
-            ::GetLocalTime(&jetzt);
+            const SYSTEMTIME jetzt = Jetzt();
             int laufend = -1;
             if (dok->StarteOpenligaSync(jetzt, &laufend)) {
                 if (menue) ::CheckMenuItem(menue, ID_JGJ_OPENLIGA, MF_BYCOMMAND | MF_CHECKED);
@@ -778,8 +786,7 @@ long long JgjPhasenAnsicht::OnTimer(unsigned long long id) {
     if (id != TimerSync || m_SyncLaeuft) return 0;
     m_SyncLaeuft = true;
     if (dok->GetImportAktiv()) {
-        SYSTEMTIME jetzt;
-        ::GetLocalTime(&jetzt);
+        const SYSTEMTIME jetzt = Jetzt();
         // Der Takt des Dokuments: laufende Spiele, Abgleich und jeden fünften Takt die Anstoßzeiten.
         if (!dok->OpenligaSyncTakt(jetzt)) {
             if (HMENU menue = ::GetMenu(*m_pRahmen)) ::CheckMenuItem(menue, ID_JGJ_OPENLIGA, MF_BYCOMMAND | MF_UNCHECKED);

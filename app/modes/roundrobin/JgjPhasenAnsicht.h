@@ -63,6 +63,9 @@ public:
     // Legt aus, setzt den Inhaltsbereich und zeichnet neu (der Reiter wurde aktiv, ein Import kam).
     void Aktualisiere();
     JgJTurnierDok* GetJgJ() const;
+    // Die Uhr, nach der Befehl und Takt des Live-Abgleichs laufen; null: die Ortszeit. Tests stellen eine eigene.
+    using Uhr = SYSTEMTIME (*)();
+    static void SetzeUhr(Uhr uhr) { s_Uhr = uhr; }
     KvComboBox& GetTeilnehmerWahl() { return m_Steuerung.Teilnehmerauswahl; }
     KvComboBox& GetRundenWahl() { return m_Steuerung.Rundenauswahl; }
     const KvRect& GetBlinkbereich() const { return m_Blinkbereich; }
@@ -70,6 +73,7 @@ public:
     int GetSuchposition() const { return m_Suchposition; }
 
 private:
+    static SYSTEMTIME Jetzt();
     void GibRessourcenFrei();
     KvPoint Zeichenpunkt(const POINT& client);
     void VersteckeTeilnehmerWahl();
@@ -106,4 +110,5 @@ private:
     KvMenue m_Kontextmenue;
     Partie* m_pKontextpartie = nullptr;
     KvPoint m_Kontextpunkt;
+    static Uhr s_Uhr;
 };
