@@ -184,6 +184,41 @@ TEST_F(SatzJgjPlan, NeuZeigtPlanTabelleUndMenue) {
     });
 }
 
+// Namen in der angedockten Tabelle: Enter speichert (auch im Plan) und springt weiter, ein doppelter Name
+// bleibt ungespeichert und hält das Feld auch gegen einen Klick daneben; Escape verwirft.
+TEST_F(SatzJgjPlan, NamenInDerTabelle) {
+    Starte([&](TurnierFrame& rahmen, SatzJgJDok& dok, SatzJgjPhasenAnsicht&) {
+        auto* bereich = dynamic_cast<SatzJgjAnsicht*>(rahmen.GetSatzJgjAnsicht());
+        ASSERT_NE(bereich, nullptr);
+        HWND pane = *bereich;
+        HWND edit = bereich->GetEdit();
+        Tabellenreihe* reihen = dok.GetTabelle();
+        auto enter = [&] { ::SendMessageW(edit, WM_CHAR, VK_RETURN, 1); };
+        kvtest::Klicke(pane, 100, 80);
+        ASSERT_EQ(bereich->GetBearbeiteteReihe(), &reihen[0]);
+        EXPECT_EQ(kvtest::Text(pane, SatzJgjAnsicht::EditId), L"A");
+        dok.SetAenderungsStatus(0);
+        kvtest::Tippe(pane, SatzJgjAnsicht::EditId, L" Alpha ");
+        enter();
+        EXPECT_EQ(W(reihen[0].Tln->Name), L"Alpha");
+        EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+        EXPECT_EQ(bereich->GetBearbeiteteReihe(), &reihen[1]);
+        kvtest::LeereDialoge();
+        kvtest::Tippe(pane, SatzJgjAnsicht::EditId, L"Alpha");
+        enter();
+        EXPECT_EQ(Titel(), std::vector<std::wstring>{L"Name doppelt"});
+        EXPECT_EQ(W(reihen[1].Tln->Name), L"B");
+        kvtest::Klicke(pane, 341, 100);
+        EXPECT_EQ(Titel(), (std::vector<std::wstring>{L"Name doppelt", L"Name doppelt"}));
+        EXPECT_EQ(bereich->GetBearbeiteteReihe(), &reihen[1]);
+        ::SendMessageW(pane, WM_KEYDOWN, VK_ESCAPE, 0);
+        EXPECT_EQ(bereich->GetBearbeiteteReihe(), nullptr);
+        EXPECT_EQ(W(reihen[1].Tln->Name), L"B");
+        EXPECT_FALSE(::IsWindowVisible(edit));
+        EXPECT_NE(dok.FindePartie(KvStringW(L"Alpha"), KvStringW(L"F")), nullptr);
+    });
+}
+
 // Die Spalten der Satztabelle: Kopf nach Tabellentyp, Werte immer.
 TEST(SatzJgjTabelle, SpaltenNachTabellentyp) {
     struct Fall {
