@@ -3,6 +3,7 @@
 #include "app/modes/knockout/xWeiterAnmeldung.h"
 #include "app/modes/knockout/KOAnmeldung.h"
 #include "app/modes/roundrobin/JgJAnmeldung.h"
+#include "app/modes/roundrobin/SatzJgJAnmeldung.h"
 
 #include "app/shell/TurnierArten.h"
 
@@ -12,4 +13,5 @@ void MeldeTurnierArtenAn() {
     MeldeJgJAn();
     MeldeXWeiterAn();
     MeldeKOAn();
+    MeldeSatzJgJAn();
 }

@@ -18,6 +18,7 @@
 #include <commctrl.h>
 
 #include <cwchar>
+#include <vector>
 
 // JgJPlatzierungsWahl.cpp
 int WaehleJgJPlatzierungsfolge(HWND besitzer);
@@ -51,7 +52,16 @@ int Ganzzahl(const KvStringW& text) {
 
 } // namespace
 
+JgjPhasenAnsicht::Uhr JgjPhasenAnsicht::s_Uhr = nullptr;
+
 JgjPhasenAnsicht::JgjPhasenAnsicht() = default;
+
+SYSTEMTIME JgjPhasenAnsicht::Jetzt() {
+    if (s_Uhr) return s_Uhr();
+    SYSTEMTIME jetzt;
+    ::GetLocalTime(&jetzt);
+    return jetzt;
+}
 
 JgjPhasenAnsicht::~JgjPhasenAnsicht() {
     if (m_hWnd && ::IsWindow(m_hWnd)) {
@@ -72,13 +82,7 @@ JgJTurnierDok* JgjPhasenAnsicht::GetJgJ() const {
 void JgjPhasenAnsicht::GibRessourcenFrei() {
     if (m_Suche && ::IsWindow(m_Suche)) m_Suche.DestroyWindow();
     if (m_Kontextmenue.GetHandle()) m_Kontextmenue.DestroyMenu();
-    for (CFenster* kind : {static_cast<CFenster*>(&m_Weiter), static_cast<CFenster*>(&m_Zurueck),
-                           static_cast<CFenster*>(&m_Rundenauswahl), static_cast<CFenster*>(&m_Teilnehmerauswahl)})
-        if (*kind && ::IsWindow(*kind)) kind->DestroyWindow();
-    if (m_Schrift) {
-        ::DeleteObject(m_Schrift);
-        m_Schrift = nullptr;
-    }
+    m_Steuerung.GibFrei();
     m_pRahmen = nullptr;
     m_pKontextpartie = nullptr;
     m_SyncLaeuft = false;
@@ -94,32 +98,9 @@ long long JgjPhasenAnsicht::OnCreate(CREATESTRUCTW* cs) {
     JgJTurnierDok* dok = GetJgJ();
     if (!m_pRahmen || !dok) return -1;
     if (dynamic_cast<JgJTabAnsicht*>(KvXFindeWinObjekt(::GetParent(m_hWnd)))) m_hTab = ::GetParent(m_hWnd);
-    const HINSTANCE modul = ::GetModuleHandleW(nullptr);
-
-    const unsigned long knopfStil = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_ICON;
-    m_Weiter.Create(L"weiter", knopfStil, 0, 500, 2, 60, 36, m_hWnd, KnopfWeiter);
-    m_Zurueck.Create(L"zurück", knopfStil, 0, 680, 2, 36, 36, m_hWnd, KnopfZurueck);
-    m_Weiter.SetIcon(static_cast<HICON>(
-        ::LoadImageW(modul, MAKEINTRESOURCEW(IDI_JGJ_WEITER), IMAGE_ICON, 32, 32, LR_SHARED)));
-    m_Zurueck.SetIcon(static_cast<HICON>(
-        ::LoadImageW(modul, MAKEINTRESOURCEW(IDI_JGJ_ZURUECK), IMAGE_ICON, 32, 32, LR_SHARED)));
-
-    m_Rundenauswahl.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, 0,
-                           0, 40, 160, 100, m_hWnd, RundenWahlId);
-    m_Rundenauswahl.SetMinVisible(20);
-    m_Rundenauswahl.SetExtendedUI(TRUE);
-    m_Schrift = ::CreateFontW(-20, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Verdana");
-    if (m_Schrift) ::SendMessageW(m_Rundenauswahl, WM_SETFONT, reinterpret_cast<WPARAM>(m_Schrift), TRUE);
-
-    m_Teilnehmerauswahl.Create(WS_CHILD | WS_VSCROLL | WS_HSCROLL | CBS_DROPDOWNLIST | CBS_SORT | CBS_AUTOHSCROLL,
-                               0, 0, 40, 195, 50, m_hWnd, TeilnehmerWahlId);
-    m_Teilnehmerauswahl.SetMinVisible(10);
-    m_Teilnehmerauswahl.SetExtendedUI(TRUE);
-    ::SetWindowSubclass(m_Teilnehmerauswahl, &JgjPhasenAnsicht::WahlProzedur, TeilnehmerWahlId,
-                        reinterpret_cast<DWORD_PTR>(this));
-
     const int runden = dok->GetAnzahlRunden();
     const int haelfte = runden / 2;
+    std::vector<KvStringW> namen;
     for (int i = 0; i < runden; ++i) {
         KvStringW text;
         if (dok->GetModus() == 3 && i >= haelfte)
@@ -128,10 +109,10 @@ long long JgjPhasenAnsicht::OnCreate(CREATESTRUCTW* cs) {
             text.Format(L"Hinrunde %d", i + 1);
         else
             text.Format(L"Runde %d", i + 1);
-        const int index = m_Rundenauswahl.AddString(text);
-        m_Rundenauswahl.SetItemData(index, i);
+        namen.push_back(text);
     }
-    m_Rundenauswahl.SetCurSel(dok->GetAktuelleRunde());
+    m_Steuerung.Erzeuge(m_hWnd, RundenplanSteuerung::Art(), namen, dok->GetAktuelleRunde());
+    const HINSTANCE modul = ::GetModuleHandleW(nullptr);
 
     ::SetFocus(m_hWnd);
     m_Kontextmenue.LoadMenuW(MAKEINTRESOURCEW(IDR_JGJ_KONTEXT), modul);
@@ -145,8 +126,6 @@ long long JgjPhasenAnsicht::OnCreate(CREATESTRUCTW* cs) {
 void JgjPhasenAnsicht::OnDestroy() {
     KillTimer(TimerSync);
     KillTimer(TimerBlinken);
-    if (m_Teilnehmerauswahl && ::IsWindow(m_Teilnehmerauswahl))
-        ::RemoveWindowSubclass(m_Teilnehmerauswahl, &JgjPhasenAnsicht::WahlProzedur, TeilnehmerWahlId);
     GibRessourcenFrei();
     KvAnsicht::OnDestroy();
 }
@@ -203,10 +182,7 @@ long long JgjPhasenAnsicht::OnSize(unsigned long long art, SIZE* groesse) {
     PositioniereRunde();
     const long long ergebnis = KvAnsicht::OnSize(art, groesse);
     AktualisiereBereich();
-    const int w = GetClientRect().right / 2;
-    if (m_Zurueck) m_Zurueck.MoveWindow(w - 240, 25, 80, 36, TRUE);
-    if (m_Weiter) m_Weiter.MoveWindow(w + 160, 25, 80, 36, TRUE);
-    if (m_Rundenauswahl) m_Rundenauswahl.MoveWindow(w - 155, 25, 310, 30, TRUE);
+    m_Steuerung.Verschiebe(GetClientRect().right);
     return ergebnis;
 }
 
@@ -215,23 +191,11 @@ KvPoint JgjPhasenAnsicht::Zeichenpunkt(const POINT& client) {
 }
 
 void JgjPhasenAnsicht::VersteckeTeilnehmerWahl() {
-    if (!m_Teilnehmerauswahl || !::IsWindow(m_Teilnehmerauswahl)) return;
-    m_Teilnehmerauswahl.ShowWindow(SW_HIDE);
-    m_Teilnehmerauswahl.ResetContent();
+    m_Steuerung.VersteckeWahl();
 }
 
 void JgjPhasenAnsicht::Melde(const wchar_t* text, const wchar_t* titel, unsigned typ) {
     ::MessageBoxW(m_hWnd, text, titel, typ);
-}
-
-// Die Unterklasse der Teilnehmerwahl: Escape versteckt sie.
-LRESULT CALLBACK JgjPhasenAnsicht::WahlProzedur(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam,
-                                                UINT_PTR, DWORD_PTR daten) {
-    if (nachricht == WM_CHAR && wParam == VK_ESCAPE) {
-        reinterpret_cast<JgjPhasenAnsicht*>(daten)->VersteckeTeilnehmerWahl();
-        return 0;
-    }
-    return ::DefSubclassProc(hwnd, nachricht, wParam, lParam);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -245,7 +209,7 @@ void JgjPhasenAnsicht::ZeigeRunde(int runde) {
     if (runde >= dok->GetAnzahlRunden()) runde = dok->GetAnzahlRunden() - 1;
     if (runde == dok->GetAktuelleRunde()) return;
     dok->SetAktuelleRunde(runde);
-    m_Rundenauswahl.SetCurSel(runde);
+    m_Steuerung.Rundenauswahl.SetCurSel(runde);
     Aktualisiere();
 }
 
@@ -321,19 +285,19 @@ void JgjPhasenAnsicht::KlickeNamensfeld(Partie* p, int seite) {
             spielt = (q->Heim && GleicherName(q->Heim->Name, tln->Name)) ||
                      (q->Gast && GleicherName(q->Gast->Name, tln->Name));
         }
-        if (!spielt) m_Teilnehmerauswahl.AddString(tln->Name);
+        if (!spielt) m_Steuerung.Teilnehmerauswahl.AddString(tln->Name);
     }
-    if ((seite == 1 && p->Heim) || (seite == 2 && p->Gast)) m_Teilnehmerauswahl.AddString(FeldLoeschen);
-    if (m_Teilnehmerauswahl.GetCount() <= 0) {
+    if ((seite == 1 && p->Heim) || (seite == 2 && p->Gast)) m_Steuerung.Teilnehmerauswahl.AddString(FeldLoeschen);
+    if (m_Steuerung.Teilnehmerauswahl.GetCount() <= 0) {
         VersteckeTeilnehmerWahl();
         return;
     }
     const int mitte = static_cast<int>(p->Rechteck.Width) / 2;
     const int x = seite == 1 ? static_cast<int>(p->Rechteck.X) - 255 + mitte
                              : static_cast<int>(p->Rechteck.X) + 4 + mitte;
-    m_Teilnehmerauswahl.MoveWindow(x - GetScrollPosx(), static_cast<int>(p->Rechteck.Y) - GetScrollPosy() + 27, 250,
+    m_Steuerung.Teilnehmerauswahl.MoveWindow(x - GetScrollPosx(), static_cast<int>(p->Rechteck.Y) - GetScrollPosy() + 27, 250,
                                    50, TRUE);
-    m_Teilnehmerauswahl.ShowWindow(SW_SHOW);
+    m_Steuerung.Teilnehmerauswahl.ShowWindow(SW_SHOW);
 }
 
 void JgjPhasenAnsicht::FrageErgebnis(Partie* p) {
@@ -449,13 +413,13 @@ void JgjPhasenAnsicht::AendereTor(Partie* p, int j) {
 void JgjPhasenAnsicht::WaehleTeilnehmer() {
     JgJTurnierDok* dok = GetJgJ();
     RECT r{};
-    ::GetWindowRect(m_Teilnehmerauswahl, &r);
+    ::GetWindowRect(m_Steuerung.Teilnehmerauswahl, &r);
     ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&r), 2);
     const POINT pt{r.left + GetScrollPosx() + 50, r.top + GetScrollPosy() + 10};
     int art = 0, tor = -1, seite = 0;
     Partie* p = dok->GetPartieAnPunkt(dok->GetAktuelleRunde(), pt, art, tor, &seite);
-    const int wahl = m_Teilnehmerauswahl.GetCurSel();
-    const KvStringW text = wahl >= 0 ? m_Teilnehmerauswahl.GetText(wahl) : KvStringW(L"");
+    const int wahl = m_Steuerung.Teilnehmerauswahl.GetCurSel();
+    const KvStringW text = wahl >= 0 ? m_Steuerung.Teilnehmerauswahl.GetText(wahl) : KvStringW(L"");
     if (p && !p->Fertig && (seite == 1 || seite == 2)) {
         Teilnehmer* tln = text.getCount() ? dok->FindeTeilnehmer(text) : nullptr;
         const bool loeschen = GleicherName(text, FeldLoeschen);
@@ -548,7 +512,7 @@ long long JgjPhasenAnsicht::OnKeyDown(unsigned long long wParam, long long lPara
 
 int JgjPhasenAnsicht::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion,
                                    RECT* rollen, RECT* clip) {
-    if (m_Teilnehmerauswahl && ::IsWindowVisible(m_Teilnehmerauswahl)) VersteckeTeilnehmerWahl();
+    if (m_Steuerung.Teilnehmerauswahl && ::IsWindowVisible(m_Steuerung.Teilnehmerauswahl)) VersteckeTeilnehmerWahl();
     InvalidateRect(nullptr, TRUE);
     return KvAnsicht::ScrollWindow(dx, dy, merkmale & ~SW_SCROLLCHILDREN, update, updateRegion, rollen, clip);
 }
@@ -577,8 +541,8 @@ long long JgjPhasenAnsicht::OnCommand(int id, int code, HWND steuerelement) {
     if (id == static_cast<int>(RundenWahlId)) {
         if (code == static_cast<int>(NotifyAuswahlGeaendert)) {
             VersteckeTeilnehmerWahl();
-            const int wahl = m_Rundenauswahl.GetCurSel();
-            if (wahl >= 0) dok->SetAktuelleRunde(static_cast<int>(m_Rundenauswahl.GetItemData(wahl)));
+            const int wahl = m_Steuerung.Rundenauswahl.GetCurSel();
+            if (wahl >= 0) dok->SetAktuelleRunde(static_cast<int>(m_Steuerung.Rundenauswahl.GetItemData(wahl)));
             ::SetFocus(m_hWnd);
             Aktualisiere();
         }
@@ -594,7 +558,7 @@ long long JgjPhasenAnsicht::OnCommand(int id, int code, HWND steuerelement) {
 }
 
 void JgjPhasenAnsicht::KontextBefehl(int id) {
-    if (m_Teilnehmerauswahl && ::IsWindowVisible(m_Teilnehmerauswahl)) VersteckeTeilnehmerWahl();
+    if (m_Steuerung.Teilnehmerauswahl && ::IsWindowVisible(m_Steuerung.Teilnehmerauswahl)) VersteckeTeilnehmerWahl();
     Partie* p = m_pKontextpartie;
     if (!p) return;
     if (id == ID_JGJ_VERTAUSCHEN) {
@@ -661,12 +625,11 @@ void JgjPhasenAnsicht::MenueBefehl(int id) {
             ::CheckMenuItem(menue, ID_JGJ_OPENLIGA, MF_BYCOMMAND | MF_UNCHECKED);
             dok->BeendeOpenligaSync();
         } else {
-            SYSTEMTIME jetzt;
-            ::GetLocalTime(&jetzt);
+            const SYSTEMTIME jetzt = Jetzt();
             int laufend = -1;
             if (dok->StarteOpenligaSync(jetzt, &laufend)) {
                 if (menue) ::CheckMenuItem(menue, ID_JGJ_OPENLIGA, MF_BYCOMMAND | MF_CHECKED);
-                m_Rundenauswahl.SetCurSel(dok->GetAktuelleRunde());
+                m_Steuerung.Rundenauswahl.SetCurSel(dok->GetAktuelleRunde());
             }
             Aktualisiere();
         }
@@ -787,7 +750,7 @@ void JgjPhasenAnsicht::Suche(const wchar_t* name1, const wchar_t* name2, bool vo
     }
     const int k = dok->GetPartienProRunde();
     dok->SetAktuelleRunde(treffer / k);
-    m_Rundenauswahl.SetCurSel(dok->GetAktuelleRunde());
+    m_Steuerung.Rundenauswahl.SetCurSel(dok->GetAktuelleRunde());
     PositioniereRunde();
     AktualisiereBereich();
     NeuZeichnen(true);
@@ -823,8 +786,7 @@ long long JgjPhasenAnsicht::OnTimer(unsigned long long id) {
     if (id != TimerSync || m_SyncLaeuft) return 0;
     m_SyncLaeuft = true;
     if (dok->GetImportAktiv()) {
-        SYSTEMTIME jetzt;
-        ::GetLocalTime(&jetzt);
+        const SYSTEMTIME jetzt = Jetzt();
         // Der Takt des Dokuments: laufende Spiele, Abgleich und jeden fünften Takt die Anstoßzeiten.
         if (!dok->OpenligaSyncTakt(jetzt)) {
             if (HMENU menue = ::GetMenu(*m_pRahmen)) ::CheckMenuItem(menue, ID_JGJ_OPENLIGA, MF_BYCOMMAND | MF_UNCHECKED);

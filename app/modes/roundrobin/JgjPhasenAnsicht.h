@@ -8,6 +8,7 @@
 #pragma once
 
 #include "app/dialogs/SuchDialoge.h"
+#include "app/modes/roundrobin/RundenplanSteuerung.h"
 
 #include "gantrel/base/KvRect.h"
 #include "gantrel/base/KvStringW.h"
@@ -26,15 +27,15 @@ struct Partie;
 class JgjPhasenAnsicht : public KvAnsicht {
 public:
     static constexpr unsigned Id = 49107;
-    static constexpr unsigned KnopfWeiter = 49108;
-    static constexpr unsigned KnopfZurueck = 49109;
-    static constexpr unsigned RundenWahlId = 49137;
-    static constexpr unsigned TeilnehmerWahlId = 49126;
+    static constexpr unsigned KnopfWeiter = RundenplanSteuerung::KnopfWeiter;
+    static constexpr unsigned KnopfZurueck = RundenplanSteuerung::KnopfZurueck;
+    static constexpr unsigned RundenWahlId = RundenplanSteuerung::RundenWahlId;
+    static constexpr unsigned TeilnehmerWahlId = RundenplanSteuerung::TeilnehmerWahlId;
     static constexpr unsigned TimerSync = 137;
     static constexpr unsigned TimerBlinken = 138;
     static constexpr int KopfHoehe = 120;
     static constexpr const wchar_t* NurOhneImport = L"solange Import altiv ist können keine Änderungen gemacht werden";
-    static constexpr const wchar_t* FeldLoeschen = L"Feld löschen";
+    static constexpr const wchar_t* FeldLoeschen = RundenplanSteuerung::FeldLoeschen;
 
     JgjPhasenAnsicht();
     ~JgjPhasenAnsicht() override;
@@ -62,13 +63,17 @@ public:
     // Legt aus, setzt den Inhaltsbereich und zeichnet neu (der Reiter wurde aktiv, ein Import kam).
     void Aktualisiere();
     JgJTurnierDok* GetJgJ() const;
-    KvComboBox& GetTeilnehmerWahl() { return m_Teilnehmerauswahl; }
-    KvComboBox& GetRundenWahl() { return m_Rundenauswahl; }
+    // Die Uhr, nach der Befehl und Takt des Live-Abgleichs laufen; null: die Ortszeit. Tests stellen eine eigene.
+    using Uhr = SYSTEMTIME (*)();
+    static void SetzeUhr(Uhr uhr) { s_Uhr = uhr; }
+    KvComboBox& GetTeilnehmerWahl() { return m_Steuerung.Teilnehmerauswahl; }
+    KvComboBox& GetRundenWahl() { return m_Steuerung.Rundenauswahl; }
     const KvRect& GetBlinkbereich() const { return m_Blinkbereich; }
     DialogOLDBSuchen& GetSuchDialog() { return m_Suche; }
     int GetSuchposition() const { return m_Suchposition; }
 
 private:
+    static SYSTEMTIME Jetzt();
     void GibRessourcenFrei();
     KvPoint Zeichenpunkt(const POINT& client);
     void VersteckeTeilnehmerWahl();
@@ -91,17 +96,11 @@ private:
     void FrischeTabelleAuf();
     void ZeichneSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, HDC dc);
     void ZeichneTore(Gdiplus::Graphics& g, Partie& p, int sx, int sy, HDC dc);
-    static LRESULT CALLBACK WahlProzedur(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam,
-                                         UINT_PTR kennung, DWORD_PTR daten);
 
     DialogOLDBSuchen m_Suche;
     TurnierFrame* m_pRahmen = nullptr;
     HWND m_hTab = nullptr; // der Reitercontainer, solange er lebt
-    KvButton m_Weiter;
-    KvButton m_Zurueck;
-    KvComboBox m_Rundenauswahl;
-    KvComboBox m_Teilnehmerauswahl;
-    HFONT m_Schrift = nullptr;
+    RundenplanSteuerung m_Steuerung;
     KvRect m_Blinkbereich;
     int m_Suchposition = 0;
     int m_Taktzaehler = 0;
@@ -111,4 +110,5 @@ private:
     KvMenue m_Kontextmenue;
     Partie* m_pKontextpartie = nullptr;
     KvPoint m_Kontextpunkt;
+    static Uhr s_Uhr;
 };

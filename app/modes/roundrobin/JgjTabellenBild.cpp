@@ -65,6 +65,12 @@ void ZeichneKopf(Gdiplus::Graphics& g, const Inhalt& inhalt, const Mittel& m, in
     Text(g, KvStringW(L"Name"), m, m.schrift, Box(40, oben + 40, 0, 0), nullptr);
     Gdiplus::StringFormat mitte;
     mitte.SetAlignment(Gdiplus::StringAlignmentCenter);
+    if (inhalt.Satzspalten) {
+        for (const Zelle& z : SatzKopf(inhalt.TabellenTyp))
+            Text(g, z.Text, m, m.schrift,
+                 Box(static_cast<float>(z.Links), oben + 40, static_cast<float>(z.Breite), 24), &mitte);
+        return;
+    }
     const std::vector<KvStringW> titel = SpaltenTitel(inhalt.TabellenTyp, inhalt.Einheit);
     for (size_t c = 0; c < titel.size(); ++c)
         Text(g, titel[c], m, m.schrift,
@@ -106,7 +112,11 @@ void ZeichneZeilen(Gdiplus::Graphics& g, const Inhalt& inhalt, const Mittel& m, 
         Text(g, zahl, m, m.schrift, Box(10, y, static_cast<float>(w), ZeilenHoehe), &links);
         ZeichneLogo(g, *r.Tln, 40.0f, y + 12);
         Text(g, r.Tln->Name, m, m.schrift, Box(65, y, 275, ZeilenHoehe), &links);
-        for (int c = 0; c < werte; ++c) {
+        if (inhalt.Satzspalten)
+            for (const Zelle& z : SatzWerte(*r.Tln))
+                Text(g, z.Text, m, m.schrift,
+                     Box(static_cast<float>(z.Links), y, static_cast<float>(z.Breite), ZeilenHoehe), &mitte);
+        for (int c = 0; !inhalt.Satzspalten && c < werte; ++c) {
             zahl.Format(L"%d", r.Tln->Zaehler[c]);
             Text(g, zahl, m, m.schrift,
                  Box(static_cast<float>(WerteLinks + WerteBreite * c), y, WerteBreite, ZeilenHoehe), &mitte);
@@ -149,6 +159,31 @@ std::vector<KvStringW> SpaltenTitel(int tabellenTyp, const KvStringW& einheit) {
             titel.push_back(t);
     }
     return titel;
+}
+
+std::vector<Zelle> SatzKopf(int tabellenTyp) {
+    std::vector<Zelle> kopf;
+    kopf.push_back(Zelle{KvStringW(L"SP"), WerteLinks, WerteBreite});
+    if (tabellenTyp != 0) return kopf;
+    const Zelle weitere[] = {{KvStringW(L"S"), 375, 35},      {KvStringW(L"U"), 410, 35},
+                             {KvStringW(L"V"), 445, 35},      {KvStringW(L"Spiele"), 480, 70},
+                             {KvStringW(L"Diff"), 550, 70},   {KvStringW(L"Pkt"), 620, 35}};
+    for (const Zelle& z : weitere) kopf.push_back(z);
+    return kopf;
+}
+
+std::vector<Zelle> SatzWerte(const Teilnehmer& t) {
+    auto zahl = [](int wert) {
+        KvStringW text;
+        text.Format(L"%d", wert);
+        return text;
+    };
+    KvStringW saetze;
+    saetze.Format(L"%d:%d", t.Zaehler[TzToreFuer], t.Zaehler[TzToreGegen]);
+    return {{zahl(t.Zaehler[TzSpiele]), 340, 35},      {zahl(t.Zaehler[TzSiege]), 375, 35},
+            {zahl(t.Zaehler[TzUnentschieden]), 410, 35}, {zahl(t.Zaehler[TzNiederlagen]), 445, 35},
+            {saetze, 480, 70},                           {zahl(t.Zaehler[TzDifferenz]), 550, 70},
+            {zahl(t.Zaehler[TzPunkte]), 620, 35}};
 }
 
 int ZeileBei(int x, int y, int anzahl) {

@@ -33,12 +33,25 @@ struct Inhalt {
     KvStringW Einheit;
     const KvArray<TabPtzLegende>* Legende = nullptr; // null: keine Legende
     bool Farbbalken = false;                         // Balken der besonderen Plätze
+    bool Satzspalten = false;                        // die Spalten des Satzmodus (SatzKopf, SatzWerte)
+};
+
+// Eine Zelle der Kopfzeile oder einer Zeile: Text, linke Kante und Breite.
+struct Zelle {
+    KvStringW Text;
+    int Links;
+    int Breite;
 };
 
 // Zahl der Zählerspalten je Tabellentyp: 8, 6 oder keine.
 int AnzahlWerte(int tabellenTyp);
 // Die Spaltentitel ab "SP".
 std::vector<KvStringW> SpaltenTitel(int tabellenTyp, const KvStringW& einheit);
+// Die Spalten des Satzmodus: "SP", bei Tabellentyp 0 dazu "S", "U", "V", "Spiele", "Diff", "Pkt"; die
+// Werte einer Zeile stehen immer da (Spiele, Siege, Remis, Niederlagen, Satzpunkte "für:gegen", Differenz,
+// Punkte), gleich welcher Tabellentyp.
+std::vector<Zelle> SatzKopf(int tabellenTyp);
+std::vector<Zelle> SatzWerte(const Teilnehmer& t);
 // Oberkante von Zeile i und der Legende unter n Zeilen.
 inline int ZeileOben(int i) {
     return ZeilenOben + ZeilenAbstand * i;

@@ -79,6 +79,22 @@ public:
     // Der Name (an den Enden beschnitten) spielt in Runde r schon, daheim oder auswärts.
     bool IstTeilnehmerInRunde(const KvStringW& name, int r) const;
 
+    // ---- Plan auf dem Bildschirm (SatzJgJDokPunkt.cpp)
+    enum PunktArt { PunktNichts = 0, PunktHeim = 1, PunktGast = 2, PunktSpiel = 3 };
+    // Was im Plan von Runde r unter dem Punkt (Zeichenkoordinaten) liegt: ein Namensfeld (Art 1, 2) oder
+    // ein Satz eines Spiels (Art 3 mit Spiel und Satz). Ein Punkt in einem Spiel, aber in keinem Satz,
+    // meldet Art 3 und das Spiel ohne Partie.
+    SatzJgJRundenPartie* GetPartieAnPunkt(int r, float x, float y, int& art, SatzJgjSpiele** spiel = nullptr,
+                                          SatzPartien** satz = nullptr);
+    // Die Stellen 0 ... n - 1 der Partien von Runde r nach Anstoß, gleiche in Planfolge.
+    void SortiereRundeNachZeit(int r, KvArray<int>& folge);
+    // Die erste Partie ab Runde start mit diesen beiden Namen, gleich in welcher Richtung (ohne jedes
+    // Leerzeichen verglichen); runde ist dann ihre Runde, sonst -1.
+    SatzJgJRundenPartie* SuchePartie(int start, const KvStringW& name1, const KvStringW& name2, int& runde);
+    // Ob Satz s des Spiels jetzt eingegeben werden darf: nicht in einem entschiedenen Spiel, und der letzte
+    // mögliche Satz erst, wenn die Sätze davor ihn zum Entscheidungssatz machen.
+    bool KannSatzEintragen(const SatzJgjSpiele& spiel, int s) const;
+
     // ---- Einstellungen
     const KvStringW& GetTitel() const { return m_D.Titel; }
     KvStringW GetTurnierTitel() const override { return m_D.Titel; }

@@ -1,0 +1,58 @@
+// RundenplanSteuerung: die Bedienelemente, die beide Rundenpläne von Jeder gegen Jeden (mit Toren und im
+// Satzmodus) über ihrem Plan tragen: "weiter" und "zurück", die Rundenwahl und die versteckte
+// Teilnehmerwahl, die sich unter einem Namen öffnet (Escape versteckt sie). Die Ansicht besitzt eine
+// Steuerung, legt sie in OnCreate an und gibt sie in OnDestroy frei.
+#pragma once
+
+#include "gantrel/base/KvStringW.h"
+#include "gantrel/window/KvButton.h"
+#include "gantrel/window/KvComboBox.h"
+
+#include <vector>
+
+class RundenplanSteuerung {
+public:
+    static constexpr unsigned KnopfWeiter = 49108;
+    static constexpr unsigned KnopfZurueck = 49109;
+    static constexpr unsigned RundenWahlId = 49137;
+    static constexpr unsigned TeilnehmerWahlId = 49126;
+    static constexpr const wchar_t* FeldLoeschen = L"Feld löschen";
+
+    // Was die beiden Pläne unterscheidet.
+    struct Art {
+        int ZurueckBreite = 36;    // Breite von "zurück" beim Anlegen
+        int WahlSichtbar = 10;     // mindestens so viele Einträge der Teilnehmerwahl sichtbar
+        int WahlSchrifthoehe = 0;  // eigene Schrift der Teilnehmerwahl, 0: keine
+    };
+
+    RundenplanSteuerung() = default;
+    ~RundenplanSteuerung();
+    RundenplanSteuerung(const RundenplanSteuerung&) = delete;
+    RundenplanSteuerung& operator=(const RundenplanSteuerung&) = delete;
+
+    // Legt die vier Elemente in eltern an; die Rundenwahl bekommt die Namen (Eintragsdaten = Index) und
+    // zeigt die Runde aktuell.
+    void Erzeuge(HWND eltern, const Art& art, const std::vector<KvStringW>& runden, int aktuell);
+    // Die Lage nach einer Größenänderung, mittig über dem Plan.
+    void Verschiebe(int clientBreite);
+    // Versteckt die Teilnehmerwahl; leeren: auch ihre Einträge weg.
+    void VersteckeWahl(bool leeren = true);
+    bool IstWahlSichtbar() const;
+    // Der gewählte Text der Teilnehmerwahl, leer ohne Wahl.
+    KvStringW GewaehlterText();
+    // Die Stelle der Teilnehmerwahl in Client-Koordinaten ihres Elternfensters.
+    RECT WahlRechteck() const;
+    void GibFrei();
+
+    KvButton Weiter;
+    KvButton Zurueck;
+    KvComboBox Rundenauswahl;
+    KvComboBox Teilnehmerauswahl;
+
+private:
+    static LRESULT CALLBACK WahlProzedur(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam,
+                                         UINT_PTR kennung, DWORD_PTR daten);
+    HFONT m_RundenSchrift = nullptr;
+    HFONT m_WahlSchrift = nullptr;
+    bool m_Unterklasse = false;
+};

@@ -1,0 +1,41 @@
+// SatzJgjAnsicht: die angedockte Tabelle des Satzmodus Jeder gegen Jeden. Sie bearbeitet Namen wie jede
+// angedockte Tabelle (TabellenBereich), zeigt die Spalten des Satzmodus und legt ihre Zeilen selbst aus
+// (InitAnsicht); gedruckt wird sie nicht.
+#pragma once
+
+#include "app/modes/roundrobin/TabellenBereich.h"
+
+class SatzJgJDok;
+class TurnierFrame;
+
+class SatzJgjAnsicht : public TabellenBereich {
+public:
+    static constexpr long DockGroesse = 705;
+    static constexpr long BereichBreite = 700;
+    static constexpr COLORREF EditGrund = RGB(187, 204, 204);
+
+    SatzJgjAnsicht() : TabellenBereich(EditGrund) {}
+    ~SatzJgjAnsicht() override = default;
+
+    // Platz, Logo- und Namenskasten jeder Zeile; die Zeichengröße kommt ins Dokument. Eine Zeile, die es
+    // nicht gibt, meldet "Index Fehler in InitAnsicht" und beendet die Auslage dort.
+    void InitAnsicht();
+    // InitAnsicht, dann der Rollbereich aus der Zeichengröße (nach dem Bearbeiten der Legende).
+    void SetzeBereich();
+
+protected:
+    Tabellenreihe* Reihen() const override;
+    int AnzahlReihen() const override;
+    int NamensIndex(const wchar_t* name) const override;
+    Teilnehmer* TeilnehmerBei(int index) const override;
+    void SortiereDokument() override;
+    CFenster* PlanAnsicht() const override;
+    jgjbild::Inhalt BildInhalt() const override;
+
+private:
+    SatzJgJDok* Dok() const;
+};
+
+// Legt die Ansicht zum Dokument an, dockt sie rechts an (Breite 705), legt sie aus, setzt ihren Rollbereich
+// und gibt sie dem Rahmen als Randbereich des Satzmodus. null, wenn das Fenster nicht entsteht.
+SatzJgjAnsicht* ErzeugeSatzJgjBereich(TurnierFrame& rahmen, SatzJgJDok& dok);

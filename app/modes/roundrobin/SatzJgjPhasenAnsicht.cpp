@@ -1,0 +1,525 @@
+#include "app/modes/roundrobin/SatzJgjPhasenAnsicht.h"
+
+#include "app/dialogs/ErgebnisDialoge.h"
+#include "app/modes/roundrobin/JgJZeitplan.h"
+#include "app/modes/roundrobin/SatzJgJDok.h"
+#include "app/modes/roundrobin/SatzJgjAnsicht.h"
+#include "app/resources/JgJAnsichtenIds.h"
+#include "app/resources/SatzJgjAnsichtenIds.h"
+#include "app/resources/SpielDialogeIds.h"
+#include "app/shell/TeilnehmerSpeicher.h"
+#include "app/shell/TurnierApp.h"
+#include "app/shell/TurnierFrame.h"
+
+#include "gantrel/window/KvDateiWahl.h"
+
+#include <utility>
+#include <vector>
+
+// SatzJgjPhasenAnsichtWahl.cpp
+int WaehleSatzJgJPlatzierungsfolge(HWND besitzer);
+
+namespace {
+
+constexpr unsigned NotifyAuswahlBestaetigt = 9; // CBN_SELENDOK
+constexpr unsigned NotifyAuswahlGeaendert = 1;  // CBN_SELCHANGE
+constexpr unsigned StiftSuche = 9;
+
+TurnierFrame* Hauptrahmen() {
+    TurnierApp* app = TurnierApp::Get();
+    return app ? app->GetTurnierFrame() : nullptr;
+}
+
+// Ein Satz ist wieder offen: keine Marke mehr außer "wird gezeigt".
+void OeffneSatz(SatzPartien& satz) {
+    satz.SatzFertig = false;
+    satz.SatzLaeuft = false;
+    satz.Overtime = false;
+    satz.Penalty = false;
+}
+
+} // namespace
+
+SatzJgjPhasenAnsicht::SatzJgjPhasenAnsicht() = default;
+
+SatzJgjPhasenAnsicht::~SatzJgjPhasenAnsicht() {
+    GibRessourcenFrei();
+}
+
+SatzJgJDok* SatzJgjPhasenAnsicht::GetSatzJgJ() const {
+    return dynamic_cast<SatzJgJDok*>(GetDokument());
+}
+
+void SatzJgjPhasenAnsicht::GibRessourcenFrei() {
+    if (m_Suche && ::IsWindow(m_Suche)) m_Suche.DestroyWindow();
+    if (m_Kontextmenue.GetHandle()) m_Kontextmenue.DestroyMenu();
+    m_Steuerung.GibFrei();
+    m_Suchposition = 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Anlegen und Größe
+
+long long SatzJgjPhasenAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
+    SatzJgJDok* dok = GetSatzJgJ();
+    if (!dok) return -1;
+    std::vector<KvStringW> namen;
+    for (int i = 0; i < dok->GetAnzahlRunden(); ++i) namen.push_back(dok->GetRunde(i)->Name);
+    RundenplanSteuerung::Art art;
+    art.ZurueckBreite = 60;
+    art.WahlSichtbar = 20;
+    art.WahlSchrifthoehe = 18;
+    m_Steuerung.Erzeuge(m_hWnd, art, namen, dok->GetAktuelleRunde());
+    m_Kontextmenue.LoadMenuW(MAKEINTRESOURCEW(IDR_JGJ_KONTEXT), ::GetModuleHandleW(nullptr));
+    SetScrollFaktor(SB_VERT, 4, 48, 1);
+    SetScrollFaktor(SB_HORZ, 10, 48, 1);
+    if (dok->GetPlanBreite() > 0) SetClientRange(dok->GetPlanBreite(), dok->GetPlanHoehe());
+    return 1;
+}
+
+void SatzJgjPhasenAnsicht::OnDestroy() {
+    GibRessourcenFrei();
+    KvAnsicht::OnDestroy();
+}
+
+long long SatzJgjPhasenAnsicht::OnEraseBkGnd(HDC) {
+    return 1;
+}
+
+void SatzJgjPhasenAnsicht::PositioniereRunde() {
+    SatzJgJDok* dok = GetSatzJgJ();
+    SatzJgJRunden* runde = dok ? dok->GetRunde(dok->GetAktuelleRunde()) : nullptr;
+    if (!runde) return;
+    const KvRect client = GetClientRect();
+    const float w = client.right > 800 ? static_cast<float>(client.right) : 800.0f;
+    KvArray<int> folge;
+    dok->SortiereRundeNachZeit(dok->GetAktuelleRunde(), folge);
+    float y = KopfHoehe;
+    for (long long n = 0; n < folge.GetAnzahlElemente(); ++n) {
+        SatzJgJRundenPartie& p = runde->Partien[folge[n]];
+        p.Rechteck = Gdiplus::RectF(0, y, w, 80);
+        y += 80;
+        for (long long g = 0; g < p.Spiele.GetAnzahlElemente(); ++g) {
+            SatzJgjSpiele& spiel = p.Spiele[g];
+            spiel.Rechteck = Gdiplus::RectF(0, y, w, 30);
+            const float s = static_cast<float>(spiel.Saetze.GetAnzahlElemente());
+            for (long long j = 0; j < spiel.Saetze.GetAnzahlElemente(); ++j)
+                spiel.Saetze[j].SatzBox = Gdiplus::RectF(w * 0.5f - s * 25 + 50.0f * static_cast<float>(j), y, 50, 30);
+            y += 30;
+        }
+    }
+    dok->SetPlanGroesse(820, static_cast<int>(y) + 20);
+}
+
+void SatzJgjPhasenAnsicht::AktualisiereBereich() {
+    if (SatzJgJDok* dok = GetSatzJgJ()) SetClientRange(dok->GetPlanBreite(), dok->GetPlanHoehe());
+}
+
+void SatzJgjPhasenAnsicht::Aktualisiere() {
+    PositioniereRunde();
+    AktualisiereBereich();
+    NeuZeichnen(false);
+}
+
+void SatzJgjPhasenAnsicht::NeuZeichnen(bool loeschen) {
+    InvalidateRect(nullptr, loeschen ? TRUE : FALSE);
+    UpdateWindow();
+}
+
+long long SatzJgjPhasenAnsicht::OnSize(unsigned long long art, SIZE* groesse) {
+    const long long ergebnis = KvAnsicht::OnSize(art, groesse);
+    if (!GetSatzJgJ()) return ergebnis;
+    PositioniereRunde();
+    AktualisiereBereich();
+    m_Steuerung.Verschiebe(GetClientRect().right);
+    return ergebnis;
+}
+
+Gdiplus::PointF SatzJgjPhasenAnsicht::Zeichenpunkt(const POINT& client) {
+    return Gdiplus::PointF(static_cast<float>(client.x + GetScrollPosx()),
+                           static_cast<float>(client.y + GetScrollPosy()));
+}
+
+int SatzJgjPhasenAnsicht::Melde(const wchar_t* text, const wchar_t* titel, unsigned typ) {
+    return ::MessageBoxW(m_hWnd, text, titel, typ);
+}
+
+SatzJgjAnsicht* SatzJgjPhasenAnsicht::Bereich() const {
+    TurnierFrame* rahmen = Hauptrahmen();
+    return rahmen ? dynamic_cast<SatzJgjAnsicht*>(rahmen->GetSatzJgjAnsicht()) : nullptr;
+}
+
+void SatzJgjPhasenAnsicht::FrischeTabelleAuf() {
+    if (SatzJgjAnsicht* bereich = Bereich()) bereich->AktualisiereTabelle();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Blättern
+
+void SatzJgjPhasenAnsicht::ZeigeRunde(int runde) {
+    SatzJgJDok* dok = GetSatzJgJ();
+    if (!dok) return;
+    if (runde < 0) runde = 0;
+    if (runde >= dok->GetAnzahlRunden()) runde = dok->GetAnzahlRunden() - 1;
+    if (runde == dok->GetAktuelleRunde() || !dok->SetAktuelleRunde(runde)) return;
+    m_Steuerung.Rundenauswahl.SetCurSel(runde);
+    Aktualisiere();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Maus
+
+long long SatzJgjPhasenAnsicht::OnLButtonDown(unsigned long long, POINT* pt) {
+    m_Steuerung.VersteckeWahl();
+    SatzJgJDok* dok = GetSatzJgJ();
+    if (!pt || pt->y <= KopfHoehe || !dok || !Hauptrahmen()) return 0;
+    const Gdiplus::PointF punkt = Zeichenpunkt(*pt);
+    int art = SatzJgJDok::PunktNichts;
+    SatzJgjSpiele* spiel = nullptr;
+    SatzPartien* satz = nullptr;
+    SatzJgJRundenPartie* p = dok->GetPartieAnPunkt(dok->GetAktuelleRunde(), punkt.X, punkt.Y, art, &spiel, &satz);
+    if (!p) return 0;
+    if (art == SatzJgJDok::PunktHeim || art == SatzJgJDok::PunktGast)
+        KlickeNamensfeld(p, art);
+    else if (art == SatzJgJDok::PunktSpiel && spiel && satz)
+        TrageSatzEin(p, spiel, satz);
+    return 0;
+}
+
+// Ein Klick auf einen Namen: ein leerer Platz bietet die Teilnehmer an, die in dieser Runde noch nicht
+// spielen, ein besetzter nur "Feld löschen".
+void SatzJgjPhasenAnsicht::KlickeNamensfeld(SatzJgJRundenPartie* p, int seite) {
+    SatzJgJDok* dok = GetSatzJgJ();
+    if (p->SpieleHeim + p->SpieleGast == dok->GetSpieleProPartie()) {
+        Melde(L"Teilnehmer können nicht geändert werden, weil die Partie fertig ist", L"Partie fertig");
+        return;
+    }
+    KvComboBox& wahl = m_Steuerung.Teilnehmerauswahl;
+    const int mitte = static_cast<int>(p->Rechteck.Width) / 2;
+    const int x = seite == SatzJgJDok::PunktHeim ? mitte - GetScrollPosx() - 257 : mitte - GetScrollPosx() + 6;
+    wahl.MoveWindow(x, static_cast<int>(p->Rechteck.Y) - GetScrollPosy() + 25, 250, 200, TRUE);
+    const Teilnehmer* besetzt = seite == SatzJgJDok::PunktHeim ? p->Heim : p->Gast;
+    if (besetzt) {
+        wahl.AddString(RundenplanSteuerung::FeldLoeschen);
+    } else {
+        // Ohne Namen gibt es nichts zu wählen: neue Pläne haben noch keine.
+        for (int t = 0; t < dok->GetAnzahlTeilnehmer(); ++t) {
+            const Teilnehmer* tln = dok->GetTeilnehmer(t);
+            if (tln && teilnehmername::Beschnitten(tln->Name).getCount() &&
+                !dok->IstTeilnehmerInRunde(tln->Name, dok->GetAktuelleRunde()))
+                wahl.AddString(tln->Name);
+        }
+    }
+    wahl.ShowWindow(SW_SHOW);
+    wahl.SetFocus();
+}
+
+void SatzJgjPhasenAnsicht::TrageSatzEin(SatzJgJRundenPartie* p, SatzJgjSpiele* spiel, SatzPartien* satz) {
+    SatzJgJDok* dok = GetSatzJgJ();
+    const int stelle = static_cast<int>(satz - &spiel->Saetze[0]);
+    if (!dok->KannSatzEintragen(*spiel, stelle) || !p->Heim || !p->Gast) return;
+    if (satz->SatzFertig) {
+        if (Melde(L"Satz ist schon fertig, soll er geändert werden?", L"Satz fertig", MB_YESNO) != IDYES) {
+            NeuZeichnen(false);
+            return;
+        }
+        dok->NimmSatzZurueck(p, spiel, satz);
+    }
+    DialogErghrr dialog(IDD_ERGHRR);
+    dialog.Name1 = p->Heim->Name;
+    dialog.Name2 = p->Gast->Name;
+    dialog.Tore1 = satz->PunkteHeim;
+    dialog.Tore2 = satz->PunkteGast;
+    dialog.OhneEntscheidung = true;
+    for (;;) {
+        const INT_PTR ergebnis = dialog.DoModal(m_hWnd);
+        if (ergebnis == IDCANCEL) {
+            OeffneSatz(*satz);
+            satz->PunkteHeim = dialog.Tore1;
+            satz->PunkteGast = dialog.Tore2;
+            break;
+        }
+        // Ein Dialog, der gar nicht erst aufging, fragte sonst ohne Ende von vorn.
+        if (ergebnis != IDOK && ergebnis != DialogErghrr::ErgebnisAktiv) break;
+        satz->PunkteHeim = dialog.Tore1;
+        satz->PunkteGast = dialog.Tore2;
+        if (dialog.Aktiv) {
+            OeffneSatz(*satz);
+            satz->SatzLaeuft = true;
+            break;
+        }
+        if (dialog.Fertig && dialog.Tore1 != dialog.Tore2) {
+            dok->TrageSatzEin(p, spiel, satz, dialog.Tore1, dialog.Tore2);
+            satz->SatzLaeuft = false;
+            satz->Overtime = false;
+            satz->Penalty = false;
+            break;
+        }
+        if (dialog.Fertig)
+            Melde(L"Das Ergebnis kann nicht unentschieden sein, bitte ändern", L"Ergebnisse gleich");
+        dialog.Fertig = dialog.Aktiv = false;
+    }
+    dok->SetAenderungsStatus(1);
+    FrischeTabelleAuf();
+    PositioniereRunde();
+    AktualisiereBereich();
+    NeuZeichnen(false);
+}
+
+// Die Wahl landet auf der Seite, deren Namen die Liste verdeckt.
+void SatzJgjPhasenAnsicht::WaehleTeilnehmer() {
+    SatzJgJDok* dok = GetSatzJgJ();
+    const KvStringW text = m_Steuerung.GewaehlterText();
+    const RECT r = m_Steuerung.WahlRechteck();
+    m_Steuerung.VersteckeWahl();
+    int art = SatzJgJDok::PunktNichts;
+    SatzJgJRundenPartie* p = dok->GetPartieAnPunkt(dok->GetAktuelleRunde(), static_cast<float>(r.left + GetScrollPosx() + 30),
+                                                   static_cast<float>(r.top + GetScrollPosy() + 10), art);
+    if (p && (art == SatzJgJDok::PunktHeim || art == SatzJgJDok::PunktGast)) {
+        Teilnehmer*& platz = art == SatzJgJDok::PunktHeim ? p->Heim : p->Gast;
+        if (teilnehmername::GleicherName(text, KvStringW(RundenplanSteuerung::FeldLoeschen))) {
+            dok->SetzePartieZurueck(p);
+            platz = nullptr;
+            if (SatzJgjAnsicht* bereich = Bereich()) bereich->InvalidateRect(nullptr, TRUE);
+            dok->SetAenderungsStatus(1);
+        } else if (Teilnehmer* tln = text.getCount() ? dok->FindeTeilnehmer(text) : nullptr) {
+            platz = tln;
+            dok->SetAenderungsStatus(1);
+        }
+    }
+    NeuZeichnen(false);
+}
+
+long long SatzJgjPhasenAnsicht::OnRButtonDown(unsigned long long, POINT* pt) {
+    SatzJgJDok* dok = GetSatzJgJ();
+    if (!dok || !pt) return 0;
+    const Gdiplus::PointF punkt = Zeichenpunkt(*pt);
+    int art = SatzJgJDok::PunktNichts;
+    SatzJgJRundenPartie* p = dok->GetPartieAnPunkt(dok->GetAktuelleRunde(), punkt.X, punkt.Y, art);
+    if (!p || (art != SatzJgJDok::PunktHeim && art != SatzJgJDok::PunktGast)) return 0;
+    m_Kontextpunkt = KvPoint(static_cast<int>(punkt.X), static_cast<int>(punkt.Y));
+    POINT schirm = *pt;
+    ::ClientToScreen(m_hWnd, &schirm);
+    if (HMENU popup = m_Kontextmenue.GetSubMenu(0))
+        ::TrackPopupMenu(popup, TPM_BOTTOMALIGN | TPM_LEFTALIGN, schirm.x, schirm.y, 0, m_hWnd, nullptr);
+    return 0;
+}
+
+long long SatzJgjPhasenAnsicht::OnKeyDown(unsigned long long wParam, long long lParam) {
+    if (wParam == VK_ESCAPE) m_Steuerung.VersteckeWahl();
+    return KvAnsicht::OnKeyDown(wParam, lParam);
+}
+
+int SatzJgjPhasenAnsicht::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion,
+                                       RECT* rollen, RECT* clip) {
+    if (m_Steuerung.IstWahlSichtbar()) m_Steuerung.VersteckeWahl();
+    if (update) ::InvalidateRect(m_hWnd, update, FALSE);
+    return KvAnsicht::ScrollWindow(dx, dy, merkmale & ~SW_SCROLLCHILDREN, update, updateRegion, rollen, clip);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Befehle
+
+long long SatzJgjPhasenAnsicht::OnCommand(int id, int code, HWND steuerelement) {
+    SatzJgJDok* dok = GetSatzJgJ();
+    if (!dok) return 0;
+    if (id == static_cast<int>(RundenplanSteuerung::TeilnehmerWahlId)) {
+        if (code == static_cast<int>(NotifyAuswahlBestaetigt)) WaehleTeilnehmer();
+        return 0;
+    }
+    if (id == static_cast<int>(RundenplanSteuerung::KnopfWeiter) && code == BN_CLICKED) {
+        ZeigeRunde(dok->GetAktuelleRunde() + 1);
+        return 0;
+    }
+    if (id == static_cast<int>(RundenplanSteuerung::KnopfZurueck) && code == BN_CLICKED) {
+        m_Steuerung.VersteckeWahl(false);
+        ZeigeRunde(dok->GetAktuelleRunde() - 1);
+        return 0;
+    }
+    if (id == static_cast<int>(RundenplanSteuerung::RundenWahlId)) {
+        if (code == static_cast<int>(NotifyAuswahlGeaendert)) {
+            m_Steuerung.VersteckeWahl();
+            const int wahl = m_Steuerung.Rundenauswahl.GetCurSel();
+            if (wahl >= 0) dok->SetAktuelleRunde(static_cast<int>(m_Steuerung.Rundenauswahl.GetItemData(wahl)));
+            ::SetFocus(m_hWnd);
+            Aktualisiere();
+        }
+        return 0;
+    }
+    if (id == ID_JGJ_VERTAUSCHEN || id == ID_JGJ_LOGO_ZUWEISEN || id == ID_JGJ_LOGO_ENTFERNEN) {
+        KontextBefehl(id);
+        return 0;
+    }
+    switch (id) {
+    case ID_SATZJGJ_ZEITPLAN:
+    case ID_SATZJGJ_TABPLATZART:
+    case ID_SATZJGJ_TABPL_FINDUNG:
+    case ID_SATZJGJ_SUCHEN:
+    case ID_SATZJGJ_IMPORT_ERG:
+    case ID_SATZJGJ_IMPORT_TAGE:
+        MenueBefehl(id);
+        return 0;
+    default:
+        return KvAnsicht::OnCommand(id, code, steuerelement);
+    }
+}
+
+void SatzJgjPhasenAnsicht::KontextBefehl(int id) {
+    SatzJgJDok* dok = GetSatzJgJ();
+    int art = SatzJgJDok::PunktNichts;
+    SatzJgJRundenPartie* p = dok->GetPartieAnPunkt(dok->GetAktuelleRunde(), static_cast<float>(m_Kontextpunkt.x),
+                                                   static_cast<float>(m_Kontextpunkt.y), art);
+    if (!p) return;
+    m_Kontextpunkt = KvPoint(0, 0);
+    if (id == ID_JGJ_VERTAUSCHEN) {
+        if (m_Steuerung.IstWahlSichtbar()) m_Steuerung.VersteckeWahl();
+        TauscheTeilnehmer(p);
+        dok->SetAenderungsStatus(1);
+        return;
+    }
+    Teilnehmer* tln = art == SatzJgJDok::PunktHeim ? p->Heim : art == SatzJgJDok::PunktGast ? p->Gast : nullptr;
+    TurnierApp* app = TurnierApp::Get();
+    if (tln && app) {
+        if (id == ID_JGJ_LOGO_ZUWEISEN) {
+            KvStringW liste;
+            int icon = -1;
+            if (app->WaehleTeilnehmerIcon(tln->Name, liste, icon)) {
+                tln->ImageListName = liste;
+                tln->IndexIcon = icon;
+            }
+        } else {
+            tln->IndexIcon = -1;
+            tln->ImageListName = L"";
+            if (app->GetSpeicher().IstTeilnehmerDbOffen()) app->GetSpeicher().LoescheTeilnehmerIcon(tln->Name);
+        }
+    }
+    if (SatzJgjAnsicht* bereich = Bereich()) bereich->InvalidateRect(nullptr, TRUE);
+    NeuZeichnen(false);
+    dok->SetAenderungsStatus(1);
+}
+
+void SatzJgjPhasenAnsicht::TauscheTeilnehmer(SatzJgJRundenPartie* p) {
+    if (!p) return;
+    std::swap(p->Heim, p->Gast);
+    std::swap(p->SpieleHeim, p->SpieleGast);
+    for (long long g = 0; g < p->Spiele.GetAnzahlElemente(); ++g) {
+        SatzJgjSpiele& spiel = p->Spiele[g];
+        std::swap(spiel.SaetzeHeim, spiel.SaetzeGast);
+        for (long long s = 0; s < spiel.Saetze.GetAnzahlElemente(); ++s) {
+            SatzPartien& satz = spiel.Saetze[s];
+            std::swap(satz.Heim, satz.Gast);
+            std::swap(satz.PunkteHeim, satz.PunkteGast);
+            for (long long t = 0; t < satz.Treffer.GetAnzahlElemente(); ++t) {
+                Trefferliste& tor = satz.Treffer[t];
+                if (tor.Seite != 1 && tor.Seite != 2) continue;
+                tor.Seite = 3 - tor.Seite;
+                std::swap(tor.StandHeim, tor.StandGast);
+            }
+        }
+    }
+    NeuZeichnen(true);
+}
+
+void SatzJgjPhasenAnsicht::MenueBefehl(int id) {
+    SatzJgJDok* dok = GetSatzJgJ();
+    switch (id) {
+    case ID_SATZJGJ_ZEITPLAN: {
+        DialogSatzJgJZeitplan dialog;
+        dialog.SetDokument(dok);
+        dialog.DoModal(m_hWnd);
+        Aktualisiere();
+        break;
+    }
+    case ID_SATZJGJ_TABPLATZART:
+        dok->BearbeiteTabellenplatzart(this);
+        if (SatzJgjAnsicht* bereich = Bereich()) {
+            bereich->SetzeBereich();
+            bereich->InvalidateRect(nullptr, TRUE);
+            dok->SetAenderungsStatus(1);
+        }
+        break;
+    case ID_SATZJGJ_TABPL_FINDUNG:
+        if (WaehleSatzJgJPlatzierungsfolge(m_hWnd) != 0) break;
+        dok->SetTabellenOption(0);
+        dok->SortiereTabelle();
+        dok->SetAenderungsStatus(1);
+        if (SatzJgjAnsicht* bereich = Bereich()) bereich->InvalidateRect(nullptr, FALSE);
+        break;
+    case ID_SATZJGJ_SUCHEN:
+        if (m_Suche && ::IsWindow(m_Suche)) m_Suche.DestroyWindow();
+        m_Suche.Namen.DeleteAllElemente();
+        for (int t = 0; t < dok->GetAnzahlTeilnehmer(); ++t)
+            if (Teilnehmer* tln = dok->GetTeilnehmer(t)) m_Suche.Namen.AddElement(tln->Name);
+        if (m_Suche.Create(MAKEINTRESOURCEW(IDD_OLDBSUCHEN), m_hWnd, 0)) m_Suche.ShowWindow(SW_SHOW);
+        break;
+    case ID_SATZJGJ_IMPORT_ERG:
+    case ID_SATZJGJ_IMPORT_TAGE:
+        ImportiereDatei(id == ID_SATZJGJ_IMPORT_TAGE);
+        break;
+    default:
+        break;
+    }
+}
+
+void SatzJgjPhasenAnsicht::ImportiereDatei(bool spieltage) {
+    SatzJgJDok* dok = GetSatzJgJ();
+    const COMDLG_FILTERSPEC typen[] = {{L"Turnier als csv", L"*.csv"}};
+    KvStringW pfad;
+    if (!KvXWaehleOeffnen(m_hWnd, typen, 1, L"csv", pfad)) return;
+    if (spieltage)
+        dok->ImportiereSpieltage(pfad);
+    else
+        dok->ImportiereErgebnisse(pfad);
+    PositioniereRunde();
+    AktualisiereBereich();
+    NeuZeichnen(true);
+    FrischeTabelleAuf();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Suche
+
+long long SatzJgjPhasenAnsicht::WndProc(unsigned int message, unsigned long long wParam, long long lParam) {
+    if (message != 0 && message == DialogOLDBSuchen::SuchNachricht()) {
+        const auto* anfrage = reinterpret_cast<const SuchAnfrage*>(lParam);
+        if (!GetSatzJgJ() || !anfrage) return 0;
+        Suche(anfrage->Name1, anfrage->Name2, anfrage->VonAnfang);
+        return 0;
+    }
+    return KvAnsicht::WndProc(message, wParam, lParam);
+}
+
+// Die Suche geht rundenweise: ein Treffer setzt sie in der Runde danach fort.
+void SatzJgjPhasenAnsicht::Suche(const KvStringW& name1, const KvStringW& name2, bool vonAnfang) {
+    SatzJgJDok* dok = GetSatzJgJ();
+    if (vonAnfang) m_Suchposition = 0;
+    int runde = -1;
+    SatzJgJRundenPartie* p = dok->SuchePartie(m_Suchposition, name1, name2, runde);
+    if (!p) {
+        m_Suchposition = 0;
+        m_Suche.SetSucheVonAnfang();
+        Melde(L"Kein weiteres Suchergebnis", L"Suche");
+        return;
+    }
+    dok->SetAktuelleRunde(runde);
+    m_Steuerung.Rundenauswahl.SetCurSel(runde);
+    PositioniereRunde();
+    AktualisiereBereich();
+    NeuZeichnen(true);
+    m_Suchposition = runde + 1;
+    if (::GetWindowLongW(m_hWnd, GWL_STYLE) & WS_VSCROLL) {
+        const int einheit = GetScrollFaktor(SB_VERT, 2) > 0 ? GetScrollFaktor(SB_VERT, 2) : 1;
+        SetScrollPos(static_cast<int>(p->Rechteck.Y - 200) / einheit, SB_VERT, TRUE);
+        NeuZeichnen(true);
+    }
+    TurnierApp* app = TurnierApp::Get();
+    if (Gdiplus::Pen* stift = app ? app->GetStift(StiftSuche) : nullptr) {
+        HDC dc = ::GetDC(m_hWnd);
+        {
+            Gdiplus::Graphics g(dc);
+            g.DrawRectangle(stift, p->Rechteck.X - GetScrollPosx(), p->Rechteck.Y - GetScrollPosy(), p->Rechteck.Width,
+                            p->Rechteck.Height);
+        }
+        ::ReleaseDC(m_hWnd, dc);
+    }
+}

@@ -1,0 +1,126 @@
+// Zeichnen des Rundenplans im Satzmodus: mit GDI+ in einen Speicher-DC über dem sichtbaren Teil, in den
+// Kästen, die PositioniereRunde gelegt hat. Logos gehen über GDI in denselben DC.
+#include "app/modes/roundrobin/SatzJgjPhasenAnsicht.h"
+
+#include "app/modes/roundrobin/JgjTabellenBild.h"
+#include "app/modes/roundrobin/PlanZeichnen.h"
+#include "app/modes/roundrobin/SatzJgJDok.h"
+
+#include "gantrel/base/MemZeichenDC.h"
+
+using namespace planbild;
+
+namespace {
+
+const Gdiplus::Color Dunkelgruen(0xFF, 0x00, 0x78, 0x00);
+const Gdiplus::Color Gelb(0xFF, 0xFF, 0xFF, 0x00);
+
+} // namespace
+
+long long SatzJgjPhasenAnsicht::WM_Paint(HWND hwnd) {
+    PaintDC dc(hwnd);
+    SatzJgJDok* dok = GetSatzJgJ();
+    TurnierApp* app = TurnierApp::Get();
+    if (!dok || !app) return 0;
+    const KvRect client = GetClientRect();
+    const int sx = GetScrollPosx(), sy = GetScrollPosy();
+    const int cw = client.right;
+    RECT sichtbar{0, 0, client.right, client.bottom};
+    MemZeichenDC mem(&dc, sichtbar);
+    Gdiplus::Graphics g(static_cast<HDC>(mem));
+    g.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
+    g.TranslateTransform(static_cast<float>(-sx), static_cast<float>(-sy));
+    if (Gdiplus::Brush* grund = app->GetPinsel(PinselGrund))
+        g.FillRectangle(grund, static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(client.right),
+                        static_cast<float>(client.bottom));
+
+    KvStringW kopf;
+    if (dok->GetOffenePartien() > 0)
+        kopf.Format(L"noch %d offene Partien von %d", dok->GetOffenePartien(), dok->GetAnzahlPartien());
+    else
+        kopf.Format(L"Alle %d Partien sind fertig", dok->GetAnzahlPartien());
+    Schreibe(g, kopf, app->GetSchrift(SchriftNormal), Gdiplus::RectF(sx + cw * 0.5f - 130, sy + 60.0f, 0, 0),
+             Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentNear, app->GetPinsel(PinselText));
+
+    // Unter dem Kopfband liegen die Knöpfe und die Kopfzeile: nichts darf darüber malen.
+    g.ExcludeClip(Gdiplus::RectF(static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(cw),
+                                 static_cast<float>(KopfHoehe)));
+    ::ExcludeClipRect(mem, 0, 0, cw, KopfHoehe);
+
+    SatzJgJRunden* runde = dok->GetRunde(dok->GetAktuelleRunde());
+    for (long long i = 0; runde && i < runde->Partien.GetAnzahlElemente(); ++i)
+        ZeichnePartie(g, runde->Partien[i], sx, sy);
+    return 0;
+}
+
+void SatzJgjPhasenAnsicht::ZeichnePartie(Gdiplus::Graphics& g, SatzJgJRundenPartie& p, int sx, int sy) {
+    TurnierApp* app = TurnierApp::Get();
+    SatzJgJDok* dok = GetSatzJgJ();
+    const Gdiplus::Brush* text = app->GetPinsel(PinselText);
+    const Gdiplus::Font* normal = app->GetSchrift(SchriftNormal);
+    const Gdiplus::Font* fett = app->GetSchrift(SchriftFett);
+    const Gdiplus::RectF& b = p.Rechteck;
+    const float x = b.X, y = b.Y, w = b.Width, h = b.Height;
+    if (Gdiplus::Brush* pinsel = app->GetPinsel(PinselSpiel)) g.FillRectangle(pinsel, b);
+    const Gdiplus::RectF innen(x + 2, y + 2, w - 4, h - 4);
+    if (p.SpieleHeim + p.SpieleGast == dok->GetSpieleProPartie()) {
+        if (Gdiplus::Brush* pinsel = app->GetPinsel(PinselFertig)) g.FillRectangle(pinsel, innen);
+        if (Gdiplus::Pen* stift = app->GetStift(StiftFertig)) g.DrawRectangle(stift, innen);
+    } else if (Gdiplus::Pen* stift = app->GetStift(dok->HatLaufendenSatz(&p) ? StiftLaeuft : StiftOffen)) {
+        g.DrawRectangle(stift, innen);
+    }
+
+    KvStringW start(L"Start am ");
+    if (p.AnstossBekannt)
+        start.Format(L"Start am %02d.%02d.%04d um %02d:%02d", p.Anstoss.tm_mday, p.Anstoss.tm_mon, p.Anstoss.tm_year,
+                     p.Anstoss.tm_hour, p.Anstoss.tm_min);
+    Schreibe(g, start, normal, Gdiplus::RectF(x, y + 4, w, 24), Gdiplus::StringAlignmentCenter,
+             Gdiplus::StringAlignmentNear, text);
+    Schreibe(g, KvStringW(L":"), normal, Gdiplus::RectF(x + w * 0.5f - 10, y, 20, 50), Gdiplus::StringAlignmentCenter,
+             Gdiplus::StringAlignmentFar, text);
+    KvStringW gesamt;
+    gesamt.Format(L"gesamt %d:%d", p.SpieleHeim, p.SpieleGast);
+    Schreibe(g, gesamt, normal, Gdiplus::RectF(x, y, w, 75), Gdiplus::StringAlignmentCenter,
+             Gdiplus::StringAlignmentFar, text);
+
+    if (p.Heim) {
+        const Gdiplus::Font* schrift = p.SpieleHeim > p.SpieleGast ? fett : normal;
+        Schreibe(g, p.Heim->Name, schrift, Gdiplus::RectF(x, y, w * 0.5f - 5, 50), Gdiplus::StringAlignmentFar,
+                 Gdiplus::StringAlignmentFar, text);
+        const int liste = jgjbild::LogoListe(*p.Heim);
+        if (liste >= 0) {
+            const int breite = static_cast<int>(Messe(g, p.Heim->Name, schrift).Width);
+            Logo(g, liste, p.Heim->IndexIcon, static_cast<int>(w) / 2 - breite - sx - 32, static_cast<int>(y) - sy + 28);
+        }
+    }
+    if (p.Gast) {
+        const Gdiplus::Font* schrift = p.SpieleGast > p.SpieleHeim ? fett : normal;
+        const int liste = jgjbild::LogoListe(*p.Gast);
+        const float ruecken = liste >= 0 ? 26.0f : 0.0f;
+        if (liste >= 0)
+            Logo(g, liste, p.Gast->IndexIcon, static_cast<int>(w * 0.5f + 10) - sx, static_cast<int>(y) - sy + 28);
+        Schreibe(g, p.Gast->Name, schrift, Gdiplus::RectF(w * 0.5f + 10 + ruecken, y, w * 0.5f, 50),
+                 Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentFar, text);
+    }
+
+    Gdiplus::SolidBrush gruen(Dunkelgruen);
+    Gdiplus::SolidBrush gelb(Gelb);
+    for (long long n = 0; n < p.Spiele.GetAnzahlElemente(); ++n) {
+        SatzJgjSpiele& spiel = p.Spiele[n];
+        if (Gdiplus::Brush* pinsel = app->GetPinsel(PinselTorkasten)) g.FillRectangle(pinsel, spiel.Rechteck);
+        if (spiel.Saetze.GetAnzahlElemente() == 0) continue;
+        KvStringW nummer;
+        nummer.Format(L"Spiel %d", static_cast<int>(n + 1));
+        const Gdiplus::RectF& erster = spiel.Saetze[0].SatzBox;
+        Schreibe(g, nummer, normal, Gdiplus::RectF(erster.X - 80, spiel.Rechteck.Y, 80, spiel.Rechteck.Height),
+                 Gdiplus::StringAlignmentCenter, Gdiplus::StringAlignmentCenter, spiel.Fertig ? &gruen : text);
+        for (long long s = 0; s < spiel.Saetze.GetAnzahlElemente(); ++s) {
+            const SatzPartien& satz = spiel.Saetze[s];
+            KvStringW stand;
+            stand.Format(L"%d:%d", satz.PunkteHeim, satz.PunkteGast);
+            const Gdiplus::Brush* farbe = satz.SatzFertig ? &gruen : satz.SatzLaeuft ? &gelb : text;
+            Schreibe(g, stand, normal, satz.SatzBox, Gdiplus::StringAlignmentCenter, Gdiplus::StringAlignmentCenter,
+                     farbe);
+        }
+    }
+}

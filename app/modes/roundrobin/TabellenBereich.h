@@ -1,0 +1,96 @@
+// TabellenBereich: was die beiden angedockten Tabellen von Jeder gegen Jeden gemeinsam haben (JgjAnsicht
+// für den Plan mit Toren, SatzJgjAnsicht für den Satzmodus). Beide zeichnen die Tabelle mit der Legende
+// darunter (JgjTabellenBild) und lassen die Namen in der Tabelle bearbeiten: ein Klick auf eine Zeile legt
+// ein Eingabefeld über den Namen, Enter speichert ihn und springt zur nächsten Zeile, Escape verwirft,
+// ein doppelter Name wird nie gespeichert.
+//
+// Was vom Dokument abhängt (Zeilen, Namenssuche, Sortierung, Planansicht, Spalten), liefert die Art über
+// die reinen virtuellen Zugriffe.
+#pragma once
+
+#include "app/modes/roundrobin/JgjTabellenBild.h"
+
+#include "gantrel/base/KvRect.h"
+#include "gantrel/base/KvXGdiObjekt.h"
+#include "gantrel/window/KvAnsicht.h"
+#include "gantrel/window/KvEdit.h"
+
+#include <commctrl.h>
+
+struct Tabellenreihe;
+struct Teilnehmer;
+
+class TabellenBereich : public KvAnsicht {
+public:
+    static constexpr unsigned EditId = 49103;
+    static constexpr int EditEnter = 603; // vom Eingabefeld an die Ansicht geschickt
+    static constexpr int MaxNamensLaenge = 32;
+
+    explicit TabellenBereich(COLORREF editGrund) : m_EditGrund(editGrund) {}
+    ~TabellenBereich() override;
+    TabellenBereich(const TabellenBereich&) = delete;
+    TabellenBereich& operator=(const TabellenBereich&) = delete;
+
+    long long OnClose() override;
+    long long OnCommand(int id, int code, HWND steuerelement) override;
+    long long OnCreate(CREATESTRUCTW* cs) override;
+    HBRUSH OnCtColorEdit(HDC hdc, HWND hwnd) override;
+    void OnDestroy() override;
+    long long OnEraseBkGnd(HDC /*hdc*/) override { return 1; }
+    long long OnKeyDown(unsigned long long wParam, long long lParam) override;
+    long long OnLButtonDown(unsigned long long tasten, POINT* pt) override;
+    int ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion, RECT* rollen,
+                     RECT* clip) override;
+    long long WM_Paint(HWND hwnd) override;
+
+    // Sortiert die Tabelle des Dokuments, markiert es geändert und zeichnet sofort neu.
+    void AktualisiereTabelle();
+    void GibRessourcenFrei();
+
+    // Für Tests und die Planansicht: das Eingabefeld und die Zeile, die es bearbeitet.
+    KvEdit& GetEdit() { return m_Edit; }
+    const Tabellenreihe* GetBearbeiteteReihe() const { return m_pReihe; }
+    const KvRect& GetEditRect() const { return m_EditRect; }
+
+protected:
+    // ---- Was die Art liefert; ohne Dokument null oder 0.
+    virtual Tabellenreihe* Reihen() const = 0;
+    virtual int AnzahlReihen() const = 0;
+    // Der Index des Teilnehmers mit diesem (an den Enden beschnittenen) Namen, -1 keiner.
+    virtual int NamensIndex(const wchar_t* name) const = 0;
+    virtual Teilnehmer* TeilnehmerBei(int index) const = 0;
+    virtual void SortiereDokument() = 0;
+    // Die Planansicht, die nach einer Umbenennung neu zeichnet; null, wenn keine da ist.
+    virtual CFenster* PlanAnsicht() const = 0;
+    // Was das Bild zeigt (Zeilen, Spalten, Legende).
+    virtual jgjbild::Inhalt BildInhalt() const = 0;
+    // Vor jedem Klick: true, wenn die Art ihn gerade ablehnt (sie hat es dann gemeldet).
+    virtual bool KlickGesperrt() { return false; }
+
+    bool HatRahmen() const;
+    // Ein Meldungsfenster; solange es steht, beendet der Fokuswechsel kein Bearbeiten.
+    int Melde(const wchar_t* text, const wchar_t* titel);
+
+private:
+    // Liest das Eingabefeld, beschnitten; doppelt, wenn ein anderer Teilnehmer so heißt.
+    KvStringW EditText(bool& doppelt) const;
+    // Setzt den Namen der bearbeiteten Zeile, wenn er sich ändert (das Logo wird neu gesucht).
+    void SpeichereName(const KvStringW& text);
+    void ZeigeEdit(int zeile);
+    void VersteckeEdit();
+    void PlatziereEdit();
+    void ZeichneNeu();
+    void NaechsteZeile();
+    void MarkiereGeaendert();
+    static LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR kennung,
+                                     DWORD_PTR daten);
+
+    KvEdit m_Edit;
+    KvRect m_EditRect;
+    KvXFont m_Schrift;
+    KvXBrush m_Pinsel;
+    COLORREF m_EditGrund;
+    Tabellenreihe* m_pReihe = nullptr;
+    bool m_Unterklasse = false;
+    bool m_Meldet = false;
+};
