@@ -1,0 +1,43 @@
+// OpenligadbTabelle: ein Tabellenfenster des OpenligaDB-Plans (Gruppe oder ganzes Feld), oben ein fester
+// Titel und die Spaltenköpfe, darunter eine Zeile je Team mit Platz, Logo, Name und den acht Zählern. Die
+// Zeilen zeigen auf die Teams des Plans: offene Fenster zeigen beim nächsten Zeichnen die Zähler der
+// letzten Rechnung. Beim Zerstören sagt das Fenster der Planansicht Bescheid (WM_PARENTNOTIFY mit
+// WM_DESTROY). Das Objekt gehört der Planansicht: mitten in WM_DESTROY darf es sich nicht selbst löschen,
+// denn der Rahmen des Fensters räumt danach noch an ihm auf.
+#pragma once
+
+#include "app/shell/Teilnehmer.h"
+
+#include "gantrel/base/KvStringW.h"
+#include "gantrel/window/KvAnsicht.h"
+
+#include <memory>
+
+class OpenligadbTabelle : public KvAnsicht {
+public:
+    static constexpr int Breite = 680;
+    static constexpr int Hoehe = 800;
+
+    OpenligadbTabelle() = default;
+    ~OpenligadbTabelle() override;
+
+    void OnDestroy() override;
+    long long OnEraseBkGnd(HDC hdc) override;
+    long long WM_Paint(HWND hwnd) override;
+
+    // Übernimmt die Zeilen (der Plan hat danach keinen Anspruch mehr auf sie).
+    void SetZeilen(std::unique_ptr<Tabellenreihe[]> zeilen, int anzahl);
+    void SetUeberschrift(const KvStringW& text) { m_Ueberschrift = text; }
+    void SetPlanFenster(HWND plan) { m_hPlan = plan; }
+    const KvStringW& GetUeberschrift() const { return m_Ueberschrift; }
+    int GetZeilenAnzahl() const { return m_Anzahl; }
+    const Tabellenreihe* GetZeilen() const { return m_Zeilen.get(); }
+
+private:
+    void ZeichneLogo(HDC dc, Teilnehmer& tln, int x, int y);
+
+    KvStringW m_Ueberschrift;
+    std::unique_ptr<Tabellenreihe[]> m_Zeilen;
+    int m_Anzahl = 0;
+    HWND m_hPlan = nullptr;
+};
