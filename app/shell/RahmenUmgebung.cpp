@@ -53,3 +53,8 @@ bool RahmenUmgebung::WaehleOpenligaLiga(OpenligaLigaWahl& wahl, HWND besitzer) {
     wahl = dialog.GetWahl();
     return true;
 }
+
+bool RahmenUmgebung::HoleTeilnehmerIcon(const KvStringW& name, KvStringW& imageListName, int& indexIcon) {
+    int listenIndex = -1;
+    return m_Rahmen.GetApp().GetSpeicher().HoleTeilnehmerIcon(name, imageListName, indexIcon, listenIndex);
+}

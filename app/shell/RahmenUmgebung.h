@@ -19,6 +19,7 @@ public:
     void LegeTrefferAn(const KvStringW& name) override;
     void ErfasseImportTor(const KvStringW& name, int torId) override;
     bool WaehleOpenligaLiga(OpenligaLigaWahl& wahl, HWND besitzer) override;
+    bool HoleTeilnehmerIcon(const KvStringW& name, KvStringW& imageListName, int& indexIcon) override;
 
     // Ob der Benutzer seit dem letzten Zurücksetzen einen Speichern-Dialog abgebrochen hat: dann ist ein
     // gescheitertes Speichern kein Fehler, den der Rahmen melden müsste.

@@ -48,4 +48,9 @@ public:
     // Der Dialog "Liga wählen" (besitzer null: ohne Besitzer). false, wenn der Benutzer abbricht; ohne
     // Dialog (etwa in Werkzeugen ohne Oberfläche) gibt es keine Wahl.
     virtual bool WaehleOpenligaLiga(OpenligaLigaWahl& /*wahl*/, HWND /*besitzer*/) { return false; }
+
+    // Das gespeicherte Logo eines Teilnehmernamens aus dem Teilnehmerspeicher; false, wenn es keines gibt.
+    virtual bool HoleTeilnehmerIcon(const KvStringW& /*name*/, KvStringW& /*imageListName*/, int& /*indexIcon*/) {
+        return false;
+    }
 };

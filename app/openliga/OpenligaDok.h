@@ -1,0 +1,154 @@
+// OpenligaDok: eine ganze Ligasaison von OpenligaDB als Dokument: die Teams der Liga, alle Spieltage mit
+// Anstoß, Ergebnis und Toren, und ihr Live-Abgleich. Der Rahmen baut es nach "Liga wählen" mit
+// ErstelleVonOpenliga, die Planansicht zeigt es, Tabellen rechnet es selbst (Gruppe: ein Spieltag,
+// Feld: alle).
+//
+// Heim und Gast der Spiele sind Indizes in die Teams (-1: der Name des Dienstes ist keines der Teams).
+// Die Datei (".kvt", erste Kennung "OpenligaDB") hält Teams, Spieltage und Ergebnisse, aber keine Tore;
+// nach dem Öffnen holt der Abgleich sie ab dem aktuellen Spieltag zurück.
+//
+// Aufteilung: Dokument und Suche hier (OpenligaDok.cpp), Datei (OpenligaDokDatei.cpp), Abgleich
+// (OpenligaDokAbgleich.cpp), Tabellen (OpenligaDokTabelle.cpp).
+#pragma once
+
+#include "app/shell/OpenligaDaten.h"
+#include "app/shell/RndHRPartie.h"
+#include "app/shell/Teilnehmer.h"
+#include "app/shell/Trefferliste.h"
+#include "app/shell/TurnierDokument.h"
+
+#include "gantrel/base/KvArray.h"
+#include "gantrel/base/KvStringW.h"
+
+#include <ctime>
+#include <memory>
+
+class DialogTurnierOpenliga;
+
+// Ein Spieltag (eine Gruppe des Dienstes) mit seinen Spielen.
+struct OldbSpieltag {
+    KvStringW Name;
+    KvArray<RndHRPartie> Partien{20};
+    int GruppenOrderId = 0; // 0, bis der Spieltag geholt wurde
+};
+
+class OpenligaDok : public TurnierDokument {
+public:
+    static constexpr const wchar_t* DateiKennung = L"OpenligaDB";
+    static constexpr const wchar_t* DateiVersion = L"Version 4.0.3.7";
+    static const TurnierDateiTyp DateiTyp; // "OpenligaDB Import", "*.kvt"
+    static constexpr int MaxNamensLaenge = 32;
+    static constexpr int MaxTorschuetzenLaenge = 40;
+    static constexpr int LaufzeitMinuten = 300; // so lange nach dem Anstoß gilt ein Spiel als laufend
+
+    explicit OpenligaDok(TurnierUmgebung* umgebung = nullptr);
+    ~OpenligaDok() override;
+
+    // ---- KvDokument
+    // Öffnen holt danach gleich den Abgleich und lässt den Plan geändert.
+    int OnOpenDokument(const wchar_t* pfad) override;
+    // Fragt bei Änderungen, ob gespeichert werden soll, und schließt die Datei; immer 1.
+    int OnCloseDokument() override;
+    int OnSpeichernDokument(const wchar_t* pfad) override;
+    KvStringW GetTurnierTitel() const override { return m_Titel; }
+
+    // ---- Aufbau
+    // Baut den Plan aus der Wahl des Dialogs "Liga wählen" und holt jeden Spieltag; ein Spieltag, dessen
+    // Abruf scheitert, bleibt leer und ohne Namen. Immer 1.
+    int ErstelleVonOpenliga(const DialogTurnierOpenliga& dialog);
+    int ErstelleVonOpenliga(const OpenligaLigaWahl& wahl);
+    // Gibt alles frei (auch die gehaltene Datei); Titel und Pfad bleiben.
+    void LoescheDaten();
+
+    // ---- Lesen für Ansicht und Tabellen
+    const KvStringW& GetTitel() const { return m_Titel; }
+    const KvStringW& GetLigaPfad() const { return m_LigaPfad; }
+    int GetAnzahlSpieltage() const { return m_AnzahlSpieltage; }
+    int GetAnzahlTeams() const { return m_AnzahlTeams; }
+    // null außerhalb.
+    OldbSpieltag* GetSpieltag(int index);
+    const OldbSpieltag* GetSpieltag(int index) const;
+    Teilnehmer* GetTeam(int index);
+    const Teilnehmer* GetTeam(int index) const;
+    // Der Name des Teams; leer für einen Index außerhalb der Teams.
+    KvStringW GetTeamName(int index) const;
+    // Spiel nr des Spieltags, null außerhalb.
+    RndHRPartie* GetPartie(int spieltag, int nr);
+
+    int GetAktuellerSpieltag() const { return m_AktuellerSpieltag; }
+    // Nur Spieltage des Plans; sonst false und keine Änderung.
+    bool SetAktuellerSpieltag(int spieltag);
+    int GetAnsichtBreite() const { return m_AnsichtBreite; }
+    int GetAnsichtHoehe() const { return m_AnsichtHoehe; }
+    void SetAnsichtGroesse(int breite, int hoehe) {
+        m_AnsichtBreite = breite;
+        m_AnsichtHoehe = hoehe;
+    }
+    bool GetImportAktiv() const { return m_ImportAktiv; }
+    void SetImportAktiv(bool aktiv) { m_ImportAktiv = aktiv; }
+
+    // ---- Suchen
+    // Erstes Team genau dieses Namens, -1 wenn keines.
+    int FindeTeam(KvStringW name) const;
+    // Erstes Spiel des Spieltags mit dem Team auf einer Seite; ein unbekannter Name findet eine Seite -1.
+    RndHRPartie* FindePartieVonTeam(int spieltag, const KvStringW& name);
+    // Erstes Spiel des Spieltags mit genau diesen Namen (Heim zuerst) und Anstoß in derselben Stunde
+    // desselben Tages (die Minute zählt nicht).
+    RndHRPartie* FindePartie(const tm& anstoss, int spieltag, const KvStringW& heim, const KvStringW& gast);
+    // Erstes Spiel des Spieltags mit diesen beiden Namen in beliebiger Folge; null außerhalb.
+    RndHRPartie* SuchePartie(int spieltag, const KvStringW& name1, const KvStringW& name2);
+    // Zählt über alle fertigen Spiele die Siege des Teams als Gast (auswaerts) und als Heim (daheim).
+    // false (beide 0) ohne Namen.
+    bool ZaehleFuehrungen(const KvStringW& name, int& auswaerts, int& daheim) const;
+    // Die Torschützen aller Spiele, meiste Treffer zuerst; wer für zwei Teams traf, steht einmal da.
+    void ErstelleTrefferListe(KvArray<TlnTore>& liste) const;
+
+    // ---- Live
+    // Setzt die Laufmarken nach den Anstoßzeiten (300 Minuten ab Anstoß, am selben Kalendertag); ein
+    // laufendes offenes Spiel macht seinen Spieltag zum aktuellen. false ohne Spieltage oder ohne Spiel mit
+    // bekanntem Anstoß bis heute.
+    bool PruefeLaufendePartien();
+    bool PruefeLaufendePartien(const SYSTEMTIME& jetzt);
+    // Holt den aktuellen und jeden späteren Spieltag und übernimmt Ergebnisse, Tore und Anstoßminuten;
+    // true, wenn sich ein Spiel änderte (dann ist der Plan geändert).
+    bool AktualisiereSpieltage();
+    bool AktualisiereSpieltage(const SYSTEMTIME& jetzt);
+    // Eine feste Uhr für die Fassungen ohne Zeit (Tests, Vorführungen); null: die Uhr des Rechners.
+    void SetFesteZeit(const SYSTEMTIME* jetzt);
+    SYSTEMTIME GetJetzt() const;
+
+    // Ordnet die Tore nach dem Spielstand; null wird übergangen.
+    static void SortiereTreffer(RndHRPartie* partie);
+
+    // ---- Tabellen
+    // Rechnet die Zähler der Teams aus den fertigen Spielen neu und baut die sortierten Zeilen: gruppe true
+    // nur der aktuelle Spieltag, sonst das ganze Feld. Ohne Teams, Spieltage oder gültigen aktuellen
+    // Spieltag (Gruppe) gibt es keine Zeilen.
+    void BerechneTabelle(bool gruppe);
+    void SortiereFeldTabelle();
+    void SortiereGruppenTabelle(int spieltag);
+    Tabellenreihe* GetTabelle() { return m_Tabelle.get(); }
+    int GetTabellenZeilen() const { return m_TabellenZeilen; }
+    // Gibt die Zeilen ab (an ein Tabellenfenster); der Plan hat danach keine.
+    std::unique_ptr<Tabellenreihe[]> UebergibTabelle(int& zeilen);
+
+private:
+    DateiLeser::Ergebnis LeseDatei(DateiLeser& leser);
+    void SortiereTabelle(int gruppe);
+    bool SchreibeDatei(KvDateiStream& archiv) const;
+
+    KvStringW m_LigaPfad;
+    std::unique_ptr<OldbSpieltag[]> m_Spieltage;
+    std::unique_ptr<Teilnehmer[]> m_Teams;
+    std::unique_ptr<Tabellenreihe[]> m_Tabelle;
+    int m_TabellenZeilen = 0;
+    KvStringW m_Titel;
+    int m_AnzahlSpieltage = 0;
+    int m_AnzahlTeams = 0;
+    int m_AnsichtHoehe = 0;
+    int m_AnsichtBreite = 0;
+    int m_AktuellerSpieltag = 0;
+    bool m_ImportAktiv = false;
+    bool m_FesteZeitGesetzt = false;
+    SYSTEMTIME m_FesteZeit{};
+};

@@ -1,0 +1,135 @@
+// Live-Abgleich des OpenligaDB-Plans: Laufmarken nach der Uhr und das Nachholen von Ergebnissen, Toren und
+// Anstoßminuten ab dem aktuellen Spieltag.
+#include "app/openliga/OpenligaDok.h"
+
+#include "app/openliga/OpenligaDokHilfe.h"
+#include "app/shell/TeilnehmerSpeicher.h"
+
+namespace {
+
+int Tageszahl(const tm& z) { return oldok::Tageszahl(z.tm_year, z.tm_mon, z.tm_mday); }
+
+int Tageszahl(const SYSTEMTIME& z) { return oldok::Tageszahl(z.wYear, z.wMonth, z.wDay); }
+
+// Minuten seit 1601 für einfache Kalenderwerte; false für ein ungültiges Datum.
+bool Minuten(int jahr, int monat, int tag, int stunde, int minute, long long& ergebnis) {
+    if (jahr < 1601 || jahr > 30827) return false;
+    SYSTEMTIME st{};
+    st.wYear = static_cast<WORD>(jahr);
+    st.wMonth = static_cast<WORD>(monat);
+    st.wDay = static_cast<WORD>(tag);
+    st.wHour = static_cast<WORD>(stunde);
+    st.wMinute = static_cast<WORD>(minute);
+    FILETIME ft;
+    if (!SystemTimeToFileTime(&st, &ft)) return false;
+    ergebnis = static_cast<long long>((static_cast<unsigned long long>(ft.dwHighDateTime) << 32 | ft.dwLowDateTime) /
+                                      600000000ull);
+    return true;
+}
+
+} // namespace
+
+bool OpenligaDok::PruefeLaufendePartien() { return PruefeLaufendePartien(GetJetzt()); }
+
+bool OpenligaDok::PruefeLaufendePartien(const SYSTEMTIME& jetzt) {
+    if (m_AnzahlSpieltage == 0) return false;
+    const int heute = Tageszahl(jetzt);
+    long long jetztMin = 0;
+    if (!Minuten(jetzt.wYear, jetzt.wMonth, jetzt.wDay, jetzt.wHour, jetzt.wMinute, jetztMin)) return false;
+    bool ergebnis = false;
+    for (int s = 0; s < m_AnzahlSpieltage; ++s) {
+        KvArray<RndHRPartie>& partien = m_Spieltage[s].Partien;
+        for (long long k = 0; k < partien.GetAnzahlElemente(); ++k) {
+            RndHRPartie& p = partien[k];
+            if (!p.AnstossBekannt || Tageszahl(p.Anstoss) > heute) continue;
+            ergebnis = true;
+            // Das Fenster läuft auf der Uhr, nicht auf der Tageszeit: ein Spiel um 20:30 läuft über
+            // Mitternacht, ein liegengebliebenes Spiel eines früheren Tages läuft nicht jeden Tag neu an.
+            long long anstoss = 0;
+            const tm& z = p.Anstoss;
+            if (!Minuten(z.tm_year, z.tm_mon, z.tm_mday, z.tm_hour, z.tm_min, anstoss)) continue;
+            if (jetztMin < anstoss || jetztMin > anstoss + LaufzeitMinuten) continue;
+            if (p.Fertig) {
+                p.Laeuft = false;
+            } else {
+                p.Laeuft = true;
+                m_AktuellerSpieltag = s;
+            }
+        }
+    }
+    return ergebnis;
+}
+
+bool OpenligaDok::AktualisiereSpieltage() { return AktualisiereSpieltage(GetJetzt()); }
+
+bool OpenligaDok::AktualisiereSpieltage(const SYSTEMTIME& jetzt) {
+    if (m_AnzahlSpieltage == 0) return false;
+    const int heute = Tageszahl(jetzt);
+    int erster = -1;
+    for (int s = 0; s < m_AnzahlSpieltage && erster < 0; ++s) {
+        const KvArray<RndHRPartie>& partien = m_Spieltage[s].Partien;
+        for (long long k = 0; k < partien.GetAnzahlElemente(); ++k) {
+            const int tag = Tageszahl(partien[k].Anstoss);
+            if ((tag < heute && !partien[k].Fertig) || tag == heute) {
+                erster = s;
+                break;
+            }
+        }
+    }
+    if (erster < 0) return false;
+
+    oldok::ImportDienst dienst(GetUmgebung());
+    bool geaendert = false;
+    for (int s = erster; s < m_AnzahlSpieltage; ++s) {
+        // Ein Spieltag ohne Spiele hat nichts, das ein Abruf ändern könnte.
+        if (m_Spieltage[s].Partien.GetAnzahlElemente() == 0) continue;
+        KvArray<matcholgdb> spiele(20);
+        if (!oldok::HoleSpieltag(m_LigaPfad, m_Spieltage[s].GruppenOrderId, spiele)) continue;
+        for (long long k = 0; k < spiele.GetAnzahlElemente(); ++k) {
+            const matcholgdb& m = spiele[k];
+            RndHRPartie* p = FindePartie(m.matchDateTime, s, oldok::Links(m.team1.teamName, MaxNamensLaenge),
+                                         oldok::Links(m.team2.teamName, MaxNamensLaenge));
+            if (!p) continue;
+            if (!p->Fertig) {
+                if (Tageszahl(p->Anstoss) > heute) continue;
+                tm& z = p->Anstoss;
+                const tm& d = m.matchDateTime;
+                z.tm_year = d.tm_year;
+                z.tm_mon = d.tm_mon;
+                z.tm_mday = d.tm_mday;
+                z.tm_hour = d.tm_hour;
+                z.tm_min = d.tm_min;
+                TeilnehmerSpeicher::LeereTrefferliste(&p->Treffer);
+                bool elfmeter = false, verlaengerung = false;
+                dienst.WerteOpenligaPartieAus(m, p->ToreHeim, p->ToreGast, elfmeter, verlaengerung);
+                p->NachEntscheidung = elfmeter;
+                p->NachLos = false;
+                p->PaarungEntschieden = !elfmeter;
+                if (m.matchIsFinished) {
+                    p->Fertig = true;
+                    p->Laeuft = false;
+                }
+                oldok::UebernimmTore(m, *p, false);
+            } else if (!m.matchIsFinished) {
+                // Der Dienst hat das Spiel wieder geöffnet: Stand ja, Tore bleiben.
+                bool elfmeter = false, verlaengerung = false;
+                dienst.WerteOpenligaPartieAus(m, p->ToreHeim, p->ToreGast, elfmeter, verlaengerung);
+                p->NachEntscheidung = elfmeter;
+                p->NachLos = false;
+                p->PaarungEntschieden = !elfmeter;
+                p->Fertig = false;
+                SetAenderungsStatus(1);
+                m_AktuellerSpieltag = s;
+                PruefeLaufendePartien(jetzt);
+                geaendert = true;
+                continue;
+            } else {
+                continue;
+            }
+            SetAenderungsStatus(1);
+            m_AktuellerSpieltag = s;
+            geaendert = true;
+        }
+    }
+    return geaendert;
+}

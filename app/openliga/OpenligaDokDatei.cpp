@@ -1,0 +1,131 @@
+// Die Datei des OpenligaDB-Plans (".kvt"): Kennung "OpenligaDB", Version, Kopf, Teams, Spieltage mit ihren
+// Spielen; keine Tore, die bringt der Abgleich nach dem Öffnen zurück. Gelesen wird in frische Felder, die
+// erst übernommen werden, wenn die ganze Datei stimmte.
+#include "app/openliga/OpenligaDok.h"
+
+#include "gantrel/base/KvDateiStream.h"
+
+#include <new>
+#include <utility>
+
+namespace {
+
+// Mindestgrößen in Bytes; so viel muss für jeden weiteren Eintrag noch in der Datei stehen.
+constexpr size_t MinTeam = 1 + 4 + 2 + 2 + 8 * 4;
+constexpr size_t MinSpieltag = 4 + 2 + 8;
+constexpr size_t MinPartie = 6 + 6 * 4 + 16 + 7 * 4;
+constexpr int MaxTeams = 4096;
+constexpr int MaxSpieltage = 4096;
+
+static_assert(sizeof(Gdiplus::RectF) == 16, "Rechtecke stehen als vier float in der Datei");
+
+void SchreibePartie(KvDateiStream& a, const RndHRPartie& p) {
+    const tm& z = p.Anstoss;
+    a << p.Laeuft << p.NachEntscheidung << p.Fertig << p.NachLos << p.PaarungEntschieden << p.AnstossBekannt
+      << p.ZusatzHeim << p.ZusatzGast << p.ToreHeim << p.ToreGast << p.Heim << p.Gast << p.Rechteck << z.tm_year
+      << z.tm_mon << z.tm_mday << z.tm_wday << z.tm_hour << z.tm_min << z.tm_sec;
+}
+
+void LesePartie(DateiLeser& l, int teams, RndHRPartie& p) {
+    tm& z = p.Anstoss;
+    l >> p.Laeuft >> p.NachEntscheidung >> p.Fertig >> p.NachLos >> p.PaarungEntschieden >> p.AnstossBekannt >>
+        p.ZusatzHeim >> p.ZusatzGast >> p.ToreHeim >> p.ToreGast;
+    l.LeseIndex(p.Heim, teams);
+    l.LeseIndex(p.Gast, teams);
+    l >> p.Rechteck >> z.tm_year >> z.tm_mon >> z.tm_mday >> z.tm_wday >> z.tm_hour >> z.tm_min >> z.tm_sec;
+    z.tm_yday = 0;
+    z.tm_isdst = 0;
+}
+
+} // namespace
+
+int OpenligaDok::OnSpeichernDokument(const wchar_t* pfad) {
+    const KvStringW titel(m_Titel);
+    return SpeichereTurnier(pfad, DateiTyp, titel, [this](KvDateiStream& a) { return SchreibeDatei(a); }) ? 1 : 0;
+}
+
+bool OpenligaDok::SchreibeDatei(KvDateiStream& a) const {
+    bool ok = SchreibeText(a, DateiKennung) && SchreibeText(a, DateiVersion);
+    a << m_AktuellerSpieltag << m_AnzahlSpieltage << m_AnzahlTeams << m_AnsichtBreite << m_AnsichtHoehe;
+    ok = SchreibeText(a, m_LigaPfad) && SchreibeText(a, m_Titel) && ok;
+    for (int i = 0; i < m_AnzahlTeams; ++i) {
+        const Teilnehmer& t = m_Teams[i];
+        a << t.Flag << t.IndexIcon;
+        ok = SchreibeText(a, t.Name) && SchreibeText(a, t.ImageListName) && ok;
+        a.Write(t.Zaehler, 8 * sizeof(int));
+    }
+    for (int s = 0; s < m_AnzahlSpieltage; ++s) {
+        const OldbSpieltag& tag = m_Spieltage[s];
+        a << tag.GruppenOrderId;
+        ok = SchreibeText(a, tag.Name) && ok;
+        const long long n = tag.Partien.GetAnzahlElemente();
+        a << n;
+        for (long long k = 0; k < n; ++k) SchreibePartie(a, tag.Partien[k]);
+    }
+    return ok;
+}
+
+int OpenligaDok::OnOpenDokument(const wchar_t* pfad) {
+    if (!OeffneTurnierDatei(pfad)) return 0;
+    DateiLeser leser(GetDatei());
+    if (!BeendeOeffnen(pfad, LeseDatei(leser))) return 0;
+    SetSpeichernAls(false);
+    m_ImportAktiv = false;
+    AktualisiereSpieltage();
+    SetAenderungsStatus(1);
+    PruefeLaufendePartien();
+    return 1;
+}
+
+DateiLeser::Ergebnis OpenligaDok::LeseDatei(DateiLeser& l) {
+    // Die Kennung darf fehlen: dann steht die Version vorn.
+    KvStringW text;
+    l >> text;
+    if (text == DateiKennung) l >> text;
+    if (!l.Ok()) return DateiLeser::Beschaedigt;
+    if (!(text == DateiVersion)) return DateiLeser::FalscheVersion;
+
+    int aktuell = 0, spieltage = 0, teams = 0, breite = 0, hoehe = 0;
+    KvStringW ligaPfad, titel;
+    l >> aktuell >> spieltage >> teams >> breite >> hoehe >> ligaPfad >> titel;
+    if (!l.PruefeAnzahl(teams, 0, MaxTeams, MinTeam) || !l.PruefeAnzahl(spieltage, 0, MaxSpieltage, MinSpieltag))
+        return DateiLeser::Beschaedigt;
+    if (aktuell < 0 || (spieltage > 0 ? aktuell >= spieltage : aktuell != 0)) return DateiLeser::Beschaedigt;
+
+    std::unique_ptr<Teilnehmer[]> neueTeams(new (std::nothrow) Teilnehmer[teams]);
+    std::unique_ptr<OldbSpieltag[]> neueTage(new (std::nothrow) OldbSpieltag[spieltage]);
+    if (!neueTeams || !neueTage) return DateiLeser::KeinSpeicher;
+    for (int i = 0; i < teams && l.Ok(); ++i) {
+        Teilnehmer& t = neueTeams[i];
+        l >> t.Flag >> t.IndexIcon;
+        l.LeseText(t.Name, MaxNamensLaenge);
+        l >> t.ImageListName;
+        l.LeseBlock(t.Zaehler, 8 * sizeof(int));
+    }
+    for (int s = 0; s < spieltage && l.Ok(); ++s) {
+        OldbSpieltag& tag = neueTage[s];
+        long long n = 0;
+        l >> tag.GruppenOrderId >> tag.Name;
+        if (!l.LeseAnzahl(n, 1 << 20, MinPartie)) break;
+        for (long long k = 0; k < n && l.Ok(); ++k) {
+            RndHRPartie p;
+            LesePartie(l, teams, p);
+            if (tag.Partien.AddElement(p) < 0) return DateiLeser::KeinSpeicher;
+        }
+    }
+    // Was hinter dem letzten Spieltag steht, gehört zu keiner Datei dieses Aufbaus.
+    if (!l.Ok() || l.Rest() != 0) return DateiLeser::Beschaedigt;
+
+    m_Tabelle.reset();
+    m_TabellenZeilen = 0;
+    m_Teams = std::move(neueTeams);
+    m_Spieltage = std::move(neueTage);
+    m_AnzahlTeams = teams;
+    m_AnzahlSpieltage = spieltage;
+    m_AktuellerSpieltag = aktuell;
+    m_AnsichtBreite = breite;
+    m_AnsichtHoehe = hoehe;
+    m_LigaPfad = ligaPfad;
+    m_Titel = titel;
+    return DateiLeser::Gelesen;
+}

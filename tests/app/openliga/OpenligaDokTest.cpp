@@ -1,0 +1,497 @@
+// Der OpenligaDB-Plan gegen den Ersatzserver: Aufbau einer ganzen Saison, Datei hin und zurück, beschädigte
+// Dateien, Live-Abgleich und Laufmarken, und die Tabellen mit ihrer Schlüsselkette, am Ende gegen die
+// amtliche Tabelle 2023/24.
+#include "app/openliga/OpenligaDok.h"
+#include "app/openliga/OpenligaLigaAuswahl.h"
+#include "tests/support/KvOpenligaServer.h"
+#include "tests/support/KvTestUmgebung.h"
+
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using kvtest::OpenligaServerTest;
+using kvtest::TempOrdner;
+using kvtest::TestUmgebung;
+
+SYSTEMTIME Zeit(int jahr, int monat, int tag, int stunde = 12, int minute = 0) {
+    SYSTEMTIME z{};
+    z.wYear = static_cast<WORD>(jahr);
+    z.wMonth = static_cast<WORD>(monat);
+    z.wDay = static_cast<WORD>(tag);
+    z.wHour = static_cast<WORD>(stunde);
+    z.wMinute = static_cast<WORD>(minute);
+    return z;
+}
+
+// Eine Liga des Ersatzservers so, wie sie "Liga wählen" nach "Übernehmen" weitergibt.
+OpenligaLigaWahl Wahl(const wchar_t* kuerzel, const wchar_t* saison) {
+    OpenligaLigaAuswahl auswahl;
+    Liga liga;
+    liga.Name = L"Testliga";
+    liga.Kuerzel = kuerzel;
+    liga.Saison = saison;
+    EXPECT_TRUE(auswahl.WaehleLiga(liga));
+    OpenligaLigaWahl w;
+    w.LigaPfad = auswahl.GetLigaPfad();
+    w.LigaName = L"1. Fußball-Bundesliga 2023/2024";
+    w.TeamNamen = auswahl.GetTeamNamen();
+    w.Gruppen = auswahl.GetGruppen();
+    return w;
+}
+
+std::wstring S(const KvStringW& s) { return s.getData() ? s.getData() : L""; }
+
+// Ein Plan in der Dateiform, von Hand geschrieben: so lassen sich Tabellenfälle ohne Server aufstellen.
+struct PlanDatei {
+    struct Spiel {
+        int heim, gast, toreHeim, toreGast;
+        bool fertig;
+    };
+    std::vector<std::wstring> teams;
+    std::vector<std::vector<Spiel>> tage;
+    bool mitKennung = true;
+    std::wstring version = L"Version 4.0.3.7";
+
+    std::vector<unsigned char> b;
+    void Int(int v) { Roh(&v, 4); }
+    void Bool(bool v) { b.push_back(v ? 1 : 0); }
+    void Text(const std::wstring& t) { Roh(t.c_str(), (t.size() + 1) * 2); }
+    void Roh(const void* p, size_t n) {
+        const unsigned char* c = static_cast<const unsigned char*>(p);
+        b.insert(b.end(), c, c + n);
+    }
+    std::vector<unsigned char> Bytes() {
+        b.clear();
+        if (mitKennung) Text(L"OpenligaDB");
+        Text(version);
+        Int(0);
+        Int(static_cast<int>(tage.size()));
+        Int(static_cast<int>(teams.size()));
+        Int(0);
+        Int(0);
+        Text(L"");
+        Text(L"Handplan");
+        for (const std::wstring& t : teams) {
+            Bool(false);
+            Int(-1);
+            Text(t);
+            Text(L"");
+            for (int i = 0; i < 8; ++i) Int(0);
+        }
+        int nr = 0;
+        for (const std::vector<Spiel>& tag : tage) {
+            Int(++nr);
+            Text(std::to_wstring(nr) + L". Spieltag");
+            const long long n = static_cast<long long>(tag.size());
+            Roh(&n, 8);
+            for (const Spiel& s : tag) {
+                Bool(false), Bool(false), Bool(s.fertig), Bool(false), Bool(s.fertig), Bool(true);
+                for (int v : {0, 0, s.toreHeim, s.toreGast, s.heim, s.gast}) Int(v);
+                const float box[4] = {0, 0, 800, 50};
+                Roh(box, sizeof(box));
+                for (int v : {2020, 1, nr, 0, 15, 30, 0}) Int(v);
+            }
+        }
+        return b;
+    }
+};
+
+class OpenligaDokTest : public OpenligaServerTest {
+protected:
+    TestUmgebung umgebung;
+    TempOrdner ordner;
+
+    // Öffnet Bytes als Plan; nach der Saison 2023/24, damit kein Abgleich anläuft.
+    bool Oeffne(OpenligaDok& dok, const std::vector<unsigned char>& bytes, const wchar_t* name = L"plan.kvt") {
+        const std::wstring pfad = ordner.Datei(name);
+        EXPECT_TRUE(kvtest::SchreibeDatei(pfad, bytes.data(), bytes.size()));
+        const SYSTEMTIME spaeter = Zeit(2030, 1, 1);
+        dok.SetFesteZeit(&spaeter);
+        return dok.OnOpenDokument(pfad.c_str()) != 0;
+    }
+
+    // Die Zeilen der Feld- oder Gruppentabelle als "Platz Name Punkte".
+    static std::vector<std::wstring> Tabelle(OpenligaDok& dok, bool gruppe) {
+        dok.BerechneTabelle(gruppe);
+        std::vector<std::wstring> zeilen;
+        for (int i = 0; i < dok.GetTabellenZeilen(); ++i) {
+            const Tabellenreihe& r = dok.GetTabelle()[i];
+            zeilen.push_back(std::to_wstring(r.Platz) + L" " + S(r.Tln->Name) + L" " +
+                             std::to_wstring(r.Tln->Zaehler[TzPunkte]));
+        }
+        return zeilen;
+    }
+};
+
+// ---------------------------------------------------------------- Aufbau und Datei
+
+TEST_F(OpenligaDokTest, SaisonAufbauenSpeichernUndBytegleichWiederOeffnen) {
+    OpenligaDok dok(&umgebung);
+    ASSERT_EQ(1, dok.ErstelleVonOpenliga(Wahl(L"bl1", L"2023")));
+    EXPECT_EQ(L"bl1/2023", S(dok.GetLigaPfad()));
+    ASSERT_EQ(34, dok.GetAnzahlSpieltage());
+    ASSERT_EQ(18, dok.GetAnzahlTeams());
+    EXPECT_TRUE(dok.GetAenderungsStatus());
+    int spiele = 0;
+    for (int s = 0; s < 34; ++s) {
+        const OldbSpieltag* tag = dok.GetSpieltag(s);
+        EXPECT_EQ(s + 1, tag->GruppenOrderId);
+        spiele += static_cast<int>(tag->Partien.GetAnzahlElemente());
+        for (long long k = 0; k < tag->Partien.GetAnzahlElemente(); ++k) {
+            const RndHRPartie& p = tag->Partien[k];
+            EXPECT_TRUE(p.Heim >= 0 && p.Gast >= 0 && p.Fertig && p.AnstossBekannt) << s << "/" << k;
+        }
+    }
+    EXPECT_EQ(306, spiele);
+    EXPECT_EQ(L"1. Spieltag", S(dok.GetSpieltag(0)->Name));
+    // Erstes Spiel der Saison: Bremen - Bayern 0:4 am 18.08.2023 um 20:30.
+    const RndHRPartie* erstes = dok.GetPartie(0, 0);
+    EXPECT_EQ(L"Werder Bremen", S(dok.GetTeamName(erstes->Heim)));
+    EXPECT_EQ(L"FC Bayern München", S(dok.GetTeamName(erstes->Gast)));
+    EXPECT_EQ(0, erstes->ToreHeim);
+    EXPECT_EQ(4, erstes->ToreGast);
+    EXPECT_EQ(2023, erstes->Anstoss.tm_year);
+    EXPECT_EQ(8, erstes->Anstoss.tm_mon);
+    EXPECT_EQ(20, erstes->Anstoss.tm_hour);
+    // Spieltag 12 trägt die aufgezeichneten Tore, mit der Minute des Aufbaus.
+    const RndHRPartie* dortmund = dok.FindePartieVonTeam(11, L"Borussia Dortmund");
+    ASSERT_NE(nullptr, dortmund);
+    ASSERT_EQ(6, dortmund->Treffer.GetAnzahlElemente());
+    EXPECT_EQ(L'\u00b4', S(dortmund->Treffer[0].Minute)[0]);
+    EXPECT_FALSE(umgebung.Torschuetzen.empty());
+
+    dok.BerechneTabelle(false); // die Zähler stehen mit in der Datei
+    dok.SetAnsichtGroesse(800, 2400);
+    dok.SetAktuellerSpieltag(11);
+    const std::wstring erste = ordner.Datei(L"saison.kvt");
+    ASSERT_EQ(1, dok.OnSpeichernDokument(erste.c_str()));
+    EXPECT_FALSE(dok.GetAenderungsStatus());
+    EXPECT_TRUE(umgebung.SpeicherFragen.empty());
+
+    OpenligaDok wieder(&umgebung);
+    const SYSTEMTIME spaeter = Zeit(2024, 7, 1);
+    wieder.SetFesteZeit(&spaeter);
+    ASSERT_EQ(1, wieder.OnOpenDokument(erste.c_str()));
+    EXPECT_TRUE(wieder.GetAenderungsStatus()); // Öffnen lässt immer fragen
+    EXPECT_TRUE(wieder.IstDateiOffen());
+    EXPECT_EQ(L"1. Fußball-Bundesliga 2023/2024", S(wieder.GetTitel()));
+    EXPECT_EQ(11, wieder.GetAktuellerSpieltag());
+    EXPECT_EQ(2400, wieder.GetAnsichtHoehe());
+    EXPECT_EQ(0, wieder.FindePartieVonTeam(11, L"Borussia Dortmund")->Treffer.GetAnzahlElemente());
+    EXPECT_EQ(dok.GetTeam(0)->Zaehler[TzPunkte], wieder.GetTeam(0)->Zaehler[TzPunkte]);
+
+    // Solange der Plan offen ist, hält er seine Datei: ein zweites Dokument kommt nicht heran.
+    OpenligaDok zweites(&umgebung);
+    umgebung.Meldungen.clear();
+    EXPECT_EQ(0, zweites.OnOpenDokument(erste.c_str()));
+    EXPECT_EQ(L"Datei kann nicht geöffnet werden", umgebung.Titel());
+
+    const std::wstring zweite = ordner.Datei(L"nochmal.kvt");
+    ASSERT_EQ(1, wieder.OnSpeichernDokument(zweite.c_str()));
+    const std::vector<unsigned char> a = kvtest::LeseDatei(erste), b = kvtest::LeseDatei(zweite);
+    ASSERT_FALSE(a.empty());
+    EXPECT_TRUE(a == b) << a.size() << " / " << b.size();
+}
+
+TEST_F(OpenligaDokTest, SpeichernSchlaegtDenTitelAlsDateinamenVorUndAbbruchSchreibtNichts) {
+    OpenligaDok dok(&umgebung);
+    OpenligaLigaWahl w;
+    w.LigaPfad = L"leer/2024";
+    w.LigaName = L"3. Liga 2024/2025";
+    w.TeamNamen.AddElement(KvStringW(L"A"));
+    ASSERT_EQ(1, dok.ErstelleVonOpenliga(w)); // eine Liga ohne Spieltage: nur Teams
+    EXPECT_EQ(0, dok.GetAnzahlSpieltage());
+    EXPECT_EQ(1, dok.GetAnzahlTeams());
+
+    EXPECT_EQ(0, dok.OnSpeichernDokument(nullptr));
+    ASSERT_EQ(1u, umgebung.SpeicherFragen.size());
+    EXPECT_EQ(L"3_ Liga 2024-2025", umgebung.SpeicherFragen[0].vorschlag);
+    EXPECT_EQ(L"Datei speichern", umgebung.SpeicherFragen[0].titel);
+    EXPECT_EQ(L"unbenannt", std::wstring(dok.GetDateiPfad()));
+    EXPECT_TRUE(dok.GetAenderungsStatus());
+
+    umgebung.SpeicherPfad = ordner.Datei(L"liga.kvt");
+    dok.SetSpeichernAls(true);
+    ASSERT_EQ(1, dok.OnSpeichernDokument(nullptr));
+    EXPECT_EQ(L"Datei speichern als", umgebung.SpeicherFragen[1].titel);
+    EXPECT_EQ(umgebung.SpeicherPfad, std::wstring(dok.GetDateiPfad()));
+}
+
+TEST_F(OpenligaDokTest, BeschaedigteUndFremdeDateienWerdenAbgewiesenUndAendernNichts) {
+    PlanDatei plan;
+    plan.teams = {L"A", L"B"};
+    plan.tage = {{{0, 1, 2, 1, true}}, {{1, 0, 0, 0, false}}};
+    const std::vector<unsigned char> gut = plan.Bytes();
+
+    // Ohne Kennung vorn liest sich die Datei genauso.
+    {
+        PlanDatei ohne = plan;
+        ohne.mitKennung = false;
+        OpenligaDok dok(&umgebung);
+        ASSERT_TRUE(Oeffne(dok, ohne.Bytes()));
+        EXPECT_EQ(2, dok.GetAnzahlSpieltage());
+        EXPECT_EQ(2, dok.GetPartie(0, 0)->ToreHeim);
+    }
+
+    struct Fall {
+        const char* name;
+        std::vector<unsigned char> bytes;
+        const wchar_t* titel;
+    };
+    std::vector<Fall> faelle;
+    for (size_t laenge : {size_t(0), size_t(7), size_t(30), gut.size() / 2, gut.size() - 1})
+        faelle.push_back({"abgeschnitten", std::vector<unsigned char>(gut.begin(), gut.begin() + laenge),
+                          L"Datei beschädigt"});
+    std::vector<unsigned char> lang = gut;
+    lang.push_back(0);
+    faelle.push_back({"angehängt", lang, L"Datei beschädigt"});
+    // Heim des ersten Spiels zeigt auf Team 7 von 2.
+    std::vector<unsigned char> index = gut;
+    const size_t heimStelle = 22 + 32 + 5 * 4 + 2 + 18 + 2 * 43 + (4 + 24 + 8) + 6 + 4 * 4;
+    index[heimStelle] = 7;
+    faelle.push_back({"Teamindex", index, L"Datei beschädigt"});
+    PlanDatei alt = plan;
+    alt.version = L"Version 4.0.3.6";
+    faelle.push_back({"Version", alt.Bytes(), L"Falsche Version"});
+
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        SCOPED_TRACE(f.bytes.size());
+        OpenligaDok dok(&umgebung);
+        ASSERT_TRUE(Oeffne(dok, gut, L"gut.kvt"));
+        dok.SetAenderungsStatus(0);
+        umgebung.Meldungen.clear();
+        EXPECT_FALSE(Oeffne(dok, f.bytes, L"schlecht.kvt"));
+        EXPECT_EQ(f.titel, umgebung.Titel());
+        // Der Plan bleibt, wie er war.
+        EXPECT_EQ(2, dok.GetAnzahlTeams());
+        EXPECT_EQ(2, dok.GetAnzahlSpieltage());
+        EXPECT_EQ(L"Handplan", S(dok.GetTitel()));
+        EXPECT_FALSE(dok.GetAenderungsStatus());
+    }
+}
+
+// ---------------------------------------------------------------- Abgleich und Laufmarken
+
+TEST_F(OpenligaDokTest, LiveAbgleichHoltDieOffenenSpieleDesTagesUndSpaeterNichts) {
+    OpenligaDok dok(&umgebung);
+    ASSERT_EQ(1, dok.ErstelleVonOpenliga(Wahl(L"live", L"2023")));
+    ASSERT_EQ(3, dok.GetAnzahlSpieltage()); // 11., 12. (live) und 13. Spieltag
+    RndHRPartie* heidenheim = dok.FindePartieVonTeam(1, L"1. FC Heidenheim 1846");
+    RndHRPartie* hoffenheim = dok.FindePartieVonTeam(1, L"TSG 1899 Hoffenheim");
+    ASSERT_TRUE(heidenheim && hoffenheim);
+    EXPECT_FALSE(heidenheim->Fertig);
+    EXPECT_FALSE(hoffenheim->Fertig);
+
+    // Sonntag, 26.11.2023, 16:00: Heidenheim läuft, Hoffenheim noch nicht.
+    const SYSTEMTIME sonntag = Zeit(2023, 11, 26, 16, 0);
+    EXPECT_TRUE(dok.PruefeLaufendePartien(sonntag));
+    EXPECT_TRUE(heidenheim->Laeuft);
+    EXPECT_FALSE(hoffenheim->Laeuft);
+    EXPECT_EQ(1, dok.GetAktuellerSpieltag());
+
+    // Der Dienst liefert den Tag beendet: beide Spiele werden fertig; der 13. Spieltag liegt in der Zukunft.
+    dok.SetAenderungsStatus(0);
+    dok.SetAktuellerSpieltag(0);
+    EXPECT_TRUE(dok.AktualisiereSpieltage(sonntag));
+    EXPECT_TRUE(dok.GetAenderungsStatus());
+    EXPECT_EQ(1, dok.GetAktuellerSpieltag());
+    EXPECT_TRUE(heidenheim->Fertig);
+    EXPECT_FALSE(heidenheim->Laeuft);
+    EXPECT_TRUE(hoffenheim->Fertig);
+    EXPECT_EQ(1, hoffenheim->ToreHeim);
+    EXPECT_EQ(1, hoffenheim->ToreGast);
+    EXPECT_TRUE(hoffenheim->PaarungEntschieden);
+
+    // Alles fertig, heute kein Spiel mehr offen: der nächste Abgleich ändert nichts.
+    dok.SetAenderungsStatus(0);
+    EXPECT_FALSE(dok.AktualisiereSpieltage(sonntag));
+    EXPECT_FALSE(dok.GetAenderungsStatus());
+    // Nach der Saison gibt es keinen aktuellen Spieltag und keinen Abruf.
+    EXPECT_FALSE(dok.AktualisiereSpieltage(Zeit(2024, 7, 1)));
+}
+
+TEST_F(OpenligaDokTest, AbgleichFolgtMinutenNichtStundenUndNimmtWiedereroeffneteSpieleZurueck) {
+    OpenligaDok dok(&umgebung);
+    ASSERT_EQ(1, dok.ErstelleVonOpenliga(Wahl(L"test", L"2024")));
+    ASSERT_EQ(2, dok.GetAnzahlSpieltage());
+    // Der zweite Spieltag scheiterte beim Abruf: leer und ohne Namen.
+    EXPECT_EQ(0, dok.GetSpieltag(1)->Partien.GetAnzahlElemente());
+    EXPECT_EQ(L"", S(dok.GetSpieltag(1)->Name));
+
+    RndHRPartie* minute = dok.GetPartie(0, 0);   // A - B 15:30, wird 15:45
+    RndHRPartie* stunde = dok.GetPartie(0, 1);   // C - D 15:30, wird 18:30
+    RndHRPartie* lang = dok.GetPartie(0, 2);     // langer Name - A, fertig, wird wieder offen
+    ASSERT_TRUE(minute && stunde && lang);
+    EXPECT_NE(-1, lang->Heim); // der Name ist auf 32 Zeichen gekürzt ein Team
+    // Tore 1:1 vor 0:1 geliefert: nach dem Stand geordnet, Seiten Gast, dann Heim, Minute des Aufbaus.
+    ASSERT_EQ(2, minute->Treffer.GetAnzahlElemente());
+    EXPECT_EQ(0, minute->Treffer[0].StandHeim);
+    EXPECT_EQ(2, minute->Treffer[0].Seite);
+    EXPECT_EQ(1, minute->Treffer[1].Seite);
+    EXPECT_EQ(L"\u00b423", S(minute->Treffer[0].Minute));
+    ASSERT_EQ(1, lang->Treffer.GetAnzahlElemente());
+
+    EXPECT_TRUE(dok.AktualisiereSpieltage(Zeit(2024, 5, 4, 16, 0)));
+    EXPECT_EQ(45, minute->Anstoss.tm_min);
+    EXPECT_EQ(2, minute->ToreHeim);
+    EXPECT_TRUE(minute->Fertig);
+    ASSERT_EQ(3, minute->Treffer.GetAnzahlElemente());
+    EXPECT_EQ(L"23", S(minute->Treffer[0].Minute)); // der Abgleich schreibt die Minute schlicht
+    EXPECT_EQ(30, stunde->Anstoss.tm_min);            // um drei Stunden verlegt: nicht gefunden
+    EXPECT_EQ(15, stunde->Anstoss.tm_hour);
+    EXPECT_FALSE(stunde->Fertig);
+    EXPECT_FALSE(lang->Fertig); // wieder eröffnet, mit dem Stand des Dienstes, Tore bleiben
+    EXPECT_EQ(1, lang->ToreHeim);
+    EXPECT_EQ(1, lang->ToreGast);
+    EXPECT_EQ(1, lang->Treffer.GetAnzahlElemente());
+}
+
+TEST_F(OpenligaDokTest, LaufmarkeGiltDreihundertMinutenAbAnstoss) {
+    PlanDatei plan;
+    plan.teams = {L"A", L"B"};
+    plan.tage = {{{0, 1, 0, 0, false}}}; // Anstoß 01.01.2020 15:30
+    struct Fall {
+        const char* name;
+        SYSTEMTIME jetzt;
+        bool fertig;
+        bool laeuft;
+    };
+    const Fall faelle[] = {
+        {"vor dem Anstoß", Zeit(2020, 1, 1, 15, 29), false, false},
+        {"Anstoß", Zeit(2020, 1, 1, 15, 30), false, true},
+        {"300 Minuten", Zeit(2020, 1, 1, 20, 30), false, true},
+        {"301 Minuten", Zeit(2020, 1, 1, 20, 31), false, false},
+        {"fertig im Fenster", Zeit(2020, 1, 1, 16, 0), true, false},
+        {"am Folgetag zur selben Zeit", Zeit(2020, 1, 2, 16, 0), false, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        plan.tage[0][0].fertig = f.fertig;
+        OpenligaDok dok(&umgebung);
+        ASSERT_TRUE(Oeffne(dok, plan.Bytes()));
+        EXPECT_TRUE(dok.PruefeLaufendePartien(f.jetzt));
+        EXPECT_EQ(f.laeuft, dok.GetPartie(0, 0)->Laeuft);
+    }
+    // Vor dem Tag des Anstoßes gibt es nichts zu prüfen.
+    OpenligaDok dok(&umgebung);
+    ASSERT_TRUE(Oeffne(dok, plan.Bytes()));
+    EXPECT_FALSE(dok.PruefeLaufendePartien(Zeit(2019, 12, 31, 16, 0)));
+}
+
+// ---------------------------------------------------------------- Tabellen
+
+TEST_F(OpenligaDokTest, SchluesselketteOrdnetGleichstaendeUndTeiltPlaetze) {
+    struct Fall {
+        const char* name;
+        std::vector<std::wstring> teams;
+        std::vector<PlanDatei::Spiel> spiele;
+        std::vector<std::wstring> erwartet;
+    };
+    const Fall faelle[] = {
+        // A gewinnt 2:1 auswärts, B 2:1 daheim: gleich bis auf die Auswärtstore; ebenso Y vor X.
+        {"Auswärtstore", {L"B", L"A", L"X", L"Y"},
+         {{2, 1, 1, 2, true}, {0, 3, 2, 1, true}},
+         {L"1 A 3", L"2 B 3", L"3 Y 0", L"4 X 0"}},
+        // A (1:0, 0:1) und B (1:1, 0:0, 0:0) gleich in Punkten, Toren und Auswärtstoren: A hat den Sieg.
+        {"Siege", {L"A", L"B", L"X", L"Y", L"Z"},
+         {{0, 2, 1, 0, true}, {0, 3, 0, 1, true}, {1, 2, 1, 1, true}, {1, 3, 0, 0, true}, {1, 4, 0, 0, true}},
+         {L"1 Y 4", L"2 A 3", L"3 B 3", L"4 Z 1", L"5 X 1"}},
+        // Ganz gleich bis auf den Namen: geteilter Platz, Reihenfolge nach UTF-16-Einheiten (Z vor b).
+        {"Namen", {L"b", L"W", L"Z", L"B"},
+         {{0, 1, 0, 0, true}, {2, 3, 0, 0, true}},
+         {L"1 B 1", L"1 W 1", L"1 Z 1", L"1 b 1"}},
+        // Ein laufendes Spiel mit Stand zählt nirgends.
+        {"offen zählt nicht", {L"A", L"B"},
+         {{0, 1, 3, 0, false}, {1, 0, 1, 0, true}},
+         {L"1 B 3", L"2 A 0"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        PlanDatei plan;
+        plan.teams = f.teams;
+        plan.tage = {f.spiele};
+        OpenligaDok dok(&umgebung);
+        ASSERT_TRUE(Oeffne(dok, plan.Bytes()));
+        dok.SetAenderungsStatus(0);
+        EXPECT_EQ(f.erwartet, Tabelle(dok, false));
+        EXPECT_TRUE(dok.GetAenderungsStatus());
+    }
+}
+
+TEST_F(OpenligaDokTest, GruppeIstDerAktuelleSpieltagUndLeerOhneTeams) {
+    PlanDatei plan;
+    plan.teams = {L"A", L"B", L"C", L"D", L"E"};
+    plan.tage = {{{0, 1, 1, 0, true}, {2, 3, 0, 2, true}},
+                 {{4, 2, 5, 0, false}, {0, 4, 1, 1, true}, {-1, 3, 9, 0, true}}};
+    OpenligaDok dok(&umgebung);
+    ASSERT_TRUE(Oeffne(dok, plan.Bytes()));
+    ASSERT_TRUE(dok.SetAktuellerSpieltag(1));
+    // Nur E, C, A, D spielen am Spieltag; das unbekannte Team fehlt, das offene Spiel zählt nicht. E und A
+    // trennen die Auswärtstore des ganzen Plans, ebenso D und C.
+    EXPECT_EQ((std::vector<std::wstring>{L"1 E 1", L"2 A 1", L"3 D 0", L"4 C 0"}), Tabelle(dok, true));
+    EXPECT_EQ((std::vector<std::wstring>{L"1 A 4", L"2 D 3", L"3 E 1", L"4 B 0", L"4 C 0"}), Tabelle(dok, false));
+
+    int zeilen = 0;
+    std::unique_ptr<Tabellenreihe[]> reihen = dok.UebergibTabelle(zeilen);
+    EXPECT_EQ(5, zeilen);
+    EXPECT_NE(nullptr, reihen.get());
+    EXPECT_EQ(nullptr, dok.GetTabelle());
+
+    OpenligaDok leer(&umgebung);
+    leer.BerechneTabelle(false);
+    EXPECT_EQ(0, leer.GetTabellenZeilen());
+    EXPECT_EQ(nullptr, leer.GetTabelle());
+}
+
+TEST_F(OpenligaDokTest, SaisonTabelleIstDieAmtliche) {
+    OpenligaDok dok(&umgebung);
+    ASSERT_EQ(1, dok.ErstelleVonOpenliga(Wahl(L"bl1", L"2023")));
+    dok.BerechneTabelle(false);
+    ASSERT_EQ(18, dok.GetTabellenZeilen());
+
+    // Die Namen der amtlichen Tabelle, wo der Dienst seine Teams anders nennt.
+    const std::map<std::wstring, std::wstring> dienstName = {{L"Bayer 04 Leverkusen", L"Bayer Leverkusen"},
+                                                              {L"SV Werder Bremen", L"Werder Bremen"},
+                                                              {L"VfL Bochum 1848", L"VfL Bochum"}};
+    std::ifstream csv(kvtest::Utf8(kvtest::Realdaten(L"openfootball/de.1.2023-24.standings.csv")));
+    ASSERT_TRUE(csv.good());
+    std::string zeile;
+    std::getline(csv, zeile); // Kopf
+    int r = 0;
+    while (std::getline(csv, zeile) && !zeile.empty()) {
+        SCOPED_TRACE(zeile);
+        std::vector<std::string> f;
+        std::stringstream ss(zeile);
+        for (std::string teil; std::getline(ss, teil, ',');) f.push_back(teil);
+        ASSERT_EQ(10u, f.size());
+        ASSERT_LT(r, 18);
+        const Tabellenreihe& reihe = dok.GetTabelle()[r++];
+        std::wstring name(f[1].size() * 2, L'\0');
+        name.resize(MultiByteToWideChar(CP_UTF8, 0, f[1].c_str(), -1, name.data(), static_cast<int>(name.size())) - 1);
+        const auto anders = dienstName.find(name);
+        EXPECT_EQ(anders == dienstName.end() ? name : anders->second, S(reihe.Tln->Name));
+        EXPECT_EQ(std::stoi(f[0]), reihe.Platz);
+        const int* z = reihe.Tln->Zaehler;
+        const int erwartet[] = {std::stoi(f[2]), std::stoi(f[3]), std::stoi(f[4]), std::stoi(f[5]),
+                                std::stoi(f[6]), std::stoi(f[7]), std::stoi(f[8]), std::stoi(f[9])};
+        for (int k = 0; k < 8; ++k) EXPECT_EQ(erwartet[k], z[k]) << "Zähler " << k;
+    }
+    EXPECT_EQ(18, r);
+
+    // Der 12. Spieltag als Gruppe: Leverkusens 3:0 in Bremen oben, Bremen unten.
+    ASSERT_TRUE(dok.SetAktuellerSpieltag(11));
+    const std::vector<std::wstring> gruppe = Tabelle(dok, true);
+    ASSERT_EQ(18u, gruppe.size());
+    EXPECT_EQ(L"1 Bayer Leverkusen 3", gruppe[0]);
+    EXPECT_EQ(L"2 Borussia Dortmund 3", gruppe[1]);
+    EXPECT_EQ(L"18 Werder Bremen 0", gruppe[17]);
+}
+
+} // namespace
