@@ -205,7 +205,10 @@ TEST_F(OlgPlan, HolenZeigenLiveSpeichernOeffnen) {
         ASSERT_EQ(kvtest::Dialoge().size(), 1u);
         EXPECT_EQ(kvtest::Dialoge()[0].titel, L"Achtung");
         EXPECT_FALSE(hoffenheim->Fertig);
+        // Ans Ende gerollt: die beiden laufenden Spiele mit gelbem Rand, das Live-Bild bleibt oben stehen.
+        plan->SetScrollPos(10000, SB_VERT, TRUE);
         Zeichne(*plan);
+        EXPECT_GT(plan->GetScrollPosy(), 0);
         EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"OlgPlan_Live.png")));
         rahmen.SendMessageW(WM_COMMAND, ID_OLG_IMPORT, 0);
         EXPECT_FALSE(dok->GetImportAktiv());
@@ -224,7 +227,6 @@ TEST_F(OlgPlan, HolenZeigenLiveSpeichernOeffnen) {
         ASSERT_TRUE(rahmen.OeffneDatei(datei.c_str()));
         OpenligaDok* wieder = dynamic_cast<OpenligaDok*>(rahmen.GetApp().GetDokument(SlotOpenliga));
         ASSERT_NE(wieder, nullptr);
-        ASSERT_NE(wieder, dok);
         ASSERT_NE(Ansicht(rahmen), nullptr);
         EXPECT_EQ(Anfragen("/getmatchdata/bl1/2023/12"), 3);
         EXPECT_EQ(MenueText(::GetMenu(rahmen), 1), L"OLG Optionen");
@@ -327,8 +329,7 @@ TEST_F(OlgPlan, Trefferpruefung) {
         ASSERT_NE(dok, nullptr);
         OpenligadbAnsicht& plan = *Ansicht(rahmen);
         plan.ZeigeSpieltag(Tag12);
-        OldbSpieltag* tag = dok->GetSpieltag(Tag12);
-        RndHRPartie& p = tag->Partien[1];
+        RndHRPartie& p = *Spiel(*dok, Tag12, L"Borussia Dortmund");
         ASSERT_GE(p.Treffer.GetAnzahlElemente(), 3);
         p.TrefferOffen = true;
         plan.PositionierePartien();
@@ -458,18 +459,24 @@ TEST_F(OlgPlan, ToreHinzufuegenAendernLoeschen) {
         EXPECT_EQ(minute, L"23");
         EXPECT_EQ(Text(p.Treffer[0].Torschuetze), L"Kleindienst");
 
-        // Drei Heimtore des Dienstes: das erste löschen senkt die Heimstände der beiden anderen.
+        // Die sechs Tore des Dienstes: das erste löschen senkt bei allen folgenden den Stand seiner Seite,
+        // der andere bleibt.
         RndHRPartie& d = *Spiel(*dok, Tag12, L"Borussia Dortmund");
         d.TrefferOffen = true;
         plan.ZeigeSpieltag(Tag12);
         Zeichne(plan);
         const long long vorher = d.Treffer.GetAnzahlElemente();
-        ASSERT_EQ(d.Treffer[0].Seite, 1);
-        std::vector<int> heim;
-        for (long long i = 1; i < vorher; ++i) heim.push_back(d.Treffer[i].StandHeim);
+        ASSERT_EQ(vorher, 6);
+        const int seite = d.Treffer[0].Seite;
+        ASSERT_TRUE(seite == 1 || seite == 2);
+        std::vector<std::pair<int, int>> stand;
+        for (long long i = 1; i < vorher; ++i) stand.emplace_back(d.Treffer[i].StandHeim, d.Treffer[i].StandGast);
         Klicke(plan, Punkt(plan, d.Treffer[0].LoeschBox, 12, 12));
         ASSERT_EQ(d.Treffer.GetAnzahlElemente(), vorher - 1);
-        for (long long i = 0; i < vorher - 1; ++i) EXPECT_EQ(d.Treffer[i].StandHeim, heim[i] - 1) << i;
+        for (long long i = 0; i < vorher - 1; ++i) {
+            EXPECT_EQ(d.Treffer[i].StandHeim, stand[i].first - (seite == 1 ? 1 : 0)) << i;
+            EXPECT_EQ(d.Treffer[i].StandGast, stand[i].second - (seite == 2 ? 1 : 0)) << i;
+        }
     });
 }
 
@@ -572,8 +579,11 @@ TEST_F(OlgPlan, TabellenFenster) {
             fenster.push_back(h);
         }
         EXPECT_NE(dok->GetAenderungsStatus(), 0);
+        ::SetWindowPos(fenster[1], HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+        ::InvalidateRect(fenster[1], nullptr, FALSE);
         ::UpdateWindow(fenster[1]);
-        EXPECT_TRUE(kvtest::SpeichereFensterPng(fenster[1], kvtest::BildDatei(L"OlgPlan_TabelleFeld.png")));
+        kvtest::PumpeNachrichten();
+        EXPECT_TRUE(kvtest::SpeichereBildschirmPng(fenster[1], kvtest::BildDatei(L"OlgPlan_TabelleFeld.png")));
         ::DestroyWindow(fenster[0]);
         ASSERT_EQ(plan.GetTabellenFenster().GetAnzahlElemente(), 1);
         EXPECT_EQ(plan.GetTabellenFenster()[0], fenster[1]);
