@@ -1,5 +1,6 @@
 #include "app/shell/TurnierFrame.h"
 
+#include "app/shell/ListenDialoge.h"
 #include "app/shell/TurnierAnsicht.h"
 #include "app/shell/TurnierApp.h"
 
@@ -123,12 +124,16 @@ long long TurnierFrame::OnCommand(int id, int code, HWND steuerelement) {
     case BefehlProgrammUpdate:
         ProgrammUpdate();
         break;
-    case BefehlTrefferliste:
-        MeldeNichtVerfuegbar(L"Die Trefferliste");
+    case BefehlTrefferliste: {
+        DialogTrefferliste dialog(m_App.GetSpeicher());
+        dialog.DoModal(m_hWnd);
         break;
-    case BefehlGlobaleListe:
-        MeldeNichtVerfuegbar(L"Die globale Teilnehmerliste");
+    }
+    case BefehlGlobaleListe: {
+        DialogGlobaleListe dialog(m_App.GetSpeicher());
+        dialog.DoModal(m_hWnd);
         break;
+    }
     case BefehlImagelisten:
         m_App.SpeichereImageListen();
         break;
