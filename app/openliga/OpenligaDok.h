@@ -104,9 +104,9 @@ public:
     void ErstelleTrefferListe(KvArray<TlnTore>& liste) const;
 
     // ---- Live
-    // Setzt die Laufmarken nach den Anstoßzeiten (300 Minuten ab Anstoß, am selben Kalendertag); ein
-    // laufendes offenes Spiel macht seinen Spieltag zum aktuellen. false ohne Spieltage oder ohne Spiel mit
-    // bekanntem Anstoß bis heute.
+    // Setzt die Laufmarken nach der Uhr (300 Minuten ab Anstoß, auch über Mitternacht); ein laufendes offenes
+    // Spiel macht seinen Spieltag zum aktuellen. false ohne Spieltage oder ohne Spiel mit bekanntem Anstoß
+    // bis heute.
     bool PruefeLaufendePartien();
     bool PruefeLaufendePartien(const SYSTEMTIME& jetzt);
     // Holt den aktuellen und jeden späteren Spieltag und übernimmt Ergebnisse, Tore und Anstoßminuten;

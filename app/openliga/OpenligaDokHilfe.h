@@ -36,7 +36,8 @@ bool HoleSpieltag(const KvStringW& ligaPfad, int orderId, KvArray<matcholgdb>& s
 // Ersetzt die Torliste durch die Tore des Dienstspiels, nach Spielstand geordnet und mit Seiten. Der Aufbau
 // schreibt die Minute als "´23", der Abgleich als "23".
 void UebernimmTore(const matcholgdb& spiel, RndHRPartie& partie, bool aufbau);
-// Jahr * 365 + Monat * 31 + Tag: so vergleichen Laufprüfung und Abgleich Tage.
-inline int Tageszahl(int jahr, int monat, int tag) { return jahr * 365 + monat * 31 + tag; }
+// Ein Tag als fortlaufende Zahl für Laufprüfung und Abgleich: jeder Monat zählt 31 Tage, jedes Jahr 12
+// Monate. Mit 365 Tagen je Jahr läge der 31.12. hinter dem 1.1. des nächsten Jahres.
+inline int Tageszahl(int jahr, int monat, int tag) { return (jahr * 12 + monat) * 31 + tag; }
 
 } // namespace oldok

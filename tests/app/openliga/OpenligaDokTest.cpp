@@ -173,6 +173,8 @@ TEST_F(OpenligaDokTest, SaisonAufbauenSpeichernUndBytegleichWiederOeffnen) {
     ASSERT_EQ(1, dok.OnSpeichernDokument(erste.c_str()));
     EXPECT_FALSE(dok.GetAenderungsStatus());
     EXPECT_TRUE(umgebung.SpeicherFragen.empty());
+    EXPECT_EQ(1, dok.OnCloseDokument()); // gibt die Datei frei, ohne zu fragen
+    EXPECT_TRUE(umgebung.Meldungen.empty());
 
     OpenligaDok wieder(&umgebung);
     const SYSTEMTIME spaeter = Zeit(2024, 7, 1);
@@ -194,6 +196,7 @@ TEST_F(OpenligaDokTest, SaisonAufbauenSpeichernUndBytegleichWiederOeffnen) {
 
     const std::wstring zweite = ordner.Datei(L"nochmal.kvt");
     ASSERT_EQ(1, wieder.OnSpeichernDokument(zweite.c_str()));
+    EXPECT_EQ(1, wieder.OnCloseDokument());
     const std::vector<unsigned char> a = kvtest::LeseDatei(erste), b = kvtest::LeseDatei(zweite);
     ASSERT_FALSE(a.empty());
     EXPECT_TRUE(a == b) << a.size() << " / " << b.size();
@@ -221,6 +224,22 @@ TEST_F(OpenligaDokTest, SpeichernSchlaegtDenTitelAlsDateinamenVorUndAbbruchSchre
     ASSERT_EQ(1, dok.OnSpeichernDokument(nullptr));
     EXPECT_EQ(L"Datei speichern als", umgebung.SpeicherFragen[1].titel);
     EXPECT_EQ(umgebung.SpeicherPfad, std::wstring(dok.GetDateiPfad()));
+
+    // Geändert geschlossen: die Frage, und Ja speichert unter dem Pfad.
+    dok.OnCloseDokument();
+    const size_t groesse = kvtest::LeseDatei(umgebung.SpeicherPfad).size();
+    dok.SetAenderungsStatus(1);
+    dok.SetAnsichtGroesse(800, 600);
+    umgebung.Antworten.push_back(IDYES);
+    EXPECT_EQ(1, dok.OnCloseDokument());
+    ASSERT_EQ(1u, umgebung.Meldungen.size());
+    EXPECT_EQ(L"Änderung !", umgebung.Meldungen[0].titel);
+    EXPECT_FALSE(dok.GetAenderungsStatus());
+    EXPECT_FALSE(dok.IstDateiOffen());
+    EXPECT_EQ(groesse, kvtest::LeseDatei(umgebung.SpeicherPfad).size());
+    OpenligaDok wieder(&umgebung);
+    ASSERT_EQ(1, wieder.OnOpenDokument(umgebung.SpeicherPfad.c_str()));
+    EXPECT_EQ(600, wieder.GetAnsichtHoehe());
 }
 
 TEST_F(OpenligaDokTest, BeschaedigteUndFremdeDateienWerdenAbgewiesenUndAendernNichts) {
@@ -338,6 +357,30 @@ TEST_F(OpenligaDokTest, AbgleichFolgtMinutenNichtStundenUndNimmtWiedereroeffnete
     EXPECT_EQ(L"\u00b423", S(minute->Treffer[0].Minute));
     ASSERT_EQ(1, lang->Treffer.GetAnzahlElemente());
 
+    // Suchen im Plan: Paarung in beliebiger Folge, Anstoß nach Tag und Stunde, Team auf einer Seite.
+    tm anstoss = minute->Anstoss;
+    anstoss.tm_min = 59;
+    EXPECT_EQ(minute, dok.FindePartie(anstoss, 0, L"A", L"B"));
+    EXPECT_EQ(nullptr, dok.FindePartie(anstoss, 0, L"B", L"A"));
+    anstoss.tm_hour = 16;
+    EXPECT_EQ(nullptr, dok.FindePartie(anstoss, 0, L"A", L"B"));
+    EXPECT_EQ(minute, dok.SuchePartie(0, L"B", L"A"));
+    EXPECT_EQ(nullptr, dok.SuchePartie(2, L"A", L"B"));
+    EXPECT_EQ(stunde, dok.FindePartieVonTeam(0, L"D"));
+    EXPECT_EQ(nullptr, dok.FindePartieVonTeam(0, L"Q"));
+    int auswaerts = -1, daheim = -1;
+    EXPECT_TRUE(dok.ZaehleFuehrungen(dok.GetTeamName(lang->Heim), auswaerts, daheim));
+    EXPECT_EQ(0, auswaerts);
+    EXPECT_EQ(1, daheim);
+    EXPECT_FALSE(dok.ZaehleFuehrungen(L"", auswaerts, daheim));
+    // Torschützen mit dem Team ihrer Seite.
+    KvArray<TlnTore> schuetzen;
+    dok.ErstelleTrefferListe(schuetzen);
+    ASSERT_EQ(3, schuetzen.GetAnzahlElemente());
+    EXPECT_EQ(L"B", S(schuetzen[0].Team));
+    EXPECT_EQ(L"A", S(schuetzen[1].Team));
+    EXPECT_EQ(S(dok.GetTeamName(lang->Heim)), S(schuetzen[2].Team));
+
     EXPECT_TRUE(dok.AktualisiereSpieltage(Zeit(2024, 5, 4, 16, 0)));
     EXPECT_EQ(45, minute->Anstoss.tm_min);
     EXPECT_EQ(2, minute->ToreHeim);
@@ -379,7 +422,7 @@ TEST_F(OpenligaDokTest, LaufmarkeGiltDreihundertMinutenAbAnstoss) {
         EXPECT_TRUE(dok.PruefeLaufendePartien(f.jetzt));
         EXPECT_EQ(f.laeuft, dok.GetPartie(0, 0)->Laeuft);
     }
-    // Vor dem Tag des Anstoßes gibt es nichts zu prüfen.
+    // Vor dem Tag des Anstoßes gibt es nichts zu prüfen, auch über den Jahreswechsel.
     OpenligaDok dok(&umgebung);
     ASSERT_TRUE(Oeffne(dok, plan.Bytes()));
     EXPECT_FALSE(dok.PruefeLaufendePartien(Zeit(2019, 12, 31, 16, 0)));
@@ -403,6 +446,15 @@ TEST_F(OpenligaDokTest, SchluesselketteOrdnetGleichstaendeUndTeiltPlaetze) {
         {"Siege", {L"A", L"B", L"X", L"Y", L"Z"},
          {{0, 2, 1, 0, true}, {0, 3, 0, 1, true}, {1, 2, 1, 1, true}, {1, 3, 0, 0, true}, {1, 4, 0, 0, true}},
          {L"1 Y 4", L"2 A 3", L"3 B 3", L"4 Z 1", L"5 X 1"}},
+        // A (1:0 auswärts, 2:1, 0:2) und B (1:0, 1:0, 1:3 auswärts) gleich bis auf den Auswärtssieg.
+        {"Auswärtssiege", {L"A", L"B", L"X1", L"X2", L"X3", L"Y1", L"Y2", L"Y3"},
+         {{2, 0, 0, 1, true}, {0, 3, 2, 1, true}, {0, 4, 0, 2, true}, {1, 5, 1, 0, true}, {1, 6, 1, 0, true},
+          {7, 1, 3, 1, true}},
+         {L"1 A 6", L"2 B 6", L"3 Y3 3", L"4 X3 3", L"5 X2 0", L"6 X1 0", L"6 Y1 0", L"6 Y2 0"}},
+        // Zeta spielte gegen den stärkeren Gegner: vor Alpha trotz des Namens, aber auf demselben Platz.
+        {"Gegnerpunkte", {L"Alpha", L"Zeta", L"R", L"S", L"T"},
+         {{1, 2, 0, 0, true}, {0, 3, 0, 0, true}, {2, 4, 1, 0, true}},
+         {L"1 R 4", L"2 Zeta 1", L"2 Alpha 1", L"2 S 1", L"5 T 0"}},
         // Ganz gleich bis auf den Namen: geteilter Platz, Reihenfolge nach UTF-16-Einheiten (Z vor b).
         {"Namen", {L"b", L"W", L"Z", L"B"},
          {{0, 1, 0, 0, true}, {2, 3, 0, 0, true}},
@@ -436,7 +488,7 @@ TEST_F(OpenligaDokTest, GruppeIstDerAktuelleSpieltagUndLeerOhneTeams) {
     // Nur E, C, A, D spielen am Spieltag; das unbekannte Team fehlt, das offene Spiel zählt nicht. E und A
     // trennen die Auswärtstore des ganzen Plans, ebenso D und C.
     EXPECT_EQ((std::vector<std::wstring>{L"1 E 1", L"2 A 1", L"3 D 0", L"4 C 0"}), Tabelle(dok, true));
-    EXPECT_EQ((std::vector<std::wstring>{L"1 A 4", L"2 D 3", L"3 E 1", L"4 B 0", L"4 C 0"}), Tabelle(dok, false));
+    EXPECT_EQ((std::vector<std::wstring>{L"1 A 4", L"2 D 3", L"3 E 1", L"4 B 0", L"5 C 0"}), Tabelle(dok, false));
 
     int zeilen = 0;
     std::unique_ptr<Tabellenreihe[]> reihen = dok.UebergibTabelle(zeilen);
