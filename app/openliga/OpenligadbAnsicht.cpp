@@ -7,6 +7,7 @@
 #include "app/openliga/OpenligadbTabelle.h"
 #include "app/resources/OpenligaAnsichtIds.h"
 #include "app/resources/SpielDialogeIds.h"
+#include "app/shell/AnzeigeTrefferListe.h"
 #include "app/shell/RndHRPartie.h"
 #include "app/shell/TeilnehmerSpeicher.h"
 #include "app/shell/TurnierApp.h"
@@ -559,9 +560,8 @@ void OpenligadbAnsicht::SchalteImport() {
 void OpenligadbAnsicht::ZeigeTrefferListe() {
     KvArray<TlnTore> liste(20);
     GetOpenliga()->ErstelleTrefferListe(liste);
-    if (liste.GetAnzahlElemente() == 0) return;
-    // Das Fenster der Torschützenliste kommt mit der Liste der Torschützen des Programms.
-    Melde(L"Die Trefferliste ist in dieser Version noch nicht verfügbar.", L"Noch nicht verfügbar");
+    // Das Fenster gehört sich selbst; eine leere Liste öffnet keines.
+    AnzeigeTrefferListe::Oeffne(liste);
 }
 
 void OpenligadbAnsicht::ZeigeTabelle() {

@@ -11,6 +11,7 @@
 #include "app/openliga/OpenligadbTabelle.h"
 #include "app/resources/OpenligaAnsichtIds.h"
 #include "app/resources/SpielDialogeIds.h"
+#include "app/shell/AnzeigeTrefferListe.h"
 #include "app/shell/RndHRPartie.h"
 #include "app/shell/TurnierApp.h"
 #include "app/shell/TurnierFrame.h"
@@ -173,6 +174,16 @@ TEST_F(OlgPlan, HolenZeigenLiveSpeichernOeffnen) {
         kvtest::PumpeNachrichten();
         EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"OlgPlan_Spieltag12.png")));
 
+        // "Treffer anzeigen": die Schützen des geholten Spieltags 12, meiste Treffer zuerst, eigenes Fenster.
+        rahmen.SendMessageW(WM_COMMAND, ID_OLG_TREFFER, 0);
+        HWND treffer = ::FindWindowW(L"ZiDezedirAnsicht", AnzeigeTrefferListe::Titel);
+        ASSERT_NE(treffer, nullptr);
+        auto* liste = dynamic_cast<AnzeigeTrefferListe*>(KvXFindeWinObjekt(treffer));
+        ASSERT_NE(liste, nullptr);
+        ASSERT_GT(liste->GetTrefferListe().GetAnzahlElemente(), 1);
+        EXPECT_GE(liste->GetTrefferListe()[0].Treffer, liste->GetTrefferListe()[1].Treffer);
+        ::DestroyWindow(treffer);
+
         // Live an, mit der Uhr des Sonntags 18:00: die beiden offenen Spiele laufen, der Plan springt auf
         // ihren Spieltag (von Spieltag 1 aus).
         plan->SendMessageW(WM_COMMAND, MAKEWPARAM(OpenligadbAnsicht::KnopfZurueck, BN_CLICKED), 0);
@@ -246,6 +257,9 @@ TEST_F(OlgPlan, HolenZeigenLiveSpeichernOeffnen) {
         EXPECT_EQ(d2->Treffer.GetAnzahlElemente(), 0);
         Zeichne(*Ansicht(rahmen));
         EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"OlgPlan_Wieder.png")));
+        // Ohne ein Tor im ganzen Plan öffnet "Treffer anzeigen" kein Fenster.
+        rahmen.SendMessageW(WM_COMMAND, ID_OLG_TREFFER, 0);
+        EXPECT_EQ(::FindWindowW(L"ZiDezedirAnsicht", AnzeigeTrefferListe::Titel), nullptr);
 
         // Schließen: Startansicht, Hauptmenü.
         wieder->SetAenderungsStatus(0);
