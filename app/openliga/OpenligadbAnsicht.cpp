@@ -104,7 +104,6 @@ void OpenligadbAnsicht::RaeumeAuf() {
         if (m_TabellenFenster.GetAnzahlElemente() == vorher) m_TabellenFenster.DeleteElement(vorher - 1);
     }
     m_TabellenFenster.DeleteAllElemente();
-    m_Tabellen.clear();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -574,21 +573,8 @@ void OpenligadbAnsicht::ZeigeTabelle() {
     if (!reihen || zeilen <= 0) return;
     KvStringW ueberschrift(L"Tabelle Feld");
     if (gruppe) ueberschrift.Format(L"Tabelle Gruppe %d", dok->GetAktuellerSpieltag() + 1);
-
-    // Geschlossene Tabellenfenster haben kein Fenster mehr: ihre Objekte gehen jetzt.
-    for (size_t i = m_Tabellen.size(); i-- > 0;)
-        if (!m_Tabellen[i] || !static_cast<HWND>(*m_Tabellen[i])) m_Tabellen.erase(m_Tabellen.begin() + static_cast<long>(i));
-    std::unique_ptr<OpenligadbTabelle> fenster(new (std::nothrow) OpenligadbTabelle());
-    if (!fenster || !fenster->Create(L"KOAnsicht", 0, L"Tabelle", WS_OVERLAPPEDWINDOW, 0, 0, OpenligadbTabelle::Breite,
-                                     OpenligadbTabelle::Hoehe, nullptr, nullptr))
-        return;
-    fenster->SetZeilen(std::move(reihen), zeilen);
-    fenster->SetUeberschrift(ueberschrift);
-    fenster->SetClientRange(630, zeilen * 50 + 80);
-    fenster->SetPlanFenster(m_hWnd);
-    fenster->ShowWindow(SW_SHOWNORMAL);
-    m_TabellenFenster.AddElement(static_cast<HWND>(*fenster));
-    m_Tabellen.push_back(std::move(fenster));
+    if (OpenligadbTabelle* fenster = OpenligadbTabelle::Oeffne(std::move(reihen), zeilen, ueberschrift, m_hWnd))
+        m_TabellenFenster.AddElement(static_cast<HWND>(*fenster));
 }
 
 long long OpenligadbAnsicht::OnParentNotify(unsigned int ereignis, int kindId, HWND kind) {
@@ -646,6 +632,13 @@ void OpenligadbAnsicht::Suche(const SuchAnfrage& anfrage) {
         }
         ::ReleaseDC(m_hWnd, dc);
     }
+}
+
+int OpenligadbAnsicht::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion,
+                                    RECT* rollen, RECT* clip) {
+    // Kopfband und Live-Bild stehen fest, Knöpfe und Spieltagswahl rollen nicht mit: alles neu zeichnen.
+    InvalidateRect(nullptr, FALSE);
+    return KvAnsicht::ScrollWindow(dx, dy, merkmale & ~SW_SCROLLCHILDREN, update, updateRegion, rollen, clip);
 }
 
 long long OpenligadbAnsicht::OnTimer(unsigned long long id) {

@@ -23,11 +23,7 @@
 #include <objidl.h>
 #include <gdiplus.h>
 
-#include <memory>
-#include <vector>
-
 class OpenligaDok;
-class OpenligadbTabelle;
 struct RndHRPartie;
 
 class OpenligadbAnsicht : public KvAnsicht {
@@ -66,6 +62,8 @@ public:
     long long OnParentNotify(unsigned int ereignis, int kindId, HWND kind) override;
     long long OnSize(unsigned long long art, SIZE* groesse) override;
     long long OnTimer(unsigned long long id) override;
+    int ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion, RECT* rollen,
+                     RECT* clip) override;
     long long WndProc(unsigned int message, unsigned long long wParam, long long lParam) override;
     long long WM_Paint(HWND hwnd) override;
 
@@ -123,8 +121,6 @@ private:
     Gdiplus::PointF m_Kontextpunkt;
     CFenster* m_pRahmen = nullptr;
     KvArray<HWND> m_TabellenFenster{20};
-    // Die Objekte der Tabellenfenster; geschlossene werden beim nächsten Öffnen und beim Aufräumen frei.
-    std::vector<std::unique_ptr<OpenligadbTabelle>> m_Tabellen;
     bool m_Hover = false;
     bool m_Blinkphase = false;
     bool m_Beschaeftigt = false;

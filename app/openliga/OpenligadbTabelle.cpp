@@ -5,6 +5,8 @@
 
 #include "gantrel/base/MemZeichenDC.h"
 
+#include <new>
+
 namespace {
 
 enum Pinsel { PinselText = 4, PinselGrund = 5, PinselTitel = 13, PinselKopf = 14 };
@@ -29,6 +31,24 @@ void Schreibe(Gdiplus::Graphics& g, const wchar_t* text, const Gdiplus::Font* sc
 
 OpenligadbTabelle::~OpenligadbTabelle() = default;
 
+OpenligadbTabelle* OpenligadbTabelle::Oeffne(std::unique_ptr<Tabellenreihe[]> zeilen, int anzahl,
+                                             const KvStringW& ueberschrift, HWND plan) {
+    if (!zeilen || anzahl <= 0) return nullptr;
+    auto* fenster = new (std::nothrow) OpenligadbTabelle();
+    if (!fenster) return nullptr;
+    if (!fenster->Create(L"KOAnsicht", 0, L"Tabelle", WS_OVERLAPPEDWINDOW, 0, 0, Breite, Hoehe, nullptr, nullptr)) {
+        delete fenster;
+        return nullptr;
+    }
+    fenster->m_GehoertFenster = true;
+    fenster->SetZeilen(std::move(zeilen), anzahl);
+    fenster->m_Ueberschrift = ueberschrift;
+    fenster->SetClientRange(630, anzahl * 50 + 80);
+    fenster->m_hPlan = plan;
+    fenster->ShowWindow(SW_SHOWNORMAL);
+    return fenster;
+}
+
 void OpenligadbTabelle::SetZeilen(std::unique_ptr<Tabellenreihe[]> zeilen, int anzahl) {
     m_Zeilen = std::move(zeilen);
     m_Anzahl = m_Zeilen ? anzahl : 0;
@@ -41,6 +61,21 @@ void OpenligadbTabelle::OnDestroy() {
     m_Anzahl = 0;
     m_Zeilen.reset();
     KvAnsicht::OnDestroy();
+}
+
+// Erst wenn der Rahmen das Fenster ausgetragen hat, darf das Objekt gehen: CFenster::WM_Destroy benutzt es
+// nach OnDestroy noch.
+void OpenligadbTabelle::WM_Destroy() {
+    const bool loeschen = m_GehoertFenster;
+    KvAnsicht::WM_Destroy();
+    if (loeschen) delete this;
+}
+
+int OpenligadbTabelle::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion,
+                                    RECT* rollen, RECT* clip) {
+    // Titel und Spaltenköpfe stehen fest: ein verschobenes Bild träfe sie, darum alles neu.
+    InvalidateRect(nullptr, FALSE);
+    return KvAnsicht::ScrollWindow(dx, dy, merkmale, update, updateRegion, rollen, clip);
 }
 
 long long OpenligadbTabelle::OnEraseBkGnd(HDC) {

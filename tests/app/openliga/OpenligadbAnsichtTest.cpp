@@ -217,9 +217,13 @@ TEST_F(OlgPlan, HolenZeigenLiveSpeichernOeffnen) {
         EXPECT_EQ(kvtest::Dialoge()[0].titel, L"Achtung");
         EXPECT_FALSE(hoffenheim->Fertig);
         // Ans Ende gerollt: die beiden laufenden Spiele mit gelbem Rand, das Live-Bild bleibt oben stehen.
-        plan->SetScrollPos(10000, SB_VERT, TRUE);
+        RECT knopfVorher{}, knopfNachher{};
+        ::GetWindowRect(plan->GetWeiter(), &knopfVorher);
+        for (int i = 0; i < 10; ++i) plan->SendMessageW(WM_VSCROLL, SB_PAGEDOWN, 0);
         Zeichne(*plan);
         EXPECT_GT(plan->GetScrollPosy(), 0);
+        ::GetWindowRect(plan->GetWeiter(), &knopfNachher);
+        EXPECT_EQ(knopfNachher.top, knopfVorher.top);
         EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"OlgPlan_Live.png")));
         rahmen.SendMessageW(WM_COMMAND, ID_OLG_IMPORT, 0);
         EXPECT_FALSE(dok->GetImportAktiv());
