@@ -381,6 +381,27 @@ TEST_F(OlgPlan, Trefferpruefung) {
         }
         int art = 0, tor = 0;
         EXPECT_EQ(OpenligadbAnsicht::PartieAnPunkt(*dok, 34, Gdiplus::PointF(10, 120), art, tor), nullptr);
+
+        // Über dem Umschalter hält die Ansicht die Maus und markiert ihn; daneben im Spiel und außerhalb
+        // aller Spiele gibt sie beides wieder her.
+        auto bewege = [&](const Gdiplus::RectF& kasten, int dx, int dy) {
+            const POINT pt = Punkt(plan, kasten, dx, dy);
+            plan.SendMessageW(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+        };
+        bewege(p.TrefferKnopf, 16, 16);
+        EXPECT_TRUE(plan.GetHover());
+        EXPECT_TRUE(p.TrefferAuswahl);
+        EXPECT_EQ(::GetCapture(), static_cast<HWND>(plan));
+        bewege(p.Rechteck, 400, 40);
+        EXPECT_FALSE(plan.GetHover());
+        EXPECT_FALSE(p.TrefferAuswahl);
+        EXPECT_NE(::GetCapture(), static_cast<HWND>(plan));
+        bewege(p.TrefferKnopf, 16, 16);
+        EXPECT_TRUE(plan.GetHover());
+        bewege(Gdiplus::RectF(0, static_cast<float>(dok->GetAnsichtHoehe() - 20), 1, 1), 10, 0);
+        EXPECT_FALSE(plan.GetHover());
+        EXPECT_FALSE(p.TrefferAuswahl);
+        EXPECT_NE(::GetCapture(), static_cast<HWND>(plan));
         EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"OlgPlan_Torkasten.png")));
     });
 }
