@@ -117,7 +117,8 @@ long long OpenligadbAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
     m_pRahmen = rahmen;
     const HINSTANCE modul = ::GetModuleHandleW(nullptr);
 
-    const unsigned long knopfStil = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_BORDER | BS_PUSHBUTTON | BS_ICON;
+    const unsigned long knopfStil =
+        WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_BORDER | BS_PUSHBUTTON | BS_ICON;
     m_Weiter.Create(L"weiter", knopfStil, 0, 0, 25, 80, 36, m_hWnd, KnopfWeiter);
     m_Zurueck.Create(L"zurück", knopfStil, 0, 0, 25, 80, 36, m_hWnd, KnopfZurueck);
     m_Weiter.SetIcon(static_cast<HICON>(
@@ -125,8 +126,8 @@ long long OpenligadbAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
     m_Zurueck.SetIcon(static_cast<HICON>(
         ::LoadImageW(modul, MAKEINTRESOURCEW(IDI_OLG_ZURUECK), IMAGE_ICON, 32, 32, LR_SHARED)));
 
-    m_SpieltagWahl.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, 0, 0,
-                          25, 310, 300, m_hWnd, SpieltagWahlId);
+    m_SpieltagWahl.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, 0,
+                          0, 25, 310, 300, m_hWnd, SpieltagWahlId);
     m_Schrift = ::CreateFontW(20, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Verdana");
     if (m_Schrift) ::SendMessageW(m_SpieltagWahl, WM_SETFONT, reinterpret_cast<WPARAM>(m_Schrift), TRUE);
     m_SpieltagWahl.SetMinVisible(20);
@@ -230,11 +231,15 @@ RndHRPartie* OpenligadbAnsicht::PartieAnPunkt(OpenligaDok& dok, int spieltag, co
             return &p;
         }
         if (!p.TrefferOffen) continue;
-        if (InPixeln(p.BildRechteck1, punkt)) art = PunktTorHeim;
-        else if (InPixeln(p.BildRechteck2, punkt)) art = PunktTorGast;
+        if (InPixeln(p.BildRechteck1, punkt))
+            art = PunktTorHeim;
+        else if (InPixeln(p.BildRechteck2, punkt))
+            art = PunktTorGast;
         for (long long t = 0; art == KeinTreffer && t < p.Treffer.GetAnzahlElemente(); ++t) {
-            if (InPixeln(p.Treffer[t].LoeschBox, punkt)) art = PunktTorLoeschen;
-            else if (InPixeln(p.Treffer[t].ZeilenBox, punkt, 30)) art = PunktTorZeile;
+            if (InPixeln(p.Treffer[t].LoeschBox, punkt))
+                art = PunktTorLoeschen;
+            else if (InPixeln(p.Treffer[t].ZeilenBox, punkt, 30))
+                art = PunktTorZeile;
             if (art != KeinTreffer) tor = static_cast<int>(t);
         }
         if (art != KeinTreffer) return &p;
@@ -259,13 +264,26 @@ long long OpenligadbAnsicht::OnLButtonDown(unsigned long long tasten, POINT* pt)
         Melde(NurOhneImport, L"Achtung");
     } else if (p) {
         switch (art) {
-        case PunktSpiel: FrageErgebnis(*p); break;
-        case PunktUmschalter: SchalteUmschalter(*p); break;
-        case PunktTorHeim: NeuesTor(*p, 1); break;
-        case PunktTorGast: NeuesTor(*p, 2); break;
-        case PunktTorLoeschen: LoescheTor(*p, tor); break;
-        case PunktTorZeile: AendereTor(*p, tor); break;
-        default: break;
+        case PunktSpiel:
+            FrageErgebnis(*p);
+            break;
+        case PunktUmschalter:
+            SchalteUmschalter(*p);
+            break;
+        case PunktTorHeim:
+            NeuesTor(*p, 1);
+            break;
+        case PunktTorGast:
+            NeuesTor(*p, 2);
+            break;
+        case PunktTorLoeschen:
+            LoescheTor(*p, tor);
+            break;
+        case PunktTorZeile:
+            AendereTor(*p, tor);
+            break;
+        default:
+            break;
         }
         NeuZeichnen(false);
     }
@@ -318,7 +336,8 @@ void OpenligadbAnsicht::SchalteUmschalter(RndHRPartie& p) {
     ::GetCursorPos(&jetzt);
     ::ScreenToClient(m_hWnd, &jetzt);
     int art = 0, tor = -1;
-    RndHRPartie* q = PartieAnPunkt(*dok, dok->GetAktuellerSpieltag(), Inhaltspunkt(jetzt.x, jetzt.y), art, tor);
+    RndHRPartie* q =
+        PartieAnPunkt(*dok, dok->GetAktuellerSpieltag(), Inhaltspunkt(jetzt.x, jetzt.y), art, tor);
     if (q != &p || art != PunktUmschalter) {
         p.TrefferAuswahl = false;
         m_Hover = false;
@@ -358,8 +377,10 @@ void OpenligadbAnsicht::LoescheTor(RndHRPartie& p, int tor) {
     if (tor < 0 || tor >= p.Treffer.GetAnzahlElemente()) return;
     const int seite = p.Treffer[tor].Seite;
     for (long long i = tor; i < p.Treffer.GetAnzahlElemente(); ++i) {
-        if (seite == 1) --p.Treffer[i].StandHeim;
-        else if (seite == 2) --p.Treffer[i].StandGast;
+        if (seite == 1)
+            --p.Treffer[i].StandHeim;
+        else if (seite == 2)
+            --p.Treffer[i].StandGast;
     }
     const KvStringW schuetze = p.Treffer[tor].Torschuetze;
     p.Treffer.DeleteElement(tor);
@@ -402,15 +423,17 @@ long long OpenligadbAnsicht::OnRButtonDown(unsigned long long tasten, POINT* pt)
             m_pKontextpartie = nullptr;
             int art = 0, tor = -1;
             const Gdiplus::PointF punkt = Inhaltspunkt(pt->x, pt->y);
-            RndHRPartie* p = pt->y < KopfHoehe ? nullptr
-                                                : PartieAnPunkt(*dok, dok->GetAktuellerSpieltag(), punkt, art, tor);
+            RndHRPartie* p = pt->y < KopfHoehe
+                                 ? nullptr
+                                 : PartieAnPunkt(*dok, dok->GetAktuellerSpieltag(), punkt, art, tor);
             HMENU popup = m_Kontextmenue.GetSubMenu(0);
             if (p && popup) {
                 m_pKontextpartie = p;
                 m_Kontextpunkt = punkt;
                 POINT schirm = *pt;
                 ::ClientToScreen(m_hWnd, &schirm);
-                ::TrackPopupMenu(popup, TPM_BOTTOMALIGN | TPM_LEFTALIGN, schirm.x, schirm.y, 0, m_hWnd, nullptr);
+                ::TrackPopupMenu(popup, TPM_BOTTOMALIGN | TPM_LEFTALIGN, schirm.x, schirm.y, 0, m_hWnd,
+                                 nullptr);
             }
         }
     }
@@ -477,7 +500,8 @@ long long OpenligadbAnsicht::OnCommand(int id, int code, HWND steuerelement) {
             ZeigeSpieltag(dok->GetAktuellerSpieltag() + 1);
         return 0;
     case KnopfZurueck:
-        if (code == BN_CLICKED && dok->GetAktuellerSpieltag() > 0) ZeigeSpieltag(dok->GetAktuellerSpieltag() - 1);
+        if (code == BN_CLICKED && dok->GetAktuellerSpieltag() > 0)
+            ZeigeSpieltag(dok->GetAktuellerSpieltag() - 1);
         return 0;
     case SpieltagWahlId:
         if (code == static_cast<int>(NotifyAuswahlGeaendert)) {
@@ -489,7 +513,8 @@ long long OpenligadbAnsicht::OnCommand(int id, int code, HWND steuerelement) {
     case ID_OLG_SUCHEN:
         if (m_Suche && ::IsWindow(m_Suche)) return 0;
         m_Suche.Namen.DeleteAllElemente();
-        for (int t = 0; t < dok->GetAnzahlTeams(); ++t) m_Suche.Namen.AddElement(dok->GetTeamName(t));
+        for (int t = 0; t < dok->GetAnzahlTeams(); ++t)
+            m_Suche.Namen.AddElement(dok->GetTeamName(t));
         if (m_Suche.Create(MAKEINTRESOURCEW(IDD_OLDBSUCHEN), m_hWnd, 0)) m_Suche.ShowWindow(SW_SHOW);
         return 0;
     case ID_OLG_IMPORT:
@@ -573,7 +598,8 @@ void OpenligadbAnsicht::ZeigeTabelle() {
     if (!reihen || zeilen <= 0) return;
     KvStringW ueberschrift(L"Tabelle Feld");
     if (gruppe) ueberschrift.Format(L"Tabelle Gruppe %d", dok->GetAktuellerSpieltag() + 1);
-    if (OpenligadbTabelle* fenster = OpenligadbTabelle::Oeffne(std::move(reihen), zeilen, ueberschrift, m_hWnd))
+    if (OpenligadbTabelle* fenster =
+            OpenligadbTabelle::Oeffne(std::move(reihen), zeilen, ueberschrift, m_hWnd))
         m_TabellenFenster.AddElement(static_cast<HWND>(*fenster));
 }
 
@@ -608,7 +634,8 @@ void OpenligadbAnsicht::Suche(const SuchAnfrage& anfrage) {
     if (anfrage.VonAnfang) m_Suchposition = 0;
     RndHRPartie* p = nullptr;
     int tag = m_Suchposition;
-    for (; tag < dok->GetAnzahlSpieltage() && !p; ++tag) p = dok->SuchePartie(tag, anfrage.Name1, anfrage.Name2);
+    for (; tag < dok->GetAnzahlSpieltage() && !p; ++tag)
+        p = dok->SuchePartie(tag, anfrage.Name1, anfrage.Name2);
     if (!p) {
         m_Suchposition = 0;
         m_Suche.SetSucheVonAnfang();

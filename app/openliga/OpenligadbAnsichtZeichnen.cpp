@@ -24,8 +24,8 @@ float Breite(Gdiplus::Graphics& g, const KvStringW& text, const Gdiplus::Font* s
     return r.Width;
 }
 
-void Schreibe(Gdiplus::Graphics& g, const KvStringW& text, const Gdiplus::Font* schrift, const Gdiplus::RectF& r,
-              Gdiplus::StringFormat& format, Gdiplus::StringAlignment waagrecht) {
+void Schreibe(Gdiplus::Graphics& g, const KvStringW& text, const Gdiplus::Font* schrift,
+              const Gdiplus::RectF& r, Gdiplus::StringFormat& format, Gdiplus::StringAlignment waagrecht) {
     const Gdiplus::Brush* pinsel = TurnierApp::Get()->GetPinsel(PinselText);
     if (!schrift || !pinsel || !text.getCount()) return;
     format.SetAlignment(waagrecht);
@@ -67,15 +67,14 @@ long long OpenligadbAnsicht::WM_Paint(HWND hwnd) {
     g.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
     g.TranslateTransform(static_cast<float>(-sx), static_cast<float>(-sy));
     if (Gdiplus::Brush* grund = app->GetPinsel(PinselGrund))
-        g.FillRectangle(grund, static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(client.right),
-                        static_cast<float>(client.bottom));
+        g.FillRectangle(grund, static_cast<float>(sx), static_cast<float>(sy),
+                        static_cast<float>(client.right), static_cast<float>(client.bottom));
     OldbSpieltag* tag = dok->GetSpieltag(dok->GetAktuellerSpieltag());
     if (!tag) return 0;
 
     if (dok->GetImportAktiv()) {
         const int x = w / 2 - 60;
-        if (Gdiplus::Image* bild = app->GetBild(m_Blinkphase ? 2 : 1))
-            g.DrawImage(bild, x + sx, sy + 65);
+        if (Gdiplus::Image* bild = app->GetBild(m_Blinkphase ? 2 : 1)) g.DrawImage(bild, x + sx, sy + 65);
         if (Gdiplus::Image* erstes = app->GetBild(1))
             m_Blinkbereich = KvRect(x, 65, x + static_cast<int>(erstes->GetWidth()),
                                     65 + static_cast<int>(erstes->GetHeight()));
@@ -86,7 +85,8 @@ long long OpenligadbAnsicht::WM_Paint(HWND hwnd) {
                                  static_cast<float>(KopfHoehe)));
     ::ExcludeClipRect(mem, 0, 0, w, KopfHoehe);
 
-    for (long long i = 0; i < tag->Partien.GetAnzahlElemente(); ++i) ZeichneSpiel(g, tag->Partien[i], sx, sy);
+    for (long long i = 0; i < tag->Partien.GetAnzahlElemente(); ++i)
+        ZeichneSpiel(g, tag->Partien[i], sx, sy);
     return 0;
 }
 
@@ -98,14 +98,15 @@ void OpenligadbAnsicht::ZeichneSpiel(Gdiplus::Graphics& g, RndHRPartie& p, int s
     const Gdiplus::RectF& b = p.Rechteck;
     const float x = b.X, y = b.Y, w = b.Width, h = b.Height;
     Gdiplus::StringFormat format;
-    if (Gdiplus::Brush* pinsel = app->GetPinsel(PinselSpiel)) g.FillRectangle(pinsel, x + 2, y + 2, w - 4, h - 4);
+    if (Gdiplus::Brush* pinsel = app->GetPinsel(PinselSpiel))
+        g.FillRectangle(pinsel, x + 2, y + 2, w - 4, h - 4);
 
     const Teilnehmer* heim = dok->GetTeam(p.Heim);
     const Teilnehmer* gast = dok->GetTeam(p.Gast);
     KvStringW heimText = dok->GetTeamName(p.Heim);
     heimText += L" : ";
-    Schreibe(g, heimText, p.ToreHeim > p.ToreGast ? fett : normal, Gdiplus::RectF(x, y + 30, w / 2, h), format,
-             Gdiplus::StringAlignmentFar);
+    Schreibe(g, heimText, p.ToreHeim > p.ToreGast ? fett : normal, Gdiplus::RectF(x, y + 30, w / 2, h),
+             format, Gdiplus::StringAlignmentFar);
     const int heimBreite = static_cast<int>(Breite(g, heimText, normal));
     ZeichneLogo(g, heim, static_cast<int>(w / 2) - heimBreite - 25 - sx, static_cast<int>(y) + 28 - sy);
     KvStringW stand;
@@ -116,13 +117,14 @@ void OpenligadbAnsicht::ZeichneSpiel(Gdiplus::Graphics& g, RndHRPartie& p, int s
              Gdiplus::RectF(w / 2 + 28, y + 30, w / 2, h), format, Gdiplus::StringAlignmentNear);
     ZeichneLogo(g, gast, static_cast<int>(w / 2) + 2 - sx, static_cast<int>(y) + 28 - sy);
     stand.Format(L"%d", p.ToreGast);
-    Schreibe(g, stand, normal, Gdiplus::RectF(w / 2 + 2, y + 55, w / 2, h), format, Gdiplus::StringAlignmentNear);
+    Schreibe(g, stand, normal, Gdiplus::RectF(w / 2 + 2, y + 55, w / 2, h), format,
+             Gdiplus::StringAlignmentNear);
 
     const wchar_t* wort = p.Fertig ? L"Ende" : p.Laeuft ? L"läuft" : L"offen";
     KvStringW zustand;
     if (p.AnstossBekannt)
-        zustand.Format(L"%02d.%02d.%04d  %02d:%02d  %s", p.Anstoss.tm_mday, p.Anstoss.tm_mon, p.Anstoss.tm_year,
-                       p.Anstoss.tm_hour, p.Anstoss.tm_min, wort);
+        zustand.Format(L"%02d.%02d.%04d  %02d:%02d  %s", p.Anstoss.tm_mday, p.Anstoss.tm_mon,
+                       p.Anstoss.tm_year, p.Anstoss.tm_hour, p.Anstoss.tm_min, wort);
     else
         zustand = wort;
     if (p.Fertig && p.NachEntscheidung) zustand += L" n.E.";
@@ -151,7 +153,8 @@ void OpenligadbAnsicht::ZeichneTore(Gdiplus::Graphics& g, RndHRPartie& p, int sx
     if (dok->GetTeam(p.Heim)) {
         KvStringW name = dok->GetTeamName(p.Heim);
         name += L" : ";
-        Schreibe(g, name, normal, Gdiplus::RectF(gx, gy + 8, gw / 2, 55), format, Gdiplus::StringAlignmentFar);
+        Schreibe(g, name, normal, Gdiplus::RectF(gx, gy + 8, gw / 2, 55), format,
+                 Gdiplus::StringAlignmentFar);
         const float links = gw / 2 - Breite(g, name, normal) - 25;
         Symbol(g, app->GetBilder24(), 0, static_cast<int>(links) - sx, static_cast<int>(gy + 5) - sy);
         p.BildRechteck1 = Gdiplus::RectF(links, gy + 5, 24, 24);
@@ -173,7 +176,8 @@ void OpenligadbAnsicht::ZeichneTore(Gdiplus::Graphics& g, RndHRPartie& p, int sx
         const KvStringW text = tor.GetZeile(treffer, tor.Minute);
         const KvStringW loeschen(L"Tor Löschen");
         if (tor.Seite == 1) {
-            Schreibe(g, text, normal, Gdiplus::RectF(gx, zeile, gw / 2 + 17, 30), format, Gdiplus::StringAlignmentFar);
+            Schreibe(g, text, normal, Gdiplus::RectF(gx, zeile, gw / 2 + 17, 30), format,
+                     Gdiplus::StringAlignmentFar);
             Schreibe(g, loeschen, normal, Gdiplus::RectF(gw - 200, zeile, 150, 30), format,
                      Gdiplus::StringAlignmentFar);
         } else {

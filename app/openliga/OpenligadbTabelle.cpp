@@ -15,10 +15,11 @@ enum Schrift { SchriftNormal = 1, SchriftTitel = 5 };
 constexpr int KopfHoehe = 64;
 constexpr int WerteLinks = 340;
 constexpr int WerteBreite = 35;
-constexpr const wchar_t* Spalten[Tabellenreihe::AnzahlSpalten] = {L"SP", L"G", L"U", L"V", L"T+", L"T-", L"TD", L"P"};
+constexpr const wchar_t* Spalten[Tabellenreihe::AnzahlSpalten] = {L"SP", L"G",  L"U",  L"V",
+                                                                  L"T+", L"T-", L"TD", L"P"};
 
-void Schreibe(Gdiplus::Graphics& g, const wchar_t* text, const Gdiplus::Font* schrift, const Gdiplus::RectF& r,
-              Gdiplus::StringAlignment waagrecht) {
+void Schreibe(Gdiplus::Graphics& g, const wchar_t* text, const Gdiplus::Font* schrift,
+              const Gdiplus::RectF& r, Gdiplus::StringAlignment waagrecht) {
     const Gdiplus::Brush* pinsel = TurnierApp::Get()->GetPinsel(PinselText);
     if (!schrift || !pinsel || !text || !*text) return;
     Gdiplus::StringFormat format;
@@ -36,7 +37,8 @@ OpenligadbTabelle* OpenligadbTabelle::Oeffne(std::unique_ptr<Tabellenreihe[]> ze
     if (!zeilen || anzahl <= 0) return nullptr;
     auto* fenster = new (std::nothrow) OpenligadbTabelle();
     if (!fenster) return nullptr;
-    if (!fenster->Create(L"KOAnsicht", 0, L"Tabelle", WS_OVERLAPPEDWINDOW, 0, 0, Breite, Hoehe, nullptr, nullptr)) {
+    if (!fenster->Create(L"KOAnsicht", 0, L"Tabelle", WS_OVERLAPPEDWINDOW, 0, 0, Breite, Hoehe, nullptr,
+                         nullptr)) {
         delete fenster;
         return nullptr;
     }
@@ -111,17 +113,20 @@ long long OpenligadbTabelle::WM_Paint(HWND hwnd) {
     g.TranslateTransform(static_cast<float>(-sx), static_cast<float>(-sy));
     const float t = static_cast<float>(sy);
     if (Gdiplus::Brush* grund = app->GetPinsel(PinselGrund))
-        g.FillRectangle(grund, static_cast<float>(sx), t, static_cast<float>(w), static_cast<float>(client.bottom));
+        g.FillRectangle(grund, static_cast<float>(sx), t, static_cast<float>(w),
+                        static_cast<float>(client.bottom));
     const Gdiplus::Font* normal = app->GetSchrift(SchriftNormal);
-    if (Gdiplus::Brush* titel = app->GetPinsel(PinselTitel)) g.FillRectangle(titel, w / 2.0f - 110, t + 10, 220.0f, 30.0f);
-    Schreibe(g, m_Ueberschrift.getData(), app->GetSchrift(SchriftTitel), Gdiplus::RectF(w / 2.0f - 110, t + 10, 220, 30),
-             Gdiplus::StringAlignmentCenter);
-    if (Gdiplus::Brush* kopf = app->GetPinsel(PinselKopf)) g.FillRectangle(kopf, 0.0f, t + 40, static_cast<float>(w), 24.0f);
+    if (Gdiplus::Brush* titel = app->GetPinsel(PinselTitel))
+        g.FillRectangle(titel, w / 2.0f - 110, t + 10, 220.0f, 30.0f);
+    Schreibe(g, m_Ueberschrift.getData(), app->GetSchrift(SchriftTitel),
+             Gdiplus::RectF(w / 2.0f - 110, t + 10, 220, 30), Gdiplus::StringAlignmentCenter);
+    if (Gdiplus::Brush* kopf = app->GetPinsel(PinselKopf))
+        g.FillRectangle(kopf, 0.0f, t + 40, static_cast<float>(w), 24.0f);
     Schreibe(g, L"Pl.", normal, Gdiplus::RectF(10, t + 40, 30, 24), Gdiplus::StringAlignmentNear);
     Schreibe(g, L"Name", normal, Gdiplus::RectF(40, t + 40, 200, 24), Gdiplus::StringAlignmentNear);
     for (int s = 0; s < Tabellenreihe::AnzahlSpalten; ++s)
-        Schreibe(g, Spalten[s], normal, Gdiplus::RectF(static_cast<float>(WerteLinks + WerteBreite * s), t + 40,
-                                                       WerteBreite, 24),
+        Schreibe(g, Spalten[s], normal,
+                 Gdiplus::RectF(static_cast<float>(WerteLinks + WerteBreite * s), t + 40, WerteBreite, 24),
                  Gdiplus::StringAlignmentCenter);
 
     // Gerollte Zeilen gehen unter Titel und Spaltenköpfen durch.
@@ -142,7 +147,8 @@ long long OpenligadbTabelle::WM_Paint(HWND hwnd) {
         HDC logo = g.GetHDC();
         ZeichneLogo(logo, *r.Tln, 40 - sx, static_cast<int>(oben) + 12 - sy);
         g.ReleaseHDC(logo);
-        Schreibe(g, r.Tln->Name.getData(), normal, Gdiplus::RectF(65, oben, 275, 48), Gdiplus::StringAlignmentNear);
+        Schreibe(g, r.Tln->Name.getData(), normal, Gdiplus::RectF(65, oben, 275, 48),
+                 Gdiplus::StringAlignmentNear);
         for (int s = 0; s < Tabellenreihe::AnzahlSpalten; ++s) {
             text.Format(L"%d", r.Tln->Zaehler[s]);
             Schreibe(g, text, normal,

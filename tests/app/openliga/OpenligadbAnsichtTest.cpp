@@ -119,7 +119,8 @@ protected:
         const std::string protokoll = Text(Hole(L"/_protokoll"));
         const std::string gesucht = std::string("GET ") + pfad + "\t";
         int n = 0;
-        for (size_t p = protokoll.find(gesucht); p != std::string::npos; p = protokoll.find(gesucht, p + 1)) ++n;
+        for (size_t p = protokoll.find(gesucht); p != std::string::npos; p = protokoll.find(gesucht, p + 1))
+            ++n;
         return n;
     }
 
@@ -219,7 +220,8 @@ TEST_F(OlgPlan, HolenZeigenLiveSpeichernOeffnen) {
         // Ans Ende gerollt: die beiden laufenden Spiele mit gelbem Rand, das Live-Bild bleibt oben stehen.
         RECT knopfVorher{}, knopfNachher{};
         ::GetWindowRect(plan->GetWeiter(), &knopfVorher);
-        for (int i = 0; i < 10; ++i) plan->SendMessageW(WM_VSCROLL, SB_PAGEDOWN, 0);
+        for (int i = 0; i < 10; ++i)
+            plan->SendMessageW(WM_VSCROLL, SB_PAGEDOWN, 0);
         Zeichne(*plan);
         EXPECT_GT(plan->GetScrollPosy(), 0);
         ::GetWindowRect(plan->GetWeiter(), &knopfNachher);
@@ -299,8 +301,8 @@ TEST_F(OlgPlan, AuslegenUndBlaettern) {
             // Zweimal: mit der Breite kann der Rollbalken kommen oder gehen.
             for (int i = 0; i < 2; ++i)
                 plan.SetWindowPos(nullptr, 0, 0,
-                                  f.client + (plan.GetWindowRect().Breite() - plan.GetClientRect().right), 500,
-                                  SWP_NOMOVE | SWP_NOZORDER);
+                                  f.client + (plan.GetWindowRect().Breite() - plan.GetClientRect().right),
+                                  500, SWP_NOMOVE | SWP_NOZORDER);
             ASSERT_EQ(plan.GetClientRect().right, f.client);
             EXPECT_EQ(dok->GetSpieltag(0)->Partien[0].Rechteck.Width, f.kasten);
             EXPECT_EQ(dok->GetAnsichtBreite(), 820);
@@ -311,7 +313,8 @@ TEST_F(OlgPlan, AuslegenUndBlaettern) {
         const long long n = tag->Partien.GetAnzahlElemente();
         ASSERT_EQ(n, 9);
         tag->Partien[1].TrefferOffen = true;
-        const float torHoehe = 50.0f + 30.0f * static_cast<float>(tag->Partien[1].Treffer.GetAnzahlElemente());
+        const float torHoehe =
+            50.0f + 30.0f * static_cast<float>(tag->Partien[1].Treffer.GetAnzahlElemente());
         plan.PositionierePartien();
         EXPECT_EQ(tag->Partien[0].Rechteck.Y, 100.0f);
         EXPECT_EQ(tag->Partien[1].Rechteck.Y, 180.0f);
@@ -369,12 +372,14 @@ TEST_F(OlgPlan, Trefferpruefung) {
             {"Löschen 1", p.Treffer[1].LoeschBox.X + 5, p.Treffer[1].LoeschBox.Y + 5,
              OpenligadbAnsicht::PunktTorLoeschen, 1},
             {"Zeile 2", 20, p.Treffer[2].ZeilenBox.Y + 29, OpenligadbAnsicht::PunktTorZeile, 2},
-            {"unter allem", 20, static_cast<float>(dok->GetAnsichtHoehe()), OpenligadbAnsicht::KeinTreffer, -1},
+            {"unter allem", 20, static_cast<float>(dok->GetAnsichtHoehe()), OpenligadbAnsicht::KeinTreffer,
+             -1},
         };
         for (const Fall& f : faelle) {
             SCOPED_TRACE(f.was);
             int art = -7, tor = -7;
-            RndHRPartie* q = OpenligadbAnsicht::PartieAnPunkt(*dok, Tag12, Gdiplus::PointF(f.x, f.y), art, tor);
+            RndHRPartie* q =
+                OpenligadbAnsicht::PartieAnPunkt(*dok, Tag12, Gdiplus::PointF(f.x, f.y), art, tor);
             EXPECT_EQ(art, f.art);
             EXPECT_EQ(tor, f.tor);
             EXPECT_EQ(q, f.art == OpenligadbAnsicht::KeinTreffer ? nullptr : &p);
@@ -509,7 +514,8 @@ TEST_F(OlgPlan, ToreHinzufuegenAendernLoeschen) {
         const int seite = d.Treffer[0].Seite;
         ASSERT_TRUE(seite == 1 || seite == 2);
         std::vector<std::pair<int, int>> stand;
-        for (long long i = 1; i < vorher; ++i) stand.emplace_back(d.Treffer[i].StandHeim, d.Treffer[i].StandGast);
+        for (long long i = 1; i < vorher; ++i)
+            stand.emplace_back(d.Treffer[i].StandHeim, d.Treffer[i].StandGast);
         Klicke(plan, Punkt(plan, d.Treffer[0].LoeschBox, 12, 12));
         ASSERT_EQ(d.Treffer.GetAnzahlElemente(), vorher - 1);
         for (long long i = 0; i < vorher - 1; ++i) {
@@ -605,7 +611,8 @@ TEST_F(OlgPlan, TabellenFenster) {
             SCOPED_TRACE(kvtest::Utf8(f.ueberschrift));
             kvtest::FuehreDialog([&](HWND d) { Druecke(d, f.knopf); });
             rahmen.SendMessageW(WM_COMMAND, ID_OLG_TABELLE, 0);
-            ASSERT_EQ(plan.GetTabellenFenster().GetAnzahlElemente(), static_cast<long long>(fenster.size() + 1));
+            ASSERT_EQ(plan.GetTabellenFenster().GetAnzahlElemente(),
+                      static_cast<long long>(fenster.size() + 1));
             HWND h = plan.GetTabellenFenster()[static_cast<long long>(fenster.size())];
             auto* tabelle = dynamic_cast<OpenligadbTabelle*>(KvXFindeWinObjekt(h));
             ASSERT_NE(tabelle, nullptr);
@@ -622,7 +629,8 @@ TEST_F(OlgPlan, TabellenFenster) {
         ::InvalidateRect(fenster[1], nullptr, FALSE);
         ::UpdateWindow(fenster[1]);
         kvtest::PumpeNachrichten();
-        EXPECT_TRUE(kvtest::SpeichereBildschirmPng(fenster[1], kvtest::BildDatei(L"OlgPlan_TabelleFeld.png")));
+        EXPECT_TRUE(
+            kvtest::SpeichereBildschirmPng(fenster[1], kvtest::BildDatei(L"OlgPlan_TabelleFeld.png")));
         ::DestroyWindow(fenster[0]);
         ASSERT_EQ(plan.GetTabellenFenster().GetAnzahlElemente(), 1);
         EXPECT_EQ(plan.GetTabellenFenster()[0], fenster[1]);
