@@ -4,6 +4,7 @@
 #include "app/modes/knockout/KOAnmeldung.h"
 #include "app/modes/roundrobin/JgJAnmeldung.h"
 #include "app/modes/roundrobin/SatzJgJAnmeldung.h"
+#include "app/openliga/OpenligaAnmeldung.h"
 
 #include "app/shell/TurnierArten.h"
 
@@ -14,4 +15,5 @@ void MeldeTurnierArtenAn() {
     MeldeXWeiterAn();
     MeldeKOAn();
     MeldeSatzJgJAn();
+    MeldeOpenligaAn();
 }

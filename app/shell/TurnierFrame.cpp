@@ -115,7 +115,7 @@ long long TurnierFrame::OnCommand(int id, int code, HWND steuerelement) {
         OeffneWebseite(id);
         break;
     case BefehlOpenligaPlan:
-        MeldeNichtVerfuegbar(L"Der Turnierplan aus OpenligaDB");
+        ZeigeOpenligaPlan();
         break;
     case BefehlPlanUpdate:
         PlanUpdate();
@@ -150,6 +150,16 @@ void TurnierFrame::MeldeNichtVerfuegbar(const wchar_t* teil) {
     KvStringW text(teil);
     text += L" ist in dieser Version noch nicht verfügbar.";
     Melde(text, L"Noch nicht verfügbar", MB_OK | MB_ICONINFORMATION);
+}
+
+// Der Plan bringt seinen Ablauf (Liga wählen, schließen, holen, zeigen) als Neu-Routine seiner Art mit.
+void TurnierFrame::ZeigeOpenligaPlan() {
+    const TurnierArt& art = TurnierArten::Art(SlotOpenliga);
+    if (!art.IstVerfuegbar()) {
+        MeldeNichtVerfuegbar(L"Der Turnierplan aus OpenligaDB");
+        return;
+    }
+    art.Anmeldung.Neu(*this, -1);
 }
 
 long long TurnierFrame::OnSize(unsigned long long art, SIZE* groesse) {

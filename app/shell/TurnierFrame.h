@@ -178,6 +178,9 @@ public:
     CFenster* GetRndAnsicht() const { return GetHauptAnsicht(SlotRnd); }
     CFenster* GetRndHRAnsicht() const { return GetHauptAnsicht(SlotRndHR); }
 
+    // "Turnierplan aus Openliga anzeigen": Liga wählen, dann ersetzt der geholte Plan das offene Turnier.
+    void ZeigeOpenligaPlan();
+
     // Die Einstellungen des offenen Turniers: der Dialog "Einstellungen" einmal je offenem Dokument
     // (TurnierFrameEinstellungen.cpp).
     void Einstellungen();

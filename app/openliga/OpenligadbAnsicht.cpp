@@ -1,0 +1,688 @@
+#include "app/openliga/OpenligadbAnsicht.h"
+
+#include "app/dialogs/DialogTore.h"
+#include "app/dialogs/ErgebnisDialoge.h"
+#include "app/dialogs/TabellenDialoge.h"
+#include "app/openliga/OpenligaDok.h"
+#include "app/openliga/OpenligadbTabelle.h"
+#include "app/resources/OpenligaAnsichtIds.h"
+#include "app/resources/SpielDialogeIds.h"
+#include "app/shell/AnzeigeTrefferListe.h"
+#include "app/shell/RndHRPartie.h"
+#include "app/shell/TeilnehmerSpeicher.h"
+#include "app/shell/TurnierApp.h"
+
+#include <cwchar>
+#include <new>
+
+namespace {
+
+constexpr unsigned NotifyAuswahlGeaendert = 1; // CBN_SELCHANGE
+
+KvStringW Dezimal(int wert) {
+    KvStringW t;
+    t.Format(L"%d", wert);
+    return t;
+}
+
+int Ganzzahl(const KvStringW& text) {
+    return text.getCount() ? static_cast<int>(std::wcstol(text.getData(), nullptr, 10)) : 0;
+}
+
+// Kästen außer dem Spielkasten gelten als ganze Pixel, rechter und unterer Rand nicht mehr dabei.
+bool InPixeln(const Gdiplus::RectF& r, const Gdiplus::PointF& p, float hoehe = -1) {
+    const int links = static_cast<int>(r.X), oben = static_cast<int>(r.Y);
+    const int rechts = links + static_cast<int>(r.Width);
+    const int unten = oben + static_cast<int>(hoehe >= 0 ? hoehe : r.Height);
+    const int x = static_cast<int>(p.X), y = static_cast<int>(p.Y);
+    return x >= links && x < rechts && y >= oben && y < unten;
+}
+
+bool ImKasten(const Gdiplus::RectF& r, const Gdiplus::PointF& p) {
+    return p.X >= r.X && p.X <= r.X + r.Width && p.Y >= r.Y && p.Y <= r.Y + r.Height;
+}
+
+// Das Logo eines Teams als Bitmap für den Ergebnisdialog; null ohne Logo. Gehört dem Aufrufer.
+HBITMAP LogoBitmap(const Teilnehmer* tln) {
+    TurnierApp* app = TurnierApp::Get();
+    if (!tln || !app || tln->IndexIcon < 0) return nullptr;
+    const int liste = app->FindeImageListe(tln->ImageListName);
+    if (liste < 0 || tln->IndexIcon >= app->GetAnzahlIcons(liste)) return nullptr;
+    HDC schirm = ::GetDC(nullptr);
+    HBITMAP bild = ::CreateCompatibleBitmap(schirm, 24, 24);
+    HDC dc = ::CreateCompatibleDC(schirm);
+    if (bild && dc) {
+        HGDIOBJ alt = ::SelectObject(dc, bild);
+        RECT r{0, 0, 24, 24};
+        ::FillRect(dc, &r, ::GetSysColorBrush(COLOR_BTNFACE));
+        app->ZeichneIcon(liste, tln->IndexIcon, dc, 0, 0);
+        ::SelectObject(dc, alt);
+    }
+    if (dc) ::DeleteDC(dc);
+    ::ReleaseDC(nullptr, schirm);
+    return bild;
+}
+
+} // namespace
+
+OpenligadbAnsicht::OpenligadbAnsicht() = default;
+
+OpenligadbAnsicht::~OpenligadbAnsicht() {
+    if (m_hWnd && ::IsWindow(m_hWnd)) {
+        KillTimer(TimerSync);
+        KillTimer(TimerBlinken);
+    }
+    RaeumeAuf();
+}
+
+OpenligaDok* OpenligadbAnsicht::GetOpenliga() const {
+    return dynamic_cast<OpenligaDok*>(GetDokument());
+}
+
+void OpenligadbAnsicht::RaeumeAuf() {
+    if (m_pRahmen) m_pRahmen->KvXClearCommandMessage(this);
+    if (m_Suche && ::IsWindow(m_Suche)) m_Suche.DestroyWindow();
+    if (m_Kontextmenue.GetHandle()) m_Kontextmenue.DestroyMenu();
+    for (CFenster* kind : {static_cast<CFenster*>(&m_Weiter), static_cast<CFenster*>(&m_Zurueck),
+                           static_cast<CFenster*>(&m_SpieltagWahl)})
+        if (*kind && ::IsWindow(*kind)) kind->DestroyWindow();
+    if (m_Schrift) {
+        ::DeleteObject(m_Schrift);
+        m_Schrift = nullptr;
+    }
+    m_pRahmen = nullptr;
+    m_pKontextpartie = nullptr;
+    m_Suchposition = 0;
+    m_Beschaeftigt = false;
+    m_Hover = false;
+    // Jedes Tabellenfenster trägt sich beim Zerstören selbst aus der Liste aus; eines, das das nicht tut,
+    // darf die Schleife nicht festhalten.
+    while (m_TabellenFenster.GetAnzahlElemente() > 0) {
+        const long long vorher = m_TabellenFenster.GetAnzahlElemente();
+        HWND fenster = m_TabellenFenster[vorher - 1];
+        if (fenster && ::IsWindow(fenster)) ::DestroyWindow(fenster);
+        if (m_TabellenFenster.GetAnzahlElemente() == vorher) m_TabellenFenster.DeleteElement(vorher - 1);
+    }
+    m_TabellenFenster.DeleteAllElemente();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Anlegen, Größe, Auslegen
+
+long long OpenligadbAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
+    m_pRahmen = nullptr;
+    CFenster* rahmen = GetFrameParent();
+    OpenligaDok* dok = GetOpenliga();
+    if (!rahmen || !dok) return -1;
+    m_pRahmen = rahmen;
+    const HINSTANCE modul = ::GetModuleHandleW(nullptr);
+
+    const unsigned long knopfStil =
+        WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_BORDER | BS_PUSHBUTTON | BS_ICON;
+    m_Weiter.Create(L"weiter", knopfStil, 0, 0, 25, 80, 36, m_hWnd, KnopfWeiter);
+    m_Zurueck.Create(L"zurück", knopfStil, 0, 0, 25, 80, 36, m_hWnd, KnopfZurueck);
+    m_Weiter.SetIcon(static_cast<HICON>(
+        ::LoadImageW(modul, MAKEINTRESOURCEW(IDI_OLG_WEITER), IMAGE_ICON, 32, 32, LR_SHARED)));
+    m_Zurueck.SetIcon(static_cast<HICON>(
+        ::LoadImageW(modul, MAKEINTRESOURCEW(IDI_OLG_ZURUECK), IMAGE_ICON, 32, 32, LR_SHARED)));
+
+    m_SpieltagWahl.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, 0,
+                          0, 25, 310, 300, m_hWnd, SpieltagWahlId);
+    m_Schrift = ::CreateFontW(20, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Verdana");
+    if (m_Schrift) ::SendMessageW(m_SpieltagWahl, WM_SETFONT, reinterpret_cast<WPARAM>(m_Schrift), TRUE);
+    m_SpieltagWahl.SetMinVisible(20);
+    m_SpieltagWahl.SetExtendedUI(TRUE);
+    for (int i = 0; i < dok->GetAnzahlSpieltage(); ++i) {
+        const OldbSpieltag* tag = dok->GetSpieltag(i);
+        const int index = m_SpieltagWahl.AddString(tag && tag->Name.getData() ? tag->Name.getData() : L"");
+        if (index >= 0) m_SpieltagWahl.SetItemData(index, i);
+    }
+    m_SpieltagWahl.SetCurSel(dok->GetAktuellerSpieltag());
+
+    if (m_Kontextmenue.LoadMenuW(MAKEINTRESOURCEW(IDR_OLG_KONTEXT), modul))
+        m_Kontextmenue.EnableMenuItem(ID_OLG_VERTAUSCHEN, MF_BYCOMMAND | MF_GRAYED);
+    SetTimer(TimerSync, 30000, nullptr);
+    SetTimer(TimerBlinken, 1500, nullptr);
+    SetScrollFaktor(SB_VERT, 12, 24, 10);
+    return 1;
+}
+
+void OpenligadbAnsicht::OnDestroy() {
+    KillTimer(TimerSync);
+    KillTimer(TimerBlinken);
+    RaeumeAuf();
+    KvAnsicht::OnDestroy();
+}
+
+long long OpenligadbAnsicht::OnEraseBkGnd(HDC) {
+    return 1;
+}
+
+void OpenligadbAnsicht::PositionierePartien() {
+    OpenligaDok* dok = GetOpenliga();
+    if (!dok) return;
+    OldbSpieltag* tag = dok->GetSpieltag(dok->GetAktuellerSpieltag());
+    if (!tag) return;
+    const int w = GetClientRect().right;
+    const float breite = w <= 800 ? 800.0f : static_cast<float>(w);
+    float y = KopfHoehe;
+    for (long long i = 0; i < tag->Partien.GetAnzahlElemente(); ++i) {
+        RndHRPartie& p = tag->Partien[i];
+        p.Rechteck = Gdiplus::RectF(0, y, breite, 80);
+        p.TrefferKnopf = Gdiplus::RectF(5, y + 44, 32, 32);
+        y += 80;
+        if (p.TrefferOffen) {
+            const float hoehe = 50.0f + 30.0f * static_cast<float>(p.Treffer.GetAnzahlElemente());
+            p.TrefferRechteck = Gdiplus::RectF(0, y, breite, hoehe);
+            y += hoehe;
+        }
+    }
+    dok->SetAnsichtGroesse(820, static_cast<int>(y) + 60);
+}
+
+void OpenligadbAnsicht::AktualisiereBereich() {
+    if (OpenligaDok* dok = GetOpenliga()) SetClientRange(dok->GetAnsichtBreite(), dok->GetAnsichtHoehe());
+}
+
+void OpenligadbAnsicht::NeuZeichnen(bool loeschen) {
+    InvalidateRect(nullptr, loeschen ? TRUE : FALSE);
+    UpdateWindow();
+}
+
+void OpenligadbAnsicht::Aktualisiere(bool loeschen) {
+    PositionierePartien();
+    AktualisiereBereich();
+    NeuZeichnen(loeschen);
+}
+
+long long OpenligadbAnsicht::OnSize(unsigned long long art, SIZE* groesse) {
+    const long long ergebnis = KvAnsicht::OnSize(art, groesse);
+    if (!GetOpenliga()) return ergebnis;
+    PositionierePartien();
+    AktualisiereBereich();
+    const int w = GetClientRect().right;
+    if (m_Zurueck) m_Zurueck.MoveWindow(w / 2 - 200, 25, 80, 36, TRUE);
+    if (m_Weiter) m_Weiter.MoveWindow(w / 2 + 200, 25, 80, 36, TRUE);
+    if (m_SpieltagWahl) m_SpieltagWahl.MoveWindow(w / 2 - 115, 25, 310, 30, TRUE);
+    return ergebnis;
+}
+
+void OpenligadbAnsicht::ZeigeSpieltag(int spieltag, bool loeschen) {
+    OpenligaDok* dok = GetOpenliga();
+    if (!dok || !dok->SetAktuellerSpieltag(spieltag)) return;
+    if (m_SpieltagWahl) m_SpieltagWahl.SetCurSel(spieltag);
+    Aktualisiere(loeschen);
+}
+
+Gdiplus::PointF OpenligadbAnsicht::Inhaltspunkt(int x, int y) {
+    return Gdiplus::PointF(static_cast<float>(x + GetScrollPosx()), static_cast<float>(y + GetScrollPosy()));
+}
+
+RndHRPartie* OpenligadbAnsicht::PartieAnPunkt(OpenligaDok& dok, int spieltag, const Gdiplus::PointF& punkt,
+                                              int& art, int& tor) {
+    art = KeinTreffer;
+    tor = -1;
+    OldbSpieltag* tag = dok.GetSpieltag(spieltag);
+    if (!tag) return nullptr;
+    for (long long i = 0; i < tag->Partien.GetAnzahlElemente(); ++i) {
+        RndHRPartie& p = tag->Partien[i];
+        if (ImKasten(p.Rechteck, punkt)) {
+            art = InPixeln(p.TrefferKnopf, punkt) ? PunktUmschalter : PunktSpiel;
+            return &p;
+        }
+        if (!p.TrefferOffen) continue;
+        if (InPixeln(p.BildRechteck1, punkt))
+            art = PunktTorHeim;
+        else if (InPixeln(p.BildRechteck2, punkt))
+            art = PunktTorGast;
+        for (long long t = 0; art == KeinTreffer && t < p.Treffer.GetAnzahlElemente(); ++t) {
+            if (InPixeln(p.Treffer[t].LoeschBox, punkt))
+                art = PunktTorLoeschen;
+            else if (InPixeln(p.Treffer[t].ZeilenBox, punkt, 30))
+                art = PunktTorZeile;
+            if (art != KeinTreffer) tor = static_cast<int>(t);
+        }
+        if (art != KeinTreffer) return &p;
+    }
+    return nullptr;
+}
+
+void OpenligadbAnsicht::Melde(const wchar_t* text, const wchar_t* titel) {
+    ::MessageBoxW(m_hWnd, text, titel, MB_OK);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Maus
+
+long long OpenligadbAnsicht::OnLButtonDown(unsigned long long tasten, POINT* pt) {
+    OpenligaDok* dok = GetOpenliga();
+    // Im Kopfband liegen Knöpfe und Spieltagswahl über verdeckten Spielen: dort trifft ein Klick nichts.
+    if (!dok || !m_pRahmen || !pt || pt->y < KopfHoehe) return KvAnsicht::OnLButtonDown(tasten, pt);
+    int art = 0, tor = -1;
+    RndHRPartie* p = PartieAnPunkt(*dok, dok->GetAktuellerSpieltag(), Inhaltspunkt(pt->x, pt->y), art, tor);
+    if (p && dok->GetImportAktiv()) {
+        Melde(NurOhneImport, L"Achtung");
+    } else if (p) {
+        switch (art) {
+        case PunktSpiel:
+            FrageErgebnis(*p);
+            break;
+        case PunktUmschalter:
+            SchalteUmschalter(*p);
+            break;
+        case PunktTorHeim:
+            NeuesTor(*p, 1);
+            break;
+        case PunktTorGast:
+            NeuesTor(*p, 2);
+            break;
+        case PunktTorLoeschen:
+            LoescheTor(*p, tor);
+            break;
+        case PunktTorZeile:
+            AendereTor(*p, tor);
+            break;
+        default:
+            break;
+        }
+        NeuZeichnen(false);
+    }
+    return KvAnsicht::OnLButtonDown(tasten, pt);
+}
+
+void OpenligadbAnsicht::FrageErgebnis(RndHRPartie& p) {
+    OpenligaDok* dok = GetOpenliga();
+    const Teilnehmer* heim = dok->GetTeam(p.Heim);
+    const Teilnehmer* gast = dok->GetTeam(p.Gast);
+    DialogErghrr dialog(IDD_ERGHRR);
+    dialog.Name1 = dok->GetTeamName(p.Heim);
+    dialog.Name2 = dok->GetTeamName(p.Gast);
+    dialog.Bild1 = LogoBitmap(heim);
+    dialog.Bild2 = LogoBitmap(gast);
+    dialog.Tore1 = p.ToreHeim;
+    dialog.Tore2 = p.ToreGast;
+    const long long ende = dialog.DoModal(m_hWnd);
+    p.ToreHeim = dialog.Tore1;
+    p.ToreGast = dialog.Tore2;
+    if (ende == IDCANCEL) {
+        p.Fertig = p.Laeuft = p.NachEntscheidung = p.NachLos = false;
+    } else if (dialog.Aktiv) {
+        p.Laeuft = !p.Laeuft;
+        p.Fertig = p.NachEntscheidung = p.NachLos = false;
+    } else if (dialog.Entscheidung) {
+        p.Fertig = p.NachEntscheidung = true;
+        p.Laeuft = p.NachLos = false;
+    } else if (dialog.Los) {
+        p.Fertig = p.NachLos = true;
+        p.Laeuft = p.NachEntscheidung = false;
+        const bool heimSiegt = dialog.Sieger.getCount() && dialog.Sieger == dialog.Name1;
+        p.ToreHeim = heimSiegt ? 1 : 0;
+        p.ToreGast = heimSiegt ? 0 : 1;
+    } else {
+        p.Fertig = true;
+        p.Laeuft = p.NachEntscheidung = p.NachLos = false;
+    }
+    dok->SetAenderungsStatus(1);
+    if (dialog.Bild1) ::DeleteObject(dialog.Bild1);
+    if (dialog.Bild2) ::DeleteObject(dialog.Bild2);
+}
+
+void OpenligadbAnsicht::SchalteUmschalter(RndHRPartie& p) {
+    OpenligaDok* dok = GetOpenliga();
+    p.TrefferOffen = !p.TrefferOffen;
+    PositionierePartien();
+    AktualisiereBereich();
+    POINT jetzt{};
+    ::GetCursorPos(&jetzt);
+    ::ScreenToClient(m_hWnd, &jetzt);
+    int art = 0, tor = -1;
+    RndHRPartie* q =
+        PartieAnPunkt(*dok, dok->GetAktuellerSpieltag(), Inhaltspunkt(jetzt.x, jetzt.y), art, tor);
+    if (q != &p || art != PunktUmschalter) {
+        p.TrefferAuswahl = false;
+        m_Hover = false;
+    }
+}
+
+void OpenligadbAnsicht::NeuesTor(RndHRPartie& p, int seite) {
+    TurnierApp* app = TurnierApp::Get();
+    if (!app) return;
+    const long long n = p.Treffer.GetAnzahlElemente();
+    int heim = n > 0 ? p.Treffer[n - 1].StandHeim : 0;
+    int gast = n > 0 ? p.Treffer[n - 1].StandGast : 0;
+    (seite == 1 ? heim : gast) += 1;
+    DialogTore dialog(app->GetSpeicher());
+    dialog.Stand1 = Dezimal(heim);
+    dialog.Stand2 = Dezimal(gast);
+    if (dialog.DoModal(m_hWnd) == IDCANCEL) return;
+    Trefferliste t;
+    t.Torschuetze = dialog.Torschuetze.getCount() > OpenligaDok::MaxTorschuetzenLaenge
+                        ? dialog.Torschuetze.left(OpenligaDok::MaxTorschuetzenLaenge)
+                        : dialog.Torschuetze;
+    t.Minute = dialog.Minute;
+    t.Seite = seite;
+    t.StandHeim = Ganzzahl(dialog.Stand1);
+    t.StandGast = Ganzzahl(dialog.Stand2);
+    t.Eigentor = dialog.Eigentor;
+    t.Elfmeter = dialog.Elfmeter;
+    t.Nachspielzeit = dialog.Nachspielzeit;
+    p.Treffer.AddElement(t);
+    OpenligaDok::SortiereTreffer(&p);
+    PositionierePartien();
+    AktualisiereBereich();
+    GetOpenliga()->SetAenderungsStatus(1);
+}
+
+void OpenligadbAnsicht::LoescheTor(RndHRPartie& p, int tor) {
+    if (tor < 0 || tor >= p.Treffer.GetAnzahlElemente()) return;
+    const int seite = p.Treffer[tor].Seite;
+    for (long long i = tor; i < p.Treffer.GetAnzahlElemente(); ++i) {
+        if (seite == 1)
+            --p.Treffer[i].StandHeim;
+        else if (seite == 2)
+            --p.Treffer[i].StandGast;
+    }
+    const KvStringW schuetze = p.Treffer[tor].Torschuetze;
+    p.Treffer.DeleteElement(tor);
+    if (TurnierApp* app = TurnierApp::Get()) app->GetSpeicher().VerringereTreffer(schuetze);
+    PositionierePartien();
+    AktualisiereBereich();
+    GetOpenliga()->SetAenderungsStatus(1);
+}
+
+void OpenligadbAnsicht::AendereTor(RndHRPartie& p, int tor) {
+    TurnierApp* app = TurnierApp::Get();
+    if (!app || tor < 0 || tor >= p.Treffer.GetAnzahlElemente()) return;
+    Trefferliste& t = p.Treffer[tor];
+    DialogTore dialog(app->GetSpeicher());
+    dialog.Stand1 = Dezimal(t.StandHeim);
+    dialog.Stand2 = Dezimal(t.StandGast);
+    dialog.Torschuetze = t.Torschuetze;
+    dialog.Minute = t.Minute;
+    dialog.Eigentor = t.Eigentor;
+    dialog.Elfmeter = t.Elfmeter;
+    dialog.Nachspielzeit = t.Nachspielzeit;
+    if (dialog.DoModal(m_hWnd) == IDCANCEL) return;
+    t.StandHeim = Ganzzahl(dialog.Stand1);
+    t.StandGast = Ganzzahl(dialog.Stand2);
+    t.Eigentor = dialog.Eigentor;
+    t.Elfmeter = dialog.Elfmeter;
+    t.Nachspielzeit = dialog.Nachspielzeit;
+    t.Minute = dialog.Minute;
+    t.Torschuetze = dialog.Torschuetze;
+    OpenligaDok::SortiereTreffer(&p);
+    GetOpenliga()->SetAenderungsStatus(1);
+}
+
+long long OpenligadbAnsicht::OnRButtonDown(unsigned long long tasten, POINT* pt) {
+    OpenligaDok* dok = GetOpenliga();
+    if (dok && m_pRahmen && pt) {
+        if (dok->GetImportAktiv()) {
+            Melde(NurOhneImport, L"Achtung");
+        } else {
+            m_pKontextpartie = nullptr;
+            int art = 0, tor = -1;
+            const Gdiplus::PointF punkt = Inhaltspunkt(pt->x, pt->y);
+            RndHRPartie* p = pt->y < KopfHoehe
+                                 ? nullptr
+                                 : PartieAnPunkt(*dok, dok->GetAktuellerSpieltag(), punkt, art, tor);
+            HMENU popup = m_Kontextmenue.GetSubMenu(0);
+            if (p && popup) {
+                m_pKontextpartie = p;
+                m_Kontextpunkt = punkt;
+                POINT schirm = *pt;
+                ::ClientToScreen(m_hWnd, &schirm);
+                ::TrackPopupMenu(popup, TPM_BOTTOMALIGN | TPM_LEFTALIGN, schirm.x, schirm.y, 0, m_hWnd,
+                                 nullptr);
+            }
+        }
+    }
+    return KvAnsicht::OnRButtonDown(tasten, pt);
+}
+
+long long OpenligadbAnsicht::OnMouseMove(unsigned long long tasten, short x, short y) {
+    OpenligaDok* dok = GetOpenliga();
+    OldbSpieltag* tag = dok ? dok->GetSpieltag(dok->GetAktuellerSpieltag()) : nullptr;
+    if (!tag) return KvAnsicht::OnMouseMove(tasten, x, y);
+    auto knopf = [&](const RndHRPartie& q) {
+        RECT r{static_cast<LONG>(q.TrefferKnopf.X) - GetScrollPosx(),
+               static_cast<LONG>(q.TrefferKnopf.Y) - GetScrollPosy(), 0, 0};
+        r.right = r.left + 32;
+        r.bottom = r.top + 32;
+        return r;
+    };
+    auto alleAus = [&](bool zeichnen) {
+        for (long long i = 0; i < tag->Partien.GetAnzahlElemente(); ++i) {
+            tag->Partien[i].TrefferAuswahl = false;
+            if (zeichnen) {
+                RECT r = knopf(tag->Partien[i]);
+                InvalidateRect(&r, TRUE);
+            }
+        }
+    };
+    int art = 0, tor = -1;
+    RndHRPartie* p = PartieAnPunkt(*dok, dok->GetAktuellerSpieltag(), Inhaltspunkt(x, y), art, tor);
+    if (p && art == PunktUmschalter) {
+        if (!m_Hover) {
+            ::SetCapture(m_hWnd);
+            alleAus(false);
+            m_Hover = true;
+            p->TrefferAuswahl = true;
+            RECT r = knopf(*p);
+            InvalidateRect(&r, TRUE);
+        }
+    } else if (p && art == PunktSpiel) {
+        if (m_Hover) {
+            ::ReleaseCapture();
+            m_Hover = false;
+            alleAus(false);
+            NeuZeichnen(true);
+        }
+    } else if (!p) {
+        if (::GetCapture() == m_hWnd) ::ReleaseCapture();
+        if (m_Hover) {
+            alleAus(true);
+            m_Hover = false;
+        }
+    }
+    return KvAnsicht::OnMouseMove(tasten, x, y);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Befehle
+
+long long OpenligadbAnsicht::OnCommand(int id, int code, HWND steuerelement) {
+    OpenligaDok* dok = GetOpenliga();
+    if (!dok || !m_pRahmen) return KvAnsicht::OnCommand(id, code, steuerelement);
+    switch (id) {
+    case KnopfWeiter:
+        if (code == BN_CLICKED && dok->GetAktuellerSpieltag() + 1 < dok->GetAnzahlSpieltage())
+            ZeigeSpieltag(dok->GetAktuellerSpieltag() + 1);
+        return 0;
+    case KnopfZurueck:
+        if (code == BN_CLICKED && dok->GetAktuellerSpieltag() > 0)
+            ZeigeSpieltag(dok->GetAktuellerSpieltag() - 1);
+        return 0;
+    case SpieltagWahlId:
+        if (code == static_cast<int>(NotifyAuswahlGeaendert)) {
+            const int wahl = m_SpieltagWahl.GetCurSel();
+            if (wahl >= 0) ZeigeSpieltag(static_cast<int>(m_SpieltagWahl.GetItemData(wahl)));
+            ::SetFocus(m_hWnd);
+        }
+        return 0;
+    case ID_OLG_SUCHEN:
+        if (m_Suche && ::IsWindow(m_Suche)) return 0;
+        m_Suche.Namen.DeleteAllElemente();
+        for (int t = 0; t < dok->GetAnzahlTeams(); ++t)
+            m_Suche.Namen.AddElement(dok->GetTeamName(t));
+        if (m_Suche.Create(MAKEINTRESOURCEW(IDD_OLDBSUCHEN), m_hWnd, 0)) m_Suche.ShowWindow(SW_SHOW);
+        return 0;
+    case ID_OLG_IMPORT:
+        SchalteImport();
+        return 0;
+    case ID_OLG_TABELLE:
+        ZeigeTabelle();
+        return 0;
+    case ID_OLG_TREFFER:
+        ZeigeTrefferListe();
+        return 0;
+    case ID_OLG_LOGO_ZUWEISEN:
+    case ID_OLG_LOGO_ENTFERNEN:
+        Logo(id);
+        return 0;
+    default:
+        return KvAnsicht::OnCommand(id, code, steuerelement);
+    }
+}
+
+void OpenligadbAnsicht::Logo(int befehl) {
+    OpenligaDok* dok = GetOpenliga();
+    RndHRPartie* p = m_pKontextpartie;
+    if (!p) return;
+    const bool heim = m_Kontextpunkt.X <= p->Rechteck.X + p->Rechteck.Width / 2;
+    Teilnehmer* tln = dok->GetTeam(heim ? p->Heim : p->Gast);
+    TurnierApp* app = TurnierApp::Get();
+    if (tln && app) {
+        if (befehl == ID_OLG_LOGO_ZUWEISEN) {
+            KvStringW liste;
+            int icon = -1;
+            if (app->WaehleTeilnehmerIcon(tln->Name, liste, icon)) {
+                tln->ImageListName = liste;
+                tln->IndexIcon = icon;
+            }
+        } else {
+            tln->IndexIcon = -1;
+            tln->ImageListName = L"";
+            app->GetSpeicher().LoescheTeilnehmerIcon(tln->Name);
+        }
+    }
+    m_pKontextpartie = nullptr;
+    NeuZeichnen(false);
+    for (long long i = 0; i < m_TabellenFenster.GetAnzahlElemente(); ++i) {
+        ::InvalidateRect(m_TabellenFenster[i], nullptr, TRUE);
+        ::UpdateWindow(m_TabellenFenster[i]);
+    }
+    dok->SetAenderungsStatus(1);
+}
+
+void OpenligadbAnsicht::SchalteImport() {
+    OpenligaDok* dok = GetOpenliga();
+    HMENU menue = ::GetMenu(*m_pRahmen);
+    if (menue && (::GetMenuState(menue, ID_OLG_IMPORT, MF_BYCOMMAND) & MF_CHECKED)) {
+        ::CheckMenuItem(menue, ID_OLG_IMPORT, MF_BYCOMMAND | MF_UNCHECKED);
+        dok->SetImportAktiv(false);
+        NeuZeichnen(true);
+        return;
+    }
+    dok->PruefeLaufendePartien();
+    dok->SetImportAktiv(true);
+    ZeigeSpieltag(dok->GetAktuellerSpieltag());
+    NeuZeichnen(false);
+    if (menue) ::CheckMenuItem(menue, ID_OLG_IMPORT, MF_BYCOMMAND | MF_CHECKED);
+}
+
+void OpenligadbAnsicht::ZeigeTrefferListe() {
+    KvArray<TlnTore> liste(20);
+    GetOpenliga()->ErstelleTrefferListe(liste);
+    // Das Fenster gehört sich selbst; eine leere Liste öffnet keines.
+    AnzeigeTrefferListe::Oeffne(liste);
+}
+
+void OpenligadbAnsicht::ZeigeTabelle() {
+    OpenligaDok* dok = GetOpenliga();
+    DialogGrpFld frage;
+    const bool gruppe = frage.DoModal(m_hWnd) == 1;
+    dok->BerechneTabelle(gruppe);
+    int zeilen = 0;
+    std::unique_ptr<Tabellenreihe[]> reihen = dok->UebergibTabelle(zeilen);
+    if (!reihen || zeilen <= 0) return;
+    KvStringW ueberschrift(L"Tabelle Feld");
+    if (gruppe) ueberschrift.Format(L"Tabelle Gruppe %d", dok->GetAktuellerSpieltag() + 1);
+    if (OpenligadbTabelle* fenster =
+            OpenligadbTabelle::Oeffne(std::move(reihen), zeilen, ueberschrift, m_hWnd))
+        m_TabellenFenster.AddElement(static_cast<HWND>(*fenster));
+}
+
+long long OpenligadbAnsicht::OnParentNotify(unsigned int ereignis, int kindId, HWND kind) {
+    if (ereignis == WM_DESTROY) {
+        for (long long i = 0; i < m_TabellenFenster.GetAnzahlElemente(); ++i) {
+            if (m_TabellenFenster[i] != kind) continue;
+            m_TabellenFenster.DeleteElement(i);
+            break;
+        }
+    }
+    return KvAnsicht::OnParentNotify(ereignis, kindId, kind);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Suche und Zeitgeber
+
+long long OpenligadbAnsicht::WndProc(unsigned int message, unsigned long long wParam, long long lParam) {
+    if (message != 0 && message == DialogOLDBSuchen::SuchNachricht()) {
+        const auto* anfrage = reinterpret_cast<const SuchAnfrage*>(lParam);
+        if (!GetOpenliga()) return 0;
+        if (anfrage) {
+            Suche(*anfrage);
+            return 0;
+        }
+    }
+    return KvAnsicht::WndProc(message, wParam, lParam);
+}
+
+void OpenligadbAnsicht::Suche(const SuchAnfrage& anfrage) {
+    OpenligaDok* dok = GetOpenliga();
+    if (anfrage.VonAnfang) m_Suchposition = 0;
+    RndHRPartie* p = nullptr;
+    int tag = m_Suchposition;
+    for (; tag < dok->GetAnzahlSpieltage() && !p; ++tag)
+        p = dok->SuchePartie(tag, anfrage.Name1, anfrage.Name2);
+    if (!p) {
+        m_Suchposition = 0;
+        m_Suche.SetSucheVonAnfang();
+        Melde(L"Kein weiteres Suchergebnis", L"Suche");
+        return;
+    }
+    --tag;
+    ZeigeSpieltag(tag, true);
+    m_Suchposition = tag + 1;
+    if (::GetWindowLongW(m_hWnd, GWL_STYLE) & WS_VSCROLL) {
+        SetScrollPos(static_cast<int>((p->Rechteck.Y - 200) / 10), SB_VERT, TRUE);
+        NeuZeichnen(true);
+    }
+    TurnierApp* app = TurnierApp::Get();
+    if (Gdiplus::Pen* stift = app ? app->GetStift(4) : nullptr) {
+        HDC dc = ::GetDC(m_hWnd);
+        {
+            Gdiplus::Graphics g(dc);
+            g.DrawRectangle(stift, p->Rechteck.X, p->Rechteck.Y - static_cast<float>(GetScrollPosy()),
+                            p->Rechteck.Width, p->Rechteck.Height);
+        }
+        ::ReleaseDC(m_hWnd, dc);
+    }
+}
+
+int OpenligadbAnsicht::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion,
+                                    RECT* rollen, RECT* clip) {
+    // Kopfband und Live-Bild stehen fest, Knöpfe und Spieltagswahl rollen nicht mit: alles neu zeichnen.
+    InvalidateRect(nullptr, FALSE);
+    return KvAnsicht::ScrollWindow(dx, dy, merkmale & ~SW_SCROLLCHILDREN, update, updateRegion, rollen, clip);
+}
+
+long long OpenligadbAnsicht::OnTimer(unsigned long long id) {
+    OpenligaDok* dok = GetOpenliga();
+    if (!dok || !m_pRahmen) return 0;
+    if (id == TimerBlinken) {
+        if (dok->GetImportAktiv()) {
+            m_Blinkphase = !m_Blinkphase;
+            InvalidateRect(&m_Blinkbereich, TRUE);
+        }
+        return 0;
+    }
+    if (id != TimerSync || m_Beschaeftigt || !dok->GetImportAktiv()) return 0;
+    m_Beschaeftigt = true;
+    dok->PruefeLaufendePartien();
+    dok->AktualisiereSpieltage();
+    ZeigeSpieltag(dok->GetAktuellerSpieltag());
+    m_Beschaeftigt = false;
+    return 0;
+}

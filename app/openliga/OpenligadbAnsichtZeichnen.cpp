@@ -1,0 +1,193 @@
+// Zeichnen des OpenligaDB-Plans: das feste Kopfband mit dem Live-Bild, darunter ein Kasten je Spiel des
+// Spieltags und, aufgeklappt, sein Torkasten mit einer Zeile je Tor. Gezeichnet wird mit GDI+ in einen
+// Speicher-DC über dem sichtbaren Teil; die Symbole der Bilderlisten gehen über GDI in denselben DC. Beim
+// Zeichnen entstehen die Kästen der Torknöpfe und Torzeilen, die die Trefferprüfung liest.
+#include "app/openliga/OpenligadbAnsicht.h"
+
+#include "app/openliga/OpenligaDok.h"
+#include "app/shell/RndHRPartie.h"
+#include "app/shell/TeilnehmerSpeicher.h"
+#include "app/shell/TurnierApp.h"
+
+#include "gantrel/base/MemZeichenDC.h"
+
+namespace {
+
+enum Pinsel { PinselSpiel = 1, PinselTorkasten = 2, PinselFertig = 3, PinselText = 4, PinselGrund = 5 };
+enum Stift { StiftFertig = 2, StiftLaeuft = 5 };
+enum Schrift { SchriftNormal = 1, SchriftFett = 4 };
+
+float Breite(Gdiplus::Graphics& g, const KvStringW& text, const Gdiplus::Font* schrift) {
+    Gdiplus::RectF r;
+    if (schrift && text.getCount())
+        g.MeasureString(text, static_cast<int>(text.getCount()), schrift, Gdiplus::PointF(0, 0), &r);
+    return r.Width;
+}
+
+void Schreibe(Gdiplus::Graphics& g, const KvStringW& text, const Gdiplus::Font* schrift,
+              const Gdiplus::RectF& r, Gdiplus::StringFormat& format, Gdiplus::StringAlignment waagrecht) {
+    const Gdiplus::Brush* pinsel = TurnierApp::Get()->GetPinsel(PinselText);
+    if (!schrift || !pinsel || !text.getCount()) return;
+    format.SetAlignment(waagrecht);
+    format.SetLineAlignment(Gdiplus::StringAlignmentNear);
+    g.DrawString(text, static_cast<int>(text.getCount()), schrift, r, &format, pinsel);
+}
+
+// Symbole und Logos gehen über GDI; die Koordinaten sind Client-Koordinaten, GDI+ gibt den DC kurz frei.
+void Symbol(Gdiplus::Graphics& g, KvImageList& liste, int index, int x, int y) {
+    HDC dc = g.GetHDC();
+    liste.Draw(index, dc, x, y, ILD_TRANSPARENT);
+    g.ReleaseHDC(dc);
+}
+
+// Das Logo eines Teams, wenn seine Bilderliste es gibt und der Index in ihr liegt.
+void ZeichneLogo(Gdiplus::Graphics& g, const Teilnehmer* tln, int x, int y) {
+    TurnierApp* app = TurnierApp::Get();
+    if (!tln || tln->IndexIcon < 0) return;
+    const int liste = app->FindeImageListe(tln->ImageListName);
+    if (liste < 0 || tln->IndexIcon >= app->GetAnzahlIcons(liste)) return;
+    HDC dc = g.GetHDC();
+    app->ZeichneIcon(liste, tln->IndexIcon, dc, x, y);
+    g.ReleaseHDC(dc);
+}
+
+} // namespace
+
+long long OpenligadbAnsicht::WM_Paint(HWND hwnd) {
+    PaintDC dc(hwnd);
+    OpenligaDok* dok = GetOpenliga();
+    TurnierApp* app = TurnierApp::Get();
+    if (!dok || !app) return 0;
+    const KvRect client = GetClientRect();
+    const int sx = GetScrollPosx(), sy = GetScrollPosy();
+    const int w = client.right;
+    RECT sichtbar{0, 0, client.right, client.bottom};
+    MemZeichenDC mem(&dc, sichtbar);
+    Gdiplus::Graphics g(static_cast<HDC>(mem));
+    g.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
+    g.TranslateTransform(static_cast<float>(-sx), static_cast<float>(-sy));
+    if (Gdiplus::Brush* grund = app->GetPinsel(PinselGrund))
+        g.FillRectangle(grund, static_cast<float>(sx), static_cast<float>(sy),
+                        static_cast<float>(client.right), static_cast<float>(client.bottom));
+    OldbSpieltag* tag = dok->GetSpieltag(dok->GetAktuellerSpieltag());
+    if (!tag) return 0;
+
+    if (dok->GetImportAktiv()) {
+        const int x = w / 2 - 60;
+        if (Gdiplus::Image* bild = app->GetBild(m_Blinkphase ? 2 : 1)) g.DrawImage(bild, x + sx, sy + 65);
+        if (Gdiplus::Image* erstes = app->GetBild(1))
+            m_Blinkbereich = KvRect(x, 65, x + static_cast<int>(erstes->GetWidth()),
+                                    65 + static_cast<int>(erstes->GetHeight()));
+    }
+
+    // Unter dem Kopfband liegen Knöpfe, Spieltagswahl und Live-Bild: gerollte Spiele gehen darunter durch.
+    g.ExcludeClip(Gdiplus::RectF(static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(w),
+                                 static_cast<float>(KopfHoehe)));
+    ::ExcludeClipRect(mem, 0, 0, w, KopfHoehe);
+
+    for (long long i = 0; i < tag->Partien.GetAnzahlElemente(); ++i)
+        ZeichneSpiel(g, tag->Partien[i], sx, sy);
+    return 0;
+}
+
+void OpenligadbAnsicht::ZeichneSpiel(Gdiplus::Graphics& g, RndHRPartie& p, int sx, int sy) {
+    TurnierApp* app = TurnierApp::Get();
+    OpenligaDok* dok = GetOpenliga();
+    const Gdiplus::Font* normal = app->GetSchrift(SchriftNormal);
+    const Gdiplus::Font* fett = app->GetSchrift(SchriftFett);
+    const Gdiplus::RectF& b = p.Rechteck;
+    const float x = b.X, y = b.Y, w = b.Width, h = b.Height;
+    Gdiplus::StringFormat format;
+    if (Gdiplus::Brush* pinsel = app->GetPinsel(PinselSpiel))
+        g.FillRectangle(pinsel, x + 2, y + 2, w - 4, h - 4);
+
+    const Teilnehmer* heim = dok->GetTeam(p.Heim);
+    const Teilnehmer* gast = dok->GetTeam(p.Gast);
+    KvStringW heimText = dok->GetTeamName(p.Heim);
+    heimText += L" : ";
+    Schreibe(g, heimText, p.ToreHeim > p.ToreGast ? fett : normal, Gdiplus::RectF(x, y + 30, w / 2, h),
+             format, Gdiplus::StringAlignmentFar);
+    const int heimBreite = static_cast<int>(Breite(g, heimText, normal));
+    ZeichneLogo(g, heim, static_cast<int>(w / 2) - heimBreite - 25 - sx, static_cast<int>(y) + 28 - sy);
+    KvStringW stand;
+    stand.Format(L"%d : ", p.ToreHeim);
+    Schreibe(g, stand, normal, Gdiplus::RectF(x, y + 55, w / 2, h), format, Gdiplus::StringAlignmentFar);
+
+    Schreibe(g, dok->GetTeamName(p.Gast), p.ToreGast > p.ToreHeim ? fett : normal,
+             Gdiplus::RectF(w / 2 + 28, y + 30, w / 2, h), format, Gdiplus::StringAlignmentNear);
+    ZeichneLogo(g, gast, static_cast<int>(w / 2) + 2 - sx, static_cast<int>(y) + 28 - sy);
+    stand.Format(L"%d", p.ToreGast);
+    Schreibe(g, stand, normal, Gdiplus::RectF(w / 2 + 2, y + 55, w / 2, h), format,
+             Gdiplus::StringAlignmentNear);
+
+    const wchar_t* wort = p.Fertig ? L"Ende" : p.Laeuft ? L"läuft" : L"offen";
+    KvStringW zustand;
+    if (p.AnstossBekannt)
+        zustand.Format(L"%02d.%02d.%04d  %02d:%02d  %s", p.Anstoss.tm_mday, p.Anstoss.tm_mon,
+                       p.Anstoss.tm_year, p.Anstoss.tm_hour, p.Anstoss.tm_min, wort);
+    else
+        zustand = wort;
+    if (p.Fertig && p.NachEntscheidung) zustand += L" n.E.";
+    Schreibe(g, zustand, normal, Gdiplus::RectF(x, y + 2, w, h), format, Gdiplus::StringAlignmentCenter);
+    if (p.Fertig) {
+        if (Gdiplus::Brush* pinsel = app->GetPinsel(PinselFertig)) g.FillRectangle(pinsel, b);
+        if (Gdiplus::Pen* stift = app->GetStift(StiftFertig)) g.DrawRectangle(stift, b);
+    } else if (p.Laeuft) {
+        if (Gdiplus::Pen* stift = app->GetStift(StiftLaeuft)) g.DrawRectangle(stift, b);
+    }
+
+    const int knopf = (p.TrefferOffen ? 2 : 0) + (p.TrefferAuswahl ? 1 : 0);
+    Symbol(g, app->GetBilder32(), knopf, static_cast<int>(p.TrefferKnopf.X) - sx,
+           static_cast<int>(p.TrefferKnopf.Y) - sy);
+    if (p.TrefferOffen) ZeichneTore(g, p, sx, sy);
+}
+
+void OpenligadbAnsicht::ZeichneTore(Gdiplus::Graphics& g, RndHRPartie& p, int sx, int sy) {
+    TurnierApp* app = TurnierApp::Get();
+    OpenligaDok* dok = GetOpenliga();
+    const Gdiplus::Font* normal = app->GetSchrift(SchriftNormal);
+    const Gdiplus::RectF& t = p.TrefferRechteck;
+    const float gx = t.X, gy = t.Y, gw = t.Width;
+    Gdiplus::StringFormat format;
+    if (Gdiplus::Brush* pinsel = app->GetPinsel(PinselTorkasten)) g.FillRectangle(pinsel, t);
+    if (dok->GetTeam(p.Heim)) {
+        KvStringW name = dok->GetTeamName(p.Heim);
+        name += L" : ";
+        Schreibe(g, name, normal, Gdiplus::RectF(gx, gy + 8, gw / 2, 55), format,
+                 Gdiplus::StringAlignmentFar);
+        const float links = gw / 2 - Breite(g, name, normal) - 25;
+        Symbol(g, app->GetBilder24(), 0, static_cast<int>(links) - sx, static_cast<int>(gy + 5) - sy);
+        p.BildRechteck1 = Gdiplus::RectF(links, gy + 5, 24, 24);
+    }
+    if (dok->GetTeam(p.Gast)) {
+        const KvStringW name = dok->GetTeamName(p.Gast);
+        Schreibe(g, name, normal, Gdiplus::RectF(gx + gw / 2, gy + 8, gw / 2, 55), format,
+                 Gdiplus::StringAlignmentNear);
+        const float links = gx + gw / 2 + Breite(g, name, normal) + 2;
+        Symbol(g, app->GetBilder24(), 0, static_cast<int>(links) - sx, static_cast<int>(gy + 5) - sy);
+        p.BildRechteck2 = Gdiplus::RectF(links, gy + 5, 24, 24);
+    }
+    for (long long i = 0; i < p.Treffer.GetAnzahlElemente(); ++i) {
+        Trefferliste& tor = p.Treffer[i];
+        if (tor.Seite != 1 && tor.Seite != 2) continue;
+        const float zeile = gy + 40 + 30.0f * static_cast<float>(i);
+        const float knopf = gy + 38 + 30.0f * static_cast<float>(i);
+        const unsigned treffer = static_cast<unsigned>(app->GetSpeicher().HoleTreffer(tor.Torschuetze));
+        const KvStringW text = tor.GetZeile(treffer, tor.Minute);
+        const KvStringW loeschen(L"Tor Löschen");
+        if (tor.Seite == 1) {
+            Schreibe(g, text, normal, Gdiplus::RectF(gx, zeile, gw / 2 + 17, 30), format,
+                     Gdiplus::StringAlignmentFar);
+            Schreibe(g, loeschen, normal, Gdiplus::RectF(gw - 200, zeile, 150, 30), format,
+                     Gdiplus::StringAlignmentFar);
+        } else {
+            Schreibe(g, text, normal, Gdiplus::RectF(gx + gw / 2 - 27, zeile, gw / 2, 30), format,
+                     Gdiplus::StringAlignmentNear);
+            Schreibe(g, loeschen, normal, Gdiplus::RectF(gw - 155, zeile, 150, 30), format,
+                     Gdiplus::StringAlignmentNear);
+        }
+        Symbol(g, app->GetBilder24(), 1, static_cast<int>(gw) - 40 - sx, static_cast<int>(knopf) - sy);
+        tor.LoeschBox = Gdiplus::RectF(gw - 40, knopf, 24, 24);
+        tor.ZeilenBox = Gdiplus::RectF(gx, knopf, gw - 145, 30);
+    }
+}

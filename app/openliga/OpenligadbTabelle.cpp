@@ -1,0 +1,160 @@
+#include "app/openliga/OpenligadbTabelle.h"
+
+#include "app/shell/TeilnehmerSpeicher.h"
+#include "app/shell/TurnierApp.h"
+
+#include "gantrel/base/MemZeichenDC.h"
+
+#include <new>
+
+namespace {
+
+enum Pinsel { PinselText = 4, PinselGrund = 5, PinselTitel = 13, PinselKopf = 14 };
+enum Schrift { SchriftNormal = 1, SchriftTitel = 5 };
+
+constexpr int KopfHoehe = 64;
+constexpr int WerteLinks = 340;
+constexpr int WerteBreite = 35;
+constexpr const wchar_t* Spalten[Tabellenreihe::AnzahlSpalten] = {L"SP", L"G",  L"U",  L"V",
+                                                                  L"T+", L"T-", L"TD", L"P"};
+
+void Schreibe(Gdiplus::Graphics& g, const wchar_t* text, const Gdiplus::Font* schrift,
+              const Gdiplus::RectF& r, Gdiplus::StringAlignment waagrecht) {
+    const Gdiplus::Brush* pinsel = TurnierApp::Get()->GetPinsel(PinselText);
+    if (!schrift || !pinsel || !text || !*text) return;
+    Gdiplus::StringFormat format;
+    format.SetAlignment(waagrecht);
+    format.SetLineAlignment(Gdiplus::StringAlignmentCenter);
+    g.DrawString(text, -1, schrift, r, &format, pinsel);
+}
+
+} // namespace
+
+OpenligadbTabelle::~OpenligadbTabelle() = default;
+
+OpenligadbTabelle* OpenligadbTabelle::Oeffne(std::unique_ptr<Tabellenreihe[]> zeilen, int anzahl,
+                                             const KvStringW& ueberschrift, HWND plan) {
+    if (!zeilen || anzahl <= 0) return nullptr;
+    auto* fenster = new (std::nothrow) OpenligadbTabelle();
+    if (!fenster) return nullptr;
+    if (!fenster->Create(L"KOAnsicht", 0, L"Tabelle", WS_OVERLAPPEDWINDOW, 0, 0, Breite, Hoehe, nullptr,
+                         nullptr)) {
+        delete fenster;
+        return nullptr;
+    }
+    fenster->m_GehoertFenster = true;
+    fenster->SetZeilen(std::move(zeilen), anzahl);
+    fenster->m_Ueberschrift = ueberschrift;
+    fenster->SetClientRange(630, anzahl * 50 + 80);
+    fenster->m_hPlan = plan;
+    fenster->ShowWindow(SW_SHOWNORMAL);
+    return fenster;
+}
+
+void OpenligadbTabelle::SetZeilen(std::unique_ptr<Tabellenreihe[]> zeilen, int anzahl) {
+    m_Zeilen = std::move(zeilen);
+    m_Anzahl = m_Zeilen ? anzahl : 0;
+}
+
+void OpenligadbTabelle::OnDestroy() {
+    if (m_hPlan && ::IsWindow(m_hPlan))
+        ::SendMessageW(m_hPlan, WM_PARENTNOTIFY, MAKEWPARAM(WM_DESTROY, 0), reinterpret_cast<LPARAM>(m_hWnd));
+    m_hPlan = nullptr;
+    m_Anzahl = 0;
+    m_Zeilen.reset();
+    KvAnsicht::OnDestroy();
+}
+
+// Erst wenn der Rahmen das Fenster ausgetragen hat, darf das Objekt gehen: CFenster::WM_Destroy benutzt es
+// nach OnDestroy noch.
+void OpenligadbTabelle::WM_Destroy() {
+    const bool loeschen = m_GehoertFenster;
+    KvAnsicht::WM_Destroy();
+    if (loeschen) delete this;
+}
+
+int OpenligadbTabelle::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion,
+                                    RECT* rollen, RECT* clip) {
+    // Titel und Spaltenköpfe stehen fest: ein verschobenes Bild träfe sie, darum alles neu.
+    InvalidateRect(nullptr, FALSE);
+    return KvAnsicht::ScrollWindow(dx, dy, merkmale, update, updateRegion, rollen, clip);
+}
+
+long long OpenligadbTabelle::OnEraseBkGnd(HDC) {
+    return 1;
+}
+
+void OpenligadbTabelle::ZeichneLogo(HDC dc, Teilnehmer& tln, int x, int y) {
+    TurnierApp* app = TurnierApp::Get();
+    int liste = app->FindeImageListe(tln.ImageListName);
+    if (liste < 0) {
+        KvStringW name;
+        int icon = -1, listenIndex = -1;
+        if (!app->GetSpeicher().HoleTeilnehmerIcon(tln.Name, name, icon, listenIndex)) return;
+        liste = app->FindeImageListe(name);
+        if (liste < 0 || icon < 0 || icon >= app->GetAnzahlIcons(liste)) return;
+        tln.ImageListName = name;
+        tln.IndexIcon = icon;
+    }
+    if (tln.IndexIcon < 0 || tln.IndexIcon >= app->GetAnzahlIcons(liste)) return;
+    app->ZeichneIcon(liste, tln.IndexIcon, dc, x, y);
+}
+
+long long OpenligadbTabelle::WM_Paint(HWND hwnd) {
+    PaintDC dc(hwnd);
+    TurnierApp* app = TurnierApp::Get();
+    if (!app) return 0;
+    const KvRect client = GetClientRect();
+    const int w = client.right, sx = GetScrollPosx(), sy = GetScrollPosy();
+    RECT sichtbar{0, 0, client.right, client.bottom};
+    MemZeichenDC mem(&dc, sichtbar);
+    Gdiplus::Graphics g(static_cast<HDC>(mem));
+    g.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
+    g.TranslateTransform(static_cast<float>(-sx), static_cast<float>(-sy));
+    const float t = static_cast<float>(sy);
+    if (Gdiplus::Brush* grund = app->GetPinsel(PinselGrund))
+        g.FillRectangle(grund, static_cast<float>(sx), t, static_cast<float>(w),
+                        static_cast<float>(client.bottom));
+    const Gdiplus::Font* normal = app->GetSchrift(SchriftNormal);
+    if (Gdiplus::Brush* titel = app->GetPinsel(PinselTitel))
+        g.FillRectangle(titel, w / 2.0f - 110, t + 10, 220.0f, 30.0f);
+    Schreibe(g, m_Ueberschrift.getData(), app->GetSchrift(SchriftTitel),
+             Gdiplus::RectF(w / 2.0f - 110, t + 10, 220, 30), Gdiplus::StringAlignmentCenter);
+    if (Gdiplus::Brush* kopf = app->GetPinsel(PinselKopf))
+        g.FillRectangle(kopf, 0.0f, t + 40, static_cast<float>(w), 24.0f);
+    Schreibe(g, L"Pl.", normal, Gdiplus::RectF(10, t + 40, 30, 24), Gdiplus::StringAlignmentNear);
+    Schreibe(g, L"Name", normal, Gdiplus::RectF(40, t + 40, 200, 24), Gdiplus::StringAlignmentNear);
+    for (int s = 0; s < Tabellenreihe::AnzahlSpalten; ++s)
+        Schreibe(g, Spalten[s], normal,
+                 Gdiplus::RectF(static_cast<float>(WerteLinks + WerteBreite * s), t + 40, WerteBreite, 24),
+                 Gdiplus::StringAlignmentCenter);
+
+    // Gerollte Zeilen gehen unter Titel und Spaltenköpfen durch.
+    g.ExcludeClip(Gdiplus::RectF(static_cast<float>(sx), t, static_cast<float>(w), KopfHoehe));
+    ::ExcludeClipRect(mem, 0, 0, w, KopfHoehe);
+    SIZE bereich{};
+    GetClientRange(&bereich);
+    const float b = static_cast<float>(w > bereich.cx ? w : bereich.cx);
+    for (int k = 0; k < m_Anzahl; ++k) {
+        Tabellenreihe& r = m_Zeilen[k];
+        const float oben = 70.0f + 50.0f * static_cast<float>(k);
+        Gdiplus::SolidBrush zeile(Gdiplus::Color(k % 2 == 0 ? 0xFFBEBEBE : 0xFFA0A0A0));
+        g.FillRectangle(&zeile, 0.0f, oben, b, 48.0f);
+        KvStringW text;
+        text.Format(L"%d", r.Platz);
+        Schreibe(g, text, normal, Gdiplus::RectF(10, oben, 30, 48), Gdiplus::StringAlignmentNear);
+        if (!r.Tln) continue;
+        HDC logo = g.GetHDC();
+        ZeichneLogo(logo, *r.Tln, 40 - sx, static_cast<int>(oben) + 12 - sy);
+        g.ReleaseHDC(logo);
+        Schreibe(g, r.Tln->Name.getData(), normal, Gdiplus::RectF(65, oben, 275, 48),
+                 Gdiplus::StringAlignmentNear);
+        for (int s = 0; s < Tabellenreihe::AnzahlSpalten; ++s) {
+            text.Format(L"%d", r.Tln->Zaehler[s]);
+            Schreibe(g, text, normal,
+                     Gdiplus::RectF(static_cast<float>(WerteLinks + WerteBreite * s), oben, WerteBreite, 48),
+                     Gdiplus::StringAlignmentCenter);
+        }
+    }
+    return 0;
+}
