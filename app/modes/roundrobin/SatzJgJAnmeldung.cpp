@@ -58,6 +58,8 @@ bool ZeigeAnsichten(TurnierFrame& rahmen, SatzJgJDok& dok) {
     rahmen.ZeigeTurnierAn(SlotSatzJgJ, anzeige);
     auto* ansicht = static_cast<SatzJgjPhasenAnsicht*>(art.Haupt.get());
     ansicht->Aktualisiere();
+    // Die Befehle des Menüs der Art kommen beim Rahmen an; der Plan bekommt sie nach ihm.
+    rahmen.KvXCommandMessage(ansicht);
     rahmen.SetAktiveAnsicht(ansicht);
     return true;
 }
