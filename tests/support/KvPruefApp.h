@@ -8,6 +8,7 @@
 #include "app/shell/TurnierFrame.h"
 
 #include "gantrel/window/KvDokument.h"
+#include "tests/support/KvTestHilfe.h"
 
 #include <functional>
 #include <string>
@@ -37,6 +38,8 @@ public:
         m_Befehle.assign(1, L'\0');
         return AppInit(m_Befehle.data(), SW_SHOW, ::GetModuleHandleW(nullptr));
     }
+    // Dasselbe mit dem Datenordner "ZiDezedir" im Temp-Ordner des Tests.
+    int Starte(const TempOrdner& temp) { return Starte(temp.Pfad() + L"\\ZiDezedir\\"); }
 
 private:
     std::wstring m_Befehle;
