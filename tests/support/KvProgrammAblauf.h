@@ -53,6 +53,23 @@ inline bool SchreibeUtf16(const std::wstring& pfad, const std::wstring& text) {
     return SchreibeDatei(pfad, bytes.data(), bytes.size());
 }
 
+// Legt über den Rahmen ein neues Turnier an; das Dokument der Art in `slot`, sonst nullptr.
+template <class Dok>
+Dok* LegeAn(TurnierFrame& rahmen, const ModusEinstellungen& einstellungen, TurnierSlot slot) {
+    if (!rahmen.NeuesTurnier(einstellungen)) {
+        ADD_FAILURE() << "kein neues Turnier";
+        return nullptr;
+    }
+    return dynamic_cast<Dok*>(rahmen.GetApp().GetDokument(slot));
+}
+
+// Schließt das Turnier ohne zu speichern: eine Frage danach bekommt "Nein".
+inline void SchliesseOhneSpeichern(TurnierFrame& rahmen) {
+    AntworteMit(IDNO);
+    EXPECT_TRUE(rahmen.SchliesseTurnier());
+    EXPECT_FALSE(rahmen.IstTurnierOffen());
+}
+
 // Schließt das geänderte Turnier: die Frage "Änderung !" bekommt "Ja", die Dateiwahl `datei`. Danach ist
 // die Datei da und kein Turnier mehr offen. `wahl` bleibt beim Aufrufer, der ihre Anfragen prüfen kann.
 inline void SchliesseMitSpeichern(TurnierFrame& rahmen, const std::wstring& datei, DateiWahlVorgabe& wahl) {

@@ -37,9 +37,8 @@ TEST(KOLebenslauf, AnlegenSpielenSpeichernWiederOeffnen) {
 
         kvtest::LeereDialoge();
         kvtest::AntworteMit(IDYES);
-        ASSERT_TRUE(rahmen.NeuesTurnier(e));
+        auto* dok = kvtest::LegeAn<KOTurnierDok>(rahmen, e, SlotKO);
         EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Gewinnerfrage"});
-        auto* dok = dynamic_cast<KOTurnierDok*>(a.GetDokument(SlotKO));
         ASSERT_NE(dok, nullptr);
         EXPECT_TRUE(dok->GetFinaleZweimal());
         EXPECT_EQ(dok->GetAnzahlPartien(), 15);
@@ -100,17 +99,14 @@ TEST(KOLebenslauf, AnlegenSpielenSpeichernWiederOeffnen) {
         e.Modus = 4;
         e.FeldGroesse = 16;
         kvtest::LeereDialoge();
-        ASSERT_TRUE(rahmen.NeuesTurnier(e));
+        dok = kvtest::LegeAn<KOTurnierDok>(rahmen, e, SlotKO);
         EXPECT_TRUE(kvtest::Dialoge().empty());
-        dok = dynamic_cast<KOTurnierDok*>(a.GetDokument(SlotKO));
         ASSERT_NE(dok, nullptr);
         EXPECT_EQ(dok->GetModus(), 4);
         EXPECT_EQ(dok->GetAnzahlPartien(), 16);
         const UINT neu = ::GetMenuState(::GetMenu(rahmen), ID_KO_START, MF_BYCOMMAND);
         EXPECT_FALSE(neu & MF_CHECKED);
-        kvtest::AntworteMit(IDNO);
-        EXPECT_TRUE(rahmen.SchliesseTurnier());
-        EXPECT_FALSE(rahmen.IstTurnierOffen());
+        kvtest::SchliesseOhneSpeichern(rahmen);
     };
     ASSERT_EQ(app.Starte(temp), 0);
 }

@@ -57,8 +57,7 @@ TEST(JgJLebenslauf, AnlegenEinstellenSpeichernWiederOeffnen) {
 
         kvtest::LeereDialoge();
         GibNamenEin();
-        ASSERT_TRUE(rahmen.NeuesTurnier(e));
-        auto* dok = dynamic_cast<JgJTurnierDok*>(a.GetDokument(SlotJgJ));
+        auto* dok = kvtest::LegeAn<JgJTurnierDok>(rahmen, e, SlotJgJ);
         ASSERT_NE(dok, nullptr);
         EXPECT_EQ(dok->GetAnzahlTeilnehmer(), 6);
         EXPECT_EQ(dok->GetPunkteSieg(), 3);
@@ -115,15 +114,12 @@ TEST(JgJLebenslauf, AnlegenEinstellenSpeichernWiederOeffnen) {
         e.Modus = 3;
         kvtest::LeereDialoge();
         GibNamenEin();
-        ASSERT_TRUE(rahmen.NeuesTurnier(e));
-        dok = dynamic_cast<JgJTurnierDok*>(a.GetDokument(SlotJgJ));
+        dok = kvtest::LegeAn<JgJTurnierDok>(rahmen, e, SlotJgJ);
         ASSERT_NE(dok, nullptr);
         EXPECT_EQ(dok->GetModus(), 3);
         EXPECT_EQ(dok->GetAnzahlPartien(), 30);
         EXPECT_NE(rahmen.GetJgjAnsicht(), nullptr);
-        kvtest::AntworteMit(IDNO);
-        EXPECT_TRUE(rahmen.SchliesseTurnier());
-        EXPECT_FALSE(rahmen.IstTurnierOffen());
+        kvtest::SchliesseOhneSpeichern(rahmen);
     };
     ASSERT_EQ(app.Starte(temp), 0);
 }
@@ -156,13 +152,11 @@ TEST(JgJLebenslauf, ImportAusCsv) {
         wahl.antworten = {csv};
         kvtest::LeereDialoge();
         kvtest::AntworteMit(IDNO);
-        ASSERT_TRUE(rahmen.NeuesTurnier(e));
-        auto* dok = dynamic_cast<JgJTurnierDok*>(a.GetDokument(SlotJgJ));
+        auto* dok = kvtest::LegeAn<JgJTurnierDok>(rahmen, e, SlotJgJ);
         ASSERT_NE(dok, nullptr);
         EXPECT_EQ(dok->GetAnzahlTeilnehmer(), 4);
         EXPECT_NE(rahmen.GetJgjAnsicht(), nullptr);
-        kvtest::AntworteMit(IDNO);
-        EXPECT_TRUE(rahmen.SchliesseTurnier());
+        kvtest::SchliesseOhneSpeichern(rahmen);
     };
     ASSERT_EQ(app.Starte(temp), 0);
 }

@@ -53,8 +53,7 @@ TEST(SatzJgjLebenslauf, AnlegenEinstellenSpeichernWiederOeffnen) {
     app.pruefe = [&](kvtest::PruefApp& a) {
         TurnierFrame& rahmen = *a.GetTurnierFrame();
         kvtest::LeereDialoge();
-        ASSERT_TRUE(rahmen.NeuesTurnier(Satzpokal()));
-        auto* dok = dynamic_cast<SatzJgJDok*>(a.GetDokument(SlotSatzJgJ));
+        auto* dok = kvtest::LegeAn<SatzJgJDok>(rahmen, Satzpokal(), SlotSatzJgJ);
         ASSERT_NE(dok, nullptr);
         EXPECT_TRUE(kvtest::Dialoge().empty());
         EXPECT_EQ(dok->GetAnzahlRunden(), 3);
@@ -129,13 +128,10 @@ TEST(SatzJgjLebenslauf, AnlegenEinstellenSpeichernWiederOeffnen) {
         EXPECT_TRUE(kvtest::Dialoge().empty());
         ModusEinstellungen e = Satzpokal();
         e.Rueckrunde = true;
-        ASSERT_TRUE(rahmen.NeuesTurnier(e));
-        dok = dynamic_cast<SatzJgJDok*>(a.GetDokument(SlotSatzJgJ));
+        dok = kvtest::LegeAn<SatzJgJDok>(rahmen, e, SlotSatzJgJ);
         ASSERT_NE(dok, nullptr);
         EXPECT_EQ(dok->GetAnzahlRunden(), 6);
-        kvtest::AntworteMit(IDNO);
-        EXPECT_TRUE(rahmen.SchliesseTurnier());
-        EXPECT_FALSE(rahmen.IstTurnierOffen());
+        kvtest::SchliesseOhneSpeichern(rahmen);
     };
     ASSERT_EQ(app.Starte(temp), 0);
 }
@@ -170,16 +166,14 @@ TEST(SatzJgjLebenslauf, ImportAusCsv) {
         e.AnzahlTeilnehmer = 4;
         wahl.antworten = {csv};
         kvtest::LeereDialoge();
-        ASSERT_TRUE(rahmen.NeuesTurnier(e));
+        auto* dok = kvtest::LegeAn<SatzJgJDok>(rahmen, e, SlotSatzJgJ);
         EXPECT_TRUE(kvtest::Dialoge().empty());
-        auto* dok = dynamic_cast<SatzJgJDok*>(a.GetDokument(SlotSatzJgJ));
         ASSERT_NE(dok, nullptr);
         EXPECT_EQ(kvtest::Text(dok->GetTeilnehmer(1)->Name), L"Grün");
         EXPECT_EQ(kvtest::Text(dok->GetRunde(0)->Name), L"Hinspiel 1");
         EXPECT_TRUE(dok->GetRunde(0)->Partien[0].AnstossBekannt);
         EXPECT_NE(rahmen.GetSatzJgjAnsicht(), nullptr);
-        kvtest::AntworteMit(IDNO);
-        EXPECT_TRUE(rahmen.SchliesseTurnier());
+        kvtest::SchliesseOhneSpeichern(rahmen);
     };
     ASSERT_EQ(app.Starte(temp), 0);
 }
