@@ -3,6 +3,7 @@
 // Frage hin gespeichert, wieder geöffnet (gestartet: "Start" abgehakt und grau) und durch einen einfachen
 // Baum ersetzt. KV_TEST_FOKUS: echte Dialoge und Meldungsfenster über dem Hauptfenster.
 #include "app/modes/knockout/KOAnsicht.h"
+#include "app/modes/knockout/KOErgebnisse.h"
 #include "app/modes/knockout/KOTurnierDok.h"
 #include "app/resources/KOAnsichtenIds.h"
 #include "app/shell/DialogEinstellungen.h"
@@ -56,6 +57,15 @@ TEST(KOLebenslauf, AnlegenSpielenSpeichernWiederOeffnen) {
         kvtest::LeereDialoge();
         rahmen.SendMessageW(WM_COMMAND, ID_KO_ZEITPLAN, 0);
         EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Zeitplan"});
+
+        // Die Kürzel aus dem Menü: Strg+E öffnet eine Ergebnisliste, Strg+G den Sprung zu einer Partie.
+        EXPECT_TRUE(a.DrueckeStrg(L'E'));
+        ASSERT_EQ(baum->GetAnzahlErgebnisFenster(), 1u);
+        baum->GetErgebnisFenster(0)->SendMessageW(WM_CLOSE, 0, 0);
+        EXPECT_EQ(baum->GetAnzahlErgebnisFenster(), 0u);
+        kvtest::LeereDialoge();
+        EXPECT_TRUE(a.DrueckeStrg(L'G'));
+        EXPECT_EQ(kvtest::Dialoge().size(), 1u);
 
         // Namen, Start, ein Ergebnis.
         for (int i = 0; i < 8; ++i) dok->SetTeilnehmerName(i, KvStringW((L"Team " + std::to_wstring(i + 1)).c_str()));
