@@ -1,6 +1,7 @@
 #include "app/modes/knockout/xWeiterAnsicht.h"
 
 #include "app/dialogs/ErgebnisDialoge.h"
+#include "app/modes/knockout/KOTeilnehmerLogo.h"
 #include "app/modes/knockout/KOZeitplan.h"
 #include "app/modes/knockout/xWeiterDoc.h"
 #include "app/resources/SpielDialogeIds.h"
@@ -348,22 +349,7 @@ void xWeiterAnsicht::KontextBefehl(int id) {
     xWeiterDoc* dok = GetXWeiter();
     XWeiterTeilnehmer* t = dok->GetTeilnehmer(m_KontextTeam);
     TurnierApp* app = TurnierApp::Get();
-    if (t && app) {
-        if (id == ID_XWT_LOGO_ZUWEISEN) {
-            KvStringW liste;
-            int icon = -1;
-            if (app->WaehleTeilnehmerIcon(t->Name, liste, icon)) {
-                t->ImageListName = liste;
-                t->IndexIcon = icon;
-                dok->SetAenderungsStatus(1);
-            }
-        } else {
-            t->IndexIcon = -1;
-            t->ImageListName = KvStringW(L"");
-            if (app->GetSpeicher().IstTeilnehmerDbOffen()) app->GetSpeicher().LoescheTeilnehmerIcon(t->Name);
-            dok->SetAenderungsStatus(1);
-        }
-    }
+    if (t && app && AendereTeilnehmerLogo(*app, *t, id == ID_XWT_LOGO_ZUWEISEN)) dok->SetAenderungsStatus(1);
     m_KontextTeam = -1;
     NeuZeichnen();
 }

@@ -259,7 +259,7 @@ TEST_F(KOBaum, StartenUndErgebnisse) {
     });
 }
 
-// Kontextmenü: Seiten tauschen; Sprung über den Dialog rollt zum Spiel; Zeitplan aus dem Menü.
+// Kontextmenü: Seiten tauschen, Logo entfernen; Sprung über den Dialog rollt zum Spiel; Zeitplan aus dem Menü.
 TEST_F(KOBaum, KontextSprungUndZeitplan) {
     Starte(5, 16, [&](TurnierFrame& rahmen, KOTurnierDok& dok, KOAnsicht& baum) {
         BenenneAlle(baum, dok, Namen(16));
@@ -276,6 +276,17 @@ TEST_F(KOBaum, KontextSprungUndZeitplan) {
         kvtest::WaehleKontextBefehl(baum, a.x - 60, a.y, ID_KO_VERTAUSCHEN);
         EXPECT_EQ(dok.GetPartie(0)->TeilnehmerA, 1);
         EXPECT_EQ(dok.GetPartie(0)->TeilnehmerB, 0);
+        // "Logo entfernen" über Seite A nimmt dem Teilnehmer dort das Logo.
+        for (int t : {0, 1}) {
+            dok.GetTeilnehmer(t)->ImageListName = L"Liga";
+            dok.GetTeilnehmer(t)->IndexIcon = 4;
+        }
+        dok.SetAenderungsStatus(0);
+        kvtest::WaehleKontextBefehl(baum, a.x - 60, a.y, ID_KO_LOGO_ENTFERNEN);
+        EXPECT_EQ(dok.GetTeilnehmer(1)->IndexIcon, -1);
+        EXPECT_EQ(kvtest::Text(dok.GetTeilnehmer(1)->ImageListName), L"");
+        EXPECT_EQ(dok.GetTeilnehmer(0)->IndexIcon, 4) << "nur der unter der Maus";
+        EXPECT_TRUE(dok.GetAenderungsStatus());
 
         kvtest::LeereDialoge();
         kvtest::FuehreDialog([](HWND d) {
