@@ -92,6 +92,15 @@ protected:
         };
         ASSERT_EQ(app.Starte(Datenordner()), 0);
     }
+    // Die Seitenansicht der Ansicht steht: ein Bild davon, dann endet sie.
+    static void PruefeSeitenAnsicht(TurnierFrame& rahmen, KvAnsicht& ansicht, const wchar_t* bild) {
+        ASSERT_NE(ansicht.GetSeitenAnsichtFenster(), nullptr);
+        EXPECT_TRUE(rahmen.IsSeitenAnsicht());
+        kvtest::PumpeNachrichten();
+        EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(bild)));
+        ansicht.SeitenAnsichtEnde();
+        EXPECT_FALSE(rahmen.IsSeitenAnsicht());
+    }
     std::wstring Datenordner() const { return temp.Pfad() + L"\\ZiDezedir\\"; }
     // Ein neues Turnier Jeder gegen Jeden mit den sechs Namen der Umgebung.
     JgJTurnierDok* NeueLiga(TurnierFrame& rahmen) {
@@ -239,24 +248,13 @@ TEST_F(Menue, SeitenansichtUndDruckenErreichenDieAnsichtDesReiters) {
         kvtest::LeereDialoge();
         kvtest::AntworteMit(DialogAbfrageDrucken::IdKnopf2);
         rahmen.SendMessageW(WM_COMMAND, TurnierFrame::BefehlSeitenansicht, 0);
-        ASSERT_NE(plan->GetSeitenAnsichtFenster(), nullptr);
-        EXPECT_TRUE(rahmen.IsSeitenAnsicht());
-        kvtest::PumpeNachrichten();
-        EXPECT_TRUE(
-            kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"Menue_SeitenansichtRunden.png")));
-        plan->SeitenAnsichtEnde();
-        EXPECT_FALSE(rahmen.IsSeitenAnsicht());
+        ASSERT_NO_FATAL_FAILURE(PruefeSeitenAnsicht(rahmen, *plan, L"Menue_SeitenansichtRunden.png"));
         // "Tabelle": die angedockte Tabelle.
         auto* tabellenAnsicht = dynamic_cast<KvAnsicht*>(tabelle);
         ASSERT_NE(tabellenAnsicht, nullptr);
         kvtest::AntworteMit(DialogAbfrageDrucken::IdKnopf1);
         rahmen.SendMessageW(WM_COMMAND, TurnierFrame::BefehlSeitenansicht, 0);
-        ASSERT_NE(tabellenAnsicht->GetSeitenAnsichtFenster(), nullptr);
-        kvtest::PumpeNachrichten();
-        EXPECT_TRUE(
-            kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"Menue_SeitenansichtTabelle.png")));
-        tabellenAnsicht->SeitenAnsichtEnde();
-        EXPECT_FALSE(rahmen.IsSeitenAnsicht());
+        ASSERT_NO_FATAL_FAILURE(PruefeSeitenAnsicht(rahmen, *tabellenAnsicht, L"Menue_SeitenansichtTabelle.png"));
         EXPECT_TRUE(::IsWindowVisible(*tabelle));
 
         // Ein Ergebnisreiter ist aktiv: er selbst, ohne Frage, für beide Befehle.
@@ -275,12 +273,7 @@ TEST_F(Menue, SeitenansichtUndDruckenErreichenDieAnsichtDesReiters) {
         EXPECT_TRUE(kvtest::Dialoge().empty());
         auto* liste = dynamic_cast<KvAnsicht*>(ergebnis);
         ASSERT_NE(liste, nullptr);
-        ASSERT_NE(liste->GetSeitenAnsichtFenster(), nullptr);
-        kvtest::PumpeNachrichten();
-        EXPECT_TRUE(
-            kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"Menue_SeitenansichtErgebnis.png")));
-        liste->SeitenAnsichtEnde();
-        EXPECT_FALSE(rahmen.IsSeitenAnsicht());
+        ASSERT_NO_FATAL_FAILURE(PruefeSeitenAnsicht(rahmen, *liste, L"Menue_SeitenansichtErgebnis.png"));
         // "Drucken" führt ohne Frage zum Druckdialog der Liste (hier abgebrochen).
         kvtest::LeereDialoge();
         kvtest::AntworteMit(IDCANCEL);
