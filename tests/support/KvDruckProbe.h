@@ -1,9 +1,13 @@
 // Ein Druckdialog für Tests, der sich nicht zeigt: er wählt den Standarddrucker des Präfixes (die
 // PDF-Warteschlange) mit 600 dpi und bestätigt mit den Seiten, die die Ansicht vorgab, oder mit einem
-// vorgegebenen Bereich.
+// vorgegebenen Bereich. Dazu ein Druckfenster, das über diesen Dialog in eine Datei druckt.
 #pragma once
 
 #include "gantrel/window/KvDruckDialog.h"
+#include "gantrel/window/tag_pi.h"
+
+#include <string>
+#include <vector>
 
 namespace kvtest {
 
@@ -24,6 +28,37 @@ public:
         if (von) SetFromPage(von, 0);
         if (bis) SetToPage(bis, 0);
         return 0;
+    }
+};
+
+// Ein echtes Druckfenster, das über `probe` druckt: Merkmale und Seitenbereich übernimmt die Probe vom
+// Dialog des Fensters; gedruckt wird in `datei`, und `seiten` schreibt die gedruckten Seiten mit.
+template <class Basis> class DruckInDatei : public Basis {
+public:
+    ProbeDruckDialog probe;
+    std::wstring datei;
+    std::vector<unsigned> seiten;
+
+    int OnInitDruckDialog(tag_pi* pi) override {
+        const int ergebnis = Basis::OnInitDruckDialog(pi);
+        KvCommonPrint* vorgabe = pi->m_pDruckDialog;
+        probe.SetFlags(vorgabe->GetFlags());
+        probe.SetMinPage(1);
+        probe.SetMaxPage(vorgabe->GetMaxPage());
+        probe.SetFromPage(vorgabe->GetFromPage(0), 0);
+        probe.SetToPage(vorgabe->GetToPage(0), 0);
+        probe.SetCopyCount(1);
+        pi->m_pDruckDialog = &probe;
+        return ergebnis;
+    }
+    int OnStartDrucken(ZeichenDC* dc, tag_pi* pi) override {
+        const int ergebnis = Basis::OnStartDrucken(dc, pi);
+        pi->SetAusgabeDatei(datei.c_str());
+        return ergebnis;
+    }
+    int OnDrucken(ZeichenDC* dc, tag_pi* pi) override {
+        seiten.push_back(pi->GetCurrentPage());
+        return Basis::OnDrucken(dc, pi);
     }
 };
 

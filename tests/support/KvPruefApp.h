@@ -8,7 +8,9 @@
 #include "app/shell/TurnierFrame.h"
 
 #include "gantrel/window/KvDokument.h"
+#include "tests/support/KvTestHilfe.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -37,6 +39,24 @@ public:
         m_Befehle.assign(1, L'\0');
         return AppInit(m_Befehle.data(), SW_SHOW, ::GetModuleHandleW(nullptr));
     }
+    // Strg+taste im Hauptfenster, übersetzt wie in der Nachrichtenschleife: mit der geladenen Kürzeltabelle
+    // für den Rahmen. Ob ein Kürzel passte.
+    bool DrueckeStrg(wchar_t taste) {
+        BYTE tasten[256] = {};
+        ::GetKeyboardState(tasten);
+        BYTE mitStrg[256];
+        std::copy(tasten, tasten + 256, mitStrg);
+        mitStrg[VK_CONTROL] = 0x80;
+        ::SetKeyboardState(mitStrg);
+        HWND ziel = *GetTurnierFrame();
+        MSG nachricht{ziel, WM_KEYDOWN, static_cast<WPARAM>(taste), 0x00000001, 0, {}};
+        const bool uebersetzt = ::TranslateAcceleratorW(ziel, m_hAccel, &nachricht) != 0;
+        ::SetKeyboardState(tasten);
+        return uebersetzt;
+    }
+
+    // Dasselbe mit dem Datenordner "ZiDezedir" im Temp-Ordner des Tests.
+    int Starte(const TempOrdner& temp) { return Starte(temp.Pfad() + L"\\ZiDezedir\\"); }
 
 private:
     std::wstring m_Befehle;

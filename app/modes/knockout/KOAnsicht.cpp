@@ -5,6 +5,7 @@
 #include "app/modes/knockout/KOErgebnisse.h"
 #include "app/modes/knockout/KOSpielKasten.h"
 #include "app/modes/knockout/KOTabelle.h"
+#include "app/modes/knockout/KOTeilnehmerLogo.h"
 #include "app/modes/knockout/KOTurnierDok.h"
 #include "app/modes/knockout/KOZeitplan.h"
 #include "app/resources/KOAnsichtenIds.h"
@@ -449,20 +450,7 @@ void KOAnsicht::LogoBefehl(int id) {
     KOTurnierDok* dok = GetKO();
     KOTeilnehmer* t = dok->GetTeilnehmer(m_KontextTeilnehmer);
     TurnierApp* app = TurnierApp::Get();
-    if (t && app) {
-        if (id == ID_KO_LOGO_ZUWEISEN) {
-            KvStringW liste;
-            int icon = -1;
-            if (app->WaehleTeilnehmerIcon(t->Name, liste, icon)) {
-                t->ImageListName = liste;
-                t->IndexIcon = icon;
-            }
-        } else {
-            t->IndexIcon = -1;
-            t->ImageListName = L"";
-            if (app->GetSpeicher().IstTeilnehmerDbOffen()) app->GetSpeicher().LoescheTeilnehmerIcon(t->Name);
-        }
-    }
+    if (t && app) AendereTeilnehmerLogo(*app, *t, id == ID_KO_LOGO_ZUWEISEN);
     m_KontextTeilnehmer = -1;
     NeuZeichnen();
     dok->SetAenderungsStatus(1);

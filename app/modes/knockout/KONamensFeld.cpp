@@ -20,18 +20,25 @@ bool KONamensFeld::Anlegen(HWND ansicht, unsigned id) {
     if (static_cast<HFONT>(m_Schrift))
         ::SendMessageW(m_Feld, WM_SETFONT, reinterpret_cast<WPARAM>(static_cast<HFONT>(m_Schrift)), FALSE);
     ::SendMessageW(m_Feld, EM_LIMITTEXT, MaxZeichen, 0);
-    m_Unterklasse = ::SetWindowSubclass(m_Feld, &KONamensFeld::Prozedur, id, reinterpret_cast<DWORD_PTR>(this));
+    m_Unterklasse = MeldeEnter(m_Feld, id);
     m_Pinsel.CreateSolidBrush(RGB(187, 204, 153));
     return true;
 }
 
 void KONamensFeld::Abbauen() {
-    if (m_Unterklasse && m_Feld && ::IsWindow(m_Feld))
-        ::RemoveWindowSubclass(m_Feld, &KONamensFeld::Prozedur, m_Id);
+    if (m_Unterklasse && m_Feld && ::IsWindow(m_Feld)) LoeseEnter(m_Feld, m_Id);
     m_Unterklasse = false;
     if (m_Feld && ::IsWindow(m_Feld)) m_Feld.DestroyWindow();
     m_Schrift.DeleteObject();
     m_Pinsel.DeleteObject();
+}
+
+bool KONamensFeld::MeldeEnter(HWND feld, unsigned id) {
+    return ::SetWindowSubclass(feld, &KONamensFeld::Prozedur, id, 0) != FALSE;
+}
+
+void KONamensFeld::LoeseEnter(HWND feld, unsigned id) {
+    ::RemoveWindowSubclass(feld, &KONamensFeld::Prozedur, id);
 }
 
 // Enter schickt die eigene Nummer mit EnterCode an die Ansicht und wird verschluckt.

@@ -36,6 +36,11 @@ public:
     // Für WM_CTLCOLOREDIT der Ansicht: durchsichtiger Texthintergrund, grünlicher Pinsel.
     HBRUSH Farbe(HDC hdc) const;
 
+    // Lässt irgendein Eingabefeld Enter so melden wie dieses (WM_COMMAND mit id und EnterCode an sein
+    // Elternfenster, das Zeichen verschluckt); LoeseEnter nimmt das zurück.
+    static bool MeldeEnter(HWND feld, unsigned id);
+    static void LoeseEnter(HWND feld, unsigned id);
+
     // "X" und "FREILOS" in jeder Schreibung werden "FREILOS"; alles andere bleibt, wie getippt.
     static KvStringW NormalisiereFreilos(const KvStringW& text);
 

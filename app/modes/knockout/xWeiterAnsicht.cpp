@@ -1,6 +1,7 @@
 #include "app/modes/knockout/xWeiterAnsicht.h"
 
 #include "app/dialogs/ErgebnisDialoge.h"
+#include "app/modes/knockout/KOTeilnehmerLogo.h"
 #include "app/modes/knockout/KOZeitplan.h"
 #include "app/modes/knockout/xWeiterDoc.h"
 #include "app/resources/SpielDialogeIds.h"
@@ -12,10 +13,6 @@
 namespace {
 
 constexpr int NotifyAuswahlBestaetigt = 9; // CBN_SELENDOK
-constexpr int Enter = 13;
-
-// Die vorige Fensterprozedur des Namensfelds, solange es unterklassiert ist (es gibt eine Ansicht zur Zeit).
-WNDPROC g_VorherigeEditProc = nullptr;
 
 bool Enthaelt(const Gdiplus::RectF& r, float x, float y) {
     return r.X <= x && x < r.X + r.Width && r.Y <= y && y < r.Y + r.Height;
@@ -32,16 +29,6 @@ KvStringW ProgrammOrdner() {
 
 } // namespace
 
-LRESULT CALLBACK XWeiterEditProc(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam) {
-    if (nachricht == WM_CHAR && wParam == Enter) {
-        ::SendMessageW(::GetParent(hwnd), WM_COMMAND,
-                       MAKEWPARAM(xWeiterAnsicht::NamenFeldId, xWeiterAnsicht::NameBestaetigt),
-                       reinterpret_cast<LPARAM>(hwnd));
-        return 0;
-    }
-    return g_VorherigeEditProc ? ::CallWindowProcW(g_VorherigeEditProc, hwnd, nachricht, wParam, lParam) : 0;
-}
-
 xWeiterAnsicht::xWeiterAnsicht() = default;
 
 xWeiterAnsicht::~xWeiterAnsicht() {
@@ -55,12 +42,10 @@ xWeiterDoc* xWeiterAnsicht::GetXWeiter() const {
 void xWeiterAnsicht::RaeumeAuf() {
     m_pPinnwand.reset();
     m_pRahmen.reset();
-    if (g_VorherigeEditProc && m_NamenFeld && ::IsWindow(m_NamenFeld))
-        DeSubClassControl(m_NamenFeld, g_VorherigeEditProc);
+    if (m_NamenFeld && ::IsWindow(m_NamenFeld)) KONamensFeld::LoeseEnter(m_NamenFeld, NamenFeldId);
     for (CFenster* kind : {static_cast<CFenster*>(&m_NamenFeld), static_cast<CFenster*>(&m_TeamWahl)})
         if (*kind && ::IsWindow(*kind)) kind->DestroyWindow();
     if (m_Kontextmenue.GetHandle()) m_Kontextmenue.DestroyMenu();
-    g_VorherigeEditProc = nullptr;
     m_KontextTeam = -1;
 }
 
@@ -75,7 +60,7 @@ long long xWeiterAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
 
     if (m_NamenFeld.Create(WS_CHILD | WS_BORDER | WS_CLIPSIBLINGS | ES_AUTOHSCROLL, 0, 0, 0, 150, 25, m_hWnd,
                            NamenFeldId))
-        g_VorherigeEditProc = SubClassControl(m_NamenFeld, &XWeiterEditProc);
+        KONamensFeld::MeldeEnter(m_NamenFeld, NamenFeldId);
     m_TeamWahl.Create(WS_CHILD | WS_VSCROLL | WS_HSCROLL | CBS_DROPDOWNLIST | CBS_SORT | CBS_AUTOHSCROLL, 0, 0, 0,
                       150, 200, m_hWnd, TeamWahlId);
     if (m_Kontextmenue.LoadMenuW(MAKEINTRESOURCEW(IDR_XWT_KONTEXT), ::GetModuleHandleW(nullptr)))
@@ -348,22 +333,7 @@ void xWeiterAnsicht::KontextBefehl(int id) {
     xWeiterDoc* dok = GetXWeiter();
     XWeiterTeilnehmer* t = dok->GetTeilnehmer(m_KontextTeam);
     TurnierApp* app = TurnierApp::Get();
-    if (t && app) {
-        if (id == ID_XWT_LOGO_ZUWEISEN) {
-            KvStringW liste;
-            int icon = -1;
-            if (app->WaehleTeilnehmerIcon(t->Name, liste, icon)) {
-                t->ImageListName = liste;
-                t->IndexIcon = icon;
-                dok->SetAenderungsStatus(1);
-            }
-        } else {
-            t->IndexIcon = -1;
-            t->ImageListName = KvStringW(L"");
-            if (app->GetSpeicher().IstTeilnehmerDbOffen()) app->GetSpeicher().LoescheTeilnehmerIcon(t->Name);
-            dok->SetAenderungsStatus(1);
-        }
-    }
+    if (t && app && AendereTeilnehmerLogo(*app, *t, id == ID_XWT_LOGO_ZUWEISEN)) dok->SetAenderungsStatus(1);
     m_KontextTeam = -1;
     NeuZeichnen();
 }

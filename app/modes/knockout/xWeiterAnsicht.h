@@ -8,6 +8,7 @@
 // dieselben Kästchen in Flächenkoordinaten (Client plus Rollposition).
 #pragma once
 
+#include "app/modes/knockout/KONamensFeld.h"
 #include "gantrel/window/KvAnsicht.h"
 #include "gantrel/window/KvComboBox.h"
 #include "gantrel/window/KvEdit.h"
@@ -27,7 +28,7 @@ public:
     static constexpr unsigned NamenFeldId = 49103;
     static constexpr unsigned TeamWahlId = 49126;
     // Meldecode, mit dem das Eingabefeld Enter an die Ansicht gibt.
-    static constexpr int NameBestaetigt = 603;
+    static constexpr int NameBestaetigt = KONamensFeld::EnterCode;
 
     xWeiterAnsicht();
     ~xWeiterAnsicht() override;
@@ -84,6 +85,3 @@ private:
     KvMenue m_Kontextmenue;
     int m_KontextTeam = -1;
 };
-
-// Die Unterklasse des Namensfelds: Enter wird zu WM_COMMAND (NamenFeldId, NameBestaetigt) an die Ansicht.
-LRESULT CALLBACK XWeiterEditProc(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam);

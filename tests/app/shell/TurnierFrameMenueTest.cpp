@@ -17,6 +17,7 @@
 #include "gantrel/base/KvFile.h"
 #include "gantrel/window/KvAnsicht.h"
 #include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvPruefApp.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
@@ -42,33 +43,19 @@ bool MerkeAdresse(HWND, const wchar_t* adresse) {
     return g_OeffnenGelingt;
 }
 
-std::wstring Titel(HWND hwnd) {
-    wchar_t text[512] = {};
-    ::GetWindowTextW(hwnd, text, 512);
-    return text;
-}
-
-std::vector<std::wstring> Titel(const std::vector<kvtest::DialogEintrag>& dialoge) {
-    std::vector<std::wstring> titel;
-    for (const auto& d : dialoge)
-        titel.push_back(d.titel);
-    return titel;
-}
+using kvtest::DialogTitel;
+using kvtest::FensterTitel;
 
 // Die Titel der Menüleiste von links nach rechts.
 std::vector<std::wstring> MenueLeiste(HWND hwnd) {
     std::vector<std::wstring> titel;
     HMENU menue = ::GetMenu(hwnd);
-    for (int i = 0; menue && i < ::GetMenuItemCount(menue); ++i) {
-        wchar_t text[64] = {};
-        ::GetMenuStringW(menue, i, text, 64, MF_BYPOSITION);
-        titel.push_back(text);
-    }
+    for (int i = 0; menue && i < ::GetMenuItemCount(menue); ++i) titel.push_back(kvtest::MenueText(menue, i));
     return titel;
 }
 
 bool Grau(HWND hwnd, unsigned befehl) {
-    return (::GetMenuState(::GetMenu(hwnd), befehl, MF_BYCOMMAND) & MF_GRAYED) != 0;
+    return kvtest::MenueGrau(::GetMenu(hwnd), befehl);
 }
 
 std::vector<std::wstring> Reiter(KvFensterTab& tab) {
@@ -104,6 +91,15 @@ protected:
             pruefe(rahmen);
         };
         ASSERT_EQ(app.Starte(Datenordner()), 0);
+    }
+    // Die Seitenansicht der Ansicht steht: ein Bild davon, dann endet sie.
+    static void PruefeSeitenAnsicht(TurnierFrame& rahmen, KvAnsicht& ansicht, const wchar_t* bild) {
+        ASSERT_NE(ansicht.GetSeitenAnsichtFenster(), nullptr);
+        EXPECT_TRUE(rahmen.IsSeitenAnsicht());
+        kvtest::PumpeNachrichten();
+        EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(bild)));
+        ansicht.SeitenAnsichtEnde();
+        EXPECT_FALSE(rahmen.IsSeitenAnsicht());
     }
     std::wstring Datenordner() const { return temp.Pfad() + L"\\ZiDezedir\\"; }
     // Ein neues Turnier Jeder gegen Jeden mit den sechs Namen der Umgebung.
@@ -190,7 +186,7 @@ TEST_F(Menue, WebseitenNurMitWebadresse) {
         g_OeffnenGelingt = false;
         kvtest::LeereDialoge();
         EXPECT_FALSE(rahmen.OeffneWebseite(liga));
-        EXPECT_EQ(Titel(kvtest::Dialoge()), std::vector<std::wstring>{L"Webseite"});
+        EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Webseite"});
         EXPECT_NE(kvtest::Dialoge()[0].text.find(L"konnte nicht geöffnet werden"), std::wstring::npos);
     });
 }
@@ -252,24 +248,13 @@ TEST_F(Menue, SeitenansichtUndDruckenErreichenDieAnsichtDesReiters) {
         kvtest::LeereDialoge();
         kvtest::AntworteMit(DialogAbfrageDrucken::IdKnopf2);
         rahmen.SendMessageW(WM_COMMAND, TurnierFrame::BefehlSeitenansicht, 0);
-        ASSERT_NE(plan->GetSeitenAnsichtFenster(), nullptr);
-        EXPECT_TRUE(rahmen.IsSeitenAnsicht());
-        kvtest::PumpeNachrichten();
-        EXPECT_TRUE(
-            kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"Menue_SeitenansichtRunden.png")));
-        plan->SeitenAnsichtEnde();
-        EXPECT_FALSE(rahmen.IsSeitenAnsicht());
+        ASSERT_NO_FATAL_FAILURE(PruefeSeitenAnsicht(rahmen, *plan, L"Menue_SeitenansichtRunden.png"));
         // "Tabelle": die angedockte Tabelle.
         auto* tabellenAnsicht = dynamic_cast<KvAnsicht*>(tabelle);
         ASSERT_NE(tabellenAnsicht, nullptr);
         kvtest::AntworteMit(DialogAbfrageDrucken::IdKnopf1);
         rahmen.SendMessageW(WM_COMMAND, TurnierFrame::BefehlSeitenansicht, 0);
-        ASSERT_NE(tabellenAnsicht->GetSeitenAnsichtFenster(), nullptr);
-        kvtest::PumpeNachrichten();
-        EXPECT_TRUE(
-            kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"Menue_SeitenansichtTabelle.png")));
-        tabellenAnsicht->SeitenAnsichtEnde();
-        EXPECT_FALSE(rahmen.IsSeitenAnsicht());
+        ASSERT_NO_FATAL_FAILURE(PruefeSeitenAnsicht(rahmen, *tabellenAnsicht, L"Menue_SeitenansichtTabelle.png"));
         EXPECT_TRUE(::IsWindowVisible(*tabelle));
 
         // Ein Ergebnisreiter ist aktiv: er selbst, ohne Frage, für beide Befehle.
@@ -288,12 +273,7 @@ TEST_F(Menue, SeitenansichtUndDruckenErreichenDieAnsichtDesReiters) {
         EXPECT_TRUE(kvtest::Dialoge().empty());
         auto* liste = dynamic_cast<KvAnsicht*>(ergebnis);
         ASSERT_NE(liste, nullptr);
-        ASSERT_NE(liste->GetSeitenAnsichtFenster(), nullptr);
-        kvtest::PumpeNachrichten();
-        EXPECT_TRUE(
-            kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"Menue_SeitenansichtErgebnis.png")));
-        liste->SeitenAnsichtEnde();
-        EXPECT_FALSE(rahmen.IsSeitenAnsicht());
+        ASSERT_NO_FATAL_FAILURE(PruefeSeitenAnsicht(rahmen, *liste, L"Menue_SeitenansichtErgebnis.png"));
         // "Drucken" führt ohne Frage zum Druckdialog der Liste (hier abgebrochen).
         kvtest::LeereDialoge();
         kvtest::AntworteMit(IDCANCEL);
@@ -436,7 +416,7 @@ TEST_F(Menue, GespeicherteDateiOeffnetMitMenueUndReitern) {
             EXPECT_EQ(kvtest::Text(rahmen.GetStatusLeiste().GetText(1)),
                       L"Anzahl Runden: 5  Anzahl Spiele pro Runde: 3");
             EXPECT_EQ(kvtest::Text(rahmen.GetStatusLeiste().GetText(2)), L"---");
-            EXPECT_EQ(Titel(rahmen), L"Bezirksliga - Datei: " + pfad);
+            EXPECT_EQ(FensterTitel(rahmen), L"Bezirksliga - Datei: " + pfad);
             tab = dynamic_cast<JgJTabAnsicht*>(rahmen.GetJgJTabAnsicht());
             ASSERT_NE(tab, nullptr);
             // Die Kopie hat keine Seitendatei neben sich.
@@ -521,13 +501,13 @@ TEST_F(Menue, BeschaedigteOderFremdeDateiOeffnetNichts) {
             if (!f.titel) {
                 EXPECT_TRUE(kvtest::Dialoge().empty());
                 EXPECT_TRUE(rahmen.IstOffen(SlotJgJ));
-                EXPECT_EQ(Titel(rahmen), L"Bezirksliga - Datei: " + gut);
+                EXPECT_EQ(FensterTitel(rahmen), L"Bezirksliga - Datei: " + gut);
                 continue;
             }
-            EXPECT_EQ(Titel(kvtest::Dialoge()), std::vector<std::wstring>{f.titel});
+            EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{f.titel});
             EXPECT_FALSE(rahmen.IstTurnierOffen());
             EXPECT_EQ(rahmen.GetApp().GetDokument(SlotJgJ), nullptr);
-            EXPECT_EQ(Titel(rahmen), L"Brisolt");
+            EXPECT_EQ(FensterTitel(rahmen), L"Brisolt");
             EXPECT_EQ(kvtest::Text(rahmen.GetStatusLeiste().GetText(1)), L"---");
             EXPECT_TRUE(::IsWindow(*rahmen.GetStartAnsicht()));
             EXPECT_TRUE(Grau(rahmen, TurnierFrame::BefehlSpeichern));
@@ -567,12 +547,12 @@ TEST_F(Menue, JederBefehlBeiOffenemTurnier) {
             kvtest::LeereDialoge();
             g_Geoeffnet.clear();
             EXPECT_EQ(rahmen.SendMessageW(WM_COMMAND, f.befehl, 0), 0);
-            EXPECT_EQ(Titel(kvtest::Dialoge()), f.dialoge);
+            EXPECT_EQ(DialogTitel(), f.dialoge);
             EXPECT_EQ(rahmen.IstOffen(SlotJgJ), f.offen);
             EXPECT_TRUE(::IsWindow(rahmen));
             EXPECT_FALSE(rahmen.IsSeitenAnsicht());
         }
-        EXPECT_EQ(Titel(rahmen), L"Brisolt");
+        EXPECT_EQ(FensterTitel(rahmen), L"Brisolt");
     });
 }
 

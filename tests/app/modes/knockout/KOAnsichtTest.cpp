@@ -11,6 +11,7 @@
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/TurnierFrame.h"
 #include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvPruefApp.h"
 #include "tests/support/KvTestHilfe.h"
 
@@ -24,15 +25,10 @@
 
 namespace {
 
+using kvtest::DialogTitel;
 using kvtest::Druecke;
 using kvtest::PruefApp;
 using kvtest::Tippe;
-
-std::vector<std::wstring> Titel() {
-    std::vector<std::wstring> titel;
-    for (const auto& d : kvtest::Dialoge()) titel.push_back(d.titel);
-    return titel;
-}
 
 class KOBaum : public ::testing::Test {
 protected:
@@ -51,8 +47,7 @@ protected:
             e.FeldGroesse = n;
             e.Titel = L"Pokal";
             kvtest::LeereDialoge();
-            ASSERT_TRUE(rahmen.NeuesTurnier(e));
-            auto* dok = dynamic_cast<KOTurnierDok*>(a.GetDokument(SlotKO));
+            auto* dok = kvtest::LegeAn<KOTurnierDok>(rahmen, e, SlotKO);
             auto* baum = dynamic_cast<KOAnsicht*>(rahmen.GetHauptAnsicht(SlotKO));
             ASSERT_NE(dok, nullptr);
             ASSERT_NE(baum, nullptr);
@@ -60,7 +55,7 @@ protected:
             kvtest::LeereDialoge();
             pruefe(rahmen, *dok, *baum);
         };
-        ASSERT_EQ(app.Starte(temp.Pfad() + L"\\ZiDezedir\\"), 0);
+        ASSERT_EQ(app.Starte(temp), 0);
     }
 
     // Ein Klick in das Namensfeld von Teilnehmer i.
@@ -162,7 +157,7 @@ TEST_F(KOBaum, NamenEingeben) {
         EXPECT_TRUE(baum.GetNamensFeld().IstSichtbar());
         kvtest::LeereDialoge();
         Enter(baum, L" Adler ");
-        EXPECT_EQ(Titel(), std::vector<std::wstring>{L"Name doppelt"});
+        EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Name doppelt"});
         EXPECT_EQ(Name(dok, 2), L"");
         KlickeName(baum, dok, 2);
         Enter(baum, L"freilos");
@@ -193,7 +188,7 @@ TEST_F(KOBaum, StartenUndErgebnisse) {
         HMENU menue = ::GetMenu(rahmen);
         ASSERT_NE(::GetMenuState(menue, ID_KO_START, MF_BYCOMMAND), static_cast<UINT>(-1));
         rahmen.SendMessageW(WM_COMMAND, ID_KO_START, 0);
-        EXPECT_EQ(Titel(), std::vector<std::wstring>{L"Teilnehmer nicht vollzählig"});
+        EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Teilnehmer nicht vollzählig"});
         EXPECT_FALSE(dok.IstGestartet());
 
         std::vector<std::wstring> namen = Namen(8);
@@ -201,7 +196,7 @@ TEST_F(KOBaum, StartenUndErgebnisse) {
         BenenneAlle(baum, dok, namen);
         kvtest::LeereDialoge();
         rahmen.SendMessageW(WM_COMMAND, ID_KO_START, 0);
-        EXPECT_EQ(Titel(), std::vector<std::wstring>{L"Zuviele Freilose"});
+        EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Zuviele Freilose"});
         KlickeName(baum, dok, 6);
         Enter(baum, L"Geier");
         Enter(baum, L"Haie");
@@ -227,7 +222,7 @@ TEST_F(KOBaum, StartenUndErgebnisse) {
         // 2:2 gibt "Kein Gewinner"; "Offen" ändert nichts; "Aktiv" zeigt einen Zwischenstand.
         kvtest::LeereDialoge();
         TrageEin(baum, dok, 3, L"2", L"2");
-        EXPECT_EQ(Titel(), (std::vector<std::wstring>{L"Ergebnis", L"Kein Gewinner"}));
+        EXPECT_EQ(DialogTitel(), (std::vector<std::wstring>{L"Ergebnis", L"Kein Gewinner"}));
         EXPECT_FALSE(dok.GetPartie(3)->Fertig);
         TrageEin(baum, dok, 3, L"1", L"0", IDC_SD_AKTIV);
         EXPECT_TRUE(dok.GetPartie(3)->Laeuft);
@@ -264,7 +259,7 @@ TEST_F(KOBaum, StartenUndErgebnisse) {
     });
 }
 
-// Kontextmenü: Seiten tauschen; Sprung über den Dialog rollt zum Spiel; Zeitplan aus dem Menü.
+// Kontextmenü: Seiten tauschen, Logo entfernen; Sprung über den Dialog rollt zum Spiel; Zeitplan aus dem Menü.
 TEST_F(KOBaum, KontextSprungUndZeitplan) {
     Starte(5, 16, [&](TurnierFrame& rahmen, KOTurnierDok& dok, KOAnsicht& baum) {
         BenenneAlle(baum, dok, Namen(16));
@@ -281,6 +276,17 @@ TEST_F(KOBaum, KontextSprungUndZeitplan) {
         kvtest::WaehleKontextBefehl(baum, a.x - 60, a.y, ID_KO_VERTAUSCHEN);
         EXPECT_EQ(dok.GetPartie(0)->TeilnehmerA, 1);
         EXPECT_EQ(dok.GetPartie(0)->TeilnehmerB, 0);
+        // "Logo entfernen" über Seite A nimmt dem Teilnehmer dort das Logo.
+        for (int t : {0, 1}) {
+            dok.GetTeilnehmer(t)->ImageListName = L"Liga";
+            dok.GetTeilnehmer(t)->IndexIcon = 4;
+        }
+        dok.SetAenderungsStatus(0);
+        kvtest::WaehleKontextBefehl(baum, a.x - 60, a.y, ID_KO_LOGO_ENTFERNEN);
+        EXPECT_EQ(dok.GetTeilnehmer(1)->IndexIcon, -1);
+        EXPECT_EQ(kvtest::Text(dok.GetTeilnehmer(1)->ImageListName), L"");
+        EXPECT_EQ(dok.GetTeilnehmer(0)->IndexIcon, 4) << "nur der unter der Maus";
+        EXPECT_TRUE(dok.GetAenderungsStatus());
 
         kvtest::LeereDialoge();
         kvtest::FuehreDialog([](HWND d) {
@@ -290,13 +296,13 @@ TEST_F(KOBaum, KontextSprungUndZeitplan) {
             Druecke(d, IDOK);
         });
         rahmen.SendMessageW(WM_COMMAND, ID_KO_SPRINGE, 0);
-        EXPECT_EQ(Titel().size(), 1u);
+        EXPECT_EQ(DialogTitel().size(), 1u);
         EXPECT_GT(baum.GetScrollPosy(), 0);
         EXPECT_GT(baum.GetScrollPosx(), 0);
 
         kvtest::LeereDialoge();
         rahmen.SendMessageW(WM_COMMAND, ID_KO_ZEITPLAN, 0);
-        EXPECT_EQ(Titel(), std::vector<std::wstring>{L"Zeitplan"});
+        EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Zeitplan"});
     });
 }
 

@@ -27,33 +27,7 @@ namespace {
 using kvtest::PruefApp;
 
 // Die echten Fenster; nur der Druckdialog wählt ohne Fenster, und gedruckt wird in eine Datei.
-template <class Basis> class DruckFenster : public Basis {
-public:
-    kvtest::ProbeDruckDialog probe;
-    std::wstring datei;
-    std::vector<unsigned> seiten;
-
-    int OnInitDruckDialog(tag_pi* pi) override {
-        const int ergebnis = Basis::OnInitDruckDialog(pi);
-        probe.SetFlags(pi->m_pDruckDialog->GetFlags());
-        probe.SetMinPage(1);
-        probe.SetMaxPage(1);
-        probe.SetFromPage(1, 0);
-        probe.SetToPage(1, 0);
-        probe.SetCopyCount(1);
-        pi->m_pDruckDialog = &probe;
-        return ergebnis;
-    }
-    int OnStartDrucken(ZeichenDC* dc, tag_pi* pi) override {
-        const int ergebnis = Basis::OnStartDrucken(dc, pi);
-        pi->SetAusgabeDatei(datei.c_str());
-        return ergebnis;
-    }
-    int OnDrucken(ZeichenDC* dc, tag_pi* pi) override {
-        seiten.push_back(pi->GetCurrentPage());
-        return Basis::OnDrucken(dc, pi);
-    }
-};
+template <class Basis> using DruckFenster = kvtest::DruckInDatei<Basis>;
 
 std::vector<unsigned> Seiten(unsigned bis) {
     std::vector<unsigned> s;

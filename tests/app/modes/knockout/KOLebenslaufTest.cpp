@@ -3,12 +3,14 @@
 // Frage hin gespeichert, wieder geöffnet (gestartet: "Start" abgehakt und grau) und durch einen einfachen
 // Baum ersetzt. KV_TEST_FOKUS: echte Dialoge und Meldungsfenster über dem Hauptfenster.
 #include "app/modes/knockout/KOAnsicht.h"
+#include "app/modes/knockout/KOErgebnisse.h"
 #include "app/modes/knockout/KOTurnierDok.h"
 #include "app/resources/KOAnsichtenIds.h"
 #include "app/shell/DialogEinstellungen.h"
 #include "app/shell/TurnierAnsicht.h"
 #include "app/shell/TurnierFrame.h"
 #include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvPruefApp.h"
 #include "tests/support/KvTestHilfe.h"
 
@@ -19,27 +21,9 @@
 
 namespace {
 
-std::wstring Titel(HWND hwnd) {
-    wchar_t text[512] = {};
-    ::GetWindowTextW(hwnd, text, 512);
-    return text;
-}
-
-std::vector<std::wstring> Titel(const std::vector<kvtest::DialogEintrag>& dialoge) {
-    std::vector<std::wstring> titel;
-    for (const auto& d : dialoge) titel.push_back(d.titel);
-    return titel;
-}
-
-bool Gibt(const std::wstring& pfad) {
-    return ::GetFileAttributesW(pfad.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
-std::wstring MenueText(HMENU menue, int position) {
-    wchar_t text[64] = {};
-    ::GetMenuStringW(menue, position, text, 64, MF_BYPOSITION);
-    return text;
-}
+using kvtest::DialogTitel;
+using kvtest::FensterTitel;
+using kvtest::MenueText;
 
 TEST(KOLebenslauf, AnlegenSpielenSpeichernWiederOeffnen) {
     kvtest::TempOrdner temp;
@@ -54,9 +38,8 @@ TEST(KOLebenslauf, AnlegenSpielenSpeichernWiederOeffnen) {
 
         kvtest::LeereDialoge();
         kvtest::AntworteMit(IDYES);
-        ASSERT_TRUE(rahmen.NeuesTurnier(e));
-        EXPECT_EQ(Titel(kvtest::Dialoge()), std::vector<std::wstring>{L"Gewinnerfrage"});
-        auto* dok = dynamic_cast<KOTurnierDok*>(a.GetDokument(SlotKO));
+        auto* dok = kvtest::LegeAn<KOTurnierDok>(rahmen, e, SlotKO);
+        EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Gewinnerfrage"});
         ASSERT_NE(dok, nullptr);
         EXPECT_TRUE(dok->GetFinaleZweimal());
         EXPECT_EQ(dok->GetAnzahlPartien(), 15);
@@ -64,7 +47,7 @@ TEST(KOLebenslauf, AnlegenSpielenSpeichernWiederOeffnen) {
         ASSERT_NE(baum, nullptr);
         EXPECT_TRUE(::IsWindowVisible(*baum));
         EXPECT_EQ(rahmen.GetAktiveAnsicht(), baum);
-        EXPECT_EQ(Titel(rahmen), L"Hallenpokal - Datei: unbenannt");
+        EXPECT_EQ(FensterTitel(rahmen), L"Hallenpokal - Datei: unbenannt");
         HMENU menue = ::GetMenu(rahmen);
         EXPECT_EQ(MenueText(menue, 1), L"&KO Option");
         EXPECT_NE(::GetMenuState(menue, ID_KO_ZEITPLAN, MF_BYCOMMAND), static_cast<UINT>(-1));
@@ -73,7 +56,16 @@ TEST(KOLebenslauf, AnlegenSpielenSpeichernWiederOeffnen) {
         // Die Menübefehle erreichen die Ansicht über den Rahmen: der Zeitplan geht auf.
         kvtest::LeereDialoge();
         rahmen.SendMessageW(WM_COMMAND, ID_KO_ZEITPLAN, 0);
-        EXPECT_EQ(Titel(kvtest::Dialoge()), std::vector<std::wstring>{L"Zeitplan"});
+        EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Zeitplan"});
+
+        // Die Kürzel aus dem Menü: Strg+E öffnet eine Ergebnisliste, Strg+G den Sprung zu einer Partie.
+        EXPECT_TRUE(a.DrueckeStrg(L'E'));
+        ASSERT_EQ(baum->GetAnzahlErgebnisFenster(), 1u);
+        baum->GetErgebnisFenster(0)->SendMessageW(WM_CLOSE, 0, 0);
+        EXPECT_EQ(baum->GetAnzahlErgebnisFenster(), 0u);
+        kvtest::LeereDialoge();
+        EXPECT_TRUE(a.DrueckeStrg(L'G'));
+        EXPECT_EQ(kvtest::Dialoge().size(), 1u);
 
         // Namen, Start, ein Ergebnis.
         for (int i = 0; i < 8; ++i) dok->SetTeilnehmerName(i, KvStringW((L"Team " + std::to_wstring(i + 1)).c_str()));
@@ -89,28 +81,19 @@ TEST(KOLebenslauf, AnlegenSpielenSpeichernWiederOeffnen) {
         });
         rahmen.SendMessageW(WM_COMMAND, TurnierFrame::BefehlEinstellungen, 0);
         EXPECT_EQ(kvtest::Text(dok->GetTitel()), L"Winterpokal");
-        EXPECT_EQ(Titel(rahmen), L"Winterpokal - Datei: unbenannt");
+        EXPECT_EQ(FensterTitel(rahmen), L"Winterpokal - Datei: unbenannt");
 
         // Schließen fragt; "Ja" speichert unter dem gewählten Namen.
         kvtest::DateiWahlVorgabe wahl;
-        wahl.antworten = {datei};
-        kvtest::LeereDialoge();
-        kvtest::AntworteMit(IDYES);
-        EXPECT_TRUE(rahmen.SchliesseTurnier());
-        EXPECT_EQ(Titel(kvtest::Dialoge()), std::vector<std::wstring>{L"Änderung !"});
-        EXPECT_TRUE(Gibt(datei));
-        EXPECT_FALSE(rahmen.IstTurnierOffen());
+        kvtest::SchliesseMitSpeichern(rahmen, datei, wahl);
         EXPECT_EQ(rahmen.GetHauptAnsicht(SlotKO), nullptr);
         EXPECT_EQ(a.GetDokument(SlotKO), nullptr);
         EXPECT_EQ(MenueText(::GetMenu(rahmen), 1), L"Listen speichern");
 
         // Wieder geöffnet: gestartet, "Start" abgehakt und grau, Ergebnis und Titel wie gespeichert.
-        kvtest::LeereDialoge();
-        ASSERT_TRUE(rahmen.OeffneDatei(datei.c_str()));
-        EXPECT_TRUE(kvtest::Dialoge().empty());
-        dok = dynamic_cast<KOTurnierDok*>(a.GetDokument(SlotKO));
+        dok = kvtest::OeffneWieder<KOTurnierDok>(rahmen, datei, SlotKO);
         ASSERT_NE(dok, nullptr);
-        EXPECT_EQ(Titel(rahmen), L"Winterpokal - Datei: " + datei);
+        EXPECT_EQ(FensterTitel(rahmen), L"Winterpokal - Datei: " + datei);
         EXPECT_TRUE(dok->IstGestartet());
         EXPECT_TRUE(dok->GetPartie(0)->Fertig);
         EXPECT_EQ(dok->GetPartie(4)->TeilnehmerA, 0);
@@ -126,19 +109,16 @@ TEST(KOLebenslauf, AnlegenSpielenSpeichernWiederOeffnen) {
         e.Modus = 4;
         e.FeldGroesse = 16;
         kvtest::LeereDialoge();
-        ASSERT_TRUE(rahmen.NeuesTurnier(e));
+        dok = kvtest::LegeAn<KOTurnierDok>(rahmen, e, SlotKO);
         EXPECT_TRUE(kvtest::Dialoge().empty());
-        dok = dynamic_cast<KOTurnierDok*>(a.GetDokument(SlotKO));
         ASSERT_NE(dok, nullptr);
         EXPECT_EQ(dok->GetModus(), 4);
         EXPECT_EQ(dok->GetAnzahlPartien(), 16);
         const UINT neu = ::GetMenuState(::GetMenu(rahmen), ID_KO_START, MF_BYCOMMAND);
         EXPECT_FALSE(neu & MF_CHECKED);
-        kvtest::AntworteMit(IDNO);
-        EXPECT_TRUE(rahmen.SchliesseTurnier());
-        EXPECT_FALSE(rahmen.IstTurnierOffen());
+        kvtest::SchliesseOhneSpeichern(rahmen);
     };
-    ASSERT_EQ(app.Starte(temp.Pfad() + L"\\ZiDezedir\\"), 0);
+    ASSERT_EQ(app.Starte(temp), 0);
 }
 
 // Eine Datei, die kein Baum ist, öffnet nichts und lässt die Startansicht stehen.
@@ -152,13 +132,13 @@ TEST(KOLebenslauf, KaputteDateiOeffnetNichts) {
         TurnierFrame& rahmen = *a.GetTurnierFrame();
         kvtest::LeereDialoge();
         EXPECT_FALSE(rahmen.OeffneDatei(datei.c_str()));
-        EXPECT_EQ(Titel(kvtest::Dialoge()).size(), 1u);
+        EXPECT_EQ(kvtest::Dialoge().size(), 1u);
         EXPECT_FALSE(rahmen.IstTurnierOffen());
         EXPECT_EQ(a.GetDokument(SlotKO), nullptr);
         ASSERT_NE(rahmen.GetStartAnsicht(), nullptr);
         EXPECT_TRUE(::IsWindow(static_cast<HWND>(*rahmen.GetStartAnsicht())));
     };
-    ASSERT_EQ(app.Starte(temp.Pfad() + L"\\ZiDezedir\\"), 0);
+    ASSERT_EQ(app.Starte(temp), 0);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "app/resources/xWeiterAnsichtIds.h"
 #include "app/shell/TurnierFrame.h"
 #include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvPruefApp.h"
 #include "tests/support/KvTestHilfe.h"
 
@@ -22,6 +23,7 @@
 
 namespace {
 
+using kvtest::DialogTitel;
 using kvtest::Druecke;
 using kvtest::Tippe;
 
@@ -36,12 +38,6 @@ std::wstring W(const KvStringW& s) {
     return kvtest::Text(s);
 }
 
-std::vector<std::wstring> Titel() {
-    std::vector<std::wstring> t;
-    for (const auto& d : kvtest::Dialoge()) t.push_back(d.titel);
-    return t;
-}
-
 class XWeiterPlan : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -54,15 +50,14 @@ protected:
         app.pruefe = [&](kvtest::PruefApp& a) {
             TurnierFrame& rahmen = *a.GetTurnierFrame();
             rahmen.SetWindowPos(HWND_TOP, 0, 0, 1260, 1000, SWP_SHOWWINDOW);
-            ASSERT_TRUE(rahmen.NeuesTurnier(Einstellungen(teams, zweiSiege)));
-            auto* dok = dynamic_cast<xWeiterDoc*>(a.GetDokument(SlotXWeiter));
+            auto* dok = kvtest::LegeAn<xWeiterDoc>(rahmen, Einstellungen(teams, zweiSiege), SlotXWeiter);
             auto* ansicht = dynamic_cast<xWeiterAnsicht*>(rahmen.GetHauptAnsicht(SlotXWeiter));
             ASSERT_NE(dok, nullptr);
             ASSERT_NE(ansicht, nullptr);
             kvtest::PumpeNachrichten();
             pruefe(rahmen, *dok, *ansicht);
         };
-        ASSERT_EQ(app.Starte(temp.Pfad() + L"\\ZiDezedir\\"), 0);
+        ASSERT_EQ(app.Starte(temp), 0);
     }
 
     static ModusEinstellungen Einstellungen(int teams, bool zweiSiege) {
@@ -297,7 +292,7 @@ TEST_F(XWeiterPlan, DreiSiegeGanzGespieltUnentschiedenAbgelehnt) {
             Druecke(d, IDOK);
         });
         Klicke(v, dok.GetPartie(0)->ErgebnisBox);
-        EXPECT_EQ(Titel(), (std::vector<std::wstring>{L"Ergebnis", L"Kein Sieger", L"Ergebnis"}));
+        EXPECT_EQ(DialogTitel(), (std::vector<std::wstring>{L"Ergebnis", L"Kein Sieger", L"Ergebnis"}));
         EXPECT_EQ(vorschlag, L"1:1");
         EXPECT_TRUE(dok.GetPartie(0)->Fertig);
         EXPECT_EQ(dok.GetPartie(0)->ToreB, 4);
@@ -329,7 +324,7 @@ TEST_F(XWeiterPlan, FertigesSpielAendern) {
         kvtest::LeereDialoge();
         kvtest::AntworteMit(IDNO);
         Klicke(v, dok.GetPartie(0)->ErgebnisBox);
-        EXPECT_EQ(Titel(), std::vector<std::wstring>{L"Partie fertig"});
+        EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Partie fertig"});
         EXPECT_TRUE(dok.GetPartie(0)->Fertig);
         EXPECT_TRUE(dok.GetTeilnehmer(0)->Weiter);
 
@@ -341,7 +336,7 @@ TEST_F(XWeiterPlan, FertigesSpielAendern) {
             Druecke(d, IDCANCEL);
         });
         Klicke(v, dok.GetPartie(0)->ErgebnisBox);
-        EXPECT_EQ(Titel(), (std::vector<std::wstring>{L"Partie fertig", L"Ergebnis"}));
+        EXPECT_EQ(DialogTitel(), (std::vector<std::wstring>{L"Partie fertig", L"Ergebnis"}));
         EXPECT_EQ(vorschlag, L"3:1");
         const XWeiterPartie& p0 = *dok.GetPartie(0);
         EXPECT_FALSE(p0.Fertig);
@@ -393,7 +388,7 @@ TEST_F(XWeiterPlan, NamenFeld) {
         kvtest::LeereDialoge();
         Tippe(v, xWeiterAnsicht::NamenFeldId, L"Adler");
         Enter(v);
-        EXPECT_EQ(Titel(), std::vector<std::wstring>{L"Name doppelt"});
+        EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Name doppelt"});
         EXPECT_EQ(W(dok.GetTeilnehmer(5)->Name), L"");
         EXPECT_EQ(W(feld.GetWindowTextW()), L"");
         kvtest::Klicke(v, 600, 60);

@@ -74,6 +74,23 @@ template <class F> void SpieleAlles(xWeiterDoc& dok, F siegtA) {
     }
 }
 
+// Für 16 und 32 Teams, je mit zwei und drei Siegen: ein benannter Plan, ganz gespielt (jedes dritte Spiel
+// gewinnt B), dann pruefe(dok, teams, zwei, siegtA); siegtA zählt für weitere Spiele dieselbe Folge weiter.
+template <class F> void FuerAlleGespieltenPlaene(F pruefe) {
+    for (int teams : {16, 32})
+        for (bool zwei : {true, false}) {
+            SCOPED_TRACE(std::to_string(teams) + (zwei ? " zwei" : " drei"));
+            kvtest::TestUmgebung u;
+            xWeiterDoc dok(&u);
+            ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(teams, zwei)));
+            BenenneAlle(dok);
+            int zug = 0;
+            auto siegtA = [&zug](int) { return ++zug % 3 != 0; };
+            SpieleAlles(dok, siegtA);
+            pruefe(dok, teams, zwei, siegtA);
+        }
+}
+
 bool IstMitglied(xWeiterDoc& dok, int g, int t) {
     return dok.GetGruppe(g)->Mitglieder.FindeElement(0, t) >= 0;
 }
@@ -235,32 +252,23 @@ TEST(XWeiter, ZugriffeNamenUndFelder) {
 }
 
 TEST(XWeiter, GanzeRundeMitZweiUndDreiSiegen) {
-    for (int teams : {16, 32}) {
-        for (bool zwei : {true, false}) {
-            SCOPED_TRACE(std::to_string(teams) + (zwei ? " zwei" : " drei"));
-            kvtest::TestUmgebung u;
-            xWeiterDoc dok(&u);
-            ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(teams, zwei)));
-            BenenneAlle(dok);
-            int zug = 0;
-            SpieleAlles(dok, [&](int) { return ++zug % 3 != 0; });
-            const int n = zwei ? 2 : 3;
-            for (int i = 0; i < dok.GetAnzahlPartien(); ++i) EXPECT_TRUE(dok.GetPartie(i)->Fertig) << i;
-            std::set<int> weiter, raus;
-            for (int i = 0; i < teams / 2; ++i) {
-                weiter.insert(dok.GetWeiterListe()[i]);
-                raus.insert(dok.GetRausListe()[i]);
-            }
-            EXPECT_EQ(weiter.size(), static_cast<size_t>(teams / 2));
-            EXPECT_EQ(raus.size(), static_cast<size_t>(teams / 2));
-            for (int t = 0; t < teams; ++t) {
-                const XWeiterTeilnehmer* x = dok.GetTeilnehmer(t);
-                EXPECT_NE(x->Weiter, x->Raus) << t;
-                EXPECT_EQ(x->Weiter ? x->Siege : x->Niederlagen, n) << t;
-                EXPECT_EQ(weiter.count(t) + raus.count(t), 1u) << t;
-            }
+    FuerAlleGespieltenPlaene([](xWeiterDoc& dok, int teams, bool zwei, auto&) {
+        const int n = zwei ? 2 : 3;
+        for (int i = 0; i < dok.GetAnzahlPartien(); ++i) EXPECT_TRUE(dok.GetPartie(i)->Fertig) << i;
+        std::set<int> weiter, raus;
+        for (int i = 0; i < teams / 2; ++i) {
+            weiter.insert(dok.GetWeiterListe()[i]);
+            raus.insert(dok.GetRausListe()[i]);
         }
-    }
+        EXPECT_EQ(weiter.size(), static_cast<size_t>(teams / 2));
+        EXPECT_EQ(raus.size(), static_cast<size_t>(teams / 2));
+        for (int t = 0; t < teams; ++t) {
+            const XWeiterTeilnehmer* x = dok.GetTeilnehmer(t);
+            EXPECT_NE(x->Weiter, x->Raus) << t;
+            EXPECT_EQ(x->Weiter ? x->Siege : x->Niederlagen, n) << t;
+            EXPECT_EQ(weiter.count(t) + raus.count(t), 1u) << t;
+        }
+    });
     // Mit zwei Siegen: wer in "0:0" und "1:0" gewinnt, ist weiter, auf dem ersten Platz der Liste, und nur
     // Mitglied von "0:0" und "1:0".
     kvtest::TestUmgebung u;
@@ -364,48 +372,39 @@ void PruefeBilanzen(xWeiterDoc& dok) {
 // Jedes fertige Spiel einmal wieder geöffnet, neu entschieden und die Runde zu Ende gespielt: danach stimmen
 // alle Bilanzen und Listen, auch die der Teams, die längst weiter oder raus waren.
 TEST(XWeiter, WiederGeoeffneteSpieleLassenAndereBilanzenStehen) {
-    for (int teams : {16, 32}) {
-        for (bool zwei : {true, false}) {
-            SCOPED_TRACE(std::to_string(teams) + (zwei ? " zwei" : " drei"));
-            kvtest::TestUmgebung u;
-            xWeiterDoc dok(&u);
-            ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(teams, zwei)));
-            BenenneAlle(dok);
-            int zug = 0;
-            SpieleAlles(dok, [&](int) { return ++zug % 3 != 0; });
+    FuerAlleGespieltenPlaene([](xWeiterDoc& dok, int teams, bool, auto& siegtA) {
+        PruefeBilanzen(dok);
+        for (int m = dok.GetAnzahlPartien() - 1; m >= 0; m -= 3) {
+            SCOPED_TRACE("Spiel " + std::to_string(m));
+            const XWeiterPartie* p = dok.GetPartie(m);
+            std::vector<XWeiterTeilnehmer> vorher;
+            for (int t = 0; t < teams; ++t)
+                vorher.push_back(*dok.GetTeilnehmer(t));
+            const int a = p->TeamA;
+            const int b = p->TeamB;
+            const int g = dok.GruppeVonPartie(m);
+            ASSERT_TRUE(dok.OeffnePartie(m));
             PruefeBilanzen(dok);
-            for (int m = dok.GetAnzahlPartien() - 1; m >= 0; m -= 3) {
-                SCOPED_TRACE("Spiel " + std::to_string(m));
-                const XWeiterPartie* p = dok.GetPartie(m);
-                std::vector<XWeiterTeilnehmer> vorher;
-                for (int t = 0; t < teams; ++t)
-                    vorher.push_back(*dok.GetTeilnehmer(t));
-                const int a = p->TeamA;
-                const int b = p->TeamB;
-                const int g = dok.GruppeVonPartie(m);
-                ASSERT_TRUE(dok.OeffnePartie(m));
-                PruefeBilanzen(dok);
-                EXPECT_EQ(dok.GetTeilnehmer(a)->Siege, dok.GetGruppe(g)->Siege);
-                EXPECT_EQ(dok.GetTeilnehmer(b)->Niederlagen, dok.GetGruppe(g)->Niederlagen);
-                // Wer weder in diesem Spiel noch danach von ihm berührt wurde, behält seine Bilanz.
-                for (int t = 0; t < teams; ++t) {
-                    const XWeiterTeilnehmer* x = dok.GetTeilnehmer(t);
-                    if (t == a || t == b || x->Weiter != vorher[t].Weiter || x->Raus != vorher[t].Raus)
-                        continue;
-                    if (x->Weiter || x->Raus) {
-                        EXPECT_EQ(x->Siege, vorher[t].Siege) << t;
-                        EXPECT_EQ(x->Niederlagen, vorher[t].Niederlagen) << t;
-                    }
+            EXPECT_EQ(dok.GetTeilnehmer(a)->Siege, dok.GetGruppe(g)->Siege);
+            EXPECT_EQ(dok.GetTeilnehmer(b)->Niederlagen, dok.GetGruppe(g)->Niederlagen);
+            // Wer weder in diesem Spiel noch danach von ihm berührt wurde, behält seine Bilanz.
+            for (int t = 0; t < teams; ++t) {
+                const XWeiterTeilnehmer* x = dok.GetTeilnehmer(t);
+                if (t == a || t == b || x->Weiter != vorher[t].Weiter || x->Raus != vorher[t].Raus)
+                    continue;
+                if (x->Weiter || x->Raus) {
+                    EXPECT_EQ(x->Siege, vorher[t].Siege) << t;
+                    EXPECT_EQ(x->Niederlagen, vorher[t].Niederlagen) << t;
                 }
-                // Dasselbe Ergebnis andersherum, dann die Lücken füllen.
-                ASSERT_TRUE(dok.TrageErgebnisEin(m, p->ToreB, p->ToreA));
-                SpieleAlles(dok, [&](int) { return ++zug % 3 != 0; });
-                PruefeBilanzen(dok);
-                for (int i = 0; i < dok.GetAnzahlPartien(); ++i)
-                    EXPECT_TRUE(dok.GetPartie(i)->Fertig) << i;
             }
+            // Dasselbe Ergebnis andersherum, dann die Lücken füllen.
+            ASSERT_TRUE(dok.TrageErgebnisEin(m, p->ToreB, p->ToreA));
+            SpieleAlles(dok, siegtA);
+            PruefeBilanzen(dok);
+            for (int i = 0; i < dok.GetAnzahlPartien(); ++i)
+                EXPECT_TRUE(dok.GetPartie(i)->Fertig) << i;
         }
-    }
+    });
 }
 
 TEST(XWeiter, FeldLoeschen) {

@@ -10,6 +10,7 @@
 #include "app/shell/DialogEinstellungen.h"
 #include "app/shell/TurnierAnsicht.h"
 #include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvPruefApp.h"
 #include "tests/support/KvTestHilfe.h"
 
@@ -24,31 +25,11 @@ namespace {
 using kvtest::Druecke;
 using kvtest::Tippe;
 
-std::wstring Titel(HWND hwnd) {
-    wchar_t text[512] = {};
-    ::GetWindowTextW(hwnd, text, 512);
-    return text;
-}
-
-std::vector<std::wstring> Titel(const std::vector<kvtest::DialogEintrag>& dialoge) {
-    std::vector<std::wstring> titel;
-    for (const auto& d : dialoge) titel.push_back(d.titel);
-    return titel;
-}
-
-bool Gibt(const std::wstring& pfad) {
-    return ::GetFileAttributesW(pfad.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
-bool Grau(HMENU menue, unsigned befehl) {
-    return (::GetMenuState(menue, befehl, MF_BYCOMMAND) & MF_GRAYED) != 0;
-}
-
-std::wstring MenueText(HMENU menue, int position) {
-    wchar_t text[64] = {};
-    ::GetMenuStringW(menue, position, text, 64, MF_BYPOSITION);
-    return text;
-}
+using kvtest::DialogTitel;
+using kvtest::FensterTitel;
+using kvtest::GibtDatei;
+using kvtest::MenueText;
+using kvtest::MenueGrau;
 
 // Der nächste Assistent legt "xWeiter / xRaus" mit 32 Teams und drei Siegen an.
 void FuehreAssistent(const wchar_t* titel) {
@@ -87,17 +68,17 @@ TEST(XWeiterLebenslauf, AnlegenZeitplanEinstellenSpeichernOeffnen) {
         EXPECT_EQ(::GetDlgCtrlID(*ansicht), static_cast<int>(xWeiterAnsicht::Id));
         EXPECT_EQ(rahmen.GetAktiveAnsicht(), ansicht);
         EXPECT_FALSE(::IsWindow(*rahmen.GetStartAnsicht()));
-        EXPECT_EQ(Titel(rahmen), L"Hallen.pokal - Datei: unbenannt");
+        EXPECT_EQ(FensterTitel(rahmen), L"Hallen.pokal - Datei: unbenannt");
         EXPECT_EQ(dok->GetPartie(65)->BoxA.X, 2300.0f) << "der Plan ist ausgelegt";
 
         HMENU menue = ::GetMenu(rahmen);
         EXPECT_EQ(MenueText(menue, 1), L"XWT Optionen");
         EXPECT_NE(::GetMenuState(menue, ID_XWT_ZEITPLAN, MF_BYCOMMAND), static_cast<UINT>(-1));
-        EXPECT_TRUE(Grau(menue, TurnierFrame::BefehlSeitenansicht));
-        EXPECT_TRUE(Grau(menue, TurnierFrame::BefehlDrucken));
+        EXPECT_TRUE(MenueGrau(menue, TurnierFrame::BefehlSeitenansicht));
+        EXPECT_TRUE(MenueGrau(menue, TurnierFrame::BefehlDrucken));
         for (unsigned befehl : {TurnierFrame::BefehlSpeichern, TurnierFrame::BefehlSpeichernAls,
                                 TurnierFrame::BefehlSchliessen, TurnierFrame::BefehlEinstellungen})
-            EXPECT_FALSE(Grau(menue, befehl)) << befehl;
+            EXPECT_FALSE(MenueGrau(menue, befehl)) << befehl;
 
         // Ein gespieltes Spiel, dann der Zeitplan aus dem Menü: der Befehl geht über den Rahmen.
         const wchar_t* namen[] = {L"Nord", L"Süd", L"Ost"};
@@ -116,7 +97,7 @@ TEST(XWeiterLebenslauf, AnlegenZeitplanEinstellenSpeichernOeffnen) {
             Druecke(d, IDCANCEL);
         });
         rahmen.SendMessageW(WM_COMMAND, ID_XWT_ZEITPLAN, 0);
-        EXPECT_EQ(Titel(kvtest::Dialoge()), std::vector<std::wstring>{L"Zeitplan"});
+        EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Zeitplan"});
         const XWeiterPartie& p0 = *dok->GetPartie(0);
         EXPECT_TRUE(p0.AnstossBekannt);
         EXPECT_EQ(p0.Anstoss.tm_mday, 19);
@@ -135,40 +116,31 @@ TEST(XWeiterLebenslauf, AnlegenZeitplanEinstellenSpeichernOeffnen) {
             Druecke(d, IDOK);
         });
         rahmen.SendMessageW(WM_COMMAND, TurnierFrame::BefehlEinstellungen, 0);
-        EXPECT_EQ(Titel(kvtest::Dialoge()), std::vector<std::wstring>{L"XWeiter"});
+        EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"XWeiter"});
         EXPECT_EQ(kvtest::Text(dok->GetTitel()), L"Hallen.pokal 2026");
-        EXPECT_EQ(Titel(rahmen), L"Hallen.pokal 2026 - Datei: unbenannt");
+        EXPECT_EQ(FensterTitel(rahmen), L"Hallen.pokal 2026 - Datei: unbenannt");
         EXPECT_TRUE(dok->GetAenderungsStatus());
 
         // Schließen fragt; "Ja" speichert unter dem gewählten Namen, vorgeschlagen aus dem Titel.
         kvtest::DateiWahlVorgabe wahl;
-        wahl.antworten = {datei};
-        kvtest::LeereDialoge();
-        kvtest::AntworteMit(IDYES);
-        EXPECT_TRUE(rahmen.SchliesseTurnier());
-        EXPECT_EQ(Titel(kvtest::Dialoge()), std::vector<std::wstring>{L"Änderung !"});
+        kvtest::SchliesseMitSpeichern(rahmen, datei, wahl);
         ASSERT_EQ(wahl.anfragen.size(), 1u);
         EXPECT_TRUE(wahl.anfragen[0].speichern);
         EXPECT_EQ(wahl.anfragen[0].dateiname, L"Hallen_pokal 2026");
         EXPECT_EQ(wahl.anfragen[0].typen, (std::vector<std::wstring>{L"XWeiter", L"*.kvt"}));
-        EXPECT_TRUE(Gibt(datei));
-        EXPECT_FALSE(rahmen.IstTurnierOffen());
         EXPECT_EQ(rahmen.GetHauptAnsicht(SlotXWeiter), nullptr);
         EXPECT_EQ(a.GetDokument(SlotXWeiter), nullptr);
         EXPECT_TRUE(::IsWindow(*rahmen.GetStartAnsicht()));
-        EXPECT_EQ(Titel(rahmen), L"Brisolt");
-        EXPECT_TRUE(Grau(::GetMenu(rahmen), TurnierFrame::BefehlSpeichern));
+        EXPECT_EQ(FensterTitel(rahmen), L"Brisolt");
+        EXPECT_TRUE(MenueGrau(::GetMenu(rahmen), TurnierFrame::BefehlSpeichern));
 
         // Wieder geöffnet: alles wie gespeichert, ungeändert, Ansicht und Titel mit Pfad.
-        kvtest::LeereDialoge();
-        ASSERT_TRUE(rahmen.OeffneDatei(datei.c_str()));
-        EXPECT_TRUE(kvtest::Dialoge().empty());
-        dok = dynamic_cast<xWeiterDoc*>(a.GetDokument(SlotXWeiter));
+        dok = kvtest::OeffneWieder<xWeiterDoc>(rahmen, datei, SlotXWeiter);
         ASSERT_NE(dok, nullptr);
         EXPECT_NE(rahmen.GetHauptAnsicht(SlotXWeiter), nullptr);
-        EXPECT_EQ(Titel(rahmen), L"Hallen.pokal 2026 - Datei: " + datei);
+        EXPECT_EQ(FensterTitel(rahmen), L"Hallen.pokal 2026 - Datei: " + datei);
         EXPECT_EQ(MenueText(::GetMenu(rahmen), 1), L"XWT Optionen");
-        EXPECT_TRUE(Grau(::GetMenu(rahmen), TurnierFrame::BefehlDrucken));
+        EXPECT_TRUE(MenueGrau(::GetMenu(rahmen), TurnierFrame::BefehlDrucken));
         EXPECT_FALSE(dok->GetAenderungsStatus());
         EXPECT_EQ(dok->GetAnzahlPartien(), 66);
         EXPECT_TRUE(dok->GetPartie(0)->Fertig);
@@ -180,8 +152,8 @@ TEST(XWeiterLebenslauf, AnlegenZeitplanEinstellenSpeichernOeffnen) {
         // Speichern unter: neuer Name, neuer Titel; danach schließt es ohne Frage.
         wahl.antworten = {kopie};
         rahmen.SendMessageW(WM_COMMAND, TurnierFrame::BefehlSpeichernAls, 0);
-        EXPECT_TRUE(Gibt(kopie));
-        EXPECT_EQ(Titel(rahmen), L"Hallen.pokal 2026 - Datei: " + kopie);
+        EXPECT_TRUE(GibtDatei(kopie));
+        EXPECT_EQ(FensterTitel(rahmen), L"Hallen.pokal 2026 - Datei: " + kopie);
         kvtest::LeereDialoge();
         EXPECT_TRUE(rahmen.SchliesseTurnier());
         EXPECT_TRUE(kvtest::Dialoge().empty());
@@ -199,7 +171,7 @@ TEST(XWeiterLebenslauf, AnlegenZeitplanEinstellenSpeichernOeffnen) {
         EXPECT_TRUE(::IsWindow(*rahmen.GetStartAnsicht()));
         EXPECT_EQ(kvtest::LeseDatei(kaputt).size(), 400u) << "nichts überschrieben";
     };
-    ASSERT_EQ(app.Starte(temp.Pfad() + L"\\ZiDezedir\\"), 0);
+    ASSERT_EQ(app.Starte(temp), 0);
 }
 
 } // namespace

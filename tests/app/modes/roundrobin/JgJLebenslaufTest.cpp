@@ -8,6 +8,7 @@
 #include "app/shell/DialogEinstellungen.h"
 #include "app/shell/TurnierAnsicht.h"
 #include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvPruefApp.h"
 #include "tests/support/KvTestHilfe.h"
 
@@ -18,21 +19,8 @@
 
 namespace {
 
-std::wstring Titel(HWND hwnd) {
-    wchar_t text[512] = {};
-    ::GetWindowTextW(hwnd, text, 512);
-    return text;
-}
-
-bool Gibt(const std::wstring& pfad) {
-    return ::GetFileAttributesW(pfad.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
-std::vector<std::wstring> Titel(const std::vector<kvtest::DialogEintrag>& dialoge) {
-    std::vector<std::wstring> titel;
-    for (const auto& d : dialoge) titel.push_back(d.titel);
-    return titel;
-}
+using kvtest::DialogTitel;
+using kvtest::FensterTitel;
 
 const wchar_t* const Namen[] = {L"Freiburg", L"Augsburg", L"Mainz", L"Bochum", L"Kiel", L"Essen"};
 
@@ -69,8 +57,7 @@ TEST(JgJLebenslauf, AnlegenEinstellenSpeichernWiederOeffnen) {
 
         kvtest::LeereDialoge();
         GibNamenEin();
-        ASSERT_TRUE(rahmen.NeuesTurnier(e));
-        auto* dok = dynamic_cast<JgJTurnierDok*>(a.GetDokument(SlotJgJ));
+        auto* dok = kvtest::LegeAn<JgJTurnierDok>(rahmen, e, SlotJgJ);
         ASSERT_NE(dok, nullptr);
         EXPECT_EQ(dok->GetAnzahlTeilnehmer(), 6);
         EXPECT_EQ(dok->GetPunkteSieg(), 3);
@@ -78,7 +65,7 @@ TEST(JgJLebenslauf, AnlegenEinstellenSpeichernWiederOeffnen) {
         ASSERT_NE(rahmen.GetJgjAnsicht(), nullptr);
         EXPECT_TRUE(::IsWindowVisible(*rahmen.GetJgjAnsicht()));
         EXPECT_FALSE(::IsWindow(*rahmen.GetStartAnsicht()));
-        EXPECT_EQ(Titel(rahmen), L"Stadtliga - Datei: unbenannt");
+        EXPECT_EQ(FensterTitel(rahmen), L"Stadtliga - Datei: unbenannt");
         HMENU menue = ::GetMenu(rahmen);
         EXPECT_NE(::GetMenuState(menue, ID_JGJ_ZEITPLAN, MF_BYCOMMAND), static_cast<UINT>(-1));
         EXPECT_FALSE(::GetMenuState(menue, TurnierFrame::BefehlDrucken, MF_BYCOMMAND) & MF_GRAYED);
@@ -97,34 +84,25 @@ TEST(JgJLebenslauf, AnlegenEinstellenSpeichernWiederOeffnen) {
             kvtest::Druecke(d, IDOK);
         });
         rahmen.SendMessageW(WM_COMMAND, TurnierFrame::BefehlEinstellungen, 0);
-        EXPECT_EQ(Titel(kvtest::Dialoge()), std::vector<std::wstring>{L"Jeder gegen Jeden"});
+        EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Jeder gegen Jeden"});
         EXPECT_EQ(kvtest::Text(dok->GetTitel()), L"Kreisliga");
-        EXPECT_EQ(Titel(rahmen), L"Kreisliga - Datei: unbenannt");
+        EXPECT_EQ(FensterTitel(rahmen), L"Kreisliga - Datei: unbenannt");
         ASSERT_NE(p->Heim, nullptr);
         EXPECT_EQ(p->Heim->Zaehler[TzPunkte], 2);
         EXPECT_TRUE(dok->GetAenderungsStatus());
 
         // Schließen fragt; "Ja" speichert unter dem gewählten Namen samt Seitendatei.
         kvtest::DateiWahlVorgabe wahl;
-        wahl.antworten = {datei};
-        kvtest::LeereDialoge();
-        kvtest::AntworteMit(IDYES);
-        EXPECT_TRUE(rahmen.SchliesseTurnier());
-        EXPECT_EQ(Titel(kvtest::Dialoge()), std::vector<std::wstring>{L"Änderung !"});
-        EXPECT_TRUE(Gibt(datei));
-        EXPECT_TRUE(Gibt(temp.Datei(L"Stadtliga.fly")));
-        EXPECT_FALSE(rahmen.IstTurnierOffen());
+        kvtest::SchliesseMitSpeichern(rahmen, datei, wahl);
+        EXPECT_TRUE(kvtest::GibtDatei(temp.Datei(L"Stadtliga.fly")));
         EXPECT_EQ(rahmen.GetJgjAnsicht(), nullptr);
-        EXPECT_EQ(Titel(rahmen), L"Brisolt");
+        EXPECT_EQ(FensterTitel(rahmen), L"Brisolt");
 
         // Wieder geöffnet: Ansichten, Titel mit Pfad, Ergebnis und Einstellungen wie gespeichert.
-        kvtest::LeereDialoge();
-        ASSERT_TRUE(rahmen.OeffneDatei(datei.c_str()));
-        EXPECT_TRUE(kvtest::Dialoge().empty());
-        dok = dynamic_cast<JgJTurnierDok*>(a.GetDokument(SlotJgJ));
+        dok = kvtest::OeffneWieder<JgJTurnierDok>(rahmen, datei, SlotJgJ);
         ASSERT_NE(dok, nullptr);
         EXPECT_NE(rahmen.GetJgjAnsicht(), nullptr);
-        EXPECT_EQ(Titel(rahmen), L"Kreisliga - Datei: " + datei);
+        EXPECT_EQ(FensterTitel(rahmen), L"Kreisliga - Datei: " + datei);
         EXPECT_EQ(dok->GetPunkteSieg(), 2);
         ASSERT_NE(dok->GetPartie(0), nullptr);
         EXPECT_TRUE(dok->GetPartie(0)->Fertig);
@@ -136,17 +114,14 @@ TEST(JgJLebenslauf, AnlegenEinstellenSpeichernWiederOeffnen) {
         e.Modus = 3;
         kvtest::LeereDialoge();
         GibNamenEin();
-        ASSERT_TRUE(rahmen.NeuesTurnier(e));
-        dok = dynamic_cast<JgJTurnierDok*>(a.GetDokument(SlotJgJ));
+        dok = kvtest::LegeAn<JgJTurnierDok>(rahmen, e, SlotJgJ);
         ASSERT_NE(dok, nullptr);
         EXPECT_EQ(dok->GetModus(), 3);
         EXPECT_EQ(dok->GetAnzahlPartien(), 30);
         EXPECT_NE(rahmen.GetJgjAnsicht(), nullptr);
-        kvtest::AntworteMit(IDNO);
-        EXPECT_TRUE(rahmen.SchliesseTurnier());
-        EXPECT_FALSE(rahmen.IstTurnierOffen());
+        kvtest::SchliesseOhneSpeichern(rahmen);
     };
-    ASSERT_EQ(app.Starte(temp.Pfad() + L"\\ZiDezedir\\"), 0);
+    ASSERT_EQ(app.Starte(temp), 0);
 }
 
 // Nach "Import" im Assistenten: erst die Frage nach OpenligaDB, dann die CSV-Datei. Abgebrochen entsteht nichts.
@@ -155,12 +130,7 @@ TEST(JgJLebenslauf, ImportAusCsv) {
     const std::wstring csv = temp.Datei(L"plan.csv");
     const std::wstring text = L"\xFEFFMannschaften,4\r\nRot\r\nGrün\r\nBlau\r\nGelb\r\nSpieltage,,,\r\n"
                               L"05.08.2022,20:30,Rot,Gelb\r\n06.08.2022,15:30,Grün,Blau\r\n";
-    std::vector<unsigned char> bytes;
-    for (wchar_t z : text) {
-        bytes.push_back(static_cast<unsigned char>(z & 0xFF));
-        bytes.push_back(static_cast<unsigned char>(z >> 8));
-    }
-    ASSERT_TRUE(kvtest::SchreibeDatei(csv, bytes.data(), bytes.size()));
+    ASSERT_TRUE(kvtest::SchreibeUtf16(csv, text));
     kvtest::PruefApp app;
     app.pruefe = [&](kvtest::PruefApp& a) {
         TurnierFrame& rahmen = *a.GetTurnierFrame();
@@ -175,22 +145,20 @@ TEST(JgJLebenslauf, ImportAusCsv) {
         kvtest::LeereDialoge();
         kvtest::AntworteMit(IDNO);
         EXPECT_FALSE(rahmen.NeuesTurnier(e));
-        EXPECT_EQ(Titel(kvtest::Dialoge()), std::vector<std::wstring>{L"Import"});
+        EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Import"});
         EXPECT_EQ(a.GetDokument(SlotJgJ), nullptr);
         EXPECT_TRUE(::IsWindow(*rahmen.GetStartAnsicht()));
 
         wahl.antworten = {csv};
         kvtest::LeereDialoge();
         kvtest::AntworteMit(IDNO);
-        ASSERT_TRUE(rahmen.NeuesTurnier(e));
-        auto* dok = dynamic_cast<JgJTurnierDok*>(a.GetDokument(SlotJgJ));
+        auto* dok = kvtest::LegeAn<JgJTurnierDok>(rahmen, e, SlotJgJ);
         ASSERT_NE(dok, nullptr);
         EXPECT_EQ(dok->GetAnzahlTeilnehmer(), 4);
         EXPECT_NE(rahmen.GetJgjAnsicht(), nullptr);
-        kvtest::AntworteMit(IDNO);
-        EXPECT_TRUE(rahmen.SchliesseTurnier());
+        kvtest::SchliesseOhneSpeichern(rahmen);
     };
-    ASSERT_EQ(app.Starte(temp.Pfad() + L"\\ZiDezedir\\"), 0);
+    ASSERT_EQ(app.Starte(temp), 0);
 }
 
 } // namespace

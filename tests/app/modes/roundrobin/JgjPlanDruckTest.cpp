@@ -26,35 +26,8 @@ namespace {
 
 using kvtest::PruefApp;
 
-
 // Der echte Plan; nur der Dialog wählt ohne Fenster, und gedruckt wird in eine Datei.
-class DruckPlan : public JgjPhasenAnsicht {
-public:
-    kvtest::ProbeDruckDialog probe;
-    std::wstring datei;
-    std::vector<unsigned> seiten;
-
-    int OnInitDruckDialog(tag_pi* pi) override {
-        const int ergebnis = JgjPhasenAnsicht::OnInitDruckDialog(pi);
-        KvCommonPrint* plan = pi->m_pDruckDialog;
-        probe.SetMinPage(1);
-        probe.SetMaxPage(plan->GetMaxPage());
-        probe.SetFromPage(plan->GetFromPage(0), 0);
-        probe.SetToPage(plan->GetToPage(0), 0);
-        probe.SetCopyCount(1);
-        pi->m_pDruckDialog = &probe;
-        return ergebnis;
-    }
-    int OnStartDrucken(ZeichenDC* dc, tag_pi* pi) override {
-        const int ergebnis = JgjPhasenAnsicht::OnStartDrucken(dc, pi);
-        pi->SetAusgabeDatei(datei.c_str());
-        return ergebnis;
-    }
-    int OnDrucken(ZeichenDC* dc, tag_pi* pi) override {
-        seiten.push_back(pi->GetCurrentPage());
-        return JgjPhasenAnsicht::OnDrucken(dc, pi);
-    }
-};
+using DruckPlan = kvtest::DruckInDatei<JgjPhasenAnsicht>;
 
 class JgjDruck : public ::testing::Test {
 protected:

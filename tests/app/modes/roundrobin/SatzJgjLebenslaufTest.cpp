@@ -9,6 +9,7 @@
 #include "app/shell/DialogEinstellungen.h"
 #include "app/shell/TurnierAnsicht.h"
 #include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvPruefApp.h"
 #include "tests/support/KvTestHilfe.h"
 
@@ -19,17 +20,8 @@
 
 namespace {
 
-std::wstring Titel(HWND hwnd) {
-    wchar_t text[512] = {};
-    ::GetWindowTextW(hwnd, text, 512);
-    return text;
-}
-
-std::vector<std::wstring> Titel(const std::vector<kvtest::DialogEintrag>& dialoge) {
-    std::vector<std::wstring> titel;
-    for (const auto& d : dialoge) titel.push_back(d.titel);
-    return titel;
-}
+using kvtest::DialogTitel;
+using kvtest::FensterTitel;
 
 // Plätze und Namen der Tabelle: "1 A|2 C|2 D|4 B".
 std::wstring Tabelle(SatzJgJDok& dok) {
@@ -61,8 +53,7 @@ TEST(SatzJgjLebenslauf, AnlegenEinstellenSpeichernWiederOeffnen) {
     app.pruefe = [&](kvtest::PruefApp& a) {
         TurnierFrame& rahmen = *a.GetTurnierFrame();
         kvtest::LeereDialoge();
-        ASSERT_TRUE(rahmen.NeuesTurnier(Satzpokal()));
-        auto* dok = dynamic_cast<SatzJgJDok*>(a.GetDokument(SlotSatzJgJ));
+        auto* dok = kvtest::LegeAn<SatzJgJDok>(rahmen, Satzpokal(), SlotSatzJgJ);
         ASSERT_NE(dok, nullptr);
         EXPECT_TRUE(kvtest::Dialoge().empty());
         EXPECT_EQ(dok->GetAnzahlRunden(), 3);
@@ -70,7 +61,7 @@ TEST(SatzJgjLebenslauf, AnlegenEinstellenSpeichernWiederOeffnen) {
         ASSERT_NE(rahmen.GetSatzJgjAnsicht(), nullptr);
         EXPECT_TRUE(::IsWindowVisible(*rahmen.GetSatzJgjAnsicht()));
         EXPECT_FALSE(::IsWindow(*rahmen.GetStartAnsicht()));
-        EXPECT_EQ(Titel(rahmen), L"Satzpokal - Datei: unbenannt");
+        EXPECT_EQ(FensterTitel(rahmen), L"Satzpokal - Datei: unbenannt");
         HMENU menue = ::GetMenu(rahmen);
         EXPECT_NE(::GetMenuState(menue, ID_SATZJGJ_ZEITPLAN, MF_BYCOMMAND), static_cast<UINT>(-1));
         EXPECT_FALSE(::GetMenuState(menue, TurnierFrame::BefehlSpeichern, MF_BYCOMMAND) & MF_GRAYED);
@@ -102,34 +93,26 @@ TEST(SatzJgjLebenslauf, AnlegenEinstellenSpeichernWiederOeffnen) {
             kvtest::Druecke(d, IDOK);
         });
         rahmen.SendMessageW(WM_COMMAND, TurnierFrame::BefehlEinstellungen, 0);
-        EXPECT_EQ(Titel(kvtest::Dialoge()), std::vector<std::wstring>{L"Satzmodus Jeder gegen Jeden"});
+        EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Satzmodus Jeder gegen Jeden"});
         EXPECT_EQ(kvtest::Text(dok->GetTitel()), L"Satzcup");
-        EXPECT_EQ(Titel(rahmen), L"Satzcup - Datei: unbenannt");
+        EXPECT_EQ(FensterTitel(rahmen), L"Satzcup - Datei: unbenannt");
         EXPECT_EQ(p->Heim->Zaehler[TzPunkte], 3);
 
         // Schließen fragt; "Ja" speichert unter dem gewählten Namen, vorn die Kennung "JgJ Satz".
         kvtest::DateiWahlVorgabe wahl;
-        wahl.antworten = {datei};
-        kvtest::LeereDialoge();
-        kvtest::AntworteMit(IDYES);
-        EXPECT_TRUE(rahmen.SchliesseTurnier());
-        EXPECT_EQ(Titel(kvtest::Dialoge()), std::vector<std::wstring>{L"Änderung !"});
+        kvtest::SchliesseMitSpeichern(rahmen, datei, wahl);
         const std::vector<unsigned char> bytes = kvtest::LeseDatei(datei);
         ASSERT_GT(bytes.size(), 18u);
         EXPECT_EQ(std::wstring(reinterpret_cast<const wchar_t*>(bytes.data()), 8), L"JgJ Satz");
-        EXPECT_FALSE(rahmen.IstTurnierOffen());
         EXPECT_EQ(rahmen.GetSatzJgjAnsicht(), nullptr);
         EXPECT_EQ(rahmen.GetSatzJgjPhasenAnsicht(), nullptr);
-        EXPECT_EQ(Titel(rahmen), L"Brisolt");
+        EXPECT_EQ(FensterTitel(rahmen), L"Brisolt");
 
         // Wieder geöffnet über die Kennung: Ansichten, Titel mit Pfad, Sätze, Punkte und geteilte Plätze.
-        kvtest::LeereDialoge();
-        ASSERT_TRUE(rahmen.OeffneDatei(datei.c_str()));
-        EXPECT_TRUE(kvtest::Dialoge().empty());
-        dok = dynamic_cast<SatzJgJDok*>(a.GetDokument(SlotSatzJgJ));
+        dok = kvtest::OeffneWieder<SatzJgJDok>(rahmen, datei, SlotSatzJgJ);
         ASSERT_NE(dok, nullptr);
         EXPECT_NE(rahmen.GetSatzJgjAnsicht(), nullptr);
-        EXPECT_EQ(Titel(rahmen), L"Satzcup - Datei: " + datei);
+        EXPECT_EQ(FensterTitel(rahmen), L"Satzcup - Datei: " + datei);
         EXPECT_EQ(Tabelle(*dok), tabelle);
         p = &dok->GetRunde(0)->Partien[0];
         EXPECT_EQ(p->SpieleHeim, 1);
@@ -145,15 +128,12 @@ TEST(SatzJgjLebenslauf, AnlegenEinstellenSpeichernWiederOeffnen) {
         EXPECT_TRUE(kvtest::Dialoge().empty());
         ModusEinstellungen e = Satzpokal();
         e.Rueckrunde = true;
-        ASSERT_TRUE(rahmen.NeuesTurnier(e));
-        dok = dynamic_cast<SatzJgJDok*>(a.GetDokument(SlotSatzJgJ));
+        dok = kvtest::LegeAn<SatzJgJDok>(rahmen, e, SlotSatzJgJ);
         ASSERT_NE(dok, nullptr);
         EXPECT_EQ(dok->GetAnzahlRunden(), 6);
-        kvtest::AntworteMit(IDNO);
-        EXPECT_TRUE(rahmen.SchliesseTurnier());
-        EXPECT_FALSE(rahmen.IstTurnierOffen());
+        kvtest::SchliesseOhneSpeichern(rahmen);
     };
-    ASSERT_EQ(app.Starte(temp.Pfad() + L"\\ZiDezedir\\"), 0);
+    ASSERT_EQ(app.Starte(temp), 0);
 }
 
 // Nach "Import" im Assistenten: gleich der Dateidialog (keine Frage nach OpenligaDB); abgebrochen oder mit
@@ -163,12 +143,7 @@ TEST(SatzJgjLebenslauf, ImportAusCsv) {
     const std::wstring csv = temp.Datei(L"plan.csv");
     const std::wstring text = L"\xFEFFTeilnehmer,4\r\nRot\r\nGrün\r\nBlau\r\nGelb\r\nSpieltage,,,\r\n"
                               L"05.08.2022,20:30,Rot,Gelb\r\n06.08.2022,15:30,Grün,Blau\r\n";
-    std::vector<unsigned char> bytes;
-    for (wchar_t z : text) {
-        bytes.push_back(static_cast<unsigned char>(z & 0xFF));
-        bytes.push_back(static_cast<unsigned char>(z >> 8));
-    }
-    ASSERT_TRUE(kvtest::SchreibeDatei(csv, bytes.data(), bytes.size()));
+    ASSERT_TRUE(kvtest::SchreibeUtf16(csv, text));
     kvtest::PruefApp app;
     app.pruefe = [&](kvtest::PruefApp& a) {
         TurnierFrame& rahmen = *a.GetTurnierFrame();
@@ -191,18 +166,16 @@ TEST(SatzJgjLebenslauf, ImportAusCsv) {
         e.AnzahlTeilnehmer = 4;
         wahl.antworten = {csv};
         kvtest::LeereDialoge();
-        ASSERT_TRUE(rahmen.NeuesTurnier(e));
+        auto* dok = kvtest::LegeAn<SatzJgJDok>(rahmen, e, SlotSatzJgJ);
         EXPECT_TRUE(kvtest::Dialoge().empty());
-        auto* dok = dynamic_cast<SatzJgJDok*>(a.GetDokument(SlotSatzJgJ));
         ASSERT_NE(dok, nullptr);
         EXPECT_EQ(kvtest::Text(dok->GetTeilnehmer(1)->Name), L"Grün");
         EXPECT_EQ(kvtest::Text(dok->GetRunde(0)->Name), L"Hinspiel 1");
         EXPECT_TRUE(dok->GetRunde(0)->Partien[0].AnstossBekannt);
         EXPECT_NE(rahmen.GetSatzJgjAnsicht(), nullptr);
-        kvtest::AntworteMit(IDNO);
-        EXPECT_TRUE(rahmen.SchliesseTurnier());
+        kvtest::SchliesseOhneSpeichern(rahmen);
     };
-    ASSERT_EQ(app.Starte(temp.Pfad() + L"\\ZiDezedir\\"), 0);
+    ASSERT_EQ(app.Starte(temp), 0);
 }
 
 } // namespace

@@ -1,0 +1,97 @@
+// Schritte, die Tests des ganzen Programms immer wieder gehen: Titel von Fenstern und Meldungen lesen,
+// Menüzustände abfragen, ein Turnier beim Schließen auf die Frage hin speichern und wieder öffnen.
+// Nur für Tests des Programms (sie linken den Programmkern).
+#pragma once
+
+#include "app/shell/TurnierApp.h"
+#include "app/shell/TurnierFrame.h"
+#include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvTestHilfe.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kvtest {
+
+inline std::wstring FensterTitel(HWND hwnd) {
+    wchar_t text[512] = {};
+    ::GetWindowTextW(hwnd, text, 512);
+    return text;
+}
+
+// Die Titel der seit dem letzten LeereDialoge() geöffneten Dialoge und Meldungen.
+inline std::vector<std::wstring> DialogTitel() {
+    std::vector<std::wstring> titel;
+    for (const auto& d : Dialoge()) titel.push_back(d.titel);
+    return titel;
+}
+
+inline bool GibtDatei(const std::wstring& pfad) {
+    return ::GetFileAttributesW(pfad.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// Der Text des Menüeintrags an `position` (etwa der Titel eines Menüs der Leiste).
+inline std::wstring MenueText(HMENU menue, int position) {
+    wchar_t text[64] = {};
+    ::GetMenuStringW(menue, position, text, 64, MF_BYPOSITION);
+    return text;
+}
+
+inline bool MenueGrau(HMENU menue, unsigned befehl) {
+    return (::GetMenuState(menue, befehl, MF_BYCOMMAND) & MF_GRAYED) != 0;
+}
+
+// Ein Text als UTF-16LE ohne abschließende NUL in eine Datei, so wie ein Editor CSV-Dateien schreibt.
+inline bool SchreibeUtf16(const std::wstring& pfad, const std::wstring& text) {
+    std::vector<unsigned char> bytes;
+    for (wchar_t z : text) {
+        bytes.push_back(static_cast<unsigned char>(z & 0xFF));
+        bytes.push_back(static_cast<unsigned char>(z >> 8));
+    }
+    return SchreibeDatei(pfad, bytes.data(), bytes.size());
+}
+
+// Legt über den Rahmen ein neues Turnier an; das Dokument der Art in `slot`, sonst nullptr.
+template <class Dok>
+Dok* LegeAn(TurnierFrame& rahmen, const ModusEinstellungen& einstellungen, TurnierSlot slot) {
+    if (!rahmen.NeuesTurnier(einstellungen)) {
+        ADD_FAILURE() << "kein neues Turnier";
+        return nullptr;
+    }
+    return dynamic_cast<Dok*>(rahmen.GetApp().GetDokument(slot));
+}
+
+// Schließt das Turnier ohne zu speichern: eine Frage danach bekommt "Nein".
+inline void SchliesseOhneSpeichern(TurnierFrame& rahmen) {
+    AntworteMit(IDNO);
+    EXPECT_TRUE(rahmen.SchliesseTurnier());
+    EXPECT_FALSE(rahmen.IstTurnierOffen());
+}
+
+// Schließt das geänderte Turnier: die Frage "Änderung !" bekommt "Ja", die Dateiwahl `datei`. Danach ist
+// die Datei da und kein Turnier mehr offen. `wahl` bleibt beim Aufrufer, der ihre Anfragen prüfen kann.
+inline void SchliesseMitSpeichern(TurnierFrame& rahmen, const std::wstring& datei, DateiWahlVorgabe& wahl) {
+    wahl.antworten = {datei};
+    LeereDialoge();
+    AntworteMit(IDYES);
+    EXPECT_TRUE(rahmen.SchliesseTurnier());
+    EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Änderung !"});
+    EXPECT_TRUE(GibtDatei(datei)) << Utf8(datei);
+    EXPECT_FALSE(rahmen.IstTurnierOffen());
+}
+
+// Öffnet `datei` über den Rahmen ohne jede Meldung; das Dokument der Art in `slot`, sonst nullptr.
+template <class Dok>
+Dok* OeffneWieder(TurnierFrame& rahmen, const std::wstring& datei, TurnierSlot slot) {
+    LeereDialoge();
+    if (!rahmen.OeffneDatei(datei.c_str())) {
+        ADD_FAILURE() << "öffnet nicht: " << Utf8(datei);
+        return nullptr;
+    }
+    EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{});
+    return dynamic_cast<Dok*>(rahmen.GetApp().GetDokument(slot));
+}
+
+} // namespace kvtest
