@@ -67,6 +67,12 @@ TEST(SatzJgjLebenslauf, AnlegenEinstellenSpeichernWiederOeffnen) {
         EXPECT_FALSE(::GetMenuState(menue, TurnierFrame::BefehlSpeichern, MF_BYCOMMAND) & MF_GRAYED);
         EXPECT_TRUE(::GetMenuState(menue, TurnierFrame::BefehlDrucken, MF_BYCOMMAND) & MF_GRAYED);
 
+        // Die Menübefehle erreichen den Plan über den Rahmen: der Zeitplan geht auf.
+        kvtest::LeereDialoge();
+        rahmen.SendMessageW(WM_COMMAND, ID_SATZJGJ_ZEITPLAN, 0);
+        EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Zeitplan"});
+        kvtest::LeereDialoge();
+
         // Namen und eine gespielte Partie: der Sieger vorn, die beiden Unbeteiligten teilen Platz 2.
         for (int i = 0; i < 4; ++i)
             dok->GetTeilnehmer(i)->Name = KvStringW(std::wstring(1, static_cast<wchar_t>(L'A' + i)).c_str());
