@@ -1,14 +1,15 @@
 #include "app/openliga/OpenligadbAnsicht.h"
 
-#include "app/dialogs/DialogTore.h"
 #include "app/dialogs/ErgebnisDialoge.h"
 #include "app/dialogs/TabellenDialoge.h"
 #include "app/openliga/OpenligaDok.h"
 #include "app/openliga/OpenligadbTabelle.h"
+#include "app/openliga/TorEingabe.h"
 #include "app/resources/OpenligaAnsichtIds.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/AnzeigeTrefferListe.h"
 #include "app/shell/RndHRPartie.h"
+#include "app/shell/TeilnehmerLogo.h"
 #include "app/shell/TeilnehmerSpeicher.h"
 #include "app/shell/TurnierApp.h"
 
@@ -18,16 +19,6 @@
 namespace {
 
 constexpr unsigned NotifyAuswahlGeaendert = 1; // CBN_SELCHANGE
-
-KvStringW Dezimal(int wert) {
-    KvStringW t;
-    t.Format(L"%d", wert);
-    return t;
-}
-
-int Ganzzahl(const KvStringW& text) {
-    return text.getCount() ? static_cast<int>(std::wcstol(text.getData(), nullptr, 10)) : 0;
-}
 
 // Kästen außer dem Spielkasten gelten als ganze Pixel, rechter und unterer Rand nicht mehr dabei.
 bool InPixeln(const Gdiplus::RectF& r, const Gdiplus::PointF& p, float hoehe = -1) {
@@ -345,27 +336,11 @@ void OpenligadbAnsicht::SchalteUmschalter(RndHRPartie& p) {
 }
 
 void OpenligadbAnsicht::NeuesTor(RndHRPartie& p, int seite) {
-    TurnierApp* app = TurnierApp::Get();
-    if (!app) return;
-    const long long n = p.Treffer.GetAnzahlElemente();
-    int heim = n > 0 ? p.Treffer[n - 1].StandHeim : 0;
-    int gast = n > 0 ? p.Treffer[n - 1].StandGast : 0;
+    int heim = 0, gast = 0;
+    toreingabe::LetzterStand(p.Treffer, heim, gast);
     (seite == 1 ? heim : gast) += 1;
-    DialogTore dialog(app->GetSpeicher());
-    dialog.Stand1 = Dezimal(heim);
-    dialog.Stand2 = Dezimal(gast);
-    if (dialog.DoModal(m_hWnd) == IDCANCEL) return;
     Trefferliste t;
-    t.Torschuetze = dialog.Torschuetze.getCount() > OpenligaDok::MaxTorschuetzenLaenge
-                        ? dialog.Torschuetze.left(OpenligaDok::MaxTorschuetzenLaenge)
-                        : dialog.Torschuetze;
-    t.Minute = dialog.Minute;
-    t.Seite = seite;
-    t.StandHeim = Ganzzahl(dialog.Stand1);
-    t.StandGast = Ganzzahl(dialog.Stand2);
-    t.Eigentor = dialog.Eigentor;
-    t.Elfmeter = dialog.Elfmeter;
-    t.Nachspielzeit = dialog.Nachspielzeit;
+    if (!toreingabe::FrageNeuesTor(m_hWnd, seite, heim, gast, t)) return;
     p.Treffer.AddElement(t);
     OpenligaDok::SortiereTreffer(&p);
     PositionierePartien();
@@ -374,42 +349,14 @@ void OpenligadbAnsicht::NeuesTor(RndHRPartie& p, int seite) {
 }
 
 void OpenligadbAnsicht::LoescheTor(RndHRPartie& p, int tor) {
-    if (tor < 0 || tor >= p.Treffer.GetAnzahlElemente()) return;
-    const int seite = p.Treffer[tor].Seite;
-    for (long long i = tor; i < p.Treffer.GetAnzahlElemente(); ++i) {
-        if (seite == 1)
-            --p.Treffer[i].StandHeim;
-        else if (seite == 2)
-            --p.Treffer[i].StandGast;
-    }
-    const KvStringW schuetze = p.Treffer[tor].Torschuetze;
-    p.Treffer.DeleteElement(tor);
-    if (TurnierApp* app = TurnierApp::Get()) app->GetSpeicher().VerringereTreffer(schuetze);
+    if (!toreingabe::LoescheTor(p.Treffer, tor)) return;
     PositionierePartien();
     AktualisiereBereich();
     GetOpenliga()->SetAenderungsStatus(1);
 }
 
 void OpenligadbAnsicht::AendereTor(RndHRPartie& p, int tor) {
-    TurnierApp* app = TurnierApp::Get();
-    if (!app || tor < 0 || tor >= p.Treffer.GetAnzahlElemente()) return;
-    Trefferliste& t = p.Treffer[tor];
-    DialogTore dialog(app->GetSpeicher());
-    dialog.Stand1 = Dezimal(t.StandHeim);
-    dialog.Stand2 = Dezimal(t.StandGast);
-    dialog.Torschuetze = t.Torschuetze;
-    dialog.Minute = t.Minute;
-    dialog.Eigentor = t.Eigentor;
-    dialog.Elfmeter = t.Elfmeter;
-    dialog.Nachspielzeit = t.Nachspielzeit;
-    if (dialog.DoModal(m_hWnd) == IDCANCEL) return;
-    t.StandHeim = Ganzzahl(dialog.Stand1);
-    t.StandGast = Ganzzahl(dialog.Stand2);
-    t.Eigentor = dialog.Eigentor;
-    t.Elfmeter = dialog.Elfmeter;
-    t.Nachspielzeit = dialog.Nachspielzeit;
-    t.Minute = dialog.Minute;
-    t.Torschuetze = dialog.Torschuetze;
+    if (tor < 0 || tor >= p.Treffer.GetAnzahlElemente() || !toreingabe::AendereTor(m_hWnd, p.Treffer[tor])) return;
     OpenligaDok::SortiereTreffer(&p);
     GetOpenliga()->SetAenderungsStatus(1);
 }
@@ -541,21 +488,7 @@ void OpenligadbAnsicht::Logo(int befehl) {
     if (!p) return;
     const bool heim = m_Kontextpunkt.X <= p->Rechteck.X + p->Rechteck.Width / 2;
     Teilnehmer* tln = dok->GetTeam(heim ? p->Heim : p->Gast);
-    TurnierApp* app = TurnierApp::Get();
-    if (tln && app) {
-        if (befehl == ID_OLG_LOGO_ZUWEISEN) {
-            KvStringW liste;
-            int icon = -1;
-            if (app->WaehleTeilnehmerIcon(tln->Name, liste, icon)) {
-                tln->ImageListName = liste;
-                tln->IndexIcon = icon;
-            }
-        } else {
-            tln->IndexIcon = -1;
-            tln->ImageListName = L"";
-            app->GetSpeicher().LoescheTeilnehmerIcon(tln->Name);
-        }
-    }
+    AendereTeilnehmerLogo(tln, befehl == ID_OLG_LOGO_ZUWEISEN);
     m_pKontextpartie = nullptr;
     NeuZeichnen(false);
     for (long long i = 0; i < m_TabellenFenster.GetAnzahlElemente(); ++i) {

@@ -1,13 +1,15 @@
 #include "app/modes/roundrobin/JgjPhasenAnsicht.h"
 
-#include "app/dialogs/DialogTore.h"
 #include "app/dialogs/ErgebnisDialoge.h"
 #include "app/modes/roundrobin/JgJTabAnsicht.h"
 #include "app/modes/roundrobin/JgjAnsicht.h"
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 #include "app/modes/roundrobin/JgJZeitplan.h"
+#include "app/openliga/TorEingabe.h"
 #include "app/resources/JgJAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
+#include "app/shell/AnzeigeTrefferListe.h"
+#include "app/shell/TeilnehmerLogo.h"
 #include "app/shell/TeilnehmerSpeicher.h"
 #include "app/shell/TurnierApp.h"
 #include "app/shell/TurnierFrame.h"
@@ -38,16 +40,6 @@ KvStringW Getrimmt(const KvStringW& name) {
 bool GleicherName(const KvStringW& a, const KvStringW& b) {
     const KvStringW x = Getrimmt(a), y = Getrimmt(b);
     return wcscmp(x.getCount() ? x.getData() : L"", y.getCount() ? y.getData() : L"") == 0;
-}
-
-KvStringW Dezimal(int wert) {
-    KvStringW t;
-    t.Format(L"%d", wert);
-    return t;
-}
-
-int Ganzzahl(const KvStringW& text) {
-    return text.getCount() ? static_cast<int>(wcstol(text.getData(), nullptr, 10)) : 0;
 }
 
 } // namespace
@@ -337,28 +329,14 @@ void JgjPhasenAnsicht::FrageErgebnis(Partie* p) {
 }
 
 void JgjPhasenAnsicht::NeuesTor(Partie* p, int seite) {
-    TurnierApp* app = TurnierApp::Get();
-    if (!app) return;
-    const long long n = p->Treffer.GetAnzahlElemente();
-    int heim = n > 0 ? p->Treffer[n - 1].StandHeim : 0;
-    int gast = n > 0 ? p->Treffer[n - 1].StandGast : 0;
+    int heim = 0, gast = 0;
+    toreingabe::LetzterStand(p->Treffer, heim, gast);
     if (heim < 0) heim = 0;
     if (gast < 0) gast = 0;
+    // Mehr Tore als das Ergebnis hat eine Seite nicht.
     if (seite == 1 ? ++heim > p->ToreHeim : ++gast > p->ToreGast) return;
-    DialogTore dialog(app->GetSpeicher());
-    dialog.Stand1 = Dezimal(heim);
-    dialog.Stand2 = Dezimal(gast);
-    if (dialog.DoModal(m_hWnd) == IDCANCEL) return;
     Trefferliste t;
-    t.Seite = seite;
-    t.Eigentor = dialog.Eigentor;
-    t.Elfmeter = dialog.Elfmeter;
-    t.Nachspielzeit = dialog.Nachspielzeit;
-    t.Torschuetze = dialog.Torschuetze.getCount() > DialogTore::MaxName ? dialog.Torschuetze.left(DialogTore::MaxName)
-                                                                       : dialog.Torschuetze;
-    t.Minute = dialog.Minute;
-    t.StandHeim = Ganzzahl(dialog.Stand1);
-    t.StandGast = Ganzzahl(dialog.Stand2);
+    if (!toreingabe::FrageNeuesTor(m_hWnd, seite, heim, gast, t)) return;
     p->Treffer.AddElement(t);
     Partie::SortiereTreffer(p);
     PositioniereRunde();
@@ -368,16 +346,7 @@ void JgjPhasenAnsicht::NeuesTor(Partie* p, int seite) {
 }
 
 void JgjPhasenAnsicht::LoescheTor(Partie* p, int j) {
-    TurnierApp* app = TurnierApp::Get();
-    if (j < 0 || j >= p->Treffer.GetAnzahlElemente()) return;
-    const KvStringW schuetze = p->Treffer[j].Torschuetze;
-    const int seite = p->Treffer[j].Seite;
-    for (long long i = j; i < p->Treffer.GetAnzahlElemente(); ++i) {
-        if (seite == 1) --p->Treffer[i].StandHeim;
-        if (seite == 2) --p->Treffer[i].StandGast;
-    }
-    p->Treffer.DeleteElement(j);
-    if (app) app->GetSpeicher().VerringereTreffer(schuetze);
+    if (!toreingabe::LoescheTor(p->Treffer, j)) return;
     PositioniereRunde();
     AktualisiereBereich();
     GetDokument()->SetAenderungsStatus(1);
@@ -385,25 +354,7 @@ void JgjPhasenAnsicht::LoescheTor(Partie* p, int j) {
 }
 
 void JgjPhasenAnsicht::AendereTor(Partie* p, int j) {
-    TurnierApp* app = TurnierApp::Get();
-    if (!app || j < 0 || j >= p->Treffer.GetAnzahlElemente()) return;
-    Trefferliste& t = p->Treffer[j];
-    DialogTore dialog(app->GetSpeicher());
-    dialog.Stand1 = Dezimal(t.StandHeim);
-    dialog.Stand2 = Dezimal(t.StandGast);
-    dialog.Torschuetze = t.Torschuetze;
-    dialog.Minute = t.Minute;
-    dialog.Eigentor = t.Eigentor;
-    dialog.Elfmeter = t.Elfmeter;
-    dialog.Nachspielzeit = t.Nachspielzeit;
-    if (dialog.DoModal(m_hWnd) == IDCANCEL) return;
-    t.StandHeim = Ganzzahl(dialog.Stand1);
-    t.StandGast = Ganzzahl(dialog.Stand2);
-    t.Eigentor = dialog.Eigentor;
-    t.Elfmeter = dialog.Elfmeter;
-    t.Nachspielzeit = dialog.Nachspielzeit;
-    t.Minute = dialog.Minute;
-    t.Torschuetze = dialog.Torschuetze;
+    if (j < 0 || j >= p->Treffer.GetAnzahlElemente() || !toreingabe::AendereTor(m_hWnd, p->Treffer[j])) return;
     Partie::SortiereTreffer(p);
     GetDokument()->SetAenderungsStatus(1);
     NeuZeichnen(false);
@@ -570,21 +521,7 @@ void JgjPhasenAnsicht::KontextBefehl(int id) {
     }
     // Die Seite ergibt sich aus dem Punkt des Rechtsklicks: linke Hälfte Heim, rechte Gast.
     Teilnehmer* tln = m_Kontextpunkt.x <= p->Rechteck.X + p->Rechteck.Width / 2 ? p->Heim : p->Gast;
-    TurnierApp* app = TurnierApp::Get();
-    if (tln && app) {
-        if (id == ID_JGJ_LOGO_ZUWEISEN) {
-            KvStringW liste;
-            int icon = -1;
-            if (app->WaehleTeilnehmerIcon(tln->Name, liste, icon)) {
-                tln->ImageListName = liste;
-                tln->IndexIcon = icon;
-            }
-        } else {
-            tln->IndexIcon = -1;
-            tln->ImageListName = L"";
-            if (app->GetSpeicher().IstTeilnehmerDbOffen()) app->GetSpeicher().LoescheTeilnehmerIcon(tln->Name);
-        }
-    }
+    AendereTeilnehmerLogo(tln, id == ID_JGJ_LOGO_ZUWEISEN);
     m_pKontextpartie = nullptr;
     NeuZeichnen(true);
     if (m_pRahmen)
@@ -671,11 +608,13 @@ void JgjPhasenAnsicht::MenueBefehl(int id) {
             bereich->InvalidateRect(nullptr, TRUE);
         }
         break;
-    // Die Trefferliste bringt ihr eigenes Fenster mit; bis dahin sagt die Ansicht das.
-    case ID_JGJ_TREFFER:
-        Melde(L"Dieser Befehl ist in dieser Version noch nicht verfügbar.", L"Noch nicht verfügbar",
-              MB_OK | MB_ICONINFORMATION);
+    case ID_JGJ_TREFFER: {
+        KvArray<TlnTore> liste(20);
+        dok->ErstelleTrefferliste(liste);
+        // Das Fenster gehört sich selbst; eine leere Liste öffnet keines.
+        AnzeigeTrefferListe::Oeffne(liste);
         break;
+    }
     default:
         break;
     }

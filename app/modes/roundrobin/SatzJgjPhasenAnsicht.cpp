@@ -7,6 +7,7 @@
 #include "app/resources/JgJAnsichtenIds.h"
 #include "app/resources/SatzJgjAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
+#include "app/shell/TeilnehmerLogo.h"
 #include "app/shell/TeilnehmerSpeicher.h"
 #include "app/shell/TurnierApp.h"
 #include "app/shell/TurnierFrame.h"
@@ -378,21 +379,7 @@ void SatzJgjPhasenAnsicht::KontextBefehl(int id) {
         return;
     }
     Teilnehmer* tln = art == SatzJgJDok::PunktHeim ? p->Heim : art == SatzJgJDok::PunktGast ? p->Gast : nullptr;
-    TurnierApp* app = TurnierApp::Get();
-    if (tln && app) {
-        if (id == ID_JGJ_LOGO_ZUWEISEN) {
-            KvStringW liste;
-            int icon = -1;
-            if (app->WaehleTeilnehmerIcon(tln->Name, liste, icon)) {
-                tln->ImageListName = liste;
-                tln->IndexIcon = icon;
-            }
-        } else {
-            tln->IndexIcon = -1;
-            tln->ImageListName = L"";
-            if (app->GetSpeicher().IstTeilnehmerDbOffen()) app->GetSpeicher().LoescheTeilnehmerIcon(tln->Name);
-        }
-    }
+    AendereTeilnehmerLogo(tln, id == ID_JGJ_LOGO_ZUWEISEN);
     if (SatzJgjAnsicht* bereich = Bereich()) bereich->InvalidateRect(nullptr, TRUE);
     NeuZeichnen(false);
     dok->SetAenderungsStatus(1);

@@ -9,6 +9,7 @@
 #include "app/modes/roundrobin/JgjPhasenAnsicht.h"
 #include "app/resources/JgJAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
+#include "app/shell/AnzeigeTrefferListe.h"
 #include "app/shell/TurnierApp.h"
 #include "app/shell/TurnierFrame.h"
 #include "tests/support/KvFensterHilfe.h"
@@ -146,6 +147,11 @@ TEST_F(JgjPlan, ErgebnisseUndTorePerKlick) {
         TrageEin(plan, b, L"0", L"0");
         TrageEin(plan, c, L"1", L"3");
         EXPECT_TRUE(a.Fertig && b.Fertig && c.Fertig);
+        // "Treffer anzeigen" ohne ein Tor: kein Fenster, keine Meldung.
+        kvtest::LeereDialoge();
+        rahmen.SendMessageW(WM_COMMAND, ID_JGJ_TREFFER, 0);
+        EXPECT_EQ(::FindWindowW(L"ZiDezedirAnsicht", AnzeigeTrefferListe::Titel), nullptr);
+        EXPECT_TRUE(kvtest::Dialoge().empty());
         EXPECT_EQ(a.ToreHeim, 2);
         EXPECT_EQ(c.ToreGast, 3);
         EXPECT_EQ(dok.GetOffenePartien(), 15 - 3);
@@ -165,6 +171,20 @@ TEST_F(JgjPlan, ErgebnisseUndTorePerKlick) {
         EXPECT_EQ(kvtest::Text(a.Treffer[0].Torschuetze), L"Adlerauge");
         EXPECT_EQ(a.Treffer[2].StandHeim, 2);
         EXPECT_EQ(a.Treffer[2].StandGast, 1);
+        // "Treffer anzeigen": die Schützen aller Spiele im eigenen Fenster, meiste Treffer zuerst.
+        kvtest::LeereDialoge();
+        rahmen.SendMessageW(WM_COMMAND, ID_JGJ_TREFFER, 0);
+        EXPECT_TRUE(kvtest::Dialoge().empty());
+        HWND fenster = ::FindWindowW(L"ZiDezedirAnsicht", AnzeigeTrefferListe::Titel);
+        ASSERT_NE(fenster, nullptr);
+        auto* liste = dynamic_cast<AnzeigeTrefferListe*>(KvXFindeWinObjekt(fenster));
+        ASSERT_NE(liste, nullptr);
+        ASSERT_EQ(liste->GetTrefferListe().GetAnzahlElemente(), 2);
+        EXPECT_EQ(std::string(liste->GetTrefferListe()[0].Torschuetze.getData()), "Adlerauge");
+        EXPECT_EQ(liste->GetTrefferListe()[0].Treffer, 2);
+        EXPECT_EQ(kvtest::Text(liste->GetTrefferListe()[0].Team), Heim(a));
+        EXPECT_EQ(liste->GetTrefferListe()[1].Treffer, 1);
+        ::DestroyWindow(fenster);
         kvtest::LeereDialoge();
         plan.UpdateWindow();
         Klicke(plan, Punkt(plan, a.BildRechteck1, 12, 12));
