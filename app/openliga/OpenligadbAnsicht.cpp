@@ -8,6 +8,7 @@
 #include "app/resources/OpenligaAnsichtIds.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/AnzeigeTrefferListe.h"
+#include "app/shell/PlanZeichnen.h"
 #include "app/shell/RndHRPartie.h"
 #include "app/shell/TeilnehmerLogo.h"
 #include "app/shell/TeilnehmerSpeicher.h"
@@ -154,20 +155,9 @@ void OpenligadbAnsicht::PositionierePartien() {
     if (!dok) return;
     OldbSpieltag* tag = dok->GetSpieltag(dok->GetAktuellerSpieltag());
     if (!tag) return;
-    const int w = GetClientRect().right;
-    const float breite = w <= 800 ? 800.0f : static_cast<float>(w);
+    const float breite = planbild::KastenBreite(GetClientRect().right);
     float y = KopfHoehe;
-    for (long long i = 0; i < tag->Partien.GetAnzahlElemente(); ++i) {
-        RndHRPartie& p = tag->Partien[i];
-        p.Rechteck = Gdiplus::RectF(0, y, breite, 80);
-        p.TrefferKnopf = Gdiplus::RectF(5, y + 44, 32, 32);
-        y += 80;
-        if (p.TrefferOffen) {
-            const float hoehe = 50.0f + 30.0f * static_cast<float>(p.Treffer.GetAnzahlElemente());
-            p.TrefferRechteck = Gdiplus::RectF(0, y, breite, hoehe);
-            y += hoehe;
-        }
-    }
+    for (long long i = 0; i < tag->Partien.GetAnzahlElemente(); ++i) y = planbild::LegeSpielAus(tag->Partien[i], y, breite);
     dok->SetAnsichtGroesse(820, static_cast<int>(y) + 60);
 }
 
@@ -582,16 +572,9 @@ void OpenligadbAnsicht::Suche(const SuchAnfrage& anfrage) {
         SetScrollPos(static_cast<int>((p->Rechteck.Y - 200) / 10), SB_VERT, TRUE);
         NeuZeichnen(true);
     }
-    TurnierApp* app = TurnierApp::Get();
-    if (Gdiplus::Pen* stift = app ? app->GetStift(4) : nullptr) {
-        HDC dc = ::GetDC(m_hWnd);
-        {
-            Gdiplus::Graphics g(dc);
-            g.DrawRectangle(stift, p->Rechteck.X, p->Rechteck.Y - static_cast<float>(GetScrollPosy()),
-                            p->Rechteck.Width, p->Rechteck.Height);
-        }
-        ::ReleaseDC(m_hWnd, dc);
-    }
+    planbild::Umrande(m_hWnd, 4,
+                      Gdiplus::RectF(p->Rechteck.X, p->Rechteck.Y - static_cast<float>(GetScrollPosy()),
+                                     p->Rechteck.Width, p->Rechteck.Height));
 }
 
 int OpenligadbAnsicht::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion,

@@ -1,6 +1,6 @@
 // PlanZeichnen: was die Spielpläne mit Spielkästen (Jeder gegen Jeden mit Toren und im Satzmodus, OpenligaDB)
-// beim Zeichnen teilen: die gepufferte Leinwand über dem sichtbaren Teil, Text messen und schreiben, Symbole
-// und Logos aus den Bilderlisten in Client-Koordinaten.
+// beim Auslegen und Zeichnen teilen: Spiel- und Torkästen, die gepufferte Leinwand über dem sichtbaren Teil,
+// Text messen und schreiben, Symbole und Logos aus den Bilderlisten in Client-Koordinaten.
 #pragma once
 
 #include "app/shell/TurnierApp.h"
@@ -16,8 +16,41 @@ namespace planbild {
 
 // Nummern der geliehenen Zeichenobjekte in TurnierApp.
 enum Pinsel { PinselSpiel = 1, PinselTorkasten = 2, PinselFertig = 3, PinselText = 4, PinselGrund = 5 };
-enum Stift { StiftFertig = 2, StiftOffen = 3, StiftLaeuft = 5 };
+enum Stift { StiftFertig = 2, StiftOffen = 3, StiftLaeuft = 5, StiftSuche = 9 };
 enum Schrift { SchriftNormal = 1, SchriftFett = 4 };
+
+// Die Breite der Spielkästen: das Fenster, mindestens 800.
+inline float KastenBreite(int clientBreite) {
+    return clientBreite > 800 ? static_cast<float>(clientBreite) : 800.0f;
+}
+
+// Legt ein Spiel mit Torliste ab y aus: sein Kasten (80 hoch, unten links der Torknopf), aufgeklappt darunter
+// der Torkasten, 50 + 30 je Tor hoch. Gibt das y unter dem Spiel zurück.
+template <class Spiel>
+float LegeSpielAus(Spiel& p, float y, float breite) {
+    p.Rechteck = Gdiplus::RectF(0, y, breite, 80);
+    p.TrefferKnopf = Gdiplus::RectF(5, y + 44, 32, 32);
+    y += 80;
+    if (p.TrefferOffen) {
+        const float hoehe = 50.0f + 30.0f * static_cast<float>(p.Treffer.GetAnzahlElemente());
+        p.TrefferRechteck = Gdiplus::RectF(0, y, breite, hoehe);
+        y += hoehe;
+    }
+    return y;
+}
+
+// Umrandet einen Kasten (Client-Koordinaten) sofort im Fenster, etwa das gefundene Spiel einer Suche.
+inline void Umrande(HWND fenster, int stiftNummer, const Gdiplus::RectF& kasten) {
+    TurnierApp* app = TurnierApp::Get();
+    Gdiplus::Pen* stift = app ? app->GetStift(stiftNummer) : nullptr;
+    if (!stift) return;
+    HDC dc = ::GetDC(fenster);
+    {
+        Gdiplus::Graphics g(dc);
+        g.DrawRectangle(stift, kasten);
+    }
+    ::ReleaseDC(fenster, dc);
+}
 
 // Der sichtbare Teil einer rollenden Planansicht: ein Speicher-DC über dem Fenster-DC, darauf GDI+ in
 // Inhaltskoordinaten (um die Rollposition verschoben) und mit dem Grund gefüllt. Das Bild geht beim Abbau

@@ -9,6 +9,7 @@
 #include "app/resources/JgJAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/AnzeigeTrefferListe.h"
+#include "app/shell/PlanZeichnen.h"
 #include "app/shell/TeilnehmerLogo.h"
 #include "app/shell/TeilnehmerSpeicher.h"
 #include "app/shell/TurnierApp.h"
@@ -129,26 +130,13 @@ long long JgjPhasenAnsicht::OnEraseBkGnd(HDC) {
 void JgjPhasenAnsicht::PositioniereRunde() {
     JgJTurnierDok* dok = GetJgJ();
     if (!dok) return;
-    const KvRect client = GetClientRect();
-    const float w = client.right > 800 ? static_cast<float>(client.right) : 800.0f;
+    const float w = planbild::KastenBreite(GetClientRect().right);
     KvArray<int> folge;
     dok->SortiereRundeNachZeit(dok->GetAktuelleRunde(), folge);
     float y = KopfHoehe;
     for (long long n = 0; n < folge.GetAnzahlElemente(); ++n) {
         Partie* p = dok->GetPartie(folge[n]);
-        if (!p) {
-            y += 80;
-            continue;
-        }
-        p->Rechteck = Gdiplus::RectF(0, y, w, 80);
-        p->TrefferKnopf = Gdiplus::RectF(5, y + 44, 32, 32);
-        if (p->TrefferOffen) {
-            const float hoehe = 50.0f + 30.0f * static_cast<float>(p->Treffer.GetAnzahlElemente());
-            p->TrefferRechteck = Gdiplus::RectF(0, y + 80, w, hoehe);
-            y += 80 + hoehe;
-        } else {
-            y += 80;
-        }
+        y = p ? planbild::LegeSpielAus(*p, y, w) : y + 80;
     }
     dok->SetAnsichtGroesse(820, static_cast<int>(y) + 20);
 }
@@ -700,16 +688,9 @@ void JgjPhasenAnsicht::Suche(const wchar_t* name1, const wchar_t* name2, bool vo
         SetScrollPos(static_cast<int>(p->Rechteck.Y - 200) / einheit, SB_VERT, TRUE);
         NeuZeichnen(true);
     }
-    TurnierApp* app = TurnierApp::Get();
-    if (Gdiplus::Pen* stift = app ? app->GetStift(9) : nullptr) {
-        HDC dc = ::GetDC(m_hWnd);
-        {
-            Gdiplus::Graphics g(dc);
-            g.DrawRectangle(stift, p->Rechteck.X - GetScrollPosx(), p->Rechteck.Y - GetScrollPosy(),
-                            p->Rechteck.Width, p->Rechteck.Height);
-        }
-        ::ReleaseDC(m_hWnd, dc);
-    }
+    planbild::Umrande(m_hWnd, planbild::StiftSuche,
+                      Gdiplus::RectF(p->Rechteck.X - GetScrollPosx(), p->Rechteck.Y - GetScrollPosy(),
+                                     p->Rechteck.Width, p->Rechteck.Height));
 }
 
 long long JgjPhasenAnsicht::OnTimer(unsigned long long id) {

@@ -7,6 +7,7 @@
 #include "app/resources/JgJAnsichtenIds.h"
 #include "app/resources/SatzJgjAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
+#include "app/shell/PlanZeichnen.h"
 #include "app/shell/TeilnehmerLogo.h"
 #include "app/shell/TeilnehmerSpeicher.h"
 #include "app/shell/TurnierApp.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr unsigned NotifyAuswahlBestaetigt = 9; // CBN_SELENDOK
 constexpr unsigned NotifyAuswahlGeaendert = 1;  // CBN_SELCHANGE
-constexpr unsigned StiftSuche = 9;
 
 TurnierFrame* Hauptrahmen() {
     TurnierApp* app = TurnierApp::Get();
@@ -499,14 +499,7 @@ void SatzJgjPhasenAnsicht::Suche(const KvStringW& name1, const KvStringW& name2,
         SetScrollPos(static_cast<int>(p->Rechteck.Y - 200) / einheit, SB_VERT, TRUE);
         NeuZeichnen(true);
     }
-    TurnierApp* app = TurnierApp::Get();
-    if (Gdiplus::Pen* stift = app ? app->GetStift(StiftSuche) : nullptr) {
-        HDC dc = ::GetDC(m_hWnd);
-        {
-            Gdiplus::Graphics g(dc);
-            g.DrawRectangle(stift, p->Rechteck.X - GetScrollPosx(), p->Rechteck.Y - GetScrollPosy(), p->Rechteck.Width,
-                            p->Rechteck.Height);
-        }
-        ::ReleaseDC(m_hWnd, dc);
-    }
+    planbild::Umrande(m_hWnd, planbild::StiftSuche,
+                      Gdiplus::RectF(p->Rechteck.X - GetScrollPosx(), p->Rechteck.Y - GetScrollPosy(),
+                                     p->Rechteck.Width, p->Rechteck.Height));
 }

@@ -17,6 +17,7 @@
 #include "app/shell/TurnierFrame.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvOpenligaServer.h"
+#include "tests/support/KvPlanHilfe.h"
 #include "tests/support/KvPruefApp.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
@@ -30,6 +31,8 @@
 namespace {
 
 using kvtest::Druecke;
+using kvtest::Klicke;
+using kvtest::Punkt;
 using kvtest::PruefApp;
 using kvtest::Text;
 using kvtest::Tippe;
@@ -100,12 +103,6 @@ protected:
         plan.UpdateWindow();
     }
 
-    // Ein Punkt eines Kastens in Client-Koordinaten, dx und dy vom linken oberen Eck.
-    static POINT Punkt(OpenligadbAnsicht& plan, const Gdiplus::RectF& kasten, int dx, int dy) {
-        return POINT{static_cast<int>(kasten.X) + dx - plan.GetScrollPosx(),
-                     static_cast<int>(kasten.Y) + dy - plan.GetScrollPosy()};
-    }
-    static void Klicke(OpenligadbAnsicht& plan, POINT pt) { kvtest::Klicke(plan, pt.x, pt.y); }
 
     static RndHRPartie* Spiel(OpenligaDok& dok, int tag, const wchar_t* heim) {
         OldbSpieltag* t = dok.GetSpieltag(tag);

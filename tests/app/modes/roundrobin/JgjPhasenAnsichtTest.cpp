@@ -13,6 +13,7 @@
 #include "app/shell/TurnierApp.h"
 #include "app/shell/TurnierFrame.h"
 #include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvPlanHilfe.h"
 #include "tests/support/KvPruefApp.h"
 #include "tests/support/KvLeinwand.h"
 #include "tests/support/KvTestHilfe.h"
@@ -29,6 +30,8 @@ namespace {
 using kvtest::PruefApp;
 
 using kvtest::Druecke;
+using kvtest::Klicke;
+using kvtest::Punkt;
 using kvtest::Tippe;
 
 
@@ -67,12 +70,6 @@ protected:
         ASSERT_EQ(app.AppInit(befehle.data(), SW_SHOW, ::GetModuleHandleW(nullptr)), 0);
     }
 
-    // Ein Punkt des Spielkastens in Client-Koordinaten, dx vom linken Rand, dy vom oberen.
-    static POINT Punkt(JgjPhasenAnsicht& plan, const Gdiplus::RectF& kasten, int dx, int dy) {
-        return POINT{static_cast<int>(kasten.X) + dx - plan.GetScrollPosx(),
-                     static_cast<int>(kasten.Y) + dy - plan.GetScrollPosy()};
-    }
-    static void Klicke(JgjPhasenAnsicht& plan, POINT pt) { kvtest::Klicke(plan, pt.x, pt.y); }
 
     // Ein Ergebnis über den Ergebnisdialog: Klick in die Mitte unter die Namen.
     static void TrageEin(JgjPhasenAnsicht& plan, Partie& p, const wchar_t* heim, const wchar_t* gast) {
