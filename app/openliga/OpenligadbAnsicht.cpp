@@ -146,10 +146,6 @@ void OpenligadbAnsicht::OnDestroy() {
     KvAnsicht::OnDestroy();
 }
 
-long long OpenligadbAnsicht::OnEraseBkGnd(HDC) {
-    return 1;
-}
-
 void OpenligadbAnsicht::PositionierePartien() {
     OpenligaDok* dok = GetOpenliga();
     if (!dok) return;
@@ -163,11 +159,6 @@ void OpenligadbAnsicht::PositionierePartien() {
 
 void OpenligadbAnsicht::AktualisiereBereich() {
     if (OpenligaDok* dok = GetOpenliga()) SetClientRange(dok->GetAnsichtBreite(), dok->GetAnsichtHoehe());
-}
-
-void OpenligadbAnsicht::NeuZeichnen(bool loeschen) {
-    InvalidateRect(nullptr, loeschen ? TRUE : FALSE);
-    UpdateWindow();
 }
 
 void OpenligadbAnsicht::Aktualisiere(bool loeschen) {
@@ -363,14 +354,10 @@ long long OpenligadbAnsicht::OnRButtonDown(unsigned long long tasten, POINT* pt)
             RndHRPartie* p = pt->y < KopfHoehe
                                  ? nullptr
                                  : PartieAnPunkt(*dok, dok->GetAktuellerSpieltag(), punkt, art, tor);
-            HMENU popup = m_Kontextmenue.GetSubMenu(0);
-            if (p && popup) {
+            if (p && m_Kontextmenue.GetSubMenu(0)) {
                 m_pKontextpartie = p;
                 m_Kontextpunkt = punkt;
-                POINT schirm = *pt;
-                ::ClientToScreen(m_hWnd, &schirm);
-                ::TrackPopupMenu(popup, TPM_BOTTOMALIGN | TPM_LEFTALIGN, schirm.x, schirm.y, 0, m_hWnd,
-                                 nullptr);
+                ZeigeKontextmenue(m_Kontextmenue, *pt);
             }
         }
     }

@@ -11,11 +11,11 @@
 #pragma once
 
 #include "app/dialogs/SuchDialoge.h"
+#include "app/shell/SpielplanAnsicht.h"
 
 #include "gantrel/base/KvArray.h"
 #include "gantrel/base/KvRect.h"
 #include "gantrel/base/KvStringW.h"
-#include "gantrel/window/KvAnsicht.h"
 #include "gantrel/window/KvButton.h"
 #include "gantrel/window/KvComboBox.h"
 #include "gantrel/window/KvMenue.h"
@@ -26,7 +26,7 @@
 class OpenligaDok;
 struct RndHRPartie;
 
-class OpenligadbAnsicht : public KvAnsicht {
+class OpenligadbAnsicht : public SpielplanAnsicht {
 public:
     static constexpr unsigned Id = 49105;
     static constexpr unsigned KnopfWeiter = 49108;
@@ -55,7 +55,6 @@ public:
     long long OnCommand(int id, int code, HWND steuerelement) override;
     long long OnCreate(CREATESTRUCTW* cs) override;
     void OnDestroy() override;
-    long long OnEraseBkGnd(HDC hdc) override;
     long long OnLButtonDown(unsigned long long tasten, POINT* pt) override;
     long long OnRButtonDown(unsigned long long tasten, POINT* pt) override;
     long long OnMouseMove(unsigned long long tasten, short x, short y) override;
@@ -95,7 +94,6 @@ private:
     Gdiplus::PointF Inhaltspunkt(int x, int y);
     void Aktualisiere(bool loeschen);
     void AktualisiereBereich();
-    void NeuZeichnen(bool loeschen);
     void Melde(const wchar_t* text, const wchar_t* titel);
     void FrageErgebnis(RndHRPartie& p);
     void NeuesTor(RndHRPartie& p, int seite);

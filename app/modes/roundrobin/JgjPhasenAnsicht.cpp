@@ -123,10 +123,6 @@ void JgjPhasenAnsicht::OnDestroy() {
     KvAnsicht::OnDestroy();
 }
 
-long long JgjPhasenAnsicht::OnEraseBkGnd(HDC) {
-    return 1;
-}
-
 void JgjPhasenAnsicht::PositioniereRunde() {
     JgJTurnierDok* dok = GetJgJ();
     if (!dok) return;
@@ -149,11 +145,6 @@ void JgjPhasenAnsicht::Aktualisiere() {
     PositioniereRunde();
     AktualisiereBereich();
     NeuZeichnen(false);
-}
-
-void JgjPhasenAnsicht::NeuZeichnen(bool loeschen) {
-    InvalidateRect(nullptr, loeschen ? TRUE : FALSE);
-    UpdateWindow();
 }
 
 long long JgjPhasenAnsicht::OnSize(unsigned long long art, SIZE* groesse) {
@@ -388,10 +379,7 @@ long long JgjPhasenAnsicht::OnRButtonDown(unsigned long long, POINT* pt) {
     if (!p) return 0;
     m_pKontextpartie = p;
     m_Kontextpunkt = punkt;
-    POINT schirm = *pt;
-    ::ClientToScreen(m_hWnd, &schirm);
-    if (HMENU popup = m_Kontextmenue.GetSubMenu(0))
-        ::TrackPopupMenu(popup, TPM_BOTTOMALIGN | TPM_LEFTALIGN, schirm.x, schirm.y, 0, m_hWnd, nullptr);
+    ZeigeKontextmenue(m_Kontextmenue, *pt);
     return 0;
 }
 

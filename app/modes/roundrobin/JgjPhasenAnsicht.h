@@ -9,10 +9,10 @@
 
 #include "app/dialogs/SuchDialoge.h"
 #include "app/modes/roundrobin/RundenplanSteuerung.h"
+#include "app/shell/SpielplanAnsicht.h"
 
 #include "gantrel/base/KvRect.h"
 #include "gantrel/base/KvStringW.h"
-#include "gantrel/window/KvAnsicht.h"
 #include "gantrel/window/KvButton.h"
 #include "gantrel/window/KvComboBox.h"
 #include "gantrel/window/KvMenue.h"
@@ -24,7 +24,7 @@ class JgJTurnierDok;
 class TurnierFrame;
 struct Partie;
 
-class JgjPhasenAnsicht : public KvAnsicht {
+class JgjPhasenAnsicht : public SpielplanAnsicht {
 public:
     static constexpr unsigned Id = 49107;
     static constexpr unsigned KnopfWeiter = RundenplanSteuerung::KnopfWeiter;
@@ -43,7 +43,6 @@ public:
     long long OnCommand(int id, int code, HWND steuerelement) override;
     long long OnCreate(CREATESTRUCTW* cs) override;
     void OnDestroy() override;
-    long long OnEraseBkGnd(HDC hdc) override;
     long long OnKeyDown(unsigned long long wParam, long long lParam) override;
     long long OnLButtonDown(unsigned long long tasten, POINT* pt) override;
     long long OnRButtonDown(unsigned long long tasten, POINT* pt) override;
@@ -78,7 +77,6 @@ private:
     KvPoint Zeichenpunkt(const POINT& client);
     void VersteckeTeilnehmerWahl();
     void ZeigeRunde(int runde);
-    void NeuZeichnen(bool loeschen);
     void AktualisiereBereich();
     void Melde(const wchar_t* text, const wchar_t* titel, unsigned typ = MB_OK);
     void FrageErgebnis(Partie* partie);

@@ -83,10 +83,6 @@ void SatzJgjPhasenAnsicht::OnDestroy() {
     KvAnsicht::OnDestroy();
 }
 
-long long SatzJgjPhasenAnsicht::OnEraseBkGnd(HDC) {
-    return 1;
-}
-
 void SatzJgjPhasenAnsicht::PositioniereRunde() {
     SatzJgJDok* dok = GetSatzJgJ();
     SatzJgJRunden* runde = dok ? dok->GetRunde(dok->GetAktuelleRunde()) : nullptr;
@@ -120,11 +116,6 @@ void SatzJgjPhasenAnsicht::Aktualisiere() {
     PositioniereRunde();
     AktualisiereBereich();
     NeuZeichnen(false);
-}
-
-void SatzJgjPhasenAnsicht::NeuZeichnen(bool loeschen) {
-    InvalidateRect(nullptr, loeschen ? TRUE : FALSE);
-    UpdateWindow();
 }
 
 long long SatzJgjPhasenAnsicht::OnSize(unsigned long long art, SIZE* groesse) {
@@ -299,10 +290,7 @@ long long SatzJgjPhasenAnsicht::OnRButtonDown(unsigned long long, POINT* pt) {
     SatzJgJRundenPartie* p = dok->GetPartieAnPunkt(dok->GetAktuelleRunde(), punkt.X, punkt.Y, art);
     if (!p || (art != SatzJgJDok::PunktHeim && art != SatzJgJDok::PunktGast)) return 0;
     m_Kontextpunkt = KvPoint(static_cast<int>(punkt.X), static_cast<int>(punkt.Y));
-    POINT schirm = *pt;
-    ::ClientToScreen(m_hWnd, &schirm);
-    if (HMENU popup = m_Kontextmenue.GetSubMenu(0))
-        ::TrackPopupMenu(popup, TPM_BOTTOMALIGN | TPM_LEFTALIGN, schirm.x, schirm.y, 0, m_hWnd, nullptr);
+    ZeigeKontextmenue(m_Kontextmenue, *pt);
     return 0;
 }
 
