@@ -60,10 +60,7 @@ HBITMAP LogoBitmap(const Teilnehmer* tln) {
 OpenligadbAnsicht::OpenligadbAnsicht() = default;
 
 OpenligadbAnsicht::~OpenligadbAnsicht() {
-    if (m_hWnd && ::IsWindow(m_hWnd)) {
-        KillTimer(TimerSync);
-        KillTimer(TimerBlinken);
-    }
+    StoppeLiveTakt();
     RaeumeAuf();
 }
 
@@ -133,15 +130,13 @@ long long OpenligadbAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
 
     if (m_Kontextmenue.LoadMenuW(MAKEINTRESOURCEW(IDR_OLG_KONTEXT), modul))
         m_Kontextmenue.EnableMenuItem(ID_OLG_VERTAUSCHEN, MF_BYCOMMAND | MF_GRAYED);
-    SetTimer(TimerSync, 30000, nullptr);
-    SetTimer(TimerBlinken, 1500, nullptr);
+    StarteLiveTakt();
     SetScrollFaktor(SB_VERT, 12, 24, 10);
     return 1;
 }
 
 void OpenligadbAnsicht::OnDestroy() {
-    KillTimer(TimerSync);
-    KillTimer(TimerBlinken);
+    StoppeLiveTakt();
     RaeumeAuf();
     KvAnsicht::OnDestroy();
 }
@@ -575,10 +570,7 @@ long long OpenligadbAnsicht::OnTimer(unsigned long long id) {
     OpenligaDok* dok = GetOpenliga();
     if (!dok || !m_pRahmen) return 0;
     if (id == TimerBlinken) {
-        if (dok->GetImportAktiv()) {
-            m_Blinkphase = !m_Blinkphase;
-            InvalidateRect(&m_Blinkbereich, TRUE);
-        }
+        Blinke(dok->GetImportAktiv());
         return 0;
     }
     if (id != TimerSync || m_Beschaeftigt || !dok->GetImportAktiv()) return 0;

@@ -32,8 +32,6 @@ public:
     static constexpr unsigned KnopfWeiter = 49108;
     static constexpr unsigned KnopfZurueck = 49109;
     static constexpr unsigned SpieltagWahlId = 49137;
-    static constexpr unsigned TimerSync = 137;
-    static constexpr unsigned TimerBlinken = 138;
     static constexpr int KopfHoehe = 100;
     static constexpr const wchar_t* NurOhneImport =
         L"solange Import altiv ist können keine Änderungen gemacht werden";
@@ -83,9 +81,7 @@ public:
     KvButton& GetWeiter() { return m_Weiter; }
     KvButton& GetZurueck() { return m_Zurueck; }
     DialogOLDBSuchen& GetSuchDialog() { return m_Suche; }
-    const KvRect& GetBlinkbereich() const { return m_Blinkbereich; }
     int GetSuchposition() const { return m_Suchposition; }
-    bool GetBlinkphase() const { return m_Blinkphase; }
     bool GetHover() const { return m_Hover; }
     const KvArray<HWND>& GetTabellenFenster() const { return m_TabellenFenster; }
 
@@ -112,7 +108,6 @@ private:
     KvButton m_Weiter;
     KvComboBox m_SpieltagWahl;
     HFONT m_Schrift = nullptr;
-    KvRect m_Blinkbereich;
     int m_Suchposition = 0;
     KvMenue m_Kontextmenue;
     RndHRPartie* m_pKontextpartie = nullptr;
@@ -120,6 +115,5 @@ private:
     CFenster* m_pRahmen = nullptr;
     KvArray<HWND> m_TabellenFenster{20};
     bool m_Hover = false;
-    bool m_Blinkphase = false;
     bool m_Beschaeftigt = false;
 };

@@ -15,7 +15,6 @@
 #include "app/shell/TurnierApp.h"
 #include "app/shell/TurnierFrame.h"
 
-#include "gantrel/window/KvDateiWahl.h"
 #include "gantrel/window/KvFensterListe.h"
 
 #include <commctrl.h>
@@ -57,10 +56,7 @@ SYSTEMTIME JgjPhasenAnsicht::Jetzt() {
 }
 
 JgjPhasenAnsicht::~JgjPhasenAnsicht() {
-    if (m_hWnd && ::IsWindow(m_hWnd)) {
-        KillTimer(TimerSync);
-        KillTimer(TimerBlinken);
-    }
+    StoppeLiveTakt();
     GibRessourcenFrei();
     // Der Reitercontainer darf kein gelöschtes Fenster behalten: er vergisst den Reiter jetzt.
     if (m_hTab && ::IsWindow(m_hTab))
@@ -110,15 +106,13 @@ long long JgjPhasenAnsicht::OnCreate(CREATESTRUCTW* cs) {
     ::SetFocus(m_hWnd);
     m_Kontextmenue.LoadMenuW(MAKEINTRESOURCEW(IDR_JGJ_KONTEXT), modul);
     SetScrollFaktor(SB_VERT, 16, 48, 1);
-    SetTimer(TimerSync, 30000, nullptr);
-    SetTimer(TimerBlinken, 1500, nullptr);
+    StarteLiveTakt();
     (void)cs;
     return 1;
 }
 
 void JgjPhasenAnsicht::OnDestroy() {
-    KillTimer(TimerSync);
-    KillTimer(TimerBlinken);
+    StoppeLiveTakt();
     GibRessourcenFrei();
     KvAnsicht::OnDestroy();
 }
@@ -598,9 +592,8 @@ void JgjPhasenAnsicht::MenueBefehl(int id) {
 
 void JgjPhasenAnsicht::ImportiereDatei(bool spieltage) {
     JgJTurnierDok* dok = GetJgJ();
-    const COMDLG_FILTERSPEC typen[] = {{L"Turnier als csv", L"*.csv"}};
     KvStringW pfad;
-    if (!KvXWaehleOeffnen(m_hWnd, typen, 1, L"csv", pfad)) return;
+    if (!WaehleImportDatei(pfad)) return;
     if (spieltage)
         dok->ImportiereSpieltage(pfad);
     else
@@ -685,10 +678,7 @@ long long JgjPhasenAnsicht::OnTimer(unsigned long long id) {
     JgJTurnierDok* dok = GetJgJ();
     if (!dok || !m_pRahmen) return 0;
     if (id == TimerBlinken) {
-        if (dok->GetImportAktiv()) {
-            m_Blinkphase = !m_Blinkphase;
-            InvalidateRect(&m_Blinkbereich, TRUE);
-        }
+        Blinke(dok->GetImportAktiv());
         return 0;
     }
     if (id != TimerSync || m_SyncLaeuft) return 0;

@@ -31,8 +31,6 @@ public:
     static constexpr unsigned KnopfZurueck = RundenplanSteuerung::KnopfZurueck;
     static constexpr unsigned RundenWahlId = RundenplanSteuerung::RundenWahlId;
     static constexpr unsigned TeilnehmerWahlId = RundenplanSteuerung::TeilnehmerWahlId;
-    static constexpr unsigned TimerSync = 137;
-    static constexpr unsigned TimerBlinken = 138;
     static constexpr int KopfHoehe = 120;
     static constexpr const wchar_t* NurOhneImport = L"solange Import altiv ist können keine Änderungen gemacht werden";
     static constexpr const wchar_t* FeldLoeschen = RundenplanSteuerung::FeldLoeschen;
@@ -67,7 +65,6 @@ public:
     static void SetzeUhr(Uhr uhr) { s_Uhr = uhr; }
     KvComboBox& GetTeilnehmerWahl() { return m_Steuerung.Teilnehmerauswahl; }
     KvComboBox& GetRundenWahl() { return m_Steuerung.Rundenauswahl; }
-    const KvRect& GetBlinkbereich() const { return m_Blinkbereich; }
     DialogOLDBSuchen& GetSuchDialog() { return m_Suche; }
     int GetSuchposition() const { return m_Suchposition; }
 
@@ -99,12 +96,10 @@ private:
     TurnierFrame* m_pRahmen = nullptr;
     HWND m_hTab = nullptr; // der Reitercontainer, solange er lebt
     RundenplanSteuerung m_Steuerung;
-    KvRect m_Blinkbereich;
     int m_Suchposition = 0;
     int m_Taktzaehler = 0;
     bool m_SyncLaeuft = false;
     bool m_UmschaltHover = false;
-    bool m_Blinkphase = false;
     KvMenue m_Kontextmenue;
     Partie* m_pKontextpartie = nullptr;
     KvPoint m_Kontextpunkt;

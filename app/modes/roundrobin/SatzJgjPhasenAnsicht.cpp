@@ -13,7 +13,6 @@
 #include "app/shell/TurnierApp.h"
 #include "app/shell/TurnierFrame.h"
 
-#include "gantrel/window/KvDateiWahl.h"
 
 #include <utility>
 #include <vector>
@@ -438,9 +437,8 @@ void SatzJgjPhasenAnsicht::MenueBefehl(int id) {
 
 void SatzJgjPhasenAnsicht::ImportiereDatei(bool spieltage) {
     SatzJgJDok* dok = GetSatzJgJ();
-    const COMDLG_FILTERSPEC typen[] = {{L"Turnier als csv", L"*.csv"}};
     KvStringW pfad;
-    if (!KvXWaehleOeffnen(m_hWnd, typen, 1, L"csv", pfad)) return;
+    if (!WaehleImportDatei(pfad)) return;
     if (spieltage)
         dok->ImportiereSpieltage(pfad);
     else
