@@ -403,15 +403,18 @@ TEST_F(JgjPlan, ErgebnisReiterUndWiederoeffnen) {
         TrageEin(plan, *dok.GetPartie(0), L"4", L"4");
         Teilnehmer* t = dok.GetPartie(0)->Heim;
         // "&Ergebnisse Tln anzeigen": Teilnehmer wählen, sein Reiter wird aktiv.
-        kvtest::FuehreDialog([&](HWND d) {
-            const int i = static_cast<int>(::SendDlgItemMessageW(d, IDC_MANN_NAMEN, CB_FINDSTRINGEXACT, -1,
-                                                                 reinterpret_cast<LPARAM>(t->Name.getData())));
-            ::SendDlgItemMessageW(d, IDC_MANN_NAMEN, CB_SETCURSEL, i, 0);
-            ::SendMessageW(d, WM_COMMAND, MAKEWPARAM(IDC_MANN_NAMEN, CBN_SELCHANGE),
-                           reinterpret_cast<LPARAM>(::GetDlgItem(d, IDC_MANN_NAMEN)));
-            Druecke(d, IDOK);
-        });
-        ::SendMessageW(plan, WM_COMMAND, ID_JGJ_ERGEBNISSE_TLN, 0);
+        auto zeigeErgebnisse = [&] {
+            kvtest::FuehreDialog([&](HWND d) {
+                const int i = static_cast<int>(::SendDlgItemMessageW(d, IDC_MANN_NAMEN, CB_FINDSTRINGEXACT, -1,
+                                                                     reinterpret_cast<LPARAM>(t->Name.getData())));
+                ::SendDlgItemMessageW(d, IDC_MANN_NAMEN, CB_SETCURSEL, i, 0);
+                ::SendMessageW(d, WM_COMMAND, MAKEWPARAM(IDC_MANN_NAMEN, CBN_SELCHANGE),
+                               reinterpret_cast<LPARAM>(::GetDlgItem(d, IDC_MANN_NAMEN)));
+                Druecke(d, IDOK);
+            });
+            ::SendMessageW(plan, WM_COMMAND, ID_JGJ_ERGEBNISSE_TLN, 0);
+        };
+        zeigeErgebnisse();
         ASSERT_EQ(tab->GetTabCount(), 2);
         EXPECT_EQ(tab->GetAktivTabIndex(), 1);
         auto* erg = dynamic_cast<JgJErgebnis*>(tab->GetAktivTabFenster());
@@ -430,15 +433,7 @@ TEST_F(JgjPlan, ErgebnisReiterUndWiederoeffnen) {
         EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"JgjPlan_ErgebnisReiter.png")));
         // Ein zweites Mal macht ihn nur aktiv.
         tab->SetAktivTab(0);
-        kvtest::FuehreDialog([&](HWND d) {
-            const int i = static_cast<int>(::SendDlgItemMessageW(d, IDC_MANN_NAMEN, CB_FINDSTRINGEXACT, -1,
-                                                                 reinterpret_cast<LPARAM>(t->Name.getData())));
-            ::SendDlgItemMessageW(d, IDC_MANN_NAMEN, CB_SETCURSEL, i, 0);
-            ::SendMessageW(d, WM_COMMAND, MAKEWPARAM(IDC_MANN_NAMEN, CBN_SELCHANGE),
-                           reinterpret_cast<LPARAM>(::GetDlgItem(d, IDC_MANN_NAMEN)));
-            Druecke(d, IDOK);
-        });
-        ::SendMessageW(plan, WM_COMMAND, ID_JGJ_ERGEBNISSE_TLN, 0);
+        zeigeErgebnisse();
         EXPECT_EQ(tab->GetTabCount(), 2);
         EXPECT_EQ(tab->GetAktivTabIndex(), 1);
 
