@@ -363,47 +363,15 @@ long long OpenligadbAnsicht::OnMouseMove(unsigned long long tasten, short x, sho
     OpenligaDok* dok = GetOpenliga();
     OldbSpieltag* tag = dok ? dok->GetSpieltag(dok->GetAktuellerSpieltag()) : nullptr;
     if (!tag) return KvAnsicht::OnMouseMove(tasten, x, y);
-    auto knopf = [&](const RndHRPartie& q) {
-        RECT r{static_cast<LONG>(q.TrefferKnopf.X) - GetScrollPosx(),
-               static_cast<LONG>(q.TrefferKnopf.Y) - GetScrollPosy(), 0, 0};
-        r.right = r.left + 32;
-        r.bottom = r.top + 32;
-        return r;
-    };
-    auto alleAus = [&](bool zeichnen) {
-        for (long long i = 0; i < tag->Partien.GetAnzahlElemente(); ++i) {
-            tag->Partien[i].TrefferAuswahl = false;
-            if (zeichnen) {
-                RECT r = knopf(tag->Partien[i]);
-                InvalidateRect(&r, TRUE);
-            }
-        }
-    };
     int art = 0, tor = -1;
     RndHRPartie* p = PartieAnPunkt(*dok, dok->GetAktuellerSpieltag(), Inhaltspunkt(x, y), art, tor);
-    if (p && art == PunktUmschalter) {
-        if (!m_Hover) {
-            ::SetCapture(m_hWnd);
-            alleAus(false);
-            m_Hover = true;
-            p->TrefferAuswahl = true;
-            RECT r = knopf(*p);
-            InvalidateRect(&r, TRUE);
-        }
-    } else if (p && art == PunktSpiel) {
-        if (m_Hover) {
-            ::ReleaseCapture();
-            m_Hover = false;
-            alleAus(false);
-            NeuZeichnen(true);
-        }
-    } else if (!p) {
-        if (::GetCapture() == m_hWnd) ::ReleaseCapture();
-        if (m_Hover) {
-            alleAus(true);
-            m_Hover = false;
-        }
-    }
+    const Maus maus = !p                       ? Maus::Nichts
+                      : art == PunktUmschalter ? Maus::Torknopf
+                      : art == PunktSpiel      ? Maus::Spielkasten
+                                               : Maus::Anderes;
+    SchwebeUeberTorknopf(p, maus, [&](auto f) {
+        for (long long i = 0; i < tag->Partien.GetAnzahlElemente(); ++i) f(tag->Partien[i]);
+    }, m_Hover);
     return KvAnsicht::OnMouseMove(tasten, x, y);
 }
 

@@ -39,3 +39,10 @@ void SpielplanAnsicht::Blinke(bool importAktiv) {
     m_Blinkphase = !m_Blinkphase;
     InvalidateRect(&m_Blinkbereich, TRUE);
 }
+
+void SpielplanAnsicht::ZeichneKnopfNeu(const Gdiplus::RectF& knopf) {
+    RECT r{static_cast<LONG>(knopf.X) - GetScrollPosx(), static_cast<LONG>(knopf.Y) - GetScrollPosy(), 0, 0};
+    r.right = r.left + 32;
+    r.bottom = r.top + 32;
+    InvalidateRect(&r, TRUE);
+}

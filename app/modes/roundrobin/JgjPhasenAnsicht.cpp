@@ -382,47 +382,16 @@ long long JgjPhasenAnsicht::OnMouseMove(unsigned long long, short x, short y) {
     if (!dok) return 0;
     const int runde = dok->GetAktuelleRunde();
     const int k = dok->GetPartienProRunde();
-    auto alleAus = [&](bool zeichnen) {
-        for (int i = runde * k; i < runde * k + k; ++i) {
-            Partie* q = dok->GetPartie(i);
-            if (!q) continue;
-            q->TrefferAuswahl = false;
-            if (zeichnen) {
-                RECT r{static_cast<LONG>(q->TrefferKnopf.X) - GetScrollPosx(),
-                       static_cast<LONG>(q->TrefferKnopf.Y) - GetScrollPosy(), 0, 0};
-                r.right = r.left + 32;
-                r.bottom = r.top + 32;
-                InvalidateRect(&r, TRUE);
-            }
-        }
-    };
     int art = 0, tor = -1;
     Partie* p = dok->GetPartieAnPunkt(runde, Zeichenpunkt(POINT{x, y}), art, tor);
-    if (p && art == JgJTurnierDok::PunktUmschalter) {
-        if (m_UmschaltHover) return 0;
-        ::SetCapture(m_hWnd);
-        alleAus(false);
-        m_UmschaltHover = true;
-        p->TrefferAuswahl = true;
-        RECT r{static_cast<LONG>(p->TrefferKnopf.X) - GetScrollPosx(),
-               static_cast<LONG>(p->TrefferKnopf.Y) - GetScrollPosy(), 0, 0};
-        r.right = r.left + 32;
-        r.bottom = r.top + 32;
-        InvalidateRect(&r, TRUE);
-        UpdateWindow();
-    } else if (p && art == JgJTurnierDok::PunktSpiel) {
-        if (!m_UmschaltHover) return 0;
-        ::ReleaseCapture();
-        m_UmschaltHover = false;
-        alleAus(false);
-        NeuZeichnen(true);
-    } else if (!p) {
-        if (::GetCapture() == m_hWnd) ::ReleaseCapture();
-        if (m_UmschaltHover) {
-            alleAus(true);
-            m_UmschaltHover = false;
-        }
-    }
+    const Maus maus = !p                                     ? Maus::Nichts
+                      : art == JgJTurnierDok::PunktUmschalter ? Maus::Torknopf
+                      : art == JgJTurnierDok::PunktSpiel      ? Maus::Spielkasten
+                                                              : Maus::Anderes;
+    SchwebeUeberTorknopf(p, maus, [&](auto f) {
+        for (int i = runde * k; i < runde * k + k; ++i)
+            if (Partie* q = dok->GetPartie(i)) f(*q);
+    }, m_UmschaltHover);
     return 0;
 }
 

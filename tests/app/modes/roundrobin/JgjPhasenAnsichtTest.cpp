@@ -130,6 +130,15 @@ TEST_F(JgjPlan, NeuZeigtPlanImReiterUndMenue) {
         }
         EXPECT_EQ(dok.GetAnsichtHoehe(), 120 + 3 * 80 + 20);
         EXPECT_EQ(dok.GetAnsichtBreite(), 820);
+        // Die Maus über dem Torknopf hebt ihn hervor, über dem Spielkasten nicht mehr.
+        Partie& a = *dok.GetPartie(0);
+        const POINT knopf = Punkt(plan, a.TrefferKnopf, 16, 16), kasten = Punkt(plan, a.Rechteck, 400, 20);
+        plan.SendMessageW(WM_MOUSEMOVE, 0, MAKELPARAM(knopf.x, knopf.y));
+        EXPECT_TRUE(a.TrefferAuswahl);
+        EXPECT_EQ(::GetCapture(), static_cast<HWND>(plan));
+        plan.SendMessageW(WM_MOUSEMOVE, 0, MAKELPARAM(kasten.x, kasten.y));
+        EXPECT_FALSE(a.TrefferAuswahl);
+        EXPECT_NE(::GetCapture(), static_cast<HWND>(plan));
         EXPECT_TRUE(kvtest::Dialoge().empty());
     });
 }
