@@ -1,14 +1,16 @@
 #include "app/openliga/OpenligadbAnsicht.h"
 
-#include "app/dialogs/DialogTore.h"
 #include "app/dialogs/ErgebnisDialoge.h"
 #include "app/dialogs/TabellenDialoge.h"
 #include "app/openliga/OpenligaDok.h"
 #include "app/openliga/OpenligadbTabelle.h"
+#include "app/openliga/TorEingabe.h"
 #include "app/resources/OpenligaAnsichtIds.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/AnzeigeTrefferListe.h"
+#include "app/shell/PlanZeichnen.h"
 #include "app/shell/RndHRPartie.h"
+#include "app/shell/TeilnehmerLogo.h"
 #include "app/shell/TeilnehmerSpeicher.h"
 #include "app/shell/TurnierApp.h"
 
@@ -18,16 +20,6 @@
 namespace {
 
 constexpr unsigned NotifyAuswahlGeaendert = 1; // CBN_SELCHANGE
-
-KvStringW Dezimal(int wert) {
-    KvStringW t;
-    t.Format(L"%d", wert);
-    return t;
-}
-
-int Ganzzahl(const KvStringW& text) {
-    return text.getCount() ? static_cast<int>(std::wcstol(text.getData(), nullptr, 10)) : 0;
-}
 
 // Kästen außer dem Spielkasten gelten als ganze Pixel, rechter und unterer Rand nicht mehr dabei.
 bool InPixeln(const Gdiplus::RectF& r, const Gdiplus::PointF& p, float hoehe = -1) {
@@ -68,10 +60,7 @@ HBITMAP LogoBitmap(const Teilnehmer* tln) {
 OpenligadbAnsicht::OpenligadbAnsicht() = default;
 
 OpenligadbAnsicht::~OpenligadbAnsicht() {
-    if (m_hWnd && ::IsWindow(m_hWnd)) {
-        KillTimer(TimerSync);
-        KillTimer(TimerBlinken);
-    }
+    StoppeLiveTakt();
     RaeumeAuf();
 }
 
@@ -141,21 +130,15 @@ long long OpenligadbAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
 
     if (m_Kontextmenue.LoadMenuW(MAKEINTRESOURCEW(IDR_OLG_KONTEXT), modul))
         m_Kontextmenue.EnableMenuItem(ID_OLG_VERTAUSCHEN, MF_BYCOMMAND | MF_GRAYED);
-    SetTimer(TimerSync, 30000, nullptr);
-    SetTimer(TimerBlinken, 1500, nullptr);
+    StarteLiveTakt();
     SetScrollFaktor(SB_VERT, 12, 24, 10);
     return 1;
 }
 
 void OpenligadbAnsicht::OnDestroy() {
-    KillTimer(TimerSync);
-    KillTimer(TimerBlinken);
+    StoppeLiveTakt();
     RaeumeAuf();
     KvAnsicht::OnDestroy();
-}
-
-long long OpenligadbAnsicht::OnEraseBkGnd(HDC) {
-    return 1;
 }
 
 void OpenligadbAnsicht::PositionierePartien() {
@@ -163,30 +146,14 @@ void OpenligadbAnsicht::PositionierePartien() {
     if (!dok) return;
     OldbSpieltag* tag = dok->GetSpieltag(dok->GetAktuellerSpieltag());
     if (!tag) return;
-    const int w = GetClientRect().right;
-    const float breite = w <= 800 ? 800.0f : static_cast<float>(w);
+    const float breite = planbild::KastenBreite(GetClientRect().right);
     float y = KopfHoehe;
-    for (long long i = 0; i < tag->Partien.GetAnzahlElemente(); ++i) {
-        RndHRPartie& p = tag->Partien[i];
-        p.Rechteck = Gdiplus::RectF(0, y, breite, 80);
-        p.TrefferKnopf = Gdiplus::RectF(5, y + 44, 32, 32);
-        y += 80;
-        if (p.TrefferOffen) {
-            const float hoehe = 50.0f + 30.0f * static_cast<float>(p.Treffer.GetAnzahlElemente());
-            p.TrefferRechteck = Gdiplus::RectF(0, y, breite, hoehe);
-            y += hoehe;
-        }
-    }
+    for (long long i = 0; i < tag->Partien.GetAnzahlElemente(); ++i) y = planbild::LegeSpielAus(tag->Partien[i], y, breite);
     dok->SetAnsichtGroesse(820, static_cast<int>(y) + 60);
 }
 
 void OpenligadbAnsicht::AktualisiereBereich() {
     if (OpenligaDok* dok = GetOpenliga()) SetClientRange(dok->GetAnsichtBreite(), dok->GetAnsichtHoehe());
-}
-
-void OpenligadbAnsicht::NeuZeichnen(bool loeschen) {
-    InvalidateRect(nullptr, loeschen ? TRUE : FALSE);
-    UpdateWindow();
 }
 
 void OpenligadbAnsicht::Aktualisiere(bool loeschen) {
@@ -345,27 +312,11 @@ void OpenligadbAnsicht::SchalteUmschalter(RndHRPartie& p) {
 }
 
 void OpenligadbAnsicht::NeuesTor(RndHRPartie& p, int seite) {
-    TurnierApp* app = TurnierApp::Get();
-    if (!app) return;
-    const long long n = p.Treffer.GetAnzahlElemente();
-    int heim = n > 0 ? p.Treffer[n - 1].StandHeim : 0;
-    int gast = n > 0 ? p.Treffer[n - 1].StandGast : 0;
+    int heim = 0, gast = 0;
+    toreingabe::LetzterStand(p.Treffer, heim, gast);
     (seite == 1 ? heim : gast) += 1;
-    DialogTore dialog(app->GetSpeicher());
-    dialog.Stand1 = Dezimal(heim);
-    dialog.Stand2 = Dezimal(gast);
-    if (dialog.DoModal(m_hWnd) == IDCANCEL) return;
     Trefferliste t;
-    t.Torschuetze = dialog.Torschuetze.getCount() > OpenligaDok::MaxTorschuetzenLaenge
-                        ? dialog.Torschuetze.left(OpenligaDok::MaxTorschuetzenLaenge)
-                        : dialog.Torschuetze;
-    t.Minute = dialog.Minute;
-    t.Seite = seite;
-    t.StandHeim = Ganzzahl(dialog.Stand1);
-    t.StandGast = Ganzzahl(dialog.Stand2);
-    t.Eigentor = dialog.Eigentor;
-    t.Elfmeter = dialog.Elfmeter;
-    t.Nachspielzeit = dialog.Nachspielzeit;
+    if (!toreingabe::FrageNeuesTor(m_hWnd, seite, heim, gast, t)) return;
     p.Treffer.AddElement(t);
     OpenligaDok::SortiereTreffer(&p);
     PositionierePartien();
@@ -374,42 +325,14 @@ void OpenligadbAnsicht::NeuesTor(RndHRPartie& p, int seite) {
 }
 
 void OpenligadbAnsicht::LoescheTor(RndHRPartie& p, int tor) {
-    if (tor < 0 || tor >= p.Treffer.GetAnzahlElemente()) return;
-    const int seite = p.Treffer[tor].Seite;
-    for (long long i = tor; i < p.Treffer.GetAnzahlElemente(); ++i) {
-        if (seite == 1)
-            --p.Treffer[i].StandHeim;
-        else if (seite == 2)
-            --p.Treffer[i].StandGast;
-    }
-    const KvStringW schuetze = p.Treffer[tor].Torschuetze;
-    p.Treffer.DeleteElement(tor);
-    if (TurnierApp* app = TurnierApp::Get()) app->GetSpeicher().VerringereTreffer(schuetze);
+    if (!toreingabe::LoescheTor(p.Treffer, tor)) return;
     PositionierePartien();
     AktualisiereBereich();
     GetOpenliga()->SetAenderungsStatus(1);
 }
 
 void OpenligadbAnsicht::AendereTor(RndHRPartie& p, int tor) {
-    TurnierApp* app = TurnierApp::Get();
-    if (!app || tor < 0 || tor >= p.Treffer.GetAnzahlElemente()) return;
-    Trefferliste& t = p.Treffer[tor];
-    DialogTore dialog(app->GetSpeicher());
-    dialog.Stand1 = Dezimal(t.StandHeim);
-    dialog.Stand2 = Dezimal(t.StandGast);
-    dialog.Torschuetze = t.Torschuetze;
-    dialog.Minute = t.Minute;
-    dialog.Eigentor = t.Eigentor;
-    dialog.Elfmeter = t.Elfmeter;
-    dialog.Nachspielzeit = t.Nachspielzeit;
-    if (dialog.DoModal(m_hWnd) == IDCANCEL) return;
-    t.StandHeim = Ganzzahl(dialog.Stand1);
-    t.StandGast = Ganzzahl(dialog.Stand2);
-    t.Eigentor = dialog.Eigentor;
-    t.Elfmeter = dialog.Elfmeter;
-    t.Nachspielzeit = dialog.Nachspielzeit;
-    t.Minute = dialog.Minute;
-    t.Torschuetze = dialog.Torschuetze;
+    if (tor < 0 || tor >= p.Treffer.GetAnzahlElemente() || !toreingabe::AendereTor(m_hWnd, p.Treffer[tor])) return;
     OpenligaDok::SortiereTreffer(&p);
     GetOpenliga()->SetAenderungsStatus(1);
 }
@@ -426,14 +349,10 @@ long long OpenligadbAnsicht::OnRButtonDown(unsigned long long tasten, POINT* pt)
             RndHRPartie* p = pt->y < KopfHoehe
                                  ? nullptr
                                  : PartieAnPunkt(*dok, dok->GetAktuellerSpieltag(), punkt, art, tor);
-            HMENU popup = m_Kontextmenue.GetSubMenu(0);
-            if (p && popup) {
+            if (p && m_Kontextmenue.GetSubMenu(0)) {
                 m_pKontextpartie = p;
                 m_Kontextpunkt = punkt;
-                POINT schirm = *pt;
-                ::ClientToScreen(m_hWnd, &schirm);
-                ::TrackPopupMenu(popup, TPM_BOTTOMALIGN | TPM_LEFTALIGN, schirm.x, schirm.y, 0, m_hWnd,
-                                 nullptr);
+                ZeigeKontextmenue(m_Kontextmenue, *pt);
             }
         }
     }
@@ -444,47 +363,15 @@ long long OpenligadbAnsicht::OnMouseMove(unsigned long long tasten, short x, sho
     OpenligaDok* dok = GetOpenliga();
     OldbSpieltag* tag = dok ? dok->GetSpieltag(dok->GetAktuellerSpieltag()) : nullptr;
     if (!tag) return KvAnsicht::OnMouseMove(tasten, x, y);
-    auto knopf = [&](const RndHRPartie& q) {
-        RECT r{static_cast<LONG>(q.TrefferKnopf.X) - GetScrollPosx(),
-               static_cast<LONG>(q.TrefferKnopf.Y) - GetScrollPosy(), 0, 0};
-        r.right = r.left + 32;
-        r.bottom = r.top + 32;
-        return r;
-    };
-    auto alleAus = [&](bool zeichnen) {
-        for (long long i = 0; i < tag->Partien.GetAnzahlElemente(); ++i) {
-            tag->Partien[i].TrefferAuswahl = false;
-            if (zeichnen) {
-                RECT r = knopf(tag->Partien[i]);
-                InvalidateRect(&r, TRUE);
-            }
-        }
-    };
     int art = 0, tor = -1;
     RndHRPartie* p = PartieAnPunkt(*dok, dok->GetAktuellerSpieltag(), Inhaltspunkt(x, y), art, tor);
-    if (p && art == PunktUmschalter) {
-        if (!m_Hover) {
-            ::SetCapture(m_hWnd);
-            alleAus(false);
-            m_Hover = true;
-            p->TrefferAuswahl = true;
-            RECT r = knopf(*p);
-            InvalidateRect(&r, TRUE);
-        }
-    } else if (p && art == PunktSpiel) {
-        if (m_Hover) {
-            ::ReleaseCapture();
-            m_Hover = false;
-            alleAus(false);
-            NeuZeichnen(true);
-        }
-    } else if (!p) {
-        if (::GetCapture() == m_hWnd) ::ReleaseCapture();
-        if (m_Hover) {
-            alleAus(true);
-            m_Hover = false;
-        }
-    }
+    const Maus maus = !p                       ? Maus::Nichts
+                      : art == PunktUmschalter ? Maus::Torknopf
+                      : art == PunktSpiel      ? Maus::Spielkasten
+                                               : Maus::Anderes;
+    SchwebeUeberTorknopf(p, maus, [&](auto f) {
+        for (long long i = 0; i < tag->Partien.GetAnzahlElemente(); ++i) f(tag->Partien[i]);
+    }, m_Hover);
     return KvAnsicht::OnMouseMove(tasten, x, y);
 }
 
@@ -541,21 +428,7 @@ void OpenligadbAnsicht::Logo(int befehl) {
     if (!p) return;
     const bool heim = m_Kontextpunkt.X <= p->Rechteck.X + p->Rechteck.Width / 2;
     Teilnehmer* tln = dok->GetTeam(heim ? p->Heim : p->Gast);
-    TurnierApp* app = TurnierApp::Get();
-    if (tln && app) {
-        if (befehl == ID_OLG_LOGO_ZUWEISEN) {
-            KvStringW liste;
-            int icon = -1;
-            if (app->WaehleTeilnehmerIcon(tln->Name, liste, icon)) {
-                tln->ImageListName = liste;
-                tln->IndexIcon = icon;
-            }
-        } else {
-            tln->IndexIcon = -1;
-            tln->ImageListName = L"";
-            app->GetSpeicher().LoescheTeilnehmerIcon(tln->Name);
-        }
-    }
+    AendereTeilnehmerLogo(tln, befehl == ID_OLG_LOGO_ZUWEISEN);
     m_pKontextpartie = nullptr;
     NeuZeichnen(false);
     for (long long i = 0; i < m_TabellenFenster.GetAnzahlElemente(); ++i) {
@@ -649,16 +522,9 @@ void OpenligadbAnsicht::Suche(const SuchAnfrage& anfrage) {
         SetScrollPos(static_cast<int>((p->Rechteck.Y - 200) / 10), SB_VERT, TRUE);
         NeuZeichnen(true);
     }
-    TurnierApp* app = TurnierApp::Get();
-    if (Gdiplus::Pen* stift = app ? app->GetStift(4) : nullptr) {
-        HDC dc = ::GetDC(m_hWnd);
-        {
-            Gdiplus::Graphics g(dc);
-            g.DrawRectangle(stift, p->Rechteck.X, p->Rechteck.Y - static_cast<float>(GetScrollPosy()),
-                            p->Rechteck.Width, p->Rechteck.Height);
-        }
-        ::ReleaseDC(m_hWnd, dc);
-    }
+    planbild::Umrande(m_hWnd, 4,
+                      Gdiplus::RectF(p->Rechteck.X, p->Rechteck.Y - static_cast<float>(GetScrollPosy()),
+                                     p->Rechteck.Width, p->Rechteck.Height));
 }
 
 int OpenligadbAnsicht::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion,
@@ -672,10 +538,7 @@ long long OpenligadbAnsicht::OnTimer(unsigned long long id) {
     OpenligaDok* dok = GetOpenliga();
     if (!dok || !m_pRahmen) return 0;
     if (id == TimerBlinken) {
-        if (dok->GetImportAktiv()) {
-            m_Blinkphase = !m_Blinkphase;
-            InvalidateRect(&m_Blinkbereich, TRUE);
-        }
+        Blinke(dok->GetImportAktiv());
         return 0;
     }
     if (id != TimerSync || m_Beschaeftigt || !dok->GetImportAktiv()) return 0;

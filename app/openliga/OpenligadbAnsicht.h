@@ -11,11 +11,11 @@
 #pragma once
 
 #include "app/dialogs/SuchDialoge.h"
+#include "app/shell/SpielplanAnsicht.h"
 
 #include "gantrel/base/KvArray.h"
 #include "gantrel/base/KvRect.h"
 #include "gantrel/base/KvStringW.h"
-#include "gantrel/window/KvAnsicht.h"
 #include "gantrel/window/KvButton.h"
 #include "gantrel/window/KvComboBox.h"
 #include "gantrel/window/KvMenue.h"
@@ -26,14 +26,12 @@
 class OpenligaDok;
 struct RndHRPartie;
 
-class OpenligadbAnsicht : public KvAnsicht {
+class OpenligadbAnsicht : public SpielplanAnsicht {
 public:
     static constexpr unsigned Id = 49105;
     static constexpr unsigned KnopfWeiter = 49108;
     static constexpr unsigned KnopfZurueck = 49109;
     static constexpr unsigned SpieltagWahlId = 49137;
-    static constexpr unsigned TimerSync = 137;
-    static constexpr unsigned TimerBlinken = 138;
     static constexpr int KopfHoehe = 100;
     static constexpr const wchar_t* NurOhneImport =
         L"solange Import altiv ist können keine Änderungen gemacht werden";
@@ -55,7 +53,6 @@ public:
     long long OnCommand(int id, int code, HWND steuerelement) override;
     long long OnCreate(CREATESTRUCTW* cs) override;
     void OnDestroy() override;
-    long long OnEraseBkGnd(HDC hdc) override;
     long long OnLButtonDown(unsigned long long tasten, POINT* pt) override;
     long long OnRButtonDown(unsigned long long tasten, POINT* pt) override;
     long long OnMouseMove(unsigned long long tasten, short x, short y) override;
@@ -84,9 +81,7 @@ public:
     KvButton& GetWeiter() { return m_Weiter; }
     KvButton& GetZurueck() { return m_Zurueck; }
     DialogOLDBSuchen& GetSuchDialog() { return m_Suche; }
-    const KvRect& GetBlinkbereich() const { return m_Blinkbereich; }
     int GetSuchposition() const { return m_Suchposition; }
-    bool GetBlinkphase() const { return m_Blinkphase; }
     bool GetHover() const { return m_Hover; }
     const KvArray<HWND>& GetTabellenFenster() const { return m_TabellenFenster; }
 
@@ -95,7 +90,6 @@ private:
     Gdiplus::PointF Inhaltspunkt(int x, int y);
     void Aktualisiere(bool loeschen);
     void AktualisiereBereich();
-    void NeuZeichnen(bool loeschen);
     void Melde(const wchar_t* text, const wchar_t* titel);
     void FrageErgebnis(RndHRPartie& p);
     void NeuesTor(RndHRPartie& p, int seite);
@@ -114,7 +108,6 @@ private:
     KvButton m_Weiter;
     KvComboBox m_SpieltagWahl;
     HFONT m_Schrift = nullptr;
-    KvRect m_Blinkbereich;
     int m_Suchposition = 0;
     KvMenue m_Kontextmenue;
     RndHRPartie* m_pKontextpartie = nullptr;
@@ -122,6 +115,5 @@ private:
     CFenster* m_pRahmen = nullptr;
     KvArray<HWND> m_TabellenFenster{20};
     bool m_Hover = false;
-    bool m_Blinkphase = false;
     bool m_Beschaeftigt = false;
 };

@@ -7,37 +7,22 @@
 #include "app/openliga/OpenligaDok.h"
 #include "app/shell/RndHRPartie.h"
 #include "app/shell/TeilnehmerSpeicher.h"
+#include "app/shell/PlanZeichnen.h"
 #include "app/shell/TurnierApp.h"
 
-#include "gantrel/base/MemZeichenDC.h"
+using namespace planbild;
 
 namespace {
 
-enum Pinsel { PinselSpiel = 1, PinselTorkasten = 2, PinselFertig = 3, PinselText = 4, PinselGrund = 5 };
-enum Stift { StiftFertig = 2, StiftLaeuft = 5 };
-enum Schrift { SchriftNormal = 1, SchriftFett = 4 };
+// Text in der Textfarbe, oben im Kasten.
+void Schreibe(Gdiplus::Graphics& g, const KvStringW& text, const Gdiplus::Font* schrift, const Gdiplus::RectF& r,
+              Gdiplus::StringAlignment waagrecht) {
+    planbild::Schreibe(g, text, schrift, r, waagrecht, Gdiplus::StringAlignmentNear,
+                       TurnierApp::Get()->GetPinsel(PinselText));
+}
 
 float Breite(Gdiplus::Graphics& g, const KvStringW& text, const Gdiplus::Font* schrift) {
-    Gdiplus::RectF r;
-    if (schrift && text.getCount())
-        g.MeasureString(text, static_cast<int>(text.getCount()), schrift, Gdiplus::PointF(0, 0), &r);
-    return r.Width;
-}
-
-void Schreibe(Gdiplus::Graphics& g, const KvStringW& text, const Gdiplus::Font* schrift,
-              const Gdiplus::RectF& r, Gdiplus::StringFormat& format, Gdiplus::StringAlignment waagrecht) {
-    const Gdiplus::Brush* pinsel = TurnierApp::Get()->GetPinsel(PinselText);
-    if (!schrift || !pinsel || !text.getCount()) return;
-    format.SetAlignment(waagrecht);
-    format.SetLineAlignment(Gdiplus::StringAlignmentNear);
-    g.DrawString(text, static_cast<int>(text.getCount()), schrift, r, &format, pinsel);
-}
-
-// Symbole und Logos gehen über GDI; die Koordinaten sind Client-Koordinaten, GDI+ gibt den DC kurz frei.
-void Symbol(Gdiplus::Graphics& g, KvImageList& liste, int index, int x, int y) {
-    HDC dc = g.GetHDC();
-    liste.Draw(index, dc, x, y, ILD_TRANSPARENT);
-    g.ReleaseHDC(dc);
+    return Messe(g, text, schrift).Width;
 }
 
 // Das Logo eines Teams, wenn seine Bilderliste es gibt und der Index in ihr liegt.
@@ -46,9 +31,7 @@ void ZeichneLogo(Gdiplus::Graphics& g, const Teilnehmer* tln, int x, int y) {
     if (!tln || tln->IndexIcon < 0) return;
     const int liste = app->FindeImageListe(tln->ImageListName);
     if (liste < 0 || tln->IndexIcon >= app->GetAnzahlIcons(liste)) return;
-    HDC dc = g.GetHDC();
-    app->ZeichneIcon(liste, tln->IndexIcon, dc, x, y);
-    g.ReleaseHDC(dc);
+    Logo(g, liste, tln->IndexIcon, x, y);
 }
 
 } // namespace
@@ -61,29 +44,14 @@ long long OpenligadbAnsicht::WM_Paint(HWND hwnd) {
     const KvRect client = GetClientRect();
     const int sx = GetScrollPosx(), sy = GetScrollPosy();
     const int w = client.right;
-    RECT sichtbar{0, 0, client.right, client.bottom};
-    MemZeichenDC mem(&dc, sichtbar);
-    Gdiplus::Graphics g(static_cast<HDC>(mem));
-    g.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
-    g.TranslateTransform(static_cast<float>(-sx), static_cast<float>(-sy));
-    if (Gdiplus::Brush* grund = app->GetPinsel(PinselGrund))
-        g.FillRectangle(grund, static_cast<float>(sx), static_cast<float>(sy),
-                        static_cast<float>(client.right), static_cast<float>(client.bottom));
+    Leinwand leinwand(dc, client, sx, sy);
+    Gdiplus::Graphics& g = leinwand.G();
     OldbSpieltag* tag = dok->GetSpieltag(dok->GetAktuellerSpieltag());
     if (!tag) return 0;
 
-    if (dok->GetImportAktiv()) {
-        const int x = w / 2 - 60;
-        if (Gdiplus::Image* bild = app->GetBild(m_Blinkphase ? 2 : 1)) g.DrawImage(bild, x + sx, sy + 65);
-        if (Gdiplus::Image* erstes = app->GetBild(1))
-            m_Blinkbereich = KvRect(x, 65, x + static_cast<int>(erstes->GetWidth()),
-                                    65 + static_cast<int>(erstes->GetHeight()));
-    }
+    if (dok->GetImportAktiv()) leinwand.LiveBild(m_Blinkphase, w / 2 - 60, 65, m_Blinkbereich);
 
-    // Unter dem Kopfband liegen Knöpfe, Spieltagswahl und Live-Bild: gerollte Spiele gehen darunter durch.
-    g.ExcludeClip(Gdiplus::RectF(static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(w),
-                                 static_cast<float>(KopfHoehe)));
-    ::ExcludeClipRect(mem, 0, 0, w, KopfHoehe);
+    leinwand.SchliesseKopfAus(KopfHoehe);
 
     for (long long i = 0; i < tag->Partien.GetAnzahlElemente(); ++i)
         ZeichneSpiel(g, tag->Partien[i], sx, sy);
@@ -97,7 +65,6 @@ void OpenligadbAnsicht::ZeichneSpiel(Gdiplus::Graphics& g, RndHRPartie& p, int s
     const Gdiplus::Font* fett = app->GetSchrift(SchriftFett);
     const Gdiplus::RectF& b = p.Rechteck;
     const float x = b.X, y = b.Y, w = b.Width, h = b.Height;
-    Gdiplus::StringFormat format;
     if (Gdiplus::Brush* pinsel = app->GetPinsel(PinselSpiel))
         g.FillRectangle(pinsel, x + 2, y + 2, w - 4, h - 4);
 
@@ -106,18 +73,18 @@ void OpenligadbAnsicht::ZeichneSpiel(Gdiplus::Graphics& g, RndHRPartie& p, int s
     KvStringW heimText = dok->GetTeamName(p.Heim);
     heimText += L" : ";
     Schreibe(g, heimText, p.ToreHeim > p.ToreGast ? fett : normal, Gdiplus::RectF(x, y + 30, w / 2, h),
-             format, Gdiplus::StringAlignmentFar);
+             Gdiplus::StringAlignmentFar);
     const int heimBreite = static_cast<int>(Breite(g, heimText, normal));
     ZeichneLogo(g, heim, static_cast<int>(w / 2) - heimBreite - 25 - sx, static_cast<int>(y) + 28 - sy);
     KvStringW stand;
     stand.Format(L"%d : ", p.ToreHeim);
-    Schreibe(g, stand, normal, Gdiplus::RectF(x, y + 55, w / 2, h), format, Gdiplus::StringAlignmentFar);
+    Schreibe(g, stand, normal, Gdiplus::RectF(x, y + 55, w / 2, h), Gdiplus::StringAlignmentFar);
 
     Schreibe(g, dok->GetTeamName(p.Gast), p.ToreGast > p.ToreHeim ? fett : normal,
-             Gdiplus::RectF(w / 2 + 28, y + 30, w / 2, h), format, Gdiplus::StringAlignmentNear);
+             Gdiplus::RectF(w / 2 + 28, y + 30, w / 2, h), Gdiplus::StringAlignmentNear);
     ZeichneLogo(g, gast, static_cast<int>(w / 2) + 2 - sx, static_cast<int>(y) + 28 - sy);
     stand.Format(L"%d", p.ToreGast);
-    Schreibe(g, stand, normal, Gdiplus::RectF(w / 2 + 2, y + 55, w / 2, h), format,
+    Schreibe(g, stand, normal, Gdiplus::RectF(w / 2 + 2, y + 55, w / 2, h),
              Gdiplus::StringAlignmentNear);
 
     const wchar_t* wort = p.Fertig ? L"Ende" : p.Laeuft ? L"läuft" : L"offen";
@@ -128,7 +95,7 @@ void OpenligadbAnsicht::ZeichneSpiel(Gdiplus::Graphics& g, RndHRPartie& p, int s
     else
         zustand = wort;
     if (p.Fertig && p.NachEntscheidung) zustand += L" n.E.";
-    Schreibe(g, zustand, normal, Gdiplus::RectF(x, y + 2, w, h), format, Gdiplus::StringAlignmentCenter);
+    Schreibe(g, zustand, normal, Gdiplus::RectF(x, y + 2, w, h), Gdiplus::StringAlignmentCenter);
     if (p.Fertig) {
         if (Gdiplus::Brush* pinsel = app->GetPinsel(PinselFertig)) g.FillRectangle(pinsel, b);
         if (Gdiplus::Pen* stift = app->GetStift(StiftFertig)) g.DrawRectangle(stift, b);
@@ -148,12 +115,11 @@ void OpenligadbAnsicht::ZeichneTore(Gdiplus::Graphics& g, RndHRPartie& p, int sx
     const Gdiplus::Font* normal = app->GetSchrift(SchriftNormal);
     const Gdiplus::RectF& t = p.TrefferRechteck;
     const float gx = t.X, gy = t.Y, gw = t.Width;
-    Gdiplus::StringFormat format;
     if (Gdiplus::Brush* pinsel = app->GetPinsel(PinselTorkasten)) g.FillRectangle(pinsel, t);
     if (dok->GetTeam(p.Heim)) {
         KvStringW name = dok->GetTeamName(p.Heim);
         name += L" : ";
-        Schreibe(g, name, normal, Gdiplus::RectF(gx, gy + 8, gw / 2, 55), format,
+        Schreibe(g, name, normal, Gdiplus::RectF(gx, gy + 8, gw / 2, 55),
                  Gdiplus::StringAlignmentFar);
         const float links = gw / 2 - Breite(g, name, normal) - 25;
         Symbol(g, app->GetBilder24(), 0, static_cast<int>(links) - sx, static_cast<int>(gy + 5) - sy);
@@ -161,7 +127,7 @@ void OpenligadbAnsicht::ZeichneTore(Gdiplus::Graphics& g, RndHRPartie& p, int sx
     }
     if (dok->GetTeam(p.Gast)) {
         const KvStringW name = dok->GetTeamName(p.Gast);
-        Schreibe(g, name, normal, Gdiplus::RectF(gx + gw / 2, gy + 8, gw / 2, 55), format,
+        Schreibe(g, name, normal, Gdiplus::RectF(gx + gw / 2, gy + 8, gw / 2, 55),
                  Gdiplus::StringAlignmentNear);
         const float links = gx + gw / 2 + Breite(g, name, normal) + 2;
         Symbol(g, app->GetBilder24(), 0, static_cast<int>(links) - sx, static_cast<int>(gy + 5) - sy);
@@ -176,14 +142,14 @@ void OpenligadbAnsicht::ZeichneTore(Gdiplus::Graphics& g, RndHRPartie& p, int sx
         const KvStringW text = tor.GetZeile(treffer, tor.Minute);
         const KvStringW loeschen(L"Tor Löschen");
         if (tor.Seite == 1) {
-            Schreibe(g, text, normal, Gdiplus::RectF(gx, zeile, gw / 2 + 17, 30), format,
+            Schreibe(g, text, normal, Gdiplus::RectF(gx, zeile, gw / 2 + 17, 30),
                      Gdiplus::StringAlignmentFar);
-            Schreibe(g, loeschen, normal, Gdiplus::RectF(gw - 200, zeile, 150, 30), format,
+            Schreibe(g, loeschen, normal, Gdiplus::RectF(gw - 200, zeile, 150, 30),
                      Gdiplus::StringAlignmentFar);
         } else {
-            Schreibe(g, text, normal, Gdiplus::RectF(gx + gw / 2 - 27, zeile, gw / 2, 30), format,
+            Schreibe(g, text, normal, Gdiplus::RectF(gx + gw / 2 - 27, zeile, gw / 2, 30),
                      Gdiplus::StringAlignmentNear);
-            Schreibe(g, loeschen, normal, Gdiplus::RectF(gw - 155, zeile, 150, 30), format,
+            Schreibe(g, loeschen, normal, Gdiplus::RectF(gw - 155, zeile, 150, 30),
                      Gdiplus::StringAlignmentNear);
         }
         Symbol(g, app->GetBilder24(), 1, static_cast<int>(gw) - 40 - sx, static_cast<int>(knopf) - sy);

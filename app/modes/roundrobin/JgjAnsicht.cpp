@@ -1,18 +1,15 @@
 #include "app/modes/roundrobin/JgjAnsicht.h"
 
 #include "app/modes/roundrobin/JgJTurnierDok.h"
+#include "app/modes/roundrobin/TabellenBereichAndocken.h"
 #include "app/shell/TurnierApp.h"
 #include "app/shell/TurnierFrame.h"
 
 #include "gantrel/base/MemZeichenDC.h"
 #include "gantrel/window/KvDruckDialog.h"
 
-#include <memory>
-
 namespace {
 
-constexpr unsigned long DockRechts = 2;
-constexpr wchar_t Klasse[] = L"ZiDezedirAnsicht";
 constexpr wchar_t TextImport[] = L"solange Import altiv ist können keine Änderungen gemacht werden";
 constexpr wchar_t TitelImport[] = L"Achtung";
 
@@ -103,17 +100,5 @@ int JgjAnsicht::OnDrucken(ZeichenDC* dc, tag_pi* /*pi*/) {
 // ---------------------------------------------------------------- Anlegen am Rahmen
 
 JgjAnsicht* ErzeugeJgjBereich(TurnierFrame& rahmen, JgJTurnierDok& dok) {
-    auto ansicht = std::make_unique<JgjAnsicht>();
-    ansicht->SetDokument(&dok);
-    const unsigned long stil = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER;
-    if (!ansicht->Create(Klasse, 0, L"", stil, 0, 0, 0, 0, rahmen, nullptr)) return nullptr;
-    if (!rahmen.DockeFensterAn(ansicht.get(), DockRechts)) {
-        ansicht->DestroyWindow();
-        return nullptr;
-    }
-    rahmen.SetAndockGroesse(ansicht.get(), JgjAnsicht::DockGroesse);
-    ansicht->SetzeBereich();
-    JgjAnsicht* zeiger = ansicht.get();
-    rahmen.GetOffeneArt(SlotJgJ).Bereich = std::move(ansicht);
-    return zeiger;
+    return ErzeugeTabellenBereich<JgjAnsicht>(rahmen, dok, SlotJgJ);
 }

@@ -1,18 +1,20 @@
 #include "app/modes/roundrobin/JgjPhasenAnsicht.h"
 
-#include "app/dialogs/DialogTore.h"
 #include "app/dialogs/ErgebnisDialoge.h"
 #include "app/modes/roundrobin/JgJTabAnsicht.h"
 #include "app/modes/roundrobin/JgjAnsicht.h"
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 #include "app/modes/roundrobin/JgJZeitplan.h"
+#include "app/openliga/TorEingabe.h"
 #include "app/resources/JgJAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
+#include "app/shell/AnzeigeTrefferListe.h"
+#include "app/shell/PlanZeichnen.h"
+#include "app/shell/TeilnehmerLogo.h"
 #include "app/shell/TeilnehmerSpeicher.h"
 #include "app/shell/TurnierApp.h"
 #include "app/shell/TurnierFrame.h"
 
-#include "gantrel/window/KvDateiWahl.h"
 #include "gantrel/window/KvFensterListe.h"
 
 #include <commctrl.h>
@@ -40,16 +42,6 @@ bool GleicherName(const KvStringW& a, const KvStringW& b) {
     return wcscmp(x.getCount() ? x.getData() : L"", y.getCount() ? y.getData() : L"") == 0;
 }
 
-KvStringW Dezimal(int wert) {
-    KvStringW t;
-    t.Format(L"%d", wert);
-    return t;
-}
-
-int Ganzzahl(const KvStringW& text) {
-    return text.getCount() ? static_cast<int>(wcstol(text.getData(), nullptr, 10)) : 0;
-}
-
 } // namespace
 
 JgjPhasenAnsicht::Uhr JgjPhasenAnsicht::s_Uhr = nullptr;
@@ -64,10 +56,7 @@ SYSTEMTIME JgjPhasenAnsicht::Jetzt() {
 }
 
 JgjPhasenAnsicht::~JgjPhasenAnsicht() {
-    if (m_hWnd && ::IsWindow(m_hWnd)) {
-        KillTimer(TimerSync);
-        KillTimer(TimerBlinken);
-    }
+    StoppeLiveTakt();
     GibRessourcenFrei();
     // Der Reitercontainer darf kein gelöschtes Fenster behalten: er vergisst den Reiter jetzt.
     if (m_hTab && ::IsWindow(m_hTab))
@@ -117,46 +106,27 @@ long long JgjPhasenAnsicht::OnCreate(CREATESTRUCTW* cs) {
     ::SetFocus(m_hWnd);
     m_Kontextmenue.LoadMenuW(MAKEINTRESOURCEW(IDR_JGJ_KONTEXT), modul);
     SetScrollFaktor(SB_VERT, 16, 48, 1);
-    SetTimer(TimerSync, 30000, nullptr);
-    SetTimer(TimerBlinken, 1500, nullptr);
+    StarteLiveTakt();
     (void)cs;
     return 1;
 }
 
 void JgjPhasenAnsicht::OnDestroy() {
-    KillTimer(TimerSync);
-    KillTimer(TimerBlinken);
+    StoppeLiveTakt();
     GibRessourcenFrei();
     KvAnsicht::OnDestroy();
-}
-
-long long JgjPhasenAnsicht::OnEraseBkGnd(HDC) {
-    return 1;
 }
 
 void JgjPhasenAnsicht::PositioniereRunde() {
     JgJTurnierDok* dok = GetJgJ();
     if (!dok) return;
-    const KvRect client = GetClientRect();
-    const float w = client.right > 800 ? static_cast<float>(client.right) : 800.0f;
+    const float w = planbild::KastenBreite(GetClientRect().right);
     KvArray<int> folge;
     dok->SortiereRundeNachZeit(dok->GetAktuelleRunde(), folge);
     float y = KopfHoehe;
     for (long long n = 0; n < folge.GetAnzahlElemente(); ++n) {
         Partie* p = dok->GetPartie(folge[n]);
-        if (!p) {
-            y += 80;
-            continue;
-        }
-        p->Rechteck = Gdiplus::RectF(0, y, w, 80);
-        p->TrefferKnopf = Gdiplus::RectF(5, y + 44, 32, 32);
-        if (p->TrefferOffen) {
-            const float hoehe = 50.0f + 30.0f * static_cast<float>(p->Treffer.GetAnzahlElemente());
-            p->TrefferRechteck = Gdiplus::RectF(0, y + 80, w, hoehe);
-            y += 80 + hoehe;
-        } else {
-            y += 80;
-        }
+        y = p ? planbild::LegeSpielAus(*p, y, w) : y + 80;
     }
     dok->SetAnsichtGroesse(820, static_cast<int>(y) + 20);
 }
@@ -169,11 +139,6 @@ void JgjPhasenAnsicht::Aktualisiere() {
     PositioniereRunde();
     AktualisiereBereich();
     NeuZeichnen(false);
-}
-
-void JgjPhasenAnsicht::NeuZeichnen(bool loeschen) {
-    InvalidateRect(nullptr, loeschen ? TRUE : FALSE);
-    UpdateWindow();
 }
 
 long long JgjPhasenAnsicht::OnSize(unsigned long long art, SIZE* groesse) {
@@ -337,28 +302,14 @@ void JgjPhasenAnsicht::FrageErgebnis(Partie* p) {
 }
 
 void JgjPhasenAnsicht::NeuesTor(Partie* p, int seite) {
-    TurnierApp* app = TurnierApp::Get();
-    if (!app) return;
-    const long long n = p->Treffer.GetAnzahlElemente();
-    int heim = n > 0 ? p->Treffer[n - 1].StandHeim : 0;
-    int gast = n > 0 ? p->Treffer[n - 1].StandGast : 0;
+    int heim = 0, gast = 0;
+    toreingabe::LetzterStand(p->Treffer, heim, gast);
     if (heim < 0) heim = 0;
     if (gast < 0) gast = 0;
+    // Mehr Tore als das Ergebnis hat eine Seite nicht.
     if (seite == 1 ? ++heim > p->ToreHeim : ++gast > p->ToreGast) return;
-    DialogTore dialog(app->GetSpeicher());
-    dialog.Stand1 = Dezimal(heim);
-    dialog.Stand2 = Dezimal(gast);
-    if (dialog.DoModal(m_hWnd) == IDCANCEL) return;
     Trefferliste t;
-    t.Seite = seite;
-    t.Eigentor = dialog.Eigentor;
-    t.Elfmeter = dialog.Elfmeter;
-    t.Nachspielzeit = dialog.Nachspielzeit;
-    t.Torschuetze = dialog.Torschuetze.getCount() > DialogTore::MaxName ? dialog.Torschuetze.left(DialogTore::MaxName)
-                                                                       : dialog.Torschuetze;
-    t.Minute = dialog.Minute;
-    t.StandHeim = Ganzzahl(dialog.Stand1);
-    t.StandGast = Ganzzahl(dialog.Stand2);
+    if (!toreingabe::FrageNeuesTor(m_hWnd, seite, heim, gast, t)) return;
     p->Treffer.AddElement(t);
     Partie::SortiereTreffer(p);
     PositioniereRunde();
@@ -368,16 +319,7 @@ void JgjPhasenAnsicht::NeuesTor(Partie* p, int seite) {
 }
 
 void JgjPhasenAnsicht::LoescheTor(Partie* p, int j) {
-    TurnierApp* app = TurnierApp::Get();
-    if (j < 0 || j >= p->Treffer.GetAnzahlElemente()) return;
-    const KvStringW schuetze = p->Treffer[j].Torschuetze;
-    const int seite = p->Treffer[j].Seite;
-    for (long long i = j; i < p->Treffer.GetAnzahlElemente(); ++i) {
-        if (seite == 1) --p->Treffer[i].StandHeim;
-        if (seite == 2) --p->Treffer[i].StandGast;
-    }
-    p->Treffer.DeleteElement(j);
-    if (app) app->GetSpeicher().VerringereTreffer(schuetze);
+    if (!toreingabe::LoescheTor(p->Treffer, j)) return;
     PositioniereRunde();
     AktualisiereBereich();
     GetDokument()->SetAenderungsStatus(1);
@@ -385,25 +327,7 @@ void JgjPhasenAnsicht::LoescheTor(Partie* p, int j) {
 }
 
 void JgjPhasenAnsicht::AendereTor(Partie* p, int j) {
-    TurnierApp* app = TurnierApp::Get();
-    if (!app || j < 0 || j >= p->Treffer.GetAnzahlElemente()) return;
-    Trefferliste& t = p->Treffer[j];
-    DialogTore dialog(app->GetSpeicher());
-    dialog.Stand1 = Dezimal(t.StandHeim);
-    dialog.Stand2 = Dezimal(t.StandGast);
-    dialog.Torschuetze = t.Torschuetze;
-    dialog.Minute = t.Minute;
-    dialog.Eigentor = t.Eigentor;
-    dialog.Elfmeter = t.Elfmeter;
-    dialog.Nachspielzeit = t.Nachspielzeit;
-    if (dialog.DoModal(m_hWnd) == IDCANCEL) return;
-    t.StandHeim = Ganzzahl(dialog.Stand1);
-    t.StandGast = Ganzzahl(dialog.Stand2);
-    t.Eigentor = dialog.Eigentor;
-    t.Elfmeter = dialog.Elfmeter;
-    t.Nachspielzeit = dialog.Nachspielzeit;
-    t.Minute = dialog.Minute;
-    t.Torschuetze = dialog.Torschuetze;
+    if (j < 0 || j >= p->Treffer.GetAnzahlElemente() || !toreingabe::AendereTor(m_hWnd, p->Treffer[j])) return;
     Partie::SortiereTreffer(p);
     GetDokument()->SetAenderungsStatus(1);
     NeuZeichnen(false);
@@ -449,10 +373,7 @@ long long JgjPhasenAnsicht::OnRButtonDown(unsigned long long, POINT* pt) {
     if (!p) return 0;
     m_pKontextpartie = p;
     m_Kontextpunkt = punkt;
-    POINT schirm = *pt;
-    ::ClientToScreen(m_hWnd, &schirm);
-    if (HMENU popup = m_Kontextmenue.GetSubMenu(0))
-        ::TrackPopupMenu(popup, TPM_BOTTOMALIGN | TPM_LEFTALIGN, schirm.x, schirm.y, 0, m_hWnd, nullptr);
+    ZeigeKontextmenue(m_Kontextmenue, *pt);
     return 0;
 }
 
@@ -461,47 +382,16 @@ long long JgjPhasenAnsicht::OnMouseMove(unsigned long long, short x, short y) {
     if (!dok) return 0;
     const int runde = dok->GetAktuelleRunde();
     const int k = dok->GetPartienProRunde();
-    auto alleAus = [&](bool zeichnen) {
-        for (int i = runde * k; i < runde * k + k; ++i) {
-            Partie* q = dok->GetPartie(i);
-            if (!q) continue;
-            q->TrefferAuswahl = false;
-            if (zeichnen) {
-                RECT r{static_cast<LONG>(q->TrefferKnopf.X) - GetScrollPosx(),
-                       static_cast<LONG>(q->TrefferKnopf.Y) - GetScrollPosy(), 0, 0};
-                r.right = r.left + 32;
-                r.bottom = r.top + 32;
-                InvalidateRect(&r, TRUE);
-            }
-        }
-    };
     int art = 0, tor = -1;
     Partie* p = dok->GetPartieAnPunkt(runde, Zeichenpunkt(POINT{x, y}), art, tor);
-    if (p && art == JgJTurnierDok::PunktUmschalter) {
-        if (m_UmschaltHover) return 0;
-        ::SetCapture(m_hWnd);
-        alleAus(false);
-        m_UmschaltHover = true;
-        p->TrefferAuswahl = true;
-        RECT r{static_cast<LONG>(p->TrefferKnopf.X) - GetScrollPosx(),
-               static_cast<LONG>(p->TrefferKnopf.Y) - GetScrollPosy(), 0, 0};
-        r.right = r.left + 32;
-        r.bottom = r.top + 32;
-        InvalidateRect(&r, TRUE);
-        UpdateWindow();
-    } else if (p && art == JgJTurnierDok::PunktSpiel) {
-        if (!m_UmschaltHover) return 0;
-        ::ReleaseCapture();
-        m_UmschaltHover = false;
-        alleAus(false);
-        NeuZeichnen(true);
-    } else if (!p) {
-        if (::GetCapture() == m_hWnd) ::ReleaseCapture();
-        if (m_UmschaltHover) {
-            alleAus(true);
-            m_UmschaltHover = false;
-        }
-    }
+    const Maus maus = !p                                     ? Maus::Nichts
+                      : art == JgJTurnierDok::PunktUmschalter ? Maus::Torknopf
+                      : art == JgJTurnierDok::PunktSpiel      ? Maus::Spielkasten
+                                                              : Maus::Anderes;
+    SchwebeUeberTorknopf(p, maus, [&](auto f) {
+        for (int i = runde * k; i < runde * k + k; ++i)
+            if (Partie* q = dok->GetPartie(i)) f(*q);
+    }, m_UmschaltHover);
     return 0;
 }
 
@@ -570,21 +460,7 @@ void JgjPhasenAnsicht::KontextBefehl(int id) {
     }
     // Die Seite ergibt sich aus dem Punkt des Rechtsklicks: linke Hälfte Heim, rechte Gast.
     Teilnehmer* tln = m_Kontextpunkt.x <= p->Rechteck.X + p->Rechteck.Width / 2 ? p->Heim : p->Gast;
-    TurnierApp* app = TurnierApp::Get();
-    if (tln && app) {
-        if (id == ID_JGJ_LOGO_ZUWEISEN) {
-            KvStringW liste;
-            int icon = -1;
-            if (app->WaehleTeilnehmerIcon(tln->Name, liste, icon)) {
-                tln->ImageListName = liste;
-                tln->IndexIcon = icon;
-            }
-        } else {
-            tln->IndexIcon = -1;
-            tln->ImageListName = L"";
-            if (app->GetSpeicher().IstTeilnehmerDbOffen()) app->GetSpeicher().LoescheTeilnehmerIcon(tln->Name);
-        }
-    }
+    AendereTeilnehmerLogo(tln, id == ID_JGJ_LOGO_ZUWEISEN);
     m_pKontextpartie = nullptr;
     NeuZeichnen(true);
     if (m_pRahmen)
@@ -671,11 +547,13 @@ void JgjPhasenAnsicht::MenueBefehl(int id) {
             bereich->InvalidateRect(nullptr, TRUE);
         }
         break;
-    // Die Trefferliste bringt ihr eigenes Fenster mit; bis dahin sagt die Ansicht das.
-    case ID_JGJ_TREFFER:
-        Melde(L"Dieser Befehl ist in dieser Version noch nicht verfügbar.", L"Noch nicht verfügbar",
-              MB_OK | MB_ICONINFORMATION);
+    case ID_JGJ_TREFFER: {
+        KvArray<TlnTore> liste(20);
+        dok->ErstelleTrefferliste(liste);
+        // Das Fenster gehört sich selbst; eine leere Liste öffnet keines.
+        AnzeigeTrefferListe::Oeffne(liste);
         break;
+    }
     default:
         break;
     }
@@ -683,9 +561,8 @@ void JgjPhasenAnsicht::MenueBefehl(int id) {
 
 void JgjPhasenAnsicht::ImportiereDatei(bool spieltage) {
     JgJTurnierDok* dok = GetJgJ();
-    const COMDLG_FILTERSPEC typen[] = {{L"Turnier als csv", L"*.csv"}};
     KvStringW pfad;
-    if (!KvXWaehleOeffnen(m_hWnd, typen, 1, L"csv", pfad)) return;
+    if (!WaehleImportDatei(pfad)) return;
     if (spieltage)
         dok->ImportiereSpieltage(pfad);
     else
@@ -761,26 +638,16 @@ void JgjPhasenAnsicht::Suche(const wchar_t* name1, const wchar_t* name2, bool vo
         SetScrollPos(static_cast<int>(p->Rechteck.Y - 200) / einheit, SB_VERT, TRUE);
         NeuZeichnen(true);
     }
-    TurnierApp* app = TurnierApp::Get();
-    if (Gdiplus::Pen* stift = app ? app->GetStift(9) : nullptr) {
-        HDC dc = ::GetDC(m_hWnd);
-        {
-            Gdiplus::Graphics g(dc);
-            g.DrawRectangle(stift, p->Rechteck.X - GetScrollPosx(), p->Rechteck.Y - GetScrollPosy(),
-                            p->Rechteck.Width, p->Rechteck.Height);
-        }
-        ::ReleaseDC(m_hWnd, dc);
-    }
+    planbild::Umrande(m_hWnd, planbild::StiftSuche,
+                      Gdiplus::RectF(p->Rechteck.X - GetScrollPosx(), p->Rechteck.Y - GetScrollPosy(),
+                                     p->Rechteck.Width, p->Rechteck.Height));
 }
 
 long long JgjPhasenAnsicht::OnTimer(unsigned long long id) {
     JgJTurnierDok* dok = GetJgJ();
     if (!dok || !m_pRahmen) return 0;
     if (id == TimerBlinken) {
-        if (dok->GetImportAktiv()) {
-            m_Blinkphase = !m_Blinkphase;
-            InvalidateRect(&m_Blinkbereich, TRUE);
-        }
+        Blinke(dok->GetImportAktiv());
         return 0;
     }
     if (id != TimerSync || m_SyncLaeuft) return 0;

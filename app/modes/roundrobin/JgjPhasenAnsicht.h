@@ -9,10 +9,10 @@
 
 #include "app/dialogs/SuchDialoge.h"
 #include "app/modes/roundrobin/RundenplanSteuerung.h"
+#include "app/shell/SpielplanAnsicht.h"
 
 #include "gantrel/base/KvRect.h"
 #include "gantrel/base/KvStringW.h"
-#include "gantrel/window/KvAnsicht.h"
 #include "gantrel/window/KvButton.h"
 #include "gantrel/window/KvComboBox.h"
 #include "gantrel/window/KvMenue.h"
@@ -24,15 +24,13 @@ class JgJTurnierDok;
 class TurnierFrame;
 struct Partie;
 
-class JgjPhasenAnsicht : public KvAnsicht {
+class JgjPhasenAnsicht : public SpielplanAnsicht {
 public:
     static constexpr unsigned Id = 49107;
     static constexpr unsigned KnopfWeiter = RundenplanSteuerung::KnopfWeiter;
     static constexpr unsigned KnopfZurueck = RundenplanSteuerung::KnopfZurueck;
     static constexpr unsigned RundenWahlId = RundenplanSteuerung::RundenWahlId;
     static constexpr unsigned TeilnehmerWahlId = RundenplanSteuerung::TeilnehmerWahlId;
-    static constexpr unsigned TimerSync = 137;
-    static constexpr unsigned TimerBlinken = 138;
     static constexpr int KopfHoehe = 120;
     static constexpr const wchar_t* NurOhneImport = L"solange Import altiv ist können keine Änderungen gemacht werden";
     static constexpr const wchar_t* FeldLoeschen = RundenplanSteuerung::FeldLoeschen;
@@ -43,7 +41,6 @@ public:
     long long OnCommand(int id, int code, HWND steuerelement) override;
     long long OnCreate(CREATESTRUCTW* cs) override;
     void OnDestroy() override;
-    long long OnEraseBkGnd(HDC hdc) override;
     long long OnKeyDown(unsigned long long wParam, long long lParam) override;
     long long OnLButtonDown(unsigned long long tasten, POINT* pt) override;
     long long OnRButtonDown(unsigned long long tasten, POINT* pt) override;
@@ -68,7 +65,6 @@ public:
     static void SetzeUhr(Uhr uhr) { s_Uhr = uhr; }
     KvComboBox& GetTeilnehmerWahl() { return m_Steuerung.Teilnehmerauswahl; }
     KvComboBox& GetRundenWahl() { return m_Steuerung.Rundenauswahl; }
-    const KvRect& GetBlinkbereich() const { return m_Blinkbereich; }
     DialogOLDBSuchen& GetSuchDialog() { return m_Suche; }
     int GetSuchposition() const { return m_Suchposition; }
 
@@ -78,7 +74,6 @@ private:
     KvPoint Zeichenpunkt(const POINT& client);
     void VersteckeTeilnehmerWahl();
     void ZeigeRunde(int runde);
-    void NeuZeichnen(bool loeschen);
     void AktualisiereBereich();
     void Melde(const wchar_t* text, const wchar_t* titel, unsigned typ = MB_OK);
     void FrageErgebnis(Partie* partie);
@@ -101,12 +96,10 @@ private:
     TurnierFrame* m_pRahmen = nullptr;
     HWND m_hTab = nullptr; // der Reitercontainer, solange er lebt
     RundenplanSteuerung m_Steuerung;
-    KvRect m_Blinkbereich;
     int m_Suchposition = 0;
     int m_Taktzaehler = 0;
     bool m_SyncLaeuft = false;
     bool m_UmschaltHover = false;
-    bool m_Blinkphase = false;
     KvMenue m_Kontextmenue;
     Partie* m_pKontextpartie = nullptr;
     KvPoint m_Kontextpunkt;

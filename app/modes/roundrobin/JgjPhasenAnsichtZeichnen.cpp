@@ -6,7 +6,7 @@
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 #include "app/shell/TeilnehmerSpeicher.h"
 #include "app/modes/roundrobin/JgjTabellenBild.h"
-#include "app/modes/roundrobin/PlanZeichnen.h"
+#include "app/shell/PlanZeichnen.h"
 #include "app/shell/TurnierApp.h"
 
 #include "gantrel/base/MemZeichenDC.h"
@@ -22,42 +22,23 @@ long long JgjPhasenAnsicht::WM_Paint(HWND hwnd) {
     const KvRect client = GetClientRect();
     const int sx = GetScrollPosx(), sy = GetScrollPosy();
     const int cw = client.right;
-    RECT sichtbar{0, 0, client.right, client.bottom};
-    MemZeichenDC mem(&dc, sichtbar);
-    Gdiplus::Graphics g(static_cast<HDC>(mem));
-    g.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
-    g.TranslateTransform(static_cast<float>(-sx), static_cast<float>(-sy));
+    Leinwand leinwand(dc, client, sx, sy);
+    Gdiplus::Graphics& g = leinwand.G();
     const Gdiplus::Brush* text = app->GetPinsel(PinselText);
-    if (Gdiplus::Brush* grund = app->GetPinsel(PinselGrund))
-        g.FillRectangle(grund, static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(client.right),
-                        static_cast<float>(client.bottom));
 
-    KvStringW kopf;
-    if (dok->GetOffenePartien() > 0)
-        kopf.Format(L"noch %d offene Partien von %d", dok->GetOffenePartien(), dok->GetAnzahlPartien());
-    else
-        kopf.Format(L"Alle %d Partien sind fertig", dok->GetAnzahlPartien());
+    const KvStringW kopf = Fortschritt(dok->GetOffenePartien(), dok->GetAnzahlPartien());
     Schreibe(g, kopf, app->GetSchrift(SchriftNormal),
              Gdiplus::RectF(sx + cw * 0.5f - 130, sy + 70.0f, 0, 0), Gdiplus::StringAlignmentNear,
              Gdiplus::StringAlignmentCenter, text);
 
-    if (dok->GetImportAktiv()) {
-        Gdiplus::Image* bild = app->GetBild(m_Blinkphase ? 2 : 1);
-        Gdiplus::Image* erstes = app->GetBild(1);
-        const int x = cw / 2 - 60;
-        if (bild) g.DrawImage(bild, x + sx, sy + 90);
-        if (erstes) m_Blinkbereich = KvRect(x, 90, x + static_cast<int>(erstes->GetWidth()), 90 + static_cast<int>(erstes->GetHeight()));
-    }
+    if (dok->GetImportAktiv()) leinwand.LiveBild(m_Blinkphase, cw / 2 - 60, 90, m_Blinkbereich);
 
-    // Unter dem Kopfband liegen die Knöpfe und die Kopfzeile: nichts darf darüber malen.
-    g.ExcludeClip(Gdiplus::RectF(static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(cw),
-                                 static_cast<float>(KopfHoehe)));
-    ::ExcludeClipRect(mem, 0, 0, cw, KopfHoehe);
+    leinwand.SchliesseKopfAus(KopfHoehe);
 
     const int k = dok->GetPartienProRunde();
     const int runde = dok->GetAktuelleRunde();
     for (int i = runde * k; i < runde * k + k && i < dok->GetAnzahlPartien(); ++i)
-        if (Partie* p = dok->GetPartie(i)) ZeichneSpiel(g, *p, sx, sy, mem);
+        if (Partie* p = dok->GetPartie(i)) ZeichneSpiel(g, *p, sx, sy, leinwand.Dc());
     return 0;
 }
 
@@ -67,15 +48,8 @@ void JgjPhasenAnsicht::ZeichneSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int
     const Gdiplus::Font* normal = app->GetSchrift(SchriftNormal);
     const Gdiplus::Font* fett = app->GetSchrift(SchriftFett);
     const Gdiplus::RectF& b = p.Rechteck;
-    const float x = b.X, y = b.Y, w = b.Width, h = b.Height;
-    if (Gdiplus::Brush* pinsel = app->GetPinsel(PinselSpiel)) g.FillRectangle(pinsel, b);
-    const Gdiplus::RectF innen(x + 2, y + 2, w - 4, h - 4);
-    if (p.Fertig) {
-        if (Gdiplus::Brush* pinsel = app->GetPinsel(PinselFertig)) g.FillRectangle(pinsel, innen);
-        if (Gdiplus::Pen* stift = app->GetStift(StiftFertig)) g.DrawRectangle(stift, innen);
-    } else if (Gdiplus::Pen* stift = app->GetStift(p.Laeuft ? StiftLaeuft : StiftOffen)) {
-        g.DrawRectangle(stift, innen);
-    }
+    const float x = b.X, y = b.Y, w = b.Width;
+    Spielkasten(g, b, p.Fertig, p.Laeuft);
 
     const Gdiplus::Font* heimSchrift = p.ToreHeim > p.ToreGast ? fett : normal;
     const Gdiplus::Font* gastSchrift = p.ToreGast > p.ToreHeim ? fett : normal;

@@ -1,17 +1,9 @@
 #include "app/modes/roundrobin/SatzJgjAnsicht.h"
 
 #include "app/modes/roundrobin/SatzJgJDok.h"
+#include "app/modes/roundrobin/TabellenBereichAndocken.h"
 #include "app/shell/TurnierApp.h"
 #include "app/shell/TurnierFrame.h"
-
-#include <memory>
-
-namespace {
-
-constexpr unsigned long DockRechts = 2;
-constexpr wchar_t Klasse[] = L"ZiDezedirAnsicht";
-
-} // namespace
 
 SatzJgJDok* SatzJgjAnsicht::Dok() const {
     return static_cast<SatzJgJDok*>(m_pDokument);
@@ -85,17 +77,5 @@ void SatzJgjAnsicht::SetzeBereich() {
 }
 
 SatzJgjAnsicht* ErzeugeSatzJgjBereich(TurnierFrame& rahmen, SatzJgJDok& dok) {
-    auto ansicht = std::make_unique<SatzJgjAnsicht>();
-    ansicht->SetDokument(&dok);
-    const unsigned long stil = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER;
-    if (!ansicht->Create(Klasse, 0, L"", stil, 0, 0, 0, 0, rahmen, nullptr)) return nullptr;
-    if (!rahmen.DockeFensterAn(ansicht.get(), DockRechts)) {
-        ansicht->DestroyWindow();
-        return nullptr;
-    }
-    rahmen.SetAndockGroesse(ansicht.get(), SatzJgjAnsicht::DockGroesse);
-    ansicht->SetzeBereich();
-    SatzJgjAnsicht* zeiger = ansicht.get();
-    rahmen.GetOffeneArt(SlotSatzJgJ).Bereich = std::move(ansicht);
-    return zeiger;
+    return ErzeugeTabellenBereich<SatzJgjAnsicht>(rahmen, dok, SlotSatzJgJ);
 }

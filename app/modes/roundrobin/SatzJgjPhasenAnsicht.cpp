@@ -7,11 +7,12 @@
 #include "app/resources/JgJAnsichtenIds.h"
 #include "app/resources/SatzJgjAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
+#include "app/shell/PlanZeichnen.h"
+#include "app/shell/TeilnehmerLogo.h"
 #include "app/shell/TeilnehmerSpeicher.h"
 #include "app/shell/TurnierApp.h"
 #include "app/shell/TurnierFrame.h"
 
-#include "gantrel/window/KvDateiWahl.h"
 
 #include <utility>
 #include <vector>
@@ -23,7 +24,6 @@ namespace {
 
 constexpr unsigned NotifyAuswahlBestaetigt = 9; // CBN_SELENDOK
 constexpr unsigned NotifyAuswahlGeaendert = 1;  // CBN_SELCHANGE
-constexpr unsigned StiftSuche = 9;
 
 TurnierFrame* Hauptrahmen() {
     TurnierApp* app = TurnierApp::Get();
@@ -82,10 +82,6 @@ void SatzJgjPhasenAnsicht::OnDestroy() {
     KvAnsicht::OnDestroy();
 }
 
-long long SatzJgjPhasenAnsicht::OnEraseBkGnd(HDC) {
-    return 1;
-}
-
 void SatzJgjPhasenAnsicht::PositioniereRunde() {
     SatzJgJDok* dok = GetSatzJgJ();
     SatzJgJRunden* runde = dok ? dok->GetRunde(dok->GetAktuelleRunde()) : nullptr;
@@ -119,11 +115,6 @@ void SatzJgjPhasenAnsicht::Aktualisiere() {
     PositioniereRunde();
     AktualisiereBereich();
     NeuZeichnen(false);
-}
-
-void SatzJgjPhasenAnsicht::NeuZeichnen(bool loeschen) {
-    InvalidateRect(nullptr, loeschen ? TRUE : FALSE);
-    UpdateWindow();
 }
 
 long long SatzJgjPhasenAnsicht::OnSize(unsigned long long art, SIZE* groesse) {
@@ -298,10 +289,7 @@ long long SatzJgjPhasenAnsicht::OnRButtonDown(unsigned long long, POINT* pt) {
     SatzJgJRundenPartie* p = dok->GetPartieAnPunkt(dok->GetAktuelleRunde(), punkt.X, punkt.Y, art);
     if (!p || (art != SatzJgJDok::PunktHeim && art != SatzJgJDok::PunktGast)) return 0;
     m_Kontextpunkt = KvPoint(static_cast<int>(punkt.X), static_cast<int>(punkt.Y));
-    POINT schirm = *pt;
-    ::ClientToScreen(m_hWnd, &schirm);
-    if (HMENU popup = m_Kontextmenue.GetSubMenu(0))
-        ::TrackPopupMenu(popup, TPM_BOTTOMALIGN | TPM_LEFTALIGN, schirm.x, schirm.y, 0, m_hWnd, nullptr);
+    ZeigeKontextmenue(m_Kontextmenue, *pt);
     return 0;
 }
 
@@ -378,21 +366,7 @@ void SatzJgjPhasenAnsicht::KontextBefehl(int id) {
         return;
     }
     Teilnehmer* tln = art == SatzJgJDok::PunktHeim ? p->Heim : art == SatzJgJDok::PunktGast ? p->Gast : nullptr;
-    TurnierApp* app = TurnierApp::Get();
-    if (tln && app) {
-        if (id == ID_JGJ_LOGO_ZUWEISEN) {
-            KvStringW liste;
-            int icon = -1;
-            if (app->WaehleTeilnehmerIcon(tln->Name, liste, icon)) {
-                tln->ImageListName = liste;
-                tln->IndexIcon = icon;
-            }
-        } else {
-            tln->IndexIcon = -1;
-            tln->ImageListName = L"";
-            if (app->GetSpeicher().IstTeilnehmerDbOffen()) app->GetSpeicher().LoescheTeilnehmerIcon(tln->Name);
-        }
-    }
+    AendereTeilnehmerLogo(tln, id == ID_JGJ_LOGO_ZUWEISEN);
     if (SatzJgjAnsicht* bereich = Bereich()) bereich->InvalidateRect(nullptr, TRUE);
     NeuZeichnen(false);
     dok->SetAenderungsStatus(1);
@@ -463,9 +437,8 @@ void SatzJgjPhasenAnsicht::MenueBefehl(int id) {
 
 void SatzJgjPhasenAnsicht::ImportiereDatei(bool spieltage) {
     SatzJgJDok* dok = GetSatzJgJ();
-    const COMDLG_FILTERSPEC typen[] = {{L"Turnier als csv", L"*.csv"}};
     KvStringW pfad;
-    if (!KvXWaehleOeffnen(m_hWnd, typen, 1, L"csv", pfad)) return;
+    if (!WaehleImportDatei(pfad)) return;
     if (spieltage)
         dok->ImportiereSpieltage(pfad);
     else
@@ -512,14 +485,7 @@ void SatzJgjPhasenAnsicht::Suche(const KvStringW& name1, const KvStringW& name2,
         SetScrollPos(static_cast<int>(p->Rechteck.Y - 200) / einheit, SB_VERT, TRUE);
         NeuZeichnen(true);
     }
-    TurnierApp* app = TurnierApp::Get();
-    if (Gdiplus::Pen* stift = app ? app->GetStift(StiftSuche) : nullptr) {
-        HDC dc = ::GetDC(m_hWnd);
-        {
-            Gdiplus::Graphics g(dc);
-            g.DrawRectangle(stift, p->Rechteck.X - GetScrollPosx(), p->Rechteck.Y - GetScrollPosy(), p->Rechteck.Width,
-                            p->Rechteck.Height);
-        }
-        ::ReleaseDC(m_hWnd, dc);
-    }
+    planbild::Umrande(m_hWnd, planbild::StiftSuche,
+                      Gdiplus::RectF(p->Rechteck.X - GetScrollPosx(), p->Rechteck.Y - GetScrollPosy(),
+                                     p->Rechteck.Width, p->Rechteck.Height));
 }

@@ -9,9 +9,9 @@
 
 #include "app/dialogs/SuchDialoge.h"
 #include "app/modes/roundrobin/RundenplanSteuerung.h"
+#include "app/shell/SpielplanAnsicht.h"
 
 #include "gantrel/base/KvRect.h"
-#include "gantrel/window/KvAnsicht.h"
 #include "gantrel/window/KvMenue.h"
 
 #include <objidl.h>
@@ -23,7 +23,7 @@ struct SatzJgJRundenPartie;
 struct SatzJgjSpiele;
 struct SatzPartien;
 
-class SatzJgjPhasenAnsicht : public KvAnsicht {
+class SatzJgjPhasenAnsicht : public SpielplanAnsicht {
 public:
     static constexpr unsigned Id = 49107;
     static constexpr int KopfHoehe = 100;
@@ -34,7 +34,6 @@ public:
     long long OnCommand(int id, int code, HWND steuerelement) override;
     long long OnCreate(CREATESTRUCTW* cs) override;
     void OnDestroy() override;
-    long long OnEraseBkGnd(HDC hdc) override;
     long long OnKeyDown(unsigned long long wParam, long long lParam) override;
     long long OnLButtonDown(unsigned long long tasten, POINT* pt) override;
     long long OnRButtonDown(unsigned long long tasten, POINT* pt) override;
@@ -61,7 +60,6 @@ private:
     void GibRessourcenFrei();
     Gdiplus::PointF Zeichenpunkt(const POINT& client);
     void ZeigeRunde(int runde);
-    void NeuZeichnen(bool loeschen);
     void AktualisiereBereich();
     int Melde(const wchar_t* text, const wchar_t* titel, unsigned typ = MB_OK);
     void KlickeNamensfeld(SatzJgJRundenPartie* partie, int seite);

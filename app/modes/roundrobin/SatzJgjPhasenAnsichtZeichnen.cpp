@@ -3,7 +3,7 @@
 #include "app/modes/roundrobin/SatzJgjPhasenAnsicht.h"
 
 #include "app/modes/roundrobin/JgjTabellenBild.h"
-#include "app/modes/roundrobin/PlanZeichnen.h"
+#include "app/shell/PlanZeichnen.h"
 #include "app/modes/roundrobin/SatzJgJDok.h"
 
 #include "gantrel/base/MemZeichenDC.h"
@@ -25,27 +25,14 @@ long long SatzJgjPhasenAnsicht::WM_Paint(HWND hwnd) {
     const KvRect client = GetClientRect();
     const int sx = GetScrollPosx(), sy = GetScrollPosy();
     const int cw = client.right;
-    RECT sichtbar{0, 0, client.right, client.bottom};
-    MemZeichenDC mem(&dc, sichtbar);
-    Gdiplus::Graphics g(static_cast<HDC>(mem));
-    g.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
-    g.TranslateTransform(static_cast<float>(-sx), static_cast<float>(-sy));
-    if (Gdiplus::Brush* grund = app->GetPinsel(PinselGrund))
-        g.FillRectangle(grund, static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(client.right),
-                        static_cast<float>(client.bottom));
+    Leinwand leinwand(dc, client, sx, sy);
+    Gdiplus::Graphics& g = leinwand.G();
 
-    KvStringW kopf;
-    if (dok->GetOffenePartien() > 0)
-        kopf.Format(L"noch %d offene Partien von %d", dok->GetOffenePartien(), dok->GetAnzahlPartien());
-    else
-        kopf.Format(L"Alle %d Partien sind fertig", dok->GetAnzahlPartien());
+    const KvStringW kopf = Fortschritt(dok->GetOffenePartien(), dok->GetAnzahlPartien());
     Schreibe(g, kopf, app->GetSchrift(SchriftNormal), Gdiplus::RectF(sx + cw * 0.5f - 130, sy + 60.0f, 0, 0),
              Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentNear, app->GetPinsel(PinselText));
 
-    // Unter dem Kopfband liegen die Knöpfe und die Kopfzeile: nichts darf darüber malen.
-    g.ExcludeClip(Gdiplus::RectF(static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(cw),
-                                 static_cast<float>(KopfHoehe)));
-    ::ExcludeClipRect(mem, 0, 0, cw, KopfHoehe);
+    leinwand.SchliesseKopfAus(KopfHoehe);
 
     SatzJgJRunden* runde = dok->GetRunde(dok->GetAktuelleRunde());
     for (long long i = 0; runde && i < runde->Partien.GetAnzahlElemente(); ++i)
@@ -60,15 +47,8 @@ void SatzJgjPhasenAnsicht::ZeichnePartie(Gdiplus::Graphics& g, SatzJgJRundenPart
     const Gdiplus::Font* normal = app->GetSchrift(SchriftNormal);
     const Gdiplus::Font* fett = app->GetSchrift(SchriftFett);
     const Gdiplus::RectF& b = p.Rechteck;
-    const float x = b.X, y = b.Y, w = b.Width, h = b.Height;
-    if (Gdiplus::Brush* pinsel = app->GetPinsel(PinselSpiel)) g.FillRectangle(pinsel, b);
-    const Gdiplus::RectF innen(x + 2, y + 2, w - 4, h - 4);
-    if (p.SpieleHeim + p.SpieleGast == dok->GetSpieleProPartie()) {
-        if (Gdiplus::Brush* pinsel = app->GetPinsel(PinselFertig)) g.FillRectangle(pinsel, innen);
-        if (Gdiplus::Pen* stift = app->GetStift(StiftFertig)) g.DrawRectangle(stift, innen);
-    } else if (Gdiplus::Pen* stift = app->GetStift(dok->HatLaufendenSatz(&p) ? StiftLaeuft : StiftOffen)) {
-        g.DrawRectangle(stift, innen);
-    }
+    const float x = b.X, y = b.Y, w = b.Width;
+    Spielkasten(g, b, p.SpieleHeim + p.SpieleGast == dok->GetSpieleProPartie(), dok->HatLaufendenSatz(&p));
 
     KvStringW start(L"Start am ");
     if (p.AnstossBekannt)

@@ -17,6 +17,7 @@
 #include "app/shell/TurnierFrame.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvOpenligaServer.h"
+#include "tests/support/KvPlanHilfe.h"
 #include "tests/support/KvPruefApp.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
@@ -30,6 +31,8 @@
 namespace {
 
 using kvtest::Druecke;
+using kvtest::Klicke;
+using kvtest::Punkt;
 using kvtest::PruefApp;
 using kvtest::Text;
 using kvtest::Tippe;
@@ -77,6 +80,17 @@ protected:
         ASSERT_EQ(app.Starte(temp.Pfad() + L"\\ZiDezedir\\"), 0);
     }
 
+    // Startet, holt den Plan der Bundesliga 2023 und prüft dann; dok ist nie null.
+    void StarteMitPlan(std::function<void(TurnierFrame&, OpenligaDok*, OpenligadbAnsicht&)> pruefe) {
+        Starte([&](TurnierFrame& rahmen) {
+            OpenligaDok* dok = HolePlan(rahmen);
+            ASSERT_NE(dok, nullptr);
+            OpenligadbAnsicht* plan = Ansicht(rahmen);
+            ASSERT_NE(plan, nullptr);
+            pruefe(rahmen, dok, *plan);
+        });
+    }
+
     // Befehl 20034 wie aus dem Menü: in der Ligawahl die Saison 2023 und die Bundesliga, "Übernehmen".
     OpenligaDok* HolePlan(TurnierFrame& rahmen) {
         kvtest::FuehreDialog([](HWND d) {
@@ -100,12 +114,6 @@ protected:
         plan.UpdateWindow();
     }
 
-    // Ein Punkt eines Kastens in Client-Koordinaten, dx und dy vom linken oberen Eck.
-    static POINT Punkt(OpenligadbAnsicht& plan, const Gdiplus::RectF& kasten, int dx, int dy) {
-        return POINT{static_cast<int>(kasten.X) + dx - plan.GetScrollPosx(),
-                     static_cast<int>(kasten.Y) + dy - plan.GetScrollPosy()};
-    }
-    static void Klicke(OpenligadbAnsicht& plan, POINT pt) { kvtest::Klicke(plan, pt.x, pt.y); }
 
     static RndHRPartie* Spiel(OpenligaDok& dok, int tag, const wchar_t* heim) {
         OldbSpieltag* t = dok.GetSpieltag(tag);
@@ -288,10 +296,7 @@ TEST_F(OlgPlan, AbgebrocheneLigawahlAendertNichts) {
 
 // Auslegen nach der Breite und mit aufgeklapptem Torkasten; blättern an den Enden.
 TEST_F(OlgPlan, AuslegenUndBlaettern) {
-    Starte([&](TurnierFrame& rahmen) {
-        OpenligaDok* dok = HolePlan(rahmen);
-        ASSERT_NE(dok, nullptr);
-        OpenligadbAnsicht& plan = *Ansicht(rahmen);
+    StarteMitPlan([&](TurnierFrame& rahmen, OpenligaDok* dok, OpenligadbAnsicht& plan) {
         struct Fall {
             int client;
             float kasten;
@@ -345,10 +350,7 @@ TEST_F(OlgPlan, AuslegenUndBlaettern) {
 
 // Die Trefferprüfung an den Kästen eines gezeichneten Spieltags.
 TEST_F(OlgPlan, Trefferpruefung) {
-    Starte([&](TurnierFrame& rahmen) {
-        OpenligaDok* dok = HolePlan(rahmen);
-        ASSERT_NE(dok, nullptr);
-        OpenligadbAnsicht& plan = *Ansicht(rahmen);
+    StarteMitPlan([&](TurnierFrame& rahmen, OpenligaDok* dok, OpenligadbAnsicht& plan) {
         plan.ZeigeSpieltag(Tag12);
         RndHRPartie& p = *Spiel(*dok, Tag12, L"Borussia Dortmund");
         ASSERT_GE(p.Treffer.GetAnzahlElemente(), 3);
@@ -413,10 +415,7 @@ TEST_F(OlgPlan, Trefferpruefung) {
 
 // Ergebnisse über den Dialog "Ergebnis eintragen": Los, Aktiv, Offen, Entscheidung.
 TEST_F(OlgPlan, ErgebnisPerKlick) {
-    Starte([&](TurnierFrame& rahmen) {
-        OpenligaDok* dok = HolePlan(rahmen);
-        ASSERT_NE(dok, nullptr);
-        OpenligadbAnsicht& plan = *Ansicht(rahmen);
+    StarteMitPlan([&](TurnierFrame& rahmen, OpenligaDok* dok, OpenligadbAnsicht& plan) {
         plan.ZeigeSpieltag(Tag12);
         RndHRPartie& p = *Spiel(*dok, Tag12, L"1. FC Heidenheim 1846");
         ASSERT_FALSE(p.Fertig);
@@ -464,10 +463,7 @@ TEST_F(OlgPlan, ErgebnisPerKlick) {
 
 // Tore per Klick: neues Gasttor, ein Tor ändern, das erste Tor löschen.
 TEST_F(OlgPlan, ToreHinzufuegenAendernLoeschen) {
-    Starte([&](TurnierFrame& rahmen) {
-        OpenligaDok* dok = HolePlan(rahmen);
-        ASSERT_NE(dok, nullptr);
-        OpenligadbAnsicht& plan = *Ansicht(rahmen);
+    StarteMitPlan([&](TurnierFrame& rahmen, OpenligaDok* dok, OpenligadbAnsicht& plan) {
         plan.ZeigeSpieltag(Tag12);
         RndHRPartie& p = *Spiel(*dok, Tag12, L"1. FC Heidenheim 1846");
         ASSERT_EQ(p.Treffer.GetAnzahlElemente(), 0);
@@ -527,10 +523,7 @@ TEST_F(OlgPlan, ToreHinzufuegenAendernLoeschen) {
 
 // Suche einer Paarung (Gast zuerst genannt), weiter am nächsten Spieltag, dann die Meldung.
 TEST_F(OlgPlan, SuchePaarung) {
-    Starte([&](TurnierFrame& rahmen) {
-        OpenligaDok* dok = HolePlan(rahmen);
-        ASSERT_NE(dok, nullptr);
-        OpenligadbAnsicht& plan = *Ansicht(rahmen);
+    StarteMitPlan([&](TurnierFrame& rahmen, OpenligaDok* dok, OpenligadbAnsicht& plan) {
         const std::wstring a = L"FC Bayern München", b = L"1. FC Köln";
         std::vector<int> tage;
         for (int t = 0; t < dok->GetAnzahlSpieltage(); ++t) {
@@ -564,10 +557,7 @@ TEST_F(OlgPlan, SuchePaarung) {
 
 // "Logo entfernen" auf der rechten Hälfte trifft das Gastteam; rechts mit Live-Import: nur die Meldung.
 TEST_F(OlgPlan, LogoEntfernenRechtsTrifftGast) {
-    Starte([&](TurnierFrame& rahmen) {
-        OpenligaDok* dok = HolePlan(rahmen);
-        ASSERT_NE(dok, nullptr);
-        OpenligadbAnsicht& plan = *Ansicht(rahmen);
+    StarteMitPlan([&](TurnierFrame& rahmen, OpenligaDok* dok, OpenligadbAnsicht& plan) {
         RndHRPartie& p = dok->GetSpieltag(0)->Partien[0];
         Teilnehmer* heim = dok->GetTeam(p.Heim);
         Teilnehmer* gast = dok->GetTeam(p.Gast);
@@ -597,10 +587,7 @@ TEST_F(OlgPlan, LogoEntfernenRechtsTrifftGast) {
 // "Tabelle anzeigen": Gruppe des Spieltags und ganzes Feld als eigene Fenster in der Liste der Ansicht;
 // ein geschlossenes verlässt die Liste, das Schließen des Plans schließt die übrigen.
 TEST_F(OlgPlan, TabellenFenster) {
-    Starte([&](TurnierFrame& rahmen) {
-        OpenligaDok* dok = HolePlan(rahmen);
-        ASSERT_NE(dok, nullptr);
-        OpenligadbAnsicht& plan = *Ansicht(rahmen);
+    StarteMitPlan([&](TurnierFrame& rahmen, OpenligaDok* dok, OpenligadbAnsicht& plan) {
         struct Fall {
             int knopf;
             const wchar_t* ueberschrift;

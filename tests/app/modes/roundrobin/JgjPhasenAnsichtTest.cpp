@@ -9,9 +9,11 @@
 #include "app/modes/roundrobin/JgjPhasenAnsicht.h"
 #include "app/resources/JgJAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
+#include "app/shell/AnzeigeTrefferListe.h"
 #include "app/shell/TurnierApp.h"
 #include "app/shell/TurnierFrame.h"
 #include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvPlanHilfe.h"
 #include "tests/support/KvPruefApp.h"
 #include "tests/support/KvLeinwand.h"
 #include "tests/support/KvTestHilfe.h"
@@ -28,6 +30,8 @@ namespace {
 using kvtest::PruefApp;
 
 using kvtest::Druecke;
+using kvtest::Klicke;
+using kvtest::Punkt;
 using kvtest::Tippe;
 
 
@@ -66,12 +70,6 @@ protected:
         ASSERT_EQ(app.AppInit(befehle.data(), SW_SHOW, ::GetModuleHandleW(nullptr)), 0);
     }
 
-    // Ein Punkt des Spielkastens in Client-Koordinaten, dx vom linken Rand, dy vom oberen.
-    static POINT Punkt(JgjPhasenAnsicht& plan, const Gdiplus::RectF& kasten, int dx, int dy) {
-        return POINT{static_cast<int>(kasten.X) + dx - plan.GetScrollPosx(),
-                     static_cast<int>(kasten.Y) + dy - plan.GetScrollPosy()};
-    }
-    static void Klicke(JgjPhasenAnsicht& plan, POINT pt) { kvtest::Klicke(plan, pt.x, pt.y); }
 
     // Ein Ergebnis über den Ergebnisdialog: Klick in die Mitte unter die Namen.
     static void TrageEin(JgjPhasenAnsicht& plan, Partie& p, const wchar_t* heim, const wchar_t* gast) {
@@ -132,6 +130,15 @@ TEST_F(JgjPlan, NeuZeigtPlanImReiterUndMenue) {
         }
         EXPECT_EQ(dok.GetAnsichtHoehe(), 120 + 3 * 80 + 20);
         EXPECT_EQ(dok.GetAnsichtBreite(), 820);
+        // Die Maus über dem Torknopf hebt ihn hervor, über dem Spielkasten nicht mehr.
+        Partie& a = *dok.GetPartie(0);
+        const POINT knopf = Punkt(plan, a.TrefferKnopf, 16, 16), kasten = Punkt(plan, a.Rechteck, 400, 20);
+        plan.SendMessageW(WM_MOUSEMOVE, 0, MAKELPARAM(knopf.x, knopf.y));
+        EXPECT_TRUE(a.TrefferAuswahl);
+        EXPECT_EQ(::GetCapture(), static_cast<HWND>(plan));
+        plan.SendMessageW(WM_MOUSEMOVE, 0, MAKELPARAM(kasten.x, kasten.y));
+        EXPECT_FALSE(a.TrefferAuswahl);
+        EXPECT_NE(::GetCapture(), static_cast<HWND>(plan));
         EXPECT_TRUE(kvtest::Dialoge().empty());
     });
 }
@@ -146,6 +153,11 @@ TEST_F(JgjPlan, ErgebnisseUndTorePerKlick) {
         TrageEin(plan, b, L"0", L"0");
         TrageEin(plan, c, L"1", L"3");
         EXPECT_TRUE(a.Fertig && b.Fertig && c.Fertig);
+        // "Treffer anzeigen" ohne ein Tor: kein Fenster, keine Meldung.
+        kvtest::LeereDialoge();
+        rahmen.SendMessageW(WM_COMMAND, ID_JGJ_TREFFER, 0);
+        EXPECT_EQ(::FindWindowW(L"ZiDezedirAnsicht", AnzeigeTrefferListe::Titel), nullptr);
+        EXPECT_TRUE(kvtest::Dialoge().empty());
         EXPECT_EQ(a.ToreHeim, 2);
         EXPECT_EQ(c.ToreGast, 3);
         EXPECT_EQ(dok.GetOffenePartien(), 15 - 3);
@@ -165,6 +177,20 @@ TEST_F(JgjPlan, ErgebnisseUndTorePerKlick) {
         EXPECT_EQ(kvtest::Text(a.Treffer[0].Torschuetze), L"Adlerauge");
         EXPECT_EQ(a.Treffer[2].StandHeim, 2);
         EXPECT_EQ(a.Treffer[2].StandGast, 1);
+        // "Treffer anzeigen": die Schützen aller Spiele im eigenen Fenster, meiste Treffer zuerst.
+        kvtest::LeereDialoge();
+        rahmen.SendMessageW(WM_COMMAND, ID_JGJ_TREFFER, 0);
+        EXPECT_TRUE(kvtest::Dialoge().empty());
+        HWND fenster = ::FindWindowW(L"ZiDezedirAnsicht", AnzeigeTrefferListe::Titel);
+        ASSERT_NE(fenster, nullptr);
+        auto* liste = dynamic_cast<AnzeigeTrefferListe*>(KvXFindeWinObjekt(fenster));
+        ASSERT_NE(liste, nullptr);
+        ASSERT_EQ(liste->GetTrefferListe().GetAnzahlElemente(), 2);
+        EXPECT_EQ(std::string(liste->GetTrefferListe()[0].Torschuetze.getData()), "Adlerauge");
+        EXPECT_EQ(liste->GetTrefferListe()[0].Treffer, 2);
+        EXPECT_EQ(kvtest::Text(liste->GetTrefferListe()[0].Team), Heim(a));
+        EXPECT_EQ(liste->GetTrefferListe()[1].Treffer, 1);
+        ::DestroyWindow(fenster);
         kvtest::LeereDialoge();
         plan.UpdateWindow();
         Klicke(plan, Punkt(plan, a.BildRechteck1, 12, 12));
@@ -386,15 +412,18 @@ TEST_F(JgjPlan, ErgebnisReiterUndWiederoeffnen) {
         TrageEin(plan, *dok.GetPartie(0), L"4", L"4");
         Teilnehmer* t = dok.GetPartie(0)->Heim;
         // "&Ergebnisse Tln anzeigen": Teilnehmer wählen, sein Reiter wird aktiv.
-        kvtest::FuehreDialog([&](HWND d) {
-            const int i = static_cast<int>(::SendDlgItemMessageW(d, IDC_MANN_NAMEN, CB_FINDSTRINGEXACT, -1,
-                                                                 reinterpret_cast<LPARAM>(t->Name.getData())));
-            ::SendDlgItemMessageW(d, IDC_MANN_NAMEN, CB_SETCURSEL, i, 0);
-            ::SendMessageW(d, WM_COMMAND, MAKEWPARAM(IDC_MANN_NAMEN, CBN_SELCHANGE),
-                           reinterpret_cast<LPARAM>(::GetDlgItem(d, IDC_MANN_NAMEN)));
-            Druecke(d, IDOK);
-        });
-        ::SendMessageW(plan, WM_COMMAND, ID_JGJ_ERGEBNISSE_TLN, 0);
+        auto zeigeErgebnisse = [&] {
+            kvtest::FuehreDialog([&](HWND d) {
+                const int i = static_cast<int>(::SendDlgItemMessageW(d, IDC_MANN_NAMEN, CB_FINDSTRINGEXACT, -1,
+                                                                     reinterpret_cast<LPARAM>(t->Name.getData())));
+                ::SendDlgItemMessageW(d, IDC_MANN_NAMEN, CB_SETCURSEL, i, 0);
+                ::SendMessageW(d, WM_COMMAND, MAKEWPARAM(IDC_MANN_NAMEN, CBN_SELCHANGE),
+                               reinterpret_cast<LPARAM>(::GetDlgItem(d, IDC_MANN_NAMEN)));
+                Druecke(d, IDOK);
+            });
+            ::SendMessageW(plan, WM_COMMAND, ID_JGJ_ERGEBNISSE_TLN, 0);
+        };
+        zeigeErgebnisse();
         ASSERT_EQ(tab->GetTabCount(), 2);
         EXPECT_EQ(tab->GetAktivTabIndex(), 1);
         auto* erg = dynamic_cast<JgJErgebnis*>(tab->GetAktivTabFenster());
@@ -413,15 +442,7 @@ TEST_F(JgjPlan, ErgebnisReiterUndWiederoeffnen) {
         EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"JgjPlan_ErgebnisReiter.png")));
         // Ein zweites Mal macht ihn nur aktiv.
         tab->SetAktivTab(0);
-        kvtest::FuehreDialog([&](HWND d) {
-            const int i = static_cast<int>(::SendDlgItemMessageW(d, IDC_MANN_NAMEN, CB_FINDSTRINGEXACT, -1,
-                                                                 reinterpret_cast<LPARAM>(t->Name.getData())));
-            ::SendDlgItemMessageW(d, IDC_MANN_NAMEN, CB_SETCURSEL, i, 0);
-            ::SendMessageW(d, WM_COMMAND, MAKEWPARAM(IDC_MANN_NAMEN, CBN_SELCHANGE),
-                           reinterpret_cast<LPARAM>(::GetDlgItem(d, IDC_MANN_NAMEN)));
-            Druecke(d, IDOK);
-        });
-        ::SendMessageW(plan, WM_COMMAND, ID_JGJ_ERGEBNISSE_TLN, 0);
+        zeigeErgebnisse();
         EXPECT_EQ(tab->GetTabCount(), 2);
         EXPECT_EQ(tab->GetAktivTabIndex(), 1);
 

@@ -15,6 +15,7 @@
 #include "app/shell/TurnierApp.h"
 #include "app/shell/TurnierFrame.h"
 #include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvPlanHilfe.h"
 #include "tests/support/KvPruefApp.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
@@ -28,6 +29,8 @@
 namespace {
 
 using kvtest::Druecke;
+using kvtest::Klicke;
+using kvtest::Punkt;
 using kvtest::PruefApp;
 using kvtest::Tippe;
 
@@ -91,12 +94,6 @@ protected:
         ASSERT_EQ(app.AppInit(befehle.data(), SW_SHOW, ::GetModuleHandleW(nullptr)), 0);
     }
 
-    // Ein Punkt eines Kastens in Client-Koordinaten, dx vom linken Rand, dy vom oberen.
-    static POINT Punkt(KvAnsicht& ansicht, const Gdiplus::RectF& kasten, int dx, int dy) {
-        return POINT{static_cast<int>(kasten.X) + dx - ansicht.GetScrollPosx(),
-                     static_cast<int>(kasten.Y) + dy - ansicht.GetScrollPosy()};
-    }
-    static void Klicke(KvAnsicht& ansicht, POINT pt) { kvtest::Klicke(ansicht, pt.x, pt.y); }
     static void KlickeSatz(SatzJgjPhasenAnsicht& plan, SatzJgJRundenPartie& p, int spiel, int satz) {
         Klicke(plan, Punkt(plan, p.Spiele[spiel].Saetze[satz].SatzBox, 25, 15));
     }

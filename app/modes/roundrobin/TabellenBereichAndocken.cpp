@@ -1,0 +1,22 @@
+#include "app/modes/roundrobin/TabellenBereichAndocken.h"
+
+#include "app/modes/roundrobin/TabellenBereich.h"
+
+namespace {
+
+constexpr unsigned long DockRechts = 2;
+constexpr wchar_t Klasse[] = L"ZiDezedirAnsicht";
+
+} // namespace
+
+bool DockeTabellenBereichAn(TurnierFrame& rahmen, TabellenBereich& bereich, KvDokument& dok, long groesse) {
+    bereich.SetDokument(&dok);
+    const unsigned long stil = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER;
+    if (!bereich.Create(Klasse, 0, L"", stil, 0, 0, 0, 0, rahmen, nullptr)) return false;
+    if (!rahmen.DockeFensterAn(&bereich, DockRechts)) {
+        bereich.DestroyWindow();
+        return false;
+    }
+    rahmen.SetAndockGroesse(&bereich, groesse);
+    return true;
+}

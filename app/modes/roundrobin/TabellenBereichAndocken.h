@@ -1,0 +1,27 @@
+// Anlegen einer angedockten Tabelle (TabellenBereich) am Hauptfenster, wie es die Arten von Jeder gegen Jeden
+// beim Neu und Öffnen tun.
+#pragma once
+
+#include "app/shell/TurnierArten.h"
+#include "app/shell/TurnierFrame.h"
+
+#include <memory>
+
+class KvDokument;
+class TabellenBereich;
+
+// Erzeugt das Fenster zum Dokument und dockt es rechts in der Breite groesse an; false (ohne Fenster), wenn
+// eins davon nicht gelingt.
+bool DockeTabellenBereichAn(TurnierFrame& rahmen, TabellenBereich& bereich, KvDokument& dok, long groesse);
+
+// Legt die Tabelle der Klasse Bereich an, dockt sie an, setzt ihren Rollbereich und gibt sie dem Rahmen als
+// Randbereich der Art. null, wenn das Fenster nicht entsteht.
+template <class Bereich, class Dok>
+Bereich* ErzeugeTabellenBereich(TurnierFrame& rahmen, Dok& dok, TurnierSlot slot) {
+    auto ansicht = std::make_unique<Bereich>();
+    if (!DockeTabellenBereichAn(rahmen, *ansicht, dok, Bereich::DockGroesse)) return nullptr;
+    ansicht->SetzeBereich();
+    Bereich* zeiger = ansicht.get();
+    rahmen.GetOffeneArt(slot).Bereich = std::move(ansicht);
+    return zeiger;
+}
