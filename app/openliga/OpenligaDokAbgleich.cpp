@@ -7,25 +7,11 @@
 
 namespace {
 
-int Tageszahl(const tm& z) { return oldok::Tageszahl(z.tm_year, z.tm_mon, z.tm_mday); }
+using openligaspieltag::Minuten;
 
-int Tageszahl(const SYSTEMTIME& z) { return oldok::Tageszahl(z.wYear, z.wMonth, z.wDay); }
+int Tageszahl(const tm& z) { return openligaspieltag::Tageszahl(z.tm_year, z.tm_mon, z.tm_mday); }
 
-// Minuten seit 1601 für einfache Kalenderwerte; false für ein ungültiges Datum.
-bool Minuten(int jahr, int monat, int tag, int stunde, int minute, long long& ergebnis) {
-    if (jahr < 1601 || jahr > 30827) return false;
-    SYSTEMTIME st{};
-    st.wYear = static_cast<WORD>(jahr);
-    st.wMonth = static_cast<WORD>(monat);
-    st.wDay = static_cast<WORD>(tag);
-    st.wHour = static_cast<WORD>(stunde);
-    st.wMinute = static_cast<WORD>(minute);
-    FILETIME ft;
-    if (!SystemTimeToFileTime(&st, &ft)) return false;
-    ergebnis = static_cast<long long>((static_cast<unsigned long long>(ft.dwHighDateTime) << 32 | ft.dwLowDateTime) /
-                                      600000000ull);
-    return true;
-}
+int Tageszahl(const SYSTEMTIME& z) { return openligaspieltag::Tageszahl(z.wYear, z.wMonth, z.wDay); }
 
 } // namespace
 
@@ -78,13 +64,13 @@ bool OpenligaDok::AktualisiereSpieltage(const SYSTEMTIME& jetzt) {
     }
     if (erster < 0) return false;
 
-    oldok::ImportDienst dienst(GetUmgebung());
+    openligaspieltag::ImportDienst dienst(GetUmgebung());
     bool geaendert = false;
     for (int s = erster; s < m_AnzahlSpieltage; ++s) {
         // Ein Spieltag ohne Spiele hat nichts, das ein Abruf ändern könnte.
         if (m_Spieltage[s].Partien.GetAnzahlElemente() == 0) continue;
         KvArray<matcholgdb> spiele(20);
-        if (!oldok::HoleSpieltag(m_LigaPfad, m_Spieltage[s].GruppenOrderId, spiele)) continue;
+        if (!openligaspieltag::HoleSpieltag(m_LigaPfad, m_Spieltage[s].GruppenOrderId, spiele)) continue;
         for (long long k = 0; k < spiele.GetAnzahlElemente(); ++k) {
             const matcholgdb& m = spiele[k];
             RndHRPartie* p = FindePartie(m.matchDateTime, s, oldok::Links(m.team1.teamName, MaxNamensLaenge),
@@ -109,7 +95,7 @@ bool OpenligaDok::AktualisiereSpieltage(const SYSTEMTIME& jetzt) {
                     p->Fertig = true;
                     p->Laeuft = false;
                 }
-                oldok::UebernimmTore(m, *p, false);
+                openligaspieltag::UebernimmTore(m, p->Treffer);
             } else if (!m.matchIsFinished) {
                 // Der Dienst hat das Spiel wieder geöffnet: Stand ja, Tore bleiben.
                 bool elfmeter = false, verlaengerung = false;

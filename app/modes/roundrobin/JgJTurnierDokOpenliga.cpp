@@ -7,6 +7,7 @@
 
 #include "app/openliga/OpenligaDienst.h"
 #include "app/openliga/OpenligaEinstellungen.h"
+#include "app/openliga/OpenligaSpieltag.h"
 
 #include <cwchar>
 #include <utility>
@@ -16,51 +17,16 @@ namespace {
 using teilnehmername::Beschnitten;
 using teilnehmername::GleicherName;
 
-constexpr int MaxTorschuetzenLaenge = 40;
 constexpr int LaufzeitMinuten = 300;
 constexpr int ZeitenJedenTakt = 5;
 
-// Die Tore eines Abrufs gehen über die Umgebung in den Torschützenspeicher.
-class ImportDienst : public OpenligaDienst {
-public:
-    explicit ImportDienst(TurnierUmgebung* umgebung) : m_pUmgebung(umgebung) {}
+using openligaspieltag::HoleSpieltag;
+using openligaspieltag::ImportDienst;
+using openligaspieltag::Tageszahl;
+using openligaspieltag::UebernimmTore;
 
-protected:
-    void ErfasseImportTor(const KvStringW& name, int torId) override {
-        if (m_pUmgebung) m_pUmgebung->ErfasseImportTor(name, torId);
-    }
-
-private:
-    TurnierUmgebung* m_pUmgebung;
-};
-
-// Spieldaten eines Spieltags; false, wenn Abruf oder Lesen scheiterten.
-bool HoleSpiele(const KvStringW& ligaPfad, int spieltag, KvArray<matcholgdb>& spiele) {
-    const KvStringW url = OpenligaEinstellungen::LigaAdresse(L"/getmatchdata/", ligaPfad, spieltag);
-    KvStringA antwort;
-    return url.getCount() > 0 && OpenligaDienst::HoleJsonVonOpenliga(url, antwort) &&
-           OpenligaDienst::ParseMatchDaten(antwort, spiele);
-}
-
-// Ein Tag als fortlaufende Zahl: jeder Monat zählt 31 Tage, jedes Jahr 12 Monate. Lücken stören nicht, die
-// Folge der Tage bleibt auch über den Jahreswechsel erhalten.
-int Tageszahl(int jahr, int monat, int tag) {
-    return (jahr * 12 + monat) * 31 + tag;
-}
-
-// Die Minute seit 1601 für einfache Kalenderwerte; false für ein ungültiges Datum.
 bool Minuten(const tm& z, long long& minuten) {
-    SYSTEMTIME st{};
-    st.wYear = static_cast<WORD>(z.tm_year);
-    st.wMonth = static_cast<WORD>(z.tm_mon);
-    st.wDay = static_cast<WORD>(z.tm_mday);
-    st.wHour = static_cast<WORD>(z.tm_hour);
-    st.wMinute = static_cast<WORD>(z.tm_min);
-    FILETIME ft;
-    if (z.tm_year < 1601 || z.tm_year > 30827 || !SystemTimeToFileTime(&st, &ft)) return false;
-    const unsigned long long t = (static_cast<unsigned long long>(ft.dwHighDateTime) << 32) | ft.dwLowDateTime;
-    minuten = static_cast<long long>(t / 600000000ull);
-    return true;
+    return openligaspieltag::Minuten(z.tm_year, z.tm_mon, z.tm_mday, z.tm_hour, z.tm_min, minuten);
 }
 
 tm AlsTm(const SYSTEMTIME& st) {
@@ -87,27 +53,6 @@ const wchar_t* Text(const KvStringW& s) {
 bool GleicheZeit(const tm& a, const tm& b) {
     return a.tm_year == b.tm_year && a.tm_mon == b.tm_mon && a.tm_mday == b.tm_mday && a.tm_hour == b.tm_hour &&
            a.tm_min == b.tm_min;
-}
-
-// Die Tore eines Spiels des Dienstes in seiner Reihenfolge, dann nach Stand geordnet und mit Seiten.
-void UebernimmTore(const matcholgdb& spiel, Partie& p) {
-    p.Treffer.DeleteAllElemente();
-    for (long long i = 0; i < spiel.goals.GetAnzahlElemente(); ++i) {
-        const goalsoldb& g = spiel.goals[i];
-        Trefferliste t;
-        t.Torschuetze = g.goalGetterName.getCount() > MaxTorschuetzenLaenge ? g.goalGetterName.left(MaxTorschuetzenLaenge)
-                                                                          : g.goalGetterName;
-        t.Minute.Format(L"%d", g.matchMinute);
-        t.Seite = 0;
-        t.StandHeim = g.scoreTeam1;
-        t.StandGast = g.scoreTeam2;
-        t.Eigentor = g.isOwnGoal;
-        t.Elfmeter = g.isPenalty;
-        t.Nachspielzeit = g.isOvertime;
-        p.Treffer.AddElement(t);
-    }
-    Partie::SortiereTreffer(&p);
-    Trefferliste::SetzeSeitenNachStand(p.Treffer);
 }
 
 } // namespace
@@ -146,7 +91,7 @@ bool JgJTurnierDok::ErstelleVonOpenliga(const KvStringW& titel, const KvStringW&
         const KvStringW& id = m_OpenligaGruppen[k].groupOrderID;
         const int d = id.getData() ? static_cast<int>(std::wcstol(id.getData(), nullptr, 10)) : 0;
         KvArray<matcholgdb> spiele;
-        if (d < 1 || !HoleSpiele(m_D.LigaPfad, d, spiele)) continue;
+        if (d < 1 || !HoleSpieltag(m_D.LigaPfad, d, spiele)) continue;
         const int erstes = (d - 1) * m;
         if (erstes > m_D.AnzahlPartien - m) continue;
         for (long long j = 0; j < spiele.GetAnzahlElemente() && j < m; ++j) {
@@ -168,7 +113,7 @@ bool JgJTurnierDok::ErstelleVonOpenliga(const KvStringW& titel, const KvStringW&
                 TrageErgebnisEin(&p, p.ToreHeim, p.ToreGast);
                 SortiereTabelle(nullptr);
             }
-            UebernimmTore(s, p);
+            UebernimmTore(s, p.Treffer);
         }
     }
     SetAenderungsStatus(1);
@@ -226,7 +171,7 @@ void JgJTurnierDok::PruefeZeiten() {
         if (offen == 0) continue;
         if (++gezaehlt >= m_SyncRundenLimit) return;
         KvArray<matcholgdb> spiele;
-        if (!HoleSpiele(m_D.LigaPfad, i + 1, spiele)) return;
+        if (!HoleSpieltag(m_D.LigaPfad, i + 1, spiele)) return;
         for (long long k = 0; k < spiele.GetAnzahlElemente(); ++k) {
             const matcholgdb& s = spiele[k];
             const int index = FindePartie(0, m_D.AnzahlPartien - 1, Text(s.team1.teamName), Text(s.team2.teamName));
@@ -304,7 +249,7 @@ bool JgJTurnierDok::SynchronisiereOpenliga(const SYSTEMTIME& jetzt) {
                 }
                 bool elfmeter = false, verlaengerung = false;
                 dienst.WerteOpenligaPartieAus(s, p->ToreHeim, p->ToreGast, elfmeter, verlaengerung);
-                UebernimmTore(s, *p);
+                UebernimmTore(s, p->Treffer);
                 SetAenderungsStatus(1);
                 if (s.matchIsFinished) {
                     p->Fertig = true;
