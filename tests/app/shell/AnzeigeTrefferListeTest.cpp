@@ -5,6 +5,7 @@
 
 #include "gantrel/window/KvFensterListe.h"
 #include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvLeinwand.h"
 #include "tests/support/KvPruefApp.h"
 #include "tests/support/KvTestHilfe.h"
 
@@ -17,20 +18,7 @@ namespace {
 
 constexpr COLORREF Rot = RGB(220, 0, 0);
 
-HBITMAP Farbbild(COLORREF farbe, int breite, int hoehe) {
-    HDC schirm = ::GetDC(nullptr);
-    HBITMAP bild = ::CreateCompatibleBitmap(schirm, breite, hoehe);
-    HDC dc = ::CreateCompatibleDC(schirm);
-    ::ReleaseDC(nullptr, schirm);
-    HGDIOBJ alt = ::SelectObject(dc, bild);
-    HBRUSH pinsel = ::CreateSolidBrush(farbe);
-    RECT r{0, 0, breite, hoehe};
-    ::FillRect(dc, &r, pinsel);
-    ::DeleteObject(pinsel);
-    ::SelectObject(dc, alt);
-    ::DeleteDC(dc);
-    return bild;
-}
+using kvtest::Farbbild;
 
 TlnTore Zeile(const char* schuetze, const wchar_t* team, const wchar_t* liste, int icon, int treffer) {
     TlnTore t;
