@@ -1,5 +1,6 @@
 #include "app/shell/AnzeigeTrefferListe.h"
 
+#include "app/shell/TextZeichnen.h"
 #include "app/shell/TurnierApp.h"
 
 #include "gantrel/base/MemZeichenDC.h"
@@ -24,15 +25,7 @@ constexpr int LogoBreite = 32;
 constexpr int LogoAbstandOben = 12;
 constexpr int TextStart = 10;
 
-void Schreibe(Gdiplus::Graphics& g, const KvStringW& text, const Gdiplus::Font* schrift,
-              const Gdiplus::RectF& r, Gdiplus::StringAlignment waagrecht, Gdiplus::StringAlignment senkrecht,
-              const Gdiplus::Brush* pinsel) {
-    if (!schrift || !pinsel || !text.getCount()) return;
-    Gdiplus::StringFormat format;
-    format.SetAlignment(waagrecht);
-    format.SetLineAlignment(senkrecht);
-    g.DrawString(text, static_cast<int>(text.getCount()), schrift, r, &format, pinsel);
-}
+using textbild::Schreibe;
 
 void Fuelle(Gdiplus::Graphics& g, const Gdiplus::Brush* pinsel, float x, float y, float b, float h) {
     if (pinsel) g.FillRectangle(pinsel, x, y, b, h);
