@@ -5,15 +5,8 @@
 #include "app/openliga/OpenligaDokHilfe.h"
 #include "app/shell/TeilnehmerSpeicher.h"
 
-namespace {
-
 using openligaspieltag::Minuten;
-
-int Tageszahl(const tm& z) { return openligaspieltag::Tageszahl(z.tm_year, z.tm_mon, z.tm_mday); }
-
-int Tageszahl(const SYSTEMTIME& z) { return openligaspieltag::Tageszahl(z.wYear, z.wMonth, z.wDay); }
-
-} // namespace
+using openligaspieltag::Tageszahl;
 
 bool OpenligaDok::PruefeLaufendePartien() { return PruefeLaufendePartien(GetJetzt()); }
 
@@ -21,7 +14,7 @@ bool OpenligaDok::PruefeLaufendePartien(const SYSTEMTIME& jetzt) {
     if (m_AnzahlSpieltage == 0) return false;
     const int heute = Tageszahl(jetzt);
     long long jetztMin = 0;
-    if (!Minuten(jetzt.wYear, jetzt.wMonth, jetzt.wDay, jetzt.wHour, jetzt.wMinute, jetztMin)) return false;
+    if (!Minuten(jetzt, jetztMin)) return false;
     bool ergebnis = false;
     for (int s = 0; s < m_AnzahlSpieltage; ++s) {
         KvArray<RndHRPartie>& partien = m_Spieltage[s].Partien;
@@ -32,8 +25,7 @@ bool OpenligaDok::PruefeLaufendePartien(const SYSTEMTIME& jetzt) {
             // Das Fenster läuft auf der Uhr, nicht auf der Tageszeit: ein Spiel um 20:30 läuft über
             // Mitternacht, ein liegengebliebenes Spiel eines früheren Tages läuft nicht jeden Tag neu an.
             long long anstoss = 0;
-            const tm& z = p.Anstoss;
-            if (!Minuten(z.tm_year, z.tm_mon, z.tm_mday, z.tm_hour, z.tm_min, anstoss)) continue;
+            if (!Minuten(p.Anstoss, anstoss)) continue;
             if (jetztMin < anstoss || jetztMin > anstoss + LaufzeitMinuten) continue;
             if (p.Fertig) {
                 p.Laeuft = false;
@@ -78,13 +70,7 @@ bool OpenligaDok::AktualisiereSpieltage(const SYSTEMTIME& jetzt) {
             if (!p) continue;
             if (!p->Fertig) {
                 if (Tageszahl(p->Anstoss) > heute) continue;
-                tm& z = p->Anstoss;
-                const tm& d = m.matchDateTime;
-                z.tm_year = d.tm_year;
-                z.tm_mon = d.tm_mon;
-                z.tm_mday = d.tm_mday;
-                z.tm_hour = d.tm_hour;
-                z.tm_min = d.tm_min;
+                openligaspieltag::UebernimmAnstoss(m, p->Anstoss);
                 TeilnehmerSpeicher::LeereTrefferliste(&p->Treffer);
                 bool elfmeter = false, verlaengerung = false;
                 dienst.WerteOpenligaPartieAus(m, p->ToreHeim, p->ToreGast, elfmeter, verlaengerung);

@@ -32,6 +32,15 @@ void UebernimmTore(const matcholgdb& spiel, KvArray<Trefferliste>& treffer, bool
     Trefferliste::SetzeSeitenNachStand(treffer);
 }
 
+void UebernimmAnstoss(const matcholgdb& spiel, tm& anstoss) {
+    const tm& d = spiel.matchDateTime;
+    anstoss.tm_year = d.tm_year;
+    anstoss.tm_mon = d.tm_mon;
+    anstoss.tm_mday = d.tm_mday;
+    anstoss.tm_hour = d.tm_hour;
+    anstoss.tm_min = d.tm_min;
+}
+
 bool Minuten(int jahr, int monat, int tag, int stunde, int minute, long long& ergebnis) {
     if (jahr < 1601 || jahr > 30827) return false;
     SYSTEMTIME st{};

@@ -22,37 +22,20 @@ constexpr int ZeitenJedenTakt = 5;
 
 using openligaspieltag::HoleSpieltag;
 using openligaspieltag::ImportDienst;
+using openligaspieltag::Minuten;
 using openligaspieltag::Tageszahl;
+using openligaspieltag::UebernimmAnstoss;
 using openligaspieltag::UebernimmTore;
-
-bool Minuten(const tm& z, long long& minuten) {
-    return openligaspieltag::Minuten(z.tm_year, z.tm_mon, z.tm_mday, z.tm_hour, z.tm_min, minuten);
-}
-
-tm AlsTm(const SYSTEMTIME& st) {
-    tm z{};
-    z.tm_year = st.wYear;
-    z.tm_mon = st.wMonth;
-    z.tm_mday = st.wDay;
-    z.tm_hour = st.wHour;
-    z.tm_min = st.wMinute;
-    return z;
-}
 
 // Ordnungsschlüssel eines Anstoßes; ohne Anstoß 0.
 long long Zeitschluessel(const Partie& p) {
     if (!p.AnstossBekannt) return 0;
     const tm& a = p.Anstoss;
-    return static_cast<long long>(Tageszahl(a.tm_year, a.tm_mon, a.tm_mday)) * 1440 + a.tm_hour * 60 + a.tm_min;
+    return static_cast<long long>(Tageszahl(a)) * 1440 + a.tm_hour * 60 + a.tm_min;
 }
 
 const wchar_t* Text(const KvStringW& s) {
     return s.getData() ? s.getData() : L"";
-}
-
-bool GleicheZeit(const tm& a, const tm& b) {
-    return a.tm_year == b.tm_year && a.tm_mon == b.tm_mon && a.tm_mday == b.tm_mday && a.tm_hour == b.tm_hour &&
-           a.tm_min == b.tm_min;
 }
 
 } // namespace
@@ -187,12 +170,12 @@ void JgJTurnierDok::PruefeZeiten() {
 // ---------------------------------------------------------------- Abgleich
 
 bool JgJTurnierDok::HatFaelligesSpiel(int runde, const SYSTEMTIME& jetzt) const {
-    const int heute = Tageszahl(jetzt.wYear, jetzt.wMonth, jetzt.wDay);
+    const int heute = Tageszahl(jetzt);
     const int m = m_D.PartienProRunde;
     for (int j = runde * m; j < (runde + 1) * m && j < m_D.AnzahlPartien; ++j) {
         const Partie& p = m_D.Partien[j];
         if (!p.AnstossBekannt || !p.Heim || !p.Gast) continue;
-        const int tag = Tageszahl(p.Anstoss.tm_year, p.Anstoss.tm_mon, p.Anstoss.tm_mday);
+        const int tag = Tageszahl(p.Anstoss);
         if (tag == heute || (tag < heute && !p.Fertig)) return true;
     }
     return false;
@@ -240,13 +223,7 @@ bool JgJTurnierDok::SynchronisiereOpenliga(const SYSTEMTIME& jetzt) {
             }
             if (!p) continue;
             if (!p->Fertig) {
-                if (!GleicheZeit(p->Anstoss, s.matchDateTime)) {
-                    p->Anstoss.tm_year = s.matchDateTime.tm_year;
-                    p->Anstoss.tm_mon = s.matchDateTime.tm_mon;
-                    p->Anstoss.tm_mday = s.matchDateTime.tm_mday;
-                    p->Anstoss.tm_hour = s.matchDateTime.tm_hour;
-                    p->Anstoss.tm_min = s.matchDateTime.tm_min;
-                }
+                UebernimmAnstoss(s, p->Anstoss);
                 bool elfmeter = false, verlaengerung = false;
                 dienst.WerteOpenligaPartieAus(s, p->ToreHeim, p->ToreGast, elfmeter, verlaengerung);
                 UebernimmTore(s, p->Treffer);
@@ -294,7 +271,7 @@ bool JgJTurnierDok::PruefeLaufendePartien(const SYSTEMTIME& jetzt, int* index) {
     if (index) *index = -1;
     bool heute = false;
     long long nun = 0;
-    const bool nunGueltig = Minuten(AlsTm(jetzt), nun);
+    const bool nunGueltig = Minuten(jetzt, nun);
     for (int i = 0; m_D.Partien && i < m_D.AnzahlPartien; ++i) {
         Partie& p = m_D.Partien[i];
         const tm& a = p.Anstoss;
