@@ -56,7 +56,7 @@ int OpenligaDok::ErstelleVonOpenliga(const OpenligaLigaWahl& wahl) {
 
     m_Spieltage.reset(new OldbSpieltag[anzahlSpieltage > 0 ? anzahlSpieltage : 0]);
     m_AnzahlSpieltage = anzahlSpieltage;
-    oldok::ImportDienst dienst(GetUmgebung());
+    openligaspieltag::ImportDienst dienst(GetUmgebung());
     for (int s = 0; s < anzahlSpieltage; ++s) {
         const GroupData& g = wahl.Gruppen[s];
         KvArray<matcholgdb> spiele(20);
@@ -76,7 +76,7 @@ int OpenligaDok::ErstelleVonOpenliga(const OpenligaLigaWahl& wahl) {
             p.Anstoss = m.matchDateTime;
             p.NachEntscheidung = elfmeter;
             p.Rechteck = Gdiplus::RectF(0, 0, 800, 50);
-            oldok::UebernimmTore(m, p, true);
+            openligaspieltag::UebernimmTore(m, p.Treffer, true);
             tag.Partien.AddElement(p);
         }
     }

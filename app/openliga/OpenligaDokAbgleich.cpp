@@ -5,29 +5,8 @@
 #include "app/openliga/OpenligaDokHilfe.h"
 #include "app/shell/TeilnehmerSpeicher.h"
 
-namespace {
-
-int Tageszahl(const tm& z) { return oldok::Tageszahl(z.tm_year, z.tm_mon, z.tm_mday); }
-
-int Tageszahl(const SYSTEMTIME& z) { return oldok::Tageszahl(z.wYear, z.wMonth, z.wDay); }
-
-// Minuten seit 1601 für einfache Kalenderwerte; false für ein ungültiges Datum.
-bool Minuten(int jahr, int monat, int tag, int stunde, int minute, long long& ergebnis) {
-    if (jahr < 1601 || jahr > 30827) return false;
-    SYSTEMTIME st{};
-    st.wYear = static_cast<WORD>(jahr);
-    st.wMonth = static_cast<WORD>(monat);
-    st.wDay = static_cast<WORD>(tag);
-    st.wHour = static_cast<WORD>(stunde);
-    st.wMinute = static_cast<WORD>(minute);
-    FILETIME ft;
-    if (!SystemTimeToFileTime(&st, &ft)) return false;
-    ergebnis = static_cast<long long>((static_cast<unsigned long long>(ft.dwHighDateTime) << 32 | ft.dwLowDateTime) /
-                                      600000000ull);
-    return true;
-}
-
-} // namespace
+using openligaspieltag::Minuten;
+using openligaspieltag::Tageszahl;
 
 bool OpenligaDok::PruefeLaufendePartien() { return PruefeLaufendePartien(GetJetzt()); }
 
@@ -35,7 +14,7 @@ bool OpenligaDok::PruefeLaufendePartien(const SYSTEMTIME& jetzt) {
     if (m_AnzahlSpieltage == 0) return false;
     const int heute = Tageszahl(jetzt);
     long long jetztMin = 0;
-    if (!Minuten(jetzt.wYear, jetzt.wMonth, jetzt.wDay, jetzt.wHour, jetzt.wMinute, jetztMin)) return false;
+    if (!Minuten(jetzt, jetztMin)) return false;
     bool ergebnis = false;
     for (int s = 0; s < m_AnzahlSpieltage; ++s) {
         KvArray<RndHRPartie>& partien = m_Spieltage[s].Partien;
@@ -46,8 +25,7 @@ bool OpenligaDok::PruefeLaufendePartien(const SYSTEMTIME& jetzt) {
             // Das Fenster läuft auf der Uhr, nicht auf der Tageszeit: ein Spiel um 20:30 läuft über
             // Mitternacht, ein liegengebliebenes Spiel eines früheren Tages läuft nicht jeden Tag neu an.
             long long anstoss = 0;
-            const tm& z = p.Anstoss;
-            if (!Minuten(z.tm_year, z.tm_mon, z.tm_mday, z.tm_hour, z.tm_min, anstoss)) continue;
+            if (!Minuten(p.Anstoss, anstoss)) continue;
             if (jetztMin < anstoss || jetztMin > anstoss + LaufzeitMinuten) continue;
             if (p.Fertig) {
                 p.Laeuft = false;
@@ -78,13 +56,13 @@ bool OpenligaDok::AktualisiereSpieltage(const SYSTEMTIME& jetzt) {
     }
     if (erster < 0) return false;
 
-    oldok::ImportDienst dienst(GetUmgebung());
+    openligaspieltag::ImportDienst dienst(GetUmgebung());
     bool geaendert = false;
     for (int s = erster; s < m_AnzahlSpieltage; ++s) {
         // Ein Spieltag ohne Spiele hat nichts, das ein Abruf ändern könnte.
         if (m_Spieltage[s].Partien.GetAnzahlElemente() == 0) continue;
         KvArray<matcholgdb> spiele(20);
-        if (!oldok::HoleSpieltag(m_LigaPfad, m_Spieltage[s].GruppenOrderId, spiele)) continue;
+        if (!openligaspieltag::HoleSpieltag(m_LigaPfad, m_Spieltage[s].GruppenOrderId, spiele)) continue;
         for (long long k = 0; k < spiele.GetAnzahlElemente(); ++k) {
             const matcholgdb& m = spiele[k];
             RndHRPartie* p = FindePartie(m.matchDateTime, s, oldok::Links(m.team1.teamName, MaxNamensLaenge),
@@ -92,13 +70,7 @@ bool OpenligaDok::AktualisiereSpieltage(const SYSTEMTIME& jetzt) {
             if (!p) continue;
             if (!p->Fertig) {
                 if (Tageszahl(p->Anstoss) > heute) continue;
-                tm& z = p->Anstoss;
-                const tm& d = m.matchDateTime;
-                z.tm_year = d.tm_year;
-                z.tm_mon = d.tm_mon;
-                z.tm_mday = d.tm_mday;
-                z.tm_hour = d.tm_hour;
-                z.tm_min = d.tm_min;
+                openligaspieltag::UebernimmAnstoss(m, p->Anstoss);
                 TeilnehmerSpeicher::LeereTrefferliste(&p->Treffer);
                 bool elfmeter = false, verlaengerung = false;
                 dienst.WerteOpenligaPartieAus(m, p->ToreHeim, p->ToreGast, elfmeter, verlaengerung);
@@ -109,7 +81,7 @@ bool OpenligaDok::AktualisiereSpieltage(const SYSTEMTIME& jetzt) {
                     p->Fertig = true;
                     p->Laeuft = false;
                 }
-                oldok::UebernimmTore(m, *p, false);
+                openligaspieltag::UebernimmTore(m, p->Treffer);
             } else if (!m.matchIsFinished) {
                 // Der Dienst hat das Spiel wieder geöffnet: Stand ja, Tore bleiben.
                 bool elfmeter = false, verlaengerung = false;

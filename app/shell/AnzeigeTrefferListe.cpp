@@ -1,5 +1,6 @@
 #include "app/shell/AnzeigeTrefferListe.h"
 
+#include "app/shell/TextZeichnen.h"
 #include "app/shell/TurnierApp.h"
 
 #include "gantrel/base/MemZeichenDC.h"
@@ -24,15 +25,7 @@ constexpr int LogoBreite = 32;
 constexpr int LogoAbstandOben = 12;
 constexpr int TextStart = 10;
 
-void Schreibe(Gdiplus::Graphics& g, const KvStringW& text, const Gdiplus::Font* schrift,
-              const Gdiplus::RectF& r, Gdiplus::StringAlignment waagrecht, Gdiplus::StringAlignment senkrecht,
-              const Gdiplus::Brush* pinsel) {
-    if (!schrift || !pinsel || !text.getCount()) return;
-    Gdiplus::StringFormat format;
-    format.SetAlignment(waagrecht);
-    format.SetLineAlignment(senkrecht);
-    g.DrawString(text, static_cast<int>(text.getCount()), schrift, r, &format, pinsel);
-}
+using textbild::Schreibe;
 
 void Fuelle(Gdiplus::Graphics& g, const Gdiplus::Brush* pinsel, float x, float y, float b, float h) {
     if (pinsel) g.FillRectangle(pinsel, x, y, b, h);
@@ -112,9 +105,13 @@ long long AnzeigeTrefferListe::WM_Paint(HWND hwnd) {
 
     const float fx = static_cast<float>(sx), fy = static_cast<float>(sy);
     Fuelle(g, pinsel(PinselGrund), fx, fy, static_cast<float>(cw), static_cast<float>(ch));
-    Fuelle(g, pinsel(PinselTitelKasten), cw / 2.0f - 31, fy + 15, 138, 20);
+    const Gdiplus::RectF kasten(cw / 2.0f - 31, fy + 15, 138, 20);
+    Fuelle(g, pinsel(PinselTitelKasten), kasten.X, kasten.Y, kasten.Width, kasten.Height);
+    // Der Titel steht mittig im Kasten, nicht mittig auf seiner linken Kante. Er ist breiter als der Kasten:
+    // ein Rahmen nur so breit wie der Kasten bräche das letzte Zeichen ab.
+    const float mitte = kasten.X + kasten.Width / 2;
     Schreibe(g, KvStringW(L"Trefferliste"), schrift(SchriftTitel),
-             Gdiplus::RectF(cw * 0.5f - 31, fy + 10, 0, 0), Gdiplus::StringAlignmentCenter,
+             Gdiplus::RectF(mitte - cw / 2.0f, fy + 10, static_cast<float>(cw), 0), Gdiplus::StringAlignmentCenter,
              Gdiplus::StringAlignmentNear, pinsel(PinselText));
     Fuelle(g, pinsel(PinselBand), 0, fy + 40, static_cast<float>(cw), 24);
 

@@ -3,6 +3,7 @@
 // Text messen und schreiben, Symbole und Logos aus den Bilderlisten in Client-Koordinaten.
 #pragma once
 
+#include "app/shell/TextZeichnen.h"
 #include "app/shell/TurnierApp.h"
 
 #include "gantrel/base/KvRect.h"
@@ -124,15 +125,7 @@ inline Gdiplus::RectF Messe(Gdiplus::Graphics& g, const KvStringW& text, const G
     return r;
 }
 
-inline void Schreibe(Gdiplus::Graphics& g, const KvStringW& text, const Gdiplus::Font* schrift,
-                     const Gdiplus::RectF& r, Gdiplus::StringAlignment waagrecht, Gdiplus::StringAlignment senkrecht,
-                     const Gdiplus::Brush* pinsel) {
-    if (!schrift || !pinsel || !text.getCount()) return;
-    Gdiplus::StringFormat format;
-    format.SetAlignment(waagrecht);
-    format.SetLineAlignment(senkrecht);
-    g.DrawString(text, static_cast<int>(text.getCount()), schrift, r, &format, pinsel);
-}
+using textbild::Schreibe;
 
 // Ein Symbol einer Bilderliste in Client-Koordinaten; GDI+ gibt den DC dafür kurz frei.
 inline void Symbol(Gdiplus::Graphics& g, KvImageList& liste, int index, int x, int y) {

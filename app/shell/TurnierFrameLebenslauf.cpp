@@ -102,9 +102,14 @@ bool TurnierFrame::OeffneDatei(const KvStringW& pfad) {
             return false;
         }
     } else {
-        // Eine Endung, die keine Art kennt, öffnet still nichts.
+        // Eine Endung, die keine Art kennt, öffnet nichts; das offene Turnier bleibt offen.
         art = endung.getCount() ? TurnierArten::NachEndung(endung) : nullptr;
-        if (!art) return false;
+        if (!art) {
+            KvStringW text;
+            text.Format(L"Der Dateityp der Datei \"%ls\" ist nicht bekannt. Sie wurde nicht geöffnet.", Text(pfad));
+            Melde(text, L"Unbekannter Dateityp", MB_OK | MB_ICONINFORMATION);
+            return false;
+        }
     }
     if (!art->IstVerfuegbar()) {
         Melde(TurnierArten::NichtVerfuegbarText(*art), NichtVerfuegbar, MB_OK | MB_ICONINFORMATION);

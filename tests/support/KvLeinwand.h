@@ -1,5 +1,5 @@
 // Hilfen für Zeichentests: eine Leinwand (Speicher-DC mit einer 32-Bit-DIB, deren Pixel man direkt
-// liest), reine Farben zum Ablesen und GDI+ für die Dauer eines Tests.
+// liest), reine Farben zum Ablesen, einfarbige Bitmaps und GDI+ für die Dauer eines Tests.
 #pragma once
 
 #include "gantrel/base/KvBasis.h"
@@ -81,6 +81,23 @@ private:
 // Lebt das GDI-Objekt (oder der DC) noch?
 inline bool Lebt(HGDIOBJ h) {
     return h && GetObjectType(h) != 0;
+}
+
+// Eine einfarbige Bitmap im Format des Bildschirms, etwa als Bild für eine Bilderliste; der Aufrufer
+// gibt sie mit DeleteObject frei.
+inline HBITMAP Farbbild(COLORREF farbe, int breite, int hoehe) {
+    HDC schirm = ::GetDC(nullptr);
+    HBITMAP bild = ::CreateCompatibleBitmap(schirm, breite, hoehe);
+    HDC dc = ::CreateCompatibleDC(schirm);
+    ::ReleaseDC(nullptr, schirm);
+    HGDIOBJ alt = ::SelectObject(dc, bild);
+    HBRUSH pinsel = ::CreateSolidBrush(farbe);
+    RECT r{0, 0, breite, hoehe};
+    ::FillRect(dc, &r, pinsel);
+    ::DeleteObject(pinsel);
+    ::SelectObject(dc, alt);
+    ::DeleteDC(dc);
+    return bild;
 }
 
 // GDI+ läuft, solange das Objekt lebt.

@@ -39,6 +39,15 @@ protected:
         return antwort;
     }
 
+    // Wie oft der Ersatzserver diesen Pfad seit dem Zurücksetzen bekam.
+    static int Anfragen(const char* pfad) {
+        const std::string protokoll = Hole(L"/_protokoll").getData();
+        const std::string gesucht = std::string("GET ") + pfad + "\t";
+        int n = 0;
+        for (size_t p = protokoll.find(gesucht); p != std::string::npos; p = protokoll.find(gesucht, p + 1)) ++n;
+        return n;
+    }
+
     // Titel der seit SetUp gezeigten Meldungsfenster, mit "|" verbunden.
     static std::wstring Meldungen() {
         std::wstring titel;

@@ -303,6 +303,16 @@ std::string Utf8(const std::wstring& text) {
     return aus;
 }
 
+SYSTEMTIME Uhrzeit(int jahr, int monat, int tag, int stunde, int minute) {
+    SYSTEMTIME z{};
+    z.wYear = static_cast<WORD>(jahr);
+    z.wMonth = static_cast<WORD>(monat);
+    z.wDay = static_cast<WORD>(tag);
+    z.wHour = static_cast<WORD>(stunde);
+    z.wMinute = static_cast<WORD>(minute);
+    return z;
+}
+
 std::wstring Umgebung(const wchar_t* name) {
     DWORD n = GetEnvironmentVariableW(name, nullptr, 0);
     if (n == 0) return {};

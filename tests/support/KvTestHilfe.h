@@ -82,6 +82,9 @@ std::string Utf8(const std::wstring& text);
 // Eine Umgebungsvariable; leer, wenn sie fehlt.
 std::wstring Umgebung(const wchar_t* name);
 
+// Eine Uhrzeit für Dokumente mit fester Uhr (Laufmarken, Abgleich); Wochentag und Sekunden bleiben 0.
+SYSTEMTIME Uhrzeit(int jahr, int monat, int tag, int stunde = 12, int minute = 0);
+
 // Windows-Pfad einer Datei oder eines Ordners unter den öffentlichen Echtdaten (KV_REALDATA, ein
 // Unix-Pfad); leer, wenn die Variable fehlt oder es den Pfad nicht gibt. Tests rufen dann GTEST_SKIP().
 std::wstring Realdaten(const wchar_t* teilpfad);

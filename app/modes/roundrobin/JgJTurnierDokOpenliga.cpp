@@ -7,6 +7,7 @@
 
 #include "app/openliga/OpenligaDienst.h"
 #include "app/openliga/OpenligaEinstellungen.h"
+#include "app/openliga/OpenligaSpieltag.h"
 
 #include <cwchar>
 #include <utility>
@@ -16,98 +17,25 @@ namespace {
 using teilnehmername::Beschnitten;
 using teilnehmername::GleicherName;
 
-constexpr int MaxTorschuetzenLaenge = 40;
 constexpr int LaufzeitMinuten = 300;
 constexpr int ZeitenJedenTakt = 5;
 
-// Die Tore eines Abrufs gehen über die Umgebung in den Torschützenspeicher.
-class ImportDienst : public OpenligaDienst {
-public:
-    explicit ImportDienst(TurnierUmgebung* umgebung) : m_pUmgebung(umgebung) {}
-
-protected:
-    void ErfasseImportTor(const KvStringW& name, int torId) override {
-        if (m_pUmgebung) m_pUmgebung->ErfasseImportTor(name, torId);
-    }
-
-private:
-    TurnierUmgebung* m_pUmgebung;
-};
-
-// Spieldaten eines Spieltags; false, wenn Abruf oder Lesen scheiterten.
-bool HoleSpiele(const KvStringW& ligaPfad, int spieltag, KvArray<matcholgdb>& spiele) {
-    const KvStringW url = OpenligaEinstellungen::LigaAdresse(L"/getmatchdata/", ligaPfad, spieltag);
-    KvStringA antwort;
-    return url.getCount() > 0 && OpenligaDienst::HoleJsonVonOpenliga(url, antwort) &&
-           OpenligaDienst::ParseMatchDaten(antwort, spiele);
-}
-
-// Ein Tag als fortlaufende Zahl: jeder Monat zählt 31 Tage, jedes Jahr 12 Monate. Lücken stören nicht, die
-// Folge der Tage bleibt auch über den Jahreswechsel erhalten.
-int Tageszahl(int jahr, int monat, int tag) {
-    return (jahr * 12 + monat) * 31 + tag;
-}
-
-// Die Minute seit 1601 für einfache Kalenderwerte; false für ein ungültiges Datum.
-bool Minuten(const tm& z, long long& minuten) {
-    SYSTEMTIME st{};
-    st.wYear = static_cast<WORD>(z.tm_year);
-    st.wMonth = static_cast<WORD>(z.tm_mon);
-    st.wDay = static_cast<WORD>(z.tm_mday);
-    st.wHour = static_cast<WORD>(z.tm_hour);
-    st.wMinute = static_cast<WORD>(z.tm_min);
-    FILETIME ft;
-    if (z.tm_year < 1601 || z.tm_year > 30827 || !SystemTimeToFileTime(&st, &ft)) return false;
-    const unsigned long long t = (static_cast<unsigned long long>(ft.dwHighDateTime) << 32) | ft.dwLowDateTime;
-    minuten = static_cast<long long>(t / 600000000ull);
-    return true;
-}
-
-tm AlsTm(const SYSTEMTIME& st) {
-    tm z{};
-    z.tm_year = st.wYear;
-    z.tm_mon = st.wMonth;
-    z.tm_mday = st.wDay;
-    z.tm_hour = st.wHour;
-    z.tm_min = st.wMinute;
-    return z;
-}
+using openligaspieltag::HoleSpieltag;
+using openligaspieltag::ImportDienst;
+using openligaspieltag::Minuten;
+using openligaspieltag::Tageszahl;
+using openligaspieltag::UebernimmAnstoss;
+using openligaspieltag::UebernimmTore;
 
 // Ordnungsschlüssel eines Anstoßes; ohne Anstoß 0.
 long long Zeitschluessel(const Partie& p) {
     if (!p.AnstossBekannt) return 0;
     const tm& a = p.Anstoss;
-    return static_cast<long long>(Tageszahl(a.tm_year, a.tm_mon, a.tm_mday)) * 1440 + a.tm_hour * 60 + a.tm_min;
+    return static_cast<long long>(Tageszahl(a)) * 1440 + a.tm_hour * 60 + a.tm_min;
 }
 
 const wchar_t* Text(const KvStringW& s) {
     return s.getData() ? s.getData() : L"";
-}
-
-bool GleicheZeit(const tm& a, const tm& b) {
-    return a.tm_year == b.tm_year && a.tm_mon == b.tm_mon && a.tm_mday == b.tm_mday && a.tm_hour == b.tm_hour &&
-           a.tm_min == b.tm_min;
-}
-
-// Die Tore eines Spiels des Dienstes in seiner Reihenfolge, dann nach Stand geordnet und mit Seiten.
-void UebernimmTore(const matcholgdb& spiel, Partie& p) {
-    p.Treffer.DeleteAllElemente();
-    for (long long i = 0; i < spiel.goals.GetAnzahlElemente(); ++i) {
-        const goalsoldb& g = spiel.goals[i];
-        Trefferliste t;
-        t.Torschuetze = g.goalGetterName.getCount() > MaxTorschuetzenLaenge ? g.goalGetterName.left(MaxTorschuetzenLaenge)
-                                                                          : g.goalGetterName;
-        t.Minute.Format(L"%d", g.matchMinute);
-        t.Seite = 0;
-        t.StandHeim = g.scoreTeam1;
-        t.StandGast = g.scoreTeam2;
-        t.Eigentor = g.isOwnGoal;
-        t.Elfmeter = g.isPenalty;
-        t.Nachspielzeit = g.isOvertime;
-        p.Treffer.AddElement(t);
-    }
-    Partie::SortiereTreffer(&p);
-    Trefferliste::SetzeSeitenNachStand(p.Treffer);
 }
 
 } // namespace
@@ -146,7 +74,7 @@ bool JgJTurnierDok::ErstelleVonOpenliga(const KvStringW& titel, const KvStringW&
         const KvStringW& id = m_OpenligaGruppen[k].groupOrderID;
         const int d = id.getData() ? static_cast<int>(std::wcstol(id.getData(), nullptr, 10)) : 0;
         KvArray<matcholgdb> spiele;
-        if (d < 1 || !HoleSpiele(m_D.LigaPfad, d, spiele)) continue;
+        if (d < 1 || !HoleSpieltag(m_D.LigaPfad, d, spiele)) continue;
         const int erstes = (d - 1) * m;
         if (erstes > m_D.AnzahlPartien - m) continue;
         for (long long j = 0; j < spiele.GetAnzahlElemente() && j < m; ++j) {
@@ -168,7 +96,7 @@ bool JgJTurnierDok::ErstelleVonOpenliga(const KvStringW& titel, const KvStringW&
                 TrageErgebnisEin(&p, p.ToreHeim, p.ToreGast);
                 SortiereTabelle(nullptr);
             }
-            UebernimmTore(s, p);
+            UebernimmTore(s, p.Treffer);
         }
     }
     SetAenderungsStatus(1);
@@ -226,7 +154,7 @@ void JgJTurnierDok::PruefeZeiten() {
         if (offen == 0) continue;
         if (++gezaehlt >= m_SyncRundenLimit) return;
         KvArray<matcholgdb> spiele;
-        if (!HoleSpiele(m_D.LigaPfad, i + 1, spiele)) return;
+        if (!HoleSpieltag(m_D.LigaPfad, i + 1, spiele)) return;
         for (long long k = 0; k < spiele.GetAnzahlElemente(); ++k) {
             const matcholgdb& s = spiele[k];
             const int index = FindePartie(0, m_D.AnzahlPartien - 1, Text(s.team1.teamName), Text(s.team2.teamName));
@@ -242,12 +170,12 @@ void JgJTurnierDok::PruefeZeiten() {
 // ---------------------------------------------------------------- Abgleich
 
 bool JgJTurnierDok::HatFaelligesSpiel(int runde, const SYSTEMTIME& jetzt) const {
-    const int heute = Tageszahl(jetzt.wYear, jetzt.wMonth, jetzt.wDay);
+    const int heute = Tageszahl(jetzt);
     const int m = m_D.PartienProRunde;
     for (int j = runde * m; j < (runde + 1) * m && j < m_D.AnzahlPartien; ++j) {
         const Partie& p = m_D.Partien[j];
         if (!p.AnstossBekannt || !p.Heim || !p.Gast) continue;
-        const int tag = Tageszahl(p.Anstoss.tm_year, p.Anstoss.tm_mon, p.Anstoss.tm_mday);
+        const int tag = Tageszahl(p.Anstoss);
         if (tag == heute || (tag < heute && !p.Fertig)) return true;
     }
     return false;
@@ -295,16 +223,10 @@ bool JgJTurnierDok::SynchronisiereOpenliga(const SYSTEMTIME& jetzt) {
             }
             if (!p) continue;
             if (!p->Fertig) {
-                if (!GleicheZeit(p->Anstoss, s.matchDateTime)) {
-                    p->Anstoss.tm_year = s.matchDateTime.tm_year;
-                    p->Anstoss.tm_mon = s.matchDateTime.tm_mon;
-                    p->Anstoss.tm_mday = s.matchDateTime.tm_mday;
-                    p->Anstoss.tm_hour = s.matchDateTime.tm_hour;
-                    p->Anstoss.tm_min = s.matchDateTime.tm_min;
-                }
+                UebernimmAnstoss(s, p->Anstoss);
                 bool elfmeter = false, verlaengerung = false;
                 dienst.WerteOpenligaPartieAus(s, p->ToreHeim, p->ToreGast, elfmeter, verlaengerung);
-                UebernimmTore(s, *p);
+                UebernimmTore(s, p->Treffer);
                 SetAenderungsStatus(1);
                 if (s.matchIsFinished) {
                     p->Fertig = true;
@@ -349,7 +271,7 @@ bool JgJTurnierDok::PruefeLaufendePartien(const SYSTEMTIME& jetzt, int* index) {
     if (index) *index = -1;
     bool heute = false;
     long long nun = 0;
-    const bool nunGueltig = Minuten(AlsTm(jetzt), nun);
+    const bool nunGueltig = Minuten(jetzt, nun);
     for (int i = 0; m_D.Partien && i < m_D.AnzahlPartien; ++i) {
         Partie& p = m_D.Partien[i];
         const tm& a = p.Anstoss;

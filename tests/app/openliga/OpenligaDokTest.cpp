@@ -18,16 +18,7 @@ namespace {
 using kvtest::OpenligaServerTest;
 using kvtest::TempOrdner;
 using kvtest::TestUmgebung;
-
-SYSTEMTIME Zeit(int jahr, int monat, int tag, int stunde = 12, int minute = 0) {
-    SYSTEMTIME z{};
-    z.wYear = static_cast<WORD>(jahr);
-    z.wMonth = static_cast<WORD>(monat);
-    z.wDay = static_cast<WORD>(tag);
-    z.wHour = static_cast<WORD>(stunde);
-    z.wMinute = static_cast<WORD>(minute);
-    return z;
-}
+using kvtest::Uhrzeit;
 
 // Eine Liga des Ersatzservers so, wie sie "Liga wählen" nach "Übernehmen" weitergibt.
 OpenligaLigaWahl Wahl(const wchar_t* kuerzel, const wchar_t* saison) {
@@ -111,7 +102,7 @@ protected:
     bool Oeffne(OpenligaDok& dok, const std::vector<unsigned char>& bytes, const wchar_t* name = L"plan.kvt") {
         const std::wstring pfad = ordner.Datei(name);
         EXPECT_TRUE(kvtest::SchreibeDatei(pfad, bytes.data(), bytes.size()));
-        const SYSTEMTIME spaeter = Zeit(2030, 1, 1);
+        const SYSTEMTIME spaeter = Uhrzeit(2030, 1, 1);
         dok.SetFesteZeit(&spaeter);
         return dok.OnOpenDokument(pfad.c_str()) != 0;
     }
@@ -177,7 +168,7 @@ TEST_F(OpenligaDokTest, SaisonAufbauenSpeichernUndBytegleichWiederOeffnen) {
     EXPECT_TRUE(umgebung.Meldungen.empty());
 
     OpenligaDok wieder(&umgebung);
-    const SYSTEMTIME spaeter = Zeit(2024, 7, 1);
+    const SYSTEMTIME spaeter = Uhrzeit(2024, 7, 1);
     wieder.SetFesteZeit(&spaeter);
     ASSERT_EQ(1, wieder.OnOpenDokument(erste.c_str()));
     EXPECT_TRUE(wieder.GetAenderungsStatus()); // Öffnen lässt immer fragen
@@ -309,7 +300,7 @@ TEST_F(OpenligaDokTest, LiveAbgleichHoltDieOffenenSpieleDesTagesUndSpaeterNichts
     EXPECT_FALSE(hoffenheim->Fertig);
 
     // Sonntag, 26.11.2023, 16:00: Heidenheim läuft, Hoffenheim noch nicht.
-    const SYSTEMTIME sonntag = Zeit(2023, 11, 26, 16, 0);
+    const SYSTEMTIME sonntag = Uhrzeit(2023, 11, 26, 16, 0);
     EXPECT_TRUE(dok.PruefeLaufendePartien(sonntag));
     EXPECT_TRUE(heidenheim->Laeuft);
     EXPECT_FALSE(hoffenheim->Laeuft);
@@ -333,7 +324,7 @@ TEST_F(OpenligaDokTest, LiveAbgleichHoltDieOffenenSpieleDesTagesUndSpaeterNichts
     EXPECT_FALSE(dok.AktualisiereSpieltage(sonntag));
     EXPECT_FALSE(dok.GetAenderungsStatus());
     // Nach der Saison gibt es keinen aktuellen Spieltag und keinen Abruf.
-    EXPECT_FALSE(dok.AktualisiereSpieltage(Zeit(2024, 7, 1)));
+    EXPECT_FALSE(dok.AktualisiereSpieltage(Uhrzeit(2024, 7, 1)));
 }
 
 TEST_F(OpenligaDokTest, AbgleichFolgtMinutenNichtStundenUndNimmtWiedereroeffneteSpieleZurueck) {
@@ -381,7 +372,7 @@ TEST_F(OpenligaDokTest, AbgleichFolgtMinutenNichtStundenUndNimmtWiedereroeffnete
     EXPECT_EQ(L"A", S(schuetzen[1].Team));
     EXPECT_EQ(S(dok.GetTeamName(lang->Heim)), S(schuetzen[2].Team));
 
-    EXPECT_TRUE(dok.AktualisiereSpieltage(Zeit(2024, 5, 4, 16, 0)));
+    EXPECT_TRUE(dok.AktualisiereSpieltage(Uhrzeit(2024, 5, 4, 16, 0)));
     EXPECT_EQ(45, minute->Anstoss.tm_min);
     EXPECT_EQ(2, minute->ToreHeim);
     EXPECT_TRUE(minute->Fertig);
@@ -407,12 +398,12 @@ TEST_F(OpenligaDokTest, LaufmarkeGiltDreihundertMinutenAbAnstoss) {
         bool laeuft;
     };
     const Fall faelle[] = {
-        {"vor dem Anstoß", Zeit(2020, 1, 1, 15, 29), false, false},
-        {"Anstoß", Zeit(2020, 1, 1, 15, 30), false, true},
-        {"300 Minuten", Zeit(2020, 1, 1, 20, 30), false, true},
-        {"301 Minuten", Zeit(2020, 1, 1, 20, 31), false, false},
-        {"fertig im Fenster", Zeit(2020, 1, 1, 16, 0), true, false},
-        {"am Folgetag zur selben Zeit", Zeit(2020, 1, 2, 16, 0), false, false},
+        {"vor dem Anstoß", Uhrzeit(2020, 1, 1, 15, 29), false, false},
+        {"Anstoß", Uhrzeit(2020, 1, 1, 15, 30), false, true},
+        {"300 Minuten", Uhrzeit(2020, 1, 1, 20, 30), false, true},
+        {"301 Minuten", Uhrzeit(2020, 1, 1, 20, 31), false, false},
+        {"fertig im Fenster", Uhrzeit(2020, 1, 1, 16, 0), true, false},
+        {"am Folgetag zur selben Zeit", Uhrzeit(2020, 1, 2, 16, 0), false, false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -425,7 +416,7 @@ TEST_F(OpenligaDokTest, LaufmarkeGiltDreihundertMinutenAbAnstoss) {
     // Vor dem Tag des Anstoßes gibt es nichts zu prüfen, auch über den Jahreswechsel.
     OpenligaDok dok(&umgebung);
     ASSERT_TRUE(Oeffne(dok, plan.Bytes()));
-    EXPECT_FALSE(dok.PruefeLaufendePartien(Zeit(2019, 12, 31, 16, 0)));
+    EXPECT_FALSE(dok.PruefeLaufendePartien(Uhrzeit(2019, 12, 31, 16, 0)));
 }
 
 // ---------------------------------------------------------------- Tabellen

@@ -5,31 +5,20 @@
 
 #include "gantrel/window/KvFensterListe.h"
 #include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvLeinwand.h"
 #include "tests/support/KvPruefApp.h"
 #include "tests/support/KvTestHilfe.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
 constexpr COLORREF Rot = RGB(220, 0, 0);
 
-HBITMAP Farbbild(COLORREF farbe, int breite, int hoehe) {
-    HDC schirm = ::GetDC(nullptr);
-    HBITMAP bild = ::CreateCompatibleBitmap(schirm, breite, hoehe);
-    HDC dc = ::CreateCompatibleDC(schirm);
-    ::ReleaseDC(nullptr, schirm);
-    HGDIOBJ alt = ::SelectObject(dc, bild);
-    HBRUSH pinsel = ::CreateSolidBrush(farbe);
-    RECT r{0, 0, breite, hoehe};
-    ::FillRect(dc, &r, pinsel);
-    ::DeleteObject(pinsel);
-    ::SelectObject(dc, alt);
-    ::DeleteDC(dc);
-    return bild;
-}
+using kvtest::Farbbild;
 
 TlnTore Zeile(const char* schuetze, const wchar_t* team, const wchar_t* liste, int icon, int treffer) {
     TlnTore t;
@@ -60,6 +49,17 @@ int Dunkle(HWND fenster, int x0, int x1, int y0, int y1) {
         }
     ::ReleaseDC(fenster, dc);
     return n;
+}
+
+// Erste und letzte Spalte mit dunklen Punkten in einem Streifen; {-1, -1} ohne Schrift.
+std::pair<int, int> DunkleSpalten(HWND fenster, int x0, int x1, int y0, int y1) {
+    std::pair<int, int> spalten{-1, -1};
+    for (int x = x0; x < x1; ++x)
+        if (Dunkle(fenster, x, x + 1, y0, y1) > 0) {
+            if (spalten.first < 0) spalten.first = x;
+            spalten.second = x;
+        }
+    return spalten;
 }
 
 int Rote(HWND fenster, int x0, int x1, int y0, int y1) {
@@ -130,10 +130,16 @@ TEST_F(TrefferListeTest, FensterZeilenUndLogos) {
         ::GetClientRect(h, &c);
         EXPECT_EQ(Punkt(h, 5, 20), RGB(0x99, 0x99, 0xBB));
         EXPECT_EQ(Punkt(h, 5, 50), RGB(0x46, 0x82, 0xB4));
-        EXPECT_EQ(Punkt(h, c.right / 2 + 100, 20), RGB(0x00, 0xBF, 0xFF));
+        // Der Kasten reicht von Mitte - 31 bis Mitte + 107; seine unteren Ecken liegen unter der Schrift.
+        EXPECT_EQ(Punkt(h, c.right / 2 - 29, 34), RGB(0x00, 0xBF, 0xFF));
+        EXPECT_EQ(Punkt(h, c.right / 2 + 105, 34), RGB(0x00, 0xBF, 0xFF));
         EXPECT_EQ(Punkt(h, c.right - 12, 72), RGB(0xBE, 0xBE, 0xBE));
         EXPECT_EQ(Punkt(h, c.right - 12, 122), RGB(0xA0, 0xA0, 0xA0));
         EXPECT_EQ(Punkt(h, 5, 95), RGB(0x99, 0x99, 0xBB)) << "links der Zeilen bleibt der Grund";
+        // Der Titel steht mittig im Kasten (Mitte - 31 bis Mitte + 107), nicht mittig auf dessen linker Kante.
+        const auto [links, rechts] = DunkleSpalten(h, 0, c.right, 0, 40);
+        ASSERT_GE(links, 0) << "kein Titel";
+        EXPECT_NEAR((links + rechts) / 2.0, c.right / 2 + 38, 4);
 
         // Textbeginn: ohne Logo schon vor 42, sonst erst danach; das Logo nur in Zeile 2.
         EXPECT_GT(Dunkle(h, 10, 40, 70, 120), 10);
@@ -179,7 +185,7 @@ TEST_F(TrefferListeTest, KopfStehtBeimRollen) {
         RECT c{};
         ::GetClientRect(h, &c);
         EXPECT_EQ(Punkt(h, 5, 50), RGB(0x46, 0x82, 0xB4)) << "das Band steht";
-        EXPECT_EQ(Punkt(h, c.right / 2 + 100, 20), RGB(0x00, 0xBF, 0xFF)) << "der Titelkasten steht";
+        EXPECT_EQ(Punkt(h, c.right / 2 + 105, 34), RGB(0x00, 0xBF, 0xFF)) << "der Titelkasten steht";
         EXPECT_EQ(Punkt(h, c.right - 12, 66), RGB(0xBE, 0xBE, 0xBE)) << "Zeile 0 unter dem Kopf";
         EXPECT_EQ(Punkt(h, c.right - 12, 92), RGB(0xA0, 0xA0, 0xA0)) << "Zeile 1 ab 88";
         EXPECT_EQ(Punkt(h, 5, 63), RGB(0x46, 0x82, 0xB4));

@@ -3,6 +3,7 @@
 // Liste wieder löschen. KV_TEST_FOKUS
 #include "app/shell/IconPickerAnsicht.h"
 #include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvLeinwand.h"
 #include "tests/support/KvPruefApp.h"
 #include "tests/support/KvTestHilfe.h"
 
@@ -16,20 +17,7 @@ namespace {
 
 using P = IconPickerAnsicht;
 
-HBITMAP Farbbild(COLORREF farbe, int breite, int hoehe) {
-    HDC schirm = ::GetDC(nullptr);
-    HBITMAP bild = ::CreateCompatibleBitmap(schirm, breite, hoehe);
-    HDC dc = ::CreateCompatibleDC(schirm);
-    ::ReleaseDC(nullptr, schirm);
-    HGDIOBJ alt = ::SelectObject(dc, bild);
-    HBRUSH pinsel = ::CreateSolidBrush(farbe);
-    RECT r{0, 0, breite, hoehe};
-    ::FillRect(dc, &r, pinsel);
-    ::DeleteObject(pinsel);
-    ::SelectObject(dc, alt);
-    ::DeleteDC(dc);
-    return bild;
-}
+using kvtest::Farbbild;
 
 bool SchreibePng(const std::wstring& pfad, COLORREF farbe, int breite, int hoehe) {
     HBITMAP bild = Farbbild(farbe, breite, hoehe);

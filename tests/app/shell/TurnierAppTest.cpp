@@ -178,7 +178,7 @@ TEST_F(TurnierAppTest, BefehlszeileLaedtDieDateiUeberDenLadebefehl) {
 
 // Ein Programmteil, den es noch nicht gibt, antwortet mit einer Meldung; Befehle, die ein offenes Turnier
 // brauchen, tun ohne eines nichts, abgebrochene Dialoge ändern nichts, und eine unbekannte Endung öffnet
-// still nichts.
+// nichts und sagt es.
 TEST_F(TurnierAppTest, BefehleOhneIhrenTeilMeldenSich) {
     const std::wstring fremd = temp.Datei(L"notizen.txt");
     ASSERT_TRUE(kvtest::SchreibeDatei(fremd, "x", 1));
@@ -224,7 +224,11 @@ TEST_F(TurnierAppTest, BefehleOhneIhrenTeilMeldenSich) {
         kvtest::LeereDialoge();
         rahmen.SetBefehlszeile(true, fremd.c_str());
         rahmen.Laden();
-        EXPECT_TRUE(kvtest::Dialoge().empty());
+        ASSERT_EQ(kvtest::Dialoge().size(), 1u);
+        EXPECT_EQ(kvtest::Dialoge()[0].titel, L"Unbekannter Dateityp");
+        EXPECT_EQ(kvtest::Dialoge()[0].text,
+                  L"Der Dateityp der Datei \"" + fremd + L"\" ist nicht bekannt. Sie wurde nicht geöffnet.");
+        EXPECT_FALSE(rahmen.IstTurnierOffen());
         EXPECT_TRUE(::IsWindow(rahmen));
     };
     EXPECT_EQ(Starte(L""), 0);

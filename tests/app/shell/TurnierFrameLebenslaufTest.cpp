@@ -158,7 +158,7 @@ protected:
     std::wstring befehle;
 };
 
-// Endung in jeder Schreibung, kvt nach dem ersten Text; Unbekanntes öffnet nichts, bei kvt mit Meldung.
+// Endung in jeder Schreibung, kvt nach dem ersten Text; Unbekanntes öffnet mit Meldung nichts.
 TEST_F(Lebenslauf, DateiWaehltDieArt) {
     auto kvt = [&](const wchar_t* name, const wchar_t* kennung) {
         const std::wstring pfad = temp.Datei(name);
@@ -197,8 +197,8 @@ TEST_F(Lebenslauf, DateiWaehltDieArt) {
         {kvt(L"l.kvt", L"jgj satz"), -1, L"Unbekannte Turnierdatei"},
         {gesperrt, -1, L"Datei kann nicht geöffnet werden"},
         {temp.Datei(L"fehlt.kvt"), -1, L"Datei kann nicht geöffnet werden"},
-        {temp.Datei(L"d.txt"), -1, nullptr},
-        {temp.Datei(L"liga.jgj\\plan"), -1, nullptr},
+        {temp.Datei(L"d.txt"), -1, L"Unbekannter Dateityp"},
+        {temp.Datei(L"liga.jgj\\plan"), -1, L"Unbekannter Dateityp"},
         {temp.Datei(L"e.del"), -1, L"Noch nicht verfügbar"},
     };
     // Eine andere Instanz hält eine Datei exklusiv, eine zweite liest eine mit.

@@ -447,7 +447,8 @@ TEST_F(Menue, GespeicherteDateiOeffnetMitMenueUndReitern) {
 }
 
 // Eine Datei, die sich nicht lesen lässt: deutsche Meldung, nichts offen, die Datei unverändert; das offene
-// Turnier ist vorher geschlossen. Eine Datei, die keine Art kennt, öffnet still nichts.
+// Turnier ist vorher geschlossen. Eine Datei, die keine Art kennt, öffnet mit Meldung nichts und lässt das
+// offene Turnier stehen.
 TEST_F(Menue, BeschaedigteOderFremdeDateiOeffnetNichts) {
     const std::wstring gut = temp.Datei(L"gut.jgj");
     Starte([&](TurnierFrame& rahmen) {
@@ -476,7 +477,8 @@ TEST_F(Menue, BeschaedigteOderFremdeDateiOeffnetNichts) {
 
         const struct {
             std::wstring pfad;
-            const wchar_t* titel; // null: keine Meldung; dann bleibt das offene Turnier offen
+            const wchar_t* titel;
+            bool bleibtOffen = false; // das offene Turnier bleibt stehen
         } faelle[] = {
             {schreibe(L"halb.jgj",
                       std::vector<unsigned char>(inhalt.begin(), inhalt.begin() + inhalt.size() / 2)),
@@ -486,8 +488,8 @@ TEST_F(Menue, BeschaedigteOderFremdeDateiOeffnetNichts) {
             {temp.Datei(L"fehlt.jgj"), L"Datei kann nicht geöffnet werden"},
             {schreibe(L"fremd.kvt", kvtKennung), L"Unbekannte Turnierdatei"},
             {schreibe(L"leer.kvt", {}), L"Datei kann nicht geöffnet werden"},
-            {schreibe(L"liga.jgj.txt", inhalt), nullptr},
-            {schreibe(L"ohne_endung", inhalt), nullptr},
+            {schreibe(L"liga.jgj.txt", inhalt), L"Unbekannter Dateityp", true},
+            {schreibe(L"ohne_endung", inhalt), L"Unbekannter Dateityp", true},
         };
         for (const auto& f : faelle) {
             SCOPED_TRACE(kvtest::Utf8(f.pfad));
@@ -497,14 +499,13 @@ TEST_F(Menue, BeschaedigteOderFremdeDateiOeffnetNichts) {
             kvtest::LeereDialoge();
             Lade(rahmen, f.pfad);
             EXPECT_EQ(kvtest::LeseDatei(f.pfad), vorher);
-            // Eine Endung, die keine Art kennt, öffnet still nichts und lässt das Turnier stehen.
-            if (!f.titel) {
-                EXPECT_TRUE(kvtest::Dialoge().empty());
+            EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{f.titel});
+            if (f.bleibtOffen) {
+                EXPECT_NE(kvtest::Dialoge()[0].text.find(f.pfad), std::wstring::npos) << "die Meldung nennt die Datei";
                 EXPECT_TRUE(rahmen.IstOffen(SlotJgJ));
                 EXPECT_EQ(FensterTitel(rahmen), L"Bezirksliga - Datei: " + gut);
                 continue;
             }
-            EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{f.titel});
             EXPECT_FALSE(rahmen.IstTurnierOffen());
             EXPECT_EQ(rahmen.GetApp().GetDokument(SlotJgJ), nullptr);
             EXPECT_EQ(FensterTitel(rahmen), L"Brisolt");

@@ -17,15 +17,7 @@ using namespace jgjtest;
 
 namespace {
 
-SYSTEMTIME Uhr(int jahr, int monat, int tag, int stunde, int minute) {
-    SYSTEMTIME st{};
-    st.wYear = static_cast<WORD>(jahr);
-    st.wMonth = static_cast<WORD>(monat);
-    st.wDay = static_cast<WORD>(tag);
-    st.wHour = static_cast<WORD>(stunde);
-    st.wMinute = static_cast<WORD>(minute);
-    return st;
-}
+using kvtest::Uhrzeit;
 
 // Die offizielle Tabelle: je Zeile Platz und die acht Zähler (SP, G, U, V, X+, X-, XD, P).
 std::vector<std::vector<int>> OffizielleTabelle() {
@@ -79,15 +71,6 @@ protected:
         dok.SetOpenligaGruppen(gruppen);
     }
 
-    // Wie oft der Ersatzserver diesen Pfad seit dem Zurücksetzen bekam.
-    static int Anfragen(const char* pfad) {
-        const std::string protokoll = Hole(L"/_protokoll").getData();
-        const std::string gesucht = std::string("GET ") + pfad + "\t";
-        int n = 0;
-        for (size_t p = protokoll.find(gesucht); p != std::string::npos; p = protokoll.find(gesucht, p + 1)) ++n;
-        return n;
-    }
-
     Partie* Spiel(const wchar_t* heim, const wchar_t* gast) {
         const int i = dok.FindePartie(0, dok.GetAnzahlPartien() - 1, heim, gast);
         return i < 0 ? nullptr : dok.GetPartie(i);
@@ -123,7 +106,7 @@ TEST_F(JgJOpenliga, SaisonGeholtUndLiveAbgeglichen) {
     EXPECT_NE(Tabelle(dok), offiziell);
 
     // Der Befehl: der gespeicherte Ligapfad wird wieder benutzt.
-    const SYSTEMTIME sonntag = Uhr(2023, 11, 26, 18, 0);
+    const SYSTEMTIME sonntag = Uhrzeit(2023, 11, 26, 18, 0);
     u.Antworten.push_back(IDYES);
     int laufend = 0;
     ASSERT_TRUE(dok.StarteOpenligaSync(sonntag, &laufend));
@@ -181,7 +164,7 @@ TEST_F(JgJOpenliga, FalscheSpieltagzahlOderFremdeLigaStartetNichts) {
     ASSERT_TRUE(Erstelle(dok, Einstellungen(3, 18, 2, 0), teams));
     u.Meldungen.clear();
     u.Liga.LigaPfad = L"bl1/2023";
-    EXPECT_FALSE(dok.StarteOpenligaSync(Uhr(2023, 11, 26, 18, 0)));
+    EXPECT_FALSE(dok.StarteOpenligaSync(Uhrzeit(2023, 11, 26, 18, 0)));
     EXPECT_EQ(u.LigaFragen, 1);
     ASSERT_EQ(u.Meldungen.size(), 1u);
     EXPECT_EQ(u.Meldungen[0].titel, L"Spielplan");
@@ -212,16 +195,16 @@ TEST(JgJLiveErkennung, FenstervonDreihundertMinutenNachAnstoss) {
         bool laeuft;
     };
     const Fall faelle[] = {
-        {Uhr(2024, 3, 9, 15, 30), Uhr(2024, 3, 9, 14, 0), true, false},
-        {Uhr(2024, 3, 9, 15, 30), Uhr(2024, 3, 9, 15, 30), true, true},
-        {Uhr(2024, 3, 9, 15, 30), Uhr(2024, 3, 9, 20, 30), true, true},
-        {Uhr(2024, 3, 9, 15, 30), Uhr(2024, 3, 9, 20, 31), true, false},
+        {Uhrzeit(2024, 3, 9, 15, 30), Uhrzeit(2024, 3, 9, 14, 0), true, false},
+        {Uhrzeit(2024, 3, 9, 15, 30), Uhrzeit(2024, 3, 9, 15, 30), true, true},
+        {Uhrzeit(2024, 3, 9, 15, 30), Uhrzeit(2024, 3, 9, 20, 30), true, true},
+        {Uhrzeit(2024, 3, 9, 15, 30), Uhrzeit(2024, 3, 9, 20, 31), true, false},
         // Über Mitternacht und den Monatswechsel.
-        {Uhr(2024, 4, 30, 22, 0), Uhr(2024, 5, 1, 1, 0), false, true},
-        {Uhr(2023, 12, 31, 22, 0), Uhr(2024, 1, 1, 2, 59), false, true},
-        {Uhr(2023, 12, 31, 22, 0), Uhr(2024, 1, 1, 3, 1), false, false},
+        {Uhrzeit(2024, 4, 30, 22, 0), Uhrzeit(2024, 5, 1, 1, 0), false, true},
+        {Uhrzeit(2023, 12, 31, 22, 0), Uhrzeit(2024, 1, 1, 2, 59), false, true},
+        {Uhrzeit(2023, 12, 31, 22, 0), Uhrzeit(2024, 1, 1, 3, 1), false, false},
         // Dieselbe Uhrzeit an einem anderen Tag.
-        {Uhr(2024, 3, 6, 15, 30), Uhr(2024, 3, 9, 16, 0), false, false},
+        {Uhrzeit(2024, 3, 6, 15, 30), Uhrzeit(2024, 3, 9, 16, 0), false, false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::to_string(f.anstoss.wDay) + " -> " + std::to_string(f.jetzt.wDay) + " " +
@@ -234,12 +217,12 @@ TEST(JgJLiveErkennung, FenstervonDreihundertMinutenNachAnstoss) {
     }
     // Außerhalb des Fensters bleibt die Marke, wie sie war; ein fertiges Spiel läuft nicht.
     dok.GetPartie(0)->Laeuft = true;
-    dok.PruefeLaufendePartien(Uhr(2024, 3, 20, 12, 0), nullptr);
+    dok.PruefeLaufendePartien(Uhrzeit(2024, 3, 20, 12, 0), nullptr);
     EXPECT_TRUE(dok.GetPartie(0)->Laeuft);
     setze(0, 2024, 3, 9, 15, 30);
     dok.GetPartie(0)->Fertig = true;
     int index = 7;
-    dok.PruefeLaufendePartien(Uhr(2024, 3, 9, 16, 0), &index);
+    dok.PruefeLaufendePartien(Uhrzeit(2024, 3, 9, 16, 0), &index);
     EXPECT_FALSE(dok.GetPartie(0)->Laeuft);
     EXPECT_EQ(index, -1);
 }

@@ -34,15 +34,6 @@ protected:
         JgjPhasenAnsicht::SetzeUhr(nullptr);
         kvtest::OpenligaServerTest::TearDown();
     }
-
-    // Wie oft der Ersatzserver diesen Pfad seit dem Zurücksetzen bekam.
-    static int Anfragen(const char* pfad) {
-        const std::string protokoll = Hole(L"/_protokoll").getData();
-        const std::string gesucht = std::string("GET ") + pfad + "\t";
-        int n = 0;
-        for (size_t p = protokoll.find(gesucht); p != std::string::npos; p = protokoll.find(gesucht, p + 1)) ++n;
-        return n;
-    }
 };
 
 TEST_F(JgjSyncTakt, BefehlSchaltetTaktEinUndAus) {
