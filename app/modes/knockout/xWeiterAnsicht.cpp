@@ -1,11 +1,11 @@
 #include "app/modes/knockout/xWeiterAnsicht.h"
 
 #include "app/dialogs/ErgebnisDialoge.h"
-#include "app/modes/knockout/KOTeilnehmerLogo.h"
 #include "app/modes/knockout/KOZeitplan.h"
 #include "app/modes/knockout/xWeiterDoc.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/resources/xWeiterAnsichtIds.h"
+#include "app/shell/TeilnehmerLogo.h"
 #include "app/shell/TurnierApp.h"
 
 #include <commctrl.h>
