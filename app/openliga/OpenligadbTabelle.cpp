@@ -42,7 +42,7 @@ OpenligadbTabelle* OpenligadbTabelle::Oeffne(std::unique_ptr<Tabellenreihe[]> ze
         delete fenster;
         return nullptr;
     }
-    fenster->m_GehoertFenster = true;
+    fenster->GehoertFenster();
     fenster->SetZeilen(std::move(zeilen), anzahl);
     fenster->m_Ueberschrift = ueberschrift;
     fenster->SetClientRange(630, anzahl * 50 + 80);
@@ -63,14 +63,6 @@ void OpenligadbTabelle::OnDestroy() {
     m_Anzahl = 0;
     m_Zeilen.reset();
     KvAnsicht::OnDestroy();
-}
-
-// Erst wenn der Rahmen das Fenster ausgetragen hat, darf das Objekt gehen: CFenster::WM_Destroy benutzt es
-// nach OnDestroy noch.
-void OpenligadbTabelle::WM_Destroy() {
-    const bool loeschen = m_GehoertFenster;
-    KvAnsicht::WM_Destroy();
-    if (loeschen) delete this;
 }
 
 int OpenligadbTabelle::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion,

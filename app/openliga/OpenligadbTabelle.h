@@ -5,14 +5,14 @@
 // Bescheid (WM_PARENTNOTIFY mit WM_DESTROY) und löscht sich.
 #pragma once
 
+#include "app/shell/EigenesFenster.h"
 #include "app/shell/Teilnehmer.h"
 
 #include "gantrel/base/KvStringW.h"
-#include "gantrel/window/KvAnsicht.h"
 
 #include <memory>
 
-class OpenligadbTabelle : public KvAnsicht {
+class OpenligadbTabelle : public EigenesFenster {
 public:
     static constexpr int Breite = 680;
     static constexpr int Hoehe = 800;
@@ -28,7 +28,6 @@ public:
                                      const KvStringW& ueberschrift, HWND plan);
 
     void OnDestroy() override;
-    void WM_Destroy() override;
     long long OnEraseBkGnd(HDC hdc) override;
     int ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion, RECT* rollen,
                      RECT* clip) override;
@@ -49,5 +48,4 @@ private:
     std::unique_ptr<Tabellenreihe[]> m_Zeilen;
     int m_Anzahl = 0;
     HWND m_hPlan = nullptr;
-    bool m_GehoertFenster = false;
 };

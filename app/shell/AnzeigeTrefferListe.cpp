@@ -49,7 +49,7 @@ AnzeigeTrefferListe* AnzeigeTrefferListe::Oeffne(const KvArray<TlnTore>& liste) 
         delete ansicht;
         return nullptr;
     }
-    ansicht->m_GehoertFenster = true;
+    ansicht->GehoertFenster();
     ansicht->SetClientRange(BereichBreite,
                             ZeilenHoehe * static_cast<long>(ansicht->m_Zeilen.GetAnzahlElemente()) + 100);
     ansicht->InvalidateRect(nullptr, TRUE);
@@ -65,14 +65,6 @@ void AnzeigeTrefferListe::SetTrefferListe(const KvArray<TlnTore>& liste) {
 
 long long AnzeigeTrefferListe::OnCreate(CREATESTRUCTW* /*cs*/) {
     return m_Zeilen.GetAnzahlElemente() == 0 ? -1 : 0;
-}
-
-// Erst wenn der Rahmen das Fenster ausgetragen hat, darf das Objekt gehen: CFenster::WM_Destroy benutzt es
-// nach OnDestroy noch.
-void AnzeigeTrefferListe::WM_Destroy() {
-    const bool loeschen = m_GehoertFenster;
-    KvAnsicht::WM_Destroy();
-    if (loeschen) delete this;
 }
 
 long long AnzeigeTrefferListe::OnEraseBkGnd(HDC /*hdc*/) {

@@ -5,12 +5,12 @@
 // löscht.
 #pragma once
 
+#include "app/shell/EigenesFenster.h"
 #include "app/shell/Trefferliste.h"
 
 #include "gantrel/base/KvArray.h"
-#include "gantrel/window/KvAnsicht.h"
 
-class AnzeigeTrefferListe : public KvAnsicht {
+class AnzeigeTrefferListe : public EigenesFenster {
 public:
     static constexpr const wchar_t* Titel = L"gesamte Treffer des Spielplans";
     static constexpr int BereichBreite = 800;
@@ -32,7 +32,6 @@ public:
     const KvArray<TlnTore>& GetTrefferListe() const { return m_Zeilen; }
 
     long long OnCreate(CREATESTRUCTW* cs) override;
-    void WM_Destroy() override;
     long long OnEraseBkGnd(HDC hdc) override;
     int ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion, RECT* rollen,
                      RECT* clip) override;
@@ -40,6 +39,4 @@ public:
 
 private:
     KvArray<TlnTore> m_Zeilen{20};
-    // Nur ein Fenster, das Oeffne anlegte, löscht sein Objekt beim Zerstören.
-    bool m_GehoertFenster = false;
 };
