@@ -9,14 +9,15 @@
 
 namespace textbild {
 
-// Ohne Schrift, Pinsel oder Text geschieht nichts.
+// Ohne Schrift, Pinsel oder Text geschieht nichts; einzeilig: ohne Umbruch.
 inline void Schreibe(Gdiplus::Graphics& g, const KvStringW& text, const Gdiplus::Font* schrift,
                      const Gdiplus::RectF& r, Gdiplus::StringAlignment waagrecht, Gdiplus::StringAlignment senkrecht,
-                     const Gdiplus::Brush* pinsel) {
+                     const Gdiplus::Brush* pinsel, bool einzeilig = false) {
     if (!schrift || !pinsel || !text.getCount()) return;
     Gdiplus::StringFormat format;
     format.SetAlignment(waagrecht);
     format.SetLineAlignment(senkrecht);
+    if (einzeilig) format.SetFormatFlags(Gdiplus::StringFormatFlagsNoWrap);
     g.DrawString(text, static_cast<int>(text.getCount()), schrift, r, &format, pinsel);
 }
 

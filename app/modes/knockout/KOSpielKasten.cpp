@@ -2,17 +2,6 @@
 
 namespace kokasten {
 
-void Schreibe(Gdiplus::Graphics& g, const KvStringW& text, const Gdiplus::Font* schrift, const Gdiplus::RectF& r,
-              Gdiplus::StringAlignment waagrecht, Gdiplus::StringAlignment senkrecht, const Gdiplus::Brush* pinsel,
-              bool einzeilig) {
-    if (!schrift || !pinsel || !text.getCount()) return;
-    Gdiplus::StringFormat format;
-    format.SetAlignment(waagrecht);
-    format.SetLineAlignment(senkrecht);
-    if (einzeilig) format.SetFormatFlags(Gdiplus::StringFormatFlagsNoWrap);
-    g.DrawString(text, static_cast<int>(text.getCount()), schrift, r, &format, pinsel);
-}
-
 KvStringW Zustandszeile(const Inhalt& k) {
     const wchar_t* wort = k.Fertig ? L"fertig" : k.Laeuft ? L"läuft" : L"offen";
     KvStringW zeile;

@@ -7,6 +7,8 @@
 // Teil ungezeichnet.
 #pragma once
 
+#include "app/shell/TextZeichnen.h"
+
 #include "gantrel/base/KvStringW.h"
 
 #include <objidl.h>
@@ -43,9 +45,7 @@ struct Inhalt {
 };
 
 // Schreibt text in r; ohne Umbruch, wenn einzeilig gesetzt ist.
-void Schreibe(Gdiplus::Graphics& g, const KvStringW& text, const Gdiplus::Font* schrift, const Gdiplus::RectF& r,
-              Gdiplus::StringAlignment waagrecht, Gdiplus::StringAlignment senkrecht, const Gdiplus::Brush* pinsel,
-              bool einzeilig = false);
+using textbild::Schreibe;
 
 // Die Zustandszeile über einem Kasten.
 KvStringW Zustandszeile(const Inhalt& k);

@@ -39,15 +39,6 @@ using kvtest::Tippe;
 
 constexpr int Tag12 = 11;
 
-SYSTEMTIME Uhr(int jahr, int monat, int tag, int stunde, int minute) {
-    SYSTEMTIME st{};
-    st.wYear = static_cast<WORD>(jahr);
-    st.wMonth = static_cast<WORD>(monat);
-    st.wDay = static_cast<WORD>(tag);
-    st.wHour = static_cast<WORD>(stunde);
-    st.wMinute = static_cast<WORD>(minute);
-    return st;
-}
 
 std::wstring MenueText(HMENU menue, int position) {
     wchar_t text[64] = {};
@@ -122,15 +113,6 @@ protected:
         return nullptr;
     }
 
-    // Wie oft der Ersatzserver diesen Pfad seit dem Zurücksetzen bekam.
-    static int Anfragen(const char* pfad) {
-        const std::string protokoll = Text(Hole(L"/_protokoll"));
-        const std::string gesucht = std::string("GET ") + pfad + "\t";
-        int n = 0;
-        for (size_t p = protokoll.find(gesucht); p != std::string::npos; p = protokoll.find(gesucht, p + 1))
-            ++n;
-        return n;
-    }
 
     kvtest::TempOrdner temp;
     kvtest::TestUmgebung umgebung;
@@ -197,7 +179,7 @@ TEST_F(OlgPlan, HolenZeigenLiveSpeichernOeffnen) {
         // ihren Spieltag (von Spieltag 1 aus).
         plan->SendMessageW(WM_COMMAND, MAKEWPARAM(OpenligadbAnsicht::KnopfZurueck, BN_CLICKED), 0);
         dok->SetAktuellerSpieltag(0);
-        const SYSTEMTIME sonntag = Uhr(2023, 11, 26, 18, 0);
+        const SYSTEMTIME sonntag = kvtest::Uhrzeit(2023, 11, 26, 18, 0);
         dok->SetFesteZeit(&sonntag);
         rahmen.SendMessageW(WM_COMMAND, ID_OLG_IMPORT, 0);
         EXPECT_TRUE(dok->GetImportAktiv());
