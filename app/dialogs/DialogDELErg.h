@@ -5,7 +5,7 @@
 // ergab: 1 "Fertig", 2 "Offen" (auch Escape und Schließknopf), 5039 "Aktiv". Geprüft wird nichts.
 #pragma once
 
-#include "app/shell/DelPartie.h"
+#include "app/shell/records/DelPartie.h"
 
 #include "gantrel/base/KvStringW.h"
 #include "gantrel/window/KvButton.h"

@@ -7,7 +7,7 @@
 // die Einstellungen mit PruefeNeuesTurnier und gibt den Record zurück.
 #pragma once
 
-#include "app/shell/ModusEinstellungen.h"
+#include "app/shell/kinds/ModusEinstellungen.h"
 
 #include "gantrel/base/KvStringW.h"
 #include "gantrel/window/KvButton.h"

@@ -4,7 +4,7 @@
 // ist dann der neue) oder die Löschmarke tragen. Der Dialog endet mit der ersten Änderung.
 #pragma once
 
-#include "app/shell/KleineDaten.h"
+#include "app/shell/records/KleineDaten.h"
 
 #include "gantrel/base/KvArray.h"
 #include "gantrel/window/KvDialog.h"

@@ -2,7 +2,7 @@
 
 #include "app/dialogs/DialogFelder.h"
 #include "app/resources/SpielDialogeIds.h"
-#include "app/shell/TeilnehmerSpeicher.h"
+#include "app/shell/store/TeilnehmerSpeicher.h"
 
 #include "gantrel/base/KvArray.h"
 #include "gantrel/base/KvProzess.h"

@@ -1,7 +1,7 @@
 // Fragt die Einstellungen eines neuen Turniers ab (der Assistent mit der Seite der Turniermodi).
 #pragma once
 
-#include "app/shell/ModusEinstellungen.h"
+#include "app/shell/kinds/ModusEinstellungen.h"
 
 #include <windows.h>
 

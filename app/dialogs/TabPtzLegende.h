@@ -1,4 +1,4 @@
 // Der Dialog "Besondere Tabellenplätze" bearbeitet denselben Legendensatz wie die Dokumente.
 #pragma once
 
-#include "app/shell/TabPtzLegende.h"
+#include "app/shell/records/TabPtzLegende.h"

@@ -6,7 +6,7 @@
 #include "app/modes/roundrobin/SatzJgJAnmeldung.h"
 #include "app/openliga/OpenligaAnmeldung.h"
 
-#include "app/shell/TurnierArten.h"
+#include "app/shell/kinds/TurnierArten.h"
 
 void MeldeTurnierArtenAn() {
     // Jede Art, die ihre Ansichten mitbringt, meldet sich hier an; die übrigen Zeilen bleiben ohne Anmeldung.

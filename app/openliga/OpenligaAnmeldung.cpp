@@ -4,9 +4,9 @@
 #include "app/openliga/OpenligaDok.h"
 #include "app/openliga/OpenligadbAnsicht.h"
 #include "app/resources/OpenligaAnsichtIds.h"
-#include "app/shell/TurnierApp.h"
-#include "app/shell/TurnierArten.h"
-#include "app/shell/TurnierFrame.h"
+#include "app/shell/program/TurnierApp.h"
+#include "app/shell/kinds/TurnierArten.h"
+#include "app/shell/program/TurnierFrame.h"
 
 #include <memory>
 #include <new>

@@ -9,7 +9,7 @@
 // Meldung für den Aufrufer.
 #pragma once
 
-#include "app/shell/OpenligaDaten.h"
+#include "app/shell/records/OpenligaDaten.h"
 #include "gantrel/base/KvStringA.h"
 
 class OpenligaDienst {

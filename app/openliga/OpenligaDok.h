@@ -11,11 +11,11 @@
 // (OpenligaDokAbgleich.cpp), Tabellen (OpenligaDokTabelle.cpp).
 #pragma once
 
-#include "app/shell/OpenligaDaten.h"
-#include "app/shell/RndHRPartie.h"
-#include "app/shell/Teilnehmer.h"
-#include "app/shell/Trefferliste.h"
-#include "app/shell/TurnierDokument.h"
+#include "app/shell/records/OpenligaDaten.h"
+#include "app/shell/records/RndHRPartie.h"
+#include "app/shell/records/Teilnehmer.h"
+#include "app/shell/records/Trefferliste.h"
+#include "app/shell/kinds/TurnierDokument.h"
 
 #include "gantrel/base/KvArray.h"
 #include "gantrel/base/KvStringW.h"

@@ -3,7 +3,7 @@
 #include "app/openliga/OpenligaDok.h"
 
 #include "app/openliga/OpenligaDokHilfe.h"
-#include "app/shell/TeilnehmerSpeicher.h"
+#include "app/shell/store/TeilnehmerSpeicher.h"
 
 using openligaspieltag::Minuten;
 using openligaspieltag::Tageszahl;

@@ -4,7 +4,7 @@
 // Gruppenliste, die sonst niemand braucht.
 #pragma once
 
-#include "app/shell/OpenligaDaten.h"
+#include "app/shell/records/OpenligaDaten.h"
 #include "gantrel/base/KvStringA.h"
 
 // Eine Liga der Liste "/getavailableleagues/".

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "app/openliga/OpenligaDienst.h"
-#include "app/shell/Trefferliste.h"
-#include "app/shell/TurnierUmgebung.h"
+#include "app/shell/records/Trefferliste.h"
+#include "app/shell/kinds/TurnierUmgebung.h"
 
 #include "gantrel/base/KvArray.h"
 #include "gantrel/base/KvStringW.h"

@@ -11,7 +11,7 @@
 #pragma once
 
 #include "app/dialogs/SuchDialoge.h"
-#include "app/shell/SpielplanAnsicht.h"
+#include "app/shell/views/SpielplanAnsicht.h"
 
 #include "gantrel/base/KvArray.h"
 #include "gantrel/base/KvRect.h"

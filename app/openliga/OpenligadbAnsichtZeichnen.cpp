@@ -5,10 +5,10 @@
 #include "app/openliga/OpenligadbAnsicht.h"
 
 #include "app/openliga/OpenligaDok.h"
-#include "app/shell/RndHRPartie.h"
-#include "app/shell/TeilnehmerSpeicher.h"
-#include "app/shell/PlanZeichnen.h"
-#include "app/shell/TurnierApp.h"
+#include "app/shell/records/RndHRPartie.h"
+#include "app/shell/store/TeilnehmerSpeicher.h"
+#include "app/shell/views/PlanZeichnen.h"
+#include "app/shell/program/TurnierApp.h"
 
 using namespace planbild;
 

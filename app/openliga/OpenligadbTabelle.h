@@ -5,8 +5,8 @@
 // Bescheid (WM_PARENTNOTIFY mit WM_DESTROY) und löscht sich.
 #pragma once
 
-#include "app/shell/EigenesFenster.h"
-#include "app/shell/Teilnehmer.h"
+#include "app/shell/views/EigenesFenster.h"
+#include "app/shell/records/Teilnehmer.h"
 
 #include "gantrel/base/KvStringW.h"
 

@@ -1,8 +1,8 @@
 #include "app/openliga/TorEingabe.h"
 
 #include "app/dialogs/DialogTore.h"
-#include "app/shell/TeilnehmerSpeicher.h"
-#include "app/shell/TurnierApp.h"
+#include "app/shell/store/TeilnehmerSpeicher.h"
+#include "app/shell/program/TurnierApp.h"
 
 #include <cwchar>
 

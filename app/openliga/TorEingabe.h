@@ -3,7 +3,7 @@
 // und Neuzeichnen bleiben bei der Ansicht.
 #pragma once
 
-#include "app/shell/Trefferliste.h"
+#include "app/shell/records/Trefferliste.h"
 
 #include "gantrel/base/KvArray.h"
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "app/modes/TurnierArtenAnmeldung.h"
-#include "app/shell/TurnierApp.h"
-#include "app/shell/TurnierFrame.h"
+#include "app/shell/program/TurnierApp.h"
+#include "app/shell/program/TurnierFrame.h"
 
 #include "gantrel/window/KvDokument.h"
 #include "tests/support/KvTestHilfe.h"

@@ -3,7 +3,7 @@
 // tests/app (bindet den Programmkern ein).
 #pragma once
 
-#include "app/shell/TurnierUmgebung.h"
+#include "app/shell/kinds/TurnierUmgebung.h"
 
 #include <deque>
 #include <string>

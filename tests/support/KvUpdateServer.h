@@ -5,7 +5,7 @@
 // Nur für Tests unter tests/app: bindet den Programmkern ein.
 #pragma once
 
-#include "app/shell/UpdateEinstellungen.h"
+#include "app/shell/update/UpdateEinstellungen.h"
 #include "tests/support/KvTestHilfe.h"
 
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 #include "app/modes/knockout/KOAnsicht.h"
 #include "app/modes/knockout/KOTurnierDok.h"
 #include "app/resources/KOAnsichtenIds.h"
-#include "app/shell/DialogEinstellungen.h"
-#include "app/shell/TurnierApp.h"
-#include "app/shell/TurnierArten.h"
-#include "app/shell/TurnierFrame.h"
+#include "app/shell/program/DialogEinstellungen.h"
+#include "app/shell/program/TurnierApp.h"
+#include "app/shell/kinds/TurnierArten.h"
+#include "app/shell/program/TurnierFrame.h"
 
 #include <memory>
 #include <new>

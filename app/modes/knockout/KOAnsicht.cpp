@@ -9,10 +9,10 @@
 #include "app/modes/knockout/KOZeitplan.h"
 #include "app/resources/KOAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
-#include "app/shell/TeilnehmerLogo.h"
-#include "app/shell/TeilnehmerSpeicher.h"
-#include "app/shell/TurnierApp.h"
-#include "app/shell/TurnierFrame.h"
+#include "app/shell/store/TeilnehmerLogo.h"
+#include "app/shell/store/TeilnehmerSpeicher.h"
+#include "app/shell/program/TurnierApp.h"
+#include "app/shell/program/TurnierFrame.h"
 
 #include <cmath>
 

@@ -5,8 +5,8 @@
 
 #include "app/modes/knockout/KOSpielKasten.h"
 #include "app/modes/knockout/KOTurnierDok.h"
-#include "app/shell/TeilnehmerSpeicher.h"
-#include "app/shell/TurnierApp.h"
+#include "app/shell/store/TeilnehmerSpeicher.h"
+#include "app/shell/program/TurnierApp.h"
 
 #include "gantrel/base/MemZeichenDC.h"
 

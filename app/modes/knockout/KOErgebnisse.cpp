@@ -3,7 +3,7 @@
 #include "app/modes/knockout/KODruckHilfe.h"
 #include "app/modes/knockout/KOSpielKasten.h"
 #include "app/resources/KOAnsichtenIds.h"
-#include "app/shell/TurnierApp.h"
+#include "app/shell/program/TurnierApp.h"
 
 #include "gantrel/base/MemZeichenDC.h"
 #include "gantrel/window/KvDruckDialog.h"

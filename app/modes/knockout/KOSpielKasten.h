@@ -7,7 +7,7 @@
 // Teil ungezeichnet.
 #pragma once
 
-#include "app/shell/TextZeichnen.h"
+#include "app/shell/views/TextZeichnen.h"
 
 #include "gantrel/base/KvStringW.h"
 

@@ -10,8 +10,8 @@
 // wenn alles gelang.
 #pragma once
 
-#include "app/shell/Trefferliste.h"
-#include "app/shell/TurnierDokument.h"
+#include "app/shell/records/Trefferliste.h"
+#include "app/shell/kinds/TurnierDokument.h"
 
 #include "gantrel/base/KvArray.h"
 #include "gantrel/base/KvStringW.h"

@@ -5,8 +5,8 @@
 #include "app/modes/knockout/xWeiterDoc.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/resources/xWeiterAnsichtIds.h"
-#include "app/shell/TeilnehmerLogo.h"
-#include "app/shell/TurnierApp.h"
+#include "app/shell/store/TeilnehmerLogo.h"
+#include "app/shell/program/TurnierApp.h"
 
 #include <commctrl.h>
 

@@ -4,7 +4,7 @@
 #include "app/modes/knockout/xWeiterAnsicht.h"
 
 #include "app/modes/knockout/xWeiterDoc.h"
-#include "app/shell/TurnierApp.h"
+#include "app/shell/program/TurnierApp.h"
 
 #include "gantrel/base/MemZeichenDC.h"
 

@@ -1,6 +1,6 @@
 #include "app/modes/knockout/xWeiterDoc.h"
 
-#include "app/shell/Teilnehmer.h"
+#include "app/shell/records/Teilnehmer.h"
 
 #include <new>
 #include <utility>

@@ -9,7 +9,7 @@
 // Dokument hält sie und schreibt sie in die Datei ("kvt", Kennung "XWeiter", xWeiterDocDatei.cpp).
 #pragma once
 
-#include "app/shell/TurnierDokument.h"
+#include "app/shell/kinds/TurnierDokument.h"
 
 #include "gantrel/base/KvArray.h"
 #include "gantrel/base/KvStringW.h"

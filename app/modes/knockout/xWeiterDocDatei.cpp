@@ -7,7 +7,7 @@
 // Teamverweis. Gelesen wird in ein frisches Objekt: eine beschädigte Datei ändert nichts.
 #include "app/modes/knockout/xWeiterDoc.h"
 
-#include "app/shell/Teilnehmer.h"
+#include "app/shell/records/Teilnehmer.h"
 
 #include "gantrel/base/KvDateiStream.h"
 

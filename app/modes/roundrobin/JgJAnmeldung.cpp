@@ -5,11 +5,11 @@
 #include "app/modes/roundrobin/JgjAnsicht.h"
 #include "app/modes/roundrobin/JgjPhasenAnsicht.h"
 #include "app/resources/JgJAnsichtenIds.h"
-#include "app/shell/DialogEinstellungen.h"
-#include "app/shell/TurnierApp.h"
-#include "app/shell/TurnierArten.h"
-#include "app/shell/TurnierFrame.h"
-#include "app/shell/TurnierUmgebung.h"
+#include "app/shell/program/DialogEinstellungen.h"
+#include "app/shell/program/TurnierApp.h"
+#include "app/shell/kinds/TurnierArten.h"
+#include "app/shell/program/TurnierFrame.h"
+#include "app/shell/kinds/TurnierUmgebung.h"
 
 #include "gantrel/window/KvDateiWahl.h"
 

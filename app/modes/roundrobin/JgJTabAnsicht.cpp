@@ -4,7 +4,7 @@
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 #include "app/modes/roundrobin/JgjPhasenAnsicht.h"
 #include "app/resources/JgJAnsichtenIds.h"
-#include "app/shell/TurnierApp.h"
+#include "app/shell/program/TurnierApp.h"
 
 #include "gantrel/base/MemZeichenDC.h"
 #include "gantrel/window/KvFensterListe.h"

@@ -13,12 +13,12 @@
 // Importe: JgJTurnierDokImport.cpp.
 #pragma once
 
-#include "app/shell/OpenligaDaten.h"
-#include "app/shell/Partie.h"
-#include "app/shell/TabPtzLegende.h"
-#include "app/shell/Teilnehmer.h"
-#include "app/shell/Trefferliste.h"
-#include "app/shell/TurnierDokument.h"
+#include "app/shell/records/OpenligaDaten.h"
+#include "app/shell/records/Partie.h"
+#include "app/shell/records/TabPtzLegende.h"
+#include "app/shell/records/Teilnehmer.h"
+#include "app/shell/records/Trefferliste.h"
+#include "app/shell/kinds/TurnierDokument.h"
 
 #include "gantrel/base/KvArray.h"
 #include "gantrel/base/KvStringW.h"

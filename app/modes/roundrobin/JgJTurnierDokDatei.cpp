@@ -6,7 +6,7 @@
 // ihnen folgt, und liest in ein frisches Objekt: eine beschädigte Datei ändert nichts.
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 
-#include "app/shell/TurnierDateiTeile.h"
+#include "app/shell/kinds/TurnierDateiTeile.h"
 
 #include "gantrel/base/KvDateiStream.h"
 

@@ -6,7 +6,7 @@
 // Dokument. Eine fehlerhafte Zeile meldet er mit ihrer Nummer und ändert nichts.
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 
-#include "app/shell/ImportText.h"
+#include "app/shell/kinds/ImportText.h"
 
 #include <cwchar>
 #include <string>

@@ -2,8 +2,8 @@
 
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 #include "app/modes/roundrobin/TabellenBereichAndocken.h"
-#include "app/shell/TurnierApp.h"
-#include "app/shell/TurnierFrame.h"
+#include "app/shell/program/TurnierApp.h"
+#include "app/shell/program/TurnierFrame.h"
 
 #include "gantrel/base/MemZeichenDC.h"
 #include "gantrel/window/KvDruckDialog.h"

@@ -8,12 +8,12 @@
 #include "app/openliga/TorEingabe.h"
 #include "app/resources/JgJAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
-#include "app/shell/AnzeigeTrefferListe.h"
-#include "app/shell/PlanZeichnen.h"
-#include "app/shell/TeilnehmerLogo.h"
-#include "app/shell/TeilnehmerSpeicher.h"
-#include "app/shell/TurnierApp.h"
-#include "app/shell/TurnierFrame.h"
+#include "app/shell/views/AnzeigeTrefferListe.h"
+#include "app/shell/views/PlanZeichnen.h"
+#include "app/shell/store/TeilnehmerLogo.h"
+#include "app/shell/store/TeilnehmerSpeicher.h"
+#include "app/shell/program/TurnierApp.h"
+#include "app/shell/program/TurnierFrame.h"
 
 #include "gantrel/window/KvFensterListe.h"
 

@@ -4,10 +4,10 @@
 #include "app/modes/roundrobin/JgjPhasenAnsicht.h"
 
 #include "app/modes/roundrobin/JgJTurnierDok.h"
-#include "app/shell/TeilnehmerSpeicher.h"
+#include "app/shell/store/TeilnehmerSpeicher.h"
 #include "app/modes/roundrobin/JgjTabellenBild.h"
-#include "app/shell/PlanZeichnen.h"
-#include "app/shell/TurnierApp.h"
+#include "app/shell/views/PlanZeichnen.h"
+#include "app/shell/program/TurnierApp.h"
 
 #include "gantrel/base/MemZeichenDC.h"
 #include "gantrel/window/KvDruckDialog.h"

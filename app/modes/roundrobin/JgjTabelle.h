@@ -5,7 +5,7 @@
 // gelöschten Dokument.
 #pragma once
 
-#include "app/shell/Teilnehmer.h"
+#include "app/shell/records/Teilnehmer.h"
 
 #include "gantrel/base/KvStringW.h"
 #include "gantrel/window/KvAnsicht.h"

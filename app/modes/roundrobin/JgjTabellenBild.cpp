@@ -1,6 +1,6 @@
 #include "app/modes/roundrobin/JgjTabellenBild.h"
 
-#include "app/shell/TurnierApp.h"
+#include "app/shell/program/TurnierApp.h"
 
 namespace jgjbild {
 

@@ -4,8 +4,8 @@
 // Rollposition); der Aufrufer verschiebt die Graphics entsprechend.
 #pragma once
 
-#include "app/shell/TabPtzLegende.h"
-#include "app/shell/Teilnehmer.h"
+#include "app/shell/records/TabPtzLegende.h"
+#include "app/shell/records/Teilnehmer.h"
 
 #include "gantrel/base/KvArray.h"
 #include "gantrel/base/KvStringW.h"

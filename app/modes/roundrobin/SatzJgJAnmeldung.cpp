@@ -4,11 +4,11 @@
 #include "app/modes/roundrobin/SatzJgjAnsicht.h"
 #include "app/modes/roundrobin/SatzJgjPhasenAnsicht.h"
 #include "app/resources/SatzJgjAnsichtenIds.h"
-#include "app/shell/DialogEinstellungen.h"
-#include "app/shell/TurnierApp.h"
-#include "app/shell/TurnierArten.h"
-#include "app/shell/TurnierFrame.h"
-#include "app/shell/TurnierUmgebung.h"
+#include "app/shell/program/DialogEinstellungen.h"
+#include "app/shell/program/TurnierApp.h"
+#include "app/shell/kinds/TurnierArten.h"
+#include "app/shell/program/TurnierFrame.h"
+#include "app/shell/kinds/TurnierUmgebung.h"
 
 #include <memory>
 #include <new>

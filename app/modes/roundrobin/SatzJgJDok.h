@@ -11,10 +11,10 @@
 // SatzJgJDokImport.cpp.
 #pragma once
 
-#include "app/shell/Satz.h"
-#include "app/shell/TabPtzLegende.h"
-#include "app/shell/Teilnehmer.h"
-#include "app/shell/TurnierDokument.h"
+#include "app/shell/records/Satz.h"
+#include "app/shell/records/TabPtzLegende.h"
+#include "app/shell/records/Teilnehmer.h"
+#include "app/shell/kinds/TurnierDokument.h"
 
 #include "gantrel/base/KvArray.h"
 #include "gantrel/base/KvStringW.h"

@@ -6,7 +6,7 @@
 // liest in ein frisches Objekt: eine beschädigte Datei ändert nichts.
 #include "app/modes/roundrobin/SatzJgJDok.h"
 
-#include "app/shell/TurnierDateiTeile.h"
+#include "app/shell/kinds/TurnierDateiTeile.h"
 
 #include "gantrel/base/KvDateiStream.h"
 

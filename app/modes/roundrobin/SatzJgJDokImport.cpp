@@ -3,7 +3,7 @@
 // er mit ihrer Nummer und ändert nichts.
 #include "app/modes/roundrobin/SatzJgJDok.h"
 
-#include "app/shell/ImportText.h"
+#include "app/shell/kinds/ImportText.h"
 
 #include <string>
 

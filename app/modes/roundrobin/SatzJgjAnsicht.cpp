@@ -2,8 +2,8 @@
 
 #include "app/modes/roundrobin/SatzJgJDok.h"
 #include "app/modes/roundrobin/TabellenBereichAndocken.h"
-#include "app/shell/TurnierApp.h"
-#include "app/shell/TurnierFrame.h"
+#include "app/shell/program/TurnierApp.h"
+#include "app/shell/program/TurnierFrame.h"
 
 SatzJgJDok* SatzJgjAnsicht::Dok() const {
     return static_cast<SatzJgJDok*>(m_pDokument);

@@ -7,11 +7,11 @@
 #include "app/resources/JgJAnsichtenIds.h"
 #include "app/resources/SatzJgjAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
-#include "app/shell/PlanZeichnen.h"
-#include "app/shell/TeilnehmerLogo.h"
-#include "app/shell/TeilnehmerSpeicher.h"
-#include "app/shell/TurnierApp.h"
-#include "app/shell/TurnierFrame.h"
+#include "app/shell/views/PlanZeichnen.h"
+#include "app/shell/store/TeilnehmerLogo.h"
+#include "app/shell/store/TeilnehmerSpeicher.h"
+#include "app/shell/program/TurnierApp.h"
+#include "app/shell/program/TurnierFrame.h"
 
 
 #include <utility>

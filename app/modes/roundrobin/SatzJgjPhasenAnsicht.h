@@ -9,7 +9,7 @@
 
 #include "app/dialogs/SuchDialoge.h"
 #include "app/modes/roundrobin/RundenplanSteuerung.h"
-#include "app/shell/SpielplanAnsicht.h"
+#include "app/shell/views/SpielplanAnsicht.h"
 
 #include "gantrel/base/KvRect.h"
 #include "gantrel/window/KvMenue.h"

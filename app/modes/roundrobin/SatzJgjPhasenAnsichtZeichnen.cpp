@@ -3,7 +3,7 @@
 #include "app/modes/roundrobin/SatzJgjPhasenAnsicht.h"
 
 #include "app/modes/roundrobin/JgjTabellenBild.h"
-#include "app/shell/PlanZeichnen.h"
+#include "app/shell/views/PlanZeichnen.h"
 #include "app/modes/roundrobin/SatzJgJDok.h"
 
 #include "gantrel/base/MemZeichenDC.h"

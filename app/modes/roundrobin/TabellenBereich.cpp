@@ -1,6 +1,6 @@
 #include "app/modes/roundrobin/TabellenBereich.h"
 
-#include "app/shell/Teilnehmer.h"
+#include "app/shell/records/Teilnehmer.h"
 
 #include "gantrel/base/MemZeichenDC.h"
 #include "gantrel/window/KvDokument.h"

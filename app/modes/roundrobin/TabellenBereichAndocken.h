@@ -2,8 +2,8 @@
 // beim Neu und Öffnen tun.
 #pragma once
 
-#include "app/shell/TurnierArten.h"
-#include "app/shell/TurnierFrame.h"
+#include "app/shell/kinds/TurnierArten.h"
+#include "app/shell/program/TurnierFrame.h"
 
 #include <memory>
 

@@ -3,8 +3,8 @@
 // Bezeichnung einmal. Der Dialog bekommt je gefärbter Zeile einen Eintrag und gibt seine Liste zurück.
 #pragma once
 
-#include "app/shell/TabPtzLegende.h"
-#include "app/shell/Teilnehmer.h"
+#include "app/shell/records/TabPtzLegende.h"
+#include "app/shell/records/Teilnehmer.h"
 
 #include "gantrel/base/KvArray.h"
 #include "gantrel/base/KvBasis.h"

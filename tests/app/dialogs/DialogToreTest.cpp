@@ -4,7 +4,7 @@
 #include "app/dialogs/DialogTore.h"
 
 #include "app/resources/SpielDialogeIds.h"
-#include "app/shell/TeilnehmerSpeicher.h"
+#include "app/shell/store/TeilnehmerSpeicher.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvTestHilfe.h"
 

@@ -9,7 +9,7 @@
 #include "app/modes/knockout/KOTurnierDok.h"
 #include "app/resources/KOAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
-#include "app/shell/TurnierFrame.h"
+#include "app/shell/program/TurnierFrame.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvPruefApp.h"

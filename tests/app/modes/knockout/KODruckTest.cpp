@@ -8,7 +8,7 @@
 #include "app/modes/knockout/KOTabelle.h"
 #include "app/modes/knockout/KOTurnierDok.h"
 #include "app/resources/KOAnsichtenIds.h"
-#include "app/shell/TurnierFrame.h"
+#include "app/shell/program/TurnierFrame.h"
 #include "tests/support/KvDruckProbe.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvPruefApp.h"

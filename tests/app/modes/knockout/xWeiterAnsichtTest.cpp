@@ -7,7 +7,7 @@
 #include "app/modes/knockout/xWeiterDoc.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/resources/xWeiterAnsichtIds.h"
-#include "app/shell/TurnierFrame.h"
+#include "app/shell/program/TurnierFrame.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvPruefApp.h"

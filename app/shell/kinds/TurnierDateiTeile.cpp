@@ -1,0 +1,70 @@
+#include "app/shell/kinds/TurnierDateiTeile.h"
+
+#include "app/shell/kinds/TurnierDokument.h"
+
+#include "gantrel/base/KvDateiStream.h"
+
+namespace turnierdatei {
+
+namespace {
+
+constexpr long long MaxTore = 100000;
+constexpr long long MaxLegende = 100000;
+
+} // namespace
+
+void SchreibeTore(KvDateiStream& a, const KvArray<Trefferliste>& tore, bool& ok) {
+    a << static_cast<long long>(tore.GetAnzahlElemente());
+    for (long long i = 0; i < tore.GetAnzahlElemente(); ++i) {
+        const Trefferliste& t = tore[i];
+        a << t.Eigentor << t.Elfmeter << t.Nachspielzeit << t.ZeilenBox << t.LoeschBox;
+        ok = TurnierDokument::SchreibeText(a, t.Torschuetze) && TurnierDokument::SchreibeText(a, t.Minute) && ok;
+        a << t.Seite << t.StandHeim << t.StandGast;
+    }
+}
+
+void SchreibeLegende(KvDateiStream& a, const KvArray<TabPtzLegende>& legende, bool& ok) {
+    a << static_cast<long long>(legende.GetAnzahlElemente());
+    for (long long i = 0; i < legende.GetAnzahlElemente(); ++i) {
+        const TabPtzLegende& e = legende[i];
+        ok = TurnierDokument::SchreibeText(a, e.Bezeichnung) && ok;
+        a << e.Platz << static_cast<unsigned long>(e.Farbe);
+    }
+}
+
+bool LeseTore(DateiLeser& l, KvArray<Trefferliste>& tore) {
+    long long anzahl = 0;
+    l.LeseAnzahl(anzahl, MaxTore, MinTor);
+    for (long long i = 0; i < anzahl && l.Ok(); ++i) {
+        Trefferliste t;
+        l >> t.Eigentor >> t.Elfmeter >> t.Nachspielzeit >> t.ZeilenBox >> t.LoeschBox >> t.Torschuetze >>
+            t.Minute >> t.Seite >> t.StandHeim >> t.StandGast;
+        if (l.Ok() && tore.AddElement(t) < 0) return false;
+    }
+    return true;
+}
+
+bool LeseLegende(DateiLeser& l, KvArray<TabPtzLegende>& legende) {
+    long long anzahl = 0;
+    l.LeseAnzahl(anzahl, MaxLegende, MinLegende);
+    for (long long i = 0; i < anzahl && l.Ok(); ++i) {
+        TabPtzLegende e;
+        l >> e.Bezeichnung >> e.Platz;
+        e.Farbe = LeseFarbe(l);
+        if (l.Ok() && legende.AddElement(e) < 0) return false;
+    }
+    return true;
+}
+
+int LeseFarbe(DateiLeser& l) {
+    unsigned long farbe = 0;
+    l >> farbe;
+    return static_cast<int>(farbe);
+}
+
+void LeseVerweis(DateiLeser& l, Teilnehmer* feld, int n, Teilnehmer*& ziel) {
+    int index = -1;
+    if (l.LeseIndex(index, n)) ziel = index < 0 ? nullptr : &feld[index];
+}
+
+} // namespace turnierdatei

@@ -1,0 +1,31 @@
+// Teile, die mehrere Turnierdateien gleich schreiben und lesen: Tore einer Torliste, die Legende der
+// Tabellenplätze, Farben und Verweise auf Teilnehmer (Index in die Teilnehmerliste, -1 für keinen).
+#pragma once
+
+#include "app/shell/kinds/DateiLeser.h"
+#include "app/shell/records/TabPtzLegende.h"
+#include "app/shell/records/Teilnehmer.h"
+#include "app/shell/records/Trefferliste.h"
+
+#include "gantrel/base/KvArray.h"
+
+class KvDateiStream;
+
+namespace turnierdatei {
+
+// Mindestgrößen in Bytes: so viel muss für jeden weiteren Eintrag noch in der Datei stehen.
+constexpr size_t MinTor = 3 + 2 * 16 + 2 + 2 + 3 * 4;
+constexpr size_t MinLegende = 2 + 4 + 4;
+
+// ok wird false, wenn ein Text zu lang für jeden Leser war.
+void SchreibeTore(KvDateiStream& a, const KvArray<Trefferliste>& tore, bool& ok);
+void SchreibeLegende(KvDateiStream& a, const KvArray<TabPtzLegende>& legende, bool& ok);
+
+// Hängen an; false nur, wenn der Speicher fehlte (ein Lesefehler macht den Leser ungültig).
+bool LeseTore(DateiLeser& l, KvArray<Trefferliste>& tore);
+bool LeseLegende(DateiLeser& l, KvArray<TabPtzLegende>& legende);
+int LeseFarbe(DateiLeser& l);
+// Ein Teilnehmer als Index in feld (n Einträge); -1 heißt keiner.
+void LeseVerweis(DateiLeser& l, Teilnehmer* feld, int n, Teilnehmer*& ziel);
+
+} // namespace turnierdatei

@@ -1,0 +1,168 @@
+#include "app/shell/kinds/TurnierDokument.h"
+
+#include "gantrel/base/KvDateiStream.h"
+#include "gantrel/base/KvFile.h"
+
+namespace {
+
+constexpr unsigned HalteModus = 0x202; // lesen und schreiben, die Datei muss es geben, exklusiv
+constexpr unsigned NormaleDatei = 128;
+
+} // namespace
+
+TurnierDokument::TurnierDokument(TurnierUmgebung* umgebung) : m_pUmgebung(umgebung), m_DateiPfad(Unbenannt) {}
+
+TurnierDokument::~TurnierDokument() {
+    SchliesseDatei();
+}
+
+KvStringW TurnierDokument::DateinameAusTitel(const KvStringW& titel) {
+    KvStringW name(titel);
+    name.Replace(L'\\', L'-');
+    name.Replace(L'/', L'-');
+    name.Replace(L'.', L'_');
+    return name;
+}
+
+bool TurnierDokument::SchreibeText(KvDateiStream& archiv, const KvStringW& text) {
+    if (text.getCount() > DateiLeser::MaxText) return false;
+    // Ein leerer KvStringW hat keinen Puffer; das Archiv schriebe dann gar nichts, auch keine NUL.
+    archiv << (text.getData() ? text.getData() : L"");
+    return true;
+}
+
+int TurnierDokument::Melde(const wchar_t* text, const wchar_t* titel, unsigned typ, bool mitRahmen) {
+    return m_pUmgebung ? m_pUmgebung->Meldung(text, titel, typ, mitRahmen) : 0;
+}
+
+void TurnierDokument::MeldeKeinSpeicher() {
+    Melde(L"Nicht genug Speicher frei für die Anwendung. Das Programm wird geschlossen", L"Speicherfehler",
+          MB_OK | MB_ICONERROR);
+}
+
+bool TurnierDokument::LeseImportDatei(const wchar_t* pfad, bool nurCsv, unsigned long maxBytes, KvStringW& text) {
+    constexpr const wchar_t* TitelImport = L"Fehler Import";
+    if (!pfad) return false;
+    if (nurCsv) {
+        const KvStringW p(pfad);
+        const size_t punkt = p.FindLast(L'.');
+        KvStringW endung = punkt == KvStringW::npos ? KvStringW(L"") : p.mid(punkt + 1);
+        endung.LowerCase();
+        if (!(endung == L"csv")) {
+            Melde(L"Importiert werden nur Dateien mit der Endung \".csv\".", TitelImport, MB_OK | MB_ICONERROR);
+            return false;
+        }
+    }
+    KvFile datei;
+    if (!datei.Open(pfad, 0x200, 128)) {
+        Melde(L"Datei konnte nicht geöffnet werden. Schließen Sie alle anderen Anwendungen die auf die Datei "
+              L"zugreifen",
+              L"Dateifehler", MB_OK);
+        return false;
+    }
+    const unsigned long long groesse = datei.GetFileSize();
+    KvStringW gelesen;
+    if (groesse < 1 || groesse > maxBytes ||
+        datei.ReadString(gelesen, static_cast<unsigned long>(groesse / 2 + 1)) < 2) {
+        KvStringW meldung;
+        meldung.Format(L"Die Importdatei ist leer oder größer als %lu Bytes.", maxBytes);
+        Melde(meldung, TitelImport, MB_OK | MB_ICONERROR);
+        return false;
+    }
+    // Das erste Zeichen ist die Byte-Order-Mark.
+    text = gelesen.mid(1);
+    return true;
+}
+
+void TurnierDokument::MeldeImportFehler(int zeile, const wchar_t* grund) {
+    KvStringW text;
+    text.Format(L"Falsches Format der Importdatei in Zeile %d: %s\nEs wurde nichts übernommen.", zeile, grund);
+    Melde(text, L"Fehler Import", MB_OK | MB_ICONERROR);
+}
+
+void TurnierDokument::MeldeUnbekanntesTeam(const KvStringW& heim, const KvStringW& gast, int partie) {
+    KvStringW text;
+    text.Format(L"Eine der Mannschaften %s - %s bei Partie %d konnte nicht gefunden werden, Bitte schreibweise "
+                L"kontrolliern",
+                heim.getData() ? heim.getData() : L"", gast.getData() ? gast.getData() : L"", partie);
+    Melde(text, L"Mannschaft nicht gefunden", MB_OK | MB_ICONERROR);
+}
+
+void TurnierDokument::SchliesseDatei() {
+    if (m_Datei.IsFileOpen()) m_Datei.Close();
+}
+
+bool TurnierDokument::HalteDatei(const wchar_t* pfad) {
+    SchliesseDatei();
+    return m_Datei.Open(pfad, HalteModus, NormaleDatei) != 0;
+}
+
+bool TurnierDokument::BereiteSpeichernVor(const wchar_t* pfad, const TurnierDateiTyp& typ, const KvStringW& titel) {
+    if (pfad) {
+        const KvStringW neu(pfad); // pfad darf auf den eigenen Pfad zeigen
+        m_DateiPfad = neu;
+    }
+    if (m_DateiPfad == Unbenannt || m_DateiPfad.getCount() == 0 || m_SpeichernAls) {
+        if (!m_pUmgebung) return false;
+        KvStringW gewaehlt;
+        const wchar_t* dialogTitel = m_SpeichernAls ? L"Datei speichern als" : L"Datei speichern";
+        if (!m_pUmgebung->FrageSpeicherPfad(typ, dialogTitel, DateinameAusTitel(titel), gewaehlt) ||
+            gewaehlt.getCount() == 0)
+            return false;
+        m_DateiPfad = gewaehlt;
+    }
+    m_SpeichernAls = false;
+    // Die gehaltene Datei muss zu sein, sonst lässt sie sich nicht ersetzen.
+    SchliesseDatei();
+    return true;
+}
+
+bool TurnierDokument::BeendeSpeichern(bool geschrieben) {
+    if (!geschrieben) {
+        m_DateiPfad = Unbenannt;
+        return false;
+    }
+    // Gespeichert ist gespeichert, auch wenn ein anderer die Datei in diesem Augenblick geöffnet hat.
+    HalteDatei(m_DateiPfad);
+    return true;
+}
+
+bool TurnierDokument::OeffneTurnierDatei(const wchar_t* pfad) {
+    if (pfad && HalteDatei(pfad)) return true;
+    Melde(L"Datei kann nicht geöffnet werden, falsche Name oder Datei schon woanders geöffnet",
+          L"Datei kann nicht geöffnet werden", MB_OK, true);
+    return false;
+}
+
+bool TurnierDokument::BeendeOeffnen(const wchar_t* pfad, DateiLeser::Ergebnis ergebnis) {
+    switch (ergebnis) {
+    case DateiLeser::Gelesen: {
+        const KvStringW neu(pfad);
+        m_DateiPfad = neu;
+        return true;
+    }
+    case DateiLeser::FalscheVersion:
+        SchliesseDatei();
+        Melde(L"Diese Dateiversion wird nicht mehr unterstützt", L"Falsche Version", MB_OK | MB_ICONINFORMATION);
+        return false;
+    case DateiLeser::KeinSpeicher:
+        SchliesseDatei();
+        Melde(L"Nicht genug Speicher um das Programm zu starten !", L"Speicher Fehler", MB_OK | MB_ICONERROR);
+        return false;
+    case DateiLeser::Beschaedigt:
+        break;
+    }
+    SchliesseDatei();
+    Melde(L"Die Datei ist beschädigt oder unvollständig und wurde nicht geöffnet.", L"Datei beschädigt",
+          MB_OK | MB_ICONERROR, true);
+    return false;
+}
+
+void TurnierDokument::FrageSpeichernUndSchliesse(const wchar_t* frage) {
+    if (GetAenderungsStatus() &&
+        Melde(frage, L"Änderung !", MB_YESNO | MB_ICONINFORMATION) == IDYES) {
+        const KvStringW pfad(m_DateiPfad);
+        OnSpeichernDokument(pfad);
+    }
+    SchliesseDatei();
+}

@@ -1,0 +1,99 @@
+// TurnierDokument: was jedes Turnierdokument mit seiner Datei gleich macht. Es kennt die Umgebung des
+// Programms (Rahmen, Dialoge, Torschützenspeicher), den Dateipfad ("unbenannt", bis gespeichert oder
+// geöffnet wurde), die Marke "Speichern unter" und die Datei selbst, die es vom ersten Lesen oder
+// Schreiben bis zum Schließen exklusiv offen hält, damit eine zweite laufende Instanz sie nicht öffnet.
+//
+// Gespeichert wird nur über KvDokument::SpeichereSicher: scheitert etwas, bleibt die alte Datei stehen und
+// das Dokument geändert. Gelesen wird die ganze Datei auf einmal und dann mit DateiLeser geprüft; die Art
+// liest in ein frisches Objekt und übernimmt es nur, wenn alles stimmte.
+#pragma once
+
+#include "app/shell/kinds/DateiLeser.h"
+#include "app/shell/kinds/TurnierUmgebung.h"
+
+#include "gantrel/base/KvFile.h"
+#include "gantrel/base/KvStringW.h"
+#include "gantrel/window/KvDokument.h"
+
+class KvDateiStream;
+
+class TurnierDokument : public KvDokument {
+public:
+    static constexpr const wchar_t* Unbenannt = L"unbenannt";
+
+    explicit TurnierDokument(TurnierUmgebung* umgebung = nullptr);
+    ~TurnierDokument() override;
+    TurnierDokument(const TurnierDokument&) = delete;
+    TurnierDokument& operator=(const TurnierDokument&) = delete;
+
+    void SetUmgebung(TurnierUmgebung* umgebung) { m_pUmgebung = umgebung; }
+    TurnierUmgebung* GetUmgebung() const { return m_pUmgebung; }
+
+    const wchar_t* GetDateiPfad() const { return m_DateiPfad; }
+    bool GetSpeichernAls() const { return m_SpeichernAls; }
+    // Der Rahmen setzt die Marke vor "Speichern unter"; das nächste Speichern fragt nach dem Namen.
+    void SetSpeichernAls(bool speichernAls) { m_SpeichernAls = speichernAls; }
+    // true, solange das Dokument seine Datei offen hält.
+    bool IstDateiOffen() { return m_Datei.IsFileOpen() != 0; }
+
+    // Der Titel des Turniers für die Titelleiste des Hauptfensters.
+    virtual KvStringW GetTurnierTitel() const { return KvStringW(L""); }
+    // Die Frage vor dem Schließen eines geänderten Dokuments.
+    static constexpr const wchar_t* StandardSchliessFrage =
+        L"Änderungen wurde noch nicht gespeichert. Wollen Sie die Daten noch speichern ?";
+    virtual const wchar_t* GetSchliessFrage() const { return StandardSchliessFrage; }
+
+    // Der vorgeschlagene Dateiname: der Titel, "\" und "/" als "-", "." als "_".
+    static KvStringW DateinameAusTitel(const KvStringW& titel);
+
+    // Schreibt einen Text samt NUL; ein leerer Text ist die NUL allein. false für einen Text, den kein
+    // Leser zurücknähme (länger als DateiLeser::MaxText).
+    static bool SchreibeText(KvDateiStream& archiv, const KvStringW& text);
+
+protected:
+    // Ein Meldungsfenster über die Umgebung; ohne Umgebung wird nichts gezeigt (Ergebnis 0).
+    int Melde(const wchar_t* text, const wchar_t* titel, unsigned typ, bool mitRahmen = false);
+    void MeldeKeinSpeicher();
+
+    // Textimporte: liest die Datei ganz als Text ohne ihr erstes Zeichen (die Byte-Order-Mark); nurCsv
+    // verlangt die Endung ".csv". Eine leere Datei und eine über maxBytes werden nicht gelesen. Meldet
+    // selbst, was nicht geht.
+    bool LeseImportDatei(const wchar_t* pfad, bool nurCsv, unsigned long maxBytes, KvStringW& text);
+    // "Falsches Format der Importdatei in Zeile ...", dazu: nichts übernommen.
+    void MeldeImportFehler(int zeile, const wchar_t* grund);
+    // Ein Name einer Spielzeile ist keiner der Teilnehmer; partie zählt ab 1.
+    void MeldeUnbekanntesTeam(const KvStringW& heim, const KvStringW& gast, int partie);
+
+    // Speichern: ein gegebener Pfad wird der Pfad des Dokuments; ist er "unbenannt" oder die Marke gesetzt,
+    // fragt der Speichern-Dialog (Abbruch: false, Pfad und Marke bleiben). Dann schreibt schreibe die
+    // Datei sicher. Gelingt das nicht, heißt das Dokument wieder "unbenannt" und bleibt geändert.
+    template <class F>
+    bool SpeichereTurnier(const wchar_t* pfad, const TurnierDateiTyp& typ, const KvStringW& titel, F&& schreibe) {
+        if (!BereiteSpeichernVor(pfad, typ, titel)) return false;
+        return BeendeSpeichern(SpeichereSicher(m_DateiPfad, schreibe));
+    }
+
+    // Öffnen: schließt die gehaltene Datei und öffnet pfad exklusiv zum Lesen und Schreiben (die Datei muss
+    // es geben); gelesen wird dann mit einem DateiLeser über GetDatei(). Scheitert das Öffnen, kommt die
+    // Meldung dazu und das Ergebnis ist false.
+    bool OeffneTurnierDatei(const wchar_t* pfad);
+    KvFile& GetDatei() { return m_Datei; }
+    // Nach dem Lesen: gelungen, dann hält das Dokument die Datei und heißt pfad; sonst wird die Datei
+    // geschlossen, das Dokument bleibt, wie es war, und der Benutzer erfährt, warum.
+    bool BeendeOeffnen(const wchar_t* pfad, DateiLeser::Ergebnis ergebnis);
+
+    // Schließen: ist das Dokument geändert, fragt es mit frage (Titel "Änderung !") und speichert bei Ja
+    // unter seinem Pfad. Die Datei wird in jedem Fall geschlossen.
+    void FrageSpeichernUndSchliesse(const wchar_t* frage);
+    void SchliesseDatei();
+
+private:
+    bool BereiteSpeichernVor(const wchar_t* pfad, const TurnierDateiTyp& typ, const KvStringW& titel);
+    bool BeendeSpeichern(bool geschrieben);
+    bool HalteDatei(const wchar_t* pfad);
+
+    TurnierUmgebung* m_pUmgebung;
+    KvStringW m_DateiPfad;
+    KvFile m_Datei;
+    bool m_SpeichernAls = false;
+};

@@ -1,0 +1,299 @@
+#include "app/shell/program/TurnierApp.h"
+
+#include "app/shell/kinds/TurnierDokument.h"
+
+#include "app/shell/program/TurnierFrame.h"
+
+#include "gantrel/window/KvDokument.h"
+#include "gantrel/window/KvFensterListe.h"
+
+#include <dwmapi.h>
+#include <userenv.h>
+
+#include <cstdlib>
+#include <new>
+
+TurnierApp* TurnierApp::s_pInstanz = nullptr;
+unsigned TurnierApp::NachrichtImageListen = 0;
+unsigned TurnierApp::NachrichtTlnTore = 0;
+unsigned TurnierApp::NachrichtSuchen = 0;
+
+namespace {
+
+constexpr wchar_t StandardKlasse[] = L"HauptFensterKvX";
+constexpr unsigned MenueHaupt = 100;
+constexpr unsigned Beschleuniger = 100;
+constexpr unsigned IconProgramm = 100;
+constexpr unsigned BitmapBilder32 = 146;
+constexpr unsigned BitmapBilder24 = 147;
+constexpr unsigned TextKlasse = 100;
+constexpr unsigned TextAppName = 101;
+constexpr unsigned BefehlLaden = 20001;
+
+constexpr Gdiplus::ARGB Pinselfarben[TurnierApp::AnzahlPinsel] = {
+    0xFFA0A0A0, 0xFFBEBEBE, 0x140AD20A, 0xFF00000A, 0xFF9999BB, 0xFF444466, 0xFFFFFF00, 0xFF007800,
+    0xFFE1E1E1, 0xFFE1E1E1, 0xFF9999BB, 0x14FAFAFA, 0xFF00BFFF, 0xFF4682B4, 0xC86494FF,
+};
+constexpr struct {
+    Gdiplus::ARGB farbe;
+    float breite;
+} Stiftwerte[TurnierApp::AnzahlStifte] = {
+    {0xFF000000, 2}, {0xFF0AD20A, 4}, {0xFF505050, 4}, {0xFFE60A0A, 4}, {0xFFF0F00A, 4},
+    {0xFFFFFFFF, 2}, {0xFFF4CD53, 2}, {0xC8CDBE6E, 2}, {0xFFFF7F27, 4},
+};
+constexpr struct {
+    float groesse;
+    int stil;
+} Schriftwerte[TurnierApp::AnzahlSchriften] = {
+    {11, Gdiplus::FontStyleRegular}, {10, Gdiplus::FontStyleRegular}, {8, Gdiplus::FontStyleRegular},
+    {11, Gdiplus::FontStyleBold},    {18, Gdiplus::FontStyleRegular},
+};
+constexpr const wchar_t* Bilddateien[TurnierApp::AnzahlBilder] = {L"Bilder\\Online.gif", L"Bilder\\Online2.gif"};
+
+template <class T, size_t N>
+T* Aus(const std::unique_ptr<T> (&feld)[N], int nr) {
+    return nr >= 1 && nr <= static_cast<int>(N) ? feld[nr - 1].get() : nullptr;
+}
+
+// Der Ordner des Programms mit "\" am Ende.
+KvStringW ProgrammOrdner() {
+    wchar_t pfad[MAX_PATH] = {};
+    DWORD n = ::GetModuleFileNameW(nullptr, pfad, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH) return KvStringW(L"");
+    KvStringW ordner(pfad);
+    size_t trenner = ordner.FindLast(L'\\');
+    return trenner == KvStringW::npos ? KvStringW(L"") : ordner.left(trenner + 1);
+}
+
+} // namespace
+
+TurnierApp::TurnierApp() = default;
+
+TurnierApp::~TurnierApp() {
+    Aufraeumen();
+    if (s_pInstanz == this) s_pInstanz = nullptr;
+}
+
+bool TurnierApp::OnInit() {
+    s_pInstanz = this;
+    if (!FindeDatenOrdner()) return false;
+    OeffneDatenbanken();
+    ::InitializeCriticalSection(&m_Abschnitt);
+    m_AbschnittBereit = true;
+    if (!OeffneMutex()) return false;
+
+    m_ImageListen.SetOrdner(m_DatenOrdner);
+    m_ImageListen.SetSperren(m_Mutex, &m_Abschnitt);
+    LadeImageListen();
+    if (!m_Speicher.UebernehmeTlnDb(m_Mutex, &m_Abschnitt) && m_Speicher.GetMeldung().getCount() > 0)
+        ::MessageBoxW(nullptr, m_Speicher.GetMeldung(), L"Teilnehmerliste", MB_OK | MB_ICONWARNING);
+
+    KvStringW klasse;
+    if (!klasse.LoadStringW(TextKlasse) || klasse.getCount() == 0) klasse = StandardKlasse;
+
+    const HINSTANCE instanz = GetHinstance();
+    m_Bilder32.LoadBitmapW(instanz, MAKEINTRESOURCEW(BitmapBilder32), 32, 32, RGB(255, 255, 255));
+    m_Bilder24.LoadBitmapW(instanz, MAKEINTRESOURCEW(BitmapBilder24), 24, 24, RGB(255, 255, 255));
+
+    m_pTurnierFrame = new (std::nothrow) TurnierFrame(*this);
+    if (!m_pTurnierFrame) return false;
+    m_pFrame = m_pTurnierFrame;
+
+    LoadAcceleratorsW(Beschleuniger);
+    KvStringW name;
+    if (name.LoadStringW(TextAppName)) SetAppName(name);
+
+    if (!RegistriereKlassen(klasse)) return false;
+    HMENU menue = ::LoadMenuW(instanz, MAKEINTRESOURCEW(MenueHaupt));
+    if (!m_pTurnierFrame->Create(klasse, 0, GetAppName(),
+                                 WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
+                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, menue)) {
+        if (menue) ::DestroyMenu(menue);
+        return false;
+    }
+
+    NachrichtImageListen = ::RegisterWindowMessageW(L"WM_IMGLSTLOSE");
+    NachrichtTlnTore = ::RegisterWindowMessageW(L"WM_TLNTORE");
+    NachrichtSuchen = ::RegisterWindowMessageW(L"WM_WM_SUCHEN");
+
+    BOOL dunkel = TRUE;
+    ::DwmSetWindowAttribute(*m_pTurnierFrame, 20 /* DWMWA_USE_IMMERSIVE_DARK_MODE */, &dunkel, sizeof(dunkel));
+    ::UpdateWindow(*m_pTurnierFrame);
+
+    ErzeugeZeichenobjekte();
+    OeffneBefehlszeile();
+
+    if (!m_EndeGemeldet) {
+        m_EndeGemeldet = true;
+        std::atexit(&TurnierApp::BeimProzessende);
+    }
+    return true;
+}
+
+bool TurnierApp::OnExit() {
+    m_Speicher.Schliesse();
+    if (m_AbschnittBereit) {
+        ::DeleteCriticalSection(&m_Abschnitt);
+        m_AbschnittBereit = false;
+    }
+    Aufraeumen();
+    return true;
+}
+
+void TurnierApp::Aufraeumen() {
+    for (std::unique_ptr<KvDokument>& dokument : m_Dokumente) dokument.reset();
+    if (m_pTurnierFrame) {
+        if (m_pFrame == m_pTurnierFrame) m_pFrame = nullptr;
+        TurnierFrame* rahmen = m_pTurnierFrame;
+        m_pTurnierFrame = nullptr;
+        if (::IsWindow(*rahmen)) rahmen->DestroyWindow();
+        delete rahmen;
+    }
+    GibZeichenobjekteFrei();
+    m_Bilder32.Destroy();
+    m_Bilder24.Destroy();
+    if (m_Mutex) {
+        ::CloseHandle(m_Mutex);
+        m_Mutex = nullptr;
+    }
+}
+
+void TurnierApp::BeimProzessende() {
+    TurnierApp* app = s_pInstanz;
+    if (!app) return;
+    if (app->m_AbschnittBereit) {
+        ::DeleteCriticalSection(&app->m_Abschnitt);
+        app->m_AbschnittBereit = false;
+    }
+    app->Aufraeumen();
+}
+
+bool TurnierApp::ErzeugeDokument(TurnierSlot slot) {
+    m_Dokumente[slot].reset();
+    const TurnierArt& art = TurnierArten::Art(slot);
+    if (!art.Anmeldung.ErzeugeDokument) return false;
+    m_Dokumente[slot].reset(art.Anmeldung.ErzeugeDokument());
+    // Jedes Dokument des Programms meldet, fragt und liest die Einstellungen über den Rahmen.
+    auto* turnier = dynamic_cast<TurnierDokument*>(m_Dokumente[slot].get());
+    if (turnier && m_pTurnierFrame) turnier->SetUmgebung(&m_pTurnierFrame->GetUmgebung());
+    return m_Dokumente[slot] != nullptr;
+}
+
+bool TurnierApp::LoescheDokument(TurnierSlot slot) {
+    m_Dokumente[slot].reset();
+    return true;
+}
+
+Gdiplus::SolidBrush* TurnierApp::GetPinsel(int nr) const {
+    return Aus(m_Pinsel, nr);
+}
+Gdiplus::Pen* TurnierApp::GetStift(int nr) const {
+    return Aus(m_Stifte, nr);
+}
+Gdiplus::Font* TurnierApp::GetSchrift(int nr) const {
+    return Aus(m_Schriften, nr);
+}
+Gdiplus::Image* TurnierApp::GetBild(int nr) const {
+    return Aus(m_Bilder, nr);
+}
+
+void TurnierApp::ErfasseImportTor(const KvStringW& torschuetze, int torId) {
+    m_Speicher.LegeTrefferAn(torschuetze);
+    m_Speicher.SpeichereImportTor(torschuetze, torId);
+}
+
+bool TurnierApp::FindeDatenOrdner() {
+    if (m_DatenOrdner.getCount() == 0) {
+        wchar_t profil[512] = {};
+        DWORD laenge = 512;
+        // Wine kennt den Profilordner "All Users" nicht (ihm fehlt der Registrierungswert dazu), setzt aber
+        // wie Windows ALLUSERSPROFILE auf denselben Ordner.
+        if (!::GetAllUsersProfileDirectoryW(profil, &laenge)) {
+            DWORD n = ::GetEnvironmentVariableW(L"ALLUSERSPROFILE", profil, 512);
+            if (n == 0 || n >= 512) return false;
+        }
+        m_DatenOrdner = profil;
+        m_DatenOrdner += L"\\";
+        m_DatenOrdner += DatenOrdnerName;
+        m_DatenOrdner += L"\\";
+    }
+    // Auf einem frischen Rechner gibt es den Ordner noch nicht; ohne ihn bliebe jede Datenbank zu.
+    ::CreateDirectoryW(m_DatenOrdner, nullptr);
+    return true;
+}
+
+void TurnierApp::OeffneDatenbanken() {
+    // Was nicht aufgeht, bleibt zu; der Start geht ohne die Datenbanken weiter.
+    m_Speicher.Oeffne(m_DatenOrdner);
+}
+
+bool TurnierApp::OeffneMutex() {
+    m_Mutex = ::OpenMutexW(MUTEX_ALL_ACCESS, FALSE, MutexName);
+    if (!m_Mutex) m_Mutex = ::CreateMutexW(nullptr, FALSE, MutexName);
+    return m_Mutex != nullptr;
+}
+
+bool TurnierApp::RegistriereKlassen(const KvStringW& hauptKlasse) {
+    const HINSTANCE instanz = GetHinstance();
+    HICON symbol = ::LoadIconW(instanz, MAKEINTRESOURCEW(IconProgramm));
+    HICON pfeil = reinterpret_cast<HICON>(::LoadCursorW(nullptr, IDC_ARROW));
+    const unsigned stil = CS_HREDRAW | CS_VREDRAW;
+    auto grund = [](int wert) { return reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(wert)); };
+    if (!KvXMDIFrameRegisterKlasse(nullptr, symbol, stil, hauptKlasse, grund(COLOR_WINDOWFRAME + 1), nullptr,
+                                   pfeil, nullptr, 0, 0, instanz))
+        return false;
+    const struct {
+        const wchar_t* name;
+        int grund;
+    } klassen[] = {{L"ZiDezedirAnsicht", COLOR_WINDOW + 1}, {L"KOAnsicht", COLOR_WINDOW + 1},
+                   {L"KvIconPicker", COLOR_WINDOWFRAME + 1}};
+    for (const auto& k : klassen) {
+        if (!KvXRegisterKlasse(nullptr, nullptr, stil, k.name, grund(k.grund), nullptr, pfeil, nullptr, 0, 0,
+                               instanz))
+            return false;
+    }
+    return true;
+}
+
+void TurnierApp::ErzeugeZeichenobjekte() {
+    // Fehlschläge bleiben im Status des GDI+-Objekts; die Ansichten zeichnen dann eben nichts damit.
+    m_pBildAttribute = std::make_unique<Gdiplus::ImageAttributes>();
+    m_pBildAttribute->SetColorKey(Gdiplus::Color(0xFFFFFFFF), Gdiplus::Color(0xFFFFFFFF),
+                                  Gdiplus::ColorAdjustTypeDefault);
+    for (int i = 0; i < AnzahlPinsel; ++i)
+        m_Pinsel[i] = std::make_unique<Gdiplus::SolidBrush>(Gdiplus::Color(Pinselfarben[i]));
+    for (int i = 0; i < AnzahlStifte; ++i)
+        m_Stifte[i] = std::make_unique<Gdiplus::Pen>(Gdiplus::Color(Stiftwerte[i].farbe), Stiftwerte[i].breite);
+    // Fehlt "Verdana", nimmt GDI+ seine serifenlose Standardfamilie.
+    Gdiplus::FontFamily verdana(L"Verdana");
+    std::unique_ptr<Gdiplus::FontFamily> ersatz;
+    const Gdiplus::FontFamily* familie = &verdana;
+    if (!verdana.IsAvailable()) {
+        ersatz.reset(Gdiplus::FontFamily::GenericSansSerif()->Clone());
+        familie = ersatz.get();
+    }
+    for (int i = 0; i < AnzahlSchriften; ++i)
+        m_Schriften[i] = std::make_unique<Gdiplus::Font>(familie, Schriftwerte[i].groesse, Schriftwerte[i].stil,
+                                                         Gdiplus::UnitPoint);
+    const KvStringW ordner = ProgrammOrdner();
+    for (int i = 0; i < AnzahlBilder; ++i)
+        m_Bilder[i] = std::make_unique<Gdiplus::Image>(static_cast<const wchar_t*>(ordner + Bilddateien[i]));
+}
+
+void TurnierApp::GibZeichenobjekteFrei() {
+    m_pBildAttribute.reset();
+    for (auto& p : m_Pinsel) p.reset();
+    for (auto& p : m_Stifte) p.reset();
+    for (auto& p : m_Schriften) p.reset();
+    for (auto& p : m_Bilder) p.reset();
+}
+
+void TurnierApp::OeffneBefehlszeile() {
+    const wchar_t* befehlszeile = GetCmdLine();
+    if (!befehlszeile || !*befehlszeile) return;
+    KvStringW pfad(befehlszeile);
+    pfad.Trim(L"\"");
+    m_pTurnierFrame->SetBefehlszeile(true, pfad);
+    m_pTurnierFrame->SendMessageW(WM_COMMAND, BefehlLaden, 0);
+    m_pTurnierFrame->SetBefehlszeile(false, pfad);
+}

@@ -1,0 +1,140 @@
+// TurnierApp: das eine Anwendungsobjekt des Programms. Es öffnet beim Start den Datenordner (die beiden
+// Teilnehmerdatenbanken, den Mutex "inCrittSek", den kritischen Abschnitt), legt das Hauptfenster an,
+// besitzt die Dokumente des offenen Turniers (ein Fach je Dokumentart, siehe TurnierArten), die eigenen
+// Bilderlisten und die GDI+-Objekte, die es allen Ansichten leiht, und gibt beim Ende alles in einer
+// Aufräumroutine frei, die beliebig oft laufen darf (Ende der Schleife und Prozessende).
+#pragma once
+
+#include "app/openliga/OpenligaDienst.h"
+#include "app/shell/store/ImageListenSpeicher.h"
+#include "app/shell/store/TeilnehmerSpeicher.h"
+#include "app/shell/kinds/TurnierArten.h"
+
+#include "gantrel/base/KvStringW.h"
+#include "gantrel/window/KvApp.h"
+#include "gantrel/window/KvImageList.h"
+
+#include <objidl.h>
+#include <gdiplus.h>
+
+#include <memory>
+
+class IconPickerAnsicht;
+class KvDokument;
+class TurnierFrame;
+
+class TurnierApp : public KvApp, public OpenligaDienst {
+public:
+    static constexpr const wchar_t* MutexName = L"inCrittSek";
+    static constexpr const wchar_t* DatenOrdnerName = L"ZiDezedir";
+    static constexpr int AnzahlPinsel = 15;
+    static constexpr int AnzahlStifte = 9;
+    static constexpr int AnzahlSchriften = 5;
+    static constexpr int AnzahlBilder = 2;
+
+    TurnierApp();
+    ~TurnierApp() override;
+    TurnierApp(const TurnierApp&) = delete;
+    TurnierApp& operator=(const TurnierApp&) = delete;
+
+    bool OnInit() override;
+    bool OnExit() override;
+    // Gibt Dokumente, Rahmen, Zeichenobjekte, Bilderlisten und den Mutex frei; ein zweiter Lauf tut nichts.
+    void Aufraeumen();
+
+    // Die laufende Anwendung (die zuletzt gestartete), null vor dem Start.
+    static TurnierApp* Get() { return s_pInstanz; }
+
+    // Der Datenordner mit "\" am Ende. Tests setzen ihn vor dem Start; sonst gilt ZiDezedir unter dem
+    // Profil "All Users".
+    void SetDatenOrdner(const wchar_t* ordner) { m_DatenOrdner = ordner; }
+    const KvStringW& GetDatenOrdner() const { return m_DatenOrdner; }
+
+    TurnierFrame* GetTurnierFrame() const { return m_pTurnierFrame; }
+    TeilnehmerSpeicher& GetSpeicher() { return m_Speicher; }
+    HANDLE GetMutex() const { return m_Mutex; }
+    CRITICAL_SECTION* GetAbschnitt() { return m_AbschnittBereit ? &m_Abschnitt : nullptr; }
+    bool GetEigeneSendung() const { return m_EigeneSendung; }
+    void SetEigeneSendung(bool wert) { m_EigeneSendung = wert; }
+
+    // ---- Fächer der Dokumente
+    KvDokument* GetDokument(TurnierSlot slot) const { return m_Dokumente[slot].get(); }
+    // Ersetzt das Dokument des Fachs durch ein neues, leeres; false, wenn die Art noch fehlt oder kein
+    // Speicher da ist (das Fach bleibt dann leer).
+    bool ErzeugeDokument(TurnierSlot slot);
+    // Löscht das Dokument des Fachs; immer true.
+    bool LoescheDokument(TurnierSlot slot);
+
+    // ---- eigene Bilder und geliehene Zeichenobjekte (Nummern ab 1 wie in den Ansichten)
+    KvImageList& GetBilder32() { return m_Bilder32; }
+    KvImageList& GetBilder24() { return m_Bilder24; }
+    Gdiplus::SolidBrush* GetPinsel(int nr) const;
+    Gdiplus::Pen* GetStift(int nr) const;
+    Gdiplus::Font* GetSchrift(int nr) const;
+    Gdiplus::Image* GetBild(int nr) const;
+    Gdiplus::ImageAttributes* GetBildAttribute() const { return m_pBildAttribute.get(); }
+
+    // ---- Logo-Bilderlisten (TurnierAppLogos.cpp); n ist ein Listenindex, i eine Bildnummer
+    bool LadeImageListen();
+    // Schreibt alle Listen und sagt es den anderen Instanzen; eine Meldung, wenn nicht alles ging.
+    bool SpeichereImageListen();
+    // Die Sendung "WM_IMGLSTLOSE" einer anderen Instanz: neu laden, bei offenem Logo-Editor erst danach.
+    void ImageListenGeaendert();
+    bool NeueImageListe(const wchar_t* name);
+    bool LoescheImageListe(int n);
+    int FuegeIconHinzu(int n, HBITMAP bild);
+    bool ErsetzeIcon(int n, int i, HBITMAP bild);
+    void ZeichneIcon(int n, int i, HDC dc, int x, int y) const;
+    int GetAnzahlImageListen() const { return m_ImageListen.GetAnzahl(); }
+    int GetAnzahlIcons(int n) const { return m_ImageListen.GetAnzahlIcons(n); }
+    KvImageList* GetImageListe(int n) const { return m_ImageListen.GetListe(n); }
+    int FindeImageListe(const wchar_t* name) const { return m_ImageListen.Finde(name); }
+    KvStringW GetImageListenName(int n) const { return m_ImageListen.GetName(n); }
+    ImageListenSpeicher& GetImageListenSpeicher() { return m_ImageListen; }
+    // Lässt den Benutzer im Logo-Editor ein Logo wählen; false bei Abbruch, belegtem Datenordner oder
+    // schon offenem Editor.
+    bool WaehleTeilnehmerIcon(const KvStringW& name, KvStringW& imageListName, int& indexIcon);
+    IconPickerAnsicht* GetIconPicker() const { return m_pIconPicker; }
+
+    // Nummern der registrierten Nachrichten "WM_IMGLSTLOSE", "WM_TLNTORE", "WM_WM_SUCHEN".
+    static unsigned NachrichtImageListen;
+    static unsigned NachrichtTlnTore;
+    static unsigned NachrichtSuchen;
+
+protected:
+    void ErfasseImportTor(const KvStringW& torschuetze, int torId) override;
+
+private:
+    bool FindeDatenOrdner();
+    void OeffneDatenbanken();
+    bool OeffneMutex();
+    bool RegistriereKlassen(const KvStringW& hauptKlasse);
+    void ErzeugeZeichenobjekte();
+    void GibZeichenobjekteFrei();
+    void OeffneBefehlszeile();
+    void MeldeImageListen(bool mitRahmen);
+    static void BeimProzessende();
+
+    static TurnierApp* s_pInstanz;
+
+    TurnierFrame* m_pTurnierFrame = nullptr;
+    bool m_EigeneSendung = false;
+    std::unique_ptr<KvDokument> m_Dokumente[AnzahlSlots];
+    KvImageList m_Bilder32;
+    KvImageList m_Bilder24;
+    std::unique_ptr<Gdiplus::ImageAttributes> m_pBildAttribute;
+    std::unique_ptr<Gdiplus::SolidBrush> m_Pinsel[AnzahlPinsel];
+    std::unique_ptr<Gdiplus::Pen> m_Stifte[AnzahlStifte];
+    std::unique_ptr<Gdiplus::Font> m_Schriften[AnzahlSchriften];
+    std::unique_ptr<Gdiplus::Image> m_Bilder[AnzahlBilder];
+    HANDLE m_Mutex = nullptr;
+    ImageListenSpeicher m_ImageListen;
+    IconPickerAnsicht* m_pIconPicker = nullptr;
+    bool m_NeuLadenAusstehend = false;
+
+    KvStringW m_DatenOrdner;
+    TeilnehmerSpeicher m_Speicher;
+    CRITICAL_SECTION m_Abschnitt{};
+    bool m_AbschnittBereit = false;
+    bool m_EndeGemeldet = false;
+};

@@ -1,0 +1,252 @@
+#include "app/shell/program/TurnierFrame.h"
+
+#include "app/shell/store/ListenDialoge.h"
+#include "app/shell/program/TurnierAnsicht.h"
+#include "app/shell/program/TurnierApp.h"
+
+#include "gantrel/window/KvDokument.h"
+
+namespace {
+
+constexpr int StatusKanten[3] = {410, 800, 1200};
+constexpr wchar_t KeinStatus[] = L"---";
+
+// Reihenfolge, in der OnSize die Hauptansicht des offenen Turniers sucht: eine Art mit K.-o.-Phase
+// behält ihre eigene Hauptansicht vor der ihrer K.-o.-Phase.
+constexpr TurnierSlot HauptReihenfolge[] = {
+    SlotIndividuell, SlotChl,      SlotEishockeyGruppe, SlotSatzGrp, SlotGruppen,  SlotJgJ,
+    SlotCL8SP,       SlotDEL,      SlotSatzJgJ,         SlotEishockeyRunden, SlotSatzTurnier, SlotKO,
+    SlotRnd,         SlotXWeiter,  SlotRndHR,           SlotOpenliga,
+};
+
+// Reihenfolge, in der die Anzeige offener Partien die offene Art sucht.
+constexpr TurnierSlot PartienReihenfolge[] = {SlotChl, SlotGruppen, SlotCL8SP, SlotEishockeyGruppe,
+                                              SlotEishockeyRunden};
+
+} // namespace
+
+TurnierFrame::TurnierFrame(TurnierApp& app) : m_App(app) {}
+
+TurnierFrame::~TurnierFrame() {
+    if (m_hWnd) KillTimer(TimerSekunde);
+    m_pHintergrund.reset();
+    // Ohne Fenster lässt sich nichts mehr abbrechen.
+    SchliesseTurnier(false);
+}
+
+void TurnierFrame::SchreibeUhr(const SYSTEMTIME& zeit) {
+    if (m_StatusLeiste) m_StatusLeiste.SetText(0, 0, UpdatePlaner::UhrText(zeit));
+}
+
+long long TurnierFrame::OnCreate(CREATESTRUCTW* cs) {
+    SYSTEMTIME jetzt;
+    ::GetLocalTime(&jetzt);
+
+    if (m_StatusLeiste.CreateStatusWindowW(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, L"StatusBar", m_hWnd,
+                                           StatusLeisteId)) {
+        m_StatusLeiste.SetParts(3, StatusKanten);
+        m_StatusLeiste.Simple(false);
+        SchreibeUhr(jetzt);
+        m_StatusLeiste.SetText(1, 0, KeinStatus);
+        m_StatusLeiste.SetText(2, 0, KeinStatus);
+    }
+
+    m_pStartAnsicht = std::make_unique<TurnierAnsicht>();
+    ZeigeStartAnsicht();
+    m_pHintergrund = std::make_unique<KvXBrush>(RGB(62, 131, 255));
+
+    m_pUpdateDienst = std::make_unique<UpdateDienst>(static_cast<UpdateUmgebung&>(*this), m_App.GetDatenOrdner().getData(), m_App.GetMutex(),
+                                                     m_App.GetAbschnitt());
+    m_UpdatePlaner.SetLetzteMinute(jetzt.wMinute);
+    SetTimer(TimerSekunde, UpdatePlaner::TimerMs, nullptr);
+    return CFenster::OnCreate(cs);
+}
+
+void TurnierFrame::ZeigeStartAnsicht() {
+    if (!m_pStartAnsicht) return;
+    if (!*m_pStartAnsicht)
+        m_pStartAnsicht->Create(TurnierAnsicht::Klasse, WS_EX_CLIENTEDGE, nullptr,
+                                WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0, m_hWnd,
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(StartAnsichtId)));
+    SetAktiveAnsicht(m_pStartAnsicht.get());
+}
+
+long long TurnierFrame::OnClose() {
+    if (!KvFrameFenster::OnClose()) return 0;
+    // Ungesicherte Änderungen: "Abbrechen" oder ein gescheitertes Speichern lässt das Programm offen.
+    return SchliesseTurnier() ? 1 : 0;
+}
+
+HBRUSH TurnierFrame::OnCtColorDlg(HDC /*hdc*/, HWND /*hwnd*/) {
+    return m_pHintergrund ? static_cast<HBRUSH>(*m_pHintergrund) : nullptr;
+}
+
+long long TurnierFrame::OnCommand(int id, int code, HWND steuerelement) {
+    KvFrameFenster::OnCommand(id, code, steuerelement);
+    switch (id) {
+    case BefehlBeenden:
+        if (!OnClose()) return 0;
+        DestroyWindow();
+        return 1;
+    case BefehlLaden:
+        Laden();
+        break;
+    case BefehlSchliessen:
+        SchliesseTurnier();
+        break;
+    case BefehlSpeichern:
+        Speichern();
+        break;
+    case BefehlSpeichernAls:
+        SpeichernAls();
+        break;
+    case BefehlSeitenansicht:
+    case BefehlDrucken:
+        SeitenansichtOderDrucken(id == BefehlSeitenansicht);
+        break;
+    case BefehlEinstellungen:
+        Einstellungen();
+        break;
+    case BefehlNeu:
+        Neu();
+        break;
+    case BefehlInfo:
+    case BefehlOpenligaSeite:
+        OeffneWebseite(id);
+        break;
+    case BefehlOpenligaPlan:
+        ZeigeOpenligaPlan();
+        break;
+    case BefehlPlanUpdate:
+        PlanUpdate();
+        break;
+    case BefehlProgrammUpdate:
+        ProgrammUpdate();
+        break;
+    case BefehlTrefferliste: {
+        DialogTrefferliste dialog(m_App.GetSpeicher());
+        dialog.DoModal(m_hWnd);
+        break;
+    }
+    case BefehlGlobaleListe: {
+        DialogGlobaleListe dialog(m_App.GetSpeicher());
+        dialog.DoModal(m_hWnd);
+        break;
+    }
+    case BefehlImagelisten:
+        m_App.SpeichereImageListen();
+        break;
+    default:
+        break;
+    }
+    return -1;
+}
+
+int TurnierFrame::Melde(const wchar_t* text, const wchar_t* titel, unsigned typ) {
+    return ::MessageBoxW(m_hWnd, text, titel, typ);
+}
+
+void TurnierFrame::MeldeNichtVerfuegbar(const wchar_t* teil) {
+    KvStringW text(teil);
+    text += L" ist in dieser Version noch nicht verfügbar.";
+    Melde(text, L"Noch nicht verfügbar", MB_OK | MB_ICONINFORMATION);
+}
+
+// Der Plan bringt seinen Ablauf (Liga wählen, schließen, holen, zeigen) als Neu-Routine seiner Art mit.
+void TurnierFrame::ZeigeOpenligaPlan() {
+    const TurnierArt& art = TurnierArten::Art(SlotOpenliga);
+    if (!art.IstVerfuegbar()) {
+        MeldeNichtVerfuegbar(L"Der Turnierplan aus OpenligaDB");
+        return;
+    }
+    art.Anmeldung.Neu(*this, -1);
+}
+
+long long TurnierFrame::OnSize(unsigned long long art, SIZE* groesse) {
+    CFenster* ziel = nullptr;
+    for (TurnierSlot slot : HauptReihenfolge) {
+        if (m_Arten[slot].Offen && m_Arten[slot].Haupt) {
+            ziel = m_Arten[slot].Haupt.get();
+            break;
+        }
+    }
+    if (!ziel) ziel = m_pStartAnsicht.get();
+    if (ziel && *ziel) {
+        KvRect r = GetClientRect();
+        ziel->MoveWindow(r.left, r.top, r.right, r.bottom, TRUE);
+    }
+    return KvFrameFenster::OnSize(art, groesse);
+}
+
+long long TurnierFrame::OnTimer(unsigned long long id) {
+    if (id != TimerSekunde) return CFenster::OnTimer(id);
+    if (!m_pUpdateDienst) return 0;
+    SYSTEMTIME jetzt;
+    ::GetLocalTime(&jetzt);
+    if (m_UpdatePlaner.Tick(jetzt, *m_pUpdateDienst)) SchreibeUhr(jetzt);
+    return 0;
+}
+
+bool TurnierFrame::ProgrammUpdate() {
+    if (!m_pUpdateDienst) return false;
+    const bool gestartet = m_pUpdateDienst->ProgrammUpdate();
+    if (!gestartet) MeldeUpdate();
+    return gestartet;
+}
+
+void TurnierFrame::PlanUpdate() {
+    if (!m_pUpdateDienst) return;
+    m_UpdatePlaner.PlanBefehl();
+    m_pUpdateDienst->PlanUpdate();
+    MeldeUpdate();
+}
+
+// Nur nach einem Menübefehl: der Fahrplan prüft still.
+void TurnierFrame::MeldeUpdate() {
+    const KvStringW& meldung = m_pUpdateDienst->GetMeldung();
+    if (meldung.getCount()) Melde(meldung, L"Update", MB_OK | MB_ICONINFORMATION);
+}
+
+void TurnierFrame::SpeichereTurnier() {
+    if (IstTurnierOffen()) Speichern();
+}
+
+void TurnierFrame::UebernehmeTlnDb() {
+    TeilnehmerSpeicher& speicher = m_App.GetSpeicher();
+    if (!speicher.UebernehmeTlnDb(m_App.GetMutex(), m_App.GetAbschnitt()) && speicher.GetMeldung().getCount())
+        Melde(speicher.GetMeldung(), L"Teilnehmerliste", MB_OK | MB_ICONWARNING);
+}
+
+void TurnierFrame::ZeigeOffenePartien() {
+    if (!m_StatusLeiste) return;
+    for (TurnierSlot slot : PartienReihenfolge) {
+        const TurnierArt& art = TurnierArten::Art(slot);
+        if (m_Arten[slot].Offen && art.Anmeldung.ZeigeOffenePartien) {
+            art.Anmeldung.ZeigeOffenePartien(*this, m_StatusLeiste);
+            return;
+        }
+    }
+}
+
+long long TurnierFrame::WndProc(unsigned int message, unsigned long long wParam, long long lParam) {
+    if (message != 0 && (message == TurnierApp::NachrichtImageListen || message == TurnierApp::NachrichtTlnTore)) {
+        // Die eigene Sendung kommt zurück: nichts neu laden, was diese Instanz gerade selbst gespeichert hat.
+        if (m_App.GetEigeneSendung()) {
+            m_App.SetEigeneSendung(false);
+        } else {
+            if (message == TurnierApp::NachrichtImageListen) m_App.ImageListenGeaendert();
+            InvalidateRect(nullptr, FALSE);
+            UpdateWindow();
+        }
+    }
+    return CFenster::WndProc(message, wParam, lParam);
+}
+
+void TurnierFrame::OnDestroy() {
+    KillTimer(TimerSekunde);
+    CFenster::OnDestroy();
+    m_pHintergrund.reset();
+    m_UpdatePlaner.Zuruecksetzen();
+    SchliesseTurnier(false);
+    ::PostQuitMessage(0);
+}

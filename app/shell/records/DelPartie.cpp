@@ -1,0 +1,85 @@
+#include "app/shell/records/DelPartie.h"
+
+#include <cwchar>
+#include <utility>
+
+void DelPartie::BerechneDrittel() {
+    for (int i = DwErstesHeim; i <= DwDrittesGast; ++i)
+        Drittel[i] = 0;
+    if (Treffer.GetAnzahlElemente() == 0) return;
+
+    for (long long i = 0; i < Treffer.GetAnzahlElemente(); ++i) {
+        const Trefferliste& tor = Treffer[i];
+        // Ein Tor ohne bekannten Stand sagt über die Drittel nichts.
+        if (tor.StandHeim < 0 || tor.StandGast < 0) continue;
+        const wchar_t* text = tor.Minute.getData() ? tor.Minute.getData() : L"";
+        const long minute = std::wcstol(text, nullptr, 10);
+        int heim = tor.StandHeim;
+        int gast = tor.StandGast;
+        int abschnitt;
+        if (minute <= 20)
+            abschnitt = DwErstesHeim;
+        else if (minute <= 40)
+            abschnitt = DwZweitesHeim;
+        else if (minute <= 60)
+            abschnitt = DwDrittesHeim;
+        else
+            continue;
+        for (int vorher = DwErstesHeim; vorher < abschnitt; vorher += 2) {
+            heim -= Drittel[vorher];
+            gast -= Drittel[vorher + 1];
+        }
+        Drittel[abschnitt] = heim;
+        Drittel[abschnitt + 1] = gast;
+    }
+
+    for (int i = DwOvertimeHeim; i <= DwPenaltyGast; ++i)
+        Drittel[i] = 0;
+    const int entscheidung = Overtime ? DwOvertimeHeim : Penalty ? DwPenaltyHeim : -1;
+    if (entscheidung >= 0) {
+        Drittel[entscheidung] = ToreHeim > ToreGast ? 1 : 0;
+        Drittel[entscheidung + 1] = ToreGast > ToreHeim ? 1 : 0;
+    }
+}
+
+void DelPartie::VertauscheSeiten() {
+    std::swap(Heim, Gast);
+    std::swap(ToreHeim, ToreGast);
+    for (int i = 0; i < AnzahlDrittelwerte; i += 2)
+        std::swap(Drittel[i], Drittel[i + 1]);
+    Trefferliste::TauscheSeiten(Treffer);
+}
+
+KvStringW DelPartie::GetErgebnisText() const {
+    KvStringW text;
+    text.Format(L"%d : %d (%d:%d ; %d:%d ; %d:%d", ToreHeim, ToreGast, Drittel[DwErstesHeim],
+                Drittel[DwErstesGast], Drittel[DwZweitesHeim], Drittel[DwZweitesGast], Drittel[DwDrittesHeim],
+                Drittel[DwDrittesGast]);
+    if (Overtime)
+        text.Append(L" ; %d:%d)", Drittel[DwOvertimeHeim], Drittel[DwOvertimeGast]);
+    else if (Penalty)
+        text.Append(L" ; 0:0 ; %d:%d)", Drittel[DwPenaltyHeim], Drittel[DwPenaltyGast]);
+    else
+        text += L")";
+    return text;
+}
+
+KvStringW DelPartie::GetStatusText() const {
+    return StatusText(Fertig, Laeuft, Overtime, Penalty, AnstossBekannt, Anstoss);
+}
+
+KvStringW DelPartie::StatusText(bool fertig, bool laeuft, bool overtime, bool penalty, bool anstossBekannt,
+                                const tm& anstoss) {
+    const wchar_t* wort = L"offen";
+    if (fertig)
+        wort = penalty ? L"Ende Penalty" : overtime ? L"Ende Overtime" : L"Ende";
+    else if (laeuft)
+        wort = L"läuft";
+    KvStringW text;
+    if (anstossBekannt)
+        text.Format(L"%02d.%02d.%04d  %02d:%02d  %s", anstoss.tm_mday, anstoss.tm_mon, anstoss.tm_year,
+                    anstoss.tm_hour, anstoss.tm_min, wort);
+    else
+        text = wort;
+    return text;
+}

@@ -1,0 +1,72 @@
+// DelPartie und DELSpieltage: das Eishockeyspiel zweier Teilnehmer mit seinen Drittelergebnissen und ein
+// Spieltag solcher Spiele. Die Regeln am Eishockeyspiel (Drittel aus den Toren, Seitentausch, Ergebnis- und
+// Zustandstext) teilen alle Eishockeyarten; sie stehen hier.
+#pragma once
+
+#include "app/shell/records/Trefferliste.h"
+
+#include "gantrel/base/KvArray.h"
+#include "gantrel/base/KvStringW.h"
+
+#include <ctime>
+
+struct Teilnehmer;
+
+// Stellen der Drittelwerte: je Abschnitt Heim, dann Gast.
+enum DrittelWert : int {
+    DwErstesHeim = 0,
+    DwErstesGast = 1,
+    DwZweitesHeim = 2,
+    DwZweitesGast = 3,
+    DwDrittesHeim = 4,
+    DwDrittesGast = 5,
+    DwOvertimeHeim = 6,
+    DwOvertimeGast = 7,
+    DwPenaltyHeim = 8,
+    DwPenaltyGast = 9,
+};
+
+struct DelPartie {
+    static constexpr int AnzahlDrittelwerte = 10;
+
+    Teilnehmer* Heim = nullptr;
+    Teilnehmer* Gast = nullptr;
+    int ToreHeim = 0;
+    int ToreGast = 0;
+    int Status = -1; // bleibt beim Seitentausch; die Planprüfung setzt es zurück auf 0
+    bool Fertig = false;
+    bool Laeuft = false;
+    bool Overtime = false; // höchstens eines von Overtime und Penalty ist gesetzt
+    bool Penalty = false;
+    bool AnstossBekannt = false;
+    tm Anstoss{};
+    Gdiplus::RectF Rechteck;
+    bool TrefferOffen = false;
+    bool TrefferAuswahl = false;
+    Gdiplus::RectF TrefferRechteck;
+    Gdiplus::RectF TrefferKnopf;
+    Gdiplus::RectF BildRechteck1;
+    Gdiplus::RectF BildRechteck2;
+    int Drittel[AnzahlDrittelwerte] = {};
+    KvArray<Trefferliste> Treffer{20};
+
+    // Drittelergebnisse aus den Toren (Minute bis 20, 40, 60), dazu Overtime oder Penalty 1:0 für die
+    // Seite mit mehr Toren. Ohne Tore werden nur die drei Drittel geleert.
+    void BerechneDrittel();
+    // Tauscht Teilnehmer, Endstand, die fünf Paare und die Seiten der Tore; Status, Marken und Anstoß
+    // bleiben.
+    void VertauscheSeiten();
+    // "3 : 2 (1:0 ; 0:1 ; 1:1 ; 1:0)": Endstand, drei Drittel, dazu Overtime oder "0:0 ; " und Penalty.
+    KvStringW GetErgebnisText() const;
+    // "24.05.2024  19:30  Ende Overtime", ohne bekannten Anstoß nur das Wort.
+    KvStringW GetStatusText() const;
+
+    // Die Zustandszeile, die Spiel und Serienspiel teilen.
+    static KvStringW StatusText(bool fertig, bool laeuft, bool overtime, bool penalty, bool anstossBekannt,
+                                const tm& anstoss);
+};
+
+struct DELSpieltage {
+    int Nummer = 0; // ab 1; die Arten nummerieren beim Anlegen
+    KvArray<DelPartie> Partien{20};
+};

@@ -1,0 +1,215 @@
+#include "app/shell/records/Satz.h"
+
+#include "app/shell/records/DelPartie.h"
+#include "app/shell/records/Teilnehmer.h"
+
+#include <utility>
+
+KvStringW SatzPartien::GetStatusText() const {
+    return DelPartie::StatusText(SatzFertig, SatzLaeuft, Overtime, false, AnstossBekannt, Anstoss);
+}
+
+bool Satz::IstEntschieden() const {
+    return SiegeTeam1 >= GetSiegeNoetig() || SiegeTeam2 >= GetSiegeNoetig();
+}
+
+bool Satz::PasseBestOfAn() {
+    while (Spiele.GetAnzahlElemente() < BestOf)
+        if (Spiele.AddElement(SatzPartien()) < 0) return false;
+    for (long long i = 0; i < Spiele.GetAnzahlElemente() && i < GetSiegeNoetig(); ++i)
+        Spiele[i].Aktiv = true;
+    return true;
+}
+
+void Satz::TrageSpielEin(SatzPartien& spiel, int heim, int gast, bool overtime) {
+    spiel.PunkteHeim = heim;
+    spiel.PunkteGast = gast;
+    spiel.Overtime = overtime;
+    // Wer zu Hause spielt, sagt allein der Name.
+    const bool team1Heim = spiel.Heim == Team1;
+    if (team1Heim == (heim > gast))
+        ++SiegeTeam1;
+    else
+        ++SiegeTeam2;
+
+    const int noetig = GetSiegeNoetig();
+    const int gespielt = SiegeTeam1 + SiegeTeam2;
+    if (gespielt < noetig || SiegeTeam1 == 0 || SiegeTeam2 == 0 || SiegeTeam1 >= noetig ||
+        SiegeTeam2 >= noetig)
+        return;
+    if (gespielt >= Spiele.GetAnzahlElemente()) return;
+    // Kopien: das eingetragene Spiel kann selbst an dieser Stelle stehen.
+    const KvStringW heimName = spiel.Heim;
+    const KvStringW gastName = spiel.Gast;
+    SatzPartien& naechstes = Spiele[gespielt];
+    naechstes.Aktiv = true;
+    naechstes.Heim = gastName;
+    naechstes.Gast = heimName;
+}
+
+// ---------------------------------------------------------------- Satzwertung
+
+namespace {
+
+// Was eine Partie zu den Zählern ihrer Teilnehmer beiträgt; Index 0 Heim, 1 Gast.
+struct Beitrag {
+    int Fuer[2] = {};
+    int Gegen[2] = {};
+    int Spiele[2] = {};
+    bool Komplett = false;
+    bool Gebucht = false; // mindestens ein Satz zählt
+};
+
+// Liest die gebuchten Sätze jedes Spiels in Stellenfolge und schreibt gewonnene Sätze, Entscheidung und
+// gewonnene Spiele in die Records.
+Beitrag WertePartieAus(const SatzWertung& w, SatzJgJRundenPartie& partie) {
+    Beitrag b;
+    for (long long i = 0; i < partie.Spiele.GetAnzahlElemente(); ++i) {
+        SatzJgjSpiele& spiel = partie.Spiele[i];
+        int saetze[2] = {0, 0};
+        for (long long k = 0; k < spiel.Saetze.GetAnzahlElemente(); ++k) {
+            const SatzPartien& s = spiel.Saetze[k];
+            if (!s.SatzFertig) continue;
+            b.Gebucht = true;
+            const int h = s.PunkteHeim;
+            const int a = s.PunkteGast;
+            if (w.LetzterSatzTiebreak && w.IstEntscheidungssatz(saetze[0], saetze[1])) {
+                // Der Tiebreak zählt einen Punkt für seinen Sieger, sonst nichts.
+                if (h != a) ++b.Fuer[h > a ? 0 : 1];
+            } else {
+                b.Fuer[0] += h;
+                b.Gegen[0] += a;
+                b.Fuer[1] += a;
+                b.Gegen[1] += h;
+            }
+            if (h != a) ++saetze[h > a ? 0 : 1];
+        }
+        spiel.SaetzeHeim = saetze[0];
+        spiel.SaetzeGast = saetze[1];
+        spiel.Fertig = w.IstSpielEntschieden(saetze[0], saetze[1]);
+        if (spiel.Fertig && saetze[0] != saetze[1]) ++b.Spiele[saetze[0] > saetze[1] ? 0 : 1];
+    }
+    partie.SpieleHeim = b.Spiele[0];
+    partie.SpieleGast = b.Spiele[1];
+    b.Komplett = w.SpieleProPartie > 0 && b.Spiele[0] + b.Spiele[1] == w.SpieleProPartie;
+    return b;
+}
+
+// Zieht den alten Beitrag von den Teilnehmern ab und zählt den neuen dazu.
+SatzWertung::Folge Wende(const SatzWertung& w, SatzJgJRundenPartie& partie, const Beitrag& alt, const Beitrag& neu) {
+    Teilnehmer* tln[2] = {partie.Heim, partie.Gast};
+    if (tln[0] && tln[1]) {
+        for (int k = 0; k < 2; ++k) {
+            int* z = tln[k]->Zaehler;
+            z[TzToreFuer] += neu.Fuer[k] - alt.Fuer[k];
+            z[TzToreGegen] += neu.Gegen[k] - alt.Gegen[k];
+            z[TzDifferenz] = z[TzToreFuer] - z[TzToreGegen];
+            if (alt.Komplett)
+                tln[k]->BucheAusgang(alt.Spiele[k], alt.Spiele[1 - k], w.PunkteSieg, w.PunkteUnentschieden, -1);
+            if (neu.Komplett)
+                tln[k]->BucheAusgang(neu.Spiele[k], neu.Spiele[1 - k], w.PunkteSieg, w.PunkteUnentschieden, 1);
+        }
+    }
+    if (alt.Komplett != neu.Komplett) return neu.Komplett ? SatzWertung::PartieFertig : SatzWertung::PartieOffen;
+    return SatzWertung::Satz;
+}
+
+bool GehoertZu(const SatzJgJRundenPartie& partie, const SatzJgjSpiele& spiel, const SatzPartien& satz) {
+    for (long long i = 0; i < partie.Spiele.GetAnzahlElemente(); ++i) {
+        if (&partie.Spiele[i] != &spiel) continue;
+        for (long long k = 0; k < spiel.Saetze.GetAnzahlElemente(); ++k)
+            if (&spiel.Saetze[k] == &satz) return true;
+        return false;
+    }
+    return false;
+}
+
+int Vorzeichen(int wert) {
+    return wert > 0 ? 1 : wert < 0 ? -1 : 0;
+}
+
+// > 0: a steht vor b; 0: ganz gleich.
+int Vergleiche(const Teilnehmer& a, const Teilnehmer& b) {
+    for (int z : {TzPunkte, TzDifferenz, TzToreFuer, TzSiege})
+        if (a.Zaehler[z] != b.Zaehler[z]) return Vorzeichen(a.Zaehler[z] - b.Zaehler[z]);
+    return 0;
+}
+
+} // namespace
+
+bool SatzWertung::IstEntscheidungssatz(int saetzeHeim, int saetzeGast) const {
+    const int noetig = GetSaetzeNoetig();
+    return saetzeHeim + saetzeGast >= BestOf - 1 && saetzeHeim < noetig && saetzeGast < noetig;
+}
+
+bool SatzWertung::IstSpielEntschieden(int saetzeHeim, int saetzeGast) const {
+    const int noetig = GetSaetzeNoetig();
+    return saetzeHeim >= noetig || saetzeGast >= noetig || saetzeHeim + saetzeGast >= BestOf;
+}
+
+bool SatzWertung::IstKomplett(const SatzJgJRundenPartie& partie) const {
+    return SpieleProPartie > 0 && partie.SpieleHeim + partie.SpieleGast == SpieleProPartie;
+}
+
+bool SatzWertung::HatLaufendenSatz(const SatzJgJRundenPartie& partie) const {
+    for (long long i = 0; i < partie.Spiele.GetAnzahlElemente(); ++i)
+        for (long long k = 0; k < partie.Spiele[i].Saetze.GetAnzahlElemente(); ++k)
+            if (partie.Spiele[i].Saetze[k].SatzLaeuft) return true;
+    return false;
+}
+
+SatzWertung::Folge SatzWertung::BucheSatz(SatzJgJRundenPartie& partie, SatzJgjSpiele& spiel, SatzPartien& satz,
+                                          int heim, int gast) const {
+    if (!partie.Heim || !partie.Gast || satz.SatzFertig || !GehoertZu(partie, spiel, satz)) return Nichts;
+    const Beitrag alt = WertePartieAus(*this, partie);
+    // Ein entschiedenes Spiel nimmt keinen Satz mehr: er wäre ein Satz zu viel und zählte doppelt.
+    if (alt.Komplett || spiel.Fertig) return Nichts;
+    satz.PunkteHeim = heim;
+    satz.PunkteGast = gast;
+    satz.SatzFertig = true;
+    satz.SatzLaeuft = false;
+    satz.Overtime = satz.Penalty = false;
+    return Wende(*this, partie, alt, WertePartieAus(*this, partie));
+}
+
+SatzWertung::Folge SatzWertung::NimmSatzZurueck(SatzJgJRundenPartie& partie, SatzJgjSpiele& spiel,
+                                                SatzPartien& satz) const {
+    if (!partie.Heim || !partie.Gast || !satz.SatzFertig || !GehoertZu(partie, spiel, satz)) return Nichts;
+    const Beitrag alt = WertePartieAus(*this, partie);
+    satz.SatzFertig = false;
+    satz.SatzLaeuft = false;
+    satz.Overtime = satz.Penalty = false;
+    return Wende(*this, partie, alt, WertePartieAus(*this, partie));
+}
+
+SatzWertung::Folge SatzWertung::SetzePartieZurueck(SatzJgJRundenPartie& partie) const {
+    const Beitrag alt = WertePartieAus(*this, partie);
+    for (long long i = 0; i < partie.Spiele.GetAnzahlElemente(); ++i) {
+        KvArray<SatzPartien>& saetze = partie.Spiele[i].Saetze;
+        for (long long k = 0; k < saetze.GetAnzahlElemente(); ++k) {
+            SatzPartien& s = saetze[k];
+            s.SatzFertig = s.SatzLaeuft = s.AnstossBekannt = false;
+            s.Overtime = s.Penalty = s.TrefferOffen = s.TrefferAuswahl = false;
+            s.Aktiv = true;
+            s.PunkteHeim = s.PunkteGast = 0;
+            s.Anstoss = tm{};
+            s.Treffer.DeleteAllElemente();
+        }
+    }
+    const Beitrag neu = WertePartieAus(*this, partie);
+    return alt.Gebucht ? Wende(*this, partie, alt, neu) : Nichts;
+}
+
+void SatzWertung::SortiereTabelle(Tabellenreihe* reihen, int n) {
+    if (!reihen || n <= 0) return;
+    for (int l = 0; l + 1 < n; ++l)
+        for (int m = l + 1; m < n; ++m)
+            if (reihen[l].Tln && reihen[m].Tln && Vergleiche(*reihen[m].Tln, *reihen[l].Tln) > 0)
+                std::swap(reihen[l].Tln, reihen[m].Tln);
+    int platz = 1;
+    for (int l = 0; l + 1 < n; ++l) {
+        reihen[l].Platz = platz;
+        if (reihen[l].Tln && reihen[l + 1].Tln && Vergleiche(*reihen[l].Tln, *reihen[l + 1].Tln) > 0) platz = l + 2;
+    }
+    reihen[n - 1].Platz = platz;
+}

@@ -1,0 +1,133 @@
+// Satz und seine Spiele: eine Best-of-Serie des Eishockey-Playoffs (Satz) mit ihren Spielen (SatzPartien),
+// und das Satzspiel zweier Teilnehmer (SatzJgJRundenPartie) mit seinen Spielen (SatzJgjSpiele), deren Sätze
+// wieder SatzPartien sind; eine Runde solcher Partien (SatzJgJRunden). Wie eine Serie weiterläuft und wie
+// ein Satzergebnis in Spiel, Partie und Tabelle zählt (SatzWertung), steht hier einmal für alle Arten.
+#pragma once
+
+#include "app/shell/records/Trefferliste.h"
+
+#include "gantrel/base/KvArray.h"
+#include "gantrel/base/KvStringW.h"
+
+#include <ctime>
+
+struct Teilnehmer;
+struct Tabellenreihe;
+
+struct SatzPartien {
+    KvStringW Heim;
+    KvStringW Gast;
+    int PunkteHeim = 0;
+    int PunkteGast = 0;
+    bool Aktiv = false; // das Spiel findet statt (in einer Serie: es wird gebraucht)
+    bool SatzFertig = false;
+    bool SatzLaeuft = false;
+    bool Overtime = false;
+    bool Penalty = false;
+    bool AnstossBekannt = false;
+    tm Anstoss{};
+    Gdiplus::RectF SatzBox;
+    bool TrefferOffen = false;
+    bool TrefferAuswahl = false;
+    Gdiplus::RectF TrefferRechteck;
+    Gdiplus::RectF TrefferKnopf;
+    Gdiplus::RectF BildRechteck1;
+    Gdiplus::RectF BildRechteck2;
+    int Drittel[10] = {}; // Reihenfolge wie DelPartie
+    KvArray<Trefferliste> Treffer{20};
+
+    // Die Zustandszeile des Serienspiels; das Playoff kennt kein "Ende Penalty".
+    KvStringW GetStatusText() const;
+};
+
+struct Satz {
+    int BestOf = 0;
+    KvStringW Team1;
+    KvStringW Team2;
+    int SiegeTeam1 = 0;
+    int SiegeTeam2 = 0;
+    KvArray<SatzPartien> Spiele{20};
+
+    int GetSiegeNoetig() const { return BestOf / 2 + 1; }
+    bool IstEntschieden() const;
+    // Füllt die Serie auf BestOf Spiele auf und markiert die ersten BestOf / 2 + 1 als gebraucht.
+    bool PasseBestOfAn();
+    // Trägt das Ergebnis eines Spiels der Serie ein und zählt den Sieg. Steht die Serie danach so, dass
+    // noch ein Spiel fehlt, wird das nächste gebraucht, mit getauschtem Heimrecht.
+    void TrageSpielEin(SatzPartien& spiel, int heim, int gast, bool overtime);
+};
+
+struct SatzJgjSpiele {
+    KvArray<SatzPartien> Saetze{20};
+    Gdiplus::RectF Rechteck;
+    int SaetzeHeim = 0;
+    int SaetzeGast = 0;
+    bool Fertig = false;
+};
+
+struct SatzJgJRundenPartie {
+    int BestOf = 0; // Sätze je Spiel, vom Dokument übernommen
+    Teilnehmer* Heim = nullptr;
+    Teilnehmer* Gast = nullptr;
+    int SpieleHeim = 0;
+    int SpieleGast = 0;
+    Gdiplus::RectF Rechteck;
+    bool AnstossBekannt = false;
+    tm Anstoss{};
+    KvArray<SatzJgjSpiele> Spiele{20};
+};
+
+// Eine Runde der Satzarten: ein Spieltag von Jeder gegen Jeden, eine Gruppe der Satzgruppen.
+struct SatzJgJRunden {
+    KvArray<SatzJgJRundenPartie> Partien{64};
+    KvStringW Name;
+    int Index = 0; // Stelle der Runde im Plan, ab 0
+};
+
+// Wie Satzergebnisse zählen. Ein Satz geht an die Seite mit mehr Punkten, ein Spiel an die Seite, die
+// BestOf / 2 + 1 Sätze hat (oder an die mit mehr Sätzen, wenn alle BestOf gespielt sind), die Partie an die
+// Seite mit mehr Spielen, sobald alle SpieleProPartie entschieden sind. Die Zähler der Teilnehmer
+// (TabellenZaehler): Satzpunkte für und gegen mit Differenz, Partien, Sieg, Remis, Niederlage und Punkte.
+// Mit LetzterSatzTiebreak zählt der Entscheidungssatz (die Sätze stehen BestOf / 2 : BestOf / 2) nur einen
+// Punkt für seinen Sieger und keinen dagegen.
+//
+// Was eine Partie zu den Zählern beiträgt, folgt allein aus ihren gebuchten Sätzen, in der Folge ihrer
+// Stellen gelesen. Buchen und Zurücknehmen ziehen den alten Beitrag ab und zählen den neuen dazu: so ist das
+// Zurücknehmen immer das genaue Gegenstück, auch für einen früheren Satz eines Spiels, dessen
+// Entscheidungssatz schon gebucht ist.
+struct SatzWertung {
+    int BestOf = 0;
+    int SpieleProPartie = 0;
+    int PunkteSieg = 0;
+    int PunkteUnentschieden = 0;
+    bool LetzterSatzTiebreak = false;
+
+    // Was eine Buchung an der Partie änderte.
+    enum Folge {
+        Nichts,        // nichts gebucht oder zurückgenommen
+        Satz,          // der Satz zählt (oder nicht mehr), die Partie blieb, wie sie war
+        PartieFertig,  // die Partie ist dadurch komplett geworden
+        PartieOffen,   // die Partie war komplett und ist es nicht mehr
+    };
+
+    int GetSaetzeNoetig() const { return BestOf / 2 + 1; }
+    // Die gewonnenen Sätze stehen so, dass der nächste Satz entscheidet.
+    bool IstEntscheidungssatz(int saetzeHeim, int saetzeGast) const;
+    bool IstSpielEntschieden(int saetzeHeim, int saetzeGast) const;
+    bool IstKomplett(const SatzJgJRundenPartie& partie) const;
+    bool HatLaufendenSatz(const SatzJgJRundenPartie& partie) const;
+
+    // Bucht den Satz mit diesen Punkten (sie werden in den Satz geschrieben). Nichts geschieht, wenn eine
+    // Seite der Partie leer ist, die Partie komplett, das Spiel entschieden oder der Satz schon gebucht ist.
+    Folge BucheSatz(SatzJgJRundenPartie& partie, SatzJgjSpiele& spiel, SatzPartien& satz, int heim, int gast) const;
+    // Nimmt einen gebuchten Satz heraus; seine Punkte bleiben im Satz stehen.
+    Folge NimmSatzZurueck(SatzJgJRundenPartie& partie, SatzJgjSpiele& spiel, SatzPartien& satz) const;
+    // Jeder Satz der Partie wird wieder neu: gebuchte erst heraus, dann Punkte, Marken, Zeit und Tore weg.
+    // Teilnehmer und Anstoß der Partie bleiben. Ergebnis wie beim Zurücknehmen.
+    Folge SetzePartieZurueck(SatzJgJRundenPartie& partie) const;
+
+    // Ordnet n Zeilen nach Punkten, Satzpunktdifferenz, gewonnenen Satzpunkten und Siegen (Tausch jeder Zeile
+    // gegen jede spätere) und nummeriert sie; ganz Gleiche teilen den Platz (1, 1, 3). Zeilen ohne Teilnehmer
+    // vergleichen nichts.
+    static void SortiereTabelle(Tabellenreihe* reihen, int n);
+};

@@ -1,0 +1,125 @@
+#include "app/shell/records/Trefferliste.h"
+
+#include "app/shell/records/Teilnehmer.h"
+
+#include <cwchar>
+#include <utility>
+
+KvStringW Trefferliste::GetMarken(const wchar_t* drittesZeichen) const {
+    KvStringW marken;
+    if (Elfmeter) marken = L"|EM";
+    if (Eigentor) marken += L"|ET";
+    if (Nachspielzeit && drittesZeichen) marken += drittesZeichen;
+    return marken;
+}
+
+KvStringW Trefferliste::GetMinutenText(int halbzeit, int spielzeit) const {
+    const int minute = static_cast<int>(std::wcstol(Minute.getData() ? Minute.getData() : L"", nullptr, 10));
+    int basis = -1;
+    if (Nachspielzeit && minute > halbzeit && minute < spielzeit)
+        basis = halbzeit;
+    else if (Nachspielzeit && minute > spielzeit && minute < spielzeit + 15)
+        basis = spielzeit;
+    if (basis < 0) return Minute;
+    KvStringW text;
+    text.Format(L"%d' + %d", basis, minute - basis);
+    return text;
+}
+
+KvStringW Trefferliste::GetZeile(unsigned treffer, const KvStringW& minutenText,
+                                 const wchar_t* drittesZeichen) const {
+    KvStringW zeile;
+    const KvStringW marken = GetMarken(drittesZeichen);
+    const wchar_t* minute = minutenText.getData() ? minutenText.getData() : L"";
+    const wchar_t* name = Torschuetze.getData() ? Torschuetze.getData() : L"";
+    if (Seite == 1)
+        zeile.Format(L"%s(%u)  %s' %s|  %d : %d", name, treffer, minute, marken.getData(), StandHeim,
+                     StandGast);
+    else if (Seite == 2)
+        zeile.Format(L"%d : %d  %s(%u)  %s' %s|", StandHeim, StandGast, name, treffer, minute,
+                     marken.getData());
+    return zeile;
+}
+
+void Trefferliste::TauscheSeite() {
+    if (Seite == 1)
+        Seite = 2;
+    else if (Seite == 2)
+        Seite = 1;
+    // Der Stand gilt immer Heim gegen Gast, auch wenn die Seite des Tors unbekannt ist.
+    std::swap(StandHeim, StandGast);
+}
+
+void Trefferliste::TauscheSeiten(KvArray<Trefferliste>& tore) {
+    for (long long i = 0; i < tore.GetAnzahlElemente(); ++i)
+        tore[i].TauscheSeite();
+}
+
+void Trefferliste::SortiereNachStand(KvArray<Trefferliste>& tore) {
+    const long long n = tore.GetAnzahlElemente();
+    for (long long i = 0; i < n; ++i)
+        for (long long j = i + 1; j < n; ++j) {
+            if (tore[j].StandHeim < tore[i].StandHeim) tore.TauscheElemente(i, j);
+            if (tore[j].StandGast < tore[i].StandGast) tore.TauscheElemente(i, j);
+        }
+}
+
+void Trefferliste::SetzeSeitenNachStand(KvArray<Trefferliste>& tore) {
+    int heim = 0;
+    int gast = 0;
+    for (long long i = 0; i < tore.GetAnzahlElemente(); ++i) {
+        Trefferliste& tor = tore[i];
+        if (tor.StandHeim > heim) tor.Seite = 1;
+        if (tor.StandGast > gast) tor.Seite = 2;
+        heim = tor.StandHeim;
+        gast = tor.StandGast;
+    }
+}
+
+KvStringW TlnTore::GetZeile() const {
+    KvStringW schuetze;
+    schuetze = Torschuetze.getData();
+    KvStringW zeile;
+    zeile.Format(L"%s : %s hat %d Treffer", Team.getData() ? Team.getData() : L"",
+                 schuetze.getData() ? schuetze.getData() : L"", Treffer);
+    return zeile;
+}
+
+void TlnTore::ZaehleTor(KvArray<TlnTore>& liste, const Trefferliste& tor, const Teilnehmer* heim,
+                        const Teilnehmer* gast) {
+    if (tor.Torschuetze.getCount() == 0) return;
+    KvStringA name;
+    name = tor.Torschuetze.getData();
+    for (long long i = 0; i < liste.GetAnzahlElemente(); ++i) {
+        if (liste[i].Torschuetze == name) {
+            ++liste[i].Treffer;
+            return;
+        }
+    }
+    TlnTore zeile;
+    zeile.Torschuetze = name;
+    zeile.Treffer = 1;
+    const Teilnehmer* team = tor.Seite == 1 ? heim : tor.Seite == 2 ? gast : nullptr;
+    if (team) {
+        zeile.Team = team->Name;
+        zeile.TeamImageListName = team->ImageListName;
+        zeile.TeamIndexIcon = team->IndexIcon;
+    } else {
+        zeile.TeamIndexIcon = -1;
+    }
+    liste.AddElement(zeile);
+}
+
+void TlnTore::ZaehleTore(KvArray<TlnTore>& liste, const KvArray<Trefferliste>& tore, const Teilnehmer* heim,
+                         const Teilnehmer* gast) {
+    for (long long i = 0; i < tore.GetAnzahlElemente(); ++i)
+        ZaehleTor(liste, tore[i], heim, gast);
+}
+
+void TlnTore::Sortiere(KvArray<TlnTore>& liste) {
+    // Die Reihenfolge gleich vieler Treffer ist die dieses Tauschens; alle Arten zeigen dieselbe Liste.
+    const long long n = liste.GetAnzahlElemente();
+    for (long long i = 0; i < n; ++i)
+        for (long long j = i + 1; j < n; ++j)
+            if (liste[i].Treffer < liste[j].Treffer) liste.TauscheElemente(i, j);
+}

@@ -1,0 +1,144 @@
+// PlanZeichnen: was die Spielpläne mit Spielkästen (Jeder gegen Jeden mit Toren und im Satzmodus, OpenligaDB)
+// beim Auslegen und Zeichnen teilen: Spiel- und Torkästen, die gepufferte Leinwand über dem sichtbaren Teil,
+// Text messen und schreiben, Symbole und Logos aus den Bilderlisten in Client-Koordinaten.
+#pragma once
+
+#include "app/shell/views/TextZeichnen.h"
+#include "app/shell/program/TurnierApp.h"
+
+#include "gantrel/base/KvRect.h"
+#include "gantrel/base/KvStringW.h"
+#include "gantrel/base/MemZeichenDC.h"
+
+#include <objidl.h>
+#include <gdiplus.h>
+
+namespace planbild {
+
+// Nummern der geliehenen Zeichenobjekte in TurnierApp.
+enum Pinsel { PinselSpiel = 1, PinselTorkasten = 2, PinselFertig = 3, PinselText = 4, PinselGrund = 5 };
+enum Stift { StiftFertig = 2, StiftOffen = 3, StiftLaeuft = 5, StiftSuche = 9 };
+enum Schrift { SchriftNormal = 1, SchriftFett = 4 };
+
+// Die Breite der Spielkästen: das Fenster, mindestens 800.
+inline float KastenBreite(int clientBreite) {
+    return clientBreite > 800 ? static_cast<float>(clientBreite) : 800.0f;
+}
+
+// Legt ein Spiel mit Torliste ab y aus: sein Kasten (80 hoch, unten links der Torknopf), aufgeklappt darunter
+// der Torkasten, 50 + 30 je Tor hoch. Gibt das y unter dem Spiel zurück.
+template <class Spiel>
+float LegeSpielAus(Spiel& p, float y, float breite) {
+    p.Rechteck = Gdiplus::RectF(0, y, breite, 80);
+    p.TrefferKnopf = Gdiplus::RectF(5, y + 44, 32, 32);
+    y += 80;
+    if (p.TrefferOffen) {
+        const float hoehe = 50.0f + 30.0f * static_cast<float>(p.Treffer.GetAnzahlElemente());
+        p.TrefferRechteck = Gdiplus::RectF(0, y, breite, hoehe);
+        y += hoehe;
+    }
+    return y;
+}
+
+// Umrandet einen Kasten (Client-Koordinaten) sofort im Fenster, etwa das gefundene Spiel einer Suche.
+inline void Umrande(HWND fenster, int stiftNummer, const Gdiplus::RectF& kasten) {
+    TurnierApp* app = TurnierApp::Get();
+    Gdiplus::Pen* stift = app ? app->GetStift(stiftNummer) : nullptr;
+    if (!stift) return;
+    HDC dc = ::GetDC(fenster);
+    {
+        Gdiplus::Graphics g(dc);
+        g.DrawRectangle(stift, kasten);
+    }
+    ::ReleaseDC(fenster, dc);
+}
+
+// Der sichtbare Teil einer rollenden Planansicht: ein Speicher-DC über dem Fenster-DC, darauf GDI+ in
+// Inhaltskoordinaten (um die Rollposition verschoben) und mit dem Grund gefüllt. Das Bild geht beim Abbau
+// ins Fenster.
+class Leinwand {
+public:
+    Leinwand(PaintDC& dc, const KvRect& client, int sx, int sy)
+        : m_Mem(&dc, RECT{0, 0, client.right, client.bottom}), m_G(static_cast<HDC>(m_Mem)), m_Breite(client.right),
+          m_Sx(sx), m_Sy(sy) {
+        m_G.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
+        m_G.TranslateTransform(static_cast<float>(-sx), static_cast<float>(-sy));
+        if (Gdiplus::Brush* grund = TurnierApp::Get()->GetPinsel(PinselGrund))
+            m_G.FillRectangle(grund, static_cast<float>(sx), static_cast<float>(sy),
+                              static_cast<float>(client.right), static_cast<float>(client.bottom));
+    }
+    Leinwand(const Leinwand&) = delete;
+    Leinwand& operator=(const Leinwand&) = delete;
+
+    Gdiplus::Graphics& G() { return m_G; }
+    HDC Dc() { return static_cast<HDC>(m_Mem); }
+
+    // Unter dem Kopfband liegen Knöpfe und Wahllisten: gerollte Spiele gehen darunter durch, für GDI+ wie GDI.
+    void SchliesseKopfAus(int hoehe) {
+        m_G.ExcludeClip(Gdiplus::RectF(static_cast<float>(m_Sx), static_cast<float>(m_Sy), static_cast<float>(m_Breite),
+                                       static_cast<float>(hoehe)));
+        ::ExcludeClipRect(Dc(), 0, 0, m_Breite, hoehe);
+    }
+
+    // Das blinkende Live-Bild im Kopfband, x/y in Client-Koordinaten; bereich bekommt den Kasten des ersten
+    // Bilds, den der Blinktakt neu zeichnet.
+    void LiveBild(bool blinkphase, int x, int y, KvRect& bereich) {
+        TurnierApp* app = TurnierApp::Get();
+        if (Gdiplus::Image* bild = app->GetBild(blinkphase ? 2 : 1)) m_G.DrawImage(bild, x + m_Sx, m_Sy + y);
+        if (Gdiplus::Image* erstes = app->GetBild(1))
+            bereich = KvRect(x, y, x + static_cast<int>(erstes->GetWidth()), y + static_cast<int>(erstes->GetHeight()));
+    }
+
+private:
+    MemZeichenDC m_Mem;
+    Gdiplus::Graphics m_G;
+    int m_Breite, m_Sx, m_Sy;
+};
+
+// Die Kopfzeile eines Plans: wie viele Partien noch offen sind.
+inline KvStringW Fortschritt(int offen, int alle) {
+    KvStringW text;
+    if (offen > 0)
+        text.Format(L"noch %d offene Partien von %d", offen, alle);
+    else
+        text.Format(L"Alle %d Partien sind fertig", alle);
+    return text;
+}
+
+// Der Kasten eines Spiels: Grund, darin ein Rahmen nach Zustand (fertig auch gefüllt).
+inline void Spielkasten(Gdiplus::Graphics& g, const Gdiplus::RectF& b, bool fertig, bool laeuft) {
+    TurnierApp* app = TurnierApp::Get();
+    if (Gdiplus::Brush* pinsel = app->GetPinsel(PinselSpiel)) g.FillRectangle(pinsel, b);
+    const Gdiplus::RectF innen(b.X + 2, b.Y + 2, b.Width - 4, b.Height - 4);
+    if (fertig) {
+        if (Gdiplus::Brush* pinsel = app->GetPinsel(PinselFertig)) g.FillRectangle(pinsel, innen);
+        if (Gdiplus::Pen* stift = app->GetStift(StiftFertig)) g.DrawRectangle(stift, innen);
+    } else if (Gdiplus::Pen* stift = app->GetStift(laeuft ? StiftLaeuft : StiftOffen)) {
+        g.DrawRectangle(stift, innen);
+    }
+}
+
+inline Gdiplus::RectF Messe(Gdiplus::Graphics& g, const KvStringW& text, const Gdiplus::Font* schrift) {
+    Gdiplus::RectF r;
+    if (schrift && text.getCount())
+        g.MeasureString(text, static_cast<int>(text.getCount()), schrift, Gdiplus::PointF(0, 0), &r);
+    return r;
+}
+
+using textbild::Schreibe;
+
+// Ein Symbol einer Bilderliste in Client-Koordinaten; GDI+ gibt den DC dafür kurz frei.
+inline void Symbol(Gdiplus::Graphics& g, KvImageList& liste, int index, int x, int y) {
+    HDC dc = g.GetHDC();
+    liste.Draw(index, dc, x, y, ILD_TRANSPARENT);
+    g.ReleaseHDC(dc);
+}
+
+// Ein Logo aus den Bilderlisten der Anwendung, ebenfalls in Client-Koordinaten.
+inline void Logo(Gdiplus::Graphics& g, int liste, int icon, int x, int y) {
+    HDC dc = g.GetHDC();
+    TurnierApp::Get()->ZeichneIcon(liste, icon, dc, x, y);
+    g.ReleaseHDC(dc);
+}
+
+} // namespace planbild

@@ -1,0 +1,48 @@
+#include "app/shell/views/SpielplanAnsicht.h"
+
+#include "gantrel/window/KvDateiWahl.h"
+
+long long SpielplanAnsicht::OnEraseBkGnd(HDC) {
+    return 1;
+}
+
+void SpielplanAnsicht::NeuZeichnen(bool loeschen) {
+    InvalidateRect(nullptr, loeschen ? TRUE : FALSE);
+    UpdateWindow();
+}
+
+void SpielplanAnsicht::ZeigeKontextmenue(const KvMenue& menue, POINT client) {
+    HMENU popup = menue.GetSubMenu(0);
+    if (!popup) return;
+    ::ClientToScreen(m_hWnd, &client);
+    ::TrackPopupMenu(popup, TPM_BOTTOMALIGN | TPM_LEFTALIGN, client.x, client.y, 0, m_hWnd, nullptr);
+}
+
+bool SpielplanAnsicht::WaehleImportDatei(KvStringW& pfad) {
+    const COMDLG_FILTERSPEC typen[] = {{L"Turnier als csv", L"*.csv"}};
+    return KvXWaehleOeffnen(m_hWnd, typen, 1, L"csv", pfad);
+}
+
+void SpielplanAnsicht::StarteLiveTakt() {
+    SetTimer(TimerSync, 30000, nullptr);
+    SetTimer(TimerBlinken, 1500, nullptr);
+}
+
+void SpielplanAnsicht::StoppeLiveTakt() {
+    if (!m_hWnd || !::IsWindow(m_hWnd)) return;
+    KillTimer(TimerSync);
+    KillTimer(TimerBlinken);
+}
+
+void SpielplanAnsicht::Blinke(bool importAktiv) {
+    if (!importAktiv) return;
+    m_Blinkphase = !m_Blinkphase;
+    InvalidateRect(&m_Blinkbereich, TRUE);
+}
+
+void SpielplanAnsicht::ZeichneKnopfNeu(const Gdiplus::RectF& knopf) {
+    RECT r{static_cast<LONG>(knopf.X) - GetScrollPosx(), static_cast<LONG>(knopf.Y) - GetScrollPosy(), 0, 0};
+    r.right = r.left + 32;
+    r.bottom = r.top + 32;
+    InvalidateRect(&r, TRUE);
+}

@@ -1,0 +1,277 @@
+// Start, Hauptfenster und Ende des Programms im Testprozess: eine Anwendung, die statt der Schleife erst
+// prüft und dann über Befehl 20000 endet. Der Datenordner ist ein Temp-Ordner. KV_TEST_FOKUS
+#include "app/modes/TurnierArtenAnmeldung.h"
+#include "app/shell/store/SqliteDb.h"
+#include "app/shell/program/TurnierAnsicht.h"
+#include "app/shell/program/TurnierApp.h"
+#include "app/shell/program/TurnierFrame.h"
+#include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvTestHilfe.h"
+
+#include "gantrel/window/KvDokument.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+
+namespace {
+
+std::wstring StatusText(HWND leiste, int teil) {
+    wchar_t text[256] = {};
+    ::SendMessageW(leiste, SB_GETTEXTW, teil, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+std::set<std::string> Tabellen(const std::wstring& pfad) {
+    std::set<std::string> namen;
+    SqliteDb db;
+    if (!db.OeffneVorhandene(pfad.c_str())) return namen;
+    SqliteAnweisung abfrage(db, "SELECT sql FROM sqlite_master WHERE type='table';");
+    while (abfrage.Schritt() == SqliteAnweisung::Zeile) namen.insert(abfrage.Text(0));
+    return namen;
+}
+
+// Prüft in Run, solange das Programm steht, und beendet es dann wie der Benutzer über "Beenden".
+class PruefApp : public TurnierApp {
+public:
+    std::function<void(PruefApp&)> pruefe;
+    HWND rahmen = nullptr;
+
+    int Run() override {
+        if (pruefe) pruefe(*this);
+        rahmen = *GetTurnierFrame();
+        GetTurnierFrame()->SendMessageW(WM_COMMAND, TurnierFrame::BefehlBeenden, 0);
+        return TurnierApp::Run();
+    }
+};
+
+class TurnierAppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MeldeTurnierArtenAn();
+        kvtest::LeereDialoge();
+        app.SetDatenOrdner((temp.Pfad() + L"\\ZiDezedir\\").c_str());
+    }
+    int Starte(const wchar_t* befehlszeile) {
+        befehle = befehlszeile;
+        return app.AppInit(befehle.data(), SW_SHOW, ::GetModuleHandleW(nullptr));
+    }
+    kvtest::TempOrdner temp;
+    PruefApp app;
+    std::wstring befehle;
+};
+
+TEST_F(TurnierAppTest, StartZeigtHauptfensterUndEndetMitBeenden) {
+    app.pruefe = [this](PruefApp& a) {
+        TurnierFrame* rahmen = a.GetTurnierFrame();
+        ASSERT_NE(rahmen, nullptr);
+        HWND hwnd = *rahmen;
+        EXPECT_TRUE(::IsWindowVisible(hwnd));
+        wchar_t klasse[64] = {}, titel[64] = {};
+        ::GetClassNameW(hwnd, klasse, 64);
+        ::GetWindowTextW(hwnd, titel, 64);
+        EXPECT_STREQ(klasse, L"KvRozevavuzezidozir");
+        EXPECT_STREQ(titel, L"Brisolt");
+
+        // Menü 100: Laden bereit, die Dateibefehle grau, bis ein Turnier offen ist.
+        HMENU menue = ::GetMenu(hwnd);
+        ASSERT_NE(menue, nullptr);
+        EXPECT_EQ(::GetMenuItemCount(menue), 3);
+        const struct {
+            unsigned befehl;
+            bool grau;
+        } eintraege[] = {{20001, false}, {20002, false}, {20003, true}, {20008, true}, {20017, true},
+                         {20000, false}, {20063, false}, {20048, false}};
+        for (const auto& e : eintraege) {
+            SCOPED_TRACE(e.befehl);
+            UINT zustand = ::GetMenuState(menue, e.befehl, MF_BYCOMMAND);
+            ASSERT_NE(zustand, static_cast<UINT>(-1));
+            EXPECT_EQ((zustand & MF_GRAYED) != 0, e.grau);
+        }
+
+        // Statusleiste: Uhr in Teil 0, "---" in den Teilen für offene Partien.
+        HWND leiste = rahmen->GetStatusLeiste();
+        ASSERT_NE(leiste, nullptr);
+        SYSTEMTIME jetzt;
+        ::GetLocalTime(&jetzt);
+        const std::wstring uhr = StatusText(leiste, 0);
+        EXPECT_EQ(uhr.substr(0, 36), L"Version 06.04.04.76  2005 - 2025 -- ");
+        EXPECT_EQ(uhr.size(), kvtest::Text(UpdatePlaner::UhrText(jetzt)).size());
+        EXPECT_EQ(StatusText(leiste, 1), L"---");
+        EXPECT_EQ(StatusText(leiste, 2), L"---");
+
+        // Die Startansicht füllt den Client-Bereich über der Statusleiste.
+        TurnierAnsicht* start = rahmen->GetStartAnsicht();
+        ASSERT_NE(start, nullptr);
+        EXPECT_EQ(::GetDlgCtrlID(*start), static_cast<int>(TurnierFrame::StartAnsichtId));
+        RECT client{}, ansicht{}, status{};
+        ::GetClientRect(hwnd, &client);
+        ::GetWindowRect(*start, &ansicht);
+        ::GetWindowRect(leiste, &status);
+        EXPECT_EQ(ansicht.right - ansicht.left, client.right);
+        EXPECT_EQ(ansicht.bottom - ansicht.top, client.bottom - (status.bottom - status.top));
+        EXPECT_EQ(rahmen->GetAktiveAnsicht(), start);
+
+        // Datenordner: beide Datenbanken mit genau ihren Tabellen; der Mutex ist da.
+        const std::wstring ordner = kvtest::Text(a.GetDatenOrdner());
+        EXPECT_EQ(Tabellen(ordner + L"UserTln.db"),
+                  (std::set<std::string>{
+                      "CREATE TABLE Teilnehmer (Name TEXT, ImageListName TEXT,IndexIcon INTERGER)",
+                      "CREATE TABLE ListeTlnTore (Name TEXT, Treffer INT8)"}));
+        EXPECT_EQ(Tabellen(ordner + L"ImportTore.db"),
+                  (std::set<std::string>{"CREATE TABLE TlnTore (IdTor BIGINT UNIQUE, Name TEXT)"}));
+        HANDLE mutex = ::OpenMutexW(SYNCHRONIZE, FALSE, TurnierApp::MutexName);
+        EXPECT_NE(mutex, nullptr);
+        if (mutex) ::CloseHandle(mutex);
+
+        // Eigene Bilder und die geliehenen Zeichenobjekte.
+        EXPECT_EQ(a.GetBilder32().GetImageCount(), 4);
+        EXPECT_EQ(a.GetBilder24().GetImageCount(), 2);
+        ASSERT_NE(a.GetPinsel(15), nullptr);
+        Gdiplus::Color farbe;
+        a.GetPinsel(15)->GetColor(&farbe);
+        EXPECT_EQ(farbe.GetValue(), 0xC86494FFu);
+        EXPECT_EQ(a.GetPinsel(16), nullptr);
+        ASSERT_NE(a.GetStift(9), nullptr);
+        EXPECT_EQ(a.GetStift(9)->GetWidth(), 4.0f);
+        ASSERT_NE(a.GetSchrift(5), nullptr);
+        EXPECT_EQ(a.GetSchrift(5)->GetSize(), 18.0f);
+        for (int nr : {1, 2}) {
+            ASSERT_NE(a.GetBild(nr), nullptr);
+            EXPECT_EQ(a.GetBild(nr)->GetLastStatus(), Gdiplus::Ok) << "Bilder\\Online.gif fehlt neben dem Test";
+            EXPECT_EQ(a.GetBild(nr)->GetWidth(), 24u);
+        }
+        EXPECT_NE(TurnierApp::NachrichtImageListen, 0u);
+
+        // Der Sekundentakt treibt den Update-Fahrplan: die erste Programmprüfung läuft (ohne Einstellungen
+        // still und ohne Netz), die Uhr bleibt stehen, bis die Minute wechselt.
+        EXPECT_TRUE(kvtest::WarteAuf([&] { return rahmen->GetUpdatePlaner().GetProgrammCheckGelaufen(); }));
+        EXPECT_TRUE(kvtest::Dialoge().empty());
+
+        ::RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        EXPECT_TRUE(kvtest::SpeichereBildschirmPng(hwnd, kvtest::BildDatei(L"TurnierApp_Start.png")));
+    };
+    EXPECT_EQ(Starte(L""), 0);
+    EXPECT_FALSE(::IsWindow(app.rahmen));
+    EXPECT_EQ(app.GetTurnierFrame(), nullptr);
+    EXPECT_EQ(app.GetMutex(), nullptr);
+    EXPECT_TRUE(kvtest::Dialoge().empty());
+    // Ein zweites Aufräumen (Prozessende) findet nichts mehr.
+    app.Aufraeumen();
+}
+
+// Der Pfad der Befehlszeile kommt über Befehl 20001 zum Laden; die Art wählt die Endung.
+TEST_F(TurnierAppTest, BefehlszeileLaedtDieDateiUeberDenLadebefehl) {
+    const std::wstring datei = temp.Datei(L"Saison 2024.del");
+    ASSERT_TRUE(kvtest::SchreibeDatei(datei, "x", 1));
+    std::wstring gesehen;
+    app.pruefe = [&](PruefApp& a) { gesehen = kvtest::Text(a.GetTurnierFrame()->GetDateiPfad()); };
+    EXPECT_EQ(Starte((L"\"" + datei + L"\"").c_str()), 0);
+    EXPECT_EQ(gesehen, datei);
+    ASSERT_EQ(kvtest::Dialoge().size(), 1u);
+    EXPECT_EQ(kvtest::Dialoge()[0].titel, L"Noch nicht verfügbar");
+    EXPECT_EQ(kvtest::Dialoge()[0].text,
+              L"Der Turniermodus \"Eishockey DEL\" ist in dieser Version noch nicht verfügbar.");
+}
+
+// Ein Programmteil, den es noch nicht gibt, antwortet mit einer Meldung; Befehle, die ein offenes Turnier
+// brauchen, tun ohne eines nichts, abgebrochene Dialoge ändern nichts, und eine unbekannte Endung öffnet
+// nichts und sagt es.
+TEST_F(TurnierAppTest, BefehleOhneIhrenTeilMeldenSich) {
+    const std::wstring fremd = temp.Datei(L"notizen.txt");
+    ASSERT_TRUE(kvtest::SchreibeDatei(fremd, "x", 1));
+    const struct {
+        int befehl;
+        const wchar_t* text; // nullptr: keine Meldung
+    } faelle[] = {
+        // Assistent und Dateidialog abgebrochen: nichts geschieht.
+        {TurnierFrame::BefehlNeu, nullptr},
+        {TurnierFrame::BefehlLaden, nullptr},
+        {TurnierFrame::BefehlSpeichern, nullptr},
+        {TurnierFrame::BefehlDrucken, nullptr},
+        // Ohne Update-Einstellungen im Datenordner geht nichts ins Netz; der Menübefehl sagt warum.
+        {TurnierFrame::BefehlProgrammUpdate, L"Für die Prüfung auf Updates ist kein Server eingerichtet."},
+        {TurnierFrame::BefehlPlanUpdate, L"Für die Prüfung auf Updates ist kein Server eingerichtet."},
+        {20010, nullptr},
+    };
+    app.pruefe = [&](PruefApp& a) {
+        TurnierFrame& rahmen = *a.GetTurnierFrame();
+        kvtest::DateiWahlVorgabe wahl; // ohne Antwort: abgebrochen
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(f.befehl);
+            kvtest::LeereDialoge();
+            // Der Assistent hat seine eigene Schleife; der Test bricht ihn ab wie der Benutzer.
+            if (f.befehl == TurnierFrame::BefehlNeu)
+                kvtest::FuehreFenster(L"KvEinstellungen",
+                                      [](HWND assistent) { kvtest::DrueckeZumEnde(assistent, IDCANCEL); });
+            EXPECT_EQ(rahmen.SendMessageW(WM_COMMAND, f.befehl, 0), 0);
+            if (!f.text) {
+                EXPECT_TRUE(kvtest::Dialoge().empty());
+                continue;
+            }
+            ASSERT_EQ(kvtest::Dialoge().size(), 1u);
+            EXPECT_EQ(kvtest::Dialoge()[0].text, f.text);
+        }
+        // Die eigene Sendung nach dem Speichern der Bilderlisten kommt zurück und löscht nur die Marke.
+        a.SetEigeneSendung(true);
+        rahmen.SendMessageW(TurnierApp::NachrichtImageListen, 0, 0);
+        EXPECT_FALSE(a.GetEigeneSendung());
+        rahmen.SendMessageW(TurnierApp::NachrichtImageListen, 0, 0);
+        EXPECT_FALSE(a.GetEigeneSendung());
+
+        kvtest::LeereDialoge();
+        rahmen.SetBefehlszeile(true, fremd.c_str());
+        rahmen.Laden();
+        ASSERT_EQ(kvtest::Dialoge().size(), 1u);
+        EXPECT_EQ(kvtest::Dialoge()[0].titel, L"Unbekannter Dateityp");
+        EXPECT_EQ(kvtest::Dialoge()[0].text,
+                  L"Der Dateityp der Datei \"" + fremd + L"\" ist nicht bekannt. Sie wurde nicht geöffnet.");
+        EXPECT_FALSE(rahmen.IstTurnierOffen());
+        EXPECT_TRUE(::IsWindow(rahmen));
+    };
+    EXPECT_EQ(Starte(L""), 0);
+}
+
+// Ein Dokument, das mitzählt, wie viele seiner Art leben.
+int lebendeProben = 0;
+class ProbeDokument : public KvDokument {
+public:
+    ProbeDokument() { ++lebendeProben; }
+    ~ProbeDokument() override { --lebendeProben; }
+};
+KvDokument* ErzeugeProbe() {
+    return new ProbeDokument;
+}
+void NeuProbe(TurnierFrame&, int) {}
+void OeffneProbe(TurnierFrame&, KvStringW) {}
+
+TEST(TurnierAppFaecher, ErzeugenErsetztLoeschenLeert) {
+    TurnierArten::VergissAnmeldungen();
+    TurnierArtAnmeldung probe;
+    probe.ErzeugeDokument = &ErzeugeProbe;
+    probe.Neu = &NeuProbe;
+    probe.Oeffne = &OeffneProbe;
+    TurnierArten::Melde(SlotGruppen, probe);
+    {
+        TurnierApp app;
+        EXPECT_TRUE(app.LoescheDokument(SlotGruppen)); // ein leeres Fach zu leeren gelingt
+        ASSERT_TRUE(app.ErzeugeDokument(SlotGruppen));
+        ASSERT_TRUE(app.ErzeugeDokument(SlotGruppen));
+        EXPECT_EQ(lebendeProben, 1);
+        EXPECT_NE(app.GetDokument(SlotGruppen), nullptr);
+        // Eine Art ohne Anmeldung legt nichts an, und ihr Fach bleibt leer.
+        EXPECT_FALSE(app.ErzeugeDokument(SlotKO));
+        EXPECT_EQ(app.GetDokument(SlotKO), nullptr);
+        EXPECT_TRUE(app.LoescheDokument(SlotGruppen));
+        EXPECT_EQ(app.GetDokument(SlotGruppen), nullptr);
+        EXPECT_EQ(lebendeProben, 0);
+        ASSERT_TRUE(app.ErzeugeDokument(SlotGruppen));
+    }
+    // Das Aufräumen der Anwendung löscht, was noch in einem Fach liegt.
+    EXPECT_EQ(lebendeProben, 0);
+    TurnierArten::VergissAnmeldungen();
+}
+
+} // namespace

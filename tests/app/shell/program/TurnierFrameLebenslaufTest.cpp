@@ -1,0 +1,511 @@
+// Neu, Laden, Speichern und Schließen im echten Hauptfenster des Programms. Die Arten sind hier Proben:
+// Dokumente, die echte Dateien schreiben, angemeldet über die Tabelle der Arten; der Assistent bleibt
+// draußen (die Einstellungen kommen direkt), Dateidialoge beantwortet die Vorgabe des Tests.
+// KV_TEST_FOKUS: echte Meldungsfenster über dem Hauptfenster.
+#include "app/modes/TurnierArtenAnmeldung.h"
+#include "app/resources/FolgeplanDialogeIds.h"
+#include "app/shell/program/TurnierAnsicht.h"
+#include "app/shell/program/TurnierApp.h"
+#include "app/shell/kinds/TurnierDokument.h"
+#include "app/shell/program/TurnierFrame.h"
+#include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvTestHilfe.h"
+
+#include "gantrel/base/KvDateiStream.h"
+#include "gantrel/base/KvFile.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Eine Art zur Probe: schreibt ihren Titel als Datei, fragt beim Schließen wie die echten Dokumente.
+class ProbeDok : public TurnierDokument {
+public:
+    static constexpr TurnierDateiTyp Typ = {L"Probe", L"*.grp", L"grp"};
+    KvStringW Titel;
+
+    KvStringW GetTurnierTitel() const override { return Titel; }
+    int OnNeuesDokument() override {
+        Titel = GetUmgebung()->GetEinstellungen().Titel;
+        return Titel.getCount() > 0 ? 1 : 0; // ohne Titel scheitert das Anlegen
+    }
+    int OnOpenDokument(const wchar_t* pfad) override {
+        if (!OeffneTurnierDatei(pfad)) return 0;
+        return BeendeOeffnen(pfad, DateiLeser::Gelesen) ? 1 : 0;
+    }
+    int OnSpeichernDokument(const wchar_t* pfad) override {
+        const KvStringW titel(Titel);
+        return SpeichereTurnier(pfad, Typ, titel, [&](KvDateiStream& a) { return SchreibeText(a, titel); }) ? 1 : 0;
+    }
+    int OnCloseDokument() override {
+        FrageSpeichernUndSchliesse(GetSchliessFrage());
+        return 1;
+    }
+};
+
+struct Aufruf {
+    int slot;
+    std::wstring pfad;
+    bool operator==(const Aufruf&) const = default;
+};
+std::vector<Aufruf> geoeffnet;
+
+KvDokument* ErzeugeProbe() {
+    return new ProbeDok;
+}
+
+// Die Neu-Routine der Proben: die gemeinsamen Schritte des Rahmens, ohne Ansichten.
+template <TurnierSlot S> void NeuProbe(TurnierFrame& rahmen, int) {
+    if (!rahmen.LegeDokumentAn(S) || !rahmen.FuelleNeuesDokument(S)) return;
+    TurnierFrame::ArtAnzeige anzeige;
+    rahmen.ZeigeTurnierAn(S, anzeige);
+}
+template <TurnierSlot S> void OeffneProbe(TurnierFrame& rahmen, KvStringW pfad) {
+    geoeffnet.push_back({S, kvtest::Text(pfad)});
+    KvDokument* dok = rahmen.LegeDokumentAn(S);
+    if (!dok || !dok->OnOpenDokument(pfad)) {
+        rahmen.GetApp().LoescheDokument(S);
+        return;
+    }
+    rahmen.ZeigeTurnierAn(S, {});
+}
+
+template <TurnierSlot S> void MeldeProbe() {
+    TurnierArtAnmeldung a;
+    a.ErzeugeDokument = &ErzeugeProbe;
+    a.Neu = &NeuProbe<S>;
+    a.Oeffne = &OeffneProbe<S>;
+    TurnierArten::Melde(S, a);
+}
+
+// Alle Arten als Proben, nur das Eishockey DEL fehlt (bleibt "noch nicht verfügbar").
+void MeldeProben() {
+    TurnierArten::VergissAnmeldungen();
+    MeldeProbe<SlotGruppen>();
+    MeldeProbe<SlotSatzGrp>();
+    MeldeProbe<SlotJgJ>();
+    MeldeProbe<SlotKO>();
+    MeldeProbe<SlotRnd>();
+    MeldeProbe<SlotXWeiter>();
+    MeldeProbe<SlotRndHR>();
+    MeldeProbe<SlotOpenliga>();
+    MeldeProbe<SlotSatzTurnier>();
+    MeldeProbe<SlotCL8SP>();
+    MeldeProbe<SlotSatzJgJ>();
+    MeldeProbe<SlotEishockeyGruppe>();
+    MeldeProbe<SlotEishockeyRunden>();
+    MeldeProbe<SlotChl>();
+    MeldeProbe<SlotIndividuell>();
+}
+
+class PruefApp : public TurnierApp {
+public:
+    std::function<void(TurnierFrame&)> pruefe;
+    int Run() override {
+        if (pruefe) pruefe(*GetTurnierFrame());
+        GetTurnierFrame()->SendMessageW(WM_COMMAND, TurnierFrame::BefehlBeenden, 0);
+        return TurnierApp::Run();
+    }
+};
+
+std::wstring Titel(HWND hwnd) {
+    wchar_t text[512] = {};
+    ::GetWindowTextW(hwnd, text, 512);
+    return text;
+}
+
+bool Grau(HWND hwnd, unsigned befehl) {
+    return (::GetMenuState(::GetMenu(hwnd), befehl, MF_BYCOMMAND) & MF_GRAYED) != 0;
+}
+
+bool Gibt(const std::wstring& pfad) {
+    return ::GetFileAttributesW(pfad.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::vector<std::wstring> Titel(const std::vector<kvtest::DialogEintrag>& dialoge) {
+    std::vector<std::wstring> titel;
+    for (const auto& d : dialoge) titel.push_back(d.titel);
+    return titel;
+}
+
+class Lebenslauf : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MeldeProben();
+        geoeffnet.clear();
+        kvtest::LeereDialoge();
+        app.SetDatenOrdner((temp.Pfad() + L"\\ZiDezedir\\").c_str());
+    }
+    void TearDown() override { MeldeTurnierArtenAn(); }
+    void Starte(std::function<void(TurnierFrame&)> pruefe) {
+        app.pruefe = std::move(pruefe);
+        befehle = L"";
+        EXPECT_EQ(app.AppInit(befehle.data(), SW_SHOW, ::GetModuleHandleW(nullptr)), 0);
+    }
+    // Ein neues Probeturnier der Art des Modus.
+    static bool Neu(TurnierFrame& rahmen, int modus, const wchar_t* titel = L"Stadtpokal") {
+        ModusEinstellungen e;
+        e.Modus = modus;
+        e.Titel = titel;
+        return rahmen.NeuesTurnier(e);
+    }
+    kvtest::TempOrdner temp;
+    PruefApp app;
+    std::wstring befehle;
+};
+
+// Endung in jeder Schreibung, kvt nach dem ersten Text; Unbekanntes öffnet mit Meldung nichts.
+TEST_F(Lebenslauf, DateiWaehltDieArt) {
+    auto kvt = [&](const wchar_t* name, const wchar_t* kennung) {
+        const std::wstring pfad = temp.Datei(name);
+        KvFile datei;
+        EXPECT_TRUE(datei.Open(pfad.c_str(), 0x102, 128));
+        KvDateiStream archiv(&datei, KvDateiStream::Speichern, 4096, nullptr);
+        EXPECT_TRUE(TurnierDokument::SchreibeText(archiv, kennung));
+        archiv.Close();
+        datei.Close();
+        return pfad;
+    };
+    for (const wchar_t* name : {L"a.GRP", L"b.Jgj", L"c.ko", L"d.txt", L"e.del"})
+        ASSERT_TRUE(kvtest::SchreibeDatei(temp.Datei(name), "x", 1));
+    ASSERT_TRUE(::CreateDirectoryW(temp.Datei(L"liga.jgj").c_str(), nullptr));
+    ASSERT_TRUE(kvtest::SchreibeDatei(temp.Datei(L"liga.jgj\\plan"), "x", 1));
+    const std::wstring gesperrt = kvt(L"gesperrt.kvt", L"XWeiter");
+    const std::wstring mitgelesen = kvt(L"mitgelesen.kvt", L"JgJ Satz");
+
+    const struct {
+        std::wstring pfad;
+        int slot;             // die Art, die öffnen sollte; -1: keine
+        const wchar_t* titel; // Meldung, oder null für keine
+        bool offen = true;    // ob die Art die Datei dann auch geöffnet hat
+    } faelle[] = {
+        {temp.Datei(L"a.GRP"), SlotGruppen, nullptr},
+        {temp.Datei(L"b.Jgj"), SlotJgJ, nullptr},
+        {temp.Datei(L"c.ko"), SlotKO, nullptr},
+        {kvt(L"f.kvt", L"Individuell"), SlotIndividuell, nullptr},
+        {kvt(L"g.KVT", L"XWeiter"), SlotXWeiter, nullptr},
+        {kvt(L"h.kvt", L"Eishockey Runde"), SlotEishockeyRunden, nullptr},
+        // Die Kennung lässt sich neben einem Leser lesen; das Dokument selbst will die Datei für sich.
+        {mitgelesen, SlotSatzJgJ, L"Datei kann nicht geöffnet werden", false},
+        {kvt(L"i.kvt", L"Hin-Rückrunde"), SlotRndHR, nullptr},
+        {kvt(L"j.kvt", L"OpenligaDB"), SlotOpenliga, nullptr},
+        {kvt(L"k.kvt", L"Satz"), -1, L"Unbekannte Turnierdatei"},
+        {kvt(L"l.kvt", L"jgj satz"), -1, L"Unbekannte Turnierdatei"},
+        {gesperrt, -1, L"Datei kann nicht geöffnet werden"},
+        {temp.Datei(L"fehlt.kvt"), -1, L"Datei kann nicht geöffnet werden"},
+        {temp.Datei(L"d.txt"), -1, L"Unbekannter Dateityp"},
+        {temp.Datei(L"liga.jgj\\plan"), -1, L"Unbekannter Dateityp"},
+        {temp.Datei(L"e.del"), -1, L"Noch nicht verfügbar"},
+    };
+    // Eine andere Instanz hält eine Datei exklusiv, eine zweite liest eine mit.
+    HANDLE sperre = ::CreateFileW(gesperrt.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE leser = ::CreateFileW(mitgelesen.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(sperre, INVALID_HANDLE_VALUE);
+    ASSERT_NE(leser, INVALID_HANDLE_VALUE);
+    Starte([&](TurnierFrame& rahmen) {
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(kvtest::Utf8(f.pfad));
+            geoeffnet.clear();
+            kvtest::LeereDialoge();
+            rahmen.SetBefehlszeile(true, f.pfad.c_str());
+            rahmen.SendMessageW(WM_COMMAND, TurnierFrame::BefehlLaden, 0);
+            rahmen.SetBefehlszeile(false, L"");
+            if (f.slot < 0) {
+                EXPECT_TRUE(geoeffnet.empty());
+                EXPECT_FALSE(rahmen.IstTurnierOffen());
+            } else {
+                EXPECT_EQ(geoeffnet, (std::vector<Aufruf>{{f.slot, f.pfad}}));
+                EXPECT_EQ(rahmen.IstOffen(static_cast<TurnierSlot>(f.slot)), f.offen);
+            }
+            if (f.titel) {
+                ASSERT_EQ(kvtest::Dialoge().size(), 1u);
+                EXPECT_EQ(kvtest::Dialoge()[0].titel, f.titel);
+            } else {
+                EXPECT_TRUE(kvtest::Dialoge().empty());
+            }
+        }
+        // Der Dateidialog: die Typen des Programms, "kvt" als Vorgabe; abgebrochen bleibt das Turnier offen.
+        kvtest::DateiWahlVorgabe wahl;
+        wahl.antworten = {temp.Datei(L"a.GRP"), L""};
+        rahmen.SendMessageW(WM_COMMAND, TurnierFrame::BefehlLaden, 0);
+        EXPECT_TRUE(rahmen.IstOffen(SlotGruppen));
+        rahmen.SendMessageW(WM_COMMAND, TurnierFrame::BefehlLaden, 0);
+        EXPECT_TRUE(rahmen.IstOffen(SlotGruppen));
+        ASSERT_EQ(wahl.anfragen.size(), 2u);
+        const auto& a = wahl.anfragen[0];
+        EXPECT_FALSE(a.speichern);
+        EXPECT_EQ(a.besitzer, static_cast<HWND>(rahmen));
+        EXPECT_EQ(a.endung, L"kvt");
+        EXPECT_EQ(a.typen, (std::vector<std::wstring>{
+                               L"KvRozevavuzezidozir",
+                               L"*.grp; *.jgj; *.ko; *.rnd; *.cl8; *.del; *.stz; *.sgr; *.egr; *.chl; *kvt;", L"Alle",
+                               L"*.*"}));
+        EXPECT_EQ(Titel(rahmen), L" - Datei: " + temp.Datei(L"a.GRP"));
+    });
+    ::CloseHandle(sperre);
+    ::CloseHandle(leser);
+}
+
+// Die Frage beim Schließen eines geänderten Turniers: Ja speichert, Nein verwirft, Abbrechen und ein
+// Speichern, das abgebrochen wird oder scheitert, lassen das Turnier offen und geändert.
+TEST_F(Lebenslauf, SchliessenFragtUndVerliertNichts) {
+    const struct {
+        const char* name;
+        int antwort;
+        std::wstring speicherPfad; // Antwort des Speichern-Dialogs; leer: abgebrochen
+        bool geschlossen;
+        std::vector<std::wstring> meldungen;
+    } faelle[] = {
+        {"Ja", IDYES, temp.Datei(L"ja.grp"), true, {L"Änderung !"}},
+        {"Nein", IDNO, L"", true, {L"Änderung !"}},
+        {"Abbrechen", IDCANCEL, L"", false, {L"Änderung !"}},
+        {"Ja, Dialog abgebrochen", IDYES, L"", false, {L"Änderung !"}},
+        {"Ja, Ordner fehlt", IDYES, temp.Datei(L"fehlt\\ja.grp"), false,
+         {L"Änderung !", L"Speichern fehlgeschlagen"}},
+    };
+    Starte([&](TurnierFrame& rahmen) {
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(f.name);
+            ASSERT_TRUE(Neu(rahmen, 0));
+            KvDokument* dok = rahmen.GetApp().GetDokument(SlotGruppen);
+            ASSERT_NE(dok, nullptr);
+            EXPECT_EQ(Titel(rahmen), L"Stadtpokal - Datei: unbenannt");
+            EXPECT_FALSE(Grau(rahmen, TurnierFrame::BefehlSpeichern));
+            EXPECT_TRUE(Grau(rahmen, TurnierFrame::BefehlDrucken));
+            dok->SetAenderungsStatus(1);
+
+            kvtest::DateiWahlVorgabe wahl;
+            wahl.antworten = {f.speicherPfad};
+            kvtest::LeereDialoge();
+            kvtest::AntworteMit(f.antwort);
+            EXPECT_EQ(rahmen.SchliesseTurnier(), f.geschlossen);
+            EXPECT_EQ(Titel(kvtest::Dialoge()), f.meldungen);
+            if (!kvtest::Dialoge().empty()) {
+                EXPECT_EQ(kvtest::Dialoge()[0].text, TurnierDokument::StandardSchliessFrage);
+            }
+            EXPECT_EQ(rahmen.IstTurnierOffen(), !f.geschlossen);
+            if (f.geschlossen) {
+                EXPECT_EQ(rahmen.GetApp().GetDokument(SlotGruppen), nullptr);
+                EXPECT_EQ(Titel(rahmen), L"Brisolt");
+                EXPECT_TRUE(Grau(rahmen, TurnierFrame::BefehlSpeichern));
+                ASSERT_NE(rahmen.GetStartAnsicht(), nullptr);
+                EXPECT_TRUE(::IsWindow(*rahmen.GetStartAnsicht()));
+                if (!f.speicherPfad.empty()) {
+                    EXPECT_EQ(kvtest::LeseDatei(f.speicherPfad), kvtest::DateiText(L"Stadtpokal"));
+                }
+                continue;
+            }
+            EXPECT_EQ(rahmen.GetApp().GetDokument(SlotGruppen), dok);
+            EXPECT_TRUE(dok->GetAenderungsStatus());
+            EXPECT_FALSE(Grau(rahmen, TurnierFrame::BefehlSpeichern));
+            // Ein neues Turnier ersetzt das geänderte erst nach der Antwort: Abbrechen behält es.
+            kvtest::AntworteMit(IDCANCEL);
+            EXPECT_FALSE(Neu(rahmen, 2));
+            EXPECT_EQ(rahmen.GetApp().GetDokument(SlotGruppen), dok);
+            // Ein ungeändertes Turnier schließt ohne Frage.
+            dok->SetAenderungsStatus(0);
+            kvtest::LeereDialoge();
+            EXPECT_TRUE(rahmen.SchliesseTurnier());
+            EXPECT_TRUE(kvtest::Dialoge().empty());
+        }
+        // Schließen des Hauptfensters mit "Abbrechen" lässt Programm und Turnier stehen.
+        ASSERT_TRUE(Neu(rahmen, 4));
+        rahmen.GetApp().GetDokument(SlotKO)->SetAenderungsStatus(1);
+        kvtest::AntworteMit(IDCANCEL);
+        rahmen.SendMessageW(WM_CLOSE, 0, 0);
+        EXPECT_TRUE(::IsWindow(rahmen));
+        EXPECT_TRUE(rahmen.IstOffen(SlotKO));
+        rahmen.GetApp().GetDokument(SlotKO)->SetAenderungsStatus(0);
+    });
+}
+
+// Speichern schreibt die K.-o.-Phase neben die Hauptdatei, ihr Name aus dem Dateinamen; Schließen fragt
+// einmal für beide.
+TEST_F(Lebenslauf, KoPhaseLiegtNebenDerHauptdatei) {
+    ASSERT_TRUE(::CreateDirectoryW(temp.Datei(L"Saison.2024").c_str(), nullptr));
+    const struct {
+        int modus;
+        TurnierSlot wirt, ko;
+        const wchar_t* name;
+        const wchar_t* begleiter;
+    } faelle[] = {
+        {0, SlotGruppen, SlotRnd, L"Saison.2024\\x.grp", L"Saison.2024\\x.gr"},
+        {9, SlotCL8SP, SlotRnd, L"Saison.2024\\Finale.cl8", L"Saison.2024\\Finale.c8r"},
+        {16, SlotChl, SlotEishockeyRunden, L"Saison.2024\\Hockey", L"Saison.2024\\Hockey.chr"},
+    };
+    Starte([&](TurnierFrame& rahmen) {
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(f.modus);
+            ASSERT_TRUE(Neu(rahmen, f.modus, L"Finale 1.0"));
+            KvDokument* phase = rahmen.LegeDokumentAn(f.ko);
+            ASSERT_NE(phase, nullptr);
+            rahmen.GetOffeneArt(f.ko).Offen = true;
+            static_cast<ProbeDok*>(phase)->Titel = L"KO";
+
+            kvtest::DateiWahlVorgabe wahl;
+            wahl.antworten = {temp.Datei(f.name)};
+            kvtest::LeereDialoge();
+            EXPECT_EQ(kvtest::Text(rahmen.Speichern()), temp.Datei(f.name));
+            EXPECT_TRUE(kvtest::Dialoge().empty());
+            ASSERT_EQ(wahl.anfragen.size(), 1u);
+            EXPECT_EQ(wahl.anfragen[0].titel, L"Datei speichern");
+            EXPECT_EQ(wahl.anfragen[0].dateiname, L"Finale 1_0");
+            EXPECT_TRUE(Gibt(temp.Datei(f.begleiter)));
+            EXPECT_EQ(Titel(rahmen), L"Finale 1.0 - Datei: " + temp.Datei(f.name));
+
+            // Nur die K.-o.-Phase geändert: eine Frage, Ja schreibt beide.
+            ::DeleteFileW(temp.Datei(f.begleiter).c_str());
+            static_cast<ProbeDok*>(phase)->Titel = L"KO 2";
+            phase->SetAenderungsStatus(1);
+            kvtest::AntworteMit(IDYES);
+            EXPECT_TRUE(rahmen.SchliesseTurnier());
+            EXPECT_EQ(Titel(kvtest::Dialoge()), (std::vector<std::wstring>{L"Änderung !"}));
+            EXPECT_EQ(kvtest::LeseDatei(temp.Datei(f.begleiter)), kvtest::DateiText(L"KO 2"));
+            EXPECT_EQ(kvtest::LeseDatei(temp.Datei(f.name)), kvtest::DateiText(L"Finale 1.0"));
+            EXPECT_EQ(rahmen.GetApp().GetDokument(f.ko), nullptr);
+        }
+        // "Speichern als" fragt auch mit Pfad nach dem Namen; abgebrochen bleibt alles.
+        ASSERT_TRUE(Neu(rahmen, 4, L"Pokal"));
+        kvtest::LeereDialoge();
+        kvtest::DateiWahlVorgabe wahl;
+        wahl.antworten = {temp.Datei(L"pokal.ko"), L"", temp.Datei(L"pokal2.ko")};
+        rahmen.SendMessageW(WM_COMMAND, TurnierFrame::BefehlSpeichern, 0);
+        rahmen.SendMessageW(WM_COMMAND, TurnierFrame::BefehlSpeichernAls, 0);
+        EXPECT_EQ(Titel(rahmen), L"Pokal - Datei: " + temp.Datei(L"pokal.ko"));
+        rahmen.SendMessageW(WM_COMMAND, TurnierFrame::BefehlSpeichern, 0);
+        rahmen.SendMessageW(WM_COMMAND, TurnierFrame::BefehlSpeichernAls, 0);
+        ASSERT_EQ(wahl.anfragen.size(), 3u);
+        EXPECT_EQ(wahl.anfragen[1].titel, L"Datei speichern als");
+        EXPECT_EQ(wahl.anfragen[2].titel, L"Datei speichern als");
+        EXPECT_EQ(Titel(rahmen), L"Pokal - Datei: " + temp.Datei(L"pokal2.ko"));
+        EXPECT_TRUE(Gibt(temp.Datei(L"pokal2.ko")));
+        EXPECT_TRUE(kvtest::Dialoge().empty());
+    });
+}
+
+// Ein Modus ohne fertige Art meldet sich, ein Anlegen, das scheitert, lässt die Startansicht stehen.
+TEST_F(Lebenslauf, NeuUeberDieTabelle) {
+    Starte([&](TurnierFrame& rahmen) {
+        kvtest::LeereDialoge();
+        EXPECT_FALSE(Neu(rahmen, 10));
+        ASSERT_EQ(kvtest::Dialoge().size(), 1u);
+        EXPECT_EQ(kvtest::Dialoge()[0].text,
+                  L"Der Turniermodus \"Eishockey DEL\" ist in dieser Version noch nicht verfügbar.");
+        EXPECT_FALSE(Neu(rahmen, 18));
+        EXPECT_FALSE(Neu(rahmen, 2, L"")); // das Dokument lehnt ab
+        EXPECT_FALSE(rahmen.IstTurnierOffen());
+        EXPECT_EQ(rahmen.GetApp().GetDokument(SlotJgJ), nullptr);
+        EXPECT_TRUE(::IsWindow(*rahmen.GetStartAnsicht()));
+        // Die Einstellungen des Laufs gelten für die Art und bleiben für den nächsten Assistenten.
+        EXPECT_TRUE(Neu(rahmen, 12, L"Satzturnier"));
+        EXPECT_TRUE(rahmen.IstOffen(SlotSatzJgJ));
+        EXPECT_EQ(rahmen.GetEinstellungen().Modus, 12);
+        EXPECT_EQ(&static_cast<TurnierDokument*>(rahmen.GetApp().GetDokument(SlotSatzJgJ))->GetUmgebung()
+                       ->GetEinstellungen(),
+                  &rahmen.GetEinstellungen());
+        EXPECT_FALSE(::IsWindow(*rahmen.GetStartAnsicht()));
+        ::RedrawWindow(rahmen, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        EXPECT_EQ(Titel(rahmen), L"Satzturnier - Datei: unbenannt");
+        EXPECT_TRUE(rahmen.SchliesseTurnier());
+        EXPECT_TRUE(kvtest::Dialoge().size() == 1u);
+    });
+}
+
+// Der Folgeplan-Dialog des Wirts legt die K.-o.-Phase mit den überschriebenen Einstellungen an;
+// geschlossen legt er nichts an, und ein Anlegen, das scheitert, nimmt beide zurück.
+TEST_F(Lebenslauf, FolgeplanLegtKoPhaseAn) {
+    Starte([&](TurnierFrame& rahmen) {
+        ASSERT_TRUE(Neu(rahmen, 0, L"Gruppen"));
+        FolgeplanWahl wahl;
+        kvtest::FuehreDialog([](HWND d) {
+            EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(d, IDC_FP_SATZRUNDE)));
+            kvtest::Druecke(d, IDC_FP_RUNDENHR);
+            kvtest::Druecke(d, IDC_FP_AUSWAERTS);
+            ::SendDlgItemMessageW(d, IDC_FP_TEILNEHMER, CB_SETCURSEL, 1, 0);
+            kvtest::Druecke(d, IDOK);
+        });
+        ASSERT_TRUE(rahmen.FrageFolgeplan(SlotGruppen, wahl));
+        EXPECT_EQ(wahl.Code, 4);
+        EXPECT_EQ(wahl.Teilnehmer, 16);
+        EXPECT_TRUE(wahl.AuswaertsDoppelt);
+        ASSERT_TRUE(rahmen.LegeKoPhaseAn(SlotGruppen, wahl));
+        EXPECT_TRUE(rahmen.IstOffen(SlotRndHR));
+        EXPECT_EQ(kvtest::Text(static_cast<ProbeDok*>(rahmen.GetApp().GetDokument(SlotRndHR))->Titel), L"Gruppen");
+        EXPECT_EQ(rahmen.GetEinstellungen().Modus, 8);
+        EXPECT_EQ(rahmen.GetEinstellungen().FeldGroesse, 16);
+        EXPECT_EQ(rahmen.GetEinstellungen().TabellenOption, 11);
+        TurnierSlot haupt = AnzahlSlots;
+        EXPECT_TRUE(rahmen.FindeHauptArt(haupt));
+        EXPECT_EQ(haupt, SlotGruppen); // die K.-o.-Phase ist nicht das Hauptdokument
+        EXPECT_TRUE(rahmen.SchliesseTurnier());
+
+        // Die Ligaphase bietet keine Satzrunden an; das Schließfeld heißt: kein Turnier.
+        kvtest::FuehreDialog([](HWND d) {
+            EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(d, IDC_FP_SATZRUNDE)));
+            ::SendMessageW(d, WM_CLOSE, 0, 0);
+        });
+        EXPECT_FALSE(rahmen.FrageFolgeplan(SlotCL8SP, wahl));
+        EXPECT_FALSE(rahmen.FrageFolgeplan(SlotJgJ, wahl));
+
+        // Die K.-o.-Phase lehnt ab (ohne Titel): beide Dokumente weg, Startansicht.
+        ModusEinstellungen e;
+        e.Modus = 14;
+        e.Titel = L"Eis";
+        ASSERT_TRUE(rahmen.NeuesTurnier(e));
+        rahmen.GetEinstellungenZumAendern().Titel = L"";
+        EXPECT_FALSE(rahmen.LegeKoPhaseAn(SlotEishockeyGruppe, {2, 8, false, 1}));
+        EXPECT_EQ(rahmen.GetApp().GetDokument(SlotEishockeyRunden), nullptr);
+        EXPECT_EQ(rahmen.GetApp().GetDokument(SlotEishockeyGruppe), nullptr);
+        EXPECT_FALSE(rahmen.IstTurnierOffen());
+        EXPECT_TRUE(::IsWindow(*rahmen.GetStartAnsicht()));
+    });
+}
+
+// Nach "Import": Nein führt zur CSV-Datei (oder, wo die Art nur OpenligaDB kennt, zum Anlegen ohne Import);
+// ein abgebrochener Dateidialog heißt: kein Turnier.
+TEST_F(Lebenslauf, ImportFragtNachDerQuelle) {
+    using Weg = TurnierFrame::ImportWeg;
+    using Quelle = TurnierFrame::ImportQuelle;
+    const struct {
+        Weg weg;
+        const wchar_t* datei; // Antwort des Dateidialogs; leer: abgebrochen
+        Quelle quelle;
+        size_t fragen, dateidialoge;
+    } faelle[] = {
+        {Weg::OpenligaOderCsv, L"plan.csv", Quelle::Csv, 1, 1},
+        {Weg::OpenligaOderCsv, L"", Quelle::Keine, 1, 1},
+        {Weg::NurCsv, L"plan.txt", Quelle::Csv, 0, 1},
+        {Weg::NurOpenliga, L"plan.csv", Quelle::OhneImport, 1, 0},
+    };
+    Starte([&](TurnierFrame& rahmen) {
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(kvtest::Utf8(f.datei));
+            kvtest::DateiWahlVorgabe wahl;
+            const std::wstring pfad = *f.datei ? temp.Datei(f.datei) : L"";
+            wahl.antworten = {pfad};
+            kvtest::LeereDialoge();
+            kvtest::AntworteMit(IDNO);
+            OpenligaLigaWahl liga;
+            KvStringW csv;
+            EXPECT_EQ(rahmen.FrageImport(f.weg, liga, csv), f.quelle);
+            ASSERT_EQ(kvtest::Dialoge().size(), f.fragen);
+            if (f.fragen) {
+                EXPECT_EQ(kvtest::Dialoge()[0].text, L"Soll ein Plan von OpenligaDB importiert werden?");
+            }
+            ASSERT_EQ(wahl.anfragen.size(), f.dateidialoge);
+            if (f.dateidialoge) {
+                EXPECT_EQ(wahl.anfragen[0].typen,
+                          (std::vector<std::wstring>{L"DFL Spielplan als csv", L"*.csv", L"Text", L"*.txt"}));
+                EXPECT_EQ(wahl.anfragen[0].endung, L"csv");
+            }
+            EXPECT_EQ(kvtest::Text(csv), f.quelle == Quelle::Csv ? pfad : L"");
+            kvtest::LeereDialoge();
+        }
+    });
+}
+
+} // namespace
