@@ -7,6 +7,7 @@
 #include "tests/support/KvTestHilfe.h"
 
 #include <gtest/gtest.h>
+#include <psapi.h>
 
 #include <algorithm>
 #include <string>
@@ -106,6 +107,18 @@ TEST_F(KvRichEditTest, NeuereKlasseZuerstSonstDieAeltere) {
     KvRichEdit angehaengt(static_cast<HWND>(wieder)), kopie(wieder);
     EXPECT_TRUE(angehaengt.IsAttached());
     EXPECT_EQ(static_cast<HWND>(kopie), static_cast<HWND>(wieder));
+}
+
+// Ein Bereich weit über das Textende holt den Rest, ohne einen Puffer seiner Größe anzulegen (gemessen am
+// Höchststand des Arbeitsspeichers: der Puffer wird genullt, jede Seite zählt).
+TEST_F(KvRichEditTest, BereichUeberDasEndeKostetKeinenPufferSeinerGroesse) {
+    KvRichEdit edit;
+    Anlegen(edit);
+    PROCESS_MEMORY_COUNTERS vorher{}, nachher{};
+    ASSERT_TRUE(::GetProcessMemoryInfo(::GetCurrentProcess(), &vorher, sizeof(vorher)));
+    EXPECT_EQ(Text(edit.GetTextRange(29, 29 + 100000000L)), L"Köln");
+    ASSERT_TRUE(::GetProcessMemoryInfo(::GetCurrentProcess(), &nachher, sizeof(nachher)));
+    EXPECT_LT(nachher.PeakWorkingSetSize - vorher.PeakWorkingSetSize, size_t{64} << 20);
 }
 
 TEST_F(KvRichEditTest, TextbereicheUndZeilen) {

@@ -108,6 +108,30 @@ TEST_F(KOZeitplan, BaumZeigtAlleSpieleUndFindetBeideFolgen) {
     EXPECT_EQ(dok.GetAenderungsStatus(), 1);
 }
 
+// Eine Zeile, der ein Team fehlt, datiert kein Spiel: zwei leere Namen sind gleich, und ein leerer Name fände
+// sonst einen Platz, der noch keinen Namen hat.
+TEST(KOZeitplanImport, ZeileOhneTeamDatiertKeinSpiel) {
+    kvtest::TestUmgebung u;
+    KOTurnierDok dok(&u);
+    ModusEinstellungen e;
+    e.Modus = 4;
+    e.FeldGroesse = 4;
+    e.TabellenTyp = 3;
+    e.Titel = L"Pokal";
+    ASSERT_TRUE(dok.ErstelleNeu(e));
+    dok.SetTeilnehmerName(1, L"T1"); // Spiel 0: "" gegen "T1", Spiel 1: "" gegen ""
+    KOZeitplanQuelle quelle(&dok);
+    for (const wchar_t* zeile : {L"21.03.2025,20:30,,T1\r\n", L"21.03.2025,20:30,T1, \r\n", L"21.03.2025,20:30, ,\r\n"}) {
+        SCOPED_TRACE(kvtest::Utf8(zeile));
+        EXPECT_EQ(DialogZeitplan::ImportiereText(quelle, zeile).Geschrieben, 0);
+    }
+    for (int i = 0; i < dok.GetAnzahlPartien(); ++i) EXPECT_FALSE(dok.GetPartie(i)->DatumGesetzt) << i;
+    // Mit beiden Namen wird datiert.
+    dok.SetTeilnehmerName(0, L"T0");
+    EXPECT_EQ(DialogZeitplan::ImportiereText(quelle, L"21.03.2025,20:30,T1,T0\r\n").Geschrieben, 1);
+    EXPECT_TRUE(dok.GetPartie(0)->DatumGesetzt);
+}
+
 TEST_F(KOZeitplan, XWeiterNurBesetzteSpieleMitLuecken) {
     kvtest::TestUmgebung u;
     xWeiterDoc dok(&u);

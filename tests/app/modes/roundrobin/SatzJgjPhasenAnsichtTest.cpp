@@ -357,6 +357,25 @@ TEST_F(SatzJgjPlan, TeilnehmerWaehlenUndFeldLoeschen) {
     });
 }
 
+// Zwei Namen, die sich nur im Leerzeichen unterscheiden: gewählt wird genau der angebotene, freie Teilnehmer,
+// nicht der gleichnamige, der in dieser Runde schon spielt.
+TEST_F(SatzJgjPlan, WahlTrifftDenAngebotenenTeilnehmer) {
+    Starte([&](TurnierFrame&, SatzJgJDok& dok, SatzJgjPhasenAnsicht& plan) {
+        SatzJgJRundenPartie& p = dok.GetRunde(0)->Partien[1];
+        Teilnehmer* frei = p.Heim;
+        ASSERT_EQ(dok.GetRunde(0)->Partien[0].Heim, dok.GetTeilnehmer(0));
+        dok.GetTeilnehmer(0)->Name = L"Nord Ost";
+        frei->Name = L"NordOst";
+        KlickeName(plan, p, true);
+        Waehle(plan, L"Feld löschen");
+        KlickeName(plan, p, true);
+        EXPECT_EQ(Eintraege(plan.GetTeilnehmerWahl()), std::vector<std::wstring>{L"NordOst"});
+        Waehle(plan, L"NordOst");
+        EXPECT_EQ(p.Heim, frei);
+        EXPECT_TRUE(dok.IstStimmig());
+    });
+}
+
 // Blättern an den Enden, Suche Runde für Runde, Tausch über das Kontextmenü.
 TEST_F(SatzJgjPlan, BlaetternSuchenTauschen) {
     Starte([&](TurnierFrame&, SatzJgJDok& dok, SatzJgjPhasenAnsicht& plan) {
