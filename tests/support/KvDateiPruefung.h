@@ -10,6 +10,8 @@
 // die Stellen ihrer Anzahlen und die Länge ihres Kopfs.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -71,6 +73,17 @@ DateiPruefung DokumentPruefung(Dok& ziel, std::function<std::string()> abdruck, 
 // den Stand wieder her.
 DateiBilanz PruefeBeschaedigteDateien(const std::vector<unsigned char>& gut, const DateiPruefung& pruefung,
                                       const std::wstring& gutPfad, const std::wstring& versuchPfad);
+
+// Speichert dok unter pfad (der Schreiber schreibt, was er hat), schließt es und erwartet, dass ein frisches
+// Dokument derselben Art die Datei mit "Datei beschädigt" ablehnt; u schreibt die Meldungen mit.
+template <class Dok, class Umgebung> void ErwarteBeschaedigt(Dok& dok, Umgebung& u, const std::wstring& pfad) {
+    ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+    dok.OnCloseDokument();
+    Dok gelesen(&u);
+    u.Meldungen.clear();
+    EXPECT_EQ(gelesen.OnOpenDokument(pfad.c_str()), 0);
+    EXPECT_EQ(u.Titel(), L"Datei beschädigt");
+}
 
 // Die größte einzelne Anforderung über new/new[] seit dem letzten Aufruf (und setzt sie zurück).
 size_t GroessteAnforderung();

@@ -180,13 +180,7 @@ bool JgJTurnierDok::IstStimmig(const Daten& d) {
     if (!d.Tln || !d.Reihen || n < 2 || n > MaxTeilnehmer || m != n / 2 || d.AnzahlPartien < 0 ||
         (d.AnzahlPartien > 0 && !d.Partien))
         return false;
-    // Sortieren tauscht nur Zeiger: jede Zeile zeigt auf einen anderen Teilnehmer.
-    bool inZeile[MaxTeilnehmer] = {};
-    for (int i = 0; i < n; ++i) {
-        const int t = d.IndexVon(d.Reihen[i].Tln);
-        if (t < 0 || inZeile[t]) return false;
-        inZeile[t] = true;
-    }
+    if (!JedeZeileEinTeilnehmer(d.Reihen.get(), d.Tln.get(), n)) return false;
     // Die Zähler, wie die fertigen Spiele sie buchen.
     std::unique_ptr<Teilnehmer[]> soll(new (std::nothrow) Teilnehmer[n]);
     if (!soll) return false;

@@ -219,13 +219,7 @@ bool SatzJgJDok::IstStimmig(const Daten& d) {
         d.PartienProRunde != soll.PartienProRunde || d.BestOf < 1 || d.BestOf > MaxBestOf || d.BestOf % 2 == 0 ||
         d.SpieleProPartie < 1 || d.SpieleProPartie > MaxSpieleProPartie)
         return false;
-    // Sortieren tauscht nur Zeiger: jede Zeile zeigt auf einen anderen Teilnehmer.
-    bool inZeile[MaxTeilnehmer] = {};
-    for (int i = 0; i < n; ++i) {
-        const int t = d.IndexVon(d.Reihen[i].Tln);
-        if (t < 0 || inZeile[t]) return false;
-        inZeile[t] = true;
-    }
+    if (!JedeZeileEinTeilnehmer(d.Reihen.get(), d.Tln.get(), n)) return false;
     // Jede Partie neu ausgewertet: ihre Stände, ihr Beitrag zu den Zählern, ob sie komplett ist.
     const SatzWertung w = Wertung(d);
     std::unique_ptr<Teilnehmer[]> zaehler(new (std::nothrow) Teilnehmer[n]);

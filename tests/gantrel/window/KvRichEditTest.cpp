@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -114,11 +115,18 @@ TEST_F(KvRichEditTest, NeuereKlasseZuerstSonstDieAeltere) {
 TEST_F(KvRichEditTest, BereichUeberDasEndeKostetKeinenPufferSeinerGroesse) {
     KvRichEdit edit;
     Anlegen(edit);
-    PROCESS_MEMORY_COUNTERS vorher{}, nachher{};
-    ASSERT_TRUE(::GetProcessMemoryInfo(::GetCurrentProcess(), &vorher, sizeof(vorher)));
+    auto hoechststand = [] {
+        PROCESS_MEMORY_COUNTERS z{};
+        EXPECT_TRUE(::GetProcessMemoryInfo(::GetCurrentProcess(), &z, sizeof(z)));
+        return z.PeakWorkingSetSize;
+    };
+    const size_t vorher = hoechststand();
     EXPECT_EQ(Text(edit.GetTextRange(29, 29 + 100000000L)), L"Köln");
-    ASSERT_TRUE(::GetProcessMemoryInfo(::GetCurrentProcess(), &nachher, sizeof(nachher)));
-    EXPECT_LT(nachher.PeakWorkingSetSize - vorher.PeakWorkingSetSize, size_t{64} << 20);
+    const size_t nachher = hoechststand();
+    EXPECT_LT(nachher - vorher, size_t{64} << 20);
+    // Die Messung sieht einen genullten Block dieser Größe (sonst prüfte sie nichts).
+    std::vector<char> block(size_t{200} << 20);
+    EXPECT_GT(hoechststand() - nachher, size_t{128} << 20) << block[block.size() / 2];
 }
 
 TEST_F(KvRichEditTest, TextbereicheUndZeilen) {

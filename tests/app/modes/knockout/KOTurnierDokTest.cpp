@@ -1022,13 +1022,7 @@ TEST(KODatei, UnstimmigeDateienWerdenAbgelehnt) {
         ASSERT_TRUE(dok.IstStimmig());
         f.verbiege(dok);
         EXPECT_FALSE(dok.IstStimmig());
-        const std::wstring pfad = ordner.Datei(L"unstimmig.gko");
-        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
-        dok.OnCloseDokument();
-        KOTurnierDok gelesen(&u);
-        u.Meldungen.clear();
-        EXPECT_EQ(gelesen.OnOpenDokument(pfad.c_str()), 0);
-        EXPECT_EQ(u.Titel(), L"Datei beschädigt");
+        kvtest::ErwarteBeschaedigt(dok, u, ordner.Datei(L"unstimmig.gko"));
     }
 }
 

@@ -54,17 +54,22 @@ std::wstring Zeit(bool bekannt, const tm& t) {
            std::to_wstring(t.tm_wday);
 }
 
+// Ein einfacher K.-o.-Baum "Pokal" für n Teilnehmer.
+ModusEinstellungen Pokal(int n) {
+    ModusEinstellungen e;
+    e.Modus = 4;
+    e.FeldGroesse = n;
+    e.TabellenTyp = 3;
+    e.Titel = L"Pokal";
+    return e;
+}
+
 using KOZeitplan = kvtest::MitDialog;
 
 TEST_F(KOZeitplan, BaumZeigtAlleSpieleUndFindetBeideFolgen) {
     kvtest::TestUmgebung u;
     KOTurnierDok dok(&u);
-    ModusEinstellungen e;
-    e.Modus = 4;
-    e.FeldGroesse = 8;
-    e.TabellenTyp = 3;
-    e.Titel = L"Pokal";
-    ASSERT_TRUE(dok.ErstelleNeu(e));
+    ASSERT_TRUE(dok.ErstelleNeu(Pokal(8)));
     for (int i = 0; i < 8; ++i)
         dok.SetTeilnehmerName(i, (L"T" + std::to_wstring(i)).c_str());
     const KOPartie* p0 = dok.GetPartie(0);
@@ -113,12 +118,7 @@ TEST_F(KOZeitplan, BaumZeigtAlleSpieleUndFindetBeideFolgen) {
 TEST(KOZeitplanImport, ZeileOhneTeamDatiertKeinSpiel) {
     kvtest::TestUmgebung u;
     KOTurnierDok dok(&u);
-    ModusEinstellungen e;
-    e.Modus = 4;
-    e.FeldGroesse = 4;
-    e.TabellenTyp = 3;
-    e.Titel = L"Pokal";
-    ASSERT_TRUE(dok.ErstelleNeu(e));
+    ASSERT_TRUE(dok.ErstelleNeu(Pokal(4)));
     dok.SetTeilnehmerName(1, L"T1"); // Spiel 0: "" gegen "T1", Spiel 1: "" gegen ""
     KOZeitplanQuelle quelle(&dok);
     for (const wchar_t* zeile : {L"21.03.2025,20:30,,T1\r\n", L"21.03.2025,20:30,T1, \r\n", L"21.03.2025,20:30, ,\r\n"}) {

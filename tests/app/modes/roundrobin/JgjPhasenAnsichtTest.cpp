@@ -98,12 +98,7 @@ protected:
 
     // Wählt text in der offenen Teilnehmerliste des Plans.
     static void Waehle(JgjPhasenAnsicht& plan, const wchar_t* text) {
-        KvComboBox& wahl = plan.GetTeilnehmerWahl();
-        const int i = static_cast<int>(::SendMessageW(wahl, CB_FINDSTRINGEXACT, -1, reinterpret_cast<LPARAM>(text)));
-        ASSERT_GE(i, 0) << kvtest::Utf8(text);
-        wahl.SetCurSel(i);
-        ::SendMessageW(plan, WM_COMMAND, MAKEWPARAM(JgjPhasenAnsicht::TeilnehmerWahlId, CBN_SELENDOK),
-                       reinterpret_cast<LPARAM>(static_cast<HWND>(wahl)));
+        kvtest::WaehleInListe(plan, plan.GetTeilnehmerWahl(), JgjPhasenAnsicht::TeilnehmerWahlId, text);
     }
 
     kvtest::TempOrdner temp;

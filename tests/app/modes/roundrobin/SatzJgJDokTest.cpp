@@ -530,12 +530,7 @@ TEST_F(SatzDatei, UnstimmigeDateienWerdenAbgelehnt) {
         ASSERT_TRUE(dok.IstStimmig());
         f.verbiege(dok);
         EXPECT_FALSE(dok.IstStimmig());
-        const std::wstring pfad = Pfad(L"unstimmig.kvt");
-        Speichere(pfad);
-        kvtest::TestUmgebung u2;
-        SatzJgJDok zweites(&u2);
-        EXPECT_EQ(zweites.OnOpenDokument(pfad.c_str()), 0);
-        EXPECT_EQ(u2.Titel(), L"Datei beschädigt");
+        kvtest::ErwarteBeschaedigt(dok, umgebung, Pfad(L"unstimmig.kvt"));
     }
     // Eine offene Partie mehr, als die Sätze sagen (im Kopf ab Byte 84).
     Fuelle();

@@ -112,12 +112,7 @@ protected:
         KlickeSatz(plan, p, spiel, satz);
     }
     static void Waehle(SatzJgjPhasenAnsicht& plan, const wchar_t* text) {
-        KvComboBox& wahl = plan.GetTeilnehmerWahl();
-        const int i = static_cast<int>(::SendMessageW(wahl, CB_FINDSTRINGEXACT, -1, reinterpret_cast<LPARAM>(text)));
-        ASSERT_GE(i, 0) << kvtest::Utf8(text);
-        wahl.SetCurSel(i);
-        ::SendMessageW(plan, WM_COMMAND, MAKEWPARAM(RundenplanSteuerung::TeilnehmerWahlId, CBN_SELENDOK),
-                       reinterpret_cast<LPARAM>(static_cast<HWND>(wahl)));
+        kvtest::WaehleInListe(plan, plan.GetTeilnehmerWahl(), RundenplanSteuerung::TeilnehmerWahlId, text);
     }
     static std::vector<std::wstring> Eintraege(KvComboBox& wahl) {
         std::vector<std::wstring> texte;
