@@ -389,8 +389,8 @@ bool DialogZeitplan::LeseImportDatei(KvFile& datei, unsigned long maxBytes, std:
     datei.Close();
     // Ein gescheitertes Lesen meldet 0xFFFFFFFF: das ist keine Zahl gelesener Bytes.
     if (gelesen > bytes.size()) {
-        MessageBoxW(L"Die Importdatei konnte nicht gelesen werden. Es wurde nichts übernommen.", L"Fehler Import",
-                    m_hWnd, MB_OK | MB_ICONERROR, 0);
+        MessageBoxW(L"Die Importdatei konnte nicht gelesen werden. Es wurde nichts übernommen.",
+                    L"Fehler Import", m_hWnd, MB_OK | MB_ICONERROR, 0);
         return false;
     }
     // Die ersten zwei Bytes sind die Byte-Order-Mark.

@@ -129,11 +129,13 @@ DateiBilanz PruefeBeschaedigteDateien(const std::vector<unsigned char>& gut, con
         const long long echt = Wert(gut, s);
         // Dazu Werte, deren Produkt mit einer kleinen Zahl überläuft und wieder echt aussieht.
         const long long halb = s.Breite == 4 ? 1LL << 30 : 1LL << 62;
-        const long long umlauf = s.Breite == 4 ? static_cast<int>(static_cast<unsigned>(echt) + 0x80000000u)
-                                               : static_cast<long long>(static_cast<unsigned long long>(echt) +
-                                                                        0x8000000000000000ull);
-        const long long werte[] = {-1, -2, echt + 1, echt - 1, 0x7FFFFFFFLL, -0x80000000LL, 0x7FFFFFFFFFFFFFFFLL,
-                                   0x100000000LL, echt + halb, umlauf};
+        const long long umlauf =
+            s.Breite == 4
+                ? static_cast<int>(static_cast<unsigned>(echt) + 0x80000000u)
+                : static_cast<long long>(static_cast<unsigned long long>(echt) + 0x8000000000000000ull);
+        const long long riesig[] = {0x7FFFFFFFLL, -0x80000000LL, 0x7FFFFFFFFFFFFFFFLL, 0x100000000LL};
+        const long long werte[] = {-1, -2, echt + 1, echt - 1, echt + halb, umlauf,
+                                   riesig[0], riesig[1], riesig[2], riesig[3]};
         for (long long w : werte) {
             if (w == echt || (s.Breite == 4 && (w > 0x7FFFFFFFLL || w < -0x80000000LL))) continue;
             std::vector<unsigned char> d(gut);

@@ -76,7 +76,8 @@ DateiBilanz PruefeBeschaedigteDateien(const std::vector<unsigned char>& gut, con
 
 // Speichert dok unter pfad (der Schreiber schreibt, was er hat), schließt es und erwartet, dass ein frisches
 // Dokument derselben Art die Datei mit "Datei beschädigt" ablehnt; u schreibt die Meldungen mit.
-template <class Dok, class Umgebung> void ErwarteBeschaedigt(Dok& dok, Umgebung& u, const std::wstring& pfad) {
+template <class Dok, class Umgebung>
+void ErwarteBeschaedigt(Dok& dok, Umgebung& u, const std::wstring& pfad) {
     ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
     dok.OnCloseDokument();
     Dok gelesen(&u);

@@ -28,10 +28,12 @@ inline void Klicke(KvAnsicht& ansicht, POINT pt) {
 // Wählt text in einer Auswahlliste des Plans und meldet die Wahl, wie die Liste selbst es tut (CBN_SELENDOK
 // mit ihrer Kennung id).
 inline void WaehleInListe(KvAnsicht& plan, KvComboBox& liste, unsigned id, const wchar_t* text) {
-    const int i = static_cast<int>(::SendMessageW(liste, CB_FINDSTRINGEXACT, -1, reinterpret_cast<LPARAM>(text)));
+    const int i =
+        static_cast<int>(::SendMessageW(liste, CB_FINDSTRINGEXACT, -1, reinterpret_cast<LPARAM>(text)));
     ASSERT_GE(i, 0) << Utf8(text);
     liste.SetCurSel(i);
-    ::SendMessageW(plan, WM_COMMAND, MAKEWPARAM(id, CBN_SELENDOK), reinterpret_cast<LPARAM>(static_cast<HWND>(liste)));
+    ::SendMessageW(plan, WM_COMMAND, MAKEWPARAM(id, CBN_SELENDOK),
+                   reinterpret_cast<LPARAM>(static_cast<HWND>(liste)));
 }
 
 } // namespace kvtest

@@ -138,14 +138,16 @@ bool KOTurnierDok::IstStimmig(const Daten& d) {
     // Wer in jedem Spiel stehen muss: in der ersten Runde die Teilnehmer paarweise in Listenfolge, sonst, wen
     // die fertigen Spiele davor dorthin schickten.
     std::vector<std::vector<int>> soll(static_cast<size_t>(m));
-    for (int k = 0; k < n / 2; ++k) soll[k] = {2 * k, 2 * k + 1};
+    for (int k = 0; k < n / 2; ++k)
+        soll[k] = {2 * k, 2 * k + 1};
     for (int i = 0; i < m; ++i) {
         const KOPartie& p = d.Partien[i];
         const KOPartie& b = plan.Partien[i];
-        if (p.SiegerNach != b.SiegerNach || p.SiegerSeiteNach != b.SiegerSeiteNach || p.VerliererNach != b.VerliererNach ||
-            p.VerliererSeiteNach != b.VerliererSeiteNach || p.Finale != b.Finale || p.SpielUmPlatz3 != b.SpielUmPlatz3 ||
-            p.TeilnehmerA < -1 || p.TeilnehmerA >= n || p.TeilnehmerB < -1 || p.TeilnehmerB >= n ||
-            p.SiegerSeite < 0 || p.SiegerSeite > 2 || p.ToreA < -1 || p.ToreB < -1)
+        if (p.SiegerNach != b.SiegerNach || p.SiegerSeiteNach != b.SiegerSeiteNach ||
+            p.VerliererNach != b.VerliererNach || p.VerliererSeiteNach != b.VerliererSeiteNach ||
+            p.Finale != b.Finale || p.SpielUmPlatz3 != b.SpielUmPlatz3 || p.TeilnehmerA < -1 ||
+            p.TeilnehmerA >= n || p.TeilnehmerB < -1 || p.TeilnehmerB >= n || p.SiegerSeite < 0 ||
+            p.SiegerSeite > 2 || p.ToreA < -1 || p.ToreB < -1)
             return false;
         if (!p.Fertig) {
             if (p.SiegerSeite != 0) return false;

@@ -178,12 +178,14 @@ template <class F> bool ListeStimmt(const int* liste, int anzahl, int teams, F&&
 
 bool xWeiterDoc::IstStimmig(const Daten& d) {
     const int n = d.AnzahlTeams;
-    if (!d.Teams || !d.Partien || !d.Gruppen || !d.Weiter || !d.Raus || !IstPlan(n, d.AnzahlGruppen, d.AnzahlPartien, d.AnzahlRahmen))
+    if (!d.Teams || !d.Partien || !d.Gruppen || !d.Weiter || !d.Raus ||
+        !IstPlan(n, d.AnzahlGruppen, d.AnzahlPartien, d.AnzahlRahmen))
         return false;
     const int e = d.ZweiSiege ? 2 : 3;
     // Bilanz aus den fertigen Spielen; und wer nach einer Gruppe in welche kam.
     std::vector<int> siege(static_cast<size_t>(n)), niederlagen(static_cast<size_t>(n));
-    std::vector<std::vector<bool>> erreicht(static_cast<size_t>(d.AnzahlGruppen), std::vector<bool>(static_cast<size_t>(n)));
+    std::vector<std::vector<bool>> erreicht(static_cast<size_t>(d.AnzahlGruppen),
+                                            std::vector<bool>(static_cast<size_t>(n)));
     auto gruppe = [&d](int s, int v) {
         for (int g = 0; g < d.AnzahlGruppen; ++g)
             if (d.Gruppen[g].Siege == s && d.Gruppen[g].Niederlagen == v) return g;
@@ -217,15 +219,15 @@ bool xWeiterDoc::IstStimmig(const Daten& d) {
     }
     for (int t = 0; t < n; ++t) {
         const XWeiterTeilnehmer& team = d.Teams[t];
-        if (team.Siege != siege[t] || team.Niederlagen != niederlagen[t] || team.Siege > e || team.Niederlagen > e ||
-            team.Weiter != (team.Siege == e) || team.Raus != (team.Niederlagen == e))
+        if (team.Siege != siege[t] || team.Niederlagen != niederlagen[t] || team.Siege > e ||
+            team.Niederlagen > e || team.Weiter != (team.Siege == e) || team.Raus != (team.Niederlagen == e))
             return false;
     }
     const int plaetze = n / 2;
     if (!ListeStimmt(d.Weiter.get(), plaetze, n, [&d](int t) { return d.Teams[t].Weiter; }) ||
         !ListeStimmt(d.Raus.get(), plaetze, n, [&d](int t) { return d.Teams[t].Raus; }))
         return false;
-    // Die Gruppen nach der ersten: genau, wer dorthin kam, jeder einmal; wer in ihren Spielen steht, gehört dazu.
+    // Gruppen nach der ersten: genau, wer dorthin kam, jeder einmal; dazu gehört jeder in ihren Spielen.
     for (int g = 0; g < d.AnzahlGruppen; ++g) {
         const XWeiterGruppe& gr = d.Gruppen[g];
         std::vector<bool> mitglied(static_cast<size_t>(n));

@@ -154,7 +154,8 @@ DateiLeser::Ergebnis JgJTurnierDok::LeseJgJ(DateiLeser& l, Daten& d) {
     // nur mit der schon begrenzten Teilnehmerzahl, verglichen wird jede Zahl der Datei für sich.
     const int n = d.AnzahlTeilnehmer;
     const int m = d.AnzahlPartien;
-    if (!l.PruefeAnzahl(n, 2, v == V1 ? 32 : MaxTeilnehmer, MinTeilnehmer(v)) || (d.Modus != 2 && d.Modus != 3))
+    if (!l.PruefeAnzahl(n, 2, v == V1 ? 32 : MaxTeilnehmer, MinTeilnehmer(v)) ||
+        (d.Modus != 2 && d.Modus != 3))
         return DateiLeser::Beschaedigt;
     const int einfach = n * (n - 1) / 2;
     const int partien = d.Modus == 3 ? 2 * einfach : einfach;

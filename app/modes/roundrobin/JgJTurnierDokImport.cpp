@@ -200,8 +200,8 @@ bool JgJTurnierDok::ErstelleAusCsv(const wchar_t* pfad) {
         MeldeImportFehler(zeilen[n + 2 + neu.AnzahlPartien].Nummer, grund);
         return false;
     }
-    Paarungen plan{std::vector<const Teilnehmer*>(neu.AnzahlPartien), std::vector<const Teilnehmer*>(neu.AnzahlPartien),
-                   neu.PartienProRunde};
+    Paarungen plan{std::vector<const Teilnehmer*>(neu.AnzahlPartien),
+                   std::vector<const Teilnehmer*>(neu.AnzahlPartien), neu.PartienProRunde};
     for (int i = 0; i < spielzeilen; ++i) {
         const Zeile& z = zeilen[n + 2 + i];
         Spielzeile s;
@@ -339,8 +339,8 @@ bool JgJTurnierDok::ImportiereSpieltage(const wchar_t* pfad) {
     // Gespielte und laufende Spiele behalten Paarung, Anstoß und Ergebnis; der neue Stand jedes Spieltags
     // muss auch mit ihnen stimmen, sonst bleibt alles, wie es war.
     auto bleibt = [this](int i) { return m_D.Partien[i].Fertig || m_D.Partien[i].Laeuft; };
-    Paarungen plan{std::vector<const Teilnehmer*>(m_D.AnzahlPartien), std::vector<const Teilnehmer*>(m_D.AnzahlPartien),
-                   m};
+    Paarungen plan{std::vector<const Teilnehmer*>(m_D.AnzahlPartien),
+                   std::vector<const Teilnehmer*>(m_D.AnzahlPartien), m};
     for (int i = 0; i < m_D.AnzahlPartien; ++i) {
         plan.Heim[i] = m_D.Partien[i].Heim;
         plan.Gast[i] = m_D.Partien[i].Gast;

@@ -77,7 +77,8 @@ bool JgJTurnierDok::ErstelleVonOpenliga(const KvStringW& titel, const KvStringW&
         const long d = id.getData() ? std::wcstol(id.getData(), nullptr, 10) : 0;
         // Nur Spieltage des Plans, jeder einmal: ein zweites Mal zählte seine Ergebnisse doppelt.
         KvArray<matcholgdb> spiele;
-        if (d < 1 || d > m_D.AnzahlRunden || geholt[d - 1] || !HoleSpieltag(m_D.LigaPfad, d, spiele)) continue;
+        if (d < 1 || d > m_D.AnzahlRunden || geholt[d - 1] || !HoleSpieltag(m_D.LigaPfad, d, spiele))
+            continue;
         geholt[d - 1] = true;
         const int erstes = (d - 1) * m;
         for (long long j = 0; j < spiele.GetAnzahlElemente() && j < m; ++j) {

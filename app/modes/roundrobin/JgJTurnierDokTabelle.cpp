@@ -185,7 +185,7 @@ bool NeuerPlatz(const Vergleich& v, int typ, int option, const Teilnehmer* a, co
 // ---------------------------------------------------------------- Ergebnisse
 
 void JgJTurnierDok::Buche(const Daten& d, Teilnehmer& heim, Teilnehmer& gast, int toreHeim, int toreGast,
-                         int richtung) {
+                          int richtung) {
     const int ps = d.PunkteSieg;
     const int pu = d.PunkteUnentschieden;
     if (d.TabellenTyp == 0) {

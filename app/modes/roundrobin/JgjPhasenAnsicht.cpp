@@ -346,7 +346,8 @@ void JgjPhasenAnsicht::WaehleTeilnehmer() {
     const KvStringW text = wahl >= 0 ? m_Steuerung.Teilnehmerauswahl.GetText(wahl) : KvStringW(L"");
     if (p && !p->Fertig && (seite == 1 || seite == 2)) {
         // Genau der angebotene Name, und nur wer an diesem Spieltag noch frei ist.
-        Teilnehmer* tln = text.getCount() ? dok->FindeFreienTeilnehmer(dok->GetAktuelleRunde(), text) : nullptr;
+        Teilnehmer* tln =
+            text.getCount() ? dok->FindeFreienTeilnehmer(dok->GetAktuelleRunde(), text) : nullptr;
         const bool loeschen = GleicherName(text, FeldLoeschen);
         if (tln || loeschen) {
             (seite == 1 ? p->Heim : p->Gast) = loeschen ? nullptr : tln;

@@ -246,7 +246,8 @@ bool SatzJgJDok::IstTeilnehmerInRunde(const KvStringW& name, int r) const {
     return IstInRunde(m_D, name, r);
 }
 
-bool SatzJgJDok::SpieltInRunde(const Daten& d, int r, const Teilnehmer* t, const SatzJgJRundenPartie* ausser) {
+bool SatzJgJDok::SpieltInRunde(const Daten& d, int r, const Teilnehmer* t,
+                               const SatzJgJRundenPartie* ausser) {
     if (!t || !d.Runden || r < 0 || r >= d.AnzahlRunden) return false;
     const KvArray<SatzJgJRundenPartie>& partien = d.Runden[r].Partien;
     for (long long i = 0; i < partien.GetAnzahlElemente(); ++i)

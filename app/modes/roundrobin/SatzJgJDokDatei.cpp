@@ -216,8 +216,8 @@ bool SatzJgJDok::IstStimmig(const Daten& d) {
     Daten soll;
     soll.SetzeZahlen(n, d.Rueckrunde);
     if (d.AnzahlRunden != soll.AnzahlRunden || d.AnzahlPartien != soll.AnzahlPartien ||
-        d.PartienProRunde != soll.PartienProRunde || d.BestOf < 1 || d.BestOf > MaxBestOf || d.BestOf % 2 == 0 ||
-        d.SpieleProPartie < 1 || d.SpieleProPartie > MaxSpieleProPartie)
+        d.PartienProRunde != soll.PartienProRunde || d.BestOf < 1 || d.BestOf > MaxBestOf ||
+        d.BestOf % 2 == 0 || d.SpieleProPartie < 1 || d.SpieleProPartie > MaxSpieleProPartie)
         return false;
     if (!JedeZeileEinTeilnehmer(d.Reihen.get(), d.Tln.get(), n)) return false;
     // Jede Partie neu ausgewertet: ihre Stände, ihr Beitrag zu den Zählern, ob sie komplett ist.
@@ -247,9 +247,10 @@ bool SatzJgJDok::IstStimmig(const Daten& d) {
         }
     }
     if (offen != d.OffenePartien) return false;
-    // Die Punkte rechnet nur Tabellentyp 0 nach neuen Punktwerten neu; sonst stehen sie, wie sie gebucht wurden.
+    // Punkte rechnet nur Tabellentyp 0 nach neuen Punktwerten neu; sonst stehen sie, wie sie gebucht sind.
     for (int t = 0; t < n; ++t)
         for (int z = 0; z < Teilnehmer::AnzahlZaehler; ++z)
-            if (zaehler[t].Zaehler[z] != d.Tln[t].Zaehler[z] && (z != TzPunkte || d.TabellenTyp == 0)) return false;
+            if (zaehler[t].Zaehler[z] != d.Tln[t].Zaehler[z] && (z != TzPunkte || d.TabellenTyp == 0))
+                return false;
     return true;
 }

@@ -166,7 +166,7 @@ bool SatzWertung::IstKomplett(const SatzJgJRundenPartie& partie) const {
 }
 
 SatzWertung::Nachrechnung SatzWertung::RechneNach(const SatzJgJRundenPartie& partie, Teilnehmer& heim,
-                                                   Teilnehmer& gast) const {
+                                                  Teilnehmer& gast) const {
     Nachrechnung n;
     const Beitrag b = Werte(*this, partie, [&](long long i, int saetzeHeim, int saetzeGast, bool fertig) {
         const SatzJgjSpiele& spiel = partie.Spiele[i];

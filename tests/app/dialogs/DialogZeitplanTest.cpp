@@ -533,8 +533,8 @@ TEST_F(ZeitplanDialog, GescheitertesLesenMeldetUndLiefertNichts) {
     };
     kvtest::TempOrdner ordner;
     const std::wstring pfad = SchreibeCsv(ordner, L"gut.csv", L"21.03.2025,20:30,A,B\r\n");
-    KvFile datei(::CreateFileW(pfad.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0,
-                               nullptr));
+    KvFile datei(::CreateFileW(pfad.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES, 0, nullptr, OPEN_EXISTING,
+                               0, nullptr));
     ASSERT_TRUE(datei.IsFileOpen());
     ASSERT_GT(datei.GetFileSize(), 2u);
     LesenderDialog dlg;

@@ -77,7 +77,8 @@ struct PlanDatei {
             Int(-1);
             Text(teams[k]);
             Text(L"");
-            for (int i = 0; i < 8; ++i) Int(k < zaehler.size() ? zaehler[k][i] : 0);
+            for (int i = 0; i < 8; ++i)
+                Int(k < zaehler.size() ? zaehler[k][i] : 0);
         }
         int nr = 0;
         for (const std::vector<Spiel>& tag : tage) {
@@ -86,7 +87,8 @@ struct PlanDatei {
             const long long n = static_cast<long long>(tag.size());
             Roh(&n, 8);
             for (const Spiel& s : tag) {
-                Bool(s.laeuft), Bool(s.elfmeter), Bool(s.fertig), Bool(false), Bool(s.fertig && !s.elfmeter), Bool(true);
+                Bool(s.laeuft), Bool(s.elfmeter), Bool(s.fertig), Bool(false), Bool(s.fertig && !s.elfmeter),
+                    Bool(true);
                 for (int v : {0, 0, s.toreHeim, s.toreGast, s.heim, s.gast}) Int(v);
                 const float box[4] = {0, 0, 800, 50};
                 Roh(box, sizeof(box));
@@ -298,7 +300,10 @@ PlanDatei KleinerPlan() {
     plan.teams = {L"A", L"B", L"C", L"D"};
     plan.tage = {{{0, 1, 2, 1, true}, {2, 3, 0, 0, true}}, {{1, 2, 1, 3, true, true}, {3, 0, 0, 0, false}}};
     //              SP S  U  N  +  -  D   P
-    plan.zaehler = {{1, 1, 0, 0, 2, 1, 1, 3}, {2, 0, 0, 2, 2, 5, -3, 0}, {2, 1, 1, 0, 3, 1, 2, 4}, {1, 0, 1, 0, 0, 0, 0, 1}};
+    plan.zaehler = {{1, 1, 0, 0, 2, 1, 1, 3},
+                    {2, 0, 0, 2, 2, 5, -3, 0},
+                    {2, 1, 1, 0, 3, 1, 2, 4},
+                    {1, 0, 1, 0, 0, 0, 0, 1}};
     return plan;
 }
 
@@ -310,7 +315,8 @@ std::string Abdruck(OpenligaDok& dok) {
     for (int t = 0; t < dok.GetAnzahlTeams(); ++t) {
         const Teilnehmer* team = dok.GetTeam(t);
         o << S(team->Name) << ' ' << team->Flag << team->IndexIcon << S(team->ImageListName);
-        for (int z : team->Zaehler) o << ' ' << z;
+        for (int z : team->Zaehler)
+            o << ' ' << z;
         o << '\n';
     }
     for (int d = 0; d < dok.GetAnzahlSpieltage(); ++d) {
@@ -319,9 +325,10 @@ std::string Abdruck(OpenligaDok& dok) {
         for (long long k = 0; k < tag->Partien.GetAnzahlElemente(); ++k) {
             const RndHRPartie& p = tag->Partien[k];
             o << ' ' << p.Heim << '-' << p.Gast << ' ' << p.ToreHeim << ':' << p.ToreGast << ' ' << p.Fertig
-              << p.Laeuft << p.NachEntscheidung << p.PaarungEntschieden << p.NachLos << p.AnstossBekannt << ' '
-              << p.ZusatzHeim << p.ZusatzGast << ' ' << p.Anstoss.tm_year << '.' << p.Anstoss.tm_mon << '.'
-              << p.Anstoss.tm_mday << ' ' << p.Anstoss.tm_hour << ':' << p.Anstoss.tm_min << ' ' << p.Rechteck.Width;
+              << p.Laeuft << p.NachEntscheidung << p.PaarungEntschieden << p.NachLos << p.AnstossBekannt
+              << ' ' << p.ZusatzHeim << p.ZusatzGast << ' ' << p.Anstoss.tm_year << '.' << p.Anstoss.tm_mon
+              << '.' << p.Anstoss.tm_mday << ' ' << p.Anstoss.tm_hour << ':' << p.Anstoss.tm_min << ' '
+              << p.Rechteck.Width;
         }
         o << '\n';
     }
@@ -335,14 +342,18 @@ TEST_F(OpenligaDokTest, BeschaedigteDateienDerGanzenPruefung) {
     OpenligaDok ziel(&umgebung);
     const SYSTEMTIME frueher = Uhrzeit(2000, 1, 1);
     ziel.SetFesteZeit(&frueher);
-    kvtest::DateiPruefung p = kvtest::DokumentPruefung(ziel, [&] { return Abdruck(ziel); }, "OpenligaDB-Plan");
-    // Kopf: Kennung 22, Version 32, fünf int ab 54 (aktueller Spieltag, Spieltage, Teams, Breite, Höhe), Ligapfad,
-    // Titel; je Team 43 Bytes; der erste Spieltag mit Nummer, Name und der Zahl seiner Spiele.
+    kvtest::DateiPruefung p = kvtest::DokumentPruefung(
+        ziel, [&] { return Abdruck(ziel); }, "OpenligaDB-Plan");
+    // Kopf: Kennung 22, Version 32, fünf int ab 54 (aktueller Spieltag, Spieltage, Teams, Breite, Höhe),
+    // Ligapfad, Titel; je Team 43 Bytes; der erste Spieltag mit Nummer, Name und der Zahl seiner Spiele.
     const size_t teams = 22 + 32 + 5 * 4 + 2 + 18;
     const size_t tag = teams + 4 * 43;
     const size_t spiel = tag + 4 + 24 + 8;
-    p.Zaehler = {{54, 4, "aktueller Spieltag"}, {58, 4, "Spieltage"}, {62, 4, "Teams"},
-                 {tag + 28, 8, "Spiele des ersten Spieltags"}, {spiel + 22, 4, "Heim des ersten Spiels"},
+    p.Zaehler = {{54, 4, "aktueller Spieltag"},
+                 {58, 4, "Spieltage"},
+                 {62, 4, "Teams"},
+                 {tag + 28, 8, "Spiele des ersten Spieltags"},
+                 {spiel + 22, 4, "Heim des ersten Spiels"},
                  {spiel + 26, 4, "Gast des ersten Spiels"}};
     p.KopfBytes = teams;
     p.KippSchritt = 2;

@@ -964,7 +964,8 @@ TEST(KODatei, BeschaedigteDateienAendernNichts) {
     ASSERT_EQ(gut[spiel + 60], 4);
 
     KOTurnierDok ziel(&u);
-    kvtest::DateiPruefung p = kvtest::DokumentPruefung(ziel, [&] { return Abdruck(ziel); }, "K.-o.");
+    kvtest::DateiPruefung p = kvtest::DokumentPruefung(
+        ziel, [&] { return Abdruck(ziel); }, "K.-o.");
     p.KopfBytes = MarkeStelle(L"Pokal") + 1;
     p.PruefeStimmig = [&] {
         const int n = ziel.GetAnzahlTeilnehmer();
@@ -990,15 +991,16 @@ TEST(KODatei, BeschaedigteDateienAendernNichts) {
 // Was das Programm selbst nie schreibt, öffnet es nicht: im gespielten Baum einen Wert verbogen,
 // gespeichert (der Schreiber schreibt, was er hat) und wieder geöffnet.
 TEST(KODatei, UnstimmigeDateienWerdenAbgelehnt) {
-    // Im Doppel-K.-o. für 8 mit zweitem Finale: Spiel 0 durch Freilos entschieden, Spiel 1 3:1, Spiel 2 läuft;
-    // die Verlierer der ersten beiden treffen sich in Spiel 8, das wieder das Freilos entscheidet.
+    // Im Doppel-K.-o. für 8 mit zweitem Finale: Spiel 0 durch Freilos entschieden, Spiel 1 3:1, Spiel 2
+    // läuft; die Verlierer der ersten beiden treffen sich in Spiel 8, das wieder das Freilos entscheidet.
     struct Fall {
         const char* name;
         void (*verbiege)(KOTurnierDok& d);
     };
     const Fall faelle[] = {
         {"Sieger nicht weitergezogen", [](KOTurnierDok& d) { d.GetPartie(4)->TeilnehmerB = -1; }},
-        {"Sieger gegen das Freilos nicht weitergezogen", [](KOTurnierDok& d) { d.GetPartie(10)->TeilnehmerA = -1; }},
+        {"Sieger gegen das Freilos nicht weitergezogen",
+         [](KOTurnierDok& d) { d.GetPartie(10)->TeilnehmerA = -1; }},
         {"ein Sieger zweimal weitergezogen", [](KOTurnierDok& d) { d.GetPartie(5)->TeilnehmerA = 2; }},
         {"Siegerseite gegen das Ergebnis", [](KOTurnierDok& d) { d.GetPartie(1)->SiegerSeite = 2; }},
         {"Gleichstand ohne Freilos", [](KOTurnierDok& d) { d.GetPartie(1)->ToreB = 3; }},
@@ -1006,7 +1008,8 @@ TEST(KODatei, UnstimmigeDateienWerdenAbgelehnt) {
         {"fertig und laufend", [](KOTurnierDok& d) { d.GetPartie(1)->Laeuft = true; }},
         {"offen mit Sieger", [](KOTurnierDok& d) { d.GetPartie(2)->SiegerSeite = 1; }},
         {"fertig ohne Gegner", [](KOTurnierDok& d) { d.GetPartie(1)->TeilnehmerB = -1; }},
-        {"Teilnehmer in einem fremden Erstrundenspiel", [](KOTurnierDok& d) { d.GetPartie(3)->TeilnehmerA = 0; }},
+        {"Teilnehmer in einem fremden Erstrundenspiel",
+         [](KOTurnierDok& d) { d.GetPartie(3)->TeilnehmerA = 0; }},
         {"ein anderer Weg des Siegers", [](KOTurnierDok& d) { d.GetPartie(1)->SiegerNach = 9; }},
         {"kein Finale mehr", [](KOTurnierDok& d) { d.GetPartie(7)->Finale = false; }},
         {"zweites Finale vor dem ersten", [](KOTurnierDok& d) { d.GetPartie(14)->TeilnehmerA = 0; }},

@@ -121,11 +121,13 @@ TEST(KOZeitplanImport, ZeileOhneTeamDatiertKeinSpiel) {
     ASSERT_TRUE(dok.ErstelleNeu(Pokal(4)));
     dok.SetTeilnehmerName(1, L"T1"); // Spiel 0: "" gegen "T1", Spiel 1: "" gegen ""
     KOZeitplanQuelle quelle(&dok);
-    for (const wchar_t* zeile : {L"21.03.2025,20:30,,T1\r\n", L"21.03.2025,20:30,T1, \r\n", L"21.03.2025,20:30, ,\r\n"}) {
+    for (const wchar_t* zeile :
+         {L"21.03.2025,20:30,,T1\r\n", L"21.03.2025,20:30,T1, \r\n", L"21.03.2025,20:30, ,\r\n"}) {
         SCOPED_TRACE(kvtest::Utf8(zeile));
         EXPECT_EQ(DialogZeitplan::ImportiereText(quelle, zeile).Geschrieben, 0);
     }
-    for (int i = 0; i < dok.GetAnzahlPartien(); ++i) EXPECT_FALSE(dok.GetPartie(i)->DatumGesetzt) << i;
+    for (int i = 0; i < dok.GetAnzahlPartien(); ++i)
+        EXPECT_FALSE(dok.GetPartie(i)->DatumGesetzt) << i;
     // Mit beiden Namen wird datiert.
     dok.SetTeilnehmerName(0, L"T0");
     EXPECT_EQ(DialogZeitplan::ImportiereText(quelle, L"21.03.2025,20:30,T1,T0\r\n").Geschrieben, 1);

@@ -459,12 +459,13 @@ void Fuelle(xWeiterDoc& dok, bool zwei) {
     p->BoxA = Gdiplus::RectF(300, 75, 170, 45);
 }
 
-// Kopf der Datei einer Runde aus Einstellungen(): Kennung 16, Version 32, vier int, bool, zwei int, drei Texte.
+// Der Kopf einer Datei aus Einstellungen(): Kennung 16, Version 32, vier int, bool, zwei int, drei Texte.
 size_t KopfLaenge(kvtest::TestUmgebung& u) {
     xWeiterDoc dok(&u);
     EXPECT_TRUE(dok.ErstelleNeu(Einstellungen(16, true)));
     size_t laenge = 16 + 32 + 4 * 4 + 1 + 2 * 4;
-    for (const KvStringW* t : {&dok.GetEinheit(), &dok.GetEinheit2(), &dok.GetTitel()}) laenge += 2 * (t->getCount() + 1);
+    for (const KvStringW* t : {&dok.GetEinheit(), &dok.GetEinheit2(), &dok.GetTitel()})
+        laenge += 2 * (t->getCount() + 1);
     return laenge;
 }
 
@@ -555,7 +556,8 @@ TEST(XWeiterDatei, BeschaedigteDateienAendernNichts) {
     ASSERT_EQ(gut[56], 16);
 
     xWeiterDoc ziel(&u);
-    kvtest::DateiPruefung p = kvtest::DokumentPruefung(ziel, [&] { return Abdruck(ziel); }, "xWeiter");
+    kvtest::DateiPruefung p = kvtest::DokumentPruefung(
+        ziel, [&] { return Abdruck(ziel); }, "xWeiter");
     p.PruefeStimmig = [&] {
         // Weiterspielen darf mit keinem angenommenen Stand entgleisen, und was es ergibt, bleibt stimmig.
         SpieleNachsichtig(ziel);
@@ -588,18 +590,20 @@ TEST(XWeiterDatei, UnstimmigeDateienWerdenAbgelehnt) {
     };
     const Fall faelle[] = {
         {"ein Sieg zu viel", [](xWeiterDoc& d) { ++d.GetTeilnehmer(0)->Siege; }},
-        {"weiter ohne zwei Siege",
-         [&](xWeiterDoc& d) { d.GetTeilnehmer(verlierer(d))->Weiter = true; }},
+        {"weiter ohne zwei Siege", [&](xWeiterDoc& d) { d.GetTeilnehmer(verlierer(d))->Weiter = true; }},
         {"zweimal in der Liste",
          [](xWeiterDoc& d) { const_cast<int*>(d.GetWeiterListe())[1] = d.GetWeiterListe()[0]; }},
         {"in einer Gruppe, die es nicht erreichte",
          [&](xWeiterDoc& d) { d.GetGruppe(1)->Mitglieder.AddElement(verlierer(d)); }},
-        {"zweimal Mitglied", [](xWeiterDoc& d) { d.GetGruppe(2)->Mitglieder.AddElement(d.GetGruppe(2)->Mitglieder[0]); }},
-        {"zweimal in den Spielen einer Gruppe", [](xWeiterDoc& d) { d.GetPartie(1)->TeamA = d.GetPartie(0)->TeamA; }},
+        {"zweimal Mitglied",
+         [](xWeiterDoc& d) { d.GetGruppe(2)->Mitglieder.AddElement(d.GetGruppe(2)->Mitglieder[0]); }},
+        {"zweimal in den Spielen einer Gruppe",
+         [](xWeiterDoc& d) { d.GetPartie(1)->TeamA = d.GetPartie(0)->TeamA; }},
         {"unentschieden und fertig", [](xWeiterDoc& d) { d.GetPartie(0)->ToreB = d.GetPartie(0)->ToreA; }},
         {"fertig ohne Gegner", [](xWeiterDoc& d) { d.GetPartie(0)->TeamB = -1; }},
         {"ein nie gesetzter Wert", [](xWeiterDoc& d) { d.GetPartie(3)->ReserviertA = 0; }},
-        {"Sieger nicht weitergezogen", [](xWeiterDoc& d) {
+        {"Sieger nicht weitergezogen",
+         [](xWeiterDoc& d) {
              const XWeiterPartie* p = d.GetPartie(0);
              d.GetGruppe(1)->Mitglieder.DeleteElement(
                  d.GetGruppe(1)->Mitglieder.FindeElement(0, p->ToreA > p->ToreB ? p->TeamA : p->TeamB));
@@ -652,7 +656,8 @@ TEST(XWeiterDatei, DreiSiegeBeschaedigt) {
     ASSERT_EQ(gut[48], 33);
     ASSERT_EQ(gut[52], 9);
     xWeiterDoc ziel(&u);
-    kvtest::DateiPruefung p = kvtest::DokumentPruefung(ziel, [&] { return Abdruck(ziel); }, "xWeiter, drei Siege");
+    kvtest::DateiPruefung p = kvtest::DokumentPruefung(
+        ziel, [&] { return Abdruck(ziel); }, "xWeiter, drei Siege");
     p.PruefeStimmig = [&] {
         SpieleNachsichtig(ziel);
         EXPECT_TRUE(ziel.IstStimmig());

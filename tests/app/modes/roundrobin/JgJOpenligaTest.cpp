@@ -160,7 +160,8 @@ TEST_F(JgJOpenliga, SpieltageDesDienstesFuellenNurIhrenPlatz) {
     EXPECT_TRUE(dok.IstStimmig());
     EXPECT_EQ(Anfragen("/getmatchdata/dup/2023/1"), 1);
     EXPECT_EQ(Anfragen("/getmatchdata/dup/2023/238609296"), 0);
-    for (int i = 9; i < 27; ++i) EXPECT_EQ(dok.GetPartie(i)->Heim, nullptr) << "Spieltage 2 und 3 bleiben leer: " << i;
+    for (int i = 9; i < 27; ++i)
+        EXPECT_EQ(dok.GetPartie(i)->Heim, nullptr) << "Spieltage 2 und 3 bleiben leer: " << i;
     // Spieltag 4 bringt die Bayern zweimal: im zweiten Spiel bleibt ihr Platz leer, das Ergebnis zählt nicht.
     const Partie* erstes = dok.GetPartie(27);
     const Partie* zweites = dok.GetPartie(28);
@@ -169,7 +170,8 @@ TEST_F(JgJOpenliga, SpieltageDesDienstesFuellenNurIhrenPlatz) {
     EXPECT_EQ(zweites->Heim, nullptr);
     EXPECT_NE(zweites->Gast, nullptr);
     EXPECT_TRUE(zweites->Fertig);
-    EXPECT_EQ(dok.GetOffenePartien(), 306 - (9 + 1 + 30 * 9)) << "gezählt: Spieltag 1, ein Spiel, Spieltage 5 bis 34";
+    EXPECT_EQ(dok.GetOffenePartien(), 306 - (9 + 1 + 30 * 9))
+        << "gezählt: Spieltag 1, ein Spiel, Spieltage 5 bis 34";
 }
 
 TEST_F(JgJOpenliga, FalscheSpieltagzahlOderFremdeLigaStartetNichts) {

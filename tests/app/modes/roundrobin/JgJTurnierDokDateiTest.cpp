@@ -262,7 +262,7 @@ struct KleinesTurnier {
     size_t teilnehmer = 0; // erster Teilnehmer
     size_t reihen = 0;     // erste Tabellenzeile
     size_t legende = 0;
-    size_t spiele = 0;     // erstes Spiel
+    size_t spiele = 0; // erstes Spiel
 
     static constexpr size_t Reihe = 1 + 4 + 4 + 2 * 16 + 4 + 128;
     // Das Spiel i, solange davor keine Tore stehen (nur Spiel 0 hat welche: zwei).
@@ -297,14 +297,16 @@ KleinesTurnier SpieleKleinesTurnier(const kvtest::TempOrdner& ordner, kvtest::Te
     // Kopf: 32 Bytes Kennung, dann die ints; Texte "X", "Y", "T", "".
     k.teilnehmer = 32 + 4 * 15 + 1 + 4 + 3 * 4 + 2 + 8;
     k.reihen = k.teilnehmer;
-    for (const std::wstring& n : KleineNamen) k.reihen += 2 * (n.size() + 1) + 1 + 4 + 2 + 32;
+    for (const std::wstring& n : KleineNamen)
+        k.reihen += 2 * (n.size() + 1) + 1 + 4 + 2 + 32;
     k.legende = k.reihen + 4 * KleinesTurnier::Reihe;
     k.spiele = k.legende + 8 + 16 + 8;
     return k;
 }
 
 void SetzeInt(std::vector<unsigned char>& d, size_t stelle, int wert) {
-    for (int b = 0; b < 4; ++b) d[stelle + b] = static_cast<unsigned char>(static_cast<unsigned>(wert) >> (8 * b));
+    for (int b = 0; b < 4; ++b)
+        d[stelle + b] = static_cast<unsigned char>(static_cast<unsigned>(wert) >> (8 * b));
 }
 
 int LiesInt(const std::vector<unsigned char>& d, size_t stelle) {
@@ -320,11 +322,16 @@ TEST(JgJDatei, BeschaedigteDateienAendernNichts) {
     const std::vector<unsigned char>& gut = k.gut;
     const size_t spiele = k.spiele;
     const std::vector<kvtest::ZaehlerStelle> stellen = {
-        {36, 4, "Teilnehmer"},        {60, 4, "Spiele"},
-        {64, 4, "Runden"},            {68, 4, "Spiele je Runde"},
-        {72, 4, "aktuelle Runde"},    {k.reihen + 5, 4, "Teilnehmer der ersten Zeile"},
-        {k.legende, 8, "Legende"},    {spiele + 67, 4, "Heim des ersten Spiels"},
-        {spiele + 71, 4, "Gast des ersten Spiels"}, {spiele + 107, 8, "Tore des ersten Spiels"},
+        {36, 4, "Teilnehmer"},
+        {60, 4, "Spiele"},
+        {64, 4, "Runden"},
+        {68, 4, "Spiele je Runde"},
+        {72, 4, "aktuelle Runde"},
+        {k.reihen + 5, 4, "Teilnehmer der ersten Zeile"},
+        {k.legende, 8, "Legende"},
+        {spiele + 67, 4, "Heim des ersten Spiels"},
+        {spiele + 71, 4, "Gast des ersten Spiels"},
+        {spiele + 107, 8, "Tore des ersten Spiels"},
     };
     auto wert = [&](size_t o) { return gut[o] | gut[o + 1] << 8; };
     ASSERT_EQ(wert(36), 4);
@@ -333,7 +340,8 @@ TEST(JgJDatei, BeschaedigteDateienAendernNichts) {
     ASSERT_EQ(wert(spiele + 107), 2);
 
     JgJTurnierDok ziel(&u);
-    kvtest::DateiPruefung p = kvtest::DokumentPruefung(ziel, [&] { return Abdruck(ziel); }, "Jeder gegen Jeden");
+    kvtest::DateiPruefung p = kvtest::DokumentPruefung(
+        ziel, [&] { return Abdruck(ziel); }, "Jeder gegen Jeden");
     p.PruefeStimmig = [&] {
         const int n = ziel.GetAnzahlTeilnehmer();
         const int m = ziel.GetPartienProRunde();
@@ -362,7 +370,8 @@ TEST(JgJDatei, BeschaedigteDateienAendernNichts) {
     EXPECT_GE(kvtest::GroessteAnforderung(), 6 * sizeof(Partie));
     EXPECT_EQ(bilanz.Kuerzungen, static_cast<int>(gut.size()));
     EXPECT_GT(bilanz.Abgelehnt, bilanz.Kuerzungen + 30);
-    EXPECT_GT(bilanz.Angenommen, 0) << "gekippte Texte und Anstoßzeiten ergeben ein anderes, aber stimmiges Turnier";
+    EXPECT_GT(bilanz.Angenommen, 0)
+        << "gekippte Texte und Anstoßzeiten ergeben ein anderes, aber stimmiges Turnier";
     // Jede Ablehnung sagte dem Benutzer etwas.
     int meldungen = 0;
     for (const auto& m : u.Meldungen)

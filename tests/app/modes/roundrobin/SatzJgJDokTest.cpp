@@ -482,13 +482,14 @@ TEST_F(SatzDatei, UnbekannteVersionUndBeschaedigteDateienAendernNichts) {
 
     kvtest::TestUmgebung u3;
     SatzJgJDok ziel(&u3);
-    kvtest::DateiPruefung pruefung = kvtest::DokumentPruefung(ziel, [&] { return Abdruck(ziel); }, "Satz JgJ");
+    kvtest::DateiPruefung pruefung = kvtest::DokumentPruefung(
+        ziel, [&] { return Abdruck(ziel); }, "Satz JgJ");
     // Kopf: Kennung und Version, BestOf, zwei bool, zwölf int (ab 52: Teilnehmer, ..., offene Partien ab 84,
     // Partien, Runden, Partien je Runde), drei Texte, die Zahl der Teilnehmer.
     size_t kopf = 18 + 28 + 4 + 2 + 12 * 4;
     for (const std::wstring& t : {W(dok.GetOpenligaImportText()), W(dok.GetTitel()), W(dok.GetEinheit())})
         kopf += (t.size() + 1) * 2;
-    pruefung.Zaehler = {{52, 4, "Teilnehmer"}, {84, 4, "offene Partien"}, {88, 4, "Partien"},
+    pruefung.Zaehler = {{52, 4, "Teilnehmer"}, {84, 4, "offene Partien"},   {88, 4, "Partien"},
                         {92, 4, "Runden"},     {96, 4, "Partien je Runde"}, {kopf, 8, "Teilnehmerliste"}};
     pruefung.KopfBytes = kopf + 8;
     pruefung.KippSchritt = 3;
@@ -507,19 +508,24 @@ TEST_F(SatzDatei, UnstimmigeDateienWerdenAbgelehnt) {
         void (*verbiege)(SatzJgJDok& d);
     };
     const Fall faelle[] = {
-        {"ein Team zweimal in der Tabelle", [](SatzJgJDok& d) { d.GetTabelle()[1].Tln = d.GetTabelle()[0].Tln; }},
+        {"ein Team zweimal in der Tabelle",
+         [](SatzJgJDok& d) { d.GetTabelle()[1].Tln = d.GetTabelle()[0].Tln; }},
         {"ein Team spielt gegen sich selbst",
          [](SatzJgJDok& d) { d.GetRunde(1)->Partien[0].Gast = d.GetRunde(1)->Partien[0].Heim; }},
         {"ein Team zweimal in einer Runde",
          [](SatzJgJDok& d) { d.GetRunde(1)->Partien[1].Heim = d.GetRunde(1)->Partien[0].Heim; }},
         {"eine Partie zu wenig in der Runde", [](SatzJgJDok& d) { d.GetRunde(2)->Partien.DeleteElement(1); }},
-        {"ein Satz zu wenig im Spiel", [](SatzJgJDok& d) { d.GetRunde(2)->Partien[0].Spiele[0].Saetze.DeleteElement(2); }},
+        {"ein Satz zu wenig im Spiel",
+         [](SatzJgJDok& d) { d.GetRunde(2)->Partien[0].Spiele[0].Saetze.DeleteElement(2); }},
         {"eine falsche Rundennummer", [](SatzJgJDok& d) { d.GetRunde(4)->Index = 3; }},
         {"ein Sieg zu viel", [](SatzJgJDok& d) { ++d.GetTeilnehmer(2)->Zaehler[TzSiege]; }},
         {"Satzpunkte ohne Satz", [](SatzJgJDok& d) { d.GetTeilnehmer(0)->Zaehler[TzToreFuer] += 11; }},
-        {"gewonnene Sätze, die es nicht gibt", [](SatzJgJDok& d) { ++d.GetRunde(0)->Partien[0].Spiele[1].SaetzeGast; }},
-        {"ein Spiel als entschieden ohne Sätze", [](SatzJgJDok& d) { d.GetRunde(1)->Partien[1].Spiele[0].Fertig = true; }},
-        {"gewonnene Spiele, die es nicht gibt", [](SatzJgJDok& d) { ++d.GetRunde(0)->Partien[0].SpieleHeim; }},
+        {"gewonnene Sätze, die es nicht gibt",
+         [](SatzJgJDok& d) { ++d.GetRunde(0)->Partien[0].Spiele[1].SaetzeGast; }},
+        {"ein Spiel als entschieden ohne Sätze",
+         [](SatzJgJDok& d) { d.GetRunde(1)->Partien[1].Spiele[0].Fertig = true; }},
+        {"gewonnene Spiele, die es nicht gibt",
+         [](SatzJgJDok& d) { ++d.GetRunde(0)->Partien[0].SpieleHeim; }},
         {"ein gebuchter Satz nicht mehr gebucht",
          [](SatzJgJDok& d) { d.GetRunde(0)->Partien[0].Spiele[1].Saetze[0].SatzFertig = false; }},
         {"ein gebuchter Satz ohne Gegner", [](SatzJgJDok& d) { d.GetRunde(0)->Partien[0].Gast = nullptr; }},
