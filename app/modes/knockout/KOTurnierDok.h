@@ -148,6 +148,12 @@ public:
     // Die Seite (1 oder 2), die Spiel m gewonnen hat; 0, solange es nicht entschieden ist.
     int Sieger(const KOPartie& p) const;
 
+    // Was das Programm selbst zwischen den Werten des Baums hält: die Verweise sind die des gebauten Baums,
+    // ein fertiges Spiel hat zwei Teilnehmer, einen Sieger, der zum Ergebnis passt, und läuft nicht mehr,
+    // und in jedem Spiel stehen genau die Teilnehmer, die die fertigen Spiele davor dorthin schickten. Eine
+    // Datei, die das bricht, ist beschädigt.
+    bool IstStimmig() const { return IstStimmig(m_D); }
+
 private:
     struct Daten {
         KvStringW Titel;
@@ -187,7 +193,9 @@ private:
     void MeldeKeinSpeicher();
 
     // Spielen (KOTurnierDokSpiel.cpp)
-    void Setze(int ziel, int seite, int teilnehmer);
+    // Setzt teilnehmer in Spiel ziel auf die Seite seite; stand dort vorher alt (ein geändertes Ergebnis),
+    // wird alt ersetzt, wo es nach einem Seitentausch auch steht.
+    void Setze(int ziel, int seite, int teilnehmer, int alt = -1);
     void SetzeZweitesFinale(const KOPartie& finale);
     bool IstFolgespielFertig(int m) const;
     int ZweitesFinale() const { return m_D.FinaleZweimal ? 2 * m_D.Anzahl - 2 : -1; }
@@ -195,6 +203,9 @@ private:
     // Datei (KOTurnierDokDatei.cpp)
     bool SchreibeKO(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis LeseKO(DateiLeser& leser, Daten& d);
+    static bool IstStimmig(const Daten& d);
+    // Sieger() für ein Dokument, das noch nicht übernommen ist.
+    static int Sieger(const Daten& d, const KOPartie& p);
 
     Daten m_D;
     std::unique_ptr<KOTeilnehmer[]> m_Rangliste;

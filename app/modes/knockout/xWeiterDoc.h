@@ -141,6 +141,13 @@ public:
     // Nimmt Team t aus allen Gruppen ab g und alles, was daraus folgte.
     void EntferneTeilnehmerAb(int g, int t);
 
+    // Was das Programm selbst zwischen den Werten der Runde hält: kein Team steht zweimal in den Spielen
+    // einer Gruppe, ein fertiges Spiel hat zwei Teams und einen Sieger, Bilanz, "weiter" und "raus" jedes
+    // Teams folgen aus den fertigen Spielen, die Listen führen genau diese Teams, und in den Gruppen nach der
+    // ersten stehen genau die Teams, die ein fertiges Spiel dorthin brachte. Eine Datei, die das bricht, ist
+    // beschädigt.
+    bool IstStimmig() const { return IstStimmig(m_D); }
+
 private:
     struct Daten {
         int AnzahlTeams = 0;
@@ -179,6 +186,7 @@ private:
     // Datei (xWeiterDocDatei.cpp)
     bool SchreibeXWeiter(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis LeseXWeiter(DateiLeser& leser, Daten& d);
+    static bool IstStimmig(const Daten& d);
 
     Daten m_D;
 };

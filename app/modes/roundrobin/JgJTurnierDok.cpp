@@ -209,6 +209,22 @@ int JgJTurnierDok::GetTeilnehmerIndex(const wchar_t* name) const {
     return teilnehmername::Suche(m_D.Tln.get(), m_D.AnzahlTeilnehmer, name, false);
 }
 
+bool JgJTurnierDok::SpieltInRunde(const Daten& d, int runde, const Teilnehmer* t, int ausser) {
+    const int m = d.PartienProRunde;
+    if (!t || !d.Partien || runde < 0 || m <= 0) return false;
+    for (int i = runde * m; i < (runde + 1) * m && i < d.AnzahlPartien; ++i)
+        if (i != ausser && (d.Partien[i].Heim == t || d.Partien[i].Gast == t)) return true;
+    return false;
+}
+
+Teilnehmer* JgJTurnierDok::FindeFreienTeilnehmer(int runde, const KvStringW& name) {
+    for (int i = 0; m_D.Tln && i < m_D.AnzahlTeilnehmer; ++i) {
+        Teilnehmer* t = &m_D.Tln[i];
+        if (GleicherName(t->Name, name) && !SpieltInRunde(m_D, runde, t, -1)) return t;
+    }
+    return nullptr;
+}
+
 void JgJTurnierDok::SetOpenligaGruppen(const KvArray<GroupData>& gruppen) {
     m_OpenligaGruppen.DeleteAllElemente();
     m_OpenligaGruppen.Copy(gruppen);

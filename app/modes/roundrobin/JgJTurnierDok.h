@@ -74,6 +74,11 @@ public:
     Teilnehmer* GetTeilnehmer(int i);
     // Die Tabellenzeilen, AnzahlTeilnehmer Stück; null ohne Plan.
     Tabellenreihe* GetTabelle() { return m_D.Reihen.get(); }
+    // Was das Programm selbst zwischen den Werten des Plans hält: jede Tabellenzeile zeigt auf einen anderen
+    // Teilnehmer, niemand spielt gegen sich selbst oder zweimal an einem Spieltag, ein fertiges Spiel läuft
+    // nicht, und Zähler und offene Spiele folgen aus den fertigen Spielen. Eine Datei, die das bricht, ist
+    // beschädigt.
+    bool IstStimmig() const { return IstStimmig(m_D); }
 
     // Erstes Spiel a <= i <= b mit diesen Namen, Heim zuerst; verglichen ohne Leerzeichen, sonst genau.
     // -1, wenn keines passt oder a, b nicht im Plan liegen oder b < a ist.
@@ -83,6 +88,8 @@ public:
     Teilnehmer* FindeTeilnehmer(KvStringW name);
     // Erster Teilnehmer dieses Namens, nur an den Enden von Leerzeichen befreit; -1, wenn keiner.
     int GetTeilnehmerIndex(const wchar_t* name) const;
+    // Erster Teilnehmer genau dieses Namens, der an Spieltag runde noch nicht spielt; null, wenn keiner.
+    Teilnehmer* FindeFreienTeilnehmer(int runde, const KvStringW& name);
 
     // ---- Einstellungen des Turniers
     const KvStringW& GetTitel() const { return m_D.Titel; }
@@ -282,6 +289,13 @@ private:
     // Ein neu gebauter Plan ersetzt den alten und gilt als geändert.
     void UebernehmePlan(Daten& neu);
     static int FindeIndexIn(const Daten& d, const KvStringW& name);
+    // Ob t an Spieltag runde in einem anderen Spiel als ausser steht.
+    static bool SpieltInRunde(const Daten& d, int runde, const Teilnehmer* t, int ausser);
+    // Ob ein fertiges Spiel in der Tabelle zählt, und wie: nach Tabellentyp und Punkten von d.
+    static bool Zaehlt(const Daten& d, const Partie& p);
+    static void Buche(const Daten& d, Teilnehmer& heim, Teilnehmer& gast, int toreHeim, int toreGast,
+                      int richtung = 1);
+    static bool IstStimmig(const Daten& d);
     // Kreismethode: füllt d.Partien für d.AnzahlTeilnehmer und d.Modus; false, wenn der Speicher fehlte.
     static bool ErzeugeKreisplan(Daten& d);
     bool PruefeTeilnehmerZahl(int n);

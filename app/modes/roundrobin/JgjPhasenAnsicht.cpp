@@ -345,7 +345,9 @@ void JgjPhasenAnsicht::WaehleTeilnehmer() {
     const int wahl = m_Steuerung.Teilnehmerauswahl.GetCurSel();
     const KvStringW text = wahl >= 0 ? m_Steuerung.Teilnehmerauswahl.GetText(wahl) : KvStringW(L"");
     if (p && !p->Fertig && (seite == 1 || seite == 2)) {
-        Teilnehmer* tln = text.getCount() ? dok->FindeTeilnehmer(text) : nullptr;
+        // Genau der angebotene Name, und nur wer an diesem Spieltag noch frei ist.
+        Teilnehmer* tln =
+            text.getCount() ? dok->FindeFreienTeilnehmer(dok->GetAktuelleRunde(), text) : nullptr;
         const bool loeschen = GleicherName(text, FeldLoeschen);
         if (tln || loeschen) {
             (seite == 1 ? p->Heim : p->Gast) = loeschen ? nullptr : tln;

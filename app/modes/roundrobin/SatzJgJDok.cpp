@@ -246,15 +246,36 @@ bool SatzJgJDok::IstTeilnehmerInRunde(const KvStringW& name, int r) const {
     return IstInRunde(m_D, name, r);
 }
 
+bool SatzJgJDok::SpieltInRunde(const Daten& d, int r, const Teilnehmer* t,
+                               const SatzJgJRundenPartie* ausser) {
+    if (!t || !d.Runden || r < 0 || r >= d.AnzahlRunden) return false;
+    const KvArray<SatzJgJRundenPartie>& partien = d.Runden[r].Partien;
+    for (long long i = 0; i < partien.GetAnzahlElemente(); ++i)
+        if (&partien[i] != ausser && (partien[i].Heim == t || partien[i].Gast == t)) return true;
+    return false;
+}
+
+Teilnehmer* SatzJgJDok::FindeFreienTeilnehmer(int r, const KvStringW& name) {
+    for (int i = 0; m_D.Tln && i < m_D.AnzahlTeilnehmer; ++i) {
+        Teilnehmer* t = &m_D.Tln[i];
+        if (GleicherName(t->Name, name) && !SpieltInRunde(m_D, r, t, nullptr)) return t;
+    }
+    return nullptr;
+}
+
 // ---------------------------------------------------------------- Sätze und Tabelle
 
 SatzWertung SatzJgJDok::GetWertung() const {
+    return Wertung(m_D);
+}
+
+SatzWertung SatzJgJDok::Wertung(const Daten& d) {
     SatzWertung w;
-    w.BestOf = m_D.BestOf;
-    w.SpieleProPartie = m_D.SpieleProPartie;
-    w.PunkteSieg = m_D.PunkteSieg;
-    w.PunkteUnentschieden = m_D.PunkteUnentschieden;
-    w.LetzterSatzTiebreak = m_D.LetzterSatzTiebreak;
+    w.BestOf = d.BestOf;
+    w.SpieleProPartie = d.SpieleProPartie;
+    w.PunkteSieg = d.PunkteSieg;
+    w.PunkteUnentschieden = d.PunkteUnentschieden;
+    w.LetzterSatzTiebreak = d.LetzterSatzTiebreak;
     return w;
 }
 
