@@ -112,18 +112,18 @@ bool JgJTurnierDok::SchreibeJgJ(KvDateiStream& a) const {
 
 // ---------------------------------------------------------------- Lesen
 
-int JgJTurnierDok::OnOpenDokument(const wchar_t* pfad) {
-    if (!OeffneTurnierDatei(pfad)) return 0;
+DateiLeser::Ergebnis JgJTurnierDok::LeseTurnier(DateiLeser& leser) {
     Daten neu;
-    DateiLeser leser(GetDatei());
-    if (!BeendeOeffnen(pfad, LeseJgJ(leser, neu))) return 0;
-    Uebernehme(neu);
-    SetSpeichernAls(false);
+    const DateiLeser::Ergebnis ergebnis = LeseJgJ(leser, neu);
+    if (ergebnis == DateiLeser::Gelesen) Uebernehme(neu);
+    return ergebnis;
+}
+
+void JgJTurnierDok::NachDemOeffnen() {
     m_ImportAktiv = false;
     SortiereTabelle(nullptr);
     SetAenderungsStatus(0);
     PruefeLaufendePartien(nullptr);
-    return 1;
 }
 
 DateiLeser::Ergebnis JgJTurnierDok::LeseJgJ(DateiLeser& l, Daten& d) {
@@ -144,7 +144,7 @@ DateiLeser::Ergebnis JgJTurnierDok::LeseJgJ(DateiLeser& l, Daten& d) {
     const int m = d.AnzahlPartien;
     if (!l.PruefeAnzahl(n, 2, v == V1 ? 32 : MaxTeilnehmer, 0) || !l.PruefeAnzahl(m, 0, n * (n - 1), MinPartie(v)))
         return DateiLeser::Beschaedigt;
-    if ((d.Modus != 2 && d.Modus != 3) || m != (d.Modus == 3 ? n * (n - 1) : n * (n - 1) / 2) ||
+    if ((d.Modus != ModusEinfach && d.Modus != ModusHinRueck) || m != (d.Modus == ModusHinRueck ? n * (n - 1) : n * (n - 1) / 2) ||
         d.PartienProRunde != n / 2 || d.AnzahlRunden * d.PartienProRunde != m || d.AktuelleRunde < 0 ||
         d.AktuelleRunde >= d.AnzahlRunden)
         return DateiLeser::Beschaedigt;
