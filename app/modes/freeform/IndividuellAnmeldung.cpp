@@ -15,26 +15,21 @@ constexpr const wchar_t* FolgenSchnitt[] = {FolgeSchnitt1, FolgeSchnittDel};
 constexpr const wchar_t* FolgenOhneTabelle[] = {L"Standard", L"Eishockeyformat"};
 // Der Tabellentyp entscheidet auch über die Punkte: Fußball, Eishockey, oder ohne Tabelle keine.
 constexpr FolgenAngebot Folgen[] = {
-    {0, FolgenFussball, 0, false, PunkteVorgabe::Fussball},
-    {1, FolgenEishockey, 0, false, PunkteVorgabe::Eishockey},
-    {2, FolgenSchnitt, 0, false, PunkteVorgabe::Eishockey},
-    {3, FolgenOhneTabelle, 0, false, PunkteVorgabe::Gesperrt},
+    {.TabellenTyp = 0, .Folgen = FolgenFussball, .Punkte = PunkteVorgabe::Fussball},
+    {.TabellenTyp = 1, .Folgen = FolgenEishockey, .Punkte = PunkteVorgabe::Eishockey},
+    {.TabellenTyp = 2, .Folgen = FolgenSchnitt, .Punkte = PunkteVorgabe::Eishockey},
+    {.TabellenTyp = 3, .Folgen = FolgenOhneTabelle, .Punkte = PunkteVorgabe::Gesperrt},
 };
 
 constexpr ModusBeschreibung Modi[] = {
-    {individuell::Modus,
-     L"individueller Plan",
-     17,
-     0,
-     nullptr,
-     {TeilTabellenTyp | TeilPunkte | TeilFolge | TeilEinheit | TeilImport,
-      Werte,
-      {},
-      nullptr,
-      Typen,
-      false,
-      true,
-      Folgen}},
+    {.Code = individuell::Modus,
+     .Name = L"individueller Plan",
+     .Position = 17,
+     .Seite = {.Frei = TeilTabellenTyp | TeilPunkte | TeilFolge | TeilEinheit | TeilImport,
+               .Werte = Werte,
+               .Typen = Typen,
+               .Beste3 = true,
+               .Folgen = Folgen}},
 };
 
 } // namespace

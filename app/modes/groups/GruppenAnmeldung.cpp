@@ -19,47 +19,99 @@ constexpr AssistentWert Werte[] = {{AssistentFeld::Anzahl, L"8"},
                                    {AssistentFeld::Gruppen, L"2"},
                                    {AssistentFeld::Sieg, L"3"},
                                    {AssistentFeld::Unentschieden, L"1"}};
-constexpr FolgenAngebot Folgen[] = {{0, FolgenFussball, 0, true}, {1, FolgenFussballKurz, 0, true}};
-constexpr AssistentSeite Seite{TeilAnzahl | TeilGruppen | TeilTabellenTyp | TeilPunkte | TeilFolge |
-                                   TeilEinheit,
-                               Werte,
-                               {},
-                               nullptr,
-                               TypenFussball,
-                               false,
-                               false,
-                               Folgen};
+constexpr FolgenAngebot Folgen[] = {{.TabellenTyp = 0, .Folgen = FolgenFussball, .Freigeben = true},
+                                    {.TabellenTyp = 1, .Folgen = FolgenFussballKurz, .Freigeben = true}};
+constexpr AssistentSeite Seite{
+    .Frei = TeilAnzahl | TeilGruppen | TeilTabellenTyp | TeilPunkte | TeilFolge | TeilEinheit,
+    .Werte = Werte,
+    .Typen = TypenFussball,
+    .Folgen = Folgen,
+};
 
 bool Pruefe(const ModusEinstellungen& e, KvStringW& text, KvStringW& titel) {
     return neuesturnier::PruefeGruppen(e, 16, text, titel);
 }
 
 constexpr ModusBeschreibung Modi[] = {
-    {ModusGruppe, L"Gruppe", 0, 2, &Pruefe, Seite},
-    {ModusHinRueck, L"Gruppe Hin/Rückrunde", 1, 2, &Pruefe, Seite},
+    {.Code = ModusGruppe,
+     .Name = L"Gruppe",
+     .Position = 0,
+     .MindestTeilnehmer = 2,
+     .Pruefe = &Pruefe,
+     .Seite = Seite},
+    {.Code = ModusHinRueck,
+     .Name = L"Gruppe Hin/Rückrunde",
+     .Position = 1,
+     .MindestTeilnehmer = 2,
+     .Pruefe = &Pruefe,
+     .Seite = Seite},
 };
+
+// Ein K.-o.-Baum als Phase; Code 1 einfach, Code 2 doppelt.
+constexpr KoPhase KoBaum(int code, int modus) {
+    return {.Code = code,
+            .Ko = SlotKO,
+            .Endung = L"gko",
+            .Modus = modus,
+            .PhasenMarke = false,
+            .Reiter = L"KO",
+            .ReiterDaten = 2,
+            .MenueRessource = IDR_KO_MENUE,
+            .MenueTitelNeu = L"KO &Optionen",
+            .MenueTitelOffen = L"KO Optionen"};
+}
 
 // Die K.-o.-Phasen hinter der Gruppenphase, wie der Folgeplan sie anbietet.
 const KoPhase Phasen[] = {
-    {1, SlotKO, L"gko", KOTurnierDok::ModusEinfach, false, nullptr, L"KO", 2, IDR_KO_MENUE, L"KO &Optionen",
-     L"KO Optionen"},
-    {2, SlotKO, L"gko", KOTurnierDok::ModusDoppelt, false, nullptr, L"KO", 2, IDR_KO_MENUE, L"KO &Optionen",
-     L"KO Optionen"},
-    {3, SlotRnd, L"gr", runden::ModusRunden, true, &runden::SetzeAuswaertsRegel, L"RND", 3,
-     runden::MenueRunden, L"RND &Optionen", L"RND Optionen", 1, runden::BefehlImportRunden},
-    {4, SlotRndHR, L"gh", runden::ModusHinRueck, true, &runden::SetzeAuswaertsRegel, L"RNDHR", 4,
-     runden::MenueHinRueck, L"RNDHR &Optionen", L"RNDHR Optionen", 2, runden::BefehlImportHinRueck},
-    {5, SlotSatzTurnier, L"gsz", runden::ModusSatz, true, &runden::SetzeSatzNachGruppen, L"Satz", 5,
-     runden::MenueSatz, L"Satz &Optionen", L"Satz &Optionen", 1, runden::BefehlImportSatz},
+    KoBaum(1, KOTurnierDok::ModusEinfach),
+    KoBaum(2, KOTurnierDok::ModusDoppelt),
+    {.Code = 3,
+     .Ko = SlotRnd,
+     .Endung = L"gr",
+     .Modus = runden::ModusRunden,
+     .PhasenMarke = true,
+     .Einstellungen = &runden::SetzeAuswaertsRegel,
+     .Reiter = L"RND",
+     .ReiterDaten = 3,
+     .MenueRessource = runden::MenueRunden,
+     .MenueTitelNeu = L"RND &Optionen",
+     .MenueTitelOffen = L"RND Optionen",
+     .Grau = runden::BefehlImportRunden},
+    // Das Menü der Hin- und Rückrunden steht beim Öffnen hinter "Listen speichern".
+    {.Code = 4,
+     .Ko = SlotRndHR,
+     .Endung = L"gh",
+     .Modus = runden::ModusHinRueck,
+     .PhasenMarke = true,
+     .Einstellungen = &runden::SetzeAuswaertsRegel,
+     .Reiter = L"RNDHR",
+     .ReiterDaten = 4,
+     .MenueRessource = runden::MenueHinRueck,
+     .MenueTitelNeu = L"RNDHR &Optionen",
+     .MenueTitelOffen = L"RNDHR Optionen",
+     .MenuePositionOffen = 2,
+     .Grau = runden::BefehlImportHinRueck},
+    {.Code = 5,
+     .Ko = SlotSatzTurnier,
+     .Endung = L"gsz",
+     .Modus = runden::ModusSatz,
+     .PhasenMarke = true,
+     .Einstellungen = &runden::SetzeSatzNachGruppen,
+     .Reiter = L"Satz",
+     .ReiterDaten = 5,
+     .MenueRessource = runden::MenueSatz,
+     .MenueTitelNeu = L"Satz &Optionen",
+     .MenueTitelOffen = L"Satz &Optionen",
+     .Grau = runden::BefehlImportSatz},
 };
-const KoWirt Wirt{FolgeplanDialog::Fussball, true, Phasen};
+const KoWirt Wirt{.Dialog = FolgeplanDialog::Fussball, .SatzRundeErlaubt = true, .Phasen = Phasen};
 
 // ---------------------------------------------------------------------------------------------- Satz Gruppe
 
 constexpr AssistentWert WerteSatz[] = {{AssistentFeld::Anzahl, L"8"}, {AssistentFeld::Gruppen, L"2"},
                                        {AssistentFeld::Sieg, L"2"},   {AssistentFeld::Unentschieden, L"1"},
                                        {AssistentFeld::Spiele, L"1"}, {AssistentFeld::BesteAusZahl, L"9"}};
-constexpr FolgenAngebot FolgenSatzGruppe[] = {{0, FolgenSatz}};
+constexpr FolgenAngebot FolgenSatzGruppe[] = {{.TabellenTyp = 0, .Folgen = FolgenSatz}};
 
 bool PruefeSatz(const ModusEinstellungen& e, KvStringW& text, KvStringW& titel) {
     const int b = e.SatzBestOf;
@@ -72,29 +124,37 @@ bool PruefeSatz(const ModusEinstellungen& e, KvStringW& text, KvStringW& titel) 
 }
 
 constexpr ModusBeschreibung ModiSatz[] = {
-    {ModusSatz,
-     L"Satzmodus Gruppe",
-     16,
-     4,
-     &PruefeSatz,
-     {TeilAnzahl | TeilGruppen | TeilTabellenTyp | TeilPunkte | TeilBestOf | TeilBesteAus | TeilBesteAusZahl |
-          TeilSpiele | TeilTiebreak | TeilRueckrunde | TeilFolge,
-      WerteSatz,
-      {},
-      nullptr,
-      TypenSatz,
-      false,
-      true,
-      FolgenSatzGruppe}},
+    {.Code = ModusSatz,
+     .Name = L"Satzmodus Gruppe",
+     .Position = 16,
+     .MindestTeilnehmer = 4,
+     .Pruefe = &PruefeSatz,
+     .Seite = {.Frei = TeilAnzahl | TeilGruppen | TeilTabellenTyp | TeilPunkte | TeilBestOf | TeilBesteAus |
+                       TeilBesteAusZahl | TeilSpiele | TeilTiebreak | TeilRueckrunde | TeilFolge,
+               .Werte = WerteSatz,
+               .Typen = TypenSatz,
+               .Beste3 = true,
+               .Folgen = FolgenSatzGruppe}},
 };
 
-const KoPhase PhasenSatz[] = {
-    {1, SlotSatzTurnier, L"gst", runden::ModusSatz, true, &runden::SetzeSatzNachSatzGruppen, L"Satz", 2,
-     runden::MenueSatz, L"Satz &Optionen", L"Satz &Optionen", 1, runden::BefehlImportSatz},
-    {2, SlotSatzTurnier, L"gst", runden::ModusSatz, true, &runden::SetzeSatzNachSatzGruppen, L"Satz", 2,
-     runden::MenueSatz, L"Satz &Optionen", L"Satz &Optionen", 1, runden::BefehlImportSatz},
-};
-const KoWirt WirtSatz{FolgeplanDialog::Satz, false, PhasenSatz};
+// Satzrunden als Phase; Code 2 mit Rückspielen.
+constexpr KoPhase SatzRunden(int code) {
+    return {.Code = code,
+            .Ko = SlotSatzTurnier,
+            .Endung = L"gst",
+            .Modus = runden::ModusSatz,
+            .PhasenMarke = true,
+            .Einstellungen = &runden::SetzeSatzNachSatzGruppen,
+            .Reiter = L"Satz",
+            .ReiterDaten = 2,
+            .MenueRessource = runden::MenueSatz,
+            .MenueTitelNeu = L"Satz &Optionen",
+            .MenueTitelOffen = L"Satz &Optionen",
+            .Grau = runden::BefehlImportSatz};
+}
+
+const KoPhase PhasenSatz[] = {SatzRunden(1), SatzRunden(2)};
+const KoWirt WirtSatz{.Dialog = FolgeplanDialog::Satz, .SatzRundeErlaubt = false, .Phasen = PhasenSatz};
 
 } // namespace
 

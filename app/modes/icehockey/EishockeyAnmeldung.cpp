@@ -20,52 +20,61 @@ using namespace tabellenarten;
 constexpr AssistentWert Werte[] = {
     {AssistentFeld::Anzahl, L"8"}, {AssistentFeld::Sieg, L"3"}, {AssistentFeld::Unentschieden, L"1"}};
 
+// Die Runden als Phase der Gruppen (Endung "gre") und der Ligaphase ("chr"); Code 2 mit Rückspielen.
+constexpr KoPhase Runden(int code, const wchar_t* endung) {
+    return {.Code = code,
+            .Ko = SlotEishockeyRunden,
+            .Endung = endung,
+            .Modus = ModusRunden,
+            .PhasenMarke = true,
+            .Einstellungen = &SetzeRueckspiele,
+            .Reiter = L"Runden",
+            .ReiterDaten = 2,
+            .MenueRessource = MenueRunden,
+            .MenueTitelNeu = L"Eishockey Runden &Optionen",
+            .MenueTitelOffen = L"Eishockey Runden &Optionen",
+            .Grau = BefehlImportRunden};
+}
+
 // ---------------------------------------------------------------------------------------------- Gruppen
 
 constexpr const wchar_t* FolgenSchnittGrp[] = {FolgeSchnitt1, FolgeSchnittGrp};
-constexpr FolgenAngebot FolgenGruppe[] = {{0, FolgenEishockey}, {1, FolgenSchnittGrp}};
+constexpr FolgenAngebot FolgenGruppe[] = {{.TabellenTyp = 0, .Folgen = FolgenEishockey},
+                                          {.TabellenTyp = 1, .Folgen = FolgenSchnittGrp}};
 
 bool PruefeGruppe(const ModusEinstellungen& e, KvStringW& text, KvStringW& titel) {
     return neuesturnier::PruefeGruppen(e, 16, text, titel);
 }
 
 constexpr ModusBeschreibung ModiGruppe[] = {
-    {ModusGruppe,
-     L"Eishockey Grp",
-     11,
-     2,
-     &PruefeGruppe,
-     {TeilAnzahl | TeilGruppen | TeilTabellenTyp | TeilPunkte | TeilEisPunkte | TeilRueckspiel | TeilPlatz3 |
-          TeilFolge | TeilEinheit,
-      Werte,
-      {},
-      nullptr,
-      TypenEishockey,
-      false,
-      false,
-      FolgenGruppe}},
+    {.Code = ModusGruppe,
+     .Name = L"Eishockey Grp",
+     .Position = 11,
+     .MindestTeilnehmer = 2,
+     .Pruefe = &PruefeGruppe,
+     .Seite = {.Frei = TeilAnzahl | TeilGruppen | TeilTabellenTyp | TeilPunkte | TeilEisPunkte |
+                       TeilRueckspiel | TeilPlatz3 | TeilFolge | TeilEinheit,
+               .Werte = Werte,
+               .Typen = TypenEishockey,
+               .Folgen = FolgenGruppe}},
 };
 
-// Gruppen und Ligaphase tragen dieselben Runden; nur die Endung ihrer Begleitdatei unterscheidet sich.
-const KoPhase PhasenGruppe[] = {
-    {1, SlotEishockeyRunden, L"gre", ModusRunden, true, &SetzeRueckspiele, L"Runden", 2, MenueRunden,
-     L"Eishockey Runden &Optionen", L"Eishockey Runden &Optionen", 1, BefehlImportRunden},
-    {2, SlotEishockeyRunden, L"gre", ModusRunden, true, &SetzeRueckspiele, L"Runden", 2, MenueRunden,
-     L"Eishockey Runden &Optionen", L"Eishockey Runden &Optionen", 1, BefehlImportRunden},
-};
-const KoWirt WirtGruppe{FolgeplanDialog::Eishockey, false, PhasenGruppe};
+const KoPhase PhasenGruppe[] = {Runden(1, L"gre"), Runden(2, L"gre")};
+const KoWirt WirtGruppe{
+    .Dialog = FolgeplanDialog::Eishockey, .SatzRundeErlaubt = false, .Phasen = PhasenGruppe};
 
 // ---------------------------------------------------------------------------------------------- Runden
 
 constexpr AssistentWert WerteRunden[] = {
     {AssistentFeld::Anzahl, L"0"}, {AssistentFeld::Sieg, L"3"}, {AssistentFeld::Unentschieden, L"1"}};
 constexpr ModusBeschreibung ModiRunden[] = {
-    {ModusRunden,
-     L"Eishockey Runde",
-     12,
-     0,
-     nullptr,
-     {TeilFeld | TeilRueckspiel | TeilPlatz3 | TeilEinheit | TeilImport, WerteRunden, FeldKo, L"8"}},
+    {.Code = ModusRunden,
+     .Name = L"Eishockey Runde",
+     .Position = 12,
+     .Seite = {.Frei = TeilFeld | TeilRueckspiel | TeilPlatz3 | TeilEinheit | TeilImport,
+               .Werte = WerteRunden,
+               .Feld = FeldKo,
+               .FeldWahl = L"8"}},
 };
 
 // ---------------------------------------------------------------------------------------------- Ligaphase
@@ -74,32 +83,24 @@ constexpr AssistentWert WerteLigaphase[] = {
     {AssistentFeld::Anzahl, L"24"}, {AssistentFeld::Sieg, L"3"}, {AssistentFeld::Unentschieden, L"1"}};
 constexpr const wchar_t* FolgenChl[] = {FolgeChl};
 constexpr const wchar_t* FolgenChlSchnitt[] = {FolgeChlSchnitt};
-constexpr FolgenAngebot FolgenLigaphase[] = {{0, FolgenChl}, {1, FolgenChlSchnitt}};
+constexpr FolgenAngebot FolgenLigaphase[] = {{.TabellenTyp = 0, .Folgen = FolgenChl},
+                                             {.TabellenTyp = 1, .Folgen = FolgenChlSchnitt}};
 
 constexpr ModusBeschreibung ModiLigaphase[] = {
-    {ModusLigaphase,
-     L"Champions Hockey League",
-     13,
-     4,
-     nullptr,
-     {TeilAnzahl | TeilGruppen | TeilTabellenTyp | TeilPunkte | TeilEisPunkte | TeilPlatz3 | TeilFolge |
-          TeilEinheit | TeilImport,
-      WerteLigaphase,
-      {},
-      nullptr,
-      TypenEishockey,
-      false,
-      false,
-      FolgenLigaphase}},
+    {.Code = ModusLigaphase,
+     .Name = L"Champions Hockey League",
+     .Position = 13,
+     .MindestTeilnehmer = 4,
+     .Seite = {.Frei = TeilAnzahl | TeilGruppen | TeilTabellenTyp | TeilPunkte | TeilEisPunkte | TeilPlatz3 |
+                       TeilFolge | TeilEinheit | TeilImport,
+               .Werte = WerteLigaphase,
+               .Typen = TypenEishockey,
+               .Folgen = FolgenLigaphase}},
 };
 
-const KoPhase PhasenLigaphase[] = {
-    {1, SlotEishockeyRunden, L"chr", ModusRunden, true, &SetzeRueckspiele, L"Runden", 2, MenueRunden,
-     L"Eishockey Runden &Optionen", L"Eishockey Runden &Optionen", 1, BefehlImportRunden},
-    {2, SlotEishockeyRunden, L"chr", ModusRunden, true, &SetzeRueckspiele, L"Runden", 2, MenueRunden,
-     L"Eishockey Runden &Optionen", L"Eishockey Runden &Optionen", 1, BefehlImportRunden},
-};
-const KoWirt WirtLigaphase{FolgeplanDialog::Eishockey, false, PhasenLigaphase};
+const KoPhase PhasenLigaphase[] = {Runden(1, L"chr"), Runden(2, L"chr")};
+const KoWirt WirtLigaphase{
+    .Dialog = FolgeplanDialog::Eishockey, .SatzRundeErlaubt = false, .Phasen = PhasenLigaphase};
 
 } // namespace
 

@@ -13,7 +13,8 @@ constexpr AssistentWert Werte[] = {
     {AssistentFeld::Otn, L"1"},     {AssistentFeld::Ots, L"2"},  {AssistentFeld::Ps, L"2"},
     {AssistentFeld::Pn, L"1"}};
 constexpr const wchar_t* FolgenSchnitt[] = {FolgeSchnitt1, FolgeSchnittDel};
-constexpr FolgenAngebot Folgen[] = {{0, FolgenEishockey}, {1, FolgenSchnitt}};
+constexpr FolgenAngebot Folgen[] = {{.TabellenTyp = 0, .Folgen = FolgenEishockey},
+                                    {.TabellenTyp = 1, .Folgen = FolgenSchnitt}};
 
 bool Pruefe(const ModusEinstellungen& e, KvStringW& text, KvStringW& titel) {
     return neuesturnier::PruefeHoechstens(e, 40, L"Es sind nicht mehr als 40 Teilnehmer möglich",
@@ -21,20 +22,16 @@ bool Pruefe(const ModusEinstellungen& e, KvStringW& text, KvStringW& titel) {
 }
 
 constexpr ModusBeschreibung Modi[] = {
-    {del::Modus,
-     L"Eishockey DEL",
-     10,
-     4,
-     &Pruefe,
-     {TeilAnzahl | TeilTabellenTyp | TeilPunkte | TeilEisPunkte | TeilPlayoff | TeilFolge | TeilEinheit |
-          TeilImport,
-      Werte,
-      {},
-      nullptr,
-      TypenEishockey,
-      false,
-      false,
-      Folgen}},
+    {.Code = del::Modus,
+     .Name = L"Eishockey DEL",
+     .Position = 10,
+     .MindestTeilnehmer = 4,
+     .Pruefe = &Pruefe,
+     .Seite = {.Frei = TeilAnzahl | TeilTabellenTyp | TeilPunkte | TeilEisPunkte | TeilPlayoff | TeilFolge |
+                       TeilEinheit | TeilImport,
+               .Werte = Werte,
+               .Typen = TypenEishockey,
+               .Folgen = Folgen}},
 };
 
 } // namespace

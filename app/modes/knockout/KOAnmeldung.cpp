@@ -16,11 +16,12 @@ namespace {
 
 // ---------------------------------------------------------------------------------------------- Beschreibung
 
-constexpr AssistentSeite Seite{TeilFeld | TeilTabellenTyp | TeilEinheit, {}, tabellenarten::FeldKo, L"8"};
+constexpr AssistentSeite Seite{
+    .Frei = TeilFeld | TeilTabellenTyp | TeilEinheit, .Feld = tabellenarten::FeldKo, .FeldWahl = L"8"};
 
 constexpr ModusBeschreibung Modi[] = {
-    {KOTurnierDok::ModusEinfach, L"KO", 4, 0, nullptr, Seite},
-    {KOTurnierDok::ModusDoppelt, L"Doppel KO", 5, 0, nullptr, Seite},
+    {.Code = KOTurnierDok::ModusEinfach, .Name = L"KO", .Position = 4, .Seite = Seite},
+    {.Code = KOTurnierDok::ModusDoppelt, .Name = L"Doppel KO", .Position = 5, .Seite = Seite},
 };
 
 // ---------------------------------------------------------------------------------------------- Anmeldung

@@ -17,12 +17,13 @@ namespace {
 
 constexpr const wchar_t* Feld[] = {L"16", L"32"};
 constexpr ModusBeschreibung Modi[] = {
-    {xWeiterDoc::Modus,
-     L"xWeiter / xRaus",
-     8,
-     0,
-     nullptr,
-     {TeilFeld | TeilTabellenTyp | TeilEinheit | TeilXWeiter, {}, Feld, L"16", {}, true}},
+    {.Code = xWeiterDoc::Modus,
+     .Name = L"xWeiter / xRaus",
+     .Position = 8,
+     .Seite = {.Frei = TeilFeld | TeilTabellenTyp | TeilEinheit | TeilXWeiter,
+               .Feld = Feld,
+               .FeldWahl = L"16",
+               .Zwei = true}},
 };
 
 // ---------------------------------------------------------------------------------------------- Anmeldung

@@ -14,36 +14,62 @@ constexpr AssistentWert Werte[] = {
     {AssistentFeld::Anzahl, L"36"}, {AssistentFeld::Sieg, L"3"}, {AssistentFeld::Unentschieden, L"1"}};
 constexpr const wchar_t* Typen[] = {FussballVoll};
 constexpr const wchar_t* FolgenCl[] = {FolgeCl};
-constexpr FolgenAngebot Folgen[] = {{0, FolgenCl}};
+constexpr FolgenAngebot Folgen[] = {{.TabellenTyp = 0, .Folgen = FolgenCl}};
 
 constexpr ModusBeschreibung Modi[] = {
-    {ligaphase::Modus,
-     L"Champions League/ Europe League Format 36 TLN/Playoff",
-     9,
-     0,
-     nullptr,
-     {TeilTabellenTyp | TeilPunkte | TeilFolge | TeilEinheit,
-      Werte,
-      {},
-      nullptr,
-      Typen,
-      false,
-      false,
-      Folgen}},
+    {.Code = ligaphase::Modus,
+     .Name = L"Champions League/ Europe League Format 36 TLN/Playoff",
+     .Position = 9,
+     .Seite = {.Frei = TeilTabellenTyp | TeilPunkte | TeilFolge | TeilEinheit,
+               .Werte = Werte,
+               .Typen = Typen,
+               .Folgen = Folgen}},
 };
+
+// Ein K.-o.-Baum als Phase; Code 1 einfach, Code 2 doppelt.
+constexpr KoPhase KoBaum(int code, int modus) {
+    return {.Code = code,
+            .Ko = SlotKO,
+            .Endung = L"cko",
+            .Modus = modus,
+            .PhasenMarke = false,
+            .Reiter = L"KO",
+            .ReiterDaten = 3,
+            .MenueRessource = IDR_KO_MENUE,
+            .MenueTitelNeu = L"KO Optionen",
+            .MenueTitelOffen = L"KO Optionen"};
+}
 
 // Hinter der Ligaphase gibt es keine Satzrunden.
 const KoPhase Phasen[] = {
-    {1, SlotKO, L"cko", KOTurnierDok::ModusEinfach, false, nullptr, L"KO", 3, IDR_KO_MENUE, L"KO Optionen",
-     L"KO Optionen"},
-    {2, SlotKO, L"cko", KOTurnierDok::ModusDoppelt, false, nullptr, L"KO", 3, IDR_KO_MENUE, L"KO Optionen",
-     L"KO Optionen"},
-    {3, SlotRnd, L"c8r", runden::ModusRunden, true, &runden::SetzeAuswaertsRegel, L"RND", 4,
-     runden::MenueRunden, L"RND Optionen", L"RND Optionen", 1, runden::BefehlImportRunden},
-    {4, SlotRndHR, L"c8h", runden::ModusHinRueck, true, &runden::SetzeAuswaertsRegel, L"RNDHR", 5,
-     runden::MenueHinRueck, L"RNDHR Optionen", L"RNDHR Optionen", 1, runden::BefehlImportHinRueck},
+    KoBaum(1, KOTurnierDok::ModusEinfach),
+    KoBaum(2, KOTurnierDok::ModusDoppelt),
+    {.Code = 3,
+     .Ko = SlotRnd,
+     .Endung = L"c8r",
+     .Modus = runden::ModusRunden,
+     .PhasenMarke = true,
+     .Einstellungen = &runden::SetzeAuswaertsRegel,
+     .Reiter = L"RND",
+     .ReiterDaten = 4,
+     .MenueRessource = runden::MenueRunden,
+     .MenueTitelNeu = L"RND Optionen",
+     .MenueTitelOffen = L"RND Optionen",
+     .Grau = runden::BefehlImportRunden},
+    {.Code = 4,
+     .Ko = SlotRndHR,
+     .Endung = L"c8h",
+     .Modus = runden::ModusHinRueck,
+     .PhasenMarke = true,
+     .Einstellungen = &runden::SetzeAuswaertsRegel,
+     .Reiter = L"RNDHR",
+     .ReiterDaten = 5,
+     .MenueRessource = runden::MenueHinRueck,
+     .MenueTitelNeu = L"RNDHR Optionen",
+     .MenueTitelOffen = L"RNDHR Optionen",
+     .Grau = runden::BefehlImportHinRueck},
 };
-const KoWirt Wirt{FolgeplanDialog::Fussball, false, Phasen};
+const KoWirt Wirt{.Dialog = FolgeplanDialog::Fussball, .SatzRundeErlaubt = false, .Phasen = Phasen};
 
 } // namespace
 

@@ -25,9 +25,14 @@ using namespace tabellenarten;
 
 constexpr AssistentWert Werte[] = {
     {AssistentFeld::Anzahl, L"10"}, {AssistentFeld::Sieg, L"3"}, {AssistentFeld::Unentschieden, L"1"}};
-constexpr FolgenAngebot Folgen[] = {{0, FolgenFussball, 0, true}, {1, FolgenFussballKurz, 0, true}};
-constexpr unsigned Frei = TeilAnzahl | TeilTabellenTyp | TeilPunkte | TeilFolge | TeilEinheit | TeilImport;
-constexpr AssistentSeite Seite{Frei, Werte, {}, nullptr, TypenFussball, false, false, Folgen};
+constexpr FolgenAngebot Folgen[] = {{.TabellenTyp = 0, .Folgen = FolgenFussball, .Freigeben = true},
+                                    {.TabellenTyp = 1, .Folgen = FolgenFussballKurz, .Freigeben = true}};
+constexpr AssistentSeite Seite{
+    .Frei = TeilAnzahl | TeilTabellenTyp | TeilPunkte | TeilFolge | TeilEinheit | TeilImport,
+    .Werte = Werte,
+    .Typen = TypenFussball,
+    .Folgen = Folgen,
+};
 
 bool Pruefe(const ModusEinstellungen& e, KvStringW& text, KvStringW& titel) {
     return neuesturnier::PruefeHoechstens(e, JgJTurnierDok::MaxTeilnehmer,
@@ -36,8 +41,16 @@ bool Pruefe(const ModusEinstellungen& e, KvStringW& text, KvStringW& titel) {
 }
 
 constexpr ModusBeschreibung Modi[] = {
-    {JgJTurnierDok::ModusEinfach, L"Jeder gegen Jeden", 2, 0, &Pruefe, Seite},
-    {JgJTurnierDok::ModusHinRueck, L"Jeder gegen Jeden Hin/Rückrunde", 3, 0, &Pruefe, Seite},
+    {.Code = JgJTurnierDok::ModusEinfach,
+     .Name = L"Jeder gegen Jeden",
+     .Position = 2,
+     .Pruefe = &Pruefe,
+     .Seite = Seite},
+    {.Code = JgJTurnierDok::ModusHinRueck,
+     .Name = L"Jeder gegen Jeden Hin/Rückrunde",
+     .Position = 3,
+     .Pruefe = &Pruefe,
+     .Seite = Seite},
 };
 
 // ---------------------------------------------------------------------------------------------- Anmeldung

@@ -26,10 +26,7 @@ constexpr AssistentWert Werte[] = {{AssistentFeld::Anzahl, L"10"},
                                    {AssistentFeld::Unentschieden, L"1"},
                                    {AssistentFeld::Spiele, L"6"},
                                    {AssistentFeld::BesteAusZahl, L"9"}};
-constexpr FolgenAngebot Folgen[] = {{0, FolgenSatz}};
-constexpr unsigned Frei = TeilAnzahl | TeilTabellenTyp | TeilPunkte | TeilBestOf | TeilBesteAus |
-                          TeilBesteAusZahl | TeilSpiele | TeilTiebreak | TeilRueckrunde | TeilFolge |
-                          TeilImport;
+constexpr FolgenAngebot Folgen[] = {{.TabellenTyp = 0, .Folgen = FolgenSatz}};
 
 bool Pruefe(const ModusEinstellungen& e, KvStringW& text, KvStringW& titel) {
     using neuesturnier::Ablehnen;
@@ -47,12 +44,17 @@ bool Pruefe(const ModusEinstellungen& e, KvStringW& text, KvStringW& titel) {
 }
 
 constexpr ModusBeschreibung Modi[] = {
-    {SatzJgJDok::Modus,
-     L"Satzmodus Jeder gegen Jeden",
-     15,
-     4,
-     &Pruefe,
-     {Frei, Werte, {}, nullptr, TypenSatz, false, true, Folgen}},
+    {.Code = SatzJgJDok::Modus,
+     .Name = L"Satzmodus Jeder gegen Jeden",
+     .Position = 15,
+     .MindestTeilnehmer = 4,
+     .Pruefe = &Pruefe,
+     .Seite = {.Frei = TeilAnzahl | TeilTabellenTyp | TeilPunkte | TeilBestOf | TeilBesteAus |
+                       TeilBesteAusZahl | TeilSpiele | TeilTiebreak | TeilRueckrunde | TeilFolge | TeilImport,
+               .Werte = Werte,
+               .Typen = TypenSatz,
+               .Beste3 = true,
+               .Folgen = Folgen}},
 };
 
 // ---------------------------------------------------------------------------------------------- Anmeldung

@@ -30,29 +30,32 @@ using namespace runden;
 using namespace tabellenarten;
 using neuesturnier::Ablehnen;
 
-// ---------------------------------------------------------------------------------------------- Runden
+// ------------------------------------------------------------------------------------------ Runden
 
 constexpr const wchar_t* FeldRunden[] = {L"2", L"4", L"8", L"16", L"32", L"48", L"64", L"96", L"128"};
 constexpr ModusBeschreibung ModiRunden[] = {
-    {ModusRunden, L"Runden", 6, 0, nullptr, {TeilFeld | TeilEinheit | TeilImport, {}, FeldRunden, L"4"}},
+    {.Code = ModusRunden,
+     .Name = L"Runden",
+     .Position = 6,
+     .Seite = {.Frei = TeilFeld | TeilEinheit | TeilImport, .Feld = FeldRunden, .FeldWahl = L"4"}},
 };
 
-// ----------------------------------------------------------------------------------------------
-// Hin/Rückrunden
+// ------------------------------------------------------------------------------------------ Hin/Rückrunden
 
 constexpr const wchar_t* AuswaertsRegeln[] = {L"Auswärtstor zählt einfach", L"Auswärtstor zählt doppelt"};
 // Ohne Tabellentypen bietet der Modus die Auswärtstorregel an (Daten 10 und 11).
-constexpr FolgenAngebot FolgenHinRueck[] = {{-1, AuswaertsRegeln, 10}};
+constexpr FolgenAngebot FolgenHinRueck[] = {{.TabellenTyp = -1, .Folgen = AuswaertsRegeln, .ErsteDaten = 10}};
 constexpr ModusBeschreibung ModiHinRueck[] = {
-    {ModusHinRueck,
-     L"Runden mit Hin/Rückspiel",
-     7,
-     0,
-     nullptr,
-     {TeilFeld | TeilFolge | TeilEinheit | TeilImport, {}, FeldKo, L"8", {}, false, false, FolgenHinRueck}},
+    {.Code = ModusHinRueck,
+     .Name = L"Runden mit Hin/Rückspiel",
+     .Position = 7,
+     .Seite = {.Frei = TeilFeld | TeilFolge | TeilEinheit | TeilImport,
+               .Feld = FeldKo,
+               .FeldWahl = L"8",
+               .Folgen = FolgenHinRueck}},
 };
 
-// ---------------------------------------------------------------------------------------------- Satzrunden
+// ------------------------------------------------------------------------------------------ Satzrunden
 
 constexpr const wchar_t* FeldSatz[] = {L"4", L"8", L"16", L"32", L"48", L"64", L"96", L"128"};
 constexpr AssistentWert WerteSatz[] = {{AssistentFeld::Anzahl, L""}, {AssistentFeld::BesteAusZahl, L"9"}};
@@ -70,18 +73,15 @@ bool PruefeSatz(const ModusEinstellungen& e, KvStringW& text, KvStringW& titel) 
 }
 
 constexpr ModusBeschreibung ModiSatz[] = {
-    {ModusSatz,
-     L"Satzmodus rundenbasiert",
-     14,
-     0,
-     &PruefeSatz,
-     {TeilFeld | TeilBestOf | TeilBesteAus | TeilRueckrunde | TeilImport,
-      WerteSatz,
-      FeldSatz,
-      L"4",
-      {},
-      false,
-      true}},
+    {.Code = ModusSatz,
+     .Name = L"Satzmodus rundenbasiert",
+     .Position = 14,
+     .Pruefe = &PruefeSatz,
+     .Seite = {.Frei = TeilFeld | TeilBestOf | TeilBesteAus | TeilRueckrunde | TeilImport,
+               .Werte = WerteSatz,
+               .Feld = FeldSatz,
+               .FeldWahl = L"4",
+               .Beste3 = true}},
 };
 
 } // namespace

@@ -81,8 +81,7 @@ bool LigaZurProbe(OpenligaLigaWahl& wahl, HWND /*besitzer*/) {
     return true;
 }
 
-// ---------------------------------------------------------------------------------------------- Wirt zur
-// Probe
+// -------------------------------------------------------------------------------------- Wirt zur Probe
 
 // Ein Wirt mit K.-o.-Phase, nur für diesen Test: er hält seinen Titel und die gewählte Phase in einer eigenen
 // kleinen Datei; seine Phase ist ein echter K.-o.-Baum in der Begleitdatei. Er trägt die Daten der
