@@ -1,8 +1,7 @@
 #include "app/modes/groups/GruppenAnmeldung.h"
 
-#include "app/modes/knockout/KOTurnierDok.h"
+#include "app/modes/knockout/KOAnmeldung.h"
 #include "app/modes/rounds/RundenAnmeldung.h"
-#include "app/resources/KOAnsichtenIds.h"
 #include "app/shell/kinds/NeuesTurnierRegeln.h"
 #include "app/shell/kinds/Tabellenarten.h"
 #include "app/shell/kinds/TurnierArten.h"
@@ -47,62 +46,13 @@ constexpr ModusBeschreibung Modi[] = {
      .Seite = Seite},
 };
 
-// Ein K.-o.-Baum als Phase; Code 1 einfach, Code 2 doppelt.
-constexpr KoPhase KoBaum(int code, int modus) {
-    return {.Code = code,
-            .Ko = SlotKO,
-            .Endung = L"gko",
-            .Modus = modus,
-            .PhasenMarke = false,
-            .Reiter = L"KO",
-            .ReiterDaten = 2,
-            .MenueRessource = IDR_KO_MENUE,
-            .MenueTitelNeu = L"KO &Optionen",
-            .MenueTitelOffen = L"KO Optionen"};
-}
-
 // Die K.-o.-Phasen hinter der Gruppenphase, wie der Folgeplan sie anbietet.
 const KoPhase Phasen[] = {
-    KoBaum(1, KOTurnierDok::ModusEinfach),
-    KoBaum(2, KOTurnierDok::ModusDoppelt),
-    {.Code = 3,
-     .Ko = SlotRnd,
-     .Endung = L"gr",
-     .Modus = runden::ModusRunden,
-     .PhasenMarke = true,
-     .Einstellungen = &runden::SetzeAuswaertsRegel,
-     .Reiter = L"RND",
-     .ReiterDaten = 3,
-     .MenueRessource = runden::MenueRunden,
-     .MenueTitelNeu = L"RND &Optionen",
-     .MenueTitelOffen = L"RND Optionen",
-     .Grau = runden::BefehlImportRunden},
-    // Das Menü der Hin- und Rückrunden steht beim Öffnen hinter "Listen speichern".
-    {.Code = 4,
-     .Ko = SlotRndHR,
-     .Endung = L"gh",
-     .Modus = runden::ModusHinRueck,
-     .PhasenMarke = true,
-     .Einstellungen = &runden::SetzeAuswaertsRegel,
-     .Reiter = L"RNDHR",
-     .ReiterDaten = 4,
-     .MenueRessource = runden::MenueHinRueck,
-     .MenueTitelNeu = L"RNDHR &Optionen",
-     .MenueTitelOffen = L"RNDHR Optionen",
-     .MenuePositionOffen = 2,
-     .Grau = runden::BefehlImportHinRueck},
-    {.Code = 5,
-     .Ko = SlotSatzTurnier,
-     .Endung = L"gsz",
-     .Modus = runden::ModusSatz,
-     .PhasenMarke = true,
-     .Einstellungen = &runden::SetzeSatzNachGruppen,
-     .Reiter = L"Satz",
-     .ReiterDaten = 5,
-     .MenueRessource = runden::MenueSatz,
-     .MenueTitelNeu = L"Satz &Optionen",
-     .MenueTitelOffen = L"Satz &Optionen",
-     .Grau = runden::BefehlImportSatz},
+    KoBaumAlsPhase(1, L"gko", 2, L"KO &Optionen", L"KO Optionen"),
+    KoBaumAlsPhase(2, L"gko", 2, L"KO &Optionen", L"KO Optionen"),
+    runden::EinfachAlsPhase(3, L"gr", 3, L"RND &Optionen", L"RND Optionen"),
+    runden::HinRueckAlsPhase(4, L"gh", 4, L"RNDHR &Optionen", L"RNDHR Optionen", 2),
+    runden::SatzAlsPhase(5, L"gsz", 5, &runden::SetzeSatzNachGruppen),
 };
 const KoWirt Wirt{.Dialog = FolgeplanDialog::Fussball, .SatzRundeErlaubt = true, .Phasen = Phasen};
 
@@ -137,23 +87,8 @@ constexpr ModusBeschreibung ModiSatz[] = {
                .Folgen = FolgenSatzGruppe}},
 };
 
-// Satzrunden als Phase; Code 2 mit Rückspielen.
-constexpr KoPhase SatzRunden(int code) {
-    return {.Code = code,
-            .Ko = SlotSatzTurnier,
-            .Endung = L"gst",
-            .Modus = runden::ModusSatz,
-            .PhasenMarke = true,
-            .Einstellungen = &runden::SetzeSatzNachSatzGruppen,
-            .Reiter = L"Satz",
-            .ReiterDaten = 2,
-            .MenueRessource = runden::MenueSatz,
-            .MenueTitelNeu = L"Satz &Optionen",
-            .MenueTitelOffen = L"Satz &Optionen",
-            .Grau = runden::BefehlImportSatz};
-}
-
-const KoPhase PhasenSatz[] = {SatzRunden(1), SatzRunden(2)};
+const KoPhase PhasenSatz[] = {runden::SatzAlsPhase(1, L"gst", 2, &runden::SetzeSatzNachSatzGruppen),
+                              runden::SatzAlsPhase(2, L"gst", 2, &runden::SetzeSatzNachSatzGruppen)};
 const KoWirt WirtSatz{.Dialog = FolgeplanDialog::Satz, .SatzRundeErlaubt = false, .Phasen = PhasenSatz};
 
 } // namespace

@@ -3,4 +3,24 @@
 // Baumansicht als Hauptansicht in den Rahmen und trägt sie als Empfänger der Menübefehle ein.
 #pragma once
 
+#include "app/modes/knockout/KOTurnierDok.h"
+#include "app/resources/KOAnsichtenIds.h"
+#include "app/shell/kinds/TurnierArt.h"
+
 void MeldeKOAn();
+
+// Der Baum als K.-o.-Phase eines Wirts (Code 1 einfach, Code 2 doppelt): der Wirt gibt Endung, Reiter und
+// Menütitel, der Baum sein Menü; die Marke der Phase hält er selbst in seiner Datei.
+constexpr KoPhase KoBaumAlsPhase(int code, const wchar_t* endung, int reiterDaten, const wchar_t* titelNeu,
+                                 const wchar_t* titelOffen) {
+    return {.Code = code,
+            .Ko = SlotKO,
+            .Endung = endung,
+            .Modus = code == 2 ? KOTurnierDok::ModusDoppelt : KOTurnierDok::ModusEinfach,
+            .PhasenMarke = false,
+            .Reiter = L"KO",
+            .ReiterDaten = reiterDaten,
+            .MenueRessource = IDR_KO_MENUE,
+            .MenueTitelNeu = titelNeu,
+            .MenueTitelOffen = titelOffen};
+}

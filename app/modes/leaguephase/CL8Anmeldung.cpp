@@ -1,8 +1,7 @@
 #include "app/modes/leaguephase/CL8Anmeldung.h"
 
-#include "app/modes/knockout/KOTurnierDok.h"
+#include "app/modes/knockout/KOAnmeldung.h"
 #include "app/modes/rounds/RundenAnmeldung.h"
-#include "app/resources/KOAnsichtenIds.h"
 #include "app/shell/kinds/Tabellenarten.h"
 #include "app/shell/kinds/TurnierArten.h"
 
@@ -26,48 +25,12 @@ constexpr ModusBeschreibung Modi[] = {
                .Folgen = Folgen}},
 };
 
-// Ein K.-o.-Baum als Phase; Code 1 einfach, Code 2 doppelt.
-constexpr KoPhase KoBaum(int code, int modus) {
-    return {.Code = code,
-            .Ko = SlotKO,
-            .Endung = L"cko",
-            .Modus = modus,
-            .PhasenMarke = false,
-            .Reiter = L"KO",
-            .ReiterDaten = 3,
-            .MenueRessource = IDR_KO_MENUE,
-            .MenueTitelNeu = L"KO Optionen",
-            .MenueTitelOffen = L"KO Optionen"};
-}
-
 // Hinter der Ligaphase gibt es keine Satzrunden.
 const KoPhase Phasen[] = {
-    KoBaum(1, KOTurnierDok::ModusEinfach),
-    KoBaum(2, KOTurnierDok::ModusDoppelt),
-    {.Code = 3,
-     .Ko = SlotRnd,
-     .Endung = L"c8r",
-     .Modus = runden::ModusRunden,
-     .PhasenMarke = true,
-     .Einstellungen = &runden::SetzeAuswaertsRegel,
-     .Reiter = L"RND",
-     .ReiterDaten = 4,
-     .MenueRessource = runden::MenueRunden,
-     .MenueTitelNeu = L"RND Optionen",
-     .MenueTitelOffen = L"RND Optionen",
-     .Grau = runden::BefehlImportRunden},
-    {.Code = 4,
-     .Ko = SlotRndHR,
-     .Endung = L"c8h",
-     .Modus = runden::ModusHinRueck,
-     .PhasenMarke = true,
-     .Einstellungen = &runden::SetzeAuswaertsRegel,
-     .Reiter = L"RNDHR",
-     .ReiterDaten = 5,
-     .MenueRessource = runden::MenueHinRueck,
-     .MenueTitelNeu = L"RNDHR Optionen",
-     .MenueTitelOffen = L"RNDHR Optionen",
-     .Grau = runden::BefehlImportHinRueck},
+    KoBaumAlsPhase(1, L"cko", 3, L"KO Optionen", L"KO Optionen"),
+    KoBaumAlsPhase(2, L"cko", 3, L"KO Optionen", L"KO Optionen"),
+    runden::EinfachAlsPhase(3, L"c8r", 4, L"RND Optionen", L"RND Optionen"),
+    runden::HinRueckAlsPhase(4, L"c8h", 5, L"RNDHR Optionen", L"RNDHR Optionen", 1),
 };
 const KoWirt Wirt{.Dialog = FolgeplanDialog::Fussball, .SatzRundeErlaubt = false, .Phasen = Phasen};
 

@@ -30,6 +30,56 @@ void SetzeSatzNachGruppen(const FolgeplanWahl& wahl, ModusEinstellungen& e);
 // Satzrunden hinter Satz-Gruppen: Rückspiele bei Code 2, die Satzzahl des Folgeplans.
 void SetzeSatzNachSatzGruppen(const FolgeplanWahl& wahl, ModusEinstellungen& e);
 
+// Die Runden als K.-o.-Phase eines Wirts: der Wirt gibt Code, Endung, Reiter und Menütitel, die Runden ihr
+// Menü, den grauen Importbefehl und was sie aus den Einstellungen lesen.
+constexpr KoPhase EinfachAlsPhase(int code, const wchar_t* endung, int reiterDaten, const wchar_t* titelNeu,
+                                  const wchar_t* titelOffen) {
+    return {.Code = code,
+            .Ko = SlotRnd,
+            .Endung = endung,
+            .Modus = ModusRunden,
+            .PhasenMarke = true,
+            .Einstellungen = &SetzeAuswaertsRegel,
+            .Reiter = L"RND",
+            .ReiterDaten = reiterDaten,
+            .MenueRessource = MenueRunden,
+            .MenueTitelNeu = titelNeu,
+            .MenueTitelOffen = titelOffen,
+            .Grau = BefehlImportRunden};
+}
+// positionOffen: hinter der Gruppenphase steht das Menü beim Öffnen hinter "Listen speichern" (2).
+constexpr KoPhase HinRueckAlsPhase(int code, const wchar_t* endung, int reiterDaten, const wchar_t* titelNeu,
+                                   const wchar_t* titelOffen, int positionOffen) {
+    return {.Code = code,
+            .Ko = SlotRndHR,
+            .Endung = endung,
+            .Modus = ModusHinRueck,
+            .PhasenMarke = true,
+            .Einstellungen = &SetzeAuswaertsRegel,
+            .Reiter = L"RNDHR",
+            .ReiterDaten = reiterDaten,
+            .MenueRessource = MenueHinRueck,
+            .MenueTitelNeu = titelNeu,
+            .MenueTitelOffen = titelOffen,
+            .MenuePositionOffen = positionOffen,
+            .Grau = BefehlImportHinRueck};
+}
+constexpr KoPhase SatzAlsPhase(int code, const wchar_t* endung, int reiterDaten,
+                               void (*einstellungen)(const FolgeplanWahl&, ModusEinstellungen&)) {
+    return {.Code = code,
+            .Ko = SlotSatzTurnier,
+            .Endung = endung,
+            .Modus = ModusSatz,
+            .PhasenMarke = true,
+            .Einstellungen = einstellungen,
+            .Reiter = L"Satz",
+            .ReiterDaten = reiterDaten,
+            .MenueRessource = MenueSatz,
+            .MenueTitelNeu = L"Satz &Optionen",
+            .MenueTitelOffen = L"Satz &Optionen",
+            .Grau = BefehlImportSatz};
+}
+
 } // namespace runden
 
 void MeldeRundenAn();
