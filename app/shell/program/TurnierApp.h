@@ -1,6 +1,6 @@
 // TurnierApp: das eine Anwendungsobjekt des Programms. Es öffnet beim Start den Datenordner (die beiden
 // Teilnehmerdatenbanken, den Mutex "inCrittSek", den kritischen Abschnitt), legt das Hauptfenster an,
-// besitzt das offene Turnier (OffenesTurnier: Arten, Dokumente, Ansichten; ein Fach je Dokumentart), die eigenen
+// besitzt das offene Turnier (OffenesTurnier: Arten, Dokumente in ihren Fächern, Ansichten), die eigenen
 // Bilderlisten und die GDI+-Objekte, die es allen Ansichten leiht, und gibt beim Ende alles in einer
 // Aufräumroutine frei, die beliebig oft laufen darf (Ende der Schleife und Prozessende).
 #pragma once
