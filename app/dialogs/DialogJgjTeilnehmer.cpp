@@ -1,6 +1,6 @@
 #include "app/dialogs/DialogJgjTeilnehmer.h"
 
-#include "app/dialogs/DialogFelder.h"
+#include "app/shell/views/DialogFelder.h"
 #include "app/resources/NeuesTurnierIds.h"
 
 #include <cwchar>

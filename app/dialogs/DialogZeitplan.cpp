@@ -1,6 +1,6 @@
 #include "app/dialogs/DialogZeitplan.h"
 
-#include "app/dialogs/DialogFelder.h"
+#include "app/shell/views/DialogFelder.h"
 #include "app/resources/ZeitplanIds.h"
 
 #include "gantrel/base/KvFile.h"

@@ -45,10 +45,6 @@ public:
     ~OpenligaDok() override;
 
     // ---- KvDokument
-    // Öffnen holt danach gleich den Abgleich und lässt den Plan geändert.
-    int OnOpenDokument(const wchar_t* pfad) override;
-    // Fragt bei Änderungen, ob gespeichert werden soll, und schließt die Datei; immer 1.
-    int OnCloseDokument() override;
     int OnSpeichernDokument(const wchar_t* pfad) override;
     KvStringW GetTurnierTitel() const override { return m_Titel; }
 
@@ -143,6 +139,9 @@ private:
     DateiLeser::Ergebnis LeseDatei(DateiLeser& leser);
     static bool IstStimmig(const Teilnehmer* teams, int anzahlTeams, const OldbSpieltag* tage, int anzahlTage,
                            int aktuell);
+    DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override { return LeseDatei(leser); }
+    // Öffnen holt danach gleich den Abgleich und lässt den Plan geändert.
+    void NachDemOeffnen() override;
     void SortiereTabelle(int gruppe);
     bool SchreibeDatei(KvDateiStream& archiv) const;
 

@@ -66,16 +66,11 @@ bool OpenligaDok::SchreibeDatei(KvDateiStream& a) const {
     return ok;
 }
 
-int OpenligaDok::OnOpenDokument(const wchar_t* pfad) {
-    if (!OeffneTurnierDatei(pfad)) return 0;
-    DateiLeser leser(GetDatei());
-    if (!BeendeOeffnen(pfad, LeseDatei(leser))) return 0;
-    SetSpeichernAls(false);
+void OpenligaDok::NachDemOeffnen() {
     m_ImportAktiv = false;
     AktualisiereSpieltage();
     SetAenderungsStatus(1);
     PruefeLaufendePartien();
-    return 1;
 }
 
 DateiLeser::Ergebnis OpenligaDok::LeseDatei(DateiLeser& l) {

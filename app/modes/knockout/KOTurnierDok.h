@@ -58,7 +58,12 @@ struct KOPartie {
 
 class KOTurnierDok : public TurnierDokument {
 public:
+    // Die Modus-Codes des Assistenten: einfacher und doppelter K.-o.-Baum.
+    static constexpr int ModusEinfach = 4;
+    static constexpr int ModusDoppelt = 5;
     static constexpr int MaxTeilnehmer = 128;
+    // Ob ein Baum dieser Größe geht (4, 8, ... 128).
+    static bool FeldGroesseGilt(int n);
     static constexpr const wchar_t* Freilos = L"FREILOS";
     static constexpr float PartieBreite = 307;
     static constexpr float PartieHoehe = 80;
@@ -70,9 +75,6 @@ public:
     // ---- KvDokument
     // Baut einen neuen Baum aus den Einstellungen der Umgebung; ohne Umgebung false.
     int OnNeuesDokument() override;
-    int OnOpenDokument(const wchar_t* pfad) override;
-    // Fragt bei Änderungen, ob gespeichert werden soll, und schließt die Datei; immer 1.
-    int OnCloseDokument() override;
     int OnSpeichernDokument(const wchar_t* pfad) override;
 
     // Der Baum aus den Einstellungen (Modus, Tabellentyp, Feldgröße, Titel). Modus 5 fragt, ob der Sieger
@@ -84,7 +86,7 @@ public:
 
     // ---- Baum
     int GetModus() const { return m_D.Modus; }
-    bool IstDoppelKO() const { return m_D.Modus == 5; }
+    bool IstDoppelKO() const { return m_D.Modus == ModusDoppelt; }
     int GetTabellenTyp() const { return m_D.TabellenTyp; }
     int GetAnzahlTeilnehmer() const { return m_D.Anzahl; }
     int GetAnzahlPartien() const { return m_D.AnzahlPartien; }
@@ -206,6 +208,7 @@ private:
     static bool IstStimmig(const Daten& d);
     // Sieger() für ein Dokument, das noch nicht übernommen ist.
     static int Sieger(const Daten& d, const KOPartie& p);
+    DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
 
     Daten m_D;
     std::unique_ptr<KOTeilnehmer[]> m_Rangliste;

@@ -80,17 +80,14 @@ bool KOTurnierDok::SchreibeKO(KvDateiStream& a) const {
     return ok;
 }
 
-int KOTurnierDok::OnOpenDokument(const wchar_t* pfad) {
-    if (!OeffneTurnierDatei(pfad)) return 0;
+DateiLeser::Ergebnis KOTurnierDok::LeseTurnier(DateiLeser& leser) {
     Daten neu;
     neu.KOPhase = m_D.KOPhase;
-    DateiLeser leser(GetDatei());
-    if (!BeendeOeffnen(pfad, LeseKO(leser, neu))) return 0;
+    const DateiLeser::Ergebnis ergebnis = LeseKO(leser, neu);
+    if (ergebnis != DateiLeser::Gelesen) return ergebnis;
     std::swap(m_D, neu);
     m_Rangliste.reset();
-    SetSpeichernAls(false);
-    SetAenderungsStatus(0);
-    return 1;
+    return ergebnis;
 }
 
 DateiLeser::Ergebnis KOTurnierDok::LeseKO(DateiLeser& l, Daten& d) {
@@ -103,8 +100,8 @@ DateiLeser::Ergebnis KOTurnierDok::LeseKO(DateiLeser& l, Daten& d) {
     // Größe, Modus und Spielzahl müssen zusammen einen Baum ergeben, den das Programm selbst baut.
     const int n = d.Anzahl;
     const int m = d.AnzahlPartien;
-    if (!l.Ok() || !GueltigeGroesse(n) || (d.Modus != 4 && d.Modus != 5) || (d.Modus == 4 && d.FinaleZweimal) ||
-        m != (d.Modus == 4 ? n : 2 * n - 2 + (d.FinaleZweimal ? 1 : 0)) ||
+    if (!l.Ok() || !GueltigeGroesse(n) || (d.Modus != ModusEinfach && d.Modus != ModusDoppelt) || (d.Modus == ModusEinfach && d.FinaleZweimal) ||
+        m != (d.Modus == ModusEinfach ? n : 2 * n - 2 + (d.FinaleZweimal ? 1 : 0)) ||
         !l.PruefeAnzahl(n, 0, MaxTeilnehmer, MinTeilnehmer) || !l.PruefeAnzahl(m, 0, 2 * n, MinPartie))
         return DateiLeser::Beschaedigt;
     if (!d.LegeAn(n, m)) return DateiLeser::KeinSpeicher;

@@ -57,6 +57,7 @@ struct XWeiterGruppe {
 
 class xWeiterDoc : public TurnierDokument {
 public:
+    static constexpr int Modus = 7; // der Modus-Code des Assistenten
     static const TurnierDateiTyp DateiTyp;
     static constexpr const wchar_t* Kennung = L"XWeiter";
     static constexpr const wchar_t* FeldLoeschen = L"Feld löschen";
@@ -66,8 +67,6 @@ public:
 
     // ---- KvDokument
     int OnNeuesDokument() override;
-    int OnOpenDokument(const wchar_t* pfad) override;
-    int OnCloseDokument() override;
     int OnSpeichernDokument(const wchar_t* pfad) override;
 
     // Eine neue Runde aus den Einstellungen: 32 Teams oder sonst 16, zwei oder drei Siege.
@@ -187,6 +186,7 @@ private:
     bool SchreibeXWeiter(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis LeseXWeiter(DateiLeser& leser, Daten& d);
     static bool IstStimmig(const Daten& d);
+    DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
 
     Daten m_D;
 };

@@ -84,15 +84,11 @@ bool xWeiterDoc::SchreibeXWeiter(KvDateiStream& a) const {
     return ok;
 }
 
-int xWeiterDoc::OnOpenDokument(const wchar_t* pfad) {
-    if (!OeffneTurnierDatei(pfad)) return 0;
+DateiLeser::Ergebnis xWeiterDoc::LeseTurnier(DateiLeser& leser) {
     Daten neu;
-    DateiLeser leser(GetDatei());
-    if (!BeendeOeffnen(pfad, LeseXWeiter(leser, neu))) return 0;
-    std::swap(m_D, neu);
-    SetSpeichernAls(false);
-    SetAenderungsStatus(0);
-    return 1;
+    const DateiLeser::Ergebnis ergebnis = LeseXWeiter(leser, neu);
+    if (ergebnis == DateiLeser::Gelesen) std::swap(m_D, neu);
+    return ergebnis;
 }
 
 DateiLeser::Ergebnis xWeiterDoc::LeseXWeiter(DateiLeser& l, Daten& d) {

@@ -88,7 +88,7 @@ long long JgJErgebnis::OnCreate(CREATESTRUCTW*) {
     m_pRahmen = rahmen;
     m_Modus = dok->GetModus();
     const int n = dok->GetAnzahlTeilnehmer();
-    const int m = m_Modus == 3 ? 2 * n - 2 : n - 1;
+    const int m = m_Modus == JgJTurnierDok::ModusHinRueck ? 2 * n - 2 : n - 1;
     for (int i = 0; i < dok->GetAnzahlPartien() && static_cast<int>(m_Spiele.size()) < m; ++i) {
         Partie* p = dok->GetPartie(i);
         if (p && (p->Heim == m_pTeilnehmer || p->Gast == m_pTeilnehmer)) m_Spiele.push_back(p);
@@ -124,7 +124,7 @@ long long JgJErgebnis::OnCreate(CREATESTRUCTW*) {
                             knoepfe[i].h, m_hWnd, knoepfe[i].id);
     ::SendMessageW(m_Knoepfe[3], BM_SETCHECK, BST_CHECKED, 0);
     ::SendMessageW(m_Knoepfe[7], BM_SETCHECK, BST_CHECKED, 0);
-    if (m_Modus == 2) {
+    if (m_Modus == JgJTurnierDok::ModusEinfach) {
         ::EnableWindow(m_Knoepfe[5], FALSE);
         ::EnableWindow(m_Knoepfe[6], FALSE);
     }
@@ -187,8 +187,8 @@ std::vector<Partie*> JgJErgebnis::GezeigteSpiele() const {
         if (!p) continue;
         if (m_NurHeim && p->Heim != m_pTeilnehmer) continue;
         if (m_NurAuswaerts && p->Gast != m_pTeilnehmer) continue;
-        if (m_NurHinrunde && m_Modus == 3 && i >= m / 2) continue;
-        if (m_NurRueckrunde && m_Modus == 3 && i < m / 2) continue;
+        if (m_NurHinrunde && m_Modus == JgJTurnierDok::ModusHinRueck && i >= m / 2) continue;
+        if (m_NurRueckrunde && m_Modus == JgJTurnierDok::ModusHinRueck && i < m / 2) continue;
         liste.push_back(p);
     }
     return liste;

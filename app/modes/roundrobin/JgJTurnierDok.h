@@ -30,8 +30,19 @@
 class CFenster;
 class JgjTabelle;
 
+// Die Frage nach den Namen eines neuen Turniers, wenn der Assistent ihre Zahl offen ließ: im Programm der
+// Teilnehmerdialog, in Tests eine Vorgabe. false heißt abgebrochen.
+class JgJNamenFrage {
+public:
+    virtual ~JgJNamenFrage() = default;
+    virtual bool FrageTeilnehmerNamen(KvArray<KvStringW>& namen) = 0;
+};
+
 class JgJTurnierDok : public TurnierDokument {
 public:
+    // Die Modus-Codes des Assistenten: einfach und mit Rückrunde.
+    static constexpr int ModusEinfach = 2;
+    static constexpr int ModusHinRueck = 3;
     static constexpr int MaxTeilnehmer = 40;
     static constexpr int MaxNamensLaenge = 32; // Namen aus Importen und in der Seitendatei
     static constexpr const wchar_t* PlanReiter = L"JgJ Runden";
@@ -43,9 +54,6 @@ public:
     // ---- KvDokument
     // Baut einen neuen Plan aus den Einstellungen der Umgebung; bei Teilnehmerzahl 0 fragt es die Namen ab.
     int OnNeuesDokument() override;
-    int OnOpenDokument(const wchar_t* pfad) override;
-    // Fragt bei Änderungen, ob gespeichert werden soll, und schließt die Datei; immer 1.
-    int OnCloseDokument() override;
     int OnSpeichernDokument(const wchar_t* pfad) override;
 
     // Baut den Plan aus den Einstellungen; namen (falls gegeben) benennen die Teilnehmer und bestimmen ihre
@@ -128,6 +136,10 @@ public:
     void SetLigaPfad(const KvStringW& pfad) { m_D.LigaPfad = pfad; }
     bool GetImportAktiv() const { return m_ImportAktiv; }
     void SetImportAktiv(bool aktiv) { m_ImportAktiv = aktiv; }
+    // Ob das Dokument mit n Teilnehmern einen Plan baut; sonst steht in meldung (wenn gegeben) warum.
+    static bool TeilnehmerZahlGilt(int n, KvStringW* meldung);
+    // Wer nach den Namen fragt; ohne Frage legt OnNeuesDokument ohne Teilnehmerzahl nichts an.
+    void SetNamenFrage(JgJNamenFrage* frage) { m_pNamenFrage = frage; }
     int GetSyncRundenLimit() const { return m_SyncRundenLimit; }
     void SetSyncRundenLimit(int limit) { m_SyncRundenLimit = limit; }
     void SetOpenligaGruppen(const KvArray<GroupData>& gruppen);
@@ -306,6 +318,8 @@ private:
     // Datei (JgJTurnierDokDatei.cpp)
     bool SchreibeJgJ(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis LeseJgJ(DateiLeser& leser, Daten& d);
+    DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    void NachDemOeffnen() override;
 
     Daten m_D;
     KvArray<GroupData> m_OpenligaGruppen;
@@ -316,4 +330,5 @@ private:
     int m_SyncRundenLimit = 5;
     int m_SyncTakte = 0;
     bool m_ImportAktiv = false;
+    JgJNamenFrage* m_pNamenFrage = nullptr;
 };

@@ -123,18 +123,18 @@ bool JgJTurnierDok::SchreibeJgJ(KvDateiStream& a) const {
 
 // ---------------------------------------------------------------- Lesen
 
-int JgJTurnierDok::OnOpenDokument(const wchar_t* pfad) {
-    if (!OeffneTurnierDatei(pfad)) return 0;
+DateiLeser::Ergebnis JgJTurnierDok::LeseTurnier(DateiLeser& leser) {
     Daten neu;
-    DateiLeser leser(GetDatei());
-    if (!BeendeOeffnen(pfad, LeseJgJ(leser, neu))) return 0;
-    Uebernehme(neu);
-    SetSpeichernAls(false);
+    const DateiLeser::Ergebnis ergebnis = LeseJgJ(leser, neu);
+    if (ergebnis == DateiLeser::Gelesen) Uebernehme(neu);
+    return ergebnis;
+}
+
+void JgJTurnierDok::NachDemOeffnen() {
     m_ImportAktiv = false;
     SortiereTabelle(nullptr);
     SetAenderungsStatus(0);
     PruefeLaufendePartien(nullptr);
-    return 1;
 }
 
 DateiLeser::Ergebnis JgJTurnierDok::LeseJgJ(DateiLeser& l, Daten& d) {
@@ -155,10 +155,10 @@ DateiLeser::Ergebnis JgJTurnierDok::LeseJgJ(DateiLeser& l, Daten& d) {
     const int n = d.AnzahlTeilnehmer;
     const int m = d.AnzahlPartien;
     if (!l.PruefeAnzahl(n, 2, v == V1 ? 32 : MaxTeilnehmer, MinTeilnehmer(v)) ||
-        (d.Modus != 2 && d.Modus != 3))
+        (d.Modus != ModusEinfach && d.Modus != ModusHinRueck))
         return DateiLeser::Beschaedigt;
     const int einfach = n * (n - 1) / 2;
-    const int partien = d.Modus == 3 ? 2 * einfach : einfach;
+    const int partien = d.Modus == ModusHinRueck ? 2 * einfach : einfach;
     if (!l.PruefeAnzahl(m, partien, partien, MinPartie(v)) || d.PartienProRunde != n / 2 ||
         d.AnzahlRunden != partien / (n / 2) || d.AktuelleRunde < 0 || d.AktuelleRunde >= d.AnzahlRunden)
         return DateiLeser::Beschaedigt;

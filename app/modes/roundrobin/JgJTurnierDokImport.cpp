@@ -157,7 +157,7 @@ bool JgJTurnierDok::ErstelleAusCsv(const wchar_t* pfad) {
     KvStringW text;
     if (!u || !LeseImportDatei(pfad, true, MaxImportBytes, text)) return false;
     const ModusEinstellungen& e = u->GetEinstellungen();
-    if (e.Modus != 2 && e.Modus != 3) return false;
+    if (e.Modus != ModusEinfach && e.Modus != ModusHinRueck) return false;
     KvArray<Zeile> zeilen;
     ZerlegeZeilen(text, zeilen);
     const long long anzahlZeilen = zeilen.GetAnzahlElemente();

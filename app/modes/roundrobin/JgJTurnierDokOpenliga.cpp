@@ -47,12 +47,12 @@ bool JgJTurnierDok::ErstelleVonOpenliga(const KvStringW& titel, const KvStringW&
     TurnierUmgebung* u = GetUmgebung();
     if (!u) return false;
     const ModusEinstellungen& e = u->GetEinstellungen();
-    if (e.Modus != 2 && e.Modus != 3) return false;
+    if (e.Modus != ModusEinfach && e.Modus != ModusHinRueck) return false;
     const int n = static_cast<int>(m_OpenligaTeilnehmer.GetAnzahlElemente());
     const int gruppen = static_cast<int>(m_OpenligaGruppen.GetAnzahlElemente());
     // Mit weniger als zwei Teams gäbe es kein Spiel je Spieltag.
     if (!PruefeTeilnehmerZahl(n)) return false;
-    const int noetig = (e.Modus == 3 ? n * (n - 1) : n * (n - 1) / 2) / (n / 2);
+    const int noetig = (e.Modus == ModusHinRueck ? n * (n - 1) : n * (n - 1) / 2) / (n / 2);
     if (noetig != gruppen) {
         KvStringW text;
         text.Format(L"Für die Anzahl %d Teilnehmer werden %d Spieltage benötigt, es sind aber %d Spieltage angelegt",

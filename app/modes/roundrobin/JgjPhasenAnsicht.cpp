@@ -92,9 +92,9 @@ long long JgjPhasenAnsicht::OnCreate(CREATESTRUCTW* cs) {
     std::vector<KvStringW> namen;
     for (int i = 0; i < runden; ++i) {
         KvStringW text;
-        if (dok->GetModus() == 3 && i >= haelfte)
+        if (dok->GetModus() == JgJTurnierDok::ModusHinRueck && i >= haelfte)
             text.Format(L"Rückrunde %d(Runde %d)", i - haelfte + 1, i + 1);
-        else if (dok->GetModus() == 3)
+        else if (dok->GetModus() == JgJTurnierDok::ModusHinRueck)
             text.Format(L"Hinrunde %d", i + 1);
         else
             text.Format(L"Runde %d", i + 1);

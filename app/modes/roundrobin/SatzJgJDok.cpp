@@ -94,21 +94,31 @@ void SatzJgJDok::UebernehmePlan(Daten& neu) {
     SetAenderungsStatus(1);
 }
 
-bool SatzJgJDok::LegePlanAn(Daten& d, const ModusEinstellungen& e) {
+bool SatzJgJDok::PruefeEinstellungen(const ModusEinstellungen& e, KvStringW& text, KvStringW& titel) {
     const int n = e.AnzahlTeilnehmer;
-    KvStringW text;
     if (n < 2 || n > MaxTeilnehmer) {
         text.Format(L"Satzmodus Jeder gegen Jeden braucht 2 bis %d Teilnehmer, angegeben sind %d.", MaxTeilnehmer, n);
-        Melde(text, L"Teilnehmer", MB_OK | MB_ICONERROR);
+        titel = L"Teilnehmer";
         return false;
     }
+    titel = L"Satzmodus JgJ";
     if (e.SatzBestOf < 1 || e.SatzBestOf > MaxBestOf || e.SatzBestOf % 2 == 0) {
-        Melde(L"Bei Satzmodus JgJ sind nicht mehr als 15 Sätze möglich und Anzahl muss ungerade sein",
-              L"Satzmodus JgJ", MB_OK | MB_ICONERROR);
+        text = L"Bei Satzmodus JgJ sind nicht mehr als 15 Sätze möglich und Anzahl muss ungerade sein";
         return false;
     }
     if (e.SpieleProPartie < 1 || e.SpieleProPartie > MaxSpieleProPartie) {
-        Melde(L"Bei Satzmodus JgJ nicht mehr als 10 Spiele möglich", L"Satzmodus JgJ", MB_OK | MB_ICONERROR);
+        text = L"Bei Satzmodus JgJ nicht mehr als 10 Spiele möglich";
+        return false;
+    }
+    titel = L"";
+    return true;
+}
+
+bool SatzJgJDok::LegePlanAn(Daten& d, const ModusEinstellungen& e) {
+    const int n = e.AnzahlTeilnehmer;
+    KvStringW text, titel;
+    if (!PruefeEinstellungen(e, text, titel)) {
+        Melde(text, titel, MB_OK | MB_ICONERROR);
         return false;
     }
     d.Titel = e.Titel;
@@ -182,11 +192,6 @@ bool SatzJgJDok::ErstelleNeu(const ModusEinstellungen& e) {
     }
     UebernehmePlan(neu);
     return true;
-}
-
-int SatzJgJDok::OnCloseDokument() {
-    FrageSpeichernUndSchliesse(StandardSchliessFrage);
-    return 1;
 }
 
 // ---------------------------------------------------------------- Zugriffe

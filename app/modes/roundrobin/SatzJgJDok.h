@@ -29,6 +29,9 @@ public:
     static constexpr int MaxTeilnehmer = 36;
     static constexpr int MaxBestOf = 15;
     static constexpr int MaxSpieleProPartie = 10;
+    // Ob das Dokument mit diesen Einstellungen einen Plan baut; sonst stehen Meldung und Überschrift in text
+    // und titel.
+    static bool PruefeEinstellungen(const ModusEinstellungen& e, KvStringW& text, KvStringW& titel);
     static constexpr int MaxNamensLaenge = 32; // Namen aus Spielzeilen der Importe
     static constexpr const wchar_t* Kennung = L"JgJ Satz";
     static const TurnierDateiTyp DateiTyp;
@@ -38,9 +41,6 @@ public:
 
     // ---- KvDokument
     int OnNeuesDokument() override;
-    int OnOpenDokument(const wchar_t* pfad) override;
-    // Fragt bei Änderungen, ob gespeichert werden soll, und schließt die Datei; immer 1.
-    int OnCloseDokument() override;
     // Ohne Runden wird nichts geschrieben (false).
     int OnSpeichernDokument(const wchar_t* pfad) override;
 
@@ -213,6 +213,7 @@ private:
     // Datei (SatzJgJDokDatei.cpp)
     bool SchreibeDatei(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis LeseDatei(DateiLeser& leser, Daten& d);
+    DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
 
     Daten m_D;
     int m_PlanBreite = 0;

@@ -139,17 +139,14 @@ bool SatzJgJDok::SchreibeDatei(KvDateiStream& a) const {
 
 // ---------------------------------------------------------------- Lesen
 
-int SatzJgJDok::OnOpenDokument(const wchar_t* pfad) {
-    if (!OeffneTurnierDatei(pfad)) return 0;
+DateiLeser::Ergebnis SatzJgJDok::LeseTurnier(DateiLeser& leser) {
     Daten neu;
-    DateiLeser leser(GetDatei());
-    if (!BeendeOeffnen(pfad, LeseDatei(leser, neu))) return 0;
+    const DateiLeser::Ergebnis ergebnis = LeseDatei(leser, neu);
+    if (ergebnis != DateiLeser::Gelesen) return ergebnis;
     // Die ältere Version hat keine Legende: die des Dokuments bleibt.
     if (!neu.LegendeGelesen) neu.Legende = m_D.Legende;
     Uebernehme(neu);
-    SetSpeichernAls(false);
-    SetAenderungsStatus(0);
-    return 1;
+    return ergebnis;
 }
 
 DateiLeser::Ergebnis SatzJgJDok::LeseDatei(DateiLeser& l, Daten& d) {

@@ -1,6 +1,6 @@
 #include "app/shell/program/DialogEinstellungen.h"
 
-#include "app/dialogs/DialogFelder.h"
+#include "app/shell/views/DialogFelder.h"
 
 using namespace dialogfelder;
 

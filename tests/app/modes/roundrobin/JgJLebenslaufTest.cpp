@@ -2,6 +2,7 @@
 // mit Plan, Reitern und angedockter Tabelle, eingestellt, gespeichert beim Schließen auf die Frage hin und
 // wieder geöffnet.
 // KV_TEST_FOKUS: echte Dialoge und Meldungsfenster über dem Hauptfenster.
+#include "app/modes/knockout/KOTurnierDok.h"
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 #include "app/resources/JgJAnsichtenIds.h"
 #include "app/resources/NeuesTurnierIds.h"
@@ -67,6 +68,7 @@ TEST(JgJLebenslauf, AnlegenEinstellenSpeichernWiederOeffnen) {
         EXPECT_FALSE(::IsWindow(*rahmen.GetStartAnsicht()));
         EXPECT_EQ(FensterTitel(rahmen), L"Stadtliga - Datei: unbenannt");
         HMENU menue = ::GetMenu(rahmen);
+        EXPECT_EQ(kvtest::MenueText(menue, 1), L"Optionen");
         EXPECT_NE(::GetMenuState(menue, ID_JGJ_ZEITPLAN, MF_BYCOMMAND), static_cast<UINT>(-1));
         EXPECT_FALSE(::GetMenuState(menue, TurnierFrame::BefehlDrucken, MF_BYCOMMAND) & MF_GRAYED);
 
@@ -157,6 +159,50 @@ TEST(JgJLebenslauf, ImportAusCsv) {
         EXPECT_EQ(dok->GetAnzahlTeilnehmer(), 4);
         EXPECT_NE(rahmen.GetJgjAnsicht(), nullptr);
         kvtest::SchliesseOhneSpeichern(rahmen);
+    };
+    ASSERT_EQ(app.Starte(temp), 0);
+}
+
+// Was das Dokument ablehnen würde (ein einziger Teilnehmer), lehnt schon der Rahmen ab, bevor er das offene
+// Turnier schließt; im Assistenten bleibt die Seite für eine Berichtigung offen.
+TEST(JgJLebenslauf, PruefenVorDemSchliessen) {
+    kvtest::TempOrdner temp;
+    kvtest::PruefApp app;
+    app.ohneSpeicherfrage = true;
+    app.pruefe = [&](kvtest::PruefApp& a) {
+        TurnierFrame& rahmen = *a.GetTurnierFrame();
+        ModusEinstellungen ko;
+        ko.Modus = KOTurnierDok::ModusEinfach;
+        ko.FeldGroesse = 8;
+        ko.Titel = L"Offen";
+        ASSERT_NE(kvtest::LegeAn<KOTurnierDok>(rahmen, ko, SlotKO), nullptr);
+
+        ModusEinstellungen e;
+        e.Modus = JgJTurnierDok::ModusEinfach;
+        e.Titel = L"Eins";
+        e.AnzahlTeilnehmer = 1;
+        kvtest::LeereDialoge();
+        EXPECT_FALSE(rahmen.NeuesTurnier(e));
+        ASSERT_EQ(DialogTitel(), std::vector<std::wstring>{L"Teilnehmer"});
+        EXPECT_EQ(kvtest::Dialoge()[0].text, L"Jeder gegen Jeden braucht 2 bis 40 Teilnehmer, angegeben sind 1.");
+        EXPECT_TRUE(rahmen.IstOffen(SlotKO));
+        EXPECT_EQ(FensterTitel(rahmen), L"Offen - Datei: unbenannt");
+
+        bool nachAblehnungOffen = false;
+        kvtest::LeereDialoge();
+        kvtest::FuehreFenster(L"KvEinstellungen", [&](HWND assistent) {
+            HWND seite = ::FindWindowExW(assistent, nullptr, L"#32770", nullptr);
+            ASSERT_TRUE(kvtest::WaehleEintrag(seite, IDC_MA_MODUS, L"Jeder gegen Jeden"));
+            kvtest::Tippe(seite, IDC_MA_ANZAHL, L"1");
+            kvtest::DrueckeZumEnde(assistent, IDOK);
+            nachAblehnungOffen = ::IsWindowVisible(assistent) != FALSE;
+            kvtest::DrueckeZumEnde(assistent, IDCANCEL);
+        });
+        rahmen.SendMessageW(WM_COMMAND, TurnierFrame::BefehlNeu, 0);
+        EXPECT_TRUE(nachAblehnungOffen);
+        EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Teilnehmer"});
+        EXPECT_TRUE(rahmen.IstOffen(SlotKO));
+        EXPECT_EQ(FensterTitel(rahmen), L"Offen - Datei: unbenannt");
     };
     ASSERT_EQ(app.Starte(temp), 0);
 }

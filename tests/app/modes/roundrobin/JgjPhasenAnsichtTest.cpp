@@ -58,7 +58,7 @@ protected:
         app.pruefe = [&](PruefApp& a) {
             TurnierFrame& rahmen = *a.GetTurnierFrame();
             rahmen.SetWindowPos(HWND_TOP, 0, 0, 1000, 860, SWP_SHOWWINDOW);
-            TurnierArten::Art(SlotJgJ).Anmeldung.Neu(rahmen, 2);
+            rahmen.NeuesTurnier(umgebung.Einstellungen);
             auto* dok = dynamic_cast<JgJTurnierDok*>(a.GetDokument(SlotJgJ));
             auto* plan = dynamic_cast<JgjPhasenAnsicht*>(rahmen.GetJgjPhasenAnsicht());
             ASSERT_NE(dok, nullptr);

@@ -79,7 +79,7 @@ protected:
         app.pruefe = [&](PruefApp& a) {
             TurnierFrame& rahmen = *a.GetTurnierFrame();
             rahmen.SetWindowPos(HWND_TOP, 0, 0, 1400, 900, SWP_SHOWWINDOW);
-            TurnierArten::Art(SlotSatzJgJ).Anmeldung.Neu(rahmen, SatzJgJDok::Modus);
+            rahmen.NeuesTurnier(umgebung.Einstellungen);
             auto* dok = dynamic_cast<SatzJgJDok*>(a.GetDokument(SlotSatzJgJ));
             auto* plan = dynamic_cast<SatzJgjPhasenAnsicht*>(rahmen.GetSatzJgjPhasenAnsicht());
             ASSERT_NE(dok, nullptr);

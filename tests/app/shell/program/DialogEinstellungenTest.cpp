@@ -137,8 +137,6 @@ class ProbeDokument : public KvDokument {};
 KvDokument* ErzeugeProbe() {
     return new ProbeDokument;
 }
-void NeuProbe(TurnierFrame&, int) {}
-void OeffneProbe(TurnierFrame&, KvStringW) {}
 void FuelleGruppe(TurnierFrame&, DialogEinstellungen& d) {
     d.FensterTitel = L"Gruppe";
     d.Bezeichnung1 = L"Tore";
@@ -160,8 +158,6 @@ TEST(EinstellungenBefehl, JedesOffeneDokumentBekommtSeinenDialog) {
         TurnierFrame& rahmen = *a.GetTurnierFrame();
         TurnierArtAnmeldung gruppe;
         gruppe.ErzeugeDokument = &ErzeugeProbe;
-        gruppe.Neu = &NeuProbe;
-        gruppe.Oeffne = &OeffneProbe;
         TurnierArtAnmeldung ko = gruppe;
         gruppe.FuelleEinstellungen = &FuelleGruppe;
         gruppe.UebernimmEinstellungen = &UebernimmGruppe;

@@ -1,4 +1,4 @@
-#include "app/dialogs/DialogFelder.h"
+#include "app/shell/views/DialogFelder.h"
 
 #include "gantrel/window/KvComboBox.h"
 #include "gantrel/window/KvDialog.h"
