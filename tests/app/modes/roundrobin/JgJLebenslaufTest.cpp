@@ -7,6 +7,7 @@
 #include "app/resources/NeuesTurnierIds.h"
 #include "app/shell/program/DialogEinstellungen.h"
 #include "app/shell/program/TurnierAnsicht.h"
+#include "gantrel/window/KvFensterTab.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvPruefApp.h"
@@ -61,8 +62,18 @@ TEST(JgJLebenslauf, AnlegenEinstellenSpeichernWiederOeffnen) {
         ASSERT_NE(dok, nullptr);
         EXPECT_EQ(dok->GetAnzahlTeilnehmer(), 6);
         EXPECT_EQ(dok->GetPunkteSieg(), 3);
-        ASSERT_NE(rahmen.GetJgJTabAnsicht(), nullptr);
+        auto* reiter = dynamic_cast<KvFensterTab*>(rahmen.GetJgJTabAnsicht());
+        ASSERT_NE(reiter, nullptr);
         ASSERT_NE(rahmen.GetJgjAnsicht(), nullptr);
+        // Der Reitercontainer hat einen Rahmen, seine Leiste einen Grund etwas dunkler als die Ansichten.
+        EXPECT_TRUE(::GetWindowLongW(*reiter, GWL_STYLE) & WS_BORDER);
+        HWND leiste = reiter->GetTabControl();
+        ::UpdateWindow(leiste);
+        RECT r{};
+        ::GetClientRect(leiste, &r);
+        HDC dc = ::GetDC(leiste);
+        EXPECT_EQ(::GetPixel(dc, r.right - 30, 5), RGB(0x7B, 0x8A, 0xBB));
+        ::ReleaseDC(leiste, dc);
         EXPECT_TRUE(::IsWindowVisible(*rahmen.GetJgjAnsicht()));
         EXPECT_FALSE(::IsWindow(*rahmen.GetStartAnsicht()));
         EXPECT_EQ(FensterTitel(rahmen), L"Stadtliga - Datei: unbenannt");
