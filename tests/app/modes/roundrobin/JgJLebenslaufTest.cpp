@@ -102,6 +102,20 @@ TEST(JgJLebenslauf, AnlegenEinstellenSpeichernWiederOeffnen) {
         EXPECT_EQ(p->Heim->Zaehler[TzPunkte], 2);
         EXPECT_TRUE(dok->GetAenderungsStatus());
 
+        // Ein Dialog ohne eigene Lage, der Zeitplan, geht mittig über dem Hauptfenster auf.
+        RECT haupt{}, zeitplan{};
+        ::GetWindowRect(rahmen, &haupt);
+        kvtest::LeereDialoge();
+        kvtest::FuehreDialog([&](HWND d) {
+            ::GetWindowRect(d, &zeitplan);
+            kvtest::SpeichereBildschirmPng(::GetDesktopWindow(), kvtest::BildDatei(L"DialogUeberHauptfenster.png"));
+            kvtest::Druecke(d, IDCANCEL);
+        });
+        rahmen.SendMessageW(WM_COMMAND, ID_JGJ_ZEITPLAN, 0);
+        EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Zeitplan"});
+        EXPECT_NEAR((zeitplan.left + zeitplan.right) / 2, (haupt.left + haupt.right) / 2, 1);
+        EXPECT_NEAR((zeitplan.top + zeitplan.bottom) / 2, (haupt.top + haupt.bottom) / 2, 1);
+
         // Schließen fragt; "Ja" speichert unter dem gewählten Namen samt Seitendatei.
         kvtest::DateiWahlVorgabe wahl;
         kvtest::SchliesseMitSpeichern(rahmen, datei, wahl);
