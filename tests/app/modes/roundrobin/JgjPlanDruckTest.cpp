@@ -51,6 +51,18 @@ protected:
     }
     void TearDown() override { SetzeJgJUmgebung(nullptr); }
 
+    // Die angedockte Tabelle druckt in die Datei des Plans; dann der Befehl des Menüs, und die Frage nach
+    // Tabelle oder Runden bekommt "Tabelle". Null, wenn die Tabelle nicht entsteht.
+    kvtest::DruckInDatei<JgjAnsicht>* TabelleMitBefehl(TurnierFrame& rahmen, JgJTurnierDok& dok,
+                                                        int befehl) {
+        auto* tabelle = ErzeugeTabellenBereich<kvtest::DruckInDatei<JgjAnsicht>>(rahmen, dok, SlotJgJ);
+        if (!tabelle) return nullptr;
+        tabelle->datei = plan.datei;
+        kvtest::FuehreDialog([](HWND d) { kvtest::Druecke(d, DialogAbfrageDrucken::IdKnopf1); });
+        rahmen.SendMessageW(WM_COMMAND, befehl, 0);
+        return tabelle;
+    }
+
     // Das Programm mit einem neuen Turnier und dem Druckplan darin; das erste Spiel des dritten Spieltags
     // endete 2:1.
     void Starte(std::function<void(TurnierFrame&, JgJTurnierDok&)> pruefe) {
@@ -131,11 +143,8 @@ TEST_F(JgjDruck, SeitenAnsichtUndDrucken) {
 // allen Spalten.
 TEST_F(JgjDruck, TabelleUeberDasMenue) {
     Starte([&](TurnierFrame& rahmen, JgJTurnierDok& dok) {
-        auto* tabelle = ErzeugeTabellenBereich<kvtest::DruckInDatei<JgjAnsicht>>(rahmen, dok, SlotJgJ);
+        auto* tabelle = TabelleMitBefehl(rahmen, dok, TurnierFrame::BefehlDrucken);
         ASSERT_NE(tabelle, nullptr);
-        tabelle->datei = plan.datei;
-        kvtest::FuehreDialog([](HWND d) { kvtest::Druecke(d, DialogAbfrageDrucken::IdKnopf1); });
-        rahmen.SendMessageW(WM_COMMAND, TurnierFrame::BefehlDrucken, 0);
         EXPECT_EQ(tabelle->seiten, std::vector<unsigned>{1});
         EXPECT_TRUE(HatSeite(kvtest::LeseDatei(plan.datei), 1));
     });
@@ -145,11 +154,8 @@ TEST_F(JgjDruck, TabelleUeberDasMenue) {
 // versteckt, ihre Seite bleibt dieselbe.
 TEST_F(JgjDruck, TabelleAusDerSeitenansicht) {
     Starte([&](TurnierFrame& rahmen, JgJTurnierDok& dok) {
-        auto* tabelle = ErzeugeTabellenBereich<kvtest::DruckInDatei<JgjAnsicht>>(rahmen, dok, SlotJgJ);
+        auto* tabelle = TabelleMitBefehl(rahmen, dok, TurnierFrame::BefehlSeitenansicht);
         ASSERT_NE(tabelle, nullptr);
-        tabelle->datei = plan.datei;
-        kvtest::FuehreDialog([](HWND d) { kvtest::Druecke(d, DialogAbfrageDrucken::IdKnopf1); });
-        rahmen.SendMessageW(WM_COMMAND, TurnierFrame::BefehlSeitenansicht, 0);
         KvSeitenAnsicht* vorschau = tabelle->GetSeitenAnsichtFenster();
         ASSERT_NE(vorschau, nullptr);
         kvtest::PumpeNachrichten();
