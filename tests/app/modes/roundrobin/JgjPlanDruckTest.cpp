@@ -52,9 +52,11 @@ protected:
     void TearDown() override { SetzeJgJUmgebung(nullptr); }
 
     // Die angedockte Tabelle druckt in die Datei des Plans; dann der Befehl des Menüs, und die Frage nach
-    // Tabelle oder Runden bekommt "Tabelle". Null, wenn die Tabelle nicht entsteht.
+    // Tabelle oder Runden bekommt "Tabelle". Null, wenn die Tabelle nicht entsteht. Die Tabelle des Rahmens
+    // verlässt vorher den Andockstreifen, wie beim Schließen: sonst hielte sie dort ihren Platz.
     kvtest::DruckInDatei<JgjAnsicht>* TabelleMitBefehl(TurnierFrame& rahmen, JgJTurnierDok& dok,
                                                         int befehl) {
+        rahmen.DestroyDockFenster(rahmen.GetJgjAnsicht());
         auto* tabelle = ErzeugeTabellenBereich<kvtest::DruckInDatei<JgjAnsicht>>(rahmen, dok, SlotJgJ);
         if (!tabelle) return nullptr;
         tabelle->datei = plan.datei;
