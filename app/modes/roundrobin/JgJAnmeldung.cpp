@@ -89,8 +89,8 @@ bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     auto tab = std::make_unique<JgJTabAnsicht>();
     const KvRect client = rahmen.GetClientRect();
     // Wie TurnierFrame::OnSize: Lage und Größe des Client-Bereichs neben den Leisten.
-    if (!tab->Create(0, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, client.left, client.top,
-                     client.right, client.bottom, rahmen, JgJTabAnsicht::Id))
+    if (!tab->Create(0, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER, client.left,
+                     client.top, client.right, client.bottom, rahmen, JgJTabAnsicht::Id))
         return false;
     auto plan = std::make_unique<JgjPhasenAnsicht>();
     plan->SetDokument(dok);

@@ -16,13 +16,17 @@ namespace {
 
 constexpr Gdiplus::ARGB Hintergrund = 0xFF444466;
 constexpr Gdiplus::ARGB TextFarbe = 0xFF00000A;
+constexpr int PinselGrund = 5; // der gemeinsame Grund der Ansichten
 enum Stift { StiftSieg = 2, StiftOffen = 3, StiftNiederlage = 4, StiftRemis = 5 };
 
-std::unique_ptr<Gdiplus::Font> Schrift(float groesse) {
+// Punkte wie auf dem Bildschirm bei 96 dpi, als Einheiten von 1/96 Zoll: auf Papier vergrößert die Umrechnung
+// der Druckseite die Schrift wie alles andere. In Punkten wuchs sie dort doppelt, und jeder Text brach nach
+// wenigen Zeichen aus seinem Feld.
+std::unique_ptr<Gdiplus::Font> Schrift(float punkte) {
+    const float groesse = punkte * 96.0f / 72.0f;
     Gdiplus::FontFamily familie(L"MS Sans Serif");
-    if (familie.IsAvailable()) return std::make_unique<Gdiplus::Font>(&familie, groesse, Gdiplus::FontStyleRegular);
-    return std::make_unique<Gdiplus::Font>(Gdiplus::FontFamily::GenericSansSerif(), groesse,
-                                           Gdiplus::FontStyleRegular);
+    const Gdiplus::FontFamily* wahl = familie.IsAvailable() ? &familie : Gdiplus::FontFamily::GenericSansSerif();
+    return std::make_unique<Gdiplus::Font>(wahl, groesse, Gdiplus::FontStyleRegular, Gdiplus::UnitPixel);
 }
 
 void Schreibe(Gdiplus::Graphics& g, const KvStringW& text, const Gdiplus::Font& schrift, const Gdiplus::RectF& r,
@@ -343,7 +347,21 @@ JgJTabAnsicht::~JgJTabAnsicht() {
 
 long long JgJTabAnsicht::OnCreate(CREATESTRUCTW* cs) {
     KvFensterTab::OnCreate(cs);
+    if (const TurnierApp* app = TurnierApp::Get())
+        if (const Gdiplus::SolidBrush* grund = app->GetPinsel(PinselGrund)) {
+            Gdiplus::Color farbe;
+            grund->GetColor(&farbe);
+            SetBkGrColor(LeistenFarbe(farbe));
+        }
     return 0;
+}
+
+// Etwas dunkler als der gemeinsame Grund: Rot und Grün je um 15 (in 8 Bit), dann vom ganzen Farbwert noch
+// 15 ab. Aus dem üblichen Grund 99 99 BB wird so 7B 8A BB.
+COLORREF JgJTabAnsicht::LeistenFarbe(const Gdiplus::Color& grund) {
+    const BYTE rot = static_cast<BYTE>(grund.GetR() - 15);
+    const BYTE gruen = static_cast<BYTE>(grund.GetG() - 15);
+    return RGB(rot, gruen, grund.GetB()) - 15;
 }
 
 long long JgJTabAnsicht::OnNotify(unsigned long long idFrom, unsigned int code, void* kopf, HWND hwndFrom) {

@@ -8,6 +8,7 @@
 #include "app/resources/NeuesTurnierIds.h"
 #include "app/shell/program/DialogEinstellungen.h"
 #include "app/shell/program/TurnierAnsicht.h"
+#include "gantrel/window/KvFensterTab.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvPruefApp.h"
@@ -62,8 +63,18 @@ TEST(JgJLebenslauf, AnlegenEinstellenSpeichernWiederOeffnen) {
         ASSERT_NE(dok, nullptr);
         EXPECT_EQ(dok->GetAnzahlTeilnehmer(), 6);
         EXPECT_EQ(dok->GetPunkteSieg(), 3);
-        ASSERT_NE(rahmen.GetJgJTabAnsicht(), nullptr);
+        auto* reiter = dynamic_cast<KvFensterTab*>(rahmen.GetJgJTabAnsicht());
+        ASSERT_NE(reiter, nullptr);
         ASSERT_NE(rahmen.GetJgjAnsicht(), nullptr);
+        // Der Reitercontainer hat einen Rahmen, seine Leiste einen Grund etwas dunkler als die Ansichten.
+        EXPECT_TRUE(::GetWindowLongW(*reiter, GWL_STYLE) & WS_BORDER);
+        HWND leiste = reiter->GetTabControl();
+        ::UpdateWindow(leiste);
+        RECT r{};
+        ::GetClientRect(leiste, &r);
+        HDC dc = ::GetDC(leiste);
+        EXPECT_EQ(::GetPixel(dc, r.right - 30, 5), RGB(0x7B, 0x8A, 0xBB));
+        ::ReleaseDC(leiste, dc);
         EXPECT_TRUE(::IsWindowVisible(*rahmen.GetJgjAnsicht()));
         EXPECT_FALSE(::IsWindow(*rahmen.GetStartAnsicht()));
         EXPECT_EQ(FensterTitel(rahmen), L"Stadtliga - Datei: unbenannt");
@@ -92,6 +103,20 @@ TEST(JgJLebenslauf, AnlegenEinstellenSpeichernWiederOeffnen) {
         ASSERT_NE(p->Heim, nullptr);
         EXPECT_EQ(p->Heim->Zaehler[TzPunkte], 2);
         EXPECT_TRUE(dok->GetAenderungsStatus());
+
+        // Ein Dialog ohne eigene Lage, der Zeitplan, geht mittig über dem Hauptfenster auf.
+        RECT haupt{}, zeitplan{};
+        ::GetWindowRect(rahmen, &haupt);
+        kvtest::LeereDialoge();
+        kvtest::FuehreDialog([&](HWND d) {
+            ::GetWindowRect(d, &zeitplan);
+            kvtest::SpeichereBildschirmPng(::GetDesktopWindow(), kvtest::BildDatei(L"DialogUeberHauptfenster.png"));
+            kvtest::Druecke(d, IDCANCEL);
+        });
+        rahmen.SendMessageW(WM_COMMAND, ID_JGJ_ZEITPLAN, 0);
+        EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Zeitplan"});
+        EXPECT_NEAR((zeitplan.left + zeitplan.right) / 2, (haupt.left + haupt.right) / 2, 1);
+        EXPECT_NEAR((zeitplan.top + zeitplan.bottom) / 2, (haupt.top + haupt.bottom) / 2, 1);
 
         // Schließen fragt; "Ja" speichert unter dem gewählten Namen samt Seitendatei.
         kvtest::DateiWahlVorgabe wahl;
