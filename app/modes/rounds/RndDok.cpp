@@ -1,0 +1,382 @@
+#include "app/modes/rounds/RndDok.h"
+
+#include "app/modes/rounds/RundenHilfe.h"
+#include "app/shell/records/Trefferliste.h"
+
+#include <utility>
+
+using rundenname::Beschnitten;
+using rundenname::Gleich;
+using rundenname::GleichBeschnitten;
+using rundenname::IstFreilos;
+
+const TurnierDateiTyp RndDok::DateiTyp = {L"Runden", L"*.rnd", L"rnd"};
+
+RndDok::RndDok(TurnierUmgebung* umgebung) : TurnierDokument(umgebung) {}
+
+RndDok::~RndDok() = default;
+
+std::vector<int> RndDok::Form(int n) {
+    std::vector<int> plaetze;
+    int s = 0;
+    bool vorrunde = false;
+    if (n == 48 || n == 96) {
+        s = n / 3;
+        vorrunde = true;
+    } else {
+        for (int g = 4; g <= MaxTeilnehmer; g *= 2)
+            if (n == g) s = n / 2;
+    }
+    if (s == 0) return plaetze;
+    // In der Vorrunde spielen zwei Drittel; die übrigen steigen in Runde 2 ein, die gleich viele Plätze hat.
+    if (vorrunde) plaetze.push_back(s);
+    while (true) {
+        plaetze.push_back(s);
+        if (s == 2) break;
+        s /= 2;
+    }
+    plaetze.push_back(2);
+    return plaetze;
+}
+
+const wchar_t* RndDok::GetSchliessFrage() const {
+    return L"Die Runden wurde noch nicht gespeichert obwohl Änderungen vorgenommen wurden. Wollen Sie die Daten "
+           L"noch speichern ?";
+}
+
+int RndDok::OnNeuesDokument() {
+    TurnierUmgebung* u = GetUmgebung();
+    return u && ErstelleNeu(u->GetEinstellungen()) ? 1 : 0;
+}
+
+bool RndDok::ErstelleNeu(const ModusEinstellungen& e) {
+    const std::vector<int> form = Form(e.FeldGroesse);
+    if (form.empty()) return false;
+    Daten neu;
+    neu.Modus = Modus;
+    neu.AnzahlTeilnehmer = e.FeldGroesse;
+    neu.Titel = e.Titel;
+    neu.TabellenTyp = e.TabellenTyp;
+    neu.Kuerzel = e.Einheit;
+    neu.Kuerzel2 = e.Einheit2;
+    neu.Halbzeit = e.Halbzeit;
+    neu.Spielzeit = e.Spielzeit;
+    neu.AuswaertstoreModus = 10;
+    neu.AktuelleRunde = 0;
+    for (size_t r = 0; r < form.size(); ++r) {
+        RndRunden runde;
+        runde.RundenNummer = static_cast<int>(r) + 1;
+        runde.Partien.resize(static_cast<size_t>(form[r]));
+        neu.Runden.push_back(std::move(runde));
+    }
+    if (Melde(L"Findet ein Spiel um Platz 3 statt?", L"Spiel um Platz 3", MB_YESNO) == IDYES)
+        neu.Runden.back().Partien.back().Platz3Spiel = true;
+    m_D = std::move(neu);
+    Markiere();
+    return true;
+}
+
+void RndDok::Leeren() {
+    Daten neu;
+    neu.Titel = m_D.Titel;
+    neu.Kuerzel = m_D.Kuerzel;
+    neu.Kuerzel2 = m_D.Kuerzel2;
+    neu.AktuelleRunde = m_D.AktuelleRunde;
+    neu.Halbzeit = m_D.Halbzeit;
+    neu.Spielzeit = m_D.Spielzeit;
+    m_D = std::move(neu);
+}
+
+// ---------------------------------------------------------------------------------------------- Lesen
+
+void RndDok::SetAktuelleRunde(int r) {
+    if (r >= 0 && r < GetAnzahlRunden()) m_D.AktuelleRunde = r;
+}
+
+const RndRunden* RndDok::GetRunde(int r) const {
+    return r >= 0 && r < GetAnzahlRunden() ? &m_D.Runden[static_cast<size_t>(r)] : nullptr;
+}
+
+int RndDok::GetAnzahlPartien(int r) const {
+    const RndRunden* runde = GetRunde(r);
+    return runde ? static_cast<int>(runde->Partien.size()) : 0;
+}
+
+RndPartie* RndDok::GetPartie(int r, int m) {
+    return const_cast<RndPartie*>(static_cast<const RndDok*>(this)->GetPartie(r, m));
+}
+
+const RndPartie* RndDok::GetPartie(int r, int m) const {
+    const RndRunden* runde = GetRunde(r);
+    if (!runde || m < 0 || m >= static_cast<int>(runde->Partien.size())) return nullptr;
+    return &runde->Partien[static_cast<size_t>(m)];
+}
+
+void RndDok::SetTitel(const KvStringW& titel) {
+    m_D.Titel = titel;
+    Markiere();
+}
+
+bool RndDok::WirdGespielt(int r, int m) const {
+    const RndPartie* p = GetPartie(r, m);
+    return p && (!IstPlatz3Partie(r, m) || p->Platz3Spiel);
+}
+
+// ---------------------------------------------------------------------------------------------- Teilnehmer
+
+bool RndDok::AddTeilnehmer(const KvStringW& name) {
+    if (name.getCount() == 0) return false;
+    if (static_cast<int>(m_D.Teilnehmer.size()) >= m_D.AnzahlTeilnehmer) {
+        Melde(L"Maximale Anzahl Teilnehmer überschritten, bitte Teilnehmer kontrollieren",
+              L"Teilnehmeranzahl zu  groß", MB_OK);
+        return false;
+    }
+    if (!IstFreilos(name))
+        for (const RndTln& t : m_D.Teilnehmer)
+            if (Gleich(t.Name, name)) return false;
+    RndTln neu;
+    neu.Name = name;
+    m_D.Teilnehmer.push_back(neu);
+    Markiere();
+    return true;
+}
+
+const RndTln* RndDok::FindeTeilnehmer(const KvStringW& name) const {
+    for (const RndTln& t : m_D.Teilnehmer)
+        if (GleichBeschnitten(t.Name, name)) return &t;
+    return nullptr;
+}
+
+RndTln* RndDok::FindeTeilnehmer(const KvStringW& name) {
+    return const_cast<RndTln*>(static_cast<const RndDok*>(this)->FindeTeilnehmer(name));
+}
+
+bool RndDok::IstTeilnehmer(const KvStringW& name) const {
+    return !IstFreilos(name) && FindeTeilnehmer(name) != nullptr;
+}
+
+bool RndDok::IstTeilnehmerInRunde(const KvStringW& name, int r) const {
+    const RndRunden* runde = GetRunde(r);
+    if (!runde) return false;
+    if (Beschnitten(name).getCount() == 0 || IstFreilos(name)) return true;
+    for (const RndPartie& p : runde->Partien)
+        if (GleichBeschnitten(p.Heim, name) || GleichBeschnitten(p.Gast, name)) return true;
+    return false;
+}
+
+void RndDok::ErsetzeAbRunde(const KvStringW& alt, const KvStringW& neu, int ab) {
+    for (int r = ab; r < GetAnzahlRunden(); ++r)
+        for (RndPartie& p : m_D.Runden[static_cast<size_t>(r)].Partien)
+            for (KvStringW* seite : {&p.Heim, &p.Gast}) {
+                if (!Gleich(*seite, alt)) continue;
+                *seite = neu;
+                if (neu.getCount() == 0) p.LoescheErgebnis();
+            }
+}
+
+void RndDok::BenenneTeilnehmerUm(const KvStringW& alt, const KvStringW& neu, int ab) {
+    if (ab < 0 || ab >= GetAnzahlRunden() || IstTeilnehmer(neu)) return;
+    if ((ab == 0 || (ab == 1 && HatVorrunde())) && neu.getCount() != 0) {
+        for (RndTln& t : m_D.Teilnehmer) {
+            if (!Gleich(t.Name, alt)) continue;
+            t.Name = neu;
+            t.ImageListe.Empty();
+            t.IconIndex = -1;
+            break;
+        }
+    }
+    ErsetzeAbRunde(alt, neu, ab);
+    Markiere();
+}
+
+void RndDok::LoescheTeilnehmer(const KvStringW& name) {
+    if (name.getCount() == 0) return;
+    for (auto it = m_D.Teilnehmer.begin(); it != m_D.Teilnehmer.end(); ++it) {
+        if (!Gleich(it->Name, name)) continue;
+        m_D.Teilnehmer.erase(it);
+        Markiere();
+        return;
+    }
+}
+
+bool RndDok::SetzePlatz(int r, int m, int seite, const KvStringW& name) {
+    RndPartie* p = GetPartie(r, m);
+    if (!p || (seite != 1 && seite != 2)) return false;
+    (seite == 1 ? p->Heim : p->Gast) = name;
+    Markiere();
+    return true;
+}
+
+bool RndDok::SetzeLogo(const KvStringW& name, const KvStringW& liste, int icon) {
+    RndTln* t = FindeTeilnehmer(name);
+    if (!t) return false;
+    t->ImageListe = liste;
+    t->IconIndex = icon;
+    Markiere();
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------- Spiele
+
+int RndDok::Sieger(const RndPartie& p) {
+    if (!p.Fertig || p.ToreHeim == p.ToreGast) return 0;
+    return p.ToreHeim > p.ToreGast ? 1 : 2;
+}
+
+RndDok::Eingabe RndDok::TrageErgebnisEin(int r, int m, int toreHeim, int toreGast, RndEntscheidung art,
+                                         bool heimSiegt) {
+    RndPartie* p = GetPartie(r, m);
+    if (!p || !WirdGespielt(r, m) || p->Heim.getCount() == 0 || p->Gast.getCount() == 0) return Abgelehnt;
+    if (art == RndEntscheidung::Normal) {
+        if (toreHeim == toreGast) return Unentschieden;
+        heimSiegt = toreHeim > toreGast;
+    } else if (art == RndEntscheidung::Los) {
+        // Das Los zeigt sich im Ergebnis 1:0 für den gezogenen Sieger.
+        toreHeim = heimSiegt ? 1 : 0;
+        toreGast = heimSiegt ? 0 : 1;
+    } else if (toreHeim == toreGast || (toreHeim > toreGast) != heimSiegt) {
+        // Eine Entscheidung trägt das Ergebnis mit ihr (etwa nach Elfmeterschießen): der Sieger hat mehr Tore.
+        return Abgelehnt;
+    }
+    p->ToreHeim = toreHeim;
+    p->ToreGast = toreGast;
+    p->Fertig = true;
+    p->Laeuft = false;
+    p->NormalesErgebnis = art == RndEntscheidung::Normal;
+    p->NachEntscheidung = art == RndEntscheidung::Entscheidung;
+    p->NachLos = art == RndEntscheidung::Los;
+    const KvStringW sieger = heimSiegt ? p->Heim : p->Gast;
+    const KvStringW verlierer = heimSiegt ? p->Gast : p->Heim;
+    // Der Sieger zieht weiter, auch wenn sein Name angemeldet ist: nur Umbenennungen des Benutzers prüfen das.
+    if (!IstPlatz3Partie(r, m)) ErsetzeAbRunde(verlierer, sieger, r + 1);
+    std::vector<KvStringW>& gewinner = m_D.Runden[static_cast<size_t>(r)].Gewinner;
+    for (auto it = gewinner.begin(); it != gewinner.end();) {
+        if (Gleich(*it, verlierer) || Gleich(*it, sieger))
+            it = gewinner.erase(it);
+        else
+            ++it;
+    }
+    gewinner.push_back(sieger);
+    Markiere();
+    return Eingetragen;
+}
+
+bool RndDok::SetzeLaufend(int r, int m, int toreHeim, int toreGast) {
+    RndPartie* p = GetPartie(r, m);
+    if (!p || !WirdGespielt(r, m)) return false;
+    p->ToreHeim = toreHeim;
+    p->ToreGast = toreGast;
+    p->Fertig = false;
+    p->Laeuft = true;
+    p->NormalesErgebnis = p->NachEntscheidung = p->NachLos = false;
+    Markiere();
+    return true;
+}
+
+bool RndDok::OeffnePartie(int r, int m) {
+    RndPartie* p = GetPartie(r, m);
+    if (!p) return false;
+    const bool war = p->Fertig || p->Laeuft || p->NormalesErgebnis || p->NachEntscheidung || p->NachLos;
+    p->Fertig = p->Laeuft = p->NormalesErgebnis = p->NachEntscheidung = p->NachLos = false;
+    if (war) Markiere();
+    return true;
+}
+
+bool RndDok::SetzeAnstoss(int r, int m, int tag, int monat, int jahr, int stunde, int minute) {
+    RndPartie* p = GetPartie(r, m);
+    if (!p) return false;
+    p->Anstoss = tm{};
+    p->Anstoss.tm_mday = tag;
+    p->Anstoss.tm_mon = monat;
+    p->Anstoss.tm_year = jahr;
+    p->Anstoss.tm_hour = stunde;
+    p->Anstoss.tm_min = minute;
+    p->AnstossBekannt = true;
+    Markiere();
+    return true;
+}
+
+bool RndDok::FuegeTorHinzu(int r, int m, const Trefferliste& tor) {
+    RndPartie* p = GetPartie(r, m);
+    if (!p || p->Treffer.AddElement(tor) < 0) return false;
+    Trefferliste::SortiereNachStand(p->Treffer);
+    Markiere();
+    return true;
+}
+
+bool RndDok::AendereTor(int r, int m, int t, const Trefferliste& tor) {
+    RndPartie* p = GetPartie(r, m);
+    if (!p || t < 0 || t >= p->Treffer.GetAnzahlElemente()) return false;
+    p->Treffer[t] = tor;
+    Trefferliste::SortiereNachStand(p->Treffer);
+    Markiere();
+    return true;
+}
+
+bool RndDok::LoescheTor(int r, int m, int t) {
+    RndPartie* p = GetPartie(r, m);
+    if (!p || t < 0 || t >= p->Treffer.GetAnzahlElemente()) return false;
+    const int seite = p->Treffer[t].Seite;
+    for (long long i = t; i < p->Treffer.GetAnzahlElemente(); ++i) {
+        if (seite == 1) --p->Treffer[i].StandHeim;
+        if (seite == 2) --p->Treffer[i].StandGast;
+    }
+    p->Treffer.DeleteElement(t);
+    Markiere();
+    return true;
+}
+
+void RndDok::KlappeTore(int r, int m) {
+    if (RndPartie* p = GetPartie(r, m)) p->TrefferOffen = !p->TrefferOffen;
+}
+
+void RndDok::SetzeKnopfAuswahl(int r, int m, bool an) {
+    if (RndPartie* p = GetPartie(r, m)) p->TrefferAuswahl = an;
+}
+
+// ---------------------------------------------------------------------------------------------- Suchen
+
+RndPartie* RndDok::FindePartie(const KvStringW& heim, const KvStringW& gast, int& runde) {
+    runde = -1;
+    for (int r = 0; r < GetAnzahlRunden(); ++r)
+        for (RndPartie& p : m_D.Runden[static_cast<size_t>(r)].Partien)
+            if (Gleich(p.Heim, heim) && Gleich(p.Gast, gast)) {
+                runde = r;
+                return &p;
+            }
+    return nullptr;
+}
+
+const RndPartie* RndDok::SuchePartie(int ab, const KvStringW& name, int& runde) const {
+    runde = -1;
+    for (int r = ab < 0 ? GetAnzahlRunden() : ab; r < GetAnzahlRunden(); ++r)
+        for (const RndPartie& p : m_D.Runden[static_cast<size_t>(r)].Partien)
+            if (Gleich(p.Heim, name) || Gleich(p.Gast, name)) {
+                runde = r;
+                return &p;
+            }
+    return nullptr;
+}
+
+void RndDok::GetPartienNachAnstoss(int r, std::vector<int>& folge) const {
+    if (const RndRunden* runde = GetRunde(r)) rundenplan::OrdneNachAnstoss(runde->Partien, folge);
+}
+
+void RndDok::ErstelleTrefferListe(KvArray<TlnTore>& liste) const {
+    liste.DeleteAllElemente();
+    const auto team = [this](const KvStringW& name, Teilnehmer& t) -> const Teilnehmer* {
+        if (name.getCount() == 0) return nullptr;
+        t.Name = name;
+        if (const RndTln* tln = FindeTeilnehmer(name)) {
+            t.ImageListName = tln->ImageListe;
+            t.IndexIcon = tln->IconIndex;
+        }
+        return &t;
+    };
+    for (const RndRunden& runde : m_D.Runden)
+        for (const RndPartie& p : runde.Partien) {
+            Teilnehmer heim, gast;
+            TlnTore::ZaehleTore(liste, p.Treffer, team(p.Heim, heim), team(p.Gast, gast));
+        }
+    TlnTore::Sortiere(liste);
+}

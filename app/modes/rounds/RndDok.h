@@ -1,0 +1,191 @@
+// RndDok: das Dokument der K.-o.-Runden mit einem Spiel je Paarung (Modus 6, ".rnd"), auch als K.-o.-Phase
+// eines Gruppenturniers oder der Ligaphase in einer Begleitdatei. Die Seiten der Spiele sind Namen; das
+// Dokument führt die angemeldeten Teilnehmer, die Runden mit ihren Spielplätzen und je Runde die Liste ihrer
+// Sieger. Die letzte Runde hat immer zwei Plätze: das Endspiel und das Spiel um Platz 3.
+//
+// Wer ein Spiel entscheidet (Ansicht, Importe, Abgleich), ruft TrageErgebnisEin: die eine Regel, die den
+// Sieger festlegt, den Verlierer ab der nächsten Runde durch ihn ersetzt und die Siegerliste führt. Jede
+// Änderung markiert das Dokument. Die Datei schreibt und liest RndDokDatei.cpp.
+#pragma once
+
+#include "app/shell/kinds/TurnierDokument.h"
+#include "app/shell/records/Partie.h"
+
+#include "gantrel/base/KvArray.h"
+#include "gantrel/base/KvStringW.h"
+
+#include <vector>
+
+struct TlnTore;
+
+// Ein angemeldeter Teilnehmer (auch der Runden mit Hin- und Rückspiel).
+struct RndTln {
+    KvStringW Name;
+    KvStringW ImageListe; // leer: kein Logo
+    int IconIndex = -1;
+};
+
+struct RndRunden {
+    std::vector<RndPartie> Partien;
+    int RundenNummer = 0;              // ab 1
+    std::vector<KvStringW> Gewinner;   // wer in dieser Runde ein Spiel gewann
+};
+
+// Wie ein Spiel entschieden wurde (die Wahl im Ergebnisdialog).
+enum class RndEntscheidung { Normal, Entscheidung, Los };
+
+class RndDok : public TurnierDokument {
+public:
+    static constexpr int Modus = 6;
+    static constexpr int MaxTeilnehmer = 128;
+    static constexpr int MaxRunden = 7;
+    static constexpr const wchar_t* Freilos = L"Freilos";
+    static const TurnierDateiTyp DateiTyp;
+
+    explicit RndDok(TurnierUmgebung* umgebung = nullptr);
+    ~RndDok() override;
+
+    // Die Plätze je Runde für n Teilnehmer (4 bis 128 als Zweierpotenz, 48 und 96 mit Vorrunde); leer für
+    // jede andere Zahl.
+    static std::vector<int> Form(int n);
+
+    // ---- KvDokument
+    int OnNeuesDokument() override;
+    int OnSpeichernDokument(const wchar_t* pfad) override;
+
+    // Ein leerer Plan aus den Einstellungen (Feldgröße, Titel, Kürzel, Zeiten); fragt nach dem Spiel um
+    // Platz 3. Eine Zahl ohne Form: false, das Dokument bleibt, wie es war.
+    bool ErstelleNeu(const ModusEinstellungen& e);
+    // Runden, Teilnehmer und Zahlen weg; Titel, Kürzel, Zeiten, aktuelle Runde und die Phasenmarke bleiben.
+    void Leeren();
+
+    // ---- Lesen
+    int GetModus() const { return m_D.Modus; }
+    int GetAnzahlTeilnehmer() const { return m_D.AnzahlTeilnehmer; }
+    int GetAnzahlRunden() const { return static_cast<int>(m_D.Runden.size()); }
+    int GetAktuelleRunde() const { return m_D.AktuelleRunde; }
+    // Außerhalb des Plans bleibt die Runde, wie sie war.
+    void SetAktuelleRunde(int r);
+    const RndRunden* GetRunde(int r) const;
+    int GetAnzahlPartien(int r) const;
+    RndPartie* GetPartie(int r, int m);
+    const RndPartie* GetPartie(int r, int m) const;
+    // Die angemeldeten Teilnehmer in Anmeldefolge.
+    const std::vector<RndTln>& GetTeilnehmer() const { return m_D.Teilnehmer; }
+    const KvStringW& GetTitel() const { return m_D.Titel; }
+    KvStringW GetTurnierTitel() const override { return m_D.Titel; }
+    void SetTitel(const KvStringW& titel);
+    const KvStringW& GetKuerzel() const { return m_D.Kuerzel; }
+    int GetTabellenTyp() const { return m_D.TabellenTyp; }
+    int GetAuswaertstoreModus() const { return m_D.AuswaertstoreModus; }
+    int GetHalbzeit() const { return m_D.Halbzeit; }
+    int GetSpielzeit() const { return m_D.Spielzeit; }
+    const KvStringW& GetLigaPfad() const { return m_D.LigaPfad; }
+    bool IstKOPhase() const { return m_IstKOPhase; }
+    void SetIstKoPhase(bool phase) override { m_IstKOPhase = phase; }
+    bool IstOpenligaSyncAktiv() const { return false; }
+    const wchar_t* GetSchliessFrage() const override;
+    // Eine Vorrunde (48 oder 96): Namen dürfen auch in Runde 2 neu angemeldet werden.
+    bool HatVorrunde() const { return m_D.AnzahlTeilnehmer == 48 || m_D.AnzahlTeilnehmer == 96; }
+    // Das Spiel um Platz 3 der letzten Runde (ihr zweiter Platz).
+    bool IstPlatz3Partie(int r, int m) const { return r == GetAnzahlRunden() - 1 && m == 1; }
+    // Ob der Platz gespielt wird: das Spiel um Platz 3 nur, wenn es stattfindet.
+    bool WirdGespielt(int r, int m) const;
+
+    // ---- Teilnehmer
+    // Meldet einen Namen an; "Freilos" beliebig oft, jeder andere Name einmal (genau verglichen). Volle
+    // Liste: Meldung und false.
+    bool AddTeilnehmer(const KvStringW& name);
+    // Der erste Teilnehmer, dessen Name an den Enden beschnitten gleich ist; null für einen leeren Namen.
+    RndTln* FindeTeilnehmer(const KvStringW& name);
+    const RndTln* FindeTeilnehmer(const KvStringW& name) const;
+    // Ein angemeldeter Name, der kein Freilos ist.
+    bool IstTeilnehmer(const KvStringW& name) const;
+    // Ob der Name in Runde r schon steht (ein leerer Name und Freilos gelten als vorhanden).
+    bool IstTeilnehmerInRunde(const KvStringW& name, int r) const;
+    // Benennt um, was der Benutzer ändert: nicht auf einen angemeldeten Namen. In Runde 1 (und Runde 2 einer
+    // Vorrunde) auch der Teilnehmer selbst; ein leerer neuer Name leert die Plätze samt Ergebnis.
+    void BenenneTeilnehmerUm(const KvStringW& alt, const KvStringW& neu, int abRunde);
+    // Meldet den ersten Teilnehmer mit genau diesem Namen ab; die Plätze bleiben.
+    void LoescheTeilnehmer(const KvStringW& name);
+    // Setzt den Namen eines Platzes (Seite 1 Heim, 2 Gast), wie ihn die Ansicht nach ihren Regeln bestimmt.
+    bool SetzePlatz(int r, int m, int seite, const KvStringW& name);
+    // Logo eines angemeldeten Teilnehmers; liste leer und icon -1: keines.
+    bool SetzeLogo(const KvStringW& name, const KvStringW& liste, int icon);
+
+    // ---- Spiele
+    enum Eingabe { Eingetragen, Unentschieden, Abgelehnt };
+    // Die eine Regel: speichert das Ergebnis von Spiel m der Runde r als fertig; der Sieger ist bei einem
+    // normalen Ergebnis der mit mehr Toren, sonst heimSiegt. Er ersetzt den Verlierer ab der nächsten Runde
+    // und steht in der Siegerliste der Runde. Ein normales Unentschieden ändert nichts.
+    Eingabe TrageErgebnisEin(int r, int m, int toreHeim, int toreGast, RndEntscheidung art, bool heimSiegt);
+    // Ein Zwischenstand: das Spiel läuft, ist nicht fertig.
+    bool SetzeLaufend(int r, int m, int toreHeim, int toreGast);
+    // "Offen": nicht mehr fertig, läuft nicht, die Tore bleiben.
+    bool OeffnePartie(int r, int m);
+    // Die Seite (1 Heim, 2 Gast), die das fertige Spiel gewann; 0 sonst.
+    static int Sieger(const RndPartie& p);
+    // Der Anstoß eines Spiels (Zeitplan, Import).
+    bool SetzeAnstoss(int r, int m, int tag, int monat, int jahr, int stunde, int minute);
+    // Tore: hinzufügen (sortiert nach Stand), ändern, löschen (die späteren Stände rücken nach).
+    bool FuegeTorHinzu(int r, int m, const Trefferliste& tor);
+    bool AendereTor(int r, int m, int t, const Trefferliste& tor);
+    bool LoescheTor(int r, int m, int t);
+    // Die Torliste auf- oder zuklappen: Ansichtszustand, keine Änderung.
+    void KlappeTore(int r, int m);
+    // Die Maus steht über dem Torknopf: Ansichtszustand, keine Änderung.
+    void SetzeKnopfAuswahl(int r, int m, bool an);
+
+    // ---- Suchen
+    // Erstes Spiel mit genau diesen Namen in dieser Folge; runde -1 und null, wenn keines.
+    RndPartie* FindePartie(const KvStringW& heim, const KvStringW& gast, int& runde);
+    // Ab Runde ab: das erste Spiel, in dem der Name genau auf einer Seite steht.
+    const RndPartie* SuchePartie(int ab, const KvStringW& name, int& runde) const;
+    // Die Spiele der Runde nach Anstoß geordnet (Tauschsortierung; Sekunden zählen nicht).
+    void GetPartienNachAnstoss(int r, std::vector<int>& folge) const;
+    // Die Torschützenliste aller Runden, meiste Treffer zuerst.
+    void ErstelleTrefferListe(KvArray<TlnTore>& liste) const;
+
+    // Zeichengröße, die die Ansicht ablegt.
+    void SetZeichenGroesse(int breite, int hoehe) {
+        m_D.ZeichenBreite = breite;
+        m_D.ZeichenHoehe = hoehe;
+    }
+    int GetZeichenBreite() const { return m_D.ZeichenBreite; }
+    int GetZeichenHoehe() const { return m_D.ZeichenHoehe; }
+
+    // Was das Programm selbst zwischen den Werten hält: die Form der Runden passt zur Teilnehmerzahl, die
+    // Teilnehmerliste ist nicht übervoll, die aktuelle Runde liegt im Plan. Eine Datei, die das bricht, ist
+    // beschädigt.
+    bool IstStimmig() const { return IstStimmig(m_D); }
+
+private:
+    struct Daten {
+        std::vector<RndRunden> Runden;
+        std::vector<RndTln> Teilnehmer;
+        KvStringW LigaPfad, Titel, Kuerzel, Kuerzel2;
+        int Modus = 0;
+        int TabellenTyp = 0;
+        int AuswaertstoreModus = 0;
+        int AnzahlTeilnehmer = 0;
+        int AnzahlSpiele = 0;
+        int AktuelleRunde = 0;
+        int Halbzeit = 45;
+        int Spielzeit = 90;
+        int ZeichenBreite = 0;
+        int ZeichenHoehe = 0;
+    };
+
+    // Ersetzt den Namen alt ab Runde ab in jedem Platz; ein leerer neuer Name leert auch das Ergebnis.
+    void ErsetzeAbRunde(const KvStringW& alt, const KvStringW& neu, int ab);
+    void Markiere() { SetAenderungsStatus(1); }
+
+    // Datei (RndDokDatei.cpp)
+    bool SchreibeRnd(KvDateiStream& archiv) const;
+    static DateiLeser::Ergebnis LeseRnd(DateiLeser& leser, Daten& d);
+    static bool IstStimmig(const Daten& d);
+    DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+
+    Daten m_D;
+    bool m_IstKOPhase = false;
+};

@@ -1,0 +1,180 @@
+// Die Datei ".rnd" der K.-o.-Runden, dieselbe unter der Endung einer Begleitdatei für eine K.-o.-Phase.
+//
+// Geschrieben wird "Version 2.0.10"; gelesen werden auch 2.0.9 bis 2.0.2, denen je ein Teil fehlt (er bleibt
+// auf seinem Anfangswert). Der Leser glaubt keiner Zahl der Datei: Runden, Plätze, Sieger, Tore und
+// Teilnehmer haben Obergrenzen und müssen in den Rest der Datei passen, eine Datei, die früher endet oder
+// danach weitergeht, ist beschädigt, und gelesen wird in ein frisches Objekt, das nur übernommen wird, wenn
+// alles stimmt.
+#include "app/modes/rounds/RndDok.h"
+
+#include "gantrel/base/KvDateiStream.h"
+
+#include <utility>
+
+namespace {
+
+const wchar_t* const Versionen[] = {L"Version 2.0.10", L"Version 2.0.9", L"Version 2.0.8",
+                                    L"Version 2.0.7",  L"Version 2.0.6", L"Version 2.0.5",
+                                    L"Version 2.0.4",  L"Version 2.0.3", L"Version 2.0.2"};
+constexpr int AnzahlVersionen = 9;
+// Die letzte Stelle der Version: was eine Datei enthält, hängt an ihr.
+int Unterversion(int index) {
+    return 10 - index;
+}
+
+constexpr int MaxPlaetze = RndDok::MaxTeilnehmer / 2;
+constexpr long long MaxTore = 1000;
+constexpr long long MaxSieger = RndDok::MaxTeilnehmer;
+constexpr long long MaxAltTeil = 1000;
+// Mindestgrößen in Bytes, damit keine Anzahl mehr verlangt, als die Datei noch enthalten kann.
+constexpr size_t MinText = 2;
+constexpr size_t MinTor = 3 + 32 + 2 * MinText + 12;
+constexpr size_t MinPartie = 2 + 16 + 16 + 2 * MinText + 20 + 4;
+constexpr size_t MinRunde = 8;
+constexpr size_t MinTeilnehmer = 2 * MinText + 4;
+
+void SchreibeTor(KvDateiStream& a, const Trefferliste& t, bool& ok) {
+    a << t.Eigentor << t.Elfmeter << t.Nachspielzeit << t.ZeilenBox << t.LoeschBox;
+    ok = TurnierDokument::SchreibeText(a, t.Torschuetze) && ok;
+    ok = TurnierDokument::SchreibeText(a, t.Minute) && ok;
+    a << t.Seite << t.StandHeim << t.StandGast;
+}
+
+void SchreibePartie(KvDateiStream& a, const RndPartie& p, bool& ok) {
+    a << p.Laeuft << p.Fertig << p.ZweitwertHeim << p.ZweitwertGast << p.ToreHeim << p.ToreGast << p.Rechteck;
+    ok = TurnierDokument::SchreibeText(a, p.Heim) && ok;
+    ok = TurnierDokument::SchreibeText(a, p.Gast) && ok;
+    a << p.Anstoss.tm_mday << p.Anstoss.tm_mon << p.Anstoss.tm_year << p.Anstoss.tm_hour << p.Anstoss.tm_min
+      << p.AnstossBekannt << p.NachLos << p.NachEntscheidung << p.NormalesErgebnis << p.Platz3Spiel
+      << p.BildRechteck1 << p.BildRechteck2 << static_cast<long long>(p.Treffer.GetAnzahlElemente());
+    for (long long i = 0; i < p.Treffer.GetAnzahlElemente(); ++i)
+        SchreibeTor(a, p.Treffer[i], ok);
+}
+
+void LesePartie(DateiLeser& l, RndPartie& p, int v) {
+    l >> p.Laeuft >> p.Fertig >> p.ZweitwertHeim >> p.ZweitwertGast >> p.ToreHeim >> p.ToreGast >> p.Rechteck >>
+        p.Heim >> p.Gast >> p.Anstoss.tm_mday >> p.Anstoss.tm_mon >> p.Anstoss.tm_year >> p.Anstoss.tm_hour >>
+        p.Anstoss.tm_min >> p.AnstossBekannt >> p.NachLos >> p.NachEntscheidung >> p.NormalesErgebnis;
+    if (v >= 3) l >> p.Platz3Spiel;
+    if (v < 6) return;
+    long long tore = 0;
+    l >> p.BildRechteck1 >> p.BildRechteck2;
+    if (!l.LeseAnzahl(tore, MaxTore, MinTor)) return;
+    for (long long i = 0; i < tore && l.Ok(); ++i) {
+        Trefferliste t;
+        l >> t.Eigentor >> t.Elfmeter >> t.Nachspielzeit >> t.ZeilenBox >> t.LoeschBox >> t.Torschuetze >>
+            t.Minute >> t.Seite >> t.StandHeim >> t.StandGast;
+        if (p.Treffer.AddElement(t) < 0) l.SetFehler();
+    }
+}
+
+} // namespace
+
+int RndDok::OnSpeichernDokument(const wchar_t* pfad) {
+    const KvStringW titel(m_D.Titel);
+    return SpeichereTurnier(pfad, DateiTyp, titel, [this](KvDateiStream& a) { return SchreibeRnd(a); }) ? 1 : 0;
+}
+
+bool RndDok::SchreibeRnd(KvDateiStream& a) const {
+    const Daten& d = m_D;
+    bool ok = SchreibeText(a, Versionen[0]);
+    for (const KvStringW* text : {&d.Titel, &d.LigaPfad, &d.Kuerzel, &d.Kuerzel2})
+        ok = SchreibeText(a, *text) && ok;
+    a << d.Modus << d.TabellenTyp << d.AuswaertstoreModus << d.AnzahlTeilnehmer
+      << static_cast<int>(d.Runden.size()) << d.AnzahlSpiele << false << d.Halbzeit << d.Spielzeit
+      << d.AktuelleRunde;
+    for (const RndRunden& r : d.Runden) {
+        a << static_cast<int>(r.Partien.size()) << r.RundenNummer << static_cast<long long>(r.Gewinner.size());
+        for (const KvStringW& g : r.Gewinner)
+            ok = SchreibeText(a, g) && ok;
+        for (const RndPartie& p : r.Partien)
+            SchreibePartie(a, p, ok);
+    }
+    a << static_cast<long long>(d.Teilnehmer.size());
+    for (const RndTln& t : d.Teilnehmer) {
+        ok = SchreibeText(a, t.Name) && ok;
+        ok = SchreibeText(a, t.ImageListe) && ok;
+        a << t.IconIndex;
+    }
+    return ok;
+}
+
+DateiLeser::Ergebnis RndDok::LeseTurnier(DateiLeser& leser) {
+    Daten neu;
+    const DateiLeser::Ergebnis ergebnis = LeseRnd(leser, neu);
+    if (ergebnis == DateiLeser::Gelesen) m_D = std::move(neu);
+    return ergebnis;
+}
+
+DateiLeser::Ergebnis RndDok::LeseRnd(DateiLeser& l, Daten& d) {
+    const int index = l.LeseVersion(Versionen, AnzahlVersionen);
+    if (!l.Ok()) return DateiLeser::Beschaedigt;
+    if (index < 0) return DateiLeser::FalscheVersion;
+    const int v = Unterversion(index);
+    int runden = 0;
+    bool speichernAls = false;
+    l >> d.Titel;
+    if (v >= 5) l >> d.LigaPfad;
+    l >> d.Kuerzel >> d.Kuerzel2 >> d.Modus >> d.TabellenTyp;
+    if (v >= 4) l >> d.AuswaertstoreModus;
+    l >> d.AnzahlTeilnehmer >> runden >> d.AnzahlSpiele >> speichernAls;
+    if (v >= 10) l >> d.Halbzeit >> d.Spielzeit;
+    if (v >= 7) l >> d.AktuelleRunde;
+    if (!l.PruefeAnzahl(d.AnzahlTeilnehmer, 0, MaxTeilnehmer, 0) ||
+        !l.PruefeAnzahl(runden, 0, MaxRunden, MinRunde))
+        return DateiLeser::Beschaedigt;
+    for (int r = 0; r < runden && l.Ok(); ++r) {
+        RndRunden runde;
+        int plaetze = 0;
+        l >> plaetze >> runde.RundenNummer;
+        if (!l.PruefeAnzahl(plaetze, 0, MaxPlaetze, MinPartie)) break;
+        long long sieger = 0;
+        if (v >= 9 && l.LeseAnzahl(sieger, MaxSieger, MinText))
+            for (long long i = 0; i < sieger && l.Ok(); ++i) {
+                KvStringW name;
+                l >> name;
+                runde.Gewinner.push_back(name);
+            }
+        runde.Partien.resize(static_cast<size_t>(plaetze));
+        for (RndPartie& p : runde.Partien)
+            if (l.Ok()) LesePartie(l, p, v);
+        d.Runden.push_back(std::move(runde));
+    }
+    long long teilnehmer = 0;
+    if (l.LeseAnzahl(teilnehmer, MaxTeilnehmer, MinTeilnehmer))
+        for (long long i = 0; i < teilnehmer && l.Ok(); ++i) {
+            RndTln t;
+            l >> t.Name >> t.ImageListe >> t.IconIndex;
+            if (t.Name.getCount() != 0) d.Teilnehmer.push_back(t);
+        }
+    if (v <= 7) {
+        int teile = 0;
+        l >> teile;
+        if (teile < 0) teile = 0;
+        l.PruefeAnzahl(teile, 0, MaxAltTeil, 8);
+        for (int k = 0; k < teile && l.Ok(); ++k) {
+            long long texte = 0;
+            if (!l.LeseAnzahl(texte, DateiLeser::MaxDateiGroesse, MinText)) break;
+            for (long long i = 0; i < texte && l.Ok(); ++i) {
+                KvStringW weg;
+                l >> weg;
+            }
+        }
+    }
+    return l.Ok() && l.Rest() == 0 && IstStimmig(d) ? DateiLeser::Gelesen : DateiLeser::Beschaedigt;
+}
+
+bool RndDok::IstStimmig(const Daten& d) {
+    const int runden = static_cast<int>(d.Runden.size());
+    if (d.AktuelleRunde < 0 || d.AktuelleRunde >= (runden > 0 ? runden : 1)) return false;
+    // Ein Plan, den das Programm anlegt, hat genau die Form seiner Teilnehmerzahl.
+    const std::vector<int> form = Form(d.AnzahlTeilnehmer);
+    if (!form.empty()) {
+        if (static_cast<int>(form.size()) != runden) return false;
+        for (int r = 0; r < runden; ++r)
+            if (static_cast<int>(d.Runden[static_cast<size_t>(r)].Partien.size()) != form[static_cast<size_t>(r)])
+                return false;
+        if (static_cast<int>(d.Teilnehmer.size()) > d.AnzahlTeilnehmer) return false;
+    }
+    return true;
+}

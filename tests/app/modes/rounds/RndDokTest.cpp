@@ -1,0 +1,615 @@
+// K.-o.-Runden mit einem Spiel je Paarung: Formen aller Feldgrößen, Anmeldung und Umbenennen, die eine
+// Regel, die ein Spiel entscheidet und den Sieger weiterzieht, Torschützen, Suchen, die Datei ".rnd" in
+// allen gelesenen Versionen, beschädigte Dateien und gescheitertes Speichern.
+#include "app/modes/rounds/RndDok.h"
+
+#include "app/shell/records/Trefferliste.h"
+#include "tests/support/KvDateiPruefung.h"
+#include "tests/support/KvTestHilfe.h"
+#include "tests/support/KvTestUmgebung.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using kvtest::Text;
+
+ModusEinstellungen Einstellungen(int n) {
+    ModusEinstellungen e;
+    e.Modus = RndDok::Modus;
+    e.FeldGroesse = n;
+    e.TabellenTyp = 1;
+    e.Titel = L"Pokal 2024/25";
+    e.Einheit[0] = L'P';
+    e.Halbzeit = 40;
+    e.Spielzeit = 80;
+    return e;
+}
+
+// Ein neuer Plan; die Frage nach dem Spiel um Platz 3 beantwortet platz3.
+void Baue(RndDok& dok, kvtest::TestUmgebung& u, int n, bool platz3 = true) {
+    u.Antworten.push_back(platz3 ? IDYES : IDNO);
+    ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(n)));
+}
+
+std::vector<int> Plaetze(const RndDok& dok) {
+    std::vector<int> p;
+    for (int r = 0; r < dok.GetAnzahlRunden(); ++r) p.push_back(dok.GetAnzahlPartien(r));
+    return p;
+}
+
+// Acht Namen in Runde 1 angemeldet und gesetzt.
+void BesetzeRunde1(RndDok& dok, const std::vector<std::wstring>& namen) {
+    for (size_t i = 0; i < namen.size(); ++i) {
+        ASSERT_TRUE(dok.AddTeilnehmer(namen[i].c_str()));
+        ASSERT_TRUE(dok.SetzePlatz(0, static_cast<int>(i / 2), 1 + static_cast<int>(i % 2), namen[i].c_str()));
+    }
+}
+
+// Alles, was die Datei hält, als Text: gleich nach dem Lesen heißt gleich geschrieben.
+std::string Abdruck(const RndDok& dok) {
+    std::ostringstream s;
+    auto w = [](const KvStringW& t) { return kvtest::Utf8(Text(t)); };
+    s << w(dok.GetTitel()) << '|' << w(dok.GetLigaPfad()) << '|' << w(dok.GetKuerzel()) << '|' << dok.GetModus()
+      << '|' << dok.GetTabellenTyp() << '|' << dok.GetAuswaertstoreModus() << '|' << dok.GetAnzahlTeilnehmer()
+      << '|' << dok.GetHalbzeit() << '|' << dok.GetSpielzeit() << '|' << dok.GetAktuelleRunde() << '\n';
+    for (int r = 0; r < dok.GetAnzahlRunden(); ++r) {
+        const RndRunden* runde = dok.GetRunde(r);
+        s << "R" << runde->RundenNummer << ':';
+        for (const KvStringW& g : runde->Gewinner) s << w(g) << ',';
+        s << '\n';
+        for (const RndPartie& p : runde->Partien) {
+            s << w(p.Heim) << '-' << w(p.Gast) << ' ' << p.ToreHeim << ':' << p.ToreGast << ' ' << p.Fertig
+              << p.Laeuft << p.NormalesErgebnis << p.NachEntscheidung << p.NachLos << p.Platz3Spiel
+              << p.AnstossBekannt << ' ' << p.Anstoss.tm_mday << '.' << p.Anstoss.tm_mon << '.' << p.Anstoss.tm_year
+              << ' ' << p.Anstoss.tm_hour << ':' << p.Anstoss.tm_min << " [" << p.Rechteck.X << ','
+              << p.Rechteck.Y << ',' << p.BildRechteck2.Y << ']';
+            for (long long i = 0; i < p.Treffer.GetAnzahlElemente(); ++i) {
+                const Trefferliste& t = p.Treffer[i];
+                s << " (" << w(t.Torschuetze) << ' ' << w(t.Minute) << ' ' << t.Seite << ' ' << t.StandHeim << ':'
+                  << t.StandGast << t.Eigentor << t.Elfmeter << t.Nachspielzeit << t.LoeschBox.X << ')';
+            }
+            s << '\n';
+        }
+    }
+    for (const RndTln& t : dok.GetTeilnehmer()) s << w(t.Name) << '/' << w(t.ImageListe) << '/' << t.IconIndex << ';';
+    return s.str();
+}
+
+// Ein angespielter Plan für acht: Viertelfinale mit Ergebnissen, Toren, Anstoß und Logo, ein Sieger weiter.
+void Fuelle(RndDok& dok, kvtest::TestUmgebung& u) {
+    Baue(dok, u, 8);
+    BesetzeRunde1(dok, {L"Köln", L"Freilos", L"Jena", L"Aue", L"Ulm", L"Kiel", L"Ost 05", L"Lok"});
+    ASSERT_TRUE(dok.SetzePlatz(1, 0, 1, L"Aue"));
+    ASSERT_EQ(dok.TrageErgebnisEin(0, 1, 1, 2, RndEntscheidung::Normal, false), RndDok::Eingetragen);
+    ASSERT_EQ(dok.TrageErgebnisEin(0, 2, 3, 3, RndEntscheidung::Entscheidung, true), RndDok::Abgelehnt);
+    ASSERT_EQ(dok.TrageErgebnisEin(0, 2, 5, 4, RndEntscheidung::Entscheidung, true), RndDok::Eingetragen);
+    ASSERT_TRUE(dok.SetzeLaufend(0, 3, 1, 1));
+    ASSERT_TRUE(dok.SetzeAnstoss(0, 0, 21, 3, 2025, 20, 30));
+    Trefferliste tor;
+    tor.Torschuetze = L"Müller";
+    tor.Minute = L"47";
+    tor.Seite = 2;
+    tor.StandHeim = 0;
+    tor.StandGast = 1;
+    tor.Nachspielzeit = true;
+    tor.LoeschBox = Gdiplus::RectF(760, 300, 24, 24);
+    ASSERT_TRUE(dok.FuegeTorHinzu(0, 1, tor));
+    ASSERT_TRUE(dok.SetzeLogo(L"Aue", L"3. Liga", 7));
+    dok.GetPartie(0, 1)->Rechteck = Gdiplus::RectF(0, 180, 820, 80);
+    dok.SetAktuelleRunde(1);
+}
+
+// ============================================================================================ Plan
+
+TEST(RndPlan, FormenAllerFeldgroessen) {
+    struct Fall {
+        int n;
+        std::vector<int> plaetze;
+    };
+    const Fall faelle[] = {{4, {2, 2}},
+                           {8, {4, 2, 2}},
+                           {16, {8, 4, 2, 2}},
+                           {32, {16, 8, 4, 2, 2}},
+                           {48, {16, 16, 8, 4, 2, 2}},
+                           {64, {32, 16, 8, 4, 2, 2}},
+                           {96, {32, 32, 16, 8, 4, 2, 2}},
+                           {128, {64, 32, 16, 8, 4, 2, 2}}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.n);
+        kvtest::TestUmgebung u;
+        RndDok dok(&u);
+        Baue(dok, u, f.n, f.n != 16);
+        EXPECT_EQ(Plaetze(dok), f.plaetze);
+        EXPECT_EQ(u.Titel(), L"Spiel um Platz 3");
+        EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+        for (int r = 0; r < dok.GetAnzahlRunden(); ++r) {
+            EXPECT_EQ(dok.GetRunde(r)->RundenNummer, r + 1);
+            for (int m = 0; m < dok.GetAnzahlPartien(r); ++m)
+                EXPECT_EQ(dok.GetPartie(r, m)->Platz3Spiel, f.n != 16 && dok.IstPlatz3Partie(r, m));
+        }
+        EXPECT_EQ(dok.WirdGespielt(dok.GetAnzahlRunden() - 1, 1), f.n != 16);
+        EXPECT_EQ(dok.HatVorrunde(), f.n == 48 || f.n == 96);
+        EXPECT_EQ(dok.GetAuswaertstoreModus(), 10);
+        EXPECT_EQ(dok.GetHalbzeit(), 40);
+    }
+    // Jede andere Zahl: nichts angelegt, nichts gefragt, der Plan bleibt.
+    for (int n : {0, 2, 6, 12, 100, 256}) {
+        SCOPED_TRACE(n);
+        kvtest::TestUmgebung u;
+        RndDok dok(&u);
+        Baue(dok, u, 8);
+        u.Meldungen.clear();
+        EXPECT_FALSE(dok.ErstelleNeu(Einstellungen(n)));
+        EXPECT_EQ(Plaetze(dok), (std::vector<int>{4, 2, 2}));
+        EXPECT_TRUE(u.Meldungen.empty());
+        EXPECT_TRUE(RndDok::Form(n).empty());
+    }
+    // Ohne Umgebung gibt es kein Anlegen.
+    RndDok ohne;
+    EXPECT_EQ(ohne.OnNeuesDokument(), 0);
+}
+
+TEST(RndPlan, AnmeldenFindenUmbenennen) {
+    kvtest::TestUmgebung u;
+    RndDok dok(&u);
+    Baue(dok, u, 4);
+    dok.SetAenderungsStatus(0);
+    EXPECT_TRUE(dok.AddTeilnehmer(L"Köln"));
+    EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+    EXPECT_FALSE(dok.AddTeilnehmer(L"Köln"));
+    EXPECT_FALSE(dok.AddTeilnehmer(L""));
+    // Das Freilos in jeder Schreibung beliebig oft, bis die Liste voll ist.
+    EXPECT_TRUE(dok.AddTeilnehmer(L"Freilos"));
+    EXPECT_TRUE(dok.AddTeilnehmer(L"FREILOS"));
+    EXPECT_TRUE(dok.AddTeilnehmer(L" freilos"));
+    u.Meldungen.clear();
+    EXPECT_FALSE(dok.AddTeilnehmer(L"Jena"));
+    EXPECT_EQ(u.Titel(), L"Teilnehmeranzahl zu  groß");
+
+    EXPECT_NE(dok.FindeTeilnehmer(L"  Köln "), nullptr);
+    EXPECT_EQ(dok.FindeTeilnehmer(L""), nullptr);
+    EXPECT_TRUE(dok.IstTeilnehmer(L" Köln"));
+    for (const wchar_t* freilos : {L"Freilos", L"freilos", L"FreiLos "}) EXPECT_FALSE(dok.IstTeilnehmer(freilos));
+
+    // Umbenennen: nie auf einen angemeldeten Namen; ab Runde 1 auch die Anmeldung, das Logo geht.
+    ASSERT_TRUE(dok.SetzePlatz(0, 0, 1, L"Köln"));
+    ASSERT_TRUE(dok.SetzePlatz(1, 0, 2, L"Köln"));
+    ASSERT_TRUE(dok.SetzeLogo(L"Köln", L"Liste", 3));
+    dok.BenenneTeilnehmerUm(L"Köln", L"Freilos", 0);
+    EXPECT_EQ(Text(dok.GetPartie(0, 0)->Heim), L"Freilos") << "das Freilos ist kein angemeldeter Name";
+    dok.BenenneTeilnehmerUm(L"Freilos", L"Köln", 0);
+    dok.LoescheTeilnehmer(L"Freilos");
+    dok.BenenneTeilnehmerUm(L"Köln", L"Viktoria", 0);
+    EXPECT_EQ(Text(dok.GetPartie(1, 0)->Gast), L"Viktoria");
+    ASSERT_NE(dok.FindeTeilnehmer(L"Viktoria"), nullptr);
+    EXPECT_EQ(dok.FindeTeilnehmer(L"Viktoria")->IconIndex, -1);
+    dok.SetzePlatz(0, 1, 1, L"Aue");
+    dok.BenenneTeilnehmerUm(L"Aue", L"Viktoria", 0);
+    EXPECT_EQ(Text(dok.GetPartie(0, 1)->Heim), L"Aue");
+
+    // Leer ab Runde 2: die Plätze dort werden leer samt Ergebnis, die Anmeldung bleibt.
+    dok.SetzePlatz(1, 0, 1, L"Aue");
+    ASSERT_EQ(dok.TrageErgebnisEin(1, 0, 2, 1, RndEntscheidung::Normal, true), RndDok::Eingetragen);
+    dok.BenenneTeilnehmerUm(L"Viktoria", L"", 1);
+    const RndPartie* finale = dok.GetPartie(1, 0);
+    EXPECT_EQ(Text(finale->Gast), L"");
+    EXPECT_FALSE(finale->Fertig);
+    EXPECT_EQ(finale->ToreHeim, 0);
+    EXPECT_EQ(Text(dok.GetPartie(0, 0)->Heim), L"Viktoria");
+    EXPECT_NE(dok.FindeTeilnehmer(L"Viktoria"), nullptr);
+
+    // In der Runde: leer und Freilos gelten als vorhanden; außerhalb des Plans nichts.
+    EXPECT_TRUE(dok.IstTeilnehmerInRunde(L" Viktoria", 0));
+    EXPECT_FALSE(dok.IstTeilnehmerInRunde(L"Viktoria", 1));
+    EXPECT_TRUE(dok.IstTeilnehmerInRunde(L"", 1));
+    EXPECT_TRUE(dok.IstTeilnehmerInRunde(L"FREILOS", 1));
+    EXPECT_FALSE(dok.IstTeilnehmerInRunde(L"", 2));
+}
+
+// Die eine Regel: ein entschiedenes Spiel zieht seinen Sieger weiter, obwohl sein Name angemeldet ist; ein
+// geändertes Ergebnis tauscht ihn wieder aus; die Siegerliste führt jeden Sieger einmal.
+TEST(RndPlan, EntschiedenesSpielZiehtDenSiegerWeiter) {
+    kvtest::TestUmgebung u;
+    RndDok dok(&u);
+    Baue(dok, u, 8);
+    BesetzeRunde1(dok, {L"Köln", L"Jena", L"Aue", L"Ulm", L"Kiel", L"Lok", L"Ost", L"Nord"});
+    // Vorausgesetzt: der Benutzer hat Jena schon ins Halbfinale gesetzt.
+    ASSERT_TRUE(dok.SetzePlatz(1, 0, 1, L"Jena"));
+    EXPECT_EQ(dok.TrageErgebnisEin(0, 0, 1, 1, RndEntscheidung::Normal, true), RndDok::Unentschieden);
+    EXPECT_FALSE(dok.GetPartie(0, 0)->Fertig);
+    ASSERT_EQ(dok.TrageErgebnisEin(0, 0, 2, 0, RndEntscheidung::Normal, false), RndDok::Eingetragen);
+    EXPECT_EQ(Text(dok.GetPartie(1, 0)->Heim), L"Köln");
+    EXPECT_EQ(RndDok::Sieger(*dok.GetPartie(0, 0)), 1);
+    EXPECT_EQ(dok.GetRunde(0)->Gewinner.size(), 1u);
+
+    // Geändert: Jena gewinnt doch (Los), Köln geht aus dem Halbfinale, Jena steht einmal in der Liste.
+    ASSERT_EQ(dok.TrageErgebnisEin(0, 0, 7, 7, RndEntscheidung::Los, false), RndDok::Eingetragen);
+    const RndPartie* p = dok.GetPartie(0, 0);
+    EXPECT_EQ(p->ToreHeim, 0);
+    EXPECT_EQ(p->ToreGast, 1);
+    EXPECT_TRUE(p->NachLos);
+    EXPECT_FALSE(p->NormalesErgebnis);
+    EXPECT_EQ(Text(dok.GetPartie(1, 0)->Heim), L"Jena");
+    ASSERT_EQ(dok.GetRunde(0)->Gewinner.size(), 1u);
+    EXPECT_EQ(Text(dok.GetRunde(0)->Gewinner[0]), L"Jena");
+    ASSERT_EQ(dok.TrageErgebnisEin(0, 0, 0, 1, RndEntscheidung::Normal, false), RndDok::Eingetragen);
+    EXPECT_EQ(dok.GetRunde(0)->Gewinner.size(), 1u);
+
+    // Eine Entscheidung braucht ein Ergebnis, das zum Sieger passt; ein leerer Platz nimmt keins.
+    EXPECT_EQ(dok.TrageErgebnisEin(0, 1, 2, 3, RndEntscheidung::Entscheidung, true), RndDok::Abgelehnt);
+    ASSERT_EQ(dok.TrageErgebnisEin(0, 1, 2, 3, RndEntscheidung::Entscheidung, false), RndDok::Eingetragen);
+    EXPECT_TRUE(dok.GetPartie(0, 1)->NachEntscheidung);
+    EXPECT_EQ(dok.TrageErgebnisEin(1, 1, 1, 0, RndEntscheidung::Normal, true), RndDok::Abgelehnt);
+
+    // Laufend und "Offen": die Tore bleiben, fertig ist es nicht mehr.
+    ASSERT_TRUE(dok.SetzeLaufend(0, 2, 1, 0));
+    EXPECT_TRUE(dok.GetPartie(0, 2)->Laeuft);
+    dok.SetAenderungsStatus(0);
+    ASSERT_TRUE(dok.OeffnePartie(0, 2));
+    EXPECT_FALSE(dok.GetPartie(0, 2)->Laeuft);
+    EXPECT_EQ(dok.GetPartie(0, 2)->ToreHeim, 1);
+    EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+
+    // Das Spiel um Platz 3 zieht niemanden weiter, findet es nicht statt, nimmt es kein Ergebnis.
+    dok.SetzePlatz(2, 1, 1, L"Ulm");
+    dok.SetzePlatz(2, 1, 2, L"Nord");
+    ASSERT_EQ(dok.TrageErgebnisEin(2, 1, 1, 0, RndEntscheidung::Normal, true), RndDok::Eingetragen);
+    EXPECT_EQ(dok.GetRunde(2)->Gewinner.size(), 1u);
+    dok.GetPartie(2, 1)->Platz3Spiel = false;
+    EXPECT_EQ(dok.TrageErgebnisEin(2, 1, 1, 0, RndEntscheidung::Normal, true), RndDok::Abgelehnt);
+}
+
+// Jede Änderung markiert den Plan (auch ein Platz, der leer wird, und ein Name aus der Auswahl).
+TEST(RndPlan, JedeAenderungMarkiert) {
+    kvtest::TestUmgebung u;
+    RndDok dok(&u);
+    Baue(dok, u, 4);
+    BesetzeRunde1(dok, {L"A", L"B", L"C", L"D"});
+    Trefferliste tor;
+    tor.Seite = 1;
+    tor.StandHeim = 1;
+    tor.StandGast = 0;
+    const std::pair<const char*, std::function<void()>> schritte[] = {
+        {"Platz leer", [&] { dok.SetzePlatz(0, 0, 1, L""); }},
+        {"Platz aus der Auswahl", [&] { dok.SetzePlatz(1, 0, 2, L"C"); }},
+        {"Abmelden", [&] { dok.LoescheTeilnehmer(L"A"); }},
+        {"Anmelden", [&] { dok.AddTeilnehmer(L"E"); }},
+        {"Logo", [&] { dok.SetzeLogo(L"B", L"", -1); }},
+        {"Titel", [&] { dok.SetTitel(L"Neu"); }},
+        {"Tor", [&] { dok.FuegeTorHinzu(0, 1, tor); }},
+        {"Tor ändern", [&] { dok.AendereTor(0, 1, 0, tor); }},
+        {"Tor löschen", [&] { dok.LoescheTor(0, 1, 0); }},
+        {"Anstoß", [&] { dok.SetzeAnstoss(0, 1, 1, 2, 2025, 3, 4); }},
+        {"Ergebnis", [&] { dok.TrageErgebnisEin(0, 1, 1, 0, RndEntscheidung::Normal, true); }},
+    };
+    for (const auto& [name, schritt] : schritte) {
+        SCOPED_TRACE(name);
+        dok.SetAenderungsStatus(0);
+        schritt();
+        EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+    }
+    // Auf- und Zuklappen ist Ansicht, keine Änderung.
+    dok.SetAenderungsStatus(0);
+    dok.KlappeTore(0, 0);
+    EXPECT_EQ(dok.GetAenderungsStatus(), 0);
+}
+
+TEST(RndPlan, TorschuetzenSuchenUndAnstossfolge) {
+    kvtest::TestUmgebung u;
+    RndDok dok(&u);
+    Baue(dok, u, 8);
+    BesetzeRunde1(dok, {L"A", L"B", L"C", L"D", L"E", L"F", L"G", L"H"});
+    dok.SetzeLogo(L"C", L"Liste", 4);
+    // Reihenfolge des Auftretens: Aa (1), Bb (2), Cc (2), dazu ein Tor ohne Seite.
+    const struct {
+        int partie;
+        const wchar_t* schuetze;
+        int seite;
+    } tore[] = {{0, L"Aa", 1}, {1, L"Bb", 1}, {1, L"Cc", 2}, {2, L"Bb", 2}, {3, L"Cc", 1}, {3, L"Xx", 0}};
+    for (const auto& t : tore) {
+        Trefferliste tor;
+        tor.Torschuetze = t.schuetze;
+        tor.Seite = t.seite;
+        ASSERT_TRUE(dok.FuegeTorHinzu(0, t.partie, tor));
+    }
+    KvArray<TlnTore> liste(20);
+    dok.ErstelleTrefferListe(liste);
+    ASSERT_EQ(liste.GetAnzahlElemente(), 4);
+    EXPECT_EQ(kvtest::Text(liste[0].Torschuetze), "Bb");
+    EXPECT_EQ(kvtest::Text(liste[1].Torschuetze), "Cc");
+    EXPECT_EQ(Text(liste[1].Team), L"D");
+    EXPECT_EQ(kvtest::Text(liste[2].Torschuetze), "Aa");
+    EXPECT_EQ(Text(liste[3].Team), L"");
+    EXPECT_EQ(liste[3].TeamIndexIcon, -1);
+    EXPECT_EQ(Text(liste[0].TeamImageListName), L"Liste") << "Bb traf zuerst für C";
+
+    int runde = 0;
+    EXPECT_EQ(dok.FindePartie(L"C", L"D", runde), dok.GetPartie(0, 1));
+    EXPECT_EQ(runde, 0);
+    EXPECT_EQ(dok.FindePartie(L"D", L"C", runde), nullptr);
+    EXPECT_EQ(runde, -1);
+    EXPECT_EQ(dok.FindePartie(L"", L"D", runde), nullptr);
+    dok.SetzePlatz(1, 1, 2, L"E");
+    EXPECT_EQ(dok.SuchePartie(0, L"E", runde), dok.GetPartie(0, 2));
+    EXPECT_EQ(dok.SuchePartie(1, L"E", runde), dok.GetPartie(1, 1));
+    EXPECT_EQ(runde, 1);
+    EXPECT_EQ(dok.SuchePartie(2, L"E", runde), nullptr);
+    EXPECT_EQ(dok.SuchePartie(-1, L"E", runde), nullptr);
+
+    // Nach Anstoß, Sekunden zählen nicht; gleiche Anstöße behalten die Folge dieses Tauschens.
+    dok.SetzeAnstoss(0, 0, 2, 4, 2025, 18, 0);
+    dok.SetzeAnstoss(0, 1, 1, 4, 2025, 21, 0);
+    dok.SetzeAnstoss(0, 2, 2, 4, 2025, 18, 0);
+    dok.SetzeAnstoss(0, 3, 1, 4, 2025, 18, 45);
+    dok.GetPartie(0, 0)->Anstoss.tm_sec = 59;
+    std::vector<int> folge;
+    dok.GetPartienNachAnstoss(0, folge);
+    EXPECT_EQ(folge, (std::vector<int>{3, 1, 2, 0}));
+    dok.GetPartienNachAnstoss(9, folge);
+    EXPECT_EQ(folge, (std::vector<int>{3, 1, 2, 0})) << "außerhalb bleibt die Ausgabe";
+}
+
+// ============================================================================================ Datei
+
+// Die Bytes einer Datei von Hand, wie das Archiv sie schreibt.
+struct Bytes {
+    std::vector<unsigned char> b;
+    template <class T> Bytes& Roh(T wert) {
+        const auto* p = reinterpret_cast<const unsigned char*>(&wert);
+        b.insert(b.end(), p, p + sizeof(T));
+        return *this;
+    }
+    Bytes& I(int v) { return Roh(v); }
+    Bytes& L(long long v) { return Roh(v); }
+    Bytes& F(bool v) { return Roh(static_cast<unsigned char>(v ? 1 : 0)); }
+    Bytes& R() { return Roh(Gdiplus::RectF(1, 2, 3, 4)); }
+    Bytes& S(const wchar_t* t) {
+        const std::vector<unsigned char> text = kvtest::DateiText(t);
+        b.insert(b.end(), text.begin(), text.end());
+        return *this;
+    }
+};
+
+// Ein Plan für 4 in der Version 2.0.v: zwei Runden, ein fertiges Spiel mit Tor, zwei Teilnehmer.
+std::vector<unsigned char> AlteDatei(int v) {
+    Bytes d;
+    const std::wstring version = L"Version 2.0." + std::to_wstring(v);
+    d.S(version.c_str()).S(L"Alt");
+    if (v >= 5) d.S(L"bl1/2020");
+    d.S(L"A").S(L"").I(6).I(0);
+    if (v >= 4) d.I(11);
+    d.I(4).I(2).I(0).F(false);
+    if (v >= 10) d.I(30).I(60);
+    if (v >= 7) d.I(1);
+    for (int r = 0; r < 2; ++r) {
+        d.I(2).I(r + 1);
+        if (v >= 9) {
+            d.L(r == 0 ? 1 : 0);
+            if (r == 0) d.S(L"Ulm");
+        }
+        for (int m = 0; m < 2; ++m) {
+            const bool fertig = r == 0 && m == 0;
+            d.F(false).F(fertig).I(0).I(0).I(fertig ? 2 : 0).I(fertig ? 1 : 0).R();
+            d.S(fertig ? L"Ulm" : L"").S(fertig ? L"Aue" : L"").I(3).I(4).I(2024).I(18).I(30);
+            d.F(fertig).F(false).F(false).F(fertig);
+            if (v >= 3) d.F(r == 1 && m == 1);
+            if (v >= 6) {
+                d.R().R().L(fertig ? 1 : 0);
+                if (fertig) d.F(false).F(true).F(false).R().R().S(L"Kai").S(L"12").I(1).I(1).I(0);
+            }
+        }
+    }
+    d.L(3).S(L"Ulm").S(L"").I(-1).S(L"").S(L"").I(-1).S(L"Aue").S(L"Liste").I(2);
+    if (v <= 7) d.I(2).L(1).S(L"weg").L(0);
+    return d.b;
+}
+
+TEST(RndDatei, SpeichernLesenSpeichernGibtDieselbenBytes) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const std::wstring erste = ordner.Datei(L"pokal.rnd");
+    std::string abdruck;
+    {
+        RndDok dok(&u);
+        Fuelle(dok, u);
+        ASSERT_EQ(dok.OnSpeichernDokument(erste.c_str()), 1);
+        EXPECT_EQ(dok.GetAenderungsStatus(), 0);
+        abdruck = Abdruck(dok);
+        RndDok zweite(&u);
+        EXPECT_EQ(zweite.OnOpenDokument(erste.c_str()), 0) << "die Datei bleibt exklusiv offen";
+    }
+    const std::vector<unsigned char> bytes = kvtest::LeseDatei(erste);
+    ASSERT_GT(bytes.size(), 800u);
+    for (const wchar_t* name : {L"kopie.rnd", L"phase.gr", L"phase.c8r"}) {
+        SCOPED_TRACE(kvtest::Utf8(name));
+        RndDok gelesen(&u);
+        u.Meldungen.clear();
+        ASSERT_EQ(gelesen.OnOpenDokument(erste.c_str()), 1);
+        EXPECT_TRUE(u.Meldungen.empty());
+        EXPECT_EQ(gelesen.GetAenderungsStatus(), 0);
+        EXPECT_EQ(Abdruck(gelesen), abdruck);
+        ASSERT_EQ(gelesen.OnSpeichernDokument(ordner.Datei(name).c_str()), 1);
+        gelesen.OnCloseDokument();
+        EXPECT_TRUE(kvtest::LeseDatei(ordner.Datei(name)) == bytes);
+    }
+    // Volle 128 mit je einem Tor in jedem Spiel.
+    {
+        RndDok voll(&u);
+        Baue(voll, u, 128);
+        Trefferliste tor;
+        tor.Torschuetze = L"Tor";
+        tor.Seite = 1;
+        for (int r = 0; r < voll.GetAnzahlRunden(); ++r)
+            for (int m = 0; m < voll.GetAnzahlPartien(r); ++m) {
+                const std::wstring heim = L"T" + std::to_wstring(r * 100 + 2 * m);
+                const std::wstring gast = L"T" + std::to_wstring(r * 100 + 2 * m + 1);
+                voll.SetzePlatz(r, m, 1, heim.c_str());
+                voll.SetzePlatz(r, m, 2, gast.c_str());
+                if (r == 0) {
+                    voll.AddTeilnehmer(heim.c_str());
+                    voll.AddTeilnehmer(gast.c_str());
+                }
+                voll.FuegeTorHinzu(r, m, tor);
+                voll.TrageErgebnisEin(r, m, 1, 0, RndEntscheidung::Normal, true);
+            }
+        ASSERT_EQ(voll.OnSpeichernDokument(ordner.Datei(L"voll.rnd").c_str()), 1);
+        abdruck = Abdruck(voll);
+    }
+    RndDok gelesen(&u);
+    ASSERT_EQ(gelesen.OnOpenDokument(ordner.Datei(L"voll.rnd").c_str()), 1);
+    EXPECT_EQ(Abdruck(gelesen), abdruck);
+    EXPECT_EQ(gelesen.GetTeilnehmer().size(), 128u);
+}
+
+// Jede ältere Version öffnet mit den Vorgaben dessen, was ihr fehlt, und wird als 2.0.10 gespeichert.
+TEST(RndDatei, AeltereVersionenMitVorgaben) {
+    kvtest::TempOrdner ordner;
+    for (int v = 2; v <= 10; ++v) {
+        SCOPED_TRACE(v);
+        kvtest::TestUmgebung u;
+        const std::wstring pfad = ordner.Datei((L"alt" + std::to_wstring(v) + L".rnd").c_str());
+        const std::vector<unsigned char> alt = AlteDatei(v);
+        ASSERT_TRUE(kvtest::SchreibeDatei(pfad, alt.data(), alt.size()));
+        RndDok dok(&u);
+        ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1) << kvtest::Utf8(u.Titel());
+        EXPECT_EQ(Text(dok.GetLigaPfad()), v >= 5 ? L"bl1/2020" : L"");
+        EXPECT_EQ(dok.GetAuswaertstoreModus(), v >= 4 ? 11 : 0);
+        EXPECT_EQ(dok.GetHalbzeit(), v >= 10 ? 30 : 45);
+        EXPECT_EQ(dok.GetSpielzeit(), v >= 10 ? 60 : 90);
+        EXPECT_EQ(dok.GetAktuelleRunde(), v >= 7 ? 1 : 0);
+        EXPECT_EQ(dok.GetRunde(0)->Gewinner.size(), v >= 9 ? 1u : 0u);
+        EXPECT_EQ(dok.GetPartie(1, 1)->Platz3Spiel, v >= 3);
+        EXPECT_EQ(dok.GetPartie(0, 0)->Treffer.GetAnzahlElemente(), v >= 6 ? 1 : 0);
+        EXPECT_TRUE(dok.GetPartie(0, 0)->Fertig);
+        EXPECT_EQ(dok.GetPartie(0, 0)->Anstoss.tm_year, 2024);
+        // Der Teilnehmer ohne Namen wird übergangen, der nach ihm gelesen.
+        ASSERT_EQ(dok.GetTeilnehmer().size(), 2u);
+        EXPECT_EQ(dok.GetTeilnehmer()[1].IconIndex, 2);
+        const std::string abdruck = Abdruck(dok);
+        ASSERT_EQ(dok.OnSpeichernDokument(nullptr), 1);
+        dok.OnCloseDokument();
+        RndDok neu(&u);
+        ASSERT_EQ(neu.OnOpenDokument(pfad.c_str()), 1);
+        EXPECT_EQ(Abdruck(neu), abdruck);
+        neu.OnCloseDokument();
+        const std::vector<unsigned char> bytes = kvtest::LeseDatei(pfad);
+        ASSERT_GT(bytes.size(), 30u);
+        EXPECT_EQ(std::memcmp(bytes.data(), kvtest::DateiText(L"Version 2.0.10").data(), 30), 0);
+    }
+}
+
+TEST(RndDatei, FremdeVersionenUndBeschaedigteDateienAendernNichts) {
+    kvtest::TempOrdner ordner;
+    const std::wstring pfad = ordner.Datei(L"fremd.rnd");
+    struct Fall {
+        const char* name;
+        std::vector<unsigned char> daten;
+        const wchar_t* titel;
+    };
+    std::vector<unsigned char> neuer = AlteDatei(10);
+    neuer[26] = '1'; // "Version 2.0.11"
+    std::vector<unsigned char> klein = AlteDatei(10);
+    klein[0] = 'v';
+    const Fall faelle[] = {{"2.0.1", AlteDatei(1), L"Falsche Version"},
+                           {"2.0.11", neuer, L"Falsche Version"},
+                           {"kleines v", klein, L"Falsche Version"},
+                           {"Hin-Rückrunde", kvtest::DateiText(L"Hin-Rückrunde"), L"Falsche Version"},
+                           {"nur die Kennung", kvtest::DateiText(L"Version 2.0.10"), L"Datei beschädigt"},
+                           {"leer", {}, L"Datei beschädigt"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(kvtest::SchreibeDatei(pfad, f.daten.data(), f.daten.size()));
+        kvtest::TestUmgebung u;
+        RndDok dok(&u);
+        Fuelle(dok, u);
+        const std::string vorher = Abdruck(dok);
+        u.Meldungen.clear();
+        EXPECT_EQ(dok.OnOpenDokument(pfad.c_str()), 0);
+        EXPECT_EQ(u.Titel(), f.titel);
+        EXPECT_EQ(Abdruck(dok), vorher);
+        EXPECT_FALSE(dok.IstDateiOffen());
+        EXPECT_TRUE(kvtest::LeseDatei(pfad) == f.daten);
+    }
+
+    // Jede Kürzung, verbogene Anzahlen und gekippte Bytes.
+    kvtest::TestUmgebung u;
+    {
+        RndDok dok(&u);
+        Fuelle(dok, u);
+        ASSERT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"gut.rnd").c_str()), 1);
+    }
+    const std::vector<unsigned char> gut = kvtest::LeseDatei(ordner.Datei(L"gut.rnd"));
+    // Kopf: Version, Titel, Ligapfad, Kürzel, Kürzel2, dann die Zahlen.
+    const size_t zahlen = kvtest::DateiText(L"Version 2.0.10").size() + kvtest::DateiText(L"Pokal 2024/25").size() +
+                          2 + kvtest::DateiText(L"P").size() + 2;
+    const size_t runde1 = zahlen + 6 * 4 + 1 + 3 * 4;
+    ASSERT_EQ(gut[zahlen + 12], 8);  // Teilnehmer
+    ASSERT_EQ(gut[zahlen + 16], 3);  // Runden
+    ASSERT_EQ(gut[runde1], 4);       // Plätze der ersten Runde
+    ASSERT_EQ(gut[runde1 + 8], 2);   // ihre Sieger
+    size_t teilnehmer = gut.size() - 8;
+    {
+        RndDok dok(&u);
+        Fuelle(dok, u);
+        for (const RndTln& t : dok.GetTeilnehmer())
+            teilnehmer -= kvtest::DateiText(t.Name).size() + kvtest::DateiText(t.ImageListe).size() + 4;
+    }
+    ASSERT_EQ(gut[teilnehmer], 8);
+    RndDok ziel(&u);
+    kvtest::DateiPruefung p = kvtest::DokumentPruefung(ziel, [&] { return Abdruck(ziel); }, "Runden");
+    p.KopfBytes = runde1 + 16;
+    p.KippSchritt = 3;
+    p.Zaehler = {{zahlen + 12, 4, "Teilnehmer"},
+                 {zahlen + 16, 4, "Runden"},
+                 {zahlen + 33, 4, "aktuelle Runde"},
+                 {runde1, 4, "Plätze"},
+                 {runde1 + 8, 8, "Sieger"},
+                 {teilnehmer, 8, "Teilnehmerliste"}};
+    const kvtest::DateiBilanz bilanz =
+        kvtest::PruefeBeschaedigteDateien(gut, p, ordner.Datei(L"ziel.rnd"), ordner.Datei(L"versuch.rnd"));
+    EXPECT_EQ(bilanz.Kuerzungen, static_cast<int>(gut.size()));
+    EXPECT_GT(bilanz.Abgelehnt, bilanz.Kuerzungen + 10);
+    EXPECT_GT(bilanz.Angenommen, 0);
+}
+
+// Speichern, das scheitert, lässt die alte Datei stehen und den Plan geändert; ohne Namen fragt der Dialog
+// mit dem Titel als Vorschlag.
+TEST(RndDatei, GescheitertesSpeichernUndDialog) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const std::wstring pfad = ordner.Datei(L"pokal.rnd");
+    std::vector<unsigned char> alt;
+    for (int art = 0; art < 2; ++art) {
+        SCOPED_TRACE(art == 0 ? "Ordner fehlt" : "Text zu lang");
+        {
+            RndDok dok(&u);
+            Fuelle(dok, u);
+            u.SpeicherFragen.clear();
+            EXPECT_EQ(dok.OnSpeichernDokument(nullptr), 0);
+            ASSERT_EQ(u.SpeicherFragen.size(), 1u);
+            EXPECT_EQ(u.SpeicherFragen[0].titel, L"Datei speichern");
+            EXPECT_EQ(u.SpeicherFragen[0].vorschlag, L"Pokal 2024-25");
+            ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+            dok.OnCloseDokument();
+            alt = kvtest::LeseDatei(pfad);
+            ASSERT_FALSE(alt.empty());
+            dok.SetzeLaufend(0, 0, 3, 3);
+            std::wstring ziel = pfad;
+            if (art == 0) ziel = ordner.Datei(L"fehlt\\pokal.rnd");
+            if (art == 1) dok.SetTitel(KvStringW(std::wstring(DateiLeser::MaxText + 1, L'x').c_str()));
+            EXPECT_EQ(dok.OnSpeichernDokument(ziel.c_str()), 0);
+            EXPECT_EQ(dok.GetAenderungsStatus(), 1) << "ungespeicherte Änderungen bleiben markiert";
+        }
+        EXPECT_TRUE(kvtest::LeseDatei(pfad) == alt);
+        EXPECT_EQ(GetFileAttributesW((pfad + L".tmp").c_str()), INVALID_FILE_ATTRIBUTES);
+    }
+}
+
+} // namespace
