@@ -1,0 +1,475 @@
+#include "app/modes/rounds/RndHRDok.h"
+
+#include "app/modes/rounds/RundenHilfe.h"
+#include "app/shell/records/Teilnehmer.h"
+#include "app/shell/records/Trefferliste.h"
+
+#include <utility>
+
+using rundenname::Beschnitten;
+using rundenname::GleichBeschnitten;
+using rundenname::IstFreilos;
+
+const TurnierDateiTyp RndHRDok::DateiTyp = {L"Hin/Rückrunden", L"*.kvt", L"kvt"};
+
+namespace {
+
+// Die Seite (1 Heim, 2 Gast von p), die die Paarung aus p und seinem anderen Spiel o gewinnt; 0 bei
+// Gleichstand. o zählt nur fertig und nicht maskiert. Es zählen die Tore beider Spiele zusammen, jedes
+// einfach; sind sie gleich und gilt die Auswärtstorregel, die mehr auswärts erzielten Tore.
+int Regel(const RndHRPartie& p, const RndHRPartie* o, bool auswaerts) {
+    const bool mitO = o && o->Fertig && !o->Maskiert;
+    const int heim = p.ToreHeim + (mitO ? o->ToreGast : 0);
+    const int gast = p.ToreGast + (mitO ? o->ToreHeim : 0);
+    if (heim != gast) return heim > gast ? 1 : 2;
+    if (!auswaerts || !mitO) return 0;
+    // Auswärts: der Heim von p spielte in o auswärts, der Gast von p in p.
+    if (o->ToreGast != p.ToreGast) return o->ToreGast > p.ToreGast ? 1 : 2;
+    return 0;
+}
+
+} // namespace
+
+RndHRDok::RndHRDok(TurnierUmgebung* umgebung) : TurnierDokument(umgebung) {}
+
+RndHRDok::~RndHRDok() = default;
+
+bool RndHRDok::FeldGilt(int n) {
+    for (int g = 4; g <= MaxTeilnehmer; g *= 2)
+        if (n == g) return true;
+    return false;
+}
+
+const wchar_t* RndHRDok::GetSchliessFrage() const {
+    return L"Die Runden wurde noch nicht gespeichert obwohl Änderungen vorgenommen wurden. Wollen Sie die Daten "
+           L"noch speichern ?";
+}
+
+int RndHRDok::OnNeuesDokument() {
+    TurnierUmgebung* u = GetUmgebung();
+    return u && ErstelleNeu(u->GetEinstellungen()) ? 1 : 0;
+}
+
+bool RndHRDok::BaueEintraege(Daten& d, int n) {
+    int runden = 0;
+    while ((2 << runden) <= n) ++runden;
+    d.AnzahlRunden = runden;
+    d.Teilnehmer.assign(static_cast<size_t>(n), RndTln{});
+    const int eintraege = 2 * runden - 1;
+    d.Eintraege.assign(static_cast<size_t>(eintraege), RndHRRunde{});
+    int m = n;
+    int r = 1;
+    for (int i = 0; i < eintraege - 1; i += 2, m /= 2, ++r) {
+        for (int leg = 0; leg < 2; ++leg) {
+            RndHRRunde& e = d.Eintraege[static_cast<size_t>(i + leg)];
+            e.TeilnehmerInRunde = m;
+            e.IstHinspiel = leg == 0;
+            e.EintragIndex = i + leg;
+            e.RueckspielIndex = leg == 0 ? i + 1 : -1;
+            e.HinspielIndex = leg == 0 ? -1 : i;
+            e.Name.Format(leg == 0 ? L"Hinspiel Runde %d" : L"Rückspiel Runde %d", r);
+            e.Partien.assign(static_cast<size_t>(m / 2), RndHRPartie{});
+            for (int j = 0; j < m / 2; ++j) {
+                RndHRPartie& p = e.Partien[static_cast<size_t>(j)];
+                p.Heim = i == 0 ? 2 * j + leg : -1;
+                p.Gast = i == 0 ? 2 * j + 1 - leg : -1;
+            }
+        }
+    }
+    RndHRRunde& finale = d.Eintraege.back();
+    finale.TeilnehmerInRunde = 4;
+    finale.IstHinspiel = true;
+    finale.EintragIndex = eintraege - 1;
+    finale.Name = L"Endspiel";
+    finale.Partien.assign(2, RndHRPartie{});
+    for (RndHRPartie& p : finale.Partien)
+        p.Heim = p.Gast = -1;
+    return true;
+}
+
+bool RndHRDok::ErstelleNeu(const ModusEinstellungen& e) {
+    if (!FeldGilt(e.FeldGroesse)) return false;
+    Daten neu;
+    neu.Modus = Modus;
+    neu.Titel = e.Titel;
+    neu.TabellenTyp = e.TabellenTyp;
+    neu.Kuerzel = e.Einheit;
+    neu.Kuerzel2 = e.Einheit2;
+    neu.AuswaertstoreModus = e.TabellenOption;
+    neu.Halbzeit = e.Halbzeit;
+    neu.Spielzeit = e.Spielzeit;
+    BaueEintraege(neu, e.FeldGroesse);
+    m_D = std::move(neu);
+    Markiere();
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------- Lesen
+
+void RndHRDok::SetAktuelleRunde(int e) {
+    if (e >= 0 && e < GetAnzahlRunden()) m_D.AktuelleRunde = e;
+}
+
+const RndHRRunde* RndHRDok::GetRunde(int e) const {
+    return e >= 0 && e < GetAnzahlRunden() ? &m_D.Eintraege[static_cast<size_t>(e)] : nullptr;
+}
+
+const RndHRPartie* RndHRDok::GetPartie(int e, int m) const {
+    const RndHRRunde* r = GetRunde(e);
+    if (!r || m < 0 || m >= static_cast<int>(r->Partien.size())) return nullptr;
+    return &r->Partien[static_cast<size_t>(m)];
+}
+
+RndHRPartie* RndHRDok::GetPartie(int e, int m) {
+    return const_cast<RndHRPartie*>(static_cast<const RndHRDok*>(this)->GetPartie(e, m));
+}
+
+const RndHRPartie* RndHRDok::GetPartner(int e, int m) const {
+    const RndHRRunde* r = GetRunde(e);
+    if (!r) return nullptr;
+    return GetPartie(r->IstHinspiel ? r->RueckspielIndex : r->HinspielIndex, m);
+}
+
+RndHRPartie* RndHRDok::Partner(int e, int m) {
+    return const_cast<RndHRPartie*>(GetPartner(e, m));
+}
+
+const RndTln* RndHRDok::GetTeilnehmer(int n) const {
+    return n >= 0 && n < GetAnzahlTeilnehmer() ? &m_D.Teilnehmer[static_cast<size_t>(n)] : nullptr;
+}
+
+KvStringW RndHRDok::GetTeilnehmerName(int n) const {
+    const RndTln* t = GetTeilnehmer(n);
+    return t ? t->Name : KvStringW(L"");
+}
+
+void RndHRDok::SetTitel(const KvStringW& titel) {
+    m_D.Titel = titel;
+    Markiere();
+}
+
+// ---------------------------------------------------------------------------------------------- Teilnehmer
+
+int RndHRDok::FindeTeilnehmer(const KvStringW& name) const {
+    const KvStringW gesucht = teilnehmername::OhneLeerzeichen(name);
+    if (gesucht.getCount() == 0) return -1;
+    for (int n = 0; n < GetAnzahlTeilnehmer(); ++n)
+        if (rundenname::Gleich(teilnehmername::OhneLeerzeichen(m_D.Teilnehmer[static_cast<size_t>(n)].Name),
+                               gesucht))
+            return n;
+    return -1;
+}
+
+bool RndHRDok::IstTeilnehmer(const KvStringW& name) const {
+    if (Beschnitten(name).getCount() == 0 || IstFreilos(name)) return false;
+    for (const RndTln& t : m_D.Teilnehmer)
+        if (GleichBeschnitten(t.Name, name)) return true;
+    return false;
+}
+
+bool RndHRDok::IstTeilnehmerInRunde(int e, int n) const {
+    const RndHRRunde* r = GetRunde(e);
+    const RndTln* t = GetTeilnehmer(n);
+    if (!r || !t) return false;
+    if (Beschnitten(t->Name).getCount() == 0 || IstFreilos(t->Name)) return true;
+    for (const RndHRPartie& p : r->Partien)
+        if (p.Heim == n || p.Gast == n) return true;
+    return false;
+}
+
+bool RndHRDok::BenenneTeilnehmer(int n, const KvStringW& name) {
+    if (!GetTeilnehmer(n)) return false;
+    const KvStringW neu = name.left(Teilnehmer::MaxNamensLaenge);
+    if (IstTeilnehmer(neu) && !GleichBeschnitten(m_D.Teilnehmer[static_cast<size_t>(n)].Name, neu)) return false;
+    RndTln& t = m_D.Teilnehmer[static_cast<size_t>(n)];
+    t.Name = neu;
+    t.ImageListe.Empty();
+    t.IconIndex = -1;
+    Markiere();
+    return true;
+}
+
+bool RndHRDok::SetzeLogo(int n, const KvStringW& liste, int icon) {
+    if (!GetTeilnehmer(n)) return false;
+    m_D.Teilnehmer[static_cast<size_t>(n)].ImageListe = liste;
+    m_D.Teilnehmer[static_cast<size_t>(n)].IconIndex = icon;
+    Markiere();
+    return true;
+}
+
+void RndHRDok::SetzeZurueck(RndHRPartie& p) {
+    p.ToreHeim = p.ToreGast = p.ZusatzHeim = p.ZusatzGast = 0;
+    p.Fertig = p.Laeuft = p.NachEntscheidung = p.NachLos = p.PaarungEntschieden = false;
+    p.Treffer.DeleteAllElemente();
+}
+
+bool RndHRDok::SetzeSeite(int e, int m, int seite, int n) {
+    const RndHRRunde* r = GetRunde(e);
+    RndHRPartie* p = GetPartie(e, m);
+    if (!r || !p || !r->IstHinspiel || p->Maskiert || (seite != 1 && seite != 2) || n < -1 ||
+        n >= GetAnzahlTeilnehmer())
+        return false;
+    int& platz = seite == 1 ? p->Heim : p->Gast;
+    if (platz == n) return true;
+    platz = n;
+    LeereEndspielPlaetze(e, m);
+    // Das Ergebnis gehörte zur alten Paarung.
+    SetzeZurueck(*p);
+    if (RndHRPartie* o = Partner(e, m)) {
+        (seite == 1 ? o->Gast : o->Heim) = n;
+        SetzeZurueck(*o);
+        if (n < 0 && seite == 1) o->TrefferOffen = o->TrefferAuswahl = false;
+    }
+    if (n < 0 && seite == 1) p->TrefferOffen = p->TrefferAuswahl = false;
+    Markiere();
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------- Ergebnisse
+
+int RndHRDok::EntscheidePaarung(int e, int m) const {
+    const RndHRPartie* p = GetPartie(e, m);
+    if (!p || p->Maskiert || !p->Fertig) return -1;
+    const RndHRPartie* o = GetPartner(e, m);
+    if (o && !o->Fertig && !o->Maskiert) return -1;
+    int seite;
+    if (p->NachLos || p->NachEntscheidung)
+        seite = p->ToreHeim > p->ToreGast ? 1 : p->ToreGast > p->ToreHeim ? 2 : 0;
+    else
+        seite = Regel(*p, o, IstAuswaertstoreDoppelt());
+    return seite == 1 ? p->Heim : seite == 2 ? p->Gast : -1;
+}
+
+int RndHRDok::PaarungsSieger(int e, int m) const {
+    const RndHRRunde* r = GetRunde(e);
+    if (!r) return -1;
+    if (const RndHRPartie* p = GetPartie(e, m); p && p->PaarungEntschieden) return EntscheidePaarung(e, m);
+    const int andere = r->IstHinspiel ? r->RueckspielIndex : r->HinspielIndex;
+    if (const RndHRPartie* o = GetPartie(andere, m); o && o->PaarungEntschieden) return EntscheidePaarung(andere, m);
+    return -1;
+}
+
+bool RndHRDok::KannEntscheiden(int e, int m) const {
+    const RndHRPartie* o = GetPartner(e, m);
+    return !o || o->Fertig || o->Maskiert;
+}
+
+bool RndHRDok::Gesamt(int e, int m, int& heim, int& gast) const {
+    const RndHRPartie* p = GetPartie(e, m);
+    if (!p) return false;
+    const RndHRPartie* o = GetPartner(e, m);
+    const bool mitO = o && !o->Maskiert;
+    heim = p->ToreHeim + (mitO ? o->ToreGast : 0);
+    gast = p->ToreGast + (mitO ? o->ToreHeim : 0);
+    return true;
+}
+
+void RndHRDok::LeereEndspielPlaetze(int e, int m) {
+    if (e != GetAnzahlRunden() - 1) return;
+    if (m == 0) m_D.Sieger = m_D.Zweiter = -1;
+    if (m == 1) m_D.Dritter = -1;
+}
+
+void RndHRDok::SetzePlaetze(int e, int m, int sieger) {
+    const RndHRPartie* p = GetPartie(e, m);
+    if (!p || e != GetAnzahlRunden() - 1) return;
+    if (m == 0) {
+        m_D.Sieger = sieger;
+        m_D.Zweiter = sieger < 0 ? -1 : sieger == p->Heim ? p->Gast : p->Heim;
+    } else if (m == 1) {
+        m_D.Dritter = sieger;
+    }
+}
+
+RndHRDok::Eingabe RndHRDok::TrageErgebnisEin(int e, int m, int toreHeim, int toreGast, RndEntscheidung art,
+                                             bool heimSiegt) {
+    RndHRPartie* p = GetPartie(e, m);
+    if (!p || p->Maskiert || !GetTeilnehmer(p->Heim) || !GetTeilnehmer(p->Gast)) return Abgelehnt;
+    RndHRPartie* o = Partner(e, m);
+    const bool oOffen = o && !o->Fertig && !o->Maskiert;
+    if (art == RndEntscheidung::Los) {
+        toreHeim = heimSiegt ? 1 : 0;
+        toreGast = heimSiegt ? 0 : 1;
+    }
+    if (art != RndEntscheidung::Normal &&
+        (oOffen || toreHeim == toreGast || (toreHeim > toreGast) != heimSiegt))
+        return Abgelehnt;
+    RndHRPartie neu = *p;
+    neu.ToreHeim = toreHeim;
+    neu.ToreGast = toreGast;
+    neu.Fertig = true;
+    neu.Laeuft = false;
+    neu.NachEntscheidung = art == RndEntscheidung::Entscheidung;
+    neu.NachLos = art == RndEntscheidung::Los;
+    neu.PaarungEntschieden = !oOffen;
+    if (!oOffen && art == RndEntscheidung::Normal && Regel(neu, o, IstAuswaertstoreDoppelt()) == 0)
+        return Gleichstand;
+    *p = std::move(neu);
+    if (o) o->PaarungEntschieden = false;
+    SetzePlaetze(e, m, EntscheidePaarung(e, m));
+    Markiere();
+    return oOffen ? Offen : Entschieden;
+}
+
+bool RndHRDok::SetzeLaufend(int e, int m, int toreHeim, int toreGast) {
+    RndHRPartie* p = GetPartie(e, m);
+    if (!p || p->Maskiert) return false;
+    if (p->Fertig) {
+        if (RndHRPartie* o = Partner(e, m)) o->PaarungEntschieden = false;
+        LeereEndspielPlaetze(e, m);
+    }
+    p->ToreHeim = toreHeim;
+    p->ToreGast = toreGast;
+    p->Fertig = p->NachEntscheidung = p->NachLos = p->PaarungEntschieden = false;
+    p->Laeuft = true;
+    Markiere();
+    return true;
+}
+
+bool RndHRDok::OeffnePartie(int e, int m) {
+    RndHRPartie* p = GetPartie(e, m);
+    if (!p) return false;
+    if (!p->Laeuft && !p->Fertig) return true;
+    if (p->Fertig) {
+        if (RndHRPartie* o = Partner(e, m)) o->PaarungEntschieden = false;
+        LeereEndspielPlaetze(e, m);
+    }
+    p->Laeuft = p->Fertig = p->NachEntscheidung = p->NachLos = p->PaarungEntschieden = false;
+    Markiere();
+    return true;
+}
+
+bool RndHRDok::LoescheErgebnis(int e, int m) {
+    RndHRPartie* p = GetPartie(e, m);
+    if (!p) return false;
+    SetzeZurueck(*p);
+    if (RndHRPartie* o = Partner(e, m)) o->PaarungEntschieden = false;
+    LeereEndspielPlaetze(e, m);
+    Markiere();
+    return true;
+}
+
+bool RndHRDok::SetzeMaskiert(int e, int m, bool maskiert) {
+    RndHRPartie* p = GetPartie(e, m);
+    if (!p) return false;
+    if (p->Maskiert == maskiert) return true;
+    p->Maskiert = maskiert;
+    // Was die Paarung entschied, zählt mit einem maskierten Spiel nicht mehr gleich.
+    p->PaarungEntschieden = false;
+    if (RndHRPartie* o = Partner(e, m)) o->PaarungEntschieden = false;
+    LeereEndspielPlaetze(e, m);
+    Markiere();
+    return true;
+}
+
+void RndHRDok::SetAuswaertstoreDoppelt(bool doppelt) {
+    const int modus = doppelt ? AuswaertsDoppelt : AuswaertsEinfach;
+    if (m_D.AuswaertstoreModus == modus) return;
+    m_D.AuswaertstoreModus = modus;
+    Markiere();
+}
+
+bool RndHRDok::SetzeAnstoss(int e, int m, int tag, int monat, int jahr, int stunde, int minute) {
+    RndHRPartie* p = GetPartie(e, m);
+    if (!p) return false;
+    p->Anstoss = tm{};
+    p->Anstoss.tm_mday = tag;
+    p->Anstoss.tm_mon = monat;
+    p->Anstoss.tm_year = jahr;
+    p->Anstoss.tm_hour = stunde;
+    p->Anstoss.tm_min = minute;
+    p->AnstossBekannt = true;
+    Markiere();
+    return true;
+}
+
+bool RndHRDok::FuegeTorHinzu(int e, int m, const Trefferliste& tor) {
+    RndHRPartie* p = GetPartie(e, m);
+    if (!p || p->Treffer.AddElement(tor) < 0) return false;
+    Trefferliste::SortiereNachStand(p->Treffer);
+    Markiere();
+    return true;
+}
+
+bool RndHRDok::AendereTor(int e, int m, int t, const Trefferliste& tor) {
+    RndHRPartie* p = GetPartie(e, m);
+    if (!p || t < 0 || t >= p->Treffer.GetAnzahlElemente()) return false;
+    p->Treffer[t] = tor;
+    Trefferliste::SortiereNachStand(p->Treffer);
+    Markiere();
+    return true;
+}
+
+bool RndHRDok::LoescheTor(int e, int m, int t) {
+    RndHRPartie* p = GetPartie(e, m);
+    if (!p || t < 0 || t >= p->Treffer.GetAnzahlElemente()) return false;
+    const int seite = p->Treffer[t].Seite;
+    for (long long i = t; i < p->Treffer.GetAnzahlElemente(); ++i) {
+        if (seite == 1) --p->Treffer[i].StandHeim;
+        if (seite == 2) --p->Treffer[i].StandGast;
+    }
+    p->Treffer.DeleteElement(t);
+    Markiere();
+    return true;
+}
+
+void RndHRDok::KlappeTore(int e, int m) {
+    if (RndHRPartie* p = GetPartie(e, m)) p->TrefferOffen = !p->TrefferOffen;
+}
+
+void RndHRDok::SetzeKnopfAuswahl(int e, int m, bool an) {
+    if (RndHRPartie* p = GetPartie(e, m)) p->TrefferAuswahl = an;
+}
+
+// ---------------------------------------------------------------------------------------------- Suchen
+
+RndHRPartie* RndHRDok::FindePartie(const KvStringW& heim, const KvStringW& gast, int& e, int& m) {
+    e = m = -1;
+    const int h = FindeTeilnehmer(heim);
+    const int g = FindeTeilnehmer(gast);
+    if (h < 0 || g < 0) return nullptr;
+    for (int i = 0; i < GetAnzahlRunden(); ++i)
+        for (int j = 0; j < static_cast<int>(m_D.Eintraege[static_cast<size_t>(i)].Partien.size()); ++j) {
+            RndHRPartie& p = m_D.Eintraege[static_cast<size_t>(i)].Partien[static_cast<size_t>(j)];
+            if (p.Heim == h && p.Gast == g) {
+                e = i;
+                m = j;
+                return &p;
+            }
+        }
+    return nullptr;
+}
+
+const RndHRPartie* RndHRDok::SuchePartie(int ab, int n, int& e) const {
+    e = -1;
+    if (n < 0) return nullptr;
+    for (int i = ab < 0 ? GetAnzahlRunden() : ab; i < GetAnzahlRunden(); ++i)
+        for (const RndHRPartie& p : m_D.Eintraege[static_cast<size_t>(i)].Partien)
+            if (p.Heim == n || p.Gast == n) {
+                e = i;
+                return &p;
+            }
+    return nullptr;
+}
+
+void RndHRDok::GetPartienNachAnstoss(int e, std::vector<int>& folge) const {
+    if (const RndHRRunde* r = GetRunde(e)) rundenplan::OrdneNachAnstoss(r->Partien, folge);
+}
+
+void RndHRDok::ErstelleTrefferListe(KvArray<TlnTore>& liste) const {
+    liste.DeleteAllElemente();
+    const auto team = [this](int n, Teilnehmer& t) -> const Teilnehmer* {
+        const RndTln* tln = GetTeilnehmer(n);
+        if (!tln) return nullptr;
+        t.Name = tln->Name;
+        t.ImageListName = tln->ImageListe;
+        t.IndexIcon = tln->IconIndex;
+        return &t;
+    };
+    for (const RndHRRunde& r : m_D.Eintraege)
+        for (const RndHRPartie& p : r.Partien) {
+            Teilnehmer heim, gast;
+            TlnTore::ZaehleTore(liste, p.Treffer, team(p.Heim, heim), team(p.Gast, gast));
+        }
+    TlnTore::Sortiere(liste);
+}

@@ -1,0 +1,186 @@
+// RndHRDok: das Dokument der K.-o.-Runden mit Hin- und Rückspiel (Modus 8, kvt-Kennung "Hin-Rückrunde"),
+// auch als K.-o.-Phase eines Gruppenturniers oder der Ligaphase. Die Teilnehmer sind ein festes Feld, die
+// Spiele verweisen mit Nummern darauf. Jedes Hinspiel, jedes Rückspiel und das Endspiel ist ein eigener
+// Rundeneintrag; Spiel k eines Hinspieleintrags und Spiel k seines Rückspieleintrags sind eine Paarung, das
+// Rückspiel mit vertauschten Seiten. Der letzte Eintrag hält das Endspiel und das Spiel um Platz 3.
+//
+// Die eine Regel, die eine Paarung entscheidet, steht hier (EntscheidePaarung, PaarungsSieger): mehr Tore
+// über beide Spiele; bei Gleichstand und "Auswärtstore doppelt" die mehr auswärts erzielten Tore; sonst
+// entscheidet erst eine Entscheidung oder das Los. Ansicht, Zeichnung und Importe fragen nur sie.
+#pragma once
+
+#include "app/modes/rounds/RndDok.h"
+#include "app/shell/kinds/TurnierDokument.h"
+#include "app/shell/records/RndHRPartie.h"
+
+#include "gantrel/base/KvArray.h"
+#include "gantrel/base/KvStringW.h"
+
+#include <vector>
+
+struct TlnTore;
+
+struct RndHRRunde {
+    KvStringW Name;          // "Hinspiel Runde 1", "Rückspiel Runde 1", ..., "Endspiel"
+    int EintragIndex = 0;
+    int RueckspielIndex = -1; // Hinspiel: der Eintrag seiner Rückspiele
+    int HinspielIndex = -1;   // Rückspiel: der Eintrag seiner Hinspiele
+    int TeilnehmerInRunde = 0;
+    bool IstHinspiel = false; // auch das Endspiel
+    std::vector<RndHRPartie> Partien;
+};
+
+class RndHRDok : public TurnierDokument {
+public:
+    static constexpr int Modus = 8;
+    static constexpr int MaxTeilnehmer = 128;
+    static constexpr int MaxEintraege = 13;
+    static constexpr int AuswaertsDoppelt = 11;
+    static constexpr int AuswaertsEinfach = 10;
+    static constexpr const wchar_t* Kennung = L"Hin-Rückrunde";
+    static const TurnierDateiTyp DateiTyp;
+
+    explicit RndHRDok(TurnierUmgebung* umgebung = nullptr);
+    ~RndHRDok() override;
+
+    // Ein Feld, aus dem ein Plan entsteht: 4 bis 128 als Zweierpotenz.
+    static bool FeldGilt(int n);
+
+    int OnNeuesDokument() override;
+    int OnSpeichernDokument(const wchar_t* pfad) override;
+    // Der Plan aus den Einstellungen (Feldgröße, Auswärtstorregel aus der Platzierungsfolge, Titel, Kürzel,
+    // Zeiten); ein anderes Feld: false, das Dokument bleibt, wie es war.
+    bool ErstelleNeu(const ModusEinstellungen& e);
+
+    // ---- Lesen
+    int GetAnzahlRunden() const { return static_cast<int>(m_D.Eintraege.size()); } // die Einträge
+    int GetAnzahlTeilnehmer() const { return static_cast<int>(m_D.Teilnehmer.size()); }
+    int GetAktuelleRunde() const { return m_D.AktuelleRunde; }
+    void SetAktuelleRunde(int e);
+    const RndHRRunde* GetRunde(int e) const;
+    RndHRPartie* GetPartie(int e, int m);
+    const RndHRPartie* GetPartie(int e, int m) const;
+    // Das andere Spiel der Paarung (Hin- zu Rück- und umgekehrt); null im Endspiel.
+    const RndHRPartie* GetPartner(int e, int m) const;
+    const RndTln* GetTeilnehmer(int n) const;
+    // Die Zeichnung merkt sich ein Logo aus dem Teilnehmerspeicher am Teilnehmer.
+    RndTln* GetTeilnehmer(int n) { return const_cast<RndTln*>(static_cast<const RndHRDok*>(this)->GetTeilnehmer(n)); }
+    KvStringW GetTeilnehmerName(int n) const;
+    int GetSieger() const { return m_D.Sieger; }
+    int GetZweiter() const { return m_D.Zweiter; }
+    int GetDritter() const { return m_D.Dritter; }
+    bool IstAuswaertstoreDoppelt() const { return m_D.AuswaertstoreModus == AuswaertsDoppelt; }
+    int GetAuswaertstoreModus() const { return m_D.AuswaertstoreModus; }
+    const KvStringW& GetTitel() const { return m_D.Titel; }
+    KvStringW GetTurnierTitel() const override { return m_D.Titel; }
+    void SetTitel(const KvStringW& titel);
+    int GetHalbzeit() const { return m_D.Halbzeit; }
+    int GetSpielzeit() const { return m_D.Spielzeit; }
+    bool IstKOPhase() const { return m_IstKOPhase; }
+    void SetIstKoPhase(bool phase) override { m_IstKOPhase = phase; }
+    const wchar_t* GetSchliessFrage() const override;
+
+    // ---- Teilnehmer
+    // Die Nummer des ersten Teilnehmers, dessen Name ohne Leerzeichen gleich ist; -1 ohne.
+    int FindeTeilnehmer(const KvStringW& name) const;
+    // Ein Name eines Teilnehmers, der kein Freilos ist.
+    bool IstTeilnehmer(const KvStringW& name) const;
+    // Ob Teilnehmer n schon in Eintrag e spielt (ein Freilos oder ein leerer Name gelten als vorhanden).
+    bool IstTeilnehmerInRunde(int e, int n) const;
+    // Ein neuer Name für Teilnehmer n (höchstens 32 Zeichen; das Logo geht). Der Name eines anderen
+    // Teilnehmers: false, nichts ändert sich.
+    bool BenenneTeilnehmer(int n, const KvStringW& name);
+    bool SetzeLogo(int n, const KvStringW& liste, int icon);
+    // Setzt Teilnehmer n (-1: leer) auf eine Seite eines Hinspiels oder des Endspiels; das Rückspiel bekommt
+    // ihn auf der anderen Seite. Wer geht, nimmt das Ergebnis beider Spiele mit.
+    bool SetzeSeite(int e, int m, int seite, int n);
+
+    // ---- Ergebnisse
+    enum Eingabe { Entschieden, Offen, Gleichstand, Abgelehnt };
+    // Speichert ein Ergebnis und entscheidet damit die Paarung, wenn es geht: Offen, solange das andere
+    // Spiel fehlt (dieses ist dann fertig); Gleichstand, wenn die Regel keinen Sieger findet (nichts ändert
+    // sich). Entscheidung und Los entscheiden für heimSiegt (die Seite dieses Spiels), das Los mit 1:0.
+    Eingabe TrageErgebnisEin(int e, int m, int toreHeim, int toreGast, RndEntscheidung art, bool heimSiegt);
+    bool SetzeLaufend(int e, int m, int toreHeim, int toreGast);
+    // "Offen": läuft nicht mehr; ein fertiges Spiel wird wieder offen, seine Paarung unentschieden.
+    bool OeffnePartie(int e, int m);
+    // Setzt das Spiel ganz zurück (Tore, Ergebnis, Zustand); die Paarung ist dann unentschieden.
+    bool LoescheErgebnis(int e, int m);
+    // Ausmaskieren: ein maskiertes Spiel zählt nicht und wird nicht entschieden.
+    bool SetzeMaskiert(int e, int m, bool maskiert);
+    // Die Auswärtstorregel (Menü "Auswärtstore doppelt").
+    void SetAuswaertstoreDoppelt(bool doppelt);
+    // Ob Entscheidung und Los für dieses Spiel gehen: ohne anderes Spiel, wenn es fertig ist oder maskiert
+    // (dann entscheidet dieses allein).
+    bool KannEntscheiden(int e, int m) const;
+    // Die Tore beider Seiten über die Paarung, aus Sicht dieses Spiels (Heim, Gast); ohne zählendes anderes
+    // Spiel die Tore dieses Spiels. false, wenn es das Spiel nicht gibt.
+    bool Gesamt(int e, int m, int& heim, int& gast) const;
+    // Wer die Paarung gewann (Teilnehmernummer), -1 solange sie nicht entschieden ist.
+    int PaarungsSieger(int e, int m) const;
+    bool SetzeAnstoss(int e, int m, int tag, int monat, int jahr, int stunde, int minute);
+    bool FuegeTorHinzu(int e, int m, const Trefferliste& tor);
+    bool AendereTor(int e, int m, int t, const Trefferliste& tor);
+    bool LoescheTor(int e, int m, int t);
+    void KlappeTore(int e, int m);
+    // Die Maus steht über dem Torknopf: Ansichtszustand, keine Änderung.
+    void SetzeKnopfAuswahl(int e, int m, bool an);
+
+    // ---- Suchen
+    // Beide Namen als Teilnehmer, dann das erste Spiel mit genau diesen Nummern; sonst null und -1, -1.
+    RndHRPartie* FindePartie(const KvStringW& heim, const KvStringW& gast, int& e, int& m);
+    // Ab Eintrag ab das erste Spiel, in dem Teilnehmer n spielt.
+    const RndHRPartie* SuchePartie(int ab, int n, int& e) const;
+    void GetPartienNachAnstoss(int e, std::vector<int>& folge) const;
+    void ErstelleTrefferListe(KvArray<TlnTore>& liste) const;
+
+    void SetZeichenGroesse(int breite, int hoehe) {
+        m_D.ZeichenBreite = breite;
+        m_D.ZeichenHoehe = hoehe;
+    }
+    int GetZeichenBreite() const { return m_D.ZeichenBreite; }
+    int GetZeichenHoehe() const { return m_D.ZeichenHoehe; }
+
+    // Was das Programm selbst zwischen den Werten hält: der Plan hat die Form seiner Teilnehmerzahl, jedes
+    // Rückspiel spiegelt sein Hinspiel, Nummern zeigen auf Teilnehmer. Eine Datei, die das bricht, ist
+    // beschädigt.
+    bool IstStimmig() const { return IstStimmig(m_D); }
+
+private:
+    struct Daten {
+        std::vector<RndTln> Teilnehmer;
+        std::vector<RndHRRunde> Eintraege;
+        KvStringW LigaPfad, Titel, Kuerzel, Kuerzel2;
+        int Sieger = -1, Zweiter = -1, Dritter = -1;
+        int Modus = 0;
+        int Reserviert = 0;
+        int TabellenTyp = 0;
+        int AuswaertstoreModus = 0;
+        int AnzahlRunden = 0;
+        int AktuelleRunde = 0;
+        int Halbzeit = 45;
+        int Spielzeit = 90;
+        int ZeichenBreite = 0;
+        int ZeichenHoehe = 0;
+    };
+
+    static bool BaueEintraege(Daten& d, int n);
+    RndHRPartie* Partner(int e, int m);
+    // Die Regel; ohne Sieger -1.
+    int EntscheidePaarung(int e, int m) const;
+    // Das Endspiel und das Spiel um Platz 3 setzen die Plätze.
+    void SetzePlaetze(int e, int m, int sieger);
+    void LeereEndspielPlaetze(int e, int m);
+    static void SetzeZurueck(RndHRPartie& p);
+    void Markiere() { SetAenderungsStatus(1); }
+
+    // Datei (RndHRDokDatei.cpp)
+    bool SchreibeHR(KvDateiStream& archiv) const;
+    static DateiLeser::Ergebnis LeseHR(DateiLeser& leser, Daten& d);
+    static bool IstStimmig(const Daten& d);
+    static void LeiteDrittenAb(Daten& d);
+    DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+
+    Daten m_D;
+    bool m_IstKOPhase = false;
+};
