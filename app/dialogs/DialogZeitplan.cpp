@@ -203,6 +203,12 @@ long long DialogZeitplan::OnInitDialog(LPARAM /*lParam*/) {
     else
         m_Runde.SetCurSel(0);
     FuelleListe(true);
+    if (m_pQuelle->KannMaskieren())
+        for (int id : {IDC_ZP_AUSMASKIEREN, IDC_ZP_HR_TEXT, IDC_ZP_EINMASKIEREN}) {
+            HWND knopf = ::GetDlgItem(m_hWnd, id);
+            ::EnableWindow(knopf, TRUE);
+            ::ShowWindow(knopf, SW_SHOW);
+        }
     return m_pQuelle->InitAntwort();
 }
 
@@ -260,6 +266,20 @@ void DialogZeitplan::WendeAn() {
     if (KvDokument* dok = m_pQuelle->Dokument()) dok->SetAenderungsStatus(1);
 }
 
+void DialogZeitplan::Maskiere(bool maskieren) {
+    const int eintrag = m_Runde.GetCurSel();
+    const int anzahl = m_Partien.GetSelCount();
+    std::vector<long long> daten;
+    if (eintrag >= 0 && anzahl > 0) {
+        std::vector<int> markiert(static_cast<size_t>(anzahl));
+        const int n = m_Partien.GetSelItems(anzahl, markiert.data());
+        for (int i = 0; i < n; ++i) daten.push_back(m_Partien.GetItemData(markiert[static_cast<size_t>(i)]));
+        m_pQuelle->Maskiere(m_Runde.GetItemData(eintrag), daten, maskieren);
+    }
+    m_Partien.SetSel(FALSE, -1);
+    FuelleListe(false);
+}
+
 long long DialogZeitplan::OnCommand(int id, int code, HWND /*steuerelement*/) {
     // Ohne Quelle (oder ohne Runden) sind die Hüllen nie angebunden worden: nur "Fertig" wirkt.
     if (!m_pQuelle || !::IsWindow(m_Partien)) {
@@ -281,6 +301,10 @@ long long DialogZeitplan::OnCommand(int id, int code, HWND /*steuerelement*/) {
         break;
     case IDC_ZP_IMPORT:
         if (code == BN_CLICKED) Importiere();
+        break;
+    case IDC_ZP_AUSMASKIEREN:
+    case IDC_ZP_EINMASKIEREN:
+        if (code == BN_CLICKED && m_pQuelle->KannMaskieren()) Maskiere(id == IDC_ZP_AUSMASKIEREN);
         break;
     case IDCANCEL:
         EndDialog(IDCANCEL);

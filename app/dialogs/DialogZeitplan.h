@@ -52,6 +52,8 @@ public:
 protected:
     void FuelleListe(bool beimOeffnen);
     void WendeAn();
+    // "Ausmaskieren" und "Einmaskieren" für die markierten Zeilen (nur Quellen, die maskieren können).
+    void Maskiere(bool maskieren);
     void Importiere();
     // Liest die gewählte Datei ganz; meldet selbst, was nicht geht.
     bool LeseImportDatei(const KvStringW& pfad, unsigned long maxBytes, std::wstring& text);

@@ -88,6 +88,14 @@ public:
     // "Anwenden" schreibt auch den Wochentag.
     virtual bool MitWochentag() const { return true; }
 
+    // Arten mit maskierbaren Spielen zeigen "Ausmaskieren" und "Einmaskieren": Maskiere setzt oder löscht die
+    // Maske der Spiele mit den Zeilendaten des Eintrags und markiert das Dokument; false: nichts geändert.
+    virtual bool KannMaskieren() const { return false; }
+    virtual bool Maskiere(long long /*eintragDaten*/, const std::vector<long long>& /*zeilenDaten*/,
+                          bool /*maskieren*/) {
+        return false;
+    }
+
     virtual ZeitplanImportRegeln ImportRegeln() const = 0;
     // Das Spiel einer Importzeile mit den bereinigten Namen; abschnitt zählt ab 0 (nur bei Abschnitten).
     virtual ZeitplanAnstoss FindeImport(const KvStringW& heim, const KvStringW& gast, int abschnitt) = 0;

@@ -1,9 +1,21 @@
 #include "app/modes/rounds/RundenAnmeldung.h"
 
+#include "app/modes/rounds/RndAnsicht.h"
+#include "app/modes/rounds/RndDok.h"
+#include "app/modes/rounds/RndHRAnsicht.h"
+#include "app/modes/rounds/RndHRDok.h"
 #include "app/shell/kinds/NeuesTurnierRegeln.h"
+#include "app/shell/kinds/OffenesTurnier.h"
 #include "app/shell/kinds/Tabellenarten.h"
 #include "app/shell/kinds/TurnierArten.h"
 #include "app/shell/kinds/TurnierBegleitDateien.h"
+#include "app/shell/program/DialogEinstellungen.h"
+#include "app/shell/program/TurnierApp.h"
+#include "app/shell/program/TurnierFrame.h"
+
+#include <memory>
+#include <new>
+#include <type_traits>
 
 namespace runden {
 
@@ -84,6 +96,95 @@ constexpr ModusBeschreibung ModiSatz[] = {
                .Beste3 = true}},
 };
 
+// ------------------------------------------------------------------------------------------ Anmeldung
+
+KvDokument* ErzeugeRnd() {
+    return new (std::nothrow) RndDok();
+}
+
+KvDokument* ErzeugeHinRueck() {
+    return new (std::nothrow) RndHRDok();
+}
+
+// Die Ansicht einer Runden-Art: über dem Client-Bereich des Rahmens oder als Seite eines Wirts.
+template <class Ansicht, class Dok>
+std::unique_ptr<CFenster> ErzeugeAnsicht(KvDokument& dok, HWND eltern, unsigned long sichtbar) {
+    auto* eigenes = dynamic_cast<Dok*>(&dok);
+    if (!eigenes || !eltern) return nullptr;
+    auto ansicht = std::make_unique<Ansicht>();
+    ansicht->SetDokument(eigenes);
+    RECT r{};
+    ::GetClientRect(eltern, &r);
+    if (!ansicht->Create(L"ZiDezedirAnsicht", 0, L"",
+                         WS_CHILD | WS_BORDER | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | sichtbar, 0, 0,
+                         r.right, r.bottom, eltern, reinterpret_cast<HMENU>(static_cast<INT_PTR>(Ansicht::Id))))
+        return nullptr;
+    return ansicht;
+}
+
+template <class Ansicht, class Dok> std::unique_ptr<CFenster> ErzeugeSeite(KvDokument& dok, HWND eltern) {
+    return ErzeugeAnsicht<Ansicht, Dok>(dok, eltern, 0);
+}
+
+template <class Ansicht, class Dok> bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
+    if (!art.Dokument) return false;
+    art.Haupt = ErzeugeAnsicht<Ansicht, Dok>(*art.Dokument, rahmen, WS_VISIBLE);
+    return art.Haupt != nullptr;
+}
+
+// Erst jetzt steht das Menü: die Ansicht bekommt die Befehle des Rahmens, legt aus und wird aktiv.
+template <class Ansicht> void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
+    auto* ansicht = dynamic_cast<Ansicht*>(art.Haupt.get());
+    if (!ansicht) return;
+    if constexpr (std::is_same_v<Ansicht, RndHRAnsicht>) ansicht->ZeigeAuswaertsRegel();
+    rahmen.KvXCommandMessage(ansicht);
+    rahmen.SetAktiveAnsicht(ansicht);
+    ansicht->Aktualisiere();
+}
+
+bool PruefeRnd(const ModusEinstellungen& e, KvStringW& text, KvStringW& titel) {
+    if (!RndDok::Form(e.FeldGroesse).empty()) return true;
+    text.Format(L"Runden brauchen 4, 8, 16, 32, 48, 64, 96 oder 128 Teilnehmer, angegeben sind %d.", e.FeldGroesse);
+    titel = L"Teilnehmer";
+    return false;
+}
+
+bool PruefeHinRueck(const ModusEinstellungen& e, KvStringW& text, KvStringW& titel) {
+    if (RndHRDok::FeldGilt(e.FeldGroesse)) return true;
+    text.Format(L"Runden mit Hin/Rückspiel brauchen 4, 8, 16, 32, 64 oder 128 Teilnehmer, angegeben sind %d.",
+                e.FeldGroesse);
+    titel = L"Teilnehmer";
+    return false;
+}
+
+template <class Dok> Dok* OffenesDokument(TurnierFrame& rahmen, TurnierSlot slot) {
+    return dynamic_cast<Dok*>(rahmen.GetApp().GetDokument(slot));
+}
+
+template <class Dok, TurnierSlot S> void FuelleEinstellungen(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
+    if (Dok* dok = OffenesDokument<Dok>(rahmen, S)) {
+        dialog.FensterTitel = S == SlotRnd ? L"Runden" : L"Runden mit Hin/Rückspiel";
+        dialog.Titel = dok->GetTitel();
+    }
+}
+
+template <class Dok, TurnierSlot S> void UebernimmEinstellungen(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
+    if (Dok* dok = OffenesDokument<Dok>(rahmen, S)) {
+        dok->SetTitel(dialog.Titel);
+        rahmen.SetzeTitel(dok->GetTitel(), dok->GetDateiPfad());
+    }
+}
+
+template <class Ansicht, class Dok, TurnierSlot S> void MeldeAn(TurnierArtAnmeldung& a, ModusPruefung pruefe) {
+    a.ErzeugeDokument = S == SlotRnd ? &ErzeugeRnd : &ErzeugeHinRueck;
+    a.ZeigeAnsichten = &ZeigeAnsichten<Ansicht, Dok>;
+    a.NachDemZeigen = &NachDemZeigen<Ansicht>;
+    a.PruefeNeu = pruefe;
+    a.FuelleEinstellungen = &FuelleEinstellungen<Dok, S>;
+    a.UebernimmEinstellungen = &UebernimmEinstellungen<Dok, S>;
+    a.ErzeugeSeite = &ErzeugeSeite<Ansicht, Dok>;
+}
+
 } // namespace
 
 void MeldeRundenAn() {
@@ -101,6 +202,7 @@ void MeldeRundenAn() {
     rnd.Drucken = DruckAnsicht::Haupt;
     rnd.Status = {L"---", L"---"};
     rnd.Import = ImportWeg::OpenligaOderCsv;
+    MeldeAn<RndAnsicht, RndDok, SlotRnd>(rnd.Anmeldung, &PruefeRnd);
     TurnierArten::Melde(rnd);
 
     TurnierArt hinRueck{};
@@ -115,6 +217,7 @@ void MeldeRundenAn() {
     hinRueck.Menue = {MenueHinRueck, L"RNDHR Optionen", L"HRR Optionen"};
     hinRueck.Status = {L"---", L"---"};
     hinRueck.Import = ImportWeg::NurCsv;
+    MeldeAn<RndHRAnsicht, RndHRDok, SlotRndHR>(hinRueck.Anmeldung, &PruefeHinRueck);
     TurnierArten::Melde(hinRueck);
 
     TurnierArt satz{};

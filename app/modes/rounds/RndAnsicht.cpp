@@ -1,0 +1,340 @@
+#include "app/modes/rounds/RndAnsicht.h"
+
+#include "app/dialogs/ErgebnisDialoge.h"
+#include "app/modes/rounds/RndDok.h"
+#include "app/modes/rounds/RundenBild.h"
+#include "app/modes/rounds/RundenZeitplan.h"
+#include "app/resources/RundenAnsichtenIds.h"
+#include "app/resources/SpielDialogeIds.h"
+#include "app/shell/views/PlanZeichnen.h"
+
+namespace {
+
+constexpr const wchar_t* Platz3Wort = L" um Platz 3";
+
+KvStringW OhnePlatz3(const KvStringW& text) {
+    KvStringW t(text);
+    if (t.getCount()) t.Remove(Platz3Wort);
+    return t;
+}
+
+} // namespace
+
+RndDok* RndAnsicht::GetRnd() const {
+    return dynamic_cast<RndDok*>(GetDokument());
+}
+
+TurnierDokument* RndAnsicht::Dok() const {
+    return GetRnd();
+}
+
+int RndAnsicht::AnzahlRunden() const {
+    return GetRnd() ? GetRnd()->GetAnzahlRunden() : 0;
+}
+
+int RndAnsicht::AktuelleRunde() const {
+    return GetRnd() ? GetRnd()->GetAktuelleRunde() : -1;
+}
+
+void RndAnsicht::SetzeAktuelleRunde(int r) {
+    GetRnd()->SetAktuelleRunde(r);
+}
+
+std::vector<KvStringW> RndAnsicht::RundenNamen() const {
+    std::vector<KvStringW> namen;
+    const int n = AnzahlRunden();
+    static const wchar_t* const Letzte[] = {L"Endspiel", L"Halbfinale", L"Viertelfinale", L"Achtelfinale"};
+    for (int i = 0; i < n; ++i) {
+        KvStringW text;
+        if (n - i <= 4)
+            text = Letzte[n - i - 1];
+        else
+            text.Format(L"Runde %d", i + 1);
+        namen.push_back(text);
+    }
+    return namen;
+}
+
+void RndAnsicht::LegeAus(float breite) {
+    RndDok* dok = GetRnd();
+    const int r = dok->GetAktuelleRunde();
+    std::vector<int> folge;
+    dok->GetPartienNachAnstoss(r, folge);
+    float y = KopfHoehe;
+    for (int m : folge)
+        y = planbild::LegeSpielAus(*dok->GetPartie(r, m), y, breite);
+    dok->SetZeichenGroesse(820, static_cast<int>(y) + 20);
+}
+
+int RndAnsicht::ZeichenBreite() const {
+    return GetRnd()->GetZeichenBreite();
+}
+
+int RndAnsicht::ZeichenHoehe() const {
+    return GetRnd()->GetZeichenHoehe();
+}
+
+int RndAnsicht::AnzahlPartien() const {
+    return GetRnd() ? GetRnd()->GetAnzahlPartien(AktuelleRunde()) : 0;
+}
+
+// ---------------------------------------------------------------------------------------------- Treffer
+
+RundenPlanAnsicht::Treffer RndAnsicht::FindeFeld(POINT zeichen) const {
+    Treffer t;
+    const RndDok* dok = GetRnd();
+    if (!dok) return t;
+    const int r = dok->GetAktuelleRunde();
+    const float px = static_cast<float>(zeichen.x), py = static_cast<float>(zeichen.y);
+    for (int m = 0; m < dok->GetAnzahlPartien(r); ++m) {
+        // Ein Spiel um Platz 3, das nicht stattfindet, nimmt keinen Klick, auch keinen darunter.
+        if (!dok->WirdGespielt(r, m)) return t;
+        const RndPartie& p = *dok->GetPartie(r, m);
+        const float x = p.Rechteck.X, y = p.Rechteck.Y, w = p.Rechteck.Width, h = p.Rechteck.Height;
+        const float mitte = x + w / 2;
+        Feld art = Nichts;
+        int tor = -1;
+        if (px >= mitte - 250 && px <= mitte && py >= y + 25 && py <= y + 50)
+            art = FeldHeim;
+        else if (px >= mitte + 5 && px <= mitte + 250 && py >= y + 25 && py <= y + 50)
+            art = FeldGast;
+        else if (px >= x + 300 && px <= x + w - 300 && py >= y + 55 && py <= y + h)
+            art = FeldErgebnis;
+        else if (px >= p.TrefferKnopf.X && px <= p.TrefferKnopf.X + p.TrefferKnopf.Width && py >= p.TrefferKnopf.Y &&
+                 py <= p.TrefferKnopf.Y + p.TrefferKnopf.Height) {
+            // Der rechte und der untere Rand des Knopfs treffen nichts, und dahinter wird nicht gesucht.
+            if (px == p.TrefferKnopf.X + p.TrefferKnopf.Width || py == p.TrefferKnopf.Y + p.TrefferKnopf.Height)
+                return t;
+            art = FeldKnopf;
+        } else if (int torArt = -1; p.TrefferOffen && rundenbild::FindeTorFeld(p, px, py, torArt, tor)) {
+            static const Feld Tore[] = {FeldTorHeim, FeldTorGast, FeldTorLoeschen, FeldTorZeile};
+            art = Tore[torArt];
+        }
+        if (art != Nichts) return Treffer{art, m, tor};
+    }
+    return t;
+}
+
+KvStringW RndAnsicht::Seite(const Treffer& t) const {
+    const RndPartie* p = GetRnd()->GetPartie(AktuelleRunde(), t.Partie);
+    if (!p) return KvStringW(L"");
+    return t.Art == FeldHeim ? p->Heim : p->Gast;
+}
+
+Gdiplus::RectF RndAnsicht::Kasten(int partie, bool knopf) const {
+    const RndPartie* p = GetRnd()->GetPartie(AktuelleRunde(), partie);
+    if (!p) return Gdiplus::RectF();
+    return knopf ? p->TrefferKnopf : p->Rechteck;
+}
+
+// ---------------------------------------------------------------------------------------------- Namen
+
+void RndAnsicht::KlickeName(const Treffer& t, POINT /*client*/) {
+    RndDok* dok = GetRnd();
+    const RndPartie* p = dok->GetPartie(AktuelleRunde(), t.Partie);
+    const int w = static_cast<int>(p->Rechteck.Width) / 2;
+    const int x = w - GetScrollPosx() + (t.Art == FeldHeim ? -257 : 1);
+    const int y = static_cast<int>(p->Rechteck.Y) - GetScrollPosy();
+    const int r = AktuelleRunde();
+    const KvStringW name = Seite(t);
+    if (r == 0) {
+        ZeigeNamensfeld(x, y + 28, name);
+        return;
+    }
+    std::vector<std::pair<KvStringW, long long>> wahl;
+    const bool vorrunde = dok->HatVorrunde() && r == 1;
+    if (name.getCount()) {
+        wahl.push_back({KvStringW(RundenplanSteuerung::FeldLoeschen), 0});
+        if (vorrunde) wahl.push_back({KvStringW(NameAendern), 0});
+    } else {
+        for (const RndTln& tln : dok->GetTeilnehmer())
+            if (tln.Name.getCount() && !dok->IstTeilnehmerInRunde(tln.Name, r)) wahl.push_back({tln.Name, 0});
+        if (vorrunde && static_cast<int>(dok->GetTeilnehmer().size()) < dok->GetAnzahlTeilnehmer())
+            wahl.push_back({KvStringW(NeuerTeilnehmer), 0});
+    }
+    ZeigeWahl(x, y + (t.Art == FeldHeim ? 29 : 28), 200, wahl);
+}
+
+void RndAnsicht::UebernimmWahl(const Treffer& t, const KvStringW& roh, long long /*daten*/) {
+    RndDok* dok = GetRnd();
+    const int r = AktuelleRunde();
+    const int seite = t.Art == FeldHeim ? 1 : 2;
+    const KvStringW text = OhnePlatz3(roh);
+    const KvStringW alt = Seite(t);
+    if (text == RundenplanSteuerung::FeldLoeschen) {
+        dok->BenenneTeilnehmerUm(alt, KvStringW(L""), r);
+        dok->SetzePlatz(r, t.Partie, seite, KvStringW(L""));
+    } else if (text == NameAendern || text == NeuerTeilnehmer) {
+        const RECT ecke = m_Steuerung.WahlRechteck();
+        ZeigeNamensfeld(ecke.left, ecke.top, text == NameAendern ? alt : KvStringW(L""));
+    } else if (alt.getCount() == 0) {
+        dok->SetzePlatz(r, t.Partie, seite, text);
+    }
+}
+
+// Was ein getippter Name bewirkt: abmelden, einen angemeldeten übernehmen, einen neuen anmelden oder
+// umbenennen; in Runde 2 einer Vorrunde steigen neue Teilnehmer direkt ein.
+void RndAnsicht::UebernimmName(const Treffer& t, const KvStringW& text) {
+    RndDok* dok = GetRnd();
+    const int r = AktuelleRunde();
+    const int seite = t.Art == FeldHeim ? 1 : 2;
+    const KvStringW alt = Seite(t);
+    const bool vorrunde = dok->HatVorrunde();
+    if (text.getCount() == 0) {
+        dok->LoescheTeilnehmer(alt);
+        dok->SetzePlatz(r, t.Partie, seite, KvStringW(L""));
+        return;
+    }
+    if (dok->IstTeilnehmer(text)) {
+        if (vorrunde && r == 1 && !dok->IstTeilnehmerInRunde(text, 1)) {
+            if (!dok->IstTeilnehmerInRunde(alt, 0)) dok->LoescheTeilnehmer(alt);
+            dok->SetzePlatz(r, t.Partie, seite, text);
+        } else if (vorrunde && r == 0 && !dok->IstTeilnehmerInRunde(text, 0)) {
+            dok->SetzePlatz(r, t.Partie, seite, text);
+        } else {
+            Melde(L"Es gibt schon einen Teilnehmer mit diesen Namen", L"Name doppelt");
+        }
+        return;
+    }
+    if (vorrunde && r == 1) {
+        if (alt.getCount() == 0) {
+            if (dok->AddTeilnehmer(text)) dok->SetzePlatz(r, t.Partie, seite, text);
+        } else if (dok->IstTeilnehmerInRunde(alt, 0)) {
+            dok->SetzePlatz(r, t.Partie, seite, text);
+            dok->AddTeilnehmer(text);
+        } else {
+            dok->BenenneTeilnehmerUm(alt, text, 0);
+            dok->LoescheTeilnehmer(alt);
+            dok->SetzePlatz(r, t.Partie, seite, text);
+            dok->AddTeilnehmer(text);
+        }
+        return;
+    }
+    if (alt.getCount())
+        dok->BenenneTeilnehmerUm(alt, text, 0);
+    else if (dok->AddTeilnehmer(text))
+        dok->SetzePlatz(r, t.Partie, seite, text);
+}
+
+// ---------------------------------------------------------------------------------------------- Ergebnis
+
+void RndAnsicht::KlickeErgebnis(const Treffer& t) {
+    RndDok* dok = GetRnd();
+    const int r = AktuelleRunde();
+    const RndPartie* p = dok->GetPartie(r, t.Partie);
+    if (!p || p->Heim.getCount() == 0 || p->Gast.getCount() == 0) return;
+    if (p->Fertig && Frage(L"Partie ist schon fertig, soll sie geändert werden?", L"Partie fertig", MB_YESNO) != IDYES) {
+        NeuZeichnen(false);
+        return;
+    }
+    DialogErghrr dialog(IDD_ERGHRR);
+    dialog.Name1 = p->Heim;
+    dialog.Name2 = p->Gast;
+    dialog.Tore1 = p->ToreHeim;
+    dialog.Tore2 = p->ToreGast;
+    for (;;) {
+        const INT_PTR ende = dialog.DoModal(m_hWnd);
+        if (ende == IDCANCEL) {
+            dok->OeffnePartie(r, t.Partie);
+            break;
+        }
+        if (dialog.Aktiv) {
+            dok->SetzeLaufend(r, t.Partie, dialog.Tore1, dialog.Tore2);
+            break;
+        }
+        if (!dialog.Fertig) break;
+        const RndEntscheidung art = dialog.Los            ? RndEntscheidung::Los
+                                    : dialog.Entscheidung ? RndEntscheidung::Entscheidung
+                                                          : RndEntscheidung::Normal;
+        const bool heimSiegt = dialog.Los ? dialog.Sieger == p->Heim : dialog.Tore1 > dialog.Tore2;
+        if (dok->TrageErgebnisEin(r, t.Partie, dialog.Tore1, dialog.Tore2, art, heimSiegt) != RndDok::Unentschieden)
+            break;
+        Melde(L"Kein unentschieden möglich", L"Ergebnis");
+    }
+    Aktualisiere();
+}
+
+// ---------------------------------------------------------------------------------------------- Tore
+
+const KvArray<Trefferliste>* RndAnsicht::Tore(int partie, int& toreHeim, int& toreGast) const {
+    const RndPartie* p = GetRnd()->GetPartie(AktuelleRunde(), partie);
+    if (!p) return nullptr;
+    toreHeim = p->ToreHeim;
+    toreGast = p->ToreGast;
+    return &p->Treffer;
+}
+
+bool RndAnsicht::FuegeTorHinzu(int partie, const Trefferliste& tor) {
+    return GetRnd()->FuegeTorHinzu(AktuelleRunde(), partie, tor);
+}
+
+bool RndAnsicht::AendereTor(int partie, int index, const Trefferliste& tor) {
+    return GetRnd()->AendereTor(AktuelleRunde(), partie, index, tor);
+}
+
+bool RndAnsicht::LoescheTor(int partie, int index) {
+    return GetRnd()->LoescheTor(AktuelleRunde(), partie, index);
+}
+
+void RndAnsicht::KlappeTore(int partie) {
+    GetRnd()->KlappeTore(AktuelleRunde(), partie);
+}
+
+void RndAnsicht::SetzeKnopfAuswahl(int partie, bool an) {
+    GetRnd()->SetzeKnopfAuswahl(AktuelleRunde(), partie, an);
+}
+
+// ---------------------------------------------------------------------------------------------- Befehle
+
+bool RndAnsicht::SuchePartie(int ab, const KvStringW& name, int& runde, int& partie) const {
+    const RndDok* dok = GetRnd();
+    const RndPartie* p = dok->SuchePartie(ab, name, runde);
+    if (!p) return false;
+    partie = static_cast<int>(p - dok->GetPartie(runde, 0));
+    return true;
+}
+
+std::vector<KvStringW> RndAnsicht::SuchNamen() const {
+    std::vector<KvStringW> namen;
+    for (const RndTln& t : GetRnd()->GetTeilnehmer()) namen.push_back(t.Name);
+    return namen;
+}
+
+void RndAnsicht::ErstelleTrefferListe(KvArray<TlnTore>& liste) const {
+    GetRnd()->ErstelleTrefferListe(liste);
+}
+
+bool RndAnsicht::Befehl(int id) {
+    switch (id) {
+    case ID_RND_ZEITPLAN: {
+        DialogRNDZeitplan dialog;
+        dialog.SetDokument(GetRnd());
+        dialog.DoModal(m_hWnd);
+        Aktualisiere();
+        return true;
+    }
+    case ID_RND_TREFFER:
+        OeffneTrefferListe();
+        return true;
+    case ID_RND_SUCHEN:
+        OeffneSuche();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool RndAnsicht::KontextErlaubt(const Treffer& t) const {
+    return t.Partie >= 0 && AktuelleRunde() == 0;
+}
+
+void RndAnsicht::Logo(int partie, int seite, bool zuweisen) {
+    RndDok* dok = GetRnd();
+    const RndPartie* p = dok->GetPartie(AktuelleRunde(), partie);
+    TurnierApp* app = TurnierApp::Get();
+    const RndTln* tln = p ? dok->FindeTeilnehmer(seite == 1 ? p->Heim : p->Gast) : nullptr;
+    if (!tln || !app) return;
+    KvStringW liste;
+    int icon = -1;
+    if (rundenbild::AendereLogo(*app, *tln, zuweisen, liste, icon)) dok->SetzeLogo(tln->Name, liste, icon);
+}

@@ -1,0 +1,329 @@
+#include "app/modes/rounds/RndHRAnsicht.h"
+
+#include "app/dialogs/ErgebnisDialoge.h"
+#include "app/modes/rounds/RndHRDok.h"
+#include "app/modes/rounds/RundenBild.h"
+#include "app/modes/rounds/RundenZeitplan.h"
+#include "app/resources/RundenAnsichtenIds.h"
+#include "app/resources/SpielDialogeIds.h"
+#include "app/shell/views/PlanZeichnen.h"
+
+RndHRDok* RndHRAnsicht::GetHR() const {
+    return dynamic_cast<RndHRDok*>(GetDokument());
+}
+
+TurnierDokument* RndHRAnsicht::Dok() const {
+    return GetHR();
+}
+
+int RndHRAnsicht::AnzahlRunden() const {
+    return GetHR() ? GetHR()->GetAnzahlRunden() : 0;
+}
+
+int RndHRAnsicht::AktuelleRunde() const {
+    return GetHR() ? GetHR()->GetAktuelleRunde() : -1;
+}
+
+void RndHRAnsicht::SetzeAktuelleRunde(int r) {
+    GetHR()->SetAktuelleRunde(r);
+}
+
+std::vector<KvStringW> RndHRAnsicht::RundenNamen() const {
+    static const wchar_t* const Letzte[] = {L"Endspiel",
+                                            L"Halbfinale Rückspiele",
+                                            L"Halbfinale Hinspiele",
+                                            L"Viertelfinale Rückspiele",
+                                            L"Viertelfinale Hinspiele",
+                                            L"Achtelfinale Rückspiele",
+                                            L"Achtelfinale Hinspiele"};
+    std::vector<KvStringW> namen;
+    const int n = AnzahlRunden();
+    for (int i = 0; i < n; ++i)
+        namen.push_back(n - i <= 7 ? KvStringW(Letzte[n - i - 1]) : GetHR()->GetRunde(i)->Name);
+    return namen;
+}
+
+void RndHRAnsicht::LegeAus(float breite) {
+    RndHRDok* dok = GetHR();
+    const int e = dok->GetAktuelleRunde();
+    std::vector<int> folge;
+    dok->GetPartienNachAnstoss(e, folge);
+    float y = KopfHoehe;
+    for (int m : folge)
+        y = planbild::LegeSpielAus(*dok->GetPartie(e, m), y, breite);
+    dok->SetZeichenGroesse(820, static_cast<int>(y) + 20);
+}
+
+int RndHRAnsicht::ZeichenBreite() const {
+    return GetHR()->GetZeichenBreite();
+}
+
+int RndHRAnsicht::ZeichenHoehe() const {
+    return GetHR()->GetZeichenHoehe();
+}
+
+int RndHRAnsicht::AnzahlPartien() const {
+    const RndHRRunde* r = GetHR() ? GetHR()->GetRunde(AktuelleRunde()) : nullptr;
+    return r ? static_cast<int>(r->Partien.size()) : 0;
+}
+
+// Weiter zum nächsten Eintrag mit einem sichtbaren Spiel; fehlt einer, der letzte (vorwärts) oder der erste.
+int RndHRAnsicht::Nachbar(int r, int schritt) const {
+    const RndHRDok* dok = GetHR();
+    for (int e = r + schritt; e >= 0 && e < dok->GetAnzahlRunden(); e += schritt)
+        for (const RndHRPartie& p : dok->GetRunde(e)->Partien)
+            if (!p.Maskiert) return e;
+    return schritt > 0 ? dok->GetAnzahlRunden() - 1 : 0;
+}
+
+// ---------------------------------------------------------------------------------------------- Treffer
+
+RundenPlanAnsicht::Treffer RndHRAnsicht::FindeFeld(POINT zeichen) const {
+    Treffer t;
+    const RndHRDok* dok = GetHR();
+    const RndHRRunde* r = dok ? dok->GetRunde(dok->GetAktuelleRunde()) : nullptr;
+    if (!r) return t;
+    const float px = static_cast<float>(zeichen.x), py = static_cast<float>(zeichen.y);
+    const auto in = [px, py](const Gdiplus::RectF& b) {
+        return px >= b.X && px < b.X + b.Width && py >= b.Y && py < b.Y + b.Height;
+    };
+    for (int m = 0; m < static_cast<int>(r->Partien.size()); ++m) {
+        const RndHRPartie& p = r->Partien[static_cast<size_t>(m)];
+        // Ein maskiertes Spiel ist nicht zu sehen und nimmt keinen Klick.
+        if (p.Maskiert) continue;
+        const float x = p.Rechteck.X, y = p.Rechteck.Y, w = p.Rechteck.Width;
+        const float mitte = x + w / 2;
+        Feld art = Nichts;
+        int tor = -1;
+        if (in(p.Rechteck)) {
+            if (in(p.TrefferKnopf))
+                art = FeldKnopf;
+            else if (px >= mitte - 250 && px < mitte && py >= y + 25 && py < y + 60)
+                art = FeldHeim;
+            else if (px >= mitte + 5 && px < mitte + 255 && py >= y + 25 && py < y + 60)
+                art = FeldGast;
+            else if (px >= x + 200 && px < x + w && py >= y + 55 && py < y + 80)
+                art = FeldErgebnis;
+        } else if (int torArt = -1; p.TrefferOffen && rundenbild::FindeTorFeld(p, px, py, torArt, tor)) {
+            static const Feld Tore[] = {FeldTorHeim, FeldTorGast, FeldTorLoeschen, FeldTorZeile};
+            art = Tore[torArt];
+        }
+        if (art != Nichts) return Treffer{art, m, tor};
+    }
+    return t;
+}
+
+int RndHRAnsicht::Teilnehmer(const Treffer& t) const {
+    const RndHRPartie* p = GetHR()->GetPartie(AktuelleRunde(), t.Partie);
+    return p ? (t.Art == FeldHeim ? p->Heim : p->Gast) : -1;
+}
+
+Gdiplus::RectF RndHRAnsicht::Kasten(int partie, bool knopf) const {
+    const RndHRPartie* p = GetHR()->GetPartie(AktuelleRunde(), partie);
+    if (!p) return Gdiplus::RectF();
+    return knopf ? p->TrefferKnopf : p->Rechteck;
+}
+
+// ---------------------------------------------------------------------------------------------- Namen
+
+void RndHRAnsicht::KlickeName(const Treffer& t, POINT /*client*/) {
+    RndHRDok* dok = GetHR();
+    const int e = AktuelleRunde();
+    const RndHRRunde* runde = dok->GetRunde(e);
+    const RndHRPartie* p = dok->GetPartie(e, t.Partie);
+    const int w = static_cast<int>(p->Rechteck.Width) / 2;
+    const int x = w - GetScrollPosx() + (t.Art == FeldHeim ? -260 : 5);
+    const int y = static_cast<int>(p->Rechteck.Y) + 27 - GetScrollPosy();
+    const int n = Teilnehmer(t);
+    if (e == 0) {
+        ZeigeNamensfeld(x, y, dok->GetTeilnehmerName(n));
+        return;
+    }
+    if (!runde->IstHinspiel) {
+        Melde(L"Die Rückspiele werden automatisch über die Hinspiele erstellt!", L"keine manuelle Eingabe",
+              MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    if (p->Fertig) {
+        Melde(L"Die Partie ist fertig und die Teilnehmer können nicht geändert werden. Erst den Status auf nicht "
+              L"fertig setzen",
+              L"keine Änderung", MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    std::vector<std::pair<KvStringW, long long>> wahl;
+    if (n >= 0) {
+        wahl.push_back({KvStringW(FeldLeeren), -1});
+    } else {
+        for (int k = 0; k < dok->GetAnzahlTeilnehmer(); ++k)
+            if (dok->GetTeilnehmerName(k).getCount() && !dok->IstTeilnehmerInRunde(e, k))
+                wahl.push_back({dok->GetTeilnehmerName(k), k});
+    }
+    ZeigeWahl(x, y, 200, wahl);
+}
+
+void RndHRAnsicht::UebernimmWahl(const Treffer& t, const KvStringW& text, long long daten) {
+    const int n = text == FeldLeeren ? -1 : static_cast<int>(daten);
+    GetHR()->SetzeSeite(AktuelleRunde(), t.Partie, t.Art == FeldHeim ? 1 : 2, n);
+}
+
+void RndHRAnsicht::UebernimmName(const Treffer& t, const KvStringW& text) {
+    const int n = Teilnehmer(t);
+    if (n < 0) return;
+    if (!GetHR()->BenenneTeilnehmer(n, text))
+        Melde(L"Den Teilnehmer mit dem Namen gibt es schon, bitte anderen wählen", L"Name doppelt");
+}
+
+// ---------------------------------------------------------------------------------------------- Ergebnis
+
+void RndHRAnsicht::KlickeErgebnis(const Treffer& t) {
+    RndHRDok* dok = GetHR();
+    const int e = AktuelleRunde();
+    const RndHRPartie* p = dok->GetPartie(e, t.Partie);
+    if (!p || p->Maskiert) return;
+    const KvStringW heim = dok->GetTeilnehmerName(p->Heim), gast = dok->GetTeilnehmerName(p->Gast);
+    if (heim.getCount() == 0 || gast.getCount() == 0) return;
+    const bool endspiel = e == dok->GetAnzahlRunden() - 1;
+    if (p->Fertig && !endspiel) {
+        if (Frage(L"Partie ist schon fertig. Wollen Sie das Ergebnis wirklich löschen ? Die Partie wird komplett "
+                  L"zurück gesetzt",
+                  L"Ergebnis löschen", MB_YESNO | MB_ICONINFORMATION) == IDYES) {
+            if (TurnierApp* app = TurnierApp::Get())
+                for (long long i = 0; i < p->Treffer.GetAnzahlElemente(); ++i)
+                    app->GetSpeicher().VerringereTreffer(p->Treffer[i].Torschuetze);
+            dok->LoescheErgebnis(e, t.Partie);
+        }
+        Aktualisiere();
+        return;
+    }
+    DialogErghrr dialog(IDD_ERGHRR);
+    dialog.Name1 = heim;
+    dialog.Name2 = gast;
+    dialog.Tore1 = p->ToreHeim;
+    dialog.Tore2 = p->ToreGast;
+    dialog.OhneEntscheidung = !dok->KannEntscheiden(e, t.Partie);
+    for (;;) {
+        const INT_PTR ende = dialog.DoModal(m_hWnd);
+        if (ende == IDCANCEL) {
+            if (!p->Fertig) dok->OeffnePartie(e, t.Partie);
+            break;
+        }
+        if (dialog.Aktiv) {
+            dok->SetzeLaufend(e, t.Partie, dialog.Tore1, dialog.Tore2);
+            break;
+        }
+        if (!dialog.Fertig) break;
+        const RndEntscheidung art = dialog.Los            ? RndEntscheidung::Los
+                                    : dialog.Entscheidung ? RndEntscheidung::Entscheidung
+                                                          : RndEntscheidung::Normal;
+        const bool heimSiegt = dialog.Los ? dialog.Sieger == heim : dialog.Tore1 > dialog.Tore2;
+        if (dok->TrageErgebnisEin(e, t.Partie, dialog.Tore1, dialog.Tore2, art, heimSiegt) != RndHRDok::Gleichstand)
+            break;
+        if (endspiel && dialog.Tore1 == dialog.Tore2)
+            Melde(L"Das Ergebnis kann nicht unentschieden sein, bitte ändern", L"Unentschieden",
+                  MB_OK | MB_ICONINFORMATION);
+        else
+            Melde(L"Gesamtergebnis kann nicht gleich sein, bitte ändern", L"Ergebis");
+        dialog.OhneEntscheidung = false;
+    }
+    Aktualisiere();
+}
+
+// ---------------------------------------------------------------------------------------------- Tore
+
+const KvArray<Trefferliste>* RndHRAnsicht::Tore(int partie, int& toreHeim, int& toreGast) const {
+    const RndHRPartie* p = GetHR()->GetPartie(AktuelleRunde(), partie);
+    if (!p) return nullptr;
+    toreHeim = p->ToreHeim;
+    toreGast = p->ToreGast;
+    return &p->Treffer;
+}
+
+bool RndHRAnsicht::FuegeTorHinzu(int partie, const Trefferliste& tor) {
+    return GetHR()->FuegeTorHinzu(AktuelleRunde(), partie, tor);
+}
+
+bool RndHRAnsicht::AendereTor(int partie, int index, const Trefferliste& tor) {
+    return GetHR()->AendereTor(AktuelleRunde(), partie, index, tor);
+}
+
+bool RndHRAnsicht::LoescheTor(int partie, int index) {
+    return GetHR()->LoescheTor(AktuelleRunde(), partie, index);
+}
+
+void RndHRAnsicht::KlappeTore(int partie) {
+    GetHR()->KlappeTore(AktuelleRunde(), partie);
+}
+
+void RndHRAnsicht::SetzeKnopfAuswahl(int partie, bool an) {
+    GetHR()->SetzeKnopfAuswahl(AktuelleRunde(), partie, an);
+}
+
+// ---------------------------------------------------------------------------------------------- Befehle
+
+bool RndHRAnsicht::SuchePartie(int ab, const KvStringW& name, int& runde, int& partie) const {
+    const RndHRDok* dok = GetHR();
+    const RndHRPartie* p = dok->SuchePartie(ab, dok->FindeTeilnehmer(name), runde);
+    if (!p) return false;
+    partie = static_cast<int>(p - dok->GetPartie(runde, 0));
+    return true;
+}
+
+std::vector<KvStringW> RndHRAnsicht::SuchNamen() const {
+    std::vector<KvStringW> namen;
+    for (int n = 0; n < GetHR()->GetAnzahlTeilnehmer(); ++n) namen.push_back(GetHR()->GetTeilnehmerName(n));
+    return namen;
+}
+
+void RndHRAnsicht::ErstelleTrefferListe(KvArray<TlnTore>& liste) const {
+    GetHR()->ErstelleTrefferListe(liste);
+}
+
+void RndHRAnsicht::ZeigeAuswaertsRegel() {
+    CFenster* rahmen = GetFrameParent();
+    HMENU menue = rahmen ? ::GetMenu(*rahmen) : nullptr;
+    if (menue && GetHR())
+        ::CheckMenuItem(menue, ID_RNDHR_AUSWAERTS,
+                        MF_BYCOMMAND | (GetHR()->IstAuswaertstoreDoppelt() ? MF_CHECKED : MF_UNCHECKED));
+}
+
+bool RndHRAnsicht::Befehl(int id) {
+    switch (id) {
+    case ID_RNDHR_ZEITPLAN: {
+        DialogHRRNDZeitplan dialog;
+        dialog.SetDokument(GetHR());
+        dialog.DoModal(m_hWnd);
+        Aktualisiere();
+        return true;
+    }
+    case ID_RNDHR_AUSWAERTS:
+        GetHR()->SetAuswaertstoreDoppelt(!GetHR()->IstAuswaertstoreDoppelt());
+        ZeigeAuswaertsRegel();
+        NeuZeichnen(true);
+        return true;
+    case ID_RNDHR_TREFFER:
+        OeffneTrefferListe();
+        return true;
+    case ID_RNDHR_SUCHEN:
+        OeffneSuche();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool RndHRAnsicht::KontextErlaubt(const Treffer& t) const {
+    if (AktuelleRunde() != 0 || (t.Art != FeldHeim && t.Art != FeldGast)) return false;
+    return GetHR()->GetTeilnehmerName(Teilnehmer(t)).getCount() > 0;
+}
+
+void RndHRAnsicht::Logo(int partie, int seite, bool zuweisen) {
+    RndHRDok* dok = GetHR();
+    const RndHRPartie* p = dok->GetPartie(AktuelleRunde(), partie);
+    const int n = p ? (seite == 1 ? p->Heim : p->Gast) : -1;
+    const RndTln* tln = dok->GetTeilnehmer(n);
+    TurnierApp* app = TurnierApp::Get();
+    if (!tln || !app) return;
+    KvStringW liste;
+    int icon = -1;
+    if (rundenbild::AendereLogo(*app, *tln, zuweisen, liste, icon)) dok->SetzeLogo(n, liste, icon);
+}

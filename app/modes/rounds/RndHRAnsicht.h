@@ -1,0 +1,56 @@
+// RndHRAnsicht: die Ansicht der K.-o.-Runden mit Hin- und Rückspiel (RndHRDok), auch als Seite einer
+// K.-o.-Phase. Sie zeigt einen Rundeneintrag (Hinspiele, Rückspiele oder das Endspiel); im ersten Eintrag
+// benennt der Benutzer die Teilnehmer, in späteren Hinspielen wählt er sie, die Rückspiele folgen von
+// selbst. Maskierte Spiele fehlen, "weiter" und "zurück" überspringen Einträge ohne sichtbares Spiel. Ein
+// Ergebnis entscheidet über das Dokument die Paarung; die Zeichnung zeigt im Rückspiel das Gesamtergebnis
+// (RndHRAnsichtZeichnen.cpp). Diese Ansicht druckt nicht.
+#pragma once
+
+#include "app/modes/rounds/RundenPlanAnsicht.h"
+
+class RndHRDok;
+
+class RndHRAnsicht : public RundenPlanAnsicht {
+public:
+    static constexpr unsigned Id = 49128;
+    static constexpr const wchar_t* FeldLeeren = L"Feld leeren";
+
+    RndHRDok* GetHR() const;
+    Treffer FindeFeld(POINT zeichen) const override;
+    long long WM_Paint(HWND hwnd) override;
+    // Das Häkchen von "Auswärtstore doppelt" im Menü des Rahmens nach der Regel des Dokuments.
+    void ZeigeAuswaertsRegel();
+
+protected:
+    TurnierDokument* Dok() const override;
+    int AnzahlRunden() const override;
+    int AktuelleRunde() const override;
+    void SetzeAktuelleRunde(int r) override;
+    std::vector<KvStringW> RundenNamen() const override;
+    void LegeAus(float breite) override;
+    int ZeichenBreite() const override;
+    int ZeichenHoehe() const override;
+    void KlickeName(const Treffer& t, POINT client) override;
+    void KlickeErgebnis(const Treffer& t) override;
+    void UebernimmWahl(const Treffer& t, const KvStringW& text, long long daten) override;
+    void UebernimmName(const Treffer& t, const KvStringW& text) override;
+    const KvArray<Trefferliste>* Tore(int partie, int& toreHeim, int& toreGast) const override;
+    bool FuegeTorHinzu(int partie, const Trefferliste& tor) override;
+    bool AendereTor(int partie, int index, const Trefferliste& tor) override;
+    bool LoescheTor(int partie, int index) override;
+    void KlappeTore(int partie) override;
+    void SetzeKnopfAuswahl(int partie, bool an) override;
+    Gdiplus::RectF Kasten(int partie, bool knopf) const override;
+    int AnzahlPartien() const override;
+    bool SuchePartie(int ab, const KvStringW& name, int& runde, int& partie) const override;
+    std::vector<KvStringW> SuchNamen() const override;
+    void ErstelleTrefferListe(KvArray<TlnTore>& liste) const override;
+    bool Befehl(int id) override;
+    bool KopfbandSperrt() const override { return false; }
+    void Logo(int partie, int seite, bool zuweisen) override;
+    bool KontextErlaubt(const Treffer& t) const override;
+    int Nachbar(int r, int schritt) const override;
+
+private:
+    int Teilnehmer(const Treffer& t) const;
+};

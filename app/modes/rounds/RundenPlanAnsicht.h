@@ -1,0 +1,146 @@
+// RundenPlanAnsicht: was die Ansichten der K.-o.-Runden (ein Spiel, Hin- und Rückspiel) gleich tun. Sie
+// zeigen eine Runde als Spalte von Spielkästen unter einem 100 Pixel hohen Kopfband mit "zurück", "weiter"
+// und der Rundenwahl, legen das Namensfeld über einen Namen der ersten Runde und die Teilnehmerwahl über
+// einen späteren Platz, klappen die Torliste eines Spiels auf, tragen Tore über den Tordialog ein, suchen
+// das Spiel eines Teilnehmers und zeigen die Torschützenliste.
+//
+// Was die Art ausmacht (Namen oder Nummern, die Regel eines Ergebnisses, die Zeichnung), sagt die
+// abgeleitete Ansicht über die virtuellen Schritte unten; jede Änderung geht durch eine Operation ihres
+// Dokuments, danach zeichnet die Ansicht neu.
+#pragma once
+
+#include "app/dialogs/SuchDialoge.h"
+#include "app/modes/knockout/KONamensFeld.h"
+#include "app/modes/roundrobin/RundenplanSteuerung.h"
+#include "app/shell/records/Trefferliste.h"
+#include "app/shell/views/SpielplanAnsicht.h"
+
+#include "gantrel/base/KvArray.h"
+#include "gantrel/base/KvRect.h"
+#include "gantrel/base/KvStringW.h"
+#include "gantrel/window/KvMenue.h"
+
+#include <vector>
+
+class TurnierDokument;
+
+class RundenPlanAnsicht : public SpielplanAnsicht {
+public:
+    static constexpr unsigned NamenId = 49103;
+    static constexpr int KopfHoehe = 100;
+    static constexpr const wchar_t* NurOhneImport =
+        L"solange Import altiv ist können keine Änderungen gemacht werden";
+
+    // Was ein Punkt eines Spiels trifft.
+    enum Feld { Nichts = -1, FeldHeim, FeldGast, FeldErgebnis, FeldKnopf, FeldTorHeim, FeldTorGast, FeldTorLoeschen,
+                FeldTorZeile };
+    struct Treffer {
+        Feld Art = Nichts;
+        int Partie = -1;
+        int Tor = -1;
+    };
+
+    RundenPlanAnsicht();
+    ~RundenPlanAnsicht() override;
+
+    long long OnCreate(CREATESTRUCTW* cs) override;
+    void OnDestroy() override;
+    HBRUSH OnCtColorEdit(HDC hdc, HWND hwnd) override;
+    long long OnCommand(int id, int code, HWND steuerelement) override;
+    long long OnLButtonDown(unsigned long long tasten, POINT* pt) override;
+    long long OnRButtonDown(unsigned long long tasten, POINT* pt) override;
+    long long OnMouseMove(unsigned long long tasten, short x, short y) override;
+    long long OnKeyDown(unsigned long long wParam, long long lParam) override;
+    long long OnSize(unsigned long long art, SIZE* groesse) override;
+    long long OnTimer(unsigned long long id) override;
+    int ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion, RECT* rollen,
+                     RECT* clip) override;
+    long long WndProc(unsigned int message, unsigned long long wParam, long long lParam) override;
+
+    // Legt die gezeigte Runde aus und legt die Zeichengröße im Dokument ab (ein Reiter, der die Ansicht als
+    // Seite zeigt, ruft das, wenn die Seite aktiv wird); Aktualisiere setzt dazu den Inhaltsbereich und
+    // zeichnet neu.
+    void PositioniereRunde();
+    void Aktualisiere();
+    // Zeigt Runde r (außerhalb: nichts), wählt sie in der Rundenwahl und legt aus.
+    void ZeigeRunde(int r);
+    // Was ein Punkt in Zeichenkoordinaten der gezeigten Runde trifft.
+    virtual Treffer FindeFeld(POINT zeichen) const = 0;
+
+    KONamensFeld& GetNamenFeld() { return m_Namen; }
+    KvComboBox& GetTeilnehmerWahl() { return m_Steuerung.Teilnehmerauswahl; }
+    KvComboBox& GetRundenWahl() { return m_Steuerung.Rundenauswahl; }
+    DialogOLDBSuchen& GetSuchDialog() { return m_Suche; }
+    int GetSuchRunde() const { return m_SuchRunde; }
+
+protected:
+    // ---- Was die Art sagt
+    virtual TurnierDokument* Dok() const = 0;
+    virtual int AnzahlRunden() const = 0;
+    virtual int AktuelleRunde() const = 0;
+    virtual void SetzeAktuelleRunde(int r) = 0;
+    virtual std::vector<KvStringW> RundenNamen() const = 0;
+    virtual void LegeAus(float breite) = 0;
+    virtual int ZeichenBreite() const = 0;
+    virtual int ZeichenHoehe() const = 0;
+    // Ein Klick auf einen Namen, das Ergebnis; die Wahl aus der Teilnehmerwahl und der Text des Namensfelds.
+    virtual void KlickeName(const Treffer& t, POINT client) = 0;
+    virtual void KlickeErgebnis(const Treffer& t) = 0;
+    virtual void UebernimmWahl(const Treffer& t, const KvStringW& text, long long daten) = 0;
+    virtual void UebernimmName(const Treffer& t, const KvStringW& text) = 0;
+    // Die Tore eines Spiels der gezeigten Runde, Ergebnis und Torliste lesen; ändern nur über die Schritte.
+    virtual const KvArray<Trefferliste>* Tore(int partie, int& toreHeim, int& toreGast) const = 0;
+    virtual bool FuegeTorHinzu(int partie, const Trefferliste& tor) = 0;
+    virtual bool AendereTor(int partie, int index, const Trefferliste& tor) = 0;
+    virtual bool LoescheTor(int partie, int index) = 0;
+    virtual void KlappeTore(int partie) = 0;
+    // Der Schwebezustand des Torknopfs eines Spiels und sein Kasten.
+    virtual void SetzeKnopfAuswahl(int partie, bool an) = 0;
+    virtual Gdiplus::RectF Kasten(int partie, bool knopf) const = 0;
+    virtual int AnzahlPartien() const = 0;
+    // Suche ab Runde ab; gefunden: Runde und Spiel.
+    virtual bool SuchePartie(int ab, const KvStringW& name, int& runde, int& partie) const = 0;
+    virtual std::vector<KvStringW> SuchNamen() const = 0;
+    virtual void ErstelleTrefferListe(KvArray<TlnTore>& liste) const = 0;
+    // Befehle des Menüs der Art; true, wenn behandelt.
+    virtual bool Befehl(int id) = 0;
+    // Klicks im Kopfband gelten nur bei Arten, die es prüfen.
+    virtual bool KopfbandSperrt() const { return true; }
+    // Das Logo eines Namens (Kontextmenü); seite 1 Heim, 2 Gast.
+    virtual void Logo(int partie, int seite, bool zuweisen) = 0;
+    virtual bool KontextErlaubt(const Treffer& t) const = 0;
+
+    // ---- Hilfen
+    POINT Zeichenpunkt(POINT client) const;
+    void Melde(const wchar_t* text, const wchar_t* titel, unsigned typ = MB_OK);
+    int Frage(const wchar_t* text, const wchar_t* titel, unsigned typ);
+    void AktualisiereBereich();
+    // Das Namensfeld über einem Namen (Client-Koordinaten) und die Teilnehmerwahl mit Einträgen (Text,
+    // Daten); ohne Einträge bleibt sie versteckt.
+    void ZeigeNamensfeld(int x, int y, const KvStringW& text);
+    void ZeigeWahl(int x, int y, int hoehe, const std::vector<std::pair<KvStringW, long long>>& eintraege);
+    void VersteckeEingaben();
+    // Das Spiel unter der Ecke eines Eingabefelds (30 rechts, 10 unter ihr).
+    Treffer FeldUnter(HWND eingabe) const;
+    void Suche(const KvStringW& name, bool vonAnfang);
+    void NeuesTor(const Treffer& t, int seite);
+
+    RundenplanSteuerung m_Steuerung;
+    KONamensFeld m_Namen;
+    DialogOLDBSuchen m_Suche;
+    KvMenue m_Kontext;
+    int m_SuchRunde = 0;
+    bool m_Hover = false;
+    Treffer m_KontextTreffer;
+    int m_KontextSeite = 0;
+
+    // Die Befehle "Suchen" und "Treffer anzeigen" der Menüs beider Arten.
+    void OeffneSuche();
+    void OeffneTrefferListe();
+    // Die Runde, zu der "weiter" (+1) und "zurück" (-1) gehen; am Rand die erste oder letzte.
+    virtual int Nachbar(int r, int schritt) const;
+
+private:
+    void KlickeTorFeld(const Treffer& t);
+    void GibFrei();
+};
