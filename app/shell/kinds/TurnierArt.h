@@ -16,6 +16,7 @@
 #include "gantrel/base/KvBasis.h"
 #include "gantrel/base/KvStringW.h"
 
+#include <memory>
 #include <span>
 
 class CFenster;
@@ -231,6 +232,9 @@ struct TurnierArtAnmeldung {
     void (*UebernimmEinstellungen)(TurnierFrame& rahmen, DialogEinstellungen& dialog) = nullptr;
     // Nach jedem gelungenen Speichern: Seitendateien neben der Turnierdatei; null: keine.
     bool (*NachSpeichern)(TurnierFrame& rahmen) = nullptr;
+    // Die Ansicht des Dokuments als Seite in einem Fenster eines Wirts (K.-o.-Phase), unsichtbar angelegt;
+    // null: die Art bringt keine Seite mit oder das Fenster entstand nicht.
+    std::unique_ptr<CFenster> (*ErzeugeSeite)(KvDokument& dok, HWND eltern) = nullptr;
 };
 
 // ---------------------------------------------------------------------------------------------- Beschreibung

@@ -7,6 +7,10 @@
 // KV_TEST_FOKUS: echte Meldungsfenster und Dialoge über dem Hauptfenster.
 #include "app/modes/TurnierArtenAnmeldung.h"
 #include "app/modes/knockout/KOTurnierDok.h"
+#include "app/modes/rounds/RndAnsicht.h"
+#include "app/modes/rounds/RndDok.h"
+#include "app/modes/rounds/RndHRAnsicht.h"
+#include "app/modes/rounds/RndHRDok.h"
 #include "app/openliga/OpenligaDienst.h"
 #include "app/openliga/OpenligaEinstellungen.h"
 #include "app/resources/FolgeplanDialogeIds.h"
@@ -28,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -141,13 +146,17 @@ std::unique_ptr<CFenster> Ansicht(TurnierFrame& rahmen, KvDokument* dok) {
     return ansicht;
 }
 
-// Tabelle am Rand, Hauptansicht, und die Seite der K.-o.-Phase, wenn es eine gibt.
+// Tabelle am Rand, Hauptansicht, und die Seite der K.-o.-Phase, wenn es eine gibt: die Ansicht, die die Art
+// der Phase als Seite mitbringt, sonst eine leere.
 bool ZeigeWirt(TurnierFrame& rahmen, OffeneArt& art, bool) {
     art.Bereich = Ansicht(rahmen, art.Dokument.get());
     art.Haupt = Ansicht(rahmen, art.Dokument.get());
     for (int i = 0; i < OffenesTurnier::MaxTeile; ++i) {
         OffeneArt& teil = rahmen.GetApp().GetTurnier()[i];
-        if (&teil != &art && teil.Art && !(teil.Haupt = Ansicht(rahmen, teil.Dokument.get()))) return false;
+        if (&teil == &art || !teil.Art) continue;
+        const auto seite = teil.Art->Anmeldung.ErzeugeSeite;
+        teil.Haupt = seite ? seite(*teil.Dokument, rahmen) : Ansicht(rahmen, teil.Dokument.get());
+        if (!teil.Haupt) return false;
     }
     return art.Bereich && art.Haupt;
 }
@@ -408,8 +417,9 @@ TEST_F(Vertrag, JedeAngemeldeteArt) {
                 ++geprueft;
             }
         }
-        // Jeder gegen Jeden (2), KO (2), xWeiter, Satz Jeder gegen Jeden, OpenligaDB-Plan.
-        EXPECT_EQ(geprueft, 7);
+        // Jeder gegen Jeden (2), KO (2), Runden, Runden mit Hin/Rückspiel, xWeiter, Satz Jeder gegen Jeden,
+        // OpenligaDB-Plan.
+        EXPECT_EQ(geprueft, 9);
     });
 }
 
@@ -487,6 +497,84 @@ TEST_F(Vertrag, WirtMitKoPhase) {
         EXPECT_EQ(rahmen.GetApp().GetDokument(SlotKO), nullptr);
         EXPECT_TRUE(::IsWindow(*rahmen.GetStartAnsicht()));
         EXPECT_EQ(FensterTitel(rahmen), L"Brisolt");
+    });
+}
+
+// Der Wirt zur Probe mit den Runden als Phase (ein Spiel, Hin- und Rückspiel mit doppelten Auswärtstoren):
+// der Folgeplan legt sie an, ihre Ansicht steht als Seite im Wirt, ihr Menü hinter dem des Wirts, ihre
+// Begleitdatei neben der Hauptdatei; eine beschädigte Begleitdatei lässt nichts offen.
+TEST_F(Vertrag, WirtMitRundenAlsPhase) {
+    Starte([&](TurnierFrame& rahmen) {
+        TurnierArten::Melde(ProbeWirtArt());
+        const TurnierArt& art = TurnierArten::Art(SlotGruppen);
+        const struct {
+            int knopf;
+            TurnierSlot slot;
+            const wchar_t* endung;
+            const wchar_t* menue;
+        } phasen[] = {{IDC_FP_RUNDEN, SlotRnd, L"gr", L"RND Optionen"},
+                      {IDC_FP_RUNDENHR, SlotRndHR, L"gh", L"RNDHR Optionen"}};
+        for (const auto& phase : phasen) {
+            SCOPED_TRACE(kvtest::Utf8(phase.endung));
+            kvtest::LeereDialoge();
+            kvtest::FuehreDialog([&](HWND d) {
+                kvtest::Druecke(d, phase.knopf);
+                ::SendDlgItemMessageW(d, IDC_FP_TEILNEHMER, CB_SETCURSEL, 0, 0); // "8"
+                if (phase.slot == SlotRndHR) ::CheckDlgButton(d, IDC_FP_AUSWAERTS, BST_CHECKED);
+                kvtest::Druecke(d, IDOK);
+            });
+            ASSERT_TRUE(LegeAn(rahmen, art, art.Modus(0)));
+            EXPECT_TRUE(rahmen.IstOffen(phase.slot));
+            KvDokument* dok = rahmen.GetApp().GetDokument(phase.slot);
+            ASSERT_NE(dok, nullptr);
+            if (phase.slot == SlotRnd) {
+                auto* rnd = dynamic_cast<RndDok*>(dok);
+                ASSERT_NE(rnd, nullptr);
+                EXPECT_TRUE(rnd->IstKOPhase());
+                EXPECT_EQ(rnd->GetAnzahlTeilnehmer(), 8);
+                EXPECT_NE(dynamic_cast<RndAnsicht*>(rahmen.GetHauptAnsicht(SlotRnd)), nullptr);
+            } else {
+                auto* hr = dynamic_cast<RndHRDok*>(dok);
+                ASSERT_NE(hr, nullptr);
+                EXPECT_TRUE(hr->IstKOPhase());
+                EXPECT_TRUE(hr->IstAuswaertstoreDoppelt());
+                EXPECT_EQ(hr->GetAnzahlTeilnehmer(), 8);
+                EXPECT_NE(dynamic_cast<RndHRAnsicht*>(rahmen.GetHauptAnsicht(SlotRndHR)), nullptr);
+            }
+            auto* seite = dynamic_cast<RundenPlanAnsicht*>(rahmen.GetHauptAnsicht(phase.slot));
+            ASSERT_NE(seite, nullptr);
+            seite->Aktualisiere();
+            const std::wstring titelNeu = std::wstring(phase.menue).insert(phase.slot == SlotRnd ? 4 : 6, L"&");
+            const std::vector<std::wstring> leiste = MenueLeiste(rahmen);
+            EXPECT_NE(std::find(leiste.begin(), leiste.end(), titelNeu), leiste.end()) << kvtest::Utf8(titelNeu);
+
+            const std::wstring datei = temp.Datei((L"Wirt_" + std::wstring(phase.endung) + L".grp").c_str());
+            const std::wstring begleiter = temp.Datei((L"Wirt_" + std::wstring(phase.endung) + L"." + phase.endung).c_str());
+            {
+                kvtest::DateiWahlVorgabe wahl;
+                wahl.antworten = {datei};
+                EXPECT_EQ(kvtest::Text(rahmen.Speichern()), datei);
+            }
+            EXPECT_TRUE(kvtest::GibtDatei(begleiter));
+            EXPECT_TRUE(rahmen.SchliesseTurnier());
+
+            kvtest::LeereDialoge();
+            ASSERT_TRUE(rahmen.OeffneDatei(datei.c_str()));
+            EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{});
+            ASSERT_NE(rahmen.GetApp().GetDokument(phase.slot), nullptr);
+            const std::vector<std::wstring> offen = MenueLeiste(rahmen);
+            EXPECT_NE(std::find(offen.begin(), offen.end(), phase.menue), offen.end());
+            kvtest::SchliesseOhneSpeichern(rahmen);
+
+            std::vector<unsigned char> halb = kvtest::LeseDatei(begleiter);
+            halb.resize(halb.size() / 2);
+            ASSERT_TRUE(kvtest::SchreibeDatei(begleiter, halb.data(), halb.size()));
+            kvtest::LeereDialoge();
+            EXPECT_FALSE(rahmen.OeffneDatei(datei.c_str()));
+            EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Datei beschädigt"});
+            EXPECT_FALSE(rahmen.IstTurnierOffen());
+            EXPECT_EQ(rahmen.GetApp().GetDokument(phase.slot), nullptr);
+        }
     });
 }
 
