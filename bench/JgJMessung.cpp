@@ -3,6 +3,7 @@
 // schlichtes Sortieren derselben Zeilen nur nach Punkten; Speichern und Öffnen, gegen das rohe Schreiben und
 // Lesen derselben Bytes. Jede Zeit ist die beste mehrerer Läufe.
 #include "app/modes/roundrobin/JgJTurnierDok.h"
+#include "bench/MessHilfe.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -13,19 +14,9 @@
 
 namespace {
 
-double Bestzeit(int laeufe, const std::function<void()>& arbeit) {
-    LARGE_INTEGER f, a, b;
-    QueryPerformanceFrequency(&f);
-    std::vector<double> zeiten;
-    for (int i = 0; i < laeufe; ++i) {
-        QueryPerformanceCounter(&a);
-        arbeit();
-        QueryPerformanceCounter(&b);
-        zeiten.push_back((b.QuadPart - a.QuadPart) * 1e6 / f.QuadPart);
-    }
-    // Die schnellste Zeit: auf einer geteilten Maschine schwankt alles andere mit der Last der Nachbarn.
-    return *std::min_element(zeiten.begin(), zeiten.end());
-}
+using messung::Bestzeit;
+using messung::TempPfad;
+using messung::Zeile;
 
 ModusEinstellungen Vierzig() {
     ModusEinstellungen e;
@@ -36,16 +27,6 @@ ModusEinstellungen Vierzig() {
     e.PunkteUnentschieden = 1;
     e.Titel = L"Messung";
     return e;
-}
-
-void Zeile(const char* was, double us, const char* gegen, double usGegen) {
-    std::printf("%-44s %10.1f us   %-26s %10.1f us   Verhaeltnis %6.2f\n", was, us, gegen, usGegen, us / usGegen);
-}
-
-std::wstring TempPfad(const wchar_t* name) {
-    wchar_t ordner[MAX_PATH];
-    GetTempPathW(MAX_PATH, ordner);
-    return std::wstring(ordner) + name;
 }
 
 } // namespace
@@ -93,25 +74,10 @@ int wmain() {
     dok.OnSpeichernDokument(pfad.c_str());
     dok.OnCloseDokument();
 
-    std::vector<unsigned char> bytes;
-    {
-        HANDLE h = CreateFileW(pfad.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-        LARGE_INTEGER g;
-        GetFileSizeEx(h, &g);
-        bytes.resize(static_cast<size_t>(g.QuadPart));
-        DWORD n = 0;
-        ReadFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &n, nullptr);
-        CloseHandle(h);
-    }
+    const std::vector<unsigned char> bytes = messung::LeseBytes(pfad);
     std::printf("Dateigroesse: %zu Bytes\n", bytes.size());
 
-    auto schreibeRoh = [&](bool leeren) {
-        HANDLE h = CreateFileW(roh.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-        DWORD n = 0;
-        WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &n, nullptr);
-        if (leeren) FlushFileBuffers(h);
-        CloseHandle(h);
-    };
+    auto schreibeRoh = [&](bool leeren) { messung::SchreibeRoh(roh, bytes, leeren); };
     const double speichern = Bestzeit(41, [&] {
         dok.OnSpeichernDokument(pfad.c_str());
         dok.OnCloseDokument();
@@ -125,15 +91,8 @@ int wmain() {
         JgJTurnierDok gelesen;
         gelesen.OnOpenDokument(pfad.c_str());
     });
-    std::vector<unsigned char> puffer(bytes.size());
-    const double rohLesen = Bestzeit(41, [&] {
-        HANDLE h = CreateFileW(roh.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-        LARGE_INTEGER g;
-        GetFileSizeEx(h, &g);
-        DWORD n = 0;
-        ReadFile(h, puffer.data(), static_cast<DWORD>(g.QuadPart), &n, nullptr);
-        CloseHandle(h);
-    });
+    std::vector<unsigned char> puffer;
+    const double rohLesen = Bestzeit(41, [&] { messung::LeseRoh(roh, puffer); });
     Zeile("Oeffnen (lesen, pruefen, sortieren)", oeffnen, "roh gelesen", rohLesen);
 
     JgJTurnierDok gelesen;

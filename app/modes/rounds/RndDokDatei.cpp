@@ -60,6 +60,8 @@ void LesePartie(DateiLeser& l, RndPartie& p, int v) {
     long long tore = 0;
     l >> p.BildRechteck1 >> p.BildRechteck2;
     if (!l.LeseAnzahl(tore, MaxTore, MinTor)) return;
+    // Genau so viel Platz wie Tore: die Liste wüchse sonst in Zwanzigerschritten, jedes Tor neu angelegt.
+    if (tore > 0 && !p.Treffer.SetGroesse(tore)) l.SetFehler();
     for (long long i = 0; i < tore && l.Ok(); ++i) {
         Trefferliste t;
         l >> t.Eigentor >> t.Elfmeter >> t.Nachspielzeit >> t.ZeilenBox >> t.LoeschBox >> t.Torschuetze >>

@@ -37,6 +37,8 @@ void LesePartie(DateiLeser& l, RndHRPartie& p, int v, int teilnehmer) {
     l >> p.BildRechteck1 >> p.BildRechteck2;
     long long tore = 0;
     if (!l.LeseAnzahl(tore, MaxTore, MinTor)) return;
+    // Genau so viel Platz wie Tore: die Liste wüchse sonst in Zwanzigerschritten, jedes Tor neu angelegt.
+    if (tore > 0 && !p.Treffer.SetGroesse(tore)) l.SetFehler();
     for (long long i = 0; i < tore && l.Ok(); ++i) {
         Trefferliste t;
         l >> t.Eigentor >> t.Elfmeter >> t.Nachspielzeit >> t.ZeilenBox >> t.LoeschBox >> t.Torschuetze >>
