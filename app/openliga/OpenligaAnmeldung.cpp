@@ -56,7 +56,11 @@ void Neu(TurnierFrame& rahmen, int /*modus*/) {
     if (!rahmen.SchliesseTurnier()) return;
     OpenligaDok* dok = NeuesDokument(rahmen);
     if (!dok) return;
-    dok->ErstelleVonOpenliga(*dialog);
+    // Ein gescheiterter Aufbau hat es gesagt; einen halben Plan zeigen wir nicht.
+    if (!dok->ErstelleVonOpenliga(*dialog)) {
+        rahmen.GetApp().LoescheDokument(SlotOpenliga);
+        return;
+    }
     if (!ZeigeAnsicht(rahmen, *dok, L"Optionen")) {
         rahmen.GetApp().LoescheDokument(SlotOpenliga);
         rahmen.SchliesseTurnier();

@@ -15,6 +15,8 @@
 #include "gantrel/base/KvStringW.h"
 #include "gantrel/window/KvDokument.h"
 
+#include <memory>
+
 class KvDateiStream;
 
 class TurnierDokument : public KvDokument {
@@ -35,6 +37,9 @@ public:
     void SetSpeichernAls(bool speichernAls) { m_SpeichernAls = speichernAls; }
     // true, solange das Dokument seine Datei offen hält.
     bool IstDateiOffen() { return m_Datei.IsFileOpen() != 0; }
+    // Lebt, solange das Dokument besteht. Wer über eine Warteschleife hinweg (ein Abruf, ein
+    // Meldungsfenster) am Dokument arbeitet, prüft danach, ob es noch da ist, und hört sonst auf.
+    std::weak_ptr<int> GetLebenszeichen() const { return m_Lebenszeichen; }
 
     // Der Titel des Turniers für die Titelleiste des Hauptfensters.
     virtual KvStringW GetTurnierTitel() const { return KvStringW(L""); }
@@ -51,8 +56,9 @@ public:
     static bool SchreibeText(KvDateiStream& archiv, const KvStringW& text);
 
 protected:
-    // Ein Meldungsfenster über die Umgebung; ohne Umgebung wird nichts gezeigt (Ergebnis 0).
-    int Melde(const wchar_t* text, const wchar_t* titel, unsigned typ, bool mitRahmen = false);
+    // Ein Meldungsfenster über die Umgebung (modal über dem Hauptfenster); ohne Umgebung wird nichts
+    // gezeigt (Ergebnis 0).
+    int Melde(const wchar_t* text, const wchar_t* titel, unsigned typ);
     void MeldeKeinSpeicher();
 
     // Textimporte: liest die Datei ganz als Text ohne ihr erstes Zeichen (die Byte-Order-Mark); nurCsv
@@ -96,4 +102,5 @@ private:
     KvStringW m_DateiPfad;
     KvFile m_Datei;
     bool m_SpeichernAls = false;
+    std::shared_ptr<int> m_Lebenszeichen = std::make_shared<int>(0);
 };

@@ -11,10 +11,17 @@ const ModusEinstellungen& RahmenUmgebung::GetEinstellungen() {
     return m_Rahmen.GetEinstellungen();
 }
 
-int RahmenUmgebung::Meldung(const wchar_t* text, const wchar_t* titel, unsigned typ, bool mitRahmen) {
-    HWND besitzer = mitRahmen ? static_cast<HWND>(m_Rahmen) : nullptr;
-    if (besitzer && !::IsWindow(besitzer)) besitzer = nullptr;
-    return ::MessageBoxW(besitzer, text, titel, typ);
+HWND RahmenUmgebung::Besitzer() const {
+    HWND rahmen = m_Rahmen;
+    if (!rahmen || !::IsWindow(rahmen)) return nullptr;
+    // Ist das Hauptfenster gesperrt, steht ein modaler Dialog darüber: dann gehört das Fenster ihm.
+    if (::IsWindowEnabled(rahmen)) return rahmen;
+    HWND oben = ::GetLastActivePopup(rahmen);
+    return oben && ::IsWindowEnabled(oben) ? oben : rahmen;
+}
+
+int RahmenUmgebung::Meldung(const wchar_t* text, const wchar_t* titel, unsigned typ) {
+    return ::MessageBoxW(Besitzer(), text, titel, typ);
 }
 
 bool RahmenUmgebung::FrageSpeicherPfad(const TurnierDateiTyp& typ, const wchar_t* titel, const wchar_t* vorschlag,
@@ -22,7 +29,7 @@ bool RahmenUmgebung::FrageSpeicherPfad(const TurnierDateiTyp& typ, const wchar_t
     const COMDLG_FILTERSPEC typen[] = {{typ.Name, typ.Muster}};
     KvDateiAnfrage anfrage;
     anfrage.bSpeichern = true;
-    anfrage.hBesitzer = ::IsWindow(m_Rahmen) ? static_cast<HWND>(m_Rahmen) : nullptr;
+    anfrage.hBesitzer = Besitzer();
     anfrage.pTypen = typen;
     anfrage.nTypen = 1;
     anfrage.pEndung = typ.Endung;
@@ -34,7 +41,7 @@ bool RahmenUmgebung::FrageSpeicherPfad(const TurnierDateiTyp& typ, const wchar_t
 }
 
 bool RahmenUmgebung::FrageTeilnehmerNamen(KvArray<KvStringW>& namen) {
-    return FrageJgjTeilnehmer(::IsWindow(m_Rahmen) ? static_cast<HWND>(m_Rahmen) : nullptr, namen);
+    return FrageJgjTeilnehmer(Besitzer(), namen);
 }
 
 void RahmenUmgebung::LegeTrefferAn(const KvStringW& name) {
@@ -49,7 +56,7 @@ void RahmenUmgebung::ErfasseImportTor(const KvStringW& name, int torId) {
 
 bool RahmenUmgebung::WaehleOpenligaLiga(OpenligaLigaWahl& wahl, HWND besitzer) {
     DialogTurnierOpenliga dialog;
-    if (dialog.DoModal(besitzer) != 1) return false;
+    if (dialog.DoModal(besitzer ? besitzer : Besitzer()) != 1) return false;
     wahl = dialog.GetWahl();
     return true;
 }
