@@ -299,4 +299,10 @@ DWORD WINAPI AntwortMesser::Laufe(void* p) {
     return 0;
 }
 
+void ErwarteFluessig(const AntwortMesser& messer, int proben) {
+    EXPECT_GE(messer.Proben(), proben);
+    EXPECT_LT(messer.LaengsteAntwortMs(), 1000u);
+    EXPECT_LT(messer.LaengstesZeichnenMs(), 1000u);
+}
+
 } // namespace kvtest

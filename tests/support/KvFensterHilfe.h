@@ -232,6 +232,10 @@ private:
     volatile int m_Proben = 0;
 };
 
+// Das gemessene Fenster antwortete und zeichnete immer in unter einer Sekunde, bei mindestens `proben`
+// Proben.
+void ErwarteFluessig(const AntwortMesser& messer, int proben);
+
 // Arbeitet die Nachrichten des Threads ab, bis `fertig` gilt oder `ms` vergangen sind; true, wenn
 // `fertig` galt.
 bool WarteAuf(const std::function<bool()>& fertig, unsigned int ms = 3000);

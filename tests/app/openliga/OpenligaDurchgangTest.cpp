@@ -49,15 +49,7 @@ protected:
         kvtest::OpenligaServerTest::TearDown();
     }
 
-    void Starte(std::function<void(TurnierFrame&)> pruefe) {
-        app.pruefe = [&](PruefApp& a) {
-            TurnierFrame& rahmen = *a.GetTurnierFrame();
-            rahmen.SetWindowPos(HWND_TOP, 0, 0, 1000, 860, SWP_SHOWWINDOW);
-            kvtest::PumpeNachrichten();
-            pruefe(rahmen);
-        };
-        ASSERT_EQ(app.Starte(temp.Pfad() + L"\\ZiDezedir\\"), 0);
-    }
+    void Starte(std::function<void(TurnierFrame&)> pruefe) { ASSERT_EQ(app.StarteMitRahmen(temp, pruefe), 0); }
 
     // Befehl 20034 wie aus dem Menü: Saison 2023, die Liga dieses Namens, "Übernehmen". Die Ligawahl ist
     // danach der erste Eintrag in kvtest::Dialoge(); eine Meldung danach führt `meldung` (ohne: "OK"), das
@@ -136,8 +128,7 @@ TEST_F(Netz, AufbauGegenSterbendenServer) {
         EXPECT_FALSE(rahmen.IstTurnierOffen());
         EXPECT_EQ(Anfragen("/getmatchdata/bl1/2023/11"), 1);
         EXPECT_EQ(Anfragen("/getmatchdata/bl1/2023/12"), 0) << "nach dem ersten Fehlschlag wird nichts mehr geholt";
-        EXPECT_LT(messer.LaengsteAntwortMs(), 1000u);
-        EXPECT_LT(messer.LaengstesZeichnenMs(), 1000u);
+        kvtest::ErwarteFluessig(messer, 10);
     });
 }
 
@@ -161,9 +152,7 @@ TEST_F(Netz, SchweigenderUndTroepfelnderServer) {
             EXPECT_GE(dauer, 1400u);
             EXPECT_LT(dauer, 7000u);
             EXPECT_EQ(Plan(rahmen), nullptr);
-            EXPECT_GE(messer.Proben(), 10);
-            EXPECT_LT(messer.LaengsteAntwortMs(), 1000u);
-            EXPECT_LT(messer.LaengstesZeichnenMs(), 1000u);
+            kvtest::ErwarteFluessig(messer, 10);
         }
     });
 }

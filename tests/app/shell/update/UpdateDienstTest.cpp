@@ -500,9 +500,7 @@ TEST_F(UpdateDienstTest, FensterAntwortetUndLaesstAbbrechen) {
         const DWORD ms = Dauer([&] { EXPECT_FALSE(dienst->PruefePlanVersion()); });
         messer.Halte();
         EXPECT_GE(ms, 1900u);
-        EXPECT_GE(messer.Proben(), 10);
-        EXPECT_LT(messer.LaengsteAntwortMs(), 1000u);
-        EXPECT_LT(messer.LaengstesZeichnenMs(), 1000u);
+        kvtest::ErwarteFluessig(messer, 10);
     }
     e.verbindungSekunden = 20;
     SchreibeEinstellungen(e);

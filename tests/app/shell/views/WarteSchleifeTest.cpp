@@ -87,9 +87,7 @@ TEST_F(WarteSchleifeTest, FensterAntwortetUndZeichnetWaehrendDerArbeit) {
     EXPECT_TRUE(gesperrt);
     EXPECT_TRUE(warteDa);
     EXPECT_TRUE(laeuft);
-    EXPECT_GE(messer.Proben(), 8);
-    EXPECT_LT(messer.LaengsteAntwortMs(), 1000u);
-    EXPECT_LT(messer.LaengstesZeichnenMs(), 1000u);
+    kvtest::ErwarteFluessig(messer, 8);
     EXPECT_TRUE(::IsWindowEnabled(eltern));
     EXPECT_EQ(Wartefenster(), nullptr);
     EXPECT_FALSE(WarteSchleife::Laeuft());
