@@ -12,7 +12,9 @@
 
 #include <cwchar>
 #include <memory>
+#include <new>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -57,12 +59,12 @@ bool JgJTurnierDok::ErstelleVonOpenliga(const KvStringW& titel, const KvStringW&
     TurnierUmgebung* u = GetUmgebung();
     if (!u) return false;
     const ModusEinstellungen& e = u->GetEinstellungen();
-    if (e.Modus != 2 && e.Modus != 3) return false;
+    if (e.Modus != ModusEinfach && e.Modus != ModusHinRueck) return false;
     const int n = static_cast<int>(m_OpenligaTeilnehmer.GetAnzahlElemente());
     const int gruppen = static_cast<int>(m_OpenligaGruppen.GetAnzahlElemente());
     // Mit weniger als zwei Teams gäbe es kein Spiel je Spieltag.
     if (!PruefeTeilnehmerZahl(n)) return false;
-    const int noetig = (e.Modus == 3 ? n * (n - 1) : n * (n - 1) / 2) / (n / 2);
+    const int noetig = (e.Modus == ModusHinRueck ? n * (n - 1) : n * (n - 1) / 2) / (n / 2);
     if (noetig != gruppen) {
         KvStringW text;
         text.Format(L"Für die Anzahl %d Teilnehmer werden %d Spieltage benötigt, es sind aber %d Spieltage angelegt",
@@ -71,14 +73,21 @@ bool JgJTurnierDok::ErstelleVonOpenliga(const KvStringW& titel, const KvStringW&
         return false;
     }
 
-    // Erst alle Spieltage holen: scheitert einer, bleibt das Dokument, wie es war.
-    std::unique_ptr<KvArray<matcholgdb>[]> geholt(new KvArray<matcholgdb>[gruppen]);
+    // Erst alle Spieltage holen: scheitert einer, bleibt das Dokument, wie es war. Nur Spieltage des Plans,
+    // jeder einmal (tag[k], sonst 0): ein zweites Mal zählte seine Ergebnisse doppelt.
+    std::unique_ptr<KvArray<matcholgdb>[]> geholt(new (std::nothrow) KvArray<matcholgdb>[gruppen]);
+    if (!geholt) return false;
+    std::vector<int> tag(gruppen, 0);
     {
         OpenligaDurchgang durchgang;
         const std::weak_ptr<int> lebt = GetLebenszeichen();
+        std::vector<bool> schonDa(gruppen, false);
         for (int k = 0; k < gruppen && !durchgang.HatMeldung(); ++k) {
             const int d = SpieltagNummer(m_OpenligaGruppen[k]);
-            if (d >= 1) HoleSpieltag(ligaPfad, d, geholt[k]);
+            if (d < 1 || d > gruppen || schonDa[d - 1]) continue;
+            schonDa[d - 1] = true;
+            tag[k] = d;
+            HoleSpieltag(ligaPfad, d, geholt[k]);
         }
         if (lebt.expired()) return false;
         if (durchgang.HatMeldung()) {
@@ -98,16 +107,18 @@ bool JgJTurnierDok::ErstelleVonOpenliga(const KvStringW& titel, const KvStringW&
     ImportDienst dienst(u);
     const int m = m_D.PartienProRunde;
     for (int k = 0; k < gruppen; ++k) {
-        const int d = SpieltagNummer(m_OpenligaGruppen[k]);
+        const int d = tag[k];
         const KvArray<matcholgdb>& spiele = geholt[k];
-        if (d < 1) continue;
+        if (d < 1 || d > m_D.AnzahlRunden) continue;
         const int erstes = (d - 1) * m;
-        if (erstes > m_D.AnzahlPartien - m) continue;
         for (long long j = 0; j < spiele.GetAnzahlElemente() && j < m; ++j) {
             const matcholgdb& s = spiele[j];
             Partie& p = m_D.Partien[erstes + j];
             p.Heim = FindeTeilnehmer(s.team1.teamName);
             p.Gast = FindeTeilnehmer(s.team2.teamName);
+            // Wer an diesem Spieltag schon spielt, bekommt keinen zweiten Platz.
+            if (SpieltInRunde(m_D, d - 1, p.Heim, erstes + j)) p.Heim = nullptr;
+            if (p.Gast == p.Heim || SpieltInRunde(m_D, d - 1, p.Gast, erstes + j)) p.Gast = nullptr;
             p.AnstossBekannt = true;
             p.Anstoss = s.matchDateTime;
             p.Laeuft = false;

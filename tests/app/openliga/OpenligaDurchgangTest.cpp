@@ -90,6 +90,17 @@ protected:
                              : std::vector<kvtest::DialogEintrag>();
     }
 
+    // Genau eine Meldung ab Eintrag `ab`, über dem Hauptfenster, mit `teil` im Text und, wenn gegeben, diesem
+    // Titel.
+    static void ErwarteEineMeldung(TurnierFrame& rahmen, const wchar_t* teil, const wchar_t* titel = nullptr,
+                                   size_t ab = 1) {
+        const auto meldungen = Meldungen(ab);
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_NE(meldungen[0].text.find(teil), std::wstring::npos) << kvtest::Utf8(meldungen[0].text);
+        if (titel) EXPECT_EQ(meldungen[0].titel, titel);
+        EXPECT_EQ(meldungen[0].besitzer, static_cast<HWND>(rahmen));
+    }
+
     // Schritte für eine Meldung: merken, ob das Hauptfenster gesperrt war, das Turnier schließen und das
     // Programm beenden wollen, wie es ein Klick täte, dann bestätigen.
     kvtest::Schritte SchliesseAusMeldung(TurnierFrame& rahmen) {
@@ -117,11 +128,7 @@ TEST_F(Netz, AufbauGegenSterbendenServer) {
         kvtest::AntwortMesser messer(rahmen);
         WaehleUndHole(rahmen, L"1 Fußball-Bundesliga 2023/2024", SchliesseAusMeldung(rahmen));
         messer.Halte();
-        const auto meldungen = Meldungen(1);
-        ASSERT_EQ(meldungen.size(), 1u);
-        EXPECT_EQ(meldungen[0].titel, KeineVerbindung);
-        EXPECT_NE(meldungen[0].text.find(L"Der Plan wurde nicht angelegt."), std::wstring::npos);
-        EXPECT_EQ(meldungen[0].besitzer, static_cast<HWND>(rahmen));
+        ErwarteEineMeldung(rahmen, L"Der Plan wurde nicht angelegt.", KeineVerbindung);
         EXPECT_EQ(rahmenGesperrt, std::vector<bool>{true});
         EXPECT_TRUE(::IsWindow(rahmen));
         EXPECT_EQ(Plan(rahmen), nullptr);
@@ -144,11 +151,7 @@ TEST_F(Netz, SchweigenderUndTroepfelnderServer) {
             WaehleUndHole(rahmen, liga);
             const ULONGLONG dauer = ::GetTickCount64() - start;
             messer.Halte();
-            const auto meldungen = Meldungen(1);
-            ASSERT_EQ(meldungen.size(), 1u);
-            EXPECT_EQ(meldungen[0].titel, KeineVerbindung);
-            EXPECT_NE(meldungen[0].text.find(L"nicht rechtzeitig"), std::wstring::npos);
-            EXPECT_EQ(meldungen[0].besitzer, static_cast<HWND>(rahmen));
+            ErwarteEineMeldung(rahmen, L"nicht rechtzeitig", KeineVerbindung);
             EXPECT_GE(dauer, 1400u);
             EXPECT_LT(dauer, 7000u);
             EXPECT_EQ(Plan(rahmen), nullptr);
@@ -171,9 +174,7 @@ TEST_F(Netz, AbbrechenImWartefenster) {
         // Lange vor der Abruffrist (45 s).
         EXPECT_LT(::GetTickCount64() - start, 5000u);
         EXPECT_TRUE(gesperrt);
-        const auto meldungen = Meldungen(1);
-        ASSERT_EQ(meldungen.size(), 1u);
-        EXPECT_NE(meldungen[0].text.find(L"abgebrochen"), std::wstring::npos);
+        ErwarteEineMeldung(rahmen, L"abgebrochen");
         EXPECT_EQ(Plan(rahmen), nullptr);
     });
 }
@@ -183,10 +184,7 @@ TEST_F(Netz, AbbrechenImWartefenster) {
 TEST_F(Netz, UnlesbarerSpieltag) {
     Starte([&](TurnierFrame& rahmen) {
         WaehleUndHole(rahmen, L"Kaputte Liga");
-        auto meldungen = Meldungen(1);
-        ASSERT_EQ(meldungen.size(), 1u);
-        EXPECT_NE(meldungen[0].text.find(L"unvollständig oder fehlerhaft"), std::wstring::npos);
-        EXPECT_EQ(meldungen[0].besitzer, static_cast<HWND>(rahmen));
+        ErwarteEineMeldung(rahmen, L"unvollständig oder fehlerhaft");
         ASSERT_EQ(Plan(rahmen), nullptr);
 
         WaehleUndHole(rahmen, L"Kaputte Liga");
@@ -197,10 +195,7 @@ TEST_F(Netz, UnlesbarerSpieltag) {
         dok->SetFesteZeit(&samstag);
         kvtest::LeereDialoge();
         dok->AktualisiereSpieltage();
-        meldungen = Meldungen(0);
-        ASSERT_EQ(meldungen.size(), 1u);
-        EXPECT_NE(meldungen[0].text.find(L"unvollständig oder fehlerhaft"), std::wstring::npos);
-        EXPECT_EQ(meldungen[0].besitzer, static_cast<HWND>(rahmen));
+        ErwarteEineMeldung(rahmen, L"unvollständig oder fehlerhaft", nullptr, 0);
         EXPECT_EQ(Anfragen("/getmatchdata/kaputt/2023/2"), 3);
         EXPECT_EQ(Anfragen("/getmatchdata/kaputt/2023/3"), 2) << "der unlesbare Spieltag hält die übrigen nicht auf";
         kvtest::LeereDialoge();
