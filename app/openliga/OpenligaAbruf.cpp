@@ -116,11 +116,14 @@ OpenligaAbruf::Fehler OpenligaAbruf::Hole() {
     SetzeZeitlimits(sitzung);
     Griff verbindung, anfrage;
     if (!OeffneAnfrage(sitzung, verbindung, anfrage)) return Fehler::KeineVerbindung;
-    // Geprüft wird die Zahl, nicht der Wortlaut der Statuszeile.
+    // Geprüft wird die Zahl, nicht der Wortlaut der Statuszeile. Ohne Statuszeile kam gar keine Antwort
+    // (der Server setzte die Verbindung zurück): das ist keine Verbindung, kein Status.
     DWORD groesse = sizeof(m_Status);
+    m_Status = 0;
     if (!HttpQueryInfoW(anfrage, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &m_Status, &groesse, nullptr) ||
-        m_Status != HTTP_STATUS_OK)
-        return Fehler::Status;
+        m_Status == 0)
+        return Fehler::KeineVerbindung;
+    if (m_Status != HTTP_STATUS_OK) return Fehler::Status;
     if (!LeseInhalt(anfrage)) {
         m_Antwort.Empty();
         return Fehler::KeineVerbindung;

@@ -97,7 +97,9 @@ protected:
         const auto meldungen = Meldungen(ab);
         ASSERT_EQ(meldungen.size(), 1u);
         EXPECT_NE(meldungen[0].text.find(teil), std::wstring::npos) << kvtest::Utf8(meldungen[0].text);
-        if (titel) EXPECT_EQ(meldungen[0].titel, titel);
+        if (titel) {
+            EXPECT_EQ(meldungen[0].titel, titel);
+        }
         EXPECT_EQ(meldungen[0].besitzer, static_cast<HWND>(rahmen));
     }
 
