@@ -1,10 +1,10 @@
-// Der GET des OpenligaDB-Zugangs über WinINet.
-#include "app/openliga/OpenligaDienst.h"
+// Der GET des OpenligaDB-Zugangs über WinINet, im Hilfsthread eines Durchgangs.
+#include "app/openliga/OpenligaAbruf.h"
 
+#include "app/openliga/OpenligaDienst.h"
+#include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaEinstellungen.h"
 #include "app/openliga/Utf8AnsiWandler.h"
-
-#include <wininet.h>
 
 #include <cstdlib>
 #include <cwchar>
@@ -15,28 +15,16 @@ namespace {
 constexpr const wchar_t* Kopfzeilen =
     L"Accept: text/json,application/json; charset=utf-8\r\nAccept-Charset: utf-8\r\n";
 
-void MeldeKeinInternet() {
-    MessageBoxW(nullptr,
-                L"Keine Internetverbindung möglich, versuchen Sie es später nochmal oder kontrollieren Sie ihre "
-                L"Netzwerk Verbindung",
-                L"Kein Internet", MB_OK);
-}
+} // namespace
 
-void MeldeKeineVerbindung() {
-    MessageBoxW(nullptr,
-                L"Fehler bei Verbindung zu OpenligaDB, kein Import zur Zeit möglich. Bitte versuchen Sie es "
-                L"später nochmal",
-                L"Keine Verbindung zu OpenligaDB", MB_OK);
-}
-
-class InternetHandle {
+class OpenligaAbruf::Griff {
 public:
-    explicit InternetHandle(HINTERNET h = nullptr) : m_h(h) {}
-    ~InternetHandle() {
+    explicit Griff(HINTERNET h = nullptr) : m_h(h) {}
+    ~Griff() {
         if (m_h) InternetCloseHandle(m_h);
     }
-    InternetHandle(const InternetHandle&) = delete;
-    InternetHandle& operator=(const InternetHandle&) = delete;
+    Griff(const Griff&) = delete;
+    Griff& operator=(const Griff&) = delete;
     void Uebernimm(HINTERNET h) {
         if (m_h) InternetCloseHandle(m_h);
         m_h = h;
@@ -48,17 +36,11 @@ private:
     HINTERNET m_h;
 };
 
+namespace {
+
 struct Freigabe {
     void operator()(void* p) const { std::free(p); }
 };
-
-void SetzeZeitlimits(HINTERNET h) {
-    DWORD verbinden = OpenligaEinstellungen::VerbindungsZeitlimit;
-    DWORD empfangen = OpenligaEinstellungen::GetEmpfangsZeitlimit();
-    InternetSetOptionW(h, INTERNET_OPTION_CONNECT_TIMEOUT, &verbinden, sizeof(verbinden));
-    InternetSetOptionW(h, INTERNET_OPTION_SEND_TIMEOUT, &empfangen, sizeof(empfangen));
-    InternetSetOptionW(h, INTERNET_OPTION_RECEIVE_TIMEOUT, &empfangen, sizeof(empfangen));
-}
 
 // Die angekündigte Länge des Inhalts; false, wenn der Server keine nennt (etwa bei chunked).
 bool AngekuendigteLaenge(HINTERNET anfrage, unsigned long long& laenge) {
@@ -70,15 +52,25 @@ bool AngekuendigteLaenge(HINTERNET anfrage, unsigned long long& laenge) {
     return ende != text;
 }
 
+} // namespace
+
+void OpenligaAbruf::SetzeZeitlimits(HINTERNET h) const {
+    DWORD verbinden = OpenligaEinstellungen::VerbindungsZeitlimit;
+    DWORD empfangen = m_Empfangen;
+    InternetSetOptionW(h, INTERNET_OPTION_CONNECT_TIMEOUT, &verbinden, sizeof(verbinden));
+    InternetSetOptionW(h, INTERNET_OPTION_SEND_TIMEOUT, &empfangen, sizeof(empfangen));
+    InternetSetOptionW(h, INTERNET_OPTION_RECEIVE_TIMEOUT, &empfangen, sizeof(empfangen));
+}
+
 // Öffnet die Anfrage über Verbindung und Anfrage-Handle statt InternetOpenUrl: nur so gilt die
 // Empfangsgrenze auch unter Wine, das sonst auf einen schweigenden Server ewig wartet.
-bool OeffneAnfrage(HINTERNET sitzung, const KvStringW& url, InternetHandle& verbindung, InternetHandle& anfrage) {
+bool OpenligaAbruf::OeffneAnfrage(HINTERNET sitzung, Griff& verbindung, Griff& anfrage) const {
     URL_COMPONENTSW teile{};
     teile.dwStructSize = sizeof(teile);
     teile.dwHostNameLength = 1;
     teile.dwUrlPathLength = 1;
     teile.dwExtraInfoLength = 1;
-    if (!InternetCrackUrlW(url.getData(), 0, 0, &teile)) return false;
+    if (!InternetCrackUrlW(m_Url.getData(), 0, 0, &teile)) return false;
     if (teile.nScheme != INTERNET_SCHEME_HTTP && teile.nScheme != INTERNET_SCHEME_HTTPS) return false;
     KvStringW host = KvStringW(teile.lpszHostName).left(teile.dwHostNameLength);
     KvStringW pfad = teile.dwUrlPathLength ? KvStringW(teile.lpszUrlPath).left(teile.dwUrlPathLength) : L"/";
@@ -95,61 +87,58 @@ bool OeffneAnfrage(HINTERNET sitzung, const KvStringW& url, InternetHandle& verb
     return HttpSendRequestW(anfrage, Kopfzeilen, static_cast<DWORD>(-1), nullptr, 0) != FALSE;
 }
 
-enum class Lesen { Fertig, Abgebrochen };
-
 // Liest den Inhalt in Stücken, wie die Verbindung sie anbietet, und wandelt jedes sofort.
-Lesen LeseInhalt(HINTERNET anfrage, KvStringA& antwort) {
-    Utf8AnsiWandler wandler(antwort);
+bool OpenligaAbruf::LeseInhalt(HINTERNET anfrage) {
+    Utf8AnsiWandler wandler(m_Antwort);
     unsigned long long gelesen = 0;
     for (;;) {
         DWORD verfuegbar = 0;
-        if (!InternetQueryDataAvailable(anfrage, &verfuegbar, 0, 0)) return Lesen::Abgebrochen;
+        if (!InternetQueryDataAvailable(anfrage, &verfuegbar, 0, 0)) return false;
         if (verfuegbar == 0) break;
         std::unique_ptr<char[], Freigabe> puffer(static_cast<char*>(std::malloc(verfuegbar + 5)));
-        if (!puffer) return Lesen::Abgebrochen;
+        if (!puffer) return false;
         DWORD stueck = 0;
-        if (!InternetReadFile(anfrage, puffer.get(), verfuegbar, &stueck)) return Lesen::Abgebrochen;
+        if (!InternetReadFile(anfrage, puffer.get(), verfuegbar, &stueck)) return false;
         if (stueck == 0) break;
-        if (!wandler.Schreibe(puffer.get(), stueck)) return Lesen::Abgebrochen;
+        if (!wandler.Schreibe(puffer.get(), stueck)) return false;
         gelesen += stueck;
     }
-    if (!wandler.Abschliessen()) return Lesen::Abgebrochen;
+    if (!wandler.Abschliessen()) return false;
     // Eine abgerissene Verbindung meldet keine Funktion als Fehler: die angekündigte Länge verrät sie.
     unsigned long long erwartet = 0;
-    if (AngekuendigteLaenge(anfrage, erwartet) && erwartet != gelesen) return Lesen::Abgebrochen;
-    return Lesen::Fertig;
+    return !AngekuendigteLaenge(anfrage, erwartet) || erwartet == gelesen;
 }
 
-} // namespace
+OpenligaAbruf::Fehler OpenligaAbruf::Hole() {
+    if (!InternetCheckConnectionW(m_Basis.getData(), FLAG_ICC_FORCE_CONNECTION, 0)) return Fehler::KeinInternet;
+    Griff sitzung(InternetOpenW(L"API", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
+    if (!sitzung) return Fehler::Sitzung;
+    SetzeZeitlimits(sitzung);
+    Griff verbindung, anfrage;
+    if (!OeffneAnfrage(sitzung, verbindung, anfrage)) return Fehler::KeineVerbindung;
+    // Geprüft wird die Zahl, nicht der Wortlaut der Statuszeile. Ohne Statuszeile kam gar keine Antwort
+    // (der Server setzte die Verbindung zurück): das ist keine Verbindung, kein Status.
+    DWORD groesse = sizeof(m_Status);
+    m_Status = 0;
+    if (!HttpQueryInfoW(anfrage, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &m_Status, &groesse, nullptr) ||
+        m_Status == 0)
+        return Fehler::KeineVerbindung;
+    if (m_Status != HTTP_STATUS_OK) return Fehler::Status;
+    if (!LeseInhalt(anfrage)) {
+        m_Antwort.Empty();
+        return Fehler::KeineVerbindung;
+    }
+    return Fehler::Keiner;
+}
+
+// ---------------------------------------------------------------- der GET
 
 bool OpenligaDienst::HoleJsonVonOpenliga(const KvStringW& url, KvStringA& antwort) {
     antwort.Empty();
     if (url.getCount() == 0) return false;
-
-    KvStringW basis = OpenligaEinstellungen::GetBasisAdresse();
-    if (!InternetCheckConnectionW(basis.getData(), FLAG_ICC_FORCE_CONNECTION, 0)) {
-        MeldeKeinInternet();
-        return false;
-    }
-    InternetHandle sitzung(InternetOpenW(L"API", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
-    if (!sitzung) return false;
-    SetzeZeitlimits(sitzung);
-
-    InternetHandle verbindung, anfrage;
-    if (!OeffneAnfrage(sitzung, url, verbindung, anfrage)) {
-        MeldeKeineVerbindung();
-        return false;
-    }
-    // Geprüft wird die Zahl, nicht der Wortlaut der Statuszeile.
-    DWORD status = 0, groesse = sizeof(status);
-    if (!HttpQueryInfoW(anfrage, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &groesse, nullptr) ||
-        status != HTTP_STATUS_OK)
-        return false;
-
-    if (LeseInhalt(anfrage, antwort) != Lesen::Fertig) {
-        antwort.Empty();
-        MeldeKeineVerbindung();
-        return false;
-    }
-    return true;
+    if (OpenligaDurchgang* durchgang = OpenligaDurchgang::Aktuell()) return durchgang->Hole(url, antwort);
+    OpenligaDurchgang eigener(OpenligaEinstellungen::GetAbrufFrist());
+    if (eigener.Hole(url, antwort)) return true;
+    eigener.ZeigeFehlschlag();
+    return false;
 }

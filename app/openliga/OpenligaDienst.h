@@ -17,8 +17,9 @@ public:
     static constexpr const wchar_t* MeldungTitel = L"OpenligaDB";
 
     // Ein GET der ganzen Adresse; true: die ganze Antwort steht in antwort, in der ANSI-Codepage.
-    // false: antwort ist leer; Verbindungsfehler haben ihr Meldungsfenster schon gezeigt, ein anderer
-    // Status als 200 zeigt keines.
+    // false: antwort ist leer. Der Abruf läuft im Hilfsthread, das Fenster zeichnet und wartet solange
+    // (OpenligaDurchgang). Im Durchgang sagt dessen Besitzer einmal, was scheiterte; ohne Durchgang zeigt
+    // ein Verbindungsfehler sein Meldungsfenster selbst, ein anderer Status als 200 keines.
     static bool HoleJsonVonOpenliga(const KvStringW& url, KvStringA& antwort);
 
     // Hängt die Spiele einer "/getmatchdata/"-Antwort an (auch ein einzelnes Spielobjekt) und ordnet die

@@ -2,6 +2,7 @@
 
 #include "app/openliga/DialogTurnierOpenliga.h"
 #include "app/openliga/OpenligaDokHilfe.h"
+#include "app/openliga/OpenligaDurchgang.h"
 
 const TurnierDateiTyp OpenligaDok::DateiTyp = {L"OpenligaDB Import", L"*.kvt", L"kvt"};
 
@@ -30,9 +31,23 @@ int OpenligaDok::ErstelleVonOpenliga(const DialogTurnierOpenliga& dialog) {
 }
 
 int OpenligaDok::ErstelleVonOpenliga(const OpenligaLigaWahl& wahl) {
-    LoescheDaten();
     const int anzahlSpieltage = static_cast<int>(wahl.Gruppen.GetAnzahlElemente());
     const int anzahlTeams = static_cast<int>(wahl.TeamNamen.GetAnzahlElemente());
+    // Erst alle Spieltage holen: scheitert einer, bleibt der Plan, wie er war, und es gibt keinen halben.
+    std::unique_ptr<KvArray<matcholgdb>[]> geholt(new KvArray<matcholgdb>[anzahlSpieltage > 0 ? anzahlSpieltage : 0]);
+    {
+        OpenligaDurchgang durchgang;
+        const std::weak_ptr<int> lebt = GetLebenszeichen();
+        for (int s = 0; s < anzahlSpieltage && !durchgang.HatMeldung(); ++s)
+            oldok::HoleSpieltag(wahl.LigaPfad, wahl.Gruppen[s].groupOrderID, geholt[s]);
+        if (lebt.expired()) return 0;
+        if (durchgang.HatMeldung()) {
+            Melde(durchgang.Meldung(L"Der Plan wurde nicht angelegt."), durchgang.GetTitel(), MB_OK | MB_ICONWARNING);
+            return 0;
+        }
+    }
+
+    LoescheDaten();
     m_LigaPfad = wahl.LigaPfad;
     m_Titel = wahl.LigaName;
 
@@ -54,8 +69,7 @@ int OpenligaDok::ErstelleVonOpenliga(const OpenligaLigaWahl& wahl) {
     openligaspieltag::ImportDienst dienst(GetUmgebung());
     for (int s = 0; s < anzahlSpieltage; ++s) {
         const GroupData& g = wahl.Gruppen[s];
-        KvArray<matcholgdb> spiele(20);
-        if (!oldok::HoleSpieltag(m_LigaPfad, g.groupOrderID, spiele)) continue;
+        const KvArray<matcholgdb>& spiele = geholt[s];
         OldbSpieltag& tag = m_Spieltage[s];
         tag.Name = g.groupName;
         tag.GruppenOrderId = oldok::Zahl(g.groupOrderID);

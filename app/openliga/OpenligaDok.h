@@ -49,8 +49,9 @@ public:
     KvStringW GetTurnierTitel() const override { return m_Titel; }
 
     // ---- Aufbau
-    // Baut den Plan aus der Wahl des Dialogs "Liga wählen" und holt jeden Spieltag; ein Spieltag, dessen
-    // Abruf scheitert, bleibt leer und ohne Namen. Immer 1.
+    // Baut den Plan aus der Wahl des Dialogs "Liga wählen" und holt jeden Spieltag. Scheitert ein Abruf
+    // oder lässt sich ein Spieltag nicht lesen, sagt es eine Meldung, der Plan bleibt, wie er war, und das
+    // Ergebnis ist 0; sonst 1.
     int ErstelleVonOpenliga(const DialogTurnierOpenliga& dialog);
     int ErstelleVonOpenliga(const OpenligaLigaWahl& wahl);
     // Gibt alles frei (auch die gehaltene Datei); Titel und Pfad bleiben.
@@ -106,7 +107,9 @@ public:
     bool PruefeLaufendePartien();
     bool PruefeLaufendePartien(const SYSTEMTIME& jetzt);
     // Holt den aktuellen und jeden späteren Spieltag und übernimmt Ergebnisse, Tore und Anstoßminuten;
-    // true, wenn sich ein Spiel änderte (dann ist der Plan geändert).
+    // true, wenn sich ein Spiel änderte (dann ist der Plan geändert). Der erste gescheiterte Abruf beendet
+    // den Durchgang; gesagt wird das einmal, und erst nach einem gelungenen Abgleich wieder. Ein Spieltag,
+    // der sich nicht lesen lässt, wird beim nächsten Abgleich wieder geholt.
     bool AktualisiereSpieltage();
     bool AktualisiereSpieltage(const SYSTEMTIME& jetzt);
     // Eine feste Uhr für die Fassungen ohne Zeit (Tests, Vorführungen); null: die Uhr des Rechners.
@@ -157,6 +160,7 @@ private:
     int m_AnsichtBreite = 0;
     int m_AktuellerSpieltag = 0;
     bool m_ImportAktiv = false;
+    bool m_AbgleichFehlerGesagt = false;
     bool m_FesteZeitGesetzt = false;
     SYSTEMTIME m_FesteZeit{};
 };

@@ -3,6 +3,7 @@
 #include "app/openliga/OpenligaDok.h"
 
 #include "app/openliga/OpenligaDokHilfe.h"
+#include "app/openliga/OpenligaDurchgang.h"
 #include "app/shell/store/TeilnehmerSpeicher.h"
 
 using openligaspieltag::Minuten;
@@ -57,12 +58,17 @@ bool OpenligaDok::AktualisiereSpieltage(const SYSTEMTIME& jetzt) {
     if (erster < 0) return false;
 
     openligaspieltag::ImportDienst dienst(GetUmgebung());
+    OpenligaDurchgang durchgang;
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
     bool geaendert = false;
-    for (int s = erster; s < m_AnzahlSpieltage; ++s) {
+    for (int s = erster; s < m_AnzahlSpieltage && !durchgang.Gescheitert(); ++s) {
         // Ein Spieltag ohne Spiele hat nichts, das ein Abruf ändern könnte.
         if (m_Spieltage[s].Partien.GetAnzahlElemente() == 0) continue;
         KvArray<matcholgdb> spiele(20);
-        if (!openligaspieltag::HoleSpieltag(m_LigaPfad, m_Spieltage[s].GruppenOrderId, spiele)) continue;
+        const bool geholt = openligaspieltag::HoleSpieltag(m_LigaPfad, m_Spieltage[s].GruppenOrderId, spiele);
+        // Während des Abrufs lief die Nachrichtenschleife: ist der Plan weg, ist auch nichts mehr zu tun.
+        if (lebt.expired()) return false;
+        if (!geholt) continue;
         for (long long k = 0; k < spiele.GetAnzahlElemente(); ++k) {
             const matcholgdb& m = spiele[k];
             RndHRPartie* p = FindePartie(m.matchDateTime, s, oldok::Links(m.team1.teamName, MaxNamensLaenge),
@@ -103,5 +109,9 @@ bool OpenligaDok::AktualisiereSpieltage(const SYSTEMTIME& jetzt) {
             geaendert = true;
         }
     }
+    if (durchgang.IstNeueMeldung(m_AbgleichFehlerGesagt))
+        Melde(durchgang.Meldung(L"Der Abgleich versucht es beim nächsten Mal wieder; bis einer gelingt, "
+                                L"erscheint diese Meldung nicht noch einmal."),
+              durchgang.GetTitel(), MB_OK | MB_ICONWARNING);
     return geaendert;
 }

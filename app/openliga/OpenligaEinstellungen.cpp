@@ -4,6 +4,8 @@ namespace {
 
 KvStringW g_BasisAdresse = OpenligaEinstellungen::StandardAdresse;
 unsigned long g_EmpfangsZeitlimit = OpenligaEinstellungen::StandardEmpfangsZeitlimit;
+unsigned long g_AbrufFrist = OpenligaEinstellungen::StandardAbrufFrist;
+unsigned long g_DurchgangsFrist = OpenligaEinstellungen::StandardDurchgangsFrist;
 
 bool BeginntMit(const KvStringW& text, const wchar_t* anfang) {
     size_t n = wcslen(anfang);
@@ -54,6 +56,10 @@ bool OpenligaEinstellungen::SetBasisAdresse(const wchar_t* adresse) {
 
 unsigned long OpenligaEinstellungen::GetEmpfangsZeitlimit() { return g_EmpfangsZeitlimit; }
 void OpenligaEinstellungen::SetEmpfangsZeitlimit(unsigned long ms) { g_EmpfangsZeitlimit = ms ? ms : 1; }
+unsigned long OpenligaEinstellungen::GetAbrufFrist() { return g_AbrufFrist; }
+void OpenligaEinstellungen::SetAbrufFrist(unsigned long ms) { g_AbrufFrist = ms ? ms : 1; }
+unsigned long OpenligaEinstellungen::GetDurchgangsFrist() { return g_DurchgangsFrist; }
+void OpenligaEinstellungen::SetDurchgangsFrist(unsigned long ms) { g_DurchgangsFrist = ms ? ms : 1; }
 
 KvStringW OpenligaEinstellungen::Adresse(const wchar_t* dienst) { return g_BasisAdresse + dienst; }
 

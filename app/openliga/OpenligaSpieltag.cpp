@@ -1,5 +1,6 @@
 #include "app/openliga/OpenligaSpieltag.h"
 
+#include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaEinstellungen.h"
 
 namespace openligaspieltag {
@@ -7,8 +8,16 @@ namespace openligaspieltag {
 bool HoleSpieltag(const KvStringW& ligaPfad, int orderId, KvArray<matcholgdb>& spiele) {
     const KvStringW url = OpenligaEinstellungen::LigaAdresse(L"/getmatchdata/", ligaPfad, orderId);
     KvStringA antwort;
-    return url.getCount() > 0 && OpenligaDienst::HoleJsonVonOpenliga(url, antwort) &&
-           OpenligaDienst::ParseMatchDaten(antwort, spiele);
+    if (url.getCount() == 0 || !OpenligaDienst::HoleJsonVonOpenliga(url, antwort)) return false;
+    KvStringW meldung;
+    if (OpenligaDienst::ParseMatchDaten(antwort, spiele, &meldung)) return true;
+    MeldeLesefehler(meldung);
+    return false;
+}
+
+void MeldeLesefehler(const KvStringW& meldung) {
+    if (OpenligaDurchgang* durchgang = OpenligaDurchgang::Aktuell())
+        durchgang->Beanstande(OpenligaDienst::MeldungTitel, meldung.getData());
 }
 
 void UebernimmTore(const matcholgdb& spiel, KvArray<Trefferliste>& treffer, bool akzentMinute) {

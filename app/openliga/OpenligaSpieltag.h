@@ -32,7 +32,10 @@ private:
 };
 
 // "/getmatchdata/" + Ligapfad + "/" + Spieltag holen und lesen; false, wenn Abruf oder Lesen scheiterten.
+// Eine Antwort, die sich nicht lesen lässt, beanstandet der laufende Durchgang mit der Meldung des Lesers.
 bool HoleSpieltag(const KvStringW& ligaPfad, int orderId, KvArray<matcholgdb>& spiele);
+// Die Meldung eines Lesers an den laufenden Durchgang (ohne Durchgang geht sie verloren).
+void MeldeLesefehler(const KvStringW& meldung);
 // Ersetzt die Torliste durch die Tore des Dienstspiels, nach Spielstand geordnet und mit Seiten. Mit
 // akzentMinute steht die Minute als "´23" (so baut der OpenligaDB-Plan auf), sonst als "23".
 void UebernimmTore(const matcholgdb& spiel, KvArray<Trefferliste>& treffer, bool akzentMinute = false);

@@ -9,6 +9,7 @@
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/views/AnzeigeTrefferListe.h"
 #include "app/shell/views/PlanZeichnen.h"
+#include "app/shell/views/WarteSchleife.h"
 #include "app/shell/records/RndHRPartie.h"
 #include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/store/TeilnehmerSpeicher.h"
@@ -541,10 +542,14 @@ long long OpenligadbAnsicht::OnTimer(unsigned long long id) {
         Blinke(dok->GetImportAktiv());
         return 0;
     }
-    if (id != TimerSync || m_Beschaeftigt || !dok->GetImportAktiv()) return 0;
+    // Läuft schon ein Abruf (ein Takt, der Aufbau, eine Update-Prüfung), fällt dieser Takt aus.
+    if (id != TimerSync || m_Beschaeftigt || WarteSchleife::Laeuft() || !dok->GetImportAktiv()) return 0;
     m_Beschaeftigt = true;
+    const std::weak_ptr<int> lebt = dok->GetLebenszeichen();
     dok->PruefeLaufendePartien();
     dok->AktualisiereSpieltage();
+    // Ging der Plan während des Abrufs, ging die Ansicht mit ihm.
+    if (lebt.expired()) return 0;
     ZeigeSpieltag(dok->GetAktuellerSpieltag());
     m_Beschaeftigt = false;
     return 0;

@@ -22,14 +22,20 @@ Spieltag erst live, dann beendet geliefert). Eine ANTWORT ist ein Objekt mit:
   "abbrechen_nach" nur so viele Bytes senden, dann die Verbindung schließen
   "teilen_bei"     so viele Bytes senden, "pause" Sekunden warten (0.3), dann den Rest
   "stumm"          die Anfrage annehmen und nie antworten
+  "troepfeln"      Kopf sofort, dann den Inhalt Byte für Byte, je eines nach so vielen Sekunden
+  "tot"            die Verbindung annehmen und sofort hart schließen (RST), ohne ein Byte
+Oben im Szenario stirbt der Server mit "sterben_nach": N nach N Anfragen (ohne die eigenen Pfade): jede
+weitere wird wie "tot" behandelt, bis /_zuruecksetzen ihn wiederbelebt.
 Dazu eigene Pfade: /_erwartung/<Realdatenpfad> (was in einer Spieldaten-Datei steht, für Tests),
-/_protokoll (Anfragen mit User-Agent und Accept) und /_zuruecksetzen (Folgen und Protokoll von vorn).
+/_protokoll (Anfragen mit User-Agent und Accept), /_zuruecksetzen (Folgen, Protokoll und Tod von vorn) und
+/_sterben/<N> (stirbt nach N weiteren Anfragen, 0: sofort) und /_verstummen/<N> (schweigt danach).
 """
 import argparse
 import json
 import os
 import socket
 import ssl
+import struct
 import sys
 import threading
 import time
@@ -53,6 +59,7 @@ class Szenario:
                 p = reihe["muster"].format(n=n)
                 self.antworten.setdefault(p, [{"datei": reihe["datei"].format(n=n)}])
         self.ordner_regeln = daten.get("ordner", {})
+        self.sterben_nach = daten.get("sterben_nach")
         self.sperre = threading.Lock()
         self.zurueck()
 
@@ -60,11 +67,23 @@ class Szenario:
         with self.sperre:
             self.zaehler = {}
             self.protokoll = []
+            self.anfragen = 0
+            self.tod_nach = self.sterben_nach
+            self.tod = {"tot": True}
+
+    def sterbe_nach(self, n, wie):
+        with self.sperre:
+            self.anfragen = 0
+            self.tod_nach = n
+            self.tod = {wie: True}
 
     def naechste(self, pfad, kopf):
         with self.sperre:
             self.protokoll.append("GET %s\t%s\t%s\t%s" % (pfad, kopf.get("User-Agent", ""), kopf.get("Accept", ""),
                                                           kopf.get("Accept-Charset", "")))
+            self.anfragen += 1
+            if self.tod_nach is not None and self.anfragen > self.tod_nach:
+                return self.tod
             folge = self.antworten.get(pfad) or self.aus_ordner(pfad)
             if folge is None:
                 return None
@@ -137,12 +156,23 @@ class Bearbeiter(BaseHTTPRequestHandler):
             sz.zurueck()
             self.sende(200, b"")
             return
+        for anfang, wie in (("/_sterben/", "tot"), ("/_verstummen/", "stumm")):
+            if self.path.startswith(anfang):
+                sz.sterbe_nach(int(self.path[len(anfang):]), wie)
+                self.sende(200, b"")
+                return
 
         antwort = sz.naechste(self.path, self.headers)
         if antwort is None:
             inhalt = b'{"message":"nicht im Szenario"}'
             self.sende(404, inhalt)
             self.wfile.write(inhalt)
+            return
+        if antwort.get("tot"):
+            # Wie ein Server, der eben gestorben ist: die Verbindung reißt ohne ein Byte ab.
+            self.request.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+            self.close_connection = True
+            self.request.close()
             return
         if antwort.get("stumm"):
             # Annehmen und schweigen, bis der Aufrufer aufgibt.
@@ -167,6 +197,15 @@ class Bearbeiter(BaseHTTPRequestHandler):
             if "abbrechen_nach" not in antwort:
                 daten += b"0\r\n\r\n"
             self.wfile.write(daten)
+        elif "troepfeln" in antwort:
+            # So langsam, dass keine Empfangsgrenze greift: nur eine Frist beendet das.
+            for i in range(len(inhalt)):
+                try:
+                    self.wfile.write(inhalt[i:i + 1])
+                    self.wfile.flush()
+                except OSError:
+                    return
+                time.sleep(antwort["troepfeln"])
         elif "teilen_bei" in antwort:
             schnitt = antwort["teilen_bei"]
             self.wfile.write(inhalt[:schnitt])

@@ -275,4 +275,54 @@ bool WarteAuf(const std::function<bool()>& fertig, unsigned int ms) {
     }
 }
 
+AntwortMesser::AntwortMesser(HWND hwnd) : m_hWnd(hwnd) {
+    m_Halt = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    m_Faden = ::CreateThread(nullptr, 0, Laufe, this, 0, nullptr);
+}
+
+AntwortMesser::~AntwortMesser() {
+    Halte();
+    if (m_Halt) ::CloseHandle(m_Halt);
+}
+
+void AntwortMesser::Halte() {
+    if (!m_Faden) return;
+    ::SetEvent(m_Halt);
+    ::WaitForSingleObject(m_Faden, INFINITE);
+    ::CloseHandle(m_Faden);
+    m_Faden = nullptr;
+}
+
+DWORD WINAPI AntwortMesser::Laufe(void* p) {
+    auto* m = static_cast<AntwortMesser*>(p);
+    constexpr DWORD Grenze = 2000;
+    // Eine Probe alle 50 ms, bis der Test die Messung hält.
+    while (::WaitForSingleObject(m->m_Halt, 50) == WAIT_TIMEOUT) {
+        if (!::IsWindow(m->m_hWnd)) break;
+        DWORD_PTR ergebnis = 0;
+        ULONGLONG start = ::GetTickCount64();
+        if (!::SendMessageTimeoutW(m->m_hWnd, WM_NULL, 0, 0, SMTO_NORMAL, Grenze, &ergebnis)) {
+            m->m_Antwort = Grenze;
+        } else {
+            const DWORD ms = static_cast<DWORD>(::GetTickCount64() - start);
+            if (ms > m->m_Antwort) m->m_Antwort = ms;
+        }
+        start = ::GetTickCount64();
+        ::InvalidateRect(m->m_hWnd, nullptr, FALSE);
+        DWORD ms = 0;
+        while (::GetUpdateRect(m->m_hWnd, nullptr, FALSE) && (ms = static_cast<DWORD>(::GetTickCount64() - start)) < Grenze)
+            if (::WaitForSingleObject(m->m_Halt, 5) == WAIT_OBJECT_0) return 0;
+        ms = static_cast<DWORD>(::GetTickCount64() - start);
+        if (ms > m->m_Zeichnen) m->m_Zeichnen = ms > Grenze ? Grenze : ms;
+        ++m->m_Proben;
+    }
+    return 0;
+}
+
+void ErwarteFluessig(const AntwortMesser& messer, int proben) {
+    EXPECT_GE(messer.Proben(), proben);
+    EXPECT_LT(messer.LaengsteAntwortMs(), 1000u);
+    EXPECT_LT(messer.LaengstesZeichnenMs(), 1000u);
+}
+
 } // namespace kvtest

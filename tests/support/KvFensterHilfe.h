@@ -207,6 +207,38 @@ bool IstAn(HWND dialog, int id);
 // Klickt mitten in eine Zeile eines Listenfelds oder einer Listenansicht.
 void KlickeZeile(HWND liste, int zeile);
 
+// Misst aus einem eigenen Thread, solange das Objekt lebt, wie schnell ein Fenster antwortet: reihum eine
+// Nachricht über SendMessageTimeout und ein Neuzeichnen (der ganze Client-Bereich ungültig, bis WM_PAINT
+// ihn wieder gültig machte). Für Tests, die zeigen, dass ein Fenster während langer Arbeit nicht einfriert.
+class AntwortMesser {
+public:
+    explicit AntwortMesser(HWND hwnd);
+    ~AntwortMesser();
+    AntwortMesser(const AntwortMesser&) = delete;
+    AntwortMesser& operator=(const AntwortMesser&) = delete;
+
+    // Beendet die Messung (auch der Destruktor tut es); danach stehen die Werte fest.
+    void Halte();
+    // Die längste Wartezeit auf eine Antwort und auf ein Zeichnen; eine ausbleibende zählt mit der Grenze
+    // von 2000 ms.
+    DWORD LaengsteAntwortMs() const { return m_Antwort; }
+    DWORD LaengstesZeichnenMs() const { return m_Zeichnen; }
+    int Proben() const { return m_Proben; }
+
+private:
+    static DWORD WINAPI Laufe(void* p);
+    HWND m_hWnd;
+    HANDLE m_Halt;
+    HANDLE m_Faden;
+    volatile DWORD m_Antwort = 0;
+    volatile DWORD m_Zeichnen = 0;
+    volatile int m_Proben = 0;
+};
+
+// Das gemessene Fenster antwortete und zeichnete immer in unter einer Sekunde, bei mindestens `proben`
+// Proben.
+void ErwarteFluessig(const AntwortMesser& messer, int proben);
+
 // Arbeitet die Nachrichten des Threads ab, bis `fertig` gilt oder `ms` vergangen sind; true, wenn
 // `fertig` galt.
 bool WarteAuf(const std::function<bool()>& fertig, unsigned int ms = 3000);

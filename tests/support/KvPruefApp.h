@@ -8,6 +8,7 @@
 #include "app/shell/program/TurnierFrame.h"
 
 #include "gantrel/window/KvDokument.h"
+#include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvTestHilfe.h"
 
 #include <algorithm>
@@ -57,6 +58,18 @@ public:
 
     // Dasselbe mit dem Datenordner "ZiDezedir" im Temp-Ordner des Tests.
     int Starte(const TempOrdner& temp) { return Starte(temp.Pfad() + L"\\ZiDezedir\\"); }
+
+    // Startet so, zeigt das Hauptfenster oben links mit breite x hoehe und lässt dann `mitRahmen` prüfen.
+    int StarteMitRahmen(const TempOrdner& temp, std::function<void(TurnierFrame&)> mitRahmen, int breite = 1000,
+                        int hoehe = 860) {
+        pruefe = [mitRahmen, breite, hoehe](PruefApp& a) {
+            TurnierFrame& rahmen = *a.GetTurnierFrame();
+            rahmen.SetWindowPos(HWND_TOP, 0, 0, breite, hoehe, SWP_SHOWWINDOW);
+            PumpeNachrichten();
+            mitRahmen(rahmen);
+        };
+        return Starte(temp);
+    }
 
 private:
     std::wstring m_Befehle;

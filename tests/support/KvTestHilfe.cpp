@@ -30,8 +30,9 @@ struct Fuehrung {
     std::function<void(HWND)> schritte;
 };
 std::vector<Fuehrung> g_Fuehrungen;
-// Fenster anderer Klassen, die geführt werden sollen, sobald sie aktiv werden.
+// Fenster anderer Klassen, die geführt werden sollen, sobald sie aktiv werden oder (g_NeueFenster) entstehen.
 std::deque<std::pair<std::wstring, std::function<void(HWND)>>> g_Fenster;
+std::deque<std::pair<std::wstring, std::function<void(HWND)>>> g_NeueFenster;
 
 void CALLBACK FuehreJetzt(HWND, UINT, UINT_PTR zeitgeber, DWORD) {
     KillTimer(nullptr, zeitgeber);
@@ -82,6 +83,16 @@ Antwort WaehleAntwort(HWND dlg) {
 }
 
 LRESULT CALLBACK CbtHook(int code, WPARAM wp, LPARAM lp) {
+    if (code == HCBT_CREATEWND && !g_NeueFenster.empty()) {
+        HWND hwnd = reinterpret_cast<HWND>(wp);
+        wchar_t klasse[32] = {};
+        GetClassNameW(hwnd, klasse, 32);
+        if (g_NeueFenster.front().first == klasse) {
+            if (UINT_PTR zeitgeber = SetTimer(nullptr, 0, 0, FuehreJetzt))
+                g_Fuehrungen.push_back({zeitgeber, hwnd, std::move(g_NeueFenster.front().second)});
+            g_NeueFenster.pop_front();
+        }
+    }
     if (code == HCBT_ACTIVATE) {
         HWND hwnd = reinterpret_cast<HWND>(wp);
         wchar_t klasse[32] = {};
@@ -96,6 +107,7 @@ LRESULT CALLBACK CbtHook(int code, WPARAM wp, LPARAM lp) {
             SetPropW(hwnd, L"kvtest.gesehen", reinterpret_cast<HANDLE>(1));
             DialogEintrag e;
             e.titel = FensterText(hwnd);
+            e.besitzer = GetWindow(hwnd, GW_OWNER);
             EnumChildWindows(hwnd, SammleStatics, reinterpret_cast<LPARAM>(&e.text));
             // Auch nach stderr: ein Todestest sieht so, welches Fenster der Kindprozess zeigte.
             std::fprintf(stderr, "[Dialog] %s: %s\n", Utf8(e.titel).c_str(), Utf8(e.text).c_str());
@@ -134,11 +146,14 @@ void InSchleife(std::function<void()> schritte) {
 }
 
 const std::vector<DialogEintrag>& Dialoge() { return g_Dialoge; }
-void LeereDialoge() { g_Dialoge.clear(); g_Antworten.clear(); g_Fenster.clear(); }
+void LeereDialoge() { g_Dialoge.clear(); g_Antworten.clear(); g_Fenster.clear(); g_NeueFenster.clear(); }
 void AntworteMit(int knopf) { g_Antworten.push_back({knopf, nullptr}); }
 void FuehreDialog(std::function<void(HWND)> schritte) { g_Antworten.push_back({0, std::move(schritte)}); }
 void FuehreFenster(const wchar_t* klasse, std::function<void(HWND)> schritte) {
     g_Fenster.emplace_back(klasse, std::move(schritte));
+}
+void FuehreNeuesFenster(const wchar_t* klasse, std::function<void(HWND)> schritte) {
+    g_NeueFenster.emplace_back(klasse, std::move(schritte));
 }
 
 void WaechterAnThread() {

@@ -16,6 +16,7 @@ namespace kvtest {
 struct DialogEintrag {
     std::wstring titel;
     std::wstring text;   // Texte der Static-Kinder, mit '\n' verbunden
+    HWND besitzer;       // das Fenster, dem der Dialog gehört (null: keines)
 };
 
 // Alle seit dem letzten LeereDialoge() geöffneten Dialoge dieses Threads.
@@ -38,6 +39,10 @@ void InSchleife(std::function<void()> schritte);
 // Wie FuehreDialog für das nächste Fenster der Klasse `klasse`, das aktiv wird, auch wenn es kein Dialog
 // ist (etwa der Einstellungsrahmen mit seiner eigenen Schleife); die Schritte laufen in dessen Schleife.
 void FuehreFenster(const wchar_t* klasse, std::function<void(HWND)> schritte);
+
+// Wie FuehreFenster für das nächste Fenster der Klasse, das entsteht, auch wenn es nie aktiv wird (etwa das
+// Wartefenster); die Schritte laufen, sobald es sichtbar ist, in der Schleife, die dann läuft.
+void FuehreNeuesFenster(const wchar_t* klasse, std::function<void(HWND)> schritte);
 
 // Hängt den Wächter an den aufrufenden Thread (der Testhauptthread hat ihn schon).
 void WaechterAnThread();

@@ -18,7 +18,6 @@ public:
         std::wstring text;
         std::wstring titel;
         unsigned typ;
-        bool mitRahmen;
     };
     struct SpeicherFrage {
         std::wstring titel;
@@ -43,8 +42,8 @@ public:
 
     const ModusEinstellungen& GetEinstellungen() override { return Einstellungen; }
 
-    int Meldung(const wchar_t* text, const wchar_t* titel, unsigned typ, bool mitRahmen) override {
-        Meldungen.push_back({text ? text : L"", titel ? titel : L"", typ, mitRahmen});
+    int Meldung(const wchar_t* text, const wchar_t* titel, unsigned typ) override {
+        Meldungen.push_back({text ? text : L"", titel ? titel : L"", typ});
         if (!Antworten.empty()) {
             const int a = Antworten.front();
             Antworten.pop_front();

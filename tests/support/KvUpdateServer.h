@@ -1,6 +1,7 @@
 // Für Tests der Update-Prüfung: ein Testfall-Rahmen mit Datenordner, eigenem Ordner auf dem Test-sshd
 // (tests/scripts/mit_update_server.sh startet ihn, wenn die Testdatei KV_TEST_SFTP nennt), den Sperren des
-// Datenordners und einer "Update.ini", die auf diesen Ordner zeigt. Dazu der Probe-Installer, seine
+// Datenordners und einer "Update.ini", die auf diesen Ordner zeigt (im Ordner "Programm", der für den Ordner
+// des Programms steht). Dazu der Probe-Installer, seine
 // Signaturen und ein Server, der annimmt und schweigt (mit Zähler seiner Verbindungen).
 // Nur für Tests unter tests/app: bindet den Programmkern ein.
 #pragma once
@@ -37,6 +38,7 @@ protected:
         ASSERT_TRUE(CreateDirectoryW(m_Server.c_str(), nullptr));
         ASSERT_TRUE(CreateDirectoryW((m_Server + L"\\download").c_str(), nullptr));
         ASSERT_TRUE(CreateDirectoryW(Downloads().c_str(), nullptr));
+        ASSERT_TRUE(CreateDirectoryW(Programm().c_str(), nullptr));
         const std::wstring name = L"kvUpdateTest" + std::to_wstring(GetCurrentProcessId()) + L"_" + m_Fall;
         m_Mutex = CreateMutexW(nullptr, FALSE, name.c_str());
         ASSERT_NE(m_Mutex, nullptr);
@@ -68,7 +70,8 @@ protected:
         return e;
     }
 
-    void SchreibeEinstellungen(const Einstellungen& e) {
+    // Schreibt "Update.ini" in ordner (ohne: in den Programmordner des Tests).
+    void SchreibeEinstellungen(const Einstellungen& e, const std::wstring& ordner = std::wstring()) {
         auto zeile = [](const wchar_t* schluessel, const std::wstring& wert) {
             return wert.empty() ? std::wstring() : std::wstring(schluessel) + L"=" + wert + L"\r\n";
         };
@@ -79,7 +82,8 @@ protected:
             zeile(L"Schluessel", e.schluessel) + zeile(L"OeffentlicherSchluessel", e.oeffentlich) +
             zeile(L"SignaturSchluessel", e.signaturSchluessel) +
             zeile(L"VerbindungSekunden", std::to_wstring(e.verbindungSekunden));
-        ASSERT_TRUE(SchreibeDatei(Daten(L"Update.ini"), text.data(), text.size() * sizeof(wchar_t)));
+        const std::wstring ziel = (ordner.empty() ? Programm() : ordner) + L"\\Update.ini";
+        ASSERT_TRUE(SchreibeDatei(ziel, text.data(), text.size() * sizeof(wchar_t)));
     }
 
     // Dateien im Ordner "download" des Servers.
@@ -103,6 +107,8 @@ protected:
 
     std::wstring Daten(const wchar_t* name) const { return m_Daten.Datei(name); }
     std::wstring Downloads() const { return m_Daten.Datei(L"Downloads"); }
+    // Steht für den Ordner des Programms, aus dem allein die Einstellungen gelesen werden.
+    std::wstring Programm() const { return m_Daten.Datei(L"Programm"); }
     std::string LeseText(const std::wstring& pfad) const {
         const std::vector<unsigned char> d = LeseDatei(pfad);
         return std::string(d.begin(), d.end());

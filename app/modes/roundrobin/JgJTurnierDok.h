@@ -151,14 +151,16 @@ public:
 
     // ---- Plan, Prüfungen und Live-Abgleich mit OpenligaDB (JgJTurnierDokOpenliga.cpp)
     // Baut den Plan aus OpenligaGruppen und OpenligaTeilnehmer (vorher setzen) mit den Einstellungen der
-    // Umgebung und holt jeden Spieltag; fertige Spiele zählen gleich. false (mit Meldung), wenn die Zahl
-    // der Spieltage nicht zur Teilnehmerzahl passt.
+    // Umgebung und holt jeden Spieltag; fertige Spiele zählen gleich. false (mit einer Meldung, das
+    // Dokument unverändert), wenn die Zahl der Spieltage nicht zur Teilnehmerzahl passt oder ein Spieltag
+    // nicht geholt oder gelesen werden konnte.
     bool ErstelleVonOpenliga(const KvStringW& titel, const KvStringW& ligaPfad);
     // true, wenn jedes Team der Liga ein Teilnehmer ist; sonst stehen die übrigen in FehlendeTeams und
     // fehlend (falls gegeben) sagt, wie vielen Teilnehmern ein Team fehlt.
     bool PruefeOpenligaTeams(const KvStringW& ligaPfad, unsigned* fehlend = nullptr);
     // Übernimmt die Anstoßzeiten offener Spiele aus den ersten SyncRundenLimit - 1 Spieltagen mit offenen
-    // Spielen; ohne Ligapfad fragt es erst nach der Liga.
+    // Spielen; ohne Ligapfad fragt es erst nach der Liga. Ein gescheiterter Abruf beendet die Prüfung mit
+    // einer Meldung.
     void PruefeZeiten();
     // Ein Abgleich aller fälligen Spieltage (ein Spiel heute oder ein früheres ungespieltes); false, wenn
     // ein Abruf scheiterte.
@@ -179,7 +181,9 @@ public:
     bool StarteOpenligaSync(const SYSTEMTIME& jetzt, int* laufend = nullptr);
     void BeendeOpenligaSync();
     // Ein Takt des Zeitgebers (alle 30 Sekunden, solange ImportAktiv): laufende Spiele, ein Abgleich, jeden
-    // fünften Takt die Anstoßzeiten. Scheitert der Abgleich, ist er aus und das Ergebnis false.
+    // fünften Takt die Anstoßzeiten. Scheitert der Abgleich, ist er aus, eine Meldung sagt es, und das
+    // Ergebnis ist false. Ein Spieltag, der sich nicht lesen lässt, wird einmal gemeldet und beim nächsten
+    // Takt wieder geholt.
     bool OpenligaSyncTakt(const SYSTEMTIME& jetzt);
 
     // ---- Trefferprüfung des Rundenplans (JgJTurnierDokPunkt.cpp)
@@ -313,6 +317,8 @@ private:
     bool PruefeTeilnehmerZahl(int n);
     // OpenligaDB (JgJTurnierDokOpenliga.cpp)
     bool WaehleLigaFuerZeiten();
+    // PruefeZeiten im laufenden Durchgang; false, wenn ein Abruf scheiterte.
+    bool PruefeZeitenImDurchgang();
     bool HatFaelligesSpiel(int runde, const SYSTEMTIME& jetzt) const;
 
     // Datei (JgJTurnierDokDatei.cpp)
@@ -330,5 +336,7 @@ private:
     int m_SyncRundenLimit = 5;
     int m_SyncTakte = 0;
     bool m_ImportAktiv = false;
+    // Der Abgleich hat seine letzte Meldung gesagt; bis ein Takt ohne gelingt, sagt er keine weitere.
+    bool m_SyncMeldungGesagt = false;
     JgJNamenFrage* m_pNamenFrage = nullptr;
 };

@@ -6,10 +6,13 @@
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 
 #include "app/openliga/OpenligaDienst.h"
+#include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaEinstellungen.h"
 #include "app/openliga/OpenligaSpieltag.h"
 
 #include <cwchar>
+#include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -23,6 +26,7 @@ constexpr int ZeitenJedenTakt = 5;
 
 using openligaspieltag::HoleSpieltag;
 using openligaspieltag::ImportDienst;
+using openligaspieltag::MeldeLesefehler;
 using openligaspieltag::Minuten;
 using openligaspieltag::Tageszahl;
 using openligaspieltag::UebernimmAnstoss;
@@ -38,6 +42,14 @@ long long Zeitschluessel(const Partie& p) {
 const wchar_t* Text(const KvStringW& s) {
     return s.getData() ? s.getData() : L"";
 }
+
+int SpieltagNummer(const GroupData& g) {
+    const KvStringW& id = g.groupOrderID;
+    return id.getData() ? static_cast<int>(std::wcstol(id.getData(), nullptr, 10)) : 0;
+}
+
+constexpr const wchar_t* FolgeAus = L"Der Live-Abgleich wurde ausgeschaltet.";
+constexpr const wchar_t* FolgeNichtAn = L"Der Live-Abgleich wurde nicht eingeschaltet.";
 
 } // namespace
 
@@ -61,6 +73,29 @@ bool JgJTurnierDok::ErstelleVonOpenliga(const KvStringW& titel, const KvStringW&
         return false;
     }
 
+    // Erst alle Spieltage holen: scheitert einer, bleibt das Dokument, wie es war. Nur Spieltage des Plans,
+    // jeder einmal (tag[k], sonst 0): ein zweites Mal zählte seine Ergebnisse doppelt.
+    std::unique_ptr<KvArray<matcholgdb>[]> geholt(new (std::nothrow) KvArray<matcholgdb>[gruppen]);
+    if (!geholt) return false;
+    std::vector<int> tag(gruppen, 0);
+    {
+        OpenligaDurchgang durchgang;
+        const std::weak_ptr<int> lebt = GetLebenszeichen();
+        std::vector<bool> schonDa(gruppen, false);
+        for (int k = 0; k < gruppen && !durchgang.HatMeldung(); ++k) {
+            const int d = SpieltagNummer(m_OpenligaGruppen[k]);
+            if (d < 1 || d > gruppen || schonDa[d - 1]) continue;
+            schonDa[d - 1] = true;
+            tag[k] = d;
+            HoleSpieltag(ligaPfad, d, geholt[k]);
+        }
+        if (lebt.expired()) return false;
+        if (durchgang.HatMeldung()) {
+            Melde(durchgang.Meldung(L"Der Plan wurde nicht angelegt."), durchgang.GetTitel(), MB_OK | MB_ICONWARNING);
+            return false;
+        }
+    }
+
     Daten neu = Bleibendes();
     if (!LegePlanAn(neu, e, n)) return false;
     neu.Titel = titel;
@@ -71,15 +106,10 @@ bool JgJTurnierDok::ErstelleVonOpenliga(const KvStringW& titel, const KvStringW&
 
     ImportDienst dienst(u);
     const int m = m_D.PartienProRunde;
-    std::vector<bool> geholt(m_D.AnzahlRunden);
     for (int k = 0; k < gruppen; ++k) {
-        const KvStringW& id = m_OpenligaGruppen[k].groupOrderID;
-        const long d = id.getData() ? std::wcstol(id.getData(), nullptr, 10) : 0;
-        // Nur Spieltage des Plans, jeder einmal: ein zweites Mal zählte seine Ergebnisse doppelt.
-        KvArray<matcholgdb> spiele;
-        if (d < 1 || d > m_D.AnzahlRunden || geholt[d - 1] || !HoleSpieltag(m_D.LigaPfad, d, spiele))
-            continue;
-        geholt[d - 1] = true;
+        const int d = tag[k];
+        const KvArray<matcholgdb>& spiele = geholt[k];
+        if (d < 1 || d > m_D.AnzahlRunden) continue;
         const int erstes = (d - 1) * m;
         for (long long j = 0; j < spiele.GetAnzahlElemente() && j < m; ++j) {
             const matcholgdb& s = spiele[j];
@@ -118,9 +148,13 @@ bool JgJTurnierDok::PruefeOpenligaTeams(const KvStringW& ligaPfad, unsigned* feh
     const KvStringW url = OpenligaEinstellungen::LigaAdresse(L"/getavailableteams/", ligaPfad);
     KvStringA antwort;
     KvArray<OpenligaDB> teams;
-    if (url.getCount() == 0 || !OpenligaDienst::HoleJsonVonOpenliga(url, antwort) || antwort.getCount() == 0 ||
-        !OpenligaDienst::ParseTeams(antwort, teams) || teams.GetAnzahlElemente() == 0)
+    if (url.getCount() == 0 || !OpenligaDienst::HoleJsonVonOpenliga(url, antwort)) return false;
+    KvStringW meldung;
+    if (!OpenligaDienst::ParseTeams(antwort, teams, &meldung)) {
+        MeldeLesefehler(meldung);
         return false;
+    }
+    if (teams.GetAnzahlElemente() == 0) return false;
     m_FehlendeTeams.DeleteAllElemente();
     int treffer = 0;
     for (long long i = 0; i < teams.GetAnzahlElemente(); ++i) {
@@ -139,9 +173,15 @@ bool JgJTurnierDok::WaehleLigaFuerZeiten() {
     OpenligaLigaWahl wahl;
     if (!u || !u->WaehleOpenligaLiga(wahl, nullptr) || wahl.LigaPfad.getCount() == 0) return false;
     m_D.LigaPfad = wahl.LigaPfad;
-    if (!PruefeOpenligaTeams(m_D.LigaPfad)) {
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    const bool passt = PruefeOpenligaTeams(m_D.LigaPfad);
+    if (lebt.expired()) return false;
+    // Scheiterte schon der Abruf, sagt das der Durchgang; "Falsche Plan" wäre dann nicht wahr.
+    const OpenligaDurchgang* durchgang = OpenligaDurchgang::Aktuell();
+    if (durchgang && durchgang->HatMeldung()) return false;
+    if (!passt) {
         Melde(L"Teilnehmer im Plan OpenligaDB stimmen nicht mit Teilnehmer im diesem Turnierplan überein",
-              L"Falsche Plan", MB_OK, true);
+              L"Falsche Plan", MB_OK);
         return false;
     }
     SetOpenligaGruppen(wahl.Gruppen);
@@ -149,7 +189,17 @@ bool JgJTurnierDok::WaehleLigaFuerZeiten() {
 }
 
 void JgJTurnierDok::PruefeZeiten() {
-    if (m_D.LigaPfad.getCount() == 0 && !WaehleLigaFuerZeiten()) return;
+    OpenligaDurchgang durchgang;
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    PruefeZeitenImDurchgang();
+    if (!lebt.expired() && durchgang.HatMeldung())
+        Melde(durchgang.Meldung(L"Die Anstoßzeiten wurden nicht vollständig geprüft."), durchgang.GetTitel(),
+              MB_OK | MB_ICONWARNING);
+}
+
+bool JgJTurnierDok::PruefeZeitenImDurchgang() {
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    if (m_D.LigaPfad.getCount() == 0 && !WaehleLigaFuerZeiten()) return !lebt.expired();
     const int m = m_D.PartienProRunde;
     int gezaehlt = 0;
     for (int i = 0; m > 0 && i < m_D.AnzahlRunden; ++i) {
@@ -159,9 +209,16 @@ void JgJTurnierDok::PruefeZeiten() {
             if (!p.Fertig && p.Heim && p.Gast) ++offen;
         }
         if (offen == 0) continue;
-        if (++gezaehlt >= m_SyncRundenLimit) return;
+        if (++gezaehlt >= m_SyncRundenLimit) return true;
         KvArray<matcholgdb> spiele;
-        if (!HoleSpieltag(m_D.LigaPfad, i + 1, spiele)) return;
+        const bool geholt = HoleSpieltag(m_D.LigaPfad, i + 1, spiele);
+        if (lebt.expired()) return false;
+        if (!geholt) {
+            // Eine unlesbare Antwort ist beanstandet; die übrigen Spieltage lassen sich noch prüfen.
+            const OpenligaDurchgang* durchgang = OpenligaDurchgang::Aktuell();
+            if (durchgang && !durchgang->Gescheitert()) continue;
+            return false;
+        }
         for (long long k = 0; k < spiele.GetAnzahlElemente(); ++k) {
             const matcholgdb& s = spiele[k];
             const int index = FindePartie(0, m_D.AnzahlPartien - 1, Text(s.team1.teamName), Text(s.team2.teamName));
@@ -172,6 +229,7 @@ void JgJTurnierDok::PruefeZeiten() {
             p.Anstoss = s.matchDateTime;
         }
     }
+    return true;
 }
 
 // ---------------------------------------------------------------- Abgleich
@@ -197,6 +255,7 @@ bool JgJTurnierDok::SynchronisiereOpenliga() {
 bool JgJTurnierDok::SynchronisiereOpenliga(const SYSTEMTIME& jetzt) {
     if (m_D.AnzahlRunden < 1) return true;
     ImportDienst dienst(GetUmgebung());
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
     const int m = m_D.PartienProRunde;
     for (int i = 0; i < m_D.AnzahlRunden; ++i) {
         if (!HatFaelligesSpiel(i, jetzt)) continue;
@@ -204,18 +263,33 @@ bool JgJTurnierDok::SynchronisiereOpenliga(const SYSTEMTIME& jetzt) {
         tm geaendert{};
         if (mitStand) {
             bool abgerufen = false;
+            KvStringW meldung;
             const KvStringW url = OpenligaEinstellungen::LigaAdresse(L"/getlastchangedate/", m_D.LigaPfad, i + 1);
-            const bool neuer = url.getCount() > 0 &&
-                               OpenligaDienst::PruefeLetzteAenderung(url, geaendert, m_Aenderungsdaten[i], abgerufen);
+            const bool neuer = url.getCount() > 0 && OpenligaDienst::PruefeLetzteAenderung(
+                                                         url, geaendert, m_Aenderungsdaten[i], abgerufen, &meldung);
+            if (lebt.expired()) return false;
+            // Kam eine Antwort, die sich nicht lesen ließ, fragt der nächste Abgleich wieder.
+            if (!abgerufen && meldung.getCount() > 0) {
+                MeldeLesefehler(meldung);
+                continue;
+            }
             if (!abgerufen) return false;
             if (!neuer) continue;
         }
         KvArray<matcholgdb> spiele;
         const KvStringW url = OpenligaEinstellungen::LigaAdresse(L"/getmatchdata/", m_D.LigaPfad, i + 1);
         KvStringA antwort;
-        if (url.getCount() == 0 || !OpenligaDienst::HoleJsonVonOpenliga(url, antwort)) return false;
+        if (url.getCount() == 0) return false;
+        const bool geholt = OpenligaDienst::HoleJsonVonOpenliga(url, antwort);
+        if (lebt.expired() || !geholt) return false;
+        // Die Änderungszeit gilt erst als abgeholt, wenn ihr Spieltag gelesen ist: sonst bliebe er leer,
+        // bis sich bei OpenligaDB wieder etwas ändert.
+        KvStringW meldung;
+        if (!OpenligaDienst::ParseMatchDaten(antwort, spiele, &meldung)) {
+            MeldeLesefehler(meldung);
+            continue;
+        }
         if (mitStand) OpenligaDienst::SpeichereAenderungsDatum(geaendert, m_Aenderungsdaten[i]);
-        if (!OpenligaDienst::ParseMatchDaten(antwort, spiele)) continue;
 
         for (long long k = 0; k < spiele.GetAnzahlElemente() && k < m; ++k) {
             const matcholgdb& s = spiele[k];
@@ -309,8 +383,17 @@ bool JgJTurnierDok::StarteOpenligaSync(const SYSTEMTIME& jetzt, int* laufend) {
         if (!u->WaehleOpenligaLiga(wahl, nullptr) || wahl.LigaPfad.getCount() == 0) return false;
         m_D.LigaPfad = wahl.LigaPfad;
     }
+    // Teamprüfung, erster Abgleich und Anstoßzeiten sind ein Durchgang mit höchstens einer Meldung.
+    OpenligaDurchgang durchgang;
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
     unsigned fehlend = 0;
-    if (!PruefeOpenligaTeams(m_D.LigaPfad, &fehlend)) {
+    const bool teamsPassen = PruefeOpenligaTeams(m_D.LigaPfad, &fehlend);
+    if (lebt.expired()) return false;
+    if (durchgang.HatMeldung()) {
+        Melde(durchgang.Meldung(FolgeNichtAn), durchgang.GetTitel(), MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    if (!teamsPassen) {
         KvStringW text;
         text.Format(L"Die Liga stimmt nicht mit dem Plan überein. Es gibt %u Abweichungen bei den Teilnehmern\n",
                     fehlend);
@@ -324,9 +407,18 @@ bool JgJTurnierDok::StarteOpenligaSync(const SYSTEMTIME& jetzt, int* laufend) {
     m_Aenderungsdaten.DeleteAllElemente();
     for (int i = 0; i < m_D.AnzahlRunden; ++i)
         m_Aenderungsdaten.AddElement(tm{});
-    if (!SynchronisiereOpenliga(jetzt)) return false;
+    const bool abgeglichen = SynchronisiereOpenliga(jetzt);
+    if (lebt.expired()) return false;
+    if (!abgeglichen) {
+        Melde(durchgang.Meldung(FolgeNichtAn), durchgang.GetTitel(), MB_OK | MB_ICONWARNING);
+        return false;
+    }
     PruefeLaufendePartien(jetzt, laufend);
-    PruefeZeiten();
+    PruefeZeitenImDurchgang();
+    if (lebt.expired()) return false;
+    m_SyncMeldungGesagt = false;
+    if (durchgang.IstNeueMeldung(m_SyncMeldungGesagt))
+        Melde(durchgang.Meldung(nullptr), durchgang.GetTitel(), MB_OK | MB_ICONWARNING);
     m_ImportAktiv = true;
     m_SyncTakte = 0;
     if (laufend && *laufend >= 0 && m_D.PartienProRunde > 0) m_D.AktuelleRunde = *laufend / m_D.PartienProRunde;
@@ -339,11 +431,20 @@ void JgJTurnierDok::BeendeOpenligaSync() {
 
 bool JgJTurnierDok::OpenligaSyncTakt(const SYSTEMTIME& jetzt) {
     if (!m_ImportAktiv) return false;
+    OpenligaDurchgang durchgang;
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
     PruefeLaufendePartien(jetzt, nullptr);
-    if (!SynchronisiereOpenliga(jetzt)) {
+    const bool abgeglichen = SynchronisiereOpenliga(jetzt) &&
+                             (++m_SyncTakte % ZeitenJedenTakt != 0 || PruefeZeitenImDurchgang());
+    if (lebt.expired()) return false;
+    if (!abgeglichen) {
+        // Ein gescheiterter Takt schaltet den Abgleich ab und sagt es einmal; es kommt kein weiterer Takt.
         BeendeOpenligaSync();
+        Melde(durchgang.Meldung(FolgeAus), durchgang.GetTitel(), MB_OK | MB_ICONWARNING);
         return false;
     }
-    if (++m_SyncTakte % ZeitenJedenTakt == 0) PruefeZeiten();
+    if (durchgang.IstNeueMeldung(m_SyncMeldungGesagt))
+        Melde(durchgang.Meldung(L"Der Spieltag wird beim nächsten Abgleich wieder geholt."), durchgang.GetTitel(),
+              MB_OK | MB_ICONWARNING);
     return true;
 }

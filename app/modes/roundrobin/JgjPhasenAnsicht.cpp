@@ -10,6 +10,7 @@
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/views/AnzeigeTrefferListe.h"
 #include "app/shell/views/PlanZeichnen.h"
+#include "app/shell/views/WarteSchleife.h"
 #include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/store/TeilnehmerSpeicher.h"
 #include "app/shell/program/TurnierApp.h"
@@ -505,7 +506,10 @@ void JgjPhasenAnsicht::MenueBefehl(int id) {
         } else {
             const SYSTEMTIME jetzt = Jetzt();
             int laufend = -1;
-            if (dok->StarteOpenligaSync(jetzt, &laufend)) {
+            const std::weak_ptr<int> lebt = dok->GetLebenszeichen();
+            const bool an = dok->StarteOpenligaSync(jetzt, &laufend);
+            if (lebt.expired()) return;
+            if (an) {
                 if (menue) ::CheckMenuItem(menue, ID_JGJ_OPENLIGA, MF_BYCOMMAND | MF_CHECKED);
                 m_Steuerung.Rundenauswahl.SetCurSel(dok->GetAktuelleRunde());
             }
@@ -521,12 +525,15 @@ void JgjPhasenAnsicht::MenueBefehl(int id) {
         AktualisiereReiter();
         break;
     }
-    case ID_JGJ_CHECK_ZEITEN:
+    case ID_JGJ_CHECK_ZEITEN: {
+        const std::weak_ptr<int> lebt = dok->GetLebenszeichen();
         dok->SetSyncRundenLimit(1000);
         dok->PruefeZeiten();
+        if (lebt.expired()) return;
         dok->SetSyncRundenLimit(10);
         AktualisiereReiter();
         break;
+    }
     case ID_JGJ_VORL_TABELLE:
         dok->ZeigeVorlaeufigeTabelle();
         break;
@@ -652,12 +659,17 @@ long long JgjPhasenAnsicht::OnTimer(unsigned long long id) {
         Blinke(dok->GetImportAktiv());
         return 0;
     }
-    if (id != TimerSync || m_SyncLaeuft) return 0;
+    // Läuft schon ein Abruf (ein Takt, ein Aufbau, eine Update-Prüfung), fällt dieser Takt aus.
+    if (id != TimerSync || m_SyncLaeuft || WarteSchleife::Laeuft()) return 0;
     m_SyncLaeuft = true;
     if (dok->GetImportAktiv()) {
         const SYSTEMTIME jetzt = Jetzt();
+        const std::weak_ptr<int> lebt = dok->GetLebenszeichen();
         // Der Takt des Dokuments: laufende Spiele, Abgleich und jeden fünften Takt die Anstoßzeiten.
-        if (!dok->OpenligaSyncTakt(jetzt)) {
+        const bool weiter = dok->OpenligaSyncTakt(jetzt);
+        // Ging das Turnier während des Abrufs, ging die Ansicht mit ihm.
+        if (lebt.expired()) return 0;
+        if (!weiter) {
             if (HMENU menue = ::GetMenu(*m_pRahmen)) ::CheckMenuItem(menue, ID_JGJ_OPENLIGA, MF_BYCOMMAND | MF_UNCHECKED);
         }
         PositioniereRunde();

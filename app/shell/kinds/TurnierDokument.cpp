@@ -31,8 +31,8 @@ bool TurnierDokument::SchreibeText(KvDateiStream& archiv, const KvStringW& text)
     return true;
 }
 
-int TurnierDokument::Melde(const wchar_t* text, const wchar_t* titel, unsigned typ, bool mitRahmen) {
-    return m_pUmgebung ? m_pUmgebung->Meldung(text, titel, typ, mitRahmen) : 0;
+int TurnierDokument::Melde(const wchar_t* text, const wchar_t* titel, unsigned typ) {
+    return m_pUmgebung ? m_pUmgebung->Meldung(text, titel, typ) : 0;
 }
 
 void TurnierDokument::MeldeKeinSpeicher() {
@@ -130,7 +130,7 @@ bool TurnierDokument::BeendeSpeichern(bool geschrieben) {
 bool TurnierDokument::OeffneTurnierDatei(const wchar_t* pfad) {
     if (pfad && HalteDatei(pfad)) return true;
     Melde(L"Datei kann nicht geöffnet werden, falsche Name oder Datei schon woanders geöffnet",
-          L"Datei kann nicht geöffnet werden", MB_OK, true);
+          L"Datei kann nicht geöffnet werden", MB_OK);
     return false;
 }
 
@@ -154,7 +154,7 @@ bool TurnierDokument::BeendeOeffnen(const wchar_t* pfad, DateiLeser::Ergebnis er
     }
     SchliesseDatei();
     Melde(L"Die Datei ist beschädigt oder unvollständig und wurde nicht geöffnet.", L"Datei beschädigt",
-          MB_OK | MB_ICONERROR, true);
+          MB_OK | MB_ICONERROR);
     return false;
 }
 

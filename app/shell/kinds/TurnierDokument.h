@@ -16,6 +16,8 @@
 #include "gantrel/base/KvStringW.h"
 #include "gantrel/window/KvDokument.h"
 
+#include <memory>
+
 class KvDateiStream;
 
 class TurnierDokument : public KvDokument {
@@ -36,6 +38,9 @@ public:
     void SetSpeichernAls(bool speichernAls) { m_SpeichernAls = speichernAls; }
     // true, solange das Dokument seine Datei offen hält.
     bool IstDateiOffen() { return m_Datei.IsFileOpen() != 0; }
+    // Lebt, solange das Dokument besteht. Wer über eine Warteschleife hinweg (ein Abruf, ein
+    // Meldungsfenster) am Dokument arbeitet, prüft danach, ob es noch da ist, und hört sonst auf.
+    std::weak_ptr<int> GetLebenszeichen() const { return m_Lebenszeichen; }
 
     // Öffnet pfad exklusiv und liest ihn mit LeseTurnier. Gelungen: das Dokument heißt pfad, hält die Datei
     // und gilt als ungeändert. Sonst meldet es, warum, und bleibt, wie es war (Ergebnis 0).
@@ -69,8 +74,9 @@ protected:
     // Nach einem gelungenen Öffnen (etwa die Tabelle ordnen, laufende Spiele suchen).
     virtual void NachDemOeffnen() {}
 
-    // Ein Meldungsfenster über die Umgebung; ohne Umgebung wird nichts gezeigt (Ergebnis 0).
-    int Melde(const wchar_t* text, const wchar_t* titel, unsigned typ, bool mitRahmen = false);
+    // Ein Meldungsfenster über die Umgebung (modal über dem Hauptfenster); ohne Umgebung wird nichts
+    // gezeigt (Ergebnis 0).
+    int Melde(const wchar_t* text, const wchar_t* titel, unsigned typ);
     void MeldeKeinSpeicher();
 
     // Textimporte: liest die Datei ganz als Text ohne ihr erstes Zeichen (die Byte-Order-Mark); nurCsv
@@ -114,4 +120,5 @@ private:
     KvStringW m_DateiPfad;
     KvFile m_Datei;
     bool m_SpeichernAls = false;
+    std::shared_ptr<int> m_Lebenszeichen = std::make_shared<int>(0);
 };

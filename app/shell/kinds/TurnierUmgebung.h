@@ -25,9 +25,10 @@ public:
     // Die Einstellungen des letzten Assistentenlaufs.
     virtual const ModusEinstellungen& GetEinstellungen() = 0;
 
-    // Ein Meldungsfenster mit typ wie bei MessageBoxW; mitRahmen: das Hauptfenster besitzt es, sonst hat es
-    // keinen Besitzer. Ergebnis: der gedrückte Knopf (IDOK, IDYES, IDNO ...).
-    virtual int Meldung(const wchar_t* text, const wchar_t* titel, unsigned typ, bool mitRahmen) = 0;
+    // Ein Meldungsfenster mit typ wie bei MessageBoxW, modal über dem Hauptfenster (oder dem Dialog, der
+    // gerade über ihm offen ist): solange es steht, schließt niemand das Turnier dahinter. Ergebnis: der
+    // gedrückte Knopf (IDOK, IDYES, IDNO ...).
+    virtual int Meldung(const wchar_t* text, const wchar_t* titel, unsigned typ) = 0;
 
     // Der Speichern-Dialog über dem Hauptfenster; vorschlag ist der vorgeschlagene Dateiname.
     // false, wenn der Benutzer abbricht; pfad bleibt dann, wie er war.
@@ -41,7 +42,7 @@ public:
     // wird unter seiner ID vermerkt. Wer die Tor-IDs nicht führt, nimmt nur den Namen auf.
     virtual void ErfasseImportTor(const KvStringW& name, int /*torId*/) { LegeTrefferAn(name); }
 
-    // Der Dialog "Liga wählen" (besitzer null: ohne Besitzer). false, wenn der Benutzer abbricht; ohne
+    // Der Dialog "Liga wählen" (besitzer null: über dem Hauptfenster). false, wenn der Benutzer abbricht; ohne
     // Dialog (etwa in Werkzeugen ohne Oberfläche) gibt es keine Wahl.
     virtual bool WaehleOpenligaLiga(OpenligaLigaWahl& /*wahl*/, HWND /*besitzer*/) { return false; }
 

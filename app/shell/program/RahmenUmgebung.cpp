@@ -9,10 +9,17 @@ const ModusEinstellungen& RahmenUmgebung::GetEinstellungen() {
     return m_Rahmen.GetEinstellungen();
 }
 
-int RahmenUmgebung::Meldung(const wchar_t* text, const wchar_t* titel, unsigned typ, bool mitRahmen) {
-    HWND besitzer = mitRahmen ? static_cast<HWND>(m_Rahmen) : nullptr;
-    if (besitzer && !::IsWindow(besitzer)) besitzer = nullptr;
-    return ::MessageBoxW(besitzer, text, titel, typ);
+HWND RahmenUmgebung::Besitzer() const {
+    HWND rahmen = m_Rahmen;
+    if (!rahmen || !::IsWindow(rahmen)) return nullptr;
+    // Ist das Hauptfenster gesperrt, steht ein modaler Dialog darüber: dann gehört das Fenster ihm.
+    if (::IsWindowEnabled(rahmen)) return rahmen;
+    HWND oben = ::GetLastActivePopup(rahmen);
+    return oben && ::IsWindowEnabled(oben) ? oben : rahmen;
+}
+
+int RahmenUmgebung::Meldung(const wchar_t* text, const wchar_t* titel, unsigned typ) {
+    return ::MessageBoxW(Besitzer(), text, titel, typ);
 }
 
 bool RahmenUmgebung::FrageSpeicherPfad(const TurnierDateiTyp& typ, const wchar_t* titel, const wchar_t* vorschlag,
@@ -20,7 +27,7 @@ bool RahmenUmgebung::FrageSpeicherPfad(const TurnierDateiTyp& typ, const wchar_t
     const COMDLG_FILTERSPEC typen[] = {{typ.Name, typ.Muster}};
     KvDateiAnfrage anfrage;
     anfrage.bSpeichern = true;
-    anfrage.hBesitzer = ::IsWindow(m_Rahmen) ? static_cast<HWND>(m_Rahmen) : nullptr;
+    anfrage.hBesitzer = Besitzer();
     anfrage.pTypen = typen;
     anfrage.nTypen = 1;
     anfrage.pEndung = typ.Endung;
@@ -52,7 +59,7 @@ void RahmenUmgebung::SetzeLigaWahl(LigaWahl wahl) {
 }
 
 bool RahmenUmgebung::WaehleOpenligaLiga(OpenligaLigaWahl& wahl, HWND besitzer) {
-    return g_LigaWahl && g_LigaWahl(wahl, besitzer);
+    return g_LigaWahl && g_LigaWahl(wahl, besitzer ? besitzer : Besitzer());
 }
 
 bool RahmenUmgebung::HoleTeilnehmerIcon(const KvStringW& name, KvStringW& imageListName, int& indexIcon) {

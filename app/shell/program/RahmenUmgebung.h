@@ -12,7 +12,7 @@ public:
     explicit RahmenUmgebung(TurnierFrame& rahmen) : m_Rahmen(rahmen) {}
 
     const ModusEinstellungen& GetEinstellungen() override;
-    int Meldung(const wchar_t* text, const wchar_t* titel, unsigned typ, bool mitRahmen) override;
+    int Meldung(const wchar_t* text, const wchar_t* titel, unsigned typ) override;
     bool FrageSpeicherPfad(const TurnierDateiTyp& typ, const wchar_t* titel, const wchar_t* vorschlag,
                            KvStringW& pfad) override;
     void LegeTrefferAn(const KvStringW& name) override;
@@ -30,6 +30,10 @@ public:
     void SetzeSpeichernZurueck() { m_SpeichernAbgebrochen = false; }
 
 private:
+    // Besitzer jedes Fensters der Umgebung: der Dialog, der gerade über dem Hauptfenster offen ist, sonst
+    // das Hauptfenster selbst.
+    HWND Besitzer() const;
+
     TurnierFrame& m_Rahmen;
     bool m_SpeichernAbgebrochen = false;
 };

@@ -49,6 +49,10 @@ public:
     // Profil "All Users".
     void SetDatenOrdner(const wchar_t* ordner) { m_DatenOrdner = ordner; }
     const KvStringW& GetDatenOrdner() const { return m_DatenOrdner; }
+    // Wo die Update-Einstellungen liegen: der Ordner des Programms (nur Administratoren schreiben dort).
+    // Tests setzen einen eigenen vor dem Start.
+    void SetUpdateOrdner(const wchar_t* ordner) { m_UpdateOrdner = ordner; }
+    const KvStringW& GetUpdateOrdner() const { return m_UpdateOrdner; }
 
     TurnierFrame* GetTurnierFrame() const { return m_pTurnierFrame; }
     TeilnehmerSpeicher& GetSpeicher() { return m_Speicher; }
@@ -132,6 +136,7 @@ private:
     bool m_NeuLadenAusstehend = false;
 
     KvStringW m_DatenOrdner;
+    KvStringW m_UpdateOrdner;
     TeilnehmerSpeicher m_Speicher;
     CRITICAL_SECTION m_Abschnitt{};
     bool m_AbschnittBereit = false;

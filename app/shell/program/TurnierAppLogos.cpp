@@ -50,15 +50,19 @@ void TurnierApp::ImageListenGeaendert() {
 }
 
 bool TurnierApp::NeueImageListe(const wchar_t* name) {
+    // Gefragt hat der Logo-Editor: die Meldung sperrt ihn, sonst das Hauptfenster.
+    HWND besitzer = m_pIconPicker && m_pIconPicker->IsWindow() ? static_cast<HWND>(*m_pIconPicker)
+                    : m_pTurnierFrame                          ? static_cast<HWND>(*m_pTurnierFrame)
+                                                               : nullptr;
     switch (m_ImageListen.NeueListe(name)) {
     case ImageListenSpeicher::Neu::Angelegt:
         return true;
     case ImageListenSpeicher::Neu::Doppelt:
-        ::MessageBoxW(nullptr, L"Name schon vergeben, bitte anderen Namen verwenden", L"Name doppelt", MB_OK);
+        ::MessageBoxW(besitzer, L"Name schon vergeben, bitte anderen Namen verwenden", L"Name doppelt", MB_OK);
         return false;
     case ImageListenSpeicher::Neu::Unerlaubt:
-        ::MessageBoxW(nullptr, L"Dieser Name kann nicht als Dateiname im Datenordner dienen, bitte anderen "
-                               L"Namen verwenden",
+        ::MessageBoxW(besitzer, L"Dieser Name kann nicht als Dateiname im Datenordner dienen, bitte anderen "
+                                L"Namen verwenden",
                       L"Name nicht erlaubt", MB_OK);
         return false;
     default:

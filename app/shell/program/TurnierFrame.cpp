@@ -3,10 +3,30 @@
 #include "app/shell/store/ListenDialoge.h"
 #include "app/shell/program/TurnierAnsicht.h"
 #include "app/shell/program/TurnierApp.h"
+#include "app/shell/update/UpdateEinstellungen.h"
+#include "app/shell/views/WarteSchleife.h"
 
 #include "gantrel/window/KvDokument.h"
 
 namespace {
+
+// Befehle, die das offene Turnier schließen, ersetzen oder das Programm beenden, und die Update-Befehle.
+// Während ein Abruf oder eine Übertragung läuft, kommen sie nicht durch: der Durchgang arbeitet noch an
+// dem Turnier, und eine zweite Prüfung darf nicht in der ersten beginnen.
+bool IstSperrbarerBefehl(int id) {
+    switch (id) {
+    case TurnierFrame::BefehlBeenden:
+    case TurnierFrame::BefehlLaden:
+    case TurnierFrame::BefehlNeu:
+    case TurnierFrame::BefehlSchliessen:
+    case TurnierFrame::BefehlOpenligaPlan:
+    case TurnierFrame::BefehlPlanUpdate:
+    case TurnierFrame::BefehlProgrammUpdate:
+        return true;
+    default:
+        return false;
+    }
+}
 
 constexpr int StatusKanten[3] = {410, 800, 1200};
 constexpr wchar_t KeinStatus[] = L"---";
@@ -43,10 +63,14 @@ long long TurnierFrame::OnCreate(CREATESTRUCTW* cs) {
     ZeigeStartAnsicht();
     m_pHintergrund = std::make_unique<KvXBrush>(RGB(62, 131, 255));
 
-    m_pUpdateDienst = std::make_unique<UpdateDienst>(static_cast<UpdateUmgebung&>(*this), m_App.GetDatenOrdner().getData(), m_App.GetMutex(),
+    const KvStringW updateOrdner =
+        m_App.GetUpdateOrdner().getCount() > 0 ? m_App.GetUpdateOrdner() : UpdateEinstellungen::ProgrammOrdner();
+    m_pUpdateDienst = std::make_unique<UpdateDienst>(static_cast<UpdateUmgebung&>(*this), updateOrdner.getData(),
+                                                     m_App.GetDatenOrdner().getData(), m_App.GetMutex(),
                                                      m_App.GetAbschnitt());
     m_UpdatePlaner.SetLetzteMinute(jetzt.wMinute);
     SetTimer(TimerSekunde, UpdatePlaner::TimerMs, nullptr);
+    WarteSchleife::SetHauptfenster(m_hWnd);
     return CFenster::OnCreate(cs);
 }
 
@@ -60,6 +84,10 @@ void TurnierFrame::ZeigeStartAnsicht() {
 }
 
 long long TurnierFrame::OnClose() {
+    if (WarteSchleife::Laeuft()) {
+        ::MessageBeep(MB_ICONWARNING);
+        return 0;
+    }
     if (!KvFrameFenster::OnClose()) return 0;
     // Ungesicherte Änderungen: "Abbrechen" oder ein gescheitertes Speichern lässt das Programm offen.
     return SchliesseTurnier() ? 1 : 0;
@@ -70,6 +98,10 @@ HBRUSH TurnierFrame::OnCtColorDlg(HDC /*hdc*/, HWND /*hwnd*/) {
 }
 
 long long TurnierFrame::OnCommand(int id, int code, HWND steuerelement) {
+    if (IstSperrbarerBefehl(id) && WarteSchleife::Laeuft()) {
+        ::MessageBeep(MB_ICONWARNING);
+        return 0;
+    }
     KvFrameFenster::OnCommand(id, code, steuerelement);
     switch (id) {
     case BefehlBeenden:
@@ -168,7 +200,8 @@ long long TurnierFrame::OnSize(unsigned long long art, SIZE* groesse) {
 
 long long TurnierFrame::OnTimer(unsigned long long id) {
     if (id != TimerSekunde) return CFenster::OnTimer(id);
-    if (!m_pUpdateDienst) return 0;
+    // Ein Takt aus der Warteschleife eines Abrufs fällt aus wie einer aus einer laufenden Prüfung.
+    if (!m_pUpdateDienst || WarteSchleife::Laeuft()) return 0;
     SYSTEMTIME jetzt;
     ::GetLocalTime(&jetzt);
     if (m_UpdatePlaner.Tick(jetzt, *m_pUpdateDienst)) SchreibeUhr(jetzt);
@@ -176,17 +209,26 @@ long long TurnierFrame::OnTimer(unsigned long long id) {
 }
 
 bool TurnierFrame::ProgrammUpdate() {
-    if (!m_pUpdateDienst) return false;
+    if (!m_pUpdateDienst || !BeginneMenuePruefung()) return false;
     const bool gestartet = m_pUpdateDienst->ProgrammUpdate();
+    m_UpdatePlaner.BeendeMenuePruefung();
     if (!gestartet) MeldeUpdate();
     return gestartet;
 }
 
 void TurnierFrame::PlanUpdate() {
-    if (!m_pUpdateDienst) return;
+    if (!m_pUpdateDienst || !BeginneMenuePruefung()) return;
     m_UpdatePlaner.PlanBefehl();
     m_pUpdateDienst->PlanUpdate();
+    m_UpdatePlaner.BeendeMenuePruefung();
     MeldeUpdate();
+}
+
+bool TurnierFrame::BeginneMenuePruefung() {
+    if (m_UpdatePlaner.BeginneMenuePruefung()) return true;
+    Melde(L"Es läuft gerade eine Prüfung auf Updates. Bitte versuchen Sie es nach ihrem Ende noch einmal.",
+          L"Update", MB_OK | MB_ICONINFORMATION);
+    return false;
 }
 
 // Nur nach einem Menübefehl: der Fahrplan prüft still.
@@ -233,6 +275,7 @@ long long TurnierFrame::WndProc(unsigned int message, unsigned long long wParam,
 
 void TurnierFrame::OnDestroy() {
     KillTimer(TimerSekunde);
+    if (WarteSchleife::GetHauptfenster() == m_hWnd) WarteSchleife::SetHauptfenster(nullptr);
     CFenster::OnDestroy();
     m_pHintergrund.reset();
     m_UpdatePlaner.Zuruecksetzen();

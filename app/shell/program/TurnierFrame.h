@@ -193,6 +193,8 @@ private:
     void SpeichereTurnier() override;
     void UebernehmeTlnDb() override;
     void MeldeUpdate();
+    // Ein Menübefehl prüft nicht, solange eine Prüfung läuft; dann sagt er es.
+    bool BeginneMenuePruefung();
 
     // Meldungsfenster über dem Rahmen.
     int Melde(const wchar_t* text, const wchar_t* titel, unsigned typ);

@@ -83,8 +83,11 @@ bool TurnierFrame::NeuUeberBefehl(unsigned befehl) {
     if (!SchliesseTurnier()) return false;
     KvDokument* dok = LegeDokumentAn(art->Slot);
     if (!dok) return false;
-    // Ein Spieltag, der nicht kam, bleibt leer; der Plan wird trotzdem gezeigt.
-    art->Anmeldung.ErstelleVonOpenliga(*dok, wahl);
+    // Ein gescheiterter Aufbau hat es gesagt; einen halben Plan zeigen wir nicht.
+    if (!art->Anmeldung.ErstelleVonOpenliga(*dok, wahl)) {
+        m_App.LoescheDokument(art->Slot);
+        return false;
+    }
     GetOffeneArt(art->Slot).Offen = true;
     return ZeigeTurnier(false);
 }

@@ -1,6 +1,5 @@
 #include "app/shell/update/UpdateDienst.h"
 
-#include "app/shell/views/AnzeigeDownloadAnsicht.h"
 #include "app/shell/update/DialogUpdateProgramm.h"
 #include "app/shell/update/UpdateInstaller.h"
 #include "app/shell/update/UpdateSitzung.h"
@@ -20,17 +19,16 @@ constexpr INT_PTR Ok = DialogUpdateProgramm::IdOk;
 // Die Versionsdateien sind höchstens 32 Zeichen lang, CR LF eingeschlossen.
 constexpr size_t MaxVersionsText = 30;
 
-const wchar_t* const MeldungUnerreichbar =
-    L"Der Update-Server ist nicht erreichbar oder meldet sich nicht mit dem eingetragenen Host-Schlüssel.";
 const wchar_t* const MeldungSignatur =
     L"Der geladene Installer ist nicht vom Hersteller signiert. Er wurde gelöscht und nicht gestartet.";
 
 } // namespace
 
-UpdateDienst::UpdateDienst(UpdateUmgebung& umgebung, const wchar_t* datenOrdner, HANDLE mutex,
-                           CRITICAL_SECTION* abschnitt)
-    : m_Umgebung(umgebung), m_Ordner(datenOrdner ? datenOrdner : L""), m_Mutex(mutex),
-      m_pAbschnitt(abschnitt), m_DownloadOrdner(StandardDownloadOrdner()) {}
+UpdateDienst::UpdateDienst(UpdateUmgebung& umgebung, const wchar_t* einstellungsOrdner, const wchar_t* datenOrdner,
+                           HANDLE mutex, CRITICAL_SECTION* abschnitt)
+    : m_Umgebung(umgebung), m_EinstellungsOrdner(einstellungsOrdner ? einstellungsOrdner : L""),
+      m_Ordner(datenOrdner ? datenOrdner : L""), m_Mutex(mutex), m_pAbschnitt(abschnitt),
+      m_DownloadOrdner(StandardDownloadOrdner()) {}
 
 UpdateDienst::~UpdateDienst() = default;
 
@@ -83,7 +81,7 @@ bool UpdateDienst::HoleZahlText(UpdateSitzung& sitzung, const char* fernPfad, Kv
     m_Meldung = sitzung.GetMeldung();
     if (!sitzung.Bereit()) return false;
     if (!sitzung.Hole(fernPfad)) {
-        Melde(MeldungUnerreichbar);
+        Melde(sitzung.GetUebertragungsMeldung());
         return false;
     }
     text = sitzung.LeseZwischenText();
@@ -128,14 +126,20 @@ INT_PTR UpdateDienst::ZeigeText(const KvStringW& text) {
     return betrachter.DoModal(m_Umgebung.UpdateBesitzer());
 }
 
+void UpdateDienst::ZeigeMeldung(const KvStringW& text) {
+    ::MessageBoxW(m_Umgebung.UpdateBesitzer(), text, L"Update", MB_OK | MB_ICONWARNING);
+}
+
 bool UpdateDienst::LadeInstaller(UpdateSitzung& sitzung, const char* fernPfad, const wchar_t* name,
                                  UpdateInstaller& installer) {
-    if (m_DownloadOrdner.getCount() == 0) return false;
+    if (m_DownloadOrdner.getCount() == 0) {
+        Melde(L"Der Download-Ordner des Benutzers ist nicht bekannt.");
+        return false;
+    }
     KvStringW ziel(m_DownloadOrdner);
     ziel += L"\\";
     ziel += name;
-    AnzeigeDownloadAnsicht warte;
-    warte.Zeige(m_Umgebung.UpdateBesitzer());
+    // Das Wartefenster zeigt die Übertragung selbst, gleich von Anfang an.
     const bool geladen = sitzung.HoleNach(fernPfad, ziel);
     std::vector<unsigned char> signatur;
     if (geladen) {
@@ -143,9 +147,8 @@ bool UpdateDienst::LadeInstaller(UpdateSitzung& sitzung, const char* fernPfad, c
         sigPfad += ".sig";
         if (sitzung.Hole(sigPfad.getData())) signatur = sitzung.LeseZwischenBytes(MaxSignatur);
     }
-    if (warte.IsWindow()) warte.DestroyWindow();
     if (!geladen) {
-        Melde(MeldungUnerreichbar);
+        Melde(sitzung.GetUebertragungsMeldung());
         return false;
     }
     if (installer.Pruefe(ziel, signatur, sitzung.Einstellungen().GetSignaturSchluessel())) return true;
@@ -156,7 +159,7 @@ bool UpdateDienst::LadeInstaller(UpdateSitzung& sitzung, const char* fernPfad, c
 // ---------------------------------------------------------------- Prüfungen
 
 bool UpdateDienst::PruefeProgrammVersion(KvStringA& version) {
-    UpdateSitzung sitzung(m_Ordner.getData(), m_Mutex, m_pAbschnitt);
+    UpdateSitzung sitzung(m_EinstellungsOrdner.getData(), m_Ordner.getData(), m_Mutex, m_pAbschnitt);
     return HoleZahlText(sitzung, "/download/Version.txt", version) && IstNeuer(version);
 }
 
@@ -172,13 +175,15 @@ bool UpdateDienst::FrageProgrammUpdate(const KvStringA& version) {
 }
 
 bool UpdateDienst::PruefePlanVersion() {
-    UpdateSitzung sitzung(m_Ordner.getData(), m_Mutex, m_pAbschnitt);
+    UpdateSitzung sitzung(m_EinstellungsOrdner.getData(), m_Ordner.getData(), m_Mutex, m_pAbschnitt);
     KvStringA fern;
-    return HoleNeuereNummer(sitzung, "/download/SPVers.txt", PlanVersionDatei, fern);
+    if (!HoleNeuereNummer(sitzung, "/download/SPVers.txt", PlanVersionDatei, fern)) return false;
+    // Dieselbe Version scheiterte schon in dieser Sitzung: nicht alle zwei Minuten von vorn.
+    return m_GescheiterterPlan.getCount() == 0 || LeseZahl(fern.getData()) != LeseZahl(m_GescheiterterPlan.getData());
 }
 
 bool UpdateDienst::ProgrammUpdate() {
-    UpdateSitzung sitzung(m_Ordner.getData(), m_Mutex, m_pAbschnitt);
+    UpdateSitzung sitzung(m_EinstellungsOrdner.getData(), m_Ordner.getData(), m_Mutex, m_pAbschnitt);
     KvStringA version;
     if (!HoleZahlText(sitzung, "/download/Version.txt", version) || !IstNeuer(version)) return false;
     if (!ZeigeBeschreibung(sitzung, L"----- Updateverlauf -----\r\n", "/download/beschreibung.txt",
@@ -193,7 +198,7 @@ bool UpdateDienst::ProgrammUpdate() {
 }
 
 void UpdateDienst::PlanUpdate() {
-    UpdateSitzung sitzung(m_Ordner.getData(), m_Mutex, m_pAbschnitt);
+    UpdateSitzung sitzung(m_EinstellungsOrdner.getData(), m_Ordner.getData(), m_Mutex, m_pAbschnitt);
     KvStringA fern;
     if (!HoleNeuereNummer(sitzung, "/download/SPVers.txt", PlanVersionDatei, fern) ||
         !ZeigeBeschreibung(sitzung, L"------ Info zu dem Pläneupdates ------\r\r", "/download/UpdatePlan.txt",
@@ -203,18 +208,46 @@ void UpdateDienst::PlanUpdate() {
     const bool bereit =
         LadeInstaller(sitzung, "/download/TurniereUpdate.exe", L"TurniereUpdate.exe", installer);
     sitzung.Beende();
-    if (!bereit) return;
+    if (!bereit) {
+        PlanGescheitert(fern);
+        return;
+    }
     m_Umgebung.SpeichereTurnier();
     // Die Sperren bleiben, bis der Installer fertig ist: andere Instanzen prüfen so lange nicht.
     DWORD code = 1;
-    if (!installer.Starte(true, &code)) return;
-    if (code == 0) SchreibeDatenZahl(sitzung, PlanVersionDatei, fern);
+    if (!installer.Starte(true, &code)) {
+        Melde(L"Der Installer des Pläneupdates ließ sich nicht starten.");
+        PlanGescheitert(fern);
+        return;
+    }
+    if (code == 0) {
+        SchreibeDatenZahl(sitzung, PlanVersionDatei, fern);
+        m_GescheiterterPlan.Empty();
+    }
     PostMessageW(HWND_BROADCAST, RegisterWindowMessageW(L"WM_IMGLSTLOSE"), 0, 0);
     m_Umgebung.UebernehmeTlnDb();
+    if (code != 0) {
+        KvStringW grund;
+        grund.Format(L"Der Installer des Pläneupdates endete mit dem Fehler %lu.", code);
+        Melde(grund);
+        PlanGescheitert(fern);
+    }
+}
+
+void UpdateDienst::PlanGescheitert(const KvStringA& fern) {
+    m_GescheiterterPlan = fern;
+    KvStringW text = KvStringW(L"Das Pläneupdate ") + fern.getData();
+    text += L" konnte nicht installiert werden. ";
+    text += m_Meldung;
+    text += L"\n\nIn dieser Sitzung wird es nicht wieder angeboten; über \"Prüfe auf Pläneupdate\" lässt es "
+            L"sich erneut versuchen.";
+    // Einmal gesagt; der Menübefehl, der es auslöste, sagt es nicht noch einmal.
+    m_Meldung.Empty();
+    ZeigeMeldung(text);
 }
 
 void UpdateDienst::PruefeInfo() {
-    UpdateSitzung sitzung(m_Ordner.getData(), m_Mutex, m_pAbschnitt);
+    UpdateSitzung sitzung(m_EinstellungsOrdner.getData(), m_Ordner.getData(), m_Mutex, m_pAbschnitt);
     KvStringA fern;
     if (HoleNeuereNummer(sitzung, "/download/InfoVers.txt", InfoVersionDatei, fern) &&
         ZeigeBeschreibung(sitzung, L"------ Info ------\r\r", "/download/Info.txt", MaxInfo))

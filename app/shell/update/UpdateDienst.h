@@ -4,10 +4,13 @@
 // landet im Download-Ordner des Benutzers und startet nur, wenn seine Signatur stimmt; ein Pläneupdate
 // sichert vorher das offene Turnier, wartet auf das Ende des Installers, lässt alle Instanzen ihre
 // Logolisten neu laden und übernimmt "Tln.db". Die neue Planversion wird erst nach einem erfolgreichen
-// Installer (Rückgabe 0) verzeichnet, die Neuigkeitsversion erst nach "OK" im Betrachter.
+// Installer (Rückgabe 0) verzeichnet, die Neuigkeitsversion erst nach "OK" im Betrachter. Scheitert ein
+// bestätigtes Pläneupdate, sagt eine Meldung das einmal, und der Fahrplan bietet diese Version in dieser
+// Sitzung nicht wieder an (der Menübefehl versucht es auf Wunsch erneut).
 //
 // Was dazu vom Hauptfenster kommt (Besitzer der Fenster, Speichern, Übernahme der Teilnehmerliste),
-// liefert es über UpdateUmgebung; Datenordner und Sperren gibt der Programmstart mit.
+// liefert es über UpdateUmgebung; Einstellungsordner (der des Programms), Datenordner und Sperren gibt
+// der Programmstart mit.
 #pragma once
 
 #include "app/shell/update/UpdatePlaner.h"
@@ -41,8 +44,8 @@ public:
     static constexpr unsigned long MaxInfo = 8192;
     static constexpr size_t MaxSignatur = 4096;
 
-    UpdateDienst(UpdateUmgebung& umgebung, const wchar_t* datenOrdner, HANDLE mutex,
-                 CRITICAL_SECTION* abschnitt);
+    UpdateDienst(UpdateUmgebung& umgebung, const wchar_t* einstellungsOrdner, const wchar_t* datenOrdner,
+                 HANDLE mutex, CRITICAL_SECTION* abschnitt);
     virtual ~UpdateDienst();
     UpdateDienst(const UpdateDienst&) = delete;
     UpdateDienst& operator=(const UpdateDienst&) = delete;
@@ -61,8 +64,11 @@ public:
     void PruefeInfo() override;
 
     // Warum die letzte Prüfung nichts brachte, für einen Menübefehl, der es dem Benutzer sagen will;
-    // leer, wenn es nichts zu sagen gibt (auch wenn eine andere Instanz gerade prüfte).
+    // leer, wenn es nichts zu sagen gibt (auch wenn eine andere Instanz gerade prüfte, und wenn ein
+    // gescheitertes Pläneupdate schon selbst gemeldet hat).
     const KvStringW& GetMeldung() const { return m_Meldung; }
+    // Die Nummer des Pläneupdates, das in dieser Sitzung scheiterte (leer: keines).
+    const KvStringA& GetGescheiterterPlan() const { return m_GescheiterterPlan; }
 
     // Eine Zahl wie atoll: Leerraum, Vorzeichen, Ziffern bis zum ersten anderen Zeichen; ohne Ziffern 0,
     // zu große Zahlen bleiben am Rand stehen.
@@ -77,6 +83,8 @@ public:
 protected:
     // Der Betrachter, modal über dem Besitzer; Ergebnis 6 nach "OK".
     virtual INT_PTR ZeigeText(const KvStringW& text);
+    // Ein Meldungsfenster über dem Besitzer (ein gescheitertes Pläneupdate).
+    virtual void ZeigeMeldung(const KvStringW& text);
 
 private:
     long long LeseDatenZahl(const UpdateSitzung& sitzung, const wchar_t* name) const;
@@ -94,11 +102,15 @@ private:
     bool ZeigeBeschreibung(UpdateSitzung& sitzung, const wchar_t* kopf, const char* fernPfad,
                            unsigned long maxZeichen);
     void Melde(const wchar_t* text) { m_Meldung = text; }
+    // Das bestätigte Pläneupdate fern scheiterte (m_Meldung sagt warum): merken und einmal sagen.
+    void PlanGescheitert(const KvStringA& fern);
 
     UpdateUmgebung& m_Umgebung;
+    KvStringW m_EinstellungsOrdner;
     KvStringW m_Ordner;
     HANDLE m_Mutex;
     CRITICAL_SECTION* m_pAbschnitt;
     KvStringW m_DownloadOrdner;
     KvStringW m_Meldung;
+    KvStringA m_GescheiterterPlan;
 };

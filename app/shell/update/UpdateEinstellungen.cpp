@@ -1,11 +1,14 @@
 #include "app/shell/update/UpdateEinstellungen.h"
 
+#include "app/shell/update/UpdateInstaller.h"
+
 #include "gantrel/base/KvMemFile.h"
 #include "kvcrypt/KvCrypt.h"
 
 #include <mbedtls/base64.h>
 
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -131,13 +134,24 @@ bool GeheimText::Setze(const char* text, size_t laenge) {
     return true;
 }
 
-bool UpdateEinstellungen::Lade(const wchar_t* datenOrdner) {
+KvStringW UpdateEinstellungen::ProgrammOrdner() {
+    wchar_t pfad[MAX_PATH * 4] = {};
+    const DWORD n = GetModuleFileNameW(nullptr, pfad, static_cast<DWORD>(std::size(pfad)));
+    if (n == 0 || n >= std::size(pfad)) return KvStringW();
+    std::wstring ordner(pfad, n);
+    const size_t schnitt = ordner.find_last_of(L"\\/");
+    if (schnitt == std::wstring::npos) return KvStringW();
+    ordner.resize(schnitt);
+    return KvStringW(ordner.c_str());
+}
+
+bool UpdateEinstellungen::Lade(const wchar_t* einstellungsOrdner) {
     const wchar_t* const fehltText = L"Für die Prüfung auf Updates ist kein Server eingerichtet.";
-    if (!datenOrdner || !*datenOrdner) {
+    if (!einstellungsOrdner || !*einstellungsOrdner) {
         m_Meldung = fehltText;
         return false;
     }
-    const std::wstring ordner = datenOrdner;
+    const std::wstring ordner = einstellungsOrdner;
     const std::wstring datei = ordner + L"\\" + DateiName;
     if (GetFileAttributesW(datei.c_str()) == INVALID_FILE_ATTRIBUTES) {
         m_Meldung = fehltText;
@@ -168,6 +182,12 @@ bool UpdateEinstellungen::Lade(const wchar_t* datenOrdner) {
     const std::wstring signatur = Eintrag(datei, L"SignaturSchluessel");
     if (!signatur.empty() && !AusBase64(signatur, neu.m_SignaturSchluessel)) {
         m_Meldung = L"Der Signaturschlüssel in \"Update.ini\" ist beschädigt.";
+        return false;
+    }
+    // Ein Schlüssel, der da ist, aber nichts prüfen kann, ist ein Fehler der Einrichtung, kein fehlender.
+    if (!signatur.empty() && !UpdateInstaller::SchluesselBrauchbar(neu.m_SignaturSchluessel)) {
+        m_Meldung = L"Der Signaturschlüssel in \"Update.ini\" ist kein öffentlicher ECDSA-Schlüssel über "
+                    L"P-256 und kann keinen Installer prüfen.";
         return false;
     }
     neu.m_VerbindungSekunden = Sekunden(datei, L"VerbindungSekunden", StandardVerbindungSekunden);

@@ -1,12 +1,15 @@
 // UpdateEinstellungen: wie das Programm den Update-Server erreicht. Nichts davon steht im Programm; der
-// Installer legt "Update.ini" in den Datenordner (Abschnitt [Server]):
+// Installer legt "Update.ini" in den Ordner des Programms, den nur Administratoren beschreiben dürfen
+// (Abschnitt [Server]). Eine "Update.ini" im gemeinsamen Datenordner zählt nicht: dort könnte jeder
+// Benutzer einen Server und einen Schlüssel hinterlegen, deren Installer dann jeder Benutzer startete.
 //   Adresse                 verschlüsselte Basisadresse (KvCrypt gekettet über den Text samt Null, als Hex)
 //   Passwort                Passphrase dieser Adresse
 //   HostSchluesselSha256    Fingerabdruck des Host-Schlüssels (Base64 wie "ssh-keygen -l", ohne "SHA256:")
 //   Schluessel, OeffentlicherSchluessel
-//                           Schlüsselpaar der Anmeldung (Pfade, relativ zum Datenordner); ohne sie meldet
-//                           sich das Programm mit dem Kennwort aus der Adresse an
-//   SignaturSchluessel      öffentlicher ECDSA-P-256-Schlüssel der Installer-Signaturen (Base64 von DER)
+//                           Schlüsselpaar der Anmeldung (Pfade, relativ zum Ordner der Datei); ohne sie
+//                           meldet sich das Programm mit dem Kennwort aus der Adresse an
+//   SignaturSchluessel      öffentlicher ECDSA-P-256-Schlüssel der Installer-Signaturen (Base64 von DER);
+//                           ein eingetragener, aber unbrauchbarer Schlüssel macht die Datei ungültig
 //   VerbindungSekunden, StillstandSekunden
 //                           Zeitgrenzen für Verbindungsaufbau samt Handschlag und für eine stockende
 //                           Übertragung
@@ -53,9 +56,11 @@ public:
     static constexpr long StandardVerbindungSekunden = 15;
     static constexpr long StandardStillstandSekunden = 30;
 
-    // Liest "Update.ini" des Datenordners. false: keine brauchbaren Einstellungen (GetMeldung sagt warum);
-    // das Objekt bleibt dann, wie es war.
-    bool Lade(const wchar_t* datenOrdner);
+    // Liest "Update.ini" aus ordner (im Programm: der Ordner des Programms). false: keine brauchbaren
+    // Einstellungen (GetMeldung sagt warum); das Objekt bleibt dann, wie es war.
+    bool Lade(const wchar_t* ordner);
+    // Der Ordner, aus dem das Programm die Einstellungen liest: der seiner eigenen Datei.
+    static KvStringW ProgrammOrdner();
     bool Geladen() const { return !m_Datei.empty(); }
 
     // Entschlüsselt die Adresse; die Passphrase wird dazu aus der Datei gelesen und gleich wieder

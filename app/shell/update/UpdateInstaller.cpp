@@ -1,5 +1,7 @@
 #include "app/shell/update/UpdateInstaller.h"
 
+#include "app/shell/views/WarteSchleife.h"
+
 #include <mbedtls/ecp.h>
 #include <mbedtls/pk.h>
 #include <mbedtls/sha256.h>
@@ -17,7 +19,33 @@ template <class T, void (*Anfang)(T*), void (*Ende)(T*)> struct Mbed {
 using PkSchluessel = Mbed<mbedtls_pk_context, mbedtls_pk_init, mbedtls_pk_free>;
 using Sha256 = Mbed<mbedtls_sha256_context, mbedtls_sha256_init, mbedtls_sha256_free>;
 
+// Wartet im Hilfsthread auf das Ende eines Prozesses; der Griff gehört ihr.
+class ProzessEnde : public HintergrundArbeit {
+public:
+    explicit ProzessEnde(HANDLE prozess) : m_Prozess(prozess) {}
+    ~ProzessEnde() override { CloseHandle(m_Prozess); }
+    void Laufe() override {
+        WaitForSingleObject(m_Prozess, INFINITE);
+        DWORD code = 0;
+        if (GetExitCodeProcess(m_Prozess, &code)) m_Code = code;
+    }
+    DWORD GetCode() const { return m_Code; }
+
+private:
+    HANDLE m_Prozess;
+    DWORD m_Code = 1;
+};
+
 } // namespace
+
+bool UpdateInstaller::SchluesselBrauchbar(const std::vector<unsigned char>& schluessel) {
+    if (schluessel.empty()) return false;
+    PkSchluessel s;
+    if (mbedtls_pk_parse_public_key(&s.ctx, schluessel.data(), schluessel.size()) != 0) return false;
+    // Nur der vereinbarte Typ: ein anderer Schlüssel in den Einstellungen ist ein Fehler, keine Alternative.
+    return mbedtls_pk_get_type(&s.ctx) == MBEDTLS_PK_ECKEY &&
+           mbedtls_pk_ec(s.ctx)->grp.id == MBEDTLS_ECP_DP_SECP256R1;
+}
 
 UpdateInstaller::~UpdateInstaller() {
     // Nicht gestartet: wer ihn nicht braucht, soll ihn nicht später aus Versehen starten.
@@ -26,13 +54,9 @@ UpdateInstaller::~UpdateInstaller() {
 
 bool UpdateInstaller::SignaturStimmt(const unsigned char hash[32], const std::vector<unsigned char>& signatur,
                                      const std::vector<unsigned char>& schluessel) {
-    if (signatur.empty() || schluessel.empty()) return false;
+    if (signatur.empty() || !SchluesselBrauchbar(schluessel)) return false;
     PkSchluessel s;
     if (mbedtls_pk_parse_public_key(&s.ctx, schluessel.data(), schluessel.size()) != 0) return false;
-    // Nur der vereinbarte Typ: ein anderer Schlüssel in den Einstellungen ist ein Fehler, keine Alternative.
-    if (mbedtls_pk_get_type(&s.ctx) != MBEDTLS_PK_ECKEY ||
-        mbedtls_pk_ec(s.ctx)->grp.id != MBEDTLS_ECP_DP_SECP256R1)
-        return false;
     return mbedtls_pk_verify(&s.ctx, MBEDTLS_MD_SHA256, hash, 32, signatur.data(), signatur.size()) == 0;
 }
 
@@ -75,13 +99,19 @@ bool UpdateInstaller::Starte(bool warten, DWORD* exitCode) {
     CloseHandle(m_Datei);
     m_Datei = INVALID_HANDLE_VALUE;
     if (!gestartet) return false;
-    if (warten) {
-        WaitForSingleObject(pi.hProcess, INFINITE);
-        DWORD code = 0;
-        if (exitCode && GetExitCodeProcess(pi.hProcess, &code)) *exitCode = code;
-    }
     CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
+    if (!warten) {
+        CloseHandle(pi.hProcess);
+        return true;
+    }
+    // Gewartet wird ohne Grenze, aber mit zeichnendem Fenster: abbrechen lässt sich ein Installer nicht.
+    auto ende = std::make_shared<ProzessEnde>(pi.hProcess);
+    WarteSchleife::Vorgaben v;
+    v.abbrechbar = false;
+    v.zeigenNachMs = 0;
+    v.text = L"Bitte warten, das Update wird installiert";
+    if (WarteSchleife::Warte(ende, v) != WarteSchleife::Ergebnis::Fertig) return true;
+    if (exitCode) *exitCode = ende->GetCode();
     return true;
 }
 

@@ -24,10 +24,13 @@ public:
     bool Geprueft() const { return m_Datei != INVALID_HANDLE_VALUE; }
 
     // Startet den geprüften Installer als neuen Prozess in eigener Prozessgruppe, ohne Befehlszeile und ohne
-    // geerbte Handles, und lässt die Datei danach los. warten: bis zu seinem Ende warten (ohne Grenze);
-    // exitCode bekommt dann seinen Rückgabewert. false: nicht geprüft oder nicht gestartet.
+    // geerbte Handles, und lässt die Datei danach los. warten: bis zu seinem Ende warten (ohne Grenze, das
+    // Fenster zeichnet dabei weiter); exitCode bekommt dann seinen Rückgabewert. false: nicht geprüft oder
+    // nicht gestartet.
     bool Starte(bool warten, DWORD* exitCode = nullptr);
 
+    // Ein DER-Schlüssel des vereinbarten Typs (öffentlicher ECDSA-Schlüssel über P-256).
+    static bool SchluesselBrauchbar(const std::vector<unsigned char>& schluessel);
     // Prüft nur die Signatur über Daten mit einem DER-Schlüssel; für Schlüssel und Signaturen aus den
     // Einstellungen und vom Server.
     static bool SignaturStimmt(const unsigned char hash[32], const std::vector<unsigned char>& signatur,

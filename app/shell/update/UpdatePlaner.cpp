@@ -1,7 +1,7 @@
 #include "app/shell/update/UpdatePlaner.h"
 
 bool UpdatePlaner::Tick(const SYSTEMTIME& jetzt, UpdateAblauf& ablauf) {
-    if (m_TimerLaeuft) return false;
+    if (m_TimerLaeuft || m_MenueLaeuft) return false;
     m_TimerLaeuft = true;
     ++m_SekundenProgrammCheck;
     ++m_SekundenPlanCheck;
@@ -42,6 +42,12 @@ void UpdatePlaner::PlanCheck(UpdateAblauf& ablauf) {
     else
         ablauf.PruefeInfo();
     m_SekundenPlanCheck = 0;
+}
+
+bool UpdatePlaner::BeginneMenuePruefung() {
+    if (m_TimerLaeuft || m_MenueLaeuft) return false;
+    m_MenueLaeuft = true;
+    return true;
 }
 
 void UpdatePlaner::Zuruecksetzen() {

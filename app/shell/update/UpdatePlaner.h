@@ -2,7 +2,8 @@
 // antreibt. Die Programmprüfung läuft beim ersten Takt, dann alle 10 Minuten und nach einem "Nein" erst
 // wieder nach 60; die Plan- und Neuigkeitsprüfung alle 2 Minuten (5 nach dem Menübefehl), nie in dem Takt,
 // in dem der Benutzer ein Programmupdate angenommen hat. Ein Takt, der während einer laufenden Prüfung
-// durch eine Nachrichtenschleife kommt, fällt ganz aus, die Uhr eingeschlossen.
+// (auch einer des Menüs) durch eine Nachrichtenschleife kommt, fällt ganz aus, die Uhr eingeschlossen; ein
+// Menübefehl beginnt nicht in einer Prüfung des Takts.
 //
 // Was geprüft wird, liefert der Aufrufer über UpdateAblauf; die Uhrzeit gibt er jedem Takt mit, so treiben
 // Tests den Plan mit einer eigenen Uhr.
@@ -39,6 +40,13 @@ public:
 
     // Befehl "Prüfe auf Pläneupdate": die nächste Planprüfung erst nach 5 Minuten (der Zähler läuft weiter).
     void PlanBefehl() { m_MinutenPlanCheck = 5; }
+
+    // Die Menübefehle "Prüfe auf Programmupdate" und "Prüfe auf Pläneupdate" prüfen über diese beiden:
+    // Beginne ist false, solange eine Prüfung des Takts oder ein anderer Menübefehl läuft (auch aus deren
+    // Meldungsfenstern heraus), und bis Beende fällt jeder Takt aus.
+    bool BeginneMenuePruefung();
+    void BeendeMenuePruefung() { m_MenueLaeuft = false; }
+    bool GetMenueLaeuft() const { return m_MenueLaeuft; }
     // Beim Anlegen der Statusleiste die angezeigte Minute, beim Zerstören des Fensters -1.
     void SetLetzteMinute(int minute) { m_LetzteMinute = minute; }
     // Was das Zerstören des Hauptfensters zurücksetzt.
@@ -61,6 +69,7 @@ private:
     void PlanCheck(UpdateAblauf& ablauf);
 
     bool m_TimerLaeuft = false;
+    bool m_MenueLaeuft = false;
     bool m_ProgrammCheckGelaufen = false;
     bool m_UpdateLaeuft = false;
     int m_LetzteMinute = -1;

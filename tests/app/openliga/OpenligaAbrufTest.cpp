@@ -42,6 +42,8 @@ TEST_F(OpenligaServerTest, AntwortenUndFehlerDesServers) {
         {L"/geteilt", true, "[{\"teamName\":\"Borussia Mönchengladbach\"}]", L""},
         // Eine Verbindung, die mitten im Inhalt abreißt, liefert nichts Halbes.
         {L"/abgerissen", false, "", KeineVerbindung},
+        // Angenommen und sofort zurückgesetzt: keine Antwort, also keine Verbindung (nicht "Status 0").
+        {L"/zurueckgesetzt", false, "", KeineVerbindung},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(kvtest::Utf8(f.pfad));

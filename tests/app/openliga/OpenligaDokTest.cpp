@@ -451,11 +451,24 @@ TEST_F(OpenligaDokTest, LiveAbgleichHoltDieOffenenSpieleDesTagesUndSpaeterNichts
 
 TEST_F(OpenligaDokTest, AbgleichFolgtMinutenNichtStundenUndNimmtWiedereroeffneteSpieleZurueck) {
     OpenligaDok dok(&umgebung);
-    ASSERT_EQ(1, dok.ErstelleVonOpenliga(Wahl(L"test", L"2024")));
+    const OpenligaLigaWahl wahl = Wahl(L"test", L"2024");
+    // Scheitert der Abruf eines Spieltags, scheitert der Aufbau: eine Meldung, kein halber Plan.
+    OpenligaLigaWahl nurZwei = wahl;
+    nurZwei.Gruppen.DeleteAllElemente();
+    nurZwei.Gruppen.AddElement(wahl.Gruppen[1]);
+    umgebung.Meldungen.clear();
+    EXPECT_EQ(0, dok.ErstelleVonOpenliga(nurZwei));
+    ASSERT_EQ(1u, umgebung.Meldungen.size());
+    EXPECT_EQ(L"OpenligaDB hat die Anfrage nicht beantwortet (Status 404).\n\nDer Plan wurde nicht angelegt.",
+              umgebung.Meldungen[0].text);
+    EXPECT_EQ(0, dok.GetAnzahlSpieltage());
+    EXPECT_EQ(0, dok.GetAnzahlTeams());
+    EXPECT_EQ(0, dok.GetAenderungsStatus());
+    // Beim nächsten Mal kommt der zweite Spieltag, noch ohne Spiele.
+    ASSERT_EQ(1, dok.ErstelleVonOpenliga(wahl));
     ASSERT_EQ(2, dok.GetAnzahlSpieltage());
-    // Der zweite Spieltag scheiterte beim Abruf: leer und ohne Namen.
     EXPECT_EQ(0, dok.GetSpieltag(1)->Partien.GetAnzahlElemente());
-    EXPECT_EQ(L"", S(dok.GetSpieltag(1)->Name));
+    EXPECT_EQ(S(wahl.Gruppen[1].groupName), S(dok.GetSpieltag(1)->Name));
 
     RndHRPartie* minute = dok.GetPartie(0, 0);   // A - B 15:30, wird 15:45
     RndHRPartie* stunde = dok.GetPartie(0, 1);   // C - D 15:30, wird 18:30

@@ -61,15 +61,7 @@ protected:
     }
 
     // Startet das Programm und prüft dann mit dem Rahmen.
-    void Starte(std::function<void(TurnierFrame&)> pruefe) {
-        app.pruefe = [&](PruefApp& a) {
-            TurnierFrame& rahmen = *a.GetTurnierFrame();
-            rahmen.SetWindowPos(HWND_TOP, 0, 0, 1000, 860, SWP_SHOWWINDOW);
-            kvtest::PumpeNachrichten();
-            pruefe(rahmen);
-        };
-        ASSERT_EQ(app.Starte(temp.Pfad() + L"\\ZiDezedir\\"), 0);
-    }
+    void Starte(std::function<void(TurnierFrame&)> pruefe) { ASSERT_EQ(app.StarteMitRahmen(temp, pruefe), 0); }
 
     // Startet, holt den Plan der Bundesliga 2023 und prüft dann; dok ist nie null.
     void StarteMitPlan(std::function<void(TurnierFrame&, OpenligaDok*, OpenligadbAnsicht&)> pruefe) {

@@ -140,13 +140,45 @@ TEST_F(JgJOpenliga, SaisonGeholtUndLiveAbgeglichen) {
     EXPECT_FALSE(offen->Laeuft);
     EXPECT_EQ(Tabelle(dok), offiziell);
 
-    // Ein Abruf scheitert: der Abgleich schaltet sich ab, weitere Takte tun nichts.
+    // Ein Abruf scheitert: der Abgleich schaltet sich ab und sagt es einmal, weitere Takte tun nichts.
     dok.SetLigaPfad(L"bl9/2023");
+    u.Meldungen.clear();
     EXPECT_FALSE(dok.OpenligaSyncTakt(sonntag));
     EXPECT_FALSE(dok.GetImportAktiv());
+    ASSERT_EQ(u.Meldungen.size(), 1u);
+    EXPECT_EQ(u.Meldungen[0].text,
+              L"OpenligaDB hat die Anfrage nicht beantwortet (Status 404).\n\nDer Live-Abgleich wurde ausgeschaltet.");
     const int vorher = Anfragen("/getlastchangedate/bl9/2023/12");
     EXPECT_FALSE(dok.OpenligaSyncTakt(sonntag));
     EXPECT_EQ(Anfragen("/getlastchangedate/bl9/2023/12"), vorher);
+    EXPECT_EQ(u.Meldungen.size(), 1u);
+}
+
+// Ein Spieltag, dessen Antwort sich nicht lesen lässt, wird einmal gemeldet, der Abgleich bleibt an, und der
+// nächste Takt holt ihn wieder, obwohl sich seine Änderungszeit nicht geändert hat: sie zählt erst, wenn ihr
+// Spieltag gelesen ist.
+TEST_F(JgJOpenliga, UnlesbarerSpieltagKommtBeimNaechstenTaktWieder) {
+    ASSERT_TRUE(dok.ErstelleVonOpenliga(L"1 Bundesliga", L"bl1/2023"));
+    EXPECT_EQ(dok.GetOffenePartien(), 2);
+    dok.SetLigaPfad(L"kaputt/2023");
+    const SYSTEMTIME sonntag = Uhrzeit(2023, 11, 26, 18, 0);
+    u.Meldungen.clear();
+    u.Antworten.push_back(IDYES);
+    ASSERT_TRUE(dok.StarteOpenligaSync(sonntag));
+    EXPECT_TRUE(dok.GetImportAktiv());
+    ASSERT_EQ(u.Meldungen.size(), 2u);
+    EXPECT_EQ(u.Meldungen[1].titel, L"OpenligaDB");
+    EXPECT_NE(u.Meldungen[1].text.find(L"unvollständig oder fehlerhaft"), std::wstring::npos);
+    // Abgleich und Prüfung der Anstoßzeiten bekamen beide Unlesbares.
+    EXPECT_EQ(Anfragen("/getmatchdata/kaputt/2023/12"), 2);
+    EXPECT_EQ(dok.GetOffenePartien(), 2);
+
+    ASSERT_TRUE(dok.OpenligaSyncTakt(sonntag));
+    EXPECT_EQ(Anfragen("/getmatchdata/kaputt/2023/12"), 3);
+    EXPECT_EQ(dok.GetOffenePartien(), 0);
+    ASSERT_TRUE(dok.OpenligaSyncTakt(sonntag));
+    EXPECT_EQ(Anfragen("/getmatchdata/kaputt/2023/12"), 3) << "jetzt gilt die Änderungszeit";
+    EXPECT_EQ(u.Meldungen.size(), 2u);
 }
 
 // Was der Dienst an Spieltagen schickt, füllt nur den Platz, der dafür da ist: eine Spieltagsnummer zweimal

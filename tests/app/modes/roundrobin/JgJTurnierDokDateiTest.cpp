@@ -109,7 +109,6 @@ TEST(JgJDatei, SpeichernLesenSpeichernGibtDieselbenBytes) {
         JgJTurnierDok zweiteInstanz(&u);
         EXPECT_EQ(zweiteInstanz.OnOpenDokument(erste.c_str()), 0);
         EXPECT_EQ(u.Titel(), L"Datei kann nicht geöffnet werden");
-        EXPECT_TRUE(u.Meldungen[0].mitRahmen);
         u.Meldungen.clear();
         EXPECT_EQ(dok.OnCloseDokument(), 1);
         EXPECT_TRUE(u.Meldungen.empty()) << "gespeichert: keine Frage";
@@ -222,15 +221,14 @@ TEST(JgJDatei, FremdeUndSpaetereVersionenWerdenAbgelehnt) {
         const char* name;
         std::vector<unsigned char> daten;
         const wchar_t* titel;
-        bool mitRahmen;
     };
     const Fall faelle[] = {
-        {"spätere Version", spaeter, L"Falsche Version", false},
-        {"ältere unbekannte Version", text(L"Version 3.9"), L"Falsche Version", false},
-        {"eine andere Art", text(L"JgJ Satz"), L"Falsche Version", false},
-        {"Text ohne Ende", std::vector<unsigned char>(400, 'a'), L"Falsche Version", false},
-        {"leer", {}, L"Datei beschädigt", true},
-        {"nur eine Kennung", text(L"Version 4.0.0.4"), L"Datei beschädigt", true},
+        {"spätere Version", spaeter, L"Falsche Version"},
+        {"ältere unbekannte Version", text(L"Version 3.9"), L"Falsche Version"},
+        {"eine andere Art", text(L"JgJ Satz"), L"Falsche Version"},
+        {"Text ohne Ende", std::vector<unsigned char>(400, 'a'), L"Falsche Version"},
+        {"leer", {}, L"Datei beschädigt"},
+        {"nur eine Kennung", text(L"Version 4.0.0.4"), L"Datei beschädigt"},
     };
     kvtest::TempOrdner ordner;
     const std::wstring pfad = ordner.Datei(L"fremd.jgj");
@@ -244,7 +242,6 @@ TEST(JgJDatei, FremdeUndSpaetereVersionenWerdenAbgelehnt) {
         EXPECT_EQ(dok.OnOpenDokument(pfad.c_str()), 0);
         ASSERT_EQ(u.Meldungen.size(), 1u);
         EXPECT_EQ(u.Meldungen[0].titel, f.titel);
-        EXPECT_EQ(u.Meldungen[0].mitRahmen, f.mitRahmen);
         if (std::wstring(f.titel) == L"Falsche Version") {
             EXPECT_EQ(u.Meldungen[0].text, L"Diese Dateiversion wird nicht mehr unterstützt");
             EXPECT_EQ(u.Meldungen[0].typ, static_cast<unsigned>(MB_OK | MB_ICONINFORMATION));
@@ -525,7 +522,6 @@ TEST(JgJDatei, SpeichernDialogUndSchliessen) {
     EXPECT_EQ(u.Meldungen[0].titel, L"Änderung !");
     EXPECT_EQ(u.Meldungen[0].text, L"Änderungen wurde noch nicht gespeichert. Wollen Sie die Daten noch speichern ?");
     EXPECT_EQ(u.Meldungen[0].typ, static_cast<unsigned>(MB_YESNO | MB_ICONINFORMATION));
-    EXPECT_FALSE(u.Meldungen[0].mitRahmen);
     EXPECT_EQ(std::wstring(dok.GetDateiPfad()), u.SpeicherPfad);
     EXPECT_EQ(dok.GetAenderungsStatus(), 0);
     EXPECT_FALSE(dok.IstDateiOffen());

@@ -13,6 +13,7 @@
 #include "app/shell/program/DialogAbfrageDrucken.h"
 #include "app/shell/program/TurnierAnsicht.h"
 #include "app/shell/kinds/TurnierDokument.h"
+#include "app/shell/update/UpdateEinstellungen.h"
 #include "gantrel/base/KvDateiStream.h"
 #include "gantrel/base/KvFile.h"
 #include "gantrel/window/KvAnsicht.h"
@@ -564,6 +565,39 @@ TEST_F(Menue, JederBefehlBeiOffenemTurnier) {
             EXPECT_FALSE(rahmen.IsSeitenAnsicht());
         }
         EXPECT_EQ(FensterTitel(rahmen), L"Brisolt");
+    });
+}
+
+// Die Update-Einstellungen kommen nur aus dem Ordner des Programms: eine "Update.ini" im gemeinsamen
+// Datenordner, die jeder Benutzer hinlegen könnte, bleibt ungelesen; dieselbe Datei im Programmordner gilt.
+TEST_F(Menue, UpdateEinstellungenNurAusDemProgrammordner) {
+    const std::wstring programm = temp.Datei(L"Programm");
+    ASSERT_TRUE(::CreateDirectoryW(programm.c_str(), nullptr));
+    app.SetUpdateOrdner(programm.c_str());
+    const std::string chiffre = UpdateEinstellungen::VerschluesselAdresse("sftp://konto@127.0.0.1:1/srv", "Geheim7x");
+    const std::wstring ini = L"\xFEFF[Server]\r\nAdresse=" + std::wstring(chiffre.begin(), chiffre.end()) +
+                             L"\r\nPasswort=Geheim7x\r\nHostSchluesselSha256=kW3nJ4E0n1i4x7bqz0mJmQh8Pq3FvCw2u9yTq1b5XyA\r\n";
+    Starte([&](TurnierFrame& rahmen) {
+        struct Fall {
+            const char* name;
+            std::wstring ordner;
+            const wchar_t* meldung;
+        };
+        const Fall faelle[] = {
+            {"im Datenordner", Datenordner(), L"kein Server eingerichtet"},
+            {"im Programmordner", programm + L"\\", L"nicht erreichbar"},
+        };
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.name);
+            ASSERT_TRUE(kvtest::SchreibeDatei(f.ordner + L"Update.ini", ini.data(), ini.size() * sizeof(wchar_t)));
+            kvtest::LeereDialoge();
+            rahmen.SendMessageW(WM_COMMAND, TurnierFrame::BefehlPlanUpdate, 0);
+            ASSERT_EQ(kvtest::Dialoge().size(), 1u);
+            EXPECT_EQ(kvtest::Dialoge()[0].titel, L"Update");
+            EXPECT_NE(kvtest::Dialoge()[0].text.find(f.meldung), std::wstring::npos)
+                << kvtest::Utf8(kvtest::Dialoge()[0].text);
+            EXPECT_EQ(kvtest::Dialoge()[0].besitzer, static_cast<HWND>(rahmen));
+        }
     });
 }
 

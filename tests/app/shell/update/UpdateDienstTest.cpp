@@ -7,6 +7,9 @@
 #include "app/shell/update/UpdateDienst.h"
 
 #include "app/shell/update/DialogUpdateProgramm.h"
+#include "app/shell/update/UpdatePlaner.h"
+#include "app/shell/views/AnzeigeDownloadAnsicht.h"
+#include "app/shell/views/WarteSchleife.h"
 #include "app/shell/store/SqliteDb.h"
 #include "app/shell/store/TeilnehmerSpeicher.h"
 #include "tests/support/KvFensterHilfe.h"
@@ -49,8 +52,10 @@ public:
     using UpdateDienst::UpdateDienst;
     std::deque<INT_PTR> antworten;
     std::vector<std::wstring> texte;
+    std::vector<std::wstring> meldungen;
 
 protected:
+    void ZeigeMeldung(const KvStringW& text) override { meldungen.push_back(Text(text)); }
     INT_PTR ZeigeText(const KvStringW& text) override {
         texte.push_back(Text(text));
         if (antworten.empty()) return DialogUpdateProgramm::IdOk;
@@ -78,7 +83,8 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         umgebung.mutex = m_Mutex;
         umgebung.abschnitt = &m_Abschnitt;
-        dienst = std::make_unique<ProbeDienst>(umgebung, m_Daten.Pfad().c_str(), m_Mutex, &m_Abschnitt);
+        dienst = std::make_unique<ProbeDienst>(umgebung, Programm().c_str(), m_Daten.Pfad().c_str(), m_Mutex,
+                                               &m_Abschnitt);
         dienst->SetDownloadOrdner(Downloads().c_str());
     }
     // Vergeht höchstens die Aufbaugrenze der Einstellungen (2 s) und etwas Rand, bleibt das Fenster
@@ -115,7 +121,7 @@ TEST(UpdateDienst, ZahlenUndVersionen) {
 // Die Frage vor einem Programmupdate nennt die neue Version im Titel; nur "Ja" nimmt an.
 TEST(UpdateDienst, FrageNachDemProgrammupdate) {
     ProbeUmgebung umgebung;
-    UpdateDienst dienst(umgebung, L"", nullptr, nullptr);
+    UpdateDienst dienst(umgebung, L"", L"", nullptr, nullptr);
     kvtest::LeereDialoge();
     kvtest::AntworteMit(IDYES);
     EXPECT_TRUE(dienst.FrageProgrammUpdate(KvStringA("06.04.04.77")));
@@ -214,7 +220,7 @@ TEST_F(UpdateDienstTest, NeuigkeitImBetrachter) {
             betrachter.SetText(text);
             return betrachter.DoModal(nullptr);
         }
-    } echt(umgebung, m_Daten.Pfad().c_str(), m_Mutex, &m_Abschnitt);
+    } echt(umgebung, Programm().c_str(), m_Daten.Pfad().c_str(), m_Mutex, &m_Abschnitt);
 
     echt.antwort = 7; // nicht "OK"
     echt.PruefeInfo();
@@ -376,6 +382,7 @@ TEST_F(UpdateDienstTest, NichtsOhneVertrauenswuerdigenServer) {
         Einstellungen e;
         bool schreiben;
         int verbindungen; // beim schweigenden Server
+        bool imDatenordner = false;
     };
     Einstellungen ohneHost = Schweigend();
     ohneHost.hostSchluessel.clear();
@@ -396,11 +403,14 @@ TEST_F(UpdateDienstTest, NichtsOhneVertrauenswuerdigenServer) {
         {"file-Adresse", datei, true, 0},
         {"http-Adresse", http, true, 0},
         {"schweigender Server", Schweigend(), true, 1},
+        // Den gemeinsamen Datenordner darf jeder beschreiben: was dort liegt, zählt nicht.
+        {"nur im Datenordner", Schweigend(), true, 0, true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
+        DeleteFileW((Programm() + L"\\Update.ini").c_str());
         DeleteFileW(Daten(L"Update.ini").c_str());
-        if (f.schreiben) SchreibeEinstellungen(f.e);
+        if (f.schreiben) SchreibeEinstellungen(f.e, f.imDatenordner ? m_Daten.Pfad() : std::wstring());
         const int vorher = Verbindungen();
         bool neuer = true;
         const DWORD ms = Dauer([&] { neuer = dienst->PruefePlanVersion(); });
@@ -447,4 +457,60 @@ TEST_F(UpdateDienstTest, AndereInstanzHaeltDenMutex) {
     CloseHandle(andere);
     CloseHandle(bereit);
     CloseHandle(ende);
+}
+
+// Ein bestätigtes Pläneupdate, das scheitert (hier: ohne Signatur), sagt das einmal; der Fahrplan bietet
+// dieselbe Version zwei Minuten später nicht wieder an, sondern prüft die Neuigkeiten. Der Menübefehl
+// versucht es auf Wunsch noch einmal.
+TEST_F(UpdateDienstTest, GescheitertesPlanupdateKommtNichtAlleZweiMinuten) {
+    SchreibeEinstellungen(Gueltig());
+    LegeAb(L"SPVers.txt", "7\r\n");
+    LegeBeschreibungAb(L"UpdatePlan.txt", L"Neue Pläne");
+    LegeInstallerAb(L"TurniereUpdate.exe", nullptr);
+    ASSERT_TRUE(kvtest::SchreibeDatei(Daten(L"SPVers.txt"), "3\r\n", 3));
+    UpdatePlaner planer;
+    SYSTEMTIME zeit{2025, 3, 3, 5, 7, 0, 30, 0};
+    for (int takt = 1; takt <= 240; ++takt)
+        planer.Tick(zeit, *dienst);
+    EXPECT_EQ(dienst->texte.size(), 1u) << "der Betrachter kam einmal, nicht bei jeder Planprüfung";
+    ASSERT_EQ(dienst->meldungen.size(), 1u);
+    EXPECT_NE(dienst->meldungen[0].find(L"Pläneupdate 7 konnte nicht installiert werden"), std::wstring::npos);
+    EXPECT_NE(dienst->meldungen[0].find(L"nicht vom Hersteller signiert"), std::wstring::npos);
+    EXPECT_EQ(Text(dienst->GetGescheiterterPlan()), "7");
+    EXPECT_EQ(LeseText(Daten(L"SPVers.txt")), "3\r\n");
+    EXPECT_FALSE(dienst->PruefePlanVersion());
+
+    dienst->PlanUpdate();
+    EXPECT_EQ(dienst->texte.size(), 2u);
+    EXPECT_EQ(dienst->meldungen.size(), 2u);
+}
+
+// Eine Übertragung läuft neben dem Fenster her: es antwortet und zeichnet, während der Server schweigt, und
+// "Abbrechen" im Wartefenster beendet die Prüfung vor der Aufbaugrenze.
+TEST_F(UpdateDienstTest, FensterAntwortetUndLaesstAbbrechen) {
+    kvtest::ElternFenster eltern;
+    ASSERT_TRUE(eltern.Anlegen(400, 300, true));
+    KvXRegisterKlasse(nullptr, nullptr, CS_HREDRAW | CS_VREDRAW, L"ZiDezedirAnsicht",
+                      reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1), nullptr, nullptr, nullptr, 0, 0, nullptr);
+    WarteSchleife::SetHauptfenster(eltern);
+    Einstellungen e = Schweigend();
+    SchreibeEinstellungen(e);
+    {
+        kvtest::AntwortMesser messer(eltern);
+        const DWORD ms = Dauer([&] { EXPECT_FALSE(dienst->PruefePlanVersion()); });
+        messer.Halte();
+        EXPECT_GE(ms, 1900u);
+        kvtest::ErwarteFluessig(messer, 10);
+    }
+    e.verbindungSekunden = 20;
+    SchreibeEinstellungen(e);
+    kvtest::FuehreNeuesFenster(L"ZiDezedirAnsicht", [](HWND warte) {
+        ::SendMessageW(warte, WM_COMMAND, MAKEWPARAM(AnzeigeDownloadAnsicht::KnopfId, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(::GetDlgItem(warte, AnzeigeDownloadAnsicht::KnopfId)));
+    });
+    const DWORD ms = Dauer([&] { EXPECT_FALSE(dienst->PruefePlanVersion()); });
+    EXPECT_LT(ms, 5000u);
+    EXPECT_NE(Text(dienst->GetMeldung()).find(L"abgebrochen"), std::wstring::npos)
+        << kvtest::Utf8(Text(dienst->GetMeldung()));
+    WarteSchleife::SetHauptfenster(nullptr);
 }

@@ -12,6 +12,17 @@
 namespace {
 
 const char* const Fingerabdruck = "kW3nJ4E0n1i4x7bqz0mJmQh8Pq3FvCw2u9yTq1b5XyA";
+// Öffentliche Schlüssel als Base64 von DER (openssl ec -pubout -outform DER): P-256, wie vereinbart, und
+// zwei, die zwar Schlüssel sind, aber nicht der vereinbarte Typ.
+const wchar_t* const SchluesselP256 =
+    L"MFkwEwYHKoZIzj0CAQYIKoZIzj0DAQcDQgAEIosX7p/oqdzmo6D2c2aTDayLltMUTm/SCmnwOErRNhssvK8qB6A5cD4BQ23BR/ZbKN+z1Z6XKHw4"
+    L"LT+NEmVrtw==";
+const wchar_t* const SchluesselP384 =
+    L"MHYwEAYHKoZIzj0CAQYFK4EEACIDYgAERHyHH4HeWSZkjsWoIwnCUNn7L1CRixU7s2552ZOs2r7XcVsdbSp35zCtSSQ2Rc5URxH0a4dgkUlNYFRL"
+    L"i3HJABSilvhrU3rYgU321eEkVF9R57guicGX0Ns0v3H37dZ2";
+const wchar_t* const SchluesselRsa =
+    L"MIGfMA0GCSqGSIb3DQEBAQUAA4GNADCBiQKBgQDy0NmHS65oiSRXM2qMqtop0ceXY6xtZnHcfqrpAKJ1pDhClWjul34sD9pq3A6MMVFCyebu4f7o"
+    L"O5XVFDEWAy4TuyXS/7KkiNnBEzQsY1j9efoqcregbgDxI6+lvvqQcKl95J+LXGY/ol3ZqbmHWVpasXJ6wSFxaPJ0P+VI4OEZqQIDAQAB";
 
 class UpdateEinstellungenTest : public ::testing::Test {
 protected:
@@ -43,15 +54,17 @@ TEST_F(UpdateEinstellungenTest, OhneDateiKeinServer) {
 TEST_F(UpdateEinstellungenTest, GueltigeDateiMitSchluesselnUndGrenzen) {
     Schreibe(Gueltig() +
              L"Schluessel=client_ecdsa\r\nOeffentlicherSchluessel=C:\\keys\\client_ecdsa.pub\r\n"
-             L"SignaturSchluessel=AAECAwQ=\r\nVerbindungSekunden=0\r\nStillstandSekunden=9999\r\n");
+             L"SignaturSchluessel=" + std::wstring(SchluesselP256) +
+             L"\r\nVerbindungSekunden=0\r\nStillstandSekunden=9999\r\n");
     UpdateEinstellungen e;
     ASSERT_TRUE(e.Lade(ordner.Pfad().c_str())) << kvtest::Utf8(kvtest::Text(e.GetMeldung()));
     EXPECT_EQ(e.GetHostSchluessel(), Fingerabdruck);
-    // Relativ heißt: im Datenordner.
+    // Relativ heißt: im Ordner der Datei.
     std::string ordnerSchmal(ordner.Pfad().begin(), ordner.Pfad().end());
     EXPECT_EQ(e.GetSchluesselDatei(), ordnerSchmal + "\\client_ecdsa");
     EXPECT_EQ(e.GetOeffentlicheSchluesselDatei(), "C:\\keys\\client_ecdsa.pub");
-    EXPECT_EQ(e.GetSignaturSchluessel(), (std::vector<unsigned char>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(e.GetSignaturSchluessel().size(), 91u);
+    EXPECT_EQ(e.GetSignaturSchluessel()[0], 0x30);
     EXPECT_EQ(e.GetVerbindungSekunden(), 1);
     EXPECT_EQ(e.GetStillstandSekunden(), 600);
     GeheimText adresse;
@@ -98,6 +111,11 @@ TEST_F(UpdateEinstellungenTest, BeschaedigteDateienWerdenAbgewiesen) {
         {"Schlüsselpfad außerhalb der Codepage",
          Gueltig() + L"Schluessel=\x4E2D.key\r\nOeffentlicherSchluessel=a.pub\r\n", L"Schlüsselpaar"},
         {"Signaturschlüssel kein Base64", Gueltig() + L"SignaturSchluessel=@@@@\r\n", L"Signaturschlüssel"},
+        // Da, aber unbrauchbar: beim Lesen abgewiesen, nicht erst beim ersten Installer.
+        {"Signaturschlüssel kein Schlüssel", Gueltig() + L"SignaturSchluessel=AAECAwQ=\r\n", L"Signaturschlüssel"},
+        {"Signaturschlüssel P-384", Gueltig() + L"SignaturSchluessel=" + SchluesselP384 + L"\r\n",
+         L"Signaturschlüssel"},
+        {"Signaturschlüssel RSA", Gueltig() + L"SignaturSchluessel=" + SchluesselRsa + L"\r\n", L"Signaturschlüssel"},
     };
     // Ein geladenes Objekt bleibt nach einem Fehlschlag, wie es war.
     Schreibe(Gueltig("sftp://vorher/x"));

@@ -152,6 +152,30 @@ TEST(UpdatePlaner, TaktWaehrendEinerPruefungFaelltAus) {
     EXPECT_EQ(planer.GetLetzteMinute(), 0);
 }
 
+// Ein Menübefehl beginnt nicht in einer Prüfung des Takts (auch nicht aus deren Meldungsfenster heraus),
+// und solange er prüft, fällt jeder Takt aus.
+TEST(UpdatePlaner, MenuePruefungUndTaktSchliessenSichAus) {
+    UpdatePlaner planer;
+    Aufzeichnung a;
+    bool menueImTakt = true;
+    a.beiVersionsPruefung = [&] { menueImTakt = planer.BeginneMenuePruefung(); };
+    planer.Tick(Zeit(1), a);
+    EXPECT_FALSE(menueImTakt);
+    EXPECT_FALSE(planer.GetMenueLaeuft());
+
+    a.beiVersionsPruefung = nullptr;
+    ASSERT_TRUE(planer.BeginneMenuePruefung());
+    EXPECT_FALSE(planer.BeginneMenuePruefung()) << "kein zweiter Menübefehl im ersten";
+    // 600 Takte während des Menübefehls: keiner prüft, keiner zählt.
+    for (int t = 2; t < 602; ++t)
+        EXPECT_FALSE(planer.Tick(Zeit(t), a));
+    EXPECT_EQ(a.Takte("Version").size(), 1u);
+    EXPECT_EQ(planer.GetSekundenPlanCheck(), 1);
+    planer.BeendeMenuePruefung();
+    EXPECT_TRUE(planer.BeginneMenuePruefung());
+    planer.BeendeMenuePruefung();
+}
+
 TEST(UpdatePlaner, UhrNurBeiNeuerMinute) {
     Aufzeichnung a;
     {
