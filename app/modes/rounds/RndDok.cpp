@@ -285,43 +285,28 @@ bool RndDok::OeffnePartie(int r, int m) {
 bool RndDok::SetzeAnstoss(int r, int m, int tag, int monat, int jahr, int stunde, int minute) {
     RndPartie* p = GetPartie(r, m);
     if (!p) return false;
-    p->Anstoss = tm{};
-    p->Anstoss.tm_mday = tag;
-    p->Anstoss.tm_mon = monat;
-    p->Anstoss.tm_year = jahr;
-    p->Anstoss.tm_hour = stunde;
-    p->Anstoss.tm_min = minute;
-    p->AnstossBekannt = true;
+    rundenplan::SetzeAnstoss(*p, tag, monat, jahr, stunde, minute);
     Markiere();
     return true;
 }
 
 bool RndDok::FuegeTorHinzu(int r, int m, const Trefferliste& tor) {
     RndPartie* p = GetPartie(r, m);
-    if (!p || p->Treffer.AddElement(tor) < 0) return false;
-    Trefferliste::SortiereNachStand(p->Treffer);
+    if (!p || !rundenplan::SetzeTor(*p, -1, tor)) return false;
     Markiere();
     return true;
 }
 
 bool RndDok::AendereTor(int r, int m, int t, const Trefferliste& tor) {
     RndPartie* p = GetPartie(r, m);
-    if (!p || t < 0 || t >= p->Treffer.GetAnzahlElemente()) return false;
-    p->Treffer[t] = tor;
-    Trefferliste::SortiereNachStand(p->Treffer);
+    if (!p || t < 0 || !rundenplan::SetzeTor(*p, t, tor)) return false;
     Markiere();
     return true;
 }
 
 bool RndDok::LoescheTor(int r, int m, int t) {
     RndPartie* p = GetPartie(r, m);
-    if (!p || t < 0 || t >= p->Treffer.GetAnzahlElemente()) return false;
-    const int seite = p->Treffer[t].Seite;
-    for (long long i = t; i < p->Treffer.GetAnzahlElemente(); ++i) {
-        if (seite == 1) --p->Treffer[i].StandHeim;
-        if (seite == 2) --p->Treffer[i].StandGast;
-    }
-    p->Treffer.DeleteElement(t);
+    if (!p || !rundenplan::LoescheTor(*p, t)) return false;
     Markiere();
     return true;
 }

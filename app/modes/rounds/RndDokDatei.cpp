@@ -6,6 +6,7 @@
 // danach weitergeht, ist beschädigt, und gelesen wird in ein frisches Objekt, das nur übernommen wird, wenn
 // alles stimmt.
 #include "app/modes/rounds/RndDok.h"
+#include "app/modes/rounds/RundenDatei.h"
 
 #include "gantrel/base/KvDateiStream.h"
 
@@ -23,22 +24,13 @@ int Unterversion(int index) {
 }
 
 constexpr int MaxPlaetze = RndDok::MaxTeilnehmer / 2;
-constexpr long long MaxTore = 1000;
 constexpr long long MaxSieger = RndDok::MaxTeilnehmer;
 constexpr long long MaxAltTeil = 1000;
 // Mindestgrößen in Bytes, damit keine Anzahl mehr verlangt, als die Datei noch enthalten kann.
 constexpr size_t MinText = 2;
-constexpr size_t MinTor = 3 + 32 + 2 * MinText + 12;
 constexpr size_t MinPartie = 2 + 16 + 16 + 2 * MinText + 20 + 4;
 constexpr size_t MinRunde = 8;
 constexpr size_t MinTeilnehmer = 2 * MinText + 4;
-
-void SchreibeTor(KvDateiStream& a, const Trefferliste& t, bool& ok) {
-    a << t.Eigentor << t.Elfmeter << t.Nachspielzeit << t.ZeilenBox << t.LoeschBox;
-    ok = TurnierDokument::SchreibeText(a, t.Torschuetze) && ok;
-    ok = TurnierDokument::SchreibeText(a, t.Minute) && ok;
-    a << t.Seite << t.StandHeim << t.StandGast;
-}
 
 void SchreibePartie(KvDateiStream& a, const RndPartie& p, bool& ok) {
     a << p.Laeuft << p.Fertig << p.ZweitwertHeim << p.ZweitwertGast << p.ToreHeim << p.ToreGast << p.Rechteck;
@@ -46,9 +38,8 @@ void SchreibePartie(KvDateiStream& a, const RndPartie& p, bool& ok) {
     ok = TurnierDokument::SchreibeText(a, p.Gast) && ok;
     a << p.Anstoss.tm_mday << p.Anstoss.tm_mon << p.Anstoss.tm_year << p.Anstoss.tm_hour << p.Anstoss.tm_min
       << p.AnstossBekannt << p.NachLos << p.NachEntscheidung << p.NormalesErgebnis << p.Platz3Spiel
-      << p.BildRechteck1 << p.BildRechteck2 << static_cast<long long>(p.Treffer.GetAnzahlElemente());
-    for (long long i = 0; i < p.Treffer.GetAnzahlElemente(); ++i)
-        SchreibeTor(a, p.Treffer[i], ok);
+      << p.BildRechteck1 << p.BildRechteck2;
+    rundendatei::SchreibeTore(a, p.Treffer, ok);
 }
 
 void LesePartie(DateiLeser& l, RndPartie& p, int v) {
@@ -57,17 +48,8 @@ void LesePartie(DateiLeser& l, RndPartie& p, int v) {
         p.Anstoss.tm_min >> p.AnstossBekannt >> p.NachLos >> p.NachEntscheidung >> p.NormalesErgebnis;
     if (v >= 3) l >> p.Platz3Spiel;
     if (v < 6) return;
-    long long tore = 0;
     l >> p.BildRechteck1 >> p.BildRechteck2;
-    if (!l.LeseAnzahl(tore, MaxTore, MinTor)) return;
-    // Genau so viel Platz wie Tore: die Liste wüchse sonst in Zwanzigerschritten, jedes Tor neu angelegt.
-    if (tore > 0 && !p.Treffer.SetGroesse(tore)) l.SetFehler();
-    for (long long i = 0; i < tore && l.Ok(); ++i) {
-        Trefferliste t;
-        l >> t.Eigentor >> t.Elfmeter >> t.Nachspielzeit >> t.ZeilenBox >> t.LoeschBox >> t.Torschuetze >>
-            t.Minute >> t.Seite >> t.StandHeim >> t.StandGast;
-        if (p.Treffer.AddElement(t) < 0) l.SetFehler();
-    }
+    rundendatei::LeseTore(l, p.Treffer);
 }
 
 } // namespace

@@ -372,43 +372,28 @@ void RndHRDok::SetAuswaertstoreDoppelt(bool doppelt) {
 bool RndHRDok::SetzeAnstoss(int e, int m, int tag, int monat, int jahr, int stunde, int minute) {
     RndHRPartie* p = GetPartie(e, m);
     if (!p) return false;
-    p->Anstoss = tm{};
-    p->Anstoss.tm_mday = tag;
-    p->Anstoss.tm_mon = monat;
-    p->Anstoss.tm_year = jahr;
-    p->Anstoss.tm_hour = stunde;
-    p->Anstoss.tm_min = minute;
-    p->AnstossBekannt = true;
+    rundenplan::SetzeAnstoss(*p, tag, monat, jahr, stunde, minute);
     Markiere();
     return true;
 }
 
 bool RndHRDok::FuegeTorHinzu(int e, int m, const Trefferliste& tor) {
     RndHRPartie* p = GetPartie(e, m);
-    if (!p || p->Treffer.AddElement(tor) < 0) return false;
-    Trefferliste::SortiereNachStand(p->Treffer);
+    if (!p || !rundenplan::SetzeTor(*p, -1, tor)) return false;
     Markiere();
     return true;
 }
 
 bool RndHRDok::AendereTor(int e, int m, int t, const Trefferliste& tor) {
     RndHRPartie* p = GetPartie(e, m);
-    if (!p || t < 0 || t >= p->Treffer.GetAnzahlElemente()) return false;
-    p->Treffer[t] = tor;
-    Trefferliste::SortiereNachStand(p->Treffer);
+    if (!p || t < 0 || !rundenplan::SetzeTor(*p, t, tor)) return false;
     Markiere();
     return true;
 }
 
 bool RndHRDok::LoescheTor(int e, int m, int t) {
     RndHRPartie* p = GetPartie(e, m);
-    if (!p || t < 0 || t >= p->Treffer.GetAnzahlElemente()) return false;
-    const int seite = p->Treffer[t].Seite;
-    for (long long i = t; i < p->Treffer.GetAnzahlElemente(); ++i) {
-        if (seite == 1) --p->Treffer[i].StandHeim;
-        if (seite == 2) --p->Treffer[i].StandGast;
-    }
-    p->Treffer.DeleteElement(t);
+    if (!p || !rundenplan::LoescheTor(*p, t)) return false;
     Markiere();
     return true;
 }

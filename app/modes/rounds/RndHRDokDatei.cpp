@@ -7,6 +7,7 @@
 // die Teilnehmer, bevor er etwas anlegt. Eine gekürzte oder verlängerte Datei ist beschädigt; gelesen wird
 // in ein frisches Objekt.
 #include "app/modes/rounds/RndHRDok.h"
+#include "app/modes/rounds/RundenDatei.h"
 
 #include "gantrel/base/KvDateiStream.h"
 
@@ -18,10 +19,8 @@ const wchar_t* const Versionen[] = {L"Version 04.00.07.05", L"Version 04.00.07.0
                                     L"Version 04.00.07.02", L"Version 04.00.07.01", L"Version 04.00.07.00"};
 constexpr int AnzahlVersionen = 6;
 
-constexpr long long MaxTore = 1000;
 constexpr long long MaxAltWerte = 1024;
 constexpr size_t MinText = 2;
-constexpr size_t MinTor = 3 + 32 + 2 * MinText + 12;
 constexpr size_t MinPartie = 7 + 16 + 8 + 16 + 20;
 constexpr size_t MinTeilnehmer = 4 + 2 * MinText;
 constexpr size_t MinEintrag = 4 + 4 + 1 + 12 + MinText;
@@ -35,30 +34,15 @@ void LesePartie(DateiLeser& l, RndHRPartie& p, int v, int teilnehmer) {
         p.Anstoss.tm_min;
     if (v < 2) return;
     l >> p.BildRechteck1 >> p.BildRechteck2;
-    long long tore = 0;
-    if (!l.LeseAnzahl(tore, MaxTore, MinTor)) return;
-    // Genau so viel Platz wie Tore: die Liste wüchse sonst in Zwanzigerschritten, jedes Tor neu angelegt.
-    if (tore > 0 && !p.Treffer.SetGroesse(tore)) l.SetFehler();
-    for (long long i = 0; i < tore && l.Ok(); ++i) {
-        Trefferliste t;
-        l >> t.Eigentor >> t.Elfmeter >> t.Nachspielzeit >> t.ZeilenBox >> t.LoeschBox >> t.Torschuetze >>
-            t.Minute >> t.Seite >> t.StandHeim >> t.StandGast;
-        if (p.Treffer.AddElement(t) < 0) l.SetFehler();
-    }
+    rundendatei::LeseTore(l, p.Treffer);
 }
 
 void SchreibePartie(KvDateiStream& a, const RndHRPartie& p, bool& ok) {
     a << p.Laeuft << p.NachEntscheidung << p.Fertig << p.NachLos << p.PaarungEntschieden << p.AnstossBekannt
       << p.Maskiert << p.ZusatzHeim << p.ZusatzGast << p.ToreHeim << p.ToreGast << p.Heim << p.Gast << p.Rechteck
       << p.Anstoss.tm_year << p.Anstoss.tm_mon << p.Anstoss.tm_mday << p.Anstoss.tm_hour << p.Anstoss.tm_min
-      << p.BildRechteck1 << p.BildRechteck2 << static_cast<long long>(p.Treffer.GetAnzahlElemente());
-    for (long long i = 0; i < p.Treffer.GetAnzahlElemente(); ++i) {
-        const Trefferliste& t = p.Treffer[i];
-        a << t.Eigentor << t.Elfmeter << t.Nachspielzeit << t.ZeilenBox << t.LoeschBox;
-        ok = TurnierDokument::SchreibeText(a, t.Torschuetze) && ok;
-        ok = TurnierDokument::SchreibeText(a, t.Minute) && ok;
-        a << t.Seite << t.StandHeim << t.StandGast;
-    }
+      << p.BildRechteck1 << p.BildRechteck2;
+    rundendatei::SchreibeTore(a, p.Treffer, ok);
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 // Was beide Runden-Arten gleich tun: Namen vergleichen (an den Enden beschnitten und genau; ein leerer Name
-// gleicht keinem; das Freilos heißt "Freilos" und wird ohne Rücksicht auf Groß- und Kleinschreibung erkannt)
-// und die Spiele einer Runde nach Anstoß ordnen.
+// gleicht keinem; das Freilos heißt "Freilos" und wird ohne Rücksicht auf Groß- und Kleinschreibung erkannt),
+// die Spiele einer Runde nach Anstoß ordnen, Anstoß und Tore eines Spielrecords setzen.
 #pragma once
 
 #include "app/shell/records/Teilnehmer.h"
+#include "app/shell/records/Trefferliste.h"
 
 #include "gantrel/base/KvStringW.h"
 
@@ -54,6 +55,42 @@ template <class Spiele> void OrdneNachAnstoss(const Spiele& partien, std::vector
     for (size_t j = 0; j < folge.size(); ++j)
         for (size_t k = j + 1; k < folge.size(); ++k)
             if (schluessel(folge[k]) < schluessel(folge[j])) std::swap(folge[j], folge[k]);
+}
+
+// Der Anstoß als einfache Kalenderwerte (Monat 1 bis 12, volles Jahr).
+template <class Spiel> void SetzeAnstoss(Spiel& p, int tag, int monat, int jahr, int stunde, int minute) {
+    p.Anstoss = tm{};
+    p.Anstoss.tm_mday = tag;
+    p.Anstoss.tm_mon = monat;
+    p.Anstoss.tm_year = jahr;
+    p.Anstoss.tm_hour = stunde;
+    p.Anstoss.tm_min = minute;
+    p.AnstossBekannt = true;
+}
+
+// Ein Tor dazu oder an Stelle t ersetzt, danach nach Stand geordnet; false ohne Speicher oder Stelle.
+template <class Spiel> bool SetzeTor(Spiel& p, int t, const Trefferliste& tor) {
+    if (t < 0) {
+        if (p.Treffer.AddElement(tor) < 0) return false;
+    } else if (t < p.Treffer.GetAnzahlElemente()) {
+        p.Treffer[t] = tor;
+    } else {
+        return false;
+    }
+    Trefferliste::SortiereNachStand(p.Treffer);
+    return true;
+}
+
+// Löscht Tor t; die Stände dieses und aller späteren Tore seiner Seite sinken um eins.
+template <class Spiel> bool LoescheTor(Spiel& p, int t) {
+    if (t < 0 || t >= p.Treffer.GetAnzahlElemente()) return false;
+    const int seite = p.Treffer[t].Seite;
+    for (long long i = t; i < p.Treffer.GetAnzahlElemente(); ++i) {
+        if (seite == 1) --p.Treffer[i].StandHeim;
+        if (seite == 2) --p.Treffer[i].StandGast;
+    }
+    p.Treffer.DeleteElement(t);
+    return true;
 }
 
 } // namespace rundenplan
