@@ -10,7 +10,12 @@
 // die Stellen ihrer Anzahlen und die Länge ihres Kopfs.
 #pragma once
 
+#include "tests/support/KvTestHilfe.h"
+
 #include <gtest/gtest.h>
+
+#include <objidl.h>
+#include <gdiplus.h>
 
 #include <cstddef>
 #include <functional>
@@ -85,6 +90,26 @@ void ErwarteBeschaedigt(Dok& dok, Umgebung& u, const std::wstring& pfad) {
     EXPECT_EQ(gelesen.OnOpenDokument(pfad.c_str()), 0);
     EXPECT_EQ(u.Titel(), L"Datei beschädigt");
 }
+
+// Die Bytes einer Datei von Hand, wie das Archiv sie schreibt (für ältere Versionen einer Dateiart):
+// int32, int64, bool als ein Byte, ein Rechteck aus vier float, Texte in UTF-16LE samt NUL.
+struct ArchivBytes {
+    std::vector<unsigned char> b;
+    template <class T> ArchivBytes& Roh(T wert) {
+        const auto* p = reinterpret_cast<const unsigned char*>(&wert);
+        b.insert(b.end(), p, p + sizeof(T));
+        return *this;
+    }
+    ArchivBytes& I(int v) { return Roh(v); }
+    ArchivBytes& L(long long v) { return Roh(v); }
+    ArchivBytes& F(bool v) { return Roh(static_cast<unsigned char>(v ? 1 : 0)); }
+    ArchivBytes& R(float x = 1, float y = 2, float w = 3, float h = 4) { return Roh(Gdiplus::RectF(x, y, w, h)); }
+    ArchivBytes& S(const wchar_t* t) {
+        const std::vector<unsigned char> text = DateiText(t);
+        b.insert(b.end(), text.begin(), text.end());
+        return *this;
+    }
+};
 
 // Die größte einzelne Anforderung über new/new[] seit dem letzten Aufruf (und setzt sie zurück).
 size_t GroessteAnforderung();

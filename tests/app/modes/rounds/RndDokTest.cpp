@@ -358,28 +358,9 @@ TEST(RndPlan, TorschuetzenSuchenUndAnstossfolge) {
 
 // ============================================================================================ Datei
 
-// Die Bytes einer Datei von Hand, wie das Archiv sie schreibt.
-struct Bytes {
-    std::vector<unsigned char> b;
-    template <class T> Bytes& Roh(T wert) {
-        const auto* p = reinterpret_cast<const unsigned char*>(&wert);
-        b.insert(b.end(), p, p + sizeof(T));
-        return *this;
-    }
-    Bytes& I(int v) { return Roh(v); }
-    Bytes& L(long long v) { return Roh(v); }
-    Bytes& F(bool v) { return Roh(static_cast<unsigned char>(v ? 1 : 0)); }
-    Bytes& R() { return Roh(Gdiplus::RectF(1, 2, 3, 4)); }
-    Bytes& S(const wchar_t* t) {
-        const std::vector<unsigned char> text = kvtest::DateiText(t);
-        b.insert(b.end(), text.begin(), text.end());
-        return *this;
-    }
-};
-
 // Ein Plan für 4 in der Version 2.0.v: zwei Runden, ein fertiges Spiel mit Tor, zwei Teilnehmer.
 std::vector<unsigned char> AlteDatei(int v) {
-    Bytes d;
+    kvtest::ArchivBytes d;
     const std::wstring version = L"Version 2.0." + std::to_wstring(v);
     d.S(version.c_str()).S(L"Alt");
     if (v >= 5) d.S(L"bl1/2020");

@@ -289,27 +289,9 @@ TEST(RndHRPlan, TeilnehmerSeitenUndJedeAenderungMarkiert) {
 
 // ============================================================================================ Datei
 
-struct Bytes {
-    std::vector<unsigned char> b;
-    template <class T> Bytes& Roh(T wert) {
-        const auto* p = reinterpret_cast<const unsigned char*>(&wert);
-        b.insert(b.end(), p, p + sizeof(T));
-        return *this;
-    }
-    Bytes& I(int v) { return Roh(v); }
-    Bytes& L(long long v) { return Roh(v); }
-    Bytes& F(bool v) { return Roh(static_cast<unsigned char>(v ? 1 : 0)); }
-    Bytes& R() { return Roh(Gdiplus::RectF(5, 6, 7, 8)); }
-    Bytes& S(const wchar_t* t) {
-        const std::vector<unsigned char> text = kvtest::DateiText(t);
-        b.insert(b.end(), text.begin(), text.end());
-        return *this;
-    }
-};
-
 // Ein Plan für 4 in der Version 04.00.07.0v, mit oder ohne Kennung: Hinspiel 0 fertig mit Tor.
 std::vector<unsigned char> AlteDatei(int v, bool kennung) {
-    Bytes d;
+    kvtest::ArchivBytes d;
     if (kennung) d.S(L"Hin-Rückrunde");
     d.S((L"Version 04.00.07.0" + std::to_wstring(v)).c_str());
     if (v >= 1) d.S(L"bl1/2024");
