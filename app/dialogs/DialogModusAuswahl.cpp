@@ -3,6 +3,7 @@
 #include "app/dialogs/DialogFelder.h"
 #include "app/dialogs/NeuesTurnierFrage.h"
 #include "app/resources/NeuesTurnierIds.h"
+#include "app/shell/standings/Platzierungsfolgen.h"
 
 #include "gantrel/window/KvEinstellung.h"
 #include "gantrel/window/KvFensterListe.h"
@@ -56,25 +57,20 @@ constexpr const wchar_t* TypenEishockey[] = {Eishockey, EishockeySchnitt};
 constexpr const wchar_t* TypenSatz[] = {L"SP | S | U | N | Spiele | Dif | Pkt.|"};
 constexpr const wchar_t* TypenFrei[] = {FussballVoll, Eishockey, EishockeySchnitt, L"Keine Tabelle"};
 
-// ---- Platzierungsfolgen
-constexpr const wchar_t* FolgeFussball1 =
-    L"P | XD | X+ | Erg. Vergleich | X Auswärts Vergleich | X Auswärts gesamt";
-constexpr const wchar_t* FolgeFussball2 =
-    L"P | Erg. Vergleich | XD | X+ | X Auswärts gesamt | Siege gesamt | Siege Ausw.";
-constexpr const wchar_t* FolgeFussball3 = L"P | XD | X+ | Punkte Vergleich | Erg. Vergleich";
-constexpr const wchar_t* FolgeFussballKurz = L"P | X | Erg. Vergleich";
-constexpr const wchar_t* FolgeCl =
-    L"P | XD | X+ | X+ Auswärts Vergleich | Siege | Siege auswärts | GesamtPunkte der "
-    L"Gegner | Gesamt XD Gegner | Gesamt X+ Gegner";
-constexpr const wchar_t* FolgeEishockey = L"Pkt. | Delta Tore | Tore+ | direkte Vergleich";
-constexpr const wchar_t* FolgeSchnitt1 = L"Ø | Delta Tore | Tore+ | direkte Vergleich";
-constexpr const wchar_t* FolgeSchnittDel =
-    L"Ø | Delta Tore | Tore+ | direkte Vergleich | Auswaertstore direkter Vergleich";
-constexpr const wchar_t* FolgeSchnittGrp =
-    L"Ø | Delta Tore | Tore+ | direkte Vergleich | Auswaertstore dirketer Vergleich";
-constexpr const wchar_t* FolgeChl = L"Pkt. | Siege normale Spielzeit | Siege gesamt | Delta Tore | Tore+";
-constexpr const wchar_t* FolgeChlSchnitt = L"Ø | Siege normale Spielzeit | Siege gesamt | Delta Tore | Tore+";
-constexpr const wchar_t* FolgeSatz = L"Pkt. | Diff | Spiele+ | Siege";
+// ---- Platzierungsfolgen (ihre Texte stehen bei den Folgen selbst)
+namespace pf = platzierungsfolgen;
+constexpr const wchar_t* FolgeFussball1 = pf::Fussball[0].text;
+constexpr const wchar_t* FolgeFussball2 = pf::Fussball[1].text;
+constexpr const wchar_t* FolgeFussball3 = pf::Fussball[2].text;
+constexpr const wchar_t* FolgeFussballKurz = pf::FussballKurz.text;
+constexpr const wchar_t* FolgeCl = pf::Liga.text;
+constexpr const wchar_t* FolgeEishockey = pf::Eishockey.text;
+constexpr const wchar_t* FolgeSchnitt1 = pf::EishockeySchnitt.text;
+constexpr const wchar_t* FolgeSchnittDel = pf::EishockeySchnittLiga.text;
+constexpr const wchar_t* FolgeSchnittGrp = pf::EishockeySchnittGruppe.text;
+constexpr const wchar_t* FolgeChl = pf::EishockeyLigaphase.text;
+constexpr const wchar_t* FolgeChlSchnitt = pf::EishockeyLigaphaseSchnitt.text;
+constexpr const wchar_t* FolgeSatz = pf::Satzmodus.text;
 
 // ---- Größen des K.-o.-Felds
 constexpr const wchar_t* FeldKo[] = {L"4", L"8", L"16", L"32", L"64", L"128"};

@@ -71,9 +71,11 @@ int OpenligaDok::OnOpenDokument(const wchar_t* pfad) {
     if (!BeendeOeffnen(pfad, LeseDatei(leser))) return 0;
     SetSpeichernAls(false);
     m_ImportAktiv = false;
+    // Geändert ist der Plan danach nur, wenn der Abgleich wirklich etwas nachholte.
+    SetAenderungsStatus(0);
     AktualisiereSpieltage();
-    SetAenderungsStatus(1);
-    PruefeLaufendePartien();
+    bool laufmarken = false;
+    SetzeLaufmarken(GetJetzt(), laufmarken);
     return 1;
 }
 

@@ -168,6 +168,15 @@ bool xWeiterDoc::SetTeilnehmerName(int i, KvStringW name) {
     return true;
 }
 
+bool xWeiterDoc::SetzeLogo(int i, const KvStringW& liste, int icon) {
+    XWeiterTeilnehmer* t = GetTeilnehmer(i);
+    if (!t) return false;
+    t->ImageListName = liste;
+    t->IndexIcon = icon;
+    Geaendert(aenderung::Namen);
+    return true;
+}
+
 int xWeiterDoc::FindeTeilnehmer(const KvStringW& name) const {
     for (int i = 0; i < m_D.AnzahlTeams; ++i)
         if (GleicherName(m_D.Teams[i].Name, name)) return i;

@@ -9,6 +9,7 @@
 #include "app/openliga/OpenligaEinstellungen.h"
 #include "app/openliga/OpenligaSpieltag.h"
 
+#include <cstring>
 #include <cwchar>
 #include <utility>
 
@@ -29,9 +30,7 @@ using openligaspieltag::UebernimmTore;
 
 // Ordnungsschlüssel eines Anstoßes; ohne Anstoß 0.
 long long Zeitschluessel(const Partie& p) {
-    if (!p.AnstossBekannt) return 0;
-    const tm& a = p.Anstoss;
-    return static_cast<long long>(Tageszahl(a)) * 1440 + a.tm_hour * 60 + a.tm_min;
+    return p.AnstossBekannt ? kalender::Anstossschluessel(p.Anstoss) : 0;
 }
 
 const wchar_t* Text(const KvStringW& s) {
@@ -92,14 +91,15 @@ bool JgJTurnierDok::ErstelleVonOpenliga(const KvStringW& titel, const KvStringW&
             bool elfmeter = false, verlaengerung = false;
             dienst.WerteOpenligaPartieAus(s, p.ToreHeim, p.ToreGast, elfmeter, verlaengerung);
             p.Fertig = s.matchIsFinished;
+            // Geordnet wird nach jedem Ergebnis: die Folge Gleichstehender hängt daran.
             if (p.Fertig) {
                 TrageErgebnisEin(&p, p.ToreHeim, p.ToreGast);
-                SortiereTabelle(nullptr);
+                OrdneTabelle(nullptr);
             }
             UebernimmTore(s, p.Treffer);
         }
     }
-    SetAenderungsStatus(1);
+    Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }
 
@@ -142,6 +142,12 @@ bool JgJTurnierDok::WaehleLigaFuerZeiten() {
 }
 
 void JgJTurnierDok::PruefeZeiten() {
+    bool geaendert = false;
+    PruefeAnstoesse(geaendert);
+    if (geaendert) Geaendert(aenderung::Plan);
+}
+
+void JgJTurnierDok::PruefeAnstoesse(bool& geaendert) {
     if (m_D.LigaPfad.getCount() == 0 && !WaehleLigaFuerZeiten()) return;
     const int m = m_D.PartienProRunde;
     int gezaehlt = 0;
@@ -161,8 +167,10 @@ void JgJTurnierDok::PruefeZeiten() {
             if (index < 0) continue;
             Partie& p = m_D.Partien[index];
             if (p.Fertig || !p.Heim || !p.Gast) continue;
+            const Partie vorher = p;
             p.AnstossBekannt = true;
             p.Anstoss = s.matchDateTime;
+            geaendert = geaendert || !GleichesSpiel(vorher, p);
         }
     }
 }
@@ -188,18 +196,33 @@ bool JgJTurnierDok::SynchronisiereOpenliga() {
 }
 
 bool JgJTurnierDok::SynchronisiereOpenliga(const SYSTEMTIME& jetzt) {
+    bool geaendert = false;
+    const bool ok = Abgleichen(jetzt, geaendert);
+    if (geaendert) Geaendert(aenderung::Plan | aenderung::Tabelle);
+    return ok;
+}
+
+bool JgJTurnierDok::GleichesSpiel(const Partie& a, const Partie& b) {
+    // Der Anstoß steht mit allen Feldern in der Datei.
+    return a.Heim == b.Heim && a.Gast == b.Gast && a.ToreHeim == b.ToreHeim && a.ToreGast == b.ToreGast &&
+           a.Fertig == b.Fertig && a.Laeuft == b.Laeuft && a.AnstossBekannt == b.AnstossBekannt &&
+           std::memcmp(&a.Anstoss, &b.Anstoss, sizeof(tm)) == 0 &&
+           Trefferliste::GleicheTore(a.Treffer, b.Treffer);
+}
+
+bool JgJTurnierDok::Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert) {
     if (m_D.AnzahlRunden < 1) return true;
     ImportDienst dienst(GetUmgebung());
     const int m = m_D.PartienProRunde;
     for (int i = 0; i < m_D.AnzahlRunden; ++i) {
         if (!HatFaelligesSpiel(i, jetzt)) continue;
         const bool mitStand = i < m_Aenderungsdaten.GetAnzahlElemente();
-        tm geaendert{};
+        tm stand{};
         if (mitStand) {
             bool abgerufen = false;
             const KvStringW url = OpenligaEinstellungen::LigaAdresse(L"/getlastchangedate/", m_D.LigaPfad, i + 1);
-            const bool neuer = url.getCount() > 0 &&
-                               OpenligaDienst::PruefeLetzteAenderung(url, geaendert, m_Aenderungsdaten[i], abgerufen);
+            const bool neuer = url.getCount() > 0 && OpenligaDienst::PruefeLetzteAenderung(
+                                                         url, stand, m_Aenderungsdaten[i], abgerufen);
             if (!abgerufen) return false;
             if (!neuer) continue;
         }
@@ -207,7 +230,7 @@ bool JgJTurnierDok::SynchronisiereOpenliga(const SYSTEMTIME& jetzt) {
         const KvStringW url = OpenligaEinstellungen::LigaAdresse(L"/getmatchdata/", m_D.LigaPfad, i + 1);
         KvStringA antwort;
         if (url.getCount() == 0 || !OpenligaDienst::HoleJsonVonOpenliga(url, antwort)) return false;
-        if (mitStand) OpenligaDienst::SpeichereAenderungsDatum(geaendert, m_Aenderungsdaten[i]);
+        if (mitStand) OpenligaDienst::SpeichereAenderungsDatum(stand, m_Aenderungsdaten[i]);
         if (!OpenligaDienst::ParseMatchDaten(antwort, spiele)) continue;
 
         for (long long k = 0; k < spiele.GetAnzahlElemente() && k < m; ++k) {
@@ -223,22 +246,24 @@ bool JgJTurnierDok::SynchronisiereOpenliga(const SYSTEMTIME& jetzt) {
             }
             if (!p) continue;
             if (!p->Fertig) {
+                const Partie vorher = *p;
                 UebernimmAnstoss(s, p->Anstoss);
                 bool elfmeter = false, verlaengerung = false;
                 dienst.WerteOpenligaPartieAus(s, p->ToreHeim, p->ToreGast, elfmeter, verlaengerung);
                 UebernimmTore(s, p->Treffer);
-                SetAenderungsStatus(1);
                 if (s.matchIsFinished) {
                     p->Fertig = true;
                     p->Laeuft = false;
                     TrageErgebnisEin(p, p->ToreHeim, p->ToreGast);
-                    SortiereTabelle(nullptr);
+                    OrdneTabelle(nullptr);
                 }
+                geaendert = geaendert || !GleichesSpiel(vorher, *p);
             } else if (!s.matchIsFinished) {
                 // Der Dienst hat das Spiel wieder geöffnet: das Ergebnis verlässt die Tabelle.
                 NimmErgebnisZurueck(p);
-                SortiereTabelle(nullptr);
-                PruefeLaufendePartien(jetzt, nullptr);
+                OrdneTabelle(nullptr);
+                geaendert = true;
+                SetzeLaufmarken(jetzt, nullptr, geaendert);
             }
         }
     }
@@ -268,6 +293,15 @@ bool JgJTurnierDok::PruefeLaufendePartien(int* index) {
 // Ein Spiel läuft vom Anstoß bis 300 Minuten danach, in echten Minuten gezählt: auch über Mitternacht und
 // den Monatswechsel hinweg.
 bool JgJTurnierDok::PruefeLaufendePartien(const SYSTEMTIME& jetzt, int* index) {
+    bool geaendert = false;
+    const bool heute = SetzeLaufmarken(jetzt, index, geaendert);
+    if (geaendert) Geaendert(aenderung::Plan);
+    return heute;
+}
+
+// Ein Spiel läuft vom Anstoß bis 300 Minuten danach, in echten Minuten gezählt: auch über Mitternacht und
+// den Monatswechsel hinweg.
+bool JgJTurnierDok::SetzeLaufmarken(const SYSTEMTIME& jetzt, int* index, bool& geaendert) {
     if (index) *index = -1;
     bool heute = false;
     long long nun = 0;
@@ -279,6 +313,7 @@ bool JgJTurnierDok::PruefeLaufendePartien(const SYSTEMTIME& jetzt, int* index) {
         if (a.tm_year == jetzt.wYear && a.tm_mon == jetzt.wMonth && a.tm_mday == jetzt.wDay) heute = true;
         long long anstoss = 0;
         if (!nunGueltig || !Minuten(a, anstoss) || nun < anstoss || nun > anstoss + LaufzeitMinuten) continue;
+        geaendert = geaendert || p.Laeuft == p.Fertig;
         p.Laeuft = !p.Fertig;
         if (index && *index < 0 && !p.Fertig) *index = i;
     }
@@ -289,7 +324,7 @@ bool JgJTurnierDok::StarteOpenligaSync(const SYSTEMTIME& jetzt, int* laufend) {
     if (laufend) *laufend = -1;
     TurnierUmgebung* u = GetUmgebung();
     if (!u) return false;
-    m_ImportAktiv = false;
+    BeendeOpenligaSync();
     bool pfadBehalten = false;
     if (m_D.LigaPfad.getCount() > 0) {
         KvStringW frage(L"Zuletzt wurde mit ");
@@ -317,26 +352,39 @@ bool JgJTurnierDok::StarteOpenligaSync(const SYSTEMTIME& jetzt, int* laufend) {
     m_Aenderungsdaten.DeleteAllElemente();
     for (int i = 0; i < m_D.AnzahlRunden; ++i)
         m_Aenderungsdaten.AddElement(tm{});
-    if (!SynchronisiereOpenliga(jetzt)) return false;
-    PruefeLaufendePartien(jetzt, laufend);
-    PruefeZeiten();
+    bool geaendert = false;
+    if (!Abgleichen(jetzt, geaendert)) {
+        if (geaendert) Geaendert(aenderung::Plan | aenderung::Tabelle);
+        return false;
+    }
+    SetzeLaufmarken(jetzt, laufend, geaendert);
+    PruefeAnstoesse(geaendert);
     m_ImportAktiv = true;
     m_SyncTakte = 0;
     if (laufend && *laufend >= 0 && m_D.PartienProRunde > 0) m_D.AktuelleRunde = *laufend / m_D.PartienProRunde;
+    const unsigned was = aenderung::Live | aenderung::Plan | aenderung::Tabelle;
+    if (geaendert)
+        Geaendert(was);
+    else
+        Benachrichtige(was);
     return true;
 }
 
 void JgJTurnierDok::BeendeOpenligaSync() {
+    if (!m_ImportAktiv) return;
     m_ImportAktiv = false;
+    Benachrichtige(aenderung::Live);
 }
 
 bool JgJTurnierDok::OpenligaSyncTakt(const SYSTEMTIME& jetzt) {
     if (!m_ImportAktiv) return false;
-    PruefeLaufendePartien(jetzt, nullptr);
-    if (!SynchronisiereOpenliga(jetzt)) {
-        BeendeOpenligaSync();
-        return false;
-    }
-    if (++m_SyncTakte % ZeitenJedenTakt == 0) PruefeZeiten();
-    return true;
+    // Ein offener Dialog bearbeitet gerade ein Spiel: dieser Takt fällt aus, der nächste holt nach.
+    if (IstDialogOffen()) return true;
+    bool geaendert = false;
+    SetzeLaufmarken(jetzt, nullptr, geaendert);
+    const bool ok = Abgleichen(jetzt, geaendert);
+    if (ok && ++m_SyncTakte % ZeitenJedenTakt == 0) PruefeAnstoesse(geaendert);
+    if (geaendert) Geaendert(aenderung::Plan | aenderung::Tabelle);
+    if (!ok) BeendeOpenligaSync();
+    return ok;
 }

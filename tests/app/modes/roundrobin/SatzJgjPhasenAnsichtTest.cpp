@@ -14,7 +14,9 @@
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
+#include "tests/app/modes/roundrobin/JgJTestHilfe.h"
 #include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvLeinwand.h"
 #include "tests/support/KvPlanHilfe.h"
 #include "tests/support/KvPruefApp.h"
 #include "tests/support/KvTestHilfe.h"
@@ -423,11 +425,7 @@ TEST_F(SatzJgjPlan, BlaetternSuchenTauschen) {
 TEST(SatzJgjPlanDok, TrefferFolgeUndSatzfreigabe) {
     kvtest::TestUmgebung u;
     SatzJgJDok dok(&u);
-    ModusEinstellungen e;
-    e.Modus = SatzJgJDok::Modus;
-    e.AnzahlTeilnehmer = 4;
-    e.SatzBestOf = 3;
-    e.SpieleProPartie = 2;
+    ModusEinstellungen e = jgjtest::SatzEinstellungen(4, 3, 2);
     ASSERT_TRUE(dok.ErstelleNeu(e));
     SatzJgJRunden& r = *dok.GetRunde(0);
     // Auslage wie die Planansicht bei 1000 Pixeln: Partie 1 (Stelle 1) zuerst, weil sie früher beginnt.
@@ -487,6 +485,55 @@ TEST(SatzJgjPlanDok, TrefferFolgeUndSatzfreigabe) {
         spiel.Saetze[f.satz].SatzFertig = f.fertig;
         EXPECT_EQ(dok.KannSatzEintragen(spiel, f.satz), f.frei);
     }
+}
+
+// Der Satzdialog zeigt die Logos der beiden Teilnehmer; wer keines hat, bleibt ohne Bild.
+TEST_F(SatzJgjPlan, SatzdialogZeigtLogos) {
+    Starte([&](TurnierFrame&, SatzJgJDok& dok, SatzJgjPhasenAnsicht& plan) {
+        TurnierApp& app = *TurnierApp::Get();
+        ASSERT_TRUE(app.NeueImageListe(L"Liga"));
+        HBITMAP bild = kvtest::Farbbild(RGB(200, 0, 200), 24, 24);
+        ASSERT_EQ(app.FuegeIconHinzu(app.FindeImageListe(L"Liga"), bild), 0);
+        ::DeleteObject(bild);
+        SatzJgJRundenPartie& p = dok.GetRunde(0)->Partien[0];
+        p.Gast->ImageListName = L"Liga";
+        p.Gast->IndexIcon = 0;
+        HANDLE heim = reinterpret_cast<HANDLE>(1), gast = nullptr;
+        kvtest::FuehreDialog([&](HWND d) {
+            heim = reinterpret_cast<HANDLE>(
+                ::SendDlgItemMessageW(d, IDC_SD_BILD1, STM_GETIMAGE, IMAGE_BITMAP, 0));
+            gast = reinterpret_cast<HANDLE>(
+                ::SendDlgItemMessageW(d, IDC_SD_BILD2, STM_GETIMAGE, IMAGE_BITMAP, 0));
+            Druecke(d, IDCANCEL);
+        });
+        KlickeSatz(plan, p, 0, 0);
+        EXPECT_EQ(heim, nullptr);
+        EXPECT_NE(gast, nullptr);
+        EXPECT_FALSE(p.Spiele[0].Saetze[0].SatzFertig);
+    });
+}
+
+// Die Folge nach Anstoß über den Jahreswechsel: der 31. Dezember vor dem 2. Januar des nächsten Jahres.
+TEST(SatzJgjPlanDok, FolgeNachAnstossUeberDenJahreswechsel) {
+    kvtest::TestUmgebung u;
+    SatzJgJDok dok(&u);
+    ASSERT_TRUE(dok.ErstelleNeu(jgjtest::SatzEinstellungen(4, 3, 1)));
+    SatzJgJRunden& r = *dok.GetRunde(0);
+    auto setze = [](SatzJgJRundenPartie& p, int jahr, int monat, int tag, int stunde) {
+        p.AnstossBekannt = true;
+        p.Anstoss = tm{};
+        p.Anstoss.tm_year = jahr;
+        p.Anstoss.tm_mon = monat;
+        p.Anstoss.tm_mday = tag;
+        p.Anstoss.tm_hour = stunde;
+    };
+    setze(r.Partien[0], 2024, 1, 2, 18);
+    setze(r.Partien[1], 2023, 12, 31, 20);
+    KvArray<int> folge;
+    dok.SortiereRundeNachZeit(0, folge);
+    ASSERT_EQ(folge.GetAnzahlElemente(), 2);
+    EXPECT_EQ(folge[0], 1);
+    EXPECT_EQ(folge[1], 0);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "tests/app/modes/roundrobin/JgJTestHilfe.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvTestHilfe.h"
+#include "tests/support/KvZuschauer.h"
 
 #include <gtest/gtest.h>
 
@@ -105,12 +106,7 @@ TEST_F(TabellenplatzartDialog, OhneAenderungBleibenPlaetzeUndFarben) {
     JgJTurnierDok jgj;
     ASSERT_TRUE(jgjtest::Erstelle(jgj, jgjtest::Einstellungen(2, 4)));
     SatzJgJDok satz;
-    ModusEinstellungen e;
-    e.Modus = SatzJgJDok::Modus;
-    e.AnzahlTeilnehmer = 4;
-    e.SatzBestOf = 3;
-    e.SpieleProPartie = 1;
-    ASSERT_TRUE(satz.ErstelleNeu(e));
+    ASSERT_TRUE(satz.ErstelleNeu(jgjtest::SatzEinstellungen(4, 3, 1)));
     struct Ziel {
         const char* name;
         Tabellenreihe* reihen;
@@ -141,6 +137,45 @@ TEST_F(TabellenplatzartDialog, OhneAenderungBleibenPlaetzeUndFarben) {
         z.bearbeite(nullptr);
         EXPECT_TRUE(kvtest::Dialoge().empty());
         EXPECT_EQ(Farben(z.reihen, 4), (std::vector<int>{Gruen, Blau, Blau, -1}));
+    }
+}
+
+// "Tabellenplatzart" ist ein Schritt des Dokuments: ändert der Dialog Farben oder Legende, ist das Dokument
+// geändert und die Tabellen erfahren es; ein Dialog, der nichts ändert, lässt Marke und Tabellen in Ruhe.
+TEST_F(TabellenplatzartDialog, NurEineAenderungMarkiertDasDokument) {
+    JgJTurnierDok jgj;
+    ASSERT_TRUE(jgjtest::Erstelle(jgj, jgjtest::Einstellungen(2, 4)));
+    SatzJgJDok satz;
+    ASSERT_TRUE(satz.ErstelleNeu(jgjtest::SatzEinstellungen(4, 3, 1)));
+    struct Ziel {
+        const char* name;
+        TurnierDokument* dok;
+        Tabellenreihe* reihen;
+        KvArray<TabPtzLegende>* legende;
+        std::function<bool(CFenster*)> bearbeite;
+    } ziele[] = {
+        {"JgJ", &jgj, jgj.GetTabelle(), &jgj.GetLegende(),
+         [&](CFenster* f) { return jgj.BearbeiteTabellenplatzart(f); }},
+        {"Satz", &satz, satz.GetTabelle(), &satz.GetLegende(),
+         [&](CFenster* f) { return satz.BearbeiteTabellenplatzart(f); }},
+    };
+    for (Ziel& z : ziele) {
+        SCOPED_TRACE(z.name);
+        *z.legende = Liste({{1, L"Meister", Gruen}});
+        z.reihen[0].Farbe = Gruen;
+        kvtest::Zuschauer zuschauer(z.dok);
+        z.dok->SetAenderungsStatus(0);
+        kvtest::FuehreDialog([](HWND d) { kvtest::Druecke(d, IDOK); });
+        EXPECT_FALSE(z.bearbeite(&eltern));
+        EXPECT_EQ(z.dok->GetAenderungsStatus(), 0);
+        EXPECT_TRUE(zuschauer.meldungen.empty());
+        // Eine Farbe ohne Bezeichnung geht im Dialog verloren: das ist eine Änderung.
+        z.reihen[3].Farbe = Rot;
+        kvtest::FuehreDialog([](HWND d) { kvtest::Druecke(d, IDOK); });
+        EXPECT_TRUE(z.bearbeite(&eltern));
+        EXPECT_EQ(z.reihen[3].Farbe, -1);
+        EXPECT_EQ(z.dok->GetAenderungsStatus(), 1);
+        EXPECT_EQ(zuschauer.meldungen, std::vector<unsigned>{aenderung::Legende});
     }
 }
 
