@@ -65,5 +65,5 @@ bool OpenligaDok::AendereTor(RndHRPartie* p, int index, const Trefferliste& tor)
 
 bool OpenligaDok::SetzeLogo(Teilnehmer* team, const KvStringW& liste, int icon) {
     const bool eigenes = team && m_Teams && team >= m_Teams.get() && team < m_Teams.get() + m_AnzahlTeams;
-    return eigenes && SetzeTeilnehmerLogo(*team, liste, icon);
+    return eigenes && SetzeLogoVon(team, liste, icon);
 }

@@ -410,14 +410,12 @@ void OpenligadbAnsicht::Logo(int befehl) {
 
 void OpenligadbAnsicht::SchalteImport() {
     OpenligaDok* dok = GetOpenliga();
-    HMENU menue = ::GetMenu(*m_pRahmen);
-    if (menue && (::GetMenuState(menue, ID_OLG_IMPORT, MF_BYCOMMAND) & MF_CHECKED)) {
-        ::CheckMenuItem(menue, ID_OLG_IMPORT, MF_BYCOMMAND | MF_UNCHECKED);
+    const bool an = !HatHaken(*m_pRahmen, ID_OLG_IMPORT);
+    SetzeHaken(*m_pRahmen, ID_OLG_IMPORT, an);
+    if (an)
+        dok->StarteLiveImport();
+    else
         dok->BeendeLiveImport();
-        return;
-    }
-    dok->StarteLiveImport();
-    if (menue) ::CheckMenuItem(menue, ID_OLG_IMPORT, MF_BYCOMMAND | MF_CHECKED);
 }
 
 void OpenligadbAnsicht::ZeigeTrefferListe() {

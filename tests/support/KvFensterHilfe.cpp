@@ -223,6 +223,10 @@ bool IstAn(HWND dialog, int id) {
     return ::IsDlgButtonChecked(dialog, id) == BST_CHECKED;
 }
 
+bool ZeigtBild(HWND dialog, int id) {
+    return ::SendDlgItemMessageW(dialog, id, STM_GETIMAGE, IMAGE_BITMAP, 0) != 0;
+}
+
 void KlickeZeile(HWND liste, int zeile) {
     wchar_t klasse[64] = {};
     ::GetClassNameW(liste, klasse, 64);

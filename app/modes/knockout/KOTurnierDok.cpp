@@ -273,12 +273,7 @@ bool KOTurnierDok::SetTeilnehmerName(int i, const KvStringW& name) {
 }
 
 bool KOTurnierDok::SetzeLogo(int i, const KvStringW& liste, int icon) {
-    KOTeilnehmer* t = GetTeilnehmer(i);
-    if (!t) return false;
-    t->ImageListName = liste;
-    t->IndexIcon = icon;
-    Geaendert(aenderung::Namen);
-    return true;
+    return SetzeLogoVon(GetTeilnehmer(i), liste, icon);
 }
 
 int KOTurnierDok::IndexVon(const KOPartie* p) const {

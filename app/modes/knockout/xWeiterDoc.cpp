@@ -169,12 +169,7 @@ bool xWeiterDoc::SetTeilnehmerName(int i, KvStringW name) {
 }
 
 bool xWeiterDoc::SetzeLogo(int i, const KvStringW& liste, int icon) {
-    XWeiterTeilnehmer* t = GetTeilnehmer(i);
-    if (!t) return false;
-    t->ImageListName = liste;
-    t->IndexIcon = icon;
-    Geaendert(aenderung::Namen);
-    return true;
+    return SetzeLogoVon(GetTeilnehmer(i), liste, icon);
 }
 
 int xWeiterDoc::FindeTeilnehmer(const KvStringW& name) const {

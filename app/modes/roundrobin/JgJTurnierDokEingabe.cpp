@@ -79,7 +79,7 @@ bool JgJTurnierDok::BenenneTeilnehmer(Teilnehmer* tln, const KvStringW& name) {
 }
 
 bool JgJTurnierDok::SetzeLogo(Teilnehmer* tln, const KvStringW& liste, int icon) {
-    return m_D.IndexVon(tln) >= 0 && SetzeTeilnehmerLogo(*tln, liste, icon);
+    return m_D.IndexVon(tln) >= 0 && SetzeLogoVon(tln, liste, icon);
 }
 
 bool JgJTurnierDok::WaehlePlatzierungsfolge(int option) {

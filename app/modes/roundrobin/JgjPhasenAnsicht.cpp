@@ -532,15 +532,14 @@ void JgjPhasenAnsicht::ImportiereDatei(bool spieltage) {
 
 void JgjPhasenAnsicht::SchalteLiveAbgleich() {
     JgJTurnierDok* dok = GetJgJ();
-    HMENU menue = ::GetMenu(*m_pRahmen);
-    if (menue && (::GetMenuState(menue, ID_JGJ_OPENLIGA, MF_BYCOMMAND) & MF_CHECKED)) {
-        ::CheckMenuItem(menue, ID_JGJ_OPENLIGA, MF_BYCOMMAND | MF_UNCHECKED);
+    if (HatHaken(*m_pRahmen, ID_JGJ_OPENLIGA)) {
+        SetzeHaken(*m_pRahmen, ID_JGJ_OPENLIGA, false);
         dok->BeendeOpenligaSync();
         return;
     }
     int laufend = -1;
     if (!dok->StarteOpenligaSync(Jetzt(), &laufend)) return;
-    if (menue) ::CheckMenuItem(menue, ID_JGJ_OPENLIGA, MF_BYCOMMAND | MF_CHECKED);
+    SetzeHaken(*m_pRahmen, ID_JGJ_OPENLIGA, true);
     if (laufend >= 0) RolleZuSpiel(laufend);
 }
 
@@ -631,8 +630,7 @@ long long JgjPhasenAnsicht::OnTimer(unsigned long long id) {
     // Der Takt des Dokuments: laufende Spiele, Abgleich und jeden fünften Takt die Anstoßzeiten. Was er
     // ändert, meldet das Dokument; gezeichnet wird dann über DokumentGeaendert.
     if (dok->GetImportAktiv() && !dok->OpenligaSyncTakt(Jetzt()))
-        if (HMENU menue = ::GetMenu(*m_pRahmen))
-            ::CheckMenuItem(menue, ID_JGJ_OPENLIGA, MF_BYCOMMAND | MF_UNCHECKED);
+        SetzeHaken(*m_pRahmen, ID_JGJ_OPENLIGA, false);
     m_SyncLaeuft = false;
     return 0;
 }

@@ -105,7 +105,7 @@ bool SatzJgJDok::BenenneTeilnehmer(Teilnehmer* tln, const KvStringW& name) {
 }
 
 bool SatzJgJDok::SetzeLogo(Teilnehmer* tln, const KvStringW& liste, int icon) {
-    return m_D.IndexVon(tln) >= 0 && SetzeTeilnehmerLogo(*tln, liste, icon);
+    return m_D.IndexVon(tln) >= 0 && SetzeLogoVon(tln, liste, icon);
 }
 
 bool SatzJgJDok::WaehlePlatzierungsfolge(int option) {

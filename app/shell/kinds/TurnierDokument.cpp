@@ -59,13 +59,6 @@ bool TurnierDokument::BenenneTeilnehmerUm(Teilnehmer& t, const KvStringW& name) 
     return true;
 }
 
-bool TurnierDokument::SetzeTeilnehmerLogo(Teilnehmer& t, const KvStringW& liste, int icon) {
-    t.ImageListName = liste;
-    t.IndexIcon = icon;
-    Geaendert(aenderung::Namen);
-    return true;
-}
-
 KvStringW TurnierDokument::DateinameAusTitel(const KvStringW& titel) {
     KvStringW name(titel);
     name.Replace(L'\\', L'-');

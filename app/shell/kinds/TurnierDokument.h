@@ -68,9 +68,16 @@ protected:
     // Nur benachrichtigen, ohne Marke: was sich ändert, gehört nicht in die Datei (der Live-Abgleich an/aus).
     void Benachrichtige(unsigned was);
     // Schritte an einem Teilnehmer, den die Art als ihren erkannt hat: ein neuer Name (das Logo wird neu
-    // gesucht; leer oder gleich ändert nichts) und ein Logo (liste leer, icon -1: keines).
+    // gesucht; leer oder gleich ändert nichts) und ein Logo (liste leer, icon -1: keines) für jeden Satz mit
+    // ImageListName und IndexIcon. Null ändert nichts.
     bool BenenneTeilnehmerUm(Teilnehmer& t, const KvStringW& name);
-    bool SetzeTeilnehmerLogo(Teilnehmer& t, const KvStringW& liste, int icon);
+    template <class Satz> bool SetzeLogoVon(Satz* t, const KvStringW& liste, int icon) {
+        if (!t) return false;
+        t->ImageListName = liste;
+        t->IndexIcon = icon;
+        Geaendert(aenderung::Namen);
+        return true;
+    }
     // Eine Änderung an den Toren eines Spiels, das die Art als ihres erkannt hat: gelingt aendere(Torliste),
     // ist das Dokument geändert.
     template <class Spiel, class Aendere> bool AendereTore(bool eigenes, Spiel* spiel, Aendere&& aendere) {

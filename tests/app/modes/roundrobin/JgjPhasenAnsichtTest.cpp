@@ -606,25 +606,19 @@ TEST_F(JgjPlan, ErgebnisErreichtTabelleOhneAngedockteTabelle) {
 // Der Ergebnisdialog zeigt die Logos der beiden Teilnehmer; wer keines hat, bleibt ohne Bild.
 TEST_F(JgjPlan, ErgebnisdialogZeigtLogos) {
     Starte([&](TurnierFrame&, JgJTurnierDok& dok, JgjPhasenAnsicht& plan) {
-        TurnierApp& app = *TurnierApp::Get();
-        ASSERT_TRUE(app.NeueImageListe(L"Liga"));
-        HBITMAP bild = Logobild(RGB(200, 0, 200));
-        ASSERT_EQ(app.FuegeIconHinzu(app.FindeImageListe(L"Liga"), bild), 0);
-        ::DeleteObject(bild);
         Partie& p = *dok.GetPartie(0);
         p.Heim->ImageListName = L"Liga";
-        p.Heim->IndexIcon = 0;
-        HANDLE heim = nullptr, gast = reinterpret_cast<HANDLE>(1);
+        p.Heim->IndexIcon = app.LegeLogoAn(L"Liga", RGB(200, 0, 200));
+        ASSERT_EQ(p.Heim->IndexIcon, 0);
+        bool heim = false, gast = true;
         kvtest::FuehreDialog([&](HWND d) {
-            heim = reinterpret_cast<HANDLE>(
-                ::SendDlgItemMessageW(d, IDC_SD_BILD1, STM_GETIMAGE, IMAGE_BITMAP, 0));
-            gast = reinterpret_cast<HANDLE>(
-                ::SendDlgItemMessageW(d, IDC_SD_BILD2, STM_GETIMAGE, IMAGE_BITMAP, 0));
+            heim = kvtest::ZeigtBild(d, IDC_SD_BILD1);
+            gast = kvtest::ZeigtBild(d, IDC_SD_BILD2);
             Druecke(d, IDCANCEL);
         });
         Klicke(plan, Punkt(plan, p.Rechteck, static_cast<int>(p.Rechteck.Width) / 2, 65));
-        EXPECT_NE(heim, nullptr);
-        EXPECT_EQ(gast, nullptr);
+        EXPECT_TRUE(heim);
+        EXPECT_FALSE(gast);
     });
 }
 

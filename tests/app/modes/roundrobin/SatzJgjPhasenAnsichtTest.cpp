@@ -16,7 +16,6 @@
 #include "app/shell/program/TurnierFrame.h"
 #include "tests/app/modes/roundrobin/JgJTestHilfe.h"
 #include "tests/support/KvFensterHilfe.h"
-#include "tests/support/KvLeinwand.h"
 #include "tests/support/KvPlanHilfe.h"
 #include "tests/support/KvPruefApp.h"
 #include "tests/support/KvTestHilfe.h"
@@ -490,25 +489,19 @@ TEST(SatzJgjPlanDok, TrefferFolgeUndSatzfreigabe) {
 // Der Satzdialog zeigt die Logos der beiden Teilnehmer; wer keines hat, bleibt ohne Bild.
 TEST_F(SatzJgjPlan, SatzdialogZeigtLogos) {
     Starte([&](TurnierFrame&, SatzJgJDok& dok, SatzJgjPhasenAnsicht& plan) {
-        TurnierApp& app = *TurnierApp::Get();
-        ASSERT_TRUE(app.NeueImageListe(L"Liga"));
-        HBITMAP bild = kvtest::Farbbild(RGB(200, 0, 200), 24, 24);
-        ASSERT_EQ(app.FuegeIconHinzu(app.FindeImageListe(L"Liga"), bild), 0);
-        ::DeleteObject(bild);
         SatzJgJRundenPartie& p = dok.GetRunde(0)->Partien[0];
         p.Gast->ImageListName = L"Liga";
-        p.Gast->IndexIcon = 0;
-        HANDLE heim = reinterpret_cast<HANDLE>(1), gast = nullptr;
+        p.Gast->IndexIcon = app.LegeLogoAn(L"Liga", RGB(200, 0, 200));
+        ASSERT_EQ(p.Gast->IndexIcon, 0);
+        bool heim = true, gast = false;
         kvtest::FuehreDialog([&](HWND d) {
-            heim = reinterpret_cast<HANDLE>(
-                ::SendDlgItemMessageW(d, IDC_SD_BILD1, STM_GETIMAGE, IMAGE_BITMAP, 0));
-            gast = reinterpret_cast<HANDLE>(
-                ::SendDlgItemMessageW(d, IDC_SD_BILD2, STM_GETIMAGE, IMAGE_BITMAP, 0));
+            heim = kvtest::ZeigtBild(d, IDC_SD_BILD1);
+            gast = kvtest::ZeigtBild(d, IDC_SD_BILD2);
             Druecke(d, IDCANCEL);
         });
         KlickeSatz(plan, p, 0, 0);
-        EXPECT_EQ(heim, nullptr);
-        EXPECT_NE(gast, nullptr);
+        EXPECT_FALSE(heim);
+        EXPECT_TRUE(gast);
         EXPECT_FALSE(p.Spiele[0].Saetze[0].SatzFertig);
     });
 }
