@@ -249,7 +249,9 @@ void SatzJgjPhasenAnsicht::WaehleTeilnehmer() {
         const int seite = art == SatzJgJDok::PunktHeim ? 1 : 2;
         if (teilnehmername::GleicherName(text, KvStringW(RundenplanSteuerung::FeldLoeschen)))
             dok->SetzeTeilnehmer(p, seite, nullptr);
-        else if (Teilnehmer* tln = text.getCount() ? dok->FindeTeilnehmer(text) : nullptr)
+        else if (Teilnehmer* tln = text.getCount()
+                                       ? dok->FindeFreienTeilnehmer(dok->GetAktuelleRunde(), text)
+                                       : nullptr)
             dok->SetzeTeilnehmer(p, seite, tln);
     }
     NeuZeichnen(false);

@@ -125,4 +125,13 @@ struct SatzWertung {
     // Jeder Satz der Partie wird wieder neu: gebuchte erst heraus, dann Punkte, Marken, Zeit und Tore weg.
     // Teilnehmer und Anstoß der Partie bleiben. Ergebnis wie beim Zurücknehmen.
     Folge SetzePartieZurueck(SatzJgJRundenPartie& partie) const;
+
+    // Rechnet eine Partie aus ihren gebuchten Sätzen nach: ob ihre Stände (gewonnene Sätze und Entscheidung
+    // jedes Spiels, gewonnene Spiele) stimmen; ihr Beitrag zu den Zählern kommt zu heim und gast dazu.
+    struct Nachrechnung {
+        bool StaendeStimmen = true;
+        bool Gebucht = false; // mindestens ein Satz zählt
+        bool Komplett = false;
+    };
+    Nachrechnung RechneNach(const SatzJgJRundenPartie& partie, Teilnehmer& heim, Teilnehmer& gast) const;
 };

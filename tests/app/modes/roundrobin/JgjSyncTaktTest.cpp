@@ -71,7 +71,7 @@ protected:
         app.pruefe = [&](kvtest::PruefApp& a) {
             TurnierFrame& rahmen = *a.GetTurnierFrame();
             rahmen.SetWindowPos(HWND_TOP, 0, 0, 1000, 700, SWP_SHOWWINDOW);
-            TurnierArten::Art(SlotJgJ).Anmeldung.Neu(rahmen, 3);
+            rahmen.NeuesTurnier(u.Einstellungen);
             auto* dok = dynamic_cast<JgJTurnierDok*>(a.GetDokument(SlotJgJ));
             auto* plan = dynamic_cast<JgjPhasenAnsicht*>(rahmen.GetJgjPhasenAnsicht());
             ASSERT_NE(dok, nullptr);
