@@ -577,8 +577,13 @@ public:
     int marken = 0;
 };
 
+// Die Umgebung des Tests, die das zählende Dokument mitbringt: sie meldet und gibt die Namen vor.
+kvtest::TestUmgebung* g_ZaehlUmgebung = nullptr;
+
 KvDokument* ErzeugeZaehlendes() {
-    return new ZaehlendesJgJ(nullptr);
+    auto* dok = new ZaehlendesJgJ(g_ZaehlUmgebung);
+    dok->SetNamenFrage(g_ZaehlUmgebung);
+    return dok;
 }
 
 // Ein Ergebnis im Plan erreicht die Tabelle über das Dokument allein: ohne angedockte Tabelle stimmen Folge
@@ -587,6 +592,7 @@ TEST_F(JgjPlan, ErgebnisErreichtTabelleOhneAngedockteTabelle) {
     TurnierArtAnmeldung anmeldung = TurnierArten::Art(SlotJgJ).Anmeldung;
     anmeldung.ErzeugeDokument = &ErzeugeZaehlendes;
     TurnierArten::Melde(SlotJgJ, anmeldung);
+    g_ZaehlUmgebung = &umgebung;
     Starte([&](TurnierFrame& rahmen, JgJTurnierDok& jgj, JgjPhasenAnsicht& plan) {
         auto* dok = dynamic_cast<ZaehlendesJgJ*>(&jgj);
         ASSERT_NE(dok, nullptr);
