@@ -243,8 +243,18 @@ bool IstAn(HWND dialog, int id) {
     return ::IsDlgButtonChecked(dialog, id) == BST_CHECKED;
 }
 
-bool ZeigtBild(HWND dialog, int id) {
-    return ::SendDlgItemMessageW(dialog, id, STM_GETIMAGE, IMAGE_BITMAP, 0) != 0;
+Bilder ZeigtBilder(int heim, int gast, const std::function<void()>& oeffne) {
+    auto zeigt = [](HWND d, int id) {
+        return ::SendDlgItemMessageW(d, id, STM_GETIMAGE, IMAGE_BITMAP, 0) != 0;
+    };
+    Bilder bilder;
+    FuehreDialog([&](HWND d) {
+        bilder.heim = zeigt(d, heim);
+        bilder.gast = zeigt(d, gast);
+        Druecke(d, IDCANCEL);
+    });
+    oeffne();
+    return bilder;
 }
 
 void KlickeZeile(HWND liste, int zeile) {

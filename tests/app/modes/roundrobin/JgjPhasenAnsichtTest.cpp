@@ -635,15 +635,11 @@ TEST_F(JgjPlan, ErgebnisdialogZeigtLogos) {
         p.Heim->ImageListName = L"Liga";
         p.Heim->IndexIcon = app.LegeLogoAn(L"Liga", RGB(200, 0, 200));
         ASSERT_EQ(p.Heim->IndexIcon, 0);
-        bool heim = false, gast = true;
-        kvtest::FuehreDialog([&](HWND d) {
-            heim = kvtest::ZeigtBild(d, IDC_SD_BILD1);
-            gast = kvtest::ZeigtBild(d, IDC_SD_BILD2);
-            Druecke(d, IDCANCEL);
+        const kvtest::Bilder bilder = kvtest::ZeigtBilder(IDC_SD_BILD1, IDC_SD_BILD2, [&] {
+            Klicke(plan, Punkt(plan, p.Rechteck, static_cast<int>(p.Rechteck.Width) / 2, 65));
         });
-        Klicke(plan, Punkt(plan, p.Rechteck, static_cast<int>(p.Rechteck.Width) / 2, 65));
-        EXPECT_TRUE(heim);
-        EXPECT_FALSE(gast);
+        EXPECT_TRUE(bilder.heim);
+        EXPECT_FALSE(bilder.gast);
     });
 }
 

@@ -507,15 +507,10 @@ TEST_F(SatzJgjPlan, SatzdialogZeigtLogos) {
         p.Gast->ImageListName = L"Liga";
         p.Gast->IndexIcon = app.LegeLogoAn(L"Liga", RGB(200, 0, 200));
         ASSERT_EQ(p.Gast->IndexIcon, 0);
-        bool heim = true, gast = false;
-        kvtest::FuehreDialog([&](HWND d) {
-            heim = kvtest::ZeigtBild(d, IDC_SD_BILD1);
-            gast = kvtest::ZeigtBild(d, IDC_SD_BILD2);
-            Druecke(d, IDCANCEL);
-        });
-        KlickeSatz(plan, p, 0, 0);
-        EXPECT_FALSE(heim);
-        EXPECT_TRUE(gast);
+        const kvtest::Bilder bilder =
+            kvtest::ZeigtBilder(IDC_SD_BILD1, IDC_SD_BILD2, [&] { KlickeSatz(plan, p, 0, 0); });
+        EXPECT_FALSE(bilder.heim);
+        EXPECT_TRUE(bilder.gast);
         EXPECT_FALSE(p.Spiele[0].Saetze[0].SatzFertig);
     });
 }
