@@ -8,9 +8,13 @@
 // Die Kästen legt PositionierePartien in die Spielrecords; Zeichnen (OpenligadbAnsichtZeichnen.cpp) und
 // Trefferprüfung lesen dieselben Kästen in Inhaltskoordinaten (Client plus Rollposition). Die Kästen der
 // Torknöpfe und Torzeilen entstehen erst beim Zeichnen.
+//
+// Was der Benutzer ändert, gibt die Ansicht als ein Schritt an das Dokument; sie beobachtet es und zeigt
+// neu, was es als geändert meldet, auch was der Live-Import bringt.
 #pragma once
 
 #include "app/dialogs/SuchDialoge.h"
+#include "app/shell/kinds/DokumentBeobachter.h"
 #include "app/shell/views/SpielplanAnsicht.h"
 
 #include "gantrel/base/KvArray.h"
@@ -26,7 +30,7 @@
 class OpenligaDok;
 struct RndHRPartie;
 
-class OpenligadbAnsicht : public SpielplanAnsicht {
+class OpenligadbAnsicht : public SpielplanAnsicht, public DokumentBeobachter {
 public:
     static constexpr unsigned Id = 49105;
     static constexpr unsigned KnopfWeiter = 49108;
@@ -63,6 +67,7 @@ public:
                      RECT* clip) override;
     long long WndProc(unsigned int message, unsigned long long wParam, long long lParam) override;
     long long WM_Paint(HWND hwnd) override;
+    void DokumentGeaendert(unsigned was) override;
 
     // Die Trefferprüfung auf einem Spieltag, Punkt in Inhaltskoordinaten: das getroffene Spiel (oder null),
     // die Art des Treffers und bei Toren ihr Index (sonst -1).

@@ -285,7 +285,6 @@ long long KOAnsicht::OnLButtonDown(unsigned long long /*tasten*/, POINT* pt) {
         m_Namen.Verstecke();
     } else {
         LegeFeldAuf(t);
-        dok->SetAenderungsStatus(1);
     }
     const int m = FindePartieBeiPunkt(*dok, static_cast<float>(punkt.x), static_cast<float>(punkt.y));
     if (m >= 0 && dok->IstGestartet())
@@ -448,12 +447,13 @@ long long KOAnsicht::OnCommand(int id, int code, HWND /*steuerelement*/) {
 
 void KOAnsicht::LogoBefehl(int id) {
     KOTurnierDok* dok = GetKO();
-    KOTeilnehmer* t = dok->GetTeilnehmer(m_KontextTeilnehmer);
-    TurnierApp* app = TurnierApp::Get();
-    if (t && app) AendereTeilnehmerLogo(*app, *t, id == ID_KO_LOGO_ZUWEISEN);
+    const KOTeilnehmer* t = dok->GetTeilnehmer(m_KontextTeilnehmer);
+    KvStringW liste;
+    int icon = -1;
+    if (t && WaehleTeilnehmerLogo(t->Name, id == ID_KO_LOGO_ZUWEISEN, liste, icon))
+        dok->SetzeLogo(m_KontextTeilnehmer, liste, icon);
     m_KontextTeilnehmer = -1;
     NeuZeichnen();
-    dok->SetAenderungsStatus(1);
 }
 
 void KOAnsicht::ZeigeTabelle() {

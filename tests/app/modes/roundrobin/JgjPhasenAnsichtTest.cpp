@@ -12,12 +12,14 @@
 #include "app/shell/views/AnzeigeTrefferListe.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
+#include "tests/app/modes/roundrobin/JgJTestHilfe.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvPlanHilfe.h"
 #include "tests/support/KvPruefApp.h"
 #include "tests/support/KvLeinwand.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
+#include "tests/support/KvZuschauer.h"
 
 #include <gtest/gtest.h>
 
@@ -558,6 +560,87 @@ TEST_F(JgjPlan, BeschaedigteDateiOeffnetNichts) {
     ASSERT_EQ(umgebung.Meldungen.size(), 1u);
     EXPECT_FALSE(umgebung.Meldungen[0].text.empty());
     EXPECT_EQ(kvtest::LeseDatei(datei).size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// Ein Dokument, das seine Änderungsmarken zählt; über die Anmeldung der Art statt des gewöhnlichen angelegt.
+class ZaehlendesJgJ : public JgJTurnierDok {
+public:
+    using JgJTurnierDok::JgJTurnierDok;
+    void SetAenderungsStatus(int status) override {
+        if (status) ++marken;
+        JgJTurnierDok::SetAenderungsStatus(status);
+    }
+    int marken = 0;
+};
+
+// Die Umgebung des Tests, die das zählende Dokument mitbringt: sie meldet und gibt die Namen vor.
+kvtest::TestUmgebung* g_ZaehlUmgebung = nullptr;
+
+KvDokument* ErzeugeZaehlendes() {
+    auto* dok = new ZaehlendesJgJ(g_ZaehlUmgebung);
+    dok->SetNamenFrage(g_ZaehlUmgebung);
+    return dok;
+}
+
+// Ein Ergebnis im Plan erreicht die Tabelle über das Dokument allein: ohne angedockte Tabelle stimmen Folge
+// und Plätze, und das Dokument bekommt genau eine Änderungsmarke.
+TEST_F(JgjPlan, ErgebnisErreichtTabelleOhneAngedockteTabelle) {
+    TurnierArtAnmeldung anmeldung = TurnierArten::Art(SlotJgJ).Anmeldung;
+    anmeldung.ErzeugeDokument = &ErzeugeZaehlendes;
+    TurnierArten::Melde(SlotJgJ, anmeldung);
+    g_ZaehlUmgebung = &umgebung;
+    Starte([&](TurnierFrame& rahmen, JgJTurnierDok& jgj, JgjPhasenAnsicht& plan) {
+        auto* dok = dynamic_cast<ZaehlendesJgJ*>(&jgj);
+        ASSERT_NE(dok, nullptr);
+        ASSERT_NE(rahmen.GetJgjAnsicht(), nullptr);
+        rahmen.GetJgjAnsicht()->DestroyWindow();
+        rahmen.GetOffeneArt(SlotJgJ).Bereich.reset();
+        ASSERT_EQ(rahmen.GetJgjAnsicht(), nullptr);
+        kvtest::Zuschauer zuschauer(dok);
+        dok->SetAenderungsStatus(0);
+        dok->marken = 0;
+
+        // Der Gast gewinnt 0:2: er steht vorn, die vier ohne Spiel teilen Platz 2, der Verlierer ist Letzter.
+        Partie& a = *dok->GetPartie(0);
+        TrageEin(plan, a, L"0", L"2");
+        ASSERT_TRUE(a.Fertig);
+        EXPECT_EQ(dok->marken, 1);
+        EXPECT_EQ(dok->GetAenderungsStatus(), 1);
+        EXPECT_EQ(zuschauer.meldungen.size(), 1u);
+        EXPECT_TRUE(zuschauer.Sah(aenderung::Tabelle));
+        EXPECT_EQ(dok->GetTabelle()[0].Tln, a.Gast);
+        EXPECT_EQ(dok->GetTabelle()[5].Tln, a.Heim);
+        std::wstring plaetze;
+        for (int i = 0; i < 6; ++i)
+            plaetze += std::to_wstring(dok->GetTabelle()[i].Platz);
+        EXPECT_EQ(plaetze, L"122226") << kvtest::Utf8(jgjtest::Tabelle(*dok));
+        // Dasselbe Ergebnis noch einmal bestätigt ändert nichts: keine Marke, keine Meldung.
+        dok->SetAenderungsStatus(0);
+        dok->marken = 0;
+        kvtest::AntworteMit(IDYES);
+        TrageEin(plan, a, L"0", L"2");
+        EXPECT_EQ(dok->marken, 0);
+        EXPECT_EQ(zuschauer.meldungen.size(), 1u);
+    });
+}
+
+// Der Ergebnisdialog zeigt die Logos der beiden Teilnehmer; wer keines hat, bleibt ohne Bild.
+TEST_F(JgjPlan, ErgebnisdialogZeigtLogos) {
+    Starte([&](TurnierFrame&, JgJTurnierDok& dok, JgjPhasenAnsicht& plan) {
+        Partie& p = *dok.GetPartie(0);
+        p.Heim->ImageListName = L"Liga";
+        p.Heim->IndexIcon = app.LegeLogoAn(L"Liga", RGB(200, 0, 200));
+        ASSERT_EQ(p.Heim->IndexIcon, 0);
+        const kvtest::Bilder bilder = kvtest::ZeigtBilder(IDC_SD_BILD1, IDC_SD_BILD2, [&] {
+            Klicke(plan, Punkt(plan, p.Rechteck, static_cast<int>(p.Rechteck.Width) / 2, 65));
+        });
+        EXPECT_TRUE(bilder.heim);
+        EXPECT_FALSE(bilder.gast);
+    });
 }
 
 } // namespace
