@@ -3,6 +3,7 @@
 
 #include "app/openliga/OpenligaEinstellungen.h"
 #include "app/openliga/Utf8AnsiWandler.h"
+#include "gantrel/base/KvHandleHalter.h"
 
 #include <wininet.h>
 
@@ -29,24 +30,12 @@ void MeldeKeineVerbindung() {
                 L"Keine Verbindung zu OpenligaDB", MB_OK);
 }
 
-class InternetHandle {
-public:
-    explicit InternetHandle(HINTERNET h = nullptr) : m_h(h) {}
-    ~InternetHandle() {
-        if (m_h) InternetCloseHandle(m_h);
-    }
-    InternetHandle(const InternetHandle&) = delete;
-    InternetHandle& operator=(const InternetHandle&) = delete;
-    void Uebernimm(HINTERNET h) {
-        if (m_h) InternetCloseHandle(m_h);
-        m_h = h;
-    }
-    operator HINTERNET() const { return m_h; }
-    explicit operator bool() const { return m_h != nullptr; }
-
-private:
-    HINTERNET m_h;
+struct InternetArt {
+    using Handle = HINTERNET;
+    static Handle Leer() { return nullptr; }
+    static BOOL Gib(Handle h) { return InternetCloseHandle(h); }
 };
+using InternetHandle = KvHandleHalter<InternetArt>;
 
 struct Freigabe {
     void operator()(void* p) const { std::free(p); }
@@ -84,12 +73,12 @@ bool OeffneAnfrage(HINTERNET sitzung, const KvStringW& url, InternetHandle& verb
     KvStringW pfad = teile.dwUrlPathLength ? KvStringW(teile.lpszUrlPath).left(teile.dwUrlPathLength) : L"/";
     if (teile.dwExtraInfoLength) pfad += KvStringW(teile.lpszExtraInfo).left(teile.dwExtraInfoLength).getData();
 
-    verbindung.Uebernimm(InternetConnectW(sitzung, host.getData(), teile.nPort, nullptr, nullptr,
+    verbindung.Ersetze(InternetConnectW(sitzung, host.getData(), teile.nPort, nullptr, nullptr,
                                           INTERNET_SERVICE_HTTP, 0, 0));
     if (!verbindung) return false;
     DWORD schalter = INTERNET_FLAG_NO_CACHE_WRITE;
     if (teile.nScheme == INTERNET_SCHEME_HTTPS) schalter |= INTERNET_FLAG_SECURE;
-    anfrage.Uebernimm(HttpOpenRequestW(verbindung, L"GET", pfad.getData(), nullptr, nullptr, nullptr, schalter, 0));
+    anfrage.Ersetze(HttpOpenRequestW(verbindung, L"GET", pfad.getData(), nullptr, nullptr, nullptr, schalter, 0));
     if (!anfrage) return false;
     SetzeZeitlimits(anfrage);
     return HttpSendRequestW(anfrage, Kopfzeilen, static_cast<DWORD>(-1), nullptr, 0) != FALSE;

@@ -34,15 +34,15 @@ bool ImKasten(const Gdiplus::RectF& r, const Gdiplus::PointF& p) {
     return p.X >= r.X && p.X <= r.X + r.Width && p.Y >= r.Y && p.Y <= r.Y + r.Height;
 }
 
-// Das Logo eines Teams als Bitmap für den Ergebnisdialog; null ohne Logo. Gehört dem Aufrufer.
-HBITMAP LogoBitmap(const Teilnehmer* tln) {
+// Das Logo eines Teams als Bitmap für den Ergebnisdialog; leer ohne Logo.
+KvBitmapHalter LogoBitmap(const Teilnehmer* tln) {
     TurnierApp* app = TurnierApp::Get();
     if (!tln || !app || tln->IndexIcon < 0) return nullptr;
     const int liste = app->FindeImageListe(tln->ImageListName);
-    if (liste < 0 || tln->IndexIcon >= app->GetAnzahlIcons(liste)) return nullptr;
+    if (liste < 0 || tln->IndexIcon >= app->GetAnzahlIcons(liste)) return {};
     HDC schirm = ::GetDC(nullptr);
-    HBITMAP bild = ::CreateCompatibleBitmap(schirm, 24, 24);
-    HDC dc = ::CreateCompatibleDC(schirm);
+    KvBitmapHalter bild(::CreateCompatibleBitmap(schirm, 24, 24));
+    KvDCHalter dc(::CreateCompatibleDC(schirm));
     if (bild && dc) {
         HGDIOBJ alt = ::SelectObject(dc, bild);
         RECT r{0, 0, 24, 24};
@@ -50,7 +50,7 @@ HBITMAP LogoBitmap(const Teilnehmer* tln) {
         app->ZeichneIcon(liste, tln->IndexIcon, dc, 0, 0);
         ::SelectObject(dc, alt);
     }
-    if (dc) ::DeleteDC(dc);
+    dc.Leere();
     ::ReleaseDC(nullptr, schirm);
     return bild;
 }
@@ -75,10 +75,7 @@ void OpenligadbAnsicht::RaeumeAuf() {
     for (CFenster* kind : {static_cast<CFenster*>(&m_Weiter), static_cast<CFenster*>(&m_Zurueck),
                            static_cast<CFenster*>(&m_SpieltagWahl)})
         if (*kind && ::IsWindow(*kind)) kind->DestroyWindow();
-    if (m_Schrift) {
-        ::DeleteObject(m_Schrift);
-        m_Schrift = nullptr;
-    }
+    m_Schrift.Leere();
     m_pRahmen = nullptr;
     m_pKontextpartie = nullptr;
     m_Suchposition = 0;
@@ -117,8 +114,8 @@ long long OpenligadbAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
 
     m_SpieltagWahl.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, 0,
                           0, 25, 310, 300, m_hWnd, SpieltagWahlId);
-    m_Schrift = ::CreateFontW(20, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Verdana");
-    if (m_Schrift) ::SendMessageW(m_SpieltagWahl, WM_SETFONT, reinterpret_cast<WPARAM>(m_Schrift), TRUE);
+    m_Schrift.Besitze(::CreateFontW(20, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Verdana"));
+    if (m_Schrift) ::SendMessageW(m_SpieltagWahl, WM_SETFONT, reinterpret_cast<WPARAM>(m_Schrift.Get()), TRUE);
     m_SpieltagWahl.SetMinVisible(20);
     m_SpieltagWahl.SetExtendedUI(TRUE);
     for (int i = 0; i < dok->GetAnzahlSpieltage(); ++i) {
@@ -264,8 +261,10 @@ void OpenligadbAnsicht::FrageErgebnis(RndHRPartie& p) {
     DialogErghrr dialog(IDD_ERGHRR);
     dialog.Name1 = dok->GetTeamName(p.Heim);
     dialog.Name2 = dok->GetTeamName(p.Gast);
-    dialog.Bild1 = LogoBitmap(heim);
-    dialog.Bild2 = LogoBitmap(gast);
+    const KvBitmapHalter bild1 = LogoBitmap(heim);
+    const KvBitmapHalter bild2 = LogoBitmap(gast);
+    dialog.Bild1 = bild1;
+    dialog.Bild2 = bild2;
     dialog.Tore1 = p.ToreHeim;
     dialog.Tore2 = p.ToreGast;
     const long long ende = dialog.DoModal(m_hWnd);
@@ -290,8 +289,6 @@ void OpenligadbAnsicht::FrageErgebnis(RndHRPartie& p) {
         p.Laeuft = p.NachEntscheidung = p.NachLos = false;
     }
     dok->SetAenderungsStatus(1);
-    if (dialog.Bild1) ::DeleteObject(dialog.Bild1);
-    if (dialog.Bild2) ::DeleteObject(dialog.Bild2);
 }
 
 void OpenligadbAnsicht::SchalteUmschalter(RndHRPartie& p) {

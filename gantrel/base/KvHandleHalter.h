@@ -65,6 +65,11 @@ public:
     // Nur das Handle wechselt, der Besitzvermerk bleibt.
     void SetzeHandle(Handle h) { m_h = h; }
 
+    // Gibt ein eigenes Handle frei und ist danach leer, auch wenn die Freigabe scheitert.
+    void Leere() {
+        Freigeben();
+        Loese();
+    }
     // Lässt los, ohne freizugeben: danach leer und nicht angehängt.
     Handle Loese() {
         Handle h = m_h;
@@ -121,5 +126,9 @@ struct KvDateiHandleArt {
 };
 
 using KvGdiHalter = KvHandleHalter<KvGdiArt>;
+using KvFontHalter = KvHandleHalter<KvGdiObjektArt<HFONT>>;
+using KvBitmapHalter = KvHandleHalter<KvGdiObjektArt<HBITMAP>>;
+using KvPinselHalter = KvHandleHalter<KvGdiObjektArt<HBRUSH>>;
+using KvDCHalter = KvHandleHalter<KvDCArt>;
 using KvKernelHalter = KvHandleHalter<KvKernelArt>;
 using KvDateiHalter = KvHandleHalter<KvDateiHandleArt>;

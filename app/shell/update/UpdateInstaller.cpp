@@ -55,10 +55,10 @@ bool UpdateInstaller::Pruefe(const KvStringW& pfad, const std::vector<unsigned c
     if (Geprueft()) Verwirf();
     m_Pfad = pfad;
     // Lesen und Ausführen dürfen andere, Schreiben, Umbenennen und Löschen nicht.
-    m_Datei = CreateFileW(pfad.getData(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                          FILE_ATTRIBUTE_NORMAL, nullptr);
+    m_Datei.Besitze(CreateFileW(pfad.getData(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
     unsigned char hash[32] = {};
-    if (m_Datei != INVALID_HANDLE_VALUE && HashDerDatei(hash) && SignaturStimmt(hash, signatur, schluessel))
+    if (!m_Datei.IstLeer() && HashDerDatei(hash) && SignaturStimmt(hash, signatur, schluessel))
         return true;
     Verwirf();
     return false;
@@ -72,21 +72,19 @@ bool UpdateInstaller::Starte(bool warten, DWORD* exitCode) {
     const BOOL gestartet = CreateProcessW(m_Pfad.getData(), nullptr, nullptr, nullptr, FALSE,
                                           CREATE_NEW_PROCESS_GROUP, nullptr, nullptr, &si, &pi);
     // Die Datei bleibt liegen (der Installer läuft daraus), aber ab jetzt ohne unseren Griff.
-    CloseHandle(m_Datei);
-    m_Datei = INVALID_HANDLE_VALUE;
+    m_Datei.Leere();
     if (!gestartet) return false;
+    const KvKernelHalter prozess(pi.hProcess);
+    const KvKernelHalter faden(pi.hThread);
     if (warten) {
         WaitForSingleObject(pi.hProcess, INFINITE);
         DWORD code = 0;
         if (exitCode && GetExitCodeProcess(pi.hProcess, &code)) *exitCode = code;
     }
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
     return true;
 }
 
 void UpdateInstaller::Verwirf() {
-    if (m_Datei != INVALID_HANDLE_VALUE) CloseHandle(m_Datei);
-    m_Datei = INVALID_HANDLE_VALUE;
+    m_Datei.Leere();
     if (m_Pfad.getCount() > 0) ::DeleteFileW(m_Pfad.getData());
 }

@@ -89,8 +89,9 @@ TEST_F(KvHandleHalterTest, ErsetzenLoesenUndSetzen) {
     h.Ersetze(6);
     EXPECT_EQ(g_Freigegeben, std::vector<int>{1}) << "ein angehängtes Handle wird auch beim Ersetzen nicht frei";
     EXPECT_TRUE(h.Besitzt());
-    h.Loese();
-    EXPECT_EQ(g_Freigegeben, std::vector<int>{1});
+    h.Leere();
+    EXPECT_TRUE(h.IstLeer());
+    EXPECT_EQ(g_Freigegeben, (std::vector<int>{1, 6}));
 }
 
 TEST_F(KvHandleHalterTest, GescheiterteFreigabeBehaeltDasHandle) {
@@ -102,6 +103,10 @@ TEST_F(KvHandleHalterTest, GescheiterteFreigabeBehaeltDasHandle) {
     g_FreigabeScheitert = false;
     EXPECT_TRUE(h.Freigeben());
     EXPECT_EQ(g_Freigegeben, std::vector<int>{9});
+    Halter zweiter(10);
+    g_FreigabeScheitert = true;
+    zweiter.Leere();
+    EXPECT_TRUE(zweiter.IstLeer()) << "Leere lässt auch ein störrisches Handle los";
 }
 
 TEST_F(KvHandleHalterTest, ArtOhneDestruktorGibtNurAufAufrufFrei) {
