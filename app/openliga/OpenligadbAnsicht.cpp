@@ -37,7 +37,7 @@ bool ImKasten(const Gdiplus::RectF& r, const Gdiplus::PointF& p) {
 // Das Logo eines Teams als Bitmap für den Ergebnisdialog; leer ohne Logo.
 KvBitmapHalter LogoBitmap(const Teilnehmer* tln) {
     TurnierApp* app = TurnierApp::Get();
-    if (!tln || !app || tln->IndexIcon < 0) return nullptr;
+    if (!tln || !app || tln->IndexIcon < 0) return {};
     const int liste = app->FindeImageListe(tln->ImageListName);
     if (liste < 0 || tln->IndexIcon >= app->GetAnzahlIcons(liste)) return {};
     HDC schirm = ::GetDC(nullptr);
