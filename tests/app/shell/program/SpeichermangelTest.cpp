@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -20,21 +21,42 @@ std::wstring LegeVorlageAb(const kvtest::TempOrdner& temp) {
     return pfad;
 }
 
-// Das Symbol eines Meldungsfensters: das Bild seines SS_ICON-Kindes.
-HICON SymbolDerMeldung(HWND meldung) {
+// Das Symbol eines Meldungsfensters: sein SS_ICON-Kind.
+HWND SymbolDerMeldung(HWND meldung) {
     struct Suche {
-        HICON symbol = nullptr;
+        HWND symbol = nullptr;
     } suche;
     ::EnumChildWindows(
         meldung,
         [](HWND kind, LPARAM daten) -> BOOL {
             if ((::GetWindowLongW(kind, GWL_STYLE) & SS_TYPEMASK) != SS_ICON) return TRUE;
-            reinterpret_cast<Suche*>(daten)->symbol =
-                reinterpret_cast<HICON>(::SendMessageW(kind, STM_GETICON, 0, 0));
+            reinterpret_cast<Suche*>(daten)->symbol = kind;
             return FALSE;
         },
         reinterpret_cast<LPARAM>(&suche));
     return suche.symbol;
+}
+
+// Die Punkte eines Fensters, wie der Bildschirm sie zeigt, nach Farbe gezählt: Icon-Handles gelten nur in
+// ihrem Prozess, das Bild auf dem Schirm nicht.
+struct Farben {
+    int rot = 0, gelb = 0, blau = 0;
+};
+Farben ZaehleFarben(HWND fenster) {
+    Farben f;
+    RECT r{};
+    if (!fenster || !::GetWindowRect(fenster, &r)) return f;
+    HDC schirm = ::GetDC(nullptr);
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) {
+            const COLORREF c = ::GetPixel(schirm, x, y);
+            const int rot = GetRValue(c), gruen = GetGValue(c), blau = GetBValue(c);
+            if (rot > 160 && gruen < 90 && blau < 90) ++f.rot;
+            if (rot > 160 && gruen > 160 && blau < 90) ++f.gelb;
+            if (blau > 160 && rot < 90) ++f.blau;
+        }
+    ::ReleaseDC(nullptr, schirm);
+    return f;
 }
 
 TEST(Speichermangel, OeffnenOhneSpeicherMeldetUndEndetMitDrei) {
@@ -51,7 +73,14 @@ TEST(Speichermangel, OeffnenOhneSpeicherMeldetUndEndetMitDrei) {
     ::GetDlgItemTextW(meldung, 0xFFFF, text, 256);
     EXPECT_STREQ(titel, L"Fehler");
     EXPECT_STREQ(text, L"Fehler bei der Speicherreservierung. Programm wird beendet.");
-    EXPECT_EQ(SymbolDerMeldung(meldung), ::LoadIconW(nullptr, IDI_ERROR));
+    // Das Fehlersymbol ist rot, Warnung gelb, Hinweis blau.
+    HWND symbol = SymbolDerMeldung(meldung);
+    ASSERT_NE(symbol, nullptr) << "die Meldung zeigt ein Symbol";
+    ::RedrawWindow(meldung, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const Farben farben = ZaehleFarben(symbol);
+    EXPECT_GT(farben.rot, 100);
+    EXPECT_LT(farben.gelb, 20);
+    EXPECT_LT(farben.blau, 20);
     HWND besitzer = ::GetWindow(meldung, GW_OWNER);
     wchar_t klasse[64] = {};
     ::GetClassNameW(besitzer, klasse, 64);
