@@ -22,9 +22,13 @@ void OhneSpeicher() {
 
 } // namespace
 
-void BeendeOhneSpeicher(HWND besitzer) {
+void MeldeSpeichermangel(HWND besitzer) {
     ::MessageBoxW(besitzer, L"Fehler bei der Speicherreservierung. Programm wird beendet.", L"Fehler",
                   MB_OK | MB_ICONERROR);
+}
+
+void BeendeOhneSpeicher(HWND besitzer) {
+    MeldeSpeichermangel(besitzer);
     ::ExitProcess(SpeichermangelEnde);
 }
 

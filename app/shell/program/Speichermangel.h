@@ -9,8 +9,10 @@
 
 constexpr int SpeichermangelEnde = 3;
 
-// Meldung über `besitzer` (null: ohne Besitzer), dann Ende des Prozesses mit 3. Aufgeräumt wird nichts
-// mehr: ohne Speicher wäre jeder weitere Schritt selbst unsicher.
+// Die Meldung allein, über `besitzer` (null: ohne Besitzer).
+void MeldeSpeichermangel(HWND besitzer);
+// Meldung, dann Ende des Prozesses mit 3. Aufgeräumt wird nichts mehr: ohne Speicher wäre jeder weitere
+// Schritt selbst unsicher.
 [[noreturn]] void BeendeOhneSpeicher(HWND besitzer);
 
 // Setzt den new-Handler des Programms: er meldet über dem Hauptfenster, wenn er auf dessen Thread
