@@ -55,10 +55,7 @@ void OpenligadbAnsicht::RaeumeAuf() {
     for (CFenster* kind : {static_cast<CFenster*>(&m_Weiter), static_cast<CFenster*>(&m_Zurueck),
                            static_cast<CFenster*>(&m_SpieltagWahl)})
         if (*kind && ::IsWindow(*kind)) kind->DestroyWindow();
-    if (m_Schrift) {
-        ::DeleteObject(m_Schrift);
-        m_Schrift = nullptr;
-    }
+    m_Schrift.Leere();
     m_pRahmen = nullptr;
     m_pKontextpartie = nullptr;
     m_Suchposition = 0;
@@ -97,8 +94,8 @@ long long OpenligadbAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
 
     m_SpieltagWahl.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, 0,
                           0, 25, 310, 300, m_hWnd, SpieltagWahlId);
-    m_Schrift = ::CreateFontW(20, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Verdana");
-    if (m_Schrift) ::SendMessageW(m_SpieltagWahl, WM_SETFONT, reinterpret_cast<WPARAM>(m_Schrift), TRUE);
+    m_Schrift.Besitze(::CreateFontW(20, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Verdana"));
+    if (m_Schrift) ::SendMessageW(m_SpieltagWahl, WM_SETFONT, reinterpret_cast<WPARAM>(m_Schrift.Get()), TRUE);
     m_SpieltagWahl.SetMinVisible(20);
     m_SpieltagWahl.SetExtendedUI(TRUE);
     for (int i = 0; i < dok->GetAnzahlSpieltage(); ++i) {

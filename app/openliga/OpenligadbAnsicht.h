@@ -18,6 +18,7 @@
 #include "app/shell/views/SpielplanAnsicht.h"
 
 #include "gantrel/base/KvArray.h"
+#include "gantrel/base/KvHandleHalter.h"
 #include "gantrel/base/KvRect.h"
 #include "gantrel/base/KvStringW.h"
 #include "gantrel/window/KvButton.h"
@@ -112,7 +113,7 @@ private:
     KvButton m_Zurueck;
     KvButton m_Weiter;
     KvComboBox m_SpieltagWahl;
-    HFONT m_Schrift = nullptr;
+    KvFontHalter m_Schrift;
     int m_Suchposition = 0;
     KvMenue m_Kontextmenue;
     RndHRPartie* m_pKontextpartie = nullptr;

@@ -1,6 +1,9 @@
 #include "app/modes/roundrobin/JgjTabellenBild.h"
 
 #include "app/shell/program/TurnierApp.h"
+#include "gantrel/window/KvIcon.h"
+
+#include <memory>
 
 namespace jgjbild {
 
@@ -81,13 +84,10 @@ void ZeichneKopf(Gdiplus::Graphics& g, const Inhalt& inhalt, const Mittel& m, in
 void ZeichneLogo(Gdiplus::Graphics& g, Teilnehmer& t, float x, float y) {
     const int liste = LogoListe(t);
     KvImageList* bilder = liste >= 0 ? TurnierApp::Get()->GetImageListe(liste) : nullptr;
-    HICON icon = bilder ? bilder->GetIcon(t.IndexIcon, ILD_NORMAL) : nullptr;
+    const KvIcon icon(bilder ? bilder->GetIcon(t.IndexIcon, ILD_NORMAL) : nullptr);
     if (!icon) return;
-    if (Gdiplus::Bitmap* bild = Gdiplus::Bitmap::FromHICON(icon)) {
-        g.DrawImage(bild, Gdiplus::RectF(x, y, 24, 24));
-        delete bild;
-    }
-    ::DestroyIcon(icon);
+    if (const std::unique_ptr<Gdiplus::Bitmap> bild{Gdiplus::Bitmap::FromHICON(icon)})
+        g.DrawImage(bild.get(), Gdiplus::RectF(x, y, 24, 24));
 }
 
 void ZeichneZeilen(Gdiplus::Graphics& g, const Inhalt& inhalt, const Mittel& m, int w) {

@@ -93,9 +93,9 @@ bool TurnierApp::OnInit() {
     m_Bilder32.LoadBitmapW(instanz, MAKEINTRESOURCEW(BitmapBilder32), 32, 32, RGB(255, 255, 255));
     m_Bilder24.LoadBitmapW(instanz, MAKEINTRESOURCEW(BitmapBilder24), 24, 24, RGB(255, 255, 255));
 
-    m_pTurnierFrame = new (std::nothrow) TurnierFrame(*this);
+    m_pTurnierFrame.reset(new (std::nothrow) TurnierFrame(*this));
     if (!m_pTurnierFrame) return false;
-    m_pFrame = m_pTurnierFrame;
+    m_pFrame = m_pTurnierFrame.get();
 
     LoadAcceleratorsW(Beschleuniger);
     KvStringW name;
@@ -141,19 +141,14 @@ bool TurnierApp::OnExit() {
 void TurnierApp::Aufraeumen() {
     m_Turnier.Leere();
     if (m_pTurnierFrame) {
-        if (m_pFrame == m_pTurnierFrame) m_pFrame = nullptr;
-        TurnierFrame* rahmen = m_pTurnierFrame;
-        m_pTurnierFrame = nullptr;
+        if (m_pFrame == m_pTurnierFrame.get()) m_pFrame = nullptr;
+        std::unique_ptr<TurnierFrame> rahmen = std::move(m_pTurnierFrame);
         if (::IsWindow(*rahmen)) rahmen->DestroyWindow();
-        delete rahmen;
     }
     GibZeichenobjekteFrei();
     m_Bilder32.Destroy();
     m_Bilder24.Destroy();
-    if (m_Mutex) {
-        ::CloseHandle(m_Mutex);
-        m_Mutex = nullptr;
-    }
+    m_Mutex.Leere();
 }
 
 void TurnierApp::BeimProzessende() {
@@ -214,9 +209,9 @@ void TurnierApp::OeffneDatenbanken() {
 }
 
 bool TurnierApp::OeffneMutex() {
-    m_Mutex = ::OpenMutexW(MUTEX_ALL_ACCESS, FALSE, MutexName);
-    if (!m_Mutex) m_Mutex = ::CreateMutexW(nullptr, FALSE, MutexName);
-    return m_Mutex != nullptr;
+    m_Mutex.Besitze(::OpenMutexW(MUTEX_ALL_ACCESS, FALSE, MutexName));
+    if (m_Mutex.IstLeer()) m_Mutex.Besitze(::CreateMutexW(nullptr, FALSE, MutexName));
+    return !m_Mutex.IstLeer();
 }
 
 bool TurnierApp::RegistriereKlassen(const KvStringW& hauptKlasse) {

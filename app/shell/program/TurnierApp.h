@@ -10,6 +10,7 @@
 #include "app/shell/kinds/OffenesTurnier.h"
 #include "app/shell/kinds/TurnierArten.h"
 
+#include "gantrel/base/KvHandleHalter.h"
 #include "gantrel/base/KvStringW.h"
 #include "gantrel/window/KvApp.h"
 #include "gantrel/window/KvImageList.h"
@@ -54,9 +55,9 @@ public:
     void SetUpdateOrdner(const wchar_t* ordner) { m_UpdateOrdner = ordner; }
     const KvStringW& GetUpdateOrdner() const { return m_UpdateOrdner; }
 
-    TurnierFrame* GetTurnierFrame() const { return m_pTurnierFrame; }
+    TurnierFrame* GetTurnierFrame() const { return m_pTurnierFrame.get(); }
     TeilnehmerSpeicher& GetSpeicher() { return m_Speicher; }
-    HANDLE GetMutex() const { return m_Mutex; }
+    HANDLE GetMutex() const { return m_Mutex.Get(); }
     CRITICAL_SECTION* GetAbschnitt() { return m_AbschnittBereit ? &m_Abschnitt : nullptr; }
     bool GetEigeneSendung() const { return m_EigeneSendung; }
     void SetEigeneSendung(bool wert) { m_EigeneSendung = wert; }
@@ -120,7 +121,7 @@ private:
 
     static TurnierApp* s_pInstanz;
 
-    TurnierFrame* m_pTurnierFrame = nullptr;
+    std::unique_ptr<TurnierFrame> m_pTurnierFrame;
     bool m_EigeneSendung = false;
     OffenesTurnier m_Turnier;
     KvImageList m_Bilder32;
@@ -130,7 +131,7 @@ private:
     std::unique_ptr<Gdiplus::Pen> m_Stifte[AnzahlStifte];
     std::unique_ptr<Gdiplus::Font> m_Schriften[AnzahlSchriften];
     std::unique_ptr<Gdiplus::Image> m_Bilder[AnzahlBilder];
-    HANDLE m_Mutex = nullptr;
+    KvKernelHalter m_Mutex;
     ImageListenSpeicher m_ImageListen;
     IconPickerAnsicht* m_pIconPicker = nullptr;
     bool m_NeuLadenAusstehend = false;

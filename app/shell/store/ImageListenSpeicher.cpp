@@ -75,9 +75,9 @@ void ImageListenSpeicher::GibFrei(Eintrag& eintrag) {
     if (KvImageList* liste = eintrag.Satz.pBildliste) {
         liste->RemoveALL();
         liste->Destroy();
-        delete liste;
-        eintrag.Satz.pBildliste = nullptr;
     }
+    eintrag.Liste.reset();
+    eintrag.Satz.pBildliste = nullptr;
 }
 
 bool ImageListenSpeicher::Lade() {
@@ -115,9 +115,10 @@ void ImageListenSpeicher::LadeDatei(const KvStringW& dateiName) {
         Merke(zeile);
         return;
     }
-    KvImageList* liste = new (std::nothrow) KvImageList;
-    if (!liste) return;
     Eintrag eintrag;
+    eintrag.Liste.reset(new (std::nothrow) KvImageList);
+    KvImageList* liste = eintrag.Liste.get();
+    if (!liste) return;
     eintrag.Satz.Name = name;
     eintrag.Satz.pBildliste = liste;
     if (!liste->Read(&archiv)) {
@@ -131,7 +132,7 @@ void ImageListenSpeicher::LadeDatei(const KvStringW& dateiName) {
                      Roh(name), Roh(dateiName));
         Merke(zeile);
     }
-    m_Listen.push_back(eintrag);
+    m_Listen.push_back(std::move(eintrag));
 }
 
 ImageListenSpeicher::Gespeichert ImageListenSpeicher::Speichere() {
@@ -187,16 +188,13 @@ ImageListenSpeicher::Neu ImageListenSpeicher::NeueListe(const wchar_t* name) {
     if (!name) return Neu::KeinName;
     if (Finde(name) != -1) return Neu::Doppelt;
     if (!IstErlaubterName(name)) return Neu::Unerlaubt;
-    KvImageList* liste = new (std::nothrow) KvImageList;
-    if (!liste) return Neu::KeinName;
-    if (!liste->Create(IconGroesse, IconGroesse, ILC_COLOR32, 0, Zuwachs)) {
-        delete liste;
-        return Neu::KeinName;
-    }
     Eintrag eintrag;
+    eintrag.Liste.reset(new (std::nothrow) KvImageList);
+    if (!eintrag.Liste) return Neu::KeinName;
+    if (!eintrag.Liste->Create(IconGroesse, IconGroesse, ILC_COLOR32, 0, Zuwachs)) return Neu::KeinName;
     eintrag.Satz.Name = name;
-    eintrag.Satz.pBildliste = liste;
-    m_Listen.push_back(eintrag);
+    eintrag.Satz.pBildliste = eintrag.Liste.get();
+    m_Listen.push_back(std::move(eintrag));
     return Neu::Angelegt;
 }
 

@@ -17,6 +17,7 @@
 #include "gantrel/base/KvBasis.h"
 #include "gantrel/base/KvStringW.h"
 
+#include <memory>
 #include <vector>
 
 class KvImageList;
@@ -82,6 +83,8 @@ public:
 private:
     struct Eintrag {
         IMGLST Satz;
+        // Satz.pBildliste zeigt nur auf die Liste; sie gehört hier.
+        std::unique_ptr<KvImageList> Liste;
         bool Beschaedigt = false;
     };
 
