@@ -1,5 +1,5 @@
-// TurnierApp: das eine Anwendungsobjekt des Programms. Es öffnet beim Start den Datenordner (die beiden
-// Teilnehmerdatenbanken, den Mutex "inCrittSek", den kritischen Abschnitt), legt das Hauptfenster an,
+// TurnierApp: das eine Anwendungsobjekt des Programms. Es öffnet beim Start den Datenordner (den Mutex
+// "inCrittSek", den kritischen Abschnitt, nach dem ersten Bild die Teilnehmerdatenbanken), legt das Hauptfenster an,
 // besitzt die Dokumente des offenen Turniers (ein Fach je Dokumentart, siehe TurnierArten), die eigenen
 // Bilderlisten und die GDI+-Objekte, die es allen Ansichten leiht, und gibt beim Ende alles in einer
 // Aufräumroutine frei, die beliebig oft laufen darf (Ende der Schleife und Prozessende).
@@ -26,6 +26,8 @@ class TurnierFrame;
 class TurnierApp : public KvApp, public OpenligaDienst {
 public:
     static constexpr const wchar_t* MutexName = L"inCrittSek";
+    // Nur einer bearbeitet die Logo-Listen zugleich, über alle Instanzen.
+    static constexpr const wchar_t* EditorMutexName = L"inCrittSekLogoEditor";
     static constexpr const wchar_t* DatenOrdnerName = L"ZiDezedir";
     static constexpr int AnzahlPinsel = 15;
     static constexpr int AnzahlStifte = 9;
@@ -39,6 +41,10 @@ public:
 
     bool OnInit() override;
     bool OnExit() override;
+    // Der Rest des Starts nach dem ersten Bild: Datenbanken, Logo-Listen, gelieferte Teilnehmerliste,
+    // Zeichenobjekte, Datei der Befehlszeile. Läuft einmal, von selbst, sobald die Schleife wartet; wer das
+    // Programm ohne Schleife prüft, ruft es selbst.
+    void SchliesseStartAb();
     // Gibt Dokumente, Rahmen, Zeichenobjekte, Bilderlisten und den Mutex frei; ein zweiter Lauf tut nichts.
     void Aufraeumen();
 
@@ -48,6 +54,9 @@ public:
     // Der Datenordner mit "\" am Ende. Tests setzen ihn vor dem Start; sonst gilt ZiDezedir unter dem
     // Profil "All Users".
     void SetDatenOrdner(const wchar_t* ordner) { m_DatenOrdner = ordner; }
+    // Der Name des Mutex, den alle Instanzen teilen (sonst MutexName). Tests, die ihn lange halten, geben
+    // ihrem Lauf einen eigenen, damit sie die Instanzen anderer Tests nicht aufhalten.
+    void SetMutexName(const wchar_t* name) { m_MutexName = name; }
     const KvStringW& GetDatenOrdner() const { return m_DatenOrdner; }
 
     TurnierFrame* GetTurnierFrame() const { return m_pTurnierFrame; }
@@ -114,6 +123,7 @@ private:
     void OeffneBefehlszeile();
     void MeldeImageListen(bool mitRahmen);
     static void BeimProzessende();
+    static void CALLBACK StartTakt(HWND, UINT, UINT_PTR, DWORD);
 
     static TurnierApp* s_pInstanz;
 
@@ -128,13 +138,17 @@ private:
     std::unique_ptr<Gdiplus::Font> m_Schriften[AnzahlSchriften];
     std::unique_ptr<Gdiplus::Image> m_Bilder[AnzahlBilder];
     HANDLE m_Mutex = nullptr;
+    HANDLE m_EditorMutex = nullptr;
     ImageListenSpeicher m_ImageListen;
     IconPickerAnsicht* m_pIconPicker = nullptr;
     bool m_NeuLadenAusstehend = false;
 
     KvStringW m_DatenOrdner;
+    KvStringW m_MutexName{MutexName};
     TeilnehmerSpeicher m_Speicher;
     CRITICAL_SECTION m_Abschnitt{};
     bool m_AbschnittBereit = false;
     bool m_EndeGemeldet = false;
+    bool m_StartOffen = false;
+    UINT_PTR m_StartTakt = 0;
 };

@@ -1,6 +1,7 @@
 // Die Logo-Bilderlisten im Datenordner: Dateiformat und Laden, Namen, die keine Datei im Ordner ergeben,
 // beschädigte Dateien, das Speichern über eine Nebendatei und die Sperre gegen andere Instanzen.
 #include "app/shell/store/ImageListenSpeicher.h"
+#include "tests/support/KvMutexHalter.h"
 #include "tests/support/KvTestHilfe.h"
 
 #include "gantrel/window/KvImageList.h"
@@ -274,6 +275,38 @@ TEST_F(ImageListenSpeicherTest, OhneMutexWirdNichtGespeichert) {
     EXPECT_TRUE(Gibt(Datei(L"Gesperrt.iml")));
     ::CloseHandle(genommen);
     ::CloseHandle(fertig);
+    ::DeleteCriticalSection(&abschnitt);
+    ::CloseHandle(mutex);
+}
+
+// Hält eine andere Instanz den Datenordner, wartet das Laden nur begrenzt: die Listen im Speicher bleiben,
+// eine Meldung sagt es. Gelöscht wird dann auch nichts.
+TEST_F(ImageListenSpeicherTest, GesperrterOrdnerLaedtUndLoeschtNichts) {
+    HANDLE mutex = ::CreateMutexW(nullptr, FALSE, nullptr);
+    ASSERT_NE(mutex, nullptr);
+    CRITICAL_SECTION abschnitt;
+    ::InitializeCriticalSection(&abschnitt);
+    ImageListenSpeicher s;
+    Einrichten(s);
+    s.SetSperren(mutex, &abschnitt);
+    ASSERT_EQ(s.NeueListe(L"A"), ImageListenSpeicher::Neu::Angelegt);
+    EXPECT_EQ(FuegeHinzu(s, 0, RGB(200, 0, 0)), 0);
+    ASSERT_EQ(s.Speichere(), ImageListenSpeicher::Gespeichert::Alle);
+    {
+        kvtest::MutexHalter andere(mutex);
+        EXPECT_FALSE(s.Lade());
+        EXPECT_NE(kvtest::Text(s.GetMeldung()).find(L"andere Instanz"), std::wstring::npos);
+        ASSERT_EQ(s.GetAnzahl(), 1);
+        EXPECT_EQ(s.GetAnzahlIcons(0), 1);
+        EXPECT_FALSE(s.LoescheListe(0));
+        EXPECT_NE(kvtest::Text(s.GetMeldung()).find(L"nicht gelöscht"), std::wstring::npos);
+        EXPECT_EQ(s.GetAnzahl(), 1);
+        EXPECT_TRUE(Gibt(Datei(L"A.iml")));
+    }
+    EXPECT_TRUE(s.Lade());
+    EXPECT_EQ(kvtest::Text(s.GetMeldung()), L"");
+    EXPECT_TRUE(s.LoescheListe(0));
+    EXPECT_FALSE(Gibt(Datei(L"A.iml")));
     ::DeleteCriticalSection(&abschnitt);
     ::CloseHandle(mutex);
 }
