@@ -3,13 +3,14 @@
 // die Tabelle daneben. Jede Ansicht wird ganz ungültig und sofort gezeichnet (Hintergrund und Bild), gegen
 // das bloße Kopieren derselben Fläche aus einer Speicher-Bitmap in ihr Fenster. Ziel: höchstens ein Bild bei
 // 60 Hz (16,7 ms) je Ansicht. Jede Zeit ist die beste mehrerer Läufe. Braucht eine Anzeige (Xvfb): Aufruf
-// über bench/zeichenzeit.sh.
+// über bench/zeichenzeit.sh. Fragen des Programms beantwortet der Wächter der Testhilfe.
 #include "app/modes/TurnierArtenAnmeldung.h"
 #include "app/modes/knockout/KOTurnierDok.h"
 #include "app/modes/roundrobin/JgJAnmeldung.h"
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
+#include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
 
 #include "gantrel/window/KvDokument.h"
@@ -23,21 +24,38 @@
 
 namespace {
 
-constexpr int Laeufe = 15;
+constexpr int Laeufe = 25;
 constexpr double EinBildMs = 1000.0 / 60.0;
 
-double BestzeitMs(int laeufe, const std::function<void()>& arbeit) {
+// Rechenzeit des Threads (Benutzer und System) in ms; zählt nur, was dieser Thread selbst rechnet.
+double ThreadZeitMs() {
+    FILETIME erzeugt, beendet, system, benutzer;
+    if (!::GetThreadTimes(::GetCurrentThread(), &erzeugt, &beendet, &system, &benutzer)) return 0;
+    auto ms = [](const FILETIME& f) {
+        return static_cast<double>((static_cast<unsigned long long>(f.dwHighDateTime) << 32) | f.dwLowDateTime) / 1e4;
+    };
+    return ms(system) + ms(benutzer);
+}
+
+struct Zeiten {
+    double best = 0;   // schnellste Wanduhrzeit eines Laufs
+    double rechnen = 0; // mittlere Rechenzeit des Threads je Lauf
+};
+
+Zeiten Messe(int laeufe, const std::function<void()>& arbeit) {
     LARGE_INTEGER f, a, b;
     QueryPerformanceFrequency(&f);
     std::vector<double> zeiten;
+    const double vorher = ThreadZeitMs();
     for (int i = 0; i < laeufe; ++i) {
         QueryPerformanceCounter(&a);
         arbeit();
         QueryPerformanceCounter(&b);
         zeiten.push_back((b.QuadPart - a.QuadPart) * 1000.0 / f.QuadPart);
     }
-    // Die schnellste Zeit: auf einer geteilten Maschine schwankt alles andere mit der Last der Nachbarn.
-    return *std::min_element(zeiten.begin(), zeiten.end());
+    // Die schnellste Zeit: auf einer geteilten Maschine schwankt alles andere mit der Last der Nachbarn; die
+    // Rechenzeit des Threads schwankt kaum, ist aber nur auf etwa 10 ms je Summe genau.
+    return {*std::min_element(zeiten.begin(), zeiten.end()), (ThreadZeitMs() - vorher) / laeufe};
 }
 
 void LeereSchlange() {
@@ -58,7 +76,7 @@ bool Miss(const char* name, CFenster* ansicht) {
     LeereSchlange();
     RECT r{};
     ::GetClientRect(hwnd, &r);
-    const double zeichnen = BestzeitMs(Laeufe, [&] {
+    const Zeiten zeichnen = Messe(Laeufe, [&] {
         ::RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
         ::GdiFlush();
     });
@@ -67,7 +85,7 @@ bool Miss(const char* name, CFenster* ansicht) {
     HBITMAP bild = ::CreateCompatibleBitmap(fenster, r.right, r.bottom);
     HGDIOBJ alt = ::SelectObject(speicher, bild);
     ::BitBlt(speicher, 0, 0, r.right, r.bottom, fenster, 0, 0, SRCCOPY);
-    const double kopie = BestzeitMs(Laeufe, [&] {
+    const Zeiten kopie = Messe(Laeufe, [&] {
         ::BitBlt(fenster, 0, 0, r.right, r.bottom, speicher, 0, 0, SRCCOPY);
         ::GdiFlush();
     });
@@ -75,9 +93,10 @@ bool Miss(const char* name, CFenster* ansicht) {
     ::DeleteObject(bild);
     ::DeleteDC(speicher);
     ::ReleaseDC(hwnd, fenster);
-    std::printf("%-44s %4ld x %-4ld %8.2f ms   Kopie %7.3f ms   Verhaeltnis %7.1f   %s ein Bild\n", name, r.right,
-                r.bottom, zeichnen, kopie, zeichnen / kopie, zeichnen <= EinBildMs ? "unter" : "UEBER");
-    return zeichnen <= EinBildMs;
+    std::printf("%-46s %4ld x %-4ld %7.2f ms (Rechenzeit %6.1f ms)   Kopie %6.3f ms   Verhaeltnis %6.1f   %s ein Bild\n",
+                name, r.right, r.bottom, zeichnen.best, zeichnen.rechnen, kopie.best, zeichnen.best / kopie.best,
+                zeichnen.best <= EinBildMs ? "unter" : "UEBER");
+    return zeichnen.best <= EinBildMs;
 }
 
 class MessApp : public TurnierApp {
@@ -149,6 +168,8 @@ private:
 } // namespace
 
 int wmain() {
+    // Fragen beim Anlegen (etwa die nach dem Endspiel im Doppel-K.-o.) beantwortet der Wächter mit "Nein".
+    kvtest::WaechterAnThread();
     MeldeTurnierArtenAn();
     wchar_t temp[MAX_PATH] = {};
     ::GetTempPathW(MAX_PATH, temp);

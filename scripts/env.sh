@@ -6,8 +6,16 @@ export WINEPREFIX=$BUILD_DIR/wineprefix
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export LANG=de_DE.UTF-8
-# Öffentliche Echtdaten für Tests (nicht im Repository).
-export KV_REALDATA=${KV_REALDATA:-$ROOT/../shared/realdata}
+# Öffentliche Echtdaten für Tests (nicht im Repository), neben dem Hauptcheckout. Ein weiterer Worktree liegt
+# woanders: er findet den Hauptcheckout über den gemeinsamen Git-Ordner.
+if [ -z "${KV_REALDATA:-}" ]; then
+    KV_REALDATA=$ROOT/../shared/realdata
+    if [ ! -d "$KV_REALDATA" ]; then
+        kv_git=$(git -C "$ROOT" rev-parse --path-format=absolute --git-common-dir 2>/dev/null || true)
+        [ -n "$kv_git" ] && [ -d "$kv_git/../../shared/realdata" ] && KV_REALDATA=$(cd "$kv_git/../../shared/realdata" && pwd)
+    fi
+fi
+export KV_REALDATA
 
 kv_build() {
     cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64.cmake" \

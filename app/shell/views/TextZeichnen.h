@@ -23,6 +23,13 @@ inline Mitschrift*& AktuelleMitschrift() {
     return mitschrift;
 }
 
+// Schreibt text (laenge Zeichen) in r wie Graphics::DrawString mit diesem Format. Wo GDI dasselbe kann
+// (deckender, einfarbiger Pinsel; Verschiebung und Streckung; eine Zeile oder Umbruch an Wörtern), schreibt
+// GDI mit der Schrift der GDI+-Schrift: unter Wine um ein Vielfaches schneller als DrawString, und die
+// großen Ansichten zeichnen viele hundert Texte. Sonst schreibt GDI+.
+void Zeichne(Gdiplus::Graphics& g, const wchar_t* text, int laenge, const Gdiplus::Font* schrift,
+             const Gdiplus::RectF& r, const Gdiplus::StringFormat& format, const Gdiplus::Brush* pinsel);
+
 // Ohne Schrift, Pinsel oder Text geschieht nichts; einzeilig: ohne Umbruch.
 inline void Schreibe(Gdiplus::Graphics& g, const KvStringW& text, const Gdiplus::Font* schrift,
                      const Gdiplus::RectF& r, Gdiplus::StringAlignment waagrecht, Gdiplus::StringAlignment senkrecht,
@@ -33,7 +40,7 @@ inline void Schreibe(Gdiplus::Graphics& g, const KvStringW& text, const Gdiplus:
     format.SetAlignment(waagrecht);
     format.SetLineAlignment(senkrecht);
     if (einzeilig) format.SetFormatFlags(Gdiplus::StringFormatFlagsNoWrap);
-    g.DrawString(text, static_cast<int>(text.getCount()), schrift, r, &format, pinsel);
+    Zeichne(g, text, static_cast<int>(text.getCount()), schrift, r, format, pinsel);
 }
 
 } // namespace textbild
