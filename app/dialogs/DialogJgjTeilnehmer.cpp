@@ -1,7 +1,8 @@
 #include "app/dialogs/DialogJgjTeilnehmer.h"
 
-#include "app/dialogs/DialogFelder.h"
+#include "app/shell/views/DialogFelder.h"
 #include "app/resources/NeuesTurnierIds.h"
+#include "app/shell/records/Teilnehmer.h"
 
 #include <cwchar>
 #include <string>
@@ -20,6 +21,7 @@ long long DialogJgjTeilnehmer::OnInitDialog(LPARAM /*lParam*/) {
                   {&m_Name, IDC_JT_NAME},
                   {&m_Liste, IDC_JT_LISTE},
                   {&m_Anzahl, IDC_JT_ANZAHL}});
+    m_Name.SetLimitText(Teilnehmer::MaxNamensLaenge);
     return 1;
 }
 

@@ -1,6 +1,6 @@
 #include "app/dialogs/DialogTeilnehmer.h"
 
-#include "app/dialogs/DialogFelder.h"
+#include "app/shell/views/DialogFelder.h"
 #include "app/resources/ListenDialogeIds.h"
 
 #include "gantrel/base/ZeichenDC.h"

@@ -1,7 +1,8 @@
 #include "app/dialogs/DialogTlnBearbeiten.h"
 
-#include "app/dialogs/DialogFelder.h"
+#include "app/shell/views/DialogFelder.h"
 #include "app/resources/ListenDialogeIds.h"
+#include "app/shell/records/Teilnehmer.h"
 
 #include <cwchar>
 #include <string>
@@ -16,6 +17,7 @@ DialogTlnBearbeiten::~DialogTlnBearbeiten() {
 
 long long DialogTlnBearbeiten::OnInitDialog(LPARAM /*lParam*/) {
     Binde(*this, {{&m_Liste, IDC_TB_LISTE}, {&m_Name, IDC_TB_NAME}});
+    m_Name.SetLimitText(Teilnehmer::MaxNamensLaenge);
     for (long long i = 0; i < Zeilen.GetAnzahlElemente(); ++i) {
         const int eintrag = m_Liste.AddString(Roh(Zeilen[i].Name));
         if (eintrag >= 0) m_Liste.SetItemData(eintrag, Zeilen[i].Index);

@@ -1,6 +1,6 @@
 #include "app/dialogs/DialogZeitplan.h"
 
-#include "app/dialogs/DialogFelder.h"
+#include "app/shell/views/DialogFelder.h"
 #include "app/resources/ZeitplanIds.h"
 
 #include "gantrel/base/KvFile.h"
@@ -306,6 +306,8 @@ DialogZeitplan::ImportErgebnis DialogZeitplan::ImportiereText(ZeitplanQuelle& qu
     auto behandle = [&](const ImportZeile& f, int abschnitt) {
         const KvStringW heim = BereinigterName(f.Heim, regeln);
         const KvStringW gast = BereinigterName(f.Gast, regeln);
+        // Ohne beide Namen gibt es kein Spiel: ein leerer Name fände sonst einen Platz ohne Namen.
+        if (heim.getCount() == 0 || gast.getCount() == 0) return;
         const ZeitplanAnstoss ziel = quelle.FindeImport(heim, gast, abschnitt);
         if (!ziel) return;
         Datum d;
@@ -370,6 +372,10 @@ bool DialogZeitplan::LeseImportDatei(const KvStringW& pfad, unsigned long maxByt
                     L"Dateifehler", m_hWnd, MB_OK | MB_ICONERROR, 0);
         return false;
     }
+    return LeseImportDatei(datei, maxBytes, text);
+}
+
+bool DialogZeitplan::LeseImportDatei(KvFile& datei, unsigned long maxBytes, std::wstring& text) {
     const unsigned long long groesse = datei.GetFileSize();
     if (groesse < 1 || (maxBytes > 0 && groesse > maxBytes)) {
         KvStringW meldung;
@@ -381,6 +387,12 @@ bool DialogZeitplan::LeseImportDatei(const KvStringW& pfad, unsigned long maxByt
     std::vector<unsigned char> bytes(static_cast<size_t>(groesse));
     const unsigned long gelesen = datei.Read(bytes.data(), static_cast<unsigned long>(groesse));
     datei.Close();
+    // Ein gescheitertes Lesen meldet 0xFFFFFFFF: das ist keine Zahl gelesener Bytes.
+    if (gelesen > bytes.size()) {
+        MessageBoxW(L"Die Importdatei konnte nicht gelesen werden. Es wurde nichts übernommen.",
+                    L"Fehler Import", m_hWnd, MB_OK | MB_ICONERROR, 0);
+        return false;
+    }
     // Die ersten zwei Bytes sind die Byte-Order-Mark.
     text.clear();
     for (size_t i = 2; i + 1 < gelesen; i += 2) {

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+class KvFile;
+
 class DialogZeitplan : public KvDialog {
 public:
     DialogZeitplan();
@@ -53,6 +55,8 @@ protected:
     void Importiere();
     // Liest die gewählte Datei ganz; meldet selbst, was nicht geht.
     bool LeseImportDatei(const KvStringW& pfad, unsigned long maxBytes, std::wstring& text);
+    // Dasselbe für die schon offene Datei; sie ist danach geschlossen.
+    bool LeseImportDatei(KvFile& datei, unsigned long maxBytes, std::wstring& text);
 
     ZeitplanQuelle* m_pQuelle = nullptr;
     KvComboBox m_Runde;

@@ -1,6 +1,6 @@
 #include "app/dialogs/ErgebnisDialoge.h"
 
-#include "app/dialogs/DialogFelder.h"
+#include "app/shell/views/DialogFelder.h"
 #include "app/resources/SpielDialogeIds.h"
 
 using namespace dialogfelder;

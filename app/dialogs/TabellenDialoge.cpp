@@ -1,6 +1,6 @@
 #include "app/dialogs/TabellenDialoge.h"
 
-#include "app/dialogs/DialogFelder.h"
+#include "app/shell/views/DialogFelder.h"
 #include "app/resources/SpielDialogeIds.h"
 
 #include "gantrel/base/KvXGdiObjekt.h"

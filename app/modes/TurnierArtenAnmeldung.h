@@ -1,6 +1,7 @@
-// Die eine Stelle, an der sich alle Turnierarten in die Tabelle der Arten eintragen (TurnierArten::Melde).
-// Das Programm ruft sie vor dem Start, Tests des ganzen Programms ebenso. Jede Art, die fertig wird,
-// bekommt hier ihren Aufruf; eine Art ohne Aufruf bleibt "noch nicht verfügbar".
+// Die eine Stelle, an der das Programm zusammengesetzt wird: jede Turnierart trägt ihre Beschreibung in die
+// Tabelle der Arten ein (TurnierArten::Melde), die noch nicht gebauten nur ihre Daten, und der
+// OpenligaDB-Teil reicht seine Ligawahl herein. Das Programm ruft sie vor dem Start, Tests des ganzen
+// Programms ebenso.
 #pragma once
 
 void MeldeTurnierArtenAn();

@@ -139,3 +139,10 @@ void DialogTurnierOpenliga::OnDestroy() {
 void DialogTurnierOpenliga::MeldeLesefehler(const KvStringW& meldung) {
     if (meldung.getCount() > 0) ::MessageBoxW(m_hWnd, Text(meldung), OpenligaDienst::MeldungTitel, MB_OK | MB_ICONERROR);
 }
+
+bool WaehleOpenligaLiga(OpenligaLigaWahl& wahl, HWND besitzer) {
+    DialogTurnierOpenliga dialog;
+    if (dialog.DoModal(besitzer) != 1) return false;
+    wahl = dialog.GetWahl();
+    return true;
+}

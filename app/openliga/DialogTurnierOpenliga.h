@@ -64,3 +64,6 @@ private:
     OpenligaLigaAuswahl m_Auswahl;
     KvArray<KvStringW> m_TeamNamen;
 };
+
+// Der Dialog über besitzer; false, wenn der Benutzer keine Liga übernimmt (wahl bleibt dann, wie sie war).
+bool WaehleOpenligaLiga(OpenligaLigaWahl& wahl, HWND besitzer);

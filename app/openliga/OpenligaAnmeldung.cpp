@@ -1,11 +1,10 @@
 #include "app/openliga/OpenligaAnmeldung.h"
 
-#include "app/openliga/DialogTurnierOpenliga.h"
 #include "app/openliga/OpenligaDok.h"
 #include "app/openliga/OpenligadbAnsicht.h"
 #include "app/resources/OpenligaAnsichtIds.h"
-#include "app/shell/program/TurnierApp.h"
 #include "app/shell/kinds/TurnierArten.h"
+#include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
 
 #include <memory>
@@ -19,55 +18,28 @@ KvDokument* ErzeugeDokument() {
     return new (std::nothrow) OpenligaDok(g_pUmgebung);
 }
 
-OpenligaDok* NeuesDokument(TurnierFrame& rahmen) {
-    auto* dok = dynamic_cast<OpenligaDok*>(rahmen.LegeDokumentAn(SlotOpenliga));
-    if (dok && g_pUmgebung) dok->SetUmgebung(g_pUmgebung);
-    return dok;
-}
-
-// Die eine Ansicht über dem Client-Bereich, das Menü der Ansicht unter menueTitel; false, wenn das Fenster
-// nicht entsteht (dann ist nichts offen).
-bool ZeigeAnsicht(TurnierFrame& rahmen, OpenligaDok& dok, const wchar_t* menueTitel) {
+// Die eine Ansicht über dem Client-Bereich; false, wenn das Fenster nicht entsteht.
+bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
+    auto* dok = dynamic_cast<OpenligaDok*>(art.Dokument.get());
+    if (!dok) return false;
     std::unique_ptr<OpenligadbAnsicht> ansicht(new (std::nothrow) OpenligadbAnsicht());
     if (!ansicht) return false;
-    ansicht->SetDokument(&dok);
+    ansicht->SetDokument(dok);
     const KvRect client = rahmen.GetClientRect();
     if (!ansicht->Create(L"ZiDezedirAnsicht", 0, nullptr,
                          WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER, client.left,
                          client.top, client.right - client.left, client.bottom - client.top, rahmen,
                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(OpenligadbAnsicht::Id))))
         return false;
-    ansicht->SetClientRange(dok.GetAnsichtBreite(), dok.GetAnsichtHoehe());
+    ansicht->SetClientRange(dok->GetAnsichtBreite(), dok->GetAnsichtHoehe());
     rahmen.KvXCommandMessage(ansicht.get());
-    OffeneArt& art = rahmen.GetOffeneArt(SlotOpenliga);
     art.Haupt = std::move(ansicht);
-    TurnierFrame::ArtAnzeige anzeige;
-    anzeige.Menue = IDR_OLG_MENUE;
-    anzeige.MenueTitel = menueTitel;
-    anzeige.Einstellungen = false;
-    rahmen.ZeigeTurnierAn(SlotOpenliga, anzeige);
     return true;
 }
 
-// Der Befehl 20034: erst die Liga, dann (wenn gewählt) das offene Turnier zu, der Plan geholt und gezeigt.
-void Neu(TurnierFrame& rahmen, int /*modus*/) {
-    std::unique_ptr<DialogTurnierOpenliga> dialog(new (std::nothrow) DialogTurnierOpenliga());
-    if (!dialog || dialog->DoModal(rahmen) != 1) return;
-    if (!rahmen.SchliesseTurnier()) return;
-    OpenligaDok* dok = NeuesDokument(rahmen);
-    if (!dok) return;
-    dok->ErstelleVonOpenliga(*dialog);
-    if (!ZeigeAnsicht(rahmen, *dok, L"Optionen")) {
-        rahmen.GetApp().LoescheDokument(SlotOpenliga);
-        rahmen.SchliesseTurnier();
-    }
-}
-
-void Oeffne(TurnierFrame& rahmen, KvStringW pfad) {
-    OpenligaDok* dok = NeuesDokument(rahmen);
-    if (!dok) return;
-    if (!dok->OnOpenDokument(pfad) || !ZeigeAnsicht(rahmen, *dok, L"OLG Optionen"))
-        rahmen.GetApp().LoescheDokument(SlotOpenliga);
+bool ErstelleVonOpenliga(KvDokument& dok, const OpenligaLigaWahl& wahl) {
+    auto* plan = dynamic_cast<OpenligaDok*>(&dok);
+    return plan && plan->ErstelleVonOpenliga(wahl);
 }
 
 } // namespace
@@ -77,10 +49,23 @@ void SetzeOpenligaUmgebung(TurnierUmgebung* umgebung) {
 }
 
 void MeldeOpenligaAn() {
-    TurnierArtAnmeldung anmeldung;
-    anmeldung.ErzeugeDokument = &ErzeugeDokument;
-    anmeldung.Neu = &Neu;
-    anmeldung.Oeffne = &Oeffne;
-    anmeldung.Menue = IDR_OLG_MENUE;
-    TurnierArten::Melde(SlotOpenliga, anmeldung);
+    TurnierArt art{};
+    art.Slot = SlotOpenliga;
+    art.DokumentKlasse = L"OpenligaDok";
+    art.Bezeichnung = L"Turnierplan aus OpenligaDB";
+    art.Kennung = OpenligaDok::DateiKennung;
+    art.KvtKennung = true;
+    art.DateiTyp = OpenligaDok::DateiTyp;
+    art.Rang = {.Groesse = 15, .Haupt = 15, .Einstellungen = -1};
+    art.Menue = {IDR_OLG_MENUE, L"Optionen", L"OLG Optionen"};
+    art.Befehle = {false, false, false};
+    // Der Befehl "Turnierplan aus Openliga anzeigen" legt den Plan an: erst die Liga, dann schließen.
+    art.NeuBefehl = TurnierFrame::BefehlOpenligaPlan;
+    art.Import = ImportWeg::NurOpenliga;
+
+    TurnierArtAnmeldung& a = art.Anmeldung;
+    a.ErzeugeDokument = &ErzeugeDokument;
+    a.ZeigeAnsichten = &ZeigeAnsichten;
+    a.ErstelleVonOpenliga = &ErstelleVonOpenliga;
+    TurnierArten::Melde(art);
 }

@@ -1,9 +1,8 @@
-// Die Anmeldung des OpenligaDB-Plans in der Tabelle der Turnierarten: Dokument, die Neu-Routine des
-// Befehls "Turnierplan aus Openliga anzeigen" (Liga wählen, Plan holen, zeigen), die Öffnen-Routine für
-// eine kvt-Datei mit der Kennung "OpenligaDB" und das Menü der Ansicht.
+// Die Beschreibung des OpenligaDB-Plans in der Tabelle der Turnierarten: kvt-Kennung "OpenligaDB", der
+// Befehl "Turnierplan aus Openliga anzeigen", der ihn anlegt (Liga wählen, Plan holen, zeigen), und das Menü
+// der Ansicht.
 #pragma once
 
-class TurnierFrame;
 class TurnierUmgebung;
 
 void MeldeOpenligaAn();

@@ -9,11 +9,6 @@ OpenligaDok::OpenligaDok(TurnierUmgebung* umgebung) : TurnierDokument(umgebung) 
 
 OpenligaDok::~OpenligaDok() { LoescheDaten(); }
 
-int OpenligaDok::OnCloseDokument() {
-    FrageSpeichernUndSchliesse(StandardSchliessFrage);
-    return 1;
-}
-
 void OpenligaDok::LoescheDaten() {
     SchliesseDatei();
     m_Spieltage.reset();

@@ -45,10 +45,6 @@ public:
     ~OpenligaDok() override;
 
     // ---- KvDokument
-    // Öffnen holt danach gleich den Abgleich und lässt den Plan geändert.
-    int OnOpenDokument(const wchar_t* pfad) override;
-    // Fragt bei Änderungen, ob gespeichert werden soll, und schließt die Datei; immer 1.
-    int OnCloseDokument() override;
     int OnSpeichernDokument(const wchar_t* pfad) override;
     KvStringW GetTurnierTitel() const override { return m_Titel; }
 
@@ -120,6 +116,13 @@ public:
     // Ordnet die Tore nach dem Spielstand; null wird übergangen.
     static void SortiereTreffer(RndHRPartie* partie);
 
+    // Was das Programm selbst zwischen den Werten des Plans hält: Teams der Spiele aus der Teamliste, Tore
+    // nicht negativ, ein fertiges Spiel läuft nicht, nach Elfmeterschießen ist nicht regulär entschieden, die
+    // nie gesetzten Werte stehen auf 0, und die Zähler jedes Teams passen zueinander (Spiele aus Siegen,
+    // Remis und Niederlagen, Differenz aus den Toren, Punkte 3 und 1) und zu seinen Spielen. Eine Datei, die
+    // das bricht, ist beschädigt.
+    bool IstStimmig() const;
+
     // ---- Tabellen
     // Rechnet die Zähler der Teams aus den fertigen Spielen neu und baut die sortierten Zeilen: gruppe true
     // nur der aktuelle Spieltag, sonst das ganze Feld. Ohne Teams, Spieltage oder gültigen aktuellen
@@ -134,6 +137,11 @@ public:
 
 private:
     DateiLeser::Ergebnis LeseDatei(DateiLeser& leser);
+    static bool IstStimmig(const Teilnehmer* teams, int anzahlTeams, const OldbSpieltag* tage, int anzahlTage,
+                           int aktuell);
+    DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override { return LeseDatei(leser); }
+    // Öffnen holt danach gleich den Abgleich und lässt den Plan geändert.
+    void NachDemOeffnen() override;
     void SortiereTabelle(int gruppe);
     bool SchreibeDatei(KvDateiStream& archiv) const;
 

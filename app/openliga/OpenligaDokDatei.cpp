@@ -7,6 +7,7 @@
 
 #include <new>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -65,16 +66,11 @@ bool OpenligaDok::SchreibeDatei(KvDateiStream& a) const {
     return ok;
 }
 
-int OpenligaDok::OnOpenDokument(const wchar_t* pfad) {
-    if (!OeffneTurnierDatei(pfad)) return 0;
-    DateiLeser leser(GetDatei());
-    if (!BeendeOeffnen(pfad, LeseDatei(leser))) return 0;
-    SetSpeichernAls(false);
+void OpenligaDok::NachDemOeffnen() {
     m_ImportAktiv = false;
     AktualisiereSpieltage();
     SetAenderungsStatus(1);
     PruefeLaufendePartien();
-    return 1;
 }
 
 DateiLeser::Ergebnis OpenligaDok::LeseDatei(DateiLeser& l) {
@@ -114,7 +110,8 @@ DateiLeser::Ergebnis OpenligaDok::LeseDatei(DateiLeser& l) {
         }
     }
     // Was hinter dem letzten Spieltag steht, gehört zu keiner Datei dieses Aufbaus.
-    if (!l.Ok() || l.Rest() != 0) return DateiLeser::Beschaedigt;
+    if (!l.Ok() || l.Rest() != 0 || !IstStimmig(neueTeams.get(), teams, neueTage.get(), spieltage, aktuell))
+        return DateiLeser::Beschaedigt;
 
     m_Tabelle.reset();
     m_TabellenZeilen = 0;
@@ -128,4 +125,46 @@ DateiLeser::Ergebnis OpenligaDok::LeseDatei(DateiLeser& l) {
     m_LigaPfad = ligaPfad;
     m_Titel = titel;
     return DateiLeser::Gelesen;
+}
+
+bool OpenligaDok::IstStimmig() const {
+    return IstStimmig(m_Teams.get(), m_AnzahlTeams, m_Spieltage.get(), m_AnzahlSpieltage,
+                      m_AktuellerSpieltag);
+}
+
+bool OpenligaDok::IstStimmig(const Teilnehmer* teams, int anzahlTeams, const OldbSpieltag* tage,
+                             int anzahlTage, int aktuell) {
+    if (anzahlTeams < 0 || anzahlTage < 0 || (anzahlTeams > 0 && !teams) || (anzahlTage > 0 && !tage) ||
+        aktuell < 0 || (anzahlTage > 0 ? aktuell >= anzahlTage : aktuell != 0))
+        return false;
+    // Wie oft jedes Team in einem Spiel mit zwei Teams steht: mehr Spiele kann keine Tabelle zählen.
+    std::vector<long long> spiele(static_cast<size_t>(anzahlTeams));
+    for (int s = 0; s < anzahlTage; ++s) {
+        const KvArray<RndHRPartie>& partien = tage[s].Partien;
+        for (long long k = 0; k < partien.GetAnzahlElemente(); ++k) {
+            const RndHRPartie& p = partien[k];
+            if (p.Heim < -1 || p.Heim >= anzahlTeams || p.Gast < -1 || p.Gast >= anzahlTeams ||
+                p.ToreHeim < 0 || p.ToreGast < 0 || (p.Fertig && p.Laeuft) ||
+                (p.NachEntscheidung && p.PaarungEntschieden) || p.NachLos || p.ZusatzHeim != 0 ||
+                p.ZusatzGast != 0)
+                return false;
+            if (p.Heim < 0 || p.Gast < 0) continue;
+            ++spiele[p.Heim];
+            ++spiele[p.Gast];
+        }
+    }
+    // Die Zähler stammen aus der letzten Tabelle (ganzes Feld oder ein Spieltag); zueinander passen sie
+    // immer.
+    for (int t = 0; t < anzahlTeams; ++t) {
+        const int* z = teams[t].Zaehler;
+        const auto u = [z](int i) { return static_cast<unsigned>(z[i]); };
+        if (z[TzSpiele] < 0 || z[TzSpiele] > spiele[t] || z[TzSiege] < 0 || z[TzUnentschieden] < 0 ||
+            z[TzNiederlagen] < 0 || u(TzSpiele) != u(TzSiege) + u(TzUnentschieden) + u(TzNiederlagen) ||
+            u(TzDifferenz) != u(TzToreFuer) - u(TzToreGegen) ||
+            u(TzPunkte) != 3 * u(TzSiege) + u(TzUnentschieden))
+            return false;
+        for (int i = TzPunkte + 1; i < Teilnehmer::AnzahlZaehler; ++i)
+            if (z[i] != 0) return false;
+    }
+    return true;
 }

@@ -630,8 +630,10 @@ long long CFenster::OnNCMouseLeave() {
 long long CFenster::OnNCPaint(HRGN region, HDC /*hdc*/) {
     return DefWindowProcW(WM_NCPAINT, reinterpret_cast<unsigned long long>(region), 0);
 }
-long long CFenster::OnNextDlgCtl(bool, unsigned long long) {
-    return 1;
+// Weiter an die Vorgabe: im Dialog antwortet sie 0, und erst dann setzt der Dialogmanager den Fokus
+// weiter. Eine feste 1 hieße "erledigt", und Tab bliebe in jedem Dialog wirkungslos.
+long long CFenster::OnNextDlgCtl(bool handle, unsigned long long wParam) {
+    return DefWindowProcW(WM_NEXTDLGCTL, wParam, MAKELPARAM(handle ? 1 : 0, 0));
 }
 long long CFenster::OnNotify(unsigned long long, unsigned int, void*, HWND) {
     return 0;

@@ -3,6 +3,9 @@
 #include "gantrel/base/KvProzess.h"
 #include "gantrel/window/KvFensterListe.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 const wchar_t* VorlageAus(unsigned int id) {
@@ -12,6 +15,36 @@ const wchar_t* VorlageAus(unsigned int id) {
 // Das Objekt, das die Dialogprozedur bei WM_INITDIALOG bindet.
 LPARAM Bindung(KvDialog* selbst, LONG_PTR objekt) {
     return objekt ? objekt : reinterpret_cast<LPARAM>(selbst);
+}
+
+// Die Vorlage aus den Ressourcen des Programms, oder null.
+const void* VorlageAusRessource(const wchar_t* name) {
+    const HMODULE modul = KvXGetModuleHandle(nullptr);
+    HRSRC fund = name ? ::FindResourceW(modul, name, RT_DIALOG) : nullptr;
+    HGLOBAL daten = fund ? ::LoadResource(modul, fund) : nullptr;
+    return daten ? ::LockResource(daten) : nullptr;
+}
+
+// Steht die Vorlage bei 0,0? Die erweiterte Form beginnt mit Version 1 und 0xFFFF; x und y stehen dort
+// hinter Hilfekennung, Stilen und Zahl der Elemente, in der alten Form hinter Stilen und Zahl.
+bool OhneLage(const void* vorlage) {
+    if (!vorlage) return false;
+    const auto* bytes = static_cast<const unsigned char*>(vorlage);
+    WORD kopf[2] = {};
+    std::memcpy(kopf, bytes, sizeof(kopf));
+    const size_t versatz = kopf[0] == 1 && kopf[1] == 0xFFFF ? 18 : 10;
+    short lage[2] = {};
+    std::memcpy(lage, bytes + versatz, sizeof(lage));
+    return lage[0] == 0 && lage[1] == 0;
+}
+
+RECT Arbeitsbereich(HWND fenster) {
+    MONITORINFO info{};
+    info.cbSize = sizeof(info);
+    if (::GetMonitorInfoW(::MonitorFromWindow(fenster, MONITOR_DEFAULTTONEAREST), &info)) return info.rcWork;
+    RECT bereich{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &bereich, 0);
+    return bereich;
 }
 
 } // namespace
@@ -98,8 +131,13 @@ INT_PTR KvDialog::OnDialogProc(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return static_cast<INT_PTR>(r);
     }
-    case WM_INITDIALOG:
-        return static_cast<INT_PTR>(OnInitDialog(lParam));
+    case WM_INITDIALOG: {
+        RECT vorher{};
+        ::GetWindowRect(m_hWnd, &vorher);
+        const INT_PTR ergebnis = static_cast<INT_PTR>(OnInitDialog(lParam));
+        if (HatFenster()) Platziere(vorher);
+        return ergebnis;
+    }
     default: {
         long long ergebnis = 0;
         MessageProc(message, wParam, lParam, &ergebnis);
@@ -113,12 +151,14 @@ INT_PTR KvDialog::OnDialogProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 INT_PTR KvDialog::DoModal(HWND parent) {
     m_hParent = parent;
+    PruefeVorlage(VorlageAusRessource(m_pVorlage));
     return ::DialogBoxParamW(KvXGetModuleHandle(nullptr), m_pVorlage, parent, KvXDialogProc,
                              reinterpret_cast<LPARAM>(this));
 }
 
 INT_PTR KvDialog::DoModal(const DLGTEMPLATE* vorlage, HWND parent, LONG_PTR objekt) {
     m_hParent = parent;
+    PruefeVorlage(vorlage);
     return ::DialogBoxIndirectParamW(KvXGetModuleHandle(nullptr), vorlage, parent, KvXDialogProc,
                                      Bindung(this, objekt));
 }
@@ -126,6 +166,7 @@ INT_PTR KvDialog::DoModal(const DLGTEMPLATE* vorlage, HWND parent, LONG_PTR obje
 // Nach einem modalen Lauf steht noch das alte Handle im Objekt; ein totes Fenster hindert nicht.
 BOOL KvDialog::Create(const wchar_t* vorlage, HWND parent, LONG_PTR objekt) {
     if (HatFenster()) return 0;
+    PruefeVorlage(VorlageAusRessource(vorlage));
     return Uebernimm(::CreateDialogParamW(KvXGetModuleHandle(nullptr), vorlage, parent, KvXDialogProc,
                                           Bindung(this, objekt)),
                      parent);
@@ -133,6 +174,7 @@ BOOL KvDialog::Create(const wchar_t* vorlage, HWND parent, LONG_PTR objekt) {
 
 BOOL KvDialog::CreateIndirect(const DLGTEMPLATE* vorlage, HWND parent, LONG_PTR objekt) {
     if (HatFenster()) return 0;
+    PruefeVorlage(vorlage);
     return Uebernimm(::CreateDialogIndirectParamW(KvXGetModuleHandle(nullptr), vorlage, parent, KvXDialogProc,
                                                   Bindung(this, objekt)),
                      parent);
@@ -158,6 +200,51 @@ CFenster* KvDialog::HakenObjekt(HWND hwnd, UINT message, CFenster* objekt) {
         return nullptr;
     }
     return gebunden;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lage
+
+void KvDialog::PruefeVorlage(const void* vorlage) {
+    m_bOhneLage = OhneLage(vorlage);
+}
+
+// Das System setzte einen Dialog ohne eigene Lage an die linke obere Ecke seines Besitzers, unter Wine
+// oft die des Bildschirms; ein großer ragte über den Rand.
+void KvDialog::Platziere(const RECT& vorher) {
+    const LONG stil = ::GetWindowLongW(m_hWnd, GWL_STYLE);
+    if (stil & WS_CHILD) return;
+    RECT jetzt{};
+    ::GetWindowRect(m_hWnd, &jetzt);
+    const bool gerueckt = jetzt.left != vorher.left || jetzt.top != vorher.top;
+    if (m_bOhneLage && !gerueckt && !(stil & (DS_CENTER | DS_CENTERMOUSE)))
+        ZentriereUeber(m_hWnd, m_hParent ? ::GetAncestor(m_hParent, GA_ROOTOWNER) : nullptr);
+    HalteAufBildschirm(m_hWnd);
+}
+
+// Ohne Bezug (oder ohne dessen Lage) über der Mitte des Arbeitsbereichs.
+void KvDialog::ZentriereUeber(HWND fenster, HWND bezug) {
+    RECT eigen{}, ueber{};
+    if (!::GetWindowRect(fenster, &eigen)) return;
+    if (!bezug || !::GetWindowRect(bezug, &ueber)) ueber = Arbeitsbereich(fenster);
+    const int breite = eigen.right - eigen.left, hoehe = eigen.bottom - eigen.top;
+    const int x = ueber.left + (ueber.right - ueber.left - breite) / 2;
+    const int y = ueber.top + (ueber.bottom - ueber.top - hoehe) / 2;
+    ::SetWindowPos(fenster, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void KvDialog::HalteAufBildschirm(HWND fenster) {
+    RECT eigen{};
+    if (!::GetWindowRect(fenster, &eigen)) return;
+    const RECT bereich = Arbeitsbereich(fenster);
+    const LONG breite = std::min(eigen.right - eigen.left, bereich.right - bereich.left);
+    const LONG hoehe = std::min(eigen.bottom - eigen.top, bereich.bottom - bereich.top);
+    const LONG x = std::clamp(eigen.left, bereich.left, bereich.right - breite);
+    const LONG y = std::clamp(eigen.top, bereich.top, bereich.bottom - hoehe);
+    if (x == eigen.left && y == eigen.top && breite == eigen.right - eigen.left &&
+        hoehe == eigen.bottom - eigen.top)
+        return;
+    ::SetWindowPos(fenster, nullptr, x, y, breite, hoehe, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 BOOL KvDialog::EndDialog(INT_PTR ergebnis) {

@@ -44,6 +44,13 @@ public:
     HWND GetDlgParent() const { return m_hParent; }
     const wchar_t* GetTemplate() const { return m_pVorlage; }
 
+    // Lage auf dem Bildschirm. Ein Dialog ohne eigene Lage (Vorlage bei 0,0, weder DS_CENTER noch
+    // DS_CENTERMOUSE, und OnInitDialog rückt ihn nicht) steht mittig über dem Hauptfenster seines
+    // Besitzers; jeder Dialog bleibt ganz im Arbeitsbereich seines Bildschirms, ein zu großer wird
+    // auf ihn verkleinert.
+    static void ZentriereUeber(HWND fenster, HWND bezug);
+    static void HalteAufBildschirm(HWND fenster);
+
     // Bindung für die Hakenprozeduren der Standarddialoge, die ihre Fenster selbst bauen: WM_INITDIALOG
     // hängt objekt an das Fenster und trägt es ein; WM_CLOSE und WM_NCDESTROY tragen das Objekt des
     // Fensters aus. Liefert das Objekt, das die Nachricht bekommen soll, oder null (Antwort 0).
@@ -86,4 +93,12 @@ protected:
 
     const wchar_t* m_pVorlage = nullptr;
     HWND m_hParent = nullptr;
+
+private:
+    // Nach OnInitDialog, solange der Dialog noch nicht zu sehen ist; vorher: seine Lage davor.
+    void Platziere(const RECT& vorher);
+    // Merkt vor dem Anlegen, ob die Vorlage eine eigene Lage nennt.
+    void PruefeVorlage(const void* vorlage);
+
+    bool m_bOhneLage = false;
 };

@@ -511,14 +511,16 @@ unsigned long KvRichEdit::GetTextEx(GETTEXTEX* art, char* puffer) {
     return static_cast<unsigned long>(SendMessageW(EM_GETTEXTEX, KvXWParam(art), KvXParam(puffer)));
 }
 
-// Ein Bereich vor dem Textanfang gibt nichts: der Puffer richtet sich nach dem Bereich, und das
-// Steuerelement soll ihn nicht anders deuten können.
+// Ein Bereich vor dem Textanfang gibt nichts, einer über das Textende hinaus endet dort.
 KvStringW KvRichEdit::GetTextRange(long anfang, long ende) {
     KvStringW text;
     if (anfang == 0 && ende == -1) {
         GetTextEx(GT_DEFAULT, text);
         return text;
     }
+    // Der Puffer richtet sich nach dem Text, nicht allein nach dem Wunsch des Aufrufers.
+    const long laenge = GetTextLengthEx(GTL_DEFAULT, kUtf16);
+    if (ende > laenge) ende = laenge;
     if (anfang < 0 || ende - anfang <= 0) return text;
     auto puffer = KvXPuffer<wchar_t>(static_cast<size_t>(ende - anfang) + 1);
     if (!puffer) return text;

@@ -250,12 +250,12 @@ long long KvTabControl::OnLButtonUp(unsigned long long /*tasten*/, POINT* /*pt*/
     return 0;
 }
 
-// Tauscht den gezogenen Reiter mit einem Nachbarn; das Ziehen geht ohne Mauseinfang weiter.
+// Tauscht den gezogenen Reiter mit einem Nachbarn. Der Mauseinfang bleibt: nur so kommt das Loslassen auch
+// außerhalb der Leiste hier an und beendet das Ziehen.
 bool KvTabControl::TauscheMit(long long nachbar) {
     if (!m_Tabs.TauscheElemente(m_nGedrueckt, nachbar)) return false;
     m_nGedrueckt = nachbar;
     ErmittelAktivTab();
-    ReleaseCapture();
     ZeichneLeiste(true);
     return true;
 }
@@ -309,7 +309,10 @@ void KvTabControl::Normalisiere(Gdiplus::Graphics& g, bool auchAktiv, bool verla
     }
 }
 
-long long KvTabControl::OnMouseMove(unsigned long long /*tasten*/, short x, short y) {
+long long KvTabControl::OnMouseMove(unsigned long long tasten, short x, short y) {
+    // Ging die Taste anderswo hoch (etwa nachdem ein anderes Fenster den Einfang nahm), endet das Halten
+    // hier.
+    if (m_bGehalten && !(tasten & MK_LBUTTON)) OnLButtonUp(tasten, nullptr);
     if (m_bZiehen) Ziehe(x, y);
     ClientDC dc(m_hWnd);
     Gdiplus::Graphics g(static_cast<HDC>(dc));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 
@@ -85,6 +86,7 @@ DateiBilanz PruefeBeschaedigteDateien(const std::vector<unsigned char>& gut, con
         ADD_FAILURE() << "die gute Datei wird nicht gelesen";
         return bilanz;
     }
+    if (p.Stimmig && !p.Stimmig()) ADD_FAILURE() << "die gute Datei besteht die eigene Prüfung nicht";
     const std::string vorher = p.Abdruck();
     auto versuche = [&](const std::vector<unsigned char>& daten, const std::string& was, bool gekuerzt) {
         SCOPED_TRACE(was);
@@ -103,6 +105,12 @@ DateiBilanz PruefeBeschaedigteDateien(const std::vector<unsigned char>& gut, con
         }
         ++bilanz.Angenommen;
         EXPECT_FALSE(gekuerzt && p.KuerzungenAblehnen) << "eine gekürzte Datei wurde angenommen";
+        if (p.Stimmig) {
+            if (p.Stimmig())
+                ++bilanz.Stimmig;
+            else
+                ADD_FAILURE() << "angenommen, aber in sich nicht stimmig";
+        }
         if (p.PruefeStimmig) p.PruefeStimmig();
         // Weiter mit einem Ziel im alten Stand: erneut die gute Datei lesen.
         if (!p.Lese(gutPfad) || p.Abdruck() != vorher)
@@ -119,8 +127,15 @@ DateiBilanz PruefeBeschaedigteDateien(const std::vector<unsigned char>& gut, con
             continue;
         }
         const long long echt = Wert(gut, s);
-        const long long werte[] = {-1, -2, echt + 1, echt - 1, 0x7FFFFFFFLL, -0x80000000LL, 0x7FFFFFFFFFFFFFFFLL,
-                                   0x100000000LL};
+        // Dazu Werte, deren Produkt mit einer kleinen Zahl überläuft und wieder echt aussieht.
+        const long long halb = s.Breite == 4 ? 1LL << 30 : 1LL << 62;
+        const long long umlauf =
+            s.Breite == 4
+                ? static_cast<int>(static_cast<unsigned>(echt) + 0x80000000u)
+                : static_cast<long long>(static_cast<unsigned long long>(echt) + 0x8000000000000000ull);
+        const long long riesig[] = {0x7FFFFFFFLL, -0x80000000LL, 0x7FFFFFFFFFFFFFFFLL, 0x100000000LL};
+        const long long werte[] = {-1, -2, echt + 1, echt - 1, echt + halb, umlauf,
+                                   riesig[0], riesig[1], riesig[2], riesig[3]};
         for (long long w : werte) {
             if (w == echt || (s.Breite == 4 && (w > 0x7FFFFFFFLL || w < -0x80000000LL))) continue;
             std::vector<unsigned char> d(gut);
@@ -129,11 +144,21 @@ DateiBilanz PruefeBeschaedigteDateien(const std::vector<unsigned char>& gut, con
         }
     }
 
-    for (size_t i = 0; i < gut.size(); i += p.KippSchritt ? p.KippSchritt : 1) {
-        std::vector<unsigned char> d(gut);
-        d[i] ^= 0xFF;
-        versuche(d, "Byte " + std::to_string(i) + " gekippt", false);
+    // Im Kopf jedes Byte ganz und im untersten Bit (eine Zahl eins daneben), dahinter in Schritten.
+    const size_t schritt = p.KippSchritt ? p.KippSchritt : 1;
+    for (size_t i = 0; i < gut.size(); ++i) {
+        const bool kopf = i < p.KopfBytes;
+        if (!kopf && (i - p.KopfBytes) % schritt != 0) continue;
+        for (unsigned char maske : {0xFF, 0x01}) {
+            if (maske == 0x01 && !kopf) break;
+            std::vector<unsigned char> d(gut);
+            d[i] ^= maske;
+            versuche(d, "Byte " + std::to_string(i) + " mit " + std::to_string(maske) + " gekippt", false);
+        }
     }
+    std::printf("[ Bilanz  ] %s: %d Varianten, %d abgelehnt, %d angenommen, davon %d stimmig\n", p.Name,
+                bilanz.Versuche, bilanz.Abgelehnt, bilanz.Angenommen, bilanz.Stimmig);
+    std::fflush(stdout);
     return bilanz;
 }
 

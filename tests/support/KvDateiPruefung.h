@@ -1,15 +1,21 @@
 // Prüft den Leser einer Dateiart gegen beschädigte Dateien: jede Kürzung einer gut gespeicherten Datei,
-// überschriebene Anzahlen und Indizes an genannten Stellen und gekippte Bytes. Jeder Versuch muss
-// abgelehnt werden oder ein stimmiges Ziel ergeben; ein abgelehnter Versuch lässt das Ziel, wie es war,
-// und kein Versuch fordert einen großen Speicherblock an (gemessen an new und new[] des Testprogramms).
-// Ein Absturz beendet das Testprogramm und fällt so auf.
+// überschriebene Anzahlen und Indizes an genannten Stellen (-1, -2, eins daneben, riesig) und gekippte
+// Bytes (jedes Byte des Kopfs zweimal: alle Bits und das unterste, dahinter jedes KippSchritt-te Byte ganz).
+// Jeder Versuch muss abgelehnt werden oder ein Ziel ergeben, das die eigene Prüfung des Dokuments
+// (IstStimmig) besteht; ein abgelehnter Versuch lässt das Ziel, wie es war, und kein Versuch fordert einen
+// großen Speicherblock an (gemessen an new und new[] des Testprogramms). Ein Absturz beendet das
+// Testprogramm und fällt so auf.
 //
-// Jede Turnierart prüft so ihre eigene Datei; sie sagt nur, wie sie liest und wie ihr Zustand aussieht.
+// Jede Turnierart prüft so ihre eigene Datei mit einem Aufruf: DokumentPruefung(ziel, abdruck, name), dazu
+// die Stellen ihrer Anzahlen und die Länge ihres Kopfs.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kvtest {
@@ -27,13 +33,18 @@ struct DateiPruefung {
     std::function<bool(const std::wstring& pfad)> Lese;
     // Ein Abdruck des Ziels, der sich bei jeder Änderung ändert.
     std::function<std::string()> Abdruck;
-    // Prüft ein Ziel, das eine veränderte Datei angenommen hat, mit EXPECT_*; darf fehlen.
+    // Die eigene Prüfung des Dokuments: ein angenommenes Ziel muss sie bestehen.
+    std::function<bool()> Stimmig;
+    // Prüft ein Ziel, das eine veränderte Datei angenommen hat, zusätzlich mit EXPECT_*; darf fehlen.
     std::function<void()> PruefeStimmig;
     std::vector<ZaehlerStelle> Zaehler;
     // So groß darf eine einzelne Anforderung beim Lesen höchstens sein.
     size_t MaxAnforderung = 1u << 20;
-    // Jedes wievielte Byte gekippt wird (1: jedes).
+    // Die ersten KopfBytes werden Byte für Byte gekippt, dahinter jedes KippSchritt-te Byte (1: jedes).
+    size_t KopfBytes = 0;
     size_t KippSchritt = 1;
+    // Für die Bilanz im Testprotokoll.
+    const char* Name = "Datei";
     // Eine gekürzte Datei ist nie vollständig: jede Kürzung muss abgelehnt werden.
     bool KuerzungenAblehnen = true;
 };
@@ -43,13 +54,37 @@ struct DateiBilanz {
     int Kuerzungen = 0;
     int Abgelehnt = 0;
     int Angenommen = 0;
+    int Stimmig = 0; // angenommen und von der eigenen Prüfung des Dokuments bestätigt
 };
+
+// Die Prüfung eines Dokuments, das mit OnOpenDokument liest und sich mit IstStimmig selbst prüft.
+template <class Dok>
+DateiPruefung DokumentPruefung(Dok& ziel, std::function<std::string()> abdruck, const char* name) {
+    DateiPruefung p;
+    p.Name = name;
+    p.Lese = [&ziel](const std::wstring& pfad) { return ziel.OnOpenDokument(pfad.c_str()) == 1; };
+    p.Abdruck = std::move(abdruck);
+    p.Stimmig = [&ziel] { return ziel.IstStimmig(); };
+    return p;
+}
 
 // Schreibt die gute Datei nach gutPfad und liest sie (das ist der Stand, der bleiben muss), dann jede
 // Variante nach versuchPfad und liest sie. Nach einer angenommenen Variante stellt das Lesen der guten Datei
 // den Stand wieder her.
 DateiBilanz PruefeBeschaedigteDateien(const std::vector<unsigned char>& gut, const DateiPruefung& pruefung,
                                       const std::wstring& gutPfad, const std::wstring& versuchPfad);
+
+// Speichert dok unter pfad (der Schreiber schreibt, was er hat), schließt es und erwartet, dass ein frisches
+// Dokument derselben Art die Datei mit "Datei beschädigt" ablehnt; u schreibt die Meldungen mit.
+template <class Dok, class Umgebung>
+void ErwarteBeschaedigt(Dok& dok, Umgebung& u, const std::wstring& pfad) {
+    ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+    dok.OnCloseDokument();
+    Dok gelesen(&u);
+    u.Meldungen.clear();
+    EXPECT_EQ(gelesen.OnOpenDokument(pfad.c_str()), 0);
+    EXPECT_EQ(u.Titel(), L"Datei beschädigt");
+}
 
 // Die größte einzelne Anforderung über new/new[] seit dem letzten Aufruf (und setzt sie zurück).
 size_t GroessteAnforderung();

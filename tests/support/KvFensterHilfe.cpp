@@ -199,6 +199,26 @@ void Tippe(HWND dialog, int id, const wchar_t* text) {
         ::SendMessageW(feld, WM_CHAR, *z, 1);
 }
 
+void TippeTasten(HWND dialog, const wchar_t* tasten) {
+    for (const wchar_t* z = tasten; z && *z; ++z) {
+        MSG msg{};
+        msg.hwnd = ::GetFocus();
+        msg.lParam = 1;
+        if (*z == L'\t' || *z == L'\r') {
+            msg.message = WM_KEYDOWN;
+            msg.wParam = *z == L'\t' ? VK_TAB : VK_RETURN;
+        } else {
+            msg.message = WM_CHAR;
+            msg.wParam = *z;
+        }
+        if (!::IsDialogMessageW(dialog, &msg)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+        PumpeNachrichten();
+    }
+}
+
 void SetzeText(HWND dialog, int id, const wchar_t* text) {
     ::SetDlgItemTextW(dialog, id, text);
 }

@@ -194,6 +194,9 @@ void DrueckeZumEnde(HWND dialog, int id);
 // Ersetzt den Text eines Eingabefelds Zeichen für Zeichen wie getippt: Zahlenfelder und Längengrenzen
 // wirken, jedes Zeichen meldet EN_CHANGE.
 void Tippe(HWND dialog, int id, const wchar_t* text);
+// Tippt wie auf der Tastatur in das Steuerelement mit dem Fokus, über den Dialogmanager wie die Schleife
+// eines modalen Dialogs: '\t' ist die Tab-Taste, '\r' die Eingabetaste, alles andere ein Zeichen.
+void TippeTasten(HWND dialog, const wchar_t* tasten);
 // Setzt den Text auf einmal (wie Einfügen); auch Zeichen, die ein Zahlenfeld beim Tippen ablehnt.
 void SetzeText(HWND dialog, int id, const wchar_t* text);
 std::wstring Text(HWND dialog, int id);

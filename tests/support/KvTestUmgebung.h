@@ -3,6 +3,7 @@
 // tests/app (bindet den Programmkern ein).
 #pragma once
 
+#include "app/modes/roundrobin/JgJTurnierDok.h"
 #include "app/shell/kinds/TurnierUmgebung.h"
 
 #include <deque>
@@ -11,7 +12,7 @@
 
 namespace kvtest {
 
-class TestUmgebung : public TurnierUmgebung {
+class TestUmgebung : public TurnierUmgebung, public JgJNamenFrage {
 public:
     struct Gemeldet {
         std::wstring text;

@@ -3,15 +3,28 @@
 #include "app/modes/knockout/KOAnsicht.h"
 #include "app/modes/knockout/KOTurnierDok.h"
 #include "app/resources/KOAnsichtenIds.h"
+#include "app/shell/kinds/Tabellenarten.h"
+#include "app/shell/kinds/TurnierArten.h"
 #include "app/shell/program/DialogEinstellungen.h"
 #include "app/shell/program/TurnierApp.h"
-#include "app/shell/kinds/TurnierArten.h"
 #include "app/shell/program/TurnierFrame.h"
 
 #include <memory>
 #include <new>
 
 namespace {
+
+// ---------------------------------------------------------------------------------------------- Beschreibung
+
+constexpr AssistentSeite Seite{
+    .Frei = TeilFeld | TeilTabellenTyp | TeilEinheit, .Feld = tabellenarten::FeldKo, .FeldWahl = L"8"};
+
+constexpr ModusBeschreibung Modi[] = {
+    {.Code = KOTurnierDok::ModusEinfach, .Name = L"KO", .Position = 4, .Seite = Seite},
+    {.Code = KOTurnierDok::ModusDoppelt, .Name = L"Doppel KO", .Position = 5, .Seite = Seite},
+};
+
+// ---------------------------------------------------------------------------------------------- Anmeldung
 
 KvDokument* ErzeugeDokument() {
     return new (std::nothrow) KOTurnierDok();
@@ -21,39 +34,38 @@ KOTurnierDok* OffenesDokument(TurnierFrame& rahmen) {
     return dynamic_cast<KOTurnierDok*>(rahmen.GetApp().GetDokument(SlotKO));
 }
 
-// Die Baumansicht über dem Client-Bereich; false, wenn ihr Fenster nicht entsteht (dann ist nichts offen).
-bool ZeigeAnsicht(TurnierFrame& rahmen, KOTurnierDok& dok) {
+// Die Baumansicht über dem Client-Bereich; false, wenn ihr Fenster nicht entsteht.
+bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
+    auto* dok = dynamic_cast<KOTurnierDok*>(art.Dokument.get());
+    if (!dok) return false;
     auto ansicht = std::make_unique<KOAnsicht>();
-    ansicht->SetDokument(&dok);
+    ansicht->SetDokument(dok);
     const KvRect client = rahmen.GetClientRect();
     if (!ansicht->Create(L"KOAnsicht", 0, L"",
-                         WS_CHILD | WS_VISIBLE | WS_BORDER | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
-                         client.left, client.top, client.right, client.bottom, rahmen,
+                         WS_CHILD | WS_VISIBLE | WS_BORDER | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, client.left,
+                         client.top, client.right, client.bottom, rahmen,
                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(KOAnsicht::Id))))
         return false;
-    KOAnsicht* baum = ansicht.get();
-    rahmen.GetOffeneArt(SlotKO).Haupt = std::move(ansicht);
-    TurnierFrame::ArtAnzeige anzeige;
-    anzeige.Menue = IDR_KO_MENUE;
-    rahmen.ZeigeTurnierAn(SlotKO, anzeige);
-    // Erst jetzt trägt die Menüleiste "Start".
-    baum->ZeigeStartZustand();
-    rahmen.KvXCommandMessage(baum);
-    rahmen.SetAktiveAnsicht(baum);
+    art.Haupt = std::move(ansicht);
     return true;
 }
 
-void Neu(TurnierFrame& rahmen, int /*modus*/) {
-    auto* dok = dynamic_cast<KOTurnierDok*>(rahmen.LegeDokumentAn(SlotKO));
-    if (!dok) return;
-    if (!rahmen.FuelleNeuesDokument(SlotKO)) return;
-    if (!ZeigeAnsicht(rahmen, *dok)) rahmen.GetApp().LoescheDokument(SlotKO);
+// Erst jetzt trägt die Menüleiste "Start"; die Ansicht bekommt die Befehle des Rahmens und wird aktiv.
+void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
+    auto* baum = static_cast<KOAnsicht*>(art.Haupt.get());
+    if (!baum) return;
+    baum->ZeigeStartZustand();
+    rahmen.KvXCommandMessage(baum);
+    rahmen.SetAktiveAnsicht(baum);
 }
 
-void Oeffne(TurnierFrame& rahmen, KvStringW pfad) {
-    auto* dok = dynamic_cast<KOTurnierDok*>(rahmen.LegeDokumentAn(SlotKO));
-    if (!dok) return;
-    if (!dok->OnOpenDokument(pfad) || !ZeigeAnsicht(rahmen, *dok)) rahmen.GetApp().LoescheDokument(SlotKO);
+// Ein Feld, aus dem das Dokument keinen Baum baut.
+bool PruefeNeu(const ModusEinstellungen& e, KvStringW& text, KvStringW& titel) {
+    if (KOTurnierDok::FeldGroesseGilt(e.FeldGroesse)) return true;
+    text.Format(L"Ein KO-Baum braucht 4, 8, 16, 32, 64 oder 128 Teilnehmer, angegeben sind %d.",
+                e.FeldGroesse);
+    titel = L"Teilnehmer";
+    return false;
 }
 
 void FuelleEinstellungen(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
@@ -74,12 +86,25 @@ void UebernimmEinstellungen(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
 } // namespace
 
 void MeldeKOAn() {
-    TurnierArtAnmeldung anmeldung;
-    anmeldung.ErzeugeDokument = &ErzeugeDokument;
-    anmeldung.Neu = &Neu;
-    anmeldung.Oeffne = &Oeffne;
-    anmeldung.Menue = IDR_KO_MENUE;
-    anmeldung.FuelleEinstellungen = &FuelleEinstellungen;
-    anmeldung.UebernimmEinstellungen = &UebernimmEinstellungen;
-    TurnierArten::Melde(SlotKO, anmeldung);
+    TurnierArt art{};
+    art.Slot = SlotKO;
+    art.DokumentKlasse = L"KOTurnierDok";
+    art.Bezeichnung = L"KO";
+    art.Modi = Modi;
+    art.Kennung = L"ko";
+    art.KvtKennung = false;
+    art.DateiTyp = KOTurnierDok::DateiTyp;
+    art.Rang = {.Groesse = 11, .Haupt = 11, .Einstellungen = 12, .Laden = 2};
+    art.Menue = {IDR_KO_MENUE, L"KO Optionen", L"KO Optionen"};
+    art.Befehle = {false, false, true};
+    art.Status = {L"---", L"---"};
+
+    TurnierArtAnmeldung& a = art.Anmeldung;
+    a.ErzeugeDokument = &ErzeugeDokument;
+    a.ZeigeAnsichten = &ZeigeAnsichten;
+    a.NachDemZeigen = &NachDemZeigen;
+    a.PruefeNeu = &PruefeNeu;
+    a.FuelleEinstellungen = &FuelleEinstellungen;
+    a.UebernimmEinstellungen = &UebernimmEinstellungen;
+    TurnierArten::Melde(art);
 }

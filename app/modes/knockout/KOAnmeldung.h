@@ -1,8 +1,26 @@
-// Die Anmeldung des K.-o.-Baums (Modus 4 und 5, Datei ".ko") in der Tabelle der Turnierarten: Dokument,
-// Neu- und Öffnen-Routine, Menü "&KO Option" und der Titel in den Einstellungen. Neu und Öffnen legen die
-// Baumansicht als Hauptansicht in den Rahmen und tragen sie als Empfänger der Menübefehle ein.
+// Die Beschreibung des K.-o.-Baums (Modus 4 und 5, Datei ".ko") in der Tabelle der Turnierarten: Modi und
+// Seite des Assistenten, Menü "KO Optionen" und der Titel in den Einstellungen. Beim Zeigen legt die Art die
+// Baumansicht als Hauptansicht in den Rahmen und trägt sie als Empfänger der Menübefehle ein.
 #pragma once
 
-class TurnierFrame;
+#include "app/modes/knockout/KOTurnierDok.h"
+#include "app/resources/KOAnsichtenIds.h"
+#include "app/shell/kinds/TurnierArt.h"
 
 void MeldeKOAn();
+
+// Der Baum als K.-o.-Phase eines Wirts (Code 1 einfach, Code 2 doppelt): der Wirt gibt Endung, Reiter und
+// Menütitel, der Baum sein Menü; die Marke der Phase hält er selbst in seiner Datei.
+constexpr KoPhase KoBaumAlsPhase(int code, const wchar_t* endung, int reiterDaten, const wchar_t* titelNeu,
+                                 const wchar_t* titelOffen) {
+    return {.Code = code,
+            .Ko = SlotKO,
+            .Endung = endung,
+            .Modus = code == 2 ? KOTurnierDok::ModusDoppelt : KOTurnierDok::ModusEinfach,
+            .PhasenMarke = false,
+            .Reiter = L"KO",
+            .ReiterDaten = reiterDaten,
+            .MenueRessource = IDR_KO_MENUE,
+            .MenueTitelNeu = titelNeu,
+            .MenueTitelOffen = titelOffen};
+}

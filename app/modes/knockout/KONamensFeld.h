@@ -6,6 +6,8 @@
 // Dazu die eine Regel für Freilose beim Tippen: "X" und "FREILOS" in jeder Schreibung werden "FREILOS".
 #pragma once
 
+#include "app/shell/records/Teilnehmer.h"
+
 #include "gantrel/base/KvStringW.h"
 #include "gantrel/base/KvXGdiObjekt.h"
 #include "gantrel/window/KvEdit.h"
@@ -13,7 +15,7 @@
 class KONamensFeld {
 public:
     static constexpr unsigned EnterCode = 603;
-    static constexpr int MaxZeichen = 32;
+    static constexpr int MaxZeichen = Teilnehmer::MaxNamensLaenge;
 
     KONamensFeld() = default;
     ~KONamensFeld();

@@ -26,6 +26,14 @@ int Stufen(int n) {
     return -1;
 }
 
+} // namespace
+
+bool KOTurnierDok::FeldGroesseGilt(int n) {
+    return Stufen(n) >= 0;
+}
+
+namespace {
+
 float MitteY(const KOPartie& a, const KOPartie& b) {
     return (a.Box.Y + b.Box.Y) / 2;
 }
@@ -80,11 +88,6 @@ const wchar_t* KOTurnierDok::GetSchliessFrage() const {
            L"Wollen Sie die Daten noch speichern ?";
 }
 
-int KOTurnierDok::OnCloseDokument() {
-    FrageSpeichernUndSchliesse(GetSchliessFrage());
-    return 1;
-}
-
 void KOTurnierDok::MeldeKeinSpeicher() {
     Melde(L"Nicht genug Speicher frei für die Anwendung. Das Programm wird geschlossen", L"Speicherfehler",
           MB_OK | MB_ICONERROR);
@@ -101,14 +104,14 @@ void KOTurnierDok::UebernehmeNeu(Daten& neu) {
 
 bool KOTurnierDok::ErstelleNeu(const ModusEinstellungen& e) {
     const int n = e.FeldGroesse;
-    if ((e.Modus != 4 && e.Modus != 5) || Stufen(n) < 0) return false;
+    if ((e.Modus != ModusEinfach && e.Modus != ModusDoppelt) || Stufen(n) < 0) return false;
     Daten d;
     d.Modus = e.Modus;
     d.TabellenTyp = e.TabellenTyp;
     d.Anzahl = n;
     d.Titel = e.Titel;
-    d.AnzahlPartien = e.Modus == 4 ? n : 2 * n - 2;
-    if (e.Modus == 5 &&
+    d.AnzahlPartien = e.Modus == ModusEinfach ? n : 2 * n - 2;
+    if (e.Modus == ModusDoppelt &&
         Melde(L"Muss der Gewinner der Verliererrunde 2 mal im Endspiel gewinnen und der Gewinner der Siegerrunde "
               L"nur 1 mal, um das Turnier zu gewinnen ?",
               L"Gewinnerfrage", MB_YESNO | MB_ICONQUESTION) == IDYES) {
@@ -122,7 +125,7 @@ bool KOTurnierDok::ErstelleNeu(const ModusEinstellungen& e) {
     for (int i = 0; i < n; ++i)
         d.Tln[i].Box = Gdiplus::RectF(10, 60.0f + 60.0f * i, 280, 32);
     d.ZeichenHoehe = 60 * n + 60;
-    if (e.Modus == 4) {
+    if (e.Modus == ModusEinfach) {
         BaueEinfach(d);
         d.ZeichenBreite = BreiteEinfach[Stufen(n) - 2];
     } else {

@@ -58,7 +58,12 @@ struct KOPartie {
 
 class KOTurnierDok : public TurnierDokument {
 public:
+    // Die Modus-Codes des Assistenten: einfacher und doppelter K.-o.-Baum.
+    static constexpr int ModusEinfach = 4;
+    static constexpr int ModusDoppelt = 5;
     static constexpr int MaxTeilnehmer = 128;
+    // Ob ein Baum dieser Größe geht (4, 8, ... 128).
+    static bool FeldGroesseGilt(int n);
     static constexpr const wchar_t* Freilos = L"FREILOS";
     static constexpr float PartieBreite = 307;
     static constexpr float PartieHoehe = 80;
@@ -70,9 +75,6 @@ public:
     // ---- KvDokument
     // Baut einen neuen Baum aus den Einstellungen der Umgebung; ohne Umgebung false.
     int OnNeuesDokument() override;
-    int OnOpenDokument(const wchar_t* pfad) override;
-    // Fragt bei Änderungen, ob gespeichert werden soll, und schließt die Datei; immer 1.
-    int OnCloseDokument() override;
     int OnSpeichernDokument(const wchar_t* pfad) override;
 
     // Der Baum aus den Einstellungen (Modus, Tabellentyp, Feldgröße, Titel). Modus 5 fragt, ob der Sieger
@@ -84,7 +86,7 @@ public:
 
     // ---- Baum
     int GetModus() const { return m_D.Modus; }
-    bool IstDoppelKO() const { return m_D.Modus == 5; }
+    bool IstDoppelKO() const { return m_D.Modus == ModusDoppelt; }
     int GetTabellenTyp() const { return m_D.TabellenTyp; }
     int GetAnzahlTeilnehmer() const { return m_D.Anzahl; }
     int GetAnzahlPartien() const { return m_D.AnzahlPartien; }
@@ -148,6 +150,12 @@ public:
     // Die Seite (1 oder 2), die Spiel m gewonnen hat; 0, solange es nicht entschieden ist.
     int Sieger(const KOPartie& p) const;
 
+    // Was das Programm selbst zwischen den Werten des Baums hält: die Verweise sind die des gebauten Baums,
+    // ein fertiges Spiel hat zwei Teilnehmer, einen Sieger, der zum Ergebnis passt, und läuft nicht mehr,
+    // und in jedem Spiel stehen genau die Teilnehmer, die die fertigen Spiele davor dorthin schickten. Eine
+    // Datei, die das bricht, ist beschädigt.
+    bool IstStimmig() const { return IstStimmig(m_D); }
+
 private:
     struct Daten {
         KvStringW Titel;
@@ -187,7 +195,9 @@ private:
     void MeldeKeinSpeicher();
 
     // Spielen (KOTurnierDokSpiel.cpp)
-    void Setze(int ziel, int seite, int teilnehmer);
+    // Setzt teilnehmer in Spiel ziel auf die Seite seite; stand dort vorher alt (ein geändertes Ergebnis),
+    // wird alt ersetzt, wo es nach einem Seitentausch auch steht.
+    void Setze(int ziel, int seite, int teilnehmer, int alt = -1);
     void SetzeZweitesFinale(const KOPartie& finale);
     bool IstFolgespielFertig(int m) const;
     int ZweitesFinale() const { return m_D.FinaleZweimal ? 2 * m_D.Anzahl - 2 : -1; }
@@ -195,6 +205,10 @@ private:
     // Datei (KOTurnierDokDatei.cpp)
     bool SchreibeKO(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis LeseKO(DateiLeser& leser, Daten& d);
+    static bool IstStimmig(const Daten& d);
+    // Sieger() für ein Dokument, das noch nicht übernommen ist.
+    static int Sieger(const Daten& d, const KOPartie& p);
+    DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
 
     Daten m_D;
     std::unique_ptr<KOTeilnehmer[]> m_Rangliste;

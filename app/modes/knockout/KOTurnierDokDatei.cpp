@@ -8,7 +8,9 @@
 
 #include "gantrel/base/KvDateiStream.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -78,17 +80,14 @@ bool KOTurnierDok::SchreibeKO(KvDateiStream& a) const {
     return ok;
 }
 
-int KOTurnierDok::OnOpenDokument(const wchar_t* pfad) {
-    if (!OeffneTurnierDatei(pfad)) return 0;
+DateiLeser::Ergebnis KOTurnierDok::LeseTurnier(DateiLeser& leser) {
     Daten neu;
     neu.KOPhase = m_D.KOPhase;
-    DateiLeser leser(GetDatei());
-    if (!BeendeOeffnen(pfad, LeseKO(leser, neu))) return 0;
+    const DateiLeser::Ergebnis ergebnis = LeseKO(leser, neu);
+    if (ergebnis != DateiLeser::Gelesen) return ergebnis;
     std::swap(m_D, neu);
     m_Rangliste.reset();
-    SetSpeichernAls(false);
-    SetAenderungsStatus(0);
-    return 1;
+    return ergebnis;
 }
 
 DateiLeser::Ergebnis KOTurnierDok::LeseKO(DateiLeser& l, Daten& d) {
@@ -101,8 +100,8 @@ DateiLeser::Ergebnis KOTurnierDok::LeseKO(DateiLeser& l, Daten& d) {
     // Größe, Modus und Spielzahl müssen zusammen einen Baum ergeben, den das Programm selbst baut.
     const int n = d.Anzahl;
     const int m = d.AnzahlPartien;
-    if (!l.Ok() || !GueltigeGroesse(n) || (d.Modus != 4 && d.Modus != 5) || (d.Modus == 4 && d.FinaleZweimal) ||
-        m != (d.Modus == 4 ? n : 2 * n - 2 + (d.FinaleZweimal ? 1 : 0)) ||
+    if (!l.Ok() || !GueltigeGroesse(n) || (d.Modus != ModusEinfach && d.Modus != ModusDoppelt) || (d.Modus == ModusEinfach && d.FinaleZweimal) ||
+        m != (d.Modus == ModusEinfach ? n : 2 * n - 2 + (d.FinaleZweimal ? 1 : 0)) ||
         !l.PruefeAnzahl(n, 0, MaxTeilnehmer, MinTeilnehmer) || !l.PruefeAnzahl(m, 0, 2 * n, MinPartie))
         return DateiLeser::Beschaedigt;
     if (!d.LegeAn(n, m)) return DateiLeser::KeinSpeicher;
@@ -112,5 +111,73 @@ DateiLeser::Ergebnis KOTurnierDok::LeseKO(DateiLeser& l, Daten& d) {
     }
     for (int i = 0; i < m && l.Ok(); ++i)
         LesePartie(l, d.Partien[i], n, m);
-    return l.Ok() && l.Rest() == 0 ? DateiLeser::Gelesen : DateiLeser::Beschaedigt;
+    return l.Ok() && l.Rest() == 0 && IstStimmig(d) ? DateiLeser::Gelesen : DateiLeser::Beschaedigt;
+}
+
+bool KOTurnierDok::IstStimmig(const Daten& d) {
+    const int n = d.Anzahl;
+    const int m = d.AnzahlPartien;
+    if (!d.Tln || !d.Partien || !GueltigeGroesse(n) || (d.Modus != 4 && d.Modus != 5) ||
+        (d.Modus == 4 && d.FinaleZweimal) || m != (d.Modus == 4 ? n : 2 * n - 2 + (d.FinaleZweimal ? 1 : 0)))
+        return false;
+    // Der Baum, den das Programm für diese Zahlen baut: seine Verweise ändert nichts mehr.
+    Daten plan;
+    plan.Modus = d.Modus;
+    plan.Anzahl = n;
+    plan.AnzahlPartien = m;
+    plan.FinaleZweimal = d.FinaleZweimal;
+    if (!plan.LegeAn(n, m)) return false;
+    if (d.Modus == 4)
+        BaueEinfach(plan);
+    else
+        BaueDoppelt(plan);
+
+    // Wer in jedem Spiel stehen muss: in der ersten Runde die Teilnehmer paarweise in Listenfolge, sonst, wen
+    // die fertigen Spiele davor dorthin schickten.
+    std::vector<std::vector<int>> soll(static_cast<size_t>(m));
+    for (int k = 0; k < n / 2; ++k)
+        soll[k] = {2 * k, 2 * k + 1};
+    for (int i = 0; i < m; ++i) {
+        const KOPartie& p = d.Partien[i];
+        const KOPartie& b = plan.Partien[i];
+        if (p.SiegerNach != b.SiegerNach || p.SiegerSeiteNach != b.SiegerSeiteNach ||
+            p.VerliererNach != b.VerliererNach || p.VerliererSeiteNach != b.VerliererSeiteNach ||
+            p.Finale != b.Finale || p.SpielUmPlatz3 != b.SpielUmPlatz3 || p.TeilnehmerA < -1 ||
+            p.TeilnehmerA >= n || p.TeilnehmerB < -1 || p.TeilnehmerB >= n || p.SiegerSeite < 0 ||
+            p.SiegerSeite > 2 || p.ToreA < -1 || p.ToreB < -1)
+            return false;
+        if (!p.Fertig) {
+            if (p.SiegerSeite != 0) return false;
+            continue;
+        }
+        // Fertig heißt: gestartet, zwei Teilnehmer, ein Sieger nach Toren (die Seite vermerkt, wo er
+        // weiterzieht) oder ein 0:0 mit vermerktem Sieger (ein Freilos).
+        if (p.Laeuft || !d.Gestartet || p.TeilnehmerA < 0 || p.TeilnehmerB < 0) return false;
+        const int nachToren = p.ToreA > p.ToreB ? 1 : p.ToreB > p.ToreA ? 2 : 0;
+        if (nachToren == 0 ? p.ToreA != 0 || p.SiegerSeite == 0
+                           : p.ToreA < 0 || p.ToreB < 0 || (p.SiegerNach >= 0 && p.SiegerSeite != nachToren))
+            return false;
+        const bool siegtA = Sieger(d, p) == 1;
+        if (p.SiegerNach >= 0) soll[p.SiegerNach].push_back(siegtA ? p.TeilnehmerA : p.TeilnehmerB);
+        if (p.VerliererNach >= 0) soll[p.VerliererNach].push_back(siegtA ? p.TeilnehmerB : p.TeilnehmerA);
+    }
+    // Das zweite Finale ist leer oder trägt die beiden des fertigen großen Finales.
+    const int zweites = d.FinaleZweimal ? 2 * n - 2 : -1;
+    if (zweites >= 0) {
+        const KOPartie& finale = d.Partien[n - 1];
+        const KOPartie& z = d.Partien[zweites];
+        if (z.TeilnehmerA >= 0 || z.TeilnehmerB >= 0) {
+            if (!finale.Fertig) return false;
+            soll[zweites] = {finale.TeilnehmerA, finale.TeilnehmerB};
+        }
+    }
+    for (int i = 0; i < m; ++i) {
+        std::vector<int> ist;
+        for (int t : {d.Partien[i].TeilnehmerA, d.Partien[i].TeilnehmerB})
+            if (t >= 0) ist.push_back(t);
+        std::sort(ist.begin(), ist.end());
+        std::sort(soll[i].begin(), soll[i].end());
+        if (ist != soll[i]) return false;
+    }
+    return true;
 }

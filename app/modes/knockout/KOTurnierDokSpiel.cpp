@@ -33,12 +33,17 @@ bool KOTurnierDok::IstFreilos(int teilnehmer) const {
 }
 
 int KOTurnierDok::Sieger(const KOPartie& p) const {
+    return Sieger(m_D, p);
+}
+
+int KOTurnierDok::Sieger(const Daten& d, const KOPartie& p) {
     if (!p.Fertig) return 0;
     if (p.ToreA != p.ToreB) return p.ToreA > p.ToreB ? 1 : 2;
     if (p.SiegerSeite == 1 || p.SiegerSeite == 2) return p.SiegerSeite;
     // Ein Freilos ohne vermerkten Sieger: der andere kommt weiter, bei zwei Freilosen B.
-    if (IstFreilos(p.TeilnehmerA)) return 2;
-    if (IstFreilos(p.TeilnehmerB)) return 1;
+    auto freilos = [&d](int t) { return d.Tln && t >= 0 && t < d.Anzahl && IstFreilosName(d.Tln[t].Name); };
+    if (freilos(p.TeilnehmerA)) return 2;
+    if (freilos(p.TeilnehmerB)) return 1;
     return 0;
 }
 
@@ -66,11 +71,15 @@ bool KOTurnierDok::Starte() {
     return true;
 }
 
-void KOTurnierDok::Setze(int ziel, int seite, int teilnehmer) {
+void KOTurnierDok::Setze(int ziel, int seite, int teilnehmer, int alt) {
     KOPartie* p = GetPartie(ziel);
-    if (!p) return;
-    if (seite == 1) p->TeilnehmerA = teilnehmer;
-    if (seite == 2) p->TeilnehmerB = teilnehmer;
+    if (!p || (seite != 1 && seite != 2)) return;
+    int* platz = seite == 1 ? &p->TeilnehmerA : &p->TeilnehmerB;
+    int* andere = seite == 1 ? &p->TeilnehmerB : &p->TeilnehmerA;
+    // Nach einem Seitentausch im Zielspiel steht der frühere Teilnehmer dieses Platzes (oder die freie
+    // Stelle) auf der anderen Seite; der Gegner, der schon dort ist, bleibt.
+    if ((alt >= 0 && *andere == alt) || (*platz >= 0 && *platz != alt && *andere < 0)) platz = andere;
+    *platz = teilnehmer;
 }
 
 void KOTurnierDok::SetzeFreilose() {
@@ -130,6 +139,10 @@ KOTurnierDok::Eingabe KOTurnierDok::TrageErgebnisEin(int m, int toreA, int toreB
         return KeinSieger;
     }
     KOPartie& p = m_D.Partien[m];
+    // Ein geändertes Ergebnis ersetzt Sieger und Verlierer des alten in den Folgespielen.
+    const int alteSeite = Sieger(p);
+    const int altSieger = alteSeite == 0 ? -1 : alteSeite == 1 ? p.TeilnehmerA : p.TeilnehmerB;
+    const int altVerlierer = alteSeite == 0 ? -1 : alteSeite == 1 ? p.TeilnehmerB : p.TeilnehmerA;
     p.ToreA = toreA;
     p.ToreB = toreB;
     p.Fertig = true;
@@ -137,9 +150,9 @@ KOTurnierDok::Eingabe KOTurnierDok::TrageErgebnisEin(int m, int toreA, int toreB
     const bool siegtA = toreA > toreB;
     if (p.SiegerNach >= 0) {
         p.SiegerSeite = siegtA ? 1 : 2;
-        Setze(p.SiegerNach, p.SiegerSeiteNach, siegtA ? p.TeilnehmerA : p.TeilnehmerB);
+        Setze(p.SiegerNach, p.SiegerSeiteNach, siegtA ? p.TeilnehmerA : p.TeilnehmerB, altSieger);
     }
-    Setze(p.VerliererNach, p.VerliererSeiteNach, siegtA ? p.TeilnehmerB : p.TeilnehmerA);
+    Setze(p.VerliererNach, p.VerliererSeiteNach, siegtA ? p.TeilnehmerB : p.TeilnehmerA, altVerlierer);
     if (IstDoppelKO() && m == m_D.Anzahl - 1) SetzeZweitesFinale(p);
     BerechnePlatzierungen();
     SetzeFreilose();

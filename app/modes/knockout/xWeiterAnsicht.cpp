@@ -59,8 +59,10 @@ long long xWeiterAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
     m_pRahmen.reset(new Gdiplus::Image(static_cast<const wchar_t*>(ordner + L"Bilder\\Rahmen8.png")));
 
     if (m_NamenFeld.Create(WS_CHILD | WS_BORDER | WS_CLIPSIBLINGS | ES_AUTOHSCROLL, 0, 0, 0, 150, 25, m_hWnd,
-                           NamenFeldId))
+                           NamenFeldId)) {
         KONamensFeld::MeldeEnter(m_NamenFeld, NamenFeldId);
+        m_NamenFeld.SetLimitText(KONamensFeld::MaxZeichen);
+    }
     m_TeamWahl.Create(WS_CHILD | WS_VSCROLL | WS_HSCROLL | CBS_DROPDOWNLIST | CBS_SORT | CBS_AUTOHSCROLL, 0, 0, 0,
                       150, 200, m_hWnd, TeamWahlId);
     if (m_Kontextmenue.LoadMenuW(MAKEINTRESOURCEW(IDR_XWT_KONTEXT), ::GetModuleHandleW(nullptr)))

@@ -136,10 +136,6 @@ const wchar_t* xWeiterDoc::GetSchliessFrage() const {
            L"Wollen Sie die Daten noch speichern ?";
 }
 
-int xWeiterDoc::OnCloseDokument() {
-    FrageSpeichernUndSchliesse(GetSchliessFrage());
-    return 1;
-}
 
 // ---------------------------------------------------------------- Zugriff
 

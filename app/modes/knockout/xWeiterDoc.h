@@ -57,6 +57,7 @@ struct XWeiterGruppe {
 
 class xWeiterDoc : public TurnierDokument {
 public:
+    static constexpr int Modus = 7; // der Modus-Code des Assistenten
     static const TurnierDateiTyp DateiTyp;
     static constexpr const wchar_t* Kennung = L"XWeiter";
     static constexpr const wchar_t* FeldLoeschen = L"Feld löschen";
@@ -66,8 +67,6 @@ public:
 
     // ---- KvDokument
     int OnNeuesDokument() override;
-    int OnOpenDokument(const wchar_t* pfad) override;
-    int OnCloseDokument() override;
     int OnSpeichernDokument(const wchar_t* pfad) override;
 
     // Eine neue Runde aus den Einstellungen: 32 Teams oder sonst 16, zwei oder drei Siege.
@@ -141,6 +140,13 @@ public:
     // Nimmt Team t aus allen Gruppen ab g und alles, was daraus folgte.
     void EntferneTeilnehmerAb(int g, int t);
 
+    // Was das Programm selbst zwischen den Werten der Runde hält: kein Team steht zweimal in den Spielen
+    // einer Gruppe, ein fertiges Spiel hat zwei Teams und einen Sieger, Bilanz, "weiter" und "raus" jedes
+    // Teams folgen aus den fertigen Spielen, die Listen führen genau diese Teams, und in den Gruppen nach der
+    // ersten stehen genau die Teams, die ein fertiges Spiel dorthin brachte. Eine Datei, die das bricht, ist
+    // beschädigt.
+    bool IstStimmig() const { return IstStimmig(m_D); }
+
 private:
     struct Daten {
         int AnzahlTeams = 0;
@@ -179,6 +185,8 @@ private:
     // Datei (xWeiterDocDatei.cpp)
     bool SchreibeXWeiter(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis LeseXWeiter(DateiLeser& leser, Daten& d);
+    static bool IstStimmig(const Daten& d);
+    DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
 
     Daten m_D;
 };

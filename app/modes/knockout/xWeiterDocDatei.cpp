@@ -13,6 +13,7 @@
 
 #include <new>
 #include <utility>
+#include <vector>
 
 using teilnehmername::GleicherName;
 
@@ -83,15 +84,11 @@ bool xWeiterDoc::SchreibeXWeiter(KvDateiStream& a) const {
     return ok;
 }
 
-int xWeiterDoc::OnOpenDokument(const wchar_t* pfad) {
-    if (!OeffneTurnierDatei(pfad)) return 0;
+DateiLeser::Ergebnis xWeiterDoc::LeseTurnier(DateiLeser& leser) {
     Daten neu;
-    DateiLeser leser(GetDatei());
-    if (!BeendeOeffnen(pfad, LeseXWeiter(leser, neu))) return 0;
-    std::swap(m_D, neu);
-    SetSpeichernAls(false);
-    SetAenderungsStatus(0);
-    return 1;
+    const DateiLeser::Ergebnis ergebnis = LeseXWeiter(leser, neu);
+    if (ergebnis == DateiLeser::Gelesen) std::swap(m_D, neu);
+    return ergebnis;
 }
 
 DateiLeser::Ergebnis xWeiterDoc::LeseXWeiter(DateiLeser& l, Daten& d) {
@@ -156,5 +153,90 @@ DateiLeser::Ergebnis xWeiterDoc::LeseXWeiter(DateiLeser& l, Daten& d) {
         LeseTeam(l, p.TeamB, n, true);
         l >> p.ToreB >> p.ReserviertB;
     }
-    return l.Ok() && l.Rest() == 0 ? DateiLeser::Gelesen : DateiLeser::Beschaedigt;
+    return l.Ok() && l.Rest() == 0 && IstStimmig(d) ? DateiLeser::Gelesen : DateiLeser::Beschaedigt;
+}
+
+namespace {
+
+// Ob die Liste (anzahl Plätze, -1 frei) genau die Teams führt, für die marke gilt, jedes einmal.
+template <class F> bool ListeStimmt(const int* liste, int anzahl, int teams, F&& marke) {
+    std::vector<int> gefuehrt(static_cast<size_t>(teams));
+    for (int i = 0; i < anzahl; ++i) {
+        if (liste[i] == -1) continue;
+        if (liste[i] < 0 || liste[i] >= teams || gefuehrt[liste[i]]++) return false;
+    }
+    for (int t = 0; t < teams; ++t)
+        if ((gefuehrt[t] != 0) != marke(t)) return false;
+    return true;
+}
+
+} // namespace
+
+bool xWeiterDoc::IstStimmig(const Daten& d) {
+    const int n = d.AnzahlTeams;
+    if (!d.Teams || !d.Partien || !d.Gruppen || !d.Weiter || !d.Raus ||
+        !IstPlan(n, d.AnzahlGruppen, d.AnzahlPartien, d.AnzahlRahmen))
+        return false;
+    const int e = d.ZweiSiege ? 2 : 3;
+    // Bilanz aus den fertigen Spielen; und wer nach einer Gruppe in welche kam.
+    std::vector<int> siege(static_cast<size_t>(n)), niederlagen(static_cast<size_t>(n));
+    std::vector<std::vector<bool>> erreicht(static_cast<size_t>(d.AnzahlGruppen),
+                                            std::vector<bool>(static_cast<size_t>(n)));
+    auto gruppe = [&d](int s, int v) {
+        for (int g = 0; g < d.AnzahlGruppen; ++g)
+            if (d.Gruppen[g].Siege == s && d.Gruppen[g].Niederlagen == v) return g;
+        return -1;
+    };
+    for (int g = 0; g < d.AnzahlGruppen; ++g) {
+        const XWeiterGruppe& gr = d.Gruppen[g];
+        std::vector<bool> steht(static_cast<size_t>(n));
+        for (int m = gr.ErstePartie; m <= gr.LetztePartie; ++m) {
+            const XWeiterPartie& p = d.Partien[m];
+            if (p.TeamA < -1 || p.TeamA >= n || p.TeamB < -1 || p.TeamB >= n || p.ReserviertA != -1 ||
+                p.ReserviertB != -1 || p.ToreA < -1 || p.ToreB < -1)
+                return false;
+            // Kein Team steht zweimal in den Feldern einer Gruppe.
+            for (int t : {p.TeamA, p.TeamB}) {
+                if (t < 0) continue;
+                if (steht[t]) return false;
+                steht[t] = true;
+            }
+            if (!p.Fertig) continue;
+            if (p.TeamA < 0 || p.TeamB < 0 || p.ToreA < 0 || p.ToreB < 0 || p.ToreA == p.ToreB) return false;
+            const int sieger = p.ToreA > p.ToreB ? p.TeamA : p.TeamB;
+            const int verlierer = p.ToreA > p.ToreB ? p.TeamB : p.TeamA;
+            ++siege[sieger];
+            ++niederlagen[verlierer];
+            const int nachSieg = gruppe(gr.Siege + 1, gr.Niederlagen);
+            const int nachNiederlage = gruppe(gr.Siege, gr.Niederlagen + 1);
+            if (nachSieg >= 0) erreicht[nachSieg][sieger] = true;
+            if (nachNiederlage >= 0) erreicht[nachNiederlage][verlierer] = true;
+        }
+    }
+    for (int t = 0; t < n; ++t) {
+        const XWeiterTeilnehmer& team = d.Teams[t];
+        if (team.Siege != siege[t] || team.Niederlagen != niederlagen[t] || team.Siege > e ||
+            team.Niederlagen > e || team.Weiter != (team.Siege == e) || team.Raus != (team.Niederlagen == e))
+            return false;
+    }
+    const int plaetze = n / 2;
+    if (!ListeStimmt(d.Weiter.get(), plaetze, n, [&d](int t) { return d.Teams[t].Weiter; }) ||
+        !ListeStimmt(d.Raus.get(), plaetze, n, [&d](int t) { return d.Teams[t].Raus; }))
+        return false;
+    // Gruppen nach der ersten: genau, wer dorthin kam, jeder einmal; dazu gehört jeder in ihren Spielen.
+    for (int g = 0; g < d.AnzahlGruppen; ++g) {
+        const XWeiterGruppe& gr = d.Gruppen[g];
+        std::vector<bool> mitglied(static_cast<size_t>(n));
+        for (long long k = 0; k < gr.Mitglieder.GetAnzahlElemente(); ++k) {
+            const int t = gr.Mitglieder[k];
+            if (t < 0 || t >= n || mitglied[t]) return false;
+            mitglied[t] = true;
+        }
+        if (g == 0) continue;
+        if (mitglied != erreicht[g]) return false;
+        for (int m = gr.ErstePartie; m <= gr.LetztePartie; ++m)
+            for (int t : {d.Partien[m].TeamA, d.Partien[m].TeamB})
+                if (t >= 0 && !mitglied[t]) return false;
+    }
+    return true;
 }

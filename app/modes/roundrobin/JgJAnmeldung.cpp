@@ -1,47 +1,99 @@
 #include "app/modes/roundrobin/JgJAnmeldung.h"
 
+#include "app/dialogs/DialogJgjTeilnehmer.h"
 #include "app/modes/roundrobin/JgJTabAnsicht.h"
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 #include "app/modes/roundrobin/JgjAnsicht.h"
 #include "app/modes/roundrobin/JgjPhasenAnsicht.h"
 #include "app/resources/JgJAnsichtenIds.h"
+#include "app/shell/kinds/NeuesTurnierRegeln.h"
+#include "app/shell/kinds/Tabellenarten.h"
+#include "app/shell/kinds/TurnierArten.h"
+#include "app/shell/kinds/TurnierUmgebung.h"
+#include "app/shell/program/DialogAbfrageDrucken.h"
 #include "app/shell/program/DialogEinstellungen.h"
 #include "app/shell/program/TurnierApp.h"
-#include "app/shell/kinds/TurnierArten.h"
 #include "app/shell/program/TurnierFrame.h"
-#include "app/shell/kinds/TurnierUmgebung.h"
-
-#include "gantrel/window/KvDateiWahl.h"
 
 #include <new>
 
 namespace {
 
-// Die Umgebung eines Tests; ohne sie bekommt jedes Dokument die des Rahmens.
-TurnierUmgebung* g_pUmgebung = nullptr;
+using namespace tabellenarten;
 
-KvDokument* ErzeugeDokument() {
-    return new (std::nothrow) JgJTurnierDok(g_pUmgebung);
+// ---------------------------------------------------------------------------------------------- Beschreibung
+
+constexpr AssistentWert Werte[] = {
+    {AssistentFeld::Anzahl, L"10"}, {AssistentFeld::Sieg, L"3"}, {AssistentFeld::Unentschieden, L"1"}};
+constexpr FolgenAngebot Folgen[] = {{.TabellenTyp = 0, .Folgen = FolgenFussball, .Freigeben = true},
+                                    {.TabellenTyp = 1, .Folgen = FolgenFussballKurz, .Freigeben = true}};
+constexpr AssistentSeite Seite{
+    .Frei = TeilAnzahl | TeilTabellenTyp | TeilPunkte | TeilFolge | TeilEinheit | TeilImport,
+    .Werte = Werte,
+    .Typen = TypenFussball,
+    .Folgen = Folgen,
+};
+
+bool Pruefe(const ModusEinstellungen& e, KvStringW& text, KvStringW& titel) {
+    return neuesturnier::PruefeHoechstens(e, JgJTurnierDok::MaxTeilnehmer,
+                                          L"Es sind maximal 40 Teilnehmer zulässig", L"Zuviele Teilnehmer",
+                                          text, titel);
 }
 
-JgJTurnierDok* NeuesDokument(TurnierFrame& rahmen) {
-    auto* dok = dynamic_cast<JgJTurnierDok*>(rahmen.LegeDokumentAn(SlotJgJ));
-    if (dok && g_pUmgebung) dok->SetUmgebung(g_pUmgebung);
+constexpr ModusBeschreibung Modi[] = {
+    {.Code = JgJTurnierDok::ModusEinfach,
+     .Name = L"Jeder gegen Jeden",
+     .Position = 2,
+     .Pruefe = &Pruefe,
+     .Seite = Seite},
+    {.Code = JgJTurnierDok::ModusHinRueck,
+     .Name = L"Jeder gegen Jeden Hin/Rückrunde",
+     .Position = 3,
+     .Pruefe = &Pruefe,
+     .Seite = Seite},
+};
+
+// ---------------------------------------------------------------------------------------------- Anmeldung
+
+// Die Umgebung eines Tests; ohne sie bekommt jedes Dokument die des Rahmens.
+TurnierUmgebung* g_pUmgebung = nullptr;
+JgJNamenFrage* g_pNamenFrage = nullptr;
+
+// Im Programm fragt der Teilnehmerdialog über dem Hauptfenster.
+class DialogNamenFrage : public JgJNamenFrage {
+public:
+    bool FrageTeilnehmerNamen(KvArray<KvStringW>& namen) override {
+        TurnierApp* app = TurnierApp::Get();
+        TurnierFrame* rahmen = app ? app->GetTurnierFrame() : nullptr;
+        return FrageJgjTeilnehmer(rahmen && ::IsWindow(*rahmen) ? static_cast<HWND>(*rahmen) : nullptr,
+                                  namen);
+    }
+};
+DialogNamenFrage g_DialogFrage;
+
+KvDokument* ErzeugeDokument() {
+    auto* dok = new (std::nothrow) JgJTurnierDok(g_pUmgebung);
+    if (dok) dok->SetNamenFrage(g_pNamenFrage ? g_pNamenFrage : &g_DialogFrage);
     return dok;
 }
 
-// Reitercontainer und Rundenplan im Rahmen; false, wenn ein Fenster nicht entsteht (dann ist nichts offen).
-// Ohne Menütitel gilt der des Menüs in der Ressource.
-bool ZeigeAnsichten(TurnierFrame& rahmen, JgJTurnierDok& dok, const wchar_t* menueTitel = nullptr) {
-    OffeneArt& art = rahmen.GetOffeneArt(SlotJgJ);
+JgJTurnierDok* OffenesDokument(TurnierFrame& rahmen) {
+    return dynamic_cast<JgJTurnierDok*>(rahmen.GetApp().GetDokument(SlotJgJ));
+}
+
+// Reitercontainer und Rundenplan im Rahmen, dazu die angedockte Tabelle; false, wenn ein Fenster nicht
+// entsteht.
+bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
+    auto* dok = dynamic_cast<JgJTurnierDok*>(art.Dokument.get());
+    if (!dok) return false;
     auto tab = std::make_unique<JgJTabAnsicht>();
     const KvRect client = rahmen.GetClientRect();
     // Wie TurnierFrame::OnSize: Lage und Größe des Client-Bereichs neben den Leisten.
-    if (!tab->Create(0, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, client.left, client.top,
-                     client.right, client.bottom, rahmen, JgJTabAnsicht::Id))
+    if (!tab->Create(0, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER, client.left,
+                     client.top, client.right, client.bottom, rahmen, JgJTabAnsicht::Id))
         return false;
     auto plan = std::make_unique<JgjPhasenAnsicht>();
-    plan->SetDokument(&dok);
+    plan->SetDokument(dok);
     if (!plan->Create(L"ZiDezedirAnsicht", 0, L"", WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 200, 200, *tab,
                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(JgjPhasenAnsicht::Id)))) {
         tab->DestroyWindow();
@@ -51,75 +103,74 @@ bool ZeigeAnsichten(TurnierFrame& rahmen, JgJTurnierDok& dok, const wchar_t* men
     // Die Befehle des Menüs der Art kommen beim Rahmen an; der Rundenplan bekommt sie nach ihm.
     rahmen.KvXCommandMessage(plan.get());
     tab->SetWindowPos(HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    art.Offen = true;
     art.Haupt = std::move(tab);
     art.Weitere = std::move(plan);
     // Die angedockte Tabelle rechts (art.Bereich); der Rundenplan frischt sie über GetJgjAnsicht auf.
-    ErzeugeJgjBereich(rahmen, dok);
-    TurnierFrame::ArtAnzeige anzeige;
-    anzeige.Menue = IDR_JGJ_MENUE;
-    anzeige.MenueTitel = menueTitel;
-    anzeige.Seitenansicht = true;
-    anzeige.Drucken = true;
-    rahmen.ZeigeTurnierAn(SlotJgJ, anzeige);
-    KvStringW status;
-    status.Format(L"Anzahl Runden: %d  Anzahl Spiele pro Runde: %d", dok.GetAnzahlRunden(), dok.GetPartienProRunde());
-    rahmen.SetzeStatus(status, L"---");
-    auto* ansicht = static_cast<JgjPhasenAnsicht*>(art.Weitere.get());
-    ansicht->Aktualisiere();
-    rahmen.SetAktiveAnsicht(ansicht);
+    ErzeugeJgjBereich(rahmen, *dok);
     return true;
 }
 
-// Nach "Import" im Assistenten: der Plan von OpenligaDB oder aus einer CSV-Datei; false, wenn keiner kam.
-bool ErstelleAusImport(TurnierFrame& rahmen, JgJTurnierDok& dok) {
-    OpenligaLigaWahl wahl;
-    KvStringW csv;
-    switch (rahmen.FrageImport(TurnierFrame::ImportWeg::OpenligaOderCsv, wahl, csv)) {
-    case TurnierFrame::ImportQuelle::Openliga:
-        dok.SetOpenligaGruppen(wahl.Gruppen);
-        dok.SetOpenligaTeilnehmer(wahl.TeamNamen);
-        return dok.ErstelleVonOpenliga(wahl.LigaName, wahl.LigaPfad);
-    case TurnierFrame::ImportQuelle::Csv:
-        return dok.ErstelleAusCsv(csv);
-    default:
-        return false;
-    }
-}
-
-void Neu(TurnierFrame& rahmen, int /*modus*/) {
-    // Die Einstellungen liest das Dokument über seine Umgebung: im Programm die des letzten Assistenten.
-    JgJTurnierDok* dok = NeuesDokument(rahmen);
-    if (!dok) return;
-    if (rahmen.GetEinstellungen().Import) {
-        if (!ErstelleAusImport(rahmen, *dok)) {
-            rahmen.GetApp().LoescheDokument(SlotJgJ);
-            rahmen.SetzeStatus(L"---", L"---");
-            return;
-        }
-    } else if (!rahmen.FuelleNeuesDokument(SlotJgJ)) {
-        return;
-    }
-    if (!ZeigeAnsichten(rahmen, *dok)) rahmen.GetApp().LoescheDokument(SlotJgJ);
-}
-
-void Oeffne(TurnierFrame& rahmen, KvStringW pfad) {
-    JgJTurnierDok* dok = NeuesDokument(rahmen);
-    if (!dok) return;
-    if (!dok->OnOpenDokument(pfad) || !ZeigeAnsichten(rahmen, *dok, L"JGJ Optionen")) {
-        rahmen.GetApp().LoescheDokument(SlotJgJ);
-        return;
-    }
-    // Die Ergebnisreiter der Seitendatei, nicht aktiviert; das Dokument bleibt ungeändert.
-    auto* tab = dynamic_cast<JgJTabAnsicht*>(rahmen.GetJgJTabAnsicht());
+// Der Rundenplan wird aktiv; geöffnet kommen die Ergebnisreiter der Seitendatei dazu, nicht aktiviert, und
+// das Dokument bleibt ungeändert.
+void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art, bool geoeffnet) {
+    auto* ansicht = static_cast<JgjPhasenAnsicht*>(art.Weitere.get());
+    auto* dok = dynamic_cast<JgJTurnierDok*>(art.Dokument.get());
+    if (!ansicht || !dok) return;
+    ansicht->Aktualisiere();
+    rahmen.SetAktiveAnsicht(ansicht);
+    if (!geoeffnet) return;
+    auto* tab = dynamic_cast<JgJTabAnsicht*>(art.Haupt.get());
     KvArray<Teilnehmer*> namen;
     dok->LeseSeitenDatei(namen);
     for (long long i = 0; tab && i < namen.GetAnzahlElemente(); ++i)
         if (namen[i]) tab->NeuerErgebnisReiter(*dok, *namen[i]);
 }
 
-JgJTurnierDok* OffenesDokument(TurnierFrame& rahmen) {
-    return dynamic_cast<JgJTurnierDok*>(rahmen.GetApp().GetDokument(SlotJgJ));
+bool ErstelleVonOpenliga(KvDokument& dok, const OpenligaLigaWahl& wahl) {
+    auto* jgj = dynamic_cast<JgJTurnierDok*>(&dok);
+    if (!jgj) return false;
+    jgj->SetOpenligaGruppen(wahl.Gruppen);
+    jgj->SetOpenligaTeilnehmer(wahl.TeamNamen);
+    return jgj->ErstelleVonOpenliga(wahl.LigaName, wahl.LigaPfad);
+}
+
+bool ErstelleAusCsv(KvDokument& dok, const KvStringW& pfad) {
+    auto* jgj = dynamic_cast<JgJTurnierDok*>(&dok);
+    return jgj && jgj->ErstelleAusCsv(pfad);
+}
+
+// Eine Teilnehmerzahl, mit der das Dokument keinen Plan baut (0 heißt: es fragt die Namen).
+bool PruefeNeu(const ModusEinstellungen& e, KvStringW& text, KvStringW& titel) {
+    if (e.Import || e.AnzahlTeilnehmer == 0 || JgJTurnierDok::TeilnehmerZahlGilt(e.AnzahlTeilnehmer, &text))
+        return true;
+    titel = L"Teilnehmer";
+    return false;
+}
+
+void StatusWerte(const KvDokument& dok, int werte[3]) {
+    if (const auto* jgj = dynamic_cast<const JgJTurnierDok*>(&dok)) {
+        werte[0] = jgj->GetAnzahlRunden();
+        werte[1] = jgj->GetPartienProRunde();
+    }
+}
+
+// Vor dem Rundenplan fragt der Rahmen, ob Tabelle oder Runden; jeder andere Reiter zeigt die Ergebnisse
+// eines Teilnehmers und wird ohne Frage gezeigt oder gedruckt.
+CFenster* DruckZiel(TurnierFrame& rahmen, OffeneArt& art, bool vorschau) {
+    auto* reiter = dynamic_cast<KvFensterTab*>(art.Haupt.get());
+    if (!reiter || !*reiter) return nullptr;
+    const wchar_t* name = reiter->GetTabName(reiter->GetAktivTabIndex());
+    if (!name || wcscmp(name, JgJTurnierDok::PlanReiter) != 0) return reiter->GetAktivTabFenster();
+    DialogAbfrageDrucken frage(vorschau ? L"Was soll angezeigt werden" : L"Was soll gedruckt werden",
+                               vorschau ? L"Seitenansicht" : L"Drucken", L"Tabelle", L"Runden");
+    switch (frage.DoModal(rahmen)) {
+    case DialogAbfrageDrucken::IdKnopf1:
+        return art.Bereich.get();
+    case DialogAbfrageDrucken::IdKnopf2:
+        return art.Weitere.get();
+    default:
+        return nullptr;
+    }
 }
 
 void FuelleEinstellungen(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
@@ -151,13 +202,15 @@ void UebernimmEinstellungen(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
     dok->SetAenderungsStatus(1);
     rahmen.SetzeTitel(dok->GetTitel(), dok->GetDateiPfad());
     if (CFenster* bereich = rahmen.GetJgjAnsicht()) bereich->InvalidateRect(nullptr, TRUE);
-    if (auto* plan = dynamic_cast<JgjPhasenAnsicht*>(rahmen.GetOffeneArt(SlotJgJ).Weitere.get())) plan->Aktualisiere();
+    if (auto* plan = dynamic_cast<JgjPhasenAnsicht*>(rahmen.GetJgjPhasenAnsicht())) plan->Aktualisiere();
 }
 
 } // namespace
 
 void SetzeJgJUmgebung(TurnierUmgebung* umgebung) {
     g_pUmgebung = umgebung;
+    // Eine Testumgebung, die auch die Namen vorgibt, beantwortet auch diese Frage.
+    g_pNamenFrage = dynamic_cast<JgJNamenFrage*>(umgebung);
 }
 
 bool SchreibeJgJSeitenDatei(TurnierFrame& rahmen) {
@@ -168,13 +221,33 @@ bool SchreibeJgJSeitenDatei(TurnierFrame& rahmen) {
 }
 
 void MeldeJgJAn() {
-    TurnierArtAnmeldung anmeldung;
-    anmeldung.ErzeugeDokument = &ErzeugeDokument;
-    anmeldung.Neu = &Neu;
-    anmeldung.Oeffne = &Oeffne;
-    anmeldung.Menue = IDR_JGJ_MENUE;
-    anmeldung.NachSpeichern = &SchreibeJgJSeitenDatei;
-    anmeldung.FuelleEinstellungen = &FuelleEinstellungen;
-    anmeldung.UebernimmEinstellungen = &UebernimmEinstellungen;
-    TurnierArten::Melde(SlotJgJ, anmeldung);
+    TurnierArt art{};
+    art.Slot = SlotJgJ;
+    art.DokumentKlasse = L"JgJTurnierDok";
+    art.Bezeichnung = L"Jeder gegen Jeden";
+    art.Modi = Modi;
+    art.Kennung = L"jgj";
+    art.KvtKennung = false;
+    art.DateiTyp = JgJTurnierDok::DateiTyp;
+    art.Rang = {.Groesse = 5, .Haupt = 10, .Einstellungen = 8, .Laden = 1};
+    art.Menue = {IDR_JGJ_MENUE, L"Optionen", L"JGJ Optionen"};
+    art.Befehle = {true, true, true};
+    art.Vorschau = DruckAnsicht::Eigene;
+    art.Drucken = DruckAnsicht::Eigene;
+    art.Status = {L"Anzahl Runden: %d  Anzahl Spiele pro Runde: %d", L"---"};
+    art.Import = ImportWeg::OpenligaOderCsv;
+
+    TurnierArtAnmeldung& a = art.Anmeldung;
+    a.ErzeugeDokument = &ErzeugeDokument;
+    a.ZeigeAnsichten = &ZeigeAnsichten;
+    a.NachDemZeigen = &NachDemZeigen;
+    a.ErstelleVonOpenliga = &ErstelleVonOpenliga;
+    a.ErstelleAusCsv = &ErstelleAusCsv;
+    a.PruefeNeu = &PruefeNeu;
+    a.StatusWerte = &StatusWerte;
+    a.DruckZiel = &DruckZiel;
+    a.FuelleEinstellungen = &FuelleEinstellungen;
+    a.UebernimmEinstellungen = &UebernimmEinstellungen;
+    a.NachSpeichern = &SchreibeJgJSeitenDatei;
+    TurnierArten::Melde(art);
 }

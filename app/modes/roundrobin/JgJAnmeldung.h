@@ -1,7 +1,7 @@
-// Die Anmeldung von Jeder gegen Jeden in der Tabelle der Turnierarten: Dokument, Neu- und Öffnen-Routine
-// und Menü. Neu und Öffnen legen die Ansichten im Rahmen an: den Reitercontainer (Hauptansicht) mit dem
-// Rundenplan als Reiter "JgJ Runden" (weitere Ansicht) und, beim Öffnen, die Ergebnisreiter aus der
-// Seitendatei ".fly".
+// Die Beschreibung von Jeder gegen Jeden (Modus 2 und 3, Datei ".jgj") in der Tabelle der Turnierarten:
+// Modi und Seite des Assistenten, Menü, Statusleiste, Import, Drucken, Einstellungen. Beim Zeigen legt die
+// Art den Reitercontainer (Hauptansicht) mit dem Rundenplan als Reiter "JgJ Runden" (weitere Ansicht) und
+// die angedockte Tabelle an, beim Öffnen dazu die Ergebnisreiter aus der Seitendatei ".fly".
 #pragma once
 
 class TurnierFrame;

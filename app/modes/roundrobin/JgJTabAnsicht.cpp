@@ -16,13 +16,17 @@ namespace {
 
 constexpr Gdiplus::ARGB Hintergrund = 0xFF444466;
 constexpr Gdiplus::ARGB TextFarbe = 0xFF00000A;
+constexpr int PinselGrund = 5; // der gemeinsame Grund der Ansichten
 enum Stift { StiftSieg = 2, StiftOffen = 3, StiftNiederlage = 4, StiftRemis = 5 };
 
-std::unique_ptr<Gdiplus::Font> Schrift(float groesse) {
+// Punkte wie auf dem Bildschirm bei 96 dpi, als Einheiten von 1/96 Zoll: auf Papier vergrößert die Umrechnung
+// der Druckseite die Schrift wie alles andere. In Punkten wuchs sie dort doppelt, und jeder Text brach nach
+// wenigen Zeichen aus seinem Feld.
+std::unique_ptr<Gdiplus::Font> Schrift(float punkte) {
+    const float groesse = punkte * 96.0f / 72.0f;
     Gdiplus::FontFamily familie(L"MS Sans Serif");
-    if (familie.IsAvailable()) return std::make_unique<Gdiplus::Font>(&familie, groesse, Gdiplus::FontStyleRegular);
-    return std::make_unique<Gdiplus::Font>(Gdiplus::FontFamily::GenericSansSerif(), groesse,
-                                           Gdiplus::FontStyleRegular);
+    const Gdiplus::FontFamily* wahl = familie.IsAvailable() ? &familie : Gdiplus::FontFamily::GenericSansSerif();
+    return std::make_unique<Gdiplus::Font>(wahl, groesse, Gdiplus::FontStyleRegular, Gdiplus::UnitPixel);
 }
 
 void Schreibe(Gdiplus::Graphics& g, const KvStringW& text, const Gdiplus::Font& schrift, const Gdiplus::RectF& r,
@@ -88,7 +92,7 @@ long long JgJErgebnis::OnCreate(CREATESTRUCTW*) {
     m_pRahmen = rahmen;
     m_Modus = dok->GetModus();
     const int n = dok->GetAnzahlTeilnehmer();
-    const int m = m_Modus == 3 ? 2 * n - 2 : n - 1;
+    const int m = m_Modus == JgJTurnierDok::ModusHinRueck ? 2 * n - 2 : n - 1;
     for (int i = 0; i < dok->GetAnzahlPartien() && static_cast<int>(m_Spiele.size()) < m; ++i) {
         Partie* p = dok->GetPartie(i);
         if (p && (p->Heim == m_pTeilnehmer || p->Gast == m_pTeilnehmer)) m_Spiele.push_back(p);
@@ -124,7 +128,7 @@ long long JgJErgebnis::OnCreate(CREATESTRUCTW*) {
                             knoepfe[i].h, m_hWnd, knoepfe[i].id);
     ::SendMessageW(m_Knoepfe[3], BM_SETCHECK, BST_CHECKED, 0);
     ::SendMessageW(m_Knoepfe[7], BM_SETCHECK, BST_CHECKED, 0);
-    if (m_Modus == 2) {
+    if (m_Modus == JgJTurnierDok::ModusEinfach) {
         ::EnableWindow(m_Knoepfe[5], FALSE);
         ::EnableWindow(m_Knoepfe[6], FALSE);
     }
@@ -187,8 +191,8 @@ std::vector<Partie*> JgJErgebnis::GezeigteSpiele() const {
         if (!p) continue;
         if (m_NurHeim && p->Heim != m_pTeilnehmer) continue;
         if (m_NurAuswaerts && p->Gast != m_pTeilnehmer) continue;
-        if (m_NurHinrunde && m_Modus == 3 && i >= m / 2) continue;
-        if (m_NurRueckrunde && m_Modus == 3 && i < m / 2) continue;
+        if (m_NurHinrunde && m_Modus == JgJTurnierDok::ModusHinRueck && i >= m / 2) continue;
+        if (m_NurRueckrunde && m_Modus == JgJTurnierDok::ModusHinRueck && i < m / 2) continue;
         liste.push_back(p);
     }
     return liste;
@@ -343,7 +347,21 @@ JgJTabAnsicht::~JgJTabAnsicht() {
 
 long long JgJTabAnsicht::OnCreate(CREATESTRUCTW* cs) {
     KvFensterTab::OnCreate(cs);
+    if (const TurnierApp* app = TurnierApp::Get())
+        if (const Gdiplus::SolidBrush* grund = app->GetPinsel(PinselGrund)) {
+            Gdiplus::Color farbe;
+            grund->GetColor(&farbe);
+            SetBkGrColor(LeistenFarbe(farbe));
+        }
     return 0;
+}
+
+// Etwas dunkler als der gemeinsame Grund: Rot und Grün je um 15 (in 8 Bit), dann vom ganzen Farbwert noch
+// 15 ab. Aus dem üblichen Grund 99 99 BB wird so 7B 8A BB.
+COLORREF JgJTabAnsicht::LeistenFarbe(const Gdiplus::Color& grund) {
+    const BYTE rot = static_cast<BYTE>(grund.GetR() - 15);
+    const BYTE gruen = static_cast<BYTE>(grund.GetG() - 15);
+    return RGB(rot, gruen, grund.GetB()) - 15;
 }
 
 long long JgJTabAnsicht::OnNotify(unsigned long long idFrom, unsigned int code, void* kopf, HWND hwndFrom) {

@@ -88,6 +88,9 @@ class JgJTabAnsicht : public KvFensterTab {
 public:
     static constexpr unsigned Id = 49114;
 
+    // Die Farbe der Reiterleiste aus der des gemeinsamen Grundpinsels.
+    static COLORREF LeistenFarbe(const Gdiplus::Color& grund);
+
     JgJTabAnsicht();
     ~JgJTabAnsicht() override;
 

@@ -71,7 +71,7 @@ bool JgJTurnierDok::LegePlanAn(Daten& d, const ModusEinstellungen& e, int n) {
     d.PunkteUnentschieden = e.PunkteUnentschieden;
     d.Einheit = e.Einheit;
     d.AnzahlTeilnehmer = n;
-    d.AnzahlPartien = e.Modus == 3 ? n * (n - 1) : n * (n - 1) / 2;
+    d.AnzahlPartien = e.Modus == ModusHinRueck ? n * (n - 1) : n * (n - 1) / 2;
     d.OffenePartien = d.AnzahlPartien;
     d.PartienProRunde = n / 2;
     d.AnzahlRunden = d.AnzahlPartien / d.PartienProRunde;
@@ -94,10 +94,16 @@ void JgJTurnierDok::Uebernehme(Daten& neu) {
     std::swap(m_D, neu);
 }
 
-bool JgJTurnierDok::PruefeTeilnehmerZahl(int n) {
+bool JgJTurnierDok::TeilnehmerZahlGilt(int n, KvStringW* meldung) {
     if (n >= 2 && n <= MaxTeilnehmer) return true;
+    if (meldung)
+        meldung->Format(L"Jeder gegen Jeden braucht 2 bis %d Teilnehmer, angegeben sind %d.", MaxTeilnehmer, n);
+    return false;
+}
+
+bool JgJTurnierDok::PruefeTeilnehmerZahl(int n) {
     KvStringW text;
-    text.Format(L"Jeder gegen Jeden braucht 2 bis %d Teilnehmer, angegeben sind %d.", MaxTeilnehmer, n);
+    if (TeilnehmerZahlGilt(n, &text)) return true;
     Melde(text, L"Teilnehmer", MB_OK | MB_ICONERROR);
     return false;
 }
@@ -108,12 +114,12 @@ int JgJTurnierDok::OnNeuesDokument() {
     const ModusEinstellungen& e = u->GetEinstellungen();
     if (e.AnzahlTeilnehmer != 0) return ErstelleNeu(e) ? 1 : 0;
     KvArray<KvStringW> namen;
-    if (!u->FrageTeilnehmerNamen(namen)) return 0;
+    if (!m_pNamenFrage || !m_pNamenFrage->FrageTeilnehmerNamen(namen)) return 0;
     return ErstelleNeu(e, &namen) ? 1 : 0;
 }
 
 bool JgJTurnierDok::ErstelleNeu(const ModusEinstellungen& e, const KvArray<KvStringW>* namen) {
-    if (e.Modus != 2 && e.Modus != 3) return false;
+    if (e.Modus != ModusEinfach && e.Modus != ModusHinRueck) return false;
     const int n = namen ? static_cast<int>(namen->GetAnzahlElemente()) : e.AnzahlTeilnehmer;
     if (!PruefeTeilnehmerZahl(n)) return false;
 
@@ -144,7 +150,7 @@ bool JgJTurnierDok::ErzeugeKreisplan(Daten& d) {
         p.ZweiterIndex = 0;
     }
 
-    if (d.Modus != 3) return true;
+    if (d.Modus != ModusHinRueck) return true;
     for (int i = 0; i < einfach; ++i) {
         Partie& rueck = d.Partien[einfach + i];
         rueck.Heim = d.Partien[i].Gast;
@@ -153,11 +159,6 @@ bool JgJTurnierDok::ErzeugeKreisplan(Daten& d) {
         rueck.ZweiterIndex = 0;
     }
     return true;
-}
-
-int JgJTurnierDok::OnCloseDokument() {
-    FrageSpeichernUndSchliesse(StandardSchliessFrage);
-    return 1;
 }
 
 // ---------------------------------------------------------------- Zugriffe
@@ -207,6 +208,22 @@ Teilnehmer* JgJTurnierDok::FindeTeilnehmer(KvStringW name) {
 
 int JgJTurnierDok::GetTeilnehmerIndex(const wchar_t* name) const {
     return teilnehmername::Suche(m_D.Tln.get(), m_D.AnzahlTeilnehmer, name, false);
+}
+
+bool JgJTurnierDok::SpieltInRunde(const Daten& d, int runde, const Teilnehmer* t, int ausser) {
+    const int m = d.PartienProRunde;
+    if (!t || !d.Partien || runde < 0 || m <= 0) return false;
+    for (int i = runde * m; i < (runde + 1) * m && i < d.AnzahlPartien; ++i)
+        if (i != ausser && (d.Partien[i].Heim == t || d.Partien[i].Gast == t)) return true;
+    return false;
+}
+
+Teilnehmer* JgJTurnierDok::FindeFreienTeilnehmer(int runde, const KvStringW& name) {
+    for (int i = 0; m_D.Tln && i < m_D.AnzahlTeilnehmer; ++i) {
+        Teilnehmer* t = &m_D.Tln[i];
+        if (GleicherName(t->Name, name) && !SpieltInRunde(m_D, runde, t, -1)) return t;
+    }
+    return nullptr;
 }
 
 void JgJTurnierDok::SetOpenligaGruppen(const KvArray<GroupData>& gruppen) {

@@ -30,8 +30,19 @@
 class CFenster;
 class JgjTabelle;
 
+// Die Frage nach den Namen eines neuen Turniers, wenn der Assistent ihre Zahl offen ließ: im Programm der
+// Teilnehmerdialog, in Tests eine Vorgabe. false heißt abgebrochen.
+class JgJNamenFrage {
+public:
+    virtual ~JgJNamenFrage() = default;
+    virtual bool FrageTeilnehmerNamen(KvArray<KvStringW>& namen) = 0;
+};
+
 class JgJTurnierDok : public TurnierDokument {
 public:
+    // Die Modus-Codes des Assistenten: einfach und mit Rückrunde.
+    static constexpr int ModusEinfach = 2;
+    static constexpr int ModusHinRueck = 3;
     static constexpr int MaxTeilnehmer = 40;
     static constexpr int MaxNamensLaenge = 32; // Namen aus Importen und in der Seitendatei
     static constexpr const wchar_t* PlanReiter = L"JgJ Runden";
@@ -43,9 +54,6 @@ public:
     // ---- KvDokument
     // Baut einen neuen Plan aus den Einstellungen der Umgebung; bei Teilnehmerzahl 0 fragt es die Namen ab.
     int OnNeuesDokument() override;
-    int OnOpenDokument(const wchar_t* pfad) override;
-    // Fragt bei Änderungen, ob gespeichert werden soll, und schließt die Datei; immer 1.
-    int OnCloseDokument() override;
     int OnSpeichernDokument(const wchar_t* pfad) override;
 
     // Baut den Plan aus den Einstellungen; namen (falls gegeben) benennen die Teilnehmer und bestimmen ihre
@@ -74,6 +82,11 @@ public:
     Teilnehmer* GetTeilnehmer(int i);
     // Die Tabellenzeilen, AnzahlTeilnehmer Stück; null ohne Plan.
     Tabellenreihe* GetTabelle() { return m_D.Reihen.get(); }
+    // Was das Programm selbst zwischen den Werten des Plans hält: jede Tabellenzeile zeigt auf einen anderen
+    // Teilnehmer, niemand spielt gegen sich selbst oder zweimal an einem Spieltag, ein fertiges Spiel läuft
+    // nicht, und Zähler und offene Spiele folgen aus den fertigen Spielen. Eine Datei, die das bricht, ist
+    // beschädigt.
+    bool IstStimmig() const { return IstStimmig(m_D); }
 
     // Erstes Spiel a <= i <= b mit diesen Namen, Heim zuerst; verglichen ohne Leerzeichen, sonst genau.
     // -1, wenn keines passt oder a, b nicht im Plan liegen oder b < a ist.
@@ -83,6 +96,8 @@ public:
     Teilnehmer* FindeTeilnehmer(KvStringW name);
     // Erster Teilnehmer dieses Namens, nur an den Enden von Leerzeichen befreit; -1, wenn keiner.
     int GetTeilnehmerIndex(const wchar_t* name) const;
+    // Erster Teilnehmer genau dieses Namens, der an Spieltag runde noch nicht spielt; null, wenn keiner.
+    Teilnehmer* FindeFreienTeilnehmer(int runde, const KvStringW& name);
 
     // ---- Einstellungen des Turniers
     const KvStringW& GetTitel() const { return m_D.Titel; }
@@ -121,6 +136,10 @@ public:
     void SetLigaPfad(const KvStringW& pfad) { m_D.LigaPfad = pfad; }
     bool GetImportAktiv() const { return m_ImportAktiv; }
     void SetImportAktiv(bool aktiv) { m_ImportAktiv = aktiv; }
+    // Ob das Dokument mit n Teilnehmern einen Plan baut; sonst steht in meldung (wenn gegeben) warum.
+    static bool TeilnehmerZahlGilt(int n, KvStringW* meldung);
+    // Wer nach den Namen fragt; ohne Frage legt OnNeuesDokument ohne Teilnehmerzahl nichts an.
+    void SetNamenFrage(JgJNamenFrage* frage) { m_pNamenFrage = frage; }
     int GetSyncRundenLimit() const { return m_SyncRundenLimit; }
     void SetSyncRundenLimit(int limit) { m_SyncRundenLimit = limit; }
     void SetOpenligaGruppen(const KvArray<GroupData>& gruppen);
@@ -282,6 +301,13 @@ private:
     // Ein neu gebauter Plan ersetzt den alten und gilt als geändert.
     void UebernehmePlan(Daten& neu);
     static int FindeIndexIn(const Daten& d, const KvStringW& name);
+    // Ob t an Spieltag runde in einem anderen Spiel als ausser steht.
+    static bool SpieltInRunde(const Daten& d, int runde, const Teilnehmer* t, int ausser);
+    // Ob ein fertiges Spiel in der Tabelle zählt, und wie: nach Tabellentyp und Punkten von d.
+    static bool Zaehlt(const Daten& d, const Partie& p);
+    static void Buche(const Daten& d, Teilnehmer& heim, Teilnehmer& gast, int toreHeim, int toreGast,
+                      int richtung = 1);
+    static bool IstStimmig(const Daten& d);
     // Kreismethode: füllt d.Partien für d.AnzahlTeilnehmer und d.Modus; false, wenn der Speicher fehlte.
     static bool ErzeugeKreisplan(Daten& d);
     bool PruefeTeilnehmerZahl(int n);
@@ -292,6 +318,8 @@ private:
     // Datei (JgJTurnierDokDatei.cpp)
     bool SchreibeJgJ(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis LeseJgJ(DateiLeser& leser, Daten& d);
+    DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    void NachDemOeffnen() override;
 
     Daten m_D;
     KvArray<GroupData> m_OpenligaGruppen;
@@ -302,4 +330,5 @@ private:
     int m_SyncRundenLimit = 5;
     int m_SyncTakte = 0;
     bool m_ImportAktiv = false;
+    JgJNamenFrage* m_pNamenFrage = nullptr;
 };

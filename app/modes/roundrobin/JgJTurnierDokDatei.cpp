@@ -10,6 +10,11 @@
 
 #include "gantrel/base/KvDateiStream.h"
 
+#include <algorithm>
+#include <iterator>
+#include <memory>
+#include <new>
+
 namespace {
 
 using namespace turnierdatei;
@@ -21,6 +26,12 @@ constexpr int AnzahlVersionen = 4;
 
 // Mindestgrößen der Einträge in Bytes: so viel muss für jeden noch in der Datei stehen.
 constexpr unsigned long long MaxSeitendatei = 64 * 1024;
+
+size_t MinTeilnehmer(int version) {
+    const size_t teilnehmer = 2 + 1 + 4 + 2 + 8 * 4;
+    const size_t reihe = 1 + 2 * 4 + 2 * 16 + 8 * 16;
+    return teilnehmer + reihe + (version >= V3 ? 4 : 0);
+}
 
 size_t MinPartie(int version) {
     const size_t kern = 3 + 6 * 4 + 2 * 4 + 16 + 4 * 4 + 2 * 4;
@@ -112,18 +123,18 @@ bool JgJTurnierDok::SchreibeJgJ(KvDateiStream& a) const {
 
 // ---------------------------------------------------------------- Lesen
 
-int JgJTurnierDok::OnOpenDokument(const wchar_t* pfad) {
-    if (!OeffneTurnierDatei(pfad)) return 0;
+DateiLeser::Ergebnis JgJTurnierDok::LeseTurnier(DateiLeser& leser) {
     Daten neu;
-    DateiLeser leser(GetDatei());
-    if (!BeendeOeffnen(pfad, LeseJgJ(leser, neu))) return 0;
-    Uebernehme(neu);
-    SetSpeichernAls(false);
+    const DateiLeser::Ergebnis ergebnis = LeseJgJ(leser, neu);
+    if (ergebnis == DateiLeser::Gelesen) Uebernehme(neu);
+    return ergebnis;
+}
+
+void JgJTurnierDok::NachDemOeffnen() {
     m_ImportAktiv = false;
     SortiereTabelle(nullptr);
     SetAenderungsStatus(0);
     PruefeLaufendePartien(nullptr);
-    return 1;
 }
 
 DateiLeser::Ergebnis JgJTurnierDok::LeseJgJ(DateiLeser& l, Daten& d) {
@@ -139,14 +150,17 @@ DateiLeser::Ergebnis JgJTurnierDok::LeseJgJ(DateiLeser& l, Daten& d) {
     if (v >= V4) l >> d.Halbzeit >> d.Spielzeit;
 
     // Was die Ansichten zum Blättern und Zugreifen brauchen, muss zusammenpassen, bevor etwas angelegt wird.
-    // Jeder Plan hat genau so viele Spiele und Spieltage, wie Teilnehmerzahl und Modus sagen.
+    // Jeder Plan hat genau so viele Spiele und Spieltage, wie Teilnehmerzahl und Modus sagen; gerechnet wird
+    // nur mit der schon begrenzten Teilnehmerzahl, verglichen wird jede Zahl der Datei für sich.
     const int n = d.AnzahlTeilnehmer;
     const int m = d.AnzahlPartien;
-    if (!l.PruefeAnzahl(n, 2, v == V1 ? 32 : MaxTeilnehmer, 0) || !l.PruefeAnzahl(m, 0, n * (n - 1), MinPartie(v)))
+    if (!l.PruefeAnzahl(n, 2, v == V1 ? 32 : MaxTeilnehmer, MinTeilnehmer(v)) ||
+        (d.Modus != ModusEinfach && d.Modus != ModusHinRueck))
         return DateiLeser::Beschaedigt;
-    if ((d.Modus != 2 && d.Modus != 3) || m != (d.Modus == 3 ? n * (n - 1) : n * (n - 1) / 2) ||
-        d.PartienProRunde != n / 2 || d.AnzahlRunden * d.PartienProRunde != m || d.AktuelleRunde < 0 ||
-        d.AktuelleRunde >= d.AnzahlRunden)
+    const int einfach = n * (n - 1) / 2;
+    const int partien = d.Modus == ModusHinRueck ? 2 * einfach : einfach;
+    if (!l.PruefeAnzahl(m, partien, partien, MinPartie(v)) || d.PartienProRunde != n / 2 ||
+        d.AnzahlRunden != partien / (n / 2) || d.AktuelleRunde < 0 || d.AktuelleRunde >= d.AnzahlRunden)
         return DateiLeser::Beschaedigt;
     if (!d.LegeAn(n, m)) return DateiLeser::KeinSpeicher;
 
@@ -158,7 +172,37 @@ DateiLeser::Ergebnis JgJTurnierDok::LeseJgJ(DateiLeser& l, Daten& d) {
     for (int i = 0; i < m && l.Ok(); ++i)
         if (!LesePartie(l, v, d.Tln.get(), n, d.Partien[i])) return DateiLeser::KeinSpeicher;
     // Was hinter dem letzten Spiel steht, gehört zu keiner Datei dieses Aufbaus.
-    return l.Ok() && l.Rest() == 0 ? DateiLeser::Gelesen : DateiLeser::Beschaedigt;
+    return l.Ok() && l.Rest() == 0 && IstStimmig(d) ? DateiLeser::Gelesen : DateiLeser::Beschaedigt;
+}
+
+bool JgJTurnierDok::IstStimmig(const Daten& d) {
+    const int n = d.AnzahlTeilnehmer;
+    const int m = d.PartienProRunde;
+    if (!d.Tln || !d.Reihen || n < 2 || n > MaxTeilnehmer || m != n / 2 || d.AnzahlPartien < 0 ||
+        (d.AnzahlPartien > 0 && !d.Partien))
+        return false;
+    if (!JedeZeileEinTeilnehmer(d.Reihen.get(), d.Tln.get(), n)) return false;
+    // Die Zähler, wie die fertigen Spiele sie buchen.
+    std::unique_ptr<Teilnehmer[]> soll(new (std::nothrow) Teilnehmer[n]);
+    if (!soll) return false;
+    int offen = d.AnzahlPartien;
+    for (int i = 0; i < d.AnzahlPartien; ++i) {
+        const Partie& p = d.Partien[i];
+        const int h = d.IndexVon(p.Heim);
+        const int g = d.IndexVon(p.Gast);
+        if ((p.Heim && h < 0) || (p.Gast && g < 0) || (p.Fertig && p.Laeuft)) return false;
+        if ((p.Heim && (p.Heim == p.Gast || SpieltInRunde(d, i / m, p.Heim, i))) ||
+            (p.Gast && SpieltInRunde(d, i / m, p.Gast, i)))
+            return false;
+        if (!Zaehlt(d, p)) continue;
+        Buche(d, soll[h], soll[g], p.ToreHeim, p.ToreGast);
+        --offen;
+    }
+    if (offen != d.OffenePartien) return false;
+    for (int t = 0; t < n; ++t)
+        if (!std::equal(std::begin(soll[t].Zaehler), std::end(soll[t].Zaehler), std::begin(d.Tln[t].Zaehler)))
+            return false;
+    return true;
 }
 
 // ---------------------------------------------------------------- Seitendatei

@@ -11,6 +11,7 @@
 #include <cwchar>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -106,6 +107,36 @@ bool LeseTorblock(const KvArray<Zeile>& zeilen, long long& i, Ergebnis& erg, Imp
     return true;
 }
 
+// Spiel für Spiel die Seiten eines Plans mit m Spielen je Spieltag.
+struct Paarungen {
+    std::vector<const Teilnehmer*> Heim;
+    std::vector<const Teilnehmer*> Gast;
+    int JeSpieltag = 1;
+
+    bool SpieltSonst(int partie, const Teilnehmer* t) const {
+        const int erstes = partie / JeSpieltag * JeSpieltag;
+        for (int i = erstes; i < erstes + JeSpieltag && i < static_cast<int>(Heim.size()); ++i)
+            if (i != partie && (Heim[i] == t || Gast[i] == t)) return true;
+        return false;
+    }
+    // Niemand spielt gegen sich selbst oder zweimal an einem Spieltag; sonst der Grund.
+    bool Stimmt(int partie, KvStringW& grund) const {
+        const Teilnehmer* h = Heim[partie];
+        const Teilnehmer* g = Gast[partie];
+        if (h && h == g) {
+            grund = L"Eine Mannschaft kann nicht gegen sich selbst spielen.";
+            return false;
+        }
+        for (const Teilnehmer* t : {h, g}) {
+            if (!t || !SpieltSonst(partie, t)) continue;
+            grund.Format(L"%s spielt an Spieltag %d schon.", t->Name.getData() ? t->Name.getData() : L"",
+                         partie / JeSpieltag + 1);
+            return false;
+        }
+        return true;
+    }
+};
+
 bool LeseErgebnisse(const KvArray<Zeile>& zeilen, KvArray<Ergebnis>& ergebnisse, ImportFehler& f) {
     for (long long i = 0; i < zeilen.GetAnzahlElemente(); ++i) {
         Ergebnis erg;
@@ -126,7 +157,7 @@ bool JgJTurnierDok::ErstelleAusCsv(const wchar_t* pfad) {
     KvStringW text;
     if (!u || !LeseImportDatei(pfad, true, MaxImportBytes, text)) return false;
     const ModusEinstellungen& e = u->GetEinstellungen();
-    if (e.Modus != 2 && e.Modus != 3) return false;
+    if (e.Modus != ModusEinfach && e.Modus != ModusHinRueck) return false;
     KvArray<Zeile> zeilen;
     ZerlegeZeilen(text, zeilen);
     const long long anzahlZeilen = zeilen.GetAnzahlElemente();
@@ -169,6 +200,8 @@ bool JgJTurnierDok::ErstelleAusCsv(const wchar_t* pfad) {
         MeldeImportFehler(zeilen[n + 2 + neu.AnzahlPartien].Nummer, grund);
         return false;
     }
+    Paarungen plan{std::vector<const Teilnehmer*>(neu.AnzahlPartien),
+                   std::vector<const Teilnehmer*>(neu.AnzahlPartien), neu.PartienProRunde};
     for (int i = 0; i < spielzeilen; ++i) {
         const Zeile& z = zeilen[n + 2 + i];
         Spielzeile s;
@@ -187,6 +220,13 @@ bool JgJTurnierDok::ErstelleAusCsv(const wchar_t* pfad) {
         p.Heim = &neu.Tln[heim];
         p.Gast = &neu.Tln[gast];
         SetzeAnstoss(p, s);
+        plan.Heim[i] = p.Heim;
+        plan.Gast[i] = p.Gast;
+        KvStringW grund;
+        if (!plan.Stimmt(i, grund)) {
+            MeldeImportFehler(z.Nummer, grund);
+            return false;
+        }
     }
 
     UebernehmePlan(neu);
@@ -255,6 +295,7 @@ bool JgJTurnierDok::ImportiereSpieltage(const wchar_t* pfad) {
         int Heim;
         int Gast;
         Spielzeile Zeit;
+        int Zeile;
     };
     KvArray<Paarung> paarungen;
     const int m = m_D.PartienProRunde;
@@ -277,7 +318,7 @@ bool JgJTurnierDok::ImportiereSpieltage(const wchar_t* pfad) {
             MeldeImportFehler(z.Nummer, grund);
             return false;
         }
-        Paarung paarung{static_cast<int>(v), -1, -1, {}};
+        Paarung paarung{static_cast<int>(v), -1, -1, {}, z.Nummer};
         if (!LeseSpielzeile(z.Text, paarung.Zeit)) {
             MeldeImportFehler(z.Nummer, L"Erwartet wird Datum, Uhrzeit, Heim, Gast.");
             return false;
@@ -295,11 +336,32 @@ bool JgJTurnierDok::ImportiereSpieltage(const wchar_t* pfad) {
         ++platz;
     }
 
+    // Gespielte und laufende Spiele behalten Paarung, Anstoß und Ergebnis; der neue Stand jedes Spieltags
+    // muss auch mit ihnen stimmen, sonst bleibt alles, wie es war.
+    auto bleibt = [this](int i) { return m_D.Partien[i].Fertig || m_D.Partien[i].Laeuft; };
+    Paarungen plan{std::vector<const Teilnehmer*>(m_D.AnzahlPartien),
+                   std::vector<const Teilnehmer*>(m_D.AnzahlPartien), m};
+    for (int i = 0; i < m_D.AnzahlPartien; ++i) {
+        plan.Heim[i] = m_D.Partien[i].Heim;
+        plan.Gast[i] = m_D.Partien[i].Gast;
+    }
+    for (long long i = 0; i < paarungen.GetAnzahlElemente(); ++i) {
+        const Paarung& pa = paarungen[i];
+        if (bleibt(pa.Partie)) continue;
+        plan.Heim[pa.Partie] = &m_D.Tln[pa.Heim];
+        plan.Gast[pa.Partie] = &m_D.Tln[pa.Gast];
+    }
+    for (long long i = 0; i < paarungen.GetAnzahlElemente(); ++i) {
+        KvStringW grund;
+        if (bleibt(paarungen[i].Partie) || plan.Stimmt(paarungen[i].Partie, grund)) continue;
+        MeldeImportFehler(paarungen[i].Zeile, grund);
+        return false;
+    }
+
     for (long long i = 0; i < paarungen.GetAnzahlElemente(); ++i) {
         const Paarung& pa = paarungen[i];
         Partie& p = m_D.Partien[pa.Partie];
-        // Gespielte und laufende Spiele behalten Paarung, Anstoß und Ergebnis.
-        if (p.Fertig || p.Laeuft) continue;
+        if (bleibt(pa.Partie)) continue;
         LeereSpiel(p);
         p.Heim = &m_D.Tln[pa.Heim];
         p.Gast = &m_D.Tln[pa.Gast];

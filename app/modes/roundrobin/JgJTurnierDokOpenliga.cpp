@@ -11,6 +11,7 @@
 
 #include <cwchar>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -46,12 +47,12 @@ bool JgJTurnierDok::ErstelleVonOpenliga(const KvStringW& titel, const KvStringW&
     TurnierUmgebung* u = GetUmgebung();
     if (!u) return false;
     const ModusEinstellungen& e = u->GetEinstellungen();
-    if (e.Modus != 2 && e.Modus != 3) return false;
+    if (e.Modus != ModusEinfach && e.Modus != ModusHinRueck) return false;
     const int n = static_cast<int>(m_OpenligaTeilnehmer.GetAnzahlElemente());
     const int gruppen = static_cast<int>(m_OpenligaGruppen.GetAnzahlElemente());
     // Mit weniger als zwei Teams gäbe es kein Spiel je Spieltag.
     if (!PruefeTeilnehmerZahl(n)) return false;
-    const int noetig = (e.Modus == 3 ? n * (n - 1) : n * (n - 1) / 2) / (n / 2);
+    const int noetig = (e.Modus == ModusHinRueck ? n * (n - 1) : n * (n - 1) / 2) / (n / 2);
     if (noetig != gruppen) {
         KvStringW text;
         text.Format(L"Für die Anzahl %d Teilnehmer werden %d Spieltage benötigt, es sind aber %d Spieltage angelegt",
@@ -70,18 +71,24 @@ bool JgJTurnierDok::ErstelleVonOpenliga(const KvStringW& titel, const KvStringW&
 
     ImportDienst dienst(u);
     const int m = m_D.PartienProRunde;
+    std::vector<bool> geholt(m_D.AnzahlRunden);
     for (int k = 0; k < gruppen; ++k) {
         const KvStringW& id = m_OpenligaGruppen[k].groupOrderID;
-        const int d = id.getData() ? static_cast<int>(std::wcstol(id.getData(), nullptr, 10)) : 0;
+        const long d = id.getData() ? std::wcstol(id.getData(), nullptr, 10) : 0;
+        // Nur Spieltage des Plans, jeder einmal: ein zweites Mal zählte seine Ergebnisse doppelt.
         KvArray<matcholgdb> spiele;
-        if (d < 1 || !HoleSpieltag(m_D.LigaPfad, d, spiele)) continue;
+        if (d < 1 || d > m_D.AnzahlRunden || geholt[d - 1] || !HoleSpieltag(m_D.LigaPfad, d, spiele))
+            continue;
+        geholt[d - 1] = true;
         const int erstes = (d - 1) * m;
-        if (erstes > m_D.AnzahlPartien - m) continue;
         for (long long j = 0; j < spiele.GetAnzahlElemente() && j < m; ++j) {
             const matcholgdb& s = spiele[j];
             Partie& p = m_D.Partien[erstes + j];
             p.Heim = FindeTeilnehmer(s.team1.teamName);
             p.Gast = FindeTeilnehmer(s.team2.teamName);
+            // Wer an diesem Spieltag schon spielt, bekommt keinen zweiten Platz.
+            if (SpieltInRunde(m_D, d - 1, p.Heim, erstes + j)) p.Heim = nullptr;
+            if (p.Gast == p.Heim || SpieltInRunde(m_D, d - 1, p.Gast, erstes + j)) p.Gast = nullptr;
             p.AnstossBekannt = true;
             p.Anstoss = s.matchDateTime;
             p.Laeuft = false;

@@ -184,19 +184,26 @@ bool NeuerPlatz(const Vergleich& v, int typ, int option, const Teilnehmer* a, co
 
 // ---------------------------------------------------------------- Ergebnisse
 
+void JgJTurnierDok::Buche(const Daten& d, Teilnehmer& heim, Teilnehmer& gast, int toreHeim, int toreGast,
+                          int richtung) {
+    const int ps = d.PunkteSieg;
+    const int pu = d.PunkteUnentschieden;
+    if (d.TabellenTyp == 0) {
+        heim.BucheErgebnis(toreHeim, toreGast, ps, pu, richtung);
+        gast.BucheErgebnis(toreGast, toreHeim, ps, pu, richtung);
+    } else if (d.TabellenTyp == 1) {
+        heim.BucheErgebnisOhneGegentore(toreHeim, toreGast, ps, pu, richtung);
+        gast.BucheErgebnisOhneGegentore(toreGast, toreHeim, ps, pu, richtung);
+    }
+}
+
+bool JgJTurnierDok::Zaehlt(const Daten& d, const Partie& p) {
+    return p.Fertig && p.Heim && p.Gast && (d.TabellenTyp == 0 || d.TabellenTyp == 1);
+}
+
 void JgJTurnierDok::ZaehleErgebnis(Partie* partie, int toreHeim, int toreGast) {
     if (!partie || !partie->Heim || !partie->Gast) return;
-    Teilnehmer& heim = *partie->Heim;
-    Teilnehmer& gast = *partie->Gast;
-    const int ps = m_D.PunkteSieg;
-    const int pu = m_D.PunkteUnentschieden;
-    if (m_D.TabellenTyp == 0) {
-        heim.BucheErgebnis(toreHeim, toreGast, ps, pu);
-        gast.BucheErgebnis(toreGast, toreHeim, ps, pu);
-    } else if (m_D.TabellenTyp == 1) {
-        heim.BucheErgebnisOhneGegentore(toreHeim, toreGast, ps, pu);
-        gast.BucheErgebnisOhneGegentore(toreGast, toreHeim, ps, pu);
-    }
+    Buche(m_D, *partie->Heim, *partie->Gast, toreHeim, toreGast);
 }
 
 void JgJTurnierDok::TrageErgebnisEin(Partie* partie, int toreHeim, int toreGast) {
@@ -209,21 +216,8 @@ void JgJTurnierDok::NimmErgebnisZurueck(Partie* partie) {
     if (!partie || !partie->Heim || !partie->Gast) return;
     partie->Fertig = false;
     partie->Laeuft = false;
-    Teilnehmer& heim = *partie->Heim;
-    Teilnehmer& gast = *partie->Gast;
-    const int h = partie->ToreHeim;
-    const int g = partie->ToreGast;
-    const int ps = m_D.PunkteSieg;
-    const int pu = m_D.PunkteUnentschieden;
-    if (m_D.TabellenTyp == 0) {
-        heim.BucheErgebnis(h, g, ps, pu, -1);
-        gast.BucheErgebnis(g, h, ps, pu, -1);
-    } else if (m_D.TabellenTyp == 1) {
-        heim.BucheErgebnisOhneGegentore(h, g, ps, pu, -1);
-        gast.BucheErgebnisOhneGegentore(g, h, ps, pu, -1);
-    } else {
-        return;
-    }
+    if (m_D.TabellenTyp != 0 && m_D.TabellenTyp != 1) return;
+    Buche(m_D, *partie->Heim, *partie->Gast, partie->ToreHeim, partie->ToreGast, -1);
     ++m_D.OffenePartien;
 }
 

@@ -68,11 +68,11 @@ bool JgJTurnierDok::BaueTeiltabelle(Teiltabelle art, TeiltabellenKopie& kopie) {
     }
 
     const int gemerkt = GetAenderungsStatus();
-    const int m = m_D.Modus == 3 ? m_D.AnzahlPartien / 2 : m_D.AnzahlPartien;
+    const int m = m_D.Modus == ModusHinRueck ? m_D.AnzahlPartien / 2 : m_D.AnzahlPartien;
     int von = 0;
     int bis = m_D.AnzahlPartien;
     if (art == Teiltabelle::Hinrunde) bis = m;
-    if (art == Teiltabelle::Rueckrunde) von = m_D.Modus == 3 ? m : 0;
+    if (art == Teiltabelle::Rueckrunde) von = m_D.Modus == ModusHinRueck ? m : 0;
     const int ps = m_D.PunkteSieg;
     const int pu = m_D.PunkteUnentschieden;
     int gezaehlt = 0;

@@ -21,7 +21,7 @@ std::vector<ZeitplanRunde> JgJZeitplanQuelle::Runden() {
     std::vector<ZeitplanRunde> runden;
     if (!m_pDok) return runden;
     const std::vector<KvStringW> namen =
-        zeitplan::JgJRundenNamen(m_pDok->GetModus() != 2, m_pDok->GetAnzahlRunden());
+        zeitplan::JgJRundenNamen(m_pDok->GetModus() != JgJTurnierDok::ModusEinfach, m_pDok->GetAnzahlRunden());
     for (size_t r = 0; r < namen.size(); ++r)
         runden.push_back({namen[r], static_cast<long long>(r)});
     return runden;

@@ -8,6 +8,8 @@
 #include "gantrel/base/MemZeichenDC.h"
 #include "gantrel/window/KvDruckDialog.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr wchar_t TextImport[] = L"solange Import altiv ist können keine Änderungen gemacht werden";
@@ -81,7 +83,9 @@ int JgjAnsicht::OnInitDruckDialog(tag_pi* pi) {
     return 1;
 }
 
-// Eine Seite wie der Bildschirm, ohne Rollversatz, Farbbalken und Legende.
+// Eine Seite wie der Bildschirm, ohne Rollversatz, Farbbalken und Legende. Mindestens so breit und hoch wie
+// der Rollbereich: ein zusammengefallenes oder verstecktes Fenster hätte sonst den Titel "Tabelle" links
+// vom Blatt und die Zahlenspalten rechts davon abgeschnitten.
 int JgjAnsicht::OnDrucken(ZeichenDC* dc, tag_pi* /*pi*/) {
     JgJTurnierDok* dok = Dok();
     if (!dok || !dc) return 0;
@@ -92,8 +96,9 @@ int JgjAnsicht::OnDrucken(ZeichenDC* dc, tag_pi* /*pi*/) {
     jgjbild::Inhalt inhalt = BildInhalt();
     inhalt.Legende = nullptr;
     inhalt.Farbbalken = false;
-    const int w = client.Breite() > bereich.cx ? client.Breite() : static_cast<int>(bereich.cx);
-    jgjbild::Zeichne(g, inhalt, client.Breite(), client.Hoehe(), w, 0, false);
+    const int breite = std::max(client.Breite(), static_cast<int>(bereich.cx));
+    const int hoehe = std::max(client.Hoehe(), static_cast<int>(bereich.cy));
+    jgjbild::Zeichne(g, inhalt, breite, hoehe, breite, 0, false);
     return 1;
 }
 

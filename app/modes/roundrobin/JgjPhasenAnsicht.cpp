@@ -92,9 +92,9 @@ long long JgjPhasenAnsicht::OnCreate(CREATESTRUCTW* cs) {
     std::vector<KvStringW> namen;
     for (int i = 0; i < runden; ++i) {
         KvStringW text;
-        if (dok->GetModus() == 3 && i >= haelfte)
+        if (dok->GetModus() == JgJTurnierDok::ModusHinRueck && i >= haelfte)
             text.Format(L"Rückrunde %d(Runde %d)", i - haelfte + 1, i + 1);
-        else if (dok->GetModus() == 3)
+        else if (dok->GetModus() == JgJTurnierDok::ModusHinRueck)
             text.Format(L"Hinrunde %d", i + 1);
         else
             text.Format(L"Runde %d", i + 1);
@@ -345,7 +345,9 @@ void JgjPhasenAnsicht::WaehleTeilnehmer() {
     const int wahl = m_Steuerung.Teilnehmerauswahl.GetCurSel();
     const KvStringW text = wahl >= 0 ? m_Steuerung.Teilnehmerauswahl.GetText(wahl) : KvStringW(L"");
     if (p && !p->Fertig && (seite == 1 || seite == 2)) {
-        Teilnehmer* tln = text.getCount() ? dok->FindeTeilnehmer(text) : nullptr;
+        // Genau der angebotene Name, und nur wer an diesem Spieltag noch frei ist.
+        Teilnehmer* tln =
+            text.getCount() ? dok->FindeFreienTeilnehmer(dok->GetAktuelleRunde(), text) : nullptr;
         const bool loeschen = GleicherName(text, FeldLoeschen);
         if (tln || loeschen) {
             (seite == 1 ? p->Heim : p->Gast) = loeschen ? nullptr : tln;

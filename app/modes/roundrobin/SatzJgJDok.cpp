@@ -94,21 +94,31 @@ void SatzJgJDok::UebernehmePlan(Daten& neu) {
     SetAenderungsStatus(1);
 }
 
-bool SatzJgJDok::LegePlanAn(Daten& d, const ModusEinstellungen& e) {
+bool SatzJgJDok::PruefeEinstellungen(const ModusEinstellungen& e, KvStringW& text, KvStringW& titel) {
     const int n = e.AnzahlTeilnehmer;
-    KvStringW text;
     if (n < 2 || n > MaxTeilnehmer) {
         text.Format(L"Satzmodus Jeder gegen Jeden braucht 2 bis %d Teilnehmer, angegeben sind %d.", MaxTeilnehmer, n);
-        Melde(text, L"Teilnehmer", MB_OK | MB_ICONERROR);
+        titel = L"Teilnehmer";
         return false;
     }
+    titel = L"Satzmodus JgJ";
     if (e.SatzBestOf < 1 || e.SatzBestOf > MaxBestOf || e.SatzBestOf % 2 == 0) {
-        Melde(L"Bei Satzmodus JgJ sind nicht mehr als 15 Sätze möglich und Anzahl muss ungerade sein",
-              L"Satzmodus JgJ", MB_OK | MB_ICONERROR);
+        text = L"Bei Satzmodus JgJ sind nicht mehr als 15 Sätze möglich und Anzahl muss ungerade sein";
         return false;
     }
     if (e.SpieleProPartie < 1 || e.SpieleProPartie > MaxSpieleProPartie) {
-        Melde(L"Bei Satzmodus JgJ nicht mehr als 10 Spiele möglich", L"Satzmodus JgJ", MB_OK | MB_ICONERROR);
+        text = L"Bei Satzmodus JgJ nicht mehr als 10 Spiele möglich";
+        return false;
+    }
+    titel = L"";
+    return true;
+}
+
+bool SatzJgJDok::LegePlanAn(Daten& d, const ModusEinstellungen& e) {
+    const int n = e.AnzahlTeilnehmer;
+    KvStringW text, titel;
+    if (!PruefeEinstellungen(e, text, titel)) {
+        Melde(text, titel, MB_OK | MB_ICONERROR);
         return false;
     }
     d.Titel = e.Titel;
@@ -184,11 +194,6 @@ bool SatzJgJDok::ErstelleNeu(const ModusEinstellungen& e) {
     return true;
 }
 
-int SatzJgJDok::OnCloseDokument() {
-    FrageSpeichernUndSchliesse(StandardSchliessFrage);
-    return 1;
-}
-
 // ---------------------------------------------------------------- Zugriffe
 
 SatzJgJRunden* SatzJgJDok::GetRunde(int i) {
@@ -246,15 +251,36 @@ bool SatzJgJDok::IstTeilnehmerInRunde(const KvStringW& name, int r) const {
     return IstInRunde(m_D, name, r);
 }
 
+bool SatzJgJDok::SpieltInRunde(const Daten& d, int r, const Teilnehmer* t,
+                               const SatzJgJRundenPartie* ausser) {
+    if (!t || !d.Runden || r < 0 || r >= d.AnzahlRunden) return false;
+    const KvArray<SatzJgJRundenPartie>& partien = d.Runden[r].Partien;
+    for (long long i = 0; i < partien.GetAnzahlElemente(); ++i)
+        if (&partien[i] != ausser && (partien[i].Heim == t || partien[i].Gast == t)) return true;
+    return false;
+}
+
+Teilnehmer* SatzJgJDok::FindeFreienTeilnehmer(int r, const KvStringW& name) {
+    for (int i = 0; m_D.Tln && i < m_D.AnzahlTeilnehmer; ++i) {
+        Teilnehmer* t = &m_D.Tln[i];
+        if (GleicherName(t->Name, name) && !SpieltInRunde(m_D, r, t, nullptr)) return t;
+    }
+    return nullptr;
+}
+
 // ---------------------------------------------------------------- Sätze und Tabelle
 
 SatzWertung SatzJgJDok::GetWertung() const {
+    return Wertung(m_D);
+}
+
+SatzWertung SatzJgJDok::Wertung(const Daten& d) {
     SatzWertung w;
-    w.BestOf = m_D.BestOf;
-    w.SpieleProPartie = m_D.SpieleProPartie;
-    w.PunkteSieg = m_D.PunkteSieg;
-    w.PunkteUnentschieden = m_D.PunkteUnentschieden;
-    w.LetzterSatzTiebreak = m_D.LetzterSatzTiebreak;
+    w.BestOf = d.BestOf;
+    w.SpieleProPartie = d.SpieleProPartie;
+    w.PunkteSieg = d.PunkteSieg;
+    w.PunkteUnentschieden = d.PunkteUnentschieden;
+    w.LetzterSatzTiebreak = d.LetzterSatzTiebreak;
     return w;
 }
 

@@ -29,6 +29,9 @@ public:
     static constexpr int MaxTeilnehmer = 36;
     static constexpr int MaxBestOf = 15;
     static constexpr int MaxSpieleProPartie = 10;
+    // Ob das Dokument mit diesen Einstellungen einen Plan baut; sonst stehen Meldung und Überschrift in text
+    // und titel.
+    static bool PruefeEinstellungen(const ModusEinstellungen& e, KvStringW& text, KvStringW& titel);
     static constexpr int MaxNamensLaenge = 32; // Namen aus Spielzeilen der Importe
     static constexpr const wchar_t* Kennung = L"JgJ Satz";
     static const TurnierDateiTyp DateiTyp;
@@ -38,9 +41,6 @@ public:
 
     // ---- KvDokument
     int OnNeuesDokument() override;
-    int OnOpenDokument(const wchar_t* pfad) override;
-    // Fragt bei Änderungen, ob gespeichert werden soll, und schließt die Datei; immer 1.
-    int OnCloseDokument() override;
     // Ohne Runden wird nichts geschrieben (false).
     int OnSpeichernDokument(const wchar_t* pfad) override;
 
@@ -68,6 +68,11 @@ public:
     Teilnehmer* GetTeilnehmer(int i);
     // Die Tabellenzeilen, AnzahlTeilnehmer Stück; null ohne Plan.
     Tabellenreihe* GetTabelle() { return m_D.Reihen.get(); }
+    // Was das Programm selbst zwischen den Werten des Plans hält: jede Tabellenzeile zeigt auf einen anderen
+    // Teilnehmer, niemand spielt gegen sich selbst oder zweimal in einer Runde, jede Partie hat ihre Spiele
+    // und Sätze, gewonnene Sätze und Spiele, Zähler und offene Partien folgen aus den gebuchten Sätzen. Eine
+    // Datei, die das bricht, ist beschädigt.
+    bool IstStimmig() const { return IstStimmig(m_D); }
 
     // Erste Partie aller Runden mit diesen Namen, Heim zuerst, verglichen ohne jedes Leerzeichen; ein leerer
     // Platz hat den leeren Namen. null, wenn keine passt.
@@ -78,6 +83,8 @@ public:
     int GetTeilnehmerIndex(const wchar_t* name) const;
     // Der Name (an den Enden beschnitten) spielt in Runde r schon, daheim oder auswärts.
     bool IstTeilnehmerInRunde(const KvStringW& name, int r) const;
+    // Erster Teilnehmer genau dieses Namens, der in Runde r noch nicht spielt; null, wenn keiner.
+    Teilnehmer* FindeFreienTeilnehmer(int r, const KvStringW& name);
 
     // ---- Plan auf dem Bildschirm (SatzJgJDokPunkt.cpp)
     enum PunktArt { PunktNichts = 0, PunktHeim = 1, PunktGast = 2, PunktSpiel = 3 };
@@ -198,10 +205,15 @@ private:
     static bool FuelleSpiele(const Daten& d, SatzJgJRundenPartie& partie);
     static int FindeIndexIn(const Daten& d, const KvStringW& name);
     static bool IstInRunde(const Daten& d, const KvStringW& name, int r);
+    // Ob t in Runde r in einer anderen Partie als ausser steht.
+    static bool SpieltInRunde(const Daten& d, int r, const Teilnehmer* t, const SatzJgJRundenPartie* ausser);
+    static SatzWertung Wertung(const Daten& d);
+    static bool IstStimmig(const Daten& d);
 
     // Datei (SatzJgJDokDatei.cpp)
     bool SchreibeDatei(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis LeseDatei(DateiLeser& leser, Daten& d);
+    DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
 
     Daten m_D;
     int m_PlanBreite = 0;

@@ -10,6 +10,9 @@
 
 #include "gantrel/base/KvDateiStream.h"
 
+#include <memory>
+#include <new>
+
 namespace {
 
 using namespace turnierdatei;
@@ -136,17 +139,14 @@ bool SatzJgJDok::SchreibeDatei(KvDateiStream& a) const {
 
 // ---------------------------------------------------------------- Lesen
 
-int SatzJgJDok::OnOpenDokument(const wchar_t* pfad) {
-    if (!OeffneTurnierDatei(pfad)) return 0;
+DateiLeser::Ergebnis SatzJgJDok::LeseTurnier(DateiLeser& leser) {
     Daten neu;
-    DateiLeser leser(GetDatei());
-    if (!BeendeOeffnen(pfad, LeseDatei(leser, neu))) return 0;
+    const DateiLeser::Ergebnis ergebnis = LeseDatei(leser, neu);
+    if (ergebnis != DateiLeser::Gelesen) return ergebnis;
     // Die ältere Version hat keine Legende: die des Dokuments bleibt.
     if (!neu.LegendeGelesen) neu.Legende = m_D.Legende;
     Uebernehme(neu);
-    SetSpeichernAls(false);
-    SetAenderungsStatus(0);
-    return 1;
+    return ergebnis;
 }
 
 DateiLeser::Ergebnis SatzJgJDok::LeseDatei(DateiLeser& l, Daten& d) {
@@ -204,5 +204,50 @@ DateiLeser::Ergebnis SatzJgJDok::LeseDatei(DateiLeser& l, Daten& d) {
         }
     }
     // Was hinter der letzten Runde steht, gehört zu keiner Datei dieses Aufbaus.
-    return l.Ok() && l.Rest() == 0 ? DateiLeser::Gelesen : DateiLeser::Beschaedigt;
+    return l.Ok() && l.Rest() == 0 && IstStimmig(d) ? DateiLeser::Gelesen : DateiLeser::Beschaedigt;
+}
+
+bool SatzJgJDok::IstStimmig(const Daten& d) {
+    const int n = d.AnzahlTeilnehmer;
+    if (!d.Tln || !d.Reihen || !d.Runden || n < 2 || n > MaxTeilnehmer) return false;
+    Daten soll;
+    soll.SetzeZahlen(n, d.Rueckrunde);
+    if (d.AnzahlRunden != soll.AnzahlRunden || d.AnzahlPartien != soll.AnzahlPartien ||
+        d.PartienProRunde != soll.PartienProRunde || d.BestOf < 1 || d.BestOf > MaxBestOf ||
+        d.BestOf % 2 == 0 || d.SpieleProPartie < 1 || d.SpieleProPartie > MaxSpieleProPartie)
+        return false;
+    if (!JedeZeileEinTeilnehmer(d.Reihen.get(), d.Tln.get(), n)) return false;
+    // Jede Partie neu ausgewertet: ihre Stände, ihr Beitrag zu den Zählern, ob sie komplett ist.
+    const SatzWertung w = Wertung(d);
+    std::unique_ptr<Teilnehmer[]> zaehler(new (std::nothrow) Teilnehmer[n]);
+    if (!zaehler) return false;
+    int offen = d.AnzahlPartien;
+    for (int r = 0; r < d.AnzahlRunden; ++r) {
+        const SatzJgJRunden& runde = d.Runden[r];
+        if (runde.Index != r || runde.Partien.GetAnzahlElemente() != d.PartienProRunde) return false;
+        for (long long j = 0; j < runde.Partien.GetAnzahlElemente(); ++j) {
+            const SatzJgJRundenPartie& p = runde.Partien[j];
+            const int h = d.IndexVon(p.Heim);
+            const int g = d.IndexVon(p.Gast);
+            if ((p.Heim && h < 0) || (p.Gast && g < 0) || (p.Heim && p.Heim == p.Gast) ||
+                SpieltInRunde(d, r, p.Heim, &p) || SpieltInRunde(d, r, p.Gast, &p) ||
+                (p.BestOf != 0 && p.BestOf != d.BestOf) || p.Spiele.GetAnzahlElemente() != d.SpieleProPartie)
+                return false;
+            for (long long k = 0; k < p.Spiele.GetAnzahlElemente(); ++k)
+                if (p.Spiele[k].Saetze.GetAnzahlElemente() != d.BestOf) return false;
+            Teilnehmer ohne[2];
+            const SatzWertung::Nachrechnung nach =
+                w.RechneNach(p, h >= 0 ? zaehler[h] : ohne[0], g >= 0 ? zaehler[g] : ohne[1]);
+            // Gebucht wird nur zwischen zwei Teilnehmern.
+            if (!nach.StaendeStimmen || (nach.Gebucht && (h < 0 || g < 0))) return false;
+            if (nach.Komplett) --offen;
+        }
+    }
+    if (offen != d.OffenePartien) return false;
+    // Punkte rechnet nur Tabellentyp 0 nach neuen Punktwerten neu; sonst stehen sie, wie sie gebucht sind.
+    for (int t = 0; t < n; ++t)
+        for (int z = 0; z < Teilnehmer::AnzahlZaehler; ++z)
+            if (zaehler[t].Zaehler[z] != d.Tln[t].Zaehler[z] && (z != TzPunkte || d.TabellenTyp == 0))
+                return false;
+    return true;
 }

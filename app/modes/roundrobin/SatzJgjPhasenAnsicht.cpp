@@ -273,7 +273,9 @@ void SatzJgjPhasenAnsicht::WaehleTeilnehmer() {
             platz = nullptr;
             if (SatzJgjAnsicht* bereich = Bereich()) bereich->InvalidateRect(nullptr, TRUE);
             dok->SetAenderungsStatus(1);
-        } else if (Teilnehmer* tln = text.getCount() ? dok->FindeTeilnehmer(text) : nullptr) {
+        } else if (Teilnehmer* tln = text.getCount()
+                                         ? dok->FindeFreienTeilnehmer(dok->GetAktuelleRunde(), text)
+                                         : nullptr) {
             platz = tln;
             dok->SetAenderungsStatus(1);
         }

@@ -5,83 +5,123 @@
 
 #include "gantrel/base/KvFile.h"
 
+#include <algorithm>
+
 namespace {
 
 // Nur lesen, und andere dürfen nur mitlesen: die Kennung kommt aus einer Datei, die gerade niemand schreibt.
 constexpr unsigned LesenGeteilt = 0x20;
 
-// Die Kennungen sind die der Dateien: eine Endung, oder bei "kvt" der erste Text der Datei.
-TurnierArt arten[AnzahlSlots] = {
-    {SlotGruppen, L"GruppenTurnierDok", L"Gruppe", {0, 1, -1}, L"grp", false, {}},
-    {SlotSatzGrp, L"SatzGrpDok", L"Satzmodus Gruppe", {13, -1, -1}, L"sgr", false, {}},
-    {SlotJgJ, L"JgJTurnierDok", L"Jeder gegen Jeden", {2, 3, -1}, L"jgj", false, {}},
-    {SlotKO, L"KOTurnierDok", L"KO", {4, 5, -1}, L"ko", false, {}},
-    {SlotRnd, L"RndDok", L"Runden", {6, -1, -1}, L"rnd", false, {}},
-    {SlotXWeiter, L"xWeiterDoc", L"xWeiter / xRaus", {7, -1, -1}, L"XWeiter", true, {}},
-    {SlotRndHR, L"RndHRDok", L"Runden mit Hin/Rückspiel", {8, -1, -1}, L"Hin-Rückrunde", true, {}},
-    {SlotOpenliga, L"OpenligaDok", L"Turnierplan aus OpenligaDB", {-1, -1, -1}, L"OpenligaDB", true, {}},
-    {SlotDEL, L"DELDok", L"Eishockey DEL", {10, -1, -1}, L"del", false, {}},
-    {SlotSatzTurnier, L"SatzTurnierDok", L"Satzmodus rundenbasiert", {11, -1, -1}, L"stz", false, {}},
-    {SlotCL8SP, L"CL8SPTurnierDok", L"Champions League/ Europe League Format", {9, -1, -1}, L"cl8", false, {}},
-    {SlotSatzJgJ, L"SatzJgJDok", L"Satzmodus Jeder gegen Jeden", {12, -1, -1}, L"JgJ Satz", true, {}},
-    {SlotEishockeyGruppe, L"EishockeyGruppeDok", L"Eishockey Grp", {14, -1, -1}, L"egr", false, {}},
-    {SlotEishockeyRunden, L"EishockeyRundenDok", L"Eishockey Runde", {15, -1, -1}, L"Eishockey Runde", true,
-     {}},
-    {SlotChl, L"ChlDok", L"Champions Hockey League", {16, -1, -1}, L"chl", false, {}},
-    {SlotIndividuell, L"IndividuellesTurnierDok", L"individueller Plan", {17, -1, -1}, L"Individuell", true,
-     {}},
+struct Eintrag {
+    bool Beschrieben = false;
+    TurnierArt Art{};
 };
 
+Eintrag* Eintraege() {
+    static Eintrag eintraege[AnzahlSlots];
+    static bool bereit = false;
+    if (!bereit) {
+        for (int i = 0; i < AnzahlSlots; ++i)
+            eintraege[i].Art.Slot = static_cast<TurnierSlot>(i);
+        bereit = true;
+    }
+    return eintraege;
+}
+
 bool GleichOhneGross(const KvStringW& a, const wchar_t* b) {
-    if (!a.getData()) return false;
+    if (!a.getData() || !b) return false;
     return ::CompareStringOrdinal(a, -1, b, -1, TRUE) == CSTR_EQUAL;
 }
 
-const TurnierArt* Suche(const KvStringW& kennung, bool kvt) {
-    for (const TurnierArt& art : arten) {
-        if (art.KvtKennung != kvt) continue;
-        // Endungen gelten in jeder Schreibung, kvt-Kennungen nur genau so, wie sie in der Datei stehen.
-        if (kvt ? (kennung.getData() && kennung == art.Kennung) : GleichOhneGross(kennung, art.Kennung))
-            return &art;
-    }
+template <class Passt> const TurnierArt* Suche(Passt&& passt) {
+    Eintrag* e = Eintraege();
+    for (int i = 0; i < AnzahlSlots; ++i)
+        if (e[i].Beschrieben && passt(e[i].Art)) return &e[i].Art;
     return nullptr;
+}
+
+const TurnierArt* SucheKennung(const KvStringW& kennung, bool kvt) {
+    return Suche([&](const TurnierArt& art) {
+        if (art.KvtKennung != kvt || !art.Kennung) return false;
+        // Endungen gelten in jeder Schreibung, kvt-Kennungen nur genau so, wie sie in der Datei stehen.
+        return kvt ? (kennung.getData() && kennung == art.Kennung) : GleichOhneGross(kennung, art.Kennung);
+    });
 }
 
 } // namespace
 
-bool TurnierArt::HatModus(int modus) const {
-    for (int m : Modi)
-        if (m >= 0 && m == modus) return true;
-    return false;
-}
-
-const TurnierArt& TurnierArten::Art(TurnierSlot slot) {
-    return arten[slot];
-}
-
-const TurnierArt* TurnierArten::NachModus(int modus) {
-    for (const TurnierArt& art : arten)
-        if (art.HatModus(modus)) return &art;
+const ModusBeschreibung* TurnierArt::Modus(int code) const {
+    for (const ModusBeschreibung& m : Modi)
+        if (m.Code == code) return &m;
     return nullptr;
 }
 
+const KoPhase* TurnierArt::Phase(int code) const {
+    if (!Wirt) return nullptr;
+    for (const KoPhase& p : Wirt->Phasen)
+        if (p.Code == code) return &p;
+    return nullptr;
+}
+
+const KoPhase* TurnierArt::PhaseDerArt(TurnierSlot slot) const {
+    if (!Wirt) return nullptr;
+    for (const KoPhase& p : Wirt->Phasen)
+        if (p.Ko == slot) return &p;
+    return nullptr;
+}
+
+void TurnierArten::Melde(const TurnierArt& art) {
+    if (art.Slot < 0 || art.Slot >= AnzahlSlots) return;
+    Eintrag& e = Eintraege()[art.Slot];
+    e.Art = art;
+    e.Beschrieben = true;
+}
+
+void TurnierArten::Melde(TurnierSlot slot, const TurnierArtAnmeldung& anmeldung) {
+    if (slot < 0 || slot >= AnzahlSlots) return;
+    Eintraege()[slot].Art.Anmeldung = anmeldung;
+}
+
+void TurnierArten::VergissAnmeldungen() {
+    Eintrag* e = Eintraege();
+    for (int i = 0; i < AnzahlSlots; ++i)
+        e[i].Art.Anmeldung = TurnierArtAnmeldung{};
+}
+
+const TurnierArt& TurnierArten::Art(TurnierSlot slot) {
+    return Eintraege()[slot].Art;
+}
+
+bool TurnierArten::IstBeschrieben(TurnierSlot slot) {
+    return slot >= 0 && slot < AnzahlSlots && Eintraege()[slot].Beschrieben;
+}
+
+const TurnierArt* TurnierArten::NachModus(int modus) {
+    return Suche([modus](const TurnierArt& art) { return art.Modus(modus) != nullptr; });
+}
+
 const TurnierArt* TurnierArten::NachEndung(const KvStringW& endung) {
-    return Suche(endung, false);
+    return SucheKennung(endung, false);
 }
 
 const TurnierArt* TurnierArten::NachKvtKennung(const KvStringW& kennung) {
-    return Suche(kennung, true);
+    return SucheKennung(kennung, true);
 }
 
-bool TurnierArten::LeseKvtKennung(const wchar_t* pfad, KvStringW& kennung) {
+const TurnierArt* TurnierArten::NachBefehl(unsigned befehl) {
+    if (befehl == 0) return nullptr;
+    return Suche([befehl](const TurnierArt& art) { return art.NeuBefehl == befehl; });
+}
+
+TurnierArten::Kennung TurnierArten::LeseKvtKennung(const wchar_t* pfad, KvStringW& kennung) {
     KvFile datei;
-    if (!pfad || !datei.Open(pfad, LesenGeteilt, 0)) return false;
+    if (!pfad || !datei.Open(pfad, LesenGeteilt, 0)) return Kennung::NichtZuOeffnen;
     DateiLeser leser(datei);
     KvStringW gelesen;
     leser >> gelesen;
-    if (!leser.Ok()) return false;
+    if (!leser.Ok() || gelesen.getCount() == 0) return Kennung::Beschaedigt;
     kennung = gelesen;
-    return true;
+    return Kennung::Gelesen;
 }
 
 const TurnierArt* TurnierArten::NachDatei(const wchar_t* pfad) {
@@ -89,20 +129,55 @@ const TurnierArt* TurnierArten::NachDatei(const wchar_t* pfad) {
     if (endung.getCount() == 0) return nullptr;
     if (!(endung == KvtEndung)) return NachEndung(endung);
     KvStringW kennung;
-    if (!LeseKvtKennung(pfad, kennung)) return nullptr;
+    if (LeseKvtKennung(pfad, kennung) != Kennung::Gelesen) return nullptr;
     return NachKvtKennung(kennung);
 }
 
-void TurnierArten::Melde(TurnierSlot slot, const TurnierArtAnmeldung& anmeldung) {
-    arten[slot].Anmeldung = anmeldung;
+int TurnierArten::ModiDesAssistenten(const ModusBeschreibung* modi[], int max) {
+    int n = 0;
+    Eintrag* e = Eintraege();
+    for (int i = 0; i < AnzahlSlots; ++i) {
+        if (!e[i].Beschrieben) continue;
+        for (const ModusBeschreibung& m : e[i].Art.Modi)
+            if (n < max) modi[n++] = &m;
+    }
+    std::stable_sort(modi, modi + n, [](const ModusBeschreibung* a, const ModusBeschreibung* b) {
+        return a->Position < b->Position;
+    });
+    return n;
 }
 
-void TurnierArten::VergissAnmeldungen() {
-    for (TurnierArt& art : arten) art.Anmeldung = TurnierArtAnmeldung{};
+int TurnierArten::Reihe(int ArtRaenge::*rang, const TurnierArt* arten[AnzahlSlots]) {
+    int n = 0;
+    Eintrag* e = Eintraege();
+    for (int i = 0; i < AnzahlSlots; ++i)
+        if (e[i].Beschrieben && e[i].Art.Rang.*rang >= 0) arten[n++] = &e[i].Art;
+    std::stable_sort(arten, arten + n, [rang](const TurnierArt* a, const TurnierArt* b) {
+        return a->Rang.*rang < b->Rang.*rang;
+    });
+    return n;
+}
+
+KvStringW TurnierArten::LadeMuster() {
+    const TurnierArt* reihe[AnzahlSlots];
+    const int n = Reihe(&ArtRaenge::Laden, reihe);
+    KvStringW muster;
+    for (int i = 0; i < n; ++i) {
+        if (reihe[i]->KvtKennung || !reihe[i]->Kennung) continue;
+        muster += L"*.";
+        muster += reihe[i]->Kennung;
+        muster += L"; ";
+    }
+    // So steht die gemeinsame Endung seit jeher im Dialog: ohne Punkt.
+    muster += L"*";
+    muster += KvtEndung;
+    muster += L";";
+    return muster;
 }
 
 KvStringW TurnierArten::NichtVerfuegbarText(const TurnierArt& art) {
     KvStringW text;
-    text.Format(L"Der Turniermodus \"%ls\" ist in dieser Version noch nicht verfügbar.", art.Bezeichnung);
+    text.Format(L"Der Turniermodus \"%ls\" ist in dieser Version noch nicht verfügbar.",
+                art.Bezeichnung ? art.Bezeichnung : L"");
     return text;
 }

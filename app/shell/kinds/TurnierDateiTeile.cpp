@@ -4,6 +4,8 @@
 
 #include "gantrel/base/KvDateiStream.h"
 
+#include <vector>
+
 namespace turnierdatei {
 
 namespace {
@@ -65,6 +67,17 @@ int LeseFarbe(DateiLeser& l) {
 void LeseVerweis(DateiLeser& l, Teilnehmer* feld, int n, Teilnehmer*& ziel) {
     int index = -1;
     if (l.LeseIndex(index, n)) ziel = index < 0 ? nullptr : &feld[index];
+}
+
+bool JedeZeileEinTeilnehmer(const Tabellenreihe* reihen, const Teilnehmer* feld, int n) {
+    if (!reihen || !feld || n < 0) return false;
+    std::vector<bool> gesehen(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const Teilnehmer* t = reihen[i].Tln;
+        if (!t || t < feld || t >= feld + n || gesehen[t - feld]) return false;
+        gesehen[t - feld] = true;
+    }
+    return true;
 }
 
 } // namespace turnierdatei

@@ -27,5 +27,7 @@ bool LeseLegende(DateiLeser& l, KvArray<TabPtzLegende>& legende);
 int LeseFarbe(DateiLeser& l);
 // Ein Teilnehmer als Index in feld (n Einträge); -1 heißt keiner.
 void LeseVerweis(DateiLeser& l, Teilnehmer* feld, int n, Teilnehmer*& ziel);
+// Sortieren tauscht nur Zeiger: jede der n Zeilen zeigt auf einen anderen der n Teilnehmer in feld.
+bool JedeZeileEinTeilnehmer(const Tabellenreihe* reihen, const Teilnehmer* feld, int n);
 
 } // namespace turnierdatei

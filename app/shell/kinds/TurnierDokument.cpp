@@ -158,6 +158,21 @@ bool TurnierDokument::BeendeOeffnen(const wchar_t* pfad, DateiLeser::Ergebnis er
     return false;
 }
 
+int TurnierDokument::OnOpenDokument(const wchar_t* pfad) {
+    if (!OeffneTurnierDatei(pfad)) return 0;
+    DateiLeser leser(GetDatei());
+    if (!BeendeOeffnen(pfad, LeseTurnier(leser))) return 0;
+    SetSpeichernAls(false);
+    SetAenderungsStatus(0);
+    NachDemOeffnen();
+    return 1;
+}
+
+int TurnierDokument::OnCloseDokument() {
+    FrageSpeichernUndSchliesse(GetSchliessFrage());
+    return 1;
+}
+
 void TurnierDokument::FrageSpeichernUndSchliesse(const wchar_t* frage) {
     if (GetAenderungsStatus() &&
         Melde(frage, L"Änderung !", MB_YESNO | MB_ICONINFORMATION) == IDYES) {

@@ -4,8 +4,9 @@
 // Schreiben bis zum Schließen exklusiv offen hält, damit eine zweite laufende Instanz sie nicht öffnet.
 //
 // Gespeichert wird nur über KvDokument::SpeichereSicher: scheitert etwas, bleibt die alte Datei stehen und
-// das Dokument geändert. Gelesen wird die ganze Datei auf einmal und dann mit DateiLeser geprüft; die Art
-// liest in ein frisches Objekt und übernimmt es nur, wenn alles stimmte.
+// das Dokument geändert. Öffnen und Schließen laufen für jede Art gleich (OnOpenDokument, OnCloseDokument):
+// die Art liest in LeseTurnier ihre Datei mit DateiLeser in ein frisches Objekt und übernimmt es nur, wenn
+// alles stimmte; was danach noch zu tun ist, tut sie in NachDemOeffnen.
 #pragma once
 
 #include "app/shell/kinds/DateiLeser.h"
@@ -36,6 +37,18 @@ public:
     // true, solange das Dokument seine Datei offen hält.
     bool IstDateiOffen() { return m_Datei.IsFileOpen() != 0; }
 
+    // Öffnet pfad exklusiv und liest ihn mit LeseTurnier. Gelungen: das Dokument heißt pfad, hält die Datei
+    // und gilt als ungeändert. Sonst meldet es, warum, und bleibt, wie es war (Ergebnis 0).
+    int OnOpenDokument(const wchar_t* pfad) override;
+    // Ist das Dokument geändert, fragt es mit GetSchliessFrage und speichert bei Ja; die Datei geht zu.
+    int OnCloseDokument() override;
+
+    // K.-o.-Phase: ein Wirt merkt sich die gewählte Phase (0: keine) und hält sie in seiner Datei; das
+    // Dokument einer Phase bekommt vom Rahmen die Marke, dass es eine ist. Arten ohne beides tun nichts.
+    virtual int GetKoArt() const { return 0; }
+    virtual void SetKoArt(int /*art*/) {}
+    virtual void SetIstKoPhase(bool /*phase*/) {}
+
     // Der Titel des Turniers für die Titelleiste des Hauptfensters.
     virtual KvStringW GetTurnierTitel() const { return KvStringW(L""); }
     // Die Frage vor dem Schließen eines geänderten Dokuments.
@@ -51,6 +64,11 @@ public:
     static bool SchreibeText(KvDateiStream& archiv, const KvStringW& text);
 
 protected:
+    // Liest die ganze Datei in ein frisches Objekt und übernimmt es nur bei Gelesen; sonst bleibt alles.
+    virtual DateiLeser::Ergebnis LeseTurnier(DateiLeser& /*leser*/) { return DateiLeser::Beschaedigt; }
+    // Nach einem gelungenen Öffnen (etwa die Tabelle ordnen, laufende Spiele suchen).
+    virtual void NachDemOeffnen() {}
+
     // Ein Meldungsfenster über die Umgebung; ohne Umgebung wird nichts gezeigt (Ergebnis 0).
     int Melde(const wchar_t* text, const wchar_t* titel, unsigned typ, bool mitRahmen = false);
     void MeldeKeinSpeicher();

@@ -34,10 +34,6 @@ public:
     virtual bool FrageSpeicherPfad(const TurnierDateiTyp& typ, const wchar_t* titel, const wchar_t* vorschlag,
                                    KvStringW& pfad) = 0;
 
-    // Der Teilnehmerdialog von Jeder gegen Jeden ("Teilnehmer", 2 bis 40 Namen in Eingabefolge).
-    // false, wenn der Benutzer abbricht.
-    virtual bool FrageTeilnehmerNamen(KvArray<KvStringW>& namen) = 0;
-
     // Torschützenspeicher: nimmt einen neuen Schützen mit einem Treffer auf, ein bekannter bleibt.
     virtual void LegeTrefferAn(const KvStringW& name) = 0;
 

@@ -1,6 +1,6 @@
 #include "app/shell/program/DialogEinstellungen.h"
 
-#include "app/dialogs/DialogFelder.h"
+#include "app/shell/views/DialogFelder.h"
 
 using namespace dialogfelder;
 
@@ -46,6 +46,9 @@ long long DialogEinstellungen::OnInitDialog(LPARAM /*lParam*/) {
                   {&m_OpenligaImport, IdOpenligaImport}});
     for (int i = 0; i < 10; ++i) m_Zahlen[i].AttachWnd(GetDlgItem(ZahlenIds[i]));
     m_Gebunden = true;
+    // Mehr als zwei Zeichen würden beim Übernehmen ohnehin abgeschnitten.
+    m_Bezeichnung1.SetLimitText(static_cast<int>(BezeichnungZeichen));
+    m_Bezeichnung2.SetLimitText(static_cast<int>(BezeichnungZeichen));
 
     m_Titel.SetWindowTextW(Roh(Titel));
     if (NurName) {

@@ -1,7 +1,5 @@
 #include "app/shell/program/RahmenUmgebung.h"
 
-#include "app/dialogs/DialogJgjTeilnehmer.h"
-#include "app/openliga/DialogTurnierOpenliga.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
 
@@ -33,10 +31,6 @@ bool RahmenUmgebung::FrageSpeicherPfad(const TurnierDateiTyp& typ, const wchar_t
     return false;
 }
 
-bool RahmenUmgebung::FrageTeilnehmerNamen(KvArray<KvStringW>& namen) {
-    return FrageJgjTeilnehmer(::IsWindow(m_Rahmen) ? static_cast<HWND>(m_Rahmen) : nullptr, namen);
-}
-
 void RahmenUmgebung::LegeTrefferAn(const KvStringW& name) {
     m_Rahmen.GetApp().GetSpeicher().LegeTrefferAn(name);
 }
@@ -47,11 +41,18 @@ void RahmenUmgebung::ErfasseImportTor(const KvStringW& name, int torId) {
     speicher.SpeichereImportTor(name, torId);
 }
 
+namespace {
+
+RahmenUmgebung::LigaWahl g_LigaWahl = nullptr;
+
+} // namespace
+
+void RahmenUmgebung::SetzeLigaWahl(LigaWahl wahl) {
+    g_LigaWahl = wahl;
+}
+
 bool RahmenUmgebung::WaehleOpenligaLiga(OpenligaLigaWahl& wahl, HWND besitzer) {
-    DialogTurnierOpenliga dialog;
-    if (dialog.DoModal(besitzer) != 1) return false;
-    wahl = dialog.GetWahl();
-    return true;
+    return g_LigaWahl && g_LigaWahl(wahl, besitzer);
 }
 
 bool RahmenUmgebung::HoleTeilnehmerIcon(const KvStringW& name, KvStringW& imageListName, int& indexIcon) {

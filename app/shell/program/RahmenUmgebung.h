@@ -15,11 +15,14 @@ public:
     int Meldung(const wchar_t* text, const wchar_t* titel, unsigned typ, bool mitRahmen) override;
     bool FrageSpeicherPfad(const TurnierDateiTyp& typ, const wchar_t* titel, const wchar_t* vorschlag,
                            KvStringW& pfad) override;
-    bool FrageTeilnehmerNamen(KvArray<KvStringW>& namen) override;
     void LegeTrefferAn(const KvStringW& name) override;
     void ErfasseImportTor(const KvStringW& name, int torId) override;
     bool WaehleOpenligaLiga(OpenligaLigaWahl& wahl, HWND besitzer) override;
     bool HoleTeilnehmerIcon(const KvStringW& name, KvStringW& imageListName, int& indexIcon) override;
+
+    // Der Dialog "Liga wählen" gehört zum OpenligaDB-Teil; das Programm reicht ihn beim Start herein.
+    using LigaWahl = bool (*)(OpenligaLigaWahl& wahl, HWND besitzer);
+    static void SetzeLigaWahl(LigaWahl wahl);
 
     // Ob der Benutzer seit dem letzten Zurücksetzen einen Speichern-Dialog abgebrochen hat: dann ist ein
     // gescheitertes Speichern kein Fehler, den der Rahmen melden müsste.

@@ -1,7 +1,5 @@
 #include "app/shell/program/TurnierApp.h"
 
-#include "app/shell/kinds/TurnierDokument.h"
-
 #include "app/shell/program/TurnierFrame.h"
 
 #include "gantrel/window/KvDokument.h"
@@ -164,7 +162,7 @@ void TurnierApp::Aufraeumen() {
     if (m_StartTakt) ::KillTimer(nullptr, m_StartTakt);
     m_StartTakt = 0;
     m_StartOffen = false;
-    for (std::unique_ptr<KvDokument>& dokument : m_Dokumente) dokument.reset();
+    m_Turnier.Leere();
     if (m_pTurnierFrame) {
         if (m_pFrame == m_pTurnierFrame) m_pFrame = nullptr;
         TurnierFrame* rahmen = m_pTurnierFrame;
@@ -192,18 +190,11 @@ void TurnierApp::BeimProzessende() {
 }
 
 bool TurnierApp::ErzeugeDokument(TurnierSlot slot) {
-    m_Dokumente[slot].reset();
-    const TurnierArt& art = TurnierArten::Art(slot);
-    if (!art.Anmeldung.ErzeugeDokument) return false;
-    m_Dokumente[slot].reset(art.Anmeldung.ErzeugeDokument());
-    // Jedes Dokument des Programms meldet, fragt und liest die Einstellungen über den Rahmen.
-    auto* turnier = dynamic_cast<TurnierDokument*>(m_Dokumente[slot].get());
-    if (turnier && m_pTurnierFrame) turnier->SetUmgebung(&m_pTurnierFrame->GetUmgebung());
-    return m_Dokumente[slot] != nullptr;
+    return m_Turnier.ErzeugeDokument(slot, m_pTurnierFrame ? &m_pTurnierFrame->GetUmgebung() : nullptr);
 }
 
 bool TurnierApp::LoescheDokument(TurnierSlot slot) {
-    m_Dokumente[slot].reset();
+    m_Turnier.Loesche(slot);
     return true;
 }
 
@@ -218,11 +209,6 @@ Gdiplus::Font* TurnierApp::GetSchrift(int nr) const {
 }
 Gdiplus::Image* TurnierApp::GetBild(int nr) const {
     return Aus(m_Bilder, nr);
-}
-
-void TurnierApp::ErfasseImportTor(const KvStringW& torschuetze, int torId) {
-    m_Speicher.LegeTrefferAn(torschuetze);
-    m_Speicher.SpeichereImportTor(torschuetze, torId);
 }
 
 bool TurnierApp::FindeDatenOrdner() {

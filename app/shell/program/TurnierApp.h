@@ -1,13 +1,13 @@
 // TurnierApp: das eine Anwendungsobjekt des Programms. Es öffnet beim Start den Datenordner (den Mutex
-// "inCrittSek", den kritischen Abschnitt, nach dem ersten Bild die Teilnehmerdatenbanken), legt das Hauptfenster an,
-// besitzt die Dokumente des offenen Turniers (ein Fach je Dokumentart, siehe TurnierArten), die eigenen
-// Bilderlisten und die GDI+-Objekte, die es allen Ansichten leiht, und gibt beim Ende alles in einer
-// Aufräumroutine frei, die beliebig oft laufen darf (Ende der Schleife und Prozessende).
+// "inCrittSek", den kritischen Abschnitt, nach dem ersten Bild die Teilnehmerdatenbanken), legt das
+// Hauptfenster an, besitzt das offene Turnier (OffenesTurnier: Arten, Dokumente in ihren Fächern,
+// Ansichten), die eigenen Bilderlisten und die GDI+-Objekte, die es allen Ansichten leiht, und gibt beim
+// Ende alles in einer Aufräumroutine frei, die beliebig oft laufen darf (Ende der Schleife und Prozessende).
 #pragma once
 
-#include "app/openliga/OpenligaDienst.h"
 #include "app/shell/store/ImageListenSpeicher.h"
 #include "app/shell/store/TeilnehmerSpeicher.h"
+#include "app/shell/kinds/OffenesTurnier.h"
 #include "app/shell/kinds/TurnierArten.h"
 
 #include "gantrel/base/KvStringW.h"
@@ -23,7 +23,7 @@ class IconPickerAnsicht;
 class KvDokument;
 class TurnierFrame;
 
-class TurnierApp : public KvApp, public OpenligaDienst {
+class TurnierApp : public KvApp {
 public:
     static constexpr const wchar_t* MutexName = L"inCrittSek";
     // Nur einer bearbeitet die Logo-Listen zugleich, über alle Instanzen.
@@ -66,12 +66,14 @@ public:
     bool GetEigeneSendung() const { return m_EigeneSendung; }
     void SetEigeneSendung(bool wert) { m_EigeneSendung = wert; }
 
-    // ---- Fächer der Dokumente
-    KvDokument* GetDokument(TurnierSlot slot) const { return m_Dokumente[slot].get(); }
+    // ---- Das offene Turnier und die Fächer seiner Dokumente
+    OffenesTurnier& GetTurnier() { return m_Turnier; }
+    const OffenesTurnier& GetTurnier() const { return m_Turnier; }
+    KvDokument* GetDokument(TurnierSlot slot) const { return m_Turnier.Dokument(slot); }
     // Ersetzt das Dokument des Fachs durch ein neues, leeres; false, wenn die Art noch fehlt oder kein
     // Speicher da ist (das Fach bleibt dann leer).
     bool ErzeugeDokument(TurnierSlot slot);
-    // Löscht das Dokument des Fachs; immer true.
+    // Löscht das Dokument des Fachs samt seinen Ansichten; immer true.
     bool LoescheDokument(TurnierSlot slot);
 
     // ---- eigene Bilder und geliehene Zeichenobjekte (Nummern ab 1 wie in den Ansichten)
@@ -110,9 +112,6 @@ public:
     static unsigned NachrichtTlnTore;
     static unsigned NachrichtSuchen;
 
-protected:
-    void ErfasseImportTor(const KvStringW& torschuetze, int torId) override;
-
 private:
     bool FindeDatenOrdner();
     void OeffneDatenbanken();
@@ -129,7 +128,7 @@ private:
 
     TurnierFrame* m_pTurnierFrame = nullptr;
     bool m_EigeneSendung = false;
-    std::unique_ptr<KvDokument> m_Dokumente[AnzahlSlots];
+    OffenesTurnier m_Turnier;
     KvImageList m_Bilder32;
     KvImageList m_Bilder24;
     std::unique_ptr<Gdiplus::ImageAttributes> m_pBildAttribute;

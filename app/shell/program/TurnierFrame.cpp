@@ -11,18 +11,6 @@ namespace {
 constexpr int StatusKanten[3] = {410, 800, 1200};
 constexpr wchar_t KeinStatus[] = L"---";
 
-// Reihenfolge, in der OnSize die Hauptansicht des offenen Turniers sucht: eine Art mit K.-o.-Phase
-// behält ihre eigene Hauptansicht vor der ihrer K.-o.-Phase.
-constexpr TurnierSlot HauptReihenfolge[] = {
-    SlotIndividuell, SlotChl,      SlotEishockeyGruppe, SlotSatzGrp, SlotGruppen,  SlotJgJ,
-    SlotCL8SP,       SlotDEL,      SlotSatzJgJ,         SlotEishockeyRunden, SlotSatzTurnier, SlotKO,
-    SlotRnd,         SlotXWeiter,  SlotRndHR,           SlotOpenliga,
-};
-
-// Reihenfolge, in der die Anzeige offener Partien die offene Art sucht.
-constexpr TurnierSlot PartienReihenfolge[] = {SlotChl, SlotGruppen, SlotCL8SP, SlotEishockeyGruppe,
-                                              SlotEishockeyRunden};
-
 } // namespace
 
 TurnierFrame::TurnierFrame(TurnierApp& app) : m_App(app) {}
@@ -152,23 +140,23 @@ void TurnierFrame::MeldeNichtVerfuegbar(const wchar_t* teil) {
     Melde(text, L"Noch nicht verfügbar", MB_OK | MB_ICONINFORMATION);
 }
 
-// Der Plan bringt seinen Ablauf (Liga wählen, schließen, holen, zeigen) als Neu-Routine seiner Art mit.
+// Den Plan legt der Befehl an, der ihn in seiner Beschreibung nennt.
 void TurnierFrame::ZeigeOpenligaPlan() {
-    const TurnierArt& art = TurnierArten::Art(SlotOpenliga);
-    if (!art.IstVerfuegbar()) {
+    if (!TurnierArten::NachBefehl(BefehlOpenligaPlan)) {
         MeldeNichtVerfuegbar(L"Der Turnierplan aus OpenligaDB");
         return;
     }
-    art.Anmeldung.Neu(*this, -1);
+    NeuUeberBefehl(BefehlOpenligaPlan);
 }
 
 long long TurnierFrame::OnSize(unsigned long long art, SIZE* groesse) {
+    // Eine Art mit K.-o.-Phase behält ihre eigene Hauptansicht vor der ihrer K.-o.-Phase.
     CFenster* ziel = nullptr;
-    for (TurnierSlot slot : HauptReihenfolge) {
-        if (m_Arten[slot].Offen && m_Arten[slot].Haupt) {
-            ziel = m_Arten[slot].Haupt.get();
-            break;
-        }
+    const TurnierArt* reihe[AnzahlSlots];
+    const int n = TurnierArten::Reihe(&ArtRaenge::Groesse, reihe);
+    for (int i = 0; i < n && !ziel; ++i) {
+        const OffeneArt* teil = Teil(reihe[i]->Slot);
+        if (teil && teil->Offen && teil->Haupt) ziel = teil->Haupt.get();
     }
     if (!ziel) ziel = m_pStartAnsicht.get();
     if (ziel && *ziel) {
@@ -219,10 +207,11 @@ void TurnierFrame::UebernehmeTlnDb() {
 
 void TurnierFrame::ZeigeOffenePartien() {
     if (!m_StatusLeiste) return;
-    for (TurnierSlot slot : PartienReihenfolge) {
-        const TurnierArt& art = TurnierArten::Art(slot);
-        if (m_Arten[slot].Offen && art.Anmeldung.ZeigeOffenePartien) {
-            art.Anmeldung.ZeigeOffenePartien(*this, m_StatusLeiste);
+    const TurnierArt* reihe[AnzahlSlots];
+    const int n = TurnierArten::Reihe(&ArtRaenge::Partien, reihe);
+    for (int i = 0; i < n; ++i) {
+        if (IstOffen(reihe[i]->Slot) && reihe[i]->Anmeldung.ZeigeOffenePartien) {
+            reihe[i]->Anmeldung.ZeigeOffenePartien(*this, m_StatusLeiste);
             return;
         }
     }

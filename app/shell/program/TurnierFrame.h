@@ -2,13 +2,14 @@
 // Startansicht), trägt die Statusleiste mit der Uhr und den Zahlen offener Partien, treibt den
 // Sekundentakt und reicht Menübefehle an die Routinen des Programms weiter.
 //
-// Was ein offenes Turnier im Rahmen belegt, steht je Dokumentart in einem Satz (offen, Bereich am Rand,
-// Hauptansicht, weitere Ansicht), nicht in einem Zeiger je Ansichtsklasse. Die Arten erreichen ihre
-// Ansichten über die benannten Zugriffe (GetJgjAnsicht ...), die diese Sätze lesen. Befehle von Teilen,
-// die es noch nicht gibt, beantwortet der Rahmen mit einer deutschen Meldung.
+// Neu, Öffnen, Zeigen, Speichern und Schließen laufen für jede Art gleich, gelenkt von ihrer Beschreibung
+// (TurnierArt): was eine Art anders macht, bringt sie in ihrer Anmeldung mit. Das offene Turnier ist ein
+// Satz (OffenesTurnier der Anwendung); die benannten Zugriffe der Ansichten (GetJgjAnsicht ...) lesen ihn.
+// Befehle von Teilen, die es noch nicht gibt, beantwortet der Rahmen mit einer deutschen Meldung.
 #pragma once
 
 #include "app/shell/kinds/ModusEinstellungen.h"
+#include "app/shell/kinds/OffenesTurnier.h"
 #include "app/shell/program/RahmenUmgebung.h"
 #include "app/shell/kinds/TurnierBegleitDateien.h"
 #include "app/shell/kinds/TurnierArten.h"
@@ -26,15 +27,6 @@
 class KvDokument;
 class TurnierAnsicht;
 class TurnierApp;
-
-// Was ein offenes Turnier einer Art im Rahmen belegt. Die Ansichten gehören dem Rahmen, solange das
-// Turnier offen ist.
-struct OffeneArt {
-    bool Offen = false;
-    std::unique_ptr<CFenster> Bereich; // am Rand angedockt
-    std::unique_ptr<CFenster> Haupt;   // füllt den Client-Bereich
-    std::unique_ptr<CFenster> Weitere; // etwa die Rundenansicht in einem Reiter der Hauptansicht
-};
 
 class TurnierFrame : public KvFrameFenster, private UpdateUmgebung {
 public:
@@ -112,33 +104,17 @@ public:
     bool SchliesseTurnier();
     bool IstTurnierOffen() const;
 
-    // ---- Gemeinsame Schritte der Neu- und Öffnen-Routinen der Arten
+    // ---- Schritte, die Neu und Öffnen für jede Art gehen
     // Ein frisches Dokument im Fach der Art, mit der Umgebung des Rahmens; null, wenn das nicht geht.
     KvDokument* LegeDokumentAn(TurnierSlot slot);
-    // Füllt das Dokument mit OnNeuesDokument; scheitert das, ist es wieder weg und die Statusleiste zeigt
-    // "---".
-    bool FuelleNeuesDokument(TurnierSlot slot);
-    // Was eine Art im Rahmen zeigt: ihr Menü (Ressource und Titel) und welche Befehle es freigibt.
-    struct ArtAnzeige {
-        unsigned Menue = 0;
-        const wchar_t* MenueTitel = nullptr;
-        bool Seitenansicht = false;
-        bool Drucken = false;
-        bool Einstellungen = true;
-    };
-    // Die Art ist offen: Startansicht weg, Menü der Art hinter "&Datei", Dateibefehle frei, Titel.
-    void ZeigeTurnierAn(TurnierSlot slot, const ArtAnzeige& anzeige);
     // Titel des Turniers, " - Datei: " und der Pfad.
     void SetzeTitel(const KvStringW& titel, const wchar_t* pfad);
     void SetzeStatus(const wchar_t* teil1, const wchar_t* teil2);
-    // Woher ein Plan nach "Import" kommt. Mit OpenligaDB fragt der Rahmen erst danach und zeigt dann die
-    // Ligawahl; ohne sie (oder nach Nein oder abgebrochener Ligawahl) den Dateidialog für eine CSV-Datei,
-    // außer die Art legt dann ohne Import an (NurOpenliga).
-    enum class ImportWeg { OpenligaOderCsv, NurCsv, NurOpenliga };
+    using ImportWeg = ::ImportWeg;
     enum class ImportQuelle { Keine, Openliga, Csv, OhneImport };
+    // Woher ein Plan nach "Import" kommt (siehe ImportWeg); Keine: der Benutzer hat abgebrochen.
     ImportQuelle FrageImport(ImportWeg weg, OpenligaLigaWahl& wahl, KvStringW& csvPfad);
-    // Der Folgeplan-Dialog des Wirts (Gruppen mit Satzrunden, Ligaphase ohne, Satz-Gruppen, Eishockey);
-    // false, wenn er geschlossen wurde oder der Wirt keine K.-o.-Phase trägt.
+    // Der Folgeplan-Dialog des Wirts; false, wenn er geschlossen wurde oder der Wirt keine K.-o.-Phase trägt.
     bool FrageFolgeplan(TurnierSlot wirt, FolgeplanWahl& wahl);
     // Legt die K.-o.-Phase der Wahl an: Einstellungen überschrieben, Dokument gefüllt, Art offen. Code 0
     // legt nichts an (true). Scheitert das Anlegen, sind Wirt und K.-o.-Phase wieder weg und das Turnier
@@ -147,12 +123,13 @@ public:
     // Die Art, deren Dokument Speichern und Schließen zuerst nehmen; false ohne offenes Turnier.
     bool FindeHauptArt(TurnierSlot& slot) const;
 
-    // ---- Sätze der Arten und die benannten Zugriffe der Ansichten
-    OffeneArt& GetOffeneArt(TurnierSlot slot) { return m_Arten[slot]; }
-    bool IstOffen(TurnierSlot slot) const { return m_Arten[slot].Offen; }
-    CFenster* GetBereich(TurnierSlot slot) const { return m_Arten[slot].Bereich.get(); }
-    CFenster* GetHauptAnsicht(TurnierSlot slot) const { return m_Arten[slot].Haupt.get(); }
-    CFenster* GetWeitereAnsicht(TurnierSlot slot) const { return m_Arten[slot].Weitere.get(); }
+    // ---- Das offene Turnier und die benannten Zugriffe der Ansichten
+    // Der Teil der Art im offenen Turnier; gehört sie noch nicht dazu, bekommt sie einen.
+    OffeneArt& GetOffeneArt(TurnierSlot slot);
+    bool IstOffen(TurnierSlot slot) const;
+    CFenster* GetBereich(TurnierSlot slot) const;
+    CFenster* GetHauptAnsicht(TurnierSlot slot) const;
+    CFenster* GetWeitereAnsicht(TurnierSlot slot) const;
 
     CFenster* GetIndividuelleAnsicht() const { return GetBereich(SlotIndividuell); }
     CFenster* GetIndividuellePhasenAnsicht() const { return GetHauptAnsicht(SlotIndividuell); }
@@ -180,6 +157,9 @@ public:
 
     // "Turnierplan aus Openliga anzeigen": Liga wählen, dann ersetzt der geholte Plan das offene Turnier.
     void ZeigeOpenligaPlan();
+    // Ein Befehl des Hauptmenüs, der ein Turnier seiner Art anlegt: erst die Quelle, dann schließen, anlegen,
+    // zeigen. false, wenn danach kein Turnier der Art offen ist.
+    bool NeuUeberBefehl(unsigned befehl);
 
     // Die Einstellungen des offenen Turniers: der Dialog "Einstellungen" einmal je offenem Dokument
     // (TurnierFrameEinstellungen.cpp).
@@ -189,8 +169,8 @@ public:
     void ZeigeOffenePartien();
 
     // ---- Seitenansicht, Drucken und Webseiten (TurnierFrameMenue.cpp)
-    // Die Ansicht, die "Seitenansicht" (vorschau) oder "Drucken" der offenen Art zeigt oder druckt; vor dem
-    // Rundenplan von Jeder gegen Jeden fragt sie, ob Tabelle oder Runden. null: nichts zu tun.
+    // Die Ansicht, die "Seitenansicht" (vorschau) oder "Drucken" der offenen Art zeigt oder druckt, wie ihre
+    // Beschreibung sagt (eine Art kann dafür auch fragen). null: nichts zu tun.
     CFenster* DruckZiel(bool vorschau);
     // Die Adressen von "&Info" (BefehlInfo) und "OpenligaDB" (BefehlOpenligaSeite) sind Einstellungen in
     // "Webseiten.ini" des Datenordners; leer: keine eingestellt. Nur http- und https-Adressen gehen an die
@@ -224,11 +204,26 @@ private:
     bool FrageSpeichernVorSchliessen(bool mitAbbrechen);
     bool SchliesseTurnier(bool mitAbbrechen);
     bool HatAenderungen(TurnierSlot haupt);
+    // Neu und Öffnen für jede Art.
+    bool LegeNeuAn(const TurnierArt& art);
+    bool FuelleNeu(const TurnierArt& art, KvDokument& dok);
+    bool Oeffne(const TurnierArt& art, const KvStringW& pfad);
+    bool OeffneKoPhase(const TurnierArt& wirt, KvDokument& dok, const KvStringW& pfad);
+    // Die Art der Datei, ohne das offene Turnier anzufassen, solange das geht; null mit Meldung, wenn keine
+    // Art die Datei öffnen kann.
+    const TurnierArt* PruefeDatei(const KvStringW& pfad);
+    // Startansicht weg, Ansichten der Art, Menüs, Befehle, Statusleiste, Titel. false, wenn eine Ansicht
+    // nicht entstand (dann ist nichts mehr offen).
+    bool ZeigeTurnier(bool geoeffnet);
+    void FuegeMenueEin(unsigned ressource, const wchar_t* titel, int position, unsigned grau);
+    void ZeigeStatus(const TurnierArt& art, const KvDokument& dok);
+    // Nimmt das offene Turnier ohne Frage zurück: Ansichten und Dokumente weg, Startansicht, Hauptmenü.
+    void RaeumeAb();
+    OffeneArt* Teil(TurnierSlot slot) const;
 
     TurnierApp& m_App;
     KvStatusBar m_StatusLeiste;
     std::unique_ptr<TurnierAnsicht> m_pStartAnsicht;
-    OffeneArt m_Arten[AnzahlSlots];
     std::unique_ptr<KvXBrush> m_pHintergrund;
     UpdatePlaner m_UpdatePlaner;
     std::unique_ptr<UpdateDienst> m_pUpdateDienst;

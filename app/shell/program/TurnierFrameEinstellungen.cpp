@@ -1,23 +1,16 @@
-// Der Befehl "Einstellungen": je offenem Dokument einmal der Dialog, gefüllt und übernommen von seiner Art.
+// Der Befehl "Einstellungen": je offenem Dokument einmal der Dialog, gefüllt und übernommen von seiner Art,
+// in der Reihenfolge, die die Beschreibungen der Arten angeben.
 #include "app/shell/program/TurnierFrame.h"
 
 #include "app/shell/program/DialogEinstellungen.h"
 #include "app/shell/program/TurnierApp.h"
 
-namespace {
-
-// Reihenfolge der Dialoge: eine K.-o.-Phase nach ihrem Turnier, nur die Satz-Runden vor den Satz-Gruppen.
-constexpr TurnierSlot EinstellungsReihenfolge[] = {
-    SlotIndividuell, SlotEishockeyGruppe, SlotEishockeyRunden, SlotSatzGrp, SlotSatzJgJ, SlotSatzTurnier, SlotDEL,
-    SlotJgJ,         SlotCL8SP,           SlotGruppen,         SlotRnd,     SlotKO,      SlotXWeiter,     SlotRndHR,
-};
-
-} // namespace
-
 void TurnierFrame::Einstellungen() {
-    for (TurnierSlot slot : EinstellungsReihenfolge) {
-        const TurnierArtAnmeldung& art = TurnierArten::Art(slot).Anmeldung;
-        if (!m_Arten[slot].Offen || !m_App.GetDokument(slot) || !art.FuelleEinstellungen ||
+    const TurnierArt* reihe[AnzahlSlots];
+    const int n = TurnierArten::Reihe(&ArtRaenge::Einstellungen, reihe);
+    for (int i = 0; i < n; ++i) {
+        const TurnierArtAnmeldung& art = reihe[i]->Anmeldung;
+        if (!IstOffen(reihe[i]->Slot) || !m_App.GetDokument(reihe[i]->Slot) || !art.FuelleEinstellungen ||
             !art.UebernimmEinstellungen)
             continue;
         // Ein frischer Dialog je Dokument: was eine Art nicht füllt, zeigt die Vorgaben, nicht die Werte

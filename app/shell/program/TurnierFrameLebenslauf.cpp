@@ -1,13 +1,13 @@
-// Wie ein Turnier kommt und geht: Neu, Laden, Speichern, Speichern als und Schließen, über die Tabelle der
-// Arten; dazu die Schritte, die alle Neu- und Öffnen-Routinen der Arten gleich machen.
+// Wie ein Turnier kommt und geht: Neu, Laden, Zeigen, Speichern, Speichern als und Schließen, einmal für
+// jede Art, gelenkt von ihrer Beschreibung. Was eine Art anders macht, ruft der Rahmen aus ihrer Anmeldung.
 #include "app/shell/program/TurnierFrame.h"
 
-#include "app/dialogs/FolgeplanDialoge.h"
-#include "app/dialogs/NeuesTurnierFrage.h"
 #include "app/shell/program/TurnierAnsicht.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/kinds/TurnierBegleitDateien.h"
 #include "app/shell/kinds/TurnierDokument.h"
+#include "app/shell/wizard/FolgeplanDialoge.h"
+#include "app/shell/wizard/NeuesTurnierFrage.h"
 
 #include "gantrel/window/KvDateiWahl.h"
 #include "gantrel/window/KvDokument.h"
@@ -17,27 +17,29 @@ namespace {
 
 constexpr wchar_t KeinStatus[] = L"---";
 constexpr wchar_t NichtVerfuegbar[] = L"Noch nicht verfügbar";
-
-// Reihenfolge, in der Speichern und Schließen die Art des offenen Turniers suchen. Eine Art, die gerade
-// die K.-o.-Phase eines offenen Wirts ist, zählt nicht: der Wirt speichert und schließt sie mit.
-constexpr TurnierSlot HauptReihenfolge[] = {
-    SlotIndividuell, SlotChl, SlotEishockeyGruppe, SlotEishockeyRunden, SlotSatzGrp, SlotSatzJgJ,
-    SlotSatzTurnier, SlotDEL, SlotGruppen,         SlotCL8SP,           SlotJgJ,     SlotKO,
-    SlotRnd,         SlotRndHR, SlotXWeiter,       SlotOpenliga,
-};
+constexpr wchar_t NichtZuOeffnen[] =
+    L"Datei kann nicht geöffnet werden, falsche Name oder Datei schon woanders geöffnet";
+constexpr wchar_t TitelNichtZuOeffnen[] = L"Datei kann nicht geöffnet werden";
 
 // Die Befehle, die nur mit offenem Turnier gelten; Menü 100 bringt sie grau mit.
-constexpr unsigned DateiBefehle[] = {TurnierFrame::BefehlSpeichern,      TurnierFrame::BefehlSpeichernAls,
-                                     TurnierFrame::BefehlSeitenansicht,  TurnierFrame::BefehlDrucken,
-                                     TurnierFrame::BefehlSchliessen,     TurnierFrame::BefehlEinstellungen};
-
-const COMDLG_FILTERSPEC LadeTypen[] = {
-    {L"KvRozevavuzezidozir", L"*.grp; *.jgj; *.ko; *.rnd; *.cl8; *.del; *.stz; *.sgr; *.egr; *.chl; *kvt;"},
-    {L"Alle", L"*.*"},
-};
+constexpr unsigned DateiBefehle[] = {TurnierFrame::BefehlSpeichern,     TurnierFrame::BefehlSpeichernAls,
+                                     TurnierFrame::BefehlSeitenansicht, TurnierFrame::BefehlDrucken,
+                                     TurnierFrame::BefehlSchliessen,    TurnierFrame::BefehlEinstellungen};
 
 const wchar_t* Text(const KvStringW& s) {
     return s.getData() ? s.getData() : L"";
+}
+
+TurnierDokument* AlsTurnier(KvDokument* dok) {
+    return dynamic_cast<TurnierDokument*>(dok);
+}
+
+// Wie viele Zahlen ein Statusformat nimmt.
+int Platzhalter(const wchar_t* format) {
+    int n = 0;
+    for (const wchar_t* z = format; z && *z; ++z)
+        if (z[0] == L'%' && z[1] == L'd') ++n;
+    return n;
 }
 
 } // namespace
@@ -57,10 +59,71 @@ bool TurnierFrame::NeuesTurnier(const ModusEinstellungen& einstellungen) {
         Melde(TurnierArten::NichtVerfuegbarText(*art), NichtVerfuegbar, MB_OK | MB_ICONINFORMATION);
         return false;
     }
+    // Erst prüfen, dann schließen: was das Dokument ablehnen würde, lässt das offene Turnier stehen.
+    KvStringW text, titel;
+    if (art->Anmeldung.PruefeNeu && !art->Anmeldung.PruefeNeu(einstellungen, text, titel)) {
+        Melde(text, titel, MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
     if (!SchliesseTurnier()) return false;
     m_Einstellungen = einstellungen;
-    art->Anmeldung.Neu(*this, einstellungen.Modus);
-    return IstTurnierOffen();
+    return LegeNeuAn(*art);
+}
+
+bool TurnierFrame::NeuUeberBefehl(unsigned befehl) {
+    const TurnierArt* art = TurnierArten::NachBefehl(befehl);
+    if (!art) return false;
+    if (!art->IstVerfuegbar()) {
+        Melde(TurnierArten::NichtVerfuegbarText(*art), NichtVerfuegbar, MB_OK | MB_ICONINFORMATION);
+        return false;
+    }
+    // Erst die Liga, dann (wenn gewählt) das offene Turnier zu, der Plan geholt und gezeigt.
+    OpenligaLigaWahl wahl;
+    if (!art->Anmeldung.ErstelleVonOpenliga || !m_Umgebung.WaehleOpenligaLiga(wahl, m_hWnd)) return false;
+    if (!SchliesseTurnier()) return false;
+    KvDokument* dok = LegeDokumentAn(art->Slot);
+    if (!dok) return false;
+    // Ein Spieltag, der nicht kam, bleibt leer; der Plan wird trotzdem gezeigt.
+    art->Anmeldung.ErstelleVonOpenliga(*dok, wahl);
+    GetOffeneArt(art->Slot).Offen = true;
+    return ZeigeTurnier(false);
+}
+
+bool TurnierFrame::LegeNeuAn(const TurnierArt& art) {
+    KvDokument* dok = LegeDokumentAn(art.Slot);
+    if (!dok) return false;
+    if (!FuelleNeu(art, *dok)) {
+        m_App.LoescheDokument(art.Slot);
+        SetzeStatus(KeinStatus, KeinStatus);
+        return false;
+    }
+    GetOffeneArt(art.Slot).Offen = true;
+    if (art.Wirt) {
+        FolgeplanWahl wahl;
+        if (!FrageFolgeplan(art.Slot, wahl)) {
+            m_App.LoescheDokument(art.Slot);
+            return false;
+        }
+        if (TurnierDokument* wirt = AlsTurnier(dok)) wirt->SetKoArt(wahl.Code);
+        if (!LegeKoPhaseAn(art.Slot, wahl)) return false;
+    }
+    return ZeigeTurnier(false);
+}
+
+bool TurnierFrame::FuelleNeu(const TurnierArt& art, KvDokument& dok) {
+    if (!m_Einstellungen.Import || art.Import == ImportWeg::Keiner) return dok.OnNeuesDokument() != 0;
+    OpenligaLigaWahl wahl;
+    KvStringW csv;
+    switch (FrageImport(art.Import, wahl, csv)) {
+    case ImportQuelle::Openliga:
+        return art.Anmeldung.ErstelleVonOpenliga && art.Anmeldung.ErstelleVonOpenliga(dok, wahl);
+    case ImportQuelle::Csv:
+        return art.Anmeldung.ErstelleAusCsv && art.Anmeldung.ErstelleAusCsv(dok, csv);
+    case ImportQuelle::OhneImport:
+        return dok.OnNeuesDokument() != 0;
+    default:
+        return false;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------- Laden
@@ -75,63 +138,195 @@ void TurnierFrame::Laden() {
     if (m_BefehlszeilenMarke) {
         pfad = m_DateiPfad;
     } else {
-        if (!KvXWaehleOeffnen(m_hWnd, LadeTypen, 2, TurnierArten::KvtEndung, pfad) || pfad.getCount() == 0) return;
+        const KvStringW muster = TurnierArten::LadeMuster();
+        const COMDLG_FILTERSPEC typen[] = {{L"KvRozevavuzezidozir", muster.getData()}, {L"Alle", L"*.*"}};
+        if (!KvXWaehleOeffnen(m_hWnd, typen, 2, TurnierArten::KvtEndung, pfad) || pfad.getCount() == 0)
+            return;
     }
     OeffneDatei(pfad);
 }
 
-bool TurnierFrame::OeffneDatei(const KvStringW& pfad) {
+const TurnierArt* TurnierFrame::PruefeDatei(const KvStringW& pfad) {
     const KvStringW endung = DateiEndung(pfad);
-    const TurnierArt* art = nullptr;
-    if (endung == TurnierArten::KvtEndung) {
-        // Erst schließen: die Datei kann die des offenen Turniers sein, das sie exklusiv hält.
-        if (!SchliesseTurnier()) return false;
-        KvStringW kennung;
-        if (!TurnierArten::LeseKvtKennung(pfad, kennung)) {
-            Melde(L"Datei kann nicht geöffnet werden, falsche Name oder Datei schon woanders geöffnet",
-                  L"Datei kann nicht geöffnet werden", MB_OK);
-            return false;
-        }
-        art = TurnierArten::NachKvtKennung(kennung);
-        if (!art) {
-            KvStringW text;
-            text.Format(L"Die Datei \"%ls\" enthält kein Turnier, das dieses Programm kennt (Kennung \"%ls\"). "
-                        L"Sie wurde nicht geöffnet.",
-                        Text(pfad), Text(kennung));
-            Melde(text, L"Unbekannte Turnierdatei", MB_OK | MB_ICONINFORMATION);
-            return false;
-        }
-    } else {
-        // Eine Endung, die keine Art kennt, öffnet nichts; das offene Turnier bleibt offen.
-        art = endung.getCount() ? TurnierArten::NachEndung(endung) : nullptr;
-        if (!art) {
-            KvStringW text;
-            text.Format(L"Der Dateityp der Datei \"%ls\" ist nicht bekannt. Sie wurde nicht geöffnet.", Text(pfad));
-            Melde(text, L"Unbekannter Dateityp", MB_OK | MB_ICONINFORMATION);
-            return false;
-        }
+    KvStringW text;
+    if (!(endung == TurnierArten::KvtEndung)) {
+        const TurnierArt* art = endung.getCount() ? TurnierArten::NachEndung(endung) : nullptr;
+        if (art) return art;
+        text.Format(L"Der Dateityp der Datei \"%ls\" ist nicht bekannt. Sie wurde nicht geöffnet.",
+                    Text(pfad));
+        Melde(text, L"Unbekannter Dateityp", MB_OK | MB_ICONINFORMATION);
+        return nullptr;
     }
+    KvStringW kennung;
+    TurnierArten::Kennung gelesen = TurnierArten::LeseKvtKennung(pfad, kennung);
+    // Die Datei kann die des offenen Turniers sein, das sie für sich hält: dann erst schließen und noch
+    // einmal lesen. Eine Datei, die auch dann nicht aufgeht, findet ein geschlossenes Programm vor.
+    if (gelesen == TurnierArten::Kennung::NichtZuOeffnen && IstTurnierOffen()) {
+        if (!SchliesseTurnier()) return nullptr;
+        gelesen = TurnierArten::LeseKvtKennung(pfad, kennung);
+    }
+    switch (gelesen) {
+    case TurnierArten::Kennung::NichtZuOeffnen:
+        Melde(NichtZuOeffnen, TitelNichtZuOeffnen, MB_OK);
+        return nullptr;
+    case TurnierArten::Kennung::Beschaedigt:
+        text.Format(L"Die Datei \"%ls\" ist beschädigt oder unvollständig und wurde nicht geöffnet.",
+                    Text(pfad));
+        Melde(text, L"Datei beschädigt", MB_OK | MB_ICONERROR);
+        return nullptr;
+    case TurnierArten::Kennung::Gelesen:
+        break;
+    }
+    if (const TurnierArt* art = TurnierArten::NachKvtKennung(kennung)) return art;
+    text.Format(L"Die Datei \"%ls\" enthält kein Turnier, das dieses Programm kennt (Kennung \"%ls\"). "
+                L"Sie wurde nicht geöffnet.",
+                Text(pfad), Text(kennung));
+    Melde(text, L"Unbekannte Turnierdatei", MB_OK | MB_ICONINFORMATION);
+    return nullptr;
+}
+
+bool TurnierFrame::OeffneDatei(const KvStringW& pfad) {
+    // Erst wissen, welche Art die Datei öffnet; eine Datei, die keine öffnen kann, lässt das offene Turnier
+    // stehen.
+    const TurnierArt* art = PruefeDatei(pfad);
+    if (!art) return false;
     if (!art->IstVerfuegbar()) {
         Melde(TurnierArten::NichtVerfuegbarText(*art), NichtVerfuegbar, MB_OK | MB_ICONINFORMATION);
         return false;
     }
     if (!SchliesseTurnier()) return false;
-    art->Anmeldung.Oeffne(*this, pfad);
-    return IstTurnierOffen();
+    return Oeffne(*art, pfad);
+}
+
+bool TurnierFrame::Oeffne(const TurnierArt& art, const KvStringW& pfad) {
+    KvDokument* dok = LegeDokumentAn(art.Slot);
+    if (!dok) return false;
+    if (!dok->OnOpenDokument(pfad)) {
+        m_App.LoescheDokument(art.Slot);
+        SetzeStatus(KeinStatus, KeinStatus);
+        return false;
+    }
+    GetOffeneArt(art.Slot).Offen = true;
+    if (art.Wirt && !OeffneKoPhase(art, *dok, pfad)) return false;
+    return ZeigeTurnier(true);
+}
+
+bool TurnierFrame::OeffneKoPhase(const TurnierArt& wirt, KvDokument& dok, const KvStringW& pfad) {
+    const TurnierDokument* turnier = AlsTurnier(&dok);
+    const KoPhase* phase = turnier ? wirt.Phase(turnier->GetKoArt()) : nullptr;
+    if (!phase) return true; // ohne K.-o.-Phase
+    KvDokument* ko = LegeDokumentAn(phase->Ko);
+    if (ko) {
+        GetOffeneArt(phase->Ko).Offen = true;
+        if (TurnierDokument* t = AlsTurnier(ko); t && phase->PhasenMarke) t->SetIstKoPhase(true);
+    }
+    if (ko && ko->OnOpenDokument(BegleitDateiName(pfad, phase->Endung))) return true;
+    // Eine fehlende Begleitdatei hat ihr Dokument schon gemeldet; offen bleibt nichts, auch die Hauptdatei
+    // nicht.
+    RaeumeAb();
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------- Zeigen
+
+bool TurnierFrame::ZeigeTurnier(bool geoeffnet) {
+    TurnierSlot slot;
+    if (!FindeHauptArt(slot)) return false;
+    OffeneArt& haupt = GetOffeneArt(slot);
+    const TurnierArt& art = *haupt.Art;
+    if (m_pStartAnsicht && *m_pStartAnsicht) m_pStartAnsicht->DestroyWindow();
+    if (art.Anmeldung.ZeigeAnsichten && !art.Anmeldung.ZeigeAnsichten(*this, haupt, geoeffnet)) {
+        RaeumeAb();
+        return false;
+    }
+
+    // Das Menü der K.-o.-Phase zuerst, damit das der Art hinter "&Datei" steht.
+    for (int i = 0; i < OffenesTurnier::MaxTeile; ++i) {
+        const OffeneArt& teil = m_App.GetTurnier()[i];
+        const KoPhase* phase = teil.Art && &teil != &haupt ? art.PhaseDerArt(teil.Slot()) : nullptr;
+        if (phase && phase->MenueRessource)
+            FuegeMenueEin(phase->MenueRessource, geoeffnet ? phase->MenueTitelOffen : phase->MenueTitelNeu,
+                          geoeffnet ? phase->MenuePositionOffen : 1, phase->Grau);
+    }
+    if (art.Menue.Ressource)
+        FuegeMenueEin(art.Menue.Ressource, geoeffnet ? art.Menue.TitelOffen : art.Menue.TitelNeu, 1, 0);
+    if (HMENU leiste = ::GetMenu(m_hWnd)) {
+        const struct {
+            unsigned befehl;
+            bool an;
+        } frei[] = {{BefehlSpeichern, true},
+                    {BefehlSpeichernAls, true},
+                    {BefehlSchliessen, true},
+                    {BefehlEinstellungen, art.Befehle.Einstellungen},
+                    {BefehlSeitenansicht, art.Befehle.Seitenansicht},
+                    {BefehlDrucken, art.Befehle.Drucken}};
+        for (const auto& f : frei)
+            if (f.an) ::EnableMenuItem(leiste, f.befehl, MF_BYCOMMAND | MF_ENABLED);
+        ::DrawMenuBar(m_hWnd);
+    }
+    ZeigeStatus(art, *haupt.Dokument);
+    if (TurnierDokument* turnier = AlsTurnier(haupt.Dokument.get()))
+        SetzeTitel(turnier->GetTurnierTitel(), turnier->GetDateiPfad());
+    RecalcLayout(nullptr, nullptr);
+    ::RedrawWindow(m_hWnd, nullptr, nullptr,
+                   RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+    if (art.Anmeldung.NachDemZeigen) art.Anmeldung.NachDemZeigen(*this, haupt, geoeffnet);
+    return true;
+}
+
+void TurnierFrame::FuegeMenueEin(unsigned ressource, const wchar_t* titel, int position, unsigned grau) {
+    HMENU leiste = ::GetMenu(m_hWnd);
+    KvMenue menue;
+    if (!leiste || !menue.LoadMenuW(MAKEINTRESOURCEW(ressource), m_App.GetHinstance())) return;
+    // Das Untermenü wandert in die Menüleiste; die leere Hülle der Ressource geht. Ohne eigenen Titel gilt
+    // der des Untermenüs in der Ressource.
+    wchar_t eigener[64] = {};
+    if (!titel) ::GetMenuStringW(menue, 0, eigener, 64, MF_BYPOSITION);
+    HMENU popup = menue.GetSubMenu(0);
+    if (popup && ::RemoveMenu(menue, 0, MF_BYPOSITION))
+        ::InsertMenuW(leiste, position, MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(popup),
+                      titel ? titel : eigener);
+    if (grau) ::EnableMenuItem(leiste, grau, MF_BYCOMMAND | MF_GRAYED);
+}
+
+void TurnierFrame::ZeigeStatus(const TurnierArt& art, const KvDokument& dok) {
+    if (!m_StatusLeiste) return;
+    int werte[3] = {};
+    if (art.Anmeldung.StatusWerte) art.Anmeldung.StatusWerte(dok, werte);
+    int naechster = 0;
+    const wchar_t* teile[2] = {art.Status.Teil1, art.Status.Teil2};
+    for (int i = 0; i < 2; ++i) {
+        if (!teile[i]) continue;
+        int w[3] = {};
+        for (int k = 0; k < 3 && naechster + k < 3; ++k)
+            w[k] = werte[naechster + k];
+        naechster += Platzhalter(teile[i]);
+        KvStringW text;
+        text.Format(teile[i], w[0], w[1], w[2]);
+        m_StatusLeiste.SetText(i + 1, 0, text);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------- Speichern
 
+OffeneArt* TurnierFrame::Teil(TurnierSlot slot) const {
+    return m_App.GetTurnier().Teil(slot);
+}
+
 bool TurnierFrame::FindeHauptArt(TurnierSlot& slot) const {
-    int anzahl = 0;
-    const KoBegleiter* begleiter = KoBegleiterListe(anzahl);
-    for (TurnierSlot kandidat : HauptReihenfolge) {
-        if (!m_Arten[kandidat].Offen) continue;
+    // Eine Art, die gerade die K.-o.-Phase eines offenen Wirts ist, zählt nicht: der Wirt speichert und
+    // schließt sie mit.
+    const TurnierArt* reihe[AnzahlSlots];
+    const int n = TurnierArten::Reihe(&ArtRaenge::Haupt, reihe);
+    for (int i = 0; i < n; ++i) {
+        if (!IstOffen(reihe[i]->Slot)) continue;
         bool istPhase = false;
-        for (int i = 0; i < anzahl; ++i)
-            if (begleiter[i].Ko == kandidat && m_Arten[begleiter[i].Wirt].Offen) istPhase = true;
+        for (int k = 0; k < OffenesTurnier::MaxTeile; ++k) {
+            const OffeneArt& wirt = m_App.GetTurnier()[k];
+            if (wirt.Art && wirt.Offen && wirt.Art->PhaseDerArt(reihe[i]->Slot)) istPhase = true;
+        }
         if (istPhase) continue;
-        slot = kandidat;
+        slot = reihe[i]->Slot;
         return true;
     }
     return false;
@@ -140,12 +335,12 @@ bool TurnierFrame::FindeHauptArt(TurnierSlot& slot) const {
 namespace {
 
 // Ruft f(dokument, endung) für jede offene K.-o.-Phase des Wirts, deren Dokument es gibt.
-template <class F> void FuerKoPhasen(const TurnierFrame& rahmen, TurnierApp& app, TurnierSlot wirt, F&& f) {
-    int anzahl = 0;
-    const KoBegleiter* begleiter = KoBegleiterListe(anzahl);
-    for (int i = 0; i < anzahl; ++i) {
-        if (begleiter[i].Wirt != wirt || !rahmen.IstOffen(begleiter[i].Ko)) continue;
-        if (KvDokument* dok = app.GetDokument(begleiter[i].Ko)) f(*dok, begleiter[i].Endung);
+template <class F> void FuerKoPhasen(TurnierApp& app, TurnierSlot wirt, F&& f) {
+    const TurnierArt& art = TurnierArten::Art(wirt);
+    for (int i = 0; i < OffenesTurnier::MaxTeile; ++i) {
+        OffeneArt& teil = app.GetTurnier()[i];
+        const KoPhase* phase = teil.Art ? art.PhaseDerArt(teil.Slot()) : nullptr;
+        if (phase && teil.Offen && teil.Dokument) f(*teil.Dokument, phase->Endung);
     }
 }
 
@@ -165,7 +360,7 @@ KvStringW TurnierFrame::Speichere(bool als) {
     if (!FindeHauptArt(haupt)) return pfad;
     KvDokument* dok = m_App.GetDokument(haupt);
     if (!dok) return pfad;
-    auto* turnier = dynamic_cast<TurnierDokument*>(dok);
+    TurnierDokument* turnier = AlsTurnier(dok);
     if (als && turnier) turnier->SetSpeichernAls(true);
 
     m_Umgebung.SetzeSpeichernZurueck();
@@ -178,7 +373,7 @@ KvStringW TurnierFrame::Speichere(bool als) {
     }
     // Die K.-o.-Phase liegt neben der Hauptdatei, geschrieben, ob sie Änderungen hat oder nicht.
     if (gespeichert && pfad.getCount())
-        FuerKoPhasen(*this, m_App, haupt, [&](KvDokument& phase, const wchar_t* endung) {
+        FuerKoPhasen(m_App, haupt, [&](KvDokument& phase, const wchar_t* endung) {
             if (!phase.OnSpeichernDokument(BegleitDateiName(pfad, endung))) gespeichert = false;
         });
     const TurnierArt& art = TurnierArten::Art(haupt);
@@ -194,15 +389,13 @@ KvStringW TurnierFrame::Speichere(bool als) {
 // ---------------------------------------------------------------------------------------------- Schließen
 
 bool TurnierFrame::IstTurnierOffen() const {
-    for (const OffeneArt& art : m_Arten)
-        if (art.Offen) return true;
-    return false;
+    return m_App.GetTurnier().IstOffen();
 }
 
 bool TurnierFrame::HatAenderungen(TurnierSlot haupt) {
     KvDokument* dok = m_App.GetDokument(haupt);
     bool geaendert = dok && dok->GetAenderungsStatus();
-    FuerKoPhasen(*this, m_App, haupt, [&](KvDokument& phase, const wchar_t*) {
+    FuerKoPhasen(m_App, haupt, [&](KvDokument& phase, const wchar_t*) {
         if (phase.GetAenderungsStatus()) geaendert = true;
     });
     return geaendert;
@@ -218,7 +411,7 @@ bool TurnierFrame::FrageSpeichernVorSchliessen(bool mitAbbrechen) {
     if (!dok || !HatAenderungen(haupt)) return true;
     dok->SetAenderungsStatus(1);
 
-    auto* turnier = dynamic_cast<TurnierDokument*>(dok);
+    TurnierDokument* turnier = AlsTurnier(dok);
     const wchar_t* frage = turnier ? turnier->GetSchliessFrage() : TurnierDokument::StandardSchliessFrage;
     const int antwort =
         Melde(frage, L"Änderung !", (mitAbbrechen ? MB_YESNOCANCEL : MB_YESNO) | MB_ICONINFORMATION);
@@ -226,7 +419,7 @@ bool TurnierFrame::FrageSpeichernVorSchliessen(bool mitAbbrechen) {
     if (antwort != IDYES) {
         // Nein: verwerfen, und die Dokumente fragen beim Schließen nicht noch einmal.
         dok->SetAenderungsStatus(0);
-        FuerKoPhasen(*this, m_App, haupt, [](KvDokument& phase, const wchar_t*) { phase.SetAenderungsStatus(0); });
+        FuerKoPhasen(m_App, haupt, [](KvDokument& phase, const wchar_t*) { phase.SetAenderungsStatus(0); });
         return true;
     }
     Speichere(false);
@@ -240,103 +433,84 @@ bool TurnierFrame::SchliesseTurnier() {
 bool TurnierFrame::SchliesseTurnier(bool mitAbbrechen) {
     if (!FrageSpeichernVorSchliessen(mitAbbrechen)) return false;
 
-    for (OffeneArt& art : m_Arten) {
-        for (std::unique_ptr<CFenster>* ansicht : {&art.Weitere, &art.Haupt, &art.Bereich}) {
-            if (*ansicht && **ansicht) (*ansicht)->DestroyWindow();
-            ansicht->reset();
-        }
-    }
+    OffenesTurnier& turnier = m_App.GetTurnier();
+    for (int i = OffenesTurnier::MaxTeile - 1; i >= 0; --i)
+        turnier[i].LoescheAnsichten();
     // Erst das Hauptdokument, dann seine K.-o.-Phase, die neben der gespeicherten Hauptdatei liegt.
     TurnierSlot haupt;
     if (FindeHauptArt(haupt)) {
         if (KvDokument* dok = m_App.GetDokument(haupt)) {
             dok->OnCloseDokument();
-            auto* turnier = dynamic_cast<TurnierDokument*>(dok);
-            const KvStringW pfad(turnier ? turnier->GetDateiPfad() : L"");
-            const bool gesichert = !dok->GetAenderungsStatus() && pfad.getCount() && !(pfad == TurnierDokument::Unbenannt);
-            FuerKoPhasen(*this, m_App, haupt, [&](KvDokument& phase, const wchar_t* endung) {
-                if (gesichert && phase.GetAenderungsStatus()) phase.OnSpeichernDokument(BegleitDateiName(pfad, endung));
+            TurnierDokument* t = AlsTurnier(dok);
+            const KvStringW pfad(t ? t->GetDateiPfad() : L"");
+            const bool gesichert =
+                !dok->GetAenderungsStatus() && pfad.getCount() && !(pfad == TurnierDokument::Unbenannt);
+            FuerKoPhasen(m_App, haupt, [&](KvDokument& phase, const wchar_t* endung) {
+                if (gesichert && phase.GetAenderungsStatus())
+                    phase.OnSpeichernDokument(BegleitDateiName(pfad, endung));
                 phase.OnCloseDokument();
             });
         }
     }
-    for (int slot = 0; slot < AnzahlSlots; ++slot) {
-        m_Arten[slot].Offen = false;
-        m_App.LoescheDokument(static_cast<TurnierSlot>(slot));
-    }
+    RaeumeAb();
+    return true;
+}
+
+void TurnierFrame::RaeumeAb() {
+    m_App.GetTurnier().Leere();
     m_DateiPfad = KvStringW(L"");
 
-    if (!m_hWnd || !::IsWindow(m_hWnd)) return true;
+    if (!m_hWnd || !::IsWindow(m_hWnd)) return;
+    // Die Startansicht über den ganzen Client-Bereich, auch wenn danach keine Größenänderung kommt (ein
+    // maximiertes Fenster bekommt keine).
     ZeigeStartAnsicht();
-    RecalcLayout(nullptr, nullptr);
+    RecalcLayoutSize(nullptr);
     // Das Hauptmenü kehrt zurück; ein eingefügtes Menü einer Art geht mit ihr.
     if (HMENU menue = ::LoadMenuW(m_App.GetHinstance(), MAKEINTRESOURCEW(MenueHaupt))) {
-        for (unsigned befehl : DateiBefehle) ::EnableMenuItem(menue, befehl, MF_BYCOMMAND | MF_GRAYED);
+        for (unsigned befehl : DateiBefehle)
+            ::EnableMenuItem(menue, befehl, MF_BYCOMMAND | MF_GRAYED);
         HMENU alt = ::GetMenu(m_hWnd);
         if (::SetMenu(m_hWnd, menue) && alt && alt != menue) ::DestroyMenu(alt);
         ::DrawMenuBar(m_hWnd);
     }
     SetWindowTextW(m_App.GetAppName());
     SetzeStatus(KeinStatus, KeinStatus);
-    return true;
 }
 
-// ---------------------------------------------------------------------------------------------- Schritte der Arten
+// ---------------------------------------------------------------------------------------------- Schritte
 
 KvDokument* TurnierFrame::LegeDokumentAn(TurnierSlot slot) {
     if (!m_App.ErzeugeDokument(slot)) return nullptr;
-    KvDokument* dok = m_App.GetDokument(slot);
-    if (auto* turnier = dynamic_cast<TurnierDokument*>(dok)) turnier->SetUmgebung(&m_Umgebung);
-    return dok;
+    return m_App.GetDokument(slot);
 }
 
-bool TurnierFrame::FuelleNeuesDokument(TurnierSlot slot) {
-    KvDokument* dok = m_App.GetDokument(slot);
-    if (dok && dok->OnNeuesDokument()) return true;
-    m_App.LoescheDokument(slot);
-    SetzeStatus(KeinStatus, KeinStatus);
-    return false;
+OffeneArt& TurnierFrame::GetOffeneArt(TurnierSlot slot) {
+    return m_App.GetTurnier().Belege(slot);
 }
 
-void TurnierFrame::ZeigeTurnierAn(TurnierSlot slot, const ArtAnzeige& anzeige) {
-    if (m_pStartAnsicht && *m_pStartAnsicht) m_pStartAnsicht->DestroyWindow();
-    m_Arten[slot].Offen = true;
-
-    HMENU leiste = ::GetMenu(m_hWnd);
-    if (leiste && anzeige.Menue) {
-        KvMenue ressource;
-        if (ressource.LoadMenuW(MAKEINTRESOURCEW(anzeige.Menue), m_App.GetHinstance())) {
-            // Das Untermenü wandert in die Menüleiste; die leere Hülle der Ressource geht.
-            // Ohne eigenen Titel gilt der des Untermenüs in der Ressource.
-            wchar_t titel[64] = {};
-            if (!anzeige.MenueTitel) ::GetMenuStringW(ressource, 0, titel, 64, MF_BYPOSITION);
-            HMENU popup = ressource.GetSubMenu(0);
-            if (popup && ::RemoveMenu(ressource, 0, MF_BYPOSITION))
-                ::InsertMenuW(leiste, 1, MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(popup),
-                              anzeige.MenueTitel ? anzeige.MenueTitel : titel);
-        }
-    }
-    if (leiste) {
-        for (unsigned befehl : {BefehlSpeichern, BefehlSpeichernAls, BefehlSchliessen})
-            ::EnableMenuItem(leiste, befehl, MF_BYCOMMAND | MF_ENABLED);
-        const struct {
-            unsigned befehl;
-            bool an;
-        } frei[] = {{BefehlEinstellungen, anzeige.Einstellungen},
-                    {BefehlSeitenansicht, anzeige.Seitenansicht},
-                    {BefehlDrucken, anzeige.Drucken}};
-        for (const auto& f : frei)
-            if (f.an) ::EnableMenuItem(leiste, f.befehl, MF_BYCOMMAND | MF_ENABLED);
-        ::DrawMenuBar(m_hWnd);
-    }
-    if (auto* turnier = dynamic_cast<TurnierDokument*>(m_App.GetDokument(slot)))
-        SetzeTitel(turnier->GetTurnierTitel(), turnier->GetDateiPfad());
-    RecalcLayout(nullptr, nullptr);
-    ::RedrawWindow(m_hWnd, nullptr, nullptr,
-                   RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+bool TurnierFrame::IstOffen(TurnierSlot slot) const {
+    const OffeneArt* teil = m_App.GetTurnier().Teil(slot);
+    return teil && teil->Offen;
 }
 
-TurnierFrame::ImportQuelle TurnierFrame::FrageImport(ImportWeg weg, OpenligaLigaWahl& wahl, KvStringW& csvPfad) {
+CFenster* TurnierFrame::GetBereich(TurnierSlot slot) const {
+    const OffeneArt* teil = m_App.GetTurnier().Teil(slot);
+    return teil ? teil->Bereich.get() : nullptr;
+}
+
+CFenster* TurnierFrame::GetHauptAnsicht(TurnierSlot slot) const {
+    const OffeneArt* teil = m_App.GetTurnier().Teil(slot);
+    return teil ? teil->Haupt.get() : nullptr;
+}
+
+CFenster* TurnierFrame::GetWeitereAnsicht(TurnierSlot slot) const {
+    const OffeneArt* teil = m_App.GetTurnier().Teil(slot);
+    return teil ? teil->Weitere.get() : nullptr;
+}
+
+TurnierFrame::ImportQuelle TurnierFrame::FrageImport(ImportWeg weg, OpenligaLigaWahl& wahl,
+                                                     KvStringW& csvPfad) {
+    if (weg == ImportWeg::Keiner) return ImportQuelle::OhneImport;
     if (weg != ImportWeg::NurCsv &&
         Melde(L"Soll ein Plan von OpenligaDB importiert werden?", L"Import", MB_YESNO | MB_ICONINFORMATION) ==
             IDYES &&
@@ -351,48 +525,25 @@ TurnierFrame::ImportQuelle TurnierFrame::FrageImport(ImportWeg weg, OpenligaLiga
 }
 
 bool TurnierFrame::FrageFolgeplan(TurnierSlot wirt, FolgeplanWahl& wahl) {
-    switch (wirt) {
-    case SlotGruppen:
-    case SlotCL8SP: {
-        DialogFolgeplan dialog;
-        dialog.SatzRundeErlaubt = wirt == SlotGruppen;
-        if (dialog.DoModal(m_hWnd) != IDOK) return false;
-        wahl = {dialog.Code, dialog.Teilnehmer, dialog.AuswaertsDoppelt, 1};
-        return true;
-    }
-    case SlotSatzGrp: {
-        DialogFolgeplanSatz dialog;
-        if (dialog.DoModal(m_hWnd) != IDOK) return false;
-        wahl = {dialog.Code, dialog.Teilnehmer, false, dialog.SatzBestOf};
-        return true;
-    }
-    case SlotChl:
-    case SlotEishockeyGruppe: {
-        DialogFolgeplanEishockey dialog;
-        if (dialog.DoModal(m_hWnd) != IDOK) return false;
-        wahl = {dialog.Code, dialog.Teilnehmer, false, 1};
-        return true;
-    }
-    default:
-        return false;
-    }
+    const KoWirt* daten = TurnierArten::Art(wirt).Wirt;
+    return daten && FrageFolgeplanDialog(m_hWnd, *daten, wahl);
 }
 
 bool TurnierFrame::LegeKoPhaseAn(TurnierSlot wirt, const FolgeplanWahl& wahl) {
     if (wahl.Code == 0) return true;
-    TurnierSlot ko;
-    if (!KoPhasenArt(wirt, wahl.Code, ko)) return false;
-    if (!LegeDokumentAn(ko)) {
+    const KoPhase* phase = TurnierArten::Art(wirt).Phase(wahl.Code);
+    if (!phase) return false;
+    if (!LegeDokumentAn(phase->Ko)) {
         m_App.LoescheDokument(wirt);
         return false;
     }
     // Das Dokument der K.-o.-Phase liest beim Anlegen dieselben Einstellungen wie jedes neue Dokument.
     SetzeKoPhasenEinstellungen(wirt, wahl, m_Einstellungen);
-    m_Arten[ko].Offen = true;
-    if (m_App.GetDokument(ko)->OnNeuesDokument()) return true;
-    m_App.LoescheDokument(ko);
-    m_App.LoescheDokument(wirt);
-    SchliesseTurnier(false);
+    OffeneArt& teil = GetOffeneArt(phase->Ko);
+    teil.Offen = true;
+    if (TurnierDokument* t = AlsTurnier(teil.Dokument.get()); t && phase->PhasenMarke) t->SetIstKoPhase(true);
+    if (teil.Dokument->OnNeuesDokument()) return true;
+    RaeumeAb();
     return false;
 }
 

@@ -2,19 +2,12 @@
 // Art und die Webseiten des Hilfe-Menüs.
 #include "app/shell/program/TurnierFrame.h"
 
-#include "app/shell/program/DialogAbfrageDrucken.h"
 #include "app/shell/update/DialogUpdateProgramm.h"
 #include "app/shell/program/TurnierApp.h"
-
-#include "gantrel/window/KvFensterTab.h"
 
 #include <shellapi.h>
 
 namespace {
-
-// Der Reiter des Rundenplans von Jeder gegen Jeden; jeder andere Reiter zeigt die Ergebnisse eines
-// Teilnehmers.
-constexpr wchar_t PlanReiter[] = L"JgJ Runden";
 
 constexpr wchar_t WebDatei[] = L"Webseiten.ini";
 constexpr wchar_t WebAbschnitt[] = L"Web";
@@ -42,27 +35,26 @@ KvStringW LeseEinstellung(const KvStringW& datenOrdner, const wchar_t* schluesse
 // ---------------------------------------------------------------------------------------------- Drucken
 
 CFenster* TurnierFrame::DruckZiel(bool vorschau) {
-    if (m_Arten[SlotGruppen].Offen) return m_Arten[SlotGruppen].Bereich.get();
-    if (m_Arten[SlotJgJ].Offen) {
-        OffeneArt& jgj = m_Arten[SlotJgJ];
-        auto* reiter = dynamic_cast<KvFensterTab*>(jgj.Haupt.get());
-        if (!reiter || !*reiter) return nullptr;
-        const wchar_t* name = reiter->GetTabName(reiter->GetAktivTabIndex());
-        // Ein Ergebnisreiter wird ohne Frage gezeigt oder gedruckt.
-        if (!name || wcscmp(name, PlanReiter) != 0) return reiter->GetAktivTabFenster();
-        DialogAbfrageDrucken frage(vorschau ? L"Was soll angezeigt werden" : L"Was soll gedruckt werden",
-                                   vorschau ? L"Seitenansicht" : L"Drucken", L"Tabelle", L"Runden");
-        switch (frage.DoModal(m_hWnd)) {
-        case DialogAbfrageDrucken::IdKnopf1:
-            return jgj.Bereich.get();
-        case DialogAbfrageDrucken::IdKnopf2:
-            return jgj.Weitere.get();
-        default:
-            return nullptr;
+    // Erst das Hauptdokument, dann seine K.-o.-Phase: die erste Art, die etwas zeigt, entscheidet.
+    TurnierSlot haupt;
+    if (!FindeHauptArt(haupt)) return nullptr;
+    OffeneArt* teile[OffenesTurnier::MaxTeile] = {Teil(haupt), nullptr};
+    for (int i = 0, k = 1; i < OffenesTurnier::MaxTeile; ++i)
+        if (OffeneArt& t = m_App.GetTurnier()[i]; t.Art && &t != teile[0] && t.Offen) teile[k++] = &t;
+    for (OffeneArt* teil : teile) {
+        if (!teil) continue;
+        const TurnierArt& art = *teil->Art;
+        switch (vorschau ? art.Vorschau : art.Drucken) {
+        case DruckAnsicht::Keine:
+            continue;
+        case DruckAnsicht::Bereich:
+            return teil->Bereich.get();
+        case DruckAnsicht::Haupt:
+            return teil->Haupt.get();
+        case DruckAnsicht::Eigene:
+            return art.Anmeldung.DruckZiel ? art.Anmeldung.DruckZiel(*this, *teil, vorschau) : nullptr;
         }
     }
-    // Die Runden drucken sich nur; ihre Seitenansicht gibt es nicht.
-    if (!vorschau && m_Arten[SlotRnd].Offen) return m_Arten[SlotRnd].Haupt.get();
     return nullptr;
 }
 

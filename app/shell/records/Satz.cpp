@@ -60,12 +60,12 @@ struct Beitrag {
     bool Gebucht = false; // mindestens ein Satz zählt
 };
 
-// Liest die gebuchten Sätze jedes Spiels in Stellenfolge und schreibt gewonnene Sätze, Entscheidung und
-// gewonnene Spiele in die Records.
-Beitrag WertePartieAus(const SatzWertung& w, SatzJgJRundenPartie& partie) {
+// Liest die gebuchten Sätze jedes Spiels in Stellenfolge; jeSpiel bekommt für jedes Spiel seine gewonnenen
+// Sätze und ob es entschieden ist.
+template <class F> Beitrag Werte(const SatzWertung& w, const SatzJgJRundenPartie& partie, F&& jeSpiel) {
     Beitrag b;
     for (long long i = 0; i < partie.Spiele.GetAnzahlElemente(); ++i) {
-        SatzJgjSpiele& spiel = partie.Spiele[i];
+        const SatzJgjSpiele& spiel = partie.Spiele[i];
         int saetze[2] = {0, 0};
         for (long long k = 0; k < spiel.Saetze.GetAnzahlElemente(); ++k) {
             const SatzPartien& s = spiel.Saetze[k];
@@ -84,31 +84,45 @@ Beitrag WertePartieAus(const SatzWertung& w, SatzJgJRundenPartie& partie) {
             }
             if (h != a) ++saetze[h > a ? 0 : 1];
         }
-        spiel.SaetzeHeim = saetze[0];
-        spiel.SaetzeGast = saetze[1];
-        spiel.Fertig = w.IstSpielEntschieden(saetze[0], saetze[1]);
-        if (spiel.Fertig && saetze[0] != saetze[1]) ++b.Spiele[saetze[0] > saetze[1] ? 0 : 1];
+        const bool fertig = w.IstSpielEntschieden(saetze[0], saetze[1]);
+        jeSpiel(i, saetze[0], saetze[1], fertig);
+        if (fertig && saetze[0] != saetze[1]) ++b.Spiele[saetze[0] > saetze[1] ? 0 : 1];
     }
-    partie.SpieleHeim = b.Spiele[0];
-    partie.SpieleGast = b.Spiele[1];
     b.Komplett = w.SpieleProPartie > 0 && b.Spiele[0] + b.Spiele[1] == w.SpieleProPartie;
     return b;
+}
+
+// Schreibt gewonnene Sätze, Entscheidung und gewonnene Spiele in die Records.
+Beitrag WertePartieAus(const SatzWertung& w, SatzJgJRundenPartie& partie) {
+    const Beitrag b = Werte(w, partie, [&partie](long long i, int heim, int gast, bool fertig) {
+        SatzJgjSpiele& spiel = partie.Spiele[i];
+        spiel.SaetzeHeim = heim;
+        spiel.SaetzeGast = gast;
+        spiel.Fertig = fertig;
+    });
+    partie.SpieleHeim = b.Spiele[0];
+    partie.SpieleGast = b.Spiele[1];
+    return b;
+}
+
+// Zählt einen Beitrag in die Zähler der beiden Teilnehmer (richtung -1 nimmt ihn heraus).
+void Zaehle(const SatzWertung& w, Teilnehmer* tln[2], const Beitrag& b, int richtung) {
+    for (int k = 0; k < 2; ++k) {
+        int* z = tln[k]->Zaehler;
+        z[TzToreFuer] += richtung * b.Fuer[k];
+        z[TzToreGegen] += richtung * b.Gegen[k];
+        z[TzDifferenz] = z[TzToreFuer] - z[TzToreGegen];
+        if (b.Komplett)
+            tln[k]->BucheAusgang(b.Spiele[k], b.Spiele[1 - k], w.PunkteSieg, w.PunkteUnentschieden, richtung);
+    }
 }
 
 // Zieht den alten Beitrag von den Teilnehmern ab und zählt den neuen dazu.
 SatzWertung::Folge Wende(const SatzWertung& w, SatzJgJRundenPartie& partie, const Beitrag& alt, const Beitrag& neu) {
     Teilnehmer* tln[2] = {partie.Heim, partie.Gast};
     if (tln[0] && tln[1]) {
-        for (int k = 0; k < 2; ++k) {
-            int* z = tln[k]->Zaehler;
-            z[TzToreFuer] += neu.Fuer[k] - alt.Fuer[k];
-            z[TzToreGegen] += neu.Gegen[k] - alt.Gegen[k];
-            z[TzDifferenz] = z[TzToreFuer] - z[TzToreGegen];
-            if (alt.Komplett)
-                tln[k]->BucheAusgang(alt.Spiele[k], alt.Spiele[1 - k], w.PunkteSieg, w.PunkteUnentschieden, -1);
-            if (neu.Komplett)
-                tln[k]->BucheAusgang(neu.Spiele[k], neu.Spiele[1 - k], w.PunkteSieg, w.PunkteUnentschieden, 1);
-        }
+        Zaehle(w, tln, alt, -1);
+        Zaehle(w, tln, neu, 1);
     }
     if (alt.Komplett != neu.Komplett) return neu.Komplett ? SatzWertung::PartieFertig : SatzWertung::PartieOffen;
     return SatzWertung::Satz;
@@ -149,6 +163,22 @@ bool SatzWertung::IstSpielEntschieden(int saetzeHeim, int saetzeGast) const {
 
 bool SatzWertung::IstKomplett(const SatzJgJRundenPartie& partie) const {
     return SpieleProPartie > 0 && partie.SpieleHeim + partie.SpieleGast == SpieleProPartie;
+}
+
+SatzWertung::Nachrechnung SatzWertung::RechneNach(const SatzJgJRundenPartie& partie, Teilnehmer& heim,
+                                                  Teilnehmer& gast) const {
+    Nachrechnung n;
+    const Beitrag b = Werte(*this, partie, [&](long long i, int saetzeHeim, int saetzeGast, bool fertig) {
+        const SatzJgjSpiele& spiel = partie.Spiele[i];
+        if (spiel.SaetzeHeim != saetzeHeim || spiel.SaetzeGast != saetzeGast || spiel.Fertig != fertig)
+            n.StaendeStimmen = false;
+    });
+    if (partie.SpieleHeim != b.Spiele[0] || partie.SpieleGast != b.Spiele[1]) n.StaendeStimmen = false;
+    Teilnehmer* tln[2] = {&heim, &gast};
+    Zaehle(*this, tln, b, 1);
+    n.Gebucht = b.Gebucht;
+    n.Komplett = b.Komplett;
+    return n;
 }
 
 bool SatzWertung::HatLaufendenSatz(const SatzJgJRundenPartie& partie) const {

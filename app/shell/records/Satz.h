@@ -126,6 +126,15 @@ struct SatzWertung {
     // Teilnehmer und Anstoß der Partie bleiben. Ergebnis wie beim Zurücknehmen.
     Folge SetzePartieZurueck(SatzJgJRundenPartie& partie) const;
 
+    // Rechnet eine Partie aus ihren gebuchten Sätzen nach: ob ihre Stände (gewonnene Sätze und Entscheidung
+    // jedes Spiels, gewonnene Spiele) stimmen; ihr Beitrag zu den Zählern kommt zu heim und gast dazu.
+    struct Nachrechnung {
+        bool StaendeStimmen = true;
+        bool Gebucht = false; // mindestens ein Satz zählt
+        bool Komplett = false;
+    };
+    Nachrechnung RechneNach(const SatzJgJRundenPartie& partie, Teilnehmer& heim, Teilnehmer& gast) const;
+
     // Ordnet n Zeilen nach Punkten, Satzpunktdifferenz, gewonnenen Satzpunkten und Siegen (Tausch jeder Zeile
     // gegen jede spätere) und nummeriert sie; ganz Gleiche teilen den Platz (1, 1, 3). Zeilen ohne Teilnehmer
     // vergleichen nichts.

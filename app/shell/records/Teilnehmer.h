@@ -49,6 +49,9 @@ struct EishockeyPunktwerte {
 
 struct Teilnehmer {
     static constexpr int AnzahlZaehler = 16;
+    // Länger behalten Seitendatei, Ergebnisdialog und Importe einen Namen nicht: so lang darf er getippt
+    // werden.
+    static constexpr int MaxNamensLaenge = 32;
 
     KvStringW Name;                  // zugleich der Schlüssel des Logos im Teilnehmerspeicher
     int Zaehler[AnzahlZaehler] = {}; // Bedeutung je Art: TabellenZaehler oder EishockeyZaehler

@@ -1,6 +1,6 @@
 #include "app/shell/store/ListenDialoge.h"
 
-#include "app/dialogs/DialogFelder.h"
+#include "app/shell/views/DialogFelder.h"
 #include "app/resources/ListenDialogeIds.h"
 #include "app/shell/store/TeilnehmerSpeicher.h"
 

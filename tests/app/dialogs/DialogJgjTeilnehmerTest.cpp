@@ -113,6 +113,24 @@ TEST_F(DialogJgjTeilnehmerTest, VierzigUndLoeschen) {
     EXPECT_TRUE(Meldungen().empty());
 }
 
+// Mehr als 32 Zeichen nimmt das Namensfeld nicht an: länger behielte das Turnier einen Namen nicht.
+TEST_F(DialogJgjTeilnehmerTest, NameHoechstens32Zeichen) {
+    DialogJgjTeilnehmer dialog(IDD_JGJTEILNEHMER);
+    const std::wstring vierzig = L"Sportfreunde Oberhausen-Rheinhausen 1904";
+    ASSERT_EQ(vierzig.size(), 40u);
+    std::wstring imFeld;
+    Fuehre(dialog, [&](HWND d) {
+        Tippe(d, IDC_JT_NAME, vierzig.c_str());
+        imFeld = kvtest::Text(d, IDC_JT_NAME);
+        Druecke(d, IDC_JT_HINZU);
+        Gib(d, L"Zweiter");
+        Druecke(d, IDOK);
+    });
+    EXPECT_EQ(imFeld, vierzig.substr(0, 32));
+    ASSERT_EQ(dialog.Anzahl, 2);
+    EXPECT_EQ(kvtest::Text(dialog.Namen[0]), vierzig.substr(0, 32));
+}
+
 // Abbrechen über FrageJgjTeilnehmer lässt die Liste des Aufrufers, wie sie war; "OK" ersetzt sie.
 TEST_F(DialogJgjTeilnehmerTest, FrageJgjTeilnehmer) {
     KvArray<KvStringW> namen(20);

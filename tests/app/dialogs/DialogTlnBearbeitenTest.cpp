@@ -55,6 +55,8 @@ TEST_F(DialogTlnBearbeitenTest, MarkenJeKnopf) {
     const Fall faelle[] = {
         {"Annehmen benennt die gewählte um", 2, L"Bärenstark", IDC_TB_ANNEHMEN, true, L"Bärenstark", "--G"},
         {"Annehmen ohne Namen tut nichts", 1, L"", IDC_TB_ANNEHMEN, false, L"Bären", "---"},
+        {"ein Name nimmt höchstens 32 Zeichen an", 2, L"Sportfreunde Oberhausen-Rheinhausen 1904",
+         IDC_TB_ANNEHMEN, true, L"Sportfreunde Oberhausen-Rheinhau", "--G"},
         {"Annehmen ohne Wahl endet ohne Marke", -1, L"Neu", IDC_TB_ANNEHMEN, true, L"Bären", "---"},
         {"Löschen markiert die gewählte", 0, L"", IDC_TB_LOESCHEN, true, L"Bären", "E--"},
         {"Löschen ohne Wahl bleibt offen", -1, L"", IDC_TB_LOESCHEN, false, L"Bären", "---"},

@@ -4,6 +4,7 @@
 #include "app/dialogs/DialogZeitplan.h"
 
 #include "app/resources/ZeitplanIds.h"
+#include "gantrel/base/KvFile.h"
 #include "gantrel/window/KvDokument.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvTestHilfe.h"
@@ -522,6 +523,26 @@ TEST_F(ZeitplanDialog, ImportAusDateien) {
             EXPECT_EQ(zeilen[0], L"Partie 1  -  A  gegen  B  Fr 21.03.2025  20:30");
         }
     }
+}
+
+// Eine Datei, die offen ist, aber nicht gelesen werden kann: das Lesen meldet 0xFFFFFFFF, und das ist keine
+// Zahl gelesener Bytes.
+TEST_F(ZeitplanDialog, GescheitertesLesenMeldetUndLiefertNichts) {
+    struct LesenderDialog : DialogZeitplan {
+        using DialogZeitplan::LeseImportDatei;
+    };
+    kvtest::TempOrdner ordner;
+    const std::wstring pfad = SchreibeCsv(ordner, L"gut.csv", L"21.03.2025,20:30,A,B\r\n");
+    KvFile datei(::CreateFileW(pfad.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES, 0, nullptr, OPEN_EXISTING,
+                               0, nullptr));
+    ASSERT_TRUE(datei.IsFileOpen());
+    ASSERT_GT(datei.GetFileSize(), 2u);
+    LesenderDialog dlg;
+    std::wstring text = L"vorher";
+    kvtest::LeereDialoge();
+    EXPECT_FALSE(dlg.LeseImportDatei(datei, 512000, text));
+    EXPECT_EQ(Meldungen(0), std::vector<std::wstring>{L"Fehler Import"});
+    EXPECT_FALSE(datei.IsFileOpen());
 }
 
 } // namespace

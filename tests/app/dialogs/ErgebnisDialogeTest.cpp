@@ -42,6 +42,12 @@ TEST_F(ErgebnisDialogeTest, ErgebnisEndetJeNachKnopf) {
              Druecke(d, IDOK);
          },
          IDOK, 3, 1, true, false, {}},
+        {"Per Tastatur: Tab geht von Feld zu Feld und weiter zu Fertig", 0, 0,
+         [](HWND d) { kvtest::TippeTasten(d, L"2\t1\t\r"); },
+         IDOK, 2, 1, true, false, {}},
+        {"Eingabe in einem Feld drückt den Standardknopf Aktiv", 0, 0,
+         [](HWND d) { kvtest::TippeTasten(d, L"3\t1\r"); },
+         DialogErgebnis::ErgebnisAktiv, 3, 1, false, true, {}},
         {"Getippt werden höchstens drei Zeichen", 0, 0,
          [](HWND d) {
              Tippe(d, IDC_ERG_TORE1, L"1234");
@@ -189,6 +195,13 @@ TEST_F(ErgebnisDialogeTest, ErghrrEndetJeNachArt) {
              Druecke(d, IDOK);
          },
          IDOK, 2, 2, L"", false, false, true, false, {}},
+        {"Per Tastatur: Tab ins Gastfeld, Eingabe ist Fertig", false,
+         [](HWND d) {
+             ::SetFocus(::GetDlgItem(d, IDC_HRR_TORE1));
+             ::SendDlgItemMessageW(d, IDC_HRR_TORE1, EM_SETSEL, 0, -1);
+             kvtest::TippeTasten(d, L"2\t1\r");
+         },
+         IDOK, 2, 1, L"", false, false, true, false, {}},
         {"Los für Tln2, nach einem fehlenden Sieger", false,
          [](HWND d) {
              Druecke(d, IDC_HRR_LOS);

@@ -3,7 +3,7 @@
 // KV_TEST_FOKUS: die Farbwahl setzt beim Öffnen den Mauszeiger.
 #include "app/dialogs/TabellenDialoge.h"
 
-#include "app/dialogs/DialogFelder.h"
+#include "app/shell/views/DialogFelder.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "gantrel/window/KvFarbwahl.h"
 #include "tests/support/KvFensterHilfe.h"

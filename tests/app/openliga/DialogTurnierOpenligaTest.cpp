@@ -88,6 +88,16 @@ TEST_F(DialogTurnierOpenligaTest, LigaWaehlenUndUebernehmen) {
         wchar_t titel[64] = {};
         ::GetWindowTextW(d, titel, 64);
         EXPECT_EQ(std::wstring(titel), L"Liga wählen");
+        // Ganz auf dem Bildschirm (1280 Pixel breit), auch rechts die Liste der Spieltage.
+        RECT lage{}, arbeit{}, spieltage{};
+        ::GetWindowRect(d, &lage);
+        ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &arbeit, 0);
+        ::GetWindowRect(d.GetSpieltagListe(), &spieltage);
+        EXPECT_GE(lage.left, arbeit.left);
+        EXPECT_LE(lage.right, arbeit.right);
+        EXPECT_GE(lage.top, arbeit.top);
+        EXPECT_LE(lage.bottom, arbeit.bottom);
+        EXPECT_LE(spieltage.right, lage.right);
         EXPECT_FALSE(d.AnnehmenFrei());
         // Das laufende Jahr hat hier keine Liga: die Liste bleibt leer, bis eine Saison gewählt ist.
         EXPECT_EQ(d.GetLigenListe().GetItemCount(), 0);

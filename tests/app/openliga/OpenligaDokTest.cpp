@@ -3,6 +3,7 @@
 // amtliche Tabelle 2023/24.
 #include "app/openliga/OpenligaDok.h"
 #include "app/openliga/OpenligaLigaAuswahl.h"
+#include "tests/support/KvDateiPruefung.h"
 #include "tests/support/KvOpenligaServer.h"
 #include "tests/support/KvTestUmgebung.h"
 
@@ -43,8 +44,11 @@ struct PlanDatei {
     struct Spiel {
         int heim, gast, toreHeim, toreGast;
         bool fertig;
+        bool elfmeter = false; // nach Elfmeterschießen, also nicht regulär entschieden
+        bool laeuft = false;
     };
     std::vector<std::wstring> teams;
+    std::vector<std::vector<int>> zaehler; // je Team die ersten acht Zähler; fehlt: alle 0
     std::vector<std::vector<Spiel>> tage;
     bool mitKennung = true;
     std::wstring version = L"Version 4.0.3.7";
@@ -68,12 +72,13 @@ struct PlanDatei {
         Int(0);
         Text(L"");
         Text(L"Handplan");
-        for (const std::wstring& t : teams) {
+        for (size_t k = 0; k < teams.size(); ++k) {
             Bool(false);
             Int(-1);
-            Text(t);
+            Text(teams[k]);
             Text(L"");
-            for (int i = 0; i < 8; ++i) Int(0);
+            for (int i = 0; i < 8; ++i)
+                Int(k < zaehler.size() ? zaehler[k][i] : 0);
         }
         int nr = 0;
         for (const std::vector<Spiel>& tag : tage) {
@@ -82,7 +87,8 @@ struct PlanDatei {
             const long long n = static_cast<long long>(tag.size());
             Roh(&n, 8);
             for (const Spiel& s : tag) {
-                Bool(false), Bool(false), Bool(s.fertig), Bool(false), Bool(s.fertig), Bool(true);
+                Bool(s.laeuft), Bool(s.elfmeter), Bool(s.fertig), Bool(false), Bool(s.fertig && !s.elfmeter),
+                    Bool(true);
                 for (int v : {0, 0, s.toreHeim, s.toreGast, s.heim, s.gast}) Int(v);
                 const float box[4] = {0, 0, 800, 50};
                 Roh(box, sizeof(box));
@@ -285,6 +291,122 @@ TEST_F(OpenligaDokTest, BeschaedigteUndFremdeDateienWerdenAbgewiesenUndAendernNi
         EXPECT_EQ(L"Handplan", S(dok.GetTitel()));
         EXPECT_FALSE(dok.GetAenderungsStatus());
     }
+}
+
+// Ein kleiner Plan mit Feldzählern, wie die Tabelle sie zuletzt rechnete: zwei Spieltage, ein Elfmeterspiel,
+// ein offenes Spiel.
+PlanDatei KleinerPlan() {
+    PlanDatei plan;
+    plan.teams = {L"A", L"B", L"C", L"D"};
+    plan.tage = {{{0, 1, 2, 1, true}, {2, 3, 0, 0, true}}, {{1, 2, 1, 3, true, true}, {3, 0, 0, 0, false}}};
+    //              SP S  U  N  +  -  D   P
+    plan.zaehler = {{1, 1, 0, 0, 2, 1, 1, 3},
+                    {2, 0, 0, 2, 2, 5, -3, 0},
+                    {2, 1, 1, 0, 3, 1, 2, 4},
+                    {1, 0, 1, 0, 0, 0, 0, 1}};
+    return plan;
+}
+
+std::string Abdruck(OpenligaDok& dok) {
+    std::wostringstream o;
+    o << dok.GetAnzahlTeams() << ' ' << dok.GetAnzahlSpieltage() << ' ' << dok.GetAktuellerSpieltag() << ' '
+      << dok.GetAnsichtBreite() << ' ' << dok.GetAnsichtHoehe() << ' ' << S(dok.GetLigaPfad()) << '|'
+      << S(dok.GetTitel()) << '\n';
+    for (int t = 0; t < dok.GetAnzahlTeams(); ++t) {
+        const Teilnehmer* team = dok.GetTeam(t);
+        o << S(team->Name) << ' ' << team->Flag << team->IndexIcon << S(team->ImageListName);
+        for (int z : team->Zaehler)
+            o << ' ' << z;
+        o << '\n';
+    }
+    for (int d = 0; d < dok.GetAnzahlSpieltage(); ++d) {
+        const OldbSpieltag* tag = dok.GetSpieltag(d);
+        o << tag->GruppenOrderId << S(tag->Name) << ':';
+        for (long long k = 0; k < tag->Partien.GetAnzahlElemente(); ++k) {
+            const RndHRPartie& p = tag->Partien[k];
+            o << ' ' << p.Heim << '-' << p.Gast << ' ' << p.ToreHeim << ':' << p.ToreGast << ' ' << p.Fertig
+              << p.Laeuft << p.NachEntscheidung << p.PaarungEntschieden << p.NachLos << p.AnstossBekannt
+              << ' ' << p.ZusatzHeim << p.ZusatzGast << ' ' << p.Anstoss.tm_year << '.' << p.Anstoss.tm_mon
+              << '.' << p.Anstoss.tm_mday << ' ' << p.Anstoss.tm_hour << ':' << p.Anstoss.tm_min << ' '
+              << p.Rechteck.Width;
+        }
+        o << '\n';
+    }
+    return kvtest::Utf8(o.str());
+}
+
+// Jede Kürzung, überschriebene Anzahlen und gekippte Bytes eines Plans: abgelehnt oder stimmig angenommen.
+// Die feste Uhr liegt vor allen Spielen, so fragt das Öffnen nichts beim Dienst an.
+TEST_F(OpenligaDokTest, BeschaedigteDateienDerGanzenPruefung) {
+    const std::vector<unsigned char> gut = KleinerPlan().Bytes();
+    OpenligaDok ziel(&umgebung);
+    const SYSTEMTIME frueher = Uhrzeit(2000, 1, 1);
+    ziel.SetFesteZeit(&frueher);
+    kvtest::DateiPruefung p = kvtest::DokumentPruefung(
+        ziel, [&] { return Abdruck(ziel); }, "OpenligaDB-Plan");
+    // Kopf: Kennung 22, Version 32, fünf int ab 54 (aktueller Spieltag, Spieltage, Teams, Breite, Höhe),
+    // Ligapfad, Titel; je Team 43 Bytes; der erste Spieltag mit Nummer, Name und der Zahl seiner Spiele.
+    const size_t teams = 22 + 32 + 5 * 4 + 2 + 18;
+    const size_t tag = teams + 4 * 43;
+    const size_t spiel = tag + 4 + 24 + 8;
+    p.Zaehler = {{54, 4, "aktueller Spieltag"},
+                 {58, 4, "Spieltage"},
+                 {62, 4, "Teams"},
+                 {tag + 28, 8, "Spiele des ersten Spieltags"},
+                 {spiel + 22, 4, "Heim des ersten Spiels"},
+                 {spiel + 26, 4, "Gast des ersten Spiels"}};
+    p.KopfBytes = teams;
+    p.KippSchritt = 2;
+    const kvtest::DateiBilanz bilanz =
+        kvtest::PruefeBeschaedigteDateien(gut, p, ordner.Datei(L"ziel.kvt"), ordner.Datei(L"versuch.kvt"));
+    EXPECT_EQ(bilanz.Kuerzungen, static_cast<int>(gut.size()));
+    EXPECT_GT(bilanz.Abgelehnt, bilanz.Kuerzungen + 30);
+    EXPECT_GT(bilanz.Angenommen, 0);
+    EXPECT_EQ(kvtest::Text(Hole(L"/_protokoll")).find("getmatchdata"), std::string::npos)
+        << "Öffnen fragt nur nach offenen Spielen bis heute";
+}
+
+// Was das Programm selbst nie schreibt, öffnet es nicht.
+TEST_F(OpenligaDokTest, UnstimmigeDateienWerdenAbgelehnt) {
+    struct Fall {
+        const char* name;
+        void (*verbiege)(PlanDatei& plan);
+    };
+    const Fall faelle[] = {
+        {"fertig und laufend", [](PlanDatei& p) { p.tage[0][0].laeuft = true; }},
+        {"negative Tore", [](PlanDatei& p) { p.tage[1][1].toreGast = -1; }},
+        {"Spiele nicht aus Siegen, Remis, Niederlagen", [](PlanDatei& p) { p.zaehler[0][TzSpiele] = 2; }},
+        {"Differenz nicht aus den Toren", [](PlanDatei& p) { p.zaehler[1][TzDifferenz] = 3; }},
+        {"Punkte nicht 3 und 1", [](PlanDatei& p) { p.zaehler[2][TzPunkte] = 5; }},
+        {"mehr Spiele gezählt, als das Team hat",
+         [](PlanDatei& p) { p.zaehler[3] = {3, 0, 3, 0, 0, 0, 0, 3}; }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        PlanDatei plan = KleinerPlan();
+        f.verbiege(plan);
+        OpenligaDok dok(&umgebung);
+        umgebung.Meldungen.clear();
+        EXPECT_FALSE(Oeffne(dok, plan.Bytes()));
+        EXPECT_EQ(L"Datei beschädigt", umgebung.Titel());
+    }
+    // Einzelne Marken und Werte, die kein Aufbau und kein Abgleich setzt: das Elfmeterspiel zugleich regulär
+    // entschieden, die sechste Marke, ein Zusatzwert.
+    const std::vector<unsigned char> gut = KleinerPlan().Bytes();
+    const size_t elfmeterSpiel = 22 + 32 + 5 * 4 + 2 + 18 + 4 * 43 + (4 + 24 + 8 + 2 * 74) + (4 + 24 + 8);
+    ASSERT_EQ(gut[elfmeterSpiel + 1], 1);
+    for (size_t stelle : {elfmeterSpiel + 4, elfmeterSpiel + 3, elfmeterSpiel + 6}) {
+        SCOPED_TRACE(stelle - elfmeterSpiel);
+        std::vector<unsigned char> b = gut;
+        b[stelle] = 1;
+        OpenligaDok dok(&umgebung);
+        umgebung.Meldungen.clear();
+        EXPECT_FALSE(Oeffne(dok, b));
+        EXPECT_EQ(L"Datei beschädigt", umgebung.Titel());
+    }
+    OpenligaDok dok(&umgebung);
+    ASSERT_TRUE(Oeffne(dok, gut));
+    EXPECT_TRUE(dok.IstStimmig());
 }
 
 // ---------------------------------------------------------------- Abgleich und Laufmarken

@@ -1,10 +1,12 @@
 // Dialoggrundklasse an echten Dialogen aus einer Vorlage (KvDialogTest.rc): Binden, Schließen über
-// Schließknopf, Eingabe, Escape und EndDialog, fehlende Vorlage, nicht modale Dialoge. Der Test führt
-// jeden Dialog über Nachrichten, die er ihm beim Start in die Schlange stellt.
+// Schließknopf, Eingabe, Escape und EndDialog, Tab, fehlende Vorlage, nicht modale Dialoge, die Lage auf
+// dem Bildschirm. Der Test führt jeden Dialog über Nachrichten, die er ihm beim Start in die Schlange
+// stellt, oder über Schritte in seiner Schleife.
 // KV_TEST_FOKUS: echte Dialoge und Meldungsfenster werden aktiv und nähmen anderen Tests den Fokus.
 #include "gantrel/window/KvDialog.h"
 
 #include "gantrel/window/KvFensterListe.h"
+#include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvTestHilfe.h"
 
 #include <gtest/gtest.h>
@@ -16,15 +18,19 @@
 namespace {
 
 constexpr unsigned int IDD_PROBE = 300;
+constexpr unsigned int IDD_EIGENE_LAGE = 301;
+constexpr unsigned int IDD_RIESIG = 302;
 constexpr int IDC_ERSTES = 1001;
 constexpr int IDC_ZWEITES = 1002;
 constexpr int BEFEHL_ENDE = 4711; // beendet den Probedialog mit 7
 
 class ProbeDialog : public KvDialog {
 public:
-    ProbeDialog() : KvDialog(IDD_PROBE) {}
+    explicit ProbeDialog(unsigned int vorlage = IDD_PROBE) : KvDialog(vorlage) {}
 
     std::vector<std::string> log;
+    RECT lageAmEnde{};     // wo der Dialog stand, als BEFEHL_ENDE kam
+    POINT clientAmEnde{}; // und wo seine Client-Fläche begann
     std::function<void(ProbeDialog&)> beimStart;
     long long schliessen = 1;
     bool endeBeiOk = false;
@@ -41,7 +47,11 @@ public:
         if (code != 0) return 0; // Meldungen der Eingabefelder
         log.push_back("Befehl " + std::to_string(id));
         if (id == IDOK && endeBeiOk) EndDialog(1);
-        if (id == BEFEHL_ENDE) EndDialog(7);
+        if (id == BEFEHL_ENDE) {
+            ::GetWindowRect(m_hWnd, &lageAmEnde);
+            ::ClientToScreen(m_hWnd, &clientAmEnde);
+            EndDialog(7);
+        }
         return 0;
     }
     // Liest wie die Dialoge des Programms ein Steuerelement: das Fenster muss noch leben.
@@ -136,6 +146,104 @@ TEST_F(KvDialogTest, ZweimalHintereinanderGezeigtWirdEsJedesMalGebunden) {
         EXPECT_TRUE(dlg.gebunden);
         EXPECT_EQ(dlg.log.front(), "Init");
         EXPECT_EQ(dlg.GetDlgParent(), ::GetDesktopWindow());
+    }
+}
+
+// Tab geht von Feld zu Feld, denn die Vorgabe für WM_NEXTDLGCTL überlässt das dem Dialogmanager: "0", Tab,
+// "4" füllt beide Felder. WM_NEXTDLGCTL mit einem Fenster setzt den Fokus dorthin; Eingabe drückt OK.
+TEST_F(KvDialogTest, TabUndEingabeFuehrenDurchDenDialog) {
+    kvtest::LeereDialoge();
+    ProbeDialog dlg;
+    dlg.endeBeiOk = true;
+    std::wstring erstes, zweites;
+    bool zweitesHatFokus = false, abbrechenHatFokus = false;
+    kvtest::FuehreDialog([&](HWND d) {
+        kvtest::TippeTasten(d, L"0\t4");
+        erstes = kvtest::Text(d, IDC_ERSTES);
+        zweites = kvtest::Text(d, IDC_ZWEITES);
+        zweitesHatFokus = ::GetFocus() == ::GetDlgItem(d, IDC_ZWEITES);
+        ::SendMessageW(d, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(::GetDlgItem(d, IDCANCEL)), TRUE);
+        abbrechenHatFokus = ::GetFocus() == ::GetDlgItem(d, IDCANCEL);
+        ::SendMessageW(d, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(::GetDlgItem(d, IDC_ERSTES)), TRUE);
+        kvtest::TippeTasten(d, L"\r");
+    });
+    EXPECT_EQ(dlg.DoModal(nullptr), 1);
+    EXPECT_EQ(erstes, L"0");
+    EXPECT_EQ(zweites, L"4");
+    EXPECT_TRUE(zweitesHatFokus);
+    EXPECT_TRUE(abbrechenHatFokus);
+}
+
+// Ohne eigene Lage steht ein Dialog mittig über dem Hauptfenster seines Besitzers (auch wenn der Besitzer
+// eine Ansicht darin ist); eine Lage aus der Vorlage oder aus OnInitDialog bleibt. Immer bleibt er ganz im
+// Arbeitsbereich, ein zu großer wird darauf verkleinert.
+TEST_F(KvDialogTest, LageUeberDemHauptfensterUndAufDemBildschirm) {
+    enum Erwartung { Mittig, WieVorlage, WieGesetzt, AmRand };
+    struct Fall {
+        const char* name;
+        unsigned int vorlage;
+        POINT haupt; // linke obere Ecke des Hauptfensters, vom Arbeitsbereich aus
+        bool ueberAnsicht;
+        Erwartung erwartet;
+    };
+    RECT arbeit{};
+    ASSERT_TRUE(::SystemParametersInfoW(SPI_GETWORKAREA, 0, &arbeit, 0));
+    const Fall faelle[] = {
+        {"ohne eigene Lage", IDD_PROBE, {300, 200}, false, Mittig},
+        {"Besitzer ist eine Ansicht", IDD_PROBE, {300, 200}, true, Mittig},
+        {"Lage aus der Vorlage", IDD_EIGENE_LAGE, {300, 200}, false, WieVorlage},
+        {"Lage aus OnInitDialog", IDD_PROBE, {300, 200}, false, WieGesetzt},
+        {"Hauptfenster fast außerhalb", IDD_PROBE,
+         {arbeit.right - arbeit.left - 80, arbeit.bottom - arbeit.top - 40}, false, AmRand},
+        {"größer als der Bildschirm", IDD_RIESIG, {300, 200}, false, AmRand},
+    };
+    constexpr POINT gesetzt{123, 77};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        kvtest::ElternFenster haupt;
+        ASSERT_TRUE(haupt.Anlegen(600, 400));
+        haupt.SetWindowPos(nullptr, arbeit.left + f.haupt.x, arbeit.top + f.haupt.y, 0, 0,
+                           SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        HWND ansicht = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 10, 10, 100, 100, haupt, nullptr,
+                                         nullptr, nullptr);
+        ProbeDialog dlg(f.vorlage);
+        RECT vorlagenLage{30, 20, 0, 0};
+        dlg.beimStart = [&](ProbeDialog& d) {
+            d.MapDialogRect(&vorlagenLage);
+            if (f.erwartet == WieGesetzt)
+                d.SetWindowPos(nullptr, gesetzt.x, gesetzt.y, 0, 0,
+                               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            d.Poste(WM_COMMAND, BEFEHL_ENDE);
+        };
+        EXPECT_EQ(dlg.DoModal(f.ueberAnsicht ? ansicht : static_cast<HWND>(haupt)), 7);
+        const RECT d = dlg.lageAmEnde;
+        RECT h{};
+        ::GetWindowRect(haupt, &h);
+        EXPECT_GE(d.left, arbeit.left);
+        EXPECT_GE(d.top, arbeit.top);
+        EXPECT_LE(d.right, arbeit.right);
+        EXPECT_LE(d.bottom, arbeit.bottom);
+        switch (f.erwartet) {
+        case Mittig:
+            EXPECT_NEAR((d.left + d.right) / 2, (h.left + h.right) / 2, 1);
+            EXPECT_NEAR((d.top + d.bottom) / 2, (h.top + h.bottom) / 2, 1);
+            break;
+        case WieVorlage: {
+            // Die Vorlage nennt die Lage der Client-Fläche, vom Besitzer aus.
+            POINT ecke{vorlagenLage.left, vorlagenLage.top};
+            ::ClientToScreen(haupt, &ecke);
+            EXPECT_EQ(dlg.clientAmEnde.x, ecke.x);
+            EXPECT_EQ(dlg.clientAmEnde.y, ecke.y);
+            break;
+        }
+        case WieGesetzt:
+            EXPECT_EQ(d.left, gesetzt.x);
+            EXPECT_EQ(d.top, gesetzt.y);
+            break;
+        case AmRand:
+            EXPECT_TRUE(d.right == arbeit.right || d.bottom == arbeit.bottom);
+            break;
+        }
     }
 }
 

@@ -7,9 +7,11 @@
 #include "tests/support/KvTestHilfe.h"
 
 #include <gtest/gtest.h>
+#include <psapi.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -106,6 +108,25 @@ TEST_F(KvRichEditTest, NeuereKlasseZuerstSonstDieAeltere) {
     KvRichEdit angehaengt(static_cast<HWND>(wieder)), kopie(wieder);
     EXPECT_TRUE(angehaengt.IsAttached());
     EXPECT_EQ(static_cast<HWND>(kopie), static_cast<HWND>(wieder));
+}
+
+// Ein Bereich weit über das Textende holt den Rest, ohne einen Puffer seiner Größe anzulegen (gemessen am
+// Höchststand des Arbeitsspeichers: der Puffer wird genullt, jede Seite zählt).
+TEST_F(KvRichEditTest, BereichUeberDasEndeKostetKeinenPufferSeinerGroesse) {
+    KvRichEdit edit;
+    Anlegen(edit);
+    auto hoechststand = [] {
+        PROCESS_MEMORY_COUNTERS z{};
+        EXPECT_TRUE(::GetProcessMemoryInfo(::GetCurrentProcess(), &z, sizeof(z)));
+        return z.PeakWorkingSetSize;
+    };
+    const size_t vorher = hoechststand();
+    EXPECT_EQ(Text(edit.GetTextRange(29, 29 + 100000000L)), L"Köln");
+    const size_t nachher = hoechststand();
+    EXPECT_LT(nachher - vorher, size_t{64} << 20);
+    // Die Messung sieht einen genullten Block dieser Größe (sonst prüfte sie nichts).
+    std::vector<char> block(size_t{200} << 20);
+    EXPECT_GT(hoechststand() - nachher, size_t{128} << 20) << block[block.size() / 2];
 }
 
 TEST_F(KvRichEditTest, TextbereicheUndZeilen) {

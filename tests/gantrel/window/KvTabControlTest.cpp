@@ -101,6 +101,18 @@ protected:
         const KvRect p = leiste.GetFensterTabEintrag(index)->Platz;
         return POINT{p.left + p.right - 6, p.top + 6};
     }
+    // Echte Mauseingabe: der Zeiger an einen Punkt der Leiste (Client-Koordinaten), dann die Taste
+    // (0: keine).
+    void Maus(POINT client, DWORD taste) {
+        leiste.ClientToScreen(&client);
+        ::SetCursorPos(client.x, client.y);
+        kvtest::PumpeNachrichten();
+        INPUT in{};
+        in.type = INPUT_MOUSE;
+        in.mi.dwFlags = taste;
+        if (taste) ::SendInput(1, &in, sizeof(in));
+        kvtest::PumpeNachrichten();
+    }
     HWND OeffneListe() {
         HWND knopf = ::GetDlgItem(leiste, KvTabControl::ListKnopfId);
         ::SendMessageW(leiste, WM_COMMAND, MAKEWPARAM(KvTabControl::ListKnopfId, BN_CLICKED),
@@ -333,33 +345,23 @@ TEST_F(Reiterleiste, KlickWaehltSchliessfeldEntferntHoverHebtHervor) {
 // unter die Leiste gezogen endet das Ziehen.
 TEST_F(Reiterleiste, ZiehenMitDerMausOrdnetUm) {
     Fuelle(3);
-    auto eingabe = [this](POINT client, DWORD taste) {
-        leiste.ClientToScreen(&client);
-        ::SetCursorPos(client.x, client.y);
-        kvtest::PumpeNachrichten();
-        INPUT in{};
-        in.type = INPUT_MOUSE;
-        in.mi.dwFlags = taste;
-        if (taste) ::SendInput(1, &in, sizeof(in));
-        kvtest::PumpeNachrichten();
-    };
     ::SetForegroundWindow(rahmen);
 
     // Unter die Leiste gezogen endet das Ziehen, ohne etwas zu verschieben.
-    eingabe(Mitte(0), MOUSEEVENTF_LEFTDOWN);
+    Maus(Mitte(0), MOUSEEVENTF_LEFTDOWN);
     EXPECT_TRUE(leiste.GetTrack());
     ASSERT_TRUE(kvtest::WarteAuf([this] { return leiste.Zieht(); }, 2000));
-    eingabe(POINT{Mitte(0).x, 60}, 0);
+    Maus(POINT{Mitte(0).x, 60}, 0);
     EXPECT_FALSE(leiste.Zieht());
     EXPECT_NE(::GetCapture(), static_cast<HWND>(leiste));
-    eingabe(POINT{Mitte(0).x, 60}, MOUSEEVENTF_LEFTUP);
+    Maus(POINT{Mitte(0).x, 60}, MOUSEEVENTF_LEFTUP);
     EXPECT_EQ(leiste.GetFensterbyIndex(0), &fenster[0]);
 
     // Über den rechten Rand gezogen tauscht der Reiter mit dem Nachbarn und bleibt aktiv.
-    eingabe(Mitte(0), MOUSEEVENTF_LEFTDOWN);
+    Maus(Mitte(0), MOUSEEVENTF_LEFTDOWN);
     ASSERT_TRUE(kvtest::WarteAuf([this] { return leiste.Zieht(); }, 2000));
     const KvRect erster = leiste.GetFensterTabEintrag(0)->Platz;
-    eingabe(POINT{erster.left + erster.right + 3, 10}, 0);
+    Maus(POINT{erster.left + erster.right + 3, 10}, 0);
     EXPECT_EQ(leiste.GetFensterbyIndex(0), &fenster[1]);
     EXPECT_EQ(leiste.GetFensterbyIndex(1), &fenster[0]);
     EXPECT_EQ(leiste.GetAktivTabIndex(), 1);
@@ -370,13 +372,36 @@ TEST_F(Reiterleiste, ZiehenMitDerMausOrdnetUm) {
     leiste.ScreenToClient(&zeiger);
     unsigned long imClose = 0;
     EXPECT_EQ(leiste.HitTest(&zeiger, imClose), 1);
-    eingabe(zeiger, MOUSEEVENTF_LEFTUP);
+    Maus(zeiger, MOUSEEVENTF_LEFTUP);
     EXPECT_FALSE(leiste.GetTrack());
     EXPECT_FALSE(leiste.Zieht());
     // Nach dem Loslassen ordnet ein Zug nichts mehr um, und Verschieben meldet keinen Wechsel.
-    eingabe(Mitte(0), 0);
+    Maus(Mitte(0), 0);
     EXPECT_EQ(leiste.GetFensterbyIndex(0), &fenster[1]);
     EXPECT_TRUE(meldungen.empty());
+}
+
+// Nach einem Tausch rechts neben die Leiste gezogen und dort losgelassen: das Ziehen endet trotzdem, und
+// ein späterer Zug ohne Taste über die Reiter ordnet nichts mehr um.
+TEST_F(Reiterleiste, LoslassenNebenDerLeisteBeendetDasZiehen) {
+    Fuelle(2);
+    ::SetForegroundWindow(rahmen);
+    Maus(Mitte(0), MOUSEEVENTF_LEFTDOWN);
+    ASSERT_TRUE(kvtest::WarteAuf([this] { return leiste.Zieht(); }, 2000));
+    const KvRect erster = leiste.GetFensterTabEintrag(0)->Platz;
+    Maus(POINT{erster.left + erster.right + 3, 10}, 0);
+    ASSERT_EQ(leiste.GetFensterbyIndex(1), &fenster[0]);
+
+    const POINT daneben{leiste.GetClientRect().right + 40, 10};
+    Maus(daneben, 0);
+    Maus(daneben, MOUSEEVENTF_LEFTUP);
+    EXPECT_FALSE(leiste.GetTrack());
+    EXPECT_FALSE(leiste.Zieht());
+    EXPECT_NE(::GetCapture(), static_cast<HWND>(leiste));
+    Maus(Mitte(1), 0);
+    Maus(Mitte(0), 0);
+    EXPECT_EQ(leiste.GetFensterbyIndex(0), &fenster[1]);
+    EXPECT_EQ(leiste.GetFensterbyIndex(1), &fenster[0]);
 }
 
 TEST_F(Reiterleiste, ListeIstSoHochWieIhreZeilen) {

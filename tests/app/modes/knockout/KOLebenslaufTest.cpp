@@ -49,7 +49,7 @@ TEST(KOLebenslauf, AnlegenSpielenSpeichernWiederOeffnen) {
         EXPECT_EQ(rahmen.GetAktiveAnsicht(), baum);
         EXPECT_EQ(FensterTitel(rahmen), L"Hallenpokal - Datei: unbenannt");
         HMENU menue = ::GetMenu(rahmen);
-        EXPECT_EQ(MenueText(menue, 1), L"&KO Option");
+        EXPECT_EQ(MenueText(menue, 1), L"KO Optionen");
         EXPECT_NE(::GetMenuState(menue, ID_KO_ZEITPLAN, MF_BYCOMMAND), static_cast<UINT>(-1));
         EXPECT_FALSE(::GetMenuState(menue, TurnierFrame::BefehlSpeichern, MF_BYCOMMAND) & MF_GRAYED);
 
@@ -99,6 +99,7 @@ TEST(KOLebenslauf, AnlegenSpielenSpeichernWiederOeffnen) {
         EXPECT_EQ(dok->GetPartie(4)->TeilnehmerA, 0);
         EXPECT_EQ(kvtest::Text(dok->GetTeilnehmerName(7)), L"Team 8");
         EXPECT_FALSE(dok->GetAenderungsStatus());
+        EXPECT_EQ(MenueText(::GetMenu(rahmen), 1), L"KO Optionen");
         const UINT start = ::GetMenuState(::GetMenu(rahmen), ID_KO_START, MF_BYCOMMAND);
         EXPECT_TRUE(start & MF_CHECKED);
         EXPECT_TRUE(start & MF_GRAYED);

@@ -614,6 +614,42 @@ TEST(KOBaum, ErgebnisseAendernUndGleichstand) {
     EXPECT_EQ(plaetze, (std::vector<int>{5, 2, 5, 4, 1, 5, 3, 5}));
 }
 
+// Ein Seitentausch im Zielspiel, bevor oder nachdem ein Sieger dort ankam: wer schon drin steht, bleibt, und
+// ein geändertes Ergebnis ersetzt genau den alten Sieger und den alten Verlierer.
+TEST(KOBaum, SeitentauschImZielspielVerliertNiemanden) {
+    kvtest::TestUmgebung u;
+    KOTurnierDok dok(&u);
+    Baue(dok, u, 4, 4);
+    Benenne(dok);
+    ASSERT_TRUE(dok.Starte());
+    auto teilnehmer = [&](int m) {
+        const KOPartie* p = dok.GetPartie(m);
+        return std::to_string(p->TeilnehmerA) + ":" + std::to_string(p->TeilnehmerB);
+    };
+    ASSERT_EQ(dok.TrageErgebnisEin(1, 2, 1), KOTurnierDok::Eingetragen);
+    EXPECT_EQ(teilnehmer(2), "-1:2");
+    EXPECT_EQ(teilnehmer(3), "-1:3");
+    ASSERT_TRUE(dok.TauscheSeiten(2));
+    EXPECT_EQ(teilnehmer(2), "2:-1");
+    ASSERT_EQ(dok.TrageErgebnisEin(0, 1, 0), KOTurnierDok::Eingetragen);
+    EXPECT_EQ(teilnehmer(2), "2:0") << "der Sieger nimmt den freien Platz";
+    EXPECT_EQ(teilnehmer(3), "1:3");
+    EXPECT_TRUE(dok.IstStimmig());
+
+    // Das zweite Halbfinale gedreht: der neue Sieger ersetzt den alten, wo der nach dem Tausch steht.
+    ASSERT_TRUE(dok.KannErgebnisEintragen(1));
+    dok.OeffneErgebnis(1);
+    ASSERT_EQ(dok.TrageErgebnisEin(1, 0, 3), KOTurnierDok::Eingetragen);
+    EXPECT_EQ(teilnehmer(2), "3:0");
+    EXPECT_EQ(teilnehmer(3), "1:2");
+    EXPECT_TRUE(dok.IstStimmig());
+    ASSERT_EQ(dok.TrageErgebnisEin(2, 1, 2), KOTurnierDok::Eingetragen);
+    ASSERT_EQ(dok.TrageErgebnisEin(3, 2, 1), KOTurnierDok::Eingetragen);
+    EXPECT_EQ(Plaetze(dok), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(dok.GetTeilnehmer(0)->Platzierung, 1);
+    EXPECT_TRUE(dok.IstStimmig());
+}
+
 TEST(KOBaum, ZweitesFinaleWirdBesetztWennEsGebrauchtWird) {
     kvtest::TestUmgebung u;
     KOTurnierDok dok(&u);
@@ -928,9 +964,9 @@ TEST(KODatei, BeschaedigteDateienAendernNichts) {
     ASSERT_EQ(gut[spiel + 60], 4);
 
     KOTurnierDok ziel(&u);
-    kvtest::DateiPruefung p;
-    p.Lese = [&](const std::wstring& pfad) { return ziel.OnOpenDokument(pfad.c_str()) == 1; };
-    p.Abdruck = [&] { return Abdruck(ziel); };
+    kvtest::DateiPruefung p = kvtest::DokumentPruefung(
+        ziel, [&] { return Abdruck(ziel); }, "K.-o.");
+    p.KopfBytes = MarkeStelle(L"Pokal") + 1;
     p.PruefeStimmig = [&] {
         const int n = ziel.GetAnzahlTeilnehmer();
         const int m = ziel.GetAnzahlPartien();
@@ -939,9 +975,10 @@ TEST(KODatei, BeschaedigteDateienAendernNichts) {
             EXPECT_TRUE(q->TeilnehmerA >= -1 && q->TeilnehmerA < n && q->TeilnehmerB >= -1 && q->TeilnehmerB < n);
             EXPECT_TRUE(q->SiegerNach >= -1 && q->SiegerNach < m && q->VerliererNach >= -1 && q->VerliererNach < m);
         }
-        // Spielen darf mit keinem angenommenen Stand entgleisen.
+        // Spielen darf mit keinem angenommenen Stand entgleisen, und was es ergibt, bleibt stimmig.
         for (int i = 0; i < m; ++i)
             if (ziel.KannErgebnisEintragen(i)) ziel.TrageErgebnisEin(i, 1, 0);
+        EXPECT_TRUE(ziel.IstStimmig());
     };
     p.Zaehler = stellen;
     const kvtest::DateiBilanz bilanz =
@@ -949,6 +986,47 @@ TEST(KODatei, BeschaedigteDateienAendernNichts) {
     EXPECT_EQ(bilanz.Kuerzungen, static_cast<int>(gut.size()));
     EXPECT_GT(bilanz.Abgelehnt, bilanz.Kuerzungen + 20);
     EXPECT_GT(bilanz.Angenommen, 0);
+}
+
+// Was das Programm selbst nie schreibt, öffnet es nicht: im gespielten Baum einen Wert verbogen,
+// gespeichert (der Schreiber schreibt, was er hat) und wieder geöffnet.
+TEST(KODatei, UnstimmigeDateienWerdenAbgelehnt) {
+    // Im Doppel-K.-o. für 8 mit zweitem Finale: Spiel 0 durch Freilos entschieden, Spiel 1 3:1, Spiel 2
+    // läuft; die Verlierer der ersten beiden treffen sich in Spiel 8, das wieder das Freilos entscheidet.
+    struct Fall {
+        const char* name;
+        void (*verbiege)(KOTurnierDok& d);
+    };
+    const Fall faelle[] = {
+        {"Sieger nicht weitergezogen", [](KOTurnierDok& d) { d.GetPartie(4)->TeilnehmerB = -1; }},
+        {"Sieger gegen das Freilos nicht weitergezogen",
+         [](KOTurnierDok& d) { d.GetPartie(10)->TeilnehmerA = -1; }},
+        {"ein Sieger zweimal weitergezogen", [](KOTurnierDok& d) { d.GetPartie(5)->TeilnehmerA = 2; }},
+        {"Siegerseite gegen das Ergebnis", [](KOTurnierDok& d) { d.GetPartie(1)->SiegerSeite = 2; }},
+        {"Gleichstand ohne Freilos", [](KOTurnierDok& d) { d.GetPartie(1)->ToreB = 3; }},
+        {"Freilosspiel ohne Sieger", [](KOTurnierDok& d) { d.GetPartie(0)->SiegerSeite = 0; }},
+        {"fertig und laufend", [](KOTurnierDok& d) { d.GetPartie(1)->Laeuft = true; }},
+        {"offen mit Sieger", [](KOTurnierDok& d) { d.GetPartie(2)->SiegerSeite = 1; }},
+        {"fertig ohne Gegner", [](KOTurnierDok& d) { d.GetPartie(1)->TeilnehmerB = -1; }},
+        {"Teilnehmer in einem fremden Erstrundenspiel",
+         [](KOTurnierDok& d) { d.GetPartie(3)->TeilnehmerA = 0; }},
+        {"ein anderer Weg des Siegers", [](KOTurnierDok& d) { d.GetPartie(1)->SiegerNach = 9; }},
+        {"kein Finale mehr", [](KOTurnierDok& d) { d.GetPartie(7)->Finale = false; }},
+        {"zweites Finale vor dem ersten", [](KOTurnierDok& d) { d.GetPartie(14)->TeilnehmerA = 0; }},
+    };
+    kvtest::TempOrdner ordner;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        kvtest::TestUmgebung u;
+        KOTurnierDok dok(&u);
+        Fuelle(dok, u, 5, 8, true);
+        ASSERT_EQ(dok.GetPartie(4)->TeilnehmerB, 2) << "der Sieger von Spiel 1";
+        ASSERT_EQ(dok.GetPartie(10)->TeilnehmerA, 3) << "der Verlierer von Spiel 1, Sieger gegen das Freilos";
+        ASSERT_TRUE(dok.IstStimmig());
+        f.verbiege(dok);
+        EXPECT_FALSE(dok.IstStimmig());
+        kvtest::ErwarteBeschaedigt(dok, u, ordner.Datei(L"unstimmig.gko"));
+    }
 }
 
 TEST(KODatei, SpeichernDialogKopfgrenzenUndSchliessen) {

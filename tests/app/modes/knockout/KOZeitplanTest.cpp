@@ -54,17 +54,22 @@ std::wstring Zeit(bool bekannt, const tm& t) {
            std::to_wstring(t.tm_wday);
 }
 
+// Ein einfacher K.-o.-Baum "Pokal" für n Teilnehmer.
+ModusEinstellungen Pokal(int n) {
+    ModusEinstellungen e;
+    e.Modus = 4;
+    e.FeldGroesse = n;
+    e.TabellenTyp = 3;
+    e.Titel = L"Pokal";
+    return e;
+}
+
 using KOZeitplan = kvtest::MitDialog;
 
 TEST_F(KOZeitplan, BaumZeigtAlleSpieleUndFindetBeideFolgen) {
     kvtest::TestUmgebung u;
     KOTurnierDok dok(&u);
-    ModusEinstellungen e;
-    e.Modus = 4;
-    e.FeldGroesse = 8;
-    e.TabellenTyp = 3;
-    e.Titel = L"Pokal";
-    ASSERT_TRUE(dok.ErstelleNeu(e));
+    ASSERT_TRUE(dok.ErstelleNeu(Pokal(8)));
     for (int i = 0; i < 8; ++i)
         dok.SetTeilnehmerName(i, (L"T" + std::to_wstring(i)).c_str());
     const KOPartie* p0 = dok.GetPartie(0);
@@ -106,6 +111,27 @@ TEST_F(KOZeitplan, BaumZeigtAlleSpieleUndFindetBeideFolgen) {
     EXPECT_EQ(Zeit(letzte->DatumGesetzt, letzte->Anstoss), L"1.6.2025 15:0 0");
     EXPECT_EQ(nachher[0], L"Partie 001 - " + a + L" gegen " + b + L" Zeit:21.03.2025 - 20:30");
     EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+}
+
+// Eine Zeile, der ein Team fehlt, datiert kein Spiel: zwei leere Namen sind gleich, und ein leerer Name fände
+// sonst einen Platz, der noch keinen Namen hat.
+TEST(KOZeitplanImport, ZeileOhneTeamDatiertKeinSpiel) {
+    kvtest::TestUmgebung u;
+    KOTurnierDok dok(&u);
+    ASSERT_TRUE(dok.ErstelleNeu(Pokal(4)));
+    dok.SetTeilnehmerName(1, L"T1"); // Spiel 0: "" gegen "T1", Spiel 1: "" gegen ""
+    KOZeitplanQuelle quelle(&dok);
+    for (const wchar_t* zeile :
+         {L"21.03.2025,20:30,,T1\r\n", L"21.03.2025,20:30,T1, \r\n", L"21.03.2025,20:30, ,\r\n"}) {
+        SCOPED_TRACE(kvtest::Utf8(zeile));
+        EXPECT_EQ(DialogZeitplan::ImportiereText(quelle, zeile).Geschrieben, 0);
+    }
+    for (int i = 0; i < dok.GetAnzahlPartien(); ++i)
+        EXPECT_FALSE(dok.GetPartie(i)->DatumGesetzt) << i;
+    // Mit beiden Namen wird datiert.
+    dok.SetTeilnehmerName(0, L"T0");
+    EXPECT_EQ(DialogZeitplan::ImportiereText(quelle, L"21.03.2025,20:30,T1,T0\r\n").Geschrieben, 1);
+    EXPECT_TRUE(dok.GetPartie(0)->DatumGesetzt);
 }
 
 TEST_F(KOZeitplan, XWeiterNurBesetzteSpieleMitLuecken) {

@@ -384,6 +384,11 @@ TEST_F(XWeiterPlan, NamenFeld) {
         EXPECT_EQ(W(dok.GetTeilnehmer(1)->Name), L"Bären");
         EXPECT_EQ(W(feld.GetWindowTextW()), L"");
 
+        // Mehr als 32 Zeichen nimmt das Feld nicht an.
+        Tippe(v, xWeiterAnsicht::NamenFeldId, L"Sportfreunde Oberhausen-Rheinhausen 1904");
+        EXPECT_EQ(W(feld.GetWindowTextW()), L"Sportfreunde Oberhausen-Rheinhau");
+        Tippe(v, xWeiterAnsicht::NamenFeldId, L"");
+
         // Doppelt: abgelehnt, das Team behält seinen Namen (hier keinen).
         kvtest::LeereDialoge();
         Tippe(v, xWeiterAnsicht::NamenFeldId, L"Adler");

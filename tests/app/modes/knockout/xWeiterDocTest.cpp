@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -458,6 +459,16 @@ void Fuelle(xWeiterDoc& dok, bool zwei) {
     p->BoxA = Gdiplus::RectF(300, 75, 170, 45);
 }
 
+// Der Kopf einer Datei aus Einstellungen(): Kennung 16, Version 32, vier int, bool, zwei int, drei Texte.
+size_t KopfLaenge(kvtest::TestUmgebung& u) {
+    xWeiterDoc dok(&u);
+    EXPECT_TRUE(dok.ErstelleNeu(Einstellungen(16, true)));
+    size_t laenge = 16 + 32 + 4 * 4 + 1 + 2 * 4;
+    for (const KvStringW* t : {&dok.GetEinheit(), &dok.GetEinheit2(), &dok.GetTitel()})
+        laenge += 2 * (t->getCount() + 1);
+    return laenge;
+}
+
 } // namespace
 
 TEST(XWeiterDatei, SpeichernLesenSpeichernGibtDieselbenBytes) {
@@ -545,22 +556,71 @@ TEST(XWeiterDatei, BeschaedigteDateienAendernNichts) {
     ASSERT_EQ(gut[56], 16);
 
     xWeiterDoc ziel(&u);
-    kvtest::DateiPruefung p;
-    p.Lese = [&](const std::wstring& pfad) { return ziel.OnOpenDokument(pfad.c_str()) == 1; };
-    p.Abdruck = [&] { return Abdruck(ziel); };
+    kvtest::DateiPruefung p = kvtest::DokumentPruefung(
+        ziel, [&] { return Abdruck(ziel); }, "xWeiter");
     p.PruefeStimmig = [&] {
-        // Weiterspielen darf mit keinem angenommenen Stand entgleisen.
+        // Weiterspielen darf mit keinem angenommenen Stand entgleisen, und was es ergibt, bleibt stimmig.
         SpieleNachsichtig(ziel);
+        EXPECT_TRUE(ziel.IstStimmig());
         for (int i = 0; i < ziel.GetAnzahlPartien(); ++i)
             if (ziel.GetPartie(i)->Fertig) ziel.OeffnePartie(i);
+        EXPECT_TRUE(ziel.IstStimmig());
     };
     p.Zaehler = stellen;
+    p.KopfBytes = KopfLaenge(u);
     p.KippSchritt = 2;
     const kvtest::DateiBilanz bilanz =
         kvtest::PruefeBeschaedigteDateien(gut, p, ordner.Datei(L"ziel.kvt"), ordner.Datei(L"versuch.kvt"));
     EXPECT_EQ(bilanz.Kuerzungen, static_cast<int>(gut.size()));
     EXPECT_GT(bilanz.Abgelehnt, bilanz.Kuerzungen + 20);
     EXPECT_GT(bilanz.Angenommen, 0);
+}
+
+// Was das Programm selbst nie schreibt, öffnet es nicht: in der gespielten Runde einen Wert verbogen,
+// gespeichert (der Schreiber schreibt, was er hat) und wieder geöffnet.
+TEST(XWeiterDatei, UnstimmigeDateienWerdenAbgelehnt) {
+    // Ein Team, das sein erstes Spiel verlor und im zweiten steht.
+    auto verlierer = [](xWeiterDoc& d) {
+        const XWeiterPartie* p = d.GetPartie(0);
+        return p->ToreA > p->ToreB ? p->TeamB : p->TeamA;
+    };
+    struct Fall {
+        const char* name;
+        std::function<void(xWeiterDoc&)> verbiege;
+    };
+    const Fall faelle[] = {
+        {"ein Sieg zu viel", [](xWeiterDoc& d) { ++d.GetTeilnehmer(0)->Siege; }},
+        {"weiter ohne zwei Siege", [&](xWeiterDoc& d) { d.GetTeilnehmer(verlierer(d))->Weiter = true; }},
+        {"zweimal in der Liste",
+         [](xWeiterDoc& d) { const_cast<int*>(d.GetWeiterListe())[1] = d.GetWeiterListe()[0]; }},
+        {"in einer Gruppe, die es nicht erreichte",
+         [&](xWeiterDoc& d) { d.GetGruppe(1)->Mitglieder.AddElement(verlierer(d)); }},
+        {"zweimal Mitglied",
+         [](xWeiterDoc& d) { d.GetGruppe(2)->Mitglieder.AddElement(d.GetGruppe(2)->Mitglieder[0]); }},
+        {"zweimal in den Spielen einer Gruppe",
+         [](xWeiterDoc& d) { d.GetPartie(1)->TeamA = d.GetPartie(0)->TeamA; }},
+        {"unentschieden und fertig", [](xWeiterDoc& d) { d.GetPartie(0)->ToreB = d.GetPartie(0)->ToreA; }},
+        {"fertig ohne Gegner", [](xWeiterDoc& d) { d.GetPartie(0)->TeamB = -1; }},
+        {"ein nie gesetzter Wert", [](xWeiterDoc& d) { d.GetPartie(3)->ReserviertA = 0; }},
+        {"Sieger nicht weitergezogen",
+         [](xWeiterDoc& d) {
+             const XWeiterPartie* p = d.GetPartie(0);
+             d.GetGruppe(1)->Mitglieder.DeleteElement(
+                 d.GetGruppe(1)->Mitglieder.FindeElement(0, p->ToreA > p->ToreB ? p->TeamA : p->TeamB));
+         }},
+    };
+    kvtest::TempOrdner ordner;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        kvtest::TestUmgebung u;
+        xWeiterDoc dok(&u);
+        Fuelle(dok, true);
+        ASSERT_TRUE(dok.GetPartie(0)->Fertig);
+        ASSERT_TRUE(dok.IstStimmig());
+        f.verbiege(dok);
+        EXPECT_FALSE(dok.IstStimmig());
+        kvtest::ErwarteBeschaedigt(dok, u, ordner.Datei(L"unstimmig.kvt"));
+    }
 }
 
 TEST(XWeiterDatei, SpeichernDialogUndSchliessen) {
@@ -596,10 +656,13 @@ TEST(XWeiterDatei, DreiSiegeBeschaedigt) {
     ASSERT_EQ(gut[48], 33);
     ASSERT_EQ(gut[52], 9);
     xWeiterDoc ziel(&u);
-    kvtest::DateiPruefung p;
-    p.Lese = [&](const std::wstring& pfad) { return ziel.OnOpenDokument(pfad.c_str()) == 1; };
-    p.Abdruck = [&] { return Abdruck(ziel); };
-    p.PruefeStimmig = [&] { SpieleNachsichtig(ziel); };
+    kvtest::DateiPruefung p = kvtest::DokumentPruefung(
+        ziel, [&] { return Abdruck(ziel); }, "xWeiter, drei Siege");
+    p.PruefeStimmig = [&] {
+        SpieleNachsichtig(ziel);
+        EXPECT_TRUE(ziel.IstStimmig());
+    };
+    p.KopfBytes = KopfLaenge(u);
     p.Zaehler = {{48, 4, "Spiele"}, {52, 4, "Gruppen"}, {56, 4, "Teams"}, {60, 4, "Rahmen"}};
     p.KippSchritt = 5;
     const kvtest::DateiBilanz bilanz =

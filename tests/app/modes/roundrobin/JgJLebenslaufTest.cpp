@@ -2,11 +2,13 @@
 // mit Plan, Reitern und angedockter Tabelle, eingestellt, gespeichert beim Schließen auf die Frage hin und
 // wieder geöffnet.
 // KV_TEST_FOKUS: echte Dialoge und Meldungsfenster über dem Hauptfenster.
+#include "app/modes/knockout/KOTurnierDok.h"
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 #include "app/resources/JgJAnsichtenIds.h"
 #include "app/resources/NeuesTurnierIds.h"
 #include "app/shell/program/DialogEinstellungen.h"
 #include "app/shell/program/TurnierAnsicht.h"
+#include "gantrel/window/KvFensterTab.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvPruefApp.h"
@@ -61,12 +63,23 @@ TEST(JgJLebenslauf, AnlegenEinstellenSpeichernWiederOeffnen) {
         ASSERT_NE(dok, nullptr);
         EXPECT_EQ(dok->GetAnzahlTeilnehmer(), 6);
         EXPECT_EQ(dok->GetPunkteSieg(), 3);
-        ASSERT_NE(rahmen.GetJgJTabAnsicht(), nullptr);
+        auto* reiter = dynamic_cast<KvFensterTab*>(rahmen.GetJgJTabAnsicht());
+        ASSERT_NE(reiter, nullptr);
         ASSERT_NE(rahmen.GetJgjAnsicht(), nullptr);
+        // Der Reitercontainer hat einen Rahmen, seine Leiste einen Grund etwas dunkler als die Ansichten.
+        EXPECT_TRUE(::GetWindowLongW(*reiter, GWL_STYLE) & WS_BORDER);
+        HWND leiste = reiter->GetTabControl();
+        ::UpdateWindow(leiste);
+        RECT r{};
+        ::GetClientRect(leiste, &r);
+        HDC dc = ::GetDC(leiste);
+        EXPECT_EQ(::GetPixel(dc, r.right - 30, 5), RGB(0x7B, 0x8A, 0xBB));
+        ::ReleaseDC(leiste, dc);
         EXPECT_TRUE(::IsWindowVisible(*rahmen.GetJgjAnsicht()));
         EXPECT_FALSE(::IsWindow(*rahmen.GetStartAnsicht()));
         EXPECT_EQ(FensterTitel(rahmen), L"Stadtliga - Datei: unbenannt");
         HMENU menue = ::GetMenu(rahmen);
+        EXPECT_EQ(kvtest::MenueText(menue, 1), L"Optionen");
         EXPECT_NE(::GetMenuState(menue, ID_JGJ_ZEITPLAN, MF_BYCOMMAND), static_cast<UINT>(-1));
         EXPECT_FALSE(::GetMenuState(menue, TurnierFrame::BefehlDrucken, MF_BYCOMMAND) & MF_GRAYED);
 
@@ -90,6 +103,20 @@ TEST(JgJLebenslauf, AnlegenEinstellenSpeichernWiederOeffnen) {
         ASSERT_NE(p->Heim, nullptr);
         EXPECT_EQ(p->Heim->Zaehler[TzPunkte], 2);
         EXPECT_TRUE(dok->GetAenderungsStatus());
+
+        // Ein Dialog ohne eigene Lage, der Zeitplan, geht mittig über dem Hauptfenster auf.
+        RECT haupt{}, zeitplan{};
+        ::GetWindowRect(rahmen, &haupt);
+        kvtest::LeereDialoge();
+        kvtest::FuehreDialog([&](HWND d) {
+            ::GetWindowRect(d, &zeitplan);
+            kvtest::SpeichereBildschirmPng(::GetDesktopWindow(), kvtest::BildDatei(L"DialogUeberHauptfenster.png"));
+            kvtest::Druecke(d, IDCANCEL);
+        });
+        rahmen.SendMessageW(WM_COMMAND, ID_JGJ_ZEITPLAN, 0);
+        EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Zeitplan"});
+        EXPECT_NEAR((zeitplan.left + zeitplan.right) / 2, (haupt.left + haupt.right) / 2, 1);
+        EXPECT_NEAR((zeitplan.top + zeitplan.bottom) / 2, (haupt.top + haupt.bottom) / 2, 1);
 
         // Schließen fragt; "Ja" speichert unter dem gewählten Namen samt Seitendatei.
         kvtest::DateiWahlVorgabe wahl;
@@ -157,6 +184,50 @@ TEST(JgJLebenslauf, ImportAusCsv) {
         EXPECT_EQ(dok->GetAnzahlTeilnehmer(), 4);
         EXPECT_NE(rahmen.GetJgjAnsicht(), nullptr);
         kvtest::SchliesseOhneSpeichern(rahmen);
+    };
+    ASSERT_EQ(app.Starte(temp), 0);
+}
+
+// Was das Dokument ablehnen würde (ein einziger Teilnehmer), lehnt schon der Rahmen ab, bevor er das offene
+// Turnier schließt; im Assistenten bleibt die Seite für eine Berichtigung offen.
+TEST(JgJLebenslauf, PruefenVorDemSchliessen) {
+    kvtest::TempOrdner temp;
+    kvtest::PruefApp app;
+    app.ohneSpeicherfrage = true;
+    app.pruefe = [&](kvtest::PruefApp& a) {
+        TurnierFrame& rahmen = *a.GetTurnierFrame();
+        ModusEinstellungen ko;
+        ko.Modus = KOTurnierDok::ModusEinfach;
+        ko.FeldGroesse = 8;
+        ko.Titel = L"Offen";
+        ASSERT_NE(kvtest::LegeAn<KOTurnierDok>(rahmen, ko, SlotKO), nullptr);
+
+        ModusEinstellungen e;
+        e.Modus = JgJTurnierDok::ModusEinfach;
+        e.Titel = L"Eins";
+        e.AnzahlTeilnehmer = 1;
+        kvtest::LeereDialoge();
+        EXPECT_FALSE(rahmen.NeuesTurnier(e));
+        ASSERT_EQ(DialogTitel(), std::vector<std::wstring>{L"Teilnehmer"});
+        EXPECT_EQ(kvtest::Dialoge()[0].text, L"Jeder gegen Jeden braucht 2 bis 40 Teilnehmer, angegeben sind 1.");
+        EXPECT_TRUE(rahmen.IstOffen(SlotKO));
+        EXPECT_EQ(FensterTitel(rahmen), L"Offen - Datei: unbenannt");
+
+        bool nachAblehnungOffen = false;
+        kvtest::LeereDialoge();
+        kvtest::FuehreFenster(L"KvEinstellungen", [&](HWND assistent) {
+            HWND seite = ::FindWindowExW(assistent, nullptr, L"#32770", nullptr);
+            ASSERT_TRUE(kvtest::WaehleEintrag(seite, IDC_MA_MODUS, L"Jeder gegen Jeden"));
+            kvtest::Tippe(seite, IDC_MA_ANZAHL, L"1");
+            kvtest::DrueckeZumEnde(assistent, IDOK);
+            nachAblehnungOffen = ::IsWindowVisible(assistent) != FALSE;
+            kvtest::DrueckeZumEnde(assistent, IDCANCEL);
+        });
+        rahmen.SendMessageW(WM_COMMAND, TurnierFrame::BefehlNeu, 0);
+        EXPECT_TRUE(nachAblehnungOffen);
+        EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Teilnehmer"});
+        EXPECT_TRUE(rahmen.IstOffen(SlotKO));
+        EXPECT_EQ(FensterTitel(rahmen), L"Offen - Datei: unbenannt");
     };
     ASSERT_EQ(app.Starte(temp), 0);
 }

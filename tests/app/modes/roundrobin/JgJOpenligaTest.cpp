@@ -149,6 +149,31 @@ TEST_F(JgJOpenliga, SaisonGeholtUndLiveAbgeglichen) {
     EXPECT_EQ(Anfragen("/getlastchangedate/bl9/2023/12"), vorher);
 }
 
+// Was der Dienst an Spieltagen schickt, füllt nur den Platz, der dafür da ist: eine Spieltagsnummer zweimal
+// zählt einmal, eine riesige läuft nicht über den Plan hinaus (mal 9 Spiele über 2^31), und ein Team, das an
+// einem Spieltag zweimal kommt, bekommt dort nur einen Platz.
+TEST_F(JgJOpenliga, SpieltageDesDienstesFuellenNurIhrenPlatz) {
+    gruppen[1].groupOrderID = L"1";
+    gruppen[2].groupOrderID = L"238609296";
+    dok.SetOpenligaGruppen(gruppen);
+    ASSERT_TRUE(dok.ErstelleVonOpenliga(L"Doppelt", L"dup/2023"));
+    EXPECT_TRUE(dok.IstStimmig());
+    EXPECT_EQ(Anfragen("/getmatchdata/dup/2023/1"), 1);
+    EXPECT_EQ(Anfragen("/getmatchdata/dup/2023/238609296"), 0);
+    for (int i = 9; i < 27; ++i)
+        EXPECT_EQ(dok.GetPartie(i)->Heim, nullptr) << "Spieltage 2 und 3 bleiben leer: " << i;
+    // Spieltag 4 bringt die Bayern zweimal: im zweiten Spiel bleibt ihr Platz leer, das Ergebnis zählt nicht.
+    const Partie* erstes = dok.GetPartie(27);
+    const Partie* zweites = dok.GetPartie(28);
+    ASSERT_NE(erstes->Heim, nullptr);
+    EXPECT_EQ(W(erstes->Heim->Name), L"FC Bayern München");
+    EXPECT_EQ(zweites->Heim, nullptr);
+    EXPECT_NE(zweites->Gast, nullptr);
+    EXPECT_TRUE(zweites->Fertig);
+    EXPECT_EQ(dok.GetOffenePartien(), 306 - (9 + 1 + 30 * 9))
+        << "gezählt: Spieltag 1, ein Spiel, Spieltage 5 bis 34";
+}
+
 TEST_F(JgJOpenliga, FalscheSpieltagzahlOderFremdeLigaStartetNichts) {
     u.Einstellungen = Einstellungen(2, 0, 2, 0);
     EXPECT_FALSE(dok.ErstelleVonOpenliga(L"x", L"bl1/2023"));

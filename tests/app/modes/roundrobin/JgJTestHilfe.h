@@ -49,6 +49,7 @@ inline void SpielEin(JgJTurnierDok& dok, int index, int heim, int gast) {
     p->ToreHeim = heim;
     p->ToreGast = gast;
     p->Fertig = true;
+    p->Laeuft = false;
     dok.TrageErgebnisEin(p, heim, gast);
     dok.SetAenderungsStatus(1);
 }

@@ -254,16 +254,34 @@ TEST(JgJDatei, FremdeUndSpaetereVersionenWerdenAbgelehnt) {
     }
 }
 
-TEST(JgJDatei, BeschaedigteDateienAendernNichts) {
-    kvtest::TempOrdner ordner;
-    kvtest::TestUmgebung u;
-    std::vector<std::wstring> namen = {L"Ost", L"West", L"Nord", L"Süd"};
+namespace {
+
+// Ein kleines gespieltes Turnier in Dateiform und die Stellen seiner Felder.
+struct KleinesTurnier {
     std::vector<unsigned char> gut;
+    size_t teilnehmer = 0; // erster Teilnehmer
+    size_t reihen = 0;     // erste Tabellenzeile
+    size_t legende = 0;
+    size_t spiele = 0; // erstes Spiel
+
+    static constexpr size_t Reihe = 1 + 4 + 4 + 2 * 16 + 4 + 128;
+    // Das Spiel i, solange davor keine Tore stehen (nur Spiel 0 hat welche: zwei).
+    size_t Spiel(int i) const {
+        const size_t spiel = 3 + 6 * 4 + 2 * 4 + 16 + 4 * 4 + 2 * 4 + 2 * 16 + 8;
+        const size_t tor = 3 + 2 * 16 + 2 * 3 + 2 * 2 + 3 * 4;
+        return spiele + i * spiel + (i > 0 ? 2 * tor : 0);
+    }
+};
+
+const std::vector<std::wstring> KleineNamen = {L"Ost", L"West", L"Nord", L"Süd"};
+
+KleinesTurnier SpieleKleinesTurnier(const kvtest::TempOrdner& ordner, kvtest::TestUmgebung& u) {
+    KleinesTurnier k;
     {
         JgJTurnierDok dok(&u);
         ModusEinstellungen e = Einstellungen(2, 4);
         e.Titel = L"T";
-        ASSERT_TRUE(Erstelle(dok, e, namen));
+        EXPECT_TRUE(Erstelle(dok, e, KleineNamen));
         dok.GetLegende().AddElement({1, L"Meister", 0xFF00});
         SpielEin(dok, 0, 2, 0);
         SpielEin(dok, 3, 1, 1);
@@ -273,33 +291,57 @@ TEST(JgJDatei, BeschaedigteDateienAendernNichts) {
         dok.GetPartie(0)->Treffer.AddElement(tor);
         dok.GetPartie(0)->Treffer.AddElement(tor);
         dok.SortiereTabelle(nullptr);
-        ASSERT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"gut.jgj").c_str()), 1);
+        EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"gut.jgj").c_str()), 1);
     }
-    gut = Bytes(ordner.Datei(L"gut.jgj"));
+    k.gut = Bytes(ordner.Datei(L"gut.jgj"));
+    // Kopf: 32 Bytes Kennung, dann die ints; Texte "X", "Y", "T", "".
+    k.teilnehmer = 32 + 4 * 15 + 1 + 4 + 3 * 4 + 2 + 8;
+    k.reihen = k.teilnehmer;
+    for (const std::wstring& n : KleineNamen)
+        k.reihen += 2 * (n.size() + 1) + 1 + 4 + 2 + 32;
+    k.legende = k.reihen + 4 * KleinesTurnier::Reihe;
+    k.spiele = k.legende + 8 + 16 + 8;
+    return k;
+}
 
-    // Stellen der Anzahlen und Indizes: Kopf 32 Bytes Kennung, dann die ints; Texte "X", "Y", "T", "".
-    const size_t teilnehmer = 32 + 4 * 15 + 1 + 4 + 3 * 4 + 2 + 8;
-    size_t reihen = teilnehmer;
-    for (const std::wstring& n : namen) reihen += 2 * (n.size() + 1) + 1 + 4 + 2 + 32;
-    const size_t legende = reihen + 4 * 173;
-    const size_t spiele = legende + 8 + 16 + 8;
+void SetzeInt(std::vector<unsigned char>& d, size_t stelle, int wert) {
+    for (int b = 0; b < 4; ++b)
+        d[stelle + b] = static_cast<unsigned char>(static_cast<unsigned>(wert) >> (8 * b));
+}
+
+int LiesInt(const std::vector<unsigned char>& d, size_t stelle) {
+    return d[stelle] | d[stelle + 1] << 8 | d[stelle + 2] << 16 | d[stelle + 3] << 24;
+}
+
+} // namespace
+
+TEST(JgJDatei, BeschaedigteDateienAendernNichts) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const KleinesTurnier k = SpieleKleinesTurnier(ordner, u);
+    const std::vector<unsigned char>& gut = k.gut;
+    const size_t spiele = k.spiele;
     const std::vector<kvtest::ZaehlerStelle> stellen = {
-        {36, 4, "Teilnehmer"},        {60, 4, "Spiele"},
-        {64, 4, "Runden"},            {68, 4, "Spiele je Runde"},
-        {72, 4, "aktuelle Runde"},    {reihen + 5, 4, "Teilnehmer der ersten Zeile"},
-        {legende, 8, "Legende"},      {spiele + 67, 4, "Heim des ersten Spiels"},
-        {spiele + 71, 4, "Gast des ersten Spiels"}, {spiele + 107, 8, "Tore des ersten Spiels"},
+        {36, 4, "Teilnehmer"},
+        {60, 4, "Spiele"},
+        {64, 4, "Runden"},
+        {68, 4, "Spiele je Runde"},
+        {72, 4, "aktuelle Runde"},
+        {k.reihen + 5, 4, "Teilnehmer der ersten Zeile"},
+        {k.legende, 8, "Legende"},
+        {spiele + 67, 4, "Heim des ersten Spiels"},
+        {spiele + 71, 4, "Gast des ersten Spiels"},
+        {spiele + 107, 8, "Tore des ersten Spiels"},
     };
     auto wert = [&](size_t o) { return gut[o] | gut[o + 1] << 8; };
     ASSERT_EQ(wert(36), 4);
     ASSERT_EQ(wert(60), 6);
-    ASSERT_EQ(wert(legende), 1);
+    ASSERT_EQ(wert(k.legende), 1);
     ASSERT_EQ(wert(spiele + 107), 2);
 
     JgJTurnierDok ziel(&u);
-    kvtest::DateiPruefung p;
-    p.Lese = [&](const std::wstring& pfad) { return ziel.OnOpenDokument(pfad.c_str()) == 1; };
-    p.Abdruck = [&] { return Abdruck(ziel); };
+    kvtest::DateiPruefung p = kvtest::DokumentPruefung(
+        ziel, [&] { return Abdruck(ziel); }, "Jeder gegen Jeden");
     p.PruefeStimmig = [&] {
         const int n = ziel.GetAnzahlTeilnehmer();
         const int m = ziel.GetPartienProRunde();
@@ -312,9 +354,14 @@ TEST(JgJDatei, BeschaedigteDateienAendernNichts) {
         for (int i = 0; i < n; ++i) EXPECT_TRUE(gueltig(ziel.GetTabelle()[i].Tln));
         for (int i = 0; i < ziel.GetAnzahlPartien(); ++i)
             EXPECT_TRUE(gueltig(ziel.GetPartie(i)->Heim) && gueltig(ziel.GetPartie(i)->Gast));
+        // Weiterspielen wie die Planansicht bleibt stimmig.
+        for (int i = 0; i < ziel.GetAnzahlPartien(); ++i)
+            if (ziel.GetPartie(i)->Heim && ziel.GetPartie(i)->Gast) SpielEin(ziel, i, i % 3, 1);
+        EXPECT_TRUE(ziel.IstStimmig());
     };
     p.Zaehler = stellen;
-    p.KippSchritt = 3; // jedes dritte Byte: alle Feldarten, ein Drittel der Zeit
+    p.KopfBytes = k.teilnehmer;
+    p.KippSchritt = 3; // dahinter jedes dritte Byte: alle Feldarten, ein Drittel der Zeit
     const kvtest::DateiBilanz bilanz =
         kvtest::PruefeBeschaedigteDateien(gut, p, ordner.Datei(L"ziel.jgj"), ordner.Datei(L"versuch.jgj"));
     // Die Messung der Anforderungen sieht die Felder des Lesers (sonst prüfte sie nichts).
@@ -323,12 +370,97 @@ TEST(JgJDatei, BeschaedigteDateienAendernNichts) {
     EXPECT_GE(kvtest::GroessteAnforderung(), 6 * sizeof(Partie));
     EXPECT_EQ(bilanz.Kuerzungen, static_cast<int>(gut.size()));
     EXPECT_GT(bilanz.Abgelehnt, bilanz.Kuerzungen + 30);
-    EXPECT_GT(bilanz.Angenommen, 0) << "gekippte Tore und Zähler ergeben ein anderes, aber stimmiges Turnier";
+    EXPECT_GT(bilanz.Angenommen, 0)
+        << "gekippte Texte und Anstoßzeiten ergeben ein anderes, aber stimmiges Turnier";
     // Jede Ablehnung sagte dem Benutzer etwas.
     int meldungen = 0;
     for (const auto& m : u.Meldungen)
         if (m.titel == L"Datei beschädigt" || m.titel == L"Falsche Version") ++meldungen;
     EXPECT_EQ(meldungen, bilanz.Abgelehnt);
+}
+
+// Was das Programm selbst nie schreibt, öffnet es nicht: jede Änderung einer Stelle widerspricht dem Rest.
+TEST(JgJDatei, UnstimmigeDateienWerdenAbgelehnt) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const KleinesTurnier k = SpieleKleinesTurnier(ordner, u);
+    const size_t zaehler0 = k.teilnehmer + 2 * (KleineNamen[0].size() + 1) + 1 + 4 + 2;
+    // Feld eines Spiels ab seinem Anfang.
+    constexpr size_t Fertig = 0, ToreHeim = 51, Heim = 67, Gast = 71;
+    struct Fall {
+        const char* name;
+        size_t stelle;
+        int wert; // als int an die Stelle; ein bool-Feld nimmt nur das unterste Byte
+    };
+    const std::vector<unsigned char>& g = k.gut;
+    const Fall faelle[] = {
+        {"ein Team zweimal in der Tabelle", k.reihen + KleinesTurnier::Reihe + 5, LiesInt(g, k.reihen + 5)},
+        {"ein Team spielt gegen sich selbst", k.Spiel(1) + Gast, LiesInt(g, k.Spiel(1) + Heim)},
+        {"ein Team zweimal am ersten Spieltag", k.Spiel(1) + Heim, LiesInt(g, k.Spiel(0) + Heim)},
+        {"ein Sieg zu viel", zaehler0 + 4 * TzSiege, LiesInt(g, zaehler0 + 4 * TzSiege) + 1},
+        {"ein offenes Spiel zu wenig", 56, LiesInt(g, 56) - 1},
+        {"ein anderes Ergebnis als gebucht", k.Spiel(0) + ToreHeim, LiesInt(g, k.Spiel(0) + ToreHeim) + 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::vector<unsigned char> d = g;
+        SetzeInt(d, f.stelle, f.wert);
+        ASSERT_NE(d, g);
+        const std::wstring pfad = ordner.Datei(L"unstimmig.jgj");
+        ASSERT_TRUE(Schreibe(pfad, d));
+        JgJTurnierDok dok(&u);
+        u.Meldungen.clear();
+        EXPECT_EQ(dok.OnOpenDokument(pfad.c_str()), 0);
+        EXPECT_EQ(u.Titel(), L"Datei beschädigt");
+    }
+    // Ein fertiges Spiel, das nicht mehr fertig heißt, passt nicht mehr zu den gebuchten Zählern.
+    std::vector<unsigned char> offen = g;
+    ASSERT_EQ(offen[k.Spiel(0) + Fertig], 1);
+    offen[k.Spiel(0) + Fertig] = 0;
+    const std::wstring pfad = ordner.Datei(L"offen.jgj");
+    ASSERT_TRUE(Schreibe(pfad, offen));
+    JgJTurnierDok dok(&u);
+    EXPECT_EQ(dok.OnOpenDokument(pfad.c_str()), 0);
+    EXPECT_TRUE(dok.OnOpenDokument(ordner.Datei(L"gut.jgj").c_str()));
+    EXPECT_TRUE(dok.IstStimmig());
+}
+
+// Die Zahlen des Kopfs werden einzeln verglichen: Produkte aus Dateiwerten liefen über und ließen einen Plan
+// mit 2^30 Spieltagen durch.
+TEST(JgJDatei, KopfzahlenPassenGenauZurTeilnehmerzahl) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    {
+        JgJTurnierDok dok(&u);
+        ASSERT_TRUE(Erstelle(dok, Einstellungen(2, 8)));
+        ASSERT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"acht.jgj").c_str()), 1);
+    }
+    const std::vector<unsigned char> gut = Bytes(ordner.Datei(L"acht.jgj"));
+    ASSERT_EQ(LiesInt(gut, 60), 28);
+    ASSERT_EQ(LiesInt(gut, 64), 7);
+    ASSERT_EQ(LiesInt(gut, 68), 4);
+    struct Fall {
+        const char* name;
+        size_t stelle;
+        int wert;
+    };
+    const Fall faelle[] = {
+        {"Runden 7 + 2^30 (mal 4 wieder 28)", 64, 7 + (1 << 30)},
+        {"Runden 8", 64, 8},
+        {"Spiele je Runde 4 + 2^30", 68, 4 + (1 << 30)},
+        {"Spiele 28 + 2^31 als int", 60, static_cast<int>(28u + 0x80000000u)},
+        {"Modus 4", 40, 4},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::vector<unsigned char> d = gut;
+        SetzeInt(d, f.stelle, f.wert);
+        const std::wstring pfad = ordner.Datei(L"kopf.jgj");
+        ASSERT_TRUE(Schreibe(pfad, d));
+        JgJTurnierDok dok(&u);
+        EXPECT_EQ(dok.OnOpenDokument(pfad.c_str()), 0);
+        EXPECT_EQ(dok.GetAnzahlRunden(), 0);
+    }
 }
 
 TEST(JgJDatei, GescheitertesSpeichernLaesstDieAlteDatei) {

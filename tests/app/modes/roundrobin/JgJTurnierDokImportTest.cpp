@@ -116,7 +116,8 @@ TEST_F(ImportTest, FehlerhafterPlanAendertNichts) {
         {"falsche Endung", L"a.txt", PlanVier, true, 2, L"Fehler Import"},
         {"leer", L"a.csv", L"", false, 2, L"Fehler Import"},
         {"eine Mannschaft", L"a.csv", L"Mannschaften,1\r\nA\r\nSpieltage\r\n", true, 2, L"Teilnehmer"},
-        {"Name nur aus Kommas", L"a.csv", L"Mannschaften,2\r\nA\r\n,,,\r\nSpieltage\r\n", true, 2, L"Fehler Import"},
+        {"Name nur aus Kommas", L"a.csv", L"Mannschaften,2\r\nA\r\n,,,\r\nSpieltage\r\n", true, 2,
+         L"Fehler Import"},
         {"ohne Spieltage", L"a.csv", L"Mannschaften,2\r\nA\r\nB\r\n1.1.2024,15:30,A,B\r\n", true, 2,
          L"Fehler Import"},
         {"Mannschaft fehlt", L"a.csv", kopf + L"1.1.2024,15:30,A,B\r\n2.1.2024,15:30,C,E\r\n", true, 2,
@@ -130,6 +131,9 @@ TEST_F(ImportTest, FehlerhafterPlanAendertNichts) {
                 L"1.1.2024,15:30,B,D\r\n1.1.2024,15:30,C,D\r\n1.1.2024,15:30,D,A\r\n",
          true, 2, L"Fehler Import"},
         {"anderer Modus", L"a.csv", PlanVier, true, 12, L""},
+        {"gegen sich selbst", L"a.csv", kopf + L"1.1.2024,15:30,A,A\r\n", true, 2, L"Fehler Import"},
+        {"zweimal am ersten Spieltag", L"a.csv", kopf + L"1.1.2024,15:30,A,B\r\n1.1.2024,15:30,C,A\r\n", true,
+         2, L"Fehler Import"},
     };
     ASSERT_TRUE(Erstelle(dok, Einstellungen(2, 6)));
     const std::string vorher = Abdruck(dok);
@@ -235,7 +239,7 @@ TEST_F(ImportTest, Spieltage) {
     dok.GetPartie(5)->Laeuft = true; // Spieltag 3, zweites Spiel: läuft gerade
     // Spieltag 3 und 4 (Spiele 4 bis 7); gespielte und laufende Spiele behalten ihre Paarung.
     const std::wstring text = L"Spieltag 3\r\n"
-                              L"01.09.2024,15:30,Gelb,Rot Weiß\r\n"
+                              L"01.09.2024,15:30,Grün,Rot Weiß\r\n"
                               L"01.09.2024,18:30,Blau,Grün\r\n"
                               L"4. Spieltag\r\n"
                               L"08.09.2024,15:30,Grün,Gelb\r\n";
@@ -245,7 +249,7 @@ TEST_F(ImportTest, Spieltage) {
     ASSERT_TRUE(dok.ImportiereSpieltage(Datei(L"tage.csv", text).c_str()));
     EXPECT_TRUE(u.Meldungen.empty());
     const Partie* p = dok.GetPartie(4);
-    EXPECT_EQ(W(p->Heim->Name), L"Gelb");
+    EXPECT_EQ(W(p->Heim->Name), L"Grün");
     EXPECT_EQ(W(p->Gast->Name), L"Rot Weiß");
     EXPECT_EQ(p->Anstoss.tm_mday, 1);
     EXPECT_EQ(p->Anstoss.tm_mon, 9);
@@ -270,16 +274,29 @@ TEST_F(ImportTest, FehlerhafteSpieltageAendernNichts) {
     };
     const Fall faelle[] = {
         {"ohne Spieltag vorn", L"t.csv", L"01.09.2024,15:30,Gelb,Grün\r\n", L"Fehler Import", nullptr},
-        {"Spieltag zu groß", L"t.csv", L"Spieltag 1\r\n01.09.2024,15:30,Gelb,Grün\r\nSpieltag 7\r\n1.1.2024,1:00,A,B\r\n",
-         L"Fehler Import", nullptr},
+        {"Spieltag zu groß", L"t.csv",
+         L"Spieltag 1\r\n01.09.2024,15:30,Gelb,Grün\r\nSpieltag 7\r\n1.1.2024,1:00,A,B\r\n", L"Fehler Import",
+         nullptr},
         {"zu viele Spiele", L"t.csv",
          L"Spieltag 2\r\n1.1.2024,1:00,Gelb,Grün\r\n1.1.2024,1:00,Gelb,Grün\r\n1.1.2024,1:00,Gelb,Grün\r\n",
          L"Fehler Import", nullptr},
-        {"unbekanntes Team", L"t.csv", L"Spieltag 2\r\n1.1.2024,1:00,Gelb,Grün\r\n1.1.2024,1:00,Lila,Grün\r\n",
+        {"unbekanntes Team", L"t.csv",
+         L"Spieltag 2\r\n1.1.2024,1:00,Gelb,Grün\r\n1.1.2024,1:00,Lila,Grün\r\n",
          L"Mannschaft nicht gefunden",
          L"Eine der Mannschaften Lila - Grün bei Partie 4 konnte nicht gefunden werden, Bitte schreibweise "
          L"kontrolliern"},
         {"falsche Endung", L"t.txt", L"Spieltag 2\r\n1.1.2024,1:00,Gelb,Grün\r\n", L"Fehler Import", nullptr},
+        {"gegen sich selbst", L"t.csv", L"Spieltag 2\r\n1.1.2024,1:00,Gelb,Gelb\r\n", L"Fehler Import",
+         L"Falsches Format der Importdatei in Zeile 2: Eine Mannschaft kann nicht gegen sich selbst "
+         L"spielen.\n"
+         L"Es wurde nichts übernommen."},
+        {"zweimal am Spieltag", L"t.csv",
+         L"Spieltag 2\r\n1.1.2024,1:00,Gelb,Grün\r\n1.1.2024,1:00,Blau,Gelb\r\n", L"Fehler Import", nullptr},
+        // Das gespielte Spiel Rot Weiß - Gelb behält seinen Platz am ersten Spieltag.
+        {"neben einem gespielten Spiel", L"t.csv",
+         L"Spieltag 1\r\n1.1.2024,1:00,Grün,Blau\r\n1.1.2024,1:00,Gelb,Blau\r\n", L"Fehler Import",
+         L"Falsches Format der Importdatei in Zeile 3: Gelb spielt an Spieltag 1 schon.\nEs wurde nichts "
+         L"übernommen."},
     };
     const std::string vorher = Abdruck(dok);
     for (const Fall& f : faelle) {

@@ -147,6 +147,7 @@ TEST(JgJTurnierDok, NeuesDokumentAusDenEinstellungen) {
     u.Einstellungen.Einheit[0] = L'P';
     u.Einstellungen.Einheit[1] = L'k';
     JgJTurnierDok dok(&u);
+    dok.SetNamenFrage(&u);
     EXPECT_EQ(std::wstring(dok.GetDateiPfad()), L"unbenannt");
     EXPECT_EQ(W(dok.GetEinheit()), L"X");
     EXPECT_EQ(W(dok.GetEinheit2()), L"Y");

@@ -33,6 +33,7 @@ constexpr COLORREF Rot = RGB(220, 0, 0);
 constexpr COLORREF Kopfband = RGB(0x46, 0x82, 0xB4);
 constexpr COLORREF ZeileGerade = RGB(0xBE, 0xBE, 0xBE);
 constexpr COLORREF ZeileUngerade = RGB(0xA0, 0xA0, 0xA0);
+constexpr COLORREF Titelkasten = RGB(0x00, 0xBF, 0xFF);
 
 class PruefApp : public TurnierApp {
 public:
@@ -182,6 +183,15 @@ TEST_F(JgjAnsichtTest, AngedocktZeigtTabelleLegendeUndDruckseite) {
         EXPECT_EQ(::GetPixel(seite.Dc(), 2, jgjbild::ZeileOben(0) + 24), ZeileGerade);
         EXPECT_NE(::GetPixel(seite.Dc(), 12, jgjbild::LegendeOben(4) + 12), Gruen);
         kvtest::SpeichereBitmapPng(seite.Bitmap(), kvtest::BildDatei(L"JgjAnsichtDruck.png"));
+
+        // Fällt das Fenster zusammen, bleibt die Seite so breit wie der Rollbereich (630): der Titelkasten
+        // steht mittig darüber, die letzte Zahlenspalte im Kopfband.
+        ansicht->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        kvtest::Leinwand schmal(700, 600);
+        ZeichenDC schmalDc(schmal.Dc());
+        EXPECT_EQ(ansicht->OnDrucken(&schmalDc, nullptr), 1);
+        EXPECT_EQ(schmal.Pixel(630 / 2 - 31 + 44, 25), Titelkasten);
+        EXPECT_EQ(schmal.Pixel(jgjbild::WerteLinks + 7 * jgjbild::WerteBreite + 30, 42), Kopfband);
         EXPECT_TRUE(Meldungen().empty());
     });
 }

@@ -62,7 +62,7 @@ protected:
         app.pruefe = [&](PruefApp& a) {
             TurnierFrame& rahmen = *a.GetTurnierFrame();
             rahmen.SetWindowPos(HWND_TOP, 0, 0, 1000, 860, SWP_SHOWWINDOW);
-            TurnierArten::Art(SlotJgJ).Anmeldung.Neu(rahmen, 2);
+            rahmen.NeuesTurnier(umgebung.Einstellungen);
             auto* dok = dynamic_cast<JgJTurnierDok*>(a.GetDokument(SlotJgJ));
             auto* plan = dynamic_cast<JgjPhasenAnsicht*>(rahmen.GetJgjPhasenAnsicht());
             ASSERT_NE(dok, nullptr);
@@ -99,6 +99,11 @@ protected:
     }
 
     static std::wstring Heim(const Partie& p) { return p.Heim ? kvtest::Text(p.Heim->Name) : L""; }
+
+    // Wählt text in der offenen Teilnehmerliste des Plans.
+    static void Waehle(JgjPhasenAnsicht& plan, const wchar_t* text) {
+        kvtest::WaehleInListe(plan, plan.GetTeilnehmerWahl(), JgjPhasenAnsicht::TeilnehmerWahlId, text);
+    }
 
     kvtest::TempOrdner temp;
     kvtest::TestUmgebung umgebung;
@@ -244,26 +249,19 @@ TEST_F(JgjPlan, TeilnehmerImPlanWaehlen) {
         Partie& p = *dok.GetPartie(1);
         const std::wstring heim = Heim(p);
         KvComboBox& wahl = plan.GetTeilnehmerWahl();
-        auto waehle = [&](const wchar_t* text) {
-            const int i = static_cast<int>(::SendMessageW(wahl, CB_FINDSTRINGEXACT, -1, reinterpret_cast<LPARAM>(text)));
-            ASSERT_GE(i, 0) << kvtest::Utf8(text);
-            wahl.SetCurSel(i);
-            ::SendMessageW(plan, WM_COMMAND, MAKEWPARAM(JgjPhasenAnsicht::TeilnehmerWahlId, CBN_SELENDOK),
-                           reinterpret_cast<LPARAM>(static_cast<HWND>(wahl)));
-        };
         const int mitte = static_cast<int>(p.Rechteck.Width) / 2;
         // Alle sechs spielen an diesem Spieltag: nur "Feld löschen".
         Klicke(plan, Punkt(plan, p.Rechteck, mitte - 100, 35));
         ASSERT_TRUE(::IsWindowVisible(wahl));
         EXPECT_EQ(wahl.GetCount(), 1);
-        waehle(L"Feld löschen");
+        Waehle(plan, L"Feld löschen");
         EXPECT_EQ(p.Heim, nullptr);
         EXPECT_FALSE(::IsWindowVisible(wahl));
         // Jetzt ist der alte Heimteilnehmer frei und steht als einziger zur Wahl.
         Klicke(plan, Punkt(plan, p.Rechteck, mitte - 100, 35));
         ASSERT_EQ(wahl.GetCount(), 1);
         EXPECT_EQ(kvtest::Text(wahl.GetText(0)), heim);
-        waehle(heim.c_str());
+        Waehle(plan, heim.c_str());
         EXPECT_EQ(Heim(p), heim);
         // Gastseite: Escape schließt die Liste ohne Wahl.
         Teilnehmer* gast = p.Gast;
@@ -273,6 +271,27 @@ TEST_F(JgjPlan, TeilnehmerImPlanWaehlen) {
         EXPECT_FALSE(::IsWindowVisible(wahl));
         EXPECT_EQ(p.Gast, gast);
         EXPECT_TRUE(kvtest::Dialoge().empty());
+    });
+}
+
+// Zwei Namen, die sich nur im Leerzeichen unterscheiden: gewählt wird genau der angebotene, freie Teilnehmer,
+// nicht der gleichnamige, der an diesem Spieltag schon spielt.
+TEST_F(JgjPlan, WahlTrifftDenAngebotenenTeilnehmer) {
+    Starte([&](TurnierFrame&, JgJTurnierDok& dok, JgjPhasenAnsicht& plan) {
+        Partie& p = *dok.GetPartie(1); // Bären - Eulen; Adler spielt im ersten Spiel
+        Teilnehmer* frei = p.Heim;
+        ASSERT_EQ(dok.GetPartie(0)->Heim, dok.GetTeilnehmer(0));
+        dok.GetTeilnehmer(0)->Name = L"Nord Ost";
+        frei->Name = L"NordOst";
+        KvComboBox& wahl = plan.GetTeilnehmerWahl();
+        const int mitte = static_cast<int>(p.Rechteck.Width) / 2;
+        Klicke(plan, Punkt(plan, p.Rechteck, mitte - 100, 35));
+        Waehle(plan, L"Feld löschen");
+        Klicke(plan, Punkt(plan, p.Rechteck, mitte - 100, 35));
+        ASSERT_EQ(wahl.GetCount(), 1);
+        Waehle(plan, L"NordOst");
+        EXPECT_EQ(p.Heim, frei);
+        EXPECT_TRUE(dok.IstStimmig());
     });
 }
 

@@ -1,12 +1,17 @@
-// Der Rundenplan gedruckt: ein Spieltag je Seite über die Druckschleife und über die Seitenansicht, auf
+// Die Ausdrucke von Jeder gegen Jeden: der Rundenplan (ein Spieltag je Seite) über die Druckschleife und
+// über die Seitenansicht, die angedockte Tabelle über das Menü und die Ergebnisliste eines Teilnehmers, auf
 // den Standarddrucker des Präfixes (PDF-Warteschlange) in eine PostScript-Datei. druck_pdf.sh prüft die
 // Texte im PDF. Ein Druckdialog ohne Fenster wählt den Drucker; Seitenzahl und Bereich kommen vom Plan.
 // KV_TEST_DRUCKER: druckt über den gemeinsamen Standarddrucker.
 // KV_TEST_FOKUS: das echte Programm mit Hauptfenster.
 #include "app/modes/TurnierArtenAnmeldung.h"
 #include "app/modes/roundrobin/JgJAnmeldung.h"
+#include "app/modes/roundrobin/JgJTabAnsicht.h"
 #include "app/modes/roundrobin/JgJTurnierDok.h"
+#include "app/modes/roundrobin/JgjAnsicht.h"
 #include "app/modes/roundrobin/JgjPhasenAnsicht.h"
+#include "app/modes/roundrobin/TabellenBereichAndocken.h"
+#include "app/shell/program/DialogAbfrageDrucken.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
 #include "gantrel/window/KvSeitenAnsicht.h"
@@ -46,13 +51,27 @@ protected:
     }
     void TearDown() override { SetzeJgJUmgebung(nullptr); }
 
+    // Die angedockte Tabelle druckt in die Datei des Plans; dann der Befehl des Menüs, und die Frage nach
+    // Tabelle oder Runden bekommt "Tabelle". Null, wenn die Tabelle nicht entsteht. Die Tabelle des Rahmens
+    // verlässt vorher den Andockstreifen, wie beim Schließen: sonst hielte sie dort ihren Platz.
+    kvtest::DruckInDatei<JgjAnsicht>* TabelleMitBefehl(TurnierFrame& rahmen, JgJTurnierDok& dok,
+                                                        int befehl) {
+        rahmen.DestroyDockFenster(rahmen.GetJgjAnsicht());
+        auto* tabelle = ErzeugeTabellenBereich<kvtest::DruckInDatei<JgjAnsicht>>(rahmen, dok, SlotJgJ);
+        if (!tabelle) return nullptr;
+        tabelle->datei = plan.datei;
+        kvtest::FuehreDialog([](HWND d) { kvtest::Druecke(d, DialogAbfrageDrucken::IdKnopf1); });
+        rahmen.SendMessageW(WM_COMMAND, befehl, 0);
+        return tabelle;
+    }
+
     // Das Programm mit einem neuen Turnier und dem Druckplan darin; das erste Spiel des dritten Spieltags
     // endete 2:1.
     void Starte(std::function<void(TurnierFrame&, JgJTurnierDok&)> pruefe) {
         app.pruefe = [&](PruefApp& a) {
             TurnierFrame& rahmen = *a.GetTurnierFrame();
             rahmen.SetWindowPos(HWND_TOP, 0, 0, 1000, 860, SWP_SHOWWINDOW);
-            TurnierArten::Art(SlotJgJ).Anmeldung.Neu(rahmen, 2);
+            rahmen.NeuesTurnier(umgebung.Einstellungen);
             auto* dok = dynamic_cast<JgJTurnierDok*>(a.GetDokument(SlotJgJ));
             ASSERT_NE(dok, nullptr);
             Partie* p = dok->GetPartie(2 * 3);
@@ -119,6 +138,49 @@ TEST_F(JgjDruck, SeitenAnsichtUndDrucken) {
         ::SendMessageW(*vorschau, WM_COMMAND, MAKEWPARAM(KvSeitenAnsicht::DRUCKEN, 0), 0);
         EXPECT_TRUE(kvtest::WarteAuf([&] { return plan.GetSeitenAnsichtFenster() == nullptr; }));
         EXPECT_EQ(plan.seiten, (std::vector<unsigned>{1, 2, 3, 4, 5}));
+    });
+}
+
+// Die angedockte Tabelle über "Drucken" im Menü und die Frage "Tabelle": eine Seite mit dem ganzen Titel und
+// allen Spalten.
+TEST_F(JgjDruck, TabelleUeberDasMenue) {
+    Starte([&](TurnierFrame& rahmen, JgJTurnierDok& dok) {
+        auto* tabelle = TabelleMitBefehl(rahmen, dok, TurnierFrame::BefehlDrucken);
+        ASSERT_NE(tabelle, nullptr);
+        EXPECT_EQ(tabelle->seiten, std::vector<unsigned>{1});
+        EXPECT_TRUE(HatSeite(kvtest::LeseDatei(plan.datei), 1));
+    });
+}
+
+// Dieselbe Tabelle über die Seitenansicht des Menüs und von dort gedruckt: die Tabelle selbst ist dabei
+// versteckt, ihre Seite bleibt dieselbe.
+TEST_F(JgjDruck, TabelleAusDerSeitenansicht) {
+    Starte([&](TurnierFrame& rahmen, JgJTurnierDok& dok) {
+        auto* tabelle = TabelleMitBefehl(rahmen, dok, TurnierFrame::BefehlSeitenansicht);
+        ASSERT_NE(tabelle, nullptr);
+        KvSeitenAnsicht* vorschau = tabelle->GetSeitenAnsichtFenster();
+        ASSERT_NE(vorschau, nullptr);
+        kvtest::PumpeNachrichten();
+        EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"JgjTabelle_Vorschau.png")));
+        tabelle->seiten.clear();
+        ::SendMessageW(*vorschau, WM_COMMAND, MAKEWPARAM(KvSeitenAnsicht::DRUCKEN, 0), 0);
+        EXPECT_TRUE(kvtest::WarteAuf([&] { return tabelle->GetSeitenAnsichtFenster() == nullptr; }));
+        EXPECT_EQ(tabelle->seiten, std::vector<unsigned>{1});
+    });
+}
+
+// Die Ergebnisliste eines Teilnehmers: seine fünf Spiele auf einer Seite.
+TEST_F(JgjDruck, ErgebnisseEinesTeilnehmers) {
+    Starte([&](TurnierFrame& rahmen, JgJTurnierDok& dok) {
+        kvtest::DruckInDatei<JgJErgebnis> liste;
+        liste.datei = plan.datei;
+        liste.SetDokument(&dok);
+        liste.SetTeilnehmer(dok.GetTeilnehmer(0));
+        ASSERT_TRUE(liste.Create(L"ZiDezedirAnsicht", 0, L"", WS_CHILD, 0, 0, 800, 600, rahmen, nullptr));
+        EXPECT_EQ(liste.GetAnzahlSpiele(), 5);
+        EXPECT_EQ(liste.Drucken(), 0);
+        EXPECT_EQ(liste.seiten, std::vector<unsigned>{1});
+        liste.DestroyWindow();
     });
 }
 

@@ -67,7 +67,7 @@ TEST_F(JgjSyncTakt, BefehlSchaltetTaktEinUndAus) {
     app.ohneSpeicherfrage = true;
     app.pruefe = [&](kvtest::PruefApp& a) {
         TurnierFrame& rahmen = *a.GetTurnierFrame();
-        TurnierArten::Art(SlotJgJ).Anmeldung.Neu(rahmen, 3);
+        rahmen.NeuesTurnier(u.Einstellungen);
         auto* dok = dynamic_cast<JgJTurnierDok*>(a.GetDokument(SlotJgJ));
         auto* plan = dynamic_cast<JgjPhasenAnsicht*>(rahmen.GetJgjPhasenAnsicht());
         ASSERT_NE(dok, nullptr);

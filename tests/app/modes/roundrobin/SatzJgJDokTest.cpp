@@ -482,13 +482,73 @@ TEST_F(SatzDatei, UnbekannteVersionUndBeschaedigteDateienAendernNichts) {
 
     kvtest::TestUmgebung u3;
     SatzJgJDok ziel(&u3);
-    kvtest::DateiPruefung pruefung;
-    pruefung.Lese = [&](const std::wstring& p) { return ziel.OnOpenDokument(p.c_str()) == 1; };
-    pruefung.Abdruck = [&] { return Abdruck(ziel); };
+    kvtest::DateiPruefung pruefung = kvtest::DokumentPruefung(
+        ziel, [&] { return Abdruck(ziel); }, "Satz JgJ");
+    // Kopf: Kennung und Version, BestOf, zwei bool, zwölf int (ab 52: Teilnehmer, ..., offene Partien ab 84,
+    // Partien, Runden, Partien je Runde), drei Texte, die Zahl der Teilnehmer.
+    size_t kopf = 18 + 28 + 4 + 2 + 12 * 4;
+    for (const std::wstring& t : {W(dok.GetOpenligaImportText()), W(dok.GetTitel()), W(dok.GetEinheit())})
+        kopf += (t.size() + 1) * 2;
+    pruefung.Zaehler = {{52, 4, "Teilnehmer"}, {84, 4, "offene Partien"},   {88, 4, "Partien"},
+                        {92, 4, "Runden"},     {96, 4, "Partien je Runde"}, {kopf, 8, "Teilnehmerliste"}};
+    pruefung.KopfBytes = kopf + 8;
     pruefung.KippSchritt = 3;
     const kvtest::DateiBilanz bilanz =
         kvtest::PruefeBeschaedigteDateien(gut, pruefung, Pfad(L"basis.kvt"), Pfad(L"versuch.kvt"));
-    EXPECT_GT(bilanz.Abgelehnt, 0);
+    EXPECT_EQ(bilanz.Kuerzungen, static_cast<int>(gut.size()));
+    EXPECT_GT(bilanz.Abgelehnt, bilanz.Kuerzungen + 30);
+    EXPECT_GT(bilanz.Angenommen, 0);
+}
+
+// Was das Programm selbst nie schreibt, öffnet es nicht: im gespielten Turnier einen Wert verbogen,
+// gespeichert (der Schreiber schreibt, was er hat) und wieder geöffnet.
+TEST_F(SatzDatei, UnstimmigeDateienWerdenAbgelehnt) {
+    struct Fall {
+        const char* name;
+        void (*verbiege)(SatzJgJDok& d);
+    };
+    const Fall faelle[] = {
+        {"ein Team zweimal in der Tabelle",
+         [](SatzJgJDok& d) { d.GetTabelle()[1].Tln = d.GetTabelle()[0].Tln; }},
+        {"ein Team spielt gegen sich selbst",
+         [](SatzJgJDok& d) { d.GetRunde(1)->Partien[0].Gast = d.GetRunde(1)->Partien[0].Heim; }},
+        {"ein Team zweimal in einer Runde",
+         [](SatzJgJDok& d) { d.GetRunde(1)->Partien[1].Heim = d.GetRunde(1)->Partien[0].Heim; }},
+        {"eine Partie zu wenig in der Runde", [](SatzJgJDok& d) { d.GetRunde(2)->Partien.DeleteElement(1); }},
+        {"ein Satz zu wenig im Spiel",
+         [](SatzJgJDok& d) { d.GetRunde(2)->Partien[0].Spiele[0].Saetze.DeleteElement(2); }},
+        {"eine falsche Rundennummer", [](SatzJgJDok& d) { d.GetRunde(4)->Index = 3; }},
+        {"ein Sieg zu viel", [](SatzJgJDok& d) { ++d.GetTeilnehmer(2)->Zaehler[TzSiege]; }},
+        {"Satzpunkte ohne Satz", [](SatzJgJDok& d) { d.GetTeilnehmer(0)->Zaehler[TzToreFuer] += 11; }},
+        {"gewonnene Sätze, die es nicht gibt",
+         [](SatzJgJDok& d) { ++d.GetRunde(0)->Partien[0].Spiele[1].SaetzeGast; }},
+        {"ein Spiel als entschieden ohne Sätze",
+         [](SatzJgJDok& d) { d.GetRunde(1)->Partien[1].Spiele[0].Fertig = true; }},
+        {"gewonnene Spiele, die es nicht gibt",
+         [](SatzJgJDok& d) { ++d.GetRunde(0)->Partien[0].SpieleHeim; }},
+        {"ein gebuchter Satz nicht mehr gebucht",
+         [](SatzJgJDok& d) { d.GetRunde(0)->Partien[0].Spiele[1].Saetze[0].SatzFertig = false; }},
+        {"ein gebuchter Satz ohne Gegner", [](SatzJgJDok& d) { d.GetRunde(0)->Partien[0].Gast = nullptr; }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Fuelle();
+        ASSERT_TRUE(dok.IstStimmig());
+        f.verbiege(dok);
+        EXPECT_FALSE(dok.IstStimmig());
+        kvtest::ErwarteBeschaedigt(dok, umgebung, Pfad(L"unstimmig.kvt"));
+    }
+    // Eine offene Partie mehr, als die Sätze sagen (im Kopf ab Byte 84).
+    Fuelle();
+    std::vector<unsigned char> b = Speichere(Pfad(L"gut.kvt"));
+    ++b[84];
+    const std::wstring pfad = Pfad(L"offen.kvt");
+    ASSERT_TRUE(kvtest::SchreibeDatei(pfad, b.data(), b.size()));
+    kvtest::TestUmgebung u2;
+    SatzJgJDok zweites(&u2);
+    EXPECT_EQ(zweites.OnOpenDokument(pfad.c_str()), 0);
+    EXPECT_EQ(zweites.OnOpenDokument(Pfad(L"gut.kvt").c_str()), 1);
+    EXPECT_TRUE(zweites.IstStimmig());
 }
 
 } // namespace

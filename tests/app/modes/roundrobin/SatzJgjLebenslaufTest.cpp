@@ -66,6 +66,9 @@ TEST(SatzJgjLebenslauf, AnlegenEinstellenSpeichernWiederOeffnen) {
         EXPECT_NE(::GetMenuState(menue, ID_SATZJGJ_ZEITPLAN, MF_BYCOMMAND), static_cast<UINT>(-1));
         EXPECT_FALSE(::GetMenuState(menue, TurnierFrame::BefehlSpeichern, MF_BYCOMMAND) & MF_GRAYED);
         EXPECT_TRUE(::GetMenuState(menue, TurnierFrame::BefehlDrucken, MF_BYCOMMAND) & MF_GRAYED);
+        // Die Statusleiste nennt Runden und Spiele je Runde, wie beim einfachen Jeder gegen Jeden.
+        EXPECT_EQ(kvtest::Text(rahmen.GetStatusLeiste().GetText(1)), L"Anzahl Runden: 3  Anzahl Spiele pro Runde: 2");
+        EXPECT_EQ(kvtest::Text(rahmen.GetStatusLeiste().GetText(2)), L"---");
 
         // Die Menübefehle erreichen den Plan über den Rahmen: der Zeitplan geht auf.
         kvtest::LeereDialoge();
@@ -126,6 +129,8 @@ TEST(SatzJgjLebenslauf, AnlegenEinstellenSpeichernWiederOeffnen) {
         EXPECT_EQ(p->Heim->Zaehler[TzPunkte], 3);
         EXPECT_EQ(dok->GetOffenePartien(), 5);
         EXPECT_FALSE(dok->GetAenderungsStatus());
+        EXPECT_EQ(kvtest::MenueText(::GetMenu(rahmen), 1), L"Satz JgJ Optionen");
+        EXPECT_EQ(kvtest::Text(rahmen.GetStatusLeiste().GetText(1)), L"Anzahl Runden: 3  Anzahl Spiele pro Runde: 2");
         kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"SatzJgjLebenslauf.png"));
 
         // Ungeändert schließen fragt nichts; dann mit Rückrunde neu: doppelt so viele Runden.

@@ -79,7 +79,7 @@ protected:
         app.pruefe = [&](PruefApp& a) {
             TurnierFrame& rahmen = *a.GetTurnierFrame();
             rahmen.SetWindowPos(HWND_TOP, 0, 0, 1400, 900, SWP_SHOWWINDOW);
-            TurnierArten::Art(SlotSatzJgJ).Anmeldung.Neu(rahmen, SatzJgJDok::Modus);
+            rahmen.NeuesTurnier(umgebung.Einstellungen);
             auto* dok = dynamic_cast<SatzJgJDok*>(a.GetDokument(SlotSatzJgJ));
             auto* plan = dynamic_cast<SatzJgjPhasenAnsicht*>(rahmen.GetSatzJgjPhasenAnsicht());
             ASSERT_NE(dok, nullptr);
@@ -112,12 +112,7 @@ protected:
         KlickeSatz(plan, p, spiel, satz);
     }
     static void Waehle(SatzJgjPhasenAnsicht& plan, const wchar_t* text) {
-        KvComboBox& wahl = plan.GetTeilnehmerWahl();
-        const int i = static_cast<int>(::SendMessageW(wahl, CB_FINDSTRINGEXACT, -1, reinterpret_cast<LPARAM>(text)));
-        ASSERT_GE(i, 0) << kvtest::Utf8(text);
-        wahl.SetCurSel(i);
-        ::SendMessageW(plan, WM_COMMAND, MAKEWPARAM(RundenplanSteuerung::TeilnehmerWahlId, CBN_SELENDOK),
-                       reinterpret_cast<LPARAM>(static_cast<HWND>(wahl)));
+        kvtest::WaehleInListe(plan, plan.GetTeilnehmerWahl(), RundenplanSteuerung::TeilnehmerWahlId, text);
     }
     static std::vector<std::wstring> Eintraege(KvComboBox& wahl) {
         std::vector<std::wstring> texte;
@@ -354,6 +349,25 @@ TEST_F(SatzJgjPlan, TeilnehmerWaehlenUndFeldLoeschen) {
         EXPECT_EQ(p.Gast, gast);
         EXPECT_TRUE(dok.GetAenderungsStatus());
         EXPECT_TRUE(kvtest::Dialoge().size() == 1u); // nur der Ergebnisdialog
+    });
+}
+
+// Zwei Namen, die sich nur im Leerzeichen unterscheiden: gewählt wird genau der angebotene, freie Teilnehmer,
+// nicht der gleichnamige, der in dieser Runde schon spielt.
+TEST_F(SatzJgjPlan, WahlTrifftDenAngebotenenTeilnehmer) {
+    Starte([&](TurnierFrame&, SatzJgJDok& dok, SatzJgjPhasenAnsicht& plan) {
+        SatzJgJRundenPartie& p = dok.GetRunde(0)->Partien[1];
+        Teilnehmer* frei = p.Heim;
+        ASSERT_EQ(dok.GetRunde(0)->Partien[0].Heim, dok.GetTeilnehmer(0));
+        dok.GetTeilnehmer(0)->Name = L"Nord Ost";
+        frei->Name = L"NordOst";
+        KlickeName(plan, p, true);
+        Waehle(plan, L"Feld löschen");
+        KlickeName(plan, p, true);
+        EXPECT_EQ(Eintraege(plan.GetTeilnehmerWahl()), std::vector<std::wstring>{L"NordOst"});
+        Waehle(plan, L"NordOst");
+        EXPECT_EQ(p.Heim, frei);
+        EXPECT_TRUE(dok.IstStimmig());
     });
 }
 

@@ -1,3 +1,4 @@
+#include "app/modes/TurnierArtenAnmeldung.h"
 #include "app/shell/kinds/TurnierArten.h"
 #include "app/shell/kinds/TurnierDokument.h"
 #include "tests/support/KvTestHilfe.h"
@@ -11,6 +12,7 @@ namespace {
 
 // Jeder Modus-Code des Assistenten führt zu genau einer Art.
 TEST(TurnierArten, ModusCodesFuehrenZuIhrerArt) {
+    MeldeTurnierArtenAn();
     const struct {
         int modus;
         TurnierSlot slot;
@@ -34,6 +36,7 @@ TEST(TurnierArten, ModusCodesFuehrenZuIhrerArt) {
 
 // Die Endung wählt die Art gleich in welcher Schreibung; bei "kvt" entscheidet der erste Text der Datei.
 TEST(TurnierArten, DateiWaehltDieArtNachEndungOderKennung) {
+    MeldeTurnierArtenAn();
     kvtest::TempOrdner temp;
     auto kvt = [&](const wchar_t* name, const wchar_t* kennung) {
         std::wstring pfad = temp.Datei(name);
@@ -84,20 +87,21 @@ TEST(TurnierArten, DateiWaehltDieArtNachEndungOderKennung) {
 KvDokument* ErzeugeProbe() {
     return nullptr;
 }
-void NeuProbe(TurnierFrame&, int) {}
-void OeffneProbe(TurnierFrame&, KvStringW) {}
+bool ZeigeProbe(TurnierFrame&, OffeneArt&, bool) {
+    return true;
+}
 
-// Eine Zeile ist erst verfügbar, wenn ihre Art Dokument, Neu und Öffnen angemeldet hat.
+// Eine Zeile ist erst verfügbar, wenn ihre Art ein Dokument anlegen kann; Ansichten allein genügen nicht.
 TEST(TurnierArten, VerfuegbarErstMitAnmeldung) {
+    MeldeTurnierArtenAn();
     TurnierArten::VergissAnmeldungen();
     for (int slot = 0; slot < AnzahlSlots; ++slot)
         EXPECT_FALSE(TurnierArten::Art(static_cast<TurnierSlot>(slot)).IstVerfuegbar()) << slot;
     TurnierArtAnmeldung halb;
-    halb.ErzeugeDokument = &ErzeugeProbe;
+    halb.ZeigeAnsichten = &ZeigeProbe;
     TurnierArten::Melde(SlotKO, halb);
     EXPECT_FALSE(TurnierArten::Art(SlotKO).IstVerfuegbar());
-    halb.Neu = &NeuProbe;
-    halb.Oeffne = &OeffneProbe;
+    halb.ErzeugeDokument = &ErzeugeProbe;
     TurnierArten::Melde(SlotKO, halb);
     EXPECT_TRUE(TurnierArten::Art(SlotKO).IstVerfuegbar());
     TurnierArten::VergissAnmeldungen();

@@ -1,3 +1,4 @@
+#include "app/modes/TurnierArtenAnmeldung.h"
 #include "app/shell/kinds/TurnierBegleitDateien.h"
 #include "tests/support/KvTestHilfe.h"
 
@@ -30,6 +31,7 @@ TEST(TurnierBegleitDateien, NamenAusDemDateinamen) {
 
 // Jede Wahl im Folgeplan führt zu einer K.-o.-Art, deren Begleitdatei die Endung des Wirts trägt.
 TEST(TurnierBegleitDateien, WahlFuehrtZuArtUndEndung) {
+    MeldeTurnierArtenAn();
     const struct {
         TurnierSlot wirt;
         int code;
@@ -60,6 +62,7 @@ TEST(TurnierBegleitDateien, WahlFuehrtZuArtUndEndung) {
 
 // Was die K.-o.-Phase aus den Einstellungen liest, überschreibt der Wirt; alles andere bleibt.
 TEST(TurnierBegleitDateien, KoPhaseUeberschreibtEinstellungen) {
+    MeldeTurnierArtenAn();
     const struct {
         TurnierSlot wirt;
         FolgeplanWahl wahl;

@@ -72,7 +72,9 @@ TEST_F(DialogEinstellungenTest, FelderZeigenUndUebernehmenDieWerte) {
                          // Zahlenfelder nehmen getippt nur Ziffern.
                          kvtest::Tippe(d, D::IdPunkteSieg, L"x4");
                          EXPECT_EQ(Text(d, D::IdPunkteSieg), L"4");
+                         // Bezeichnungen nehmen getippt nur die zwei Zeichen an, die das Turnier behält.
                          kvtest::Tippe(d, D::IdBezeichnung2, L"Verl.");
+                         EXPECT_EQ(Text(d, D::IdBezeichnung2), L"Ve");
                          kvtest::Tippe(d, D::IdOpenligaImport, L"bl1/2024");
                          EXPECT_TRUE(kvtest::SpeichereBildschirmPng(d, kvtest::BildDatei(L"DialogEinstellungen.png")));
                          Druecke(d, IDOK);
@@ -80,7 +82,7 @@ TEST_F(DialogEinstellungenTest, FelderZeigenUndUebernehmenDieWerte) {
               1);
     EXPECT_EQ(titel, L"DEL Eishockey");
     EXPECT_EQ(kvtest::Text(dialog.Titel), L"Hallenturnier 2025");
-    EXPECT_EQ(kvtest::Text(dialog.Bezeichnung2), L"Verl.");
+    EXPECT_EQ(kvtest::Text(dialog.Bezeichnung2), L"Ve");
     EXPECT_EQ(kvtest::Text(dialog.OpenligaImport), L"bl1/2024");
     EXPECT_EQ(dialog.PunkteSieg, 4);
     EXPECT_EQ(dialog.PunkteUnentschieden, 1);
@@ -137,8 +139,6 @@ class ProbeDokument : public KvDokument {};
 KvDokument* ErzeugeProbe() {
     return new ProbeDokument;
 }
-void NeuProbe(TurnierFrame&, int) {}
-void OeffneProbe(TurnierFrame&, KvStringW) {}
 void FuelleGruppe(TurnierFrame&, DialogEinstellungen& d) {
     d.FensterTitel = L"Gruppe";
     d.Bezeichnung1 = L"Tore";
@@ -160,8 +160,6 @@ TEST(EinstellungenBefehl, JedesOffeneDokumentBekommtSeinenDialog) {
         TurnierFrame& rahmen = *a.GetTurnierFrame();
         TurnierArtAnmeldung gruppe;
         gruppe.ErzeugeDokument = &ErzeugeProbe;
-        gruppe.Neu = &NeuProbe;
-        gruppe.Oeffne = &OeffneProbe;
         TurnierArtAnmeldung ko = gruppe;
         gruppe.FuelleEinstellungen = &FuelleGruppe;
         gruppe.UebernimmEinstellungen = &UebernimmGruppe;
@@ -179,12 +177,13 @@ TEST(EinstellungenBefehl, JedesOffeneDokumentBekommtSeinenDialog) {
             ASSERT_TRUE(a.ErzeugeDokument(slot));
             rahmen.GetOffeneArt(slot).Offen = true;
         }
-        // Erst die Gruppe, dann ihre K.-o.-Phase; Bezeichnungen kommen auf zwei Zeichen gekürzt an, und ein
-        // abgebrochener Dialog übernimmt nichts.
+        // Erst die Gruppe, dann ihre K.-o.-Phase; Bezeichnungen kommen auf zwei Zeichen gekürzt an (getippt
+        // nimmt das Feld nicht mehr an), und ein abgebrochener Dialog übernimmt nichts.
         g_Uebernommen.clear();
         kvtest::FuehreDialog([](HWND d) {
             EXPECT_EQ(Text(d, D::IdBezeichnung1), L"Tore");
             kvtest::Tippe(d, D::IdBezeichnung1, L"ABC");
+            EXPECT_EQ(Text(d, D::IdBezeichnung1), L"AB");
             kvtest::Tippe(d, D::IdBezeichnung2, L"n");
             Druecke(d, IDOK);
         });

@@ -296,15 +296,11 @@ public:
 KvDokument* ErzeugeProbe() {
     return new ProbeDokument;
 }
-void NeuProbe(TurnierFrame&, int) {}
-void OeffneProbe(TurnierFrame&, KvStringW) {}
 
 TEST(TurnierAppFaecher, ErzeugenErsetztLoeschenLeert) {
     TurnierArten::VergissAnmeldungen();
     TurnierArtAnmeldung probe;
     probe.ErzeugeDokument = &ErzeugeProbe;
-    probe.Neu = &NeuProbe;
-    probe.Oeffne = &OeffneProbe;
     TurnierArten::Melde(SlotGruppen, probe);
     {
         TurnierApp app;

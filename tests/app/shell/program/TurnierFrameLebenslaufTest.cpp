@@ -1,6 +1,7 @@
 // Neu, Laden, Speichern und Schließen im echten Hauptfenster des Programms. Die Arten sind hier Proben:
-// Dokumente, die echte Dateien schreiben, angemeldet über die Tabelle der Arten; der Assistent bleibt
-// draußen (die Einstellungen kommen direkt), Dateidialoge beantwortet die Vorgabe des Tests.
+// Dokumente, die echte Dateien schreiben, angemeldet über die Daten der echten Beschreibungen; der
+// Assistent bleibt draußen (die Einstellungen kommen direkt), Dateidialoge beantwortet die Vorgabe des
+// Tests, der Folgeplan eines Wirts endet ohne Vorgabe mit "Keiner".
 // KV_TEST_FOKUS: echte Meldungsfenster über dem Hauptfenster.
 #include "app/modes/TurnierArtenAnmeldung.h"
 #include "app/resources/FolgeplanDialogeIds.h"
@@ -22,11 +23,19 @@
 
 namespace {
 
+struct Aufruf {
+    int slot;
+    std::wstring pfad;
+    bool operator==(const Aufruf&) const = default;
+};
+std::vector<Aufruf> geoeffnet;
+
 // Eine Art zur Probe: schreibt ihren Titel als Datei, fragt beim Schließen wie die echten Dokumente.
 class ProbeDok : public TurnierDokument {
 public:
     static constexpr TurnierDateiTyp Typ = {L"Probe", L"*.grp", L"grp"};
     KvStringW Titel;
+    int Slot = -1;
 
     KvStringW GetTurnierTitel() const override { return Titel; }
     int OnNeuesDokument() override {
@@ -34,6 +43,7 @@ public:
         return Titel.getCount() > 0 ? 1 : 0; // ohne Titel scheitert das Anlegen
     }
     int OnOpenDokument(const wchar_t* pfad) override {
+        geoeffnet.push_back({Slot, pfad});
         if (!OeffneTurnierDatei(pfad)) return 0;
         return BeendeOeffnen(pfad, DateiLeser::Gelesen) ? 1 : 0;
     }
@@ -47,43 +57,23 @@ public:
     }
 };
 
-struct Aufruf {
-    int slot;
-    std::wstring pfad;
-    bool operator==(const Aufruf&) const = default;
-};
-std::vector<Aufruf> geoeffnet;
-
-KvDokument* ErzeugeProbe() {
-    return new ProbeDok;
-}
-
-// Die Neu-Routine der Proben: die gemeinsamen Schritte des Rahmens, ohne Ansichten.
-template <TurnierSlot S> void NeuProbe(TurnierFrame& rahmen, int) {
-    if (!rahmen.LegeDokumentAn(S) || !rahmen.FuelleNeuesDokument(S)) return;
-    TurnierFrame::ArtAnzeige anzeige;
-    rahmen.ZeigeTurnierAn(S, anzeige);
-}
-template <TurnierSlot S> void OeffneProbe(TurnierFrame& rahmen, KvStringW pfad) {
-    geoeffnet.push_back({S, kvtest::Text(pfad)});
-    KvDokument* dok = rahmen.LegeDokumentAn(S);
-    if (!dok || !dok->OnOpenDokument(pfad)) {
-        rahmen.GetApp().LoescheDokument(S);
-        return;
-    }
-    rahmen.ZeigeTurnierAn(S, {});
+// Die Proben bringen nur ihr Dokument mit; Neu, Öffnen, Zeigen und Schließen macht der Rahmen wie für jede
+// Art.
+template <TurnierSlot S> KvDokument* ErzeugeProbe() {
+    auto* dok = new ProbeDok;
+    dok->Slot = S;
+    return dok;
 }
 
 template <TurnierSlot S> void MeldeProbe() {
     TurnierArtAnmeldung a;
-    a.ErzeugeDokument = &ErzeugeProbe;
-    a.Neu = &NeuProbe<S>;
-    a.Oeffne = &OeffneProbe<S>;
+    a.ErzeugeDokument = &ErzeugeProbe<S>;
     TurnierArten::Melde(S, a);
 }
 
 // Alle Arten als Proben, nur das Eishockey DEL fehlt (bleibt "noch nicht verfügbar").
 void MeldeProben() {
+    MeldeTurnierArtenAn();
     TurnierArten::VergissAnmeldungen();
     MeldeProbe<SlotGruppen>();
     MeldeProbe<SlotSatzGrp>();
@@ -182,7 +172,8 @@ TEST_F(Lebenslauf, DateiWaehltDieArt) {
         std::wstring pfad;
         int slot;             // die Art, die öffnen sollte; -1: keine
         const wchar_t* titel; // Meldung, oder null für keine
-        bool offen = true;    // ob die Art die Datei dann auch geöffnet hat
+        bool offen = true;    // ob die Art die Datei dann auch geöffnet hat; ohne Art: ob das offene Turnier
+                              // stehen bleibt (eine Datei, die keine Art öffnen kann, schließt nichts)
     } faelle[] = {
         {temp.Datei(L"a.GRP"), SlotGruppen, nullptr},
         {temp.Datei(L"b.Jgj"), SlotJgJ, nullptr},
@@ -194,13 +185,13 @@ TEST_F(Lebenslauf, DateiWaehltDieArt) {
         {mitgelesen, SlotSatzJgJ, L"Datei kann nicht geöffnet werden", false},
         {kvt(L"i.kvt", L"Hin-Rückrunde"), SlotRndHR, nullptr},
         {kvt(L"j.kvt", L"OpenligaDB"), SlotOpenliga, nullptr},
-        {kvt(L"k.kvt", L"Satz"), -1, L"Unbekannte Turnierdatei"},
-        {kvt(L"l.kvt", L"jgj satz"), -1, L"Unbekannte Turnierdatei"},
-        {gesperrt, -1, L"Datei kann nicht geöffnet werden"},
-        {temp.Datei(L"fehlt.kvt"), -1, L"Datei kann nicht geöffnet werden"},
-        {temp.Datei(L"d.txt"), -1, L"Unbekannter Dateityp"},
-        {temp.Datei(L"liga.jgj\\plan"), -1, L"Unbekannter Dateityp"},
-        {temp.Datei(L"e.del"), -1, L"Noch nicht verfügbar"},
+        {kvt(L"k.kvt", L"Satz"), -1, L"Unbekannte Turnierdatei", true},
+        {kvt(L"l.kvt", L"jgj satz"), -1, L"Unbekannte Turnierdatei", true},
+        {gesperrt, -1, L"Datei kann nicht geöffnet werden", false},
+        {temp.Datei(L"fehlt.kvt"), -1, L"Datei kann nicht geöffnet werden", false},
+        {temp.Datei(L"d.txt"), -1, L"Unbekannter Dateityp", false},
+        {temp.Datei(L"liga.jgj\\plan"), -1, L"Unbekannter Dateityp", false},
+        {temp.Datei(L"e.del"), -1, L"Noch nicht verfügbar", false},
     };
     // Eine andere Instanz hält eine Datei exklusiv, eine zweite liest eine mit.
     HANDLE sperre = ::CreateFileW(gesperrt.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -217,7 +208,7 @@ TEST_F(Lebenslauf, DateiWaehltDieArt) {
             rahmen.SetBefehlszeile(false, L"");
             if (f.slot < 0) {
                 EXPECT_TRUE(geoeffnet.empty());
-                EXPECT_FALSE(rahmen.IstTurnierOffen());
+                EXPECT_EQ(rahmen.IstTurnierOffen(), f.offen);
             } else {
                 EXPECT_EQ(geoeffnet, (std::vector<Aufruf>{{f.slot, f.pfad}}));
                 EXPECT_EQ(rahmen.IstOffen(static_cast<TurnierSlot>(f.slot)), f.offen);
@@ -276,7 +267,8 @@ TEST_F(Lebenslauf, SchliessenFragtUndVerliertNichts) {
             ASSERT_NE(dok, nullptr);
             EXPECT_EQ(Titel(rahmen), L"Stadtpokal - Datei: unbenannt");
             EXPECT_FALSE(Grau(rahmen, TurnierFrame::BefehlSpeichern));
-            EXPECT_TRUE(Grau(rahmen, TurnierFrame::BefehlDrucken));
+            // Drucken gibt frei, wessen Beschreibung es sagt (die Gruppen drucken ihre Tabelle).
+            EXPECT_EQ(Grau(rahmen, TurnierFrame::BefehlDrucken), !TurnierArten::Art(SlotGruppen).Befehle.Drucken);
             dok->SetAenderungsStatus(1);
 
             kvtest::DateiWahlVorgabe wahl;
@@ -463,6 +455,34 @@ TEST_F(Lebenslauf, FolgeplanLegtKoPhaseAn) {
         EXPECT_EQ(rahmen.GetApp().GetDokument(SlotEishockeyGruppe), nullptr);
         EXPECT_FALSE(rahmen.IstTurnierOffen());
         EXPECT_TRUE(::IsWindow(*rahmen.GetStartAnsicht()));
+    });
+}
+
+// Nach dem Schließen liegt die Startansicht über dem ganzen Client-Bereich und ist gezeichnet, auch im
+// maximierten Fenster, das danach keine Größenänderung mehr bekommt.
+TEST_F(Lebenslauf, StartansichtNachSchliessenImMaximiertenFenster) {
+    Starte([&](TurnierFrame& rahmen) {
+        rahmen.ShowWindow(SW_MAXIMIZE);
+        kvtest::PumpeNachrichten();
+        ASSERT_TRUE(Neu(rahmen, 4, L"Pokal"));
+        kvtest::PumpeNachrichten();
+        EXPECT_TRUE(rahmen.SchliesseTurnier());
+        TurnierAnsicht* start = rahmen.GetStartAnsicht();
+        ASSERT_NE(start, nullptr);
+        ASSERT_TRUE(::IsWindow(*start));
+        kvtest::PumpeNachrichten();
+        const KvRect client = rahmen.GetClientRect();
+        RECT r{};
+        ::GetWindowRect(*start, &r);
+        ::MapWindowPoints(nullptr, rahmen, reinterpret_cast<POINT*>(&r), 2);
+        EXPECT_GT(client.right, 600);
+        EXPECT_EQ(r.left, client.left);
+        EXPECT_EQ(r.top, client.top);
+        EXPECT_EQ(r.right - r.left, client.right);
+        EXPECT_EQ(r.bottom - r.top, client.bottom);
+        EXPECT_FALSE(::GetUpdateRect(*start, nullptr, FALSE)) << "die Startansicht ist gezeichnet";
+        EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"Lebenslauf_StartNachSchliessen.png")));
+        rahmen.ShowWindow(SW_RESTORE);
     });
 }
 

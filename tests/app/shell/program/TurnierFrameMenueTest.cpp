@@ -359,19 +359,16 @@ std::unique_ptr<CFenster> ProbeAnsicht(TurnierFrame& rahmen) {
     return ansicht;
 }
 
-template <TurnierSlot S> void NeueProbe(TurnierFrame& rahmen, int) {
-    if (!rahmen.LegeDokumentAn(S) || !rahmen.FuelleNeuesDokument(S)) return;
-    OffeneArt& art = rahmen.GetOffeneArt(S);
+bool ZeigeProbe(TurnierFrame& rahmen, OffeneArt& art, bool) {
     art.Bereich = ProbeAnsicht(rahmen);
     art.Haupt = ProbeAnsicht(rahmen);
-    rahmen.ZeigeTurnierAn(S, {});
+    return art.Bereich && art.Haupt;
 }
 
 template <TurnierSlot S> void MeldeProbe() {
     TurnierArtAnmeldung a;
     a.ErzeugeDokument = &ErzeugeProbe;
-    a.Neu = &NeueProbe<S>;
-    a.Oeffne = [](TurnierFrame&, KvStringW) {};
+    a.ZeigeAnsichten = &ZeigeProbe;
     TurnierArten::Melde(S, a);
 }
 
@@ -500,8 +497,8 @@ TEST_F(Menue, GespeicherteDateiOeffnetMitMenueUndReitern) {
 }
 
 // Eine Datei, die sich nicht lesen lässt: deutsche Meldung, nichts offen, die Datei unverändert; das offene
-// Turnier ist vorher geschlossen. Eine Datei, die keine Art kennt, öffnet mit Meldung nichts und lässt das
-// offene Turnier stehen.
+// Turnier ist vorher geschlossen. Eine Datei, die keine Art kennt oder deren kvt-Kennung schon fehlt, öffnet
+// mit Meldung nichts und lässt das offene Turnier stehen.
 TEST_F(Menue, BeschaedigteOderFremdeDateiOeffnetNichts) {
     const std::wstring gut = temp.Datei(L"gut.jgj");
     Starte([&](TurnierFrame& rahmen) {
@@ -539,8 +536,10 @@ TEST_F(Menue, BeschaedigteOderFremdeDateiOeffnetNichts) {
             {schreibe(L"leer.jgj", {}), L"Datei beschädigt"},
             {schreibe(L"version.jgj", fremdeVersion), L"Falsche Version"},
             {temp.Datei(L"fehlt.jgj"), L"Datei kann nicht geöffnet werden"},
-            {schreibe(L"fremd.kvt", kvtKennung), L"Unbekannte Turnierdatei"},
-            {schreibe(L"leer.kvt", {}), L"Datei kann nicht geöffnet werden"},
+            // Eine kvt-Datei, deren Art nicht feststeht, lässt das offene Turnier stehen.
+            {schreibe(L"fremd.kvt", kvtKennung), L"Unbekannte Turnierdatei", true},
+            {schreibe(L"leer.kvt", {}), L"Datei beschädigt", true},
+            {schreibe(L"zwei.kvt", {'K', 'v'}), L"Datei beschädigt", true},
             {schreibe(L"liga.jgj.txt", inhalt), L"Unbekannter Dateityp", true},
             {schreibe(L"ohne_endung", inhalt), L"Unbekannter Dateityp", true},
         };
@@ -566,6 +565,17 @@ TEST_F(Menue, BeschaedigteOderFremdeDateiOeffnetNichts) {
             EXPECT_TRUE(::IsWindow(*rahmen.GetStartAnsicht()));
             EXPECT_TRUE(Grau(rahmen, TurnierFrame::BefehlSpeichern));
         }
+        // Eine kvt-Datei einer Art, die es noch nicht gibt: die Meldung, und das offene Turnier bleibt.
+        Lade(rahmen, gut);
+        std::vector<unsigned char> frei = kvtest::DateiText(L"Individuell");
+        frei.insert(frei.end(), inhalt.begin(), inhalt.end());
+        const std::wstring individuell = schreibe(L"individuell.kvt", frei);
+        kvtest::LeereDialoge();
+        Lade(rahmen, individuell);
+        EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Noch nicht verfügbar"});
+        EXPECT_TRUE(rahmen.IstOffen(SlotJgJ));
+        EXPECT_EQ(FensterTitel(rahmen), L"Bezirksliga - Datei: " + gut);
+
         ASSERT_TRUE(rahmen.SchliesseTurnier());
         EXPECT_EQ(kvtest::LeseDatei(gut), inhalt);
     });

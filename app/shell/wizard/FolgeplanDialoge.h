@@ -7,6 +7,8 @@
 // - DialogFolgeplanEishockey (Vorlage 160): Eishockey-Gruppen und -Ligaphase; Keiner, einfach, mit Rückspiel.
 #pragma once
 
+#include "app/shell/kinds/TurnierArt.h"
+
 #include "gantrel/window/KvButton.h"
 #include "gantrel/window/KvComboBox.h"
 #include "gantrel/window/KvDialog.h"
@@ -80,3 +82,7 @@ public:
     DialogFolgeplanEishockey();
     ~DialogFolgeplanEishockey() override;
 };
+
+// Der Folgeplan-Dialog, den der Wirt nennt, über besitzer; false, wenn er geschlossen wurde. Sonst steht die
+// Antwort in wahl (die Satzzahl nur beim Satz-Dialog, sonst 1).
+bool FrageFolgeplanDialog(HWND besitzer, const KoWirt& wirt, FolgeplanWahl& wahl);

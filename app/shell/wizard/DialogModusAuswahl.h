@@ -46,7 +46,6 @@ private:
     void TabellenTypGewechselt();
     void RechneProGruppe();
     void Importiere();
-    void SetzePlatzfolge(std::initializer_list<const wchar_t*> eintraege, int ersteDaten = 0);
     void SetzePunkte(const wchar_t* sieg, const wchar_t* unentschieden, bool eishockey);
 
     KvEinstellung* m_pEinstellung = nullptr;
@@ -87,6 +86,7 @@ private:
     KvButton m_Platz3;
 };
 
-// Die Regeln, nach denen der Assistent endet. true: angenommen. Sonst stehen in text und titel Meldung und
-// Überschrift; ein leerer Text heißt: ohne Meldung abgelehnt (kein gültiger Modus).
+// Die Regeln, nach denen der Assistent endet: die Mindestzahl und die Regeln des Modus aus der Beschreibung
+// seiner Art, dann was das Dokument der Art ablehnen würde. true: angenommen. Sonst stehen in text und titel
+// Meldung und Überschrift; ein leerer Text heißt: ohne Meldung abgelehnt (kein Modus einer Art).
 bool PruefeNeuesTurnier(const ModusEinstellungen& e, KvStringW& text, KvStringW& titel);

@@ -1,4 +1,4 @@
-#include "app/dialogs/DialogFelder.h"
+#include "app/shell/views/DialogFelder.h"
 
 #include "gantrel/window/KvComboBox.h"
 #include "gantrel/window/KvDialog.h"
@@ -90,17 +90,6 @@ void Binde(KvDialog& dialog, std::initializer_list<std::pair<CFenster*, int>> hu
 void Loese(std::initializer_list<CFenster*> huellen) {
     for (CFenster* huelle : huellen)
         huelle->DetachWnd();
-}
-
-void ZentriereUeber(HWND dialog, HWND eltern) {
-    RECT eigen{}, bezug{};
-    ::GetWindowRect(dialog, &eigen);
-    if (!eltern || !::GetWindowRect(eltern, &bezug))
-        bezug = RECT{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
-    const int breite = eigen.right - eigen.left, hoehe = eigen.bottom - eigen.top;
-    const int x = bezug.left + (bezug.right - bezug.left - breite) / 2;
-    const int y = bezug.top + (bezug.bottom - bezug.top - hoehe) / 2;
-    ::SetWindowPos(dialog, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 } // namespace dialogfelder

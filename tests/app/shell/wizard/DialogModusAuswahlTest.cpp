@@ -2,9 +2,10 @@
 // Zurücklesen in den Record, die Regeln, nach denen der Assistent endet, und der ganze Assistent über
 // FrageNeuesTurnier mit seiner eigenen Schleife, seinen Meldungen und einem Bildschirmfoto.
 // KV_TEST_FOKUS: der Assistent und seine Meldungen werden aktive Fenster.
-#include "app/dialogs/DialogModusAuswahl.h"
+#include "app/shell/wizard/DialogModusAuswahl.h"
 
-#include "app/dialogs/NeuesTurnierFrage.h"
+#include "app/modes/TurnierArtenAnmeldung.h"
+#include "app/shell/wizard/NeuesTurnierFrage.h"
 #include "app/resources/NeuesTurnierIds.h"
 #include "gantrel/window/KvEinstellung.h"
 #include "tests/support/KvFensterHilfe.h"
@@ -57,6 +58,7 @@ std::wstring Gewaehlt(HWND seite, int id) {
 class DialogModusAuswahlTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        MeldeTurnierArtenAn();
         CFenster::SetHinstance(::GetModuleHandleW(nullptr));
         kvtest::LeereDialoge();
         ASSERT_TRUE(besitzer.Anlegen(700, 700));
@@ -353,6 +355,7 @@ TEST_F(DialogModusAuswahlTest, BesteAus) {
 
 // Die Regeln als Tabelle: Modus, Teilnehmer, Gruppen, Best-of (frei gewählt?), Spiele, Feld, Rückrunde.
 TEST(NeuesTurnierRegeln, Tabelle) {
+    MeldeTurnierArtenAn();
     struct Fall {
         int modus, n, g, b;
         bool frei;
@@ -446,6 +449,7 @@ TEST(NeuesTurnierRegeln, Tabelle) {
 class NeuerTurnierAssistent : public kvtest::MitDialog {
 protected:
     void SetUp() override {
+        MeldeTurnierArtenAn();
         CFenster::SetHinstance(::GetModuleHandleW(nullptr));
         MitDialog::SetUp();
     }

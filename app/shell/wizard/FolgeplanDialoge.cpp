@@ -1,6 +1,6 @@
-#include "app/dialogs/FolgeplanDialoge.h"
+#include "app/shell/wizard/FolgeplanDialoge.h"
 
-#include "app/dialogs/DialogFelder.h"
+#include "app/shell/views/DialogFelder.h"
 #include "app/resources/FolgeplanDialogeIds.h"
 
 using namespace dialogfelder;
@@ -140,3 +140,28 @@ DialogFolgeplanEishockey::DialogFolgeplanEishockey()
     : FolgeplanBasis(IDD_FOLGEPLANEISHOCKEY, {IDC_FP_KEINER, IDC_FP_PLAN1, IDC_FP_PLAN2}) {}
 
 DialogFolgeplanEishockey::~DialogFolgeplanEishockey() = default;
+
+bool FrageFolgeplanDialog(HWND besitzer, const KoWirt& wirt, FolgeplanWahl& wahl) {
+    switch (wirt.Dialog) {
+    case FolgeplanDialog::Fussball: {
+        DialogFolgeplan dialog;
+        dialog.SatzRundeErlaubt = wirt.SatzRundeErlaubt;
+        if (dialog.DoModal(besitzer) != IDOK) return false;
+        wahl = {dialog.Code, dialog.Teilnehmer, dialog.AuswaertsDoppelt, 1};
+        return true;
+    }
+    case FolgeplanDialog::Satz: {
+        DialogFolgeplanSatz dialog;
+        if (dialog.DoModal(besitzer) != IDOK) return false;
+        wahl = {dialog.Code, dialog.Teilnehmer, false, dialog.SatzBestOf};
+        return true;
+    }
+    case FolgeplanDialog::Eishockey: {
+        DialogFolgeplanEishockey dialog;
+        if (dialog.DoModal(besitzer) != IDOK) return false;
+        wahl = {dialog.Code, dialog.Teilnehmer, false, 1};
+        return true;
+    }
+    }
+    return false;
+}

@@ -1,8 +1,7 @@
 // Was alle Spieldialoge an ihren Feldern gleich machen: Zahlen nach der Regel der Laufzeitbibliothek lesen
 // (Leerzeichen und Vorzeichen, dann Ziffern; ohne Ziffern 0) und dezimal schreiben, den Text eines
-// Steuerelements holen, "+" und "-" an einem Zahlenfeld, das Zentrieren über dem Elternfenster, die Auswahl
-// eines Kombinationsfelds als Eintragsdaten und die Unterklasse, die beim Klick in ein Ergebnisfeld
-// dessen ganzen Text markiert.
+// Steuerelements holen, "+" und "-" an einem Zahlenfeld, die Auswahl eines Kombinationsfelds als
+// Eintragsdaten und die Unterklasse, die beim Klick in ein Ergebnisfeld dessen ganzen Text markiert.
 #pragma once
 
 #include "gantrel/base/KvBasis.h"
@@ -42,9 +41,6 @@ long long AuswahlDaten(KvComboBox& liste);
 // Bindet Hüllen an die Steuerelemente des Dialogs (Hülle, Nummer) und löst sie wieder.
 void Binde(KvDialog& dialog, std::initializer_list<std::pair<CFenster*, int>> huellen);
 void Loese(std::initializer_list<CFenster*> huellen);
-
-// Setzt den Dialog mit seiner Größe mittig über das Elternfenster (ohne Eltern über den Bildschirm).
-void ZentriereUeber(HWND dialog, HWND eltern);
 
 } // namespace dialogfelder
 

@@ -1,0 +1,126 @@
+#include "app/modes/groups/GruppenAnmeldung.h"
+
+#include "app/modes/knockout/KOAnmeldung.h"
+#include "app/modes/rounds/RundenAnmeldung.h"
+#include "app/shell/kinds/NeuesTurnierRegeln.h"
+#include "app/shell/kinds/Tabellenarten.h"
+#include "app/shell/kinds/TurnierArten.h"
+
+namespace {
+
+using namespace gruppen;
+using namespace tabellenarten;
+using neuesturnier::Ablehnen;
+
+// ---------------------------------------------------------------------------------------------- Gruppe
+
+constexpr AssistentWert Werte[] = {{AssistentFeld::Anzahl, L"8"},
+                                   {AssistentFeld::Gruppen, L"2"},
+                                   {AssistentFeld::Sieg, L"3"},
+                                   {AssistentFeld::Unentschieden, L"1"}};
+constexpr FolgenAngebot Folgen[] = {{.TabellenTyp = 0, .Folgen = FolgenFussball, .Freigeben = true},
+                                    {.TabellenTyp = 1, .Folgen = FolgenFussballKurz, .Freigeben = true}};
+constexpr AssistentSeite Seite{
+    .Frei = TeilAnzahl | TeilGruppen | TeilTabellenTyp | TeilPunkte | TeilFolge | TeilEinheit,
+    .Werte = Werte,
+    .Typen = TypenFussball,
+    .Folgen = Folgen,
+};
+
+bool Pruefe(const ModusEinstellungen& e, KvStringW& text, KvStringW& titel) {
+    return neuesturnier::PruefeGruppen(e, 16, text, titel);
+}
+
+constexpr ModusBeschreibung Modi[] = {
+    {.Code = ModusGruppe,
+     .Name = L"Gruppe",
+     .Position = 0,
+     .MindestTeilnehmer = 2,
+     .Pruefe = &Pruefe,
+     .Seite = Seite},
+    {.Code = ModusHinRueck,
+     .Name = L"Gruppe Hin/Rückrunde",
+     .Position = 1,
+     .MindestTeilnehmer = 2,
+     .Pruefe = &Pruefe,
+     .Seite = Seite},
+};
+
+// Die K.-o.-Phasen hinter der Gruppenphase, wie der Folgeplan sie anbietet.
+const KoPhase Phasen[] = {
+    KoBaumAlsPhase(1, L"gko", 2, L"KO &Optionen", L"KO Optionen"),
+    KoBaumAlsPhase(2, L"gko", 2, L"KO &Optionen", L"KO Optionen"),
+    runden::EinfachAlsPhase(3, L"gr", 3, L"RND &Optionen", L"RND Optionen"),
+    runden::HinRueckAlsPhase(4, L"gh", 4, L"RNDHR &Optionen", L"RNDHR Optionen", 2),
+    runden::SatzAlsPhase(5, L"gsz", 5, &runden::SetzeSatzNachGruppen),
+};
+const KoWirt Wirt{.Dialog = FolgeplanDialog::Fussball, .SatzRundeErlaubt = true, .Phasen = Phasen};
+
+// ---------------------------------------------------------------------------------------------- Satz Gruppe
+
+constexpr AssistentWert WerteSatz[] = {{AssistentFeld::Anzahl, L"8"}, {AssistentFeld::Gruppen, L"2"},
+                                       {AssistentFeld::Sieg, L"2"},   {AssistentFeld::Unentschieden, L"1"},
+                                       {AssistentFeld::Spiele, L"1"}, {AssistentFeld::BesteAusZahl, L"9"}};
+constexpr FolgenAngebot FolgenSatzGruppe[] = {{.TabellenTyp = 0, .Folgen = FolgenSatz}};
+
+bool PruefeSatz(const ModusEinstellungen& e, KvStringW& text, KvStringW& titel) {
+    const int b = e.SatzBestOf;
+    if ((e.BestOfFrei && b > 15) || b % 2 == 0)
+        return Ablehnen(
+            text, titel,
+            L"Bei Satzmodus Gruppe sind nicht mehr als 15 Sätze möglich und Anzahl muss ungerade sein",
+            L"Satzmodus Gruppe");
+    return neuesturnier::PruefeGruppen(e, 8, text, titel);
+}
+
+constexpr ModusBeschreibung ModiSatz[] = {
+    {.Code = ModusSatz,
+     .Name = L"Satzmodus Gruppe",
+     .Position = 16,
+     .MindestTeilnehmer = 4,
+     .Pruefe = &PruefeSatz,
+     .Seite = {.Frei = TeilAnzahl | TeilGruppen | TeilTabellenTyp | TeilPunkte | TeilBestOf | TeilBesteAus |
+                       TeilBesteAusZahl | TeilSpiele | TeilTiebreak | TeilRueckrunde | TeilFolge,
+               .Werte = WerteSatz,
+               .Typen = TypenSatz,
+               .Beste3 = true,
+               .Folgen = FolgenSatzGruppe}},
+};
+
+const KoPhase PhasenSatz[] = {runden::SatzAlsPhase(1, L"gst", 2, &runden::SetzeSatzNachSatzGruppen),
+                              runden::SatzAlsPhase(2, L"gst", 2, &runden::SetzeSatzNachSatzGruppen)};
+const KoWirt WirtSatz{.Dialog = FolgeplanDialog::Satz, .SatzRundeErlaubt = false, .Phasen = PhasenSatz};
+
+} // namespace
+
+void MeldeGruppenAn() {
+    TurnierArt gruppe{};
+    gruppe.Slot = SlotGruppen;
+    gruppe.DokumentKlasse = L"GruppenTurnierDok";
+    gruppe.Bezeichnung = L"Gruppe";
+    gruppe.Modi = Modi;
+    gruppe.Kennung = L"grp";
+    gruppe.DateiTyp = {L"Gruppe", L"*.grp", L"grp"};
+    gruppe.Rang = {.Groesse = 4, .Haupt = 8, .Einstellungen = 10, .Partien = 1, .Laden = 0};
+    gruppe.Menue = {MenueGruppe, L"Grp &Optionen", L"GRP Optionen"};
+    gruppe.Befehle = {true, true, true};
+    // Gruppen zeigen und drucken ihre Tabelle am Rand.
+    gruppe.Vorschau = DruckAnsicht::Bereich;
+    gruppe.Drucken = DruckAnsicht::Bereich;
+    gruppe.Status = {L"Anzahl der noch zu spielenden Partien: %d", L"---"};
+    gruppe.Wirt = &Wirt;
+    TurnierArten::Melde(gruppe);
+
+    TurnierArt satz{};
+    satz.Slot = SlotSatzGrp;
+    satz.DokumentKlasse = L"SatzGrpDok";
+    satz.Bezeichnung = L"Satzmodus Gruppe";
+    satz.Modi = ModiSatz;
+    satz.Kennung = L"sgr";
+    satz.DateiTyp = {L"Satz Gruppe", L"*.sgr", L"sgr"};
+    satz.Rang = {.Groesse = 3, .Haupt = 4, .Einstellungen = 4, .Laden = 7};
+    satz.Menue = {MenueSatz, L"Satz Grp Optionen", L"Satz Grp Optionen"};
+    satz.Status = {L"Anzahl Gruppen: %d  Anzahl Partien pro Gruppe: %d", L"---"};
+    satz.Wirt = &WirtSatz;
+    TurnierArten::Melde(satz);
+}

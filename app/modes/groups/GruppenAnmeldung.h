@@ -1,0 +1,19 @@
+// Die Beschreibungen der Gruppenturniere in der Tabelle der Turnierarten: Gruppe (Modus 0 und 1, ".grp") und
+// Satzmodus Gruppe (Modus 13, ".sgr"), beide Wirte einer K.-o.-Phase. Noch sind es nur Daten: Assistent und
+// Dateiwahl kennen die Arten, der Rahmen meldet sie als noch nicht verfügbar.
+#pragma once
+
+namespace gruppen {
+
+// Die Modus-Codes des Assistenten.
+constexpr int ModusGruppe = 0;
+constexpr int ModusHinRueck = 1;
+constexpr int ModusSatz = 13;
+
+// Ihre Menüs.
+constexpr unsigned MenueGruppe = 126;
+constexpr unsigned MenueSatz = 158;
+
+} // namespace gruppen
+
+void MeldeGruppenAn();

@@ -1,0 +1,13 @@
+// Die Beschreibung der Ligaphase mit Playoff (Modus 9, ".cl8") in der Tabelle der Turnierarten, Wirt einer
+// K.-o.-Phase. Noch sind es nur Daten: Assistent und Dateiwahl kennen die Art, der Rahmen meldet sie als noch
+// nicht verfügbar.
+#pragma once
+
+namespace ligaphase {
+
+constexpr int Modus = 9;        // der Modus-Code des Assistenten
+constexpr unsigned Menue = 135; // ihr Menü
+
+} // namespace ligaphase
+
+void MeldeCL8An();

@@ -1,0 +1,88 @@
+#include "app/shell/kinds/OffenesTurnier.h"
+
+#include "app/shell/kinds/TurnierArten.h"
+#include "app/shell/kinds/TurnierDokument.h"
+
+#include <cassert>
+
+void OffeneArt::LoescheAnsichten() {
+    // Erst die Seiten, dann was sie trägt, zuletzt der Bereich am Rand.
+    for (std::unique_ptr<CFenster>* ansicht : {&Weitere, &Haupt, &Bereich}) {
+        if (*ansicht && **ansicht) (*ansicht)->DestroyWindow();
+        ansicht->reset();
+    }
+}
+
+void OffeneArt::Leere() {
+    LoescheAnsichten();
+    Dokument.reset();
+    Offen = false;
+    Art = nullptr;
+}
+
+OffenesTurnier::~OffenesTurnier() {
+    Leere();
+}
+
+OffeneArt* OffenesTurnier::Teil(TurnierSlot slot) {
+    for (OffeneArt& t : m_Teile)
+        if (t.Art && t.Art->Slot == slot) return &t;
+    return nullptr;
+}
+
+const OffeneArt* OffenesTurnier::Teil(TurnierSlot slot) const {
+    for (const OffeneArt& t : m_Teile)
+        if (t.Art && t.Art->Slot == slot) return &t;
+    return nullptr;
+}
+
+OffeneArt& OffenesTurnier::Belege(TurnierSlot slot) {
+    if (OffeneArt* t = Teil(slot)) return *t;
+    for (OffeneArt& t : m_Teile) {
+        if (t.Art) continue;
+        t.Art = &TurnierArten::Art(slot);
+        return t;
+    }
+    // Mehr als Hauptteil und K.-o.-Phase gibt es nicht; der zweite Teil macht Platz.
+    assert(false && "mehr als zwei Teile im offenen Turnier");
+    m_Teile[MaxTeile - 1].Leere();
+    m_Teile[MaxTeile - 1].Art = &TurnierArten::Art(slot);
+    return m_Teile[MaxTeile - 1];
+}
+
+KvDokument* OffenesTurnier::Dokument(TurnierSlot slot) const {
+    const OffeneArt* t = Teil(slot);
+    return t ? t->Dokument.get() : nullptr;
+}
+
+bool OffenesTurnier::ErzeugeDokument(TurnierSlot slot, TurnierUmgebung* umgebung) {
+    OffeneArt& t = Belege(slot);
+    t.Dokument.reset();
+    const TurnierArtAnmeldung& anmeldung = TurnierArten::Art(slot).Anmeldung;
+    if (anmeldung.ErzeugeDokument) t.Dokument.reset(anmeldung.ErzeugeDokument());
+    if (!t.Dokument) {
+        t.Leere();
+        return false;
+    }
+    // Jedes Dokument des Programms meldet, fragt und liest die Einstellungen über den Rahmen, außer es
+    // brachte eine eigene Umgebung mit (Tests).
+    auto* turnier = dynamic_cast<TurnierDokument*>(t.Dokument.get());
+    if (turnier && !turnier->GetUmgebung()) turnier->SetUmgebung(umgebung);
+    return true;
+}
+
+void OffenesTurnier::Loesche(TurnierSlot slot) {
+    if (OffeneArt* t = Teil(slot)) t->Leere();
+}
+
+void OffenesTurnier::Leere() {
+    // Die K.-o.-Phase liegt als Seite im Reiter des Hauptteils: sie geht zuerst.
+    for (int i = MaxTeile - 1; i >= 0; --i)
+        m_Teile[i].Leere();
+}
+
+bool OffenesTurnier::IstOffen() const {
+    for (const OffeneArt& t : m_Teile)
+        if (t.Art && t.Offen) return true;
+    return false;
+}

@@ -1,0 +1,62 @@
+// OffenesTurnier: das eine offene Turnier des Programms als ein Satz. Es hält je Teil die Art, das Dokument
+// und die Ansichten: den Hauptteil und, wo die Art eine trägt, ihre K.-o.-Phase. Die Fächer der Dokumente
+// (TurnierApp::GetDokument) und die benannten Zugriffe des Rahmens auf Ansichten (GetJgjAnsicht ...) lesen
+// nur hier; kein Fach und keine Ansicht lebt sonst irgendwo.
+//
+// Ansichten gehen vor ihrem Dokument: ein Teil gibt erst seine Fenster frei, dann das Dokument.
+#pragma once
+
+#include "app/shell/kinds/TurnierArt.h"
+
+#include "gantrel/window/CFenster.h"
+#include "gantrel/window/KvDokument.h"
+
+#include <memory>
+
+// Ein Teil des offenen Turniers. Die Ansichten gehören ihm, solange das Turnier offen ist.
+struct OffeneArt {
+    const TurnierArt* Art = nullptr; // null: der Teil ist frei
+    std::unique_ptr<KvDokument> Dokument;
+    bool Offen = false;                // die Art gilt als offen (ihre Ansichten stehen oder entstehen)
+    std::unique_ptr<CFenster> Bereich; // am Rand angedockt
+    std::unique_ptr<CFenster> Haupt;   // füllt den Client-Bereich
+    std::unique_ptr<CFenster> Weitere; // etwa die Rundenansicht in einem Reiter der Hauptansicht
+
+    TurnierSlot Slot() const { return Art ? Art->Slot : AnzahlSlots; }
+    // Zerstört die Fenster der Ansichten und gibt sie frei.
+    void LoescheAnsichten();
+    // Ansichten, dann Dokument; der Teil ist danach frei.
+    void Leere();
+};
+
+class OffenesTurnier {
+public:
+    static constexpr int MaxTeile = 2; // Hauptteil und K.-o.-Phase
+
+    OffenesTurnier() = default;
+    ~OffenesTurnier();
+    OffenesTurnier(const OffenesTurnier&) = delete;
+    OffenesTurnier& operator=(const OffenesTurnier&) = delete;
+
+    // Der Teil der Art im Fach; null, wenn sie nicht zum offenen Turnier gehört.
+    OffeneArt* Teil(TurnierSlot slot);
+    const OffeneArt* Teil(TurnierSlot slot) const;
+    // Der Teil der Art; gehört sie noch nicht dazu, bekommt sie den ersten freien.
+    OffeneArt& Belege(TurnierSlot slot);
+    OffeneArt& operator[](int i) { return m_Teile[i]; }
+    const OffeneArt& operator[](int i) const { return m_Teile[i]; }
+
+    KvDokument* Dokument(TurnierSlot slot) const;
+    // Ersetzt das Dokument der Art durch ein neues ihrer Anmeldung; ein Dokument ohne eigene Umgebung
+    // bekommt umgebung. false, wenn die Art keine Anmeldung hat oder kein Speicher da ist; der Teil ist dann
+    // frei.
+    bool ErzeugeDokument(TurnierSlot slot, TurnierUmgebung* umgebung);
+    // Gibt den Teil der Art frei (Ansichten, dann Dokument).
+    void Loesche(TurnierSlot slot);
+    void Leere();
+    // Ob irgendeine Art als offen gilt.
+    bool IstOffen() const;
+
+private:
+    OffeneArt m_Teile[MaxTeile];
+};

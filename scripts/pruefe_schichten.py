@@ -1,0 +1,101 @@
+#!/usr/bin/env python3
+"""Prüft die #include-Zeilen gegen die Schichten des Projekts: eine Schicht bindet nur ein, was unter ihr
+liegt (gantrel/base <- gantrel/window <- kvcrypt <- app/shell <- app/dialogs <- app/openliga <- app/modes).
+Die eine Stelle, an der das Programm zusammengesetzt wird, ist ausgenommen.
+
+Aufruf: pruefe_schichten.py [Wurzel]   (ohne Wurzel: der Ordner über scripts/)
+Ergebnis 0, wenn alles stimmt; sonst 1 und je falscher Zeile eine Meldung mit Datei, Zeile und Ziel.
+"""
+import os
+import re
+import sys
+
+# Je Schicht (längster passender Ordner gewinnt), was ihre Dateien einbinden dürfen.
+GANTREL = ["gantrel/base", "gantrel/window", "gantrel/resources"]
+UNTER_APP = GANTREL + ["kvcrypt", "app/resources"]
+SCHICHTEN = {
+    "gantrel/base": ["gantrel/base"],
+    "gantrel/window": ["gantrel/base", "gantrel/window", "gantrel/resources"],
+    "gantrel": GANTREL,
+    "kvcrypt": GANTREL + ["kvcrypt"],
+    "app/resources": ["app/resources"],
+    "app/shell": UNTER_APP + ["app/shell"],
+    "app/dialogs": UNTER_APP + ["app/shell", "app/dialogs"],
+    "app/openliga": UNTER_APP + ["app/shell", "app/dialogs", "app/openliga"],
+    "app/modes": UNTER_APP + ["app/shell", "app/dialogs", "app/openliga", "app/modes"],
+}
+# Die Zusammensetzung des Programms: der Einstieg kennt die Anmeldung aller Arten.
+AUSNAHMEN = {
+    "app/shell/program/KvBrisoltHaupt.cpp": ["app/modes/TurnierArtenAnmeldung.h"],
+}
+# Nur Ziele in diesen Ordnern gehören dem Projekt; alles andere (Systemköpfe, Fremdbibliotheken) zählt nicht.
+EIGENE = ("gantrel/", "kvcrypt/", "app/")
+ENDUNGEN = (".h", ".cpp", ".hpp", ".inl")
+INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]')
+
+
+def schicht(pfad):
+    """Die Schicht einer Datei (Pfad relativ zur Wurzel, mit "/"), oder None außerhalb der Schichten."""
+    beste = None
+    for name in SCHICHTEN:
+        if pfad == name or pfad.startswith(name + "/"):
+            if beste is None or len(name) > len(beste):
+                beste = name
+    return beste
+
+
+def erlaubt(ziel, freigaben):
+    return any(ziel == f or ziel.startswith(f + "/") for f in freigaben)
+
+
+def pruefe_datei(wurzel, pfad):
+    """Die falschen Zeilen einer Datei als Meldungen."""
+    eigene = schicht(pfad)
+    if eigene is None:
+        return []
+    freigaben = SCHICHTEN[eigene]
+    ausnahmen = AUSNAHMEN.get(pfad, [])
+    meldungen = []
+    with open(os.path.join(wurzel, pfad), encoding="utf-8", errors="replace") as datei:
+        for nummer, zeile in enumerate(datei, 1):
+            treffer = INCLUDE.match(zeile)
+            if not treffer:
+                continue
+            ziel = treffer.group(1).replace("\\", "/")
+            # Ohne Ordner: eine Datei neben der einbindenden (etwa Ressourcen-Ids), also dieselbe Schicht.
+            if not ziel.startswith(EIGENE) or ziel in ausnahmen or erlaubt(ziel, freigaben):
+                continue
+            meldungen.append(
+                f"{pfad}:{nummer}: {eigene} darf {ziel} nicht einbinden "
+                f"(erlaubt: {', '.join(freigaben)})")
+    return meldungen
+
+
+def pruefe(wurzel):
+    meldungen = []
+    for oben in ("gantrel", "kvcrypt", "app"):
+        for ordner, _, dateien in os.walk(os.path.join(wurzel, oben)):
+            for name in sorted(dateien):
+                if not name.endswith(ENDUNGEN) or name.endswith("Test.cpp"):
+                    continue
+                pfad = os.path.relpath(os.path.join(ordner, name), wurzel).replace(os.sep, "/")
+                meldungen += pruefe_datei(wurzel, pfad)
+    return meldungen
+
+
+def main(argv):
+    wurzel = argv[1] if len(argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+    if not os.path.isdir(os.path.join(wurzel, "app")):
+        print(f"Kein Projekt unter {wurzel}", file=sys.stderr)
+        return 2
+    meldungen = pruefe(wurzel)
+    for m in meldungen:
+        print(m)
+    if meldungen:
+        print(f"{len(meldungen)} Einbindung(en) gegen die Schichten", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

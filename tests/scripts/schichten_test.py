@@ -1,0 +1,73 @@
+#!/usr/bin/env python3
+"""Die Schichtenprüfung selbst: über einer Kopie der Quellen ist sie still; jede eingepflanzte Einbindung in
+falscher Richtung lässt sie scheitern und nennt Datei und Zeile; was erlaubt ist, bleibt still.
+
+Aufruf: schichten_test.py Wurzel
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+# (Datei, eingepflanzte Zeile, ob die Prüfung scheitern muss)
+FAELLE = [
+    ("gantrel/base/KvBasis.h", '#include "gantrel/window/CFenster.h"', True),
+    ("gantrel/window/CFenster.h", '#include "app/shell/kinds/TurnierArten.h"', True),
+    ("gantrel/window/KvApp.cpp", '#include "kvcrypt/KvCrypt.h"', True),
+    ("kvcrypt/KvCrypt.cpp", '#include "app/shell/records/Partie.h"', True),
+    ("app/shell/program/TurnierFrame.cpp", '#include "app/dialogs/DialogTore.h"', True),
+    ("app/shell/kinds/TurnierArten.cpp", '#include "app/openliga/OpenligaDok.h"', True),
+    ("app/shell/program/TurnierApp.h", '#include "app/modes/TurnierArtenAnmeldung.h"', True),
+    ("app/dialogs/DialogTore.cpp", '#include "app/openliga/OpenligaDienst.h"', True),
+    ("app/dialogs/DialogTore.cpp", "#include <app/modes/knockout/KOTurnierDok.h>", True),
+    ("app/openliga/OpenligaDok.cpp", '#  include "app/modes/roundrobin/JgJTurnierDok.h"', True),
+    # Erlaubt: abwärts, die Zusammensetzung im Einstieg, Fremdes.
+    ("kvcrypt/KvCrypt.cpp", '#include "gantrel/window/KvDialog.h"', False),
+    ("app/modes/knockout/KOAnsicht.cpp", '#include "app/openliga/OpenligaDienst.h"', False),
+    ("app/shell/program/KvBrisoltHaupt.cpp", '#include "app/modes/TurnierArtenAnmeldung.h"', False),
+    ("app/shell/kinds/TurnierArten.cpp", "#include <gtest/gtest.h>", False),
+]
+
+
+def kopiere(wurzel, ziel):
+    for oben in ("gantrel", "kvcrypt", "app"):
+        shutil.copytree(os.path.join(wurzel, oben), os.path.join(ziel, oben),
+                        ignore=shutil.ignore_patterns("*.bmp", "*.ico", "*.cur", "*.png"))
+
+
+def pruefe(pruefer, kopie):
+    lauf = subprocess.run([sys.executable, pruefer, kopie], capture_output=True, text=True)
+    return lauf.returncode, lauf.stdout
+
+
+def main(argv):
+    wurzel = os.path.abspath(argv[1])
+    pruefer = os.path.join(wurzel, "scripts", "pruefe_schichten.py")
+    fehler = []
+    with tempfile.TemporaryDirectory() as kopie:
+        kopiere(wurzel, kopie)
+        code, ausgabe = pruefe(pruefer, kopie)
+        if code != 0:
+            fehler.append(f"die unveränderte Kopie scheitert ({code}):\n{ausgabe}")
+        for datei, zeile, scheitert in FAELLE:
+            pfad = os.path.join(kopie, datei)
+            with open(pfad, encoding="utf-8") as f:
+                vorher = f.read()
+            with open(pfad, "w", encoding="utf-8") as f:
+                f.write(zeile + "\n" + vorher)
+            code, ausgabe = pruefe(pruefer, kopie)
+            with open(pfad, "w", encoding="utf-8") as f:
+                f.write(vorher)
+            if scheitert and (code != 1 or f"{datei}:1:" not in ausgabe):
+                fehler.append(f"{datei} mit {zeile}: erwartet Ablehnung, bekam {code}: {ausgabe}")
+            if not scheitert and code != 0:
+                fehler.append(f"{datei} mit {zeile}: erwartet still, bekam {code}: {ausgabe}")
+    for f in fehler:
+        print(f)
+    print(f"{len(FAELLE) - len(fehler)} von {len(FAELLE)} Fällen wie erwartet")
+    return 1 if fehler else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
