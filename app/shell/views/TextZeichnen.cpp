@@ -107,7 +107,13 @@ bool MitGdi(Gdiplus::Graphics& g, const wchar_t* text, int laenge, const Gdiplus
         region = ausschnitt.GetHRGN(&g);
         if (!region) return false;
     }
+    // Nur auf den Bildschirm und in Speicherbilder: auf einer Druckseite misst GDI+ anders, und die
+    // Druckausgabe soll ihre Texte behalten, wie GDI+ sie schreibt.
     HDC dc = g.GetHDC();
+    if (dc && ::GetDeviceCaps(dc, TECHNOLOGY) != DT_RASDISPLAY) {
+        g.ReleaseHDC(dc);
+        dc = nullptr;
+    }
     if (!dc) {
         if (region) ::DeleteObject(region);
         return false;
