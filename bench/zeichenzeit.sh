@@ -5,10 +5,5 @@
 # Aufruf: bash bench/zeichenzeit.sh
 set -euo pipefail
 source "$(dirname "$0")/../scripts/env.sh"
-kv_build >/dev/null
-kv_eigenes_praefix messung
-kv_start_xvfb
-trap 'wineserver -k 2>/dev/null || true; kv_stop_xvfb' EXIT
-kv_start_wine
-cd "$BUILD_DIR/bin"
+kv_messumgebung
 wine ZeichenMessung.exe | tr -d '\r'

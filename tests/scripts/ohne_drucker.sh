@@ -7,24 +7,12 @@
 set -euo pipefail
 programm=$1
 shift
-: "${WINEPREFIX:?WINEPREFIX fehlt (scripts/env.sh)}"
-original=$WINEPREFIX
-kopie=$original-ohne-drucker
-# Neu kopiert wird, wenn setup.sh das Original seit der letzten Kopie weitergebracht hat.
-(
-    flock 9
-    marke=$(ls -t "$original"/.fertig-* 2>/dev/null | head -1)
-    if [ ! -f "$kopie/.kopie" ] || { [ -n "$marke" ] && [ "$marke" -nt "$kopie/.kopie" ]; }; then
-        WINEPREFIX=$kopie wineserver -k 2>/dev/null || true
-        rm -rf "$kopie"
-        cp -a "$original" "$kopie"
-        touch "$kopie/.kopie"
-    fi
-) 9>"$original.ohne-drucker.lock"
-export WINEPREFIX=$kopie KV_OHNE_DRUCKER=1 PRINTCAP=/dev/null CUPS_SERVER=/nonexistent/kv-ohne-drucker.sock
+source "$(dirname "$0")/../../scripts/env.sh"
+kv_eigenes_praefix ohne-drucker
+export KV_OHNE_DRUCKER=1 PRINTCAP=/dev/null CUPS_SERVER=/nonexistent/kv-ohne-drucker.sock
 # Die Dienste der Kopie vorab und ohne unsere Ausgabe starten: sonst erben sie die Rohre von ctest, das dann
 # auf ihr Ende wartet. Am Ende endet nur der Wine-Server der Kopie, nicht der des Originals.
 trap 'wineserver -k 2>/dev/null || true' EXIT
-wine cmd /c exit >/dev/null 2>&1 </dev/null || true
+kv_start_wine
 set +e
 wine "$programm" "$@"

@@ -255,8 +255,12 @@ TEST_F(SeitenAnsicht, AnsichtGehtWaehrendDerVorschau) {
         EXPECT_EQ(::GetMenu(rahmen), nullptr);
         EXPECT_TRUE(::IsWindowEnabled(rahmen));
         EXPECT_TRUE(::IsWindowVisible(ansicht));
-        if (zweite) EXPECT_EQ(zweite->GetSeitenAnsichtFenster(), nullptr);
-        if (f.andereAktiv) EXPECT_EQ(rahmen.GetAktiveAnsicht(), &ansicht);
+        if (zweite) {
+            EXPECT_EQ(zweite->GetSeitenAnsichtFenster(), nullptr);
+        }
+        if (f.andereAktiv) {
+            EXPECT_EQ(rahmen.GetAktiveAnsicht(), &ansicht);
+        }
         EXPECT_NE(rahmen.GetAktiveAnsicht(), gehende);
         // Der Rahmen zeichnet danach ohne Vorschau.
         ::RedrawWindow(rahmen, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
@@ -265,9 +269,8 @@ TEST_F(SeitenAnsicht, AnsichtGehtWaehrendDerVorschau) {
     EXPECT_TRUE(kvtest::Dialoge().empty());
 }
 
-TEST_F(SeitenAnsicht, OhneDruckerEndetNachDerMeldung) {
-    ansicht.dialog.ohneDrucker = true;
-    EXPECT_EQ(ansicht.SeitenAnsicht(), 0);
+// Die Vorschau kam nicht: eine Meldung "Kein Drucker", und der Rahmen gehört wieder der Ansicht.
+void ErwarteKeinDrucker(kvtest::TestRahmen& rahmen, KvAnsicht& ansicht) {
     EXPECT_EQ(ansicht.GetSeitenAnsichtFenster(), nullptr);
     ASSERT_EQ(kvtest::Dialoge().size(), 1u);
     EXPECT_EQ(kvtest::Dialoge()[0].titel, L"Kein Drucker");
@@ -276,6 +279,12 @@ TEST_F(SeitenAnsicht, OhneDruckerEndetNachDerMeldung) {
     EXPECT_FALSE(rahmen.IsSeitenAnsicht());
     EXPECT_TRUE(::IsWindowVisible(ansicht));
     EXPECT_TRUE(::IsWindowEnabled(rahmen));
+}
+
+TEST_F(SeitenAnsicht, OhneDruckerEndetNachDerMeldung) {
+    ansicht.dialog.ohneDrucker = true;
+    EXPECT_EQ(ansicht.SeitenAnsicht(), 0);
+    ErwarteKeinDrucker(rahmen, ansicht);
     EXPECT_EQ(::GetDlgItem(rahmen, 65502), nullptr);
 }
 
@@ -298,14 +307,7 @@ TEST(OhneDrucker, SeitenansichtMeldetUndDruckenBrichtAb) {
     rahmen.SetAktiveAnsicht(&ansicht);
 
     EXPECT_EQ(ansicht.SeitenAnsicht(), 0);
-    EXPECT_EQ(ansicht.GetSeitenAnsichtFenster(), nullptr);
-    ASSERT_EQ(kvtest::Dialoge().size(), 1u);
-    EXPECT_EQ(kvtest::Dialoge()[0].titel, L"Kein Drucker");
-    EXPECT_EQ(kvtest::Dialoge()[0].text, L"kein Drucker im System gefunden, \nBitte installieren Sie einen "
-                                         L"Drucker\nund rufen dann nochmal die Seitevorschau auf");
-    EXPECT_FALSE(rahmen.IsSeitenAnsicht());
-    EXPECT_TRUE(::IsWindowVisible(ansicht));
-    EXPECT_TRUE(::IsWindowEnabled(rahmen));
+    ErwarteKeinDrucker(rahmen, ansicht);
     EXPECT_EQ(::GetMenu(rahmen), nullptr);
 
     EXPECT_EQ(ansicht.Drucken(), -1);
