@@ -26,6 +26,8 @@ public:
     bool ohneSpeicherfrage = false;
 
     int Run() override {
+        // Was der Start nach dem ersten Bild erledigt, steht dem Test von Anfang an bereit.
+        SchliesseStartAb();
         if (pruefe) pruefe(*this);
         for (int slot = 0; ohneSpeicherfrage && slot < AnzahlSlots; ++slot)
             if (KvDokument* dok = GetDokument(static_cast<TurnierSlot>(slot))) dok->SetAenderungsStatus(0);

@@ -1,6 +1,7 @@
 #include "app/modes/roundrobin/JgjTabellenBild.h"
 
 #include "app/shell/program/TurnierApp.h"
+#include "app/shell/views/TextZeichnen.h"
 #include "gantrel/window/KvIcon.h"
 
 #include <memory>
@@ -56,7 +57,12 @@ Gdiplus::RectF Box(float x, float y, float b, float h) {
 
 void Text(Gdiplus::Graphics& g, const KvStringW& text, const Mittel& m, const Gdiplus::Font* schrift,
           const Gdiplus::RectF& box, const Gdiplus::StringFormat* format) {
-    g.DrawString(text.getData(), -1, schrift, box, format, m.text);
+    if (format) {
+        textbild::Zeichne(g, text.getData(), -1, schrift, box, *format, m.text);
+        return;
+    }
+    const Gdiplus::StringFormat ohneFormat;
+    textbild::Zeichne(g, text.getData(), -1, schrift, box, ohneFormat, m.text);
 }
 
 void ZeichneKopf(Gdiplus::Graphics& g, const Inhalt& inhalt, const Mittel& m, int breite, float oben) {

@@ -1,8 +1,8 @@
-// TurnierApp: das eine Anwendungsobjekt des Programms. Es öffnet beim Start den Datenordner (die beiden
-// Teilnehmerdatenbanken, den Mutex "inCrittSek", den kritischen Abschnitt), legt das Hauptfenster an,
-// besitzt das offene Turnier (OffenesTurnier: Arten, Dokumente in ihren Fächern, Ansichten), die eigenen
-// Bilderlisten und die GDI+-Objekte, die es allen Ansichten leiht, und gibt beim Ende alles in einer
-// Aufräumroutine frei, die beliebig oft laufen darf (Ende der Schleife und Prozessende).
+// TurnierApp: das eine Anwendungsobjekt des Programms. Es öffnet beim Start den Datenordner (den Mutex
+// "inCrittSek", den kritischen Abschnitt, nach dem ersten Bild die Teilnehmerdatenbanken), legt das
+// Hauptfenster an, besitzt das offene Turnier (OffenesTurnier: Arten, Dokumente in ihren Fächern,
+// Ansichten), die eigenen Bilderlisten und die GDI+-Objekte, die es allen Ansichten leiht, und gibt beim
+// Ende alles in einer Aufräumroutine frei, die beliebig oft laufen darf (Ende der Schleife und Prozessende).
 #pragma once
 
 #include "app/shell/store/ImageListenSpeicher.h"
@@ -27,6 +27,8 @@ class TurnierFrame;
 class TurnierApp : public KvApp {
 public:
     static constexpr const wchar_t* MutexName = L"inCrittSek";
+    // Nur einer bearbeitet die Logo-Listen zugleich, über alle Instanzen.
+    static constexpr const wchar_t* EditorMutexName = L"inCrittSekLogoEditor";
     static constexpr const wchar_t* DatenOrdnerName = L"ZiDezedir";
     static constexpr int AnzahlPinsel = 15;
     static constexpr int AnzahlStifte = 9;
@@ -40,6 +42,10 @@ public:
 
     bool OnInit() override;
     bool OnExit() override;
+    // Der Rest des Starts nach dem ersten Bild: Datenbanken, Logo-Listen, gelieferte Teilnehmerliste,
+    // Zeichenobjekte, Datei der Befehlszeile. Läuft einmal, von selbst, sobald die Schleife wartet; wer das
+    // Programm ohne Schleife prüft, ruft es selbst.
+    void SchliesseStartAb();
     // Gibt Dokumente, Rahmen, Zeichenobjekte, Bilderlisten und den Mutex frei; ein zweiter Lauf tut nichts.
     void Aufraeumen();
 
@@ -49,6 +55,9 @@ public:
     // Der Datenordner mit "\" am Ende. Tests setzen ihn vor dem Start; sonst gilt ZiDezedir unter dem
     // Profil "All Users".
     void SetDatenOrdner(const wchar_t* ordner) { m_DatenOrdner = ordner; }
+    // Der Name des Mutex, den alle Instanzen teilen (sonst MutexName). Tests, die ihn lange halten, geben
+    // ihrem Lauf einen eigenen, damit sie die Instanzen anderer Tests nicht aufhalten.
+    void SetMutexName(const wchar_t* name) { m_MutexName = name; }
     const KvStringW& GetDatenOrdner() const { return m_DatenOrdner; }
     // Wo die Update-Einstellungen liegen: der Ordner des Programms (nur Administratoren schreiben dort).
     // Tests setzen einen eigenen vor dem Start.
@@ -118,6 +127,7 @@ private:
     void OeffneBefehlszeile();
     void MeldeImageListen(bool mitRahmen);
     static void BeimProzessende();
+    static void CALLBACK StartTakt(HWND, UINT, UINT_PTR, DWORD);
 
     static TurnierApp* s_pInstanz;
 
@@ -132,14 +142,18 @@ private:
     std::unique_ptr<Gdiplus::Font> m_Schriften[AnzahlSchriften];
     std::unique_ptr<Gdiplus::Image> m_Bilder[AnzahlBilder];
     KvKernelHalter m_Mutex;
+    KvKernelHalter m_EditorMutex;
     ImageListenSpeicher m_ImageListen;
     IconPickerAnsicht* m_pIconPicker = nullptr;
     bool m_NeuLadenAusstehend = false;
 
     KvStringW m_DatenOrdner;
     KvStringW m_UpdateOrdner;
+    KvStringW m_MutexName{MutexName};
     TeilnehmerSpeicher m_Speicher;
     CRITICAL_SECTION m_Abschnitt{};
     bool m_AbschnittBereit = false;
     bool m_EndeGemeldet = false;
+    bool m_StartOffen = false;
+    UINT_PTR m_StartTakt = 0;
 };

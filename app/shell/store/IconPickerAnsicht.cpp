@@ -469,7 +469,11 @@ void IconPickerAnsicht::LoescheListe() {
         return;
     // Das Raster darf die Liste nicht mehr zeigen, sobald sie freigegeben ist.
     ZeigeListe(-1);
-    m_App.LoescheImageListe(n);
+    // Nicht gelöscht (eine andere Instanz hielt den Datenordner): die Liste bleibt, wie sie war.
+    if (!m_App.LoescheImageListe(n)) {
+        ZeigeListe(n);
+        return;
+    }
     m_Listen.DeleteString(n);
     if (m_Listen.GetCount() == 0)
         for (KvButton* b : {&m_Loeschen, &m_Hinzufuegen, &m_Zuweisen, &m_Ersetzen}) b->EnableWindow(FALSE);

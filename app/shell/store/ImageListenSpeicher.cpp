@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr DWORD SpeicherWarteMs = 2000;
 constexpr unsigned PufferGroesse = 4096;
 constexpr unsigned LesenAllein = 0;       // nur lesen, vorhandene Datei, mit niemandem geteilt
 constexpr unsigned SchreibenAllein = 258; // lesen und schreiben, neu anlegen, mit niemandem geteilt
@@ -81,8 +80,14 @@ void ImageListenSpeicher::GibFrei(Eintrag& eintrag) {
 }
 
 bool ImageListenSpeicher::Lade() {
-    DatenSperre sperre(m_Mutex, m_pAbschnitt, INFINITE);
+    DatenSperre sperre(m_Mutex, m_pAbschnitt, DatenSperre::LeseWarteMs);
     m_Meldung.Empty();
+    if (!sperre.Gehalten()) {
+        Merke(L"Die Logo-Bilderlisten wurden nicht geladen: eine andere Instanz arbeitet gerade im "
+              L"Datenordner. Sie werden geladen, sobald eine Instanz sie wieder speichert, spätestens beim "
+              L"nächsten Start.");
+        return false;
+    }
     if (m_Ordner.getCount() == 0) return false;
 
     for (Eintrag& e : m_Listen) GibFrei(e);
@@ -136,7 +141,7 @@ void ImageListenSpeicher::LadeDatei(const KvStringW& dateiName) {
 }
 
 ImageListenSpeicher::Gespeichert ImageListenSpeicher::Speichere() {
-    DatenSperre sperre(m_Mutex, m_pAbschnitt, SpeicherWarteMs);
+    DatenSperre sperre(m_Mutex, m_pAbschnitt, DatenSperre::SchreibWarteMs);
     m_Meldung.Empty();
     // Ohne den Mutex schriebe diese Instanz womöglich gleichzeitig mit einer anderen in dieselben Dateien.
     if (!sperre.Gehalten()) {
@@ -199,7 +204,14 @@ ImageListenSpeicher::Neu ImageListenSpeicher::NeueListe(const wchar_t* name) {
 }
 
 bool ImageListenSpeicher::LoescheListe(int n) {
+    m_Meldung.Empty();
     if (m_Ordner.getCount() == 0 || !IstGueltig(n)) return false;
+    DatenSperre sperre(m_Mutex, m_pAbschnitt, DatenSperre::SchreibWarteMs);
+    if (!sperre.Gehalten()) {
+        Merke(L"Die Liste wurde nicht gelöscht: eine andere Instanz arbeitet gerade im Datenordner. Bitte "
+              L"später noch einmal löschen.");
+        return false;
+    }
     Eintrag& eintrag = m_Listen[n];
     // Ein Name, der aus dem Ordner führt, löscht keine Datei; eine solche Liste hat nie eine geschrieben.
     if (IstErlaubterName(Roh(eintrag.Satz.Name))) ::DeleteFileW(Pfad(eintrag.Satz.Name));
