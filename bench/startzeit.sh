@@ -6,12 +6,7 @@
 set -euo pipefail
 source "$(dirname "$0")/../scripts/env.sh"
 laeufe=${1:-7}
-kv_build >/dev/null
-kv_eigenes_praefix messung
-kv_start_xvfb
-trap 'wineserver -k 2>/dev/null || true; kv_stop_xvfb' EXIT
-kv_start_wine
-cd "$BUILD_DIR/bin"
+kv_messumgebung
 # Ein Lauf vorab, damit beide mit warmem Dateicache starten.
 wine FensterMessung.exe messen 1 KvRozevavuzezidozir KvBrisolt.exe >/dev/null
 wine FensterMessung.exe messen 1 MiniFenster MiniFenster.exe >/dev/null

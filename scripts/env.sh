@@ -6,8 +6,16 @@ export WINEPREFIX=$BUILD_DIR/wineprefix
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export LANG=de_DE.UTF-8
-# Öffentliche Echtdaten für Tests (nicht im Repository).
-export KV_REALDATA=${KV_REALDATA:-$ROOT/../shared/realdata}
+# Öffentliche Echtdaten für Tests (nicht im Repository), neben dem Hauptcheckout. Ein weiterer Worktree liegt
+# woanders: er findet den Hauptcheckout über den gemeinsamen Git-Ordner.
+if [ -z "${KV_REALDATA:-}" ]; then
+    KV_REALDATA=$ROOT/../shared/realdata
+    if [ ! -d "$KV_REALDATA" ]; then
+        kv_git=$(git -C "$ROOT" rev-parse --path-format=absolute --git-common-dir 2>/dev/null || true)
+        [ -n "$kv_git" ] && [ -d "$kv_git/../../shared/realdata" ] && KV_REALDATA=$(cd "$kv_git/../../shared/realdata" && pwd)
+    fi
+fi
+export KV_REALDATA
 
 kv_build() {
     cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64.cmake" \
@@ -41,14 +49,30 @@ kv_start_wine() {
 # Ein eigenes Präfix (eine Kopie des vorbereiteten) für alles, was neben den Tests laufen soll: run.sh,
 # die Messung. Jeder beendet am Ende nur seinen eigenen Wine-Server. Neu kopiert wird, wenn setup.sh das
 # vorbereitete Präfix seit der letzten Kopie weitergebracht hat.
+# Zwei, die dieselbe Kopie zugleich wollen, kopieren nacheinander.
 kv_eigenes_praefix() {
-    local basis=$BUILD_DIR/wineprefix ziel=$BUILD_DIR/wineprefix-$1 marke
-    marke=$(ls -t "$basis"/.fertig-* 2>/dev/null | head -1)
-    if [ ! -f "$ziel/.kopie" ] || { [ -n "$marke" ] && [ "$marke" -nt "$ziel/.kopie" ]; }; then
-        WINEPREFIX=$ziel wineserver -k 2>/dev/null || true
-        rm -rf "$ziel"
-        cp -a "$basis" "$ziel"
-        touch "$ziel/.kopie"
-    fi
+    local basis=$BUILD_DIR/wineprefix ziel=$BUILD_DIR/wineprefix-$1
+    (
+        flock 9
+        local marke
+        marke=$(ls -t "$basis"/.fertig-* 2>/dev/null | head -1)
+        if [ ! -f "$ziel/.kopie" ] || { [ -n "$marke" ] && [ "$marke" -nt "$ziel/.kopie" ]; }; then
+            WINEPREFIX=$ziel wineserver -k 2>/dev/null || true
+            rm -rf "$ziel"
+            cp -a "$basis" "$ziel"
+            touch "$ziel/.kopie"
+        fi
+    ) 9>"$ziel.lock"
     export WINEPREFIX=$ziel
+}
+
+# Für die Messprogramme (bench/): gebaut, im eigenen Präfix "messung", mit eigener Anzeige und bereitem
+# Wine, im Ordner der Programme. Am Ende enden Wine-Server und Anzeige der Messung.
+kv_messumgebung() {
+    kv_build >/dev/null
+    kv_eigenes_praefix messung
+    kv_start_xvfb
+    trap 'wineserver -k 2>/dev/null || true; kv_stop_xvfb' EXIT
+    kv_start_wine
+    cd "$BUILD_DIR/bin"
 }

@@ -8,6 +8,6 @@ kv_start_xvfb
 trap 'wineserver -k 2>/dev/null || true; kv_stop_xvfb' EXIT
 kv_start_wine
 cd "$BUILD_DIR"
-# Ein zweiter Lauf nur für einen fehlgeschlagenen Test: alle Fenster teilen sich eine Anzeige, und ein
-# paralleler Test kann einem anderen den Vordergrund nehmen. Was reproduzierbar fehlschlägt, bleibt rot.
-ctest -j"$(nproc)" --output-on-failure --repeat until-pass:2 "$@"
+# Kein zweiter Versuch: ein Test, der nur manchmal grün wird, ist ein Fehler im Test oder im Programm.
+# Tests, die Fokus oder Drucker brauchen, laufen über RESOURCE_LOCK nacheinander (tests/CMakeLists.txt).
+ctest -j"$(nproc)" --output-on-failure "$@"

@@ -5,6 +5,7 @@
 #include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaEinstellungen.h"
 #include "app/openliga/Utf8AnsiWandler.h"
+#include "gantrel/base/KvHandleHalter.h"
 
 #include <cstdlib>
 #include <cwchar>
@@ -17,23 +18,17 @@ constexpr const wchar_t* Kopfzeilen =
 
 } // namespace
 
-class OpenligaAbruf::Griff {
-public:
-    explicit Griff(HINTERNET h = nullptr) : m_h(h) {}
-    ~Griff() {
-        if (m_h) InternetCloseHandle(m_h);
-    }
-    Griff(const Griff&) = delete;
-    Griff& operator=(const Griff&) = delete;
-    void Uebernimm(HINTERNET h) {
-        if (m_h) InternetCloseHandle(m_h);
-        m_h = h;
-    }
-    operator HINTERNET() const { return m_h; }
-    explicit operator bool() const { return m_h != nullptr; }
+struct InternetArt {
+    using Handle = HINTERNET;
+    static Handle Leer() { return nullptr; }
+    static BOOL Gib(Handle h) { return InternetCloseHandle(h); }
+};
 
-private:
-    HINTERNET m_h;
+class OpenligaAbruf::Griff : public KvHandleHalter<InternetArt> {
+public:
+    using KvHandleHalter::KvHandleHalter;
+    void Uebernimm(HINTERNET h) { Ersetze(h); }
+    explicit operator bool() const { return !IstLeer(); }
 };
 
 namespace {
@@ -76,12 +71,12 @@ bool OpenligaAbruf::OeffneAnfrage(HINTERNET sitzung, Griff& verbindung, Griff& a
     KvStringW pfad = teile.dwUrlPathLength ? KvStringW(teile.lpszUrlPath).left(teile.dwUrlPathLength) : L"/";
     if (teile.dwExtraInfoLength) pfad += KvStringW(teile.lpszExtraInfo).left(teile.dwExtraInfoLength).getData();
 
-    verbindung.Uebernimm(InternetConnectW(sitzung, host.getData(), teile.nPort, nullptr, nullptr,
+    verbindung.Ersetze(InternetConnectW(sitzung, host.getData(), teile.nPort, nullptr, nullptr,
                                           INTERNET_SERVICE_HTTP, 0, 0));
     if (!verbindung) return false;
     DWORD schalter = INTERNET_FLAG_NO_CACHE_WRITE;
     if (teile.nScheme == INTERNET_SCHEME_HTTPS) schalter |= INTERNET_FLAG_SECURE;
-    anfrage.Uebernimm(HttpOpenRequestW(verbindung, L"GET", pfad.getData(), nullptr, nullptr, nullptr, schalter, 0));
+    anfrage.Ersetze(HttpOpenRequestW(verbindung, L"GET", pfad.getData(), nullptr, nullptr, nullptr, schalter, 0));
     if (!anfrage) return false;
     SetzeZeitlimits(anfrage);
     return HttpSendRequestW(anfrage, Kopfzeilen, static_cast<DWORD>(-1), nullptr, 0) != FALSE;

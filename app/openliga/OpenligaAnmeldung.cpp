@@ -3,6 +3,7 @@
 #include "app/openliga/OpenligaDok.h"
 #include "app/openliga/OpenligadbAnsicht.h"
 #include "app/resources/OpenligaAnsichtIds.h"
+#include "app/shell/kinds/AnsichtAnlegen.h"
 #include "app/shell/kinds/TurnierArten.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
@@ -22,7 +23,7 @@ KvDokument* ErzeugeDokument() {
 bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     auto* dok = dynamic_cast<OpenligaDok*>(art.Dokument.get());
     if (!dok) return false;
-    std::unique_ptr<OpenligadbAnsicht> ansicht(new (std::nothrow) OpenligadbAnsicht());
+    auto ansicht = LegeAnsichtAn<OpenligadbAnsicht>(art);
     if (!ansicht) return false;
     ansicht->SetDokument(dok);
     const KvRect client = rahmen.GetClientRect();
@@ -66,6 +67,8 @@ void MeldeOpenligaAn() {
     TurnierArtAnmeldung& a = art.Anmeldung;
     a.ErzeugeDokument = &ErzeugeDokument;
     a.ZeigeAnsichten = &ZeigeAnsichten;
+    // Ohne Speicher für die Ansicht: keine Meldung, das Dokument geht und das Turnier schließt.
+    a.SpeichermangelSchliesst = true;
     a.ErstelleVonOpenliga = &ErstelleVonOpenliga;
     TurnierArten::Melde(art);
 }

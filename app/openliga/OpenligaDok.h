@@ -7,8 +7,12 @@
 // Die Datei (".kvt", erste Kennung "OpenligaDB") hält Teams, Spieltage und Ergebnisse, aber keine Tore;
 // nach dem Öffnen holt der Abgleich sie ab dem aktuellen Spieltag zurück.
 //
+// Was die Ansicht am Plan ändert (Ergebnis, Tore, Logo) und was der Live-Import bringt, ist je ein Schritt
+// des Dokuments: es markiert sich nur bei einer echten Änderung geändert und sagt es dann seinen Ansichten.
+//
 // Aufteilung: Dokument und Suche hier (OpenligaDok.cpp), Datei (OpenligaDokDatei.cpp), Abgleich
-// (OpenligaDokAbgleich.cpp), Tabellen (OpenligaDokTabelle.cpp).
+// (OpenligaDokAbgleich.cpp), Eingaben der Ansicht (OpenligaDokEingabe.cpp), Tabellen
+// (OpenligaDokTabelle.cpp).
 #pragma once
 
 #include "app/shell/records/OpenligaDaten.h"
@@ -103,21 +107,38 @@ public:
     // ---- Live
     // Setzt die Laufmarken nach der Uhr (300 Minuten ab Anstoß, auch über Mitternacht); ein laufendes offenes
     // Spiel macht seinen Spieltag zum aktuellen. false ohne Spieltage oder ohne Spiel mit bekanntem Anstoß
-    // bis heute.
+    // bis heute. Eine gekippte Laufmarke markiert den Plan geändert.
     bool PruefeLaufendePartien();
     bool PruefeLaufendePartien(const SYSTEMTIME& jetzt);
     // Holt den aktuellen und jeden späteren Spieltag und übernimmt Ergebnisse, Tore und Anstoßminuten;
-    // true, wenn sich ein Spiel änderte (dann ist der Plan geändert). Der erste gescheiterte Abruf beendet
+    // true, wenn sich ein Spiel wirklich änderte (dann ist der Plan geändert). Der erste gescheiterte Abruf beendet
     // den Durchgang; gesagt wird das einmal, und erst nach einem gelungenen Abgleich wieder. Ein Spieltag,
     // der sich nicht lesen lässt, wird beim nächsten Abgleich wieder geholt.
     bool AktualisiereSpieltage();
     bool AktualisiereSpieltage(const SYSTEMTIME& jetzt);
+    // Der Live-Import der Ansicht: an (mit den Laufmarken), aus, und ein Takt (Laufmarken, dann die
+    // Spieltage ab dem aktuellen). Der Takt tut ohne Import nichts; true, wenn er etwas änderte.
+    void StarteLiveImport();
+    void BeendeLiveImport();
+    bool LiveTakt();
     // Eine feste Uhr für die Fassungen ohne Zeit (Tests, Vorführungen); null: die Uhr des Rechners.
     void SetFesteZeit(const SYSTEMTIME* jetzt);
     SYSTEMTIME GetJetzt() const;
 
     // Ordnet die Tore nach dem Spielstand; null wird übergangen.
     static void SortiereTreffer(RndHRPartie* partie);
+
+    // ---- Eingaben der Ansicht (OpenligaDokEingabe.cpp); false: nichts geändert.
+    // Wie der Ergebnisdialog endete.
+    enum class Ausgang { Offen, Laeuft, Entscheidung, Los, Fertig };
+    // Tore und Zustand eines Spiels. Laeuft schaltet die Laufmarke um; Los gibt dem Sieger 1:0 (heimSiegt).
+    bool SetzeErgebnis(RndHRPartie* partie, int toreHeim, int toreGast, Ausgang ausgang,
+                       bool heimSiegt = false);
+    bool FuegeTorHinzu(RndHRPartie* partie, const Trefferliste& tor);
+    bool LoescheTor(RndHRPartie* partie, int index);
+    bool AendereTor(RndHRPartie* partie, int index, const Trefferliste& tor);
+    // Das Logo eines Teams (liste leer, icon -1: keines).
+    bool SetzeLogo(Teilnehmer* team, const KvStringW& liste, int icon);
 
     // Was das Programm selbst zwischen den Werten des Plans hält: Teams der Spiele aus der Teamliste, Tore
     // nicht negativ, ein fertiges Spiel läuft nicht, nach Elfmeterschießen ist nicht regulär entschieden, die
@@ -140,10 +161,14 @@ public:
 
 private:
     DateiLeser::Ergebnis LeseDatei(DateiLeser& leser);
+    // Laufmarken und Abgleich ohne Marke; geaendert sagt, ob sich am Plan etwas änderte.
+    bool SetzeLaufmarken(const SYSTEMTIME& jetzt, bool& geaendert);
+    bool Abgleichen(const SYSTEMTIME& jetzt);
+    bool IstEigenesSpiel(const RndHRPartie* partie) const;
     static bool IstStimmig(const Teilnehmer* teams, int anzahlTeams, const OldbSpieltag* tage, int anzahlTage,
                            int aktuell);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override { return LeseDatei(leser); }
-    // Öffnen holt danach gleich den Abgleich und lässt den Plan geändert.
+    // Öffnen holt danach gleich den Abgleich; geändert ist der Plan nur, wenn der etwas nachholte.
     void NachDemOeffnen() override;
     void SortiereTabelle(int gruppe);
     bool SchreibeDatei(KvDateiStream& archiv) const;

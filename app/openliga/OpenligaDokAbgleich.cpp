@@ -6,12 +6,25 @@
 #include "app/openliga/OpenligaDurchgang.h"
 #include "app/shell/store/TeilnehmerSpeicher.h"
 
+#include <cstring>
+
 using openligaspieltag::Minuten;
 using openligaspieltag::Tageszahl;
 
 bool OpenligaDok::PruefeLaufendePartien() { return PruefeLaufendePartien(GetJetzt()); }
 
 bool OpenligaDok::PruefeLaufendePartien(const SYSTEMTIME& jetzt) {
+    bool geaendert = false;
+    const int tag = m_AktuellerSpieltag;
+    const bool ergebnis = SetzeLaufmarken(jetzt, geaendert);
+    if (geaendert)
+        Geaendert(aenderung::Plan);
+    else if (tag != m_AktuellerSpieltag)
+        Benachrichtige(aenderung::Plan);
+    return ergebnis;
+}
+
+bool OpenligaDok::SetzeLaufmarken(const SYSTEMTIME& jetzt, bool& geaendert) {
     if (m_AnzahlSpieltage == 0) return false;
     const int heute = Tageszahl(jetzt);
     long long jetztMin = 0;
@@ -28,12 +41,9 @@ bool OpenligaDok::PruefeLaufendePartien(const SYSTEMTIME& jetzt) {
             long long anstoss = 0;
             if (!Minuten(p.Anstoss, anstoss)) continue;
             if (jetztMin < anstoss || jetztMin > anstoss + LaufzeitMinuten) continue;
-            if (p.Fertig) {
-                p.Laeuft = false;
-            } else {
-                p.Laeuft = true;
-                m_AktuellerSpieltag = s;
-            }
+            geaendert = geaendert || p.Laeuft == p.Fertig;
+            p.Laeuft = !p.Fertig;
+            if (!p.Fertig) m_AktuellerSpieltag = s;
         }
     }
     return ergebnis;
@@ -42,6 +52,27 @@ bool OpenligaDok::PruefeLaufendePartien(const SYSTEMTIME& jetzt) {
 bool OpenligaDok::AktualisiereSpieltage() { return AktualisiereSpieltage(GetJetzt()); }
 
 bool OpenligaDok::AktualisiereSpieltage(const SYSTEMTIME& jetzt) {
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    const int tag = m_AktuellerSpieltag;
+    const bool geaendert = Abgleichen(jetzt);
+    if (lebt.expired()) return false;
+    if (geaendert)
+        Geaendert(aenderung::Plan);
+    else if (tag != m_AktuellerSpieltag)
+        Benachrichtige(aenderung::Plan);
+    return geaendert;
+}
+
+// Ein Spiel, wie der Abgleich es vorfand: geändert ist nur, was sich davon unterscheidet.
+static bool GleichesSpiel(const RndHRPartie& a, const RndHRPartie& b) {
+    return a.ToreHeim == b.ToreHeim && a.ToreGast == b.ToreGast && a.Fertig == b.Fertig &&
+           a.Laeuft == b.Laeuft && a.NachEntscheidung == b.NachEntscheidung && a.NachLos == b.NachLos &&
+           a.PaarungEntschieden == b.PaarungEntschieden &&
+           std::memcmp(&a.Anstoss, &b.Anstoss, sizeof(tm)) == 0 &&
+           Trefferliste::GleicheTore(a.Treffer, b.Treffer);
+}
+
+bool OpenligaDok::Abgleichen(const SYSTEMTIME& jetzt) {
     if (m_AnzahlSpieltage == 0) return false;
     const int heute = Tageszahl(jetzt);
     int erster = -1;
@@ -76,6 +107,7 @@ bool OpenligaDok::AktualisiereSpieltage(const SYSTEMTIME& jetzt) {
             if (!p) continue;
             if (!p->Fertig) {
                 if (Tageszahl(p->Anstoss) > heute) continue;
+                const RndHRPartie vorher = *p;
                 openligaspieltag::UebernimmAnstoss(m, p->Anstoss);
                 TeilnehmerSpeicher::LeereTrefferliste(&p->Treffer);
                 bool elfmeter = false, verlaengerung = false;
@@ -88,6 +120,9 @@ bool OpenligaDok::AktualisiereSpieltage(const SYSTEMTIME& jetzt) {
                     p->Laeuft = false;
                 }
                 openligaspieltag::UebernimmTore(m, p->Treffer);
+                m_AktuellerSpieltag = s;
+                // Ein Spiel, das der Dienst so liefert, wie es schon war, ändert den Plan nicht.
+                geaendert = geaendert || !GleichesSpiel(vorher, *p);
             } else if (!m.matchIsFinished) {
                 // Der Dienst hat das Spiel wieder geöffnet: Stand ja, Tore bleiben.
                 bool elfmeter = false, verlaengerung = false;
@@ -96,22 +131,48 @@ bool OpenligaDok::AktualisiereSpieltage(const SYSTEMTIME& jetzt) {
                 p->NachLos = false;
                 p->PaarungEntschieden = !elfmeter;
                 p->Fertig = false;
-                SetAenderungsStatus(1);
                 m_AktuellerSpieltag = s;
-                PruefeLaufendePartien(jetzt);
+                SetzeLaufmarken(jetzt, geaendert);
                 geaendert = true;
-                continue;
-            } else {
-                continue;
             }
-            SetAenderungsStatus(1);
-            m_AktuellerSpieltag = s;
-            geaendert = true;
         }
     }
     if (durchgang.IstNeueMeldung(m_AbgleichFehlerGesagt))
         Melde(durchgang.Meldung(L"Der Abgleich versucht es beim nächsten Mal wieder; bis einer gelingt, "
                                 L"erscheint diese Meldung nicht noch einmal."),
               durchgang.GetTitel(), MB_OK | MB_ICONWARNING);
+    return geaendert;
+}
+
+void OpenligaDok::StarteLiveImport() {
+    bool geaendert = false;
+    const int tag = m_AktuellerSpieltag;
+    SetzeLaufmarken(GetJetzt(), geaendert);
+    m_ImportAktiv = true;
+    if (geaendert)
+        Geaendert(aenderung::Plan | aenderung::Live);
+    else
+        Benachrichtige(aenderung::Live | (tag != m_AktuellerSpieltag ? aenderung::Plan : 0u));
+}
+
+void OpenligaDok::BeendeLiveImport() {
+    if (!m_ImportAktiv) return;
+    m_ImportAktiv = false;
+    Benachrichtige(aenderung::Live);
+}
+
+bool OpenligaDok::LiveTakt() {
+    if (!m_ImportAktiv) return false;
+    const SYSTEMTIME jetzt = GetJetzt();
+    const int tag = m_AktuellerSpieltag;
+    bool geaendert = false;
+    SetzeLaufmarken(jetzt, geaendert);
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    geaendert = Abgleichen(jetzt) || geaendert;
+    if (lebt.expired()) return false;
+    if (geaendert)
+        Geaendert(aenderung::Plan);
+    else if (tag != m_AktuellerSpieltag)
+        Benachrichtige(aenderung::Plan);
     return geaendert;
 }

@@ -68,9 +68,11 @@ bool OpenligaDok::SchreibeDatei(KvDateiStream& a) const {
 
 void OpenligaDok::NachDemOeffnen() {
     m_ImportAktiv = false;
+    // Geändert ist der Plan danach nur, wenn der Abgleich wirklich etwas nachholte; Laufmarken, die sich
+    // beim Öffnen umstellen, zählen nicht.
     AktualisiereSpieltage();
-    SetAenderungsStatus(1);
-    PruefeLaufendePartien();
+    bool laufmarken = false;
+    SetzeLaufmarken(GetJetzt(), laufmarken);
 }
 
 DateiLeser::Ergebnis OpenligaDok::LeseDatei(DateiLeser& l) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/openliga/OpenligaDienst.h"
+#include "app/shell/records/Kalender.h"
 #include "app/shell/records/Trefferliste.h"
 #include "app/shell/kinds/TurnierUmgebung.h"
 
@@ -41,11 +42,8 @@ void MeldeLesefehler(const KvStringW& meldung);
 void UebernimmTore(const matcholgdb& spiel, KvArray<Trefferliste>& treffer, bool akzentMinute = false);
 // Übernimmt den Anstoß eines Dienstspiels bis auf die Minute; Wochentag und Sekunde bleiben, wie sie waren.
 void UebernimmAnstoss(const matcholgdb& spiel, tm& anstoss);
-// Ein Tag als fortlaufende Zahl: jeder Monat zählt 31 Tage, jedes Jahr 12 Monate. Lücken stören nicht; mit
-// 365 Tagen je Jahr läge der 31.12. hinter dem 1.1. des nächsten Jahres.
-inline int Tageszahl(int jahr, int monat, int tag) { return (jahr * 12 + monat) * 31 + tag; }
-inline int Tageszahl(const tm& z) { return Tageszahl(z.tm_year, z.tm_mon, z.tm_mday); }
-inline int Tageszahl(const SYSTEMTIME& z) { return Tageszahl(z.wYear, z.wMonth, z.wDay); }
+// Ein Tag als fortlaufende Zahl (kalender::Tageszahl).
+using kalender::Tageszahl;
 // Die Minute seit 1601 für einfache Kalenderwerte (Monat 1 bis 12, volles Jahr); false für ein ungültiges
 // Datum. Ein Spiel läuft in echten Minuten, auch über Mitternacht und Monatsende.
 bool Minuten(int jahr, int monat, int tag, int stunde, int minute, long long& ergebnis);

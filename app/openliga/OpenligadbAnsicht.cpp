@@ -12,7 +12,6 @@
 #include "app/shell/views/WarteSchleife.h"
 #include "app/shell/records/RndHRPartie.h"
 #include "app/shell/store/TeilnehmerLogo.h"
-#include "app/shell/store/TeilnehmerSpeicher.h"
 #include "app/shell/program/TurnierApp.h"
 
 #include <cwchar>
@@ -35,27 +34,6 @@ bool ImKasten(const Gdiplus::RectF& r, const Gdiplus::PointF& p) {
     return p.X >= r.X && p.X <= r.X + r.Width && p.Y >= r.Y && p.Y <= r.Y + r.Height;
 }
 
-// Das Logo eines Teams als Bitmap für den Ergebnisdialog; null ohne Logo. Gehört dem Aufrufer.
-HBITMAP LogoBitmap(const Teilnehmer* tln) {
-    TurnierApp* app = TurnierApp::Get();
-    if (!tln || !app || tln->IndexIcon < 0) return nullptr;
-    const int liste = app->FindeImageListe(tln->ImageListName);
-    if (liste < 0 || tln->IndexIcon >= app->GetAnzahlIcons(liste)) return nullptr;
-    HDC schirm = ::GetDC(nullptr);
-    HBITMAP bild = ::CreateCompatibleBitmap(schirm, 24, 24);
-    HDC dc = ::CreateCompatibleDC(schirm);
-    if (bild && dc) {
-        HGDIOBJ alt = ::SelectObject(dc, bild);
-        RECT r{0, 0, 24, 24};
-        ::FillRect(dc, &r, ::GetSysColorBrush(COLOR_BTNFACE));
-        app->ZeichneIcon(liste, tln->IndexIcon, dc, 0, 0);
-        ::SelectObject(dc, alt);
-    }
-    if (dc) ::DeleteDC(dc);
-    ::ReleaseDC(nullptr, schirm);
-    return bild;
-}
-
 } // namespace
 
 OpenligadbAnsicht::OpenligadbAnsicht() = default;
@@ -70,16 +48,14 @@ OpenligaDok* OpenligadbAnsicht::GetOpenliga() const {
 }
 
 void OpenligadbAnsicht::RaeumeAuf() {
+    Beobachte(nullptr);
     if (m_pRahmen) m_pRahmen->KvXClearCommandMessage(this);
     if (m_Suche && ::IsWindow(m_Suche)) m_Suche.DestroyWindow();
     if (m_Kontextmenue.GetHandle()) m_Kontextmenue.DestroyMenu();
     for (CFenster* kind : {static_cast<CFenster*>(&m_Weiter), static_cast<CFenster*>(&m_Zurueck),
                            static_cast<CFenster*>(&m_SpieltagWahl)})
         if (*kind && ::IsWindow(*kind)) kind->DestroyWindow();
-    if (m_Schrift) {
-        ::DeleteObject(m_Schrift);
-        m_Schrift = nullptr;
-    }
+    m_Schrift.Leere();
     m_pRahmen = nullptr;
     m_pKontextpartie = nullptr;
     m_Suchposition = 0;
@@ -118,8 +94,8 @@ long long OpenligadbAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
 
     m_SpieltagWahl.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, 0,
                           0, 25, 310, 300, m_hWnd, SpieltagWahlId);
-    m_Schrift = ::CreateFontW(20, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Verdana");
-    if (m_Schrift) ::SendMessageW(m_SpieltagWahl, WM_SETFONT, reinterpret_cast<WPARAM>(m_Schrift), TRUE);
+    m_Schrift.Besitze(::CreateFontW(20, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Verdana"));
+    if (m_Schrift) ::SendMessageW(m_SpieltagWahl, WM_SETFONT, reinterpret_cast<WPARAM>(m_Schrift.Get()), TRUE);
     m_SpieltagWahl.SetMinVisible(20);
     m_SpieltagWahl.SetExtendedUI(TRUE);
     for (int i = 0; i < dok->GetAnzahlSpieltage(); ++i) {
@@ -133,7 +109,23 @@ long long OpenligadbAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
         m_Kontextmenue.EnableMenuItem(ID_OLG_VERTAUSCHEN, MF_BYCOMMAND | MF_GRAYED);
     StarteLiveTakt();
     SetScrollFaktor(SB_VERT, 12, 24, 10);
+    Beobachte(dok);
     return 1;
+}
+
+// Das Dokument meldet eine Änderung: den aktuellen Spieltag neu auslegen und zeigen; neue Logos zeigen
+// auch die offenen Tabellenfenster.
+void OpenligadbAnsicht::DokumentGeaendert(unsigned was) {
+    OpenligaDok* dok = GetOpenliga();
+    if (!dok || !m_hWnd || !::IsWindow(m_hWnd)) return;
+    if (m_SpieltagWahl && m_SpieltagWahl.GetCurSel() != dok->GetAktuellerSpieltag())
+        m_SpieltagWahl.SetCurSel(dok->GetAktuellerSpieltag());
+    Aktualisiere((was & aenderung::Live) != 0);
+    if (!(was & aenderung::Namen)) return;
+    for (long long i = 0; i < m_TabellenFenster.GetAnzahlElemente(); ++i) {
+        ::InvalidateRect(m_TabellenFenster[i], nullptr, TRUE);
+        ::UpdateWindow(m_TabellenFenster[i]);
+    }
 }
 
 void OpenligadbAnsicht::OnDestroy() {
@@ -260,39 +252,24 @@ long long OpenligadbAnsicht::OnLButtonDown(unsigned long long tasten, POINT* pt)
 
 void OpenligadbAnsicht::FrageErgebnis(RndHRPartie& p) {
     OpenligaDok* dok = GetOpenliga();
-    const Teilnehmer* heim = dok->GetTeam(p.Heim);
-    const Teilnehmer* gast = dok->GetTeam(p.Gast);
     DialogErghrr dialog(IDD_ERGHRR);
     dialog.Name1 = dok->GetTeamName(p.Heim);
     dialog.Name2 = dok->GetTeamName(p.Gast);
-    dialog.Bild1 = LogoBitmap(heim);
-    dialog.Bild2 = LogoBitmap(gast);
+    const LogoBild heim = ErzeugeLogoBild(dok->GetTeam(p.Heim));
+    const LogoBild gast = ErzeugeLogoBild(dok->GetTeam(p.Gast));
+    dialog.Bild1 = heim.get();
+    dialog.Bild2 = gast.get();
     dialog.Tore1 = p.ToreHeim;
     dialog.Tore2 = p.ToreGast;
     const long long ende = dialog.DoModal(m_hWnd);
-    p.ToreHeim = dialog.Tore1;
-    p.ToreGast = dialog.Tore2;
-    if (ende == IDCANCEL) {
-        p.Fertig = p.Laeuft = p.NachEntscheidung = p.NachLos = false;
-    } else if (dialog.Aktiv) {
-        p.Laeuft = !p.Laeuft;
-        p.Fertig = p.NachEntscheidung = p.NachLos = false;
-    } else if (dialog.Entscheidung) {
-        p.Fertig = p.NachEntscheidung = true;
-        p.Laeuft = p.NachLos = false;
-    } else if (dialog.Los) {
-        p.Fertig = p.NachLos = true;
-        p.Laeuft = p.NachEntscheidung = false;
-        const bool heimSiegt = dialog.Sieger.getCount() && dialog.Sieger == dialog.Name1;
-        p.ToreHeim = heimSiegt ? 1 : 0;
-        p.ToreGast = heimSiegt ? 0 : 1;
-    } else {
-        p.Fertig = true;
-        p.Laeuft = p.NachEntscheidung = p.NachLos = false;
-    }
-    dok->SetAenderungsStatus(1);
-    if (dialog.Bild1) ::DeleteObject(dialog.Bild1);
-    if (dialog.Bild2) ::DeleteObject(dialog.Bild2);
+    using Ausgang = OpenligaDok::Ausgang;
+    const Ausgang ausgang = ende == IDCANCEL      ? Ausgang::Offen
+                            : dialog.Aktiv        ? Ausgang::Laeuft
+                            : dialog.Entscheidung ? Ausgang::Entscheidung
+                            : dialog.Los          ? Ausgang::Los
+                                                  : Ausgang::Fertig;
+    const bool heimSiegt = dialog.Sieger.getCount() && dialog.Sieger == dialog.Name1;
+    dok->SetzeErgebnis(&p, dialog.Tore1, dialog.Tore2, ausgang, heimSiegt);
 }
 
 void OpenligadbAnsicht::SchalteUmschalter(RndHRPartie& p) {
@@ -317,25 +294,18 @@ void OpenligadbAnsicht::NeuesTor(RndHRPartie& p, int seite) {
     toreingabe::LetzterStand(p.Treffer, heim, gast);
     (seite == 1 ? heim : gast) += 1;
     Trefferliste t;
-    if (!toreingabe::FrageNeuesTor(m_hWnd, seite, heim, gast, t)) return;
-    p.Treffer.AddElement(t);
-    OpenligaDok::SortiereTreffer(&p);
-    PositionierePartien();
-    AktualisiereBereich();
-    GetOpenliga()->SetAenderungsStatus(1);
+    if (toreingabe::FrageNeuesTor(m_hWnd, seite, heim, gast, t)) GetOpenliga()->FuegeTorHinzu(&p, t);
 }
 
 void OpenligadbAnsicht::LoescheTor(RndHRPartie& p, int tor) {
-    if (!toreingabe::LoescheTor(p.Treffer, tor)) return;
-    PositionierePartien();
-    AktualisiereBereich();
-    GetOpenliga()->SetAenderungsStatus(1);
+    toreingabe::LoescheTor(p.Treffer, tor, [&](int i) { return GetOpenliga()->LoescheTor(&p, i); });
 }
 
+// Der Dialog bearbeitet eine Kopie; das Dokument übernimmt sie.
 void OpenligadbAnsicht::AendereTor(RndHRPartie& p, int tor) {
-    if (tor < 0 || tor >= p.Treffer.GetAnzahlElemente() || !toreingabe::AendereTor(m_hWnd, p.Treffer[tor])) return;
-    OpenligaDok::SortiereTreffer(&p);
-    GetOpenliga()->SetAenderungsStatus(1);
+    toreingabe::AendereTor(m_hWnd, p.Treffer, tor, [&](int i, const Trefferliste& kopie) {
+        GetOpenliga()->AendereTor(&p, i, kopie);
+    });
 }
 
 long long OpenligadbAnsicht::OnRButtonDown(unsigned long long tasten, POINT* pt) {
@@ -426,33 +396,24 @@ long long OpenligadbAnsicht::OnCommand(int id, int code, HWND steuerelement) {
 void OpenligadbAnsicht::Logo(int befehl) {
     OpenligaDok* dok = GetOpenliga();
     RndHRPartie* p = m_pKontextpartie;
+    m_pKontextpartie = nullptr;
     if (!p) return;
     const bool heim = m_Kontextpunkt.X <= p->Rechteck.X + p->Rechteck.Width / 2;
     Teilnehmer* tln = dok->GetTeam(heim ? p->Heim : p->Gast);
-    AendereTeilnehmerLogo(tln, befehl == ID_OLG_LOGO_ZUWEISEN);
-    m_pKontextpartie = nullptr;
-    NeuZeichnen(false);
-    for (long long i = 0; i < m_TabellenFenster.GetAnzahlElemente(); ++i) {
-        ::InvalidateRect(m_TabellenFenster[i], nullptr, TRUE);
-        ::UpdateWindow(m_TabellenFenster[i]);
-    }
-    dok->SetAenderungsStatus(1);
+    KvStringW liste;
+    int icon = -1;
+    if (tln && WaehleTeilnehmerLogo(tln->Name, befehl == ID_OLG_LOGO_ZUWEISEN, liste, icon))
+        dok->SetzeLogo(tln, liste, icon);
 }
 
 void OpenligadbAnsicht::SchalteImport() {
     OpenligaDok* dok = GetOpenliga();
-    HMENU menue = ::GetMenu(*m_pRahmen);
-    if (menue && (::GetMenuState(menue, ID_OLG_IMPORT, MF_BYCOMMAND) & MF_CHECKED)) {
-        ::CheckMenuItem(menue, ID_OLG_IMPORT, MF_BYCOMMAND | MF_UNCHECKED);
-        dok->SetImportAktiv(false);
-        NeuZeichnen(true);
-        return;
-    }
-    dok->PruefeLaufendePartien();
-    dok->SetImportAktiv(true);
-    ZeigeSpieltag(dok->GetAktuellerSpieltag());
-    NeuZeichnen(false);
-    if (menue) ::CheckMenuItem(menue, ID_OLG_IMPORT, MF_BYCOMMAND | MF_CHECKED);
+    const bool an = !HatHaken(*m_pRahmen, ID_OLG_IMPORT);
+    SetzeHaken(*m_pRahmen, ID_OLG_IMPORT, an);
+    if (an)
+        dok->StarteLiveImport();
+    else
+        dok->BeendeLiveImport();
 }
 
 void OpenligadbAnsicht::ZeigeTrefferListe() {
@@ -544,13 +505,12 @@ long long OpenligadbAnsicht::OnTimer(unsigned long long id) {
     }
     // Läuft schon ein Abruf (ein Takt, der Aufbau, eine Update-Prüfung), fällt dieser Takt aus.
     if (id != TimerSync || m_Beschaeftigt || WarteSchleife::Laeuft() || !dok->GetImportAktiv()) return 0;
+    // Was der Takt ändert, meldet das Dokument; gezeigt wird es über DokumentGeaendert.
     m_Beschaeftigt = true;
     const std::weak_ptr<int> lebt = dok->GetLebenszeichen();
-    dok->PruefeLaufendePartien();
-    dok->AktualisiereSpieltage();
+    dok->LiveTakt();
     // Ging der Plan während des Abrufs, ging die Ansicht mit ihm.
     if (lebt.expired()) return 0;
-    ZeigeSpieltag(dok->GetAktuellerSpieltag());
     m_Beschaeftigt = false;
     return 0;
 }

@@ -8,12 +8,17 @@
 // Die Kästen legt PositionierePartien in die Spielrecords; Zeichnen (OpenligadbAnsichtZeichnen.cpp) und
 // Trefferprüfung lesen dieselben Kästen in Inhaltskoordinaten (Client plus Rollposition). Die Kästen der
 // Torknöpfe und Torzeilen entstehen erst beim Zeichnen.
+//
+// Was der Benutzer ändert, gibt die Ansicht als ein Schritt an das Dokument; sie beobachtet es und zeigt
+// neu, was es als geändert meldet, auch was der Live-Import bringt.
 #pragma once
 
 #include "app/dialogs/SuchDialoge.h"
+#include "app/shell/kinds/DokumentBeobachter.h"
 #include "app/shell/views/SpielplanAnsicht.h"
 
 #include "gantrel/base/KvArray.h"
+#include "gantrel/base/KvHandleHalter.h"
 #include "gantrel/base/KvRect.h"
 #include "gantrel/base/KvStringW.h"
 #include "gantrel/window/KvButton.h"
@@ -26,7 +31,7 @@
 class OpenligaDok;
 struct RndHRPartie;
 
-class OpenligadbAnsicht : public SpielplanAnsicht {
+class OpenligadbAnsicht : public SpielplanAnsicht, public DokumentBeobachter {
 public:
     static constexpr unsigned Id = 49105;
     static constexpr unsigned KnopfWeiter = 49108;
@@ -63,6 +68,7 @@ public:
                      RECT* clip) override;
     long long WndProc(unsigned int message, unsigned long long wParam, long long lParam) override;
     long long WM_Paint(HWND hwnd) override;
+    void DokumentGeaendert(unsigned was) override;
 
     // Die Trefferprüfung auf einem Spieltag, Punkt in Inhaltskoordinaten: das getroffene Spiel (oder null),
     // die Art des Treffers und bei Toren ihr Index (sonst -1).
@@ -107,7 +113,7 @@ private:
     KvButton m_Zurueck;
     KvButton m_Weiter;
     KvComboBox m_SpieltagWahl;
-    HFONT m_Schrift = nullptr;
+    KvFontHalter m_Schrift;
     int m_Suchposition = 0;
     KvMenue m_Kontextmenue;
     RndHRPartie* m_pKontextpartie = nullptr;

@@ -35,13 +35,12 @@ OpenligadbTabelle::~OpenligadbTabelle() = default;
 OpenligadbTabelle* OpenligadbTabelle::Oeffne(std::unique_ptr<Tabellenreihe[]> zeilen, int anzahl,
                                              const KvStringW& ueberschrift, HWND plan) {
     if (!zeilen || anzahl <= 0) return nullptr;
-    auto* fenster = new (std::nothrow) OpenligadbTabelle();
-    if (!fenster) return nullptr;
-    if (!fenster->Create(L"KOAnsicht", 0, L"Tabelle", WS_OVERLAPPEDWINDOW, 0, 0, Breite, Hoehe, nullptr,
-                         nullptr)) {
-        delete fenster;
+    std::unique_ptr<OpenligadbTabelle> neu(new (std::nothrow) OpenligadbTabelle());
+    if (!neu || !neu->Create(L"KOAnsicht", 0, L"Tabelle", WS_OVERLAPPEDWINDOW, 0, 0, Breite, Hoehe, nullptr,
+                             nullptr))
         return nullptr;
-    }
+    // Ab hier gehört das Objekt seinem Fenster.
+    OpenligadbTabelle* fenster = neu.release();
     fenster->GehoertFenster();
     fenster->SetZeilen(std::move(zeilen), anzahl);
     fenster->m_Ueberschrift = ueberschrift;
@@ -58,7 +57,7 @@ void OpenligadbTabelle::SetZeilen(std::unique_ptr<Tabellenreihe[]> zeilen, int a
 
 void OpenligadbTabelle::OnDestroy() {
     if (m_hPlan && ::IsWindow(m_hPlan))
-        ::SendMessageW(m_hPlan, WM_PARENTNOTIFY, MAKEWPARAM(WM_DESTROY, 0), reinterpret_cast<LPARAM>(m_hWnd));
+        ::SendMessageW(m_hPlan, WM_PARENTNOTIFY, MAKEWPARAM(WM_DESTROY, 0), reinterpret_cast<LPARAM>(m_hWnd.Get()));
     m_hPlan = nullptr;
     m_Anzahl = 0;
     m_Zeilen.reset();

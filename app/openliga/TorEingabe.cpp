@@ -69,17 +69,8 @@ bool AendereTor(HWND besitzer, Trefferliste& t) {
     return true;
 }
 
-bool LoescheTor(KvArray<Trefferliste>& tore, int index) {
-    if (index < 0 || index >= tore.GetAnzahlElemente()) return false;
-    const KvStringW schuetze = tore[index].Torschuetze;
-    const int seite = tore[index].Seite;
-    for (long long i = index; i < tore.GetAnzahlElemente(); ++i) {
-        if (seite == 1) --tore[i].StandHeim;
-        if (seite == 2) --tore[i].StandGast;
-    }
-    tore.DeleteElement(index);
+void VergissTreffer(const KvStringW& schuetze) {
     if (TurnierApp* app = TurnierApp::Get()) app->GetSpeicher().VerringereTreffer(schuetze);
-    return true;
 }
 
 } // namespace toreingabe

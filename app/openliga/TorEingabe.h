@@ -1,6 +1,6 @@
-// TorEingabe: die Tore eines Spiels in den Planansichten mit Torkasten (Jeder gegen Jeden, OpenligaDB) über
-// den Tordialog eintragen, ändern und löschen, samt Zähler im Torschützenspeicher. Auslegen, Änderungsmarke
-// und Neuzeichnen bleiben bei der Ansicht.
+// TorEingabe: was die Planansichten mit Torkasten (Jeder gegen Jeden, OpenligaDB) beim Eintragen, Ändern
+// und Löschen eines Tors fragen: den Tordialog und den Zähler im Torschützenspeicher. Die Torliste selbst
+// ändert das Dokument.
 #pragma once
 
 #include "app/shell/records/Trefferliste.h"
@@ -15,10 +15,24 @@ namespace toreingabe {
 void LetzterStand(const KvArray<Trefferliste>& tore, int& heim, int& gast);
 // Fragt ein Tor der Seite (1 Heim, 2 Gast) mit dem vorgeschlagenen Stand; bei OK steht es in neu.
 bool FrageNeuesTor(HWND besitzer, int seite, int standHeim, int standGast, Trefferliste& neu);
-// Zeigt das Tor im Tordialog; bei OK übernimmt es die Eingaben.
+// Zeigt das Tor im Tordialog; bei OK übernimmt es die Eingaben. Die Ansichten reichen eine Kopie, die das
+// Dokument danach übernimmt: solange der Dialog steht, gehört das Tor nicht ihm.
 bool AendereTor(HWND besitzer, Trefferliste& tor);
-// Löscht das Tor: der Stand aller späteren Tore seiner Seite sinkt um eins, der Schütze verliert einen
-// Treffer. false bei einem Index außerhalb der Liste.
-bool LoescheTor(KvArray<Trefferliste>& tore, int index);
+// Ein gelöschtes Tor: sein Schütze verliert einen Treffer im Torschützenspeicher.
+void VergissTreffer(const KvStringW& schuetze);
+
+// Zeigt Tor index im Tordialog als Kopie; bei OK übernimmt das Dokument sie: uebernimm(index, kopie).
+template <class Uebernimm>
+void AendereTor(HWND besitzer, const KvArray<Trefferliste>& tore, int index, Uebernimm&& uebernimm) {
+    if (index < 0 || index >= tore.GetAnzahlElemente()) return;
+    Trefferliste kopie = tore[index];
+    if (AendereTor(besitzer, kopie)) uebernimm(index, kopie);
+}
+// Lässt das Dokument Tor index löschen: loesche(index); gelingt es, verliert sein Schütze einen Treffer.
+template <class Loesche> void LoescheTor(const KvArray<Trefferliste>& tore, int index, Loesche&& loesche) {
+    if (index < 0 || index >= tore.GetAnzahlElemente()) return;
+    const KvStringW schuetze = tore[index].Torschuetze;
+    if (loesche(index)) VergissTreffer(schuetze);
+}
 
 } // namespace toreingabe

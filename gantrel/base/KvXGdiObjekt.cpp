@@ -8,15 +8,23 @@
 
 // ---- KvXGdiObjekt ----
 
-KvXGdiObjekt::KvXGdiObjekt(const KvXGdiObjekt& quelle) : m_hObjekt(quelle.m_hObjekt), m_bAttached(true) {}
+KvXGdiObjekt::KvXGdiObjekt(HGDIOBJ handle, bool attached) {
+    if (attached)
+        m_hObjekt.HaengeAn(handle);
+    else
+        m_hObjekt.Besitze(handle);
+}
+
+KvXGdiObjekt::KvXGdiObjekt(const KvXGdiObjekt& quelle) {
+    m_hObjekt.HaengeAn(quelle.m_hObjekt);
+}
 
 KvXGdiObjekt& KvXGdiObjekt::operator=(const KvXGdiObjekt& quelle) {
     // Dasselbe Objekt (etwa die eigene Kopie zurück): der Besitz bleibt, wie er ist.
     if (this == &quelle || m_hObjekt == quelle.m_hObjekt) return *this;
     // Ein eigenes Objekt ginge sonst verloren: vorher löschen.
-    if (m_hObjekt && !m_bAttached) ::DeleteObject(m_hObjekt);
-    m_hObjekt = quelle.m_hObjekt;
-    m_bAttached = true;
+    m_hObjekt.Freigeben();
+    m_hObjekt.HaengeAn(quelle.m_hObjekt);
     return *this;
 }
 
@@ -27,32 +35,25 @@ KvXGdiObjekt& KvXGdiObjekt::operator=(void* handle) {
 
 void KvXGdiObjekt::NimmHandle(HGDIOBJ handle) {
     // Ein eigenes Objekt bleibt; nur leere oder angehängte Hüllen nehmen das fremde Handle.
-    if (m_hObjekt && !m_bAttached) return;
-    m_hObjekt = handle;
-    m_bAttached = true;
+    if (m_hObjekt.Besitzt()) return;
+    m_hObjekt.HaengeAn(handle);
 }
 
-KvXGdiObjekt::~KvXGdiObjekt() {
-    if (m_hObjekt && !m_bAttached) ::DeleteObject(m_hObjekt);
-    m_hObjekt = nullptr;
-}
+KvXGdiObjekt::~KvXGdiObjekt() = default;
 
 bool KvXGdiObjekt::AttachHandle(void* handle) {
-    m_hObjekt = static_cast<HGDIOBJ>(handle);
-    m_bAttached = true;
+    m_hObjekt.HaengeAn(static_cast<HGDIOBJ>(handle));
     return true;
 }
 
 void KvXGdiObjekt::DetachHandle() {
-    if (!m_bAttached) return;
-    m_hObjekt = nullptr;
-    m_bAttached = false;
+    if (m_hObjekt.IsAttached()) m_hObjekt.Loese();
 }
 
 bool KvXGdiObjekt::DeleteObject() {
-    if (m_bAttached) return false;
-    ::DeleteObject(m_hObjekt);
-    m_hObjekt = nullptr;
+    if (m_hObjekt.IsAttached()) return false;
+    m_hObjekt.Freigeben();
+    m_hObjekt.Loese();
     return true;
 }
 
@@ -81,8 +82,7 @@ KvXGdiObjekt* KvXGdiObjekt::ErzeugeHuelle(HGDIOBJ handle) {
 }
 
 bool KvXGdiObjekt::Uebernimm(HGDIOBJ neu) {
-    m_hObjekt = neu;
-    m_bAttached = false;
+    m_hObjekt.Besitze(neu);
     return neu != nullptr;
 }
 
@@ -140,13 +140,13 @@ int KvXBitmap::GetBitmap(DIBSECTION* ds) const {
     return ::GetObjectW(m_hObjekt, sizeof(DIBSECTION), ds);
 }
 LONG KvXBitmap::GetBitmapBits(LONG anzahl, void* bits) const {
-    return ::GetBitmapBits(static_cast<HBITMAP>(m_hObjekt), anzahl, bits);
+    return ::GetBitmapBits(static_cast<HBITMAP>(m_hObjekt.Get()), anzahl, bits);
 }
 BOOL KvXBitmap::GetBitmapDimension(SIZE* groesse) const {
-    return ::GetBitmapDimensionEx(static_cast<HBITMAP>(m_hObjekt), groesse);
+    return ::GetBitmapDimensionEx(static_cast<HBITMAP>(m_hObjekt.Get()), groesse);
 }
 BOOL KvXBitmap::SetBitmapDimension(int breite, int hoehe, SIZE* alt) {
-    return ::SetBitmapDimensionEx(static_cast<HBITMAP>(m_hObjekt), breite, hoehe, alt);
+    return ::SetBitmapDimensionEx(static_cast<HBITMAP>(m_hObjekt.Get()), breite, hoehe, alt);
 }
 
 // ---- KvXBrush ----
@@ -202,7 +202,7 @@ int KvXBrush::GetLogBrush(LOGBRUSH* lb) const {
 }
 
 int KvXBrush::SetColor(COLORREF farbe) {
-    if (!m_hObjekt || m_bAttached) return 0;
+    if (!m_hObjekt.Besitzt()) return 0;
     LOGBRUSH lb{};
     if (!GetLogBrush(&lb)) return 0;
     if (lb.lbStyle == BS_SOLID || lb.lbStyle == BS_HATCHED) lb.lbColor = farbe;
@@ -210,8 +210,7 @@ int KvXBrush::SetColor(COLORREF farbe) {
     // überlebt das Löschen des Pinsels, der neue Pinsel entsteht also aus demselben Muster.
     HBRUSH neu = ::CreateBrushIndirect(&lb);
     if (!neu) return 0;
-    ::DeleteObject(m_hObjekt);
-    m_hObjekt = neu;
+    m_hObjekt.Ersetze(neu);
     return 1;
 }
 
@@ -298,19 +297,19 @@ bool KvXPalette::CreateHalftonePalette(ZeichenDC* dc) {
 }
 
 BOOL KvXPalette::AnimatePalette(UINT start, UINT anzahl, const PALETTEENTRY* eintraege) {
-    return ::AnimatePalette(static_cast<HPALETTE>(m_hObjekt), start, anzahl, eintraege);
+    return ::AnimatePalette(static_cast<HPALETTE>(m_hObjekt.Get()), start, anzahl, eintraege);
 }
 UINT KvXPalette::GetPaletteEntries(UINT start, UINT anzahl, PALETTEENTRY* eintraege) const {
-    return ::GetPaletteEntries(static_cast<HPALETTE>(m_hObjekt), start, anzahl, eintraege);
+    return ::GetPaletteEntries(static_cast<HPALETTE>(m_hObjekt.Get()), start, anzahl, eintraege);
 }
 UINT KvXPalette::SetPaletteEntries(UINT start, UINT anzahl, const PALETTEENTRY* eintraege) {
-    return ::SetPaletteEntries(static_cast<HPALETTE>(m_hObjekt), start, anzahl, eintraege);
+    return ::SetPaletteEntries(static_cast<HPALETTE>(m_hObjekt.Get()), start, anzahl, eintraege);
 }
 BOOL KvXPalette::ResizePalette(UINT anzahl) {
-    return ::ResizePalette(static_cast<HPALETTE>(m_hObjekt), anzahl);
+    return ::ResizePalette(static_cast<HPALETTE>(m_hObjekt.Get()), anzahl);
 }
 UINT KvXPalette::GetNearestPaletteIndex(COLORREF farbe) const {
-    return ::GetNearestPaletteIndex(static_cast<HPALETTE>(m_hObjekt), farbe);
+    return ::GetNearestPaletteIndex(static_cast<HPALETTE>(m_hObjekt.Get()), farbe);
 }
 
 COLORREF KvXPalette::GetNearestColor(ZeichenDC* dc, COLORREF farbe) {
@@ -357,7 +356,7 @@ int KvXPen::GetExtLogPen(EXTLOGPEN* lp) const {
 }
 
 int KvXPen::SetColor(COLORREF farbe) {
-    if (!m_hObjekt || m_bAttached) return 0;
+    if (!m_hObjekt.Besitzt()) return 0;
     // Ein erweiterter Stift lässt sich nicht als LOGPEN neu bauen: er bleibt, wie er ist.
     if (::GetObjectType(m_hObjekt) != OBJ_PEN) return 0;
     LOGPEN lp{};
@@ -365,8 +364,7 @@ int KvXPen::SetColor(COLORREF farbe) {
     lp.lopnColor = farbe;
     HPEN neu = ::CreatePenIndirect(&lp);
     if (!neu) return 0;
-    ::DeleteObject(m_hObjekt);
-    m_hObjekt = neu;
+    m_hObjekt.Ersetze(neu);
     return 1;
 }
 
@@ -429,30 +427,30 @@ bool KvXRegion::ExtCreateRegion(const XFORM* xf, DWORD anzahl, const RGNDATA* da
 }
 
 int KvXRegion::CombineRgn(HRGN quelle1, HRGN quelle2, int modus) {
-    return ::CombineRgn(static_cast<HRGN>(m_hObjekt), quelle1, quelle2, modus);
+    return ::CombineRgn(static_cast<HRGN>(m_hObjekt.Get()), quelle1, quelle2, modus);
 }
 BOOL KvXRegion::EqualRgn(HRGN andere) const {
-    return ::EqualRgn(static_cast<HRGN>(m_hObjekt), andere);
+    return ::EqualRgn(static_cast<HRGN>(m_hObjekt.Get()), andere);
 }
 int KvXRegion::OffsetRgn(int dx, int dy) {
-    return ::OffsetRgn(static_cast<HRGN>(m_hObjekt), dx, dy);
+    return ::OffsetRgn(static_cast<HRGN>(m_hObjekt.Get()), dx, dy);
 }
 BOOL KvXRegion::PtInRegion(int x, int y) const {
-    return ::PtInRegion(static_cast<HRGN>(m_hObjekt), x, y);
+    return ::PtInRegion(static_cast<HRGN>(m_hObjekt.Get()), x, y);
 }
 BOOL KvXRegion::RectInRegion(const RECT* rc) const {
-    return ::RectInRegion(static_cast<HRGN>(m_hObjekt), rc);
+    return ::RectInRegion(static_cast<HRGN>(m_hObjekt.Get()), rc);
 }
 int KvXRegion::GetRgnBox(RECT* rc) const {
-    return ::GetRgnBox(static_cast<HRGN>(m_hObjekt), rc);
+    return ::GetRgnBox(static_cast<HRGN>(m_hObjekt.Get()), rc);
 }
 DWORD KvXRegion::GetRegionData(DWORD groesse, RGNDATA* daten) const {
-    return ::GetRegionData(static_cast<HRGN>(m_hObjekt), groesse, daten);
+    return ::GetRegionData(static_cast<HRGN>(m_hObjekt.Get()), groesse, daten);
 }
 BOOL KvXRegion::SetRectRgn(int links, int oben, int rechts, int unten) {
-    return ::SetRectRgn(static_cast<HRGN>(m_hObjekt), links, oben, rechts, unten);
+    return ::SetRectRgn(static_cast<HRGN>(m_hObjekt.Get()), links, oben, rechts, unten);
 }
 BOOL KvXRegion::SetRectRgn(const RECT* rc) {
     if (!rc) return FALSE;
-    return ::SetRectRgn(static_cast<HRGN>(m_hObjekt), rc->left, rc->top, rc->right, rc->bottom);
+    return ::SetRectRgn(static_cast<HRGN>(m_hObjekt.Get()), rc->left, rc->top, rc->right, rc->bottom);
 }

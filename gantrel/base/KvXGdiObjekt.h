@@ -3,6 +3,7 @@
 #pragma once
 
 #include "gantrel/base/KvBasis.h"
+#include "gantrel/base/KvHandleHalter.h"
 
 class ZeichenDC;
 
@@ -20,7 +21,7 @@ public:
 
     HGDIOBJ GetSafeHandle() const { return m_hObjekt; }
     operator void*() const { return m_hObjekt; }
-    bool IsAttached() const { return m_bAttached; }
+    bool IsAttached() const { return m_hObjekt.IsAttached(); }
     bool operator==(const KvXGdiObjekt& o) const { return m_hObjekt == o.m_hObjekt; }
     bool operator!=(const KvXGdiObjekt& o) const { return m_hObjekt != o.m_hObjekt; }
 
@@ -29,13 +30,12 @@ public:
     static KvXGdiObjekt* ErzeugeHuelle(HGDIOBJ handle);
 
 protected:
-    explicit KvXGdiObjekt(HGDIOBJ handle, bool attached) : m_hObjekt(handle), m_bAttached(attached) {}
+    KvXGdiObjekt(HGDIOBJ handle, bool attached);
     // Regel aller Create-/Load-Glieder: nur eine leere Hülle nimmt ein neues, eigenes Objekt an.
     bool Uebernimm(HGDIOBJ neu);
     void NimmHandle(HGDIOBJ handle);
 
-    HGDIOBJ m_hObjekt = nullptr;
-    bool m_bAttached = false;
+    KvGdiHalter m_hObjekt;
 };
 
 class GANTREL_API KvXBitmap : public KvXGdiObjekt {
@@ -48,7 +48,7 @@ public:
         NimmHandle(h);
         return *this;
     }
-    operator HBITMAP() const { return static_cast<HBITMAP>(m_hObjekt); }
+    operator HBITMAP() const { return static_cast<HBITMAP>(m_hObjekt.Get()); }
 
     bool CreateBitmap(int breite, int hoehe, UINT ebenen, UINT bitsProPixel, const void* bits);
     bool CreateBitmapIndirect(const BITMAP* bm);
@@ -81,7 +81,7 @@ public:
         NimmHandle(h);
         return *this;
     }
-    operator HBRUSH() const { return static_cast<HBRUSH>(m_hObjekt); }
+    operator HBRUSH() const { return static_cast<HBRUSH>(m_hObjekt.Get()); }
 
     bool CreateSolidBrush(COLORREF farbe);
     bool CreateHatchBrush(int schraffur, COLORREF farbe);
@@ -105,7 +105,7 @@ public:
         NimmHandle(h);
         return *this;
     }
-    operator HFONT() const { return static_cast<HFONT>(m_hObjekt); }
+    operator HFONT() const { return static_cast<HFONT>(m_hObjekt.Get()); }
 
     bool CreateFontW(int hoehe, int breite, int escapement, int orientation, int gewicht, DWORD kursiv,
                      DWORD unterstrichen, DWORD durchgestrichen, DWORD zeichensatz, DWORD ausgabePraezision,
@@ -130,7 +130,7 @@ public:
         NimmHandle(h);
         return *this;
     }
-    operator HPALETTE() const { return static_cast<HPALETTE>(m_hObjekt); }
+    operator HPALETTE() const { return static_cast<HPALETTE>(m_hObjekt.Get()); }
 
     bool CreatePalette(const LOGPALETTE* lp);
     bool CreateHalftonePalette(ZeichenDC* dc);
@@ -155,7 +155,7 @@ public:
         NimmHandle(h);
         return *this;
     }
-    operator HPEN() const { return static_cast<HPEN>(m_hObjekt); }
+    operator HPEN() const { return static_cast<HPEN>(m_hObjekt.Get()); }
 
     bool CreatePen(int stil, int breite, COLORREF farbe);
     bool CreatePen(int stil, int breite, const LOGBRUSH* lb, DWORD anzahlStile, const DWORD* stile);
@@ -180,7 +180,7 @@ public:
         NimmHandle(h);
         return *this;
     }
-    operator HRGN() const { return static_cast<HRGN>(m_hObjekt); }
+    operator HRGN() const { return static_cast<HRGN>(m_hObjekt.Get()); }
 
     bool CreateRectRgn(int links, int oben, int rechts, int unten);
     bool CreateRectRgnIndirect(const RECT* rc);

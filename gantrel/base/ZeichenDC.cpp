@@ -9,51 +9,59 @@ KvXBrush ZeichenDC::m_HalfToneBrush;
 
 ZeichenDC::ZeichenDC() = default;
 
-ZeichenDC::ZeichenDC(HDC dc) : m_hDC(dc), m_hAttributDC(dc), m_bAttached(true) {}
+ZeichenDC::ZeichenDC(HDC dc) : m_hAttributDC(dc) {
+    m_hDC.HaengeAn(dc);
+}
 
 ZeichenDC::ZeichenDC(ZeichenDC* quelle) {
     if (!quelle) return;
     HDC dc = ::CreateCompatibleDC(quelle->m_hDC);
     if (!dc) return;
-    m_hDC = m_hAttributDC = dc;
+    m_hDC.Besitze(dc);
+    m_hAttributDC = dc;
 }
 
 ZeichenDC::ZeichenDC(const ZeichenDC& quelle)
-    : m_hDC(quelle.m_hDC), m_hAttributDC(quelle.m_hAttributDC), m_nSavedDC(quelle.m_nSavedDC),
-      m_hMetaFile(quelle.m_hMetaFile), m_bRecording(quelle.m_bRecording), m_bPrinting(quelle.m_bPrinting),
-      m_bAttached(true) {}
+    : m_hAttributDC(quelle.m_hAttributDC), m_nSavedDC(quelle.m_nSavedDC), m_hMetaFile(quelle.m_hMetaFile),
+      m_bRecording(quelle.m_bRecording), m_bPrinting(quelle.m_bPrinting) {
+    m_hDC.HaengeAn(quelle.m_hDC);
+}
 
 ZeichenDC& ZeichenDC::operator=(const ZeichenDC& quelle) {
     if (this == &quelle) return *this;
     // Dieselben DCs (die eigene Kopie zurück): der Besitz bleibt, wie er ist.
     const bool selberDC = m_hDC && m_hDC == quelle.m_hDC;
     // Was wir selbst besitzen, geht sonst verloren: vorher freigeben.
-    if (m_hDC && !m_bAttached && !selberDC) DeleteDC();
-    m_hDC = quelle.m_hDC;
+    if (m_hDC.Besitzt() && !selberDC) DeleteDC();
+    // Eine Kopie besitzt nie: nur wer den DC gemacht hat, löscht ihn.
+    if (selberDC)
+        m_hDC.SetzeHandle(quelle.m_hDC);
+    else
+        m_hDC.HaengeAn(quelle.m_hDC);
     m_hAttributDC = quelle.m_hAttributDC;
     m_nSavedDC = quelle.m_nSavedDC;
     m_hMetaFile = quelle.m_hMetaFile;
     m_bRecording = quelle.m_bRecording;
     m_bPrinting = quelle.m_bPrinting;
-    // Eine Kopie besitzt nie: nur wer den DC gemacht hat, löscht ihn.
-    if (!selberDC) m_bAttached = true;
     return *this;
 }
 
 ZeichenDC::~ZeichenDC() {
     // Angehängt ist eine Aufnahme nur als Kopie eines aufnehmenden Wrappers: die Aufnahme gehört dem
     // Original, die Kopie darf sie nicht beenden.
-    if (m_hDC && !m_bAttached) DeleteDC();
+    if (m_hDC.Besitzt()) DeleteDC();
+    // Ein DC, der sich nicht löschen ließ, wird kein zweites Mal versucht.
+    m_hDC.Loese();
 }
 
 // ---- Anhängen und Lösen ----
 
 void ZeichenDC::AttachDC(HDC dc) {
-    if (m_hDC && !m_bAttached) return;
+    if (m_hDC.Besitzt()) return;
     // Der neue DC nimmt nichts auf, auch wenn die Hülle zuvor die Kopie einer Aufnahme war.
     if (dc != m_hDC) m_bRecording = false;
-    m_hDC = m_hAttributDC = dc;
-    m_bAttached = true;
+    m_hDC.HaengeAn(dc);
+    m_hAttributDC = dc;
 }
 
 ZeichenDC& ZeichenDC::operator=(HDC dc) {
@@ -62,11 +70,10 @@ ZeichenDC& ZeichenDC::operator=(HDC dc) {
 }
 
 void ZeichenDC::SetAusgabeDC(HDC dc) {
-    if (m_hDC && !m_bAttached) return;
+    if (m_hDC.Besitzt()) return;
     if (dc != m_hDC) m_bRecording = false;
-    m_hDC = dc;
+    m_hDC.HaengeAn(dc);
     if (!m_hAttributDC) m_hAttributDC = dc;
-    m_bAttached = true;
 }
 
 void ZeichenDC::SetAttributDC(HDC dc) {
@@ -74,22 +81,22 @@ void ZeichenDC::SetAttributDC(HDC dc) {
 }
 
 void ZeichenDC::Detach() {
-    if (!m_bAttached) return;
+    if (!m_hDC.IsAttached()) return;
     // Aufnahme und gespeicherte Ebene gehören zum gelösten DC, nicht zum nächsten.
-    m_hDC = m_hAttributDC = nullptr;
+    m_hDC.Loese();
+    m_hAttributDC = nullptr;
     m_nSavedDC = 0;
     m_bRecording = false;
-    m_bAttached = false;
 }
 
 // ---- Erzeugen und Löschen ----
 
 bool ZeichenDC::UebernimmNeuenDC(HDC neu) {
     if (!neu) return false;
-    m_hDC = m_hAttributDC = neu;
+    m_hDC.Besitze(neu);
+    m_hAttributDC = neu;
     m_bRecording = false;
     m_hMetaFile = nullptr;
-    m_bAttached = false;
     return true;
 }
 
@@ -116,33 +123,31 @@ bool ZeichenDC::CreateEnhMetaFileW(HDC referenz, const wchar_t* datei, const REC
     HDC neu = ::CreateEnhMetaFileW(referenz, datei, grenzen, beschreibung);
     if (!neu) return false;
     // Gemessen wird weiter am Attribut-DC; einen Referenz-DC setzt der Aufrufer mit SetAttributDC.
-    m_hDC = neu;
+    m_hDC.Besitze(neu);
     m_bRecording = true;
-    m_bAttached = false;
     return true;
 }
 
 bool ZeichenDC::DeleteDC() {
-    if (!m_hDC || m_bAttached) return false;
+    if (!m_hDC.Besitzt()) return false;
     if (m_bRecording) {
         HENHMETAFILE emf = ::CloseEnhMetaFile(m_hDC);
         // Die alte Metadatei ginge sonst verloren.
         if (emf && m_hMetaFile && m_hMetaFile != emf) ::DeleteEnhMetaFile(m_hMetaFile);
         m_hMetaFile = emf;
         if (m_hAttributDC == m_hDC) m_hAttributDC = nullptr;
-        m_hDC = nullptr;
+        m_hDC.SetzeHandle(nullptr);
         m_bRecording = false;
         return true;
     }
-    if (!::DeleteDC(m_hDC)) return false;
+    if (!m_hDC.Freigeben()) return false;
     m_nSavedDC = 0;
-    m_hDC = m_hAttributDC = nullptr;
-    m_bAttached = false;
+    m_hAttributDC = nullptr;
     return true;
 }
 
 int ZeichenDC::CancelDC() {
-    if (!m_hDC || m_bAttached) return 0;
+    if (!m_hDC.Besitzt()) return 0;
     return ::CancelDC(m_hDC);
 }
 
@@ -160,7 +165,7 @@ HENHMETAFILE ZeichenDC::CloseEnhMetaFile() {
         if (emf && m_hMetaFile && m_hMetaFile != emf) ::DeleteEnhMetaFile(m_hMetaFile);
         m_hMetaFile = emf;
         if (m_hAttributDC == m_hDC) m_hAttributDC = nullptr;
-        m_hDC = nullptr;
+        m_hDC.SetzeHandle(nullptr);
         m_bRecording = false;
     }
     return m_hMetaFile;

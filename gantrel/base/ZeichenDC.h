@@ -6,6 +6,7 @@
 #pragma once
 
 #include "gantrel/base/KvBasis.h"
+#include "gantrel/base/KvHandleHalter.h"
 #include "gantrel/base/KvRect.h"
 
 #include <commctrl.h>
@@ -41,7 +42,7 @@ public:
     HDC GetSafeDC() const { return m_hDC; }
     operator HDC() const { return m_hDC; }
     void Detach();
-    bool IsAttached() const { return m_bAttached; }
+    bool IsAttached() const { return m_hDC.IsAttached(); }
 
     // ---- Erzeugen und Löschen ----
     bool CreateCompatibleDC(HDC dc);
@@ -420,11 +421,10 @@ protected:
     // Übernimmt einen eben erzeugten DC als eigenen Ausgabe- und Attribut-DC; false ohne DC.
     bool UebernimmNeuenDC(HDC neu);
 
-    HDC m_hDC = nullptr;
+    KvHandleHalter<KvDCArt> m_hDC;
     HDC m_hAttributDC = nullptr;
     int m_nSavedDC = 0;
     HENHMETAFILE m_hMetaFile = nullptr;
     bool m_bRecording = false;
     bool m_bPrinting = false;
-    bool m_bAttached = false;
 };

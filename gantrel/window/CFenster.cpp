@@ -24,7 +24,7 @@ CFenster::CFenster(CFenster& anderes) : CFenster() {
 }
 
 CFenster& CFenster::operator=(CFenster& anderes) {
-    if (&anderes == this || (m_hWnd && !m_bAttached)) return *this;
+    if (&anderes == this || m_hWnd.Besitzt()) return *this;
     KopiereVon(anderes, true);
     return *this;
 }
@@ -68,7 +68,7 @@ void CFenster::KopiereVon(const CFenster& anderes, bool alsZuweisung) {
         m_bTitelbarInaktiv = anderes.m_bTitelbarInaktiv;
         m_MaxGroesse = anderes.m_MaxGroesse;
     }
-    m_hWnd = anderes.m_hWnd;
+    m_hWnd.HaengeAn(anderes.m_hWnd);
     m_MinGroesse = anderes.m_MinGroesse;
     m_nBereichBreite = anderes.m_nBereichBreite;
     m_nBereichHoehe = anderes.m_nBereichHoehe;
@@ -80,7 +80,6 @@ void CFenster::KopiereVon(const CFenster& anderes, bool alsZuweisung) {
     m_nEinheitV = anderes.m_nEinheitV;
     m_nPosH = anderes.m_nPosH;
     m_nPosV = anderes.m_nPosV;
-    m_bAttached = true;
 }
 
 CFenster::~CFenster() {
@@ -104,8 +103,8 @@ void CFenster::Init() {
     m_KlassenName.Empty();
     m_MinGroesse = KvPoint(0, 0);
     m_MaxGroesse = KvPoint(-1, -1);
-    m_hWnd = nullptr;
-    m_bAttached = m_bAnsicht = m_bFrame = m_bMdiFrame = m_bMdiClient = m_bMdiChild = false;
+    m_hWnd.Loese();
+    m_bAnsicht = m_bFrame = m_bMdiFrame = m_bMdiClient = m_bMdiChild = false;
     m_bSeitenAnsicht = m_bSplitter = m_bTab = m_bDialog = m_bDialogAnsicht = false;
     m_bToolBar = m_bStatusBar = m_bRebar = m_bPanelBar = m_bRahmen = m_bFensterTab = m_bTabControl = false;
     m_bTitelbarInaktiv = true;
@@ -145,10 +144,10 @@ bool CFenster::Create(const wchar_t* klasse, unsigned long exStil, const wchar_t
                                   KvXGetModuleHandle(nullptr), this);
     if (!hwnd) {
         KvXEntferneWinObjekt(this);
-        m_hWnd = nullptr;
+        m_hWnd.SetzeHandle(nullptr);
         return false;
     }
-    m_hWnd = hwnd;
+    m_hWnd.SetzeHandle(hwnd);
     return true;
 }
 
@@ -164,7 +163,7 @@ bool CFenster::CreateControl(unsigned long stil, int x, int y, int breite, int h
         ::DestroyWindow(hwnd);
         return false;
     }
-    m_hWnd = hwnd;
+    m_hWnd.SetzeHandle(hwnd);
     KvXAddWinObjekt(this);
     return true;
 }
@@ -184,9 +183,8 @@ bool CFenster::AttachKlasse(const wchar_t* name) {
 }
 
 bool CFenster::AttachWnd(HWND hwnd) {
-    if ((m_hWnd && !m_bAttached) || !::IsWindow(hwnd)) return false;
-    m_bAttached = true;
-    m_hWnd = hwnd;
+    if (m_hWnd.Besitzt() || !::IsWindow(hwnd)) return false;
+    m_hWnd.HaengeAn(hwnd);
     wchar_t name[257] = {};
     ::GetClassNameW(hwnd, name, 257);
     m_KlassenName = name;
@@ -194,7 +192,7 @@ bool CFenster::AttachWnd(HWND hwnd) {
 }
 
 bool CFenster::DetachWnd() {
-    if (!m_hWnd || !m_bAttached) return false;
+    if (!m_hWnd || !m_hWnd.IsAttached()) return false;
     Init();
     return true;
 }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "gantrel/base/KvBasis.h"
+#include "gantrel/base/KvHandleHalter.h"
 #include "gantrel/base/KvListe.h"
 #include "gantrel/base/KvRect.h"
 #include "gantrel/base/KvStringW.h"
@@ -23,6 +24,13 @@
 class ZeichenDC;
 class KvXFont;
 struct tag_pi;
+
+struct KvFensterArt {
+    using Handle = HWND;
+    static constexpr bool NieImDestruktor = true;
+    static Handle Leer() { return nullptr; }
+    static BOOL Gib(Handle h) { return ::DestroyWindow(h); }
+};
 
 class GANTREL_API CFenster {
     // Die Fensterprozeduren setzen das Handle bei WM_NCCREATE, bevor es sonst jemand kennt.
@@ -209,7 +217,7 @@ public:
     bool IsRahmen() const { return m_bRahmen; }
     bool IsFensterTab() const { return m_bFensterTab; }
     bool IsTabControl() const { return m_bTabControl; }
-    bool IsAttached() const { return m_bAttached; }
+    bool IsAttached() const { return m_hWnd.IsAttached(); }
     bool SetAnsicht(bool wert);
     bool SetFrame(bool wert);
     bool SetMdiFrame(bool wert);
@@ -449,7 +457,6 @@ protected:
     // Eine Zeile je Radmeldung, mit Umschalt waagrecht; false, wenn der Balken dieser Richtung fehlt.
     bool RadZeile(short delta, short tasten);
 
-    bool m_bAttached = false;
     bool m_bAnsicht = false;
     bool m_bFrame = false;
     bool m_bMdiFrame = false;
@@ -468,7 +475,8 @@ protected:
     bool m_bRahmen = false;
     bool m_bFensterTab = false;
     bool m_bTabControl = false;
-    HWND m_hWnd = nullptr;
+    // Ein eigenes Fenster stirbt durch DestroyWindow oder sein Elternfenster, nie durch den Destruktor.
+    KvHandleHalter<KvFensterArt> m_hWnd;
     KvStringW m_KlassenName;
     KvPoint m_MinGroesse;
     KvPoint m_MaxGroesse;
@@ -487,7 +495,7 @@ protected:
     KvDockManager m_DockManager;
 
 private:
-    void SetHandle(HWND hwnd) { m_hWnd = hwnd; }
+    void SetHandle(HWND hwnd) { m_hWnd.SetzeHandle(hwnd); }
     void ZeigeBalken(int bar, long bereich, long client);
     void VersteckeBalken(int bar);
     void RolleInhalt(int bar, int alt);

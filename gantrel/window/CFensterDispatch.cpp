@@ -393,7 +393,7 @@ int CFenster::MessageProc(unsigned int message, unsigned long long wParam, long 
 // Anlegen und Zerstören
 
 long long CFenster::WM_Create(CREATESTRUCTW* cs, HWND hwnd) {
-    m_hWnd = hwnd;
+    m_hWnd.SetzeHandle(hwnd);
     KvXAddWinObjekt(this);
     if (DefWindowProcW(WM_CREATE, 0, reinterpret_cast<long long>(cs)) == -1) return -1;
     return OnCreate(cs);

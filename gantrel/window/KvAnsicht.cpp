@@ -24,7 +24,7 @@ KvAnsicht::KvAnsicht(KvAnsicht& andere)
     : CFenster(andere), m_TouchStart(andere.m_TouchStart), m_nKontakte(andere.m_nKontakte),
       m_DruckDialog(andere.m_DruckDialog), m_SeitenDialog(andere.m_SeitenDialog), m_Raender(andere.m_Raender),
       m_pDokument(andere.m_pDokument), m_VorschauMenue(andere.m_VorschauMenue),
-      m_RahmenMenue(andere.m_RahmenMenue), m_pSeitenAnsicht(andere.m_pSeitenAnsicht),
+      m_RahmenMenue(andere.m_RahmenMenue),
       m_AltMinGroesse(andere.m_AltMinGroesse), m_pGemerkteAnsicht(andere.m_pGemerkteAnsicht),
       m_bInSize(andere.m_bInSize), m_bDockStatus(andere.m_bDockStatus), m_bEinKontakt(andere.m_bEinKontakt) {
     m_bAnsicht = true;
@@ -41,7 +41,6 @@ KvAnsicht& KvAnsicht::operator=(KvAnsicht& andere) {
     m_pDokument = andere.m_pDokument;
     m_VorschauMenue = andere.m_VorschauMenue;
     m_RahmenMenue = andere.m_RahmenMenue;
-    m_pSeitenAnsicht = andere.m_pSeitenAnsicht;
     m_AltMinGroesse = andere.m_AltMinGroesse;
     m_pGemerkteAnsicht = andere.m_pGemerkteAnsicht;
     m_bInSize = andere.m_bInSize;
@@ -51,6 +50,7 @@ KvAnsicht& KvAnsicht::operator=(KvAnsicht& andere) {
 }
 
 KvAnsicht::~KvAnsicht() {
+    BeendeSeitenAnsicht(true);
     SetzeZurueck();
 }
 
@@ -84,7 +84,9 @@ long long KvAnsicht::WM_Create(CREATESTRUCTW* cs, HWND hwnd) {
     return CFenster::WM_Create(cs, hwnd);
 }
 
+// Die Vorschau zeichnet mit den Haken dieser Ansicht: sie darf sie nicht überleben.
 void KvAnsicht::WM_Destroy() {
+    BeendeSeitenAnsicht(true);
     SetzeZurueck();
     CFenster::WM_Destroy();
 }

@@ -46,7 +46,8 @@ public:
     // Füllt den Rahmen mit der Seitenansicht dieser Ansicht; -1, wenn sie nicht in einem Rahmen liegt
     // oder die Vorschau nicht entsteht.
     int SeitenAnsicht() override;
-    // Baut die Vorschau ab und gibt dem Rahmen Menü, Kinder und aktive Ansicht zurück.
+    // Baut die Vorschau ab und gibt dem Rahmen Menü, Kinder und aktive Ansicht zurück. Eine Ansicht, die
+    // zerstört wird, beendet ihre laufende Vorschau selbst.
     int SeitenAnsichtEnde() override;
 
     // ---- eigenes Fach hinter denen von CFenster ----
@@ -77,6 +78,7 @@ protected:
     KvDokument* m_pDokument = nullptr;
     KvMenue m_VorschauMenue;
     KvMenue m_RahmenMenue;
+    // Gehört der Ansicht, die die Vorschau öffnete; eine Kopie übernimmt sie nicht.
     KvSeitenAnsicht* m_pSeitenAnsicht = nullptr;
     KvPoint m_AltMinGroesse;
     CFenster* m_pGemerkteAnsicht = nullptr;
@@ -91,5 +93,8 @@ private:
     // Trägt die Ansicht bei ihrem Rahmen als aktive ein (mit Fokus); null ohne Rahmen.
     CFenster* MeldeBeimRahmen(bool& hatRahmen);
     bool DruckeSeite(ZeichenDC& dc, tag_pi& pi);
+    // ansichtGeht: die Ansicht wird gerade zerstört; sie wird weder gezeigt noch aktiv, und der Rahmen
+    // zeichnet erst später neu.
+    int BeendeSeitenAnsicht(bool ansichtGeht);
     KvRect FlaecheInnen(ZeichenDC& dc) const;
 };

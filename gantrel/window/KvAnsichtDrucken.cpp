@@ -289,8 +289,22 @@ int KvAnsicht::SeitenAnsicht() {
 }
 
 int KvAnsicht::SeitenAnsichtEnde() {
+    return BeendeSeitenAnsicht(false);
+}
+
+int KvAnsicht::BeendeSeitenAnsicht(bool ansichtGeht) {
+    if (ansichtGeht && !m_pSeitenAnsicht) return 0;
     KvFrameFenster* rahmen = RahmenUeber(*this);
-    if (!rahmen) return 0;
+    if (!rahmen) {
+        // Ohne Rahmen gibt es nichts zurückzugeben; die Vorschau selbst darf die Ansicht nicht überleben.
+        if (ansichtGeht) {
+            if (*m_pSeitenAnsicht) m_pSeitenAnsicht->DestroyWindow();
+            delete m_pSeitenAnsicht;
+            m_pSeitenAnsicht = nullptr;
+            m_pGemerkteAnsicht = nullptr;
+        }
+        return 0;
+    }
     m_bSeitenAnsicht = false;
     rahmen->GetDockManager()->SetDockStatus(m_bDockStatus);
     rahmen->SetSeitenAnsicht(false);
@@ -298,8 +312,12 @@ int KvAnsicht::SeitenAnsichtEnde() {
     rahmen->EnableWindow(FALSE);
     if (m_pSeitenAnsicht) m_pSeitenAnsicht->DestroyWindow();
     rahmen->SeitenAnsichtEnde();
-    for (long long i = 0; i < m_VersteckteFenster.GetAnzahlElemente(); ++i)
-        if (::IsWindow(m_VersteckteFenster[i])) ::ShowWindow(m_VersteckteFenster[i], SW_SHOW);
+    // Was mit der gehenden Ansicht abgebaut wird (sie selbst und die Fenster um sie), bleibt verborgen.
+    for (long long i = 0; i < m_VersteckteFenster.GetAnzahlElemente(); ++i) {
+        const HWND fenster = m_VersteckteFenster[i];
+        const bool gehtMit = ansichtGeht && (fenster == m_hWnd || ::IsChild(fenster, m_hWnd));
+        if (::IsWindow(fenster) && !gehtMit) ::ShowWindow(fenster, SW_SHOW);
+    }
     m_VersteckteFenster.DeleteAllElemente();
     // Ein Rahmen ohne eigenes Menü bekommt auch keins zurück; er darf das zerstörte Vorschaumenü nicht
     // behalten.
@@ -308,12 +326,16 @@ int KvAnsicht::SeitenAnsichtEnde() {
     m_VorschauMenue.DestroyMenu();
     rahmen->EnableWindow(TRUE);
     CFenster* ansicht = m_pGemerkteAnsicht && KvXIstWinObjekt(m_pGemerkteAnsicht) ? m_pGemerkteAnsicht : this;
-    ansicht->SetFocus();
-    rahmen->SetAktiveAnsicht(ansicht);
+    // Eine gehende Ansicht wird nicht mehr aktiv: der Rahmen hielte sonst einen Zeiger auf sie.
+    if (!(ansichtGeht && ansicht == this)) {
+        ansicht->SetFocus();
+        rahmen->SetAktiveAnsicht(ansicht);
+    }
     rahmen->SeitenAnsichtEnde();
     rahmen->RecalcLayoutSize(nullptr);
-    rahmen->RedrawWindow(RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME, nullptr,
-                         nullptr);
+    // Mitten im Zerstören zeichnet der Rahmen nicht sofort: er kann selbst gerade abgebaut werden.
+    const UINT sofort = ansichtGeht ? 0 : RDW_UPDATENOW;
+    rahmen->RedrawWindow(RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME | sofort, nullptr, nullptr);
     delete m_pSeitenAnsicht;
     m_pSeitenAnsicht = nullptr;
     m_pGemerkteAnsicht = nullptr;

@@ -154,7 +154,8 @@ int KvApp::AppInit(wchar_t* befehlszeile, int anzeige, HINSTANCE instanz) {
 
     m_AppName = L"unbekannt";
 
-    KvXLadeSystemFonts();
+    // Die Liste aller Schriften holt erst, wer sie braucht (KvXGetSystemFontInfo): sie aufzuzählen kostet
+    // unter Wine einen guten Teil des Starts.
     KvXLiesSystemInfo();
     KvXErzeugeStandardFonts();
     KvXLiesSystemFarben();

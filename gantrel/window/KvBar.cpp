@@ -94,7 +94,7 @@ KvBar& KvBar::operator=(KvBar& andere) {
 // Eine Leiste, deren Objekt vor dem Fenster geht, nimmt ihr Fenster mit: sonst blieben Unterklasse
 // des Kindes und Satz beim Rahmen mit einem gelöschten Objekt zurück. Kopien sind nur Aliase.
 KvBar::~KvBar() {
-    if (!m_bAttached && m_hWnd && ::IsWindow(m_hWnd)) ::DestroyWindow(m_hWnd);
+    if (!IsAttached() && m_hWnd && ::IsWindow(m_hWnd)) ::DestroyWindow(m_hWnd);
     MeldeAb();
 }
 

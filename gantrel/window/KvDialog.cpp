@@ -182,7 +182,7 @@ BOOL KvDialog::CreateIndirect(const DLGTEMPLATE* vorlage, HWND parent, LONG_PTR 
 
 BOOL KvDialog::Uebernimm(HWND hwnd, HWND parent) {
     if (!hwnd) return 0;
-    m_hWnd = hwnd;
+    m_hWnd.SetzeHandle(hwnd);
     m_hParent = parent;
     return 1;
 }

@@ -364,6 +364,21 @@ UINT_PTR CALLBACK KvPrintDialog::SetupHookProc(HWND hwnd, UINT message, WPARAM w
 // ---------------------------------------------------------------------------------------------
 // KvPrintDlgEx
 
+namespace {
+
+// Was jeder Lauf braucht: ohne Seitenbereich (und ohne PD_NOPAGENUMS) lehnt das System den Aufruf ab.
+void BereiteVor(PRINTDLGEXW& pdx, PRINTPAGERANGE* eigenerBereich) {
+    pdx.lStructSize = sizeof(pdx);
+    if (!pdx.lpPageRanges && !(pdx.Flags & PD_NOPAGENUMS)) {
+        pdx.lpPageRanges = eigenerBereich;
+        pdx.nMaxPageRanges = 1;
+        pdx.nPageRanges = 0;
+    }
+    if (pdx.nStartPage == 0) pdx.nStartPage = START_PAGE_GENERAL;
+}
+
+} // namespace
+
 KvPrintDlgEx::KvPrintDlgEx() : m_pBereiche(&m_Bereich), m_Callback(this) {
     m_bErweitert = true;
     m_pdx.lStructSize = sizeof(m_pdx);
@@ -378,7 +393,7 @@ KvPrintDlgEx::KvPrintDlgEx(const KvPrintDlgEx& anderer) : KvCommonPrint(anderer)
 KvPrintDlgEx& KvPrintDlgEx::operator=(const KvPrintDlgEx& anderer) {
     if (&anderer == this) return *this;
     KvCommonPrint::operator=(anderer);
-    if (m_pdx.hDC) ::DeleteDC(m_pdx.hDC);
+    LoescheDC();
     m_Bereich = anderer.m_Bereich;
     m_pBereiche = anderer.m_pBereiche == &anderer.m_Bereich ? &m_Bereich : anderer.m_pBereiche;
     m_Callback = anderer.m_Callback;
@@ -392,6 +407,10 @@ KvPrintDlgEx& KvPrintDlgEx::operator=(const KvPrintDlgEx& anderer) {
 
 KvPrintDlgEx::~KvPrintDlgEx() {
     UnlockDevMode();
+    LoescheDC();
+}
+
+void KvPrintDlgEx::LoescheDC() {
     if (m_pdx.hDC) ::DeleteDC(m_pdx.hDC);
     m_pdx.hDC = nullptr;
 }
@@ -421,18 +440,10 @@ void KvPrintDlgEx::Create() {}
 INT_PTR KvPrintDlgEx::DoModal() {
     if (!m_pdx.hwndOwner) return 1;
     UnlockDevMode();
-    if (m_hDevMode && m_pdx.hDC) {
-        ::DeleteDC(m_pdx.hDC);
-        m_pdx.hDC = nullptr;
-    }
-    m_pdx.lStructSize = sizeof(m_pdx);
+    // Der Dialog liefert einen neuen DC: der alte ginge sonst verloren.
+    LoescheDC();
     if (!(m_pdx.Flags & PD_RETURNIC)) m_pdx.Flags |= PD_RETURNDC;
-    if (!m_pdx.lpPageRanges && !(m_pdx.Flags & PD_NOPAGENUMS)) {
-        m_pdx.lpPageRanges = m_pBereiche;
-        m_pdx.nMaxPageRanges = 1;
-        m_pdx.nPageRanges = 0;
-    }
-    if (m_pdx.nStartPage == 0) m_pdx.nStartPage = START_PAGE_GENERAL;
+    BereiteVor(m_pdx, m_pBereiche);
     m_pdx.lpCallback = static_cast<IPrintDialogCallback*>(&m_Callback);
     const HRESULT hr = ::PrintDlgExW(&m_pdx);
     if (FAILED(hr)) return hr;
@@ -441,10 +452,14 @@ INT_PTR KvPrintDlgEx::DoModal() {
     return m_pdx.dwResultAction;
 }
 
+// Wie beim klassischen Dialog: ein DC aus einem früheren Lauf würde sonst überschrieben und nie gelöscht,
+// und mit gesetzten Blöcken lehnt das System PD_RETURNDEFAULT ab.
 void KvPrintDlgEx::GetDefaultDrucker() {
     UnlockDevMode();
-    m_pdx.lStructSize = sizeof(m_pdx);
-    if (m_pdx.nStartPage == 0) m_pdx.nStartPage = START_PAGE_GENERAL;
+    LoescheDC();
+    m_pdx.hDevMode = nullptr;
+    m_pdx.hDevNames = nullptr;
+    BereiteVor(m_pdx, m_pBereiche);
     m_pdx.Flags |= PD_RETURNDEFAULT | PD_RETURNDC;
     ::PrintDlgExW(&m_pdx);
     m_pdx.Flags &= ~static_cast<DWORD>(PD_RETURNDEFAULT);

@@ -191,6 +191,7 @@ public:
 protected:
     // Der Bereich, den ein Index meint: höchstens der letzte benutzte, ohne Feld keiner.
     PRINTPAGERANGE* Bereich(int index);
+    void LoescheDC();
 
     PRINTPAGERANGE* m_pBereiche = nullptr;
     PRINTPAGERANGE m_Bereich{};

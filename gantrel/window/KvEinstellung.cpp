@@ -288,7 +288,7 @@ long long KvEinstellung::OnEraseBkGnd(HDC hdc) {
     HBRUSH pinsel = nullptr;
     if (m_Besitzer.IsWindow())
         pinsel = reinterpret_cast<HBRUSH>(m_Besitzer.SendMessageW(
-            WM_CTLCOLORDLG, reinterpret_cast<unsigned long long>(hdc), reinterpret_cast<long long>(m_hWnd)));
+            WM_CTLCOLORDLG, reinterpret_cast<unsigned long long>(hdc), reinterpret_cast<long long>(m_hWnd.Get())));
     if (!pinsel) return CFenster::OnEraseBkGnd(hdc);
     const KvRect client = GetClientRect();
     RECT r{0, 0, client.Breite(), client.Hoehe()};

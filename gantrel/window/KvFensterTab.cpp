@@ -31,7 +31,7 @@ bool KvFensterTab::Create(unsigned long exStil, unsigned long stil, int x, int y
 }
 
 long long KvFensterTab::WM_Create(CREATESTRUCTW* cs, HWND hwnd) {
-    m_hWnd = hwnd;
+    m_hWnd.SetzeHandle(hwnd);
     if (!m_Leiste.Create(0, WS_CHILD | WS_VISIBLE, GetClientRect(), hwnd, LeistenId)) return -1;
     return CFenster::WM_Create(cs, hwnd);
 }

@@ -145,7 +145,7 @@ KvFrameFenster::~KvFrameFenster() {
 // Die Größenleisten gehören dem Rahmen; die angedockten Fenster nicht, sie verlieren nur ihr
 // Andockmerkmal. Ein angehängter Alias teilt die Leisten des Originals und gibt keine frei.
 void KvFrameFenster::GibAndockSaetzeFrei() {
-    for (_LISTPOS* pos = m_DockManager.GetStartPosition(); pos && !m_bAttached;) {
+    for (_LISTPOS* pos = m_DockManager.GetStartPosition(); pos && !IsAttached();) {
         AndockFenster* eintrag = m_DockManager.GetNextEintrag(pos);
         if (!eintrag) continue;
         GibLeisteFrei(*eintrag);

@@ -5,56 +5,44 @@
 // ---------------------------------------------------------------------------------------------------
 // KvIcon
 
-KvIcon::KvIcon() : m_hIcon(nullptr), m_bAttached(false) {}
+KvIcon::KvIcon() = default;
 
-KvIcon::KvIcon(HICON icon) : m_hIcon(icon), m_bAttached(false) {}
+KvIcon::KvIcon(HICON icon) : m_hIcon(icon) {}
 
-KvIcon::KvIcon(const KvIcon& quelle) : m_hIcon(quelle.m_hIcon), m_bAttached(true) {}
+KvIcon::KvIcon(const KvIcon& quelle) {
+    m_hIcon.HaengeAn(quelle.m_hIcon);
+}
 
 KvIcon& KvIcon::operator=(const KvIcon& quelle) {
-    if (this != &quelle) {
-        m_hIcon = quelle.m_hIcon;
-        m_bAttached = true;
-    }
+    if (this != &quelle) m_hIcon.HaengeAn(quelle.m_hIcon);
     return *this;
 }
 
 KvIcon& KvIcon::operator=(HICON icon) {
-    m_hIcon = icon;
-    m_bAttached = true;
+    m_hIcon.HaengeAn(icon);
     return *this;
 }
 
-KvIcon::~KvIcon() {
-    if (m_bAttached) return;
-    if (m_hIcon) ::DestroyIcon(m_hIcon);
-    m_hIcon = nullptr;
-}
+KvIcon::~KvIcon() = default;
 
 void KvIcon::Attach(HICON icon) {
-    m_hIcon = icon;
-    m_bAttached = true;
+    m_hIcon.HaengeAn(icon);
 }
 
 void KvIcon::Detach() {
-    if (!m_bAttached) return;
-    m_hIcon = nullptr;
-    m_bAttached = false;
+    if (m_hIcon.IsAttached()) m_hIcon.Loese();
 }
 
 BOOL KvIcon::DestroyIcon() {
-    BOOL ergebnis = 0;
-    if (m_hIcon && !m_bAttached) ergebnis = ::DestroyIcon(m_hIcon);
-    m_hIcon = nullptr;
-    m_bAttached = false;
+    const BOOL ergebnis = m_hIcon.Freigeben();
+    m_hIcon.Loese();
     return ergebnis;
 }
 
 // Ein selbst geladenes oder erzeugtes Icon gehört der Hülle, auch wenn sie vorher ein fremdes hielt;
 // das vorige Handle bleibt, wie es ist (der Aufrufer kann es noch verwenden).
 void KvIcon::Uebernimm(HICON neu) {
-    m_hIcon = neu;
-    m_bAttached = false;
+    m_hIcon.Besitze(neu);
 }
 
 HICON KvIcon::LoadIconW(const wchar_t* name, HINSTANCE modul) {
@@ -134,56 +122,46 @@ int KvIcon::LookupIconIdFromDirectoryEx(BYTE* bits, BOOL istIcon, int cx, int cy
 // ---------------------------------------------------------------------------------------------------
 // KvCursor
 
-KvCursor::KvCursor() : m_hCursor(nullptr), m_bAttached(false) {}
+KvCursor::KvCursor() = default;
 
-KvCursor::KvCursor(HCURSOR cursor) : m_hCursor(cursor), m_bAttached(true) {}
+KvCursor::KvCursor(HCURSOR cursor) {
+    m_hCursor.HaengeAn(cursor);
+}
 
-KvCursor::KvCursor(const KvCursor& quelle) : m_hCursor(quelle.m_hCursor), m_bAttached(true) {}
+KvCursor::KvCursor(const KvCursor& quelle) {
+    m_hCursor.HaengeAn(quelle.m_hCursor);
+}
 
 KvCursor& KvCursor::operator=(const KvCursor& quelle) {
-    if (this != &quelle) {
-        m_hCursor = quelle.m_hCursor;
-        m_bAttached = true;
-    }
+    if (this != &quelle) m_hCursor.HaengeAn(quelle.m_hCursor);
     return *this;
 }
 
 KvCursor& KvCursor::operator=(HCURSOR cursor) {
-    m_hCursor = cursor;
-    m_bAttached = true;
+    m_hCursor.HaengeAn(cursor);
     return *this;
 }
 
-KvCursor::~KvCursor() {
-    if (m_bAttached) return;
-    if (m_hCursor) ::DestroyCursor(m_hCursor);
-    m_hCursor = nullptr;
-}
+KvCursor::~KvCursor() = default;
 
 // Ein angehängter Cursor gehört weiter dem, der ihn übergibt: sonst zerstörte die Hülle einen
 // fremden Cursor, der noch in Gebrauch ist.
 void KvCursor::Attach(HCURSOR cursor) {
-    m_hCursor = cursor;
-    m_bAttached = true;
+    m_hCursor.HaengeAn(cursor);
 }
 
 void KvCursor::Detach() {
-    if (!m_bAttached) return;
-    m_hCursor = nullptr;
-    m_bAttached = false;
+    if (m_hCursor.IsAttached()) m_hCursor.Loese();
 }
 
 BOOL KvCursor::DestroyCursor() {
-    BOOL ergebnis = 0;
-    if (m_hCursor && !m_bAttached) ergebnis = ::DestroyCursor(m_hCursor);
-    m_hCursor = nullptr;
-    m_bAttached = false;
+    const BOOL ergebnis = m_hCursor.Freigeben();
+    m_hCursor.Loese();
     return ergebnis;
 }
 
 void KvCursor::Uebernimm(HCURSOR neu) {
-    m_hCursor = neu;
-    m_bAttached = false;
+    m_hCursor.Besitze(neu);
 }
 
 HCURSOR KvCursor::LoadCursorW(const wchar_t* name, HINSTANCE modul) {

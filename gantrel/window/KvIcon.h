@@ -4,10 +4,22 @@
 #pragma once
 
 #include "gantrel/base/KvBasis.h"
+#include "gantrel/base/KvHandleHalter.h"
 
 #include <shellapi.h>
 
 #include "gantrel/base/KvRect.h"
+
+struct KvIconArt {
+    using Handle = HICON;
+    static Handle Leer() { return nullptr; }
+    static BOOL Gib(Handle h) { return ::DestroyIcon(h); }
+};
+struct KvCursorArt {
+    using Handle = HCURSOR;
+    static Handle Leer() { return nullptr; }
+    static BOOL Gib(Handle h) { return ::DestroyCursor(h); }
+};
 
 class GANTREL_API KvIcon {
 public:
@@ -26,9 +38,9 @@ public:
     HICON GetHandle() const { return m_hIcon; }
     operator HICON() const { return m_hIcon; }
     bool operator==(unsigned long long wert) const {
-        return reinterpret_cast<unsigned long long>(m_hIcon) == wert;
+        return reinterpret_cast<unsigned long long>(m_hIcon.Get()) == wert;
     }
-    bool IsAttached() const { return m_bAttached; }
+    bool IsAttached() const { return m_hIcon.IsAttached(); }
 
     BOOL DestroyIcon();
 
@@ -58,8 +70,7 @@ public:
 private:
     void Uebernimm(HICON neu);
 
-    HICON m_hIcon;
-    bool m_bAttached;
+    KvHandleHalter<KvIconArt> m_hIcon;
 };
 
 class GANTREL_API KvCursor {
@@ -77,9 +88,9 @@ public:
     HCURSOR GetHandle() const { return m_hCursor; }
     operator HCURSOR() const { return m_hCursor; }
     bool operator==(unsigned long long wert) const {
-        return reinterpret_cast<unsigned long long>(m_hCursor) == wert;
+        return reinterpret_cast<unsigned long long>(m_hCursor.Get()) == wert;
     }
-    bool IsAttached() const { return m_bAttached; }
+    bool IsAttached() const { return m_hCursor.IsAttached(); }
 
     BOOL DestroyCursor();
 
@@ -104,6 +115,5 @@ public:
 private:
     void Uebernimm(HCURSOR neu);
 
-    HCURSOR m_hCursor;
-    bool m_bAttached;
+    KvHandleHalter<KvCursorArt> m_hCursor;
 };

@@ -8,18 +8,16 @@
 #include <memory>
 #include <new>
 
-KvImageList::KvImageList() : m_hListe(nullptr), m_bAttached(false) {}
+KvImageList::KvImageList() = default;
 
-KvImageList::KvImageList(HIMAGELIST liste)
-    : m_hListe(liste ? ImageList_Duplicate(liste) : nullptr), m_bAttached(false) {}
+KvImageList::KvImageList(HIMAGELIST liste) : m_hListe(liste ? ImageList_Duplicate(liste) : nullptr) {}
 
-KvImageList::KvImageList(const KvImageList& quelle) : m_hListe(quelle.m_hListe), m_bAttached(true) {}
+KvImageList::KvImageList(const KvImageList& quelle) {
+    m_hListe.HaengeAn(quelle.m_hListe);
+}
 
 KvImageList& KvImageList::operator=(const KvImageList& quelle) {
-    if (this != &quelle) {
-        m_hListe = quelle.m_hListe;
-        m_bAttached = true;
-    }
+    if (this != &quelle) m_hListe.HaengeAn(quelle.m_hListe);
     return *this;
 }
 
@@ -29,37 +27,28 @@ KvImageList& KvImageList::operator=(HIMAGELIST liste) {
 }
 
 KvImageList::~KvImageList() {
-    if (m_hListe && !m_bAttached) {
-        ImageList_Remove(m_hListe, -1);
-        if (!ImageList_Destroy(m_hListe)) return;
-    }
-    m_hListe = nullptr;
-    m_bAttached = false;
+    // Die Freigabe selbst macht der Halter.
+    if (m_hListe.Besitzt()) ImageList_Remove(m_hListe, -1);
 }
 
 void KvImageList::Attach(HIMAGELIST liste) {
-    m_hListe = liste;
-    m_bAttached = true;
+    m_hListe.HaengeAn(liste);
 }
 
 void KvImageList::Detach() {
-    if (!m_hListe || !m_bAttached) return;
-    m_hListe = nullptr;
-    m_bAttached = false;
+    if (!m_hListe.IstLeer() && m_hListe.IsAttached()) m_hListe.Loese();
 }
 
 int KvImageList::Destroy() {
-    if (m_hListe && !m_bAttached && !ImageList_Destroy(m_hListe)) return 0;
-    m_hListe = nullptr;
-    m_bAttached = false;
+    if (m_hListe.Besitzt() && !m_hListe.Freigeben()) return 0;
+    m_hListe.Loese();
     return 0;
 }
 
 // Eine selbst erzeugte oder geladene Liste gehört der Hülle. Die vorige bleibt bestehen: der Aufrufer
 // kann sie noch an ein Steuerelement gegeben haben.
 void KvImageList::Uebernimm(HIMAGELIST neu) {
-    m_hListe = neu;
-    m_bAttached = false;
+    m_hListe.Besitze(neu);
 }
 
 BOOL KvImageList::Create(int cx, int cy, UINT flags, int anzahl, int zuwachs) {

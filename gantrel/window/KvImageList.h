@@ -7,6 +7,14 @@
 
 #include <commctrl.h>
 
+#include "gantrel/base/KvHandleHalter.h"
+
+struct KvImageListArt {
+    using Handle = HIMAGELIST;
+    static Handle Leer() { return nullptr; }
+    static BOOL Gib(Handle h) { return ImageList_Destroy(h); }
+};
+
 class KvDateiStream;
 class ZeichenDC;
 class KvXBitmap;
@@ -27,9 +35,9 @@ public:
     HIMAGELIST GetHandle() const { return m_hListe; }
     operator HIMAGELIST() const { return m_hListe; }
     bool operator==(unsigned long long wert) const {
-        return reinterpret_cast<unsigned long long>(m_hListe) == wert;
+        return reinterpret_cast<unsigned long long>(m_hListe.Get()) == wert;
     }
-    bool IsAttached() const { return m_bAttached; }
+    bool IsAttached() const { return m_hListe.IsAttached(); }
 
     int Destroy();
 
@@ -82,6 +90,5 @@ public:
 private:
     void Uebernimm(HIMAGELIST neu);
 
-    HIMAGELIST m_hListe;
-    bool m_bAttached;
+    KvHandleHalter<KvImageListArt> m_hListe;
 };

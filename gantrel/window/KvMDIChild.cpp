@@ -54,7 +54,7 @@ bool KvMDIChild::Create(unsigned long exStil, const wchar_t* klasse, const wchar
         ::CreateWindowExW(exStil | WS_EX_MDICHILD, klasse, titel, stil | WS_CLIPSIBLINGS, x, y, breite, hoehe,
                           rahmen->GetMDIClientHandle(), nullptr, KvXGetModuleHandle(nullptr), this);
     if (!hwnd) return Verwirf();
-    m_hWnd = hwnd;
+    m_hWnd.SetzeHandle(hwnd);
     return true;
 }
 
@@ -72,7 +72,7 @@ bool KvMDIChild::BereiteVor(KvMDIFrame* rahmen, HMENU kindMenue) {
 bool KvMDIChild::Verwirf() {
     KvXEntferneWinObjekt(this);
     m_pMDIFrame = nullptr;
-    m_hWnd = nullptr;
+    m_hWnd.SetzeHandle(nullptr);
     return false;
 }
 
@@ -83,7 +83,7 @@ bool KvMDIChild::IstAktiv() const {
 
 bool KvMDIChild::SetHandle(HWND hwnd) {
     if (m_hWnd) return false;
-    m_hWnd = hwnd;
+    m_hWnd.SetzeHandle(hwnd);
     return true;
 }
 

@@ -33,7 +33,7 @@ KvMDIFrame::~KvMDIFrame() {
 // Anlegen und Zerstören
 
 long long KvMDIFrame::WM_Create(CREATESTRUCTW* cs, HWND hwnd) {
-    m_hWnd = hwnd;
+    m_hWnd.SetzeHandle(hwnd);
     // Das Zerstören eines früheren Fensters hat die Artmerkmale gelöscht.
     m_bFrame = m_bMdiFrame = true;
     m_hStandardMenu = ::GetMenu(hwnd);

@@ -5,61 +5,54 @@
 #include <memory>
 #include <new>
 
-KvMenue::KvMenue() : m_hMenu(nullptr), m_bAttached(false), m_bPopup(false) {}
+KvMenue::KvMenue() : m_bPopup(false) {}
 
-KvMenue::KvMenue(HMENU menue) : m_hMenu(menue), m_bAttached(true), m_bPopup(false) {}
+KvMenue::KvMenue(HMENU menue) : m_bPopup(false) {
+    m_hMenu.HaengeAn(menue);
+}
 
-KvMenue::KvMenue(const KvMenue& quelle)
-    : m_hMenu(quelle.m_hMenu), m_bAttached(true), m_bPopup(quelle.m_bPopup) {}
+KvMenue::KvMenue(const KvMenue& quelle) : m_bPopup(quelle.m_bPopup) {
+    m_hMenu.HaengeAn(quelle.m_hMenu);
+}
 
 // Auch die Zuweisung macht nur eine nicht besitzende Kopie: zwei Besitzer zerstörten das Menü doppelt.
 KvMenue& KvMenue::operator=(const KvMenue& quelle) {
     if (this != &quelle) {
-        m_hMenu = quelle.m_hMenu;
-        m_bAttached = true;
+        m_hMenu.HaengeAn(quelle.m_hMenu);
         m_bPopup = quelle.m_bPopup;
     }
     return *this;
 }
 
 KvMenue& KvMenue::operator=(HMENU menue) {
-    m_hMenu = menue;
-    m_bAttached = true;
+    m_hMenu.HaengeAn(menue);
     return *this;
 }
 
-KvMenue::~KvMenue() {
-    if (m_bAttached) return;
-    if (m_hMenu) ::DestroyMenu(m_hMenu);
-    m_hMenu = nullptr;
-    m_bPopup = false;
-}
+KvMenue::~KvMenue() = default;
 
 void KvMenue::Attach(HMENU menue) {
-    m_hMenu = menue;
-    m_bAttached = true;
+    m_hMenu.HaengeAn(menue);
 }
 
 void KvMenue::Detach() {
-    if (!m_bAttached) return;
-    m_hMenu = nullptr;
-    m_bAttached = false;
+    if (!m_hMenu.IsAttached()) return;
+    m_hMenu.Loese();
     m_bPopup = false;
 }
 
 BOOL KvMenue::CreateMenu() {
     if (m_hMenu) return 0;
-    m_hMenu = ::CreateMenu();
-    m_bAttached = false;
+    m_hMenu.Besitze(::CreateMenu());
     m_bPopup = false;
     return m_hMenu != nullptr;
 }
 
 BOOL KvMenue::CreatePopupMenu() {
     if (m_hMenu) return 0;
-    m_hMenu = ::CreatePopupMenu();
-    if (!m_hMenu) return 0;
-    m_bAttached = false;
+    HMENU neu = ::CreatePopupMenu();
+    if (!neu) return 0;
+    m_hMenu.Besitze(neu);
     m_bPopup = true;
     return 1;
 }
@@ -68,29 +61,28 @@ BOOL KvMenue::CreatePopupMenu() {
 // daher nur an (Detach wirkt), sonst zerstörten Hülle und Elternmenü es beide.
 BOOL KvMenue::CreateSubMenu(HMENU menue, int position) {
     if (m_hMenu) return 0;
-    m_hMenu = menue ? ::GetSubMenu(menue, position) : nullptr;
-    m_bAttached = m_hMenu != nullptr;
+    HMENU unter = menue ? ::GetSubMenu(menue, position) : nullptr;
+    if (unter)
+        m_hMenu.HaengeAn(unter);
+    else
+        m_hMenu.Loese();
     return 1;
 }
 
 // Was die Hülle selbst lädt, gehört ihr.
 HMENU KvMenue::LoadMenuW(const wchar_t* name, HINSTANCE modul) {
-    m_hMenu = ::LoadMenuW(modul ? modul : KvXGetModuleHandle(nullptr), name);
-    m_bAttached = false;
+    m_hMenu.Besitze(::LoadMenuW(modul ? modul : KvXGetModuleHandle(nullptr), name));
     return m_hMenu;
 }
 
 HMENU KvMenue::LoadMenuIndirectW(const MENUTEMPLATEW* vorlage) {
-    m_hMenu = vorlage ? ::LoadMenuIndirectW(vorlage) : nullptr;
-    m_bAttached = false;
+    m_hMenu.Besitze(vorlage ? ::LoadMenuIndirectW(vorlage) : nullptr);
     return m_hMenu;
 }
 
 BOOL KvMenue::DestroyMenu() {
-    BOOL ergebnis = 0;
-    if (m_hMenu && !m_bAttached) ergebnis = ::DestroyMenu(m_hMenu);
-    m_hMenu = nullptr;
-    m_bAttached = false;
+    const BOOL ergebnis = m_hMenu.Freigeben();
+    m_hMenu.Loese();
     m_bPopup = false;
     return ergebnis;
 }

@@ -5,8 +5,15 @@
 
 #include "gantrel/base/KvBasis.h"
 
+#include "gantrel/base/KvHandleHalter.h"
 #include "gantrel/base/KvStringW.h"
 #include "gantrel/base/KvRect.h"
+
+struct KvMenueArt {
+    using Handle = HMENU;
+    static Handle Leer() { return nullptr; }
+    static BOOL Gib(Handle h) { return ::DestroyMenu(h); }
+};
 
 class GANTREL_API KvMenue {
 public:
@@ -23,8 +30,8 @@ public:
     void Detach();
     HMENU GetHandle() const { return m_hMenu; }
     operator HMENU() const { return m_hMenu; }
-    bool operator==(HMENU menue) const { return m_hMenu != nullptr && m_hMenu == menue; }
-    bool IsAttached() const { return m_bAttached; }
+    bool operator==(HMENU menue) const { return m_hMenu != nullptr && m_hMenu.Get() == menue; }
+    bool IsAttached() const { return m_hMenu.IsAttached(); }
     bool IsPopup() const { return m_bPopup; }
 
     BOOL CreateMenu();
@@ -68,7 +75,6 @@ public:
 private:
     HMENU ZeigeMenue() const;
 
-    HMENU m_hMenu;
-    bool m_bAttached;
+    KvHandleHalter<KvMenueArt> m_hMenu;
     bool m_bPopup;
 };

@@ -23,7 +23,7 @@ KvPanel& KvPanel::operator=(KvPanel& anderes) {
 
 // Ein Alias meldet nichts ab: das Panel gehört dem Objekt, das es angelegt hat.
 KvPanel::~KvPanel() {
-    if (!m_bAttached) MeldeAb();
+    if (!IsAttached()) MeldeAb();
 }
 
 void KvPanel::OnDestroy() {

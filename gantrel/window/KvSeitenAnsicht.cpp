@@ -109,14 +109,18 @@ bool KvSeitenAnsicht::ZeigeDruckVorschau() {
     KvCommonPrint* dialog = m_pi.m_pDruckDialog;
     if (!dialog) return false;
     if (!dialog->GetPrintDC()) dialog->GetDefaultDrucker();
-    HDC drucker = dialog->GetPrintDC();
-    if (!drucker) {
+    // Ein eigener DC mit den Einstellungen des Dialogs: dessen DC löscht jeder neue Lauf des Dialogs
+    // (Drucken aus der Vorschau, Drucker einrichten), während die Vorschau noch damit zeichnet.
+    const KvStringW geraet = dialog->GetDeviceName();
+    m_DruckerDC.DeleteDC();
+    if (!dialog->GetPrintDC() || geraet.getCount() == 0 ||
+        !m_DruckerDC.CreateDCW(dialog->GetDeviceDriver(), geraet, dialog->GetOutputPort(), dialog->GetDevMode())) {
         MessageBoxW(L"kein Drucker im System gefunden, \nBitte installieren Sie einen Drucker\nund rufen dann "
                     L"nochmal die Seitevorschau auf",
                     L"Kein Drucker", m_hWnd, MB_OK | MB_ICONERROR, 0);
         return false;
     }
-    m_DruckerDC.AttachDC(drucker);
+    const HDC drucker = m_DruckerDC.GetSafeDC();
     ClientDC bildschirm(m_hWnd);
     m_fSkalaX = static_cast<float>(::GetDeviceCaps(bildschirm, LOGPIXELSX)) /
                 static_cast<float>(m_DruckerDC.GetDeviceCaps(LOGPIXELSX));

@@ -57,6 +57,7 @@ protected:
     tag_pi m_pi;
     KvAnsicht* m_pAnsicht = nullptr;
     KvRect m_SeitenRect;
+    // Ein eigener DC für den Drucker des Dialogs: er lebt so lange wie die Vorschau.
     ZeichenDC m_DruckerDC;
     int m_nSeiten = 0;
     int m_nPhysBreite = 0;

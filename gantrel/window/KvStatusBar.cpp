@@ -60,7 +60,7 @@ int KvStatusBar::CreateStatusWindowW(unsigned long stil, const wchar_t* text, HW
         ::DestroyWindow(hwnd);
         return 0;
     }
-    m_hWnd = hwnd;
+    m_hWnd.SetzeHandle(hwnd);
     m_KlassenName = STATUSCLASSNAMEW;
     KvXAddWinObjekt(this);
     return NachDemAnlegen(parent);

@@ -20,7 +20,7 @@ KvTabAnsicht::KvTabAnsicht(KvTabAnsicht& andere)
 }
 
 KvTabAnsicht& KvTabAnsicht::operator=(KvTabAnsicht& andere) {
-    if (&andere == this || (m_hWnd && !m_bAttached)) return *this;
+    if (&andere == this || m_hWnd.Besitzt()) return *this;
     CFenster::operator=(andere);
     m_Seiten = andere.m_Seiten;
     static_cast<CFenster&>(m_TabCtrl) = andere.m_TabCtrl;
@@ -33,7 +33,7 @@ KvTabAnsicht& KvTabAnsicht::operator=(KvTabAnsicht& andere) {
 
 KvTabAnsicht::~KvTabAnsicht() {
     // Ein Alias leert den Reiter nicht, den das Original noch zeigt.
-    if (!m_bAttached && m_TabCtrl.IsWindow()) m_TabCtrl.DeleteAllItems();
+    if (!IsAttached() && m_TabCtrl.IsWindow()) m_TabCtrl.DeleteAllItems();
     m_Seiten.DeleteAllElemente();
 }
 
@@ -63,7 +63,7 @@ bool KvTabAnsicht::Erzeuge(unsigned long exStil, unsigned long tabStil, unsigned
 
 // Ohne Reiter bleibt der Behälter stehen, nur leer: jede Operation findet dann keine Reiter.
 long long KvTabAnsicht::WM_Create(CREATESTRUCTW* cs, HWND hwnd) {
-    m_hWnd = hwnd;
+    m_hWnd.SetzeHandle(hwnd);
     SetClientRange(0, 0);
     if (!m_TabCtrl.Create(m_TabStil, m_ExStil, GetClientRect(), hwnd, m_Id)) return 0;
     return CFenster::WM_Create(cs, hwnd);

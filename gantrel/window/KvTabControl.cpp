@@ -64,7 +64,7 @@ bool KvTabControl::Create(unsigned long exStil, unsigned long stil, int x, int y
 }
 
 long long KvTabControl::WM_Create(CREATESTRUCTW* cs, HWND hwnd) {
-    m_hWnd = hwnd;
+    m_hWnd.SetzeHandle(hwnd);
     const KvRect client = GetClientRect();
     m_ListBild.Destroy();
     m_CloseBilder.Destroy();

@@ -87,7 +87,7 @@ KvToolBar& KvToolBar::operator=(HWND hwnd) {
 // Angedockt geht zuerst die Panelleiste (mit ihr das Fenster der Werkzeugleiste), und erst danach
 // verlässt die Leiste die Panelliste: der Rahmen behält keinen Verweis auf ein gelöschtes Objekt.
 KvToolBar::~KvToolBar() {
-    if (m_bAttached) return;
+    if (IsAttached()) return;
     KvFrameFenster* rahmen = Rahmen();
     if (m_bDocked) {
         m_Bar.DestroyWindow();
@@ -117,7 +117,7 @@ int KvToolBar::Destroy() {
 
 // Erst abdocken, dann die Panelliste verlassen: das Abdocken trägt die Leiste dort wieder ein.
 int KvToolBar::DestroyWindow() {
-    if (m_bAttached) return CFenster::DestroyWindow();
+    if (IsAttached()) return CFenster::DestroyWindow();
     GibFrei();
     if (KvFrameFenster* rahmen = Rahmen()) {
         if (m_bDocked) {

@@ -1,8 +1,8 @@
 // Die Fremdbibliotheken aus scripts/setup.sh, so gelinkt, wie der Programmkern sie linkt (KvCurl, KvSqlite):
 // libcurl mit SFTP über libssh2 auf mbedTLS, und SQLite.
 // Die Sftp-Fälle brauchen einen Server: sftp_test.sh startet einen sshd auf 127.0.0.1 und nennt Adresse,
-// Konto, Schlüssel und den Fingerabdruck des Host-Schlüssels in der Umgebung (KV_SFTP_...). Ohne ihn
-// werden sie übersprungen.
+// Konto, Schlüssel und den Fingerabdruck des Host-Schlüssels in der Umgebung (KV_SFTP_...); der eigene
+// ctest-Eintrag SftpCurl führt sie aus, der allgemeine lässt sie aus. KV_TEST_OHNE: Sftp.*
 // curl.h bringt winsock2.h mit, das vor windows.h kommen muss.
 #include <curl/curl.h>
 #include <sqlite3.h>
@@ -63,7 +63,7 @@ Abruf LadeSftp(const std::string& hostSchluessel) {
 class Sftp : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (Umgebung("KV_SFTP_URL").empty()) GTEST_SKIP() << "kein Testserver (sftp_test.sh startet ihn)";
+        if (Umgebung("KV_SFTP_URL").empty()) KV_FEHLT("kein Testserver (sftp_test.sh startet ihn)");
         m_Fingerabdruck = Umgebung("KV_SFTP_HOSTKEY_SHA256");
         ASSERT_EQ(m_Fingerabdruck.size(), 43u);
     }

@@ -12,6 +12,14 @@ hier=$(cd "$(dirname "$0")" && pwd)
 export KV_REALDATA=${KV_REALDATA:-$hier/../../../shared/realdata}
 : "${WINEPREFIX:?WINEPREFIX fehlt (scripts/env.sh)}"
 
+# Ein Szenario mit Echtdaten ohne die Echtdaten: der Server antwortete 404, und Tests warteten auf Daten, die
+# nie kommen. Unter CI=true ist das ein Fehler, sonst ein übersprungener Test (Rückgabe 77).
+if grep -qE '"datei"|"/realdata/"' "$szenario" && [ ! -d "$KV_REALDATA/openligadb" ]; then
+    echo "Echtdaten fehlen (KV_REALDATA=$KV_REALDATA)" >&2
+    [ "${CI:-}" = true ] && exit 1
+    exit 77
+fi
+
 # Wine folgt sonst einem Proxy der Umgebung, auch für 127.0.0.1.
 unset http_proxy HTTP_PROXY https_proxy HTTPS_PROXY no_proxy NO_PROXY
 

@@ -243,6 +243,20 @@ bool IstAn(HWND dialog, int id) {
     return ::IsDlgButtonChecked(dialog, id) == BST_CHECKED;
 }
 
+Bilder ZeigtBilder(int heim, int gast, const std::function<void()>& oeffne) {
+    auto zeigt = [](HWND d, int id) {
+        return ::SendDlgItemMessageW(d, id, STM_GETIMAGE, IMAGE_BITMAP, 0) != 0;
+    };
+    Bilder bilder;
+    FuehreDialog([&](HWND d) {
+        bilder.heim = zeigt(d, heim);
+        bilder.gast = zeigt(d, gast);
+        Druecke(d, IDCANCEL);
+    });
+    oeffne();
+    return bilder;
+}
+
 void KlickeZeile(HWND liste, int zeile) {
     wchar_t klasse[64] = {};
     ::GetClassNameW(liste, klasse, 64);

@@ -204,6 +204,13 @@ std::wstring Text(HWND dialog, int id);
 // eine Wahl mit der Maus (CBN_SELCHANGE); false, wenn es den Eintrag nicht gibt.
 bool WaehleEintrag(HWND dialog, int id, const wchar_t* text);
 bool IstAn(HWND dialog, int id);
+// Öffnet mit `oeffne` einen Dialog, merkt sich, ob seine Bildfelder heim und gast ein Bitmap zeigen, und
+// bricht ihn ab.
+struct Bilder {
+    bool heim = false;
+    bool gast = false;
+};
+Bilder ZeigtBilder(int heim, int gast, const std::function<void()>& oeffne);
 // Klickt mitten in eine Zeile eines Listenfelds oder einer Listenansicht.
 void KlickeZeile(HWND liste, int zeile);
 

@@ -18,7 +18,7 @@ class OpenligaServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::wstring http = Umgebung(L"KV_OPENLIGA_HTTP");
-        if (http.empty()) GTEST_SKIP() << "Ohne OpenligaDB-Ersatzserver (tests/scripts/mit_openliga_server.sh)";
+        if (http.empty()) KV_FEHLT("Ohne OpenligaDB-Ersatzserver (tests/scripts/mit_openliga_server.sh)");
         ASSERT_TRUE(OpenligaEinstellungen::SetBasisAdresse(http.c_str()));
         // Folgen des Szenarios beginnen für jeden Testfall von vorn.
         KvStringA leer;

@@ -9,6 +9,7 @@
 
 #include "gantrel/window/KvDokument.h"
 #include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvLeinwand.h"
 #include "tests/support/KvTestHilfe.h"
 
 #include <algorithm>
@@ -25,6 +26,8 @@ public:
     bool ohneSpeicherfrage = false;
 
     int Run() override {
+        // Was der Start nach dem ersten Bild erledigt, steht dem Test von Anfang an bereit.
+        SchliesseStartAb();
         if (pruefe) pruefe(*this);
         for (int slot = 0; ohneSpeicherfrage && slot < AnzahlSlots; ++slot)
             if (KvDokument* dok = GetDokument(static_cast<TurnierSlot>(slot))) dok->SetAenderungsStatus(0);
@@ -54,6 +57,15 @@ public:
         const bool uebersetzt = ::TranslateAcceleratorW(ziel, m_hAccel, &nachricht) != 0;
         ::SetKeyboardState(tasten);
         return uebersetzt;
+    }
+
+    // Eine neue Bildliste name mit einem einfarbigen Logo 24 x 24; der Index des Logos oder -1.
+    int LegeLogoAn(const wchar_t* name, COLORREF farbe) {
+        if (!NeueImageListe(name)) return -1;
+        HBITMAP bild = Farbbild(farbe, 24, 24);
+        const int icon = FuegeIconHinzu(FindeImageListe(name), bild);
+        ::DeleteObject(bild);
+        return icon;
     }
 
     // Dasselbe mit dem Datenordner "ZiDezedir" im Temp-Ordner des Tests.

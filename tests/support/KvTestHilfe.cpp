@@ -337,6 +337,12 @@ std::wstring Umgebung(const wchar_t* name) {
     return wert;
 }
 
+bool ImCi() {
+    std::wstring wert = Umgebung(L"CI");
+    for (wchar_t& z : wert) z = static_cast<wchar_t>(towlower(z));
+    return wert == L"true" || wert == L"1";
+}
+
 std::wstring Realdaten(const wchar_t* teilpfad) {
     std::wstring unix = Umgebung(L"KV_REALDATA");
     if (unix.empty()) return {};

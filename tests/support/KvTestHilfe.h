@@ -91,7 +91,16 @@ std::wstring Umgebung(const wchar_t* name);
 SYSTEMTIME Uhrzeit(int jahr, int monat, int tag, int stunde = 12, int minute = 0);
 
 // Windows-Pfad einer Datei oder eines Ordners unter den öffentlichen Echtdaten (KV_REALDATA, ein
-// Unix-Pfad); leer, wenn die Variable fehlt oder es den Pfad nicht gibt. Tests rufen dann GTEST_SKIP().
+// Unix-Pfad); leer, wenn die Variable fehlt oder es den Pfad nicht gibt. Tests rufen dann KV_FEHLT.
 std::wstring Realdaten(const wchar_t* teilpfad);
 
+// Läuft der Test im Lauf, der zählt (CI=true)? Dort darf ihm nichts fehlen.
+bool ImCi();
+
 } // namespace kvtest
+
+// Für Tests, denen Echtdaten oder ein Testserver fehlen: sonst überspringt sich der Test, unter CI=true
+// scheitert er, damit ein fehlender Teil nicht als grüner Lauf durchgeht. Beendet den Test wie GTEST_SKIP.
+#define KV_FEHLT(grund)                                                                                      \
+    return GTEST_MESSAGE_(grund, ::kvtest::ImCi() ? ::testing::TestPartResult::kFatalFailure                  \
+                                                  : ::testing::TestPartResult::kSkip)

@@ -31,7 +31,7 @@ protected:
 
     void SetUp() override {
         if (Umgebung(L"KV_UPD_PORT").empty())
-            GTEST_SKIP() << "Ohne Test-sshd (tests/scripts/mit_update_server.sh)";
+            KV_FEHLT("Ohne Test-sshd (tests/scripts/mit_update_server.sh)");
         static int fall = 0;
         m_Fall = L"fall" + std::to_wstring(++fall);
         m_Server = Umgebung(L"KV_UPD_WURZEL_WIN") + L"\\" + m_Fall;

@@ -3,6 +3,7 @@
 #include "app/modes/knockout/KOAnsicht.h"
 #include "app/modes/knockout/KOTurnierDok.h"
 #include "app/resources/KOAnsichtenIds.h"
+#include "app/shell/kinds/AnsichtAnlegen.h"
 #include "app/shell/kinds/Tabellenarten.h"
 #include "app/shell/kinds/TurnierArten.h"
 #include "app/shell/program/DialogEinstellungen.h"
@@ -38,7 +39,8 @@ KOTurnierDok* OffenesDokument(TurnierFrame& rahmen) {
 bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     auto* dok = dynamic_cast<KOTurnierDok*>(art.Dokument.get());
     if (!dok) return false;
-    auto ansicht = std::make_unique<KOAnsicht>();
+    auto ansicht = LegeAnsichtAn<KOAnsicht>(art);
+    if (!ansicht) return false;
     ansicht->SetDokument(dok);
     const KvRect client = rahmen.GetClientRect();
     if (!ansicht->Create(L"KOAnsicht", 0, L"",

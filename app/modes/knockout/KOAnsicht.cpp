@@ -65,6 +65,28 @@ KOErgebnisse* KOAnsicht::GetErgebnisFenster(size_t i) const {
 // ---------------------------------------------------------------------------------------------
 // Anlegen und Abbauen
 
+namespace {
+
+// Größe der Namensfelder (KOTeilnehmer::Box, wie KOTurnierDok sie auslegt).
+constexpr int NamenBreite = 280;
+constexpr int NamenHoehe = 32;
+
+// Das Bild einmal in der Größe, in der es jedes Mal gezeichnet wird: sonst rechnet GDI+ es bei jedem Kasten
+// neu um, und das kostet je Kasten mehr als alle Texte darin. Geht das nicht, bleibt das Bild, wie es war.
+std::unique_ptr<Gdiplus::Bitmap> InGroesse(Gdiplus::Bitmap* geladen, int breite, int hoehe) {
+    std::unique_ptr<Gdiplus::Bitmap> bild(geladen);
+    if (!bild || bild->GetLastStatus() != Gdiplus::Ok) return bild;
+    auto fertig = std::make_unique<Gdiplus::Bitmap>(breite, hoehe, PixelFormat32bppPARGB);
+    if (fertig->GetLastStatus() != Gdiplus::Ok) return bild;
+    Gdiplus::Graphics g(fertig.get());
+    if (g.DrawImage(bild.get(), Gdiplus::RectF(0, 0, static_cast<float>(breite), static_cast<float>(hoehe))) !=
+        Gdiplus::Ok)
+        return bild;
+    return fertig;
+}
+
+} // namespace
+
 long long KOAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
     m_pRahmen = dynamic_cast<TurnierFrame*>(GetFrameParent());
     KOTurnierDok* dok = GetKO();
@@ -72,8 +94,10 @@ long long KOAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
     const HINSTANCE modul = ::GetModuleHandleW(nullptr);
     m_pHintergrund = std::make_unique<Gdiplus::SolidBrush>(Gdiplus::Color(0xFF112233));
     m_pHover = std::make_unique<Gdiplus::SolidBrush>(Gdiplus::Color(0x96B4B4B4));
-    m_pSpielBild.reset(Gdiplus::Bitmap::FromResource(modul, MAKEINTRESOURCEW(IDB_KO_PARTIE)));
-    m_pNamenBild.reset(Gdiplus::Bitmap::FromResource(modul, MAKEINTRESOURCEW(IDB_KO_NAME)));
+    m_pSpielBild = InGroesse(Gdiplus::Bitmap::FromResource(modul, MAKEINTRESOURCEW(IDB_KO_PARTIE)),
+                             static_cast<int>(kokasten::Breite), static_cast<int>(kokasten::Hoehe));
+    m_pNamenBild = InGroesse(Gdiplus::Bitmap::FromResource(modul, MAKEINTRESOURCEW(IDB_KO_NAME)), NamenBreite,
+                             NamenHoehe);
     if (!m_Namen.Anlegen(m_hWnd, NamensFeldId)) return -1;
     ZeigeStartZustand();
     m_Kontext.LoadMenuW(MAKEINTRESOURCEW(IDR_KO_KONTEXT), modul);
@@ -285,7 +309,6 @@ long long KOAnsicht::OnLButtonDown(unsigned long long /*tasten*/, POINT* pt) {
         m_Namen.Verstecke();
     } else {
         LegeFeldAuf(t);
-        dok->SetAenderungsStatus(1);
     }
     const int m = FindePartieBeiPunkt(*dok, static_cast<float>(punkt.x), static_cast<float>(punkt.y));
     if (m >= 0 && dok->IstGestartet())
@@ -448,12 +471,13 @@ long long KOAnsicht::OnCommand(int id, int code, HWND /*steuerelement*/) {
 
 void KOAnsicht::LogoBefehl(int id) {
     KOTurnierDok* dok = GetKO();
-    KOTeilnehmer* t = dok->GetTeilnehmer(m_KontextTeilnehmer);
-    TurnierApp* app = TurnierApp::Get();
-    if (t && app) AendereTeilnehmerLogo(*app, *t, id == ID_KO_LOGO_ZUWEISEN);
+    const KOTeilnehmer* t = dok->GetTeilnehmer(m_KontextTeilnehmer);
+    KvStringW liste;
+    int icon = -1;
+    if (t && WaehleTeilnehmerLogo(t->Name, id == ID_KO_LOGO_ZUWEISEN, liste, icon))
+        dok->SetzeLogo(m_KontextTeilnehmer, liste, icon);
     m_KontextTeilnehmer = -1;
     NeuZeichnen();
-    dok->SetAenderungsStatus(1);
 }
 
 void KOAnsicht::ZeigeTabelle() {

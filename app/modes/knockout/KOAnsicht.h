@@ -98,8 +98,9 @@ private:
     void OeffneErgebnisse();
     void ZeichneErgebnisseNeu();
     void LogoBefehl(int id);
-    void ZeichneTeilnehmer(Gdiplus::Graphics& g);
-    void ZeichneSpiel(Gdiplus::Graphics& g, int m, bool doppelt);
+    // Gezeichnet wird nur, was in den sichtbaren Ausschnitt reicht.
+    void ZeichneTeilnehmer(Gdiplus::Graphics& g, const Gdiplus::RectF& sichtbar);
+    void ZeichneSpiel(Gdiplus::Graphics& g, int m, bool doppelt, const Gdiplus::RectF& sichtbar);
     void ZeichneLogo(Gdiplus::Graphics& g, int teilnehmer, float x, float y);
 
     TurnierFrame* m_pRahmen = nullptr;

@@ -10,6 +10,9 @@
 
 #include "gantrel/base/MemZeichenDC.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 enum Pinsel { PinselHell = 9, PinselText = 4, PinselStreifen = 12 };
@@ -19,6 +22,11 @@ enum Schrift { SchriftText = 3, SchriftKopf = 5 };
 using Gdiplus::RectF;
 
 const wchar_t* const Einfach[] = {L"Finale", L"Halbfinale", L"Viertelfinale", L"Achtelfinale"};
+
+// Das Rechteck zwischen zwei Punkten, auch wenn die Linie waagrecht oder senkrecht ist.
+RectF Zwischen(float x1, float y1, float x2, float y2) {
+    return RectF(std::min(x1, x2) - 2, std::min(y1, y2) - 2, std::abs(x2 - x1) + 4, std::abs(y2 - y1) + 4);
+}
 
 } // namespace
 
@@ -56,6 +64,7 @@ void KOAnsicht::ZeichneBaum(Gdiplus::Graphics& g, const RectF& sichtbar) {
     // Die Köpfe stehen oben im sichtbaren Teil, wie weit auch gerollt ist.
     const int spalten = GetSpaltenZahl();
     for (int i = 0; i < spalten; ++i) {
+        if (!RectF(300.0f + 300 * i, sy, 230, sichtbar.Height).IntersectsWith(sichtbar)) continue;
         kokasten::Schreibe(g, SpaltenKopf(dok->IstDoppelKO(), spalten, i), app->GetSchrift(SchriftText),
                            RectF(380.0f + 300 * i, sy + 10, 100, 20), Gdiplus::StringAlignmentNear,
                            Gdiplus::StringAlignmentCenter, app->GetPinsel(PinselHell), true);
@@ -64,22 +73,23 @@ void KOAnsicht::ZeichneBaum(Gdiplus::Graphics& g, const RectF& sichtbar) {
     }
     g.ExcludeClip(RectF(sichtbar.X, sy, sichtbar.Width, KopfHoehe / m_Massstab));
 
-    ZeichneTeilnehmer(g);
+    ZeichneTeilnehmer(g, sichtbar);
     const int n = dok->GetAnzahlTeilnehmer();
     const bool doppelt = dok->IstDoppelKO();
     const int ersteWelle = doppelt ? n : dok->GetAnzahlPartien();
     for (int m = 0; m < ersteWelle && m < dok->GetAnzahlPartien(); ++m)
-        ZeichneSpiel(g, m, doppelt);
+        ZeichneSpiel(g, m, doppelt, sichtbar);
     if (!doppelt || dok->GetAnzahlPartien() <= n) return;
     if (const KOPartie* erstes = dok->GetPartie(n))
         kokasten::Schreibe(g, KvStringW(L"Verliererrunde"), app->GetSchrift(SchriftKopf),
                            RectF(300, erstes->Box.Y - 65, 200, 20), Gdiplus::StringAlignmentNear,
                            Gdiplus::StringAlignmentCenter, app->GetPinsel(PinselHell), true);
     for (int m = n; m < dok->GetAnzahlPartien(); ++m)
-        ZeichneSpiel(g, m, doppelt);
+        ZeichneSpiel(g, m, doppelt, sichtbar);
 }
 
-void KOAnsicht::ZeichneTeilnehmer(Gdiplus::Graphics& g) {
+// Ein großer Baum zeigt nur einen kleinen Teil: was außerhalb liegt, kostet sonst den größten Teil der Zeit.
+void KOAnsicht::ZeichneTeilnehmer(Gdiplus::Graphics& g, const RectF& sichtbar) {
     KOTurnierDok* dok = GetKO();
     TurnierApp* app = TurnierApp::Get();
     Gdiplus::Pen* linie = app->GetStift(StiftLinie);
@@ -87,6 +97,8 @@ void KOAnsicht::ZeichneTeilnehmer(Gdiplus::Graphics& g) {
     for (int i = 0; i < dok->GetAnzahlTeilnehmer(); ++i) {
         const KOTeilnehmer* t = dok->GetTeilnehmer(i);
         const float x = t->Box.X, y = t->Box.Y;
+        // Namensfeld und die Linien zum ersten Spiel.
+        if (!RectF(x, y, 300, 72).IntersectsWith(sichtbar)) continue;
         if (m_pNamenBild) g.DrawImage(m_pNamenBild.get(), t->Box);
         kokasten::Schreibe(g, t->Name, app->GetSchrift(SchriftText), RectF(x + 4, y, 206, 24),
                            Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentCenter, &schwarz, true);
@@ -99,7 +111,7 @@ void KOAnsicht::ZeichneTeilnehmer(Gdiplus::Graphics& g) {
     }
 }
 
-void KOAnsicht::ZeichneSpiel(Gdiplus::Graphics& g, int m, bool doppelt) {
+void KOAnsicht::ZeichneSpiel(Gdiplus::Graphics& g, int m, bool doppelt, const RectF& sichtbar) {
     KOTurnierDok* dok = GetKO();
     TurnierApp* app = TurnierApp::Get();
     const KOPartie* p = dok->GetPartie(m);
@@ -114,13 +126,17 @@ void KOAnsicht::ZeichneSpiel(Gdiplus::Graphics& g, int m, bool doppelt) {
             // Aus der Verliererrunde ins Finale: rechts hinaus, senkrecht, dann von rechts in den Kasten.
             const float ecke = x + 260 + (n == 4 ? 300 : 0);
             const float zielY = ziel->Box.Y + 30;
-            g.DrawLine(linie, x + 230, y + 30, ecke, y + 30);
-            g.DrawLine(linie, ecke, y + 30, ecke, zielY);
-            g.DrawLine(linie, ecke, zielY, ziel->Box.X + 230, zielY);
-        } else {
+            if (Zwischen(x + 230, y + 30, ecke, zielY).IntersectsWith(sichtbar)) {
+                g.DrawLine(linie, x + 230, y + 30, ecke, y + 30);
+                g.DrawLine(linie, ecke, y + 30, ecke, zielY);
+                g.DrawLine(linie, ecke, zielY, ziel->Box.X + 230, zielY);
+            }
+        } else if (Zwischen(x + 230, y + 30, ziel->Box.X, ziel->Box.Y + 30).IntersectsWith(sichtbar)) {
             g.DrawLine(linie, x + 230, y + 30, ziel->Box.X, ziel->Box.Y + 30);
         }
     }
+    // Der Kasten mit der Zustandszeile darüber und "Endpartie" links daneben oder darunter.
+    if (!RectF(x - 60, y - 32, kokasten::Breite + 60, kokasten::Hoehe + 32 + 16).IntersectsWith(sichtbar)) return;
 
     kokasten::Mittel mittel;
     mittel.Bild = m_pSpielBild.get();

@@ -62,7 +62,7 @@ long long KOErgebnisse::OnCreate(CREATESTRUCTW* /*cs*/) {
 
 void KOErgebnisse::OnDestroy() {
     if (m_hBaum && ::IsWindow(m_hBaum))
-        ::SendMessageW(m_hBaum, WM_PARENTNOTIFY, MAKEWPARAM(WM_DESTROY, 0), reinterpret_cast<LPARAM>(m_hWnd));
+        ::SendMessageW(m_hBaum, WM_PARENTNOTIFY, MAKEWPARAM(WM_DESTROY, 0), reinterpret_cast<LPARAM>(m_hWnd.Get()));
     m_hBaum = nullptr;
     m_pNummer.reset();
     m_pName.reset();

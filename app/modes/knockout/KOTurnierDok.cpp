@@ -275,6 +275,10 @@ bool KOTurnierDok::SetTeilnehmerName(int i, const KvStringW& name) {
     return true;
 }
 
+bool KOTurnierDok::SetzeLogo(int i, const KvStringW& liste, int icon) {
+    return SetzeLogoVon(GetTeilnehmer(i), liste, icon);
+}
+
 int KOTurnierDok::IndexVon(const KOPartie* p) const {
     if (!p || !m_D.Partien || p < m_D.Partien.get() || p >= m_D.Partien.get() + m_D.AnzahlPartien) return -1;
     return static_cast<int>(p - m_D.Partien.get());

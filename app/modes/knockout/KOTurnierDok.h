@@ -108,6 +108,8 @@ public:
     KvStringW GetTeilnehmerName(int i) const;
     // Setzt den Namen von Teilnehmer i und markiert das Dokument geändert; false außerhalb.
     bool SetTeilnehmerName(int i, const KvStringW& name);
+    // Das Logo von Teilnehmer i (liste leer, icon -1: keines); markiert geändert, false außerhalb.
+    bool SetzeLogo(int i, const KvStringW& liste, int icon);
     // Erstes Spiel, dessen beide Teilnehmer diese Namen tragen, gleich in welcher Folge; verglichen ohne
     // Leerzeichen. Null, wenn keines passt.
     KOPartie* FindePartie(const KvStringW& name1, const KvStringW& name2);

@@ -3,6 +3,7 @@
 #include "app/modes/knockout/xWeiterAnsicht.h"
 #include "app/modes/knockout/xWeiterDoc.h"
 #include "app/resources/xWeiterAnsichtIds.h"
+#include "app/shell/kinds/AnsichtAnlegen.h"
 #include "app/shell/kinds/TurnierArten.h"
 #include "app/shell/program/DialogEinstellungen.h"
 #include "app/shell/program/TurnierApp.h"
@@ -40,7 +41,8 @@ xWeiterDoc* OffenesDokument(TurnierFrame& rahmen) {
 bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     auto* dok = dynamic_cast<xWeiterDoc*>(art.Dokument.get());
     if (!dok) return false;
-    auto ansicht = std::make_unique<xWeiterAnsicht>();
+    auto ansicht = LegeAnsichtAn<xWeiterAnsicht>(art);
+    if (!ansicht) return false;
     ansicht->SetDokument(dok);
     const KvRect client = rahmen.GetClientRect();
     if (!ansicht->Create(L"KOAnsicht", 0, L"",

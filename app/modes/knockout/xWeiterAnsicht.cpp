@@ -333,9 +333,11 @@ void xWeiterAnsicht::WaehleTeam() {
 
 void xWeiterAnsicht::KontextBefehl(int id) {
     xWeiterDoc* dok = GetXWeiter();
-    XWeiterTeilnehmer* t = dok->GetTeilnehmer(m_KontextTeam);
-    TurnierApp* app = TurnierApp::Get();
-    if (t && app && AendereTeilnehmerLogo(*app, *t, id == ID_XWT_LOGO_ZUWEISEN)) dok->SetAenderungsStatus(1);
+    const XWeiterTeilnehmer* t = dok->GetTeilnehmer(m_KontextTeam);
+    KvStringW liste;
+    int icon = -1;
+    if (t && WaehleTeilnehmerLogo(t->Name, id == ID_XWT_LOGO_ZUWEISEN, liste, icon))
+        dok->SetzeLogo(m_KontextTeam, liste, icon);
     m_KontextTeam = -1;
     NeuZeichnen();
 }

@@ -164,6 +164,10 @@ bool xWeiterDoc::SetTeilnehmerName(int i, KvStringW name) {
     return true;
 }
 
+bool xWeiterDoc::SetzeLogo(int i, const KvStringW& liste, int icon) {
+    return SetzeLogoVon(GetTeilnehmer(i), liste, icon);
+}
+
 int xWeiterDoc::FindeTeilnehmer(const KvStringW& name) const {
     for (int i = 0; i < m_D.AnzahlTeams; ++i)
         if (GleicherName(m_D.Teams[i].Name, name)) return i;

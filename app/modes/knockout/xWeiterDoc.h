@@ -96,6 +96,8 @@ public:
     XWeiterGruppe* GetGruppe(int g);
     bool GetTeilnehmerName(int i, KvStringW& name) const;
     bool SetTeilnehmerName(int i, KvStringW name);
+    // Das Logo von Team i (liste leer, icon -1: keines); markiert geändert, false außerhalb.
+    bool SetzeLogo(int i, const KvStringW& liste, int icon);
     // Die Listen "Tln weiter" und "Tln raus": Teamindex je Platz, -1 frei; je AnzahlTeams / 2 Plätze.
     const int* GetWeiterListe() const { return m_D.Weiter.get(); }
     const int* GetRausListe() const { return m_D.Raus.get(); }

@@ -6,6 +6,7 @@
 #include "app/modes/roundrobin/JgjAnsicht.h"
 #include "app/modes/roundrobin/JgjPhasenAnsicht.h"
 #include "app/resources/JgJAnsichtenIds.h"
+#include "app/shell/kinds/AnsichtAnlegen.h"
 #include "app/shell/kinds/NeuesTurnierRegeln.h"
 #include "app/shell/kinds/Tabellenarten.h"
 #include "app/shell/kinds/TurnierArten.h"
@@ -86,13 +87,18 @@ JgJTurnierDok* OffenesDokument(TurnierFrame& rahmen) {
 bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     auto* dok = dynamic_cast<JgJTurnierDok*>(art.Dokument.get());
     if (!dok) return false;
-    auto tab = std::make_unique<JgJTabAnsicht>();
+    auto tab = LegeAnsichtAn<JgJTabAnsicht>(art);
+    if (!tab) return false;
     const KvRect client = rahmen.GetClientRect();
     // Wie TurnierFrame::OnSize: Lage und Größe des Client-Bereichs neben den Leisten.
     if (!tab->Create(0, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER, client.left,
                      client.top, client.right, client.bottom, rahmen, JgJTabAnsicht::Id))
         return false;
-    auto plan = std::make_unique<JgjPhasenAnsicht>();
+    auto plan = LegeAnsichtAn<JgjPhasenAnsicht>(art);
+    if (!plan) {
+        tab->DestroyWindow();
+        return false;
+    }
     plan->SetDokument(dok);
     if (!plan->Create(L"ZiDezedirAnsicht", 0, L"", WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 200, 200, *tab,
                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(JgjPhasenAnsicht::Id)))) {

@@ -29,6 +29,9 @@
 
 class CFenster;
 class JgjTabelle;
+namespace rangfolge {
+struct Folge;
+}
 
 // Die Frage nach den Namen eines neuen Turniers, wenn der Assistent ihre Zahl offen ließ: im Programm der
 // Teilnehmerdialog, in Tests eine Vorgabe. false heißt abgebrochen.
@@ -202,6 +205,44 @@ public:
     // gegeben) 1 oder 2 über dem Namen der Heim- oder Gastseite eines Spielkastens, sonst 0.
     Partie* GetPartieAnPunkt(int runde, POINT pt, int& art, int& tor, int* seite = nullptr);
 
+    // ---- Änderungen aus den Ansichten (JgJTurnierDokEingabe.cpp). Jede ist ein Schritt: sie ändert Spiel
+    // oder Teilnehmer, führt Zähler, Tabelle und offene Partien nach, markiert das Dokument einmal geändert
+    // und sagt es den Ansichten. false: nichts geändert (ein fremdes Spiel, ein Index außerhalb ...), dann
+    // bleiben Marke und Ansichten in Ruhe.
+
+    // Das Ergebnis aus dem Ergebnisdialog: ein fertiges Spiel verlässt erst die Tabelle, dann gelten die
+    // Tore und "läuft" oder "fertig" (dann zählt es). Beide Teilnehmer müssen gesetzt sein.
+    bool SetzeErgebnis(Partie* partie, int toreHeim, int toreGast, bool fertig, bool laeuft);
+    // Ein Platz (1 Heim, 2 Gast) eines offenen Spiels bekommt einen Teilnehmer dieses Dokuments; null
+    // leert ihn ("Feld löschen"). Stand, Laufmarke und Tore des Spiels gehen.
+    bool SetzeTeilnehmer(Partie* partie, int seite, Teilnehmer* tln);
+    // Heim und Gast tauschen samt Toren; die Tabelle bleibt, wie sie ist.
+    bool TauscheSeiten(Partie* partie);
+    // Tore: ein neues (nach Stand eingeordnet), Tor index weg (der Stand danach sinkt), Tor index ersetzt.
+    bool FuegeTorHinzu(Partie* partie, const Trefferliste& tor);
+    bool LoescheTor(Partie* partie, int index);
+    bool AendereTor(Partie* partie, int index, const Trefferliste& tor);
+    // Name aus der Tabelle (das Logo wird neu gesucht) und Logo aus dem Kontextmenü (liste leer, icon -1:
+    // keines).
+    bool BenenneTeilnehmer(Teilnehmer* tln, const KvStringW& name);
+    bool SetzeLogo(Teilnehmer* tln, const KvStringW& liste, int icon);
+    // Die Platzierungsfolge aus "Tabellenplatz Findung" (0 bis 2): die Tabelle wird danach geordnet.
+    bool WaehlePlatzierungsfolge(int option);
+
+    // Solange ein Dialog ein Spiel bearbeitet, lässt der Live-Takt den Plan in Ruhe (der nächste Takt danach
+    // holt nach): die Ansicht hält eine Sperre, bis der Dialog zu ist.
+    class DialogSperre {
+    public:
+        explicit DialogSperre(JgJTurnierDok& dok) : m_Dok(dok) { ++m_Dok.m_DialogSperren; }
+        ~DialogSperre() { --m_Dok.m_DialogSperren; }
+        DialogSperre(const DialogSperre&) = delete;
+        DialogSperre& operator=(const DialogSperre&) = delete;
+
+    private:
+        JgJTurnierDok& m_Dok;
+    };
+    bool IstDialogOffen() const { return m_DialogSperren > 0; }
+
     // ---- Tabelle (JgJTurnierDokTabelle.cpp)
     // Zählt ein Ergebnis in die Zähler beider Teilnehmer und zählt die offenen Spiele herunter. Den
     // Spielrecord selbst setzt der Aufrufer.
@@ -214,6 +255,8 @@ public:
     // Sortiert und nummeriert reihen (AnzahlTeilnehmer Zeilen; null: die eigene Tabelle) nach der
     // Platzierungsfolge und markiert das Dokument geändert.
     void SortiereTabelle(Tabellenreihe* reihen);
+    // Die Folge aus Tabellentyp und Option; null, wenn die Tabelle ungeordnet bleibt.
+    const rangfolge::Folge* GetPlatzierungsfolge() const;
     void ErstelleTrefferliste(KvArray<TlnTore>& liste) const;
 
     // ---- Teiltabellen und Legende (JgJTurnierDokTeiltabellen.cpp)
@@ -240,8 +283,9 @@ public:
     // Die Teiltabellenfenster, die noch offen sind.
     std::vector<JgjTabelle*> GetOffeneTeiltabellen() const;
     void SchliesseTeiltabellen();
-    // Bearbeitet die besonderen Tabellenplätze im Dialog "Besondere Tabellenplätze" über parent.
-    void BearbeiteTabellenplatzart(CFenster* parent);
+    // Bearbeitet die besonderen Tabellenplätze im Dialog "Besondere Tabellenplätze" über parent; true,
+    // wenn sich Farben oder Legende änderten (dann ist das Dokument geändert).
+    bool BearbeiteTabellenplatzart(CFenster* parent);
 
     // ---- Importe (JgJTurnierDokImport.cpp)
     // Ein ganzer Plan aus einer CSV-Datei; Titel und Einstellungen aus der Umgebung.
@@ -315,11 +359,20 @@ private:
     // Kreismethode: füllt d.Partien für d.AnzahlTeilnehmer und d.Modus; false, wenn der Speicher fehlte.
     static bool ErzeugeKreisplan(Daten& d);
     bool PruefeTeilnehmerZahl(int n);
-    // OpenligaDB (JgJTurnierDokOpenliga.cpp)
+    // Sortieren und Nummerieren ohne Änderungsmarke: die Operationen setzen sie einmal am Ende.
+    void OrdneTabelle(Tabellenreihe* reihen);
+    // Ein Spiel dieses Plans (nicht eines, das es nicht mehr gibt).
+    bool IstEigenesSpiel(const Partie* partie) const;
+    // OpenligaDB (JgJTurnierDokOpenliga.cpp). Die Schritte sagen in geaendert, ob sie am Plan etwas
+    // änderten; die Operationen markieren und benachrichtigen dann einmal.
     bool WaehleLigaFuerZeiten();
-    // PruefeZeiten im laufenden Durchgang; false, wenn ein Abruf scheiterte.
-    bool PruefeZeitenImDurchgang();
     bool HatFaelligesSpiel(int runde, const SYSTEMTIME& jetzt) const;
+    bool Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert);
+    bool SetzeLaufmarken(const SYSTEMTIME& jetzt, int* index, bool& geaendert);
+    // PruefeZeiten im laufenden Durchgang; false, wenn ein Abruf scheiterte.
+    bool PruefeAnstoesse(bool& geaendert);
+    // Ein Spiel, wie es der Abgleich vorfand: geändert ist nur, was sich davon unterscheidet.
+    static bool GleichesSpiel(const Partie& a, const Partie& b);
 
     // Datei (JgJTurnierDokDatei.cpp)
     bool SchreibeJgJ(KvDateiStream& archiv) const;
@@ -335,6 +388,7 @@ private:
     std::vector<std::unique_ptr<JgjTabelle>> m_Teiltabellen;
     int m_SyncRundenLimit = 5;
     int m_SyncTakte = 0;
+    int m_DialogSperren = 0;
     bool m_ImportAktiv = false;
     // Der Abgleich hat seine letzte Meldung gesagt; bis ein Takt ohne gelingt, sagt er keine weitere.
     bool m_SyncMeldungGesagt = false;

@@ -272,8 +272,8 @@ bool JgJTurnierDok::ImportiereErgebnisse(const wchar_t* pfad) {
         p->ToreGast = erg.ToreGast;
         TrageErgebnisEin(p, erg.ToreHeim, erg.ToreGast);
     }
-    SortiereTabelle(nullptr);
-    SetAenderungsStatus(1);
+    OrdneTabelle(nullptr);
+    Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }
 
@@ -367,6 +367,6 @@ bool JgJTurnierDok::ImportiereSpieltage(const wchar_t* pfad) {
         p.Gast = &m_D.Tln[pa.Gast];
         SetzeAnstoss(p, pa.Zeit);
     }
-    SetAenderungsStatus(1);
+    Geaendert(aenderung::Plan);
     return true;
 }

@@ -10,6 +10,7 @@
 #include "app/openliga/OpenligaEinstellungen.h"
 #include "app/openliga/OpenligaSpieltag.h"
 
+#include <cstring>
 #include <cwchar>
 #include <memory>
 #include <new>
@@ -34,9 +35,7 @@ using openligaspieltag::UebernimmTore;
 
 // Ordnungsschlüssel eines Anstoßes; ohne Anstoß 0.
 long long Zeitschluessel(const Partie& p) {
-    if (!p.AnstossBekannt) return 0;
-    const tm& a = p.Anstoss;
-    return static_cast<long long>(Tageszahl(a)) * 1440 + a.tm_hour * 60 + a.tm_min;
+    return p.AnstossBekannt ? kalender::Anstossschluessel(p.Anstoss) : 0;
 }
 
 const wchar_t* Text(const KvStringW& s) {
@@ -129,14 +128,15 @@ bool JgJTurnierDok::ErstelleVonOpenliga(const KvStringW& titel, const KvStringW&
             bool elfmeter = false, verlaengerung = false;
             dienst.WerteOpenligaPartieAus(s, p.ToreHeim, p.ToreGast, elfmeter, verlaengerung);
             p.Fertig = s.matchIsFinished;
+            // Geordnet wird nach jedem Ergebnis: die Folge Gleichstehender hängt daran.
             if (p.Fertig) {
                 TrageErgebnisEin(&p, p.ToreHeim, p.ToreGast);
-                SortiereTabelle(nullptr);
+                OrdneTabelle(nullptr);
             }
             UebernimmTore(s, p.Treffer);
         }
     }
-    SetAenderungsStatus(1);
+    Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }
 
@@ -191,13 +191,16 @@ bool JgJTurnierDok::WaehleLigaFuerZeiten() {
 void JgJTurnierDok::PruefeZeiten() {
     OpenligaDurchgang durchgang;
     const std::weak_ptr<int> lebt = GetLebenszeichen();
-    PruefeZeitenImDurchgang();
-    if (!lebt.expired() && durchgang.HatMeldung())
+    bool geaendert = false;
+    PruefeAnstoesse(geaendert);
+    if (lebt.expired()) return;
+    if (geaendert) Geaendert(aenderung::Plan);
+    if (durchgang.HatMeldung())
         Melde(durchgang.Meldung(L"Die Anstoßzeiten wurden nicht vollständig geprüft."), durchgang.GetTitel(),
               MB_OK | MB_ICONWARNING);
 }
 
-bool JgJTurnierDok::PruefeZeitenImDurchgang() {
+bool JgJTurnierDok::PruefeAnstoesse(bool& geaendert) {
     const std::weak_ptr<int> lebt = GetLebenszeichen();
     if (m_D.LigaPfad.getCount() == 0 && !WaehleLigaFuerZeiten()) return !lebt.expired();
     const int m = m_D.PartienProRunde;
@@ -225,8 +228,10 @@ bool JgJTurnierDok::PruefeZeitenImDurchgang() {
             if (index < 0) continue;
             Partie& p = m_D.Partien[index];
             if (p.Fertig || !p.Heim || !p.Gast) continue;
+            const Partie vorher = p;
             p.AnstossBekannt = true;
             p.Anstoss = s.matchDateTime;
+            geaendert = geaendert || !GleichesSpiel(vorher, p);
         }
     }
     return true;
@@ -253,6 +258,23 @@ bool JgJTurnierDok::SynchronisiereOpenliga() {
 }
 
 bool JgJTurnierDok::SynchronisiereOpenliga(const SYSTEMTIME& jetzt) {
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    bool geaendert = false;
+    const bool ok = Abgleichen(jetzt, geaendert);
+    if (lebt.expired()) return false;
+    if (geaendert) Geaendert(aenderung::Plan | aenderung::Tabelle);
+    return ok;
+}
+
+bool JgJTurnierDok::GleichesSpiel(const Partie& a, const Partie& b) {
+    // Der Anstoß steht mit allen Feldern in der Datei.
+    return a.Heim == b.Heim && a.Gast == b.Gast && a.ToreHeim == b.ToreHeim && a.ToreGast == b.ToreGast &&
+           a.Fertig == b.Fertig && a.Laeuft == b.Laeuft && a.AnstossBekannt == b.AnstossBekannt &&
+           std::memcmp(&a.Anstoss, &b.Anstoss, sizeof(tm)) == 0 &&
+           Trefferliste::GleicheTore(a.Treffer, b.Treffer);
+}
+
+bool JgJTurnierDok::Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert) {
     if (m_D.AnzahlRunden < 1) return true;
     ImportDienst dienst(GetUmgebung());
     const std::weak_ptr<int> lebt = GetLebenszeichen();
@@ -260,13 +282,13 @@ bool JgJTurnierDok::SynchronisiereOpenliga(const SYSTEMTIME& jetzt) {
     for (int i = 0; i < m_D.AnzahlRunden; ++i) {
         if (!HatFaelligesSpiel(i, jetzt)) continue;
         const bool mitStand = i < m_Aenderungsdaten.GetAnzahlElemente();
-        tm geaendert{};
+        tm stand{};
         if (mitStand) {
             bool abgerufen = false;
             KvStringW meldung;
             const KvStringW url = OpenligaEinstellungen::LigaAdresse(L"/getlastchangedate/", m_D.LigaPfad, i + 1);
             const bool neuer = url.getCount() > 0 && OpenligaDienst::PruefeLetzteAenderung(
-                                                         url, geaendert, m_Aenderungsdaten[i], abgerufen, &meldung);
+                                                         url, stand, m_Aenderungsdaten[i], abgerufen, &meldung);
             if (lebt.expired()) return false;
             // Kam eine Antwort, die sich nicht lesen ließ, fragt der nächste Abgleich wieder.
             if (!abgerufen && meldung.getCount() > 0) {
@@ -289,7 +311,7 @@ bool JgJTurnierDok::SynchronisiereOpenliga(const SYSTEMTIME& jetzt) {
             MeldeLesefehler(meldung);
             continue;
         }
-        if (mitStand) OpenligaDienst::SpeichereAenderungsDatum(geaendert, m_Aenderungsdaten[i]);
+        if (mitStand) OpenligaDienst::SpeichereAenderungsDatum(stand, m_Aenderungsdaten[i]);
 
         for (long long k = 0; k < spiele.GetAnzahlElemente() && k < m; ++k) {
             const matcholgdb& s = spiele[k];
@@ -304,22 +326,24 @@ bool JgJTurnierDok::SynchronisiereOpenliga(const SYSTEMTIME& jetzt) {
             }
             if (!p) continue;
             if (!p->Fertig) {
+                const Partie vorher = *p;
                 UebernimmAnstoss(s, p->Anstoss);
                 bool elfmeter = false, verlaengerung = false;
                 dienst.WerteOpenligaPartieAus(s, p->ToreHeim, p->ToreGast, elfmeter, verlaengerung);
                 UebernimmTore(s, p->Treffer);
-                SetAenderungsStatus(1);
                 if (s.matchIsFinished) {
                     p->Fertig = true;
                     p->Laeuft = false;
                     TrageErgebnisEin(p, p->ToreHeim, p->ToreGast);
-                    SortiereTabelle(nullptr);
+                    OrdneTabelle(nullptr);
                 }
+                geaendert = geaendert || !GleichesSpiel(vorher, *p);
             } else if (!s.matchIsFinished) {
                 // Der Dienst hat das Spiel wieder geöffnet: das Ergebnis verlässt die Tabelle.
                 NimmErgebnisZurueck(p);
-                SortiereTabelle(nullptr);
-                PruefeLaufendePartien(jetzt, nullptr);
+                OrdneTabelle(nullptr);
+                geaendert = true;
+                SetzeLaufmarken(jetzt, nullptr, geaendert);
             }
         }
     }
@@ -349,6 +373,15 @@ bool JgJTurnierDok::PruefeLaufendePartien(int* index) {
 // Ein Spiel läuft vom Anstoß bis 300 Minuten danach, in echten Minuten gezählt: auch über Mitternacht und
 // den Monatswechsel hinweg.
 bool JgJTurnierDok::PruefeLaufendePartien(const SYSTEMTIME& jetzt, int* index) {
+    bool geaendert = false;
+    const bool heute = SetzeLaufmarken(jetzt, index, geaendert);
+    if (geaendert) Geaendert(aenderung::Plan);
+    return heute;
+}
+
+// Ein Spiel läuft vom Anstoß bis 300 Minuten danach, in echten Minuten gezählt: auch über Mitternacht und
+// den Monatswechsel hinweg.
+bool JgJTurnierDok::SetzeLaufmarken(const SYSTEMTIME& jetzt, int* index, bool& geaendert) {
     if (index) *index = -1;
     bool heute = false;
     long long nun = 0;
@@ -360,6 +393,7 @@ bool JgJTurnierDok::PruefeLaufendePartien(const SYSTEMTIME& jetzt, int* index) {
         if (a.tm_year == jetzt.wYear && a.tm_mon == jetzt.wMonth && a.tm_mday == jetzt.wDay) heute = true;
         long long anstoss = 0;
         if (!nunGueltig || !Minuten(a, anstoss) || nun < anstoss || nun > anstoss + LaufzeitMinuten) continue;
+        geaendert = geaendert || p.Laeuft == p.Fertig;
         p.Laeuft = !p.Fertig;
         if (index && *index < 0 && !p.Fertig) *index = i;
     }
@@ -370,7 +404,7 @@ bool JgJTurnierDok::StarteOpenligaSync(const SYSTEMTIME& jetzt, int* laufend) {
     if (laufend) *laufend = -1;
     TurnierUmgebung* u = GetUmgebung();
     if (!u) return false;
-    m_ImportAktiv = false;
+    BeendeOpenligaSync();
     bool pfadBehalten = false;
     if (m_D.LigaPfad.getCount() > 0) {
         KvStringW frage(L"Zuletzt wurde mit ");
@@ -407,14 +441,16 @@ bool JgJTurnierDok::StarteOpenligaSync(const SYSTEMTIME& jetzt, int* laufend) {
     m_Aenderungsdaten.DeleteAllElemente();
     for (int i = 0; i < m_D.AnzahlRunden; ++i)
         m_Aenderungsdaten.AddElement(tm{});
-    const bool abgeglichen = SynchronisiereOpenliga(jetzt);
+    bool geaendert = false;
+    const bool abgeglichen = Abgleichen(jetzt, geaendert);
     if (lebt.expired()) return false;
     if (!abgeglichen) {
+        if (geaendert) Geaendert(aenderung::Plan | aenderung::Tabelle);
         Melde(durchgang.Meldung(FolgeNichtAn), durchgang.GetTitel(), MB_OK | MB_ICONWARNING);
         return false;
     }
-    PruefeLaufendePartien(jetzt, laufend);
-    PruefeZeitenImDurchgang();
+    SetzeLaufmarken(jetzt, laufend, geaendert);
+    PruefeAnstoesse(geaendert);
     if (lebt.expired()) return false;
     m_SyncMeldungGesagt = false;
     if (durchgang.IstNeueMeldung(m_SyncMeldungGesagt))
@@ -422,21 +458,32 @@ bool JgJTurnierDok::StarteOpenligaSync(const SYSTEMTIME& jetzt, int* laufend) {
     m_ImportAktiv = true;
     m_SyncTakte = 0;
     if (laufend && *laufend >= 0 && m_D.PartienProRunde > 0) m_D.AktuelleRunde = *laufend / m_D.PartienProRunde;
+    const unsigned was = aenderung::Live | aenderung::Plan | aenderung::Tabelle;
+    if (geaendert)
+        Geaendert(was);
+    else
+        Benachrichtige(was);
     return true;
 }
 
 void JgJTurnierDok::BeendeOpenligaSync() {
+    if (!m_ImportAktiv) return;
     m_ImportAktiv = false;
+    Benachrichtige(aenderung::Live);
 }
 
 bool JgJTurnierDok::OpenligaSyncTakt(const SYSTEMTIME& jetzt) {
     if (!m_ImportAktiv) return false;
+    // Ein offener Dialog bearbeitet gerade ein Spiel: dieser Takt fällt aus, der nächste holt nach.
+    if (IstDialogOffen()) return true;
     OpenligaDurchgang durchgang;
     const std::weak_ptr<int> lebt = GetLebenszeichen();
-    PruefeLaufendePartien(jetzt, nullptr);
-    const bool abgeglichen = SynchronisiereOpenliga(jetzt) &&
-                             (++m_SyncTakte % ZeitenJedenTakt != 0 || PruefeZeitenImDurchgang());
+    bool geaendert = false;
+    SetzeLaufmarken(jetzt, nullptr, geaendert);
+    const bool abgeglichen =
+        Abgleichen(jetzt, geaendert) && (++m_SyncTakte % ZeitenJedenTakt != 0 || PruefeAnstoesse(geaendert));
     if (lebt.expired()) return false;
+    if (geaendert) Geaendert(aenderung::Plan | aenderung::Tabelle);
     if (!abgeglichen) {
         // Ein gescheiterter Takt schaltet den Abgleich ab und sagt es einmal; es kommt kein weiterer Takt.
         BeendeOpenligaSync();

@@ -67,7 +67,6 @@ bool JgJTurnierDok::BaueTeiltabelle(Teiltabelle art, TeiltabellenKopie& kopie) {
         c.Tln = index >= 0 ? &k.Tln[index] : nullptr;
     }
 
-    const int gemerkt = GetAenderungsStatus();
     const int m = m_D.Modus == ModusHinRueck ? m_D.AnzahlPartien / 2 : m_D.AnzahlPartien;
     int von = 0;
     int bis = m_D.AnzahlPartien;
@@ -102,8 +101,9 @@ bool JgJTurnierDok::BaueTeiltabelle(Teiltabelle art, TeiltabellenKopie& kopie) {
         }
     }
     if (!vorlaeufig && gezaehlt == 0) return false;
-    SortiereTabelle(k.Reihen.get());
-    if (!vorlaeufig) SetAenderungsStatus(gemerkt);
+    // Die Kopien ändern die Tabelle des Plans nicht; nur die vorläufige Tabelle markiert, wie festgelegt.
+    OrdneTabelle(k.Reihen.get());
+    if (vorlaeufig) SetAenderungsStatus(1);
     kopie = std::move(k);
     return true;
 }
@@ -140,9 +140,4 @@ void JgJTurnierDok::SchliesseTeiltabellen() {
     for (auto& t : m_Teiltabellen)
         if (*t) t->DestroyWindow();
     m_Teiltabellen.clear();
-}
-
-void JgJTurnierDok::BearbeiteTabellenplatzart(CFenster* parent) {
-    if (!parent) return;
-    tabellenplatzart::Bearbeite(*parent, m_D.Reihen.get(), m_D.AnzahlTeilnehmer, m_D.Legende);
 }

@@ -41,10 +41,8 @@ void JgjAnsicht::SortiereDokument() {
     if (JgJTurnierDok* dok = Dok()) dok->SortiereTabelle(nullptr);
 }
 
-CFenster* JgjAnsicht::PlanAnsicht() const {
-    TurnierApp* app = TurnierApp::Get();
-    TurnierFrame* rahmen = app ? app->GetTurnierFrame() : nullptr;
-    return rahmen ? rahmen->GetJgjPhasenAnsicht() : nullptr;
+void JgjAnsicht::BenenneUm(Teilnehmer& tln, const KvStringW& name) {
+    if (JgJTurnierDok* dok = Dok()) dok->BenenneTeilnehmer(&tln, name);
 }
 
 bool JgjAnsicht::KlickGesperrt() {

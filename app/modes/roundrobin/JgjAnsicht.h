@@ -23,8 +23,8 @@ public:
     int OnDrucken(ZeichenDC* dc, tag_pi* pi) override;
     int OnInitDruckDialog(tag_pi* pi) override;
 
-    // Der Rollbereich nach Teilnehmer- und Legendenzahl (nach dem Bearbeiten der Legende neu setzen).
-    void SetzeBereich();
+    // Der Rollbereich nach Teilnehmer- und Legendenzahl.
+    void SetzeBereich() override;
 
 protected:
     Tabellenreihe* Reihen() const override;
@@ -32,7 +32,7 @@ protected:
     int NamensIndex(const wchar_t* name) const override;
     Teilnehmer* TeilnehmerBei(int index) const override;
     void SortiereDokument() override;
-    CFenster* PlanAnsicht() const override;
+    void BenenneUm(Teilnehmer& tln, const KvStringW& name) override;
     jgjbild::Inhalt BildInhalt() const override;
     bool KlickGesperrt() override;
 

@@ -2,7 +2,6 @@
 
 #include "app/dialogs/ErgebnisDialoge.h"
 #include "app/modes/roundrobin/JgJTabAnsicht.h"
-#include "app/modes/roundrobin/JgjAnsicht.h"
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 #include "app/modes/roundrobin/JgJZeitplan.h"
 #include "app/openliga/TorEingabe.h"
@@ -12,7 +11,6 @@
 #include "app/shell/views/PlanZeichnen.h"
 #include "app/shell/views/WarteSchleife.h"
 #include "app/shell/store/TeilnehmerLogo.h"
-#include "app/shell/store/TeilnehmerSpeicher.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
 
@@ -70,6 +68,7 @@ JgJTurnierDok* JgjPhasenAnsicht::GetJgJ() const {
 }
 
 void JgjPhasenAnsicht::GibRessourcenFrei() {
+    Beobachte(nullptr);
     if (m_Suche && ::IsWindow(m_Suche)) m_Suche.DestroyWindow();
     if (m_Kontextmenue.GetHandle()) m_Kontextmenue.DestroyMenu();
     m_Steuerung.GibFrei();
@@ -108,8 +107,17 @@ long long JgjPhasenAnsicht::OnCreate(CREATESTRUCTW* cs) {
     m_Kontextmenue.LoadMenuW(MAKEINTRESOURCEW(IDR_JGJ_KONTEXT), modul);
     SetScrollFaktor(SB_VERT, 16, 48, 1);
     StarteLiveTakt();
+    Beobachte(dok);
     (void)cs;
     return 1;
+}
+
+// Was das Dokument geändert hat, zeigt der Plan neu; die Legende zeigt er nicht.
+void JgjPhasenAnsicht::DokumentGeaendert(unsigned was) {
+    if (!m_hWnd || !::IsWindow(m_hWnd) || was == aenderung::Legende) return;
+    PositioniereRunde();
+    AktualisiereBereich();
+    NeuZeichnen((was & aenderung::Live) != 0);
 }
 
 void JgjPhasenAnsicht::OnDestroy() {
@@ -269,69 +277,50 @@ void JgjPhasenAnsicht::KlickeNamensfeld(Partie* p, int seite) {
 void JgjPhasenAnsicht::FrageErgebnis(Partie* p) {
     JgJTurnierDok* dok = GetJgJ();
     if (!p->Heim || !p->Gast) return;
-    if (p->Fertig) {
-        if (::MessageBoxW(m_hWnd, L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
-                          L"Achtung", MB_YESNO) != IDYES)
-            return;
-        const int heim = p->ToreHeim, gast = p->ToreGast;
-        dok->NimmErgebnisZurueck(p);
-        p->ToreHeim = heim;
-        p->ToreGast = gast;
-        if (p->Fertig) return;
-    }
-    p->Laeuft = false;
-
+    if (p->Fertig &&
+        ::MessageBoxW(m_hWnd,
+                      L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
+                      L"Achtung", MB_YESNO) != IDYES)
+        return;
+    JgJTurnierDok::DialogSperre sperre(*dok);
     DialogErgebnis dialog(IDD_ERGEBNIS);
     dialog.Bezeichnung = dok->GetEinheit();
     dialog.Name1 = p->Heim->Name;
     dialog.Name2 = p->Gast->Name;
     dialog.Tore1 = p->ToreHeim;
     dialog.Tore2 = p->ToreGast;
+    const LogoBild heim = ErzeugeLogoBild(p->Heim);
+    const LogoBild gast = ErzeugeLogoBild(p->Gast);
+    dialog.Bild1 = heim.get();
+    dialog.Bild2 = gast.get();
     dialog.DoModal(m_hWnd);
-    p->ToreHeim = dialog.Tore1;
-    p->ToreGast = dialog.Tore2;
-    p->Fertig = dialog.Fertig;
-    if (dialog.Aktiv) {
-        p->Laeuft = true;
-    } else if (p->Fertig) {
-        p->Laeuft = false;
-        dok->TrageErgebnisEin(p, p->ToreHeim, p->ToreGast);
-    }
-    FrischeTabelleAuf();
-    NeuZeichnen(false);
-    dok->SetAenderungsStatus(1);
+    dok->SetzeErgebnis(p, dialog.Tore1, dialog.Tore2, dialog.Fertig, dialog.Aktiv);
 }
 
 void JgjPhasenAnsicht::NeuesTor(Partie* p, int seite) {
+    JgJTurnierDok* dok = GetJgJ();
     int heim = 0, gast = 0;
     toreingabe::LetzterStand(p->Treffer, heim, gast);
     if (heim < 0) heim = 0;
     if (gast < 0) gast = 0;
     // Mehr Tore als das Ergebnis hat eine Seite nicht.
     if (seite == 1 ? ++heim > p->ToreHeim : ++gast > p->ToreGast) return;
+    JgJTurnierDok::DialogSperre sperre(*dok);
     Trefferliste t;
-    if (!toreingabe::FrageNeuesTor(m_hWnd, seite, heim, gast, t)) return;
-    p->Treffer.AddElement(t);
-    Partie::SortiereTreffer(p);
-    PositioniereRunde();
-    AktualisiereBereich();
-    GetDokument()->SetAenderungsStatus(1);
-    NeuZeichnen(true);
+    if (toreingabe::FrageNeuesTor(m_hWnd, seite, heim, gast, t)) dok->FuegeTorHinzu(p, t);
 }
 
 void JgjPhasenAnsicht::LoescheTor(Partie* p, int j) {
-    if (!toreingabe::LoescheTor(p->Treffer, j)) return;
-    PositioniereRunde();
-    AktualisiereBereich();
-    GetDokument()->SetAenderungsStatus(1);
-    NeuZeichnen(false);
+    toreingabe::LoescheTor(p->Treffer, j, [&](int i) { return GetJgJ()->LoescheTor(p, i); });
 }
 
+// Der Dialog bearbeitet eine Kopie: der Live-Takt wartet, bis er zu ist, und das Dokument übernimmt das Tor
+// nur, wenn es das Spiel und das Tor dann noch gibt.
 void JgjPhasenAnsicht::AendereTor(Partie* p, int j) {
-    if (j < 0 || j >= p->Treffer.GetAnzahlElemente() || !toreingabe::AendereTor(m_hWnd, p->Treffer[j])) return;
-    Partie::SortiereTreffer(p);
-    GetDokument()->SetAenderungsStatus(1);
-    NeuZeichnen(false);
+    JgJTurnierDok* dok = GetJgJ();
+    JgJTurnierDok::DialogSperre sperre(*dok);
+    toreingabe::AendereTor(m_hWnd, p->Treffer, j,
+                           [&](int i, const Trefferliste& tor) { dok->AendereTor(p, i, tor); });
 }
 
 // Die Wahl der Teilnehmerliste landet auf der Seite, deren Namen die Liste verdeckt.
@@ -349,15 +338,10 @@ void JgjPhasenAnsicht::WaehleTeilnehmer() {
         // Genau der angebotene Name, und nur wer an diesem Spieltag noch frei ist.
         Teilnehmer* tln =
             text.getCount() ? dok->FindeFreienTeilnehmer(dok->GetAktuelleRunde(), text) : nullptr;
-        const bool loeschen = GleicherName(text, FeldLoeschen);
-        if (tln || loeschen) {
-            (seite == 1 ? p->Heim : p->Gast) = loeschen ? nullptr : tln;
-            p->Laeuft = false;
-            p->ToreHeim = p->ToreGast = 0;
-            TeilnehmerSpeicher::LeereTrefferliste(&p->Treffer);
-            NeuZeichnen(false);
-            dok->SetAenderungsStatus(1);
-        }
+        if (GleicherName(text, FeldLoeschen))
+            dok->SetzeTeilnehmer(p, seite, nullptr);
+        else if (tln)
+            dok->SetzeTeilnehmer(p, seite, tln);
     }
     VersteckeTeilnehmerWahl();
 }
@@ -453,22 +437,19 @@ long long JgjPhasenAnsicht::OnCommand(int id, int code, HWND steuerelement) {
 void JgjPhasenAnsicht::KontextBefehl(int id) {
     if (m_Steuerung.Teilnehmerauswahl && ::IsWindowVisible(m_Steuerung.Teilnehmerauswahl)) VersteckeTeilnehmerWahl();
     Partie* p = m_pKontextpartie;
-    if (!p) return;
+    m_pKontextpartie = nullptr;
+    JgJTurnierDok* dok = GetJgJ();
+    if (!p || !dok) return;
     if (id == ID_JGJ_VERTAUSCHEN) {
-        p->VertauscheSeiten();
-        NeuZeichnen(false);
-        m_pKontextpartie = nullptr;
-        GetDokument()->SetAenderungsStatus(1);
+        dok->TauscheSeiten(p);
         return;
     }
     // Die Seite ergibt sich aus dem Punkt des Rechtsklicks: linke Hälfte Heim, rechte Gast.
     Teilnehmer* tln = m_Kontextpunkt.x <= p->Rechteck.X + p->Rechteck.Width / 2 ? p->Heim : p->Gast;
-    AendereTeilnehmerLogo(tln, id == ID_JGJ_LOGO_ZUWEISEN);
-    m_pKontextpartie = nullptr;
-    NeuZeichnen(true);
-    if (m_pRahmen)
-        if (CFenster* bereich = m_pRahmen->GetJgjAnsicht()) ::InvalidateRect(*bereich, nullptr, TRUE);
-    GetDokument()->SetAenderungsStatus(1);
+    KvStringW liste;
+    int icon = -1;
+    if (tln && WaehleTeilnehmerLogo(tln->Name, id == ID_JGJ_LOGO_ZUWEISEN, liste, icon))
+        dok->SetzeLogo(tln, liste, icon);
 }
 
 void JgjPhasenAnsicht::MenueBefehl(int id) {
@@ -479,11 +460,7 @@ void JgjPhasenAnsicht::MenueBefehl(int id) {
         break;
     case ID_JGJ_TABPL_FINDUNG: {
         const int wahl = WaehleJgJPlatzierungsfolge(m_hWnd);
-        if (wahl < 0) break;
-        dok->SetTabellenOption(wahl);
-        dok->SetAenderungsStatus(1);
-        dok->SortiereTabelle(nullptr);
-        FrischeTabelleAuf();
+        if (wahl >= 0) dok->WaehlePlatzierungsfolge(wahl);
         break;
     }
     case ID_JGJ_SUCHEN: {
@@ -498,25 +475,9 @@ void JgjPhasenAnsicht::MenueBefehl(int id) {
     case ID_JGJ_IMPORT_ERG:
         ImportiereDatei(id == ID_JGJ_IMPORT_TAGE);
         break;
-    case ID_JGJ_OPENLIGA: {
-        HMENU menue = ::GetMenu(*m_pRahmen);
-        if (menue && (::GetMenuState(menue, ID_JGJ_OPENLIGA, MF_BYCOMMAND) & MF_CHECKED)) {
-            ::CheckMenuItem(menue, ID_JGJ_OPENLIGA, MF_BYCOMMAND | MF_UNCHECKED);
-            dok->BeendeOpenligaSync();
-        } else {
-            const SYSTEMTIME jetzt = Jetzt();
-            int laufend = -1;
-            const std::weak_ptr<int> lebt = dok->GetLebenszeichen();
-            const bool an = dok->StarteOpenligaSync(jetzt, &laufend);
-            if (lebt.expired()) return;
-            if (an) {
-                if (menue) ::CheckMenuItem(menue, ID_JGJ_OPENLIGA, MF_BYCOMMAND | MF_CHECKED);
-                m_Steuerung.Rundenauswahl.SetCurSel(dok->GetAktuelleRunde());
-            }
-            Aktualisiere();
-        }
+    case ID_JGJ_OPENLIGA:
+        SchalteLiveAbgleich();
         break;
-    }
     case ID_JGJ_ZEITPLAN: {
         DialogJGJZeitPlan dialog;
         dialog.SetDokument(dok);
@@ -551,10 +512,6 @@ void JgjPhasenAnsicht::MenueBefehl(int id) {
         break;
     case ID_JGJ_TABPLATZART:
         dok->BearbeiteTabellenplatzart(this);
-        if (auto* bereich = dynamic_cast<JgjAnsicht*>(m_pRahmen->GetJgjAnsicht())) {
-            bereich->SetzeBereich();
-            bereich->InvalidateRect(nullptr, TRUE);
-        }
         break;
     case ID_JGJ_TREFFER: {
         KvArray<TlnTore> liste(20);
@@ -576,12 +533,39 @@ void JgjPhasenAnsicht::ImportiereDatei(bool spieltage) {
         dok->ImportiereSpieltage(pfad);
     else
         dok->ImportiereErgebnisse(pfad);
-    FrischeTabelleAuf();
     AktualisiereReiter();
 }
 
-void JgjPhasenAnsicht::FrischeTabelleAuf() {
-    if (auto* bereich = dynamic_cast<JgjAnsicht*>(m_pRahmen->GetJgjAnsicht())) bereich->AktualisiereTabelle();
+void JgjPhasenAnsicht::SchalteLiveAbgleich() {
+    JgJTurnierDok* dok = GetJgJ();
+    if (HatHaken(*m_pRahmen, ID_JGJ_OPENLIGA)) {
+        SetzeHaken(*m_pRahmen, ID_JGJ_OPENLIGA, false);
+        dok->BeendeOpenligaSync();
+        return;
+    }
+    int laufend = -1;
+    const std::weak_ptr<int> lebt = dok->GetLebenszeichen();
+    const bool an = dok->StarteOpenligaSync(Jetzt(), &laufend);
+    if (lebt.expired() || !an) return;
+    SetzeHaken(*m_pRahmen, ID_JGJ_OPENLIGA, true);
+    if (laufend >= 0) RolleZuSpiel(laufend);
+}
+
+void JgjPhasenAnsicht::RolleZuSpiel(int index) {
+    JgJTurnierDok* dok = GetJgJ();
+    Partie* p = dok->GetPartie(index);
+    const int k = dok->GetPartienProRunde();
+    if (!p || k <= 0) return;
+    dok->SetAktuelleRunde(index / k);
+    m_Steuerung.Rundenauswahl.SetCurSel(dok->GetAktuelleRunde());
+    PositioniereRunde();
+    AktualisiereBereich();
+    NeuZeichnen(true);
+    if (::GetWindowLongW(m_hWnd, GWL_STYLE) & WS_VSCROLL) {
+        const int einheit = GetScrollFaktor(SB_VERT, 2) > 0 ? GetScrollFaktor(SB_VERT, 2) : 1;
+        SetScrollPos(static_cast<int>(p->Rechteck.Y - 200) / einheit, SB_VERT, TRUE);
+        NeuZeichnen(true);
+    }
 }
 
 void JgjPhasenAnsicht::AktualisiereReiter() {
@@ -634,19 +618,9 @@ void JgjPhasenAnsicht::Suche(const wchar_t* name1, const wchar_t* name2, bool vo
         Melde(L"Kein weiteres Suchergebnis", L"Suche");
         return;
     }
-    const int k = dok->GetPartienProRunde();
-    dok->SetAktuelleRunde(treffer / k);
-    m_Steuerung.Rundenauswahl.SetCurSel(dok->GetAktuelleRunde());
-    PositioniereRunde();
-    AktualisiereBereich();
-    NeuZeichnen(true);
+    RolleZuSpiel(treffer);
     m_Suchposition = treffer + 1;
     Partie* p = dok->GetPartie(treffer);
-    if (::GetWindowLongW(m_hWnd, GWL_STYLE) & WS_VSCROLL) {
-        const int einheit = GetScrollFaktor(SB_VERT, 2) > 0 ? GetScrollFaktor(SB_VERT, 2) : 1;
-        SetScrollPos(static_cast<int>(p->Rechteck.Y - 200) / einheit, SB_VERT, TRUE);
-        NeuZeichnen(true);
-    }
     planbild::Umrande(m_hWnd, planbild::StiftSuche,
                       Gdiplus::RectF(p->Rechteck.X - GetScrollPosx(), p->Rechteck.Y - GetScrollPosy(),
                                      p->Rechteck.Width, p->Rechteck.Height));
@@ -662,20 +636,14 @@ long long JgjPhasenAnsicht::OnTimer(unsigned long long id) {
     // Läuft schon ein Abruf (ein Takt, ein Aufbau, eine Update-Prüfung), fällt dieser Takt aus.
     if (id != TimerSync || m_SyncLaeuft || WarteSchleife::Laeuft()) return 0;
     m_SyncLaeuft = true;
+    // Der Takt des Dokuments: laufende Spiele, Abgleich und jeden fünften Takt die Anstoßzeiten. Was er
+    // ändert, meldet das Dokument; gezeichnet wird dann über DokumentGeaendert.
     if (dok->GetImportAktiv()) {
-        const SYSTEMTIME jetzt = Jetzt();
         const std::weak_ptr<int> lebt = dok->GetLebenszeichen();
-        // Der Takt des Dokuments: laufende Spiele, Abgleich und jeden fünften Takt die Anstoßzeiten.
-        const bool weiter = dok->OpenligaSyncTakt(jetzt);
+        const bool weiter = dok->OpenligaSyncTakt(Jetzt());
         // Ging das Turnier während des Abrufs, ging die Ansicht mit ihm.
         if (lebt.expired()) return 0;
-        if (!weiter) {
-            if (HMENU menue = ::GetMenu(*m_pRahmen)) ::CheckMenuItem(menue, ID_JGJ_OPENLIGA, MF_BYCOMMAND | MF_UNCHECKED);
-        }
-        PositioniereRunde();
-        AktualisiereBereich();
-        NeuZeichnen(true);
-        FrischeTabelleAuf();
+        if (!weiter) SetzeHaken(*m_pRahmen, ID_JGJ_OPENLIGA, false);
     }
     m_SyncLaeuft = false;
     return 0;

@@ -5,10 +5,14 @@
 //
 // Die Kästen legt PositioniereRunde in die Spielrecords; Zeichnen und Trefferprüfung lesen dieselben
 // Kästen in Inhaltskoordinaten (Client plus Rollposition).
+//
+// Was der Benutzer am Plan ändert, gibt die Ansicht als ein Schritt an das Dokument; sie beobachtet es und
+// legt aus und zeichnet neu, wenn es eine Änderung meldet. Die angedockte Tabelle kennt sie nicht.
 #pragma once
 
 #include "app/dialogs/SuchDialoge.h"
 #include "app/modes/roundrobin/RundenplanSteuerung.h"
+#include "app/shell/kinds/DokumentBeobachter.h"
 #include "app/shell/views/SpielplanAnsicht.h"
 
 #include "gantrel/base/KvRect.h"
@@ -24,7 +28,7 @@ class JgJTurnierDok;
 class TurnierFrame;
 struct Partie;
 
-class JgjPhasenAnsicht : public SpielplanAnsicht {
+class JgjPhasenAnsicht : public SpielplanAnsicht, public DokumentBeobachter {
 public:
     static constexpr unsigned Id = 49107;
     static constexpr unsigned KnopfWeiter = RundenplanSteuerung::KnopfWeiter;
@@ -54,6 +58,7 @@ public:
                      RECT* clip) override;
     long long WndProc(unsigned int message, unsigned long long wParam, long long lParam) override;
     long long WM_Paint(HWND hwnd) override;
+    void DokumentGeaendert(unsigned was) override;
 
     // Legt den aktuellen Spieltag aus und schreibt die Zeichengröße ins Dokument.
     void PositioniereRunde();
@@ -86,9 +91,10 @@ private:
     void MenueBefehl(int id);
     void Suche(const wchar_t* name1, const wchar_t* name2, bool vonAnfang);
     void ImportiereDatei(bool spieltage);
+    void SchalteLiveAbgleich();
+    // Zeigt das Spiel mit diesem Index: sein Spieltag wird der aktuelle, das Bild rollt zu ihm.
+    void RolleZuSpiel(int index);
     void AktualisiereReiter();
-    // Die angedockte Tabelle nach einem Ergebnis: neu sortiert und sofort gezeichnet.
-    void FrischeTabelleAuf();
     void ZeichneSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, HDC dc);
     void ZeichneTore(Gdiplus::Graphics& g, Partie& p, int sx, int sy, HDC dc);
 

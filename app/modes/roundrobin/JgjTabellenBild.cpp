@@ -1,6 +1,10 @@
 #include "app/modes/roundrobin/JgjTabellenBild.h"
 
 #include "app/shell/program/TurnierApp.h"
+#include "app/shell/views/TextZeichnen.h"
+#include "gantrel/window/KvIcon.h"
+
+#include <memory>
 
 namespace jgjbild {
 
@@ -53,7 +57,12 @@ Gdiplus::RectF Box(float x, float y, float b, float h) {
 
 void Text(Gdiplus::Graphics& g, const KvStringW& text, const Mittel& m, const Gdiplus::Font* schrift,
           const Gdiplus::RectF& box, const Gdiplus::StringFormat* format) {
-    g.DrawString(text.getData(), -1, schrift, box, format, m.text);
+    if (format) {
+        textbild::Zeichne(g, text.getData(), -1, schrift, box, *format, m.text);
+        return;
+    }
+    const Gdiplus::StringFormat ohneFormat;
+    textbild::Zeichne(g, text.getData(), -1, schrift, box, ohneFormat, m.text);
 }
 
 void ZeichneKopf(Gdiplus::Graphics& g, const Inhalt& inhalt, const Mittel& m, int breite, float oben) {
@@ -81,13 +90,10 @@ void ZeichneKopf(Gdiplus::Graphics& g, const Inhalt& inhalt, const Mittel& m, in
 void ZeichneLogo(Gdiplus::Graphics& g, Teilnehmer& t, float x, float y) {
     const int liste = LogoListe(t);
     KvImageList* bilder = liste >= 0 ? TurnierApp::Get()->GetImageListe(liste) : nullptr;
-    HICON icon = bilder ? bilder->GetIcon(t.IndexIcon, ILD_NORMAL) : nullptr;
+    const KvIcon icon(bilder ? bilder->GetIcon(t.IndexIcon, ILD_NORMAL) : nullptr);
     if (!icon) return;
-    if (Gdiplus::Bitmap* bild = Gdiplus::Bitmap::FromHICON(icon)) {
-        g.DrawImage(bild, Gdiplus::RectF(x, y, 24, 24));
-        delete bild;
-    }
-    ::DestroyIcon(icon);
+    if (const std::unique_ptr<Gdiplus::Bitmap> bild{Gdiplus::Bitmap::FromHICON(icon)})
+        g.DrawImage(bild.get(), Gdiplus::RectF(x, y, 24, 24));
 }
 
 void ZeichneZeilen(Gdiplus::Graphics& g, const Inhalt& inhalt, const Mittel& m, int w) {

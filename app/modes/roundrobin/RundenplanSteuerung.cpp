@@ -22,18 +22,20 @@ void RundenplanSteuerung::Erzeuge(HWND eltern, const Art& art, const std::vector
                          160, 100, eltern, RundenWahlId);
     Rundenauswahl.SetMinVisible(20);
     Rundenauswahl.SetExtendedUI(TRUE);
-    m_RundenSchrift = ::CreateFontW(-20, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Verdana");
-    if (m_RundenSchrift) ::SendMessageW(Rundenauswahl, WM_SETFONT, reinterpret_cast<WPARAM>(m_RundenSchrift), TRUE);
+    m_RundenSchrift.Besitze(
+        ::CreateFontW(-20, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Verdana"));
+    if (m_RundenSchrift)
+        ::SendMessageW(Rundenauswahl, WM_SETFONT, reinterpret_cast<WPARAM>(m_RundenSchrift.Get()), TRUE);
 
     Teilnehmerauswahl.Create(WS_CHILD | WS_VSCROLL | WS_HSCROLL | CBS_DROPDOWNLIST | CBS_SORT | CBS_AUTOHSCROLL, 0,
                              0, 40, 195, 50, eltern, TeilnehmerWahlId);
     Teilnehmerauswahl.SetMinVisible(art.WahlSichtbar);
     Teilnehmerauswahl.SetExtendedUI(TRUE);
     if (art.WahlSchrifthoehe > 0) {
-        m_WahlSchrift =
-            ::CreateFontW(-art.WahlSchrifthoehe, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Verdana");
+        m_WahlSchrift.Besitze(
+            ::CreateFontW(-art.WahlSchrifthoehe, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Verdana"));
         if (m_WahlSchrift)
-            ::SendMessageW(Teilnehmerauswahl, WM_SETFONT, reinterpret_cast<WPARAM>(m_WahlSchrift), TRUE);
+            ::SendMessageW(Teilnehmerauswahl, WM_SETFONT, reinterpret_cast<WPARAM>(m_WahlSchrift.Get()), TRUE);
     }
     if (Teilnehmerauswahl)
         m_Unterklasse = ::SetWindowSubclass(Teilnehmerauswahl, &RundenplanSteuerung::WahlProzedur, TeilnehmerWahlId,
@@ -85,11 +87,8 @@ void RundenplanSteuerung::GibFrei() {
     for (CFenster* kind : {static_cast<CFenster*>(&Weiter), static_cast<CFenster*>(&Zurueck),
                            static_cast<CFenster*>(&Rundenauswahl), static_cast<CFenster*>(&Teilnehmerauswahl)})
         if (*kind && ::IsWindow(*kind)) kind->DestroyWindow();
-    for (HFONT* schrift : {&m_RundenSchrift, &m_WahlSchrift})
-        if (*schrift) {
-            ::DeleteObject(*schrift);
-            *schrift = nullptr;
-        }
+    m_RundenSchrift.Leere();
+    m_WahlSchrift.Leere();
 }
 
 // Die Unterklasse der Teilnehmerwahl: Escape versteckt sie.

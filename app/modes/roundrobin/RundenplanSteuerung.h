@@ -4,6 +4,7 @@
 // Steuerung, legt sie in OnCreate an und gibt sie in OnDestroy frei.
 #pragma once
 
+#include "gantrel/base/KvHandleHalter.h"
 #include "gantrel/base/KvStringW.h"
 #include "gantrel/window/KvButton.h"
 #include "gantrel/window/KvComboBox.h"
@@ -52,7 +53,7 @@ public:
 private:
     static LRESULT CALLBACK WahlProzedur(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam,
                                          UINT_PTR kennung, DWORD_PTR daten);
-    HFONT m_RundenSchrift = nullptr;
-    HFONT m_WahlSchrift = nullptr;
+    KvFontHalter m_RundenSchrift;
+    KvFontHalter m_WahlSchrift;
     bool m_Unterklasse = false;
 };

@@ -4,6 +4,7 @@
 #include "app/modes/roundrobin/SatzJgjAnsicht.h"
 #include "app/modes/roundrobin/SatzJgjPhasenAnsicht.h"
 #include "app/resources/SatzJgjAnsichtenIds.h"
+#include "app/shell/kinds/AnsichtAnlegen.h"
 #include "app/shell/kinds/NeuesTurnierRegeln.h"
 #include "app/shell/kinds/Tabellenarten.h"
 #include "app/shell/kinds/TurnierArten.h"
@@ -73,7 +74,8 @@ SatzJgJDok* OffenesDokument(TurnierFrame& rahmen) {
 bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     auto* dok = dynamic_cast<SatzJgJDok*>(art.Dokument.get());
     if (!dok) return false;
-    auto plan = std::make_unique<SatzJgjPhasenAnsicht>();
+    auto plan = LegeAnsichtAn<SatzJgjPhasenAnsicht>(art);
+    if (!plan) return false;
     plan->SetDokument(dok);
     const KvRect client = rahmen.GetClientRect();
     if (!plan->Create(L"ZiDezedirAnsicht", 0, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,

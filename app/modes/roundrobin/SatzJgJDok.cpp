@@ -1,7 +1,7 @@
 #include "app/modes/roundrobin/SatzJgJDok.h"
 
 #include "app/modes/roundrobin/Kreisplan.h"
-#include "app/modes/roundrobin/Tabellenplatzart.h"
+#include "app/shell/standings/Platzierungsfolgen.h"
 
 #include "gantrel/window/CFenster.h"
 
@@ -322,13 +322,17 @@ void SatzJgJDok::BerechnePunkteNeu() {
     }
 }
 
-void SatzJgJDok::SortiereTabelle(Tabellenreihe* reihen) {
-    if (m_D.TabellenTyp == 0 && m_D.TabellenOption == 0)
-        SatzWertung::SortiereTabelle(reihen ? reihen : m_D.Reihen.get(), m_D.AnzahlTeilnehmer);
-    SetAenderungsStatus(1);
+void SatzJgJDok::OrdneTabelle(Tabellenreihe* reihen) {
+    if (m_D.TabellenTyp != 0 || m_D.TabellenOption != 0) return;
+    // Nur Zähler: die Grundlage braucht weder Spiele noch Werte.
+    rangfolge::Grundlage grundlage;
+    grundlage.feld = m_D.Tln.get();
+    grundlage.anzahl = m_D.AnzahlTeilnehmer;
+    rangfolge::Ordne(reihen ? reihen : m_D.Reihen.get(), m_D.AnzahlTeilnehmer, platzierungsfolgen::Satzmodus,
+                     grundlage);
 }
 
-void SatzJgJDok::BearbeiteTabellenplatzart(CFenster* parent) {
-    if (!parent) return;
-    tabellenplatzart::Bearbeite(*parent, m_D.Reihen.get(), m_D.AnzahlTeilnehmer, m_D.Legende);
+void SatzJgJDok::SortiereTabelle(Tabellenreihe* reihen) {
+    OrdneTabelle(reihen);
+    Geaendert(aenderung::Tabelle);
 }

@@ -123,8 +123,9 @@ public:
     // Nur Runden des Plans; false und keine Änderung sonst.
     bool SetAktuelleRunde(int runde);
     KvArray<TabPtzLegende>& GetLegende() { return m_D.Legende; }
-    // Bearbeitet die besonderen Tabellenplätze im Dialog "Besondere Tabellenplätze" über parent.
-    void BearbeiteTabellenplatzart(CFenster* parent);
+    // Bearbeitet die besonderen Tabellenplätze im Dialog "Besondere Tabellenplätze" über parent; true, wenn
+    // sich Farben oder Legende änderten (dann ist das Dokument geändert).
+    bool BearbeiteTabellenplatzart(CFenster* parent);
     // Zeichengrößen von Plan und Tabellenfenster, von ihren Ansichten gesetzt; nicht gespeichert.
     int GetPlanBreite() const { return m_PlanBreite; }
     int GetPlanHoehe() const { return m_PlanHoehe; }
@@ -151,6 +152,26 @@ public:
     // Ordnet und nummeriert die Zeilen (null: die eigenen), nur mit Tabellentyp und Platzierung 0; markiert
     // das Dokument in jedem Fall geändert.
     void SortiereTabelle(Tabellenreihe* reihen = nullptr);
+
+    // ---- Änderungen aus den Ansichten. Jede ist ein Schritt: sie ändert Partie, Satz oder Teilnehmer, führt
+    // Spiel, Partie, Tabelle und offene Partien nach, markiert das Dokument einmal geändert und sagt es den
+    // Ansichten. false: nichts geändert.
+
+    // Wie der Ergebnisdialog einen Satz zurückgibt.
+    enum class Satzstand { Offen, Laeuft, Fertig };
+    // Ein gebuchter Satz verlässt erst Spiel, Partie und Tabelle; dann gelten die Punkte, und Fertig bucht
+    // ihn (nur mit einem Sieger: ein Fertig mit gleichen Punkten ändert nichts).
+    bool SetzeSatz(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, SatzPartien* satz, int heim, int gast,
+                   Satzstand stand);
+    // Ein Platz (1 Heim, 2 Gast) bekommt einen Teilnehmer dieses Dokuments; null ("Feld löschen") setzt
+    // erst jeden Satz der Partie zurück.
+    bool SetzeTeilnehmer(SatzJgJRundenPartie* partie, int seite, Teilnehmer* tln);
+    // Heim und Gast tauschen samt Spielen, Sätzen und Toren; die Tabelle bleibt.
+    bool TauscheSeiten(SatzJgJRundenPartie* partie);
+    bool BenenneTeilnehmer(Teilnehmer* tln, const KvStringW& name);
+    bool SetzeLogo(Teilnehmer* tln, const KvStringW& liste, int icon);
+    // "Tabellenplatz Findung": die einzige Folge (0); die Tabelle wird danach geordnet.
+    bool WaehlePlatzierungsfolge(int option);
 
     // ---- Importe (SatzJgJDokImport.cpp); jede liest und prüft erst die ganze Datei und meldet, was nicht passt.
     // Ein ganzer Plan ("Teilnehmer", Namen, "Spieltage", Spielzeilen); Einstellungen aus der Umgebung.
@@ -204,6 +225,9 @@ private:
     // Eine neue Partie mit SpieleProPartie Spielen zu je BestOf neuen Sätzen.
     static bool FuelleSpiele(const Daten& d, SatzJgJRundenPartie& partie);
     static int FindeIndexIn(const Daten& d, const KvStringW& name);
+    // Sortieren und Nummerieren ohne Änderungsmarke.
+    void OrdneTabelle(Tabellenreihe* reihen);
+    bool IstEigenePartie(const SatzJgJRundenPartie* partie) const;
     static bool IstInRunde(const Daten& d, const KvStringW& name, int r);
     // Ob t in Runde r in einer anderen Partie als ausser steht.
     static bool SpieltInRunde(const Daten& d, int r, const Teilnehmer* t, const SatzJgJRundenPartie* ausser);

@@ -178,7 +178,8 @@ bool SatzJgJDok::ImportiereErgebnisse(const wchar_t* pfad) {
         satz.PunkteGast = s.Gast;
         TrageSatzEin(s.Partie, &spiel, &satz, s.Heim, s.Gast);
     }
-    SetAenderungsStatus(1);
+    OrdneTabelle(nullptr);
+    Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }
 
@@ -251,6 +252,6 @@ bool SatzJgJDok::ImportiereSpieltage(const wchar_t* pfad) {
                 satz.Gast = gast;
             }
     }
-    SetAenderungsStatus(1);
+    Geaendert(aenderung::Plan);
     return true;
 }

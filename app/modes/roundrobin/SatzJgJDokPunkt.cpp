@@ -3,6 +3,8 @@
 // welcher Satz gerade eingegeben werden darf.
 #include "app/modes/roundrobin/SatzJgJDok.h"
 
+#include "app/shell/records/Kalender.h"
+
 #include <utility>
 
 namespace {
@@ -10,12 +12,6 @@ namespace {
 // Halboffen: links und oben gehören dazu.
 bool Innen(const Gdiplus::RectF& k, float x, float y) {
     return x >= k.X && x < k.X + k.Width && y >= k.Y && y < k.Y + k.Height;
-}
-
-long long Zeitschluessel(const tm& z) {
-    const long long minuten = static_cast<long long>(z.tm_year) * 525600 + z.tm_mon * 44640LL +
-                              z.tm_mday * 1440LL + z.tm_hour * 60LL + z.tm_min;
-    return minuten * 60;
 }
 
 } // namespace
@@ -65,7 +61,8 @@ void SatzJgJDok::SortiereRundeNachZeit(int r, KvArray<int>& folge) {
         folge.AddElement(static_cast<int>(i));
     for (long long i = 0; i + 1 < n; ++i)
         for (long long j = i + 1; j < n; ++j)
-            if (Zeitschluessel(runde->Partien[folge[j]].Anstoss) < Zeitschluessel(runde->Partien[folge[i]].Anstoss))
+            if (kalender::Anstossschluessel(runde->Partien[folge[j]].Anstoss) <
+                kalender::Anstossschluessel(runde->Partien[folge[i]].Anstoss))
                 std::swap(folge[i], folge[j]);
 }
 

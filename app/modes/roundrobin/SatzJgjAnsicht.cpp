@@ -29,10 +29,8 @@ void SatzJgjAnsicht::SortiereDokument() {
     if (SatzJgJDok* dok = Dok()) dok->SortiereTabelle();
 }
 
-CFenster* SatzJgjAnsicht::PlanAnsicht() const {
-    TurnierApp* app = TurnierApp::Get();
-    TurnierFrame* rahmen = app ? app->GetTurnierFrame() : nullptr;
-    return rahmen ? rahmen->GetSatzJgjPhasenAnsicht() : nullptr;
+void SatzJgjAnsicht::BenenneUm(Teilnehmer& tln, const KvStringW& name) {
+    if (SatzJgJDok* dok = Dok()) dok->BenenneTeilnehmer(&tln, name);
 }
 
 jgjbild::Inhalt SatzJgjAnsicht::BildInhalt() const {

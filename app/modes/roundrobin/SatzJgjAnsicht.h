@@ -21,7 +21,7 @@ public:
     // nicht gibt, meldet "Index Fehler in InitAnsicht" und beendet die Auslage dort.
     void InitAnsicht();
     // InitAnsicht, dann der Rollbereich aus der Zeichengröße (nach dem Bearbeiten der Legende).
-    void SetzeBereich();
+    void SetzeBereich() override;
 
 protected:
     Tabellenreihe* Reihen() const override;
@@ -29,7 +29,7 @@ protected:
     int NamensIndex(const wchar_t* name) const override;
     Teilnehmer* TeilnehmerBei(int index) const override;
     void SortiereDokument() override;
-    CFenster* PlanAnsicht() const override;
+    void BenenneUm(Teilnehmer& tln, const KvStringW& name) override;
     jgjbild::Inhalt BildInhalt() const override;
 
 private:

@@ -3,16 +3,13 @@
 #include "app/dialogs/ErgebnisDialoge.h"
 #include "app/modes/roundrobin/JgJZeitplan.h"
 #include "app/modes/roundrobin/SatzJgJDok.h"
-#include "app/modes/roundrobin/SatzJgjAnsicht.h"
 #include "app/resources/JgJAnsichtenIds.h"
 #include "app/resources/SatzJgjAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/views/PlanZeichnen.h"
 #include "app/shell/store/TeilnehmerLogo.h"
-#include "app/shell/store/TeilnehmerSpeicher.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
-
 
 #include <utility>
 #include <vector>
@@ -30,14 +27,6 @@ TurnierFrame* Hauptrahmen() {
     return app ? app->GetTurnierFrame() : nullptr;
 }
 
-// Ein Satz ist wieder offen: keine Marke mehr außer "wird gezeigt".
-void OeffneSatz(SatzPartien& satz) {
-    satz.SatzFertig = false;
-    satz.SatzLaeuft = false;
-    satz.Overtime = false;
-    satz.Penalty = false;
-}
-
 } // namespace
 
 SatzJgjPhasenAnsicht::SatzJgjPhasenAnsicht() = default;
@@ -51,6 +40,7 @@ SatzJgJDok* SatzJgjPhasenAnsicht::GetSatzJgJ() const {
 }
 
 void SatzJgjPhasenAnsicht::GibRessourcenFrei() {
+    Beobachte(nullptr);
     if (m_Suche && ::IsWindow(m_Suche)) m_Suche.DestroyWindow();
     if (m_Kontextmenue.GetHandle()) m_Kontextmenue.DestroyMenu();
     m_Steuerung.GibFrei();
@@ -74,7 +64,16 @@ long long SatzJgjPhasenAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
     SetScrollFaktor(SB_VERT, 4, 48, 1);
     SetScrollFaktor(SB_HORZ, 10, 48, 1);
     if (dok->GetPlanBreite() > 0) SetClientRange(dok->GetPlanBreite(), dok->GetPlanHoehe());
+    Beobachte(dok);
     return 1;
+}
+
+// Was das Dokument geändert hat, zeigt der Plan neu; die Legende zeigt er nicht.
+void SatzJgjPhasenAnsicht::DokumentGeaendert(unsigned was) {
+    if (!m_hWnd || !::IsWindow(m_hWnd) || was == aenderung::Legende) return;
+    PositioniereRunde();
+    AktualisiereBereich();
+    NeuZeichnen(false);
 }
 
 void SatzJgjPhasenAnsicht::OnDestroy() {
@@ -133,15 +132,6 @@ Gdiplus::PointF SatzJgjPhasenAnsicht::Zeichenpunkt(const POINT& client) {
 
 int SatzJgjPhasenAnsicht::Melde(const wchar_t* text, const wchar_t* titel, unsigned typ) {
     return ::MessageBoxW(m_hWnd, text, titel, typ);
-}
-
-SatzJgjAnsicht* SatzJgjPhasenAnsicht::Bereich() const {
-    TurnierFrame* rahmen = Hauptrahmen();
-    return rahmen ? dynamic_cast<SatzJgjAnsicht*>(rahmen->GetSatzJgjAnsicht()) : nullptr;
-}
-
-void SatzJgjPhasenAnsicht::FrischeTabelleAuf() {
-    if (SatzJgjAnsicht* bereich = Bereich()) bereich->AktualisiereTabelle();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -209,12 +199,10 @@ void SatzJgjPhasenAnsicht::TrageSatzEin(SatzJgJRundenPartie* p, SatzJgjSpiele* s
     SatzJgJDok* dok = GetSatzJgJ();
     const int stelle = static_cast<int>(satz - &spiel->Saetze[0]);
     if (!dok->KannSatzEintragen(*spiel, stelle) || !p->Heim || !p->Gast) return;
-    if (satz->SatzFertig) {
-        if (Melde(L"Satz ist schon fertig, soll er geändert werden?", L"Satz fertig", MB_YESNO) != IDYES) {
-            NeuZeichnen(false);
-            return;
-        }
-        dok->NimmSatzZurueck(p, spiel, satz);
+    if (satz->SatzFertig &&
+        Melde(L"Satz ist schon fertig, soll er geändert werden?", L"Satz fertig", MB_YESNO) != IDYES) {
+        NeuZeichnen(false);
+        return;
     }
     DialogErghrr dialog(IDD_ERGHRR);
     dialog.Name1 = p->Heim->Name;
@@ -222,39 +210,30 @@ void SatzJgjPhasenAnsicht::TrageSatzEin(SatzJgJRundenPartie* p, SatzJgjSpiele* s
     dialog.Tore1 = satz->PunkteHeim;
     dialog.Tore2 = satz->PunkteGast;
     dialog.OhneEntscheidung = true;
+    const LogoBild heim = ErzeugeLogoBild(p->Heim);
+    const LogoBild gast = ErzeugeLogoBild(p->Gast);
+    dialog.Bild1 = heim.get();
+    dialog.Bild2 = gast.get();
     for (;;) {
         const INT_PTR ergebnis = dialog.DoModal(m_hWnd);
         if (ergebnis == IDCANCEL) {
-            OeffneSatz(*satz);
-            satz->PunkteHeim = dialog.Tore1;
-            satz->PunkteGast = dialog.Tore2;
-            break;
+            dok->SetzeSatz(p, spiel, satz, dialog.Tore1, dialog.Tore2, SatzJgJDok::Satzstand::Offen);
+            return;
         }
         // Ein Dialog, der gar nicht erst aufging, fragte sonst ohne Ende von vorn.
-        if (ergebnis != IDOK && ergebnis != DialogErghrr::ErgebnisAktiv) break;
-        satz->PunkteHeim = dialog.Tore1;
-        satz->PunkteGast = dialog.Tore2;
+        if (ergebnis != IDOK && ergebnis != DialogErghrr::ErgebnisAktiv) return;
         if (dialog.Aktiv) {
-            OeffneSatz(*satz);
-            satz->SatzLaeuft = true;
-            break;
+            dok->SetzeSatz(p, spiel, satz, dialog.Tore1, dialog.Tore2, SatzJgJDok::Satzstand::Laeuft);
+            return;
         }
         if (dialog.Fertig && dialog.Tore1 != dialog.Tore2) {
-            dok->TrageSatzEin(p, spiel, satz, dialog.Tore1, dialog.Tore2);
-            satz->SatzLaeuft = false;
-            satz->Overtime = false;
-            satz->Penalty = false;
-            break;
+            dok->SetzeSatz(p, spiel, satz, dialog.Tore1, dialog.Tore2, SatzJgJDok::Satzstand::Fertig);
+            return;
         }
         if (dialog.Fertig)
             Melde(L"Das Ergebnis kann nicht unentschieden sein, bitte ändern", L"Ergebnisse gleich");
         dialog.Fertig = dialog.Aktiv = false;
     }
-    dok->SetAenderungsStatus(1);
-    FrischeTabelleAuf();
-    PositioniereRunde();
-    AktualisiereBereich();
-    NeuZeichnen(false);
 }
 
 // Die Wahl landet auf der Seite, deren Namen die Liste verdeckt.
@@ -267,18 +246,13 @@ void SatzJgjPhasenAnsicht::WaehleTeilnehmer() {
     SatzJgJRundenPartie* p = dok->GetPartieAnPunkt(dok->GetAktuelleRunde(), static_cast<float>(r.left + GetScrollPosx() + 30),
                                                    static_cast<float>(r.top + GetScrollPosy() + 10), art);
     if (p && (art == SatzJgJDok::PunktHeim || art == SatzJgJDok::PunktGast)) {
-        Teilnehmer*& platz = art == SatzJgJDok::PunktHeim ? p->Heim : p->Gast;
-        if (teilnehmername::GleicherName(text, KvStringW(RundenplanSteuerung::FeldLoeschen))) {
-            dok->SetzePartieZurueck(p);
-            platz = nullptr;
-            if (SatzJgjAnsicht* bereich = Bereich()) bereich->InvalidateRect(nullptr, TRUE);
-            dok->SetAenderungsStatus(1);
-        } else if (Teilnehmer* tln = text.getCount()
-                                         ? dok->FindeFreienTeilnehmer(dok->GetAktuelleRunde(), text)
-                                         : nullptr) {
-            platz = tln;
-            dok->SetAenderungsStatus(1);
-        }
+        const int seite = art == SatzJgJDok::PunktHeim ? 1 : 2;
+        if (teilnehmername::GleicherName(text, KvStringW(RundenplanSteuerung::FeldLoeschen)))
+            dok->SetzeTeilnehmer(p, seite, nullptr);
+        else if (Teilnehmer* tln = text.getCount()
+                                       ? dok->FindeFreienTeilnehmer(dok->GetAktuelleRunde(), text)
+                                       : nullptr)
+            dok->SetzeTeilnehmer(p, seite, tln);
     }
     NeuZeichnen(false);
 }
@@ -364,36 +338,17 @@ void SatzJgjPhasenAnsicht::KontextBefehl(int id) {
     if (id == ID_JGJ_VERTAUSCHEN) {
         if (m_Steuerung.IstWahlSichtbar()) m_Steuerung.VersteckeWahl();
         TauscheTeilnehmer(p);
-        dok->SetAenderungsStatus(1);
         return;
     }
     Teilnehmer* tln = art == SatzJgJDok::PunktHeim ? p->Heim : art == SatzJgJDok::PunktGast ? p->Gast : nullptr;
-    AendereTeilnehmerLogo(tln, id == ID_JGJ_LOGO_ZUWEISEN);
-    if (SatzJgjAnsicht* bereich = Bereich()) bereich->InvalidateRect(nullptr, TRUE);
-    NeuZeichnen(false);
-    dok->SetAenderungsStatus(1);
+    KvStringW liste;
+    int icon = -1;
+    if (tln && WaehleTeilnehmerLogo(tln->Name, id == ID_JGJ_LOGO_ZUWEISEN, liste, icon))
+        dok->SetzeLogo(tln, liste, icon);
 }
 
 void SatzJgjPhasenAnsicht::TauscheTeilnehmer(SatzJgJRundenPartie* p) {
-    if (!p) return;
-    std::swap(p->Heim, p->Gast);
-    std::swap(p->SpieleHeim, p->SpieleGast);
-    for (long long g = 0; g < p->Spiele.GetAnzahlElemente(); ++g) {
-        SatzJgjSpiele& spiel = p->Spiele[g];
-        std::swap(spiel.SaetzeHeim, spiel.SaetzeGast);
-        for (long long s = 0; s < spiel.Saetze.GetAnzahlElemente(); ++s) {
-            SatzPartien& satz = spiel.Saetze[s];
-            std::swap(satz.Heim, satz.Gast);
-            std::swap(satz.PunkteHeim, satz.PunkteGast);
-            for (long long t = 0; t < satz.Treffer.GetAnzahlElemente(); ++t) {
-                Trefferliste& tor = satz.Treffer[t];
-                if (tor.Seite != 1 && tor.Seite != 2) continue;
-                tor.Seite = 3 - tor.Seite;
-                std::swap(tor.StandHeim, tor.StandGast);
-            }
-        }
-    }
-    NeuZeichnen(true);
+    if (SatzJgJDok* dok = GetSatzJgJ()) dok->TauscheSeiten(p);
 }
 
 void SatzJgjPhasenAnsicht::MenueBefehl(int id) {
@@ -408,18 +363,9 @@ void SatzJgjPhasenAnsicht::MenueBefehl(int id) {
     }
     case ID_SATZJGJ_TABPLATZART:
         dok->BearbeiteTabellenplatzart(this);
-        if (SatzJgjAnsicht* bereich = Bereich()) {
-            bereich->SetzeBereich();
-            bereich->InvalidateRect(nullptr, TRUE);
-            dok->SetAenderungsStatus(1);
-        }
         break;
     case ID_SATZJGJ_TABPL_FINDUNG:
-        if (WaehleSatzJgJPlatzierungsfolge(m_hWnd) != 0) break;
-        dok->SetTabellenOption(0);
-        dok->SortiereTabelle();
-        dok->SetAenderungsStatus(1);
-        if (SatzJgjAnsicht* bereich = Bereich()) bereich->InvalidateRect(nullptr, FALSE);
+        if (WaehleSatzJgJPlatzierungsfolge(m_hWnd) == 0) dok->WaehlePlatzierungsfolge(0);
         break;
     case ID_SATZJGJ_SUCHEN:
         if (m_Suche && ::IsWindow(m_Suche)) m_Suche.DestroyWindow();
@@ -445,10 +391,6 @@ void SatzJgjPhasenAnsicht::ImportiereDatei(bool spieltage) {
         dok->ImportiereSpieltage(pfad);
     else
         dok->ImportiereErgebnisse(pfad);
-    PositioniereRunde();
-    AktualisiereBereich();
-    NeuZeichnen(true);
-    FrischeTabelleAuf();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -4,11 +4,13 @@
 // kein Druck. Gezeichnet wird in SatzJgjPhasenAnsichtZeichnen.cpp.
 //
 // Die Kästen legt PositioniereRunde in die Records von Partie, Spiel und Satz; Zeichnen und
-// Trefferprüfung (SatzJgJDok::GetPartieAnPunkt) lesen dieselben Kästen in Zeichenkoordinaten.
+// Trefferprüfung (SatzJgJDok::GetPartieAnPunkt) lesen dieselben Kästen in Zeichenkoordinaten. Änderungen
+// gibt sie als ein Schritt an das Dokument und zeichnet neu, wenn es eine meldet.
 #pragma once
 
 #include "app/dialogs/SuchDialoge.h"
 #include "app/modes/roundrobin/RundenplanSteuerung.h"
+#include "app/shell/kinds/DokumentBeobachter.h"
 #include "app/shell/views/SpielplanAnsicht.h"
 
 #include "gantrel/base/KvRect.h"
@@ -18,12 +20,11 @@
 #include <gdiplus.h>
 
 class SatzJgJDok;
-class SatzJgjAnsicht;
 struct SatzJgJRundenPartie;
 struct SatzJgjSpiele;
 struct SatzPartien;
 
-class SatzJgjPhasenAnsicht : public SpielplanAnsicht {
+class SatzJgjPhasenAnsicht : public SpielplanAnsicht, public DokumentBeobachter {
 public:
     static constexpr unsigned Id = 49107;
     static constexpr int KopfHoehe = 100;
@@ -42,12 +43,14 @@ public:
                      RECT* clip) override;
     long long WndProc(unsigned int message, unsigned long long wParam, long long lParam) override;
     long long WM_Paint(HWND hwnd) override;
+    void DokumentGeaendert(unsigned was) override;
 
     // Legt die aktuelle Runde aus und schreibt die Zeichengröße ins Dokument.
     void PositioniereRunde();
     // Legt aus, setzt den Inhaltsbereich und zeichnet neu.
     void Aktualisiere();
-    // Tauscht Heim und Gast einer Partie samt Spielen, Sätzen und Toren; die Tabelle bleibt.
+    // Tauscht Heim und Gast einer Partie samt Spielen, Sätzen und Toren (über das Dokument); die Tabelle
+    // bleibt.
     void TauscheTeilnehmer(SatzJgJRundenPartie* partie);
 
     SatzJgJDok* GetSatzJgJ() const;
@@ -69,9 +72,6 @@ private:
     void MenueBefehl(int id);
     void Suche(const KvStringW& name1, const KvStringW& name2, bool vonAnfang);
     void ImportiereDatei(bool spieltage);
-    SatzJgjAnsicht* Bereich() const;
-    // Die angedockte Tabelle nach einem Satz: neu sortiert und sofort gezeichnet.
-    void FrischeTabelleAuf();
     void ZeichnePartie(Gdiplus::Graphics& g, SatzJgJRundenPartie& p, int sx, int sy);
 
     RundenplanSteuerung m_Steuerung;

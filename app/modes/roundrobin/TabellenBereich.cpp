@@ -1,5 +1,6 @@
 #include "app/modes/roundrobin/TabellenBereich.h"
 
+#include "app/shell/kinds/TurnierDokument.h"
 #include "app/shell/records/Teilnehmer.h"
 
 #include "gantrel/base/MemZeichenDC.h"
@@ -34,8 +35,11 @@ int TabellenBereich::Melde(const wchar_t* text, const wchar_t* titel) {
     return antwort;
 }
 
-void TabellenBereich::MarkiereGeaendert() {
-    if (KvDokument* dok = GetDokument()) dok->SetAenderungsStatus(1);
+void TabellenBereich::DokumentGeaendert(unsigned was) {
+    if (!m_hWnd || !::IsWindow(m_hWnd)) return;
+    if (!(was & (aenderung::Tabelle | aenderung::Namen | aenderung::Legende | aenderung::Live))) return;
+    if (was & aenderung::Legende) SetzeBereich();
+    ZeichneNeu();
 }
 
 // ---------------------------------------------------------------- Anlegen und Abbauen
@@ -51,10 +55,12 @@ long long TabellenBereich::OnCreate(CREATESTRUCTW* /*cs*/) {
                                             reinterpret_cast<DWORD_PTR>(this)) != FALSE;
     }
     m_Pinsel.CreateSolidBrush(m_EditGrund);
+    Beobachte(dynamic_cast<TurnierDokument*>(GetDokument()));
     return 1;
 }
 
 void TabellenBereich::GibRessourcenFrei() {
+    Beobachte(nullptr);
     if (m_Unterklasse && m_Edit) ::RemoveWindowSubclass(m_Edit, &TabellenBereich::EditProc, EditId);
     m_Unterklasse = false;
     if (m_Edit) m_Edit.DestroyWindow();
@@ -106,17 +112,10 @@ KvStringW TabellenBereich::EditText(bool& doppelt) const {
 }
 
 void TabellenBereich::SpeichereName(const KvStringW& text) {
-    if (!m_pReihe || !m_pReihe->Tln || text == m_pReihe->Tln->Name) return;
-    Teilnehmer& t = *m_pReihe->Tln;
-    t.Name = text;
-    t.ImageListName = KvStringW(L"");
-    t.IndexIcon = -1;
-    MarkiereGeaendert();
-    ZeichneNeu();
+    if (m_pReihe && m_pReihe->Tln) BenenneUm(*m_pReihe->Tln, text);
 }
 
 void TabellenBereich::ZeichneNeu() {
-    ZeichneSofort(PlanAnsicht());
     ZeichneSofort(this);
 }
 
@@ -199,7 +198,6 @@ long long TabellenBereich::OnCommand(int id, int code, HWND /*steuerelement*/) {
         }
         // Ein leerer Name bleibt ungespeichert: Pläne und Abgleiche finden Teilnehmer über den Namen.
         if (text.getCount()) SpeichereName(text);
-        MarkiereGeaendert();
         NaechsteZeile();
         ZeichneNeu();
         return 1;
@@ -244,10 +242,7 @@ int TabellenBereich::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* u
 // ---------------------------------------------------------------- Tabelle
 
 void TabellenBereich::AktualisiereTabelle() {
-    if (!GetDokument()) return;
-    SortiereDokument();
-    MarkiereGeaendert();
-    ZeichneSofort(this);
+    if (GetDokument()) SortiereDokument();
 }
 
 long long TabellenBereich::WM_Paint(HWND hwnd) {

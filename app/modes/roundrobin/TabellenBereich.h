@@ -4,11 +4,13 @@
 // ein Eingabefeld über den Namen, Enter speichert ihn und springt zur nächsten Zeile, Escape verwirft,
 // ein doppelter Name wird nie gespeichert.
 //
-// Was vom Dokument abhängt (Zeilen, Namenssuche, Sortierung, Planansicht, Spalten), liefert die Art über
-// die reinen virtuellen Zugriffe.
+// Was vom Dokument abhängt (Zeilen, Namenssuche, Sortierung, Umbenennen, Spalten), liefert die Art über die
+// reinen virtuellen Zugriffe. Die Tabelle beobachtet ihr Dokument: was es an Tabelle, Namen oder Legende
+// ändert, zeigt sie sofort; sortiert und markiert wird nur im Dokument.
 #pragma once
 
 #include "app/modes/roundrobin/JgjTabellenBild.h"
+#include "app/shell/kinds/DokumentBeobachter.h"
 
 #include "gantrel/base/KvRect.h"
 #include "gantrel/base/KvXGdiObjekt.h"
@@ -20,7 +22,7 @@
 struct Tabellenreihe;
 struct Teilnehmer;
 
-class TabellenBereich : public KvAnsicht {
+class TabellenBereich : public KvAnsicht, public DokumentBeobachter {
 public:
     static constexpr unsigned EditId = 49103;
     static constexpr int EditEnter = 603; // vom Eingabefeld an die Ansicht geschickt
@@ -42,9 +44,13 @@ public:
     int ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion, RECT* rollen,
                      RECT* clip) override;
     long long WM_Paint(HWND hwnd) override;
+    void DokumentGeaendert(unsigned was) override;
 
-    // Sortiert die Tabelle des Dokuments, markiert es geändert und zeichnet sofort neu.
+    // Lässt das Dokument seine Tabelle sortieren (es markiert sich dabei geändert); gezeichnet wird, sobald
+    // es die Änderung meldet.
     void AktualisiereTabelle();
+    // Der Rollbereich nach Teilnehmer- und Legendenzahl.
+    virtual void SetzeBereich() = 0;
     void GibRessourcenFrei();
 
     // Für Tests und die Planansicht: das Eingabefeld und die Zeile, die es bearbeitet.
@@ -60,8 +66,8 @@ protected:
     virtual int NamensIndex(const wchar_t* name) const = 0;
     virtual Teilnehmer* TeilnehmerBei(int index) const = 0;
     virtual void SortiereDokument() = 0;
-    // Die Planansicht, die nach einer Umbenennung neu zeichnet; null, wenn keine da ist.
-    virtual CFenster* PlanAnsicht() const = 0;
+    // Gibt der Zeile ihren neuen Namen über das Dokument.
+    virtual void BenenneUm(Teilnehmer& tln, const KvStringW& name) = 0;
     // Was das Bild zeigt (Zeilen, Spalten, Legende).
     virtual jgjbild::Inhalt BildInhalt() const = 0;
     // Vor jedem Klick: true, wenn die Art ihn gerade ablehnt (sie hat es dann gemeldet).
@@ -81,7 +87,6 @@ private:
     void PlatziereEdit();
     void ZeichneNeu();
     void NaechsteZeile();
-    void MarkiereGeaendert();
     static LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR kennung,
                                      DWORD_PTR daten);
 

@@ -2,6 +2,7 @@
 // beim Neu und Öffnen tun.
 #pragma once
 
+#include "app/shell/kinds/AnsichtAnlegen.h"
 #include "app/shell/kinds/TurnierArten.h"
 #include "app/shell/program/TurnierFrame.h"
 
@@ -18,8 +19,8 @@ bool DockeTabellenBereichAn(TurnierFrame& rahmen, TabellenBereich& bereich, KvDo
 // Randbereich der Art. null, wenn das Fenster nicht entsteht.
 template <class Bereich, class Dok>
 Bereich* ErzeugeTabellenBereich(TurnierFrame& rahmen, Dok& dok, TurnierSlot slot) {
-    auto ansicht = std::make_unique<Bereich>();
-    if (!DockeTabellenBereichAn(rahmen, *ansicht, dok, Bereich::DockGroesse)) return nullptr;
+    auto ansicht = LegeAnsichtAn<Bereich>(rahmen.GetOffeneArt(slot));
+    if (!ansicht || !DockeTabellenBereichAn(rahmen, *ansicht, dok, Bereich::DockGroesse)) return nullptr;
     ansicht->SetzeBereich();
     Bereich* zeiger = ansicht.get();
     rahmen.GetOffeneArt(slot).Bereich = std::move(ansicht);

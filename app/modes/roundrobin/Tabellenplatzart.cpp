@@ -3,6 +3,8 @@
 #include "app/dialogs/TabellenDialoge.h"
 #include "app/resources/SpielDialogeIds.h"
 
+#include <vector>
+
 namespace tabellenplatzart {
 
 namespace {
@@ -42,13 +44,24 @@ void UebernehmeListe(const KvArray<TabPtzLegende>& liste, Tabellenreihe* reihen,
     }
 }
 
-void Bearbeite(HWND besitzer, Tabellenreihe* reihen, int anzahl, KvArray<TabPtzLegende>& legende) {
-    if (!besitzer || !reihen) return;
+bool Bearbeite(HWND besitzer, Tabellenreihe* reihen, int anzahl, KvArray<TabPtzLegende>& legende) {
+    if (!besitzer || !reihen) return false;
+    std::vector<int> farben;
+    for (int i = 0; i < anzahl; ++i)
+        farben.push_back(reihen[i].Farbe);
+    const KvArray<TabPtzLegende> vorher = legende;
     DialogTabellenplatz dialog(IDD_TABELLENPLATZ);
     FuelleListe(reihen, anzahl, legende, dialog.Legende);
     // Auch nach "Abbrechen" gilt die Liste: sie hält dann genau, was vorher galt.
     dialog.DoModal(besitzer);
     UebernehmeListe(dialog.Legende, reihen, anzahl, legende);
+    bool geaendert = vorher.GetAnzahlElemente() != legende.GetAnzahlElemente();
+    for (long long i = 0; !geaendert && i < legende.GetAnzahlElemente(); ++i)
+        geaendert = vorher[i].Platz != legende[i].Platz ||
+                    !(vorher[i].Bezeichnung == legende[i].Bezeichnung) || vorher[i].Farbe != legende[i].Farbe;
+    for (int i = 0; !geaendert && i < anzahl; ++i)
+        geaendert = farben[i] != reihen[i].Farbe;
+    return geaendert;
 }
 
 } // namespace tabellenplatzart

@@ -19,7 +19,8 @@ void FuelleListe(Tabellenreihe* reihen, int anzahl, const KvArray<TabPtzLegende>
 // 1 … anzahl fallen weg.
 void UebernehmeListe(const KvArray<TabPtzLegende>& liste, Tabellenreihe* reihen, int anzahl,
                      KvArray<TabPtzLegende>& legende);
-// Der ganze Ablauf mit dem Dialog über besitzer; nichts ohne Besitzer oder Zeilen.
-void Bearbeite(HWND besitzer, Tabellenreihe* reihen, int anzahl, KvArray<TabPtzLegende>& legende);
+// Der ganze Ablauf mit dem Dialog über besitzer; nichts ohne Besitzer oder Zeilen. true, wenn danach eine
+// Zeile eine andere Farbe hat oder die Legende anders aussieht.
+bool Bearbeite(HWND besitzer, Tabellenreihe* reihen, int anzahl, KvArray<TabPtzLegende>& legende);
 
 } // namespace tabellenplatzart

@@ -17,6 +17,7 @@ void OffeneArt::Leere() {
     LoescheAnsichten();
     Dokument.reset();
     Offen = false;
+    OhneSpeicher = false;
     Art = nullptr;
 }
 

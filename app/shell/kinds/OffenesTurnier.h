@@ -21,6 +21,7 @@ struct OffeneArt {
     std::unique_ptr<CFenster> Bereich; // am Rand angedockt
     std::unique_ptr<CFenster> Haupt;   // füllt den Client-Bereich
     std::unique_ptr<CFenster> Weitere; // etwa die Rundenansicht in einem Reiter der Hauptansicht
+    bool OhneSpeicher = false;         // eine Ansicht ließ sich nicht anlegen (LegeAnsichtAn)
 
     TurnierSlot Slot() const { return Art ? Art->Slot : AnzahlSlots; }
     // Zerstört die Fenster der Ansichten und gibt sie frei.

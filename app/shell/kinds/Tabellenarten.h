@@ -1,6 +1,9 @@
 // Die Texte, mit denen der Assistent Tabellentypen, Platzierungsfolgen und Feldgrößen anbietet, an einer
-// Stelle für alle Arten. Welche eine Art davon anbietet, steht in ihrer Beschreibung (TurnierArt).
+// Stelle für alle Arten; die Platzierungsfolgen leiht er sich von ihren Schlüsseln (Platzierungsfolgen.h).
+// Welche eine Art davon anbietet, steht in ihrer Beschreibung (TurnierArt).
 #pragma once
+
+#include "app/shell/standings/Platzierungsfolgen.h"
 
 namespace tabellenarten {
 
@@ -16,27 +19,20 @@ inline constexpr const wchar_t* TypenFussball[] = {FussballVoll, FussballKurz};
 inline constexpr const wchar_t* TypenEishockey[] = {Eishockey, EishockeySchnitt};
 inline constexpr const wchar_t* TypenSatz[] = {Satz};
 
-// ---- Platzierungsfolgen
-inline constexpr const wchar_t* FolgeFussball1 =
-    L"P | XD | X+ | Erg. Vergleich | X Auswärts Vergleich | X Auswärts gesamt";
-inline constexpr const wchar_t* FolgeFussball2 =
-    L"P | Erg. Vergleich | XD | X+ | X Auswärts gesamt | Siege gesamt | Siege Ausw.";
-inline constexpr const wchar_t* FolgeFussball3 = L"P | XD | X+ | Punkte Vergleich | Erg. Vergleich";
-inline constexpr const wchar_t* FolgeFussballKurz = L"P | X | Erg. Vergleich";
-inline constexpr const wchar_t* FolgeCl =
-    L"P | XD | X+ | X+ Auswärts Vergleich | Siege | Siege auswärts | GesamtPunkte der "
-    L"Gegner | Gesamt XD Gegner | Gesamt X+ Gegner";
-inline constexpr const wchar_t* FolgeEishockey = L"Pkt. | Delta Tore | Tore+ | direkte Vergleich";
-inline constexpr const wchar_t* FolgeSchnitt1 = L"Ø | Delta Tore | Tore+ | direkte Vergleich";
-inline constexpr const wchar_t* FolgeSchnittDel =
-    L"Ø | Delta Tore | Tore+ | direkte Vergleich | Auswaertstore direkter Vergleich";
-inline constexpr const wchar_t* FolgeSchnittGrp =
-    L"Ø | Delta Tore | Tore+ | direkte Vergleich | Auswaertstore dirketer Vergleich";
-inline constexpr const wchar_t* FolgeChl =
-    L"Pkt. | Siege normale Spielzeit | Siege gesamt | Delta Tore | Tore+";
-inline constexpr const wchar_t* FolgeChlSchnitt =
-    L"Ø | Siege normale Spielzeit | Siege gesamt | Delta Tore | Tore+";
-inline constexpr const wchar_t* FolgeSatz = L"Pkt. | Diff | Spiele+ | Siege";
+// ---- Platzierungsfolgen (ihre Texte stehen bei den Folgen selbst)
+namespace pf = platzierungsfolgen;
+inline constexpr const wchar_t* FolgeFussball1 = pf::Fussball[0].text;
+inline constexpr const wchar_t* FolgeFussball2 = pf::Fussball[1].text;
+inline constexpr const wchar_t* FolgeFussball3 = pf::Fussball[2].text;
+inline constexpr const wchar_t* FolgeFussballKurz = pf::FussballKurz.text;
+inline constexpr const wchar_t* FolgeCl = pf::Liga.text;
+inline constexpr const wchar_t* FolgeEishockey = pf::Eishockey.text;
+inline constexpr const wchar_t* FolgeSchnitt1 = pf::EishockeySchnitt.text;
+inline constexpr const wchar_t* FolgeSchnittDel = pf::EishockeySchnittLiga.text;
+inline constexpr const wchar_t* FolgeSchnittGrp = pf::EishockeySchnittGruppe.text;
+inline constexpr const wchar_t* FolgeChl = pf::EishockeyLigaphase.text;
+inline constexpr const wchar_t* FolgeChlSchnitt = pf::EishockeyLigaphaseSchnitt.text;
+inline constexpr const wchar_t* FolgeSatz = pf::Satzmodus.text;
 
 inline constexpr const wchar_t* FolgenFussball[] = {FolgeFussball1, FolgeFussball2, FolgeFussball3};
 inline constexpr const wchar_t* FolgenFussballKurz[] = {FolgeFussballKurz};

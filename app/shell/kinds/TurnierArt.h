@@ -213,6 +213,9 @@ struct TurnierArtAnmeldung {
     // Baut die Ansichten der Art (und die Seite einer K.-o.-Phase) in ihren Teil des offenen Turniers; false,
     // wenn ein Fenster nicht entsteht. Menü, Status und Titel setzt der Rahmen danach.
     bool (*ZeigeAnsichten)(TurnierFrame& rahmen, OffeneArt& teil, bool geoeffnet) = nullptr;
+    // Fand eine Ansicht keinen Speicher (LegeAnsichtAn): false meldet es und beendet das Programm mit 3,
+    // true schließt nur still das Turnier.
+    bool SpeichermangelSchliesst = false;
     // Nach Menü, Status und Titel: was eine Art dann noch tut (aktive Ansicht, Startzustand, Seitendatei).
     void (*NachDemZeigen)(TurnierFrame& rahmen, OffeneArt& teil, bool geoeffnet) = nullptr;
     // Die Pläne nach "Import" (siehe Beschreibung.Import).

@@ -1,7 +1,11 @@
 #include "app/shell/kinds/TurnierDokument.h"
 
+#include "app/shell/records/Teilnehmer.h"
+
 #include "gantrel/base/KvDateiStream.h"
 #include "gantrel/base/KvFile.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -13,7 +17,46 @@ constexpr unsigned NormaleDatei = 128;
 TurnierDokument::TurnierDokument(TurnierUmgebung* umgebung) : m_pUmgebung(umgebung), m_DateiPfad(Unbenannt) {}
 
 TurnierDokument::~TurnierDokument() {
+    // Wer noch zusieht, zeigt ab jetzt nichts mehr.
+    for (DokumentBeobachter* b : m_Beobachter)
+        b->m_pBeobachtet = nullptr;
     SchliesseDatei();
+}
+
+void TurnierDokument::MeldeAn(DokumentBeobachter* beobachter) {
+    if (!beobachter || beobachter->m_pBeobachtet == this) return;
+    if (beobachter->m_pBeobachtet) beobachter->m_pBeobachtet->MeldeAb(beobachter);
+    m_Beobachter.push_back(beobachter);
+    beobachter->m_pBeobachtet = this;
+}
+
+void TurnierDokument::MeldeAb(DokumentBeobachter* beobachter) {
+    const auto stelle = std::find(m_Beobachter.begin(), m_Beobachter.end(), beobachter);
+    if (stelle == m_Beobachter.end()) return;
+    m_Beobachter.erase(stelle);
+    beobachter->m_pBeobachtet = nullptr;
+}
+
+void TurnierDokument::Benachrichtige(unsigned was) {
+    // Ein Beobachter kann sich beim Neuzeichnen abmelden; gefragt wird nur, wer dann noch da ist.
+    const std::vector<DokumentBeobachter*> alle = m_Beobachter;
+    for (DokumentBeobachter* b : alle)
+        if (std::find(m_Beobachter.begin(), m_Beobachter.end(), b) != m_Beobachter.end())
+            b->DokumentGeaendert(was);
+}
+
+void TurnierDokument::Geaendert(unsigned was) {
+    SetAenderungsStatus(1);
+    Benachrichtige(was);
+}
+
+bool TurnierDokument::BenenneTeilnehmerUm(Teilnehmer& t, const KvStringW& name) {
+    if (name.getCount() == 0 || name == t.Name) return false;
+    t.Name = name;
+    t.ImageListName = KvStringW(L"");
+    t.IndexIcon = -1;
+    Geaendert(aenderung::Namen);
+    return true;
 }
 
 KvStringW TurnierDokument::DateinameAusTitel(const KvStringW& titel) {

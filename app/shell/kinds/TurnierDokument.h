@@ -3,6 +3,9 @@
 // geöffnet wurde), die Marke "Speichern unter" und die Datei selbst, die es vom ersten Lesen oder
 // Schreiben bis zum Schließen exklusiv offen hält, damit eine zweite laufende Instanz sie nicht öffnet.
 //
+// Jede Operation eines Dokuments, die etwas ändert, endet mit Geaendert: einmal die Änderungsmarke, dann
+// erfahren die angemeldeten Ansichten (DokumentBeobachter), was sich geändert hat.
+//
 // Gespeichert wird nur über KvDokument::SpeichereSicher: scheitert etwas, bleibt die alte Datei stehen und
 // das Dokument geändert. Öffnen und Schließen laufen für jede Art gleich (OnOpenDokument, OnCloseDokument):
 // die Art liest in LeseTurnier ihre Datei mit DateiLeser in ein frisches Objekt und übernimmt es nur, wenn
@@ -10,6 +13,7 @@
 #pragma once
 
 #include "app/shell/kinds/DateiLeser.h"
+#include "app/shell/kinds/DokumentBeobachter.h"
 #include "app/shell/kinds/TurnierUmgebung.h"
 
 #include "gantrel/base/KvFile.h"
@@ -17,8 +21,10 @@
 #include "gantrel/window/KvDokument.h"
 
 #include <memory>
+#include <vector>
 
 class KvDateiStream;
+struct Teilnehmer;
 
 class TurnierDokument : public KvDokument {
 public:
@@ -68,11 +74,39 @@ public:
     // Leser zurücknähme (länger als DateiLeser::MaxText).
     static bool SchreibeText(KvDateiStream& archiv, const KvStringW& text);
 
+    // ---- Beobachter (über DokumentBeobachter::Beobachte)
+    void MeldeAn(DokumentBeobachter* beobachter);
+    void MeldeAb(DokumentBeobachter* beobachter);
+
 protected:
     // Liest die ganze Datei in ein frisches Objekt und übernimmt es nur bei Gelesen; sonst bleibt alles.
     virtual DateiLeser::Ergebnis LeseTurnier(DateiLeser& /*leser*/) { return DateiLeser::Beschaedigt; }
     // Nach einem gelungenen Öffnen (etwa die Tabelle ordnen, laufende Spiele suchen).
     virtual void NachDemOeffnen() {}
+
+    // Das Ende einer Operation, die etwas geändert hat: einmal geändert markieren, dann die Beobachter
+    // benachrichtigen (was: Bits aus aenderung).
+    void Geaendert(unsigned was);
+    // Nur benachrichtigen, ohne Marke: was sich ändert, gehört nicht in die Datei (der Live-Abgleich an/aus).
+    void Benachrichtige(unsigned was);
+    // Schritte an einem Teilnehmer, den die Art als ihren erkannt hat: ein neuer Name (das Logo wird neu
+    // gesucht; leer oder gleich ändert nichts) und ein Logo (liste leer, icon -1: keines) für jeden Satz mit
+    // ImageListName und IndexIcon. Null ändert nichts.
+    bool BenenneTeilnehmerUm(Teilnehmer& t, const KvStringW& name);
+    template <class Satz> bool SetzeLogoVon(Satz* t, const KvStringW& liste, int icon) {
+        if (!t) return false;
+        t->ImageListName = liste;
+        t->IndexIcon = icon;
+        Geaendert(aenderung::Namen);
+        return true;
+    }
+    // Eine Änderung an den Toren eines Spiels, das die Art als ihres erkannt hat: gelingt aendere(Torliste),
+    // ist das Dokument geändert.
+    template <class Spiel, class Aendere> bool AendereTore(bool eigenes, Spiel* spiel, Aendere&& aendere) {
+        if (!eigenes || !spiel || !aendere(spiel->Treffer)) return false;
+        Geaendert(aenderung::Plan);
+        return true;
+    }
 
     // Ein Meldungsfenster über die Umgebung (modal über dem Hauptfenster); ohne Umgebung wird nichts
     // gezeigt (Ergebnis 0).
@@ -117,6 +151,7 @@ private:
     bool HalteDatei(const wchar_t* pfad);
 
     TurnierUmgebung* m_pUmgebung;
+    std::vector<DokumentBeobachter*> m_Beobachter;
     KvStringW m_DateiPfad;
     KvFile m_Datei;
     bool m_SpeichernAls = false;

@@ -1,5 +1,6 @@
 // Einstieg des Programms: die Arten tragen sich ein, dann übernimmt das Anwendungsobjekt.
 #include "app/modes/TurnierArtenAnmeldung.h"
+#include "app/shell/program/Speichermangel.h"
 #include "app/shell/program/TurnierApp.h"
 
 namespace {
@@ -7,6 +8,7 @@ TurnierApp anwendung;
 }
 
 int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE, PWSTR befehlszeile, int anzeige) {
+    InstalliereSpeichermangel();
     MeldeTurnierArtenAn();
     return anwendung.AppInit(befehlszeile, anzeige, instanz);
 }

@@ -2,13 +2,29 @@
 
 #include "gantrel/base/MemZeichenDC.h"
 
+#include <cmath>
+#include <cwchar>
+
+namespace {
+
+COLORREF AlsGdi(Gdiplus::ARGB farbe) {
+    return RGB((farbe >> 16) & 0xFF, (farbe >> 8) & 0xFF, farbe & 0xFF);
+}
+
+} // namespace
+
 Gdiplus::PointF TurnierAnsicht::TextUrsprung(int breite, int hoehe) {
     return Gdiplus::PointF(static_cast<float>(breite * 0.5 - 266), static_cast<float>(hoehe * 0.5 - 9));
 }
 
+// Die Startansicht ist das erste Bild des Programms: sie zeichnet mit GDI allein, denn eine Schrift über GDI+
+// zu suchen kostet beim ersten Mal so viel wie der ganze übrige Start.
 long long TurnierAnsicht::OnEraseBkGnd(HDC hdc) {
-    Gdiplus::Graphics g(hdc);
-    g.Clear(Gdiplus::Color(Grund));
+    RECT client{};
+    ::GetClientRect(m_hWnd, &client);
+    HBRUSH grund = ::CreateSolidBrush(AlsGdi(Grund));
+    ::FillRect(hdc, &client, grund);
+    ::DeleteObject(grund);
     return 1;
 }
 
@@ -18,18 +34,23 @@ long long TurnierAnsicht::OnSize(unsigned long long art, SIZE* groesse) {
 }
 
 long long TurnierAnsicht::WM_Paint(HWND hwnd) {
-    // Fehlt "Arial", nimmt GDI+ seine serifenlose Standardfamilie.
-    Gdiplus::FontFamily arial(L"Arial");
-    const Gdiplus::FontFamily* familie = arial.IsAvailable() ? &arial : Gdiplus::FontFamily::GenericSansSerif();
-    Gdiplus::Font schrift(familie, 12, Gdiplus::FontStyleRegular, Gdiplus::UnitPoint);
-    Gdiplus::SolidBrush pinsel{Gdiplus::Color(Schrift)};
-
     PaintDC dc(hwnd);
     dc.SetViewportOrgEx(-GetScrollPosx(), -GetScrollPosy());
     RECT client{};
     ::GetClientRect(hwnd, &client);
-    Gdiplus::Graphics g(static_cast<HDC>(dc));
+    // Arial 12 Punkt, geglättet; fehlt Arial, wählt GDI eine serifenlose Ersatzschrift.
+    const int hoehe = -::MulDiv(12, ::GetDeviceCaps(dc, LOGPIXELSY), 72);
+    HFONT schrift = ::CreateFontW(hoehe, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                  CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, VARIABLE_PITCH | FF_SWISS, L"Arial");
+    HGDIOBJ alt = ::SelectObject(dc, schrift);
+    ::SetBkMode(dc, TRANSPARENT);
+    ::SetTextColor(dc, AlsGdi(Schrift));
+    // Wie GDI+ lässt die Zeile vorn ein Sechstel der Schrifthöhe frei.
     const Gdiplus::PointF ursprung = TextUrsprung(client.right - client.left, client.bottom - client.top);
-    g.DrawString(Einladung, -1, &schrift, Gdiplus::RectF(ursprung.X, ursprung.Y, 0, 0), nullptr, &pinsel);
+    const int x = static_cast<int>(std::lround(ursprung.X - hoehe / 6.0f));
+    const int laenge = static_cast<int>(wcslen(Einladung));
+    ::TextOutW(dc, x, static_cast<int>(ursprung.Y), Einladung, laenge);
+    ::SelectObject(dc, alt);
+    ::DeleteObject(schrift);
     return 0;
 }

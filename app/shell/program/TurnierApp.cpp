@@ -72,19 +72,17 @@ TurnierApp::~TurnierApp() {
     if (s_pInstanz == this) s_pInstanz = nullptr;
 }
 
+// Bis zum ersten Bild nur, was das Hauptfenster braucht; Datenbanken, Logo-Listen, die gelieferte
+// Teilnehmerliste, die geliehenen Zeichenobjekte und die Datei der Befehlszeile kommen danach
+// (SchliesseStartAb), sobald die Nachrichtenschleife zum ersten Mal wartet.
 bool TurnierApp::OnInit() {
     s_pInstanz = this;
     if (!FindeDatenOrdner()) return false;
-    OeffneDatenbanken();
     ::InitializeCriticalSection(&m_Abschnitt);
     m_AbschnittBereit = true;
     if (!OeffneMutex()) return false;
-
     m_ImageListen.SetOrdner(m_DatenOrdner);
     m_ImageListen.SetSperren(m_Mutex, &m_Abschnitt);
-    LadeImageListen();
-    if (!m_Speicher.UebernehmeTlnDb(m_Mutex, &m_Abschnitt) && m_Speicher.GetMeldung().getCount() > 0)
-        ::MessageBoxW(nullptr, m_Speicher.GetMeldung(), L"Teilnehmerliste", MB_OK | MB_ICONWARNING);
 
     KvStringW klasse;
     if (!klasse.LoadStringW(TextKlasse) || klasse.getCount() == 0) klasse = StandardKlasse;
@@ -93,9 +91,9 @@ bool TurnierApp::OnInit() {
     m_Bilder32.LoadBitmapW(instanz, MAKEINTRESOURCEW(BitmapBilder32), 32, 32, RGB(255, 255, 255));
     m_Bilder24.LoadBitmapW(instanz, MAKEINTRESOURCEW(BitmapBilder24), 24, 24, RGB(255, 255, 255));
 
-    m_pTurnierFrame = new (std::nothrow) TurnierFrame(*this);
+    m_pTurnierFrame.reset(new (std::nothrow) TurnierFrame(*this));
     if (!m_pTurnierFrame) return false;
-    m_pFrame = m_pTurnierFrame;
+    m_pFrame = m_pTurnierFrame.get();
 
     LoadAcceleratorsW(Beschleuniger);
     KvStringW name;
@@ -118,14 +116,36 @@ bool TurnierApp::OnInit() {
     ::DwmSetWindowAttribute(*m_pTurnierFrame, 20 /* DWMWA_USE_IMMERSIVE_DARK_MODE */, &dunkel, sizeof(dunkel));
     ::UpdateWindow(*m_pTurnierFrame);
 
-    ErzeugeZeichenobjekte();
-    OeffneBefehlszeile();
+    // Ein Zeitgeber kommt erst, wenn keine andere Nachricht mehr wartet: dann steht das Fenster gezeichnet da.
+    m_StartOffen = true;
+    m_StartTakt = ::SetTimer(nullptr, 0, 0, &TurnierApp::StartTakt);
 
     if (!m_EndeGemeldet) {
         m_EndeGemeldet = true;
         std::atexit(&TurnierApp::BeimProzessende);
     }
     return true;
+}
+
+void CALLBACK TurnierApp::StartTakt(HWND, UINT, UINT_PTR, DWORD) {
+    if (s_pInstanz) s_pInstanz->SchliesseStartAb();
+}
+
+void TurnierApp::SchliesseStartAb() {
+    if (m_StartTakt) ::KillTimer(nullptr, m_StartTakt);
+    m_StartTakt = 0;
+    if (!m_StartOffen) return;
+    m_StartOffen = false;
+    OeffneDatenbanken();
+    // Hält eine andere Instanz den Datenordner, wartet die gelieferte Liste auf den nächsten Start: eine
+    // Meldung genügt.
+    if (LadeImageListen() && !m_Speicher.UebernehmeTlnDb(m_Mutex, &m_Abschnitt) &&
+        m_Speicher.GetMeldung().getCount() > 0) {
+        HWND besitzer = m_pTurnierFrame ? static_cast<HWND>(*m_pTurnierFrame) : nullptr;
+        ::MessageBoxW(besitzer, m_Speicher.GetMeldung(), L"Teilnehmerliste", MB_OK | MB_ICONWARNING);
+    }
+    ErzeugeZeichenobjekte();
+    if (m_pTurnierFrame && ::IsWindow(*m_pTurnierFrame)) OeffneBefehlszeile();
 }
 
 bool TurnierApp::OnExit() {
@@ -139,21 +159,20 @@ bool TurnierApp::OnExit() {
 }
 
 void TurnierApp::Aufraeumen() {
+    if (m_StartTakt) ::KillTimer(nullptr, m_StartTakt);
+    m_StartTakt = 0;
+    m_StartOffen = false;
     m_Turnier.Leere();
     if (m_pTurnierFrame) {
-        if (m_pFrame == m_pTurnierFrame) m_pFrame = nullptr;
-        TurnierFrame* rahmen = m_pTurnierFrame;
-        m_pTurnierFrame = nullptr;
+        if (m_pFrame == m_pTurnierFrame.get()) m_pFrame = nullptr;
+        std::unique_ptr<TurnierFrame> rahmen = std::move(m_pTurnierFrame);
         if (::IsWindow(*rahmen)) rahmen->DestroyWindow();
-        delete rahmen;
     }
     GibZeichenobjekteFrei();
     m_Bilder32.Destroy();
     m_Bilder24.Destroy();
-    if (m_Mutex) {
-        ::CloseHandle(m_Mutex);
-        m_Mutex = nullptr;
-    }
+    m_Mutex.Leere();
+    m_EditorMutex.Leere();
 }
 
 void TurnierApp::BeimProzessende() {
@@ -214,9 +233,9 @@ void TurnierApp::OeffneDatenbanken() {
 }
 
 bool TurnierApp::OeffneMutex() {
-    m_Mutex = ::OpenMutexW(MUTEX_ALL_ACCESS, FALSE, MutexName);
-    if (!m_Mutex) m_Mutex = ::CreateMutexW(nullptr, FALSE, MutexName);
-    return m_Mutex != nullptr;
+    m_Mutex.Besitze(::OpenMutexW(MUTEX_ALL_ACCESS, FALSE, m_MutexName));
+    if (m_Mutex.IstLeer()) m_Mutex.Besitze(::CreateMutexW(nullptr, FALSE, m_MutexName));
+    return !m_Mutex.IstLeer();
 }
 
 bool TurnierApp::RegistriereKlassen(const KvStringW& hauptKlasse) {

@@ -1,8 +1,8 @@
-// TurnierApp: das eine Anwendungsobjekt des Programms. Es öffnet beim Start den Datenordner (die beiden
-// Teilnehmerdatenbanken, den Mutex "inCrittSek", den kritischen Abschnitt), legt das Hauptfenster an,
-// besitzt das offene Turnier (OffenesTurnier: Arten, Dokumente in ihren Fächern, Ansichten), die eigenen
-// Bilderlisten und die GDI+-Objekte, die es allen Ansichten leiht, und gibt beim Ende alles in einer
-// Aufräumroutine frei, die beliebig oft laufen darf (Ende der Schleife und Prozessende).
+// TurnierApp: das eine Anwendungsobjekt des Programms. Es öffnet beim Start den Datenordner (den Mutex
+// "inCrittSek", den kritischen Abschnitt, nach dem ersten Bild die Teilnehmerdatenbanken), legt das
+// Hauptfenster an, besitzt das offene Turnier (OffenesTurnier: Arten, Dokumente in ihren Fächern,
+// Ansichten), die eigenen Bilderlisten und die GDI+-Objekte, die es allen Ansichten leiht, und gibt beim
+// Ende alles in einer Aufräumroutine frei, die beliebig oft laufen darf (Ende der Schleife und Prozessende).
 #pragma once
 
 #include "app/shell/store/ImageListenSpeicher.h"
@@ -10,6 +10,7 @@
 #include "app/shell/kinds/OffenesTurnier.h"
 #include "app/shell/kinds/TurnierArten.h"
 
+#include "gantrel/base/KvHandleHalter.h"
 #include "gantrel/base/KvStringW.h"
 #include "gantrel/window/KvApp.h"
 #include "gantrel/window/KvImageList.h"
@@ -26,6 +27,8 @@ class TurnierFrame;
 class TurnierApp : public KvApp {
 public:
     static constexpr const wchar_t* MutexName = L"inCrittSek";
+    // Nur einer bearbeitet die Logo-Listen zugleich, über alle Instanzen.
+    static constexpr const wchar_t* EditorMutexName = L"inCrittSekLogoEditor";
     static constexpr const wchar_t* DatenOrdnerName = L"ZiDezedir";
     static constexpr int AnzahlPinsel = 15;
     static constexpr int AnzahlStifte = 9;
@@ -39,6 +42,10 @@ public:
 
     bool OnInit() override;
     bool OnExit() override;
+    // Der Rest des Starts nach dem ersten Bild: Datenbanken, Logo-Listen, gelieferte Teilnehmerliste,
+    // Zeichenobjekte, Datei der Befehlszeile. Läuft einmal, von selbst, sobald die Schleife wartet; wer das
+    // Programm ohne Schleife prüft, ruft es selbst.
+    void SchliesseStartAb();
     // Gibt Dokumente, Rahmen, Zeichenobjekte, Bilderlisten und den Mutex frei; ein zweiter Lauf tut nichts.
     void Aufraeumen();
 
@@ -48,15 +55,18 @@ public:
     // Der Datenordner mit "\" am Ende. Tests setzen ihn vor dem Start; sonst gilt ZiDezedir unter dem
     // Profil "All Users".
     void SetDatenOrdner(const wchar_t* ordner) { m_DatenOrdner = ordner; }
+    // Der Name des Mutex, den alle Instanzen teilen (sonst MutexName). Tests, die ihn lange halten, geben
+    // ihrem Lauf einen eigenen, damit sie die Instanzen anderer Tests nicht aufhalten.
+    void SetMutexName(const wchar_t* name) { m_MutexName = name; }
     const KvStringW& GetDatenOrdner() const { return m_DatenOrdner; }
     // Wo die Update-Einstellungen liegen: der Ordner des Programms (nur Administratoren schreiben dort).
     // Tests setzen einen eigenen vor dem Start.
     void SetUpdateOrdner(const wchar_t* ordner) { m_UpdateOrdner = ordner; }
     const KvStringW& GetUpdateOrdner() const { return m_UpdateOrdner; }
 
-    TurnierFrame* GetTurnierFrame() const { return m_pTurnierFrame; }
+    TurnierFrame* GetTurnierFrame() const { return m_pTurnierFrame.get(); }
     TeilnehmerSpeicher& GetSpeicher() { return m_Speicher; }
-    HANDLE GetMutex() const { return m_Mutex; }
+    HANDLE GetMutex() const { return m_Mutex.Get(); }
     CRITICAL_SECTION* GetAbschnitt() { return m_AbschnittBereit ? &m_Abschnitt : nullptr; }
     bool GetEigeneSendung() const { return m_EigeneSendung; }
     void SetEigeneSendung(bool wert) { m_EigeneSendung = wert; }
@@ -117,10 +127,11 @@ private:
     void OeffneBefehlszeile();
     void MeldeImageListen(bool mitRahmen);
     static void BeimProzessende();
+    static void CALLBACK StartTakt(HWND, UINT, UINT_PTR, DWORD);
 
     static TurnierApp* s_pInstanz;
 
-    TurnierFrame* m_pTurnierFrame = nullptr;
+    std::unique_ptr<TurnierFrame> m_pTurnierFrame;
     bool m_EigeneSendung = false;
     OffenesTurnier m_Turnier;
     KvImageList m_Bilder32;
@@ -130,15 +141,19 @@ private:
     std::unique_ptr<Gdiplus::Pen> m_Stifte[AnzahlStifte];
     std::unique_ptr<Gdiplus::Font> m_Schriften[AnzahlSchriften];
     std::unique_ptr<Gdiplus::Image> m_Bilder[AnzahlBilder];
-    HANDLE m_Mutex = nullptr;
+    KvKernelHalter m_Mutex;
+    KvKernelHalter m_EditorMutex;
     ImageListenSpeicher m_ImageListen;
     IconPickerAnsicht* m_pIconPicker = nullptr;
     bool m_NeuLadenAusstehend = false;
 
     KvStringW m_DatenOrdner;
     KvStringW m_UpdateOrdner;
+    KvStringW m_MutexName{MutexName};
     TeilnehmerSpeicher m_Speicher;
     CRITICAL_SECTION m_Abschnitt{};
     bool m_AbschnittBereit = false;
     bool m_EndeGemeldet = false;
+    bool m_StartOffen = false;
+    UINT_PTR m_StartTakt = 0;
 };

@@ -2,7 +2,6 @@
 // Wahl eines Logos im Logo-Editor.
 #include "app/shell/program/TurnierApp.h"
 
-#include "app/shell/store/DatenSperre.h"
 #include "app/shell/store/IconPickerAnsicht.h"
 #include "app/shell/program/TurnierFrame.h"
 
@@ -11,7 +10,6 @@
 
 namespace {
 
-constexpr DWORD WahlWarteMs = 2000;
 constexpr int EditorBreite = 715;
 constexpr int EditorHoehe = 695;
 
@@ -71,7 +69,9 @@ bool TurnierApp::NeueImageListe(const wchar_t* name) {
 }
 
 bool TurnierApp::LoescheImageListe(int n) {
-    return m_ImageListen.LoescheListe(n);
+    const bool ok = m_ImageListen.LoescheListe(n);
+    if (!ok) MeldeImageListen(true);
+    return ok;
 }
 
 int TurnierApp::FuegeIconHinzu(int n, HBITMAP bild) {
@@ -86,15 +86,23 @@ void TurnierApp::ZeichneIcon(int n, int i, HDC dc, int x, int y) const {
     m_ImageListen.ZeichneIcon(n, i, dc, x, y);
 }
 
+// Die Sperre des Datenordners hält der Editor nicht: sie nähme allen anderen Instanzen für die ganze Zeit,
+// die er offen steht, das Laden. Jedes Speichern aus dem Editor nimmt sie selbst. Dass nicht zwei Instanzen
+// zugleich Listen bearbeiten (die eine überschriebe die andere), sagt ein eigener Mutex nur für den Editor.
 bool TurnierApp::WaehleTeilnehmerIcon(const KvStringW& name, KvStringW& imageListName, int& indexIcon) {
     HWND rahmen = m_pTurnierFrame ? static_cast<HWND>(*m_pTurnierFrame) : nullptr;
-    DatenSperre sperre(m_Mutex, GetAbschnitt(), WahlWarteMs);
-    if (!sperre.Gehalten()) {
+    if (m_pIconPicker) return false;
+    if (m_EditorMutex.IstLeer()) m_EditorMutex.Besitze(::CreateMutexW(nullptr, FALSE, EditorMutexName));
+    const DWORD rc = !m_EditorMutex.IstLeer() ? ::WaitForSingleObject(m_EditorMutex, 0) : WAIT_FAILED;
+    if (rc != WAIT_OBJECT_0 && rc != WAIT_ABANDONED) {
         ::MessageBoxW(rahmen, L"Eine andere Instanz bearbeitet gerade die Imagelist, bitte dort erst fertig machen",
                       L"Achtung", MB_OK | MB_ICONERROR);
         return false;
     }
-    if (m_pIconPicker) return false;
+    struct Freigabe {
+        HANDLE mutex;
+        ~Freigabe() { ::ReleaseMutex(mutex); }
+    } freigabe{m_EditorMutex.Get()};
 
     std::unique_ptr<IconPickerAnsicht> editor(new (std::nothrow) IconPickerAnsicht(*this));
     if (!editor) return false;

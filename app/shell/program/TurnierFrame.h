@@ -221,6 +221,8 @@ private:
     void ZeigeStatus(const TurnierArt& art, const KvDokument& dok);
     // Nimmt das offene Turnier ohne Frage zurück: Ansichten und Dokumente weg, Startansicht, Hauptmenü.
     void RaeumeAb();
+    // Ob eine Ansicht des offenen Turniers keinen Speicher fand.
+    bool FehlteSpeicher();
     OffeneArt* Teil(TurnierSlot slot) const;
 
     TurnierApp& m_App;

@@ -2,6 +2,7 @@
 // jede Art, gelenkt von ihrer Beschreibung. Was eine Art anders macht, ruft der Rahmen aus ihrer Anmeldung.
 #include "app/shell/program/TurnierFrame.h"
 
+#include "app/shell/program/Speichermangel.h"
 #include "app/shell/program/TurnierAnsicht.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/kinds/TurnierBegleitDateien.h"
@@ -238,7 +239,9 @@ bool TurnierFrame::ZeigeTurnier(bool geoeffnet) {
     OffeneArt& haupt = GetOffeneArt(slot);
     const TurnierArt& art = *haupt.Art;
     if (m_pStartAnsicht && *m_pStartAnsicht) m_pStartAnsicht->DestroyWindow();
-    if (art.Anmeldung.ZeigeAnsichten && !art.Anmeldung.ZeigeAnsichten(*this, haupt, geoeffnet)) {
+    const bool gebaut = !art.Anmeldung.ZeigeAnsichten || art.Anmeldung.ZeigeAnsichten(*this, haupt, geoeffnet);
+    if (FehlteSpeicher() && !art.Anmeldung.SpeichermangelSchliesst) BeendeOhneSpeicher(m_hWnd);
+    if (!gebaut || FehlteSpeicher()) {
         RaeumeAb();
         return false;
     }
@@ -457,6 +460,12 @@ bool TurnierFrame::SchliesseTurnier(bool mitAbbrechen) {
     }
     RaeumeAb();
     return true;
+}
+
+bool TurnierFrame::FehlteSpeicher() {
+    for (int i = 0; i < OffenesTurnier::MaxTeile; ++i)
+        if (m_App.GetTurnier()[i].OhneSpeicher) return true;
+    return false;
 }
 
 void TurnierFrame::RaeumeAb() {

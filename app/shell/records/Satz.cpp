@@ -138,17 +138,6 @@ bool GehoertZu(const SatzJgJRundenPartie& partie, const SatzJgjSpiele& spiel, co
     return false;
 }
 
-int Vorzeichen(int wert) {
-    return wert > 0 ? 1 : wert < 0 ? -1 : 0;
-}
-
-// > 0: a steht vor b; 0: ganz gleich.
-int Vergleiche(const Teilnehmer& a, const Teilnehmer& b) {
-    for (int z : {TzPunkte, TzDifferenz, TzToreFuer, TzSiege})
-        if (a.Zaehler[z] != b.Zaehler[z]) return Vorzeichen(a.Zaehler[z] - b.Zaehler[z]);
-    return 0;
-}
-
 } // namespace
 
 bool SatzWertung::IstEntscheidungssatz(int saetzeHeim, int saetzeGast) const {
@@ -228,18 +217,4 @@ SatzWertung::Folge SatzWertung::SetzePartieZurueck(SatzJgJRundenPartie& partie) 
     }
     const Beitrag neu = WertePartieAus(*this, partie);
     return alt.Gebucht ? Wende(*this, partie, alt, neu) : Nichts;
-}
-
-void SatzWertung::SortiereTabelle(Tabellenreihe* reihen, int n) {
-    if (!reihen || n <= 0) return;
-    for (int l = 0; l + 1 < n; ++l)
-        for (int m = l + 1; m < n; ++m)
-            if (reihen[l].Tln && reihen[m].Tln && Vergleiche(*reihen[m].Tln, *reihen[l].Tln) > 0)
-                std::swap(reihen[l].Tln, reihen[m].Tln);
-    int platz = 1;
-    for (int l = 0; l + 1 < n; ++l) {
-        reihen[l].Platz = platz;
-        if (reihen[l].Tln && reihen[l + 1].Tln && Vergleiche(*reihen[l].Tln, *reihen[l + 1].Tln) > 0) platz = l + 2;
-    }
-    reihen[n - 1].Platz = platz;
 }

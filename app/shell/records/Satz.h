@@ -12,7 +12,6 @@
 #include <ctime>
 
 struct Teilnehmer;
-struct Tabellenreihe;
 
 struct SatzPartien {
     KvStringW Heim;
@@ -87,7 +86,8 @@ struct SatzJgJRunden {
 // Wie Satzergebnisse zählen. Ein Satz geht an die Seite mit mehr Punkten, ein Spiel an die Seite, die
 // BestOf / 2 + 1 Sätze hat (oder an die mit mehr Sätzen, wenn alle BestOf gespielt sind), die Partie an die
 // Seite mit mehr Spielen, sobald alle SpieleProPartie entschieden sind. Die Zähler der Teilnehmer
-// (TabellenZaehler): Satzpunkte für und gegen mit Differenz, Partien, Sieg, Remis, Niederlage und Punkte.
+// (TabellenZaehler): Satzpunkte für und gegen mit Differenz, Partien, Sieg, Remis, Niederlage und Punkte;
+// geordnet wird die Tabelle nach der Folge platzierungsfolgen::Satzmodus.
 // Mit LetzterSatzTiebreak zählt der Entscheidungssatz (die Sätze stehen BestOf / 2 : BestOf / 2) nur einen
 // Punkt für seinen Sieger und keinen dagegen.
 //
@@ -134,9 +134,4 @@ struct SatzWertung {
         bool Komplett = false;
     };
     Nachrechnung RechneNach(const SatzJgJRundenPartie& partie, Teilnehmer& heim, Teilnehmer& gast) const;
-
-    // Ordnet n Zeilen nach Punkten, Satzpunktdifferenz, gewonnenen Satzpunkten und Siegen (Tausch jeder Zeile
-    // gegen jede spätere) und nummeriert sie; ganz Gleiche teilen den Platz (1, 1, 3). Zeilen ohne Teilnehmer
-    // vergleichen nichts.
-    static void SortiereTabelle(Tabellenreihe* reihen, int n);
 };

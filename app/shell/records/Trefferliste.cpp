@@ -64,6 +64,43 @@ void Trefferliste::SortiereNachStand(KvArray<Trefferliste>& tore) {
         }
 }
 
+bool Trefferliste::FuegeTorEin(KvArray<Trefferliste>& tore, const Trefferliste& tor) {
+    if (tore.AddElement(tor) < 0) return false;
+    SortiereNachStand(tore);
+    return true;
+}
+
+bool Trefferliste::ErsetzeTor(KvArray<Trefferliste>& tore, int index, const Trefferliste& tor) {
+    if (index < 0 || index >= tore.GetAnzahlElemente()) return false;
+    tore[index] = tor;
+    SortiereNachStand(tore);
+    return true;
+}
+
+bool Trefferliste::EntferneTor(KvArray<Trefferliste>& tore, int index) {
+    if (index < 0 || index >= tore.GetAnzahlElemente()) return false;
+    const int seite = tore[index].Seite;
+    for (long long i = index; i < tore.GetAnzahlElemente(); ++i) {
+        if (seite == 1) --tore[i].StandHeim;
+        if (seite == 2) --tore[i].StandGast;
+    }
+    tore.DeleteElement(index);
+    return true;
+}
+
+bool Trefferliste::GleicheTore(const KvArray<Trefferliste>& a, const KvArray<Trefferliste>& b) {
+    if (a.GetAnzahlElemente() != b.GetAnzahlElemente()) return false;
+    for (long long i = 0; i < a.GetAnzahlElemente(); ++i) {
+        const Trefferliste& x = a[i];
+        const Trefferliste& y = b[i];
+        if (!(x.Torschuetze == y.Torschuetze) || !(x.Minute == y.Minute) || x.Seite != y.Seite ||
+            x.StandHeim != y.StandHeim || x.StandGast != y.StandGast || x.Eigentor != y.Eigentor ||
+            x.Elfmeter != y.Elfmeter || x.Nachspielzeit != y.Nachspielzeit)
+            return false;
+    }
+    return true;
+}
+
 void Trefferliste::SetzeSeitenNachStand(KvArray<Trefferliste>& tore) {
     int heim = 0;
     int gast = 0;

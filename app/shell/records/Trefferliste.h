@@ -47,6 +47,15 @@ struct Trefferliste {
     // ist es ein Heimtor, steigt der Gaststand, ein Gasttor (das gilt, wenn beide steigen). Sonst bleibt die
     // Seite, wie sie war.
     static void SetzeSeitenNachStand(KvArray<Trefferliste>& tore);
+    // Die Torliste eines Spiels ändern, nach Stand geordnet: ein neues Tor dazu, Tor index ersetzen, Tor
+    // index herausnehmen (der Stand seiner Seite sinkt bei ihm und jedem späteren Tor um eins). false bei
+    // einem Index außerhalb der Liste oder ohne Speicher.
+    static bool FuegeTorEin(KvArray<Trefferliste>& tore, const Trefferliste& tor);
+    static bool ErsetzeTor(KvArray<Trefferliste>& tore, int index, const Trefferliste& tor);
+    static bool EntferneTor(KvArray<Trefferliste>& tore, int index);
+    // Ob zwei Torlisten dieselben Tore halten (Schütze, Minute, Seite, Stand, Marken); die Kästen der
+    // Ansichten zählen nicht.
+    static bool GleicheTore(const KvArray<Trefferliste>& a, const KvArray<Trefferliste>& b);
 };
 
 struct TlnTore {

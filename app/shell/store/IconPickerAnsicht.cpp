@@ -391,7 +391,7 @@ void IconPickerAnsicht::NeueListe() {
 
 // Ein 24 x 24-Bild aus einer PNG-Datei, auf das Quadrat gestreckt, Transparenz schwarz; null, wenn der
 // Benutzer abbricht oder die Datei kein lesbares Bild ist (das sagt eine Meldung).
-HBITMAP IconPickerAnsicht::LadePng() {
+KvBitmapHalter IconPickerAnsicht::LadePng() {
     static const COMDLG_FILTERSPEC typen[] = {{L"PNG Bild", L"*.png;"}};
     KvDateiAnfrage anfrage;
     anfrage.hBesitzer = m_hWnd;
@@ -399,14 +399,14 @@ HBITMAP IconPickerAnsicht::LadePng() {
     anfrage.nTypen = 1;
     anfrage.pEndung = L"png";
     KvStringW pfad;
-    if (!KvXWaehleDatei(anfrage, pfad)) return nullptr;
+    if (!KvXWaehleDatei(anfrage, pfad)) return {};
 
     Gdiplus::Image bild(Roh(pfad));
     if (bild.GetLastStatus() != Gdiplus::Ok || bild.GetWidth() == 0 || bild.GetHeight() == 0) {
         KvStringW text;
         text.Format(L"Die Datei \"%ls\" ist kein lesbares Bild; die Liste bleibt unverändert.", Roh(pfad));
         ::MessageBoxW(m_hWnd, text, L"Bild nicht lesbar", MB_OK | MB_ICONWARNING);
-        return nullptr;
+        return {};
     }
     const int groesse = ImageListenSpeicher::IconGroesse;
     Gdiplus::Bitmap klein(groesse, groesse, PixelFormat32bppARGB);
@@ -416,8 +416,8 @@ HBITMAP IconPickerAnsicht::LadePng() {
         g.DrawImage(&bild, Gdiplus::Rect(0, 0, groesse, groesse));
     }
     HBITMAP ergebnis = nullptr;
-    if (klein.GetHBITMAP(Gdiplus::Color(255, 0, 0, 0), &ergebnis) != Gdiplus::Ok) return nullptr;
-    return ergebnis;
+    if (klein.GetHBITMAP(Gdiplus::Color(255, 0, 0, 0), &ergebnis) != Gdiplus::Ok) return {};
+    return KvBitmapHalter(ergebnis);
 }
 
 void IconPickerAnsicht::Hinzufuegen() {
@@ -427,10 +427,10 @@ void IconPickerAnsicht::Hinzufuegen() {
         ::MessageBoxW(m_hWnd, L"Imagelist ist voll, bitte neue erstellen", L"Max Image erreicht", MB_OK);
         return;
     }
-    HBITMAP bild = LadePng();
+    KvBitmapHalter bild = LadePng();
     if (!bild) return;
     const int neu = m_App.FuegeIconHinzu(n, bild);
-    ::DeleteObject(bild);
+    bild.Leere();
     if (neu < 0) {
         ::MessageBoxW(m_hWnd, L"Das Bild konnte nicht in die Liste aufgenommen werden; die Liste ist beschädigt.",
                       L"Bild nicht aufgenommen", MB_OK | MB_ICONWARNING);
@@ -449,10 +449,10 @@ void IconPickerAnsicht::Ersetzen() {
     if (n == -1) return;
     const int s = m_pRaster->GetAuswahl();
     if (s == -1) return;
-    HBITMAP bild = LadePng();
+    KvBitmapHalter bild = LadePng();
     if (!bild) return;
     m_App.ErsetzeIcon(n, s, bild);
-    ::DeleteObject(bild);
+    bild.Leere();
     m_pRaster->OnUpdateData();
     ZeigeListe(n);
     m_pRaster->OnUpdateData();
@@ -469,7 +469,11 @@ void IconPickerAnsicht::LoescheListe() {
         return;
     // Das Raster darf die Liste nicht mehr zeigen, sobald sie freigegeben ist.
     ZeigeListe(-1);
-    m_App.LoescheImageListe(n);
+    // Nicht gelöscht (eine andere Instanz hielt den Datenordner): die Liste bleibt, wie sie war.
+    if (!m_App.LoescheImageListe(n)) {
+        ZeigeListe(n);
+        return;
+    }
     m_Listen.DeleteString(n);
     if (m_Listen.GetCount() == 0)
         for (KvButton* b : {&m_Loeschen, &m_Hinzufuegen, &m_Zuweisen, &m_Ersetzen}) b->EnableWindow(FALSE);

@@ -6,6 +6,7 @@
 // Wahl. Jede Änderung an den Listen wird sofort gespeichert und den anderen Instanzen gemeldet.
 #pragma once
 
+#include "gantrel/base/KvHandleHalter.h"
 #include "gantrel/base/KvRect.h"
 #include "gantrel/base/KvStringW.h"
 #include "gantrel/window/KvAnsicht.h"
@@ -102,7 +103,7 @@ private:
     void Aktualisiere();
     void Sichere();
     bool FrageListenName(KvStringW& name);
-    HBITMAP LadePng();
+    KvBitmapHalter LadePng();
     void Zuweisen();
     void ListeGewaehlt();
     void NeueListe();

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr DWORD SpeicherWarteMs = 2000;
 constexpr unsigned PufferGroesse = 4096;
 constexpr unsigned LesenAllein = 0;       // nur lesen, vorhandene Datei, mit niemandem geteilt
 constexpr unsigned SchreibenAllein = 258; // lesen und schreiben, neu anlegen, mit niemandem geteilt
@@ -75,14 +74,20 @@ void ImageListenSpeicher::GibFrei(Eintrag& eintrag) {
     if (KvImageList* liste = eintrag.Satz.pBildliste) {
         liste->RemoveALL();
         liste->Destroy();
-        delete liste;
-        eintrag.Satz.pBildliste = nullptr;
     }
+    eintrag.Liste.reset();
+    eintrag.Satz.pBildliste = nullptr;
 }
 
 bool ImageListenSpeicher::Lade() {
-    DatenSperre sperre(m_Mutex, m_pAbschnitt, INFINITE);
+    DatenSperre sperre(m_Mutex, m_pAbschnitt, DatenSperre::LeseWarteMs);
     m_Meldung.Empty();
+    if (!sperre.Gehalten()) {
+        Merke(L"Die Logo-Bilderlisten wurden nicht geladen: eine andere Instanz arbeitet gerade im "
+              L"Datenordner. Sie werden geladen, sobald eine Instanz sie wieder speichert, spätestens beim "
+              L"nächsten Start.");
+        return false;
+    }
     if (m_Ordner.getCount() == 0) return false;
 
     for (Eintrag& e : m_Listen) GibFrei(e);
@@ -115,9 +120,10 @@ void ImageListenSpeicher::LadeDatei(const KvStringW& dateiName) {
         Merke(zeile);
         return;
     }
-    KvImageList* liste = new (std::nothrow) KvImageList;
-    if (!liste) return;
     Eintrag eintrag;
+    eintrag.Liste.reset(new (std::nothrow) KvImageList);
+    KvImageList* liste = eintrag.Liste.get();
+    if (!liste) return;
     eintrag.Satz.Name = name;
     eintrag.Satz.pBildliste = liste;
     if (!liste->Read(&archiv)) {
@@ -131,11 +137,11 @@ void ImageListenSpeicher::LadeDatei(const KvStringW& dateiName) {
                      Roh(name), Roh(dateiName));
         Merke(zeile);
     }
-    m_Listen.push_back(eintrag);
+    m_Listen.push_back(std::move(eintrag));
 }
 
 ImageListenSpeicher::Gespeichert ImageListenSpeicher::Speichere() {
-    DatenSperre sperre(m_Mutex, m_pAbschnitt, SpeicherWarteMs);
+    DatenSperre sperre(m_Mutex, m_pAbschnitt, DatenSperre::SchreibWarteMs);
     m_Meldung.Empty();
     // Ohne den Mutex schriebe diese Instanz womöglich gleichzeitig mit einer anderen in dieselben Dateien.
     if (!sperre.Gehalten()) {
@@ -187,21 +193,25 @@ ImageListenSpeicher::Neu ImageListenSpeicher::NeueListe(const wchar_t* name) {
     if (!name) return Neu::KeinName;
     if (Finde(name) != -1) return Neu::Doppelt;
     if (!IstErlaubterName(name)) return Neu::Unerlaubt;
-    KvImageList* liste = new (std::nothrow) KvImageList;
-    if (!liste) return Neu::KeinName;
-    if (!liste->Create(IconGroesse, IconGroesse, ILC_COLOR32, 0, Zuwachs)) {
-        delete liste;
-        return Neu::KeinName;
-    }
     Eintrag eintrag;
+    eintrag.Liste.reset(new (std::nothrow) KvImageList);
+    if (!eintrag.Liste) return Neu::KeinName;
+    if (!eintrag.Liste->Create(IconGroesse, IconGroesse, ILC_COLOR32, 0, Zuwachs)) return Neu::KeinName;
     eintrag.Satz.Name = name;
-    eintrag.Satz.pBildliste = liste;
-    m_Listen.push_back(eintrag);
+    eintrag.Satz.pBildliste = eintrag.Liste.get();
+    m_Listen.push_back(std::move(eintrag));
     return Neu::Angelegt;
 }
 
 bool ImageListenSpeicher::LoescheListe(int n) {
+    m_Meldung.Empty();
     if (m_Ordner.getCount() == 0 || !IstGueltig(n)) return false;
+    DatenSperre sperre(m_Mutex, m_pAbschnitt, DatenSperre::SchreibWarteMs);
+    if (!sperre.Gehalten()) {
+        Merke(L"Die Liste wurde nicht gelöscht: eine andere Instanz arbeitet gerade im Datenordner. Bitte "
+              L"später noch einmal löschen.");
+        return false;
+    }
     Eintrag& eintrag = m_Listen[n];
     // Ein Name, der aus dem Ordner führt, löscht keine Datei; eine solche Liste hat nie eine geschrieben.
     if (IstErlaubterName(Roh(eintrag.Satz.Name))) ::DeleteFileW(Pfad(eintrag.Satz.Name));

@@ -3,8 +3,8 @@
 // Benutzern und allen laufenden Instanzen. Im Speicher liegen die Listen in Ladereihenfolge; ihr Index ist
 // ihre Stelle, und Teilnehmer verweisen mit Listenname und Bildnummer darauf.
 //
-// Laden und Speichern nehmen die beiden Sperren des Datenordners (erst den Mutex, dann den kritischen
-// Abschnitt). Gespeichert wird nur mit gehaltenem Mutex und immer erst in eine Nebendatei, die dann die
+// Laden, Speichern und Löschen nehmen die beiden Sperren des Datenordners (erst den Mutex, dann den
+// kritischen Abschnitt), jeweils nur für diesen einen Schritt und mit begrenzter Wartezeit. Gespeichert wird nur mit gehaltenem Mutex und immer erst in eine Nebendatei, die dann die
 // alte ersetzt: ein abgebrochenes Speichern lässt die alte Liste stehen. Eine Liste, deren Bilder sich
 // nicht lesen ließen, wird nie zurückgeschrieben, sonst wäre die Datei danach leer. Listennamen werden
 // zu Dateinamen; Namen, die aus dem Datenordner führen oder ein Gerät nennen, nimmt der Speicher nicht.
@@ -17,6 +17,7 @@
 #include "gantrel/base/KvBasis.h"
 #include "gantrel/base/KvStringW.h"
 
+#include <memory>
 #include <vector>
 
 class KvImageList;
@@ -47,13 +48,15 @@ public:
 
     // Verwirft alle Listen und lädt jede "*.iml" des Datenordners. Unlesbare Dateien und Dateien ohne Namen
     // werden übersprungen, unlesbare Bilder ergeben eine leere, gesperrte Liste; GetMeldung nennt beide.
-    // false ohne Datenordner (die Listen bleiben dann, wie sie waren).
+    // false ohne Datenordner oder wenn eine andere Instanz den Ordner zu lange sperrt (GetMeldung sagt es);
+    // die Listen bleiben dann, wie sie waren.
     bool Lade();
     // Schreibt jede Liste in ihre Datei. Nichts, wenn der Mutex in 2000 ms nicht zu haben ist oder der
     // Datenordner fehlt; Teilweise, wenn einzelne Listen nicht geschrieben wurden (GetMeldung nennt sie).
     Gespeichert Speichere();
     Neu NeueListe(const wchar_t* name);
-    // Löscht Liste n und ihre Datei (eine fehlende Datei ist kein Fehler).
+    // Löscht Liste n und ihre Datei (eine fehlende Datei ist kein Fehler). false, wenn es die Liste nicht
+    // gibt oder der Mutex in 2000 ms nicht zu haben ist (GetMeldung sagt es; die Liste bleibt).
     bool LoescheListe(int n);
 
     // Hängt die Bitmap an Liste n; die neue Bildnummer oder -1.
@@ -82,6 +85,8 @@ public:
 private:
     struct Eintrag {
         IMGLST Satz;
+        // Satz.pBildliste zeigt nur auf die Liste; sie gehört hier.
+        std::unique_ptr<KvImageList> Liste;
         bool Beschaedigt = false;
     };
 

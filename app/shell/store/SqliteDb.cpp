@@ -47,6 +47,13 @@ bool SqliteDb::Ausfuehren(const char* sql) {
     return rc == SQLITE_OK;
 }
 
+bool SqliteDb::DateiUnbrauchbar() const {
+    if (!m_pDb) return false;
+    // SQLITE_ERROR kommt beim Vorbereiten einer festen Anweisung nur von einem fremden Schema.
+    const int code = sqlite3_errcode(m_pDb);
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR;
+}
+
 // ---------------------------------------------------------------- Anweisung
 
 SqliteAnweisung::SqliteAnweisung(const SqliteDb& db, const char* sql) {

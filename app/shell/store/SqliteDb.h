@@ -28,6 +28,10 @@ public:
 
     // Eine feste Anweisung ohne Parameter.
     bool Ausfuehren(const char* sql);
+    // Nach einer gescheiterten Anweisung: lag es an der Datei selbst (keine SQLite-Datei, beschädigt, eine
+    // Tabelle oder Spalte fehlt) statt an einer vorübergehenden Lage wie einer Sperre? Ein neuer Versuch
+    // hilft dann nicht.
+    bool DateiUnbrauchbar() const;
     // Eine Anweisung mit gebundenen Werten (std::string als UTF-8-Text, long long als Zahl), bis zum Ende.
     template <class... W> bool Fuehre(const char* sql, const W&... werte) const;
 

@@ -1,31 +1,25 @@
 // TeilnehmerLogo: die Befehle "Logo zuweisen" und "Logo entfernen" der Kontextmenüs in den Plan- und
-// Baumansichten.
+// Baumansichten (die Wahl fragt die Ansicht, das Dokument übernimmt sie), und das Logo als kleines Bild
+// für die Ergebnisdialoge.
 #pragma once
 
-#include "app/shell/store/TeilnehmerSpeicher.h"
-#include "app/shell/program/TurnierApp.h"
-
+#include "gantrel/base/KvBasis.h"
 #include "gantrel/base/KvStringW.h"
+
+#include <memory>
+#include <type_traits>
 
 struct Teilnehmer;
 
-// Für jeden Teilnehmersatz mit Name, ImageListName und IndexIcon. Zuweisen lässt ein Symbol wählen
-// (Abbrechen ändert nichts); entfernen nimmt das Logo vom Teilnehmer und aus der Teilnehmerdatenbank.
-// Ergebnis: ob sich am Teilnehmer etwas geändert hat.
-template <class Satz> bool AendereTeilnehmerLogo(TurnierApp& app, Satz& t, bool zuweisen) {
-    if (zuweisen) {
-        KvStringW liste;
-        int icon = -1;
-        if (!app.WaehleTeilnehmerIcon(t.Name, liste, icon)) return false;
-        t.ImageListName = liste;
-        t.IndexIcon = icon;
-        return true;
-    }
-    t.IndexIcon = -1;
-    t.ImageListName = KvStringW(L"");
-    if (app.GetSpeicher().IstTeilnehmerDbOffen()) app.GetSpeicher().LoescheTeilnehmerIcon(t.Name);
-    return true;
-}
+// Was der Benutzer für das Logo eines Teilnehmers namens name wählt: zuweisen lässt ein Symbol wählen
+// (false bei Abbruch), entfernen gibt liste leer und icon -1 und nimmt das Logo aus der Teilnehmerdatenbank.
+// Das Dokument übernimmt die Wahl danach in seinen Teilnehmer.
+bool WaehleTeilnehmerLogo(const KvStringW& name, bool zuweisen, KvStringW& liste, int& icon);
 
-// Ohne Teilnehmer oder Programm geschieht nichts.
-void AendereTeilnehmerLogo(Teilnehmer* tln, bool zuweisen);
+// Das Logo eines Teilnehmers als 24 × 24-Bild für die Ergebnisdialoge; leer, wenn er keines hat oder seine
+// Bildliste fehlt.
+struct LogoBildLoescher {
+    void operator()(HBITMAP bild) const;
+};
+using LogoBild = std::unique_ptr<std::remove_pointer_t<HBITMAP>, LogoBildLoescher>;
+LogoBild ErzeugeLogoBild(const Teilnehmer* tln);

@@ -13,6 +13,10 @@ const char* const SqlTabelleImport = "CREATE TABLE IF NOT EXISTS TlnTore (IdTor 
 const wchar_t* const MeldungTlnDb =
     L"Die gelieferte Teilnehmerliste \"Tln.db\" konnte nicht übernommen werden. Die gespeicherten Logos "
     L"bleiben unverändert; \"Tln.db\" bleibt im Datenordner und wird beim nächsten Start erneut übernommen.";
+const wchar_t* const MeldungTlnDbGesperrt =
+    L"Die gelieferte Teilnehmerliste \"Tln.db\" wurde noch nicht übernommen: eine andere Instanz arbeitet "
+    L"gerade im Datenordner. Sie wird beim nächsten Start übernommen.";
+const wchar_t* const TlnDbBeiseite = L"Tln.db.unlesbar";
 
 // Die Schlüsselregel auf UTF-8: ein Apostroph ist auch in UTF-8 genau das Byte 0x27, kein Folgebyte.
 std::string SchluesselAusUtf8(std::string utf8) {
@@ -256,9 +260,7 @@ void TeilnehmerSpeicher::LeereTrefferliste(KvArray<Trefferliste>* tore) {
 
 // ---------------------------------------------------------------- Gelieferte Teilnehmerliste
 
-bool TeilnehmerSpeicher::UebernehmeZeilen(SqliteDb& tln) {
-    SqliteAnweisung a(tln, "SELECT Name, ImageListName, IndexIcon FROM Teilnehmer;");
-    if (!a.Ok()) return false;
+bool TeilnehmerSpeicher::UebernehmeZeilen(SqliteAnweisung& a) {
     SqliteAnweisung::Ergebnis e;
     while ((e = a.Schritt()) == SqliteAnweisung::Zeile) {
         // Gelieferte Namen folgen derselben Schlüsselregel wie alle gespeicherten; ohne Schlüssel keine
@@ -272,11 +274,17 @@ bool TeilnehmerSpeicher::UebernehmeZeilen(SqliteDb& tln) {
 
 bool TeilnehmerSpeicher::UebernehmeTlnDb(HANDLE mutex, CRITICAL_SECTION* abschnitt) {
     m_Meldung.Empty();
-    DatenSperre sperre(mutex, abschnitt, INFINITE);
-    if (!sperre.Gehalten() || m_Ordner.getCount() == 0) return false;
-
+    if (m_Ordner.getCount() == 0) return false;
+    // Ob es etwas zu übernehmen gibt, sagt die Datei auch ohne Sperre: ohne sie wartet niemand.
     const KvStringW pfad = Pfad(m_Ordner, L"Tln.db");
     WIN32_FILE_ATTRIBUTE_DATA info{};
+    if (!GetFileAttributesExW(pfad, GetFileExInfoStandard, &info)) return true;
+
+    DatenSperre sperre(mutex, abschnitt, DatenSperre::LeseWarteMs);
+    if (!sperre.Gehalten()) {
+        m_Meldung = MeldungTlnDbGesperrt;
+        return false;
+    }
     if (!GetFileAttributesExW(pfad, GetFileExInfoStandard, &info)) return true;
     // Eine leere Datei ist eine leere Datenbank: nichts zu übernehmen.
     if (info.nFileSizeHigh == 0 && info.nFileSizeLow == 0) {
@@ -285,10 +293,19 @@ bool TeilnehmerSpeicher::UebernehmeTlnDb(HANDLE mutex, CRITICAL_SECTION* abschni
     }
 
     SqliteDb tln;
-    bool ok = tln.OeffneVorhandene(pfad) && m_UserTln.Ausfuehren("BEGIN IMMEDIATE;");
+    bool ok = tln.OeffneVorhandene(pfad);
     if (ok) {
-        ok = UebernehmeZeilen(tln) && m_UserTln.Ausfuehren("COMMIT;");
-        if (!ok) m_UserTln.Ausfuehren("ROLLBACK;");
+        SqliteAnweisung zeilen(tln, "SELECT Name, ImageListName, IndexIcon FROM Teilnehmer;");
+        if (!zeilen.Ok() && tln.DateiUnbrauchbar()) {
+            tln.Schliesse();
+            LegeTlnDbBeiseite(pfad);
+            return false;
+        }
+        ok = zeilen.Ok() && m_UserTln.Ausfuehren("BEGIN IMMEDIATE;");
+        if (ok) {
+            ok = UebernehmeZeilen(zeilen) && m_UserTln.Ausfuehren("COMMIT;");
+            if (!ok) m_UserTln.Ausfuehren("ROLLBACK;");
+        }
     }
     if (!ok) {
         m_Meldung = MeldungTlnDb;
@@ -299,4 +316,19 @@ bool TeilnehmerSpeicher::UebernehmeTlnDb(HANDLE mutex, CRITICAL_SECTION* abschni
     tln.Schliesse();
     DeleteFileW(pfad);
     return true;
+}
+
+// Eine Datei, die sich nie übernehmen lässt, käme sonst bei jedem Start mit derselben Meldung wieder.
+// Beiseitegelegt bleibt sie zum Nachsehen; eine ältere beiseitegelegte ersetzt sie.
+void TeilnehmerSpeicher::LegeTlnDbBeiseite(const KvStringW& pfad) {
+    const KvStringW ziel = Pfad(m_Ordner, TlnDbBeiseite);
+    KvStringW meldung;
+    if (MoveFileExW(pfad, ziel, MOVEFILE_REPLACE_EXISTING))
+        meldung.Format(L"Die gelieferte Teilnehmerliste \"Tln.db\" ist keine lesbare Teilnehmerliste. Sie wurde "
+                       L"als \"%ls\" im Datenordner beiseitegelegt; die gespeicherten Logos bleiben unverändert.",
+                       TlnDbBeiseite);
+    else
+        meldung = L"Die gelieferte Teilnehmerliste \"Tln.db\" ist keine lesbare Teilnehmerliste und ließ sich "
+                  L"nicht beiseitelegen. Die gespeicherten Logos bleiben unverändert.";
+    m_Meldung = meldung;
 }

@@ -84,8 +84,10 @@ public:
     bool LoescheImportTor(long long idTor, const KvStringW& name);
 
     // Übernimmt "Tln.db" aus dem Datenordner in einem Zug und löscht sie erst danach. Scheitert etwas, bleibt
-    // "UserTln.db" wie vorher, "Tln.db" bleibt liegen, GetMeldung sagt es dem Benutzer, Ergebnis false.
-    // Ohne "Tln.db" true und keine Spur.
+    // "UserTln.db" wie vorher, GetMeldung sagt es dem Benutzer, Ergebnis false: eine Datei, die keine
+    // lesbare Teilnehmerliste ist, wird als "Tln.db.unlesbar" beiseitegelegt; nach einem vorübergehenden
+    // Fehler (Sperre einer anderen Instanz, Abbruch) bleibt "Tln.db" für den nächsten Start liegen. Ohne
+    // "Tln.db" true und keine Spur.
     bool UebernehmeTlnDb(HANDLE mutex, CRITICAL_SECTION* abschnitt);
     // Die Meldung zum letzten Fehlschlag von UebernehmeTlnDb, sonst leer.
     const KvStringW& GetMeldung() const { return m_Meldung; }
@@ -108,7 +110,8 @@ private:
     bool SucheLogo(const std::string& schluessel, Logo& logo);
     bool SucheTorschuetze(const std::string& schluessel, Zahl& zahl);
     bool SchreibeLogo(const std::string& schluessel, const std::string& imageListName, long long indexIcon);
-    bool UebernehmeZeilen(SqliteDb& tln);
+    bool UebernehmeZeilen(SqliteAnweisung& zeilen);
+    void LegeTlnDbBeiseite(const KvStringW& pfad);
 
     KvStringW m_Ordner;
     SqliteDb m_UserTln;

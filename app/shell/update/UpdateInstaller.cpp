@@ -23,7 +23,6 @@ using Sha256 = Mbed<mbedtls_sha256_context, mbedtls_sha256_init, mbedtls_sha256_
 class ProzessEnde : public HintergrundArbeit {
 public:
     explicit ProzessEnde(HANDLE prozess) : m_Prozess(prozess) {}
-    ~ProzessEnde() override { CloseHandle(m_Prozess); }
     void Laufe() override {
         WaitForSingleObject(m_Prozess, INFINITE);
         DWORD code = 0;
@@ -32,7 +31,7 @@ public:
     DWORD GetCode() const { return m_Code; }
 
 private:
-    HANDLE m_Prozess;
+    KvKernelHalter m_Prozess;
     DWORD m_Code = 1;
 };
 
@@ -79,10 +78,10 @@ bool UpdateInstaller::Pruefe(const KvStringW& pfad, const std::vector<unsigned c
     if (Geprueft()) Verwirf();
     m_Pfad = pfad;
     // Lesen und Ausführen dürfen andere, Schreiben, Umbenennen und Löschen nicht.
-    m_Datei = CreateFileW(pfad.getData(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                          FILE_ATTRIBUTE_NORMAL, nullptr);
+    m_Datei.Besitze(CreateFileW(pfad.getData(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
     unsigned char hash[32] = {};
-    if (m_Datei != INVALID_HANDLE_VALUE && HashDerDatei(hash) && SignaturStimmt(hash, signatur, schluessel))
+    if (!m_Datei.IstLeer() && HashDerDatei(hash) && SignaturStimmt(hash, signatur, schluessel))
         return true;
     Verwirf();
     return false;
@@ -96,12 +95,11 @@ bool UpdateInstaller::Starte(bool warten, DWORD* exitCode) {
     const BOOL gestartet = CreateProcessW(m_Pfad.getData(), nullptr, nullptr, nullptr, FALSE,
                                           CREATE_NEW_PROCESS_GROUP, nullptr, nullptr, &si, &pi);
     // Die Datei bleibt liegen (der Installer läuft daraus), aber ab jetzt ohne unseren Griff.
-    CloseHandle(m_Datei);
-    m_Datei = INVALID_HANDLE_VALUE;
+    m_Datei.Leere();
     if (!gestartet) return false;
-    CloseHandle(pi.hThread);
+    const KvKernelHalter faden(pi.hThread);
     if (!warten) {
-        CloseHandle(pi.hProcess);
+        const KvKernelHalter prozess(pi.hProcess);
         return true;
     }
     // Gewartet wird ohne Grenze, aber mit zeichnendem Fenster: abbrechen lässt sich ein Installer nicht.
@@ -116,7 +114,6 @@ bool UpdateInstaller::Starte(bool warten, DWORD* exitCode) {
 }
 
 void UpdateInstaller::Verwirf() {
-    if (m_Datei != INVALID_HANDLE_VALUE) CloseHandle(m_Datei);
-    m_Datei = INVALID_HANDLE_VALUE;
+    m_Datei.Leere();
     if (m_Pfad.getCount() > 0) ::DeleteFileW(m_Pfad.getData());
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "gantrel/base/KvBasis.h"
+#include "gantrel/base/KvHandleHalter.h"
 #include "gantrel/base/KvStringW.h"
 
 #include <vector>
@@ -21,7 +22,7 @@ public:
     // Datei gelöscht (auch bei fehlender Signatur oder fehlendem Schlüssel).
     bool Pruefe(const KvStringW& pfad, const std::vector<unsigned char>& signatur,
                 const std::vector<unsigned char>& schluessel);
-    bool Geprueft() const { return m_Datei != INVALID_HANDLE_VALUE; }
+    bool Geprueft() const { return !m_Datei.IstLeer(); }
 
     // Startet den geprüften Installer als neuen Prozess in eigener Prozessgruppe, ohne Befehlszeile und ohne
     // geerbte Handles, und lässt die Datei danach los. warten: bis zu seinem Ende warten (ohne Grenze, das
@@ -40,6 +41,6 @@ private:
     bool HashDerDatei(unsigned char hash[32]);
     void Verwirf();
 
-    HANDLE m_Datei = INVALID_HANDLE_VALUE;
+    KvDateiHalter m_Datei;
     KvStringW m_Pfad;
 };

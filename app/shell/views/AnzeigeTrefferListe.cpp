@@ -6,6 +6,7 @@
 #include "gantrel/base/MemZeichenDC.h"
 
 #include <algorithm>
+#include <memory>
 #include <new>
 
 namespace {
@@ -41,14 +42,14 @@ AnzeigeTrefferListe::~AnzeigeTrefferListe() {
 
 AnzeigeTrefferListe* AnzeigeTrefferListe::Oeffne(const KvArray<TlnTore>& liste) {
     if (liste.GetAnzahlElemente() == 0) return nullptr;
-    auto* ansicht = new (std::nothrow) AnzeigeTrefferListe();
-    if (!ansicht) return nullptr;
-    ansicht->SetTrefferListe(liste);
-    if (!ansicht->Create(L"ZiDezedirAnsicht", WS_EX_TOPMOST, Titel, WS_VISIBLE | WS_OVERLAPPEDWINDOW, 400, 10,
-                         820, 600, nullptr, nullptr)) {
-        delete ansicht;
+    std::unique_ptr<AnzeigeTrefferListe> neu(new (std::nothrow) AnzeigeTrefferListe());
+    if (!neu) return nullptr;
+    neu->SetTrefferListe(liste);
+    if (!neu->Create(L"ZiDezedirAnsicht", WS_EX_TOPMOST, Titel, WS_VISIBLE | WS_OVERLAPPEDWINDOW, 400, 10, 820,
+                     600, nullptr, nullptr))
         return nullptr;
-    }
+    // Ab hier gehört das Objekt seinem Fenster.
+    AnzeigeTrefferListe* ansicht = neu.release();
     ansicht->GehoertFenster();
     ansicht->SetClientRange(BereichBreite,
                             ZeilenHoehe * static_cast<long>(ansicht->m_Zeilen.GetAnzahlElemente()) + 100);

@@ -6,12 +6,14 @@
 
 #include "gantrel/window/KvAnsicht.h"
 
+#include <memory>
+
 class EigenesFenster : public KvAnsicht {
 public:
     void WM_Destroy() override {
-        const bool loeschen = m_GehoertFenster;
+        // Geht erst nach KvAnsicht::WM_Destroy mit dem Ende dieses Blocks.
+        const std::unique_ptr<EigenesFenster> selbst(m_GehoertFenster ? this : nullptr);
         KvAnsicht::WM_Destroy();
-        if (loeschen) delete this;
     }
 
 protected:

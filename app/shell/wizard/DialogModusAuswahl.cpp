@@ -110,9 +110,7 @@ bool An(KvButton& knopf) {
 
 DialogModusAuswahl::DialogModusAuswahl() : KvDialogAnsicht(static_cast<unsigned int>(IDD_MODUSAUSWAHL)) {}
 
-DialogModusAuswahl::~DialogModusAuswahl() {
-    if (m_Pinsel) ::DeleteObject(m_Pinsel);
-}
+DialogModusAuswahl::~DialogModusAuswahl() = default;
 
 long long DialogModusAuswahl::OnInitDialog(LPARAM /*lParam*/) {
     // clang-format off
@@ -135,7 +133,7 @@ long long DialogModusAuswahl::OnInitDialog(LPARAM /*lParam*/) {
                   {&m_Platz3, IDC_MA_PLATZ3}});
     // clang-format on
     m_pEinstellung = dynamic_cast<KvEinstellung*>(KvXFindeWinObjekt(::GetParent(m_hWnd)));
-    if (!m_Pinsel) m_Pinsel = ::CreateSolidBrush(Seitenfarbe);
+    if (!m_Pinsel) m_Pinsel.Besitze(::CreateSolidBrush(Seitenfarbe));
 
     // Die Modi aller Arten in der Folge, die ihre Beschreibungen angeben; die Daten sind der Code.
     const ModusBeschreibung* modi[64];
@@ -376,8 +374,7 @@ void DialogModusAuswahl::OnDestroy() {
            &m_Unentschieden, &m_Ots,     &m_Otn,        &m_Ps,           &m_Pn,         &m_PrePlayoff,
            &m_Playoff,    &m_Rueckspiel, &m_Platz3});
     // clang-format on
-    if (m_Pinsel) ::DeleteObject(m_Pinsel);
-    m_Pinsel = nullptr;
+    m_Pinsel.Leere();
     m_pEinstellung = nullptr;
     KvDialogAnsicht::OnDestroy();
 }

@@ -9,6 +9,7 @@
 
 #include "app/shell/kinds/ModusEinstellungen.h"
 
+#include "gantrel/base/KvHandleHalter.h"
 #include "gantrel/base/KvStringW.h"
 #include "gantrel/window/KvButton.h"
 #include "gantrel/window/KvComboBox.h"
@@ -49,7 +50,7 @@ private:
     void SetzePunkte(const wchar_t* sieg, const wchar_t* unentschieden, bool eishockey);
 
     KvEinstellung* m_pEinstellung = nullptr;
-    HBRUSH m_Pinsel = nullptr;
+    KvPinselHalter m_Pinsel;
 
     KvEdit m_Titel;
     KvComboBox m_Modus;

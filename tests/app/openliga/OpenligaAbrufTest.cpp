@@ -57,7 +57,7 @@ TEST_F(OpenligaServerTest, AntwortenUndFehlerDesServers) {
 
 TEST_F(OpenligaServerTest, GrosseAntwortKommtInStueckenGanzAn) {
     std::wstring datei = kvtest::Realdaten(L"openligadb/uefa-em-2020-md01.camel.json");
-    if (datei.empty()) GTEST_SKIP() << "Echtdaten fehlen (KV_REALDATA)";
+    if (datei.empty()) KV_FEHLT("Echtdaten fehlen (KV_REALDATA)");
     std::vector<unsigned char> roh = kvtest::LeseDatei(datei);
     roh.push_back(0);
     KvStringA antwort = Hole(L"/realdata/uefa-em-2020-md01.camel.json");

@@ -182,7 +182,7 @@ TEST(OpenligaAuswertung, JederTorschuetzeMitTorIdAusserOhneNamen) {
 
 // Die Stände der beiden Spiele, die in der Aufzeichnung noch liefen, erst live, dann beendet.
 TEST_F(OpenligaServerTest, SpieltagErstLiveDannBeendet) {
-    if (kvtest::Realdaten(L"openligadb/season-bl1-2023").empty()) GTEST_SKIP() << "Echtdaten fehlen (KV_REALDATA)";
+    if (kvtest::Realdaten(L"openligadb/season-bl1-2023").empty()) KV_FEHLT("Echtdaten fehlen (KV_REALDATA)");
     KvStringW url = OpenligaEinstellungen::LigaAdresse(L"/getmatchdata/", L"live/2023", 12);
     std::vector<int> offen;
     for (int abruf = 0; abruf < 2; ++abruf) {
@@ -216,7 +216,7 @@ struct Zeile {
 TEST_F(OpenligaServerTest, GanzeSaisonErgibtDieAmtlicheTabelle) {
     std::wstring csv = kvtest::Realdaten(L"openfootball/de.1.2023-24.standings.csv");
     if (csv.empty() || kvtest::Realdaten(L"openligadb/season-bl1-2023").empty())
-        GTEST_SKIP() << "Echtdaten fehlen (KV_REALDATA)";
+        KV_FEHLT("Echtdaten fehlen (KV_REALDATA)");
     std::map<std::wstring, Zeile> tabelle;
     int anzahl = 0;
     for (int tag = 1; tag <= 34; ++tag) {

@@ -6,6 +6,7 @@
 #include "tests/support/KvDateiPruefung.h"
 #include "tests/support/KvOpenligaServer.h"
 #include "tests/support/KvTestUmgebung.h"
+#include "tests/support/KvZuschauer.h"
 
 #include <cstring>
 #include <fstream>
@@ -177,7 +178,8 @@ TEST_F(OpenligaDokTest, SaisonAufbauenSpeichernUndBytegleichWiederOeffnen) {
     const SYSTEMTIME spaeter = Uhrzeit(2024, 7, 1);
     wieder.SetFesteZeit(&spaeter);
     ASSERT_EQ(1, wieder.OnOpenDokument(erste.c_str()));
-    EXPECT_TRUE(wieder.GetAenderungsStatus()); // Öffnen lässt immer fragen
+    // Nach der Saison holt das Öffnen nichts nach: der Plan ist unverändert und fragt beim Schließen nicht.
+    EXPECT_FALSE(wieder.GetAenderungsStatus());
     EXPECT_TRUE(wieder.IstDateiOffen());
     EXPECT_EQ(L"1. Fußball-Bundesliga 2023/2024", S(wieder.GetTitel()));
     EXPECT_EQ(11, wieder.GetAktuellerSpieltag());
@@ -447,6 +449,25 @@ TEST_F(OpenligaDokTest, LiveAbgleichHoltDieOffenenSpieleDesTagesUndSpaeterNichts
     EXPECT_FALSE(dok.GetAenderungsStatus());
     // Nach der Saison gibt es keinen aktuellen Spieltag und keinen Abruf.
     EXPECT_FALSE(dok.AktualisiereSpieltage(Uhrzeit(2024, 7, 1)));
+}
+
+// Ein Abgleich, der die offenen Spiele so bringt, wie der Plan sie schon hat, ändert nichts: kein true, keine
+// Marke, keine Meldung an die Ansichten.
+TEST_F(OpenligaDokTest, AbgleichOhneNeuesMarkiertNicht) {
+    OpenligaDok dok(&umgebung);
+    ASSERT_EQ(1, dok.ErstelleVonOpenliga(Wahl(L"gleich", L"2023")));
+    ASSERT_EQ(1, dok.GetAnzahlSpieltage());
+    ASSERT_FALSE(dok.FindePartieVonTeam(0, L"TSG 1899 Hoffenheim")->Fertig);
+    // Der erste Abgleich trägt ein, was der Aufbau nicht setzt (regulär entschieden); der zweite bringt
+    // nichts.
+    const SYSTEMTIME sonntag = Uhrzeit(2023, 11, 26, 16, 0);
+    dok.AktualisiereSpieltage(sonntag);
+    dok.SetAenderungsStatus(0);
+    kvtest::Zuschauer zuschauer(&dok);
+    EXPECT_FALSE(dok.AktualisiereSpieltage(sonntag));
+    EXPECT_EQ(3, Anfragen("/getmatchdata/gleich/2023/12"));
+    EXPECT_FALSE(dok.GetAenderungsStatus());
+    EXPECT_TRUE(zuschauer.meldungen.empty());
 }
 
 TEST_F(OpenligaDokTest, AbgleichFolgtMinutenNichtStundenUndNimmtWiedereroeffneteSpieleZurueck) {

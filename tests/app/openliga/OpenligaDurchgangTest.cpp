@@ -137,7 +137,8 @@ TEST_F(Netz, AufbauGegenSterbendenServer) {
         EXPECT_FALSE(rahmen.IstTurnierOffen());
         EXPECT_EQ(Anfragen("/getmatchdata/bl1/2023/11"), 1);
         EXPECT_EQ(Anfragen("/getmatchdata/bl1/2023/12"), 0) << "nach dem ersten Fehlschlag wird nichts mehr geholt";
-        kvtest::ErwarteFluessig(messer, 10);
+        // Der Aufbau endet hier nach wenigen Anfragen: gemessen wird, nicht wie lange.
+        kvtest::ErwarteFluessig(messer, 1);
     });
 }
 

@@ -91,7 +91,7 @@ void VergleicheMitDatei(const KvArray<matcholgdb>& spiele, const KvStringA& erwa
 }
 
 TEST_F(OpenligaServerTest, AufgezeichneteSpieldatenWieInDerDatei) {
-    if (kvtest::Realdaten(L"openligadb/season-bl1-2023").empty()) GTEST_SKIP() << "Echtdaten fehlen (KV_REALDATA)";
+    if (kvtest::Realdaten(L"openligadb/season-bl1-2023").empty()) KV_FEHLT("Echtdaten fehlen (KV_REALDATA)");
     std::vector<std::wstring> dateien = {L"bl1-2020-md03.camel.json", L"bl1-2022-md01.camel.json",
                                          L"bl1-2023-md12.camel.json", L"bl1-match-63869.camel.json",
                                          L"bl1-match-72395.camel.json", L"uefa-em-2020-md01.camel.json",
@@ -222,7 +222,7 @@ std::set<std::wstring> TeamsAusSpieldaten(const KvStringA& erwartung) {
 }
 
 TEST_F(OpenligaServerTest, TeamlisteDerSaisonNenntDieTeamsDerSpiele) {
-    if (kvtest::Realdaten(L"openligadb/season-bl1-2023").empty()) GTEST_SKIP() << "Echtdaten fehlen (KV_REALDATA)";
+    if (kvtest::Realdaten(L"openligadb/season-bl1-2023").empty()) KV_FEHLT("Echtdaten fehlen (KV_REALDATA)");
     KvArray<OpenligaDB> teams;
     ASSERT_TRUE(OpenligaDienst::ParseTeams(Hole(L"/realdata/season-bl1-2023/teams.json"), teams));
     std::set<std::wstring> gelesen;

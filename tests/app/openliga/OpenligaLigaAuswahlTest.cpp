@@ -47,7 +47,7 @@ TEST_F(OpenligaServerTest, LigenUndSaisons) {
 }
 
 TEST_F(OpenligaServerTest, LigaWaehlenGibtTeamsSpieltageUndLigapfad) {
-    if (kvtest::Realdaten(L"openligadb/season-bl1-2023").empty()) GTEST_SKIP() << "Echtdaten fehlen (KV_REALDATA)";
+    if (kvtest::Realdaten(L"openligadb/season-bl1-2023").empty()) KV_FEHLT("Echtdaten fehlen (KV_REALDATA)");
     OpenligaLigaAuswahl auswahl;
     ASSERT_TRUE(auswahl.LadeLigen());
     ASSERT_TRUE(auswahl.WaehleLiga(Finde(auswahl, L"bl1")));
@@ -103,7 +103,7 @@ TEST_F(OpenligaServerTest, GescheiterteAbrufeLassenDieAuswahlStehen) {
 }
 
 TEST_F(OpenligaServerTest, AufgezeichneteLigaUndGruppenlisten) {
-    if (kvtest::Realdaten(L"openligadb/season-bl1-2023").empty()) GTEST_SKIP() << "Echtdaten fehlen (KV_REALDATA)";
+    if (kvtest::Realdaten(L"openligadb/season-bl1-2023").empty()) KV_FEHLT("Echtdaten fehlen (KV_REALDATA)");
     KvArray<Liga> ligen;
     ASSERT_TRUE(OpenligaLigaAuswahl::ParseLigen(Hole(L"/realdata/season-bl1-2023/leagues.json"), ligen));
     ASSERT_EQ(ligen.GetAnzahlElemente(), 1);

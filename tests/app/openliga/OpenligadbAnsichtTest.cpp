@@ -11,6 +11,7 @@
 #include "app/openliga/OpenligadbTabelle.h"
 #include "app/resources/OpenligaAnsichtIds.h"
 #include "app/resources/SpielDialogeIds.h"
+#include "app/shell/kinds/AnsichtAnlegen.h"
 #include "app/shell/views/AnzeigeTrefferListe.h"
 #include "app/shell/records/RndHRPartie.h"
 #include "app/shell/program/TurnierApp.h"
@@ -265,6 +266,24 @@ TEST_F(OlgPlan, AbgebrocheneLigawahlAendertNichts) {
         EXPECT_FALSE(rahmen.IstTurnierOffen());
         EXPECT_EQ(rahmen.GetApp().GetDokument(SlotOpenliga), nullptr);
         EXPECT_EQ(Anfragen("/getmatchdata/bl1/2023/1"), 0);
+    });
+}
+
+// Findet die Ansicht des Plans keinen Speicher, geht das Dokument ohne Meldung und das Turnier schließt;
+// das Programm läuft weiter.
+TEST_F(OlgPlan, AnsichtOhneSpeicherSchliesstStill) {
+    Starte([&](TurnierFrame& rahmen) {
+        SetzeAnsichtsProbe([] { return true; });
+        kvtest::LeereDialoge();
+        OpenligaDok* dok = HolePlan(rahmen);
+        SetzeAnsichtsProbe(nullptr);
+        EXPECT_EQ(dok, nullptr);
+        EXPECT_FALSE(rahmen.IstTurnierOffen());
+        EXPECT_EQ(Ansicht(rahmen), nullptr);
+        for (const kvtest::DialogEintrag& d : kvtest::Dialoge()) EXPECT_NE(d.titel, L"Fehler");
+        // Danach geht es wie immer.
+        ASSERT_NE(HolePlan(rahmen), nullptr);
+        EXPECT_NE(Ansicht(rahmen), nullptr);
     });
 }
 

@@ -131,6 +131,33 @@ TEST_F(KvDruckDialogTest, BereicheDesErweitertenDialogs) {
     EXPECT_EQ(kopie.GetCallback()->GetFenster(), &kopie);
 }
 
+// Jeder Lauf des erweiterten Dialogs, der einen DC liefern kann, löscht den DC des vorigen; der Standarddrucker
+// kommt auch ein zweites Mal, mit den Blöcken des ersten Laufs.
+TEST_F(KvDruckDialogTest, ErweiterterDialogLoeschtDenAltenDC) {
+    HWND besitzer = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(besitzer, nullptr);
+    KvPrintDlgEx dlg;
+    dlg.SetParent(besitzer);
+    dlg.GetDefaultDrucker();
+    HDC erster = dlg.GetPrintDC();
+    ASSERT_TRUE(DcLebt(erster));
+    EXPECT_EQ(std::wstring(dlg.GetDeviceName()), Standarddrucker());
+    EXPECT_EQ(dlg.GetFlags() & PD_RETURNDEFAULT, 0u);
+
+    dlg.GetDefaultDrucker();
+    HDC zweiter = dlg.GetPrintDC();
+    EXPECT_TRUE(DcLebt(zweiter));
+    EXPECT_NE(zweiter, erster);
+    EXPECT_FALSE(DcLebt(erster));
+
+    // Ohne DEVMODE, mit DC: auch dann ist der alte DC nach dem Dialog weg.
+    dlg.SetDrucker(nullptr, nullptr);
+    kvtest::AntworteMit(IDCANCEL);
+    dlg.DoModal();
+    EXPECT_FALSE(DcLebt(zweiter));
+    ::DestroyWindow(besitzer);
+}
+
 // Eine Site, die ihre Verweise zählt.
 class ZaehlSite : public IUnknown {
 public:

@@ -2,6 +2,7 @@
 // Standarddrucker (600 dpi, A4): Blatt im richtigen Maßstab, Blättern mit den Knöpfen, Drucken aus der
 // Vorschau in eine PostScript-Datei (druck_pdf.sh prüft das PDF) und zurück zur Ansicht; ohne Drucker
 // endet die Vorschau nach der Meldung.
+// Die Fälle OhneDrucker laufen in einer Kopie des Präfixes ohne jeden Drucker. KV_TEST_OHNE_DRUCKER: OhneDrucker.*
 // KV_TEST_DRUCKER: druckt über den gemeinsamen Standarddrucker.
 // KV_TEST_FOKUS: echte Dialoge und Meldungsfenster werden aktiv und nähmen anderen Tests den Fokus.
 #include "gantrel/window/KvSeitenAnsicht.h"
@@ -17,6 +18,7 @@
 #include <commctrl.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,9 @@ namespace {
 class ProbeDruckDialog : public KvPrintDialog {
 public:
     bool ohneDrucker = false;
+    // Zeichnet dieses Fenster neu, während der Dialog läuft: so wie die Vorschau hinter einem echten
+    // Druckdialog.
+    HWND neuZeichnen = nullptr;
 
     void GetDefaultDrucker() override {
         if (ohneDrucker) return;
@@ -40,6 +45,7 @@ public:
     }
     INT_PTR DoModal() override {
         GetDefaultDrucker();
+        if (neuZeichnen) ::RedrawWindow(neuZeichnen, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
         SetFlags(GetFlags() | PD_PAGENUMS);
         SetFromPage(1, 0);
         SetToPage(2, 0);
@@ -60,11 +66,21 @@ public:
     std::vector<unsigned int> seiten;
     int enden = 0;
     std::wstring datei;
+    // Je gezeichneter Vorschauseite: lebte der Drucker-DC, mit dem die Vorschau misst?
+    std::vector<bool> druckerLebte;
+
+    void OnRaenderSeitenAnsicht(ZeichenDC* drucker, ZeichenDC* bildschirm, RECT* rect) override {
+        druckerLebte.push_back(::GetObjectType(drucker->GetSafeDC()) == OBJ_DC);
+        KvAnsicht::OnRaenderSeitenAnsicht(drucker, bildschirm, rect);
+    }
+
+    // Mit dem echten Druckdialog der Ansicht statt der Probe.
+    bool echterDialog = false;
 
     int OnInitDruckDialog(tag_pi* pi) override {
         KvAnsicht::OnInitDruckDialog(pi);
-        pi->m_pDruckDialog = &dialog;
-        dialog.SetMaxPage(2);
+        if (!echterDialog) pi->m_pDruckDialog = &dialog;
+        pi->m_pDruckDialog->SetMaxPage(2);
         return 1;
     }
     int OnStartDrucken(ZeichenDC*, tag_pi* pi) override {
@@ -161,9 +177,14 @@ TEST_F(SeitenAnsicht, BlaetternDruckenUndZurueck) {
     EXPECT_EQ(ansicht.seiten.back(), 2u);
     EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"seitenansicht_2.png")));
 
+    // Der Druckdialog holt sich einen neuen DC; die Vorschau dahinter zeichnet weiter mit ihrem eigenen.
     ansicht.seiten.clear();
+    ansicht.druckerLebte.clear();
+    ansicht.dialog.neuZeichnen = *vorschau;
     Befehl(KvSeitenAnsicht::DRUCKEN);
-    EXPECT_EQ(ansicht.seiten, (std::vector<unsigned int>{1, 2}));
+    ansicht.dialog.neuZeichnen = nullptr;
+    EXPECT_EQ(ansicht.seiten, (std::vector<unsigned int>{2, 1, 2}));
+    EXPECT_EQ(ansicht.druckerLebte, std::vector<bool>{true});
     ASSERT_TRUE(Beendet());
     EXPECT_EQ(ansicht.enden, 1); // vom Druck, nicht von der Vorschau
     EXPECT_FALSE(rahmen.IsSeitenAnsicht());
@@ -202,9 +223,54 @@ TEST_F(SeitenAnsicht, BeendenOhneDrucken) {
     EXPECT_EQ(ansicht.enden, 2);
 }
 
-TEST_F(SeitenAnsicht, OhneDruckerEndetNachDerMeldung) {
-    ansicht.dialog.ohneDrucker = true;
-    EXPECT_EQ(ansicht.SeitenAnsicht(), 0);
+// Geht die Ansicht mitten in der Vorschau (Turnier geschlossen, neues geladen), geht die Vorschau mit: der
+// Rahmen hat danach Menü, Kinder und Fensterliste wie vorher, und keine Vorschau zeichnet über die
+// gelöschte Ansicht.
+TEST_F(SeitenAnsicht, AnsichtGehtWaehrendDerVorschau) {
+    const struct {
+        const char* name;
+        bool loeschen;      // das Objekt löschen statt nur sein Fenster zerstören
+        bool andereAktiv;   // beim Öffnen der Vorschau war die andere Ansicht aktiv
+    } faelle[] = {{"Fenster zerstört", false, false}, {"Objekt gelöscht", true, false},
+                  {"andere Ansicht war aktiv", true, true}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auto zweite = std::make_unique<ZweiSeiten>();
+        ASSERT_TRUE(zweite->Anlegen(rahmen));
+        zweite->SetDokument(&dokument);
+        rahmen.SetAktiveAnsicht(f.andereAktiv ? static_cast<CFenster*>(&ansicht) : zweite.get());
+        ASSERT_EQ(zweite->SeitenAnsicht(), 0);
+        ASSERT_NE(zweite->GetSeitenAnsichtFenster(), nullptr);
+        const HWND vorschau = *zweite->GetSeitenAnsichtFenster();
+        const CFenster* gehende = zweite.get();
+        kvtest::PumpeNachrichten();
+
+        if (f.loeschen)
+            zweite.reset();
+        else
+            zweite->DestroyWindow();
+        EXPECT_FALSE(::IsWindow(vorschau));
+        EXPECT_EQ(::GetDlgItem(rahmen, 65502), nullptr);
+        EXPECT_FALSE(rahmen.IsSeitenAnsicht());
+        EXPECT_EQ(::GetMenu(rahmen), nullptr);
+        EXPECT_TRUE(::IsWindowEnabled(rahmen));
+        EXPECT_TRUE(::IsWindowVisible(ansicht));
+        if (zweite) {
+            EXPECT_EQ(zweite->GetSeitenAnsichtFenster(), nullptr);
+        }
+        if (f.andereAktiv) {
+            EXPECT_EQ(rahmen.GetAktiveAnsicht(), &ansicht);
+        }
+        EXPECT_NE(rahmen.GetAktiveAnsicht(), gehende);
+        // Der Rahmen zeichnet danach ohne Vorschau.
+        ::RedrawWindow(rahmen, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        kvtest::PumpeNachrichten();
+    }
+    EXPECT_TRUE(kvtest::Dialoge().empty());
+}
+
+// Die Vorschau kam nicht: eine Meldung "Kein Drucker", und der Rahmen gehört wieder der Ansicht.
+void ErwarteKeinDrucker(kvtest::TestRahmen& rahmen, KvAnsicht& ansicht) {
     EXPECT_EQ(ansicht.GetSeitenAnsichtFenster(), nullptr);
     ASSERT_EQ(kvtest::Dialoge().size(), 1u);
     EXPECT_EQ(kvtest::Dialoge()[0].titel, L"Kein Drucker");
@@ -213,7 +279,40 @@ TEST_F(SeitenAnsicht, OhneDruckerEndetNachDerMeldung) {
     EXPECT_FALSE(rahmen.IsSeitenAnsicht());
     EXPECT_TRUE(::IsWindowVisible(ansicht));
     EXPECT_TRUE(::IsWindowEnabled(rahmen));
+}
+
+TEST_F(SeitenAnsicht, OhneDruckerEndetNachDerMeldung) {
+    ansicht.dialog.ohneDrucker = true;
+    EXPECT_EQ(ansicht.SeitenAnsicht(), 0);
+    ErwarteKeinDrucker(rahmen, ansicht);
     EXPECT_EQ(::GetDlgItem(rahmen, 65502), nullptr);
+}
+
+// Im Präfix ohne Drucker, mit den echten Druckdialogen: die Seitenansicht endet nach der Meldung
+// "Kein Drucker" und gibt den Rahmen zurück; der Druck fängt keine Seite an.
+TEST(OhneDrucker, SeitenansichtMeldetUndDruckenBrichtAb) {
+    if (kvtest::Umgebung(L"KV_OHNE_DRUCKER").empty())
+        KV_FEHLT("läuft nur im Präfix ohne Drucker (tests/scripts/ohne_drucker.sh)");
+    DWORD noetig = 0, anzahl = 0;
+    ::EnumPrintersW(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 2, nullptr, 0, &noetig, &anzahl);
+    ASSERT_EQ(anzahl, 0u) << "das Präfix kennt einen Drucker";
+    kvtest::LeereDialoge();
+    kvtest::TestRahmen rahmen;
+    ASSERT_TRUE(rahmen.Anlegen(1000, 800, true));
+    KvDokument dokument;
+    ZweiSeiten ansicht;
+    ansicht.echterDialog = true;
+    ASSERT_TRUE(ansicht.Anlegen(rahmen));
+    ansicht.SetDokument(&dokument);
+    rahmen.SetAktiveAnsicht(&ansicht);
+
+    EXPECT_EQ(ansicht.SeitenAnsicht(), 0);
+    ErwarteKeinDrucker(rahmen, ansicht);
+    EXPECT_EQ(::GetMenu(rahmen), nullptr);
+
+    EXPECT_EQ(ansicht.Drucken(), -1);
+    EXPECT_TRUE(ansicht.seiten.empty());
+    EXPECT_EQ(ansicht.GetDruckDialog().GetPrintDC(), nullptr);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/program/TurnierFrame.h"
 #include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvPlanHilfe.h"
 #include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvPruefApp.h"
 #include "tests/support/KvTestHilfe.h"
@@ -358,17 +359,38 @@ TEST_F(KOBaum, DoppelKO16AlsBild) {
         TrageEin(baum, dok, 8, L"0", L"1", IDC_SD_AKTIV);
         kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"KOBaum_Doppel16_Fenster.png"));
 
-        // Der ganze Baum in ein Bild, so wie die Ansicht ihn zeichnet.
+        // Der ganze Baum in ein Bild, so wie die Ansicht ihn zeichnet; mitgeschrieben, was wo steht.
         const int w = dok.GetZeichenBreite(), h = dok.GetZeichenHoehe();
         HDC schirm = ::GetDC(nullptr);
         HDC mem = ::CreateCompatibleDC(schirm);
         HBITMAP bild = ::CreateCompatibleBitmap(schirm, w, h);
         HGDIOBJ alt = ::SelectObject(mem, bild);
+        kvtest::TextMitschrift texte;
         {
             Gdiplus::Graphics g(mem);
             g.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
             baum.ZeichneBaum(g, Gdiplus::RectF(0, 0, static_cast<float>(w), static_cast<float>(h)));
         }
+        // Köpfe, Namen und Stand in ihren Kästen, die Zustandszeilen; ein fertiges Spiel grün umrandet, ein
+        // laufendes gelb, ein offenes gar nicht.
+        const KOPartie& erstes = *dok.GetPartie(0);
+        const KOPartie& laufend = *dok.GetPartie(8);
+        const KOPartie& offen = *dok.GetPartie(9);
+        EXPECT_TRUE(texte.Hat(L"Runde 1"));
+        EXPECT_TRUE(texte.Hat(L"Verliererrunde"));
+        EXPECT_TRUE(texte.Hat(Name(dok, erstes.TeilnehmerA), erstes.Box.X + 31, erstes.Box.Y + 2));
+        EXPECT_TRUE(texte.Hat(Name(dok, erstes.TeilnehmerB), erstes.Box.X + 130, erstes.Box.Y + 2));
+        EXPECT_TRUE(texte.Hat(L"2 : 1", erstes.Box.X + 30, erstes.Box.Y + 45));
+        EXPECT_TRUE(texte.Hat(L"Partie 001 fertig - Zeit: ", erstes.Box.X, erstes.Box.Y - 32));
+        EXPECT_TRUE(texte.Hat(L"Partie 009 läuft - Datum: ", laufend.Box.X, laufend.Box.Y - 32));
+        EXPECT_TRUE(texte.Hat(L"Partie 010 offen - Datum: ", offen.Box.X, offen.Box.Y - 32));
+        auto rand = [&](const KOPartie& p) {
+            return ::GetPixel(mem, static_cast<int>(p.Box.X), static_cast<int>(p.Box.Y) + 30);
+        };
+        EXPECT_EQ(rand(erstes), RGB(0x0A, 0xD2, 0x0A));
+        EXPECT_EQ(rand(laufend), RGB(0xF0, 0xF0, 0x0A));
+        EXPECT_NE(rand(offen), RGB(0x0A, 0xD2, 0x0A));
+        EXPECT_NE(rand(offen), RGB(0xF0, 0xF0, 0x0A));
         ::SelectObject(mem, alt);
         EXPECT_TRUE(kvtest::SpeichereBitmapPng(bild, kvtest::BildDatei(L"KOBaum_Doppel16.png")));
         ::DeleteObject(bild);

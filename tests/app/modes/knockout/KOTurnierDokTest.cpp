@@ -693,7 +693,7 @@ TEST(KOBaum, ZweitesFinaleWirdBesetztWennEsGebrauchtWird) {
 TEST(KOBaum, Weltmeisterschaft2022) {
     const std::wstring datei = kvtest::Realdaten(L"openfootball/worldcup.2022.json");
     const std::vector<unsigned char> roh = datei.empty() ? std::vector<unsigned char>() : kvtest::LeseDatei(datei);
-    if (roh.empty()) GTEST_SKIP() << "Echtdaten fehlen (KV_REALDATA)";
+    if (roh.empty()) KV_FEHLT("Echtdaten fehlen (KV_REALDATA)");
     const std::string text(roh.begin(), roh.end());
     struct Spiel {
         std::string runde, team1, team2;

@@ -123,7 +123,7 @@ protected:
     void SetUp() override {
         const std::wstring json = Text(GetParam().spiele);
         const std::wstring csv = Text(GetParam().tabelle);
-        if (json.empty() || csv.empty()) GTEST_SKIP() << "Echtdaten fehlen (KV_REALDATA)";
+        if (json.empty() || csv.empty()) KV_FEHLT("Echtdaten fehlen (KV_REALDATA)");
         spiele = Spiele(json);
         offiziell = Tabelle(csv);
         ASSERT_EQ(spiele.size(), 306u);

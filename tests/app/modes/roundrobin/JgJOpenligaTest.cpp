@@ -84,7 +84,7 @@ protected:
 
 TEST_F(JgJOpenliga, SaisonGeholtUndLiveAbgeglichen) {
     const std::vector<std::vector<int>> offiziell = OffizielleTabelle();
-    if (offiziell.empty()) GTEST_SKIP() << "Echtdaten fehlen (KV_REALDATA)";
+    if (offiziell.empty()) KV_FEHLT("Echtdaten fehlen (KV_REALDATA)");
 
     ASSERT_TRUE(dok.ErstelleVonOpenliga(L"1 Bundesliga", L"bl1/2023"));
     EXPECT_EQ(W(dok.GetTitel()), L"1 Bundesliga");

@@ -1,5 +1,6 @@
-// Gemeinsames der Tests von Jeder gegen Jeden: Einstellungen, ein Dokument mit benannten Teilnehmern,
-// Ergebnisse eintragen wie die Planansicht, die Tabelle als Namensliste und ein Abdruck des ganzen Zustands.
+// Gemeinsames der Tests von Jeder gegen Jeden: Einstellungen (auch des Satzmodus), ein Dokument mit benannten
+// Teilnehmern, Ergebnisse eintragen wie die Planansicht, die Tabelle als Namensliste und ein Abdruck des
+// ganzen Zustands.
 #pragma once
 
 #include "app/modes/roundrobin/JgJTurnierDok.h"
@@ -25,6 +26,16 @@ inline ModusEinstellungen Einstellungen(int modus, int anzahl, int option = 0, i
     e.PunkteUnentschieden = 1;
     e.Einheit[0] = L'X';
     e.Titel = L"Testturnier";
+    return e;
+}
+
+// Satzmodus Jeder gegen Jeden mit anzahl Teilnehmern, Best-of bestOf, spiele Spielen je Partie.
+inline ModusEinstellungen SatzEinstellungen(int anzahl, int bestOf, int spiele) {
+    ModusEinstellungen e;
+    e.Modus = 12;
+    e.AnzahlTeilnehmer = anzahl;
+    e.SatzBestOf = bestOf;
+    e.SpieleProPartie = spiele;
     return e;
 }
 

@@ -40,6 +40,7 @@ public:
     std::function<void(TurnierFrame&)> pruefe;
 
     int Run() override {
+        SchliesseStartAb();
         if (pruefe) pruefe(*GetTurnierFrame());
         GetTurnierFrame()->SendMessageW(WM_COMMAND, TurnierFrame::BefehlBeenden, 0);
         return TurnierApp::Run();

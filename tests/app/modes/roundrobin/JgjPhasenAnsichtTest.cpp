@@ -12,15 +12,21 @@
 #include "app/shell/views/AnzeigeTrefferListe.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
+#include "gantrel/base/ZeichenDC.h"
+#include "gantrel/window/KvDruckDialog.h"
+#include "gantrel/window/tag_pi.h"
+#include "tests/app/modes/roundrobin/JgJTestHilfe.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvPlanHilfe.h"
 #include "tests/support/KvPruefApp.h"
 #include "tests/support/KvLeinwand.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
+#include "tests/support/KvZuschauer.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -301,6 +307,31 @@ int Punkte(HWND fenster, RECT r, COLORREF farbe) {
            leinwand.ZaehleAndere(0, 0, r.right - r.left, r.bottom - r.top, farbe);
 }
 
+// Was der Plan zeichnet: die Kopfzeile mit den offenen Partien, je Spiel Namen, Stand und Zustand in ihren
+// Kästen; ein fertiges Spiel grün umrandet, ein offenes grau.
+TEST_F(JgjPlan, PlanZeigtNamenStandUndFarben) {
+    Starte([&](TurnierFrame&, JgJTurnierDok& dok, JgjPhasenAnsicht& plan) {
+        Partie& a = *dok.GetPartie(0);
+        Partie& b = *dok.GetPartie(1);
+        a.ToreHeim = 2;
+        a.ToreGast = 1;
+        a.Fertig = true;
+        dok.TrageErgebnisEin(&a, 2, 1);
+        kvtest::TextMitschrift texte;
+        plan.InvalidateRect(nullptr, FALSE);
+        plan.UpdateWindow();
+        EXPECT_TRUE(texte.Hat(L"noch 14 offene Partien von 15"));
+        EXPECT_TRUE(texte.Hat(Heim(a) + L" : ", a.Rechteck.X + 25, a.Rechteck.Y));
+        EXPECT_TRUE(texte.Hat(kvtest::Text(a.Gast->Name)));
+        EXPECT_TRUE(texte.Hat(L"2  :  1"));
+        EXPECT_TRUE(texte.Hat(L"Ende", a.Rechteck.X, a.Rechteck.Y + 5));
+        EXPECT_TRUE(texte.Hat(L"offen", b.Rechteck.X, b.Rechteck.Y + 5));
+        const POINT fertig = Punkt(plan, a.Rechteck, 2, 40), offen = Punkt(plan, b.Rechteck, 2, 40);
+        EXPECT_EQ(Punkte(plan, RECT{fertig.x, fertig.y, fertig.x + 1, fertig.y + 1}, RGB(0x0A, 0xD2, 0x0A)), 1);
+        EXPECT_EQ(Punkte(plan, RECT{offen.x, offen.y, offen.x + 1, offen.y + 1}, RGB(0x50, 0x50, 0x50)), 1);
+    });
+}
+
 // Ein deckendes, einfarbiges Bild 24 x 24 für die Bilderliste.
 HBITMAP Logobild(COLORREF farbe) {
     BITMAPINFO info{};
@@ -538,6 +569,46 @@ TEST_F(JgjPlan, ErgebnisListeMitRueckrunde) {
     });
 }
 
+// Die Ergebnisliste druckt 28 Spiele je Seite, ohne Filter: 16 Teilnehmer mit Rückrunde geben 30 Spiele,
+// also 28 auf Seite 1 und 2 auf Seite 2. Gezählt werden die Zeilen an der dunklen Fläche der gedruckten Seite
+// (Titelband 28, Kopf und Rand 38, 40 je Spiel, im Maßstab 0,8).
+TEST_F(JgjPlan, ErgebnisListeDruckt28JeSeite) {
+    umgebung.Einstellungen.Modus = 3;
+    umgebung.TeilnehmerNamen.clear();
+    for (int i = 0; i < 16; ++i) umgebung.TeilnehmerNamen.push_back(L"Verein " + std::to_wstring(i + 1));
+    Starte([&](TurnierFrame& rahmen, JgJTurnierDok& dok, JgjPhasenAnsicht&) {
+        auto* tab = dynamic_cast<JgJTabAnsicht*>(rahmen.GetJgJTabAnsicht());
+        ASSERT_NE(tab, nullptr);
+        JgJErgebnis* erg = tab->NeuerErgebnisReiter(dok, *dok.GetTeilnehmer(0));
+        ASSERT_NE(erg, nullptr);
+        ASSERT_EQ(erg->GetAnzahlSpiele(), 30);
+        ::SendMessageW(*erg, WM_COMMAND, MAKEWPARAM(JgJErgebnis::KnopfHeim, BN_CLICKED), 0);
+        KvPrintDialog dialog;
+        tag_pi pi;
+        pi.m_pDruckDialog = &dialog;
+        ASSERT_EQ(erg->OnStartDrucken(nullptr, &pi), 1);
+        EXPECT_EQ(dialog.GetMaxPage(), 2);
+        const COLORREF rahmenFarbe = RGB(0x00, 0x46, 0xB4);
+        const int spalte = static_cast<int>(740 * 0.8f);
+        const struct {
+            unsigned seite;
+            int zeilen;
+        } seiten[] = {{1, 28}, {2, 2}};
+        for (const auto& s : seiten) {
+            SCOPED_TRACE(s.seite);
+            kvtest::Leinwand blatt(700, 1100);
+            ZeichenDC dc(blatt.Dc());
+            pi.SetCurrentPage(s.seite);
+            ASSERT_EQ(erg->OnDrucken(&dc, &pi), 1);
+            int dunkel = 0;
+            for (int y = 0; y < blatt.Hoehe(); ++y)
+                if (blatt.Pixel(spalte, y) == rahmenFarbe) ++dunkel;
+            EXPECT_EQ(std::lround((dunkel / 0.8 - 28 - 38) / 40), s.zeilen) << dunkel << " Pixel Rahmen";
+            if (s.seite == 2) kvtest::SpeichereBitmapPng(blatt.Bitmap(), kvtest::BildDatei(L"JgjErgebnisSeite2.png"));
+        }
+    });
+}
+
 } // namespace
 
 namespace {
@@ -558,6 +629,87 @@ TEST_F(JgjPlan, BeschaedigteDateiOeffnetNichts) {
     ASSERT_EQ(umgebung.Meldungen.size(), 1u);
     EXPECT_FALSE(umgebung.Meldungen[0].text.empty());
     EXPECT_EQ(kvtest::LeseDatei(datei).size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// Ein Dokument, das seine Änderungsmarken zählt; über die Anmeldung der Art statt des gewöhnlichen angelegt.
+class ZaehlendesJgJ : public JgJTurnierDok {
+public:
+    using JgJTurnierDok::JgJTurnierDok;
+    void SetAenderungsStatus(int status) override {
+        if (status) ++marken;
+        JgJTurnierDok::SetAenderungsStatus(status);
+    }
+    int marken = 0;
+};
+
+// Die Umgebung des Tests, die das zählende Dokument mitbringt: sie meldet und gibt die Namen vor.
+kvtest::TestUmgebung* g_ZaehlUmgebung = nullptr;
+
+KvDokument* ErzeugeZaehlendes() {
+    auto* dok = new ZaehlendesJgJ(g_ZaehlUmgebung);
+    dok->SetNamenFrage(g_ZaehlUmgebung);
+    return dok;
+}
+
+// Ein Ergebnis im Plan erreicht die Tabelle über das Dokument allein: ohne angedockte Tabelle stimmen Folge
+// und Plätze, und das Dokument bekommt genau eine Änderungsmarke.
+TEST_F(JgjPlan, ErgebnisErreichtTabelleOhneAngedockteTabelle) {
+    TurnierArtAnmeldung anmeldung = TurnierArten::Art(SlotJgJ).Anmeldung;
+    anmeldung.ErzeugeDokument = &ErzeugeZaehlendes;
+    TurnierArten::Melde(SlotJgJ, anmeldung);
+    g_ZaehlUmgebung = &umgebung;
+    Starte([&](TurnierFrame& rahmen, JgJTurnierDok& jgj, JgjPhasenAnsicht& plan) {
+        auto* dok = dynamic_cast<ZaehlendesJgJ*>(&jgj);
+        ASSERT_NE(dok, nullptr);
+        ASSERT_NE(rahmen.GetJgjAnsicht(), nullptr);
+        rahmen.GetJgjAnsicht()->DestroyWindow();
+        rahmen.GetOffeneArt(SlotJgJ).Bereich.reset();
+        ASSERT_EQ(rahmen.GetJgjAnsicht(), nullptr);
+        kvtest::Zuschauer zuschauer(dok);
+        dok->SetAenderungsStatus(0);
+        dok->marken = 0;
+
+        // Der Gast gewinnt 0:2: er steht vorn, die vier ohne Spiel teilen Platz 2, der Verlierer ist Letzter.
+        Partie& a = *dok->GetPartie(0);
+        TrageEin(plan, a, L"0", L"2");
+        ASSERT_TRUE(a.Fertig);
+        EXPECT_EQ(dok->marken, 1);
+        EXPECT_EQ(dok->GetAenderungsStatus(), 1);
+        EXPECT_EQ(zuschauer.meldungen.size(), 1u);
+        EXPECT_TRUE(zuschauer.Sah(aenderung::Tabelle));
+        EXPECT_EQ(dok->GetTabelle()[0].Tln, a.Gast);
+        EXPECT_EQ(dok->GetTabelle()[5].Tln, a.Heim);
+        std::wstring plaetze;
+        for (int i = 0; i < 6; ++i)
+            plaetze += std::to_wstring(dok->GetTabelle()[i].Platz);
+        EXPECT_EQ(plaetze, L"122226") << kvtest::Utf8(jgjtest::Tabelle(*dok));
+        // Dasselbe Ergebnis noch einmal bestätigt ändert nichts: keine Marke, keine Meldung.
+        dok->SetAenderungsStatus(0);
+        dok->marken = 0;
+        kvtest::AntworteMit(IDYES);
+        TrageEin(plan, a, L"0", L"2");
+        EXPECT_EQ(dok->marken, 0);
+        EXPECT_EQ(zuschauer.meldungen.size(), 1u);
+    });
+}
+
+// Der Ergebnisdialog zeigt die Logos der beiden Teilnehmer; wer keines hat, bleibt ohne Bild.
+TEST_F(JgjPlan, ErgebnisdialogZeigtLogos) {
+    Starte([&](TurnierFrame&, JgJTurnierDok& dok, JgjPhasenAnsicht& plan) {
+        Partie& p = *dok.GetPartie(0);
+        p.Heim->ImageListName = L"Liga";
+        p.Heim->IndexIcon = app.LegeLogoAn(L"Liga", RGB(200, 0, 200));
+        ASSERT_EQ(p.Heim->IndexIcon, 0);
+        const kvtest::Bilder bilder = kvtest::ZeigtBilder(IDC_SD_BILD1, IDC_SD_BILD2, [&] {
+            Klicke(plan, Punkt(plan, p.Rechteck, static_cast<int>(p.Rechteck.Width) / 2, 65));
+        });
+        EXPECT_TRUE(bilder.heim);
+        EXPECT_FALSE(bilder.gast);
+    });
 }
 
 } // namespace

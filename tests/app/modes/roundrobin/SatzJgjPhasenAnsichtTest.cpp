@@ -14,6 +14,7 @@
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
+#include "tests/app/modes/roundrobin/JgJTestHilfe.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvPlanHilfe.h"
 #include "tests/support/KvPruefApp.h"
@@ -437,11 +438,7 @@ TEST_F(SatzJgjPlan, BlaetternSuchenTauschen) {
 TEST(SatzJgjPlanDok, TrefferFolgeUndSatzfreigabe) {
     kvtest::TestUmgebung u;
     SatzJgJDok dok(&u);
-    ModusEinstellungen e;
-    e.Modus = SatzJgJDok::Modus;
-    e.AnzahlTeilnehmer = 4;
-    e.SatzBestOf = 3;
-    e.SpieleProPartie = 2;
+    ModusEinstellungen e = jgjtest::SatzEinstellungen(4, 3, 2);
     ASSERT_TRUE(dok.ErstelleNeu(e));
     SatzJgJRunden& r = *dok.GetRunde(0);
     // Auslage wie die Planansicht bei 1000 Pixeln: Partie 1 (Stelle 1) zuerst, weil sie früher beginnt.
@@ -501,6 +498,44 @@ TEST(SatzJgjPlanDok, TrefferFolgeUndSatzfreigabe) {
         spiel.Saetze[f.satz].SatzFertig = f.fertig;
         EXPECT_EQ(dok.KannSatzEintragen(spiel, f.satz), f.frei);
     }
+}
+
+// Der Satzdialog zeigt die Logos der beiden Teilnehmer; wer keines hat, bleibt ohne Bild.
+TEST_F(SatzJgjPlan, SatzdialogZeigtLogos) {
+    Starte([&](TurnierFrame&, SatzJgJDok& dok, SatzJgjPhasenAnsicht& plan) {
+        SatzJgJRundenPartie& p = dok.GetRunde(0)->Partien[0];
+        p.Gast->ImageListName = L"Liga";
+        p.Gast->IndexIcon = app.LegeLogoAn(L"Liga", RGB(200, 0, 200));
+        ASSERT_EQ(p.Gast->IndexIcon, 0);
+        const kvtest::Bilder bilder =
+            kvtest::ZeigtBilder(IDC_SD_BILD1, IDC_SD_BILD2, [&] { KlickeSatz(plan, p, 0, 0); });
+        EXPECT_FALSE(bilder.heim);
+        EXPECT_TRUE(bilder.gast);
+        EXPECT_FALSE(p.Spiele[0].Saetze[0].SatzFertig);
+    });
+}
+
+// Die Folge nach Anstoß über den Jahreswechsel: der 31. Dezember vor dem 2. Januar des nächsten Jahres.
+TEST(SatzJgjPlanDok, FolgeNachAnstossUeberDenJahreswechsel) {
+    kvtest::TestUmgebung u;
+    SatzJgJDok dok(&u);
+    ASSERT_TRUE(dok.ErstelleNeu(jgjtest::SatzEinstellungen(4, 3, 1)));
+    SatzJgJRunden& r = *dok.GetRunde(0);
+    auto setze = [](SatzJgJRundenPartie& p, int jahr, int monat, int tag, int stunde) {
+        p.AnstossBekannt = true;
+        p.Anstoss = tm{};
+        p.Anstoss.tm_year = jahr;
+        p.Anstoss.tm_mon = monat;
+        p.Anstoss.tm_mday = tag;
+        p.Anstoss.tm_hour = stunde;
+    };
+    setze(r.Partien[0], 2024, 1, 2, 18);
+    setze(r.Partien[1], 2023, 12, 31, 20);
+    KvArray<int> folge;
+    dok.SortiereRundeNachZeit(0, folge);
+    ASSERT_EQ(folge.GetAnzahlElemente(), 2);
+    EXPECT_EQ(folge[0], 1);
+    EXPECT_EQ(folge[1], 0);
 }
 
 } // namespace

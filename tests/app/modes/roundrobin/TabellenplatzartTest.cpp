@@ -7,6 +7,7 @@
 #include "tests/app/modes/roundrobin/JgJTestHilfe.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvTestHilfe.h"
+#include "tests/support/KvZuschauer.h"
 
 #include <gtest/gtest.h>
 
@@ -97,31 +98,37 @@ TEST(Tabellenplatzart, VorfuellenNimmtDenZeilenDieFarbe) {
     EXPECT_EQ(Farben(reihen, 4), (std::vector<int>{-1, -1, -1, -1}));
 }
 
-using TabellenplatzartDialog = kvtest::MitDialog;
+// Beide Jeder-gegen-Jeden-Arten mit vier Teilnehmern, jede mit ihrem Weg zum Dialog.
+struct Ziel {
+    const char* name;
+    TurnierDokument* dok;
+    Tabellenreihe* reihen;
+    KvArray<TabPtzLegende>* legende;
+    std::function<bool(CFenster*)> bearbeite;
+};
+
+class TabellenplatzartDialog : public kvtest::MitDialog {
+protected:
+    void SetUp() override {
+        kvtest::MitDialog::SetUp();
+        ASSERT_TRUE(jgjtest::Erstelle(jgj, jgjtest::Einstellungen(2, 4)));
+        ASSERT_TRUE(satz.ErstelleNeu(jgjtest::SatzEinstellungen(4, 3, 1)));
+    }
+    std::vector<Ziel> Ziele() {
+        return {{"JgJ", &jgj, jgj.GetTabelle(), &jgj.GetLegende(),
+                 [this](CFenster* f) { return jgj.BearbeiteTabellenplatzart(f); }},
+                {"Satz", &satz, satz.GetTabelle(), &satz.GetLegende(),
+                 [this](CFenster* f) { return satz.BearbeiteTabellenplatzart(f); }}};
+    }
+
+    JgJTurnierDok jgj;
+    SatzJgJDok satz;
+};
 
 // Ohne Änderung im Dialog baut sich die Legende aus dem Vorgefüllten neu: Plätze und Farben bleiben, ein
 // Eintrag je Bezeichnung, eine Farbe ohne Bezeichnung geht verloren. Das Ergebnis des Dialogs zählt nicht. Beide Jeder-gegen-Jeden-Arten teilen den Ablauf.
 TEST_F(TabellenplatzartDialog, OhneAenderungBleibenPlaetzeUndFarben) {
-    JgJTurnierDok jgj;
-    ASSERT_TRUE(jgjtest::Erstelle(jgj, jgjtest::Einstellungen(2, 4)));
-    SatzJgJDok satz;
-    ModusEinstellungen e;
-    e.Modus = SatzJgJDok::Modus;
-    e.AnzahlTeilnehmer = 4;
-    e.SatzBestOf = 3;
-    e.SpieleProPartie = 1;
-    ASSERT_TRUE(satz.ErstelleNeu(e));
-    struct Ziel {
-        const char* name;
-        Tabellenreihe* reihen;
-        KvArray<TabPtzLegende>* legende;
-        std::function<void(CFenster*)> bearbeite;
-    } ziele[] = {
-        {"JgJ", jgj.GetTabelle(), &jgj.GetLegende(), [&](CFenster* f) { jgj.BearbeiteTabellenplatzart(f); }},
-        {"Satz", satz.GetTabelle(), &satz.GetLegende(),
-         [&](CFenster* f) { satz.BearbeiteTabellenplatzart(f); }},
-    };
-    for (Ziel& z : ziele) {
+    for (Ziel& z : Ziele()) {
         SCOPED_TRACE(z.name);
         ASSERT_NE(z.reihen, nullptr);
         *z.legende = Liste({{1, L"Meister", Gruen}, {2, L"Europa", Blau}});
@@ -141,6 +148,29 @@ TEST_F(TabellenplatzartDialog, OhneAenderungBleibenPlaetzeUndFarben) {
         z.bearbeite(nullptr);
         EXPECT_TRUE(kvtest::Dialoge().empty());
         EXPECT_EQ(Farben(z.reihen, 4), (std::vector<int>{Gruen, Blau, Blau, -1}));
+    }
+}
+
+// "Tabellenplatzart" ist ein Schritt des Dokuments: ändert der Dialog Farben oder Legende, ist das Dokument
+// geändert und die Tabellen erfahren es; ein Dialog, der nichts ändert, lässt Marke und Tabellen in Ruhe.
+TEST_F(TabellenplatzartDialog, NurEineAenderungMarkiertDasDokument) {
+    for (Ziel& z : Ziele()) {
+        SCOPED_TRACE(z.name);
+        *z.legende = Liste({{1, L"Meister", Gruen}});
+        z.reihen[0].Farbe = Gruen;
+        kvtest::Zuschauer zuschauer(z.dok);
+        z.dok->SetAenderungsStatus(0);
+        kvtest::FuehreDialog([](HWND d) { kvtest::Druecke(d, IDOK); });
+        EXPECT_FALSE(z.bearbeite(&eltern));
+        EXPECT_EQ(z.dok->GetAenderungsStatus(), 0);
+        EXPECT_TRUE(zuschauer.meldungen.empty());
+        // Eine Farbe ohne Bezeichnung geht im Dialog verloren: das ist eine Änderung.
+        z.reihen[3].Farbe = Rot;
+        kvtest::FuehreDialog([](HWND d) { kvtest::Druecke(d, IDOK); });
+        EXPECT_TRUE(z.bearbeite(&eltern));
+        EXPECT_EQ(z.reihen[3].Farbe, -1);
+        EXPECT_EQ(z.dok->GetAenderungsStatus(), 1);
+        EXPECT_EQ(zuschauer.meldungen, std::vector<unsigned>{aenderung::Legende});
     }
 }
 

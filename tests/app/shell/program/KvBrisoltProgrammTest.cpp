@@ -1,6 +1,6 @@
 // Das fertige Programm als eigener Prozess: zwei Instanzen zugleich, ein Dateipfad auf der Befehlszeile,
 // Ende über "Beenden" mit Rückgabe 0. KV_TEST_FOKUS
-#include "tests/support/KvFensterSuche.h"
+#include "tests/support/KvProgrammProzess.h"
 #include "tests/support/KvTestHilfe.h"
 
 #include <gtest/gtest.h>
@@ -10,44 +10,12 @@
 
 namespace {
 
-constexpr DWORD Frist = 30000;
+constexpr DWORD Frist = kvtest::ProgrammProzess::Frist;
 
-class Programm {
+// Das fertige Programm.
+class Programm : public kvtest::ProgrammProzess {
 public:
-    explicit Programm(const std::wstring& argumente) {
-        std::wstring zeile = L"KvBrisolt.exe" + (argumente.empty() ? L"" : L" " + argumente);
-        STARTUPINFOW si{sizeof(si)};
-        m_Gestartet = ::CreateProcessW(L"KvBrisolt.exe", zeile.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                       nullptr, &si, &m_Info) != FALSE;
-    }
-    ~Programm() {
-        if (!m_Gestartet) return;
-        if (::WaitForSingleObject(m_Info.hProcess, 0) == WAIT_TIMEOUT) ::TerminateProcess(m_Info.hProcess, 99);
-        ::CloseHandle(m_Info.hThread);
-        ::CloseHandle(m_Info.hProcess);
-    }
-    bool Gestartet() const { return m_Gestartet; }
-
-    // Wartet, bis das Programm ein Fenster der Klasse zeigt; null, wenn es vorher endet oder die Frist abläuft.
-    HWND WarteAufFenster(const wchar_t* klasse) {
-        for (DWORD gewartet = 0; gewartet < Frist; gewartet += 50) {
-            if (HWND fenster = kvtest::FindeProzessFenster(m_Info.dwProcessId, klasse)) return fenster;
-            if (::WaitForSingleObject(m_Info.hProcess, 50) == WAIT_OBJECT_0) return nullptr;
-        }
-        return nullptr;
-    }
-    // Beendet über den Menübefehl "Beenden"; der Rückgabewert des Prozesses, -99 ohne Ende in der Frist.
-    long Beende(HWND hauptfenster) {
-        ::PostMessageW(hauptfenster, WM_COMMAND, 20000, 0);
-        if (::WaitForSingleObject(m_Info.hProcess, Frist) != WAIT_OBJECT_0) return -99;
-        DWORD code = 0;
-        ::GetExitCodeProcess(m_Info.hProcess, &code);
-        return static_cast<long>(code);
-    }
-
-private:
-    PROCESS_INFORMATION m_Info{};
-    bool m_Gestartet = false;
+    explicit Programm(const std::wstring& argumente) : ProgrammProzess(L"KvBrisolt.exe", argumente) {}
 };
 
 std::wstring DatenOrdner() {

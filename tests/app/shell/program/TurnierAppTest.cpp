@@ -6,6 +6,8 @@
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
 #include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvMutexHalter.h"
+#include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvTestHilfe.h"
 
 #include "gantrel/window/KvDokument.h"
@@ -38,8 +40,11 @@ class PruefApp : public TurnierApp {
 public:
     std::function<void(PruefApp&)> pruefe;
     HWND rahmen = nullptr;
+    // Den Rest des Starts dem Zeitgeber überlassen, wie im Programm.
+    bool startVomZeitgeber = false;
 
     int Run() override {
+        if (!startVomZeitgeber) SchliesseStartAb();
         if (pruefe) pruefe(*this);
         rahmen = *GetTurnierFrame();
         GetTurnierFrame()->SendMessageW(WM_COMMAND, TurnierFrame::BefehlBeenden, 0);
@@ -160,6 +165,53 @@ TEST_F(TurnierAppTest, StartZeigtHauptfensterUndEndetMitBeenden) {
     EXPECT_TRUE(kvtest::Dialoge().empty());
     // Ein zweites Aufräumen (Prozessende) findet nichts mehr.
     app.Aufraeumen();
+}
+
+// Das Hauptfenster steht gezeichnet da, bevor der Datenordner gelesen wird; Datenbanken, Logo-Listen und
+// Zeichenobjekte kommen, sobald die Schleife zum ersten Mal wartet.
+TEST_F(TurnierAppTest, DatenordnerErstNachDemErstenBild) {
+    app.startVomZeitgeber = true;
+    app.pruefe = [](PruefApp& a) {
+        HWND hwnd = *a.GetTurnierFrame();
+        EXPECT_TRUE(::IsWindowVisible(hwnd));
+        EXPECT_FALSE(::GetUpdateRect(hwnd, nullptr, FALSE));
+        EXPECT_FALSE(::GetUpdateRect(*a.GetTurnierFrame()->GetStartAnsicht(), nullptr, FALSE));
+        EXPECT_FALSE(a.GetSpeicher().IstTeilnehmerDbOffen());
+        EXPECT_EQ(a.GetPinsel(1), nullptr);
+        EXPECT_TRUE(kvtest::WarteAuf([&] { return a.GetSpeicher().IstTeilnehmerDbOffen(); }));
+        EXPECT_TRUE(a.GetSpeicher().IstImportDbOffen());
+        EXPECT_NE(a.GetPinsel(1), nullptr);
+        EXPECT_NE(a.GetBild(1), nullptr);
+    };
+    EXPECT_EQ(Starte(L""), 0);
+    EXPECT_TRUE(kvtest::Dialoge().empty());
+}
+
+// Hält eine andere Instanz den Datenordner (sie schreibt gerade), wartet der Start nur begrenzt: das
+// Fenster kommt, eine Meldung sagt, dass die Logo-Listen fehlen, und die gelieferte Teilnehmerliste bleibt
+// ohne zweite Meldung für den nächsten Start liegen.
+TEST_F(TurnierAppTest, GesperrterDatenordnerHaeltDenStartNichtAuf) {
+    const std::wstring name = L"kvTestDatenordner" + std::to_wstring(::GetCurrentProcessId());
+    HANDLE mutex = ::CreateMutexW(nullptr, FALSE, name.c_str());
+    ASSERT_NE(mutex, nullptr);
+    const std::wstring ordner = temp.Pfad() + L"\\ZiDezedir\\";
+    ASSERT_TRUE(::CreateDirectoryW(ordner.c_str(), nullptr));
+    {
+        SqliteDb tln;
+        ASSERT_TRUE(tln.Oeffne((ordner + L"Tln.db").c_str()));
+        ASSERT_TRUE(tln.Ausfuehren("CREATE TABLE Teilnehmer (Name TEXT, ImageListName TEXT, IndexIcon INTEGER);"));
+    }
+    app.SetMutexName(name.c_str());
+    kvtest::MutexHalter andere(mutex);
+    app.pruefe = [&](PruefApp& a) {
+        EXPECT_TRUE(::IsWindowVisible(*a.GetTurnierFrame()));
+        ASSERT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Bilderlisten"});
+        EXPECT_NE(kvtest::Dialoge()[0].text.find(L"andere Instanz"), std::wstring::npos);
+        EXPECT_NE(::GetFileAttributesW((ordner + L"Tln.db").c_str()), INVALID_FILE_ATTRIBUTES);
+    };
+    EXPECT_EQ(Starte(L""), 0);
+    andere.Gehen();
+    ::CloseHandle(mutex);
 }
 
 // Der Pfad der Befehlszeile kommt über Befehl 20001 zum Laden; die Art wählt die Endung.

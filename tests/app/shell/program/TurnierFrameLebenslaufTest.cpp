@@ -96,6 +96,7 @@ class PruefApp : public TurnierApp {
 public:
     std::function<void(TurnierFrame&)> pruefe;
     int Run() override {
+        SchliesseStartAb();
         if (pruefe) pruefe(*GetTurnierFrame());
         GetTurnierFrame()->SendMessageW(WM_COMMAND, TurnierFrame::BefehlBeenden, 0);
         return TurnierApp::Run();

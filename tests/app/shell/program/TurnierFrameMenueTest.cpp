@@ -17,6 +17,7 @@
 #include "gantrel/base/KvDateiStream.h"
 #include "gantrel/base/KvFile.h"
 #include "gantrel/window/KvAnsicht.h"
+#include "gantrel/window/KvSeitenAnsicht.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvPruefApp.h"
@@ -282,6 +283,58 @@ TEST_F(Menue, SeitenansichtUndDruckenErreichenDieAnsichtDesReiters) {
         ASSERT_EQ(kvtest::Dialoge().size(), 1u);
         EXPECT_EQ(kvtest::Dialoge()[0].text.find(L"Was soll"), std::wstring::npos);
         EXPECT_TRUE(rahmen.IstOffen(SlotJgJ));
+    });
+}
+
+// Schließen oder ein anderes Turnier laden, während die Seitenansicht des Plans läuft (Strg+L, Strg+N und
+// "Schließen" erreichen den Rahmen auch dann): die Vorschau geht mit ihrer Ansicht, der Rahmen zeichnet
+// danach ohne sie weiter.
+TEST_F(Menue, SchliessenUndLadenMittenInDerSeitenansicht) {
+    Starte([&](TurnierFrame& rahmen) {
+        const std::vector<std::wstring> startMenue = MenueLeiste(rahmen);
+        const std::wstring datei = temp.Pfad() + L"\\Vorschau.jgj";
+        for (const bool laden : {false, true}) {
+            SCOPED_TRACE(laden ? "Laden" : "Schließen");
+            JgJTurnierDok* dok = NeueLiga(rahmen);
+            ASSERT_NE(dok, nullptr);
+            if (laden) {
+                ASSERT_TRUE(dok->OnSpeichernDokument(datei.c_str()));
+            }
+            dok->SetAenderungsStatus(0);
+            auto* plan = dynamic_cast<KvAnsicht*>(rahmen.GetJgjPhasenAnsicht());
+            ASSERT_NE(plan, nullptr);
+            kvtest::LeereDialoge();
+            kvtest::AntworteMit(DialogAbfrageDrucken::IdKnopf2);
+            rahmen.SendMessageW(WM_COMMAND, TurnierFrame::BefehlSeitenansicht, 0);
+            ASSERT_NE(plan->GetSeitenAnsichtFenster(), nullptr);
+            const HWND vorschau = *plan->GetSeitenAnsichtFenster();
+            kvtest::PumpeNachrichten();
+
+            if (laden)
+                Lade(rahmen, datei);
+            else
+                rahmen.SendMessageW(WM_COMMAND, TurnierFrame::BefehlSchliessen, 0);
+            EXPECT_FALSE(::IsWindow(vorschau));
+            EXPECT_FALSE(rahmen.IsSeitenAnsicht());
+            EXPECT_EQ(::GetDlgItem(rahmen, 65502), nullptr) << "Werkzeugleiste der Vorschau";
+            EXPECT_TRUE(::IsWindowEnabled(rahmen));
+            EXPECT_EQ(rahmen.IstOffen(SlotJgJ), laden);
+            if (laden) {
+                ASSERT_NE(rahmen.GetJgjPhasenAnsicht(), nullptr);
+                EXPECT_TRUE(::IsWindowVisible(*rahmen.GetJgjPhasenAnsicht()));
+                EXPECT_NE(MenueLeiste(rahmen), std::vector<std::wstring>{L"Datei"});
+            } else {
+                EXPECT_EQ(MenueLeiste(rahmen), startMenue);
+                EXPECT_TRUE(::IsWindowVisible(*rahmen.GetStartAnsicht()));
+            }
+            ::RedrawWindow(rahmen, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+            kvtest::PumpeNachrichten();
+            EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Seitenansicht"});
+            if (laden) {
+                rahmen.GetApp().GetDokument(SlotJgJ)->SetAenderungsStatus(0);
+                ASSERT_TRUE(rahmen.SchliesseTurnier());
+            }
+        }
     });
 }
 

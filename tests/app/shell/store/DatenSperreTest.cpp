@@ -1,4 +1,5 @@
 #include "app/shell/store/DatenSperre.h"
+#include "tests/support/KvMutexHalter.h"
 
 #include <gtest/gtest.h>
 
@@ -6,47 +7,9 @@
 
 namespace {
 
-// Ein zweiter Thread, der den Mutex nimmt und ihn hält, bis er gehen soll; dann gibt er ihn frei oder
-// endet, ohne ihn freizugeben (verlassener Mutex).
-class Halter {
-public:
-    Halter(HANDLE mutex, bool freigeben) {
-        m_Genommen = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-        m_Los = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-        m_Thread = std::thread([=, this] {
-            WaitForSingleObject(mutex, INFINITE);
-            SetEvent(m_Genommen);
-            WaitForSingleObject(m_Los, INFINITE);
-            if (freigeben) ReleaseMutex(mutex);
-        });
-        WaitForSingleObject(m_Genommen, INFINITE);
-    }
-    ~Halter() {
-        Gehen();
-        CloseHandle(m_Genommen);
-        CloseHandle(m_Los);
-    }
-    void Gehen() {
-        SetEvent(m_Los);
-        if (m_Thread.joinable()) m_Thread.join();
-    }
+using kvtest::AndererBekommtMutex;
+using Halter = kvtest::MutexHalter;
 
-private:
-    HANDLE m_Genommen = nullptr;
-    HANDLE m_Los = nullptr;
-    std::thread m_Thread;
-};
-
-// Ob ein anderer Thread Mutex und Abschnitt gerade bekommen könnte.
-bool AndererBekommtMutex(HANDLE mutex) {
-    bool ok = false;
-    std::thread([&] {
-        const DWORD rc = WaitForSingleObject(mutex, 0);
-        ok = rc == WAIT_OBJECT_0 || rc == WAIT_ABANDONED;
-        if (ok) ReleaseMutex(mutex);
-    }).join();
-    return ok;
-}
 bool AndererBekommtAbschnitt(CRITICAL_SECTION* abschnitt) {
     bool ok = false;
     std::thread([&] {

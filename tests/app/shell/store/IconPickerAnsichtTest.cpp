@@ -4,6 +4,7 @@
 #include "app/shell/store/IconPickerAnsicht.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvLeinwand.h"
+#include "tests/support/KvMutexHalter.h"
 #include "tests/support/KvPruefApp.h"
 #include "tests/support/KvTestHilfe.h"
 
@@ -61,6 +62,13 @@ TEST(IconPicker, ListeAnlegenBilderAufnehmenZuweisenUndLoeschen) {
             ASSERT_NE(editor, nullptr);
             HWND h = *editor;
             EXPECT_FALSE(::IsWindowEnabled(*a.GetTurnierFrame()));
+            // Der offene Editor hält den Datenordner nicht: andere Instanzen laden und speichern weiter. Einen
+            // zweiten Editor bekommen sie nicht.
+            EXPECT_TRUE(kvtest::AndererBekommtMutex(a.GetMutex()));
+            HANDLE editorMutex = ::OpenMutexW(MUTEX_ALL_ACCESS, FALSE, TurnierApp::EditorMutexName);
+            ASSERT_NE(editorMutex, nullptr);
+            EXPECT_FALSE(kvtest::AndererBekommtMutex(editorMutex));
+            ::CloseHandle(editorMutex);
             // Erster Gebrauch ohne Listen: nur "Create ImgList" und "Abbrechen" tun etwas.
             for (int id : {P::IdHinzufuegen, P::IdLoeschen, P::IdErsetzen, P::IdZuweisen})
                 EXPECT_FALSE(Aktiv(h, id)) << id;
@@ -163,6 +171,28 @@ TEST(IconPicker, ListeAnlegenBilderAufnehmenZuweisenUndLoeschen) {
         EXPECT_EQ(kvtest::Dialoge()[0].titel, L"Warnung");
     };
     EXPECT_EQ(app.Starte(ordner), 0);
+}
+
+// Hat eine andere Instanz den Editor offen, öffnet sich keiner: eine Meldung, keine Wahl.
+TEST(IconPicker, ZweiterEditorEinerAnderenInstanz) {
+    kvtest::TempOrdner temp;
+    HANDLE editorMutex = ::CreateMutexW(nullptr, FALSE, TurnierApp::EditorMutexName);
+    ASSERT_NE(editorMutex, nullptr);
+    kvtest::PruefApp app;
+    app.pruefe = [&](kvtest::PruefApp& a) {
+        kvtest::MutexHalter andere(editorMutex);
+        kvtest::LeereDialoge();
+        KvStringW liste(L"unverändert");
+        int icon = 7;
+        EXPECT_FALSE(a.WaehleTeilnehmerIcon(L"FC Probe", liste, icon));
+        EXPECT_EQ(kvtest::Text(liste), L"unverändert");
+        EXPECT_EQ(icon, 7);
+        EXPECT_EQ(a.GetIconPicker(), nullptr);
+        ASSERT_EQ(kvtest::Dialoge().size(), 1u);
+        EXPECT_EQ(kvtest::Dialoge()[0].titel, L"Achtung");
+    };
+    EXPECT_EQ(app.Starte(temp), 0);
+    ::CloseHandle(editorMutex);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Die Logo-Bilderlisten im Datenordner: Dateiformat und Laden, Namen, die keine Datei im Ordner ergeben,
 // beschädigte Dateien, das Speichern über eine Nebendatei und die Sperre gegen andere Instanzen.
 #include "app/shell/store/ImageListenSpeicher.h"
+#include "tests/support/KvMutexHalter.h"
 #include "tests/support/KvTestHilfe.h"
 
 #include "gantrel/window/KvImageList.h"
@@ -12,7 +13,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-#include <thread>
 
 namespace {
 
@@ -57,13 +57,33 @@ bool Gibt(const std::wstring& pfad) {
     return ::GetFileAttributesW(pfad.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
+// Mutex und kritischer Abschnitt, wie der Programmstart sie dem Speicher gibt.
+struct Sperren {
+    HANDLE mutex = ::CreateMutexW(nullptr, FALSE, nullptr);
+    CRITICAL_SECTION abschnitt;
+    Sperren() { ::InitializeCriticalSection(&abschnitt); }
+    ~Sperren() {
+        ::DeleteCriticalSection(&abschnitt);
+        ::CloseHandle(mutex);
+    }
+    Sperren(const Sperren&) = delete;
+    Sperren& operator=(const Sperren&) = delete;
+};
+
 class ImageListenSpeicherTest : public ::testing::Test {
 protected:
     void SetUp() override { ordner = temp.Pfad() + L"\\"; }
     void Einrichten(ImageListenSpeicher& s) { s.SetOrdner(ordner.c_str()); }
+    // Dazu die Sperren des Datenordners, die eine andere Instanz (MutexHalter) halten kann.
+    bool EinrichtenMitSperren(ImageListenSpeicher& s) {
+        Einrichten(s);
+        s.SetSperren(sperren.mutex, &sperren.abschnitt);
+        return sperren.mutex != nullptr;
+    }
     std::wstring Datei(const wchar_t* name) const { return ordner + name; }
     kvtest::TempOrdner temp;
     std::wstring ordner;
+    Sperren sperren;
 };
 
 TEST_F(ImageListenSpeicherTest, ListenKommenAusIhrenDateienZurueck) {
@@ -245,37 +265,45 @@ TEST_F(ImageListenSpeicherTest, GescheitertesSpeichernLaesstDieAlteDatei) {
 // Hält eine andere Instanz den Mutex länger als die Wartezeit, wird nichts geschrieben; ohne Listen
 // schreibt das Speichern nichts und gelingt.
 TEST_F(ImageListenSpeicherTest, OhneMutexWirdNichtGespeichert) {
-    HANDLE mutex = ::CreateMutexW(nullptr, FALSE, nullptr);
-    ASSERT_NE(mutex, nullptr);
-    CRITICAL_SECTION abschnitt;
-    ::InitializeCriticalSection(&abschnitt);
     ImageListenSpeicher s;
-    Einrichten(s);
-    s.SetSperren(mutex, &abschnitt);
+    ASSERT_TRUE(EinrichtenMitSperren(s));
     EXPECT_EQ(s.Speichere(), ImageListenSpeicher::Gespeichert::Alle);
     ASSERT_EQ(s.NeueListe(L"Gesperrt"), ImageListenSpeicher::Neu::Angelegt);
 
-    HANDLE genommen = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    HANDLE fertig = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    std::thread andere([&] {
-        ::WaitForSingleObject(mutex, INFINITE);
-        ::SetEvent(genommen);
-        ::WaitForSingleObject(fertig, INFINITE);
-        ::ReleaseMutex(mutex);
-    });
-    ::WaitForSingleObject(genommen, INFINITE);
-    EXPECT_EQ(s.Speichere(), ImageListenSpeicher::Gespeichert::Nichts);
-    EXPECT_FALSE(Gibt(Datei(L"Gesperrt.iml")));
-    EXPECT_NE(kvtest::Text(s.GetMeldung()).find(L"andere Instanz"), std::wstring::npos);
-    ::SetEvent(fertig);
-    andere.join();
+    {
+        kvtest::MutexHalter andere(sperren.mutex);
+        EXPECT_EQ(s.Speichere(), ImageListenSpeicher::Gespeichert::Nichts);
+        EXPECT_FALSE(Gibt(Datei(L"Gesperrt.iml")));
+        EXPECT_NE(kvtest::Text(s.GetMeldung()).find(L"andere Instanz"), std::wstring::npos);
+    }
 
     EXPECT_EQ(s.Speichere(), ImageListenSpeicher::Gespeichert::Alle);
     EXPECT_TRUE(Gibt(Datei(L"Gesperrt.iml")));
-    ::CloseHandle(genommen);
-    ::CloseHandle(fertig);
-    ::DeleteCriticalSection(&abschnitt);
-    ::CloseHandle(mutex);
+}
+
+// Hält eine andere Instanz den Datenordner, wartet das Laden nur begrenzt: die Listen im Speicher bleiben,
+// eine Meldung sagt es. Gelöscht wird dann auch nichts.
+TEST_F(ImageListenSpeicherTest, GesperrterOrdnerLaedtUndLoeschtNichts) {
+    ImageListenSpeicher s;
+    ASSERT_TRUE(EinrichtenMitSperren(s));
+    ASSERT_EQ(s.NeueListe(L"A"), ImageListenSpeicher::Neu::Angelegt);
+    EXPECT_EQ(FuegeHinzu(s, 0, RGB(200, 0, 0)), 0);
+    ASSERT_EQ(s.Speichere(), ImageListenSpeicher::Gespeichert::Alle);
+    {
+        kvtest::MutexHalter andere(sperren.mutex);
+        EXPECT_FALSE(s.Lade());
+        EXPECT_NE(kvtest::Text(s.GetMeldung()).find(L"andere Instanz"), std::wstring::npos);
+        ASSERT_EQ(s.GetAnzahl(), 1);
+        EXPECT_EQ(s.GetAnzahlIcons(0), 1);
+        EXPECT_FALSE(s.LoescheListe(0));
+        EXPECT_NE(kvtest::Text(s.GetMeldung()).find(L"nicht gelöscht"), std::wstring::npos);
+        EXPECT_EQ(s.GetAnzahl(), 1);
+        EXPECT_TRUE(Gibt(Datei(L"A.iml")));
+    }
+    EXPECT_TRUE(s.Lade());
+    EXPECT_EQ(kvtest::Text(s.GetMeldung()), L"");
+    EXPECT_TRUE(s.LoescheListe(0));
+    EXPECT_FALSE(Gibt(Datei(L"A.iml")));
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "app/shell/store/TeilnehmerSpeicher.h"
 
+#include "tests/support/KvMutexHalter.h"
 #include "tests/support/KvTestHilfe.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -303,33 +305,33 @@ TEST_F(TeilnehmerSpeicherTest, GelieferteListeWirdUebernommenUndGeloescht) {
     EXPECT_EQ(Logos().size(), 5u);
 }
 
+// Vorübergehende Fehler: die Liste bleibt für den nächsten Start liegen.
 TEST_F(TeilnehmerSpeicherTest, GescheiterteUebernahmeBehaeltDieDatei) {
-    enum Fehler { KeineDatenbank, OhneTabelle, AbbruchMittendrin, UserTlnGesperrt };
+    enum Fehler { AbbruchMittendrin, UserTlnGesperrt, TlnDbGesperrt, OrdnerGesperrt };
     const std::pair<Fehler, const char*> faelle[] = {
-        {KeineDatenbank, "keine Datenbank"},
-        {OhneTabelle, "ohne Tabelle Teilnehmer"},
         {AbbruchMittendrin, "Abbruch nach der ersten Zeile"},
         {UserTlnGesperrt, "UserTln.db von einer anderen Instanz gesperrt"},
+        {TlnDbGesperrt, "Tln.db von einer anderen Instanz gesperrt"},
+        {OrdnerGesperrt, "Datenordner von einer anderen Instanz gesperrt"},
     };
     ASSERT_TRUE(m_Speicher.SpeichereTeilnehmerIcon(L"Bestand", L"L", 1));
     const std::vector<std::string> vorher = Logos();
     for (const auto& [fehler, name] : faelle) {
         SCOPED_TRACE(name);
         DeleteFileW(m_Ordner.Datei(L"Tln.db").c_str());
-        SqliteDb andere;
+        SqliteDb andere, andereTln;
+        std::unique_ptr<kvtest::MutexHalter> halter;
         ASSERT_TRUE(andere.Oeffne(m_Ordner.Datei(L"UserTln.db").c_str()));
         switch (fehler) {
-        case KeineDatenbank: {
-            const std::string text(2000, 'x');
-            ASSERT_TRUE(kvtest::SchreibeDatei(m_Ordner.Datei(L"Tln.db"), text.data(), text.size()));
+        case TlnDbGesperrt:
+            SchreibeTlnDb({{L"Erster", L"L", 1}});
+            ASSERT_TRUE(andereTln.Oeffne(m_Ordner.Datei(L"Tln.db").c_str()));
+            ASSERT_TRUE(andereTln.Ausfuehren("BEGIN EXCLUSIVE;"));
             break;
-        }
-        case OhneTabelle: {
-            SqliteDb db;
-            ASSERT_TRUE(db.Oeffne(m_Ordner.Datei(L"Tln.db").c_str()));
-            ASSERT_TRUE(db.Ausfuehren("CREATE TABLE Andere (x);"));
+        case OrdnerGesperrt:
+            SchreibeTlnDb({{L"Erster", L"L", 1}});
+            halter = std::make_unique<kvtest::MutexHalter>(m_Mutex);
             break;
-        }
         case AbbruchMittendrin:
             // Die zweite Zeile scheitert beim Einfügen; die erste darf dann auch nicht bleiben.
             ASSERT_TRUE(
@@ -347,6 +349,10 @@ TEST_F(TeilnehmerSpeicherTest, GescheiterteUebernahmeBehaeltDieDatei) {
 
         EXPECT_FALSE(m_Speicher.UebernehmeTlnDb(m_Mutex, &m_Abschnitt));
         EXPECT_NE(W(m_Speicher.GetMeldung()).find(L"Tln.db"), std::wstring::npos);
+        EXPECT_EQ(W(m_Speicher.GetMeldung()).find(L"andere Instanz") != std::wstring::npos, fehler == OrdnerGesperrt);
+        halter.reset();
+        andereTln.Ausfuehren("ROLLBACK;");
+        andereTln.Schliesse();
         andere.Ausfuehren("ROLLBACK;");
         andere.Ausfuehren("DROP TRIGGER IF EXISTS Stopp;");
         EXPECT_EQ(kvtest::LeseDatei(m_Ordner.Datei(L"Tln.db")), datei);
@@ -357,4 +363,40 @@ TEST_F(TeilnehmerSpeicherTest, GescheiterteUebernahmeBehaeltDieDatei) {
     EXPECT_TRUE(m_Speicher.UebernehmeTlnDb(m_Mutex, &m_Abschnitt));
     EXPECT_FALSE(GibtEs(L"Tln.db"));
     EXPECT_EQ(Logos(), (std::vector<std::string>{"Bestand|L|1", "Erster|L|1"}));
+}
+
+// Eine Datei, die nie eine Teilnehmerliste wird, meldet sich einmal und liegt danach beiseite: der nächste
+// Start sagt nichts mehr.
+TEST_F(TeilnehmerSpeicherTest, UnlesbareListeLiegtNachEinerMeldungBeiseite) {
+    const struct {
+        const char* name;
+        const char* sql; // null: keine SQLite-Datei
+    } faelle[] = {
+        {"keine Datenbank", nullptr},
+        {"ohne Tabelle Teilnehmer", "CREATE TABLE Andere (x);"},
+        {"Tabelle ohne IndexIcon", "CREATE TABLE Teilnehmer (Name TEXT, ImageListName TEXT);"},
+    };
+    ASSERT_TRUE(m_Speicher.SpeichereTeilnehmerIcon(L"Bestand", L"L", 1));
+    const std::vector<std::string> vorher = Logos();
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        if (f.sql) {
+            SqliteDb db;
+            ASSERT_TRUE(db.Oeffne(m_Ordner.Datei(L"Tln.db").c_str()));
+            ASSERT_TRUE(db.Ausfuehren(f.sql));
+        } else {
+            const std::string text(2000, 'x');
+            ASSERT_TRUE(kvtest::SchreibeDatei(m_Ordner.Datei(L"Tln.db"), text.data(), text.size()));
+        }
+        const std::vector<unsigned char> datei = kvtest::LeseDatei(m_Ordner.Datei(L"Tln.db"));
+
+        EXPECT_FALSE(m_Speicher.UebernehmeTlnDb(m_Mutex, &m_Abschnitt));
+        EXPECT_NE(W(m_Speicher.GetMeldung()).find(L"Tln.db.unlesbar"), std::wstring::npos);
+        EXPECT_FALSE(GibtEs(L"Tln.db"));
+        EXPECT_EQ(kvtest::LeseDatei(m_Ordner.Datei(L"Tln.db.unlesbar")), datei);
+        EXPECT_EQ(Logos(), vorher);
+
+        EXPECT_TRUE(m_Speicher.UebernehmeTlnDb(m_Mutex, &m_Abschnitt));
+        EXPECT_EQ(W(m_Speicher.GetMeldung()), L"");
+    }
 }

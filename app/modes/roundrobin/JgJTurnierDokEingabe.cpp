@@ -1,0 +1,98 @@
+// Was die Ansichten von Jeder gegen Jeden am Plan ändern: Ergebnis, Teilnehmer eines Platzes, Seitentausch,
+// Tore, Namen, Logos und die Platzierungsfolge. Jede Änderung ist ein Schritt des Dokuments, der Zähler,
+// Tabelle und offene Partien nachführt, das Dokument einmal geändert markiert und die Ansichten
+// benachrichtigt; die Ansicht fragt nur, was der Benutzer will, und zeigt.
+#include "app/modes/roundrobin/JgJTurnierDok.h"
+
+#include "app/modes/roundrobin/Tabellenplatzart.h"
+
+#include "gantrel/window/CFenster.h"
+
+namespace {
+
+bool GleicherStand(const Partie& a, int toreHeim, int toreGast, bool fertig, bool laeuft) {
+    return a.ToreHeim == toreHeim && a.ToreGast == toreGast && a.Fertig == fertig && a.Laeuft == laeuft;
+}
+
+} // namespace
+
+bool JgJTurnierDok::IstEigenesSpiel(const Partie* partie) const {
+    return partie && m_D.Partien && partie >= m_D.Partien.get() &&
+           partie < m_D.Partien.get() + m_D.AnzahlPartien;
+}
+
+bool JgJTurnierDok::SetzeErgebnis(Partie* p, int toreHeim, int toreGast, bool fertig, bool laeuft) {
+    if (!IstEigenesSpiel(p) || !p->Heim || !p->Gast) return false;
+    // Ein laufendes Spiel ist nicht fertig; der Dialog kennt nur eins von beiden.
+    if (laeuft) fertig = false;
+    if (GleicherStand(*p, toreHeim, toreGast, fertig, laeuft)) return false;
+    if (p->Fertig) NimmErgebnisZurueck(p);
+    p->ToreHeim = toreHeim;
+    p->ToreGast = toreGast;
+    p->Fertig = fertig;
+    p->Laeuft = laeuft;
+    if (fertig) TrageErgebnisEin(p, toreHeim, toreGast);
+    OrdneTabelle(nullptr);
+    Geaendert(aenderung::Plan | aenderung::Tabelle);
+    return true;
+}
+
+bool JgJTurnierDok::SetzeTeilnehmer(Partie* p, int seite, Teilnehmer* tln) {
+    if (!IstEigenesSpiel(p) || p->Fertig || (seite != 1 && seite != 2)) return false;
+    if (tln && m_D.IndexVon(tln) < 0) return false;
+    Teilnehmer*& platz = seite == 1 ? p->Heim : p->Gast;
+    if (platz == tln && !p->Laeuft && p->ToreHeim == 0 && p->ToreGast == 0 &&
+        p->Treffer.GetAnzahlElemente() == 0)
+        return false;
+    platz = tln;
+    p->Laeuft = false;
+    p->ToreHeim = p->ToreGast = 0;
+    p->Treffer.DeleteAllElemente();
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
+bool JgJTurnierDok::TauscheSeiten(Partie* p) {
+    if (!IstEigenesSpiel(p)) return false;
+    p->VertauscheSeiten();
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
+bool JgJTurnierDok::FuegeTorHinzu(Partie* p, const Trefferliste& tor) {
+    return AendereTore(IstEigenesSpiel(p), p,
+                       [&](auto& tore) { return Trefferliste::FuegeTorEin(tore, tor); });
+}
+
+bool JgJTurnierDok::LoescheTor(Partie* p, int index) {
+    return AendereTore(IstEigenesSpiel(p), p,
+                       [&](auto& tore) { return Trefferliste::EntferneTor(tore, index); });
+}
+
+bool JgJTurnierDok::AendereTor(Partie* p, int index, const Trefferliste& tor) {
+    return AendereTore(IstEigenesSpiel(p), p,
+                       [&](auto& tore) { return Trefferliste::ErsetzeTor(tore, index, tor); });
+}
+
+bool JgJTurnierDok::BenenneTeilnehmer(Teilnehmer* tln, const KvStringW& name) {
+    return m_D.IndexVon(tln) >= 0 && BenenneTeilnehmerUm(*tln, name);
+}
+
+bool JgJTurnierDok::SetzeLogo(Teilnehmer* tln, const KvStringW& liste, int icon) {
+    return m_D.IndexVon(tln) >= 0 && SetzeLogoVon(tln, liste, icon);
+}
+
+bool JgJTurnierDok::WaehlePlatzierungsfolge(int option) {
+    if (option < 0 || option > 2) return false;
+    m_D.TabellenOption = option;
+    OrdneTabelle(nullptr);
+    Geaendert(aenderung::Tabelle);
+    return true;
+}
+
+bool JgJTurnierDok::BearbeiteTabellenplatzart(CFenster* parent) {
+    if (!parent || !tabellenplatzart::Bearbeite(*parent, m_D.Reihen.get(), m_D.AnzahlTeilnehmer, m_D.Legende))
+        return false;
+    Geaendert(aenderung::Legende);
+    return true;
+}

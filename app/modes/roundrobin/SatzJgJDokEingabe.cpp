@@ -1,0 +1,124 @@
+// Was die Ansichten des Satzmodus am Plan ändern: Satzergebnisse, die Plätze einer Partie, Seitentausch,
+// Namen, Logos, Platzierungsfolge und besondere Plätze. Jede Änderung ist ein Schritt des Dokuments, der
+// Spiel, Partie, Tabelle und offene Partien nachführt, das Dokument einmal geändert markiert und die
+// Ansichten benachrichtigt.
+#include "app/modes/roundrobin/SatzJgJDok.h"
+
+#include "app/modes/roundrobin/Tabellenplatzart.h"
+
+#include "gantrel/window/CFenster.h"
+
+#include <utility>
+
+namespace {
+
+struct Satzbild {
+    int Heim, Gast;
+    bool Fertig, Laeuft, Overtime, Penalty;
+};
+
+Satzbild Bild(const SatzPartien& s) {
+    return {s.PunkteHeim, s.PunkteGast, s.SatzFertig, s.SatzLaeuft, s.Overtime, s.Penalty};
+}
+
+bool Gleich(const Satzbild& a, const Satzbild& b) {
+    return a.Heim == b.Heim && a.Gast == b.Gast && a.Fertig == b.Fertig && a.Laeuft == b.Laeuft &&
+           a.Overtime == b.Overtime && a.Penalty == b.Penalty;
+}
+
+// Ein Satz ist wieder offen: keine Marke mehr außer "wird gezeigt".
+void OeffneSatz(SatzPartien& satz) {
+    satz.SatzFertig = satz.SatzLaeuft = satz.Overtime = satz.Penalty = false;
+}
+
+} // namespace
+
+bool SatzJgJDok::IstEigenePartie(const SatzJgJRundenPartie* partie) const {
+    for (int r = 0; partie && m_D.Runden && r < m_D.AnzahlRunden; ++r) {
+        const KvArray<SatzJgJRundenPartie>& partien = m_D.Runden[r].Partien;
+        for (long long i = 0; i < partien.GetAnzahlElemente(); ++i)
+            if (&partien[i] == partie) return true;
+    }
+    return false;
+}
+
+bool SatzJgJDok::SetzeSatz(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, SatzPartien* satz, int heim,
+                           int gast, Satzstand stand) {
+    if (!IstEigenePartie(partie) || !spiel || !satz || !partie->Heim || !partie->Gast) return false;
+    if (stand == Satzstand::Fertig && heim == gast) return false;
+    const Satzbild vorher = Bild(*satz);
+    if (satz->SatzFertig) NimmSatzZurueck(partie, spiel, satz);
+    satz->PunkteHeim = heim;
+    satz->PunkteGast = gast;
+    OeffneSatz(*satz);
+    if (stand == Satzstand::Laeuft) satz->SatzLaeuft = true;
+    if (stand == Satzstand::Fertig) TrageSatzEin(partie, spiel, satz, heim, gast);
+    if (Gleich(vorher, Bild(*satz))) return false;
+    OrdneTabelle(nullptr);
+    Geaendert(aenderung::Plan | aenderung::Tabelle);
+    return true;
+}
+
+bool SatzJgJDok::SetzeTeilnehmer(SatzJgJRundenPartie* partie, int seite, Teilnehmer* tln) {
+    if (!IstEigenePartie(partie) || (seite != 1 && seite != 2) || (tln && m_D.IndexVon(tln) < 0))
+        return false;
+    Teilnehmer*& platz = seite == 1 ? partie->Heim : partie->Gast;
+    if (tln) {
+        if (platz == tln) return false;
+        platz = tln;
+        Geaendert(aenderung::Plan);
+        return true;
+    }
+    SetzePartieZurueck(partie);
+    platz = nullptr;
+    OrdneTabelle(nullptr);
+    Geaendert(aenderung::Plan | aenderung::Tabelle);
+    return true;
+}
+
+bool SatzJgJDok::TauscheSeiten(SatzJgJRundenPartie* p) {
+    if (!IstEigenePartie(p)) return false;
+    std::swap(p->Heim, p->Gast);
+    std::swap(p->SpieleHeim, p->SpieleGast);
+    for (long long g = 0; g < p->Spiele.GetAnzahlElemente(); ++g) {
+        SatzJgjSpiele& spiel = p->Spiele[g];
+        std::swap(spiel.SaetzeHeim, spiel.SaetzeGast);
+        for (long long s = 0; s < spiel.Saetze.GetAnzahlElemente(); ++s) {
+            SatzPartien& satz = spiel.Saetze[s];
+            std::swap(satz.Heim, satz.Gast);
+            std::swap(satz.PunkteHeim, satz.PunkteGast);
+            // Tore ohne Seite behalten hier ihren Stand.
+            for (long long t = 0; t < satz.Treffer.GetAnzahlElemente(); ++t) {
+                Trefferliste& tor = satz.Treffer[t];
+                if (tor.Seite != 1 && tor.Seite != 2) continue;
+                tor.Seite = 3 - tor.Seite;
+                std::swap(tor.StandHeim, tor.StandGast);
+            }
+        }
+    }
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
+bool SatzJgJDok::BenenneTeilnehmer(Teilnehmer* tln, const KvStringW& name) {
+    return m_D.IndexVon(tln) >= 0 && BenenneTeilnehmerUm(*tln, name);
+}
+
+bool SatzJgJDok::SetzeLogo(Teilnehmer* tln, const KvStringW& liste, int icon) {
+    return m_D.IndexVon(tln) >= 0 && SetzeLogoVon(tln, liste, icon);
+}
+
+bool SatzJgJDok::WaehlePlatzierungsfolge(int option) {
+    if (option != 0) return false;
+    m_D.TabellenOption = option;
+    OrdneTabelle(nullptr);
+    Geaendert(aenderung::Tabelle);
+    return true;
+}
+
+bool SatzJgJDok::BearbeiteTabellenplatzart(CFenster* parent) {
+    if (!parent || !tabellenplatzart::Bearbeite(*parent, m_D.Reihen.get(), m_D.AnzahlTeilnehmer, m_D.Legende))
+        return false;
+    Geaendert(aenderung::Legende);
+    return true;
+}

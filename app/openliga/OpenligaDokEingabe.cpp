@@ -1,0 +1,69 @@
+// Was die Planansicht am OpenligaDB-Plan ändert: Ergebnis und Zustand eines Spiels, seine Tore und die
+// Logos der Teams. Jede Änderung ist ein Schritt des Dokuments, der es einmal geändert markiert und die
+// Ansichten benachrichtigt.
+#include "app/openliga/OpenligaDok.h"
+
+bool OpenligaDok::IstEigenesSpiel(const RndHRPartie* partie) const {
+    for (int s = 0; partie && s < m_AnzahlSpieltage; ++s) {
+        const KvArray<RndHRPartie>& partien = m_Spieltage[s].Partien;
+        for (long long k = 0; k < partien.GetAnzahlElemente(); ++k)
+            if (&partien[k] == partie) return true;
+    }
+    return false;
+}
+
+bool OpenligaDok::SetzeErgebnis(RndHRPartie* p, int toreHeim, int toreGast, Ausgang ausgang, bool heimSiegt) {
+    if (!IstEigenesSpiel(p)) return false;
+    const RndHRPartie vorher = *p;
+    p->ToreHeim = toreHeim;
+    p->ToreGast = toreGast;
+    switch (ausgang) {
+    case Ausgang::Offen:
+        p->Fertig = p->Laeuft = p->NachEntscheidung = p->NachLos = false;
+        break;
+    case Ausgang::Laeuft:
+        p->Laeuft = !p->Laeuft;
+        p->Fertig = p->NachEntscheidung = p->NachLos = false;
+        break;
+    case Ausgang::Entscheidung:
+        p->Fertig = p->NachEntscheidung = true;
+        p->Laeuft = p->NachLos = false;
+        break;
+    case Ausgang::Los:
+        p->Fertig = p->NachLos = true;
+        p->Laeuft = p->NachEntscheidung = false;
+        p->ToreHeim = heimSiegt ? 1 : 0;
+        p->ToreGast = heimSiegt ? 0 : 1;
+        break;
+    case Ausgang::Fertig:
+        p->Fertig = true;
+        p->Laeuft = p->NachEntscheidung = p->NachLos = false;
+        break;
+    }
+    if (p->ToreHeim == vorher.ToreHeim && p->ToreGast == vorher.ToreGast && p->Fertig == vorher.Fertig &&
+        p->Laeuft == vorher.Laeuft && p->NachEntscheidung == vorher.NachEntscheidung &&
+        p->NachLos == vorher.NachLos)
+        return false;
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
+bool OpenligaDok::FuegeTorHinzu(RndHRPartie* p, const Trefferliste& tor) {
+    return AendereTore(IstEigenesSpiel(p), p,
+                       [&](auto& tore) { return Trefferliste::FuegeTorEin(tore, tor); });
+}
+
+bool OpenligaDok::LoescheTor(RndHRPartie* p, int index) {
+    return AendereTore(IstEigenesSpiel(p), p,
+                       [&](auto& tore) { return Trefferliste::EntferneTor(tore, index); });
+}
+
+bool OpenligaDok::AendereTor(RndHRPartie* p, int index, const Trefferliste& tor) {
+    return AendereTore(IstEigenesSpiel(p), p,
+                       [&](auto& tore) { return Trefferliste::ErsetzeTor(tore, index, tor); });
+}
+
+bool OpenligaDok::SetzeLogo(Teilnehmer* team, const KvStringW& liste, int icon) {
+    const bool eigenes = team && m_Teams && team >= m_Teams.get() && team < m_Teams.get() + m_AnzahlTeams;
+    return eigenes && SetzeLogoVon(team, liste, icon);
+}

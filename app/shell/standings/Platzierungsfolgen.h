@@ -1,0 +1,88 @@
+// Platzierungsfolgen: jede Folge, die Assistent, Dialog "Tabellenplatz Findung" und Tabellen kennen, mit
+// ihrem Text und ihren Schlüsseln an dieser einen Stelle. Folgen der Arten, die noch nicht gebaut sind,
+// tragen bisher nur ihren Text; ihre Schlüssel kommen mit der Art dazu.
+#pragma once
+
+#include "app/shell/records/Teilnehmer.h"
+#include "app/shell/standings/Rangfolge.h"
+
+namespace platzierungsfolgen {
+
+using rangfolge::Art;
+using rangfolge::Folge;
+using rangfolge::Schluessel;
+
+namespace schluessel {
+
+inline constexpr Schluessel Punkte{Art::Zaehler, TzPunkte};
+inline constexpr Schluessel Differenz{Art::Zaehler, TzDifferenz};
+inline constexpr Schluessel ToreFuer{Art::Zaehler, TzToreFuer};
+inline constexpr Schluessel Siege{Art::Zaehler, TzSiege};
+// Tabellentyp "SP | G | U | V | X | P": die Punkte stehen in Zähler 5.
+inline constexpr Schluessel PunkteKurz{Art::Zaehler, TzToreGegen};
+inline constexpr Schluessel AuswaertsTore{Art::AuswaertsTore};
+inline constexpr Schluessel AuswaertsSiege{Art::AuswaertsSiege};
+inline constexpr Schluessel DirektDifferenz{Art::DirektDifferenz};
+inline constexpr Schluessel DirektAuswaerts{Art::DirektAuswaerts};
+inline constexpr Schluessel DirektPunkte{Art::DirektPunkte};
+inline constexpr Schluessel Name{Art::Name};
+
+// Jeder gegen Jeden, Tabellentyp 0, Option 0 bis 2. Die Plätze trennt nur ein Anfang der Folge, bis zum
+// ersten Schlüssel des direkten Vergleichs.
+inline constexpr Schluessel Fussball0[] = {Punkte,          Differenz,       ToreFuer,
+                                           DirektDifferenz, DirektAuswaerts, AuswaertsTore};
+inline constexpr Schluessel Fussball0Platz[] = {Punkte, Differenz, ToreFuer, DirektDifferenz};
+inline constexpr Schluessel Fussball1[] = {Punkte,        DirektDifferenz, Differenz,     ToreFuer,
+                                           AuswaertsTore, Siege,           AuswaertsSiege};
+// Ein verlorener direkter Vergleich trennt hier nicht, die Tordifferenz kommt noch dran.
+inline constexpr Schluessel Fussball1Platz[] = {Punkte, {Art::DirektDifferenz, 0, true}, Differenz, ToreFuer};
+inline constexpr Schluessel Fussball2[] = {Punkte, Differenz, ToreFuer, DirektPunkte, DirektDifferenz};
+inline constexpr Schluessel Fussball2Platz[] = {Punkte, Differenz, ToreFuer, DirektPunkte};
+// Tabellentyp 1: bei gleichen Punkten und Toren teilen sich nur Teilnehmer einen Platz, die gegeneinander
+// spielten.
+inline constexpr Schluessel Kurz[] = {PunkteKurz, ToreFuer, DirektDifferenz};
+inline constexpr Schluessel KurzPlatz[] = {PunkteKurz, ToreFuer, {Art::OhneDuell}};
+inline constexpr Schluessel Satzmodus[] = {Punkte, Differenz, ToreFuer, Siege};
+// Die Stärke der Gegner rechnet die Art je Teilnehmer vorab (Spalten LigaSpalte).
+inline constexpr Schluessel Liga[] = {Punkte,         Differenz,      ToreFuer,       AuswaertsTore,  Siege,
+                                      AuswaertsSiege, {Art::Wert, 0}, {Art::Wert, 1}, {Art::Wert, 2}, Name};
+// Die Schlüssel danach ordnen Gleichplatzierte nur.
+inline constexpr Schluessel LigaPlatz[] = {Punkte, Differenz, ToreFuer, AuswaertsTore, Siege, AuswaertsSiege};
+
+} // namespace schluessel
+
+// Die Spalten der vorab gerechneten Werte der Folge Liga.
+enum LigaSpalte : int { GegnerPunkte = 0, GegnerDifferenz = 1, GegnerTore = 2, LigaSpalten = 3 };
+
+// Jeder gegen Jeden und Gruppen, Tabellentyp 0 ("SP | G | U | V | X+ | X- | XD | P"): Option 0, 1, 2.
+inline constexpr Folge Fussball[] = {
+    {L"P | XD | X+ | Erg. Vergleich | X Auswärts Vergleich | X Auswärts gesamt", schluessel::Fussball0,
+     schluessel::Fussball0Platz},
+    {L"P | Erg. Vergleich | XD | X+ | X Auswärts gesamt | Siege gesamt | Siege Ausw.", schluessel::Fussball1,
+     schluessel::Fussball1Platz},
+    {L"P | XD | X+ | Punkte Vergleich | Erg. Vergleich", schluessel::Fussball2, schluessel::Fussball2Platz},
+};
+// Tabellentyp 1 ("SP | G | U | V | X | P").
+inline constexpr Folge FussballKurz{L"P | X | Erg. Vergleich", schluessel::Kurz, schluessel::KurzPlatz};
+// Satzmodus: Punkte, Satzpunktdifferenz, gewonnene Satzpunkte, Siege.
+inline constexpr Folge Satzmodus{L"Pkt. | Diff | Spiele+ | Siege", schluessel::Satzmodus,
+                                 schluessel::Satzmodus};
+// OpenligaDB-Plan und Ligaphase: zehn Schlüssel bis zum Namen; Plätze trennen nur die ersten sechs.
+inline constexpr Folge Liga{
+    L"P | XD | X+ | X+ Auswärts Vergleich | Siege | Siege auswärts | GesamtPunkte der "
+    L"Gegner | Gesamt XD Gegner | Gesamt X+ Gegner",
+    schluessel::Liga, schluessel::LigaPlatz};
+
+// Noch ohne Schlüssel: Eishockey (Liga, Gruppen, Ligaphase), mit Punkten oder Punkten je Spiel.
+inline constexpr Folge Eishockey{L"Pkt. | Delta Tore | Tore+ | direkte Vergleich", {}, {}};
+inline constexpr Folge EishockeySchnitt{L"Ø | Delta Tore | Tore+ | direkte Vergleich", {}, {}};
+inline constexpr Folge EishockeySchnittLiga{
+    L"Ø | Delta Tore | Tore+ | direkte Vergleich | Auswaertstore direkter Vergleich", {}, {}};
+inline constexpr Folge EishockeySchnittGruppe{
+    L"Ø | Delta Tore | Tore+ | direkte Vergleich | Auswaertstore dirketer Vergleich", {}, {}};
+inline constexpr Folge EishockeyLigaphase{
+    L"Pkt. | Siege normale Spielzeit | Siege gesamt | Delta Tore | Tore+", {}, {}};
+inline constexpr Folge EishockeyLigaphaseSchnitt{
+    L"Ø | Siege normale Spielzeit | Siege gesamt | Delta Tore | Tore+", {}, {}};
+
+} // namespace platzierungsfolgen

@@ -1,0 +1,166 @@
+#include "app/shell/standings/Rangfolge.h"
+
+#include "app/shell/records/Teilnehmer.h"
+
+#include <cwchar>
+#include <utility>
+#include <vector>
+
+namespace rangfolge {
+
+namespace {
+
+int Vorzeichen(long long wert) {
+    return wert > 0 ? 1 : wert < 0 ? -1 : 0;
+}
+
+// Die Werte eines Ordnens: Auswärtswerte und die Duelle jedes Paars einmal aus den Spielen geholt, damit
+// jeder Vergleich gleich wenig kostet.
+class Rechner {
+public:
+    explicit Rechner(const Grundlage& g) : m_G(g) {
+        const int n = g.anzahl > 0 ? g.anzahl : 0;
+        m_AuswaertsTore.assign(n, 0);
+        m_AuswaertsSiege.assign(n, 0);
+        if (g.maxDuelle > 0) m_Duelle.assign(static_cast<size_t>(n) * n * g.maxDuelle, -1);
+        for (size_t k = 0; k < g.spiele.size(); ++k) {
+            const Spiel& s = g.spiele[k];
+            const bool gast = s.gast >= 0 && s.gast < n;
+            if (gast) {
+                m_AuswaertsTore[s.gast] += s.toreGast;
+                if (s.toreGast > s.toreHeim) ++m_AuswaertsSiege[s.gast];
+            }
+            if (!gast || s.heim < 0 || s.heim >= n || g.maxDuelle <= 0) continue;
+            int* duell = Duelle(s.heim, s.gast);
+            for (int d = 0; d < g.maxDuelle; ++d)
+                if (duell[d] < 0) {
+                    duell[d] = static_cast<int>(k);
+                    break;
+                }
+        }
+    }
+
+    int Vergleiche(const Schluessel& s, const Teilnehmer* a, const Teilnehmer* b) const {
+        switch (s.art) {
+        case Art::Zaehler:
+            if (s.index < 0 || s.index >= Teilnehmer::AnzahlZaehler) return 0;
+            return Vorzeichen(static_cast<long long>(a->Zaehler[s.index]) - b->Zaehler[s.index]);
+        case Art::Wert:
+            return Vorzeichen(Wert(a, s.index) - Wert(b, s.index));
+        case Art::AuswaertsTore:
+            return Vorzeichen(Feld(m_AuswaertsTore, a) - Feld(m_AuswaertsTore, b));
+        case Art::AuswaertsSiege:
+            return Vorzeichen(Feld(m_AuswaertsSiege, a) - Feld(m_AuswaertsSiege, b));
+        case Art::OhneDuell: {
+            const int* d = DuelleVon(a, b);
+            return d && d[0] >= 0 ? 0 : 1;
+        }
+        case Art::Name: {
+            const wchar_t* na = a->Name.getData();
+            const wchar_t* nb = b->Name.getData();
+            return -Vorzeichen(std::wcscmp(na ? na : L"", nb ? nb : L""));
+        }
+        default:
+            return Direkt(s.art, a, b);
+        }
+    }
+
+    bool NeuerPlatz(const Folge& folge, const Teilnehmer* a, const Teilnehmer* b) const {
+        for (const Schluessel& s : folge.nummerieren) {
+            const int c = Vergleiche(s, a, b);
+            if (s.nurVorn) {
+                if (c > 0) return true;
+                continue;
+            }
+            if (c != 0) return c > 0;
+        }
+        return false;
+    }
+
+private:
+    int Index(const Teilnehmer* t) const {
+        if (!t || !m_G.feld || t < m_G.feld || t >= m_G.feld + m_G.anzahl) return -1;
+        return static_cast<int>(t - m_G.feld);
+    }
+    long long Feld(const std::vector<long long>& feld, const Teilnehmer* t) const {
+        const int i = Index(t);
+        return i < 0 ? 0 : feld[i];
+    }
+    long long Wert(const Teilnehmer* t, int spalte) const {
+        const int i = Index(t);
+        if (i < 0 || spalte < 0 || spalte >= m_G.spalten) return 0;
+        const size_t stelle = static_cast<size_t>(i) * m_G.spalten + spalte;
+        return stelle < m_G.werte.size() ? m_G.werte[stelle] : 0;
+    }
+    int* Duelle(int i, int j) {
+        if (i > j) std::swap(i, j);
+        return &m_Duelle[(static_cast<size_t>(i) * m_G.anzahl + j) * m_G.maxDuelle];
+    }
+    const int* DuelleVon(const Teilnehmer* a, const Teilnehmer* b) const {
+        int i = Index(a);
+        int j = Index(b);
+        if (i < 0 || j < 0 || m_Duelle.empty()) return nullptr;
+        if (i > j) std::swap(i, j);
+        return &m_Duelle[(static_cast<size_t>(i) * m_G.anzahl + j) * m_G.maxDuelle];
+    }
+
+    // Die Schlüssel des direkten Vergleichs über die Duelle, mit den Toren, die die Spiele gerade halten.
+    int Direkt(Art art, const Teilnehmer* a, const Teilnehmer* b) const {
+        const int* duelle = DuelleVon(a, b);
+        const int ia = Index(a);
+        const int ib = Index(b);
+        long long wertA = 0;
+        long long wertB = 0;
+        for (int d = 0; duelle && d < m_G.maxDuelle && duelle[d] >= 0; ++d) {
+            const Spiel& s = m_G.spiele[duelle[d]];
+            const int toreA = s.heim == ia ? s.toreHeim : s.toreGast;
+            const int toreB = s.heim == ib ? s.toreHeim : s.toreGast;
+            switch (art) {
+            case Art::DirektDifferenz:
+                wertA += toreA - toreB;
+                break;
+            case Art::DirektAuswaerts:
+                if (s.gast == ia) wertA += toreA;
+                if (s.gast == ib) wertB += toreB;
+                break;
+            case Art::DirektPunkte:
+                wertA += toreA > toreB ? 3 : toreA == toreB ? 1 : 0;
+                wertB += toreB > toreA ? 3 : toreA == toreB ? 1 : 0;
+                break;
+            default:
+                break;
+            }
+        }
+        return Vorzeichen(wertA - wertB);
+    }
+
+    const Grundlage& m_G;
+    std::vector<long long> m_AuswaertsTore;
+    std::vector<long long> m_AuswaertsSiege;
+    std::vector<int> m_Duelle; // je Paar (i < j) die Stellen seiner Duelle in den Spielen, -1 keins
+};
+
+} // namespace
+
+void Ordne(Tabellenreihe* reihen, int n, const Folge& folge, const Grundlage& grundlage) {
+    if (!reihen || n <= 0 || folge.sortieren.empty()) return;
+    const Rechner r(grundlage);
+    for (int l = 0; l + 1 < n; ++l)
+        for (int m = l + 1; m < n; ++m) {
+            if (!reihen[l].Tln || !reihen[m].Tln) continue;
+            for (const Schluessel& s : folge.sortieren) {
+                const int c = r.Vergleiche(s, reihen[l].Tln, reihen[m].Tln);
+                if (c < 0) std::swap(reihen[l].Tln, reihen[m].Tln);
+                if (c != 0) break;
+            }
+        }
+    int platz = 1;
+    for (int l = 0; l + 1 < n; ++l) {
+        reihen[l].Platz = platz;
+        if (reihen[l].Tln && reihen[l + 1].Tln && r.NeuerPlatz(folge, reihen[l].Tln, reihen[l + 1].Tln))
+            platz = l + 2;
+    }
+    reihen[n - 1].Platz = platz;
+}
+
+} // namespace rangfolge

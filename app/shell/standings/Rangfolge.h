@@ -1,0 +1,74 @@
+// Rangfolge: die eine Tabellenordnung aller Arten. Eine Platzierungsfolge ist Daten: die Schlüssel, nach
+// denen sortiert wird, die Schlüssel, nach denen eine Zeile einen eigenen Platz bekommt, und ihr Text für
+// Assistent und Dialog (die Folgen selbst stehen in Platzierungsfolgen.h).
+//
+// Sortiert wird mit dem Tausch jeder Zeile gegen jede spätere: nur die Teilnehmerzeiger wandern, Platz,
+// Kästen, Marke und Farbe bleiben an der Zeile. Gespeicherte Dateien und die amtlichen Tabellen hängen an
+// genau dieser Folge, denn die Schlüssel des direkten Vergleichs sind nicht transitiv; ein schnelleres
+// Verfahren ergäbe bei Gleichstand andere Tabellen.
+#pragma once
+
+#include <span>
+
+struct Tabellenreihe;
+struct Teilnehmer;
+
+namespace rangfolge {
+
+// Was ein Schlüssel vergleicht. Größer steht vorn, nur beim Namen der kleinere.
+enum class Art : unsigned char {
+    Zaehler, // der Zähler index des Teilnehmers
+    Wert,    // Spalte index der Werte, die die Art je Teilnehmer vorab rechnet (etwa Stärke der Gegner)
+    AuswaertsTore,   // Summe der eigenen Tore als Gast über alle Spiele der Grundlage
+    AuswaertsSiege,  // Spiele der Grundlage, die der Teilnehmer als Gast gewann
+    DirektDifferenz, // Tordifferenz in den Duellen der beiden
+    DirektAuswaerts, // eigene Tore in den Duellen, in denen man Gast war
+    DirektPunkte,    // 3 für einen Sieg, 1 für ein Remis je Duell, gleich was die Art sonst vergibt
+    OhneDuell,       // nur zum Nummerieren: vorn, wenn die beiden kein Duell hatten
+    Name,            // Name in UTF-16-Codeeinheiten, der kleinere vorn
+};
+
+struct Schluessel {
+    Art art;
+    int index = 0;
+    // Nur beim Nummerieren: trennt, wenn der Obere hier vorn liegt; gleich oder hinten geht es mit dem
+    // nächsten Schlüssel weiter.
+    bool nurVorn = false;
+};
+
+// Eine Platzierungsfolge. Beim Nummerieren bekommt eine Zeile einen eigenen Platz, sobald die Zeile
+// darüber im ersten Schlüssel, in dem die beiden sich unterscheiden, vorn liegt; sonst teilt sie deren
+// Platz (1, 1, 3).
+struct Folge {
+    const wchar_t* text;
+    std::span<const Schluessel> sortieren;
+    std::span<const Schluessel> nummerieren;
+};
+
+// Ein Spiel, wie die Schlüssel es sehen: Indizes in das Teilnehmerfeld, -1 für einen leeren Platz.
+struct Spiel {
+    int heim = -1;
+    int gast = -1;
+    int toreHeim = 0;
+    int toreGast = 0;
+};
+
+// Woraus die Schlüssel außer den Zählern rechnen. Teilnehmer werden an ihrem Record erkannt, nicht am
+// Namen: Zeilen, die auf Kopien zeigen (Teiltabellen), haben keine Werte, keine Auswärtstore und keine
+// Duelle; diese Schlüssel sind für sie gleich.
+struct Grundlage {
+    const Teilnehmer* feld = nullptr; // die Teilnehmer des Dokuments
+    int anzahl = 0;
+    // Die Spiele in Planfolge, die die Art zählt; die ersten maxDuelle eines Paars sind seine Duelle.
+    std::span<const Spiel> spiele;
+    int maxDuelle = 2;
+    // anzahl × spalten Werte, eine Zeile je Teilnehmer des Felds.
+    std::span<const long long> werte;
+    int spalten = 0;
+};
+
+// Sortiert die n Zeilen nach der Folge und nummeriert ihre Plätze. Zeilen ohne Teilnehmer vergleichen
+// nichts und geben ihren Platz unverändert weiter. Eine Folge ohne Schlüssel lässt die Zeilen, wie sie sind.
+void Ordne(Tabellenreihe* reihen, int n, const Folge& folge, const Grundlage& grundlage);
+
+} // namespace rangfolge

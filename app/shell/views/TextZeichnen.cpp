@@ -1,0 +1,167 @@
+#include "app/shell/views/TextZeichnen.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <vector>
+
+namespace textbild {
+
+namespace {
+
+// GDI-Schriften zu den LOGFONTs der GDI+-Schriften, zuletzt gebrauchte hinten. Ansichten wechseln zwischen
+// wenigen Schriften; mehr als diese Zahl bleiben nicht liegen.
+constexpr size_t MaxSchriften = 32;
+
+class GdiSchriften {
+public:
+    ~GdiSchriften() {
+        for (Eintrag& e : m_Eintraege) ::DeleteObject(e.schrift);
+    }
+    HFONT Hole(const LOGFONTW& lf) {
+        for (size_t i = 0; i < m_Eintraege.size(); ++i)
+            if (std::memcmp(&m_Eintraege[i].lf, &lf, sizeof(lf)) == 0) return m_Eintraege[i].schrift;
+        HFONT neu = ::CreateFontIndirectW(&lf);
+        if (!neu) return nullptr;
+        if (m_Eintraege.size() >= MaxSchriften) {
+            ::DeleteObject(m_Eintraege.front().schrift);
+            m_Eintraege.erase(m_Eintraege.begin());
+        }
+        m_Eintraege.push_back({lf, neu});
+        return neu;
+    }
+
+private:
+    struct Eintrag {
+        LOGFONTW lf;
+        HFONT schrift;
+    };
+    std::vector<Eintrag> m_Eintraege;
+};
+
+BYTE Qualitaet(Gdiplus::TextRenderingHint hinweis) {
+    switch (hinweis) {
+    case Gdiplus::TextRenderingHintAntiAlias:
+    case Gdiplus::TextRenderingHintAntiAliasGridFit:
+        return ANTIALIASED_QUALITY;
+    case Gdiplus::TextRenderingHintClearTypeGridFit:
+        return CLEARTYPE_QUALITY;
+    case Gdiplus::TextRenderingHintSingleBitPerPixel:
+    case Gdiplus::TextRenderingHintSingleBitPerPixelGridFit:
+        return NONANTIALIASED_QUALITY;
+    default:
+        return DEFAULT_QUALITY;
+    }
+}
+
+// Anfang und Ende einer Achse: der Rahmen ohne den Rand, den GDI+ lässt; ohne Ausdehnung (0) ein Punkt, an
+// dem der Text je nach Ausrichtung beginnt, um den er steht oder an dem er endet.
+void Achse(float anfang, float laenge, Gdiplus::StringAlignment ausrichtung, float rand, LONG& von, LONG& bis) {
+    constexpr float Weit = 100000.0f;
+    float a = anfang + rand, b = anfang + laenge - rand;
+    if (laenge <= 0) {
+        a = ausrichtung == Gdiplus::StringAlignmentNear ? anfang + rand
+            : ausrichtung == Gdiplus::StringAlignmentCenter ? anfang - Weit : anfang - 2 * Weit;
+        b = a + 2 * Weit;
+        if (ausrichtung == Gdiplus::StringAlignmentFar) b = anfang - rand;
+    }
+    von = std::lround(a);
+    bis = std::lround(b);
+}
+
+UINT Waagrecht(Gdiplus::StringAlignment a) {
+    return a == Gdiplus::StringAlignmentCenter ? DT_CENTER : a == Gdiplus::StringAlignmentFar ? DT_RIGHT : DT_LEFT;
+}
+UINT Senkrecht(Gdiplus::StringAlignment a) {
+    return a == Gdiplus::StringAlignmentCenter ? DT_VCENTER : a == Gdiplus::StringAlignmentFar ? DT_BOTTOM : DT_TOP;
+}
+
+bool MitGdi(Gdiplus::Graphics& g, const wchar_t* text, int laenge, const Gdiplus::Font& schrift,
+            const Gdiplus::RectF& r, const Gdiplus::StringFormat& format, const Gdiplus::Brush& pinsel) {
+    if (pinsel.GetType() != Gdiplus::BrushTypeSolidColor) return false;
+    Gdiplus::Color farbe;
+    if (static_cast<const Gdiplus::SolidBrush&>(pinsel).GetColor(&farbe) != Gdiplus::Ok || farbe.GetA() != 255)
+        return false;
+    for (int i = 0; i < laenge; ++i)
+        if (text[i] == L'\n' || text[i] == L'\r' || text[i] == L'\t') return false;
+    const Gdiplus::Unit einheit = g.GetPageUnit();
+    if ((einheit != Gdiplus::UnitPixel && einheit != Gdiplus::UnitDisplay) || g.GetPageScale() != 1.0f) return false;
+    const INT merkmale = format.GetFormatFlags();
+    if (merkmale & ~(Gdiplus::StringFormatFlagsNoWrap | Gdiplus::StringFormatFlagsNoClip)) return false;
+    Gdiplus::Matrix welt;
+    Gdiplus::REAL m[6] = {};
+    if (g.GetTransform(&welt) != Gdiplus::Ok || welt.GetElements(m) != Gdiplus::Ok) return false;
+    if (m[1] != 0 || m[2] != 0 || m[0] <= 0 || m[3] <= 0) return false;
+    LOGFONTW lf{};
+    if (schrift.GetLogFontW(&g, &lf) != Gdiplus::Ok) return false;
+    lf.lfQuality = Qualitaet(g.GetTextRenderingHint());
+    static GdiSchriften schriften;
+    HFONT gdiSchrift = schriften.Hole(lf);
+    if (!gdiSchrift) return false;
+
+    // Der Ausschnitt von GDI+ (etwa der ausgesparte Kopf eines Baums) gilt auch für GDI, in Gerätepunkten.
+    Gdiplus::Region ausschnitt;
+    HRGN region = nullptr;
+    if (g.GetClip(&ausschnitt) == Gdiplus::Ok && !ausschnitt.IsInfinite(&g)) {
+        region = ausschnitt.GetHRGN(&g);
+        if (!region) return false;
+    }
+    // Nur auf den Bildschirm und in Speicherbilder: auf einer Druckseite misst GDI+ anders, und die
+    // Druckausgabe soll ihre Texte behalten, wie GDI+ sie schreibt.
+    HDC dc = g.GetHDC();
+    if (dc && ::GetDeviceCaps(dc, TECHNOLOGY) != DT_RASDISPLAY) {
+        g.ReleaseHDC(dc);
+        dc = nullptr;
+    }
+    if (!dc) {
+        if (region) ::DeleteObject(region);
+        return false;
+    }
+    const int stand = ::SaveDC(dc);
+    if (region) ::ExtSelectClipRgn(dc, region, RGN_AND);
+    ::SetGraphicsMode(dc, GM_ADVANCED);
+    const XFORM xf{m[0], m[1], m[2], m[3], m[4], m[5]};
+    ::ModifyWorldTransform(dc, &xf, MWT_LEFTMULTIPLY);
+    ::SelectObject(dc, gdiSchrift);
+    ::SetTextColor(dc, RGB(farbe.GetR(), farbe.GetG(), farbe.GetB()));
+    ::SetBkMode(dc, TRANSPARENT);
+    ::SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+
+    // GDI+ lässt vorn und hinten je ein Sechstel der Schrifthöhe frei.
+    const float rand = static_cast<float>(std::abs(lf.lfHeight)) / 6.0f;
+    const Gdiplus::StringAlignment waagrecht = format.GetAlignment(), senkrecht = format.GetLineAlignment();
+    RECT rahmen{};
+    Achse(r.X, r.Width, waagrecht, rand, rahmen.left, rahmen.right);
+    Achse(r.Y, r.Height, senkrecht, 0, rahmen.top, rahmen.bottom);
+    UINT art = DT_NOPREFIX | Waagrecht(waagrecht);
+    if ((merkmale & Gdiplus::StringFormatFlagsNoClip) || r.Width <= 0 || r.Height <= 0) art |= DT_NOCLIP;
+    if ((merkmale & Gdiplus::StringFormatFlagsNoWrap) || r.Width <= 0) {
+        art |= DT_SINGLELINE | Senkrecht(senkrecht);
+    } else {
+        art |= DT_WORDBREAK;
+        if (senkrecht != Gdiplus::StringAlignmentNear) {
+            RECT mass = rahmen;
+            const int hoehe = ::DrawTextW(dc, text, laenge, &mass, art | DT_CALCRECT);
+            const LONG frei = rahmen.bottom - rahmen.top - hoehe;
+            rahmen.top += senkrecht == Gdiplus::StringAlignmentCenter ? frei / 2 : frei;
+        }
+    }
+    ::DrawTextW(dc, text, laenge, &rahmen, art);
+    ::RestoreDC(dc, stand);
+    g.ReleaseHDC(dc);
+    if (region) ::DeleteObject(region);
+    return true;
+}
+
+} // namespace
+
+void Zeichne(Gdiplus::Graphics& g, const wchar_t* text, int laenge, const Gdiplus::Font* schrift,
+             const Gdiplus::RectF& r, const Gdiplus::StringFormat& format, const Gdiplus::Brush* pinsel) {
+    if (!text || !schrift || !pinsel) return;
+    if (laenge < 0) laenge = static_cast<int>(std::wcslen(text));
+    if (laenge == 0) return;
+    if (!MitGdi(g, text, laenge, *schrift, r, format, *pinsel)) g.DrawString(text, laenge, schrift, r, &format, pinsel);
+}
+
+} // namespace textbild

@@ -1,0 +1,80 @@
+// Die Benachrichtigung eines Turnierdokuments: wer sich anmeldet, erfährt jede Änderung einmal; stirbt eine
+// Seite zuerst, bleibt die andere ohne Verweis auf sie zurück.
+#include "app/shell/kinds/DokumentBeobachter.h"
+#include "app/shell/kinds/TurnierDokument.h"
+#include "tests/support/KvZuschauer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Ein Dokument, dessen einzige Operation etwas ändert.
+class Probe : public TurnierDokument {
+public:
+    void Aendere(unsigned was) { Geaendert(was); }
+    void SetAenderungsStatus(int status) override {
+        if (status) ++marken;
+        TurnierDokument::SetAenderungsStatus(status);
+    }
+    int marken = 0;
+};
+
+// Meldet sich beim ersten Bescheid ab und einen anderen Beobachter gleich mit.
+class Gehender : public kvtest::Zuschauer {
+public:
+    using Zuschauer::Zuschauer;
+    void DokumentGeaendert(unsigned was) override {
+        Zuschauer::DokumentGeaendert(was);
+        Schaue(nullptr);
+        if (anderer) anderer->Schaue(nullptr);
+    }
+    kvtest::Zuschauer* anderer = nullptr;
+};
+
+TEST(DokumentBeobachter, JedeAenderungEinmalUndEinMal) {
+    Probe dok;
+    kvtest::Zuschauer a(&dok), b(&dok);
+    dok.Aendere(aenderung::Tabelle | aenderung::Plan);
+    EXPECT_EQ(dok.marken, 1);
+    EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+    EXPECT_EQ(a.meldungen, std::vector<unsigned>{aenderung::Tabelle | aenderung::Plan});
+    EXPECT_EQ(b.meldungen, a.meldungen);
+    // Zweimal anmelden zählt einmal; ein anderes Dokument nimmt den Beobachter mit.
+    a.Schaue(&dok);
+    Probe anderes;
+    b.Schaue(&anderes);
+    dok.Aendere(aenderung::Namen);
+    EXPECT_EQ(a.meldungen.size(), 2u);
+    EXPECT_EQ(b.meldungen.size(), 1u);
+    EXPECT_EQ(b.GetBeobachtet(), &anderes);
+}
+
+TEST(DokumentBeobachter, WerZuerstGehtHinterlaesstNichts) {
+    auto dok = std::make_unique<Probe>();
+    auto frueh = std::make_unique<kvtest::Zuschauer>(dok.get());
+    kvtest::Zuschauer spaet(dok.get());
+    frueh.reset();
+    dok->Aendere(aenderung::Plan);
+    EXPECT_EQ(spaet.meldungen.size(), 1u);
+    dok.reset();
+    EXPECT_EQ(spaet.GetBeobachtet(), nullptr);
+    spaet.Schaue(nullptr); // nichts mehr abzumelden
+}
+
+TEST(DokumentBeobachter, AbmeldenWaehrendDerMeldung) {
+    Probe dok;
+    kvtest::Zuschauer spaeter;
+    Gehender gehend(&dok);
+    spaeter.Schaue(&dok);
+    gehend.anderer = &spaeter;
+    dok.Aendere(aenderung::Live);
+    EXPECT_EQ(gehend.meldungen.size(), 1u);
+    EXPECT_TRUE(spaeter.meldungen.empty()); // schon abgemeldet, als er dran gewesen wäre
+    dok.Aendere(aenderung::Live);
+    EXPECT_EQ(gehend.meldungen.size(), 1u);
+}
+
+} // namespace

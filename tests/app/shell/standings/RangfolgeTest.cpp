@@ -1,0 +1,119 @@
+// Die eine Tabellenordnung: Tausch jeder Zeile gegen jede spätere, Plätze nach einem Anfang der Folge, die
+// Schlüssel aus Zählern, Spielen, vorab gerechneten Werten und Namen. Kleine Tabellen, je eine Regel.
+#include "app/shell/records/Teilnehmer.h"
+#include "app/shell/standings/Platzierungsfolgen.h"
+#include "app/shell/standings/Rangfolge.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using rangfolge::Art;
+using rangfolge::Folge;
+using rangfolge::Schluessel;
+using rangfolge::Spiel;
+
+struct Team {
+    const wchar_t* name;
+    int punkte;
+    int differenz;
+    int tore;
+};
+
+struct Fall {
+    const char* name;
+    std::vector<Team> teams;
+    std::vector<Spiel> spiele;
+    Folge folge;
+    std::vector<long long> werte; // eine Spalte je Team
+    bool kopien;                  // die Zeilen zeigen auf Kopien der Teams
+    int leereZeile;               // -1: keine Zeile ohne Teilnehmer
+    const wchar_t* erwartet;      // "Platz Name|..." in Zeilenfolge
+};
+
+// Die Folge, deren Plätze ein verlorener direkter Vergleich nicht trennt, und dieselbe mit gewöhnlichem
+// Schlüssel; sortiert wird nur nach dem Namen, damit die Zeilen stehen bleiben.
+constexpr Schluessel NachName[] = {{Art::Name}};
+constexpr Schluessel DirektNurVorn[] = {{Art::DirektDifferenz, 0, true},
+                                        platzierungsfolgen::schluessel::Differenz};
+constexpr Schluessel DirektGewoehnlich[] = {{Art::DirektDifferenz},
+                                            platzierungsfolgen::schluessel::Differenz};
+constexpr Schluessel NachWert[] = {{Art::Wert, 0}};
+
+std::wstring Ordne(const Fall& f) {
+    std::vector<Teilnehmer> feld(f.teams.size());
+    for (size_t i = 0; i < f.teams.size(); ++i) {
+        feld[i].Name = f.teams[i].name;
+        feld[i].Zaehler[TzPunkte] = f.teams[i].punkte;
+        feld[i].Zaehler[TzDifferenz] = f.teams[i].differenz;
+        feld[i].Zaehler[TzToreFuer] = f.teams[i].tore;
+    }
+    std::vector<Teilnehmer> kopien = feld;
+    std::vector<Tabellenreihe> reihen(f.teams.size());
+    for (size_t i = 0; i < reihen.size(); ++i) {
+        reihen[i].Tln = static_cast<int>(i) == f.leereZeile ? nullptr : f.kopien ? &kopien[i] : &feld[i];
+        reihen[i].Platz = 9;
+    }
+    rangfolge::Grundlage g;
+    g.feld = feld.data();
+    g.anzahl = static_cast<int>(feld.size());
+    g.spiele = f.spiele;
+    g.werte = f.werte;
+    g.spalten = f.werte.empty() ? 0 : 1;
+    rangfolge::Ordne(reihen.data(), static_cast<int>(reihen.size()), f.folge, g);
+    std::wstring text;
+    for (const Tabellenreihe& r : reihen)
+        text += (text.empty() ? L"" : L"|") + std::to_wstring(r.Platz) + L" " +
+                (r.Tln ? std::wstring(r.Tln->Name.getData()) : L"-");
+    return text;
+}
+
+TEST(Rangfolge, TauschUndPlaetzeNachDerFolge) {
+    using platzierungsfolgen::Fussball;
+    using platzierungsfolgen::FussballKurz;
+    // A schlägt B, B schlägt C, C schlägt A, je 1:0: gleich in Punkten, Differenz und Toren.
+    const std::vector<Spiel> kreis = {{0, 1, 1, 0}, {1, 2, 1, 0}, {2, 0, 1, 0}};
+    const std::vector<Team> gleich3 = {{L"A", 3, 0, 1}, {L"B", 3, 0, 1}, {L"C", 3, 0, 1}};
+    const std::vector<Team> gleich2 = {{L"A", 4, 0, 5}, {L"B", 4, 0, 5}};
+    const std::vector<Team> gleich2Kurz = {{L"A", 0, 0, 2}, {L"B", 0, 0, 2}};
+    // clang-format off
+    const Fall faelle[] = {
+        // Der Tausch jeder Zeile gegen jede spätere, nicht ein gewöhnliches Sortieren: A gegen C tauscht
+        // zuerst, dann B gegen A.
+        {"Kreis im direkten Vergleich", gleich3, kreis, Fussball[0], {}, false, -1, L"1 C|2 A|3 B"},
+        {"Kreis, andere Ausgangsfolge", {gleich3[2], gleich3[0], gleich3[1]},
+         {{1, 2, 1, 0}, {2, 0, 1, 0}, {0, 1, 1, 0}}, Fussball[0], {}, false, -1, L"1 B|2 C|3 A"},
+        // Tabellentyp 1: gleiche Punkte und Tore teilen den Platz nur, wenn die beiden gegeneinander
+        // spielten.
+        {"mit Duell geteilt", gleich2Kurz, {{0, 1, 1, 1}}, FussballKurz, {}, false, -1, L"1 A|1 B"},
+        {"ohne Duell getrennt", gleich2Kurz, {}, FussballKurz, {}, false, -1, L"1 A|2 B"},
+        // Kopien nehmen an keinem Spiel teil: kein Duell, also getrennt, und die Folge bleibt.
+        {"Kopien ohne Duell", gleich2Kurz, {{1, 0, 3, 0}}, FussballKurz, {}, true, -1, L"1 A|2 B"},
+        // Ein verlorener direkter Vergleich trennt mit nurVorn nicht, die Differenz entscheidet weiter.
+        {"nurVorn", {{L"A", 0, 3, 0}, {L"B", 0, 1, 0}}, {{1, 0, 2, 0}}, Folge{L"", NachName, DirektNurVorn},
+         {}, false, -1, L"1 A|2 B"},
+        {"gewöhnlich", {{L"A", 0, 3, 0}, {L"B", 0, 1, 0}}, {{1, 0, 2, 0}},
+         Folge{L"", NachName, DirektGewoehnlich}, {}, false, -1, L"1 A|1 B"},
+        // Namen in UTF-16-Einheiten: Großbuchstaben vor Kleinbuchstaben.
+        {"Namen", {{L"b", 1, 0, 0}, {L"Z", 1, 0, 0}, {L"B", 1, 0, 0}}, {}, platzierungsfolgen::Liga,
+         {0, 0, 0}, false, -1, L"1 B|1 Z|1 b"},
+        // Eine vorab gerechnete Spalte ordnet; eine Kopie hat keinen Wert.
+        {"Wertspalte", gleich2, {}, Folge{L"", NachWert, NachWert}, {1, 7}, false, -1, L"1 B|2 A"},
+        {"Wertspalte, Kopien", gleich2, {}, Folge{L"", NachWert, NachWert}, {1, 7}, true, -1, L"1 A|1 B"},
+        // Eine Zeile ohne Teilnehmer bleibt stehen und gibt ihren Platz weiter.
+        {"leere Zeile", {{L"A", 1, 0, 0}, {L"B", 0, 0, 0}, {L"C", 3, 0, 0}}, {},
+         platzierungsfolgen::Satzmodus, {}, false, 1, L"1 C|1 -|1 A"},
+        // Eine Folge ohne Schlüssel (eine Art, die noch keine hat) lässt Zeilen und Plätze, wie sie sind.
+        {"ohne Schlüssel", gleich2, {}, platzierungsfolgen::Eishockey, {}, false, -1, L"9 A|9 B"},
+    };
+    // clang-format on
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(Ordne(f), f.erwartet);
+    }
+}
+
+} // namespace
