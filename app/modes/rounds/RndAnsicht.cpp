@@ -331,10 +331,9 @@ bool RndAnsicht::KontextErlaubt(const Treffer& t) const {
 void RndAnsicht::Logo(int partie, int seite, bool zuweisen) {
     RndDok* dok = GetRnd();
     const RndPartie* p = dok->GetPartie(AktuelleRunde(), partie);
-    TurnierApp* app = TurnierApp::Get();
     const RndTln* tln = p ? dok->FindeTeilnehmer(seite == 1 ? p->Heim : p->Gast) : nullptr;
-    if (!tln || !app) return;
+    if (!tln) return;
     KvStringW liste;
     int icon = -1;
-    if (rundenbild::AendereLogo(*app, *tln, zuweisen, liste, icon)) dok->SetzeLogo(tln->Name, liste, icon);
+    if (rundenbild::AendereLogo(*tln, zuweisen, liste, icon)) dok->SetzeLogo(tln->Name, liste, icon);
 }

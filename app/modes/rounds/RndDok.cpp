@@ -114,7 +114,7 @@ const RndPartie* RndDok::GetPartie(int r, int m) const {
 
 void RndDok::SetTitel(const KvStringW& titel) {
     m_D.Titel = titel;
-    Markiere();
+    Markiere(aenderung::Namen);
 }
 
 bool RndDok::WirdGespielt(int r, int m) const {
@@ -137,7 +137,7 @@ bool RndDok::AddTeilnehmer(const KvStringW& name) {
     RndTln neu;
     neu.Name = name;
     m_D.Teilnehmer.push_back(neu);
-    Markiere();
+    Markiere(aenderung::Namen);
     return true;
 }
 
@@ -194,7 +194,7 @@ void RndDok::LoescheTeilnehmer(const KvStringW& name) {
     for (auto it = m_D.Teilnehmer.begin(); it != m_D.Teilnehmer.end(); ++it) {
         if (!Gleich(it->Name, name)) continue;
         m_D.Teilnehmer.erase(it);
-        Markiere();
+        Markiere(aenderung::Namen);
         return;
     }
 }
@@ -212,7 +212,7 @@ bool RndDok::SetzeLogo(const KvStringW& name, const KvStringW& liste, int icon) 
     if (!t) return false;
     t->ImageListe = liste;
     t->IconIndex = icon;
-    Markiere();
+    Markiere(aenderung::Namen);
     return true;
 }
 

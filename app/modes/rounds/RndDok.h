@@ -178,7 +178,8 @@ private:
 
     // Ersetzt den Namen alt ab Runde ab in jedem Platz; ein leerer neuer Name leert auch das Ergebnis.
     void ErsetzeAbRunde(const KvStringW& alt, const KvStringW& neu, int ab);
-    void Markiere() { SetAenderungsStatus(1); }
+    // Das Ende jeder ändernden Operation: markiert und sagt es den Ansichten.
+    void Markiere(unsigned was = aenderung::Plan) { Geaendert(was); }
 
     // Datei (RndDokDatei.cpp)
     bool SchreibeRnd(KvDateiStream& archiv) const;

@@ -321,9 +321,8 @@ void RndHRAnsicht::Logo(int partie, int seite, bool zuweisen) {
     const RndHRPartie* p = dok->GetPartie(AktuelleRunde(), partie);
     const int n = p ? (seite == 1 ? p->Heim : p->Gast) : -1;
     const RndTln* tln = dok->GetTeilnehmer(n);
-    TurnierApp* app = TurnierApp::Get();
-    if (!tln || !app) return;
+    if (!tln) return;
     KvStringW liste;
     int icon = -1;
-    if (rundenbild::AendereLogo(*app, *tln, zuweisen, liste, icon)) dok->SetzeLogo(n, liste, icon);
+    if (rundenbild::AendereLogo(*tln, zuweisen, liste, icon)) dok->SetzeLogo(n, liste, icon);
 }

@@ -145,7 +145,7 @@ KvStringW RndHRDok::GetTeilnehmerName(int n) const {
 
 void RndHRDok::SetTitel(const KvStringW& titel) {
     m_D.Titel = titel;
-    Markiere();
+    Markiere(aenderung::Namen);
 }
 
 // ---------------------------------------------------------------------------------------------- Teilnehmer
@@ -185,7 +185,7 @@ bool RndHRDok::BenenneTeilnehmer(int n, const KvStringW& name) {
     t.Name = neu;
     t.ImageListe.Empty();
     t.IconIndex = -1;
-    Markiere();
+    Markiere(aenderung::Namen);
     return true;
 }
 
@@ -193,7 +193,7 @@ bool RndHRDok::SetzeLogo(int n, const KvStringW& liste, int icon) {
     if (!GetTeilnehmer(n)) return false;
     m_D.Teilnehmer[static_cast<size_t>(n)].ImageListe = liste;
     m_D.Teilnehmer[static_cast<size_t>(n)].IconIndex = icon;
-    Markiere();
+    Markiere(aenderung::Namen);
     return true;
 }
 

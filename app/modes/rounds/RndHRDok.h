@@ -172,7 +172,8 @@ private:
     void SetzePlaetze(int e, int m, int sieger);
     void LeereEndspielPlaetze(int e, int m);
     static void SetzeZurueck(RndHRPartie& p);
-    void Markiere() { SetAenderungsStatus(1); }
+    // Das Ende jeder ändernden Operation: markiert und sagt es den Ansichten.
+    void Markiere(unsigned was = aenderung::Plan) { Geaendert(was); }
 
     // Datei (RndHRDokDatei.cpp)
     bool SchreibeHR(KvDateiStream& archiv) const;

@@ -26,23 +26,8 @@ int LogoListe(RndTln& t) {
     return gefunden;
 }
 
-namespace {
-
-// Die Felder, die die Logobefehle an einem Teilnehmersatz erwarten.
-struct LogoSatz {
-    KvStringW Name;
-    KvStringW ImageListName;
-    int IndexIcon = -1;
-};
-
-} // namespace
-
-bool AendereLogo(TurnierApp& app, const RndTln& t, bool zuweisen, KvStringW& liste, int& icon) {
-    LogoSatz satz{t.Name, t.ImageListe, t.IconIndex};
-    if (!AendereTeilnehmerLogo(app, satz, zuweisen)) return false;
-    liste = satz.ImageListName;
-    icon = satz.IndexIcon;
-    return true;
+bool AendereLogo(const RndTln& t, bool zuweisen, KvStringW& liste, int& icon) {
+    return WaehleTeilnehmerLogo(t.Name, zuweisen, liste, icon);
 }
 
 void Logo(Gdiplus::Graphics& g, RndTln* t, float x, float y, int sx, int sy) {

@@ -16,7 +16,7 @@ namespace rundenbild {
 int LogoListe(RndTln& t);
 // "Logo zuweisen" (wählen lassen) und "Logo entfernen" für t: true mit dem neuen Logo in liste und icon,
 // das der Aufrufer über sein Dokument setzt.
-bool AendereLogo(TurnierApp& app, const RndTln& t, bool zuweisen, KvStringW& liste, int& icon);
+bool AendereLogo(const RndTln& t, bool zuweisen, KvStringW& liste, int& icon);
 // Das Logo (24 x 24) an (x, y) in Inhaltskoordinaten.
 void Logo(Gdiplus::Graphics& g, RndTln* t, float x, float y, int sx, int sy);
 

@@ -25,6 +25,7 @@ RundenPlanAnsicht::~RundenPlanAnsicht() {
 }
 
 void RundenPlanAnsicht::GibFrei() {
+    Beobachte(nullptr);
     if (m_Suche && ::IsWindow(m_Suche)) m_Suche.DestroyWindow();
     if (m_Kontext.GetHandle()) m_Kontext.DestroyMenu();
     m_Namen.Abbauen();
@@ -49,7 +50,15 @@ long long RundenPlanAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
     SetScrollFaktor(SB_HORZ, 16, 48, 10);
     SetClientRange(ZeichenBreite(), ZeichenHoehe());
     StarteLiveTakt();
+    Beobachte(Dok());
     return 1;
+}
+
+void RundenPlanAnsicht::DokumentGeaendert(unsigned /*was*/) {
+    if (!m_hWnd || !::IsWindow(m_hWnd)) return;
+    PositioniereRunde();
+    AktualisiereBereich();
+    NeuZeichnen(true);
 }
 
 void RundenPlanAnsicht::OnDestroy() {

@@ -6,12 +6,13 @@
 //
 // Was die Art ausmacht (Namen oder Nummern, die Regel eines Ergebnisses, die Zeichnung), sagt die
 // abgeleitete Ansicht über die virtuellen Schritte unten; jede Änderung geht durch eine Operation ihres
-// Dokuments, danach zeichnet die Ansicht neu.
+// Dokuments, und das Dokument sagt der Ansicht (DokumentBeobachter), dass sie neu zeichnen soll.
 #pragma once
 
 #include "app/dialogs/SuchDialoge.h"
 #include "app/modes/knockout/KONamensFeld.h"
 #include "app/modes/roundrobin/RundenplanSteuerung.h"
+#include "app/shell/kinds/DokumentBeobachter.h"
 #include "app/shell/records/Trefferliste.h"
 #include "app/shell/views/SpielplanAnsicht.h"
 
@@ -24,7 +25,7 @@
 
 class TurnierDokument;
 
-class RundenPlanAnsicht : public SpielplanAnsicht {
+class RundenPlanAnsicht : public SpielplanAnsicht, public DokumentBeobachter {
 public:
     static constexpr unsigned NamenId = 49103;
     static constexpr int KopfHoehe = 100;
@@ -64,6 +65,8 @@ public:
     void Aktualisiere();
     // Zeigt Runde r (außerhalb: nichts), wählt sie in der Rundenwahl und legt aus.
     void ZeigeRunde(int r);
+    // Was das Dokument geändert hat, zeigt die Ansicht neu ausgelegt.
+    void DokumentGeaendert(unsigned was) override;
     // Was ein Punkt in Zeichenkoordinaten der gezeigten Runde trifft.
     virtual Treffer FindeFeld(POINT zeichen) const = 0;
 
