@@ -1,6 +1,7 @@
 #include "app/modes/roundrobin/JgjTabellenBild.h"
 
 #include "app/shell/program/TurnierApp.h"
+#include "app/shell/views/PlanZeichnen.h"
 #include "app/shell/views/TextZeichnen.h"
 #include "gantrel/window/KvIcon.h"
 
@@ -228,21 +229,7 @@ void HoleLogo(Teilnehmer& t) {
 }
 
 int LogoListe(Teilnehmer& t) {
-    TurnierApp* app = TurnierApp::Get();
-    if (!app) return -1;
-    auto brauchbar = [app](int liste, int icon) { return liste >= 0 && icon >= 0 && icon < app->GetAnzahlIcons(liste); };
-    const int liste = t.ImageListName.getCount() ? app->FindeImageListe(t.ImageListName) : -1;
-    if (liste >= 0) return brauchbar(liste, t.IndexIcon) ? liste : -1;
-    if (!app->GetSpeicher().IstTeilnehmerDbOffen()) return -1;
-    KvStringW name;
-    int icon = -1;
-    int gefunden = -1;
-    if (!app->GetSpeicher().HoleTeilnehmerIcon(t.Name, name, icon, gefunden)) return -1;
-    gefunden = name.getCount() ? app->FindeImageListe(name) : -1;
-    if (!brauchbar(gefunden, icon)) return -1;
-    t.ImageListName = name;
-    t.IndexIcon = icon;
-    return gefunden;
+    return planbild::LogoListe(t.Name, t.ImageListName, t.IndexIcon);
 }
 
 } // namespace jgjbild

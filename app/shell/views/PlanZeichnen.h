@@ -5,6 +5,7 @@
 
 #include "app/shell/views/TextZeichnen.h"
 #include "app/shell/program/TurnierApp.h"
+#include "app/shell/store/TeilnehmerSpeicher.h"
 
 #include "gantrel/base/KvRect.h"
 #include "gantrel/base/KvStringW.h"
@@ -132,6 +133,27 @@ inline void Symbol(Gdiplus::Graphics& g, KvImageList& liste, int index, int x, i
     HDC dc = g.GetHDC();
     liste.Draw(index, dc, x, y, ILD_TRANSPARENT);
     g.ReleaseHDC(dc);
+}
+
+// Die Bilderliste des Logos eines Teilnehmers (Name, Liste, Icon); -1 ohne brauchbares. Ohne eigene Liste
+// fragt es den Teilnehmerspeicher und merkt sich, was es dort fand, in liste und icon (keine Änderung des
+// Plans, nur der schnellere Weg beim nächsten Zeichnen).
+inline int LogoListe(const KvStringW& name, KvStringW& liste, int& icon) {
+    TurnierApp* app = TurnierApp::Get();
+    if (!app) return -1;
+    const auto brauchbar = [app](int n, int i) { return n >= 0 && i >= 0 && i < app->GetAnzahlIcons(n); };
+    const int eigene = liste.getCount() ? app->FindeImageListe(liste) : -1;
+    if (eigene >= 0) return brauchbar(eigene, icon) ? eigene : -1;
+    if (!app->GetSpeicher().IstTeilnehmerDbOffen()) return -1;
+    KvStringW gespeichert;
+    int gespeichertesIcon = -1;
+    int gefunden = -1;
+    if (!app->GetSpeicher().HoleTeilnehmerIcon(name, gespeichert, gespeichertesIcon, gefunden)) return -1;
+    gefunden = gespeichert.getCount() ? app->FindeImageListe(gespeichert) : -1;
+    if (!brauchbar(gefunden, gespeichertesIcon)) return -1;
+    liste = gespeichert;
+    icon = gespeichertesIcon;
+    return gefunden;
 }
 
 // Ein Logo aus den Bilderlisten der Anwendung, ebenfalls in Client-Koordinaten.
