@@ -199,10 +199,17 @@ void Tippe(HWND dialog, int id, const wchar_t* text) {
         ::SendMessageW(feld, WM_CHAR, *z, 1);
 }
 
+// Nimmt ein anderes Testprogramm kurz den Vordergrund, verliert der Dialog seinen Fokus, und die Taste
+// ginge ins Leere. Getippt wird daher in das Steuerelement, das den Fokus zuletzt hatte; es bekommt ihn
+// vor jeder Taste zurück. Gemerkt wird gleich nach der Taste, bevor fremde Nachrichten ihn wieder nehmen.
 void TippeTasten(HWND dialog, const wchar_t* tasten) {
+    auto imDialog = [dialog](HWND h) { return h && (h == dialog || ::IsChild(dialog, h)); };
+    HWND gemerkt = ::GetFocus();
+    if (!imDialog(gemerkt)) gemerkt = nullptr;
     for (const wchar_t* z = tasten; z && *z; ++z) {
+        if (gemerkt && ::GetFocus() != gemerkt) ::SetFocus(gemerkt);
         MSG msg{};
-        msg.hwnd = ::GetFocus();
+        msg.hwnd = gemerkt ? gemerkt : ::GetFocus();
         msg.lParam = 1;
         if (*z == L'\t' || *z == L'\r') {
             msg.message = WM_KEYDOWN;
@@ -215,6 +222,7 @@ void TippeTasten(HWND dialog, const wchar_t* tasten) {
             ::TranslateMessage(&msg);
             ::DispatchMessageW(&msg);
         }
+        if (HWND fokus = ::GetFocus(); imDialog(fokus)) gemerkt = fokus;
         PumpeNachrichten();
     }
 }
