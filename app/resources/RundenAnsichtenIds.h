@@ -1,4 +1,4 @@
-// Nummern der Menüs und Befehle der K.-o.-Runden (ein Spiel und Hin- und Rückspiel). Das Kontextmenü
+// Nummern der Menüs und Befehle der K.-o.-Runden (ein Spiel, Hin- und Rückspiel, Satzmodus). Das Kontextmenü
 // "Optionen" (128) teilen sie mit dem Rundenplan von Jeder gegen Jeden.
 #pragma once
 
@@ -26,6 +26,17 @@
 #define ID_RNDHR_IMPORT_RUNDE  20054
 #define ID_RNDHR_OPENLIGA      20040
 #define ID_RNDHR_CHECK         20108
+
+// "&Satz Option" der Satzrunden
+#define IDR_SATZ_MENUE         143
+#define ID_SATZ_ZEITPLAN       20079
+#define ID_SATZ_SUCHEN         20081
+#define ID_SATZ_TLN_BEARBEITEN 20189
+#define ID_SATZ_IMPORT_RUNDE   20077
+#define ID_SATZ_IMPORT_ERG     20080
+#define ID_SATZ_OPENLIGA       20104
+#define ID_SATZ_BESTOF         20090
+#define ID_SATZ_CHECK          20106
 
 // Kontextmenü
 #define ID_RND_VERTAUSCHEN     20018

@@ -23,30 +23,11 @@ enum KopfIndex { Art = 0, V100 = 1, V101 = 2 };
 
 // Mindestgrößen der Einträge in Bytes: so viel muss für jeden noch in der Datei stehen.
 constexpr size_t MinTeilnehmer = 1 + 4 + 2 + 2 + 64;
-constexpr size_t MinSatz = 8 + 2 * 4 + 5 * 16 + 2 + 2 + 5 * 4 + 8;
 constexpr size_t MinSpiel = 1 + 2 * 4 + 16 + 8;
 constexpr size_t MinPartie = 4 + 1 + 2 * 4 + 16 + 2 * 4 + 5 * 4 + 8;
 
 static_assert(sizeof(Gdiplus::RectF) == 16, "Rechtecke stehen als vier float in der Datei");
 static_assert(sizeof(Teilnehmer::Zaehler) == 64, "die Zähler stehen als 64 Bytes in der Datei");
-
-void SchreibeDatum(KvDateiStream& a, const tm& z) {
-    a << z.tm_year << z.tm_mon << z.tm_mday << z.tm_hour << z.tm_min;
-}
-
-void LeseDatum(DateiLeser& l, tm& z) {
-    z = tm{};
-    l >> z.tm_year >> z.tm_mon >> z.tm_mday >> z.tm_hour >> z.tm_min;
-}
-
-void SchreibeSatz(KvDateiStream& a, const SatzPartien& s, bool& ok) {
-    a << s.SatzLaeuft << s.SatzFertig << s.TrefferOffen << s.TrefferAuswahl << s.Overtime << s.Penalty << s.Aktiv
-      << s.AnstossBekannt << s.PunkteHeim << s.PunkteGast << s.TrefferKnopf << s.TrefferRechteck << s.SatzBox
-      << s.BildRechteck1 << s.BildRechteck2;
-    ok = TurnierDokument::SchreibeText(a, s.Heim) && TurnierDokument::SchreibeText(a, s.Gast) && ok;
-    SchreibeDatum(a, s.Anstoss);
-    SchreibeTore(a, s.Treffer, ok);
-}
 
 void SchreibePartie(KvDateiStream& a, const SatzJgJRundenPartie& p, int heim, int gast, bool& ok) {
     a << p.BestOf << p.AnstossBekannt << p.SpieleHeim << p.SpieleGast << p.Rechteck << heim << gast;
@@ -61,14 +42,11 @@ void SchreibePartie(KvDateiStream& a, const SatzJgJRundenPartie& p, int heim, in
     }
 }
 
-bool LeseSatz(DateiLeser& l, SatzPartien& s) {
-    l >> s.SatzLaeuft >> s.SatzFertig >> s.TrefferOffen >> s.TrefferAuswahl >> s.Overtime >> s.Penalty >>
-        s.Aktiv >> s.AnstossBekannt >> s.PunkteHeim >> s.PunkteGast >> s.TrefferKnopf >> s.TrefferRechteck >>
-        s.SatzBox >> s.BildRechteck1 >> s.BildRechteck2 >> s.Heim >> s.Gast;
-    LeseDatum(l, s.Anstoss);
+bool LeseSpielSatz(DateiLeser& l, SatzPartien& s) {
+    if (!turnierdatei::LeseSatz(l, s)) return false;
     // Ein gebuchter Satz läuft nicht mehr.
     if (s.SatzFertig) s.SatzLaeuft = false;
-    return LeseTore(l, s.Treffer);
+    return true;
 }
 
 bool LesePartie(DateiLeser& l, int maxSpiele, int maxSaetze, Teilnehmer* feld, int n, SatzJgJRundenPartie& p) {
@@ -85,7 +63,7 @@ bool LesePartie(DateiLeser& l, int maxSpiele, int maxSaetze, Teilnehmer* feld, i
         l >> spiel.Fertig >> spiel.SaetzeHeim >> spiel.SaetzeGast >> spiel.Rechteck;
         l.LeseAnzahl(saetze, maxSaetze, MinSatz);
         for (long long s = 0; s < saetze && l.Ok(); ++s) {
-            if (spiel.Saetze.AddElement(SatzPartien()) < 0 || !LeseSatz(l, spiel.Saetze[s])) return false;
+            if (spiel.Saetze.AddElement(SatzPartien()) < 0 || !LeseSpielSatz(l, spiel.Saetze[s])) return false;
         }
     }
     return true;

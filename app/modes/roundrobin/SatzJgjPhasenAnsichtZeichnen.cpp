@@ -10,13 +10,6 @@
 
 using namespace planbild;
 
-namespace {
-
-const Gdiplus::Color Dunkelgruen(0xFF, 0x00, 0x78, 0x00);
-const Gdiplus::Color Gelb(0xFF, 0xFF, 0xFF, 0x00);
-
-} // namespace
-
 long long SatzJgjPhasenAnsicht::WM_Paint(HWND hwnd) {
     PaintDC dc(hwnd);
     SatzJgJDok* dok = GetSatzJgJ();
@@ -83,8 +76,8 @@ void SatzJgjPhasenAnsicht::ZeichnePartie(Gdiplus::Graphics& g, SatzJgJRundenPart
                  Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentFar, text);
     }
 
-    Gdiplus::SolidBrush gruen(Dunkelgruen);
-    Gdiplus::SolidBrush gelb(Gelb);
+    Gdiplus::SolidBrush gruen(SatzFertigFarbe);
+    Gdiplus::SolidBrush gelb(SatzLaeuftFarbe);
     for (long long n = 0; n < p.Spiele.GetAnzahlElemente(); ++n) {
         SatzJgjSpiele& spiel = p.Spiele[n];
         if (Gdiplus::Brush* pinsel = app->GetPinsel(PinselTorkasten)) g.FillRectangle(pinsel, spiel.Rechteck);

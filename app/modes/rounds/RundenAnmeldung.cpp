@@ -4,6 +4,8 @@
 #include "app/modes/rounds/RndDok.h"
 #include "app/modes/rounds/RndHRAnsicht.h"
 #include "app/modes/rounds/RndHRDok.h"
+#include "app/modes/rounds/SatzPhasenAnsicht.h"
+#include "app/modes/rounds/SatzTurnierDok.h"
 #include "app/shell/kinds/NeuesTurnierRegeln.h"
 #include "app/shell/kinds/OffenesTurnier.h"
 #include "app/shell/kinds/Tabellenarten.h"
@@ -98,12 +100,8 @@ constexpr ModusBeschreibung ModiSatz[] = {
 
 // ------------------------------------------------------------------------------------------ Anmeldung
 
-KvDokument* ErzeugeRnd() {
-    return new (std::nothrow) RndDok();
-}
-
-KvDokument* ErzeugeHinRueck() {
-    return new (std::nothrow) RndHRDok();
+template <class Dok> KvDokument* Erzeuge() {
+    return new (std::nothrow) Dok();
 }
 
 // Die Ansicht einer Runden-Art: über dem Client-Bereich des Rahmens oder als Seite eines Wirts.
@@ -142,6 +140,11 @@ template <class Ansicht> void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art
     ansicht->Aktualisiere();
 }
 
+// Die Statuszeile der Satzrunden zeigt die Zahl der Runden.
+void SatzStatus(const KvDokument& dok, int werte[3]) {
+    if (const auto* satz = dynamic_cast<const SatzTurnierDok*>(&dok)) werte[0] = satz->GetAnzahlRunden();
+}
+
 bool PruefeRnd(const ModusEinstellungen& e, KvStringW& text, KvStringW& titel) {
     if (!RndDok::Form(e.FeldGroesse).empty()) return true;
     text.Format(L"Runden brauchen 4, 8, 16, 32, 48, 64, 96 oder 128 Teilnehmer, angegeben sind %d.", e.FeldGroesse);
@@ -163,7 +166,7 @@ template <class Dok> Dok* OffenesDokument(TurnierFrame& rahmen, TurnierSlot slot
 
 template <class Dok, TurnierSlot S> void FuelleEinstellungen(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
     if (Dok* dok = OffenesDokument<Dok>(rahmen, S)) {
-        dialog.FensterTitel = S == SlotRnd ? L"Runden" : L"Runden mit Hin/Rückspiel";
+        dialog.FensterTitel = TurnierArten::Art(S).Bezeichnung;
         dialog.Titel = dok->GetTitel();
     }
 }
@@ -176,7 +179,7 @@ template <class Dok, TurnierSlot S> void UebernimmEinstellungen(TurnierFrame& ra
 }
 
 template <class Ansicht, class Dok, TurnierSlot S> void MeldeAn(TurnierArtAnmeldung& a, ModusPruefung pruefe) {
-    a.ErzeugeDokument = S == SlotRnd ? &ErzeugeRnd : &ErzeugeHinRueck;
+    a.ErzeugeDokument = &Erzeuge<Dok>;
     a.ZeigeAnsichten = &ZeigeAnsichten<Ansicht, Dok>;
     a.NachDemZeigen = &NachDemZeigen<Ansicht>;
     a.PruefeNeu = pruefe;
@@ -231,5 +234,11 @@ void MeldeRundenAn() {
     satz.Menue = {MenueSatz, L"Satz Optionen", L"Satz Optionen"};
     satz.Status = {L"Anzahl Runden: %d", L"---"};
     satz.Import = ImportWeg::OpenligaOderCsv;
+    MeldeAn<SatzPhasenAnsicht, SatzTurnierDok, SlotSatzTurnier>(satz.Anmeldung, &PruefeSatz);
+    satz.Anmeldung.StatusWerte = &SatzStatus;
+    satz.Anmeldung.ErstelleAusCsv = [](KvDokument& dok, const KvStringW& pfad) {
+        auto* satzDok = dynamic_cast<SatzTurnierDok*>(&dok);
+        return satzDok && satzDok->ErstelleAusCsv(pfad);
+    };
     TurnierArten::Melde(satz);
 }

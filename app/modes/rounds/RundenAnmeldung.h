@@ -1,7 +1,6 @@
 // Die Beschreibungen der K.-o.-Runden in der Tabelle der Turnierarten: Runden (Modus 6, ".rnd"), Runden mit
-// Hin- und Rückspiel (Modus 8, kvt-Kennung "Hin-Rückrunde") und Satzrunden (Modus 11, ".stz"). Die ersten
-// beiden bringen Dokument und Ansicht mit; die Satzrunden sind noch nur Daten (der Rahmen meldet sie als
-// noch nicht verfügbar).
+// Hin- und Rückspiel (Modus 8, kvt-Kennung "Hin-Rückrunde") und Satzrunden (Modus 11, ".stz"), jede mit
+// Dokument und Ansicht.
 //
 // Alle drei sind auch die K.-o.-Phase anderer Arten; wie eine Runde dafür angelegt wird, sagen die
 // Einstellungsfunktionen unten, die die Wirte in ihre Beschreibung nehmen.

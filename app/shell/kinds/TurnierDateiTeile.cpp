@@ -34,6 +34,32 @@ void SchreibeLegende(KvDateiStream& a, const KvArray<TabPtzLegende>& legende, bo
     }
 }
 
+void SchreibeDatum(KvDateiStream& a, const tm& z) {
+    a << z.tm_year << z.tm_mon << z.tm_mday << z.tm_hour << z.tm_min;
+}
+
+void LeseDatum(DateiLeser& l, tm& z) {
+    z = tm{};
+    l >> z.tm_year >> z.tm_mon >> z.tm_mday >> z.tm_hour >> z.tm_min;
+}
+
+void SchreibeSatz(KvDateiStream& a, const SatzPartien& s, bool& ok) {
+    a << s.SatzLaeuft << s.SatzFertig << s.TrefferOffen << s.TrefferAuswahl << s.Overtime << s.Penalty << s.Aktiv
+      << s.AnstossBekannt << s.PunkteHeim << s.PunkteGast << s.TrefferKnopf << s.TrefferRechteck << s.SatzBox
+      << s.BildRechteck1 << s.BildRechteck2;
+    ok = TurnierDokument::SchreibeText(a, s.Heim) && TurnierDokument::SchreibeText(a, s.Gast) && ok;
+    SchreibeDatum(a, s.Anstoss);
+    SchreibeTore(a, s.Treffer, ok);
+}
+
+bool LeseSatz(DateiLeser& l, SatzPartien& s) {
+    l >> s.SatzLaeuft >> s.SatzFertig >> s.TrefferOffen >> s.TrefferAuswahl >> s.Overtime >> s.Penalty >>
+        s.Aktiv >> s.AnstossBekannt >> s.PunkteHeim >> s.PunkteGast >> s.TrefferKnopf >> s.TrefferRechteck >>
+        s.SatzBox >> s.BildRechteck1 >> s.BildRechteck2 >> s.Heim >> s.Gast;
+    LeseDatum(l, s.Anstoss);
+    return LeseTore(l, s.Treffer);
+}
+
 bool LeseTore(DateiLeser& l, KvArray<Trefferliste>& tore) {
     long long anzahl = 0;
     l.LeseAnzahl(anzahl, MaxTore, MinTor);

@@ -1,8 +1,10 @@
 // Teile, die mehrere Turnierdateien gleich schreiben und lesen: Tore einer Torliste, die Legende der
-// Tabellenplätze, Farben und Verweise auf Teilnehmer (Index in die Teilnehmerliste, -1 für keinen).
+// Tabellenplätze, Farben, Verweise auf Teilnehmer (Index in die Teilnehmerliste, -1 für keinen), ein
+// Anstoß als fünf int (Jahr, Monat, Tag, Stunde, Minute) und ein Satz der Satzarten.
 #pragma once
 
 #include "app/shell/kinds/DateiLeser.h"
+#include "app/shell/records/Satz.h"
 #include "app/shell/records/TabPtzLegende.h"
 #include "app/shell/records/Teilnehmer.h"
 #include "app/shell/records/Trefferliste.h"
@@ -16,15 +18,23 @@ namespace turnierdatei {
 // Mindestgrößen in Bytes: so viel muss für jeden weiteren Eintrag noch in der Datei stehen.
 constexpr size_t MinTor = 3 + 2 * 16 + 2 + 2 + 3 * 4;
 constexpr size_t MinLegende = 2 + 4 + 4;
+// Ein Satz: acht Marken, zwei Punkte, fünf Kästen, zwei Namen, der Anstoß und die Anzahl seiner Tore.
+constexpr size_t MinSatz = 8 + 2 * 4 + 5 * 16 + 2 + 2 + 5 * 4 + 8;
 
 // ok wird false, wenn ein Text zu lang für jeden Leser war.
 void SchreibeTore(KvDateiStream& a, const KvArray<Trefferliste>& tore, bool& ok);
 void SchreibeLegende(KvDateiStream& a, const KvArray<TabPtzLegende>& legende, bool& ok);
+void SchreibeDatum(KvDateiStream& a, const tm& zeit);
+void SchreibeSatz(KvDateiStream& a, const SatzPartien& satz, bool& ok);
 
 // Hängen an; false nur, wenn der Speicher fehlte (ein Lesefehler macht den Leser ungültig).
 bool LeseTore(DateiLeser& l, KvArray<Trefferliste>& tore);
 bool LeseLegende(DateiLeser& l, KvArray<TabPtzLegende>& legende);
 int LeseFarbe(DateiLeser& l);
+// Liest den Anstoß in ein leeres tm (die übrigen Felder 0).
+void LeseDatum(DateiLeser& l, tm& zeit);
+// Liest einen Satz so, wie er steht; false nur, wenn der Speicher fehlte.
+bool LeseSatz(DateiLeser& l, SatzPartien& satz);
 // Ein Teilnehmer als Index in feld (n Einträge); -1 heißt keiner.
 void LeseVerweis(DateiLeser& l, Teilnehmer* feld, int n, Teilnehmer*& ziel);
 // Sortieren tauscht nur Zeiger: jede der n Zeilen zeigt auf einen anderen der n Teilnehmer in feld.

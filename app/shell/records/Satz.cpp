@@ -32,12 +32,9 @@ void Satz::TrageSpielEin(SatzPartien& spiel, int heim, int gast, bool overtime) 
     else
         ++SiegeTeam2;
 
-    const int noetig = GetSiegeNoetig();
-    const int gespielt = SiegeTeam1 + SiegeTeam2;
-    if (gespielt < noetig || SiegeTeam1 == 0 || SiegeTeam2 == 0 || SiegeTeam1 >= noetig ||
-        SiegeTeam2 >= noetig)
-        return;
-    if (gespielt >= Spiele.GetAnzahlElemente()) return;
+    const int gespielt =
+        satzregel::NaechsterSatz(BestOf, SiegeTeam1, SiegeTeam2, static_cast<int>(Spiele.GetAnzahlElemente()));
+    if (gespielt < 0) return;
     // Kopien: das eingetragene Spiel kann selbst an dieser Stelle stehen.
     const KvStringW heimName = spiel.Heim;
     const KvStringW gastName = spiel.Gast;

@@ -13,6 +13,26 @@
 
 struct Teilnehmer;
 
+// Wie eine Best-of-Folge von Sätzen (oder Spielen einer Serie) weiterläuft, für alle Satzarten an einer Stelle.
+namespace satzregel {
+
+// So viele Sätze braucht eine Seite zum Sieg.
+constexpr int Noetig(int bestOf) {
+    return bestOf / 2 + 1;
+}
+
+// Der Satz, der beim Stand h:g zusätzlich ins Spiel kommt, oder -1. Die ersten Noetig Sätze sind immer im
+// Spiel; danach kommt der nächste nur, solange beide Seiten einen Satz haben, keine gewonnen hat und es ihn
+// unter den anzahl Sätzen gibt.
+constexpr int NaechsterSatz(int bestOf, int h, int g, int anzahl) {
+    const int noetig = Noetig(bestOf);
+    const int gespielt = h + g;
+    if (gespielt < noetig || h <= 0 || g <= 0 || h >= noetig || g >= noetig || gespielt >= anzahl) return -1;
+    return gespielt;
+}
+
+} // namespace satzregel
+
 struct SatzPartien {
     KvStringW Heim;
     KvStringW Gast;
@@ -47,7 +67,7 @@ struct Satz {
     int SiegeTeam2 = 0;
     KvArray<SatzPartien> Spiele{20};
 
-    int GetSiegeNoetig() const { return BestOf / 2 + 1; }
+    int GetSiegeNoetig() const { return satzregel::Noetig(BestOf); }
     bool IstEntschieden() const;
     // Füllt die Serie auf BestOf Spiele auf und markiert die ersten BestOf / 2 + 1 als gebraucht.
     bool PasseBestOfAn();
@@ -110,7 +130,7 @@ struct SatzWertung {
         PartieOffen,   // die Partie war komplett und ist es nicht mehr
     };
 
-    int GetSaetzeNoetig() const { return BestOf / 2 + 1; }
+    int GetSaetzeNoetig() const { return satzregel::Noetig(BestOf); }
     // Die gewonnenen Sätze stehen so, dass der nächste Satz entscheidet.
     bool IstEntscheidungssatz(int saetzeHeim, int saetzeGast) const;
     bool IstSpielEntschieden(int saetzeHeim, int saetzeGast) const;

@@ -20,6 +20,9 @@ namespace planbild {
 enum Pinsel { PinselSpiel = 1, PinselTorkasten = 2, PinselFertig = 3, PinselText = 4, PinselGrund = 5 };
 enum Stift { StiftFertig = 2, StiftOffen = 3, StiftLaeuft = 5, StiftSuche = 9 };
 enum Schrift { SchriftNormal = 1, SchriftFett = 4 };
+// Die Schrift eines Satzstands in den Satzarten: fertig dunkelgrün, laufend gelb.
+inline const Gdiplus::Color SatzFertigFarbe(0xFF, 0x00, 0x78, 0x00);
+inline const Gdiplus::Color SatzLaeuftFarbe(0xFF, 0xFF, 0xFF, 0x00);
 
 // Die Breite der Spielkästen: das Fenster, mindestens 800.
 inline float KastenBreite(int clientBreite) {

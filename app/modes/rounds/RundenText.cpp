@@ -1,0 +1,78 @@
+#include "app/modes/rounds/RundenText.h"
+
+#include "gantrel/base/KvArray.h"
+
+namespace rundentext {
+
+using namespace importtext;
+
+bool LeseKopf(std::wstring_view zeile, const wchar_t* wort, int& zahl) {
+    const size_t komma = zeile.find(L',');
+    if (komma == std::wstring_view::npos) return false;
+    if (Trimme(zeile.substr(0, komma), L" \t,") != std::wstring_view(wort)) return false;
+    const std::wstring_view rest = Trimme(zeile.substr(komma + 1), L" \t,\r");
+    if (rest.empty() || NurZiffern(rest).size() != rest.size()) return false;
+    zahl = Ziffern(rest);
+    return true;
+}
+
+bool LesePaarung(std::wstring_view zeile, Paarung& p) {
+    Spielzeile s;
+    if (!LeseSpielzeile(zeile, s)) return false;
+    p.Heim = s.Heim.getCount() > MaxNamensLaenge ? s.Heim.left(MaxNamensLaenge) : s.Heim;
+    p.Gast = s.Gast.getCount() > MaxNamensLaenge ? s.Gast.left(MaxNamensLaenge) : s.Gast;
+    p.Anstoss = s.Anstoss();
+    return true;
+}
+
+bool LeseRundenplan(const KvStringW& text, Rundenplan& plan, int& zeile, KvStringW& grund) {
+    KvArray<Zeile> zeilen(64);
+    ZerlegeZeilen(text, zeilen);
+    const long long n = zeilen.GetAnzahlElemente();
+    long long i = 0;
+    while (i < n && !Enthaelt(zeilen[i].Text, L"Rundenteilnehmer")) ++i;
+    if (i == n) {
+        zeile = 1;
+        grund = L"es fehlt die Zeile \"Rundenteilnehmer\" mit der Zahl der Teilnehmer";
+        return false;
+    }
+    Rundenplan neu;
+    neu.AnzahlTeilnehmer = Ziffern(zeilen[i].Text.substr(zeilen[i].Text.find(L"Rundenteilnehmer")));
+    for (++i;;) {
+        while (i < n && !Enthaelt(zeilen[i].Text, L"Runde")) ++i;
+        if (i == n) break;
+        Runde runde;
+        runde.Nummer = Ziffern(zeilen[i].Text.substr(zeilen[i].Text.find(L"Runde")));
+        // Die Zeile "Rundenpartien" enthält selbst "Runde": sie kann gleich die Rundenzeile sein.
+        while (i < n && !Enthaelt(zeilen[i].Text, L"Rundenpartien")) ++i;
+        if (i == n) break;
+        runde.AnzahlPartien = Ziffern(zeilen[i].Text.substr(zeilen[i].Text.find(L"Rundenpartien")));
+        for (int k = 0; k < runde.AnzahlPartien; ++k) {
+            ++i;
+            if (i >= n) {
+                zeile = n > 0 ? zeilen[n - 1].Nummer + 1 : 1;
+                grund = L"es fehlen angekündigte Spielzeilen";
+                return false;
+            }
+            Paarung p;
+            if (!LesePaarung(zeilen[i].Text, p)) {
+                zeile = zeilen[i].Nummer;
+                grund = L"die Spielzeile braucht Datum, Uhrzeit, Heim und Gast";
+                return false;
+            }
+            runde.Partien.push_back(p);
+        }
+        ++i;
+        neu.Runden.push_back(std::move(runde));
+    }
+    plan = std::move(neu);
+    return true;
+}
+
+bool IstZweierpotenz(int n) {
+    for (int g = 2; g <= 128; g *= 2)
+        if (n == g) return true;
+    return false;
+}
+
+} // namespace rundentext

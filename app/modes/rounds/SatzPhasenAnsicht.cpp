@@ -1,0 +1,348 @@
+#include "app/modes/rounds/SatzPhasenAnsicht.h"
+
+#include "app/dialogs/DialogTlnBearbeiten.h"
+#include "app/dialogs/ErgebnisDialoge.h"
+#include "app/dialogs/SuchDialoge.h"
+#include "app/modes/rounds/RundenBild.h"
+#include "app/modes/rounds/SatzTurnierDok.h"
+#include "app/resources/ListenDialogeIds.h"
+#include "app/resources/RundenAnsichtenIds.h"
+#include "app/resources/SpielDialogeIds.h"
+#include "app/shell/records/Teilnehmer.h"
+#include "app/shell/store/TeilnehmerLogo.h"
+#include "app/shell/views/PlanZeichnen.h"
+
+namespace {
+
+// Das Logo eines angemeldeten Namens als Bild für den Ergebnisdialog.
+LogoBild LogoVon(const RndTln* t) {
+    if (!t) return nullptr;
+    Teilnehmer tln;
+    tln.ImageListName = t->ImageListe;
+    tln.IndexIcon = t->IconIndex;
+    return ErzeugeLogoBild(&tln);
+}
+
+} // namespace
+
+SatzTurnierDok* SatzPhasenAnsicht::GetSatz() const {
+    return dynamic_cast<SatzTurnierDok*>(GetDokument());
+}
+
+TurnierDokument* SatzPhasenAnsicht::Dok() const {
+    return GetSatz();
+}
+
+int SatzPhasenAnsicht::AnzahlRunden() const {
+    return GetSatz() ? GetSatz()->GetAnzahlRunden() : 0;
+}
+
+int SatzPhasenAnsicht::AktuelleRunde() const {
+    return GetSatz() ? GetSatz()->GetAktuelleRunde() : -1;
+}
+
+void SatzPhasenAnsicht::SetzeAktuelleRunde(int r) {
+    GetSatz()->SetAktuelleRunde(r);
+}
+
+std::vector<KvStringW> SatzPhasenAnsicht::RundenNamen() const {
+    std::vector<KvStringW> namen;
+    for (int r = 0; r < AnzahlRunden(); ++r) namen.push_back(GetSatz()->GetRunde(r)->Name);
+    return namen;
+}
+
+void SatzPhasenAnsicht::LegeAus(float breite) {
+    GetSatz()->LegeAus(breite);
+}
+
+int SatzPhasenAnsicht::ZeichenBreite() const {
+    return GetSatz()->GetZeichenBreite();
+}
+
+int SatzPhasenAnsicht::ZeichenHoehe() const {
+    return GetSatz()->GetZeichenHoehe();
+}
+
+int SatzPhasenAnsicht::AnzahlPartien() const {
+    return GetSatz() ? GetSatz()->GetAnzahlPartien(AktuelleRunde()) : 0;
+}
+
+// ---------------------------------------------------------------------------------------------- Treffer
+
+RundenPlanAnsicht::Treffer SatzPhasenAnsicht::FindeFeld(POINT zeichen) const {
+    const SatzTurnierDok* dok = GetSatz();
+    if (!dok) return Treffer();
+    int art = SatzTurnierDok::FeldNichts, satz = -1;
+    const int m = dok->FindeFeld(AktuelleRunde(), static_cast<float>(zeichen.x), static_cast<float>(zeichen.y),
+                                 art, satz);
+    if (m < 0) return Treffer();
+    static const Feld Felder[] = {Nichts, FeldHeim, FeldGast, FeldErgebnis};
+    return Treffer{Felder[art], m, satz};
+}
+
+KvStringW SatzPhasenAnsicht::Seite(const Treffer& t) const {
+    const SatzRundenPartie* p = GetSatz()->GetPartie(AktuelleRunde(), t.Partie);
+    if (!p) return KvStringW(L"");
+    return t.Art == FeldHeim ? p->Heim : p->Gast;
+}
+
+Gdiplus::RectF SatzPhasenAnsicht::Kasten(int partie, bool knopf) const {
+    const SatzRundenPartie* p = GetSatz()->GetPartie(AktuelleRunde(), partie);
+    return p && !knopf ? p->Rechteck : Gdiplus::RectF();
+}
+
+// ---------------------------------------------------------------------------------------------- Namen
+
+void SatzPhasenAnsicht::KlickeName(const Treffer& t, POINT /*client*/) {
+    SatzTurnierDok* dok = GetSatz();
+    const SatzRundenPartie* p = dok->GetPartie(AktuelleRunde(), t.Partie);
+    const int w = static_cast<int>(p->Rechteck.Width) / 2;
+    const int x = w - GetScrollPosx() + (t.Art == FeldHeim ? -257 : 6);
+    const int y = static_cast<int>(p->Rechteck.Y) - GetScrollPosy();
+    const int r = AktuelleRunde();
+    const KvStringW name = Seite(t);
+    if (r == 0) {
+        ZeigeNamensfeld(x, y + 28, name);
+        return;
+    }
+    std::vector<std::pair<KvStringW, long long>> wahl;
+    const bool vorrunde = dok->HatVorrunde() && r == 1;
+    if (name.getCount()) {
+        wahl.push_back({KvStringW(RundenplanSteuerung::FeldLoeschen), 0});
+        if (vorrunde) wahl.push_back({KvStringW(NameAendern), 0});
+    } else {
+        if (vorrunde && static_cast<int>(dok->GetTeilnehmer().size()) < dok->GetAnzahlTeilnehmer())
+            wahl.push_back({KvStringW(NeuerTeilnehmer), 0});
+        for (const RndTln& tln : dok->GetTeilnehmer())
+            if (tln.Name.getCount() && !dok->IstTeilnehmerInRunde(tln.Name, r)) wahl.push_back({tln.Name, 0});
+    }
+    ZeigeWahl(x, y + 25, 200, wahl);
+}
+
+void SatzPhasenAnsicht::UebernimmWahl(const Treffer& t, const KvStringW& roh, long long /*daten*/) {
+    SatzTurnierDok* dok = GetSatz();
+    const int r = AktuelleRunde();
+    const int seite = t.Art == FeldHeim ? 1 : 2;
+    KvStringW text(roh);
+    if (text.getCount()) text.Remove(L" um Platz 3");
+    const KvStringW alt = Seite(t);
+    if (text == RundenplanSteuerung::FeldLoeschen) {
+        dok->SetzePlatz(r, t.Partie, seite, KvStringW(L""));
+    } else if (text == NameAendern || text == NeuerTeilnehmer) {
+        const RECT ecke = m_Steuerung.WahlRechteck();
+        ZeigeNamensfeld(ecke.left, ecke.top, text == NameAendern ? alt : KvStringW(L""));
+    } else {
+        if (alt.getCount()) dok->BenenneTeilnehmerUm(alt, text, r);
+        dok->SetzePlatz(r, t.Partie, seite, text);
+    }
+}
+
+// Was ein getippter Name bewirkt: abmelden, einen angemeldeten übernehmen, einen neuen anmelden oder
+// umbenennen; in Runde 2 einer Vorrunde steigen neue Teilnehmer direkt ein.
+void SatzPhasenAnsicht::UebernimmName(const Treffer& t, const KvStringW& text) {
+    SatzTurnierDok* dok = GetSatz();
+    const int r = AktuelleRunde();
+    const int seite = t.Art == FeldHeim ? 1 : 2;
+    const KvStringW alt = Seite(t);
+    const bool vorrunde = dok->HatVorrunde();
+    if (text.getCount() == 0) {
+        dok->LoescheTeilnehmer(alt);
+        dok->SetzePlatz(r, t.Partie, seite, text);
+        return;
+    }
+    if (dok->IstTeilnehmer(text)) {
+        if (vorrunde && r == 1 && !dok->IstTeilnehmerInRunde(text, 1)) {
+            if (!dok->IstTeilnehmerInRunde(alt, 0)) dok->LoescheTeilnehmer(alt);
+            dok->SetzePlatz(r, t.Partie, seite, text);
+        } else if (vorrunde && r == 0 && !dok->IstTeilnehmerInRunde(text, 0)) {
+            dok->SetzePlatz(r, t.Partie, seite, text);
+        } else {
+            Melde(L"Es gibt schon einen Teilnehmer mit diesen Namen", L"Name doppelt");
+        }
+        return;
+    }
+    if (vorrunde && r == 1) {
+        if (alt.getCount() == 0) {
+            if (dok->AddTeilnehmer(text)) dok->SetzePlatz(r, t.Partie, seite, text);
+        } else if (dok->IstTeilnehmerInRunde(alt, 0)) {
+            dok->BenenneTeilnehmerUm(alt, text, 0);
+            dok->SetzePlatz(r, t.Partie, seite, text);
+        } else if (dok->IstTeilnehmerInRunde(alt, 1)) {
+            dok->BenenneTeilnehmerUm(alt, text, 0);
+            dok->LoescheTeilnehmer(alt);
+            dok->SetzePlatz(r, t.Partie, seite, text);
+        }
+        return;
+    }
+    if (alt.getCount()) {
+        if (dok->BenenneTeilnehmerUm(alt, text, 0)) dok->SetzePlatz(r, t.Partie, seite, text);
+    } else if (dok->AddTeilnehmer(text)) {
+        dok->SetzePlatz(r, t.Partie, seite, text);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------- Sätze
+
+void SatzPhasenAnsicht::KlickeErgebnis(const Treffer& t) {
+    SatzTurnierDok* dok = GetSatz();
+    const int r = AktuelleRunde();
+    const SatzRundenPartie* p = dok->GetPartie(r, t.Partie);
+    if (!p || p->Heim.getCount() == 0 || p->Gast.getCount() == 0 || t.Tor < 0 ||
+        t.Tor >= p->Saetze.GetAnzahlElemente())
+        return;
+    if (p->Saetze[t.Tor].SatzFertig) {
+        if (Frage(L"Partie ist schon fertig, soll sie geändert werden?", L"Partie fertig", MB_YESNO) != IDYES) {
+            NeuZeichnen(false);
+            return;
+        }
+        dok->OeffneSatz(r, t.Partie, t.Tor);
+    }
+    FrageSatz(t.Partie, t.Tor);
+    Aktualisiere();
+}
+
+void SatzPhasenAnsicht::FrageSatz(int partie, int s) {
+    SatzTurnierDok* dok = GetSatz();
+    const int r = AktuelleRunde();
+    const SatzRundenPartie* p = dok->GetPartie(r, partie);
+    DialogErghrr dialog(IDD_ERGHRR);
+    dialog.Name1 = p->Heim;
+    dialog.Name2 = p->Gast;
+    dialog.Tore1 = p->Saetze[s].PunkteHeim;
+    dialog.Tore2 = p->Saetze[s].PunkteGast;
+    dialog.OhneEntscheidung = true;
+    const LogoBild heim = LogoVon(dok->FindeTeilnehmer(p->Heim));
+    const LogoBild gast = LogoVon(dok->FindeTeilnehmer(p->Gast));
+    dialog.Bild1 = heim.get();
+    dialog.Bild2 = gast.get();
+    for (;;) {
+        const int vorher[2] = {dialog.Tore1, dialog.Tore2};
+        const INT_PTR ergebnis = dialog.DoModal(m_hWnd);
+        if (ergebnis == IDCANCEL) {
+            // "Offen" lässt die Punkte, wie sie vor diesem Dialog standen.
+            dok->SetzeSatzOffen(r, partie, s, vorher[0], vorher[1]);
+            return;
+        }
+        // Ein Dialog, der gar nicht erst aufging, fragte sonst ohne Ende von vorn.
+        if (ergebnis != IDOK && ergebnis != DialogErghrr::ErgebnisAktiv) return;
+        if (dialog.Aktiv) {
+            dok->SetzeSatzLaufend(r, partie, s, dialog.Tore1, dialog.Tore2);
+            return;
+        }
+        if (dialog.Fertig) {
+            if (dok->TrageSatzEin(r, partie, s, dialog.Tore1, dialog.Tore2) != SatzTurnierDok::Unentschieden) return;
+            Melde(L"Das Ergebnis kann nicht unentschieden sein, bitte ändern", L"Ergbnisse gleich");
+        }
+        dialog.Fertig = dialog.Aktiv = false;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------- Keine Tore
+
+const KvArray<Trefferliste>* SatzPhasenAnsicht::Tore(int /*partie*/, int& /*toreHeim*/, int& /*toreGast*/) const {
+    return nullptr;
+}
+
+bool SatzPhasenAnsicht::FuegeTorHinzu(int /*partie*/, const Trefferliste& /*tor*/) {
+    return false;
+}
+
+bool SatzPhasenAnsicht::AendereTor(int /*partie*/, int /*index*/, const Trefferliste& /*tor*/) {
+    return false;
+}
+
+bool SatzPhasenAnsicht::LoescheTor(int /*partie*/, int /*index*/) {
+    return false;
+}
+
+void SatzPhasenAnsicht::KlappeTore(int /*partie*/) {}
+
+void SatzPhasenAnsicht::SetzeKnopfAuswahl(int /*partie*/, bool /*an*/) {}
+
+void SatzPhasenAnsicht::ErstelleTrefferListe(KvArray<TlnTore>& /*liste*/) const {}
+
+// ---------------------------------------------------------------------------------------------- Befehle
+
+bool SatzPhasenAnsicht::SuchePartie(int ab, const KvStringW& name, int& runde, int& partie) const {
+    const SatzTurnierDok* dok = GetSatz();
+    const SatzRundenPartie* p = dok->SuchePartie(ab, name, runde);
+    if (!p) return false;
+    partie = static_cast<int>(p - dok->GetPartie(runde, 0));
+    return true;
+}
+
+std::vector<KvStringW> SatzPhasenAnsicht::SuchNamen() const {
+    std::vector<KvStringW> namen;
+    for (const RndTln& t : GetSatz()->GetTeilnehmer()) namen.push_back(t.Name);
+    return namen;
+}
+
+void SatzPhasenAnsicht::BearbeiteTeilnehmer() {
+    SatzTurnierDok* dok = GetSatz();
+    DialogTlnBearbeiten dialog;
+    const std::vector<RndTln>& liste = dok->GetTeilnehmer();
+    for (size_t i = 0; i < liste.size(); ++i) {
+        TlnBearbeiten zeile;
+        zeile.Name = liste[i].Name;
+        zeile.Index = static_cast<long long>(i);
+        dialog.Zeilen.AddElement(zeile);
+    }
+    dialog.DoModal(m_hWnd);
+    // Der Dialog endet mit der ersten Änderung: nur sie gilt.
+    for (long long i = 0; i < dialog.Zeilen.GetAnzahlElemente(); ++i) {
+        const TlnBearbeiten& zeile = dialog.Zeilen[i];
+        if (!zeile.NameGeaendert && !zeile.WirdEntfernt()) continue;
+        if (zeile.Index < 0 || zeile.Index >= static_cast<long long>(liste.size())) break;
+        const KvStringW alt = liste[static_cast<size_t>(zeile.Index)].Name;
+        if (zeile.NameGeaendert)
+            dok->BenenneTeilnehmerUm(alt, zeile.Name, 0);
+        else
+            dok->LoescheTeilnehmer(alt);
+        break;
+    }
+    Aktualisiere();
+}
+
+void SatzPhasenAnsicht::AendereBestOf() {
+    SatzTurnierDok* dok = GetSatz();
+    DialogSaetzeproRunde dialog(IDD_SAETZEPRORUNDE);
+    KvArray<KvStringW> namen(20);
+    for (const KvStringW& name : RundenNamen()) namen.AddElement(name);
+    dialog.SetRunden(namen);
+    if (dialog.DoModal(m_hWnd) != IDOK) return;
+    dok->SetBestOfRunde(dialog.Auswahl, dialog.BestOf);
+    Aktualisiere();
+}
+
+bool SatzPhasenAnsicht::Befehl(int id) {
+    switch (id) {
+    case ID_SATZ_SUCHEN:
+        OeffneSuche();
+        return true;
+    case ID_SATZ_TLN_BEARBEITEN:
+        BearbeiteTeilnehmer();
+        return true;
+    case ID_SATZ_BESTOF:
+        if (Frage(L"Wenn Sie Bestof in einer Runde ändern, werden alle Ergebnisse zurück gesetzt. Sind Sie sich "
+                  L"sicher ?",
+                  L"Vorsicht!", MB_YESNO | MB_ICONINFORMATION) == IDYES)
+            AendereBestOf();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool SatzPhasenAnsicht::KontextErlaubt(const Treffer& t) const {
+    return t.Partie >= 0 && (t.Art == FeldHeim || t.Art == FeldGast);
+}
+
+void SatzPhasenAnsicht::Logo(int partie, int seite, bool zuweisen) {
+    SatzTurnierDok* dok = GetSatz();
+    const SatzRundenPartie* p = dok->GetPartie(AktuelleRunde(), partie);
+    const RndTln* tln = p ? dok->FindeTeilnehmer(seite == 1 ? p->Heim : p->Gast) : nullptr;
+    if (!tln) return;
+    KvStringW liste;
+    int icon = -1;
+    if (rundenbild::AendereLogo(*tln, zuweisen, liste, icon)) dok->SetzeLogo(tln->Name, liste, icon);
+}

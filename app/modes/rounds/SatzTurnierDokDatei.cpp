@@ -1,0 +1,139 @@
+// Die Datei ".stz" der Satzrunden, dieselbe unter der Endung einer Begleitdatei für eine K.-o.-Phase.
+//
+// Es gibt nur "Version 1.0.0". Der Kopf hält Modus, Runden, aktuelle Runde, Zeichengröße, Best-of und
+// Teilnehmerzahl, dann Ligapfad, Titel und beide Kürzel; es folgen die Teilnehmer und je Runde ihre Paarungen
+// mit allen Sätzen (der Satz wie in jeder Satzdatei, TurnierDateiTeile). Der Leser glaubt keiner Zahl: jede
+// Anzahl hat eine Obergrenze und muss in den Rest der Datei passen, der Plan muss die Form seiner
+// Teilnehmerzahl haben, und die Datei muss genau nach der letzten Runde enden. Gelesen wird in ein frisches
+// Objekt, das nur übernommen wird, wenn alles stimmt.
+#include "app/modes/rounds/SatzTurnierDok.h"
+
+#include "app/shell/kinds/TurnierDateiTeile.h"
+
+#include "gantrel/base/KvDateiStream.h"
+
+#include <utility>
+
+namespace {
+
+using namespace turnierdatei;
+
+const wchar_t* const Versionen[] = {L"Version 1.0.0"};
+
+constexpr int MaxRunden = 13;
+constexpr long long MaxPartien = SatzTurnierDok::MaxTeilnehmer / 2;
+// Mindestgrößen in Bytes, damit keine Anzahl mehr verlangt, als die Datei noch enthalten kann.
+constexpr size_t MinTeilnehmer = 4 + 2 + 2;
+constexpr size_t MinPartie = 4 + 1 + 2 * 4 + 16 + 2 + 2 + 5 * 4 + 8;
+
+void SchreibePartie(KvDateiStream& a, const SatzRundenPartie& p, bool& ok) {
+    a << p.BestOf << p.AnstossBekannt << p.SaetzeHeim << p.SaetzeGast << p.Rechteck;
+    ok = TurnierDokument::SchreibeText(a, p.Heim) && TurnierDokument::SchreibeText(a, p.Gast) && ok;
+    SchreibeDatum(a, p.Anstoss);
+    a << static_cast<long long>(p.Saetze.GetAnzahlElemente());
+    for (long long s = 0; s < p.Saetze.GetAnzahlElemente(); ++s)
+        SchreibeSatz(a, p.Saetze[s], ok);
+}
+
+bool LesePartie(DateiLeser& l, SatzRundenPartie& p) {
+    l >> p.BestOf >> p.AnstossBekannt >> p.SaetzeHeim >> p.SaetzeGast >> p.Rechteck >> p.Heim >> p.Gast;
+    LeseDatum(l, p.Anstoss);
+    long long saetze = 0;
+    l.LeseAnzahl(saetze, SatzTurnierDok::MaxBestOf, MinSatz);
+    for (long long s = 0; s < saetze && l.Ok(); ++s)
+        if (p.Saetze.AddElement(SatzPartien()) < 0 || !LeseSatz(l, p.Saetze[s])) return false;
+    return true;
+}
+
+} // namespace
+
+int SatzTurnierDok::OnSpeichernDokument(const wchar_t* pfad) {
+    // Ohne Runden entstünde eine Datei, die kein Leser annimmt.
+    if (m_D.Runden.empty()) return 0;
+    const KvStringW titel(m_D.Titel);
+    return SpeichereTurnier(pfad, DateiTyp, titel, [this](KvDateiStream& a) { return SchreibeStz(a); }) ? 1 : 0;
+}
+
+bool SatzTurnierDok::SchreibeStz(KvDateiStream& a) const {
+    const Daten& d = m_D;
+    bool ok = SchreibeText(a, Versionen[0]);
+    a << d.Modus << static_cast<int>(d.Runden.size()) << d.AktuelleRunde << d.ZeichenBreite << d.ZeichenHoehe
+      << d.BestOf << d.AnzahlTeilnehmer;
+    for (const KvStringW* text : {&d.LigaPfad, &d.Titel, &d.Kuerzel, &d.Kuerzel2})
+        ok = SchreibeText(a, *text) && ok;
+    a << static_cast<long long>(d.Teilnehmer.size());
+    for (const RndTln& t : d.Teilnehmer) {
+        a << t.IconIndex;
+        ok = SchreibeText(a, t.ImageListe) && SchreibeText(a, t.Name) && ok;
+    }
+    for (const SatzTurnierRunde& r : d.Runden) {
+        a << r.AnzahlPartien << r.RundenIndex;
+        ok = SchreibeText(a, r.Name) && ok;
+        a << static_cast<long long>(r.Partien.size());
+        for (const SatzRundenPartie& p : r.Partien)
+            SchreibePartie(a, p, ok);
+    }
+    return ok;
+}
+
+DateiLeser::Ergebnis SatzTurnierDok::LeseTurnier(DateiLeser& leser) {
+    Daten neu;
+    const DateiLeser::Ergebnis ergebnis = LeseStz(leser, neu);
+    if (ergebnis == DateiLeser::Gelesen) m_D = std::move(neu);
+    return ergebnis;
+}
+
+DateiLeser::Ergebnis SatzTurnierDok::LeseStz(DateiLeser& l, Daten& d) {
+    const int version = l.LeseVersion(Versionen, 1);
+    if (!l.Ok()) return DateiLeser::Beschaedigt;
+    if (version != 0) return DateiLeser::FalscheVersion;
+    int runden = 0;
+    l >> d.Modus >> runden >> d.AktuelleRunde >> d.ZeichenBreite >> d.ZeichenHoehe >> d.BestOf >>
+        d.AnzahlTeilnehmer >> d.LigaPfad >> d.Titel >> d.Kuerzel >> d.Kuerzel2;
+    if (!l.PruefeAnzahl(runden, 1, MaxRunden, 0) || !l.PruefeAnzahl(d.AnzahlTeilnehmer, 0, MaxTeilnehmer, 0))
+        return DateiLeser::Beschaedigt;
+    long long teilnehmer = 0;
+    l.LeseAnzahl(teilnehmer, d.AnzahlTeilnehmer, MinTeilnehmer);
+    for (long long i = 0; i < teilnehmer && l.Ok(); ++i) {
+        RndTln t;
+        l >> t.IconIndex >> t.ImageListe >> t.Name;
+        d.Teilnehmer.push_back(std::move(t));
+    }
+    for (int r = 0; r < runden && l.Ok(); ++r) {
+        SatzTurnierRunde runde;
+        long long partien = 0;
+        l >> runde.AnzahlPartien >> runde.RundenIndex >> runde.Name;
+        l.LeseAnzahl(partien, MaxPartien, MinPartie);
+        for (long long m = 0; m < partien && l.Ok(); ++m) {
+            runde.Partien.emplace_back();
+            if (!LesePartie(l, runde.Partien.back())) return DateiLeser::KeinSpeicher;
+        }
+        d.Runden.push_back(std::move(runde));
+    }
+    return l.Ok() && l.Rest() == 0 && IstStimmig(d) ? DateiLeser::Gelesen : DateiLeser::Beschaedigt;
+}
+
+bool SatzTurnierDok::IstStimmig(const Daten& d) {
+    const int runden = static_cast<int>(d.Runden.size());
+    if (d.AktuelleRunde < 0 || d.AktuelleRunde >= runden) return false;
+    if (d.BestOf < 1 || d.BestOf > MaxBestOf || d.BestOf % 2 == 0) return false;
+    if (static_cast<int>(d.Teilnehmer.size()) > d.AnzahlTeilnehmer) return false;
+    // Ein Plan, den das Programm anlegt, hat genau die Form seiner Teilnehmerzahl, mit oder ohne Rückrunde.
+    std::vector<int> form = Form(d.AnzahlTeilnehmer, false);
+    if (static_cast<int>(form.size()) != runden) form = Form(d.AnzahlTeilnehmer, true);
+    if (static_cast<int>(form.size()) != runden) return false;
+    for (int r = 0; r < runden; ++r) {
+        const SatzTurnierRunde& runde = d.Runden[static_cast<size_t>(r)];
+        if (runde.RundenIndex != r || runde.AnzahlPartien != form[static_cast<size_t>(r)] ||
+            static_cast<int>(runde.Partien.size()) != runde.AnzahlPartien)
+            return false;
+        for (const SatzRundenPartie& p : runde.Partien) {
+            const int noetig = satzregel::Noetig(p.BestOf);
+            if (p.BestOf < 1 || p.BestOf > MaxBestOf || p.BestOf % 2 == 0 ||
+                p.Saetze.GetAnzahlElemente() != p.BestOf || p.SaetzeHeim < 0 || p.SaetzeGast < 0 ||
+                p.SaetzeHeim > noetig || p.SaetzeGast > noetig)
+                return false;
+        }
+    }
+    return true;
+}

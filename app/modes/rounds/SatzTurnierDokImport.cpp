@@ -1,0 +1,152 @@
+// Satzrunden aus Text: ein neuer Plan aus einem Textplan ("Rundenteilnehmer,n", n Namen, dann die
+// Paarungen der ersten Runde) und der Import einer Runde ("Runde,r", dann je Paarung eine Spielzeile).
+//
+// Beide lesen und prüfen erst die ganze Datei und bauen das Ergebnis in einem frischen Dokument; übernommen
+// wird es nur, wenn alles stimmte. Jede Ablehnung sagt, was nicht passt, und lässt den Plan, wie er war.
+#include "app/modes/rounds/RundenText.h"
+#include "app/modes/rounds/SatzTurnierDok.h"
+
+#include "gantrel/base/KvArray.h"
+
+#include <utility>
+
+using namespace importtext;
+
+namespace {
+
+// Eine Paarung, in der schon gespielt wird oder wurde, behält beim Import alles.
+bool HatBegonnen(const SatzRundenPartie& p) {
+    for (long long s = 0; s < p.Saetze.GetAnzahlElemente(); ++s)
+        if (p.Saetze[s].SatzFertig || p.Saetze[s].SatzLaeuft) return true;
+    return false;
+}
+
+} // namespace
+
+bool SatzTurnierDok::ErstelleAusCsv(const KvStringW& pfad) {
+    TurnierUmgebung* u = GetUmgebung();
+    if (!u) return false;
+    const ModusEinstellungen& e = u->GetEinstellungen();
+    SatzTurnierDok neu;
+    neu.m_D.Modus = Modus;
+    neu.m_D.Titel = e.Titel;
+    if (e.Rueckrunde && (e.FeldGroesse == 48 || e.FeldGroesse == 96)) {
+        Melde(L"Mit Rückrunde keine 48 oder 96 Teilnehmer möglich", L"Nicht möglich", MB_OK);
+        return false;
+    }
+    if (!BauePlan(neu.m_D, e.FeldGroesse, e.SatzBestOf, e.Rueckrunde)) return false;
+    const int n = e.FeldGroesse;
+
+    KvStringW text;
+    if (!LeseImportDatei(pfad, true, rundentext::MaxBytes, text)) return false;
+    KvArray<Zeile> zeilen(64);
+    ZerlegeZeilen(text, zeilen);
+    int zahl = 0;
+    if (zeilen.GetAnzahlElemente() == 0 || !rundentext::LeseKopf(zeilen[0].Text, L"Rundenteilnehmer", zahl)) {
+        MeldeImportFehler(1, L"die erste Zeile muss \"Rundenteilnehmer,<Anzahl>\" lauten");
+        return false;
+    }
+    if (zahl != n) {
+        KvStringW meldung;
+        meldung.Format(L"Teilnehmer eingestellt im Dialog %d, Teilnehmer laut Datei %d", n, zahl);
+        Melde(meldung, L"Teilnehmer stimmen nicht", MB_OK | MB_ICONERROR);
+        return false;
+    }
+    for (long long i = 1; i <= n; ++i) {
+        if (i >= zeilen.GetAnzahlElemente()) {
+            MeldeImportFehler(static_cast<int>(i) + 1, L"es fehlen Teilnehmernamen");
+            return false;
+        }
+        KvStringW name = OhneKommas(zeilen[i].Text);
+        name.Trim(L" \t");
+        if (neu.IstTeilnehmer(name) || !neu.AddTeilnehmer(name)) {
+            MeldeImportFehler(zeilen[i].Nummer, L"der Name fehlt oder steht schon in der Liste");
+            return false;
+        }
+    }
+    for (long long i = n + 1, m = 0; i < zeilen.GetAnzahlElemente() && m < neu.GetAnzahlPartien(0); ++i, ++m) {
+        rundentext::Paarung p;
+        if (!rundentext::LesePaarung(zeilen[i].Text, p)) {
+            MeldeImportFehler(zeilen[i].Nummer, L"die Spielzeile braucht Datum, Uhrzeit, Heim und Gast");
+            return false;
+        }
+        SatzRundenPartie& ziel = neu.m_D.Runden[0].Partien[static_cast<size_t>(m)];
+        ziel.Anstoss = p.Anstoss;
+        ziel.AnstossBekannt = true;
+        // Ein Name, der nicht angemeldet ist oder in der Runde schon spielt, lässt seine Seite leer.
+        if (neu.IstTeilnehmer(p.Heim) && !neu.IstTeilnehmerInRunde(p.Heim, 0)) ziel.Heim = p.Heim;
+        if (neu.IstTeilnehmer(p.Gast) && !neu.IstTeilnehmerInRunde(p.Gast, 0)) ziel.Gast = p.Gast;
+    }
+    m_D = std::move(neu.m_D);
+    Markiere(aenderung::Plan | aenderung::Namen);
+    return true;
+}
+
+bool SatzTurnierDok::ImportiereRunde(const KvStringW& pfad) {
+    if (!GetUmgebung() || m_D.Runden.empty()) return false;
+    KvStringW text;
+    if (!LeseImportDatei(pfad, true, rundentext::MaxBytes, text)) return false;
+    KvArray<Zeile> zeilen(64);
+    ZerlegeZeilen(text, zeilen);
+    int runde = 0;
+    if (zeilen.GetAnzahlElemente() == 0 || !rundentext::LeseKopf(zeilen[0].Text, L"Runde", runde)) {
+        MeldeImportFehler(1, L"die erste Zeile muss \"Runde,<Nummer>\" lauten");
+        return false;
+    }
+    if (runde > GetAnzahlRunden()) {
+        Melde(L"importierte Runde zu groß", L"Runde stimmt nicht", MB_OK | MB_ICONERROR);
+        return false;
+    }
+    if (runde < 1) {
+        MeldeImportFehler(zeilen[0].Nummer, L"die Runde muss mindestens 1 sein");
+        return false;
+    }
+    std::vector<rundentext::Paarung> paare;
+    for (long long i = 1; i < zeilen.GetAnzahlElemente(); ++i) {
+        rundentext::Paarung p;
+        if (!rundentext::LesePaarung(zeilen[i].Text, p)) {
+            MeldeImportFehler(zeilen[i].Nummer, L"die Spielzeile braucht Datum, Uhrzeit, Heim und Gast");
+            return false;
+        }
+        paare.push_back(p);
+    }
+    if (runde == 1 &&
+        Melde(L"Beim Import der ersten Runde werden alle Teilnehmer überschrieben und alle nachfolgenden Runden "
+              L"zurück gesetzt, sind Sie sich sicher?",
+              L"Import", MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return false;
+
+    SatzTurnierDok neu;
+    neu.m_D = m_D;
+    const int r = runde - 1;
+    if (r == 0) {
+        // Runde 1 ersetzt alles: Anmeldung aus den Zeilen, jede Paarung leer, dann die Zeilen.
+        neu.m_D.Teilnehmer.clear();
+        for (const rundentext::Paarung& p : paare)
+            for (const KvStringW* name : {&p.Heim, &p.Gast})
+                if (static_cast<int>(neu.m_D.Teilnehmer.size()) < neu.m_D.AnzahlTeilnehmer) neu.AddTeilnehmer(*name);
+        for (SatzTurnierRunde& rr : neu.m_D.Runden)
+            for (SatzRundenPartie& p : rr.Partien) {
+                p.Heim = p.Gast = L"";
+                p.AnstossBekannt = false;
+                p.Anstoss = tm{};
+                LeerePartie(p, p.BestOf);
+            }
+    }
+    std::vector<SatzRundenPartie>& partien = neu.m_D.Runden[static_cast<size_t>(r)].Partien;
+    // Erst die Namen aller Paarungen weg, die neu besetzt werden: ein Name darf in eine andere wandern.
+    for (size_t m = 0; m < partien.size() && m < paare.size(); ++m)
+        if (!HatBegonnen(partien[m])) partien[m].Heim = partien[m].Gast = L"";
+    for (size_t m = 0; m < partien.size() && m < paare.size(); ++m) {
+        SatzRundenPartie& ziel = partien[m];
+        if (HatBegonnen(ziel)) continue;
+        if (neu.IstTeilnehmer(paare[m].Heim) && !neu.IstTeilnehmerInRunde(paare[m].Heim, r)) ziel.Heim = paare[m].Heim;
+        if (neu.IstTeilnehmer(paare[m].Gast) && !neu.IstTeilnehmerInRunde(paare[m].Gast, r)) ziel.Gast = paare[m].Gast;
+        ziel.Anstoss = paare[m].Anstoss;
+        ziel.AnstossBekannt = true;
+        LeerePartie(ziel, ziel.BestOf);
+    }
+    m_D = std::move(neu.m_D);
+    Markiere(aenderung::Plan | aenderung::Namen);
+    return true;
+}
