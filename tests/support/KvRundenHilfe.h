@@ -1,5 +1,5 @@
-// Schritte der Tests der K.-o.-Runden-Ansichten (ein Spiel, Hin- und Rückspiel): ein Feld eines Spiels
-// anklicken (das Spiel wird dazu sichtbar gerollt), einen Namen ins Namensfeld tippen, aus der
+// Schritte der Tests der K.-o.-Runden-Ansichten (ein Spiel, Hin- und Rückspiel, Satzmodus): ein Feld oder
+// einen Kasten eines Spiels anklicken (das Spiel wird dazu sichtbar gerollt), einen Namen ins Namensfeld tippen, aus der
 // Teilnehmerwahl wählen, ein Ergebnis über den echten Ergebnisdialog eintragen, ein Tor über den Tordialog.
 // Dazu die Spiele einer openfootball-Datei aus den Echtdaten. Nur für Tests des Programms.
 #pragma once
@@ -43,10 +43,16 @@ template <class Spiel> void KlickeFeld(RundenPlanAnsicht& v, const Spiel& p, Run
     case RundenPlanAnsicht::FeldHeim: pt = Punkt(v, p, p.Rechteck, w - 100, 40); break;
     case RundenPlanAnsicht::FeldGast: pt = Punkt(v, p, p.Rechteck, w + 100, 40); break;
     case RundenPlanAnsicht::FeldErgebnis: pt = Punkt(v, p, p.Rechteck, w, 68); break;
-    case RundenPlanAnsicht::FeldKnopf: pt = Punkt(v, p, p.TrefferKnopf, 16, 16); break;
-    case RundenPlanAnsicht::FeldTorHeim: pt = Punkt(v, p, p.BildRechteck1, 12, 12); break;
-    case RundenPlanAnsicht::FeldTorGast: pt = Punkt(v, p, p.BildRechteck2, 12, 12); break;
-    default: return;
+    default:
+        // Spiele ohne Torliste (Satzrunden) haben keinen Knopf und keine Torfelder.
+        if constexpr (requires { p.TrefferKnopf; }) {
+            if (feld == RundenPlanAnsicht::FeldKnopf) pt = Punkt(v, p, p.TrefferKnopf, 16, 16);
+            else if (feld == RundenPlanAnsicht::FeldTorHeim) pt = Punkt(v, p, p.BildRechteck1, 12, 12);
+            else if (feld == RundenPlanAnsicht::FeldTorGast) pt = Punkt(v, p, p.BildRechteck2, 12, 12);
+            else return;
+        } else {
+            return;
+        }
     }
     ASSERT_EQ(v.FindeFeld(POINT{pt.x + v.GetScrollPosx(), pt.y + v.GetScrollPosy()}).Art, feld);
     Klicke(v, pt.x, pt.y);
@@ -108,6 +114,15 @@ void TrageEin(RundenPlanAnsicht& v, const Spiel& p, const Ergebnis& e, std::init
         FuehreErgebnis(weiter);
     }
     KlickeFeld(v, p, RundenPlanAnsicht::FeldErgebnis);
+}
+
+// Ein Klick mitten in einen Kasten eines Spiels (etwa eine Satzzeile), der das Feld feld trifft.
+template <class Spiel>
+void KlickeKasten(RundenPlanAnsicht& v, const Spiel& p, const Gdiplus::RectF& kasten, RundenPlanAnsicht::Feld feld) {
+    const POINT pt = Punkt(v, p, kasten, static_cast<int>(kasten.Width) / 2, static_cast<int>(kasten.Height) / 2);
+    ASSERT_EQ(v.FindeFeld(POINT{pt.x + v.GetScrollPosx(), pt.y + v.GetScrollPosy()}).Art, feld);
+    Klicke(v, pt.x, pt.y);
+    PumpeNachrichten();
 }
 
 // Ein Tor über den Tordialog: das Plus der Seite im aufgeklappten Torkasten.

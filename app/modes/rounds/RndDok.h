@@ -56,6 +56,9 @@ public:
     // Ein leerer Plan aus den Einstellungen (Feldgröße, Titel, Kürzel, Zeiten); fragt nach dem Spiel um
     // Platz 3. Eine Zahl ohne Form: false, das Dokument bleibt, wie es war.
     bool ErstelleNeu(const ModusEinstellungen& e);
+    // Ein neuer Plan aus einem Textplan (Teilnehmerzahl und erste Runde mit Anstoß); die ganze Datei wird
+    // geprüft, bevor sich etwas ändert. Fragt nach dem Spiel um Platz 3.
+    bool ErstelleAusCsv(const KvStringW& pfad);
     // Runden, Teilnehmer und Zahlen weg; Titel, Kürzel, Zeiten, aktuelle Runde und die Phasenmarke bleiben.
     void Leeren();
 

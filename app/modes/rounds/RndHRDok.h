@@ -51,6 +51,9 @@ public:
     // Der Plan aus den Einstellungen (Feldgröße, Auswärtstorregel aus der Platzierungsfolge, Titel, Kürzel,
     // Zeiten); ein anderes Feld: false, das Dokument bleibt, wie es war.
     bool ErstelleNeu(const ModusEinstellungen& e);
+    // Ein neuer Plan aus einem Textplan ("Rundenteilnehmer,n", dann je Paarung der ersten Runde eine
+    // Spielzeile); die ganze Datei wird geprüft, bevor sich etwas ändert.
+    bool ErstelleAusCsv(const KvStringW& pfad);
 
     // ---- Lesen
     int GetAnzahlRunden() const { return static_cast<int>(m_D.Eintraege.size()); } // die Einträge

@@ -178,7 +178,13 @@ template <class Dok, TurnierSlot S> void UebernimmEinstellungen(TurnierFrame& ra
     }
 }
 
+template <class Dok> bool ErstelleAusCsv(KvDokument& dok, const KvStringW& pfad) {
+    auto* eigenes = dynamic_cast<Dok*>(&dok);
+    return eigenes && eigenes->ErstelleAusCsv(pfad);
+}
+
 template <class Ansicht, class Dok, TurnierSlot S> void MeldeAn(TurnierArtAnmeldung& a, ModusPruefung pruefe) {
+    a.ErstelleAusCsv = &ErstelleAusCsv<Dok>;
     a.ErzeugeDokument = &Erzeuge<Dok>;
     a.ZeigeAnsichten = &ZeigeAnsichten<Ansicht, Dok>;
     a.NachDemZeigen = &NachDemZeigen<Ansicht>;
@@ -236,9 +242,5 @@ void MeldeRundenAn() {
     satz.Import = ImportWeg::OpenligaOderCsv;
     MeldeAn<SatzPhasenAnsicht, SatzTurnierDok, SlotSatzTurnier>(satz.Anmeldung, &PruefeSatz);
     satz.Anmeldung.StatusWerte = &SatzStatus;
-    satz.Anmeldung.ErstelleAusCsv = [](KvDokument& dok, const KvStringW& pfad) {
-        auto* satzDok = dynamic_cast<SatzTurnierDok*>(&dok);
-        return satzDok && satzDok->ErstelleAusCsv(pfad);
-    };
     TurnierArten::Melde(satz);
 }

@@ -2,6 +2,7 @@
 
 #include "app/modes/rounds/RndDok.h"
 #include "app/modes/rounds/RndHRDok.h"
+#include "app/modes/rounds/SatzTurnierDok.h"
 
 // ---- Ein Spiel je Paarung
 
@@ -123,4 +124,52 @@ ZeitplanAnstoss HRRNDZeitplanQuelle::FindeImport(const KvStringW& heim, const Kv
     RndHRPartie* p = m_pDok ? m_pDok->FindePartie(heim, gast, e, m) : nullptr;
     if (!p) return {};
     return {&p->AnstossBekannt, &p->Anstoss};
+}
+
+// ---- Satzrunden
+
+KvDokument* SatzZeitplanQuelle::Dokument() {
+    return m_pDok;
+}
+
+bool SatzZeitplanQuelle::HatRunden() {
+    return m_pDok && m_pDok->GetAnzahlRunden() > 0;
+}
+
+std::vector<ZeitplanRunde> SatzZeitplanQuelle::Runden() {
+    std::vector<ZeitplanRunde> runden;
+    for (int r = 0; m_pDok && r < m_pDok->GetAnzahlRunden(); ++r) runden.push_back({m_pDok->GetRunde(r)->Name, r});
+    return runden;
+}
+
+std::vector<ZeitplanZeile> SatzZeitplanQuelle::Zeilen(int eintrag, long long /*daten*/, bool /*beimOeffnen*/) {
+    std::vector<ZeitplanZeile> zeilen;
+    for (int m = 0; m_pDok && m < m_pDok->GetAnzahlPartien(eintrag); ++m) {
+        const SatzRundenPartie* p = m_pDok->GetPartie(eintrag, m);
+        ZeitplanZeile z;
+        z.Stil = ZeitplanStil::Zeit;
+        z.Nummer = m + 1;
+        z.Heim = p->Heim;
+        z.Gast = p->Gast;
+        m_pDok->HoleAnstoss(eintrag, m, z.Anstoss.Bekannt, z.Anstoss.Zeit);
+        zeilen.push_back(z);
+    }
+    return zeilen;
+}
+
+ZeitplanImportRegeln SatzZeitplanQuelle::ImportRegeln() const {
+    ZeitplanImportRegeln regeln;
+    regeln.Schema = ZeitplanSchema::ZeilenLF;
+    regeln.Kuerze32 = true;
+    regeln.MitWochentag = false;
+    return regeln;
+}
+
+// Die erste Paarung mit diesen Namen in dieser Folge, über alle Runden.
+ZeitplanAnstoss SatzZeitplanQuelle::FindeImport(const KvStringW& heim, const KvStringW& gast, int /*abschnitt*/) {
+    int runde = -1, partie = -1;
+    ZeitplanAnstoss anstoss;
+    if (m_pDok && m_pDok->FindeSatz(heim, gast, 0, runde, partie))
+        m_pDok->HoleAnstoss(runde, partie, anstoss.Bekannt, anstoss.Zeit);
+    return anstoss;
 }

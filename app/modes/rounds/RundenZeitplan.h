@@ -1,12 +1,14 @@
 // Die Zeitplan-Dialoge der K.-o.-Runden: DialogRNDZeitplan (ein Spiel je Paarung; Runden "Runde %d", die
-// Spiele über alle Runden durchgezählt) und DialogHRRNDZeitplan (je Rundeneintrag; Spiele lassen sich aus-
-// und einmaskieren). Beide sind eine ZeitplanQuelle über dem Dokument; der gemeinsame Dialog tut den Rest.
+// Spiele über alle Runden durchgezählt), DialogHRRNDZeitplan (je Rundeneintrag; Spiele lassen sich aus-
+// und einmaskieren) und DialogSatzZeitplan (Satzrunden unter ihren Rundennamen, je Runde ab 1 gezählt).
+// Jeder ist eine ZeitplanQuelle über dem Dokument; der gemeinsame Dialog tut den Rest.
 #pragma once
 
 #include "app/dialogs/DialogZeitplan.h"
 
 class RndDok;
 class RndHRDok;
+class SatzTurnierDok;
 
 class RNDZeitplanQuelle : public ZeitplanQuelle {
 public:
@@ -66,4 +68,32 @@ public:
 
 private:
     HRRNDZeitplanQuelle m_Quelle;
+};
+
+class SatzZeitplanQuelle : public ZeitplanQuelle {
+public:
+    explicit SatzZeitplanQuelle(SatzTurnierDok* dok = nullptr) : m_pDok(dok) {}
+    void SetDokument(SatzTurnierDok* dok) { m_pDok = dok; }
+
+    KvDokument* Dokument() override;
+    bool HatRunden() override;
+    std::vector<ZeitplanRunde> Runden() override;
+    std::vector<ZeitplanZeile> Zeilen(int eintrag, long long daten, bool beimOeffnen) override;
+    bool MitWochentag() const override { return false; }
+    ZeitplanImportRegeln ImportRegeln() const override;
+    ZeitplanAnstoss FindeImport(const KvStringW& heim, const KvStringW& gast, int abschnitt) override;
+
+private:
+    SatzTurnierDok* m_pDok;
+};
+
+class DialogSatzZeitplan : public DialogZeitplan {
+public:
+    void SetDokument(SatzTurnierDok* dok) {
+        m_Quelle.SetDokument(dok);
+        SetQuelle(dok ? &m_Quelle : nullptr);
+    }
+
+private:
+    SatzZeitplanQuelle m_Quelle;
 };

@@ -4,6 +4,7 @@
 #include "app/dialogs/ErgebnisDialoge.h"
 #include "app/dialogs/SuchDialoge.h"
 #include "app/modes/rounds/RundenBild.h"
+#include "app/modes/rounds/RundenZeitplan.h"
 #include "app/modes/rounds/SatzTurnierDok.h"
 #include "app/resources/ListenDialogeIds.h"
 #include "app/resources/RundenAnsichtenIds.h"
@@ -316,12 +317,25 @@ void SatzPhasenAnsicht::AendereBestOf() {
 
 bool SatzPhasenAnsicht::Befehl(int id) {
     switch (id) {
+    case ID_SATZ_ZEITPLAN: {
+        DialogSatzZeitplan dialog;
+        dialog.SetDokument(GetSatz());
+        dialog.DoModal(m_hWnd);
+        Aktualisiere();
+        return true;
+    }
     case ID_SATZ_SUCHEN:
         OeffneSuche();
         return true;
     case ID_SATZ_TLN_BEARBEITEN:
         BearbeiteTeilnehmer();
         return true;
+    case ID_SATZ_IMPORT_RUNDE: {
+        KvStringW pfad;
+        if (WaehleImportDatei(pfad) && pfad.getCount()) GetSatz()->ImportiereRunde(pfad);
+        Aktualisiere();
+        return true;
+    }
     case ID_SATZ_BESTOF:
         if (Frage(L"Wenn Sie Bestof in einer Runde ändern, werden alle Ergebnisse zurück gesetzt. Sind Sie sich "
                   L"sicher ?",

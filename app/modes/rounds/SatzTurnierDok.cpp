@@ -391,6 +391,14 @@ bool SatzTurnierDok::SetzeAnstoss(int r, int m, int tag, int monat, int jahr, in
     return true;
 }
 
+bool SatzTurnierDok::HoleAnstoss(int r, int m, bool*& bekannt, tm*& zeit) {
+    SatzRundenPartie* p = Partie(r, m);
+    if (!p) return false;
+    bekannt = &p->AnstossBekannt;
+    zeit = &p->Anstoss;
+    return true;
+}
+
 // ---------------------------------------------------------------------------------------------- Suchen
 
 const SatzRundenPartie* SatzTurnierDok::FindePartie(int ab, const KvStringW& heim, const KvStringW& gast,

@@ -135,6 +135,9 @@ public:
     // bleiben. Runde 0 setzt auch das Best-of des Plans. Sonst: false, nichts ändert sich.
     bool SetBestOfRunde(int r, int b);
     bool SetzeAnstoss(int r, int m, int tag, int monat, int jahr, int stunde, int minute);
+    // Der Anstoß einer Paarung für den Zeitplan-Dialog, der ihn schreibt und das Dokument dann selbst als
+    // geändert meldet; false ohne Paarung.
+    bool HoleAnstoss(int r, int m, bool*& bekannt, tm*& zeit);
 
     // ---- Suchen und Auslegen
     // Ab Runde ab die erste Paarung mit diesen Namen (ohne Leerzeichen verglichen) in dieser Folge.

@@ -38,7 +38,7 @@ bool SatzTurnierDok::ErstelleAusCsv(const KvStringW& pfad) {
     const int n = e.FeldGroesse;
 
     KvStringW text;
-    if (!LeseImportDatei(pfad, true, rundentext::MaxBytes, text)) return false;
+    if (!LeseImportDatei(pfad, true, rundentext::MaxBytes, text, true)) return false;
     KvArray<Zeile> zeilen(64);
     ZerlegeZeilen(text, zeilen);
     int zahl = 0;
@@ -85,7 +85,7 @@ bool SatzTurnierDok::ErstelleAusCsv(const KvStringW& pfad) {
 bool SatzTurnierDok::ImportiereRunde(const KvStringW& pfad) {
     if (!GetUmgebung() || m_D.Runden.empty()) return false;
     KvStringW text;
-    if (!LeseImportDatei(pfad, true, rundentext::MaxBytes, text)) return false;
+    if (!LeseImportDatei(pfad, true, rundentext::MaxBytes, text, true)) return false;
     KvArray<Zeile> zeilen(64);
     ZerlegeZeilen(text, zeilen);
     int runde = 0;

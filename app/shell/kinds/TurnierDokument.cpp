@@ -83,7 +83,8 @@ void TurnierDokument::MeldeKeinSpeicher() {
           MB_OK | MB_ICONERROR);
 }
 
-bool TurnierDokument::LeseImportDatei(const wchar_t* pfad, bool nurCsv, unsigned long maxBytes, KvStringW& text) {
+bool TurnierDokument::LeseImportDatei(const wchar_t* pfad, bool nurCsv, unsigned long maxBytes, KvStringW& text,
+                                      bool nurBom) {
     constexpr const wchar_t* TitelImport = L"Fehler Import";
     if (!pfad) return false;
     if (nurCsv) {
@@ -112,8 +113,8 @@ bool TurnierDokument::LeseImportDatei(const wchar_t* pfad, bool nurCsv, unsigned
         Melde(meldung, TitelImport, MB_OK | MB_ICONERROR);
         return false;
     }
-    // Das erste Zeichen ist die Byte-Order-Mark.
-    text = gelesen.mid(1);
+    // Das erste Zeichen ist die Byte-Order-Mark; mit nurBom fällt es nur weg, wenn es wirklich eine ist.
+    text = !nurBom || gelesen.GetChar(0) == 0xFEFF ? gelesen.mid(1) : gelesen;
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "app/modes/rounds/SatzTurnierDok.h"
 
 #include "tests/support/KvDateiPruefung.h"
+#include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
 
@@ -524,6 +525,80 @@ TEST(SatzDatei, GescheitertesSpeichernBehaeltAlteDatei) {
         }
         EXPECT_TRUE(kvtest::LeseDatei(pfad) == alt);
     }
+}
+
+// ============================================================================================ Import einer Runde
+
+// Nach jeder Ablehnung schreibt das Dokument dieselben Bytes wie vorher; Runde 1 fragt und ersetzt dann
+// alles, eine spätere Runde lässt begonnene Paarungen stehen.
+TEST(SatzImport, RundenAusCsv) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    SatzTurnierDok dok(&u);
+    Fuelle(dok);
+    ASSERT_TRUE(dok.SetzePlatz(1, 0, 2, L"Ulm"));
+    ASSERT_TRUE(dok.TrageSatzEin(1, 0, 0, 11, 2) == SatzTurnierDok::Eingetragen);
+    ASSERT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"vorher.stz").c_str()), 1);
+    const std::vector<unsigned char> vorher = kvtest::LeseDatei(ordner.Datei(L"vorher.stz"));
+    const std::wstring bom = L"\xFEFF";
+    const std::wstring runde1 = bom + L"Runde,1\r\n1.5.2026, 18:00, Gera, Suhl\r\n1.5.2026, 20:00, Hof, Jena\r\n"
+                                      L"2.5.2026, 18:00, Aue, Zeitz\r\n";
+    struct Fall {
+        const char* name;
+        const wchar_t* datei;
+        std::wstring text;
+        int antwort;
+        const wchar_t* titel;
+    };
+    const Fall faelle[] = {
+        {"Runde zu groß", L"r.csv", bom + L"Runde,4\r\n1.5.2026, 18:00, Jena, Ulm\r\n", IDOK, L"Runde stimmt nicht"},
+        {"Runde 0", L"r.csv", bom + L"Runde,0\r\n", IDOK, L"Fehler Import"},
+        {"kein Rundenkopf", L"r.csv", bom + L"Runden,2\r\n", IDOK, L"Fehler Import"},
+        {"Endung txt", L"r.txt", runde1, IDYES, L"Fehler Import"},
+        {"Runde 1 abgelehnt", L"r.csv", runde1, IDNO, L"Import"},
+        {"kaputte Zeile am Ende", L"r.csv", runde1 + L"3.5.2026, 18:00, Nur Heim\r\n", IDYES, L"Fehler Import"},
+        {"ohne Byte-Order-Mark bleibt das R", L"r.csv", L"XRunde,1\r\n", IDYES, L"Fehler Import"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::wstring pfad = ordner.Datei(f.datei);
+        ASSERT_TRUE(kvtest::SchreibeUtf16(pfad, f.text));
+        u.Meldungen.clear();
+        u.Antworten = {f.antwort};
+        EXPECT_FALSE(dok.ImportiereRunde(pfad.c_str()));
+        ASSERT_FALSE(u.Meldungen.empty());
+        EXPECT_EQ(u.Meldungen.back().titel, f.titel);
+        ASSERT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"danach.stz").c_str()), 1);
+        EXPECT_TRUE(kvtest::LeseDatei(ordner.Datei(L"danach.stz")) == vorher);
+    }
+
+    // Runde 2: die begonnene Paarung bleibt, die andere bekommt Namen und Anstoß; ein Name, der nicht
+    // angemeldet ist, lässt seine Seite leer. Ohne Byte-Order-Mark wird die Datei ebenso gelesen.
+    const std::wstring runde2 = L"Runde,2\r\n1.5.2026, 18:00, Aue, Kiel\r\n2.5.2026, 19:30, Kiel, Gera\r\n";
+    ASSERT_TRUE(kvtest::SchreibeUtf16(ordner.Datei(L"r2.CSV"), runde2));
+    u.Meldungen.clear();
+    dok.SetAenderungsStatus(0);
+    ASSERT_TRUE(dok.ImportiereRunde(ordner.Datei(L"r2.CSV").c_str())) << kvtest::Utf8(u.Titel());
+    EXPECT_EQ(Text(dok.GetPartie(1, 0)->Heim), L"Jena");
+    EXPECT_EQ(Text(dok.GetPartie(1, 0)->Gast), L"Ulm");
+    EXPECT_EQ(dok.GetPartie(1, 0)->SaetzeHeim, 1);
+    EXPECT_EQ(Text(dok.GetPartie(1, 1)->Heim), L"Kiel");
+    EXPECT_EQ(dok.GetPartie(1, 1)->Gast.getCount(), 0u);
+    EXPECT_EQ(dok.GetPartie(1, 1)->Anstoss.tm_min, 30);
+    EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+
+    // Runde 1 nach "Ja": neue Anmeldung aus den Zeilen, jede Runde leer, die Zeilen in Runde 1.
+    ASSERT_TRUE(kvtest::SchreibeUtf16(ordner.Datei(L"r1.csv"), runde1));
+    u.Antworten = {IDYES};
+    ASSERT_TRUE(dok.ImportiereRunde(ordner.Datei(L"r1.csv").c_str()));
+    ASSERT_EQ(dok.GetTeilnehmer().size(), 6u);
+    EXPECT_EQ(Text(dok.GetTeilnehmer()[0].Name), L"Gera");
+    EXPECT_EQ(Text(dok.GetPartie(0, 2)->Gast), L"Zeitz");
+    EXPECT_EQ(dok.GetPartie(0, 3)->Heim.getCount(), 0u) << "ohne Zeile leer";
+    EXPECT_EQ(Saetze(dok), "0:0 aaa--");
+    EXPECT_EQ(dok.GetPartie(1, 0)->Heim.getCount(), 0u);
+    EXPECT_EQ(dok.GetPartie(1, 0)->SaetzeHeim, 0);
+    EXPECT_TRUE(dok.IstStimmig());
 }
 
 } // namespace
