@@ -319,6 +319,12 @@ bool RndAnsicht::Befehl(int id) {
     case ID_RND_SUCHEN:
         OeffneSuche();
         return true;
+    case ID_RND_IMPORT_RUNDE:
+        ImportiereDatei([this](const KvStringW& pfad) { GetRnd()->ImportiereRunde(pfad); });
+        return true;
+    case ID_RND_IMPORT_TLN:
+        ImportiereDatei([this](const KvStringW& pfad) { GetRnd()->ImportiereTeilnehmer(pfad); });
+        return true;
     default:
         return false;
     }

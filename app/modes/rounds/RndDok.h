@@ -59,6 +59,14 @@ public:
     // Ein neuer Plan aus einem Textplan (Teilnehmerzahl und erste Runde mit Anstoß); die ganze Datei wird
     // geprüft, bevor sich etwas ändert. Fragt nach dem Spiel um Platz 3.
     bool ErstelleAusCsv(const KvStringW& pfad);
+    // Paarungen und Anstoß einer Runde aus einer CSV-Datei ("Runde,n", dann je Platz eine Spielzeile):
+    // Runde 1 ersetzt nach Rückfrage die Teilnehmer der ersten Runde und leert alle späteren Runden; eine
+    // spätere Runde nimmt nur Teilnehmer der ersten Runde und lässt begonnene Spiele stehen. Die ganze Datei
+    // wird geprüft, bevor sich etwas ändert; jede Ablehnung wird gemeldet.
+    bool ImportiereRunde(const KvStringW& pfad);
+    // Die Teilnehmerliste ("Rundenteilnehmer,n", dann die Namen) nach Rückfrage; die Namen kommen der Reihe
+    // nach in die erste Runde, wer dort ging, verlässt auch die späteren.
+    bool ImportiereTeilnehmer(const KvStringW& pfad);
     // Runden, Teilnehmer und Zahlen weg; Titel, Kürzel, Zeiten, aktuelle Runde und die Phasenmarke bleiben.
     void Leeren();
 

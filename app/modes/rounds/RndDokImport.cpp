@@ -88,3 +88,131 @@ bool RndDok::ErstelleAusCsv(const KvStringW& pfad) {
     Markiere(aenderung::Plan | aenderung::Namen);
     return true;
 }
+
+namespace {
+
+// Ein Platz bekommt neue Namen und Anstoß; Ergebnis, Zustand und Tore gehen.
+void BesetzePlatz(RndPartie& p, const rundentext::Paarung& paar) {
+    p.LoescheErgebnis();
+    p.Heim = paar.Heim;
+    p.Gast = paar.Gast;
+    p.Anstoss = paar.Anstoss;
+    p.AnstossBekannt = true;
+}
+
+} // namespace
+
+bool RndDok::ImportiereRunde(const KvStringW& pfad) {
+    if (!GetUmgebung() || m_D.Runden.empty()) return false;
+    KvStringW text;
+    if (!LeseImportDatei(pfad, true, rundentext::MaxBytes, text, true)) return false;
+    rundentext::Rundendatei datei;
+    int zeile = 0;
+    KvStringW grund;
+    if (!rundentext::LeseRundendatei(text, datei, zeile, grund)) {
+        MeldeImportFehler(zeile, grund);
+        return false;
+    }
+    if (datei.Runde > GetAnzahlRunden()) {
+        Melde(L"Runde zu groß", L"Kein Import", MB_OK);
+        return false;
+    }
+    if (datei.Runde < 1) {
+        MeldeImportFehler(1, L"die Runde muss mindestens 1 sein");
+        return false;
+    }
+    const int r = datei.Runde - 1;
+    // Spätere Runden nehmen nur, wer in Runde 1 spielt (dazu Freilos).
+    if (r > 0)
+        for (size_t i = 0; i < datei.Paare.size(); ++i)
+            for (const KvStringW* name : {&datei.Paare[i].Heim, &datei.Paare[i].Gast})
+                if (!IstTeilnehmerInRunde(*name, 0) && !(HatVorrunde() && IstTeilnehmer(*name))) {
+                    MeldeImportFehler(datei.Zeilen[i], L"der Name spielt nicht in der ersten Runde");
+                    return false;
+                }
+    if (static_cast<int>(datei.Paare.size()) != GetAnzahlPartien(r)) {
+        KvStringW meldung;
+        meldung.Format(L"die Runde hat %d Plätze, die Datei nennt %d Spiele", GetAnzahlPartien(r),
+                       static_cast<int>(datei.Paare.size()));
+        MeldeImportFehler(1, meldung);
+        return false;
+    }
+    if (r == 0 && Melde(L"Es werden alle Teilnehmer überschrieben und alle Runden zurück gesetzt, sind Sie sich sicher?",
+                        L"Import", MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return false;
+
+    RndDok neu;
+    neu.m_D = m_D;
+    std::vector<RndPartie>& plaetze = neu.m_D.Runden[static_cast<size_t>(r)].Partien;
+    for (size_t m = 0; m < plaetze.size(); ++m) {
+        if (r == 0) {
+            // Wer die erste Runde verlässt, ist nicht mehr angemeldet; die Namen der Datei kommen dazu.
+            neu.LoescheTeilnehmer(plaetze[m].Heim);
+            neu.LoescheTeilnehmer(plaetze[m].Gast);
+        } else if (plaetze[m].Fertig || plaetze[m].Laeuft) {
+            continue;
+        }
+        BesetzePlatz(plaetze[m], datei.Paare[m]);
+    }
+    if (r == 0) {
+        for (const rundentext::Paarung& p : datei.Paare) {
+            neu.AddTeilnehmer(p.Heim);
+            neu.AddTeilnehmer(p.Gast);
+        }
+        for (RndRunden& runde : neu.m_D.Runden) {
+            runde.Gewinner.clear();
+            if (runde.RundenNummer == 1) continue;
+            for (RndPartie& p : runde.Partien) {
+                p.LoescheErgebnis();
+                p.Heim = p.Gast = L"";
+            }
+        }
+    }
+    m_D = std::move(neu.m_D);
+    Markiere(aenderung::Plan | aenderung::Namen);
+    return true;
+}
+
+bool RndDok::ImportiereTeilnehmer(const KvStringW& pfad) {
+    if (!GetUmgebung() || m_D.Runden.empty()) return false;
+    KvStringW text;
+    if (!LeseImportDatei(pfad, true, rundentext::MaxBytes, text, true)) return false;
+    int anzahl = 0, zeile = 0;
+    std::vector<KvStringW> namen;
+    KvStringW grund;
+    if (!rundentext::LeseTeilnehmerdatei(text, 255, anzahl, namen, zeile, grund)) {
+        MeldeImportFehler(zeile, grund);
+        return false;
+    }
+    if (anzahl < 8 || !rundentext::IstZweierpotenz(anzahl) || anzahl != m_D.AnzahlTeilnehmer) {
+        KvStringW meldung;
+        meldung.Format(L"die Datei nennt %d Teilnehmer, der Plan hat %d (8, 16, 32, 64 oder 128)", anzahl,
+                       m_D.AnzahlTeilnehmer);
+        MeldeImportFehler(1, meldung);
+        return false;
+    }
+    if (Melde(L"Es werden alle Teilnehmer überschrieben, sind Sie sich sicher?", L"Import",
+              MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return false;
+    RndDok neu;
+    neu.m_D = m_D;
+    neu.m_D.Teilnehmer.clear();
+    for (const KvStringW& name : namen) neu.AddTeilnehmer(name);
+    // Platz i der ersten Runde bekommt die Namen 2i und 2i + 1; wer dort ging, verlässt auch die späteren
+    // Runden, wer kam, übernimmt seine Plätze dort.
+    const std::vector<RndTln> liste = neu.m_D.Teilnehmer;
+    for (size_t i = 0; i < neu.m_D.Runden[0].Partien.size(); ++i) {
+        RndPartie& p = neu.m_D.Runden[0].Partien[i];
+        KvStringW* seiten[2] = {&p.Heim, &p.Gast};
+        for (size_t s = 0; s < 2; ++s) {
+            const size_t j = 2 * i + s;
+            const KvStringW alt = *seiten[s];
+            const KvStringW name = j < liste.size() ? liste[j].Name : KvStringW(L"");
+            if (alt.getCount() && !(alt == name)) neu.ErsetzeAbRunde(alt, name, 1);
+            if (j < liste.size()) *seiten[s] = name;
+        }
+    }
+    m_D = std::move(neu.m_D);
+    Markiere(aenderung::Plan | aenderung::Namen);
+    return true;
+}

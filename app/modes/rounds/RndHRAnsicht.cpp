@@ -306,6 +306,12 @@ bool RndHRAnsicht::Befehl(int id) {
     case ID_RNDHR_SUCHEN:
         OeffneSuche();
         return true;
+    case ID_RNDHR_IMPORT_RUNDE:
+        ImportiereDatei([this](const KvStringW& pfad) { GetHR()->ImportiereRunde(pfad); });
+        return true;
+    case ID_RNDHR_IMPORT_TLN:
+        ImportiereDatei([this](const KvStringW& pfad) { GetHR()->ImportiereTeilnehmer(pfad); });
+        return true;
     default:
         return false;
     }

@@ -54,6 +54,13 @@ public:
     // Ein neuer Plan aus einem Textplan ("Rundenteilnehmer,n", dann je Paarung der ersten Runde eine
     // Spielzeile); die ganze Datei wird geprüft, bevor sich etwas ändert.
     bool ErstelleAusCsv(const KvStringW& pfad);
+    // Paarungen und Anstoß einer Runde aus einer CSV-Datei ("Runde,n", n ein Hinspieleintrag ab 1): Runde 1
+    // benennt nach Rückfrage die Teilnehmer neu und setzt alle späteren Einträge zurück; ein späterer
+    // Eintrag (ungerade, ab 3) setzt die Teilnehmer in die noch nicht begonnenen Spiele, das Rückspiel
+    // gespiegelt. Die ganze Datei wird geprüft, bevor sich etwas ändert; jede Ablehnung wird gemeldet.
+    bool ImportiereRunde(const KvStringW& pfad);
+    // Neue Namen der Teilnehmer der Reihe nach ("Rundenteilnehmer,n", dann die Namen), nach Rückfrage.
+    bool ImportiereTeilnehmer(const KvStringW& pfad);
 
     // ---- Lesen
     int GetAnzahlRunden() const { return static_cast<int>(m_D.Eintraege.size()); } // die Einträge

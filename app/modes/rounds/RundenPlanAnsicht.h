@@ -137,6 +137,13 @@ protected:
     Treffer m_KontextTreffer;
     int m_KontextSeite = 0;
 
+    // "Import Runde" und "Import Teilnehmer": die Dateiwahl, dann importiere(pfad) am Dokument, dann neu
+    // ausgelegt (auch nach einer Ablehnung, die das Dokument selbst meldet).
+    template <class F> void ImportiereDatei(F&& importiere) {
+        KvStringW pfad;
+        if (WaehleImportDatei(pfad) && pfad.getCount()) importiere(pfad);
+        Aktualisiere();
+    }
     // Die Befehle "Suchen" und "Treffer anzeigen" der Menüs beider Arten.
     void OeffneSuche();
     void OeffneTrefferListe();

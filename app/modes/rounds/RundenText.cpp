@@ -69,6 +69,49 @@ bool LeseRundenplan(const KvStringW& text, Rundenplan& plan, int& zeile, KvStrin
     return true;
 }
 
+bool LeseRundendatei(const KvStringW& text, Rundendatei& datei, int& zeile, KvStringW& grund) {
+    KvArray<Zeile> zeilen(64);
+    ZerlegeZeilen(text, zeilen);
+    Rundendatei neu;
+    if (zeilen.GetAnzahlElemente() == 0 || !LeseKopf(zeilen[0].Text, L"Runde", neu.Runde)) {
+        zeile = zeilen.GetAnzahlElemente() ? zeilen[0].Nummer : 1;
+        grund = L"die erste Zeile muss \"Runde,<Nummer>\" lauten";
+        return false;
+    }
+    for (long long i = 1; i < zeilen.GetAnzahlElemente(); ++i) {
+        Paarung p;
+        if (!LesePaarung(zeilen[i].Text, p)) {
+            zeile = zeilen[i].Nummer;
+            grund = L"die Spielzeile braucht Datum, Uhrzeit, Heim und Gast";
+            return false;
+        }
+        neu.Paare.push_back(p);
+        neu.Zeilen.push_back(zeilen[i].Nummer);
+    }
+    datei = std::move(neu);
+    return true;
+}
+
+bool LeseTeilnehmerdatei(const KvStringW& text, size_t maxZeichen, int& anzahl, std::vector<KvStringW>& namen,
+                         int& zeile, KvStringW& grund) {
+    KvArray<Zeile> zeilen(64);
+    ZerlegeZeilen(text, zeilen);
+    if (zeilen.GetAnzahlElemente() == 0 || !LeseKopf(zeilen[0].Text, L"Rundenteilnehmer", anzahl)) {
+        zeile = zeilen.GetAnzahlElemente() ? zeilen[0].Nummer : 1;
+        grund = L"die erste Zeile muss \"Rundenteilnehmer,<Anzahl>\" lauten";
+        return false;
+    }
+    namen.clear();
+    for (long long i = 1; i < zeilen.GetAnzahlElemente() && static_cast<int>(namen.size()) < anzahl; ++i) {
+        const std::wstring_view roh = zeilen[i].Text;
+        if (roh.size() < 3 || roh.size() > maxZeichen) break;
+        KvStringW name = OhneKommas(roh);
+        name.Trim(L" \t");
+        namen.push_back(name.getCount() > MaxNamensLaenge ? name.left(MaxNamensLaenge) : name);
+    }
+    return true;
+}
+
 bool IstZweierpotenz(int n) {
     for (int g = 2; g <= 128; g *= 2)
         if (n == g) return true;

@@ -45,6 +45,18 @@ struct Rundenplan {
 // Spielzeile keinen Gast, ist der Plan ungültig: false, zeile nennt die Zeile (ab 1) und grund, was fehlt.
 bool LeseRundenplan(const KvStringW& text, Rundenplan& plan, int& zeile, KvStringW& grund);
 
+// Eine Rundendatei der Importe: "Runde,n", dann je Zeile eine Paarung (Zeilen: ihre Nummern in der Datei).
+struct Rundendatei {
+    int Runde = 0;
+    std::vector<Paarung> Paare;
+    std::vector<int> Zeilen;
+};
+bool LeseRundendatei(const KvStringW& text, Rundendatei& datei, int& zeile, KvStringW& grund);
+// Eine Teilnehmerdatei: "Rundenteilnehmer,n", dann je Zeile ein Name (Kommas weg, beschnitten, höchstens 32
+// Zeichen); eine Zeile mit weniger als 3 oder mehr als maxZeichen Zeichen beendet die Liste, höchstens n Namen.
+bool LeseTeilnehmerdatei(const KvStringW& text, size_t maxZeichen, int& anzahl, std::vector<KvStringW>& namen,
+                         int& zeile, KvStringW& grund);
+
 // Ob die Teilnehmerzahl einen Plan ergibt, dessen erste Runde die Hälfte spielt: 2 bis 128 als Zweierpotenz.
 bool IstZweierpotenz(int n);
 

@@ -330,12 +330,9 @@ bool SatzPhasenAnsicht::Befehl(int id) {
     case ID_SATZ_TLN_BEARBEITEN:
         BearbeiteTeilnehmer();
         return true;
-    case ID_SATZ_IMPORT_RUNDE: {
-        KvStringW pfad;
-        if (WaehleImportDatei(pfad) && pfad.getCount()) GetSatz()->ImportiereRunde(pfad);
-        Aktualisiere();
+    case ID_SATZ_IMPORT_RUNDE:
+        ImportiereDatei([this](const KvStringW& pfad) { GetSatz()->ImportiereRunde(pfad); });
         return true;
-    }
     case ID_SATZ_BESTOF:
         if (Frage(L"Wenn Sie Bestof in einer Runde ändern, werden alle Ergebnisse zurück gesetzt. Sind Sie sich "
                   L"sicher ?",

@@ -86,30 +86,23 @@ bool SatzTurnierDok::ImportiereRunde(const KvStringW& pfad) {
     if (!GetUmgebung() || m_D.Runden.empty()) return false;
     KvStringW text;
     if (!LeseImportDatei(pfad, true, rundentext::MaxBytes, text, true)) return false;
-    KvArray<Zeile> zeilen(64);
-    ZerlegeZeilen(text, zeilen);
-    int runde = 0;
-    if (zeilen.GetAnzahlElemente() == 0 || !rundentext::LeseKopf(zeilen[0].Text, L"Runde", runde)) {
-        MeldeImportFehler(1, L"die erste Zeile muss \"Runde,<Nummer>\" lauten");
+    rundentext::Rundendatei datei;
+    int zeile = 0;
+    KvStringW grund;
+    if (!rundentext::LeseRundendatei(text, datei, zeile, grund)) {
+        MeldeImportFehler(zeile, grund);
         return false;
     }
+    const int runde = datei.Runde;
     if (runde > GetAnzahlRunden()) {
         Melde(L"importierte Runde zu groß", L"Runde stimmt nicht", MB_OK | MB_ICONERROR);
         return false;
     }
     if (runde < 1) {
-        MeldeImportFehler(zeilen[0].Nummer, L"die Runde muss mindestens 1 sein");
+        MeldeImportFehler(1, L"die Runde muss mindestens 1 sein");
         return false;
     }
-    std::vector<rundentext::Paarung> paare;
-    for (long long i = 1; i < zeilen.GetAnzahlElemente(); ++i) {
-        rundentext::Paarung p;
-        if (!rundentext::LesePaarung(zeilen[i].Text, p)) {
-            MeldeImportFehler(zeilen[i].Nummer, L"die Spielzeile braucht Datum, Uhrzeit, Heim und Gast");
-            return false;
-        }
-        paare.push_back(p);
-    }
+    const std::vector<rundentext::Paarung>& paare = datei.Paare;
     if (runde == 1 &&
         Melde(L"Beim Import der ersten Runde werden alle Teilnehmer überschrieben und alle nachfolgenden Runden "
               L"zurück gesetzt, sind Sie sich sicher?",
