@@ -9,15 +9,11 @@
 bool RndDok::ErstelleAusCsv(const KvStringW& pfad) {
     TurnierUmgebung* u = GetUmgebung();
     if (!u) return false;
-    KvStringW text;
-    if (!LeseImportDatei(pfad, true, rundentext::MaxBytes, text, true)) return false;
     rundentext::Rundenplan plan;
-    int zeile = 0;
-    KvStringW grund;
-    if (!rundentext::LeseRundenplan(text, plan, zeile, grund)) {
-        MeldeImportFehler(zeile, grund);
+    if (!LeseUndDeute(pfad, rundentext::MaxBytes, [&plan](const KvStringW& text, int& zeile, KvStringW& grund) {
+            return rundentext::LeseRundenplan(text, plan, zeile, grund);
+        }))
         return false;
-    }
     if (plan.Runden.empty()) {
         MeldeImportFehler(1, L"der Plan nennt keine Runde");
         return false;
@@ -104,15 +100,11 @@ void BesetzePlatz(RndPartie& p, const rundentext::Paarung& paar) {
 
 bool RndDok::ImportiereRunde(const KvStringW& pfad) {
     if (!GetUmgebung() || m_D.Runden.empty()) return false;
-    KvStringW text;
-    if (!LeseImportDatei(pfad, true, rundentext::MaxBytes, text, true)) return false;
     rundentext::Rundendatei datei;
-    int zeile = 0;
-    KvStringW grund;
-    if (!rundentext::LeseRundendatei(text, datei, zeile, grund)) {
-        MeldeImportFehler(zeile, grund);
+    if (!LeseUndDeute(pfad, rundentext::MaxBytes, [&datei](const KvStringW& text, int& zeile, KvStringW& grund) {
+            return rundentext::LeseRundendatei(text, datei, zeile, grund);
+        }))
         return false;
-    }
     if (datei.Runde > GetAnzahlRunden()) {
         Melde(L"Runde zu groß", L"Kein Import", MB_OK);
         return false;
@@ -175,22 +167,11 @@ bool RndDok::ImportiereRunde(const KvStringW& pfad) {
 
 bool RndDok::ImportiereTeilnehmer(const KvStringW& pfad) {
     if (!GetUmgebung() || m_D.Runden.empty()) return false;
-    KvStringW text;
-    if (!LeseImportDatei(pfad, true, rundentext::MaxBytes, text, true)) return false;
-    int anzahl = 0, zeile = 0;
     std::vector<KvStringW> namen;
-    KvStringW grund;
-    if (!rundentext::LeseTeilnehmerdatei(text, 255, anzahl, namen, zeile, grund)) {
-        MeldeImportFehler(zeile, grund);
+    if (!LeseUndDeute(pfad, rundentext::MaxBytes, [&](const KvStringW& text, int& zeile, KvStringW& grund) {
+            return rundentext::LeseTeilnehmerdatei(text, 255, m_D.AnzahlTeilnehmer, namen, zeile, grund);
+        }))
         return false;
-    }
-    if (anzahl < 8 || !rundentext::IstZweierpotenz(anzahl) || anzahl != m_D.AnzahlTeilnehmer) {
-        KvStringW meldung;
-        meldung.Format(L"die Datei nennt %d Teilnehmer, der Plan hat %d (8, 16, 32, 64 oder 128)", anzahl,
-                       m_D.AnzahlTeilnehmer);
-        MeldeImportFehler(1, meldung);
-        return false;
-    }
     if (Melde(L"Es werden alle Teilnehmer überschrieben, sind Sie sich sicher?", L"Import",
               MB_YESNO | MB_ICONQUESTION) != IDYES)
         return false;

@@ -5,28 +5,25 @@
 #include "app/modes/rounds/RundenHilfe.h"
 #include "app/modes/rounds/RundenText.h"
 
-#include "gantrel/base/KvArray.h"
-
 #include <utility>
-
-using namespace importtext;
 
 bool RndHRDok::ErstelleAusCsv(const KvStringW& pfad) {
     TurnierUmgebung* u = GetUmgebung();
     if (!u) return false;
-    KvStringW text;
-    if (!LeseImportDatei(pfad, true, rundentext::MaxBytes, text, true)) return false;
-    KvArray<Zeile> zeilen(64);
-    ZerlegeZeilen(text, zeilen);
-    int n = 0;
-    if (zeilen.GetAnzahlElemente() == 0 || !rundentext::LeseKopf(zeilen[0].Text, L"Rundenteilnehmer", n)) {
-        MeldeImportFehler(1, L"die erste Zeile muss \"Rundenteilnehmer,<Anzahl>\" lauten");
+    rundentext::Textplan plan;
+    if (!LeseUndDeute(pfad, rundentext::MaxBytes, [&plan](const KvStringW& text, int& zeile, KvStringW& grund) {
+            return rundentext::LeseTextplan(text, false, plan, zeile, grund);
+        }))
         return false;
-    }
+    const int n = plan.AnzahlTeilnehmer;
     // Zwei Teilnehmer ergäben nur ein leeres Endspiel, das keinen von beiden aufnimmt.
     if (!FeldGilt(n)) {
         Melde(L"Anzahl Spieler passt nicht zum Rundensystem: 4,8,16,32,64,128 möglich", L"Falsche Anzahl Spieler",
               MB_OK);
+        return false;
+    }
+    if (static_cast<int>(plan.Paare.size()) < n / 2) {
+        MeldeImportFehler(plan.Zeilen.empty() ? 2 : plan.Zeilen.back() + 1, L"es fehlen Spielzeilen der ersten Runde");
         return false;
     }
     const ModusEinstellungen& e = u->GetEinstellungen();
@@ -38,23 +35,16 @@ bool RndHRDok::ErstelleAusCsv(const KvStringW& pfad) {
     neu.Kuerzel2 = e.Einheit2;
     BaueEintraege(neu, n);
     for (int k = 0; k < n / 2; ++k) {
-        if (k + 1 >= zeilen.GetAnzahlElemente()) {
-            MeldeImportFehler(zeilen[zeilen.GetAnzahlElemente() - 1].Nummer + 1, L"es fehlen Spielzeilen der ersten Runde");
-            return false;
-        }
-        rundentext::Paarung p;
-        if (!rundentext::LesePaarung(zeilen[k + 1].Text, p)) {
-            MeldeImportFehler(zeilen[k + 1].Nummer, L"die Spielzeile braucht Datum, Uhrzeit, Heim und Gast");
-            return false;
-        }
+        const rundentext::Paarung& p = plan.Paare[static_cast<size_t>(k)];
+        const int zeile = plan.Zeilen[static_cast<size_t>(k)];
         if (rundenname::GleichBeschnitten(p.Heim, p.Gast)) {
-            MeldeImportFehler(zeilen[k + 1].Nummer, L"Heim und Gast sind derselbe Name");
+            MeldeImportFehler(zeile, L"Heim und Gast sind derselbe Name");
             return false;
         }
         for (int t = 0; t < 2 * k; ++t)
             if (rundenname::GleichBeschnitten(neu.Teilnehmer[static_cast<size_t>(t)].Name, p.Heim) ||
                 rundenname::GleichBeschnitten(neu.Teilnehmer[static_cast<size_t>(t)].Name, p.Gast)) {
-                MeldeImportFehler(zeilen[k + 1].Nummer, L"ein Name steht schon in einer früheren Spielzeile");
+                MeldeImportFehler(zeile, L"ein Name steht schon in einer früheren Spielzeile");
                 return false;
             }
         neu.Teilnehmer[static_cast<size_t>(2 * k)].Name = p.Heim;
@@ -70,15 +60,11 @@ bool RndHRDok::ErstelleAusCsv(const KvStringW& pfad) {
 
 bool RndHRDok::ImportiereRunde(const KvStringW& pfad) {
     if (!GetUmgebung() || m_D.Eintraege.empty() || m_D.Teilnehmer.empty()) return false;
-    KvStringW text;
-    if (!LeseImportDatei(pfad, true, rundentext::MaxBytes, text, true)) return false;
     rundentext::Rundendatei datei;
-    int zeile = 0;
-    KvStringW grund;
-    if (!rundentext::LeseRundendatei(text, datei, zeile, grund)) {
-        MeldeImportFehler(zeile, grund);
+    if (!LeseUndDeute(pfad, rundentext::MaxBytes, [&datei](const KvStringW& text, int& zeile, KvStringW& grund) {
+            return rundentext::LeseRundendatei(text, datei, zeile, grund);
+        }))
         return false;
-    }
     const int n = datei.Runde;
     const int eintraege = GetAnzahlRunden();
     // Ein Hinspieleintrag (ungerade, ab 1 gezählt) bis zum Endspiel.
@@ -166,22 +152,11 @@ bool RndHRDok::ImportiereRunde(const KvStringW& pfad) {
 
 bool RndHRDok::ImportiereTeilnehmer(const KvStringW& pfad) {
     if (!GetUmgebung() || m_D.Teilnehmer.empty()) return false;
-    KvStringW text;
-    if (!LeseImportDatei(pfad, true, rundentext::MaxBytes, text, true)) return false;
-    int anzahl = 0, zeile = 0;
     std::vector<KvStringW> namen;
-    KvStringW grund;
-    if (!rundentext::LeseTeilnehmerdatei(text, 63, anzahl, namen, zeile, grund)) {
-        MeldeImportFehler(zeile, grund);
+    if (!LeseUndDeute(pfad, rundentext::MaxBytes, [&](const KvStringW& text, int& zeile, KvStringW& grund) {
+            return rundentext::LeseTeilnehmerdatei(text, 63, GetAnzahlTeilnehmer(), namen, zeile, grund);
+        }))
         return false;
-    }
-    if (anzahl < 8 || !rundentext::IstZweierpotenz(anzahl) || anzahl != GetAnzahlTeilnehmer()) {
-        KvStringW meldung;
-        meldung.Format(L"die Datei nennt %d Teilnehmer, der Plan hat %d (8, 16, 32, 64 oder 128)", anzahl,
-                       GetAnzahlTeilnehmer());
-        MeldeImportFehler(1, meldung);
-        return false;
-    }
     for (size_t i = 0; i < namen.size(); ++i)
         for (size_t j = i + 1; j < namen.size(); ++j)
             if (rundenname::GleichBeschnitten(namen[i], namen[j])) {

@@ -92,13 +92,18 @@ bool LeseRundendatei(const KvStringW& text, Rundendatei& datei, int& zeile, KvSt
     return true;
 }
 
-bool LeseTeilnehmerdatei(const KvStringW& text, size_t maxZeichen, int& anzahl, std::vector<KvStringW>& namen,
+bool LeseTeilnehmerdatei(const KvStringW& text, size_t maxZeichen, int plan, std::vector<KvStringW>& namen,
                          int& zeile, KvStringW& grund) {
     KvArray<Zeile> zeilen(64);
     ZerlegeZeilen(text, zeilen);
+    int anzahl = 0;
+    zeile = zeilen.GetAnzahlElemente() ? zeilen[0].Nummer : 1;
     if (zeilen.GetAnzahlElemente() == 0 || !LeseKopf(zeilen[0].Text, L"Rundenteilnehmer", anzahl)) {
-        zeile = zeilen.GetAnzahlElemente() ? zeilen[0].Nummer : 1;
         grund = L"die erste Zeile muss \"Rundenteilnehmer,<Anzahl>\" lauten";
+        return false;
+    }
+    if (anzahl < 8 || !IstZweierpotenz(anzahl) || anzahl != plan) {
+        grund.Format(L"die Datei nennt %d Teilnehmer, der Plan hat %d (8, 16, 32, 64 oder 128)", anzahl, plan);
         return false;
     }
     namen.clear();
@@ -109,6 +114,51 @@ bool LeseTeilnehmerdatei(const KvStringW& text, size_t maxZeichen, int& anzahl, 
         name.Trim(L" \t");
         namen.push_back(name.getCount() > MaxNamensLaenge ? name.left(MaxNamensLaenge) : name);
     }
+    return true;
+}
+
+bool LeseTextplan(const KvStringW& text, bool namen, Textplan& plan, int& zeile, KvStringW& grund) {
+    KvArray<Zeile> zeilen(64);
+    ZerlegeZeilen(text, zeilen);
+    Textplan neu;
+    zeile = zeilen.GetAnzahlElemente() ? zeilen[0].Nummer : 1;
+    if (zeilen.GetAnzahlElemente() == 0 || !LeseKopf(zeilen[0].Text, L"Rundenteilnehmer", neu.AnzahlTeilnehmer)) {
+        grund = L"die erste Zeile muss \"Rundenteilnehmer,<Anzahl>\" lauten";
+        return false;
+    }
+    long long i = 1;
+    for (; namen && i <= neu.AnzahlTeilnehmer && i <= MaxTeilnehmer; ++i) {
+        if (i >= zeilen.GetAnzahlElemente()) {
+            zeile = zeilen[zeilen.GetAnzahlElemente() - 1].Nummer + 1;
+            grund = L"es fehlen Teilnehmernamen";
+            return false;
+        }
+        zeile = zeilen[i].Nummer;
+        KvStringW name = OhneKommas(zeilen[i].Text);
+        name.Trim(L" \t");
+        if (name.getCount() > MaxNamensLaenge) name = name.left(MaxNamensLaenge);
+        if (name.getCount() == 0) {
+            grund = L"der Name ist leer";
+            return false;
+        }
+        for (const KvStringW& da : neu.Namen)
+            if (da == name) {
+                grund = L"der Name steht schon in der Liste";
+                return false;
+            }
+        neu.Namen.push_back(name);
+    }
+    for (; i < zeilen.GetAnzahlElemente(); ++i) {
+        Paarung p;
+        if (!LesePaarung(zeilen[i].Text, p)) {
+            zeile = zeilen[i].Nummer;
+            grund = L"die Spielzeile braucht Datum, Uhrzeit, Heim und Gast";
+            return false;
+        }
+        neu.Paare.push_back(p);
+        neu.Zeilen.push_back(zeilen[i].Nummer);
+    }
+    plan = std::move(neu);
     return true;
 }
 

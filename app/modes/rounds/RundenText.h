@@ -16,6 +16,7 @@
 namespace rundentext {
 
 constexpr int MaxNamensLaenge = 32;
+constexpr int MaxTeilnehmer = 128;
 // Größer wird kein Textplan und keine Importdatei der Runden.
 constexpr unsigned long MaxBytes = 8388607;
 
@@ -52,10 +53,21 @@ struct Rundendatei {
     std::vector<int> Zeilen;
 };
 bool LeseRundendatei(const KvStringW& text, Rundendatei& datei, int& zeile, KvStringW& grund);
-// Eine Teilnehmerdatei: "Rundenteilnehmer,n", dann je Zeile ein Name (Kommas weg, beschnitten, höchstens 32
-// Zeichen); eine Zeile mit weniger als 3 oder mehr als maxZeichen Zeichen beendet die Liste, höchstens n Namen.
-bool LeseTeilnehmerdatei(const KvStringW& text, size_t maxZeichen, int& anzahl, std::vector<KvStringW>& namen,
+// Eine Teilnehmerdatei: "Rundenteilnehmer,n" mit n gleich der Teilnehmerzahl des Plans (8 bis 128), dann je
+// Zeile ein Name (Kommas weg, beschnitten, höchstens 32 Zeichen); eine Zeile mit weniger als 3 oder mehr als
+// maxZeichen Zeichen beendet die Liste, höchstens n Namen.
+bool LeseTeilnehmerdatei(const KvStringW& text, size_t maxZeichen, int plan, std::vector<KvStringW>& namen,
                          int& zeile, KvStringW& grund);
+
+// Ein Textplan mit der Kopfzeile "Rundenteilnehmer,n": mit namen zuerst n Namen (je Zeile einer, Kommas
+// weg, beschnitten, höchstens 32 Zeichen, keiner leer oder doppelt), dann bis zum Ende Spielzeilen.
+struct Textplan {
+    int AnzahlTeilnehmer = 0;
+    std::vector<KvStringW> Namen;
+    std::vector<Paarung> Paare;
+    std::vector<int> Zeilen; // Zeilennummern der Paare
+};
+bool LeseTextplan(const KvStringW& text, bool namen, Textplan& plan, int& zeile, KvStringW& grund);
 
 // Ob die Teilnehmerzahl einen Plan ergibt, dessen erste Runde die Hälfte spielt: 2 bis 128 als Zweierpotenz.
 bool IstZweierpotenz(int n);

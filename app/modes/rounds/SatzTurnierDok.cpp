@@ -109,16 +109,19 @@ bool SatzTurnierDok::BauePlan(Daten& d, int n, int bestOf, bool rueckrunde) {
     return true;
 }
 
+bool SatzTurnierDok::PasstRueckrunde(const ModusEinstellungen& e) {
+    if (!e.Rueckrunde || (e.FeldGroesse != 48 && e.FeldGroesse != 96)) return true;
+    Melde(L"Mit Rückrunde keine 48 oder 96 Teilnehmer möglich", L"Nicht möglich", MB_OK);
+    return false;
+}
+
 int SatzTurnierDok::OnNeuesDokument() {
     TurnierUmgebung* u = GetUmgebung();
     return u && ErstelleNeu(u->GetEinstellungen()) ? 1 : 0;
 }
 
 bool SatzTurnierDok::ErstelleNeu(const ModusEinstellungen& e) {
-    if (e.Rueckrunde && (e.FeldGroesse == 48 || e.FeldGroesse == 96)) {
-        Melde(L"Mit Rückrunde keine 48 oder 96 Teilnehmer möglich", L"Nicht möglich", MB_OK);
-        return false;
-    }
+    if (!PasstRueckrunde(e)) return false;
     Daten neu;
     neu.Modus = Modus;
     neu.Titel = e.Titel;

@@ -182,6 +182,8 @@ private:
     };
 
     static bool BauePlan(Daten& d, int n, int bestOf, bool rueckrunde);
+    // Eine Vorrunde (48, 96) hat keine Rückrunde: sonst Meldung und false.
+    bool PasstRueckrunde(const ModusEinstellungen& e);
     static void LeerePartie(SatzRundenPartie& p, int bestOf);
     SatzRundenPartie* Partie(int r, int m);
     SatzPartien* Satz(int r, int m, int s);

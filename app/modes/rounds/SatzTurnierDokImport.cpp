@@ -6,11 +6,7 @@
 #include "app/modes/rounds/RundenText.h"
 #include "app/modes/rounds/SatzTurnierDok.h"
 
-#include "gantrel/base/KvArray.h"
-
 #include <utility>
-
-using namespace importtext;
 
 namespace {
 
@@ -30,47 +26,25 @@ bool SatzTurnierDok::ErstelleAusCsv(const KvStringW& pfad) {
     SatzTurnierDok neu;
     neu.m_D.Modus = Modus;
     neu.m_D.Titel = e.Titel;
-    if (e.Rueckrunde && (e.FeldGroesse == 48 || e.FeldGroesse == 96)) {
-        Melde(L"Mit Rückrunde keine 48 oder 96 Teilnehmer möglich", L"Nicht möglich", MB_OK);
-        return false;
-    }
+    if (!PasstRueckrunde(e)) return false;
     if (!BauePlan(neu.m_D, e.FeldGroesse, e.SatzBestOf, e.Rueckrunde)) return false;
     const int n = e.FeldGroesse;
 
-    KvStringW text;
-    if (!LeseImportDatei(pfad, true, rundentext::MaxBytes, text, true)) return false;
-    KvArray<Zeile> zeilen(64);
-    ZerlegeZeilen(text, zeilen);
-    int zahl = 0;
-    if (zeilen.GetAnzahlElemente() == 0 || !rundentext::LeseKopf(zeilen[0].Text, L"Rundenteilnehmer", zahl)) {
-        MeldeImportFehler(1, L"die erste Zeile muss \"Rundenteilnehmer,<Anzahl>\" lauten");
+    rundentext::Textplan plan;
+    if (!LeseUndDeute(pfad, rundentext::MaxBytes, [&plan](const KvStringW& text, int& zeile, KvStringW& grund) {
+            return rundentext::LeseTextplan(text, true, plan, zeile, grund);
+        }))
         return false;
-    }
-    if (zahl != n) {
+    if (plan.AnzahlTeilnehmer != n) {
         KvStringW meldung;
-        meldung.Format(L"Teilnehmer eingestellt im Dialog %d, Teilnehmer laut Datei %d", n, zahl);
+        meldung.Format(L"Teilnehmer eingestellt im Dialog %d, Teilnehmer laut Datei %d", n, plan.AnzahlTeilnehmer);
         Melde(meldung, L"Teilnehmer stimmen nicht", MB_OK | MB_ICONERROR);
         return false;
     }
-    for (long long i = 1; i <= n; ++i) {
-        if (i >= zeilen.GetAnzahlElemente()) {
-            MeldeImportFehler(static_cast<int>(i) + 1, L"es fehlen Teilnehmernamen");
-            return false;
-        }
-        KvStringW name = OhneKommas(zeilen[i].Text);
-        name.Trim(L" \t");
-        if (neu.IstTeilnehmer(name) || !neu.AddTeilnehmer(name)) {
-            MeldeImportFehler(zeilen[i].Nummer, L"der Name fehlt oder steht schon in der Liste");
-            return false;
-        }
-    }
-    for (long long i = n + 1, m = 0; i < zeilen.GetAnzahlElemente() && m < neu.GetAnzahlPartien(0); ++i, ++m) {
-        rundentext::Paarung p;
-        if (!rundentext::LesePaarung(zeilen[i].Text, p)) {
-            MeldeImportFehler(zeilen[i].Nummer, L"die Spielzeile braucht Datum, Uhrzeit, Heim und Gast");
-            return false;
-        }
-        SatzRundenPartie& ziel = neu.m_D.Runden[0].Partien[static_cast<size_t>(m)];
+    for (const KvStringW& name : plan.Namen) neu.AddTeilnehmer(name);
+    for (size_t m = 0; m < plan.Paare.size() && m < neu.m_D.Runden[0].Partien.size(); ++m) {
+        const rundentext::Paarung& p = plan.Paare[m];
+        SatzRundenPartie& ziel = neu.m_D.Runden[0].Partien[m];
         ziel.Anstoss = p.Anstoss;
         ziel.AnstossBekannt = true;
         // Ein Name, der nicht angemeldet ist oder in der Runde schon spielt, lässt seine Seite leer.
@@ -84,15 +58,11 @@ bool SatzTurnierDok::ErstelleAusCsv(const KvStringW& pfad) {
 
 bool SatzTurnierDok::ImportiereRunde(const KvStringW& pfad) {
     if (!GetUmgebung() || m_D.Runden.empty()) return false;
-    KvStringW text;
-    if (!LeseImportDatei(pfad, true, rundentext::MaxBytes, text, true)) return false;
     rundentext::Rundendatei datei;
-    int zeile = 0;
-    KvStringW grund;
-    if (!rundentext::LeseRundendatei(text, datei, zeile, grund)) {
-        MeldeImportFehler(zeile, grund);
+    if (!LeseUndDeute(pfad, rundentext::MaxBytes, [&datei](const KvStringW& text, int& zeile, KvStringW& grund) {
+            return rundentext::LeseRundendatei(text, datei, zeile, grund);
+        }))
         return false;
-    }
     const int runde = datei.Runde;
     if (runde > GetAnzahlRunden()) {
         Melde(L"importierte Runde zu groß", L"Runde stimmt nicht", MB_OK | MB_ICONERROR);

@@ -247,6 +247,7 @@ TEST_F(RundenTextplan, ZweiTeilnehmerEinSpiel) {
     EXPECT_TRUE(dok.IstStimmig());
     // Der Plan lässt sich speichern und wieder lesen.
     ASSERT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"finale.rnd").c_str()), 1);
+    dok.OnCloseDokument();
     RndDok gelesen(&u);
     EXPECT_EQ(gelesen.OnOpenDokument(ordner.Datei(L"finale.rnd").c_str()), 1);
 }

@@ -462,7 +462,7 @@ TEST(SatzDatei, FremdeVersionenUndBeschaedigteDateienAendernNichts) {
     const size_t zahlen = version;
     const size_t texte = zahlen + 7 * 4;
     const size_t teilnehmer = texte + 2 + kvtest::DateiText(L"Pokal 2025/26").size() + 2 + 2;
-    ASSERT_EQ(gut[zahlen + 4], 4);      // Runden
+    ASSERT_EQ(gut[zahlen + 4], 3);      // Runden
     ASSERT_EQ(gut[zahlen + 20], 5);     // Best-of
     ASSERT_EQ(gut[zahlen + 24], 8);     // Teilnehmerzahl
     ASSERT_EQ(gut[teilnehmer], 4);      // Teilnehmerliste

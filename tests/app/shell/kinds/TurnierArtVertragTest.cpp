@@ -417,9 +417,9 @@ TEST_F(Vertrag, JedeAngemeldeteArt) {
                 ++geprueft;
             }
         }
-        // Jeder gegen Jeden (2), KO (2), Runden, Runden mit Hin/Rückspiel, xWeiter, Satz Jeder gegen Jeden,
-        // OpenligaDB-Plan.
-        EXPECT_EQ(geprueft, 9);
+        // Jeder gegen Jeden (2), KO (2), Runden, Runden mit Hin/Rückspiel, Satzrunden, xWeiter, Satz Jeder
+        // gegen Jeden, OpenligaDB-Plan.
+        EXPECT_EQ(geprueft, 10);
     });
 }
 
