@@ -1,9 +1,11 @@
 // Die Zeitplan-Quellen der K.-o.-Runden: Rundennamen, Nummern über alle Runden, der Zusatz des Spiels um
-// Platz 3, Masken der Hin- und Rückrunden und die Zeilen des CSV-Imports (Datum, Zeit, Heim, Gast).
+// Platz 3, Masken der Hin- und Rückrunden, die Satzrunden und die Zeilen des CSV-Imports (Datum, Zeit, Heim,
+// Gast).
 #include "app/modes/rounds/RundenZeitplan.h"
 
 #include "app/modes/rounds/RndDok.h"
 #include "app/modes/rounds/RndHRDok.h"
+#include "app/modes/rounds/SatzTurnierDok.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
 
@@ -104,6 +106,46 @@ TEST(RundenZeitplan, HinRueckNamenMaskenUndImport) {
     ASSERT_TRUE(p->AnstossBekannt);
     EXPECT_EQ(p->Anstoss.tm_mday, 4);
     EXPECT_EQ(p->Anstoss.tm_wday, 0) << "ohne Wochentag";
+}
+
+// Satzrunden: die Runden unter ihren Namen, je Runde ab 1 gezählt; der Import findet die Paarung über alle
+// Runden (Heim und Gast in dieser Folge, beschnitten, auf 32 Zeichen) und schreibt keinen Wochentag.
+TEST(RundenZeitplan, SatzrundenNamenUndImport) {
+    kvtest::TestUmgebung u;
+    SatzTurnierDok dok(&u);
+    ModusEinstellungen e;
+    e.FeldGroesse = 8;
+    e.SatzBestOf = 3;
+    ASSERT_TRUE(dok.ErstelleNeu(e));
+    const std::wstring lang(40, L'L');
+    const wchar_t* namen[] = {L"Aue", L"Jena", L"Ulm", L"Kiel"};
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(dok.AddTeilnehmer(namen[i]));
+        ASSERT_TRUE(dok.SetzePlatz(0, i / 2, 1 + i % 2, namen[i]));
+    }
+    ASSERT_TRUE(dok.AddTeilnehmer(lang.c_str()));
+    ASSERT_TRUE(dok.SetzePlatz(1, 1, 1, lang.c_str()));
+    ASSERT_TRUE(dok.SetzePlatz(1, 1, 2, L"Gera"));
+    SatzZeitplanQuelle quelle(&dok);
+    const std::vector<ZeitplanRunde> runden = quelle.Runden();
+    ASSERT_EQ(runden.size(), 3u);
+    EXPECT_EQ(Text(runden[0].Name), L"Viertelfinale");
+    EXPECT_EQ(Text(runden[2].Name), L"Finale");
+    EXPECT_EQ(quelle.Zeilen(1, 1, true)[1].Nummer, 2);
+    EXPECT_EQ(Text(quelle.Zeilen(0, 0, true)[0].Heim), L"Aue");
+    EXPECT_TRUE(quelle.Zeilen(3, 3, false).empty());
+
+    const std::wstring text = L"21.03.2025,20:30, Aue ,Jena\n22.03.2025,18:00,Kiel,Ulm\n23.03.2025,15:30," + lang +
+                              L"X,Gera\n";
+    const DialogZeitplan::ImportErgebnis ergebnis = DialogZeitplan::ImportiereText(quelle, text.c_str());
+    EXPECT_EQ(ergebnis.Geschrieben, 2);
+    const SatzRundenPartie* p = dok.GetPartie(0, 0);
+    ASSERT_TRUE(p->AnstossBekannt);
+    EXPECT_EQ(p->Anstoss.tm_mday, 21);
+    EXPECT_EQ(p->Anstoss.tm_hour, 20);
+    EXPECT_EQ(p->Anstoss.tm_wday, 0) << "ohne Wochentag";
+    EXPECT_FALSE(dok.GetPartie(0, 1)->AnstossBekannt) << "vertauschte Seiten finden nichts";
+    EXPECT_TRUE(dok.GetPartie(1, 1)->AnstossBekannt) << "der Name auf 32 Zeichen gekürzt";
 }
 
 } // namespace
