@@ -24,16 +24,26 @@ kv_build() {
 }
 
 # Startet Xvfb auf einer freien Anzeige und setzt DISPLAY; kv_stop_xvfb beendet ihn.
+# Xvfb sucht sich die Nummer selbst (-displayfd) und meldet sie, sobald er Verbindungen annimmt: zwei
+# Läufe, die zugleich starten, können so nie an dieselbe Anzeige geraten.
 kv_start_xvfb() {
-    local n
-    for n in $(seq 90 140); do
-        [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ] && continue
-        Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-        KV_XVFB_PID=$!
-        export DISPLAY=:$n
-        for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
-        kill "$KV_XVFB_PID" 2>/dev/null
+    local datei n
+    datei=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$datei" >/dev/null 2>&1 &
+    KV_XVFB_PID=$!
+    for _ in $(seq 1 100); do
+        if [ -s "$datei" ]; then
+            n=$(head -n1 "$datei")
+            rm -f "$datei"
+            export DISPLAY=:$n
+            xdpyinfo >/dev/null 2>&1 && return 0
+            break
+        fi
+        kill -0 "$KV_XVFB_PID" 2>/dev/null || break
+        sleep 0.1
     done
+    rm -f "$datei"
+    kill "$KV_XVFB_PID" 2>/dev/null
     echo "Xvfb startet nicht" >&2
     return 1
 }

@@ -10,6 +10,7 @@
 
 #include "gantrel/base/KvBasis.h"
 #include "gantrel/base/KvProzess.h"
+#include "gantrel/base/KvStringSpeicher.h"
 
 #include <cctype>
 #include <cstdarg>
@@ -93,7 +94,7 @@ public:
 
     // Der Standardkonstruktor nimmt keine Stufe, sondern gleich Platz für 256 Zeichen.
     void Standard() {
-        m_pDaten = static_cast<Z*>(std::calloc(257, sizeof(Z)));
+        m_pDaten = static_cast<Z*>(Belege(257 * sizeof(Z)));
         if (m_pDaten) m_Kapazitaet = 257 * sizeof(Z);
     }
 
@@ -114,7 +115,7 @@ public:
     }
 
     void DeleteObjekt() {
-        std::free(m_pDaten);
+        Gib(m_pDaten);
         m_pDaten = nullptr;
         m_Laenge = 0;
         m_Kapazitaet = 0;
@@ -124,7 +125,7 @@ public:
         size_t stufe = Stufe(zeichen);
         if (!stufe) return false;
         DeleteObjekt();
-        m_pDaten = static_cast<Z*>(std::calloc(stufe + 1, sizeof(Z)));
+        m_pDaten = static_cast<Z*>(Belege((stufe + 1) * sizeof(Z)));
         if (!m_pDaten) return false;
         m_Kapazitaet = (stufe + 1) * sizeof(Z);
         return true;
@@ -134,7 +135,7 @@ public:
         if (!m_pDaten) return Reserviere(zeichen);
         if (Passt(zeichen)) return true;
         size_t bytes = (zeichen + 129) * sizeof(Z);
-        void* neu = std::realloc(m_pDaten, bytes);
+        void* neu = Vergroessere(m_pDaten, bytes);
         if (!neu) {
             DeleteObjekt();
             return false;
@@ -578,7 +579,7 @@ public:
 
     int LadeRessource(UINT id, HINSTANCE modul) {
         DeleteObjekt();
-        m_pDaten = static_cast<Z*>(std::calloc(4097, sizeof(Z)));
+        m_pDaten = static_cast<Z*>(Belege(4097 * sizeof(Z)));
         if (!m_pDaten) return 1;
         m_Kapazitaet = 4097 * sizeof(Z);
         // Ohne Modul die Instanz der Anwendung (vor AppInit: das Programm selbst).

@@ -84,10 +84,8 @@ bool RndDok::SchreibeRnd(KvDateiStream& a) const {
 }
 
 DateiLeser::Ergebnis RndDok::LeseTurnier(DateiLeser& leser) {
-    Daten neu;
-    const DateiLeser::Ergebnis ergebnis = LeseRnd(leser, neu);
-    if (ergebnis == DateiLeser::Gelesen) m_D = std::move(neu);
-    return ergebnis;
+    return LeseInFrisches(Daten(), [&](Daten& d) { return LeseRnd(leser, d); },
+                          [this](Daten& d) { m_D = std::move(d); });
 }
 
 DateiLeser::Ergebnis RndDok::LeseRnd(DateiLeser& l, Daten& d) {
@@ -107,30 +105,33 @@ DateiLeser::Ergebnis RndDok::LeseRnd(DateiLeser& l, Daten& d) {
     if (!l.PruefeAnzahl(d.AnzahlTeilnehmer, 0, MaxTeilnehmer, 0) ||
         !l.PruefeAnzahl(runden, 0, MaxRunden, MinRunde))
         return DateiLeser::Beschaedigt;
+    d.Runden.reserve(static_cast<size_t>(runden));
     for (int r = 0; r < runden && l.Ok(); ++r) {
         RndRunden runde;
         int plaetze = 0;
         l >> plaetze >> runde.RundenNummer;
         if (!l.PruefeAnzahl(plaetze, 0, MaxPlaetze, MinPartie)) break;
         long long sieger = 0;
-        if (v >= 9 && l.LeseAnzahl(sieger, MaxSieger, MinText))
-            for (long long i = 0; i < sieger && l.Ok(); ++i) {
-                KvStringW name;
-                l >> name;
-                runde.Gewinner.push_back(name);
-            }
+        if (v >= 9 && l.LeseAnzahl(sieger, MaxSieger, MinText)) {
+            // Direkt in die Liste gelesen: jede Kopie eines Namens wäre eine Anforderung an den Heap mehr.
+            runde.Gewinner.resize(static_cast<size_t>(sieger));
+            for (KvStringW& name : runde.Gewinner)
+                if (l.Ok()) l >> name;
+        }
         runde.Partien.resize(static_cast<size_t>(plaetze));
         for (RndPartie& p : runde.Partien)
             if (l.Ok()) LesePartie(l, p, v);
         d.Runden.push_back(std::move(runde));
     }
     long long teilnehmer = 0;
-    if (l.LeseAnzahl(teilnehmer, MaxTeilnehmer, MinTeilnehmer))
+    if (l.LeseAnzahl(teilnehmer, MaxTeilnehmer, MinTeilnehmer)) {
+        d.Teilnehmer.reserve(static_cast<size_t>(teilnehmer));
         for (long long i = 0; i < teilnehmer && l.Ok(); ++i) {
-            RndTln t;
+            RndTln& t = d.Teilnehmer.emplace_back();
             l >> t.Name >> t.ImageListe >> t.IconIndex;
-            if (t.Name.getCount() != 0) d.Teilnehmer.push_back(t);
+            if (t.Name.getCount() == 0) d.Teilnehmer.pop_back();
         }
+    }
     if (v <= 7) {
         int teile = 0;
         l >> teile;

@@ -88,9 +88,9 @@ bool DateiLeser::LeseText(KvStringW& text, size_t maxZeichen) {
     size_t n = 0;
     if (!m_Ok || LeseZeichen(puffer, maxZeichen, n) != 1) return Ungueltig();
     puffer[n] = 0;
-    KvStringW neu(puffer);
-    if (neu.getCount() != n) return Ungueltig(); // Speicher fehlte
-    text = neu;
+    // Gleich in den Puffer des Ziels: ein Zwischentext kostete je Text eine Anforderung an den Heap.
+    text = puffer;
+    if (text.getCount() != n) return Ungueltig(); // Speicher fehlte
     return true;
 }
 
