@@ -77,10 +77,8 @@ bool SatzTurnierDok::SchreibeStz(KvDateiStream& a) const {
 }
 
 DateiLeser::Ergebnis SatzTurnierDok::LeseTurnier(DateiLeser& leser) {
-    Daten neu;
-    const DateiLeser::Ergebnis ergebnis = LeseStz(leser, neu);
-    if (ergebnis == DateiLeser::Gelesen) m_D = std::move(neu);
-    return ergebnis;
+    return LeseInFrisches(Daten(), [&](Daten& d) { return LeseStz(leser, d); },
+                          [this](Daten& d) { m_D = std::move(d); });
 }
 
 DateiLeser::Ergebnis SatzTurnierDok::LeseStz(DateiLeser& l, Daten& d) {
