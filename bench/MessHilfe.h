@@ -69,4 +69,21 @@ inline void LeseRoh(const std::wstring& pfad, std::vector<unsigned char>& puffer
     CloseHandle(h);
 }
 
+// Speichern und Öffnen einer Turnierdatei gegen dieselben Bytes roh geschrieben (auch geleert) und roh
+// gelesen; speichere schreibt pfad (und schließt), oeffne liest pfad in ein frisches Dokument.
+inline void MesseSpeichernUndOeffnen(const std::wstring& pfad, const std::wstring& roh,
+                                     const std::function<void()>& speichere, const std::function<void()>& oeffne,
+                                     const char* oeffnenText) {
+    const std::vector<unsigned char> bytes = LeseBytes(pfad);
+    const double speichern = Bestzeit(41, speichere);
+    const double rohSchreiben = Bestzeit(41, [&] { SchreibeRoh(roh, bytes, false); });
+    const double rohGeleert = Bestzeit(41, [&] { SchreibeRoh(roh, bytes, true); });
+    Zeile("Speichern (sicher: Temp, Leeren, Ersetzen)", speichern, "roh geschrieben", rohSchreiben);
+    Zeile("Speichern (sicher: Temp, Leeren, Ersetzen)", speichern, "roh geschrieben und geleert", rohGeleert);
+    const double oeffnen = Bestzeit(41, oeffne);
+    std::vector<unsigned char> puffer;
+    const double rohLesen = Bestzeit(41, [&] { LeseRoh(roh, puffer); });
+    Zeile(oeffnenText, oeffnen, "roh gelesen", rohLesen);
+}
+
 } // namespace messung
