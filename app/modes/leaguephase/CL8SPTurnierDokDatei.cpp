@@ -95,13 +95,11 @@ bool CL8SPTurnierDok::SchreibeCl8(KvDateiStream& a) const {
     return ok;
 }
 
+// Was die Datei nicht hat, behält den Wert eines frischen Dokuments.
 DateiLeser::Ergebnis CL8SPTurnierDok::LeseTurnier(DateiLeser& leser) {
-    Daten neu;
-    if (!neu.LegeAn()) return DateiLeser::KeinSpeicher;
-    // Was die Datei nicht hat, behält den Wert eines frischen Dokuments.
-    const DateiLeser::Ergebnis ergebnis = LeseCl8(leser, neu);
-    if (ergebnis == DateiLeser::Gelesen) m_D = std::move(neu);
-    return ergebnis;
+    return LeseInFrisches(
+        Daten(), [&](Daten& d) { return d.LegeAn() ? LeseCl8(leser, d) : DateiLeser::KeinSpeicher; },
+        [this](Daten& d) { m_D = std::move(d); });
 }
 
 DateiLeser::Ergebnis CL8SPTurnierDok::LeseCl8(DateiLeser& l, Daten& d) {
