@@ -77,17 +77,7 @@ int wmain() {
     const std::vector<unsigned char> bytes = messung::LeseBytes(pfad);
     std::printf("Dateigroesse: %zu Bytes\n", bytes.size());
 
-    messung::MesseSpeichernUndOeffnen(
-        pfad, roh,
-        [&] {
-            dok.OnSpeichernDokument(pfad.c_str());
-            dok.OnCloseDokument();
-        },
-        [&] {
-            JgJTurnierDok gelesen;
-            gelesen.OnOpenDokument(pfad.c_str());
-        },
-        "Oeffnen (lesen, pruefen, sortieren)");
+    messung::MesseSpeichernUndOeffnen(dok, pfad, roh, "Oeffnen (lesen, pruefen, sortieren)");
 
     JgJTurnierDok gelesen;
     const bool gleich = gelesen.OnOpenDokument(pfad.c_str()) && gelesen.GetOffenePartien() == 0 &&

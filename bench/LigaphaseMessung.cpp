@@ -69,17 +69,7 @@ int wmain() {
     dok.OnCloseDokument();
     const std::vector<unsigned char> bytes = messung::LeseBytes(pfad);
     std::printf("Dateigroesse (36 Teams, 144 Spiele mit Tor): %zu Bytes\n", bytes.size());
-    messung::MesseSpeichernUndOeffnen(
-        pfad, roh,
-        [&] {
-            dok.OnSpeichernDokument(pfad.c_str());
-            dok.OnCloseDokument();
-        },
-        [&] {
-            CL8SPTurnierDok gelesen;
-            gelesen.OnOpenDokument(pfad.c_str());
-        },
-        "Oeffnen (lesen, pruefen, ordnen)");
+    messung::MesseSpeichernUndOeffnen(dok, pfad, roh, "Oeffnen (lesen, pruefen, ordnen)");
 
     CL8SPTurnierDok gelesen;
     const bool gleich = gelesen.OnOpenDokument(pfad.c_str()) && gelesen.GetOffenePartien() == 0 && gelesen.IstStimmig();

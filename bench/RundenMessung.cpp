@@ -75,17 +75,7 @@ int wmain() {
     const std::vector<unsigned char> bytes = messung::LeseBytes(pfad);
     std::printf("Dateigroesse (128 Teilnehmer, 128 Spiele mit Tor): %zu Bytes\n", bytes.size());
 
-    messung::MesseSpeichernUndOeffnen(
-        pfad, roh,
-        [&] {
-            dok.OnSpeichernDokument(pfad.c_str());
-            dok.OnCloseDokument();
-        },
-        [&] {
-            RndDok gelesen;
-            gelesen.OnOpenDokument(pfad.c_str());
-        },
-        "Oeffnen (lesen, pruefen)");
+    messung::MesseSpeichernUndOeffnen(dok, pfad, roh, "Oeffnen (lesen, pruefen)");
 
     RndDok gelesen;
     const bool gleich = gelesen.OnOpenDokument(pfad.c_str()) && gelesen.GetTeilnehmer().size() == 128;
