@@ -77,23 +77,7 @@ int wmain() {
     const std::vector<unsigned char> bytes = messung::LeseBytes(pfad);
     std::printf("Dateigroesse: %zu Bytes\n", bytes.size());
 
-    auto schreibeRoh = [&](bool leeren) { messung::SchreibeRoh(roh, bytes, leeren); };
-    const double speichern = Bestzeit(41, [&] {
-        dok.OnSpeichernDokument(pfad.c_str());
-        dok.OnCloseDokument();
-    });
-    const double rohSchreiben = Bestzeit(41, [&] { schreibeRoh(false); });
-    const double rohGeleert = Bestzeit(41, [&] { schreibeRoh(true); });
-    Zeile("Speichern (sicher: Temp, Leeren, Ersetzen)", speichern, "roh geschrieben", rohSchreiben);
-    Zeile("Speichern (sicher: Temp, Leeren, Ersetzen)", speichern, "roh geschrieben und geleert", rohGeleert);
-
-    const double oeffnen = Bestzeit(41, [&] {
-        JgJTurnierDok gelesen;
-        gelesen.OnOpenDokument(pfad.c_str());
-    });
-    std::vector<unsigned char> puffer;
-    const double rohLesen = Bestzeit(41, [&] { messung::LeseRoh(roh, puffer); });
-    Zeile("Oeffnen (lesen, pruefen, sortieren)", oeffnen, "roh gelesen", rohLesen);
+    messung::MesseSpeichernUndOeffnen(dok, pfad, roh, "Oeffnen (lesen, pruefen, sortieren)");
 
     JgJTurnierDok gelesen;
     const bool gleich = gelesen.OnOpenDokument(pfad.c_str()) && gelesen.GetOffenePartien() == 0 &&

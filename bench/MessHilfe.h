@@ -69,4 +69,26 @@ inline void LeseRoh(const std::wstring& pfad, std::vector<unsigned char>& puffer
     CloseHandle(h);
 }
 
+// Speichern und Öffnen einer Turnierdatei gegen dieselben Bytes roh geschrieben (auch geleert) und roh
+// gelesen: dok schreibt pfad (und schließt ihn), ein frisches Dokument derselben Art liest ihn.
+template <class Dok>
+void MesseSpeichernUndOeffnen(Dok& dok, const std::wstring& pfad, const std::wstring& roh, const char* oeffnenText) {
+    const std::vector<unsigned char> bytes = LeseBytes(pfad);
+    const double speichern = Bestzeit(41, [&] {
+        dok.OnSpeichernDokument(pfad.c_str());
+        dok.OnCloseDokument();
+    });
+    const double rohSchreiben = Bestzeit(41, [&] { SchreibeRoh(roh, bytes, false); });
+    const double rohGeleert = Bestzeit(41, [&] { SchreibeRoh(roh, bytes, true); });
+    Zeile("Speichern (sicher: Temp, Leeren, Ersetzen)", speichern, "roh geschrieben", rohSchreiben);
+    Zeile("Speichern (sicher: Temp, Leeren, Ersetzen)", speichern, "roh geschrieben und geleert", rohGeleert);
+    const double oeffnen = Bestzeit(41, [&] {
+        Dok gelesen;
+        gelesen.OnOpenDokument(pfad.c_str());
+    });
+    std::vector<unsigned char> puffer;
+    const double rohLesen = Bestzeit(41, [&] { LeseRoh(roh, puffer); });
+    Zeile(oeffnenText, oeffnen, "roh gelesen", rohLesen);
+}
+
 } // namespace messung

@@ -75,22 +75,7 @@ int wmain() {
     const std::vector<unsigned char> bytes = messung::LeseBytes(pfad);
     std::printf("Dateigroesse (128 Teilnehmer, 128 Spiele mit Tor): %zu Bytes\n", bytes.size());
 
-    const double speichern = Bestzeit(41, [&] {
-        dok.OnSpeichernDokument(pfad.c_str());
-        dok.OnCloseDokument();
-    });
-    const double rohSchreiben = Bestzeit(41, [&] { messung::SchreibeRoh(roh, bytes, false); });
-    const double rohGeleert = Bestzeit(41, [&] { messung::SchreibeRoh(roh, bytes, true); });
-    Zeile("Speichern (sicher: Temp, Leeren, Ersetzen)", speichern, "roh geschrieben", rohSchreiben);
-    Zeile("Speichern (sicher: Temp, Leeren, Ersetzen)", speichern, "roh geschrieben und geleert", rohGeleert);
-
-    const double oeffnen = Bestzeit(41, [&] {
-        RndDok gelesen;
-        gelesen.OnOpenDokument(pfad.c_str());
-    });
-    std::vector<unsigned char> puffer;
-    const double rohLesen = Bestzeit(41, [&] { messung::LeseRoh(roh, puffer); });
-    Zeile("Oeffnen (lesen, pruefen)", oeffnen, "roh gelesen", rohLesen);
+    messung::MesseSpeichernUndOeffnen(dok, pfad, roh, "Oeffnen (lesen, pruefen)");
 
     RndDok gelesen;
     const bool gleich = gelesen.OnOpenDokument(pfad.c_str()) && gelesen.GetTeilnehmer().size() == 128;

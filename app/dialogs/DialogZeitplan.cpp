@@ -203,6 +203,7 @@ long long DialogZeitplan::OnInitDialog(LPARAM /*lParam*/) {
     else
         m_Runde.SetCurSel(0);
     FuelleListe(true);
+    GibImportFrei();
     if (m_pQuelle->KannMaskieren())
         for (int id : {IDC_ZP_AUSMASKIEREN, IDC_ZP_HR_TEXT, IDC_ZP_EINMASKIEREN}) {
             HWND knopf = ::GetDlgItem(m_hWnd, id);
@@ -214,6 +215,12 @@ long long DialogZeitplan::OnInitDialog(LPARAM /*lParam*/) {
 
 void DialogZeitplan::OnDestroy() {
     Loese({&m_Runde, &m_Anwenden, &m_Partien, &m_Zeit, &m_Kalender});
+}
+
+void DialogZeitplan::GibImportFrei() {
+    const int eintrag = m_Runde.GetCurSel();
+    const long long daten = eintrag >= 0 ? m_Runde.GetItemData(eintrag) : -1;
+    ::EnableWindow(::GetDlgItem(m_hWnd, IDC_ZP_IMPORT), m_pQuelle->KannImportieren(daten));
 }
 
 void DialogZeitplan::FuelleListe(bool beimOeffnen) {
@@ -291,6 +298,7 @@ long long DialogZeitplan::OnCommand(int id, int code, HWND /*steuerelement*/) {
         if (code == CBN_SELCHANGE) {
             FuelleListe(false);
             m_Anwenden.EnableWindow(FALSE);
+            GibImportFrei();
         }
         break;
     case IDC_ZP_PARTIEN:
@@ -300,7 +308,7 @@ long long DialogZeitplan::OnCommand(int id, int code, HWND /*steuerelement*/) {
         if (code == BN_CLICKED) WendeAn();
         break;
     case IDC_ZP_IMPORT:
-        if (code == BN_CLICKED) Importiere();
+        if (code == BN_CLICKED && ::IsWindowEnabled(::GetDlgItem(m_hWnd, IDC_ZP_IMPORT))) Importiere();
         break;
     case IDC_ZP_AUSMASKIEREN:
     case IDC_ZP_EINMASKIEREN:

@@ -51,6 +51,8 @@ public:
 
 protected:
     void FuelleListe(bool beimOeffnen);
+    // "Importieren" nur, wo die Quelle für den gewählten Eintrag importiert.
+    void GibImportFrei();
     void WendeAn();
     // "Ausmaskieren" und "Einmaskieren" für die markierten Zeilen (nur Quellen, die maskieren können).
     void Maskiere(bool maskieren);

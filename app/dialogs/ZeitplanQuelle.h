@@ -96,6 +96,8 @@ public:
         return false;
     }
 
+    // Ob "Importieren" für den Eintrag mit diesen Daten gilt (die Ligaphase importiert ins Playoff nichts).
+    virtual bool KannImportieren(long long /*eintragDaten*/) const { return true; }
     virtual ZeitplanImportRegeln ImportRegeln() const = 0;
     // Das Spiel einer Importzeile mit den bereinigten Namen; abschnitt zählt ab 0 (nur bei Abschnitten).
     virtual ZeitplanAnstoss FindeImport(const KvStringW& heim, const KvStringW& gast, int abschnitt) = 0;

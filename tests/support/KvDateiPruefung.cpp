@@ -117,7 +117,8 @@ DateiBilanz PruefeBeschaedigteDateien(const std::vector<unsigned char>& gut, con
             ADD_FAILURE() << "die gute Datei stellt das Ziel nicht wieder her";
     };
 
-    for (size_t laenge = 0; laenge < gut.size(); ++laenge, ++bilanz.Kuerzungen)
+    const size_t kuerzung = p.KuerzungSchritt > 0 ? p.KuerzungSchritt : 1;
+    for (size_t laenge = 0; laenge < gut.size(); laenge += kuerzung, ++bilanz.Kuerzungen)
         versuche(std::vector<unsigned char>(gut.begin(), gut.begin() + laenge),
                  "gekürzt auf " + std::to_string(laenge) + " Bytes", true);
 

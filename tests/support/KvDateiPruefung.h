@@ -52,6 +52,9 @@ struct DateiPruefung {
     const char* Name = "Datei";
     // Eine gekürzte Datei ist nie vollständig: jede Kürzung muss abgelehnt werden.
     bool KuerzungenAblehnen = true;
+    // Jede KuerzungSchritt-te Länge wird als Datei versucht (1: jede); große Dateien prüfen die übrigen
+    // Kürzungen schneller im Speicher.
+    size_t KuerzungSchritt = 1;
 };
 
 struct DateiBilanz {

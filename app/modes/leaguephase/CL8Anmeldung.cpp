@@ -1,9 +1,18 @@
 #include "app/modes/leaguephase/CL8Anmeldung.h"
 
 #include "app/modes/knockout/KOAnmeldung.h"
+#include "app/modes/leaguephase/CL8SPPhasenAnsicht.h"
+#include "app/modes/leaguephase/CL8SPTurnierDok.h"
 #include "app/modes/rounds/RundenAnmeldung.h"
+#include "app/shell/kinds/AnsichtAnlegen.h"
+#include "app/shell/kinds/OffenesTurnier.h"
 #include "app/shell/kinds/Tabellenarten.h"
 #include "app/shell/kinds/TurnierArten.h"
+#include "app/shell/program/DialogEinstellungen.h"
+#include "app/shell/program/TurnierApp.h"
+#include "app/shell/program/TurnierFrame.h"
+
+#include <new>
 
 namespace {
 
@@ -34,6 +43,83 @@ const KoPhase Phasen[] = {
 };
 const KoWirt Wirt{.Dialog = FolgeplanDialog::Fussball, .SatzRundeErlaubt = false, .Phasen = Phasen};
 
+KvDokument* ErzeugeDokument() {
+    return new (std::nothrow) CL8SPTurnierDok();
+}
+
+CL8SPTurnierDok* OffenesDokument(TurnierFrame& rahmen) {
+    return dynamic_cast<CL8SPTurnierDok*>(rahmen.GetApp().GetDokument(SlotCL8SP));
+}
+
+// Die acht Spieltage in ihrem Reitercontainer über dem Client-Bereich; die Seite einer K.-o.-Phase legt deren
+// Art an (noch ohne eigenen Reiter).
+bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
+    auto* dok = dynamic_cast<CL8SPTurnierDok*>(art.Dokument.get());
+    if (!dok) return false;
+    auto reiter = LegeAnsichtAn<CL8SPReiter>(art);
+    if (!reiter) return false;
+    const KvRect client = rahmen.GetClientRect();
+    if (!reiter->Create(0, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER, client.left,
+                        client.top, client.right, client.bottom, rahmen, CL8SPReiter::Id))
+        return false;
+    const bool angelegt = reiter->ErzeugeSpieltage(*dok);
+    art.Haupt = std::move(reiter);
+    if (!angelegt) return false;
+    for (int i = 0; i < OffenesTurnier::MaxTeile; ++i) {
+        OffeneArt& teil = rahmen.GetApp().GetTurnier()[i];
+        if (&teil == &art || !teil.Art || !teil.Dokument || !teil.Art->Anmeldung.ErzeugeSeite) continue;
+        teil.Haupt = teil.Art->Anmeldung.ErzeugeSeite(*teil.Dokument, rahmen);
+        if (!teil.Haupt) return false;
+    }
+    return true;
+}
+
+// Erst jetzt steht das Menü: der erste Spieltag bekommt seine Befehle und wird aktiv.
+void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
+    auto* reiter = dynamic_cast<CL8SPReiter*>(art.Haupt.get());
+    CL8SPPhasenAnsicht* erster = reiter ? reiter->GetSpieltag(0) : nullptr;
+    if (!erster) return;
+    rahmen.KvXCommandMessage(erster);
+    rahmen.SetAktiveAnsicht(erster);
+    erster->Aktualisiere();
+}
+
+void StatusWerte(const KvDokument& dok, int werte[3]) {
+    werte[0] = CL8SPTurnierDok::AnzahlSpieltage;
+    if (const auto* cl8 = dynamic_cast<const CL8SPTurnierDok*>(&dok)) werte[1] = cl8->GetOffenePartien();
+}
+
+void ZeigeOffenePartien(TurnierFrame& rahmen, KvStatusBar& leiste) {
+    if (const CL8SPTurnierDok* dok = OffenesDokument(rahmen)) {
+        KvStringW text;
+        text.Format(L"Noch offene Partien: %d", dok->GetOffenePartien());
+        leiste.SetText(2, 0, text);
+    }
+}
+
+void FuelleEinstellungen(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
+    const CL8SPTurnierDok* dok = OffenesDokument(rahmen);
+    if (!dok) return;
+    const CL8Einstellungen e = dok->GetEinstellungen();
+    dialog.FensterTitel = L"8 Spieltage + Playoff";
+    dialog.Titel = e.Titel;
+    dialog.Bezeichnung1 = e.Einheit;
+    dialog.Bezeichnung2 = e.Einheit2;
+    dialog.PunkteSieg = e.PunkteSieg;
+    dialog.PunkteUnentschieden = e.PunkteUnentschieden;
+    dialog.OpenligaImport = e.Liga;
+    dialog.Halbzeit = e.Halbzeit;
+    dialog.Spielzeit = e.Spielzeit;
+}
+
+void UebernimmEinstellungen(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
+    CL8SPTurnierDok* dok = OffenesDokument(rahmen);
+    if (!dok) return;
+    dok->SetzeEinstellungen({dialog.Titel, dialog.Bezeichnung1, dialog.Bezeichnung2, dialog.OpenligaImport,
+                             dialog.PunkteSieg, dialog.PunkteUnentschieden, dialog.Halbzeit, dialog.Spielzeit});
+    rahmen.SetzeTitel(dok->GetTitel(), dok->GetDateiPfad());
+}
+
 } // namespace
 
 void MeldeCL8An() {
@@ -48,5 +134,14 @@ void MeldeCL8An() {
     art.Menue = {ligaphase::Menue, L"CL8 Optionen", L" CL8 Optionen"};
     art.Status = {L"Spieltage: %d und Playoff", L"Noch offene Partien: %d"};
     art.Wirt = &Wirt;
+
+    TurnierArtAnmeldung& a = art.Anmeldung;
+    a.ErzeugeDokument = &ErzeugeDokument;
+    a.ZeigeAnsichten = &ZeigeAnsichten;
+    a.NachDemZeigen = &NachDemZeigen;
+    a.StatusWerte = &StatusWerte;
+    a.ZeigeOffenePartien = &ZeigeOffenePartien;
+    a.FuelleEinstellungen = &FuelleEinstellungen;
+    a.UebernimmEinstellungen = &UebernimmEinstellungen;
     TurnierArten::Melde(art);
 }

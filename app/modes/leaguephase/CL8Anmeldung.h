@@ -1,6 +1,5 @@
 // Die Beschreibung der Ligaphase mit Playoff (Modus 9, ".cl8") in der Tabelle der Turnierarten, Wirt einer
-// K.-o.-Phase. Noch sind es nur Daten: Assistent und Dateiwahl kennen die Art, der Rahmen meldet sie als noch
-// nicht verfügbar.
+// K.-o.-Phase: Dokument, die acht Spieltage in ihrem Reitercontainer, Status und Einstellungen.
 #pragma once
 
 namespace ligaphase {

@@ -95,8 +95,6 @@ private:
     // Zeigt das Spiel mit diesem Index: sein Spieltag wird der aktuelle, das Bild rollt zu ihm.
     void RolleZuSpiel(int index);
     void AktualisiereReiter();
-    void ZeichneSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, HDC dc);
-    void ZeichneTore(Gdiplus::Graphics& g, Partie& p, int sx, int sy, HDC dc);
 
     DialogOLDBSuchen m_Suche;
     TurnierFrame* m_pRahmen = nullptr;

@@ -63,6 +63,8 @@ bool LeseSatz(DateiLeser& l, SatzPartien& s) {
 bool LeseTore(DateiLeser& l, KvArray<Trefferliste>& tore) {
     long long anzahl = 0;
     l.LeseAnzahl(anzahl, MaxTore, MinTor);
+    // Genau so viel Platz wie Tore: die Liste wüchse sonst in Zwanzigerschritten, jedes Tor neu angelegt.
+    if (anzahl > 0 && !tore.SetGroesse(tore.GetAnzahlElemente() + anzahl)) return false;
     for (long long i = 0; i < anzahl && l.Ok(); ++i) {
         Trefferliste t;
         l >> t.Eigentor >> t.Elfmeter >> t.Nachspielzeit >> t.ZeilenBox >> t.LoeschBox >> t.Torschuetze >>

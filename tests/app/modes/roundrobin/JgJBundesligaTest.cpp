@@ -4,6 +4,7 @@
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 
 #include "tests/app/modes/roundrobin/JgJTestHilfe.h"
+#include "tests/support/KvEchtdaten.h"
 
 #include <gtest/gtest.h>
 
@@ -17,88 +18,8 @@ using namespace jgjtest;
 
 namespace {
 
-struct Spiel {
-    int spieltag;
-    std::wstring datum; // JJJJ-MM-TT
-    std::wstring zeit;
-    std::wstring heim;
-    std::wstring gast;
-    int toreHeim;
-    int toreGast;
-};
-
-struct Zeile {
-    int platz;
-    std::wstring team;
-    std::array<int, 8> zaehler; // SP, G, U, V, X+, X-, XD, P
-};
-
-std::wstring AusUtf8(const std::string& s) {
-    const int n = MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), nullptr, 0);
-    std::wstring w(n, L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), w.data(), n);
-    return w;
-}
-
-std::wstring Text(const wchar_t* teilpfad) {
-    const std::wstring pfad = kvtest::Realdaten(teilpfad);
-    if (pfad.empty()) return {};
-    const std::vector<unsigned char> d = kvtest::LeseDatei(pfad);
-    return AusUtf8(std::string(d.begin(), d.end()));
-}
-
-// Der Wert nach "schluessel": ab pos, als Text ohne Anführungszeichen oder als Liste "[a, b]".
-std::wstring Wert(const std::wstring& json, size_t& pos, const wchar_t* schluessel) {
-    pos = json.find(L"\"" + std::wstring(schluessel) + L"\"", pos);
-    if (pos == std::wstring::npos) return {};
-    pos = json.find(L':', pos) + 1;
-    pos = json.find_first_not_of(L" \r\n\t", pos);
-    const bool liste = json[pos] == L'[';
-    const size_t ende = liste ? json.find(L']', pos) : json.find(L'"', pos + 1);
-    const std::wstring w = json.substr(pos + 1, ende - pos - 1);
-    pos = ende + 1;
-    return w;
-}
-
-std::vector<Spiel> Spiele(const std::wstring& json) {
-    std::vector<Spiel> spiele;
-    size_t pos = 0;
-    while (json.find(L"\"round\"", pos) != std::wstring::npos) {
-        Spiel s;
-        s.spieltag = std::stoi(Wert(json, pos, L"round").substr(9)); // "Matchday N"
-        s.datum = Wert(json, pos, L"date");
-        s.zeit = Wert(json, pos, L"time");
-        s.heim = Wert(json, pos, L"team1");
-        s.gast = Wert(json, pos, L"team2");
-        const std::wstring ft = Wert(json, pos, L"ft");
-        s.toreHeim = std::stoi(ft);
-        s.toreGast = std::stoi(ft.substr(ft.find(L',') + 1));
-        spiele.push_back(s);
-    }
-    return spiele;
-}
-
-std::vector<Zeile> Tabelle(const std::wstring& csv) {
-    std::vector<Zeile> zeilen;
-    std::wistringstream ein(csv);
-    std::wstring zeile;
-    std::getline(ein, zeile); // Kopf
-    while (std::getline(ein, zeile)) {
-        if (zeile.empty()) continue;
-        std::wistringstream felder(zeile);
-        std::wstring f;
-        Zeile z{};
-        std::getline(felder, f, L',');
-        z.platz = std::stoi(f);
-        std::getline(felder, z.team, L',');
-        for (int& wert : z.zaehler) {
-            std::getline(felder, f, L',');
-            wert = std::stoi(f);
-        }
-        zeilen.push_back(z);
-    }
-    return zeilen;
-}
+using Spiel = kvtest::EchtesSpiel;
+using Zeile = kvtest::EchteZeile;
 
 void PruefeAbschluss(JgJTurnierDok& dok, const std::vector<Zeile>& offiziell) {
     ASSERT_EQ(dok.GetAnzahlTeilnehmer(), static_cast<int>(offiziell.size()));
@@ -121,11 +42,11 @@ struct Saison {
 class Bundesliga : public ::testing::TestWithParam<Saison> {
 protected:
     void SetUp() override {
-        const std::wstring json = Text(GetParam().spiele);
-        const std::wstring csv = Text(GetParam().tabelle);
+        const std::wstring json = kvtest::EchtdatenText(GetParam().spiele);
+        const std::wstring csv = kvtest::EchtdatenText(GetParam().tabelle);
         if (json.empty() || csv.empty()) KV_FEHLT("Echtdaten fehlen (KV_REALDATA)");
-        spiele = Spiele(json);
-        offiziell = Tabelle(csv);
+        spiele = kvtest::EchteSpiele(json);
+        offiziell = kvtest::EchteTabelle(csv);
         ASSERT_EQ(spiele.size(), 306u);
         ASSERT_EQ(offiziell.size(), 18u);
         for (const Zeile& z : offiziell) teams.push_back(z.team);
@@ -158,7 +79,10 @@ TEST_P(Bundesliga, GespieltUeberDieImporte) {
     kvtest::TestUmgebung u;
     u.Einstellungen = Einstellungen(3, 0, 2, 0);
     std::vector<Spiel> plan = spiele;
-    std::stable_sort(plan.begin(), plan.end(), [](const Spiel& a, const Spiel& b) { return a.spieltag < b.spieltag; });
+    // "Matchday 3": der Spieltag.
+    auto spieltag = [](const Spiel& s) { return std::stoi(s.runde.substr(9)); };
+    std::stable_sort(plan.begin(), plan.end(),
+                     [&](const Spiel& a, const Spiel& b) { return spieltag(a) < spieltag(b); });
     std::wstring text = L"\xFEFFMannschaften,18\r\n";
     for (const std::wstring& t : teams) text += t + L"\r\n";
     text += L"Spieltage\r\n";

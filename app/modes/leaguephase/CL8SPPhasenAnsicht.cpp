@@ -1,0 +1,521 @@
+#include "app/modes/leaguephase/CL8SPPhasenAnsicht.h"
+
+#include "app/dialogs/ErgebnisDialoge.h"
+#include "app/modes/leaguephase/CL8SPTurnierDok.h"
+#include "app/modes/leaguephase/CL8Zeitplan.h"
+#include "app/openliga/TorEingabe.h"
+#include "app/resources/CL8AnsichtenIds.h"
+#include "app/resources/SpielDialogeIds.h"
+#include "app/shell/kinds/AnsichtAnlegen.h"
+#include "app/shell/program/TurnierApp.h"
+#include "app/shell/program/TurnierFrame.h"
+#include "app/shell/store/TeilnehmerLogo.h"
+#include "app/shell/views/AnzeigeTrefferListe.h"
+#include "app/shell/views/PlanZeichnen.h"
+
+#include <commctrl.h>
+
+#include <cwchar>
+
+// CL8PlatzierungsWahl.cpp
+bool WaehleCL8Platzierung(HWND besitzer);
+
+namespace {
+
+constexpr int NotifyAuswahlBestaetigt = 9; // CBN_SELENDOK
+
+KvStringW Getrimmt(const KvStringW& name) {
+    KvStringW t(name);
+    t.Trim(L" ");
+    return t;
+}
+
+bool GleicherName(const KvStringW& a, const KvStringW& b) {
+    return Getrimmt(a) == Getrimmt(b);
+}
+
+} // namespace
+
+CL8SPPhasenAnsicht::CL8SPPhasenAnsicht() = default;
+
+CL8SPPhasenAnsicht::~CL8SPPhasenAnsicht() {
+    StoppeLiveTakt();
+    GibRessourcenFrei();
+}
+
+CL8SPTurnierDok* CL8SPPhasenAnsicht::GetCL8() const {
+    return dynamic_cast<CL8SPTurnierDok*>(GetDokument());
+}
+
+void CL8SPPhasenAnsicht::GibRessourcenFrei() {
+    Beobachte(nullptr);
+    if (m_Suche && ::IsWindow(m_Suche)) m_Suche.DestroyWindow();
+    if (m_Kontextmenue.GetHandle()) m_Kontextmenue.DestroyMenu();
+    if (m_Unterklasse && m_NamenWahl && ::IsWindow(m_NamenWahl))
+        ::RemoveWindowSubclass(m_NamenWahl, &CL8SPPhasenAnsicht::WahlProzedur, NamenWahlId);
+    m_Unterklasse = false;
+    for (KvComboBox* wahl : {&m_NamenWahl, &m_ErgebnisWahl})
+        if (*wahl && ::IsWindow(*wahl)) wahl->DestroyWindow();
+    m_Titelschrift.reset();
+    m_pRahmen = nullptr;
+    m_Hover = false;
+    m_Suchposition = 0;
+}
+
+// ---------------------------------------------------------------------------------------------- Anlegen
+
+long long CL8SPPhasenAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
+    m_pRahmen = dynamic_cast<TurnierFrame*>(GetFrameParent());
+    CL8SPTurnierDok* dok = GetCL8();
+    if (!m_pRahmen || !dok) return -1;
+    const unsigned long stil = WS_CHILD | WS_VSCROLL | WS_HSCROLL | CBS_DROPDOWNLIST | CBS_SORT | CBS_AUTOHSCROLL |
+                               WS_CLIPSIBLINGS;
+    m_NamenWahl.Create(stil, 0, 0, 40, 195, 50, m_hWnd, NamenWahlId);
+    m_ErgebnisWahl.Create(stil, 0, 0, 40, 195, 50, m_hWnd, ErgebnisWahlId);
+    for (KvComboBox* wahl : {&m_NamenWahl, &m_ErgebnisWahl}) {
+        wahl->SetMinVisible(10);
+        wahl->SetExtendedUI(TRUE);
+    }
+    if (m_NamenWahl)
+        m_Unterklasse = ::SetWindowSubclass(m_NamenWahl, &CL8SPPhasenAnsicht::WahlProzedur, NamenWahlId,
+                                            reinterpret_cast<DWORD_PTR>(this)) != FALSE;
+    m_Titelschrift = std::make_unique<Gdiplus::Font>(L"Verdana", 16.0f, Gdiplus::FontStyleBold);
+    m_Kontextmenue.LoadMenuW(MAKEINTRESOURCEW(IDR_CL8_KONTEXT), ::GetModuleHandleW(nullptr));
+    SetScrollFaktor(SB_VERT, 16, 48, 1);
+    FuelleErgebnisWahl();
+    PositioniereSpieltag();
+    ZeigeErgebnisWahl();
+    StarteLiveTakt();
+    Beobachte(dok);
+    return 1;
+}
+
+void CL8SPPhasenAnsicht::OnDestroy() {
+    StoppeLiveTakt();
+    GibRessourcenFrei();
+    KvAnsicht::OnDestroy();
+}
+
+void CL8SPPhasenAnsicht::DokumentGeaendert(unsigned was) {
+    if (!m_hWnd || !::IsWindow(m_hWnd) || was == aenderung::Legende) return;
+    if (was & aenderung::Namen) FuelleErgebnisWahl();
+    PositioniereSpieltag();
+    AktualisiereBereich();
+    ZeigeErgebnisWahl();
+    NeuZeichnen((was & aenderung::Live) != 0);
+}
+
+void CL8SPPhasenAnsicht::PositioniereSpieltag() {
+    CL8SPTurnierDok* dok = GetCL8();
+    if (!dok || !dok->GetSpieltag(m_Tag)) return;
+    const float w = planbild::KastenBreite(GetClientRect().right);
+    KvArray<int> folge;
+    dok->SortiereSpieltagNachAnstoss(m_Tag, folge);
+    float y = KopfHoehe;
+    for (long long n = 0; n < folge.GetAnzahlElemente(); ++n)
+        if (Partie* p = dok->GetPartie(m_Tag, folge[n])) y = planbild::LegeSpielAus(*p, y, w);
+    dok->SetAnsichtGroesse(820, static_cast<int>(y) + FussHoehe + 20);
+}
+
+void CL8SPPhasenAnsicht::AktualisiereBereich() {
+    if (CL8SPTurnierDok* dok = GetCL8()) SetClientRange(dok->GetAnsichtBreite(), dok->GetAnsichtHoehe());
+}
+
+void CL8SPPhasenAnsicht::Aktualisiere() {
+    PositioniereSpieltag();
+    AktualisiereBereich();
+    ZeigeErgebnisWahl();
+    NeuZeichnen(false);
+}
+
+// Die Wahl des Fußes steht 25 unter seinem Titel.
+void CL8SPPhasenAnsicht::ZeigeErgebnisWahl() {
+    CL8SPTurnierDok* dok = GetCL8();
+    if (!dok || !m_ErgebnisWahl) return;
+    m_ErgebnisWahl.MoveWindow(25 - GetScrollPosx(), dok->GetAnsichtHoehe() - FussHoehe + 25 - GetScrollPosy(), 195,
+                              50, TRUE);
+    m_ErgebnisWahl.ShowWindow(SW_SHOW);
+}
+
+void CL8SPPhasenAnsicht::FuelleErgebnisWahl() {
+    CL8SPTurnierDok* dok = GetCL8();
+    if (!dok || !m_ErgebnisWahl) return;
+    const int alt = m_ErgebnisWahl.GetCurSel();
+    const KvStringW gewaehlt = alt >= 0 ? m_ErgebnisWahl.GetText(alt) : KvStringW(L"");
+    m_ErgebnisWahl.ResetContent();
+    for (int i = 0; i < CL8SPTurnierDok::AnzahlTeilnehmer; ++i)
+        if (const Teilnehmer* t = dok->GetTeilnehmer(i); t && t->Name.getCount()) m_ErgebnisWahl.AddString(t->Name);
+    if (gewaehlt.getCount()) m_ErgebnisWahl.SelectString(-1, gewaehlt);
+}
+
+long long CL8SPPhasenAnsicht::OnSize(unsigned long long art, SIZE* groesse) {
+    VersteckeNamenWahl();
+    if (!GetCL8()) return 0;
+    PositioniereSpieltag();
+    const long long ergebnis = KvAnsicht::OnSize(art, groesse);
+    AktualisiereBereich();
+    ZeigeErgebnisWahl();
+    return ergebnis;
+}
+
+KvPoint CL8SPPhasenAnsicht::Zeichenpunkt(const POINT& client) {
+    return KvPoint(client.x + GetScrollPosx(), client.y + GetScrollPosy());
+}
+
+void CL8SPPhasenAnsicht::VersteckeNamenWahl() {
+    if (!m_NamenWahl || !::IsWindow(m_NamenWahl)) return;
+    m_NamenWahl.ShowWindow(SW_HIDE);
+    m_NamenWahl.ResetContent();
+}
+
+// Solange der Live-Abgleich läuft, bleiben Teams und Ergebnisse, wie sie sind; Tore nicht.
+bool CL8SPPhasenAnsicht::Gesperrt() {
+    CL8SPTurnierDok* dok = GetCL8();
+    if (!dok || !dok->GetSyncAktiv()) return false;
+    ::MessageBoxW(m_hWnd, NurOhneImport, L"Achtung", MB_OK);
+    return true;
+}
+
+LRESULT CALLBACK CL8SPPhasenAnsicht::WahlProzedur(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam,
+                                                  UINT_PTR /*kennung*/, DWORD_PTR daten) {
+    if (nachricht == WM_CHAR && wParam == VK_ESCAPE) {
+        reinterpret_cast<CL8SPPhasenAnsicht*>(daten)->VersteckeNamenWahl();
+        return 0;
+    }
+    return ::DefSubclassProc(hwnd, nachricht, wParam, lParam);
+}
+
+// ---------------------------------------------------------------------------------------------- Maus
+
+long long CL8SPPhasenAnsicht::OnLButtonDown(unsigned long long, POINT* pt) {
+    CL8SPTurnierDok* dok = GetCL8();
+    if (!dok || !m_pRahmen || !pt || !dok->HatPlan()) return 0;
+    VersteckeNamenWahl();
+    if (pt->y <= KopfHoehe) return 0;
+    int seite = -1, zone = CL8SPTurnierDok::ZoneKeine, tor = -1;
+    bool ergebnis = false;
+    Partie* p = dok->FindePartieAnPunkt(m_Tag, Zeichenpunkt(*pt), seite, ergebnis, &zone, &tor);
+    if (!p) return 0;
+    switch (zone) {
+    case CL8SPTurnierDok::ZoneSpiel:
+        if (Gesperrt()) return 0;
+        if (seite == 1 || seite == 2)
+            KlickeNamensfeld(p, seite);
+        else if (ergebnis)
+            FrageErgebnis(p);
+        return 0;
+    case CL8SPTurnierDok::ZoneKnopf: {
+        p->TrefferOffen = !p->TrefferOffen;
+        Aktualisiere();
+        POINT jetzt{};
+        ::GetCursorPos(&jetzt);
+        ::ScreenToClient(m_hWnd, &jetzt);
+        int s2 = -1, z2 = CL8SPTurnierDok::ZoneKeine;
+        bool e2 = false;
+        if (dok->FindePartieAnPunkt(m_Tag, Zeichenpunkt(jetzt), s2, e2, &z2) != p || z2 != zone) {
+            p->TrefferAuswahl = false;
+            m_Hover = false;
+        }
+        return 0;
+    }
+    case CL8SPTurnierDok::ZoneTorHeim:
+    case CL8SPTurnierDok::ZoneTorGast:
+        NeuesTor(p, zone == CL8SPTurnierDok::ZoneTorHeim ? 1 : 2);
+        return 0;
+    case CL8SPTurnierDok::ZoneTorLoeschen:
+        toreingabe::LoescheTor(p->Treffer, tor, [&](int i) { return dok->LoescheTor(p, i); });
+        return 0;
+    case CL8SPTurnierDok::ZoneTorZeile:
+        toreingabe::AendereTor(m_hWnd, p->Treffer, tor,
+                               [&](int i, const Trefferliste& neu) { dok->AendereTor(p, i, neu); });
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+// Ein Klick auf einen Namen: die Teams, die an diesem Spieltag noch nicht spielen, zur Wahl unter dem Namen;
+// ein besetzter Platz bietet auch "Feld löschen". Ein fertiges Spiel behält seine Teams.
+void CL8SPPhasenAnsicht::KlickeNamensfeld(Partie* p, int seite) {
+    CL8SPTurnierDok* dok = GetCL8();
+    if (p->Fertig) return;
+    for (int i = 0; i < CL8SPTurnierDok::AnzahlTeilnehmer; ++i) {
+        const Teilnehmer* t = dok->GetTeilnehmer(i);
+        if (!t || Getrimmt(t->Name).getCount() == 0) continue;
+        bool spielt = false;
+        for (int k = 0; k < CL8SPTurnierDok::PartienProTag && !spielt; ++k) {
+            const Partie* q = dok->GetPartie(m_Tag, k);
+            spielt = (q->Heim && GleicherName(q->Heim->Name, t->Name)) ||
+                     (q->Gast && GleicherName(q->Gast->Name, t->Name));
+        }
+        if (!spielt) m_NamenWahl.AddString(t->Name);
+    }
+    if ((seite == 1 && p->Heim) || (seite == 2 && p->Gast)) m_NamenWahl.AddString(FeldLoeschen);
+    if (m_NamenWahl.GetCount() <= 0) {
+        VersteckeNamenWahl();
+        return;
+    }
+    const int mitte = static_cast<int>(p->Rechteck.Width) / 2;
+    const int x = static_cast<int>(p->Rechteck.X) + mitte + (seite == 1 ? -255 : 4);
+    m_NamenWahl.MoveWindow(x - GetScrollPosx(), static_cast<int>(p->Rechteck.Y) + 31 - GetScrollPosy(), 250, 50,
+                           TRUE);
+    m_NamenWahl.ShowWindow(SW_SHOW);
+}
+
+// Die Wahl landet auf der Seite, deren Namen die Liste verdeckt.
+void CL8SPPhasenAnsicht::WaehleTeilnehmer() {
+    CL8SPTurnierDok* dok = GetCL8();
+    RECT r{};
+    ::GetWindowRect(m_NamenWahl, &r);
+    ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&r), 2);
+    int seite = -1;
+    bool ergebnis = false;
+    Partie* p = dok->FindePartieAnPunkt(m_Tag, Zeichenpunkt(POINT{r.left + 50, r.top + 10}), seite, ergebnis);
+    const int wahl = m_NamenWahl.GetCurSel();
+    const KvStringW text = wahl >= 0 ? m_NamenWahl.GetText(wahl) : KvStringW(L"");
+    if (p && (seite == 1 || seite == 2)) {
+        if (GleicherName(text, FeldLoeschen))
+            dok->SetzeTeilnehmer(p, seite, nullptr);
+        else if (Teilnehmer* t = text.getCount() ? dok->FindeTeilnehmer(text) : nullptr)
+            dok->SetzeTeilnehmer(p, seite, t);
+    }
+    VersteckeNamenWahl();
+}
+
+void CL8SPPhasenAnsicht::FrageErgebnis(Partie* p) {
+    CL8SPTurnierDok* dok = GetCL8();
+    if (p->Fertig) {
+        if (::MessageBoxW(m_hWnd, L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
+                          L"Achtung", MB_YESNO) != IDYES)
+            return;
+        dok->OeffneErgebnis(p);
+    }
+    if (!p->Heim || !p->Gast) return;
+    DialogErgebnis dialog(IDD_ERGEBNIS);
+    dialog.Bezeichnung = dok->GetEinheit();
+    dialog.Name1 = p->Heim->Name;
+    dialog.Name2 = p->Gast->Name;
+    dialog.Tore1 = p->ToreHeim;
+    dialog.Tore2 = p->ToreGast;
+    const LogoBild heim = ErzeugeLogoBild(p->Heim);
+    const LogoBild gast = ErzeugeLogoBild(p->Gast);
+    dialog.Bild1 = heim.get();
+    dialog.Bild2 = gast.get();
+    dialog.DoModal(m_hWnd);
+    dok->SetzeErgebnis(p, dialog.Tore1, dialog.Tore2, dialog.Fertig, dialog.Aktiv);
+    if (m_pRahmen) m_pRahmen->ZeigeOffenePartien();
+}
+
+void CL8SPPhasenAnsicht::NeuesTor(Partie* p, int seite) {
+    int heim = 0, gast = 0;
+    toreingabe::LetzterStand(p->Treffer, heim, gast);
+    if (heim < 0) heim = 0;
+    if (gast < 0) gast = 0;
+    // Mehr Tore als das Ergebnis hat eine Seite nicht.
+    if (seite == 1 ? ++heim > p->ToreHeim : ++gast > p->ToreGast) return;
+    Trefferliste t;
+    if (toreingabe::FrageNeuesTor(m_hWnd, seite, heim, gast, t)) GetCL8()->FuegeTorHinzu(p, t);
+}
+
+long long CL8SPPhasenAnsicht::OnRButtonDown(unsigned long long, POINT* pt) {
+    CL8SPTurnierDok* dok = GetCL8();
+    if (!dok || !m_pRahmen || !pt || Gesperrt()) return 0;
+    int seite = -1;
+    bool ergebnis = false;
+    const KvPoint punkt = Zeichenpunkt(*pt);
+    Partie* p = dok->FindePartieAnPunkt(m_Tag, punkt, seite, ergebnis);
+    if (!p || !((seite == 1 && p->Heim) || (seite == 2 && p->Gast))) return 0;
+    m_Kontextpunkt = punkt;
+    ZeigeKontextmenue(m_Kontextmenue, *pt);
+    return 0;
+}
+
+void CL8SPPhasenAnsicht::KontextBefehl(int id) {
+    VersteckeNamenWahl();
+    CL8SPTurnierDok* dok = GetCL8();
+    int seite = -1;
+    bool ergebnis = false;
+    Partie* p = dok ? dok->FindePartieAnPunkt(m_Tag, m_Kontextpunkt, seite, ergebnis) : nullptr;
+    m_Kontextpunkt = KvPoint(0, 0);
+    if (!p) return;
+    if (id == ID_CL8_VERTAUSCHEN) {
+        dok->TauscheSeiten(p);
+        return;
+    }
+    Teilnehmer* tln = seite == 1 ? p->Heim : seite == 2 ? p->Gast : nullptr;
+    KvStringW liste;
+    int icon = -1;
+    if (tln && WaehleTeilnehmerLogo(tln->Name, id == ID_CL8_LOGO_ZUWEISEN, liste, icon))
+        dok->SetzeLogo(tln, liste, icon);
+}
+
+long long CL8SPPhasenAnsicht::OnMouseMove(unsigned long long, short x, short y) {
+    CL8SPTurnierDok* dok = GetCL8();
+    if (!dok) return 0;
+    int seite = -1, zone = CL8SPTurnierDok::ZoneKeine;
+    bool ergebnis = false;
+    Partie* p = dok->FindePartieAnPunkt(m_Tag, Zeichenpunkt(POINT{x, y}), seite, ergebnis, &zone);
+    const Maus maus = !p                                   ? Maus::Nichts
+                      : zone == CL8SPTurnierDok::ZoneKnopf ? Maus::Torknopf
+                      : zone == CL8SPTurnierDok::ZoneSpiel ? Maus::Spielkasten
+                                                           : Maus::Anderes;
+    SchwebeUeberTorknopf(p, maus, [&](auto f) {
+        for (int k = 0; k < CL8SPTurnierDok::PartienProTag; ++k)
+            if (Partie* q = dok->GetPartie(m_Tag, k)) f(*q);
+    }, m_Hover);
+    return 0;
+}
+
+long long CL8SPPhasenAnsicht::OnKeyDown(unsigned long long wParam, long long lParam) {
+    if (wParam == VK_ESCAPE) VersteckeNamenWahl();
+    return KvAnsicht::OnKeyDown(wParam, lParam);
+}
+
+int CL8SPPhasenAnsicht::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion,
+                                     RECT* rollen, RECT* clip) {
+    VersteckeNamenWahl();
+    InvalidateRect(nullptr, TRUE);
+    return KvAnsicht::ScrollWindow(dx, dy, merkmale, update, updateRegion, rollen, clip);
+}
+
+long long CL8SPPhasenAnsicht::OnTimer(unsigned long long id) {
+    CL8SPTurnierDok* dok = GetCL8();
+    if (dok && m_pRahmen && id == TimerBlinken) Blinke(dok->GetSyncAktiv());
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------- Befehle
+
+long long CL8SPPhasenAnsicht::OnCommand(int id, int code, HWND steuerelement) {
+    CL8SPTurnierDok* dok = GetCL8();
+    if (id == static_cast<int>(NamenWahlId)) {
+        if (dok && code == NotifyAuswahlBestaetigt) WaehleTeilnehmer();
+        return 0;
+    }
+    if (id == static_cast<int>(ErgebnisWahlId)) {
+        VersteckeNamenWahl();
+        if (code == NotifyAuswahlBestaetigt) NeuZeichnen(false);
+        return 0;
+    }
+    if (!dok || !m_pRahmen) return KvAnsicht::OnCommand(id, code, steuerelement);
+    if (id == ID_CL8_VERTAUSCHEN || id == ID_CL8_LOGO_ZUWEISEN || id == ID_CL8_LOGO_ENTFERNEN) {
+        KontextBefehl(id);
+        return 0;
+    }
+    MenueBefehl(id);
+    return 0;
+}
+
+void CL8SPPhasenAnsicht::MenueBefehl(int id) {
+    CL8SPTurnierDok* dok = GetCL8();
+    switch (id) {
+    case ID_CL8_ZEITPLAN: {
+        DialogCL8SPZeitPlan dialog;
+        dialog.SetDokument(dok);
+        dialog.DoModal(m_hWnd);
+        Aktualisiere();
+        break;
+    }
+    case ID_CL8_TABPLATZART:
+        dok->BearbeiteTabellenplaetze(m_hWnd);
+        break;
+    case ID_CL8_TABPL_FINDUNG:
+        if (WaehleCL8Platzierung(m_hWnd)) dok->WaehlePlatzierung(0);
+        break;
+    case ID_CL8_TREFFER: {
+        KvArray<TlnTore> liste(20);
+        dok->ErstelleTrefferListe(liste);
+        AnzeigeTrefferListe::Oeffne(liste);
+        break;
+    }
+    case ID_CL8_SUCHEN: {
+        if (m_Suche && ::IsWindow(m_Suche)) m_Suche.DestroyWindow();
+        m_Suche.Namen.DeleteAllElemente();
+        for (int i = 0; i < CL8SPTurnierDok::AnzahlTeilnehmer; ++i)
+            if (const Teilnehmer* t = dok->GetTeilnehmer(i)) m_Suche.Namen.AddElement(t->Name);
+        m_Suche.SetNurEinTeilnehmer(true);
+        if (m_Suche.Create(MAKEINTRESOURCEW(IDD_OLDBSUCHEN), m_hWnd, 0)) m_Suche.ShowWindow(SW_SHOW);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------- Suche
+
+long long CL8SPPhasenAnsicht::WndProc(unsigned int message, unsigned long long wParam, long long lParam) {
+    if (message != 0 && message == DialogOLDBSuchen::SuchNachricht()) {
+        const auto* anfrage = reinterpret_cast<const SuchAnfrage*>(lParam);
+        if (!GetCL8() || !anfrage) return 0;
+        Suche(anfrage->Name1, anfrage->VonAnfang);
+        return 0;
+    }
+    return KvAnsicht::WndProc(message, wParam, lParam);
+}
+
+// Jeder Schritt geht zum nächsten Spieltag mit einem Spiel des Teams; dessen Reiter wird aktiv.
+void CL8SPPhasenAnsicht::Suche(const wchar_t* name, bool vonAnfang) {
+    CL8SPTurnierDok* dok = GetCL8();
+    if (vonAnfang) m_Suchposition = 0;
+    int tag = 0;
+    Partie* p = dok->SuchePartieAb(m_Suchposition, KvStringW(name ? name : L""), tag);
+    if (!p) {
+        m_Suchposition = 0;
+        m_Suche.SetSucheVonAnfang();
+        ::MessageBoxW(m_hWnd, L"Kein weiteres Suchergebnis", L"Suche", MB_OK);
+        return;
+    }
+    m_Suchposition = tag + 1;
+    auto* reiter = dynamic_cast<CL8SPReiter*>(KvXFindeWinObjekt(::GetParent(m_hWnd)));
+    CL8SPPhasenAnsicht* ziel = reiter ? reiter->GetSpieltag(tag) : (tag == m_Tag ? this : nullptr);
+    if (!ziel) return;
+    if (reiter) reiter->SetAktivTab(ziel);
+    ziel->Aktualisiere();
+    if (::GetWindowLongW(*ziel, GWL_STYLE) & WS_VSCROLL) {
+        const int einheit = ziel->GetScrollFaktor(SB_VERT, 3) > 0 ? ziel->GetScrollFaktor(SB_VERT, 3) : 1;
+        ziel->SetScrollPos(static_cast<int>(p->Rechteck.Y - 200) / einheit, SB_VERT, TRUE);
+        ziel->NeuZeichnen(true);
+    }
+    ziel->UpdateWindow();
+    planbild::Umrande(*ziel, planbild::StiftSuche,
+                      Gdiplus::RectF(p->Rechteck.X - ziel->GetScrollPosx(), p->Rechteck.Y - ziel->GetScrollPosy(),
+                                     p->Rechteck.Width, p->Rechteck.Height));
+}
+
+// ---------------------------------------------------------------------------------------------- Reiter
+
+bool CL8SPReiter::ErzeugeSpieltage(CL8SPTurnierDok& dok) {
+    for (int tag = 0; tag < CL8SPTurnierDok::AnzahlSpieltage; ++tag) {
+        std::unique_ptr<CL8SPPhasenAnsicht> ansicht(new (std::nothrow) CL8SPPhasenAnsicht);
+        if (!ansicht) return false;
+        ansicht->SetDokument(&dok);
+        ansicht->SetSpieltag(tag);
+        if (!ansicht->Create(L"ZiDezedirAnsicht", WS_EX_CLIENTEDGE, L"", WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
+                             0, 0, 200, 200, m_hWnd,
+                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(CL8SPPhasenAnsicht::Id))))
+            return false;
+        KvStringW name;
+        name.Format(L"Spieltag %d", tag + 1);
+        AddTab(ansicht.get(), name, false, DatenSpieltag);
+        m_Tage[tag] = std::move(ansicht);
+    }
+    SetAktivTab(0);
+    return true;
+}
+
+CL8SPPhasenAnsicht* CL8SPReiter::GetAktivenSpieltag() {
+    return dynamic_cast<CL8SPPhasenAnsicht*>(GetAktivTabFenster());
+}
+
+long long CL8SPReiter::OnNotify(unsigned long long idFrom, unsigned int code, void* kopf, HWND hwndFrom) {
+    const long long ergebnis = KvFensterTab::OnNotify(idFrom, code, kopf, hwndFrom);
+    if (idFrom == LeistenId && code == KvTabControl::TabGewechselt)
+        if (CL8SPPhasenAnsicht* tag = GetAktivenSpieltag()) tag->Aktualisiere();
+    return ergebnis;
+}
+
+// Die Spieltage gehen mit dem Fenster des Containers; ihre Objekte erst danach.
+CL8SPReiter::~CL8SPReiter() {
+    if (m_hWnd && ::IsWindow(m_hWnd)) DestroyWindow();
+}

@@ -1,0 +1,122 @@
+// CL8SPPhasenAnsicht und CL8SPReiter: ein Spieltag der Ligaphase als Spalte von Spielkästen, nach Anstoß
+// geordnet, und der Reitercontainer mit den acht Spieltagen (danach der Reiter der K.-o.-Phase, wenn es eine
+// gibt). In einem Spieltag setzt der Benutzer Teams in die Spiele, trägt Ergebnisse ein, nimmt Tore auf, ändert
+// und löscht sie, weist Logos zu, tauscht Heim und Gast und sucht Spiele; am Fuß listet die Ansicht alle
+// Spiele eines gewählten Teams. Sie trägt auch das Menü "CL8 &Option" (135).
+//
+// Was der Benutzer ändert, gibt die Ansicht als einen Schritt an das Dokument; sie beobachtet es und legt aus
+// und zeichnet neu, wenn es eine Änderung meldet. Gezeichnet wird in CL8SPPhasenAnsichtZeichnen.cpp.
+#pragma once
+
+#include "app/dialogs/SuchDialoge.h"
+#include "app/shell/kinds/DokumentBeobachter.h"
+#include "app/shell/views/SpielplanAnsicht.h"
+
+#include "gantrel/base/KvHandleHalter.h"
+#include "gantrel/base/KvRect.h"
+#include "gantrel/base/KvStringW.h"
+#include "gantrel/window/KvComboBox.h"
+#include "gantrel/window/KvFensterTab.h"
+#include "gantrel/window/KvMenue.h"
+
+#include <objidl.h>
+#include <gdiplus.h>
+
+#include <memory>
+
+class CL8SPTurnierDok;
+class TurnierFrame;
+struct Partie;
+
+class CL8SPPhasenAnsicht : public SpielplanAnsicht, public DokumentBeobachter {
+public:
+    static constexpr unsigned Id = 49107;
+    static constexpr unsigned NamenWahlId = 49126;
+    static constexpr unsigned ErgebnisWahlId = 49136;
+    static constexpr int KopfHoehe = 100;
+    static constexpr int FussHoehe = 300; // "Ergebnisse Teilnehmer anzeigen"
+    static constexpr const wchar_t* FeldLoeschen = L"Feld löschen";
+    static constexpr const wchar_t* NurOhneImport =
+        L"solange Import altiv ist können keine Änderungen gemacht werden";
+
+    CL8SPPhasenAnsicht();
+    ~CL8SPPhasenAnsicht() override;
+
+    long long OnCommand(int id, int code, HWND steuerelement) override;
+    long long OnCreate(CREATESTRUCTW* cs) override;
+    void OnDestroy() override;
+    long long OnKeyDown(unsigned long long wParam, long long lParam) override;
+    long long OnLButtonDown(unsigned long long tasten, POINT* pt) override;
+    long long OnRButtonDown(unsigned long long tasten, POINT* pt) override;
+    long long OnMouseMove(unsigned long long tasten, short x, short y) override;
+    long long OnSize(unsigned long long art, SIZE* groesse) override;
+    long long OnTimer(unsigned long long id) override;
+    int ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion, RECT* rollen,
+                     RECT* clip) override;
+    long long WndProc(unsigned int message, unsigned long long wParam, long long lParam) override;
+    long long WM_Paint(HWND hwnd) override;
+    void DokumentGeaendert(unsigned was) override;
+
+    // Der Spieltag (ab 0); der Reitercontainer setzt ihn vor dem Anlegen.
+    void SetSpieltag(int tag) { m_Tag = tag; }
+    int GetSpieltag() const { return m_Tag; }
+    // Legt den Spieltag nach Anstoß aus und schreibt die Zeichengröße ins Dokument.
+    void PositioniereSpieltag();
+    // Legt aus, setzt den Inhaltsbereich und zeichnet neu.
+    void Aktualisiere();
+    CL8SPTurnierDok* GetCL8() const;
+    KvComboBox& GetNamenWahl() { return m_NamenWahl; }
+    KvComboBox& GetErgebnisWahl() { return m_ErgebnisWahl; }
+    DialogOLDBSuchen& GetSuchDialog() { return m_Suche; }
+    int GetSuchposition() const { return m_Suchposition; }
+
+private:
+    void GibRessourcenFrei();
+    KvPoint Zeichenpunkt(const POINT& client);
+    void VersteckeNamenWahl();
+    void ZeigeErgebnisWahl();
+    void FuelleErgebnisWahl();
+    void AktualisiereBereich();
+    void KlickeNamensfeld(Partie* partie, int seite);
+    void FrageErgebnis(Partie* partie);
+    void NeuesTor(Partie* partie, int seite);
+    void WaehleTeilnehmer();
+    void KontextBefehl(int id);
+    void MenueBefehl(int id);
+    void Suche(const wchar_t* name, bool vonAnfang);
+    void ZeichneFuss(Gdiplus::Graphics& g);
+    bool Gesperrt();
+    static LRESULT CALLBACK WahlProzedur(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam, UINT_PTR kennung,
+                                         DWORD_PTR daten);
+
+    TurnierFrame* m_pRahmen = nullptr;
+    int m_Tag = 0;
+    int m_Suchposition = 0;
+    bool m_Hover = false;
+    bool m_Unterklasse = false;
+    KvComboBox m_NamenWahl;
+    KvComboBox m_ErgebnisWahl;
+    KvMenue m_Kontextmenue;
+    KvPoint m_Kontextpunkt;
+    DialogOLDBSuchen m_Suche;
+    std::unique_ptr<Gdiplus::Font> m_Titelschrift;
+};
+
+// Die Reiter der Ligaphase: "Spieltag 1" bis "Spieltag 8" (Daten 1), die ihm gehören, und dahinter die Seite
+// der K.-o.-Phase, die dem offenen Turnier gehört. Ein Spieltag, der aktiv wird, legt sich neu aus.
+class CL8SPReiter : public KvFensterTab {
+public:
+    static constexpr unsigned Id = 49106;
+    static constexpr unsigned long long DatenSpieltag = 1;
+
+    // Legt die acht Spieltage über dem Dokument an; false, wenn ein Fenster nicht entsteht.
+    bool ErzeugeSpieltage(CL8SPTurnierDok& dok);
+    CL8SPPhasenAnsicht* GetSpieltag(int tag) { return tag >= 0 && tag < 8 ? m_Tage[tag].get() : nullptr; }
+    CL8SPPhasenAnsicht* GetAktivenSpieltag();
+    CL8SPReiter() = default;
+    ~CL8SPReiter() override;
+    long long OnNotify(unsigned long long idFrom, unsigned int code, void* kopf, HWND hwndFrom) override;
+
+private:
+    std::unique_ptr<CL8SPPhasenAnsicht> m_Tage[8];
+};

@@ -1,0 +1,316 @@
+#include "app/modes/leaguephase/CL8SPTurnierDok.h"
+
+#include <new>
+#include <utility>
+
+const TurnierDateiTyp CL8SPTurnierDok::DateiTyp{L"Champions League", L"*.cl8", L"cl8"};
+
+CL8SPTurnierDok::CL8SPTurnierDok(TurnierUmgebung* umgebung) : TurnierDokument(umgebung) {}
+
+CL8SPTurnierDok::~CL8SPTurnierDok() = default;
+
+int CL8SPTurnierDok::Daten::IndexVon(const Teilnehmer* t) const {
+    if (!t || !Tln || t < Tln.get() || t >= Tln.get() + AnzahlTeilnehmer) return -1;
+    return static_cast<int>(t - Tln.get());
+}
+
+bool CL8SPTurnierDok::Daten::LegeAn() {
+    Tln.reset(new (std::nothrow) Teilnehmer[AnzahlTeilnehmer]);
+    Reihen.reset(new (std::nothrow) Tabellenreihe[AnzahlTeilnehmer]);
+    Spieltage.reset(new (std::nothrow) CL8Spieltag[SpieltagsZahl]);
+    Playoff.reset(new (std::nothrow) Partie[2 * AnzahlDuelle]);
+    Folgeplaetze.reset(new (std::nothrow) CL8Folgeplatz[AnzahlFolgeplaetze]);
+    return Tln && Reihen && Spieltage && Playoff && Folgeplaetze;
+}
+
+// ---------------------------------------------------------------------------------------------- Anlegen
+
+int CL8SPTurnierDok::OnNeuesDokument() {
+    TurnierUmgebung* u = GetUmgebung();
+    if (!u) return 0;
+    const bool mitPlan = Melde(FrageErstellen, L"Partien", MB_YESNO | MB_ICONQUESTION) == IDYES;
+    return ErstelleNeu(u->GetEinstellungen(), mitPlan) ? 1 : 0;
+}
+
+bool CL8SPTurnierDok::ErstelleNeu(const ModusEinstellungen& e, bool mitPlan) {
+    Daten d;
+    if (!d.LegeAn()) {
+        MeldeKeinSpeicher();
+        return false;
+    }
+    d.Titel = e.Titel;
+    d.TabellenTyp = e.TabellenTyp < 0 ? 0 : e.TabellenTyp;
+    d.PunkteSieg = e.PunkteSieg;
+    d.PunkteUnentschieden = e.PunkteUnentschieden;
+    d.Einheit = KvStringW(e.Einheit);
+    d.Einheit2 = KvStringW(L"");
+    d.Platzierung = e.TabellenOption < 0 ? 0 : e.TabellenOption;
+    d.Halbzeit = e.Halbzeit;
+    d.Spielzeit = e.Spielzeit;
+    d.OffenePartien = AnzahlPartien;
+    d.OffenePlayoff = 2 * AnzahlDuelle;
+    for (int j = 0; j < AnzahlTeilnehmer; ++j) {
+        d.Reihen[j].Tln = &d.Tln[j];
+        d.Reihen[j].Platz = j + 1;
+    }
+    for (int t = 0; t < AnzahlSpieltage; ++t)
+        for (Partie& p : d.Spieltage[t].Partien)
+            p.GruppenIndex = p.ZweiterIndex = 0;
+    if (mitPlan) ErstellePlan(d);
+    for (int t = 0; t < AnzahlSpieltage; ++t) d.Spieltage[t].Nummer = t + 1;
+    m_D = std::move(d);
+    SortiereTabelle(nullptr);
+    Geaendert(aenderung::Plan | aenderung::Tabelle | aenderung::Namen);
+    return true;
+}
+
+// Kreismethode: p hält die Indizes 0..17, dann 35..18; Runde r paart p[u] mit p[u + 18], der Fixpunkt p[0]
+// wechselt jede Runde das Heimrecht, ungerade Plätze sind oben Heim, gerade unten. Danach dreht sich die Liste
+// um p[0].
+void CL8SPTurnierDok::ErstellePlan(Daten& d) {
+    constexpr int m = AnzahlTeilnehmer / 2;
+    int p[AnzahlTeilnehmer];
+    for (int i = 0; i < m; ++i) p[i] = i;
+    for (int i = 0; i < m; ++i) p[m + i] = AnzahlTeilnehmer - 1 - i;
+    for (int r = 0; r < AnzahlSpieltage; ++r) {
+        for (int u = 0; u < m; ++u) {
+            int heim = p[u + m], gast = p[u];
+            if (u == 0) {
+                heim = r % 2 == 0 ? p[0] : p[m];
+                gast = r % 2 == 0 ? p[m] : p[0];
+            } else if (u % 2 == 1) {
+                heim = p[u];
+                gast = p[u + m];
+            }
+            Partie& s = d.Spieltage[r].Partien[u];
+            s.Heim = &d.Tln[heim];
+            s.Gast = &d.Tln[gast];
+        }
+        int neu[AnzahlTeilnehmer];
+        neu[0] = p[0];
+        neu[1] = p[m];
+        for (int i = 1; i <= m - 2; ++i) neu[i + 1] = p[i];
+        neu[2 * m - 1] = p[m - 1];
+        for (int i = m + 1; i <= 2 * m - 1; ++i) neu[i - 1] = p[i];
+        for (int i = 0; i < AnzahlTeilnehmer; ++i) p[i] = neu[i];
+    }
+}
+
+void CL8SPTurnierDok::LoescheDaten() {
+    SchliesseDatei();
+    Daten leer;
+    leer.Titel = m_D.Titel;
+    leer.Halbzeit = m_D.Halbzeit;
+    leer.Spielzeit = m_D.Spielzeit;
+    m_D = std::move(leer);
+    m_SyncAktiv = false;
+}
+
+// ---------------------------------------------------------------------------------------------- Zugriffe
+
+Teilnehmer* CL8SPTurnierDok::GetTeilnehmer(int i) {
+    return m_D.Tln && i >= 0 && i < AnzahlTeilnehmer ? &m_D.Tln[i] : nullptr;
+}
+
+const Teilnehmer* CL8SPTurnierDok::GetTeilnehmer(int i) const {
+    return m_D.Tln && i >= 0 && i < AnzahlTeilnehmer ? &m_D.Tln[i] : nullptr;
+}
+
+CL8Spieltag* CL8SPTurnierDok::GetSpieltag(int tag) {
+    return m_D.Spieltage && tag >= 0 && tag < AnzahlSpieltage ? &m_D.Spieltage[tag] : nullptr;
+}
+
+Partie* CL8SPTurnierDok::GetPartie(int tag, int nr) {
+    CL8Spieltag* s = GetSpieltag(tag);
+    return s && nr >= 0 && nr < PartienProTag ? &s->Partien[nr] : nullptr;
+}
+
+const Partie* CL8SPTurnierDok::GetPartie(int tag, int nr) const {
+    return const_cast<CL8SPTurnierDok*>(this)->GetPartie(tag, nr);
+}
+
+Partie* CL8SPTurnierDok::GetPlayoff(int duell, bool hinspiel) {
+    if (!m_D.Playoff || duell < 0 || duell >= AnzahlDuelle) return nullptr;
+    return &m_D.Playoff[hinspiel ? duell : AnzahlDuelle + duell];
+}
+
+CL8Folgeplatz* CL8SPTurnierDok::GetFolgeplatz(int i) {
+    return m_D.Folgeplaetze && i >= 0 && i < AnzahlFolgeplaetze ? &m_D.Folgeplaetze[i] : nullptr;
+}
+
+bool CL8SPTurnierDok::FindeStelle(const Partie* partie, int& tag, int& nr) const {
+    if (!partie || !m_D.Spieltage) return false;
+    for (int t = 0; t < AnzahlSpieltage; ++t) {
+        const Partie* erste = m_D.Spieltage[t].Partien;
+        if (partie >= erste && partie < erste + PartienProTag) {
+            tag = t;
+            nr = static_cast<int>(partie - erste);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CL8SPTurnierDok::IstSpieltagsSpiel(const Partie* partie) const {
+    int tag = 0, nr = 0;
+    return FindeStelle(partie, tag, nr);
+}
+
+bool CL8SPTurnierDok::IstEigenesSpiel(const Partie* partie) const {
+    if (IstSpieltagsSpiel(partie)) return true;
+    return partie && m_D.Playoff && partie >= m_D.Playoff.get() && partie < m_D.Playoff.get() + 2 * AnzahlDuelle;
+}
+
+// ---------------------------------------------------------------------------------------------- Suchen
+
+namespace {
+
+bool HeisstGenau(const Teilnehmer* t, const KvStringW& name) {
+    return t && t->Name == name;
+}
+
+} // namespace
+
+int CL8SPTurnierDok::FindeTeilnehmerIndex(const KvStringW& name) const {
+    if (!m_D.Tln) return -1;
+    return teilnehmername::Suche(m_D.Tln.get(), AnzahlTeilnehmer, name, true);
+}
+
+Teilnehmer* CL8SPTurnierDok::FindeTeilnehmer(const KvStringW& name) {
+    return GetTeilnehmer(FindeTeilnehmerIndex(name));
+}
+
+Partie* CL8SPTurnierDok::FindePartie(const KvStringW& erster, const KvStringW& zweiter) {
+    for (int t = 0; t < AnzahlSpieltage; ++t)
+        for (int k = 0; k < PartienProTag; ++k) {
+            Partie* p = GetPartie(t, k);
+            if (!p || !p->Heim || !p->Gast) continue;
+            if ((HeisstGenau(p->Heim, erster) && HeisstGenau(p->Gast, zweiter)) ||
+                (HeisstGenau(p->Heim, zweiter) && HeisstGenau(p->Gast, erster)))
+                return p;
+        }
+    return nullptr;
+}
+
+Partie* CL8SPTurnierDok::FindePartieHeimGast(const KvStringW& heim, const KvStringW& gast) {
+    for (int t = 0; t < AnzahlSpieltage; ++t)
+        for (int k = 0; k < PartienProTag; ++k) {
+            Partie* p = GetPartie(t, k);
+            if (p && p->Heim && p->Gast && HeisstGenau(p->Heim, heim) && HeisstGenau(p->Gast, gast)) return p;
+        }
+    return nullptr;
+}
+
+Partie* CL8SPTurnierDok::FindeTagesPartie(int tag, const KvStringW& name) {
+    if (!GetSpieltag(tag)) return nullptr;
+    for (int k = 0; k < PartienProTag; ++k)
+        if (HeisstGenau(GetPartie(tag, k)->Heim, name)) return GetPartie(tag, k);
+    for (int k = 0; k < PartienProTag; ++k)
+        if (HeisstGenau(GetPartie(tag, k)->Gast, name)) return GetPartie(tag, k);
+    return nullptr;
+}
+
+Partie* CL8SPTurnierDok::SuchePartieAb(int tag, const KvStringW& name, int& gefunden) {
+    gefunden = 0;
+    if (!GetSpieltag(tag)) return nullptr;
+    for (int t = tag; t < AnzahlSpieltage; ++t)
+        for (int k = 0; k < PartienProTag; ++k) {
+            Partie* p = GetPartie(t, k);
+            if (HeisstGenau(p->Heim, name) || HeisstGenau(p->Gast, name)) {
+                gefunden = t;
+                return p;
+            }
+        }
+    return nullptr;
+}
+
+namespace {
+
+// Ein Monat zählt 31 Tage, ein Jahr 365: nur die Reihenfolge zählt, gleiche Schlüssel bleiben, wie sie sind.
+long long AnstossSchluessel(const Partie& p) {
+    const tm& a = p.Anstoss;
+    return a.tm_min * 60LL + a.tm_hour * 3600LL + a.tm_mday * 86400LL + a.tm_mon * 2678400LL +
+           a.tm_year * 31536000LL;
+}
+
+} // namespace
+
+void CL8SPTurnierDok::SortiereSpieltagNachAnstoss(int tag, KvArray<int>& folge) const {
+    folge.DeleteAllElemente();
+    if (!GetPartie(tag, 0)) return;
+    int nr[PartienProTag];
+    for (int i = 0; i < PartienProTag; ++i) nr[i] = i;
+    for (int i = 0; i + 1 < PartienProTag; ++i)
+        for (int j = i + 1; j < PartienProTag; ++j)
+            if (AnstossSchluessel(*GetPartie(tag, nr[j])) < AnstossSchluessel(*GetPartie(tag, nr[i])))
+                std::swap(nr[i], nr[j]);
+    for (int i : nr) folge.AddElement(i);
+}
+
+namespace {
+
+// Linke und obere Kante gehören zum Kasten, rechte und untere nicht.
+bool Innen(const Gdiplus::RectF& r, POINT pt) {
+    const float x = static_cast<float>(pt.x), y = static_cast<float>(pt.y);
+    return x >= r.X && x < r.X + r.Width && y >= r.Y && y < r.Y + r.Height;
+}
+
+} // namespace
+
+Partie* CL8SPTurnierDok::FindePartieAnPunkt(int tag, POINT pt, int& seite, bool& ergebnis, int* zone, int* tor) {
+    seite = -1;
+    ergebnis = false;
+    if (zone) *zone = ZoneKeine;
+    if (tor) *tor = -1;
+    if (!GetSpieltag(tag)) return nullptr;
+    const float px = static_cast<float>(pt.x), py = static_cast<float>(pt.y);
+    for (int k = 0; k < PartienProTag; ++k) {
+        Partie* p = GetPartie(tag, k);
+        const Gdiplus::RectF& b = p->Rechteck;
+        if (px >= b.X && px <= b.X + b.Width && py >= b.Y + 30 && py <= b.Y + b.Height) {
+            // Die obere Zeile des Kastens ist die Statuszeile: dort trifft nichts.
+            const int haelfte = static_cast<int>(b.Width) / 2;
+            if (pt.x >= haelfte - 80 && pt.x < haelfte + 80 && py >= b.Y + 60)
+                ergebnis = true;
+            else if (pt.x > haelfte - 250 && pt.x < haelfte && py <= b.Y + 60)
+                seite = 1;
+            else if (pt.x > haelfte + 5 && pt.x < haelfte + 250 && py <= b.Y + 60)
+                seite = 2;
+            if (zone) *zone = Innen(p->TrefferKnopf, pt) ? ZoneKnopf : ZoneSpiel;
+            return p;
+        }
+        if (!p->TrefferOffen) continue;
+        int z = ZoneKeine, index = -1;
+        if (Innen(p->BildRechteck1, pt)) z = ZoneTorHeim;
+        else if (Innen(p->BildRechteck2, pt)) z = ZoneTorGast;
+        for (long long i = 0; z == ZoneKeine && i < p->Treffer.GetAnzahlElemente(); ++i) {
+            const Trefferliste& t = p->Treffer[i];
+            Gdiplus::RectF zeile = t.ZeilenBox;
+            zeile.Height = 30;
+            if (Innen(t.LoeschBox, pt)) z = ZoneTorLoeschen;
+            else if (Innen(zeile, pt)) z = ZoneTorZeile;
+            if (z != ZoneKeine) index = static_cast<int>(i);
+        }
+        if (z == ZoneKeine) continue;
+        if (zone) *zone = z;
+        if (tor) *tor = index;
+        return p;
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------- Torschützen
+
+void CL8SPTurnierDok::ErstelleTrefferListe(KvArray<TlnTore>& liste) const {
+    liste.DeleteAllElemente();
+    for (int t = 0; t < AnzahlSpieltage; ++t)
+        for (int k = 0; k < PartienProTag; ++k) {
+            const Partie* p = GetPartie(t, k);
+            if (p) TlnTore::ZaehleTore(liste, p->Treffer, p->Heim, p->Gast);
+        }
+    for (int i = 0; m_D.Playoff && i < 2 * AnzahlDuelle; ++i) {
+        const Partie& p = m_D.Playoff[i];
+        TlnTore::ZaehleTore(liste, p.Treffer, p.Heim, p.Gast);
+    }
+    TlnTore::Sortiere(liste);
+}

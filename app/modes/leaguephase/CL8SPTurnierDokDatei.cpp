@@ -1,0 +1,154 @@
+// Die Datei ".cl8" der Ligaphase. Geschrieben wird "Version 04.00.01.29"; gelesen werden auch .28 bis .25,
+// denen je ein Teil fehlt (er bleibt auf dem Wert eines frischen Dokuments): .28 ohne Halb- und Spielzeit, .27
+// dazu ohne Farben der Zeilen und Legende, .26 dazu ohne die letzten Kästen und Tore der Spiele, .25 dazu ohne
+// Liga. Die K.-o.-Phase steht in ihrer Begleitdatei, hier nur ihre Art.
+//
+// Der Leser glaubt der Datei keine Zahl: 36 Teilnehmer, 18 Spiele je Spieltag, 9 Spieltage (8 gespeichert)
+// und 8 Duelle sind die einzigen Werte, jeder Verweis zeigt in die Teilnehmerliste, die Datei endet genau
+// nach den Folgeplätzen, und Zähler und offene Spiele müssen zu den fertigen Spielen passen.
+#include "app/modes/leaguephase/CL8SPTurnierDok.h"
+
+#include "app/shell/kinds/TurnierDateiTeile.h"
+
+#include "gantrel/base/KvDateiStream.h"
+
+#include <utility>
+
+namespace {
+
+const wchar_t* const Versionen[] = {L"Version 04.00.01.29", L"Version 04.00.01.28", L"Version 04.00.01.27",
+                                    L"Version 04.00.01.26", L"Version 04.00.01.25"};
+constexpr int AnzahlVersionen = 5;
+// Die letzte Stelle der Version: was die Datei enthält, hängt an ihr.
+int Unterversion(int index) {
+    return 29 - index;
+}
+constexpr unsigned long MaxKoArt = 4;
+constexpr int MaxTabellenTyp = 2;
+
+using turnierdatei::LeseVerweis;
+
+void SchreibePartie(KvDateiStream& a, const Partie& p, int heim, int gast, bool& ok) {
+    a << p.Laeuft << p.Fertig << p.AnstossBekannt << p.ZweiterIndex << p.GruppenIndex << heim << gast
+      << p.Rechteck << p.Anstoss.tm_mday << p.Anstoss.tm_mon << p.Anstoss.tm_year << p.Anstoss.tm_hour
+      << p.Anstoss.tm_min << p.Anstoss.tm_wday << p.ToreHeim << p.ZweitwertHeim << p.ToreGast << p.ZweitwertGast
+      << p.BildRechteck1 << p.BildRechteck2;
+    turnierdatei::SchreibeTore(a, p.Treffer, ok);
+}
+
+void LesePartie(DateiLeser& l, Partie& p, Teilnehmer* feld, int v) {
+    l >> p.Laeuft >> p.Fertig >> p.AnstossBekannt >> p.ZweiterIndex >> p.GruppenIndex;
+    LeseVerweis(l, feld, CL8SPTurnierDok::AnzahlTeilnehmer, p.Heim);
+    LeseVerweis(l, feld, CL8SPTurnierDok::AnzahlTeilnehmer, p.Gast);
+    l >> p.Rechteck >> p.Anstoss.tm_mday >> p.Anstoss.tm_mon >> p.Anstoss.tm_year >> p.Anstoss.tm_hour >>
+        p.Anstoss.tm_min >> p.Anstoss.tm_wday >> p.ToreHeim >> p.ZweitwertHeim >> p.ToreGast >> p.ZweitwertGast;
+    if (v < 27) return;
+    l >> p.BildRechteck1 >> p.BildRechteck2;
+    if (!turnierdatei::LeseTore(l, p.Treffer)) l.SetFehler();
+}
+
+} // namespace
+
+int CL8SPTurnierDok::OnSpeichernDokument(const wchar_t* pfad) {
+    const KvStringW titel(m_D.Titel);
+    return SpeichereTurnier(pfad, DateiTyp, titel, [this](KvDateiStream& a) { return SchreibeCl8(a); }) ? 1 : 0;
+}
+
+bool CL8SPTurnierDok::SchreibeCl8(KvDateiStream& a) const {
+    const Daten& d = m_D;
+    if (!d.Tln) return false;
+    bool ok = SchreibeText(a, Versionen[0]);
+    a << static_cast<unsigned long>(d.KoArt);
+    ok = SchreibeText(a, d.Titel) && ok;
+    a << Modus << d.TabellenTyp << d.PunkteSieg << d.PunkteUnentschieden;
+    ok = SchreibeText(a, d.Einheit) && SchreibeText(a, d.Einheit2) && ok;
+    a << AnzahlTeilnehmer << d.Platzierung << d.OffenePlayoff << d.OffenePartien << PartienProTag << AnzahlDuelle
+      << SpieltagsZahl << d.AnsichtBreite << d.AnsichtHoehe << d.BereichBreite << d.BereichHoehe
+      << d.TeilnehmerImportiert << d.PlayoffBreite << d.PlayoffHoehe << d.FolgeVonHand << d.ListeX << d.ListeY
+      << d.AktiverReiter;
+    ok = SchreibeText(a, d.Liga) && ok;
+    a << d.Halbzeit << d.Spielzeit;
+    for (int i = 0; i < AnzahlTeilnehmer; ++i) {
+        const Teilnehmer& t = d.Tln[i];
+        ok = SchreibeText(a, t.Name) && ok;
+        a << t.Flag << t.IndexIcon;
+        ok = SchreibeText(a, t.ImageListName) && ok;
+        a.Write(t.Zaehler, sizeof(int) * (TzPunkte + 1));
+    }
+    for (int i = 0; i < AnzahlTeilnehmer; ++i) {
+        const Tabellenreihe& r = d.Reihen[i];
+        a << r.Platz << d.IndexVon(r.Tln) << r.Flag;
+        a.Write(r.SpaltenBoxen, sizeof(r.SpaltenBoxen));
+        a << r.NameBox << r.LogoBox << static_cast<unsigned long>(r.Farbe);
+    }
+    turnierdatei::SchreibeLegende(a, d.Legende, ok);
+    for (int t = 0; t < AnzahlSpieltage; ++t)
+        for (const Partie& p : d.Spieltage[t].Partien)
+            SchreibePartie(a, p, d.IndexVon(p.Heim), d.IndexVon(p.Gast), ok);
+    for (int i = 0; i < AnzahlDuelle; ++i)
+        for (const Partie* p : {&d.Playoff[i], &d.Playoff[AnzahlDuelle + i]})
+            SchreibePartie(a, *p, d.IndexVon(p->Heim), d.IndexVon(p->Gast), ok);
+    for (int i = 0; i < AnzahlFolgeplaetze; ++i) {
+        ok = SchreibeText(a, d.Folgeplaetze[i].Name) && ok;
+        a << d.Folgeplaetze[i].Kasten;
+    }
+    return ok;
+}
+
+// Was die Datei nicht hat, behält den Wert eines frischen Dokuments.
+DateiLeser::Ergebnis CL8SPTurnierDok::LeseTurnier(DateiLeser& leser) {
+    return LeseInFrisches(
+        Daten(), [&](Daten& d) { return d.LegeAn() ? LeseCl8(leser, d) : DateiLeser::KeinSpeicher; },
+        [this](Daten& d) { m_D = std::move(d); });
+}
+
+DateiLeser::Ergebnis CL8SPTurnierDok::LeseCl8(DateiLeser& l, Daten& d) {
+    const int index = l.LeseVersion(Versionen, AnzahlVersionen);
+    if (!l.Ok()) return DateiLeser::Beschaedigt;
+    if (index < 0) return DateiLeser::FalscheVersion;
+    const int v = Unterversion(index);
+    unsigned long koArt = 0;
+    int modus = 0, p = 0, m = 0, t = 0, tage = 0;
+    l >> koArt >> d.Titel >> modus >> d.TabellenTyp >> d.PunkteSieg >> d.PunkteUnentschieden >> d.Einheit >>
+        d.Einheit2 >> p >> d.Platzierung >> d.OffenePlayoff >> d.OffenePartien >> m >> t >> tage >>
+        d.AnsichtBreite >> d.AnsichtHoehe >> d.BereichBreite >> d.BereichHoehe >> d.TeilnehmerImportiert >>
+        d.PlayoffBreite >> d.PlayoffHoehe >> d.FolgeVonHand >> d.ListeX >> d.ListeY >> d.AktiverReiter;
+    if (v >= 26) l >> d.Liga;
+    if (v >= 29) l >> d.Halbzeit >> d.Spielzeit;
+    if (!l.Ok() || koArt > MaxKoArt || modus != Modus || p != AnzahlTeilnehmer || m != PartienProTag ||
+        t != AnzahlDuelle || tage != SpieltagsZahl || d.TabellenTyp < 0 || d.TabellenTyp > MaxTabellenTyp)
+        return DateiLeser::Beschaedigt;
+    d.KoArt = koArt;
+    for (int i = 0; i < AnzahlTeilnehmer && l.Ok(); ++i) {
+        Teilnehmer& tln = d.Tln[i];
+        l >> tln.Name >> tln.Flag >> tln.IndexIcon >> tln.ImageListName;
+        l.LeseBlock(tln.Zaehler, sizeof(int) * (TzPunkte + 1));
+    }
+    for (int i = 0; i < AnzahlTeilnehmer && l.Ok(); ++i) {
+        Tabellenreihe& r = d.Reihen[i];
+        l >> r.Platz;
+        LeseVerweis(l, d.Tln.get(), AnzahlTeilnehmer, r.Tln);
+        l >> r.Flag;
+        l.LeseBlock(r.SpaltenBoxen, sizeof(r.SpaltenBoxen));
+        l >> r.NameBox >> r.LogoBox;
+        if (v >= 28) r.Farbe = turnierdatei::LeseFarbe(l);
+    }
+    if (v >= 28 && !turnierdatei::LeseLegende(l, d.Legende)) return DateiLeser::KeinSpeicher;
+    for (int s = 0; s < AnzahlSpieltage && l.Ok(); ++s) {
+        d.Spieltage[s].Nummer = s + 1;
+        for (Partie& partie : d.Spieltage[s].Partien)
+            if (l.Ok()) LesePartie(l, partie, d.Tln.get(), v);
+    }
+    for (int i = 0; i < AnzahlDuelle && l.Ok(); ++i) {
+        LesePartie(l, d.Playoff[i], d.Tln.get(), v);
+        LesePartie(l, d.Playoff[AnzahlDuelle + i], d.Tln.get(), v);
+    }
+    for (int i = 0; i < AnzahlFolgeplaetze && l.Ok(); ++i) l >> d.Folgeplaetze[i].Name >> d.Folgeplaetze[i].Kasten;
+    return l.Ok() && l.Rest() == 0 && IstStimmig(d) ? DateiLeser::Gelesen : DateiLeser::Beschaedigt;
+}
+
+// Die Punkte folgen aus Siegen und Remis; Plätze und Folgeplätze aus der Ordnung, nicht aus der Datei.
+void CL8SPTurnierDok::NachDemOeffnen() {
+    BerechnePunkteNeu();
+    SortiereTabelle(nullptr);
+}

@@ -1,0 +1,134 @@
+// Was die Ansichten der Ligaphase am Plan ändern: Ergebnis, Teams eines Spiels, Seitentausch, Tore, Namen,
+// Logos, Punktwerte und besondere Plätze. Jede Änderung ist ein Schritt des Dokuments, der Zähler, Tabelle
+// und offene Partien nachführt, das Dokument einmal geändert markiert und die Ansichten benachrichtigt.
+#include "app/modes/leaguephase/CL8SPTurnierDok.h"
+
+#include "app/modes/roundrobin/Tabellenplatzart.h"
+
+bool CL8SPTurnierDok::SetzeErgebnis(Partie* p, int toreHeim, int toreGast, bool fertig, bool laeuft) {
+    if (!IstSpieltagsSpiel(p) || !p->Heim || !p->Gast || toreHeim < 0 || toreGast < 0) return false;
+    // Ein laufendes Spiel ist nicht fertig; der Dialog kennt nur eins von beiden.
+    if (laeuft) fertig = false;
+    if (p->ToreHeim == toreHeim && p->ToreGast == toreGast && p->Fertig == fertig && p->Laeuft == laeuft)
+        return false;
+    if (p->Fertig) NimmErgebnisZurueck(p);
+    p->ToreHeim = toreHeim;
+    p->ToreGast = toreGast;
+    p->Fertig = fertig;
+    p->Laeuft = laeuft;
+    if (fertig) TrageErgebnisEin(p, toreHeim, toreGast);
+    SortiereTabelle(nullptr);
+    Geaendert(aenderung::Plan | aenderung::Tabelle);
+    return true;
+}
+
+bool CL8SPTurnierDok::OeffneErgebnis(Partie* p) {
+    if (!IstSpieltagsSpiel(p) || !p->Fertig) return false;
+    NimmErgebnisZurueck(p);
+    SortiereTabelle(nullptr);
+    Geaendert(aenderung::Plan | aenderung::Tabelle);
+    return true;
+}
+
+bool CL8SPTurnierDok::SetzeTeilnehmer(Partie* p, int seite, Teilnehmer* tln) {
+    int tag = 0, nr = 0;
+    if (!FindeStelle(p, tag, nr) || p->Fertig || (seite != 1 && seite != 2)) return false;
+    if (tln && IndexVon(tln) < 0) return false;
+    Teilnehmer*& platz = seite == 1 ? p->Heim : p->Gast;
+    if (platz == tln) return false;
+    // Jeder spielt an einem Spieltag einmal.
+    for (int k = 0; tln && k < PartienProTag; ++k)
+        if (GetPartie(tag, k)->Heim == tln || GetPartie(tag, k)->Gast == tln) return false;
+    platz = tln;
+    // Stand und Tore gehörten zum alten Team.
+    p->Laeuft = false;
+    p->ToreHeim = p->ToreGast = 0;
+    p->Treffer.DeleteAllElemente();
+    SortiereTabelle(nullptr);
+    Geaendert(aenderung::Plan | aenderung::Tabelle);
+    return true;
+}
+
+bool CL8SPTurnierDok::TauscheSeiten(Partie* p) {
+    if (!IstSpieltagsSpiel(p) || !p->Heim || !p->Gast) return false;
+    p->VertauscheSeiten();
+    SortiereTabelle(nullptr);
+    Geaendert(aenderung::Plan | aenderung::Tabelle);
+    return true;
+}
+
+bool CL8SPTurnierDok::FuegeTorHinzu(Partie* p, const Trefferliste& tor) {
+    return AendereTore(IstEigenesSpiel(p), p, [&](auto& tore) { return Trefferliste::FuegeTorEin(tore, tor); });
+}
+
+bool CL8SPTurnierDok::LoescheTor(Partie* p, int index) {
+    return AendereTore(IstEigenesSpiel(p), p, [&](auto& tore) { return Trefferliste::EntferneTor(tore, index); });
+}
+
+bool CL8SPTurnierDok::AendereTor(Partie* p, int index, const Trefferliste& tor) {
+    return AendereTore(IstEigenesSpiel(p), p,
+                       [&](auto& tore) { return Trefferliste::ErsetzeTor(tore, index, tor); });
+}
+
+bool CL8SPTurnierDok::BenenneTeilnehmer(Teilnehmer* tln, const KvStringW& name) {
+    if (IndexVon(tln) < 0 || !BenenneTeilnehmerUm(*tln, name)) return false;
+    // Bei gleichem Stand entscheidet der Name; die Plätze der nächsten Runde tragen ihn.
+    SortiereTabelle(nullptr);
+    return true;
+}
+
+bool CL8SPTurnierDok::SetzeLogo(Teilnehmer* tln, const KvStringW& liste, int icon) {
+    return IndexVon(tln) >= 0 && SetzeLogoVon(tln, liste, icon);
+}
+
+bool CL8SPTurnierDok::SetzePunkte(int sieg, int unentschieden) {
+    if (sieg == m_D.PunkteSieg && unentschieden == m_D.PunkteUnentschieden) return false;
+    m_D.PunkteSieg = sieg;
+    m_D.PunkteUnentschieden = unentschieden;
+    BerechnePunkteNeu();
+    SortiereTabelle(nullptr);
+    Geaendert(aenderung::Tabelle);
+    return true;
+}
+
+CL8Einstellungen CL8SPTurnierDok::GetEinstellungen() const {
+    return {m_D.Titel,      m_D.Einheit,  m_D.Einheit2, m_D.Liga, m_D.PunkteSieg, m_D.PunkteUnentschieden,
+            m_D.Halbzeit, m_D.Spielzeit};
+}
+
+bool CL8SPTurnierDok::SetzeEinstellungen(const CL8Einstellungen& e) {
+    m_D.Titel = e.Titel;
+    m_D.Einheit = e.Einheit;
+    m_D.Einheit2 = e.Einheit2;
+    m_D.Liga = e.Liga;
+    m_D.Halbzeit = e.Halbzeit;
+    m_D.Spielzeit = e.Spielzeit;
+    m_D.PunkteSieg = e.PunkteSieg;
+    m_D.PunkteUnentschieden = e.PunkteUnentschieden;
+    BerechnePunkteNeu();
+    SortiereTabelle(nullptr);
+    Geaendert(aenderung::Tabelle | aenderung::Plan | aenderung::Namen);
+    return true;
+}
+
+bool CL8SPTurnierDok::WaehlePlatzierung(int wahl) {
+    if (wahl != 0) return false;
+    m_D.Platzierung = 0;
+    SortiereTabelle(nullptr);
+    Geaendert(aenderung::Tabelle);
+    return true;
+}
+
+bool CL8SPTurnierDok::SetzeTabellenplaetze(const KvArray<TabPtzLegende>& liste) {
+    if (!m_D.Reihen) return false;
+    tabellenplatzart::UebernehmeListe(liste, m_D.Reihen.get(), AnzahlTeilnehmer, m_D.Legende);
+    Geaendert(aenderung::Legende | aenderung::Tabelle);
+    return true;
+}
+
+bool CL8SPTurnierDok::BearbeiteTabellenplaetze(HWND besitzer) {
+    if (!m_D.Reihen || !tabellenplatzart::Bearbeite(besitzer, m_D.Reihen.get(), AnzahlTeilnehmer, m_D.Legende))
+        return false;
+    Geaendert(aenderung::Legende | aenderung::Tabelle);
+    return true;
+}

@@ -1,0 +1,112 @@
+#include "app/shell/views/SpielZeichnen.h"
+
+#include "app/shell/records/Partie.h"
+#include "app/shell/records/Teilnehmer.h"
+#include "app/shell/views/PlanZeichnen.h"
+
+namespace planbild {
+
+void ZeichneSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, int spielzeit) {
+    TurnierApp* app = TurnierApp::Get();
+    const Gdiplus::Brush* text = app->GetPinsel(PinselText);
+    const Gdiplus::Font* normal = app->GetSchrift(SchriftNormal);
+    const Gdiplus::Font* fett = app->GetSchrift(SchriftFett);
+    const Gdiplus::RectF& b = p.Rechteck;
+    const float x = b.X, y = b.Y, w = b.Width;
+    Spielkasten(g, b, p.Fertig, p.Laeuft);
+
+    const Gdiplus::Font* heimSchrift = p.ToreHeim > p.ToreGast ? fett : normal;
+    const Gdiplus::Font* gastSchrift = p.ToreGast > p.ToreHeim ? fett : normal;
+    if (p.Heim) {
+        KvStringW name = p.Heim->Name;
+        name += L" : ";
+        Schreibe(g, name, heimSchrift, Gdiplus::RectF(x + 25, y, w * 0.5f - 25, 50), Gdiplus::StringAlignmentFar,
+                 Gdiplus::StringAlignmentFar, text);
+        const int liste = LogoListe(p.Heim->Name, p.Heim->ImageListName, p.Heim->IndexIcon);
+        if (liste >= 0) {
+            const int breite = static_cast<int>(Messe(g, name, heimSchrift).Width);
+            Logo(g, liste, p.Heim->IndexIcon, static_cast<int>(w) / 2 - breite - sx - 26,
+                 static_cast<int>(y) - sy + 26);
+        }
+    }
+    if (p.Gast) {
+        const int liste = LogoListe(p.Gast->Name, p.Gast->ImageListName, p.Gast->IndexIcon);
+        const float ruecken = liste >= 0 ? 26.0f : 0.0f;
+        Schreibe(g, p.Gast->Name, gastSchrift, Gdiplus::RectF(w * 0.5f + 2 + ruecken, y, w * 0.5f - 2 - ruecken, 50),
+                 Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentFar, text);
+        if (liste >= 0)
+            Logo(g, liste, p.Gast->IndexIcon, static_cast<int>(w * 0.5f + 2) - sx + 2, static_cast<int>(y) - sy + 26);
+    }
+
+    KvStringW stand;
+    stand.Format(L"%d  :  %d", p.ToreHeim, p.ToreGast);
+    const float breite = Messe(g, stand, normal).Width;
+    Schreibe(g, stand, normal, Gdiplus::RectF(w * 0.5f - breite * 0.5f - 2, y, breite + 4, 76),
+             Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentFar, text);
+
+    KvStringW zustand;
+    const wchar_t* wort = p.Fertig ? L"Ende" : p.Laeuft ? L"läuft" : L"offen";
+    if (p.AnstossBekannt)
+        zustand.Format(L"%02d.%02d.%04d  %02d:%02d  %s", p.Anstoss.tm_mday, p.Anstoss.tm_mon, p.Anstoss.tm_year,
+                       p.Anstoss.tm_hour, p.Anstoss.tm_min, wort);
+    else
+        zustand = wort;
+    Schreibe(g, zustand, normal, Gdiplus::RectF(x, y + 5, w, 24), Gdiplus::StringAlignmentCenter,
+             Gdiplus::StringAlignmentNear, text);
+
+    const int knopf = (p.TrefferOffen ? 2 : 0) + (p.TrefferAuswahl ? 1 : 0);
+    Symbol(g, app->GetBilder32(), knopf, static_cast<int>(p.TrefferKnopf.X) - sx,
+           static_cast<int>(p.TrefferKnopf.Y) - sy);
+    if (p.TrefferOffen) ZeichneTore(g, p, sx, sy, halbzeit, spielzeit);
+}
+
+void ZeichneTore(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, int spielzeit) {
+    TurnierApp* app = TurnierApp::Get();
+    const Gdiplus::Brush* text = app->GetPinsel(PinselText);
+    const Gdiplus::Font* normal = app->GetSchrift(SchriftNormal);
+    const Gdiplus::RectF& t = p.TrefferRechteck;
+    const float gx = t.X, gy = t.Y, gw = t.Width;
+    if (Gdiplus::Brush* pinsel = app->GetPinsel(PinselTorkasten)) g.FillRectangle(pinsel, t);
+    if (p.Heim) {
+        KvStringW name = p.Heim->Name;
+        name += L" : ";
+        Schreibe(g, name, normal, Gdiplus::RectF(gx, gy + 8, gw * 0.5f, 55), Gdiplus::StringAlignmentFar,
+                 Gdiplus::StringAlignmentNear, text);
+        const float breite = Messe(g, name, normal).Width;
+        Symbol(g, app->GetBilder24(), 0, static_cast<int>(gw) / 2 - static_cast<int>(breite) - sx - 25,
+               static_cast<int>(gy) - sy + 5);
+        p.BildRechteck1 = Gdiplus::RectF(gw * 0.5f - breite - 25, gy + 5, 24, 24);
+    }
+    if (p.Gast) {
+        Schreibe(g, p.Gast->Name, normal, Gdiplus::RectF(gx + gw * 0.5f, gy + 8, gw * 0.5f, 55),
+                 Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentNear, text);
+        const float breite = Messe(g, p.Gast->Name, normal).Width;
+        Symbol(g, app->GetBilder24(), 0, static_cast<int>(gx) + static_cast<int>(gw) / 2 + static_cast<int>(breite) - sx + 2,
+               static_cast<int>(gy) - sy + 5);
+        p.BildRechteck2 = Gdiplus::RectF(gw * 0.5f + gx + static_cast<int>(breite) + 2, gy + 5, 24, 24);
+    }
+    for (long long i = 0; i < p.Treffer.GetAnzahlElemente(); ++i) {
+        Trefferliste& tor = p.Treffer[i];
+        if (tor.Seite != 1 && tor.Seite != 2) continue;
+        const float oben = gy + 40 + 30.0f * static_cast<float>(i);
+        const KvStringW minute = tor.GetMinutenText(halbzeit, spielzeit);
+        const unsigned treffer = static_cast<unsigned>(app->GetSpeicher().HoleTreffer(tor.Torschuetze));
+        const KvStringW zeile = tor.GetZeile(treffer, minute);
+        if (tor.Seite == 1) {
+            Schreibe(g, zeile, normal, Gdiplus::RectF(gx, oben, gw * 0.5f + 17, 30), Gdiplus::StringAlignmentFar,
+                     Gdiplus::StringAlignmentNear, text);
+            Schreibe(g, KvStringW(L"Tor Löschen"), normal, Gdiplus::RectF(gw - 200, oben, 150, 30),
+                     Gdiplus::StringAlignmentFar, Gdiplus::StringAlignmentNear, text);
+        } else {
+            Schreibe(g, zeile, normal, Gdiplus::RectF(gx + gw * 0.5f - 27, oben, gw * 0.5f, 30),
+                     Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentNear, text);
+            Schreibe(g, KvStringW(L"Tor Löschen"), normal, Gdiplus::RectF(gw - 155, oben, 150, 30),
+                     Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentNear, text);
+        }
+        Symbol(g, app->GetBilder24(), 1, static_cast<int>(gw) - sx - 40, static_cast<int>(gy) + 30 * static_cast<int>(i) - sy + 38);
+        tor.LoeschBox = Gdiplus::RectF(gw - 40, gy + 38 + 30.0f * static_cast<float>(i), 24, 24);
+        tor.ZeilenBox = Gdiplus::RectF(gx, gy + 38 + 30.0f * static_cast<float>(i), gw - 145, 30);
+    }
+}
+
+} // namespace planbild

@@ -1,0 +1,340 @@
+// Die Datei ".cl8" der Ligaphase: Version 04.00.01.29 kommt Byte für Byte zurück, die Versionen .25 bis .28
+// (von Hand nach dem Aufbau der Datei gebaut) öffnen mit ihren Vorgaben, andere Versionen mit "Falsche
+// Version", und jede Kürzung, jede falsche Anzahl und jeder falsche Index wird abgelehnt, ohne das Dokument zu
+// ändern. Ein gescheitertes Speichern lässt die alte Datei und die Änderungsmarke.
+#include "tests/app/modes/leaguephase/CL8TestHilfe.h"
+#include "tests/support/KvDateiPruefung.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace cl8test;
+
+namespace {
+
+// Eine Datei der Version 04.00.01.v nach dem Aufbau der Datei: "Team 01" bis "Team 36", am ersten Spieltag
+// 01-02 2:1 mit einem Tor und Anstoß, sonst leere Spiele; die Zeilen stehen schon in der Ordnung, die das
+// Öffnen ergibt (01, dann 03 bis 36 auf Platz 2, dann 02).
+struct Vorlage {
+    kvtest::ArchivBytes a;
+    size_t teilnehmer = 0, reihen = 0, legende = 0, spiele = 0;
+    size_t P = 0, M = 0, T = 0, D = 0, erstesHeim = 0, ersteTore = 0, koArt = 0;
+};
+
+Vorlage Baue(int v) {
+    Vorlage f;
+    kvtest::ArchivBytes& a = f.a;
+    a.S((L"Version 04.00.01." + std::to_wstring(v)).c_str());
+    f.koArt = a.b.size();
+    a.I(3).S(L"Vorlage/2024.cl8").I(9).I(0).I(3).I(1).S(L"T").S(L"");
+    f.P = a.b.size();
+    a.I(36).I(0).I(16).I(143);
+    f.M = a.b.size();
+    a.I(18);
+    f.T = a.b.size();
+    a.I(8);
+    f.D = a.b.size();
+    a.I(9).I(820).I(2000).I(630).I(1880).F(false).I(800).I(900).F(false).I(195).I(50).I(0);
+    if (v >= 26) a.S(L"ucl/2024");
+    if (v >= 29) a.I(40).I(80);
+    f.teilnehmer = a.b.size();
+    for (int i = 1; i <= 36; ++i) {
+        a.S((std::wstring(i < 10 ? L"Team 0" : L"Team ") + std::to_wstring(i)).c_str()).F(false).I(i == 5 ? 4 : -1);
+        a.S(i == 5 ? L"Stadtliga" : L"");
+        const int z1[] = {1, 1, 0, 0, 2, 1, 1, 3}, z2[] = {1, 0, 0, 1, 1, 2, -1, 0}, z0[8] = {};
+        const int* z = i == 1 ? z1 : i == 2 ? z2 : z0;
+        for (int k = 0; k < 8; ++k) a.I(z[k]);
+    }
+    f.reihen = a.b.size();
+    for (int r = 0; r < 36; ++r) {
+        const int tln = r == 0 ? 0 : r == 35 ? 1 : r + 1;
+        a.I(r == 0 ? 1 : r == 35 ? 36 : 2).I(tln).F(false);
+        for (int k = 0; k < 8; ++k) a.R(10.0f * k, 50.0f * r, 30, 20);
+        a.R(5, 50.0f * r, 200, 20).R(0, 50.0f * r, 600, 50);
+        if (v >= 28) a.Roh(static_cast<unsigned>(r == 0 ? 0x00FF00 : 0xFFFFFFFFu));
+    }
+    f.legende = a.b.size();
+    if (v >= 28) a.L(1).S(L"Achtelfinale").I(1).Roh(0x00FF00u);
+    f.spiele = a.b.size();
+    auto spiel = [&](int heim, int gast, bool fertig, int toreHeim, int toreGast, bool tor) {
+        a.F(false).F(fertig).F(fertig).I(0).I(0).I(heim).I(gast).R(0, 100, 820, 80);
+        a.I(fertig ? 17 : 0).I(fertig ? 9 : 0).I(fertig ? 2024 : 0).I(fertig ? 21 : 0).I(0).I(fertig ? 2 : 0);
+        a.I(toreHeim).I(0).I(toreGast).I(0);
+        if (v < 27) return;
+        a.R(0, 0, 0, 0).R(0, 0, 0, 0);
+        if (!tor) {
+            a.L(0);
+            return;
+        }
+        f.ersteTore = a.b.size();
+        a.L(1).F(false).F(true).F(false).R(0, 140, 675, 30).R(780, 138, 24, 24).S(L"Kane").S(L"23").I(1).I(1).I(0);
+    };
+    f.erstesHeim = f.spiele + 3 + 8;
+    spiel(0, 1, true, 2, 1, true);
+    for (int k = 1; k < 8 * 18; ++k) spiel(-1, -1, false, 0, 0, false);
+    for (int k = 0; k < 16; ++k) spiel(-1, -1, false, 0, 0, false);
+    const wchar_t* folge[] = {L"Team 01", L"Team 03", L"Team 04", L"Team 05",
+                              L"Team 06", L"Team 07", L"Team 08", L"Team 09"};
+    for (int i = 0; i < 16; ++i) a.S(i < 8 ? folge[i] : L"").R(0, 30.0f * i, 200, 30);
+    return f;
+}
+
+std::wstring Schreibe(const kvtest::TempOrdner& ordner, const wchar_t* name, const std::vector<unsigned char>& d) {
+    const std::wstring pfad = ordner.Datei(name);
+    EXPECT_TRUE(kvtest::SchreibeDatei(pfad, d.data(), d.size()));
+    return pfad;
+}
+
+} // namespace
+
+TEST(CL8Datei, AktuelleVersionKommtByteFuerByteZurueck) {
+    kvtest::TempOrdner ordner;
+    const std::vector<unsigned char> gut = Baue(29).a.b;
+    const std::wstring pfad = Schreibe(ordner, L"vorlage.cl8", gut);
+    kvtest::TestUmgebung u;
+    CL8SPTurnierDok dok(&u);
+    ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1);
+    EXPECT_TRUE(u.Meldungen.empty());
+    const std::wstring neu = ordner.Datei(L"neu.cl8");
+    ASSERT_EQ(dok.OnSpeichernDokument(neu.c_str()), 1);
+    dok.OnCloseDokument();
+    EXPECT_EQ(kvtest::LeseDatei(neu), gut);
+
+    // Ein gespieltes Turnier mit allem, was die Datei trägt, zweimal gespeichert: dieselben Bytes.
+    CL8SPTurnierDok voll(&u);
+    Erstelle(voll);
+    voll.SetKoArt(4);
+    SpielEin(voll, 0, 0, 1, 2);
+    SpielEin(voll, 5, 7, 3, 3);
+    Trefferliste tor;
+    tor.Torschuetze = L"Müller";
+    tor.Minute = L"47";
+    tor.Nachspielzeit = true;
+    tor.Seite = 1;
+    tor.StandHeim = 1;
+    tor.StandGast = 0;
+    ASSERT_TRUE(voll.FuegeTorHinzu(voll.GetPartie(5, 7), tor));
+    voll.GetPartie(2, 3)->AnstossBekannt = true;
+    voll.GetPartie(2, 3)->Anstoss = tm{.tm_min = 45, .tm_hour = 20, .tm_mday = 1, .tm_mon = 3, .tm_year = 2025, .tm_wday = 6};
+    ASSERT_TRUE(voll.SetzeLogo(Team(voll, 9), L"Liga", 3));
+    KvArray<TabPtzLegende> plaetze;
+    plaetze.AddElement({1, L"Achtelfinale", 0x00FF00});
+    ASSERT_TRUE(voll.SetzeTabellenplaetze(plaetze));
+    voll.GetPlayoff(1, false)->Heim = Team(voll, 20);
+    const std::wstring erste = ordner.Datei(L"erste.cl8"), zweite = ordner.Datei(L"zweite.cl8");
+    ASSERT_EQ(voll.OnSpeichernDokument(erste.c_str()), 1);
+    voll.OnCloseDokument();
+    CL8SPTurnierDok wieder(&u);
+    ASSERT_EQ(wieder.OnOpenDokument(erste.c_str()), 1);
+    EXPECT_EQ(Abdruck(wieder), Abdruck(voll));
+    EXPECT_EQ(wieder.GetAenderungsStatus(), 0);
+    ASSERT_EQ(wieder.OnSpeichernDokument(zweite.c_str()), 1);
+    wieder.OnCloseDokument();
+    EXPECT_EQ(kvtest::LeseDatei(zweite), kvtest::LeseDatei(erste));
+}
+
+TEST(CL8Datei, AeltereVersionenMitIhrenVorgaben) {
+    struct Fall {
+        int version;
+        const wchar_t* liga;
+        int halbzeit, spielzeit;
+        long long legende;
+        int farbeErste;
+        long long tore;
+    };
+    const Fall faelle[] = {
+        {25, L"", 45, 90, 0, -1, 0},
+        {26, L"ucl/2024", 45, 90, 0, -1, 0},
+        {27, L"ucl/2024", 45, 90, 0, -1, 1},
+        {28, L"ucl/2024", 45, 90, 1, 0x00FF00, 1},
+        {29, L"ucl/2024", 40, 80, 1, 0x00FF00, 1},
+    };
+    kvtest::TempOrdner ordner;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.version);
+        const std::wstring pfad = Schreibe(ordner, L"alt.cl8", Baue(f.version).a.b);
+        kvtest::TestUmgebung u;
+        CL8SPTurnierDok dok(&u);
+        ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1);
+        EXPECT_EQ(W(dok.GetTitel()), L"Vorlage/2024.cl8");
+        EXPECT_EQ(dok.GetKoArt(), 3);
+        EXPECT_EQ(W(dok.GetLiga()), f.liga);
+        EXPECT_EQ(dok.GetHalbzeit(), f.halbzeit);
+        EXPECT_EQ(dok.GetSpielzeit(), f.spielzeit);
+        EXPECT_EQ(dok.GetLegende().GetAnzahlElemente(), f.legende);
+        EXPECT_EQ(dok.GetTabelle()[0].Farbe, f.farbeErste);
+        EXPECT_EQ(dok.GetTabelle()[1].Farbe, -1);
+        EXPECT_EQ(dok.GetPartie(0, 0)->Treffer.GetAnzahlElemente(), f.tore);
+        EXPECT_EQ(dok.GetOffenePartien(), 143);
+        EXPECT_EQ(Tabelle(dok.GetTabelle(), 0, 2), L"1 Team 01|2 Team 03");
+        EXPECT_EQ(Tabelle(dok.GetTabelle(), 35, 36), L"36 Team 02");
+        EXPECT_EQ(W(dok.GetTeilnehmer(4)->ImageListName), L"Stadtliga");
+        EXPECT_EQ(dok.GetPartie(0, 0)->Anstoss.tm_year, 2024);
+        EXPECT_EQ(dok.GetPartie(0, 1)->Heim, nullptr);
+        EXPECT_EQ(W(dok.GetFolgeplatz(1)->Name), L"Team 03");
+        EXPECT_EQ(dok.GetAenderungsStatus(), 0);
+        // Gespeichert wird immer die neueste Version.
+        const std::wstring neu = ordner.Datei(L"neu.cl8");
+        ASSERT_EQ(dok.OnSpeichernDokument(neu.c_str()), 1);
+        dok.OnCloseDokument();
+        const std::vector<unsigned char> kopf = kvtest::DateiText(L"Version 04.00.01.29");
+        const std::vector<unsigned char> geschrieben = kvtest::LeseDatei(neu);
+        EXPECT_TRUE(std::equal(kopf.begin(), kopf.end(), geschrieben.begin()));
+    }
+}
+
+TEST(CL8Datei, FremdeVersionenWerdenAbgelehnt) {
+    std::vector<unsigned char> v24 = Baue(25).a.b;
+    const std::vector<unsigned char> text24 = kvtest::DateiText(L"Version 04.00.01.24");
+    std::copy(text24.begin(), text24.end(), v24.begin());
+    std::vector<unsigned char> v30 = Baue(29).a.b;
+    const std::vector<unsigned char> text30 = kvtest::DateiText(L"Version 04.00.01.30");
+    std::copy(text30.begin(), text30.end(), v30.begin());
+    const struct {
+        const char* name;
+        std::vector<unsigned char> daten;
+        const wchar_t* titel;
+    } faelle[] = {
+        {".24", v24, L"Falsche Version"},
+        {".30", v30, L"Falsche Version"},
+        {"eine andere Art", kvtest::DateiText(L"Version 4.0.0.4"), L"Falsche Version"},
+        {"nur die Kennung", kvtest::DateiText(L"Version 04.00.01.29"), L"Datei beschädigt"},
+        {"leer", {}, L"Datei beschädigt"},
+    };
+    kvtest::TempOrdner ordner;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::wstring pfad = Schreibe(ordner, L"fremd.cl8", f.daten);
+        kvtest::TestUmgebung u;
+        CL8SPTurnierDok dok(&u);
+        Erstelle(dok);
+        const std::string vorher = Abdruck(dok);
+        EXPECT_EQ(dok.OnOpenDokument(pfad.c_str()), 0);
+        ASSERT_EQ(u.Meldungen.size(), 1u);
+        EXPECT_EQ(u.Meldungen[0].titel, f.titel);
+        if (f.titel == std::wstring(L"Falsche Version")) {
+            EXPECT_EQ(u.Meldungen[0].text, L"Diese Dateiversion wird nicht mehr unterstützt");
+        }
+        EXPECT_EQ(Abdruck(dok), vorher);
+        EXPECT_EQ(std::wstring(dok.GetDateiPfad()), L"unbenannt");
+    }
+}
+
+namespace {
+
+// Ein Dokument, das seine Datei aus dem Speicher liest, und eine Umgebung, die Meldungen nur zählt (tausende
+// abgelehnte Dateien sammelten sonst eine lange Liste).
+struct Leser : CL8SPTurnierDok {
+    using CL8SPTurnierDok::CL8SPTurnierDok;
+    using CL8SPTurnierDok::LeseTurnier;
+};
+struct ZaehlendeUmgebung : kvtest::TestUmgebung {
+    int Meldung(const wchar_t*, const wchar_t* titel, unsigned) override {
+        ++meldungen;
+        letzterTitel = titel ? titel : L"";
+        return IDOK;
+    }
+    int meldungen = 0;
+    std::wstring letzterTitel;
+};
+
+} // namespace
+
+// Jede Kürzung der Datei wird abgelehnt, das Dokument bleibt, wie es war.
+TEST(CL8Datei, JedeKuerzungWirdAbgelehnt) {
+    const std::vector<unsigned char> gut = Baue(29).a.b;
+    kvtest::TestUmgebung u;
+    Leser dok(&u);
+    Erstelle(dok);
+    const std::string vorher = Abdruck(dok);
+    for (size_t n = 0; n < gut.size(); ++n) {
+        DateiLeser l(gut.data(), n);
+        ASSERT_NE(dok.LeseTurnier(l), DateiLeser::Gelesen) << n;
+    }
+    EXPECT_EQ(Abdruck(dok), vorher);
+    DateiLeser ganz(gut.data(), gut.size());
+    EXPECT_EQ(dok.LeseTurnier(ganz), DateiLeser::Gelesen);
+}
+
+// Jede falsche Anzahl (36, 18, 8, 9), jeder Index außerhalb, gekippte Bytes und Kürzungen als Datei: abgelehnt
+// mit Meldung oder ein stimmiges Turnier, und ein abgelehntes lässt das Dokument, wie es war.
+TEST(CL8Datei, BeschaedigteDateienAendernNichts) {
+    kvtest::TempOrdner ordner;
+    ZaehlendeUmgebung u;
+    const Vorlage v = Baue(29);
+    CL8SPTurnierDok ziel(&u);
+    kvtest::DateiPruefung p = kvtest::DokumentPruefung(ziel, [&] { return Abdruck(ziel); }, "Ligaphase");
+    p.Zaehler = {{v.koArt, 4, "K.-o.-Art"},
+                 {v.P, 4, "Teilnehmer"},
+                 {v.M, 4, "Spiele je Spieltag"},
+                 {v.T, 4, "Duelle"},
+                 {v.D, 4, "Spieltage"},
+                 {v.P + 12, 4, "offene Spiele"},
+                 {v.reihen + 4, 4, "Teilnehmer der ersten Zeile"},
+                 {v.legende, 8, "Legende"},
+                 {v.erstesHeim, 4, "Heim des ersten Spiels"},
+                 {v.erstesHeim + 4, 4, "Gast des ersten Spiels"},
+                 {v.ersteTore, 8, "Tore des ersten Spiels"}};
+    p.KopfBytes = v.teilnehmer;
+    p.KippSchritt = 211;
+    p.KuerzungSchritt = 97;
+    const kvtest::DateiBilanz bilanz =
+        kvtest::PruefeBeschaedigteDateien(v.a.b, p, ordner.Datei(L"ziel.cl8"), ordner.Datei(L"versuch.cl8"));
+    EXPECT_EQ(bilanz.Kuerzungen, static_cast<int>((v.a.b.size() + 96) / 97));
+    EXPECT_GT(bilanz.Abgelehnt, bilanz.Kuerzungen + 80);
+    EXPECT_EQ(u.meldungen, bilanz.Abgelehnt) << "jede Ablehnung sagt es dem Benutzer";
+    // Ein Byte mehr am Ende ist auch keine Datei dieses Programms.
+    std::vector<unsigned char> laenger = v.a.b;
+    laenger.push_back(0);
+    const std::string vorher = Abdruck(ziel);
+    EXPECT_EQ(ziel.OnOpenDokument(Schreibe(ordner, L"laenger.cl8", laenger).c_str()), 0);
+    EXPECT_EQ(u.letzterTitel, L"Datei beschädigt");
+    EXPECT_EQ(Abdruck(ziel), vorher);
+}
+
+TEST(CL8Datei, GescheitertesSpeichernLaesstDieAlteDatei) {
+    for (bool ordnerFehlt : {true, false}) {
+        SCOPED_TRACE(ordnerFehlt ? "Ordner fehlt" : "Ziel anderswo offen");
+        kvtest::TempOrdner ordner;
+        kvtest::TestUmgebung u;
+        CL8SPTurnierDok dok(&u);
+        Erstelle(dok);
+        const std::wstring pfad = ordner.Datei(L"liga.cl8");
+        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+        dok.OnCloseDokument();
+        const std::vector<unsigned char> alt = kvtest::LeseDatei(pfad);
+        SpielEin(dok, 0, 0, 1, 0);
+        ASSERT_EQ(dok.GetAenderungsStatus(), 1);
+        std::wstring ziel = ordnerFehlt ? ordner.Datei(L"fehlt\\liga.cl8") : pfad;
+        HANDLE sperre = ordnerFehlt ? INVALID_HANDLE_VALUE
+                                    : CreateFileW(pfad.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        EXPECT_EQ(dok.OnSpeichernDokument(ziel.c_str()), 0);
+        if (sperre != INVALID_HANDLE_VALUE) CloseHandle(sperre);
+        EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+        EXPECT_EQ(std::wstring(dok.GetDateiPfad()), L"unbenannt");
+        EXPECT_EQ(kvtest::LeseDatei(pfad), alt);
+    }
+}
+
+TEST(CL8Datei, SpeichernFragtNachDemNamen) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    CL8SPTurnierDok dok(&u);
+    ModusEinstellungen e = Einstellungen();
+    e.Titel = L"UCL 2024/25\\Liga.phase";
+    Erstelle(dok, true, e);
+    EXPECT_EQ(dok.OnSpeichernDokument(nullptr), 0) << "abgebrochen";
+    ASSERT_EQ(u.SpeicherFragen.size(), 1u);
+    EXPECT_EQ(u.SpeicherFragen[0].titel, L"Datei speichern");
+    EXPECT_EQ(u.SpeicherFragen[0].vorschlag, L"UCL 2024-25-Liga_phase");
+    u.SpeicherPfad = ordner.Datei(L"ucl.cl8");
+    EXPECT_EQ(dok.OnSpeichernDokument(nullptr), 1);
+    EXPECT_EQ(dok.OnSpeichernDokument(nullptr), 1);
+    EXPECT_EQ(u.SpeicherFragen.size(), 2u) << "ein Name ist da";
+    dok.SetSpeichernAls(true);
+    EXPECT_EQ(dok.OnSpeichernDokument(nullptr), 1);
+    ASSERT_EQ(u.SpeicherFragen.size(), 3u);
+    EXPECT_EQ(u.SpeicherFragen[2].titel, L"Datei speichern als");
+}

@@ -1,0 +1,469 @@
+// Das Dokument der Ligaphase: Plan, Suchen, Ergebnisse und ihre Rücknahme, die Tabelle mit ihren zehn
+// Schlüsseln, die vorläufige Tabelle, besondere Plätze, Torschützen und was jede Änderung den Ansichten sagt.
+#include "tests/app/modes/leaguephase/CL8TestHilfe.h"
+#include "tests/support/KvZuschauer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <utility>
+
+using namespace cl8test;
+
+namespace {
+
+int Nummer(CL8SPTurnierDok& dok, const Teilnehmer* t) {
+    return dok.IndexVon(t) + 1;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------- Plan
+
+TEST(CL8Plan, AchtSpieltageJederEinmalJeTagViermalDaheimKeinPaarZweimal) {
+    kvtest::TestUmgebung u;
+    CL8SPTurnierDok dok(&u);
+    Erstelle(dok);
+    int spiele[36] = {}, daheim[36] = {};
+    std::set<std::pair<int, int>> paare;
+    for (int tag = 0; tag < 8; ++tag) {
+        SCOPED_TRACE(tag);
+        EXPECT_EQ(dok.GetSpieltag(tag)->Nummer, tag + 1);
+        std::set<int> heute;
+        for (int k = 0; k < 18; ++k) {
+            const Partie* p = dok.GetPartie(tag, k);
+            const int h = dok.IndexVon(p->Heim), g = dok.IndexVon(p->Gast);
+            ASSERT_TRUE(h >= 0 && g >= 0);
+            EXPECT_TRUE(heute.insert(h).second && heute.insert(g).second);
+            EXPECT_TRUE(paare.insert({std::min(h, g), std::max(h, g)}).second);
+            ++spiele[h], ++spiele[g], ++daheim[h];
+        }
+        // Team 1 hat an den ungeraden Spieltagen Heimrecht.
+        const Partie* erstes = dok.FindeTagesPartie(tag, L"T1");
+        EXPECT_EQ(erstes->Heim == Team(dok, 1), tag % 2 == 0);
+    }
+    for (int i = 0; i < 36; ++i) {
+        EXPECT_EQ(spiele[i], 8) << i;
+        EXPECT_EQ(daheim[i], 4) << i;
+    }
+    EXPECT_EQ(dok.GetOffenePartien(), 144);
+    EXPECT_EQ(dok.GetPartie(8, 0), nullptr);
+    EXPECT_EQ(dok.GetPartie(0, 18), nullptr);
+
+    // Die Paarungen der ersten beiden Spieltage, wie Teams von 1 an zählen.
+    const struct {
+        int tag, nr, heim, gast;
+    } erwartet[] = {{0, 0, 1, 36},  {0, 1, 2, 35},  {0, 2, 34, 3},  {0, 3, 4, 33}, {0, 4, 32, 5},
+                    {0, 16, 20, 17}, {0, 17, 18, 19}, {1, 0, 35, 1}, {1, 1, 36, 34}};
+    for (const auto& e : erwartet) {
+        const Partie* p = dok.GetPartie(e.tag, e.nr);
+        EXPECT_EQ(Nummer(dok, p->Heim), e.heim) << e.tag << '/' << e.nr;
+        EXPECT_EQ(Nummer(dok, p->Gast), e.gast) << e.tag << '/' << e.nr;
+    }
+}
+
+TEST(CL8Plan, DieFrageEntscheidetUeberDiePaarungen) {
+    for (int antwort : {IDYES, IDNO}) {
+        SCOPED_TRACE(antwort);
+        kvtest::TestUmgebung u;
+        u.Einstellungen = Einstellungen();
+        u.Antworten = {antwort};
+        CL8SPTurnierDok dok(&u);
+        ASSERT_EQ(dok.OnNeuesDokument(), 1);
+        ASSERT_EQ(u.Meldungen.size(), 1u);
+        EXPECT_EQ(u.Meldungen[0].text, CL8SPTurnierDok::FrageErstellen);
+        EXPECT_EQ(u.Meldungen[0].titel, L"Partien");
+        EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+        EXPECT_EQ(dok.GetOffenePartien(), 144);
+        int besetzt = 0;
+        for (int tag = 0; tag < 8; ++tag)
+            for (int k = 0; k < 18; ++k) besetzt += dok.GetPartie(tag, k)->Heim != nullptr;
+        EXPECT_EQ(besetzt, antwort == IDYES ? 144 : 0);
+        for (int i = 0; i < 36; ++i) {
+            EXPECT_EQ(dok.GetTabelle()[i].Platz, 1) << "ohne Spiele teilen alle Platz 1";
+            EXPECT_NE(dok.GetTabelle()[i].Tln, nullptr);
+        }
+        EXPECT_EQ(W(dok.GetEinheit()), L"X");
+    }
+}
+
+TEST(CL8Plan, LoeschenLeertAuchPlayoffFolgeplaetzeUndLegende) {
+    kvtest::TestUmgebung u;
+    CL8SPTurnierDok dok(&u);
+    Erstelle(dok);
+    dok.GetPlayoff(0, true)->Heim = Team(dok, 9);
+    dok.GetLegende().AddElement({1, L"Achtelfinale", 0x00FF00});
+    dok.SetKoArt(3);
+    ASSERT_EQ(W(dok.GetFolgeplatz(0)->Name), L"T1");
+    dok.LoescheDaten();
+    EXPECT_FALSE(dok.HatPlan());
+    EXPECT_EQ(dok.GetPlayoff(0, true), nullptr);
+    EXPECT_EQ(dok.GetFolgeplatz(0), nullptr);
+    EXPECT_EQ(dok.GetLegende().GetAnzahlElemente(), 0);
+    EXPECT_EQ(dok.GetKoArt(), 0);
+    EXPECT_EQ(W(dok.GetTitel()), L"Ligaphase");
+    // Jeder Zugriff bleibt in seinen Grenzen.
+    EXPECT_EQ(dok.GetPartie(0, 0), nullptr);
+    EXPECT_EQ(dok.FindeTeilnehmer(L"T1"), nullptr);
+    EXPECT_EQ(dok.FindeTagesPartie(0, L"T1"), nullptr);
+    int tag = 5;
+    EXPECT_EQ(dok.SuchePartieAb(0, L"T1", tag), nullptr);
+    EXPECT_EQ(tag, 0);
+}
+
+// ---------------------------------------------------------------------------------------------- Suchen
+
+TEST(CL8Suche, NamenUndPaarungen) {
+    kvtest::TestUmgebung u;
+    CL8SPTurnierDok dok(&u);
+    Erstelle(dok);
+    dok.BenenneTeilnehmer(Team(dok, 5), L"Real Madrid");
+    // Ohne jedes Leerzeichen verglichen.
+    EXPECT_EQ(dok.FindeTeilnehmer(L"  Real  Madrid "), Team(dok, 5));
+    EXPECT_EQ(dok.FindeTeilnehmer(L"RealMadrid"), Team(dok, 5));
+    EXPECT_EQ(dok.FindeTeilnehmerIndex(L"Bayern"), -1);
+
+    // Spieltag 1: 2 gegen 35 daheim.
+    const Partie* p = dok.GetPartie(0, 1);
+    EXPECT_EQ(dok.FindePartieHeimGast(L"T2", L"T35"), p);
+    EXPECT_EQ(dok.FindePartieHeimGast(L"T35", L"T2"), nullptr);
+    EXPECT_EQ(dok.FindePartie(L"T35", L"T2"), p);
+    EXPECT_EQ(dok.FindePartie(L" T35", L"T2"), nullptr) << "Spiele vergleichen die Namen genau";
+    EXPECT_EQ(dok.FindeTagesPartie(0, L"T35"), p);
+    EXPECT_EQ(dok.FindeTagesPartie(8, L"T35"), nullptr);
+    EXPECT_EQ(dok.FindeTagesPartie(-1, L"T35"), nullptr);
+
+    // Suchen ab einem Spieltag: jeder Schritt findet den nächsten Spieltag.
+    int tag = -1;
+    EXPECT_EQ(dok.SuchePartieAb(3, L"T7", tag), dok.FindeTagesPartie(3, L"T7"));
+    EXPECT_EQ(tag, 3);
+    EXPECT_EQ(dok.SuchePartieAb(8, L"T7", tag), nullptr);
+    EXPECT_EQ(tag, 0);
+}
+
+TEST(CL8Suche, AnstossFolgeUndTreffer) {
+    kvtest::TestUmgebung u;
+    CL8SPTurnierDok dok(&u);
+    Erstelle(dok);
+    // Spiel 5 früher als alle, Spiel 2 am selben Tag später; gleiche Schlüssel behalten ihre Folge.
+    dok.GetPartie(0, 5)->Anstoss = tm{.tm_min = 45, .tm_hour = 18, .tm_mday = 1, .tm_mon = 10, .tm_year = 2024};
+    dok.GetPartie(0, 2)->Anstoss = tm{.tm_min = 0, .tm_hour = 21, .tm_mday = 2, .tm_mon = 10, .tm_year = 2024};
+    for (int k = 0; k < 18; ++k)
+        if (k != 5 && k != 2) dok.GetPartie(0, k)->Anstoss = tm{.tm_min = 0, .tm_hour = 21, .tm_mday = 1, .tm_mon = 10, .tm_year = 2024};
+    KvArray<int> folge;
+    dok.SortiereSpieltagNachAnstoss(0, folge);
+    ASSERT_EQ(folge.GetAnzahlElemente(), 18);
+    EXPECT_EQ(folge[0], 5);
+    EXPECT_EQ(folge[17], 2);
+    dok.SortiereSpieltagNachAnstoss(8, folge);
+    EXPECT_EQ(folge.GetAnzahlElemente(), 0);
+
+    // Ein Kasten 800 breit bei y 100: Statuszeile, Namen, Ergebnis, Torknopf.
+    Partie* p = dok.GetPartie(1, 0);
+    p->Rechteck = Gdiplus::RectF(0, 100, 800, 80);
+    p->TrefferKnopf = Gdiplus::RectF(5, 144, 32, 32);
+    const struct {
+        POINT pt;
+        bool treffer;
+        int seite;
+        bool ergebnis;
+        int zone;
+    } faelle[] = {
+        {{400, 110}, false, -1, false, -1},  // Statuszeile
+        {{300, 140}, true, 1, false, 1},     // Heimname
+        {{500, 140}, true, 2, false, 1},     // Gastname
+        {{400, 170}, true, -1, true, 1},     // Ergebnis
+        {{10, 150}, true, -1, false, 2},     // Torknopf
+        {{400, 181}, false, -1, false, -1},  // darunter
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.pt.x) + "," + std::to_string(f.pt.y));
+        int seite = 0, zone = 0, tor = 0;
+        bool ergebnis = true;
+        Partie* q = dok.FindePartieAnPunkt(1, f.pt, seite, ergebnis, &zone, &tor);
+        EXPECT_EQ(q == p, f.treffer);
+        EXPECT_EQ(seite, f.seite);
+        EXPECT_EQ(ergebnis, f.ergebnis);
+        EXPECT_EQ(zone, f.zone);
+    }
+    int seite = 0;
+    bool ergebnis = false;
+    EXPECT_EQ(dok.FindePartieAnPunkt(8, POINT{300, 140}, seite, ergebnis), nullptr);
+}
+
+// ---------------------------------------------------------------------------------------------- Ergebnisse
+
+// Spieltag 1: 1-36 1:2 und 2-35 2:1. Team 36 liegt durch seine Auswärtstore vor Team 2, die 32 anderen
+// teilen Platz 3, dann 35 (ein Auswärtstor) und 1.
+TEST(CL8Tabelle, ErsterSpieltagUndRuecknahme) {
+    kvtest::TestUmgebung u;
+    CL8SPTurnierDok dok(&u);
+    Erstelle(dok);
+    const std::string leer = Abdruck(dok);
+    SpielEin(dok, 0, 0, 1, 2);
+    SpielEin(dok, 0, 1, 2, 1);
+    const Tabellenreihe* r = dok.GetTabelle();
+    EXPECT_EQ(Tabelle(r, 0, 2), L"1 T36|2 T2");
+    for (int i = 2; i < 34; ++i) EXPECT_EQ(r[i].Platz, 3) << i;
+    EXPECT_EQ(Tabelle(r, 34, 36), L"35 T35|36 T1");
+    EXPECT_EQ(dok.GetOffenePartien(), 142);
+    const int soll36[] = {1, 1, 0, 0, 2, 1, 1, 3};
+    for (int z = 0; z <= TzPunkte; ++z) EXPECT_EQ(Team(dok, 36)->Zaehler[z], soll36[z]) << z;
+    // Die Plätze der nächsten Runde folgen der Tabelle.
+    EXPECT_EQ(W(dok.GetFolgeplatz(0)->Name), L"T36");
+
+    // Beide zurück: alles wie vorher, die Tore bleiben im Spiel stehen, zählen aber nicht mehr.
+    EXPECT_TRUE(dok.OeffneErgebnis(dok.GetPartie(0, 0)));
+    EXPECT_TRUE(dok.OeffneErgebnis(dok.GetPartie(0, 1)));
+    EXPECT_FALSE(dok.OeffneErgebnis(dok.GetPartie(0, 1)));
+    EXPECT_EQ(dok.GetOffenePartien(), 144);
+    for (int i = 1; i <= 36; ++i)
+        for (int z = 0; z < Teilnehmer::AnzahlZaehler; ++z) EXPECT_EQ(Team(dok, i)->Zaehler[z], 0);
+    EXPECT_EQ(Tabelle(r, 0, 2), L"1 T1|1 T10") << "ohne gewertete Spiele ordnet nur der Name";
+    EXPECT_EQ(dok.GetPartie(0, 0)->ToreGast, 2);
+    dok.GetPartie(0, 0)->ToreHeim = dok.GetPartie(0, 0)->ToreGast = 0;
+    dok.GetPartie(0, 1)->ToreHeim = dok.GetPartie(0, 1)->ToreGast = 0;
+    EXPECT_EQ(Abdruck(dok), leer);
+}
+
+// Neue Punktwerte gelten für jeden Tabellentyp sofort, und eine spätere Rücknahme nimmt genau das heraus.
+TEST(CL8Tabelle, PunkteFolgenAusSiegenUndRemis) {
+    for (int typ : {0, 1, 2}) {
+        SCOPED_TRACE(typ);
+        kvtest::TestUmgebung u;
+        CL8SPTurnierDok dok(&u);
+        Erstelle(dok, true, Einstellungen(3, 1, typ));
+        SpielEin(dok, 0, 0, 2, 1);
+        SpielEin(dok, 0, 1, 1, 1);
+        EXPECT_TRUE(dok.SetzePunkte(2, 2));
+        EXPECT_FALSE(dok.SetzePunkte(2, 2));
+        EXPECT_EQ(Team(dok, 1)->Zaehler[TzPunkte], 2);
+        EXPECT_EQ(Team(dok, 2)->Zaehler[TzPunkte], 2);
+        EXPECT_EQ(Team(dok, 35)->Zaehler[TzPunkte], 2);
+        dok.OeffneErgebnis(dok.GetPartie(0, 0));
+        dok.OeffneErgebnis(dok.GetPartie(0, 1));
+        for (int i = 1; i <= 36; ++i) EXPECT_EQ(Team(dok, i)->Zaehler[TzPunkte], 0) << i;
+        EXPECT_TRUE(dok.IstStimmig());
+    }
+}
+
+// Drei Teams gleich bis zu den Auswärtssiegen teilen Platz 3, die Zeile danach ist Platz 6. Innerhalb eines
+// Platzes ordnen die Punkte, dann die Tordifferenz, dann die Tore der Gegner (aller Spieltage, gespielt oder
+// nicht), zuletzt der Name in UTF-16-Codeeinheiten.
+TEST(CL8Tabelle, GleichstandTeiltPlaetzeGegnerOrdnenDarin) {
+    kvtest::TestUmgebung u;
+    CL8SPTurnierDok dok(&u);
+    Erstelle(dok, false);
+    auto setze = [&](int tag, int nr, int heim, int gast) {
+        ASSERT_TRUE(dok.SetzeTeilnehmer(dok.GetPartie(tag, nr), 1, Team(dok, heim)));
+        ASSERT_TRUE(dok.SetzeTeilnehmer(dok.GetPartie(tag, nr), 2, Team(dok, gast)));
+    };
+    // Tag 1: 1 und 2 gewinnen hoch, 10, 12 und 20 je 1:0 daheim, 11 und 33 spielen 0:0.
+    setze(0, 0, 1, 30);
+    setze(0, 1, 2, 31);
+    setze(0, 2, 10, 32);
+    setze(0, 3, 11, 33);
+    setze(0, 4, 12, 34);
+    setze(0, 5, 20, 21);
+    // Tag 2, noch offen: 12 trifft den Sieger 20, 11 den Verlierer 21.
+    setze(1, 0, 12, 20);
+    setze(1, 1, 21, 11);
+    SpielEin(dok, 0, 0, 5, 0);
+    SpielEin(dok, 0, 1, 4, 0);
+    SpielEin(dok, 0, 2, 1, 0);
+    SpielEin(dok, 0, 3, 0, 0);
+    SpielEin(dok, 0, 4, 1, 0);
+    SpielEin(dok, 0, 5, 1, 0);
+    const Tabellenreihe* r = dok.GetTabelle();
+    // 12 und 20 haben einen Gegner mit 3 Punkten (und sonst gleiche Gegner), 10 keinen; 33 liegt vor 11,
+    // weil dessen zweiter Gegner 21 ein Tor Differenz weniger hat.
+    EXPECT_EQ(Tabelle(r, 0, 8), L"1 T1|2 T2|3 T12|3 T20|3 T10|6 T33|6 T11|8 T13");
+    // Gleiche Nullen ordnet der Name: Codeeinheiten, keine Zahlen ("T29" vor "T3").
+    EXPECT_EQ(Tabelle(r, 21, 24), L"8 T29|8 T3|8 T35");
+}
+
+TEST(CL8Tabelle, NamenVergleichenCodeeinheiten) {
+    kvtest::TestUmgebung u;
+    CL8SPTurnierDok dok(&u);
+    Erstelle(dok, false);
+    const wchar_t* namen[] = {L"Älpler", L"alpha", L"Zeta", L"Beta"};
+    for (int i = 0; i < 4; ++i) dok.BenenneTeilnehmer(Team(dok, i + 1), namen[i]);
+    EXPECT_EQ(Tabelle(dok.GetTabelle(), 0, 4), L"1 Beta|1 T10|1 T11|1 T12");
+    EXPECT_EQ(Tabelle(dok.GetTabelle(), 33, 36), L"1 Zeta|1 alpha|1 Älpler");
+}
+
+// Ein laufendes Spiel bewegt die vorläufige Tabelle, die echte nicht; alle Schlüssel werten die Kopien.
+TEST(CL8Tabelle, VorlaeufigeTabelleZaehltLaufendeSpiele) {
+    kvtest::TestUmgebung u;
+    CL8SPTurnierDok dok(&u);
+    Erstelle(dok);
+    SpielEin(dok, 0, 1, 2, 1);                                               // 2-35 fertig
+    ASSERT_TRUE(dok.SetzeErgebnis(dok.GetPartie(0, 0), 0, 3, false, true)); // 1-36 läuft 0:3
+    const std::string echt = Abdruck(dok);
+    std::unique_ptr<Teilnehmer[]> tln;
+    std::unique_ptr<Tabellenreihe[]> reihen;
+    ASSERT_TRUE(dok.VorlaeufigeTabelle(tln, reihen));
+    EXPECT_EQ(Tabelle(reihen.get(), 0, 2), L"1 T36|2 T2") << "drei Auswärtstore und ein Auswärtssieg";
+    EXPECT_EQ(Tabelle(reihen.get(), 34, 36), L"35 T35|36 T1");
+    for (int i = 0; i < 36; ++i) {
+        EXPECT_EQ(reihen[i].Farbe, -1);
+        EXPECT_TRUE(reihen[i].Tln >= tln.get() && reihen[i].Tln < tln.get() + 36);
+    }
+    EXPECT_EQ(Tabelle(dok.GetTabelle(), 0, 1), L"1 T2");
+    EXPECT_EQ(Team(dok, 36)->Zaehler[TzSpiele], 0);
+    EXPECT_EQ(Abdruck(dok), echt);
+    EXPECT_EQ(dok.GetOffenePartien(), 143);
+}
+
+// ---------------------------------------------------------------------------------------------- Änderungen
+
+TEST(CL8Eingabe, TeamsEinesFertigenSpielsBleiben) {
+    kvtest::TestUmgebung u;
+    CL8SPTurnierDok dok(&u);
+    Erstelle(dok);
+    Partie* p = dok.GetPartie(0, 0);
+    SpielEin(dok, 0, 0, 3, 0);
+    const std::string vorher = Abdruck(dok);
+    EXPECT_FALSE(dok.SetzeTeilnehmer(p, 1, Team(dok, 5)));
+    EXPECT_FALSE(dok.SetzeTeilnehmer(p, 2, nullptr));
+    EXPECT_EQ(Abdruck(dok), vorher);
+    // Wieder geöffnet: das Ergebnis ist aus der Tabelle, der Platz darf neu besetzt werden, Stand und Tore
+    // gehen; wer an diesem Spieltag schon spielt, kommt nicht ein zweites Mal.
+    ASSERT_TRUE(dok.OeffneErgebnis(p));
+    Trefferliste tor;
+    tor.Torschuetze = L"Kane";
+    tor.Seite = 1;
+    tor.StandHeim = 1;
+    tor.StandGast = 0;
+    ASSERT_TRUE(dok.FuegeTorHinzu(p, tor));
+    EXPECT_FALSE(dok.SetzeTeilnehmer(p, 1, Team(dok, 5)));
+    ASSERT_TRUE(dok.SetzeTeilnehmer(p, 1, nullptr));
+    ASSERT_TRUE(dok.SetzeTeilnehmer(dok.GetPartie(0, 4), 2, nullptr)); // 32-5
+    ASSERT_TRUE(dok.SetzeTeilnehmer(p, 1, Team(dok, 5)));
+    EXPECT_EQ(p->Heim, Team(dok, 5));
+    EXPECT_EQ(p->ToreHeim, 0);
+    EXPECT_EQ(p->Treffer.GetAnzahlElemente(), 0);
+    EXPECT_EQ(Team(dok, 1)->Zaehler[TzSpiele], 0);
+    EXPECT_TRUE(dok.IstStimmig());
+    // Fremde Spiele und Seiten ändern nichts.
+    Partie fremd;
+    EXPECT_FALSE(dok.SetzeTeilnehmer(&fremd, 1, Team(dok, 1)));
+    EXPECT_FALSE(dok.SetzeTeilnehmer(p, 3, Team(dok, 1)));
+    Teilnehmer fremder;
+    EXPECT_FALSE(dok.SetzeTeilnehmer(p, 2, &fremder));
+    EXPECT_FALSE(dok.SetzeErgebnis(&fremd, 1, 0, true, false));
+}
+
+// Jede Änderung markiert einmal und sagt es den Ansichten; eine, die nichts ändert, tut keins von beiden.
+TEST(CL8Eingabe, JedeAenderungMarkiertUndMeldetEinmal) {
+    kvtest::TestUmgebung u;
+    CL8SPTurnierDok dok(&u);
+    Erstelle(dok);
+    kvtest::Zuschauer z(&dok);
+    Partie* p = dok.GetPartie(2, 3);
+    Trefferliste tor;
+    tor.Torschuetze = L"Musiala";
+    tor.Seite = 1;
+    tor.StandHeim = 1;
+    tor.StandGast = 0;
+    Trefferliste anders = tor;
+    anders.Minute = L"12";
+    KvArray<TabPtzLegende> plaetze;
+    plaetze.AddElement({1, L"Achtelfinale", 0x00FF00});
+    const struct {
+        const char* name;
+        std::function<bool()> schritt;
+        unsigned bit;
+    } faelle[] = {
+        {"Ergebnis", [&] { return dok.SetzeErgebnis(p, 1, 0, true, false); }, aenderung::Tabelle},
+        {"gleiches Ergebnis", [&] { return dok.SetzeErgebnis(p, 1, 0, true, false); }, 0},
+        {"Tor", [&] { return dok.FuegeTorHinzu(p, tor); }, aenderung::Plan},
+        {"Tor ändern", [&] { return dok.AendereTor(p, 0, anders); }, aenderung::Plan},
+        {"Tor löschen", [&] { return dok.LoescheTor(p, 0); }, aenderung::Plan},
+        {"Tor außerhalb", [&] { return dok.LoescheTor(p, 0); }, 0},
+        {"Seiten", [&] { return dok.TauscheSeiten(p); }, aenderung::Plan},
+        {"Wieder offen", [&] { return dok.OeffneErgebnis(p); }, aenderung::Tabelle},
+        {"Name", [&] { return dok.BenenneTeilnehmer(Team(dok, 3), L"Bayern"); }, aenderung::Namen},
+        {"Logo", [&] { return dok.SetzeLogo(Team(dok, 3), L"Liga", 2); }, aenderung::Namen},
+        {"Punkte", [&] { return dok.SetzePunkte(2, 1); }, aenderung::Tabelle},
+        {"Platzierung", [&] { return dok.WaehlePlatzierung(0); }, aenderung::Tabelle},
+        {"Platzierung 1", [&] { return dok.WaehlePlatzierung(1); }, 0},
+        {"Plätze", [&] { return dok.SetzeTabellenplaetze(plaetze); }, aenderung::Legende},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        dok.SetAenderungsStatus(0);
+        z.meldungen.clear();
+        EXPECT_EQ(f.schritt(), f.bit != 0);
+        EXPECT_EQ(dok.GetAenderungsStatus(), f.bit != 0 ? 1 : 0);
+        ASSERT_EQ(z.meldungen.size(), f.bit != 0 ? 1u : 0u);
+        if (f.bit) {
+            EXPECT_TRUE(z.Sah(f.bit));
+        }
+    }
+    EXPECT_TRUE(dok.IstStimmig());
+}
+
+// Der Seitentausch eines fertigen Spiels lässt die Zähler, ändert aber die Auswärtswerte.
+TEST(CL8Eingabe, SeitentauschOrdnetNachAuswaertstoren) {
+    kvtest::TestUmgebung u;
+    CL8SPTurnierDok dok(&u);
+    Erstelle(dok);
+    SpielEin(dok, 0, 0, 1, 2); // 1-36 1:2: 36 vor 2
+    SpielEin(dok, 0, 1, 2, 1); // 2-35
+    ASSERT_EQ(Tabelle(dok.GetTabelle(), 0, 2), L"1 T36|2 T2");
+    ASSERT_TRUE(dok.TauscheSeiten(dok.GetPartie(0, 0))); // nun 36-1 2:1 daheim
+    EXPECT_EQ(Tabelle(dok.GetTabelle(), 0, 2), L"1 T2|1 T36");
+    EXPECT_EQ(Team(dok, 36)->Zaehler[TzPunkte], 3);
+    EXPECT_TRUE(dok.IstStimmig());
+}
+
+TEST(CL8Eingabe, BesonderePlaetzeUndLegende) {
+    kvtest::TestUmgebung u;
+    CL8SPTurnierDok dok(&u);
+    Erstelle(dok);
+    KvArray<TabPtzLegende> liste;
+    const TabPtzLegende eintraege[] = {{1, L"Achtelfinale", 0x00FF00}, {2, L"Achtelfinale", 0x00FF00},
+                                       {9, L"Playoff", 0x00FFFF},      {0, L"Null", 0x0000FF},
+                                       {37, L"Dahinter", 0x0000FF}};
+    for (const TabPtzLegende& e : eintraege) liste.AddElement(e);
+    ASSERT_TRUE(dok.SetzeTabellenplaetze(liste));
+    EXPECT_EQ(dok.GetLegende().GetAnzahlElemente(), 2);
+    EXPECT_EQ(W(dok.GetLegende()[0].Bezeichnung), L"Achtelfinale");
+    EXPECT_EQ(W(dok.GetLegende()[1].Bezeichnung), L"Playoff");
+    const int farben[] = {0x00FF00, 0x00FF00, -1, -1, -1, -1, -1, -1, 0x00FFFF, -1};
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(dok.GetTabelle()[i].Farbe, farben[i]) << i;
+    EXPECT_EQ(dok.GetTabelle()[35].Farbe, -1);
+}
+
+// Zwei Spieler gleichen Namens in verschiedenen Clubs sind eine Zeile, für den Club des ersten Tors.
+TEST(CL8Eingabe, TorschuetzenDesGanzenPlans) {
+    kvtest::TestUmgebung u;
+    CL8SPTurnierDok dok(&u);
+    Erstelle(dok);
+    auto tor = [](const wchar_t* name, int seite, int heim, int gast) {
+        Trefferliste t;
+        t.Torschuetze = name;
+        t.Seite = seite;
+        t.StandHeim = heim;
+        t.StandGast = gast;
+        return t;
+    };
+    SpielEin(dok, 0, 0, 1, 1);
+    ASSERT_TRUE(dok.FuegeTorHinzu(dok.GetPartie(0, 0), tor(L"Silva", 2, 0, 1)));
+    ASSERT_TRUE(dok.FuegeTorHinzu(dok.GetPartie(0, 0), tor(L"Silva", 1, 1, 1)));
+    SpielEin(dok, 3, 4, 2, 0);
+    ASSERT_TRUE(dok.FuegeTorHinzu(dok.GetPartie(3, 4), tor(L"Kane", 1, 1, 0)));
+    dok.GetPlayoff(2, false)->Heim = Team(dok, 9);
+    dok.GetPlayoff(2, false)->Treffer.AddElement(tor(L"Kane", 1, 1, 0));
+    dok.GetPlayoff(2, false)->Treffer.AddElement(tor(L"Kane", 1, 2, 0));
+    KvArray<TlnTore> liste;
+    dok.ErstelleTrefferListe(liste);
+    ASSERT_EQ(liste.GetAnzahlElemente(), 2);
+    EXPECT_EQ(std::string(liste[0].Torschuetze.getData()), "Kane");
+    EXPECT_EQ(liste[0].Treffer, 3);
+    EXPECT_EQ(std::string(liste[1].Torschuetze.getData()), "Silva");
+    EXPECT_EQ(liste[1].Treffer, 2);
+    EXPECT_EQ(W(liste[1].Team), L"T36") << "das erste Tor fiel für den Gast";
+}
