@@ -7,91 +7,10 @@
 
 #include "app/openliga/OpenligaDienst.h"
 
-#include <algorithm>
-#include <array>
-#include <map>
-#include <sstream>
 
 using namespace grptest;
 
 namespace {
-
-struct Echtspiel {
-    std::wstring heim, gast;
-    int toreHeim, toreGast;
-};
-
-struct Zeile {
-    std::wstring gruppe;
-    int platz;
-    std::wstring team;
-    std::array<int, 8> zaehler; // SP, G, U, V, X+, X-, XD, P
-};
-
-std::wstring AusUtf8(const std::string& s) {
-    const int n = MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), nullptr, 0);
-    std::wstring w(n, L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), w.data(), n);
-    return w;
-}
-
-std::string Bytes(const wchar_t* teilpfad) {
-    const std::wstring pfad = kvtest::Realdaten(teilpfad);
-    if (pfad.empty()) return {};
-    const std::vector<unsigned char> d = kvtest::LeseDatei(pfad);
-    return std::string(d.begin(), d.end());
-}
-
-std::vector<Zeile> Tabellen(const std::wstring& csv) {
-    std::vector<Zeile> zeilen;
-    std::wistringstream ein(csv);
-    std::wstring zeile;
-    std::getline(ein, zeile); // Kopf
-    while (std::getline(ein, zeile)) {
-        if (zeile.empty()) continue;
-        std::wistringstream felder(zeile);
-        std::wstring f;
-        Zeile z{};
-        std::getline(felder, z.gruppe, L',');
-        std::getline(felder, f, L',');
-        z.platz = std::stoi(f);
-        std::getline(felder, z.team, L',');
-        for (int& wert : z.zaehler) {
-            std::getline(felder, f, L',');
-            wert = std::stoi(f);
-        }
-        zeilen.push_back(z);
-    }
-    return zeilen;
-}
-
-// Der Text nach "schluessel": " in einem Stück zwischen von und bis; leer, wenn er dort fehlt.
-std::wstring Feld(const std::wstring& json, size_t von, size_t bis, const wchar_t* schluessel) {
-    const size_t s = json.find(L"\"" + std::wstring(schluessel) + L"\"", von);
-    if (s == std::wstring::npos || s >= bis) return {};
-    size_t a = json.find_first_not_of(L" :\r\n\t", json.find(L':', s));
-    const bool text = json[a] == L'"';
-    const bool liste = json[a] == L'[';
-    if (text || liste) ++a;
-    const size_t e = text ? json.find(L'"', a) : liste ? json.find(L']', a) : json.find_first_of(L",}", a);
-    return json.substr(a, e - a);
-}
-
-// Die Gruppenspiele der WM-Datei: jedes Spiel beginnt mit "round"; K.-o.-Spiele haben keine Gruppe.
-std::vector<Echtspiel> WmSpiele(const std::wstring& json) {
-    std::vector<Echtspiel> spiele;
-    for (size_t pos = json.find(L"\"round\""); pos != std::wstring::npos;) {
-        const size_t naechstes = json.find(L"\"round\"", pos + 1);
-        const size_t bis = naechstes == std::wstring::npos ? json.size() : naechstes;
-        if (!Feld(json, pos, bis, L"group").empty()) {
-            const std::wstring ft = Feld(json, pos, bis, L"ft");
-            spiele.push_back({Feld(json, pos, bis, L"team1"), Feld(json, pos, bis, L"team2"), std::stoi(ft),
-                              std::stoi(ft.substr(ft.find(L',') + 1))});
-        }
-        pos = naechstes;
-    }
-    return spiele;
-}
 
 // Die EM 2020 über den Leser des Programms (der die Antwort in der ANSI-Codepage bekommt, wie der Abruf sie
 // liefert); das Endergebnis jedes Spiels.
@@ -116,14 +35,8 @@ std::vector<Echtspiel> EmSpiele(const std::wstring& json) {
 // Reihenfolge der Tabelle), und spielt jedes Spiel mit seinem echten Heim und Gast.
 void Spiele(GruppenTurnierDok& dok, int option, const std::vector<Zeile>& tabelle,
             const std::vector<Echtspiel>& spiele) {
-    std::map<std::wstring, std::vector<std::wstring>> gruppen;
-    for (const Zeile& z : tabelle) gruppen[z.gruppe].push_back(z.team);
-    std::vector<std::wstring> namen;
-    for (auto& [name, teams] : gruppen) {
-        std::sort(teams.begin(), teams.end());
-        namen.insert(namen.end(), teams.begin(), teams.end());
-    }
-    const int g = static_cast<int>(gruppen.size());
+    int g = 0;
+    const std::vector<std::wstring> namen = GruppenTeams(tabelle, g);
     ASSERT_TRUE(Erstelle(dok, Einstellungen(g, 4, 0, option), namen));
     for (const Echtspiel& s : spiele) {
         SCOPED_TRACE(kvtest::Utf8(s.heim + L" - " + s.gast));
@@ -140,22 +53,9 @@ void Spiele(GruppenTurnierDok& dok, int option, const std::vector<Zeile>& tabell
     EXPECT_TRUE(dok.IstStimmig());
 }
 
-void PruefeTabellen(const GruppenTurnierDok& dok, const std::vector<Zeile>& erwartet) {
-    ASSERT_EQ(static_cast<size_t>(dok.GetAnzahlTeilnehmer()), erwartet.size());
-    for (size_t i = 0; i < erwartet.size(); ++i) {
-        const Zeile& z = erwartet[i];
-        SCOPED_TRACE(kvtest::Utf8(z.gruppe + L" " + z.team));
-        const Tabellenreihe& r = dok.GetTabelle(static_cast<int>(i / 4))[i % 4];
-        ASSERT_NE(r.Tln, nullptr);
-        EXPECT_EQ(W(r.Tln->Name), z.team);
-        EXPECT_EQ(r.Platz, z.platz);
-        for (int k = 0; k < 8; ++k) EXPECT_EQ(r.Tln->Zaehler[k], z.zaehler[k]) << "Zähler " << k;
-    }
-}
-
 TEST(GruppenEchtdaten, Wm2022MitOption0Und2) {
-    const std::string json = Bytes(L"openfootball/worldcup.2022.json");
-    const std::string csv = Bytes(L"openfootball/worldcup.2022.group-standings.csv");
+    const std::string json = Echtdaten(L"openfootball/worldcup.2022.json");
+    const std::string csv = Echtdaten(L"openfootball/worldcup.2022.group-standings.csv");
     if (json.empty() || csv.empty()) KV_FEHLT("Echtdaten fehlen (KV_REALDATA)");
     const std::vector<Echtspiel> spiele = WmSpiele(AusUtf8(json));
     const std::vector<Zeile> tabelle = Tabellen(AusUtf8(csv));
@@ -171,8 +71,8 @@ TEST(GruppenEchtdaten, Wm2022MitOption0Und2) {
 }
 
 TEST(GruppenEchtdaten, Em2020MitDirektemVergleichZuerst) {
-    const std::string json = Bytes(L"openligadb/uefa-em-2020-md01.camel.json");
-    const std::string csv = Bytes(L"openligadb/uefa-em-2020-md01.group-standings.csv");
+    const std::string json = Echtdaten(L"openligadb/uefa-em-2020-md01.camel.json");
+    const std::string csv = Echtdaten(L"openligadb/uefa-em-2020-md01.group-standings.csv");
     if (json.empty() || csv.empty()) KV_FEHLT("Echtdaten fehlen (KV_REALDATA)");
     const std::vector<Echtspiel> spiele = EmSpiele(AusUtf8(json));
     std::vector<Zeile> tabelle = Tabellen(AusUtf8(csv));

@@ -1,0 +1,93 @@
+// Das Gruppenturnier im echten Programm: neu über den Rahmen, die WM 2022 Spiel für Spiel über die Spielzeilen
+// des Reitercontainers und den echten Ergebnisdialog eingetragen, bis die Tabellen den berechneten gleichen;
+// die Tabelle am Rand folgt dem gewählten Reiter. Bilder unter bilder\Gruppen_*.png.
+// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster.
+#include "app/modes/groups/GruppenAnsicht.h"
+#include "app/modes/groups/GruppenTab.h"
+#include "app/resources/SpielDialogeIds.h"
+#include "app/shell/program/TurnierFrame.h"
+#include "tests/app/modes/groups/GruppenTestHilfe.h"
+#include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvProgrammAblauf.h"
+#include "tests/support/KvPruefApp.h"
+
+#include <commctrl.h>
+
+using namespace grptest;
+using kvtest::PruefApp;
+
+namespace {
+
+// Ein Klick auf die Zeile des Spiels; der echte Ergebnisdialog bekommt die Tore und "Fertig".
+void TrageEin(GruppenTab& tab, const Partie& p, int heim, int gast) {
+    tab.UpdateWindow();
+    kvtest::FuehreDialog([heim, gast](HWND d) {
+        kvtest::Tippe(d, IDC_ERG_TORE1, std::to_wstring(heim).c_str());
+        kvtest::Tippe(d, IDC_ERG_TORE2, std::to_wstring(gast).c_str());
+        kvtest::Druecke(d, IDOK);
+    });
+    kvtest::Klicke(tab, static_cast<int>(p.Rechteck.X + p.Rechteck.Width / 2), static_cast<int>(p.Rechteck.Y + 20));
+    kvtest::PumpeNachrichten();
+}
+
+TEST(GruppenTab, Wm2022UeberDieSpielzeilen) {
+    const std::string json = Echtdaten(L"openfootball/worldcup.2022.json");
+    const std::string csv = Echtdaten(L"openfootball/worldcup.2022.group-standings.csv");
+    if (json.empty() || csv.empty()) KV_FEHLT("Echtdaten fehlen (KV_REALDATA)");
+    const std::vector<Echtspiel> spiele = WmSpiele(AusUtf8(json));
+    const std::vector<Zeile> tabelle = Tabellen(AusUtf8(csv));
+    kvtest::TempOrdner temp;
+    PruefApp app;
+    app.ohneSpeicherfrage = true;
+    app.pruefe = [&](PruefApp& a) {
+        TurnierFrame& rahmen = *a.GetTurnierFrame();
+        rahmen.SetWindowPos(HWND_TOP, 0, 0, 1280, 1000, SWP_SHOWWINDOW);
+        int g = 0;
+        const std::vector<std::wstring> namen = GruppenTeams(tabelle, g);
+        kvtest::LeereDialoge();
+        auto* dok = kvtest::LegeAn<GruppenTurnierDok>(rahmen, Einstellungen(g, 4), SlotGruppen);
+        ASSERT_NE(dok, nullptr);
+        EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Folgeplan"});
+        auto* tab = dynamic_cast<GruppenTab*>(rahmen.GetHauptAnsicht(SlotGruppen));
+        ASSERT_NE(tab, nullptr);
+        ASSERT_NE(dynamic_cast<GruppenAnsicht*>(rahmen.GetBereich(SlotGruppen)), nullptr);
+        EXPECT_EQ(::SendMessageW(tab->GetReiter(), TCM_GETITEMCOUNT, 0, 0), 8);
+        for (int i = 0; i < dok->GetAnzahlTeilnehmer(); ++i)
+            ASSERT_TRUE(dok->BenenneTeilnehmer(dok->GetTeilnehmer(i), KvStringW(namen[i].c_str())));
+        kvtest::PumpeNachrichten();
+
+        for (const Echtspiel& s : spiele) {
+            SCOPED_TRACE(kvtest::Utf8(s.heim + L" - " + s.gast));
+            int index = -1;
+            Partie* p = dok->FindePartie(0, s.heim.c_str(), s.gast.c_str(), index);
+            if (!p) {
+                p = dok->FindePartie(0, s.gast.c_str(), s.heim.c_str(), index);
+                ASSERT_NE(p, nullptr);
+                ASSERT_TRUE(dok->TauscheSeiten(p));
+            }
+            ASSERT_TRUE(tab->WaehleReiter(index / dok->GetPartienProGruppe()));
+            ASSERT_NO_FATAL_FAILURE(TrageEin(*tab, *p, s.toreHeim, s.toreGast));
+            ASSERT_TRUE(p->Fertig);
+        }
+        EXPECT_EQ(dok->GetOffenePartien(), 0);
+        PruefeTabellen(*dok, tabelle);
+        EXPECT_EQ(kvtest::Text(rahmen.GetStatusLeiste().GetText(1)), L"Anzahl der noch zu spielenden Partien: 0");
+
+        // Ein fertiges Spiel ändern: erst die Frage, dann der Dialog.
+        Partie* erstes = dok->GetPartie(0);
+        ASSERT_TRUE(tab->WaehleReiter(0));
+        kvtest::AntworteMit(IDYES);
+        TrageEin(*tab, *erstes, erstes->ToreHeim, erstes->ToreGast + 5);
+        EXPECT_EQ(dok->GetOffenePartien(), 0);
+        EXPECT_TRUE(dok->IstStimmig());
+
+        ASSERT_TRUE(tab->WaehleReiter(4));
+        kvtest::PumpeNachrichten();
+        rahmen.UpdateWindow();
+        EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"Gruppen_WM_GruppeE.png")));
+        kvtest::SchliesseOhneSpeichern(rahmen);
+    };
+    ASSERT_EQ(app.Starte(temp), 0);
+}
+
+} // namespace
