@@ -1,9 +1,12 @@
 // GruppenAnsicht: die Tabelle am rechten Rand des Gruppenturniers. Sie zeigt die Gruppe, deren Reiter im
-// Container gewählt ist, mit dem Bild und der Namensbearbeitung jeder angedockten Tabelle (TabellenBereich);
-// gedruckt werden alle Gruppen untereinander.
+// Container gewählt ist, mit dem Bild und der Namensbearbeitung jeder angedockten Tabelle (TabellenBereich).
+// Gedruckt werden erst die Tabellen aller Gruppen, dann die Spiele, unten "Seite %d von %d"; jede Seite trägt
+// mindestens eine Tabelle oder eine Spielzeile, auch wenn sie nicht ganz darauf passt.
 #pragma once
 
 #include "app/modes/roundrobin/TabellenBereich.h"
+
+#include <vector>
 
 class GruppenTurnierDok;
 class TurnierFrame;
@@ -21,6 +24,20 @@ public:
     int OnInitDruckDialog(tag_pi* pi) override;
     void SetzeBereich() override;
 
+    // Was auf einer gedruckten Seite steht: eine Gruppentabelle (Spiel -1) oder eine Spielzeile (Spiel ab 0,
+    // über alle Gruppen gezählt) ab y, in 1/96 Zoll.
+    struct DruckTeil {
+        int Seite;
+        int Gruppe;
+        int Spiel;
+        float Y;
+    };
+    static constexpr float DruckZeile = 18.0f;
+    static constexpr float DruckFuss = 30.0f;
+    // Die Teile für eine Seite der Höhe h; der Fuß ist davon schon abgezogen.
+    static std::vector<DruckTeil> DruckLayout(const GruppenTurnierDok& dok, float h);
+    int GetDruckSeiten() const { return m_DruckSeiten; }
+
 protected:
     Tabellenreihe* Reihen() const override;
     int AnzahlReihen() const override;
@@ -32,6 +49,9 @@ protected:
 
 private:
     GruppenTurnierDok* Dok() const;
+    float DruckHoehe(ZeichenDC* dc);
+
+    int m_DruckSeiten = 0;
 };
 
 // Legt die Tabelle zum Dokument an und dockt sie rechts an; null, wenn das Fenster nicht entsteht.

@@ -3,9 +3,7 @@
 #include "app/dialogs/ErgebnisDialoge.h"
 #include "app/modes/groups/GruppenTurnierDok.h"
 #include "app/resources/GruppenAnsichtenIds.h"
-#include "app/resources/SpielDialogeIds.h"
 #include "app/shell/program/TurnierFrame.h"
-#include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/views/ReiterBild.h"
 
 #include "gantrel/base/KvHandleHalter.h"
@@ -183,16 +181,6 @@ void GruppenTab::FrageErgebnis(Partie* p) {
         ::MessageBoxW(m_hWnd, L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
                       L"Achtung", MB_YESNO) != IDYES)
         return;
-    DialogErgebnis dialog(IDD_ERGEBNIS);
-    dialog.Bezeichnung = dok->GetEinheit();
-    dialog.Name1 = p->Heim->Name;
-    dialog.Name2 = p->Gast->Name;
-    dialog.Tore1 = p->ToreHeim;
-    dialog.Tore2 = p->ToreGast;
-    const LogoBild heim = ErzeugeLogoBild(p->Heim);
-    const LogoBild gast = ErzeugeLogoBild(p->Gast);
-    dialog.Bild1 = heim.get();
-    dialog.Bild2 = gast.get();
-    dialog.DoModal(m_hWnd);
-    dok->SetzeErgebnis(p, dialog.Tore1, dialog.Tore2, dialog.Fertig, dialog.Aktiv);
+    const SpielErgebnis e = FrageSpielErgebnis(m_hWnd, dok->GetEinheit(), *p);
+    dok->SetzeErgebnis(p, e.ToreHeim, e.ToreGast, e.Fertig, e.Aktiv);
 }

@@ -34,18 +34,6 @@ size_t MinPartie(int v) {
     return 2 * 4 + 3 + 2 * 4 + 16 + 4 * 4 + 6 * 4 + (v >= V0503 ? 2 * 16 + 8 : 0);
 }
 
-void SchreibeTeilnehmer(KvDateiStream& a, const Teilnehmer& t, bool& ok) {
-    ok = TurnierDokument::SchreibeText(a, t.Name) && ok;
-    a << t.Flag << t.IndexIcon;
-    ok = TurnierDokument::SchreibeText(a, t.ImageListName) && ok;
-    a.Write(t.Zaehler, 8 * sizeof(int));
-}
-
-void LeseTeilnehmer(DateiLeser& l, Teilnehmer& t) {
-    l >> t.Name >> t.Flag >> t.IndexIcon >> t.ImageListName;
-    l.LeseBlock(t.Zaehler, 8 * sizeof(int));
-}
-
 void SchreibeReihe(KvDateiStream& a, const Tabellenreihe& r, int teilnehmer) {
     a << teilnehmer << r.Flag << r.Platz;
     a.Write(r.SpaltenBoxen, sizeof(r.SpaltenBoxen));

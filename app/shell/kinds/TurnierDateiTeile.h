@@ -1,5 +1,5 @@
-// Teile, die mehrere Turnierdateien gleich schreiben und lesen: Tore einer Torliste, die Legende der
-// Tabellenplätze, Farben und Verweise auf Teilnehmer (Index in die Teilnehmerliste, -1 für keinen).
+// Teile, die mehrere Turnierdateien gleich schreiben und lesen: Teilnehmer, Tore einer Torliste, die Legende
+// der Tabellenplätze, Farben und Verweise auf Teilnehmer (Index in die Teilnehmerliste, -1 für keinen).
 #pragma once
 
 #include "app/shell/kinds/DateiLeser.h"
@@ -20,6 +20,10 @@ constexpr size_t MinLegende = 2 + 4 + 4;
 // ok wird false, wenn ein Text zu lang für jeden Leser war.
 void SchreibeTore(KvDateiStream& a, const KvArray<Trefferliste>& tore, bool& ok);
 void SchreibeLegende(KvDateiStream& a, const KvArray<TabPtzLegende>& legende, bool& ok);
+
+// Ein Teilnehmer: Name, Marke, Logo (Symbol, Bilderliste) und die Zähler 0 bis 7.
+void SchreibeTeilnehmer(KvDateiStream& a, const Teilnehmer& t, bool& ok);
+void LeseTeilnehmer(DateiLeser& l, Teilnehmer& t);
 
 // Hängen an; false nur, wenn der Speicher fehlte (ein Lesefehler macht den Leser ungültig).
 bool LeseTore(DateiLeser& l, KvArray<Trefferliste>& tore);

@@ -1,17 +1,22 @@
 // Das Gruppenturnier im echten Programm: neu über den Rahmen, die WM 2022 Spiel für Spiel über die Spielzeilen
 // des Reitercontainers und den echten Ergebnisdialog eingetragen, bis die Tabellen den berechneten gleichen;
-// die Tabelle am Rand folgt dem gewählten Reiter. Bilder unter bilder\Gruppen_*.png.
+// die Tabelle am Rand folgt dem gewählten Reiter. Der Ausdruck: erst die Gruppentabellen, dann die Spiele,
+// jede Seite mit "Seite %d von %d". Bilder unter bilder\Gruppen_*.png.
 // KV_TEST_FOKUS: echte Dialoge und Meldungsfenster.
+// KV_TEST_DRUCKER: druckt über den gemeinsamen Standarddrucker.
 #include "app/modes/groups/GruppenAnsicht.h"
 #include "app/modes/groups/GruppenTab.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/program/TurnierFrame.h"
 #include "tests/app/modes/groups/GruppenTestHilfe.h"
+#include "tests/support/KvDruckProbe.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvPruefApp.h"
 
 #include <commctrl.h>
+
+#include <algorithm>
 
 using namespace grptest;
 using kvtest::PruefApp;
@@ -85,6 +90,65 @@ TEST(GruppenTab, Wm2022UeberDieSpielzeilen) {
         kvtest::PumpeNachrichten();
         rahmen.UpdateWindow();
         EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"Gruppen_WM_GruppeE.png")));
+        kvtest::SchliesseOhneSpeichern(rahmen);
+    };
+    ASSERT_EQ(app.Starte(temp), 0);
+}
+
+// Jede Seite trägt etwas, auch wenn eine Tabelle höher ist als die Seite; erst alle Tabellen, dann die Spiele
+// in Planfolge.
+TEST(GruppenDruck, LayoutTabellenDannSpiele) {
+    kvtest::TestUmgebung u;
+    GruppenTurnierDok dok(&u);
+    ASSERT_TRUE(Erstelle(dok, Einstellungen(3, 4)));
+    for (float h : {1100.0f, 400.0f, 20.0f}) {
+        SCOPED_TRACE(h);
+        const std::vector<GruppenAnsicht::DruckTeil> teile = GruppenAnsicht::DruckLayout(dok, h);
+        ASSERT_EQ(teile.size(), 3u + 3u + 18u);
+        int seite = 1, letzteTabelle = 0;
+        for (size_t i = 0; i < teile.size(); ++i) {
+            EXPECT_TRUE(teile[i].Seite == seite || teile[i].Seite == seite + 1) << i;
+            seite = teile[i].Seite;
+            if (teile[i].Spiel == -1) letzteTabelle = seite;
+            else EXPECT_GT(seite, letzteTabelle) << "Spiele erst nach den Tabellen";
+        }
+        // Keine Seite ohne Inhalt.
+        for (int s = 1; s <= seite; ++s)
+            EXPECT_TRUE(std::any_of(teile.begin(), teile.end(), [s](const auto& t) { return t.Seite == s; })) << s;
+        if (h < 100) EXPECT_EQ(seite, 24);
+    }
+}
+
+TEST(GruppenDruck, TabellenUndSpieleMitSeitenzahl) {
+    kvtest::TempOrdner temp;
+    PruefApp app;
+    app.ohneSpeicherfrage = true;
+    app.pruefe = [&](PruefApp& a) {
+        TurnierFrame& rahmen = *a.GetTurnierFrame();
+        kvtest::LeereDialoge();
+        auto* dok = kvtest::LegeAn<GruppenTurnierDok>(rahmen, Einstellungen(8, 4), SlotGruppen);
+        ASSERT_NE(dok, nullptr);
+        for (int i = 0; i < dok->GetAnzahlTeilnehmer(); ++i) {
+            wchar_t name[8];
+            swprintf(name, 8, L"T%02d", i + 1);
+            ASSERT_TRUE(dok->BenenneTeilnehmer(dok->GetTeilnehmer(i), KvStringW(name)));
+        }
+        ASSERT_TRUE(dok->SetzeErgebnis(dok->GetPartie(0), 2, 1, true, false));
+        kvtest::DruckInDatei<GruppenAnsicht> druck;
+        const std::wstring vorgabe = kvtest::Umgebung(L"KV_DRUCKDATEI");
+        druck.datei = vorgabe.empty() ? temp.Datei(L"gruppen.ps") : vorgabe;
+        druck.SetDokument(dok);
+        ASSERT_TRUE(druck.Create(L"ZiDezedirAnsicht", 0, L"", WS_CHILD, 0, 0, 650, 600, rahmen, nullptr));
+        EXPECT_EQ(druck.Drucken(), 0);
+        const int seiten = druck.GetDruckSeiten();
+        EXPECT_GE(seiten, 3);
+        std::vector<unsigned> alle;
+        for (int s = 1; s <= seiten; ++s) alle.push_back(static_cast<unsigned>(s));
+        EXPECT_EQ(druck.seiten, alle);
+        const std::vector<unsigned char> bytes = kvtest::LeseDatei(druck.datei);
+        const std::string ps(bytes.begin(), bytes.end());
+        EXPECT_NE(ps.find("%%Page: " + std::to_string(seiten)), std::string::npos);
+        druck.DestroyWindow();
         kvtest::SchliesseOhneSpeichern(rahmen);
     };
     ASSERT_EQ(app.Starte(temp), 0);
