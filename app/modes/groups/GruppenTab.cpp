@@ -2,6 +2,7 @@
 
 #include "app/dialogs/ErgebnisDialoge.h"
 #include "app/modes/groups/GruppenTurnierDok.h"
+#include "app/modes/groups/GruppenZeitplan.h"
 #include "app/resources/GruppenAnsichtenIds.h"
 #include "app/shell/program/TurnierFrame.h"
 #include "app/shell/views/ReiterBild.h"
@@ -21,6 +22,13 @@ long long GruppenTab::OnCommand(int id, int code, HWND steuerelement) {
     if (id == ID_GRP_TABPL_FINDUNG && dok) {
         const int wahl = WaehleJgJPlatzierungsfolge(m_hWnd);
         if (wahl >= 0) dok->WaehlePlatzierungsfolge(wahl);
+        return 0;
+    }
+    if (id == ID_GRP_ZEITPLAN && dok) {
+        DialogGRPZeitPlan dialog;
+        dialog.SetDokument(dok);
+        dialog.DoModal(m_hWnd);
+        ::InvalidateRect(m_hWnd, nullptr, FALSE);
         return 0;
     }
     return KvAnsicht::OnCommand(id, code, steuerelement);

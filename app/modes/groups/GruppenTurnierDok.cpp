@@ -1,5 +1,7 @@
 #include "app/modes/groups/GruppenTurnierDok.h"
 
+#include "app/dialogs/ZeitplanQuelle.h"
+
 #include <new>
 #include <utility>
 
@@ -42,15 +44,7 @@ void GruppenTurnierDok::Uebernehme(Daten& neu) {
 }
 
 KvStringW GruppenTurnierDok::GruppenName(int g) {
-    KvStringW name(L"Gruppe ");
-    if (g < 0) return name;
-    if (g >= 26) {
-        name += L"A";
-        g -= 26;
-    }
-    const wchar_t buchstabe[2] = {static_cast<wchar_t>(L'A' + g % 26), 0};
-    name += buchstabe;
-    return name;
+    return zeitplan::GruppenName(g);
 }
 
 int GruppenTurnierDok::ProGruppe(const ModusEinstellungen& e) {
