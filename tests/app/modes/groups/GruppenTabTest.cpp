@@ -6,6 +6,7 @@
 // KV_TEST_DRUCKER: druckt über den gemeinsamen Standarddrucker.
 #include "app/modes/groups/GruppenAnsicht.h"
 #include "app/modes/groups/GruppenTab.h"
+#include "app/resources/FolgeplanDialogeIds.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/program/TurnierFrame.h"
 #include "tests/app/modes/groups/GruppenTestHilfe.h"
@@ -90,6 +91,53 @@ TEST(GruppenTab, Wm2022UeberDieSpielzeilen) {
         kvtest::PumpeNachrichten();
         rahmen.UpdateWindow();
         EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"Gruppen_WM_GruppeE.png")));
+        kvtest::SchliesseOhneSpeichern(rahmen);
+    };
+    ASSERT_EQ(app.Starte(temp), 0);
+}
+
+// Runden als K.-o.-Phase: ihre Seite steht unter einem eigenen Reiter hinter den Gruppen, die Begleitdatei
+// liegt neben der Gruppendatei, und nach dem Öffnen ist beides wieder da.
+TEST(GruppenTab, RundenAlsKoPhaseUnterEigenemReiter) {
+    kvtest::TempOrdner temp;
+    PruefApp app;
+    app.ohneSpeicherfrage = true;
+    app.pruefe = [&](PruefApp& a) {
+        TurnierFrame& rahmen = *a.GetTurnierFrame();
+        kvtest::LeereDialoge();
+        kvtest::FuehreDialog([](HWND d) {
+            kvtest::Druecke(d, IDC_FP_RUNDEN);
+            ::SendDlgItemMessageW(d, IDC_FP_TEILNEHMER, CB_SETCURSEL, 0, 0); // "8"
+            kvtest::Druecke(d, IDOK);
+        });
+        auto* dok = kvtest::LegeAn<GruppenTurnierDok>(rahmen, Einstellungen(2, 4), SlotGruppen);
+        ASSERT_NE(dok, nullptr);
+        EXPECT_EQ(dok->GetKoArt(), 3);
+        const auto pruefeReiter = [&](bool geoeffnet) {
+            SCOPED_TRACE(geoeffnet ? "geöffnet" : "neu");
+            auto* tab = dynamic_cast<GruppenTab*>(rahmen.GetHauptAnsicht(SlotGruppen));
+            ASSERT_NE(tab, nullptr);
+            CFenster* seite = rahmen.GetHauptAnsicht(SlotRnd);
+            ASSERT_NE(seite, nullptr);
+            EXPECT_EQ(::GetParent(*seite), static_cast<HWND>(*tab));
+            EXPECT_EQ(::SendMessageW(tab->GetReiter(), TCM_GETITEMCOUNT, 0, 0), 3);
+            ASSERT_TRUE(tab->WaehleReiter(2));
+            EXPECT_TRUE(::IsWindowVisible(*seite));
+            ASSERT_TRUE(tab->WaehleReiter(1));
+            EXPECT_FALSE(::IsWindowVisible(*seite));
+            EXPECT_EQ(rahmen.GetApp().GetDokument(SlotGruppen) != nullptr, true);
+        };
+        pruefeReiter(false);
+        const std::wstring datei = temp.Datei(L"gruppen.grp");
+        {
+            kvtest::DateiWahlVorgabe wahl;
+            wahl.antworten = {datei};
+            EXPECT_EQ(kvtest::Text(rahmen.Speichern()), datei);
+        }
+        EXPECT_TRUE(kvtest::GibtDatei(temp.Datei(L"gruppen.gr")));
+        EXPECT_TRUE(rahmen.SchliesseTurnier());
+        ASSERT_TRUE(rahmen.OeffneDatei(KvStringW(datei.c_str())));
+        pruefeReiter(true);
         kvtest::SchliesseOhneSpeichern(rahmen);
     };
     ASSERT_EQ(app.Starte(temp), 0);
