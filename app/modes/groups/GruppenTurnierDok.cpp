@@ -56,14 +56,16 @@ int GruppenTurnierDok::ProGruppe(const ModusEinstellungen& e) {
 bool GruppenTurnierDok::PlanGilt(const ModusEinstellungen& e, KvStringW& text, KvStringW& titel) {
     const int g = e.AnzahlGruppen;
     const int n = ProGruppe(e);
-    titel = L"Zuviele Teilnehmer!";
+    // Text und Titel nur für eine Ablehnung: ein gültiger Plan lässt beide, wie sie waren.
     if (g < 1 || g > MaxGruppen || e.AnzahlTeilnehmer < 1 || e.AnzahlTeilnehmer > MaxTeilnehmer ||
         (n >= MinProGruppe && n <= MaxProGruppe && g * n > MaxTeilnehmer)) {
         text = L"Nicht mehr als 256 Teilnehmer beim Gruppenmodus";
+        titel = L"Zuviele Teilnehmer!";
         return false;
     }
     if (n < MinProGruppe || n > MaxProGruppe) {
         text.Format(L"Eine Gruppe hat %d bis %d Teilnehmer, angegeben sind %d.", MinProGruppe, MaxProGruppe, n);
+        titel = L"Zuviele Teilnehmer!";
         return false;
     }
     return true;

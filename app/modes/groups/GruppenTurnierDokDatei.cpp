@@ -12,6 +12,7 @@
 #include <iterator>
 #include <memory>
 #include <new>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -110,9 +111,8 @@ DateiLeser::Ergebnis GruppenTurnierDok::LeseTurnier(DateiLeser& leser) {
     Daten neu;
     // Was die Datei nicht hält, bleibt vom bisherigen Stand.
     neu.Legende = m_D.Legende;
-    const DateiLeser::Ergebnis ergebnis = LeseGrp(leser, neu);
-    if (ergebnis == DateiLeser::Gelesen) Uebernehme(neu);
-    return ergebnis;
+    return LeseInFrisches(std::move(neu), [&](Daten& d) { return LeseGrp(leser, d); },
+                          [this](Daten& d) { Uebernehme(d); });
 }
 
 void GruppenTurnierDok::NachDemOeffnen() {

@@ -61,6 +61,7 @@ TEST(GruppenPlan, GrenzenBeimAnlegen) {
         e.TeilnehmerProGruppe = f.proGruppe;
         KvStringW text, titel;
         EXPECT_EQ(GruppenTurnierDok::PlanGilt(e, text, titel), f.gilt);
+        EXPECT_EQ(titel.getCount() == 0, f.gilt);
         EXPECT_EQ(dok.ErstelleNeu(e), f.gilt);
         if (f.gilt) {
             EXPECT_EQ(dok.GetAnzahlTeilnehmer(), f.gruppen * f.proGruppe);
