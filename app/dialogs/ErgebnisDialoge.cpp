@@ -2,6 +2,9 @@
 
 #include "app/shell/views/DialogFelder.h"
 #include "app/resources/SpielDialogeIds.h"
+#include "app/shell/records/Partie.h"
+#include "app/shell/records/Teilnehmer.h"
+#include "app/shell/store/TeilnehmerLogo.h"
 
 using namespace dialogfelder;
 
@@ -360,4 +363,19 @@ long long DialogMannschaftErg::OnCommand(int id, int code, HWND /*steuerelement*
 
 void DialogMannschaftErg::OnDestroy() {
     m_Namen.DetachWnd();
+}
+
+SpielErgebnis FrageSpielErgebnis(HWND besitzer, const KvStringW& einheit, const Partie& p) {
+    DialogErgebnis dialog(IDD_ERGEBNIS);
+    dialog.Bezeichnung = einheit;
+    if (p.Heim) dialog.Name1 = p.Heim->Name;
+    if (p.Gast) dialog.Name2 = p.Gast->Name;
+    dialog.Tore1 = p.ToreHeim;
+    dialog.Tore2 = p.ToreGast;
+    const LogoBild heim = ErzeugeLogoBild(p.Heim);
+    const LogoBild gast = ErzeugeLogoBild(p.Gast);
+    dialog.Bild1 = heim.get();
+    dialog.Bild2 = gast.get();
+    dialog.DoModal(besitzer);
+    return {dialog.Tore1, dialog.Tore2, dialog.Fertig, dialog.Aktiv};
 }

@@ -137,3 +137,17 @@ public:
 private:
     KvComboBox m_Namen;
 };
+
+struct Partie;
+
+// Was der Ergebnisdialog für ein Spiel zurückgab.
+struct SpielErgebnis {
+    int ToreHeim = 0;
+    int ToreGast = 0;
+    bool Fertig = false;
+    bool Aktiv = false;
+};
+
+// Fragt das Ergebnis eines Spiels zweier Teilnehmer im Dialog 112 über besitzer, gefüllt mit Namen, Logos und
+// Toren des Spiels; einheit steht neben den Feldern. Das Spiel bleibt, wie es ist.
+SpielErgebnis FrageSpielErgebnis(HWND besitzer, const KvStringW& einheit, const Partie& p);

@@ -1,10 +1,21 @@
 #include "app/modes/groups/GruppenAnmeldung.h"
 
+#include "app/modes/groups/GruppenAnsicht.h"
+#include "app/modes/groups/GruppenTab.h"
+#include "app/modes/groups/GruppenTurnierDok.h"
 #include "app/modes/knockout/KOAnmeldung.h"
 #include "app/modes/rounds/RundenAnmeldung.h"
+#include "app/resources/GruppenAnsichtenIds.h"
 #include "app/shell/kinds/NeuesTurnierRegeln.h"
 #include "app/shell/kinds/Tabellenarten.h"
+#include "app/shell/kinds/AnsichtAnlegen.h"
 #include "app/shell/kinds/TurnierArten.h"
+#include "app/shell/program/DialogEinstellungen.h"
+#include "app/shell/program/TurnierApp.h"
+#include "app/shell/program/TurnierFrame.h"
+
+#include <memory>
+#include <new>
 
 namespace {
 
@@ -55,6 +66,87 @@ const KoPhase Phasen[] = {
     runden::SatzAlsPhase(5, L"gsz", 5, &runden::SetzeSatzNachGruppen),
 };
 const KoWirt Wirt{.Dialog = FolgeplanDialog::Fussball, .SatzRundeErlaubt = true, .Phasen = Phasen};
+
+static_assert(MenueGruppe == IDR_GRP_MENUE, "das Menü der Art ist die Ressource");
+
+// Das Dokument, die Ansichten und was der Rahmen sonst von der Art wissen will.
+KvDokument* ErzeugeDokument() {
+    return new (std::nothrow) GruppenTurnierDok();
+}
+
+GruppenTurnierDok* OffenesDokument(TurnierFrame& rahmen) {
+    return dynamic_cast<GruppenTurnierDok*>(rahmen.GetApp().GetDokument(SlotGruppen));
+}
+
+// Die Tabelle rechts, der Reitercontainer über dem Rest und darin die Seite der K.-o.-Phase, wenn deren Art
+// eine Seite mitbringt.
+bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
+    auto* dok = dynamic_cast<GruppenTurnierDok*>(art.Dokument.get());
+    if (!dok || !ErzeugeGruppenBereich(rahmen, *dok)) return false;
+    auto tab = LegeAnsichtAn<GruppenTab>(art);
+    if (!tab) return false;
+    tab->SetGruppen(dok);
+    const KvRect client = rahmen.GetClientRect();
+    if (!tab->Create(L"ZiDezedirAnsicht", 0, L"", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
+                     client.left, client.top, client.right, client.bottom, rahmen,
+                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(GruppenTab::Id))))
+        return false;
+    for (int i = 0; i < OffenesTurnier::MaxTeile; ++i) {
+        OffeneArt& teil = rahmen.GetApp().GetTurnier()[i];
+        if (&teil == &art || !teil.Art || !teil.Dokument || !teil.Art->Anmeldung.ErzeugeSeite) continue;
+        const KoPhase* phase = art.Art->PhaseDerArt(teil.Slot());
+        teil.Haupt = teil.Art->Anmeldung.ErzeugeSeite(*teil.Dokument, *tab);
+        if (!teil.Haupt) return false;
+        tab->SetSeite(teil.Haupt.get(), phase ? phase->Reiter : nullptr);
+    }
+    art.Haupt = std::move(tab);
+    return true;
+}
+
+void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
+    auto* tab = dynamic_cast<GruppenTab*>(art.Haupt.get());
+    if (!tab) return;
+    rahmen.KvXCommandMessage(tab);
+    rahmen.SetAktiveAnsicht(tab);
+}
+
+void StatusWerte(const KvDokument& dok, int werte[3]) {
+    if (const auto* grp = dynamic_cast<const GruppenTurnierDok*>(&dok)) werte[0] = grp->GetOffenePartien();
+}
+
+void ZeigeOffenePartien(TurnierFrame& rahmen, KvStatusBar& leiste) {
+    GruppenTurnierDok* dok = OffenesDokument(rahmen);
+    if (!dok) return;
+    KvStringW text;
+    text.Format(L"Anzahl der noch zu spielenden Partien: %d", dok->GetOffenePartien());
+    leiste.SetText(1, 0, text);
+}
+
+void FuelleEinstellungen(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
+    GruppenTurnierDok* dok = OffenesDokument(rahmen);
+    if (!dok) return;
+    dialog.FensterTitel = L"Gruppe";
+    dialog.Titel = dok->GetTitel();
+    dialog.Bezeichnung1 = dok->GetEinheit();
+    dialog.Bezeichnung2 = dok->GetEinheit2();
+    dialog.PunkteSieg = dok->GetPunkteSieg();
+    dialog.PunkteUnentschieden = dok->GetPunkteUnentschieden();
+    dialog.OpenligaImport = dok->GetLigaPfad();
+    dialog.Halbzeit = dok->GetHalbzeit();
+    dialog.Spielzeit = dok->GetSpielzeit();
+}
+
+void UebernimmEinstellungen(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
+    GruppenTurnierDok* dok = OffenesDokument(rahmen);
+    if (!dok) return;
+    dok->SetTitel(dialog.Titel);
+    dok->SetEinheiten(dialog.Bezeichnung1, dialog.Bezeichnung2);
+    dok->SetLigaPfad(dialog.OpenligaImport);
+    dok->SetSpielzeiten(dialog.Halbzeit, dialog.Spielzeit);
+    dok->SetzePunkte(dialog.PunkteSieg, dialog.PunkteUnentschieden);
+    dok->SortiereTabellen();
+    rahmen.SetzeTitel(dok->GetTitel(), dok->GetDateiPfad());
+}
 
 // ---------------------------------------------------------------------------------------------- Satz Gruppe
 
@@ -109,6 +201,15 @@ void MeldeGruppenAn() {
     gruppe.Drucken = DruckAnsicht::Bereich;
     gruppe.Status = {L"Anzahl der noch zu spielenden Partien: %d", L"---"};
     gruppe.Wirt = &Wirt;
+    TurnierArtAnmeldung& a = gruppe.Anmeldung;
+    a.ErzeugeDokument = &ErzeugeDokument;
+    a.ZeigeAnsichten = &ZeigeAnsichten;
+    a.NachDemZeigen = &NachDemZeigen;
+    a.PruefeNeu = &GruppenTurnierDok::PlanGilt;
+    a.StatusWerte = &StatusWerte;
+    a.ZeigeOffenePartien = &ZeigeOffenePartien;
+    a.FuelleEinstellungen = &FuelleEinstellungen;
+    a.UebernimmEinstellungen = &UebernimmEinstellungen;
     TurnierArten::Melde(gruppe);
 
     TurnierArt satz{};

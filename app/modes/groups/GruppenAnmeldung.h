@@ -1,6 +1,6 @@
 // Die Beschreibungen der Gruppenturniere in der Tabelle der Turnierarten: Gruppe (Modus 0 und 1, ".grp") und
-// Satzmodus Gruppe (Modus 13, ".sgr"), beide Wirte einer K.-o.-Phase. Noch sind es nur Daten: Assistent und
-// Dateiwahl kennen die Arten, der Rahmen meldet sie als noch nicht verfügbar.
+// Satzmodus Gruppe (Modus 13, ".sgr"), beide Wirte einer K.-o.-Phase. Das Gruppenturnier ist gebaut; der
+// Satzmodus ist noch nur Daten (der Rahmen meldet ihn als noch nicht verfügbar).
 #pragma once
 
 namespace gruppen {

@@ -40,13 +40,6 @@ size_t MinPartie(int version) {
 
 static_assert(sizeof(Gdiplus::RectF) == 16, "Rechtecke stehen als vier float in der Datei");
 
-void SchreibeTeilnehmer(KvDateiStream& a, const Teilnehmer& t, bool& ok) {
-    ok = TurnierDokument::SchreibeText(a, t.Name) && ok;
-    a << t.Flag << t.IndexIcon;
-    ok = TurnierDokument::SchreibeText(a, t.ImageListName) && ok;
-    a.Write(t.Zaehler, 8 * sizeof(int));
-}
-
 void SchreibeReihe(KvDateiStream& a, const Tabellenreihe& r, int teilnehmer) {
     a << r.Flag << r.Platz << teilnehmer << r.NameBox << r.LogoBox << static_cast<unsigned long>(r.Farbe);
     a.Write(r.SpaltenBoxen, sizeof(r.SpaltenBoxen));
@@ -58,11 +51,6 @@ void SchreibePartie(KvDateiStream& a, const Partie& p, int heim, int gast, bool&
       << z.tm_min << p.ZweiterIndex << p.GruppenIndex << p.Rechteck << p.ToreHeim << p.ZweitwertHeim << p.ToreGast
       << p.ZweitwertGast << heim << gast << p.TrefferRechteck << p.BildRechteck1;
     SchreibeTore(a, p.Treffer, ok);
-}
-
-void LeseTeilnehmer(DateiLeser& l, Teilnehmer& t) {
-    l >> t.Name >> t.Flag >> t.IndexIcon >> t.ImageListName;
-    l.LeseBlock(t.Zaehler, 8 * sizeof(int));
 }
 
 void LeseReihe(DateiLeser& l, int version, Teilnehmer* feld, int n, Tabellenreihe& r) {

@@ -283,18 +283,8 @@ void JgjPhasenAnsicht::FrageErgebnis(Partie* p) {
                       L"Achtung", MB_YESNO) != IDYES)
         return;
     JgJTurnierDok::DialogSperre sperre(*dok);
-    DialogErgebnis dialog(IDD_ERGEBNIS);
-    dialog.Bezeichnung = dok->GetEinheit();
-    dialog.Name1 = p->Heim->Name;
-    dialog.Name2 = p->Gast->Name;
-    dialog.Tore1 = p->ToreHeim;
-    dialog.Tore2 = p->ToreGast;
-    const LogoBild heim = ErzeugeLogoBild(p->Heim);
-    const LogoBild gast = ErzeugeLogoBild(p->Gast);
-    dialog.Bild1 = heim.get();
-    dialog.Bild2 = gast.get();
-    dialog.DoModal(m_hWnd);
-    dok->SetzeErgebnis(p, dialog.Tore1, dialog.Tore2, dialog.Fertig, dialog.Aktiv);
+    const SpielErgebnis e = FrageSpielErgebnis(m_hWnd, dok->GetEinheit(), *p);
+    dok->SetzeErgebnis(p, e.ToreHeim, e.ToreGast, e.Fertig, e.Aktiv);
 }
 
 void JgjPhasenAnsicht::NeuesTor(Partie* p, int seite) {

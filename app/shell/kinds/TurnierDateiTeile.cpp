@@ -15,6 +15,18 @@ constexpr long long MaxLegende = 100000;
 
 } // namespace
 
+void SchreibeTeilnehmer(KvDateiStream& a, const Teilnehmer& t, bool& ok) {
+    ok = TurnierDokument::SchreibeText(a, t.Name) && ok;
+    a << t.Flag << t.IndexIcon;
+    ok = TurnierDokument::SchreibeText(a, t.ImageListName) && ok;
+    a.Write(t.Zaehler, 8 * sizeof(int));
+}
+
+void LeseTeilnehmer(DateiLeser& l, Teilnehmer& t) {
+    l >> t.Name >> t.Flag >> t.IndexIcon >> t.ImageListName;
+    l.LeseBlock(t.Zaehler, 8 * sizeof(int));
+}
+
 void SchreibeTore(KvDateiStream& a, const KvArray<Trefferliste>& tore, bool& ok) {
     a << static_cast<long long>(tore.GetAnzahlElemente());
     for (long long i = 0; i < tore.GetAnzahlElemente(); ++i) {

@@ -1,5 +1,5 @@
-// Teile, die mehrere Turnierdateien gleich schreiben und lesen: Tore einer Torliste, die Legende der
-// Tabellenplätze, Farben, Verweise auf Teilnehmer (Index in die Teilnehmerliste, -1 für keinen), ein
+// Teile, die mehrere Turnierdateien gleich schreiben und lesen: Teilnehmer, Tore einer Torliste, die Legende
+// der Tabellenplätze, Farben, Verweise auf Teilnehmer (Index in die Teilnehmerliste, -1 für keinen), ein
 // Anstoß als fünf int (Jahr, Monat, Tag, Stunde, Minute) und ein Satz der Satzarten.
 #pragma once
 
@@ -26,6 +26,10 @@ void SchreibeTore(KvDateiStream& a, const KvArray<Trefferliste>& tore, bool& ok)
 void SchreibeLegende(KvDateiStream& a, const KvArray<TabPtzLegende>& legende, bool& ok);
 void SchreibeDatum(KvDateiStream& a, const tm& zeit);
 void SchreibeSatz(KvDateiStream& a, const SatzPartien& satz, bool& ok);
+
+// Ein Teilnehmer: Name, Marke, Logo (Symbol, Bilderliste) und die Zähler 0 bis 7.
+void SchreibeTeilnehmer(KvDateiStream& a, const Teilnehmer& t, bool& ok);
+void LeseTeilnehmer(DateiLeser& l, Teilnehmer& t);
 
 // Hängen an; false nur, wenn der Speicher fehlte (ein Lesefehler macht den Leser ungültig).
 bool LeseTore(DateiLeser& l, KvArray<Trefferliste>& tore);

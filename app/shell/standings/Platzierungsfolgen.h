@@ -42,6 +42,17 @@ inline constexpr Schluessel Fussball2Platz[] = {Punkte, Differenz, ToreFuer, Dir
 // spielten.
 inline constexpr Schluessel Kurz[] = {PunkteKurz, ToreFuer, DirektDifferenz};
 inline constexpr Schluessel KurzPlatz[] = {PunkteKurz, ToreFuer, {Art::OhneDuell}};
+// Gruppen: sortiert wie Jeder gegen Jeden; Option 1 mit Kreisschutz im direkten Vergleich. Plätze: Zeilen,
+// die gleich stehen und kein fertiges Duell hatten, trennt das; sonst entscheidet der Rest der Folge.
+inline constexpr Schluessel Gruppe0Platz[] = {Punkte,          Differenz,       ToreFuer,     {Art::OhneDuell},
+                                              DirektDifferenz, DirektAuswaerts, AuswaertsTore};
+inline constexpr Schluessel Gruppe1[] = {Punkte,        {Art::DirektDifferenz, 0, false, true},
+                                         Differenz,     ToreFuer,
+                                         AuswaertsTore, Siege,
+                                         AuswaertsSiege};
+inline constexpr Schluessel Gruppe2Platz[] = {Punkte,           Differenz,   ToreFuer,
+                                              {Art::OhneDuell}, DirektPunkte, DirektDifferenz};
+inline constexpr Schluessel GruppeKurzPlatz[] = {PunkteKurz, ToreFuer};
 inline constexpr Schluessel Satzmodus[] = {Punkte, Differenz, ToreFuer, Siege};
 // Die Stärke der Gegner rechnet die Art je Teilnehmer vorab (Spalten LigaSpalte).
 inline constexpr Schluessel Liga[] = {Punkte,         Differenz,      ToreFuer,       AuswaertsTore,  Siege,
@@ -62,8 +73,15 @@ inline constexpr Folge Fussball[] = {
      schluessel::Fussball1Platz},
     {L"P | XD | X+ | Punkte Vergleich | Erg. Vergleich", schluessel::Fussball2, schluessel::Fussball2Platz},
 };
+// Gruppen, Tabellentyp 0, Option 0, 1, 2: dieselben Texte, Option 1 mit Kreisschutz.
+inline constexpr Folge Gruppe[] = {
+    {Fussball[0].text, schluessel::Fussball0, schluessel::Gruppe0Platz},
+    {Fussball[1].text, schluessel::Gruppe1, schluessel::Fussball1Platz},
+    {Fussball[2].text, schluessel::Fussball2, schluessel::Gruppe2Platz},
+};
 // Tabellentyp 1 ("SP | G | U | V | X | P").
 inline constexpr Folge FussballKurz{L"P | X | Erg. Vergleich", schluessel::Kurz, schluessel::KurzPlatz};
+inline constexpr Folge GruppeKurz{L"P | X | Erg. Vergleich", schluessel::Kurz, schluessel::GruppeKurzPlatz};
 // Satzmodus: Punkte, Satzpunktdifferenz, gewonnene Satzpunkte, Siege.
 inline constexpr Folge Satzmodus{L"Pkt. | Diff | Spiele+ | Siege", schluessel::Satzmodus,
                                  schluessel::Satzmodus};

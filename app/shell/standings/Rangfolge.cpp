@@ -3,6 +3,7 @@
 #include "app/shell/records/Teilnehmer.h"
 
 #include <cwchar>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -53,7 +54,9 @@ public:
             return Vorzeichen(Feld(m_AuswaertsSiege, a) - Feld(m_AuswaertsSiege, b));
         case Art::OhneDuell: {
             const int* d = DuelleVon(a, b);
-            return d && d[0] >= 0 ? 0 : 1;
+            for (int k = 0; d && k < m_G.maxDuelle && d[k] >= 0; ++k)
+                if (m_G.spiele[d[k]].fertig) return 0;
+            return 1;
         }
         case Art::Name: {
             const wchar_t* na = a->Name.getData();
@@ -142,16 +145,42 @@ private:
 
 } // namespace
 
+namespace {
+
+// Die Stufe eines Teilnehmers für den Kreisschutz: sein Wert im ersten Schlüssel (ein Zähler).
+long long Stufe(const Folge& folge, const Teilnehmer* t) {
+    const Schluessel& s = folge.sortieren.front();
+    return s.art == Art::Zaehler && s.index >= 0 && s.index < Teilnehmer::AnzahlZaehler ? t->Zaehler[s.index] : 0;
+}
+
+} // namespace
+
 void Ordne(Tabellenreihe* reihen, int n, const Folge& folge, const Grundlage& grundlage) {
     if (!reihen || n <= 0 || folge.sortieren.empty()) return;
     const Rechner r(grundlage);
+    // Täusche durch einen Schlüssel mit Kreisschutz je Stufe. Jede Stufe erreicht die 2 höchstens einmal,
+    // also beginnt das Sortieren höchstens so oft von vorn, wie es Stufen gibt.
+    std::map<long long, int> kreis;
     for (int l = 0; l + 1 < n; ++l)
         for (int m = l + 1; m < n; ++m) {
             if (!reihen[l].Tln || !reihen[m].Tln) continue;
+            bool vonVorn = false;
             for (const Schluessel& s : folge.sortieren) {
+                int* zaehler = nullptr;
+                if (s.zyklusSchutz) {
+                    zaehler = &kreis[Stufe(folge, reihen[l].Tln)];
+                    if (*zaehler >= 2) continue;
+                }
                 const int c = r.Vergleiche(s, reihen[l].Tln, reihen[m].Tln);
-                if (c < 0) std::swap(reihen[l].Tln, reihen[m].Tln);
+                if (c < 0) {
+                    std::swap(reihen[l].Tln, reihen[m].Tln);
+                    if (zaehler) vonVorn = ++*zaehler == 2;
+                }
                 if (c != 0) break;
+            }
+            if (vonVorn) {
+                l = -1;
+                break;
             }
         }
     int platz = 1;

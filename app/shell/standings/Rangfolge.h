@@ -24,7 +24,7 @@ enum class Art : unsigned char {
     DirektDifferenz, // Tordifferenz in den Duellen der beiden
     DirektAuswaerts, // eigene Tore in den Duellen, in denen man Gast war
     DirektPunkte,    // 3 für einen Sieg, 1 für ein Remis je Duell, gleich was die Art sonst vergibt
-    OhneDuell,       // nur zum Nummerieren: vorn, wenn die beiden kein Duell hatten
+    OhneDuell,       // nur zum Nummerieren: vorn, wenn die beiden kein fertiges Duell hatten
     Name,            // Name in UTF-16-Codeeinheiten, der kleinere vorn
 };
 
@@ -34,6 +34,10 @@ struct Schluessel {
     // Nur beim Nummerieren: trennt, wenn der Obere hier vorn liegt; gleich oder hinten geht es mit dem
     // nächsten Schlüssel weiter.
     bool nurVorn = false;
+    // Nur beim Sortieren: ein Kreis im direkten Vergleich (A schlägt B, B schlägt C, C schlägt A) tauschte
+    // ohne Ende. Nach zwei Täuschen durch diesen Schlüssel auf einer Stufe (gleicher Wert im ersten
+    // Schlüssel) beginnt das Sortieren von vorn, und auf dieser Stufe zählt der Schlüssel nicht mehr.
+    bool zyklusSchutz = false;
 };
 
 // Eine Platzierungsfolge. Beim Nummerieren bekommt eine Zeile einen eigenen Platz, sobald die Zeile
@@ -51,6 +55,7 @@ struct Spiel {
     int gast = -1;
     int toreHeim = 0;
     int toreGast = 0;
+    bool fertig = true; // nur OhneDuell fragt danach
 };
 
 // Woraus die Schlüssel außer den Zählern rechnen. Teilnehmer werden an ihrem Record erkannt, nicht am

@@ -1,0 +1,58 @@
+// GruppenAnsicht: die Tabelle am rechten Rand des Gruppenturniers. Sie zeigt die Gruppe, deren Reiter im
+// Container gewählt ist, mit dem Bild und der Namensbearbeitung jeder angedockten Tabelle (TabellenBereich).
+// Gedruckt werden erst die Tabellen aller Gruppen, dann die Spiele, unten "Seite %d von %d"; jede Seite trägt
+// mindestens eine Tabelle oder eine Spielzeile, auch wenn sie nicht ganz darauf passt.
+#pragma once
+
+#include "app/modes/roundrobin/TabellenBereich.h"
+
+#include <vector>
+
+class GruppenTurnierDok;
+class TurnierFrame;
+
+class GruppenAnsicht : public TabellenBereich {
+public:
+    static constexpr long DockGroesse = 650;
+    static constexpr long BereichBreite = 630;
+    static constexpr COLORREF EditGrund = RGB(187, 204, 153);
+
+    GruppenAnsicht() : TabellenBereich(EditGrund) {}
+
+    int OnStartDrucken(ZeichenDC* dc, tag_pi* pi) override;
+    int OnDrucken(ZeichenDC* dc, tag_pi* pi) override;
+    int OnInitDruckDialog(tag_pi* pi) override;
+    void SetzeBereich() override;
+
+    // Was auf einer gedruckten Seite steht: eine Gruppentabelle (Spiel -1) oder eine Spielzeile (Spiel ab 0,
+    // über alle Gruppen gezählt) ab y, in 1/96 Zoll.
+    struct DruckTeil {
+        int Seite;
+        int Gruppe;
+        int Spiel;
+        float Y;
+    };
+    static constexpr float DruckZeile = 18.0f;
+    static constexpr float DruckFuss = 30.0f;
+    // Die Teile für eine Seite der Höhe h; der Fuß ist davon schon abgezogen.
+    static std::vector<DruckTeil> DruckLayout(const GruppenTurnierDok& dok, float h);
+    int GetDruckSeiten() const { return m_DruckSeiten; }
+
+protected:
+    Tabellenreihe* Reihen() const override;
+    int AnzahlReihen() const override;
+    int NamensIndex(const wchar_t* name) const override;
+    Teilnehmer* TeilnehmerBei(int index) const override;
+    void SortiereDokument() override;
+    void BenenneUm(Teilnehmer& tln, const KvStringW& name) override;
+    jgjbild::Inhalt BildInhalt() const override;
+
+private:
+    GruppenTurnierDok* Dok() const;
+    float DruckHoehe(ZeichenDC* dc);
+
+    int m_DruckSeiten = 0;
+};
+
+// Legt die Tabelle zum Dokument an und dockt sie rechts an; null, wenn das Fenster nicht entsteht.
+GruppenAnsicht* ErzeugeGruppenBereich(TurnierFrame& rahmen, GruppenTurnierDok& dok);

@@ -1,0 +1,243 @@
+// GruppenTurnierDok: das Dokument des Gruppenturniers (Modus 0 "Gruppe", Modus 1 "Gruppe Hin/Rückrunde").
+// Es besitzt die Teilnehmer (Gruppe g hält die Teilnehmer g × TeilnehmerProGruppe bis zum nächsten Block),
+// eine Tabelle je Gruppe und alle Gruppenspiele, Gruppe für Gruppe abgelegt (Spiel g × PartienProGruppe + i
+// ist Spiel i der Gruppe g). Zeilen und Spiele zeigen in das Teilnehmerfeld; Sortieren tauscht nur die
+// Teilnehmerzeiger der Zeilen einer Gruppe.
+//
+// Jede Tabelle ordnet die eine Rangfolge der Shell mit der Folge aus Tabellentyp und Option. Gebucht wird
+// nach der Marke "fertig" eines Spiels, ohne Ansicht: ein Ergebnis, eine Rücknahme, ein Name ist je ein
+// Schritt des Dokuments, der einmal markiert und die Ansichten benachrichtigt.
+//
+// Anlegen und Lesen bauen erst ein neues Ganzes und übernehmen es nur, wenn alles gelang. Die Datei ".grp":
+// GruppenTurnierDokDatei.cpp; Tabelle: GruppenTurnierDokTabelle.cpp; Änderungen: GruppenTurnierDokEingabe.cpp.
+#pragma once
+
+#include "app/shell/kinds/TurnierDokument.h"
+#include "app/shell/records/Partie.h"
+#include "app/shell/records/TabPtzLegende.h"
+#include "app/shell/records/Teilnehmer.h"
+#include "app/shell/records/Trefferliste.h"
+
+#include "gantrel/base/KvArray.h"
+#include "gantrel/base/KvStringW.h"
+
+#include <memory>
+
+namespace rangfolge {
+struct Folge;
+}
+
+class GruppenTurnierDok : public TurnierDokument {
+public:
+    static constexpr int ModusEinfach = 0;
+    static constexpr int ModusHinRueck = 1;
+    // Was der Leser annimmt, setzt schon das Anlegen durch: so öffnet sich jeder gespeicherte Plan wieder.
+    static constexpr int MaxGruppen = 32;
+    static constexpr int MinProGruppe = 2;
+    static constexpr int MaxProGruppe = 16;
+    static constexpr int MaxTeilnehmer = 256;
+    static constexpr int MaxNamensLaenge = 32;
+    static const TurnierDateiTyp DateiTyp;
+
+    explicit GruppenTurnierDok(TurnierUmgebung* umgebung = nullptr);
+    ~GruppenTurnierDok() override;
+
+    // ---- KvDokument
+    int OnNeuesDokument() override;
+    int OnSpeichernDokument(const wchar_t* pfad) override;
+    const wchar_t* GetSchliessFrage() const override;
+
+    // Teilnehmer je Gruppe aus den Einstellungen: die Zahl des Assistenten, ohne sie aufgerundet aus
+    // Teilnehmern und Gruppen.
+    static int ProGruppe(const ModusEinstellungen& e);
+    // Ob sich aus den Einstellungen ein Plan bauen lässt (1 bis 32 Gruppen, 2 bis 16 je Gruppe, höchstens 256
+    // Teilnehmer); sonst Text und Titel der Meldung.
+    static bool PlanGilt(const ModusEinstellungen& e, KvStringW& text, KvStringW& titel);
+    // Baut den Plan aus den Einstellungen; sonst eine Meldung, false, und das Dokument bleibt, wie es war.
+    bool ErstelleNeu(const ModusEinstellungen& e);
+
+    // Der Name der Gruppe g: "Gruppe A" … "Gruppe Z", "Gruppe AA" … "Gruppe AF".
+    static KvStringW GruppenName(int g);
+
+    // ---- Plan und Teilnehmer
+    int GetAnzahlGruppen() const { return m_D.AnzahlGruppen; }
+    int GetTeilnehmerProGruppe() const { return m_D.TeilnehmerProGruppe; }
+    int GetAnzahlTeilnehmer() const { return m_D.AnzahlTeilnehmer; }
+    int GetPartienProGruppe() const { return m_D.PartienProGruppe; }
+    int GetAnzahlPartien() const { return m_D.AnzahlPartien; }
+    int GetOffenePartien() const { return m_D.OffenePartien; }
+    int GetModus() const { return m_D.Modus; }
+    int GetTabellenArt() const { return m_D.TabellenArt; }
+    int GetTabellenKriterium() const { return m_D.TabellenKriterium; }
+    int GetPunkteSieg() const { return m_D.PunkteSieg; }
+    int GetPunkteUnentschieden() const { return m_D.PunkteUnentschieden; }
+    int GetAktiveGruppe() const { return m_D.AktiveGruppe; }
+    // Nur Gruppen des Plans; wohin der Reiter zeigt, gehört nicht zum Turnier: keine Marke.
+    bool SetAktiveGruppe(int g);
+
+    // Spiel i (über alle Gruppen), null außerhalb des Plans.
+    Partie* GetPartie(int i);
+    const Partie* GetPartie(int i) const;
+    // Spiel i der Gruppe g.
+    Partie* GetGruppenPartie(int g, int i);
+    Teilnehmer* GetTeilnehmer(int i);
+    // Die Zeilen der Gruppe g, TeilnehmerProGruppe Stück; null außerhalb.
+    Tabellenreihe* GetTabelle(int g);
+    const Tabellenreihe* GetTabelle(int g) const;
+    // Name des Teilnehmers in Zeile zeile der Gruppe g; null außerhalb.
+    const KvStringW* GetTeilnehmerName(int g, int zeile) const;
+    // Index des ersten Teilnehmers, dessen an den Enden beschnittener Name gleich ist; -1, wenn keiner.
+    int FindeTeilnehmer(const wchar_t* name) const;
+    // Erstes Spiel ab start mit genau diesen Namen, Heim zuerst; null (index unverändert bei start außerhalb).
+    Partie* FindePartie(int start, const wchar_t* heim, const wchar_t* gast, int& index);
+    // Die Gruppe des Spiels und die Zeilen seiner beiden Seiten; false (alle -1) außerhalb.
+    bool FindeGruppe(int partie, int& gruppe, int& zeileHeim, int& zeileGast) const;
+    // Gruppe und Index eines eigenen Spiels; -1 für ein fremdes.
+    int IndexVon(const Partie* partie) const;
+    int IndexVon(const Teilnehmer* t) const { return m_D.IndexVon(t); }
+
+    // Was das Programm selbst zwischen den Werten hält: jede Zeile der Gruppe g zeigt auf einen anderen
+    // Teilnehmer der Gruppe, jedes Spiel der Gruppe auf zwei verschiedene Teilnehmer der Gruppe, ein fertiges
+    // Spiel läuft nicht, und Zähler und offene Spiele folgen aus den fertigen Spielen.
+    bool IstStimmig() const { return IstStimmig(m_D); }
+
+    // ---- Einstellungen
+    const KvStringW& GetTitel() const { return m_D.Titel; }
+    KvStringW GetTurnierTitel() const override { return m_D.Titel; }
+    void SetTitel(const KvStringW& titel) { m_D.Titel = titel; }
+    const KvStringW& GetEinheit() const { return m_D.Einheit1; }
+    const KvStringW& GetEinheit2() const { return m_D.Einheit2; }
+    void SetEinheiten(const KvStringW& e1, const KvStringW& e2) {
+        m_D.Einheit1 = e1;
+        m_D.Einheit2 = e2;
+    }
+    int GetHalbzeit() const { return m_D.Halbzeit; }
+    int GetSpielzeit() const { return m_D.Spielzeit; }
+    void SetSpielzeiten(int halbzeit, int spielzeit) {
+        m_D.Halbzeit = halbzeit;
+        m_D.Spielzeit = spielzeit;
+    }
+    const KvStringW& GetLigaPfad() const { return m_D.LigaPfad; }
+    void SetLigaPfad(const KvStringW& pfad) { m_D.LigaPfad = pfad; }
+    KvArray<TabPtzLegende>& GetLegende() { return m_D.Legende; }
+    int GetKoArt() const override { return static_cast<int>(m_D.KOPhase); }
+    void SetKoArt(int art) override { m_D.KOPhase = static_cast<unsigned long>(art); }
+    // Auslage der Ansichten: Größe der Tabellen am Rand und der Spielansicht; in der Datei, ohne Marke.
+    void SetTabellenGroesse(int breite, int hoehe) {
+        m_D.TabellenBreite = breite;
+        m_D.TabellenHoehe = hoehe;
+    }
+    void SetPhasenGroesse(int breite, int hoehe) {
+        m_D.PhasenBreite = breite;
+        m_D.PhasenHoehe = hoehe;
+    }
+    int GetPhasenBreite() const { return m_D.PhasenBreite; }
+    int GetPhasenHoehe() const { return m_D.PhasenHoehe; }
+
+    // ---- Tabelle (GruppenTurnierDokTabelle.cpp)
+    // Die Folge aus Tabellenart und Option; null, wenn die Tabellen ungeordnet bleiben.
+    const rangfolge::Folge* GetPlatzierungsfolge() const;
+    // Punkte aus Siegen und Remis neu (nach geänderten Punkten); geordnet wird mit SortiereTabellen.
+    void BerechnePunkteNeu();
+    // Ordnet und nummeriert jede Gruppe und markiert das Dokument geändert.
+    void SortiereTabellen();
+    // Neue Punkte für Sieg und Remis: Punkte neu, Tabellen neu geordnet, ein Schritt.
+    bool SetzePunkte(int sieg, int unentschieden);
+    // Die Platzierungsfolge (0 bis 2) aus "Tabellenplatz Findung".
+    bool WaehlePlatzierungsfolge(int option);
+    void ErstelleTrefferliste(KvArray<TlnTore>& liste) const;
+
+    // ---- Änderungen (GruppenTurnierDokEingabe.cpp). Jede ist ein Schritt: sie ändert Spiel oder
+    // Teilnehmer, führt Zähler, Tabelle und offene Spiele nach, markiert einmal und sagt es den Ansichten.
+    // false: nichts geändert (ein fremdes Spiel, ein Index außerhalb ...), dann bleibt alles in Ruhe.
+
+    // Das Ergebnis aus dem Dialog: ein fertiges Spiel verlässt erst die Tabelle, dann gelten Tore und
+    // Marken; ein fertiges zählt. Ein laufendes Spiel ist nicht fertig.
+    bool SetzeErgebnis(Partie* partie, int toreHeim, int toreGast, bool fertig, bool laeuft);
+    // Heim und Gast tauschen samt Toren; ein fertiges Spiel zählt danach mit den getauschten Seiten.
+    bool TauscheSeiten(Partie* partie);
+    bool FuegeTorHinzu(Partie* partie, const Trefferliste& tor);
+    bool LoescheTor(Partie* partie, int index);
+    bool AendereTor(Partie* partie, int index, const Trefferliste& tor);
+    // Name aus der Tabelle oder dem Namensfeld, auf 32 Zeichen gekürzt; das Logo wird neu gesucht.
+    bool BenenneTeilnehmer(Teilnehmer* tln, const KvStringW& name);
+    bool SetzeLogo(Teilnehmer* tln, const KvStringW& liste, int icon);
+    // Anstoß eines Spiels (Zeitplan-Dialog, Import); bekannt false löscht ihn.
+    bool SetzeAnstoss(Partie* partie, const tm& anstoss, bool bekannt);
+    // Die Farbe eines besonderen Tabellenplatzes an Zeile zeile der Gruppe g (-1: keine).
+    bool SetzePlatzFarbe(int g, int zeile, int farbe);
+
+    // Setzt unfertige Spiele von heute, die seit höchstens 300 Minuten laufen, auf "läuft"; true, wenn heute
+    // ein unfertiges Spiel ist. index bekommt das letzte laufende oder bleibt -1.
+    bool MarkiereLaufendePartien(const SYSTEMTIME& jetzt, int& index);
+
+    // ---- Trefferprüfung der Spielansicht
+    enum PunktArt : int {
+        PunktNichts = 0,
+        PunktSpiel = 1,
+        PunktUmschalter = 2,
+        PunktTorHeim = 3,
+        PunktTorGast = 4,
+        PunktTorLoeschen = 5,
+        PunktTorZeile = 6,
+    };
+    // Das Spiel der aktiven Gruppe (Index in der Gruppe), in dessen Kästen pt liegt; art sagt, welcher
+    // Kasten, tor ist bei Löschen und Zeile der Index des Tors. false: nichts getroffen.
+    bool FindePartieAnPunkt(POINT pt, int& partie, int& art, int& tor) const;
+
+private:
+    struct Daten {
+        int AktiveGruppe = 0;
+        bool Reserve = false;
+        KvStringW LigaPfad;
+        unsigned long KOPhase = 0;
+        int TabellenKriterium = 0;
+        int AnzahlGruppen = 0;
+        int OffenePartien = 0;
+        int AnzahlPartien = 0;
+        int AnzahlTeilnehmer = 0;
+        int PartienProGruppe = 0;
+        int Modus = -1;
+        int PunkteSieg = 0;
+        int PunkteUnentschieden = 0;
+        int TabellenArt = 0;
+        int TeilnehmerProGruppe = 0;
+        int TabellenBreite = 0;
+        int TabellenHoehe = 0;
+        int PhasenBreite = 0;
+        int PhasenHoehe = 0;
+        KvStringW Einheit1{L"X"};
+        KvStringW Einheit2{L"Y"};
+        KvStringW Titel;
+        int Halbzeit = 45;
+        int Spielzeit = 90;
+        std::unique_ptr<Teilnehmer[]> Tln;
+        std::unique_ptr<Tabellenreihe[]> Reihen; // Gruppe für Gruppe, AnzahlTeilnehmer Zeilen
+        std::unique_ptr<Partie[]> Partien;
+        KvArray<TabPtzLegende> Legende;
+
+        // Legt g × n Teilnehmer und Zeilen (Zeile k der Gruppe auf ihren Teilnehmer k) und m Spiele an.
+        bool LegeAn(int g, int n, int m);
+        int IndexVon(const Teilnehmer* t) const;
+    };
+
+    // Spiele je Gruppe für n Teilnehmer und den Modus.
+    static int PartienFuer(int n, int modus) { return modus != 0 ? n * (n - 1) : n * (n - 1) / 2; }
+    static void ErzeugePaarungen(Daten& d);
+    static bool IstStimmig(const Daten& d);
+    static bool Zaehlt(const Daten& d, const Partie& p);
+    static void Buche(const Daten& d, const Partie& p, int richtung);
+    void Uebernehme(Daten& neu);
+    // Ordnet Gruppe g ohne Marke.
+    void OrdneGruppe(int g);
+    int GruppeVon(const Partie* partie) const;
+    bool IstEigenesSpiel(const Partie* partie) const { return IndexVon(partie) >= 0; }
+
+    // Datei (GruppenTurnierDokDatei.cpp)
+    bool SchreibeGrp(KvDateiStream& archiv) const;
+    static DateiLeser::Ergebnis LeseGrp(DateiLeser& leser, Daten& d);
+    DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    void NachDemOeffnen() override;
+
+    Daten m_D;
+};

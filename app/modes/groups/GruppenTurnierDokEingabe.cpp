@@ -1,0 +1,91 @@
+// Was Ansichten, Dialoge und Importe am Gruppenplan ändern. Gebucht wird allein nach der Marke "fertig":
+// ein fertiges Spiel zählt, eine Rücknahme nimmt genau das gespeicherte Ergebnis heraus. Keine Operation
+// braucht eine Ansicht; jede markiert einmal und benachrichtigt.
+#include "app/modes/groups/GruppenTurnierDok.h"
+
+bool GruppenTurnierDok::SetzeErgebnis(Partie* p, int toreHeim, int toreGast, bool fertig, bool laeuft) {
+    const int g = GruppeVon(p);
+    if (g < 0 || !p->Heim || !p->Gast || toreHeim < 0 || toreGast < 0) return false;
+    if (laeuft) fertig = false;
+    if (p->ToreHeim == toreHeim && p->ToreGast == toreGast && p->Fertig == fertig && p->Laeuft == laeuft)
+        return false;
+    if (Zaehlt(m_D, *p)) {
+        Buche(m_D, *p, -1);
+        ++m_D.OffenePartien;
+    }
+    p->ToreHeim = toreHeim;
+    p->ToreGast = toreGast;
+    p->Fertig = fertig;
+    p->Laeuft = laeuft;
+    if (Zaehlt(m_D, *p)) {
+        Buche(m_D, *p, 1);
+        --m_D.OffenePartien;
+    }
+    OrdneGruppe(g);
+    Geaendert(aenderung::Plan | aenderung::Tabelle);
+    return true;
+}
+
+bool GruppenTurnierDok::TauscheSeiten(Partie* p) {
+    const int g = GruppeVon(p);
+    if (g < 0) return false;
+    // Ein fertiges Spiel zählt weiter, aber mit Heim und Gast getauscht (Auswärtstore, direkter Vergleich).
+    const bool zaehlt = Zaehlt(m_D, *p);
+    if (zaehlt) Buche(m_D, *p, -1);
+    p->VertauscheSeiten();
+    if (zaehlt) Buche(m_D, *p, 1);
+    OrdneGruppe(g);
+    Geaendert(aenderung::Plan | aenderung::Tabelle);
+    return true;
+}
+
+bool GruppenTurnierDok::FuegeTorHinzu(Partie* p, const Trefferliste& tor) {
+    return AendereTore(IstEigenesSpiel(p), p, [&](auto& tore) { return Trefferliste::FuegeTorEin(tore, tor); });
+}
+
+bool GruppenTurnierDok::LoescheTor(Partie* p, int index) {
+    return AendereTore(IstEigenesSpiel(p), p, [&](auto& tore) { return Trefferliste::EntferneTor(tore, index); });
+}
+
+bool GruppenTurnierDok::AendereTor(Partie* p, int index, const Trefferliste& tor) {
+    return AendereTore(IstEigenesSpiel(p), p,
+                       [&](auto& tore) { return Trefferliste::ErsetzeTor(tore, index, tor); });
+}
+
+bool GruppenTurnierDok::BenenneTeilnehmer(Teilnehmer* tln, const KvStringW& name) {
+    return m_D.IndexVon(tln) >= 0 && BenenneTeilnehmerUm(*tln, name.left(MaxNamensLaenge));
+}
+
+bool GruppenTurnierDok::SetzeLogo(Teilnehmer* tln, const KvStringW& liste, int icon) {
+    return m_D.IndexVon(tln) >= 0 && SetzeLogoVon(tln, liste, icon);
+}
+
+bool GruppenTurnierDok::SetzeAnstoss(Partie* p, const tm& anstoss, bool bekannt) {
+    if (!IstEigenesSpiel(p)) return false;
+    tm neu{};
+    if (bekannt) {
+        neu.tm_min = anstoss.tm_min;
+        neu.tm_hour = anstoss.tm_hour;
+        neu.tm_mday = anstoss.tm_mday;
+        neu.tm_mon = anstoss.tm_mon;
+        neu.tm_year = anstoss.tm_year;
+        neu.tm_wday = anstoss.tm_wday;
+    }
+    const tm& alt = p->Anstoss;
+    if (p->AnstossBekannt == bekannt && alt.tm_min == neu.tm_min && alt.tm_hour == neu.tm_hour &&
+        alt.tm_mday == neu.tm_mday && alt.tm_mon == neu.tm_mon && alt.tm_year == neu.tm_year &&
+        alt.tm_wday == neu.tm_wday)
+        return false;
+    p->Anstoss = neu;
+    p->AnstossBekannt = bekannt;
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
+bool GruppenTurnierDok::SetzePlatzFarbe(int g, int zeile, int farbe) {
+    Tabellenreihe* r = GetTabelle(g);
+    if (!r || zeile < 0 || zeile >= m_D.TeilnehmerProGruppe || r[zeile].Farbe == farbe) return false;
+    r[zeile].Farbe = farbe;
+    Geaendert(aenderung::Legende);
+    return true;
+}

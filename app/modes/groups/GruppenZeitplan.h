@@ -1,0 +1,34 @@
+// Der Zeitplan-Dialog des Gruppenturniers (DialogGRPZeitPlan, Befehl 20016): eine ZeitplanQuelle über dem
+// Dokument. Ein Eintrag je Gruppe ("Gruppe A" …), darin die Spiele der Gruppe, gezählt ab 1; der CSV-Import
+// sucht das erste Spiel mit genau diesem Heim und Gast.
+#pragma once
+
+#include "app/dialogs/DialogZeitplan.h"
+
+class GruppenTurnierDok;
+
+class GruppenZeitplanQuelle : public ZeitplanQuelle {
+public:
+    explicit GruppenZeitplanQuelle(GruppenTurnierDok* dok = nullptr) : m_pDok(dok) {}
+    void SetDokument(GruppenTurnierDok* dok) { m_pDok = dok; }
+
+    KvDokument* Dokument() override;
+    std::vector<ZeitplanRunde> Runden() override;
+    std::vector<ZeitplanZeile> Zeilen(int eintrag, long long daten, bool beimOeffnen) override;
+    ZeitplanImportRegeln ImportRegeln() const override;
+    ZeitplanAnstoss FindeImport(const KvStringW& heim, const KvStringW& gast, int abschnitt) override;
+
+private:
+    GruppenTurnierDok* m_pDok;
+};
+
+class DialogGRPZeitPlan : public DialogZeitplan {
+public:
+    void SetDokument(GruppenTurnierDok* dok) {
+        m_Quelle.SetDokument(dok);
+        SetQuelle(dok ? &m_Quelle : nullptr);
+    }
+
+private:
+    GruppenZeitplanQuelle m_Quelle;
+};

@@ -1,0 +1,6 @@
+// Nummern der Ressourcen und Befehle der Ansichten des Gruppenturniers.
+#pragma once
+
+#define IDR_GRP_MENUE           126
+#define ID_GRP_ZEITPLAN         20016
+#define ID_GRP_TABPL_FINDUNG    20026

@@ -1,0 +1,38 @@
+#include "app/shell/views/ReiterBild.h"
+
+#include "gantrel/base/KvHandleHalter.h"
+
+#include <commctrl.h>
+
+namespace reiterbild {
+
+bool Zeichne(unsigned id, const DRAWITEMSTRUCT* d) {
+    if (!d || d->CtlID != id) return false;
+    // Nur "gewählt" allein gilt als gewählt; mit Fokus- oder anderen Marken zeichnet der Reiter dunkel.
+    KvPinselHalter grund;
+    grund.Besitze(::CreateSolidBrush(d->itemState == ODS_SELECTED ? Gewaehlt : Andere));
+    if (grund) ::FillRect(d->hDC, &d->rcItem, grund.Get());
+
+    wchar_t text[128] = {};
+    TCITEMW eintrag{};
+    eintrag.mask = TCIF_TEXT;
+    eintrag.pszText = text;
+    eintrag.cchTextMax = static_cast<int>(sizeof(text) / sizeof(text[0]));
+    ::SendMessageW(d->hwndItem, TCM_GETITEMW, d->itemID, reinterpret_cast<LPARAM>(&eintrag));
+
+    const int hoehe = -::MulDiv(8, ::GetDeviceCaps(d->hDC, LOGPIXELSY), 72);
+    KvFontHalter schrift;
+    schrift.Besitze(::CreateFontW(hoehe, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, CLEARTYPE_QUALITY, 0,
+                                  L"Verdana"));
+    const HGDIOBJ alt = schrift ? ::SelectObject(d->hDC, schrift.Get()) : nullptr;
+    const int modus = ::SetBkMode(d->hDC, TRANSPARENT);
+    const COLORREF farbe = ::SetTextColor(d->hDC, RGB(255, 255, 255));
+    RECT r = d->rcItem;
+    ::DrawTextW(d->hDC, text, -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    ::SetTextColor(d->hDC, farbe);
+    ::SetBkMode(d->hDC, modus);
+    if (alt) ::SelectObject(d->hDC, alt);
+    return true;
+}
+
+} // namespace reiterbild

@@ -1,0 +1,17 @@
+// ReiterBild: wie die Reitercontainer der Gruppen- und Ligaarten ihre Reiter selbst zeichnen. Der gewählte
+// Reiter steht im hellen Grund der Ansichten, alle anderen im dunklen; der Text ist weiß in Verdana 8 Punkt,
+// mittig. Eine Stelle für alle Container, damit sie gleich aussehen.
+#pragma once
+
+#include "gantrel/base/KvBasis.h"
+
+namespace reiterbild {
+
+constexpr COLORREF Gewaehlt = RGB(153, 153, 187);
+constexpr COLORREF Andere = RGB(68, 68, 102);
+
+// Zeichnet einen Reiter des Reiterfelds mit der Kennung id aus dem WM_DRAWITEM des Containers. false (nichts
+// gezeichnet), wenn die Nachricht nicht von diesem Feld kommt oder daten fehlen.
+bool Zeichne(unsigned id, const DRAWITEMSTRUCT* daten);
+
+} // namespace reiterbild

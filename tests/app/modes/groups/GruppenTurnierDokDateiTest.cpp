@@ -1,0 +1,273 @@
+// Die Datei ".grp": speichern, lesen und wieder speichern gibt dieselben Bytes (auch mit jeder K.-o.-Phase
+// und zwei Gruppen zu 16); ältere Versionen mit ihren Vorgaben; fremde Versionen, jede Kürzung, kaputte
+// Zahlen und Verweise werden abgelehnt, ohne das Dokument zu ändern; ein gescheitertes Speichern lässt die
+// alte Datei und die Änderungsmarke.
+#include "tests/app/modes/groups/GruppenTestHilfe.h"
+
+#include "tests/support/KvDateiPruefung.h"
+
+using namespace grptest;
+
+namespace {
+
+using kvtest::ArchivBytes;
+
+std::vector<unsigned char> Bytes(const std::wstring& pfad) {
+    return kvtest::LeseDatei(pfad);
+}
+
+// Zwei Gruppen zu vier mit Ergebnissen, einem laufenden Spiel, Toren, Anstoß, Farben und Legende.
+void Fuelle(GruppenTurnierDok& dok, int koPhase) {
+    ASSERT_TRUE(Erstelle(dok, Einstellungen(2, 4, 1), {L"Adler", L"Bären", L"Füchse", L"Dachse", L"E", L"F", L"G",
+                                                      L"H"}));
+    Spiel(dok, L"Adler", L"Bären", 2, 1);
+    Spiel(dok, L"Füchse", L"Dachse", 0, 0);
+    Spiel(dok, L"F", L"E", 3, 1);
+    ASSERT_TRUE(dok.SetzeErgebnis(dok.GetPartie(20), 1, 0, false, true));
+    Trefferliste tor;
+    tor.Torschuetze = L"Müller";
+    tor.Minute = L"23";
+    tor.Seite = 1;
+    tor.StandHeim = 1;
+    tor.StandGast = 0;
+    tor.Elfmeter = true;
+    ASSERT_TRUE(dok.FuegeTorHinzu(dok.GetPartie(0), tor));
+    tm anstoss{};
+    anstoss.tm_year = 2021;
+    anstoss.tm_mon = 6;
+    anstoss.tm_mday = 11;
+    anstoss.tm_hour = 21;
+    ASSERT_TRUE(dok.SetzeAnstoss(dok.GetPartie(2), anstoss, true));
+    ASSERT_TRUE(dok.SetzePlatzFarbe(1, 0, 0x00FF00));
+    dok.GetLegende().AddElement(TabPtzLegende{1, KvStringW(L"Achtelfinale"), 0x00FF00});
+    dok.SetKoArt(koPhase);
+    dok.SetLigaPfad(KvStringW(L"em/2021"));
+    dok.SetSpielzeiten(40, 80);
+    dok.SetAktiveGruppe(1);
+}
+
+TEST(GruppenDatei, SpeichernLesenSpeichernGibtDieselbenBytes) {
+    for (int ko = 0; ko <= 5; ++ko) {
+        SCOPED_TRACE(testing::Message() << "K.-o.-Phase " << ko);
+        kvtest::TempOrdner ordner;
+        kvtest::TestUmgebung u;
+        GruppenTurnierDok dok(&u);
+        ASSERT_NO_FATAL_FAILURE(Fuelle(dok, ko));
+        const std::wstring erste = ordner.Datei(L"em.grp");
+        const std::wstring zweite = ordner.Datei(L"zwei.grp");
+        ASSERT_EQ(dok.OnSpeichernDokument(erste.c_str()), 1);
+        EXPECT_FALSE(dok.GetAenderungsStatus());
+        dok.OnCloseDokument(); // gibt die gehaltene Datei frei
+        GruppenTurnierDok gelesen(&u);
+        ASSERT_EQ(gelesen.OnOpenDokument(erste.c_str()), 1) << kvtest::Utf8(u.Titel());
+        EXPECT_EQ(Abdruck(gelesen), Abdruck(dok));
+        EXPECT_FALSE(gelesen.GetAenderungsStatus());
+        EXPECT_EQ(gelesen.GetKoArt(), ko);
+        EXPECT_TRUE(gelesen.GetPartie(20)->Laeuft);
+        ASSERT_EQ(gelesen.OnSpeichernDokument(zweite.c_str()), 1);
+        gelesen.OnCloseDokument();
+        EXPECT_EQ(Bytes(zweite), Bytes(erste));
+    }
+    // Die größte Gruppe: zwei zu 16.
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    GruppenTurnierDok dok(&u);
+    ASSERT_TRUE(Erstelle(dok, Einstellungen(2, 16, 1)));
+    Spiel(dok, L"P3", L"P7", 1, 2);
+    const std::wstring pfad = ordner.Datei(L"gross.grp");
+    ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+    dok.OnCloseDokument();
+    GruppenTurnierDok gelesen(&u);
+    ASSERT_EQ(gelesen.OnOpenDokument(pfad.c_str()), 1);
+    EXPECT_EQ(Abdruck(gelesen), Abdruck(dok));
+    EXPECT_EQ(gelesen.GetAnzahlPartien(), 2 * 240);
+}
+
+// Eine Gruppe zu zwei mit einem fertigen Spiel 2:1, wie Version v sie schrieb.
+std::vector<unsigned char> AlteDatei(const wchar_t* version, int v) {
+    enum { V0425, V0502, V0503, V0504 };
+    ArchivBytes a;
+    a.S(version);
+    if (v >= V0502) a.I(0);
+    a.F(false).S(L"em/2021").Roh(3u).I(0).I(1).I(0).I(1).I(2).I(1).I(0).I(3).I(1).I(0).I(2);
+    a.I(300).I(200).I(500).I(400).S(L"T").S(L"").S(L"EM alt");
+    const int zaehler[2][8] = {{1, 1, 0, 0, 2, 1, 1, 3}, {1, 0, 0, 1, 1, 2, -1, 0}};
+    const wchar_t* namen[2] = {L"Adler", L"Bären"};
+    for (int t = 0; t < 2; ++t) {
+        a.S(namen[t]).F(false).I(-1).S(L"");
+        for (int z : zaehler[t]) a.I(z);
+    }
+    for (int z = 0; z < 2; ++z) {
+        a.I(z).F(false).I(z + 1);
+        for (int b = 0; b < 10; ++b) a.R();
+        if (v >= V0504) a.Roh(0xFFu);
+    }
+    if (v >= V0504) a.L(1).S(L"Sieger").I(1).Roh(0xFFu);
+    a.I(0).I(1).F(true).F(false).F(true).I(-1).I(0).R().I(2).I(0).I(1).I(0).I(5).I(11).I(6).I(2021).I(21).I(0);
+    if (v >= V0503) {
+        a.R().R().L(1);
+        a.F(false).F(true).F(false).R().R().S(L"Müller").S(L"23").I(1).I(1).I(0);
+    }
+    return a.b;
+}
+
+TEST(GruppenDatei, AeltereVersionenMitIhrenVorgaben) {
+    const struct Fall {
+        const wchar_t* version;
+        int v;
+        int legende, farbe, tore;
+    } faelle[] = {{L"Version 04.00.04.25", 0, 0, -1, 0},
+                  {L"Version 04.00.05.02", 1, 0, -1, 0},
+                  {L"Version 04.00.05.03", 2, 0, -1, 1},
+                  {L"Version 04.00.05.04", 3, 1, 0xFF, 1}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(kvtest::Utf8(f.version));
+        kvtest::TempOrdner ordner;
+        const std::wstring pfad = ordner.Datei(L"alt.grp");
+        const std::vector<unsigned char> bytes = AlteDatei(f.version, f.v);
+        ASSERT_TRUE(kvtest::SchreibeDatei(pfad, bytes.data(), bytes.size()));
+        kvtest::TestUmgebung u;
+        GruppenTurnierDok dok(&u);
+        ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1) << kvtest::Utf8(u.Titel());
+        EXPECT_EQ(dok.GetAktiveGruppe(), 0);
+        EXPECT_EQ(dok.GetHalbzeit(), 45);
+        EXPECT_EQ(dok.GetSpielzeit(), 90);
+        EXPECT_EQ(dok.GetKoArt(), 3);
+        EXPECT_EQ(W(dok.GetTitel()), L"EM alt");
+        EXPECT_EQ(dok.GetLegende().GetAnzahlElemente(), f.legende);
+        EXPECT_EQ(dok.GetTabelle(0)[0].Farbe, f.farbe);
+        EXPECT_EQ(dok.GetPartie(0)->Treffer.GetAnzahlElemente(), f.tore);
+        EXPECT_EQ(Tabelle(dok, 0), L"1 Adler|2 Bären");
+        EXPECT_TRUE(dok.IstStimmig());
+        // Gespeichert wird in der neuesten Version; sie liest sich gleich zurück.
+        const std::wstring neu = ordner.Datei(L"neu.grp");
+        ASSERT_EQ(dok.OnSpeichernDokument(neu.c_str()), 1);
+        dok.OnCloseDokument();
+        GruppenTurnierDok wieder(&u);
+        ASSERT_EQ(wieder.OnOpenDokument(neu.c_str()), 1);
+        EXPECT_EQ(Abdruck(wieder), Abdruck(dok));
+    }
+}
+
+TEST(GruppenDatei, FremdeVersionenUndUnstimmigeDateienWerdenAbgelehnt) {
+    kvtest::TempOrdner ordner;
+    const std::wstring pfad = ordner.Datei(L"fremd.grp");
+    for (const wchar_t* version : {L"Version 04.00.05.06", L"Version 04.00.05.01", L"Gruppe"}) {
+        SCOPED_TRACE(kvtest::Utf8(version));
+        std::vector<unsigned char> bytes = AlteDatei(L"Version 04.00.05.04", 3);
+        const std::vector<unsigned char> kennung = kvtest::DateiText(version);
+        const size_t alt = kvtest::DateiText(L"Version 04.00.05.04").size();
+        bytes.erase(bytes.begin(), bytes.begin() + alt);
+        bytes.insert(bytes.begin(), kennung.begin(), kennung.end());
+        ASSERT_TRUE(kvtest::SchreibeDatei(pfad, bytes.data(), bytes.size()));
+        kvtest::TestUmgebung u;
+        GruppenTurnierDok dok(&u);
+        EXPECT_EQ(dok.OnOpenDokument(pfad.c_str()), 0);
+        EXPECT_EQ(u.Titel(), L"Falsche Version");
+    }
+
+    // Was das Programm selbst nie schreibt: ein Verweis in eine fremde Gruppe, ein Spieler gegen sich
+    // selbst, Zähler, die nicht zu den fertigen Spielen passen, ein fertiges Spiel, das noch läuft.
+    const struct Fall {
+        const char* was;
+        void (*verderbe)(GruppenTurnierDok&);
+    } faelle[] = {
+        {"Zeile in fremder Gruppe", [](GruppenTurnierDok& d) { d.GetTabelle(0)[1].Tln = d.GetTeilnehmer(5); }},
+        {"Zeile doppelt", [](GruppenTurnierDok& d) { d.GetTabelle(0)[1].Tln = d.GetTabelle(0)[0].Tln; }},
+        {"Spiel in fremder Gruppe", [](GruppenTurnierDok& d) { d.GetPartie(1)->Gast = d.GetTeilnehmer(6); }},
+        {"gegen sich selbst", [](GruppenTurnierDok& d) { d.GetPartie(1)->Gast = d.GetPartie(1)->Heim; }},
+        {"Zähler", [](GruppenTurnierDok& d) { ++d.GetTeilnehmer(2)->Zaehler[TzPunkte]; }},
+        {"fertig und laufend", [](GruppenTurnierDok& d) { d.GetPartie(0)->Laeuft = true; }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        kvtest::TestUmgebung u;
+        GruppenTurnierDok dok(&u);
+        ASSERT_NO_FATAL_FAILURE(Fuelle(dok, 1));
+        f.verderbe(dok);
+        kvtest::ErwarteBeschaedigt(dok, u, ordner.Datei(L"unstimmig.grp"));
+    }
+}
+
+TEST(GruppenDatei, BeschaedigteDateienAendernNichts) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    GruppenTurnierDok dok(&u);
+    ASSERT_NO_FATAL_FAILURE(Fuelle(dok, 2));
+    const std::wstring gut = ordner.Datei(L"gut.grp");
+    ASSERT_EQ(dok.OnSpeichernDokument(gut.c_str()), 1);
+    dok.OnCloseDokument();
+
+    GruppenTurnierDok ziel(&u);
+    kvtest::DateiPruefung p = kvtest::DokumentPruefung(ziel, [&ziel] { return Abdruck(ziel); }, "grp");
+    // Hinter der Kennung (40 Bytes): aktive Gruppe, Reserve, Ligapfad "em/2021" (16 Bytes), K.-o.-Phase,
+    // Option, dann die Anzahlen.
+    const size_t kopf = 40 + 4 + 1 + 16 + 4 + 4;
+    p.Zaehler = {{40, 4, "aktive Gruppe"},     {kopf, 4, "Gruppen"},
+                 {kopf + 4, 4, "offene Partien"},  {kopf + 8, 4, "Partien"},
+                 {kopf + 12, 4, "Teilnehmer"},     {kopf + 16, 4, "Partien je Gruppe"},
+                 {kopf + 36, 4, "Teilnehmer je Gruppe"}};
+    p.KopfBytes = kopf + 60;
+    p.KippSchritt = 7;
+    const kvtest::DateiBilanz b = kvtest::PruefeBeschaedigteDateien(Bytes(gut), p, ordner.Datei(L"ziel.grp"),
+                                                                     ordner.Datei(L"versuch.grp"));
+    EXPECT_GT(b.Kuerzungen, 0);
+    EXPECT_EQ(b.Angenommen, b.Stimmig);
+}
+
+TEST(GruppenDatei, GescheitertesSpeichernLaesstDieAlteDatei) {
+    const struct Fall {
+        const char* name;
+        int art; // 0 Ordner fehlt, 1 Text zu lang, 2 Ziel anderswo offen
+    } faelle[] = {{"Ordner fehlt", 0}, {"Text zu lang", 1}, {"Ziel anderswo offen", 2}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        kvtest::TempOrdner ordner;
+        kvtest::TestUmgebung u;
+        GruppenTurnierDok dok(&u);
+        ASSERT_NO_FATAL_FAILURE(Fuelle(dok, 0));
+        const std::wstring pfad = ordner.Datei(L"em.grp");
+        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+        dok.OnCloseDokument();
+        const std::vector<unsigned char> alt = Bytes(pfad);
+        ASSERT_FALSE(alt.empty());
+        Spiel(dok, L"G", L"H", 4, 4);
+        std::wstring ziel = pfad;
+        HANDLE sperre = INVALID_HANDLE_VALUE;
+        if (f.art == 0) ziel = ordner.Datei(L"fehlt\\em.grp");
+        if (f.art == 1) dok.SetTitel(KvStringW(std::wstring(DateiLeser::MaxText + 1, L'x').c_str()));
+        if (f.art == 2) {
+            sperre = CreateFileW(pfad.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        }
+        EXPECT_EQ(dok.OnSpeichernDokument(ziel.c_str()), 0);
+        if (sperre != INVALID_HANDLE_VALUE) CloseHandle(sperre);
+        EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+        EXPECT_EQ(Bytes(pfad), alt);
+    }
+}
+
+TEST(GruppenDatei, SpeichernDialogTitelUndSchliessfrage) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    GruppenTurnierDok dok(&u);
+    ASSERT_NO_FATAL_FAILURE(Fuelle(dok, 0));
+    dok.SetTitel(KvStringW(L"A/B.C"));
+    u.SpeicherPfad = ordner.Datei(L"dialog.grp");
+    ASSERT_EQ(dok.OnSpeichernDokument(nullptr), 1);
+    ASSERT_EQ(u.SpeicherFragen.size(), 1u);
+    EXPECT_EQ(u.SpeicherFragen[0].vorschlag, L"A-B_C");
+    EXPECT_EQ(u.SpeicherFragen[0].titel, L"Datei speichern");
+    ASSERT_EQ(dok.OnSpeichernDokument(nullptr), 1);
+    EXPECT_EQ(u.SpeicherFragen.size(), 1u);
+    dok.SetSpeichernAls(true);
+    ASSERT_EQ(dok.OnSpeichernDokument(nullptr), 1);
+    ASSERT_EQ(u.SpeicherFragen.size(), 2u);
+    EXPECT_EQ(u.SpeicherFragen[1].titel, L"Datei speichern als");
+    Spiel(dok, L"G", L"H", 1, 1);
+    u.Antworten = {IDNO};
+    dok.OnCloseDokument();
+    ASSERT_EQ(u.Meldungen.size(), 1u);
+    EXPECT_EQ(u.Meldungen[0].text.substr(0, 30), L"Das Gruppenspiel wurde noch ni");
+}
+
+} // namespace

@@ -1,0 +1,313 @@
+// Der Gruppenplan und seine Tabellen ohne Oberfläche: Paarungen, Gruppennamen, Grenzen beim Anlegen, Buchen
+// und Zurücknehmen je Tabellenart, die Platzierungsfolgen mit ihren Plätzen, Punkte neu, Suchen, Laufmarken.
+#include "tests/app/modes/groups/GruppenTestHilfe.h"
+
+#include "app/shell/kinds/DokumentBeobachter.h"
+
+#include <array>
+
+using namespace grptest;
+
+namespace {
+
+TEST(GruppenPlan, PaarungenUndHeimrecht) {
+    const struct Fall {
+        int gruppen, proGruppe, modus;
+        const char* paarungen;
+    } faelle[] = {
+        {1, 4, 0, "1-0,0-2,3-0,1-2,3-1,2-3"},
+        {1, 4, 1, "1-0,0-2,3-0,1-2,3-1,2-3,0-1,2-0,0-3,2-1,1-3,3-2"},
+        {1, 3, 1, "1-0,0-2,2-1,0-1,2-0,1-2"},
+        {2, 3, 0, "1-0,0-2,2-1,3-4,5-3,4-5"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.paarungen);
+        kvtest::TestUmgebung u;
+        GruppenTurnierDok dok(&u);
+        ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(f.gruppen, f.proGruppe, f.modus)));
+        EXPECT_EQ(Paarungen(dok), f.paarungen);
+        EXPECT_EQ(dok.GetOffenePartien(), dok.GetAnzahlPartien());
+        EXPECT_TRUE(dok.GetAenderungsStatus());
+        for (int i = 0; i < dok.GetAnzahlPartien(); ++i)
+            EXPECT_EQ(dok.GetPartie(i)->GruppenIndex, i / dok.GetPartienProGruppe());
+        EXPECT_TRUE(dok.IstStimmig());
+    }
+}
+
+TEST(GruppenPlan, GruppenNamen) {
+    const std::pair<int, const wchar_t*> faelle[] = {
+        {0, L"Gruppe A"}, {25, L"Gruppe Z"}, {26, L"Gruppe AA"}, {31, L"Gruppe AF"}};
+    for (const auto& [g, name] : faelle)
+        EXPECT_EQ(W(GruppenTurnierDok::GruppenName(g)), name) << g;
+}
+
+// Was der Leser nicht annähme, legt schon das Anlegen nicht an; das Dokument bleibt, wie es war.
+TEST(GruppenPlan, GrenzenBeimAnlegen) {
+    const struct Fall {
+        int gruppen, teilnehmer, proGruppe;
+        bool gilt;
+    } faelle[] = {
+        {33, 66, 2, false}, {32, 257, 0, false}, {1, 0, 0, false}, {0, 8, 0, false}, {32, 256, 8, true},
+        {16, 256, 16, true}, {1, 17, 17, false}, {4, 4, 1, false},  {4, 17, 5, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.gruppen << " Gruppen, " << f.teilnehmer << " Teilnehmer");
+        kvtest::TestUmgebung u;
+        GruppenTurnierDok dok(&u);
+        ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(1, 3)));
+        dok.SetAenderungsStatus(0);
+        ModusEinstellungen e = Einstellungen(f.gruppen, 0);
+        e.AnzahlTeilnehmer = f.teilnehmer;
+        e.TeilnehmerProGruppe = f.proGruppe;
+        KvStringW text, titel;
+        EXPECT_EQ(GruppenTurnierDok::PlanGilt(e, text, titel), f.gilt);
+        EXPECT_EQ(titel.getCount() == 0, f.gilt);
+        EXPECT_EQ(dok.ErstelleNeu(e), f.gilt);
+        if (f.gilt) {
+            EXPECT_EQ(dok.GetAnzahlTeilnehmer(), f.gruppen * f.proGruppe);
+            EXPECT_EQ(u.Meldungen.size(), 0u);
+            continue;
+        }
+        EXPECT_EQ(dok.GetAnzahlTeilnehmer(), 3);
+        EXPECT_FALSE(dok.GetAenderungsStatus());
+        ASSERT_EQ(u.Meldungen.size(), 1u);
+        EXPECT_EQ(u.Meldungen[0].titel, L"Zuviele Teilnehmer!");
+    }
+    // Ohne Zahl je Gruppe rechnet das Dokument sie aus Teilnehmern und Gruppen (aufgerundet).
+    kvtest::TestUmgebung u;
+    GruppenTurnierDok dok(&u);
+    ModusEinstellungen e = Einstellungen(4, 0);
+    e.AnzahlTeilnehmer = 18;
+    ASSERT_TRUE(dok.ErstelleNeu(e));
+    EXPECT_EQ(dok.GetTeilnehmerProGruppe(), 5);
+    EXPECT_EQ(dok.GetAnzahlTeilnehmer(), 20);
+    EXPECT_EQ(dok.GetPartienProGruppe(), 10);
+    EXPECT_EQ(dok.GetAnzahlPartien(), 40);
+}
+
+// ---------------------------------------------------------------------------------------------- Buchen
+
+struct Zuschauer : DokumentBeobachter {
+    explicit Zuschauer(TurnierDokument& d) { Beobachte(&d); }
+    void DokumentGeaendert(unsigned was) override {
+        ++meldungen;
+        bits |= was;
+    }
+    int meldungen = 0;
+    unsigned bits = 0;
+};
+
+TEST(GruppenTabelle, BuchenUndZuruecknehmenJeTabellenart) {
+    using Z = std::array<int, 8>;
+    const struct Fall {
+        int typ, heim, gast;
+        Z zHeim, zGast;
+        bool zaehlt;
+    } faelle[] = {
+        {0, 2, 1, {1, 1, 0, 0, 2, 1, 1, 3}, {1, 0, 0, 1, 1, 2, -1, 0}, true},
+        {0, 0, 3, {1, 0, 0, 1, 0, 3, -3, 0}, {1, 1, 0, 0, 3, 0, 3, 3}, true},
+        {1, 2, 2, {1, 0, 1, 0, 2, 1, 0, 0}, {1, 0, 1, 0, 2, 1, 0, 0}, true},
+        {2, 2, 1, {}, {}, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "Tabellenart " << f.typ << ", " << f.heim << ":" << f.gast);
+        kvtest::TestUmgebung u;
+        GruppenTurnierDok dok(&u);
+        ASSERT_TRUE(Erstelle(dok, Einstellungen(1, 4, 0, 0, f.typ)));
+        Zuschauer z(dok);
+        Partie* p = dok.GetPartie(0);
+        const int offen = dok.GetOffenePartien();
+        ASSERT_TRUE(dok.SetzeErgebnis(p, f.heim, f.gast, true, false));
+        EXPECT_TRUE(p->Fertig);
+        EXPECT_EQ(dok.GetOffenePartien(), offen - (f.zaehlt ? 1 : 0));
+        for (int i = 0; i < 8; ++i) {
+            EXPECT_EQ(p->Heim->Zaehler[i], f.zHeim[i]) << "Heim, Zähler " << i;
+            EXPECT_EQ(p->Gast->Zaehler[i], f.zGast[i]) << "Gast, Zähler " << i;
+        }
+        EXPECT_TRUE(dok.GetAenderungsStatus());
+        EXPECT_EQ(z.meldungen, 1);
+        EXPECT_TRUE(dok.IstStimmig());
+
+        // Zurück: ohne Ansicht, auch unter Tabellenart 2, genau auf null.
+        ASSERT_TRUE(dok.SetzeErgebnis(p, f.heim, f.gast, false, false));
+        EXPECT_FALSE(p->Fertig);
+        EXPECT_EQ(dok.GetOffenePartien(), offen);
+        for (int t = 0; t < dok.GetAnzahlTeilnehmer(); ++t)
+            for (int i = 0; i < 8; ++i) EXPECT_EQ(dok.GetTeilnehmer(t)->Zaehler[i], 0);
+        EXPECT_TRUE(dok.IstStimmig());
+        EXPECT_EQ(z.meldungen, 2);
+        // Nichts geändert: keine zweite Buchung, keine Meldung.
+        EXPECT_FALSE(dok.SetzeErgebnis(p, f.heim, f.gast, false, false));
+        EXPECT_EQ(z.meldungen, 2);
+    }
+}
+
+TEST(GruppenTabelle, GeaendertesErgebnisUndSeitentauschBuchenGenau) {
+    kvtest::TestUmgebung u;
+    GruppenTurnierDok dok(&u);
+    ASSERT_TRUE(Erstelle(dok, Einstellungen(1, 3), {L"A", L"B", L"C"}));
+    Partie* p = dok.GetPartie(0); // B - A
+    ASSERT_TRUE(dok.SetzeErgebnis(p, 2, 1, true, false));
+    ASSERT_TRUE(dok.SetzeErgebnis(p, 0, 4, true, false));
+    EXPECT_EQ(Tabelle(dok, 0), L"1 A|2 C|3 B");
+    EXPECT_EQ(p->Gast->Zaehler[TzPunkte], 3);
+    EXPECT_EQ(dok.GetOffenePartien(), 2);
+    ASSERT_TRUE(dok.TauscheSeiten(p));
+    EXPECT_EQ(W(p->Heim->Name), L"A");
+    EXPECT_EQ(p->ToreHeim, 4);
+    EXPECT_TRUE(dok.IstStimmig());
+    // Laufend ist nicht fertig: das Spiel verlässt die Tabelle.
+    ASSERT_TRUE(dok.SetzeErgebnis(p, 1, 1, true, true));
+    EXPECT_FALSE(p->Fertig);
+    EXPECT_TRUE(p->Laeuft);
+    EXPECT_EQ(dok.GetOffenePartien(), 3);
+    EXPECT_TRUE(dok.IstStimmig());
+    // Ein fremdes Spiel und negative Tore ändern nichts.
+    Partie fremd;
+    EXPECT_FALSE(dok.SetzeErgebnis(&fremd, 1, 0, true, false));
+    EXPECT_FALSE(dok.SetzeErgebnis(p, -1, 0, true, false));
+}
+
+// ---------------------------------------------------------------------------------------------- Folgen
+
+struct FolgenFall {
+    const char* was;
+    int typ, option, modus;
+    std::vector<std::wstring> namen;
+    struct Ergebnis {
+        const wchar_t* a;
+        const wchar_t* b;
+        int toreA, toreB;
+    };
+    std::vector<Ergebnis> ergebnisse;
+    const wchar_t* tabelle;
+};
+
+TEST(GruppenTabelle, PlatzierungsfolgenUndPlaetze) {
+    const FolgenFall faelle[] = {
+        // Gleich in Punkten, Differenz und Toren: der Sieger des direkten Vergleichs vorn, eigener Platz.
+        {"Option 0, direkter Vergleich",
+         0, 0, 0, {L"B", L"A", L"C", L"D"},
+         {{L"A", L"B", 1, 0}, {L"C", L"A", 1, 0}, {L"B", L"D", 1, 0}},
+         L"1 C|2 A|3 B|4 D"},
+        // Alles gleich, auch auswärts: ein geteilter Platz.
+        {"Option 0, ganz gleich",
+         0, 0, 1, {L"A", L"B", L"C"},
+         {{L"A", L"B", 1, 1}, {L"B", L"A", 1, 1}},
+         L"1 A|1 B|3 C"},
+        // Punkte im Vergleich 3:3, Tore im Vergleich 2:1: R vorn mit eigenem Platz.
+        {"Option 2, Tore im Vergleich",
+         0, 2, 1, {L"P", L"R", L"Q"},
+         {{L"R", L"P", 2, 0}, {L"P", L"R", 1, 0}, {L"R", L"Q", 2, 1}, {L"P", L"Q", 3, 0}},
+         L"1 R|2 P|3 Q"},
+        // Ein Kreis A > B > C > A bei gleichen Punkten: nach zwei Täuschen entscheiden Differenz und Tore.
+        {"Option 1, Kreis",
+         0, 1, 0, {L"A", L"B", L"C"},
+         {{L"A", L"B", 1, 0}, {L"B", L"C", 3, 0}, {L"C", L"A", 2, 0}},
+         L"1 B|2 C|3 A"},
+        // Zwei getrennte Gleichstände (6 und 3 Punkte), je durch den Vergleich entschieden: keiner schiebt den
+        // anderen zur Tordifferenz.
+        {"Option 1, zwei Stufen",
+         0, 1, 0, {L"A", L"B", L"C", L"D"},
+         {{L"B", L"A", 1, 0}, {L"D", L"C", 1, 0}, {L"A", L"C", 5, 0}, {L"A", L"D", 5, 0}, {L"C", L"B", 3, 0},
+          {L"B", L"D", 1, 0}},
+         L"1 B|2 A|3 D|4 C"},
+        // Tabellenart 1: gleiche Punkte und Tore, geordnet nach dem Vergleich, geteilter Platz.
+        {"Tabellenart 1",
+         1, 0, 0, {L"A", L"B", L"C", L"D"},
+         {{L"B", L"A", 1, 0}, {L"A", L"C", 2, 0}, {L"D", L"B", 3, 1}},
+         L"1 D|2 B|2 A|4 C"},
+        // Tabellenart 2: keine Tabelle, die Zeilen bleiben.
+        {"Tabellenart 2", 2, 0, 0, {L"A", L"B", L"C"}, {{L"C", L"A", 3, 0}}, L"1 A|2 B|3 C"},
+    };
+    for (const FolgenFall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        kvtest::TestUmgebung u;
+        GruppenTurnierDok dok(&u);
+        ASSERT_TRUE(Erstelle(dok, Einstellungen(1, static_cast<int>(f.namen.size()), f.modus, f.option, f.typ),
+                             f.namen));
+        for (const auto& e : f.ergebnisse) ASSERT_NO_FATAL_FAILURE(Spiel(dok, e.a, e.b, e.toreA, e.toreB));
+        EXPECT_EQ(Tabelle(dok, 0), f.tabelle);
+        EXPECT_TRUE(dok.IstStimmig());
+    }
+}
+
+TEST(GruppenTabelle, PunkteNeuUndFolgeWechseln) {
+    kvtest::TestUmgebung u;
+    GruppenTurnierDok dok(&u);
+    ASSERT_TRUE(Erstelle(dok, Einstellungen(1, 3, 0, 0), {L"A", L"B", L"C"}));
+    Spiel(dok, L"A", L"B", 1, 0);
+    Spiel(dok, L"B", L"C", 0, 0);
+    Spiel(dok, L"C", L"A", 0, 0);
+    EXPECT_EQ(Tabelle(dok, 0), L"1 A|2 C|3 B");
+    ASSERT_TRUE(dok.SetzePunkte(2, 1));
+    for (int t = 0; t < 3; ++t) {
+        const Teilnehmer* x = dok.GetTeilnehmer(t);
+        EXPECT_EQ(x->Zaehler[TzPunkte], 2 * x->Zaehler[TzSiege] + x->Zaehler[TzUnentschieden]);
+    }
+    EXPECT_FALSE(dok.SetzePunkte(2, 1));
+    EXPECT_FALSE(dok.WaehlePlatzierungsfolge(3));
+    ASSERT_TRUE(dok.WaehlePlatzierungsfolge(2));
+    EXPECT_EQ(dok.GetTabellenKriterium(), 2);
+    EXPECT_TRUE(dok.IstStimmig());
+}
+
+// ---------------------------------------------------------------------------------------------- Zugriffe
+
+TEST(GruppenPlan, SuchenNamenUndGrenzen) {
+    kvtest::TestUmgebung u;
+    GruppenTurnierDok dok(&u);
+    ASSERT_TRUE(Erstelle(dok, Einstellungen(2, 3), {L" Adler ", L"Bären", L"Füchse", L"D", L"E", L"F"}));
+    EXPECT_EQ(dok.FindeTeilnehmer(L"Adler"), 0);
+    EXPECT_EQ(dok.FindeTeilnehmer(L"  Bären"), 1);
+    EXPECT_EQ(dok.FindeTeilnehmer(L"adler"), -1);
+    int index = 7;
+    EXPECT_EQ(dok.FindePartie(1, L"E", L"D", index), nullptr);
+    EXPECT_EQ(index, -1);
+    index = 7;
+    EXPECT_EQ(dok.FindePartie(-1, L"E", L"D", index), nullptr);
+    EXPECT_EQ(index, 7);
+    EXPECT_EQ(dok.FindePartie(1, L"D", L"E", index), dok.GetPartie(3));
+    EXPECT_EQ(index, 3);
+    int g, h, a;
+    ASSERT_TRUE(dok.FindeGruppe(4, g, h, a));
+    EXPECT_EQ(g, 1);
+    EXPECT_FALSE(dok.FindeGruppe(6, g, h, a));
+    EXPECT_EQ(g, -1);
+    EXPECT_EQ(dok.GetPartie(-1), nullptr);
+    EXPECT_EQ(dok.GetPartie(dok.GetAnzahlPartien()), nullptr);
+    EXPECT_EQ(dok.GetTeilnehmerName(2, 0), nullptr);
+    EXPECT_EQ(dok.GetTeilnehmerName(1, 3), nullptr);
+    ASSERT_NE(dok.GetTeilnehmerName(1, 2), nullptr);
+    EXPECT_EQ(W(*dok.GetTeilnehmerName(1, 2)), L"F");
+    ASSERT_TRUE(dok.BenenneTeilnehmer(dok.GetTeilnehmer(5), KvStringW(std::wstring(40, L'x').c_str())));
+    EXPECT_EQ(W(dok.GetTeilnehmer(5)->Name), std::wstring(32, L'x'));
+    EXPECT_FALSE(dok.SetAktiveGruppe(2));
+    EXPECT_TRUE(dok.SetAktiveGruppe(1));
+}
+
+TEST(GruppenPlan, LaufendeSpieleVonHeute) {
+    const struct Fall {
+        int stunde, minute;
+        bool laeuft;
+    } faelle[] = {{18, 0, true}, {23, 0, true}, {17, 59, false}, {23, 1, false}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.stunde << ":" << f.minute);
+        kvtest::TestUmgebung u;
+        GruppenTurnierDok dok(&u);
+        ASSERT_TRUE(Erstelle(dok, Einstellungen(1, 3)));
+        tm anstoss{};
+        anstoss.tm_year = 2026;
+        anstoss.tm_mon = 12;
+        anstoss.tm_mday = 15;
+        anstoss.tm_hour = 18;
+        ASSERT_TRUE(dok.SetzeAnstoss(dok.GetPartie(1), anstoss, true));
+        int index = 9;
+        EXPECT_TRUE(dok.MarkiereLaufendePartien(kvtest::Uhrzeit(2026, 12, 15, f.stunde, f.minute), index));
+        EXPECT_EQ(dok.GetPartie(1)->Laeuft, f.laeuft);
+        EXPECT_EQ(index, f.laeuft ? 1 : -1);
+        EXPECT_FALSE(dok.MarkiereLaufendePartien(kvtest::Uhrzeit(2026, 12, 16, f.stunde, f.minute), index));
+    }
+}
+
+} // namespace
