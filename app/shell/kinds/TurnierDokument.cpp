@@ -83,7 +83,8 @@ void TurnierDokument::MeldeKeinSpeicher() {
           MB_OK | MB_ICONERROR);
 }
 
-bool TurnierDokument::LeseImportDatei(const wchar_t* pfad, bool nurCsv, unsigned long maxBytes, KvStringW& text) {
+bool TurnierDokument::LeseImportDatei(const wchar_t* pfad, bool nurCsv, unsigned long maxBytes, KvStringW& text,
+                                      bool nurBom) {
     constexpr const wchar_t* TitelImport = L"Fehler Import";
     if (!pfad) return false;
     if (nurCsv) {
@@ -113,7 +114,7 @@ bool TurnierDokument::LeseImportDatei(const wchar_t* pfad, bool nurCsv, unsigned
         return false;
     }
     // Das erste Zeichen ist die Byte-Order-Mark.
-    text = gelesen.mid(1);
+    text = nurBom && gelesen[0] != 0xFEFF ? gelesen : gelesen.mid(1);
     return true;
 }
 

@@ -113,10 +113,11 @@ protected:
     int Melde(const wchar_t* text, const wchar_t* titel, unsigned typ);
     void MeldeKeinSpeicher();
 
-    // Textimporte: liest die Datei ganz als Text ohne ihr erstes Zeichen (die Byte-Order-Mark); nurCsv
-    // verlangt die Endung ".csv". Eine leere Datei und eine über maxBytes werden nicht gelesen. Meldet
-    // selbst, was nicht geht.
-    bool LeseImportDatei(const wchar_t* pfad, bool nurCsv, unsigned long maxBytes, KvStringW& text);
+    // Textimporte: liest die Datei ganz als Text ohne ihr erstes Zeichen (die Byte-Order-Mark; mit nurBom
+    // nur, wenn es eine ist); nurCsv verlangt die Endung ".csv". Eine leere Datei und eine über maxBytes
+    // werden nicht gelesen. Meldet selbst, was nicht geht.
+    bool LeseImportDatei(const wchar_t* pfad, bool nurCsv, unsigned long maxBytes, KvStringW& text,
+                         bool nurBom = false);
     // "Falsches Format der Importdatei in Zeile ...", dazu: nichts übernommen.
     void MeldeImportFehler(int zeile, const wchar_t* grund);
     // Ein Name einer Spielzeile ist keiner der Teilnehmer; partie zählt ab 1.

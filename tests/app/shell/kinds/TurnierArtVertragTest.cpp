@@ -418,8 +418,8 @@ TEST_F(Vertrag, JedeAngemeldeteArt) {
             }
         }
         // Jeder gegen Jeden (2), KO (2), Runden, Runden mit Hin/Rückspiel, xWeiter, Satz Jeder gegen Jeden,
-        // OpenligaDB-Plan.
-        EXPECT_EQ(geprueft, 9);
+        // OpenligaDB-Plan, Eishockey-Liga.
+        EXPECT_EQ(geprueft, 10);
     });
 }
 
