@@ -73,7 +73,7 @@ DELDok* OffenesDokument(TurnierFrame& rahmen) {
 void FuelleEinstellungen(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
     DELDok* dok = OffenesDokument(rahmen);
     if (!dok) return;
-    dialog.FensterTitel = L"Eishockey DEL";
+    dialog.FensterTitel = L"DEL Eishockey";
     dialog.Titel = dok->GetTitel();
     dialog.Bezeichnung1 = dok->GetKuerzel();
     dialog.PunkteSieg = dok->GetPunktwerte().Sieg;
@@ -86,7 +86,8 @@ void FuelleEinstellungen(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
     dialog.BestOfPlayoff = dok->GetBestOfPlayoff();
 }
 
-// Nach "OK": Best-of-Zahlen (nur gültige), neue Punkte für die ganze Tabelle, der Titel in der Titelleiste.
+// Nach "OK": Best-of-Zahlen (3 bis 15, sonst bleiben beide und der Benutzer erfährt es), neue Punkte für die
+// ganze Tabelle, der Titel in der Titelleiste.
 void UebernimmEinstellungen(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
     DELDok* dok = OffenesDokument(rahmen);
     if (!dok) return;

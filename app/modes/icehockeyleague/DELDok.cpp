@@ -422,7 +422,10 @@ bool DELDok::SetzeBestOfStufe(int s, int bestOf) {
 bool DELDok::SetzeBestOf(int pre, int playoff) {
     pre = UngeradesBestOf(pre);
     playoff = UngeradesBestOf(playoff);
-    if (pre < MinBestOf || pre > MaxBestOf || playoff < MinBestOf || playoff > MaxBestOf) return false;
+    if (pre < MinBestOf || pre > MaxBestOf || playoff < MinBestOf || playoff > MaxBestOf) {
+        Melde(L"Best of kann nicht größer als 15 sein oder kleiner 3", L"Best of zu groß", MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
     m_D.BestOfPre = pre;
     m_D.BestOfPlayoff = playoff;
     for (int s = 0; s < static_cast<int>(m_D.Stufen.size()); ++s)

@@ -126,7 +126,8 @@ public:
     // Nimmt ein Serienspiel zurück: die Serie zählt neu, spätere Spiele werden zurückgesetzt, ihre Namen
     // verlassen die Liste der Stufe.
     bool OeffneSerienspiel(int s, int k, int g);
-    // Neue Best-of-Zahlen (3 bis 15, gerade wird ungerade) für Pre-Playoffs und Playoffs.
+    // Neue Best-of-Zahlen (3 bis 15, gerade wird ungerade) für Pre-Playoffs und Playoffs; außerhalb bleiben
+    // beide, und der Benutzer erfährt es.
     bool SetzeBestOf(int pre, int playoff);
     // Eine Stufe auf ein Best-of: fehlende Spiele kommen dazu, keines geht.
     bool SetzeBestOfStufe(int s, int bestOf);

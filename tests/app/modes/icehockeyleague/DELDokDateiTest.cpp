@@ -83,8 +83,15 @@ TEST(DELDokDatei, SpeichernUndOeffnenGebenDieselbeDatei) {
     EXPECT_EQ(W(dok.GetSerie(0, 0)->Spiele[0].Heim), L"A");
     EXPECT_EQ(dok.GetSerie(0, 0)->SiegeTeam1, 1);
     ASSERT_EQ(dok.OnSpeichernDokument(zweite.c_str()), 1);
+
+    // Ein Speichern, das scheitert (der Ordner fehlt), lässt die alte Datei und die Änderungsmarke.
+    ASSERT_TRUE(dok.SetzeErgebnis(0, 0, 1, 0, DelEntscheidung::Regulaer));
+    EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"fehlt\\dritte.del").c_str()), 0);
+    EXPECT_TRUE(dok.GetAenderungsStatus());
     dok.OnCloseDokument();
-    EXPECT_EQ(kvtest::LeseDatei(zweite), kvtest::LeseDatei(erste));
+    const std::vector<unsigned char> bytes = kvtest::LeseDatei(zweite);
+    EXPECT_FALSE(bytes.empty());
+    EXPECT_EQ(bytes, kvtest::LeseDatei(erste));
 }
 
 // Ältere Versionen, von Hand geschrieben: zwei Mannschaften, vier Spieltage zu einem Spiel, eine Serie.

@@ -389,8 +389,10 @@ TEST_F(LigaFixture, BestOfAendern) {
     ASSERT_TRUE(dok.SetzeBestOf(4, 6));
     EXPECT_EQ(dok.GetBestOfPre(), 5);
     EXPECT_EQ(dok.GetBestOfPlayoff(), 7);
+    u.Meldungen.clear();
     EXPECT_FALSE(dok.SetzeBestOf(1, 7));
     EXPECT_FALSE(dok.SetzeBestOf(5, 17));
+    EXPECT_EQ(u.Titel(), L"Best of zu groß|Best of zu groß");
     EXPECT_FALSE(dok.SetzeBestOfStufe(4, 5));
     EXPECT_EQ(dok.GetBestOfPre(), 5);
 }

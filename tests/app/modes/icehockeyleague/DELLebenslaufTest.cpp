@@ -69,13 +69,23 @@ TEST(DELLebenslauf, AnlegenEinstellenSpeichernWiederOeffnen) {
             kvtest::Druecke(d, IDOK);
         });
         rahmen.SendMessageW(WM_COMMAND, TurnierFrame::BefehlEinstellungen, 0);
-        EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Eishockey DEL"});
+        EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"DEL Eishockey"});
         EXPECT_EQ(kvtest::Text(dok->GetTitel()), L"Eisliga Nord");
         EXPECT_EQ(FensterTitel(rahmen), L"Eisliga Nord - Datei: unbenannt");
         EXPECT_EQ(dok->GetPartie(0, 0)->Heim->Zaehler[EzPunkte], 4);
         EXPECT_EQ(dok->GetBestOfPlayoff(), 9);
         EXPECT_EQ(dok->GetSerie(3, 0)->Spiele.GetAnzahlElemente(), 9);
         EXPECT_TRUE(dok->GetAenderungsStatus());
+        // Best-of über 15: beide bleiben, der Benutzer erfährt es.
+        kvtest::LeereDialoge();
+        kvtest::FuehreDialog([](HWND d) {
+            kvtest::Tippe(d, DialogEinstellungen::IdBestOfPre, L"17");
+            kvtest::Druecke(d, IDOK);
+        });
+        rahmen.SendMessageW(WM_COMMAND, TurnierFrame::BefehlEinstellungen, 0);
+        EXPECT_EQ(DialogTitel(), (std::vector<std::wstring>{L"DEL Eishockey", L"Best of zu groß"}));
+        EXPECT_EQ(dok->GetBestOfPre(), 3);
+        EXPECT_EQ(dok->GetBestOfPlayoff(), 9);
 
         kvtest::DateiWahlVorgabe wahl;
         kvtest::SchliesseMitSpeichern(rahmen, datei, wahl);
