@@ -83,11 +83,11 @@ bool KOTurnierDok::SchreibeKO(KvDateiStream& a) const {
 DateiLeser::Ergebnis KOTurnierDok::LeseTurnier(DateiLeser& leser) {
     Daten neu;
     neu.KOPhase = m_D.KOPhase;
-    const DateiLeser::Ergebnis ergebnis = LeseKO(leser, neu);
-    if (ergebnis != DateiLeser::Gelesen) return ergebnis;
-    std::swap(m_D, neu);
-    m_Rangliste.reset();
-    return ergebnis;
+    return LeseInFrisches(std::move(neu), [&](Daten& d) { return LeseKO(leser, d); },
+                          [this](Daten& d) {
+                              std::swap(m_D, d);
+                              m_Rangliste.reset();
+                          });
 }
 
 DateiLeser::Ergebnis KOTurnierDok::LeseKO(DateiLeser& l, Daten& d) {

@@ -85,10 +85,8 @@ bool xWeiterDoc::SchreibeXWeiter(KvDateiStream& a) const {
 }
 
 DateiLeser::Ergebnis xWeiterDoc::LeseTurnier(DateiLeser& leser) {
-    Daten neu;
-    const DateiLeser::Ergebnis ergebnis = LeseXWeiter(leser, neu);
-    if (ergebnis == DateiLeser::Gelesen) std::swap(m_D, neu);
-    return ergebnis;
+    return LeseInFrisches(Daten(), [&](Daten& d) { return LeseXWeiter(leser, d); },
+                          [this](Daten& d) { std::swap(m_D, d); });
 }
 
 DateiLeser::Ergebnis xWeiterDoc::LeseXWeiter(DateiLeser& l, Daten& d) {

@@ -124,10 +124,8 @@ bool JgJTurnierDok::SchreibeJgJ(KvDateiStream& a) const {
 // ---------------------------------------------------------------- Lesen
 
 DateiLeser::Ergebnis JgJTurnierDok::LeseTurnier(DateiLeser& leser) {
-    Daten neu;
-    const DateiLeser::Ergebnis ergebnis = LeseJgJ(leser, neu);
-    if (ergebnis == DateiLeser::Gelesen) Uebernehme(neu);
-    return ergebnis;
+    return LeseInFrisches(Daten(), [&](Daten& d) { return LeseJgJ(leser, d); },
+                          [this](Daten& d) { Uebernehme(d); });
 }
 
 void JgJTurnierDok::NachDemOeffnen() {

@@ -140,13 +140,11 @@ bool SatzJgJDok::SchreibeDatei(KvDateiStream& a) const {
 // ---------------------------------------------------------------- Lesen
 
 DateiLeser::Ergebnis SatzJgJDok::LeseTurnier(DateiLeser& leser) {
-    Daten neu;
-    const DateiLeser::Ergebnis ergebnis = LeseDatei(leser, neu);
-    if (ergebnis != DateiLeser::Gelesen) return ergebnis;
-    // Die ältere Version hat keine Legende: die des Dokuments bleibt.
-    if (!neu.LegendeGelesen) neu.Legende = m_D.Legende;
-    Uebernehme(neu);
-    return ergebnis;
+    return LeseInFrisches(Daten(), [&](Daten& d) { return LeseDatei(leser, d); }, [this](Daten& d) {
+        // Die ältere Version hat keine Legende: die des Dokuments bleibt.
+        if (!d.LegendeGelesen) d.Legende = m_D.Legende;
+        Uebernehme(d);
+    });
 }
 
 DateiLeser::Ergebnis SatzJgJDok::LeseDatei(DateiLeser& l, Daten& d) {

@@ -84,10 +84,8 @@ bool RndDok::SchreibeRnd(KvDateiStream& a) const {
 }
 
 DateiLeser::Ergebnis RndDok::LeseTurnier(DateiLeser& leser) {
-    Daten neu;
-    const DateiLeser::Ergebnis ergebnis = LeseRnd(leser, neu);
-    if (ergebnis == DateiLeser::Gelesen) m_D = std::move(neu);
-    return ergebnis;
+    return LeseInFrisches(Daten(), [&](Daten& d) { return LeseRnd(leser, d); },
+                          [this](Daten& d) { m_D = std::move(d); });
 }
 
 DateiLeser::Ergebnis RndDok::LeseRnd(DateiLeser& l, Daten& d) {

@@ -78,10 +78,8 @@ bool RndHRDok::SchreibeHR(KvDateiStream& a) const {
 }
 
 DateiLeser::Ergebnis RndHRDok::LeseTurnier(DateiLeser& leser) {
-    Daten neu;
-    const DateiLeser::Ergebnis ergebnis = LeseHR(leser, neu);
-    if (ergebnis == DateiLeser::Gelesen) m_D = std::move(neu);
-    return ergebnis;
+    return LeseInFrisches(Daten(), [&](Daten& d) { return LeseHR(leser, d); },
+                          [this](Daten& d) { m_D = std::move(d); });
 }
 
 DateiLeser::Ergebnis RndHRDok::LeseHR(DateiLeser& l, Daten& d) {

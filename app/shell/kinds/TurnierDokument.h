@@ -81,6 +81,14 @@ public:
 protected:
     // Liest die ganze Datei in ein frisches Objekt und übernimmt es nur bei Gelesen; sonst bleibt alles.
     virtual DateiLeser::Ergebnis LeseTurnier(DateiLeser& /*leser*/) { return DateiLeser::Beschaedigt; }
+    // Der Schritt jedes LeseTurnier: lies füllt neu; nur wenn alles gelesen wurde, bekommt uebernimm es.
+    // Eine beschädigte Datei lässt das Dokument so, wie es war.
+    template <class Daten, class Lies, class Uebernimm>
+    static DateiLeser::Ergebnis LeseInFrisches(Daten neu, Lies&& lies, Uebernimm&& uebernimm) {
+        const DateiLeser::Ergebnis ergebnis = lies(neu);
+        if (ergebnis == DateiLeser::Gelesen) uebernimm(neu);
+        return ergebnis;
+    }
     // Nach einem gelungenen Öffnen (etwa die Tabelle ordnen, laufende Spiele suchen).
     virtual void NachDemOeffnen() {}
 

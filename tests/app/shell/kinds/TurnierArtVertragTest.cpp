@@ -207,7 +207,9 @@ class Vertrag : public ::testing::Test {
 protected:
     void SetUp() override {
         server = kvtest::Umgebung(L"KV_OPENLIGA_HTTP");
-        if (!server.empty()) ASSERT_TRUE(OpenligaEinstellungen::SetBasisAdresse(server.c_str()));
+        if (!server.empty()) {
+            ASSERT_TRUE(OpenligaEinstellungen::SetBasisAdresse(server.c_str()));
+        }
         kvtest::LeereDialoge();
         app.ohneSpeicherfrage = true;
     }
