@@ -190,10 +190,9 @@ bool DELDok::Schreibe(KvDateiStream& a) const {
 }
 
 DateiLeser::Ergebnis DELDok::LeseTurnier(DateiLeser& leser) {
-    Daten neu;
-    const DateiLeser::Ergebnis ergebnis = Lese(leser, neu);
-    if (ergebnis == DateiLeser::Gelesen) m_D = std::move(neu);
-    return ergebnis;
+    // Die Spiele zeigen in die Mannschaftsliste des frischen Objekts; das Verschieben der Liste behält sie.
+    return LeseInFrisches(Daten(), [&](Daten& d) { return Lese(leser, d); },
+                          [this](Daten& d) { m_D = std::move(d); });
 }
 
 void DELDok::NachDemOeffnen() {
