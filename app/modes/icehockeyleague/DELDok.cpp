@@ -151,6 +151,10 @@ bool DELDok::ErstelleNeu(const ModusEinstellungen& e) {
                 return false;
             }
         }
+    return UebernimmNeu(neu);
+}
+
+bool DELDok::UebernimmNeu(Daten& neu) {
     if (!LegePlayoffsAn(neu)) {
         MeldeKeinSpeicher();
         return false;

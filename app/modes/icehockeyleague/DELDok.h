@@ -181,6 +181,8 @@ private:
     static void UebernimmEinstellungen(const ModusEinstellungen& e, Daten& d);
     static bool LegeTeamsAn(Daten& d, int n);
     static bool LegePlayoffsAn(Daten& d);
+    // Die neue Liga bekommt ihre Playoffs und wird das Dokument (Anlegen und Spielplan).
+    bool UebernimmNeu(Daten& neu);
     static bool IstStimmig(const Daten& d);
     // Der Index der Mannschaft, an den Enden beschnitten verglichen; -1 auch für einen leeren Namen.
     static int FindeIn(const Daten& d, const KvStringW& name);

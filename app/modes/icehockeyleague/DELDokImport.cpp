@@ -110,13 +110,7 @@ bool DELDok::ErstelleAusCsv(const wchar_t* pfad, const ModusEinstellungen& e) {
         // Eine leere Zeile beendete den Spieltag: der nächste beginnt mit der Zeile danach.
         if (z < zeilen.size() && Leer(zeilen[z])) ++z;
     }
-    if (!LegePlayoffsAn(neu)) {
-        MeldeKeinSpeicher();
-        return false;
-    }
-    m_D = std::move(neu);
-    Geaendert(aenderung::Plan | aenderung::Tabelle | aenderung::Namen);
-    return true;
+    return UebernimmNeu(neu);
 }
 
 int DELDok::FindeIn(const Daten& d, const KvStringW& name) {

@@ -3,6 +3,7 @@
 // Kürzung und jede beschädigte Anzahl wird abgelehnt, ohne das Dokument zu ändern.
 #include "app/modes/icehockeyleague/DELDok.h"
 #include "tests/support/KvDateiPruefung.h"
+#include "tests/support/KvEishockeyHilfe.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
 
@@ -13,21 +14,11 @@
 
 namespace {
 
-std::wstring W(const KvStringW& s) {
-    return s.getData() ? s.getData() : L"";
-}
+using kvtest::Text;
 
+// Ein kurzer Titel und Best of 3 überall halten die Datei klein.
 ModusEinstellungen Liga(int n) {
-    ModusEinstellungen e;
-    e.Modus = DELDok::Modus;
-    e.AnzahlTeilnehmer = n;
-    e.Titel = L"T";
-    e.PunkteSieg = 3;
-    e.PunkteOvertimeSieg = 2;
-    e.PunkteOvertimeNiederlage = 1;
-    e.PunktePenaltySieg = 2;
-    e.PunktePenaltyNiederlage = 1;
-    e.BestOfPrePlayoff = 3;
+    ModusEinstellungen e = kvtest::EishockeyLiga(n, L"T");
     e.BestOfPlayoff = 3;
     e.Einheit[0] = L'X';
     return e;
@@ -47,10 +38,10 @@ void Fuelle(DELDok& dok, kvtest::TestUmgebung& u) {
 
 // Was ein gelesenes Dokument ausmacht, als Text.
 std::string Abdruck(const DELDok& dok) {
-    std::wstring t = W(dok.GetTitel()) + L"|" + std::to_wstring(dok.GetAnzahlTeams()) + L"|" +
+    std::wstring t = Text(dok.GetTitel()) + L"|" + std::to_wstring(dok.GetAnzahlTeams()) + L"|" +
                      std::to_wstring(dok.GetOffenePartien()) + L"|" + std::to_wstring(dok.GetBestOfPre());
     for (int i = 0; i < dok.GetAnzahlTeams(); ++i)
-        t += L"|" + W(dok.GetReihe(i)->Tln->Name) + std::to_wstring(dok.GetTeam(i)->Zaehler[EzPunkte]);
+        t += L"|" + Text(dok.GetReihe(i)->Tln->Name) + std::to_wstring(dok.GetTeam(i)->Zaehler[EzPunkte]);
     for (int d = 0; d < dok.GetAnzahlSpieltage(); ++d)
         for (int m = 0; dok.GetPartie(d, m); ++m)
             t += L"|" + std::to_wstring(dok.GetPartie(d, m)->ToreHeim);
@@ -80,7 +71,7 @@ TEST(DELDokDatei, SpeichernUndOeffnenGebenDieselbeDatei) {
     EXPECT_EQ(u.Meldungen.size(), 0u);
     EXPECT_EQ(Abdruck(dok), vorher);
     EXPECT_TRUE(dok.GetPartie(0, 1)->Overtime);
-    EXPECT_EQ(W(dok.GetSerie(0, 0)->Spiele[0].Heim), L"A");
+    EXPECT_EQ(Text(dok.GetSerie(0, 0)->Spiele[0].Heim), L"A");
     EXPECT_EQ(dok.GetSerie(0, 0)->SiegeTeam1, 1);
     ASSERT_EQ(dok.OnSpeichernDokument(zweite.c_str()), 1);
 
@@ -165,7 +156,7 @@ TEST(DELDokDatei, AeltereVersionenMitIhrenVorgaben) {
         DELDok dok(&u);
         u.Meldungen.clear();
         ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1) << kvtest::Utf8(u.Titel());
-        EXPECT_EQ(W(dok.GetTitel()), L"Alt");
+        EXPECT_EQ(Text(dok.GetTitel()), L"Alt");
         EXPECT_EQ(dok.GetBestOfPlayoff(), v >= 2 ? 7 : 0);
         EXPECT_EQ(dok.GetReihe(0)->Farbe, v >= 3 ? 255 : -1);
         const DelPartie* p = dok.GetPartie(0, 0);

@@ -1,6 +1,7 @@
 // Die Liga aus einem Spielplan (CSV, UTF-16LE): Mannschaften und Spiele aus der Datei, jede Zeilenart, die
 // Byte-Order-Mark nur, wenn sie da ist; was nicht passt, meldet sich und lässt das Dokument, wie es war.
 #include "app/modes/icehockeyleague/DELDok.h"
+#include "tests/support/KvEishockeyHilfe.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
 
@@ -10,9 +11,7 @@
 
 namespace {
 
-std::wstring W(const KvStringW& s) {
-    return s.getData() ? s.getData() : L"";
-}
+using kvtest::Text;
 
 std::wstring Name(int i) {
     return L"Team " + std::to_wstring(i + 1);
@@ -39,12 +38,9 @@ bool Schreibe(const std::wstring& pfad, const std::wstring& text, bool bom = tru
     return kvtest::SchreibeDatei(pfad, alles.data(), alles.size() * sizeof(wchar_t));
 }
 
+// Die Einstellungen neben dem Spielplan; ein gerades Best-of wird ungerade.
 ModusEinstellungen Vorgaben() {
-    ModusEinstellungen e;
-    e.Modus = DELDok::Modus;
-    e.Titel = L"Aus CSV";
-    e.PunkteSieg = 3;
-    e.BestOfPrePlayoff = 3;
+    ModusEinstellungen e = kvtest::EishockeyLiga(0, L"Aus CSV");
     e.BestOfPlayoff = 6;
     e.Import = true;
     return e;
@@ -79,9 +75,9 @@ TEST(DELDokImport, SpielplanBautDieLiga) {
         for (int d = 0; d < f.tage; ++d)
             ASSERT_NE(dok.GetPartie(d, f.jeTag - 1), nullptr) << d;
         const DelPartie* p = dok.GetPartie(0, 0);
-        EXPECT_EQ(W(p->Heim->Name), L"Team 1");
+        EXPECT_EQ(Text(p->Heim->Name), L"Team 1");
         // Bei ungerader Zahl hat zuerst die Mannschaft n frei.
-        EXPECT_EQ(W(p->Gast->Name), Name(f.n % 2 ? f.n - 2 : f.n - 1));
+        EXPECT_EQ(Text(p->Gast->Name), Name(f.n % 2 ? f.n - 2 : f.n - 1));
         EXPECT_TRUE(p->AnstossBekannt);
         EXPECT_EQ(p->Anstoss.tm_hour * 100 + p->Anstoss.tm_min, 1930);
         EXPECT_EQ(p->Anstoss.tm_year, 2025);
@@ -146,7 +142,7 @@ TEST(DELDokImport, LeereZeileBeendetDenSpieltag) {
     ASSERT_TRUE(dok.ErstelleAusCsv(pfad.c_str(), Vorgaben()));
     EXPECT_EQ(dok.GetSpieltag(0)->Partien.GetAnzahlElemente(), 1);
     EXPECT_EQ(dok.GetSpieltag(1)->Partien.GetAnzahlElemente(), 2);
-    EXPECT_EQ(W(dok.GetPartie(1, 0)->Heim->Name), L"Team 2"); // das zweite Spiel des Plans
+    EXPECT_EQ(Text(dok.GetPartie(1, 0)->Heim->Name), L"Team 2"); // das zweite Spiel des Plans
     // Alles rückt um ein Spiel nach: der letzte Spieltag ist voll, das letzte Spiel der Datei bleibt übrig.
     EXPECT_EQ(dok.GetSpieltag(11)->Partien.GetAnzahlElemente(), 2);
 }
@@ -189,12 +185,12 @@ TEST_F(ImportFixture, SpieltageSetzenPaarungUndAnstoss) {
                               L"06.02.2025,18:00,Team 9,Team 2\r\n";
     ASSERT_TRUE(dok.ImportiereSpieltag(Datei(text).c_str()));
     const DelPartie* p = dok.GetPartie(0, 0);
-    EXPECT_EQ(W(p->Heim->Name), L"Team 4");
+    EXPECT_EQ(Text(p->Heim->Name), L"Team 4");
     EXPECT_EQ(p->Anstoss.tm_mday * 10000 + p->Anstoss.tm_hour * 100 + p->Anstoss.tm_min, 52000);
-    EXPECT_EQ(W(dok.GetPartie(0, 1)->Heim->Name), L"Team 3");
+    EXPECT_EQ(Text(dok.GetPartie(0, 1)->Heim->Name), L"Team 3");
     EXPECT_TRUE(dok.GetPartie(1, 0)->Fertig);
-    EXPECT_EQ(W(dok.GetPartie(1, 0)->Heim->Name), L"Team 3"); // fertig: unverändert
-    EXPECT_EQ(W(dok.GetPartie(1, 1)->Heim->Name), L"Team 4");
+    EXPECT_EQ(Text(dok.GetPartie(1, 0)->Heim->Name), L"Team 3"); // fertig: unverändert
+    EXPECT_EQ(Text(dok.GetPartie(1, 1)->Heim->Name), L"Team 4");
     // Die dritte Zeile des zweiten Spieltags gibt es nicht: der Import nennt sie.
     ASSERT_EQ(u.Meldungen.size(), 1u);
     EXPECT_NE(u.Meldungen[0].text.find(L"Zeile 7"), std::wstring::npos) << kvtest::Utf8(u.Meldungen[0].text);
@@ -216,9 +212,9 @@ TEST_F(ImportFixture, PlayoffSpieleSetzenSerien) {
                               L"05.04.2025,19:30,Team 1,Team 4\r\n";
     ASSERT_TRUE(dok.ImportierePlayoffPartien(Datei(text, false).c_str()));
     const Satz& s = *dok.GetSerie(1, 1);
-    EXPECT_EQ(W(s.Team1), L"Team 1");
-    EXPECT_EQ(W(s.Team2), L"Team 4");
-    EXPECT_EQ(W(s.Spiele[1].Heim), L"Team 4");
+    EXPECT_EQ(Text(s.Team1), L"Team 1");
+    EXPECT_EQ(Text(s.Team2), L"Team 4");
+    EXPECT_EQ(Text(s.Spiele[1].Heim), L"Team 4");
     EXPECT_EQ(s.Spiele[1].Anstoss.tm_mday, 3);
     EXPECT_TRUE(s.Spiele[0].AnstossBekannt && s.Spiele[0].Aktiv);
     ASSERT_EQ(u.Meldungen.size(), 1u);

@@ -3,6 +3,7 @@
 // gemeinsamen Regeln der Eishockeyspiele (Drittel, Seitentausch, Torschützen, laufende Spiele).
 #include "app/modes/icehockeyleague/DELDok.h"
 #include "app/shell/standings/Rangfolge.h"
+#include "tests/support/KvEishockeyHilfe.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
 #include "tests/support/KvZuschauer.h"
@@ -18,23 +19,12 @@ namespace {
 
 using Plan = std::vector<std::vector<std::pair<int, int>>>;
 
-std::wstring W(const KvStringW& s) {
-    return s.getData() ? s.getData() : L"";
-}
+using kvtest::Text;
 
+// Die Liga der Tests mit einem Punkt für ein Remis.
 ModusEinstellungen Liga(int n) {
-    ModusEinstellungen e;
-    e.Modus = DELDok::Modus;
-    e.AnzahlTeilnehmer = n;
-    e.Titel = L"Liga";
-    e.PunkteSieg = 3;
-    e.PunkteOvertimeSieg = 2;
-    e.PunkteOvertimeNiederlage = 1;
-    e.PunktePenaltySieg = 2;
-    e.PunktePenaltyNiederlage = 1;
+    ModusEinstellungen e = kvtest::EishockeyLiga(n);
     e.PunkteUnentschieden = 1;
-    e.BestOfPrePlayoff = 3;
-    e.BestOfPlayoff = 7;
     return e;
 }
 
@@ -58,7 +48,7 @@ struct LigaFixture : ::testing::Test {
         std::wstring t;
         for (int i = 0; i < dok.GetAnzahlTeams(); ++i) {
             const Tabellenreihe* r = dok.GetReihe(i);
-            t += (t.empty() ? L"" : L"|") + std::to_wstring(r->Platz) + L" " + W(r->Tln->Name);
+            t += (t.empty() ? L"" : L"|") + std::to_wstring(r->Platz) + L" " + Text(r->Tln->Name);
         }
         return t;
     }
@@ -135,7 +125,7 @@ TEST(DELDok, NeueLigaAusDenEinstellungen) {
         for (int s = 0; s < DELDok::AnzahlStufen; ++s) {
             const PlayoffRunde* stufe = dok.GetStufe(s);
             ASSERT_NE(stufe, nullptr);
-            EXPECT_EQ(W(stufe->Name), stufen[s].name);
+            EXPECT_EQ(Text(stufe->Name), stufen[s].name);
             EXPECT_EQ(stufe->Serien.GetAnzahlElemente(), stufen[s].serien);
             EXPECT_EQ(stufe->Qualifiziert.GetAnzahlElemente(), 0);
             const Satz* serie = dok.GetSerie(s, 0);
@@ -308,23 +298,14 @@ TEST_F(LigaFixture, AuswaertstoreImDirektenVergleich) {
 
 // ---------------------------------------------------------------------------------------------- Playoffs
 
-namespace {
-
-std::string Gebraucht(const Satz& s) {
-    std::string g;
-    for (long long i = 0; i < s.Spiele.GetAnzahlElemente(); ++i)
-        g += s.Spiele[i].Aktiv ? '1' : '0';
-    return g;
-}
-
-} // namespace
+using kvtest::Gebraucht;
 
 TEST_F(LigaFixture, SerieBisZurEntscheidungUndZurueck) {
     Lege(4);
     // Viertelfinale, Serie 0, Best of 7: A hat in den Spielen 0 und 2 Heimrecht.
     ASSERT_TRUE(dok.SetzeSerie(1, 0, L"A", L"B"));
     const Satz& s = *dok.GetSerie(1, 0);
-    EXPECT_EQ(W(s.Spiele[1].Heim), L"B");
+    EXPECT_EQ(Text(s.Spiele[1].Heim), L"B");
     // 2:2 nach vier Spielen: Spiel 4 wird gebraucht, mit den Seiten von Spiel 3 getauscht.
     ASSERT_TRUE(dok.SetzeSerienspiel(1, 0, 0, 3, 1, DelEntscheidung::Regulaer)); // A
     ASSERT_TRUE(dok.SetzeSerienspiel(1, 0, 1, 4, 2, DelEntscheidung::Regulaer)); // B
@@ -333,8 +314,8 @@ TEST_F(LigaFixture, SerieBisZurEntscheidungUndZurueck) {
     EXPECT_EQ(s.SiegeTeam1, 2);
     EXPECT_EQ(s.SiegeTeam2, 2);
     EXPECT_EQ(Gebraucht(s), "1111100");
-    EXPECT_EQ(W(s.Spiele[4].Heim), W(s.Spiele[3].Gast));
-    EXPECT_EQ(W(s.Spiele[4].Gast), W(s.Spiele[3].Heim));
+    EXPECT_EQ(Text(s.Spiele[4].Heim), Text(s.Spiele[3].Gast));
+    EXPECT_EQ(Text(s.Spiele[4].Gast), Text(s.Spiele[3].Heim));
     EXPECT_TRUE(s.Spiele[2].Overtime);
 
     // Spiel 2 zurück: die Serie zählt aus den Spielen 0 und 1 neu, 2 bis 4 sind zurückgesetzt.
@@ -354,7 +335,7 @@ TEST_F(LigaFixture, SerieBisZurEntscheidungUndZurueck) {
     ASSERT_TRUE(dok.SetzeSerienspiel(1, 0, 3, 0, 2, DelEntscheidung::Regulaer));
     ASSERT_TRUE(dok.SetzeSerienspiel(1, 0, 4, 2, 1, DelEntscheidung::Regulaer));
     ASSERT_EQ(dok.GetStufe(1)->Qualifiziert.GetAnzahlElemente(), 1);
-    EXPECT_EQ(W(dok.GetStufe(1)->Qualifiziert[0]), L"A");
+    EXPECT_EQ(Text(dok.GetStufe(1)->Qualifiziert[0]), L"A");
     ASSERT_TRUE(dok.OeffneSerienspiel(1, 0, 4));
     EXPECT_EQ(dok.GetStufe(1)->Qualifiziert.GetAnzahlElemente(), 0);
     EXPECT_FALSE(dok.OeffneSerienspiel(1, 0, 4));
@@ -434,7 +415,7 @@ TEST(DELSerienspiel, DrittelUndSeitentausch) {
     s.BerechneDrittel();
     EXPECT_EQ(std::vector<int>(s.Drittel, s.Drittel + 10), (std::vector<int>{1, 0, 1, 1, 0, 1, 1, 0, 0, 0}));
     s.VertauscheSeiten();
-    EXPECT_EQ(W(s.Heim), L"B");
+    EXPECT_EQ(Text(s.Heim), L"B");
     EXPECT_EQ(s.PunkteHeim, 2);
     EXPECT_EQ(std::vector<int>(s.Drittel, s.Drittel + 10), (std::vector<int>{0, 1, 1, 1, 1, 0, 0, 1, 0, 0}));
     EXPECT_EQ(s.Treffer[4].Seite, 2);

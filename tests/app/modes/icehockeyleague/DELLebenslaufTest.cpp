@@ -6,6 +6,7 @@
 #include "app/resources/DELAnsichtenIds.h"
 #include "app/shell/program/DialogEinstellungen.h"
 #include "app/shell/program/TurnierAnsicht.h"
+#include "tests/support/KvEishockeyHilfe.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvPruefApp.h"
@@ -22,18 +23,7 @@ using kvtest::DialogTitel;
 using kvtest::FensterTitel;
 
 ModusEinstellungen Liga() {
-    ModusEinstellungen e;
-    e.Modus = DELDok::Modus;
-    e.Titel = L"Eisliga";
-    e.AnzahlTeilnehmer = 4;
-    e.PunkteSieg = 3;
-    e.PunkteOvertimeSieg = 2;
-    e.PunkteOvertimeNiederlage = 1;
-    e.PunktePenaltySieg = 2;
-    e.PunktePenaltyNiederlage = 1;
-    e.BestOfPrePlayoff = 3;
-    e.BestOfPlayoff = 7;
-    return e;
+    return kvtest::EishockeyLiga(4, L"Eisliga");
 }
 
 } // namespace
