@@ -53,8 +53,8 @@ bool ErstelleAusCsv(KvDokument& dok, const KvStringW& pfad) {
 bool PruefeNeu(const ModusEinstellungen& e, KvStringW& text, KvStringW& titel) {
     if (e.Import || (e.AnzahlTeilnehmer >= DELDok::MinTeams && e.AnzahlTeilnehmer <= DELDok::MaxTeams))
         return true;
-    text.Format(L"Die Liga braucht %d bis %d Mannschaften, angegeben sind %d.", DELDok::MinTeams, DELDok::MaxTeams,
-                e.AnzahlTeilnehmer);
+    text.Format(L"Die Liga braucht %d bis %d Mannschaften, angegeben sind %d.", DELDok::MinTeams,
+                DELDok::MaxTeams, e.AnzahlTeilnehmer);
     titel = L"Eishockey";
     return false;
 }
@@ -93,8 +93,9 @@ void UebernimmEinstellungen(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
     if (!dok) return;
     dok->SetzeTitel(dialog.Titel, dialog.Bezeichnung1);
     dok->SetzeBestOf(dialog.BestOfPre, dialog.BestOfPlayoff);
-    dok->SetzePunktwerte({dialog.PunkteSieg, dialog.PunkteOTS, dialog.PunkteOTN, dialog.PunktePS, dialog.PunktePN},
-                         dialog.PunkteUnentschieden);
+    dok->SetzePunktwerte(
+        {dialog.PunkteSieg, dialog.PunkteOTS, dialog.PunkteOTN, dialog.PunktePS, dialog.PunktePN},
+        dialog.PunkteUnentschieden);
     rahmen.SetzeTitel(dok->GetTitel(), dok->GetDateiPfad());
 }
 

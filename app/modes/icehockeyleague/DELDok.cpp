@@ -135,9 +135,10 @@ bool DELDok::ErstelleNeu(const ModusEinstellungen& e) {
     UebernimmEinstellungen(e, neu);
     LegeTeamsAn(neu, n);
     const auto plan = Spielplan(n);
-    const bool besetzt = Melde(L"Sollen Partien automatisch erstellt werden oder sollen sie leer bleiben? Ja = "
-                               L"erstellt Nein = leer",
-                               L"Partien besetzen", MB_YESNO | MB_ICONERROR) == IDYES;
+    const bool besetzt =
+        Melde(L"Sollen Partien automatisch erstellt werden oder sollen sie leer bleiben? Ja = "
+              L"erstellt Nein = leer",
+              L"Partien besetzen", MB_YESNO | MB_ICONERROR) == IDYES;
     for (size_t t = 0; t < plan.size() && t < neu.Spieltage.size(); ++t)
         for (const auto& [heim, gast] : plan[t]) {
             DelPartie p;
@@ -215,8 +216,8 @@ int DELDok::FindeTeilnehmerIndex(const KvStringW& name) const {
 namespace {
 
 bool GleicheMinute(const tm& a, const tm& b) {
-    return a.tm_year == b.tm_year && a.tm_mon == b.tm_mon && a.tm_mday == b.tm_mday && a.tm_hour == b.tm_hour &&
-           a.tm_min == b.tm_min;
+    return a.tm_year == b.tm_year && a.tm_mon == b.tm_mon && a.tm_mday == b.tm_mday &&
+           a.tm_hour == b.tm_hour && a.tm_min == b.tm_min;
 }
 
 bool GleicheStunde(const tm& a, const tm& b) {
@@ -234,7 +235,8 @@ bool Paar(const KvStringW& x, const KvStringW& y, const KvStringW& a, const KvSt
 
 } // namespace
 
-DelPartie* DELDok::FindePartieZeit(const tm& anstoss, const KvStringW& heim, const KvStringW& gast, int& tag) {
+DelPartie* DELDok::FindePartieZeit(const tm& anstoss, const KvStringW& heim, const KvStringW& gast,
+                                   int& tag) {
     tag = -1;
     for (int d = 0; d < GetAnzahlSpieltage(); ++d) {
         KvArray<DelPartie>& partien = m_D.Spieltage[d].Partien;
@@ -275,8 +277,10 @@ SatzPartien* DELDok::FindePlayoffSpielZeit(const tm& anstoss, const KvStringW& a
 bool DELDok::SetzeErgebnis(int d, int m, int heim, int gast, DelEntscheidung art) {
     DelPartie* p = Partie(d, m);
     if (!p || !p->Heim || !p->Gast) return false;
-    if (p->Fertig) Buche(*p, -1);
-    else --m_D.Offen;
+    if (p->Fertig)
+        Buche(*p, -1);
+    else
+        --m_D.Offen;
     p->ToreHeim = heim;
     p->ToreGast = gast;
     p->Fertig = true;
@@ -390,7 +394,8 @@ void DELDok::TrageSerienspielEin(int stufe, Satz& serie, SatzPartien& spiel, int
     serie.TrageSpielEin(spiel, heim, gast, art == DelEntscheidung::Overtime);
     DelPartie::SetzeEntscheidung(heim, gast, spiel.Overtime, spiel.Penalty, spiel.Drittel);
     if (!vorher && serie.IstEntschieden())
-        Trage(m_D.Stufen[stufe].Qualifiziert, serie.SiegeTeam1 >= serie.GetSiegeNoetig() ? serie.Team1 : serie.Team2);
+        Trage(m_D.Stufen[stufe].Qualifiziert,
+              serie.SiegeTeam1 >= serie.GetSiegeNoetig() ? serie.Team1 : serie.Team2);
 }
 
 bool DELDok::OeffneSerienspiel(int s, int k, int g) {
@@ -427,7 +432,8 @@ bool DELDok::SetzeBestOf(int pre, int playoff) {
     pre = UngeradesBestOf(pre);
     playoff = UngeradesBestOf(playoff);
     if (pre < MinBestOf || pre > MaxBestOf || playoff < MinBestOf || playoff > MaxBestOf) {
-        Melde(L"Best of kann nicht größer als 15 sein oder kleiner 3", L"Best of zu groß", MB_OK | MB_ICONEXCLAMATION);
+        Melde(L"Best of kann nicht größer als 15 sein oder kleiner 3", L"Best of zu groß",
+              MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     m_D.BestOfPre = pre;

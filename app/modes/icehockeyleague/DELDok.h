@@ -97,8 +97,8 @@ public:
     DelPartie* FindePartieZeit(const tm& anstoss, const KvStringW& heim, const KvStringW& gast, int& tag);
     // Das Serienspiel zweier Mannschaften (in jeder Folge) mit diesem Anstoß (Jahr bis Stunde); stufe wie bei
     // GetStufe.
-    SatzPartien* FindePlayoffSpielZeit(const tm& anstoss, const KvStringW& a, const KvStringW& b, Satz*& serie,
-                                       int& stufe);
+    SatzPartien* FindePlayoffSpielZeit(const tm& anstoss, const KvStringW& a, const KvStringW& b,
+                                       Satz*& serie, int& stufe);
 
     // ---- Ergebnisse und Tabelle
     // Schreibt den Endstand des Spiels m am Spieltag d als fertig und bucht ihn (ein altes Ergebnis geht
@@ -190,7 +190,8 @@ private:
     DelPartie* Partie(int d, int m);
     SatzPartien* Serienspiel(int s, int k, int g, Satz*& serie);
     // Ergebnis eines Serienspiels: fertig, Sieg gezählt, der Sieger der Serie in die Liste der Stufe.
-    void TrageSerienspielEin(int stufe, Satz& serie, SatzPartien& spiel, int heim, int gast, DelEntscheidung art);
+    void TrageSerienspielEin(int stufe, Satz& serie, SatzPartien& spiel, int heim, int gast,
+                             DelEntscheidung art);
     // Die Meldung eines Imports, der an einer Zeile aufhörte.
     void MeldeImportStopp(int zeile, const wchar_t* grund);
     // Bucht den Endstand eines fertigen Spiels in die Zähler seiner Mannschaften (richtung -1: heraus).

@@ -44,9 +44,9 @@ void LeseAnstoss(DateiLeser& l, tm& z) {
 
 // Spiel einer Serie. Die fünf Kästen: Logo, Torliste, Spiel, Heimtor dazu, Gasttor dazu.
 void SchreibeSpiel(KvDateiStream& a, const SatzPartien& s, bool& ok) {
-    a << s.SatzLaeuft << s.SatzFertig << s.TrefferOffen << s.TrefferAuswahl << s.Overtime << s.Penalty << s.Aktiv
-      << s.AnstossBekannt << s.PunkteHeim << s.PunkteGast << s.BildRechteck1 << s.TrefferRechteck << s.SatzBox
-      << s.TrefferKnopf << s.BildRechteck2;
+    a << s.SatzLaeuft << s.SatzFertig << s.TrefferOffen << s.TrefferAuswahl << s.Overtime << s.Penalty
+      << s.Aktiv << s.AnstossBekannt << s.PunkteHeim << s.PunkteGast << s.BildRechteck1 << s.TrefferRechteck
+      << s.SatzBox << s.TrefferKnopf << s.BildRechteck2;
     ok = TurnierDokument::SchreibeText(a, s.Heim) && TurnierDokument::SchreibeText(a, s.Gast) && ok;
     SchreibeAnstoss(a, s.Anstoss);
     for (int w : s.Drittel)
@@ -55,9 +55,9 @@ void SchreibeSpiel(KvDateiStream& a, const SatzPartien& s, bool& ok) {
 }
 
 void LeseSpiel(DateiLeser& l, SatzPartien& s, int v) {
-    l >> s.SatzLaeuft >> s.SatzFertig >> s.TrefferOffen >> s.TrefferAuswahl >> s.Overtime >> s.Penalty >> s.Aktiv >>
-        s.AnstossBekannt >> s.PunkteHeim >> s.PunkteGast >> s.BildRechteck1 >> s.TrefferRechteck >> s.SatzBox >>
-        s.TrefferKnopf >> s.BildRechteck2 >> s.Heim >> s.Gast;
+    l >> s.SatzLaeuft >> s.SatzFertig >> s.TrefferOffen >> s.TrefferAuswahl >> s.Overtime >> s.Penalty >>
+        s.Aktiv >> s.AnstossBekannt >> s.PunkteHeim >> s.PunkteGast >> s.BildRechteck1 >> s.TrefferRechteck >>
+        s.SatzBox >> s.TrefferKnopf >> s.BildRechteck2 >> s.Heim >> s.Gast;
     LeseAnstoss(l, s.Anstoss);
     for (int i = 0; i < Drittelwerte(v); ++i)
         l >> s.Drittel[i];
@@ -125,9 +125,9 @@ void LeseTeam(DateiLeser& l, std::vector<Teilnehmer>& teams, int v, Teilnehmer*&
 }
 
 void SchreibePartie(KvDateiStream& a, const DelPartie& p, const std::vector<Teilnehmer>& teams, bool& ok) {
-    a << p.Laeuft << p.Fertig << p.TrefferOffen << p.TrefferAuswahl << p.Overtime << p.Penalty << p.AnstossBekannt
-      << p.ToreHeim << p.ToreGast << p.Status << p.BildRechteck1 << p.TrefferRechteck << p.Rechteck
-      << p.TrefferKnopf << p.BildRechteck2;
+    a << p.Laeuft << p.Fertig << p.TrefferOffen << p.TrefferAuswahl << p.Overtime << p.Penalty
+      << p.AnstossBekannt << p.ToreHeim << p.ToreGast << p.Status << p.BildRechteck1 << p.TrefferRechteck
+      << p.Rechteck << p.TrefferKnopf << p.BildRechteck2;
     SchreibeAnstoss(a, p.Anstoss);
     a << Verweis(teams, p.Heim) << Verweis(teams, p.Gast);
     for (int w : p.Drittel)
@@ -164,8 +164,8 @@ bool DELDok::Schreibe(KvDateiStream& a) const {
     for (const KvStringW* text : {&d.Titel, &d.LigaPfad, &d.Kuerzel})
         ok = SchreibeText(a, *text) && ok;
     a << d.AktStufe << d.AktSpieltag << d.Offen << d.Gesamt << d.SpieleProTag
-      << static_cast<int>(d.Spieltage.size()) << d.BestOfPlayoff << d.BestOfPre << d.Bereich[0] << d.Bereich[1]
-      << d.Ausdehnung[0] << d.Ausdehnung[1];
+      << static_cast<int>(d.Spieltage.size()) << d.BestOfPlayoff << d.BestOfPre << d.Bereich[0]
+      << d.Bereich[1] << d.Ausdehnung[0] << d.Ausdehnung[1];
     for (const Teilnehmer& t : d.Teams) {
         a << t.Flag << t.IndexIcon;
         ok = SchreibeText(a, t.Name) && SchreibeText(a, t.ImageListName) && ok;
@@ -191,8 +191,8 @@ bool DELDok::Schreibe(KvDateiStream& a) const {
 
 DateiLeser::Ergebnis DELDok::LeseTurnier(DateiLeser& leser) {
     // Die Spiele zeigen in die Mannschaftsliste des frischen Objekts; das Verschieben der Liste behält sie.
-    return LeseInFrisches(Daten(), [&](Daten& d) { return Lese(leser, d); },
-                          [this](Daten& d) { m_D = std::move(d); });
+    return LeseInFrisches(
+        Daten(), [&](Daten& d) { return Lese(leser, d); }, [this](Daten& d) { m_D = std::move(d); });
 }
 
 void DELDok::NachDemOeffnen() {
@@ -208,9 +208,9 @@ DateiLeser::Ergebnis DELDok::Lese(DateiLeser& l, Daten& d) {
     int n = 0;
     int tage = 0;
     l >> n >> d.Folge >> d.Modus >> d.Punkte.OvertimeNiederlage >> d.Punkte.OvertimeSieg >>
-        d.Punkte.PenaltyNiederlage >> d.Punkte.PenaltySieg >> d.PunkteRemis >> d.TabellenTyp >> d.Punkte.Sieg >>
-        d.Titel >> d.LigaPfad >> d.Kuerzel >> d.AktStufe >> d.AktSpieltag >> d.Offen >> d.Gesamt >>
-        d.SpieleProTag >> tage;
+        d.Punkte.PenaltyNiederlage >> d.Punkte.PenaltySieg >> d.PunkteRemis >> d.TabellenTyp >>
+        d.Punkte.Sieg >> d.Titel >> d.LigaPfad >> d.Kuerzel >> d.AktStufe >> d.AktSpieltag >> d.Offen >>
+        d.Gesamt >> d.SpieleProTag >> tage;
     if (v >= 2) l >> d.BestOfPlayoff >> d.BestOfPre;
     l >> d.Bereich[0] >> d.Bereich[1] >> d.Ausdehnung[0] >> d.Ausdehnung[1];
     if (!l.PruefeAnzahl(n, 2, MaxTeams, 0) || !l.PruefeAnzahl(tage, 0, MaxSpieltage, 12))
@@ -252,10 +252,12 @@ DateiLeser::Ergebnis DELDok::Lese(DateiLeser& l, Daten& d) {
 bool DELDok::IstStimmig(const Daten& d) {
     const int n = static_cast<int>(d.Teams.size());
     if (n < 2 || n > MaxTeams || d.Reihen.size() != d.Teams.size() || d.Modus != Modus) return false;
-    if (d.SpieleProTag != n / 2 || d.Gesamt != (2 * n - 2) * n || d.Offen < 0 || d.Offen > d.Gesamt) return false;
+    if (d.SpieleProTag != n / 2 || d.Gesamt != (2 * n - 2) * n || d.Offen < 0 || d.Offen > d.Gesamt)
+        return false;
     const int tage = static_cast<int>(d.Spieltage.size());
     if (tage != d.Gesamt / d.SpieleProTag) return false;
-    if (d.AktSpieltag < 0 || d.AktSpieltag >= tage || d.AktStufe < 0 || d.AktStufe >= AnzahlStufen) return false;
+    if (d.AktSpieltag < 0 || d.AktSpieltag >= tage || d.AktStufe < 0 || d.AktStufe >= AnzahlStufen)
+        return false;
     if (d.TabellenTyp < 0 || d.Folge < 0 || d.Stufen.size() != AnzahlStufen) return false;
     for (int bestOf : {d.BestOfPre, d.BestOfPlayoff})
         if (bestOf < 0 || bestOf > MaxBestOf) return false;

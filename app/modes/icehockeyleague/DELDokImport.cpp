@@ -296,9 +296,11 @@ bool DELDok::ImportiereErgebnisse(const wchar_t* pfad) {
         }
         int tag = -1, stufe = -1;
         Satz* serie = nullptr;
-        DelPartie* partie = liga ? FindePartieZeit(e.Spiel.Anstoss(), e.Spiel.Heim, e.Spiel.Gast, tag) : nullptr;
+        DelPartie* partie =
+            liga ? FindePartieZeit(e.Spiel.Anstoss(), e.Spiel.Heim, e.Spiel.Gast, tag) : nullptr;
         SatzPartien* spiel =
-            liga ? nullptr : FindePlayoffSpielZeit(e.Spiel.Anstoss(), e.Spiel.Heim, e.Spiel.Gast, serie, stufe);
+            liga ? nullptr
+                 : FindePlayoffSpielZeit(e.Spiel.Anstoss(), e.Spiel.Heim, e.Spiel.Gast, serie, stufe);
 
         // Die Tore: "Treffer,g", g Zeilen Schütze, Stand Heim, Stand Gast, Minute, dann "End".
         KvArray<Trefferliste> tore;
@@ -328,8 +330,10 @@ bool DELDok::ImportiereErgebnisse(const wchar_t* pfad) {
                                              : e.Overtime ? DelEntscheidung::Overtime
                                                           : DelEntscheidung::Regulaer;
         if (partie) {
-            if (partie->Fertig) Buche(*partie, -1);
-            else --m_D.Offen;
+            if (partie->Fertig)
+                Buche(*partie, -1);
+            else
+                --m_D.Offen;
             if (tore.GetAnzahlElemente()) partie->Treffer = tore;
             partie->ToreHeim = e.Heim;
             partie->ToreGast = e.Gast;

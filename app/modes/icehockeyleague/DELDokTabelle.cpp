@@ -16,6 +16,6 @@ long long DELDok::PunkteJeSpiel(const Teilnehmer& t) {
 
 void DELDok::Ordne() {
     eishockeytabelle::Ordne(m_D.Reihen.data(), static_cast<int>(m_D.Reihen.size()), m_D.Teams.data(),
-                            GetAnzahlTeams(), m_D.Spieltage, {m_D.Punkte, m_D.PunkteRemis},
-                            m_D.TabellenTyp, m_D.Folge);
+                            GetAnzahlTeams(), m_D.Spieltage, {m_D.Punkte, m_D.PunkteRemis}, m_D.TabellenTyp,
+                            m_D.Folge);
 }

@@ -27,7 +27,8 @@ Ausgang AusgangVon(const DelPartie& p, const EishockeyPunktwerte& w) {
 
 const rangfolge::Folge* FolgeZu(int typ, int wahl) {
     if (typ == 0) return &platzierungsfolgen::Eishockey;
-    if (typ == 1) return wahl == 1 ? &platzierungsfolgen::EishockeySchnittLiga : &platzierungsfolgen::EishockeySchnitt;
+    if (typ == 1)
+        return wahl == 1 ? &platzierungsfolgen::EishockeySchnittLiga : &platzierungsfolgen::EishockeySchnitt;
     return nullptr;
 }
 
@@ -75,8 +76,8 @@ long long PunkteJeSpiel(const Teilnehmer& t) {
     return std::llround(static_cast<double>(t.Zaehler[EzPunkte]) / t.Zaehler[EzSpiele] * 100.0);
 }
 
-void Ordne(Tabellenreihe* reihen, int n, const Teilnehmer* feld, int anzahl, std::span<const DELSpieltage> tage,
-           const Wertung& w, int typ, int wahl) {
+void Ordne(Tabellenreihe* reihen, int n, const Teilnehmer* feld, int anzahl,
+           std::span<const DELSpieltage> tage, const Wertung& w, int typ, int wahl) {
     const rangfolge::Folge* folge = FolgeZu(typ, wahl);
     if (!folge || !reihen || n <= 0 || !feld || anzahl <= 0) return;
 

@@ -1,5 +1,5 @@
-// EishockeyTabelle: was ein fertiges Eishockeyspiel (DelPartie) in die Zähler seiner Mannschaften bucht und wie
-// eine Eishockey-Tabelle mit der einen Rangfolge geordnet wird. Jede Eishockeyart bucht und ordnet so.
+// EishockeyTabelle: was ein fertiges Eishockeyspiel (DelPartie) in die Zähler seiner Mannschaften bucht und
+// wie eine Eishockey-Tabelle mit der einen Rangfolge geordnet wird. Jede Eishockeyart bucht und ordnet so.
 //
 // Was ein Spiel zählt, folgt allein aus Endstand und Marken: Overtime vor Penalty, ein Sieg ohne beide Marken
 // zählt als Sieg in der regulären Spielzeit, ein Remis bringt beiden die Remispunkte. So ist das Zurücknehmen
@@ -32,7 +32,7 @@ long long PunkteJeSpiel(const Teilnehmer& t);
 // Spiel (Wahl 1 mit den Auswärtstoren der Duelle; eine andere Wahl wie 0); ein anderer Typ ordnet nicht.
 // Der direkte Vergleich zählt die fertigen Duelle der Spieltage, je Paar höchstens eines pro Spieltag, ein
 // Remis nur nach Penaltyschießen.
-void Ordne(Tabellenreihe* reihen, int n, const Teilnehmer* feld, int anzahl, std::span<const DELSpieltage> tage,
-           const Wertung& w, int typ, int wahl);
+void Ordne(Tabellenreihe* reihen, int n, const Teilnehmer* feld, int anzahl,
+           std::span<const DELSpieltage> tage, const Wertung& w, int typ, int wahl);
 
 } // namespace eishockeytabelle

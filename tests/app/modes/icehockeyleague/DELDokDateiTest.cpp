@@ -99,7 +99,8 @@ std::vector<unsigned char> AlteDatei(int v) {
     for (int t = 0; t < 2; ++t) {
         a.F(false).I(-1).S(namen[t]).S(L"");
         // Adler gewann 2:1, Bären verloren.
-        const int zaehler[16] = {1, t == 0, 0, 0, t == 1, 0, 0, t == 0 ? 2 : 1, t == 0 ? 1 : 2, t == 0 ? 3 : 0};
+        const int zaehler[16] = {
+            1, t == 0, 0, 0, t == 1, 0, 0, t == 0 ? 2 : 1, t == 0 ? 1 : 2, t == 0 ? 3 : 0};
         for (int z : zaehler)
             a.I(z);
     }
@@ -200,11 +201,12 @@ TEST(DELDokDatei, BeschaedigteDateienWerdenAbgelehnt) {
     // alle Spiele, Spiele je Spieltag, Spieltage.
     const size_t texte = kvtest::DateiText(L"Version 01.00.05").size() + 40;
     const size_t zahlen = texte + 4 + 2 + 4;
-    ASSERT_EQ(gut[texte - 40], 4);      // Mannschaften
-    ASSERT_EQ(gut[zahlen + 20], 12);    // Spieltage
+    ASSERT_EQ(gut[texte - 40], 4);   // Mannschaften
+    ASSERT_EQ(gut[zahlen + 20], 12); // Spieltage
     // Ohne Umgebung: die Meldungen von zehntausend Versuchen sammelten sich sonst im Test an.
     DELDok ziel;
-    kvtest::DateiPruefung p = kvtest::DokumentPruefung(ziel, [&] { return Abdruck(ziel); }, "Eishockey-Liga");
+    kvtest::DateiPruefung p = kvtest::DokumentPruefung(
+        ziel, [&] { return Abdruck(ziel); }, "Eishockey-Liga");
     p.KopfBytes = zahlen + 40;
     p.KippSchritt = 7;
     p.Zaehler = {{texte - 40, 4, "Mannschaften"},

@@ -270,10 +270,10 @@ TEST_F(ImportFixture, ErgebnisseLigaUndPlayoff) {
     EXPECT_TRUE(s.Spiele[0].SatzFertig && s.Spiele[0].Overtime);
     EXPECT_EQ(s.Spiele[0].Drittel[DwOvertimeGast], 1);
     ASSERT_TRUE(dok.ImportiereErgebnisse(Datei(L"Playoff\r\n"
-                                              L"01.04.2025,19:30,Team 1,Team 2,1:0,0:0,0:0,1:0,false\r\n"
-                                              L"Treffer,1\r\n"
-                                              L"Maier,1,0,4\r\n"
-                                              L"Weiter\r\n")
+                                               L"01.04.2025,19:30,Team 1,Team 2,1:0,0:0,0:0,1:0,false\r\n"
+                                               L"Treffer,1\r\n"
+                                               L"Maier,1,0,4\r\n"
+                                               L"Weiter\r\n")
                                              .c_str()));
     EXPECT_EQ(s.SiegeTeam1 * 10 + s.SiegeTeam2, 1); // nichts übernommen
     ASSERT_EQ(u.Meldungen.size(), 1u);

@@ -121,7 +121,8 @@ TEST(DELDok, NeueLigaAusDenEinstellungen) {
             const wchar_t* name;
             int serien;
             int bestOf;
-        } stufen[] = {{L"Pre-Playoff", 2, 3}, {L"Viertelfinale", 4, 5}, {L"Halbfinale", 2, 5}, {L"Finale", 1, 5}};
+        } stufen[] = {
+            {L"Pre-Playoff", 2, 3}, {L"Viertelfinale", 4, 5}, {L"Halbfinale", 2, 5}, {L"Finale", 1, 5}};
         for (int s = 0; s < DELDok::AnzahlStufen; ++s) {
             const PlayoffRunde* stufe = dok.GetStufe(s);
             ASSERT_NE(stufe, nullptr);
@@ -150,16 +151,19 @@ TEST_F(LigaFixture, ErgebnisseBuchenUndGenauZuruecknehmen) {
     Lege(4);
     const auto vorher0 = Zaehler(0), vorher3 = Zaehler(3);
     // Spieltag 1, Spiel 0: A (0) gegen D (3).
+    using E = DelEntscheidung;
     const struct {
         const char* name;
         int heim, gast;
         DelEntscheidung art;
         std::vector<int> a, d; // Spiele, S, OTS, PS, N, OTN, PN, Tore+, Tore-, Punkte
     } faelle[] = {
-        {"3:2 Overtime", 3, 2, DelEntscheidung::Overtime, {1, 0, 1, 0, 0, 0, 0, 3, 2, 2}, {1, 0, 0, 0, 0, 1, 0, 2, 3, 1}},
-        {"2:2", 2, 2, DelEntscheidung::Regulaer, {1, 0, 0, 0, 0, 0, 0, 2, 2, 1}, {1, 0, 0, 0, 0, 0, 0, 2, 2, 1}},
-        {"1:4 regulär", 1, 4, DelEntscheidung::Regulaer, {1, 0, 0, 0, 1, 0, 0, 1, 4, 0}, {1, 1, 0, 0, 0, 0, 0, 4, 1, 3}},
-        {"2:1 Penalty", 2, 1, DelEntscheidung::Penalty, {1, 0, 0, 1, 0, 0, 0, 2, 1, 2}, {1, 0, 0, 0, 0, 0, 1, 1, 2, 1}},
+        // clang-format off
+        {"3:2 Overtime", 3, 2, E::Overtime, {1, 0, 1, 0, 0, 0, 0, 3, 2, 2}, {1, 0, 0, 0, 0, 1, 0, 2, 3, 1}},
+        {"2:2", 2, 2, E::Regulaer, {1, 0, 0, 0, 0, 0, 0, 2, 2, 1}, {1, 0, 0, 0, 0, 0, 0, 2, 2, 1}},
+        {"1:4 regulär", 1, 4, E::Regulaer, {1, 0, 0, 0, 1, 0, 0, 1, 4, 0}, {1, 1, 0, 0, 0, 0, 0, 4, 1, 3}},
+        {"2:1 Penalty", 2, 1, E::Penalty, {1, 0, 0, 1, 0, 0, 0, 2, 1, 2}, {1, 0, 0, 0, 0, 0, 1, 1, 2, 1}},
+        // clang-format on
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -175,7 +179,8 @@ TEST_F(LigaFixture, ErgebnisseBuchenUndGenauZuruecknehmen) {
         EXPECT_EQ(Zaehler(0), vorher0);
         EXPECT_EQ(Zaehler(3), vorher3);
         EXPECT_EQ(dok.GetOffenePartien(), 24);
-        EXPECT_FALSE(dok.GetPartie(0, 0)->Fertig || dok.GetPartie(0, 0)->Overtime || dok.GetPartie(0, 0)->Penalty);
+        EXPECT_FALSE(dok.GetPartie(0, 0)->Fertig || dok.GetPartie(0, 0)->Overtime ||
+                     dok.GetPartie(0, 0)->Penalty);
     }
     // Ein neues Ergebnis über ein fertiges ersetzt es; ein offenes Spiel lässt sich nicht öffnen.
     ASSERT_TRUE(dok.SetzeErgebnis(0, 0, 3, 2, DelEntscheidung::Overtime));
@@ -240,7 +245,7 @@ TEST_F(LigaFixture, DirekterVergleichWertetNurEntschiedeneDuelle) {
         Lege(4);
         ASSERT_TRUE(dok.SetzeErgebnis(0, 0, f.ad, 3 - f.ad, DelEntscheidung::Overtime)); // A-D
         ASSERT_TRUE(dok.SetzeErgebnis(0, 1, f.bc, 3 - f.bc, DelEntscheidung::Overtime)); // B-C
-        ASSERT_TRUE(dok.SetzeErgebnis(2, 0, f.heim, f.gast, f.art));                   // A-B
+        ASSERT_TRUE(dok.SetzeErgebnis(2, 0, f.heim, f.gast, f.art));                     // A-B
         EXPECT_EQ(Tabelle(), f.erwartet);
     }
 }
@@ -344,7 +349,7 @@ TEST_F(LigaFixture, SerieBisZurEntscheidungUndZurueck) {
 // Schon entschieden vor dem ersten offenen Spiel: kein zurückgesetztes Spiel wird noch gebraucht.
 TEST_F(LigaFixture, RuecknahmeNachEntschiedenerSerie) {
     Lege(4);
-    ASSERT_TRUE(dok.SetzeSerie(0, 0, L"A", L"B")); // Pre-Playoff, Best of 3
+    ASSERT_TRUE(dok.SetzeSerie(0, 0, L"A", L"B"));                               // Pre-Playoff, Best of 3
     ASSERT_TRUE(dok.SetzeSerienspiel(0, 0, 0, 2, 0, DelEntscheidung::Regulaer)); // A
     ASSERT_TRUE(dok.SetzeSerienspiel(0, 0, 1, 0, 2, DelEntscheidung::Regulaer)); // A (Gast)
     const Satz& s = *dok.GetSerie(0, 0);

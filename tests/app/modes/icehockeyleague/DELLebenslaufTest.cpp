@@ -1,7 +1,7 @@
-// Die Eishockey-Liga im ganzen Programm: aus dem Assistenten mit Frage nach den Spielen oder über "Import" aus
-// einem Spielplan angelegt, mit ihrem Menü und ihrer Statuszeile gezeigt, eingestellt (Punkte und Best-of),
-// beim Schließen gespeichert und wieder geöffnet. Ansichten hat die Liga noch nicht.
-// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster über dem Hauptfenster.
+// Die Eishockey-Liga im ganzen Programm: aus dem Assistenten mit Frage nach den Spielen oder über "Import"
+// aus einem Spielplan angelegt, mit ihrem Menü und ihrer Statuszeile gezeigt, eingestellt (Punkte und
+// Best-of), beim Schließen gespeichert und wieder geöffnet. Ansichten hat die Liga noch nicht. KV_TEST_FOKUS:
+// echte Dialoge und Meldungsfenster über dem Hauptfenster.
 #include "app/modes/icehockeyleague/DELDok.h"
 #include "app/resources/DELAnsichtenIds.h"
 #include "app/shell/program/DialogEinstellungen.h"
@@ -100,7 +100,8 @@ TEST(DELLebenslauf, ImportAusSpielplan) {
     const std::wstring falsch = temp.Datei(L"falsch.csv");
     std::wstring text = L"\xFEFFMannschaften,4\r\nRot\r\nGrün\r\nBlau\r\nGelb\r\nDatum,Zeit,Heim,Gast\r\n";
     ASSERT_TRUE(kvtest::SchreibeUtf16(falsch, text + L"05.10.2025,19:30,Rot,Weiß\r\n"));
-    ASSERT_TRUE(kvtest::SchreibeUtf16(csv, text + L"05.10.2025,19:30,Rot,Gelb\r\n06.10.2025,17:00,Grün,Blau\r\n"));
+    ASSERT_TRUE(
+        kvtest::SchreibeUtf16(csv, text + L"05.10.2025,19:30,Rot,Gelb\r\n06.10.2025,17:00,Grün,Blau\r\n"));
     kvtest::PruefApp app;
     app.pruefe = [&](kvtest::PruefApp& a) {
         TurnierFrame& rahmen = *a.GetTurnierFrame();
@@ -124,7 +125,8 @@ TEST(DELLebenslauf, ImportAusSpielplan) {
         kvtest::LeereDialoge();
         auto* dok = kvtest::LegeAn<DELDok>(rahmen, e, SlotDEL);
         ASSERT_FALSE(wahl.anfragen.empty());
-        EXPECT_EQ(wahl.anfragen.back().typen, (std::vector<std::wstring>{L"DFL Spielplan als csv", L"*.csv"}));
+        EXPECT_EQ(wahl.anfragen.back().typen,
+                  (std::vector<std::wstring>{L"DFL Spielplan als csv", L"*.csv"}));
         ASSERT_NE(dok, nullptr);
         EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{});
         EXPECT_EQ(dok->GetAnzahlTeams(), 4);

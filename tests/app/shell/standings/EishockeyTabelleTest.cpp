@@ -1,8 +1,8 @@
-// Die Eishockey-Tabelle an zwei echten Spielzeiten: die regulären Saisons der PWHL 2024 und 2024/25, Spiel für
-// Spiel gebucht ("Final OT" als Overtime, "Final SO" als Penalty, Punkte 3/2/1/2/1), ergeben die Zähler und
-// Punkte jeder Mannschaft der berechneten Tabelle. Geordnet wird nach der Folge der Liga (Tordifferenz vor
-// Siegen in der regulären Spielzeit); bei den Gleichständen, die die Daten nennen, weicht sie darum von der
-// Reihenfolge der PWHL ab.
+// Die Eishockey-Tabelle an zwei echten Spielzeiten: die regulären Saisons der PWHL 2024 und 2024/25, Spiel
+// für Spiel gebucht ("Final OT" als Overtime, "Final SO" als Penalty, Punkte 3/2/1/2/1), ergeben die Zähler
+// und Punkte jeder Mannschaft der berechneten Tabelle. Geordnet wird nach der Folge der Liga (Tordifferenz
+// vor Siegen in der regulären Spielzeit); bei den Gleichständen, die die Daten nennen, weicht sie darum von
+// der Reihenfolge der PWHL ab.
 #include "app/shell/standings/EishockeyTabelle.h"
 #include "tests/support/KvTestHilfe.h"
 
@@ -51,6 +51,7 @@ struct Saison {
 } // namespace
 
 TEST(EishockeyTabelle, PwhlSaisonenSpielFuerSpiel) {
+    // clang-format off
     const Saison saisons[] = {
         {L"hockey/pwhl_schedule_2024.csv", L"hockey/pwhl_2024.regular-season.standings.csv", 72,
          // Boston und Minnesota 35 Punkte: Minnesota mit der besseren Differenz vorn.
@@ -59,6 +60,7 @@ TEST(EishockeyTabelle, PwhlSaisonenSpielFuerSpiel) {
          // Ottawa, Minnesota und Boston 44 Punkte: nach Differenz Minnesota, Boston, Ottawa.
          {"Montr\xC3\xA9" "al", "Toronto", "Minnesota", "Boston", "Ottawa", "New York"}},
     };
+    // clang-format on
     for (const Saison& s : saisons) {
         SCOPED_TRACE(kvtest::Utf8(s.spiele));
         const std::wstring spielePfad = kvtest::Realdaten(s.spiele);
@@ -103,8 +105,14 @@ TEST(EishockeyTabelle, PwhlSaisonenSpielFuerSpiel) {
             SCOPED_TRACE(z[1]);
             ASSERT_TRUE(index.count(z[1]));
             const int* c = teams[index[z[1]]].Zaehler;
-            const int erwartet[] = {EzSpiele,         EzSiegeRegulaer,       EzSiegeOvertime,      EzSiegePenalty,
-                                    EzNiederlagenOvertime, EzNiederlagenPenalty, EzNiederlagenRegulaer, EzToreFuer,
+            const int erwartet[] = {EzSpiele,
+                                    EzSiegeRegulaer,
+                                    EzSiegeOvertime,
+                                    EzSiegePenalty,
+                                    EzNiederlagenOvertime,
+                                    EzNiederlagenPenalty,
+                                    EzNiederlagenRegulaer,
+                                    EzToreFuer,
                                     EzToreGegen};
             for (int k = 0; k < 9; ++k)
                 EXPECT_EQ(c[erwartet[k]], std::stoi(z[2 + k])) << "Spalte " << 2 + k;
