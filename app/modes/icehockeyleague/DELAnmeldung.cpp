@@ -1,8 +1,14 @@
 #include "app/modes/icehockeyleague/DELAnmeldung.h"
 
+#include "app/modes/icehockeyleague/DELDok.h"
 #include "app/shell/kinds/NeuesTurnierRegeln.h"
 #include "app/shell/kinds/Tabellenarten.h"
 #include "app/shell/kinds/TurnierArten.h"
+#include "app/shell/program/DialogEinstellungen.h"
+#include "app/shell/program/TurnierApp.h"
+#include "app/shell/program/TurnierFrame.h"
+
+#include <new>
 
 namespace {
 
@@ -34,6 +40,65 @@ constexpr ModusBeschreibung Modi[] = {
                .Folgen = Folgen}},
 };
 
+KvDokument* ErzeugeDokument() {
+    return new (std::nothrow) DELDok();
+}
+
+bool ErstelleAusCsv(KvDokument& dok, const KvStringW& pfad) {
+    auto* del = dynamic_cast<DELDok*>(&dok);
+    return del && del->GetUmgebung() && del->ErstelleAusCsv(pfad, del->GetUmgebung()->GetEinstellungen());
+}
+
+// Was das Dokument beim Anlegen ablehnt; mit Import bestimmt der Spielplan die Zahl.
+bool PruefeNeu(const ModusEinstellungen& e, KvStringW& text, KvStringW& titel) {
+    if (e.Import || (e.AnzahlTeilnehmer >= DELDok::MinTeams && e.AnzahlTeilnehmer <= DELDok::MaxTeams))
+        return true;
+    text.Format(L"Die Liga braucht %d bis %d Mannschaften, angegeben sind %d.", DELDok::MinTeams,
+                DELDok::MaxTeams, e.AnzahlTeilnehmer);
+    titel = L"Eishockey";
+    return false;
+}
+
+void StatusWerte(const KvDokument& dok, int werte[3]) {
+    if (const auto* del = dynamic_cast<const DELDok*>(&dok)) {
+        werte[0] = del->GetAnzahlSpieltage();
+        werte[1] = del->GetSpieleProSpieltag();
+    }
+}
+
+DELDok* OffenesDokument(TurnierFrame& rahmen) {
+    return dynamic_cast<DELDok*>(rahmen.GetApp().GetDokument(SlotDEL));
+}
+
+void FuelleEinstellungen(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
+    DELDok* dok = OffenesDokument(rahmen);
+    if (!dok) return;
+    dialog.FensterTitel = L"DEL Eishockey";
+    dialog.Titel = dok->GetTitel();
+    dialog.Bezeichnung1 = dok->GetKuerzel();
+    dialog.PunkteSieg = dok->GetPunktwerte().Sieg;
+    dialog.PunkteUnentschieden = dok->GetPunkteUnentschieden();
+    dialog.PunkteOTS = dok->GetPunktwerte().OvertimeSieg;
+    dialog.PunkteOTN = dok->GetPunktwerte().OvertimeNiederlage;
+    dialog.PunktePS = dok->GetPunktwerte().PenaltySieg;
+    dialog.PunktePN = dok->GetPunktwerte().PenaltyNiederlage;
+    dialog.BestOfPre = dok->GetBestOfPre();
+    dialog.BestOfPlayoff = dok->GetBestOfPlayoff();
+}
+
+// Nach "OK": Best-of-Zahlen (3 bis 15, sonst bleiben beide und der Benutzer erfährt es), neue Punkte für die
+// ganze Tabelle, der Titel in der Titelleiste.
+void UebernimmEinstellungen(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
+    DELDok* dok = OffenesDokument(rahmen);
+    if (!dok) return;
+    dok->SetzeTitel(dialog.Titel, dialog.Bezeichnung1);
+    dok->SetzeBestOf(dialog.BestOfPre, dialog.BestOfPlayoff);
+    dok->SetzePunktwerte(
+        {dialog.PunkteSieg, dialog.PunkteOTS, dialog.PunkteOTN, dialog.PunktePS, dialog.PunktePN},
+        dialog.PunkteUnentschieden);
+    rahmen.SetzeTitel(dok->GetTitel(), dok->GetDateiPfad());
+}
+
 } // namespace
 
 void MeldeDELAn() {
@@ -48,5 +113,12 @@ void MeldeDELAn() {
     art.Menue = {del::Menue, L"DEL Optionen", L"Optionen"};
     art.Status = {L"Anzahl Spieltage: %d  Anzahl Spiele pro Spieltag: %d", L"---"};
     art.Import = ImportWeg::NurCsv;
+    TurnierArtAnmeldung& a = art.Anmeldung;
+    a.ErzeugeDokument = &ErzeugeDokument;
+    a.ErstelleAusCsv = &ErstelleAusCsv;
+    a.PruefeNeu = &PruefeNeu;
+    a.StatusWerte = &StatusWerte;
+    a.FuelleEinstellungen = &FuelleEinstellungen;
+    a.UebernimmEinstellungen = &UebernimmEinstellungen;
     TurnierArten::Melde(art);
 }

@@ -1,11 +1,12 @@
-// Die Beschreibung der Eishockey-Liga mit Playoffs (Modus 10, ".del") in der Tabelle der Turnierarten. Noch
-// sind es nur Daten: Assistent und Dateiwahl kennen die Art, der Rahmen meldet sie als noch nicht verfügbar.
+// Die Beschreibung der Eishockey-Liga mit Playoffs (Modus 10, ".del") in der Tabelle der Turnierarten: neu
+// aus dem Assistenten oder aus einem Spielplan (CSV), öffnen, speichern, schließen, Einstellungen. Ihre
+// Ansichten hat sie noch nicht; bis dahin zeigt der Rahmen für sie keine.
 #pragma once
 
 namespace del {
 
 constexpr int Modus = 10;       // der Modus-Code des Assistenten
-constexpr unsigned Menue = 140; // ihr Menü
+constexpr unsigned Menue = 140; // ihr Menü (IDR_DEL_MENUE)
 
 } // namespace del
 

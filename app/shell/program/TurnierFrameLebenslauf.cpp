@@ -529,9 +529,10 @@ TurnierFrame::ImportQuelle TurnierFrame::FrageImport(ImportWeg weg, OpenligaLiga
         m_Umgebung.WaehleOpenligaLiga(wahl, m_hWnd))
         return ImportQuelle::Openliga;
     if (weg == ImportWeg::NurOpenliga) return ImportQuelle::OhneImport;
-    const COMDLG_FILTERSPEC typen[] = {{L"DFL Spielplan als csv", L"*.csv"}, {L"Text", L"*.txt"}};
+    // Jeder Plan aus einer Datei liest nur ".csv": mehr bietet der Dialog nicht an.
+    const COMDLG_FILTERSPEC typen[] = {{L"DFL Spielplan als csv", L"*.csv"}};
     KvStringW pfad;
-    if (!KvXWaehleOeffnen(m_hWnd, typen, 2, L"csv", pfad) || pfad.getCount() == 0) return ImportQuelle::Keine;
+    if (!KvXWaehleOeffnen(m_hWnd, typen, 1, L"csv", pfad) || pfad.getCount() == 0) return ImportQuelle::Keine;
     csvPfad = pfad;
     return ImportQuelle::Csv;
 }

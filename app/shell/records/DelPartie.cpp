@@ -4,12 +4,17 @@
 #include <utility>
 
 void DelPartie::BerechneDrittel() {
-    for (int i = DwErstesHeim; i <= DwDrittesGast; ++i)
-        Drittel[i] = 0;
-    if (Treffer.GetAnzahlElemente() == 0) return;
+    BerechneDrittel(Treffer, ToreHeim, ToreGast, Overtime, Penalty, Drittel);
+}
 
-    for (long long i = 0; i < Treffer.GetAnzahlElemente(); ++i) {
-        const Trefferliste& tor = Treffer[i];
+void DelPartie::BerechneDrittel(const KvArray<Trefferliste>& tore, int toreHeim, int toreGast, bool overtime,
+                                bool penalty, int* drittel) {
+    for (int i = DwErstesHeim; i <= DwDrittesGast; ++i)
+        drittel[i] = 0;
+    if (tore.GetAnzahlElemente() == 0) return;
+
+    for (long long i = 0; i < tore.GetAnzahlElemente(); ++i) {
+        const Trefferliste& tor = tore[i];
         // Ein Tor ohne bekannten Stand sagt über die Drittel nichts.
         if (tor.StandHeim < 0 || tor.StandGast < 0) continue;
         const wchar_t* text = tor.Minute.getData() ? tor.Minute.getData() : L"";
@@ -26,27 +31,35 @@ void DelPartie::BerechneDrittel() {
         else
             continue;
         for (int vorher = DwErstesHeim; vorher < abschnitt; vorher += 2) {
-            heim -= Drittel[vorher];
-            gast -= Drittel[vorher + 1];
+            heim -= drittel[vorher];
+            gast -= drittel[vorher + 1];
         }
-        Drittel[abschnitt] = heim;
-        Drittel[abschnitt + 1] = gast;
+        drittel[abschnitt] = heim;
+        drittel[abschnitt + 1] = gast;
     }
 
+    SetzeEntscheidung(toreHeim, toreGast, overtime, penalty, drittel);
+}
+
+void DelPartie::SetzeEntscheidung(int toreHeim, int toreGast, bool overtime, bool penalty, int* drittel) {
     for (int i = DwOvertimeHeim; i <= DwPenaltyGast; ++i)
-        Drittel[i] = 0;
-    const int entscheidung = Overtime ? DwOvertimeHeim : Penalty ? DwPenaltyHeim : -1;
+        drittel[i] = 0;
+    const int entscheidung = overtime ? DwOvertimeHeim : penalty ? DwPenaltyHeim : -1;
     if (entscheidung >= 0) {
-        Drittel[entscheidung] = ToreHeim > ToreGast ? 1 : 0;
-        Drittel[entscheidung + 1] = ToreGast > ToreHeim ? 1 : 0;
+        drittel[entscheidung] = toreHeim > toreGast ? 1 : 0;
+        drittel[entscheidung + 1] = toreGast > toreHeim ? 1 : 0;
     }
+}
+
+void DelPartie::TauscheDrittel(int* drittel) {
+    for (int i = 0; i < AnzahlDrittelwerte; i += 2)
+        std::swap(drittel[i], drittel[i + 1]);
 }
 
 void DelPartie::VertauscheSeiten() {
     std::swap(Heim, Gast);
     std::swap(ToreHeim, ToreGast);
-    for (int i = 0; i < AnzahlDrittelwerte; i += 2)
-        std::swap(Drittel[i], Drittel[i + 1]);
+    TauscheDrittel(Drittel);
     Trefferliste::TauscheSeiten(Treffer);
 }
 

@@ -61,6 +61,14 @@ struct DelPartie {
     // "24.05.2024  19:30  Ende Overtime", ohne bekannten Anstoß nur das Wort.
     KvStringW GetStatusText() const;
 
+    // Die Regeln der Drittel und des Seitentauschs, die Spiel und Serienspiel teilen: drittel sind die zehn
+    // Werte in der Reihenfolge von DrittelWert.
+    static void BerechneDrittel(const KvArray<Trefferliste>& tore, int toreHeim, int toreGast, bool overtime,
+                                bool penalty, int* drittel);
+    static void TauscheDrittel(int* drittel);
+    // Nur die Paare der Entscheidung: Overtime oder Penalty 1:0 für die Seite mit mehr Toren, sonst beide 0:0.
+    static void SetzeEntscheidung(int toreHeim, int toreGast, bool overtime, bool penalty, int* drittel);
+
     // Die Zustandszeile, die Spiel und Serienspiel teilen.
     static KvStringW StatusText(bool fertig, bool laeuft, bool overtime, bool penalty, bool anstossBekannt,
                                 const tm& anstoss);

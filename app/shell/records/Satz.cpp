@@ -1,12 +1,24 @@
 #include "app/shell/records/Satz.h"
 
 #include "app/shell/records/DelPartie.h"
+#include "app/shell/records/Kalender.h"
 #include "app/shell/records/Teilnehmer.h"
 
 #include <utility>
 
 KvStringW SatzPartien::GetStatusText() const {
     return DelPartie::StatusText(SatzFertig, SatzLaeuft, Overtime, false, AnstossBekannt, Anstoss);
+}
+
+void SatzPartien::BerechneDrittel() {
+    DelPartie::BerechneDrittel(Treffer, PunkteHeim, PunkteGast, Overtime, Penalty, Drittel);
+}
+
+void SatzPartien::VertauscheSeiten() {
+    std::swap(Heim, Gast);
+    std::swap(PunkteHeim, PunkteGast);
+    DelPartie::TauscheDrittel(Drittel);
+    Trefferliste::TauscheSeiten(Treffer);
 }
 
 bool Satz::IstEntschieden() const {
@@ -16,21 +28,31 @@ bool Satz::IstEntschieden() const {
 bool Satz::PasseBestOfAn() {
     while (Spiele.GetAnzahlElemente() < BestOf)
         if (Spiele.AddElement(SatzPartien()) < 0) return false;
-    for (long long i = 0; i < Spiele.GetAnzahlElemente() && i < GetSiegeNoetig(); ++i)
-        Spiele[i].Aktiv = true;
+    for (long long i = 0; i < Spiele.GetAnzahlElemente(); ++i)
+        Spiele[i].Aktiv = i < GetSiegeNoetig();
     return true;
 }
+
+namespace {
+
+// Der Club, dem ein Spiel der Serie zählt: 1 Team1, 2 Team2, 0 niemand (Unentschieden, fremde Namen).
+int SiegerDerSerie(const Satz& s, const SatzPartien& spiel) {
+    if (spiel.PunkteHeim == spiel.PunkteGast) return 0;
+    const bool heimSiegt = spiel.PunkteHeim > spiel.PunkteGast;
+    if (spiel.Heim == s.Team1) return heimSiegt ? 1 : 2;
+    if (spiel.Heim == s.Team2) return heimSiegt ? 2 : 1;
+    return 0;
+}
+
+} // namespace
 
 void Satz::TrageSpielEin(SatzPartien& spiel, int heim, int gast, bool overtime) {
     spiel.PunkteHeim = heim;
     spiel.PunkteGast = gast;
     spiel.Overtime = overtime;
-    // Wer zu Hause spielt, sagt allein der Name.
-    const bool team1Heim = spiel.Heim == Team1;
-    if (team1Heim == (heim > gast))
-        ++SiegeTeam1;
-    else
-        ++SiegeTeam2;
+    const int sieger = SiegerDerSerie(*this, spiel);
+    if (sieger == 1) ++SiegeTeam1;
+    if (sieger == 2) ++SiegeTeam2;
 
     const int gespielt =
         satzregel::NaechsterSatz(BestOf, SiegeTeam1, SiegeTeam2, static_cast<int>(Spiele.GetAnzahlElemente()));
@@ -42,6 +64,46 @@ void Satz::TrageSpielEin(SatzPartien& spiel, int heim, int gast, bool overtime) 
     naechstes.Aktiv = true;
     naechstes.Heim = gastName;
     naechstes.Gast = heimName;
+}
+
+bool Satz::NimmSpielZurueck(SatzPartien& spiel) {
+    long long zurueck = -1;
+    for (long long i = 0; i < Spiele.GetAnzahlElemente(); ++i)
+        if (&Spiele[i] == &spiel) zurueck = i;
+    if (zurueck < 0 || !spiel.SatzFertig) return false;
+    spiel.SatzFertig = spiel.SatzLaeuft = false;
+    spiel.PunkteHeim = spiel.PunkteGast = 0;
+
+    int siege[3] = {};
+    bool zuruecksetzen = false;
+    for (long long i = 0; i < Spiele.GetAnzahlElemente(); ++i) {
+        SatzPartien& s = Spiele[i];
+        if (s.SatzFertig && !zuruecksetzen) {
+            ++siege[SiegerDerSerie(*this, s)];
+            continue;
+        }
+        // Ist die Serie schon entschieden, wird kein zurückgesetztes Spiel mehr gebraucht.
+        const bool entschieden = siege[1] >= GetSiegeNoetig() || siege[2] >= GetSiegeNoetig();
+        s.Aktiv = !entschieden && (i < GetSiegeNoetig() || i == zurueck);
+        s.SatzFertig = s.SatzLaeuft = s.Overtime = s.Penalty = false;
+        s.PunkteHeim = s.PunkteGast = 0;
+        zuruecksetzen = true;
+    }
+    SiegeTeam1 = siege[1];
+    SiegeTeam2 = siege[2];
+    return true;
+}
+
+void Satz::SortiereNachAnstoss() {
+    const long long n = Spiele.GetAnzahlElemente();
+    const auto schluessel = [](const SatzPartien& s) {
+        return s.AnstossBekannt ? kalender::Anstossschluessel(s.Anstoss) : 0;
+    };
+    for (long long i = 0; i + 1 < n; ++i)
+        for (long long j = i + 1; j < n; ++j)
+            if (schluessel(Spiele[j]) < schluessel(Spiele[i]) && Spiele[i].Aktiv && Spiele[i].AnstossBekannt &&
+                Spiele[j].Aktiv)
+                Spiele.TauscheElemente(i, j);
 }
 
 // ---------------------------------------------------------------- Satzwertung

@@ -57,6 +57,9 @@ struct SatzPartien {
 
     // Die Zustandszeile des Serienspiels; das Playoff kennt kein "Ende Penalty".
     KvStringW GetStatusText() const;
+    // Wie beim Spiel eines Spieltags (DelPartie).
+    void BerechneDrittel();
+    void VertauscheSeiten();
 };
 
 struct Satz {
@@ -69,11 +72,21 @@ struct Satz {
 
     int GetSiegeNoetig() const { return satzregel::Noetig(BestOf); }
     bool IstEntschieden() const;
-    // Füllt die Serie auf BestOf Spiele auf und markiert die ersten BestOf / 2 + 1 als gebraucht.
+    // Füllt die Serie auf BestOf Spiele auf; gebraucht sind genau die ersten BestOf / 2 + 1, auch wenn ein
+    // früheres größeres BestOf mehr Spiele hinterließ (entfernt wird keines, nachgezählt nichts).
     bool PasseBestOfAn();
-    // Trägt das Ergebnis eines Spiels der Serie ein und zählt den Sieg. Steht die Serie danach so, dass
-    // noch ein Spiel fehlt, wird das nächste gebraucht, mit getauschtem Heimrecht.
+    // Trägt das Ergebnis eines Spiels der Serie ein und zählt den Sieg für den Club, der es mit mehr Toren
+    // gewann; ein Unentschieden und ein Spiel zweier fremder Namen zählen für niemanden. Steht die Serie
+    // danach so, dass noch ein Spiel fehlt, wird das nächste gebraucht, mit getauschtem Heimrecht.
     void TrageSpielEin(SatzPartien& spiel, int heim, int gast, bool overtime);
+    // Öffnet ein fertiges Spiel wieder und zählt die Serie aus ihren Spielen neu: ab dem ersten offenen Spiel
+    // wird jedes Spiel zurückgesetzt (Tore und Marken; Torliste, Drittel und Anstoß bleiben). Gebraucht
+    // bleiben davon die ersten BestOf / 2 + 1 und das zurückgenommene, außer die Serie ist schon
+    // entschieden. false, wenn das Spiel nicht zur Serie gehört oder nicht fertig ist.
+    bool NimmSpielZurueck(SatzPartien& spiel);
+    // Ordnet die gebrauchten Spiele nach Anstoß (ganze Records wandern); ein gebrauchtes Spiel ohne Anstoß
+    // kommt nach vorn.
+    void SortiereNachAnstoss();
 };
 
 struct SatzJgjSpiele {

@@ -60,7 +60,24 @@ inline constexpr Schluessel Liga[] = {Punkte,         Differenz,      ToreFuer, 
 // Die Schlüssel danach ordnen Gleichplatzierte nur.
 inline constexpr Schluessel LigaPlatz[] = {Punkte, Differenz, ToreFuer, AuswaertsTore, Siege, AuswaertsSiege};
 
+// Eishockey: Punkte (Zähler) oder Punkte je Spiel (Spalte EisSchnitt), Tordifferenz (Spalte EisDifferenz),
+// Tore, dann der direkte Vergleich über die gewerteten Duelle mit ihren Eishockeypunkten, Differenz und
+// Toren; die Liga mit Punkten je Spiel kennt dazu die Auswärtstore der Duelle.
+inline constexpr Schluessel EisPunkte{Art::Zaehler, EzPunkte};
+inline constexpr Schluessel EisSchnitt{Art::Schnitt, 1};
+inline constexpr Schluessel EisDifferenz{Art::Wert, 0};
+inline constexpr Schluessel EisTore{Art::Zaehler, EzToreFuer};
+inline constexpr Schluessel Eishockey[] = {EisPunkte, EisDifferenz, EisTore, {Art::DirektWertung},
+                                           DirektDifferenz, {Art::DirektTore}};
+inline constexpr Schluessel EishockeySchnitt[] = {EisSchnitt, EisDifferenz, EisTore, {Art::DirektWertung},
+                                                  DirektDifferenz, {Art::DirektTore}};
+inline constexpr Schluessel EishockeySchnittAuswaerts[] = {
+    EisSchnitt, EisDifferenz, EisTore, {Art::DirektWertung}, DirektDifferenz, {Art::DirektTore}, DirektAuswaerts};
+
 } // namespace schluessel
+
+// Die Spalten der vorab gerechneten Werte der Eishockey-Folgen.
+enum EishockeySpalte : int { EisDifferenz = 0, EisSchnitt = 1, EisSpalten = 2 };
 
 // Die Spalten der vorab gerechneten Werte der Folge Liga.
 enum LigaSpalte : int { GegnerPunkte = 0, GegnerDifferenz = 1, GegnerTore = 2, LigaSpalten = 3 };
@@ -91,11 +108,15 @@ inline constexpr Folge Liga{
     L"Gegner | Gesamt XD Gegner | Gesamt X+ Gegner",
     schluessel::Liga, schluessel::LigaPlatz};
 
-// Noch ohne Schlüssel: Eishockey (Liga, Gruppen, Ligaphase), mit Punkten oder Punkten je Spiel.
-inline constexpr Folge Eishockey{L"Pkt. | Delta Tore | Tore+ | direkte Vergleich", {}, {}};
-inline constexpr Folge EishockeySchnitt{L"Ø | Delta Tore | Tore+ | direkte Vergleich", {}, {}};
+// Eishockey mit Punkten oder Punkten je Spiel; die Plätze trennt die ganze Folge.
+inline constexpr Folge Eishockey{L"Pkt. | Delta Tore | Tore+ | direkte Vergleich", schluessel::Eishockey,
+                                 schluessel::Eishockey};
+inline constexpr Folge EishockeySchnitt{L"Ø | Delta Tore | Tore+ | direkte Vergleich",
+                                        schluessel::EishockeySchnitt, schluessel::EishockeySchnitt};
 inline constexpr Folge EishockeySchnittLiga{
-    L"Ø | Delta Tore | Tore+ | direkte Vergleich | Auswaertstore direkter Vergleich", {}, {}};
+    L"Ø | Delta Tore | Tore+ | direkte Vergleich | Auswaertstore direkter Vergleich",
+    schluessel::EishockeySchnittAuswaerts, schluessel::EishockeySchnittAuswaerts};
+// Noch ohne Schlüssel: Eishockey der Gruppen und der Ligaphase.
 inline constexpr Folge EishockeySchnittGruppe{
     L"Ø | Delta Tore | Tore+ | direkte Vergleich | Auswaertstore dirketer Vergleich", {}, {}};
 inline constexpr Folge EishockeyLigaphase{

@@ -48,6 +48,14 @@ public:
             return Vorzeichen(static_cast<long long>(a->Zaehler[s.index]) - b->Zaehler[s.index]);
         case Art::Wert:
             return Vorzeichen(Wert(a, s.index) - Wert(b, s.index));
+        case Art::Schnitt: {
+            // Ohne Wert steht der Obere hinten, auch wenn dem Unteren der Wert ebenso fehlt.
+            const long long wa = Wert(a, s.index);
+            const long long wb = Wert(b, s.index);
+            if (wa == Fehlt) return -1;
+            if (wb == Fehlt) return 1;
+            return Vorzeichen(wa - wb);
+        }
         case Art::AuswaertsTore:
             return Vorzeichen(Feld(m_AuswaertsTore, a) - Feld(m_AuswaertsTore, b));
         case Art::AuswaertsSiege:
@@ -70,6 +78,7 @@ public:
 
     bool NeuerPlatz(const Folge& folge, const Teilnehmer* a, const Teilnehmer* b) const {
         for (const Schluessel& s : folge.nummerieren) {
+            if (s.art == Art::Schnitt && (Wert(a, s.index) == Fehlt || Wert(b, s.index) == Fehlt)) return false;
             const int c = Vergleiche(s, a, b);
             if (s.nurVorn) {
                 if (c > 0) return true;
@@ -129,6 +138,14 @@ private:
             case Art::DirektPunkte:
                 wertA += toreA > toreB ? 3 : toreA == toreB ? 1 : 0;
                 wertB += toreB > toreA ? 3 : toreA == toreB ? 1 : 0;
+                break;
+            case Art::DirektWertung:
+                wertA += s.heim == ia ? s.punkteHeim : s.punkteGast;
+                wertB += s.heim == ib ? s.punkteHeim : s.punkteGast;
+                break;
+            case Art::DirektTore:
+                wertA += toreA;
+                wertB += toreB;
                 break;
             default:
                 break;

@@ -24,6 +24,10 @@ enum class Art : unsigned char {
     DirektDifferenz, // Tordifferenz in den Duellen der beiden
     DirektAuswaerts, // eigene Tore in den Duellen, in denen man Gast war
     DirektPunkte,    // 3 für einen Sieg, 1 für ein Remis je Duell, gleich was die Art sonst vergibt
+    DirektWertung,   // die Punkte, die die Art jedem Duell vorab gab (Spiel::punkteHeim/punkteGast)
+    DirektTore,      // eigene Tore in den Duellen
+    Schnitt,         // Spalte index der Werte; ohne Wert (Fehlt) hinten, und beim Nummerieren entscheidet
+                     // dann keiner der folgenden Schlüssel mehr: die beiden teilen sich den Platz
     OhneDuell,       // nur zum Nummerieren: vorn, wenn die beiden kein fertiges Duell hatten
     Name,            // Name in UTF-16-Codeeinheiten, der kleinere vorn
 };
@@ -55,8 +59,15 @@ struct Spiel {
     int gast = -1;
     int toreHeim = 0;
     int toreGast = 0;
-    bool fertig = true; // nur OhneDuell fragt danach
+    DirektWertung,   // die Punkte, die die Art jedem Duell vorab gab (Spiel::punkteHeim/punkteGast)
+    DirektTore,      // eigene Tore in den Duellen
+    Schnitt,         // Spalte index der Werte; ohne Wert (Fehlt) hinten, und beim Nummerieren entscheidet
+                     // dann keiner der folgenden Schlüssel mehr: die beiden teilen sich den Platz
+    OhneDuell,       // nur zum Nummerieren: vorn, wenn die beiden kein fertiges Duell hatten
 };
+
+// Ein Wert, den die Art für einen Teilnehmer nicht rechnen kann (Punkte je Spiel ohne Spiel).
+inline constexpr long long Fehlt = -0x7fffffffffffffffLL - 1;
 
 // Woraus die Schlüssel außer den Zählern rechnen. Teilnehmer werden an ihrem Record erkannt, nicht am
 // Namen: Zeilen, die auf Kopien zeigen (Teiltabellen), haben keine Werte, keine Auswärtstore und keine

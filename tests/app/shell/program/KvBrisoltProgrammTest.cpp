@@ -47,7 +47,7 @@ TEST(KvBrisoltProgramm, ZweiInstanzenStartenUndEndenMitNull) {
     EXPECT_NE(::GetFileAttributesW((ordner + L"ImportTore.db").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
-// Ein Pfad in Anführungszeichen erreicht den Ladebefehl; die Art der Endung gibt es noch nicht, das
+// Ein Pfad in Anführungszeichen erreicht den Ladebefehl; die Datei der Liga ist nur ein Byte lang, das
 // Programm sagt es und läuft weiter.
 TEST(KvBrisoltProgramm, DateiAufDerBefehlszeileErreichtDasLaden) {
     kvtest::TempOrdner temp;
@@ -61,8 +61,8 @@ TEST(KvBrisoltProgramm, DateiAufDerBefehlszeileErreichtDasLaden) {
     wchar_t titel[64] = {}, text[256] = {};
     ::GetWindowTextW(meldung, titel, 64);
     ::GetDlgItemTextW(meldung, 0xFFFF, text, 256);
-    EXPECT_STREQ(titel, L"Noch nicht verfügbar");
-    EXPECT_STREQ(text, L"Der Turniermodus \"Eishockey DEL\" ist in dieser Version noch nicht verfügbar.");
+    EXPECT_STREQ(titel, L"Datei beschädigt");
+    EXPECT_STREQ(text, L"Die Datei ist beschädigt oder unvollständig und wurde nicht geöffnet.");
 
     HWND hauptfenster = programm.WarteAufFenster(L"KvRozevavuzezidozir");
     ASSERT_NE(hauptfenster, nullptr);

@@ -222,10 +222,9 @@ TEST_F(TurnierAppTest, BefehlszeileLaedtDieDateiUeberDenLadebefehl) {
     app.pruefe = [&](PruefApp& a) { gesehen = kvtest::Text(a.GetTurnierFrame()->GetDateiPfad()); };
     EXPECT_EQ(Starte((L"\"" + datei + L"\"").c_str()), 0);
     EXPECT_EQ(gesehen, datei);
+    // Die Liga liest die Datei und lehnt das eine Byte ab.
     ASSERT_EQ(kvtest::Dialoge().size(), 1u);
-    EXPECT_EQ(kvtest::Dialoge()[0].titel, L"Noch nicht verfügbar");
-    EXPECT_EQ(kvtest::Dialoge()[0].text,
-              L"Der Turniermodus \"Eishockey DEL\" ist in dieser Version noch nicht verfügbar.");
+    EXPECT_EQ(kvtest::Dialoge()[0].titel, L"Datei beschädigt");
 }
 
 // Ein Programmteil, den es noch nicht gibt, antwortet mit einer Meldung; Befehle, die ein offenes Turnier

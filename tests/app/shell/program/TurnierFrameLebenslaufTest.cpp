@@ -520,7 +520,7 @@ TEST_F(Lebenslauf, ImportFragtNachDerQuelle) {
             ASSERT_EQ(wahl.anfragen.size(), f.dateidialoge);
             if (f.dateidialoge) {
                 EXPECT_EQ(wahl.anfragen[0].typen,
-                          (std::vector<std::wstring>{L"DFL Spielplan als csv", L"*.csv", L"Text", L"*.txt"}));
+                          (std::vector<std::wstring>{L"DFL Spielplan als csv", L"*.csv"}));
                 EXPECT_EQ(wahl.anfragen[0].endung, L"csv");
             }
             EXPECT_EQ(kvtest::Text(csv), f.quelle == Quelle::Csv ? pfad : L"");

@@ -1,6 +1,7 @@
 #include "app/shell/records/Satz.h"
 
 #include "app/shell/records/Teilnehmer.h"
+#include "tests/support/KvEishockeyHilfe.h"
 
 #include <gtest/gtest.h>
 
@@ -26,12 +27,7 @@ Satz Serie(int bestOf) {
     return s;
 }
 
-std::string Gebraucht(const Satz& s) {
-    std::string g;
-    for (long long i = 0; i < s.Spiele.GetAnzahlElemente(); ++i)
-        g += s.Spiele[i].Aktiv ? '1' : '0';
-    return g;
-}
+using kvtest::Gebraucht;
 
 } // namespace
 

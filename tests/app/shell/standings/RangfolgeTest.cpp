@@ -42,6 +42,11 @@ constexpr Schluessel DirektNurVorn[] = {{Art::DirektDifferenz, 0, true},
 constexpr Schluessel DirektGewoehnlich[] = {{Art::DirektDifferenz},
                                             platzierungsfolgen::schluessel::Differenz};
 constexpr Schluessel NachWert[] = {{Art::Wert, 0}};
+// Ohne Wert in der Schnittspalte entscheidet nichts Späteres mehr über den Platz.
+constexpr Schluessel NachSchnitt[] = {{Art::Schnitt, 0}, {Art::Name}};
+constexpr Schluessel NachWertung[] = {{Art::DirektWertung}};
+constexpr Schluessel NachDirektToren[] = {{Art::DirektTore}};
+constexpr long long Fehlt = rangfolge::Fehlt;
 
 std::wstring Ordne(const Fall& f) {
     std::vector<Teilnehmer> feld(f.teams.size());
@@ -113,7 +118,23 @@ TEST(Rangfolge, TauschUndPlaetzeNachDerFolge) {
         {"leere Zeile", {{L"A", 1, 0, 0}, {L"B", 0, 0, 0}, {L"C", 3, 0, 0}}, {},
          platzierungsfolgen::Satzmodus, {}, false, 1, L"1 C|1 -|1 A"},
         // Eine Folge ohne Schlüssel (eine Art, die noch keine hat) lässt Zeilen und Plätze, wie sie sind.
-        {"ohne Schlüssel", gleich2, {}, platzierungsfolgen::Eishockey, {}, false, -1, L"9 A|9 B"},
+        {"ohne Schlüssel", gleich2, {}, Folge{L"", {}, {}}, {}, false, -1, L"9 A|9 B"},
+        // Schnitt: ohne Wert hinten und ohne eigenen Platz; fehlt beiden der Wert, tauschen sie doch.
+        {"Schnitt, einer ohne", gleich2, {}, Folge{L"", NachSchnitt, NachSchnitt}, {Fehlt, 5}, false, -1,
+         L"1 B|1 A"},
+        {"Schnitt, beide ohne", gleich2, {}, Folge{L"", NachSchnitt, NachSchnitt}, {Fehlt, Fehlt}, false, -1,
+         L"1 B|1 A"},
+        {"Schnitt, beide mit", gleich2, {}, Folge{L"", NachSchnitt, NachSchnitt}, {3, 5}, false, -1,
+         L"1 B|2 A"},
+        // Die Punkte, die die Art jedem Duell gab, und die eigenen Tore der Duelle.
+        {"Wertung der Duelle", gleich2, {{0, 1, 3, 2, 2, 1}, {1, 0, 1, 2, 0, 3}},
+         Folge{L"", NachWertung, NachWertung}, {}, false, -1, L"1 A|2 B"},
+        {"Wertung, Gast vorn", gleich2, {{0, 1, 2, 3, 1, 2}}, Folge{L"", NachWertung, NachWertung}, {}, false,
+         -1, L"1 B|2 A"},
+        {"Tore der Duelle", gleich2, {{0, 1, 2, 3}, {1, 0, 1, 2}}, Folge{L"", NachDirektToren, NachDirektToren},
+         {}, false, -1, L"1 A|1 B"},
+        {"Tore der Duelle, Gast vorn", gleich2, {{0, 1, 2, 3}}, Folge{L"", NachDirektToren, NachDirektToren},
+         {}, false, -1, L"1 B|2 A"},
     };
     // clang-format on
     for (const Fall& f : faelle) {

@@ -1,0 +1,527 @@
+#include "app/modes/icehockeyleague/DELDok.h"
+
+#include "app/shell/records/Kalender.h"
+#include "app/shell/standings/EishockeyTabelle.h"
+#include "app/shell/records/Trefferliste.h"
+
+#include <utility>
+
+const TurnierDateiTyp DELDok::DateiTyp = {L"DEL", L"*.del", L"del"};
+
+namespace {
+
+constexpr int Freilos = -2;
+const wchar_t* const StufenNamen[DELDok::AnzahlStufen] = {L"Pre-Playoff", L"Viertelfinale", L"Halbfinale",
+                                                          L"Finale"};
+constexpr int SerienJeStufe[DELDok::AnzahlStufen] = {2, 4, 2, 1};
+
+std::vector<int> Kreis(int n) {
+    std::vector<int> w;
+    if (n % 2) w.push_back(Freilos);
+    for (int i = 0; i < n / 2; ++i)
+        w.push_back(i);
+    for (int i = n - 1; i >= n / 2; --i)
+        w.push_back(i);
+    return w;
+}
+
+} // namespace
+
+DELDok::DELDok(TurnierUmgebung* umgebung) : TurnierDokument(umgebung) {}
+
+DELDok::~DELDok() = default;
+
+std::vector<std::vector<std::pair<int, int>>> DELDok::Spielplan(int n) {
+    std::vector<std::vector<std::pair<int, int>>> tage;
+    if (n < 2 || n > MaxTeams) return tage;
+    const int runden = n % 2 ? n : n - 1;
+    for (int durchgang = 0; durchgang < 2; ++durchgang) {
+        std::vector<int> w = Kreis(n);
+        const int l = static_cast<int>(w.size());
+        const int j = l / 2;
+        const size_t erster = tage.size();
+        for (int r = 0; r < runden; ++r) {
+            std::vector<std::pair<int, int>> tag;
+            for (int k = 0; k < j; ++k) {
+                if (w[k] == Freilos) continue; // die Mannschaft an Stelle j hat frei
+                if (k == 0)
+                    tag.push_back(r % 2 ? std::pair(w[j], w[0]) : std::pair(w[0], w[j]));
+                else if (k % 2)
+                    tag.emplace_back(w[k], w[j + k]);
+                else
+                    tag.emplace_back(w[j + k], w[k]);
+            }
+            tage.push_back(std::move(tag));
+            // Stelle 0 bleibt, die anderen wandern im Kreis.
+            const int a = w[j];
+            const int b = w[j - 1];
+            for (int i = j - 1; i >= 2; --i)
+                w[i] = w[i - 1];
+            w[1] = a;
+            for (int i = j; i < l - 1; ++i)
+                w[i] = w[i + 1];
+            w[l - 1] = b;
+        }
+        for (int r = 0; r < runden; ++r) {
+            std::vector<std::pair<int, int>> rueck;
+            for (const auto& [heim, gast] : tage[erster + r])
+                rueck.emplace_back(gast, heim);
+            tage.push_back(std::move(rueck));
+        }
+    }
+    return tage;
+}
+
+int DELDok::UngeradesBestOf(int bestOf) {
+    return bestOf % 2 == 0 ? bestOf + 1 : bestOf;
+}
+
+// ---------------------------------------------------------------------------------------------- Anlegen
+
+int DELDok::OnNeuesDokument() {
+    TurnierUmgebung* u = GetUmgebung();
+    return u && ErstelleNeu(u->GetEinstellungen()) ? 1 : 0;
+}
+
+void DELDok::UebernimmEinstellungen(const ModusEinstellungen& e, Daten& d) {
+    d.Titel = e.Titel;
+    d.Modus = Modus;
+    d.TabellenTyp = e.TabellenTyp == 1 ? 1 : 0;
+    d.Folge = e.TabellenOption < 0 ? 0 : e.TabellenOption;
+    d.Punkte = {e.PunkteSieg, e.PunkteOvertimeSieg, e.PunkteOvertimeNiederlage, e.PunktePenaltySieg,
+                e.PunktePenaltyNiederlage};
+    d.PunkteRemis = e.PunkteUnentschieden;
+    d.Kuerzel = e.Einheit;
+    d.BestOfPre = UngeradesBestOf(e.BestOfPrePlayoff);
+    d.BestOfPlayoff = UngeradesBestOf(e.BestOfPlayoff);
+    d.AktSpieltag = 0;
+}
+
+bool DELDok::LegeTeamsAn(Daten& d, int n) {
+    d.Teams.assign(static_cast<size_t>(n), Teilnehmer());
+    d.Reihen.assign(static_cast<size_t>(n), Tabellenreihe());
+    for (int i = 0; i < n; ++i) {
+        d.Reihen[i].Platz = i + 1;
+        d.Reihen[i].Tln = &d.Teams[i];
+    }
+    d.SpieleProTag = n / 2;
+    d.Gesamt = (2 * n - 2) * n;
+    d.Offen = d.Gesamt;
+    const int tage = d.SpieleProTag ? d.Gesamt / d.SpieleProTag : 0;
+    d.Spieltage.resize(static_cast<size_t>(tage));
+    for (int t = 0; t < tage; ++t)
+        d.Spieltage[t].Nummer = t + 1;
+    return true;
+}
+
+bool DELDok::LegePlayoffsAn(Daten& d) {
+    d.Stufen.assign(AnzahlStufen, PlayoffRunde());
+    for (int s = 0; s < AnzahlStufen; ++s) {
+        PlayoffRunde& stufe = d.Stufen[s];
+        stufe.Name = StufenNamen[s];
+        for (int k = 0; k < SerienJeStufe[s]; ++k) {
+            Satz serie;
+            serie.BestOf = s == 0 ? d.BestOfPre : d.BestOfPlayoff;
+            if (!serie.PasseBestOfAn() || stufe.Serien.AddElement(serie) < 0) return false;
+        }
+    }
+    return true;
+}
+
+bool DELDok::ErstelleNeu(const ModusEinstellungen& e) {
+    const int n = e.AnzahlTeilnehmer;
+    if (n < MinTeams || n > MaxTeams) return false;
+    Daten neu;
+    UebernimmEinstellungen(e, neu);
+    LegeTeamsAn(neu, n);
+    const auto plan = Spielplan(n);
+    const bool besetzt =
+        Melde(L"Sollen Partien automatisch erstellt werden oder sollen sie leer bleiben? Ja = "
+              L"erstellt Nein = leer",
+              L"Partien besetzen", MB_YESNO | MB_ICONERROR) == IDYES;
+    for (size_t t = 0; t < plan.size() && t < neu.Spieltage.size(); ++t)
+        for (const auto& [heim, gast] : plan[t]) {
+            DelPartie p;
+            p.Status = 0;
+            if (besetzt) {
+                p.Heim = &neu.Teams[heim];
+                p.Gast = &neu.Teams[gast];
+            }
+            if (neu.Spieltage[t].Partien.AddElement(p) < 0) {
+                MeldeKeinSpeicher();
+                return false;
+            }
+        }
+    return UebernimmNeu(neu);
+}
+
+bool DELDok::UebernimmNeu(Daten& neu) {
+    if (!LegePlayoffsAn(neu)) {
+        MeldeKeinSpeicher();
+        return false;
+    }
+    m_D = std::move(neu);
+    Geaendert(aenderung::Plan | aenderung::Tabelle | aenderung::Namen);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------- Lesen
+
+const Teilnehmer* DELDok::GetTeam(int i) const {
+    return i >= 0 && i < GetAnzahlTeams() ? &m_D.Teams[i] : nullptr;
+}
+
+const Tabellenreihe* DELDok::GetReihe(int i) const {
+    return i >= 0 && i < static_cast<int>(m_D.Reihen.size()) ? &m_D.Reihen[i] : nullptr;
+}
+
+const DELSpieltage* DELDok::GetSpieltag(int d) const {
+    return d >= 0 && d < GetAnzahlSpieltage() ? &m_D.Spieltage[d] : nullptr;
+}
+
+const DelPartie* DELDok::GetPartie(int d, int m) const {
+    const DELSpieltage* tag = GetSpieltag(d);
+    return tag && m >= 0 && m < tag->Partien.GetAnzahlElemente() ? &tag->Partien[m] : nullptr;
+}
+
+DelPartie* DELDok::Partie(int d, int m) {
+    return const_cast<DelPartie*>(GetPartie(d, m));
+}
+
+const PlayoffRunde* DELDok::GetStufe(int s) const {
+    return s >= 0 && s < static_cast<int>(m_D.Stufen.size()) ? &m_D.Stufen[s] : nullptr;
+}
+
+const Satz* DELDok::GetSerie(int s, int k) const {
+    const PlayoffRunde* stufe = GetStufe(s);
+    return stufe && k >= 0 && k < stufe->Serien.GetAnzahlElemente() ? &stufe->Serien[k] : nullptr;
+}
+
+SatzPartien* DELDok::Serienspiel(int s, int k, int g, Satz*& serie) {
+    serie = const_cast<Satz*>(GetSerie(s, k));
+    if (!serie || g < 0 || g >= serie->Spiele.GetAnzahlElemente()) return nullptr;
+    return &serie->Spiele[g];
+}
+
+// ---------------------------------------------------------------------------------------------- Suchen
+
+int DELDok::FindeTeilnehmer(const KvStringW& name) const {
+    return teilnehmername::Suche(m_D.Teams.data(), GetAnzahlTeams(), name, true);
+}
+
+int DELDok::FindeTeilnehmerIndex(const KvStringW& name) const {
+    return FindeIn(m_D, name);
+}
+
+namespace {
+
+bool GleicheMinute(const tm& a, const tm& b) {
+    return a.tm_year == b.tm_year && a.tm_mon == b.tm_mon && a.tm_mday == b.tm_mday &&
+           a.tm_hour == b.tm_hour && a.tm_min == b.tm_min;
+}
+
+bool GleicheStunde(const tm& a, const tm& b) {
+    return a.tm_year == b.tm_year && a.tm_mon == b.tm_mon && a.tm_mday == b.tm_mday && a.tm_hour == b.tm_hour;
+}
+
+bool IstName(const Teilnehmer* t, const KvStringW& name) {
+    return t && teilnehmername::GleicherName(t->Name, name);
+}
+
+bool Paar(const KvStringW& x, const KvStringW& y, const KvStringW& a, const KvStringW& b) {
+    using teilnehmername::GleicherName;
+    return (GleicherName(x, a) && GleicherName(y, b)) || (GleicherName(x, b) && GleicherName(y, a));
+}
+
+} // namespace
+
+DelPartie* DELDok::FindePartieZeit(const tm& anstoss, const KvStringW& heim, const KvStringW& gast,
+                                   int& tag) {
+    tag = -1;
+    for (int d = 0; d < GetAnzahlSpieltage(); ++d) {
+        KvArray<DelPartie>& partien = m_D.Spieltage[d].Partien;
+        for (long long m = 0; m < partien.GetAnzahlElemente(); ++m) {
+            DelPartie& p = partien[m];
+            if (p.Heim && p.Gast && IstName(p.Heim, heim) && IstName(p.Gast, gast) &&
+                GleicheMinute(p.Anstoss, anstoss)) {
+                tag = d;
+                return &p;
+            }
+        }
+    }
+    return nullptr;
+}
+
+SatzPartien* DELDok::FindePlayoffSpielZeit(const tm& anstoss, const KvStringW& a, const KvStringW& b,
+                                           Satz*& serie, int& stufe) {
+    serie = nullptr;
+    stufe = -1;
+    for (int st = 0; st < static_cast<int>(m_D.Stufen.size()); ++st) {
+        KvArray<Satz>& serien = m_D.Stufen[st].Serien;
+        for (long long k = 0; k < serien.GetAnzahlElemente(); ++k) {
+            Satz& s = serien[k];
+            if (!Paar(s.Team1, s.Team2, a, b)) continue;
+            for (long long g = 0; g < s.Spiele.GetAnzahlElemente(); ++g)
+                if (GleicheStunde(s.Spiele[g].Anstoss, anstoss)) {
+                    serie = &s;
+                    stufe = st;
+                    return &s.Spiele[g];
+                }
+        }
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------- Ergebnisse
+
+bool DELDok::SetzeErgebnis(int d, int m, int heim, int gast, DelEntscheidung art) {
+    DelPartie* p = Partie(d, m);
+    if (!p || !p->Heim || !p->Gast) return false;
+    if (p->Fertig)
+        Buche(*p, -1);
+    else
+        --m_D.Offen;
+    p->ToreHeim = heim;
+    p->ToreGast = gast;
+    p->Fertig = true;
+    p->Laeuft = false;
+    p->Overtime = art == DelEntscheidung::Overtime;
+    p->Penalty = art == DelEntscheidung::Penalty;
+    DelPartie::SetzeEntscheidung(heim, gast, p->Overtime, p->Penalty, p->Drittel);
+    Buche(*p, 1);
+    Ordne();
+    Geaendert(aenderung::Plan | aenderung::Tabelle);
+    return true;
+}
+
+bool DELDok::OeffneErgebnis(int d, int m) {
+    DelPartie* p = Partie(d, m);
+    if (!p || !p->Heim || !p->Gast || !p->Fertig) return false;
+    Buche(*p, -1);
+    ++m_D.Offen;
+    p->Fertig = p->Laeuft = p->Overtime = p->Penalty = false;
+    Ordne();
+    Geaendert(aenderung::Plan | aenderung::Tabelle);
+    return true;
+}
+
+bool DELDok::BenenneTeilnehmer(int i, const KvStringW& name) {
+    return i >= 0 && i < GetAnzahlTeams() && BenenneTeilnehmerUm(m_D.Teams[i], name);
+}
+
+bool DELDok::SetzeTitel(const KvStringW& titel, const KvStringW& kuerzel) {
+    if (teilnehmername::GleicherName(titel, m_D.Titel) && teilnehmername::GleicherName(kuerzel, m_D.Kuerzel))
+        return false;
+    m_D.Titel = titel;
+    m_D.Kuerzel = kuerzel;
+    Geaendert(aenderung::Namen);
+    return true;
+}
+
+bool DELDok::SetzePunktwerte(const EishockeyPunktwerte& werte, int remis) {
+    m_D.Punkte = werte;
+    m_D.PunkteRemis = remis;
+    if (m_D.TabellenTyp <= 1)
+        for (Teilnehmer& t : m_D.Teams)
+            eishockeytabelle::BerechnePunkte(t, {werte, remis});
+    Ordne();
+    Geaendert(aenderung::Tabelle);
+    return true;
+}
+
+bool DELDok::SetzeTabellenart(int typ, int folge) {
+    if (typ < 0 || typ > 1 || folge < 0) return false;
+    m_D.TabellenTyp = typ;
+    m_D.Folge = folge;
+    Ordne();
+    Geaendert(aenderung::Tabelle | aenderung::Legende);
+    return true;
+}
+
+void DELDok::SortiereTabelle() {
+    Ordne();
+    Geaendert(aenderung::Tabelle);
+}
+
+// ---------------------------------------------------------------------------------------------- Playoffs
+
+bool DELDok::SetzeSerie(int s, int k, const KvStringW& team1, const KvStringW& team2) {
+    Satz* serie = const_cast<Satz*>(GetSerie(s, k));
+    if (!serie) return false;
+    serie->Team1 = team1;
+    serie->Team2 = team2;
+    for (long long g = 0; g < serie->Spiele.GetAnzahlElemente(); ++g) {
+        SatzPartien& spiel = serie->Spiele[g];
+        if (spiel.Heim.getCount() || spiel.Gast.getCount()) continue;
+        spiel.Heim = g % 2 ? team2 : team1;
+        spiel.Gast = g % 2 ? team1 : team2;
+    }
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
+namespace {
+
+void Trage(KvArray<KvStringW>& liste, const KvStringW& name) {
+    for (long long i = 0; i < liste.GetAnzahlElemente(); ++i)
+        if (teilnehmername::GleicherName(liste[i], name)) return;
+    liste.AddElement(name);
+}
+
+void Streiche(KvArray<KvStringW>& liste, const KvStringW& name) {
+    for (long long i = liste.GetAnzahlElemente() - 1; i >= 0; --i)
+        if (teilnehmername::GleicherName(liste[i], name)) liste.DeleteElement(i);
+}
+
+} // namespace
+
+bool DELDok::SetzeSerienspiel(int s, int k, int g, int heim, int gast, DelEntscheidung art) {
+    Satz* serie = nullptr;
+    SatzPartien* spiel = Serienspiel(s, k, g, serie);
+    if (!spiel) return false;
+    TrageSerienspielEin(s, *serie, *spiel, heim, gast, art);
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
+void DELDok::TrageSerienspielEin(int stufe, Satz& serie, SatzPartien& spiel, int heim, int gast,
+                                 DelEntscheidung art) {
+    if (spiel.SatzFertig) serie.NimmSpielZurueck(spiel);
+    const bool vorher = serie.IstEntschieden();
+    spiel.SatzFertig = true;
+    spiel.SatzLaeuft = false;
+    spiel.Penalty = art == DelEntscheidung::Penalty;
+    serie.TrageSpielEin(spiel, heim, gast, art == DelEntscheidung::Overtime);
+    DelPartie::SetzeEntscheidung(heim, gast, spiel.Overtime, spiel.Penalty, spiel.Drittel);
+    if (!vorher && serie.IstEntschieden())
+        Trage(m_D.Stufen[stufe].Qualifiziert,
+              serie.SiegeTeam1 >= serie.GetSiegeNoetig() ? serie.Team1 : serie.Team2);
+}
+
+bool DELDok::OeffneSerienspiel(int s, int k, int g) {
+    Satz* serie = nullptr;
+    SatzPartien* spiel = Serienspiel(s, k, g, serie);
+    if (!spiel || !serie->NimmSpielZurueck(*spiel)) return false;
+    Streiche(m_D.Stufen[s].Qualifiziert, serie->Team1);
+    Streiche(m_D.Stufen[s].Qualifiziert, serie->Team2);
+    // Bleibt die Serie entschieden, bleibt auch ihr Sieger weiter.
+    if (serie->IstEntschieden())
+        Trage(m_D.Stufen[s].Qualifiziert,
+              serie->SiegeTeam1 >= serie->GetSiegeNoetig() ? serie->Team1 : serie->Team2);
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
+bool DELDok::SetzeBestOfStufe(int s, int bestOf) {
+    bestOf = UngeradesBestOf(bestOf);
+    if (s < 0 || s >= static_cast<int>(m_D.Stufen.size()) || bestOf < MinBestOf || bestOf > MaxBestOf)
+        return false;
+    KvArray<Satz>& serien = m_D.Stufen[s].Serien;
+    for (long long k = 0; k < serien.GetAnzahlElemente(); ++k) {
+        serien[k].BestOf = bestOf;
+        if (!serien[k].PasseBestOfAn()) {
+            MeldeKeinSpeicher();
+            break;
+        }
+    }
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
+bool DELDok::SetzeBestOf(int pre, int playoff) {
+    pre = UngeradesBestOf(pre);
+    playoff = UngeradesBestOf(playoff);
+    if (pre < MinBestOf || pre > MaxBestOf || playoff < MinBestOf || playoff > MaxBestOf) {
+        Melde(L"Best of kann nicht größer als 15 sein oder kleiner 3", L"Best of zu groß",
+              MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    m_D.BestOfPre = pre;
+    m_D.BestOfPlayoff = playoff;
+    for (int s = 0; s < static_cast<int>(m_D.Stufen.size()); ++s)
+        SetzeBestOfStufe(s, s == 0 ? pre : playoff);
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------- Spiele
+
+void DELDok::SammleTorschuetzen(KvArray<TlnTore>& liste) const {
+    liste.DeleteAllElemente();
+    for (const DELSpieltage& tag : m_D.Spieltage)
+        for (long long m = 0; m < tag.Partien.GetAnzahlElemente(); ++m) {
+            const DelPartie& p = tag.Partien[m];
+            TlnTore::ZaehleTore(liste, p.Treffer, p.Heim, p.Gast);
+        }
+    // Die Playoff-Runden, dann die Pre-Playoffs.
+    for (int i = 1; i <= static_cast<int>(m_D.Stufen.size()); ++i) {
+        const PlayoffRunde& stufe = m_D.Stufen[i % m_D.Stufen.size()];
+        for (long long k = 0; k < stufe.Serien.GetAnzahlElemente(); ++k) {
+            const Satz& s = stufe.Serien[k];
+            const Teilnehmer* t1 = GetTeam(FindeTeilnehmer(s.Team1));
+            const Teilnehmer* t2 = GetTeam(FindeTeilnehmer(s.Team2));
+            // Ohne Mannschaft dieses Namens trägt die Zeile wenigstens den Namen der Serie.
+            Teilnehmer ersatz1, ersatz2;
+            ersatz1.Name = s.Team1;
+            ersatz2.Name = s.Team2;
+            for (long long g = 0; g < s.Spiele.GetAnzahlElemente(); ++g)
+                TlnTore::ZaehleTore(liste, s.Spiele[g].Treffer, t1 ? t1 : &ersatz1, t2 ? t2 : &ersatz2);
+        }
+    }
+    TlnTore::Sortiere(liste);
+}
+
+std::vector<int> DELDok::SpieltagNachAnstoss(int d) const {
+    std::vector<int> folge;
+    const DELSpieltage* tag = GetSpieltag(d);
+    if (!tag) return folge;
+    for (int m = 0; m < tag->Partien.GetAnzahlElemente(); ++m)
+        folge.push_back(m);
+    for (size_t i = 0; i + 1 < folge.size(); ++i)
+        for (size_t j = i + 1; j < folge.size(); ++j)
+            if (kalender::Anstossschluessel(tag->Partien[folge[j]].Anstoss) <
+                kalender::Anstossschluessel(tag->Partien[folge[i]].Anstoss))
+                std::swap(folge[i], folge[j]);
+    return folge;
+}
+
+namespace {
+
+bool Heute(const tm& anstoss, const SYSTEMTIME& jetzt) {
+    return anstoss.tm_year == jetzt.wYear && anstoss.tm_mon == jetzt.wMonth && anstoss.tm_mday == jetzt.wDay;
+}
+
+// Ein Spiel läuft von seinem Anstoß bis 300 Minuten danach.
+bool ImFenster(const tm& anstoss, const SYSTEMTIME& jetzt) {
+    const int nun = jetzt.wHour * 60 + jetzt.wMinute;
+    const int beginn = anstoss.tm_hour * 60 + anstoss.tm_min;
+    return nun >= beginn && nun <= beginn + 300;
+}
+
+} // namespace
+
+bool DELDok::MarkiereLaufendePartien(const SYSTEMTIME& jetzt) {
+    bool heute = false;
+    for (DELSpieltage& tag : m_D.Spieltage)
+        for (long long m = 0; m < tag.Partien.GetAnzahlElemente(); ++m) {
+            DelPartie& p = tag.Partien[m];
+            if (!p.AnstossBekannt || !p.Heim || !p.Gast || !Heute(p.Anstoss, jetzt)) continue;
+            heute = true;
+            if (ImFenster(p.Anstoss, jetzt)) p.Laeuft = !p.Fertig;
+        }
+    if (heute) return true;
+    for (PlayoffRunde& stufe : m_D.Stufen) {
+        for (long long k = 0; k < stufe.Serien.GetAnzahlElemente(); ++k) {
+            Satz& s = stufe.Serien[k];
+            if (!s.Team1.getCount() || !s.Team2.getCount()) continue;
+            for (long long g = 0; g < s.Spiele.GetAnzahlElemente(); ++g) {
+                SatzPartien& spiel = s.Spiele[g];
+                if (!spiel.AnstossBekannt || !Heute(spiel.Anstoss, jetzt)) continue;
+                heute = true;
+                if (ImFenster(spiel.Anstoss, jetzt) && !spiel.SatzFertig) spiel.SatzLaeuft = true;
+            }
+        }
+        if (heute) return true;
+    }
+    return false;
+}

@@ -1,0 +1,208 @@
+// DELDok: das Dokument der Eishockey-Liga mit Playoffs (Modus 10, ".del"). Es hält die Mannschaften mit
+// ihren Tabellenzählern, die Tabelle, die Spieltage einer vierfachen Runde, die Pre-Playoffs und drei
+// Playoff-Runden aus Best-of-Serien, die Punktwerte je Entscheidungsart und die Best-of-Zahlen.
+//
+// Wer ein Ergebnis entscheidet (Ansicht, Import, Abgleich), ruft eine Operation des Dokuments: sie nimmt ein
+// altes Ergebnis heraus, schreibt das neue, bucht es in die Zähler, ordnet die Tabelle und sagt es einmal den
+// Ansichten (Geaendert). Buchen und Zurücknehmen sind genaue Gegenstücke: was ein Spiel zählt, folgt allein
+// aus seinem Endstand und seinen Marken. Die Tabelle ordnet die eine Rangfolge (app/shell/standings) mit
+// den Eishockey-Folgen. Datei: DELDokDatei.cpp, Importe: DELDokImport.cpp, Tabelle: DELDokTabelle.cpp.
+#pragma once
+
+#include "app/shell/kinds/TurnierDokument.h"
+#include "app/shell/records/DelPartie.h"
+#include "app/shell/records/Satz.h"
+#include "app/shell/records/TabPtzLegende.h"
+#include "app/shell/records/Teilnehmer.h"
+
+#include "gantrel/base/KvArray.h"
+#include "gantrel/base/KvStringW.h"
+
+#include <utility>
+#include <vector>
+
+struct TlnTore;
+
+// Eine Stufe der Playoffs: ihr Name, ihre Serien und die Namen derer, die eine Serie gewonnen haben.
+struct PlayoffRunde {
+    KvStringW Name;
+    KvArray<Satz> Serien{20};
+    KvArray<KvStringW> Qualifiziert{20};
+};
+
+// Wie ein Spiel entschieden wurde.
+enum class DelEntscheidung { Regulaer, Overtime, Penalty };
+
+class DELDok : public TurnierDokument {
+public:
+    static constexpr int Modus = 10;
+    static constexpr int MinTeams = 4;
+    static constexpr int MaxTeams = 40;
+    static constexpr int AnzahlStufen = 4; // 0 Pre-Playoff, 1 bis 3 Viertelfinale, Halbfinale, Finale
+    static constexpr int MinBestOf = 3;
+    static constexpr int MaxBestOf = 15;
+    static const TurnierDateiTyp DateiTyp;
+
+    explicit DELDok(TurnierUmgebung* umgebung = nullptr);
+    ~DELDok() override;
+
+    // Die Paarungen einer vierfachen Runde nach dem Kreisverfahren: je Spieltag (Heim, Gast) als Index der
+    // Mannschaft. 4(n-1) Spieltage für gerade n, 4n für ungerade; leer außerhalb 2 bis MaxTeams.
+    static std::vector<std::vector<std::pair<int, int>>> Spielplan(int n);
+    // Punkte je Spiel mal 100, kaufmännisch gerundet; ohne Spiel rangfolge::Fehlt.
+    static long long PunkteJeSpiel(const Teilnehmer& t);
+    // Gerade Best-of-Zahlen werden die nächste ungerade, damit keine Serie beim Gleichstand hängt.
+    static int UngeradesBestOf(int bestOf);
+
+    // ---- KvDokument
+    int OnNeuesDokument() override;
+    int OnSpeichernDokument(const wchar_t* pfad) override;
+    KvStringW GetTurnierTitel() const override { return m_D.Titel; }
+
+    // Die Liga aus den Einstellungen (4 bis 40 Mannschaften); fragt, ob die Spiele besetzt werden. Eine
+    // Zahl außerhalb: false, das Dokument bleibt, wie es war.
+    bool ErstelleNeu(const ModusEinstellungen& e);
+    // Die Liga aus einem Spielplan (CSV): Mannschaften und Spiele aus der Datei, alles andere aus den
+    // Einstellungen. Meldet, was nicht stimmt; dann bleibt das Dokument, wie es war.
+    bool ErstelleAusCsv(const wchar_t* pfad, const ModusEinstellungen& e);
+
+    // ---- Lesen
+    int GetAnzahlTeams() const { return static_cast<int>(m_D.Teams.size()); }
+    const Teilnehmer* GetTeam(int i) const;
+    const Tabellenreihe* GetReihe(int i) const;
+    int GetAnzahlSpieltage() const { return static_cast<int>(m_D.Spieltage.size()); }
+    int GetSpieleProSpieltag() const { return m_D.SpieleProTag; }
+    const DELSpieltage* GetSpieltag(int d) const;
+    const DelPartie* GetPartie(int d, int m) const;
+    // Stufe 0 die Pre-Playoffs, 1 bis 3 die Playoff-Runden; null außerhalb oder ohne Playoffs.
+    const PlayoffRunde* GetStufe(int s) const;
+    const Satz* GetSerie(int s, int k) const;
+    int GetOffenePartien() const { return m_D.Offen; }
+    int GetGesamtPartien() const { return m_D.Gesamt; }
+    int GetTabellenTyp() const { return m_D.TabellenTyp; }
+    int GetFolge() const { return m_D.Folge; }
+    int GetBestOfPlayoff() const { return m_D.BestOfPlayoff; }
+    int GetBestOfPre() const { return m_D.BestOfPre; }
+    const EishockeyPunktwerte& GetPunktwerte() const { return m_D.Punkte; }
+    int GetPunkteUnentschieden() const { return m_D.PunkteRemis; }
+    const KvStringW& GetTitel() const { return m_D.Titel; }
+    const KvStringW& GetKuerzel() const { return m_D.Kuerzel; }
+
+    // ---- Suchen (Namen genau verglichen, wo nichts anderes steht)
+    // Ohne jedes Leerzeichen verglichen; -1, wenn keine.
+    int FindeTeilnehmer(const KvStringW& name) const;
+    // An den Enden beschnitten verglichen; -1 auch für einen leeren Namen.
+    int FindeTeilnehmerIndex(const KvStringW& name) const;
+    // Das Spiel mit diesem Anstoß (Jahr bis Minute) und Heim und Gast in dieser Folge; tag -1, wenn keines.
+    DelPartie* FindePartieZeit(const tm& anstoss, const KvStringW& heim, const KvStringW& gast, int& tag);
+    // Das Serienspiel zweier Mannschaften (in jeder Folge) mit diesem Anstoß (Jahr bis Stunde); stufe wie bei
+    // GetStufe.
+    SatzPartien* FindePlayoffSpielZeit(const tm& anstoss, const KvStringW& a, const KvStringW& b,
+                                       Satz*& serie, int& stufe);
+
+    // ---- Ergebnisse und Tabelle
+    // Schreibt den Endstand des Spiels m am Spieltag d als fertig und bucht ihn (ein altes Ergebnis geht
+    // vorher heraus). Ein Spiel mit leerer Seite nimmt kein Ergebnis.
+    bool SetzeErgebnis(int d, int m, int heim, int gast, DelEntscheidung art);
+    // Nimmt ein fertiges Ergebnis heraus; das Spiel ist wieder offen.
+    bool OeffneErgebnis(int d, int m);
+    // Ein neuer Name für Mannschaft i; leer oder gleich ändert nichts.
+    bool BenenneTeilnehmer(int i, const KvStringW& name);
+    // Titel und Kürzel der Tore (Einstellungen).
+    bool SetzeTitel(const KvStringW& titel, const KvStringW& kuerzel);
+    // Punktwerte ändern (Einstellungen): die Punkte aller Mannschaften werden neu gerechnet.
+    bool SetzePunktwerte(const EishockeyPunktwerte& werte, int remis);
+    // Tabellentyp (0 Punkte, 1 Punkte je Spiel) und Platzierungsfolge.
+    bool SetzeTabellenart(int typ, int folge);
+    // Ordnet die Tabelle (auch ohne Änderung der Reihen gilt das Dokument als geändert).
+    void SortiereTabelle();
+
+    // ---- Playoffs
+    // Setzt die Namen einer Serie (die Spiele bekommen sie im Wechsel, wo sie noch leer sind).
+    bool SetzeSerie(int s, int k, const KvStringW& team1, const KvStringW& team2);
+    // Ergebnis von Spiel g der Serie k in Stufe s: fertig, der Sieg zählt, ein weiteres Spiel wird gebraucht,
+    // wenn die Serie weitergeht; der Sieger der Serie kommt in die Liste der Stufe.
+    bool SetzeSerienspiel(int s, int k, int g, int heim, int gast, DelEntscheidung art);
+    // Nimmt ein Serienspiel zurück: die Serie zählt neu, spätere Spiele werden zurückgesetzt, ihre Namen
+    // verlassen die Liste der Stufe.
+    bool OeffneSerienspiel(int s, int k, int g);
+    // Neue Best-of-Zahlen (3 bis 15, gerade wird ungerade) für Pre-Playoffs und Playoffs; außerhalb bleiben
+    // beide, und der Benutzer erfährt es.
+    bool SetzeBestOf(int pre, int playoff);
+    // Eine Stufe auf ein Best-of: fehlende Spiele kommen dazu, keines geht.
+    bool SetzeBestOfStufe(int s, int bestOf);
+
+    // ---- Spiele und Tore
+    // Die Torschützen der ganzen Liga, meiste Treffer zuerst.
+    void SammleTorschuetzen(KvArray<TlnTore>& liste) const;
+    // Die Spiele des Spieltags d nach Anstoß (Indizes); leer außerhalb.
+    std::vector<int> SpieltagNachAnstoss(int d) const;
+    // Setzt "läuft" für die Spiele, die jetzt (Ortszeit, Minute des Tages) gespielt werden: erst der
+    // Spieltage, sonst der Pre-Playoffs, sonst der Playoffs. true, wenn heute eines angesetzt ist.
+    bool MarkiereLaufendePartien(const SYSTEMTIME& jetzt);
+
+    // Die Importe des Menüs (UTF-16LE, Felder mit Komma): Anstöße und Paarungen der Spieltage, Spiele der
+    // Playoffs, Ergebnisse mit Toren. Ein fertiges oder laufendes Spiel ändern die ersten beiden nicht. Was
+    // übernommen wurde, bleibt und macht das Dokument geändert; hört ein Import an einer Zeile auf, die nicht
+    // passt, nennt er sie. false, wenn die Datei nicht gelesen wurde.
+    bool ImportiereSpieltag(const wchar_t* pfad);
+    bool ImportierePlayoffPartien(const wchar_t* pfad);
+    bool ImportiereErgebnisse(const wchar_t* pfad);
+
+    // Was das Programm selbst zwischen den Werten hält (Anzahlen, Spieltage, Verweise, Zähler); eine Datei,
+    // die das bricht, ist beschädigt.
+    bool IstStimmig() const { return IstStimmig(m_D); }
+
+private:
+    struct Daten {
+        std::vector<Teilnehmer> Teams;
+        std::vector<Tabellenreihe> Reihen;
+        std::vector<DELSpieltage> Spieltage;
+        std::vector<PlayoffRunde> Stufen; // leer oder AnzahlStufen
+        KvArray<TabPtzLegende> Legende{20};
+        KvStringW Titel, LigaPfad, Kuerzel;
+        EishockeyPunktwerte Punkte;
+        int PunkteRemis = 0;
+        int Modus = DELDok::Modus;
+        int TabellenTyp = 0;
+        int Folge = 0;
+        int SpieleProTag = 0;
+        int AktSpieltag = 0;
+        int AktStufe = 0;
+        int Gesamt = 0;
+        int Offen = 0;
+        int BestOfPlayoff = 0;
+        int BestOfPre = 0;
+        int Bereich[2] = {};
+        int Ausdehnung[2] = {};
+    };
+
+    // Plan, Playoffs und Zahlen aus den Einstellungen in ein frisches Objekt.
+    static void UebernimmEinstellungen(const ModusEinstellungen& e, Daten& d);
+    static bool LegeTeamsAn(Daten& d, int n);
+    static bool LegePlayoffsAn(Daten& d);
+    // Die neue Liga bekommt ihre Playoffs und wird das Dokument (Anlegen und Spielplan).
+    bool UebernimmNeu(Daten& neu);
+    static bool IstStimmig(const Daten& d);
+    // Der Index der Mannschaft, an den Enden beschnitten verglichen; -1 auch für einen leeren Namen.
+    static int FindeIn(const Daten& d, const KvStringW& name);
+
+    DelPartie* Partie(int d, int m);
+    SatzPartien* Serienspiel(int s, int k, int g, Satz*& serie);
+    // Ergebnis eines Serienspiels: fertig, Sieg gezählt, der Sieger der Serie in die Liste der Stufe.
+    void TrageSerienspielEin(int stufe, Satz& serie, SatzPartien& spiel, int heim, int gast,
+                             DelEntscheidung art);
+    // Die Meldung eines Imports, der an einer Zeile aufhörte.
+    void MeldeImportStopp(int zeile, const wchar_t* grund);
+    // Bucht den Endstand eines fertigen Spiels in die Zähler seiner Mannschaften (richtung -1: heraus).
+    void Buche(const DelPartie& p, int richtung);
+    void Ordne();
+
+    // Datei (DELDokDatei.cpp)
+    bool Schreibe(KvDateiStream& archiv) const;
+    static DateiLeser::Ergebnis Lese(DateiLeser& leser, Daten& d);
+    DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    void NachDemOeffnen() override;
+
+    Daten m_D;
+};

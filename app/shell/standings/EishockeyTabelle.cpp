@@ -1,0 +1,126 @@
+#include "app/shell/standings/EishockeyTabelle.h"
+
+#include "app/shell/standings/Platzierungsfolgen.h"
+#include "app/shell/standings/Rangfolge.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace eishockeytabelle {
+
+namespace {
+
+// Die Punkte für Sieger und Verlierer eines entschiedenen Spiels und die Zähler, die es erhöht.
+struct Ausgang {
+    int sieger, verlierer;
+    int siegZaehler, niederlageZaehler;
+};
+
+Ausgang AusgangVon(const DelPartie& p, const EishockeyPunktwerte& w) {
+    if (p.Overtime) return {w.OvertimeSieg, w.OvertimeNiederlage, EzSiegeOvertime, EzNiederlagenOvertime};
+    if (p.Penalty) return {w.PenaltySieg, w.PenaltyNiederlage, EzSiegePenalty, EzNiederlagenPenalty};
+    return {w.Sieg, 0, EzSiegeRegulaer, EzNiederlagenRegulaer};
+}
+
+const rangfolge::Folge* FolgeZu(int typ, int wahl) {
+    if (typ == 0) return &platzierungsfolgen::Eishockey;
+    if (typ == 1)
+        return wahl == 1 ? &platzierungsfolgen::EishockeySchnittLiga : &platzierungsfolgen::EishockeySchnitt;
+    return nullptr;
+}
+
+int Index(const Teilnehmer* t, const Teilnehmer* feld, int anzahl) {
+    if (!t || !feld || t < feld || t >= feld + anzahl) return -1;
+    return static_cast<int>(t - feld);
+}
+
+} // namespace
+
+void Buche(const DelPartie& p, const Wertung& w, int richtung) {
+    if (!p.Heim || !p.Gast) return;
+    int* heim = p.Heim->Zaehler;
+    int* gast = p.Gast->Zaehler;
+    heim[EzSpiele] += richtung;
+    gast[EzSpiele] += richtung;
+    heim[EzToreFuer] += richtung * p.ToreHeim;
+    heim[EzToreGegen] += richtung * p.ToreGast;
+    gast[EzToreFuer] += richtung * p.ToreGast;
+    gast[EzToreGegen] += richtung * p.ToreHeim;
+    if (p.ToreHeim == p.ToreGast) {
+        heim[EzPunkte] += richtung * w.Remis;
+        gast[EzPunkte] += richtung * w.Remis;
+        return;
+    }
+    int* sieger = p.ToreHeim > p.ToreGast ? heim : gast;
+    int* verlierer = p.ToreHeim > p.ToreGast ? gast : heim;
+    const Ausgang a = AusgangVon(p, w.Punkte);
+    sieger[EzPunkte] += richtung * a.sieger;
+    verlierer[EzPunkte] += richtung * a.verlierer;
+    sieger[a.siegZaehler] += richtung;
+    verlierer[a.niederlageZaehler] += richtung;
+}
+
+void BerechnePunkte(Teilnehmer& t, const Wertung& w) {
+    t.BerechneEishockeyPunkte(w.Punkte);
+    int entschieden = 0;
+    for (int z = EzSiegeRegulaer; z <= EzNiederlagenPenalty; ++z)
+        entschieden += t.Zaehler[z];
+    t.Zaehler[EzPunkte] += (t.Zaehler[EzSpiele] - entschieden) * w.Remis;
+}
+
+long long PunkteJeSpiel(const Teilnehmer& t) {
+    if (t.Zaehler[EzSpiele] == 0) return rangfolge::Fehlt;
+    return std::llround(static_cast<double>(t.Zaehler[EzPunkte]) / t.Zaehler[EzSpiele] * 100.0);
+}
+
+void Ordne(Tabellenreihe* reihen, int n, const Teilnehmer* feld, int anzahl,
+           std::span<const DELSpieltage> tage, const Wertung& w, int typ, int wahl) {
+    const rangfolge::Folge* folge = FolgeZu(typ, wahl);
+    if (!folge || !reihen || n <= 0 || !feld || anzahl <= 0) return;
+
+    std::vector<rangfolge::Spiel> duelle;
+    std::vector<int> jePaar(static_cast<size_t>(anzahl) * anzahl, 0);
+    int maxDuelle = 1;
+    for (const DELSpieltage& tag : tage) {
+        std::set<std::pair<int, int>> heute;
+        for (long long m = 0; m < tag.Partien.GetAnzahlElemente(); ++m) {
+            const DelPartie& p = tag.Partien[m];
+            const int h = Index(p.Heim, feld, anzahl);
+            const int g = Index(p.Gast, feld, anzahl);
+            if (h < 0 || g < 0 || h == g || !heute.insert(std::minmax(h, g)).second || !p.Fertig) continue;
+            rangfolge::Spiel s{h, g, p.ToreHeim, p.ToreGast};
+            if (p.ToreHeim == p.ToreGast) {
+                if (!p.Penalty) continue;
+                s.punkteHeim = s.punkteGast = w.Remis;
+            } else {
+                const Ausgang a = AusgangVon(p, w.Punkte);
+                const bool heimSiegt = p.ToreHeim > p.ToreGast;
+                s.punkteHeim = heimSiegt ? a.sieger : a.verlierer;
+                s.punkteGast = heimSiegt ? a.verlierer : a.sieger;
+            }
+            duelle.push_back(s);
+            int& zahl = jePaar[static_cast<size_t>(std::min(h, g)) * anzahl + std::max(h, g)];
+            maxDuelle = std::max(maxDuelle, ++zahl);
+        }
+    }
+    using platzierungsfolgen::EisSpalten;
+    std::vector<long long> werte(static_cast<size_t>(anzahl) * EisSpalten);
+    for (int i = 0; i < anzahl; ++i) {
+        werte[static_cast<size_t>(i) * EisSpalten + platzierungsfolgen::EisDifferenz] =
+            static_cast<long long>(feld[i].Zaehler[EzToreFuer]) - feld[i].Zaehler[EzToreGegen];
+        werte[static_cast<size_t>(i) * EisSpalten + platzierungsfolgen::EisSchnitt] = PunkteJeSpiel(feld[i]);
+    }
+    rangfolge::Grundlage g;
+    g.feld = feld;
+    g.anzahl = anzahl;
+    g.spiele = duelle;
+    g.maxDuelle = maxDuelle;
+    g.werte = werte;
+    g.spalten = EisSpalten;
+    rangfolge::Ordne(reihen, n, *folge, g);
+}
+
+} // namespace eishockeytabelle

@@ -1,0 +1,38 @@
+// EishockeyTabelle: was ein fertiges Eishockeyspiel (DelPartie) in die Zähler seiner Mannschaften bucht und
+// wie eine Eishockey-Tabelle mit der einen Rangfolge geordnet wird. Jede Eishockeyart bucht und ordnet so.
+//
+// Was ein Spiel zählt, folgt allein aus Endstand und Marken: Overtime vor Penalty, ein Sieg ohne beide Marken
+// zählt als Sieg in der regulären Spielzeit, ein Remis bringt beiden die Remispunkte. So ist das Zurücknehmen
+// immer das genaue Gegenstück des Buchens.
+#pragma once
+
+#include "app/shell/records/DelPartie.h"
+#include "app/shell/records/Teilnehmer.h"
+
+#include <span>
+
+namespace eishockeytabelle {
+
+struct Wertung {
+    EishockeyPunktwerte Punkte;
+    int Remis = 0;
+};
+
+// Bucht das Spiel in die Zähler von Heim und Gast (richtung -1 nimmt es heraus); ohne beide Seiten nichts.
+void Buche(const DelPartie& p, const Wertung& w, int richtung);
+
+// Punkte mit neuen Werten aus den Sieg- und Niederlagenzählern, dazu die Remis (Spiele ohne Sieg und
+// Niederlage) mit ihren Punkten.
+void BerechnePunkte(Teilnehmer& t, const Wertung& w);
+
+// Punkte je Spiel mal 100, kaufmännisch gerundet; ohne Spiel rangfolge::Fehlt.
+long long PunkteJeSpiel(const Teilnehmer& t);
+
+// Ordnet die n Zeilen über die anzahl Mannschaften in feld: Tabellentyp 0 nach Punkten, 1 nach Punkten je
+// Spiel (Wahl 1 mit den Auswärtstoren der Duelle; eine andere Wahl wie 0); ein anderer Typ ordnet nicht.
+// Der direkte Vergleich zählt die fertigen Duelle der Spieltage, je Paar höchstens eines pro Spieltag, ein
+// Remis nur nach Penaltyschießen.
+void Ordne(Tabellenreihe* reihen, int n, const Teilnehmer* feld, int anzahl,
+           std::span<const DELSpieltage> tage, const Wertung& w, int typ, int wahl);
+
+} // namespace eishockeytabelle

@@ -1,0 +1,283 @@
+// Die Liga aus einem Spielplan (CSV, UTF-16LE): Mannschaften und Spiele aus der Datei, jede Zeilenart, die
+// Byte-Order-Mark nur, wenn sie da ist; was nicht passt, meldet sich und lässt das Dokument, wie es war.
+#include "app/modes/icehockeyleague/DELDok.h"
+#include "tests/support/KvEishockeyHilfe.h"
+#include "tests/support/KvTestHilfe.h"
+#include "tests/support/KvTestUmgebung.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using kvtest::Text;
+
+std::wstring Name(int i) {
+    return L"Team " + std::to_wstring(i + 1);
+}
+
+// Ein Spielplan für n Mannschaften nach dem Plan der Liga, mit zeilenende zwischen den Zeilen.
+std::wstring Spielplan(int n, const wchar_t* zeilenende) {
+    std::wstring t = L"Mannschaften, " + std::to_wstring(n) + L"," + zeilenende;
+    for (int i = 0; i < n; ++i)
+        t += L" " + Name(i) + zeilenende;
+    t += L"Datum,Zeit,Heim,Gast";
+    t += zeilenende;
+    int tag = 1;
+    for (const auto& spiele : DELDok::Spielplan(n)) {
+        for (const auto& [h, g] : spiele)
+            t += std::to_wstring(tag % 28 + 1) + L".01.2025,19:30," + Name(h) + L"," + Name(g) + zeilenende;
+        ++tag;
+    }
+    return t;
+}
+
+bool Schreibe(const std::wstring& pfad, const std::wstring& text, bool bom = true) {
+    const std::wstring alles = bom ? L"\xFEFF" + text : text;
+    return kvtest::SchreibeDatei(pfad, alles.data(), alles.size() * sizeof(wchar_t));
+}
+
+// Die Einstellungen neben dem Spielplan; ein gerades Best-of wird ungerade.
+ModusEinstellungen Vorgaben() {
+    ModusEinstellungen e = kvtest::EishockeyLiga(0, L"Aus CSV");
+    e.BestOfPlayoff = 6;
+    e.Import = true;
+    return e;
+}
+
+} // namespace
+
+TEST(DELDokImport, SpielplanBautDieLiga) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const struct {
+        const char* name;
+        int n;
+        const wchar_t* zeilenende;
+        bool bom;
+        int tage, jeTag;
+    } faelle[] = {{"14, CR LF", 14, L"\r\n", true, 52, 7},
+                  {"15, CR", 15, L"\r", true, 60, 7},
+                  {"14, LF, ohne Byte-Order-Mark", 14, L"\n", false, 52, 7},
+                  {"40", 40, L"\r\n", true, 156, 20}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::wstring pfad = ordner.Datei(L"plan.CSV");
+        ASSERT_TRUE(Schreibe(pfad, Spielplan(f.n, f.zeilenende), f.bom));
+        DELDok dok(&u);
+        u.Meldungen.clear();
+        ASSERT_TRUE(dok.ErstelleAusCsv(pfad.c_str(), Vorgaben())) << kvtest::Utf8(u.Titel());
+        EXPECT_EQ(u.Meldungen.size(), 0u);
+        EXPECT_EQ(dok.GetAnzahlSpieltage(), f.tage);
+        EXPECT_EQ(dok.GetSpieleProSpieltag(), f.jeTag);
+        EXPECT_EQ(dok.GetOffenePartien(), f.tage * f.jeTag);
+        for (int d = 0; d < f.tage; ++d)
+            ASSERT_NE(dok.GetPartie(d, f.jeTag - 1), nullptr) << d;
+        const DelPartie* p = dok.GetPartie(0, 0);
+        EXPECT_EQ(Text(p->Heim->Name), L"Team 1");
+        // Bei ungerader Zahl hat zuerst die Mannschaft n frei.
+        EXPECT_EQ(Text(p->Gast->Name), Name(f.n % 2 ? f.n - 2 : f.n - 1));
+        EXPECT_TRUE(p->AnstossBekannt);
+        EXPECT_EQ(p->Anstoss.tm_hour * 100 + p->Anstoss.tm_min, 1930);
+        EXPECT_EQ(p->Anstoss.tm_year, 2025);
+        EXPECT_EQ(dok.GetBestOfPlayoff(), 7);
+        EXPECT_EQ(dok.GetSerie(1, 0)->Spiele.GetAnzahlElemente(), 7);
+        EXPECT_TRUE(dok.IstStimmig());
+        EXPECT_TRUE(dok.GetAenderungsStatus());
+    }
+}
+
+TEST(DELDokImport, SpielplanMitFehlern) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const std::wstring gut = Spielplan(4, L"\r\n");
+    std::wstring unbekannt = gut;
+    unbekannt.replace(unbekannt.find(L"Team 4", unbekannt.find(L"Gast")), 6, L"Team 9");
+    std::wstring doppelt = gut;
+    doppelt.replace(doppelt.find(L"Team 2"), 6, L"Team 1");
+    const struct {
+        const char* name;
+        const wchar_t* datei;
+        std::wstring text;
+        bool bom;
+        const wchar_t* titel;
+        const wchar_t* text2; // ein Stück der Meldung
+    } faelle[] = {
+        {"unbekannte Mannschaft", L"a.csv", unbekannt, true, L"Mannschaft nicht gefunden",
+         L"Team 1 - Team 9 bei Partie 1"},
+        {"41 Mannschaften", L"b.csv", L"Mannschaften,41\r\n", true, L"Fehler Import", L"Zeile 1"},
+        {"eine Mannschaft", L"c.csv", L"Mannschaften,1\r\nA\r\n", true, L"Fehler Import", L"Zeile 1"},
+        {"Namen fehlen", L"d.csv", L"Mannschaften,4\r\nA\r\nB\r\n", true, L"Fehler Import", L"Zeile 4"},
+        {"doppelter Name", L"e.csv", doppelt, true, L"Fehler Import", L"Zeile 3"},
+        {"ohne Kopf", L"f.csv", L"Teams,4\r\n", true, L"Fehler Import", L"Zeile 1"},
+        {"Text statt csv", L"g.txt", gut, true, L"Fehler Import", L".csv"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::wstring pfad = ordner.Datei(f.datei);
+        ASSERT_TRUE(Schreibe(pfad, f.text, f.bom));
+        DELDok dok(&u);
+        u.Meldungen.clear();
+        EXPECT_FALSE(dok.ErstelleAusCsv(pfad.c_str(), Vorgaben()));
+        ASSERT_EQ(u.Meldungen.size(), 1u);
+        EXPECT_EQ(u.Meldungen[0].titel, f.titel);
+        EXPECT_NE(u.Meldungen[0].text.find(f.text2), std::wstring::npos) << kvtest::Utf8(u.Meldungen[0].text);
+        EXPECT_EQ(dok.GetAnzahlTeams(), 0);
+        EXPECT_FALSE(dok.GetAenderungsStatus());
+    }
+}
+
+// Eine leere Zeile beendet einen Spieltag früher; der nächste geht mit der Zeile danach weiter.
+TEST(DELDokImport, LeereZeileBeendetDenSpieltag) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    std::wstring text = Spielplan(4, L"\r\n");
+    // Nach dem ersten Spiel des ersten Spieltags eine leere Zeile.
+    const size_t erstes = text.find(L"\r\n", text.find(L"Gast") + 6);
+    text.insert(erstes + 2, L"\r\n");
+    const std::wstring pfad = ordner.Datei(L"plan.csv");
+    ASSERT_TRUE(Schreibe(pfad, text));
+    DELDok dok(&u);
+    ASSERT_TRUE(dok.ErstelleAusCsv(pfad.c_str(), Vorgaben()));
+    EXPECT_EQ(dok.GetSpieltag(0)->Partien.GetAnzahlElemente(), 1);
+    EXPECT_EQ(dok.GetSpieltag(1)->Partien.GetAnzahlElemente(), 2);
+    EXPECT_EQ(Text(dok.GetPartie(1, 0)->Heim->Name), L"Team 2"); // das zweite Spiel des Plans
+    // Alles rückt um ein Spiel nach: der letzte Spieltag ist voll, das letzte Spiel der Datei bleibt übrig.
+    EXPECT_EQ(dok.GetSpieltag(11)->Partien.GetAnzahlElemente(), 2);
+}
+
+// ---------------------------------------------------------------------------------------------- Importe
+
+namespace {
+
+// Eine Liga aus dem Spielplan von vier Mannschaften: Spieltag t (ab 0) spielt am (t + 2).01.2025 um 19:30.
+struct ImportFixture : ::testing::Test {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    DELDok dok{&u};
+
+    void SetUp() override {
+        const std::wstring pfad = ordner.Datei(L"plan.csv");
+        ASSERT_TRUE(Schreibe(pfad, Spielplan(4, L"\r\n")));
+        ASSERT_TRUE(dok.ErstelleAusCsv(pfad.c_str(), Vorgaben()));
+        dok.SetAenderungsStatus(0);
+        u.Meldungen.clear();
+    }
+    std::wstring Datei(const std::wstring& text, bool bom = true) {
+        const std::wstring pfad = ordner.Datei(L"import.csv");
+        EXPECT_TRUE(Schreibe(pfad, text, bom));
+        return pfad;
+    }
+};
+
+} // namespace
+
+TEST_F(ImportFixture, SpieltageSetzenPaarungUndAnstoss) {
+    ASSERT_TRUE(dok.SetzeErgebnis(1, 0, 2, 1, DelEntscheidung::Regulaer)); // bleibt, wie es ist
+    dok.SetAenderungsStatus(0);
+    const std::wstring text = L"Spieltag 1\r\n"
+                              L"05.02.2025,20:00,Team 4,Team 1\r\n"
+                              L"05.02.2025,20:15,Team3,Team 2\r\n" // Leerzeichen zählen nicht
+                              L"Spieltag 2\r\n"
+                              L"06.02.2025,18:00,Team 2,Team 1\r\n"
+                              L"06.02.2025,18:00,Team 4,Team 2\r\n"
+                              L"06.02.2025,18:00,Team 9,Team 2\r\n";
+    ASSERT_TRUE(dok.ImportiereSpieltag(Datei(text).c_str()));
+    const DelPartie* p = dok.GetPartie(0, 0);
+    EXPECT_EQ(Text(p->Heim->Name), L"Team 4");
+    EXPECT_EQ(p->Anstoss.tm_mday * 10000 + p->Anstoss.tm_hour * 100 + p->Anstoss.tm_min, 52000);
+    EXPECT_EQ(Text(dok.GetPartie(0, 1)->Heim->Name), L"Team 3");
+    EXPECT_TRUE(dok.GetPartie(1, 0)->Fertig);
+    EXPECT_EQ(Text(dok.GetPartie(1, 0)->Heim->Name), L"Team 3"); // fertig: unverändert
+    EXPECT_EQ(Text(dok.GetPartie(1, 1)->Heim->Name), L"Team 4");
+    // Die dritte Zeile des zweiten Spieltags gibt es nicht: der Import nennt sie.
+    ASSERT_EQ(u.Meldungen.size(), 1u);
+    EXPECT_NE(u.Meldungen[0].text.find(L"Zeile 7"), std::wstring::npos) << kvtest::Utf8(u.Meldungen[0].text);
+    EXPECT_TRUE(dok.GetAenderungsStatus());
+
+    u.Meldungen.clear();
+    EXPECT_FALSE(dok.ImportiereSpieltag(Datei(L"Runde 1\r\n").c_str()));
+    EXPECT_EQ(u.Titel(), L"Fehler Import");
+}
+
+TEST_F(ImportFixture, PlayoffSpieleSetzenSerien) {
+    const std::wstring text = L"Viertelfinale\r\n"
+                              L"Partie Nr. 2\r\n"
+                              L"Spiel Nr. 1\r\n"
+                              L"01.04.2025,19:30,Team 1,Team 4\r\n"
+                              L"Spiel Nr. 2\r\n"
+                              L"03.04.2025,19:30,Team 4,Team 1\r\n"
+                              L"Spiel Nr. 9\r\n"
+                              L"05.04.2025,19:30,Team 1,Team 4\r\n";
+    ASSERT_TRUE(dok.ImportierePlayoffPartien(Datei(text, false).c_str()));
+    const Satz& s = *dok.GetSerie(1, 1);
+    EXPECT_EQ(Text(s.Team1), L"Team 1");
+    EXPECT_EQ(Text(s.Team2), L"Team 4");
+    EXPECT_EQ(Text(s.Spiele[1].Heim), L"Team 4");
+    EXPECT_EQ(s.Spiele[1].Anstoss.tm_mday, 3);
+    EXPECT_TRUE(s.Spiele[0].AnstossBekannt && s.Spiele[0].Aktiv);
+    ASSERT_EQ(u.Meldungen.size(), 1u);
+    EXPECT_NE(u.Meldungen[0].text.find(L"Zeile 8"), std::wstring::npos);
+    EXPECT_TRUE(dok.GetAenderungsStatus());
+}
+
+TEST_F(ImportFixture, ErgebnisseLigaUndPlayoff) {
+    // Spieltag 1 (2.1.): Team 1 - Team 4 und Team 2 - Team 3.
+    const std::wstring liga = L"Liga\r\n"
+                              // Beide Marken: das Penaltyschießen entschied.
+                              L"02.01.2025,19:30,Team 1,Team 4,1:0,0:1,1:1,3:2,true,true\r\n"
+                              L"Treffer,2\r\n"
+                              L"Müller,1,0,12\r\n"
+                              L"Schmidt,1,1,33\r\n"
+                              L"End\r\n"
+                              // Ein Spiel, das es nicht gibt: samt seinen Toren übersprungen.
+                              L"09.09.2025,19:30,Team 1,Team 2,0:0,0:0,0:0,1:0,false,false\r\n"
+                              L"Treffer,1\r\n"
+                              L"Huber,1,0,5\r\n"
+                              L"End\r\n"
+                              L"02.01.2025,19:30,Team 2,Team 3,0:1,0:1,0:0,0:2,false,false\r\n";
+    ASSERT_TRUE(dok.ImportiereErgebnisse(Datei(liga).c_str()));
+    EXPECT_EQ(u.Meldungen.size(), 0u) << kvtest::Utf8(u.Titel());
+    const DelPartie* p = dok.GetPartie(0, 0);
+    EXPECT_TRUE(p->Fertig && p->Penalty && !p->Overtime);
+    EXPECT_EQ(p->Drittel[DwPenaltyHeim] * 10 + p->Drittel[DwPenaltyGast], 10);
+    EXPECT_EQ(p->Drittel[DwDrittesHeim], 1);
+    ASSERT_EQ(p->Treffer.GetAnzahlElemente(), 2);
+    EXPECT_EQ(p->Treffer[1].Seite, 2);
+    EXPECT_EQ(dok.GetTeam(0)->Zaehler[EzSiegePenalty], 1);
+    EXPECT_EQ(dok.GetOffenePartien(), 22);
+    EXPECT_EQ(u.Torschuetzen, (std::vector<std::wstring>{L"Müller", L"Schmidt"}));
+    EXPECT_TRUE(dok.GetAenderungsStatus());
+
+    // Noch einmal mit anderem Ergebnis: das alte geht erst aus der Tabelle.
+    ASSERT_TRUE(dok.ImportiereErgebnisse(
+        Datei(L"Liga\r\n02.01.2025,19:30,Team 1,Team 4,0:0,0:0,0:2,0:2,false,false\r\n", false).c_str()));
+    EXPECT_EQ(dok.GetTeam(0)->Zaehler[EzSiegePenalty], 0);
+    EXPECT_EQ(dok.GetTeam(3)->Zaehler[EzSiegeRegulaer], 1);
+    EXPECT_EQ(dok.GetTeam(0)->Zaehler[EzSpiele], 1);
+    EXPECT_EQ(dok.GetOffenePartien(), 22);
+
+    // Playoff: die Serie zählt den Endstand; ohne "End" hört der Import auf und sagt es.
+    ASSERT_TRUE(dok.SetzeSerie(1, 0, L"Team 1", L"Team 2"));
+    ASSERT_TRUE(dok.ImportierePlayoffPartien(
+        Datei(L"Viertelfinale\r\nSpiel Nr. 1\r\n01.04.2025,19:30,Team 1,Team 2\r\n").c_str()));
+    u.Meldungen.clear();
+    ASSERT_TRUE(dok.ImportiereErgebnisse(
+        Datei(L"Playoff\r\n01.04.2025,19:00,Team 1,Team 2,1:0,0:0,0:1,1:2,true\r\n").c_str()));
+    const Satz& s = *dok.GetSerie(1, 0);
+    EXPECT_EQ(s.SiegeTeam1 * 10 + s.SiegeTeam2, 1);
+    EXPECT_TRUE(s.Spiele[0].SatzFertig && s.Spiele[0].Overtime);
+    EXPECT_EQ(s.Spiele[0].Drittel[DwOvertimeGast], 1);
+    ASSERT_TRUE(dok.ImportiereErgebnisse(Datei(L"Playoff\r\n"
+                                               L"01.04.2025,19:30,Team 1,Team 2,1:0,0:0,0:0,1:0,false\r\n"
+                                               L"Treffer,1\r\n"
+                                               L"Maier,1,0,4\r\n"
+                                               L"Weiter\r\n")
+                                             .c_str()));
+    EXPECT_EQ(s.SiegeTeam1 * 10 + s.SiegeTeam2, 1); // nichts übernommen
+    ASSERT_EQ(u.Meldungen.size(), 1u);
+    EXPECT_NE(u.Meldungen[0].text.find(L"Zeile 5"), std::wstring::npos);
+
+    EXPECT_FALSE(dok.ImportiereErgebnisse(Datei(L"Ergebnisse\r\n").c_str()));
+}

@@ -1,0 +1,428 @@
+// Die Eishockey-Liga als Dokument: der Plan der vierfachen Runde, Anlegen aus den Einstellungen, Buchen und
+// genaues Zurücknehmen von Ergebnissen, die Tabelle über die eine Rangfolge, die Playoff-Serien und die
+// gemeinsamen Regeln der Eishockeyspiele (Drittel, Seitentausch, Torschützen, laufende Spiele).
+#include "app/modes/icehockeyleague/DELDok.h"
+#include "app/shell/standings/Rangfolge.h"
+#include "tests/support/KvEishockeyHilfe.h"
+#include "tests/support/KvTestHilfe.h"
+#include "tests/support/KvTestUmgebung.h"
+#include "tests/support/KvZuschauer.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Plan = std::vector<std::vector<std::pair<int, int>>>;
+
+using kvtest::Text;
+
+// Die Liga der Tests mit einem Punkt für ein Remis.
+ModusEinstellungen Liga(int n) {
+    ModusEinstellungen e = kvtest::EishockeyLiga(n);
+    e.PunkteUnentschieden = 1;
+    return e;
+}
+
+// Eine Liga mit besetztem Plan und Mannschaften "A", "B", ...
+struct LigaFixture : ::testing::Test {
+    kvtest::TestUmgebung u;
+    DELDok dok{&u};
+
+    void Lege(int n, int typ = 0, int folge = 0) {
+        ModusEinstellungen e = Liga(n);
+        e.TabellenTyp = typ;
+        e.TabellenOption = folge;
+        u.Antworten = {IDYES};
+        ASSERT_TRUE(dok.ErstelleNeu(e));
+        for (int i = 0; i < n; ++i)
+            dok.BenenneTeilnehmer(i, KvStringW(std::wstring(1, static_cast<wchar_t>(L'A' + i)).c_str()));
+        dok.SetAenderungsStatus(0);
+    }
+    // "Platz Name|..." in Tabellenfolge.
+    std::wstring Tabelle() const {
+        std::wstring t;
+        for (int i = 0; i < dok.GetAnzahlTeams(); ++i) {
+            const Tabellenreihe* r = dok.GetReihe(i);
+            t += (t.empty() ? L"" : L"|") + std::to_wstring(r->Platz) + L" " + Text(r->Tln->Name);
+        }
+        return t;
+    }
+    std::vector<int> Zaehler(int team) const {
+        const Teilnehmer* t = dok.GetTeam(team);
+        return std::vector<int>(t->Zaehler, t->Zaehler + Teilnehmer::AnzahlZaehler);
+    }
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------- Plan
+
+TEST(DELPlan, JedesGeordnetePaarZweimalNiemandZweimalAmTag) {
+    for (int n = 4; n <= DELDok::MaxTeams; ++n) {
+        SCOPED_TRACE(n);
+        const Plan plan = DELDok::Spielplan(n);
+        ASSERT_EQ(static_cast<int>(plan.size()), n % 2 ? 4 * n : 4 * (n - 1));
+        std::map<std::pair<int, int>, int> paare;
+        for (const auto& tag : plan) {
+            EXPECT_EQ(static_cast<int>(tag.size()), n / 2);
+            std::set<int> heute;
+            for (const auto& [h, g] : tag) {
+                ASSERT_TRUE(h >= 0 && h < n && g >= 0 && g < n && h != g);
+                EXPECT_TRUE(heute.insert(h).second && heute.insert(g).second);
+                ++paare[{h, g}];
+            }
+        }
+        EXPECT_EQ(static_cast<int>(paare.size()), n * (n - 1));
+        for (const auto& [paar, zahl] : paare)
+            EXPECT_EQ(zahl, 2);
+    }
+    EXPECT_TRUE(DELDok::Spielplan(1).empty());
+    EXPECT_TRUE(DELDok::Spielplan(DELDok::MaxTeams + 1).empty());
+}
+
+TEST(DELPlan, VierUndFuenfMannschaften) {
+    const Plan vier = DELDok::Spielplan(4);
+    const Plan ersteHaelfte = {{{0, 3}, {1, 2}}, {{2, 0}, {3, 1}}, {{0, 1}, {2, 3}},
+                               {{3, 0}, {2, 1}}, {{0, 2}, {1, 3}}, {{1, 0}, {3, 2}}};
+    ASSERT_EQ(vier.size(), 12u);
+    for (size_t t = 0; t < 12; ++t)
+        EXPECT_EQ(vier[t], ersteHaelfte[t % 6]) << t;
+
+    const Plan fuenf = DELDok::Spielplan(5);
+    ASSERT_EQ(fuenf.size(), 20u);
+    EXPECT_EQ(fuenf[0], (std::vector<std::pair<int, int>>{{0, 3}, {2, 1}}));
+    EXPECT_EQ(fuenf[1], (std::vector<std::pair<int, int>>{{4, 2}, {1, 0}}));
+}
+
+// ---------------------------------------------------------------------------------------------- Anlegen
+
+TEST(DELDok, NeueLigaAusDenEinstellungen) {
+    kvtest::TestUmgebung u;
+    {
+        // 40 Mannschaften, Spiele leer gelassen (Nein); gerades Best-of wird ungerade.
+        DELDok dok(&u);
+        ModusEinstellungen e = Liga(40);
+        e.BestOfPlayoff = 4;
+        ASSERT_TRUE(dok.ErstelleNeu(e));
+        EXPECT_EQ(u.Titel(), L"Partien besetzen");
+        EXPECT_EQ(dok.GetAnzahlSpieltage(), 156);
+        EXPECT_EQ(dok.GetSpieleProSpieltag(), 20);
+        EXPECT_EQ(dok.GetGesamtPartien(), 3120);
+        EXPECT_EQ(dok.GetOffenePartien(), 3120);
+        EXPECT_EQ(dok.GetPartie(155, 19)->Heim, nullptr);
+        EXPECT_EQ(dok.GetBestOfPlayoff(), 5);
+        EXPECT_TRUE(dok.GetAenderungsStatus());
+        const struct {
+            const wchar_t* name;
+            int serien;
+            int bestOf;
+        } stufen[] = {
+            {L"Pre-Playoff", 2, 3}, {L"Viertelfinale", 4, 5}, {L"Halbfinale", 2, 5}, {L"Finale", 1, 5}};
+        for (int s = 0; s < DELDok::AnzahlStufen; ++s) {
+            const PlayoffRunde* stufe = dok.GetStufe(s);
+            ASSERT_NE(stufe, nullptr);
+            EXPECT_EQ(Text(stufe->Name), stufen[s].name);
+            EXPECT_EQ(stufe->Serien.GetAnzahlElemente(), stufen[s].serien);
+            EXPECT_EQ(stufe->Qualifiziert.GetAnzahlElemente(), 0);
+            const Satz* serie = dok.GetSerie(s, 0);
+            EXPECT_EQ(serie->BestOf, stufen[s].bestOf);
+            EXPECT_EQ(serie->Spiele.GetAnzahlElemente(), stufen[s].bestOf);
+            EXPECT_EQ(serie->Spiele[2].Aktiv, stufen[s].bestOf == 5);
+        }
+        EXPECT_EQ(dok.GetStufe(4), nullptr);
+        EXPECT_EQ(dok.GetStufe(-1), nullptr);
+    }
+    for (int n : {3, 41}) {
+        DELDok dok(&u);
+        EXPECT_FALSE(dok.ErstelleNeu(Liga(n)));
+        EXPECT_EQ(dok.GetAnzahlTeams(), 0);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------- Ergebnisse
+
+// Punkte 3/2/1/2/1, Remis 1: was ein Ergebnis bucht, nimmt das Zurücknehmen genau wieder heraus.
+TEST_F(LigaFixture, ErgebnisseBuchenUndGenauZuruecknehmen) {
+    Lege(4);
+    const auto vorher0 = Zaehler(0), vorher3 = Zaehler(3);
+    // Spieltag 1, Spiel 0: A (0) gegen D (3).
+    using E = DelEntscheidung;
+    const struct {
+        const char* name;
+        int heim, gast;
+        DelEntscheidung art;
+        std::vector<int> a, d; // Spiele, S, OTS, PS, N, OTN, PN, Tore+, Tore-, Punkte
+    } faelle[] = {
+        // clang-format off
+        {"3:2 Overtime", 3, 2, E::Overtime, {1, 0, 1, 0, 0, 0, 0, 3, 2, 2}, {1, 0, 0, 0, 0, 1, 0, 2, 3, 1}},
+        {"2:2", 2, 2, E::Regulaer, {1, 0, 0, 0, 0, 0, 0, 2, 2, 1}, {1, 0, 0, 0, 0, 0, 0, 2, 2, 1}},
+        {"1:4 regulär", 1, 4, E::Regulaer, {1, 0, 0, 0, 1, 0, 0, 1, 4, 0}, {1, 1, 0, 0, 0, 0, 0, 4, 1, 3}},
+        {"2:1 Penalty", 2, 1, E::Penalty, {1, 0, 0, 1, 0, 0, 0, 2, 1, 2}, {1, 0, 0, 0, 0, 0, 1, 1, 2, 1}},
+        // clang-format on
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        kvtest::Zuschauer zuschauer(&dok);
+        ASSERT_TRUE(dok.SetzeErgebnis(0, 0, f.heim, f.gast, f.art));
+        EXPECT_EQ(zuschauer.meldungen.size(), 1u);
+        const std::vector<int> a = Zaehler(0), d = Zaehler(3);
+        EXPECT_EQ(std::vector<int>(a.begin(), a.begin() + 10), f.a);
+        EXPECT_EQ(std::vector<int>(d.begin(), d.begin() + 10), f.d);
+        EXPECT_EQ(dok.GetOffenePartien(), 23);
+        EXPECT_TRUE(dok.GetPartie(0, 0)->Fertig);
+        ASSERT_TRUE(dok.OeffneErgebnis(0, 0));
+        EXPECT_EQ(Zaehler(0), vorher0);
+        EXPECT_EQ(Zaehler(3), vorher3);
+        EXPECT_EQ(dok.GetOffenePartien(), 24);
+        EXPECT_FALSE(dok.GetPartie(0, 0)->Fertig || dok.GetPartie(0, 0)->Overtime ||
+                     dok.GetPartie(0, 0)->Penalty);
+    }
+    // Ein neues Ergebnis über ein fertiges ersetzt es; ein offenes Spiel lässt sich nicht öffnen.
+    ASSERT_TRUE(dok.SetzeErgebnis(0, 0, 3, 2, DelEntscheidung::Overtime));
+    ASSERT_TRUE(dok.SetzeErgebnis(0, 0, 1, 4, DelEntscheidung::Regulaer));
+    EXPECT_EQ(Zaehler(3)[EzPunkte], 3);
+    EXPECT_EQ(Zaehler(3)[EzNiederlagenOvertime], 0);
+    EXPECT_EQ(dok.GetOffenePartien(), 23);
+    EXPECT_FALSE(dok.OeffneErgebnis(0, 1));
+    EXPECT_FALSE(dok.SetzeErgebnis(0, 9, 1, 0, DelEntscheidung::Regulaer));
+}
+
+// Neue Punktwerte rechnen alle Punkte neu; die Remispunkte bleiben dabei (Remis = Spiele ohne Sieg und
+// Niederlage).
+TEST_F(LigaFixture, NeuePunktwerteBehaltenRemispunkte) {
+    Lege(4);
+    // A: Sieg regulär gegen D, Penalty-Niederlage gegen C, Remis gegen B.
+    ASSERT_TRUE(dok.SetzeErgebnis(0, 0, 3, 0, DelEntscheidung::Regulaer)); // A-D
+    ASSERT_TRUE(dok.SetzeErgebnis(1, 0, 3, 2, DelEntscheidung::Penalty));  // C-A
+    ASSERT_TRUE(dok.SetzeErgebnis(2, 0, 1, 1, DelEntscheidung::Regulaer)); // A-B
+    EXPECT_EQ(Zaehler(0)[EzPunkte], 3 + 1 + 1);
+    ASSERT_TRUE(dok.SetzePunktwerte({4, 2, 1, 2, 0}, 2));
+    EXPECT_EQ(Zaehler(0)[EzPunkte], 4 + 0 + 2);
+    EXPECT_EQ(Zaehler(1)[EzPunkte], 2);
+    // Zurücknehmen nach der Änderung nimmt die neuen Werte heraus.
+    ASSERT_TRUE(dok.OeffneErgebnis(2, 0));
+    EXPECT_EQ(Zaehler(0)[EzPunkte], 4);
+    EXPECT_EQ(Zaehler(1)[EzPunkte], 0);
+}
+
+// ---------------------------------------------------------------------------------------------- Tabelle
+
+TEST_F(LigaFixture, TabelleNachPunktenUndDirektemVergleich) {
+    Lege(4);
+    // A-D 4:1, B-C 2:3 OT, C-A 2:1 Penalty, D-B 1:3: A, B, C je 4 Punkte; A und C auch in Differenz und
+    // Toren gleich, C gewann das Duell.
+    ASSERT_TRUE(dok.SetzeErgebnis(0, 0, 4, 1, DelEntscheidung::Regulaer));
+    ASSERT_TRUE(dok.SetzeErgebnis(0, 1, 2, 3, DelEntscheidung::Overtime));
+    ASSERT_TRUE(dok.SetzeErgebnis(1, 0, 2, 1, DelEntscheidung::Penalty));
+    ASSERT_TRUE(dok.SetzeErgebnis(1, 1, 1, 3, DelEntscheidung::Regulaer));
+    EXPECT_EQ(Tabelle(), L"1 C|2 A|3 B|4 D");
+    // Das Duell zurückgenommen: B vorn, A und C nach ihren übrigen Spielen.
+    ASSERT_TRUE(dok.OeffneErgebnis(1, 0));
+    EXPECT_EQ(Tabelle(), L"1 B|2 A|3 C|4 D");
+}
+
+TEST_F(LigaFixture, DirekterVergleichWertetNurEntschiedeneDuelle) {
+    // A und B gleich in Punkten, Differenz und Toren; nur ihr Duell am dritten Spieltag (A zu Hause) trennt.
+    const struct {
+        const char* name;
+        int ad, bc; // Heimtore von A gegen D und B gegen C, der Gast hat 3 - ... (alle nach Overtime)
+        int heim, gast;
+        DelEntscheidung art;
+        const wchar_t* erwartet;
+    } faelle[] = {
+        // A verliert gegen D, B gewinnt gegen C (je nach Overtime), A gewinnt das Duell nach Penalty.
+        {"Penalty", 1, 2, 2, 1, DelEntscheidung::Penalty, L"1 A|2 B|3 D|4 C"},
+        // Beide verlieren nach Overtime; ein Remis ohne Penalty zählt im Vergleich nicht.
+        {"Remis", 1, 1, 1, 1, DelEntscheidung::Regulaer, L"1 D|1 C|3 A|3 B"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Lege(4);
+        ASSERT_TRUE(dok.SetzeErgebnis(0, 0, f.ad, 3 - f.ad, DelEntscheidung::Overtime)); // A-D
+        ASSERT_TRUE(dok.SetzeErgebnis(0, 1, f.bc, 3 - f.bc, DelEntscheidung::Overtime)); // B-C
+        ASSERT_TRUE(dok.SetzeErgebnis(2, 0, f.heim, f.gast, f.art));                     // A-B
+        EXPECT_EQ(Tabelle(), f.erwartet);
+    }
+}
+
+TEST_F(LigaFixture, PunkteJeSpielUndGeteiltePlaetze) {
+    Teilnehmer t;
+    const struct {
+        int punkte, spiele;
+        long long wert;
+    } werte[] = {{10, 6, 167}, {5, 3, 167}, {1, 8, 13}, {0, 0, rangfolge::Fehlt}};
+    for (const auto& w : werte) {
+        t.Zaehler[EzPunkte] = w.punkte;
+        t.Zaehler[EzSpiele] = w.spiele;
+        EXPECT_EQ(DELDok::PunkteJeSpiel(t), w.wert) << w.punkte << "/" << w.spiele;
+    }
+
+    // Fünf Mannschaften, erster Spieltag (E hat frei): A-D 5:0, C-B 1:1.
+    const struct {
+        int typ;
+        const wchar_t* vorher;
+        const wchar_t* erwartet;
+    } faelle[] = {
+        {0, L"1 A|1 B|1 C|1 D|1 E", L"1 A|2 B|2 C|4 E|5 D"},
+        // Punkte je Spiel: ohne Spiel hinten, und den Platz teilt E mit der Zeile darüber.
+        // Ohne Spiele tauscht jede obere Zeile mit jeder späteren: alle auf Platz 1, die Folge umgekehrt.
+        {1, L"1 E|1 D|1 C|1 B|1 A", L"1 A|2 B|2 C|4 D|4 E"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.typ);
+        Lege(5, f.typ);
+        dok.SortiereTabelle();
+        EXPECT_EQ(Tabelle(), f.vorher);
+        ASSERT_TRUE(dok.SetzeErgebnis(0, 0, 5, 0, DelEntscheidung::Regulaer));
+        ASSERT_TRUE(dok.SetzeErgebnis(0, 1, 1, 1, DelEntscheidung::Regulaer));
+        EXPECT_EQ(Tabelle(), f.erwartet);
+    }
+}
+
+// Auswärtstore im direkten Vergleich nur mit Tabellentyp 1 und Wahl 1; eine Wahl, die kein Dialog anbietet,
+// ordnet wie Wahl 0.
+TEST_F(LigaFixture, AuswaertstoreImDirektenVergleich) {
+    const struct {
+        int typ, folge;
+        const wchar_t* erwartet;
+    } faelle[] = {{1, 1, L"1 B|2 A"}, {1, 0, L"1 B|1 A"}, {0, 1, L"1 B|1 A"}, {1, 7, L"1 B|1 A"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.typ << "/" << f.folge);
+        Lege(4, f.typ, f.folge);
+        // A-B 2:3 am dritten Spieltag (A zu Hause), B-A 1:2 am sechsten: A hat 2, B 3 Auswärtstore.
+        ASSERT_TRUE(dok.SetzeErgebnis(2, 0, 2, 3, DelEntscheidung::Regulaer));
+        ASSERT_TRUE(dok.SetzeErgebnis(5, 0, 1, 2, DelEntscheidung::Regulaer));
+        EXPECT_EQ(Tabelle().substr(0, 7), f.erwartet);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------- Playoffs
+
+using kvtest::Gebraucht;
+
+TEST_F(LigaFixture, SerieBisZurEntscheidungUndZurueck) {
+    Lege(4);
+    // Viertelfinale, Serie 0, Best of 7: A hat in den Spielen 0 und 2 Heimrecht.
+    ASSERT_TRUE(dok.SetzeSerie(1, 0, L"A", L"B"));
+    const Satz& s = *dok.GetSerie(1, 0);
+    EXPECT_EQ(Text(s.Spiele[1].Heim), L"B");
+    // 2:2 nach vier Spielen: Spiel 4 wird gebraucht, mit den Seiten von Spiel 3 getauscht.
+    ASSERT_TRUE(dok.SetzeSerienspiel(1, 0, 0, 3, 1, DelEntscheidung::Regulaer)); // A
+    ASSERT_TRUE(dok.SetzeSerienspiel(1, 0, 1, 4, 2, DelEntscheidung::Regulaer)); // B
+    ASSERT_TRUE(dok.SetzeSerienspiel(1, 0, 2, 1, 2, DelEntscheidung::Overtime)); // B
+    ASSERT_TRUE(dok.SetzeSerienspiel(1, 0, 3, 1, 3, DelEntscheidung::Regulaer)); // A (Gast)
+    EXPECT_EQ(s.SiegeTeam1, 2);
+    EXPECT_EQ(s.SiegeTeam2, 2);
+    EXPECT_EQ(Gebraucht(s), "1111100");
+    EXPECT_EQ(Text(s.Spiele[4].Heim), Text(s.Spiele[3].Gast));
+    EXPECT_EQ(Text(s.Spiele[4].Gast), Text(s.Spiele[3].Heim));
+    EXPECT_TRUE(s.Spiele[2].Overtime);
+
+    // Spiel 2 zurück: die Serie zählt aus den Spielen 0 und 1 neu, 2 bis 4 sind zurückgesetzt.
+    ASSERT_TRUE(dok.OeffneSerienspiel(1, 0, 2));
+    EXPECT_EQ(s.SiegeTeam1, 1);
+    EXPECT_EQ(s.SiegeTeam2, 1);
+    EXPECT_EQ(Gebraucht(s), "1111000");
+    EXPECT_FALSE(s.Spiele[3].SatzFertig || s.Spiele[2].Overtime);
+    EXPECT_EQ(s.Spiele[3].PunkteHeim + s.Spiele[3].PunkteGast, 0);
+
+    // Ein Remis zählt für niemanden.
+    ASSERT_TRUE(dok.SetzeSerienspiel(1, 0, 2, 2, 2, DelEntscheidung::Regulaer));
+    EXPECT_EQ(s.SiegeTeam1 + s.SiegeTeam2, 2);
+
+    // Bis 4:1 für A: A steht in der Liste der Stufe; zurückgenommen verlässt es sie wieder.
+    ASSERT_TRUE(dok.SetzeSerienspiel(1, 0, 2, 3, 2, DelEntscheidung::Regulaer));
+    ASSERT_TRUE(dok.SetzeSerienspiel(1, 0, 3, 0, 2, DelEntscheidung::Regulaer));
+    ASSERT_TRUE(dok.SetzeSerienspiel(1, 0, 4, 2, 1, DelEntscheidung::Regulaer));
+    ASSERT_EQ(dok.GetStufe(1)->Qualifiziert.GetAnzahlElemente(), 1);
+    EXPECT_EQ(Text(dok.GetStufe(1)->Qualifiziert[0]), L"A");
+    ASSERT_TRUE(dok.OeffneSerienspiel(1, 0, 4));
+    EXPECT_EQ(dok.GetStufe(1)->Qualifiziert.GetAnzahlElemente(), 0);
+    EXPECT_FALSE(dok.OeffneSerienspiel(1, 0, 4));
+}
+
+// Schon entschieden vor dem ersten offenen Spiel: kein zurückgesetztes Spiel wird noch gebraucht.
+TEST_F(LigaFixture, RuecknahmeNachEntschiedenerSerie) {
+    Lege(4);
+    ASSERT_TRUE(dok.SetzeSerie(0, 0, L"A", L"B"));                               // Pre-Playoff, Best of 3
+    ASSERT_TRUE(dok.SetzeSerienspiel(0, 0, 0, 2, 0, DelEntscheidung::Regulaer)); // A
+    ASSERT_TRUE(dok.SetzeSerienspiel(0, 0, 1, 0, 2, DelEntscheidung::Regulaer)); // A (Gast)
+    const Satz& s = *dok.GetSerie(0, 0);
+    EXPECT_TRUE(s.IstEntschieden());
+    // Ein drittes Spiel, das es nicht bräuchte, fertig eingetragen und wieder zurückgenommen.
+    ASSERT_TRUE(dok.SetzeSerienspiel(0, 0, 2, 1, 0, DelEntscheidung::Regulaer));
+    ASSERT_TRUE(dok.OeffneSerienspiel(0, 0, 2));
+    EXPECT_EQ(Gebraucht(s), "110");
+    EXPECT_EQ(s.SiegeTeam1, 2);
+}
+
+TEST_F(LigaFixture, BestOfAendern) {
+    Lege(4);
+    // Pre-Playoff 3 → 5, Playoffs 7 → 5: Spiele kommen dazu, keines geht.
+    ASSERT_TRUE(dok.SetzeBestOf(5, 5));
+    EXPECT_EQ(Gebraucht(*dok.GetSerie(0, 1)), "11100");
+    EXPECT_EQ(Gebraucht(*dok.GetSerie(3, 0)), "1110000");
+    ASSERT_TRUE(dok.SetzeBestOfStufe(3, 7));
+    EXPECT_EQ(Gebraucht(*dok.GetSerie(3, 0)), "1111000");
+    ASSERT_TRUE(dok.SetzeBestOfStufe(1, 9));
+    EXPECT_EQ(dok.GetSerie(1, 3)->Spiele.GetAnzahlElemente(), 9);
+    // Gerade wird ungerade; außerhalb 3 bis 15 bleibt alles.
+    ASSERT_TRUE(dok.SetzeBestOf(4, 6));
+    EXPECT_EQ(dok.GetBestOfPre(), 5);
+    EXPECT_EQ(dok.GetBestOfPlayoff(), 7);
+    u.Meldungen.clear();
+    EXPECT_FALSE(dok.SetzeBestOf(1, 7));
+    EXPECT_FALSE(dok.SetzeBestOf(5, 17));
+    EXPECT_EQ(u.Titel(), L"Best of zu groß|Best of zu groß");
+    EXPECT_FALSE(dok.SetzeBestOfStufe(4, 5));
+    EXPECT_EQ(dok.GetBestOfPre(), 5);
+}
+
+// ---------------------------------------------------------------------------------------------- Spiele
+
+TEST_F(LigaFixture, TorschuetzenUndLaufendeSpiele) {
+    Lege(4);
+    KvArray<TlnTore> liste;
+    dok.SammleTorschuetzen(liste);
+    EXPECT_EQ(liste.GetAnzahlElemente(), 0);
+
+    const SYSTEMTIME jetzt = kvtest::Uhrzeit(2025, 3, 7, 20, 15);
+    EXPECT_FALSE(dok.MarkiereLaufendePartien(jetzt));
+    EXPECT_TRUE(dok.SpieltagNachAnstoss(99).empty());
+    EXPECT_EQ(dok.SpieltagNachAnstoss(0), (std::vector<int>{0, 1}));
+}
+
+// Die gemeinsamen Regeln am Serienspiel: Drittel aus den Toren und Seitentausch wie beim Spieltag.
+TEST(DELSerienspiel, DrittelUndSeitentausch) {
+    SatzPartien s;
+    s.Heim = L"A";
+    s.Gast = L"B";
+    s.PunkteHeim = 3;
+    s.PunkteGast = 2;
+    s.Overtime = true;
+    const struct {
+        const wchar_t* minute;
+        int heim, gast;
+    } tore[] = {{L"5", 1, 0}, {L"25", 1, 1}, {L"38", 2, 1}, {L"59", 2, 2}, {L"63", 3, 2}};
+    for (const auto& t : tore) {
+        Trefferliste tor;
+        tor.Minute = t.minute;
+        tor.StandHeim = t.heim;
+        tor.StandGast = t.gast;
+        tor.Seite = 1;
+        s.Treffer.AddElement(tor);
+    }
+    s.BerechneDrittel();
+    EXPECT_EQ(std::vector<int>(s.Drittel, s.Drittel + 10), (std::vector<int>{1, 0, 1, 1, 0, 1, 1, 0, 0, 0}));
+    s.VertauscheSeiten();
+    EXPECT_EQ(Text(s.Heim), L"B");
+    EXPECT_EQ(s.PunkteHeim, 2);
+    EXPECT_EQ(std::vector<int>(s.Drittel, s.Drittel + 10), (std::vector<int>{0, 1, 1, 1, 1, 0, 0, 1, 0, 0}));
+    EXPECT_EQ(s.Treffer[4].Seite, 2);
+    EXPECT_EQ(s.Treffer[4].StandHeim, 2);
+}
