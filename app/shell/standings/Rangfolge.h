@@ -59,11 +59,9 @@ struct Spiel {
     int gast = -1;
     int toreHeim = 0;
     int toreGast = 0;
-    DirektWertung,   // die Punkte, die die Art jedem Duell vorab gab (Spiel::punkteHeim/punkteGast)
-    DirektTore,      // eigene Tore in den Duellen
-    Schnitt,         // Spalte index der Werte; ohne Wert (Fehlt) hinten, und beim Nummerieren entscheidet
-                     // dann keiner der folgenden Schlüssel mehr: die beiden teilen sich den Platz
-    OhneDuell,       // nur zum Nummerieren: vorn, wenn die beiden kein fertiges Duell hatten
+    int punkteHeim = 0; // nur für DirektWertung
+    int punkteGast = 0;
+    bool fertig = true; // nur OhneDuell fragt danach
 };
 
 // Ein Wert, den die Art für einen Teilnehmer nicht rechnen kann (Punkte je Spiel ohne Spiel).

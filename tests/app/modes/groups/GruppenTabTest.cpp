@@ -163,7 +163,9 @@ TEST(GruppenDruck, LayoutTabellenDannSpiele) {
         // Keine Seite ohne Inhalt.
         for (int s = 1; s <= seite; ++s)
             EXPECT_TRUE(std::any_of(teile.begin(), teile.end(), [s](const auto& t) { return t.Seite == s; })) << s;
-        if (h < 100) EXPECT_EQ(seite, 24);
+        if (h < 100) {
+            EXPECT_EQ(seite, 24);
+        }
     }
 }
 
