@@ -6,7 +6,7 @@
 // danach weitergeht, ist beschädigt, und gelesen wird in ein frisches Objekt, das nur übernommen wird, wenn
 // alles stimmt.
 #include "app/modes/rounds/RndDok.h"
-#include "app/modes/rounds/RundenDatei.h"
+#include "app/shell/kinds/TurnierDateiTeile.h"
 
 #include "gantrel/base/KvDateiStream.h"
 
@@ -39,7 +39,7 @@ void SchreibePartie(KvDateiStream& a, const RndPartie& p, bool& ok) {
     a << p.Anstoss.tm_mday << p.Anstoss.tm_mon << p.Anstoss.tm_year << p.Anstoss.tm_hour << p.Anstoss.tm_min
       << p.AnstossBekannt << p.NachLos << p.NachEntscheidung << p.NormalesErgebnis << p.Platz3Spiel
       << p.BildRechteck1 << p.BildRechteck2;
-    rundendatei::SchreibeTore(a, p.Treffer, ok);
+    turnierdatei::SchreibeTore(a, p.Treffer, ok);
 }
 
 void LesePartie(DateiLeser& l, RndPartie& p, int v) {
@@ -49,7 +49,7 @@ void LesePartie(DateiLeser& l, RndPartie& p, int v) {
     if (v >= 3) l >> p.Platz3Spiel;
     if (v < 6) return;
     l >> p.BildRechteck1 >> p.BildRechteck2;
-    rundendatei::LeseTore(l, p.Treffer);
+    if (!turnierdatei::LeseTore(l, p.Treffer)) l.SetFehler();
 }
 
 } // namespace

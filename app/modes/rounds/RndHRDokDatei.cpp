@@ -7,7 +7,7 @@
 // die Teilnehmer, bevor er etwas anlegt. Eine gekürzte oder verlängerte Datei ist beschädigt; gelesen wird
 // in ein frisches Objekt.
 #include "app/modes/rounds/RndHRDok.h"
-#include "app/modes/rounds/RundenDatei.h"
+#include "app/shell/kinds/TurnierDateiTeile.h"
 
 #include "gantrel/base/KvDateiStream.h"
 
@@ -34,7 +34,7 @@ void LesePartie(DateiLeser& l, RndHRPartie& p, int v, int teilnehmer) {
         p.Anstoss.tm_min;
     if (v < 2) return;
     l >> p.BildRechteck1 >> p.BildRechteck2;
-    rundendatei::LeseTore(l, p.Treffer);
+    if (!turnierdatei::LeseTore(l, p.Treffer)) l.SetFehler();
 }
 
 void SchreibePartie(KvDateiStream& a, const RndHRPartie& p, bool& ok) {
@@ -42,7 +42,7 @@ void SchreibePartie(KvDateiStream& a, const RndHRPartie& p, bool& ok) {
       << p.Maskiert << p.ZusatzHeim << p.ZusatzGast << p.ToreHeim << p.ToreGast << p.Heim << p.Gast << p.Rechteck
       << p.Anstoss.tm_year << p.Anstoss.tm_mon << p.Anstoss.tm_mday << p.Anstoss.tm_hour << p.Anstoss.tm_min
       << p.BildRechteck1 << p.BildRechteck2;
-    rundendatei::SchreibeTore(a, p.Treffer, ok);
+    turnierdatei::SchreibeTore(a, p.Treffer, ok);
 }
 
 } // namespace

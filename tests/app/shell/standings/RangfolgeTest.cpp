@@ -96,7 +96,7 @@ TEST(Rangfolge, TauschUndPlaetzeNachDerFolge) {
         {"mit Duell geteilt", gleich2Kurz, {{0, 1, 1, 1}}, FussballKurz, {}, false, -1, L"1 A|1 B"},
         {"ohne Duell getrennt", gleich2Kurz, {}, FussballKurz, {}, false, -1, L"1 A|2 B"},
         // Ein Duell, das nicht fertig ist, zählt für "kein Duell" nicht.
-        {"nur offenes Duell", gleich2Kurz, {{0, 1, 1, 1, false}}, FussballKurz, {}, false, -1, L"1 A|2 B"},
+        {"nur offenes Duell", gleich2Kurz, {{0, 1, 1, 1, 0, 0, false}}, FussballKurz, {}, false, -1, L"1 A|2 B"},
         // Kreisschutz: nach zwei Täuschen durch den direkten Vergleich auf einer Punktstufe beginnt das
         // Sortieren von vorn, und dort entscheiden Differenz und Tore.
         {"Kreis mit Kreisschutz", {{L"A", 3, -1, 1}, {L"B", 3, 2, 3}, {L"C", 3, -1, 2}}, kreis,
