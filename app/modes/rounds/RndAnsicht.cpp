@@ -116,9 +116,7 @@ RundenPlanAnsicht::Treffer RndAnsicht::FindeFeld(POINT zeichen) const {
 }
 
 KvStringW RndAnsicht::Seite(const Treffer& t) const {
-    const RndPartie* p = GetRnd()->GetPartie(AktuelleRunde(), t.Partie);
-    if (!p) return KvStringW(L"");
-    return t.Art == FeldHeim ? p->Heim : p->Gast;
+    return PlatzName(*GetRnd(), t);
 }
 
 Gdiplus::RectF RndAnsicht::Kasten(int partie, bool knopf) const {
@@ -130,29 +128,7 @@ Gdiplus::RectF RndAnsicht::Kasten(int partie, bool knopf) const {
 // ---------------------------------------------------------------------------------------------- Namen
 
 void RndAnsicht::KlickeName(const Treffer& t, POINT /*client*/) {
-    RndDok* dok = GetRnd();
-    const RndPartie* p = dok->GetPartie(AktuelleRunde(), t.Partie);
-    const int w = static_cast<int>(p->Rechteck.Width) / 2;
-    const int x = w - GetScrollPosx() + (t.Art == FeldHeim ? -257 : 1);
-    const int y = static_cast<int>(p->Rechteck.Y) - GetScrollPosy();
-    const int r = AktuelleRunde();
-    const KvStringW name = Seite(t);
-    if (r == 0) {
-        ZeigeNamensfeld(x, y + 28, name);
-        return;
-    }
-    std::vector<std::pair<KvStringW, long long>> wahl;
-    const bool vorrunde = dok->HatVorrunde() && r == 1;
-    if (name.getCount()) {
-        wahl.push_back({KvStringW(RundenplanSteuerung::FeldLoeschen), 0});
-        if (vorrunde) wahl.push_back({KvStringW(NameAendern), 0});
-    } else {
-        for (const RndTln& tln : dok->GetTeilnehmer())
-            if (tln.Name.getCount() && !dok->IstTeilnehmerInRunde(tln.Name, r)) wahl.push_back({tln.Name, 0});
-        if (vorrunde && static_cast<int>(dok->GetTeilnehmer().size()) < dok->GetAnzahlTeilnehmer())
-            wahl.push_back({KvStringW(NeuerTeilnehmer), 0});
-    }
-    ZeigeWahl(x, y + (t.Art == FeldHeim ? 29 : 28), 200, wahl);
+    ZeigeNamenWahl(*GetRnd(), t, 1, 29, 28, false);
 }
 
 void RndAnsicht::UebernimmWahl(const Treffer& t, const KvStringW& roh, long long /*daten*/) {
@@ -179,24 +155,8 @@ void RndAnsicht::UebernimmName(const Treffer& t, const KvStringW& text) {
     const int r = AktuelleRunde();
     const int seite = t.Art == FeldHeim ? 1 : 2;
     const KvStringW alt = Seite(t);
-    const bool vorrunde = dok->HatVorrunde();
-    if (text.getCount() == 0) {
-        dok->LoescheTeilnehmer(alt);
-        dok->SetzePlatz(r, t.Partie, seite, KvStringW(L""));
-        return;
-    }
-    if (dok->IstTeilnehmer(text)) {
-        if (vorrunde && r == 1 && !dok->IstTeilnehmerInRunde(text, 1)) {
-            if (!dok->IstTeilnehmerInRunde(alt, 0)) dok->LoescheTeilnehmer(alt);
-            dok->SetzePlatz(r, t.Partie, seite, text);
-        } else if (vorrunde && r == 0 && !dok->IstTeilnehmerInRunde(text, 0)) {
-            dok->SetzePlatz(r, t.Partie, seite, text);
-        } else {
-            Melde(L"Es gibt schon einen Teilnehmer mit diesen Namen", L"Name doppelt");
-        }
-        return;
-    }
-    if (vorrunde && r == 1) {
+    if (UebernimmBekanntenNamen(*dok, t, text)) return;
+    if (dok->HatVorrunde() && r == 1) {
         if (alt.getCount() == 0) {
             if (dok->AddTeilnehmer(text)) dok->SetzePlatz(r, t.Partie, seite, text);
         } else if (dok->IstTeilnehmerInRunde(alt, 0)) {

@@ -13,8 +13,6 @@ class RndDok;
 class RndAnsicht : public RundenPlanAnsicht {
 public:
     static constexpr unsigned Id = 49127;
-    static constexpr const wchar_t* NeuerTeilnehmer = L"!Neuer Teilnehmer";
-    static constexpr const wchar_t* NameAendern = L"Name ändern";
 
     RndDok* GetRnd() const;
 

@@ -94,7 +94,7 @@ void RndDok::SetAktuelleRunde(int r) {
 }
 
 const RndRunden* RndDok::GetRunde(int r) const {
-    return r >= 0 && r < GetAnzahlRunden() ? &m_D.Runden[static_cast<size_t>(r)] : nullptr;
+    return rundenplan::RundeAus(m_D.Runden, r);
 }
 
 int RndDok::GetAnzahlPartien(int r) const {
@@ -107,9 +107,7 @@ RndPartie* RndDok::GetPartie(int r, int m) {
 }
 
 const RndPartie* RndDok::GetPartie(int r, int m) const {
-    const RndRunden* runde = GetRunde(r);
-    if (!runde || m < 0 || m >= static_cast<int>(runde->Partien.size())) return nullptr;
-    return &runde->Partien[static_cast<size_t>(m)];
+    return rundenplan::PartieAus(GetRunde(r), m);
 }
 
 void RndDok::SetTitel(const KvStringW& titel) {
@@ -125,26 +123,15 @@ bool RndDok::WirdGespielt(int r, int m) const {
 // ---------------------------------------------------------------------------------------------- Teilnehmer
 
 bool RndDok::AddTeilnehmer(const KvStringW& name) {
-    if (name.getCount() == 0) return false;
-    if (static_cast<int>(m_D.Teilnehmer.size()) >= m_D.AnzahlTeilnehmer) {
-        Melde(L"Maximale Anzahl Teilnehmer überschritten, bitte Teilnehmer kontrollieren",
-              L"Teilnehmeranzahl zu  groß", MB_OK);
-        return false;
-    }
-    if (!IstFreilos(name))
-        for (const RndTln& t : m_D.Teilnehmer)
-            if (Gleich(t.Name, name)) return false;
-    RndTln neu;
-    neu.Name = name;
-    m_D.Teilnehmer.push_back(neu);
+    const teilnehmerliste::Aufnahme a = teilnehmerliste::NimmAuf(m_D.Teilnehmer, m_D.AnzahlTeilnehmer, name, true);
+    if (a == teilnehmerliste::Aufnahme::Voll) Melde(teilnehmerliste::VollText, teilnehmerliste::VollTitel, MB_OK);
+    if (a != teilnehmerliste::Aufnahme::Neu) return false;
     Markiere(aenderung::Namen);
     return true;
 }
 
 const RndTln* RndDok::FindeTeilnehmer(const KvStringW& name) const {
-    for (const RndTln& t : m_D.Teilnehmer)
-        if (GleichBeschnitten(t.Name, name)) return &t;
-    return nullptr;
+    return teilnehmerliste::Finde(m_D.Teilnehmer, name, GleichBeschnitten);
 }
 
 RndTln* RndDok::FindeTeilnehmer(const KvStringW& name) {
@@ -152,51 +139,32 @@ RndTln* RndDok::FindeTeilnehmer(const KvStringW& name) {
 }
 
 bool RndDok::IstTeilnehmer(const KvStringW& name) const {
-    return !IstFreilos(name) && FindeTeilnehmer(name) != nullptr;
+    return teilnehmerliste::Enthaelt(m_D.Teilnehmer, name);
 }
 
 bool RndDok::IstTeilnehmerInRunde(const KvStringW& name, int r) const {
     const RndRunden* runde = GetRunde(r);
     if (!runde) return false;
     if (Beschnitten(name).getCount() == 0 || IstFreilos(name)) return true;
-    for (const RndPartie& p : runde->Partien)
-        if (GleichBeschnitten(p.Heim, name) || GleichBeschnitten(p.Gast, name)) return true;
-    return false;
+    return rundenplan::StehtInRunde(*runde, name);
 }
 
 void RndDok::ErsetzeAbRunde(const KvStringW& alt, const KvStringW& neu, int ab) {
-    for (int r = ab; r < GetAnzahlRunden(); ++r)
-        for (RndPartie& p : m_D.Runden[static_cast<size_t>(r)].Partien)
-            for (KvStringW* seite : {&p.Heim, &p.Gast}) {
-                if (!Gleich(*seite, alt)) continue;
-                *seite = neu;
-                if (neu.getCount() == 0) p.LoescheErgebnis();
-            }
+    rundenplan::ErsetzePlaetze(m_D.Runden, alt, neu, ab, [&neu](RndPartie& p) {
+        if (neu.getCount() == 0) p.LoescheErgebnis();
+    });
 }
 
 void RndDok::BenenneTeilnehmerUm(const KvStringW& alt, const KvStringW& neu, int ab) {
     if (ab < 0 || ab >= GetAnzahlRunden() || IstTeilnehmer(neu)) return;
-    if ((ab == 0 || (ab == 1 && HatVorrunde())) && neu.getCount() != 0) {
-        for (RndTln& t : m_D.Teilnehmer) {
-            if (!Gleich(t.Name, alt)) continue;
-            t.Name = neu;
-            t.ImageListe.Empty();
-            t.IconIndex = -1;
-            break;
-        }
-    }
+    if ((ab == 0 || (ab == 1 && HatVorrunde())) && neu.getCount() != 0)
+        teilnehmerliste::BenenneUm(m_D.Teilnehmer, alt, neu);
     ErsetzeAbRunde(alt, neu, ab);
     Markiere();
 }
 
 void RndDok::LoescheTeilnehmer(const KvStringW& name) {
-    if (name.getCount() == 0) return;
-    for (auto it = m_D.Teilnehmer.begin(); it != m_D.Teilnehmer.end(); ++it) {
-        if (!Gleich(it->Name, name)) continue;
-        m_D.Teilnehmer.erase(it);
-        Markiere(aenderung::Namen);
-        return;
-    }
+    if (teilnehmerliste::Entferne(m_D.Teilnehmer, name)) Markiere(aenderung::Namen);
 }
 
 bool RndDok::SetzePlatz(int r, int m, int seite, const KvStringW& name) {

@@ -9,6 +9,7 @@
 #include "gantrel/base/KvStringW.h"
 
 #include <ctime>
+#include <cstddef>
 #include <cwctype>
 #include <utility>
 #include <vector>
@@ -39,7 +40,98 @@ inline bool IstFreilos(const KvStringW& name) {
 
 } // namespace rundenname
 
+// Die Teilnehmerliste beider Runden-Arten (Einträge mit Name, ImageListe und IconIndex) und die Plätze der
+// Runden. Was je Art anders ist (Kürzen, Freilos doppelt, Vergleich beim Suchen), gibt der Aufrufer mit.
+namespace teilnehmerliste {
+
+enum class Aufnahme { Leer, Voll, Doppelt, Neu };
+
+// Was der Anwender liest, wenn die Liste voll ist.
+inline constexpr const wchar_t* VollText =
+    L"Maximale Anzahl Teilnehmer überschritten, bitte Teilnehmer kontrollieren";
+inline constexpr const wchar_t* VollTitel = L"Teilnehmeranzahl zu  groß";
+
+// Hängt den Namen an; ein Freilos darf mehrfach stehen, wenn freilosDoppelt.
+template <class Tln>
+Aufnahme NimmAuf(std::vector<Tln>& liste, int hoechstens, const KvStringW& name, bool freilosDoppelt) {
+    if (name.getCount() == 0) return Aufnahme::Leer;
+    if (static_cast<int>(liste.size()) >= hoechstens) return Aufnahme::Voll;
+    if (!(freilosDoppelt && rundenname::IstFreilos(name)))
+        for (const Tln& t : liste)
+            if (rundenname::Gleich(t.Name, name)) return Aufnahme::Doppelt;
+    Tln neu;
+    neu.Name = name;
+    liste.push_back(neu);
+    return Aufnahme::Neu;
+}
+
+// Der erste Eintrag, den gleich(Eintragsname, name) trifft.
+template <class Tln, class Vergleich>
+const Tln* Finde(const std::vector<Tln>& liste, const KvStringW& name, Vergleich gleich) {
+    for (const Tln& t : liste)
+        if (gleich(t.Name, name)) return &t;
+    return nullptr;
+}
+
+// Angemeldet heißt: kein Freilos und an den Enden beschnitten gleich.
+template <class Tln> bool Enthaelt(const std::vector<Tln>& liste, const KvStringW& name) {
+    return !rundenname::IstFreilos(name) && Finde(liste, name, rundenname::GleichBeschnitten) != nullptr;
+}
+
+// Der erste Eintrag mit genau dem alten Namen heißt neu; sein Logo fällt weg.
+template <class Tln> void BenenneUm(std::vector<Tln>& liste, const KvStringW& alt, const KvStringW& neu) {
+    for (Tln& t : liste) {
+        if (!rundenname::Gleich(t.Name, alt)) continue;
+        t.Name = neu;
+        t.ImageListe.Empty();
+        t.IconIndex = -1;
+        return;
+    }
+}
+
+// Nimmt den ersten Eintrag mit genau diesem Namen heraus.
+template <class Tln> bool Entferne(std::vector<Tln>& liste, const KvStringW& name) {
+    for (auto it = liste.begin(); it != liste.end(); ++it) {
+        if (!rundenname::Gleich(it->Name, name)) continue;
+        liste.erase(it);
+        return true;
+    }
+    return false;
+}
+
+} // namespace teilnehmerliste
+
 namespace rundenplan {
+
+// Runde r des Plans oder null.
+template <class Runden> auto* RundeAus(Runden& runden, int r) {
+    return r >= 0 && r < static_cast<int>(runden.size()) ? &runden[static_cast<size_t>(r)] : nullptr;
+}
+
+// Spiel m der Runde oder null.
+template <class Runde> auto* PartieAus(Runde* runde, int m) {
+    return runde && m >= 0 && m < static_cast<int>(runde->Partien.size()) ? &runde->Partien[static_cast<size_t>(m)]
+                                                                          : nullptr;
+}
+
+// Steht der Name (an den Enden beschnitten) auf einem Platz der Runde?
+template <class Runde> bool StehtInRunde(const Runde& runde, const KvStringW& name) {
+    for (const auto& p : runde.Partien)
+        if (rundenname::GleichBeschnitten(p.Heim, name) || rundenname::GleichBeschnitten(p.Gast, name)) return true;
+    return false;
+}
+
+// Ab Runde ab wird jeder Platz mit genau dem alten Namen neu besetzt; danach(p) für jeden ersetzten Platz.
+template <class Runden, class Danach>
+void ErsetzePlaetze(Runden& runden, const KvStringW& alt, const KvStringW& neu, int ab, Danach danach) {
+    for (size_t r = static_cast<size_t>(ab < 0 ? 0 : ab); r < runden.size(); ++r)
+        for (auto& p : runden[r].Partien)
+            for (KvStringW* seite : {&p.Heim, &p.Gast}) {
+                if (!rundenname::Gleich(*seite, alt)) continue;
+                *seite = neu;
+                danach(p);
+            }
+}
 
 // Die Nummern der Spiele nach Anstoß (Jahr, Monat, Tag, Stunde, Minute), durch Tauschen: für jede Stelle j
 // und jede spätere k wird getauscht, wenn k früher anstößt.

@@ -21,6 +21,7 @@
 #include "gantrel/base/KvStringW.h"
 #include "gantrel/window/KvMenue.h"
 
+#include <utility>
 #include <vector>
 
 class TurnierDokument;
@@ -31,6 +32,9 @@ public:
     static constexpr int KopfHoehe = 100;
     static constexpr const wchar_t* NurOhneImport =
         L"solange Import altiv ist können keine Änderungen gemacht werden";
+    // Die festen Einträge der Teilnehmerwahl.
+    static constexpr const wchar_t* NeuerTeilnehmer = L"!Neuer Teilnehmer";
+    static constexpr const wchar_t* NameAendern = L"Name ändern";
 
     // Was ein Punkt eines Spiels trifft.
     enum Feld { Nichts = -1, FeldHeim, FeldGast, FeldErgebnis, FeldKnopf, FeldTorHeim, FeldTorGast, FeldTorLoeschen,
@@ -143,6 +147,66 @@ protected:
         KvStringW pfad;
         if (WaehleImportDatei(pfad) && pfad.getCount()) importiere(pfad);
         Aktualisiere();
+    }
+    // Der Name einer Seite eines Spiels der gezeigten Runde im Dokument dok.
+    template <class D> KvStringW PlatzName(const D& dok, const Treffer& t) const {
+        const auto* p = dok.GetPartie(AktuelleRunde(), t.Partie);
+        if (!p) return KvStringW(L"");
+        return t.Art == FeldHeim ? p->Heim : p->Gast;
+    }
+    // Ein Klick auf einen Namen: in Runde 1 das Namensfeld, sonst die Teilnehmerwahl ("Feld löschen" und in
+    // der Vorrunde "Name ändern" über einem Namen; über einem leeren Platz die freien Teilnehmer und in der
+    // Vorrunde "Neuer Teilnehmer"). Was die Art anders legt: der Versatz der Gastseite, die Höhe der Wahl
+    // über Heim und Gast und ob "Neuer Teilnehmer" vor den Namen steht.
+    template <class D>
+    void ZeigeNamenWahl(const D& dok, const Treffer& t, int gastX, int heimY, int gastY, bool neuerZuerst) {
+        const auto* p = dok.GetPartie(AktuelleRunde(), t.Partie);
+        const int w = static_cast<int>(p->Rechteck.Width) / 2;
+        const int x = w - GetScrollPosx() + (t.Art == FeldHeim ? -257 : gastX);
+        const int y = static_cast<int>(p->Rechteck.Y) - GetScrollPosy();
+        const int r = AktuelleRunde();
+        const KvStringW name = PlatzName(dok, t);
+        if (r == 0) {
+            ZeigeNamensfeld(x, y + 28, name);
+            return;
+        }
+        std::vector<std::pair<KvStringW, long long>> wahl;
+        const bool vorrunde = dok.HatVorrunde() && r == 1;
+        const bool neu = vorrunde && static_cast<int>(dok.GetTeilnehmer().size()) < dok.GetAnzahlTeilnehmer();
+        if (name.getCount()) {
+            wahl.push_back({KvStringW(RundenplanSteuerung::FeldLoeschen), 0});
+            if (vorrunde) wahl.push_back({KvStringW(NameAendern), 0});
+        } else {
+            if (neu && neuerZuerst) wahl.push_back({KvStringW(NeuerTeilnehmer), 0});
+            for (const auto& tln : dok.GetTeilnehmer())
+                if (tln.Name.getCount() && !dok.IstTeilnehmerInRunde(tln.Name, r)) wahl.push_back({tln.Name, 0});
+            if (neu && !neuerZuerst) wahl.push_back({KvStringW(NeuerTeilnehmer), 0});
+        }
+        ZeigeWahl(x, y + (t.Art == FeldHeim ? heimY : gastY), 200, wahl);
+    }
+    // Der erste Teil eines getippten Namens, gleich in beiden Arten: leer meldet den alten ab und leert den
+    // Platz; ein angemeldeter Name wird übernommen, wo er in der Vorrunde noch fehlt, sonst gemeldet. true,
+    // wenn damit erledigt; sonst ist text neu und die Art entscheidet.
+    template <class D> bool UebernimmBekanntenNamen(D& dok, const Treffer& t, const KvStringW& text) {
+        const int r = AktuelleRunde();
+        const int seite = t.Art == FeldHeim ? 1 : 2;
+        const KvStringW alt = PlatzName(dok, t);
+        const bool vorrunde = dok.HatVorrunde();
+        if (text.getCount() == 0) {
+            dok.LoescheTeilnehmer(alt);
+            dok.SetzePlatz(r, t.Partie, seite, KvStringW(L""));
+            return true;
+        }
+        if (!dok.IstTeilnehmer(text)) return false;
+        if (vorrunde && r == 1 && !dok.IstTeilnehmerInRunde(text, 1)) {
+            if (!dok.IstTeilnehmerInRunde(alt, 0)) dok.LoescheTeilnehmer(alt);
+            dok.SetzePlatz(r, t.Partie, seite, text);
+        } else if (vorrunde && r == 0 && !dok.IstTeilnehmerInRunde(text, 0)) {
+            dok.SetzePlatz(r, t.Partie, seite, text);
+        } else {
+            Melde(L"Es gibt schon einen Teilnehmer mit diesen Namen", L"Name doppelt");
+        }
+        return true;
     }
     // Die Befehle "Suchen" und "Treffer anzeigen" der Menüs beider Arten.
     void OeffneSuche();

@@ -13,8 +13,6 @@ class SatzTurnierDok;
 class SatzPhasenAnsicht : public RundenPlanAnsicht {
 public:
     static constexpr unsigned Id = 49129;
-    static constexpr const wchar_t* NeuerTeilnehmer = L"!Neuer Teilnehmer";
-    static constexpr const wchar_t* NameAendern = L"Name ändern";
 
     SatzTurnierDok* GetSatz() const;
 

@@ -142,7 +142,7 @@ void SatzTurnierDok::SetAktuelleRunde(int r) {
 }
 
 const SatzTurnierRunde* SatzTurnierDok::GetRunde(int r) const {
-    return r >= 0 && r < GetAnzahlRunden() ? &m_D.Runden[static_cast<size_t>(r)] : nullptr;
+    return rundenplan::RundeAus(m_D.Runden, r);
 }
 
 int SatzTurnierDok::GetAnzahlPartien(int r) const {
@@ -151,9 +151,7 @@ int SatzTurnierDok::GetAnzahlPartien(int r) const {
 }
 
 const SatzRundenPartie* SatzTurnierDok::GetPartie(int r, int m) const {
-    const SatzTurnierRunde* runde = GetRunde(r);
-    if (!runde || m < 0 || m >= static_cast<int>(runde->Partien.size())) return nullptr;
-    return &runde->Partien[static_cast<size_t>(m)];
+    return rundenplan::PartieAus(GetRunde(r), m);
 }
 
 SatzRundenPartie* SatzTurnierDok::Partie(int r, int m) {
@@ -186,42 +184,27 @@ bool SatzTurnierDok::Laeuft(const SatzRundenPartie& p) {
 // ---------------------------------------------------------------------------------------------- Teilnehmer
 
 bool SatzTurnierDok::AddTeilnehmer(const KvStringW& name) {
-    if (name.getCount() == 0) return false;
-    if (static_cast<int>(m_D.Teilnehmer.size()) >= m_D.AnzahlTeilnehmer) {
-        Melde(L"Maximale Anzahl Teilnehmer überschritten, bitte Teilnehmer kontrollieren",
-              L"Teilnehmeranzahl zu  groß", MB_OK);
-        return false;
-    }
-    const KvStringW kurz = Gekuerzt(name);
-    for (const RndTln& t : m_D.Teilnehmer)
-        if (Gleich(t.Name, kurz)) return false;
-    RndTln neu;
-    neu.Name = kurz;
-    m_D.Teilnehmer.push_back(neu);
+    const teilnehmerliste::Aufnahme a =
+        teilnehmerliste::NimmAuf(m_D.Teilnehmer, m_D.AnzahlTeilnehmer, Gekuerzt(name), false);
+    if (a == teilnehmerliste::Aufnahme::Voll) Melde(teilnehmerliste::VollText, teilnehmerliste::VollTitel, MB_OK);
+    if (a != teilnehmerliste::Aufnahme::Neu) return false;
     Markiere(aenderung::Namen);
     return true;
 }
 
 bool SatzTurnierDok::IstTeilnehmer(const KvStringW& name) const {
-    if (IstFreilos(name)) return false;
-    for (const RndTln& t : m_D.Teilnehmer)
-        if (GleichBeschnitten(t.Name, name)) return true;
-    return false;
+    return teilnehmerliste::Enthaelt(m_D.Teilnehmer, name);
 }
 
 bool SatzTurnierDok::IstTeilnehmerInRunde(const KvStringW& name, int r) const {
     const SatzTurnierRunde* runde = GetRunde(r);
     if (!runde || Beschnitten(name).getCount() == 0) return false;
     if (IstFreilos(name)) return true;
-    for (const SatzRundenPartie& p : runde->Partien)
-        if (GleichBeschnitten(p.Heim, name) || GleichBeschnitten(p.Gast, name)) return true;
-    return false;
+    return rundenplan::StehtInRunde(*runde, name);
 }
 
 const RndTln* SatzTurnierDok::FindeTeilnehmer(const KvStringW& name) const {
-    for (const RndTln& t : m_D.Teilnehmer)
-        if (GleichOhneLeerzeichen(t.Name, name)) return &t;
-    return nullptr;
+    return teilnehmerliste::Finde(m_D.Teilnehmer, name, GleichOhneLeerzeichen);
 }
 
 RndTln* SatzTurnierDok::FindeTeilnehmer(const KvStringW& name) {
@@ -232,35 +215,18 @@ bool SatzTurnierDok::BenenneTeilnehmerUm(const KvStringW& alt, const KvStringW& 
     const KvStringW neu = Gekuerzt(roh);
     if (m_D.Teilnehmer.empty() || ab < 0 || ab >= GetAnzahlRunden() || IstTeilnehmer(neu)) return false;
     if ((ab == 0 || (ab == 1 && HatVorrunde())) && neu.getCount() != 0)
-        for (RndTln& t : m_D.Teilnehmer)
-            if (Gleich(t.Name, alt)) {
-                t.Name = neu;
-                t.ImageListe = L"";
-                t.IconIndex = -1;
-                break;
-            }
-    for (size_t r = static_cast<size_t>(ab); r < m_D.Runden.size(); ++r)
-        for (SatzRundenPartie& p : m_D.Runden[r].Partien) {
-            if (Gleich(p.Heim, alt)) p.Heim = neu;
-            if (Gleich(p.Gast, alt)) p.Gast = neu;
-        }
+        teilnehmerliste::BenenneUm(m_D.Teilnehmer, alt, neu);
+    rundenplan::ErsetzePlaetze(m_D.Runden, alt, neu, ab, [](SatzRundenPartie&) {});
     Markiere(aenderung::Namen | aenderung::Plan);
     return true;
 }
 
 bool SatzTurnierDok::LoescheTeilnehmer(const KvStringW& name) {
-    for (size_t i = 0; i < m_D.Teilnehmer.size(); ++i) {
-        if (!Gleich(m_D.Teilnehmer[i].Name, name)) continue;
-        m_D.Teilnehmer.erase(m_D.Teilnehmer.begin() + static_cast<long long>(i));
-        for (SatzTurnierRunde& runde : m_D.Runden)
-            for (SatzRundenPartie& p : runde.Partien) {
-                if (Gleich(p.Heim, name)) p.Heim = L"";
-                if (Gleich(p.Gast, name)) p.Gast = L"";
-            }
-        Markiere(aenderung::Namen | aenderung::Plan);
-        return true;
-    }
-    return false;
+    if (!teilnehmerliste::Entferne(m_D.Teilnehmer, name)) return false;
+    // Feld löschen leert hier auch die Plätze.
+    rundenplan::ErsetzePlaetze(m_D.Runden, name, KvStringW(), 0, [](SatzRundenPartie&) {});
+    Markiere(aenderung::Namen | aenderung::Plan);
+    return true;
 }
 
 bool SatzTurnierDok::SetzePlatz(int r, int m, int seite, const KvStringW& name) {
