@@ -1,8 +1,15 @@
 #include "app/modes/icehockey/EishockeyAnmeldung.h"
 
+#include "app/modes/icehockey/EishockeyGruppeDok.h"
+#include "app/modes/icehockey/EishockeyRundenDok.h"
 #include "app/shell/kinds/NeuesTurnierRegeln.h"
 #include "app/shell/kinds/Tabellenarten.h"
 #include "app/shell/kinds/TurnierArten.h"
+#include "app/shell/program/DialogEinstellungen.h"
+#include "app/shell/program/TurnierApp.h"
+#include "app/shell/program/TurnierFrame.h"
+
+#include <new>
 
 namespace eishockey {
 
@@ -59,6 +66,46 @@ constexpr ModusBeschreibung ModiGruppe[] = {
                .Folgen = FolgenGruppe}},
 };
 
+KvDokument* ErzeugeGruppe() {
+    return new (std::nothrow) EishockeyGruppeDok();
+}
+
+void StatusGruppe(const KvDokument& dok, int werte[3]) {
+    if (const auto* gruppe = dynamic_cast<const EishockeyGruppeDok*>(&dok)) {
+        werte[0] = gruppe->GetAnzahlGruppen();
+        werte[1] = gruppe->GetOffenePartien();
+    }
+}
+
+EishockeyGruppeDok* OffeneGruppe(TurnierFrame& rahmen) {
+    return dynamic_cast<EishockeyGruppeDok*>(rahmen.GetApp().GetDokument(SlotEishockeyGruppe));
+}
+
+void FuelleGruppe(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
+    EishockeyGruppeDok* dok = OffeneGruppe(rahmen);
+    if (!dok) return;
+    dialog.FensterTitel = L"Eishockey Gruppe";
+    dialog.Titel = dok->GetTitel();
+    dialog.Bezeichnung1 = dok->GetKuerzel();
+    dialog.PunkteSieg = dok->GetPunktwerte().Sieg;
+    dialog.PunkteUnentschieden = dok->GetPunkteUnentschieden();
+    dialog.PunkteOTS = dok->GetPunktwerte().OvertimeSieg;
+    dialog.PunkteOTN = dok->GetPunktwerte().OvertimeNiederlage;
+    dialog.PunktePS = dok->GetPunktwerte().PenaltySieg;
+    dialog.PunktePN = dok->GetPunktwerte().PenaltyNiederlage;
+}
+
+// Nach "OK": Titel, neue Punktwerte (alle Punkte neu aus den Zählern, alle Gruppen neu geordnet).
+void UebernimmGruppe(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
+    EishockeyGruppeDok* dok = OffeneGruppe(rahmen);
+    if (!dok) return;
+    dok->SetzeTitel(dialog.Titel, dialog.Bezeichnung1);
+    dok->SetzePunktwerte(
+        {dialog.PunkteSieg, dialog.PunkteOTS, dialog.PunkteOTN, dialog.PunktePS, dialog.PunktePN},
+        dialog.PunkteUnentschieden);
+    rahmen.SetzeTitel(dok->GetTitel(), dok->GetDateiPfad());
+}
+
 const KoPhase PhasenGruppe[] = {Runden(1, L"gre"), Runden(2, L"gre")};
 const KoWirt WirtGruppe{
     .Dialog = FolgeplanDialog::Eishockey, .SatzRundeErlaubt = false, .Phasen = PhasenGruppe};
@@ -76,6 +123,43 @@ constexpr ModusBeschreibung ModiRunden[] = {
                .Feld = FeldKo,
                .FeldWahl = L"8"}},
 };
+
+KvDokument* ErzeugeRunden() {
+    return new (std::nothrow) EishockeyRundenDok();
+}
+
+// Das Feld ist eine Zweierpotenz von 4 bis 128; mit Import bestimmt die Datei es.
+bool PruefeNeuRunden(const ModusEinstellungen& e, KvStringW& text, KvStringW& titel) {
+    const int n = e.FeldGroesse;
+    if (e.Import || (n >= EishockeyRundenDok::MinFeld && n <= EishockeyRundenDok::MaxFeld && (n & (n - 1)) == 0))
+        return true;
+    text.Format(L"Das Teilnehmerfeld muss 4, 8, 16, 32, 64 oder 128 Teilnehmer haben, angegeben sind %d.", n);
+    titel = L"Eishockey Runde";
+    return false;
+}
+
+void StatusRunden(const KvDokument& dok, int werte[3]) {
+    if (const auto* runden = dynamic_cast<const EishockeyRundenDok*>(&dok)) werte[0] = runden->GetOffenePartien();
+}
+
+EishockeyRundenDok* OffeneRunden(TurnierFrame& rahmen) {
+    return dynamic_cast<EishockeyRundenDok*>(rahmen.GetApp().GetDokument(SlotEishockeyRunden));
+}
+
+void FuelleRunden(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
+    EishockeyRundenDok* dok = OffeneRunden(rahmen);
+    if (!dok) return;
+    dialog.FensterTitel = L"Eishockey Runde";
+    dialog.Titel = dok->GetTitel();
+    dialog.Bezeichnung1 = dok->GetKuerzel();
+}
+
+void UebernimmRunden(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
+    EishockeyRundenDok* dok = OffeneRunden(rahmen);
+    if (!dok) return;
+    dok->SetzeTitel(dialog.Titel, dialog.Bezeichnung1);
+    if (!dok->IstKoPhase()) rahmen.SetzeTitel(dok->GetTitel(), dok->GetDateiPfad());
+}
 
 // ---------------------------------------------------------------------------------------------- Ligaphase
 
@@ -116,6 +200,10 @@ void MeldeEishockeyAn() {
     gruppe.Menue = {MenueGruppe, L"Eishockey Gruppe Optionen", L"Eishockey Gruppe Optionen"};
     gruppe.Status = {L"Anzahl Gruppen: %d", L"Anzahl offener Partien in der Gruppe: %d"};
     gruppe.Wirt = &WirtGruppe;
+    gruppe.Anmeldung.ErzeugeDokument = &ErzeugeGruppe;
+    gruppe.Anmeldung.StatusWerte = &StatusGruppe;
+    gruppe.Anmeldung.FuelleEinstellungen = &FuelleGruppe;
+    gruppe.Anmeldung.UebernimmEinstellungen = &UebernimmGruppe;
     TurnierArten::Melde(gruppe);
 
     TurnierArt runden{};
@@ -131,6 +219,11 @@ void MeldeEishockeyAn() {
     runden.Befehle = {false, true, true};
     runden.Status = {L"Offene Partien %d", L"---"};
     runden.Import = ImportWeg::NurCsv;
+    runden.Anmeldung.ErzeugeDokument = &ErzeugeRunden;
+    runden.Anmeldung.PruefeNeu = &PruefeNeuRunden;
+    runden.Anmeldung.StatusWerte = &StatusRunden;
+    runden.Anmeldung.FuelleEinstellungen = &FuelleRunden;
+    runden.Anmeldung.UebernimmEinstellungen = &UebernimmRunden;
     TurnierArten::Melde(runden);
 
     TurnierArt ligaphase{};

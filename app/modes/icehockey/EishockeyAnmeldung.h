@@ -1,7 +1,7 @@
 // Die Beschreibungen der Eishockey-Formate in der Tabelle der Turnierarten: Eishockey-Gruppen (Modus 14,
 // ".egr"), Eishockey-Runden (Modus 15, kvt-Kennung "Eishockey Runde") und die Eishockey-Ligaphase (Modus 16,
-// ".chl"). Gruppen und Ligaphase tragen die Runden als K.-o.-Phase. Noch sind es nur Daten: Assistent und
-// Dateiwahl kennen die Arten, der Rahmen meldet sie als noch nicht verfügbar.
+// ".chl"). Gruppen und Ligaphase tragen die Runden als K.-o.-Phase. Jede Art mit Dokument legt an, öffnet,
+// speichert und schließt über den Rahmen; Ansichten bringt eine spätere Ausbaustufe.
 #pragma once
 
 #include "app/shell/kinds/TurnierArt.h"

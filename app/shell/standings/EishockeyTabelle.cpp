@@ -79,18 +79,45 @@ long long PunkteJeSpiel(const Teilnehmer& t) {
 void Ordne(Tabellenreihe* reihen, int n, const Teilnehmer* feld, int anzahl,
            std::span<const DELSpieltage> tage, const Wertung& w, int typ, int wahl) {
     const rangfolge::Folge* folge = FolgeZu(typ, wahl);
-    if (!folge || !reihen || n <= 0 || !feld || anzahl <= 0) return;
+    if (!folge) return;
+    std::vector<const KvArray<DelPartie>*> listen;
+    listen.reserve(tage.size());
+    for (const DELSpieltage& tag : tage)
+        listen.push_back(&tag.Partien);
+    OrdneMit(*folge, reihen, n, feld, anzahl, listen, true, w);
+}
+
+const rangfolge::Folge* FolgeLigaphase(int typ, int wahl) {
+    if (wahl != 0) return nullptr;
+    if (typ == 0) return &platzierungsfolgen::EishockeyLigaphase;
+    if (typ == 1) return &platzierungsfolgen::EishockeyLigaphaseSchnitt;
+    return nullptr;
+}
+
+const rangfolge::Folge* FolgeGruppe(int typ, int wahl) {
+    if (typ == 0 && wahl == 0) return &platzierungsfolgen::Eishockey;
+    if (typ == 1 && wahl == 0) return &platzierungsfolgen::EishockeySchnitt;
+    if (typ == 1 && wahl == 1) return &platzierungsfolgen::EishockeySchnittGruppe;
+    return nullptr;
+}
+
+void OrdneMit(const rangfolge::Folge& folge, Tabellenreihe* reihen, int n, const Teilnehmer* feld, int anzahl,
+              std::span<const KvArray<DelPartie>* const> listen, bool einmalJeListe, const Wertung& w) {
+    if (!reihen || n <= 0 || !feld || anzahl <= 0) return;
 
     std::vector<rangfolge::Spiel> duelle;
     std::vector<int> jePaar(static_cast<size_t>(anzahl) * anzahl, 0);
     int maxDuelle = 1;
-    for (const DELSpieltage& tag : tage) {
+    for (const KvArray<DelPartie>* liste : listen) {
+        if (!liste) continue;
         std::set<std::pair<int, int>> heute;
-        for (long long m = 0; m < tag.Partien.GetAnzahlElemente(); ++m) {
-            const DelPartie& p = tag.Partien[m];
+        for (long long m = 0; m < liste->GetAnzahlElemente(); ++m) {
+            const DelPartie& p = (*liste)[m];
             const int h = Index(p.Heim, feld, anzahl);
             const int g = Index(p.Gast, feld, anzahl);
-            if (h < 0 || g < 0 || h == g || !heute.insert(std::minmax(h, g)).second || !p.Fertig) continue;
+            if (h < 0 || g < 0 || h == g) continue;
+            if (einmalJeListe && !heute.insert(std::minmax(h, g)).second) continue;
+            if (!p.Fertig) continue;
             rangfolge::Spiel s{h, g, p.ToreHeim, p.ToreGast};
             if (p.ToreHeim == p.ToreGast) {
                 if (!p.Penalty) continue;
@@ -109,9 +136,12 @@ void Ordne(Tabellenreihe* reihen, int n, const Teilnehmer* feld, int anzahl,
     using platzierungsfolgen::EisSpalten;
     std::vector<long long> werte(static_cast<size_t>(anzahl) * EisSpalten);
     for (int i = 0; i < anzahl; ++i) {
-        werte[static_cast<size_t>(i) * EisSpalten + platzierungsfolgen::EisDifferenz] =
-            static_cast<long long>(feld[i].Zaehler[EzToreFuer]) - feld[i].Zaehler[EzToreGegen];
-        werte[static_cast<size_t>(i) * EisSpalten + platzierungsfolgen::EisSchnitt] = PunkteJeSpiel(feld[i]);
+        const int* z = feld[i].Zaehler;
+        long long* zeile = &werte[static_cast<size_t>(i) * EisSpalten];
+        zeile[platzierungsfolgen::EisDifferenz] = static_cast<long long>(z[EzToreFuer]) - z[EzToreGegen];
+        zeile[platzierungsfolgen::EisSchnitt] = PunkteJeSpiel(feld[i]);
+        zeile[platzierungsfolgen::EisSiege] =
+            static_cast<long long>(z[EzSiegeRegulaer]) + z[EzSiegeOvertime] + z[EzSiegePenalty];
     }
     rangfolge::Grundlage g;
     g.feld = feld;
@@ -120,7 +150,30 @@ void Ordne(Tabellenreihe* reihen, int n, const Teilnehmer* feld, int anzahl,
     g.maxDuelle = maxDuelle;
     g.werte = werte;
     g.spalten = EisSpalten;
-    rangfolge::Ordne(reihen, n, *folge, g);
+    rangfolge::Ordne(reihen, n, folge, g);
+}
+
+bool TrageEin(DelPartie& p, int heim, int gast, bool overtime, bool penalty, const Wertung& w, bool zaehlt) {
+    if (!p.Heim || !p.Gast) return false;
+    if (p.Fertig && zaehlt) Buche(p, w, -1);
+    p.ToreHeim = heim;
+    p.ToreGast = gast;
+    p.Fertig = true;
+    p.Laeuft = false;
+    // Ein Remis bucht die Remispunkte, gleich welche Marke es trägt; ein Remis nach Penaltyschießen zählt
+    // dazu im direkten Vergleich.
+    p.Overtime = overtime;
+    p.Penalty = penalty && !overtime;
+    DelPartie::SetzeEntscheidung(heim, gast, p.Overtime, p.Penalty, p.Drittel);
+    if (zaehlt) Buche(p, w, 1);
+    return true;
+}
+
+bool NimmZurueck(DelPartie& p, const Wertung& w, bool zaehlt) {
+    if (!p.Heim || !p.Gast || !p.Fertig) return false;
+    if (zaehlt) Buche(p, w, -1);
+    p.Fertig = p.Laeuft = p.Overtime = p.Penalty = false;
+    return true;
 }
 
 } // namespace eishockeytabelle

@@ -8,6 +8,7 @@
 
 #include "app/shell/records/DelPartie.h"
 #include "app/shell/records/Teilnehmer.h"
+#include "app/shell/standings/Rangfolge.h"
 
 #include <span>
 
@@ -34,5 +35,22 @@ long long PunkteJeSpiel(const Teilnehmer& t);
 // Remis nur nach Penaltyschießen.
 void Ordne(Tabellenreihe* reihen, int n, const Teilnehmer* feld, int anzahl,
            std::span<const DELSpieltage> tage, const Wertung& w, int typ, int wahl);
+
+// Die Folgen der Eishockey-Ligaphase (nur Wahl 0) und der Eishockey-Gruppen (Wahl 0, mit Punkten je Spiel
+// auch 1: zuletzt die Auswärtstore der Duelle) je Tabellentyp; null: die Tabelle bleibt, wie sie ist.
+const rangfolge::Folge* FolgeLigaphase(int typ, int wahl);
+const rangfolge::Folge* FolgeGruppe(int typ, int wahl);
+
+// Ordnet die n Zeilen mit folge. Duelle sind die fertigen Spiele der Listen; mit einmalJeListe zählt je Paar
+// nur sein erstes Spiel einer Liste (ein Spieltag), sonst jedes. Ein Remis zählt nur nach Penaltyschießen.
+void OrdneMit(const rangfolge::Folge& folge, Tabellenreihe* reihen, int n, const Teilnehmer* feld, int anzahl,
+              std::span<const KvArray<DelPartie>* const> listen, bool einmalJeListe, const Wertung& w);
+
+// Ein Endstand für ein Spiel mit beiden Seiten: ein altes Ergebnis geht aus den Zählern, dann stehen Tore,
+// "fertig" und die Entscheidung (Overtime vor Penalty) im Spiel und werden
+// gebucht, wenn zaehlt (ein Tabellentyp, der eine Tabelle führt). false ohne beide Seiten.
+bool TrageEin(DelPartie& p, int heim, int gast, bool overtime, bool penalty, const Wertung& w, bool zaehlt);
+// Nimmt ein fertiges Ergebnis heraus: das Spiel ist offen, ohne Entscheidung; false, wenn es nicht fertig war.
+bool NimmZurueck(DelPartie& p, const Wertung& w, bool zaehlt);
 
 } // namespace eishockeytabelle

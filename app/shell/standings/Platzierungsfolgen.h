@@ -73,11 +73,20 @@ inline constexpr Schluessel EishockeySchnitt[] = {EisSchnitt, EisDifferenz, EisT
                                                   DirektDifferenz, {Art::DirektTore}};
 inline constexpr Schluessel EishockeySchnittAuswaerts[] = {
     EisSchnitt, EisDifferenz, EisTore, {Art::DirektWertung}, DirektDifferenz, {Art::DirektTore}, DirektAuswaerts};
+// Eishockey-Ligaphase: nach Punkten oder Punkten je Spiel die Siege in der regulären Spielzeit (Zähler), alle
+// Siege (Spalte EisSiege), Tordifferenz, Tore, dann der direkte Vergleich wie oben.
+inline constexpr Schluessel EisSiegeRegulaer{Art::Zaehler, EzSiegeRegulaer};
+inline constexpr Schluessel EisSiege{Art::Wert, 2};
+inline constexpr Schluessel EishockeyLigaphase[] = {EisPunkte, EisSiegeRegulaer, EisSiege, EisDifferenz, EisTore,
+                                                    {Art::DirektWertung}, DirektDifferenz, {Art::DirektTore}};
+inline constexpr Schluessel EishockeyLigaphaseSchnitt[] = {
+    EisSchnitt, EisSiegeRegulaer, EisSiege, EisDifferenz, EisTore, {Art::DirektWertung}, DirektDifferenz,
+    {Art::DirektTore}};
 
 } // namespace schluessel
 
 // Die Spalten der vorab gerechneten Werte der Eishockey-Folgen.
-enum EishockeySpalte : int { EisDifferenz = 0, EisSchnitt = 1, EisSpalten = 2 };
+enum EishockeySpalte : int { EisDifferenz = 0, EisSchnitt = 1, EisSiege = 2, EisSpalten = 3 };
 
 // Die Spalten der vorab gerechneten Werte der Folge Liga.
 enum LigaSpalte : int { GegnerPunkte = 0, GegnerDifferenz = 1, GegnerTore = 2, LigaSpalten = 3 };
@@ -116,12 +125,15 @@ inline constexpr Folge EishockeySchnitt{L"Ø | Delta Tore | Tore+ | direkte Verg
 inline constexpr Folge EishockeySchnittLiga{
     L"Ø | Delta Tore | Tore+ | direkte Vergleich | Auswaertstore direkter Vergleich",
     schluessel::EishockeySchnittAuswaerts, schluessel::EishockeySchnittAuswaerts};
-// Noch ohne Schlüssel: Eishockey der Gruppen und der Ligaphase.
+// Eishockey-Gruppen mit Punkten je Spiel, Wahl 1: zuletzt die eigenen Tore als Gast in den Duellen der beiden.
 inline constexpr Folge EishockeySchnittGruppe{
-    L"Ø | Delta Tore | Tore+ | direkte Vergleich | Auswaertstore dirketer Vergleich", {}, {}};
-inline constexpr Folge EishockeyLigaphase{
-    L"Pkt. | Siege normale Spielzeit | Siege gesamt | Delta Tore | Tore+", {}, {}};
+    L"Ø | Delta Tore | Tore+ | direkte Vergleich | Auswaertstore dirketer Vergleich",
+    schluessel::EishockeySchnittAuswaerts, schluessel::EishockeySchnittAuswaerts};
+// Eishockey-Ligaphase; die Plätze trennt die ganze Folge.
+inline constexpr Folge EishockeyLigaphase{L"Pkt. | Siege normale Spielzeit | Siege gesamt | Delta Tore | Tore+",
+                                          schluessel::EishockeyLigaphase, schluessel::EishockeyLigaphase};
 inline constexpr Folge EishockeyLigaphaseSchnitt{
-    L"Ø | Siege normale Spielzeit | Siege gesamt | Delta Tore | Tore+", {}, {}};
+    L"Ø | Siege normale Spielzeit | Siege gesamt | Delta Tore | Tore+", schluessel::EishockeyLigaphaseSchnitt,
+    schluessel::EishockeyLigaphaseSchnitt};
 
 } // namespace platzierungsfolgen

@@ -45,7 +45,8 @@ struct Saison {
     const wchar_t* spiele;
     const wchar_t* tabelle;
     int anzahlSpiele;
-    std::vector<std::string> folge; // nach der Folge der Liga
+    std::vector<std::string> folge;          // nach der Folge der Liga
+    std::vector<std::string> folgeLigaphase; // nach der Folge der Eishockey-Ligaphase
 };
 
 } // namespace
@@ -55,10 +56,15 @@ TEST(EishockeyTabelle, PwhlSaisonenSpielFuerSpiel) {
     const Saison saisons[] = {
         {L"hockey/pwhl_schedule_2024.csv", L"hockey/pwhl_2024.regular-season.standings.csv", 72,
          // Boston und Minnesota 35 Punkte: Minnesota mit der besseren Differenz vorn.
+         {"Toronto", "Montreal", "Minnesota", "Boston", "Ottawa", "New York"},
+         // Ligaphase: gleiche Siege in der regulären Spielzeit und insgesamt, Minnesota nach Differenz vor
+         // Boston (die PWHL setzte Boston vorn).
          {"Toronto", "Montreal", "Minnesota", "Boston", "Ottawa", "New York"}},
         {L"hockey/pwhl_schedule_2025.csv", L"hockey/pwhl_2025.regular-season.standings.csv", 90,
          // Ottawa, Minnesota und Boston 44 Punkte: nach Differenz Minnesota, Boston, Ottawa.
-         {"Montr\xC3\xA9" "al", "Toronto", "Minnesota", "Boston", "Ottawa", "New York"}},
+         {"Montr\xC3\xA9" "al", "Toronto", "Minnesota", "Boston", "Ottawa", "New York"},
+         // Ligaphase: die 44 Punkte trennen die Siege in der regulären Spielzeit wie bei der PWHL.
+         {"Montr\xC3\xA9" "al", "Toronto", "Ottawa", "Minnesota", "Boston", "New York"}},
     };
     // clang-format on
     for (const Saison& s : saisons) {
@@ -131,6 +137,20 @@ TEST(EishockeyTabelle, PwhlSaisonenSpielFuerSpiel) {
         }
         EXPECT_EQ(folge, s.folge);
 
+        // Dieselben Zähler nach der Folge der Ligaphase: die Spieltage als Listen, je Paar ein Duell am Tag.
+        std::vector<const KvArray<DelPartie>*> listen;
+        for (const DELSpieltage& tag : tage)
+            listen.push_back(&tag.Partien);
+        eishockeytabelle::OrdneMit(*eishockeytabelle::FolgeLigaphase(0, 0), reihen.data(), 6, teams.data(), 6,
+                                   listen, true, wertung);
+        folge.clear();
+        for (int i = 0; i < 6; ++i) {
+            for (const auto& [name, k] : index)
+                if (&teams[k] == reihen[i].Tln) folge.push_back(name);
+            EXPECT_EQ(reihen[i].Platz, i + 1);
+        }
+        EXPECT_EQ(folge, s.folgeLigaphase);
+
         // Alles zurückgenommen, steht jede Mannschaft wieder auf null.
         for (const DELSpieltage& tag : tage)
             eishockeytabelle::Buche(tag.Partien[0], wertung, -1);
@@ -138,4 +158,159 @@ TEST(EishockeyTabelle, PwhlSaisonenSpielFuerSpiel) {
             for (int z : t.Zaehler)
                 EXPECT_EQ(z, 0);
     }
+}
+
+// ---------------------------------------------------------------------------------------------- Fälle
+
+namespace {
+
+const eishockeytabelle::Wertung Wertung321{{3, 2, 1, 2, 1}, 1};
+
+// Vier Mannschaften A bis D, ihre Zeilen und die Spiele als ein Spieltag je Spiel.
+struct Vier {
+    std::vector<Teilnehmer> teams = std::vector<Teilnehmer>(4);
+    std::vector<Tabellenreihe> reihen = std::vector<Tabellenreihe>(4);
+    std::vector<KvArray<DelPartie>> tage;
+    Vier() {
+        for (int i = 0; i < 4; ++i) {
+            teams[i].Name = std::wstring(1, static_cast<wchar_t>(L'A' + i)).c_str();
+            reihen[i].Tln = &teams[i];
+        }
+    }
+    // Trägt das Spiel ein und bucht es.
+    void Spiel(int heim, int gast, int h, int g, bool overtime = false, bool penalty = false) {
+        DelPartie p;
+        p.Heim = &teams[heim];
+        p.Gast = &teams[gast];
+        ASSERT_TRUE(eishockeytabelle::TrageEin(p, h, g, overtime, penalty, Wertung321, true));
+        tage.emplace_back();
+        tage.back().AddElement(p);
+    }
+    std::string Ordne(const rangfolge::Folge& folge) {
+        std::vector<const KvArray<DelPartie>*> listen;
+        for (const auto& tag : tage)
+            listen.push_back(&tag);
+        eishockeytabelle::OrdneMit(folge, reihen.data(), 4, teams.data(), 4, listen, true, Wertung321);
+        std::string text;
+        for (const Tabellenreihe& r : reihen)
+            text += kvtest::Utf8(kvtest::Text(r.Tln->Name)) + std::to_string(r.Platz);
+        return text;
+    }
+};
+
+// Zähler 0 bis 9 eines Teilnehmers als Text.
+std::string Zaehler(const Teilnehmer& t) {
+    std::string text;
+    for (int z = EzSpiele; z <= EzPunkte; ++z)
+        text += std::to_string(t.Zaehler[z]) + (z < EzPunkte ? "," : "");
+    return text;
+}
+
+} // namespace
+
+TEST(EishockeyTabelle, BuchenUndZuruecknehmen) {
+    struct Fall {
+        const char* name;
+        int h, g;
+        bool overtime, penalty;
+        const char* heim; // Spiele, S, OTS, PS, N, OTN, PN, Tore+, Tore-, Punkte
+        const char* gast;
+    };
+    // clang-format off
+    const Fall faelle[] = {
+        {"regulär",   4, 1, false, false, "1,1,0,0,0,0,0,4,1,3", "1,0,0,0,1,0,0,1,4,0"},
+        {"Overtime",  3, 2, true,  false, "1,0,1,0,0,0,0,3,2,2", "1,0,0,0,0,1,0,2,3,1"},
+        {"Penalty",   1, 2, false, true,  "1,0,0,0,0,0,1,1,2,1", "1,0,0,1,0,0,0,2,1,2"},
+        {"beide",     3, 2, true,  true,  "1,0,1,0,0,0,0,3,2,2", "1,0,0,0,0,1,0,2,3,1"},
+        {"Remis",     2, 2, false, false, "1,0,0,0,0,0,0,2,2,1", "1,0,0,0,0,0,0,2,2,1"},
+    };
+    // clang-format on
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Teilnehmer heim, gast;
+        DelPartie p;
+        p.Heim = &heim;
+        p.Gast = &gast;
+        ASSERT_TRUE(eishockeytabelle::TrageEin(p, f.h, f.g, f.overtime, f.penalty, Wertung321, true));
+        EXPECT_EQ(Zaehler(heim), f.heim);
+        EXPECT_EQ(Zaehler(gast), f.gast);
+        EXPECT_TRUE(p.Fertig);
+        // Neue Punktwerte rechnen die Punkte aus den Zählern; die Remispunkte bleiben dabei.
+        Teilnehmer neu = heim;
+        eishockeytabelle::BerechnePunkte(neu, Wertung321);
+        EXPECT_EQ(neu.Zaehler[EzPunkte], heim.Zaehler[EzPunkte]);
+        // Ein zweites Ergebnis ersetzt das erste, das Zurücknehmen lässt nichts stehen.
+        ASSERT_TRUE(eishockeytabelle::TrageEin(p, 0, 5, false, false, Wertung321, true));
+        ASSERT_TRUE(eishockeytabelle::NimmZurueck(p, Wertung321, true));
+        EXPECT_EQ(Zaehler(heim), "0,0,0,0,0,0,0,0,0,0");
+        EXPECT_EQ(Zaehler(gast), "0,0,0,0,0,0,0,0,0,0");
+        EXPECT_FALSE(p.Fertig || p.Overtime || p.Penalty);
+        EXPECT_FALSE(eishockeytabelle::NimmZurueck(p, Wertung321, true));
+    }
+    // Ein Tabellentyp ohne Tabelle: das Spiel ist fertig, kein Zähler bewegt sich.
+    Teilnehmer heim, gast;
+    DelPartie p;
+    p.Heim = &heim;
+    p.Gast = &gast;
+    ASSERT_TRUE(eishockeytabelle::TrageEin(p, 3, 2, true, false, Wertung321, false));
+    EXPECT_TRUE(p.Fertig && p.Overtime);
+    EXPECT_EQ(Zaehler(heim), "0,0,0,0,0,0,0,0,0,0");
+    ASSERT_TRUE(eishockeytabelle::NimmZurueck(p, Wertung321, false));
+    EXPECT_EQ(Zaehler(gast), "0,0,0,0,0,0,0,0,0,0");
+    // Ohne Gegner kein Ergebnis.
+    DelPartie leer;
+    leer.Heim = &heim;
+    EXPECT_FALSE(eishockeytabelle::TrageEin(leer, 1, 0, false, false, Wertung321, true));
+    EXPECT_FALSE(leer.Fertig);
+}
+
+TEST(EishockeyTabelle, FolgenDerLigaphaseUndDerGruppen) {
+    namespace pf = platzierungsfolgen;
+    {
+        // A 3:2 B nach Overtime, C 1:0 D, B 2:1 D nach Penaltys: C und B je 3 Punkte, C mit dem Sieg in der
+        // regulären Spielzeit vorn.
+        Vier v;
+        v.Spiel(0, 1, 3, 2, true);
+        v.Spiel(2, 3, 1, 0);
+        v.Spiel(1, 3, 2, 1, false, true);
+        EXPECT_EQ(v.Ordne(*eishockeytabelle::FolgeLigaphase(0, 0)), "C1B2A3D4");
+    }
+    {
+        // Niemand hat gespielt: alle auf Platz 1, mit Punkten wie mit Punkten je Spiel.
+        Vier v;
+        EXPECT_EQ(v.Ordne(*eishockeytabelle::FolgeLigaphase(0, 0)), "A1B1C1D1");
+        EXPECT_EQ(v.Ordne(*eishockeytabelle::FolgeLigaphase(1, 0)), "A1B1C1D1");
+    }
+    {
+        // Punkte je Spiel: A ohne Spiel bleibt in seiner Zeile und teilt den Platz mit seinen Nachbarn.
+        Vier v;
+        v.Spiel(1, 2, 1, 4);
+        v.Spiel(3, 1, 2, 0);
+        EXPECT_EQ(v.Ordne(*eishockeytabelle::FolgeLigaphase(1, 0)), "A1C1D3B4");
+    }
+    {
+        // Direkter Vergleich der Gruppen: ein 2:2 ohne Penaltymarke zählt dort nicht. A und B stehen gleich in
+        // Punkten (4), Differenz (0) und Toren (7); B gewann das einzige gewertete Duell.
+        Vier v;
+        v.Spiel(0, 1, 2, 2);
+        v.Spiel(1, 0, 3, 2);
+        v.Spiel(0, 2, 3, 2);
+        v.Spiel(1, 3, 2, 3);
+        ASSERT_EQ(v.teams[0].Zaehler[EzPunkte], v.teams[1].Zaehler[EzPunkte]);
+        EXPECT_EQ(v.Ordne(*eishockeytabelle::FolgeGruppe(0, 0)), "B1A2D3C4");
+    }
+    {
+        // Gruppen mit Wahl 1: A 1:0 B und B 2:1 A sind gleich bis in den direkten Vergleich; dann zählen die
+        // eigenen Tore als Gast in den Duellen: A eins, B keins.
+        Vier v;
+        v.Spiel(0, 1, 1, 0);
+        v.Spiel(1, 0, 2, 1);
+        EXPECT_EQ(v.Ordne(*eishockeytabelle::FolgeGruppe(1, 0)).substr(0, 4), "A1B1");
+        EXPECT_EQ(v.Ordne(*eishockeytabelle::FolgeGruppe(1, 1)).substr(0, 4), "A1B2");
+    }
+    EXPECT_EQ(eishockeytabelle::FolgeLigaphase(0, 1), nullptr);
+    EXPECT_EQ(eishockeytabelle::FolgeLigaphase(-1, 0), nullptr);
+    EXPECT_EQ(eishockeytabelle::FolgeGruppe(0, 1), nullptr);
+    EXPECT_EQ(eishockeytabelle::FolgeGruppe(1, 2), nullptr);
+    EXPECT_EQ(eishockeytabelle::FolgeGruppe(1, 1), &pf::EishockeySchnittGruppe);
 }

@@ -1,0 +1,257 @@
+#include "app/modes/icehockey/EishockeyGruppeDok.h"
+
+#include "app/dialogs/ZeitplanQuelle.h"
+#include "app/modes/roundrobin/Tabellenplatzart.h"
+#include "app/shell/kinds/ModusEinstellungen.h"
+#include "app/shell/standings/EishockeyTabelle.h"
+
+#include <utility>
+
+const TurnierDateiTyp EishockeyGruppeDok::DateiTyp = {L"Eishockey Gruppe", L"*.egr", L"egr"};
+
+EishockeyGruppeDok::EishockeyGruppeDok(TurnierUmgebung* umgebung) : TurnierDokument(umgebung) {}
+
+EishockeyGruppeDok::~EishockeyGruppeDok() = default;
+
+KvStringW EishockeyGruppeDok::GruppenName(int g) {
+    return zeitplan::GruppenName(g);
+}
+
+std::vector<std::pair<int, int>> EishockeyGruppeDok::Paarungen(int t, bool rueckspiele) {
+    std::vector<std::pair<int, int>> paare;
+    for (int i = 0; i + 1 < t; ++i)
+        for (int j = i + 1; j < t; ++j)
+            paare.push_back(j % 2 ? std::pair{i, j} : std::pair{j, i});
+    if (rueckspiele) {
+        const size_t hin = paare.size();
+        for (size_t k = 0; k < hin; ++k)
+            paare.push_back({paare[k].second, paare[k].first});
+    }
+    return paare;
+}
+
+int EishockeyGruppeDok::OnNeuesDokument() {
+    TurnierUmgebung* u = GetUmgebung();
+    return u && ErstelleNeu(u->GetEinstellungen()) ? 1 : 0;
+}
+
+bool EishockeyGruppeDok::ErstelleNeu(const ModusEinstellungen& e) {
+    const int gruppen = e.AnzahlGruppen;
+    // Der Assistent rechnet die Teilnehmer je Gruppe aufgerundet; ohne seine Zahl dieselbe Rechnung.
+    const int t = e.TeilnehmerProGruppe > 0 ? e.TeilnehmerProGruppe
+                  : gruppen > 0            ? (e.AnzahlTeilnehmer + gruppen - 1) / gruppen
+                                           : 0;
+    if (gruppen < 1 || gruppen > MaxGruppen || t < MinProGruppe || t > MaxProGruppe) return false;
+    Daten d;
+    d.Titel = e.Titel;
+    d.Kuerzel = e.Einheit;
+    d.TabellenTyp = e.TabellenTyp;
+    d.Folge = e.TabellenOption;
+    d.AnzahlTeilnehmer = e.AnzahlTeilnehmer;
+    d.Punkte = {e.PunkteSieg, e.PunkteOvertimeSieg, e.PunkteOvertimeNiederlage, e.PunktePenaltySieg,
+                e.PunktePenaltyNiederlage};
+    d.PunkteRemis = e.PunkteUnentschieden;
+    d.Rueckspiele = e.RueckspielGruppeRunde;
+    d.ProGruppe = t;
+    d.KoArt = m_D.KoArt;
+    const std::vector<std::pair<int, int>> paare = Paarungen(t, d.Rueckspiele);
+    d.SpieleProGruppe = static_cast<int>(paare.size());
+    // Die Gruppen entstehen auf einmal: ihre Teilnehmer wandern danach nicht mehr.
+    d.Gruppen.resize(static_cast<size_t>(gruppen));
+    for (int g = 0; g < gruppen; ++g) {
+        EishockeyGrp& grp = d.Gruppen[g];
+        grp.Name = GruppenName(g);
+        grp.Teams.resize(static_cast<size_t>(t));
+        grp.Reihen.resize(static_cast<size_t>(t));
+        for (int s = 0; s < t; ++s)
+            grp.Reihen[s].Tln = &grp.Teams[s];
+        for (const auto& [heim, gast] : paare) {
+            DelPartie p;
+            p.Heim = &grp.Teams[heim];
+            p.Gast = &grp.Teams[gast];
+            if (grp.Partien.AddElement(p) < 0) return false;
+        }
+        grp.Offen = d.SpieleProGruppe;
+    }
+    m_D = std::move(d);
+    Geaendert(aenderung::Plan | aenderung::Tabelle | aenderung::Namen);
+    return true;
+}
+
+const EishockeyGrp* EishockeyGruppeDok::GetGruppe(int g) const {
+    return g >= 0 && g < GetAnzahlGruppen() ? &m_D.Gruppen[g] : nullptr;
+}
+
+DelPartie* EishockeyGruppeDok::Partie(int g, int m) {
+    if (g < 0 || g >= GetAnzahlGruppen()) return nullptr;
+    KvArray<DelPartie>& liste = m_D.Gruppen[g].Partien;
+    return m >= 0 && m < liste.GetAnzahlElemente() ? &liste[m] : nullptr;
+}
+
+const DelPartie* EishockeyGruppeDok::GetPartie(int g, int m) const {
+    return const_cast<EishockeyGruppeDok*>(this)->Partie(g, m);
+}
+
+const Teilnehmer* EishockeyGruppeDok::GetTeilnehmer(int g, int s) const {
+    const EishockeyGrp* grp = GetGruppe(g);
+    return grp && s >= 0 && s < static_cast<int>(grp->Teams.size()) ? &grp->Teams[s] : nullptr;
+}
+
+const Tabellenreihe* EishockeyGruppeDok::GetReihe(int g, int r) const {
+    const EishockeyGrp* grp = GetGruppe(g);
+    return grp && r >= 0 && r < static_cast<int>(grp->Reihen.size()) ? &grp->Reihen[r] : nullptr;
+}
+
+int EishockeyGruppeDok::GetOffenePartien() const {
+    int offen = 0;
+    for (const EishockeyGrp& g : m_D.Gruppen)
+        offen += g.Offen;
+    return offen;
+}
+
+bool EishockeyGruppeDok::GibtTeilnehmer(const KvStringW& name) const {
+    const KvStringW gesucht = teilnehmername::Beschnitten(name);
+    for (const EishockeyGrp& g : m_D.Gruppen)
+        for (const Tabellenreihe& r : g.Reihen)
+            if (r.Tln && teilnehmername::Beschnitten(r.Tln->Name) == gesucht) return true;
+    return false;
+}
+
+const DelPartie* EishockeyGruppeDok::FindePartieHeimGast(const KvStringW& heim, const KvStringW& gast,
+                                                        int& gruppe) const {
+    for (int g = 0; g < GetAnzahlGruppen(); ++g) {
+        const KvArray<DelPartie>& liste = m_D.Gruppen[g].Partien;
+        for (long long m = 0; m < liste.GetAnzahlElemente(); ++m) {
+            const DelPartie& p = liste[m];
+            if (p.Heim && p.Gast && p.Heim->Name == heim && p.Gast->Name == gast) {
+                gruppe = g;
+                return &p;
+            }
+        }
+    }
+    gruppe = -1;
+    return nullptr;
+}
+
+bool EishockeyGruppeDok::SetzeErgebnis(int g, int m, int heim, int gast, bool overtime, bool penalty) {
+    DelPartie* p = Partie(g, m);
+    if (!p || heim < 0 || gast < 0) return false;
+    const bool neu = !p->Fertig;
+    if (!eishockeytabelle::TrageEin(*p, heim, gast, overtime, penalty, {m_D.Punkte, m_D.PunkteRemis}, Zaehlt()))
+        return false;
+    if (neu) --m_D.Gruppen[g].Offen;
+    Ordne(g);
+    Geaendert(aenderung::Plan | aenderung::Tabelle);
+    return true;
+}
+
+bool EishockeyGruppeDok::OeffneErgebnis(int g, int m) {
+    DelPartie* p = Partie(g, m);
+    if (!p || !eishockeytabelle::NimmZurueck(*p, {m_D.Punkte, m_D.PunkteRemis}, Zaehlt())) return false;
+    ++m_D.Gruppen[g].Offen;
+    Ordne(g);
+    Geaendert(aenderung::Plan | aenderung::Tabelle);
+    return true;
+}
+
+bool EishockeyGruppeDok::TauscheSeiten(int g, int m) {
+    DelPartie* p = Partie(g, m);
+    if (!p) return false;
+    // Die Zähler bleiben (Buchen ist für beide Seiten gleich); die Auswärtstore der Duelle ändern sich.
+    p->VertauscheSeiten();
+    Ordne(g);
+    Geaendert(aenderung::Plan | aenderung::Tabelle);
+    return true;
+}
+
+bool EishockeyGruppeDok::SetTeilnehmerName(int g, int s, const KvStringW& name) {
+    const EishockeyGrp* grp = GetGruppe(g);
+    if (!grp || s < 0 || s >= static_cast<int>(grp->Teams.size())) return false;
+    KvStringW kurz = name;
+    if (kurz.getCount() > Teilnehmer::MaxNamensLaenge) kurz = kurz.left(Teilnehmer::MaxNamensLaenge);
+    BenenneTeilnehmerUm(m_D.Gruppen[g].Teams[s], kurz);
+    return true;
+}
+
+bool EishockeyGruppeDok::SetzeTitel(const KvStringW& titel, const KvStringW& kuerzel) {
+    if (titel == m_D.Titel && kuerzel == m_D.Kuerzel) return false;
+    m_D.Titel = titel;
+    m_D.Kuerzel = kuerzel;
+    Geaendert(aenderung::Namen);
+    return true;
+}
+
+bool EishockeyGruppeDok::SetzePunktwerte(const EishockeyPunktwerte& werte, int remis) {
+    m_D.Punkte = werte;
+    m_D.PunkteRemis = remis;
+    if (Zaehlt())
+        for (EishockeyGrp& g : m_D.Gruppen)
+            for (Teilnehmer& t : g.Teams)
+                eishockeytabelle::BerechnePunkte(t, {werte, remis});
+    Ordne(0);
+    Geaendert(aenderung::Tabelle);
+    return true;
+}
+
+bool EishockeyGruppeDok::WaehlePlatzierung(int folge) {
+    if (folge < 0 || folge > 1) return false;
+    m_D.Folge = folge;
+    Ordne(0);
+    Geaendert(aenderung::Tabelle | aenderung::Legende);
+    return true;
+}
+
+bool EishockeyGruppeDok::SetzeTabellenplaetze(const KvArray<TabPtzLegende>& liste) {
+    for (EishockeyGrp& g : m_D.Gruppen) {
+        for (Tabellenreihe& r : g.Reihen)
+            r.Farbe = -1;
+        tabellenplatzart::UebernehmeListe(liste, g.Reihen.data(), static_cast<int>(g.Reihen.size()), m_D.Legende);
+    }
+    Geaendert(aenderung::Legende | aenderung::Tabelle);
+    return true;
+}
+
+void EishockeyGruppeDok::SortiereGruppen(int erste) {
+    Ordne(erste);
+    Geaendert(aenderung::Tabelle);
+}
+
+void EishockeyGruppeDok::Ordne(int erste) {
+    const rangfolge::Folge* folge = eishockeytabelle::FolgeGruppe(m_D.TabellenTyp, m_D.Folge);
+    if (!folge) return;
+    for (int g = erste < 0 ? 0 : erste; g < GetAnzahlGruppen(); ++g) {
+        EishockeyGrp& grp = m_D.Gruppen[g];
+        const KvArray<DelPartie>* listen[] = {&grp.Partien};
+        eishockeytabelle::OrdneMit(*folge, grp.Reihen.data(), static_cast<int>(grp.Reihen.size()), grp.Teams.data(),
+                                   static_cast<int>(grp.Teams.size()), listen, false,
+                                   {m_D.Punkte, m_D.PunkteRemis});
+    }
+}
+
+bool EishockeyGruppeDok::IstStimmig(const Daten& d) {
+    const int gruppen = static_cast<int>(d.Gruppen.size());
+    const int t = d.ProGruppe;
+    if (gruppen < 1 || gruppen > MaxGruppen || t < MinProGruppe || t > MaxProGruppe || d.Modus != Modus)
+        return false;
+    if (d.SpieleProGruppe != static_cast<int>(Paarungen(t, d.Rueckspiele).size()) || d.KoArt > 2) return false;
+    if (d.AktTab < 0 || d.AktTab > gruppen) return false;
+    for (const EishockeyGrp& g : d.Gruppen) {
+        if (static_cast<int>(g.Teams.size()) != t || static_cast<int>(g.Reihen.size()) != t ||
+            g.Partien.GetAnzahlElemente() != d.SpieleProGruppe || g.Offen < 0 || g.Offen > d.SpieleProGruppe)
+            return false;
+        const Teilnehmer* feld = g.Teams.data();
+        std::vector<bool> gesehen(static_cast<size_t>(t));
+        for (const Tabellenreihe& r : g.Reihen) {
+            if (!r.Tln) continue;
+            if (r.Tln < feld || r.Tln >= feld + t || gesehen[r.Tln - feld]) return false;
+            gesehen[r.Tln - feld] = true;
+        }
+        for (long long m = 0; m < g.Partien.GetAnzahlElemente(); ++m) {
+            const DelPartie& p = g.Partien[m];
+            for (const Teilnehmer* s : {p.Heim, p.Gast})
+                if (s && (s < feld || s >= feld + t)) return false;
+            if (p.Heim && p.Heim == p.Gast) return false;
+        }
+    }
+    return true;
+}

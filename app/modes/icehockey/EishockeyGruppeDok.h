@@ -1,0 +1,140 @@
+// EishockeyGruppeDok: das Eishockey-Gruppenturnier (Modus 14, ".egr"). Jede Gruppe hält ihre eigenen
+// Teilnehmer, ihre Tabelle und ihre Spiele (jeder gegen jeden, auf Wunsch mit Rückspielen); eine K.-o.-Phase
+// danach sind Eishockey-Runden in der Begleitdatei ".gre".
+//
+// Wer ein Ergebnis einträgt, ruft eine Operation des Dokuments: sie nimmt ein altes Ergebnis heraus, bucht das
+// neue mit den Regeln aller Eishockeyarten (EishockeyTabelle), ordnet die Tabelle der Gruppe und sagt es einmal
+// den Ansichten. Datei: EishockeyGruppeDokDatei.cpp.
+#pragma once
+
+#include "app/shell/kinds/TurnierDokument.h"
+#include "app/shell/records/DelPartie.h"
+#include "app/shell/records/TabPtzLegende.h"
+#include "app/shell/records/Teilnehmer.h"
+
+#include "gantrel/base/KvArray.h"
+#include "gantrel/base/KvStringW.h"
+
+#include <vector>
+
+struct ModusEinstellungen;
+
+// Eine Gruppe: Name, Spiele, Teilnehmer, Tabelle (eine Zeile je Teilnehmer) und die Spiele ohne Ergebnis.
+// Spiele und Zeilen zeigen auf die Teilnehmer dieser Gruppe.
+struct EishockeyGrp {
+    KvStringW Name;
+    KvArray<DelPartie> Partien{20};
+    std::vector<Teilnehmer> Teams;
+    std::vector<Tabellenreihe> Reihen;
+    int Offen = 0;
+};
+
+class EishockeyGruppeDok : public TurnierDokument {
+public:
+    static constexpr int Modus = 14;
+    static constexpr int MaxGruppen = 32;
+    static constexpr int MinProGruppe = 2;
+    static constexpr int MaxProGruppe = 16;
+    static const TurnierDateiTyp DateiTyp;
+
+    explicit EishockeyGruppeDok(TurnierUmgebung* umgebung = nullptr);
+    ~EishockeyGruppeDok() override;
+
+    // "Gruppe A" … "Gruppe Z", dann "Gruppe AA", "Gruppe AB" …
+    static KvStringW GruppenName(int g);
+    // Die Paarungen einer Gruppe von t Teilnehmern (Heim, Gast): i gegen j für i < j, bei ungeradem j i
+    // daheim, sonst j; mit Rückspielen dieselben noch einmal getauscht.
+    static std::vector<std::pair<int, int>> Paarungen(int t, bool rueckspiele);
+
+    // ---- KvDokument
+    int OnNeuesDokument() override;
+    int OnSpeichernDokument(const wchar_t* pfad) override;
+    KvStringW GetTurnierTitel() const override { return m_D.Titel; }
+    int GetKoArt() const override { return static_cast<int>(m_D.KoArt); }
+    void SetKoArt(int art) override { m_D.KoArt = art < 0 ? 0u : static_cast<unsigned>(art); }
+
+    // Gruppen aus den Einstellungen: 1 bis 32 Gruppen zu 2 bis 16 Teilnehmern. Sonst false, das Dokument
+    // bleibt, wie es war.
+    bool ErstelleNeu(const ModusEinstellungen& e);
+
+    // ---- Lesen
+    int GetAnzahlGruppen() const { return static_cast<int>(m_D.Gruppen.size()); }
+    int GetProGruppe() const { return m_D.ProGruppe; }
+    int GetSpieleProGruppe() const { return m_D.SpieleProGruppe; }
+    const EishockeyGrp* GetGruppe(int g) const;
+    const DelPartie* GetPartie(int g, int m) const;
+    // Teilnehmer s der Gruppe g; null außerhalb.
+    const Teilnehmer* GetTeilnehmer(int g, int s) const;
+    const Tabellenreihe* GetReihe(int g, int r) const;
+    int GetOffenePartien() const;
+    int GetTabellenTyp() const { return m_D.TabellenTyp; }
+    int GetFolge() const { return m_D.Folge; }
+    bool GetRueckspiele() const { return m_D.Rueckspiele; }
+    const EishockeyPunktwerte& GetPunktwerte() const { return m_D.Punkte; }
+    int GetPunkteUnentschieden() const { return m_D.PunkteRemis; }
+    const KvStringW& GetTitel() const { return m_D.Titel; }
+    const KvStringW& GetKuerzel() const { return m_D.Kuerzel; }
+    const KvArray<TabPtzLegende>& GetLegende() const { return m_D.Legende; }
+
+    // ---- Suchen
+    // An den Enden beschnitten verglichen, über die Zeilen aller Gruppen.
+    bool GibtTeilnehmer(const KvStringW& name) const;
+    // Über alle Gruppen das erste Spiel mit genau diesem Heim und Gast; gruppe -1, wenn keines.
+    const DelPartie* FindePartieHeimGast(const KvStringW& heim, const KvStringW& gast, int& gruppe) const;
+
+    // ---- Operationen
+    // Endstand des Spiels m der Gruppe g (beide Seiten nötig): ein altes Ergebnis geht heraus, das neue wird
+    // gebucht, die Gruppe geordnet.
+    bool SetzeErgebnis(int g, int m, int heim, int gast, bool overtime, bool penalty);
+    bool OeffneErgebnis(int g, int m);
+    // Heim und Gast tauschen; ein fertiges Spiel bleibt gebucht, die Gruppe wird neu geordnet.
+    bool TauscheSeiten(int g, int m);
+    // Der Name von Teilnehmer s der Gruppe g, höchstens 32 Zeichen.
+    bool SetTeilnehmerName(int g, int s, const KvStringW& name);
+    bool SetzeTitel(const KvStringW& titel, const KvStringW& kuerzel);
+    // Neue Punktwerte: die Punkte aller Teilnehmer neu aus ihren Zählern (Remis inbegriffen), alle Gruppen
+    // neu geordnet.
+    bool SetzePunktwerte(const EishockeyPunktwerte& werte, int remis);
+    // Die Platzierungsfolge (0, mit Punkten je Spiel auch 1); alle Gruppen neu geordnet.
+    bool WaehlePlatzierung(int folge);
+    // Die besonderen Tabellenplätze aus der Liste des Dialogs: Platz p färbt Zeile p in jeder Gruppe, die so
+    // viele Zeilen hat; die Legende nennt jede Bezeichnung einmal.
+    bool SetzeTabellenplaetze(const KvArray<TabPtzLegende>& liste);
+    // Ordnet die Gruppen ab erste (auch ohne Änderung gilt das Dokument als geändert).
+    void SortiereGruppen(int erste);
+
+    bool IstStimmig() const { return IstStimmig(m_D); }
+
+private:
+    struct Daten {
+        std::vector<EishockeyGrp> Gruppen;
+        KvArray<TabPtzLegende> Legende{20};
+        KvStringW Titel, LigaPfad, Kuerzel;
+        EishockeyPunktwerte Punkte;
+        int PunkteRemis = 0;
+        unsigned KoArt = 0;
+        int Modus = EishockeyGruppeDok::Modus;
+        int TabellenTyp = 0;
+        int Folge = 0;
+        int AnzahlTeilnehmer = 0;
+        int SpieleProGruppe = 0;
+        int ProGruppe = 0;
+        int AktTab = 0;
+        int Bereich[2] = {};
+        int Ausdehnung[2] = {};
+        bool Rueckspiele = false;
+    };
+
+    static bool IstStimmig(const Daten& d);
+    DelPartie* Partie(int g, int m);
+    bool Zaehlt() const { return m_D.TabellenTyp == 0 || m_D.TabellenTyp == 1; }
+    void Ordne(int erste);
+
+    // Datei (EishockeyGruppeDokDatei.cpp)
+    bool Schreibe(KvDateiStream& archiv) const;
+    static DateiLeser::Ergebnis Lese(DateiLeser& leser, Daten& d);
+    DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    void NachDemOeffnen() override;
+
+    Daten m_D;
+};

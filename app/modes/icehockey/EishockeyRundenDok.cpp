@@ -1,0 +1,210 @@
+#include "app/modes/icehockey/EishockeyRundenDok.h"
+
+#include "app/shell/kinds/ModusEinstellungen.h"
+
+#include <utility>
+
+const TurnierDateiTyp EishockeyRundenDok::DateiTyp = {L"Eishockey Runde", L"*.kvt", L"kvt"};
+
+EishockeyRundenDok::EishockeyRundenDok(TurnierUmgebung* umgebung) : TurnierDokument(umgebung) {}
+
+EishockeyRundenDok::~EishockeyRundenDok() = default;
+
+KvStringW EishockeyRundenDok::RundenName(int runde, int anzahlRunden) {
+    static const wchar_t* const Namen[] = {L"Finale", L"Halbfinale", L"Viertelfinale", L"Achtelfinale"};
+    const int rest = anzahlRunden - runde;
+    if (rest >= 1 && rest <= 4) return KvStringW(Namen[rest - 1]);
+    KvStringW name;
+    name.Format(L"Runde %d", runde + 1);
+    return name;
+}
+
+int EishockeyRundenDok::OnNeuesDokument() {
+    TurnierUmgebung* u = GetUmgebung();
+    return u && ErstelleNeu(u->GetEinstellungen()) ? 1 : 0;
+}
+
+bool EishockeyRundenDok::ErstelleNeu(const ModusEinstellungen& e) {
+    const int n = e.FeldGroesse;
+    if (n < MinFeld || n > MaxFeld || (n & (n - 1)) != 0) return false;
+    // Alles in ein frisches Objekt: die Spiele zeigen nur auf dessen Teilnehmer.
+    Daten d;
+    d.Titel = e.Titel;
+    d.Kuerzel = e.Einheit;
+    d.Rueckspiele = e.RueckspielGruppeRunde;
+    d.Platz3 = e.Platz3Spiel;
+    d.KoPhase = m_D.KoPhase;
+    d.Teams.resize(static_cast<size_t>(n));
+    int runden = 0;
+    while ((2 << runden) <= n)
+        ++runden;
+    d.Runden.resize(static_cast<size_t>(runden));
+    for (int i = 0; i < runden; ++i) {
+        EishockeyRunde& r = d.Runden[i];
+        r.Name = RundenName(i, runden);
+        const int spiele = n >> (i + 1);
+        for (int m = 0; m < spiele; ++m) {
+            DelPartie p;
+            if (i == 0) {
+                p.Heim = &d.Teams[2 * m];
+                p.Gast = &d.Teams[2 * m + 1];
+            }
+            if (r.Hinspiele.AddElement(p) < 0) return false;
+        }
+        const int zweite = d.Rueckspiele ? spiele : (d.Platz3 && i == runden - 1 ? 1 : 0);
+        for (int m = 0; m < zweite; ++m)
+            if (r.Zweite.AddElement(DelPartie()) < 0) return false;
+        r.Offen = spiele + zweite;
+    }
+    m_D = std::move(d);
+    Geaendert(aenderung::Plan | aenderung::Namen);
+    return true;
+}
+
+const EishockeyRunde* EishockeyRundenDok::GetRunde(int r) const {
+    return r >= 0 && r < GetAnzahlRunden() ? &m_D.Runden[r] : nullptr;
+}
+
+DelPartie* EishockeyRundenDok::Partie(int r, bool zweite, int m) {
+    if (r < 0 || r >= GetAnzahlRunden()) return nullptr;
+    KvArray<DelPartie>& liste = zweite ? m_D.Runden[r].Zweite : m_D.Runden[r].Hinspiele;
+    return m >= 0 && m < liste.GetAnzahlElemente() ? &liste[m] : nullptr;
+}
+
+const DelPartie* EishockeyRundenDok::GetPartie(int r, bool zweite, int m) const {
+    return const_cast<EishockeyRundenDok*>(this)->Partie(r, zweite, m);
+}
+
+const Teilnehmer* EishockeyRundenDok::GetTeilnehmer(int i) const {
+    return i >= 0 && i < GetFeld() ? &m_D.Teams[i] : nullptr;
+}
+
+int EishockeyRundenDok::GetOffenePartien() const {
+    int offen = 0;
+    for (const EishockeyRunde& r : m_D.Runden)
+        offen += r.Offen;
+    return offen;
+}
+
+const Teilnehmer* EishockeyRundenDok::FindeTeilnehmer(const KvStringW& name) const {
+    const int i = teilnehmername::Suche(m_D.Teams.data(), GetFeld(), name, true);
+    return i < 0 ? nullptr : &m_D.Teams[i];
+}
+
+bool EishockeyRundenDok::GibtTeilnehmer(const KvStringW& name) const {
+    return teilnehmername::Suche(m_D.Teams.data(), GetFeld(), name, false) >= 0;
+}
+
+const DelPartie* EishockeyRundenDok::FindePartieHeimGast(const KvStringW& heim, const KvStringW& gast, int& runde,
+                                                        bool& hinspiel) const {
+    const KvStringW h = teilnehmername::Beschnitten(heim);
+    const KvStringW g = teilnehmername::Beschnitten(gast);
+    for (int liste = 0; liste < (m_D.Rueckspiele ? 2 : 1); ++liste)
+        for (int r = 0; r < GetAnzahlRunden(); ++r) {
+            const KvArray<DelPartie>& spiele = liste == 0 ? m_D.Runden[r].Hinspiele : m_D.Runden[r].Zweite;
+            for (long long m = 0; m < spiele.GetAnzahlElemente(); ++m) {
+                const DelPartie& p = spiele[m];
+                if (!p.Heim || !p.Gast) continue;
+                if (teilnehmername::Beschnitten(p.Heim->Name) == h &&
+                    teilnehmername::Beschnitten(p.Gast->Name) == g) {
+                    runde = r;
+                    hinspiel = liste == 0;
+                    return &p;
+                }
+            }
+        }
+    runde = -1;
+    hinspiel = false;
+    return nullptr;
+}
+
+bool EishockeyRundenDok::SpieltInRunde(int r, const KvStringW& name) const {
+    const EishockeyRunde* runde = GetRunde(r);
+    if (!runde || name.getCount() == 0) return false;
+    for (long long m = 0; m < runde->Hinspiele.GetAnzahlElemente(); ++m) {
+        const DelPartie& p = runde->Hinspiele[m];
+        for (const Teilnehmer* t : {p.Heim, p.Gast})
+            if (t && t->Name == name) return true;
+    }
+    return false;
+}
+
+bool EishockeyRundenDok::SetzeErgebnis(int r, bool zweite, int m, int heim, int gast, bool overtime,
+                                       bool penalty) {
+    DelPartie* p = Partie(r, zweite, m);
+    if (!p || !p->Heim || !p->Gast || heim < 0 || gast < 0) return false;
+    if (!p->Fertig) --m_D.Runden[r].Offen;
+    p->ToreHeim = heim;
+    p->ToreGast = gast;
+    p->Fertig = true;
+    p->Laeuft = false;
+    p->Overtime = overtime;
+    p->Penalty = penalty && !overtime;
+    p->Status = heim > gast ? 1 : gast > heim ? 2 : 0;
+    DelPartie::SetzeEntscheidung(heim, gast, p->Overtime, p->Penalty, p->Drittel);
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
+bool EishockeyRundenDok::OeffneErgebnis(int r, bool zweite, int m) {
+    DelPartie* p = Partie(r, zweite, m);
+    if (!p || !p->Fertig) return false;
+    ++m_D.Runden[r].Offen;
+    p->Fertig = p->Laeuft = p->Overtime = p->Penalty = false;
+    p->Status = 0;
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
+bool EishockeyRundenDok::SetzeTeilnehmer(int r, bool zweite, int m, int seite, int i) {
+    DelPartie* p = Partie(r, zweite, m);
+    if (!p || p->Fertig || (seite != 1 && seite != 2) || i < -1 || i >= GetFeld()) return false;
+    Teilnehmer*& ziel = seite == 1 ? p->Heim : p->Gast;
+    Teilnehmer* neu = i < 0 ? nullptr : &m_D.Teams[i];
+    if (ziel == neu) return false;
+    ziel = neu;
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
+bool EishockeyRundenDok::TauscheSeiten(int r, bool zweite, int m) {
+    DelPartie* p = Partie(r, zweite, m);
+    if (!p) return false;
+    p->VertauscheSeiten();
+    if (p->Fertig) p->Status = p->ToreHeim > p->ToreGast ? 1 : p->ToreGast > p->ToreHeim ? 2 : 0;
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
+bool EishockeyRundenDok::BenenneTeilnehmer(int i, const KvStringW& name) {
+    return i >= 0 && i < GetFeld() && BenenneTeilnehmerUm(m_D.Teams[i], name);
+}
+
+bool EishockeyRundenDok::SetzeTitel(const KvStringW& titel, const KvStringW& kuerzel) {
+    if (titel == m_D.Titel && kuerzel == m_D.Kuerzel) return false;
+    m_D.Titel = titel;
+    m_D.Kuerzel = kuerzel;
+    Geaendert(aenderung::Namen);
+    return true;
+}
+
+bool EishockeyRundenDok::IstStimmig(const Daten& d) {
+    const int n = static_cast<int>(d.Teams.size());
+    if (n < 2 || n > MaxFeld || (n & (n - 1)) != 0 || d.Modus != Modus) return false;
+    const int runden = static_cast<int>(d.Runden.size());
+    if (runden < 1 || (2 << (runden - 1)) != n || d.AktRunde < 0 || d.AktRunde >= runden) return false;
+    const Teilnehmer* feld = d.Teams.data();
+    auto gilt = [&](const Teilnehmer* t) { return !t || (t >= feld && t < feld + n); };
+    for (int i = 0; i < runden; ++i) {
+        const EishockeyRunde& r = d.Runden[i];
+        const long long hin = r.Hinspiele.GetAnzahlElemente();
+        const long long zweite = r.Zweite.GetAnzahlElemente();
+        if (hin != (n >> (i + 1)) || zweite > hin || r.Offen < 0 || r.Offen > hin + zweite) return false;
+        for (const KvArray<DelPartie>* liste : {&r.Hinspiele, &r.Zweite})
+            for (long long m = 0; m < liste->GetAnzahlElemente(); ++m) {
+                const DelPartie& p = (*liste)[m];
+                if (!gilt(p.Heim) || !gilt(p.Gast) || (p.Heim && p.Heim == p.Gast)) return false;
+            }
+    }
+    return true;
+}

@@ -1,0 +1,125 @@
+// EishockeyRundenDok: die Eishockey-K.-o.-Runden (Modus 15, ".kvt" mit Kennung "Eishockey Runde"), allein
+// oder als K.-o.-Phase der Eishockey-Gruppen und der Eishockey-Ligaphase (Begleitdatei ".gre", ".chr").
+// Jede Runde hat ihre Hinspiele und eine zweite Liste: die Rückspiele oder im Finale das Spiel um Platz 3.
+// Tabellen gibt es nicht; ein Ergebnis zählt nur die offenen Spiele der Runde.
+//
+// Wer ein Ergebnis einträgt, ruft eine Operation des Dokuments; sie ändert das Spiel und die offenen
+// Spiele und sagt es einmal den Ansichten (Geaendert). Datei: EishockeyRundenDokDatei.cpp.
+#pragma once
+
+#include "app/shell/kinds/TurnierDokument.h"
+#include "app/shell/records/DelPartie.h"
+#include "app/shell/records/Teilnehmer.h"
+
+#include "gantrel/base/KvArray.h"
+#include "gantrel/base/KvStringW.h"
+
+#include <vector>
+
+struct ModusEinstellungen;
+struct TurnierDateiTyp;
+
+// Eine Runde: Name, Hinspiele, Rückspiele (oder das Spiel um Platz 3), eine Namensliste, die nur die Datei
+// trägt, und die Zahl der Spiele ohne Ergebnis.
+struct EishockeyRunde {
+    KvStringW Name;
+    KvArray<DelPartie> Hinspiele{20};
+    KvArray<DelPartie> Zweite{20};
+    KvArray<KvStringW> Namen{20};
+    int Offen = 0;
+};
+
+class EishockeyRundenDok : public TurnierDokument {
+public:
+    static constexpr int Modus = 15;
+    static constexpr int MinFeld = 4;   // was der Assistent anbietet
+    static constexpr int MaxFeld = 128;
+    static constexpr const wchar_t* Kennung = L"Eishockey Runde";
+    static const TurnierDateiTyp DateiTyp;
+
+    explicit EishockeyRundenDok(TurnierUmgebung* umgebung = nullptr);
+    ~EishockeyRundenDok() override;
+
+    // Der Name einer Runde nach den Runden, die nach ihr noch kommen: "Finale" … "Achtelfinale", sonst
+    // "Runde i+1".
+    static KvStringW RundenName(int runde, int anzahlRunden);
+
+    // ---- KvDokument
+    int OnNeuesDokument() override;
+    int OnSpeichernDokument(const wchar_t* pfad) override;
+    KvStringW GetTurnierTitel() const override { return m_D.Titel; }
+    void SetIstKoPhase(bool phase) override { m_D.KoPhase = phase; }
+
+    // Das Feld aus den Einstellungen: eine Zweierpotenz von 4 bis 128 Teilnehmern, Rückspiele, Spiel um
+    // Platz 3. Eine andere Zahl: false, das Dokument bleibt, wie es war.
+    bool ErstelleNeu(const ModusEinstellungen& e);
+
+    // ---- Lesen
+    int GetFeld() const { return static_cast<int>(m_D.Teams.size()); }
+    int GetAnzahlRunden() const { return static_cast<int>(m_D.Runden.size()); }
+    const EishockeyRunde* GetRunde(int r) const;
+    // zweite: die Rückspiele oder das Spiel um Platz 3; null außerhalb.
+    const DelPartie* GetPartie(int r, bool zweite, int m) const;
+    const Teilnehmer* GetTeilnehmer(int i) const;
+    int GetOffenePartien() const;
+    bool GetRueckspiele() const { return m_D.Rueckspiele; }
+    bool GetPlatz3() const { return m_D.Platz3; }
+    bool IstKoPhase() const { return m_D.KoPhase; }
+    int GetAktuelleRunde() const { return m_D.AktRunde; }
+    const KvStringW& GetTitel() const { return m_D.Titel; }
+    const KvStringW& GetKuerzel() const { return m_D.Kuerzel; }
+
+    // ---- Suchen
+    // Ohne jedes Leerzeichen verglichen; null, wenn keiner.
+    const Teilnehmer* FindeTeilnehmer(const KvStringW& name) const;
+    // An den Enden beschnitten verglichen.
+    bool GibtTeilnehmer(const KvStringW& name) const;
+    // Erst die Hinspiele aller Runden, dann (mit Rückspielen) die zweiten Listen: das Spiel mit genau diesem
+    // Heim und Gast; runde -1, wenn keines.
+    const DelPartie* FindePartieHeimGast(const KvStringW& heim, const KvStringW& gast, int& runde,
+                                         bool& hinspiel) const;
+    // Ein nicht leerer Name, der in einem Hinspiel der Runde r spielt.
+    bool SpieltInRunde(int r, const KvStringW& name) const;
+
+    // ---- Operationen
+    // Endstand eines Spiels mit beiden Seiten: fertig, Entscheidung, Sieger (1 Heim, 2 Gast, bei Gleichstand
+    // keiner); ein neu fertiges Spiel zählt nicht mehr zu den offenen.
+    bool SetzeErgebnis(int r, bool zweite, int m, int heim, int gast, bool overtime, bool penalty);
+    // Nimmt ein fertiges Ergebnis zurück: das Spiel ist wieder offen, ohne Entscheidung und Sieger.
+    bool OeffneErgebnis(int r, bool zweite, int m);
+    // Setzt Teilnehmer i (-1: keiner) auf eine Seite (1 Heim, 2 Gast) eines offenen Spiels.
+    bool SetzeTeilnehmer(int r, bool zweite, int m, int seite, int i);
+    // Tauscht Heim und Gast samt Endstand, Drittel und Toren.
+    bool TauscheSeiten(int r, bool zweite, int m);
+    bool BenenneTeilnehmer(int i, const KvStringW& name);
+    bool SetzeTitel(const KvStringW& titel, const KvStringW& kuerzel);
+
+    // Was das Programm selbst zwischen den Werten hält; eine Datei, die das bricht, ist beschädigt.
+    bool IstStimmig() const { return IstStimmig(m_D); }
+
+private:
+    struct Daten {
+        std::vector<Teilnehmer> Teams;
+        std::vector<EishockeyRunde> Runden;
+        KvStringW Titel, LigaPfad, Kuerzel;
+        int Modus = EishockeyRundenDok::Modus;
+        int AktRunde = 0;
+        int Ausdehnung[2] = {};
+        bool Rueckspiele = false;
+        bool KoPhase = false;
+        bool Platz3 = false;
+        // Dateien ohne Kennung vor der Version bleiben beim Speichern so (Begleitdateien älterer Stände).
+        bool MitKennung = true;
+    };
+
+    static bool IstStimmig(const Daten& d);
+    DelPartie* Partie(int r, bool zweite, int m);
+
+    // Datei (EishockeyRundenDokDatei.cpp)
+    bool Schreibe(KvDateiStream& archiv) const;
+    static DateiLeser::Ergebnis Lese(DateiLeser& leser, Daten& d);
+    DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    void NachDemOeffnen() override;
+
+    Daten m_D;
+};

@@ -1,0 +1,109 @@
+// Die Datei der Eishockey-Runden unter ".kvt" (Kennung "Eishockey Runde", dann "Version 01.00.00.00"),
+// dieselbe ohne Dialog als Begleitdatei einer K.-o.-Phase. Eine Datei, die gleich mit der Version beginnt,
+// wird ebenso gelesen und bleibt beim Speichern ohne Kennung.
+//
+// Der Leser glaubt keiner Zahl der Datei: Feld, Runden, Spiele, Tore und Namen haben Obergrenzen und müssen
+// in den Rest der Datei passen, Verweise zeigen in die Teilnehmerliste, und eine Datei, die früher endet oder
+// danach weitergeht, ist beschädigt. Eine andere Version meldet er als solche.
+#include "app/modes/icehockey/EishockeyRundenDok.h"
+
+#include "app/modes/icehockey/EishockeyDateiTeile.h"
+
+#include "gantrel/base/KvDateiStream.h"
+
+#include <utility>
+
+namespace {
+
+using namespace eishockeydatei;
+
+constexpr const wchar_t* Version = L"Version 01.00.00.00";
+constexpr long long MaxNamen = 256;
+constexpr size_t MinRunde = MinText + 4 + 3 * 8;
+
+} // namespace
+
+int EishockeyRundenDok::OnSpeichernDokument(const wchar_t* pfad) {
+    const KvStringW titel(m_D.Titel);
+    return SpeichereTurnier(pfad, DateiTyp, titel, [this](KvDateiStream& a) { return Schreibe(a); }) ? 1 : 0;
+}
+
+bool EishockeyRundenDok::Schreibe(KvDateiStream& a) const {
+    const Daten& d = m_D;
+    if (!IstStimmig(d)) return false;
+    bool ok = (!d.MitKennung || SchreibeText(a, Kennung)) && SchreibeText(a, Version);
+    a << d.Rueckspiele << d.Modus << d.KoPhase << d.Platz3 << GetFeld() << GetAnzahlRunden() << d.AktRunde
+      << d.Ausdehnung[0] << d.Ausdehnung[1];
+    for (const KvStringW* text : {&d.Kuerzel, &d.LigaPfad, &d.Titel})
+        ok = SchreibeText(a, *text) && ok;
+    a << static_cast<long long>(d.Teams.size());
+    for (const Teilnehmer& t : d.Teams)
+        SchreibeTeilnehmer(a, t, true, ok);
+    a << static_cast<long long>(d.Runden.size());
+    for (const EishockeyRunde& r : d.Runden) {
+        ok = SchreibeText(a, r.Name) && ok;
+        a << r.Offen;
+        for (const KvArray<DelPartie>* liste : {&r.Hinspiele, &r.Zweite})
+            SchreibePartien(a, *liste, d.Teams.data(), d.Teams.size(), ok);
+        a << static_cast<long long>(r.Namen.GetAnzahlElemente());
+        for (long long i = 0; i < r.Namen.GetAnzahlElemente(); ++i)
+            ok = SchreibeText(a, r.Namen[i]) && ok;
+    }
+    return ok;
+}
+
+DateiLeser::Ergebnis EishockeyRundenDok::LeseTurnier(DateiLeser& leser) {
+    // Die K.-o.-Phase bleibt es auch mit einer Datei, die die Marke nicht trägt: die Marke setzt der Rahmen.
+    const bool phase = m_D.KoPhase;
+    return LeseInFrisches(
+        Daten(), [&](Daten& d) { return Lese(leser, d); },
+        [this, phase](Daten& d) {
+            m_D = std::move(d);
+            m_D.KoPhase = m_D.KoPhase || phase;
+        });
+}
+
+void EishockeyRundenDok::NachDemOeffnen() {
+    Benachrichtige(aenderung::Plan | aenderung::Namen);
+}
+
+DateiLeser::Ergebnis EishockeyRundenDok::Lese(DateiLeser& l, Daten& d) {
+    const wchar_t* const anfang[] = {Kennung, Version};
+    const int erster = l.LeseVersion(anfang, 2);
+    if (!l.Ok()) return DateiLeser::Beschaedigt;
+    if (erster < 0) return DateiLeser::FalscheVersion;
+    d.MitKennung = erster == 0;
+    if (d.MitKennung) {
+        const wchar_t* const versionen[] = {Version};
+        const int v = l.LeseVersion(versionen, 1);
+        if (!l.Ok()) return DateiLeser::Beschaedigt;
+        if (v < 0) return DateiLeser::FalscheVersion;
+    }
+
+    int feld = 0, runden = 0;
+    l >> d.Rueckspiele >> d.Modus >> d.KoPhase >> d.Platz3 >> feld >> runden >> d.AktRunde >> d.Ausdehnung[0] >>
+        d.Ausdehnung[1] >> d.Kuerzel >> d.LigaPfad >> d.Titel;
+    long long n = 0;
+    if (!l.Ok() || !l.LeseAnzahl(n, MaxFeld, MinTeilnehmer) || n != feld) return DateiLeser::Beschaedigt;
+    d.Teams.resize(static_cast<size_t>(n));
+    for (Teilnehmer& t : d.Teams)
+        LeseTeilnehmer(l, t, true);
+    long long r = 0;
+    if (!l.LeseAnzahl(r, 8, MinRunde) || r != runden) return DateiLeser::Beschaedigt;
+    d.Runden.resize(static_cast<size_t>(r));
+    for (size_t i = 0; i < d.Runden.size() && l.Ok(); ++i) {
+        EishockeyRunde& runde = d.Runden[i];
+        l >> runde.Name >> runde.Offen;
+        LesePartien(l, runde.Hinspiele, MaxFeld / 2, d.Teams.data(), d.Teams.size());
+        LesePartien(l, runde.Zweite, MaxFeld / 2, d.Teams.data(), d.Teams.size());
+        long long namen = 0;
+        if (!l.LeseAnzahl(namen, MaxNamen, MinText)) break;
+        for (long long k = 0; k < namen && l.Ok(); ++k) {
+            KvStringW name;
+            l >> name;
+            if (l.Ok() && runde.Namen.AddElement(name) < 0) l.SetFehler();
+        }
+    }
+    if (!l.Ok() || l.Rest() != 0 || !IstStimmig(d)) return DateiLeser::Beschaedigt;
+    return DateiLeser::Gelesen;
+}

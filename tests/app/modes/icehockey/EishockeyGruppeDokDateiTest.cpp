@@ -1,0 +1,147 @@
+// Die Datei ".egr": nach Öffnen und Speichern Byte für Byte dieselbe, die Legende bleibt so lang, wie sie war,
+// Verweise zählen je Gruppe ab 0; eine andere Version (auch die der Ligaphase und eine Rundendatei) heißt
+// "Falsche Version", jede Kürzung und jede beschädigte Anzahl wird abgelehnt, ohne das Dokument zu ändern.
+#include "app/modes/icehockey/EishockeyGruppeDok.h"
+#include "tests/support/KvDateiPruefung.h"
+#include "tests/support/KvTestHilfe.h"
+#include "tests/support/KvTestUmgebung.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using kvtest::Text;
+
+// Zwei Gruppen zu drei mit Ergebnissen, einem Remis und drei Einträgen der Legende.
+void Fuelle(EishockeyGruppeDok& dok) {
+    ModusEinstellungen e;
+    e.AnzahlGruppen = 2;
+    e.TeilnehmerProGruppe = 3;
+    e.AnzahlTeilnehmer = 6;
+    e.PunkteSieg = 3;
+    e.PunkteOvertimeSieg = 2;
+    e.PunkteOvertimeNiederlage = 1;
+    e.PunktePenaltySieg = 2;
+    e.PunktePenaltyNiederlage = 1;
+    e.PunkteUnentschieden = 1;
+    e.Titel = L"T";
+    e.Einheit[0] = L'X';
+    ASSERT_TRUE(dok.ErstelleNeu(e));
+    for (int g = 0; g < 2; ++g)
+        for (int s = 0; s < 3; ++s)
+            dok.SetTeilnehmerName(g, s, KvStringW(std::wstring(1, static_cast<wchar_t>(L'A' + 3 * g + s)).c_str()));
+    ASSERT_TRUE(dok.SetzeErgebnis(0, 0, 3, 2, true, false));
+    ASSERT_TRUE(dok.SetzeErgebnis(1, 2, 2, 2, false, false));
+    dok.SetKoArt(2);
+    KvArray<TabPtzLegende> liste(4);
+    for (int p = 1; p <= 3; ++p) {
+        TabPtzLegende l;
+        l.Platz = p;
+        l.Farbe = 0x102030 * p;
+        l.Bezeichnung = std::wstring(1, static_cast<wchar_t>(L'0' + p)).c_str();
+        liste.AddElement(l);
+    }
+    ASSERT_TRUE(dok.SetzeTabellenplaetze(liste));
+}
+
+std::string Abdruck(const EishockeyGruppeDok& dok) {
+    std::wstring t = Text(dok.GetTitel()) + L"|" + std::to_wstring(dok.GetAnzahlGruppen()) + L"|" +
+                     std::to_wstring(dok.GetOffenePartien()) + L"|" + std::to_wstring(dok.GetKoArt()) + L"|" +
+                     std::to_wstring(dok.GetLegende().GetAnzahlElemente());
+    for (int g = 0; g < dok.GetAnzahlGruppen(); ++g) {
+        for (int r = 0; const Tabellenreihe* z = dok.GetReihe(g, r); ++r)
+            t += L"|" + (z->Tln ? Text(z->Tln->Name) : L"?") + std::to_wstring(z->Platz) + L"," +
+                 std::to_wstring(z->Farbe) + L"," + std::to_wstring(z->Tln ? z->Tln->Zaehler[EzPunkte] : -1);
+        for (int m = 0; const DelPartie* p = dok.GetPartie(g, m); ++m)
+            t += L"|" + std::to_wstring(p->ToreHeim) + (p->Fertig ? L"f" : L"") + (p->Heim ? Text(p->Heim->Name) : L"?");
+    }
+    return kvtest::Utf8(t);
+}
+
+} // namespace
+
+TEST(EishockeyGruppenDatei, SpeichernUndOeffnenGebenDieselbeDatei) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    std::wstring pfad = ordner.Datei(L"erste.egr");
+    std::string vorher;
+    {
+        EishockeyGruppeDok dok(&u);
+        Fuelle(dok);
+        vorher = Abdruck(dok);
+        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+        EXPECT_FALSE(dok.GetAenderungsStatus());
+    }
+    const std::vector<unsigned char> erste = kvtest::LeseDatei(pfad);
+    // Dreimal geöffnet und gespeichert: dieselbe Datei, dieselben drei Einträge der Legende.
+    for (int runde = 0; runde < 3; ++runde) {
+        EishockeyGruppeDok dok(&u);
+        u.Meldungen.clear();
+        ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1);
+        EXPECT_TRUE(u.Meldungen.empty());
+        EXPECT_EQ(Abdruck(dok), vorher);
+        EXPECT_EQ(dok.GetLegende().GetAnzahlElemente(), 3);
+        // Der erste Teilnehmer jeder Gruppe ist dort Index 0.
+        EXPECT_EQ(dok.GetPartie(1, 0)->Heim, dok.GetTeilnehmer(1, 0));
+        pfad = ordner.Datei((L"runde" + std::to_wstring(runde) + L".egr").c_str());
+        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+        dok.OnCloseDokument();
+        EXPECT_EQ(kvtest::LeseDatei(pfad), erste);
+    }
+
+    // Ein Speichern, das scheitert (der Ordner fehlt), lässt die alte Datei und die Änderungsmarke.
+    EishockeyGruppeDok dok(&u);
+    ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1);
+    ASSERT_TRUE(dok.SetzeErgebnis(0, 1, 1, 0, false, false));
+    EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"fehlt\\zweite.egr").c_str()), 0);
+    EXPECT_TRUE(dok.GetAenderungsStatus());
+    dok.OnCloseDokument();
+    EXPECT_EQ(kvtest::LeseDatei(pfad), erste);
+}
+
+TEST(EishockeyGruppenDatei, FremdeVersionenUndBeschaedigteDateien) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    for (const wchar_t* erster : {L"Version 01.00.00", L"Eishockey Runde", L"Version 01.00.00.01"}) {
+        kvtest::ArchivBytes a;
+        a.S(erster).S(L"Version 01.00.00.00").F(false).I(14);
+        const std::wstring pfad = ordner.Datei(L"fremd.egr");
+        ASSERT_TRUE(kvtest::SchreibeDatei(pfad, a.b.data(), a.b.size()));
+        EishockeyGruppeDok dok(&u);
+        u.Meldungen.clear();
+        EXPECT_EQ(dok.OnOpenDokument(pfad.c_str()), 0);
+        EXPECT_EQ(u.Titel(), L"Falsche Version") << kvtest::Utf8(erster);
+        EXPECT_EQ(dok.GetAnzahlGruppen(), 0);
+    }
+
+    {
+        EishockeyGruppeDok dok(&u);
+        Fuelle(dok);
+        ASSERT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"gut.egr").c_str()), 1);
+    }
+    const std::vector<unsigned char> gut = kvtest::LeseDatei(ordner.Datei(L"gut.egr"));
+    // Kopf: Version, Rückspiele, dann 19 Zahlen (Gruppen an Stelle 12, Spiele je Gruppe 13, je Gruppe 14,
+    // Reiter 15), Kürzel "X", leerer Ligapfad, Titel "T", dann die Legende.
+    const size_t zahlen = kvtest::DateiText(L"Version 01.00.00.00").size() + 1;
+    const size_t legende = zahlen + 19 * 4 + 4 + 2 + 4;
+    ASSERT_EQ(gut[zahlen + 11 * 4], 2);
+    ASSERT_EQ(gut[zahlen + 12 * 4], 3);
+    ASSERT_EQ(gut[legende], 3);
+    EishockeyGruppeDok ziel;
+    kvtest::DateiPruefung p = kvtest::DokumentPruefung(ziel, [&] { return Abdruck(ziel); }, "Eishockey-Gruppen");
+    p.KopfBytes = legende + 8;
+    p.KippSchritt = 5;
+    p.Zaehler = {{zahlen + 1 * 4, 4, "Tabellentyp"},
+                 {zahlen + 11 * 4, 4, "Gruppen"},
+                 {zahlen + 12 * 4, 4, "Spiele je Gruppe"},
+                 {zahlen + 13 * 4, 4, "je Gruppe"},
+                 {zahlen + 14 * 4, 4, "Reiter"},
+                 {legende, 8, "Legende"}};
+    const kvtest::DateiBilanz bilanz =
+        kvtest::PruefeBeschaedigteDateien(gut, p, ordner.Datei(L"ziel.egr"), ordner.Datei(L"versuch.egr"));
+    EXPECT_EQ(bilanz.Kuerzungen, static_cast<int>(gut.size()));
+    EXPECT_EQ(bilanz.Angenommen, bilanz.Stimmig);
+}

@@ -1,0 +1,157 @@
+// Die Datei der Eishockey-Runden: mit und ohne Kennung Byte für Byte dieselbe nach Öffnen und Speichern, auch
+// als Begleitdatei ohne Dialog; eine andere Version heißt "Falsche Version", jede Kürzung und jede
+// beschädigte Anzahl wird abgelehnt, ohne das Dokument zu ändern.
+#include "app/modes/icehockey/EishockeyRundenDok.h"
+#include "tests/support/KvDateiPruefung.h"
+#include "tests/support/KvTestHilfe.h"
+#include "tests/support/KvTestUmgebung.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using kvtest::Text;
+
+// Vier Teilnehmer mit Rückspielen, zwei Ergebnissen und einem Tor.
+void Fuelle(EishockeyRundenDok& dok) {
+    ModusEinstellungen e;
+    e.FeldGroesse = 4;
+    e.RueckspielGruppeRunde = true;
+    e.Titel = L"T";
+    e.Einheit[0] = L'X';
+    ASSERT_TRUE(dok.ErstelleNeu(e));
+    for (int i = 0; i < 4; ++i)
+        dok.BenenneTeilnehmer(i, KvStringW(std::wstring(1, static_cast<wchar_t>(L'A' + i)).c_str()));
+    ASSERT_TRUE(dok.SetzeErgebnis(0, false, 0, 3, 2, true, false));
+    ASSERT_TRUE(dok.SetzeErgebnis(0, false, 1, 0, 1, false, false));
+    ASSERT_TRUE(dok.SetzeTeilnehmer(1, false, 0, 1, 0));
+    ASSERT_TRUE(dok.SetzeTeilnehmer(1, false, 0, 2, 3));
+}
+
+std::string Abdruck(const EishockeyRundenDok& dok) {
+    std::wstring t = Text(dok.GetTitel()) + L"|" + std::to_wstring(dok.GetFeld()) + L"|" +
+                     std::to_wstring(dok.GetOffenePartien()) + L"|" + (dok.IstKoPhase() ? L"K" : L"-");
+    for (int i = 0; i < dok.GetFeld(); ++i)
+        t += L"|" + Text(dok.GetTeilnehmer(i)->Name);
+    for (int r = 0; const EishockeyRunde* runde = dok.GetRunde(r); ++r)
+        for (int zweite = 0; zweite < 2; ++zweite)
+            for (int m = 0; const DelPartie* p = dok.GetPartie(r, zweite, m); ++m)
+                t += L"|" + std::to_wstring(p->ToreHeim) + (p->Fertig ? L"f" : L"") + (p->Overtime ? L"o" : L"") +
+                     (p->Heim ? Text(p->Heim->Name) : L"?");
+    return kvtest::Utf8(t);
+}
+
+} // namespace
+
+TEST(EishockeyRundenDatei, MitUndOhneKennungByteFuerByte) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const std::wstring erste = ordner.Datei(L"erste.kvt");
+    std::string vorher;
+    {
+        EishockeyRundenDok dok(&u);
+        Fuelle(dok);
+        vorher = Abdruck(dok);
+        ASSERT_EQ(dok.OnSpeichernDokument(erste.c_str()), 1);
+        EXPECT_FALSE(dok.GetAenderungsStatus());
+        EXPECT_TRUE(u.SpeicherFragen.empty());
+    }
+    const std::vector<unsigned char> mit = kvtest::LeseDatei(erste);
+    const std::vector<unsigned char> kennung = kvtest::DateiText(L"Eishockey Runde");
+    ASSERT_GT(mit.size(), kennung.size());
+    ASSERT_TRUE(std::equal(kennung.begin(), kennung.end(), mit.begin()));
+    // Dieselbe Datei ohne Kennung, als Begleitdatei ".gre" einer Gruppenphase.
+    const std::vector<unsigned char> ohne(mit.begin() + static_cast<long>(kennung.size()), mit.end());
+    const std::wstring begleit = ordner.Datei(L"turnier.gre");
+    ASSERT_TRUE(kvtest::SchreibeDatei(begleit, ohne.data(), ohne.size()));
+
+    for (const std::wstring& pfad : {erste, begleit}) {
+        SCOPED_TRACE(kvtest::Utf8(pfad));
+        const std::vector<unsigned char> bytes = kvtest::LeseDatei(pfad);
+        EishockeyRundenDok dok(&u);
+        u.Meldungen.clear();
+        ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1);
+        EXPECT_TRUE(u.Meldungen.empty());
+        EXPECT_FALSE(dok.GetAenderungsStatus());
+        EXPECT_EQ(Abdruck(dok), vorher);
+        const std::wstring zweite = pfad + L".neu";
+        ASSERT_EQ(dok.OnSpeichernDokument(zweite.c_str()), 1);
+        dok.OnCloseDokument();
+        EXPECT_EQ(kvtest::LeseDatei(zweite), bytes);
+    }
+
+    // Die Marke der K.-o.-Phase bleibt, mit der die Datei gespeichert wurde.
+    {
+        EishockeyRundenDok dok(&u);
+        Fuelle(dok);
+        dok.SetIstKoPhase(true);
+        ASSERT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"phase.chr").c_str()), 1);
+    }
+    EishockeyRundenDok phase(&u);
+    ASSERT_EQ(phase.OnOpenDokument(ordner.Datei(L"phase.chr").c_str()), 1);
+    EXPECT_TRUE(phase.IstKoPhase());
+
+    // Ein Speichern, das scheitert (der Ordner fehlt), lässt die alte Datei und die Änderungsmarke.
+    ASSERT_TRUE(phase.SetzeTitel(L"neu", L"X"));
+    EXPECT_EQ(phase.OnSpeichernDokument(ordner.Datei(L"fehlt\\dritte.kvt").c_str()), 0);
+    EXPECT_TRUE(phase.GetAenderungsStatus());
+}
+
+TEST(EishockeyRundenDatei, FremdeVersionenUndBeschaedigteDateien) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    // Eine fremde Version (auch die der Ligaphase), mit und ohne Kennung: "Falsche Version", nichts geöffnet.
+    for (const auto& [kennung, version] : {std::pair{L"Eishockey Runde", L"Version 01.00.00"},
+                                           std::pair{L"", L"Version 01.00.00"},
+                                           std::pair{L"Eishockey Runde", L"Version 01.00.00.01"},
+                                           std::pair{L"", L"Eishockey Gruppe"}}) {
+        kvtest::ArchivBytes a;
+        if (*kennung) a.S(kennung);
+        a.S(version).F(false).I(15);
+        const std::wstring pfad = ordner.Datei(L"fremd.kvt");
+        ASSERT_TRUE(kvtest::SchreibeDatei(pfad, a.b.data(), a.b.size()));
+        EishockeyRundenDok dok(&u);
+        u.Meldungen.clear();
+        EXPECT_EQ(dok.OnOpenDokument(pfad.c_str()), 0);
+        EXPECT_EQ(u.Titel(), L"Falsche Version") << kvtest::Utf8(version);
+        EXPECT_EQ(dok.GetFeld(), 0);
+    }
+
+    std::vector<unsigned char> gut;
+    {
+        EishockeyRundenDok dok(&u);
+        Fuelle(dok);
+        ASSERT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"gut.kvt").c_str()), 1);
+    }
+    gut = kvtest::LeseDatei(ordner.Datei(L"gut.kvt"));
+    // Kopf: Kennung, Version, Rückspiele, Modus, Phase, Platz 3, Feld, Runden, aktuelle Runde, Ausdehnung,
+    // Kürzel "X", leerer Ligapfad, Titel "T", dann die Teilnehmerzahl.
+    const size_t kopf = kvtest::DateiText(L"Eishockey Runde").size() + kvtest::DateiText(L"Version 01.00.00.00").size();
+    const size_t feld = kopf + 1 + 4 + 1 + 1;
+    const size_t teilnehmer = feld + 5 * 4 + 4 + 2 + 4;
+    ASSERT_EQ(gut[feld], 4);
+    ASSERT_EQ(gut[feld + 4], 2);
+    ASSERT_EQ(gut[teilnehmer], 4);
+    // Ein Teilnehmer: Marke, Symbol, leere Bilderliste, Name aus einem Zeichen, sechzehn Zähler.
+    constexpr size_t TeilnehmerBytes = 1 + 4 + 2 + 4 + 64;
+    ASSERT_EQ(gut[teilnehmer + 8 + 4 * TeilnehmerBytes], 2);
+    // Ohne Umgebung: die Meldungen der vielen Versuche sammelten sich sonst im Test an.
+    EishockeyRundenDok ziel;
+    kvtest::DateiPruefung p = kvtest::DokumentPruefung(ziel, [&] { return Abdruck(ziel); }, "Eishockey-Runden");
+    p.KopfBytes = teilnehmer + 8;
+    p.KippSchritt = 5;
+    p.Zaehler = {{feld, 4, "Feld"},
+                 {feld + 4, 4, "Runden"},
+                 {feld + 8, 4, "aktuelle Runde"},
+                 {teilnehmer, 8, "Teilnehmer"},
+                 {teilnehmer + 8 + 4 * TeilnehmerBytes, 8, "Runden der Liste"}};
+    const kvtest::DateiBilanz bilanz =
+        kvtest::PruefeBeschaedigteDateien(gut, p, ordner.Datei(L"ziel.kvt"), ordner.Datei(L"versuch.kvt"));
+    EXPECT_EQ(bilanz.Kuerzungen, static_cast<int>(gut.size()));
+    EXPECT_EQ(bilanz.Angenommen, bilanz.Stimmig);
+}

@@ -1,0 +1,170 @@
+// Die Eishockey-Runden: das Feld aus den Einstellungen (Namen der Runden, Spiele, Rückspiele, Spiel um
+// Platz 3, abgelehnte Größen) und die Operationen, die je einmal melden und die offenen Spiele zählen.
+#include "app/modes/icehockey/EishockeyRundenDok.h"
+#include "tests/support/KvTestHilfe.h"
+#include "tests/support/KvTestUmgebung.h"
+#include "tests/support/KvZuschauer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using kvtest::Text;
+
+ModusEinstellungen Feld(int n, bool rueck = false, bool platz3 = false) {
+    ModusEinstellungen e;
+    e.Modus = EishockeyRundenDok::Modus;
+    e.FeldGroesse = n;
+    e.RueckspielGruppeRunde = rueck;
+    e.Platz3Spiel = platz3;
+    e.Titel = L"Cup";
+    e.Einheit[0] = L'X';
+    return e;
+}
+
+// "Name:Hinspiele/Zweite" je Runde.
+std::string Plan(const EishockeyRundenDok& dok) {
+    std::wstring t;
+    for (int r = 0; const EishockeyRunde* runde = dok.GetRunde(r); ++r)
+        t += (r ? L" " : L"") + Text(runde->Name) + L":" + std::to_wstring(runde->Hinspiele.GetAnzahlElemente()) +
+             L"/" + std::to_wstring(runde->Zweite.GetAnzahlElemente());
+    return kvtest::Utf8(t);
+}
+
+} // namespace
+
+TEST(EishockeyRundenPlan, FelderUndRunden) {
+    struct Fall {
+        int n;
+        bool rueck, platz3;
+        const char* plan;
+    };
+    // clang-format off
+    const Fall faelle[] = {
+        {4, false, false, "Halbfinale:2/0 Finale:1/0"},
+        {4, true, false,  "Halbfinale:2/2 Finale:1/1"},
+        {16, false, true, "Achtelfinale:8/0 Viertelfinale:4/0 Halbfinale:2/0 Finale:1/1"},
+        {128, false, false,
+         "Runde 1:64/0 Runde 2:32/0 Runde 3:16/0 Achtelfinale:8/0 Viertelfinale:4/0 Halbfinale:2/0 Finale:1/0"},
+    };
+    // clang-format on
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.n);
+        EishockeyRundenDok dok;
+        ASSERT_TRUE(dok.ErstelleNeu(Feld(f.n, f.rueck, f.platz3)));
+        EXPECT_EQ(Plan(dok), f.plan);
+        EXPECT_EQ(dok.GetFeld(), f.n);
+        EXPECT_TRUE(dok.IstStimmig());
+        // Runde 1: 2j gegen 2j+1; spätere Runden und zweite Listen ohne Teilnehmer.
+        for (int m = 0; m < f.n / 2; ++m) {
+            EXPECT_EQ(dok.GetPartie(0, false, m)->Heim, dok.GetTeilnehmer(2 * m));
+            EXPECT_EQ(dok.GetPartie(0, false, m)->Gast, dok.GetTeilnehmer(2 * m + 1));
+        }
+        EXPECT_EQ(dok.GetPartie(1, false, 0)->Heim, nullptr);
+        int offen = 0;
+        for (int r = 0; const EishockeyRunde* runde = dok.GetRunde(r); ++r)
+            offen += static_cast<int>(runde->Hinspiele.GetAnzahlElemente() + runde->Zweite.GetAnzahlElemente());
+        EXPECT_EQ(dok.GetOffenePartien(), offen);
+        EXPECT_TRUE(dok.GetAenderungsStatus());
+    }
+    // Felder, die der Assistent nicht anbietet, legen nichts an; das alte Feld bleibt.
+    EishockeyRundenDok dok;
+    ASSERT_TRUE(dok.ErstelleNeu(Feld(8)));
+    for (int n : {0, 2, 6, 12, 256}) {
+        EXPECT_FALSE(dok.ErstelleNeu(Feld(n))) << n;
+        EXPECT_EQ(dok.GetFeld(), 8);
+    }
+}
+
+TEST(EishockeyRundenPlan, OnNeuesDokumentBrauchtDieEinstellungen) {
+    EishockeyRundenDok ohne;
+    EXPECT_EQ(ohne.OnNeuesDokument(), 0);
+    EXPECT_EQ(ohne.GetFeld(), 0);
+    kvtest::TestUmgebung u;
+    u.Einstellungen = Feld(8, true);
+    EishockeyRundenDok dok(&u);
+    ASSERT_EQ(dok.OnNeuesDokument(), 1);
+    EXPECT_EQ(Plan(dok), "Viertelfinale:4/4 Halbfinale:2/2 Finale:1/1");
+    EXPECT_EQ(Text(dok.GetTitel()), L"Cup");
+    EXPECT_EQ(Text(dok.GetKuerzel()), L"X");
+}
+
+TEST(EishockeyRundenEingabe, ErgebnisseTeilnehmerUndSeiten) {
+    EishockeyRundenDok dok;
+    ASSERT_TRUE(dok.ErstelleNeu(Feld(4, false, true)));
+    ASSERT_TRUE(dok.BenenneTeilnehmer(0, L"Adler"));
+    ASSERT_TRUE(dok.BenenneTeilnehmer(1, L"Bären"));
+    kvtest::Zuschauer z(&dok);
+    dok.SetAenderungsStatus(0);
+
+    // 3:2 nach Overtime: fertig, Sieger Heim, Entscheidungspaar gesetzt, ein offenes Spiel weniger.
+    const int offen = dok.GetOffenePartien();
+    ASSERT_TRUE(dok.SetzeErgebnis(0, false, 0, 3, 2, true, false));
+    const DelPartie* p = dok.GetPartie(0, false, 0);
+    EXPECT_TRUE(p->Fertig && p->Overtime && !p->Penalty);
+    EXPECT_EQ(p->Status, 1);
+    EXPECT_EQ(p->Drittel[DwOvertimeHeim], 1);
+    EXPECT_EQ(dok.GetOffenePartien(), offen - 1);
+    EXPECT_EQ(z.meldungen.size(), 1u);
+    EXPECT_TRUE(dok.GetAenderungsStatus());
+    // Ein neues Ergebnis ersetzt es, ohne noch einmal zu zählen.
+    ASSERT_TRUE(dok.SetzeErgebnis(0, false, 0, 1, 4, false, true));
+    EXPECT_EQ(p->Status, 2);
+    EXPECT_TRUE(p->Penalty && !p->Overtime);
+    EXPECT_EQ(dok.GetOffenePartien(), offen - 1);
+    // Seitentausch: Sieger und Endstand wandern mit.
+    ASSERT_TRUE(dok.TauscheSeiten(0, false, 0));
+    EXPECT_EQ(Text(p->Heim->Name), L"Bären");
+    EXPECT_EQ(p->ToreHeim, 4);
+    EXPECT_EQ(p->Status, 1);
+    // Ein fertiges Spiel nimmt keinen anderen Teilnehmer; zurückgenommen schon.
+    EXPECT_FALSE(dok.SetzeTeilnehmer(0, false, 0, 1, 2));
+    ASSERT_TRUE(dok.OeffneErgebnis(0, false, 0));
+    EXPECT_FALSE(p->Fertig || p->Overtime || p->Penalty);
+    EXPECT_EQ(p->Status, 0);
+    EXPECT_EQ(dok.GetOffenePartien(), offen);
+    EXPECT_FALSE(dok.OeffneErgebnis(0, false, 0));
+
+    // Das Finale bekommt seine Teilnehmer von Hand; das Spiel um Platz 3 ebenso.
+    ASSERT_TRUE(dok.SetzeTeilnehmer(1, false, 0, 1, 0));
+    ASSERT_TRUE(dok.SetzeTeilnehmer(1, false, 0, 2, 3));
+    EXPECT_FALSE(dok.SetzeTeilnehmer(1, false, 0, 2, 3)); // unverändert
+    EXPECT_FALSE(dok.SetzeTeilnehmer(1, false, 0, 3, 1)); // keine Seite
+    EXPECT_FALSE(dok.SetzeTeilnehmer(1, false, 0, 1, 4)); // außerhalb des Felds
+    ASSERT_TRUE(dok.SetzeTeilnehmer(1, true, 0, 1, 1));
+    EXPECT_FALSE(dok.SetzeErgebnis(1, true, 0, 2, 1, false, false)); // Gast fehlt
+    EXPECT_FALSE(dok.SetzeErgebnis(2, false, 0, 2, 1, false, false));
+    EXPECT_FALSE(dok.SetzeErgebnis(1, true, 1, 2, 1, false, false));
+
+    // Suchen: Heim und Gast genau, die Runde; SpieltInRunde nie mit leerem Namen.
+    int runde = -2;
+    bool hin = false;
+    ASSERT_TRUE(dok.SetzeErgebnis(1, false, 0, 2, 1, false, false));
+    EXPECT_EQ(dok.FindePartieHeimGast(L" Adler ", L"", runde, hin), dok.GetPartie(1, false, 0));
+    EXPECT_EQ(runde, 1);
+    EXPECT_TRUE(hin);
+    EXPECT_EQ(dok.FindePartieHeimGast(L"Bären", L"Adler", runde, hin), dok.GetPartie(0, false, 0));
+    EXPECT_EQ(dok.FindePartieHeimGast(L"Adler", L"Bären", runde, hin), nullptr);
+    EXPECT_EQ(runde, -1);
+    EXPECT_TRUE(dok.SpieltInRunde(0, L"Adler"));
+    EXPECT_FALSE(dok.SpieltInRunde(0, L""));
+    EXPECT_FALSE(dok.SpieltInRunde(5, L"Adler"));
+    EXPECT_NE(dok.FindeTeilnehmer(L" Bä ren"), nullptr);
+    EXPECT_FALSE(dok.GibtTeilnehmer(L"Bä ren"));
+    EXPECT_TRUE(dok.GibtTeilnehmer(L" Bären "));
+}
+
+TEST(EishockeyRundenEingabe, NeuesFeldLaesstKeineVerweiseAufAlteTeilnehmer) {
+    // Ein neues Feld ersetzt das alte ganz: kein Spiel zeigt danach auf einen Teilnehmer des alten.
+    EishockeyRundenDok dok;
+    ASSERT_TRUE(dok.ErstelleNeu(Feld(128, true, true)));
+    const Teilnehmer* alt = dok.GetTeilnehmer(0);
+    ASSERT_TRUE(dok.ErstelleNeu(Feld(4)));
+    EXPECT_TRUE(dok.IstStimmig());
+    for (int r = 0; const EishockeyRunde* runde = dok.GetRunde(r); ++r)
+        for (long long m = 0; m < runde->Hinspiele.GetAnzahlElemente(); ++m)
+            EXPECT_NE(runde->Hinspiele[m].Heim, alt);
+    EXPECT_EQ(dok.GetPartie(0, false, 1)->Heim, dok.GetTeilnehmer(2));
+}
