@@ -113,7 +113,7 @@ bool EishockeyGruppeDok::GibtTeilnehmer(const KvStringW& name) const {
     const KvStringW gesucht = teilnehmername::Beschnitten(name);
     for (const EishockeyGrp& g : m_D.Gruppen)
         for (const Tabellenreihe& r : g.Reihen)
-            if (r.Tln && teilnehmername::Beschnitten(r.Tln->Name) == gesucht) return true;
+            if (r.Tln && teilnehmername::GleicherName(teilnehmername::Beschnitten(r.Tln->Name), gesucht)) return true;
     return false;
 }
 
@@ -123,7 +123,8 @@ const DelPartie* EishockeyGruppeDok::FindePartieHeimGast(const KvStringW& heim, 
         const KvArray<DelPartie>& liste = m_D.Gruppen[g].Partien;
         for (long long m = 0; m < liste.GetAnzahlElemente(); ++m) {
             const DelPartie& p = liste[m];
-            if (p.Heim && p.Gast && p.Heim->Name == heim && p.Gast->Name == gast) {
+            if (p.Heim && p.Gast && teilnehmername::GleicherName(p.Heim->Name, heim) &&
+                teilnehmername::GleicherName(p.Gast->Name, gast)) {
                 gruppe = g;
                 return &p;
             }
@@ -174,7 +175,8 @@ bool EishockeyGruppeDok::SetTeilnehmerName(int g, int s, const KvStringW& name) 
 }
 
 bool EishockeyGruppeDok::SetzeTitel(const KvStringW& titel, const KvStringW& kuerzel) {
-    if (titel == m_D.Titel && kuerzel == m_D.Kuerzel) return false;
+    if (teilnehmername::GleicherName(titel, m_D.Titel) && teilnehmername::GleicherName(kuerzel, m_D.Kuerzel))
+        return false;
     m_D.Titel = titel;
     m_D.Kuerzel = kuerzel;
     Geaendert(aenderung::Namen);

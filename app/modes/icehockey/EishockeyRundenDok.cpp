@@ -105,8 +105,8 @@ const DelPartie* EishockeyRundenDok::FindePartieHeimGast(const KvStringW& heim, 
             for (long long m = 0; m < spiele.GetAnzahlElemente(); ++m) {
                 const DelPartie& p = spiele[m];
                 if (!p.Heim || !p.Gast) continue;
-                if (teilnehmername::Beschnitten(p.Heim->Name) == h &&
-                    teilnehmername::Beschnitten(p.Gast->Name) == g) {
+                if (teilnehmername::GleicherName(teilnehmername::Beschnitten(p.Heim->Name), h) &&
+                    teilnehmername::GleicherName(teilnehmername::Beschnitten(p.Gast->Name), g)) {
                     runde = r;
                     hinspiel = liste == 0;
                     return &p;
@@ -181,7 +181,8 @@ bool EishockeyRundenDok::BenenneTeilnehmer(int i, const KvStringW& name) {
 }
 
 bool EishockeyRundenDok::SetzeTitel(const KvStringW& titel, const KvStringW& kuerzel) {
-    if (titel == m_D.Titel && kuerzel == m_D.Kuerzel) return false;
+    if (teilnehmername::GleicherName(titel, m_D.Titel) && teilnehmername::GleicherName(kuerzel, m_D.Kuerzel))
+        return false;
     m_D.Titel = titel;
     m_D.Kuerzel = kuerzel;
     Geaendert(aenderung::Namen);

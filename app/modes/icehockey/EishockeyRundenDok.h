@@ -48,7 +48,8 @@ public:
     int OnNeuesDokument() override;
     int OnSpeichernDokument(const wchar_t* pfad) override;
     KvStringW GetTurnierTitel() const override { return m_D.Titel; }
-    void SetIstKoPhase(bool phase) override { m_D.KoPhase = phase; }
+    // Der Rahmen setzt die Marke vor dem Lesen einer Begleitdatei; sie gilt dann auch für eine Datei ohne sie.
+    void SetIstKoPhase(bool phase) override { m_D.KoPhase = m_KoPhaseRahmen = phase; }
 
     // Das Feld aus den Einstellungen: eine Zweierpotenz von 4 bis 128 Teilnehmern, Rückspiele, Spiel um
     // Platz 3. Eine andere Zahl: false, das Dokument bleibt, wie es war.
@@ -122,4 +123,5 @@ private:
     void NachDemOeffnen() override;
 
     Daten m_D;
+    bool m_KoPhaseRahmen = false;
 };

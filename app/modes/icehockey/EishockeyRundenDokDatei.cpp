@@ -53,13 +53,11 @@ bool EishockeyRundenDok::Schreibe(KvDateiStream& a) const {
 }
 
 DateiLeser::Ergebnis EishockeyRundenDok::LeseTurnier(DateiLeser& leser) {
-    // Die K.-o.-Phase bleibt es auch mit einer Datei, die die Marke nicht trägt: die Marke setzt der Rahmen.
-    const bool phase = m_D.KoPhase;
     return LeseInFrisches(
         Daten(), [&](Daten& d) { return Lese(leser, d); },
-        [this, phase](Daten& d) {
+        [this](Daten& d) {
             m_D = std::move(d);
-            m_D.KoPhase = m_D.KoPhase || phase;
+            m_D.KoPhase = m_D.KoPhase || m_KoPhaseRahmen;
         });
 }
 

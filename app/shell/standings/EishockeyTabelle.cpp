@@ -96,7 +96,7 @@ const rangfolge::Folge* FolgeLigaphase(int typ, int wahl) {
 
 const rangfolge::Folge* FolgeGruppe(int typ, int wahl) {
     if (typ == 0 && wahl == 0) return &platzierungsfolgen::Eishockey;
-    if (typ == 1 && wahl == 0) return &platzierungsfolgen::EishockeySchnitt;
+    if (typ == 1 && wahl == 0) return &platzierungsfolgen::EishockeyGruppeSchnitt;
     if (typ == 1 && wahl == 1) return &platzierungsfolgen::EishockeySchnittGruppe;
     return nullptr;
 }

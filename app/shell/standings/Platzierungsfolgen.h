@@ -77,10 +77,18 @@ inline constexpr Schluessel EishockeySchnittAuswaerts[] = {
 // Siege (Spalte EisSiege), Tordifferenz, Tore, dann der direkte Vergleich wie oben.
 inline constexpr Schluessel EisSiegeRegulaer{Art::Zaehler, EzSiegeRegulaer};
 inline constexpr Schluessel EisSiege{Art::Wert, 2};
+// Ohne Spiel kein Schnitt: die Zeile bleibt, wo sie ist.
+inline constexpr Schluessel EisSchnittBleibt{Art::SchnittBleibt, 1};
+// Eishockey-Gruppen mit Punkten je Spiel: wie oben, eine Zeile ohne Spiel bleibt aber, wo sie ist.
+inline constexpr Schluessel EishockeyGruppeSchnitt[] = {EisSchnittBleibt, EisDifferenz, EisTore,
+                                                        {Art::DirektWertung}, DirektDifferenz, {Art::DirektTore}};
+inline constexpr Schluessel EishockeyGruppeSchnittAuswaerts[] = {
+    EisSchnittBleibt, EisDifferenz, EisTore, {Art::DirektWertung}, DirektDifferenz, {Art::DirektTore},
+    DirektAuswaerts};
 inline constexpr Schluessel EishockeyLigaphase[] = {EisPunkte, EisSiegeRegulaer, EisSiege, EisDifferenz, EisTore,
                                                     {Art::DirektWertung}, DirektDifferenz, {Art::DirektTore}};
 inline constexpr Schluessel EishockeyLigaphaseSchnitt[] = {
-    EisSchnitt, EisSiegeRegulaer, EisSiege, EisDifferenz, EisTore, {Art::DirektWertung}, DirektDifferenz,
+    EisSchnittBleibt, EisSiegeRegulaer, EisSiege, EisDifferenz, EisTore, {Art::DirektWertung}, DirektDifferenz,
     {Art::DirektTore}};
 
 } // namespace schluessel
@@ -128,7 +136,10 @@ inline constexpr Folge EishockeySchnittLiga{
 // Eishockey-Gruppen mit Punkten je Spiel, Wahl 1: zuletzt die eigenen Tore als Gast in den Duellen der beiden.
 inline constexpr Folge EishockeySchnittGruppe{
     L"Ø | Delta Tore | Tore+ | direkte Vergleich | Auswaertstore dirketer Vergleich",
-    schluessel::EishockeySchnittAuswaerts, schluessel::EishockeySchnittAuswaerts};
+    schluessel::EishockeyGruppeSchnittAuswaerts, schluessel::EishockeyGruppeSchnittAuswaerts};
+// Eishockey-Gruppen mit Punkten je Spiel, Wahl 0 (Text wie EishockeySchnitt).
+inline constexpr Folge EishockeyGruppeSchnitt{L"Ø | Delta Tore | Tore+ | direkte Vergleich",
+                                              schluessel::EishockeyGruppeSchnitt, schluessel::EishockeyGruppeSchnitt};
 // Eishockey-Ligaphase; die Plätze trennt die ganze Folge.
 inline constexpr Folge EishockeyLigaphase{L"Pkt. | Siege normale Spielzeit | Siege gesamt | Delta Tore | Tore+",
                                           schluessel::EishockeyLigaphase, schluessel::EishockeyLigaphase};

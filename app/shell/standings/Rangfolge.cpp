@@ -56,6 +56,11 @@ public:
             if (wb == Fehlt) return 1;
             return Vorzeichen(wa - wb);
         }
+        case Art::SchnittBleibt: {
+            const long long wa = Wert(a, s.index);
+            const long long wb = Wert(b, s.index);
+            return wa == Fehlt || wb == Fehlt ? 0 : Vorzeichen(wa - wb);
+        }
         case Art::AuswaertsTore:
             return Vorzeichen(Feld(m_AuswaertsTore, a) - Feld(m_AuswaertsTore, b));
         case Art::AuswaertsSiege:
@@ -76,9 +81,16 @@ public:
         }
     }
 
+    // Einem der beiden fehlt der Wert der Spalte des Schlüssels.
+    bool FehltWert(const Schluessel& s, const Teilnehmer* a, const Teilnehmer* b) const {
+        return Wert(a, s.index) == Fehlt || Wert(b, s.index) == Fehlt;
+    }
+
     bool NeuerPlatz(const Folge& folge, const Teilnehmer* a, const Teilnehmer* b) const {
         for (const Schluessel& s : folge.nummerieren) {
-            if (s.art == Art::Schnitt && (Wert(a, s.index) == Fehlt || Wert(b, s.index) == Fehlt)) return false;
+            if ((s.art == Art::Schnitt || s.art == Art::SchnittBleibt) &&
+                (Wert(a, s.index) == Fehlt || Wert(b, s.index) == Fehlt))
+                return false;
             const int c = Vergleiche(s, a, b);
             if (s.nurVorn) {
                 if (c > 0) return true;
@@ -188,6 +200,7 @@ void Ordne(Tabellenreihe* reihen, int n, const Folge& folge, const Grundlage& gr
                     zaehler = &kreis[Stufe(folge, reihen[l].Tln)];
                     if (*zaehler >= 2) continue;
                 }
+                if (s.art == Art::SchnittBleibt && r.FehltWert(s, reihen[l].Tln, reihen[m].Tln)) break;
                 const int c = r.Vergleiche(s, reihen[l].Tln, reihen[m].Tln);
                 if (c < 0) {
                     std::swap(reihen[l].Tln, reihen[m].Tln);

@@ -28,6 +28,8 @@ enum class Art : unsigned char {
     DirektTore,      // eigene Tore in den Duellen
     Schnitt,         // Spalte index der Werte; ohne Wert (Fehlt) hinten, und beim Nummerieren entscheidet
                      // dann keiner der folgenden Schlüssel mehr: die beiden teilen sich den Platz
+    SchnittBleibt,   // Spalte index der Werte; fehlt einem der beiden der Wert, bleiben beide, wo sie sind,
+                     // kein folgender Schlüssel zählt, und beim Nummerieren teilen sie sich den Platz
     OhneDuell,       // nur zum Nummerieren: vorn, wenn die beiden kein fertiges Duell hatten
     Name,            // Name in UTF-16-Codeeinheiten, der kleinere vorn
 };

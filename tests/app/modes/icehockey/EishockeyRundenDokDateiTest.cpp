@@ -38,7 +38,7 @@ std::string Abdruck(const EishockeyRundenDok& dok) {
                      std::to_wstring(dok.GetOffenePartien()) + L"|" + (dok.IstKoPhase() ? L"K" : L"-");
     for (int i = 0; i < dok.GetFeld(); ++i)
         t += L"|" + Text(dok.GetTeilnehmer(i)->Name);
-    for (int r = 0; const EishockeyRunde* runde = dok.GetRunde(r); ++r)
+    for (int r = 0; dok.GetRunde(r); ++r)
         for (int zweite = 0; zweite < 2; ++zweite)
             for (int m = 0; const DelPartie* p = dok.GetPartie(r, zweite, m); ++m)
                 t += L"|" + std::to_wstring(p->ToreHeim) + (p->Fertig ? L"f" : L"") + (p->Overtime ? L"o" : L"") +

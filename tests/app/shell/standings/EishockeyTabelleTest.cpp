@@ -4,6 +4,7 @@
 // vor Siegen in der regulären Spielzeit); bei den Gleichständen, die die Daten nennen, weicht sie darum von
 // der Reihenfolge der PWHL ab.
 #include "app/shell/standings/EishockeyTabelle.h"
+#include "app/shell/standings/Platzierungsfolgen.h"
 #include "tests/support/KvTestHilfe.h"
 
 #include <gtest/gtest.h>
