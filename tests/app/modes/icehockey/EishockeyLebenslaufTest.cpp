@@ -1,0 +1,142 @@
+// Die Eishockey-Gruppen und -Runden im ganzen Programm: die Gruppen aus dem Assistenten mit den Runden mit
+// Rückspiel als K.-o.-Phase (Folgeplan), gespeichert mit der Begleitdatei ".gre", wieder geöffnet; eine
+// beschädigte Begleitdatei lässt nichts offen. Die Runden allein mit Menü, Statuszeile und Titel.
+// KV_TEST_FOKUS: echte Dialoge über dem Hauptfenster.
+#include "app/modes/icehockey/EishockeyAnmeldung.h"
+#include "app/modes/icehockey/EishockeyGruppeDok.h"
+#include "app/modes/icehockey/EishockeyRundenDok.h"
+#include "app/resources/EishockeyAnsichtenIds.h"
+#include "app/resources/FolgeplanDialogeIds.h"
+#include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvProgrammAblauf.h"
+#include "tests/support/KvPruefApp.h"
+#include "tests/support/KvTestHilfe.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using kvtest::DialogTitel;
+using kvtest::FensterTitel;
+
+ModusEinstellungen Gruppen() {
+    ModusEinstellungen e;
+    e.Modus = eishockey::ModusGruppe;
+    e.AnzahlTeilnehmer = 8;
+    e.AnzahlGruppen = 2;
+    e.TeilnehmerProGruppe = 4;
+    e.PunkteSieg = 3;
+    e.PunkteOvertimeSieg = 2;
+    e.PunkteOvertimeNiederlage = 1;
+    e.PunktePenaltySieg = 2;
+    e.PunktePenaltyNiederlage = 1;
+    e.PunkteUnentschieden = 1;
+    e.Titel = L"Eisgruppen";
+    return e;
+}
+
+} // namespace
+
+TEST(EishockeyLebenslauf, GruppenMitRundenAlsPhase) {
+    kvtest::TempOrdner temp;
+    const std::wstring datei = temp.Datei(L"Eisgruppen.egr");
+    const std::wstring begleiter = temp.Datei(L"Eisgruppen.gre");
+    kvtest::PruefApp app;
+    app.pruefe = [&](kvtest::PruefApp& a) {
+        TurnierFrame& rahmen = *a.GetTurnierFrame();
+        kvtest::LeereDialoge();
+        kvtest::FuehreDialog([](HWND d) {
+            kvtest::Druecke(d, IDC_FP_PLAN2);
+            ::SendDlgItemMessageW(d, IDC_FP_TEILNEHMER, CB_SETCURSEL, 0, 0); // "4"
+            kvtest::Druecke(d, IDOK);
+        });
+        auto* grp = kvtest::LegeAn<EishockeyGruppeDok>(rahmen, Gruppen(), SlotEishockeyGruppe);
+        ASSERT_NE(grp, nullptr);
+        EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Folgeplansatz"});
+        EXPECT_EQ(grp->GetKoArt(), 2);
+        auto* runden = dynamic_cast<EishockeyRundenDok*>(a.GetDokument(SlotEishockeyRunden));
+        ASSERT_NE(runden, nullptr);
+        EXPECT_TRUE(runden->IstKoPhase());
+        EXPECT_TRUE(runden->GetRueckspiele());
+        EXPECT_EQ(runden->GetFeld(), 4);
+        EXPECT_EQ(FensterTitel(rahmen), L"Eisgruppen - Datei: unbenannt");
+        EXPECT_EQ(kvtest::Text(rahmen.GetStatusLeiste().GetText(1)), L"Anzahl Gruppen: 2");
+        // Die Menüs beider stehen hinter "Datei"; ihre Befehle brauchen die Ansichten und sind grau.
+        HMENU leiste = ::GetMenu(rahmen);
+        std::vector<std::wstring> titel;
+        for (int i = 0; i < ::GetMenuItemCount(leiste); ++i)
+            titel.push_back(kvtest::MenueText(leiste, i));
+        EXPECT_NE(std::find(titel.begin(), titel.end(), L"Eishockey Gruppe Optionen"), titel.end());
+        EXPECT_NE(std::find(titel.begin(), titel.end(), L"Eishockey Runden &Optionen"), titel.end());
+        EXPECT_TRUE(kvtest::MenueGrau(leiste, ID_EISRUNDEN_OPENLIGA));
+        EXPECT_TRUE(kvtest::MenueGrau(leiste, ID_EISGRP_IMPORT_ERG));
+
+        ASSERT_TRUE(grp->SetTeilnehmerName(0, 0, L"Adler"));
+        ASSERT_TRUE(grp->SetzeErgebnis(0, 0, 3, 2, true, false));
+        ASSERT_TRUE(runden->SetzeErgebnis(0, false, 0, 1, 0, false, false));
+        kvtest::DateiWahlVorgabe wahl;
+        kvtest::SchliesseMitSpeichern(rahmen, datei, wahl);
+        ASSERT_EQ(wahl.anfragen.size(), 1u);
+        EXPECT_EQ(wahl.anfragen[0].endung, L"egr");
+        ASSERT_TRUE(kvtest::GibtDatei(begleiter));
+
+        grp = kvtest::OeffneWieder<EishockeyGruppeDok>(rahmen, datei, SlotEishockeyGruppe);
+        ASSERT_NE(grp, nullptr);
+        EXPECT_EQ(kvtest::Text(grp->GetTeilnehmer(0, 0)->Name), L"Adler");
+        EXPECT_EQ(grp->GetTeilnehmer(0, 0)->Zaehler[EzPunkte], 2);
+        runden = dynamic_cast<EishockeyRundenDok*>(a.GetDokument(SlotEishockeyRunden));
+        ASSERT_NE(runden, nullptr);
+        EXPECT_TRUE(runden->GetPartie(0, false, 0)->Fertig);
+        EXPECT_FALSE(grp->GetAenderungsStatus() || runden->GetAenderungsStatus());
+        kvtest::SchliesseOhneSpeichern(rahmen);
+
+        // Eine halbe Begleitdatei: "Datei beschädigt", nichts bleibt offen.
+        std::vector<unsigned char> halb = kvtest::LeseDatei(begleiter);
+        halb.resize(halb.size() / 2);
+        ASSERT_TRUE(kvtest::SchreibeDatei(begleiter, halb.data(), halb.size()));
+        kvtest::LeereDialoge();
+        EXPECT_FALSE(rahmen.OeffneDatei(datei.c_str()));
+        EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Datei beschädigt"});
+        EXPECT_FALSE(rahmen.IstTurnierOffen());
+        EXPECT_EQ(a.GetDokument(SlotEishockeyRunden), nullptr);
+    };
+    ASSERT_EQ(app.Starte(temp), 0);
+}
+
+TEST(EishockeyLebenslauf, RundenAllein) {
+    kvtest::TempOrdner temp;
+    const std::wstring datei = temp.Datei(L"Cup.kvt");
+    kvtest::PruefApp app;
+    app.pruefe = [&](kvtest::PruefApp& a) {
+        TurnierFrame& rahmen = *a.GetTurnierFrame();
+        ModusEinstellungen e;
+        e.Modus = eishockey::ModusRunden;
+        e.FeldGroesse = 16;
+        e.Platz3Spiel = true;
+        e.Titel = L"Cup";
+        // Ein Feld, das es nicht gibt: abgelehnt, bevor etwas geschlossen wird.
+        e.FeldGroesse = 6;
+        kvtest::LeereDialoge();
+        EXPECT_FALSE(rahmen.NeuesTurnier(e));
+        EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Eishockey Runde"});
+        e.FeldGroesse = 16;
+        kvtest::LeereDialoge();
+        auto* dok = kvtest::LegeAn<EishockeyRundenDok>(rahmen, e, SlotEishockeyRunden);
+        ASSERT_NE(dok, nullptr);
+        EXPECT_FALSE(dok->IstKoPhase());
+        EXPECT_EQ(kvtest::Text(rahmen.GetStatusLeiste().GetText(1)), L"Offene Partien 16");
+        EXPECT_EQ(kvtest::MenueText(::GetMenu(rahmen), 1), L"Eishockey Runden Optionen");
+        EXPECT_EQ(FensterTitel(rahmen), L"Cup - Datei: unbenannt");
+        kvtest::DateiWahlVorgabe wahl;
+        kvtest::SchliesseMitSpeichern(rahmen, datei, wahl);
+        dok = kvtest::OeffneWieder<EishockeyRundenDok>(rahmen, datei, SlotEishockeyRunden);
+        ASSERT_NE(dok, nullptr);
+        EXPECT_EQ(dok->GetAnzahlRunden(), 4);
+        EXPECT_EQ(FensterTitel(rahmen), L"Cup - Datei: " + datei);
+        kvtest::SchliesseOhneSpeichern(rahmen);
+    };
+    ASSERT_EQ(app.Starte(temp), 0);
+}
