@@ -1,5 +1,6 @@
 #include "app/modes/icehockey/EishockeyAnmeldung.h"
 
+#include "app/modes/icehockey/ChlDok.h"
 #include "app/modes/icehockey/EishockeyGruppeDok.h"
 #include "app/modes/icehockey/EishockeyRundenDok.h"
 #include "app/shell/kinds/NeuesTurnierRegeln.h"
@@ -182,6 +183,23 @@ constexpr ModusBeschreibung ModiLigaphase[] = {
                .Folgen = FolgenLigaphase}},
 };
 
+KvDokument* ErzeugeLigaphase() {
+    return new (std::nothrow) ChlDok();
+}
+
+bool PruefeNeuLigaphase(const ModusEinstellungen& e, KvStringW& text, KvStringW& titel) {
+    const int n = e.AnzahlTeilnehmer;
+    if (e.Import || (n >= ChlDok::MinTeams && n <= ChlDok::MaxTeams)) return true;
+    text.Format(L"Die Ligaphase braucht %d bis %d Mannschaften, angegeben sind %d.", ChlDok::MinTeams,
+                ChlDok::MaxTeams, n);
+    titel = L"Champions Hockey League";
+    return false;
+}
+
+void StatusLigaphase(const KvDokument& dok, int werte[3]) {
+    if (const auto* chl = dynamic_cast<const ChlDok*>(&dok)) werte[0] = chl->GetOffenePartien();
+}
+
 const KoPhase PhasenLigaphase[] = {Runden(1, L"chr"), Runden(2, L"chr")};
 const KoWirt WirtLigaphase{
     .Dialog = FolgeplanDialog::Eishockey, .SatzRundeErlaubt = false, .Phasen = PhasenLigaphase};
@@ -238,5 +256,8 @@ void MeldeEishockeyAn() {
     ligaphase.Status = {L"Anzahl offener Spiele: %d", L"---"};
     ligaphase.Import = ImportWeg::NurCsv;
     ligaphase.Wirt = &WirtLigaphase;
+    ligaphase.Anmeldung.ErzeugeDokument = &ErzeugeLigaphase;
+    ligaphase.Anmeldung.PruefeNeu = &PruefeNeuLigaphase;
+    ligaphase.Anmeldung.StatusWerte = &StatusLigaphase;
     TurnierArten::Melde(ligaphase);
 }

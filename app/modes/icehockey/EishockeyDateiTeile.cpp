@@ -80,4 +80,27 @@ void LeseTeilnehmer(DateiLeser& l, Teilnehmer& t, bool listeZuerst) {
     l.LeseBlock(t.Zaehler, sizeof(t.Zaehler));
 }
 
+void SchreibeLegende(KvDateiStream& a, const KvArray<TabPtzLegende>& legende, bool& ok) {
+    a << static_cast<long long>(legende.GetAnzahlElemente());
+    for (long long i = 0; i < legende.GetAnzahlElemente(); ++i) {
+        const TabPtzLegende& e = legende[i];
+        ok = TurnierDokument::SchreibeText(a, e.Bezeichnung) && ok;
+        a << static_cast<unsigned long>(e.Farbe) << e.Platz;
+    }
+}
+
+bool LeseLegende(DateiLeser& l, KvArray<TabPtzLegende>& legende) {
+    constexpr long long MaxLegende = 256;
+    long long anzahl = 0;
+    if (!l.LeseAnzahl(anzahl, MaxLegende, MinText + 4 + 4)) return true;
+    for (long long i = 0; i < anzahl && l.Ok(); ++i) {
+        TabPtzLegende e;
+        unsigned long farbe = 0;
+        l >> e.Bezeichnung >> farbe >> e.Platz;
+        e.Farbe = static_cast<int>(farbe);
+        if (l.Ok() && legende.AddElement(e) < 0) return false;
+    }
+    return true;
+}
+
 } // namespace eishockeydatei

@@ -5,6 +5,7 @@
 
 #include "app/shell/kinds/DateiLeser.h"
 #include "app/shell/records/DelPartie.h"
+#include "app/shell/records/TabPtzLegende.h"
 #include "app/shell/records/Teilnehmer.h"
 
 #include <cstddef>
@@ -36,5 +37,10 @@ void LeseTeilnehmer(DateiLeser& l, Teilnehmer& t, bool listeZuerst);
 // Ein Verweis als int64: -1 oder ein Index in die n Teilnehmer.
 long long Index(const Teilnehmer* t, const Teilnehmer* feld, size_t n);
 void LeseVerweis(DateiLeser& l, Teilnehmer* feld, size_t n, Teilnehmer*& ziel);
+
+// Die Legende: Bezeichnung, Farbe, Platz je Eintrag (die Anzahl als int64 vorweg). Lesen hängt höchstens
+// max Einträge an; false nur, wenn der Speicher fehlte.
+void SchreibeLegende(KvDateiStream& a, const KvArray<TabPtzLegende>& legende, bool& ok);
+bool LeseLegende(DateiLeser& l, KvArray<TabPtzLegende>& legende);
 
 } // namespace eishockeydatei

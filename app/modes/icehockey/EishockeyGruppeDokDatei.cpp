@@ -17,8 +17,6 @@ namespace {
 using namespace eishockeydatei;
 
 constexpr const wchar_t* Version = L"Version 01.00.00.00";
-constexpr long long MaxLegende = 256;
-constexpr size_t MinLegende = MinText + 4 + 4;
 constexpr size_t MinReihe = 1 + 4 + 4 + 8 + (2 + Tabellenreihe::AnzahlSpalten) * 16;
 constexpr size_t MinGruppe = MinText + 4 + 3 * 8;
 
@@ -39,12 +37,7 @@ bool EishockeyGruppeDok::Schreibe(KvDateiStream& a) const {
       << d.Bereich[1] << d.Ausdehnung[0] << d.Ausdehnung[1];
     for (const KvStringW* text : {&d.Kuerzel, &d.LigaPfad, &d.Titel})
         ok = SchreibeText(a, *text) && ok;
-    a << static_cast<long long>(d.Legende.GetAnzahlElemente());
-    for (long long i = 0; i < d.Legende.GetAnzahlElemente(); ++i) {
-        const TabPtzLegende& e = d.Legende[i];
-        ok = SchreibeText(a, e.Bezeichnung) && ok;
-        a << static_cast<unsigned long>(e.Farbe) << e.Platz;
-    }
+    SchreibeLegende(a, d.Legende, ok);
     a << static_cast<long long>(d.Gruppen.size());
     for (const EishockeyGrp& g : d.Gruppen) {
         const Teilnehmer* feld = g.Teams.data();
@@ -91,15 +84,7 @@ DateiLeser::Ergebnis EishockeyGruppeDok::Lese(DateiLeser& l, Daten& d) {
     if (!l.Ok() || !l.PruefeAnzahl(gruppen, 1, MaxGruppen, MinGruppe) || d.ProGruppe < MinProGruppe ||
         d.ProGruppe > MaxProGruppe || d.SpieleProGruppe < 0 || d.SpieleProGruppe > MaxProGruppe * MaxProGruppe)
         return DateiLeser::Beschaedigt;
-    long long legende = 0;
-    if (!l.LeseAnzahl(legende, MaxLegende, MinLegende)) return DateiLeser::Beschaedigt;
-    for (long long i = 0; i < legende && l.Ok(); ++i) {
-        TabPtzLegende e;
-        unsigned long farbe = 0;
-        l >> e.Bezeichnung >> farbe >> e.Platz;
-        e.Farbe = static_cast<int>(farbe);
-        if (l.Ok() && d.Legende.AddElement(e) < 0) return DateiLeser::KeinSpeicher;
-    }
+    if (!LeseLegende(l, d.Legende)) return DateiLeser::KeinSpeicher;
     long long anzahl = 0;
     if (!l.LeseAnzahl(anzahl, MaxGruppen, MinGruppe) || anzahl != gruppen) return DateiLeser::Beschaedigt;
     // Alle Gruppen auf einmal: ihre Teilnehmerlisten wandern danach nicht mehr.

@@ -31,40 +31,47 @@ DELDok::DELDok(TurnierUmgebung* umgebung) : TurnierDokument(umgebung) {}
 
 DELDok::~DELDok() = default;
 
+std::vector<std::vector<std::pair<int, int>>> DELDok::Kreisrunden(int n, int anzahl) {
+    std::vector<std::vector<std::pair<int, int>>> tage;
+    if (n < 2 || anzahl < 0) return tage;
+    std::vector<int> w = Kreis(n);
+    const int l = static_cast<int>(w.size());
+    const int j = l / 2;
+    for (int r = 0; r < anzahl; ++r) {
+        std::vector<std::pair<int, int>> tag;
+        for (int k = 0; k < j; ++k) {
+            if (w[k] == Freilos) continue; // die Mannschaft an Stelle j hat frei
+            if (k == 0)
+                tag.push_back(r % 2 ? std::pair(w[j], w[0]) : std::pair(w[0], w[j]));
+            else if (k % 2)
+                tag.emplace_back(w[k], w[j + k]);
+            else
+                tag.emplace_back(w[j + k], w[k]);
+        }
+        tage.push_back(std::move(tag));
+        // Stelle 0 bleibt, die anderen wandern im Kreis.
+        const int a = w[j];
+        const int b = w[j - 1];
+        for (int i = j - 1; i >= 2; --i)
+            w[i] = w[i - 1];
+        w[1] = a;
+        for (int i = j; i < l - 1; ++i)
+            w[i] = w[i + 1];
+        w[l - 1] = b;
+    }
+    return tage;
+}
+
 std::vector<std::vector<std::pair<int, int>>> DELDok::Spielplan(int n) {
     std::vector<std::vector<std::pair<int, int>>> tage;
     if (n < 2 || n > MaxTeams) return tage;
     const int runden = n % 2 ? n : n - 1;
     for (int durchgang = 0; durchgang < 2; ++durchgang) {
-        std::vector<int> w = Kreis(n);
-        const int l = static_cast<int>(w.size());
-        const int j = l / 2;
-        const size_t erster = tage.size();
-        for (int r = 0; r < runden; ++r) {
-            std::vector<std::pair<int, int>> tag;
-            for (int k = 0; k < j; ++k) {
-                if (w[k] == Freilos) continue; // die Mannschaft an Stelle j hat frei
-                if (k == 0)
-                    tag.push_back(r % 2 ? std::pair(w[j], w[0]) : std::pair(w[0], w[j]));
-                else if (k % 2)
-                    tag.emplace_back(w[k], w[j + k]);
-                else
-                    tag.emplace_back(w[j + k], w[k]);
-            }
-            tage.push_back(std::move(tag));
-            // Stelle 0 bleibt, die anderen wandern im Kreis.
-            const int a = w[j];
-            const int b = w[j - 1];
-            for (int i = j - 1; i >= 2; --i)
-                w[i] = w[i - 1];
-            w[1] = a;
-            for (int i = j; i < l - 1; ++i)
-                w[i] = w[i + 1];
-            w[l - 1] = b;
-        }
-        for (int r = 0; r < runden; ++r) {
+        const std::vector<std::vector<std::pair<int, int>>> hin = Kreisrunden(n, runden);
+        tage.insert(tage.end(), hin.begin(), hin.end());
+        for (const auto& tag : hin) {
             std::vector<std::pair<int, int>> rueck;
-            for (const auto& [heim, gast] : tage[erster + r])
+            for (const auto& [heim, gast] : tag)
                 rueck.emplace_back(gast, heim);
             tage.push_back(std::move(rueck));
         }

@@ -49,6 +49,10 @@ public:
     // Die Paarungen einer vierfachen Runde nach dem Kreisverfahren: je Spieltag (Heim, Gast) als Index der
     // Mannschaft. 4(n-1) Spieltage für gerade n, 4n für ungerade; leer außerhalb 2 bis MaxTeams.
     static std::vector<std::vector<std::pair<int, int>>> Spielplan(int n);
+    // anzahl Spieltage des Kreisverfahrens, der Kreis dreht weiter (nach n-1 bzw. n Tagen wiederholen sich
+    // die Paarungen): Stelle 0 abwechselnd daheim, ungerade Stellen vorn daheim, gerade hinten. Die
+    // Eishockey-Ligaphase nimmt davon sechs.
+    static std::vector<std::vector<std::pair<int, int>>> Kreisrunden(int n, int anzahl);
     // Punkte je Spiel mal 100, kaufmännisch gerundet; ohne Spiel rangfolge::Fehlt.
     static long long PunkteJeSpiel(const Teilnehmer& t);
     // Gerade Best-of-Zahlen werden die nächste ungerade, damit keine Serie beim Gleichstand hängt.

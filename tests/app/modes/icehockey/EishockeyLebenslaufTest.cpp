@@ -1,7 +1,9 @@
 // Die Eishockey-Gruppen und -Runden im ganzen Programm: die Gruppen aus dem Assistenten mit den Runden mit
 // Rückspiel als K.-o.-Phase (Folgeplan), gespeichert mit der Begleitdatei ".gre", wieder geöffnet; eine
-// beschädigte Begleitdatei lässt nichts offen. Die Runden allein mit Menü, Statuszeile und Titel.
+// beschädigte Begleitdatei lässt nichts offen. Die Ligaphase mit einfachen Runden (".chr"), die Runden allein
+// mit Menü, Statuszeile und Titel.
 // KV_TEST_FOKUS: echte Dialoge über dem Hauptfenster.
+#include "app/modes/icehockey/ChlDok.h"
 #include "app/modes/icehockey/EishockeyAnmeldung.h"
 #include "app/modes/icehockey/EishockeyGruppeDok.h"
 #include "app/modes/icehockey/EishockeyRundenDok.h"
@@ -136,6 +138,48 @@ TEST(EishockeyLebenslauf, RundenAllein) {
         ASSERT_NE(dok, nullptr);
         EXPECT_EQ(dok->GetAnzahlRunden(), 4);
         EXPECT_EQ(FensterTitel(rahmen), L"Cup - Datei: " + datei);
+        kvtest::SchliesseOhneSpeichern(rahmen);
+    };
+    ASSERT_EQ(app.Starte(temp), 0);
+}
+
+TEST(EishockeyLebenslauf, LigaphaseMitEinfachenRunden) {
+    kvtest::TempOrdner temp;
+    const std::wstring datei = temp.Datei(L"Chl.chl");
+    kvtest::PruefApp app;
+    app.pruefe = [&](kvtest::PruefApp& a) {
+        TurnierFrame& rahmen = *a.GetTurnierFrame();
+        ModusEinstellungen e = Gruppen();
+        e.Modus = eishockey::ModusLigaphase;
+        e.AnzahlTeilnehmer = 6;
+        e.Titel = L"Chl";
+        // Erst die Frage nach den Partien, dann der Folgeplan.
+        kvtest::LeereDialoge();
+        kvtest::AntworteMit(IDYES);
+        kvtest::FuehreDialog([](HWND d) {
+            kvtest::Druecke(d, IDC_FP_PLAN1);
+            ::SendDlgItemMessageW(d, IDC_FP_TEILNEHMER, CB_SETCURSEL, 1, 0); // "8"
+            kvtest::Druecke(d, IDOK);
+        });
+        auto* chl = kvtest::LegeAn<ChlDok>(rahmen, e, SlotChl);
+        ASSERT_NE(chl, nullptr);
+        EXPECT_EQ(DialogTitel(), (std::vector<std::wstring>{L"Partien", L"Folgeplansatz"}));
+        EXPECT_NE(chl->GetPartie(0, 0)->Heim, nullptr);
+        EXPECT_EQ(kvtest::Text(rahmen.GetStatusLeiste().GetText(1)), L"Anzahl offener Spiele: 18");
+        EXPECT_EQ(kvtest::MenueText(::GetMenu(rahmen), 1), L"Chl Optionen");
+        auto* runden = dynamic_cast<EishockeyRundenDok*>(a.GetDokument(SlotEishockeyRunden));
+        ASSERT_NE(runden, nullptr);
+        EXPECT_FALSE(runden->GetRueckspiele());
+        EXPECT_EQ(runden->GetFeld(), 8);
+        ASSERT_TRUE(chl->SetzeErgebnis(0, 0, 2, 1, false, false));
+        kvtest::DateiWahlVorgabe wahl;
+        kvtest::SchliesseMitSpeichern(rahmen, datei, wahl);
+        EXPECT_TRUE(kvtest::GibtDatei(temp.Datei(L"Chl.chr")));
+        chl = kvtest::OeffneWieder<ChlDok>(rahmen, datei, SlotChl);
+        ASSERT_NE(chl, nullptr);
+        EXPECT_EQ(chl->GetOffenePartien(), 17);
+        EXPECT_EQ(chl->GetKoArt(), 1);
+        ASSERT_NE(a.GetDokument(SlotEishockeyRunden), nullptr);
         kvtest::SchliesseOhneSpeichern(rahmen);
     };
     ASSERT_EQ(app.Starte(temp), 0);

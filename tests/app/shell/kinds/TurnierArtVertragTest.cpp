@@ -420,8 +420,9 @@ TEST_F(Vertrag, JedeAngemeldeteArt) {
             }
         }
         // Jeder gegen Jeden (2), KO (2), Runden, Runden mit Hin/Rückspiel, Satzrunden, xWeiter, Satz Jeder
-        // gegen Jeden, OpenligaDB-Plan, Ligaphase, Gruppe (2), Eishockey-Liga, Eishockey-Gruppen und -Runden.
-        EXPECT_EQ(geprueft, 16);
+        // gegen Jeden, OpenligaDB-Plan, Ligaphase, Gruppe (2), Eishockey-Liga, Eishockey-Gruppen, -Runden und
+        // -Ligaphase.
+        EXPECT_EQ(geprueft, 17);
     });
 }
 

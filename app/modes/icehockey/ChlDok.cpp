@@ -1,0 +1,178 @@
+#include "app/modes/icehockey/ChlDok.h"
+
+#include "app/modes/icehockeyleague/DELDok.h"
+#include "app/shell/kinds/ModusEinstellungen.h"
+#include "app/shell/standings/EishockeyTabelle.h"
+
+#include <utility>
+
+const TurnierDateiTyp ChlDok::DateiTyp = {L"Champions Hockey League", L"*.chl", L"chl"};
+
+ChlDok::ChlDok(TurnierUmgebung* umgebung) : TurnierDokument(umgebung) {}
+
+ChlDok::~ChlDok() = default;
+
+int ChlDok::OnNeuesDokument() {
+    TurnierUmgebung* u = GetUmgebung();
+    if (!u) return 0;
+    const int antwort = Melde(L"Soll eine automatische Erstellung der Partien erfolgen ?\n\nmanuelle Bearbeitung möglich!",
+                              L"Partien", MB_YESNO | MB_ICONQUESTION);
+    return ErstelleNeu(u->GetEinstellungen(), antwort == IDYES) ? 1 : 0;
+}
+
+bool ChlDok::ErstelleNeu(const ModusEinstellungen& e, bool mitPlan) {
+    const int n = e.AnzahlTeilnehmer;
+    if (n < MinTeams || n > MaxTeams) return false;
+    // Alles in ein frisches Objekt: Spiele und Zeilen zeigen nur auf dessen Mannschaften.
+    Daten d;
+    d.Titel = e.Titel;
+    d.Kuerzel = e.Einheit;
+    d.TabellenTyp = e.TabellenTyp;
+    d.Folge = e.TabellenOption;
+    d.Punkte = {e.PunkteSieg, e.PunkteOvertimeSieg, e.PunkteOvertimeNiederlage, e.PunktePenaltySieg,
+                e.PunktePenaltyNiederlage};
+    d.PunkteRemis = e.PunkteUnentschieden;
+    d.KoArt = m_D.KoArt;
+    d.SpieleProTag = n / 2;
+    d.Gesamt = d.Offen = AnzahlSpieltage * d.SpieleProTag;
+    d.Teams.resize(static_cast<size_t>(n));
+    d.Reihen.resize(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        d.Reihen[i].Tln = &d.Teams[i];
+    const auto plan = DELDok::Kreisrunden(n, AnzahlSpieltage);
+    d.Spieltage.resize(AnzahlSpieltage);
+    for (int t = 0; t < AnzahlSpieltage; ++t) {
+        d.Spieltage[t].Nummer = t + 1;
+        for (int m = 0; m < d.SpieleProTag; ++m) {
+            DelPartie p;
+            if (mitPlan && m < static_cast<int>(plan[t].size())) {
+                p.Heim = &d.Teams[plan[t][m].first];
+                p.Gast = &d.Teams[plan[t][m].second];
+            }
+            if (d.Spieltage[t].Partien.AddElement(p) < 0) return false;
+        }
+    }
+    m_D = std::move(d);
+    Ordne();
+    Geaendert(aenderung::Plan | aenderung::Tabelle | aenderung::Namen);
+    return true;
+}
+
+const Teilnehmer* ChlDok::GetTeam(int i) const {
+    return i >= 0 && i < GetAnzahlTeams() ? &m_D.Teams[i] : nullptr;
+}
+
+const Tabellenreihe* ChlDok::GetReihe(int i) const {
+    return i >= 0 && i < static_cast<int>(m_D.Reihen.size()) ? &m_D.Reihen[i] : nullptr;
+}
+
+const DELSpieltage* ChlDok::GetSpieltag(int d) const {
+    return d >= 0 && d < GetAnzahlSpieltage() ? &m_D.Spieltage[d] : nullptr;
+}
+
+DelPartie* ChlDok::Partie(int d, int m) {
+    if (d < 0 || d >= GetAnzahlSpieltage()) return nullptr;
+    KvArray<DelPartie>& liste = m_D.Spieltage[d].Partien;
+    return m >= 0 && m < liste.GetAnzahlElemente() ? &liste[m] : nullptr;
+}
+
+const DelPartie* ChlDok::GetPartie(int d, int m) const {
+    return const_cast<ChlDok*>(this)->Partie(d, m);
+}
+
+bool ChlDok::SetzeErgebnis(int d, int m, int heim, int gast, bool overtime, bool penalty) {
+    DelPartie* p = Partie(d, m);
+    if (!p || heim < 0 || gast < 0) return false;
+    const bool neu = !p->Fertig;
+    if (!eishockeytabelle::TrageEin(*p, heim, gast, overtime, penalty, {m_D.Punkte, m_D.PunkteRemis}, Zaehlt()))
+        return false;
+    if (neu) --m_D.Offen;
+    Ordne();
+    Geaendert(aenderung::Plan | aenderung::Tabelle);
+    return true;
+}
+
+bool ChlDok::OeffneErgebnis(int d, int m) {
+    DelPartie* p = Partie(d, m);
+    if (!p || !eishockeytabelle::NimmZurueck(*p, {m_D.Punkte, m_D.PunkteRemis}, Zaehlt())) return false;
+    ++m_D.Offen;
+    Ordne();
+    Geaendert(aenderung::Plan | aenderung::Tabelle);
+    return true;
+}
+
+bool ChlDok::SetzeTeilnehmer(int d, int m, int seite, int i) {
+    DelPartie* p = Partie(d, m);
+    if (!p || p->Fertig || (seite != 1 && seite != 2) || i < -1 || i >= GetAnzahlTeams()) return false;
+    Teilnehmer* neu = i < 0 ? nullptr : &m_D.Teams[i];
+    Teilnehmer*& ziel = seite == 1 ? p->Heim : p->Gast;
+    if (ziel == neu || (neu && (seite == 1 ? p->Gast : p->Heim) == neu)) return false;
+    ziel = neu;
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
+bool ChlDok::BenenneTeilnehmer(int i, const KvStringW& name) {
+    return i >= 0 && i < GetAnzahlTeams() && BenenneTeilnehmerUm(m_D.Teams[i], name);
+}
+
+bool ChlDok::SetzeTitel(const KvStringW& titel, const KvStringW& kuerzel) {
+    if (teilnehmername::GleicherName(titel, m_D.Titel) && teilnehmername::GleicherName(kuerzel, m_D.Kuerzel))
+        return false;
+    m_D.Titel = titel;
+    m_D.Kuerzel = kuerzel;
+    Geaendert(aenderung::Namen);
+    return true;
+}
+
+bool ChlDok::SetzePunktwerte(const EishockeyPunktwerte& werte, int remis) {
+    m_D.Punkte = werte;
+    m_D.PunkteRemis = remis;
+    if (Zaehlt())
+        for (Teilnehmer& t : m_D.Teams)
+            eishockeytabelle::BerechnePunkte(t, {werte, remis});
+    Ordne();
+    Geaendert(aenderung::Tabelle);
+    return true;
+}
+
+void ChlDok::SortiereTabelle() {
+    Ordne();
+    Geaendert(aenderung::Tabelle);
+}
+
+void ChlDok::Ordne() {
+    const rangfolge::Folge* folge = eishockeytabelle::FolgeLigaphase(m_D.TabellenTyp, m_D.Folge);
+    if (!folge) return;
+    std::vector<const KvArray<DelPartie>*> listen;
+    for (const DELSpieltage& tag : m_D.Spieltage)
+        listen.push_back(&tag.Partien);
+    eishockeytabelle::OrdneMit(*folge, m_D.Reihen.data(), static_cast<int>(m_D.Reihen.size()), m_D.Teams.data(),
+                               GetAnzahlTeams(), listen, true, {m_D.Punkte, m_D.PunkteRemis});
+}
+
+bool ChlDok::IstStimmig(const Daten& d) {
+    const int n = static_cast<int>(d.Teams.size());
+    if (n < 2 || n > MaxTeams || d.Modus != Modus || d.Reihen.size() != d.Teams.size()) return false;
+    const int tage = static_cast<int>(d.Spieltage.size());
+    if (d.SpieleProTag != n / 2 || d.Gesamt != tage * d.SpieleProTag || d.Offen < 0 || d.Offen > d.Gesamt)
+        return false;
+    if (d.AktTab < 0 || d.AktTab > tage || d.KoArt > 2) return false;
+    const Teilnehmer* feld = d.Teams.data();
+    std::vector<bool> gesehen(static_cast<size_t>(n));
+    for (const Tabellenreihe& r : d.Reihen) {
+        if (!r.Tln) continue;
+        if (r.Tln < feld || r.Tln >= feld + n || gesehen[r.Tln - feld]) return false;
+        gesehen[r.Tln - feld] = true;
+    }
+    for (const DELSpieltage& tag : d.Spieltage) {
+        if (tag.Partien.GetAnzahlElemente() > d.SpieleProTag) return false;
+        for (long long m = 0; m < tag.Partien.GetAnzahlElemente(); ++m) {
+            const DelPartie& p = tag.Partien[m];
+            for (const Teilnehmer* s : {p.Heim, p.Gast})
+                if (s && (s < feld || s >= feld + n)) return false;
+            if (p.Heim && p.Heim == p.Gast) return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,113 @@
+// ChlDok: die Eishockey-Ligaphase (Modus 16, ".chl"). Alle Mannschaften stehen in einer Tabelle und spielen
+// sechs Spieltage nach dem Kreisverfahren; eine K.-o.-Phase danach sind Eishockey-Runden in der Begleitdatei
+// ".chr".
+//
+// Wer ein Ergebnis einträgt, ruft eine Operation des Dokuments: sie nimmt ein altes Ergebnis heraus, bucht das
+// neue mit den Regeln aller Eishockeyarten (EishockeyTabelle), ordnet die Tabelle und sagt es einmal den
+// Ansichten. Datei: ChlDokDatei.cpp.
+#pragma once
+
+#include "app/shell/kinds/TurnierDokument.h"
+#include "app/shell/records/DelPartie.h"
+#include "app/shell/records/TabPtzLegende.h"
+#include "app/shell/records/Teilnehmer.h"
+
+#include "gantrel/base/KvArray.h"
+#include "gantrel/base/KvStringW.h"
+
+#include <vector>
+
+struct ModusEinstellungen;
+
+class ChlDok : public TurnierDokument {
+public:
+    static constexpr int Modus = 16;
+    static constexpr int MinTeams = 4;
+    static constexpr int MaxTeams = 256;
+    static constexpr int AnzahlSpieltage = 6;
+    static const TurnierDateiTyp DateiTyp;
+
+    explicit ChlDok(TurnierUmgebung* umgebung = nullptr);
+    ~ChlDok() override;
+
+    // ---- KvDokument
+    // Fragt, ob die Partien gleich besetzt werden.
+    int OnNeuesDokument() override;
+    int OnSpeichernDokument(const wchar_t* pfad) override;
+    KvStringW GetTurnierTitel() const override { return m_D.Titel; }
+    int GetKoArt() const override { return static_cast<int>(m_D.KoArt); }
+    void SetKoArt(int art) override { m_D.KoArt = art < 0 ? 0u : static_cast<unsigned>(art); }
+
+    // Die Ligaphase aus den Einstellungen (4 bis 256 Mannschaften); mitPlan besetzt die Spiele nach dem
+    // Kreisverfahren, sonst bleiben sie leer. Eine Zahl außerhalb: false, das Dokument bleibt.
+    bool ErstelleNeu(const ModusEinstellungen& e, bool mitPlan);
+
+    // ---- Lesen
+    int GetAnzahlTeams() const { return static_cast<int>(m_D.Teams.size()); }
+    const Teilnehmer* GetTeam(int i) const;
+    const Tabellenreihe* GetReihe(int i) const;
+    int GetAnzahlSpieltage() const { return static_cast<int>(m_D.Spieltage.size()); }
+    const DELSpieltage* GetSpieltag(int d) const;
+    const DelPartie* GetPartie(int d, int m) const;
+    int GetOffenePartien() const { return m_D.Offen; }
+    int GetGesamtPartien() const { return m_D.Gesamt; }
+    int GetTabellenTyp() const { return m_D.TabellenTyp; }
+    const EishockeyPunktwerte& GetPunktwerte() const { return m_D.Punkte; }
+    int GetPunkteUnentschieden() const { return m_D.PunkteRemis; }
+    bool IstLiveAbgleich() const { return m_D.Live; }
+    const KvStringW& GetTitel() const { return m_D.Titel; }
+    const KvStringW& GetKuerzel() const { return m_D.Kuerzel; }
+
+    // ---- Operationen
+    // Endstand des Spiels m am Spieltag d (beide Seiten nötig): ein neu fertiges Spiel ist nicht mehr offen,
+    // auch wenn der Tabellentyp keine Tabelle führt; ein altes Ergebnis geht heraus, das neue wird gebucht.
+    bool SetzeErgebnis(int d, int m, int heim, int gast, bool overtime, bool penalty);
+    bool OeffneErgebnis(int d, int m);
+    // Teilnehmer i (-1: keiner) auf eine Seite (1 Heim, 2 Gast) eines offenen Spiels.
+    bool SetzeTeilnehmer(int d, int m, int seite, int i);
+    bool BenenneTeilnehmer(int i, const KvStringW& name);
+    bool SetzeTitel(const KvStringW& titel, const KvStringW& kuerzel);
+    // Neue Punktwerte: die Punkte aller Mannschaften neu aus ihren Zählern (Remis inbegriffen).
+    bool SetzePunktwerte(const EishockeyPunktwerte& werte, int remis);
+    // Ordnet die Tabelle (auch ohne Änderung gilt das Dokument als geändert).
+    void SortiereTabelle();
+
+    bool IstStimmig() const { return IstStimmig(m_D); }
+
+private:
+    struct Daten {
+        std::vector<Teilnehmer> Teams;
+        std::vector<Tabellenreihe> Reihen;
+        std::vector<DELSpieltage> Spieltage;
+        KvArray<TabPtzLegende> Legende{20};
+        KvStringW Titel, LigaPfad, Kuerzel;
+        EishockeyPunktwerte Punkte;
+        int PunkteRemis = 0;
+        unsigned KoArt = 0;
+        int Modus = ChlDok::Modus;
+        int TabellenTyp = 0;
+        int Folge = 0;
+        int AktTab = 0;
+        int Offen = 0;
+        int Gesamt = 0;
+        int SpieleProTag = 0;
+        int Abfragegrenze = 5;
+        int Bereich[2] = {};
+        int Ausdehnung[2] = {};
+        bool Mitgetragen = false; // nur von der Datei gelesen und geschrieben
+        bool Live = false;
+    };
+
+    static bool IstStimmig(const Daten& d);
+    DelPartie* Partie(int d, int m);
+    bool Zaehlt() const { return m_D.TabellenTyp == 0 || m_D.TabellenTyp == 1; }
+    void Ordne();
+
+    // Datei (ChlDokDatei.cpp)
+    bool Schreibe(KvDateiStream& archiv) const;
+    static DateiLeser::Ergebnis Lese(DateiLeser& leser, Daten& d);
+    DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    void NachDemOeffnen() override;
+
+    Daten m_D;
+};

@@ -1,0 +1,129 @@
+// Die Datei ".chl": nach Öffnen und Speichern Byte für Byte dieselbe; ein gespeicherter Live-Abgleich läuft
+// nach dem Öffnen nicht; eine andere Version (auch die der Gruppen und Runden) heißt "Falsche Version", jede
+// Kürzung und jede beschädigte Anzahl wird abgelehnt, ohne das Dokument zu ändern.
+#include "app/modes/icehockey/ChlDok.h"
+#include "tests/support/KvDateiPruefung.h"
+#include "tests/support/KvTestHilfe.h"
+#include "tests/support/KvTestUmgebung.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using kvtest::Text;
+
+void Fuelle(ChlDok& dok) {
+    ModusEinstellungen e;
+    e.AnzahlTeilnehmer = 4;
+    e.PunkteSieg = 3;
+    e.PunkteOvertimeSieg = 2;
+    e.PunkteOvertimeNiederlage = 1;
+    e.PunktePenaltySieg = 2;
+    e.PunktePenaltyNiederlage = 1;
+    e.PunkteUnentschieden = 1;
+    e.Titel = L"T";
+    e.Einheit[0] = L'X';
+    ASSERT_TRUE(dok.ErstelleNeu(e, true));
+    for (int i = 0; i < 4; ++i)
+        dok.BenenneTeilnehmer(i, KvStringW(std::wstring(1, static_cast<wchar_t>(L'A' + i)).c_str()));
+    ASSERT_TRUE(dok.SetzeErgebnis(0, 0, 3, 2, true, false));
+    ASSERT_TRUE(dok.SetzeErgebnis(0, 1, 1, 1, false, false));
+    dok.SetKoArt(1);
+}
+
+std::string Abdruck(const ChlDok& dok) {
+    std::wstring t = Text(dok.GetTitel()) + L"|" + std::to_wstring(dok.GetAnzahlTeams()) + L"|" +
+                     std::to_wstring(dok.GetOffenePartien()) + L"|" + std::to_wstring(dok.GetKoArt());
+    for (int r = 0; const Tabellenreihe* z = dok.GetReihe(r); ++r)
+        t += L"|" + (z->Tln ? Text(z->Tln->Name) : L"?") + std::to_wstring(z->Platz) + L"," +
+             std::to_wstring(z->Tln ? z->Tln->Zaehler[EzPunkte] : -1);
+    for (int d = 0; d < dok.GetAnzahlSpieltage(); ++d)
+        for (int m = 0; const DelPartie* p = dok.GetPartie(d, m); ++m)
+            t += L"|" + std::to_wstring(p->ToreHeim) + (p->Fertig ? L"f" : L"") + (p->Heim ? Text(p->Heim->Name) : L"?");
+    return kvtest::Utf8(t);
+}
+
+// Kopf: Version, dann 15 Zahlen (Mannschaften, …, K.-o.-Art, Spieltage), zwei Marken, fünf Zahlen, Texte.
+const size_t Zahlen = kvtest::DateiText(L"Version 01.00.00").size();
+const size_t Live = Zahlen + 15 * 4 + 1;
+
+} // namespace
+
+TEST(ChlDatei, SpeichernUndOeffnenGebenDieselbeDatei) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const std::wstring erste = ordner.Datei(L"erste.chl");
+    std::string vorher;
+    {
+        ChlDok dok(&u);
+        Fuelle(dok);
+        vorher = Abdruck(dok);
+        ASSERT_EQ(dok.OnSpeichernDokument(erste.c_str()), 1);
+    }
+    const std::vector<unsigned char> bytes = kvtest::LeseDatei(erste);
+    {
+        ChlDok dok(&u);
+        ASSERT_EQ(dok.OnOpenDokument(erste.c_str()), 1);
+        EXPECT_EQ(Abdruck(dok), vorher);
+        ASSERT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"zweite.chl").c_str()), 1);
+        dok.OnCloseDokument();
+        EXPECT_EQ(kvtest::LeseDatei(ordner.Datei(L"zweite.chl")), bytes);
+    }
+    // Mit gesetzter Marke des Live-Abgleichs gespeichert: geöffnet läuft er nicht.
+    ASSERT_EQ(bytes[Live], 0);
+    std::vector<unsigned char> live = bytes;
+    live[Live] = 1;
+    const std::wstring pfad = ordner.Datei(L"live.chl");
+    ASSERT_TRUE(kvtest::SchreibeDatei(pfad, live.data(), live.size()));
+    ChlDok dok(&u);
+    ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1);
+    EXPECT_FALSE(dok.IstLiveAbgleich());
+    EXPECT_EQ(Abdruck(dok), vorher);
+
+    // Ein Speichern, das scheitert (der Ordner fehlt), lässt die alte Datei und die Änderungsmarke.
+    ASSERT_TRUE(dok.SetzeErgebnis(1, 0, 1, 0, false, false));
+    EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"fehlt\\dritte.chl").c_str()), 0);
+    EXPECT_TRUE(dok.GetAenderungsStatus());
+}
+
+TEST(ChlDatei, FremdeVersionenUndBeschaedigteDateien) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    for (const wchar_t* erster : {L"Version 01.00.00.00", L"Eishockey Runde", L"Version 01.00.01"}) {
+        kvtest::ArchivBytes a;
+        a.S(erster).I(4);
+        const std::wstring pfad = ordner.Datei(L"fremd.chl");
+        ASSERT_TRUE(kvtest::SchreibeDatei(pfad, a.b.data(), a.b.size()));
+        ChlDok dok(&u);
+        u.Meldungen.clear();
+        EXPECT_EQ(dok.OnOpenDokument(pfad.c_str()), 0);
+        EXPECT_EQ(u.Titel(), L"Falsche Version") << kvtest::Utf8(erster);
+        EXPECT_EQ(dok.GetAnzahlTeams(), 0);
+    }
+    {
+        ChlDok dok(&u);
+        Fuelle(dok);
+        ASSERT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"gut.chl").c_str()), 1);
+    }
+    const std::vector<unsigned char> gut = kvtest::LeseDatei(ordner.Datei(L"gut.chl"));
+    ASSERT_EQ(gut[Zahlen], 4);
+    ASSERT_EQ(gut[Zahlen + 14 * 4], 6);
+    ChlDok ziel;
+    kvtest::DateiPruefung p = kvtest::DokumentPruefung(ziel, [&] { return Abdruck(ziel); }, "Eishockey-Ligaphase");
+    p.KopfBytes = Live + 1 + 5 * 4;
+    p.KippSchritt = 5;
+    p.Zaehler = {{Zahlen, 4, "Mannschaften"},
+                 {Zahlen + 10 * 4, 4, "Reiter"},
+                 {Zahlen + 11 * 4, 4, "offene Spiele"},
+                 {Zahlen + 12 * 4, 4, "alle Spiele"},
+                 {Zahlen + 13 * 4, 4, "K.-o.-Art"},
+                 {Zahlen + 14 * 4, 4, "Spieltage"},
+                 {Live + 1 + 4, 4, "Spiele je Spieltag"}};
+    const kvtest::DateiBilanz bilanz =
+        kvtest::PruefeBeschaedigteDateien(gut, p, ordner.Datei(L"ziel.chl"), ordner.Datei(L"versuch.chl"));
+    EXPECT_EQ(bilanz.Kuerzungen, static_cast<int>(gut.size()));
+    EXPECT_EQ(bilanz.Angenommen, bilanz.Stimmig);
+}
