@@ -263,6 +263,8 @@ struct TurnierArt {
     TurnierArtAnmeldung Anmeldung;
 
     bool IstVerfuegbar() const { return Anmeldung.ErzeugeDokument != nullptr; }
+    // Der Importweg, den die Anmeldung trägt: eine Quelle ohne ihren Ersteller fällt weg.
+    ImportWeg TragenderImport() const;
     const ModusBeschreibung* Modus(int code) const;
     // Die Phase zum Code des Folgeplan-Dialogs (oder zum Wert in der Datei des Wirts); null: keine.
     const KoPhase* Phase(int code) const;

@@ -56,6 +56,14 @@ const ModusBeschreibung* TurnierArt::Modus(int code) const {
     return nullptr;
 }
 
+ImportWeg TurnierArt::TragenderImport() const {
+    const bool openliga = (Import == ImportWeg::OpenligaOderCsv || Import == ImportWeg::NurOpenliga) &&
+                          Anmeldung.ErstelleVonOpenliga;
+    const bool csv = (Import == ImportWeg::OpenligaOderCsv || Import == ImportWeg::NurCsv) && Anmeldung.ErstelleAusCsv;
+    if (openliga && csv) return ImportWeg::OpenligaOderCsv;
+    return openliga ? ImportWeg::NurOpenliga : csv ? ImportWeg::NurCsv : ImportWeg::Keiner;
+}
+
 const KoPhase* TurnierArt::Phase(int code) const {
     if (!Wirt) return nullptr;
     for (const KoPhase& p : Wirt->Phasen)

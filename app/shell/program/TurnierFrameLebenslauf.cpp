@@ -116,9 +116,16 @@ bool TurnierFrame::LegeNeuAn(const TurnierArt& art) {
 
 bool TurnierFrame::FuelleNeu(const TurnierArt& art, KvDokument& dok) {
     if (!m_Einstellungen.Import || art.Import == ImportWeg::Keiner) return dok.OnNeuesDokument() != 0;
+    // Die Seite bot "Import" an, die Art kann aber (noch) keinen Plan einlesen: sagen, statt still abzubrechen.
+    const ImportWeg weg = art.TragenderImport();
+    if (weg == ImportWeg::Keiner) {
+        Melde(L"Für diese Turnierart ist der Import in dieser Version noch nicht verfügbar.", L"Import",
+              MB_OK | MB_ICONINFORMATION);
+        return false;
+    }
     OpenligaLigaWahl wahl;
     KvStringW csv;
-    switch (FrageImport(art.Import, wahl, csv)) {
+    switch (FrageImport(weg, wahl, csv)) {
     case ImportQuelle::Openliga:
         return art.Anmeldung.ErstelleVonOpenliga && art.Anmeldung.ErstelleVonOpenliga(dok, wahl);
     case ImportQuelle::Csv:

@@ -110,4 +110,34 @@ TEST(TurnierArten, VerfuegbarErstMitAnmeldung) {
               L"Der Turniermodus \"Runden mit Hin/Rückspiel\" ist in dieser Version noch nicht verfügbar.");
 }
 
+// Angeboten wird nur, wofür die Anmeldung einen Ersteller hat; ohne jeden bleibt kein Import.
+bool ErstelleOpenligaProbe(KvDokument&, const OpenligaLigaWahl&) {
+    return true;
+}
+bool ErstelleCsvProbe(KvDokument&, const KvStringW&) {
+    return true;
+}
+
+TEST(TurnierArten, ImportNurMitErsteller) {
+    using W = ImportWeg;
+    const struct {
+        W angesagt;
+        bool openliga, csv;
+        W getragen;
+    } faelle[] = {
+        {W::OpenligaOderCsv, true, true, W::OpenligaOderCsv}, {W::OpenligaOderCsv, false, true, W::NurCsv},
+        {W::OpenligaOderCsv, true, false, W::NurOpenliga},   {W::OpenligaOderCsv, false, false, W::Keiner},
+        {W::NurCsv, true, false, W::Keiner},                 {W::NurCsv, false, true, W::NurCsv},
+        {W::NurOpenliga, true, true, W::NurOpenliga},         {W::Keiner, true, true, W::Keiner},
+    };
+    for (const auto& f : faelle) {
+        TurnierArt art{};
+        art.Import = f.angesagt;
+        if (f.openliga) art.Anmeldung.ErstelleVonOpenliga = &ErstelleOpenligaProbe;
+        if (f.csv) art.Anmeldung.ErstelleAusCsv = &ErstelleCsvProbe;
+        EXPECT_EQ(art.TragenderImport(), f.getragen)
+            << static_cast<int>(f.angesagt) << " " << f.openliga << " " << f.csv;
+    }
+}
+
 } // namespace
