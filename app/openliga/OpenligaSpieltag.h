@@ -54,4 +54,45 @@ inline bool Minuten(const SYSTEMTIME& z, long long& ergebnis) {
     return Minuten(z.wYear, z.wMonth, z.wDay, z.wHour, z.wMinute, ergebnis);
 }
 
+// Ein Spiel läuft vom Anstoß bis 300 Minuten danach (beide Enden eingeschlossen), in echten Minuten: auch
+// über Mitternacht. Gilt für jeden Plan, der live abgleicht.
+constexpr int LaufzeitMinuten = 300;
+bool LaeuftNachUhr(const tm& anstoss, const SYSTEMTIME& jetzt);
+// Fällig für einen Abgleich: Anstoß heute, oder früher und noch offen.
+bool IstFaellig(const tm& anstoss, bool offen, const SYSTEMTIME& jetzt);
+
+// Die Gruppen einer Liga ("/getavailablegroups/" + Ligapfad, gelesen von OpenligaLigaAuswahl::ParseGruppen).
+// Die Liste wird erst ersetzt, wenn Abruf und Lesen gelangen; sonst false und sie ist leer.
+bool HoleGruppen(const KvStringW& ligaPfad, KvArray<GroupData>& gruppen);
+// Die Gruppen, die eine K.-o.-Phase nimmt: ihr Name enthält "final", "Final", "Endspiel", "Runde" oder
+// "runde"; in ihrer Folge.
+KvArray<GroupData> KoPhasenGruppen(const KvArray<GroupData>& gruppen);
+// Die Reihenfolge-ID als Zahl; 0, wenn sie keine ist.
+int GruppenNummer(const GroupData& gruppe);
+// Die Teamnamen einer Liga ("/getavailableteams/" + Ligapfad); false ohne Teams.
+bool HoleTeams(const KvStringW& ligaPfad, KvArray<KvStringW>& teams);
+// Die Teamprüfung jedes Plans: holt die Teams, sammelt, wer nicht angemeldet ist, und zählt die
+// übrigen. true, wenn so viele Teams passen, wie der Plan Teilnehmer hat; sonst sagt fehlend, wie viele
+// Teilnehmer ohne Team blieben. false auch ohne Ligapfad oder Teamliste.
+template <class IstTeilnehmer>
+bool PruefeTeams(const KvStringW& ligaPfad, int anzahl, IstTeilnehmer istTeilnehmer, KvArray<KvStringW>& fremde,
+                 int* fehlend) {
+    if (fehlend) *fehlend = 0;
+    KvArray<KvStringW> teams;
+    if (ligaPfad.getCount() == 0 || !HoleTeams(ligaPfad, teams)) return false;
+    fremde.DeleteAllElemente();
+    int treffer = 0;
+    for (long long i = 0; i < teams.GetAnzahlElemente(); ++i) {
+        if (istTeilnehmer(teams[i]))
+            ++treffer;
+        else
+            fremde.AddElement(teams[i]);
+    }
+    if (treffer == anzahl) return true;
+    if (fehlend) *fehlend = anzahl - treffer;
+    return false;
+}
+// Die Meldung einer gescheiterten Teamprüfung beim Start des Abgleichs: Zahl und Namen.
+KvStringW AbweichungsText(int fehlend, const KvArray<KvStringW>& fremde);
+
 } // namespace openligaspieltag

@@ -61,6 +61,9 @@ public:
     bool ImportiereRunde(const KvStringW& pfad);
     // Neue Namen der Teilnehmer der Reihe nach ("Rundenteilnehmer,n", dann die Namen), nach Rückfrage.
     bool ImportiereTeilnehmer(const KvStringW& pfad);
+    // Ergebnisse (und Torlisten) aus einer Textdatei: die ganze Datei wird geprüft, bevor sich etwas ändert.
+    // false: nicht gelesen oder abgelehnt (gemeldet), der Plan bleibt.
+    bool ImportiereErgebnisse(const KvStringW& pfad);
 
     // ---- Lesen
     int GetAnzahlRunden() const { return static_cast<int>(m_D.Eintraege.size()); } // die Einträge

@@ -167,6 +167,8 @@ public:
     // Paarungen und Anstoß einer Runde; Runde 1 ersetzt nach Rückfrage alle Teilnehmer und leert die
     // späteren Runden. Gelesen und geprüft wird die ganze Datei, bevor sich etwas ändert.
     bool ImportiereRunde(const KvStringW& pfad);
+    // Satzergebnisse aus einer ".csv"-Datei (Paarungszeilen, dann "Satz n,a:b"). false: nicht gelesen (gemeldet).
+    bool ImportiereErgebnisse(const KvStringW& pfad);
 
 private:
     struct Daten {
