@@ -2,7 +2,7 @@
 
 Eine Antwort des Szenarios mit "openfootball" (Pfad unter den Realdaten) und "art":
   "spiele"  die Spiele der Runden "runden" (Liste der round-Namen), wahlweise nur der Gruppe "gruppe"
-            (group-Name); als Gruppe "name" mit "id". "offen": true liefert sie ohne Ergebnis, ungespielt.
+            (group-Name) und nur vom Tag "ab" bis vor den Tag "vor" (JJJJ-MM-TT); als Gruppe "name" mit "id". "offen": true liefert sie ohne Ergebnis, ungespielt.
   "teams"   jedes Team der Runden "runden" einmal, in der Folge des ersten Auftretens.
 Spiel-IDs folgen der Folge der Runden und darin der Datei, so dass die Dienstfolge (nach ID) dieser Folge
 gleicht; "erste_id" verschiebt sie. Ein Elfmeterschießen zählt im Ergebnis "nach Elfmeterschießen" mit.
@@ -20,8 +20,10 @@ def _spiele(alle, antwort):
     runden = antwort.get("runden", [])
     gruppe = antwort.get("gruppe")
     # In der Folge der Runden, innerhalb einer Runde in der Folge der Datei.
+    vor = antwort.get("vor", "9999")
+    ab = antwort.get("ab", "0000")
     return [(i, m) for r in runden for i, m in enumerate(alle)
-            if m["round"] == r and (gruppe is None or m.get("group") == gruppe)]
+            if m["round"] == r and (gruppe is None or m.get("group") == gruppe) and ab <= m["date"] < vor]
 
 
 def _tore(m):
@@ -45,7 +47,7 @@ def _tore(m):
 def _spiel(m, antwort, mid):
     m = dict(m, _id=mid)
     zeit = "%sT%s:00" % (m["date"], m.get("time", "18:00"))
-    offen = bool(antwort.get("offen"))
+    offen = bool(antwort.get("offen")) or "ft" not in m["score"]
     s = m["score"]
     ergebnisse = []
     if not offen:

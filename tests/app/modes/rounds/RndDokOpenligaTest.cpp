@@ -2,6 +2,8 @@
 // openfootball erzeugt werden: Plan aus der Liga, "Check Runden", der Live-Abgleich mit einer Testuhr und
 // kaputte Antworten, die nichts am Plan ändern.
 #include "app/modes/rounds/RndDok.h"
+#include "app/modes/rounds/RndHRDok.h"
+#include "app/modes/rounds/SatzTurnierDok.h"
 
 #include "tests/support/KvOpenligaServer.h"
 #include "tests/support/KvTestUmgebung.h"
@@ -272,6 +274,79 @@ TEST_F(RndOpenliga, KaputteAntwortenAendernNichts) {
     EXPECT_TRUE(gleich());
     EXPECT_FALSE(dok.IstOpenligaSyncAktiv());
     EXPECT_EQ(u.Meldungen.size(), 1u);
+}
+
+// Satzrunden aus derselben Liga: ein Satz je Spiel, der Endstand ist der Satz; das Finale hat einen Platz.
+TEST_F(RndOpenliga, SatzplanAusDerLiga) {
+    SatzTurnierDok dok(&u);
+    dok.SetOpenligaTeilnehmer(namen);
+    dok.SetOpenligaGruppen(Gruppen({L"Achtelfinale", L"Viertelfinale", L"Halbfinale", L"Finale"}));
+    ASSERT_TRUE(dok.ErstelleVonOpenliga(L"WM 2022", L"wmko/2022"));
+    EXPECT_TRUE(u.Meldungen.empty());
+    ASSERT_EQ(dok.GetAnzahlRunden(), 4);
+    EXPECT_EQ(dok.GetBestOf(), 1);
+    EXPECT_EQ(W(dok.GetRunde(3)->Name), L"Finale");
+    for (int r = 0; r < 4; ++r) {
+        std::vector<std::wstring> sieger;
+        for (int m = 0; m < dok.GetAnzahlPartien(r); ++m) {
+            const SatzRundenPartie& p = *dok.GetPartie(r, m);
+            EXPECT_TRUE(SatzTurnierDok::IstFertig(p)) << r << "/" << m;
+            sieger.push_back(p.SaetzeHeim > p.SaetzeGast ? W(p.Heim) : W(p.Gast));
+        }
+        // Im Finale gibt es kein Spiel um Platz 3: der zweite Dienst-Eintrag bleibt liegen.
+        std::vector<std::wstring> erwartet = WmSieger[r];
+        if (r == 3) erwartet.resize(1);
+        EXPECT_EQ(sieger, erwartet) << "Runde " << r;
+    }
+    EXPECT_EQ(dok.GetPartie(3, 0)->Saetze[0].PunkteHeim, 7);
+
+    SatzTurnierDok zwoelf(&u);
+    KvArray<KvStringW> z;
+    for (int i = 0; i < 12; ++i) z.AddElement(namen[i]);
+    zwoelf.SetOpenligaTeilnehmer(z);
+    zwoelf.SetOpenligaGruppen(Gruppen({L"Achtelfinale", L"Viertelfinale", L"Halbfinale", L"Finale"}));
+    EXPECT_FALSE(zwoelf.ErstelleVonOpenliga(L"WM", L"wmko/2022"));
+    ASSERT_FALSE(u.Meldungen.empty());
+    EXPECT_EQ(u.Meldungen.back().text,
+              L"Die Teilnehmeranzahl stimmt nicht mit Rundensystem überein, Anzahl Teilnehmer bei OpenligaDB ist 12");
+}
+
+// Champions League 2024/25 mit Hin- und Rückspiel: die Rückspiele kommen an die Stelle ihres Hinspiels (der
+// Dienst liefert sie in anderer Folge), die Paarungen werden über beide Spiele entschieden.
+TEST_F(RndOpenliga, HinUndRueckspielNachUmgekehrterPaarung) {
+    KvArray<OpenligaDB> teams;
+    ASSERT_TRUE(OpenligaDienst::ParseTeams(Hole(L"/getavailableteams/cl/2024"), teams));
+    ASSERT_EQ(teams.GetAnzahlElemente(), 16);
+    RndHRDok dok(&u);
+    ModusEinstellungen e;
+    e.Modus = RndHRDok::Modus;
+    e.FeldGroesse = 16;
+    ASSERT_TRUE(dok.ErstelleNeu(e));
+    for (int n = 0; n < 16; ++n) ASSERT_TRUE(dok.BenenneTeilnehmer(n, teams[15 - n].Team1));
+    u.Meldungen.clear();
+    u.Liga.LigaPfad = L"cl/2024";
+    dok.UebernehmeOpenligaPlan();
+    EXPECT_TRUE(u.Meldungen.empty()) << (u.Meldungen.empty() ? "" : kvtest::Utf8(u.Meldungen[0].text.c_str()));
+    const RndHRRunde& hin = *dok.GetRunde(0);
+    const RndHRRunde& rueck = *dok.GetRunde(1);
+    ASSERT_EQ(rueck.HinspielIndex, 0);
+    std::vector<std::wstring> sieger;
+    for (int j = 0; j < 8; ++j) {
+        SCOPED_TRACE(j);
+        EXPECT_TRUE(hin.Partien[j].Fertig);
+        EXPECT_TRUE(rueck.Partien[j].Fertig);
+        EXPECT_EQ(rueck.Partien[j].Heim, hin.Partien[j].Gast);
+        EXPECT_EQ(rueck.Partien[j].Gast, hin.Partien[j].Heim);
+        sieger.push_back(W(dok.GetTeilnehmerName(dok.PaarungsSieger(1, j))));
+    }
+    // Atlético gewinnt hier, weil openfootball das Elfmeterschießen 4:4 aufschreibt.
+    EXPECT_EQ(sieger, (std::vector<std::wstring>{L"Aston Villa FC (ENG)", L"Club Atlético de Madrid (ESP)",
+                                                 L"Arsenal FC (ENG)", L"Borussia Dortmund (GER)",
+                                                 L"FC Internazionale Milano (ITA)", L"Paris Saint-Germain FC (FRA)",
+                                                 L"FC Bayern München (GER)", L"FC Barcelona (ESP)"}));
+    EXPECT_TRUE(rueck.Partien[5].NachEntscheidung); // Liverpool - PSG
+    // Das Endspiel ist noch offen: es bleibt ohne Ergebnis.
+    EXPECT_FALSE(dok.GetRunde(6)->Partien[0].Fertig);
 }
 
 } // namespace
