@@ -50,10 +50,11 @@ def _spiel(m, antwort, mid):
     offen = bool(antwort.get("offen")) or "ft" not in m["score"]
     s = m["score"]
     ergebnisse = []
-    if not offen:
+    if not offen and "ht" in s:
         ergebnisse.append({"resultID": mid * 10 + 1, "resultName": "Halbzeit", "pointsTeam1": s["ht"][0],
                            "pointsTeam2": s["ht"][1], "resultOrderID": 1, "resultTypeID": 1,
                            "resultDescription": ""})
+    if not offen:
         ende = s.get("et", s["ft"])
         ergebnisse.append({"resultID": mid * 10 + 2, "resultName": "Endergebnis", "pointsTeam1": ende[0],
                            "pointsTeam2": ende[1], "resultOrderID": 2, "resultTypeID": 2, "resultDescription": ""})

@@ -171,14 +171,17 @@ TEST_F(RndOpenliga, StartMitFehlendemTeamNenntAbweichung) {
                                    L"Teilnehmern\n" + fehlend + L"\n");
 }
 
-// Eine Gruppenliste mit einem Namen ohne Reihenfolge-ID oder abgeschnitten endet am Ende der Antwort und lässt
-// keine halbe Liste stehen.
+// Eine Gruppenliste mit einem Namen ohne Reihenfolge-ID endet am Ende der Antwort (der Name fällt weg); eine
+// abgeschnittene Liste lässt keine halbe Liste stehen.
 TEST_F(RndOpenliga, KaputteGruppenlisten) {
-    for (const wchar_t* liga : {L"ohneid/2022", L"abgeschnitten/2022"}) {
-        dok.SetOpenligaGruppen(Gruppen({L"Alt"}));
-        EXPECT_FALSE(dok.HoleOpenligaGruppen(liga)) << kvtest::Utf8(liga);
-        EXPECT_EQ(dok.GetOpenligaGruppen().GetAnzahlElemente(), 0);
-    }
+    dok.SetOpenligaGruppen(Gruppen({L"Alt"}));
+    EXPECT_TRUE(dok.HoleOpenligaGruppen(L"ohneid/2022"));
+    ASSERT_EQ(dok.GetOpenligaGruppen().GetAnzahlElemente(), 1);
+    EXPECT_EQ(W(dok.GetOpenligaGruppen()[0].groupName), L"Finale");
+    EXPECT_EQ(W(dok.GetOpenligaGruppen()[0].groupOrderID), L"4");
+    dok.SetOpenligaGruppen(Gruppen({L"Alt"}));
+    EXPECT_FALSE(dok.HoleOpenligaGruppen(L"abgeschnitten/2022"));
+    EXPECT_EQ(dok.GetOpenligaGruppen().GetAnzahlElemente(), 0);
 }
 
 // Ein Spiel um 14:00 läuft bis 19:00 einschließlich; danach bleibt die Marke, wie sie war.

@@ -202,6 +202,7 @@ TEST(RndErgebnisImport, ToreEntscheidungUndSieger) {
                                                 L"C,D,1:1,0\r\n"
                                                 L"E,F,1:3,1\r\n"));
     dok.SetAenderungsStatus(0);
+    u.Meldungen.clear();
     ASSERT_TRUE(dok.ImportiereErgebnisse(KvStringW(pfad.c_str())));
     EXPECT_TRUE(u.Meldungen.empty());
     EXPECT_EQ(dok.GetAenderungsStatus(), 1);
