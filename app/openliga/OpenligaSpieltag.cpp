@@ -79,7 +79,7 @@ bool IstFaellig(const tm& anstoss, bool offen, const SYSTEMTIME& jetzt) {
     return tag == heute || (tag < heute && offen);
 }
 
-bool HoleGruppen(const KvStringW& ligaPfad, KvArray<GroupData>& gruppen) {
+bool HoleGruppen(const KvStringW& ligaPfad, KvArray<GroupData>& gruppen, bool nurKoPhase) {
     gruppen.DeleteAllElemente();
     const KvStringW url = OpenligaEinstellungen::LigaAdresse(L"/getavailablegroups/", ligaPfad);
     KvStringA antwort;
@@ -90,7 +90,7 @@ bool HoleGruppen(const KvStringW& ligaPfad, KvArray<GroupData>& gruppen) {
         MeldeLesefehler(meldung);
         return false;
     }
-    gruppen = gelesen;
+    gruppen = nurKoPhase ? KoPhasenGruppen(gelesen) : gelesen;
     return gruppen.GetAnzahlElemente() > 0;
 }
 
@@ -130,6 +130,34 @@ bool HoleTeams(const KvStringW& ligaPfad, KvArray<KvStringW>& teams) {
     teams.DeleteAllElemente();
     for (long long i = 0; i < gelesen.GetAnzahlElemente(); ++i) teams.AddElement(gelesen[i].Team1);
     return teams.GetAnzahlElemente() > 0;
+}
+
+Abruf HoleGeaendertenSpieltag(const KvStringW& ligaPfad, int nummer, const tm* gespeichert, tm& neu,
+                              KvArray<matcholgdb>& spiele) {
+    if (gespeichert) {
+        // Eine Kopie: der gespeicherte Stand gehört einem Dokument, das während des Abrufs gehen kann.
+        const tm alt = *gespeichert;
+        bool abgerufen = false;
+        KvStringW meldung;
+        const KvStringW url = OpenligaEinstellungen::LigaAdresse(L"/getlastchangedate/", ligaPfad, nummer);
+        const bool neuer =
+            url.getCount() > 0 && OpenligaDienst::PruefeLetzteAenderung(url, neu, alt, abgerufen, &meldung);
+        if (!abgerufen && meldung.getCount() > 0) {
+            MeldeLesefehler(meldung);
+            return Abruf::Unlesbar;
+        }
+        if (!abgerufen) return Abruf::Gescheitert;
+        if (!neuer) return Abruf::Unveraendert;
+    }
+    const KvStringW url = OpenligaEinstellungen::LigaAdresse(L"/getmatchdata/", ligaPfad, nummer);
+    KvStringA antwort;
+    if (url.getCount() == 0 || !OpenligaDienst::HoleJsonVonOpenliga(url, antwort)) return Abruf::Gescheitert;
+    KvStringW meldung;
+    if (!OpenligaDienst::ParseMatchDaten(antwort, spiele, &meldung)) {
+        MeldeLesefehler(meldung);
+        return Abruf::Unlesbar;
+    }
+    return Abruf::Geholt;
 }
 
 KvStringW AbweichungsText(int fehlend, const KvArray<KvStringW>& fremde) {

@@ -7,7 +7,6 @@
 #include "app/modes/groups/GruppenTurnierDok.h"
 
 #include "app/openliga/OpenligaDurchgang.h"
-#include "app/openliga/OpenligaEinstellungen.h"
 #include "app/openliga/OpenligaSpieltag.h"
 
 #include <cstring>
@@ -17,7 +16,6 @@ namespace {
 
 using openligaspieltag::HoleSpieltag;
 using openligaspieltag::ImportDienst;
-using openligaspieltag::MeldeLesefehler;
 
 constexpr const wchar_t* FalscherPlan =
     L"Teinehmer im Plan OpenligaDB stimmen nicht mit Teilnehmer im diesem Turnierplan überein";
@@ -34,14 +32,13 @@ bool GleicheZeitUndTore(const Partie& a, const Partie& b) {
 } // namespace
 
 bool GruppenTurnierDok::PruefeOpenligaPlan(const KvStringW& ligaPfad, int* abweichungen) {
-    return openligaspieltag::PruefeTeams(
-        ligaPfad, m_D.AnzahlTeilnehmer,
-        [this](const KvStringW& team) { return FindeTeilnehmer(Text(team)) >= 0; }, m_OpenligaFremdTeams,
-        abweichungen);
+    return openligaspieltag::PruefeLigaTeams(*this, ligaPfad, m_D.AnzahlTeilnehmer,
+                                             [this](const KvStringW& team) { return FindeTeilnehmer(Text(team)) >= 0; },
+                                             m_OpenligaFremdTeams, abweichungen);
 }
 
 bool GruppenTurnierDok::HoleOpenligaGruppen(const KvStringW& ligaPfad) {
-    return openligaspieltag::HoleGruppen(ligaPfad, m_OpenligaGruppen);
+    return openligaspieltag::HoleLigaGruppen(*this, ligaPfad, false, m_OpenligaGruppen);
 }
 
 bool GruppenTurnierDok::WaehleLiga() {
@@ -137,35 +134,13 @@ bool GruppenTurnierDok::Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert) {
         }
         if (!faellig) continue;
         const bool mitStand = g < static_cast<int>(m_OpenligaAenderungen.size());
-        tm stand{};
-        if (mitStand) {
-            bool abgerufen = false;
-            KvStringW meldung;
-            const KvStringW url = OpenligaEinstellungen::LigaAdresse(L"/getlastchangedate/", m_D.LigaPfad, g + 1);
-            const bool neuer = url.getCount() > 0 &&
-                               OpenligaDienst::PruefeLetzteAenderung(url, stand, m_OpenligaAenderungen[g], abgerufen,
-                                                                     &meldung);
-            if (lebt.expired()) return false;
-            if (!abgerufen && meldung.getCount() > 0) {
-                MeldeLesefehler(meldung);
-                continue;
-            }
-            if (!abgerufen) return false;
-            if (!neuer) continue;
-        }
-        const KvStringW url = OpenligaEinstellungen::LigaAdresse(L"/getmatchdata/", m_D.LigaPfad, g + 1);
-        KvStringA antwort;
-        if (url.getCount() == 0) return false;
-        const bool geholt = OpenligaDienst::HoleJsonVonOpenliga(url, antwort);
-        if (lebt.expired() || !geholt) return false;
+        tm neu{};
         KvArray<matcholgdb> spiele;
-        KvStringW meldung;
-        if (!OpenligaDienst::ParseMatchDaten(antwort, spiele, &meldung)) {
-            // Die Änderungszeit bleibt: der nächste Takt holt die Gruppe wieder.
-            MeldeLesefehler(meldung);
-            continue;
-        }
-        if (mitStand) OpenligaDienst::SpeichereAenderungsDatum(stand, m_OpenligaAenderungen[g]);
+        const openligaspieltag::Abruf abruf = openligaspieltag::HoleGeaendertenSpieltag(
+            m_D.LigaPfad, g + 1, mitStand ? &m_OpenligaAenderungen[g] : nullptr, neu, spiele);
+        if (lebt.expired() || abruf == openligaspieltag::Abruf::Gescheitert) return false;
+        if (abruf != openligaspieltag::Abruf::Geholt) continue;
+        if (mitStand) OpenligaDienst::SpeichereAenderungsDatum(neu, m_OpenligaAenderungen[g]);
 
         for (long long k = 0; k < spiele.GetAnzahlElemente(); ++k) {
             const matcholgdb& s = spiele[k];

@@ -8,7 +8,6 @@
 
 #include "app/modes/rounds/RundenHilfe.h"
 #include "app/openliga/OpenligaDurchgang.h"
-#include "app/openliga/OpenligaEinstellungen.h"
 #include "app/openliga/OpenligaSpieltag.h"
 
 #include <cstring>
@@ -21,7 +20,6 @@ namespace {
 using openligaspieltag::GruppenNummer;
 using openligaspieltag::HoleSpieltag;
 using openligaspieltag::ImportDienst;
-using openligaspieltag::MeldeLesefehler;
 
 constexpr int ZeitenJedenTakt = 5;
 constexpr const wchar_t* FalscherPlan =
@@ -53,18 +51,15 @@ void UebernimmErgebnis(ImportDienst& dienst, const matcholgdb& s, RndPartie& p) 
 // ---------------------------------------------------------------- Gruppen und Teams
 
 bool RndDok::HoleOpenligaGruppen(const KvStringW& ligaPfad) {
-    KvArray<GroupData> gruppen;
-    openligaspieltag::HoleGruppen(ligaPfad, gruppen);
-    m_OpenligaGruppen = m_IstKOPhase ? openligaspieltag::KoPhasenGruppen(gruppen) : gruppen;
-    return m_OpenligaGruppen.GetAnzahlElemente() > 0;
+    return openligaspieltag::HoleLigaGruppen(*this, ligaPfad, m_IstKOPhase, m_OpenligaGruppen);
 }
 
 bool RndDok::PruefeOpenligaPlan(const KvStringW& ligaPfad, int* abweichungen) {
     if (abweichungen) *abweichungen = 0;
     if (m_IstKOPhase) return true;
-    return openligaspieltag::PruefeTeams(
-        ligaPfad, m_D.AnzahlTeilnehmer, [this](const KvStringW& team) { return IstTeilnehmer(team); },
-        m_Abweichungen, abweichungen);
+    return openligaspieltag::PruefeLigaTeams(*this, ligaPfad, m_D.AnzahlTeilnehmer,
+                                             [this](const KvStringW& team) { return IstTeilnehmer(team); },
+                                             m_Abweichungen, abweichungen);
 }
 
 bool RndDok::IstOffen(int r, int m) const {
@@ -374,37 +369,15 @@ bool RndDok::Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert) {
                       openligaspieltag::IstFaellig(p.Anstoss, !p.Fertig, jetzt);
         }
         if (!faellig) continue;
-        const int nummer = GruppenNummer(m_OpenligaGruppen[e]);
         const bool mitStand = e < static_cast<int>(m_AenderungsZeiten.size());
-        tm stand{};
-        if (mitStand) {
-            bool abgerufen = false;
-            KvStringW meldung;
-            const KvStringW url = OpenligaEinstellungen::LigaAdresse(L"/getlastchangedate/", m_D.LigaPfad, nummer);
-            const bool neuer = url.getCount() > 0 &&
-                               OpenligaDienst::PruefeLetzteAenderung(url, stand, m_AenderungsZeiten[e], abgerufen,
-                                                                     &meldung);
-            if (lebt.expired()) return false;
-            if (!abgerufen && meldung.getCount() > 0) {
-                MeldeLesefehler(meldung);
-                continue;
-            }
-            if (!abgerufen) return false;
-            if (!neuer) continue;
-        }
-        const KvStringW url = OpenligaEinstellungen::LigaAdresse(L"/getmatchdata/", m_D.LigaPfad, nummer);
-        KvStringA antwort;
-        if (url.getCount() == 0) return false;
-        const bool geholt = OpenligaDienst::HoleJsonVonOpenliga(url, antwort);
-        if (lebt.expired() || !geholt) return false;
+        tm neu{};
         KvArray<matcholgdb> spiele;
-        KvStringW meldung;
-        if (!OpenligaDienst::ParseMatchDaten(antwort, spiele, &meldung)) {
-            // Die Änderungszeit bleibt: der nächste Takt holt den Spieltag wieder.
-            MeldeLesefehler(meldung);
-            continue;
-        }
-        if (mitStand) OpenligaDienst::SpeichereAenderungsDatum(stand, m_AenderungsZeiten[e]);
+        const openligaspieltag::Abruf abruf = openligaspieltag::HoleGeaendertenSpieltag(
+            m_D.LigaPfad, GruppenNummer(m_OpenligaGruppen[e]), mitStand ? &m_AenderungsZeiten[e] : nullptr, neu,
+            spiele);
+        if (lebt.expired() || abruf == openligaspieltag::Abruf::Gescheitert) return false;
+        if (abruf != openligaspieltag::Abruf::Geholt) continue;
+        if (mitStand) OpenligaDienst::SpeichereAenderungsDatum(neu, m_AenderungsZeiten[e]);
 
         for (long long k = 0; k < spiele.GetAnzahlElemente(); ++k) {
             const matcholgdb& s = spiele[k];

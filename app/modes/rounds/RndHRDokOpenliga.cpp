@@ -19,18 +19,15 @@ using openligaspieltag::ImportDienst;
 } // namespace
 
 bool RndHRDok::HoleOpenligaGruppen(const KvStringW& ligaPfad) {
-    KvArray<GroupData> gruppen;
-    openligaspieltag::HoleGruppen(ligaPfad, gruppen);
-    m_OpenligaGruppen = m_IstKOPhase ? openligaspieltag::KoPhasenGruppen(gruppen) : gruppen;
-    return m_OpenligaGruppen.GetAnzahlElemente() > 0;
+    return openligaspieltag::HoleLigaGruppen(*this, ligaPfad, m_IstKOPhase, m_OpenligaGruppen);
 }
 
 bool RndHRDok::PruefeOpenligaPlan(const KvStringW& ligaPfad, int* abweichungen) {
     if (abweichungen) *abweichungen = 0;
     if (m_IstKOPhase) return true;
-    return openligaspieltag::PruefeTeams(
-        ligaPfad, GetAnzahlTeilnehmer(), [this](const KvStringW& team) { return IstTeilnehmer(team); },
-        m_Abweichungen, abweichungen);
+    return openligaspieltag::PruefeLigaTeams(*this, ligaPfad, GetAnzahlTeilnehmer(),
+                                             [this](const KvStringW& team) { return IstTeilnehmer(team); },
+                                             m_Abweichungen, abweichungen);
 }
 
 bool RndHRDok::IstOffen(int e) const {

@@ -19,10 +19,7 @@ constexpr const wchar_t* NurEinSatz = L"Im Moment werden nur Spielpläne unterst
 } // namespace
 
 bool SatzTurnierDok::HoleOpenligaGruppen(const KvStringW& ligaPfad) {
-    KvArray<GroupData> gruppen;
-    openligaspieltag::HoleGruppen(ligaPfad, gruppen);
-    m_OpenligaGruppen = m_IstKOPhase ? openligaspieltag::KoPhasenGruppen(gruppen) : gruppen;
-    return m_OpenligaGruppen.GetAnzahlElemente() > 0;
+    return openligaspieltag::HoleLigaGruppen(*this, ligaPfad, m_IstKOPhase, m_OpenligaGruppen);
 }
 
 bool SatzTurnierDok::HatOffenenSatz(int r) const {
