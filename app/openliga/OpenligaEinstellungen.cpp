@@ -80,6 +80,8 @@ KvStringW OpenligaEinstellungen::LigaAdresse(const wchar_t* dienst, const KvStri
 }
 
 KvStringW OpenligaEinstellungen::AktuelleGruppeAdresse(const KvStringW& ligaPfad) {
-    size_t schnitt = ligaPfad.FindLast(L'/');
-    return LigaAdresse(L"/getcurrentgroup/", schnitt == KvStringW::npos ? ligaPfad : ligaPfad.left(schnitt));
+    // Ein Pfad ohne Saison ist kein Ligapfad: er wird nicht geraten.
+    const size_t schnitt = ligaPfad.FindLast(L'/');
+    if (schnitt == KvStringW::npos) return KvStringW();
+    return LigaAdresse(L"/getcurrentgroup/", ligaPfad.left(schnitt));
 }

@@ -34,6 +34,6 @@ public:
     // Basisadresse + Dienstpfad + Ligapfad, dahinter "/" und der Spieltag, wenn er nicht negativ ist.
     // Leer, wenn der Ligapfad leer ist oder einen leeren Teil, "." oder ".." enthält.
     static KvStringW LigaAdresse(const wchar_t* dienst, const KvStringW& ligaPfad, int spieltag = -1);
-    // "/getcurrentgroup/" + Kürzel (der Ligapfad bis zum letzten Schrägstrich).
+    // "/getcurrentgroup/" + Kürzel (der Ligapfad bis zum letzten Schrägstrich); leer ohne Schrägstrich.
     static KvStringW AktuelleGruppeAdresse(const KvStringW& ligaPfad);
 };

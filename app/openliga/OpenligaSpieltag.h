@@ -12,6 +12,7 @@
 #include "gantrel/base/KvStringW.h"
 
 #include <ctime>
+#include <memory>
 
 namespace openligaspieltag {
 
@@ -53,5 +54,75 @@ inline bool Minuten(const tm& z, long long& ergebnis) {
 inline bool Minuten(const SYSTEMTIME& z, long long& ergebnis) {
     return Minuten(z.wYear, z.wMonth, z.wDay, z.wHour, z.wMinute, ergebnis);
 }
+
+// Ein Spiel läuft vom Anstoß bis 300 Minuten danach (beide Enden eingeschlossen), in echten Minuten: auch
+// über Mitternacht. Gilt für jeden Plan, der live abgleicht.
+constexpr int LaufzeitMinuten = 300;
+bool LaeuftNachUhr(const tm& anstoss, const SYSTEMTIME& jetzt);
+// Fällig für einen Abgleich: Anstoß heute, oder früher und noch offen.
+bool IstFaellig(const tm& anstoss, bool offen, const SYSTEMTIME& jetzt);
+
+// Die Gruppen einer Liga ("/getavailablegroups/" + Ligapfad, gelesen von OpenligaLigaAuswahl::ParseGruppen);
+// eine K.-o.-Phase behält nur ihre Endrunden. false und leer, wenn Abruf oder Lesen scheiterten. Das Ziel
+// gehört dem Aufrufer (kein Feld eines Dokuments, das während des Abrufs gehen kann).
+bool HoleGruppen(const KvStringW& ligaPfad, KvArray<GroupData>& gruppen, bool nurKoPhase = false);
+// Die Gruppen, die eine K.-o.-Phase nimmt: ihr Name enthält "final", "Final", "Endspiel", "Runde" oder
+// "runde"; in ihrer Folge.
+KvArray<GroupData> KoPhasenGruppen(const KvArray<GroupData>& gruppen);
+// Die Reihenfolge-ID als Zahl; 0, wenn sie keine ist.
+int GruppenNummer(const GroupData& gruppe);
+// Die Teamnamen einer Liga ("/getavailableteams/" + Ligapfad); false ohne Teams.
+bool HoleTeams(const KvStringW& ligaPfad, KvArray<KvStringW>& teams);
+// Die Teamprüfung jedes Plans über die geholten Teams: sammelt, wer nicht angemeldet ist, und zählt die
+// übrigen. true, wenn so viele Teams passen, wie der Plan Teilnehmer hat; sonst sagt fehlend, wie viele
+// Teilnehmer ohne Team blieben. false ohne Teams.
+template <class IstTeilnehmer>
+bool PruefeTeams(const KvArray<KvStringW>& teams, int anzahl, IstTeilnehmer istTeilnehmer, KvArray<KvStringW>& fremde,
+                 int* fehlend) {
+    if (fehlend) *fehlend = 0;
+    if (teams.GetAnzahlElemente() == 0) return false;
+    fremde.DeleteAllElemente();
+    int treffer = 0;
+    for (long long i = 0; i < teams.GetAnzahlElemente(); ++i) {
+        if (istTeilnehmer(teams[i]))
+            ++treffer;
+        else
+            fremde.AddElement(teams[i]);
+    }
+    if (treffer == anzahl) return true;
+    if (fehlend) *fehlend = anzahl - treffer;
+    return false;
+}
+// Für ein Dokument (mit GetLebenszeichen): Gruppen und Teamprüfung schreiben in seine Felder erst, wenn es
+// den Abruf überlebte.
+template <class Dok>
+bool HoleLigaGruppen(Dok& dok, const KvStringW& ligaPfad, bool nurKoPhase, KvArray<GroupData>& ziel) {
+    const std::weak_ptr<int> lebt = dok.GetLebenszeichen();
+    KvArray<GroupData> gruppen;
+    const bool geholt = HoleGruppen(ligaPfad, gruppen, nurKoPhase);
+    if (lebt.expired()) return false;
+    ziel = gruppen;
+    return geholt;
+}
+template <class Dok, class IstTeilnehmer>
+bool PruefeLigaTeams(Dok& dok, const KvStringW& ligaPfad, int anzahl, IstTeilnehmer istTeilnehmer,
+                     KvArray<KvStringW>& fremde, int* fehlend) {
+    if (fehlend) *fehlend = 0;
+    if (ligaPfad.getCount() == 0) return false;
+    const std::weak_ptr<int> lebt = dok.GetLebenszeichen();
+    KvArray<KvStringW> teams;
+    const bool geholt = HoleTeams(ligaPfad, teams);
+    if (lebt.expired() || !geholt) return false;
+    return PruefeTeams(teams, anzahl, istTeilnehmer, fremde, fehlend);
+}
+// Was ein Abgleich von einem Spieltag bekam.
+enum class Abruf { Geholt, Unveraendert, Unlesbar, Gescheitert };
+// Mit gespeichert fragt er erst die Änderungszeit und holt den Spieltag nur, wenn sie später ist; neu ist
+// dann die Zeit, die der Aufrufer nach dem Lesen übernimmt. Eine unlesbare Antwort beanstandet der Durchgang
+// (der Stand bleibt, der nächste Abgleich holt wieder).
+Abruf HoleGeaendertenSpieltag(const KvStringW& ligaPfad, int nummer, const tm* gespeichert, tm& neu,
+                              KvArray<matcholgdb>& spiele);
+// Die Meldung einer gescheiterten Teamprüfung beim Start des Abgleichs: Zahl und Namen.
+KvStringW AbweichungsText(int fehlend, const KvArray<KvStringW>& fremde);
 
 } // namespace openligaspieltag

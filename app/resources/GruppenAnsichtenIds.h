@@ -4,3 +4,5 @@
 #define IDR_GRP_MENUE           126
 #define ID_GRP_ZEITPLAN         20016
 #define ID_GRP_TABPL_FINDUNG    20026
+#define ID_GRP_OPENLIGA         20039
+#define ID_GRP_CHECK_ZEITEN     20118

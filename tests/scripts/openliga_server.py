@@ -24,6 +24,7 @@ Spieltag erst live, dann beendet geliefert). Eine ANTWORT ist ein Objekt mit:
   "stumm"          die Anfrage annehmen und nie antworten
   "troepfeln"      Kopf sofort, dann den Inhalt Byte für Byte, je eines nach so vielen Sekunden
   "tot"            die Verbindung annehmen und sofort hart schließen (RST), ohne ein Byte
+  "openfootball"   aus einem openfootball-Turnier erzeugt (openliga_openfootball.py sagt, wie)
 Oben im Szenario stirbt der Server mit "sterben_nach": N nach N Anfragen (ohne die eigenen Pfade): jede
 weitere wird wie "tot" behandelt, bis /_zuruecksetzen ihn wiederbelebt.
 Dazu eigene Pfade: /_erwartung/<Realdatenpfad> (was in einer Spieldaten-Datei steht, für Tests),
@@ -43,6 +44,7 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import openliga_erwartung  # noqa: E402
+import openliga_openfootball  # noqa: E402
 
 
 class Szenario:
@@ -108,6 +110,8 @@ class Szenario:
         if "eigene" in antwort:
             with open(os.path.join(self.ordner, antwort["eigene"]), "rb") as f:
                 return f.read()
+        if "openfootball" in antwort:
+            return openliga_openfootball.antwort(self.realdata, antwort)
         if "json" in antwort:
             return json.dumps(antwort["json"], ensure_ascii=False, separators=(",", ":")).encode("utf-8")
         return antwort.get("text", "").encode("utf-8")

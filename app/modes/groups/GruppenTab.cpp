@@ -18,6 +18,7 @@ int WaehleJgJPlatzierungsfolge(HWND besitzer);
 GruppenTab::~GruppenTab() = default;
 
 long long GruppenTab::OnCommand(int id, int code, HWND steuerelement) {
+    if (BefehlOpenliga(id)) return 0;
     GruppenTurnierDok* dok = Dok();
     if (id == ID_GRP_TABPL_FINDUNG && dok) {
         const int wahl = WaehleJgJPlatzierungsfolge(m_hWnd);
@@ -58,6 +59,7 @@ long long GruppenTab::OnCreate(CREATESTRUCTW* cs) {
         ::SendMessageW(m_Reiter, TCM_INSERTITEMW, g, reinterpret_cast<LPARAM>(&eintrag));
     }
     if (dok) ::SendMessageW(m_Reiter, TCM_SETCURSEL, dok->GetAktiveGruppe(), 0);
+    SetTimer(TimerSync, 30000, nullptr);
     return 0;
 }
 
@@ -184,7 +186,7 @@ long long GruppenTab::OnLButtonDown(unsigned long long /*tasten*/, POINT* pt) {
 
 void GruppenTab::FrageErgebnis(Partie* p) {
     GruppenTurnierDok* dok = Dok();
-    if (!p || !p->Heim || !p->Gast) return;
+    if (!p || !p->Heim || !p->Gast || LiveSperre()) return;
     if (p->Fertig &&
         ::MessageBoxW(m_hWnd, L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
                       L"Achtung", MB_YESNO) != IDYES)

@@ -6,10 +6,13 @@
 // Was der Benutzer ändert, geht als ein Schritt an das Dokument; der Container beobachtet es und zeichnet neu.
 #pragma once
 
+#include "app/modes/groups/GruppenTurnierDok.h"
 #include "app/shell/kinds/DokumentBeobachter.h"
 
 #include "gantrel/base/KvStringW.h"
 #include "gantrel/window/KvAnsicht.h"
+
+#include <memory>
 
 class GruppenTurnierDok;
 class CFenster;
@@ -42,6 +45,12 @@ public:
     // Wählt Reiter i (Gruppe i, hinter den Gruppen die Phase); false außerhalb.
     bool WaehleReiter(int i);
     HWND GetReiter() const { return m_Reiter; }
+    // OpenligaDB (GruppenTabOpenliga.cpp): die K.-o.-Phase, die mit abgleicht, die Befehle "Import OpenligaDB"
+    // und "Check Zeiten" und der Takt des Abgleichs (Zeitgeber 1000, alle 30 Sekunden).
+    static constexpr unsigned TimerSync = 1000;
+    void SetPhasenDokument(TurnierDokument* phase);
+    bool BefehlOpenliga(int id);
+    long long OnTimer(unsigned long long id) override;
 
 private:
     GruppenTurnierDok* Dok() const;
@@ -52,4 +61,11 @@ private:
     CFenster* m_pSeite = nullptr;
     KvStringW m_SeitenText;
     bool m_SeiteAktiv = false;
+    TurnierDokument* m_pPhase = nullptr;
+    std::weak_ptr<int> m_PhaseLebt;
+    bool m_SyncInArbeit = false;
+    // Die Brücke zur Phase, solange sie lebt; null ohne.
+    std::unique_ptr<GruppenTurnierDok::KoAbgleich> PhasenAbgleich() const;
+    // Solange der Abgleich läuft, sind keine Ergebnisse möglich: true (und gesagt), wenn er läuft.
+    bool LiveSperre();
 };

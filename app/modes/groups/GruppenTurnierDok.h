@@ -13,6 +13,7 @@
 #pragma once
 
 #include "app/shell/kinds/TurnierDokument.h"
+#include "app/shell/records/OpenligaDaten.h"
 #include "app/shell/records/Partie.h"
 #include "app/shell/records/TabPtzLegende.h"
 #include "app/shell/records/Teilnehmer.h"
@@ -22,6 +23,7 @@
 #include "gantrel/base/KvStringW.h"
 
 #include <memory>
+#include <vector>
 
 namespace rangfolge {
 struct Folge;
@@ -185,6 +187,37 @@ public:
     // Kasten, tor ist bei Löschen und Zeile der Index des Tors. false: nichts getroffen.
     bool FindePartieAnPunkt(POINT pt, int& partie, int& art, int& tor) const;
 
+    // ---- OpenligaDB (GruppenTurnierDokOpenliga.cpp). Gruppe g des Plans ist Gruppe g + 1 der Liga; der
+    // Ligapfad steht in der Datei. Die Uhr wird übergeben.
+    // Die K.-o.-Phase, die mit abgleicht: sie bekommt Ligapfad und die Endrunden-Gruppen der Liga.
+    class KoAbgleich {
+    public:
+        virtual ~KoAbgleich() = default;
+        virtual bool Starte(const KvStringW& ligaPfad, const KvArray<GroupData>& gruppen, const SYSTEMTIME& jetzt) = 0;
+        virtual void Beende() = 0;
+        virtual bool IstAktiv() const = 0;
+        virtual bool Takt(const SYSTEMTIME& jetzt) = 0;
+    };
+    // Anstoßzeiten eines Takts: höchstens vier Gruppen; "Check Zeiten": alle.
+    static constexpr int ZeitenGruppenTakt = 5;
+    static constexpr int ZeitenGruppenAlle = 1000;
+    bool IstOpenligaAktiv() const { return m_OpenligaAktiv; }
+    const KvArray<GroupData>& GetOpenligaGruppen() const { return m_OpenligaGruppen; }
+    // Teams der Liga, die kein Teilnehmer sind (letzte Teamprüfung).
+    const KvArray<KvStringW>& GetOpenligaFremdTeams() const { return m_OpenligaFremdTeams; }
+    bool PruefeOpenligaPlan(const KvStringW& ligaPfad, int* abweichungen);
+    bool HoleOpenligaGruppen(const KvStringW& ligaPfad);
+    // Ein Abgleich der fälligen Spiele; false: ein Abruf scheiterte.
+    bool AktualisiereVonOpenliga(const SYSTEMTIME& jetzt);
+    // Anstoßzeiten der Gruppen mit offenen Spielen, bis zur maxGruppen-ten (ausschließlich).
+    void PruefeAnstosszeiten(int maxGruppen = ZeitenGruppenAlle);
+    // Der Befehl "Import OpenligaDB": Liga, Teamprüfung, Gruppen, K.-o.-Phase, erster Abgleich. true: läuft.
+    bool StarteOpenligaSync(const SYSTEMTIME& jetzt, KoAbgleich* ko = nullptr);
+    void BeendeOpenligaSync(KoAbgleich* ko = nullptr);
+    // Ein Takt (alle 30 Sekunden): Laufmarken, Abgleich, jeden fünften Takt die Anstoßzeiten (vier Gruppen);
+    // die K.-o.-Phase taktet mit. false: der Abgleich ist aus.
+    bool OpenligaSyncTakt(const SYSTEMTIME& jetzt, KoAbgleich* ko = nullptr);
+
 private:
     struct Daten {
         int AktiveGruppe = 0;
@@ -237,6 +270,16 @@ private:
     bool SchreibeGrp(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis LeseGrp(DateiLeser& leser, Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    // OpenligaDB (GruppenTurnierDokOpenliga.cpp)
+    bool WaehleLiga();
+    bool Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert);
+    bool PruefeAnstoesse(int maxGruppen, bool& geaendert);
+    KvArray<GroupData> m_OpenligaGruppen;
+    KvArray<KvStringW> m_OpenligaFremdTeams;
+    std::vector<tm> m_OpenligaAenderungen;
+    bool m_OpenligaAktiv = false;
+    bool m_SyncMeldungGesagt = false;
+    int m_SyncTakte = 0;
     void NachDemOeffnen() override;
 
     Daten m_D;

@@ -7,6 +7,7 @@
 #include "app/resources/RundenAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/views/PlanZeichnen.h"
+#include "app/shell/views/WarteSchleife.h"
 
 namespace {
 
@@ -128,6 +129,7 @@ Gdiplus::RectF RndAnsicht::Kasten(int partie, bool knopf) const {
 // ---------------------------------------------------------------------------------------------- Namen
 
 void RndAnsicht::KlickeName(const Treffer& t, POINT /*client*/) {
+    if (LiveSperre()) return;
     ZeigeNamenWahl(*GetRnd(), t, 1, 29, 28, false);
 }
 
@@ -179,6 +181,7 @@ void RndAnsicht::UebernimmName(const Treffer& t, const KvStringW& text) {
 // ---------------------------------------------------------------------------------------------- Ergebnis
 
 void RndAnsicht::KlickeErgebnis(const Treffer& t) {
+    if (LiveSperre()) return;
     RndDok* dok = GetRnd();
     const int r = AktuelleRunde();
     const RndPartie* p = dok->GetPartie(r, t.Partie);
@@ -285,9 +288,37 @@ bool RndAnsicht::Befehl(int id) {
     case ID_RND_IMPORT_TLN:
         ImportiereDatei([this](const KvStringW& pfad) { GetRnd()->ImportiereTeilnehmer(pfad); });
         return true;
+    case ID_RND_IMPORT_ERG:
+        if (!LiveSperre()) ImportiereDatei([this](const KvStringW& pfad) { GetRnd()->ImportiereErgebnisse(pfad); });
+        return true;
+    case ID_RND_CHECK:
+        if (!WarteSchleife::Laeuft()) GetRnd()->UebernehmeOpenligaPlan();
+        Aktualisiere();
+        return true;
+    case ID_RND_OPENLIGA:
+        SchalteLive(
+            [this]() {
+                SYSTEMTIME jetzt;
+                ::GetLocalTime(&jetzt);
+                return GetRnd()->StarteOpenligaSync(jetzt);
+            },
+            [this]() { GetRnd()->BeendeOpenligaSync(); });
+        return true;
     default:
         return false;
     }
+}
+
+bool RndAnsicht::LiveAktiv() const {
+    return GetRnd() && GetRnd()->IstOpenligaSyncAktiv();
+}
+
+bool RndAnsicht::LiveTakt(const SYSTEMTIME& jetzt) {
+    return GetRnd()->OpenligaSyncTakt(jetzt);
+}
+
+unsigned RndAnsicht::LiveBefehl() const {
+    return ID_RND_OPENLIGA;
 }
 
 bool RndAnsicht::KontextErlaubt(const Treffer& t) const {

@@ -213,6 +213,14 @@ RndDok::Eingabe RndDok::TrageErgebnisEin(int r, int m, int toreHeim, int toreGas
     p->NormalesErgebnis = art == RndEntscheidung::Normal;
     p->NachEntscheidung = art == RndEntscheidung::Entscheidung;
     p->NachLos = art == RndEntscheidung::Los;
+    ZieheWeiter(r, m, heimSiegt);
+    Markiere();
+    return Eingetragen;
+}
+
+void RndDok::ZieheWeiter(int r, int m, bool heimSiegt) {
+    const RndPartie* p = GetPartie(r, m);
+    if (!p) return;
     const KvStringW sieger = heimSiegt ? p->Heim : p->Gast;
     const KvStringW verlierer = heimSiegt ? p->Gast : p->Heim;
     // Der Sieger zieht weiter, auch wenn sein Name angemeldet ist: nur Umbenennungen des Benutzers prüfen das.
@@ -225,8 +233,21 @@ RndDok::Eingabe RndDok::TrageErgebnisEin(int r, int m, int toreHeim, int toreGas
             ++it;
     }
     gewinner.push_back(sieger);
-    Markiere();
-    return Eingetragen;
+}
+
+void RndDok::NimmSiegerZurueck(int r, int m) {
+    RndPartie* p = GetPartie(r, m);
+    if (!p) return;
+    const int seite = Sieger(*p);
+    const KvStringW sieger = seite == 1 ? p->Heim : p->Gast;
+    p->Fertig = p->NormalesErgebnis = p->NachEntscheidung = p->NachLos = false;
+    if (seite == 0) return;
+    std::vector<KvStringW>& gewinner = m_D.Runden[static_cast<size_t>(r)].Gewinner;
+    for (auto it = gewinner.begin(); it != gewinner.end(); ++it)
+        if (Gleich(*it, sieger)) {
+            gewinner.erase(it);
+            break;
+        }
 }
 
 bool RndDok::SetzeLaufend(int r, int m, int toreHeim, int toreGast) {

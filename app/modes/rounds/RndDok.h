@@ -9,6 +9,7 @@
 #pragma once
 
 #include "app/shell/kinds/TurnierDokument.h"
+#include "app/shell/records/OpenligaDaten.h"
 #include "app/shell/records/Partie.h"
 
 #include "gantrel/base/KvArray.h"
@@ -67,6 +68,9 @@ public:
     // Die Teilnehmerliste ("Rundenteilnehmer,n", dann die Namen) nach Rückfrage; die Namen kommen der Reihe
     // nach in die erste Runde, wer dort ging, verlässt auch die späteren.
     bool ImportiereTeilnehmer(const KvStringW& pfad);
+    // Ergebnisse (und Torlisten) aus einer Textdatei: die ganze Datei wird geprüft, bevor sich etwas ändert.
+    // false: nicht gelesen oder abgelehnt (gemeldet), der Plan bleibt.
+    bool ImportiereErgebnisse(const KvStringW& pfad);
     // Runden, Teilnehmer und Zahlen weg; Titel, Kürzel, Zeiten, aktuelle Runde und die Phasenmarke bleiben.
     void Leeren();
 
@@ -94,7 +98,7 @@ public:
     const KvStringW& GetLigaPfad() const { return m_D.LigaPfad; }
     bool IstKOPhase() const { return m_IstKOPhase; }
     void SetIstKoPhase(bool phase) override { m_IstKOPhase = phase; }
-    bool IstOpenligaSyncAktiv() const { return false; }
+    bool IstOpenligaSyncAktiv() const { return m_SyncAktiv; }
     const wchar_t* GetSchliessFrage() const override;
     // Eine Vorrunde (48 oder 96): Namen dürfen auch in Runde 2 neu angemeldet werden.
     bool HatVorrunde() const { return m_D.AnzahlTeilnehmer == 48 || m_D.AnzahlTeilnehmer == 96; }
@@ -157,6 +161,34 @@ public:
     // Die Torschützenliste aller Runden, meiste Treffer zuerst.
     void ErstelleTrefferListe(KvArray<TlnTore>& liste) const;
 
+    // ---- OpenligaDB (RndDokOpenliga.cpp). Gruppe n der Liga speist Runde n. Die Uhr wird übergeben.
+    void SetOpenligaGruppen(const KvArray<GroupData>& gruppen) { m_OpenligaGruppen = gruppen; }
+    void SetOpenligaTeilnehmer(const KvArray<KvStringW>& teams) { m_OpenligaTeilnehmer = teams; }
+    const KvArray<GroupData>& GetOpenligaGruppen() const { return m_OpenligaGruppen; }
+    // Teams der Liga, die kein Teilnehmer sind (letzte Teamprüfung).
+    const KvArray<KvStringW>& GetAbweichungen() const { return m_Abweichungen; }
+    void SetLigaPfad(const KvStringW& pfad) { m_D.LigaPfad = pfad; }
+    // Holt die Gruppen der Liga; eine K.-o.-Phase behält nur die Endrunden.
+    bool HoleOpenligaGruppen(const KvStringW& ligaPfad);
+    // Teamprüfung: eine K.-o.-Phase besteht immer.
+    bool PruefeOpenligaPlan(const KvStringW& ligaPfad, int* abweichungen);
+    // Ein neuer Plan aus OpenligaGruppen und OpenligaTeilnehmer (vorher setzen). false: abgelehnt (gemeldet).
+    bool ErstelleVonOpenliga(const KvStringW& titel, const KvStringW& ligaPfad);
+    // "Check Runden": jede Runde mit offenen Spielen von ihrer Gruppe; entschiedene Spiele ziehen weiter.
+    void UebernehmeOpenligaPlan();
+    // Laufmarken nach der Uhr; true, wenn sich eine änderte.
+    bool MarkiereLaufendePartien(const SYSTEMTIME& jetzt);
+    // Ein Abgleich der fälligen Spiele; false: ein Abruf scheiterte (der Abgleich endet).
+    bool AktualisiereVonOpenliga(const SYSTEMTIME& jetzt);
+    // Anstoßzeiten aller Runden mit offenen Spielen.
+    void PruefeAnstosszeiten();
+    // Der Befehl "Import OpenligaDB": Liga, Teamprüfung, erster Abgleich, Plan, Laufmarken. true: läuft.
+    bool StarteOpenligaSync(const SYSTEMTIME& jetzt);
+    void BeendeOpenligaSync();
+    // Ein Takt (alle 30 Sekunden): Laufmarken, Abgleich, jeden fünften Takt die Anstoßzeiten. false: der
+    // Abgleich ist aus.
+    bool OpenligaSyncTakt(const SYSTEMTIME& jetzt);
+
     // Zeichengröße, die die Ansicht ablegt.
     void SetZeichenGroesse(int breite, int hoehe) {
         m_D.ZeichenBreite = breite;
@@ -187,6 +219,11 @@ private:
         int ZeichenHoehe = 0;
     };
 
+    // Der Sieger des fertigen Spiels ersetzt den Verlierer ab der nächsten Runde und steht in der Siegerliste
+    // der Runde (ohne Markierung; die eine Regel für Ansicht, Importe und Abgleich).
+    void ZieheWeiter(int r, int m, bool heimSiegt);
+    // Das Spiel ist wieder offen: nicht fertig, ohne Entscheidung, sein Sieger verlässt die Siegerliste.
+    void NimmSiegerZurueck(int r, int m);
     // Ersetzt den Namen alt ab Runde ab in jedem Platz; ein leerer neuer Name leert auch das Ergebnis.
     void ErsetzeAbRunde(const KvStringW& alt, const KvStringW& neu, int ab);
     // Das Ende jeder ändernden Operation: markiert und sagt es den Ansichten.
@@ -198,6 +235,25 @@ private:
     static bool IstStimmig(const Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
 
+    // OpenligaDB (RndDokOpenliga.cpp)
+    bool IstOffen(int r, int m) const;
+    bool HatOffenesSpiel(int r) const;
+    bool WaehleLiga(bool frageNachLetzter);
+    bool SichereGruppen();
+    bool FuelleRunde(int r, const KvArray<matcholgdb>& spiele, bool& geaendert);
+    // Jede Runde mit offenem Spiel von ihrer Gruppe; false, wenn das Dokument ging.
+    bool FuelleOffeneRunden(bool& geaendert);
+    bool Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert);
+    bool SetzeLaufmarken(const SYSTEMTIME& jetzt, bool& geaendert);
+    bool PruefeAnstoesse(bool& geaendert);
+
     Daten m_D;
     bool m_IstKOPhase = false;
+    KvArray<GroupData> m_OpenligaGruppen;
+    KvArray<KvStringW> m_OpenligaTeilnehmer;
+    KvArray<KvStringW> m_Abweichungen;
+    std::vector<tm> m_AenderungsZeiten;
+    bool m_SyncAktiv = false;
+    bool m_SyncMeldungGesagt = false;
+    int m_SyncTakte = 0;
 };

@@ -7,6 +7,7 @@
 #include "app/resources/RundenAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/views/PlanZeichnen.h"
+#include "app/shell/views/WarteSchleife.h"
 
 RndHRDok* RndHRAnsicht::GetHR() const {
     return dynamic_cast<RndHRDok*>(GetDokument());
@@ -311,6 +312,13 @@ bool RndHRAnsicht::Befehl(int id) {
         return true;
     case ID_RNDHR_IMPORT_TLN:
         ImportiereDatei([this](const KvStringW& pfad) { GetHR()->ImportiereTeilnehmer(pfad); });
+        return true;
+    case ID_RNDHR_IMPORT_ERG:
+        ImportiereDatei([this](const KvStringW& pfad) { GetHR()->ImportiereErgebnisse(pfad); });
+        return true;
+    case ID_RNDHR_CHECK:
+        if (!WarteSchleife::Laeuft()) GetHR()->UebernehmeOpenligaPlan();
+        Aktualisiere();
         return true;
     default:
         return false;

@@ -61,6 +61,9 @@ public:
     bool ImportiereRunde(const KvStringW& pfad);
     // Neue Namen der Teilnehmer der Reihe nach ("Rundenteilnehmer,n", dann die Namen), nach Rückfrage.
     bool ImportiereTeilnehmer(const KvStringW& pfad);
+    // Ergebnisse (und Torlisten) aus einer Textdatei: die ganze Datei wird geprüft, bevor sich etwas ändert.
+    // false: nicht gelesen oder abgelehnt (gemeldet), der Plan bleibt.
+    bool ImportiereErgebnisse(const KvStringW& pfad);
 
     // ---- Lesen
     int GetAnzahlRunden() const { return static_cast<int>(m_D.Eintraege.size()); } // die Einträge
@@ -151,6 +154,19 @@ public:
     int GetZeichenBreite() const { return m_D.ZeichenBreite; }
     int GetZeichenHoehe() const { return m_D.ZeichenHoehe; }
 
+    // ---- OpenligaDB (RndHRDokOpenliga.cpp). Gruppe n der Liga speist Eintrag n (Hinspiele, Rückspiele, ...).
+    void SetOpenligaGruppen(const KvArray<GroupData>& gruppen) { m_OpenligaGruppen = gruppen; }
+    const KvArray<GroupData>& GetOpenligaGruppen() const { return m_OpenligaGruppen; }
+    const KvArray<KvStringW>& GetAbweichungen() const { return m_Abweichungen; }
+    const KvStringW& GetLigaPfad() const { return m_D.LigaPfad; }
+    void SetLigaPfad(const KvStringW& pfad) { m_D.LigaPfad = pfad; }
+    bool HoleOpenligaGruppen(const KvStringW& ligaPfad);
+    // Teamprüfung: eine K.-o.-Phase besteht immer.
+    bool PruefeOpenligaPlan(const KvStringW& ligaPfad, int* abweichungen);
+    // "Check Runden": jeder Eintrag mit offenen Spielen von seiner Gruppe; Hinspiele nach Stelle, Rückspiele
+    // an der Stelle ihres Hinspiels (die umgekehrte Paarung).
+    void UebernehmeOpenligaPlan();
+
     // Was das Programm selbst zwischen den Werten hält: der Plan hat die Form seiner Teilnehmerzahl, jedes
     // Rückspiel spiegelt sein Hinspiel, Nummern zeigen auf Teilnehmer. Eine Datei, die das bricht, ist
     // beschädigt.
@@ -192,6 +208,12 @@ private:
     static void LeiteDrittenAb(Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
 
+    // OpenligaDB (RndHRDokOpenliga.cpp)
+    bool IstOffen(int e) const;
+    void FuelleEintrag(int e, const KvArray<matcholgdb>& spiele, bool& geaendert);
+
     Daten m_D;
     bool m_IstKOPhase = false;
+    KvArray<GroupData> m_OpenligaGruppen;
+    KvArray<KvStringW> m_Abweichungen;
 };

@@ -185,4 +185,17 @@ template <class Spiel> bool LoescheTor(Spiel& p, int t) {
     return true;
 }
 
+// Ersetzt die Torliste durch tore (nach Stand geordnet, Seiten aus dem Stand) und meldet jeden Schützen an
+// den Torschützenspeicher der Umgebung.
+template <class Spiel, class Umgebung>
+void ErsetzeTore(Spiel& p, const std::vector<Trefferliste>& tore, Umgebung* umgebung) {
+    p.Treffer.DeleteAllElemente();
+    for (const Trefferliste& tor : tore) {
+        p.Treffer.AddElement(tor);
+        if (umgebung && tor.Torschuetze.getCount() > 0) umgebung->LegeTrefferAn(tor.Torschuetze);
+    }
+    Trefferliste::SortiereNachStand(p.Treffer);
+    Trefferliste::SetzeSeitenNachStand(p.Treffer);
+}
+
 } // namespace rundenplan

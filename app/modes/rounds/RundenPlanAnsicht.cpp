@@ -8,6 +8,7 @@
 #include "app/shell/store/TeilnehmerSpeicher.h"
 #include "app/shell/views/AnzeigeTrefferListe.h"
 #include "app/shell/views/PlanZeichnen.h"
+#include "app/shell/views/WarteSchleife.h"
 
 #include <commctrl.h>
 
@@ -120,8 +121,40 @@ int RundenPlanAnsicht::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT*
 }
 
 long long RundenPlanAnsicht::OnTimer(unsigned long long id) {
-    if (id == TimerBlinken) Blinke(false);
+    if (id == TimerBlinken) Blinke(LiveAktiv());
+    // Läuft schon ein Abruf (ein Takt, ein Aufbau), fällt dieser Takt aus.
+    if (id != TimerSync || m_TaktLaeuft || WarteSchleife::Laeuft() || !Dok() || !LiveAktiv()) return 0;
+    m_TaktLaeuft = true;
+    const std::weak_ptr<int> lebt = Dok()->GetLebenszeichen();
+    SYSTEMTIME jetzt;
+    ::GetLocalTime(&jetzt);
+    const bool weiter = LiveTakt(jetzt);
+    // Ging das Turnier während des Abrufs, ging die Ansicht mit ihm.
+    if (lebt.expired()) return 0;
+    if (!weiter && LiveBefehl()) SetzeHaken(::GetAncestor(m_hWnd, GA_ROOT), LiveBefehl(), false);
+    m_TaktLaeuft = false;
     return 0;
+}
+
+bool RundenPlanAnsicht::LiveSperre() {
+    if (!LiveAktiv()) return false;
+    Melde(L"solange Import altiv ist können keine Änderungen gemacht werden", L"Achtung", MB_OK);
+    return true;
+}
+
+void RundenPlanAnsicht::SchalteLive(const std::function<bool()>& starte, const std::function<void()>& beende) {
+    if (WarteSchleife::Laeuft() || !Dok()) return;
+    const HWND rahmen = ::GetAncestor(m_hWnd, GA_ROOT);
+    const std::weak_ptr<int> lebt = Dok()->GetLebenszeichen();
+    if (LiveAktiv()) {
+        beende();
+        SetzeHaken(rahmen, LiveBefehl(), false);
+    } else {
+        const bool an = starte();
+        if (lebt.expired()) return;
+        SetzeHaken(rahmen, LiveBefehl(), an);
+    }
+    Aktualisiere();
 }
 
 // ---------------------------------------------------------------------------------------------- Eingaben

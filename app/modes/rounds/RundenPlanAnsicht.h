@@ -22,6 +22,7 @@
 #include "gantrel/window/KvMenue.h"
 
 #include <utility>
+#include <functional>
 #include <vector>
 
 class TurnierDokument;
@@ -58,6 +59,7 @@ public:
     long long OnKeyDown(unsigned long long wParam, long long lParam) override;
     long long OnSize(unsigned long long art, SIZE* groesse) override;
     long long OnTimer(unsigned long long id) override;
+    bool m_TaktLaeuft = false; // Wiedereintrittssperre des Abgleichtakts
     int ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion, RECT* rollen,
                      RECT* clip) override;
     long long WndProc(unsigned int message, unsigned long long wParam, long long lParam) override;
@@ -109,6 +111,15 @@ protected:
     virtual bool SuchePartie(int ab, const KvStringW& name, int& runde, int& partie) const = 0;
     virtual std::vector<KvStringW> SuchNamen() const = 0;
     virtual void ErstelleTrefferListe(KvArray<TlnTore>& liste) const = 0;
+    // Der Live-Abgleich der Art mit OpenligaDB: ob er läuft, ein Takt (false: er ist aus) und der Menübefehl,
+    // dessen Haken ihn zeigt. Ohne Abgleich tut der Zeitgeber nichts.
+    virtual bool LiveAktiv() const { return false; }
+    virtual bool LiveTakt(const SYSTEMTIME& /*jetzt*/) { return true; }
+    virtual unsigned LiveBefehl() const { return 0; }
+    // Solange der Abgleich läuft, sind keine Änderungen möglich: true (und gesagt), wenn er läuft.
+    bool LiveSperre();
+    // Der Menübefehl "Import OpenligaDB": schaltet den Abgleich um und setzt den Haken.
+    void SchalteLive(const std::function<bool()>& starte, const std::function<void()>& beende);
     // Befehle des Menüs der Art; true, wenn behandelt.
     virtual bool Befehl(int id) = 0;
     // Klicks im Kopfband gelten nur bei Arten, die es prüfen.

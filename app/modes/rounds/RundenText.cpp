@@ -168,4 +168,127 @@ bool IstZweierpotenz(int n) {
     return false;
 }
 
+namespace {
+
+// Die Felder einer Zeile; leere Felder fallen weg, ein Wagenrücklauf an den Enden auch.
+std::vector<std::wstring_view> Felder(std::wstring_view zeile) {
+    std::vector<std::wstring_view> felder;
+    zeile = Trimme(zeile, L"\r");
+    size_t anfang = 0;
+    while (anfang <= zeile.size()) {
+        size_t komma = zeile.find(L',', anfang);
+        if (komma == std::wstring_view::npos) komma = zeile.size();
+        if (komma > anfang) felder.push_back(zeile.substr(anfang, komma - anfang));
+        anfang = komma + 1;
+    }
+    return felder;
+}
+
+std::wstring_view FeldOderLeer(const std::vector<std::wstring_view>& f, size_t i) {
+    return i < f.size() ? f[i] : std::wstring_view();
+}
+
+// "a:b": a und b als Zahl (führende Leerzeichen, Vorzeichen, dann Ziffern); false ohne beide Teile.
+bool LeseStand(std::wstring_view feld, int& a, int& b) {
+    const size_t doppelpunkt = feld.find(L':');
+    if (doppelpunkt == std::wstring_view::npos) return false;
+    const std::wstring_view links = Trimme(feld.substr(0, doppelpunkt), L" \t");
+    const std::wstring_view rechts = Trimme(feld.substr(doppelpunkt + 1), L" \t");
+    if (links.empty() || rechts.empty()) return false;
+    a = Zahl(links);
+    b = Zahl(rechts);
+    return true;
+}
+
+KvStringW Name(std::wstring_view s) {
+    KvStringW n = Text(Trimme(s, L" \t"));
+    return n.getCount() > static_cast<size_t>(MaxNamensLaenge) ? n.left(MaxNamensLaenge) : n;
+}
+
+KvStringW NameOhneKommas(std::wstring_view s) {
+    std::wstring ohne;
+    for (wchar_t c : s)
+        if (c != L',') ohne += c;
+    return Name(ohne);
+}
+
+} // namespace
+
+bool LeseErgebnisse(const KvStringW& text, const std::function<bool(const KvStringW&, const KvStringW&)>& spielBekannt,
+                    std::vector<Ergebnis>& ergebnisse, int& zeile) {
+    KvArray<Zeile> zeilen(64);
+    ZerlegeZeilen(text, zeilen);
+    const long long n = zeilen.GetAnzahlElemente();
+    std::vector<Ergebnis> neu;
+    for (long long i = 0; i < n; ++i) {
+        const std::vector<std::wstring_view> f = Felder(zeilen[i].Text);
+        Ergebnis e;
+        e.Heim = Name(FeldOderLeer(f, 0));
+        e.Gast = Name(FeldOderLeer(f, 1));
+        if (e.Heim.getCount() == 0 || e.Gast.getCount() == 0 || !LeseStand(FeldOderLeer(f, 2), e.ToreHeim, e.ToreGast))
+            break;
+        e.Entscheidung = Ziffern(FeldOderLeer(f, 3)) != 0;
+        if (i + 1 < n && Enthaelt(zeilen[i + 1].Text, L"Treffer")) {
+            const int anzahl = Ziffern(FeldOderLeer(Felder(zeilen[i + 1].Text), 1));
+            ++i;
+            if (anzahl > 0 && spielBekannt(e.Heim, e.Gast)) {
+                // Torzeilen und "End" müssen in der Datei stehen.
+                if (i + anzahl + 1 >= n) {
+                    zeile = zeilen[n - 1].Nummer + 1;
+                    return false;
+                }
+                for (int t = 0; t < anzahl; ++t) {
+                    const std::vector<std::wstring_view> g = Felder(zeilen[i + 1 + t].Text);
+                    Trefferliste tor;
+                    tor.Torschuetze = Text(Trimme(FeldOderLeer(g, 0), L" \t"));
+                    tor.StandHeim = Ziffern(FeldOderLeer(g, 1));
+                    tor.StandGast = Ziffern(FeldOderLeer(g, 2));
+                    tor.Minute = ZiffernText(FeldOderLeer(g, 3));
+                    tor.Eigentor = Ziffern(FeldOderLeer(g, 4)) != 0;
+                    tor.Elfmeter = Ziffern(FeldOderLeer(g, 5)) != 0;
+                    tor.Nachspielzeit = Ziffern(FeldOderLeer(g, 6)) != 0;
+                    tor.Seite = 0;
+                    e.Tore.push_back(tor);
+                }
+                i += anzahl + 1;
+                if (!Enthaelt(zeilen[i].Text, L"End")) {
+                    zeile = zeilen[i].Nummer;
+                    return false;
+                }
+                e.MitToren = true;
+            }
+        }
+        neu.push_back(std::move(e));
+    }
+    ergebnisse = std::move(neu);
+    return true;
+}
+
+void LeseSatzErgebnisse(const KvStringW& text, std::vector<SatzErgebnis>& ergebnisse) {
+    KvArray<Zeile> zeilen(64);
+    ZerlegeZeilen(text, zeilen);
+    KvStringW heim, gast;
+    for (long long i = 0; i < zeilen.GetAnzahlElemente(); ++i) {
+        const std::wstring_view z = Trimme(zeilen[i].Text, L"\r");
+        if (!Enthaelt(z, L"Satz")) {
+            const size_t komma = z.find(L',');
+            heim = NameOhneKommas(z.substr(0, komma));
+            gast = komma == std::wstring_view::npos ? KvStringW() : NameOhneKommas(z.substr(komma + 1));
+            continue;
+        }
+        const std::vector<std::wstring_view> f = Felder(z);
+        const int satz = Ziffern(FeldOderLeer(f, 0));
+        if (satz < 1) break;
+        SatzErgebnis e;
+        e.Heim = heim;
+        e.Gast = gast;
+        e.Satz = satz - 1;
+        const std::wstring_view stand = FeldOderLeer(f, 1);
+        const size_t doppelpunkt = stand.find(L':');
+        e.PunkteHeim = Ziffern(stand.substr(0, doppelpunkt));
+        e.PunkteGast = doppelpunkt == std::wstring_view::npos ? 0 : Ziffern(stand.substr(doppelpunkt + 1));
+        ergebnisse.push_back(e);
+    }
+}
+
 } // namespace rundentext

@@ -7,9 +7,11 @@
 #pragma once
 
 #include "app/shell/kinds/ImportText.h"
+#include "app/shell/records/Trefferliste.h"
 
 #include "gantrel/base/KvStringW.h"
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -68,6 +70,35 @@ struct Textplan {
     std::vector<int> Zeilen; // Zeilennummern der Paare
 };
 bool LeseTextplan(const KvStringW& text, bool namen, Textplan& plan, int& zeile, KvStringW& grund);
+
+// Eine Ergebnisdatei der Runden mit einem Spiel und mit Hin- und Rückspiel: je Spiel eine Ergebniszeile
+// "Heim,Gast,a:b,Entscheidung", wahlweise gefolgt von "Treffer,n", n Torzeilen
+// "Schütze,StandHeim,StandGast,Minute,Eigentor,Elfmeter,Nachspielzeit" und einer Zeile mit "End". Leere
+// Felder fallen weg. Eine Zeile ohne Namen oder Ergebnis beendet die Liste (was davor steht, gilt).
+struct Ergebnis {
+    KvStringW Heim;
+    KvStringW Gast;
+    int ToreHeim = 0;
+    int ToreGast = 0;
+    bool Entscheidung = false;
+    bool MitToren = false; // die Torliste des Spiels wird ersetzt
+    std::vector<Trefferliste> Tore;
+};
+// spielBekannt(heim, gast) sagt, ob der Plan das Spiel hat: nur dann gehört ein Torblock zu ihm. Ein Torblock
+// ohne "End"-Zeile macht die ganze Datei ungültig: false, zeile nennt die Zeile.
+bool LeseErgebnisse(const KvStringW& text, const std::function<bool(const KvStringW&, const KvStringW&)>& spielBekannt,
+                    std::vector<Ergebnis>& ergebnisse, int& zeile);
+
+// Eine Satzdatei: Paarungszeilen "Heim,Gast" (ohne "Satz"), danach Satzzeilen "Satz n,a:b". Ein Satz mit
+// Nummer unter 1 beendet die Liste.
+struct SatzErgebnis {
+    KvStringW Heim;
+    KvStringW Gast;
+    int Satz = 0; // ab 0
+    int PunkteHeim = 0;
+    int PunkteGast = 0;
+};
+void LeseSatzErgebnisse(const KvStringW& text, std::vector<SatzErgebnis>& ergebnisse);
 
 // Ob die Teilnehmerzahl einen Plan ergibt, dessen erste Runde die Hälfte spielt: 2 bis 128 als Zweierpotenz.
 bool IstZweierpotenz(int n);

@@ -11,6 +11,7 @@
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/records/Teilnehmer.h"
 #include "app/shell/store/TeilnehmerLogo.h"
+#include "app/shell/views/WarteSchleife.h"
 #include "app/shell/views/PlanZeichnen.h"
 
 namespace {
@@ -292,6 +293,13 @@ bool SatzPhasenAnsicht::Befehl(int id) {
         return true;
     case ID_SATZ_IMPORT_RUNDE:
         ImportiereDatei([this](const KvStringW& pfad) { GetSatz()->ImportiereRunde(pfad); });
+        return true;
+    case ID_SATZ_IMPORT_ERG:
+        ImportiereDatei([this](const KvStringW& pfad) { GetSatz()->ImportiereErgebnisse(pfad); });
+        return true;
+    case ID_SATZ_CHECK:
+        if (!WarteSchleife::Laeuft()) GetSatz()->UebernehmeOpenligaPlan();
+        Aktualisiere();
         return true;
     case ID_SATZ_BESTOF:
         if (Frage(L"Wenn Sie Bestof in einer Runde ändern, werden alle Ergebnisse zurück gesetzt. Sind Sie sich "

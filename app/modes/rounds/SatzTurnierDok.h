@@ -11,6 +11,7 @@
 
 #include "app/modes/rounds/RndDok.h"
 #include "app/shell/kinds/TurnierDokument.h"
+#include "app/shell/records/OpenligaDaten.h"
 #include "app/shell/records/Satz.h"
 
 #include "gantrel/base/KvArray.h"
@@ -167,6 +168,17 @@ public:
     // Paarungen und Anstoß einer Runde; Runde 1 ersetzt nach Rückfrage alle Teilnehmer und leert die
     // späteren Runden. Gelesen und geprüft wird die ganze Datei, bevor sich etwas ändert.
     bool ImportiereRunde(const KvStringW& pfad);
+    // ---- OpenligaDB (SatzTurnierDokOpenliga.cpp). Gruppe n der Liga speist Runde n; nur ein Satz je Spiel.
+    void SetOpenligaGruppen(const KvArray<GroupData>& gruppen) { m_OpenligaGruppen = gruppen; }
+    void SetOpenligaTeilnehmer(const KvArray<KvStringW>& teams) { m_OpenligaTeilnehmer = teams; }
+    const KvArray<GroupData>& GetOpenligaGruppen() const { return m_OpenligaGruppen; }
+    bool HoleOpenligaGruppen(const KvStringW& ligaPfad);
+    // Ein neuer Plan mit einem Satz je Spiel aus OpenligaGruppen und OpenligaTeilnehmer (vorher setzen).
+    bool ErstelleVonOpenliga(const KvStringW& titel, const KvStringW& ligaPfad);
+    // "Check Runden": jede Runde mit offenem Satz von ihrer Gruppe.
+    void UebernehmeOpenligaPlan();
+    // Satzergebnisse aus einer ".csv"-Datei (Paarungszeilen, dann "Satz n,a:b"). false: nicht gelesen (gemeldet).
+    bool ImportiereErgebnisse(const KvStringW& pfad);
 
 private:
     struct Daten {
@@ -198,6 +210,13 @@ private:
     static bool IstStimmig(const Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
 
+    // OpenligaDB (SatzTurnierDokOpenliga.cpp)
+    bool HatOffenenSatz(int r) const;
+    void FuelleRunde(int r, const KvArray<matcholgdb>& spiele, bool& geaendert);
+    bool PruefeRunden(bool& geaendert);
+
     Daten m_D;
     bool m_IstKOPhase = false;
+    KvArray<GroupData> m_OpenligaGruppen;
+    KvArray<KvStringW> m_OpenligaTeilnehmer;
 };

@@ -60,6 +60,7 @@ TEST_F(Einstellungen, LigapfadWirdKodiertUndKannDenPfadNichtVerlassen) {
         EXPECT_EQ(W(OpenligaEinstellungen::LigaAdresse(f.dienst, f.ligaPfad, f.spieltag)), f.url);
     }
     EXPECT_EQ(W(OpenligaEinstellungen::AktuelleGruppeAdresse(L"bl1/2023")), L"https://d.example/getcurrentgroup/bl1");
+    EXPECT_EQ(W(OpenligaEinstellungen::AktuelleGruppeAdresse(L"bl1")), L"");
     EXPECT_EQ(W(OpenligaEinstellungen::Adresse(L"/getavailableleagues/")),
               L"https://d.example/getavailableleagues/");
 }

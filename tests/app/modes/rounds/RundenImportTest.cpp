@@ -3,6 +3,7 @@
 // gespeicherte Dokument ist danach Byte für Byte wie vorher.
 #include "app/modes/rounds/RndDok.h"
 #include "app/modes/rounds/RndHRDok.h"
+#include "app/modes/rounds/SatzTurnierDok.h"
 
 #include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvTestHilfe.h"
@@ -176,6 +177,144 @@ TEST(RndHRImport, RundeUndTeilnehmer) {
     EXPECT_FALSE(dok.GetPartie(2, 0)->Laeuft);
     EXPECT_TRUE(dok.GetPartie(1, 0)->AnstossBekannt);
     EXPECT_TRUE(dok.IstStimmig());
+}
+
+// Ergebnisse mit Torblock und Entscheidung; ein Unentschieden ohne Entscheidung bleibt offen.
+TEST(RndErgebnisImport, ToreEntscheidungUndSieger) {
+    kvtest::TestUmgebung u;
+    kvtest::TempOrdner ordner;
+    RndDok dok(&u);
+    ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(RndDok::Modus, 8)));
+    const wchar_t* namen[] = {L"A", L"B", L"C", L"D", L"E", L"F", L"G", L"H"};
+    for (int m = 0; m < 4; ++m) {
+        ASSERT_TRUE(dok.SetzePlatz(0, m, 1, namen[2 * m]));
+        ASSERT_TRUE(dok.SetzePlatz(0, m, 2, namen[2 * m + 1]));
+    }
+    // Getippt: E im Halbfinale.
+    ASSERT_TRUE(dok.SetzePlatz(1, 1, 1, L"E"));
+    const std::wstring pfad = ordner.Datei(L"ergebnisse.txt");
+    ASSERT_TRUE(kvtest::SchreibeUtf16(pfad, Bom + L" A , B ,2:1 spät,0\r\n"
+                                                L"Treffer,3\r\n"
+                                                L"Drei,2,1,80,0,0,0\r\n"
+                                                L"Zwei,1,1,50,0,1,0\r\n"
+                                                L"Eins,1,0,10,0,0,0\r\n"
+                                                L"Ende\r\n"
+                                                L"C,D,1:1,0\r\n"
+                                                L"E,F,1:3,1\r\n"));
+    dok.SetAenderungsStatus(0);
+    u.Meldungen.clear();
+    ASSERT_TRUE(dok.ImportiereErgebnisse(KvStringW(pfad.c_str())));
+    EXPECT_TRUE(u.Meldungen.empty());
+    EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+    const RndPartie& ab = *dok.GetPartie(0, 0);
+    EXPECT_TRUE(ab.Fertig);
+    EXPECT_EQ(ab.ToreHeim, 2);
+    EXPECT_EQ(ab.ToreGast, 1);
+    ASSERT_EQ(ab.Treffer.GetAnzahlElemente(), 3);
+    const int seiten[] = {1, 2, 1};
+    const wchar_t* schuetzen[] = {L"Eins", L"Zwei", L"Drei"};
+    for (int t = 0; t < 3; ++t) {
+        EXPECT_EQ(ab.Treffer[t].Seite, seiten[t]) << t;
+        EXPECT_EQ(Text(ab.Treffer[t].Torschuetze), schuetzen[t]) << t;
+    }
+    EXPECT_TRUE(ab.Treffer[1].Elfmeter);
+    EXPECT_EQ(Text(ab.Treffer[0].Minute), L"10");
+    EXPECT_EQ(u.Torschuetzen.size(), 3u);
+    EXPECT_FALSE(dok.GetPartie(0, 1)->Fertig);
+    // Die Entscheidung bringt F weiter, an die Stelle von E.
+    const RndPartie& ef = *dok.GetPartie(0, 2);
+    EXPECT_TRUE(ef.Fertig);
+    EXPECT_TRUE(ef.NachEntscheidung);
+    EXPECT_EQ(Text(dok.GetPartie(1, 1)->Heim), L"F");
+    ASSERT_EQ(dok.GetRunde(0)->Gewinner.size(), 2u);
+    EXPECT_EQ(Text(dok.GetRunde(0)->Gewinner[1]), L"F");
+
+    // Ohne Byte-Order-Mark bleibt das erste Zeichen stehen.
+    ASSERT_TRUE(kvtest::SchreibeUtf16(pfad, L"G,H,0:2,0\n"));
+    ASSERT_TRUE(dok.ImportiereErgebnisse(KvStringW(pfad.c_str())));
+    EXPECT_TRUE(dok.GetPartie(0, 3)->Fertig);
+    EXPECT_EQ(RndDok::Sieger(*dok.GetPartie(0, 3)), 2);
+}
+
+// Ein Torblock ohne "End" oder eine Datei, die nicht geht: gemeldet, false, nichts ändert sich.
+TEST(RndErgebnisImport, AblehnungenAendernNichts) {
+    kvtest::TestUmgebung u;
+    kvtest::TempOrdner ordner;
+    RndDok dok(&u);
+    ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(RndDok::Modus, 4)));
+    ASSERT_TRUE(dok.SetzePlatz(0, 0, 1, L"A"));
+    ASSERT_TRUE(dok.SetzePlatz(0, 0, 2, L"B"));
+    ASSERT_TRUE(dok.SetzePlatz(0, 1, 1, L"C"));
+    ASSERT_TRUE(dok.SetzePlatz(0, 1, 2, L"D"));
+    const std::vector<Fall> faelle = {
+        {"ohne End", L"a.csv", Bom + L"C,D,3:0,0\nA,B,2:1,0\nTreffer,1\nX,1,0,5,0,0,0\nC,D,1:0,0\n", IDOK,
+         L"Fehler Import"},
+        {"Torblock abgeschnitten", L"b.csv", Bom + L"A,B,2:1,0\nTreffer,2\nX,1,0,5,0,0,0\n", IDOK, L"Fehler Import"},
+        {"leer", L"c.csv", L"", IDOK, L"Fehler Import"},
+        {"fehlt", nullptr, L"", IDOK, L"Dateifehler"},
+    };
+    PruefeAblehnungen(dok, u, ordner, faelle,
+                      [](RndDok& d, const KvStringW& pfad) { return d.ImportiereErgebnisse(pfad); });
+    EXPECT_FALSE(dok.GetPartie(0, 1)->Fertig);
+}
+
+// Ein maskiertes Spiel bekommt seine Tore, aber kein Ergebnis.
+TEST(RndHRErgebnisImport, MaskiertesSpielNurTore) {
+    kvtest::TestUmgebung u;
+    kvtest::TempOrdner ordner;
+    RndHRDok dok(&u);
+    ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(RndHRDok::Modus, 4)));
+    const wchar_t* namen[] = {L"A", L"B", L"C", L"D"};
+    for (int n = 0; n < 4; ++n) ASSERT_TRUE(dok.BenenneTeilnehmer(n, namen[n]));
+    for (int m = 0; m < 2; ++m) {
+        ASSERT_TRUE(dok.SetzeSeite(0, m, 1, 2 * m));
+        ASSERT_TRUE(dok.SetzeSeite(0, m, 2, 2 * m + 1));
+    }
+    ASSERT_TRUE(dok.SetzeMaskiert(0, 1, true));
+    const std::wstring pfad = ordner.Datei(L"hr.csv");
+    ASSERT_TRUE(kvtest::SchreibeUtf16(pfad, Bom + L"A,B,1:0,0\nC,D,2:0,0\nTreffer,1\nT,1,0,3,0,0,0\nEnd\n"));
+    ASSERT_TRUE(dok.ImportiereErgebnisse(KvStringW(pfad.c_str())));
+    EXPECT_TRUE(dok.GetPartie(0, 0)->Fertig);
+    EXPECT_EQ(dok.GetPartie(0, 0)->ToreHeim, 1);
+    EXPECT_FALSE(dok.GetPartie(0, 1)->Fertig);
+    EXPECT_EQ(dok.GetPartie(0, 1)->Treffer.GetAnzahlElemente(), 1);
+}
+
+// Sätze: best of 3 mit 11:5, 9:11, 11:7 gibt 2:1; "Satz 4" gibt es nicht; ein Unentschieden zählt für niemanden;
+// "Satz 0" beendet den Import.
+TEST(SatzErgebnisImport, SaetzeZaehlen) {
+    kvtest::TestUmgebung u;
+    kvtest::TempOrdner ordner;
+    SatzTurnierDok dok(&u);
+    ModusEinstellungen e = Einstellungen(SatzTurnierDok::Modus, 4);
+    e.SatzBestOf = 3;
+    ASSERT_TRUE(dok.ErstelleNeu(e));
+    ASSERT_TRUE(dok.SetzePlatz(0, 0, 1, L"Anna"));
+    ASSERT_TRUE(dok.SetzePlatz(0, 0, 2, L"Berta"));
+    ASSERT_TRUE(dok.SetzePlatz(0, 1, 1, L"Clara"));
+    ASSERT_TRUE(dok.SetzePlatz(0, 1, 2, L"Dora"));
+    const std::wstring pfad = ordner.Datei(L"saetze.CSV");
+    ASSERT_TRUE(kvtest::SchreibeUtf16(pfad, Bom + L"Anna,Berta\nSatz 1,11:5\nSatz 2,9:11\nSatz 3,11:7\nSatz 4,11:0\n"
+                                                L"Clara,Dora\nSatz 1,8:8\nSatz 0,11:0\nSatz 1,11:2\n"));
+    ASSERT_TRUE(dok.ImportiereErgebnisse(KvStringW(pfad.c_str())));
+    const SatzRundenPartie& ab = *dok.GetPartie(0, 0);
+    EXPECT_EQ(ab.SaetzeHeim, 2);
+    EXPECT_EQ(ab.SaetzeGast, 1);
+    const SatzRundenPartie& cd = *dok.GetPartie(0, 1);
+    EXPECT_EQ(cd.SaetzeHeim + cd.SaetzeGast, 0);
+    EXPECT_FALSE(cd.Saetze[0].SatzFertig);
+
+    // Ein Satz, der schon fertig ist, wird neu gezählt.
+    ASSERT_TRUE(kvtest::SchreibeUtf16(pfad, Bom + L"Anna,Berta\nSatz 3,5:11\n"));
+    ASSERT_TRUE(dok.ImportiereErgebnisse(KvStringW(pfad.c_str())));
+    EXPECT_EQ(dok.GetPartie(0, 0)->SaetzeHeim, 1);
+    EXPECT_EQ(dok.GetPartie(0, 0)->SaetzeGast, 2);
+
+    // Nur ".csv" (in jeder Schreibweise).
+    const std::wstring txt = ordner.Datei(L"saetze.txt");
+    ASSERT_TRUE(kvtest::SchreibeUtf16(txt, Bom + L"Clara,Dora\nSatz 1,11:2\n"));
+    EXPECT_FALSE(dok.ImportiereErgebnisse(KvStringW(txt.c_str())));
+    EXPECT_EQ(dok.GetPartie(0, 1)->SaetzeHeim, 0);
 }
 
 } // namespace

@@ -1,0 +1,127 @@
+// Gruppenturnier mit OpenligaDB gegen den Ersatzserver, dessen Antworten aus der WM 2022 von openfootball
+// erzeugt werden: "Check Zeiten", dann der Live-Abgleich bis zum Ende, mit den Runden als K.-o.-Phase, die die
+// Endrunden-Gruppen der Liga bekommt. Die Tabellen müssen den amtlichen gleichen, jede Runde ihre Sieger haben.
+// Dazu die Teamprüfung (mehr Teams in der Liga als im Plan) und die Grenze der Anstoßprüfung je Takt.
+#include "tests/app/modes/groups/GruppenTestHilfe.h"
+
+#include "app/modes/groups/GruppenKoAbgleich.h"
+#include "app/modes/rounds/RndDok.h"
+#include "tests/support/KvOpenligaServer.h"
+
+using namespace grptest;
+
+namespace {
+
+using kvtest::Uhrzeit;
+
+class GruppenOpenliga : public kvtest::OpenligaServerTest {};
+
+std::vector<std::wstring> Sieger(const RndDok& dok, int r) {
+    std::vector<std::wstring> s;
+    for (int m = 0; m < dok.GetAnzahlPartien(r); ++m) {
+        const RndPartie& p = *dok.GetPartie(r, m);
+        const int seite = RndDok::Sieger(p);
+        s.push_back(seite == 1 ? W(p.Heim) : seite == 2 ? W(p.Gast) : L"-");
+    }
+    return s;
+}
+
+TEST_F(GruppenOpenliga, Wm2022BisZumEndspiel) {
+    const std::string json = Echtdaten(L"openfootball/worldcup.2022.json");
+    const std::string csv = Echtdaten(L"openfootball/worldcup.2022.group-standings.csv");
+    if (json.empty() || csv.empty()) KV_FEHLT("Echtdaten fehlen (KV_REALDATA)");
+    const std::vector<Zeile> tabelle = Tabellen(AusUtf8(csv));
+    int g = 0;
+    const std::vector<std::wstring> namen = GruppenTeams(tabelle, g);
+    ASSERT_EQ(g, 8);
+    kvtest::TestUmgebung u;
+    GruppenTurnierDok dok(&u);
+    ASSERT_TRUE(Erstelle(dok, Einstellungen(8, 4), namen));
+    // Heim und Gast wie im echten Spiel: nur so findet der Abgleich die Spiele.
+    for (const Echtspiel& s : WmSpiele(AusUtf8(json))) {
+        int index = -1;
+        if (dok.FindePartie(0, s.heim.c_str(), s.gast.c_str(), index)) continue;
+        Partie* p = dok.FindePartie(0, s.gast.c_str(), s.heim.c_str(), index);
+        ASSERT_NE(p, nullptr);
+        ASSERT_TRUE(dok.TauscheSeiten(p));
+    }
+
+    // "Check Zeiten" ohne Liga: erst die Liga wählen, dann alle acht Gruppen.
+    u.Liga.LigaPfad = L"wm/2022";
+    dok.PruefeAnstosszeiten(GruppenTurnierDok::ZeitenGruppenAlle);
+    EXPECT_EQ(u.LigaFragen, 1);
+    EXPECT_EQ(W(dok.GetLigaPfad()), L"wm/2022");
+    for (int i = 0; i < dok.GetAnzahlPartien(); ++i) EXPECT_TRUE(dok.GetPartie(i)->AnstossBekannt) << i;
+    EXPECT_EQ(Anfragen("/getmatchdata/wm/2022/8"), 1);
+
+    // Der Abgleich nach dem Turnier: die Liga wird wieder benutzt, alles ist fällig und wird beendet.
+    kvtest::TestUmgebung ku;
+    ku.Einstellungen.FeldGroesse = 16;
+    RndDok ko(&ku);
+    ASSERT_TRUE(ko.ErstelleNeu(ku.Einstellungen));
+    ko.SetIstKoPhase(true);
+    std::unique_ptr<GruppenTurnierDok::KoAbgleich> phase = KoAbgleichFuer(&ko);
+    ASSERT_NE(phase, nullptr);
+    u.Meldungen.clear();
+    u.Antworten = {IDYES};
+    const SYSTEMTIME danach = Uhrzeit(2022, 12, 20, 12, 0);
+    ASSERT_TRUE(dok.StarteOpenligaSync(danach, phase.get()));
+    EXPECT_EQ(u.Titel(), L"Eintrag vorhanden");
+    EXPECT_TRUE(dok.IstOpenligaAktiv());
+    EXPECT_TRUE(ko.IstOpenligaSyncAktiv());
+    EXPECT_EQ(dok.GetOffenePartien(), 0);
+    PruefeTabellen(dok, tabelle);
+
+    // Die Phase bekam genau die vier Endrunden-Gruppen und hat jede Runde entschieden.
+    ASSERT_EQ(ko.GetOpenligaGruppen().GetAnzahlElemente(), 4);
+    EXPECT_EQ(W(ko.GetOpenligaGruppen()[0].groupName), L"Achtelfinale");
+    EXPECT_EQ(W(ko.GetOpenligaGruppen()[3].groupName), L"Finale");
+    EXPECT_EQ(Sieger(ko, 0), (std::vector<std::wstring>{L"Netherlands", L"Argentina", L"France", L"England",
+                                                         L"Croatia", L"Brazil", L"Morocco", L"Portugal"}));
+    EXPECT_EQ(Sieger(ko, 1), (std::vector<std::wstring>{L"Croatia", L"Argentina", L"Morocco", L"France"}));
+    EXPECT_EQ(Sieger(ko, 2), (std::vector<std::wstring>{L"Argentina", L"France"}));
+    EXPECT_EQ(Sieger(ko, 3), (std::vector<std::wstring>{L"Argentina", L"Croatia"}));
+    EXPECT_EQ(Anfragen("/getmatchdata/wm/2022/9"), 1);
+
+    // Ein Takt ohne Änderung holt nichts; der Stopp hält auch die Phase an.
+    EXPECT_TRUE(dok.OpenligaSyncTakt(danach, phase.get()));
+    EXPECT_EQ(Anfragen("/getmatchdata/wm/2022/1"), 2);
+    dok.BeendeOpenligaSync(phase.get());
+    EXPECT_FALSE(dok.IstOpenligaAktiv());
+    EXPECT_FALSE(ko.IstOpenligaSyncAktiv());
+}
+
+// 18 Teilnehmer in sechs Gruppen, die Liga hat 20 Teams: die Prüfung besteht. Fehlt ein Teilnehmer in der
+// Liga, nennt der Start die Abweichung. Ein Takt prüft die Anstoßzeiten von vier Gruppen, "Check Zeiten" alle.
+TEST_F(GruppenOpenliga, TeamsUndAnstosszeiten) {
+    std::vector<std::wstring> namen;
+    for (int i = 1; i <= 18; ++i) namen.push_back((i < 10 ? L"T0" : L"T") + std::to_wstring(i));
+    kvtest::TestUmgebung u;
+    GruppenTurnierDok dok(&u);
+    ASSERT_TRUE(Erstelle(dok, Einstellungen(6, 3), namen));
+    int abweichungen = -1;
+    EXPECT_TRUE(dok.PruefeOpenligaPlan(L"zwanzig/2022", &abweichungen));
+    EXPECT_EQ(abweichungen, 0);
+    EXPECT_EQ(dok.GetOpenligaFremdTeams().GetAnzahlElemente(), 2);
+
+    dok.SetLigaPfad(L"zwanzig/2022");
+    dok.PruefeAnstosszeiten(GruppenTurnierDok::ZeitenGruppenTakt);
+    const char* pfade[] = {"/getmatchdata/zwanzig/2022/1", "/getmatchdata/zwanzig/2022/2",
+                           "/getmatchdata/zwanzig/2022/3", "/getmatchdata/zwanzig/2022/4",
+                           "/getmatchdata/zwanzig/2022/5", "/getmatchdata/zwanzig/2022/6"};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(Anfragen(pfade[i]), i < 4 ? 1 : 0) << i;
+    dok.PruefeAnstosszeiten(GruppenTurnierDok::ZeitenGruppenAlle);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(Anfragen(pfade[i]), i < 4 ? 2 : 1) << i;
+
+    ASSERT_TRUE(dok.BenenneTeilnehmer(dok.GetTeilnehmer(17), L"Atlantis"));
+    u.Antworten = {IDYES};
+    u.Meldungen.clear();
+    EXPECT_FALSE(dok.StarteOpenligaSync(Uhrzeit(2022, 12, 1, 12, 0)));
+    EXPECT_FALSE(dok.IstOpenligaAktiv());
+    ASSERT_EQ(u.Meldungen.size(), 2u);
+    EXPECT_EQ(u.Meldungen[1].titel, L"Spielplan");
+    EXPECT_EQ(u.Meldungen[1].text,
+              L"Die Liga stimmt nicht mit dem Plan überein. Es gibt 1 Abweichungen bei den Teilnehmern\nT18\nT19\nT20\n");
+}
+
+} // namespace

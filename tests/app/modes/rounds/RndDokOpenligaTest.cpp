@@ -1,0 +1,365 @@
+// K.-o.-Runden mit einem Spiel und OpenligaDB gegen den Ersatzserver, dessen Antworten aus der WM 2022 von
+// openfootball erzeugt werden: Plan aus der Liga, "Check Runden", der Live-Abgleich mit einer Testuhr und
+// kaputte Antworten, die nichts am Plan ändern.
+#include "app/modes/rounds/RndDok.h"
+#include "app/modes/rounds/RndHRDok.h"
+#include "app/modes/rounds/SatzTurnierDok.h"
+
+#include "tests/support/KvOpenligaServer.h"
+#include "tests/support/KvTestUmgebung.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using kvtest::Uhrzeit;
+
+std::wstring W(const KvStringW& s) {
+    return s.getData() ? s.getData() : L"";
+}
+
+// Die Sieger jeder K.-o.-Runde der WM 2022 in der Folge der Spiele bei openfootball.
+const std::vector<std::vector<std::wstring>> WmSieger = {
+    {L"Netherlands", L"Argentina", L"France", L"England", L"Croatia", L"Brazil", L"Morocco", L"Portugal"},
+    {L"Croatia", L"Argentina", L"Morocco", L"France"},
+    {L"Argentina", L"France"},
+    {L"Argentina", L"Croatia"},
+};
+
+std::vector<std::wstring> Namen(const std::vector<KvStringW>& liste) {
+    std::vector<std::wstring> namen;
+    for (const KvStringW& n : liste) namen.push_back(W(n));
+    return namen;
+}
+
+std::vector<std::wstring> Sieger(const RndDok& dok, int r) {
+    std::vector<std::wstring> s;
+    for (int m = 0; m < dok.GetAnzahlPartien(r); ++m) {
+        const RndPartie& p = *dok.GetPartie(r, m);
+        const int seite = RndDok::Sieger(p);
+        s.push_back(seite == 1 ? W(p.Heim) : seite == 2 ? W(p.Gast) : L"-");
+    }
+    return s;
+}
+
+class RndOpenliga : public kvtest::OpenligaServerTest {
+protected:
+    void SetUp() override {
+        kvtest::OpenligaServerTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        KvArray<OpenligaDB> teams;
+        ASSERT_TRUE(OpenligaDienst::ParseTeams(Hole(L"/getavailableteams/wmko/2022"), teams));
+        ASSERT_EQ(teams.GetAnzahlElemente(), 16);
+        for (long long i = 0; i < teams.GetAnzahlElemente(); ++i) namen.AddElement(teams[i].Team1);
+        u.Einstellungen.FeldGroesse = 16;
+        u.Einstellungen.Titel = L"WM 2022";
+    }
+
+    static KvArray<GroupData> Gruppen(std::initializer_list<const wchar_t*> liste) {
+        KvArray<GroupData> g;
+        int id = 1;
+        for (const wchar_t* n : liste) {
+            GroupData d;
+            d.groupName = n;
+            d.groupOrderID.Format(L"%d", id++);
+            g.AddElement(d);
+        }
+        return g;
+    }
+
+    // Ein leerer Plan für 16 mit den angemeldeten Teams der Liga (ohne Spiel um Platz 3).
+    void LeererPlan(int ohneLetzte = 0) {
+        ASSERT_TRUE(dok.ErstelleNeu(u.Einstellungen));
+        for (long long i = 0; i < namen.GetAnzahlElemente() - ohneLetzte; ++i) ASSERT_TRUE(dok.AddTeilnehmer(namen[i]));
+        u.Meldungen.clear();
+    }
+
+    KvArray<KvStringW> namen;
+    kvtest::TestUmgebung u;
+    RndDok dok{&u};
+};
+
+TEST_F(RndOpenliga, PlanAusDerLigaMitAllenSiegern) {
+    dok.SetOpenligaTeilnehmer(namen);
+    dok.SetOpenligaGruppen(Gruppen({L"Achtelfinale", L"Viertelfinale", L"Halbfinale", L"Finale"}));
+    ASSERT_TRUE(dok.ErstelleVonOpenliga(L"WM 2022", L"wmko/2022"));
+    EXPECT_TRUE(u.Meldungen.empty());
+    EXPECT_EQ(W(dok.GetLigaPfad()), L"wmko/2022");
+    ASSERT_EQ(dok.GetAnzahlRunden(), 4);
+    EXPECT_EQ(dok.GetTeilnehmer().size(), 16u);
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_EQ(Sieger(dok, r), WmSieger[r]) << "Runde " << r;
+        // Die Siegerliste der Runde nennt genau die Sieger, das Spiel um Platz 3 eingeschlossen.
+        EXPECT_EQ(Namen(dok.GetRunde(r)->Gewinner), WmSieger[r]) << "Runde " << r;
+    }
+    const RndPartie& finale = *dok.GetPartie(3, 0);
+    EXPECT_EQ(W(finale.Heim), L"Argentina");
+    EXPECT_TRUE(finale.NachEntscheidung);
+    EXPECT_FALSE(finale.NormalesErgebnis);
+    EXPECT_EQ(finale.ToreHeim, 7); // 3:3 nach Verlängerung, 4:2 im Elfmeterschießen
+    EXPECT_EQ(finale.ToreGast, 5);
+    EXPECT_EQ(finale.Anstoss.tm_mday, 18);
+    EXPECT_EQ(finale.Anstoss.tm_hour, 18);
+    ASSERT_EQ(finale.Treffer.GetAnzahlElemente(), 6);
+    // Geordnet nach Stand, die Seiten aus dem Stand: Messi 1:0, Di María 2:0, Mbappé 2:1, 2:2, Messi 3:2, Mbappé.
+    const int seiten[] = {1, 1, 2, 2, 1, 2};
+    for (int t = 0; t < 6; ++t) EXPECT_EQ(finale.Treffer[t].Seite, seiten[t]) << t;
+    EXPECT_TRUE(dok.GetPartie(3, 1)->Platz3Spiel);
+    EXPECT_FALSE(u.Torschuetzen.empty());
+}
+
+TEST_F(RndOpenliga, FalscheZahlenWerdenAbgelehnt) {
+    dok.SetOpenligaTeilnehmer(namen);
+    dok.SetOpenligaGruppen(Gruppen({L"Achtelfinale", L"Viertelfinale", L"Halbfinale"}));
+    EXPECT_FALSE(dok.ErstelleVonOpenliga(L"WM", L"wmko/2022"));
+    ASSERT_EQ(u.Meldungen.size(), 1u);
+    EXPECT_EQ(u.Meldungen[0].text, L"Rundenanzahl 4 passt nicht für einen Plan mit 16 Teilnehmern");
+    EXPECT_EQ(u.Meldungen[0].titel, L"Falsche Teilnehmerzahl");
+
+    KvArray<KvStringW> zwoelf;
+    for (int i = 0; i < 12; ++i) zwoelf.AddElement(namen[i]);
+    dok.SetOpenligaTeilnehmer(zwoelf);
+    EXPECT_FALSE(dok.ErstelleVonOpenliga(L"WM", L"wmko/2022"));
+    ASSERT_EQ(u.Meldungen.size(), 2u);
+    EXPECT_EQ(u.Meldungen[1].text, L"Teilnehmerzahl von 12 passt nicht für einen Plan im Rundensystem");
+    EXPECT_EQ(Anfragen("/getmatchdata/wmko/2022/1"), 0);
+}
+
+TEST_F(RndOpenliga, CheckRundenFuelltOffeneRundenUndLaesstFertigeLiegen) {
+    LeererPlan();
+    u.Liga.LigaPfad = L"wmko/2022";
+    dok.UebernehmeOpenligaPlan();
+    EXPECT_EQ(u.LigaFragen, 1);
+    EXPECT_TRUE(u.Meldungen.empty()) << (u.Meldungen.empty() ? "" : kvtest::Utf8(u.Meldungen[0].text.c_str()));
+    for (int r = 0; r < 4; ++r) EXPECT_EQ(Sieger(dok, r), WmSieger[r]) << "Runde " << r;
+    EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+
+    // Alles entschieden: ein zweiter Durchgang holt keine Runde mehr und ändert nichts.
+    dok.SetAenderungsStatus(0);
+    dok.UebernehmeOpenligaPlan();
+    EXPECT_EQ(Anfragen("/getmatchdata/wmko/2022/1"), 1);
+    EXPECT_EQ(Anfragen("/getmatchdata/wmko/2022/4"), 1);
+    EXPECT_EQ(dok.GetAenderungsStatus(), 0);
+
+    // Ein Team fehlt im Plan: "Falsche Plan", nichts geholt.
+    RndDok zweiter(&u);
+    ASSERT_TRUE(zweiter.ErstelleNeu(u.Einstellungen));
+    for (long long i = 0; i < 15; ++i) ASSERT_TRUE(zweiter.AddTeilnehmer(namen[i]));
+    ASSERT_TRUE(zweiter.AddTeilnehmer(L"Atlantis"));
+    u.Meldungen.clear();
+    zweiter.UebernehmeOpenligaPlan();
+    ASSERT_EQ(u.Meldungen.size(), 1u);
+    EXPECT_EQ(u.Meldungen[0].titel, L"Falsche Plan");
+    EXPECT_EQ(W(zweiter.GetLigaPfad()), L"wmko/2022");
+    EXPECT_EQ(zweiter.GetPartie(0, 0)->Heim.getCount(), 0u);
+}
+
+TEST_F(RndOpenliga, StartMitFehlendemTeamNenntAbweichung) {
+    LeererPlan(1);
+    ASSERT_TRUE(dok.AddTeilnehmer(L"Atlantis"));
+    u.Meldungen.clear();
+    u.Liga.LigaPfad = L"wmko/2022";
+    EXPECT_FALSE(dok.StarteOpenligaSync(Uhrzeit(2022, 12, 3, 18, 0)));
+    EXPECT_FALSE(dok.IstOpenligaSyncAktiv());
+    ASSERT_EQ(u.Meldungen.size(), 1u);
+    EXPECT_EQ(u.Meldungen[0].titel, L"Spielplan");
+    const std::wstring fehlend = W(namen[15]);
+    EXPECT_EQ(u.Meldungen[0].text, L"Die Liga stimmt nicht mit dem Plan überein. Es gibt 1 Abweichungen bei den "
+                                   L"Teilnehmern\n" + fehlend + L"\n");
+}
+
+// Eine Gruppenliste mit einem Namen ohne Reihenfolge-ID endet am Ende der Antwort (der Name fällt weg); eine
+// abgeschnittene Liste lässt keine halbe Liste stehen.
+TEST_F(RndOpenliga, KaputteGruppenlisten) {
+    dok.SetOpenligaGruppen(Gruppen({L"Alt"}));
+    EXPECT_TRUE(dok.HoleOpenligaGruppen(L"ohneid/2022"));
+    ASSERT_EQ(dok.GetOpenligaGruppen().GetAnzahlElemente(), 1);
+    EXPECT_EQ(W(dok.GetOpenligaGruppen()[0].groupName), L"Finale");
+    EXPECT_EQ(W(dok.GetOpenligaGruppen()[0].groupOrderID), L"4");
+    dok.SetOpenligaGruppen(Gruppen({L"Alt"}));
+    EXPECT_FALSE(dok.HoleOpenligaGruppen(L"abgeschnitten/2022"));
+    EXPECT_EQ(dok.GetOpenligaGruppen().GetAnzahlElemente(), 0);
+}
+
+// Ein Spiel um 14:00 läuft bis 19:00 einschließlich; danach bleibt die Marke, wie sie war.
+TEST(RndLaufmarken, VomAnstossBisDreihundertMinutenDanach) {
+    kvtest::TestUmgebung u;
+    u.Einstellungen.FeldGroesse = 4;
+    RndDok dok(&u);
+    ASSERT_TRUE(dok.ErstelleNeu(u.Einstellungen));
+    ASSERT_TRUE(dok.SetzePlatz(0, 0, 1, L"A"));
+    ASSERT_TRUE(dok.SetzePlatz(0, 0, 2, L"B"));
+    ASSERT_TRUE(dok.SetzeAnstoss(0, 0, 10, 6, 2024, 14, 0));
+    const struct {
+        int stunde, minute;
+        bool laeuft;
+    } faelle[] = {{13, 59, false}, {14, 0, true}, {19, 0, true}, {19, 1, true}};
+    for (const auto& f : faelle) {
+        dok.MarkiereLaufendePartien(Uhrzeit(2024, 6, 10, f.stunde, f.minute));
+        EXPECT_EQ(dok.GetPartie(0, 0)->Laeuft, f.laeuft) << f.stunde << ":" << f.minute;
+    }
+    // Ein fertiges Spiel läuft nicht.
+    ASSERT_EQ(dok.TrageErgebnisEin(0, 0, 2, 1, RndEntscheidung::Normal, true), RndDok::Eingetragen);
+    dok.MarkiereLaufendePartien(Uhrzeit(2024, 6, 10, 15, 0));
+    EXPECT_FALSE(dok.GetPartie(0, 0)->Laeuft);
+}
+
+TEST_F(RndOpenliga, LiveAbgleichEntscheidetOeffnetUndUeberspringtUnveraendertes) {
+    LeererPlan();
+    // Der Anwender hat für das Viertelfinale schon getippt: USA statt der Niederlande.
+    ASSERT_TRUE(dok.SetzePlatz(1, 0, 1, L"USA"));
+    u.Liga.LigaPfad = L"live/2022";
+    const SYSTEMTIME abend = Uhrzeit(2022, 12, 3, 19, 0);
+    ASSERT_TRUE(dok.StarteOpenligaSync(abend));
+    EXPECT_TRUE(dok.IstOpenligaSyncAktiv());
+    EXPECT_TRUE(u.Meldungen.empty()) << (u.Meldungen.empty() ? "" : kvtest::Utf8(u.Meldungen[0].text.c_str()));
+    // Der Plan kam noch offen: Niederlande - USA (18:00) läuft, Argentinien - Australien (22:00) noch nicht.
+    const RndPartie& ned = *dok.GetPartie(0, 0);
+    EXPECT_EQ(W(ned.Heim), L"Netherlands");
+    EXPECT_FALSE(ned.Fertig);
+    EXPECT_TRUE(ned.Laeuft);
+    EXPECT_FALSE(dok.GetPartie(0, 1)->Laeuft);
+
+    // Takt 1: geändert, geholt, alles beendet; der Sieger zieht weiter, obwohl sein Name angemeldet ist.
+    ASSERT_TRUE(dok.OpenligaSyncTakt(abend));
+    EXPECT_EQ(Anfragen("/getmatchdata/live/2022/1"), 2);
+    EXPECT_TRUE(ned.Fertig);
+    EXPECT_FALSE(ned.Laeuft);
+    EXPECT_EQ(Sieger(dok, 0), WmSieger[0]);
+    EXPECT_EQ(W(dok.GetPartie(1, 0)->Heim), L"Netherlands");
+    EXPECT_EQ(Namen(dok.GetRunde(0)->Gewinner), WmSieger[0]);
+
+    // Takt 2: dieselbe Änderungszeit, kein Abruf der Spiele.
+    dok.SetAenderungsStatus(0);
+    ASSERT_TRUE(dok.OpenligaSyncTakt(abend));
+    EXPECT_EQ(Anfragen("/getmatchdata/live/2022/1"), 2);
+    EXPECT_EQ(dok.GetAenderungsStatus(), 0);
+
+    // Takt 3: der Dienst öffnet die Spiele wieder; sie sind nicht mehr entschieden.
+    ASSERT_TRUE(dok.OpenligaSyncTakt(abend));
+    EXPECT_EQ(Anfragen("/getmatchdata/live/2022/1"), 3);
+    EXPECT_FALSE(ned.Fertig);
+    EXPECT_TRUE(ned.Laeuft);
+    EXPECT_TRUE(dok.GetRunde(0)->Gewinner.empty());
+    EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+
+    // Takt 4: wieder beendet.
+    ASSERT_TRUE(dok.OpenligaSyncTakt(abend));
+    EXPECT_EQ(Sieger(dok, 0), WmSieger[0]);
+    dok.BeendeOpenligaSync();
+    EXPECT_FALSE(dok.IstOpenligaSyncAktiv());
+    EXPECT_FALSE(dok.OpenligaSyncTakt(abend));
+    EXPECT_EQ(Anfragen("/getmatchdata/live/2022/1"), 4);
+}
+
+// Jede Antwort der kaputten Folge lässt den Plan, wie er war; ein Abruf, der scheitert, schaltet den Abgleich
+// ab und wird einmal gesagt.
+TEST_F(RndOpenliga, KaputteAntwortenAendernNichts) {
+    LeererPlan();
+    u.Liga.LigaPfad = L"kaputt/2022";
+    const SYSTEMTIME abend = Uhrzeit(2022, 12, 3, 19, 0);
+    ASSERT_TRUE(dok.StarteOpenligaSync(abend));
+    std::vector<RndPartie> vorher;
+    for (int m = 0; m < 8; ++m) vorher.push_back(*dok.GetPartie(0, m));
+    const auto gleich = [&]() {
+        for (int m = 0; m < 8; ++m) {
+            const RndPartie& p = *dok.GetPartie(0, m);
+            if (!(p.Heim == vorher[m].Heim) || p.Fertig != vorher[m].Fertig || p.ToreHeim != vorher[m].ToreHeim ||
+                p.Treffer.GetAnzahlElemente() != vorher[m].Treffer.GetAnzahlElemente())
+                return false;
+        }
+        return dok.GetRunde(0)->Gewinner.empty();
+    };
+    // Jeder Takt fragt die Änderungszeit (immer dieselbe, aber der Stand wird erst mit lesbaren Spielen
+    // übernommen) und holt die nächste kaputte Antwort.
+    for (int takt = 0; takt < 4; ++takt) {
+        u.Meldungen.clear();
+        EXPECT_TRUE(dok.OpenligaSyncTakt(abend)) << takt;
+        EXPECT_TRUE(gleich()) << takt;
+        EXPECT_TRUE(dok.IstOpenligaSyncAktiv()) << takt;
+    }
+    // 500 und ein toter Server: der Abgleich geht aus, der Plan bleibt.
+    u.Meldungen.clear();
+    EXPECT_FALSE(dok.OpenligaSyncTakt(abend));
+    EXPECT_TRUE(gleich());
+    EXPECT_FALSE(dok.IstOpenligaSyncAktiv());
+    EXPECT_EQ(u.Meldungen.size(), 1u);
+}
+
+// Satzrunden aus derselben Liga: ein Satz je Spiel, der Endstand ist der Satz; das Finale hat einen Platz.
+TEST_F(RndOpenliga, SatzplanAusDerLiga) {
+    SatzTurnierDok dok(&u);
+    dok.SetOpenligaTeilnehmer(namen);
+    dok.SetOpenligaGruppen(Gruppen({L"Achtelfinale", L"Viertelfinale", L"Halbfinale", L"Finale"}));
+    ASSERT_TRUE(dok.ErstelleVonOpenliga(L"WM 2022", L"wmko/2022"));
+    EXPECT_TRUE(u.Meldungen.empty());
+    ASSERT_EQ(dok.GetAnzahlRunden(), 4);
+    EXPECT_EQ(dok.GetBestOf(), 1);
+    EXPECT_EQ(W(dok.GetRunde(3)->Name), L"Finale");
+    for (int r = 0; r < 4; ++r) {
+        std::vector<std::wstring> sieger;
+        for (int m = 0; m < dok.GetAnzahlPartien(r); ++m) {
+            const SatzRundenPartie& p = *dok.GetPartie(r, m);
+            EXPECT_TRUE(SatzTurnierDok::IstFertig(p)) << r << "/" << m;
+            sieger.push_back(p.SaetzeHeim > p.SaetzeGast ? W(p.Heim) : W(p.Gast));
+        }
+        // Im Finale gibt es kein Spiel um Platz 3: der zweite Dienst-Eintrag bleibt liegen.
+        std::vector<std::wstring> erwartet = WmSieger[r];
+        if (r == 3) erwartet.resize(1);
+        EXPECT_EQ(sieger, erwartet) << "Runde " << r;
+    }
+    EXPECT_EQ(dok.GetPartie(3, 0)->Saetze[0].PunkteHeim, 7);
+
+    SatzTurnierDok zwoelf(&u);
+    KvArray<KvStringW> z;
+    for (int i = 0; i < 12; ++i) z.AddElement(namen[i]);
+    zwoelf.SetOpenligaTeilnehmer(z);
+    zwoelf.SetOpenligaGruppen(Gruppen({L"Achtelfinale", L"Viertelfinale", L"Halbfinale", L"Finale"}));
+    EXPECT_FALSE(zwoelf.ErstelleVonOpenliga(L"WM", L"wmko/2022"));
+    ASSERT_FALSE(u.Meldungen.empty());
+    EXPECT_EQ(u.Meldungen.back().text,
+              L"Die Teilnehmeranzahl stimmt nicht mit Rundensystem überein, Anzahl Teilnehmer bei OpenligaDB ist 12");
+}
+
+// Champions League 2024/25 mit Hin- und Rückspiel: die Rückspiele kommen an die Stelle ihres Hinspiels (der
+// Dienst liefert sie in anderer Folge), die Paarungen werden über beide Spiele entschieden.
+TEST_F(RndOpenliga, HinUndRueckspielNachUmgekehrterPaarung) {
+    KvArray<OpenligaDB> teams;
+    ASSERT_TRUE(OpenligaDienst::ParseTeams(Hole(L"/getavailableteams/cl/2024"), teams));
+    ASSERT_EQ(teams.GetAnzahlElemente(), 16);
+    RndHRDok dok(&u);
+    ModusEinstellungen e;
+    e.Modus = RndHRDok::Modus;
+    e.FeldGroesse = 16;
+    ASSERT_TRUE(dok.ErstelleNeu(e));
+    for (int n = 0; n < 16; ++n) ASSERT_TRUE(dok.BenenneTeilnehmer(n, teams[15 - n].Team1));
+    u.Meldungen.clear();
+    u.Liga.LigaPfad = L"cl/2024";
+    dok.UebernehmeOpenligaPlan();
+    EXPECT_TRUE(u.Meldungen.empty()) << (u.Meldungen.empty() ? "" : kvtest::Utf8(u.Meldungen[0].text.c_str()));
+    const RndHRRunde& hin = *dok.GetRunde(0);
+    const RndHRRunde& rueck = *dok.GetRunde(1);
+    ASSERT_EQ(rueck.HinspielIndex, 0);
+    std::vector<std::wstring> sieger;
+    for (int j = 0; j < 8; ++j) {
+        SCOPED_TRACE(j);
+        EXPECT_TRUE(hin.Partien[j].Fertig);
+        EXPECT_TRUE(rueck.Partien[j].Fertig);
+        EXPECT_EQ(rueck.Partien[j].Heim, hin.Partien[j].Gast);
+        EXPECT_EQ(rueck.Partien[j].Gast, hin.Partien[j].Heim);
+        sieger.push_back(W(dok.GetTeilnehmerName(dok.PaarungsSieger(1, j))));
+    }
+    // Atlético gewinnt hier, weil openfootball das Elfmeterschießen 4:4 aufschreibt.
+    EXPECT_EQ(sieger, (std::vector<std::wstring>{L"Aston Villa FC (ENG)", L"Club Atlético de Madrid (ESP)",
+                                                 L"Arsenal FC (ENG)", L"Borussia Dortmund (GER)",
+                                                 L"FC Internazionale Milano (ITA)", L"Paris Saint-Germain FC (FRA)",
+                                                 L"FC Bayern München (GER)", L"FC Barcelona (ESP)"}));
+    EXPECT_TRUE(rueck.Partien[5].NachEntscheidung); // Liverpool - PSG
+    // Das Endspiel ist noch offen: es bleibt ohne Ergebnis.
+    EXPECT_FALSE(dok.GetRunde(6)->Partien[0].Fertig);
+}
+
+} // namespace
