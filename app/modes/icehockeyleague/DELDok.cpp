@@ -375,6 +375,64 @@ void Streiche(KvArray<KvStringW>& liste, const KvStringW& name) {
 
 } // namespace
 
+bool DELDok::SetzeSerienTeam(int s, int k, int seite, const KvStringW& name) {
+    Satz* serie = const_cast<Satz*>(GetSerie(s, k));
+    if (!serie || (seite != 1 && seite != 2)) return false;
+    KvStringW& platz = seite == 1 ? serie->Team1 : serie->Team2;
+    if (platz == name) return false;
+    // Mit einer neuen Mannschaft beginnt die Serie von vorn: Siege, Ergebnisse und die Liste der Stufe.
+    Streiche(m_D.Stufen[s].Qualifiziert, serie->Team1);
+    Streiche(m_D.Stufen[s].Qualifiziert, serie->Team2);
+    platz = name;
+    serie->SiegeTeam1 = serie->SiegeTeam2 = 0;
+    for (long long g = 0; g < serie->Spiele.GetAnzahlElemente(); ++g) {
+        SatzPartien& spiel = serie->Spiele[g];
+        spiel.SatzFertig = spiel.SatzLaeuft = spiel.Overtime = spiel.Penalty = false;
+        spiel.PunkteHeim = spiel.PunkteGast = 0;
+        spiel.Treffer.DeleteAllElemente();
+        for (int& wert : spiel.Drittel)
+            wert = 0;
+        spiel.Aktiv = g < serie->GetSiegeNoetig();
+        spiel.Heim = g % 2 ? serie->Team2 : serie->Team1;
+        spiel.Gast = g % 2 ? serie->Team1 : serie->Team2;
+    }
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
+bool DELDok::SetzeSerienspielSeite(int s, int k, int g, int seite, const KvStringW& name) {
+    Satz* serie = nullptr;
+    SatzPartien* spiel = Serienspiel(s, k, g, serie);
+    if (!spiel || spiel->SatzFertig || (seite != 1 && seite != 2)) return false;
+    const bool erstes = name == serie->Team1;
+    if (!erstes && !(name == serie->Team2)) return false;
+    const KvStringW& andere = erstes ? serie->Team2 : serie->Team1;
+    KvStringW& hier = seite == 1 ? spiel->Heim : spiel->Gast;
+    KvStringW& dort = seite == 1 ? spiel->Gast : spiel->Heim;
+    if (hier == name && dort == andere) return false;
+    // Die Seiten bleiben die beiden Mannschaften der Serie; die Tore wechseln mit.
+    if (dort == name && hier == andere)
+        spiel->VertauscheSeiten();
+    else {
+        hier = name;
+        dort = andere;
+    }
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
+bool DELDok::IstTeilnehmerInPlayoffRunde(const KvStringW& name) const {
+    const PlayoffRunde* stufe = GetStufe(m_D.AktStufe);
+    for (long long k = 0; stufe && k < stufe->Serien.GetAnzahlElemente(); ++k) {
+        const Satz& serie = stufe->Serien[k];
+        for (long long g = 0; g < serie.Spiele.GetAnzahlElemente(); ++g)
+            if (teilnehmername::GleicherName(serie.Spiele[g].Heim, name) ||
+                teilnehmername::GleicherName(serie.Spiele[g].Gast, name))
+                return true;
+    }
+    return false;
+}
+
 bool DELDok::SetzeSerienspiel(int s, int k, int g, int heim, int gast, DelEntscheidung art) {
     Satz* serie = nullptr;
     SatzPartien* spiel = Serienspiel(s, k, g, serie);
@@ -401,14 +459,18 @@ void DELDok::TrageSerienspielEin(int stufe, Satz& serie, SatzPartien& spiel, int
 bool DELDok::OeffneSerienspiel(int s, int k, int g) {
     Satz* serie = nullptr;
     SatzPartien* spiel = Serienspiel(s, k, g, serie);
-    if (!spiel || !serie->NimmSpielZurueck(*spiel)) return false;
-    Streiche(m_D.Stufen[s].Qualifiziert, serie->Team1);
-    Streiche(m_D.Stufen[s].Qualifiziert, serie->Team2);
-    // Bleibt die Serie entschieden, bleibt auch ihr Sieger weiter.
-    if (serie->IstEntschieden())
-        Trage(m_D.Stufen[s].Qualifiziert,
-              serie->SiegeTeam1 >= serie->GetSiegeNoetig() ? serie->Team1 : serie->Team2);
+    if (!spiel || !NimmSerienspielZurueck(s, *serie, *spiel)) return false;
     Geaendert(aenderung::Plan);
+    return true;
+}
+
+bool DELDok::NimmSerienspielZurueck(int s, Satz& serie, SatzPartien& spiel) {
+    if (!serie.NimmSpielZurueck(spiel)) return false;
+    Streiche(m_D.Stufen[s].Qualifiziert, serie.Team1);
+    Streiche(m_D.Stufen[s].Qualifiziert, serie.Team2);
+    // Bleibt die Serie entschieden, bleibt auch ihr Sieger weiter.
+    if (serie.IstEntschieden())
+        Trage(m_D.Stufen[s].Qualifiziert, serie.SiegeTeam1 >= serie.GetSiegeNoetig() ? serie.Team1 : serie.Team2);
     return true;
 }
 
