@@ -1,5 +1,6 @@
 #include "app/modes/icehockeyleague/DELDok.h"
 
+#include "app/modes/roundrobin/JgjTabelle.h"
 #include "app/shell/records/Kalender.h"
 #include "app/shell/standings/EishockeyTabelle.h"
 #include "app/shell/records/Trefferliste.h"
@@ -29,7 +30,10 @@ std::vector<int> Kreis(int n) {
 
 DELDok::DELDok(TurnierUmgebung* umgebung) : TurnierDokument(umgebung) {}
 
-DELDok::~DELDok() = default;
+// Die Fenster der Teiltabellen gehen mit dem Dokument: keines malt mit einem gelöschten.
+DELDok::~DELDok() {
+    SchliesseTeiltabellen();
+}
 
 std::vector<std::vector<std::pair<int, int>>> DELDok::Spielplan(int n) {
     std::vector<std::vector<std::pair<int, int>>> tage;

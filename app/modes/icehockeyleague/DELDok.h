@@ -18,9 +18,11 @@
 #include "gantrel/base/KvArray.h"
 #include "gantrel/base/KvStringW.h"
 
+#include <memory>
 #include <utility>
 #include <vector>
 
+class JgjTabelle;
 struct TlnTore;
 struct Trefferliste;
 
@@ -42,6 +44,14 @@ struct DelStand {
     bool Fertig = false;
     bool Laeuft = false;
     DelEntscheidung Art = DelEntscheidung::Regulaer;
+};
+
+// Die Tabellen in eigenen Fenstern: nur Heimspiele, nur Auswärtsspiele, laufende Spiele mitgezählt.
+enum class DelTeiltabelle { Heim, Auswaerts, Vorlaeufig };
+struct DelTabellenKopie {
+    std::unique_ptr<Teilnehmer[]> Tln;
+    std::unique_ptr<Tabellenreihe[]> Reihen; // zeigen in Tln
+    int Anzahl = 0;
 };
 
 // Was ein Punkt in einem Spielkasten trifft (Ansichten der Liga).
@@ -205,6 +215,14 @@ public:
     // Benennt eine Mannschaft und ihre Namen in allen Serien um (Spieltage tragen Verweise).
     bool BenenneMitPlayoffs(int i, const KvStringW& name);
 
+    // ---- Teiltabellen (DELDokTabelle.cpp): Kopien der Mannschaften und Zeilen, geordnet wie die Tabelle; das
+    // Dokument und seine Änderungsmarke bleiben, wie sie sind. Heim und Auswärts ohne gezähltes Spiel: false.
+    bool BaueTeiltabelle(DelTeiltabelle art, DelTabellenKopie& kopie) const;
+    // Öffnet sie in einem eigenen Fenster, das mit dem Dokument geht; null, wenn nichts zu zeigen ist.
+    JgjTabelle* ZeigeTeiltabelle(DelTeiltabelle art);
+    std::vector<JgjTabelle*> GetOffeneTeiltabellen() const;
+    void SchliesseTeiltabellen();
+
     // Läuft der Live-Abgleich mit OpenLigaDB? Gehört nicht in die Datei; die Ansichten sperren dann Eingaben.
     bool GetLiveImport() const { return m_LiveImport; }
     void SetzeLiveImport(bool an) {
@@ -283,4 +301,5 @@ private:
 
     Daten m_D;
     bool m_LiveImport = false;
+    std::vector<std::unique_ptr<JgjTabelle>> m_Teiltabellen;
 };

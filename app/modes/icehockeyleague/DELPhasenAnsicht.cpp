@@ -292,7 +292,7 @@ long long DELPhasenAnsicht::OnCommand(int id, int code, HWND steuerelement) {
         KontextBefehl(id);
         return 0;
     default:
-        return KvAnsicht::OnCommand(id, code, steuerelement);
+        return MenueBefehl(id) ? 0 : KvAnsicht::OnCommand(id, code, steuerelement);
     }
 }
 

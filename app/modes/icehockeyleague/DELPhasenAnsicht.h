@@ -35,6 +35,9 @@ public:
     KvComboBox& GetSpieltagWahl() { return m_SpieltagWahl; }
 
 private:
+    // Ein Befehl des Menüs 140 (DELPhasenAnsichtBefehle.cpp); false, wenn er keiner ist.
+    bool MenueBefehl(int id);
+    void FrageBestOfRunde();
     void KlickeNamensfeld(int m, int seite);
     void WaehleTeilnehmer();
     void FrageErgebnis(int m);

@@ -6,6 +6,7 @@
 #include "app/modes/icehockeyleague/DELAnsicht.h"
 #include "app/modes/icehockeyleague/DELDok.h"
 #include "app/modes/icehockeyleague/DELTab.h"
+#include "app/modes/roundrobin/JgjTabelle.h"
 #include "app/resources/DELAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/program/TurnierFrame.h"
@@ -20,6 +21,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -47,7 +49,7 @@ protected:
             kvtest::PumpeNachrichten();
             kvtest::LeereDialoge();
             pruefe(rahmen, *dok, *tab, *tabelle);
-            kvtest::SchliesseOhneSpeichern(rahmen);
+            if (rahmen.IstTurnierOffen()) kvtest::SchliesseOhneSpeichern(rahmen);
         };
         ASSERT_EQ(app.Starte(temp), 0);
     }
@@ -316,5 +318,30 @@ TEST_F(DELAnsichten, PlayoffSerieBisZurEntscheidung) {
         EXPECT_EQ(kvtest::Text(serie.Spiele[1].Gast), L"Adler");
         (void)tabelle;
         EXPECT_TRUE(dok.IstStimmig());
+    });
+}
+
+// Heim-, Auswärts- und vorläufige Tabelle aus dem Menü: eigene Fenster, die Änderungsmarke bleibt; keines
+// überlebt das Schließen des Turniers.
+TEST_F(DELAnsichten, TeiltabellenGehenMitDemTurnier) {
+    Starte([&](TurnierFrame& rahmen, DELDok& dok, DELTab&, DELAnsicht&) {
+        kvtest::LeereDialoge();
+        rahmen.SendMessageW(WM_COMMAND, ID_DEL_HEIM, 0);
+        EXPECT_TRUE(dok.GetOffeneTeiltabellen().empty()) << "ohne fertiges Spiel keine Heimtabelle";
+        ASSERT_TRUE(dok.SetzeErgebnis(0, 0, 3, 2, DelEntscheidung::Overtime));
+        dok.SetAenderungsStatus(0);
+        for (unsigned befehl : {ID_DEL_HEIM, ID_DEL_AUSWAERTS, ID_DEL_VORL_TABELLE})
+            rahmen.SendMessageW(WM_COMMAND, befehl, 0);
+        const std::vector<JgjTabelle*> offen = dok.GetOffeneTeiltabellen();
+        ASSERT_EQ(offen.size(), 3u);
+        std::vector<HWND> fenster;
+        for (JgjTabelle* t : offen) fenster.push_back(*t);
+        EXPECT_EQ(kvtest::FensterTitel(fenster[0]), L"Heim Tabelle");
+        EXPECT_EQ(kvtest::FensterTitel(fenster[2]), L"vorläufige Tabelle");
+        EXPECT_EQ(offen[0]->GetReihen()[0].Tln->Zaehler[EzSiegeOvertime], 1);
+        EXPECT_FALSE(dok.GetAenderungsStatus());
+        EXPECT_TRUE(kvtest::SpeichereBildschirmPng(fenster[0], kvtest::BildDatei(L"DEL_Heimtabelle.png")));
+        kvtest::SchliesseOhneSpeichern(rahmen);
+        for (HWND h : fenster) EXPECT_FALSE(::IsWindow(h));
     });
 }
