@@ -312,11 +312,30 @@ TEST_F(DELAnsichten, PlayoffSerieBisZurEntscheidung) {
         EXPECT_FALSE(serie.Spiele[0].SatzFertig);
         EXPECT_EQ(viertel.Qualifiziert.GetAnzahlElemente(), 0);
 
-        // Umbenennen in der Tabelle benennt auch die Serie um.
-        EXPECT_TRUE(dok.BenenneMitPlayoffs(dok.FindeTeilnehmerIndex(KvStringW(L"T3")), KvStringW(L"Adler")));
+        // Umbenennen in der Tabelle am Rand (Enter und Klick daneben) benennt auch die Serie um.
+        const auto zeileVon = [&](const wchar_t* name) {
+            for (int i = 0; i < dok.GetAnzahlTeams(); ++i)
+                if (kvtest::Text(dok.GetReihe(i)->Tln->Name) == name) return i;
+            return -1;
+        };
+        const auto benenne = [&](const wchar_t* alt, const wchar_t* neu, bool enter) {
+            const int zeile = zeileVon(alt);
+            ASSERT_GE(zeile, 0);
+            Klicke(tabelle, 100, 70 + 50 * zeile + 20);
+            ASSERT_TRUE(::IsWindowVisible(tabelle.GetEdit()));
+            ::SetWindowTextW(tabelle.GetEdit(), neu);
+            ::SendMessageW(tabelle.GetEdit(), EM_SETMODIFY, TRUE, 0);
+            if (enter)
+                ::SendMessageW(tabelle.GetEdit(), WM_CHAR, VK_RETURN, 0);
+            else
+                Klicke(tabelle, 500, 20);
+        };
+        benenne(L"T3", L"Adler", true);
         EXPECT_EQ(kvtest::Text(serie.Team1), L"Adler");
         EXPECT_EQ(kvtest::Text(serie.Spiele[1].Gast), L"Adler");
-        (void)tabelle;
+        benenne(L"T9", L"Haie", false);
+        EXPECT_EQ(kvtest::Text(serie.Team2), L"Haie");
+        EXPECT_EQ(kvtest::Text(serie.Spiele[0].Gast), L"Haie");
         EXPECT_TRUE(dok.IstStimmig());
     });
 }
