@@ -430,9 +430,12 @@ bool DELDok::IstTeilnehmerInPlayoffRunde(const KvStringW& name) const {
     for (long long k = 0; stufe && k < stufe->Serien.GetAnzahlElemente(); ++k) {
         const Satz& serie = stufe->Serien[k];
         for (long long g = 0; g < serie.Spiele.GetAnzahlElemente(); ++g)
-            if (teilnehmername::GleicherName(serie.Spiele[g].Heim, name) ||
-                teilnehmername::GleicherName(serie.Spiele[g].Gast, name))
-                return true;
+            for (const KvStringW* seite : {&serie.Spiele[g].Heim, &serie.Spiele[g].Gast}) {
+                KvStringW a(*seite), b(name);
+                a.Trim(L" ");
+                b.Trim(L" ");
+                if (a.getCount() && teilnehmername::GleicherName(a, b)) return true;
+            }
     }
     return false;
 }

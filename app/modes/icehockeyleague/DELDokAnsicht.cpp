@@ -98,12 +98,23 @@ DelTreffer DELDok::HitTestPlayoff(int s, float x, float y) const {
     return {};
 }
 
+namespace {
+
+// An den Enden beschnitten verglichen.
+bool GleichBeschnitten(const KvStringW& a, const KvStringW& b) {
+    KvStringW x(a), y(b);
+    x.Trim(L" ");
+    y.Trim(L" ");
+    return teilnehmername::GleicherName(x, y);
+}
+
+} // namespace
+
 bool DELDok::IstTeilnehmerAmSpieltag(int d, const KvStringW& name) const {
     const DELSpieltage* tag = GetSpieltag(d);
     for (long long m = 0; tag && m < tag->Partien.GetAnzahlElemente(); ++m) {
         const DelPartie& p = tag->Partien[m];
-        if ((p.Heim && teilnehmername::GleicherName(p.Heim->Name, name)) ||
-            (p.Gast && teilnehmername::GleicherName(p.Gast->Name, name)))
+        if ((p.Heim && GleichBeschnitten(p.Heim->Name, name)) || (p.Gast && GleichBeschnitten(p.Gast->Name, name)))
             return true;
     }
     return false;
