@@ -1,8 +1,9 @@
-// Die Befehle des Menüs "DEL Option" (140), die der Rahmen an den Spieltag gibt: Teiltabellen, Best-of je
-// Stufe, Tabellenplatz Findung, Torschützen und die CSV-Importe. Jede Änderung macht das Dokument selbst.
+// Die Befehle des Menüs "DEL Option" (140), die der Rahmen an den Spieltag gibt: Teiltabellen, Zeitplan,
+// Best-of je Stufe, Tabellenplatz Findung, Torschützen und die CSV-Importe. Jede Änderung macht das Dokument selbst.
 #include "app/dialogs/SuchDialoge.h"
 #include "app/modes/icehockeyleague/DELPhasenAnsicht.h"
 #include "app/modes/icehockeyleague/DELTab.h"
+#include "app/modes/icehockeyleague/DELZeitplan.h"
 #include "app/resources/DELAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/views/AnzeigeTrefferListe.h"
@@ -34,6 +35,23 @@ bool DELPhasenAnsicht::MenueBefehl(int id) {
     case ID_DEL_AUSWAERTS:
         dok->ZeigeTeiltabelle(DelTeiltabelle::Auswaerts);
         return true;
+    case ID_DEL_ZEITPLAN: {
+        // Der Zeitplan des aktiven Reiters: Spieltage oder Serien.
+        auto* tab = dynamic_cast<DELTab*>(KvXFindeWinObjekt(::GetParent(m_hWnd)));
+        DELSeite* seite = tab ? tab->GetAktiveSeite() : nullptr;
+        if (!seite) return true;
+        if (seite == tab->GetPlayoffs()) {
+            DialogPODELZeitPlan dialog;
+            dialog.SetDokument(dok);
+            dialog.DoModal(*seite);
+        } else {
+            DialogDELZeitPlan dialog;
+            dialog.SetDokument(dok);
+            dialog.DoModal(*seite);
+        }
+        if (GetDEL() == dok) seite->Aktualisiere();
+        return true;
+    }
     case ID_DEL_BESTOF_RUNDE:
         FrageBestOfRunde();
         return true;

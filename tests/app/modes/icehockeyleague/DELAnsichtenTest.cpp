@@ -9,6 +9,7 @@
 #include "app/modes/roundrobin/JgjTabelle.h"
 #include "app/resources/DELAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
+#include "app/resources/ZeitplanIds.h"
 #include "app/shell/program/TurnierFrame.h"
 #include "tests/support/KvEishockeyHilfe.h"
 #include "tests/support/KvFensterHilfe.h"
@@ -362,5 +363,71 @@ TEST_F(DELAnsichten, TeiltabellenGehenMitDemTurnier) {
         EXPECT_TRUE(kvtest::SpeichereBildschirmPng(fenster[0], kvtest::BildDatei(L"DEL_Heimtabelle.png")));
         kvtest::SchliesseOhneSpeichern(rahmen);
         for (HWND h : fenster) EXPECT_FALSE(::IsWindow(h));
+    });
+}
+
+// Befehle des Menüs 140: Best-of je Stufe (mit Warnung, Grenzen 3 bis 15), Tabellenplatz Findung (eine Folge bei
+// Tabellentyp 0), Torschützen erst mit Toren, Zeitplan des aktiven Reiters.
+TEST_F(DELAnsichten, MenueBefehle) {
+    Starte([&](TurnierFrame& rahmen, DELDok& dok, DELTab& tab, DELAnsicht&) {
+        kvtest::LeereDialoge();
+        kvtest::AntworteMit(IDNO);
+        rahmen.SendMessageW(WM_COMMAND, ID_DEL_BESTOF_RUNDE, 0);
+        EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Partien ändern sich"});
+
+        const auto bestOf = [](const wchar_t* wert) {
+            kvtest::FuehreDialog([=](HWND d) {
+                ::SendDlgItemMessageW(d, IDC_SR_RUNDE, CB_SETCURSEL, 1, 0);
+                kvtest::Tippe(d, IDC_SR_BESTOF, wert);
+                Druecke(d, IDOK);
+            });
+        };
+        kvtest::LeereDialoge();
+        kvtest::AntworteMit(IDYES);
+        bestOf(L"17");
+        kvtest::AntworteMit(IDOK); // "Best of zu groß", dann der Dialog noch einmal
+        bestOf(L"5");
+        rahmen.SendMessageW(WM_COMMAND, ID_DEL_BESTOF_RUNDE, 0);
+        const std::vector<std::wstring> titel = kvtest::DialogTitel();
+        ASSERT_EQ(titel.size(), 4u);
+        EXPECT_EQ(titel[2], L"Best of zu groß");
+        EXPECT_EQ(dok.GetSerie(1, 0)->BestOf, 5);
+        EXPECT_EQ(dok.GetSerie(0, 0)->BestOf, 3);
+
+        kvtest::LeereDialoge();
+        kvtest::FuehreDialog([](HWND d) {
+            EXPECT_EQ(::SendDlgItemMessageW(d, IDC_TPF_LISTE, CB_GETCOUNT, 0, 0), 1);
+            Druecke(d, IDCANCEL);
+        });
+        rahmen.SendMessageW(WM_COMMAND, ID_DEL_TABPL_FINDUNG, 0);
+        EXPECT_EQ(kvtest::Dialoge().size(), 1u);
+
+        // Ohne Tore kein Fenster der Torschützen.
+        const auto fensterZahl = [] {
+            int n = 0;
+            ::EnumThreadWindows(::GetCurrentThreadId(), [](HWND h, LPARAM z) {
+                if (::IsWindowVisible(h) && kvtest::FensterTitel(h) == L"gesamte Treffer des Spielplans")
+                    ++*reinterpret_cast<int*>(z);
+                return TRUE;
+            }, reinterpret_cast<LPARAM>(&n));
+            return n;
+        };
+        rahmen.SendMessageW(WM_COMMAND, ID_DEL_TREFFER, 0);
+        EXPECT_EQ(fensterZahl(), 0);
+
+        // Der Zeitplan folgt dem aktiven Reiter: Spieltage, dann Serien.
+        for (int reiter : {0, 1}) {
+            tab.SetAktivTab(reiter);
+            std::wstring erster;
+            kvtest::LeereDialoge();
+            kvtest::FuehreDialog([&](HWND d) {
+                wchar_t text[128] = {};
+                ::SendDlgItemMessageW(d, IDC_ZP_RUNDE, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(text));
+                erster = text;
+                Druecke(d, IDCANCEL);
+            });
+            rahmen.SendMessageW(WM_COMMAND, ID_DEL_ZEITPLAN, 0);
+            EXPECT_EQ(erster, reiter ? L"Pre-Playoff Spiel 0" : L"Spieltag 1");
+        }
     });
 }
