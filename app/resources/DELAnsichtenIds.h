@@ -20,3 +20,9 @@
 #define ID_DEL_OPENLIGA         20062
 #define ID_DEL_CHECK_RUNDEN     20109
 #define ID_DEL_CHECK_ZEITEN     20162
+
+// Kontextmenü eines Spiels (128, aus JgJAnsichten.rc)
+#define IDR_DEL_KONTEXT         128
+#define ID_DEL_VERTAUSCHEN      20018
+#define ID_DEL_LOGO_ZUWEISEN    20022
+#define ID_DEL_LOGO_ENTFERNEN   20027

@@ -1,6 +1,9 @@
 #include "app/modes/icehockeyleague/DELAnmeldung.h"
 
+#include "app/modes/icehockeyleague/DELAnsicht.h"
 #include "app/modes/icehockeyleague/DELDok.h"
+#include "app/modes/icehockeyleague/DELTab.h"
+#include "app/shell/kinds/AnsichtAnlegen.h"
 #include "app/shell/kinds/NeuesTurnierRegeln.h"
 #include "app/shell/kinds/Tabellenarten.h"
 #include "app/shell/kinds/TurnierArten.h"
@@ -59,6 +62,31 @@ bool PruefeNeu(const ModusEinstellungen& e, KvStringW& text, KvStringW& titel) {
     return false;
 }
 
+// Die Tabelle rechts, der Reitercontainer über dem Rest mit "Ligaphase" und "Playoffs".
+bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
+    auto* dok = dynamic_cast<DELDok*>(art.Dokument.get());
+    if (!dok || !ErzeugeDELAnsicht(rahmen, *dok)) return false;
+    auto tab = LegeAnsichtAn<DELTab>(art);
+    if (!tab) return false;
+    const KvRect client = rahmen.GetClientRect();
+    if (!tab->Create(0, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, client.left, client.top,
+                     client.right, client.bottom, rahmen, DELTab::Id))
+        return false;
+    const bool angelegt = tab->ErzeugeReiter(*dok);
+    art.Haupt = std::move(tab);
+    return angelegt;
+}
+
+// Erst jetzt steht das Menü: seine Befehle gehen an den Spieltag.
+void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
+    auto* tab = dynamic_cast<DELTab*>(art.Haupt.get());
+    DELPhasenAnsicht* phasen = tab ? tab->GetPhasen() : nullptr;
+    if (!phasen) return;
+    rahmen.KvXCommandMessage(phasen);
+    rahmen.SetAktiveAnsicht(tab);
+    phasen->Aktualisiere();
+}
+
 void StatusWerte(const KvDokument& dok, int werte[3]) {
     if (const auto* del = dynamic_cast<const DELDok*>(&dok)) {
         werte[0] = del->GetAnzahlSpieltage();
@@ -115,6 +143,8 @@ void MeldeDELAn() {
     art.Import = ImportWeg::NurCsv;
     TurnierArtAnmeldung& a = art.Anmeldung;
     a.ErzeugeDokument = &ErzeugeDokument;
+    a.ZeigeAnsichten = &ZeigeAnsichten;
+    a.NachDemZeigen = &NachDemZeigen;
     a.ErstelleAusCsv = &ErstelleAusCsv;
     a.PruefeNeu = &PruefeNeu;
     a.StatusWerte = &StatusWerte;

@@ -1,5 +1,6 @@
 #include "app/modes/icehockeyleague/DELDok.h"
 
+#include "app/modes/roundrobin/JgjTabelle.h"
 #include "app/shell/records/Kalender.h"
 #include "app/shell/standings/EishockeyTabelle.h"
 #include "app/shell/records/Trefferliste.h"
@@ -29,7 +30,10 @@ std::vector<int> Kreis(int n) {
 
 DELDok::DELDok(TurnierUmgebung* umgebung) : TurnierDokument(umgebung) {}
 
-DELDok::~DELDok() = default;
+// Die Fenster der Teiltabellen gehen mit dem Dokument: keines malt mit einem gelöschten.
+DELDok::~DELDok() {
+    SchliesseTeiltabellen();
+}
 
 std::vector<std::vector<std::pair<int, int>>> DELDok::Kreisrunden(int n, int anzahl) {
     std::vector<std::vector<std::pair<int, int>>> tage;
@@ -382,6 +386,67 @@ void Streiche(KvArray<KvStringW>& liste, const KvStringW& name) {
 
 } // namespace
 
+bool DELDok::SetzeSerienTeam(int s, int k, int seite, const KvStringW& name) {
+    Satz* serie = const_cast<Satz*>(GetSerie(s, k));
+    if (!serie || (seite != 1 && seite != 2)) return false;
+    KvStringW& platz = seite == 1 ? serie->Team1 : serie->Team2;
+    if (platz == name) return false;
+    // Mit einer neuen Mannschaft beginnt die Serie von vorn: Siege, Ergebnisse und die Liste der Stufe.
+    Streiche(m_D.Stufen[s].Qualifiziert, serie->Team1);
+    Streiche(m_D.Stufen[s].Qualifiziert, serie->Team2);
+    platz = name;
+    serie->SiegeTeam1 = serie->SiegeTeam2 = 0;
+    for (long long g = 0; g < serie->Spiele.GetAnzahlElemente(); ++g) {
+        SatzPartien& spiel = serie->Spiele[g];
+        spiel.SatzFertig = spiel.SatzLaeuft = spiel.Overtime = spiel.Penalty = false;
+        spiel.PunkteHeim = spiel.PunkteGast = 0;
+        spiel.Treffer.DeleteAllElemente();
+        for (int& wert : spiel.Drittel)
+            wert = 0;
+        spiel.Aktiv = g < serie->GetSiegeNoetig();
+        spiel.Heim = g % 2 ? serie->Team2 : serie->Team1;
+        spiel.Gast = g % 2 ? serie->Team1 : serie->Team2;
+    }
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
+bool DELDok::SetzeSerienspielSeite(int s, int k, int g, int seite, const KvStringW& name) {
+    Satz* serie = nullptr;
+    SatzPartien* spiel = Serienspiel(s, k, g, serie);
+    if (!spiel || spiel->SatzFertig || (seite != 1 && seite != 2)) return false;
+    const bool erstes = name == serie->Team1;
+    if (!erstes && !(name == serie->Team2)) return false;
+    const KvStringW& andere = erstes ? serie->Team2 : serie->Team1;
+    KvStringW& hier = seite == 1 ? spiel->Heim : spiel->Gast;
+    KvStringW& dort = seite == 1 ? spiel->Gast : spiel->Heim;
+    if (hier == name && dort == andere) return false;
+    // Die Seiten bleiben die beiden Mannschaften der Serie; die Tore wechseln mit.
+    if (dort == name && hier == andere)
+        spiel->VertauscheSeiten();
+    else {
+        hier = name;
+        dort = andere;
+    }
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
+bool DELDok::IstTeilnehmerInPlayoffRunde(const KvStringW& name) const {
+    const PlayoffRunde* stufe = GetStufe(m_D.AktStufe);
+    for (long long k = 0; stufe && k < stufe->Serien.GetAnzahlElemente(); ++k) {
+        const Satz& serie = stufe->Serien[k];
+        for (long long g = 0; g < serie.Spiele.GetAnzahlElemente(); ++g)
+            for (const KvStringW* seite : {&serie.Spiele[g].Heim, &serie.Spiele[g].Gast}) {
+                KvStringW a(*seite), b(name);
+                a.Trim(L" ");
+                b.Trim(L" ");
+                if (a.getCount() && teilnehmername::GleicherName(a, b)) return true;
+            }
+    }
+    return false;
+}
+
 bool DELDok::SetzeSerienspiel(int s, int k, int g, int heim, int gast, DelEntscheidung art) {
     Satz* serie = nullptr;
     SatzPartien* spiel = Serienspiel(s, k, g, serie);
@@ -408,14 +473,18 @@ void DELDok::TrageSerienspielEin(int stufe, Satz& serie, SatzPartien& spiel, int
 bool DELDok::OeffneSerienspiel(int s, int k, int g) {
     Satz* serie = nullptr;
     SatzPartien* spiel = Serienspiel(s, k, g, serie);
-    if (!spiel || !serie->NimmSpielZurueck(*spiel)) return false;
-    Streiche(m_D.Stufen[s].Qualifiziert, serie->Team1);
-    Streiche(m_D.Stufen[s].Qualifiziert, serie->Team2);
-    // Bleibt die Serie entschieden, bleibt auch ihr Sieger weiter.
-    if (serie->IstEntschieden())
-        Trage(m_D.Stufen[s].Qualifiziert,
-              serie->SiegeTeam1 >= serie->GetSiegeNoetig() ? serie->Team1 : serie->Team2);
+    if (!spiel || !NimmSerienspielZurueck(s, *serie, *spiel)) return false;
     Geaendert(aenderung::Plan);
+    return true;
+}
+
+bool DELDok::NimmSerienspielZurueck(int s, Satz& serie, SatzPartien& spiel) {
+    if (!serie.NimmSpielZurueck(spiel)) return false;
+    Streiche(m_D.Stufen[s].Qualifiziert, serie.Team1);
+    Streiche(m_D.Stufen[s].Qualifiziert, serie.Team2);
+    // Bleibt die Serie entschieden, bleibt auch ihr Sieger weiter.
+    if (serie.IstEntschieden())
+        Trage(m_D.Stufen[s].Qualifiziert, serie.SiegeTeam1 >= serie.GetSiegeNoetig() ? serie.Team1 : serie.Team2);
     return true;
 }
 

@@ -18,10 +18,13 @@
 #include "gantrel/base/KvArray.h"
 #include "gantrel/base/KvStringW.h"
 
+#include <memory>
 #include <utility>
 #include <vector>
 
+class JgjTabelle;
 struct TlnTore;
+struct Trefferliste;
 
 // Eine Stufe der Playoffs: ihr Name, ihre Serien und die Namen derer, die eine Serie gewonnen haben.
 struct PlayoffRunde {
@@ -32,6 +35,34 @@ struct PlayoffRunde {
 
 // Wie ein Spiel entschieden wurde.
 enum class DelEntscheidung { Regulaer, Overtime, Penalty };
+
+// Was der Ergebnisdialog eines Spiels zurückgibt: Endstand, die zehn Abschnittswerte und der Zustand.
+struct DelStand {
+    int Heim = 0;
+    int Gast = 0;
+    int Drittel[DelPartie::AnzahlDrittelwerte] = {};
+    bool Fertig = false;
+    bool Laeuft = false;
+    DelEntscheidung Art = DelEntscheidung::Regulaer;
+};
+
+// Die Tabellen in eigenen Fenstern: nur Heimspiele, nur Auswärtsspiele, laufende Spiele mitgezählt.
+enum class DelTeiltabelle { Heim, Auswaerts, Vorlaeufig };
+struct DelTabellenKopie {
+    std::unique_ptr<Teilnehmer[]> Tln;
+    std::unique_ptr<Tabellenreihe[]> Reihen; // zeigen in Tln
+    int Anzahl = 0;
+};
+
+// Was ein Punkt in einem Spielkasten trifft (Ansichten der Liga).
+enum class DelZiel { Nichts, Kasten, Feld, Torknopf, TorHeim, TorGast, TorLoeschen, TorZeile };
+struct DelTreffer {
+    DelZiel Ziel = DelZiel::Nichts;
+    int Spiel = -1; // Index am Spieltag bzw. in der Serie
+    int Serie = -1; // nur Playoffs
+    int Seite = -1; // Feld: 0 Ergebnis, 1 Heim, 2 Gast
+    int Tor = -1;   // TorLoeschen, TorZeile
+};
 
 class DELDok : public TurnierDokument {
 public:
@@ -124,6 +155,14 @@ public:
     // ---- Playoffs
     // Setzt die Namen einer Serie (die Spiele bekommen sie im Wechsel, wo sie noch leer sind).
     bool SetzeSerie(int s, int k, const KvStringW& team1, const KvStringW& team2);
+    // Eine Mannschaft der Serie (Seite 1 oder 2 des ersten Spiels; leer: Feld leeren). Die Spiele bekommen die
+    // Namen im Wechsel (die erste Mannschaft in geraden Spielen zu Hause); eine Serie, die schon lief, beginnt
+    // von vorn (Ergebnisse, Siege, Liste der Stufe).
+    bool SetzeSerienTeam(int s, int k, int seite, const KvStringW& name);
+    // Welche der beiden Mannschaften der Serie in einem späteren, offenen Spiel auf dieser Seite spielt.
+    bool SetzeSerienspielSeite(int s, int k, int g, int seite, const KvStringW& name);
+    // Steht der Name (beschnitten verglichen) in einem Spiel der gezeigten Stufe?
+    bool IstTeilnehmerInPlayoffRunde(const KvStringW& name) const;
     // Ergebnis von Spiel g der Serie k in Stufe s: fertig, der Sieg zählt, ein weiteres Spiel wird gebraucht,
     // wenn die Serie weitergeht; der Sieger der Serie kommt in die Liste der Stufe.
     bool SetzeSerienspiel(int s, int k, int g, int heim, int gast, DelEntscheidung art);
@@ -144,6 +183,57 @@ public:
     // Setzt "läuft" für die Spiele, die jetzt (Ortszeit, Minute des Tages) gespielt werden: erst der
     // Spieltage, sonst der Pre-Playoffs, sonst der Playoffs. true, wenn heute eines angesetzt ist.
     bool MarkiereLaufendePartien(const SYSTEMTIME& jetzt);
+
+    // ---- Was die Ansichten brauchen (DELDokAnsicht.cpp)
+    int GetAktSpieltag() const { return m_D.AktSpieltag; }
+    int GetAktStufe() const { return m_D.AktStufe; }
+    // Der gezeigte Spieltag bzw. die gezeigte Stufe; gehört in die Datei, ist aber keine Änderung der Liga.
+    bool SetzeAktSpieltag(int d);
+    bool SetzeAktStufe(int s);
+    // Die Kästen der Spiele schreiben die Ansichten beim Auslegen und Zeichnen.
+    DelPartie* GetPartieKaesten(int d, int m) { return Partie(d, m); }
+    Satz* GetSerieKaesten(int s, int k) { return const_cast<Satz*>(GetSerie(s, k)); }
+    Teilnehmer* GetTeamZumZeichnen(int i) { return i >= 0 && i < GetAnzahlTeams() ? &m_D.Teams[i] : nullptr; }
+    Tabellenreihe* GetReihen() { return m_D.Reihen.empty() ? nullptr : m_D.Reihen.data(); }
+    const KvArray<TabPtzLegende>& GetLegende() const { return m_D.Legende; }
+    // Trifft der Punkt (Inhaltskoordinaten) ein Spiel des Spieltags d / eine Serie der Stufe s?
+    DelTreffer HitTestSpieltag(int d, float x, float y) const;
+    DelTreffer HitTestPlayoff(int s, float x, float y) const;
+    // Spielt die Mannschaft (an den Enden beschnitten verglichen) am Spieltag d?
+    bool IstTeilnehmerAmSpieltag(int d, const KvStringW& name) const;
+    // Ergebnis aus dem Dialog: ein fertiges Ergebnis geht heraus, der neue Stand wird geschrieben und, wenn
+    // fertig, gebucht; "läuft" und "offen" behalten die Werte ohne Buchung.
+    bool TrageStandEin(int d, int m, const DelStand& stand);
+    bool TrageSerienStandEin(int s, int k, int g, const DelStand& stand);
+    // Eine Seite eines offenen Spiels besetzen (team -1: Feld leeren).
+    bool SetzeTeilnehmer(int d, int m, int seite, int team);
+    bool TauscheSeiten(int d, int m);
+    bool SetzeLogo(int team, const KvStringW& liste, int icon);
+    // Tore eines Spiels (Spieltag) bzw. Serienspiels; nach Stand geordnet.
+    bool FuegeTorHinzu(int d, int m, const Trefferliste& tor);
+    bool AendereTor(int d, int m, int i, const Trefferliste& tor);
+    bool LoescheTor(int d, int m, int i);
+    bool FuegeSerienTorHinzu(int s, int k, int g, const Trefferliste& tor);
+    bool AendereSerienTor(int s, int k, int g, int i, const Trefferliste& tor);
+    bool LoescheSerienTor(int s, int k, int g, int i);
+    // Benennt eine Mannschaft und ihre Namen in allen Serien um (Spieltage tragen Verweise).
+    bool BenenneMitPlayoffs(int i, const KvStringW& name);
+
+    // ---- Teiltabellen (DELDokTabelle.cpp): Kopien der Mannschaften und Zeilen, geordnet wie die Tabelle; das
+    // Dokument und seine Änderungsmarke bleiben, wie sie sind. Heim und Auswärts ohne gezähltes Spiel: false.
+    bool BaueTeiltabelle(DelTeiltabelle art, DelTabellenKopie& kopie) const;
+    // Öffnet sie in einem eigenen Fenster, das mit dem Dokument geht; null, wenn nichts zu zeigen ist.
+    JgjTabelle* ZeigeTeiltabelle(DelTeiltabelle art);
+    std::vector<JgjTabelle*> GetOffeneTeiltabellen() const;
+    void SchliesseTeiltabellen();
+
+    // Läuft der Live-Abgleich mit OpenLigaDB? Gehört nicht in die Datei; die Ansichten sperren dann Eingaben.
+    bool GetLiveImport() const { return m_LiveImport; }
+    void SetzeLiveImport(bool an) {
+        if (an == m_LiveImport) return;
+        m_LiveImport = an;
+        Benachrichtige(aenderung::Live);
+    }
 
     // Die Importe des Menüs (UTF-16LE, Felder mit Komma): Anstöße und Paarungen der Spieltage, Spiele der
     // Playoffs, Ergebnisse mit Toren. Ein fertiges oder laufendes Spiel ändern die ersten beiden nicht. Was
@@ -196,6 +286,11 @@ private:
     // Ergebnis eines Serienspiels: fertig, Sieg gezählt, der Sieger der Serie in die Liste der Stufe.
     void TrageSerienspielEin(int stufe, Satz& serie, SatzPartien& spiel, int heim, int gast,
                              DelEntscheidung art);
+    // Nimmt ein fertiges Serienspiel zurück (Serie neu gezählt, Liste der Stufe nachgeführt); ohne Meldung.
+    bool NimmSerienspielZurueck(int s, Satz& serie, SatzPartien& spiel);
+    // Die Torliste des Spiels m am Tag d / des Serienspiels; null außerhalb.
+    KvArray<Trefferliste>* Tore(int d, int m);
+    KvArray<Trefferliste>* SerienTore(int s, int k, int g);
     // Die Meldung eines Imports, der an einer Zeile aufhörte.
     void MeldeImportStopp(int zeile, const wchar_t* grund);
     // Bucht den Endstand eines fertigen Spiels in die Zähler seiner Mannschaften (richtung -1: heraus).
@@ -209,4 +304,6 @@ private:
     void NachDemOeffnen() override;
 
     Daten m_D;
+    bool m_LiveImport = false;
+    std::vector<std::unique_ptr<JgjTabelle>> m_Teiltabellen;
 };

@@ -54,6 +54,8 @@ long long JgjTabelle::WM_Paint(HWND hwnd) {
     inhalt.Anzahl = m_Anzahl;
     inhalt.TabellenTyp = m_TabellenTyp;
     inhalt.Einheit = m_Einheit;
+    inhalt.EigenerKopf = m_Kopf;
+    inhalt.EigeneWerte = m_Werte;
     const int w = breite > bereich.cx ? breite : static_cast<int>(bereich.cx);
     jgjbild::Zeichne(g, inhalt, breite, hoehe, w, sy, true);
     return 0;

@@ -5,6 +5,7 @@
 // gelöschten Dokument.
 #pragma once
 
+#include "app/modes/roundrobin/JgjTabellenBild.h"
 #include "app/shell/records/Teilnehmer.h"
 
 #include "gantrel/base/KvStringW.h"
@@ -34,6 +35,11 @@ public:
     int GetAnzahl() const { return m_Anzahl; }
     const Tabellenreihe* GetReihen() const { return m_Reihen.get(); }
     int GetTabellenTyp() const { return m_TabellenTyp; }
+    // Eigene Spalten einer anderen Art (Kopf und Werte einer Zeile, wie jgjbild::Inhalt sie nimmt).
+    void SetzeSpalten(decltype(jgjbild::Inhalt::EigenerKopf) kopf, decltype(jgjbild::Inhalt::EigeneWerte) werte) {
+        m_Kopf = kopf;
+        m_Werte = werte;
+    }
 
 private:
     void LoescheDaten();
@@ -43,4 +49,6 @@ private:
     int m_Anzahl = 0;
     int m_TabellenTyp = 0;
     KvStringW m_Einheit;
+    decltype(jgjbild::Inhalt::EigenerKopf) m_Kopf = nullptr;
+    decltype(jgjbild::Inhalt::EigeneWerte) m_Werte = nullptr;
 };

@@ -75,6 +75,12 @@ void ZeichneKopf(Gdiplus::Graphics& g, const Inhalt& inhalt, const Mittel& m, in
     Text(g, KvStringW(L"Name"), m, m.schrift, Box(40, oben + 40, 0, 0), nullptr);
     Gdiplus::StringFormat mitte;
     mitte.SetAlignment(Gdiplus::StringAlignmentCenter);
+    if (inhalt.EigenerKopf) {
+        for (const Zelle& z : inhalt.EigenerKopf(inhalt.TabellenTyp))
+            Text(g, z.Text, m, m.schrift,
+                 Box(static_cast<float>(z.Links), oben + 40, static_cast<float>(z.Breite), 24), &mitte);
+        return;
+    }
     if (inhalt.Satzspalten) {
         for (const Zelle& z : SatzKopf(inhalt.TabellenTyp))
             Text(g, z.Text, m, m.schrift,
@@ -119,6 +125,12 @@ void ZeichneZeilen(Gdiplus::Graphics& g, const Inhalt& inhalt, const Mittel& m, 
         Text(g, zahl, m, m.schrift, Box(10, y, static_cast<float>(w), ZeilenHoehe), &links);
         ZeichneLogo(g, *r.Tln, 40.0f, y + 12);
         Text(g, r.Tln->Name, m, m.schrift, Box(65, y, 275, ZeilenHoehe), &links);
+        if (inhalt.EigeneWerte) {
+            for (const Zelle& z : inhalt.EigeneWerte(*r.Tln, inhalt.TabellenTyp))
+                Text(g, z.Text, m, m.schrift,
+                     Box(static_cast<float>(z.Links), y, static_cast<float>(z.Breite), ZeilenHoehe), &mitte);
+            continue;
+        }
         if (inhalt.Satzspalten)
             for (const Zelle& z : SatzWerte(*r.Tln))
                 Text(g, z.Text, m, m.schrift,

@@ -25,6 +25,8 @@ constexpr int WerteLinks = 340; // erste Zahlenspalte
 constexpr int WerteBreite = 35;
 constexpr int LegendenAbstand = 30;
 
+struct Zelle;
+
 // Was eine Tabelle zeigt; nichts davon gehört dem Bild.
 struct Inhalt {
     Tabellenreihe* Reihen = nullptr;
@@ -34,6 +36,9 @@ struct Inhalt {
     const KvArray<TabPtzLegende>* Legende = nullptr; // null: keine Legende
     bool Farbbalken = false;                         // Balken der besonderen Plätze
     bool Satzspalten = false;                        // die Spalten des Satzmodus (SatzKopf, SatzWerte)
+    // Eigene Spalten einer Art (Kopf und Werte einer Zeile); null: die Spalten nach Tabellentyp.
+    std::vector<Zelle> (*EigenerKopf)(int tabellenTyp) = nullptr;
+    std::vector<Zelle> (*EigeneWerte)(const Teilnehmer& t, int tabellenTyp) = nullptr;
 };
 
 // Eine Zelle der Kopfzeile oder einer Zeile: Text, linke Kante und Breite.

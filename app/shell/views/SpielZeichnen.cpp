@@ -1,17 +1,42 @@
 #include "app/shell/views/SpielZeichnen.h"
 
+#include "app/shell/records/DelPartie.h"
 #include "app/shell/records/Partie.h"
+#include "app/shell/records/Satz.h"
 #include "app/shell/records/Teilnehmer.h"
 #include "app/shell/views/PlanZeichnen.h"
 
 namespace planbild {
 
-void ZeichneSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, int spielzeit) {
+namespace {
+
+// Was ein Spielkasten zeigt, gleich welcher Record ihn trägt.
+struct Kasten {
+    const Gdiplus::RectF& Box;
+    bool Fertig, Laeuft;
+    int ToreHeim, ToreGast;
+    Teilnehmer* Heim;
+    Teilnehmer* Gast;
+    KvStringW Stand, Zustand;
+    bool TrefferOffen, TrefferAuswahl;
+    const Gdiplus::RectF& TrefferKnopf;
+    const Gdiplus::RectF& TrefferRechteck;
+    Gdiplus::RectF& Bild1;
+    Gdiplus::RectF& Bild2;
+    KvArray<Trefferliste>& Treffer;
+    int Halbzeit, Spielzeit;
+    bool RoheMinute;       // Eishockey: die Minute, wie sie gespeichert ist
+    const wchar_t* Dritte; // die dritte Marke eines Tors
+};
+
+void ZeichneTorkasten(Gdiplus::Graphics& g, Kasten& p, int sx, int sy);
+
+void ZeichneKasten(Gdiplus::Graphics& g, Kasten& p, int sx, int sy) {
     TurnierApp* app = TurnierApp::Get();
     const Gdiplus::Brush* text = app->GetPinsel(PinselText);
     const Gdiplus::Font* normal = app->GetSchrift(SchriftNormal);
     const Gdiplus::Font* fett = app->GetSchrift(SchriftFett);
-    const Gdiplus::RectF& b = p.Rechteck;
+    const Gdiplus::RectF& b = p.Box;
     const float x = b.X, y = b.Y, w = b.Width;
     Spielkasten(g, b, p.Fertig, p.Laeuft);
 
@@ -38,29 +63,21 @@ void ZeichneSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit,
             Logo(g, liste, p.Gast->IndexIcon, static_cast<int>(w * 0.5f + 2) - sx + 2, static_cast<int>(y) - sy + 26);
     }
 
-    KvStringW stand;
-    stand.Format(L"%d  :  %d", p.ToreHeim, p.ToreGast);
+    const KvStringW& stand = p.Stand;
     const float breite = Messe(g, stand, normal).Width;
     Schreibe(g, stand, normal, Gdiplus::RectF(w * 0.5f - breite * 0.5f - 2, y, breite + 4, 76),
              Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentFar, text);
 
-    KvStringW zustand;
-    const wchar_t* wort = p.Fertig ? L"Ende" : p.Laeuft ? L"läuft" : L"offen";
-    if (p.AnstossBekannt)
-        zustand.Format(L"%02d.%02d.%04d  %02d:%02d  %s", p.Anstoss.tm_mday, p.Anstoss.tm_mon, p.Anstoss.tm_year,
-                       p.Anstoss.tm_hour, p.Anstoss.tm_min, wort);
-    else
-        zustand = wort;
-    Schreibe(g, zustand, normal, Gdiplus::RectF(x, y + 5, w, 24), Gdiplus::StringAlignmentCenter,
+    Schreibe(g, p.Zustand, normal, Gdiplus::RectF(x, y + 5, w, 24), Gdiplus::StringAlignmentCenter,
              Gdiplus::StringAlignmentNear, text);
 
     const int knopf = (p.TrefferOffen ? 2 : 0) + (p.TrefferAuswahl ? 1 : 0);
     Symbol(g, app->GetBilder32(), knopf, static_cast<int>(p.TrefferKnopf.X) - sx,
            static_cast<int>(p.TrefferKnopf.Y) - sy);
-    if (p.TrefferOffen) ZeichneTore(g, p, sx, sy, halbzeit, spielzeit);
+    if (p.TrefferOffen) ZeichneTorkasten(g, p, sx, sy);
 }
 
-void ZeichneTore(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, int spielzeit) {
+void ZeichneTorkasten(Gdiplus::Graphics& g, Kasten& p, int sx, int sy) {
     TurnierApp* app = TurnierApp::Get();
     const Gdiplus::Brush* text = app->GetPinsel(PinselText);
     const Gdiplus::Font* normal = app->GetSchrift(SchriftNormal);
@@ -75,7 +92,7 @@ void ZeichneTore(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, 
         const float breite = Messe(g, name, normal).Width;
         Symbol(g, app->GetBilder24(), 0, static_cast<int>(gw) / 2 - static_cast<int>(breite) - sx - 25,
                static_cast<int>(gy) - sy + 5);
-        p.BildRechteck1 = Gdiplus::RectF(gw * 0.5f - breite - 25, gy + 5, 24, 24);
+        p.Bild1 = Gdiplus::RectF(gw * 0.5f - breite - 25, gy + 5, 24, 24);
     }
     if (p.Gast) {
         Schreibe(g, p.Gast->Name, normal, Gdiplus::RectF(gx + gw * 0.5f, gy + 8, gw * 0.5f, 55),
@@ -83,15 +100,15 @@ void ZeichneTore(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, 
         const float breite = Messe(g, p.Gast->Name, normal).Width;
         Symbol(g, app->GetBilder24(), 0, static_cast<int>(gx) + static_cast<int>(gw) / 2 + static_cast<int>(breite) - sx + 2,
                static_cast<int>(gy) - sy + 5);
-        p.BildRechteck2 = Gdiplus::RectF(gw * 0.5f + gx + static_cast<int>(breite) + 2, gy + 5, 24, 24);
+        p.Bild2 = Gdiplus::RectF(gw * 0.5f + gx + static_cast<int>(breite) + 2, gy + 5, 24, 24);
     }
     for (long long i = 0; i < p.Treffer.GetAnzahlElemente(); ++i) {
         Trefferliste& tor = p.Treffer[i];
         if (tor.Seite != 1 && tor.Seite != 2) continue;
         const float oben = gy + 40 + 30.0f * static_cast<float>(i);
-        const KvStringW minute = tor.GetMinutenText(halbzeit, spielzeit);
+        const KvStringW minute = p.RoheMinute ? tor.Minute : tor.GetMinutenText(p.Halbzeit, p.Spielzeit);
         const unsigned treffer = static_cast<unsigned>(app->GetSpeicher().HoleTreffer(tor.Torschuetze));
-        const KvStringW zeile = tor.GetZeile(treffer, minute);
+        const KvStringW zeile = tor.GetZeile(treffer, minute, p.Dritte);
         if (tor.Seite == 1) {
             Schreibe(g, zeile, normal, Gdiplus::RectF(gx, oben, gw * 0.5f + 17, 30), Gdiplus::StringAlignmentFar,
                      Gdiplus::StringAlignmentNear, text);
@@ -107,6 +124,69 @@ void ZeichneTore(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, 
         tor.LoeschBox = Gdiplus::RectF(gw - 40, gy + 38 + 30.0f * static_cast<float>(i), 24, 24);
         tor.ZeilenBox = Gdiplus::RectF(gx, gy + 38 + 30.0f * static_cast<float>(i), gw - 145, 30);
     }
+}
+
+KvStringW FussballZustand(const Partie& p) {
+    KvStringW zustand;
+    const wchar_t* wort = p.Fertig ? L"Ende" : p.Laeuft ? L"läuft" : L"offen";
+    if (p.AnstossBekannt)
+        zustand.Format(L"%02d.%02d.%04d  %02d:%02d  %s", p.Anstoss.tm_mday, p.Anstoss.tm_mon, p.Anstoss.tm_year,
+                       p.Anstoss.tm_hour, p.Anstoss.tm_min, wort);
+    else
+        zustand = wort;
+    return zustand;
+}
+
+Kasten FussballKasten(Partie& p, int halbzeit, int spielzeit) {
+    KvStringW stand;
+    stand.Format(L"%d  :  %d", p.ToreHeim, p.ToreGast);
+    return Kasten{p.Rechteck,      p.Fertig,        p.Laeuft,          p.ToreHeim,    p.ToreGast,
+                  p.Heim,          p.Gast,          stand,             FussballZustand(p),
+                  p.TrefferOffen,  p.TrefferAuswahl, p.TrefferKnopf,   p.TrefferRechteck,
+                  p.BildRechteck1, p.BildRechteck2, p.Treffer,         halbzeit,      spielzeit,
+                  false,           L"|NSZ"};
+}
+
+// Der Stand eines Serienspiels wie beim Spiel eines Spieltags.
+KvStringW SerienStand(const SatzPartien& p) {
+    DelPartie d;
+    d.ToreHeim = p.PunkteHeim;
+    d.ToreGast = p.PunkteGast;
+    d.Overtime = p.Overtime;
+    d.Penalty = p.Penalty;
+    for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i)
+        d.Drittel[i] = p.Drittel[i];
+    return d.GetErgebnisText();
+}
+
+} // namespace
+
+void ZeichneSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, int spielzeit) {
+    Kasten k = FussballKasten(p, halbzeit, spielzeit);
+    ZeichneKasten(g, k, sx, sy);
+}
+
+void ZeichneTore(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, int spielzeit) {
+    Kasten k = FussballKasten(p, halbzeit, spielzeit);
+    ZeichneTorkasten(g, k, sx, sy);
+}
+
+void ZeichneSpiel(Gdiplus::Graphics& g, DelPartie& p, int sx, int sy) {
+    Kasten k{p.Rechteck,      p.Fertig,         p.Laeuft,        p.ToreHeim,        p.ToreGast,
+             p.Heim,          p.Gast,           p.GetErgebnisText(), p.GetStatusText(),
+             p.TrefferOffen,  p.TrefferAuswahl, p.TrefferKnopf,  p.TrefferRechteck,
+             p.BildRechteck1, p.BildRechteck2,  p.Treffer,       0,                 0,
+             true,            L"|NSZ"};
+    ZeichneKasten(g, k, sx, sy);
+}
+
+void ZeichneSpiel(Gdiplus::Graphics& g, SatzPartien& p, Teilnehmer* heim, Teilnehmer* gast, int sx, int sy) {
+    Kasten k{p.SatzBox,       p.SatzFertig,     p.SatzLaeuft,    p.PunkteHeim,      p.PunkteGast,
+             heim,            gast,             SerienStand(p),  p.GetStatusText(),
+             p.TrefferOffen,  p.TrefferAuswahl, p.TrefferKnopf,  p.TrefferRechteck,
+             p.BildRechteck1, p.BildRechteck2,  p.Treffer,       0,                 0,
+             true,            L"|OT"};
+    ZeichneKasten(g, k, sx, sy);
 }
 
 } // namespace planbild

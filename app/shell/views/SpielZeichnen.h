@@ -7,12 +7,19 @@
 #include <objidl.h>
 #include <gdiplus.h>
 
+struct DelPartie;
 struct Partie;
+struct SatzPartien;
+struct Teilnehmer;
 
 namespace planbild {
 
 // sx, sy: die Rollposition; halbzeit und spielzeit bestimmen die Minutentexte der Nachspielzeit.
 void ZeichneSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, int spielzeit);
 void ZeichneTore(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, int spielzeit);
+// Ein Eishockeyspiel: Stand mit Dritteln, Zustand mit der Entscheidung, Tore mit "|NSZ" (Spieltag) bzw.
+// "|OT" (Serienspiel, dessen Seiten die Liga beim Namen nachschlägt; null: die Seite ist leer).
+void ZeichneSpiel(Gdiplus::Graphics& g, DelPartie& p, int sx, int sy);
+void ZeichneSpiel(Gdiplus::Graphics& g, SatzPartien& p, Teilnehmer* heim, Teilnehmer* gast, int sx, int sy);
 
 } // namespace planbild

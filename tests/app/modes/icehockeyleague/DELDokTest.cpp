@@ -426,3 +426,188 @@ TEST(DELSerienspiel, DrittelUndSeitentausch) {
     EXPECT_EQ(s.Treffer[4].Seite, 2);
     EXPECT_EQ(s.Treffer[4].StandHeim, 2);
 }
+
+// ---------------------------------------------------------------------------------------------- Ansichten
+
+// Teiltabellen: ein 3:2 nach Overtime zu Hause zählt nur in der Heimtabelle des Siegers (ein Spiel, ein OTS,
+// zwei Punkte); die vorläufige Tabelle zählt ein laufendes 2:1 als regulären Sieg. Dokument, Zähler und
+// Änderungsmarke bleiben.
+TEST_F(LigaFixture, TeiltabellenLassenDasDokument) {
+    Lege(4);
+    DelTabellenKopie leer;
+    EXPECT_FALSE(dok.BaueTeiltabelle(DelTeiltabelle::Heim, leer)) << "ohne fertiges Spiel keine Heimtabelle";
+    ASSERT_TRUE(dok.SetzeErgebnis(0, 0, 3, 2, DelEntscheidung::Overtime)); // A - D
+    DelStand laeuft;
+    laeuft.Heim = 2;
+    laeuft.Gast = 1;
+    laeuft.Laeuft = true;
+    ASSERT_TRUE(dok.TrageStandEin(0, 1, laeuft)); // B - C läuft 2:1
+    dok.SetAenderungsStatus(0);
+    const auto zaehlerB = Zaehler(1);
+    kvtest::Zuschauer zuschauer(&dok);
+
+    const auto zeile = [](const DelTabellenKopie& k, const wchar_t* name) {
+        for (int i = 0; i < k.Anzahl; ++i)
+            if (k.Tln[i].Name == KvStringW(name)) return std::vector<int>(k.Tln[i].Zaehler, k.Tln[i].Zaehler + 10);
+        return std::vector<int>{};
+    };
+    DelTabellenKopie heim, aus, vorl;
+    ASSERT_TRUE(dok.BaueTeiltabelle(DelTeiltabelle::Heim, heim));
+    ASSERT_TRUE(dok.BaueTeiltabelle(DelTeiltabelle::Auswaerts, aus));
+    ASSERT_TRUE(dok.BaueTeiltabelle(DelTeiltabelle::Vorlaeufig, vorl));
+    // Spiele, S, OTS, PS, N, OTN, PN, Tore+, Tore-, Punkte
+    EXPECT_EQ(zeile(heim, L"A"), (std::vector<int>{1, 0, 1, 0, 0, 0, 0, 3, 2, 2}));
+    EXPECT_EQ(zeile(heim, L"D"), std::vector<int>(10, 0));
+    EXPECT_EQ(zeile(aus, L"A"), std::vector<int>(10, 0));
+    EXPECT_EQ(zeile(aus, L"D"), (std::vector<int>{1, 0, 0, 0, 0, 1, 0, 2, 3, 1}));
+    EXPECT_EQ(Text(heim.Reihen[0].Tln->Name), L"A");
+    EXPECT_EQ(zeile(vorl, L"B"), (std::vector<int>{1, 1, 0, 0, 0, 0, 0, 2, 1, 3}));
+    EXPECT_EQ(zeile(vorl, L"C"), (std::vector<int>{1, 0, 0, 0, 1, 0, 0, 1, 2, 0}));
+    EXPECT_EQ(zeile(vorl, L"A"), (std::vector<int>{1, 0, 1, 0, 0, 0, 0, 3, 2, 2}));
+    EXPECT_EQ(Text(vorl.Reihen[0].Tln->Name), L"B");
+    // Die Zeilen zeigen in ihre Kopien, nicht ins Dokument.
+    for (int i = 0; i < vorl.Anzahl; ++i) {
+        EXPECT_GE(vorl.Reihen[i].Tln, vorl.Tln.get());
+        EXPECT_LT(vorl.Reihen[i].Tln, vorl.Tln.get() + vorl.Anzahl);
+    }
+    EXPECT_EQ(Zaehler(1), zaehlerB);
+    EXPECT_EQ(Text(dok.GetReihe(0)->Tln->Name), L"A");
+    EXPECT_FALSE(dok.GetAenderungsStatus());
+    EXPECT_TRUE(zuschauer.meldungen.empty());
+}
+
+// Das Ergebnis aus dem Dialog: fertig mit Entscheidung gebucht, "Offen" behält die Werte ohne Buchung,
+// "Aktiv" läuft; jede Eingabe ein Schritt mit einer Meldung.
+TEST_F(LigaFixture, StandAusDemErgebnisdialog) {
+    Lege(4);
+    kvtest::Zuschauer zuschauer(&dok);
+    DelStand s;
+    s.Heim = 2;
+    s.Gast = 3;
+    s.Drittel[DwErstesHeim] = 2;
+    s.Drittel[DwDrittesGast] = 2;
+    s.Drittel[DwPenaltyGast] = 1;
+    s.Fertig = true;
+    s.Art = DelEntscheidung::Penalty;
+    ASSERT_TRUE(dok.TrageStandEin(0, 0, s));
+    const DelPartie& p = *dok.GetPartie(0, 0);
+    EXPECT_TRUE(p.Fertig && p.Penalty && !p.Overtime && !p.Laeuft);
+    EXPECT_EQ(Text(p.GetErgebnisText()), L"2 : 3 (2:0 ; 0:0 ; 0:2 ; 0:0 ; 0:1)");
+    EXPECT_EQ(Zaehler(3)[EzSiegePenalty], 1);
+    EXPECT_EQ(dok.GetOffenePartien(), 23);
+    s.Fertig = false;
+    ASSERT_TRUE(dok.TrageStandEin(0, 0, s));
+    EXPECT_FALSE(p.Fertig || p.Penalty || p.Laeuft);
+    EXPECT_EQ(p.ToreGast, 3);
+    EXPECT_EQ(Zaehler(3)[EzSpiele], 0);
+    EXPECT_EQ(dok.GetOffenePartien(), 24);
+    s.Laeuft = true;
+    ASSERT_TRUE(dok.TrageStandEin(0, 0, s));
+    EXPECT_TRUE(p.Laeuft);
+    EXPECT_EQ(zuschauer.meldungen.size(), 3u);
+    EXPECT_TRUE(dok.GetAenderungsStatus());
+    EXPECT_TRUE(dok.IstStimmig());
+}
+
+// Seiten besetzen (wer an dem Tag spielt, Feld leeren), Heim und Gast tauschen, Tore der Liste.
+TEST_F(LigaFixture, SeitenUndToreAmSpieltag) {
+    Lege(4);
+    EXPECT_TRUE(dok.IstTeilnehmerAmSpieltag(0, KvStringW(L" A ")));
+    EXPECT_FALSE(dok.IstTeilnehmerAmSpieltag(99, KvStringW(L"A")));
+    ASSERT_TRUE(dok.SetzeTeilnehmer(0, 0, 1, -1));
+    EXPECT_FALSE(dok.IstTeilnehmerAmSpieltag(0, KvStringW(L"A")));
+    EXPECT_FALSE(dok.SetzeErgebnis(0, 0, 1, 0, DelEntscheidung::Regulaer)) << "ohne Heim kein Ergebnis";
+    ASSERT_TRUE(dok.SetzeTeilnehmer(0, 0, 1, 0));
+    ASSERT_TRUE(dok.SetzeErgebnis(0, 0, 4, 1, DelEntscheidung::Regulaer));
+    EXPECT_FALSE(dok.SetzeTeilnehmer(0, 0, 1, 1)) << "ein fertiges Spiel behält seine Seiten";
+    ASSERT_TRUE(dok.TauscheSeiten(0, 0));
+    // Die Seiten tauschen, das Ergebnis je Mannschaft bleibt: A gewann 4:1, nun auswärts.
+    EXPECT_EQ(Text(dok.GetPartie(0, 0)->Heim->Name), L"D");
+    EXPECT_EQ(dok.GetPartie(0, 0)->ToreGast, 4);
+    EXPECT_EQ(Zaehler(0)[EzSiegeRegulaer], 1);
+    EXPECT_EQ(Zaehler(3)[EzNiederlagenRegulaer], 1);
+    EXPECT_EQ(Zaehler(3)[EzSpiele], 1);
+
+    Trefferliste tor;
+    tor.Torschuetze = L"Kane";
+    tor.Seite = 1;
+    tor.StandHeim = 1;
+    tor.StandGast = 0;
+    ASSERT_TRUE(dok.FuegeTorHinzu(0, 0, tor));
+    tor.StandHeim = 2;
+    ASSERT_TRUE(dok.FuegeTorHinzu(0, 0, tor));
+    ASSERT_TRUE(dok.LoescheTor(0, 0, 0));
+    ASSERT_EQ(dok.GetPartie(0, 0)->Treffer.GetAnzahlElemente(), 1);
+    EXPECT_EQ(dok.GetPartie(0, 0)->Treffer[0].StandHeim, 1);
+    EXPECT_FALSE(dok.LoescheTor(0, 0, 5));
+    EXPECT_TRUE(dok.IstStimmig());
+}
+
+// Die Mannschaften einer Serie kommen aus Spiel 0: die erste in geraden Spielen zu Hause. Ein neues Team in
+// einer Serie, die schon lief, beginnt sie von vorn (Siege, Ergebnisse, Liste der Stufe); ein Umbenennen
+// nimmt die Namen der Serien mit.
+TEST_F(LigaFixture, SerieBesetzenUndNeuBeginnen) {
+    Lege(8);
+    ASSERT_TRUE(dok.SetzeSerienTeam(3, 0, 1, KvStringW(L"A")));
+    ASSERT_TRUE(dok.SetzeSerienTeam(3, 0, 2, KvStringW(L"B")));
+    const Satz& finale = *dok.GetSerie(3, 0);
+    for (int g = 0; g < 7; ++g) {
+        EXPECT_EQ(Text(finale.Spiele[g].Heim), g % 2 ? L"B" : L"A");
+        EXPECT_EQ(Text(finale.Spiele[g].Gast), g % 2 ? L"A" : L"B");
+    }
+    for (int g = 0; g < 4; ++g)
+        ASSERT_TRUE(dok.SetzeSerienspiel(3, 0, g, g % 2 ? 1 : 2, g % 2 ? 2 : 1, DelEntscheidung::Regulaer));
+    ASSERT_EQ(dok.GetStufe(3)->Qualifiziert.GetAnzahlElemente(), 1);
+    EXPECT_EQ(finale.SiegeTeam1, 4);
+
+    // Späteres offenes Spiel: nur die beiden der Serie, die andere Seite folgt.
+    EXPECT_FALSE(dok.SetzeSerienspielSeite(3, 0, 5, 1, KvStringW(L"C")));
+    EXPECT_FALSE(dok.SetzeSerienspielSeite(3, 0, 1, 1, KvStringW(L"A"))) << "fertig";
+    ASSERT_TRUE(dok.SetzeSerienspielSeite(3, 0, 5, 1, KvStringW(L"A")));
+    EXPECT_EQ(Text(finale.Spiele[5].Gast), L"B");
+
+    kvtest::Zuschauer zuschauer(&dok);
+    ASSERT_TRUE(dok.SetzeSerienTeam(3, 0, 2, KvStringW(L"C")));
+    EXPECT_EQ(zuschauer.meldungen.size(), 1u);
+    EXPECT_EQ(finale.SiegeTeam1 + finale.SiegeTeam2, 0);
+    EXPECT_EQ(kvtest::Gebraucht(finale), "1111000");
+    EXPECT_FALSE(finale.Spiele[0].SatzFertig);
+    EXPECT_EQ(Text(finale.Spiele[1].Heim), L"C");
+    EXPECT_EQ(dok.GetStufe(3)->Qualifiziert.GetAnzahlElemente(), 0);
+
+    ASSERT_TRUE(dok.SetzeSerienspiel(3, 0, 0, 3, 0, DelEntscheidung::Regulaer));
+    ASSERT_TRUE(dok.BenenneMitPlayoffs(0, KvStringW(L"Adler")));
+    EXPECT_EQ(Text(finale.Team1), L"Adler");
+    EXPECT_EQ(Text(finale.Spiele[0].Heim), L"Adler");
+    EXPECT_EQ(Text(finale.Spiele[1].Gast), L"Adler");
+    EXPECT_EQ(Text(dok.GetTeam(0)->Name), L"Adler");
+    EXPECT_EQ(zuschauer.meldungen.size(), 3u);
+    EXPECT_TRUE(dok.IstStimmig());
+}
+
+// Die Trefferprüfung eines Spielkastens (0, 120, 800, 80), Mitte 400: Felder nur in ihren Bändern, der
+// Torknopf vor allem, der Torkasten darunter nur aufgeklappt.
+TEST_F(LigaFixture, TrefferpruefungDesSpieltags) {
+    Lege(4);
+    DelPartie& p = *dok.GetPartieKaesten(0, 0);
+    p.Rechteck = Gdiplus::RectF(0, 120, 800, 80);
+    p.TrefferKnopf = Gdiplus::RectF(5, 164, 32, 32);
+    p.BildRechteck1 = Gdiplus::RectF(300, 205, 24, 24);
+    const struct {
+        float x, y;
+        DelZiel ziel;
+        int seite;
+    } faelle[] = {
+        {400, 171, DelZiel::Feld, 0},   {400, 170, DelZiel::Kasten, -1}, {301, 160, DelZiel::Feld, 1},
+        {150, 160, DelZiel::Kasten, -1}, {399, 150, DelZiel::Kasten, -1}, {411, 160, DelZiel::Feld, 2},
+        {410, 160, DelZiel::Kasten, -1}, {10, 170, DelZiel::Torknopf, -1}, {310, 210, DelZiel::Nichts, -1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.x) + "," + std::to_string(f.y));
+        const DelTreffer t = dok.HitTestSpieltag(0, f.x, f.y);
+        EXPECT_EQ(t.Ziel, f.ziel);
+        EXPECT_EQ(t.Seite, f.seite);
+    }
+    p.TrefferOffen = true;
+    EXPECT_EQ(dok.HitTestSpieltag(0, 310, 210).Ziel, DelZiel::TorHeim);
+}

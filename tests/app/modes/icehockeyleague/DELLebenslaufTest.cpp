@@ -1,6 +1,6 @@
 // Die Eishockey-Liga im ganzen Programm: aus dem Assistenten mit Frage nach den Spielen oder über "Import"
 // aus einem Spielplan angelegt, mit ihrem Menü und ihrer Statuszeile gezeigt, eingestellt (Punkte und
-// Best-of), beim Schließen gespeichert und wieder geöffnet. Ansichten hat die Liga noch nicht. KV_TEST_FOKUS:
+// Best-of), beim Schließen gespeichert und wieder geöffnet. KV_TEST_FOKUS:
 // echte Dialoge und Meldungsfenster über dem Hauptfenster.
 #include "app/modes/icehockeyleague/DELDok.h"
 #include "app/resources/DELAnsichtenIds.h"
@@ -43,10 +43,11 @@ TEST(DELLebenslauf, AnlegenEinstellenSpeichernWiederOeffnen) {
         EXPECT_EQ(FensterTitel(rahmen), L"Eisliga - Datei: unbenannt");
         EXPECT_EQ(kvtest::Text(rahmen.GetStatusLeiste().GetText(1)),
                   L"Anzahl Spieltage: 12  Anzahl Spiele pro Spieltag: 2");
-        // Das Menü der Liga steht hinter "Datei"; seine Befehle brauchen die Ansichten und sind grau.
+        // Das Menü der Liga steht hinter "Datei"; was der Spieltag noch nicht kann, ist grau.
         HMENU leiste = ::GetMenu(rahmen);
         EXPECT_EQ(kvtest::MenueText(leiste, 1), L"DEL Optionen");
-        EXPECT_TRUE(kvtest::MenueGrau(leiste, ID_DEL_IMPORT_ERG));
+        EXPECT_FALSE(kvtest::MenueGrau(leiste, ID_DEL_IMPORT_ERG));
+        EXPECT_TRUE(kvtest::MenueGrau(leiste, ID_DEL_OPENLIGA));
         EXPECT_TRUE(kvtest::MenueGrau(leiste, TurnierFrame::BefehlDrucken));
 
         // Ein Ergebnis, dann die Einstellungen: neue Punkte für die Tabelle, gerades Best-of wird ungerade.

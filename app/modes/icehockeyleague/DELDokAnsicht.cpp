@@ -1,0 +1,278 @@
+// Was die Ansichten der Eishockey-Liga am Dokument tun: Trefferprüfung der Spielkästen, das Ergebnis aus dem
+// Dialog, Seiten besetzen und tauschen, Logos, Tore und die Umbenennung samt Playoff-Namen. Jede Operation
+// ist ein Schritt mit einer Meldung an die Ansichten.
+#include "app/modes/icehockeyleague/DELDok.h"
+
+#include "app/shell/records/Trefferliste.h"
+
+namespace {
+
+bool Innen(const Gdiplus::RectF& r, float x, float y) {
+    return r.Width > 0 && x >= r.X && x < r.X + r.Width && y >= r.Y && y < r.Y + r.Height;
+}
+
+// Ein Spielkasten (Spieltag oder Serie): erst der Torknopf, dann die Felder, dann der Torkasten.
+// Die Felder liegen im Playoff etwas anders als am Spieltag.
+template <class Spiel>
+DelTreffer TesteKasten(const Spiel& p, const Gdiplus::RectF& b, float x, float y, bool serie = false) {
+    DelTreffer t;
+    if (Innen(p.TrefferKnopf, x, y)) {
+        t.Ziel = DelZiel::Torknopf;
+        return t;
+    }
+    if (Innen(b, x, y)) {
+        const float c = static_cast<float>(static_cast<int>(b.Width) / 2);
+        t.Ziel = DelZiel::Kasten;
+        const float breit = serie ? 150.0f : 100.0f, band = serie ? 25.0f : 30.0f;
+        const float gastVon = serie ? 5.0f : 10.0f, gastBis = serie ? 250.0f : 260.0f;
+        if (x > c - breit && x < c + breit && y > b.Y + 50 && y < b.Y + (serie ? 80.0f : b.Height))
+            t.Seite = 0;
+        else if (x > c - 250 && x < c && y > b.Y + band && y < b.Y + 50)
+            t.Seite = 1;
+        else if (x > c + gastVon && x < c + gastBis && y > b.Y + band && y < b.Y + 50)
+            t.Seite = 2;
+        if (t.Seite >= 0) t.Ziel = DelZiel::Feld;
+        return t;
+    }
+    if (!p.TrefferOffen) return t;
+    if (Innen(p.BildRechteck1, x, y)) t.Ziel = DelZiel::TorHeim;
+    else if (Innen(p.BildRechteck2, x, y)) t.Ziel = DelZiel::TorGast;
+    for (long long i = 0; t.Ziel == DelZiel::Nichts && i < p.Treffer.GetAnzahlElemente(); ++i) {
+        if (Innen(p.Treffer[i].LoeschBox, x, y)) t.Ziel = DelZiel::TorLoeschen;
+        else if (Innen(p.Treffer[i].ZeilenBox, x, y)) t.Ziel = DelZiel::TorZeile;
+        if (t.Ziel != DelZiel::Nichts) t.Tor = static_cast<int>(i);
+    }
+    return t;
+}
+
+bool GueltigeSeite(int seite) {
+    return seite == 1 || seite == 2;
+}
+
+} // namespace
+
+bool DELDok::SetzeAktSpieltag(int d) {
+    if (d < 0 || d >= GetAnzahlSpieltage()) return false;
+    if (d != m_D.AktSpieltag) {
+        m_D.AktSpieltag = d;
+        Benachrichtige(aenderung::Plan);
+    }
+    return true;
+}
+
+bool DELDok::SetzeAktStufe(int s) {
+    if (s < 0 || s >= static_cast<int>(m_D.Stufen.size())) return false;
+    if (s != m_D.AktStufe) {
+        m_D.AktStufe = s;
+        Benachrichtige(aenderung::Plan);
+    }
+    return true;
+}
+
+DelTreffer DELDok::HitTestSpieltag(int d, float x, float y) const {
+    const DELSpieltage* tag = GetSpieltag(d);
+    for (long long m = 0; tag && m < tag->Partien.GetAnzahlElemente(); ++m) {
+        const DelPartie& p = tag->Partien[m];
+        DelTreffer t = TesteKasten(p, p.Rechteck, x, y);
+        if (t.Ziel == DelZiel::Nichts) continue;
+        t.Spiel = static_cast<int>(m);
+        return t;
+    }
+    return {};
+}
+
+DelTreffer DELDok::HitTestPlayoff(int s, float x, float y) const {
+    const PlayoffRunde* stufe = GetStufe(s);
+    for (long long k = 0; stufe && k < stufe->Serien.GetAnzahlElemente(); ++k) {
+        const Satz& serie = stufe->Serien[k];
+        for (long long g = 0; g < serie.Spiele.GetAnzahlElemente(); ++g) {
+            const SatzPartien& spiel = serie.Spiele[g];
+            if (!spiel.Aktiv) continue;
+            DelTreffer t = TesteKasten(spiel, spiel.SatzBox, x, y, true);
+            if (t.Ziel == DelZiel::Nichts) continue;
+            t.Serie = static_cast<int>(k);
+            t.Spiel = static_cast<int>(g);
+            return t;
+        }
+    }
+    return {};
+}
+
+namespace {
+
+// An den Enden beschnitten verglichen.
+bool GleichBeschnitten(const KvStringW& a, const KvStringW& b) {
+    KvStringW x(a), y(b);
+    x.Trim(L" ");
+    y.Trim(L" ");
+    return teilnehmername::GleicherName(x, y);
+}
+
+} // namespace
+
+bool DELDok::IstTeilnehmerAmSpieltag(int d, const KvStringW& name) const {
+    const DELSpieltage* tag = GetSpieltag(d);
+    for (long long m = 0; tag && m < tag->Partien.GetAnzahlElemente(); ++m) {
+        const DelPartie& p = tag->Partien[m];
+        if ((p.Heim && GleichBeschnitten(p.Heim->Name, name)) || (p.Gast && GleichBeschnitten(p.Gast->Name, name)))
+            return true;
+    }
+    return false;
+}
+
+bool DELDok::TrageStandEin(int d, int m, const DelStand& stand) {
+    DelPartie* p = Partie(d, m);
+    if (!p || !p->Heim || !p->Gast) return false;
+    if (p->Fertig) {
+        Buche(*p, -1);
+        ++m_D.Offen;
+    }
+    p->ToreHeim = stand.Heim;
+    p->ToreGast = stand.Gast;
+    for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i)
+        p->Drittel[i] = stand.Drittel[i];
+    p->Fertig = stand.Fertig;
+    p->Laeuft = !stand.Fertig && stand.Laeuft;
+    p->Overtime = stand.Fertig && stand.Art == DelEntscheidung::Overtime;
+    p->Penalty = stand.Fertig && stand.Art == DelEntscheidung::Penalty;
+    if (p->Fertig) {
+        --m_D.Offen;
+        Buche(*p, 1);
+    }
+    Ordne();
+    Geaendert(aenderung::Plan | aenderung::Tabelle);
+    return true;
+}
+
+bool DELDok::TrageSerienStandEin(int s, int k, int g, const DelStand& stand) {
+    Satz* serie = nullptr;
+    SatzPartien* spiel = Serienspiel(s, k, g, serie);
+    if (!spiel || !spiel->Heim.getCount() || !spiel->Gast.getCount()) return false;
+    if (spiel->SatzFertig) NimmSerienspielZurueck(s, *serie, *spiel);
+    for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i)
+        spiel->Drittel[i] = stand.Drittel[i];
+    if (stand.Fertig) {
+        TrageSerienspielEin(s, *serie, *spiel, stand.Heim, stand.Gast, stand.Art);
+    } else {
+        spiel->PunkteHeim = stand.Heim;
+        spiel->PunkteGast = stand.Gast;
+        spiel->SatzLaeuft = stand.Laeuft;
+    }
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
+bool DELDok::SetzeTeilnehmer(int d, int m, int seite, int team) {
+    DelPartie* p = Partie(d, m);
+    if (!p || p->Fertig || !GueltigeSeite(seite) || team < -1 || team >= GetAnzahlTeams()) return false;
+    Teilnehmer*& platz = seite == 1 ? p->Heim : p->Gast;
+    Teilnehmer* neu = team < 0 ? nullptr : &m_D.Teams[team];
+    if (platz == neu) return false;
+    platz = neu;
+    // Mit einer anderen Mannschaft gilt nichts mehr, was für die alte eingetragen war.
+    p->ToreHeim = p->ToreGast = 0;
+    p->Laeuft = p->Overtime = p->Penalty = false;
+    p->Treffer.DeleteAllElemente();
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
+bool DELDok::TauscheSeiten(int d, int m) {
+    DelPartie* p = Partie(d, m);
+    if (!p) return false;
+    if (p->Fertig) Buche(*p, -1);
+    p->VertauscheSeiten();
+    if (p->Fertig) {
+        Buche(*p, 1);
+        Ordne();
+    }
+    Geaendert(aenderung::Plan | aenderung::Tabelle);
+    return true;
+}
+
+bool DELDok::SetzeLogo(int team, const KvStringW& liste, int icon) {
+    return team >= 0 && team < GetAnzahlTeams() && SetzeLogoVon(&m_D.Teams[team], liste, icon);
+}
+
+KvArray<Trefferliste>* DELDok::Tore(int d, int m) {
+    DelPartie* p = Partie(d, m);
+    return p ? &p->Treffer : nullptr;
+}
+
+KvArray<Trefferliste>* DELDok::SerienTore(int s, int k, int g) {
+    Satz* serie = nullptr;
+    SatzPartien* spiel = Serienspiel(s, k, g, serie);
+    return spiel ? &spiel->Treffer : nullptr;
+}
+
+namespace {
+
+template <class Aendere> bool AendereListe(KvArray<Trefferliste>* tore, Aendere&& aendere) {
+    return tore && aendere(*tore);
+}
+
+} // namespace
+
+bool DELDok::FuegeTorHinzu(int d, int m, const Trefferliste& tor) {
+    if (!AendereListe(Tore(d, m), [&](auto& t) { return Trefferliste::FuegeTorEin(t, tor); })) return false;
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
+bool DELDok::AendereTor(int d, int m, int i, const Trefferliste& tor) {
+    if (!AendereListe(Tore(d, m), [&](auto& t) { return Trefferliste::ErsetzeTor(t, i, tor); })) return false;
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
+bool DELDok::LoescheTor(int d, int m, int i) {
+    if (!AendereListe(Tore(d, m), [&](auto& t) { return Trefferliste::EntferneTor(t, i); })) return false;
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
+bool DELDok::FuegeSerienTorHinzu(int s, int k, int g, const Trefferliste& tor) {
+    if (!AendereListe(SerienTore(s, k, g), [&](auto& t) { return Trefferliste::FuegeTorEin(t, tor); }))
+        return false;
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
+bool DELDok::AendereSerienTor(int s, int k, int g, int i, const Trefferliste& tor) {
+    if (!AendereListe(SerienTore(s, k, g), [&](auto& t) { return Trefferliste::ErsetzeTor(t, i, tor); }))
+        return false;
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
+bool DELDok::LoescheSerienTor(int s, int k, int g, int i) {
+    if (!AendereListe(SerienTore(s, k, g), [&](auto& t) { return Trefferliste::EntferneTor(t, i); })) return false;
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
+// Die Serien tragen Namen, keine Verweise: ohne sie verlöre eine umbenannte Mannschaft ihre Serien.
+bool DELDok::BenenneMitPlayoffs(int i, const KvStringW& name) {
+    if (i < 0 || i >= GetAnzahlTeams()) return false;
+    Teilnehmer& t = m_D.Teams[i];
+    if (name.getCount() == 0 || name == t.Name) return false;
+    const KvStringW alt = t.Name;
+    const KvStringW neu = name;
+    t.Name = name;
+    t.ImageListName = KvStringW(L"");
+    t.IndexIcon = -1;
+    for (PlayoffRunde& stufe : m_D.Stufen) {
+        for (long long k = 0; k < stufe.Serien.GetAnzahlElemente(); ++k) {
+            Satz& serie = stufe.Serien[k];
+            for (KvStringW* n : {&serie.Team1, &serie.Team2})
+                if (*n == alt) *n = neu;
+            for (long long g = 0; g < serie.Spiele.GetAnzahlElemente(); ++g)
+                for (KvStringW* n : {&serie.Spiele[g].Heim, &serie.Spiele[g].Gast})
+                    if (*n == alt) *n = neu;
+        }
+        for (long long q = 0; q < stufe.Qualifiziert.GetAnzahlElemente(); ++q)
+            if (stufe.Qualifiziert[q] == alt) stufe.Qualifiziert[q] = neu;
+    }
+    Geaendert(aenderung::Namen | aenderung::Plan);
+    return true;
+}

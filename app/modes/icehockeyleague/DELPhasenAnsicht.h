@@ -1,0 +1,50 @@
+// DELPhasenAnsicht: der Reiter "Ligaphase" der Eishockey-Liga. Er zeigt einen Spieltag als Spalte von
+// Spielkästen nach Anstoß, mit Knöpfen und Liste zum Blättern. Ein Klick auf eine Seite eines offenen Spiels
+// bietet die Mannschaften an, die an dem Tag noch nicht spielen; ein Klick auf den Stand öffnet den
+// Ergebnisdialog des Eishockeys, der Torknopf klappt die Tore auf, darin werden Tore aufgenommen, geändert
+// und gelöscht. Das Kontextmenü tauscht Heim und Gast und weist Logos zu.
+#pragma once
+
+#include "app/modes/icehockeyleague/DELSeite.h"
+
+#include "gantrel/base/KvHandleHalter.h"
+
+class DELPhasenAnsicht : public DELSeite {
+public:
+    static constexpr unsigned Id = 49105;
+    static constexpr unsigned SpieltagWahlId = 49137;
+    static constexpr int KopfHoehe = 120;
+
+    DELPhasenAnsicht() = default;
+    ~DELPhasenAnsicht() override;
+
+    long long OnCommand(int id, int code, HWND steuerelement) override;
+    long long OnCreate(CREATESTRUCTW* cs) override;
+    void OnDestroy() override;
+    long long OnLButtonDown(unsigned long long tasten, POINT* pt) override;
+    long long OnRButtonDown(unsigned long long tasten, POINT* pt) override;
+    long long OnMouseMove(unsigned long long tasten, short x, short y) override;
+    long long OnSize(unsigned long long art, SIZE* groesse) override;
+    long long WM_Paint(HWND hwnd) override;
+    void DokumentGeaendert(unsigned was) override;
+
+    // Legt den aktuellen Spieltag nach Anstoß aus; die Größe der Zeichnung bleibt in der Ansicht.
+    void LegeAus() override;
+    // Zeigt Spieltag d (ab 0).
+    void ZeigeSpieltag(int d);
+    KvComboBox& GetSpieltagWahl() { return m_SpieltagWahl; }
+
+private:
+    // Ein Befehl des Menüs 140 (DELPhasenAnsichtBefehle.cpp); false, wenn er keiner ist.
+    bool MenueBefehl(int id);
+    void FrageBestOfRunde();
+    void KlickeNamensfeld(int m, int seite);
+    void WaehleTeilnehmer();
+    void FrageErgebnis(int m);
+    void KontextBefehl(int id);
+
+    KvComboBox m_SpieltagWahl;
+    KvFontHalter m_Schrift;
+    int m_WahlSpiel = -1; // das Spiel, dessen Seite die Namenswahl besetzt
+    int m_WahlSeite = -1;
+};

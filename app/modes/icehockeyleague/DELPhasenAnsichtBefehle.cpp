@@ -1,0 +1,108 @@
+// Die Befehle des Menüs "DEL Option" (140), die der Rahmen an den Spieltag gibt: Teiltabellen, Zeitplan,
+// Best-of je Stufe, Tabellenplatz Findung, Torschützen und die CSV-Importe. Jede Änderung macht das Dokument selbst.
+#include "app/dialogs/SuchDialoge.h"
+#include "app/modes/icehockeyleague/DELPhasenAnsicht.h"
+#include "app/modes/icehockeyleague/DELTab.h"
+#include "app/modes/icehockeyleague/DELZeitplan.h"
+#include "app/resources/DELAnsichtenIds.h"
+#include "app/resources/SpielDialogeIds.h"
+#include "app/shell/views/AnzeigeTrefferListe.h"
+
+#include "gantrel/window/KvFensterListe.h"
+
+// DELPlatzierungsWahl.cpp
+int WaehleDELPlatzierung(HWND besitzer, int tabellenTyp);
+
+namespace {
+
+// Nach einem Import oder einer neuen Stufe legt sich der aktive Reiter neu aus.
+void AktualisiereAktiven(HWND ansicht) {
+    auto* tab = dynamic_cast<DELTab*>(KvXFindeWinObjekt(::GetParent(ansicht)));
+    if (DELSeite* seite = tab ? tab->GetAktiveSeite() : nullptr) seite->Aktualisiere();
+}
+
+} // namespace
+
+bool DELPhasenAnsicht::MenueBefehl(int id) {
+    DELDok* dok = GetDEL();
+    switch (id) {
+    case ID_DEL_VORL_TABELLE:
+        dok->ZeigeTeiltabelle(DelTeiltabelle::Vorlaeufig);
+        return true;
+    case ID_DEL_HEIM:
+        dok->ZeigeTeiltabelle(DelTeiltabelle::Heim);
+        return true;
+    case ID_DEL_AUSWAERTS:
+        dok->ZeigeTeiltabelle(DelTeiltabelle::Auswaerts);
+        return true;
+    case ID_DEL_ZEITPLAN: {
+        // Der Zeitplan des aktiven Reiters: Spieltage oder Serien.
+        auto* tab = dynamic_cast<DELTab*>(KvXFindeWinObjekt(::GetParent(m_hWnd)));
+        DELSeite* seite = tab ? tab->GetAktiveSeite() : nullptr;
+        if (!seite) return true;
+        if (seite == tab->GetPlayoffs()) {
+            DialogPODELZeitPlan dialog;
+            dialog.SetDokument(dok);
+            dialog.DoModal(*seite);
+        } else {
+            DialogDELZeitPlan dialog;
+            dialog.SetDokument(dok);
+            dialog.DoModal(*seite);
+        }
+        if (GetDEL() == dok) seite->Aktualisiere();
+        return true;
+    }
+    case ID_DEL_BESTOF_RUNDE:
+        FrageBestOfRunde();
+        return true;
+    case ID_DEL_TABPL_FINDUNG: {
+        const int wahl = WaehleDELPlatzierung(m_hWnd, dok->GetTabellenTyp());
+        if (wahl >= 0) dok->SetzeTabellenart(dok->GetTabellenTyp(), wahl);
+        return true;
+    }
+    case ID_DEL_TREFFER: {
+        KvArray<TlnTore> liste(20);
+        dok->SammleTorschuetzen(liste);
+        AnzeigeTrefferListe::Oeffne(liste);
+        return true;
+    }
+    case ID_DEL_IMPORT_SPIELTAG:
+    case ID_DEL_IMPORT_PO:
+    case ID_DEL_IMPORT_ERG: {
+        KvStringW pfad;
+        if (!WaehleImportDatei(pfad)) return true;
+        if (id == ID_DEL_IMPORT_SPIELTAG) dok->ImportiereSpieltag(pfad);
+        if (id == ID_DEL_IMPORT_PO) dok->ImportierePlayoffPartien(pfad);
+        if (id == ID_DEL_IMPORT_ERG) dok->ImportiereErgebnisse(pfad);
+        AktualisiereAktiven(m_hWnd);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// Erst die Warnung, dann der Dialog, bis ein Best-of von 3 bis 15 kommt oder abgebrochen wird.
+void DELPhasenAnsicht::FrageBestOfRunde() {
+    DELDok* dok = GetDEL();
+    if (::MessageBoxW(m_hWnd,
+                      L"Die Einstellungen verändert die Struktur der Partien, am Besten vor der Änderung die "
+                      L"betroffenen Partien in der Runde auf offen stellen, wollen Sie fortfahren ?",
+                      L"Partien ändern sich", MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    KvArray<KvStringW> stufen(20);
+    for (const wchar_t* name : {L"Pre-Playoff maximal 15", L"Viertelfinale maximal 15", L"Halbfinale maximal 15",
+                                L"Finale maximal 15"})
+        stufen.AddElement(KvStringW(name));
+    for (;;) {
+        DialogSaetzeproRunde dialog(IDD_SAETZEPRORUNDE);
+        dialog.SetRunden(stufen);
+        if (dialog.DoModal(m_hWnd) != IDOK) return;
+        if (dialog.BestOf < DELDok::MinBestOf || dialog.BestOf > DELDok::MaxBestOf) {
+            ::MessageBoxW(m_hWnd, L"Best of kann nicht größer als 15 sein oder kleiner 3", L"Best of zu groß", MB_OK);
+            continue;
+        }
+        if (GetDEL() == dok && dok->SetzeBestOfStufe(dialog.Auswahl, dialog.BestOf)) AktualisiereAktiven(m_hWnd);
+        return;
+    }
+}

@@ -1,0 +1,19 @@
+// Der Dialog "Tabellenplatz Findung" der Eishockey-Liga. Eigene Übersetzungseinheit: der Dialog bringt seinen
+// eigenen Legendensatz mit, der sich mit dem des Dokuments nicht verträgt.
+#include "app/dialogs/TabellenDialoge.h"
+#include "app/shell/kinds/Tabellenarten.h"
+
+#include <windows.h>
+
+// Die Folgen des Tabellentyps (0: eine, 1: zwei); -1 bei Abbruch oder ohne Folge.
+int WaehleDELPlatzierung(HWND besitzer, int tabellenTyp) {
+    DialogTabPlFind dialog;
+    if (tabellenTyp == 0) dialog.AddEintrag(tabellenarten::FolgeEishockey);
+    if (tabellenTyp == 1) {
+        dialog.AddEintrag(tabellenarten::FolgeSchnitt1);
+        dialog.AddEintrag(tabellenarten::FolgeSchnittDel);
+    }
+    if (dialog.DoModal(besitzer) == IDCANCEL) return -1;
+    const int wahl = dialog.GetAuswahl();
+    return wahl >= 0 && wahl <= (tabellenTyp == 1 ? 1 : 0) ? wahl : -1;
+}

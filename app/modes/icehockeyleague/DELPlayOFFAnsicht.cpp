@@ -1,0 +1,323 @@
+#include "app/modes/icehockeyleague/DELPlayOFFAnsicht.h"
+
+#include "app/dialogs/DialogDELErg.h"
+#include "app/openliga/TorEingabe.h"
+#include "app/resources/DELAnsichtenIds.h"
+#include "app/resources/SpielDialogeIds.h"
+#include "app/shell/program/TurnierFrame.h"
+#include "app/shell/store/TeilnehmerLogo.h"
+#include "app/shell/views/PlanZeichnen.h"
+#include "app/shell/views/SpielZeichnen.h"
+
+namespace {
+
+constexpr int NotifyAuswahlBestaetigt = 9; // CBN_SELENDOK
+
+} // namespace
+
+long long DELPlayOFFAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
+    return LegeSteuerungAn(true) ? 1 : -1;
+}
+
+void DELPlayOFFAnsicht::LegeAus() {
+    DELDok* dok = GetDEL();
+    const PlayoffRunde* stufe = dok ? dok->GetStufe(dok->GetAktStufe()) : nullptr;
+    if (!stufe) return;
+    const float w = Breite();
+    float y = 120;
+    for (int k = 0; k < stufe->Serien.GetAnzahlElemente(); ++k) {
+        Satz* serie = dok->GetSerieKaesten(dok->GetAktStufe(), k);
+        for (long long g = 0; g < serie->Spiele.GetAnzahlElemente(); ++g) {
+            SatzPartien& spiel = serie->Spiele[g];
+            if (!spiel.Aktiv) continue;
+            spiel.SatzBox = Gdiplus::RectF(0, y, w, 80);
+            spiel.TrefferKnopf = Gdiplus::RectF(5, y + 44, 32, 32);
+            y += 80;
+            if (spiel.TrefferOffen) {
+                const float hoehe = 50.0f + 30.0f * static_cast<float>(spiel.Treffer.GetAnzahlElemente());
+                spiel.TrefferRechteck = Gdiplus::RectF(0, y, w, hoehe);
+                y += hoehe;
+            }
+        }
+        y += 80;
+    }
+    m_Groesse = SIZE{820, static_cast<long>(y)};
+}
+
+void DELPlayOFFAnsicht::ZeigeStufe(int s) {
+    DELDok* dok = GetDEL();
+    if (!dok || !dok->SetzeAktStufe(s)) return;
+    VersteckeNamenWahl();
+    SetScrollPos(0, SB_VERT, TRUE);
+    Aktualisiere();
+}
+
+long long DELPlayOFFAnsicht::OnSize(unsigned long long art, SIZE* groesse) {
+    if (!GetDEL()) return 0;
+    VersteckeNamenWahl();
+    LegeAus();
+    const long long ergebnis = KvAnsicht::OnSize(art, groesse);
+    SetClientRange(m_Groesse.cx, m_Groesse.cy);
+    const int w = GetClientRect().right;
+    if (m_Zurueck) m_Zurueck.MoveWindow(w / 2 - 130, 25, 80, 36, TRUE);
+    if (m_Weiter) m_Weiter.MoveWindow(w / 2 + 130, 25, 80, 36, TRUE);
+    return ergebnis;
+}
+
+// ---------------------------------------------------------------------------------------------- Maus
+
+long long DELPlayOFFAnsicht::OnLButtonDown(unsigned long long /*tasten*/, POINT* pt) {
+    DELDok* dok = GetDEL();
+    if (!dok || !m_pRahmen || !pt) return 0;
+    VersteckeNamenWahl();
+    m_WahlSerie = m_WahlSpiel = m_WahlSeite = -1;
+    if (pt->y <= KopfHoehe) return 0;
+    const int s = dok->GetAktStufe();
+    const DelTreffer t = dok->HitTestPlayoff(s, static_cast<float>(pt->x + GetScrollPosx()),
+                                             static_cast<float>(pt->y + GetScrollPosy()));
+    Satz* serie = dok->GetSerieKaesten(s, t.Serie);
+    if (!serie || t.Spiel < 0 || t.Spiel >= serie->Spiele.GetAnzahlElemente()) return 0;
+    SatzPartien& spiel = serie->Spiele[t.Spiel];
+    switch (t.Ziel) {
+    case DelZiel::Feld:
+        if (t.Seite == 1 || t.Seite == 2)
+            KlickeNamensfeld(t.Serie, t.Spiel, t.Seite);
+        else if (!Gesperrt())
+            FrageErgebnis(t.Serie, t.Spiel);
+        return 0;
+    case DelZiel::Torknopf: {
+        spiel.TrefferOffen = !spiel.TrefferOffen;
+        Aktualisiere();
+        POINT jetzt{};
+        ::GetCursorPos(&jetzt);
+        ::ScreenToClient(m_hWnd, &jetzt);
+        const DelTreffer noch = dok->HitTestPlayoff(s, static_cast<float>(jetzt.x + GetScrollPosx()),
+                                                    static_cast<float>(jetzt.y + GetScrollPosy()));
+        if (noch.Serie != t.Serie || noch.Ziel != DelZiel::Torknopf) {
+            spiel.TrefferAuswahl = false;
+            m_Hover = false;
+        }
+        return 0;
+    }
+    case DelZiel::TorHeim:
+    case DelZiel::TorGast:
+        NeuesTor(spiel.Treffer, t.Ziel == DelZiel::TorHeim ? 1 : 2, spiel.PunkteHeim, spiel.PunkteGast,
+                 [&](const Trefferliste& tor) { dok->FuegeSerienTorHinzu(s, t.Serie, t.Spiel, tor); });
+        return 0;
+    case DelZiel::TorLoeschen:
+        toreingabe::LoescheTor(spiel.Treffer, t.Tor,
+                               [&](int i) { return dok->LoescheSerienTor(s, t.Serie, t.Spiel, i); });
+        return 0;
+    case DelZiel::TorZeile:
+        toreingabe::AendereTor(m_hWnd, spiel.Treffer, t.Tor, [&](int i, const Trefferliste& neu) {
+            dok->AendereSerienTor(s, t.Serie, t.Spiel, i, neu);
+        });
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+// Spiel 0 bestimmt die Mannschaften der Serie: angeboten wird, wer in dieser Stufe noch nicht steht. In einem
+// späteren offenen Spiel stehen nur die beiden der Serie zur Wahl.
+void DELPlayOFFAnsicht::KlickeNamensfeld(int k, int g, int seite) {
+    DELDok* dok = GetDEL();
+    const Satz* serie = dok->GetSerie(dok->GetAktStufe(), k);
+    const SatzPartien& spiel = serie->Spiele[g];
+    if (g > 0 && spiel.SatzFertig) return;
+    if (Gesperrt()) return;
+    if (g == 0) {
+        for (int i = 0; i < dok->GetAnzahlTeams(); ++i) {
+            const Teilnehmer* t = dok->GetTeam(i);
+            KvStringW name = t ? t->Name : KvStringW(L"");
+            name.Trim(L" ");
+            if (name.getCount() && !dok->IstTeilnehmerInPlayoffRunde(t->Name)) m_NamenWahl.AddString(t->Name);
+        }
+        if ((seite == 1 ? spiel.Heim : spiel.Gast).getCount()) m_NamenWahl.AddString(FeldLoeschen);
+    } else {
+        for (const KvStringW* n : {&serie->Team1, &serie->Team2})
+            if (n->getCount()) m_NamenWahl.AddString(*n);
+    }
+    const int mitte = static_cast<int>(spiel.SatzBox.X + spiel.SatzBox.Width / 2);
+    ZeigeNamenWahl(mitte - GetScrollPosx() + (seite == 1 ? -255 : 4),
+                   static_cast<int>(spiel.SatzBox.Y) - GetScrollPosy() + 25, 250);
+    m_WahlSerie = k;
+    m_WahlSpiel = g;
+    m_WahlSeite = seite;
+}
+
+// Eine Serie, in der schon gespielt wurde, beginnt mit einer neuen Mannschaft von vorn: erst fragen.
+void DELPlayOFFAnsicht::WaehleTeilnehmer() {
+    DELDok* dok = GetDEL();
+    const int wahl = m_NamenWahl.GetCurSel();
+    KvStringW text = wahl >= 0 ? m_NamenWahl.GetText(wahl) : KvStringW(L"");
+    const int k = m_WahlSerie, g = m_WahlSpiel, seite = m_WahlSeite;
+    VersteckeNamenWahl();
+    m_WahlSerie = m_WahlSpiel = m_WahlSeite = -1;
+    const int s = dok ? dok->GetAktStufe() : -1;
+    const Satz* serie = dok ? dok->GetSerie(s, k) : nullptr;
+    if (!serie || !text.getCount()) return;
+    if (g > 0) {
+        dok->SetzeSerienspielSeite(s, k, g, seite, text);
+        return;
+    }
+    if (text == KvStringW(FeldLoeschen)) text = KvStringW(L"");
+    bool gespielt = false;
+    for (long long i = 0; i < serie->Spiele.GetAnzahlElemente(); ++i)
+        gespielt = gespielt || serie->Spiele[i].SatzFertig;
+    if (gespielt &&
+        ::MessageBoxW(m_hWnd,
+                      L"In der Serie wurde schon gespielt. Mit einer neuen Mannschaft beginnt sie von vorn. Fortfahren ?",
+                      L"Achtung", MB_YESNO) != IDYES)
+        return;
+    dok->SetzeSerienTeam(s, k, seite, text);
+}
+
+void DELPlayOFFAnsicht::FrageErgebnis(int k, int g) {
+    DELDok* dok = GetDEL();
+    const int s = dok->GetAktStufe();
+    const Satz* serie = dok->GetSerie(s, k);
+    const SatzPartien& spiel = serie->Spiele[g];
+    const Teilnehmer* heim = dok->GetTeam(dok->FindeTeilnehmer(spiel.Heim));
+    const Teilnehmer* gast = dok->GetTeam(dok->FindeTeilnehmer(spiel.Gast));
+    if (!heim || !gast) return;
+    if (spiel.SatzFertig) {
+        if (::MessageBoxW(m_hWnd, L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
+                          L"Achtung", MB_YESNO) != IDYES)
+            return;
+        if (!dok->OeffneSerienspiel(s, k, g)) return;
+    }
+    DialogDELErg dialog(IDD_DELERG);
+    dialog.Name1 = heim->Name;
+    dialog.Name2 = gast->Name;
+    for (int i = 0; i < DwOvertimeHeim; ++i)
+        dialog.Drittel[i] = spiel.Drittel[i];
+    const LogoBild bild1 = ErzeugeLogoBild(heim);
+    const LogoBild bild2 = ErzeugeLogoBild(gast);
+    dialog.Bild1 = bild1.get();
+    dialog.Bild2 = bild2.get();
+    const auto leben = dok->GetLebenszeichen();
+    dialog.DoModal(m_hWnd);
+    if (leben.expired() || GetDEL() != dok) return;
+    DelStand stand;
+    stand.Heim = dialog.Gesamt1;
+    stand.Gast = dialog.Gesamt2;
+    for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i)
+        stand.Drittel[i] = dialog.Drittel[i];
+    stand.Fertig = dialog.Fertig;
+    stand.Laeuft = dialog.Aktiv;
+    stand.Art = dialog.Penalty    ? DelEntscheidung::Penalty
+                : dialog.Overtime ? DelEntscheidung::Overtime
+                                  : DelEntscheidung::Regulaer;
+    dok->TrageSerienStandEin(s, k, g, stand);
+}
+
+long long DELPlayOFFAnsicht::OnRButtonDown(unsigned long long /*tasten*/, POINT* pt) {
+    DELDok* dok = GetDEL();
+    if (!dok || !m_pRahmen || !pt || Gesperrt()) return 0;
+    const KvPoint punkt(pt->x + GetScrollPosx(), pt->y + GetScrollPosy());
+    const DelTreffer t =
+        dok->HitTestPlayoff(dok->GetAktStufe(), static_cast<float>(punkt.x), static_cast<float>(punkt.y));
+    m_Kontextpunkt = punkt;
+    if (t.Ziel == DelZiel::Nichts) return 0;
+    ZeigeKontextmenue(m_Kontextmenue, *pt);
+    return 0;
+}
+
+long long DELPlayOFFAnsicht::OnMouseMove(unsigned long long /*tasten*/, short x, short y) {
+    DELDok* dok = GetDEL();
+    if (!dok) return 0;
+    const int s = dok->GetAktStufe();
+    const DelTreffer t =
+        dok->HitTestPlayoff(s, static_cast<float>(x + GetScrollPosx()), static_cast<float>(y + GetScrollPosy()));
+    Satz* serie = dok->GetSerieKaesten(s, t.Serie);
+    SatzPartien* spiel = serie && t.Spiel >= 0 ? &serie->Spiele[t.Spiel] : nullptr;
+    SchwebeUeberTorknopf(spiel, MausArt(t.Ziel), [&](auto f) {
+        const PlayoffRunde* stufe = dok->GetStufe(s);
+        for (int k = 0; stufe && k < stufe->Serien.GetAnzahlElemente(); ++k) {
+            Satz* alle = dok->GetSerieKaesten(s, k);
+            for (long long g = 0; g < alle->Spiele.GetAnzahlElemente(); ++g) f(alle->Spiele[g]);
+        }
+    }, m_Hover);
+    return 0;
+}
+
+long long DELPlayOFFAnsicht::OnCommand(int id, int code, HWND steuerelement) {
+    DELDok* dok = GetDEL();
+    if (!dok) return KvAnsicht::OnCommand(id, code, steuerelement);
+    switch (id) {
+    case KnopfWeiter:
+        if (dok->GetAktStufe() + 1 < DELDok::AnzahlStufen) ZeigeStufe(dok->GetAktStufe() + 1);
+        return 0;
+    case KnopfZurueck:
+        if (dok->GetAktStufe() > 0) ZeigeStufe(dok->GetAktStufe() - 1);
+        return 0;
+    case NamenWahlId:
+        if (code == NotifyAuswahlBestaetigt) WaehleTeilnehmer();
+        return 0;
+    case ID_DEL_VERTAUSCHEN: {
+        const DelTreffer t = dok->HitTestPlayoff(dok->GetAktStufe(), static_cast<float>(m_Kontextpunkt.x),
+                                                 static_cast<float>(m_Kontextpunkt.y));
+        const Satz* serie = dok->GetSerie(dok->GetAktStufe(), t.Serie);
+        if (serie && t.Spiel >= 0) {
+            const SatzPartien& spiel = serie->Spiele[t.Spiel];
+            dok->SetzeSerienspielSeite(dok->GetAktStufe(), t.Serie, t.Spiel, 1, spiel.Gast);
+        }
+        return 0;
+    }
+    default:
+        return KvAnsicht::OnCommand(id, code, steuerelement);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------- Zeichnen
+
+long long DELPlayOFFAnsicht::WM_Paint(HWND hwnd) {
+    PaintDC dc(hwnd);
+    DELDok* dok = GetDEL();
+    TurnierApp* app = TurnierApp::Get();
+    const int s = dok ? dok->GetAktStufe() : -1;
+    const PlayoffRunde* stufe = dok ? dok->GetStufe(s) : nullptr;
+    if (!stufe || !app) return 0;
+    const KvRect client = GetClientRect();
+    const int sx = GetScrollPosx(), sy = GetScrollPosy();
+    planbild::Leinwand leinwand(dc, client, sx, sy);
+    Gdiplus::Graphics& g = leinwand.G();
+    const Gdiplus::Brush* text = app->GetPinsel(planbild::PinselText);
+    const Gdiplus::Font* normal = app->GetSchrift(planbild::SchriftNormal);
+    const Gdiplus::Font* fett = app->GetSchrift(planbild::SchriftFett);
+    const Gdiplus::Font titelSchrift(L"Verdana", 18.0f);
+    planbild::Schreibe(g, stufe->Name, &titelSchrift,
+                       Gdiplus::RectF(static_cast<float>(sx + client.right / 2 - 30), static_cast<float>(sy + 28), 0, 0),
+                       Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentCenter, text);
+    if (dok->GetLiveImport()) leinwand.LiveBild(m_Blinkphase, client.right / 2 - 10, 70, m_Blinkbereich);
+    leinwand.SchliesseKopfAus(KopfHoehe);
+    for (int k = 0; k < stufe->Serien.GetAnzahlElemente(); ++k) {
+        Satz* serie = dok->GetSerieKaesten(s, k);
+        const Gdiplus::RectF* oben = nullptr;
+        for (long long i = 0; i < serie->Spiele.GetAnzahlElemente(); ++i) {
+            SatzPartien& spiel = serie->Spiele[i];
+            if (!spiel.Aktiv) continue;
+            Teilnehmer* heim = dok->GetTeamZumZeichnen(dok->FindeTeilnehmer(spiel.Heim));
+            Teilnehmer* gast = dok->GetTeamZumZeichnen(dok->FindeTeilnehmer(spiel.Gast));
+            planbild::ZeichneSpiel(g, spiel, heim, gast, sx, sy);
+            if (!oben || spiel.SatzBox.Y < oben->Y) oben = &spiel.SatzBox;
+        }
+        if (!oben) continue;
+        // Der Stand der Serie über ihrem obersten Spiel, der Führende (bei Gleichstand die zweite) fett.
+        KvStringW titel;
+        titel.Format(L"%s %d:%d %s", serie->Team1.getData() ? serie->Team1.getData() : L"", serie->SiegeTeam1,
+                     serie->SiegeTeam2, serie->Team2.getData() ? serie->Team2.getData() : L"");
+        const float x = oben->X + 2, y = oben->Y - 20;
+        planbild::Schreibe(g, titel, normal, Gdiplus::RectF(x, y, 0, 0), Gdiplus::StringAlignmentNear,
+                           Gdiplus::StringAlignmentNear, text);
+        KvStringW fuehrend;
+        fuehrend.Format(L"(%s)", (serie->SiegeTeam1 > serie->SiegeTeam2 ? serie->Team1 : serie->Team2).getData()
+                                     ? (serie->SiegeTeam1 > serie->SiegeTeam2 ? serie->Team1 : serie->Team2).getData()
+                                     : L"");
+        planbild::Schreibe(g, fuehrend, fett,
+                           Gdiplus::RectF(x + planbild::Messe(g, titel, normal).Width + 2, y, 0, 0),
+                           Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentNear, text);
+    }
+    return 0;
+}

@@ -1,0 +1,161 @@
+#include "app/modes/icehockeyleague/DELSeite.h"
+
+#include "app/openliga/TorEingabe.h"
+#include "app/resources/DELAnsichtenIds.h"
+#include "app/resources/JgJAnsichtenIds.h"
+#include "app/shell/program/TurnierFrame.h"
+#include "app/shell/views/PlanZeichnen.h"
+
+#include <commctrl.h>
+
+DELSeite::~DELSeite() {
+    StoppeLiveTakt();
+    RaeumeAuf();
+}
+
+DELDok* DELSeite::GetDEL() const {
+    return dynamic_cast<DELDok*>(GetDokument());
+}
+
+bool DELSeite::LegeSteuerungAn(bool ohneLogo) {
+    m_pRahmen = dynamic_cast<TurnierFrame*>(GetFrameParent());
+    DELDok* dok = GetDEL();
+    if (!m_pRahmen || !dok) return false;
+    const HINSTANCE modul = ::GetModuleHandleW(nullptr);
+    const unsigned long knopfStil = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_PUSHBUTTON | BS_ICON;
+    m_Weiter.Create(L"weiter", knopfStil, 0, 500, 2, 60, 36, m_hWnd, KnopfWeiter);
+    m_Zurueck.Create(L"zurück", knopfStil, 0, 680, 2, 36, 36, m_hWnd, KnopfZurueck);
+    m_Weiter.SetIcon(static_cast<HICON>(
+        ::LoadImageW(modul, MAKEINTRESOURCEW(IDI_JGJ_WEITER), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED)));
+    m_Zurueck.SetIcon(static_cast<HICON>(
+        ::LoadImageW(modul, MAKEINTRESOURCEW(IDI_JGJ_ZURUECK), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED)));
+    m_NamenWahl.Create(WS_CHILD | WS_VSCROLL | WS_HSCROLL | CBS_DROPDOWNLIST | CBS_SORT | CBS_AUTOHSCROLL |
+                           WS_CLIPSIBLINGS,
+                       0, 0, 40, 195, 50, m_hWnd, NamenWahlId);
+    m_NamenWahl.SetMinVisible(10);
+    m_NamenWahl.SetExtendedUI(TRUE);
+    if (m_NamenWahl)
+        m_Unterklasse = ::SetWindowSubclass(m_NamenWahl, &DELSeite::WahlProzedur, NamenWahlId,
+                                            reinterpret_cast<DWORD_PTR>(this)) != FALSE;
+    if (m_Kontextmenue.LoadMenuW(MAKEINTRESOURCEW(IDR_DEL_KONTEXT), modul) && ohneLogo) {
+        m_Kontextmenue.EnableMenuItem(ID_DEL_LOGO_ZUWEISEN, MF_BYCOMMAND | MF_GRAYED);
+        m_Kontextmenue.EnableMenuItem(ID_DEL_LOGO_ENTFERNEN, MF_BYCOMMAND | MF_GRAYED);
+    }
+    SetScrollFaktor(SB_VERT, 16, 48, 1);
+    StarteLiveTakt();
+    Beobachte(dok);
+    return true;
+}
+
+void DELSeite::RaeumeAuf() {
+    Beobachte(nullptr);
+    if (m_Kontextmenue.GetHandle()) m_Kontextmenue.DestroyMenu();
+    if (m_Unterklasse && m_NamenWahl && ::IsWindow(m_NamenWahl))
+        ::RemoveWindowSubclass(m_NamenWahl, &DELSeite::WahlProzedur, NamenWahlId);
+    m_Unterklasse = false;
+    for (CFenster* kind : {static_cast<CFenster*>(&m_Weiter), static_cast<CFenster*>(&m_Zurueck),
+                           static_cast<CFenster*>(&m_NamenWahl)})
+        if (*kind && ::IsWindow(*kind)) kind->DestroyWindow();
+    m_pRahmen = nullptr;
+    m_Hover = false;
+}
+
+void DELSeite::OnDestroy() {
+    StoppeLiveTakt();
+    RaeumeAuf();
+    KvAnsicht::OnDestroy();
+}
+
+void DELSeite::DokumentGeaendert(unsigned was) {
+    if (!GetDEL() || !m_hWnd || !::IsWindow(m_hWnd) || was == aenderung::Legende) return;
+    LegeAus();
+    SetClientRange(m_Groesse.cx, m_Groesse.cy);
+    NeuZeichnen((was & aenderung::Live) != 0);
+}
+
+void DELSeite::Aktualisiere() {
+    LegeAus();
+    SetClientRange(m_Groesse.cx, m_Groesse.cy);
+    NeuZeichnen(false);
+}
+
+float DELSeite::Breite() {
+    return planbild::KastenBreite(GetClientRect().right);
+}
+
+int DELSeite::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion, RECT* rollen,
+                           RECT* clip) {
+    VersteckeNamenWahl();
+    InvalidateRect(nullptr, TRUE);
+    // Knöpfe und Listen bleiben stehen.
+    return KvAnsicht::ScrollWindow(dx, dy, merkmale & ~static_cast<unsigned>(SW_SCROLLCHILDREN), update,
+                                   updateRegion, rollen, clip);
+}
+
+void DELSeite::VersteckeNamenWahl() {
+    if (!m_NamenWahl || !::IsWindow(m_NamenWahl)) return;
+    m_NamenWahl.ShowWindow(SW_HIDE);
+    m_NamenWahl.ResetContent();
+}
+
+void DELSeite::ZeigeNamenWahl(int x, int y, int hoehe) {
+    if (m_NamenWahl.GetCount() <= 0) {
+        VersteckeNamenWahl();
+        return;
+    }
+    m_NamenWahl.MoveWindow(x, y, 250, hoehe, TRUE);
+    m_NamenWahl.ShowWindow(SW_SHOW);
+}
+
+bool DELSeite::Gesperrt() {
+    DELDok* dok = GetDEL();
+    if (!dok || !dok->GetLiveImport()) return false;
+    ::MessageBoxW(m_hWnd, NurOhneImport, L"Achtung", MB_OK);
+    return true;
+}
+
+LRESULT CALLBACK DELSeite::WahlProzedur(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam,
+                                        UINT_PTR /*kennung*/, DWORD_PTR daten) {
+    if (nachricht == WM_CHAR && wParam == VK_ESCAPE) {
+        reinterpret_cast<DELSeite*>(daten)->VersteckeNamenWahl();
+        return 0;
+    }
+    return ::DefSubclassProc(hwnd, nachricht, wParam, lParam);
+}
+
+long long DELSeite::OnKeyDown(unsigned long long wParam, long long lParam) {
+    if (wParam == VK_ESCAPE) VersteckeNamenWahl();
+    return KvAnsicht::OnKeyDown(wParam, lParam);
+}
+
+long long DELSeite::OnTimer(unsigned long long id) {
+    DELDok* dok = GetDEL();
+    if (!dok || !m_pRahmen) return 0;
+    if (id == TimerBlinken) Blinke(dok->GetLiveImport());
+    return 1;
+}
+
+void DELSeite::NeuesTor(const KvArray<Trefferliste>& tore, int seite, int endHeim, int endGast,
+                        const std::function<void(const Trefferliste&)>& nimm) {
+    int heim = 0, gast = 0;
+    toreingabe::LetzterStand(tore, heim, gast);
+    if (heim < 0) heim = 0;
+    if (gast < 0) gast = 0;
+    if (seite == 1 ? ++heim > endHeim : ++gast > endGast) return;
+    Trefferliste t;
+    if (toreingabe::FrageNeuesTor(m_hWnd, seite, heim, gast, t)) nimm(t);
+}
+
+SpielplanAnsicht::Maus DELSeite::MausArt(DelZiel ziel) const {
+    switch (ziel) {
+    case DelZiel::Nichts:
+        return Maus::Nichts;
+    case DelZiel::Torknopf:
+        return Maus::Torknopf;
+    case DelZiel::Kasten:
+    case DelZiel::Feld:
+        return Maus::Spielkasten;
+    default:
+        return Maus::Anderes;
+    }
+}

@@ -1,0 +1,34 @@
+// DELTab: der Reitercontainer der Eishockey-Liga über dem Client-Bereich: "Ligaphase" (Daten 1) und
+// "Playoffs" (Daten 2), dahinter die Ergebnisse einzelner Mannschaften (Daten 0), die Befehle hinzufügen und
+// schließen. Ein Reiter, der aktiv wird, legt sich neu aus.
+#pragma once
+
+#include "app/modes/icehockeyleague/DELPhasenAnsicht.h"
+#include "app/modes/icehockeyleague/DELPlayOFFAnsicht.h"
+
+#include "gantrel/window/KvFensterTab.h"
+
+#include <memory>
+
+class DELTab : public KvFensterTab {
+public:
+    static constexpr unsigned Id = 49114;
+    static constexpr unsigned long long DatenLigaphase = 1;
+    static constexpr unsigned long long DatenPlayoffs = 2;
+
+    DELTab() = default;
+    ~DELTab() override;
+
+    // Legt die beiden Reiter über dem Dokument an; false, wenn ein Fenster nicht entsteht.
+    bool ErzeugeReiter(DELDok& dok);
+    long long OnNotify(unsigned long long idFrom, unsigned int code, void* kopf, HWND hwndFrom) override;
+
+    DELPhasenAnsicht* GetPhasen() const { return m_Phasen.get(); }
+    DELPlayOFFAnsicht* GetPlayoffs() const { return m_Playoffs.get(); }
+    // Die Seite des aktiven Reiters, wenn es einer der beiden ist.
+    DELSeite* GetAktiveSeite();
+
+private:
+    std::unique_ptr<DELPhasenAnsicht> m_Phasen;
+    std::unique_ptr<DELPlayOFFAnsicht> m_Playoffs;
+};

@@ -1,0 +1,433 @@
+// Die Ansichten der Eishockey-Liga im echten Programm: eine Liga mit 14 Mannschaften über den Rahmen angelegt,
+// Ergebnisse über den echten Ergebnisdialog (regulär, Overtime, Penalty) und Tore über den Tordialog, die
+// Tabelle am Rand ordnet neu; Playoff-Serien über die Namenswahl besetzt und bis zur Entscheidung gespielt.
+// Bilder unter bilder\DEL_Spieltag.png und bilder\DEL_Playoffs.png.
+// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster über dem Hauptfenster.
+#include "app/modes/icehockeyleague/DELAnsicht.h"
+#include "app/modes/icehockeyleague/DELDok.h"
+#include "app/modes/icehockeyleague/DELTab.h"
+#include "app/modes/roundrobin/JgjTabelle.h"
+#include "app/resources/DELAnsichtenIds.h"
+#include "app/resources/SpielDialogeIds.h"
+#include "app/resources/ZeitplanIds.h"
+#include "app/shell/program/TurnierFrame.h"
+#include "tests/support/KvEishockeyHilfe.h"
+#include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvPlanHilfe.h"
+#include "tests/support/KvProgrammAblauf.h"
+#include "tests/support/KvPruefApp.h"
+#include "tests/support/KvTestHilfe.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using kvtest::Druecke;
+using kvtest::Klicke;
+using kvtest::Punkt;
+
+class DELAnsichten : public ::testing::Test {
+protected:
+    // Neu mit 14 Mannschaften "T1" bis "T14" und besetzten Spielen.
+    void Starte(std::function<void(TurnierFrame&, DELDok&, DELTab&, DELAnsicht&)> pruefe) {
+        app.pruefe = [&](kvtest::PruefApp& a) {
+            TurnierFrame& rahmen = *a.GetTurnierFrame();
+            rahmen.SetWindowPos(HWND_TOP, 0, 0, 1600, 900, SWP_SHOWWINDOW);
+            kvtest::LeereDialoge();
+            kvtest::AntworteMit(IDYES); // "Partien besetzen"
+            auto* dok = kvtest::LegeAn<DELDok>(rahmen, kvtest::EishockeyLiga(14, L"Eisliga"), SlotDEL);
+            ASSERT_NE(dok, nullptr);
+            auto* tab = dynamic_cast<DELTab*>(rahmen.GetHauptAnsicht(SlotDEL));
+            auto* tabelle = dynamic_cast<DELAnsicht*>(rahmen.GetBereich(SlotDEL));
+            ASSERT_NE(tab, nullptr);
+            ASSERT_NE(tabelle, nullptr);
+            for (int i = 0; i < 14; ++i)
+                ASSERT_TRUE(dok->BenenneTeilnehmer(i, KvStringW((L"T" + std::to_wstring(i + 1)).c_str())));
+            kvtest::PumpeNachrichten();
+            kvtest::LeereDialoge();
+            pruefe(rahmen, *dok, *tab, *tabelle);
+            if (rahmen.IstTurnierOffen()) kvtest::SchliesseOhneSpeichern(rahmen);
+        };
+        ASSERT_EQ(app.Starte(temp), 0);
+    }
+
+    // Ein Ergebnis über den Ergebnisdialog: die Schritte tippen und drücken im Dialog.
+    template <class Seite>
+    static void TrageEin(Seite& seite, const Gdiplus::RectF& kasten, kvtest::Schritte schritte) {
+        kvtest::FuehreDialog(std::move(schritte));
+        Klicke(seite, Punkt(seite, kasten, static_cast<int>(kasten.Width) / 2, 70));
+    }
+
+    // Ein Tor über den Tordialog: Torkasten aufklappen, "+" der Seite, Schütze, Minute, Marken.
+    template <class Seite, class Spiel>
+    static void Tor(Seite& seite, Spiel& p, int heimGast, const wchar_t* minute, bool elfmeter, bool drittes) {
+        if (!p.TrefferOffen) Klicke(seite, Punkt(seite, p.TrefferKnopf, 16, 16));
+        seite.UpdateWindow();
+        const Gdiplus::RectF& plus = heimGast == 1 ? p.BildRechteck1 : p.BildRechteck2;
+        kvtest::FuehreDialog([=](HWND d) {
+            kvtest::Tippe(d, IDC_TOR_NEU, L"Kane");
+            kvtest::Tippe(d, IDC_TOR_MINUTE, minute);
+            if (elfmeter) ::CheckDlgButton(d, IDC_TOR_ELFMETER, BST_CHECKED);
+            if (drittes) ::CheckDlgButton(d, IDC_TOR_NACHSPIEL, BST_CHECKED);
+            Druecke(d, IDOK);
+        });
+        Klicke(seite, Punkt(seite, plus, 12, 12));
+    }
+
+    static bool Enthaelt(const kvtest::TextMitschrift& m, const std::wstring& teil) {
+        for (const auto& e : m.eintraege)
+            if (e.text.find(teil) != std::wstring::npos) return true;
+        return false;
+    }
+
+    static std::wstring Tabelle(const DELDok& dok, int n) {
+        std::wstring t;
+        for (int i = 0; i < n; ++i) {
+            if (i) t += L"|";
+            t += kvtest::Text(dok.GetReihe(i)->Tln->Name);
+        }
+        return t;
+    }
+
+    kvtest::TempOrdner temp;
+    kvtest::PruefApp app;
+};
+
+} // namespace
+
+TEST_F(DELAnsichten, SpieltagErgebnisseToreUndTabelle) {
+    Starte([&](TurnierFrame& rahmen, DELDok& dok, DELTab& tab, DELAnsicht& tabelle) {
+        ASSERT_EQ(tab.GetTabCount(), 2);
+        EXPECT_EQ(std::wstring(tab.GetTabName(0)), L"Ligaphase");
+        EXPECT_EQ(std::wstring(tab.GetTabName(1)), L"Playoffs");
+        DELPhasenAnsicht& tag = *tab.GetPhasen();
+        EXPECT_EQ(tab.GetAktivTabFenster(), &tag);
+        RECT r{};
+        ::GetWindowRect(tabelle, &r);
+        EXPECT_EQ(r.right - r.left, 795);
+
+        const DelPartie& a = *dok.GetPartie(0, 0);
+        const DelPartie& b = *dok.GetPartie(0, 1);
+        const DelPartie& c = *dok.GetPartie(0, 2);
+        ASSERT_GT(a.Rechteck.Width, 0.0f);
+        const std::wstring heimA = kvtest::Text(a.Heim->Name);
+        const std::wstring heimB = kvtest::Text(b.Heim->Name), gastC = kvtest::Text(c.Gast->Name);
+
+        // Regulär 3:1 (zwei Drittel getippt), Overtime 3:2 und Penalty 2:3 über die Knöpfe des Dialogs.
+        TrageEin(tag, a.Rechteck, [](HWND d) {
+            kvtest::Tippe(d, IDC_DEL_D1_HEIM, L"2");
+            kvtest::Tippe(d, IDC_DEL_D2_HEIM, L"1");
+            kvtest::Tippe(d, IDC_DEL_D3_GAST, L"1");
+            Druecke(d, IDOK);
+        });
+        TrageEin(tag, b.Rechteck, [](HWND d) {
+            kvtest::Tippe(d, IDC_DEL_D1_HEIM, L"1");
+            kvtest::Tippe(d, IDC_DEL_D2_HEIM, L"1");
+            kvtest::Tippe(d, IDC_DEL_D2_GAST, L"1");
+            kvtest::Tippe(d, IDC_DEL_D3_GAST, L"1");
+            Druecke(d, IDC_DEL_OT_HEIM_PLUS);
+            Druecke(d, IDC_DEL_OVERTIME);
+            Druecke(d, IDOK);
+        });
+        TrageEin(tag, c.Rechteck, [](HWND d) {
+            kvtest::Tippe(d, IDC_DEL_D1_HEIM, L"2");
+            kvtest::Tippe(d, IDC_DEL_D3_GAST, L"2");
+            Druecke(d, IDC_DEL_PE_GAST_PLUS);
+            Druecke(d, IDC_DEL_PENALTY);
+            Druecke(d, IDOK);
+        });
+        ASSERT_TRUE(a.Fertig && b.Fertig && c.Fertig);
+        EXPECT_TRUE(b.Overtime);
+        EXPECT_TRUE(c.Penalty);
+        EXPECT_EQ(dok.GetOffenePartien(), dok.GetGesamtPartien() - 3);
+        // Die Tabelle: drei Punkte vor zwei (Overtime und Penalty), der Heimsieger oben.
+        EXPECT_EQ(kvtest::Text(dok.GetReihe(0)->Tln->Name), heimA);
+        EXPECT_EQ(a.Heim->Zaehler[EzPunkte], 3);
+        EXPECT_EQ(b.Heim->Zaehler[EzSiegeOvertime], 1);
+        EXPECT_EQ(c.Gast->Zaehler[EzSiegePenalty], 1);
+        EXPECT_EQ(kvtest::Text(dok.GetReihe(1)->Tln->Name) + L"," + kvtest::Text(dok.GetReihe(2)->Tln->Name),
+                  heimB < gastC ? heimB + L"," + gastC : gastC + L"," + heimB);
+
+        // Tore im Spiel b: 1:0, 1:1, dann das 2:1 mit Elfmeter in der Verlängerung.
+        Tor(tag, b, 1, L"12", false, false);
+        Tor(tag, b, 2, L"30", false, false);
+        Tor(tag, b, 1, L"62", true, true);
+        ASSERT_EQ(b.Treffer.GetAnzahlElemente(), 3);
+        EXPECT_EQ(b.Treffer[2].StandHeim, 2);
+        EXPECT_EQ(b.Treffer[2].StandGast, 1);
+        {
+            kvtest::TextMitschrift mitschrift;
+            tag.InvalidateRect(nullptr, FALSE);
+            tag.UpdateWindow();
+            EXPECT_TRUE(Enthaelt(mitschrift, L"|EM|NSZ|  2 : 1")) << "Torzeile";
+            EXPECT_TRUE(mitschrift.Hat(L"3 : 2 (1:0 ; 1:1 ; 0:1 ; 1:0)"));
+            EXPECT_TRUE(mitschrift.Hat(L"2 : 3 (2:0 ; 0:0 ; 0:2 ; 0:0 ; 0:1)"));
+            EXPECT_TRUE(mitschrift.Hat(L"Ende Overtime"));
+            EXPECT_TRUE(mitschrift.Hat(L"Ende Penalty"));
+            EXPECT_TRUE(Enthaelt(mitschrift, L"offene Partien von 364"));
+        }
+        // Ein drittes Heimtor gibt es bei 3:2 nicht mehr, ein viertes nie.
+        Tor(tag, b, 1, L"50", false, false);
+        ASSERT_EQ(b.Treffer.GetAnzahlElemente(), 4);
+        kvtest::LeereDialoge();
+        Klicke(tag, Punkt(tag, b.BildRechteck1, 12, 12));
+        EXPECT_TRUE(kvtest::Dialoge().empty());
+        // Ein Tor löschen: der Stand der späteren Tore der Seite sinkt mit, der Endstand bleibt.
+        Klicke(tag, Punkt(tag, b.Treffer[0].LoeschBox, 12, 12));
+        ASSERT_EQ(b.Treffer.GetAnzahlElemente(), 3);
+        EXPECT_EQ(b.ToreHeim, 3);
+        EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"DEL_Spieltag.png")));
+
+        // Ein fertiges Spiel neu: "Nein" lässt alles, "Ja" nimmt es heraus, der Dialog gibt 1:1 "Offen".
+        kvtest::AntworteMit(IDNO);
+        Klicke(tag, Punkt(tag, a.Rechteck, static_cast<int>(a.Rechteck.Width) / 2, 70));
+        EXPECT_TRUE(a.Fertig);
+        kvtest::AntworteMit(IDYES);
+        TrageEin(tag, a.Rechteck, [](HWND d) {
+            EXPECT_EQ(kvtest::Text(d, IDC_DEL_D1_HEIM), L"2");
+            kvtest::Tippe(d, IDC_DEL_D1_HEIM, L"0");
+            kvtest::Tippe(d, IDC_DEL_D2_HEIM, L"0");
+            Druecke(d, IDCANCEL);
+        });
+        EXPECT_FALSE(a.Fertig);
+        EXPECT_EQ(a.Heim->Zaehler[EzSpiele], 0);
+        EXPECT_EQ(dok.GetOffenePartien(), dok.GetGesamtPartien() - 2);
+
+        // Blättern: der Knopf "weiter" zeigt Spieltag 2, die Liste folgt.
+        tag.SendMessageW(WM_COMMAND, DELSeite::KnopfWeiter, 0);
+        EXPECT_EQ(dok.GetAktSpieltag(), 1);
+        EXPECT_EQ(tag.GetSpieltagWahl().GetCurSel(), 1);
+        EXPECT_TRUE(dok.IstStimmig());
+    });
+}
+
+// Eine Seite eines offenen Spiels: angeboten wird, wer an diesem Spieltag nicht spielt, und "Feld löschen".
+TEST_F(DELAnsichten, NamenswahlAmSpieltag) {
+    Starte([&](TurnierFrame&, DELDok& dok, DELTab& tab, DELAnsicht&) {
+        DELPhasenAnsicht& tag = *tab.GetPhasen();
+        const DelPartie& a = *dok.GetPartie(0, 0);
+        const int mitte = static_cast<int>(a.Rechteck.Width) / 2;
+        KvComboBox& wahl = tag.GetNamenWahl();
+        Klicke(tag, Punkt(tag, a.Rechteck, mitte - 100, 40));
+        ASSERT_TRUE(::IsWindowVisible(wahl));
+        EXPECT_EQ(wahl.GetCount(), 1); // alle spielen: nur "Feld löschen"
+        const KvStringW alt = a.Heim->Name;
+        kvtest::WaehleInListe(tag, wahl, DELSeite::NamenWahlId, L"Feld löschen");
+        EXPECT_EQ(a.Heim, nullptr);
+        Klicke(tag, Punkt(tag, a.Rechteck, mitte - 100, 40));
+        ASSERT_EQ(wahl.GetCount(), 1);
+        kvtest::WaehleInListe(tag, wahl, DELSeite::NamenWahlId, alt.getData());
+        ASSERT_NE(a.Heim, nullptr);
+        EXPECT_EQ(kvtest::Text(a.Heim->Name), kvtest::Text(alt));
+        // Knapp über dem Namensband (y + 30) trifft der Klick kein Feld.
+        Klicke(tag, Punkt(tag, a.Rechteck, mitte - 100, 29));
+        EXPECT_FALSE(::IsWindowVisible(wahl));
+    });
+}
+
+// Die Playoffs: Mannschaften für Spiel 0 besetzen die Serie (die erste in geraden Spielen zu Hause);
+// Ergebnisse öffnen Spiele bis zur Entscheidung, der Sieger steht in der Liste der Stufe.
+TEST_F(DELAnsichten, PlayoffSerieBisZurEntscheidung) {
+    Starte([&](TurnierFrame& rahmen, DELDok& dok, DELTab& tab, DELAnsicht& tabelle) {
+        tab.SetAktivTab(1);
+        DELPlayOFFAnsicht& po = *tab.GetPlayoffs();
+        po.SendMessageW(WM_COMMAND, DELSeite::KnopfWeiter, 0); // Viertelfinale, Best of 7
+        ASSERT_EQ(dok.GetAktStufe(), 1);
+        const Satz& serie = *dok.GetSerie(1, 0);
+        ASSERT_EQ(kvtest::Gebraucht(serie), "1111000");
+        const SatzPartien& erstes = serie.Spiele[0];
+        const int mitte = static_cast<int>(erstes.SatzBox.Width) / 2;
+        KvComboBox& wahl = po.GetNamenWahl();
+        Klicke(po, Punkt(po, erstes.SatzBox, mitte - 100, 40));
+        ASSERT_TRUE(::IsWindowVisible(wahl));
+        EXPECT_EQ(wahl.GetCount(), 14);
+        kvtest::WaehleInListe(po, wahl, DELSeite::NamenWahlId, L"T3");
+        Klicke(po, Punkt(po, erstes.SatzBox, mitte + 100, 40));
+        EXPECT_EQ(wahl.GetCount(), 13);
+        kvtest::WaehleInListe(po, wahl, DELSeite::NamenWahlId, L"T7");
+        EXPECT_EQ(kvtest::Text(serie.Team1), L"T3");
+        EXPECT_EQ(kvtest::Text(serie.Team2), L"T7");
+        for (int g = 0; g < 7; ++g) {
+            SCOPED_TRACE(g);
+            EXPECT_EQ(kvtest::Text(serie.Spiele[g].Heim), g % 2 ? L"T7" : L"T3");
+            EXPECT_EQ(kvtest::Text(serie.Spiele[g].Gast), g % 2 ? L"T3" : L"T7");
+        }
+        // Ein späteres Spiel bietet genau die beiden der Serie.
+        const SatzPartien& zweites = serie.Spiele[1];
+        Klicke(po, Punkt(po, zweites.SatzBox, mitte - 100, 40));
+        EXPECT_EQ(wahl.GetCount(), 2);
+        ::SendMessageW(po, WM_KEYDOWN, VK_ESCAPE, 0);
+
+        // T3 gewinnt vier Spiele (eines in der Overtime): das fünfte wird nie gebraucht.
+        const auto gewinnt = [&](int g, bool overtime) {
+            const SatzPartien& s = serie.Spiele[g];
+            const bool heimT3 = kvtest::Text(s.Heim) == L"T3";
+            TrageEin(po, s.SatzBox, [=](HWND d) {
+                kvtest::Tippe(d, heimT3 ? IDC_DEL_D1_HEIM : IDC_DEL_D1_GAST, L"2");
+                kvtest::Tippe(d, heimT3 ? IDC_DEL_D2_GAST : IDC_DEL_D2_HEIM, L"2");
+                if (overtime) {
+                    Druecke(d, heimT3 ? IDC_DEL_OT_HEIM_PLUS : IDC_DEL_OT_GAST_PLUS);
+                    Druecke(d, IDC_DEL_OVERTIME);
+                } else {
+                    kvtest::Tippe(d, heimT3 ? IDC_DEL_D3_HEIM : IDC_DEL_D3_GAST, L"1");
+                }
+                Druecke(d, IDOK);
+            });
+        };
+        gewinnt(0, true);
+        EXPECT_EQ(serie.SiegeTeam1, 1);
+        EXPECT_TRUE(serie.Spiele[0].Overtime);
+        // Ein Tor mit Elfmeter in der Verlängerung zum 3:2 des ersten Spiels.
+        Tor(po, serie.Spiele[0], 1, L"10", false, false);
+        Tor(po, serie.Spiele[0], 2, L"25", false, false);
+        Tor(po, serie.Spiele[0], 1, L"63", true, true);
+        {
+            kvtest::TextMitschrift mitschrift;
+            po.InvalidateRect(nullptr, FALSE);
+            po.UpdateWindow();
+            EXPECT_TRUE(Enthaelt(mitschrift, L"|EM|OT|  2 : 1"));
+            EXPECT_TRUE(mitschrift.Hat(L"Ende Overtime"));
+            EXPECT_TRUE(mitschrift.Hat(L"T3 1:0 T7"));
+            EXPECT_TRUE(mitschrift.Hat(L"(T3)"));
+            EXPECT_TRUE(mitschrift.Hat(L"Viertelfinale"));
+        }
+        for (int g = 1; g < 4; ++g)
+            gewinnt(g, false);
+        EXPECT_EQ(serie.SiegeTeam1, 4);
+        EXPECT_EQ(kvtest::Gebraucht(serie), "1111000");
+        const PlayoffRunde& viertel = *dok.GetStufe(1);
+        ASSERT_EQ(viertel.Qualifiziert.GetAnzahlElemente(), 1);
+        EXPECT_EQ(kvtest::Text(viertel.Qualifiziert[0]), L"T3");
+        EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"DEL_Playoffs.png")));
+
+        // Ein neues Team für Spiel 0 einer gespielten Serie fragt erst; "Ja" beginnt die Serie von vorn.
+        kvtest::AntworteMit(IDYES);
+        Klicke(po, Punkt(po, serie.Spiele[0].SatzBox, mitte + 100, 40));
+        kvtest::WaehleInListe(po, wahl, DELSeite::NamenWahlId, L"T9");
+        EXPECT_EQ(kvtest::Text(serie.Team2), L"T9");
+        EXPECT_EQ(serie.SiegeTeam1, 0);
+        EXPECT_FALSE(serie.Spiele[0].SatzFertig);
+        EXPECT_EQ(viertel.Qualifiziert.GetAnzahlElemente(), 0);
+
+        // Umbenennen in der Tabelle am Rand (Enter und Klick daneben) benennt auch die Serie um.
+        const auto zeileVon = [&](const wchar_t* name) {
+            for (int i = 0; i < dok.GetAnzahlTeams(); ++i)
+                if (kvtest::Text(dok.GetReihe(i)->Tln->Name) == name) return i;
+            return -1;
+        };
+        const auto benenne = [&](const wchar_t* alt, const wchar_t* neu, bool enter) {
+            const int zeile = zeileVon(alt);
+            ASSERT_GE(zeile, 0);
+            Klicke(tabelle, 100, 70 + 50 * zeile + 20);
+            ASSERT_TRUE(::IsWindowVisible(tabelle.GetEdit()));
+            ::SetWindowTextW(tabelle.GetEdit(), neu);
+            ::SendMessageW(tabelle.GetEdit(), EM_SETMODIFY, TRUE, 0);
+            if (enter)
+                ::SendMessageW(tabelle.GetEdit(), WM_CHAR, VK_RETURN, 0);
+            else
+                Klicke(tabelle, 500, 20);
+        };
+        benenne(L"T3", L"Adler", true);
+        EXPECT_EQ(kvtest::Text(serie.Team1), L"Adler");
+        EXPECT_EQ(kvtest::Text(serie.Spiele[1].Gast), L"Adler");
+        benenne(L"T9", L"Haie", false);
+        EXPECT_EQ(kvtest::Text(serie.Team2), L"Haie");
+        EXPECT_EQ(kvtest::Text(serie.Spiele[0].Gast), L"Haie");
+        EXPECT_TRUE(dok.IstStimmig());
+    });
+}
+
+// Heim-, Auswärts- und vorläufige Tabelle aus dem Menü: eigene Fenster, die Änderungsmarke bleibt; keines
+// überlebt das Schließen des Turniers.
+TEST_F(DELAnsichten, TeiltabellenGehenMitDemTurnier) {
+    Starte([&](TurnierFrame& rahmen, DELDok& dok, DELTab&, DELAnsicht&) {
+        kvtest::LeereDialoge();
+        rahmen.SendMessageW(WM_COMMAND, ID_DEL_HEIM, 0);
+        EXPECT_TRUE(dok.GetOffeneTeiltabellen().empty()) << "ohne fertiges Spiel keine Heimtabelle";
+        ASSERT_TRUE(dok.SetzeErgebnis(0, 0, 3, 2, DelEntscheidung::Overtime));
+        dok.SetAenderungsStatus(0);
+        for (unsigned befehl : {ID_DEL_HEIM, ID_DEL_AUSWAERTS, ID_DEL_VORL_TABELLE})
+            rahmen.SendMessageW(WM_COMMAND, befehl, 0);
+        const std::vector<JgjTabelle*> offen = dok.GetOffeneTeiltabellen();
+        ASSERT_EQ(offen.size(), 3u);
+        std::vector<HWND> fenster;
+        for (JgjTabelle* t : offen) fenster.push_back(*t);
+        EXPECT_EQ(kvtest::FensterTitel(fenster[0]), L"Heim Tabelle");
+        EXPECT_EQ(kvtest::FensterTitel(fenster[2]), L"vorläufige Tabelle");
+        EXPECT_EQ(offen[0]->GetReihen()[0].Tln->Zaehler[EzSiegeOvertime], 1);
+        EXPECT_FALSE(dok.GetAenderungsStatus());
+        EXPECT_TRUE(kvtest::SpeichereBildschirmPng(fenster[0], kvtest::BildDatei(L"DEL_Heimtabelle.png")));
+        kvtest::SchliesseOhneSpeichern(rahmen);
+        for (HWND h : fenster) EXPECT_FALSE(::IsWindow(h));
+    });
+}
+
+// Befehle des Menüs 140: Best-of je Stufe (mit Warnung, Grenzen 3 bis 15), Tabellenplatz Findung (eine Folge bei
+// Tabellentyp 0), Torschützen erst mit Toren, Zeitplan des aktiven Reiters.
+TEST_F(DELAnsichten, MenueBefehle) {
+    Starte([&](TurnierFrame& rahmen, DELDok& dok, DELTab& tab, DELAnsicht&) {
+        kvtest::LeereDialoge();
+        kvtest::AntworteMit(IDNO);
+        rahmen.SendMessageW(WM_COMMAND, ID_DEL_BESTOF_RUNDE, 0);
+        EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Partien ändern sich"});
+
+        const auto bestOf = [](const wchar_t* wert) {
+            kvtest::FuehreDialog([=](HWND d) {
+                ::SendDlgItemMessageW(d, IDC_SR_RUNDE, CB_SETCURSEL, 1, 0);
+                kvtest::Tippe(d, IDC_SR_BESTOF, wert);
+                Druecke(d, IDOK);
+            });
+        };
+        kvtest::LeereDialoge();
+        kvtest::AntworteMit(IDYES);
+        bestOf(L"17");
+        kvtest::AntworteMit(IDOK); // "Best of zu groß", dann der Dialog noch einmal
+        bestOf(L"5");
+        rahmen.SendMessageW(WM_COMMAND, ID_DEL_BESTOF_RUNDE, 0);
+        const std::vector<std::wstring> titel = kvtest::DialogTitel();
+        ASSERT_EQ(titel.size(), 4u);
+        EXPECT_EQ(titel[2], L"Best of zu groß");
+        EXPECT_EQ(dok.GetSerie(1, 0)->BestOf, 5);
+        EXPECT_EQ(dok.GetSerie(0, 0)->BestOf, 3);
+
+        kvtest::LeereDialoge();
+        kvtest::FuehreDialog([](HWND d) {
+            EXPECT_EQ(::SendDlgItemMessageW(d, IDC_TPF_LISTE, CB_GETCOUNT, 0, 0), 1);
+            Druecke(d, IDCANCEL);
+        });
+        rahmen.SendMessageW(WM_COMMAND, ID_DEL_TABPL_FINDUNG, 0);
+        EXPECT_EQ(kvtest::Dialoge().size(), 1u);
+
+        // Ohne Tore kein Fenster der Torschützen.
+        const auto fensterZahl = [] {
+            int n = 0;
+            ::EnumThreadWindows(::GetCurrentThreadId(), [](HWND h, LPARAM z) {
+                if (::IsWindowVisible(h) && kvtest::FensterTitel(h) == L"gesamte Treffer des Spielplans")
+                    ++*reinterpret_cast<int*>(z);
+                return TRUE;
+            }, reinterpret_cast<LPARAM>(&n));
+            return n;
+        };
+        rahmen.SendMessageW(WM_COMMAND, ID_DEL_TREFFER, 0);
+        EXPECT_EQ(fensterZahl(), 0);
+
+        // Der Zeitplan folgt dem aktiven Reiter: Spieltage, dann Serien.
+        for (int reiter : {0, 1}) {
+            tab.SetAktivTab(reiter);
+            std::wstring erster;
+            kvtest::LeereDialoge();
+            kvtest::FuehreDialog([&](HWND d) {
+                wchar_t text[128] = {};
+                ::SendDlgItemMessageW(d, IDC_ZP_RUNDE, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(text));
+                erster = text;
+                Druecke(d, IDCANCEL);
+            });
+            rahmen.SendMessageW(WM_COMMAND, ID_DEL_ZEITPLAN, 0);
+            EXPECT_EQ(erster, reiter ? L"Pre-Playoff Spiel 0" : L"Spieltag 1");
+        }
+    });
+}
