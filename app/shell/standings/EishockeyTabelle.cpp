@@ -76,35 +76,31 @@ long long PunkteJeSpiel(const Teilnehmer& t) {
     return std::llround(static_cast<double>(t.Zaehler[EzPunkte]) / t.Zaehler[EzSpiele] * 100.0);
 }
 
-void Ordne(Tabellenreihe* reihen, int n, const Teilnehmer* feld, int anzahl,
-           std::span<const DELSpieltage> tage, const Wertung& w, int typ, int wahl) {
+bool AlsDuell(const DelPartie& p, const Wertung& w, int heim, int gast, rangfolge::Spiel& s) {
+    if (!p.Fertig) return false;
+    s = rangfolge::Spiel{heim, gast, p.ToreHeim, p.ToreGast};
+    if (p.ToreHeim == p.ToreGast) {
+        if (!p.Penalty) return false;
+        s.punkteHeim = s.punkteGast = w.Remis;
+        return true;
+    }
+    const Ausgang a = AusgangVon(p, w.Punkte);
+    const bool heimSiegt = p.ToreHeim > p.ToreGast;
+    s.punkteHeim = heimSiegt ? a.sieger : a.verlierer;
+    s.punkteGast = heimSiegt ? a.verlierer : a.sieger;
+    return true;
+}
+
+void OrdneDuelle(Tabellenreihe* reihen, int n, const Teilnehmer* feld, int anzahl,
+                 std::span<const rangfolge::Spiel> duelle, int typ, int wahl) {
     const rangfolge::Folge* folge = FolgeZu(typ, wahl);
     if (!folge || !reihen || n <= 0 || !feld || anzahl <= 0) return;
-
-    std::vector<rangfolge::Spiel> duelle;
     std::vector<int> jePaar(static_cast<size_t>(anzahl) * anzahl, 0);
     int maxDuelle = 1;
-    for (const DELSpieltage& tag : tage) {
-        std::set<std::pair<int, int>> heute;
-        for (long long m = 0; m < tag.Partien.GetAnzahlElemente(); ++m) {
-            const DelPartie& p = tag.Partien[m];
-            const int h = Index(p.Heim, feld, anzahl);
-            const int g = Index(p.Gast, feld, anzahl);
-            if (h < 0 || g < 0 || h == g || !heute.insert(std::minmax(h, g)).second || !p.Fertig) continue;
-            rangfolge::Spiel s{h, g, p.ToreHeim, p.ToreGast};
-            if (p.ToreHeim == p.ToreGast) {
-                if (!p.Penalty) continue;
-                s.punkteHeim = s.punkteGast = w.Remis;
-            } else {
-                const Ausgang a = AusgangVon(p, w.Punkte);
-                const bool heimSiegt = p.ToreHeim > p.ToreGast;
-                s.punkteHeim = heimSiegt ? a.sieger : a.verlierer;
-                s.punkteGast = heimSiegt ? a.verlierer : a.sieger;
-            }
-            duelle.push_back(s);
-            int& zahl = jePaar[static_cast<size_t>(std::min(h, g)) * anzahl + std::max(h, g)];
-            maxDuelle = std::max(maxDuelle, ++zahl);
-        }
+    for (const rangfolge::Spiel& s : duelle) {
+        if (s.heim < 0 || s.gast < 0 || s.heim >= anzahl || s.gast >= anzahl) continue;
+        int& zahl = jePaar[static_cast<size_t>(std::min(s.heim, s.gast)) * anzahl + std::max(s.heim, s.gast)];
+        maxDuelle = std::max(maxDuelle, ++zahl);
     }
     using platzierungsfolgen::EisSpalten;
     std::vector<long long> werte(static_cast<size_t>(anzahl) * EisSpalten);
@@ -121,6 +117,24 @@ void Ordne(Tabellenreihe* reihen, int n, const Teilnehmer* feld, int anzahl,
     g.werte = werte;
     g.spalten = EisSpalten;
     rangfolge::Ordne(reihen, n, *folge, g);
+}
+
+void Ordne(Tabellenreihe* reihen, int n, const Teilnehmer* feld, int anzahl,
+           std::span<const DELSpieltage> tage, const Wertung& w, int typ, int wahl) {
+    if (!FolgeZu(typ, wahl) || !reihen || n <= 0 || !feld || anzahl <= 0) return;
+    std::vector<rangfolge::Spiel> duelle;
+    for (const DELSpieltage& tag : tage) {
+        std::set<std::pair<int, int>> heute;
+        for (long long m = 0; m < tag.Partien.GetAnzahlElemente(); ++m) {
+            const DelPartie& p = tag.Partien[m];
+            const int h = Index(p.Heim, feld, anzahl);
+            const int g = Index(p.Gast, feld, anzahl);
+            if (h < 0 || g < 0 || h == g || !heute.insert(std::minmax(h, g)).second) continue;
+            rangfolge::Spiel s;
+            if (AlsDuell(p, w, h, g, s)) duelle.push_back(s);
+        }
+    }
+    OrdneDuelle(reihen, n, feld, anzahl, duelle, typ, wahl);
 }
 
 } // namespace eishockeytabelle

@@ -8,6 +8,7 @@
 
 #include "app/shell/records/DelPartie.h"
 #include "app/shell/records/Teilnehmer.h"
+#include "app/shell/standings/Rangfolge.h"
 
 #include <span>
 
@@ -34,5 +35,12 @@ long long PunkteJeSpiel(const Teilnehmer& t);
 // Remis nur nach Penaltyschießen.
 void Ordne(Tabellenreihe* reihen, int n, const Teilnehmer* feld, int anzahl,
            std::span<const DELSpieltage> tage, const Wertung& w, int typ, int wahl);
+
+// Ein fertiges Spiel als Duell des direkten Vergleichs (heim, gast: Indizes in das Feld) mit den Punkten, die
+// es jeder Seite gab; false für ein offenes Spiel und ein Remis ohne Penaltyschießen.
+bool AlsDuell(const DelPartie& p, const Wertung& w, int heim, int gast, rangfolge::Spiel& s);
+// Ordnet wie Ordne, mit den Duellen, die die Art selbst ausgewählt hat (jedes zählt).
+void OrdneDuelle(Tabellenreihe* reihen, int n, const Teilnehmer* feld, int anzahl,
+                 std::span<const rangfolge::Spiel> duelle, int typ, int wahl);
 
 } // namespace eishockeytabelle
