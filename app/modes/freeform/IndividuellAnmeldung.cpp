@@ -55,7 +55,7 @@ IndividuellesTurnierDok* OffenesDokument(TurnierFrame& rahmen) {
 void FuelleEinstellungen(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
     IndividuellesTurnierDok* dok = OffenesDokument(rahmen);
     if (!dok) return;
-    dialog.FensterTitel = L"Individuell";
+    dialog.FensterTitel = L"Individuell Modus";
     dialog.Titel = dok->GetTitel();
     dialog.Bezeichnung1 = dok->GetEinheit();
     dialog.PunkteSieg = dok->GetPunkteSieg();
