@@ -111,6 +111,7 @@ TEST_F(IndividuellDialoge, TeilnehmerAnlegenUmbenennenZuordnenLoeschen) {
         Waehle(d, IDC_TN_TEILNEHMER, L"Zora");
         kvtest::Druecke(d, IDC_TN_ZUTABELLE);
         EXPECT_EQ(Eintraege(d, IDC_TN_REIHEN), (std::vector<std::wstring>{L"A", L"B", L"Zora"}));
+        EXPECT_TRUE(kvtest::SpeichereBildschirmPng(d, kvtest::BildDatei(L"IndividuellTeilnehmer.png")));
         Waehle(d, IDC_TN_TEILNEHMER, L"A");
         kvtest::Druecke(d, IDC_TN_ZUTABELLE);
 
@@ -191,6 +192,7 @@ TEST_F(IndividuellDialoge, SpieleZwischenZaehlenUndNichtZaehlen) {
     DialogPartie2Tabelle dialog(&dok);
     Fuehre(dialog, [&](HWND d) {
         EXPECT_EQ(Eintraege(d, IDC_IND_LISTE), (std::vector<std::wstring>{L"Partie 0: A gegen B"}));
+        EXPECT_TRUE(kvtest::SpeichereBildschirmPng(d, kvtest::BildDatei(L"IndividuellPartie2Tabelle.png")));
         Waehle(d, IDC_IND_LISTE, L"Partie 0: A gegen B");
         kvtest::Druecke(d, IDC_IND_HERAUS);
         EXPECT_EQ(Eintraege(d, IDC_IND_NICHTRELEVANT), (std::vector<std::wstring>{L"A gegen B"}));
