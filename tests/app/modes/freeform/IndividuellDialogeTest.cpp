@@ -97,6 +97,10 @@ TEST_F(IndividuellDialoge, TeilnehmerAnlegenUmbenennenZuordnenLoeschen) {
         kvtest::Druecke(d, IDC_TN_NEU);
         EXPECT_EQ(kvtest::Text(d, IDC_TN_ANZAHL), L"3");
 
+        // Umbenennen geht nur mit einem gewählten Teilnehmer.
+        Waehle(d, IDC_TN_TEILNEHMER, L"A");
+        ::SendDlgItemMessageW(d, IDC_TN_TEILNEHMER, LB_SETSEL, TRUE, 1);
+        kvtest::Druecke(d, IDC_TN_AENDERN);
         // Umbenennen auf einen vergebenen Namen: abgelehnt; dann auf einen freien.
         Waehle(d, IDC_TN_TEILNEHMER, L"Zebra");
         EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(d, IDC_TN_AENDERN)));
@@ -127,8 +131,9 @@ TEST_F(IndividuellDialoge, TeilnehmerAnlegenUmbenennenZuordnenLoeschen) {
         kvtest::Druecke(d, IDCANCEL);
     });
     // Die Dialoge ohne Titel: zweimal die Namenswahl, zweimal der neue Name.
-    EXPECT_EQ(meldungen, (std::vector<std::wstring>{L"", L"", L"", L"Name doppelt", L"", L"Teilnehmer belegt",
-                                                    L"Teilnehmer belegt", L"Teilnehmer belegt"}));
+    EXPECT_EQ(meldungen, (std::vector<std::wstring>{L"", L"", L"zuviel Teilnehmer gewählt", L"", L"Name doppelt",
+                                                    L"", L"Teilnehmer belegt", L"Teilnehmer belegt",
+                                                    L"Teilnehmer belegt"}));
     EXPECT_TRUE(dok.HatTeilnehmer(L"Zora"));
     EXPECT_FALSE(dok.IstTeilnehmerInTabelle(L"Zora"));
     EXPECT_TRUE(dok.HatTeilnehmer(L"A"));
@@ -167,6 +172,8 @@ TEST_F(IndividuellDialoge, RundenUndTabellen) {
     Fuehre(tabellen, [&](HWND d) {
         kvtest::SetzeText(d, IDC_IND_NAME, L"Nord");
         kvtest::Druecke(d, IDC_IND_ANLEGEN);
+        kvtest::SetzeText(d, IDC_IND_NAME, L"nord");
+        kvtest::Druecke(d, IDC_IND_ANLEGEN); // doppelt
         Waehle(d, IDC_IND_LISTE, L"Nord");
         kvtest::Druecke(d, IDC_IND_AENDERN);
         kvtest::SetzeText(d, IDC_IND_NAME, L"Süd");
@@ -180,7 +187,7 @@ TEST_F(IndividuellDialoge, RundenUndTabellen) {
         meldungen = Meldungen();
         kvtest::Druecke(d, IDOK);
     });
-    EXPECT_EQ(meldungen, (std::vector<std::wstring>{L"Tabelle löschen"}));
+    EXPECT_EQ(meldungen, (std::vector<std::wstring>{L"Name doppelt", L"Tabelle löschen"}));
     EXPECT_EQ(dok.GetAnzahlTabellen(), 1);
 }
 
