@@ -201,6 +201,15 @@ void DialogIndivTeilnehmer::Zuruecksetzen(bool entfernenAuch) {
     m_Teilnehmer.SetSel(FALSE, -1);
 }
 
+// Nach jeder Aktion: Reihen und Anzahl neu, Knöpfe gesperrt, Auswahl und Suche leer.
+void DialogIndivTeilnehmer::Abschluss(bool entfernenAuch) {
+    FuelleReihen();
+    ZeigeAnzahl();
+    Zuruecksetzen(entfernenAuch);
+    m_Suche.SetWindowTextW(L"");
+    m_Suche.SetFocus();
+}
+
 void DialogIndivTeilnehmer::ZeigeAnzahl() {
     KvStringW text;
     text.Format(L"%d", m_pDok ? m_pDok->GetAnzahlTeilnehmer() : 0);
@@ -254,13 +263,9 @@ void DialogIndivTeilnehmer::Aendern() {
         } else {
             m_Teilnehmer.DeleteString(m_Teilnehmer.FindStringExact(-1, namen[0]));
             m_Teilnehmer.AddString(neu);
-            FuelleReihen();
         }
     }
-    ZeigeAnzahl();
-    Zuruecksetzen(false);
-    m_Suche.SetWindowTextW(L"");
-    m_Suche.SetFocus();
+    Abschluss(false);
 }
 
 void DialogIndivTeilnehmer::Loeschen() {
@@ -274,11 +279,7 @@ void DialogIndivTeilnehmer::Loeschen() {
         m_Teilnehmer.DeleteString(m_Teilnehmer.FindStringExact(-1, name));
     }
     if (abgelehnt) ::MessageBoxW(m_hWnd, TextInPartie, TitelBelegt, MB_OK);
-    FuelleReihen();
-    ZeigeAnzahl();
-    Zuruecksetzen(true);
-    m_Suche.SetWindowTextW(L"");
-    m_Suche.SetFocus();
+    Abschluss(true);
 }
 
 void DialogIndivTeilnehmer::ZuTabelle() {
@@ -295,11 +296,7 @@ void DialogIndivTeilnehmer::ZuTabelle() {
     if (abgelehnt)
         ::MessageBoxW(m_hWnd, L"Eine oder mehrere Teilnehmer waren schon einer Tabelle zugeordnet", TitelBelegt,
                       MB_OK);
-    FuelleReihen();
-    ZeigeAnzahl();
-    Zuruecksetzen(true);
-    m_Suche.SetWindowTextW(L"");
-    m_Suche.SetFocus();
+    Abschluss(true);
 }
 
 void DialogIndivTeilnehmer::Entfernen() {
@@ -308,11 +305,7 @@ void DialogIndivTeilnehmer::Entfernen() {
     for (const KvStringW& name : Gewaehlte(m_Reihen))
         if (!m_pDok->EntferneAusTabelle(name)) abgelehnt = true;
     if (abgelehnt) ::MessageBoxW(m_hWnd, TextInPartie, TitelBelegt, MB_OK);
-    FuelleReihen();
-    ZeigeAnzahl();
-    Zuruecksetzen(true);
-    m_Suche.SetWindowTextW(L"");
-    m_Suche.SetFocus();
+    Abschluss(true);
 }
 
 // ---------------------------------------------------------------------------------------------- Tabellen, Runden

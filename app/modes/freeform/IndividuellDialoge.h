@@ -67,6 +67,7 @@ private:
     void FuelleReihen();
     void ZeigeAnzahl();
     void Zuruecksetzen(bool entfernenAuch);
+    void Abschluss(bool entfernenAuch);
     std::vector<KvStringW> Gewaehlte(KvListBox& liste);
 
     IndividuellesTurnierDok* m_pDok;

@@ -71,6 +71,14 @@ bool SuchePartie(const std::vector<Runde>& runden, int ab, const KvStringW& heim
     return false;
 }
 
+// Die Änderung f an den Runden der geltenden Art; ohne geltende Art false.
+template <class F>
+bool InRunden(RundenArt art, std::vector<IndividuelleRnd>& fussball, std::vector<IndividuelleEHRnd>& eis, F&& f) {
+    if (art == RundenArt::Fussball) return f(fussball);
+    if (art == RundenArt::Eishockey) return f(eis);
+    return false;
+}
+
 template <class Runde> std::vector<int> NachAnstoss(const Runde* r) {
     std::vector<int> folge;
     if (!r) return folge;
@@ -509,11 +517,7 @@ bool IndividuellesTurnierDok::FuegeRundeEin(int nach, const KvStringW& name) {
         stelle->Name = neu;
         return true;
     };
-    const RundenArt art = GetRundenArt();
-    const bool neuAngelegt = art == RundenArt::Fussball    ? lege(m_D.Runden)
-                             : art == RundenArt::Eishockey ? lege(m_D.EHRunden)
-                                                           : false;
-    if (!neuAngelegt) return false;
+    if (!InRunden(GetRundenArt(), m_D.Runden, m_D.EHRunden, lege)) return false;
     Geaendert(aenderung::Plan);
     return true;
 }
@@ -526,11 +530,7 @@ bool IndividuellesTurnierDok::BenenneRundeUm(int runde, const KvStringW& name) {
         r->Name = neu;
         return true;
     };
-    const RundenArt art = GetRundenArt();
-    const bool ok = art == RundenArt::Fussball    ? benenne(m_D.Runden)
-                    : art == RundenArt::Eishockey ? benenne(m_D.EHRunden)
-                                                  : false;
-    if (!ok) return false;
+    if (!InRunden(GetRundenArt(), m_D.Runden, m_D.EHRunden, benenne)) return false;
     Geaendert(aenderung::Plan);
     return true;
 }
@@ -541,11 +541,7 @@ bool IndividuellesTurnierDok::LoescheRunde(int runde) {
         runden.erase(runden.begin() + runde);
         return true;
     };
-    const RundenArt art = GetRundenArt();
-    const bool ok = art == RundenArt::Fussball    ? loesche(m_D.Runden)
-                    : art == RundenArt::Eishockey ? loesche(m_D.EHRunden)
-                                                  : false;
-    if (!ok) return false;
+    if (!InRunden(GetRundenArt(), m_D.Runden, m_D.EHRunden, loesche)) return false;
     if (m_D.AktRunde >= GetAnzahlAktuelleRunden()) m_D.AktRunde = std::max(0, GetAnzahlAktuelleRunden() - 1);
     Geaendert(aenderung::Plan);
     return true;
@@ -566,11 +562,7 @@ bool IndividuellesTurnierDok::FuegePartieHinzu(int runde, const KvStringW& heim,
         r->Partien.push_back(std::move(p));
         return true;
     };
-    const RundenArt art = GetRundenArt();
-    const bool ok = art == RundenArt::Fussball    ? lege(m_D.Runden)
-                    : art == RundenArt::Eishockey ? lege(m_D.EHRunden)
-                                                  : false;
-    if (!ok) return false;
+    if (!InRunden(GetRundenArt(), m_D.Runden, m_D.EHRunden, lege)) return false;
     Geaendert(aenderung::Plan);
     return true;
 }
@@ -582,11 +574,7 @@ bool IndividuellesTurnierDok::LoeschePartie(int runde, int partie) {
         r->Partien.erase(r->Partien.begin() + partie);
         return true;
     };
-    const RundenArt art = GetRundenArt();
-    const bool ok = art == RundenArt::Fussball    ? loesche(m_D.Runden)
-                    : art == RundenArt::Eishockey ? loesche(m_D.EHRunden)
-                                                  : false;
-    if (!ok) return false;
+    if (!InRunden(GetRundenArt(), m_D.Runden, m_D.EHRunden, loesche)) return false;
     Geaendert(aenderung::Plan);
     return true;
 }

@@ -5,6 +5,7 @@
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
 #include "app/shell/kinds/ModusEinstellungen.h"
 #include "tests/support/KvDateiPruefung.h"
+#include "tests/support/KvEishockeyHilfe.h"
 #include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
@@ -19,15 +20,10 @@ namespace {
 
 using kvtest::Text;
 
+// Die Penaltypunkte 4/3 unterscheiden alle vier Eishockeywerte in der Datei.
 ModusEinstellungen Plan(int modus) {
-    ModusEinstellungen e;
-    e.Modus = 17;
+    ModusEinstellungen e = kvtest::FreierPlan(modus);
     e.Titel = L"T";
-    e.TabellenTyp = modus;
-    e.PunkteSieg = 3;
-    e.PunkteUnentschieden = 1;
-    e.PunkteOvertimeSieg = 2;
-    e.PunkteOvertimeNiederlage = 1;
     e.PunktePenaltySieg = 4;
     e.PunktePenaltyNiederlage = 3;
     e.Einheit[0] = L'X';

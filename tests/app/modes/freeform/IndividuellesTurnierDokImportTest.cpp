@@ -5,6 +5,7 @@
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
 #include "app/shell/kinds/ModusEinstellungen.h"
 #include "tests/support/KvEchtdaten.h"
+#include "tests/support/KvEishockeyHilfe.h"
 #include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
@@ -20,19 +21,6 @@ namespace {
 
 using kvtest::Text;
 
-ModusEinstellungen Plan(int modus) {
-    ModusEinstellungen e;
-    e.Modus = 17;
-    e.TabellenTyp = modus;
-    e.PunkteSieg = 3;
-    e.PunkteUnentschieden = 1;
-    e.PunkteOvertimeSieg = 2;
-    e.PunkteOvertimeNiederlage = 1;
-    e.PunktePenaltySieg = 2;
-    e.PunktePenaltyNiederlage = 1;
-    return e;
-}
-
 tm Anstoss(int tag, int monat, int jahr, int stunde = 19, int minute = 30) {
     tm t{};
     t.tm_mday = tag;
@@ -45,7 +33,7 @@ tm Anstoss(int tag, int monat, int jahr, int stunde = 19, int minute = 30) {
 
 // Ein Plan mit den Spielen A–B (7.3.) und C–D (8.3.), alle in einer Tabelle.
 void Baue(IndividuellesTurnierDok& dok, int modus) {
-    dok.ErstelleNeu(Plan(modus));
+    dok.ErstelleNeu(kvtest::FreierPlan(modus));
     ASSERT_TRUE(dok.FuegeTabelleHinzu(L"T"));
     for (const wchar_t* n : {L"A", L"B", L"C", L"D"}) {
         ASSERT_TRUE(dok.FuegeTeilnehmerHinzu(n));
@@ -157,7 +145,7 @@ TEST_F(IndividuellesTurnierDokImport, EishockeyZeilen) {
     EXPECT_EQ(dok.FindeTeilnehmer(L"D")->Zaehler[EzPunkte], 1);
     // Ohne geltende Runden liest der Import nichts.
     IndividuellesTurnierDok keine(&u);
-    ModusEinstellungen e = Plan(3);
+    ModusEinstellungen e = kvtest::FreierPlan(3);
     e.TabellenOption = 2;
     keine.ErstelleNeu(e);
     EXPECT_FALSE(Importiere(keine, L"07.03.2025,19:30,A,B,1:0\n"));
@@ -171,7 +159,7 @@ TEST_F(IndividuellesTurnierDokImport, PwhlSaisonAusDatei) {
     if (spielplan.empty() || tabelle.empty()) KV_FEHLT("Echtdaten der PWHL fehlen (KV_REALDATA)");
 
     IndividuellesTurnierDok dok(&u);
-    dok.ErstelleNeu(Plan(1));
+    dok.ErstelleNeu(kvtest::FreierPlan(1));
     ASSERT_TRUE(dok.FuegeTabelleHinzu(L"PWHL"));
     const std::map<std::wstring, int> monate = {{L"Nov", 11}, {L"Dec", 12}, {L"Jan", 1}, {L"Feb", 2},
                                                 {L"Mar", 3},  {L"Apr", 4},  {L"May", 5}};

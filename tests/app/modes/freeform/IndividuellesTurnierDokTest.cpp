@@ -4,6 +4,7 @@
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
 #include "app/shell/kinds/ModusEinstellungen.h"
 #include "app/shell/standings/EishockeyTabelle.h"
+#include "tests/support/KvEishockeyHilfe.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
 #include "tests/support/KvZuschauer.h"
@@ -18,17 +19,9 @@ namespace {
 using kvtest::Text;
 
 ModusEinstellungen Plan(int tabellenModus, int folge, int sieg = 3, int remis = 1) {
-    ModusEinstellungen e;
-    e.Modus = 17;
-    e.Titel = L"Frei";
-    e.TabellenTyp = tabellenModus;
-    e.TabellenOption = folge;
+    ModusEinstellungen e = kvtest::FreierPlan(tabellenModus, folge);
     e.PunkteSieg = sieg;
     e.PunkteUnentschieden = remis;
-    e.PunkteOvertimeSieg = 2;
-    e.PunkteOvertimeNiederlage = 1;
-    e.PunktePenaltySieg = 2;
-    e.PunktePenaltyNiederlage = 1;
     return e;
 }
 
