@@ -105,4 +105,20 @@ inline std::vector<EchteZeile> EchteTabelle(const std::wstring& csv) {
     return zeilen;
 }
 
+// Die Felder einer CSV-Zeile; Felder in Anführungszeichen dürfen Kommas enthalten, ein "\r" am Ende zählt
+// nicht.
+inline std::vector<std::wstring> EchteCsvFelder(const std::wstring& zeile) {
+    std::vector<std::wstring> felder(1);
+    bool zitat = false;
+    for (wchar_t c : zeile) {
+        if (c == L'"')
+            zitat = !zitat;
+        else if (c == L',' && !zitat)
+            felder.emplace_back();
+        else if (c != L'\r')
+            felder.back() += c;
+    }
+    return felder;
+}
+
 } // namespace kvtest

@@ -1,7 +1,19 @@
 #include "app/modes/freeform/IndividuellAnmeldung.h"
 
+#include "app/modes/freeform/IndividuellDialoge.h"
+#include "app/modes/freeform/IndividuellesTurnierDok.h"
+#include "app/resources/IndividuellAnsichtenIds.h"
+#include "app/shell/kinds/OffenesTurnier.h"
 #include "app/shell/kinds/Tabellenarten.h"
 #include "app/shell/kinds/TurnierArten.h"
+#include "app/shell/program/DialogEinstellungen.h"
+#include "app/shell/program/TurnierApp.h"
+#include "app/shell/program/TurnierFrame.h"
+
+#include "gantrel/window/KvDateiWahl.h"
+
+#include <new>
+#include <vector>
 
 namespace {
 
@@ -32,6 +44,76 @@ constexpr ModusBeschreibung Modi[] = {
                .Folgen = Folgen}},
 };
 
+KvDokument* ErzeugeDokument() {
+    return new (std::nothrow) IndividuellesTurnierDok();
+}
+
+IndividuellesTurnierDok* OffenesDokument(TurnierFrame& rahmen) {
+    return dynamic_cast<IndividuellesTurnierDok*>(rahmen.GetApp().GetDokument(SlotIndividuell));
+}
+
+void FuelleEinstellungen(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
+    IndividuellesTurnierDok* dok = OffenesDokument(rahmen);
+    if (!dok) return;
+    dialog.FensterTitel = L"Individuell Modus";
+    dialog.Titel = dok->GetTitel();
+    dialog.Bezeichnung1 = dok->GetEinheit();
+    dialog.PunkteSieg = dok->GetPunkteSieg();
+    dialog.PunkteUnentschieden = dok->GetPunkteRemis();
+    dialog.PunkteOTS = dok->GetEisPunkte().OvertimeSieg;
+    dialog.PunkteOTN = dok->GetEisPunkte().OvertimeNiederlage;
+    dialog.PunktePS = dok->GetEisPunkte().PenaltySieg;
+    dialog.PunktePN = dok->GetEisPunkte().PenaltyNiederlage;
+}
+
+// Nach "OK": Titel und Einheit, neue Punkte für alle aus ihren Zählern, die Tabellen neu geordnet.
+void UebernimmEinstellungen(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
+    IndividuellesTurnierDok* dok = OffenesDokument(rahmen);
+    if (!dok) return;
+    dok->SetzeTitel(dialog.Titel, dialog.Bezeichnung1);
+    dok->SetzePunktwerte(dialog.PunkteSieg, dialog.PunkteUnentschieden,
+                         {dialog.PunkteSieg, dialog.PunkteOTS, dialog.PunkteOTN, dialog.PunktePS, dialog.PunktePN});
+    rahmen.SetzeTitel(dok->GetTitel(), dok->GetDateiPfad());
+}
+
+// Die Befehle des Menüs, die ohne die Ansichten des Plans auskommen.
+bool Befehl(TurnierFrame& rahmen, OffeneArt& teil, int id) {
+    auto* dok = dynamic_cast<IndividuellesTurnierDok*>(teil.Dokument.get());
+    if (!dok) return false;
+    switch (id) {
+    case ID_IND_TEILNEHMER: {
+        KvArray<KvStringW> gespeichert(20);
+        rahmen.GetApp().GetSpeicher().HoleTeilnehmerNamen(gespeichert);
+        std::vector<KvStringW> namen;
+        for (long long i = 0; i < gespeichert.GetAnzahlElemente(); ++i)
+            namen.push_back(gespeichert[i]);
+        DialogIndivTeilnehmer dialog(dok, std::move(namen));
+        dialog.DoModal(rahmen);
+        return true;
+    }
+    case ID_IND_TABELLEN:
+    case ID_IND_RUNDEN: {
+        DialogTabRunden dialog(dok, id == ID_IND_TABELLEN ? DialogTabRunden::Art::Tabellen
+                                                          : DialogTabRunden::Art::Runden);
+        dialog.DoModal(rahmen);
+        return true;
+    }
+    case ID_IND_PARTIE2TABELLE: {
+        DialogPartie2Tabelle dialog(dok);
+        dialog.DoModal(rahmen);
+        return true;
+    }
+    case ID_IND_IMPORT_ERG: {
+        const COMDLG_FILTERSPEC typen[] = {{L"Turnier als csv", L"*.csv"}};
+        KvStringW pfad;
+        if (KvXWaehleOeffnen(rahmen, typen, 1, L"csv", pfad)) dok->ImportiereErgebnisse(pfad);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 void MeldeIndividuellAn() {
@@ -40,12 +122,17 @@ void MeldeIndividuellAn() {
     art.DokumentKlasse = L"IndividuellesTurnierDok";
     art.Bezeichnung = L"individueller Plan";
     art.Modi = Modi;
-    art.Kennung = L"Individuell";
+    art.Kennung = IndividuellesTurnierDok::Kennung;
     art.KvtKennung = true;
-    art.DateiTyp = {L"Individuelles Turnier", L"*.kvt", L"kvt"};
+    art.DateiTyp = IndividuellesTurnierDok::DateiTyp;
     art.Rang = {.Groesse = 0, .Haupt = 0, .Einstellungen = 1};
     art.Menue = {individuell::Menue, L"Individuell Optionen", L"Individuell Optionen"};
     art.Status = {L"---", L"---"};
     art.Import = ImportWeg::NurOpenliga;
+    TurnierArtAnmeldung& a = art.Anmeldung;
+    a.ErzeugeDokument = &ErzeugeDokument;
+    a.FuelleEinstellungen = &FuelleEinstellungen;
+    a.UebernimmEinstellungen = &UebernimmEinstellungen;
+    a.Befehl = &Befehl;
     TurnierArten::Melde(art);
 }

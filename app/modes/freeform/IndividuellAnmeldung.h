@@ -1,6 +1,6 @@
 // Die Beschreibung des individuellen Plans (Modus 17, kvt-Kennung "Individuell") in der Tabelle der
-// Turnierarten. Noch sind es nur Daten: Assistent und Dateiwahl kennen die Art, der Rahmen meldet sie als
-// noch nicht verfügbar.
+// Turnierarten: neu, öffnen, speichern, schließen, Einstellungen und die Befehle seines Menüs, die ohne seine
+// Ansichten auskommen (Teilnehmer, Tabellen, Runden, Partien zu Tabelle, Import der Ergebnisse).
 #pragma once
 
 namespace individuell {

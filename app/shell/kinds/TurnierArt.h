@@ -238,6 +238,8 @@ struct TurnierArtAnmeldung {
     // Die Ansicht des Dokuments als Seite in einem Fenster eines Wirts (K.-o.-Phase), unsichtbar angelegt;
     // null: die Art bringt keine Seite mit oder das Fenster entstand nicht.
     std::unique_ptr<CFenster> (*ErzeugeSeite)(KvDokument& dok, HWND eltern) = nullptr;
+    // Ein Befehl aus dem Menü der Art, solange keine ihrer Ansichten ihn bekommt; true: erledigt.
+    bool (*Befehl)(TurnierFrame& rahmen, OffeneArt& teil, int id) = nullptr;
 };
 
 // ---------------------------------------------------------------------------------------------- Beschreibung

@@ -157,6 +157,13 @@ long long TurnierFrame::OnCommand(int id, int code, HWND steuerelement) {
         m_App.SpeichereImageListen();
         break;
     default:
+        // Befehle aus dem Menü einer Art, die ihre Anmeldung selbst ausführt.
+        for (int i = 0; i < OffenesTurnier::MaxTeile; ++i) {
+            OffeneArt& teil = m_App.GetTurnier()[i];
+            if (teil.Art && teil.Dokument && teil.Art->Anmeldung.Befehl &&
+                teil.Art->Anmeldung.Befehl(*this, teil, id))
+                break;
+        }
         break;
     }
     return -1;

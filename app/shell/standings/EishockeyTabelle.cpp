@@ -76,62 +76,32 @@ long long PunkteJeSpiel(const Teilnehmer& t) {
     return std::llround(static_cast<double>(t.Zaehler[EzPunkte]) / t.Zaehler[EzSpiele] * 100.0);
 }
 
-void Ordne(Tabellenreihe* reihen, int n, const Teilnehmer* feld, int anzahl,
-           std::span<const DELSpieltage> tage, const Wertung& w, int typ, int wahl) {
-    const rangfolge::Folge* folge = FolgeZu(typ, wahl);
-    if (!folge) return;
-    std::vector<const KvArray<DelPartie>*> listen;
-    listen.reserve(tage.size());
-    for (const DELSpieltage& tag : tage)
-        listen.push_back(&tag.Partien);
-    OrdneMit(*folge, reihen, n, feld, anzahl, listen, true, w);
+bool AlsDuell(const DelPartie& p, const Wertung& w, int heim, int gast, rangfolge::Spiel& s) {
+    if (!p.Fertig) return false;
+    s = rangfolge::Spiel{heim, gast, p.ToreHeim, p.ToreGast};
+    if (p.ToreHeim == p.ToreGast) {
+        if (!p.Penalty) return false;
+        s.punkteHeim = s.punkteGast = w.Remis;
+        return true;
+    }
+    const Ausgang a = AusgangVon(p, w.Punkte);
+    const bool heimSiegt = p.ToreHeim > p.ToreGast;
+    s.punkteHeim = heimSiegt ? a.sieger : a.verlierer;
+    s.punkteGast = heimSiegt ? a.verlierer : a.sieger;
+    return true;
 }
 
-const rangfolge::Folge* FolgeLigaphase(int typ, int wahl) {
-    if (wahl != 0) return nullptr;
-    if (typ == 0) return &platzierungsfolgen::EishockeyLigaphase;
-    if (typ == 1) return &platzierungsfolgen::EishockeyLigaphaseSchnitt;
-    return nullptr;
-}
+namespace {
 
-const rangfolge::Folge* FolgeGruppe(int typ, int wahl) {
-    if (typ == 0 && wahl == 0) return &platzierungsfolgen::Eishockey;
-    if (typ == 1 && wahl == 0) return &platzierungsfolgen::EishockeyGruppeSchnitt;
-    if (typ == 1 && wahl == 1) return &platzierungsfolgen::EishockeySchnittGruppe;
-    return nullptr;
-}
-
-void OrdneMit(const rangfolge::Folge& folge, Tabellenreihe* reihen, int n, const Teilnehmer* feld, int anzahl,
-              std::span<const KvArray<DelPartie>* const> listen, bool einmalJeListe, const Wertung& w) {
-    if (!reihen || n <= 0 || !feld || anzahl <= 0) return;
-
-    std::vector<rangfolge::Spiel> duelle;
+// Ordnet die n Zeilen mit folge nach den gegebenen Duellen (Indizes in das Feld).
+void OrdneMitDuellen(const rangfolge::Folge& folge, Tabellenreihe* reihen, int n, const Teilnehmer* feld,
+                     int anzahl, std::span<const rangfolge::Spiel> duelle) {
     std::vector<int> jePaar(static_cast<size_t>(anzahl) * anzahl, 0);
     int maxDuelle = 1;
-    for (const KvArray<DelPartie>* liste : listen) {
-        if (!liste) continue;
-        std::set<std::pair<int, int>> heute;
-        for (long long m = 0; m < liste->GetAnzahlElemente(); ++m) {
-            const DelPartie& p = (*liste)[m];
-            const int h = Index(p.Heim, feld, anzahl);
-            const int g = Index(p.Gast, feld, anzahl);
-            if (h < 0 || g < 0 || h == g) continue;
-            if (einmalJeListe && !heute.insert(std::minmax(h, g)).second) continue;
-            if (!p.Fertig) continue;
-            rangfolge::Spiel s{h, g, p.ToreHeim, p.ToreGast};
-            if (p.ToreHeim == p.ToreGast) {
-                if (!p.Penalty) continue;
-                s.punkteHeim = s.punkteGast = w.Remis;
-            } else {
-                const Ausgang a = AusgangVon(p, w.Punkte);
-                const bool heimSiegt = p.ToreHeim > p.ToreGast;
-                s.punkteHeim = heimSiegt ? a.sieger : a.verlierer;
-                s.punkteGast = heimSiegt ? a.verlierer : a.sieger;
-            }
-            duelle.push_back(s);
-            int& zahl = jePaar[static_cast<size_t>(std::min(h, g)) * anzahl + std::max(h, g)];
-            maxDuelle = std::max(maxDuelle, ++zahl);
-        }
+    for (const rangfolge::Spiel& s : duelle) {
+        if (s.heim < 0 || s.gast < 0 || s.heim >= anzahl || s.gast >= anzahl) continue;
+        int& zahl = jePaar[static_cast<size_t>(std::min(s.heim, s.gast)) * anzahl + std::max(s.heim, s.gast)];
+        maxDuelle = std::max(maxDuelle, ++zahl);
     }
     using platzierungsfolgen::EisSpalten;
     std::vector<long long> werte(static_cast<size_t>(anzahl) * EisSpalten);
@@ -151,6 +121,49 @@ void OrdneMit(const rangfolge::Folge& folge, Tabellenreihe* reihen, int n, const
     g.werte = werte;
     g.spalten = EisSpalten;
     rangfolge::Ordne(reihen, n, folge, g);
+}
+
+} // namespace
+
+void OrdneDuelle(Tabellenreihe* reihen, int n, const Teilnehmer* feld, int anzahl,
+                 std::span<const rangfolge::Spiel> duelle, int typ, int wahl) {
+    const rangfolge::Folge* folge = FolgeZu(typ, wahl);
+    if (!folge || !reihen || n <= 0 || !feld || anzahl <= 0) return;
+    OrdneMitDuellen(*folge, reihen, n, feld, anzahl, duelle);
+}
+
+const rangfolge::Folge* FolgeLigaphase(int typ, int wahl) {
+    if (wahl != 0) return nullptr;
+    if (typ == 0) return &platzierungsfolgen::EishockeyLigaphase;
+    if (typ == 1) return &platzierungsfolgen::EishockeyLigaphaseSchnitt;
+    return nullptr;
+}
+
+const rangfolge::Folge* FolgeGruppe(int typ, int wahl) {
+    if (typ == 0 && wahl == 0) return &platzierungsfolgen::Eishockey;
+    if (typ == 1 && wahl == 0) return &platzierungsfolgen::EishockeyGruppeSchnitt;
+    if (typ == 1 && wahl == 1) return &platzierungsfolgen::EishockeySchnittGruppe;
+    return nullptr;
+}
+
+void OrdneMit(const rangfolge::Folge& folge, Tabellenreihe* reihen, int n, const Teilnehmer* feld, int anzahl,
+              std::span<const KvArray<DelPartie>* const> listen, bool einmalJeListe, const Wertung& w) {
+    if (!reihen || n <= 0 || !feld || anzahl <= 0) return;
+    std::vector<rangfolge::Spiel> duelle;
+    for (const KvArray<DelPartie>* liste : listen) {
+        if (!liste) continue;
+        std::set<std::pair<int, int>> heute;
+        for (long long m = 0; m < liste->GetAnzahlElemente(); ++m) {
+            const DelPartie& p = (*liste)[m];
+            const int h = Index(p.Heim, feld, anzahl);
+            const int g = Index(p.Gast, feld, anzahl);
+            if (h < 0 || g < 0 || h == g) continue;
+            if (einmalJeListe && !heute.insert(std::minmax(h, g)).second) continue;
+            rangfolge::Spiel s;
+            if (AlsDuell(p, w, h, g, s)) duelle.push_back(s);
+        }
+    }
+    OrdneMitDuellen(folge, reihen, n, feld, anzahl, duelle);
 }
 
 bool TrageEin(DelPartie& p, int heim, int gast, bool overtime, bool penalty, const Wertung& w, bool zaehlt) {
@@ -174,6 +187,17 @@ bool NimmZurueck(DelPartie& p, const Wertung& w, bool zaehlt) {
     if (zaehlt) Buche(p, w, -1);
     p.Fertig = p.Laeuft = p.Overtime = p.Penalty = false;
     return true;
+}
+
+void Ordne(Tabellenreihe* reihen, int n, const Teilnehmer* feld, int anzahl,
+           std::span<const DELSpieltage> tage, const Wertung& w, int typ, int wahl) {
+    const rangfolge::Folge* folge = FolgeZu(typ, wahl);
+    if (!folge) return;
+    std::vector<const KvArray<DelPartie>*> listen;
+    listen.reserve(tage.size());
+    for (const DELSpieltage& tag : tage)
+        listen.push_back(&tag.Partien);
+    OrdneMit(*folge, reihen, n, feld, anzahl, listen, true, w);
 }
 
 } // namespace eishockeytabelle

@@ -52,5 +52,11 @@ void OrdneMit(const rangfolge::Folge& folge, Tabellenreihe* reihen, int n, const
 bool TrageEin(DelPartie& p, int heim, int gast, bool overtime, bool penalty, const Wertung& w, bool zaehlt);
 // Nimmt ein fertiges Ergebnis heraus: das Spiel ist offen, ohne Entscheidung; false, wenn es nicht fertig war.
 bool NimmZurueck(DelPartie& p, const Wertung& w, bool zaehlt);
+// Ein fertiges Spiel als Duell des direkten Vergleichs (heim, gast: Indizes in das Feld) mit den Punkten, die
+// es jeder Seite gab; false für ein offenes Spiel und ein Remis ohne Penaltyschießen.
+bool AlsDuell(const DelPartie& p, const Wertung& w, int heim, int gast, rangfolge::Spiel& s);
+// Ordnet wie Ordne, mit den Duellen, die die Art selbst ausgewählt hat (jedes zählt).
+void OrdneDuelle(Tabellenreihe* reihen, int n, const Teilnehmer* feld, int anzahl,
+                 std::span<const rangfolge::Spiel> duelle, int typ, int wahl);
 
 } // namespace eishockeytabelle

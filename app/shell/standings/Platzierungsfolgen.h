@@ -91,6 +91,12 @@ inline constexpr Schluessel EishockeyLigaphaseSchnitt[] = {
     EisSchnittBleibt, EisSiegeRegulaer, EisSiege, EisDifferenz, EisTore, {Art::DirektWertung}, DirektDifferenz,
     {Art::DirektTore}};
 
+// Individueller Plan, Folge 1: die Auswärtssiege (nur fertige Spiele) rechnet die Art vorab als Spalte 0;
+// die Plätze trennt der direkte Vergleich wie jeder andere Schlüssel.
+inline constexpr Schluessel Individuell1[] = {Punkte,        DirektDifferenz, Differenz,     ToreFuer,
+                                              AuswaertsTore, Siege,           {Art::Wert, 0}};
+inline constexpr Schluessel Individuell1Platz[] = {Punkte, DirektDifferenz, Differenz, ToreFuer};
+
 } // namespace schluessel
 
 // Die Spalten der vorab gerechneten Werte der Eishockey-Folgen.
@@ -112,6 +118,12 @@ inline constexpr Folge Gruppe[] = {
     {Fussball[0].text, schluessel::Fussball0, schluessel::Gruppe0Platz},
     {Fussball[1].text, schluessel::Gruppe1, schluessel::Fussball1Platz},
     {Fussball[2].text, schluessel::Fussball2, schluessel::Gruppe2Platz},
+};
+// Individueller Plan, Tabellenmodus 0, Folge 0 bis 2: die Texte von Jeder gegen Jeden.
+inline constexpr Folge IndividuellFussball[] = {
+    Fussball[0],
+    {Fussball[1].text, schluessel::Individuell1, schluessel::Individuell1Platz},
+    Fussball[2],
 };
 // Tabellentyp 1 ("SP | G | U | V | X | P").
 inline constexpr Folge FussballKurz{L"P | X | Erg. Vergleich", schluessel::Kurz, schluessel::KurzPlatz};

@@ -424,8 +424,8 @@ TEST_F(Vertrag, JedeAngemeldeteArt) {
         }
         // Jeder gegen Jeden (2), KO (2), Runden, Runden mit Hin/Rückspiel, Satzrunden, xWeiter, Satz Jeder
         // gegen Jeden, OpenligaDB-Plan, Ligaphase, Gruppe (2), Eishockey-Liga, Eishockey-Gruppen, -Runden und
-        // -Ligaphase.
-        EXPECT_EQ(geprueft, 17);
+        // -Ligaphase, individueller Plan.
+        EXPECT_EQ(geprueft, 18);
     });
 }
 

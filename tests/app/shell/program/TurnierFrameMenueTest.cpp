@@ -12,6 +12,7 @@
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/program/DialogAbfrageDrucken.h"
 #include "app/shell/program/TurnierAnsicht.h"
+#include "app/shell/kinds/TurnierArten.h"
 #include "app/shell/kinds/TurnierDokument.h"
 #include "app/shell/update/UpdateEinstellungen.h"
 #include "gantrel/base/KvDateiStream.h"
@@ -566,14 +567,22 @@ TEST_F(Menue, BeschaedigteOderFremdeDateiOeffnetNichts) {
             EXPECT_TRUE(::IsWindow(*rahmen.GetStartAnsicht()));
             EXPECT_TRUE(Grau(rahmen, TurnierFrame::BefehlSpeichern));
         }
-        // Eine kvt-Datei einer Art, die es noch nicht gibt: die Meldung, und das offene Turnier bleibt.
+        // Eine kvt-Datei einer Art, die es noch nicht gibt (solange eine fehlt): die Meldung, und das offene
+        // Turnier bleibt.
         Lade(rahmen, gut);
-        std::vector<unsigned char> frei = kvtest::DateiText(L"Individuell");
-        frei.insert(frei.end(), inhalt.begin(), inhalt.end());
-        const std::wstring individuell = schreibe(L"individuell.kvt", frei);
-        kvtest::LeereDialoge();
-        Lade(rahmen, individuell);
-        EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Noch nicht verfügbar"});
+        const TurnierArt* fehlend = nullptr;
+        for (int slot = 0; slot < AnzahlSlots && !fehlend; ++slot) {
+            const TurnierArt& art = TurnierArten::Art(static_cast<TurnierSlot>(slot));
+            if (TurnierArten::IstBeschrieben(art.Slot) && art.KvtKennung && !art.IstVerfuegbar()) fehlend = &art;
+        }
+        if (fehlend) {
+            std::vector<unsigned char> frei = kvtest::DateiText(fehlend->Kennung);
+            frei.insert(frei.end(), inhalt.begin(), inhalt.end());
+            const std::wstring fremd = schreibe(L"fehlend.kvt", frei);
+            kvtest::LeereDialoge();
+            Lade(rahmen, fremd);
+            EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Noch nicht verfügbar"});
+        }
         EXPECT_TRUE(rahmen.IstOffen(SlotJgJ));
         EXPECT_EQ(FensterTitel(rahmen), L"Bezirksliga - Datei: " + gut);
 

@@ -1,0 +1,271 @@
+// IndividuellesTurnierDok: der individuelle Plan (Modus 17, kvt "Individuell"). Der Benutzer stellt ihn
+// selbst zusammen: Teilnehmer, benannte Tabellen, die je einige Teilnehmer als Zeilen tragen, und benannte
+// Runden, deren Spiele Teilnehmer beim Namen nennen. Runden gibt es als Fußballrunden (RndPartie) und als
+// Eishockeyrunden (EHPartie); welche gelten, sagt der Tabellenmodus: 0 Fußball, 1 und 2 Eishockey, 3 (ohne
+// Tabelle) der Rundenart-Wert in der Platzierungsfolge (0 Fußball, 1 Eishockey, sonst keine).
+//
+// Die Tabellenstände stehen in den Zählern der Teilnehmer; eine Tabellenzeile nennt nur ihren Teilnehmer.
+// Jede Änderung ist eine Operation des Dokuments: sie nimmt ein altes Ergebnis heraus, bucht das neue, ordnet
+// die Tabellen mit der einen Rangfolge und sagt es einmal den Ansichten. Datei:
+// IndividuellesTurnierDokDatei.cpp, Tabellen: IndividuellesTurnierDokTabelle.cpp, Import:
+// IndividuellesTurnierDokImport.cpp, Bearbeiten für die Dialoge: IndividuellesTurnierDokBearbeiten.cpp.
+#pragma once
+
+#include "app/shell/kinds/TurnierDokument.h"
+#include "app/shell/records/DelPartie.h"
+#include "app/shell/records/Partie.h"
+#include "app/shell/records/TabPtzLegende.h"
+#include "app/shell/records/Teilnehmer.h"
+#include "app/shell/records/Trefferliste.h"
+
+#include "gantrel/base/KvArray.h"
+#include "gantrel/base/KvStringW.h"
+
+#include <ctime>
+#include <vector>
+
+struct ModusEinstellungen;
+
+// Ein Eishockeyspiel, dessen Seiten Namen sind.
+struct EHPartie {
+    KvStringW Heim;
+    KvStringW Gast;
+    int ToreHeim = 0;
+    int ToreGast = 0;
+    bool Fertig = false;
+    bool Laeuft = false;    // nicht in der Datei
+    bool Overtime = false;  // höchstens eines von Overtime und Penalty
+    bool Penalty = false;
+    bool AnstossBekannt = false;
+    bool InTabelle = false; // das Ergebnis zählt in den Tabellen
+    tm Anstoss{};
+    Gdiplus::RectF Rechteck;
+    bool TrefferOffen = false;
+    bool TrefferAuswahl = false;
+    Gdiplus::RectF TrefferRechteck;
+    Gdiplus::RectF TrefferKnopf;
+    Gdiplus::RectF BildRechteck1; // Tor für Heim dazu
+    Gdiplus::RectF BildRechteck2; // Tor für Gast dazu
+    int Drittel[DelPartie::AnzahlDrittelwerte] = {};
+    KvArray<Trefferliste> Treffer{20};
+};
+
+// Eine Runde: ihr Name (eindeutig unter den Runden ihrer Art) und ihre Spiele in Anzeigefolge.
+template <class Spiel> struct IndividuelleRunde {
+    KvStringW Name;
+    long long KnopfId = 0;        // nicht in der Datei
+    int Reserviert = 0;
+    bool InTabelleVorgabe = true; // was neue Spiele der Runde bekommen; nicht in der Datei
+    std::vector<Spiel> Partien;
+};
+using IndividuelleRnd = IndividuelleRunde<RndPartie>;
+using IndividuelleEHRnd = IndividuelleRunde<EHPartie>;
+
+// Eine Zeile einer Tabelle: der Name ihres Teilnehmers. Das Ordnen tauscht nur die Namen; Platz, Kästen und
+// Farbe bleiben an der Stelle.
+struct InvidTabellenreihe {
+    static constexpr int AnzahlZellen = 16;
+    static constexpr int ZellenInDatei = 8;
+    KvStringW Name;
+    int Platz = 1;
+    Gdiplus::RectF Reserviert;
+    Gdiplus::RectF Box; // in der Tabellenansicht
+    Gdiplus::RectF Zellen[AnzahlZellen];
+    bool Flag = false;
+    int Farbe = -1; // COLORREF des besonderen Platzes, -1 keiner
+};
+
+struct IndividuelleTabelle {
+    KvStringW Name;
+    long long KnopfId = 0; // nicht in der Datei
+    std::vector<InvidTabellenreihe> Reihen;
+};
+
+// Welche Runden gelten.
+enum class RundenArt { Keine, Fussball, Eishockey };
+
+// Wie ein Eishockeyspiel entschieden wurde.
+enum class EHEntscheidung { Regulaer, Overtime, Penalty };
+
+class IndividuellesTurnierDok : public TurnierDokument {
+public:
+    static constexpr int Modus = 17;
+    static constexpr const wchar_t* Kennung = L"Individuell";
+    static const TurnierDateiTyp DateiTyp;
+    // Obergrenzen, die auch der Leser prüft.
+    static constexpr int MaxTeilnehmer = 4096;
+    static constexpr int MaxTabellen = 256;
+    static constexpr int MaxRunden = 4096;
+    static constexpr int MaxPartien = 4096;
+
+    explicit IndividuellesTurnierDok(TurnierUmgebung* umgebung = nullptr);
+    ~IndividuellesTurnierDok() override;
+
+    // ---- KvDokument
+    int OnNeuesDokument() override;
+    int OnSpeichernDokument(const wchar_t* pfad) override;
+    KvStringW GetTurnierTitel() const override { return m_D.Titel; }
+
+    // Die Einstellungen eines neuen Turniers (Titel, Modus, Punkte, Einheit, Folge); Listen bleiben leer,
+    // Halbzeit und Spielzeit 0. Ändert nichts am Änderungsstand.
+    void ErstelleNeu(const ModusEinstellungen& e);
+
+    // ---- Lesen
+    int GetTabellenModus() const { return m_D.TabellenModus; }
+    int GetFolge() const { return m_D.Folge; }
+    RundenArt GetRundenArt() const { return RundenArtVon(m_D.TabellenModus, m_D.Folge); }
+    static RundenArt RundenArtVon(int tabellenModus, int folge);
+    int GetPunkteSieg() const { return m_D.PunkteSieg; }
+    int GetPunkteRemis() const { return m_D.PunkteRemis; }
+    const EishockeyPunktwerte& GetEisPunkte() const { return m_D.Eis; }
+    const KvStringW& GetTitel() const { return m_D.Titel; }
+    const KvStringW& GetEinheit() const { return m_D.Einheit; }
+    const KvStringW& GetLigaPfad() const { return m_D.LigaPfad; }
+    int GetAktiveRunde() const { return m_D.AktRunde; }
+    int GetHalbzeit() const { return m_D.Halbzeit; }
+    int GetSpielzeit() const { return m_D.Spielzeit; }
+
+    int GetAnzahlTeilnehmer() const { return static_cast<int>(m_D.Tln.size()); }
+    const Teilnehmer* GetTeilnehmer(int i) const;
+    int GetAnzahlTabellen() const { return static_cast<int>(m_D.Tabellen.size()); }
+    const IndividuelleTabelle* GetTabelle(int i) const;
+    int GetAnzahlRunden() const { return static_cast<int>(m_D.Runden.size()); }
+    int GetAnzahlEHRunden() const { return static_cast<int>(m_D.EHRunden.size()); }
+    // Runden der Art; null außerhalb.
+    const IndividuelleRnd* GetRunde(int i) const;
+    const IndividuelleEHRnd* GetEHRunde(int i) const;
+    // Die Runden der geltenden Art.
+    int GetAnzahlAktuelleRunden() const;
+    const KvArray<TabPtzLegende>& GetLegende() const { return m_D.Legende; }
+
+    // ---- Suchen. Genau verglichen, wo nichts anderes steht; -1 oder null, wenn nichts passt.
+    int HoleTeilnehmerIndex(const KvStringW& name) const;
+    const Teilnehmer* FindeTeilnehmer(const KvStringW& name) const;
+    int HoleTabellenIndex(const KvStringW& name) const;
+    int HoleRundenIndex(const KvStringW& name) const;
+    int HoleEHRundenIndex(const KvStringW& name) const;
+    // An den Enden beschnitten verglichen.
+    bool HatTeilnehmer(const KvStringW& name) const;
+    // Beschnitten, in den Runden beider Arten.
+    bool IstTeilnehmerInPartie(const KvStringW& name) const;
+    bool IstTeilnehmerInTabelle(const KvStringW& name) const;
+    bool HatFertigePartie(int runde) const;   // Fußballrunde
+    bool HatFertigeEHPartie(int runde) const; // Eishockeyrunde
+    // Das Spiel Heim gegen Gast (ohne jedes Leerzeichen verglichen, nur in dieser Folge) in den Runden der
+    // geltenden Art ab runde; mitAnstoss verlangt denselben Anstoß (Jahr bis Minute). Ergebnis: Runde und
+    // Spiel oder false.
+    bool FindePartie(int abRunde, const KvStringW& heim, const KvStringW& gast, bool mitAnstoss, const tm& anstoss,
+                     int& runde, int& partie) const;
+    // Die Spiele der Runde nach Anstoß (Indizes); leer außerhalb.
+    std::vector<int> RundeNachAnstoss(int runde) const;
+
+    // ---- Ergebnisse (Runde und Spiel in den Runden der geltenden Art)
+    // Fußball: ein altes fertiges Ergebnis geht heraus, das neue wird gespeichert und, wenn fertig, gebucht.
+    bool SetzeErgebnis(int runde, int partie, int heim, int gast, bool fertig);
+    // Eishockey: fertig mit seiner Entscheidung (die Paare der Entscheidung folgen daraus).
+    bool SetzeEHErgebnis(int runde, int partie, int heim, int gast, EHEntscheidung art);
+    // Nimmt ein fertiges Ergebnis heraus; der Stand bleibt im Spiel stehen.
+    bool OeffneErgebnis(int runde, int partie);
+    // Zählt das Spiel in den Tabellen oder nicht; ein fertiges Ergebnis wird gebucht oder herausgenommen,
+    // Stand und Marken bleiben.
+    bool SetzeInTabelle(int runde, int partie, bool zaehlt);
+    // Punktwerte neu (Einstellungen): die Punkte aller werden aus ihren Zählern neu gerechnet, Remis mit.
+    bool SetzePunktwerte(int sieg, int remis, const EishockeyPunktwerte& eis);
+    bool SetzeTitel(const KvStringW& titel, const KvStringW& einheit);
+    // Eine neue Platzierungsfolge, nur wenn der Modus sie kennt (0: 0 bis 2, 1: 0, 2: 0 oder 1).
+    bool WaehlePlatzierungsfolge(int folge);
+
+    // ---- Teilnehmer, Tabellen, Runden (die Dialoge). Jede Operation meldet false, wenn sie nichts änderte.
+    // Ein neuer Teilnehmer; leer oder (beschnitten) schon da: false.
+    bool FuegeTeilnehmerHinzu(const KvStringW& name, const KvStringW& imageListName = KvStringW(L""),
+                              int indexIcon = -1);
+    // Nur wer in keinem Spiel steht; seine Tabellenzeile geht mit.
+    bool LoescheTeilnehmer(const KvStringW& name);
+    // Neuer Name überall (Teilnehmer, Spiele, Tabellenzeile); leer oder der Name eines anderen (beschnitten,
+    // ohne Groß/Klein): false.
+    bool BenenneTeilnehmerUm(const KvStringW& alt, const KvStringW& neu);
+    // Eine Zeile für einen Teilnehmer, der noch in keiner Tabelle steht.
+    bool SetzeInTabelle(const KvStringW& teilnehmer, int tabelle);
+    // Nur wer in keinem Spiel steht.
+    bool EntferneAusTabelle(const KvStringW& teilnehmer);
+    bool FuegeTabelleHinzu(const KvStringW& name);
+    bool BenenneTabelleUm(int tabelle, const KvStringW& name);
+    // Mit ihren Teilnehmern; keiner darf in einem Spiel stehen.
+    bool LoescheTabelle(int tabelle);
+    // Runden der geltenden Art.
+    bool FuegeRundeHinzu(const KvStringW& name);
+    // Eine neue Runde hinter der Runde nach.
+    bool FuegeRundeEin(int nach, const KvStringW& name);
+    bool BenenneRundeUm(int runde, const KvStringW& name);
+    // Eine Runde mit einem fertigen Spiel bleibt.
+    bool LoescheRunde(int runde);
+    // Ein Spiel der Runde; die Namen müssen Teilnehmer sein und verschieden.
+    bool FuegePartieHinzu(int runde, const KvStringW& heim, const KvStringW& gast, bool anstossBekannt,
+                          const tm& anstoss);
+    // Ein fertiges Spiel bleibt.
+    bool LoeschePartie(int runde, int partie);
+
+    // Für die Ansichten und Tests: Namen und Zustand eines Spiels der geltenden Art.
+    struct SpielSicht {
+        KvStringW Heim, Gast;
+        int ToreHeim = 0, ToreGast = 0;
+        bool Fertig = false, InTabelle = false, Overtime = false, Penalty = false;
+    };
+    bool GetSpiel(int runde, int partie, SpielSicht& sicht) const;
+    int GetAnzahlPartien(int runde) const;
+    const EHPartie* GetEHPartie(int runde, int partie) const;
+    const RndPartie* GetPartie(int runde, int partie) const;
+
+    // ---- Tabellen
+    // Ordnet jede Tabelle mit mindestens zwei Zeilen nach Modus und Folge (Modus 3: nichts).
+    void SortiereTabellen();
+
+    // ---- Import der Ergebnisse (UTF-16LE, Komma-Felder). Was gelesen wurde, bleibt, auch wenn eine Zeile
+    // den Import beendet; false, wenn nichts gelesen wurde.
+    bool ImportiereErgebnisse(const wchar_t* pfad);
+
+    // Was das Programm selbst zwischen den Werten hält; eine Datei, die das bricht, ist beschädigt.
+    bool IstStimmig() const { return IstStimmig(m_D); }
+
+protected:
+    DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    void NachDemOeffnen() override;
+
+private:
+    struct Daten {
+        std::vector<Teilnehmer> Tln;
+        std::vector<IndividuelleTabelle> Tabellen;
+        std::vector<IndividuelleEHRnd> EHRunden;
+        std::vector<IndividuelleRnd> Runden;
+        KvArray<TabPtzLegende> Legende{20};
+        int Folge = 0; // Platzierungsfolge, im Modus 3 die Rundenart
+        int Modus = IndividuellesTurnierDok::Modus;
+        int PunkteSieg = 0;
+        int PunkteRemis = 0;
+        int TabellenModus = 0;
+        int AktRunde = 0;
+        int TabellenBreite = 0, TabellenHoehe = 0;
+        int RundenBreite = 0, RundenHoehe = 0;
+        EishockeyPunktwerte Eis{0, 0, 0, 0, 0};
+        KvStringW Einheit, ReservierterText, Titel, LigaPfad;
+        int Halbzeit = 0;
+        int Spielzeit = 0;
+    };
+
+    // Buchen (richtung 1) oder herausnehmen (-1), wenn der Modus zählt, das Spiel in den Tabellen zählt und
+    // beide Seiten Teilnehmer sind. false: nichts gebucht.
+    bool Buche(const RndPartie& p, int richtung);
+    bool Buche(const EHPartie& p, int richtung);
+    void BerechnePunkteNeu();
+    RndPartie* Fussballspiel(int runde, int partie);
+    EHPartie* Eishockeyspiel(int runde, int partie);
+    Teilnehmer* TeilnehmerVon(const KvStringW& name);
+    bool IstNameFrei(const KvStringW& name, const KvStringW* ausser) const;
+    void OrdneFussball(IndividuelleTabelle& t);
+    void OrdneEishockey(IndividuelleTabelle& t);
+    bool Schreibe(KvDateiStream& a) const;
+    static DateiLeser::Ergebnis Lese(DateiLeser& l, Daten& d);
+    static bool IstStimmig(const Daten& d);
+
+    Daten m_D;
+};

@@ -1,0 +1,190 @@
+// Import der Ergebnisse in die Spiele, die der Plan schon hat (UTF-16LE, Felder mit Komma; mehrere Kommas
+// hintereinander trennen wie eines). Fußballrunden lesen "Datum,Zeit,Heim,Gast,h:g", Eishockeyrunden
+// "Datum,Zeit,Heim,Gast,1. Drittel,2. Drittel,3. Drittel,Endstand,Penalty,Overtime" (die Marken gesetzt, wenn
+// "true" darin steht). Nach einer Zeile darf ein Torblock stehen: "Treffer,n", n Torzeilen, "End".
+// Gefunden wird ein Spiel an beiden Namen (ohne Leerzeichen) und am Anstoß.
+#include "app/modes/freeform/IndividuellesTurnierDok.h"
+
+#include "app/shell/kinds/ImportText.h"
+
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace importtext;
+
+constexpr unsigned long MaxImport = 512000;
+
+// Die Felder einer Zeile; leere Felder gibt es nicht, sie verschwinden zwischen zwei Kommas.
+std::vector<std::wstring_view> Felder(std::wstring_view zeile) {
+    std::vector<std::wstring_view> felder;
+    size_t anfang = 0;
+    while (anfang <= zeile.size()) {
+        size_t ende = zeile.find(L',', anfang);
+        if (ende == std::wstring_view::npos) ende = zeile.size();
+        if (ende > anfang) felder.push_back(zeile.substr(anfang, ende - anfang));
+        anfang = ende + 1;
+    }
+    return felder;
+}
+
+KvStringW Name(std::wstring_view feld) {
+    KvStringW name = OhneKommas(Trimme(feld, L" ,"));
+    if (name.getCount() > Teilnehmer::MaxNamensLaenge) name = name.left(Teilnehmer::MaxNamensLaenge);
+    return name;
+}
+
+// "h:g": h vor dem ersten Doppelpunkt, g die Zahl dahinter ("2:1:0" ist 2:1). false, wenn eine Seite leer ist.
+bool Stand(std::wstring_view feld, int& heim, int& gast) {
+    const std::wstring_view s = Trimme(feld, L" ,\r\n");
+    const size_t doppelpunkt = s.find(L':');
+    if (doppelpunkt == std::wstring_view::npos) return false;
+    const std::wstring_view h = Trimme(s.substr(0, doppelpunkt), L" ,");
+    const std::wstring_view g = Trimme(s.substr(doppelpunkt + 1), L" ,");
+    if (h.empty() || g.empty()) return false;
+    heim = Zahl(h);
+    gast = Zahl(g);
+    return true;
+}
+
+bool Anstoss(std::wstring_view datum, std::wstring_view zeit, tm& anstoss) {
+    const std::wstring_view d = Trimme(datum, L" ,");
+    const size_t p1 = d.find(L'.');
+    const size_t p2 = p1 == std::wstring_view::npos ? p1 : d.find(L'.', p1 + 1);
+    const std::wstring_view z = Trimme(zeit, L" ,");
+    const size_t dp = z.find(L':');
+    if (p2 == std::wstring_view::npos || dp == std::wstring_view::npos) return false;
+    anstoss = tm{};
+    anstoss.tm_mday = Zahl(d.substr(0, p1));
+    anstoss.tm_mon = Zahl(d.substr(p1 + 1, p2 - p1 - 1));
+    anstoss.tm_year = Zahl(d.substr(p2 + 1));
+    anstoss.tm_hour = Zahl(z.substr(0, dp));
+    anstoss.tm_min = Zahl(z.substr(dp + 1));
+    return true;
+}
+
+struct Ergebniszeile {
+    KvStringW Heim, Gast;
+    tm Anstoss{};
+    int ToreHeim = 0, ToreGast = 0;
+    int Drittel[6] = {};
+    bool Penalty = false, Overtime = false;
+};
+
+bool LeseFussball(std::wstring_view zeile, Ergebniszeile& e) {
+    const std::vector<std::wstring_view> f = Felder(zeile);
+    if (f.size() < 5 || !Anstoss(f[0], f[1], e.Anstoss)) return false;
+    e.Heim = Name(f[2]);
+    e.Gast = Name(f[3]);
+    return e.Heim.getCount() && e.Gast.getCount() && Stand(f[4], e.ToreHeim, e.ToreGast);
+}
+
+// Eine Zeile, der ein Feld fehlt, bucht nichts (kein 0:0).
+bool LeseEishockey(std::wstring_view zeile, Ergebniszeile& e) {
+    const std::vector<std::wstring_view> f = Felder(zeile);
+    if (f.size() < 10 || !Anstoss(f[0], f[1], e.Anstoss)) return false;
+    e.Heim = Name(f[2]);
+    e.Gast = Name(f[3]);
+    for (int d = 0; d < 3; ++d)
+        if (!Stand(f[4 + d], e.Drittel[2 * d], e.Drittel[2 * d + 1])) return false;
+    e.Penalty = Enthaelt(f[8], L"true");
+    e.Overtime = Enthaelt(f[9], L"true");
+    return e.Heim.getCount() && e.Gast.getCount() && Stand(f[7], e.ToreHeim, e.ToreGast);
+}
+
+Trefferliste LeseTor(std::wstring_view zeile, bool fussball) {
+    const std::vector<std::wstring_view> f = Felder(zeile);
+    auto feld = [&](size_t i) { return i < f.size() ? f[i] : std::wstring_view(); };
+    Trefferliste t;
+    t.Torschuetze = OhneKommas(Trimme(feld(0), L" "));
+    t.StandHeim = Ziffern(feld(1));
+    t.StandGast = Ziffern(feld(2));
+    t.Minute = ZiffernText(feld(3));
+    t.Seite = 0;
+    if (fussball) {
+        t.Eigentor = Ziffern(feld(4)) != 0;
+        t.Elfmeter = Ziffern(feld(5)) != 0;
+        t.Nachspielzeit = Ziffern(feld(6)) != 0;
+    }
+    return t;
+}
+
+} // namespace
+
+bool IndividuellesTurnierDok::ImportiereErgebnisse(const wchar_t* pfad) {
+    const RundenArt art = GetRundenArt();
+    if (art == RundenArt::Keine) return false;
+    KvStringW text;
+    // Nur eine echte Byte-Order-Mark fällt weg, sonst fehlte der ersten Zeile ihr erstes Zeichen.
+    if (!LeseImportDatei(pfad, false, MaxImport, text, true)) return false;
+    KvArray<Zeile> zeilen(64);
+    ZerlegeZeilen(text, zeilen);
+    const bool fussball = art == RundenArt::Fussball;
+    const long long n = zeilen.GetAnzahlElemente();
+    for (long long z = 0; z < n; ++z) {
+        Ergebniszeile e;
+        const bool gelesen = fussball ? LeseFussball(zeilen[z].Text, e) : LeseEishockey(zeilen[z].Text, e);
+        if (!gelesen && fussball) break;
+        int runde = -1, partie = -1;
+        if (gelesen) FindePartie(0, e.Heim, e.Gast, true, e.Anstoss, runde, partie);
+        RndPartie* fs = fussball ? Fussballspiel(runde, partie) : nullptr;
+        EHPartie* es = fussball ? nullptr : Eishockeyspiel(runde, partie);
+        KvArray<Trefferliste>* liste = fs ? &fs->Treffer : es ? &es->Treffer : nullptr;
+
+        if (z + 1 < n && Enthaelt(zeilen[z + 1].Text, L"Treffer")) {
+            ++z;
+            const std::vector<std::wstring_view> f = Felder(zeilen[z].Text);
+            const int tore = f.size() > 1 ? Ziffern(f[1]) : 0;
+            if (liste && tore > 0) {
+                // Erst mit "End" gilt der Block; ohne bleibt von der ganzen Zeile nichts.
+                KvArray<Trefferliste> neu(20);
+                for (int i = 0; i < tore && z + 1 < n; ++i) {
+                    neu.AddElement(LeseTor(zeilen[++z].Text, fussball));
+                    Trefferliste::SortiereNachStand(neu);
+                    Trefferliste::SetzeSeitenNachStand(neu);
+                }
+                if (z + 1 >= n || !Enthaelt(zeilen[++z].Text, L"End")) {
+                    Melde(L"Falsches Format der Importdatei", L"Fehler Import", MB_OK | MB_ICONERROR);
+                    break;
+                }
+                for (long long i = 0; GetUmgebung() && i < neu.GetAnzahlElemente(); ++i)
+                    if (neu[i].Torschuetze.getCount()) GetUmgebung()->LegeTrefferAn(neu[i].Torschuetze);
+                *liste = neu;
+            }
+        }
+        // Ein fertiges Spiel verliert erst seine Buchung; ohne seine Teilnehmer bleibt ein Fußballspiel, wie es
+        // war.
+        if (fs && fs->Fertig && TeilnehmerVon(fs->Heim) && TeilnehmerVon(fs->Gast)) {
+            Buche(*fs, -1);
+            fs->Fertig = fs->Laeuft = false;
+        }
+        if (es && es->Fertig) {
+            Buche(*es, -1);
+            es->Fertig = es->Laeuft = false;
+        }
+        if (fs && !fs->Fertig) {
+            fs->Fertig = true;
+            fs->Laeuft = false;
+            fs->ToreHeim = e.ToreHeim;
+            fs->ToreGast = e.ToreGast;
+            Buche(*fs, 1);
+        }
+        if (es) {
+            es->Fertig = true;
+            es->Laeuft = false;
+            es->ToreHeim = e.ToreHeim;
+            es->ToreGast = e.ToreGast;
+            for (int d = 0; d < 6; ++d)
+                es->Drittel[d] = e.Drittel[d];
+            // Höchstens eine Entscheidung; Penalty geht vor.
+            es->Penalty = e.Penalty;
+            es->Overtime = e.Overtime && !e.Penalty;
+            DelPartie::SetzeEntscheidung(es->ToreHeim, es->ToreGast, es->Overtime, es->Penalty, es->Drittel);
+            Buche(*es, 1);
+        }
+    }
+    SortiereTabellen();
+    Geaendert(aenderung::Plan | aenderung::Tabelle);
+    return true;
+}

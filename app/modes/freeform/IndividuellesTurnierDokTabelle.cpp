@@ -1,0 +1,148 @@
+// Tabellen des individuellen Plans: was ein Ergebnis in die Zähler der Teilnehmer bucht und wie die Tabellen
+// geordnet werden. Fußball (Modus 0) bucht wie Jeder gegen Jeden, Eishockey (Modus 1 und 2) wie die
+// Eishockey-Liga; geordnet wird mit der einen Rangfolge. Die Zeilen nennen ihre Teilnehmer beim Namen: zum
+// Ordnen bekommen sie Zeiger auf die Teilnehmer, danach wieder deren Namen.
+#include "app/modes/freeform/IndividuellesTurnierDok.h"
+
+#include "app/shell/standings/EishockeyTabelle.h"
+#include "app/shell/standings/Platzierungsfolgen.h"
+#include "app/shell/standings/Rangfolge.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Der Teilnehmer eines Spielnamens für den direkten Vergleich: ohne jedes Leerzeichen verglichen.
+int Index(const std::vector<Teilnehmer>& tln, const KvStringW& name) {
+    if (name.getCount() == 0) return -1;
+    return teilnehmername::Suche(tln.data(), static_cast<int>(tln.size()), name, true);
+}
+
+DelPartie AlsDelPartie(const EHPartie& p, Teilnehmer* heim, Teilnehmer* gast) {
+    DelPartie d;
+    d.Heim = heim;
+    d.Gast = gast;
+    d.ToreHeim = p.ToreHeim;
+    d.ToreGast = p.ToreGast;
+    d.Fertig = p.Fertig;
+    d.Overtime = p.Overtime;
+    d.Penalty = p.Penalty;
+    return d;
+}
+
+// Zeilen mit Zeigern auf die Teilnehmer ihres Namens (genau verglichen); eine Zeile ohne Teilnehmer bleibt
+// beim Ordnen stehen.
+std::vector<Tabellenreihe> Reihen(const IndividuelleTabelle& t, std::vector<Teilnehmer>& tln) {
+    std::vector<Tabellenreihe> reihen(t.Reihen.size());
+    for (size_t i = 0; i < t.Reihen.size(); ++i) {
+        reihen[i].Platz = t.Reihen[i].Platz;
+        for (Teilnehmer& k : tln)
+            if (k.Name == t.Reihen[i].Name) {
+                reihen[i].Tln = &k;
+                break;
+            }
+    }
+    return reihen;
+}
+
+void Uebernimm(IndividuelleTabelle& t, const std::vector<Tabellenreihe>& reihen) {
+    for (size_t i = 0; i < reihen.size(); ++i) {
+        if (reihen[i].Tln) t.Reihen[i].Name = reihen[i].Tln->Name;
+        t.Reihen[i].Platz = reihen[i].Platz;
+    }
+}
+
+} // namespace
+
+bool IndividuellesTurnierDok::Buche(const RndPartie& p, int richtung) {
+    if (m_D.TabellenModus != 0 || !p.InTabelle) return false;
+    Teilnehmer* heim = TeilnehmerVon(p.Heim);
+    Teilnehmer* gast = TeilnehmerVon(p.Gast);
+    if (!heim || !gast) return false;
+    heim->BucheErgebnis(p.ToreHeim, p.ToreGast, m_D.PunkteSieg, m_D.PunkteRemis, richtung);
+    gast->BucheErgebnis(p.ToreGast, p.ToreHeim, m_D.PunkteSieg, m_D.PunkteRemis, richtung);
+    return true;
+}
+
+bool IndividuellesTurnierDok::Buche(const EHPartie& p, int richtung) {
+    if ((m_D.TabellenModus != 1 && m_D.TabellenModus != 2) || !p.InTabelle) return false;
+    Teilnehmer* heim = TeilnehmerVon(p.Heim);
+    Teilnehmer* gast = TeilnehmerVon(p.Gast);
+    if (!heim || !gast) return false;
+    eishockeytabelle::Buche(AlsDelPartie(p, heim, gast), {m_D.Eis, m_D.PunkteRemis}, richtung);
+    return true;
+}
+
+void IndividuellesTurnierDok::BerechnePunkteNeu() {
+    for (Teilnehmer& t : m_D.Tln) {
+        if (m_D.TabellenModus == 0)
+            t.Zaehler[TzPunkte] =
+                t.Zaehler[TzSiege] * m_D.PunkteSieg + t.Zaehler[TzUnentschieden] * m_D.PunkteRemis;
+        else if (m_D.TabellenModus == 1 || m_D.TabellenModus == 2)
+            // Remis haben keinen Zähler: es sind die Spiele ohne Sieg und Niederlage, ihre Punkte bleiben.
+            eishockeytabelle::BerechnePunkte(t, {m_D.Eis, m_D.PunkteRemis});
+    }
+}
+
+void IndividuellesTurnierDok::SortiereTabellen() {
+    for (IndividuelleTabelle& t : m_D.Tabellen) {
+        if (t.Reihen.size() < 2) continue;
+        if (m_D.TabellenModus == 0)
+            OrdneFussball(t);
+        else if (m_D.TabellenModus == 1 || m_D.TabellenModus == 2)
+            OrdneEishockey(t);
+    }
+}
+
+void IndividuellesTurnierDok::OrdneFussball(IndividuelleTabelle& t) {
+    if (m_D.Folge < 0 || m_D.Folge > 2) return;
+    // Jedes Spiel der Fußballrunden zählt mit seinem Stand, fertig oder nicht, ob es in den Tabellen zählt
+    // oder nicht; jedes Treffen zweier ist ein Duell.
+    std::vector<rangfolge::Spiel> spiele;
+    std::map<std::pair<int, int>, int> jePaar;
+    int maxDuelle = 1;
+    std::vector<long long> auswaertsSiege(m_D.Tln.size(), 0);
+    for (const IndividuelleRnd& r : m_D.Runden)
+        for (const RndPartie& p : r.Partien) {
+            const int h = Index(m_D.Tln, p.Heim);
+            const int g = Index(m_D.Tln, p.Gast);
+            spiele.push_back({h, g, p.ToreHeim, p.ToreGast, 0, 0, p.Fertig});
+            if (h >= 0 && g >= 0) maxDuelle = std::max(maxDuelle, ++jePaar[std::minmax(h, g)]);
+            // Auswärtssiege: fertige Spiele, die der Gast gewann.
+            if (g >= 0 && p.Fertig && p.ToreGast > p.ToreHeim) ++auswaertsSiege[static_cast<size_t>(g)];
+        }
+    rangfolge::Grundlage grundlage;
+    grundlage.feld = m_D.Tln.data();
+    grundlage.anzahl = static_cast<int>(m_D.Tln.size());
+    grundlage.spiele = spiele;
+    grundlage.maxDuelle = maxDuelle;
+    grundlage.werte = auswaertsSiege;
+    grundlage.spalten = 1;
+    std::vector<Tabellenreihe> reihen = Reihen(t, m_D.Tln);
+    rangfolge::Ordne(reihen.data(), static_cast<int>(reihen.size()), platzierungsfolgen::IndividuellFussball[m_D.Folge],
+                     grundlage);
+    Uebernimm(t, reihen);
+}
+
+void IndividuellesTurnierDok::OrdneEishockey(IndividuelleTabelle& t) {
+    const int typ = m_D.TabellenModus == 1 ? 0 : 1;
+    if ((typ == 0 && m_D.Folge != 0) || (typ == 1 && m_D.Folge != 0 && m_D.Folge != 1)) return;
+    // Der direkte Vergleich: jedes fertige Treffen zweier, ein Remis nur nach Penaltyschießen.
+    const eishockeytabelle::Wertung w{m_D.Eis, m_D.PunkteRemis};
+    std::vector<rangfolge::Spiel> duelle;
+    for (const IndividuelleEHRnd& r : m_D.EHRunden)
+        for (const EHPartie& p : r.Partien) {
+            const int h = Index(m_D.Tln, p.Heim);
+            const int g = Index(m_D.Tln, p.Gast);
+            rangfolge::Spiel s;
+            if (h >= 0 && g >= 0 && h != g && eishockeytabelle::AlsDuell(AlsDelPartie(p, nullptr, nullptr), w, h, g, s))
+                duelle.push_back(s);
+        }
+    std::vector<Tabellenreihe> reihen = Reihen(t, m_D.Tln);
+    eishockeytabelle::OrdneDuelle(reihen.data(), static_cast<int>(reihen.size()), m_D.Tln.data(),
+                                  static_cast<int>(m_D.Tln.size()), duelle, typ, m_D.Folge);
+    Uebernimm(t, reihen);
+}

@@ -1,0 +1,44 @@
+// Nummern des Menüs, der Dialoge und der Befehle des individuellen Plans.
+#pragma once
+
+#ifndef IDC_STATIC
+#define IDC_STATIC               (-1)
+#endif
+
+#define IDR_IND_MENUE            163
+
+// "Individuell Optionen"
+#define ID_IND_VORL_TABELLE      20187
+#define ID_IND_TABPLATZART       20178
+#define ID_IND_TABPL_FINDUNG     20179
+#define ID_IND_TREFFER           20177
+#define ID_IND_SUCHEN            20165
+#define ID_IND_PARTIE2TABELLE    20185
+#define ID_IND_IMPORT_ERG        20186
+#define ID_IND_OPENLIGA          20180
+#define ID_IND_CHECK_RUNDEN      20181
+// Bis die Ansichten des Plans kommen, stehen die Befehle ihres Kontextmenüs auch hier.
+#define ID_IND_TEILNEHMER        20170
+#define ID_IND_TABELLEN          20171
+#define ID_IND_RUNDEN            20173
+
+// Dialoge
+#define IDD_IND_NAMEAENDERN      101
+#define IDD_IND_TABRUNDEN        168
+#define IDD_IND_TLNHINZU         171
+#define IDD_IND_PARTIE2TABELLE   173
+
+// Die Pfeile der Zuordnung: die Symbole 113 und 114 des Programms (weiter, zurück).
+#define IDI_IND_HINEIN           114
+#define IDI_IND_HERAUS           113
+
+#define IDC_IND_ANLEGEN          5024
+#define IDC_IND_HERAUS           5024
+#define IDC_IND_HINEIN           5025
+#define IDC_IND_AENDERN          5027
+#define IDC_IND_INSERT           5028
+#define IDC_IND_LOESCHEN         5029
+#define IDC_IND_NAME             5054
+#define IDC_IND_RUNDE            5064
+#define IDC_IND_LISTE            5067
+#define IDC_IND_NICHTRELEVANT    5068

@@ -1,0 +1,230 @@
+// Die Datei des individuellen Plans: "Version 1.0.0.1" bleibt über Speichern und Öffnen Byte für Byte gleich
+// (die vier Overtime- und Penaltypunkte in ihrer Dateifolge), "Version 1.0.0.0" liest sich mit diesen Werten
+// 0, eine fremde Version heißt "Falsche Version", ein gescheitertes Speichern lässt die alte Datei und die
+// Marke, und jede Kürzung und jede beschädigte Anzahl wird abgelehnt, ohne das Dokument zu ändern.
+#include "app/modes/freeform/IndividuellesTurnierDok.h"
+#include "app/shell/kinds/ModusEinstellungen.h"
+#include "tests/support/KvDateiPruefung.h"
+#include "tests/support/KvEishockeyHilfe.h"
+#include "tests/support/KvProgrammAblauf.h"
+#include "tests/support/KvTestHilfe.h"
+#include "tests/support/KvTestUmgebung.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using kvtest::Text;
+
+// Die Penaltypunkte 4/3 unterscheiden alle vier Eishockeywerte in der Datei.
+ModusEinstellungen Plan(int modus) {
+    ModusEinstellungen e = kvtest::FreierPlan(modus);
+    e.Titel = L"T";
+    e.PunktePenaltySieg = 4;
+    e.PunktePenaltyNiederlage = 3;
+    e.Einheit[0] = L'X';
+    return e;
+}
+
+// Drei Teilnehmer in zwei Tabellen, eine Runde mit zwei Spielen, eines fertig mit zwei Toren.
+void Fuelle(IndividuellesTurnierDok& dok, int modus, const kvtest::TempOrdner& ordner) {
+    dok.ErstelleNeu(Plan(modus));
+    ASSERT_TRUE(dok.FuegeTabelleHinzu(L"Nord"));
+    ASSERT_TRUE(dok.FuegeTabelleHinzu(L"Süd"));
+    const wchar_t* namen[] = {L"Adler", L"Bären", L"Cobras"};
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(dok.FuegeTeilnehmerHinzu(namen[i]));
+        ASSERT_TRUE(dok.SetzeInTabelle(KvStringW(namen[i]), i == 2 ? 1 : 0));
+    }
+    ASSERT_TRUE(dok.FuegeRundeHinzu(L"Erste"));
+    tm anstoss{};
+    anstoss.tm_mday = 7;
+    anstoss.tm_mon = 3;
+    anstoss.tm_year = 2025;
+    anstoss.tm_hour = 19;
+    anstoss.tm_min = 30;
+    ASSERT_TRUE(dok.FuegePartieHinzu(0, L"Adler", L"Bären", true, anstoss));
+    ASSERT_TRUE(dok.FuegePartieHinzu(0, L"Cobras", L"Adler", false, tm{}));
+    // Ergebnis und Tore kommen über den Import.
+    const std::wstring import = ordner.Datei(L"ergebnis.csv");
+    const std::wstring zeile = modus == 0 ? L"07.03.2025,19:30,Adler,Bären,2:1\n"
+                                          : L"07.03.2025,19:30,Adler,Bären,1:0,0:1,0:0,2:1,false,true\n";
+    const std::wstring tore = modus == 0 ? L"Treffer,2\nMüller,1,0,12,0,1,0\nSchmidt,1,1,45+2,0,0,1\nEnd\n"
+                                         : L"Treffer,2\nMüller,1,0,12\nSchmidt,1,1,33\nEnd\n";
+    ASSERT_TRUE(kvtest::SchreibeUtf16(import, L"\xFEFF" + zeile + tore));
+    ASSERT_TRUE(dok.ImportiereErgebnisse(import.c_str()));
+}
+
+std::string Abdruck(const IndividuellesTurnierDok& dok) {
+    std::wstring t = Text(dok.GetTitel()) + L"|" + std::to_wstring(dok.GetTabellenModus()) + L"|" +
+                     std::to_wstring(dok.GetEisPunkte().PenaltySieg);
+    for (int i = 0; i < dok.GetAnzahlTeilnehmer(); ++i)
+        t += L"|" + Text(dok.GetTeilnehmer(i)->Name) + std::to_wstring(dok.GetTeilnehmer(i)->Zaehler[7]);
+    for (int i = 0; i < dok.GetAnzahlTabellen(); ++i)
+        for (const InvidTabellenreihe& r : dok.GetTabelle(i)->Reihen)
+            t += L"|" + Text(r.Name) + std::to_wstring(r.Platz);
+    for (int r = 0; r < dok.GetAnzahlAktuelleRunden(); ++r)
+        for (int m = 0; m < dok.GetAnzahlPartien(r); ++m) {
+            IndividuellesTurnierDok::SpielSicht s;
+            dok.GetSpiel(r, m, s);
+            t += L"|" + Text(s.Heim) + std::to_wstring(s.ToreHeim) + std::to_wstring(s.Fertig);
+        }
+    return kvtest::Utf8(t);
+}
+
+} // namespace
+
+TEST(IndividuellesTurnierDokDatei, SpeichernUndOeffnenGebenDieselbeDatei) {
+    for (int modus : {0, 1}) {
+        SCOPED_TRACE(modus);
+        kvtest::TempOrdner ordner;
+        kvtest::TestUmgebung u;
+        const std::wstring erste = ordner.Datei(L"erste.kvt");
+        const std::wstring zweite = ordner.Datei(L"zweite.kvt");
+        std::string vorher;
+        {
+            IndividuellesTurnierDok dok(&u);
+            Fuelle(dok, modus, ordner);
+            vorher = Abdruck(dok);
+            ASSERT_EQ(dok.OnSpeichernDokument(erste.c_str()), 1);
+            EXPECT_FALSE(dok.GetAenderungsStatus());
+        }
+        // Kennung, Version, sieben Zahlen, dann Overtime-Niederlage, -Sieg, Penalty-Niederlage, -Sieg.
+        const std::vector<unsigned char> bytes = kvtest::LeseDatei(erste);
+        const std::vector<unsigned char> kopf = kvtest::DateiText(L"Individuell");
+        const std::vector<unsigned char> version = kvtest::DateiText(L"Version 1.0.0.1");
+        ASSERT_GT(bytes.size(), kopf.size() + version.size() + 44);
+        EXPECT_TRUE(std::equal(kopf.begin(), kopf.end(), bytes.begin()));
+        int punkte[4] = {};
+        std::memcpy(punkte, bytes.data() + kopf.size() + version.size() + 28, sizeof(punkte));
+        EXPECT_EQ(std::vector<int>(punkte, punkte + 4), (std::vector<int>{1, 2, 3, 4}));
+
+        IndividuellesTurnierDok dok(&u);
+        u.Meldungen.clear();
+        ASSERT_EQ(dok.OnOpenDokument(erste.c_str()), 1) << kvtest::Utf8(u.Titel());
+        EXPECT_EQ(Abdruck(dok), vorher);
+        EXPECT_FALSE(dok.GetAenderungsStatus());
+        const KvArray<Trefferliste>& tore =
+            modus == 0 ? dok.GetPartie(0, 0)->Treffer : dok.GetEHPartie(0, 0)->Treffer;
+        ASSERT_EQ(tore.GetAnzahlElemente(), 2);
+        EXPECT_EQ(tore[1].Seite, 2);
+        EXPECT_EQ(Text(tore[1].Minute), modus == 0 ? L"452" : L"33");
+        if (modus == 1) EXPECT_TRUE(dok.GetEHPartie(0, 0)->Overtime);
+        ASSERT_EQ(dok.OnSpeichernDokument(zweite.c_str()), 1);
+
+        // Ein Speichern, das scheitert (der Ordner fehlt), lässt die alte Datei und die Änderungsmarke.
+        ASSERT_TRUE(dok.OeffneErgebnis(0, 0));
+        EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"fehlt\\dritte.kvt").c_str()), 0);
+        EXPECT_TRUE(dok.GetAenderungsStatus());
+        dok.OnCloseDokument();
+        EXPECT_EQ(kvtest::LeseDatei(zweite), bytes);
+    }
+}
+
+namespace {
+
+// Version 1.0.0.0 von Hand: Modus 1, zwei Teilnehmer in einer Tabelle, eine Eishockeyrunde mit einem
+// fertigen Spiel 2:1 nach Overtime.
+std::vector<unsigned char> AlteDatei(const wchar_t* version) {
+    kvtest::ArchivBytes a;
+    a.S(L"Individuell").S(version);
+    a.I(0).I(17).I(3).I(1).I(1).I(0).I(300);
+    a.I(700).I(400).I(500).S(L"X").S(L"").S(L"Alt").S(L"bl1/2024").I(30).I(60);
+    const wchar_t* namen[] = {L"Adler", L"Bären"};
+    a.L(2);
+    for (int t = 0; t < 2; ++t) {
+        a.S(namen[t]).F(false).I(-1).S(L"");
+        for (int z = 0; z < 16; ++z)
+            a.I(0);
+    }
+    a.L(1).S(L"Nord").L(2);
+    for (int r = 0; r < 2; ++r) {
+        a.F(false).I(r + 1).S(namen[r]).R().R().Roh(static_cast<unsigned>(r == 0 ? 255 : 0xFFFFFFFFu));
+        for (int k = 0; k < 8; ++k)
+            a.R();
+    }
+    a.L(0);                // Legende
+    a.L(0);                // Fußballrunden
+    a.L(1).S(L"R1").I(0).L(1);
+    a.F(true).F(false).F(true).F(true).F(true);
+    a.I(5).I(7).I(3).I(2025).I(19).I(30).R().I(2).I(1).S(L"Adler").S(L"Bären");
+    for (int d = 0; d < 10; ++d)
+        a.I(d == 6 ? 1 : 0);
+    a.R().R().L(0);
+    return a.b;
+}
+
+} // namespace
+
+TEST(IndividuellesTurnierDokDatei, AlteVersionUndFremdeVersion) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const std::vector<unsigned char> alt = AlteDatei(L"Version 1.0.0.0");
+    const std::wstring pfad = ordner.Datei(L"alt.kvt");
+    ASSERT_TRUE(kvtest::SchreibeDatei(pfad, alt.data(), alt.size()));
+    {
+        IndividuellesTurnierDok dok(&u);
+        ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1) << kvtest::Utf8(u.Titel());
+        const EishockeyPunktwerte& p = dok.GetEisPunkte();
+        EXPECT_EQ(p.OvertimeSieg + p.OvertimeNiederlage + p.PenaltySieg + p.PenaltyNiederlage, 0);
+        EXPECT_EQ(Text(dok.GetTitel()), L"Alt");
+        EXPECT_EQ(Text(dok.GetLigaPfad()), L"bl1/2024");
+        EXPECT_EQ(dok.GetHalbzeit(), 30);
+        EXPECT_EQ(dok.GetTabelle(0)->Reihen[0].Farbe, 255);
+        EXPECT_EQ(dok.GetTabelle(0)->Reihen[1].Farbe, -1);
+        ASSERT_NE(dok.GetEHPartie(0, 0), nullptr);
+        EXPECT_TRUE(dok.GetEHPartie(0, 0)->Overtime);
+        EXPECT_EQ(dok.GetEHPartie(0, 0)->Anstoss.tm_mon, 3);
+        // Wieder gespeichert: die neue Version mit den Nullen.
+        ASSERT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"neu.kvt").c_str()), 1);
+    }
+    const std::vector<unsigned char> neu = kvtest::LeseDatei(ordner.Datei(L"neu.kvt"));
+    EXPECT_EQ(neu.size(), alt.size() + 16);
+    const std::vector<unsigned char> v1 = kvtest::DateiText(L"Version 1.0.0.1");
+    EXPECT_TRUE(std::equal(v1.begin(), v1.end(), neu.begin() + kvtest::DateiText(L"Individuell").size()));
+
+    for (const wchar_t* version : {L"Version 1.0.0.2", L"Individuell"}) {
+        const std::vector<unsigned char> fremd = AlteDatei(version);
+        ASSERT_TRUE(kvtest::SchreibeDatei(pfad, fremd.data(), fremd.size()));
+        IndividuellesTurnierDok dok(&u);
+        u.Meldungen.clear();
+        EXPECT_EQ(dok.OnOpenDokument(pfad.c_str()), 0);
+        EXPECT_EQ(u.Titel(), L"Falsche Version");
+        EXPECT_EQ(dok.GetAnzahlTeilnehmer(), 0);
+    }
+}
+
+TEST(IndividuellesTurnierDokDatei, BeschaedigteDateienWerdenAbgelehnt) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    {
+        IndividuellesTurnierDok dok(&u);
+        Fuelle(dok, 1, ordner);
+        ASSERT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"gut.kvt").c_str()), 1);
+    }
+    const std::vector<unsigned char> gut = kvtest::LeseDatei(ordner.Datei(L"gut.kvt"));
+    // Kopf: Kennung, Version, vierzehn Zahlen, Einheit "X", Reservetext, Titel "T", leerer Ligapfad, zwei Zahlen;
+    // dann die Anzahl der Teilnehmer.
+    const size_t zahlen = kvtest::DateiText(L"Individuell").size() + kvtest::DateiText(L"Version 1.0.0.1").size();
+    const size_t teilnehmer = zahlen + 56 + 4 + 2 + 4 + 2 + 8;
+    ASSERT_EQ(gut[zahlen + 4], 17);     // Modus
+    ASSERT_EQ(gut[zahlen + 16], 1);     // Tabellenmodus
+    ASSERT_EQ(gut[teilnehmer], 3);      // Teilnehmer
+    // Ohne Umgebung: die Meldungen von tausenden Versuchen sammelten sich sonst im Test an.
+    IndividuellesTurnierDok ziel;
+    kvtest::DateiPruefung p = kvtest::DokumentPruefung(ziel, [&] { return Abdruck(ziel); }, "individueller Plan");
+    p.KopfBytes = teilnehmer + 8;
+    p.KippSchritt = 5;
+    p.Zaehler = {{zahlen + 4, 4, "Modus"},
+                 {zahlen + 16, 4, "Tabellenmodus"},
+                 {zahlen + 20, 4, "aktive Runde"},
+                 {teilnehmer, 8, "Teilnehmer"}};
+    const kvtest::DateiBilanz bilanz =
+        kvtest::PruefeBeschaedigteDateien(gut, p, ordner.Datei(L"ziel.kvt"), ordner.Datei(L"versuch.kvt"));
+    EXPECT_EQ(bilanz.Kuerzungen, static_cast<int>(gut.size()));
+    EXPECT_EQ(bilanz.Angenommen, bilanz.Stimmig);
+}
