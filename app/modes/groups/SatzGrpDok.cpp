@@ -304,6 +304,16 @@ Satzbild Bild(const SatzPartien& s) {
     return {s.PunkteHeim, s.PunkteGast, s.SatzFertig, s.SatzLaeuft};
 }
 
+// Stelle des Satzes in seinem Spiel, wenn das Spiel zur Partie gehört; sonst -1.
+int StelleIn(const SatzJgJRundenPartie& partie, const SatzJgjSpiele& spiel, const SatzPartien& satz) {
+    for (long long g = 0; g < partie.Spiele.GetAnzahlElemente(); ++g) {
+        if (&partie.Spiele[g] != &spiel) continue;
+        for (long long s = 0; s < spiel.Saetze.GetAnzahlElemente(); ++s)
+            if (&spiel.Saetze[s] == &satz) return static_cast<int>(s);
+    }
+    return -1;
+}
+
 void ZaehleOffene(int& offene, SatzWertung::Folge folge) {
     if (folge == SatzWertung::PartieFertig) --offene;
     if (folge == SatzWertung::PartieOffen) ++offene;
@@ -317,10 +327,10 @@ bool SatzGrpDok::SetzeSatz(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, Sa
     if (!IstEigenePartie(partie, &g) || !spiel || !satz || !partie->Heim || !partie->Gast) return false;
     // Ein Satz ohne Sieger wird nicht gebucht.
     if (stand == Satzstand::Fertig && heim == gast) return false;
+    if (!KannSatzEintragen(*spiel, StelleIn(*partie, *spiel, *satz))) return false;
     const SatzWertung w = Wertung(m_D);
     const Satzbild vorher = Bild(*satz);
     if (satz->SatzFertig) ZaehleOffene(m_D.OffenePartien, w.NimmSatzZurueck(*partie, *spiel, *satz));
-    if (satz->SatzFertig) return false; // der Satz gehört nicht zu diesem Spiel
     satz->PunkteHeim = heim;
     satz->PunkteGast = gast;
     satz->SatzLaeuft = stand == Satzstand::Laeuft;
