@@ -238,13 +238,7 @@ SatzJgJRundenPartie* SatzGrpDok::SuchePartie(int g, int start, const KvStringW& 
 }
 
 bool SatzGrpDok::KannSatzEintragen(const SatzJgjSpiele& spiel, int s) const {
-    if (s < 0 || s >= spiel.Saetze.GetAnzahlElemente()) return false;
-    const SatzPartien& satz = spiel.Saetze[s];
-    if (satz.SatzFertig) return true;
-    if (spiel.Fertig) return false;
-    // Hinter den sicher nötigen Sätzen kommt einer erst ins Spiel, wenn der Stand ihn verlangt.
-    return s < satzregel::Noetig(m_D.BestOf) ||
-           s == satzregel::NaechsterSatz(m_D.BestOf, spiel.SaetzeHeim, spiel.SaetzeGast, m_D.BestOf);
+    return satzregel::KannEintragen(m_D.BestOf, spiel, s);
 }
 
 bool SatzGrpDok::IstEigenePartie(const SatzJgJRundenPartie* partie, int* gruppe) const {

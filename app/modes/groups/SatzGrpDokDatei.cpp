@@ -1,7 +1,8 @@
 // Die Datei ".sgr" des Satzmodus Gruppe, eine Version: "Version 1.0.0.0". Kopf, Teilnehmer, die Zeilen jeder
 // Gruppe, dann die Partienlisten der Gruppen mit Spielen und Sätzen. Teilnehmer stehen als Index in die
 // Teilnehmerliste (-1: keiner), Zeiten als ganzes tm. Der Leser prüft jede Anzahl und jeden Index, bevor er
-// ihnen folgt, und liest in ein frisches Objekt: eine beschädigte Datei ändert nichts.
+// ihnen folgt, und liest in ein frisches Objekt: eine beschädigte Datei ändert nichts. Der Pfad im Kopf
+// wird gelesen und nicht verwendet; es gilt der Pfad, unter dem geöffnet wurde.
 #include "app/modes/groups/SatzGrpDok.h"
 
 #include "app/shell/kinds/TurnierDateiTeile.h"
@@ -81,7 +82,9 @@ bool SatzGrpDok::SchreibeDatei(KvDateiStream& a) const {
       << d.AnzahlTeilnehmer << d.TabellenKriterium << d.Modus << d.PunkteSieg << d.PunkteUnentschieden
       << d.AnzahlSpiele << d.TabellenArt << d.TeilnehmerProGruppe << d.AnzahlGruppen << d.OffenePartien
       << d.PartienProGruppe << d.TabellenBreite << d.PhasenBreite << d.TabellenHoehe << d.PhasenHoehe;
-    const KvStringW pfad(GetDateiPfad());
+    // Der Pfad beim Speichern wird nie gelesen; leer verrät er keinen Ordner, und eine gespeicherte Kopie
+    // gleicht ihrem Original Byte für Byte.
+    const KvStringW pfad(L"");
     ok = SchreibeText(a, d.OpenligaLiga) && SchreibeText(a, pfad) && SchreibeText(a, d.Titel) &&
          SchreibeText(a, d.Ergebnisbezeichnung1) && SchreibeText(a, d.Ergebnisbezeichnung2) && ok;
 

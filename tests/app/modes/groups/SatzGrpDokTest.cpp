@@ -233,14 +233,13 @@ TEST_F(SatzGrp, EntscheidungssatzUndGesperrteSaetze) {
     SatzJgJRundenPartie* p = Partie(L"A", L"C");
     ASSERT_NE(p, nullptr);
     SatzJgjSpiele& spiel = p->Spiele[0];
-    // Die ersten drei Sätze immer, der vierte erst bei 2:1 oder 1:2, der fünfte erst bei 2:2.
-    EXPECT_TRUE(dok.KannSatzEintragen(spiel, 2));
-    EXPECT_FALSE(dok.KannSatzEintragen(spiel, 3));
-    EXPECT_FALSE(Satz(p, 0, 3, 11, 2));
+    // Der letzte Satz erst, wenn beide Seiten zwei haben; die anderen immer.
+    EXPECT_TRUE(dok.KannSatzEintragen(spiel, 3));
+    EXPECT_FALSE(dok.KannSatzEintragen(spiel, 4));
+    EXPECT_FALSE(Satz(p, 0, 4, 11, 2));
     ASSERT_TRUE(Satz(p, 0, 0, 11, 2));
     ASSERT_TRUE(Satz(p, 0, 1, 2, 11));
     ASSERT_TRUE(Satz(p, 0, 2, 11, 9));
-    EXPECT_TRUE(dok.KannSatzEintragen(spiel, 3));
     EXPECT_FALSE(dok.KannSatzEintragen(spiel, 4));
     ASSERT_TRUE(Satz(p, 0, 3, 9, 11));
     EXPECT_TRUE(dok.KannSatzEintragen(spiel, 4));
@@ -456,7 +455,8 @@ TEST_F(SatzGrpDatei, SpeichernLesenSpeichernGibtDieselbenBytes) {
     EXPECT_EQ(Abdruck(zweites), vorher);
     EXPECT_EQ(zweites.GetAktiveGruppe(), 0);
     EXPECT_EQ(zweites.GetAenderungsStatus(), 0);
-    EXPECT_EQ(Speichere(zweites, pfad), bytes);
+    // Unter anderem Namen gespeichert: dieselben Bytes (kein Ordner in der Datei).
+    EXPECT_EQ(Speichere(zweites, Pfad(L"anders.sgr")), bytes);
 
     // In einen anderen Ordner kopiert: der neue Pfad gilt.
     const std::wstring kopie = Pfad(L"kopie.sgr");
@@ -514,8 +514,7 @@ TEST_F(SatzGrpDatei, FremdeVersionenUndBeschaedigteDateienAendernNichts) {
     // Kopf: Version (32 Bytes), BestOf, vier bool, KO-Phase, dann ab 44: Teilnehmer, Kriterium, Modus, Sieg,
     // Remis, Spiele, Art, je Gruppe (72), Gruppen (76), offene (80), Partien je Gruppe (84), vier Größen.
     size_t kopf = 32 + 4 + 4 + 4 + 15 * 4;
-    const std::wstring texte[] = {W(dok.GetLigaPfad()), Pfad(L"gut.sgr"), W(dok.GetTitel()), W(dok.GetEinheit()),
-                                  L""};
+    const std::wstring texte[] = {W(dok.GetLigaPfad()), L"", W(dok.GetTitel()), W(dok.GetEinheit()), L""};
     for (const std::wstring& t : texte) kopf += (t.size() + 1) * 2;
     pruefung.Zaehler = {{44, 4, "Teilnehmer"}, {72, 4, "je Gruppe"},     {76, 4, "Gruppen"},
                         {80, 4, "offene"},     {84, 4, "Partien je Gruppe"}, {kopf, 8, "Teilnehmerliste"}};
