@@ -315,10 +315,9 @@ void ZaehleOffene(int& offene, SatzWertung::Folge folge) {
 
 } // namespace
 
-bool SatzGrpDok::SetzeSatz(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, SatzPartien* satz, int heim,
-                           int gast, Satzstand stand) {
-    int g = -1;
-    if (!IstEigenePartie(partie, &g) || !spiel || !satz || !partie->Heim || !partie->Gast) return false;
+bool SatzGrpDok::AendereSatz(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, SatzPartien* satz, int heim,
+                             int gast, Satzstand stand, int* gruppe) {
+    if (!IstEigenePartie(partie, gruppe) || !spiel || !satz || !partie->Heim || !partie->Gast) return false;
     // Ein Satz ohne Sieger wird nicht gebucht.
     if (stand == Satzstand::Fertig && heim == gast) return false;
     if (!KannSatzEintragen(*spiel, StelleIn(*partie, *spiel, *satz))) return false;
@@ -328,14 +327,22 @@ bool SatzGrpDok::SetzeSatz(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, Sa
     satz->PunkteHeim = heim;
     satz->PunkteGast = gast;
     satz->SatzLaeuft = stand == Satzstand::Laeuft;
-    if (stand == Satzstand::Fertig) {
-        const SatzWertung::Folge f = w.BucheSatz(*partie, *spiel, *satz, heim, gast);
-        ZaehleOffene(m_D.OffenePartien, f);
-    }
-    if (vorher == Bild(*satz)) return false;
+    if (stand == Satzstand::Fertig) ZaehleOffene(m_D.OffenePartien, w.BucheSatz(*partie, *spiel, *satz, heim, gast));
+    return !(vorher == Bild(*satz));
+}
+
+bool SatzGrpDok::SetzeSatz(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, SatzPartien* satz, int heim,
+                           int gast, Satzstand stand) {
+    int g = -1;
+    if (!AendereSatz(partie, spiel, satz, heim, gast, stand, &g)) return false;
     OrdneTabellen(m_D, g);
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
+}
+
+void SatzGrpDok::SortiereTabellen() {
+    OrdneTabellen(m_D);
+    Geaendert(aenderung::Tabelle);
 }
 
 bool SatzGrpDok::SetzePunkte(int sieg, int unentschieden) {

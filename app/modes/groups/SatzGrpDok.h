@@ -124,6 +124,8 @@ public:
     // (nur mit einem Sieger). Die Gruppe wird geordnet. false: nichts geändert.
     bool SetzeSatz(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, SatzPartien* satz, int heim, int gast,
                    Satzstand stand);
+    // Ordnet alle Gruppen (nur Tabellenart 0 mit Kriterium 0) und markiert das Dokument in jedem Fall.
+    void SortiereTabellen();
     // Neue Punkte für Sieg und Remis: Punkte neu (nur Tabellenart 0), Tabellen geordnet.
     bool SetzePunkte(int sieg, int unentschieden);
     // Name (auf 32 Zeichen gekürzt) und Logo eines eigenen Teilnehmers.
@@ -189,6 +191,9 @@ private:
     Daten Bleibendes() const;
     static bool FuellePartie(const Daten& d, SatzJgJRundenPartie& partie);
     bool IstEigenePartie(const SatzJgJRundenPartie* partie, int* gruppe = nullptr) const;
+    // SetzeSatz ohne Ordnen und Marke; gruppe bekommt die Gruppe der Partie. false: nichts geändert.
+    bool AendereSatz(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, SatzPartien* satz, int heim, int gast,
+                     Satzstand stand, int* gruppe = nullptr);
     // Sortieren und Nummerieren ohne Marke (nur Tabellenart 0 mit Kriterium 0); g -1: alle Gruppen.
     static void OrdneTabellen(Daten& d, int g = -1);
     static void BerechnePunkteNeu(Daten& d);

@@ -1,6 +1,7 @@
 #include "app/modes/groups/SatzGrpDok.h"
 
 #include "tests/support/KvDateiPruefung.h"
+#include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
 
@@ -575,6 +576,123 @@ TEST_F(SatzGrpDatei, UnstimmigeDateienWerdenAbgelehnt) {
         EXPECT_EQ(zweites.OnOpenDokument(pfad.c_str()), 0);
         EXPECT_EQ(u2.Titel(), L"Datei beschädigt");
         EXPECT_EQ(zweites.GetGruppenRunde(0), nullptr);
+    }
+}
+
+// ---------------------------------------------------------------- Importe
+
+struct SatzGrpImport : SatzGrpDatei {
+    // Schreibt den Text (mit Byte-Order-Mark, wenn bom) und importiert ihn.
+    bool Importiere(bool ergebnisse, const std::wstring& text, const wchar_t* name = L"import.csv", bool bom = true) {
+        const std::wstring pfad = Pfad(name);
+        EXPECT_TRUE(kvtest::SchreibeUtf16(pfad, (bom ? L"\xFEFF" : L"") + text));
+        umgebung.Meldungen.clear();
+        return ergebnisse ? dok.ImportiereErgebnisse(pfad.c_str()) : dok.ImportiereTeilnehmer(pfad.c_str());
+    }
+    // Die Bytes des Dokuments, ohne es zu schließen.
+    std::vector<unsigned char> Bytes(const wchar_t* name) {
+        const std::wstring pfad = Pfad(name);
+        EXPECT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+        EXPECT_EQ(dok.OnCloseDokument(), 1);
+        return kvtest::LeseDatei(pfad);
+    }
+};
+
+TEST_F(SatzGrpImport, TeilnehmerInListenfolge) {
+    Erstelle({.gruppen = 2, .proGruppe = 3});
+    const struct Fall {
+        const char* name;
+        std::wstring text;
+        bool bom;
+    } gute[] = {
+        {"CR LF", L"Mannschaften,6\r\nAdler\r\nMüller, Hans\r\nC3\r\nD4\r\nE5\r\n" + std::wstring(40, L'x') + L"\r\n", true},
+        {"nur LF", L"Mannschaften,6\nAdler\nMüller, Hans\nC3\nD4\nE5\n" + std::wstring(40, L'x') + L"\n", true},
+        {"ohne Byte-Order-Mark", L"Mannschaften,6\r\nAdler\r\nMüller, Hans\r\nC3\r\nD4\r\nE5\r\n" + std::wstring(40, L'x'), false},
+    };
+    for (const Fall& f : gute) {
+        SCOPED_TRACE(f.name);
+        for (int i = 0; i < 6; ++i) dok.GetTeilnehmer(i)->Name = L"";
+        dok.GetTeilnehmer(0)->IndexIcon = 4;
+        dok.SetAenderungsStatus(0);
+        umgebung.Antworten = {IDYES};
+        ASSERT_TRUE(Importiere(false, f.text, L"namen.CSV", f.bom)) << kvtest::Utf8(umgebung.Meldungen.empty() ? L"" : umgebung.Meldungen.back().text);
+        EXPECT_EQ(W(dok.GetTeilnehmer(0)->Name), L"Adler");
+        EXPECT_EQ(dok.GetTeilnehmer(0)->IndexIcon, -1);
+        EXPECT_EQ(W(dok.GetTeilnehmer(1)->Name), L"Müller Hans");
+        EXPECT_EQ(W(*dok.GetTeilnehmerName(1, 2)), std::wstring(32, L'x'));
+        EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+    }
+    // Dieselben Namen noch einmal: nichts geändert, false mit Meldung.
+    umgebung.Antworten = {IDYES};
+    EXPECT_FALSE(Importiere(false, gute[0].text));
+    EXPECT_EQ(umgebung.Meldungen.size(), 2u);
+
+    const std::vector<unsigned char> vorher = Bytes(L"vorher.sgr");
+    const struct Abgelehnt {
+        const char* name;
+        std::wstring text;
+        const wchar_t* datei;
+        int antwort;
+    } schlechte[] = {
+        {"mehr Teilnehmer als im Plan", L"Mannschaften,7\r\nA\r\n", L"a.csv", IDYES},
+        {"falsche erste Zeile", L"Teams,6\r\nA\r\n", L"b.csv", IDYES},
+        {"ohne Anzahl", L"Mannschaften\r\nA\r\n", L"c.csv", IDYES},
+        {"keine csv-Datei", L"Mannschaften,6\r\nA\r\n", L"d.txt", IDYES},
+        {"Nein auf die Frage", L"Mannschaften,6\r\nNeu\r\n", L"e.csv", IDNO},
+    };
+    for (const Abgelehnt& f : schlechte) {
+        SCOPED_TRACE(f.name);
+        umgebung.Antworten = {f.antwort};
+        EXPECT_FALSE(Importiere(false, f.text, f.datei));
+        EXPECT_FALSE(umgebung.Meldungen.empty());
+        EXPECT_EQ(Bytes(L"nachher.sgr"), vorher);
+    }
+}
+
+TEST_F(SatzGrpImport, SatzergebnisseBuchen) {
+    Erstelle({.gruppen = 2, .proGruppe = 3, .bestOf = 5, .spiele = 2});
+    dok.GetTeilnehmer(0)->Name = L"Team Nord";
+    dok.SetAenderungsStatus(0);
+    ASSERT_TRUE(Importiere(true, L"Team Nord,B,Spiel 2,Satz 3,11:7\r\nTeamNord, B ,Spiel 2,Satz 1,11\r\n"
+                                 L"D,E,Spiel 1,Satz 1,3:11\r\n"))
+        << kvtest::Utf8(umgebung.Meldungen.empty() ? L"" : umgebung.Meldungen.back().text);
+    SatzJgJRundenPartie* p = Partie(L"Team Nord", L"B");
+    EXPECT_TRUE(p->Spiele[1].Saetze[2].SatzFertig);
+    EXPECT_EQ(p->Spiele[1].Saetze[0].PunkteGast, 0);
+    EXPECT_EQ(p->Spiele[1].SaetzeHeim, 2);
+    EXPECT_EQ(Zaehler(L"Team Nord"), "0 0/0/0 22:7 15 0");
+    EXPECT_EQ(Zaehler(L"E"), "0 0/0/0 11:3 8 0");
+    EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+    // Ein gebuchter Satz bekommt das neue Ergebnis.
+    ASSERT_TRUE(Importiere(true, L"Team Nord,B,Spiel 2,Satz 3,7:11\r\n"));
+    EXPECT_EQ(Zaehler(L"Team Nord"), "0 0/0/0 18:11 7 0");
+    EXPECT_TRUE(dok.IstStimmig());
+    // Dasselbe noch einmal ändert nichts: false mit Meldung.
+    EXPECT_FALSE(Importiere(true, L"Team Nord,B,Spiel 2,Satz 3,7:11\r\n"));
+    EXPECT_EQ(umgebung.Meldungen.size(), 1u);
+
+    const std::vector<unsigned char> vorher = Bytes(L"vorher.sgr");
+    const struct Fall {
+        const char* name;
+        std::wstring text;
+    } faelle[] = {
+        {"Gast zuerst", L"B,Team Nord,Spiel 1,Satz 1,11:3\r\n"},
+        {"Satz 6 bei Best of 5", L"Team Nord,B,Spiel 1,Satz 6,11:3\r\n"},
+        {"Spiel 3 bei zwei Spielen", L"Team Nord,B,Spiel 3,Satz 1,11:3\r\n"},
+        {"ohne Sieger", L"Team Nord,B,Spiel 1,Satz 1,9:9\r\n"},
+        {"ohne Punkte", L"Team Nord,B,Spiel 1,Satz 1\r\n"},
+        {"fehlerhafte letzte Zeile nach guten", L"D,F,Spiel 1,Satz 1,11:3\r\nD,F,Spiel 1,Satz x,11:3\r\n"},
+        {"letzter Satz, bevor er dran ist", L"D,F,Spiel 1,Satz 1,11:3\r\nD,F,Spiel 1,Satz 5,11:3\r\n"},
+        {"Satz eines entschiedenen Spiels",
+         L"D,F,Spiel 1,Satz 1,11:3\r\nD,F,Spiel 1,Satz 2,11:3\r\nD,F,Spiel 1,Satz 3,11:3\r\n"
+         L"D,F,Spiel 1,Satz 4,11:3\r\n"},
+        {"leere Datei", L"\r\n"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_FALSE(Importiere(true, f.text));
+        EXPECT_FALSE(umgebung.Meldungen.empty());
+        EXPECT_EQ(Bytes(L"nachher.sgr"), vorher);
     }
 }
 

@@ -420,8 +420,8 @@ TEST_F(Vertrag, JedeAngemeldeteArt) {
             }
         }
         // Jeder gegen Jeden (2), KO (2), Runden, Runden mit Hin/Rückspiel, Satzrunden, xWeiter, Satz Jeder
-        // gegen Jeden, OpenligaDB-Plan, Ligaphase, Gruppe (2), Eishockey-Liga.
-        EXPECT_EQ(geprueft, 14);
+        // gegen Jeden, OpenligaDB-Plan, Ligaphase, Gruppe (2), Eishockey-Liga, Satzmodus Gruppe.
+        EXPECT_EQ(geprueft, 15);
     });
 }
 
