@@ -234,14 +234,14 @@ TEST_F(SatzGrp, EntscheidungssatzUndGesperrteSaetze) {
     SatzJgJRundenPartie* p = Partie(L"A", L"C");
     ASSERT_NE(p, nullptr);
     SatzJgjSpiele& spiel = p->Spiele[0];
-    // Der letzte Satz erst, wenn beide Seiten zwei haben; die anderen immer.
+    // Der letzte Satz erst, wenn drei Sätze ohne Sieger gespielt sind; die anderen immer.
     EXPECT_TRUE(dok.KannSatzEintragen(spiel, 3));
     EXPECT_FALSE(dok.KannSatzEintragen(spiel, 4));
     EXPECT_FALSE(Satz(p, 0, 4, 11, 2));
     ASSERT_TRUE(Satz(p, 0, 0, 11, 2));
     ASSERT_TRUE(Satz(p, 0, 1, 2, 11));
-    ASSERT_TRUE(Satz(p, 0, 2, 11, 9));
     EXPECT_FALSE(dok.KannSatzEintragen(spiel, 4));
+    ASSERT_TRUE(Satz(p, 0, 2, 11, 9));
     ASSERT_TRUE(Satz(p, 0, 3, 9, 11));
     EXPECT_TRUE(dok.KannSatzEintragen(spiel, 4));
     // Ein Satz ohne Sieger wird nicht gebucht; ein laufender zählt nicht.
