@@ -2,6 +2,7 @@
 
 #include "app/dialogs/ErgebnisDialoge.h"
 #include "app/modes/groups/SatzGrpDok.h"
+#include "app/modes/groups/SatzGrpZeitplan.h"
 #include "app/modes/roundrobin/SatzPartieBild.h"
 #include "app/resources/SatzGrpAnsichtenIds.h"
 #include "app/shell/program/TurnierApp.h"
@@ -203,6 +204,14 @@ long long SatzGrpTab::OnCommand(int id, int code, HWND steuerelement) {
     case ID_SATZGRP_TABPL_FINDUNG:
         if (WaehleSatzJgJPlatzierungsfolge(m_hWnd) == 0) dok->WaehlePlatzierungsfolge(0);
         return 0;
+    case ID_SATZGRP_ZEITPLAN: {
+        DialogSatzGrpZeitplan dialog;
+        dialog.SetDokument(dok);
+        dialog.DoModal(m_hWnd);
+        PositioniereGruppe();
+        ::InvalidateRect(m_hWnd, nullptr, FALSE);
+        return 0;
+    }
     case ID_SATZGRP_IMPORT_TLN:
         ImportiereDatei(false);
         return 0;

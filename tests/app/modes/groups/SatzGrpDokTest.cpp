@@ -1,4 +1,5 @@
 #include "app/modes/groups/SatzGrpDok.h"
+#include "app/modes/groups/SatzGrpZeitplan.h"
 
 #include "tests/support/KvDateiPruefung.h"
 #include "tests/support/KvProgrammAblauf.h"
@@ -577,6 +578,33 @@ TEST_F(SatzGrpDatei, UnstimmigeDateienWerdenAbgelehnt) {
         EXPECT_EQ(u2.Titel(), L"Datei beschädigt");
         EXPECT_EQ(zweites.GetGruppenRunde(0), nullptr);
     }
+}
+
+// ---------------------------------------------------------------- Zeitplan
+
+// Ein Eintrag je Gruppe, ihre Partien ab 1; der CSV-Import liest Zeilen bis LF, sucht Heim und Gast in dieser
+// Folge ohne Leerzeichen und kürzt Namen auf 32 Zeichen.
+TEST_F(SatzGrp, ZeitplanGruppenZeilenUndImport) {
+    Erstelle({.gruppen = 27, .proGruppe = 2});
+    dok.GetTeilnehmer(2)->Name = L"Team Nord";
+    SatzGrpZeitplanQuelle quelle(&dok);
+    const std::vector<ZeitplanRunde> runden = quelle.Runden();
+    ASSERT_EQ(runden.size(), 27u);
+    EXPECT_EQ(W(runden[26].Name), L"Gruppe AA");
+    const std::vector<ZeitplanZeile> zeilen = quelle.Zeilen(1, 1, true);
+    ASSERT_EQ(zeilen.size(), 1u);
+    EXPECT_EQ(zeilen[0].Nummer, 1);
+    EXPECT_EQ(W(zeilen[0].Heim), L"Team Nord");
+    EXPECT_EQ(zeilen[0].Anstoss.Zeit, &dok.GetGruppenRunde(1)->Partien[0].Anstoss);
+    EXPECT_TRUE(quelle.Zeilen(-1, 0, false).empty());
+
+    const std::wstring text = L"21.06.2026,18:00,TeamNord,D\n22.06.2026,20:30,D,Team Nord\n";
+    const DialogZeitplan::ImportErgebnis e = DialogZeitplan::ImportiereText(quelle, text);
+    EXPECT_EQ(e.Geschrieben, 1);
+    const SatzJgJRundenPartie& p = dok.GetGruppenRunde(1)->Partien[0];
+    EXPECT_TRUE(p.AnstossBekannt);
+    EXPECT_EQ(p.Anstoss.tm_mday, 21);
+    EXPECT_EQ(p.Anstoss.tm_hour, 18);
 }
 
 // ---------------------------------------------------------------- Importe
