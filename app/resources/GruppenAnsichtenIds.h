@@ -4,3 +4,5 @@
 #define IDR_GRP_MENUE           126
 #define ID_GRP_ZEITPLAN         20016
 #define ID_GRP_TABPL_FINDUNG    20026
+#define ID_GRP_IMPORT_TLN       20047
+#define ID_GRP_IMPORT_ERG       20046

@@ -3,6 +3,7 @@
 // Was nichts ändern würde, ist auch kein Erfolg: false mit Meldung.
 #include "app/modes/groups/SatzGrpDok.h"
 
+#include "app/modes/groups/GruppenImport.h"
 #include "app/shell/kinds/ImportText.h"
 
 #include <vector>
@@ -40,24 +41,7 @@ struct Vorher {
 bool SatzGrpDok::ImportiereTeilnehmer(const wchar_t* pfad) {
     std::vector<KvStringW> namen;
     const bool gelesen = LeseUndDeute(pfad, MaxTeilnehmerBytes, [&](const KvStringW& text, int& nr, KvStringW& grund) {
-        KvArray<Zeile> zeilen;
-        ZerlegeZeilen(text, zeilen);
-        if (zeilen.GetAnzahlElemente() == 0 || Trimme(Feld(zeilen[0].Text, 0), L" ") != L"Mannschaften" ||
-            Trimme(Feld(zeilen[0].Text, 1), L" ").empty()) {
-            nr = zeilen.GetAnzahlElemente() ? zeilen[0].Nummer : 1;
-            grund = L"die erste Zeile muss \"Mannschaften,Anzahl\" lauten";
-            return false;
-        }
-        const int anzahl = Zahl(Feld(zeilen[0].Text, 1));
-        if (anzahl < 0 || anzahl > m_D.AnzahlTeilnehmer) {
-            nr = zeilen[0].Nummer;
-            grund.Format(L"%d Teilnehmer, der Plan hat %d", anzahl, m_D.AnzahlTeilnehmer);
-            return false;
-        }
-        for (long long i = 1; i < zeilen.GetAnzahlElemente() && static_cast<int>(namen.size()) < m_D.AnzahlTeilnehmer;
-             ++i)
-            namen.push_back(OhneKommas(Trimme(zeilen[i].Text, L" \t")).Trim(L" ").left(MaxNamensLaenge));
-        return true;
+        return gruppenimport::LeseMannschaften(text, m_D.AnzahlTeilnehmer, m_D.AnzahlTeilnehmer, namen, nr, grund);
     });
     if (!gelesen) return false;
     if (Melde(L"Es werden alle Teilnehmer überschrieben, sind Sie sich sicher?", L"Import",
