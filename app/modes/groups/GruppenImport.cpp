@@ -1,6 +1,7 @@
 #include "app/modes/groups/GruppenImport.h"
 
 #include "app/shell/kinds/ImportText.h"
+#include "app/shell/records/Teilnehmer.h"
 
 #include "gantrel/window/KvDateiWahl.h"
 
@@ -27,6 +28,21 @@ bool gruppenimport::LeseMannschaften(const KvStringW& text, int maxAnzahl, int g
         namen.push_back(name.Trim(L" ").left(32));
     }
     return true;
+}
+
+bool gruppenimport::UebernimmNamen(Teilnehmer* feld, const std::vector<KvStringW>& namen, bool mitMarke) {
+    bool geaendert = false;
+    for (size_t i = 0; feld && i < namen.size(); ++i) {
+        Teilnehmer& t = feld[i];
+        if (t.Name == namen[i] && (!mitMarke || !t.Flag) && t.ImageListName.getCount() == 0 && t.IndexIcon == -1)
+            continue;
+        t.Name = namen[i];
+        if (mitMarke) t.Flag = false;
+        t.ImageListName = L"";
+        t.IndexIcon = -1;
+        geaendert = true;
+    }
+    return geaendert;
 }
 
 bool WaehleGruppenImport(HWND besitzer, KvStringW& pfad) {

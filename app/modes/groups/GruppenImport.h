@@ -9,12 +9,18 @@
 
 #include <vector>
 
+struct Teilnehmer;
+
 namespace gruppenimport {
 
 // Liest den Text; maxAnzahl >= 0 verlangt eine Anzahl von 0 bis maxAnzahl im Kopf. Höchstens grenze Namen
 // werden genommen. false mit Zeile und Grund, wenn der Kopf nicht passt.
 bool LeseMannschaften(const KvStringW& text, int maxAnzahl, int grenze, std::vector<KvStringW>& namen, int& zeile,
                       KvStringW& grund);
+
+// Gibt den ersten namen.size() Teilnehmern von feld ihre Namen und nimmt ihr Logo (mitMarke: auch die Marke);
+// true, wenn sich dabei etwas änderte.
+bool UebernimmNamen(Teilnehmer* feld, const std::vector<KvStringW>& namen, bool mitMarke);
 
 } // namespace gruppenimport
 

@@ -45,16 +45,8 @@ bool GruppenTurnierDok::ImportiereTeilnehmer(const wchar_t* pfad) {
     if (Melde(L"Es werden alle Teilnehmer überschrieben, sind Sie sich sicher?", L"Import",
               MB_YESNO | MB_ICONQUESTION) != IDYES)
         return false;
-    bool geaendert = false;
-    for (size_t i = 0; i < namen.size(); ++i) {
-        Teilnehmer& t = m_D.Tln[i];
-        if (t.Name == namen[i] && !t.Flag && t.ImageListName.getCount() == 0 && t.IndexIcon == -1) continue;
-        t.Name = namen[i];
-        t.Flag = false;
-        t.ImageListName = L"";
-        t.IndexIcon = -1;
-        geaendert = true;
-    }
+    // Im Gruppenturnier fällt auch die Marke.
+    const bool geaendert = gruppenimport::UebernimmNamen(m_D.Tln.get(), namen, true);
     if (!geaendert) {
         Melde(L"Die Datei ändert keinen Namen.", L"Import", MB_OK | MB_ICONINFORMATION);
         return false;
