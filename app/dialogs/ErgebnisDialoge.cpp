@@ -379,3 +379,29 @@ SpielErgebnis FrageSpielErgebnis(HWND besitzer, const KvStringW& einheit, const 
     dialog.DoModal(besitzer);
     return {dialog.Tore1, dialog.Tore2, dialog.Fertig, dialog.Aktiv};
 }
+
+SatzErgebnis FrageSatzErgebnis(HWND besitzer, const Teilnehmer& heim, const Teilnehmer& gast, int punkteHeim,
+                               int punkteGast) {
+    DialogErghrr dialog(IDD_ERGHRR);
+    dialog.Name1 = heim.Name;
+    dialog.Name2 = gast.Name;
+    dialog.Tore1 = punkteHeim;
+    dialog.Tore2 = punkteGast;
+    dialog.OhneEntscheidung = true;
+    const LogoBild bildHeim = ErzeugeLogoBild(&heim);
+    const LogoBild bildGast = ErzeugeLogoBild(&gast);
+    dialog.Bild1 = bildHeim.get();
+    dialog.Bild2 = bildGast.get();
+    for (;;) {
+        const INT_PTR ergebnis = dialog.DoModal(besitzer);
+        if (ergebnis == IDCANCEL) return {SatzErgebnis::Offen, dialog.Tore1, dialog.Tore2};
+        // Ein Dialog, der gar nicht erst aufging, fragte sonst ohne Ende von vorn.
+        if (ergebnis != IDOK && ergebnis != DialogErghrr::ErgebnisAktiv) return {};
+        if (dialog.Aktiv) return {SatzErgebnis::Laeuft, dialog.Tore1, dialog.Tore2};
+        if (dialog.Fertig && dialog.Tore1 != dialog.Tore2) return {SatzErgebnis::Fertig, dialog.Tore1, dialog.Tore2};
+        if (dialog.Fertig)
+            ::MessageBoxW(besitzer, L"Das Ergebnis kann nicht unentschieden sein, bitte ändern", L"Ergebnisse gleich",
+                          MB_OK);
+        dialog.Fertig = dialog.Aktiv = false;
+    }
+}

@@ -151,3 +151,19 @@ struct SpielErgebnis {
 // Fragt das Ergebnis eines Spiels zweier Teilnehmer im Dialog 112 über besitzer, gefüllt mit Namen, Logos und
 // Toren des Spiels; einheit steht neben den Feldern. Das Spiel bleibt, wie es ist.
 SpielErgebnis FrageSpielErgebnis(HWND besitzer, const KvStringW& einheit, const Partie& p);
+
+struct Teilnehmer;
+
+// Was der Dialog 130 für einen Satz zurückgab: "Offen", "Aktiv" (läuft), "Fertig" mit einem Sieger, oder
+// nichts davon (der Dialog ging nicht auf).
+struct SatzErgebnis {
+    enum Art { Keine, Offen, Laeuft, Fertig };
+    Art Stand = Keine;
+    int PunkteHeim = 0;
+    int PunkteGast = 0;
+};
+
+// Fragt einen Satz zweier Teilnehmer im Dialog 130 ohne Entscheidung und Los über besitzer, gefüllt mit Namen,
+// Logos und den Punkten des Satzes. "Fertig" mit gleichen Punkten meldet "Ergebnisse gleich" und fragt neu.
+SatzErgebnis FrageSatzErgebnis(HWND besitzer, const Teilnehmer& heim, const Teilnehmer& gast, int punkteHeim,
+                               int punkteGast);

@@ -6,3 +6,5 @@
 #define ID_GRP_TABPL_FINDUNG    20026
 #define ID_GRP_OPENLIGA         20039
 #define ID_GRP_CHECK_ZEITEN     20118
+#define ID_GRP_IMPORT_TLN       20047
+#define ID_GRP_IMPORT_ERG       20046

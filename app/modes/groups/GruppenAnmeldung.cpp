@@ -3,6 +3,7 @@
 #include "app/modes/groups/GruppenAnsicht.h"
 #include "app/modes/groups/GruppenTab.h"
 #include "app/modes/groups/GruppenTurnierDok.h"
+#include "app/modes/groups/SatzGrpAnmeldung.h"
 #include "app/modes/knockout/KOAnmeldung.h"
 #include "app/modes/rounds/RundenAnmeldung.h"
 #include "app/resources/GruppenAnsichtenIds.h"
@@ -224,5 +225,6 @@ void MeldeGruppenAn() {
     satz.Menue = {MenueSatz, L"Satz Grp Optionen", L"Satz Grp Optionen"};
     satz.Status = {L"Anzahl Gruppen: %d  Anzahl Partien pro Gruppe: %d", L"---"};
     satz.Wirt = &WirtSatz;
+    FuelleSatzGrpAnmeldung(satz.Anmeldung);
     TurnierArten::Melde(satz);
 }

@@ -1,6 +1,7 @@
 #include "app/modes/groups/GruppenTab.h"
 
 #include "app/dialogs/ErgebnisDialoge.h"
+#include "app/modes/groups/GruppenImport.h"
 #include "app/modes/groups/GruppenTurnierDok.h"
 #include "app/modes/groups/GruppenZeitplan.h"
 #include "app/resources/GruppenAnsichtenIds.h"
@@ -30,6 +31,11 @@ long long GruppenTab::OnCommand(int id, int code, HWND steuerelement) {
         dialog.SetDokument(dok);
         dialog.DoModal(m_hWnd);
         ::InvalidateRect(m_hWnd, nullptr, FALSE);
+        return 0;
+    }
+    if ((id == ID_GRP_IMPORT_TLN || id == ID_GRP_IMPORT_ERG) && dok) {
+        if (KvStringW pfad; WaehleGruppenImport(m_hWnd, pfad))
+            id == ID_GRP_IMPORT_TLN ? dok->ImportiereTeilnehmer(pfad.getData()) : dok->ImportiereErgebnisse(pfad.getData());
         return 0;
     }
     return KvAnsicht::OnCommand(id, code, steuerelement);

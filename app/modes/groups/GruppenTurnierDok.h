@@ -173,6 +173,15 @@ public:
     // ein unfertiges Spiel ist. index bekommt das letzte laufende oder bleibt -1.
     bool MarkiereLaufendePartien(const SYSTEMTIME& jetzt, int& index);
 
+    // ---- Importe (GruppenTurnierDokImport.cpp). Jeder liest und prüft erst die ganze Datei; eine fehlerhafte
+    // Zeile meldet er mit ihrer Nummer und ändert nichts. Was nichts ändern würde, ist false mit Meldung.
+    // "Mannschaften,Anzahl", dann ein Name je Teilnehmer in Listenfolge (Gruppe für Gruppe).
+    bool ImportiereTeilnehmer(const wchar_t* pfad);
+    // Ergebniszeilen "Heim,Gast,h:a" in der Heim/Gast-Folge des Plans (eine andere Folge findet kein Spiel und
+    // ändert nichts), je mit einem Torblock "Treffer,n", n Torzeilen (Schütze, Stand Heim, Stand Gast, Minute,
+    // Eigentor, Elfmeter, Nachspielzeit) und "End".
+    bool ImportiereErgebnisse(const wchar_t* pfad);
+
     // ---- Trefferprüfung der Spielansicht
     enum PunktArt : int {
         PunktNichts = 0,

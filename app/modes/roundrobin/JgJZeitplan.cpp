@@ -1,5 +1,7 @@
 #include "app/modes/roundrobin/JgJZeitplan.h"
 
+#include "app/dialogs/ZeitplanSatz.h"
+
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 #include "app/modes/roundrobin/SatzJgJDok.h"
 
@@ -76,28 +78,12 @@ std::vector<ZeitplanRunde> SatzJgJZeitplanQuelle::Runden() {
 }
 
 std::vector<ZeitplanZeile> SatzJgJZeitplanQuelle::Zeilen(int eintrag, long long daten, bool /*beimOeffnen*/) {
-    std::vector<ZeitplanZeile> zeilen;
     SatzJgJRunden* r = m_pDok && eintrag >= 0 ? m_pDok->GetRunde(static_cast<int>(daten)) : nullptr;
-    if (!r) return zeilen;
-    for (long long l = 0; l < r->Partien.GetAnzahlElemente(); ++l) {
-        SatzJgJRundenPartie& p = r->Partien[l];
-        ZeitplanZeile z;
-        z.Stil = ZeitplanStil::Zeit;
-        z.Nummer = static_cast<int>(l) + 1;
-        z.Heim = NameVon(p.Heim);
-        z.Gast = NameVon(p.Gast);
-        z.Anstoss = {&p.AnstossBekannt, &p.Anstoss};
-        zeilen.push_back(z);
-    }
-    return zeilen;
+    return r ? zeitplan::SatzZeilen(*r) : std::vector<ZeitplanZeile>{};
 }
 
 ZeitplanImportRegeln SatzJgJZeitplanQuelle::ImportRegeln() const {
-    ZeitplanImportRegeln regeln;
-    regeln.Schema = ZeitplanSchema::ZeilenLF;
-    regeln.Kuerze32 = true;
-    regeln.MitWochentag = false;
-    return regeln;
+    return zeitplan::SatzImportRegeln();
 }
 
 ZeitplanAnstoss SatzJgJZeitplanQuelle::FindeImport(const KvStringW& heim, const KvStringW& gast,

@@ -3,6 +3,7 @@
 #include "app/dialogs/ErgebnisDialoge.h"
 #include "app/modes/roundrobin/JgJZeitplan.h"
 #include "app/modes/roundrobin/SatzJgJDok.h"
+#include "app/modes/roundrobin/SatzPartieBild.h"
 #include "app/resources/JgJAnsichtenIds.h"
 #include "app/resources/SatzJgjAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
@@ -89,20 +90,7 @@ void SatzJgjPhasenAnsicht::PositioniereRunde() {
     const float w = client.right > 800 ? static_cast<float>(client.right) : 800.0f;
     KvArray<int> folge;
     dok->SortiereRundeNachZeit(dok->GetAktuelleRunde(), folge);
-    float y = KopfHoehe;
-    for (long long n = 0; n < folge.GetAnzahlElemente(); ++n) {
-        SatzJgJRundenPartie& p = runde->Partien[folge[n]];
-        p.Rechteck = Gdiplus::RectF(0, y, w, 80);
-        y += 80;
-        for (long long g = 0; g < p.Spiele.GetAnzahlElemente(); ++g) {
-            SatzJgjSpiele& spiel = p.Spiele[g];
-            spiel.Rechteck = Gdiplus::RectF(0, y, w, 30);
-            const float s = static_cast<float>(spiel.Saetze.GetAnzahlElemente());
-            for (long long j = 0; j < spiel.Saetze.GetAnzahlElemente(); ++j)
-                spiel.Saetze[j].SatzBox = Gdiplus::RectF(w * 0.5f - s * 25 + 50.0f * static_cast<float>(j), y, 50, 30);
-            y += 30;
-        }
-    }
+    const float y = satzpartiebild::LegeAus(*runde, folge, w, KopfHoehe, false);
     dok->SetPlanGroesse(820, static_cast<int>(y) + 20);
 }
 

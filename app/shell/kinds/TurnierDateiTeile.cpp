@@ -55,20 +55,26 @@ void LeseDatum(DateiLeser& l, tm& z) {
     l >> z.tm_year >> z.tm_mon >> z.tm_mday >> z.tm_hour >> z.tm_min;
 }
 
-void SchreibeSatz(KvDateiStream& a, const SatzPartien& s, bool& ok) {
+void SchreibeSatz(KvDateiStream& a, const SatzPartien& s, bool& ok, bool ganzeZeit) {
     a << s.SatzLaeuft << s.SatzFertig << s.TrefferOffen << s.TrefferAuswahl << s.Overtime << s.Penalty << s.Aktiv
       << s.AnstossBekannt << s.PunkteHeim << s.PunkteGast << s.TrefferKnopf << s.TrefferRechteck << s.SatzBox
       << s.BildRechteck1 << s.BildRechteck2;
     ok = TurnierDokument::SchreibeText(a, s.Heim) && TurnierDokument::SchreibeText(a, s.Gast) && ok;
-    SchreibeDatum(a, s.Anstoss);
+    if (ganzeZeit)
+        a << s.Anstoss;
+    else
+        SchreibeDatum(a, s.Anstoss);
     SchreibeTore(a, s.Treffer, ok);
 }
 
-bool LeseSatz(DateiLeser& l, SatzPartien& s) {
+bool LeseSatz(DateiLeser& l, SatzPartien& s, bool ganzeZeit) {
     l >> s.SatzLaeuft >> s.SatzFertig >> s.TrefferOffen >> s.TrefferAuswahl >> s.Overtime >> s.Penalty >>
         s.Aktiv >> s.AnstossBekannt >> s.PunkteHeim >> s.PunkteGast >> s.TrefferKnopf >> s.TrefferRechteck >>
         s.SatzBox >> s.BildRechteck1 >> s.BildRechteck2 >> s.Heim >> s.Gast;
-    LeseDatum(l, s.Anstoss);
+    if (ganzeZeit)
+        l >> s.Anstoss;
+    else
+        LeseDatum(l, s.Anstoss);
     return LeseTore(l, s.Treffer);
 }
 

@@ -25,7 +25,8 @@ constexpr size_t MinSatz = 8 + 2 * 4 + 5 * 16 + 2 + 2 + 5 * 4 + 8;
 void SchreibeTore(KvDateiStream& a, const KvArray<Trefferliste>& tore, bool& ok);
 void SchreibeLegende(KvDateiStream& a, const KvArray<TabPtzLegende>& legende, bool& ok);
 void SchreibeDatum(KvDateiStream& a, const tm& zeit);
-void SchreibeSatz(KvDateiStream& a, const SatzPartien& satz, bool& ok);
+// ganzeZeit: der Anstoß als ganzes tm (neun int) statt fünf int.
+void SchreibeSatz(KvDateiStream& a, const SatzPartien& satz, bool& ok, bool ganzeZeit = false);
 
 // Ein Teilnehmer: Name, Marke, Logo (Symbol, Bilderliste) und die Zähler 0 bis 7.
 void SchreibeTeilnehmer(KvDateiStream& a, const Teilnehmer& t, bool& ok);
@@ -38,7 +39,7 @@ int LeseFarbe(DateiLeser& l);
 // Liest den Anstoß in ein leeres tm (die übrigen Felder 0).
 void LeseDatum(DateiLeser& l, tm& zeit);
 // Liest einen Satz so, wie er steht; false nur, wenn der Speicher fehlte.
-bool LeseSatz(DateiLeser& l, SatzPartien& satz);
+bool LeseSatz(DateiLeser& l, SatzPartien& satz, bool ganzeZeit = false);
 // Ein Teilnehmer als Index in feld (n Einträge); -1 heißt keiner.
 void LeseVerweis(DateiLeser& l, Teilnehmer* feld, int n, Teilnehmer*& ziel);
 // Sortieren tauscht nur Zeiger: jede der n Zeilen zeigt auf einen anderen der n Teilnehmer in feld.

@@ -277,3 +277,70 @@ SatzWertung::Folge SatzWertung::SetzePartieZurueck(SatzJgJRundenPartie& partie) 
     const Beitrag neu = WertePartieAus(*this, partie);
     return alt.Gebucht ? Wende(*this, partie, alt, neu) : Nichts;
 }
+
+bool satzregel::KannEintragen(int bestOf, const SatzJgjSpiele& spiel, int s) {
+    if (s < 0 || s >= spiel.Saetze.GetAnzahlElemente()) return false;
+    const SatzPartien& satz = spiel.Saetze[s];
+    if (spiel.Fertig && !satz.SatzFertig) return false;
+    if (bestOf > 1 && s == bestOf - 1 && !satz.SatzFertig) {
+        const int noetig = Noetig(bestOf);
+        if (spiel.SaetzeHeim + spiel.SaetzeGast < noetig || spiel.SaetzeHeim >= noetig || spiel.SaetzeGast >= noetig)
+            return false;
+    }
+    return true;
+}
+
+namespace {
+
+// Halboffen: links und oben gehören dazu.
+bool Innen(const Gdiplus::RectF& k, float x, float y) {
+    return x >= k.X && x < k.X + k.Width && y >= k.Y && y < k.Y + k.Height;
+}
+
+} // namespace
+
+SatzJgJRundenPartie* satzbild::PartieAnPunkt(SatzJgJRunden& runde, float x, float y, int& art,
+                                             SatzJgjSpiele** spiel, SatzPartien** satz) {
+    art = PunktNichts;
+    if (spiel) *spiel = nullptr;
+    if (satz) *satz = nullptr;
+    for (long long i = 0; i < runde.Partien.GetAnzahlElemente(); ++i) {
+        SatzJgJRundenPartie& p = runde.Partien[i];
+        const float m = p.Rechteck.Width / 2;
+        const float t = p.Rechteck.Y + 25;
+        if (y >= t && y < t + 25) {
+            if (x >= m - 250 && x < m) {
+                art = PunktHeim;
+                return &p;
+            }
+            if (x >= m + 5 && x < m + 260) {
+                art = PunktGast;
+                return &p;
+            }
+        }
+        for (long long g = 0; g < p.Spiele.GetAnzahlElemente(); ++g) {
+            SatzJgjSpiele& s = p.Spiele[g];
+            if (!Innen(s.Rechteck, x, y)) continue;
+            art = PunktSpiel;
+            if (spiel) *spiel = &s;
+            for (long long k = 0; k < s.Saetze.GetAnzahlElemente(); ++k)
+                if (Innen(s.Saetze[k].SatzBox, x, y)) {
+                    if (satz) *satz = &s.Saetze[k];
+                    return &p;
+                }
+        }
+    }
+    return nullptr;
+}
+
+void satzbild::NachAnstoss(const SatzJgJRunden& runde, KvArray<int>& folge) {
+    folge.DeleteAllElemente();
+    const long long n = runde.Partien.GetAnzahlElemente();
+    for (long long i = 0; i < n; ++i)
+        folge.AddElement(static_cast<int>(i));
+    for (long long i = 0; i + 1 < n; ++i)
+        for (long long j = i + 1; j < n; ++j)
+            if (kalender::Anstossschluessel(runde.Partien[folge[j]].Anstoss) <
+                kalender::Anstossschluessel(runde.Partien[folge[i]].Anstoss))
+                std::swap(folge[i], folge[j]);
+}

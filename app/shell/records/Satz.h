@@ -97,6 +97,14 @@ struct SatzJgjSpiele {
     bool Fertig = false;
 };
 
+namespace satzregel {
+
+// Ob Satz s (ab 0) des Spiels jetzt eingegeben werden darf: nicht als offener Satz eines entschiedenen Spiels,
+// und der letzte mögliche Satz erst, wenn die Sätze davor ihn zum Entscheidungssatz machen.
+bool KannEintragen(int bestOf, const SatzJgjSpiele& spiel, int s);
+
+} // namespace satzregel
+
 struct SatzJgJRundenPartie {
     int BestOf = 0; // Sätze je Spiel, vom Dokument übernommen
     Teilnehmer* Heim = nullptr;
@@ -115,6 +123,21 @@ struct SatzJgJRunden {
     KvStringW Name;
     int Index = 0; // Stelle der Runde im Plan, ab 0
 };
+
+// Was eine Runde der Satzarten auf dem Bildschirm braucht, nach den Kästen, die ihre Ansicht in Partie, Spiel
+// und Satz gelegt hat (Zeichenkoordinaten).
+namespace satzbild {
+
+enum PunktArt { PunktNichts = 0, PunktHeim = 1, PunktGast = 2, PunktSpiel = 3 };
+// Ein Namensfeld einer Partie (Art 1, 2: die Zeile ab 25 unter ihrer Oberkante, links und rechts der Mitte)
+// oder ein Satz eines Spiels (Art 3 mit Spiel und Satz). Ein Punkt in einem Spiel, aber in keinem Satz, meldet
+// Art 3 und das Spiel ohne Partie.
+SatzJgJRundenPartie* PartieAnPunkt(SatzJgJRunden& runde, float x, float y, int& art, SatzJgjSpiele** spiel,
+                                   SatzPartien** satz);
+// Die Stellen 0 … n - 1 der Partien nach Anstoß (Tauschsortierung, gleiche in Planfolge).
+void NachAnstoss(const SatzJgJRunden& runde, KvArray<int>& folge);
+
+} // namespace satzbild
 
 // Wie Satzergebnisse zählen. Ein Satz geht an die Seite mit mehr Punkten, ein Spiel an die Seite, die
 // BestOf / 2 + 1 Sätze hat (oder an die mit mehr Sätzen, wenn alle BestOf gespielt sind), die Partie an die

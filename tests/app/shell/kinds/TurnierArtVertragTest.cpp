@@ -423,9 +423,9 @@ TEST_F(Vertrag, JedeAngemeldeteArt) {
             }
         }
         // Jeder gegen Jeden (2), KO (2), Runden, Runden mit Hin/Rückspiel, Satzrunden, xWeiter, Satz Jeder
-        // gegen Jeden, OpenligaDB-Plan, Ligaphase, Gruppe (2), Eishockey-Liga, Eishockey-Gruppen, -Runden und
-        // -Ligaphase, individueller Plan.
-        EXPECT_EQ(geprueft, 18);
+        // gegen Jeden, OpenligaDB-Plan, Ligaphase, Gruppe (2), Satzmodus Gruppe, Eishockey-Liga, Eishockey-Gruppen,
+        // -Runden und -Ligaphase, individueller Plan.
+        EXPECT_EQ(geprueft, 19);
     });
 }
 

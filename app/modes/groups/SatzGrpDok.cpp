@@ -1,0 +1,443 @@
+#include "app/modes/groups/SatzGrpDok.h"
+
+#include "app/dialogs/ZeitplanQuelle.h"
+#include "app/shell/standings/Platzierungsfolgen.h"
+#include "app/shell/standings/Rangfolge.h"
+#include "app/shell/kinds/TurnierDateiTeile.h"
+
+#include <new>
+#include <utility>
+
+const TurnierDateiTyp SatzGrpDok::DateiTyp = {L"Satz Gruppe", L"*.sgr", L"sgr"};
+
+namespace {
+
+using teilnehmername::Beschnitten;
+using teilnehmername::GleicherName;
+using teilnehmername::OhneLeerzeichen;
+
+const wchar_t* NameVon(const Teilnehmer* t) {
+    return t && t->Name.getData() ? t->Name.getData() : L"";
+}
+
+int ProGruppe(const ModusEinstellungen& e) {
+    if (e.TeilnehmerProGruppe > 0) return e.TeilnehmerProGruppe;
+    if (e.AnzahlGruppen <= 0) return 0;
+    return (e.AnzahlTeilnehmer + e.AnzahlGruppen - 1) / e.AnzahlGruppen;
+}
+
+bool Ablehnen(KvStringW& text, KvStringW& titel, const wchar_t* t, const wchar_t* k) {
+    text = t;
+    titel = k;
+    return false;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- Daten
+
+bool SatzGrpDok::Daten::LegeAn() {
+    const int n = TeilnehmerProGruppe;
+    Tln.reset(new (std::nothrow) Teilnehmer[AnzahlTeilnehmer]);
+    Reihen.reset(new (std::nothrow) Tabellenreihe[AnzahlTeilnehmer]);
+    Gruppen.reset(new (std::nothrow) SatzJgJRunden[AnzahlGruppen]);
+    if (!Tln || !Reihen || !Gruppen) return false;
+    for (int g = 0; g < AnzahlGruppen; ++g) {
+        Gruppen[g].Name = zeitplan::GruppenName(g);
+        Gruppen[g].Index = g;
+        for (int k = 0; k < n; ++k) {
+            Reihen[g * n + k].Tln = &Tln[g * n + k];
+            Reihen[g * n + k].Platz = k + 1;
+        }
+    }
+    return true;
+}
+
+int SatzGrpDok::Daten::IndexVon(const Teilnehmer* t) const {
+    if (!t || !Tln || t < Tln.get() || t >= Tln.get() + AnzahlTeilnehmer) return -1;
+    return static_cast<int>(t - Tln.get());
+}
+
+int SatzGrpDok::Daten::GruppeVon(const Teilnehmer* t) const {
+    const int i = IndexVon(t);
+    return i < 0 || TeilnehmerProGruppe < 1 ? -1 : i / TeilnehmerProGruppe;
+}
+
+// ---------------------------------------------------------------- Lebenslauf
+
+SatzGrpDok::SatzGrpDok(TurnierUmgebung* umgebung) : TurnierDokument(umgebung) {}
+
+SatzGrpDok::~SatzGrpDok() = default;
+
+SatzGrpDok::Daten SatzGrpDok::Bleibendes() const {
+    Daten d;
+    d.Titel = m_D.Titel;
+    d.OpenligaLiga = m_D.OpenligaLiga;
+    return d;
+}
+
+void SatzGrpDok::Uebernehme(Daten& neu) {
+    std::swap(m_D, neu);
+    m_AktiveGruppe = 0;
+}
+
+bool SatzGrpDok::PlanGilt(const ModusEinstellungen& e, KvStringW& text, KvStringW& titel) {
+    const int g = e.AnzahlGruppen;
+    const int n = ProGruppe(e);
+    if (g < 1 || g > MaxGruppen) return Ablehnen(text, titel, L"Es sind 1 bis 32 Gruppen zulässig", L"Gruppen");
+    if (n < MinProGruppe || n > MaxProGruppe)
+        return Ablehnen(text, titel, L"Es sind 2 bis 8 Teilnehmer pro Gruppe zulässig",
+                        L"Zu viele Teilnehmer pro Gruppe");
+    if (g * n > MaxTeilnehmer)
+        return Ablehnen(text, titel, L"Es dürfen maximal 256 Teilnehmer sein\nTeilnehmer verringern",
+                        L"Zu viele Teilnehmer");
+    if (e.SatzBestOf < 1 || e.SatzBestOf > MaxBestOf || e.SatzBestOf % 2 == 0)
+        return Ablehnen(text, titel,
+                        L"Bei Satzmodus Gruppe sind nicht mehr als 15 Sätze möglich und Anzahl muss ungerade sein",
+                        L"Satzmodus Gruppe");
+    if (e.SpieleProPartie < 1 || e.SpieleProPartie > MaxSpiele)
+        return Ablehnen(text, titel, L"Bei Satzmodus Gruppe sind 1 bis 10 Spiele möglich", L"Satzmodus Gruppe");
+    return true;
+}
+
+int SatzGrpDok::OnNeuesDokument() {
+    TurnierUmgebung* u = GetUmgebung();
+    return u && ErstelleNeu(u->GetEinstellungen()) ? 1 : 0;
+}
+
+bool SatzGrpDok::FuellePartie(const Daten& d, SatzJgJRundenPartie& partie) {
+    partie.BestOf = d.BestOf;
+    SatzJgjSpiele spiel;
+    SatzPartien satz;
+    satz.Aktiv = true;
+    for (int s = 0; s < d.BestOf; ++s)
+        if (spiel.Saetze.AddElement(satz) < 0) return false;
+    for (int g = 0; g < d.AnzahlSpiele; ++g)
+        if (partie.Spiele.AddElement(spiel) < 0) return false;
+    return true;
+}
+
+bool SatzGrpDok::ErstelleNeu(const ModusEinstellungen& e) {
+    KvStringW text, titel;
+    if (!PlanGilt(e, text, titel)) {
+        Melde(text, titel, MB_OK | MB_ICONERROR);
+        return false;
+    }
+    Daten d = Bleibendes();
+    d.Titel = e.Titel;
+    d.Modus = e.Modus;
+    d.TabellenArt = e.TabellenTyp < 0 ? 0 : e.TabellenTyp;
+    d.TabellenKriterium = e.TabellenOption < 0 ? 0 : e.TabellenOption;
+    d.PunkteSieg = e.PunkteSieg;
+    d.PunkteUnentschieden = e.PunkteUnentschieden;
+    d.Ergebnisbezeichnung1 = e.Einheit;
+    d.AnzahlGruppen = e.AnzahlGruppen;
+    d.TeilnehmerProGruppe = ProGruppe(e);
+    d.MitRueckrunde = e.Rueckrunde;
+    d.LetzterSatzTiebreak = e.LetzterSatzTiebreak;
+    d.BestOf = e.SatzBestOf;
+    d.AnzahlSpiele = e.SpieleProPartie;
+    const int n = d.TeilnehmerProGruppe;
+    d.PartienProGruppe = d.MitRueckrunde ? n * (n - 1) : n * (n - 1) / 2;
+    d.OffenePartien = d.AnzahlGruppen * d.PartienProGruppe;
+    d.AnzahlTeilnehmer = d.AnzahlGruppen * n;
+    bool ok = d.LegeAn();
+    // Paare (0,1), (0,2) … (n-2,n-1); die Rückrunde wiederholt sie mit getauschtem Heimrecht.
+    const int hin = n * (n - 1) / 2;
+    for (int g = 0; ok && g < d.AnzahlGruppen; ++g) {
+        Teilnehmer* tln = &d.Tln[g * n];
+        for (int c = 0; ok && c < d.PartienProGruppe; ++c) {
+            int k = c % hin, b = 0;
+            while (k >= n - 1 - b) k -= n - 1 - b++;
+            const int a = b + 1 + k;
+            SatzJgJRundenPartie partie;
+            partie.Heim = &tln[c < hin ? b : a];
+            partie.Gast = &tln[c < hin ? a : b];
+            ok = FuellePartie(d, partie) && d.Gruppen[g].Partien.AddElement(partie) >= 0;
+        }
+    }
+    if (!ok) {
+        MeldeKeinSpeicher();
+        return false;
+    }
+    Uebernehme(d);
+    SetSpeichernAls(false);
+    SetAenderungsStatus(1);
+    return true;
+}
+
+// ---------------------------------------------------------------- Zugriffe
+
+bool SatzGrpDok::SetAktiveGruppe(int g) {
+    if (g < 0 || g >= m_D.AnzahlGruppen) return false;
+    m_AktiveGruppe = g;
+    return true;
+}
+
+SatzJgJRunden* SatzGrpDok::GetGruppenRunde(int g) {
+    return m_D.Gruppen && g >= 0 && g < m_D.AnzahlGruppen ? &m_D.Gruppen[g] : nullptr;
+}
+
+Tabellenreihe* SatzGrpDok::GetTabelle(int g) {
+    return m_D.Reihen && g >= 0 && g < m_D.AnzahlGruppen ? &m_D.Reihen[g * m_D.TeilnehmerProGruppe] : nullptr;
+}
+
+Teilnehmer* SatzGrpDok::GetTeilnehmer(int i) {
+    return m_D.Tln && i >= 0 && i < m_D.AnzahlTeilnehmer ? &m_D.Tln[i] : nullptr;
+}
+
+const KvStringW* SatzGrpDok::GetTeilnehmerName(int g, int row) const {
+    if (!m_D.Reihen || g < 0 || g >= m_D.AnzahlGruppen || row < 0 || row >= m_D.TeilnehmerProGruppe) return nullptr;
+    const Teilnehmer* t = m_D.Reihen[g * m_D.TeilnehmerProGruppe + row].Tln;
+    return t ? &t->Name : nullptr;
+}
+
+int SatzGrpDok::FindeTeilnehmer(const wchar_t* name) const {
+    return teilnehmername::Suche(m_D.Tln.get(), m_D.AnzahlTeilnehmer, name ? name : L"", false);
+}
+
+int SatzGrpDok::GruppeVon(const Teilnehmer* t) const {
+    return m_D.GruppeVon(t);
+}
+
+SatzJgJRundenPartie* SatzGrpDok::FindePartie(const KvStringW& heim, const KvStringW& gast, int* gruppe) {
+    const KvStringW h = OhneLeerzeichen(heim);
+    const KvStringW a = OhneLeerzeichen(gast);
+    for (int g = 0; m_D.Gruppen && g < m_D.AnzahlGruppen; ++g) {
+        KvArray<SatzJgJRundenPartie>& partien = m_D.Gruppen[g].Partien;
+        for (long long i = 0; i < partien.GetAnzahlElemente(); ++i)
+            if (GleicherName(OhneLeerzeichen(NameVon(partien[i].Heim)), h) &&
+                GleicherName(OhneLeerzeichen(NameVon(partien[i].Gast)), a)) {
+                if (gruppe) *gruppe = g;
+                return &partien[i];
+            }
+    }
+    return nullptr;
+}
+
+SatzJgJRundenPartie* SatzGrpDok::SuchePartie(int g, int start, const KvStringW& name, int& gruppe, int& index) {
+    gruppe = index = -1;
+    if (!m_D.Gruppen || g < 0 || g >= m_D.AnzahlGruppen) return nullptr;
+    if (start < 0) start = 0;
+    if (start >= m_D.PartienProGruppe) {
+        ++g;
+        start = 0;
+    }
+    const KvStringW gesucht = OhneLeerzeichen(name);
+    for (; g < m_D.AnzahlGruppen; ++g, start = 0) {
+        KvArray<SatzJgJRundenPartie>& partien = m_D.Gruppen[g].Partien;
+        for (long long i = start; i < partien.GetAnzahlElemente(); ++i)
+            if (GleicherName(OhneLeerzeichen(NameVon(partien[i].Heim)), gesucht) ||
+                GleicherName(OhneLeerzeichen(NameVon(partien[i].Gast)), gesucht)) {
+                gruppe = g;
+                index = static_cast<int>(i);
+                return &partien[i];
+            }
+    }
+    return nullptr;
+}
+
+bool SatzGrpDok::KannSatzEintragen(const SatzJgjSpiele& spiel, int s) const {
+    return satzregel::KannEintragen(m_D.BestOf, spiel, s);
+}
+
+bool SatzGrpDok::IstEigenePartie(const SatzJgJRundenPartie* partie, int* gruppe) const {
+    for (int g = 0; partie && m_D.Gruppen && g < m_D.AnzahlGruppen; ++g) {
+        const KvArray<SatzJgJRundenPartie>& partien = m_D.Gruppen[g].Partien;
+        for (long long i = 0; i < partien.GetAnzahlElemente(); ++i)
+            if (&partien[i] == partie) {
+                if (gruppe) *gruppe = g;
+                return true;
+            }
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- Sätze und Tabelle
+
+SatzWertung SatzGrpDok::Wertung(const Daten& d) {
+    SatzWertung w;
+    w.BestOf = d.BestOf;
+    w.SpieleProPartie = d.AnzahlSpiele;
+    w.PunkteSieg = d.PunkteSieg;
+    w.PunkteUnentschieden = d.PunkteUnentschieden;
+    w.LetzterSatzTiebreak = d.LetzterSatzTiebreak;
+    return w;
+}
+
+void SatzGrpDok::OrdneTabellen(Daten& d, int nur) {
+    if (d.TabellenArt != 0 || d.TabellenKriterium != 0 || !d.Reihen) return;
+    const int n = d.TeilnehmerProGruppe;
+    for (int g = 0; g < d.AnzahlGruppen; ++g) {
+        if (nur >= 0 && g != nur) continue;
+        // Nur Zähler: die Grundlage braucht weder Spiele noch Werte.
+        rangfolge::Grundlage grundlage;
+        grundlage.feld = &d.Tln[g * n];
+        grundlage.anzahl = n;
+        rangfolge::Ordne(&d.Reihen[g * n], n, platzierungsfolgen::Satzmodus, grundlage);
+    }
+}
+
+void SatzGrpDok::BerechnePunkteNeu(Daten& d) {
+    if (d.TabellenArt != 0 || !d.Tln) return;
+    for (int i = 0; i < d.AnzahlTeilnehmer; ++i) {
+        int* z = d.Tln[i].Zaehler;
+        z[TzPunkte] = z[TzSiege] * d.PunkteSieg + z[TzUnentschieden] * d.PunkteUnentschieden;
+    }
+}
+
+namespace {
+
+struct Satzbild {
+    int Heim, Gast;
+    bool Fertig, Laeuft;
+    bool operator==(const Satzbild&) const = default;
+};
+
+Satzbild Bild(const SatzPartien& s) {
+    return {s.PunkteHeim, s.PunkteGast, s.SatzFertig, s.SatzLaeuft};
+}
+
+// Stelle des Satzes in seinem Spiel, wenn das Spiel zur Partie gehört; sonst -1.
+int StelleIn(const SatzJgJRundenPartie& partie, const SatzJgjSpiele& spiel, const SatzPartien& satz) {
+    for (long long g = 0; g < partie.Spiele.GetAnzahlElemente(); ++g) {
+        if (&partie.Spiele[g] != &spiel) continue;
+        for (long long s = 0; s < spiel.Saetze.GetAnzahlElemente(); ++s)
+            if (&spiel.Saetze[s] == &satz) return static_cast<int>(s);
+    }
+    return -1;
+}
+
+void ZaehleOffene(int& offene, SatzWertung::Folge folge) {
+    if (folge == SatzWertung::PartieFertig) --offene;
+    if (folge == SatzWertung::PartieOffen) ++offene;
+}
+
+} // namespace
+
+bool SatzGrpDok::AendereSatz(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, SatzPartien* satz, int heim,
+                             int gast, Satzstand stand, int* gruppe) {
+    if (!IstEigenePartie(partie, gruppe) || !spiel || !satz || !partie->Heim || !partie->Gast) return false;
+    // Ein Satz ohne Sieger wird nicht gebucht.
+    if (stand == Satzstand::Fertig && heim == gast) return false;
+    if (!KannSatzEintragen(*spiel, StelleIn(*partie, *spiel, *satz))) return false;
+    const SatzWertung w = Wertung(m_D);
+    const Satzbild vorher = Bild(*satz);
+    if (satz->SatzFertig) ZaehleOffene(m_D.OffenePartien, w.NimmSatzZurueck(*partie, *spiel, *satz));
+    satz->PunkteHeim = heim;
+    satz->PunkteGast = gast;
+    satz->SatzLaeuft = stand == Satzstand::Laeuft;
+    if (stand == Satzstand::Fertig) ZaehleOffene(m_D.OffenePartien, w.BucheSatz(*partie, *spiel, *satz, heim, gast));
+    return !(vorher == Bild(*satz));
+}
+
+bool SatzGrpDok::SetzeSatz(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, SatzPartien* satz, int heim,
+                           int gast, Satzstand stand) {
+    int g = -1;
+    if (!AendereSatz(partie, spiel, satz, heim, gast, stand, &g)) return false;
+    OrdneTabellen(m_D, g);
+    Geaendert(aenderung::Plan | aenderung::Tabelle);
+    return true;
+}
+
+void SatzGrpDok::SortiereTabellen() {
+    OrdneTabellen(m_D);
+    Geaendert(aenderung::Tabelle);
+}
+
+bool SatzGrpDok::SetzePunkte(int sieg, int unentschieden) {
+    m_D.PunkteSieg = sieg;
+    m_D.PunkteUnentschieden = unentschieden;
+    BerechnePunkteNeu(m_D);
+    OrdneTabellen(m_D);
+    Geaendert(aenderung::Tabelle);
+    return true;
+}
+
+bool SatzGrpDok::BenenneTeilnehmer(Teilnehmer* tln, const KvStringW& name) {
+    return m_D.IndexVon(tln) >= 0 && BenenneTeilnehmerUm(*tln, name.left(MaxNamensLaenge));
+}
+
+bool SatzGrpDok::SetzeLogo(Teilnehmer* tln, const KvStringW& liste, int icon) {
+    return m_D.IndexVon(tln) >= 0 && SetzeLogoVon(tln, liste, icon);
+}
+
+bool SatzGrpDok::WaehlePlatzierungsfolge(int option) {
+    if (option != 0) return false;
+    m_D.TabellenKriterium = option;
+    OrdneTabellen(m_D);
+    Geaendert(aenderung::Tabelle);
+    return true;
+}
+
+bool SatzGrpDok::MarkiereLaufendePartien(const tm& jetzt, int& gruppe) {
+    bool heute = false;
+    const long long minute = ((static_cast<long long>(jetzt.tm_hour) * 60) + jetzt.tm_min);
+    for (int g = 0; m_D.Gruppen && g < m_D.AnzahlGruppen; ++g) {
+        KvArray<SatzJgJRundenPartie>& partien = m_D.Gruppen[g].Partien;
+        for (long long i = 0; i < partien.GetAnzahlElemente(); ++i) {
+            SatzJgJRundenPartie& p = partien[i];
+            if (!p.AnstossBekannt || !p.Heim || !p.Gast || p.Anstoss.tm_year != jetzt.tm_year ||
+                p.Anstoss.tm_mon != jetzt.tm_mon || p.Anstoss.tm_mday != jetzt.tm_mday)
+                continue;
+            heute = true;
+            const long long anstoss = static_cast<long long>(p.Anstoss.tm_hour) * 60 + p.Anstoss.tm_min;
+            if (minute < anstoss || minute > anstoss + 300) continue;
+            for (long long s = 0; s < p.Spiele.GetAnzahlElemente(); ++s) {
+                SatzJgjSpiele& spiel = p.Spiele[s];
+                if (spiel.Fertig) continue;
+                for (long long k = 0; k < spiel.Saetze.GetAnzahlElemente(); ++k)
+                    if (!spiel.Saetze[k].SatzFertig) spiel.Saetze[k].SatzLaeuft = true;
+                gruppe = g;
+            }
+        }
+    }
+    if (heute) Benachrichtige(aenderung::Plan);
+    return heute;
+}
+
+// ---------------------------------------------------------------- Prüfung
+
+bool SatzGrpDok::IstStimmig(const Daten& d) {
+    const int n = d.TeilnehmerProGruppe;
+    if (!d.Tln || !d.Reihen || !d.Gruppen || d.AnzahlGruppen < 1 || d.AnzahlGruppen > MaxGruppen ||
+        n < MinProGruppe || n > MaxProGruppe || d.AnzahlTeilnehmer != d.AnzahlGruppen * n ||
+        d.PartienProGruppe != (d.MitRueckrunde ? n * (n - 1) : n * (n - 1) / 2) || d.BestOf < 1 ||
+        d.BestOf > MaxBestOf || d.BestOf % 2 == 0 || d.AnzahlSpiele < 1 || d.AnzahlSpiele > MaxSpiele ||
+        d.KOPhase > 2)
+        return false;
+    // Jede Zeile einer Gruppe zeigt auf einen anderen Teilnehmer genau dieser Gruppe.
+    for (int g = 0; g < d.AnzahlGruppen; ++g)
+        if (!turnierdatei::JedeZeileEinTeilnehmer(&d.Reihen[g * n], &d.Tln[g * n], n)) return false;
+    const SatzWertung w = Wertung(d);
+    std::unique_ptr<Teilnehmer[]> zaehler(new (std::nothrow) Teilnehmer[d.AnzahlTeilnehmer]);
+    if (!zaehler) return false;
+    int offen = d.AnzahlGruppen * d.PartienProGruppe;
+    for (int g = 0; g < d.AnzahlGruppen; ++g) {
+        const SatzJgJRunden& gruppe = d.Gruppen[g];
+        if (gruppe.Index != g || gruppe.Partien.GetAnzahlElemente() != d.PartienProGruppe) return false;
+        for (long long j = 0; j < gruppe.Partien.GetAnzahlElemente(); ++j) {
+            const SatzJgJRundenPartie& p = gruppe.Partien[j];
+            const int h = d.IndexVon(p.Heim);
+            const int a = d.IndexVon(p.Gast);
+            if ((p.Heim && d.GruppeVon(p.Heim) != g) || (p.Gast && d.GruppeVon(p.Gast) != g) ||
+                (p.Heim && p.Heim == p.Gast) || p.BestOf != d.BestOf ||
+                p.Spiele.GetAnzahlElemente() != d.AnzahlSpiele)
+                return false;
+            for (long long k = 0; k < p.Spiele.GetAnzahlElemente(); ++k)
+                if (p.Spiele[k].Saetze.GetAnzahlElemente() != d.BestOf) return false;
+            Teilnehmer ohne[2];
+            const SatzWertung::Nachrechnung nach =
+                w.RechneNach(p, h >= 0 ? zaehler[h] : ohne[0], a >= 0 ? zaehler[a] : ohne[1]);
+            if (!nach.StaendeStimmen || (nach.Gebucht && (h < 0 || a < 0))) return false;
+            if (nach.Komplett) --offen;
+        }
+    }
+    if (offen != d.OffenePartien) return false;
+    // Punkte rechnet nur Tabellenart 0 nach neuen Punktwerten neu; sonst stehen sie, wie sie gebucht sind.
+    for (int t = 0; t < d.AnzahlTeilnehmer; ++t)
+        for (int z = 0; z < Teilnehmer::AnzahlZaehler; ++z)
+            if (zaehler[t].Zaehler[z] != d.Tln[t].Zaehler[z] && (z != TzPunkte || d.TabellenArt == 0))
+                return false;
+    return true;
+}

@@ -1,0 +1,210 @@
+// SatzGrpDok: das Dokument von "Satzmodus Gruppe" (Modus 13, ".sgr"). Die Teilnehmer stehen Gruppe für
+// Gruppe (Gruppe g hält die Teilnehmer g × TeilnehmerProGruppe bis zum nächsten Block), dazu eine Tabelle und
+// eine Partienliste je Gruppe. Eine Partie besteht aus AnzahlSpiele Spielen, jedes Spiel aus BestOf Sätzen;
+// Partie, Spiel und Satz sind die Records des Satzmodus Jeder gegen Jeden (Satz.h), und wie ein Satz zählt,
+// sagt SatzWertung, dieselbe für alle Satzarten.
+//
+// Jede Änderung (Satz, Name, Logo, Punkte) ist ein Schritt: sie bucht, ordnet die Gruppe, markiert einmal und
+// sagt es den Ansichten. Anlegen und Lesen bauen erst ein neues Ganzes und übernehmen es nur, wenn alles gelang.
+//
+// Datei: SatzGrpDokDatei.cpp; Importe: SatzGrpDokImport.cpp.
+#pragma once
+
+#include "app/shell/kinds/ModusEinstellungen.h"
+#include "app/shell/kinds/TurnierDokument.h"
+#include "app/shell/records/Satz.h"
+#include "app/shell/records/Teilnehmer.h"
+
+#include "gantrel/base/KvStringW.h"
+
+#include <ctime>
+#include <memory>
+#include <vector>
+
+class SatzGrpDok : public TurnierDokument {
+public:
+    static constexpr int Modus = 13;
+    static constexpr int MaxGruppen = 32;
+    static constexpr int MinProGruppe = 2;
+    static constexpr int MaxProGruppe = 8;
+    static constexpr int MaxTeilnehmer = 256;
+    static constexpr int MaxBestOf = 15;
+    static constexpr int MaxSpiele = 10;
+    static constexpr int MaxNamensLaenge = 32;
+    static constexpr const wchar_t* Version = L"Version 1.0.0.0";
+    static constexpr const wchar_t* SchliessFrage =
+        L"Das Gruppenspiel wurde noch nicht gespeichert obwohl Änderungen vorgenommen wurden. Wollen Sie die "
+        L"Daten noch speichern ?";
+    static const TurnierDateiTyp DateiTyp;
+
+    explicit SatzGrpDok(TurnierUmgebung* umgebung = nullptr);
+    ~SatzGrpDok() override;
+
+    // Ob sich aus den Einstellungen ein Plan bauen lässt: 1 bis 32 Gruppen, 2 bis 8 je Gruppe, höchstens 256
+    // Teilnehmer, BestOf ungerade bis 15, 1 bis 10 Spiele. Sonst Meldung und Überschrift in text und titel.
+    static bool PlanGilt(const ModusEinstellungen& e, KvStringW& text, KvStringW& titel);
+
+    // ---- KvDokument
+    int OnNeuesDokument() override;
+    // Ohne Gruppen wird nichts geschrieben (false).
+    int OnSpeichernDokument(const wchar_t* pfad) override;
+    const wchar_t* GetSchliessFrage() const override { return SchliessFrage; }
+    KvStringW GetTurnierTitel() const override { return m_D.Titel; }
+    int GetKoArt() const override { return static_cast<int>(m_D.KOPhase); }
+    void SetKoArt(int art) override { m_D.KOPhase = art < 0 ? 0 : static_cast<unsigned long>(art); }
+
+    // Baut den Plan (Teilnehmer ohne Namen); ein abgelehnter Plan meldet sich und lässt das Dokument.
+    bool ErstelleNeu(const ModusEinstellungen& e);
+
+    // ---- Plan
+    int GetAnzahlGruppen() const { return m_D.AnzahlGruppen; }
+    int GetTeilnehmerProGruppe() const { return m_D.TeilnehmerProGruppe; }
+    int GetAnzahlTeilnehmer() const { return m_D.AnzahlTeilnehmer; }
+    int GetPartienProGruppe() const { return m_D.PartienProGruppe; }
+    int GetOffenePartien() const { return m_D.OffenePartien; }
+    int GetBestOf() const { return m_D.BestOf; }
+    int GetAnzahlSpiele() const { return m_D.AnzahlSpiele; }
+    bool GetMitRueckrunde() const { return m_D.MitRueckrunde; }
+    bool GetLetzterSatzTiebreak() const { return m_D.LetzterSatzTiebreak; }
+    int GetTabellenArt() const { return m_D.TabellenArt; }
+    int GetTabellenKriterium() const { return m_D.TabellenKriterium; }
+    int GetPunkteSieg() const { return m_D.PunkteSieg; }
+    int GetPunkteUnentschieden() const { return m_D.PunkteUnentschieden; }
+    const KvStringW& GetTitel() const { return m_D.Titel; }
+    void SetTitel(const KvStringW& titel) { m_D.Titel = titel; }
+    const KvStringW& GetEinheit() const { return m_D.Ergebnisbezeichnung1; }
+    const KvStringW& GetLigaPfad() const { return m_D.OpenligaLiga; }
+    void SetLigaPfad(const KvStringW& pfad) { m_D.OpenligaLiga = pfad; }
+    // Welche Gruppe die Ansichten zeigen; nicht gespeichert, keine Marke.
+    int GetAktiveGruppe() const { return m_AktiveGruppe; }
+    bool SetAktiveGruppe(int g);
+
+    // Die Partienliste der Gruppe g, null außerhalb.
+    SatzJgJRunden* GetGruppenRunde(int g);
+    // Die Tabellenzeilen der Gruppe g (TeilnehmerProGruppe Stück), null außerhalb.
+    Tabellenreihe* GetTabelle(int g);
+    Teilnehmer* GetTeilnehmer(int i);
+    // Der Name in Zeile row der Gruppe g; null außerhalb.
+    const KvStringW* GetTeilnehmerName(int g, int row) const;
+    // Index des ersten Teilnehmers mit diesem Namen (an den Enden beschnitten verglichen); -1, wenn keiner.
+    int FindeTeilnehmer(const wchar_t* name) const;
+    // Die Gruppe, in der der Teilnehmer spielt; -1 für einen fremden.
+    int GruppeVon(const Teilnehmer* t) const;
+    // Erste Partie in Gruppen- und Partienfolge mit diesen Namen, Heim zuerst, ohne jedes Leerzeichen verglichen.
+    SatzJgJRundenPartie* FindePartie(const KvStringW& heim, const KvStringW& gast, int* gruppe = nullptr);
+    // Die nächste Partie ab Partie start der Gruppe g (start über dem Ende: ab der nächsten Gruppe), in der ein
+    // Teilnehmer dieses Namens spielt; gruppe und index nennen sie, sonst -1 und null.
+    SatzJgJRundenPartie* SuchePartie(int g, int start, const KvStringW& name, int& gruppe, int& index);
+    // Ob Satz s des Spiels jetzt eingegeben werden darf: nicht in einem entschiedenen Spiel, und der letzte
+    // mögliche Satz erst, wenn die Sätze davor ihn zum Entscheidungssatz machen.
+    bool KannSatzEintragen(const SatzJgjSpiele& spiel, int s) const;
+
+    // ---- Plan auf dem Bildschirm (SatzGrpDokPunkt.cpp)
+    enum PunktArt { PunktNichts = 0, PunktHeim = 1, PunktGast = 2, PunktSatz = 3 };
+    // Was in Gruppe g unter dem Punkt (Zeichenkoordinaten) liegt, nach den Kästen, die die Ansicht gelegt hat:
+    // ein Namensfeld (Art 1, 2) oder ein Satz eines Spiels (Art 3 mit Spiel und Satz). Ein Punkt in einem
+    // Spiel, aber in keinem Satz, meldet Art 3 und das Spiel ohne Partie.
+    SatzJgJRundenPartie* FindePartieAnPunkt(int g, float x, float y, int& art, SatzJgjSpiele** spiel = nullptr,
+                                            SatzPartien** satz = nullptr);
+    // Die Stellen 0 … n - 1 der Partien der Gruppe g nach Anstoß, gleiche in Planfolge.
+    std::vector<int> GetPartienNachAnstoss(int g);
+    // Die Zeichengröße der Seite einer Gruppe, von der Ansicht gesetzt (gespeichert, keine Marke).
+    int GetPhasenBreite() const { return m_D.PhasenBreite; }
+    int GetPhasenHoehe() const { return m_D.PhasenHoehe; }
+    void SetPhasenGroesse(int breite, int hoehe) {
+        m_D.PhasenBreite = breite;
+        m_D.PhasenHoehe = hoehe;
+    }
+
+    // ---- Sätze und Tabelle
+    SatzWertung GetWertung() const { return Wertung(m_D); }
+    // Wie der Ergebnisdialog einen Satz zurückgibt.
+    enum class Satzstand { Offen, Laeuft, Fertig };
+    // Ein gebuchter Satz verlässt erst Spiel, Partie und Tabelle; dann gelten die Punkte, und Fertig bucht ihn
+    // (nur mit einem Sieger). Die Gruppe wird geordnet. false: nichts geändert.
+    bool SetzeSatz(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, SatzPartien* satz, int heim, int gast,
+                   Satzstand stand);
+    // Ordnet alle Gruppen (nur Tabellenart 0 mit Kriterium 0) und markiert das Dokument in jedem Fall.
+    void SortiereTabellen();
+    // Neue Punkte für Sieg und Remis: Punkte neu (nur Tabellenart 0), Tabellen geordnet.
+    bool SetzePunkte(int sieg, int unentschieden);
+    // Name (auf 32 Zeichen gekürzt) und Logo eines eigenen Teilnehmers.
+    bool BenenneTeilnehmer(Teilnehmer* tln, const KvStringW& name);
+    bool SetzeLogo(Teilnehmer* tln, const KvStringW& liste, int icon);
+    // "Tabellenplatz Findung": die einzige Folge (0); die Tabellen werden danach geordnet.
+    bool WaehlePlatzierungsfolge(int option);
+    // Setzt die laufenden Sätze: jeder offene Satz eines nicht entschiedenen Spiels einer Partie mit Anstoß
+    // heute und beiden Teilnehmern läuft von Anstoß bis 300 Minuten danach. true, wenn es heute eine solche
+    // Partie gibt; gruppe ist die letzte Gruppe mit laufendem Satz. Nur Ansicht: keine Marke.
+    bool MarkiereLaufendePartien(const tm& jetzt, int& gruppe);
+
+    // Was das Programm selbst zwischen den Werten hält: Zahlen und Listen passen zueinander, jede Zeile zeigt
+    // auf einen anderen Teilnehmer ihrer Gruppe, Partien nur zwischen Teilnehmern ihrer Gruppe, Stände und
+    // Zähler folgen aus den gebuchten Sätzen. Eine Datei, die das bricht, ist beschädigt.
+    bool IstStimmig() const { return IstStimmig(m_D); }
+
+    // ---- Importe (SatzGrpDokImport.cpp). Jede liest und prüft erst die ganze Datei und ändert nur, wenn alles
+    // passt; was nichts ändert, ist false mit Meldung.
+    // "Mannschaften" und Namen, Gruppe für Gruppe.
+    bool ImportiereTeilnehmer(const wchar_t* pfad);
+    // Satzergebnisse: Heim, Gast, "Spiel g", "Satz s", "h:a".
+    bool ImportiereErgebnisse(const wchar_t* pfad);
+
+private:
+    struct Daten {
+        int BestOf = 0;
+        bool OpenligaAktiv = false;
+        bool Reserve = false;
+        bool MitRueckrunde = false;
+        bool LetzterSatzTiebreak = false;
+        unsigned long KOPhase = 0;
+        int AnzahlTeilnehmer = 0;
+        int TabellenKriterium = 0;
+        int Modus = 0;
+        int PunkteSieg = 0;
+        int PunkteUnentschieden = 0;
+        int AnzahlSpiele = 0;
+        int TabellenArt = 0;
+        int TeilnehmerProGruppe = 0;
+        int AnzahlGruppen = 0;
+        int OffenePartien = 0;
+        int PartienProGruppe = 0;
+        int TabellenBreite = 0;
+        int PhasenBreite = 0;
+        int TabellenHoehe = 0;
+        int PhasenHoehe = 0;
+        KvStringW OpenligaLiga;
+        KvStringW Titel;
+        KvStringW Ergebnisbezeichnung1;
+        KvStringW Ergebnisbezeichnung2;
+        std::unique_ptr<Teilnehmer[]> Tln;
+        std::unique_ptr<Tabellenreihe[]> Reihen; // Zeile k der Gruppe g: g × TeilnehmerProGruppe + k
+        std::unique_ptr<SatzJgJRunden[]> Gruppen;
+
+        // Legt Teilnehmer, Zeilen (Zeile k der Gruppe g auf Teilnehmer g × n + k) und leere Gruppenlisten an.
+        bool LegeAn();
+        int IndexVon(const Teilnehmer* t) const;
+        int GruppeVon(const Teilnehmer* t) const;
+    };
+
+    void Uebernehme(Daten& neu);
+    Daten Bleibendes() const;
+    static bool FuellePartie(const Daten& d, SatzJgJRundenPartie& partie);
+    bool IstEigenePartie(const SatzJgJRundenPartie* partie, int* gruppe = nullptr) const;
+    // SetzeSatz ohne Ordnen und Marke; gruppe bekommt die Gruppe der Partie. false: nichts geändert.
+    bool AendereSatz(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, SatzPartien* satz, int heim, int gast,
+                     Satzstand stand, int* gruppe = nullptr);
+    // Sortieren und Nummerieren ohne Marke (nur Tabellenart 0 mit Kriterium 0); g -1: alle Gruppen.
+    static void OrdneTabellen(Daten& d, int g = -1);
+    static void BerechnePunkteNeu(Daten& d);
+    static SatzWertung Wertung(const Daten& d);
+    static bool IstStimmig(const Daten& d);
+
+    // Datei (SatzGrpDokDatei.cpp)
+    bool SchreibeDatei(KvDateiStream& archiv) const;
+    DateiLeser::Ergebnis LeseDatei(DateiLeser& leser, Daten& d) const;
+    DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+
+    Daten m_D;
+    int m_AktiveGruppe = 0;
+};

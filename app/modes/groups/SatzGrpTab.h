@@ -1,0 +1,63 @@
+// SatzGrpTab: der Reitercontainer des Satzmodus Gruppe über dem Client-Bereich. Oben ein Reiter je Gruppe
+// ("Gruppe A" …) und, wenn es eine gibt, "Satz" für die K.-o.-Phase; die Reiter zeichnet der gemeinsame
+// Reitermaler. Unter einem Gruppenreiter stehen die Partien der Gruppe mit ihren Spielen und Sätzen (wie im
+// Rundenplan des Satzmodus, SatzPartieBild); ein Klick auf einen Satz fragt ihn im Satzdialog ab. Unter dem
+// Reiter der Phase steht deren Seite.
+//
+// Was der Benutzer ändert, geht als ein Schritt an das Dokument; der Container beobachtet es und zeichnet neu.
+#pragma once
+
+#include "app/shell/kinds/DokumentBeobachter.h"
+#include "app/shell/views/SpielplanAnsicht.h"
+
+#include "gantrel/base/KvStringW.h"
+
+class SatzGrpDok;
+class CFenster;
+struct SatzJgJRundenPartie;
+struct SatzJgjSpiele;
+struct SatzPartien;
+
+class SatzGrpTab : public SpielplanAnsicht, public DokumentBeobachter {
+public:
+    static constexpr unsigned Id = 49114;
+    static constexpr unsigned ReiterId = 49105;
+    static constexpr int KopfHoehe = 40;
+
+    SatzGrpTab() = default;
+    ~SatzGrpTab() override;
+
+    long long OnCommand(int id, int code, HWND steuerelement) override;
+    long long OnCreate(CREATESTRUCTW* cs) override;
+    long long OnLButtonDown(unsigned long long tasten, POINT* pt) override;
+    long long OnSize(unsigned long long art, SIZE* groesse) override;
+    long long OnDrawItem(unsigned long long id, DRAWITEMSTRUCT* dis) override;
+    long long OnNotify(unsigned long long idFrom, unsigned int code, void* kopf, HWND hwndFrom) override;
+    int ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion, RECT* rollen,
+                     RECT* clip) override;
+    long long WM_Paint(HWND hwnd) override;
+    void DokumentGeaendert(unsigned was) override;
+
+    void SetGruppen(SatzGrpDok* dok);
+    // Die Seite der K.-o.-Phase mit ihrem Reitertext; sie wird unter ihrem Reiter gezeigt.
+    void SetSeite(CFenster* seite, const wchar_t* reiter);
+    // Wählt Reiter i (Gruppe i, hinter den Gruppen die Phase); false außerhalb.
+    bool WaehleReiter(int i);
+    HWND GetReiter() const { return m_Reiter; }
+    // Legt die Partien der aktiven Gruppe aus (Kästen in den Records, Größe ins Dokument) und setzt den
+    // Rollbereich.
+    void PositioniereGruppe();
+    // Ein Satz per Klick: prüft, ob er jetzt eingegeben werden darf, fragt bei einem fertigen nach, zeigt den
+    // Satzdialog und gibt das Ergebnis als ein Schritt an das Dokument.
+    void TrageSatzEin(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, SatzPartien* satz);
+
+private:
+    SatzGrpDok* Dok() const;
+    void LegeAus();
+    void ImportiereDatei(bool ergebnisse);
+
+    HWND m_Reiter = nullptr;
+    CFenster* m_pSeite = nullptr;
+    KvStringW m_SeitenText;
+    bool m_SeiteAktiv = false;
+};

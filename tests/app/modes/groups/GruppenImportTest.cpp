@@ -1,0 +1,201 @@
+// Die Textimporte des Gruppenturniers: die WM 2022 als Teilnehmerdatei "Mannschaften" und als Ergebnisdatei
+// mit Torblöcken (in der Heim/Gast-Folge des Plans) aus realdata/openfootball/worldcup.2022.json ergeben die
+// Tabellen von worldcup.2022.group-standings.csv und jedes Tor mit Schütze und Minute; ein zweiter Import
+// ändert nichts. Dazu: Tore nach Stand geordnet, die verkehrte Folge findet kein Spiel, jede Ablehnung lässt
+// die gespeicherte Datei, wie sie war.
+#include "tests/app/modes/groups/GruppenTestHilfe.h"
+#include "tests/support/KvProgrammAblauf.h"
+
+using namespace grptest;
+
+namespace {
+
+struct Tor {
+    std::wstring name;
+    int minute, offset;
+    bool elfmeter, eigentor;
+    int team; // 1 oder 2 wie in der Datei
+};
+
+struct WmSpiel {
+    std::wstring heim, gast;
+    std::vector<Tor> tore;
+};
+
+// Die Zahl nach "schluessel": in obj; fehlt er, 0.
+int Zahl(const std::wstring& obj, const wchar_t* schluessel) {
+    const size_t s = obj.find(L"\"" + std::wstring(schluessel) + L"\"");
+    if (s == std::wstring::npos) return 0;
+    return std::stoi(obj.substr(obj.find(L':', s) + 1));
+}
+
+std::vector<Tor> Tore(const std::wstring& json, size_t von, size_t bis, const wchar_t* liste, int team) {
+    std::vector<Tor> tore;
+    const size_t s = json.find(L"\"" + std::wstring(liste) + L"\"", von);
+    if (s == std::wstring::npos || s >= bis) return tore;
+    const size_t ende = json.find(L']', s);
+    for (size_t a = json.find(L'{', s); a != std::wstring::npos && a < ende; a = json.find(L'{', a + 1)) {
+        const std::wstring obj = json.substr(a, json.find(L'}', a) - a);
+        tore.push_back({Feld(obj, 0, obj.size(), L"name"), Zahl(obj, L"minute"), Zahl(obj, L"offset"),
+                        obj.find(L"\"penalty\": true") != std::wstring::npos,
+                        obj.find(L"\"owngoal\": true") != std::wstring::npos, team});
+    }
+    return tore;
+}
+
+std::vector<WmSpiel> WmSpieleMitToren(const std::wstring& json) {
+    std::vector<WmSpiel> spiele;
+    for (size_t pos = json.find(L"\"round\""); pos != std::wstring::npos;) {
+        const size_t naechstes = json.find(L"\"round\"", pos + 1);
+        const size_t bis = naechstes == std::wstring::npos ? json.size() : naechstes;
+        if (!Feld(json, pos, bis, L"group").empty()) {
+            WmSpiel s{Feld(json, pos, bis, L"team1"), Feld(json, pos, bis, L"team2"), {}};
+            s.tore = Tore(json, pos, bis, L"goals1", 1);
+            for (const Tor& t : Tore(json, pos, bis, L"goals2", 2)) s.tore.push_back(t);
+            std::stable_sort(s.tore.begin(), s.tore.end(), [](const Tor& a, const Tor& b) {
+                return a.minute * 100 + a.offset < b.minute * 100 + b.offset;
+            });
+            spiele.push_back(s);
+        }
+        pos = naechstes;
+    }
+    return spiele;
+}
+
+struct GruppenImport : ::testing::Test {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung umgebung;
+    GruppenTurnierDok dok{&umgebung};
+
+    bool Importiere(bool ergebnisse, const std::wstring& text, const wchar_t* name = L"import.csv") {
+        const std::wstring pfad = ordner.Datei(name);
+        EXPECT_TRUE(kvtest::SchreibeUtf16(pfad, L"\xFEFF" + text));
+        umgebung.Meldungen.clear();
+        return ergebnisse ? dok.ImportiereErgebnisse(pfad.c_str()) : dok.ImportiereTeilnehmer(pfad.c_str());
+    }
+    std::vector<unsigned char> Bytes() {
+        const std::wstring pfad = ordner.Datei(L"stand.grp");
+        EXPECT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+        EXPECT_EQ(dok.OnCloseDokument(), 1);
+        return kvtest::LeseDatei(pfad);
+    }
+};
+
+TEST_F(GruppenImport, Wm2022AusDateienMitToren) {
+    const std::string json = Echtdaten(L"openfootball/worldcup.2022.json");
+    const std::string csv = Echtdaten(L"openfootball/worldcup.2022.group-standings.csv");
+    if (json.empty() || csv.empty()) KV_FEHLT("Echtdaten fehlen (KV_REALDATA)");
+    const std::vector<WmSpiel> spiele = WmSpieleMitToren(AusUtf8(json));
+    const std::vector<Echtspiel> ergebnisse = WmSpiele(AusUtf8(json));
+    ASSERT_EQ(ergebnisse.size(), spiele.size());
+    const std::vector<Zeile> tabelle = Tabellen(AusUtf8(csv));
+    ASSERT_EQ(spiele.size(), 48u);
+    int g = 0;
+    const std::vector<std::wstring> namen = GruppenTeams(tabelle, g);
+    ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(g, 4)));
+
+    std::wstring teilnehmer = L"Mannschaften," + std::to_wstring(namen.size()) + L"\r\n";
+    for (const std::wstring& n : namen) teilnehmer += n + L"\r\n";
+    umgebung.Antworten = {IDYES};
+    ASSERT_TRUE(Importiere(false, teilnehmer, L"teams.csv"));
+    EXPECT_EQ(W(dok.GetTeilnehmer(0)->Name), namen[0]);
+
+    // Die Ergebnisdatei in der Folge des Plans: ein Spiel, das dort andersherum steht, wird gedreht.
+    std::wstring text;
+    int tore = 0;
+    for (size_t i = 0; i < spiele.size(); ++i) {
+        WmSpiel s = spiele[i];
+        int index = -1;
+        const bool gedreht = !dok.FindePartie(0, s.heim.c_str(), s.gast.c_str(), index);
+        if (gedreht) std::swap(s.heim, s.gast);
+        int h = 0, a = 0;
+        std::wstring block;
+        for (const Tor& t : s.tore) {
+            ((t.team == 1) != gedreht ? h : a) += 1;
+            block += t.name + L"," + std::to_wstring(h) + L"," + std::to_wstring(a) + L"," +
+                     std::to_wstring(t.minute + t.offset) + L"," + (t.eigentor ? L"1" : L"0") + L"," +
+                     (t.elfmeter ? L"1" : L"0") + L"," + (t.offset > 0 ? L"1" : L"0") + L"\r\n";
+        }
+        // Die Tore ergeben das Endergebnis der Datei.
+        ASSERT_EQ(gedreht ? a : h, ergebnisse[i].toreHeim) << kvtest::Utf8(s.heim);
+        ASSERT_EQ(gedreht ? h : a, ergebnisse[i].toreGast) << kvtest::Utf8(s.heim);
+        tore += static_cast<int>(s.tore.size());
+        text += s.heim + L"," + s.gast + L"," + std::to_wstring(h) + L":" + std::to_wstring(a) + L"\r\n";
+        if (!s.tore.empty()) text += L"Treffer," + std::to_wstring(s.tore.size()) + L"\r\n" + block + L"End\r\n";
+    }
+    ASSERT_TRUE(Importiere(true, text)) << kvtest::Utf8(umgebung.Meldungen.empty() ? L"" : umgebung.Meldungen[0].text);
+    EXPECT_EQ(dok.GetOffenePartien(), 0);
+    PruefeTabellen(dok, tabelle);
+    EXPECT_TRUE(dok.IstStimmig());
+
+    // Jedes Tor mit Schütze und Minute, in der Folge des Stands.
+    int gezaehlt = 0;
+    for (WmSpiel s : spiele) {
+        int index = -1;
+        Partie* p = dok.FindePartie(0, s.heim.c_str(), s.gast.c_str(), index);
+        if (!p) p = dok.FindePartie(0, s.gast.c_str(), s.heim.c_str(), index);
+        ASSERT_NE(p, nullptr);
+        SCOPED_TRACE(kvtest::Utf8(s.heim + L" - " + s.gast));
+        ASSERT_EQ(p->Treffer.GetAnzahlElemente(), static_cast<long long>(s.tore.size()));
+        for (size_t k = 0; k < s.tore.size(); ++k) {
+            EXPECT_EQ(W(p->Treffer[k].Torschuetze), s.tore[k].name);
+            EXPECT_EQ(W(p->Treffer[k].Minute), std::to_wstring(s.tore[k].minute + s.tore[k].offset));
+            EXPECT_EQ(p->Treffer[k].Elfmeter, s.tore[k].elfmeter);
+        }
+        gezaehlt += static_cast<int>(p->Treffer.GetAnzahlElemente());
+    }
+    EXPECT_EQ(gezaehlt, tore);
+
+    // Noch einmal: nichts ändert sich (false mit Meldung), die Tabellen bleiben.
+    EXPECT_FALSE(Importiere(true, text));
+    EXPECT_EQ(umgebung.Meldungen.size(), 1u);
+    PruefeTabellen(dok, tabelle);
+}
+
+TEST_F(GruppenImport, ToreNachStandVerkehrteFolgeUndAblehnungen) {
+    ASSERT_TRUE(Erstelle(dok, Einstellungen(1, 4)));
+    // Spiel 1 der Gruppe, Heim zuerst; die Tore stehen 2:1, 1:1, 1:0 in der Datei.
+    Partie* p = dok.GetGruppenPartie(0, 0);
+    const std::wstring heim = W(p->Heim->Name), gast = W(p->Gast->Name);
+    ASSERT_TRUE(Importiere(true, heim + L"," + gast + L",2:1\r\nTreffer,3\r\nC,2,1,80,0,0,0\r\nB,1,1,50,0,0,0\r\n"
+                                 L"A,1,0,10,0,1,0\r\nEnde\r\n"))
+        << kvtest::Utf8(umgebung.Meldungen.empty() ? L"" : umgebung.Meldungen[0].text);
+    ASSERT_EQ(p->Treffer.GetAnzahlElemente(), 3);
+    std::wstring folge;
+    for (long long k = 0; k < 3; ++k)
+        folge += W(p->Treffer[k].Torschuetze) + std::to_wstring(p->Treffer[k].StandHeim) + L":" +
+                 std::to_wstring(p->Treffer[k].StandGast) + L"/" + std::to_wstring(p->Treffer[k].Seite) + L" ";
+    EXPECT_EQ(folge, L"A1:0/1 B1:1/2 C2:1/1 ");
+    EXPECT_TRUE(p->Treffer[0].Elfmeter);
+    EXPECT_TRUE(p->Fertig);
+    // Ein anderes Spiel derselben Gruppe für die Ablehnungen.
+    const Partie* q = dok.GetGruppenPartie(0, 1);
+    const std::wstring h2 = W(q->Heim->Name), g2 = W(q->Gast->Name);
+
+    const std::vector<unsigned char> vorher = Bytes();
+    const struct Fall {
+        const char* name;
+        std::wstring text;
+    } faelle[] = {
+        // Der Gast zuerst findet kein Spiel: nichts geändert.
+        {"Gast zuerst", gast + L"," + heim + L",0:3\r\n"},
+        {"Torblock ohne End", h2 + L"," + g2 + L",1:0\r\nTreffer,1\r\nA,1,0,10,0,0,0\r\n" + heim + L"," + gast + L",0:0\r\n"},
+        {"Torblock zu kurz", h2 + L"," + g2 + L",1:0\r\nTreffer,2\r\nA,1,0,10,0,0,0\r\n"},
+        {"Ergebnis ohne Doppelpunkt", h2 + L"," + g2 + L",1\r\n"},
+        {"ein fertiges Spiel, dann ein Fehler", heim + L"," + gast + L",0:0\r\n" + h2 + L"," + g2 + L",x:1\r\n"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_FALSE(Importiere(true, f.text));
+        EXPECT_FALSE(umgebung.Meldungen.empty());
+        EXPECT_EQ(Bytes(), vorher);
+    }
+    // Teilnehmer: zu wenig Namen, LF-Zeilen gehen.
+    EXPECT_FALSE(Importiere(false, L"Mannschaften,4\r\nA\r\nB\r\n"));
+    EXPECT_EQ(Bytes(), vorher);
+    umgebung.Antworten = {IDYES};
+    EXPECT_TRUE(Importiere(false, L"Mannschaften,4\nA\nB\nMüller, Hans\nD\n"));
+    EXPECT_EQ(W(dok.GetTeilnehmer(2)->Name), L"Müller Hans");
+}
+
+} // namespace

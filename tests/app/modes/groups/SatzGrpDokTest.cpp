@@ -1,0 +1,727 @@
+#include "app/modes/groups/SatzGrpDok.h"
+#include "app/modes/groups/SatzGrpZeitplan.h"
+
+#include "tests/support/KvDateiPruefung.h"
+#include "tests/support/KvProgrammAblauf.h"
+#include "tests/support/KvTestHilfe.h"
+#include "tests/support/KvTestUmgebung.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Stand = SatzGrpDok::Satzstand;
+
+std::wstring W(const KvStringW& s) {
+    return s.getData() ? s.getData() : L"";
+}
+
+struct Plan {
+    int gruppen = 1, proGruppe = 3, bestOf = 3, spiele = 1;
+    bool rueck = false, tiebreak = false;
+    int typ = 0, option = 0;
+};
+
+ModusEinstellungen Einstellungen(const Plan& p) {
+    ModusEinstellungen e;
+    e.Modus = SatzGrpDok::Modus;
+    e.AnzahlGruppen = p.gruppen;
+    e.TeilnehmerProGruppe = p.proGruppe;
+    e.AnzahlTeilnehmer = p.gruppen * p.proGruppe;
+    e.SatzBestOf = p.bestOf;
+    e.SpieleProPartie = p.spiele;
+    e.Rueckrunde = p.rueck;
+    e.LetzterSatzTiebreak = p.tiebreak;
+    e.TabellenTyp = p.typ;
+    e.TabellenOption = p.option;
+    e.PunkteSieg = 2;
+    e.PunkteUnentschieden = 1;
+    e.Titel = L"Satzgruppen";
+    e.Einheit[0] = L'P';
+    return e;
+}
+
+struct SatzGrp : ::testing::Test {
+    kvtest::TestUmgebung umgebung;
+    SatzGrpDok dok{&umgebung};
+
+    // Teilnehmer "A", "B", ... in Listenfolge.
+    void Erstelle(const Plan& p) {
+        ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(p)));
+        for (int i = 0; i < dok.GetAnzahlTeilnehmer(); ++i)
+            dok.GetTeilnehmer(i)->Name = KvStringW(std::wstring(1, static_cast<wchar_t>(L'A' + i)).c_str());
+    }
+    SatzJgJRundenPartie* Partie(const wchar_t* heim, const wchar_t* gast) {
+        return dok.FindePartie(KvStringW(heim), KvStringW(gast));
+    }
+    // Satz s von Spiel g der Partie.
+    bool Satz(SatzJgJRundenPartie* p, int g, int s, int h, int a, Stand stand = Stand::Fertig) {
+        if (!p) return false;
+        return dok.SetzeSatz(p, &p->Spiele[g], &p->Spiele[g].Saetze[s], h, a, stand);
+    }
+    // Spiele, S/U/N, Satzpunkte für:gegen, Differenz, Punkte.
+    std::string Zaehler(const wchar_t* name) {
+        const Teilnehmer* t = dok.GetTeilnehmer(dok.FindeTeilnehmer(name));
+        if (!t) return "?";
+        const int* z = t->Zaehler;
+        std::ostringstream o;
+        o << z[TzSpiele] << " " << z[TzSiege] << "/" << z[TzUnentschieden] << "/" << z[TzNiederlagen] << " "
+          << z[TzToreFuer] << ":" << z[TzToreGegen] << " " << z[TzDifferenz] << " " << z[TzPunkte];
+        return o.str();
+    }
+    std::string AlleZaehler() {
+        std::string s;
+        for (int i = 0; i < dok.GetAnzahlTeilnehmer(); ++i)
+            s += Zaehler(W(dok.GetTeilnehmer(i)->Name).c_str()) + "|";
+        return s + std::to_string(dok.GetOffenePartien());
+    }
+    // Platz und Name jeder Zeile der Gruppe g.
+    std::wstring Tabelle(int g) {
+        std::wstring s;
+        for (int k = 0; k < dok.GetTeilnehmerProGruppe(); ++k) {
+            const Tabellenreihe& r = dok.GetTabelle(g)[k];
+            s += std::to_wstring(r.Platz) + (r.Tln ? W(r.Tln->Name) : L"-") + L" ";
+        }
+        return s;
+    }
+};
+
+// ---------------------------------------------------------------- Plan
+
+TEST_F(SatzGrp, PaarungenJeGruppeMitUndOhneRueckrunde) {
+    const struct Fall {
+        int proGruppe;
+        bool rueck;
+        const wchar_t* gruppeB; // die Paarungen der zweiten Gruppe
+    } faelle[] = {
+        {3, false, L"D-E D-F E-F "},
+        {3, true, L"D-E D-F E-F E-D F-D F-E "},
+        {4, false, L"E-F E-G E-H F-G F-H G-H "},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.proGruppe * 10 + f.rueck);
+        Erstelle({.gruppen = 2, .proGruppe = f.proGruppe, .bestOf = 5, .spiele = 2, .rueck = f.rueck});
+        EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+        ASSERT_EQ(dok.GetAnzahlGruppen(), 2);
+        SatzJgJRunden* b = dok.GetGruppenRunde(1);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(W(b->Name), L"Gruppe B");
+        EXPECT_EQ(b->Index, 1);
+        std::wstring paare;
+        for (long long i = 0; i < b->Partien.GetAnzahlElemente(); ++i)
+            paare += W(b->Partien[i].Heim->Name) + L"-" + W(b->Partien[i].Gast->Name) + L" ";
+        EXPECT_EQ(paare, f.gruppeB);
+        EXPECT_EQ(dok.GetOffenePartien(), 2 * dok.GetPartienProGruppe());
+        const SatzJgJRundenPartie& p = b->Partien[0];
+        EXPECT_EQ(p.BestOf, 5);
+        ASSERT_EQ(p.Spiele.GetAnzahlElemente(), 2);
+        ASSERT_EQ(p.Spiele[1].Saetze.GetAnzahlElemente(), 5);
+        EXPECT_TRUE(p.Spiele[1].Saetze[4].Aktiv);
+        // Die Zeilen der Gruppe zeigen auf ihre Teilnehmer, Platz 1 bis n.
+        EXPECT_EQ(Tabelle(1).substr(0, 6), f.proGruppe == 3 ? L"1D 2E " : L"1E 2F ");
+        EXPECT_TRUE(dok.IstStimmig());
+    }
+    EXPECT_EQ(dok.GetGruppenRunde(2), nullptr);
+    EXPECT_EQ(dok.GetTabelle(-1), nullptr);
+    EXPECT_EQ(dok.GetTeilnehmerName(0, 4), nullptr);
+    EXPECT_EQ(W(*dok.GetTeilnehmerName(1, 1)), L"F");
+}
+
+TEST_F(SatzGrp, AbgelehnteEinstellungenLassenDenPlan) {
+    Erstelle({});
+    const struct Fall {
+        const char* name;
+        Plan plan;
+    } faelle[] = {
+        {"33 Gruppen", {.gruppen = 33, .proGruppe = 2}},
+        {"keine Gruppe", {.gruppen = 0}},
+        {"9 je Gruppe", {.proGruppe = 9}},
+        {"1 je Gruppe", {.proGruppe = 1}},
+        {"32 x 8 ist zu viel", {.gruppen = 32, .proGruppe = 8 + 1}},
+        {"BestOf gerade", {.bestOf = 4}},
+        {"BestOf 17", {.bestOf = 17}},
+        {"keine Spiele", {.spiele = 0}},
+        {"11 Spiele", {.spiele = 11}},
+    };
+    dok.SetAenderungsStatus(0);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        umgebung.Meldungen.clear();
+        EXPECT_FALSE(dok.ErstelleNeu(Einstellungen(f.plan)));
+        EXPECT_EQ(umgebung.Meldungen.size(), 1u);
+        EXPECT_EQ(dok.GetAnzahlGruppen(), 1);
+        EXPECT_EQ(W(dok.GetTeilnehmer(0)->Name), L"A");
+        EXPECT_EQ(dok.GetAenderungsStatus(), 0);
+    }
+    // 32 Gruppen zu 8 sind genau 256.
+    EXPECT_TRUE(dok.ErstelleNeu(Einstellungen({.gruppen = 32, .proGruppe = 8})));
+    EXPECT_EQ(W(dok.GetGruppenRunde(31)->Name), L"Gruppe AF");
+}
+
+// ---------------------------------------------------------------- Sätze und Tabelle
+
+TEST_F(SatzGrp, SaetzeBuchenUndZuruecknehmen) {
+    const struct Fall {
+        const char* name;
+        Plan plan;
+        // Sätze der Partie A-B: Spiel, Satz, Punkte.
+        std::vector<std::vector<int>> saetze;
+        const char* a;
+        const char* b;
+        std::vector<int> spieleAB; // gewonnene Sätze je Spiel, dann Spiele
+    } faelle[] = {
+        {"Tiebreak im dritten Satz zählt einen Punkt",
+         {.bestOf = 3, .tiebreak = true},
+         {{0, 0, 25, 20}, {0, 1, 20, 25}, {0, 2, 10, 8}},
+         "1 1/0/0 46:45 1 2",
+         "1 0/0/1 45:45 0 0",
+         {2, 1, 1, 0}},
+        {"zwei Sätze entscheiden",
+         {.bestOf = 3},
+         {{0, 0, 25, 20}, {0, 1, 25, 22}},
+         "1 1/0/0 50:42 8 2",
+         "1 0/0/1 42:50 -8 0",
+         {2, 0, 1, 0}},
+        {"zwei Spiele 1:1 sind ein Remis",
+         {.bestOf = 3, .spiele = 2},
+         {{0, 0, 25, 20}, {0, 1, 25, 22}, {1, 0, 20, 25}, {1, 1, 18, 25}},
+         "1 0/1/0 88:92 -4 1",
+         "1 0/1/0 92:88 4 1",
+         {2, 0, 1, 1}},
+        {"ohne Tiebreak zählt der dritte Satz voll",
+         {.bestOf = 3},
+         {{0, 0, 25, 20}, {0, 1, 20, 25}, {0, 2, 15, 13}},
+         "1 1/0/0 60:58 2 2",
+         "1 0/0/1 58:60 -2 0",
+         {2, 1, 1, 0}},
+        {"ein Satz allein ist noch keine Partie",
+         {.bestOf = 5},
+         {{0, 0, 11, 9}},
+         "0 0/0/0 11:9 2 0",
+         "0 0/0/0 9:11 -2 0",
+         {1, 0, 0, 0}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Erstelle(f.plan);
+        const std::string leer = AlleZaehler();
+        SatzJgJRundenPartie* p = Partie(L"A", L"B");
+        ASSERT_NE(p, nullptr);
+        for (const auto& s : f.saetze) EXPECT_TRUE(Satz(p, s[0], s[1], s[2], s[3]));
+        EXPECT_EQ(Zaehler(L"A"), f.a);
+        EXPECT_EQ(Zaehler(L"B"), f.b);
+        EXPECT_EQ(p->Spiele[0].SaetzeHeim, f.spieleAB[0]);
+        EXPECT_EQ(p->Spiele[0].SaetzeGast, f.spieleAB[1]);
+        EXPECT_EQ(p->SpieleHeim, f.spieleAB[2]);
+        EXPECT_EQ(p->SpieleGast, f.spieleAB[3]);
+        EXPECT_TRUE(dok.IstStimmig());
+        // Rücknahme in anderer Folge: jeder Zähler, jeder Stand und die offenen Partien wie vorher.
+        for (const auto& s : f.saetze) EXPECT_TRUE(Satz(p, s[0], s[1], s[2], s[3], Stand::Offen));
+        EXPECT_EQ(AlleZaehler(), leer);
+        EXPECT_EQ(p->SpieleHeim + p->SpieleGast + p->Spiele[0].SaetzeHeim + p->Spiele[0].SaetzeGast, 0);
+        EXPECT_FALSE(p->Spiele[0].Fertig);
+        EXPECT_TRUE(dok.IstStimmig());
+    }
+}
+
+TEST_F(SatzGrp, EntscheidungssatzUndGesperrteSaetze) {
+    Erstelle({.bestOf = 5, .tiebreak = true});
+    SatzJgJRundenPartie* p = Partie(L"A", L"C");
+    ASSERT_NE(p, nullptr);
+    SatzJgjSpiele& spiel = p->Spiele[0];
+    // Der letzte Satz erst, wenn drei Sätze ohne Sieger gespielt sind; die anderen immer.
+    EXPECT_TRUE(dok.KannSatzEintragen(spiel, 3));
+    EXPECT_FALSE(dok.KannSatzEintragen(spiel, 4));
+    EXPECT_FALSE(Satz(p, 0, 4, 11, 2));
+    ASSERT_TRUE(Satz(p, 0, 0, 11, 2));
+    ASSERT_TRUE(Satz(p, 0, 1, 2, 11));
+    EXPECT_FALSE(dok.KannSatzEintragen(spiel, 4));
+    ASSERT_TRUE(Satz(p, 0, 2, 11, 9));
+    ASSERT_TRUE(Satz(p, 0, 3, 9, 11));
+    EXPECT_TRUE(dok.KannSatzEintragen(spiel, 4));
+    // Ein Satz ohne Sieger wird nicht gebucht; ein laufender zählt nicht.
+    EXPECT_FALSE(Satz(p, 0, 4, 5, 5));
+    EXPECT_TRUE(Satz(p, 0, 4, 5, 3, Stand::Laeuft));
+    EXPECT_EQ(Zaehler(L"A"), "0 0/0/0 33:33 0 0");
+    EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+    // Tiebreak 15:13: ein Punkt für den Sieger, Spiel 3:2, Partie fertig.
+    ASSERT_TRUE(Satz(p, 0, 4, 15, 13));
+    EXPECT_EQ(Zaehler(L"A"), "1 1/0/0 34:33 1 2");
+    EXPECT_EQ(Zaehler(L"C"), "1 0/0/1 33:33 0 0");
+    EXPECT_EQ(dok.GetOffenePartien(), 2);
+    // Dasselbe noch einmal ändert nichts; eine fremde Partie auch nicht.
+    EXPECT_FALSE(Satz(p, 0, 4, 15, 13));
+    SatzJgJRundenPartie fremd = *p;
+    EXPECT_FALSE(Satz(&fremd, 0, 0, 1, 11));
+    // Den Entscheidungssatz ändern: erst heraus, dann neu gebucht.
+    ASSERT_TRUE(Satz(p, 0, 4, 13, 15));
+    EXPECT_EQ(Zaehler(L"A"), "1 0/0/1 33:33 0 0");
+    EXPECT_EQ(Zaehler(L"C"), "1 1/0/0 34:33 1 2");
+    EXPECT_EQ(dok.GetOffenePartien(), 2);
+    // Ohne Teilnehmer wird nichts gebucht.
+    SatzJgJRundenPartie* q = Partie(L"B", L"C");
+    q->Heim = nullptr;
+    EXPECT_FALSE(Satz(q, 0, 0, 11, 2));
+}
+
+TEST_F(SatzGrp, OrdnenNurMitTabellenartUndFolgeNull) {
+    const struct Fall {
+        int typ, option;
+        const wchar_t* tabelle;
+    } faelle[] = {
+        {0, 0, L"1C 2B 3A "},
+        {0, 1, L"1A 2B 3C "},
+        {1, 0, L"1A 2B 3C "},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.typ * 10 + f.option);
+        Erstelle({.bestOf = 1, .typ = f.typ, .option = f.option});
+        ASSERT_TRUE(Satz(Partie(L"B", L"C"), 0, 0, 5, 11));
+        ASSERT_TRUE(Satz(Partie(L"A", L"B"), 0, 0, 5, 11));
+        EXPECT_EQ(Tabelle(0), f.tabelle);
+    }
+    // Gleich in allen vier Werten: derselbe Platz.
+    Erstelle({.proGruppe = 4, .bestOf = 1});
+    ASSERT_TRUE(Satz(Partie(L"A", L"B"), 0, 0, 5, 11));
+    ASSERT_TRUE(Satz(Partie(L"C", L"D"), 0, 0, 5, 11));
+    EXPECT_EQ(Tabelle(0), L"1B 1D 3C 3A ");
+    // Neue Punkte: neu gerechnet und geordnet.
+    dok.SetAenderungsStatus(0);
+    ASSERT_TRUE(dok.SetzePunkte(3, 1));
+    EXPECT_EQ(Zaehler(L"B"), "1 1/0/0 11:5 6 3");
+    EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+}
+
+TEST_F(SatzGrp, SuchenMitLeerzeichenUndNamen) {
+    Erstelle({.gruppen = 2, .proGruppe = 3});
+    dok.GetTeilnehmer(4)->Name = L"Team Nord";
+    int g = -1;
+    for (const wchar_t* name : {L"TeamNord", L"  Team Nord ", L"Te am Nord"}) {
+        SCOPED_TRACE(name);
+        SatzJgJRundenPartie* p = dok.FindePartie(KvStringW(L"D"), KvStringW(name), &g);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p, &dok.GetGruppenRunde(1)->Partien[0]);
+        EXPECT_EQ(g, 1);
+    }
+    EXPECT_EQ(Partie(L"Team Nord", L"D"), nullptr);
+    // Suche ab Gruppe A: die erste Partie mit "Team Nord" ist Gruppe B, Partie 0, dann 2, dann keine mehr.
+    int gruppe = 0, index = 0;
+    EXPECT_NE(dok.SuchePartie(0, 0, KvStringW(L"TeamNord"), gruppe, index), nullptr);
+    EXPECT_EQ(gruppe * 10 + index, 10);
+    EXPECT_NE(dok.SuchePartie(gruppe, index + 1, KvStringW(L"TeamNord"), gruppe, index), nullptr);
+    EXPECT_EQ(gruppe * 10 + index, 12);
+    EXPECT_EQ(dok.SuchePartie(gruppe, index + 1, KvStringW(L"TeamNord"), gruppe, index), nullptr);
+    EXPECT_EQ(gruppe, -1);
+    // Namen werden auf 32 Zeichen gekürzt; ein fremder Teilnehmer ändert nichts.
+    dok.SetAenderungsStatus(0);
+    ASSERT_TRUE(dok.BenenneTeilnehmer(dok.GetTeilnehmer(0), KvStringW(std::wstring(40, L'x').c_str())));
+    EXPECT_EQ(W(dok.GetTeilnehmer(0)->Name).size(), 32u);
+    Teilnehmer fremd;
+    EXPECT_FALSE(dok.BenenneTeilnehmer(&fremd, KvStringW(L"Y")));
+    EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+}
+
+TEST_F(SatzGrp, LaufendeSaetzeNachAnstoss) {
+    Erstelle({.gruppen = 2, .proGruppe = 2, .bestOf = 3});
+    SatzJgJRundenPartie& p = dok.GetGruppenRunde(1)->Partien[0];
+    p.AnstossBekannt = true;
+    p.Anstoss = tm{};
+    p.Anstoss.tm_year = 2026;
+    p.Anstoss.tm_mon = 5;
+    p.Anstoss.tm_mday = 1;
+    p.Anstoss.tm_hour = 18;
+    const struct Fall {
+        int stunde, minute;
+        bool laeuft;
+    } faelle[] = {{17, 59, false}, {18, 0, true}, {23, 0, true}, {23, 1, false}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.stunde * 100 + f.minute);
+        p.Spiele[0].Saetze[0].SatzLaeuft = false;
+        tm jetzt = p.Anstoss;
+        jetzt.tm_hour = f.stunde;
+        jetzt.tm_min = f.minute;
+        int gruppe = -1;
+        EXPECT_TRUE(dok.MarkiereLaufendePartien(jetzt, gruppe));
+        EXPECT_EQ(p.Spiele[0].Saetze[0].SatzLaeuft, f.laeuft);
+        EXPECT_EQ(gruppe, f.laeuft ? 1 : -1);
+    }
+    tm morgen = p.Anstoss;
+    morgen.tm_mday = 2;
+    int gruppe = -1;
+    EXPECT_FALSE(dok.MarkiereLaufendePartien(morgen, gruppe));
+}
+
+// ---------------------------------------------------------------- Datei
+
+struct SatzGrpDatei : SatzGrp {
+    kvtest::TempOrdner ordner;
+    std::wstring Pfad(const wchar_t* name) { return ordner.Datei(name); }
+    std::vector<unsigned char> Speichere(SatzGrpDok& d, const std::wstring& pfad) {
+        EXPECT_EQ(d.OnSpeichernDokument(pfad.c_str()), 1);
+        EXPECT_EQ(d.GetAenderungsStatus(), 0);
+        EXPECT_EQ(d.OnCloseDokument(), 1);
+        return kvtest::LeseDatei(pfad);
+    }
+    // Ein gespieltes Turnier mit allem, was die Datei trägt.
+    void Fuelle(const Plan& plan = {.gruppen = 2, .proGruppe = 3, .bestOf = 3, .spiele = 2, .rueck = true,
+                                    .tiebreak = true}) {
+        Erstelle(plan);
+        dok.SetLigaPfad(L"bvl/2026");
+        dok.SetKoArt(2);
+        dok.GetTeilnehmer(1)->Name = L"Müller & Söhne";
+        dok.GetTeilnehmer(1)->IndexIcon = 3;
+        dok.GetTeilnehmer(1)->ImageListName = L"logo";
+        SatzJgJRundenPartie* p = Partie(L"A", L"Müller & Söhne");
+        p->AnstossBekannt = true;
+        p->Anstoss.tm_year = 2026;
+        p->Anstoss.tm_mon = 4;
+        p->Anstoss.tm_mday = 9;
+        p->Anstoss.tm_hour = 18;
+        p->Anstoss.tm_min = 30;
+        Satz(p, 0, 0, 25, 20);
+        Satz(p, 0, 1, 18, 25);
+        Satz(p, 0, 2, 15, 11);
+        Satz(p, 1, 0, 25, 10);
+        Satz(p, 1, 1, 3, 4, Stand::Laeuft);
+        p->Spiele[1].Saetze[1].Heim = L"Spielerin";
+        Satz(Partie(L"E", L"D"), 0, 0, 21, 25);
+    }
+    std::string Abdruck(SatzGrpDok& d) {
+        std::wostringstream o;
+        o << d.GetAnzahlGruppen() << "," << d.GetTeilnehmerProGruppe() << "," << d.GetPartienProGruppe() << ","
+          << d.GetOffenePartien() << "," << d.GetBestOf() << "," << d.GetAnzahlSpiele() << ","
+          << d.GetMitRueckrunde() << d.GetLetzterSatzTiebreak() << "," << d.GetKoArt() << "," << d.GetTabellenArt()
+          << d.GetTabellenKriterium() << "," << d.GetPunkteSieg() << d.GetPunkteUnentschieden() << ","
+          << W(d.GetTitel()) << "," << W(d.GetEinheit()) << "," << W(d.GetLigaPfad()) << "\n";
+        for (int i = 0; i < d.GetAnzahlTeilnehmer(); ++i) {
+            const Teilnehmer& t = *d.GetTeilnehmer(i);
+            o << W(t.Name) << "," << t.IndexIcon << "," << W(t.ImageListName) << ",";
+            for (int z : t.Zaehler) o << z << " ";
+            o << "\n";
+        }
+        for (int g = 0; g < d.GetAnzahlGruppen(); ++g) {
+            o << Tabelle(d, g) << "\n";
+            SatzJgJRunden& gruppe = *d.GetGruppenRunde(g);
+            o << W(gruppe.Name) << gruppe.Index << ":";
+            for (long long j = 0; j < gruppe.Partien.GetAnzahlElemente(); ++j) {
+                const SatzJgJRundenPartie& p = gruppe.Partien[j];
+                o << " [" << (p.Heim ? W(p.Heim->Name) : L"-") << "-" << (p.Gast ? W(p.Gast->Name) : L"-") << " "
+                  << p.SpieleHeim << ":" << p.SpieleGast << " " << p.AnstossBekannt << p.Anstoss.tm_year << "."
+                  << p.Anstoss.tm_mon << "." << p.Anstoss.tm_mday << " " << p.Anstoss.tm_hour << ":"
+                  << p.Anstoss.tm_min;
+                for (long long s = 0; s < p.Spiele.GetAnzahlElemente(); ++s) {
+                    const SatzJgjSpiele& spiel = p.Spiele[s];
+                    o << " {" << spiel.Fertig << spiel.SaetzeHeim << spiel.SaetzeGast;
+                    for (long long k = 0; k < spiel.Saetze.GetAnzahlElemente(); ++k) {
+                        const SatzPartien& z = spiel.Saetze[k];
+                        o << " " << z.Aktiv << z.SatzFertig << z.SatzLaeuft << z.PunkteHeim << ":" << z.PunkteGast
+                          << W(z.Heim);
+                    }
+                    o << "}";
+                }
+                o << "]";
+            }
+            o << "\n";
+        }
+        std::string s;
+        for (wchar_t z : o.str()) s += z < 128 ? static_cast<char>(z) : '#';
+        return s;
+    }
+    static std::wstring Tabelle(SatzGrpDok& d, int g) {
+        std::wstring s;
+        for (int k = 0; k < d.GetTeilnehmerProGruppe(); ++k) {
+            const Tabellenreihe& r = d.GetTabelle(g)[k];
+            s += std::to_wstring(r.Platz) + (r.Tln ? W(r.Tln->Name) : L"-") + L" ";
+        }
+        return s;
+    }
+};
+
+TEST_F(SatzGrpDatei, SpeichernLesenSpeichernGibtDieselbenBytes) {
+    Fuelle();
+    const std::string vorher = Abdruck(dok);
+    const std::wstring pfad = Pfad(L"satz.sgr");
+    const std::vector<unsigned char> bytes = Speichere(dok, pfad);
+    ASSERT_GT(bytes.size(), 100u);
+    EXPECT_EQ(std::wstring(reinterpret_cast<const wchar_t*>(bytes.data())), SatzGrpDok::Version);
+
+    kvtest::TestUmgebung u2;
+    SatzGrpDok zweites(&u2);
+    ASSERT_EQ(zweites.OnOpenDokument(pfad.c_str()), 1) << (u2.Meldungen.empty() ? L"" : u2.Meldungen[0].text);
+    EXPECT_EQ(Abdruck(zweites), vorher);
+    EXPECT_EQ(zweites.GetAktiveGruppe(), 0);
+    EXPECT_EQ(zweites.GetAenderungsStatus(), 0);
+    // Unter anderem Namen gespeichert: dieselben Bytes (kein Ordner in der Datei).
+    EXPECT_EQ(Speichere(zweites, Pfad(L"anders.sgr")), bytes);
+
+    // In einen anderen Ordner kopiert: der neue Pfad gilt.
+    const std::wstring kopie = Pfad(L"kopie.sgr");
+    ASSERT_TRUE(kvtest::SchreibeDatei(kopie, bytes.data(), bytes.size()));
+    SatzGrpDok drittes(&u2);
+    ASSERT_EQ(drittes.OnOpenDokument(kopie.c_str()), 1);
+    EXPECT_EQ(std::wstring(drittes.GetDateiPfad()), kopie);
+}
+
+TEST_F(SatzGrpDatei, OhneGruppenWirdNichtsGeschrieben) {
+    umgebung.SpeicherPfad = Pfad(L"leer.sgr");
+    EXPECT_EQ(dok.OnSpeichernDokument(nullptr), 0);
+    EXPECT_TRUE(umgebung.SpeicherFragen.empty());
+    // Unbenannt: der Speichern-Dialog mit dem Titel als Vorschlag.
+    Erstelle({});
+    dok.SetTitel(L"Cup 1/2.Runde\\B");
+    ASSERT_EQ(dok.OnSpeichernDokument(nullptr), 1);
+    ASSERT_EQ(umgebung.SpeicherFragen.size(), 1u);
+    EXPECT_EQ(umgebung.SpeicherFragen[0].vorschlag, L"Cup 1-2_Runde-B");
+}
+
+TEST_F(SatzGrpDatei, GescheitertesSpeichernBehaeltAlteDateiUndMarke) {
+    Fuelle();
+    const std::wstring pfad = Pfad(L"alt.sgr");
+    ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+    dok.OnCloseDokument();
+    const std::vector<unsigned char> alt = kvtest::LeseDatei(pfad);
+    ASSERT_TRUE(Satz(Partie(L"D", L"F"), 0, 0, 25, 3));
+    // Ein Text, den kein Leser zurücknähme: nichts geschrieben.
+    dok.SetTitel(KvStringW(std::wstring(DateiLeser::MaxText + 1, L'x').c_str()));
+    EXPECT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 0);
+    EXPECT_EQ(kvtest::LeseDatei(pfad), alt);
+    EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+}
+
+TEST_F(SatzGrpDatei, FremdeVersionenUndBeschaedigteDateienAendernNichts) {
+    Fuelle({.gruppen = 2, .proGruppe = 2, .bestOf = 3, .spiele = 2, .tiebreak = true});
+    const std::vector<unsigned char> gut = Speichere(dok, Pfad(L"gut.sgr"));
+    // "Version 1.0.0.0" in jedem Zeichen verändert: "Falsche Version", nichts geöffnet.
+    for (size_t zeichen : {0u, 8u, 14u}) {
+        std::vector<unsigned char> fremd = gut;
+        fremd[2 * zeichen] ^= 1;
+        const std::wstring fremdPfad = Pfad(L"fremd.sgr");
+        ASSERT_TRUE(kvtest::SchreibeDatei(fremdPfad, fremd.data(), fremd.size()));
+        kvtest::TestUmgebung u2;
+        SatzGrpDok leer(&u2);
+        EXPECT_EQ(leer.OnOpenDokument(fremdPfad.c_str()), 0);
+        EXPECT_EQ(u2.Titel(), L"Falsche Version");
+        EXPECT_EQ(leer.GetGruppenRunde(0), nullptr);
+    }
+
+    kvtest::TestUmgebung u3;
+    SatzGrpDok ziel(&u3);
+    kvtest::DateiPruefung pruefung = kvtest::DokumentPruefung(ziel, [&] { return Abdruck(ziel); }, "Satz Gruppe");
+    // Kopf: Version (32 Bytes), BestOf, vier bool, KO-Phase, dann ab 44: Teilnehmer, Kriterium, Modus, Sieg,
+    // Remis, Spiele, Art, je Gruppe (72), Gruppen (76), offene (80), Partien je Gruppe (84), vier Größen.
+    size_t kopf = 32 + 4 + 4 + 4 + 15 * 4;
+    const std::wstring texte[] = {W(dok.GetLigaPfad()), L"", W(dok.GetTitel()), W(dok.GetEinheit()), L""};
+    for (const std::wstring& t : texte) kopf += (t.size() + 1) * 2;
+    pruefung.Zaehler = {{44, 4, "Teilnehmer"}, {72, 4, "je Gruppe"},     {76, 4, "Gruppen"},
+                        {80, 4, "offene"},     {84, 4, "Partien je Gruppe"}, {kopf, 8, "Teilnehmerliste"}};
+    pruefung.KopfBytes = kopf + 8;
+    pruefung.KippSchritt = 3;
+    const kvtest::DateiBilanz bilanz =
+        kvtest::PruefeBeschaedigteDateien(gut, pruefung, Pfad(L"basis.sgr"), Pfad(L"versuch.sgr"));
+    EXPECT_EQ(bilanz.Kuerzungen, static_cast<int>(gut.size()));
+    EXPECT_GT(bilanz.Abgelehnt, bilanz.Kuerzungen + 30);
+    EXPECT_GT(bilanz.Angenommen, 0);
+}
+
+// Was das Programm selbst nie schreibt, öffnet es nicht: ein Wert verbogen, gespeichert, wieder geöffnet.
+TEST_F(SatzGrpDatei, UnstimmigeDateienWerdenAbgelehnt) {
+    struct Fall {
+        const char* name;
+        void (*verbiege)(SatzGrpDok& d);
+    };
+    const Fall faelle[] = {
+        {"ein Teilnehmer zweimal in der Tabelle", [](SatzGrpDok& d) { d.GetTabelle(1)[1].Tln = d.GetTabelle(1)[0].Tln; }},
+        {"eine Zeile auf einen Teilnehmer einer anderen Gruppe",
+         [](SatzGrpDok& d) { d.GetTabelle(1)[0].Tln = d.GetTeilnehmer(0); }},
+        {"eine Partie gegen eine andere Gruppe",
+         [](SatzGrpDok& d) { d.GetGruppenRunde(1)->Partien[1].Gast = d.GetTeilnehmer(1); }},
+        {"ein Teilnehmer gegen sich selbst",
+         [](SatzGrpDok& d) { d.GetGruppenRunde(0)->Partien[2].Gast = d.GetGruppenRunde(0)->Partien[2].Heim; }},
+        {"eine Partie zu wenig", [](SatzGrpDok& d) { d.GetGruppenRunde(1)->Partien.DeleteElement(0); }},
+        {"ein Satz zu wenig", [](SatzGrpDok& d) { d.GetGruppenRunde(0)->Partien[0].Spiele[1].Saetze.DeleteElement(2); }},
+        {"eine falsche Gruppennummer", [](SatzGrpDok& d) { d.GetGruppenRunde(1)->Index = 0; }},
+        {"ein Sieg zu viel", [](SatzGrpDok& d) { ++d.GetTeilnehmer(2)->Zaehler[TzSiege]; }},
+        {"gewonnene Sätze ohne Satz", [](SatzGrpDok& d) { ++d.GetGruppenRunde(1)->Partien[2].Spiele[0].SaetzeGast; }},
+        {"ein gebuchter Satz ohne Gegner", [](SatzGrpDok& d) { d.GetGruppenRunde(0)->Partien[0].Gast = nullptr; }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Fuelle();
+        ASSERT_TRUE(dok.IstStimmig());
+        f.verbiege(dok);
+        EXPECT_FALSE(dok.IstStimmig());
+        kvtest::ErwarteBeschaedigt(dok, umgebung, Pfad(L"unstimmig.sgr"));
+    }
+    // Zahlen im Kopf, die zu keinem Plan passen: 33 Gruppen, 9 je Gruppe, Verweis hinter die Liste.
+    Fuelle();
+    const std::vector<unsigned char> gut = Speichere(dok, Pfad(L"gut.sgr"));
+    const struct Stelle {
+        const char* name;
+        size_t offset;
+        int wert;
+    } stellen[] = {{"33 Gruppen", 76, 33}, {"9 je Gruppe", 72, 9}, {"offene Partien", 80, 11}};
+    for (const Stelle& s : stellen) {
+        SCOPED_TRACE(s.name);
+        std::vector<unsigned char> b = gut;
+        std::memcpy(&b[s.offset], &s.wert, 4);
+        const std::wstring pfad = Pfad(L"kopf.sgr");
+        ASSERT_TRUE(kvtest::SchreibeDatei(pfad, b.data(), b.size()));
+        kvtest::TestUmgebung u2;
+        SatzGrpDok zweites(&u2);
+        EXPECT_EQ(zweites.OnOpenDokument(pfad.c_str()), 0);
+        EXPECT_EQ(u2.Titel(), L"Datei beschädigt");
+        EXPECT_EQ(zweites.GetGruppenRunde(0), nullptr);
+    }
+}
+
+// ---------------------------------------------------------------- Zeitplan
+
+// Ein Eintrag je Gruppe, ihre Partien ab 1; der CSV-Import liest Zeilen bis LF, sucht Heim und Gast in dieser
+// Folge ohne Leerzeichen und kürzt Namen auf 32 Zeichen.
+TEST_F(SatzGrp, ZeitplanGruppenZeilenUndImport) {
+    Erstelle({.gruppen = 27, .proGruppe = 2});
+    dok.GetTeilnehmer(2)->Name = L"Team Nord";
+    SatzGrpZeitplanQuelle quelle(&dok);
+    const std::vector<ZeitplanRunde> runden = quelle.Runden();
+    ASSERT_EQ(runden.size(), 27u);
+    EXPECT_EQ(W(runden[26].Name), L"Gruppe AA");
+    const std::vector<ZeitplanZeile> zeilen = quelle.Zeilen(1, 1, true);
+    ASSERT_EQ(zeilen.size(), 1u);
+    EXPECT_EQ(zeilen[0].Nummer, 1);
+    EXPECT_EQ(W(zeilen[0].Heim), L"Team Nord");
+    EXPECT_EQ(zeilen[0].Anstoss.Zeit, &dok.GetGruppenRunde(1)->Partien[0].Anstoss);
+    EXPECT_TRUE(quelle.Zeilen(-1, 0, false).empty());
+
+    const std::wstring text = L"21.06.2026,18:00,TeamNord,D\n22.06.2026,20:30,D,Team Nord\n";
+    const DialogZeitplan::ImportErgebnis e = DialogZeitplan::ImportiereText(quelle, text);
+    EXPECT_EQ(e.Geschrieben, 1);
+    const SatzJgJRundenPartie& p = dok.GetGruppenRunde(1)->Partien[0];
+    EXPECT_TRUE(p.AnstossBekannt);
+    EXPECT_EQ(p.Anstoss.tm_mday, 21);
+    EXPECT_EQ(p.Anstoss.tm_hour, 18);
+}
+
+// ---------------------------------------------------------------- Importe
+
+struct SatzGrpImport : SatzGrpDatei {
+    // Schreibt den Text (mit Byte-Order-Mark, wenn bom) und importiert ihn.
+    bool Importiere(bool ergebnisse, const std::wstring& text, const wchar_t* name = L"import.csv", bool bom = true) {
+        const std::wstring pfad = Pfad(name);
+        EXPECT_TRUE(kvtest::SchreibeUtf16(pfad, (bom ? L"\xFEFF" : L"") + text));
+        umgebung.Meldungen.clear();
+        return ergebnisse ? dok.ImportiereErgebnisse(pfad.c_str()) : dok.ImportiereTeilnehmer(pfad.c_str());
+    }
+    // Die Bytes des Dokuments, ohne es zu schließen.
+    std::vector<unsigned char> Bytes(const wchar_t* name) {
+        const std::wstring pfad = Pfad(name);
+        EXPECT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+        EXPECT_EQ(dok.OnCloseDokument(), 1);
+        return kvtest::LeseDatei(pfad);
+    }
+};
+
+TEST_F(SatzGrpImport, TeilnehmerInListenfolge) {
+    Erstelle({.gruppen = 2, .proGruppe = 3});
+    const struct Fall {
+        const char* name;
+        std::wstring text;
+        bool bom;
+    } gute[] = {
+        {"CR LF", L"Mannschaften,6\r\nAdler\r\nMüller, Hans\r\nC3\r\nD4\r\nE5\r\n" + std::wstring(40, L'x') + L"\r\n", true},
+        {"nur LF", L"Mannschaften,6\nAdler\nMüller, Hans\nC3\nD4\nE5\n" + std::wstring(40, L'x') + L"\n", true},
+        {"ohne Byte-Order-Mark", L"Mannschaften,6\r\nAdler\r\nMüller, Hans\r\nC3\r\nD4\r\nE5\r\n" + std::wstring(40, L'x'), false},
+    };
+    for (const Fall& f : gute) {
+        SCOPED_TRACE(f.name);
+        for (int i = 0; i < 6; ++i) dok.GetTeilnehmer(i)->Name = L"";
+        dok.GetTeilnehmer(0)->IndexIcon = 4;
+        dok.SetAenderungsStatus(0);
+        umgebung.Antworten = {IDYES};
+        ASSERT_TRUE(Importiere(false, f.text, L"namen.CSV", f.bom)) << kvtest::Utf8(umgebung.Meldungen.empty() ? L"" : umgebung.Meldungen.back().text);
+        EXPECT_EQ(W(dok.GetTeilnehmer(0)->Name), L"Adler");
+        EXPECT_EQ(dok.GetTeilnehmer(0)->IndexIcon, -1);
+        EXPECT_EQ(W(dok.GetTeilnehmer(1)->Name), L"Müller Hans");
+        EXPECT_EQ(W(*dok.GetTeilnehmerName(1, 2)), std::wstring(32, L'x'));
+        EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+    }
+    // Dieselben Namen noch einmal: nichts geändert, false mit Meldung.
+    umgebung.Antworten = {IDYES};
+    EXPECT_FALSE(Importiere(false, gute[0].text));
+    EXPECT_EQ(umgebung.Meldungen.size(), 2u);
+
+    const std::vector<unsigned char> vorher = Bytes(L"vorher.sgr");
+    const struct Abgelehnt {
+        const char* name;
+        std::wstring text;
+        const wchar_t* datei;
+        int antwort;
+    } schlechte[] = {
+        {"mehr Teilnehmer als im Plan", L"Mannschaften,7\r\nA\r\n", L"a.csv", IDYES},
+        {"falsche erste Zeile", L"Teams,6\r\nA\r\n", L"b.csv", IDYES},
+        {"ohne Anzahl", L"Mannschaften\r\nA\r\n", L"c.csv", IDYES},
+        {"keine csv-Datei", L"Mannschaften,6\r\nA\r\n", L"d.txt", IDYES},
+        {"Nein auf die Frage", L"Mannschaften,6\r\nNeu\r\n", L"e.csv", IDNO},
+    };
+    for (const Abgelehnt& f : schlechte) {
+        SCOPED_TRACE(f.name);
+        umgebung.Antworten = {f.antwort};
+        EXPECT_FALSE(Importiere(false, f.text, f.datei));
+        EXPECT_FALSE(umgebung.Meldungen.empty());
+        EXPECT_EQ(Bytes(L"nachher.sgr"), vorher);
+    }
+}
+
+TEST_F(SatzGrpImport, SatzergebnisseBuchen) {
+    Erstelle({.gruppen = 2, .proGruppe = 3, .bestOf = 5, .spiele = 2});
+    dok.GetTeilnehmer(0)->Name = L"Team Nord";
+    dok.SetAenderungsStatus(0);
+    ASSERT_TRUE(Importiere(true, L"Team Nord,B,Spiel 2,Satz 3,11:7\r\nTeamNord, B ,Spiel 2,Satz 1,11\r\n"
+                                 L"D,E,Spiel 1,Satz 1,3:11\r\n"))
+        << kvtest::Utf8(umgebung.Meldungen.empty() ? L"" : umgebung.Meldungen.back().text);
+    SatzJgJRundenPartie* p = Partie(L"Team Nord", L"B");
+    EXPECT_TRUE(p->Spiele[1].Saetze[2].SatzFertig);
+    EXPECT_EQ(p->Spiele[1].Saetze[0].PunkteGast, 0);
+    EXPECT_EQ(p->Spiele[1].SaetzeHeim, 2);
+    EXPECT_EQ(Zaehler(L"Team Nord"), "0 0/0/0 22:7 15 0");
+    EXPECT_EQ(Zaehler(L"E"), "0 0/0/0 11:3 8 0");
+    EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+    // Ein gebuchter Satz bekommt das neue Ergebnis.
+    ASSERT_TRUE(Importiere(true, L"Team Nord,B,Spiel 2,Satz 3,7:11\r\n"));
+    EXPECT_EQ(Zaehler(L"Team Nord"), "0 0/0/0 18:11 7 0");
+    EXPECT_TRUE(dok.IstStimmig());
+    // Dasselbe noch einmal ändert nichts: false mit Meldung.
+    EXPECT_FALSE(Importiere(true, L"Team Nord,B,Spiel 2,Satz 3,7:11\r\n"));
+    EXPECT_EQ(umgebung.Meldungen.size(), 1u);
+
+    const std::vector<unsigned char> vorher = Bytes(L"vorher.sgr");
+    const struct Fall {
+        const char* name;
+        std::wstring text;
+    } faelle[] = {
+        {"Gast zuerst", L"B,Team Nord,Spiel 1,Satz 1,11:3\r\n"},
+        {"Satz 6 bei Best of 5", L"Team Nord,B,Spiel 1,Satz 6,11:3\r\n"},
+        {"Spiel 3 bei zwei Spielen", L"Team Nord,B,Spiel 3,Satz 1,11:3\r\n"},
+        {"ohne Sieger", L"Team Nord,B,Spiel 1,Satz 1,9:9\r\n"},
+        {"ohne Punkte", L"Team Nord,B,Spiel 1,Satz 1\r\n"},
+        {"fehlerhafte letzte Zeile nach guten", L"D,F,Spiel 1,Satz 1,11:3\r\nD,F,Spiel 1,Satz x,11:3\r\n"},
+        {"letzter Satz, bevor er dran ist", L"D,F,Spiel 1,Satz 1,11:3\r\nD,F,Spiel 1,Satz 5,11:3\r\n"},
+        {"Satz eines entschiedenen Spiels",
+         L"D,F,Spiel 1,Satz 1,11:3\r\nD,F,Spiel 1,Satz 2,11:3\r\nD,F,Spiel 1,Satz 3,11:3\r\n"
+         L"D,F,Spiel 1,Satz 4,11:3\r\n"},
+        {"leere Datei", L"\r\n"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_FALSE(Importiere(true, f.text));
+        EXPECT_FALSE(umgebung.Meldungen.empty());
+        EXPECT_EQ(Bytes(L"nachher.sgr"), vorher);
+    }
+}
+
+} // namespace

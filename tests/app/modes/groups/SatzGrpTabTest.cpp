@@ -1,0 +1,165 @@
+// Der Satzmodus Gruppe im echten Programm: neu über den Rahmen mit "Satz Runde" als K.-o.-Phase, Sätze durch
+// Klicken in die Seite einer Gruppe über den echten Satzdialog (der letzte Satz erst, wenn er entscheidet; ein
+// Unentschieden abgelehnt), die Tabelle am Rand; gespeichert samt Begleitdatei, wieder geöffnet und noch einmal
+// gespeichert: dieselben Bytes. Bilder unter bilder\SatzGruppen_*.png.
+// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster.
+#include "app/modes/groups/SatzGrpAnsicht.h"
+#include "app/modes/groups/SatzGrpDok.h"
+#include "app/modes/groups/SatzGrpTab.h"
+#include "app/modes/rounds/SatzTurnierDok.h"
+#include "app/resources/FolgeplanDialogeIds.h"
+#include "app/shell/program/TurnierFrame.h"
+#include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvProgrammAblauf.h"
+#include "tests/support/KvPruefApp.h"
+#include "tests/support/KvRundenHilfe.h"
+
+#include <commctrl.h>
+
+using kvtest::PruefApp;
+using kvtest::runden::Ergebnis;
+
+namespace {
+
+ModusEinstellungen Einstellungen() {
+    ModusEinstellungen e;
+    e.Modus = SatzGrpDok::Modus;
+    e.AnzahlGruppen = 2;
+    e.TeilnehmerProGruppe = 4;
+    e.AnzahlTeilnehmer = 8;
+    e.SatzBestOf = 3;
+    e.SpieleProPartie = 1;
+    e.LetzterSatzTiebreak = true;
+    e.PunkteSieg = 2;
+    e.PunkteUnentschieden = 1;
+    e.Titel = L"Satzgruppen";
+    return e;
+}
+
+// Ein Klick mitten in den Satz s von Spiel 0; der echte Dialog bekommt e, nach jeder Meldung (mit OK
+// beantwortet) den nächsten Eintrag aus danach.
+void KlickeSatz(SatzGrpTab& tab, const SatzJgJRundenPartie& p, int s, const Ergebnis& e,
+                std::initializer_list<Ergebnis> danach = {}) {
+    kvtest::runden::FuehreErgebnis(e);
+    for (const Ergebnis& weiter : danach) {
+        kvtest::AntworteMit(IDOK);
+        kvtest::runden::FuehreErgebnis(weiter);
+    }
+    tab.UpdateWindow();
+    const Gdiplus::RectF& k = p.Spiele[0].Saetze[s].SatzBox;
+    kvtest::Klicke(tab, static_cast<int>(k.X + k.Width / 2) - tab.GetScrollPosx(),
+                   static_cast<int>(k.Y + k.Height / 2) - tab.GetScrollPosy());
+    kvtest::PumpeNachrichten();
+}
+
+std::string Zaehler(const Teilnehmer& t) {
+    const int* z = t.Zaehler;
+    return std::to_string(z[TzSpiele]) + " " + std::to_string(z[TzSiege]) + "/" + std::to_string(z[TzNiederlagen]) +
+           " " + std::to_string(z[TzToreFuer]) + ":" + std::to_string(z[TzToreGegen]) + " " +
+           std::to_string(z[TzPunkte]);
+}
+
+TEST(SatzGrpTab, SaetzeDurchKlickenMitKoSeite) {
+    kvtest::TempOrdner temp;
+    PruefApp app;
+    app.ohneSpeicherfrage = true;
+    app.pruefe = [&](PruefApp& a) {
+        TurnierFrame& rahmen = *a.GetTurnierFrame();
+        rahmen.SetWindowPos(HWND_TOP, 0, 0, 1280, 1000, SWP_SHOWWINDOW);
+        kvtest::LeereDialoge();
+        kvtest::FuehreDialog([](HWND d) {
+            kvtest::Druecke(d, IDC_FP_PLAN1);
+            ::SendDlgItemMessageW(d, IDC_FP_TEILNEHMER, CB_SETCURSEL, 0, 0);
+            kvtest::Druecke(d, IDC_FP_BESTOF3);
+            kvtest::Druecke(d, IDOK);
+        });
+        auto* dok = kvtest::LegeAn<SatzGrpDok>(rahmen, Einstellungen(), SlotSatzGrp);
+        ASSERT_NE(dok, nullptr);
+        EXPECT_EQ(dok->GetKoArt(), 1);
+        ASSERT_NE(dynamic_cast<SatzTurnierDok*>(rahmen.GetApp().GetDokument(SlotSatzTurnier)), nullptr);
+        auto* tab = dynamic_cast<SatzGrpTab*>(rahmen.GetHauptAnsicht(SlotSatzGrp));
+        ASSERT_NE(tab, nullptr);
+        ASSERT_NE(dynamic_cast<SatzGrpAnsicht*>(rahmen.GetBereich(SlotSatzGrp)), nullptr);
+        // Zwei Gruppen und die Seite der Phase.
+        ASSERT_EQ(::SendMessageW(tab->GetReiter(), TCM_GETITEMCOUNT, 0, 0), 3);
+        CFenster* seite = rahmen.GetHauptAnsicht(SlotSatzTurnier);
+        ASSERT_NE(seite, nullptr);
+        EXPECT_EQ(::GetParent(*seite), static_cast<HWND>(*tab));
+        EXPECT_EQ(kvtest::Text(rahmen.GetStatusLeiste().GetText(1)),
+                  L"Anzahl Gruppen: 2  Anzahl Partien pro Gruppe: 6");
+
+        const wchar_t* namen[] = {L"Aachen", L"Bochum", L"Celle", L"Dessau", L"Essen", L"Fulda", L"Gotha", L"Hamm"};
+        for (int i = 0; i < 8; ++i) ASSERT_TRUE(dok->BenenneTeilnehmer(dok->GetTeilnehmer(i), KvStringW(namen[i])));
+        ASSERT_TRUE(tab->WaehleReiter(1));
+        EXPECT_FALSE(::IsWindowVisible(*seite));
+        kvtest::PumpeNachrichten();
+
+        SatzJgJRundenPartie* p = dok->FindePartie(KvStringW(L"Essen"), KvStringW(L"Gotha"));
+        ASSERT_NE(p, nullptr);
+        KlickeSatz(*tab, *p, 0, {Ergebnis::Normal, 25, 20});
+        // Der dritte Satz ist erst bei 1:1 dran: kein Dialog.
+        kvtest::LeereDialoge();
+        tab->UpdateWindow();
+        const Gdiplus::RectF& dritter = p->Spiele[0].Saetze[2].SatzBox;
+        kvtest::Klicke(*tab, static_cast<int>(dritter.X + 25) - tab->GetScrollPosx(),
+                       static_cast<int>(dritter.Y + 15) - tab->GetScrollPosy());
+        kvtest::PumpeNachrichten();
+        EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{});
+        KlickeSatz(*tab, *p, 1, {Ergebnis::Normal, 20, 25});
+        // Unentschieden abgelehnt, dann der Tiebreak 10:8: ein Punkt, Spiel 2:1, Partie fertig.
+        KlickeSatz(*tab, *p, 2, {Ergebnis::Normal, 8, 8}, {{Ergebnis::Normal, 10, 8}});
+        EXPECT_EQ(p->Spiele[0].SaetzeHeim, 2);
+        EXPECT_EQ(p->SpieleHeim, 1);
+        EXPECT_EQ(Zaehler(*p->Heim), "1 1/0 46:45 2");
+        EXPECT_EQ(Zaehler(*p->Gast), "1 0/1 45:45 0");
+        EXPECT_EQ(kvtest::Text(dok->GetTabelle(1)[0].Tln->Name), L"Essen");
+        // Ein laufender Satz der nächsten Partie, für das Bild.
+        SatzJgJRundenPartie* q = dok->FindePartie(KvStringW(L"Essen"), KvStringW(L"Hamm"));
+        ASSERT_NE(q, nullptr);
+        KlickeSatz(*tab, *q, 0, {Ergebnis::Aktiv, 12, 9});
+        EXPECT_TRUE(q->Spiele[0].Saetze[0].SatzLaeuft);
+        EXPECT_EQ(Zaehler(*q->Heim), "1 1/0 46:45 2");
+        // Ein fertiger Satz erst nach der Frage.
+        kvtest::AntworteMit(IDYES);
+        KlickeSatz(*tab, *p, 0, {Ergebnis::Normal, 25, 23});
+        EXPECT_EQ(Zaehler(*p->Heim), "1 1/0 46:48 2");
+        EXPECT_TRUE(dok->IstStimmig());
+        EXPECT_EQ(dok->GetAenderungsStatus(), 1);
+
+        rahmen.UpdateWindow();
+        kvtest::PumpeNachrichten();
+        EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"SatzGruppen_GruppeB.png")));
+
+        // Die Seite der Phase unter ihrem Reiter.
+        ASSERT_TRUE(tab->WaehleReiter(2));
+        EXPECT_TRUE(::IsWindowVisible(*seite));
+        ASSERT_TRUE(tab->WaehleReiter(1));
+
+        // Speichern: Hauptdatei und Begleitdatei; geöffnet und wieder gespeichert dieselben Bytes.
+        const std::wstring datei = temp.Datei(L"satz.sgr");
+        const std::wstring begleiter = temp.Datei(L"satz.gst");
+        {
+            kvtest::DateiWahlVorgabe wahl;
+            wahl.antworten = {datei};
+            EXPECT_EQ(kvtest::Text(rahmen.Speichern()), datei);
+        }
+        EXPECT_TRUE(rahmen.SchliesseTurnier());
+        const std::vector<unsigned char> haupt = kvtest::LeseDatei(datei);
+        const std::vector<unsigned char> ko = kvtest::LeseDatei(begleiter);
+        ASSERT_GT(haupt.size(), 100u);
+        ASSERT_GT(ko.size(), 10u);
+        ASSERT_TRUE(rahmen.OeffneDatei(KvStringW(datei.c_str())));
+        ASSERT_NE(rahmen.GetApp().GetDokument(SlotSatzTurnier), nullptr);
+        tab = dynamic_cast<SatzGrpTab*>(rahmen.GetHauptAnsicht(SlotSatzGrp));
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(::SendMessageW(tab->GetReiter(), TCM_GETITEMCOUNT, 0, 0), 3);
+        rahmen.GetApp().GetDokument(SlotSatzGrp)->SetAenderungsStatus(1);
+        EXPECT_EQ(kvtest::Text(rahmen.Speichern()), datei);
+        EXPECT_TRUE(rahmen.SchliesseTurnier());
+        EXPECT_EQ(kvtest::LeseDatei(datei), haupt);
+        EXPECT_EQ(kvtest::LeseDatei(begleiter), ko);
+    };
+    ASSERT_EQ(app.Starte(temp), 0);
+}
+
+} // namespace
