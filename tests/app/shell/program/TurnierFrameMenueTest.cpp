@@ -567,22 +567,25 @@ TEST_F(Menue, BeschaedigteOderFremdeDateiOeffnetNichts) {
             EXPECT_TRUE(::IsWindow(*rahmen.GetStartAnsicht()));
             EXPECT_TRUE(Grau(rahmen, TurnierFrame::BefehlSpeichern));
         }
-        // Eine kvt-Datei einer Art, die es noch nicht gibt (solange eine fehlt): die Meldung, und das offene
-        // Turnier bleibt.
+        // Eine kvt-Datei einer Art, die das Programm nicht anbietet (hier eine, deren Anmeldung für die Dauer
+        // fehlt): die Meldung, und das offene Turnier bleibt.
         Lade(rahmen, gut);
         const TurnierArt* fehlend = nullptr;
         for (int slot = 0; slot < AnzahlSlots && !fehlend; ++slot) {
             const TurnierArt& art = TurnierArten::Art(static_cast<TurnierSlot>(slot));
-            if (TurnierArten::IstBeschrieben(art.Slot) && art.KvtKennung && !art.IstVerfuegbar()) fehlend = &art;
+            if (TurnierArten::IstBeschrieben(art.Slot) && art.KvtKennung && art.Slot != SlotJgJ) fehlend = &art;
         }
-        if (fehlend) {
-            std::vector<unsigned char> frei = kvtest::DateiText(fehlend->Kennung);
-            frei.insert(frei.end(), inhalt.begin(), inhalt.end());
-            const std::wstring fremd = schreibe(L"fehlend.kvt", frei);
-            kvtest::LeereDialoge();
-            Lade(rahmen, fremd);
-            EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Noch nicht verfügbar"});
-        }
+        ASSERT_NE(fehlend, nullptr);
+        const TurnierArtAnmeldung anmeldung = fehlend->Anmeldung;
+        TurnierArten::Melde(fehlend->Slot, TurnierArtAnmeldung{});
+        ASSERT_FALSE(fehlend->IstVerfuegbar());
+        std::vector<unsigned char> frei = kvtest::DateiText(fehlend->Kennung);
+        frei.insert(frei.end(), inhalt.begin(), inhalt.end());
+        const std::wstring fremd = schreibe(L"fehlend.kvt", frei);
+        kvtest::LeereDialoge();
+        Lade(rahmen, fremd);
+        TurnierArten::Melde(fehlend->Slot, anmeldung);
+        EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Noch nicht verfügbar"});
         EXPECT_TRUE(rahmen.IstOffen(SlotJgJ));
         EXPECT_EQ(FensterTitel(rahmen), L"Bezirksliga - Datei: " + gut);
 
