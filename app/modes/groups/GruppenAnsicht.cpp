@@ -13,12 +13,35 @@ GruppenTurnierDok* GruppenAnsicht::Dok() const {
     return static_cast<GruppenTurnierDok*>(m_pDokument);
 }
 
+// Alle Gruppen untereinander: die Zeilen liegen im Dokument Gruppe für Gruppe hintereinander.
 Tabellenreihe* GruppenAnsicht::Reihen() const {
-    return Dok() ? Dok()->GetTabelle(Dok()->GetAktiveGruppe()) : nullptr;
+    return Dok() ? Dok()->GetTabelle(0) : nullptr;
 }
 
 int GruppenAnsicht::AnzahlReihen() const {
-    return Dok() ? Dok()->GetTeilnehmerProGruppe() : 0;
+    return Dok() && Dok()->GetTabelle(0) ? Dok()->GetAnzahlGruppen() * Dok()->GetTeilnehmerProGruppe() : 0;
+}
+
+int GruppenAnsicht::ZeileOben(int zeile) const {
+    return jgjbild::GruppenZeileOben(zeile, Dok() ? Dok()->GetTeilnehmerProGruppe() : 0);
+}
+
+int GruppenAnsicht::ZeileBei(int x, int y) const {
+    return jgjbild::GruppenZeileBei(x, y, AnzahlReihen(), Dok() ? Dok()->GetTeilnehmerProGruppe() : 0);
+}
+
+void GruppenAnsicht::ZeichneBild(Gdiplus::Graphics& g, int breite, int hoehe, int w, int oben) {
+    GruppenTurnierDok* dok = Dok();
+    if (!dok) return;
+    std::vector<KvStringW> titel;
+    for (int gr = 0; gr < dok->GetAnzahlGruppen(); ++gr)
+        titel.push_back(GruppenTurnierDok::GruppenName(gr));
+    jgjbild::ZeichneGruppen(g, BildInhalt(), dok->GetTeilnehmerProGruppe(), titel, breite, hoehe, w, oben);
+}
+
+long GruppenAnsicht::BereichBreiteFuer(int tabellenArt) {
+    const int spalten = jgjbild::AnzahlWerte(tabellenArt);
+    return spalten ? jgjbild::WerteLinks + jgjbild::WerteBreite * spalten + 10 : 350;
 }
 
 int GruppenAnsicht::NamensIndex(const wchar_t* name) const {
@@ -53,7 +76,10 @@ void GruppenAnsicht::SetzeBereich() {
     GruppenTurnierDok* dok = Dok();
     if (!dok) return;
     const long legende = static_cast<long>(dok->GetLegende().GetAnzahlElemente());
-    SetClientRange(BereichBreite, legende * 30 + dok->GetTeilnehmerProGruppe() * 50 + 90);
+    const long breite = BereichBreiteFuer(dok->GetTabellenArt());
+    const long hoehe = legende * 30 + 5 + dok->GetAnzahlGruppen() * jgjbild::GruppenSchritt(dok->GetTeilnehmerProGruppe());
+    dok->SetTabellenGroesse(breite, hoehe);
+    SetClientRange(breite, hoehe);
 }
 
 // ---------------------------------------------------------------- Drucken
@@ -144,6 +170,7 @@ int GruppenAnsicht::OnDrucken(ZeichenDC* dc, tag_pi* pi) {
         if (t.Spiel == -1) {
             jgjbild::Inhalt inhalt = BildInhalt();
             inhalt.Reihen = dok->GetTabelle(t.Gruppe);
+            inhalt.Anzahl = dok->GetTeilnehmerProGruppe();
             inhalt.Legende = nullptr;
             inhalt.Farbbalken = false;
             const Gdiplus::GraphicsState stand = g.Save();
@@ -161,7 +188,13 @@ int GruppenAnsicht::OnDrucken(ZeichenDC* dc, tag_pi* pi) {
                 stand.Format(L"%d:%d", p->ToreHeim, p->ToreGast);
             else
                 stand = L"-:-";
-            zeile.Format(L"Partie %02d  %s gegen %s  %s", t.Spiel % dok->GetPartienProGruppe() + 1,
+            // Mit bekanntem Anstoß steht er hinter der Nummer.
+            KvStringW anstoss;
+            if (p->AnstossBekannt)
+                anstoss.Format(L" --- %02d.%02d.%04d  %02d:%02d", p->Anstoss.tm_mday, p->Anstoss.tm_mon,
+                               p->Anstoss.tm_year, p->Anstoss.tm_hour, p->Anstoss.tm_min);
+            zeile.Format(L"Partie %02d%s  %s gegen %s  %s", t.Spiel % dok->GetPartienProGruppe() + 1,
+                         anstoss.getData() ? anstoss.getData() : L"",
                          p->Heim && p->Heim->Name.getData() ? p->Heim->Name.getData() : L"",
                          p->Gast && p->Gast->Name.getData() ? p->Gast->Name.getData() : L"", stand.getData());
             schreibe(zeile, 30, t.Y);

@@ -7,6 +7,18 @@
 namespace planbild {
 
 void ZeichneSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, int spielzeit) {
+    KvStringW zustand;
+    const wchar_t* wort = p.Fertig ? L"Ende" : p.Laeuft ? L"läuft" : L"offen";
+    if (p.AnstossBekannt)
+        zustand.Format(L"%02d.%02d.%04d  %02d:%02d  %s", p.Anstoss.tm_mday, p.Anstoss.tm_mon, p.Anstoss.tm_year,
+                       p.Anstoss.tm_hour, p.Anstoss.tm_min, wort);
+    else
+        zustand = wort;
+    ZeichneSpiel(g, p, sx, sy, halbzeit, spielzeit, zustand);
+}
+
+void ZeichneSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, int spielzeit,
+                  const KvStringW& zustand) {
     TurnierApp* app = TurnierApp::Get();
     const Gdiplus::Brush* text = app->GetPinsel(PinselText);
     const Gdiplus::Font* normal = app->GetSchrift(SchriftNormal);
@@ -44,13 +56,6 @@ void ZeichneSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit,
     Schreibe(g, stand, normal, Gdiplus::RectF(w * 0.5f - breite * 0.5f - 2, y, breite + 4, 76),
              Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentFar, text);
 
-    KvStringW zustand;
-    const wchar_t* wort = p.Fertig ? L"Ende" : p.Laeuft ? L"läuft" : L"offen";
-    if (p.AnstossBekannt)
-        zustand.Format(L"%02d.%02d.%04d  %02d:%02d  %s", p.Anstoss.tm_mday, p.Anstoss.tm_mon, p.Anstoss.tm_year,
-                       p.Anstoss.tm_hour, p.Anstoss.tm_min, wort);
-    else
-        zustand = wort;
     Schreibe(g, zustand, normal, Gdiplus::RectF(x, y + 5, w, 24), Gdiplus::StringAlignmentCenter,
              Gdiplus::StringAlignmentNear, text);
 

@@ -8,11 +8,15 @@
 #include <gdiplus.h>
 
 struct Partie;
+class KvStringW;
 
 namespace planbild {
 
 // sx, sy: die Rollposition; halbzeit und spielzeit bestimmen die Minutentexte der Nachspielzeit.
 void ZeichneSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, int spielzeit);
+// Dasselbe mit der Statuszeile, die die Art vorgibt (das Gruppenturnier schreibt sie anders).
+void ZeichneSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, int spielzeit,
+                  const KvStringW& zustand);
 void ZeichneTore(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, int spielzeit);
 
 } // namespace planbild
