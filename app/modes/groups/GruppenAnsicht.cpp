@@ -84,7 +84,8 @@ void GruppenAnsicht::SetzeBereich() {
 
 // ---------------------------------------------------------------- Drucken
 
-std::vector<GruppenAnsicht::DruckTeil> GruppenAnsicht::DruckLayout(const GruppenTurnierDok& dok, float h) {
+std::vector<GruppenAnsicht::DruckTeil> GruppenAnsicht::DruckLayout(const GruppenTurnierDok& dok, float h,
+                                                                   bool mitPartien) {
     std::vector<DruckTeil> teile;
     const float nutzbar = h - DruckFuss;
     const float block = static_cast<float>(dok.GetTeilnehmerProGruppe() * 50 + 91);
@@ -111,7 +112,7 @@ std::vector<GruppenAnsicht::DruckTeil> GruppenAnsicht::DruckLayout(const Gruppen
         ++seite;
         y = 10;
     }
-    for (int i = 0; i < dok.GetAnzahlPartien(); ++i) {
+    for (int i = 0; mitPartien && i < dok.GetAnzahlPartien(); ++i) {
         const int g = i / dok.GetPartienProGruppe();
         // Vor dem ersten Spiel einer Gruppe ihr Name in einer eigenen Zeile.
         if (i % dok.GetPartienProGruppe() == 0) lege(g, -2, DruckZeile * 1.5f);
@@ -129,13 +130,21 @@ float GruppenAnsicht::DruckHoehe(ZeichenDC* dc) {
 
 int GruppenAnsicht::OnInitDruckDialog(tag_pi* pi) {
     KvAnsicht::OnInitDruckDialog(pi);
+    if (!IsSeitenAnsicht())
+        m_DruckMitPartien = ::MessageBoxW(GetFrameParent() ? static_cast<HWND>(*GetFrameParent()) : m_hWnd,
+                                          L"Sollen die Partien mit ausgedruckt werden ?", L"Drucken",
+                                          MB_YESNO | MB_ICONQUESTION) == IDYES;
     return 1;
+}
+
+bool GruppenAnsicht::MitPartien(ZeichenDC* dc) const {
+    return m_DruckMitPartien || IsSeitenAnsicht() || !dc->IsPrinting();
 }
 
 int GruppenAnsicht::OnStartDrucken(ZeichenDC* dc, tag_pi* pi) {
     GruppenTurnierDok* dok = Dok();
     if (!dok || !dc || !pi) return 0;
-    const std::vector<DruckTeil> teile = DruckLayout(*dok, DruckHoehe(dc));
+    const std::vector<DruckTeil> teile = DruckLayout(*dok, DruckHoehe(dc), MitPartien(dc));
     m_DruckSeiten = teile.empty() ? 1 : teile.back().Seite;
     if (KvCommonPrint* dialog = pi->m_pDruckDialog) {
         dialog->SetMaxPage(m_DruckSeiten);
@@ -164,7 +173,7 @@ int GruppenAnsicht::OnDrucken(ZeichenDC* dc, tag_pi* pi) {
                      Gdiplus::PointF(x, y), &schwarz);
     };
     const int block = dok->GetTeilnehmerProGruppe() * 50 + 91;
-    const std::vector<DruckTeil> teile = DruckLayout(*dok, h);
+    const std::vector<DruckTeil> teile = DruckLayout(*dok, h, MitPartien(dc));
     for (const DruckTeil& t : teile) {
         if (t.Seite != seite) continue;
         if (t.Spiel == -1) {

@@ -38,7 +38,10 @@ public:
     static constexpr float DruckZeile = 18.0f;
     static constexpr float DruckFuss = 30.0f;
     // Die Teile für eine Seite der Höhe h; der Fuß ist davon schon abgezogen.
-    static std::vector<DruckTeil> DruckLayout(const GruppenTurnierDok& dok, float h);
+    // Ohne Spiele nur die Tabellen.
+    static std::vector<DruckTeil> DruckLayout(const GruppenTurnierDok& dok, float h, bool mitPartien = true);
+    // Die Antwort auf "Sollen die Partien mit ausgedruckt werden ?" beim letzten Druck.
+    bool GetDruckMitPartien() const { return m_DruckMitPartien; }
     int GetDruckSeiten() const { return m_DruckSeiten; }
 
 protected:
@@ -58,7 +61,11 @@ private:
     GruppenTurnierDok* Dok() const;
     float DruckHoehe(ZeichenDC* dc);
 
+    // Spiele kommen mit, wenn der Benutzer es wollte oder die Seitenansicht druckt: was sie zeigt, druckt sie.
+    bool MitPartien(ZeichenDC* dc) const;
+
     int m_DruckSeiten = 0;
+    bool m_DruckMitPartien = false;
 };
 
 // Legt die Tabelle zum Dokument an und dockt sie rechts an; null, wenn das Fenster nicht entsteht.

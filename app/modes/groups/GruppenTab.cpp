@@ -18,6 +18,8 @@
 // Die Platzierungsfolgen der Gruppen tragen dieselben Texte wie die von Jeder gegen Jeden.
 int WaehleJgJPlatzierungsfolge(HWND besitzer);
 
+GruppenTab::GruppenTab() = default;
+
 // Die Seiten gehen mit dem Fenster des Containers; ihre Objekte erst danach.
 GruppenTab::~GruppenTab() {
     if (m_hWnd && ::IsWindow(m_hWnd)) DestroyWindow();

@@ -24,7 +24,7 @@ public:
     static constexpr unsigned ReiterId = 33630;
     static constexpr int ReiterHoehe = 30;
 
-    GruppenTab() = default;
+    GruppenTab();
     ~GruppenTab() override;
 
     long long OnCommand(int id, int code, HWND steuerelement) override;

@@ -258,6 +258,10 @@ TEST(GruppenDruck, LayoutTabellenDannSpiele) {
         if (h < 100) {
             EXPECT_EQ(seite, 24);
         }
+        // Ohne Spiele bleiben die Tabellen allein.
+        const std::vector<GruppenAnsicht::DruckTeil> tabellen = GruppenAnsicht::DruckLayout(dok, h, false);
+        ASSERT_EQ(tabellen.size(), 3u);
+        EXPECT_TRUE(std::all_of(tabellen.begin(), tabellen.end(), [](const auto& t) { return t.Spiel == -1; }));
     }
 }
 
@@ -292,7 +296,20 @@ TEST(GruppenDruck, TabellenUndSpieleMitSeitenzahl) {
         druck.datei = vorgabe.empty() ? temp.Datei(L"gruppen.ps") : vorgabe;
         druck.SetDokument(dok);
         ASSERT_TRUE(druck.Create(L"ZiDezedirAnsicht", 0, L"", WS_CHILD, 0, 0, 650, 600, rahmen, nullptr));
+        // Erst ohne Spiele: nur die Seiten der Tabellen, und der Fuß zählt nur diese.
+        kvtest::LeereDialoge();
+        kvtest::AntworteMit(IDNO);
         EXPECT_EQ(druck.Drucken(), 0);
+        EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Drucken"});
+        EXPECT_FALSE(druck.GetDruckMitPartien());
+        const int ohneSpiele = druck.GetDruckSeiten();
+        EXPECT_GE(ohneSpiele, 1);
+        EXPECT_EQ(druck.seiten.size(), static_cast<size_t>(ohneSpiele));
+        druck.seiten.clear();
+        kvtest::AntworteMit(IDYES);
+        EXPECT_EQ(druck.Drucken(), 0);
+        EXPECT_TRUE(druck.GetDruckMitPartien());
+        EXPECT_GT(druck.GetDruckSeiten(), ohneSpiele);
         const int seiten = druck.GetDruckSeiten();
         EXPECT_GE(seiten, 3);
         std::vector<unsigned> alle;
