@@ -138,7 +138,7 @@ int GruppenAnsicht::OnInitDruckDialog(tag_pi* pi) {
 }
 
 bool GruppenAnsicht::MitPartien(ZeichenDC* dc) const {
-    return m_DruckMitPartien || IsSeitenAnsicht() || !dc->IsPrinting();
+    return m_DruckMitPartien || !dc->IsPrinting();
 }
 
 int GruppenAnsicht::OnStartDrucken(ZeichenDC* dc, tag_pi* pi) {

@@ -61,7 +61,7 @@ private:
     GruppenTurnierDok* Dok() const;
     float DruckHoehe(ZeichenDC* dc);
 
-    // Spiele kommen mit, wenn der Benutzer es wollte oder die Seitenansicht druckt: was sie zeigt, druckt sie.
+    // Spiele kommen mit, wenn der Benutzer es wollte; die Seitenansicht zeigt sie immer.
     bool MitPartien(ZeichenDC* dc) const;
 
     int m_DruckSeiten = 0;

@@ -186,7 +186,7 @@ public:
     bool FindePartieAnPunkt(POINT pt, int& partie, int& art, int& tor) const;
     // Dasselbe in den Kästen der Gruppe gruppe (die Seite jeder Gruppe prüft ihre eigenen).
     bool FindePartieAnPunkt(int gruppe, POINT pt, int& partie, int& art, int& tor) const;
-    // Die Spiele der Gruppe g (Index in der Gruppe) nach Anstoß; gleiche Anstöße bleiben in Planfolge, ein nie
+    // Die Spiele der Gruppe g (Index in der Gruppe) nach Anstoß, durch Tauschen wie in den Rundenarten; ein nie
     // gesetzter Anstoß kommt vor jeden gesetzten. Außerhalb des Plans bleibt folge leer.
     void GetPartienNachAnstoss(int g, KvArray<int>& folge) const;
     // Das erste Spiel ab Index start (über alle Gruppen), in dem ein Teilnehmer genau so heißt; null, wenn

@@ -240,7 +240,9 @@ void ZeichneGruppen(Gdiplus::Graphics& g, const Inhalt& inhalt, int proGruppe, c
     for (int gr = 0; gr < gruppen; ++gr) {
         g.DrawRectangle(&rahmen, Box(255, y, 90, 23));
         g.FillRectangle(m.titel, Box(256, y + 1, 88, 21));
-        if (gr < static_cast<int>(titel.size())) Text(g, titel[gr], m, m.schrift, Box(256, y + 1, 88, 21), &mitte);
+        if (gr < static_cast<int>(titel.size()))
+            textbild::Schreibe(g, titel[gr], m.schrift, Box(256, y + 1, 88, 21), Gdiplus::StringAlignmentCenter,
+                               Gdiplus::StringAlignmentCenter, m.text);
         y += 30;
         g.FillRectangle(m.kopf, Box(0, y, static_cast<float>(w), 24));
         Text(g, KvStringW(L"Pl"), m, m.schrift, Box(5, y, 35, 24), &mitte);

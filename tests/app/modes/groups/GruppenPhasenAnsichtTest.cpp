@@ -108,13 +108,15 @@ TEST(GruppenPhasenAnsicht, ErgebnisToreTauschenUndSuche) {
         EXPECT_TRUE(::IsWindowVisible(seite));
         EXPECT_FALSE(::IsWindowVisible(*tab->GetGruppenSeite(0)));
 
-        // Nach Anstoß: das dritte Spiel der Gruppe stößt zuerst an und steht oben.
+        // Nach Anstoß: Spiele ohne Anstoß oben, dann das dritte Spiel vor dem ersten, das später anstößt.
         Partie& p = *dok->GetGruppenPartie(1, 0); // B2 - B1
         ASSERT_TRUE(dok->SetzeAnstoss(&p, Anstoss(22, 20, 2), true));
         ASSERT_TRUE(dok->SetzeAnstoss(dok->GetGruppenPartie(1, 2), Anstoss(21, 14, 1), true));
         kvtest::PumpeNachrichten();
-        EXPECT_EQ(dok->GetGruppenPartie(1, 2)->Rechteck.Y, 40.0f);
-        EXPECT_GT(p.Rechteck.Y, dok->GetGruppenPartie(1, 5)->Rechteck.Y);
+        const auto y = [&](int i) { return dok->GetGruppenPartie(1, i)->Rechteck.Y; };
+        EXPECT_EQ(y(1), 40.0f);
+        EXPECT_EQ(y(2), 40.0f + 4 * 80);
+        EXPECT_EQ(y(0), 40.0f + 5 * 80);
 
         // Ergebnis über den Dialog, dann drei Heimtore; ein viertes gibt es bei drei Toren nicht.
         TrageEin(seite, p, L"3", L"1");

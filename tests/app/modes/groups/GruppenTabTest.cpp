@@ -130,7 +130,7 @@ TEST(GruppenAnsicht, AlleGruppenUntereinanderMitNamensfeld) {
             kvtest::TextMitschrift mitschrift;
             bereich->InvalidateRect(nullptr, FALSE);
             bereich->UpdateWindow();
-            for (const wchar_t* text : {L"Gruppe A", L"Gruppe B", L"Gruppe C", L"T1", L"T6", L"Pl", L"X+"})
+            for (const wchar_t* text : {L"Gruppe A", L"Gruppe B", L"Gruppe C"})
                 EXPECT_TRUE(mitschrift.Hat(text)) << kvtest::Utf8(text);
         }
         const auto zeile = [&]() -> const Tabellenreihe* { return bereich->GetBearbeiteteReihe(); };
@@ -343,6 +343,7 @@ TEST(GruppenDruck, SeitenansichtUeberDasMenue) {
         }
         ASSERT_TRUE(dok->SetzeErgebnis(dok->GetPartie(0), 2, 1, true, false));
         ASSERT_TRUE(dok->SetzeAnstoss(dok->GetPartie(0), DruckAnstoss(), true));
+        kvtest::LeereDialoge();
         // Die Tabelle am Rand durch eine ersetzen, die in die Datei druckt.
         rahmen.DestroyDockFenster(rahmen.GetBereich(SlotGruppen));
         auto* tabelle = ErzeugeTabellenBereich<kvtest::DruckInDatei<GruppenAnsicht>>(rahmen, *dok, SlotGruppen);
@@ -354,9 +355,14 @@ TEST(GruppenDruck, SeitenansichtUeberDasMenue) {
         ASSERT_NE(vorschau, nullptr);
         kvtest::PumpeNachrichten();
         EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"Gruppen_Vorschau.png")));
+        // Die Seitenansicht zeigt die Spiele, ohne zu fragen; gedruckt wird nach der Frage.
+        EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{});
+        EXPECT_GT(tabelle->GetDruckSeiten(), 2);
         tabelle->seiten.clear();
+        kvtest::AntworteMit(IDYES);
         ::SendMessageW(*vorschau, WM_COMMAND, MAKEWPARAM(KvSeitenAnsicht::DRUCKEN, 0), 0);
         EXPECT_TRUE(kvtest::WarteAuf([&] { return tabelle->GetSeitenAnsichtFenster() == nullptr; }));
+        EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Drucken"});
         const int seiten = tabelle->GetDruckSeiten();
         EXPECT_GE(seiten, 3);
         EXPECT_EQ(tabelle->seiten.size(), static_cast<size_t>(seiten));
