@@ -72,11 +72,15 @@ constexpr int NamenBreite = 280;
 constexpr int NamenHoehe = 32;
 
 // Das Bild einmal in der Größe, in der es jedes Mal gezeichnet wird: sonst rechnet GDI+ es bei jedem Kasten
-// neu um, und das kostet je Kasten mehr als alle Texte darin. Geht das nicht, bleibt das Bild, wie es war.
+// neu um, und das kostet je Kasten mehr als alle Texte darin. Ein deckendes Bild bleibt ohne Alphakanal: mit
+// ihm mischt GDI+ unter Wine jeden Punkt einzeln, und die Bilder kosteten mehr als der ganze Rest des Baums.
+// Geht das nicht, bleibt das Bild, wie es war.
 std::unique_ptr<Gdiplus::Bitmap> InGroesse(Gdiplus::Bitmap* geladen, int breite, int hoehe) {
     std::unique_ptr<Gdiplus::Bitmap> bild(geladen);
     if (!bild || bild->GetLastStatus() != Gdiplus::Ok) return bild;
-    auto fertig = std::make_unique<Gdiplus::Bitmap>(breite, hoehe, PixelFormat32bppPARGB);
+    const Gdiplus::PixelFormat format =
+        Gdiplus::IsAlphaPixelFormat(bild->GetPixelFormat()) ? PixelFormat32bppPARGB : PixelFormat32bppRGB;
+    auto fertig = std::make_unique<Gdiplus::Bitmap>(breite, hoehe, format);
     if (fertig->GetLastStatus() != Gdiplus::Ok) return bild;
     Gdiplus::Graphics g(fertig.get());
     if (g.DrawImage(bild.get(), Gdiplus::RectF(0, 0, static_cast<float>(breite), static_cast<float>(hoehe))) !=
