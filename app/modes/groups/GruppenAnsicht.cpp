@@ -13,12 +13,35 @@ GruppenTurnierDok* GruppenAnsicht::Dok() const {
     return static_cast<GruppenTurnierDok*>(m_pDokument);
 }
 
+// Alle Gruppen untereinander: die Zeilen liegen im Dokument Gruppe für Gruppe hintereinander.
 Tabellenreihe* GruppenAnsicht::Reihen() const {
-    return Dok() ? Dok()->GetTabelle(Dok()->GetAktiveGruppe()) : nullptr;
+    return Dok() ? Dok()->GetTabelle(0) : nullptr;
 }
 
 int GruppenAnsicht::AnzahlReihen() const {
-    return Dok() ? Dok()->GetTeilnehmerProGruppe() : 0;
+    return Dok() && Dok()->GetTabelle(0) ? Dok()->GetAnzahlGruppen() * Dok()->GetTeilnehmerProGruppe() : 0;
+}
+
+int GruppenAnsicht::ZeileOben(int zeile) const {
+    return jgjbild::GruppenZeileOben(zeile, Dok() ? Dok()->GetTeilnehmerProGruppe() : 0);
+}
+
+int GruppenAnsicht::ZeileBei(int x, int y) const {
+    return jgjbild::GruppenZeileBei(x, y, AnzahlReihen(), Dok() ? Dok()->GetTeilnehmerProGruppe() : 0);
+}
+
+void GruppenAnsicht::ZeichneBild(Gdiplus::Graphics& g, int breite, int hoehe, int w, int oben) {
+    GruppenTurnierDok* dok = Dok();
+    if (!dok) return;
+    std::vector<KvStringW> titel;
+    for (int gr = 0; gr < dok->GetAnzahlGruppen(); ++gr)
+        titel.push_back(GruppenTurnierDok::GruppenName(gr));
+    jgjbild::ZeichneGruppen(g, BildInhalt(), dok->GetTeilnehmerProGruppe(), titel, breite, hoehe, w, oben);
+}
+
+long GruppenAnsicht::BereichBreiteFuer(int tabellenArt) {
+    const int spalten = jgjbild::AnzahlWerte(tabellenArt);
+    return spalten ? jgjbild::WerteLinks + jgjbild::WerteBreite * spalten + 10 : 350;
 }
 
 int GruppenAnsicht::NamensIndex(const wchar_t* name) const {
@@ -53,12 +76,16 @@ void GruppenAnsicht::SetzeBereich() {
     GruppenTurnierDok* dok = Dok();
     if (!dok) return;
     const long legende = static_cast<long>(dok->GetLegende().GetAnzahlElemente());
-    SetClientRange(BereichBreite, legende * 30 + dok->GetTeilnehmerProGruppe() * 50 + 90);
+    const long breite = BereichBreiteFuer(dok->GetTabellenArt());
+    const long hoehe = legende * 30 + 5 + dok->GetAnzahlGruppen() * jgjbild::GruppenSchritt(dok->GetTeilnehmerProGruppe());
+    dok->SetTabellenGroesse(breite, hoehe);
+    SetClientRange(breite, hoehe);
 }
 
 // ---------------------------------------------------------------- Drucken
 
-std::vector<GruppenAnsicht::DruckTeil> GruppenAnsicht::DruckLayout(const GruppenTurnierDok& dok, float h) {
+std::vector<GruppenAnsicht::DruckTeil> GruppenAnsicht::DruckLayout(const GruppenTurnierDok& dok, float h,
+                                                                   bool mitPartien) {
     std::vector<DruckTeil> teile;
     const float nutzbar = h - DruckFuss;
     const float block = static_cast<float>(dok.GetTeilnehmerProGruppe() * 50 + 91);
@@ -85,7 +112,7 @@ std::vector<GruppenAnsicht::DruckTeil> GruppenAnsicht::DruckLayout(const Gruppen
         ++seite;
         y = 10;
     }
-    for (int i = 0; i < dok.GetAnzahlPartien(); ++i) {
+    for (int i = 0; mitPartien && i < dok.GetAnzahlPartien(); ++i) {
         const int g = i / dok.GetPartienProGruppe();
         // Vor dem ersten Spiel einer Gruppe ihr Name in einer eigenen Zeile.
         if (i % dok.GetPartienProGruppe() == 0) lege(g, -2, DruckZeile * 1.5f);
@@ -103,13 +130,21 @@ float GruppenAnsicht::DruckHoehe(ZeichenDC* dc) {
 
 int GruppenAnsicht::OnInitDruckDialog(tag_pi* pi) {
     KvAnsicht::OnInitDruckDialog(pi);
+    if (!IsSeitenAnsicht())
+        m_DruckMitPartien = ::MessageBoxW(GetFrameParent() ? static_cast<HWND>(*GetFrameParent()) : m_hWnd,
+                                          L"Sollen die Partien mit ausgedruckt werden ?", L"Drucken",
+                                          MB_YESNO | MB_ICONQUESTION) == IDYES;
     return 1;
+}
+
+bool GruppenAnsicht::MitPartien(ZeichenDC* dc) const {
+    return m_DruckMitPartien || !dc->IsPrinting();
 }
 
 int GruppenAnsicht::OnStartDrucken(ZeichenDC* dc, tag_pi* pi) {
     GruppenTurnierDok* dok = Dok();
     if (!dok || !dc || !pi) return 0;
-    const std::vector<DruckTeil> teile = DruckLayout(*dok, DruckHoehe(dc));
+    const std::vector<DruckTeil> teile = DruckLayout(*dok, DruckHoehe(dc), MitPartien(dc));
     m_DruckSeiten = teile.empty() ? 1 : teile.back().Seite;
     if (KvCommonPrint* dialog = pi->m_pDruckDialog) {
         dialog->SetMaxPage(m_DruckSeiten);
@@ -138,12 +173,13 @@ int GruppenAnsicht::OnDrucken(ZeichenDC* dc, tag_pi* pi) {
                      Gdiplus::PointF(x, y), &schwarz);
     };
     const int block = dok->GetTeilnehmerProGruppe() * 50 + 91;
-    const std::vector<DruckTeil> teile = DruckLayout(*dok, h);
+    const std::vector<DruckTeil> teile = DruckLayout(*dok, h, MitPartien(dc));
     for (const DruckTeil& t : teile) {
         if (t.Seite != seite) continue;
         if (t.Spiel == -1) {
             jgjbild::Inhalt inhalt = BildInhalt();
             inhalt.Reihen = dok->GetTabelle(t.Gruppe);
+            inhalt.Anzahl = dok->GetTeilnehmerProGruppe();
             inhalt.Legende = nullptr;
             inhalt.Farbbalken = false;
             const Gdiplus::GraphicsState stand = g.Save();
@@ -161,7 +197,13 @@ int GruppenAnsicht::OnDrucken(ZeichenDC* dc, tag_pi* pi) {
                 stand.Format(L"%d:%d", p->ToreHeim, p->ToreGast);
             else
                 stand = L"-:-";
-            zeile.Format(L"Partie %02d  %s gegen %s  %s", t.Spiel % dok->GetPartienProGruppe() + 1,
+            // Mit bekanntem Anstoß steht er hinter der Nummer.
+            KvStringW anstoss;
+            if (p->AnstossBekannt)
+                anstoss.Format(L" --- %02d.%02d.%04d  %02d:%02d", p->Anstoss.tm_mday, p->Anstoss.tm_mon,
+                               p->Anstoss.tm_year, p->Anstoss.tm_hour, p->Anstoss.tm_min);
+            zeile.Format(L"Partie %02d%s  %s gegen %s  %s", t.Spiel % dok->GetPartienProGruppe() + 1,
+                         anstoss.getData() ? anstoss.getData() : L"",
                          p->Heim && p->Heim->Name.getData() ? p->Heim->Name.getData() : L"",
                          p->Gast && p->Gast->Name.getData() ? p->Gast->Name.getData() : L"", stand.getData());
             schreibe(zeile, 30, t.Y);

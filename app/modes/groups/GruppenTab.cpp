@@ -1,11 +1,12 @@
 #include "app/modes/groups/GruppenTab.h"
 
-#include "app/dialogs/ErgebnisDialoge.h"
 #include "app/modes/groups/GruppenImport.h"
+#include "app/modes/groups/GruppenPhasenAnsicht.h"
 #include "app/modes/groups/GruppenTurnierDok.h"
 #include "app/modes/groups/GruppenZeitplan.h"
 #include "app/resources/GruppenAnsichtenIds.h"
 #include "app/shell/program/TurnierFrame.h"
+#include "app/shell/views/AnzeigeTrefferListe.h"
 #include "app/shell/views/ReiterBild.h"
 
 #include "gantrel/base/KvHandleHalter.h"
@@ -13,32 +14,56 @@
 
 #include <commctrl.h>
 
+#include <new>
+
 // Die Platzierungsfolgen der Gruppen tragen dieselben Texte wie die von Jeder gegen Jeden.
 int WaehleJgJPlatzierungsfolge(HWND besitzer);
 
-GruppenTab::~GruppenTab() = default;
+GruppenTab::GruppenTab() = default;
+
+// Die Seiten gehen mit dem Fenster des Containers; ihre Objekte erst danach.
+GruppenTab::~GruppenTab() {
+    if (m_hWnd && ::IsWindow(m_hWnd)) DestroyWindow();
+}
 
 long long GruppenTab::OnCommand(int id, int code, HWND steuerelement) {
     if (BefehlOpenliga(id)) return 0;
     GruppenTurnierDok* dok = Dok();
-    if (id == ID_GRP_TABPL_FINDUNG && dok) {
+    if (!dok) return KvAnsicht::OnCommand(id, code, steuerelement);
+    switch (id) {
+    case ID_GRP_TABPL_FINDUNG: {
         const int wahl = WaehleJgJPlatzierungsfolge(m_hWnd);
         if (wahl >= 0) dok->WaehlePlatzierungsfolge(wahl);
         return 0;
     }
-    if (id == ID_GRP_ZEITPLAN && dok) {
+    case ID_GRP_ZEITPLAN: {
         DialogGRPZeitPlan dialog;
         dialog.SetDokument(dok);
         dialog.DoModal(m_hWnd);
-        ::InvalidateRect(m_hWnd, nullptr, FALSE);
+        if (GruppenPhasenAnsicht* seite = GetAktiveSeite()) seite->Aktualisiere();
         return 0;
     }
-    if ((id == ID_GRP_IMPORT_TLN || id == ID_GRP_IMPORT_ERG) && dok) {
+    case ID_GRP_IMPORT_TLN:
+    case ID_GRP_IMPORT_ERG:
         if (KvStringW pfad; WaehleGruppenImport(m_hWnd, pfad))
             id == ID_GRP_IMPORT_TLN ? dok->ImportiereTeilnehmer(pfad.getData()) : dok->ImportiereErgebnisse(pfad.getData());
         return 0;
+    case ID_GRP_TABPLATZART:
+        dok->BearbeiteTabellenplaetze(m_hWnd);
+        return 0;
+    case ID_GRP_TREFFER: {
+        KvArray<TlnTore> liste(20);
+        dok->ErstelleTrefferliste(liste);
+        if (liste.GetAnzahlElemente() > 0) AnzeigeTrefferListe::Oeffne(liste);
+        return 0;
     }
-    return KvAnsicht::OnCommand(id, code, steuerelement);
+    case ID_GRP_SUCHEN:
+        // Die Seite der ersten Gruppe beantwortet den Dialog; ein Treffer wählt die Seite seiner Gruppe.
+        if (GruppenPhasenAnsicht* seite = GetGruppenSeite(0)) seite->OeffneSuche();
+        return 0;
+    default:
+        return KvAnsicht::OnCommand(id, code, steuerelement);
+    }
 }
 
 GruppenTurnierDok* GruppenTab::Dok() const {
@@ -64,9 +89,34 @@ long long GruppenTab::OnCreate(CREATESTRUCTW* cs) {
         eintrag.pszText = const_cast<wchar_t*>(name.getData());
         ::SendMessageW(m_Reiter, TCM_INSERTITEMW, g, reinterpret_cast<LPARAM>(&eintrag));
     }
-    if (dok) ::SendMessageW(m_Reiter, TCM_SETCURSEL, dok->GetAktiveGruppe(), 0);
+    if (dok && !ErzeugeSeiten(*dok)) return -1;
+    if (dok) WaehleReiter(dok->GetAktiveGruppe());
     SetTimer(TimerSync, 30000, nullptr);
     return 0;
+}
+
+bool GruppenTab::ErzeugeSeiten(GruppenTurnierDok& dok) {
+    for (int g = 0; g < dok.GetAnzahlGruppen(); ++g) {
+        std::unique_ptr<GruppenPhasenAnsicht> seite(new (std::nothrow) GruppenPhasenAnsicht);
+        if (!seite) return false;
+        seite->SetDokument(&dok);
+        seite->SetGruppe(g);
+        if (!seite->Create(L"ZiDezedirAnsicht", WS_EX_CLIENTEDGE, L"", WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0,
+                           ReiterHoehe, 200, 200, m_hWnd,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(GruppenPhasenAnsicht::Id))))
+            return false;
+        m_Gruppen.push_back(std::move(seite));
+    }
+    return true;
+}
+
+GruppenPhasenAnsicht* GruppenTab::GetGruppenSeite(int g) const {
+    return g >= 0 && g < static_cast<int>(m_Gruppen.size()) ? m_Gruppen[static_cast<size_t>(g)].get() : nullptr;
+}
+
+GruppenPhasenAnsicht* GruppenTab::GetAktiveSeite() const {
+    const GruppenTurnierDok* dok = Dok();
+    return dok && !m_SeiteAktiv ? GetGruppenSeite(dok->GetAktiveGruppe()) : nullptr;
 }
 
 void GruppenTab::SetSeite(CFenster* seite, const wchar_t* reiter) {
@@ -88,10 +138,11 @@ bool GruppenTab::WaehleReiter(int i) {
     if (!seite && !dok->SetAktiveGruppe(i)) return false;
     ::SendMessageW(m_Reiter, TCM_SETCURSEL, i, 0);
     m_SeiteAktiv = seite;
-    if (m_pSeite && *m_pSeite) ::ShowWindow(*m_pSeite, seite ? SW_SHOW : SW_HIDE);
-    // Die Tabelle am Rand zeigt die gewählte Gruppe.
-    if (!seite) DokumentGeaendert(aenderung::Tabelle);
     LegeAus();
+    for (size_t g = 0; g < m_Gruppen.size(); ++g)
+        if (*m_Gruppen[g]) ::ShowWindow(*m_Gruppen[g], !seite && static_cast<int>(g) == i ? SW_SHOW : SW_HIDE);
+    if (m_pSeite && *m_pSeite) ::ShowWindow(*m_pSeite, seite ? SW_SHOW : SW_HIDE);
+    if (GruppenPhasenAnsicht* aktiv = GetAktiveSeite()) aktiv->Aktualisiere();
     return true;
 }
 
@@ -116,25 +167,21 @@ long long GruppenTab::OnSize(unsigned long long art, SIZE* groesse) {
 void GruppenTab::LegeAus() {
     RECT r{};
     ::GetClientRect(m_hWnd, &r);
-    if (m_Reiter) ::MoveWindow(m_Reiter, 0, 0, r.right, 30, TRUE);
-    if (m_pSeite && *m_pSeite)
-        ::MoveWindow(*m_pSeite, 0, KopfHoehe, r.right, r.bottom > KopfHoehe ? r.bottom - KopfHoehe : 0, TRUE);
+    if (m_Reiter) ::MoveWindow(m_Reiter, 0, 0, r.right, ReiterHoehe, TRUE);
+    const int hoehe = r.bottom > ReiterHoehe ? r.bottom - ReiterHoehe : 0;
+    for (const auto& seite : m_Gruppen)
+        if (*seite) ::MoveWindow(*seite, 0, ReiterHoehe, r.right, hoehe, TRUE);
+    if (m_pSeite && *m_pSeite) ::MoveWindow(*m_pSeite, 0, ReiterHoehe, r.right, hoehe, TRUE);
     ::InvalidateRect(m_hWnd, nullptr, FALSE);
 }
 
 void GruppenTab::DokumentGeaendert(unsigned was) {
     if (!m_hWnd) return;
-    ::InvalidateRect(m_hWnd, nullptr, FALSE);
     auto* rahmen = dynamic_cast<TurnierFrame*>(GetFrameParent());
-    if (!rahmen) return;
-    // Die angedockte Tabelle beobachtet dasselbe Dokument; beim Wechsel der Gruppe sagt es ihr niemand.
-    if (CFenster* bereich = rahmen->GetBereich(SlotGruppen); bereich && *bereich)
-        ::InvalidateRect(*bereich, nullptr, FALSE);
-    if (was & aenderung::Tabelle) rahmen->ZeigeOffenePartien();
+    if (rahmen && (was & aenderung::Tabelle)) rahmen->ZeigeOffenePartien();
 }
 
-// Die Spiele der aktiven Gruppe, eine Zeile je Spiel: Nummer, Heim, Ergebnis, Gast. Die Kästen kommen in die
-// Spielrecords, die Trefferprüfung des Dokuments liest sie.
+// Unter den Seiten liegt nur der Grund.
 long long GruppenTab::WM_Paint(HWND hwnd) {
     PAINTSTRUCT ps;
     HDC dc = ::BeginPaint(hwnd, &ps);
@@ -142,61 +189,7 @@ long long GruppenTab::WM_Paint(HWND hwnd) {
     ::GetClientRect(hwnd, &r);
     KvPinselHalter grund;
     grund.Besitze(::CreateSolidBrush(reiterbild::Gewaehlt));
-    KvPinselHalter zeile;
-    zeile.Besitze(::CreateSolidBrush(RGB(220, 220, 235)));
-    KvPinselHalter fertig;
-    fertig.Besitze(::CreateSolidBrush(RGB(187, 204, 153)));
     if (grund) ::FillRect(dc, &r, grund.Get());
-    GruppenTurnierDok* dok = Dok();
-    if (dok && !m_SeiteAktiv) {
-        ::SetBkMode(dc, TRANSPARENT);
-        const int g = dok->GetAktiveGruppe();
-        const int breite = r.right > 600 ? r.right : 600;
-        for (int i = 0; i < dok->GetPartienProGruppe(); ++i) {
-            Partie* p = dok->GetGruppenPartie(g, i);
-            const int y = KopfHoehe + i * ZeilenAbstand;
-            p->Rechteck = Gdiplus::RectF(0, static_cast<float>(y), static_cast<float>(breite), ZeilenHoehe);
-            p->TrefferKnopf = Gdiplus::RectF();
-            RECT kasten{10, y, breite - 10, y + ZeilenHoehe};
-            ::FillRect(dc, &kasten, p->Fertig ? fertig.Get() : zeile.Get());
-            KvStringW nummer, stand;
-            nummer.Format(L"%d", i + 1);
-            if (p->Fertig || p->Laeuft)
-                stand.Format(L"%d : %d", p->ToreHeim, p->ToreGast);
-            else
-                stand = L"- : -";
-            const int mitte = breite / 2;
-            RECT feld{20, y, 60, y + ZeilenHoehe};
-            ::DrawTextW(dc, nummer.getData(), -1, &feld, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-            feld = {60, y, mitte - 40, y + ZeilenHoehe};
-            if (p->Heim) ::DrawTextW(dc, p->Heim->Name.getData(), -1, &feld, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
-            feld = {mitte - 40, y, mitte + 40, y + ZeilenHoehe};
-            ::DrawTextW(dc, stand.getData(), -1, &feld, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-            feld = {mitte + 40, y, breite - 20, y + ZeilenHoehe};
-            if (p->Gast) ::DrawTextW(dc, p->Gast->Name.getData(), -1, &feld, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-        }
-        dok->SetPhasenGroesse(breite, KopfHoehe + dok->GetPartienProGruppe() * ZeilenAbstand);
-    }
     ::EndPaint(hwnd, &ps);
     return 0;
-}
-
-long long GruppenTab::OnLButtonDown(unsigned long long /*tasten*/, POINT* pt) {
-    GruppenTurnierDok* dok = Dok();
-    if (!dok || !pt || m_SeiteAktiv) return 0;
-    int partie = -1, art = 0, tor = -1;
-    if (dok->FindePartieAnPunkt(*pt, partie, art, tor) && art == GruppenTurnierDok::PunktSpiel)
-        FrageErgebnis(dok->GetGruppenPartie(dok->GetAktiveGruppe(), partie));
-    return 0;
-}
-
-void GruppenTab::FrageErgebnis(Partie* p) {
-    GruppenTurnierDok* dok = Dok();
-    if (!p || !p->Heim || !p->Gast || LiveSperre()) return;
-    if (p->Fertig &&
-        ::MessageBoxW(m_hWnd, L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
-                      L"Achtung", MB_YESNO) != IDYES)
-        return;
-    const SpielErgebnis e = FrageSpielErgebnis(m_hWnd, dok->GetEinheit(), *p);
-    dok->SetzeErgebnis(p, e.ToreHeim, e.ToreGast, e.Fertig, e.Aktiv);
 }

@@ -1,9 +1,9 @@
 // GruppenTab: der Reitercontainer des Gruppenturniers über dem Client-Bereich. Oben ein Reiter je Gruppe
 // ("Gruppe A" …) und, wenn es eine gibt, einer für die K.-o.-Phase; die Reiter zeichnet der gemeinsame
-// Reitermaler. Unter einem Gruppenreiter stehen die Spiele der Gruppe, ein Klick auf ein Spiel öffnet den
-// Ergebnisdialog; unter dem Reiter der Phase steht deren Seite.
+// Reitermaler. Unter einem Gruppenreiter steht die Seite der Gruppe (GruppenPhasenAnsicht, sie gehört dem
+// Container), unter dem Reiter der Phase deren Seite. Der Container trägt auch die Befehle des Menüs 126.
 //
-// Was der Benutzer ändert, geht als ein Schritt an das Dokument; der Container beobachtet es und zeichnet neu.
+// Der Container beobachtet das Dokument für die Statuszeile; was der Benutzer ändert, ändern die Seiten.
 #pragma once
 
 #include "app/modes/groups/GruppenTurnierDok.h"
@@ -13,25 +13,23 @@
 #include "gantrel/window/KvAnsicht.h"
 
 #include <memory>
+#include <vector>
 
 class GruppenTurnierDok;
+class GruppenPhasenAnsicht;
 class CFenster;
-struct Partie;
 
 class GruppenTab : public KvAnsicht, public DokumentBeobachter {
 public:
     static constexpr unsigned Id = 49114;
-    static constexpr unsigned ReiterId = 49105;
-    static constexpr int KopfHoehe = 40;
-    static constexpr int ZeilenHoehe = 44;
-    static constexpr int ZeilenAbstand = 50;
+    static constexpr unsigned ReiterId = 33630;
+    static constexpr int ReiterHoehe = 30;
 
-    GruppenTab() = default;
+    GruppenTab();
     ~GruppenTab() override;
 
     long long OnCommand(int id, int code, HWND steuerelement) override;
     long long OnCreate(CREATESTRUCTW* cs) override;
-    long long OnLButtonDown(unsigned long long tasten, POINT* pt) override;
     long long OnSize(unsigned long long art, SIZE* groesse) override;
     long long OnDrawItem(unsigned long long id, DRAWITEMSTRUCT* dis) override;
     long long OnNotify(unsigned long long idFrom, unsigned int code, void* kopf, HWND hwndFrom) override;
@@ -51,11 +49,17 @@ public:
     void SetPhasenDokument(TurnierDokument* phase);
     bool BefehlOpenliga(int id);
     long long OnTimer(unsigned long long id) override;
+    // Solange der Abgleich läuft, sind keine Änderungen möglich: true (und dem Besitzer gesagt), wenn er läuft.
+    static bool LiveSperre(HWND besitzer, const GruppenTurnierDok* dok);
+    // Die Seite der Gruppe g; null außerhalb.
+    GruppenPhasenAnsicht* GetGruppenSeite(int g) const;
+    // Die Seite der gewählten Gruppe; null, solange die Phase gewählt ist.
+    GruppenPhasenAnsicht* GetAktiveSeite() const;
 
 private:
     GruppenTurnierDok* Dok() const;
     void LegeAus();
-    void FrageErgebnis(Partie* p);
+    bool ErzeugeSeiten(GruppenTurnierDok& dok);
 
     HWND m_Reiter = nullptr;
     CFenster* m_pSeite = nullptr;
@@ -66,6 +70,5 @@ private:
     bool m_SyncInArbeit = false;
     // Die Brücke zur Phase, solange sie lebt; null ohne.
     std::unique_ptr<GruppenTurnierDok::KoAbgleich> PhasenAbgleich() const;
-    // Solange der Abgleich läuft, sind keine Ergebnisse möglich: true (und gesagt), wenn er läuft.
-    bool LiveSperre();
+    std::vector<std::unique_ptr<GruppenPhasenAnsicht>> m_Gruppen;
 };

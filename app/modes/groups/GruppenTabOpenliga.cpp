@@ -30,10 +30,9 @@ std::unique_ptr<GruppenTurnierDok::KoAbgleich> GruppenTab::PhasenAbgleich() cons
     return KoAbgleichFuer(m_pPhase);
 }
 
-bool GruppenTab::LiveSperre() {
-    GruppenTurnierDok* dok = Dok();
+bool GruppenTab::LiveSperre(HWND besitzer, const GruppenTurnierDok* dok) {
     if (!dok || !dok->IstOpenligaAktiv()) return false;
-    ::MessageBoxW(m_hWnd, L"solange Import altiv ist können keine Änderungen gemacht werden", L"Achtung", MB_OK);
+    ::MessageBoxW(besitzer, L"solange Import altiv ist können keine Änderungen gemacht werden", L"Achtung", MB_OK);
     return true;
 }
 

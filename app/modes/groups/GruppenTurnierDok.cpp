@@ -1,9 +1,11 @@
 #include "app/modes/groups/GruppenTurnierDok.h"
 
 #include "app/dialogs/ZeitplanQuelle.h"
+#include "app/modes/rounds/RundenHilfe.h"
 
 #include <new>
 #include <utility>
+#include <vector>
 
 const TurnierDateiTyp GruppenTurnierDok::DateiTyp = {L"Gruppe", L"*.grp", L"grp"};
 
@@ -273,12 +275,18 @@ bool Trifft(const Gdiplus::RectF& r, POINT pt, float hoehe = -1.0f) {
 } // namespace
 
 bool GruppenTurnierDok::FindePartieAnPunkt(POINT pt, int& partie, int& art, int& tor) const {
+    return FindePartieAnPunkt(m_D.AktiveGruppe, pt, partie, art, tor);
+}
+
+bool GruppenTurnierDok::FindePartieAnPunkt(int gruppe, POINT pt, int& partie, int& art, int& tor) const {
     partie = -1;
     art = PunktNichts;
     tor = -1;
-    if (m_D.AnzahlPartien <= 0) return false;
+    if (m_D.AnzahlPartien <= 0 || gruppe < 0 || gruppe >= m_D.AnzahlGruppen) return false;
     for (int i = 0; i < m_D.PartienProGruppe; ++i) {
-        const Partie* p = GetPartie(m_D.AktiveGruppe * m_D.PartienProGruppe + i);
+        const Partie* p = GetPartie(gruppe * m_D.PartienProGruppe + i);
+        // Ein Spiel ohne benannte Seiten liegt nicht aus; seine alten Kästen zählen nicht.
+        if (p && (!p->Heim || !p->Gast || !p->Heim->Name.getCount() || !p->Gast->Name.getCount())) continue;
         if (!p) return false;
         if (Trifft(p->Rechteck, pt)) {
             partie = i;
@@ -302,4 +310,32 @@ bool GruppenTurnierDok::FindePartieAnPunkt(POINT pt, int& partie, int& art, int&
         }
     }
     return false;
+}
+
+void GruppenTurnierDok::GetPartienNachAnstoss(int g, KvArray<int>& folge) const {
+    folge.DeleteAllElemente();
+    if (g < 0 || g >= m_D.AnzahlGruppen || !m_D.Partien || (g + 1) * m_D.PartienProGruppe > m_D.AnzahlPartien) return;
+    // Die Rundenarten ordnen ihre Spiele genauso; sie brauchen nur Größe und Zugriff.
+    struct Gruppe {
+        const Partie* erstes;
+        size_t n;
+        size_t size() const { return n; }
+        const Partie& operator[](size_t i) const { return erstes[i]; }
+    } gruppe{&m_D.Partien[g * m_D.PartienProGruppe], static_cast<size_t>(m_D.PartienProGruppe)};
+    std::vector<int> nr;
+    rundenplan::OrdneNachAnstoss(gruppe, nr);
+    for (int i : nr) folge.AddElement(i);
+}
+
+Partie* GruppenTurnierDok::SuchePartieAb(int start, const wchar_t* name, int& index) {
+    index = -1;
+    const KvStringW gesucht(name ? name : L"");
+    for (int i = start < 0 ? 0 : start; m_D.Partien && i < m_D.AnzahlPartien; ++i) {
+        Partie& p = m_D.Partien[i];
+        if ((p.Heim && p.Heim->Name == gesucht) || (p.Gast && p.Gast->Name == gesucht)) {
+            index = i;
+            return &p;
+        }
+    }
+    return nullptr;
 }

@@ -195,6 +195,20 @@ public:
     // Das Spiel der aktiven Gruppe (Index in der Gruppe), in dessen Kästen pt liegt; art sagt, welcher
     // Kasten, tor ist bei Löschen und Zeile der Index des Tors. false: nichts getroffen.
     bool FindePartieAnPunkt(POINT pt, int& partie, int& art, int& tor) const;
+    // Dasselbe in den Kästen der Gruppe gruppe (die Seite jeder Gruppe prüft ihre eigenen).
+    bool FindePartieAnPunkt(int gruppe, POINT pt, int& partie, int& art, int& tor) const;
+    // Die Spiele der Gruppe g (Index in der Gruppe) nach Anstoß, durch Tauschen wie in den Rundenarten; ein nie
+    // gesetzter Anstoß kommt vor jeden gesetzten. Außerhalb des Plans bleibt folge leer.
+    void GetPartienNachAnstoss(int g, KvArray<int>& folge) const;
+    // Das erste Spiel ab Index start (über alle Gruppen), in dem ein Teilnehmer genau so heißt; null, wenn
+    // keines, index dann -1.
+    Partie* SuchePartieAb(int start, const wchar_t* name, int& index);
+
+    // ---- Besondere Tabellenplätze: die Liste (Platz, Bezeichnung, Farbe) gilt für jede Gruppe; Plätze
+    // jenseits der Gruppengröße fallen aus den Zeilen und bleiben in der Legende.
+    bool SetzeTabellenplaetze(const KvArray<TabPtzLegende>& liste);
+    // Der Dialog "Tabellenplatzart" über besitzer, vorbelegt aus den Zeilen der ersten Gruppe.
+    bool BearbeiteTabellenplaetze(HWND besitzer);
 
     // ---- OpenligaDB (GruppenTurnierDokOpenliga.cpp). Gruppe g des Plans ist Gruppe g + 1 der Liga; der
     // Ligapfad steht in der Datei. Die Uhr wird übergeben.

@@ -3,6 +3,12 @@
 // braucht eine Ansicht; jede markiert einmal und benachrichtigt.
 #include "app/modes/groups/GruppenTurnierDok.h"
 
+#include "app/dialogs/TabellenDialoge.h"
+#include "app/modes/roundrobin/Tabellenplatzart.h"
+#include "app/resources/SpielDialogeIds.h"
+
+#include <vector>
+
 bool GruppenTurnierDok::SetzeErgebnis(Partie* p, int toreHeim, int toreGast, bool fertig, bool laeuft) {
     const int g = GruppeVon(p);
     if (g < 0 || !p->Heim || !p->Gast || toreHeim < 0 || toreGast < 0) return false;
@@ -88,4 +94,35 @@ bool GruppenTurnierDok::SetzePlatzFarbe(int g, int zeile, int farbe) {
     r[zeile].Farbe = farbe;
     Geaendert(aenderung::Legende);
     return true;
+}
+
+bool GruppenTurnierDok::SetzeTabellenplaetze(const KvArray<TabPtzLegende>& liste) {
+    if (!m_D.Reihen || m_D.AnzahlGruppen <= 0) return false;
+    for (int i = 0; i < m_D.AnzahlTeilnehmer; ++i)
+        m_D.Reihen[i].Farbe = -1;
+    m_D.Legende.DeleteAllElemente();
+    for (long long k = 0; k < liste.GetAnzahlElemente(); ++k) {
+        const TabPtzLegende& e = liste[k];
+        if (e.Platz >= 1 && e.Platz <= m_D.TeilnehmerProGruppe)
+            for (int g = 0; g < m_D.AnzahlGruppen; ++g)
+                GetTabelle(g)[e.Platz - 1].Farbe = e.Farbe;
+        bool bekannt = false;
+        for (long long j = 0; j < m_D.Legende.GetAnzahlElemente() && !bekannt; ++j)
+            bekannt = m_D.Legende[j].Bezeichnung == e.Bezeichnung;
+        if (!bekannt) m_D.Legende.AddElement(e);
+    }
+    Geaendert(aenderung::Legende | aenderung::Tabelle);
+    return true;
+}
+
+bool GruppenTurnierDok::BearbeiteTabellenplaetze(HWND besitzer) {
+    const Tabellenreihe* erste = GetTabelle(0);
+    if (!besitzer || !erste) return false;
+    // Die Liste aus den Zeilen der ersten Gruppe; die Zeilen selbst ändert erst die Übernahme.
+    std::vector<Tabellenreihe> kopie(erste, erste + m_D.TeilnehmerProGruppe);
+    DialogTabellenplatz dialog(IDD_TABELLENPLATZ);
+    tabellenplatzart::FuelleListe(kopie.data(), m_D.TeilnehmerProGruppe, m_D.Legende, dialog.Legende);
+    // Auch nach "Abbrechen" gilt die Liste: sie hält dann, was vorher galt.
+    dialog.DoModal(besitzer);
+    return SetzeTabellenplaetze(dialog.Legende);
 }

@@ -52,6 +52,22 @@ bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     return true;
 }
 
+// Der Baum als Seite eines Wirts (K.-o.-Phase der Gruppen): ein verstecktes Kind des Containers, das der Wirt
+// unter seinem Reiter zeigt.
+std::unique_ptr<CFenster> ErzeugeSeite(KvDokument& dok, HWND eltern) {
+    auto* ko = dynamic_cast<KOTurnierDok*>(&dok);
+    if (!ko || !eltern) return nullptr;
+    std::unique_ptr<KOAnsicht> ansicht(new (std::nothrow) KOAnsicht);
+    if (!ansicht) return nullptr;
+    ansicht->SetDokument(ko);
+    RECT r{};
+    ::GetClientRect(eltern, &r);
+    if (!ansicht->Create(L"KOAnsicht", 0, L"", WS_CHILD | WS_BORDER | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0, 0,
+                         r.right, r.bottom, eltern, reinterpret_cast<HMENU>(static_cast<INT_PTR>(KOAnsicht::Id))))
+        return nullptr;
+    return ansicht;
+}
+
 // Erst jetzt trägt die Menüleiste "Start"; die Ansicht bekommt die Befehle des Rahmens und wird aktiv.
 void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     auto* baum = static_cast<KOAnsicht*>(art.Haupt.get());
@@ -108,5 +124,6 @@ void MeldeKOAn() {
     a.PruefeNeu = &PruefeNeu;
     a.FuelleEinstellungen = &FuelleEinstellungen;
     a.UebernimmEinstellungen = &UebernimmEinstellungen;
+    a.ErzeugeSeite = &ErzeugeSeite;
     TurnierArten::Melde(art);
 }

@@ -226,6 +226,61 @@ void Zeichne(Gdiplus::Graphics& g, const Inhalt& inhalt, int breite, int hoehe, 
     if (kopfFest) g.ResetClip();
 }
 
+int GruppenZeileBei(int x, int y, int anzahl, int proGruppe) {
+    if (proGruppe <= 0 || x < 40 || x >= WerteLinks) return -1;
+    for (int i = 0; i < anzahl; ++i) {
+        const int o = GruppenZeileOben(i, proGruppe);
+        if (y >= o && y < o + ZeilenAbstand) return i;
+    }
+    return -1;
+}
+
+void ZeichneGruppen(Gdiplus::Graphics& g, const Inhalt& inhalt, int proGruppe, const std::vector<KvStringW>& titel,
+                    int breite, int hoehe, int w, int oben) {
+    Mittel m;
+    if (!m.Hole() || proGruppe <= 0) return;
+    g.FillRectangle(m.grund, Box(0, static_cast<float>(oben), static_cast<float>(w + breite), static_cast<float>(hoehe)));
+    const int gruppen = inhalt.Anzahl / proGruppe;
+    Gdiplus::StringFormat mitte;
+    mitte.SetAlignment(Gdiplus::StringAlignmentCenter);
+    mitte.SetLineAlignment(Gdiplus::StringAlignmentCenter);
+    Gdiplus::StringFormat links;
+    links.SetLineAlignment(Gdiplus::StringAlignmentCenter);
+    Gdiplus::Pen rahmen(Gdiplus::Color(255, 0, 0, 0), 2.0f);
+    const std::vector<KvStringW> spalten = SpaltenTitel(inhalt.TabellenTyp, inhalt.Einheit);
+    float y = 5;
+    for (int gr = 0; gr < gruppen; ++gr) {
+        g.DrawRectangle(&rahmen, Box(255, y, 90, 23));
+        g.FillRectangle(m.titel, Box(256, y + 1, 88, 21));
+        if (gr < static_cast<int>(titel.size()))
+            textbild::Schreibe(g, titel[gr], m.schrift, Box(256, y + 1, 88, 21), Gdiplus::StringAlignmentCenter,
+                               Gdiplus::StringAlignmentCenter, m.text);
+        y += 30;
+        g.FillRectangle(m.kopf, Box(0, y, static_cast<float>(w), 24));
+        Text(g, KvStringW(L"Pl"), m, m.schrift, Box(5, y, 35, 24), &mitte);
+        Text(g, KvStringW(L"Name"), m, m.schrift, Box(40, y, 300, 24), &links);
+        for (size_t c = 0; c < spalten.size(); ++c)
+            Text(g, spalten[c], m, m.schrift, Box(static_cast<float>(WerteLinks + WerteBreite * c), y, 40, 24),
+                 &mitte);
+        y += 26;
+        // Die Zeilen der Gruppe wie die einer Tabelle, nur um ihre Lage verschoben.
+        Inhalt teil = inhalt;
+        teil.Reihen = inhalt.Reihen + gr * proGruppe;
+        teil.Anzahl = proGruppe;
+        const float verschub = y - static_cast<float>(ZeilenOben);
+        g.TranslateTransform(0, verschub);
+        ZeichneZeilen(g, teil, m, w);
+        g.TranslateTransform(0, -verschub);
+        y += static_cast<float>(ZeilenAbstand * proGruppe) + 30;
+    }
+    Inhalt legende = inhalt;
+    legende.Anzahl = 0;
+    const float verschub = y - 20 - static_cast<float>(LegendeOben(0));
+    g.TranslateTransform(0, verschub);
+    ZeichneLegende(g, legende, m);
+    g.TranslateTransform(0, -verschub);
+}
+
 void HoleLogo(Teilnehmer& t) {
     // Nur wer noch kein Logo hat, wird nachgeschlagen: sonst fragte jedes Zeichnen die Datenbank.
     if (t.ImageListName.getCount() && t.IndexIcon >= 0) return;

@@ -73,6 +73,22 @@ int ZeileBei(int x, int y, int anzahl);
 void Zeichne(Gdiplus::Graphics& g, const Inhalt& inhalt, int breite, int hoehe, int w, int oben,
              bool kopfFest);
 
+// Die Tabellen eines Gruppenturniers untereinander: je Gruppe ein Titelkasten mit titel[g], die Spaltentitel
+// und ihre Zeilen, darunter die Legende. inhalt.Reihen hält alle Gruppen hintereinander (inhalt.Anzahl Zeilen,
+// proGruppe je Gruppe). Gruppe g beginnt bei 5 + g × GruppenSchritt, ihre erste Zeile 56 tiefer.
+constexpr int GruppenZusatz = 86;
+inline int GruppenSchritt(int proGruppe) {
+    return GruppenZusatz + ZeilenAbstand * proGruppe;
+}
+// Oberkante von Zeile i (über alle Gruppen gezählt).
+inline int GruppenZeileOben(int i, int proGruppe) {
+    return proGruppe > 0 ? 61 + (i / proGruppe) * GruppenSchritt(proGruppe) + ZeilenAbstand * (i % proGruppe) : 61;
+}
+// Die Zeile, in deren Namenskasten (x 40 bis 340) der Punkt liegt; -1 sonst.
+int GruppenZeileBei(int x, int y, int anzahl, int proGruppe);
+void ZeichneGruppen(Gdiplus::Graphics& g, const Inhalt& inhalt, int proGruppe, const std::vector<KvStringW>& titel,
+                    int breite, int hoehe, int w, int oben);
+
 // Das Logo eines Teilnehmers: kennt er keines, fragt es den Teilnehmerspeicher und trägt ein, was der weiß.
 void HoleLogo(Teilnehmer& t);
 

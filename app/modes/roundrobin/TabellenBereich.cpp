@@ -126,7 +126,7 @@ void TabellenBereich::PlatziereEdit() {
 
 void TabellenBereich::ZeigeEdit(int zeile) {
     m_pReihe = &Reihen()[zeile];
-    m_EditRect = KvRect(40, jgjbild::ZeileOben(zeile), 300, jgjbild::ZeilenAbstand);
+    m_EditRect = KvRect(40, ZeileOben(zeile), 300, jgjbild::ZeilenAbstand);
     PlatziereEdit();
     m_Edit.ShowWindow(SW_SHOW);
     m_Edit.SetWindowTextW(m_pReihe->Tln ? m_pReihe->Tln->Name.getData() : L"");
@@ -155,7 +155,7 @@ long long TabellenBereich::OnLButtonDown(unsigned long long tasten, POINT* pt) {
         }
         if (text.getCount()) SpeichereName(text);
     }
-    const int zeile = jgjbild::ZeileBei(x, y, AnzahlReihen());
+    const int zeile = ZeileBei(x, y);
     if (zeile >= 0)
         ZeigeEdit(zeile);
     else
@@ -168,9 +168,8 @@ void TabellenBereich::NaechsteZeile() {
     Tabellenreihe* reihen = Reihen();
     const int naechste = static_cast<int>(m_pReihe - reihen + 1) % n;
     if (!reihen[naechste].Tln) return;
-    int oben = m_EditRect.top + jgjbild::ZeilenAbstand;
-    if (oben >= jgjbild::ZeileOben(n)) {
-        oben = jgjbild::ZeilenOben;
+    int oben = ZeileOben(naechste);
+    if (naechste == 0) {
         SetScrollPos(0, SB_VERT, TRUE);
     }
     const int hoehe = GetClientRect().Hoehe();
@@ -229,7 +228,7 @@ int TabellenBereich::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* u
         const int t = oben.y;
         const int unten = GetClientRect().Hoehe();
         // Unter den festen Kopf oder aus dem Bild: das Feld geht, die Zeile bleibt gemerkt.
-        if (t + dy <= jgjbild::KopfHoehe || (dy > 0 && t >= unten - dy - 40)) {
+        if (t + dy <= FesterKopf() || (dy > 0 && t >= unten - dy - 40)) {
             m_Edit.ShowWindow(SW_HIDE);
             m_Edit.SetWindowTextW(L"");
         }
@@ -256,6 +255,6 @@ long long TabellenBereich::WM_Paint(HWND hwnd) {
     const int sy = GetScrollPosy();
     g.TranslateTransform(static_cast<float>(-GetScrollPosx()), static_cast<float>(-sy));
     const int w = client.Breite() > bereich.cx ? client.Breite() : static_cast<int>(bereich.cx);
-    jgjbild::Zeichne(g, BildInhalt(), client.Breite(), client.Hoehe(), w, sy, true);
+    ZeichneBild(g, client.Breite(), client.Hoehe(), w, sy);
     return 0;
 }

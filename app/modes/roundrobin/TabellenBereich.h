@@ -72,6 +72,13 @@ protected:
     virtual jgjbild::Inhalt BildInhalt() const = 0;
     // Vor jedem Klick: true, wenn die Art ihn gerade ablehnt (sie hat es dann gemeldet).
     virtual bool KlickGesperrt() { return false; }
+    // Wo die Zeilen liegen und wie das Bild aussieht; die Gruppen legen mehrere Tabellen untereinander.
+    virtual int ZeileOben(int zeile) const { return jgjbild::ZeileOben(zeile); }
+    virtual int ZeileBei(int x, int y) const { return jgjbild::ZeileBei(x, y, AnzahlReihen()); }
+    virtual int FesterKopf() const { return jgjbild::KopfHoehe; }
+    virtual void ZeichneBild(Gdiplus::Graphics& g, int breite, int hoehe, int w, int oben) {
+        jgjbild::Zeichne(g, BildInhalt(), breite, hoehe, w, oben, true);
+    }
 
     bool HatRahmen() const;
     // Ein Meldungsfenster; solange es steht, beendet der Fokuswechsel kein Bearbeiten.

@@ -166,6 +166,13 @@ void ZeichneSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit,
     ZeichneKasten(g, k, sx, sy);
 }
 
+void ZeichneSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, int spielzeit,
+                  const KvStringW& zustand) {
+    Kasten k = FussballKasten(p, halbzeit, spielzeit);
+    k.Zustand = zustand;
+    ZeichneKasten(g, k, sx, sy);
+}
+
 void ZeichneTore(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, int spielzeit) {
     Kasten k = FussballKasten(p, halbzeit, spielzeit);
     ZeichneTorkasten(g, k, sx, sy);

@@ -11,11 +11,15 @@ struct DelPartie;
 struct Partie;
 struct SatzPartien;
 struct Teilnehmer;
+class KvStringW;
 
 namespace planbild {
 
 // sx, sy: die Rollposition; halbzeit und spielzeit bestimmen die Minutentexte der Nachspielzeit.
 void ZeichneSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, int spielzeit);
+// Dasselbe mit der Statuszeile, die die Art vorgibt (das Gruppenturnier schreibt sie anders).
+void ZeichneSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, int spielzeit,
+                  const KvStringW& zustand);
 void ZeichneTore(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, int spielzeit);
 // Ein Eishockeyspiel: Stand mit Dritteln, Zustand mit der Entscheidung, Tore mit "|NSZ" (Spieltag) bzw.
 // "|OT" (Serienspiel, dessen Seiten die Liga beim Namen nachschlägt; null: die Seite ist leer).

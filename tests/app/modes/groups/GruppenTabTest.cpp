@@ -5,15 +5,19 @@
 // KV_TEST_FOKUS: echte Dialoge und Meldungsfenster.
 // KV_TEST_DRUCKER: druckt über den gemeinsamen Standarddrucker.
 #include "app/modes/groups/GruppenAnsicht.h"
+#include "app/modes/groups/GruppenPhasenAnsicht.h"
 #include "app/modes/groups/GruppenTab.h"
+#include "app/modes/roundrobin/TabellenBereichAndocken.h"
 #include "app/resources/FolgeplanDialogeIds.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/program/TurnierFrame.h"
 #include "tests/app/modes/groups/GruppenTestHilfe.h"
 #include "tests/support/KvDruckProbe.h"
 #include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvPlanHilfe.h"
 #include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvPruefApp.h"
+#include "gantrel/window/KvSeitenAnsicht.h"
 
 #include <commctrl.h>
 
@@ -24,15 +28,17 @@ using kvtest::PruefApp;
 
 namespace {
 
-// Ein Klick auf die Zeile des Spiels; der echte Ergebnisdialog bekommt die Tore und "Fertig".
+// Ein Klick auf das Spiel in der Seite seiner Gruppe; der echte Ergebnisdialog bekommt die Tore und "Fertig".
 void TrageEin(GruppenTab& tab, const Partie& p, int heim, int gast) {
-    tab.UpdateWindow();
+    GruppenPhasenAnsicht* seite = tab.GetAktiveSeite();
+    ASSERT_NE(seite, nullptr);
+    seite->UpdateWindow();
     kvtest::FuehreDialog([heim, gast](HWND d) {
         kvtest::Tippe(d, IDC_ERG_TORE1, std::to_wstring(heim).c_str());
         kvtest::Tippe(d, IDC_ERG_TORE2, std::to_wstring(gast).c_str());
         kvtest::Druecke(d, IDOK);
     });
-    kvtest::Klicke(tab, static_cast<int>(p.Rechteck.X + p.Rechteck.Width / 2), static_cast<int>(p.Rechteck.Y + 20));
+    kvtest::Klicke(*seite, kvtest::Punkt(*seite, p.Rechteck, static_cast<int>(p.Rechteck.Width) / 2, 20));
     kvtest::PumpeNachrichten();
 }
 
@@ -72,9 +78,12 @@ TEST(GruppenTab, Wm2022UeberDieSpielzeilen) {
                 ASSERT_TRUE(dok->TauscheSeiten(p));
             }
             ASSERT_TRUE(tab->WaehleReiter(index / dok->GetPartienProGruppe()));
+            kvtest::LeereDialoge();
             ASSERT_NO_FATAL_FAILURE(TrageEin(*tab, *p, s.toreHeim, s.toreGast));
             ASSERT_TRUE(p->Fertig);
         }
+        // Nach dem letzten Spiel sagt die Seite, dass die Gruppenphase gespielt ist.
+        EXPECT_EQ(kvtest::DialogTitel(), (std::vector<std::wstring>{L"Ergebnis", L"Gruppenphase!"}));
         EXPECT_EQ(dok->GetOffenePartien(), 0);
         PruefeTabellen(*dok, tabelle);
         EXPECT_EQ(kvtest::Text(rahmen.GetStatusLeiste().GetText(1)), L"Anzahl der noch zu spielenden Partien: 0");
@@ -96,51 +105,134 @@ TEST(GruppenTab, Wm2022UeberDieSpielzeilen) {
     ASSERT_EQ(app.Starte(temp), 0);
 }
 
-// Runden als K.-o.-Phase: ihre Seite steht unter einem eigenen Reiter hinter den Gruppen, die Begleitdatei
-// liegt neben der Gruppendatei, und nach dem Öffnen ist beides wieder da.
-TEST(GruppenTab, RundenAlsKoPhaseUnterEigenemReiter) {
+// Die Tabelle am Rand zeigt alle Gruppen untereinander; Namen werden in jeder Gruppe bearbeitet, Enter springt
+// zur nächsten Zeile, hinter der letzten Gruppe zur ersten Zeile der ersten.
+TEST(GruppenAnsicht, AlleGruppenUntereinanderMitNamensfeld) {
     kvtest::TempOrdner temp;
     PruefApp app;
     app.ohneSpeicherfrage = true;
     app.pruefe = [&](PruefApp& a) {
         TurnierFrame& rahmen = *a.GetTurnierFrame();
+        rahmen.SetWindowPos(HWND_TOP, 0, 0, 1280, 1000, SWP_SHOWWINDOW);
         kvtest::LeereDialoge();
-        kvtest::FuehreDialog([](HWND d) {
-            kvtest::Druecke(d, IDC_FP_RUNDEN);
-            ::SendDlgItemMessageW(d, IDC_FP_TEILNEHMER, CB_SETCURSEL, 0, 0); // "8"
-            kvtest::Druecke(d, IDOK);
-        });
-        auto* dok = kvtest::LegeAn<GruppenTurnierDok>(rahmen, Einstellungen(2, 4), SlotGruppen);
+        auto* dok = kvtest::LegeAn<GruppenTurnierDok>(rahmen, Einstellungen(3, 2), SlotGruppen);
         ASSERT_NE(dok, nullptr);
-        EXPECT_EQ(dok->GetKoArt(), 3);
-        const auto pruefeReiter = [&](bool geoeffnet) {
-            SCOPED_TRACE(geoeffnet ? "geöffnet" : "neu");
-            auto* tab = dynamic_cast<GruppenTab*>(rahmen.GetHauptAnsicht(SlotGruppen));
-            ASSERT_NE(tab, nullptr);
-            CFenster* seite = rahmen.GetHauptAnsicht(SlotRnd);
-            ASSERT_NE(seite, nullptr);
-            EXPECT_EQ(::GetParent(*seite), static_cast<HWND>(*tab));
-            EXPECT_EQ(::SendMessageW(tab->GetReiter(), TCM_GETITEMCOUNT, 0, 0), 3);
-            ASSERT_TRUE(tab->WaehleReiter(2));
-            EXPECT_TRUE(::IsWindowVisible(*seite));
-            ASSERT_TRUE(tab->WaehleReiter(1));
-            EXPECT_FALSE(::IsWindowVisible(*seite));
-            EXPECT_EQ(rahmen.GetApp().GetDokument(SlotGruppen) != nullptr, true);
-        };
-        pruefeReiter(false);
-        const std::wstring datei = temp.Datei(L"gruppen.grp");
+        for (int i = 0; i < dok->GetAnzahlTeilnehmer(); ++i)
+            ASSERT_TRUE(dok->BenenneTeilnehmer(dok->GetTeilnehmer(i), KvStringW((L"T" + std::to_wstring(i + 1)).c_str())));
+        auto* bereich = dynamic_cast<GruppenAnsicht*>(rahmen.GetBereich(SlotGruppen));
+        ASSERT_NE(bereich, nullptr);
+        HWND pane = *bereich;
+        SIZE groesse{};
+        bereich->GetClientRange(&groesse);
+        EXPECT_EQ(groesse.cx, 630);
+        EXPECT_EQ(groesse.cy, 5 + 3 * (86 + 2 * 50));
         {
-            kvtest::DateiWahlVorgabe wahl;
-            wahl.antworten = {datei};
-            EXPECT_EQ(kvtest::Text(rahmen.Speichern()), datei);
+            kvtest::TextMitschrift mitschrift;
+            bereich->InvalidateRect(nullptr, FALSE);
+            bereich->UpdateWindow();
+            for (const wchar_t* text : {L"Gruppe A", L"Gruppe B", L"Gruppe C"})
+                EXPECT_TRUE(mitschrift.Hat(text)) << kvtest::Utf8(text);
         }
-        EXPECT_TRUE(kvtest::GibtDatei(temp.Datei(L"gruppen.gr")));
-        EXPECT_TRUE(rahmen.SchliesseTurnier());
-        ASSERT_TRUE(rahmen.OeffneDatei(KvStringW(datei.c_str())));
-        pruefeReiter(true);
+        const auto zeile = [&]() -> const Tabellenreihe* { return bereich->GetBearbeiteteReihe(); };
+        HWND edit = bereich->GetEdit();
+        // Gruppe B, zweite Zeile: 61 + 186 + 50; links vom Namen (x < 40) trifft nichts.
+        const int obenB1 = 61 + 186 + 50;
+        kvtest::Klicke(pane, 20, obenB1 + 10);
+        EXPECT_EQ(zeile(), nullptr);
+        kvtest::Klicke(pane, 100, obenB1 + 10);
+        ASSERT_EQ(zeile(), &dok->GetTabelle(1)[1]);
+        EXPECT_EQ(bereich->GetEditRect().top, obenB1);
+        kvtest::Tippe(pane, GruppenAnsicht::EditId, L"Neu");
+        ::SendMessageW(edit, WM_CHAR, VK_RETURN, 1);
+        EXPECT_EQ(W(dok->GetTabelle(1)[1].Tln->Name), L"Neu");
+        EXPECT_EQ(zeile(), &dok->GetTabelle(2)[0]);
+        EXPECT_EQ(bereich->GetEditRect().top, 61 + 2 * 186);
+        // Die letzte Zeile der letzten Gruppe führt zurück zur ersten.
+        ::SendMessageW(edit, WM_CHAR, VK_RETURN, 1);
+        ::SendMessageW(edit, WM_CHAR, VK_RETURN, 1);
+        EXPECT_EQ(zeile(), &dok->GetTabelle(0)[0]);
+        EXPECT_EQ(bereich->GetEditRect().top, 61);
+        EXPECT_EQ(bereich->GetScrollPosy(), 0);
+        kvtest::PumpeNachrichten();
+        EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"Gruppen_Tabellen.png")));
         kvtest::SchliesseOhneSpeichern(rahmen);
     };
     ASSERT_EQ(app.Starte(temp), 0);
+}
+
+// Jede K.-o.-Phase mit eigener Seite (Runden, K.-o.-Baum, Satzrunden) steht unter einem eigenen Reiter hinter
+// den Gruppen, die Begleitdatei liegt neben der Gruppendatei, und nach dem Öffnen ist beides wieder da.
+TEST(GruppenTab, KoPhaseUnterEigenemReiter) {
+    const struct Fall {
+        int knopf;
+        TurnierSlot slot;
+        int code;
+        const wchar_t* endung;
+        const wchar_t* reiter;
+    } faelle[] = {
+        {IDC_FP_RUNDEN, SlotRnd, 3, L"gr", L"RND"},
+        {IDC_FP_KO, SlotKO, 1, L"gko", L"KO"},
+        {IDC_FP_SATZRUNDE, SlotSatzTurnier, 5, L"gsz", L"Satz"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(kvtest::Utf8(f.reiter));
+        kvtest::TempOrdner temp;
+        PruefApp app;
+        app.ohneSpeicherfrage = true;
+        app.pruefe = [&](PruefApp& a) {
+            TurnierFrame& rahmen = *a.GetTurnierFrame();
+            rahmen.SetWindowPos(HWND_TOP, 0, 0, 1280, 900, SWP_SHOWWINDOW);
+            kvtest::LeereDialoge();
+            kvtest::FuehreDialog([&f](HWND d) {
+                kvtest::Druecke(d, f.knopf);
+                ::SendDlgItemMessageW(d, IDC_FP_TEILNEHMER, CB_SETCURSEL, 0, 0);
+                kvtest::Druecke(d, IDOK);
+            });
+            auto* dok = kvtest::LegeAn<GruppenTurnierDok>(rahmen, Einstellungen(2, 4), SlotGruppen);
+            ASSERT_NE(dok, nullptr);
+            EXPECT_EQ(dok->GetKoArt(), f.code);
+            const auto pruefeReiter = [&](bool geoeffnet) {
+                SCOPED_TRACE(geoeffnet ? "geöffnet" : "neu");
+                auto* tab = dynamic_cast<GruppenTab*>(rahmen.GetHauptAnsicht(SlotGruppen));
+                ASSERT_NE(tab, nullptr);
+                CFenster* seite = rahmen.GetHauptAnsicht(f.slot);
+                ASSERT_NE(seite, nullptr);
+                EXPECT_EQ(::GetParent(*seite), static_cast<HWND>(*tab));
+                EXPECT_EQ(::SendMessageW(tab->GetReiter(), TCM_GETITEMCOUNT, 0, 0), 3);
+                wchar_t text[32] = {};
+                TCITEMW eintrag{};
+                eintrag.mask = TCIF_TEXT;
+                eintrag.pszText = text;
+                eintrag.cchTextMax = 32;
+                ::SendMessageW(tab->GetReiter(), TCM_GETITEMW, 2, reinterpret_cast<LPARAM>(&eintrag));
+                EXPECT_EQ(std::wstring(text), f.reiter);
+                ASSERT_TRUE(tab->WaehleReiter(2));
+                EXPECT_TRUE(::IsWindowVisible(*seite));
+                EXPECT_EQ(tab->GetAktiveSeite(), nullptr);
+                EXPECT_FALSE(::IsWindowVisible(*tab->GetGruppenSeite(1)));
+                kvtest::PumpeNachrichten();
+                if (!geoeffnet && f.slot == SlotKO) {
+                    EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"Gruppen_KoSeite.png")));
+                }
+                ASSERT_TRUE(tab->WaehleReiter(1));
+                EXPECT_FALSE(::IsWindowVisible(*seite));
+                EXPECT_TRUE(::IsWindowVisible(*tab->GetGruppenSeite(1)));
+            };
+            pruefeReiter(false);
+            const std::wstring datei = temp.Datei(L"gruppen.grp");
+            {
+                kvtest::DateiWahlVorgabe wahl;
+                wahl.antworten = {datei};
+                EXPECT_EQ(kvtest::Text(rahmen.Speichern()), datei);
+            }
+            EXPECT_TRUE(kvtest::GibtDatei(temp.Datei((std::wstring(L"gruppen.") + f.endung).c_str())));
+            EXPECT_TRUE(rahmen.SchliesseTurnier());
+            ASSERT_TRUE(rahmen.OeffneDatei(KvStringW(datei.c_str())));
+            pruefeReiter(true);
+            kvtest::SchliesseOhneSpeichern(rahmen);
+        };
+        ASSERT_EQ(app.Starte(temp), 0);
+    }
 }
 
 // Jede Seite trägt etwas, auch wenn eine Tabelle höher ist als die Seite; erst alle Tabellen, dann die Spiele
@@ -166,7 +258,21 @@ TEST(GruppenDruck, LayoutTabellenDannSpiele) {
         if (h < 100) {
             EXPECT_EQ(seite, 24);
         }
+        // Ohne Spiele bleiben die Tabellen allein.
+        const std::vector<GruppenAnsicht::DruckTeil> tabellen = GruppenAnsicht::DruckLayout(dok, h, false);
+        ASSERT_EQ(tabellen.size(), 3u);
+        EXPECT_TRUE(std::all_of(tabellen.begin(), tabellen.end(), [](const auto& t) { return t.Spiel == -1; }));
     }
+}
+
+tm DruckAnstoss() {
+    tm t{};
+    t.tm_mday = 20;
+    t.tm_mon = 11;
+    t.tm_year = 2022;
+    t.tm_hour = 17;
+    t.tm_wday = 0;
+    return t;
 }
 
 TEST(GruppenDruck, TabellenUndSpieleMitSeitenzahl) {
@@ -184,12 +290,26 @@ TEST(GruppenDruck, TabellenUndSpieleMitSeitenzahl) {
             ASSERT_TRUE(dok->BenenneTeilnehmer(dok->GetTeilnehmer(i), KvStringW(name)));
         }
         ASSERT_TRUE(dok->SetzeErgebnis(dok->GetPartie(0), 2, 1, true, false));
+        ASSERT_TRUE(dok->SetzeAnstoss(dok->GetPartie(0), DruckAnstoss(), true));
         kvtest::DruckInDatei<GruppenAnsicht> druck;
         const std::wstring vorgabe = kvtest::Umgebung(L"KV_DRUCKDATEI");
         druck.datei = vorgabe.empty() ? temp.Datei(L"gruppen.ps") : vorgabe;
         druck.SetDokument(dok);
         ASSERT_TRUE(druck.Create(L"ZiDezedirAnsicht", 0, L"", WS_CHILD, 0, 0, 650, 600, rahmen, nullptr));
+        // Erst ohne Spiele: nur die Seiten der Tabellen, und der Fuß zählt nur diese.
+        kvtest::LeereDialoge();
+        kvtest::AntworteMit(IDNO);
         EXPECT_EQ(druck.Drucken(), 0);
+        EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Drucken"});
+        EXPECT_FALSE(druck.GetDruckMitPartien());
+        const int ohneSpiele = druck.GetDruckSeiten();
+        EXPECT_GE(ohneSpiele, 1);
+        EXPECT_EQ(druck.seiten.size(), static_cast<size_t>(ohneSpiele));
+        druck.seiten.clear();
+        kvtest::AntworteMit(IDYES);
+        EXPECT_EQ(druck.Drucken(), 0);
+        EXPECT_TRUE(druck.GetDruckMitPartien());
+        EXPECT_GT(druck.GetDruckSeiten(), ohneSpiele);
         const int seiten = druck.GetDruckSeiten();
         EXPECT_GE(seiten, 3);
         std::vector<unsigned> alle;
@@ -199,6 +319,53 @@ TEST(GruppenDruck, TabellenUndSpieleMitSeitenzahl) {
         const std::string ps(bytes.begin(), bytes.end());
         EXPECT_NE(ps.find("%%Page: " + std::to_string(seiten)), std::string::npos);
         druck.DestroyWindow();
+        kvtest::SchliesseOhneSpeichern(rahmen);
+    };
+    ASSERT_EQ(app.Starte(temp), 0);
+}
+
+// Die Seitenansicht des Hauptmenüs zeigt die Tabelle am Rand; aus ihr gedruckt trägt das PDF dieselben Seiten
+// (Tabellen, dann Spiele mit Anstoß) wie der Druck selbst.
+TEST(GruppenDruck, SeitenansichtUeberDasMenue) {
+    kvtest::TempOrdner temp;
+    PruefApp app;
+    app.ohneSpeicherfrage = true;
+    app.pruefe = [&](PruefApp& a) {
+        TurnierFrame& rahmen = *a.GetTurnierFrame();
+        rahmen.SetWindowPos(HWND_TOP, 0, 0, 1280, 900, SWP_SHOWWINDOW);
+        kvtest::LeereDialoge();
+        auto* dok = kvtest::LegeAn<GruppenTurnierDok>(rahmen, Einstellungen(8, 4), SlotGruppen);
+        ASSERT_NE(dok, nullptr);
+        for (int i = 0; i < dok->GetAnzahlTeilnehmer(); ++i) {
+            wchar_t name[8];
+            swprintf(name, 8, L"T%02d", i + 1);
+            ASSERT_TRUE(dok->BenenneTeilnehmer(dok->GetTeilnehmer(i), KvStringW(name)));
+        }
+        ASSERT_TRUE(dok->SetzeErgebnis(dok->GetPartie(0), 2, 1, true, false));
+        ASSERT_TRUE(dok->SetzeAnstoss(dok->GetPartie(0), DruckAnstoss(), true));
+        kvtest::LeereDialoge();
+        // Die Tabelle am Rand durch eine ersetzen, die in die Datei druckt.
+        rahmen.DestroyDockFenster(rahmen.GetBereich(SlotGruppen));
+        auto* tabelle = ErzeugeTabellenBereich<kvtest::DruckInDatei<GruppenAnsicht>>(rahmen, *dok, SlotGruppen);
+        ASSERT_NE(tabelle, nullptr);
+        const std::wstring vorgabe = kvtest::Umgebung(L"KV_DRUCKDATEI");
+        tabelle->datei = vorgabe.empty() ? temp.Datei(L"vorschau.ps") : vorgabe;
+        rahmen.SendMessageW(WM_COMMAND, TurnierFrame::BefehlSeitenansicht, 0);
+        KvSeitenAnsicht* vorschau = tabelle->GetSeitenAnsichtFenster();
+        ASSERT_NE(vorschau, nullptr);
+        kvtest::PumpeNachrichten();
+        EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"Gruppen_Vorschau.png")));
+        // Die Seitenansicht zeigt die Spiele, ohne zu fragen; gedruckt wird nach der Frage.
+        EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{});
+        EXPECT_GT(tabelle->GetDruckSeiten(), 2);
+        tabelle->seiten.clear();
+        kvtest::AntworteMit(IDYES);
+        ::SendMessageW(*vorschau, WM_COMMAND, MAKEWPARAM(KvSeitenAnsicht::DRUCKEN, 0), 0);
+        EXPECT_TRUE(kvtest::WarteAuf([&] { return tabelle->GetSeitenAnsichtFenster() == nullptr; }));
+        EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Drucken"});
+        const int seiten = tabelle->GetDruckSeiten();
+        EXPECT_GE(seiten, 3);
+        EXPECT_EQ(tabelle->seiten.size(), static_cast<size_t>(seiten));
         kvtest::SchliesseOhneSpeichern(rahmen);
     };
     ASSERT_EQ(app.Starte(temp), 0);

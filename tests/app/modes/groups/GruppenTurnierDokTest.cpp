@@ -311,3 +311,138 @@ TEST(GruppenPlan, LaufendeSpieleVonHeute) {
 }
 
 } // namespace
+
+namespace {
+
+tm Anstoss(int tag, int stunde) {
+    tm t{};
+    t.tm_mday = tag;
+    t.tm_mon = 11;
+    t.tm_year = 2022;
+    t.tm_hour = stunde;
+    t.tm_wday = 1;
+    return t;
+}
+
+} // namespace
+
+// Die Seite einer Gruppe legt ihre Spiele nach Anstoß aus (Tauschsortierung: aus T, T, E wird E, das zweite T,
+// das erste T); ein nie gesetzter Anstoß kommt vor jeden gesetzten; außerhalb des Plans nichts.
+TEST(GruppenPlan, SpieleNachAnstoss) {
+    kvtest::TestUmgebung u;
+    GruppenTurnierDok dok(&u);
+    ASSERT_TRUE(Erstelle(dok, Einstellungen(2, 3)));
+    // Gruppe B (Spiele 3..5): T, T, dann das frühere E.
+    ASSERT_TRUE(dok.SetzeAnstoss(dok.GetGruppenPartie(1, 0), Anstoss(22, 20), true));
+    ASSERT_TRUE(dok.SetzeAnstoss(dok.GetGruppenPartie(1, 1), Anstoss(22, 20), true));
+    ASSERT_TRUE(dok.SetzeAnstoss(dok.GetGruppenPartie(1, 2), Anstoss(21, 14), true));
+    // Gruppe A: nur das zweite Spiel hat einen Anstoß.
+    ASSERT_TRUE(dok.SetzeAnstoss(dok.GetGruppenPartie(0, 1), Anstoss(20, 17), true));
+    const auto folge = [&](int g) {
+        KvArray<int> f;
+        f.AddElement(99);
+        dok.GetPartienNachAnstoss(g, f);
+        std::string text;
+        for (long long i = 0; i < f.GetAnzahlElemente(); ++i) text += std::to_string(f[i]);
+        return text;
+    };
+    EXPECT_EQ(folge(1), "210");
+    EXPECT_EQ(folge(0), "021");
+    EXPECT_EQ(folge(2), "");
+    EXPECT_EQ(folge(-1), "");
+}
+
+// Die Suche geht über alle Gruppen und vergleicht genau; der Index zeigt hinter den Treffer weiter.
+TEST(GruppenPlan, SucheNachTeilnehmer) {
+    kvtest::TestUmgebung u;
+    GruppenTurnierDok dok(&u);
+    ASSERT_TRUE(Erstelle(dok, Einstellungen(2, 3), {L"A1", L"A2", L"A3", L"B1", L"B2", L"B3"}));
+    std::vector<int> treffer;
+    int index = -1;
+    for (int start = 0; dok.SuchePartieAb(start, L"B2", index); start = index + 1) treffer.push_back(index);
+    EXPECT_EQ(index, -1);
+    EXPECT_EQ(treffer, (std::vector<int>{3, 5}));
+    EXPECT_EQ(dok.SuchePartieAb(0, L"B", index), nullptr);
+    EXPECT_EQ(dok.SuchePartieAb(0, L" B2", index), nullptr);
+}
+
+// Die Trefferprüfung einer Gruppenseite sieht nur Spiele mit zwei benannten Seiten und nur ihre Gruppe.
+TEST(GruppenPlan, TrefferpruefungJeGruppe) {
+    kvtest::TestUmgebung u;
+    GruppenTurnierDok dok(&u);
+    ASSERT_TRUE(Erstelle(dok, Einstellungen(2, 3)));
+    Partie* b0 = dok.GetGruppenPartie(1, 0);
+    b0->Rechteck = Gdiplus::RectF(0, 40, 800, 80);
+    b0->TrefferKnopf = Gdiplus::RectF(5, 84, 32, 32);
+    int partie = -1, art = 0, tor = -1;
+    EXPECT_TRUE(dok.FindePartieAnPunkt(1, POINT{400, 60}, partie, art, tor));
+    EXPECT_EQ(partie, 0);
+    EXPECT_EQ(art, GruppenTurnierDok::PunktSpiel);
+    EXPECT_TRUE(dok.FindePartieAnPunkt(1, POINT{10, 90}, partie, art, tor));
+    EXPECT_EQ(art, GruppenTurnierDok::PunktUmschalter);
+    EXPECT_FALSE(dok.FindePartieAnPunkt(0, POINT{400, 60}, partie, art, tor));
+    EXPECT_FALSE(dok.FindePartieAnPunkt(2, POINT{400, 60}, partie, art, tor));
+    // Ohne Namen liegt das Spiel nicht aus: seine alten Kästen treffen nichts.
+    b0->Heim->Name = KvStringW(L"");
+    EXPECT_FALSE(dok.FindePartieAnPunkt(1, POINT{400, 60}, partie, art, tor));
+}
+
+// Die besonderen Plätze gelten in jeder Gruppe; ein Platz jenseits der Gruppengröße bleibt nur in der
+// Legende, eine doppelte Bezeichnung steht einmal darin.
+TEST(GruppenTabelle, BesondereTabellenplaetzeInJederGruppe) {
+    kvtest::TestUmgebung u;
+    GruppenTurnierDok dok(&u);
+    ASSERT_TRUE(Erstelle(dok, Einstellungen(3, 2)));
+    Zuschauer beobachter(dok);
+    KvArray<TabPtzLegende> liste;
+    liste.AddElement(TabPtzLegende{1, KvStringW(L"Weiter"), 255});
+    liste.AddElement(TabPtzLegende{3, KvStringW(L"Dritter"), 0x00FF00});
+    liste.AddElement(TabPtzLegende{2, KvStringW(L"Weiter"), 0xFF0000});
+    ASSERT_TRUE(dok.SetzeTabellenplaetze(liste));
+    EXPECT_TRUE(dok.GetAenderungsStatus());
+    EXPECT_EQ(beobachter.meldungen, 1);
+    for (int g = 0; g < 3; ++g) {
+        SCOPED_TRACE(g);
+        EXPECT_EQ(dok.GetTabelle(g)[0].Farbe, 255);
+        EXPECT_EQ(dok.GetTabelle(g)[1].Farbe, 0xFF0000);
+    }
+    KvArray<TabPtzLegende>& legende = dok.GetLegende();
+    ASSERT_EQ(legende.GetAnzahlElemente(), 2);
+    EXPECT_EQ(W(legende[0].Bezeichnung), L"Weiter");
+    EXPECT_EQ(legende[1].Platz, 3);
+    // Eine leere Liste nimmt alle Farben und die Legende.
+    ASSERT_TRUE(dok.SetzeTabellenplaetze(KvArray<TabPtzLegende>()));
+    EXPECT_EQ(dok.GetTabelle(2)[0].Farbe, -1);
+    EXPECT_EQ(dok.GetLegende().GetAnzahlElemente(), 0);
+}
+
+// Die Torschützen aller Gruppenspiele: gleicher Name zählt zusammen (mit dem Team des ersten Tors), ohne
+// Namen zählt nichts, die meisten Tore zuerst.
+TEST(GruppenTabelle, TorschuetzenAllerGruppen) {
+    kvtest::TestUmgebung u;
+    GruppenTurnierDok dok(&u);
+    ASSERT_TRUE(Erstelle(dok, Einstellungen(2, 3), {L"A1", L"A2", L"A3", L"B1", L"B2", L"B3"}));
+    const auto tor = [&](int spiel, const wchar_t* schuetze, int seite, int heim, int gast) {
+        Partie* p = dok.GetPartie(spiel);
+        ASSERT_TRUE(dok.SetzeErgebnis(p, heim, gast, true, false));
+        Trefferliste t;
+        t.Torschuetze = schuetze;
+        t.Minute = L"10";
+        t.Seite = seite;
+        t.StandHeim = heim;
+        t.StandGast = gast;
+        ASSERT_TRUE(dok.FuegeTorHinzu(p, t));
+    };
+    tor(0, L"Meier", 1, 1, 0);           // A2 gegen A1: für A2
+    tor(3, L"Kane", 2, 0, 1);            // B2 gegen B1: für B1
+    tor(4, L"Kane", 1, 1, 0);            // B1 gegen B3: für B1
+    tor(5, L"Meier", 2, 0, 1);           // B3 gegen B2: für B2
+    tor(1, L"", 1, 1, 0);
+    KvArray<TlnTore> liste;
+    dok.ErstelleTrefferliste(liste);
+    ASSERT_EQ(liste.GetAnzahlElemente(), 2);
+    EXPECT_EQ(std::string(liste[0].Torschuetze.getData()), "Meier");
+    EXPECT_EQ(W(liste[0].Team), L"A2");
+    EXPECT_EQ(liste[0].Treffer, 2);
+    EXPECT_EQ(liste[1].Treffer, 2);
+}

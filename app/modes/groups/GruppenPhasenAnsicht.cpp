@@ -1,0 +1,321 @@
+#include "app/modes/groups/GruppenPhasenAnsicht.h"
+
+#include "app/dialogs/ErgebnisDialoge.h"
+#include "app/modes/groups/GruppenTab.h"
+#include "app/modes/groups/GruppenTurnierDok.h"
+#include "app/openliga/TorEingabe.h"
+#include "app/resources/GruppenAnsichtenIds.h"
+#include "app/resources/SpielDialogeIds.h"
+#include "app/shell/program/TurnierApp.h"
+#include "app/shell/program/TurnierFrame.h"
+#include "app/shell/store/TeilnehmerLogo.h"
+#include "app/shell/views/PlanZeichnen.h"
+#include "app/shell/views/SpielZeichnen.h"
+
+namespace {
+
+bool Benannt(const Partie& p) {
+    return p.Heim && p.Gast && p.Heim->Name.getCount() && p.Gast->Name.getCount();
+}
+
+} // namespace
+
+GruppenPhasenAnsicht::~GruppenPhasenAnsicht() {
+    StoppeLiveTakt();
+    GibRessourcenFrei();
+}
+
+GruppenTurnierDok* GruppenPhasenAnsicht::Dok() const {
+    return dynamic_cast<GruppenTurnierDok*>(GetDokument());
+}
+
+void GruppenPhasenAnsicht::GibRessourcenFrei() {
+    Beobachte(nullptr);
+    if (m_Suche && ::IsWindow(m_Suche)) m_Suche.DestroyWindow();
+    if (m_Kontextmenue.GetHandle()) m_Kontextmenue.DestroyMenu();
+    m_pRahmen = nullptr;
+    m_Hover = false;
+    m_Suchposition = 0;
+}
+
+long long GruppenPhasenAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
+    m_pRahmen = dynamic_cast<TurnierFrame*>(GetFrameParent());
+    GruppenTurnierDok* dok = Dok();
+    if (!m_pRahmen || !dok) return -1;
+    m_Kontextmenue.LoadMenuW(MAKEINTRESOURCEW(IDR_GRP_KONTEXT), ::GetModuleHandleW(nullptr));
+    SetScrollFaktor(SB_VERT, 16, 48, 1);
+    PositioniereGruppe();
+    StarteLiveTakt();
+    Beobachte(dok);
+    return 1;
+}
+
+void GruppenPhasenAnsicht::OnDestroy() {
+    StoppeLiveTakt();
+    GibRessourcenFrei();
+    KvAnsicht::OnDestroy();
+}
+
+void GruppenPhasenAnsicht::DokumentGeaendert(unsigned was) {
+    if (!m_hWnd || !::IsWindow(m_hWnd) || was == aenderung::Legende) return;
+    Aktualisiere();
+}
+
+// Spiele ohne zwei benannte Seiten nehmen keinen Platz; ihre alten Kästen bleiben, werden aber nicht geprüft.
+void GruppenPhasenAnsicht::PositioniereGruppe() {
+    GruppenTurnierDok* dok = Dok();
+    if (!dok) return;
+    const float w = planbild::KastenBreite(GetClientRect().right);
+    KvArray<int> folge;
+    dok->GetPartienNachAnstoss(m_Gruppe, folge);
+    float y = KopfHoehe;
+    for (long long n = 0; n < folge.GetAnzahlElemente(); ++n) {
+        Partie* p = dok->GetGruppenPartie(m_Gruppe, folge[n]);
+        if (p && Benannt(*p)) y = planbild::LegeSpielAus(*p, y, w);
+    }
+    dok->SetPhasenGroesse(820, static_cast<int>(y) + 20);
+}
+
+void GruppenPhasenAnsicht::Aktualisiere() {
+    GruppenTurnierDok* dok = Dok();
+    if (!dok || !m_hWnd) return;
+    PositioniereGruppe();
+    SetClientRange(dok->GetPhasenBreite(), dok->GetPhasenHoehe());
+    NeuZeichnen(false);
+}
+
+long long GruppenPhasenAnsicht::OnSize(unsigned long long art, SIZE* groesse) {
+    GruppenTurnierDok* dok = Dok();
+    if (!dok) return 0;
+    PositioniereGruppe();
+    const long long ergebnis = KvAnsicht::OnSize(art, groesse);
+    SetClientRange(dok->GetPhasenBreite(), dok->GetPhasenHoehe());
+    return ergebnis;
+}
+
+KvPoint GruppenPhasenAnsicht::Zeichenpunkt(const POINT& client) {
+    return KvPoint(client.x + GetScrollPosx(), client.y + GetScrollPosy());
+}
+
+KvStringW GruppenPhasenAnsicht::Statuszeile(const Partie& p) {
+    KvStringW text;
+    const tm& a = p.Anstoss;
+    if (p.AnstossBekannt && a.tm_wday >= 0 && a.tm_wday <= 6)
+        text.Format(L"%02d.%02d.%04d - %02d:%02d - Partie", a.tm_mday, a.tm_mon, a.tm_year, a.tm_hour, a.tm_min);
+    else
+        text = L"Partie";
+    text += p.Fertig ? L" ist zu Ende" : p.Laeuft ? L" läuft" : L" ist offen";
+    return text;
+}
+
+long long GruppenPhasenAnsicht::WM_Paint(HWND hwnd) {
+    PaintDC dc(hwnd);
+    GruppenTurnierDok* dok = Dok();
+    if (!dok || !TurnierApp::Get()) return 0;
+    const KvRect client = GetClientRect();
+    const int sx = GetScrollPosx(), sy = GetScrollPosy();
+    planbild::Leinwand leinwand(dc, client, sx, sy);
+    leinwand.SchliesseKopfAus(KopfHoehe);
+    for (int i = 0; i < dok->GetPartienProGruppe(); ++i) {
+        Partie* p = dok->GetGruppenPartie(m_Gruppe, i);
+        if (!p || !Benannt(*p)) continue;
+        planbild::ZeichneSpiel(leinwand.G(), *p, sx, sy, dok->GetHalbzeit(), dok->GetSpielzeit(), Statuszeile(*p));
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------- Maus
+
+long long GruppenPhasenAnsicht::OnLButtonDown(unsigned long long, POINT* pt) {
+    GruppenTurnierDok* dok = Dok();
+    if (!dok || !m_pRahmen || !pt || m_Gruppe < 0 || m_Gruppe >= dok->GetAnzahlGruppen()) return 0;
+    int i = -1, art = GruppenTurnierDok::PunktNichts, tor = -1;
+    if (!dok->FindePartieAnPunkt(m_Gruppe, Zeichenpunkt(*pt), i, art, tor)) return 0;
+    Partie* p = dok->GetGruppenPartie(m_Gruppe, i);
+    if (!p) return 0;
+    // Während des Abgleichs ändert nur der Dienst die Spiele; aufklappen bleibt erlaubt.
+    const bool aendert = art == GruppenTurnierDok::PunktSpiel || art == GruppenTurnierDok::PunktTorHeim ||
+                         art == GruppenTurnierDok::PunktTorGast || art == GruppenTurnierDok::PunktTorLoeschen ||
+                         art == GruppenTurnierDok::PunktTorZeile;
+    if (aendert && GruppenTab::LiveSperre(m_hWnd, dok)) return 0;
+    switch (art) {
+    case GruppenTurnierDok::PunktSpiel:
+        FrageErgebnis(p);
+        return 0;
+    case GruppenTurnierDok::PunktUmschalter: {
+        p->TrefferOffen = !p->TrefferOffen;
+        Aktualisiere();
+        // Liegt der Zeiger danach nicht mehr auf dem Knopf, endet das Hervorheben.
+        POINT jetzt{};
+        ::GetCursorPos(&jetzt);
+        ::ScreenToClient(m_hWnd, &jetzt);
+        int i2 = -1, art2 = GruppenTurnierDok::PunktNichts, tor2 = -1;
+        if (dok->FindePartieAnPunkt(m_Gruppe, Zeichenpunkt(jetzt), i2, art2, tor2) && (i2 != i || art2 != art)) {
+            p->TrefferAuswahl = false;
+            m_Hover = false;
+        }
+        return 0;
+    }
+    case GruppenTurnierDok::PunktTorHeim:
+    case GruppenTurnierDok::PunktTorGast:
+        NeuesTor(p, art == GruppenTurnierDok::PunktTorHeim ? 1 : 2);
+        return 0;
+    case GruppenTurnierDok::PunktTorLoeschen:
+        toreingabe::LoescheTor(p->Treffer, tor, [&](int k) { return dok->LoescheTor(p, k); });
+        return 0;
+    case GruppenTurnierDok::PunktTorZeile:
+        toreingabe::AendereTor(m_hWnd, p->Treffer, tor,
+                               [&](int k, const Trefferliste& neu) { dok->AendereTor(p, k, neu); });
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+void GruppenPhasenAnsicht::FrageErgebnis(Partie* p) {
+    GruppenTurnierDok* dok = Dok();
+    if (!Benannt(*p)) return;
+    if (p->Fertig &&
+        ::MessageBoxW(m_hWnd, L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
+                      L"Achtung", MB_YESNO) != IDYES)
+        return;
+    const SpielErgebnis e = FrageSpielErgebnis(m_hWnd, dok->GetEinheit(), *p);
+    dok->SetzeErgebnis(p, e.ToreHeim, e.ToreGast, e.Fertig, e.Aktiv);
+    if (dok->GetOffenePartien() < 1) ::MessageBoxW(m_hWnd, AllesGespielt, L"Gruppenphase!", MB_OK);
+    if (m_pRahmen) m_pRahmen->ZeigeOffenePartien();
+}
+
+void GruppenPhasenAnsicht::NeuesTor(Partie* p, int seite) {
+    int heim = 0, gast = 0;
+    toreingabe::LetzterStand(p->Treffer, heim, gast);
+    if (heim < 0) heim = 0;
+    if (gast < 0) gast = 0;
+    // Mehr Tore als das Ergebnis hat eine Seite nicht.
+    if (seite == 1 ? ++heim > p->ToreHeim : ++gast > p->ToreGast) return;
+    Trefferliste t;
+    if (toreingabe::FrageNeuesTor(m_hWnd, seite, heim, gast, t)) Dok()->FuegeTorHinzu(p, t);
+}
+
+long long GruppenPhasenAnsicht::OnRButtonDown(unsigned long long, POINT* pt) {
+    GruppenTurnierDok* dok = Dok();
+    if (!dok || !m_pRahmen || !pt) return 0;
+    int i = -1, art = GruppenTurnierDok::PunktNichts, tor = -1;
+    const KvPoint punkt = Zeichenpunkt(*pt);
+    if (!dok->FindePartieAnPunkt(m_Gruppe, punkt, i, art, tor)) return 0;
+    m_Kontextpunkt = punkt;
+    ZeigeKontextmenue(m_Kontextmenue, *pt);
+    return 0;
+}
+
+// Heim oder Gast nach der Seite des Klicks: bis zur Mitte des Kastens Heim.
+void GruppenPhasenAnsicht::KontextBefehl(int id) {
+    GruppenTurnierDok* dok = Dok();
+    int i = -1, art = GruppenTurnierDok::PunktNichts, tor = -1;
+    const KvPoint punkt = m_Kontextpunkt;
+    m_Kontextpunkt = KvPoint(0, 0);
+    if (!dok || !dok->FindePartieAnPunkt(m_Gruppe, punkt, i, art, tor)) return;
+    Partie* p = dok->GetGruppenPartie(m_Gruppe, i);
+    if (!p) return;
+    if (id == ID_GRP_VERTAUSCHEN) {
+        if (!GruppenTab::LiveSperre(m_hWnd, dok)) dok->TauscheSeiten(p);
+        return;
+    }
+    Teilnehmer* tln = punkt.x <= p->Rechteck.X + p->Rechteck.Width / 2 ? p->Heim : p->Gast;
+    KvStringW liste;
+    int icon = -1;
+    if (tln && WaehleTeilnehmerLogo(tln->Name, id == ID_GRP_LOGO_ZUWEISEN, liste, icon)) dok->SetzeLogo(tln, liste, icon);
+}
+
+long long GruppenPhasenAnsicht::OnMouseMove(unsigned long long, short x, short y) {
+    GruppenTurnierDok* dok = Dok();
+    if (!dok) return 0;
+    int i = -1, art = GruppenTurnierDok::PunktNichts, tor = -1;
+    const bool treffer = dok->FindePartieAnPunkt(m_Gruppe, Zeichenpunkt(POINT{x, y}), i, art, tor);
+    Partie* p = treffer ? dok->GetGruppenPartie(m_Gruppe, i) : nullptr;
+    const Maus maus = !p                                         ? Maus::Nichts
+                      : art == GruppenTurnierDok::PunktUmschalter ? Maus::Torknopf
+                      : art == GruppenTurnierDok::PunktSpiel      ? Maus::Spielkasten
+                                                                  : Maus::Anderes;
+    SchwebeUeberTorknopf(p, maus, [&](auto f) {
+        for (int k = 0; k < dok->GetPartienProGruppe(); ++k)
+            if (Partie* q = dok->GetGruppenPartie(m_Gruppe, k)) f(*q);
+    }, m_Hover);
+    return 0;
+}
+
+int GruppenPhasenAnsicht::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion,
+                                       RECT* rollen, RECT* clip) {
+    InvalidateRect(nullptr, TRUE);
+    return KvAnsicht::ScrollWindow(dx, dy, merkmale, update, updateRegion, rollen, clip);
+}
+
+long long GruppenPhasenAnsicht::OnTimer(unsigned long long id) {
+    // Das Live-Bild blinkt erst, wenn ein Abgleich der Gruppen läuft; bis dahin ruht der Takt.
+    if (Dok() && m_pRahmen && id == TimerBlinken) Blinke(false);
+    return 0;
+}
+
+long long GruppenPhasenAnsicht::OnCommand(int id, int code, HWND steuerelement) {
+    if (id == ID_GRP_VERTAUSCHEN || id == ID_GRP_LOGO_ZUWEISEN || id == ID_GRP_LOGO_ENTFERNEN) {
+        if (Dok() && m_pRahmen) KontextBefehl(id);
+        return 0;
+    }
+    return KvAnsicht::OnCommand(id, code, steuerelement);
+}
+
+// ---------------------------------------------------------------------------------------------- Suche
+
+void GruppenPhasenAnsicht::OeffneSuche() {
+    GruppenTurnierDok* dok = Dok();
+    if (!dok || !m_hWnd) return;
+    if (m_Suche && ::IsWindow(m_Suche)) m_Suche.DestroyWindow();
+    m_Suche.Namen.DeleteAllElemente();
+    for (int g = 0; g < dok->GetAnzahlGruppen(); ++g)
+        for (int z = 0; z < dok->GetTeilnehmerProGruppe(); ++z)
+            if (const KvStringW* name = dok->GetTeilnehmerName(g, z); name && name->getCount())
+                m_Suche.Namen.AddElement(*name);
+    m_Suche.SetNurEinTeilnehmer(true);
+    if (m_Suche.Create(MAKEINTRESOURCEW(IDD_OLDBSUCHEN), m_hWnd, 0)) m_Suche.ShowWindow(SW_SHOW);
+}
+
+long long GruppenPhasenAnsicht::WndProc(unsigned int message, unsigned long long wParam, long long lParam) {
+    if (message != 0 && message == DialogOLDBSuchen::SuchNachricht()) {
+        const auto* anfrage = reinterpret_cast<const SuchAnfrage*>(lParam);
+        if (!Dok()) return 0;
+        if (!anfrage) return KvAnsicht::WndProc(message, wParam, lParam);
+        Suche(anfrage->Name1, anfrage->VonAnfang);
+        return 0;
+    }
+    return KvAnsicht::WndProc(message, wParam, lParam);
+}
+
+// Jeder Treffer zeigt die Seite seiner Gruppe, rollt zum Spiel und umrandet es bis zum nächsten Zeichnen.
+void GruppenPhasenAnsicht::Suche(const wchar_t* name, bool vonAnfang) {
+    GruppenTurnierDok* dok = Dok();
+    if (vonAnfang) m_Suchposition = 0;
+    int index = -1;
+    Partie* p = dok->SuchePartieAb(m_Suchposition, name, index);
+    if (!p) {
+        m_Suchposition = 0;
+        m_Suche.SetSucheVonAnfang();
+        ::MessageBoxW(m_Suche && ::IsWindow(m_Suche) ? static_cast<HWND>(m_Suche) : m_hWnd,
+                      L"Kein weiteres Suchergebnis", L"Suche", MB_OK);
+        return;
+    }
+    m_Suchposition = index + 1;
+    const int gruppe = index / dok->GetPartienProGruppe();
+    auto* tab = dynamic_cast<GruppenTab*>(KvXFindeWinObjekt(::GetParent(m_hWnd)));
+    GruppenPhasenAnsicht* ziel = tab ? tab->GetGruppenSeite(gruppe) : (gruppe == m_Gruppe ? this : nullptr);
+    if (!ziel) return;
+    if (tab) tab->WaehleReiter(gruppe);
+    ziel->Aktualisiere();
+    if (::GetWindowLongW(*ziel, GWL_STYLE) & WS_VSCROLL) {
+        const int einheit = ziel->GetScrollFaktor(SB_VERT, 3) > 0 ? ziel->GetScrollFaktor(SB_VERT, 3) : 1;
+        ziel->SetScrollPos(static_cast<int>(p->Rechteck.Y - 200) / einheit, SB_VERT, TRUE);
+        ziel->NeuZeichnen(true);
+    }
+    ziel->UpdateWindow();
+    planbild::Umrande(*ziel, planbild::StiftSuche,
+                      Gdiplus::RectF(p->Rechteck.X - ziel->GetScrollPosx(), p->Rechteck.Y - ziel->GetScrollPosy(),
+                                     p->Rechteck.Width, p->Rechteck.Height));
+}

@@ -1,0 +1,74 @@
+// GruppenPhasenAnsicht: die Seite einer Gruppe im Reitercontainer. Ihre Spiele stehen als Spalte von
+// Spielkästen nach Anstoß untereinander, jedes mit aufklappbarer Torliste. Ein Klick auf ein Spiel fragt das
+// Ergebnis, die Knöpfe im Torkasten nehmen Tore auf, ändern und löschen sie; die rechte Maustaste tauscht Heim
+// und Gast oder weist Logos zu. Die Seite beantwortet auch den Suchdialog des Menüs ("Suchen").
+//
+// Was der Benutzer ändert, geht als ein Schritt an das Dokument; die Seite beobachtet es und legt neu aus.
+#pragma once
+
+#include "app/dialogs/SuchDialoge.h"
+#include "app/shell/kinds/DokumentBeobachter.h"
+#include "app/shell/views/SpielplanAnsicht.h"
+
+#include "gantrel/base/KvRect.h"
+#include "gantrel/base/KvStringW.h"
+#include "gantrel/window/KvMenue.h"
+
+class GruppenTurnierDok;
+class TurnierFrame;
+struct Partie;
+
+class GruppenPhasenAnsicht : public SpielplanAnsicht, public DokumentBeobachter {
+public:
+    static constexpr unsigned Id = 49105;
+    static constexpr int KopfHoehe = 40;
+    static constexpr const wchar_t* AllesGespielt = L"Alle Partien der Gruppenphase wurden gespielt!";
+
+    GruppenPhasenAnsicht() = default;
+    ~GruppenPhasenAnsicht() override;
+
+    long long OnCommand(int id, int code, HWND steuerelement) override;
+    long long OnCreate(CREATESTRUCTW* cs) override;
+    void OnDestroy() override;
+    long long OnLButtonDown(unsigned long long tasten, POINT* pt) override;
+    long long OnRButtonDown(unsigned long long tasten, POINT* pt) override;
+    long long OnMouseMove(unsigned long long tasten, short x, short y) override;
+    long long OnSize(unsigned long long art, SIZE* groesse) override;
+    long long OnTimer(unsigned long long id) override;
+    int ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion, RECT* rollen,
+                     RECT* clip) override;
+    long long WndProc(unsigned int message, unsigned long long wParam, long long lParam) override;
+    long long WM_Paint(HWND hwnd) override;
+    void DokumentGeaendert(unsigned was) override;
+
+    // Die Gruppe der Seite; der Container setzt sie vor dem Anlegen.
+    void SetGruppe(int g) { m_Gruppe = g; }
+    int GetGruppe() const { return m_Gruppe; }
+    // Legt die Spiele der Gruppe nach Anstoß aus und schreibt die Zeichengröße ins Dokument.
+    void PositioniereGruppe();
+    // Legt aus, setzt den Rollbereich und zeichnet neu.
+    void Aktualisiere();
+    // Der Suchdialog des Menüs, gefüllt mit allen Namen der Tabellen; die Seite beantwortet ihn.
+    void OeffneSuche();
+    DialogOLDBSuchen& GetSuchDialog() { return m_Suche; }
+    int GetSuchposition() const { return m_Suchposition; }
+    // Die Statuszeile eines Spiels: mit bekanntem Anstoß "TT.MM.JJJJ - hh:mm - Partie", dann der Zustand.
+    static KvStringW Statuszeile(const Partie& p);
+
+private:
+    GruppenTurnierDok* Dok() const;
+    KvPoint Zeichenpunkt(const POINT& client);
+    void FrageErgebnis(Partie* p);
+    void NeuesTor(Partie* p, int seite);
+    void KontextBefehl(int id);
+    void Suche(const wchar_t* name, bool vonAnfang);
+    void GibRessourcenFrei();
+
+    int m_Gruppe = -1;
+    TurnierFrame* m_pRahmen = nullptr;
+    bool m_Hover = false;
+    KvMenue m_Kontextmenue;
+    KvPoint m_Kontextpunkt;
+    DialogOLDBSuchen m_Suche;
+    int m_Suchposition = 0;
+};
