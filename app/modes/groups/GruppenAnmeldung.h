@@ -1,6 +1,5 @@
 // Die Beschreibungen der Gruppenturniere in der Tabelle der Turnierarten: Gruppe (Modus 0 und 1, ".grp") und
-// Satzmodus Gruppe (Modus 13, ".sgr"), beide Wirte einer K.-o.-Phase. Das Gruppenturnier ist gebaut; der
-// Satzmodus ist noch nur Daten (der Rahmen meldet ihn als noch nicht verfügbar).
+// Satzmodus Gruppe (Modus 13, ".sgr"), beide Wirte einer K.-o.-Phase.
 #pragma once
 
 namespace gruppen {
