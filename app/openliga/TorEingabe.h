@@ -35,4 +35,19 @@ template <class Loesche> void LoescheTor(const KvArray<Trefferliste>& tore, int 
     if (loesche(index)) VergissTreffer(schuetze);
 }
 
+// Ein neues Tor der Seite (1 Heim, 2 Gast) für ein Spiel, das toreHeim : toreGast steht: vorgeschlagen ist der
+// Stand nach dem letzten Tor der Liste plus dieses; mehr Tore als das Ergebnis hat eine Seite nicht. Bei OK
+// nimmt das Dokument das Tor: fuegeHinzu(neu).
+template <class FuegeHinzu>
+void NeuesTor(HWND besitzer, const KvArray<Trefferliste>& tore, int toreHeim, int toreGast, int seite,
+              FuegeHinzu&& fuegeHinzu) {
+    int heim = 0, gast = 0;
+    LetzterStand(tore, heim, gast);
+    if (heim < 0) heim = 0;
+    if (gast < 0) gast = 0;
+    if (seite == 1 ? ++heim > toreHeim : ++gast > toreGast) return;
+    Trefferliste neu;
+    if (FrageNeuesTor(besitzer, seite, heim, gast, neu)) fuegeHinzu(neu);
+}
+
 } // namespace toreingabe

@@ -186,14 +186,8 @@ void GruppenPhasenAnsicht::FrageErgebnis(Partie* p) {
 }
 
 void GruppenPhasenAnsicht::NeuesTor(Partie* p, int seite) {
-    int heim = 0, gast = 0;
-    toreingabe::LetzterStand(p->Treffer, heim, gast);
-    if (heim < 0) heim = 0;
-    if (gast < 0) gast = 0;
-    // Mehr Tore als das Ergebnis hat eine Seite nicht.
-    if (seite == 1 ? ++heim > p->ToreHeim : ++gast > p->ToreGast) return;
-    Trefferliste t;
-    if (toreingabe::FrageNeuesTor(m_hWnd, seite, heim, gast, t)) Dok()->FuegeTorHinzu(p, t);
+    toreingabe::NeuesTor(m_hWnd, p->Treffer, p->ToreHeim, p->ToreGast, seite,
+                         [&](const Trefferliste& t) { Dok()->FuegeTorHinzu(p, t); });
 }
 
 long long GruppenPhasenAnsicht::OnRButtonDown(unsigned long long, POINT* pt) {

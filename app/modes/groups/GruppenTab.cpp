@@ -77,18 +77,11 @@ void GruppenTab::SetGruppen(GruppenTurnierDok* dok) {
 
 long long GruppenTab::OnCreate(CREATESTRUCTW* cs) {
     KvAnsicht::OnCreate(cs);
-    m_Reiter = ::CreateWindowExW(0, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | TCS_OWNERDRAWFIXED,
-                                 0, 0, cs->cx, 30, m_hWnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ReiterId)),
-                                 nullptr, nullptr);
+    m_Reiter = reiterbild::ErzeugeFeld(m_hWnd, ReiterId, cs->cx);
     if (!m_Reiter) return -1;
     GruppenTurnierDok* dok = Dok();
-    for (int g = 0; dok && g < dok->GetAnzahlGruppen(); ++g) {
-        KvStringW name = GruppenTurnierDok::GruppenName(g);
-        TCITEMW eintrag{};
-        eintrag.mask = TCIF_TEXT;
-        eintrag.pszText = const_cast<wchar_t*>(name.getData());
-        ::SendMessageW(m_Reiter, TCM_INSERTITEMW, g, reinterpret_cast<LPARAM>(&eintrag));
-    }
+    for (int g = 0; dok && g < dok->GetAnzahlGruppen(); ++g)
+        reiterbild::FuegeEin(m_Reiter, g, GruppenTurnierDok::GruppenName(g).getData());
     if (dok && !ErzeugeSeiten(*dok)) return -1;
     if (dok) WaehleReiter(dok->GetAktiveGruppe());
     SetTimer(TimerSync, 30000, nullptr);
@@ -123,11 +116,7 @@ void GruppenTab::SetSeite(CFenster* seite, const wchar_t* reiter) {
     m_pSeite = seite;
     m_SeitenText = reiter ? reiter : L"KO Runde";
     if (!m_Reiter || !seite) return;
-    TCITEMW eintrag{};
-    eintrag.mask = TCIF_TEXT;
-    eintrag.pszText = const_cast<wchar_t*>(m_SeitenText.getData());
-    const int n = static_cast<int>(::SendMessageW(m_Reiter, TCM_GETITEMCOUNT, 0, 0));
-    ::SendMessageW(m_Reiter, TCM_INSERTITEMW, n, reinterpret_cast<LPARAM>(&eintrag));
+    reiterbild::FuegeEin(m_Reiter, -1, m_SeitenText.getData());
     LegeAus();
 }
 

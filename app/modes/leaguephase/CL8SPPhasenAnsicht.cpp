@@ -307,14 +307,8 @@ void CL8SPPhasenAnsicht::FrageErgebnis(Partie* p) {
 }
 
 void CL8SPPhasenAnsicht::NeuesTor(Partie* p, int seite) {
-    int heim = 0, gast = 0;
-    toreingabe::LetzterStand(p->Treffer, heim, gast);
-    if (heim < 0) heim = 0;
-    if (gast < 0) gast = 0;
-    // Mehr Tore als das Ergebnis hat eine Seite nicht.
-    if (seite == 1 ? ++heim > p->ToreHeim : ++gast > p->ToreGast) return;
-    Trefferliste t;
-    if (toreingabe::FrageNeuesTor(m_hWnd, seite, heim, gast, t)) GetCL8()->FuegeTorHinzu(p, t);
+    toreingabe::NeuesTor(m_hWnd, p->Treffer, p->ToreHeim, p->ToreGast, seite,
+                         [&](const Trefferliste& t) { GetCL8()->FuegeTorHinzu(p, t); });
 }
 
 long long CL8SPPhasenAnsicht::OnRButtonDown(unsigned long long, POINT* pt) {

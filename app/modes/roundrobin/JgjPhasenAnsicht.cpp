@@ -289,15 +289,9 @@ void JgjPhasenAnsicht::FrageErgebnis(Partie* p) {
 
 void JgjPhasenAnsicht::NeuesTor(Partie* p, int seite) {
     JgJTurnierDok* dok = GetJgJ();
-    int heim = 0, gast = 0;
-    toreingabe::LetzterStand(p->Treffer, heim, gast);
-    if (heim < 0) heim = 0;
-    if (gast < 0) gast = 0;
-    // Mehr Tore als das Ergebnis hat eine Seite nicht.
-    if (seite == 1 ? ++heim > p->ToreHeim : ++gast > p->ToreGast) return;
     JgJTurnierDok::DialogSperre sperre(*dok);
-    Trefferliste t;
-    if (toreingabe::FrageNeuesTor(m_hWnd, seite, heim, gast, t)) dok->FuegeTorHinzu(p, t);
+    toreingabe::NeuesTor(m_hWnd, p->Treffer, p->ToreHeim, p->ToreGast, seite,
+                         [&](const Trefferliste& t) { dok->FuegeTorHinzu(p, t); });
 }
 
 void JgjPhasenAnsicht::LoescheTor(Partie* p, int j) {

@@ -6,6 +6,21 @@
 
 namespace reiterbild {
 
+HWND ErzeugeFeld(HWND container, unsigned id, int breite) {
+    return ::CreateWindowExW(0, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | TCS_OWNERDRAWFIXED, 0,
+                             0, breite, 30, container, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr,
+                             nullptr);
+}
+
+void FuegeEin(HWND feld, int position, const wchar_t* text) {
+    if (!feld) return;
+    if (position < 0) position = static_cast<int>(::SendMessageW(feld, TCM_GETITEMCOUNT, 0, 0));
+    TCITEMW eintrag{};
+    eintrag.mask = TCIF_TEXT;
+    eintrag.pszText = const_cast<wchar_t*>(text ? text : L"");
+    ::SendMessageW(feld, TCM_INSERTITEMW, position, reinterpret_cast<LPARAM>(&eintrag));
+}
+
 bool Zeichne(unsigned id, const DRAWITEMSTRUCT* d) {
     if (!d || d->CtlID != id) return false;
     // Nur "gewählt" allein gilt als gewählt; mit Fokus- oder anderen Marken zeichnet der Reiter dunkel.

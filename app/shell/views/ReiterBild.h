@@ -14,4 +14,9 @@ constexpr COLORREF Andere = RGB(68, 68, 102);
 // gezeichnet), wenn die Nachricht nicht von diesem Feld kommt oder daten fehlen.
 bool Zeichne(unsigned id, const DRAWITEMSTRUCT* daten);
 
+// Das Reiterfeld eines Containers: oben, 30 hoch, selbst gezeichnet (Zeichne); null, wenn es nicht entsteht.
+HWND ErzeugeFeld(HWND container, unsigned id, int breite);
+// Fügt einen Reiter mit text an position ein; -1: hinten.
+void FuegeEin(HWND feld, int position, const wchar_t* text);
+
 } // namespace reiterbild
