@@ -151,6 +151,11 @@ public:
     bool SetzeTabellenart(int typ, int folge);
     // Ordnet die Tabelle (auch ohne Änderung der Reihen gilt das Dokument als geändert).
     void SortiereTabelle();
+    // Besondere Tabellenplätze: färbt die Zeilen nach der Liste (Platz, Bezeichnung, Farbe) und baut die Legende
+    // neu; Plätze außerhalb 1 bis Mannschaften fallen weg.
+    bool SetzeTabellenplaetze(const KvArray<TabPtzLegende>& liste);
+    // Der Dialog "Besondere Tabellenplätze" über besitzer; nichts ohne Besitzer oder Zeilen.
+    bool BearbeiteTabellenplaetze(HWND besitzer);
 
     // ---- Playoffs
     // Setzt die Namen einer Serie (die Spiele bekommen sie im Wechsel, wo sie noch leer sind).
@@ -201,6 +206,12 @@ public:
     DelTreffer HitTestPlayoff(int s, float x, float y) const;
     // Spielt die Mannschaft (an den Enden beschnitten verglichen) am Spieltag d?
     bool IstTeilnehmerAmSpieltag(int d, const KvStringW& name) const;
+    // Suche: ab Spieltag d das erste Spiel der beiden Mannschaften (in jeder Folge, beide Seiten besetzt);
+    // tag wird der Spieltag, -1 und null, wenn keines.
+    const DelPartie* FindeBegegnung(int d, const KvStringW& a, const KvStringW& b, int& tag) const;
+    // Ab Stufe s (0 Pre-Playoff bis 3 Finale) die Serie der beiden (in jeder Folge); stufe wird ihre Stufe,
+    // -1 und null, wenn keine.
+    const Satz* FindeSerie(int s, const KvStringW& a, const KvStringW& b, int& stufe) const;
     // Ergebnis aus dem Dialog: ein fertiges Ergebnis geht heraus, der neue Stand wird geschrieben und, wenn
     // fertig, gebucht; "läuft" und "offen" behalten die Werte ohne Buchung.
     bool TrageStandEin(int d, int m, const DelStand& stand);

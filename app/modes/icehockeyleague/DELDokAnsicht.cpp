@@ -5,6 +5,8 @@
 
 #include "app/shell/records/Trefferliste.h"
 
+#include <algorithm>
+
 namespace {
 
 bool Innen(const Gdiplus::RectF& r, float x, float y) {
@@ -118,6 +120,41 @@ bool DELDok::IstTeilnehmerAmSpieltag(int d, const KvStringW& name) const {
             return true;
     }
     return false;
+}
+
+const DelPartie* DELDok::FindeBegegnung(int d, const KvStringW& a, const KvStringW& b, int& tag) const {
+    tag = -1;
+    for (int t = std::max(d, 0); t < GetAnzahlSpieltage(); ++t) {
+        const DELSpieltage* spieltag = GetSpieltag(t);
+        for (long long m = 0; spieltag && m < spieltag->Partien.GetAnzahlElemente(); ++m) {
+            const DelPartie& p = spieltag->Partien[m];
+            if (!p.Heim || !p.Gast) continue;
+            const bool hin = teilnehmername::GleicherName(p.Heim->Name, a) && teilnehmername::GleicherName(p.Gast->Name, b);
+            const bool rueck = teilnehmername::GleicherName(p.Heim->Name, b) && teilnehmername::GleicherName(p.Gast->Name, a);
+            if (hin || rueck) {
+                tag = t;
+                return &p;
+            }
+        }
+    }
+    return nullptr;
+}
+
+const Satz* DELDok::FindeSerie(int s, const KvStringW& a, const KvStringW& b, int& stufe) const {
+    stufe = -1;
+    for (int e = std::max(s, 0); e < AnzahlStufen; ++e) {
+        const PlayoffRunde* runde = GetStufe(e);
+        for (long long k = 0; runde && k < runde->Serien.GetAnzahlElemente(); ++k) {
+            const Satz& serie = runde->Serien[k];
+            const bool hin = teilnehmername::GleicherName(serie.Team1, a) && teilnehmername::GleicherName(serie.Team2, b);
+            const bool rueck = teilnehmername::GleicherName(serie.Team1, b) && teilnehmername::GleicherName(serie.Team2, a);
+            if ((hin || rueck) && serie.Team1.getCount() && serie.Team2.getCount()) {
+                stufe = e;
+                return &serie;
+            }
+        }
+    }
+    return nullptr;
 }
 
 bool DELDok::TrageStandEin(int d, int m, const DelStand& stand) {

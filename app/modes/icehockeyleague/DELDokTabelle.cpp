@@ -4,7 +4,10 @@
 #include "app/modes/icehockeyleague/DELDok.h"
 
 #include "app/modes/icehockeyleague/DELAnsicht.h"
+#include "app/dialogs/TabellenDialoge.h"
 #include "app/modes/roundrobin/JgjTabelle.h"
+#include "app/modes/roundrobin/Tabellenplatzart.h"
+#include "app/resources/SpielDialogeIds.h"
 #include "app/shell/standings/EishockeyTabelle.h"
 
 #include <algorithm>
@@ -132,4 +135,24 @@ void DELDok::SchliesseTeiltabellen() {
     for (auto& t : m_Teiltabellen)
         if (*t && ::IsWindow(*t)) t->DestroyWindow();
     m_Teiltabellen.clear();
+}
+
+bool DELDok::SetzeTabellenplaetze(const KvArray<TabPtzLegende>& liste) {
+    if (m_D.Reihen.empty()) return false;
+    // Ein Platz, der nicht mehr in der Liste steht, verliert seine Farbe.
+    for (Tabellenreihe& r : m_D.Reihen) r.Farbe = -1;
+    tabellenplatzart::UebernehmeListe(liste, m_D.Reihen.data(), GetAnzahlTeams(), m_D.Legende);
+    Geaendert(aenderung::Tabelle | aenderung::Legende);
+    return true;
+}
+
+bool DELDok::BearbeiteTabellenplaetze(HWND besitzer) {
+    if (!besitzer || m_D.Reihen.empty()) return false;
+    // Die Liste aus einer Kopie der Zeilen; die Zeilen selbst ändert erst die Übernahme. Auch nach "Abbrechen"
+    // gilt die Liste: sie hält dann, was vorher galt.
+    std::vector<Tabellenreihe> kopie(m_D.Reihen);
+    DialogTabellenplatz dialog(IDD_TABELLENPLATZ);
+    tabellenplatzart::FuelleListe(kopie.data(), GetAnzahlTeams(), m_D.Legende, dialog.Legende);
+    dialog.DoModal(besitzer);
+    return SetzeTabellenplaetze(dialog.Legende);
 }

@@ -5,6 +5,7 @@
 // und gelöscht. Das Kontextmenü tauscht Heim und Gast und weist Logos zu.
 #pragma once
 
+#include "app/dialogs/SuchDialoge.h"
 #include "app/modes/icehockeyleague/DELSeite.h"
 
 #include "gantrel/base/KvHandleHalter.h"
@@ -27,12 +28,17 @@ public:
     long long OnSize(unsigned long long art, SIZE* groesse) override;
     long long WM_Paint(HWND hwnd) override;
     void DokumentGeaendert(unsigned was) override;
+    long long WndProc(unsigned int message, unsigned long long wParam, long long lParam) override;
 
     // Legt den aktuellen Spieltag nach Anstoß aus; die Größe der Zeichnung bleibt in der Ansicht.
     void LegeAus() override;
     // Zeigt Spieltag d (ab 0).
     void ZeigeSpieltag(int d);
     KvComboBox& GetSpieltagWahl() { return m_SpieltagWahl; }
+    DialogOLDBSuchen& GetSuchDialog() { return m_Suche; }
+    // Die Suche nach der Begegnung zweier Mannschaften (DELSuche.cpp): erst die Spieltage ab der letzten
+    // Fundstelle, dann die Playoff-Stufen; nichts mehr: "Kein weiteres Suchergebnis", die nächste beginnt vorn.
+    void Suche(const SuchAnfrage& anfrage);
 
 private:
     // Ein Befehl des Menüs 140 (DELPhasenAnsichtBefehle.cpp); false, wenn er keiner ist.
@@ -42,9 +48,13 @@ private:
     void WaehleTeilnehmer();
     void FrageErgebnis(int m);
     void KontextBefehl(int id);
+    void OeffneSuche();
 
     KvComboBox m_SpieltagWahl;
     KvFontHalter m_Schrift;
     int m_WahlSpiel = -1; // das Spiel, dessen Seite die Namenswahl besetzt
     int m_WahlSeite = -1;
+    DialogOLDBSuchen m_Suche;
+    int m_SuchTag = 0;   // hier beginnt die nächste Suche in den Spieltagen
+    int m_SuchStufe = 0; // und in den Playoffs
 };

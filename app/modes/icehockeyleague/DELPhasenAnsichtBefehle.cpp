@@ -6,6 +6,7 @@
 #include "app/modes/icehockeyleague/DELZeitplan.h"
 #include "app/resources/DELAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
+#include "app/shell/program/TurnierFrame.h"
 #include "app/shell/views/AnzeigeTrefferListe.h"
 
 #include "gantrel/window/KvFensterListe.h"
@@ -52,6 +53,19 @@ bool DELPhasenAnsicht::MenueBefehl(int id) {
         if (GetDEL() == dok) seite->Aktualisiere();
         return true;
     }
+    case ID_DEL_ERGEBNISSE_TLN:
+        if (auto* tab = dynamic_cast<DELTab*>(KvXFindeWinObjekt(::GetParent(m_hWnd)))) tab->ZeigeErgebnisseTln(*dok);
+        return true;
+    case ID_DEL_TABPLATZART: {
+        // Der Dialog über der Tabelle am Rand; die legt sich über die Meldung des Dokuments neu aus.
+        TurnierFrame* rahmen = dynamic_cast<TurnierFrame*>(GetFrameParent());
+        CFenster* tabelle = rahmen ? rahmen->GetDELAnsicht() : nullptr;
+        dok->BearbeiteTabellenplaetze(tabelle ? static_cast<HWND>(*tabelle) : m_hWnd);
+        return true;
+    }
+    case ID_DEL_SUCHEN:
+        OeffneSuche();
+        return true;
     case ID_DEL_BESTOF_RUNDE:
         FrageBestOfRunde();
         return true;

@@ -1,6 +1,9 @@
 #include "app/modes/icehockeyleague/DELTab.h"
 
+#include "app/dialogs/ErgebnisDialoge.h"
 #include "app/shell/views/ReiterBild.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -36,10 +39,64 @@ DELSeite* DELTab::GetAktiveSeite() {
 }
 
 long long DELTab::OnNotify(unsigned long long idFrom, unsigned int code, void* kopf, HWND hwndFrom) {
+    CFenster* entfernt = nullptr;
+    if (idFrom == LeistenId && kopf && code == KvTabControl::TabEntfernt)
+        entfernt = static_cast<TabNotify*>(kopf)->FensterA;
     const long long ergebnis = KvFensterTab::OnNotify(idFrom, code, kopf, hwndFrom);
     if (idFrom == LeistenId && code == KvTabControl::TabGewechselt)
         if (DELSeite* seite = GetAktiveSeite()) seite->Aktualisiere();
+    // Eine geschlossene Ergebnisliste geht mit ihrem Reiter (ihr Fenster ist schon zerstört).
+    if (entfernt) {
+        auto it = std::find_if(m_Ergebnisse.begin(), m_Ergebnisse.end(),
+                               [&](const std::unique_ptr<DELErgebnis>& e) { return e.get() == entfernt; });
+        if (it != m_Ergebnisse.end()) m_Ergebnisse.erase(it);
+    }
     return ergebnis;
+}
+
+// Geschlossen wird der Reiter der Liste, die bittet, nicht blind der aktive: die Bitte kommt gepostet.
+long long DELTab::OnCommand(int id, int code, HWND steuerelement) {
+    if (id == static_cast<int>(DELErgebnis::Id) && code == static_cast<int>(DELErgebnis::SchliessenMeldung)) {
+        for (const auto& liste : m_Ergebnisse)
+            if (liste && static_cast<HWND>(*liste) == steuerelement) {
+                EntferneTab(liste.get());
+                break;
+            }
+        return 0;
+    }
+    return KvFensterTab::OnCommand(id, code, steuerelement);
+}
+
+DELErgebnis* DELTab::NeuerErgebnisReiter(DELDok& dok, int team) {
+    const Teilnehmer* tln = dok.GetTeam(team);
+    if (!tln) return nullptr;
+    std::unique_ptr<DELErgebnis> ansicht(new (std::nothrow) DELErgebnis);
+    if (!ansicht) return nullptr;
+    ansicht->SetDokument(&dok);
+    ansicht->SetTeam(team);
+    if (!ansicht->Create(L"ZiDezedirAnsicht", 0, L"", WS_CHILD | WS_CLIPSIBLINGS | WS_BORDER, 0, 0, 200, 200, m_hWnd,
+                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(DELErgebnis::Id))))
+        return nullptr;
+    DELErgebnis* roh = ansicht.get();
+    m_Ergebnisse.push_back(std::move(ansicht));
+    AddTab(roh, tln->Name, true, 0);
+    return roh;
+}
+
+void DELTab::ZeigeErgebnisseTln(DELDok& dok) {
+    if (dok.GetAnzahlTeams() <= 0) return;
+    DialogMannschaftErg dialog;
+    for (int t = 0; t < dok.GetAnzahlTeams(); ++t)
+        if (const Teilnehmer* tln = dok.GetTeam(t)) dialog.Namen.AddElement(tln->Name);
+    if (dialog.DoModal(m_hWnd) != IDOK || dialog.Auswahl < 0 || dialog.Auswahl >= dok.GetAnzahlTeams()) return;
+    const Teilnehmer* tln = dok.GetTeam(dialog.Auswahl);
+    if (!tln) return;
+    const int vorhanden = FindIndexbyTabName(tln->Name);
+    if (vorhanden >= 0) {
+        SetAktivTab(vorhanden);
+        return;
+    }
+    if (DELErgebnis* neu = NeuerErgebnisReiter(dok, dialog.Auswahl)) SetAktivTab(neu);
 }
 
 // Die Seiten gehen mit dem Fenster des Containers; ihre Objekte erst danach.

@@ -3,12 +3,14 @@
 // schließen. Ein Reiter, der aktiv wird, legt sich neu aus.
 #pragma once
 
+#include "app/modes/icehockeyleague/DELErgebnis.h"
 #include "app/modes/icehockeyleague/DELPhasenAnsicht.h"
 #include "app/modes/icehockeyleague/DELPlayOFFAnsicht.h"
 
 #include "gantrel/window/KvFensterTab.h"
 
 #include <memory>
+#include <vector>
 
 class DELTab : public KvFensterTab {
 public:
@@ -22,6 +24,13 @@ public:
     // Legt die beiden Reiter über dem Dokument an; false, wenn ein Fenster nicht entsteht.
     bool ErzeugeReiter(DELDok& dok);
     long long OnNotify(unsigned long long idFrom, unsigned int code, void* kopf, HWND hwndFrom) override;
+    // "Close" einer Ergebnisliste (49115, 1025) schließt ihren Reiter.
+    long long OnCommand(int id, int code, HWND steuerelement) override;
+
+    // "Ergebnisse Tln anzeigen": Mannschaft wählen, ihren Reiter zeigen oder hinten anlegen.
+    void ZeigeErgebnisseTln(DELDok& dok);
+    // Legt die Ergebnisliste der Mannschaft als Reiter an (Daten 0); null, wenn das Fenster nicht entsteht.
+    DELErgebnis* NeuerErgebnisReiter(DELDok& dok, int team);
 
     DELPhasenAnsicht* GetPhasen() const { return m_Phasen.get(); }
     DELPlayOFFAnsicht* GetPlayoffs() const { return m_Playoffs.get(); }
@@ -31,4 +40,5 @@ public:
 private:
     std::unique_ptr<DELPhasenAnsicht> m_Phasen;
     std::unique_ptr<DELPlayOFFAnsicht> m_Playoffs;
+    std::vector<std::unique_ptr<DELErgebnis>> m_Ergebnisse;
 };

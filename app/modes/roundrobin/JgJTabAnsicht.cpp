@@ -5,6 +5,7 @@
 #include "app/modes/roundrobin/JgjPhasenAnsicht.h"
 #include "app/resources/JgJAnsichtenIds.h"
 #include "app/shell/program/TurnierApp.h"
+#include "app/shell/views/ErgebnisListe.h"
 
 #include "gantrel/base/MemZeichenDC.h"
 #include "gantrel/window/KvFensterListe.h"
@@ -14,42 +15,7 @@
 
 namespace {
 
-constexpr Gdiplus::ARGB Hintergrund = 0xFF444466;
-constexpr Gdiplus::ARGB TextFarbe = 0xFF00000A;
 constexpr int PinselGrund = 5; // der gemeinsame Grund der Ansichten
-enum Stift { StiftSieg = 2, StiftOffen = 3, StiftNiederlage = 4, StiftRemis = 5 };
-
-// Punkte wie auf dem Bildschirm bei 96 dpi, als Einheiten von 1/96 Zoll: auf Papier vergrößert die Umrechnung
-// der Druckseite die Schrift wie alles andere. In Punkten wuchs sie dort doppelt, und jeder Text brach nach
-// wenigen Zeichen aus seinem Feld.
-std::unique_ptr<Gdiplus::Font> Schrift(float punkte) {
-    const float groesse = punkte * 96.0f / 72.0f;
-    Gdiplus::FontFamily familie(L"MS Sans Serif");
-    const Gdiplus::FontFamily* wahl = familie.IsAvailable() ? &familie : Gdiplus::FontFamily::GenericSansSerif();
-    return std::make_unique<Gdiplus::Font>(wahl, groesse, Gdiplus::FontStyleRegular, Gdiplus::UnitPixel);
-}
-
-void Schreibe(Gdiplus::Graphics& g, const KvStringW& text, const Gdiplus::Font& schrift, const Gdiplus::RectF& r,
-              Gdiplus::StringAlignment waagrecht) {
-    if (!text.getCount()) return;
-    Gdiplus::SolidBrush pinsel{Gdiplus::Color(TextFarbe)};
-    Gdiplus::StringFormat format;
-    format.SetAlignment(waagrecht);
-    format.SetLineAlignment(Gdiplus::StringAlignmentCenter);
-    g.DrawString(text, static_cast<int>(text.getCount()), &schrift, r, &format, &pinsel);
-}
-
-void Abgerundet(Gdiplus::Graphics& g, Gdiplus::Pen* stift, const Gdiplus::RectF& r, float radius) {
-    if (!stift) return;
-    Gdiplus::GraphicsPath pfad;
-    const float d = radius * 2;
-    pfad.AddArc(r.X, r.Y, d, d, 180, 90);
-    pfad.AddArc(r.GetRight() - d, r.Y, d, d, 270, 90);
-    pfad.AddArc(r.GetRight() - d, r.GetBottom() - d, d, d, 0, 90);
-    pfad.AddArc(r.X, r.GetBottom() - d, d, d, 90, 90);
-    pfad.CloseFigure();
-    g.DrawPath(stift, &pfad);
-}
 
 bool GleicherName(const KvStringW& a, const KvStringW& b) {
     return wcscmp(a.getCount() ? a.getData() : L"", b.getCount() ? b.getData() : L"") == 0;
@@ -72,7 +38,7 @@ JgJTurnierDok* JgJErgebnis::GetJgJ() const {
 
 void JgJErgebnis::GibRessourcenFrei() {
     m_Spiele.clear();
-    for (auto& bild : m_Bilder) bild.reset();
+    m_Platten.GibFrei();
     if (m_Wahl && ::IsWindow(m_Wahl)) m_Wahl.DestroyWindow();
     for (KvButton& knopf : m_Knoepfe)
         if (knopf && ::IsWindow(knopf)) knopf.DestroyWindow();
@@ -100,10 +66,7 @@ long long JgJErgebnis::OnCreate(CREATESTRUCTW*) {
     // Fehlende Plätze bleiben leer und werden beim Lesen übergangen.
     m_Spiele.resize(m > 0 ? static_cast<size_t>(m) : 0, nullptr);
 
-    const HINSTANCE modul = ::GetModuleHandleW(nullptr);
-    const unsigned bilder[3] = {IDB_JGJ_PLATTE_NAME, IDB_JGJ_PLATTE_PUNKT, IDB_JGJ_PLATTE_ERG};
-    for (int i = 0; i < 3; ++i)
-        m_Bilder[i].reset(Gdiplus::Bitmap::FromResource(modul, MAKEINTRESOURCEW(bilder[i])));
+    m_Platten.Lade();
 
     const unsigned long kind = WS_CHILD | WS_VISIBLE;
     m_Wahl.Create(kind | WS_VSCROLL | CBS_DROPDOWN | CBS_SORT, WS_EX_CLIENTEDGE, 10, 10, 240, 200, m_hWnd,
@@ -200,100 +163,49 @@ std::vector<Partie*> JgJErgebnis::GezeigteSpiele() const {
 
 int JgJErgebnis::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion, RECT* rollen,
                               RECT* clip) {
-    InvalidateRect(nullptr, TRUE);
-    return KvAnsicht::ScrollWindow(dx, dy, merkmale | SW_SCROLLCHILDREN, update, updateRegion, rollen, clip);
+    return ergebnisliste::RolleMitKnoepfen(*this, dx, dy, merkmale, update, updateRegion, rollen, clip);
 }
 
-// Die Liste auf dem Schirm (papier false) oder einer Druckseite; die Lagen unterscheiden sich um den Rand.
-void JgJErgebnis::ZeichneListe(Gdiplus::Graphics& g, const std::vector<Partie*>& spiele, bool papier) {
-    JgJTurnierDok* dok = GetJgJ();
-    TurnierApp* app = TurnierApp::Get();
-    Gdiplus::ImageAttributes* weiss = app ? app->GetBildAttribute() : nullptr;
-    const auto titel = Schrift(20), normal = Schrift(12);
-    const float links = papier ? 10 : 10, versatz = papier ? 20 : 0; // Spalten auf Papier 20 weiter links
-    const float kopfY = papier ? 72 : 132, titelY = papier ? 25 : 85, listeY = papier ? 70 : 130;
-    const float breite = papier ? 772 : 792;
-    const float hoehe = static_cast<float>(papier ? spiele.size() : m_Spiele.size()) * 40;
-    if (papier) {
-        Gdiplus::SolidBrush hell{Gdiplus::Color(0xFF0094B4)}, dunkel{Gdiplus::Color(0xFF0046B4)};
-        g.FillRectangle(&hell, links, listeY, breite, hoehe + 40);
-        g.FillRectangle(&dunkel, links, listeY, breite, hoehe + 38);
-        g.FillRectangle(&dunkel, links, titelY, breite, 28.0f);
-    } else {
-        Gdiplus::SolidBrush streifen{Gdiplus::Color(0xB40046B4)}, flaeche{Gdiplus::Color(0x820046B4)};
-        g.FillRectangle(&streifen, links, listeY, breite, 26.0f);
-        g.FillRectangle(&flaeche, links, listeY, breite, hoehe + 68);
-        g.FillRectangle(&flaeche, links, titelY, breite, 28.0f);
-    }
-    Schreibe(g, m_pTeilnehmer->Name, *titel, Gdiplus::RectF(links, titelY, breite, 28), Gdiplus::StringAlignmentCenter);
-    Schreibe(g, KvStringW(L"Datum"), *normal, Gdiplus::RectF(10, kopfY, 210, 24), Gdiplus::StringAlignmentNear);
-    Schreibe(g, KvStringW(L"Mannschaft"), *normal, Gdiplus::RectF(120 - versatz, kopfY, 210, 24),
-             Gdiplus::StringAlignmentNear);
-    Schreibe(g, KvStringW(L"Mannschaft"), *normal, Gdiplus::RectF(374 - versatz, kopfY, 210, 24),
-             Gdiplus::StringAlignmentNear);
-    KvStringW einheit = dok->GetEinheit();
-    einheit += L":";
-    einheit += dok->GetEinheit();
-    Schreibe(g, einheit, *normal, Gdiplus::RectF(604 - versatz, kopfY, 80, 24), Gdiplus::StringAlignmentCenter);
-
-    auto bild = [&](int nr, float x, float y, float b, float h) {
-        if (!m_Bilder[nr]) return;
-        g.DrawImage(m_Bilder[nr].get(), Gdiplus::RectF(x, y, b, h), 0, 0,
-                    static_cast<float>(m_Bilder[nr]->GetWidth()), static_cast<float>(m_Bilder[nr]->GetHeight()),
-                    Gdiplus::UnitPixel, weiss);
-    };
-    float y = papier ? 100 : 160;
+// Die Liste auf dem Schirm (papier false) oder einer Druckseite; auf Papier bleibt der markierte Gegner
+// unmarkiert.
+void JgJErgebnis::BeschreibeListe(const std::vector<Partie*>& spiele, bool papier, ergebnisliste::Liste& liste,
+                                  std::vector<ergebnisliste::Zeile>& zeilen) const {
+    liste.Titel = m_pTeilnehmer->Name;
+    liste.Einheit = GetJgJ()->GetEinheit();
+    liste.Plaetze = static_cast<int>(m_Spiele.size());
+    liste.Papier = papier;
+    liste.Bilder = &m_Platten;
     for (Partie* p : spiele) {
-        if (p->AnstossBekannt) {
-            KvStringW datum;
-            datum.Format(L"%02d.%02d.%04d", p->Anstoss.tm_mday, p->Anstoss.tm_mon, p->Anstoss.tm_year);
-            Schreibe(g, datum, *normal, Gdiplus::RectF(10, y, 90, 24), Gdiplus::StringAlignmentNear);
-        }
-        for (int seite = 0; seite < 2; ++seite) {
-            Teilnehmer* tln = seite == 0 ? p->Heim : p->Gast;
-            const float x = (seite == 0 ? 120 : 374) - versatz;
-            bild(0, x, y, 210, 24);
-            if (!papier && m_IstMarkiert && tln && GleicherName(m_Markiert, tln->Name))
-                Abgerundet(g, app ? app->GetStift(StiftSieg) : nullptr, Gdiplus::RectF(x, y, 210, 24), 2);
-            if (tln)
-                Schreibe(g, tln->Name, *normal, Gdiplus::RectF(x + 2, y, papier ? 208.0f : 210.0f, 24),
-                         Gdiplus::StringAlignmentNear);
-        }
-        bild(1, 340 - versatz, y, 24, 24);
-        Schreibe(g, KvStringW(L":"), *normal, Gdiplus::RectF(340 - versatz, y, 24, 24), Gdiplus::StringAlignmentCenter);
-        const Gdiplus::RectF erg(604 - versatz, y, 80, 24);
-        bild(2, erg.X, erg.Y, erg.Width, erg.Height);
-        if (p->Fertig) {
-            const bool heim = p->Heim == m_pTeilnehmer;
-            const int eigene = heim ? p->ToreHeim : p->ToreGast, gegner = heim ? p->ToreGast : p->ToreHeim;
-            int stift = eigene > gegner ? StiftSieg : eigene == gegner ? StiftRemis : StiftNiederlage;
-            // Auf Papier zählt ein Remis wie ein Sieg.
-            if (papier && stift == StiftRemis) stift = StiftSieg;
-            Abgerundet(g, app ? app->GetStift(stift) : nullptr, erg, papier ? 5.0f : 2.0f);
-        } else if (Gdiplus::Pen* offen = app ? app->GetStift(StiftOffen) : nullptr) {
-            g.DrawRectangle(offen, erg);
-        }
-        KvStringW stand;
-        stand.Format(L"%d : %d", p->ToreHeim, p->ToreGast);
-        Schreibe(g, stand, *normal, erg, Gdiplus::StringAlignmentCenter);
-        y += 40;
+        ergebnisliste::Zeile z;
+        z.AnstossBekannt = p->AnstossBekannt;
+        z.Anstoss = p->Anstoss;
+        z.Heim = p->Heim ? &p->Heim->Name : nullptr;
+        z.Gast = p->Gast ? &p->Gast->Name : nullptr;
+        z.ToreHeim = p->ToreHeim;
+        z.ToreGast = p->ToreGast;
+        z.Fertig = p->Fertig;
+        const bool heim = p->Heim == m_pTeilnehmer;
+        const int eigene = heim ? p->ToreHeim : p->ToreGast, gegner = heim ? p->ToreGast : p->ToreHeim;
+        // Auf Papier zählt ein Remis wie ein Sieg.
+        z.Rahmen = eigene < gegner    ? ergebnisliste::StiftNiederlage
+                   : eigene > gegner || papier ? ergebnisliste::StiftSieg
+                                                : ergebnisliste::StiftRemis;
+        const bool markiert = !papier && m_IstMarkiert;
+        z.MarkeHeim = markiert && p->Heim && GleicherName(m_Markiert, p->Heim->Name);
+        z.MarkeGast = markiert && p->Gast && GleicherName(m_Markiert, p->Gast->Name);
+        zeilen.push_back(z);
     }
 }
 
 long long JgJErgebnis::WM_Paint(HWND hwnd) {
-    PaintDC dc(hwnd);
-    if (!GetJgJ() || !m_pTeilnehmer) return 0;
-    const KvRect client = GetClientRect();
-    RECT sichtbar{0, 0, client.right, client.bottom};
-    MemZeichenDC mem(&dc, sichtbar);
-    Gdiplus::Graphics g(static_cast<HDC>(mem));
-    g.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
-    const int sx = GetScrollPosx(), sy = GetScrollPosy();
-    g.TranslateTransform(static_cast<float>(-sx), static_cast<float>(-sy));
-    Gdiplus::SolidBrush grund{Gdiplus::Color(Hintergrund)};
-    g.FillRectangle(&grund, static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(client.right),
-                    static_cast<float>(client.bottom));
-    ZeichneListe(g, GezeigteSpiele(), false);
+    if (!GetJgJ() || !m_pTeilnehmer) {
+        PaintDC dc(hwnd);
+        return 0;
+    }
+    ergebnisliste::Liste liste;
+    std::vector<ergebnisliste::Zeile> zeilen;
+    BeschreibeListe(GezeigteSpiele(), false, liste, zeilen);
+    ergebnisliste::MaleSichtbar(*this, hwnd, liste, zeilen);
     return 0;
 }
 
@@ -331,7 +243,10 @@ int JgJErgebnis::OnDrucken(ZeichenDC* dc, tag_pi* pi) {
     const int dpiY = dc->GetDeviceCaps(LOGPIXELSY) > 0 ? dc->GetDeviceCaps(LOGPIXELSY) : 96;
     if (!IsSeitenAnsicht()) g.ScaleTransform(dpiX / 96.0f, dpiY / 96.0f);
     g.ScaleTransform(0.8f, 0.8f);
-    ZeichneListe(g, spiele, true);
+    ergebnisliste::Liste liste;
+    std::vector<ergebnisliste::Zeile> zeilen;
+    BeschreibeListe(spiele, true, liste, zeilen);
+    ergebnisliste::Zeichne(g, liste, zeilen);
     return 1;
 }
 

@@ -7,6 +7,8 @@
 // markiert auf Wunsch einen anderen Teilnehmer. Gedruckt werden 28 Spiele je Seite.
 #pragma once
 
+#include "app/shell/views/ErgebnisListe.h"
+
 #include "gantrel/base/KvStringW.h"
 #include "gantrel/window/KvAnsicht.h"
 #include "gantrel/window/KvButton.h"
@@ -65,13 +67,14 @@ public:
 
 private:
     JgJTurnierDok* GetJgJ() const;
-    void ZeichneListe(Gdiplus::Graphics& g, const std::vector<Partie*>& spiele, bool papier);
+    void BeschreibeListe(const std::vector<Partie*>& spiele, bool papier, ergebnisliste::Liste& liste,
+                         std::vector<ergebnisliste::Zeile>& zeilen) const;
 
     Teilnehmer* m_pTeilnehmer = nullptr;
     std::vector<Partie*> m_Spiele;
     int m_Modus = -1;
     CFenster* m_pRahmen = nullptr;
-    std::unique_ptr<Gdiplus::Bitmap> m_Bilder[3];
+    ergebnisliste::Platten m_Platten;
     KvComboBox m_Wahl;
     KvButton m_Knoepfe[8];
     bool m_NurHeim = false;

@@ -1,11 +1,12 @@
 // Die Ansichten der Eishockey-Liga im echten Programm: eine Liga mit 14 Mannschaften über den Rahmen angelegt,
 // Ergebnisse über den echten Ergebnisdialog (regulär, Overtime, Penalty) und Tore über den Tordialog, die
 // Tabelle am Rand ordnet neu; Playoff-Serien über die Namenswahl besetzt und bis zur Entscheidung gespielt.
-// Bilder unter bilder\DEL_Spieltag.png und bilder\DEL_Playoffs.png.
+// Bilder unter bilder\DEL_Spieltag.png, bilder\DEL_Playoffs.png und bilder\DEL_Ergebnisse.png.
 // KV_TEST_FOKUS: echte Dialoge und Meldungsfenster über dem Hauptfenster.
 #include "app/modes/icehockeyleague/DELAnsicht.h"
 #include "app/modes/icehockeyleague/DELDok.h"
 #include "app/modes/icehockeyleague/DELTab.h"
+#include "app/dialogs/SuchDialoge.h"
 #include "app/modes/roundrobin/JgjTabelle.h"
 #include "app/resources/DELAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
@@ -13,6 +14,7 @@
 #include "app/shell/program/TurnierFrame.h"
 #include "tests/support/KvEishockeyHilfe.h"
 #include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvLeinwand.h"
 #include "tests/support/KvPlanHilfe.h"
 #include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvPruefApp.h"
@@ -429,5 +431,222 @@ TEST_F(DELAnsichten, MenueBefehle) {
             rahmen.SendMessageW(WM_COMMAND, ID_DEL_ZEITPLAN, 0);
             EXPECT_EQ(erster, reiter ? L"Pre-Playoff Spiel 0" : L"Spieltag 1");
         }
+    });
+}
+
+// Der Rahmen um den Stand aus Sicht der Mannschaft: Gleichstand verliert der Gastgeber.
+TEST(DELErgebnisRahmen, SiegUndNiederlageJeSeite) {
+    const struct {
+        bool heim;
+        int h, g, stift;
+    } faelle[] = {
+        {true, 3, 2, ergebnisliste::StiftSieg},  {true, 2, 3, ergebnisliste::StiftNiederlage},
+        {false, 2, 3, ergebnisliste::StiftSieg}, {false, 3, 2, ergebnisliste::StiftNiederlage},
+        {true, 2, 2, ergebnisliste::StiftNiederlage}, {false, 2, 2, ergebnisliste::StiftSieg},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(DELErgebnis::Rahmen(f.heim, f.h, f.g), f.stift) << f.heim << " " << f.h << ":" << f.g;
+}
+
+// "Ergebnisse Tln anzeigen": ein Reiter je Mannschaft (ein zweites Mal nur aktiv), je Spieltag ein Spiel,
+// Heim-/Auswärtsfilter ohne Lücken, Rahmenfarben aus Sicht der Mannschaft, grau für offene Spiele, der Stand
+// folgt dem Dokument; "Close" schließt den Reiter und zerstört die Ansicht.
+TEST_F(DELAnsichten, ErgebnisReiterDerMannschaft) {
+    Starte([&](TurnierFrame& rahmen, DELDok& dok, DELTab& tab, DELAnsicht&) {
+        const Teilnehmer* t1 = dok.GetTeam(0);
+        ASSERT_NE(t1, nullptr);
+        // Das Spiel von T1 an den ersten fünf Spieltagen; die ersten vier bekommen Ergebnisse.
+        std::vector<int> spiel;
+        for (int d = 0; d < 5; ++d)
+            for (int m = 0; m < dok.GetSpieleProSpieltag(); ++m)
+                if (dok.GetPartie(d, m)->Heim == t1 || dok.GetPartie(d, m)->Gast == t1) spiel.push_back(m);
+        ASSERT_EQ(spiel.size(), 5u);
+        const int stand[4][2] = {{2, 3}, {4, 1}, {2, 3}, {4, 1}};
+        std::vector<COLORREF> farbe;
+        const COLORREF gruen = RGB(0x0A, 0xD2, 0x0A), rot = RGB(0xE6, 0x0A, 0x0A), grau = RGB(0x50, 0x50, 0x50);
+        for (int d = 0; d < 4; ++d) {
+            ASSERT_TRUE(dok.SetzeErgebnis(d, spiel[d], stand[d][0], stand[d][1], DelEntscheidung::Regulaer));
+            const bool heim = dok.GetPartie(d, spiel[d])->Heim == t1;
+            farbe.push_back((heim == (stand[d][0] > stand[d][1])) ? gruen : rot);
+        }
+        farbe.push_back(grau);
+
+        const auto zeige = [&] {
+            kvtest::FuehreDialog([&](HWND d) {
+                const int i = static_cast<int>(::SendDlgItemMessageW(d, IDC_MANN_NAMEN, CB_FINDSTRINGEXACT, -1,
+                                                                     reinterpret_cast<LPARAM>(L"T1")));
+                ::SendDlgItemMessageW(d, IDC_MANN_NAMEN, CB_SETCURSEL, i, 0);
+                ::SendMessageW(d, WM_COMMAND, MAKEWPARAM(IDC_MANN_NAMEN, CBN_SELCHANGE),
+                               reinterpret_cast<LPARAM>(::GetDlgItem(d, IDC_MANN_NAMEN)));
+                Druecke(d, IDOK);
+            });
+            rahmen.SendMessageW(WM_COMMAND, ID_DEL_ERGEBNISSE_TLN, 0);
+        };
+        zeige();
+        ASSERT_EQ(tab.GetTabCount(), 3);
+        EXPECT_EQ(std::wstring(tab.GetTabName(2)), L"T1");
+        unsigned long long daten = 9;
+        ASSERT_TRUE(tab.GetTabData(2, daten));
+        EXPECT_EQ(daten, 0u);
+        auto* erg = dynamic_cast<DELErgebnis*>(tab.GetAktivTabFenster());
+        ASSERT_NE(erg, nullptr);
+        EXPECT_EQ(erg->GetPlaetze(), dok.GetAnzahlSpieltage());
+        const auto alle = erg->GezeigteSpiele();
+        ASSERT_EQ(static_cast<int>(alle.size()), dok.GetAnzahlSpieltage());
+        for (int d = 0; d < 5; ++d) EXPECT_EQ(alle[d], std::make_pair(d, spiel[d]));
+
+        // Die Filter: nur Heim- bzw. Auswärtsspiele, in Spieltagsfolge; dann wieder alle.
+        for (unsigned knopf : {DELErgebnis::KnopfHeim, DELErgebnis::KnopfAuswaerts}) {
+            ::SendMessageW(*erg, WM_COMMAND, MAKEWPARAM(knopf, BN_CLICKED), 0);
+            std::vector<std::pair<int, int>> erwartet;
+            for (const auto& s : alle) {
+                const DelPartie* p = dok.GetPartie(s.first, s.second);
+                if ((knopf == DELErgebnis::KnopfHeim ? p->Heim : p->Gast) == t1) erwartet.push_back(s);
+            }
+            EXPECT_FALSE(erwartet.empty());
+            EXPECT_EQ(erg->GezeigteSpiele(), erwartet) << knopf;
+        }
+        ::SendMessageW(*erg, WM_COMMAND, MAKEWPARAM(DELErgebnis::KnopfHeimAuswaerts, BN_CLICKED), 0);
+        EXPECT_EQ(erg->GezeigteSpiele(), alle);
+
+        // Rahmen je Zeile (y = 160 + 40 i), links an der Ergebnisplatte; der Reiter ist schmaler als die Liste,
+        // darum nach rechts gerollt.
+        EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"DEL_Ergebnisse.png")));
+        erg->SetScrollPos(400, SB_HORZ, TRUE);
+        const auto pruefeRahmen = [&] {
+            erg->InvalidateRect(nullptr, TRUE);
+            erg->UpdateWindow();
+            RECT c{};
+            ::GetClientRect(*erg, &c);
+            kvtest::Leinwand bild(c.right, c.bottom);
+            HDC fdc = ::GetDC(*erg);
+            ::BitBlt(bild.Dc(), 0, 0, c.right, c.bottom, fdc, 0, 0, SRCCOPY);
+            ::ReleaseDC(*erg, fdc);
+            const int x = 603 - erg->GetScrollPosx(), y = 172 - erg->GetScrollPosy();
+            for (int i = 0; i < 5; ++i) EXPECT_EQ(bild.Pixel(x, y + 40 * i), farbe[i]) << "Zeile " << i;
+        };
+        pruefeRahmen();
+        EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"DEL_ErgebnisseRechts.png")));
+
+        // Ein neues Ergebnis erreicht die offene Liste.
+        ASSERT_TRUE(dok.SetzeErgebnis(4, spiel[4], 0, 5, DelEntscheidung::Regulaer));
+        farbe[4] = dok.GetPartie(4, spiel[4])->Heim == t1 ? rot : gruen;
+        pruefeRahmen();
+
+        // Ein zweites Mal macht den Reiter nur aktiv.
+        tab.SetAktivTab(0);
+        zeige();
+        EXPECT_EQ(tab.GetTabCount(), 3);
+        EXPECT_EQ(tab.GetAktivTabFenster(), erg);
+
+        // "Close" bittet den Container; der Reiter und die Ansicht gehen.
+        const HWND fenster = *erg;
+        ::SendMessageW(fenster, WM_COMMAND, MAKEWPARAM(DELErgebnis::KnopfSchliessen, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(::GetDlgItem(fenster, DELErgebnis::KnopfSchliessen)));
+        kvtest::PumpeNachrichten();
+        EXPECT_EQ(tab.GetTabCount(), 2);
+        EXPECT_FALSE(::IsWindow(fenster));
+
+        // Ein offener Reiter geht mit dem Turnier.
+        zeige();
+        ASSERT_EQ(tab.GetTabCount(), 3);
+        const HWND wieder = *tab.GetAktivTabFenster();
+        kvtest::SchliesseOhneSpeichern(rahmen);
+        EXPECT_FALSE(::IsWindow(wieder));
+    });
+}
+
+// "Tabellenplatzart": der Dialog der besonderen Plätze bekommt je gefärbter Zeile einen Eintrag; was er
+// zurückgibt, färbt die Zeilen und baut die Legende neu.
+TEST_F(DELAnsichten, Tabellenplatzart) {
+    Starte([&](TurnierFrame& rahmen, DELDok& dok, DELTab&, DELAnsicht&) {
+        const int blau = RGB(0, 0, 255), rot = RGB(255, 0, 0);
+        KvArray<TabPtzLegende> vorher(20);
+        for (const TabPtzLegende& e : {TabPtzLegende{1, KvStringW(L"Meister"), blau},
+                                       TabPtzLegende{14, KvStringW(L"Absteiger"), rot},
+                                       TabPtzLegende{15, KvStringW(L"Weg"), rot}})
+            vorher.AddElement(e);
+        ASSERT_TRUE(dok.SetzeTabellenplaetze(vorher));
+        EXPECT_EQ(dok.GetReihen()[0].Farbe, blau);
+        EXPECT_EQ(dok.GetReihen()[13].Farbe, rot);
+        dok.SetAenderungsStatus(0);
+
+        // Platz 15 gibt es nicht: er färbt nichts und kommt nicht in die Legende.
+        EXPECT_EQ(dok.GetLegende().GetAnzahlElemente(), 2);
+
+        // Der Dialog zeigt die beiden gefärbten Plätze; der erste wird gelöscht.
+        kvtest::LeereDialoge();
+        kvtest::FuehreDialog([=](HWND d) {
+            EXPECT_EQ(::SendDlgItemMessageW(d, IDC_TP_LISTE, LB_GETCOUNT, 0, 0), 2);
+            kvtest::KlickeZeile(::GetDlgItem(d, IDC_TP_LISTE), 0);
+            Druecke(d, IDC_TP_LOESCHEN);
+            Druecke(d, IDOK);
+        });
+        rahmen.SendMessageW(WM_COMMAND, ID_DEL_TABPLATZART, 0);
+        EXPECT_EQ(kvtest::Dialoge().size(), 1u);
+        EXPECT_EQ(dok.GetReihen()[0].Farbe, -1);
+        EXPECT_EQ(dok.GetReihen()[13].Farbe, rot);
+        ASSERT_EQ(dok.GetLegende().GetAnzahlElemente(), 1);
+        EXPECT_EQ(kvtest::Text(dok.GetLegende()[0].Bezeichnung), L"Absteiger");
+        EXPECT_TRUE(dok.GetAenderungsStatus());
+    });
+}
+
+// "Suchen": der Suchdialog geht nicht modal auf; die Suche nach zwei Mannschaften zeigt ihre vier Spiele der
+// Ligaphase nacheinander (in jeder Folge), dann ihre Serie im Reiter "Playoffs", dann "Kein weiteres
+// Suchergebnis"; danach beginnt sie vorn.
+TEST_F(DELAnsichten, SucheSpieltageDannPlayoffs) {
+    Starte([&](TurnierFrame& rahmen, DELDok& dok, DELTab& tab, DELAnsicht&) {
+        DELPhasenAnsicht& tag = *tab.GetPhasen();
+        rahmen.SendMessageW(WM_COMMAND, ID_DEL_SUCHEN, 0);
+        EXPECT_TRUE(::IsWindowVisible(tag.GetSuchDialog()));
+        tag.GetSuchDialog().DestroyWindow();
+
+        ASSERT_TRUE(dok.SetzeSerie(1, 0, L"T2", L"T1"));
+        SuchAnfrage anfrage;
+        anfrage.Name1 = L"T1";
+        anfrage.Name2 = L"T2";
+        anfrage.VonAnfang = true;
+        const auto suche = [&] {
+            ::SendMessageW(tag, DialogOLDBSuchen::SuchNachricht(), 0, reinterpret_cast<LPARAM>(&anfrage));
+            anfrage.VonAnfang = false;
+        };
+        const auto spieltUm = [&](int d) {
+            for (int m = 0; m < dok.GetSpieleProSpieltag(); ++m) {
+                const DelPartie* p = dok.GetPartie(d, m);
+                if (!p->Heim || !p->Gast) continue;
+                const std::wstring h = kvtest::Text(p->Heim->Name), g = kvtest::Text(p->Gast->Name);
+                if ((h == L"T1" && g == L"T2") || (h == L"T2" && g == L"T1")) return true;
+            }
+            return false;
+        };
+        int begegnungen = 0;
+        for (int d = 0; d < dok.GetAnzahlSpieltage(); ++d) begegnungen += spieltUm(d);
+        ASSERT_EQ(begegnungen, 4);
+
+        kvtest::LeereDialoge();
+        int zuletzt = -1;
+        for (int i = 0; i < begegnungen; ++i) {
+            suche();
+            EXPECT_EQ(tab.GetAktivTabFenster(), &tag);
+            EXPECT_GT(dok.GetAktSpieltag(), zuletzt);
+            zuletzt = dok.GetAktSpieltag();
+            EXPECT_TRUE(spieltUm(zuletzt)) << zuletzt;
+            EXPECT_EQ(tag.GetSpieltagWahl().GetCurSel(), zuletzt);
+        }
+        suche();
+        EXPECT_EQ(tab.GetAktivTabFenster(), tab.GetPlayoffs());
+        EXPECT_EQ(dok.GetAktStufe(), 1);
+        EXPECT_TRUE(kvtest::Dialoge().empty());
+
+        kvtest::AntworteMit(IDOK);
+        suche();
+        EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Suche"});
+        // Nach dem letzten Treffer beginnt die Suche vorn.
+        kvtest::LeereDialoge();
+        suche();
+        EXPECT_EQ(tab.GetAktivTabFenster(), &tag);
+        EXPECT_TRUE(spieltUm(dok.GetAktSpieltag()));
+        EXPECT_TRUE(kvtest::Dialoge().empty());
     });
 }

@@ -1,0 +1,80 @@
+// Die Suche der Eishockey-Liga: der gemeinsame Suchdialog (nicht modal, zwei Namen) sendet seine Anfrage an den
+// Spieltag. Gesucht wird erst in den Spieltagen, dann in den Playoff-Stufen; das gefundene Spiel wird gezeigt,
+// in den Blick gerollt und orange umrandet.
+#include "app/modes/icehockeyleague/DELPhasenAnsicht.h"
+#include "app/modes/icehockeyleague/DELTab.h"
+#include "app/resources/SpielDialogeIds.h"
+#include "app/shell/views/PlanZeichnen.h"
+
+#include "gantrel/window/KvFensterListe.h"
+
+namespace {
+
+// Rollt den Kasten (Inhaltskoordinaten) in den Blick und umrandet ihn.
+void ZeigeGefunden(DELSeite& ziel, const Gdiplus::RectF& kasten) {
+    ziel.Aktualisiere();
+    if (::GetWindowLongW(ziel, GWL_STYLE) & WS_VSCROLL) {
+        const int einheit = ziel.GetScrollFaktor(SB_VERT, 3) > 0 ? ziel.GetScrollFaktor(SB_VERT, 3) : 1;
+        ziel.SetScrollPos(static_cast<int>(kasten.Y - 200) / einheit, SB_VERT, TRUE);
+        ziel.InvalidateRect(nullptr, TRUE);
+    }
+    ziel.UpdateWindow();
+    planbild::Umrande(ziel, planbild::StiftSuche,
+                      Gdiplus::RectF(kasten.X - ziel.GetScrollPosx(), kasten.Y - ziel.GetScrollPosy(), kasten.Width,
+                                     kasten.Height));
+}
+
+} // namespace
+
+void DELPhasenAnsicht::OeffneSuche() {
+    DELDok* dok = GetDEL();
+    if (!dok) return;
+    if (m_Suche && ::IsWindow(m_Suche)) m_Suche.DestroyWindow();
+    m_Suche.Namen.DeleteAllElemente();
+    for (int i = 0; i < dok->GetAnzahlTeams(); ++i)
+        if (const Teilnehmer* t = dok->GetTeam(i)) m_Suche.Namen.AddElement(t->Name);
+    m_Suche.SetNurEinTeilnehmer(false);
+    if (m_Suche.Create(MAKEINTRESOURCEW(IDD_OLDBSUCHEN), m_hWnd, 0)) m_Suche.ShowWindow(SW_SHOW);
+}
+
+long long DELPhasenAnsicht::WndProc(unsigned int message, unsigned long long wParam, long long lParam) {
+    if (message != 0 && message == DialogOLDBSuchen::SuchNachricht()) {
+        const auto* anfrage = reinterpret_cast<const SuchAnfrage*>(lParam);
+        if (GetDEL() && anfrage) Suche(*anfrage);
+        return 0;
+    }
+    return DELSeite::WndProc(message, wParam, lParam);
+}
+
+void DELPhasenAnsicht::Suche(const SuchAnfrage& anfrage) {
+    DELDok* dok = GetDEL();
+    if (!dok) return;
+    auto* tab = dynamic_cast<DELTab*>(KvXFindeWinObjekt(::GetParent(m_hWnd)));
+    if (anfrage.VonAnfang) m_SuchTag = 0;
+    int tag = -1;
+    if (const DelPartie* p = dok->FindeBegegnung(m_SuchTag, anfrage.Name1, anfrage.Name2, tag)) {
+        if (tab && tab->GetAktivTabFenster() != this) tab->SetAktivTab(this);
+        m_SuchTag = tag + 1;
+        ZeigeSpieltag(tag);
+        // Die Kästen stehen erst nach dem Auslegen fest.
+        ZeigeGefunden(*this, p->Rechteck);
+        return;
+    }
+    if (anfrage.VonAnfang) m_SuchStufe = 0;
+    int stufe = -1;
+    const Satz* serie = dok->FindeSerie(m_SuchStufe, anfrage.Name1, anfrage.Name2, stufe);
+    DELPlayOFFAnsicht* playoffs = tab ? tab->GetPlayoffs() : nullptr;
+    if (!serie || !playoffs) {
+        m_SuchTag = m_SuchStufe = 0;
+        m_Suche.SetSucheVonAnfang();
+        ::MessageBoxW(m_hWnd, L"Kein weiteres Suchergebnis", L"Suche", MB_OK);
+        return;
+    }
+    if (tab->GetAktivTabFenster() != playoffs) tab->SetAktivTab(playoffs);
+    dok->SetzeAktStufe(stufe);
+    m_SuchStufe = stufe + 1;
+    // Die nächste Suche geht in den Playoffs weiter.
+    m_SuchTag = dok->GetAnzahlSpieltage();
+    playoffs->Aktualisiere();
+    if (serie->Spiele.GetAnzahlElemente() > 0) ZeigeGefunden(*playoffs, serie->Spiele[0].SatzBox);
+}
