@@ -533,6 +533,11 @@ TEST_F(DELAnsichten, ErgebnisReiterDerMannschaft) {
         farbe[4] = dok.GetPartie(4, spiel[4])->Heim == t1 ? rot : gruen;
         pruefeRahmen();
 
+        // "Zeitplan Partien" tut über einer Ergebnisliste nichts.
+        kvtest::LeereDialoge();
+        rahmen.SendMessageW(WM_COMMAND, ID_DEL_ZEITPLAN, 0);
+        EXPECT_TRUE(kvtest::Dialoge().empty());
+
         // Ein zweites Mal macht den Reiter nur aktiv.
         tab.SetAktivTab(0);
         zeige();
