@@ -461,7 +461,7 @@ TEST_F(DELAnsichten, ErgebnisReiterDerMannschaft) {
             for (int m = 0; m < dok.GetSpieleProSpieltag(); ++m)
                 if (dok.GetPartie(d, m)->Heim == t1 || dok.GetPartie(d, m)->Gast == t1) spiel.push_back(m);
         ASSERT_EQ(spiel.size(), 5u);
-        const int stand[4][2] = {{2, 3}, {4, 1}, {2, 3}, {4, 1}};
+        const int stand[4][2] = {{2, 3}, {1, 4}, {3, 2}, {4, 1}};
         std::vector<COLORREF> farbe;
         const COLORREF gruen = RGB(0x0A, 0xD2, 0x0A), rot = RGB(0xE6, 0x0A, 0x0A), grau = RGB(0x50, 0x50, 0x50);
         for (int d = 0; d < 4; ++d) {
