@@ -9,6 +9,8 @@
 #include "app/modes/groups/GruppenTab.h"
 #include "app/modes/roundrobin/TabellenBereichAndocken.h"
 #include "app/resources/FolgeplanDialogeIds.h"
+#include "app/resources/KOAnsichtenIds.h"
+#include "app/resources/RundenAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/program/TurnierFrame.h"
 #include "tests/app/modes/groups/GruppenTestHilfe.h"
@@ -170,10 +172,11 @@ TEST(GruppenTab, KoPhaseUnterEigenemReiter) {
         int code;
         const wchar_t* endung;
         const wchar_t* reiter;
+        unsigned zeitplan; // ein Befehl aus dem Menü der Phase, den ihre Seite mit einem Dialog beantwortet
     } faelle[] = {
-        {IDC_FP_RUNDEN, SlotRnd, 3, L"gr", L"RND"},
-        {IDC_FP_KO, SlotKO, 1, L"gko", L"KO"},
-        {IDC_FP_SATZRUNDE, SlotSatzTurnier, 5, L"gsz", L"Satz"},
+        {IDC_FP_RUNDEN, SlotRnd, 3, L"gr", L"RND", ID_RND_ZEITPLAN},
+        {IDC_FP_KO, SlotKO, 1, L"gko", L"KO", ID_KO_ZEITPLAN},
+        {IDC_FP_SATZRUNDE, SlotSatzTurnier, 5, L"gsz", L"Satz", ID_SATZ_ZEITPLAN},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(kvtest::Utf8(f.reiter));
@@ -215,6 +218,16 @@ TEST(GruppenTab, KoPhaseUnterEigenemReiter) {
                 if (!geoeffnet && f.slot == SlotKO) {
                     EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"Gruppen_KoSeite.png")));
                 }
+                // Das Menü der Phase steht in der Leiste, und seine Befehle erreichen die Seite im Container.
+                EXPECT_NE(::GetMenuState(::GetMenu(rahmen), f.zeitplan, MF_BYCOMMAND), static_cast<UINT>(-1));
+                HWND gezeigt = nullptr;
+                kvtest::FuehreDialog([&](HWND d) {
+                    gezeigt = d;
+                    ::PostMessageW(d, WM_COMMAND, IDCANCEL, 0);
+                });
+                rahmen.SendMessageW(WM_COMMAND, f.zeitplan, 0);
+                EXPECT_NE(gezeigt, nullptr) << "der Befehl " << f.zeitplan << " kam nicht an";
+                kvtest::LeereDialoge();
                 ASSERT_TRUE(tab->WaehleReiter(1));
                 EXPECT_FALSE(::IsWindowVisible(*seite));
                 EXPECT_TRUE(::IsWindowVisible(*tab->GetGruppenSeite(1)));
