@@ -20,25 +20,16 @@ Tabellenreihe* GruppenAnsicht::Reihen() const {
     return Dok() ? Dok()->GetTabelle(0) : nullptr;
 }
 
-int GruppenAnsicht::AnzahlReihen() const {
-    return Dok() && Dok()->GetTabelle(0) ? Dok()->GetAnzahlGruppen() * Dok()->GetTeilnehmerProGruppe() : 0;
+int GruppenAnsicht::Gruppen() const {
+    return Dok() ? Dok()->GetAnzahlGruppen() : 0;
 }
 
-int GruppenAnsicht::ZeileOben(int zeile) const {
-    return jgjbild::GruppenZeileOben(zeile, Dok() ? Dok()->GetTeilnehmerProGruppe() : 0);
+int GruppenAnsicht::ProGruppe() const {
+    return Dok() ? Dok()->GetTeilnehmerProGruppe() : 0;
 }
 
-int GruppenAnsicht::ZeileBei(int x, int y) const {
-    return jgjbild::GruppenZeileBei(x, y, AnzahlReihen(), Dok() ? Dok()->GetTeilnehmerProGruppe() : 0);
-}
-
-void GruppenAnsicht::ZeichneBild(Gdiplus::Graphics& g, int breite, int hoehe, int w, int oben) {
-    GruppenTurnierDok* dok = Dok();
-    if (!dok) return;
-    std::vector<KvStringW> titel;
-    for (int gr = 0; gr < dok->GetAnzahlGruppen(); ++gr)
-        titel.push_back(GruppenTurnierDok::GruppenName(gr));
-    jgjbild::ZeichneGruppen(g, BildInhalt(), dok->GetTeilnehmerProGruppe(), titel, breite, hoehe, w, oben);
+KvStringW GruppenAnsicht::GruppenTitel(int g) const {
+    return GruppenTurnierDok::GruppenName(g);
 }
 
 long GruppenAnsicht::BereichBreiteFuer(int tabellenArt) {
@@ -77,9 +68,8 @@ jgjbild::Inhalt GruppenAnsicht::BildInhalt() const {
 void GruppenAnsicht::SetzeBereich() {
     GruppenTurnierDok* dok = Dok();
     if (!dok) return;
-    const long legende = static_cast<long>(dok->GetLegende().GetAnzahlElemente());
     const long breite = BereichBreiteFuer(dok->GetTabellenArt());
-    const long hoehe = legende * 30 + 5 + dok->GetAnzahlGruppen() * jgjbild::GruppenSchritt(dok->GetTeilnehmerProGruppe());
+    const long hoehe = GesamtHoehe(static_cast<long>(dok->GetLegende().GetAnzahlElemente()));
     dok->SetTabellenGroesse(breite, hoehe);
     SetClientRange(breite, hoehe);
 }

@@ -1,25 +1,25 @@
-// GruppenAnsicht: die Tabellen am Rand des Gruppenturniers, alle Gruppen untereinander (Titel, Spaltentitel,
-// Zeilen), darunter die Legende; Namen werden darin bearbeitet wie in jeder angedockten Tabelle
-// (TabellenBereich): Enter springt zur nächsten Zeile, hinter der letzten Gruppe zurück zur ersten.
+// GruppenAnsicht: die Tabellen am Rand des Gruppenturniers, alle Gruppen untereinander (GruppenBereich);
+// Namen werden darin bearbeitet wie in jeder angedockten Tabelle (TabellenBereich): Enter springt zur nächsten
+// Zeile, hinter der letzten Gruppe zurück zur ersten.
 // Gedruckt werden erst die Gruppen als linierte Tabellen ("Gruppe %d"), dann auf Wunsch jedes Spiel mit Anstoß,
 // Namen und Toren, unten "Seite %d von %d"; jede Seite trägt mindestens eine Gruppe oder ein Spiel, auch wenn
 // sie nicht ganz darauf passt.
 #pragma once
 
-#include "app/modes/roundrobin/TabellenBereich.h"
+#include "app/modes/groups/GruppenBereich.h"
 
 #include <vector>
 
 class GruppenTurnierDok;
 class TurnierFrame;
 
-class GruppenAnsicht : public TabellenBereich {
+class GruppenAnsicht : public GruppenBereich {
 public:
     static constexpr long DockGroesse = 650;
     static constexpr long BereichBreite = 630;
     static constexpr COLORREF EditGrund = RGB(187, 204, 153);
 
-    GruppenAnsicht() : TabellenBereich(EditGrund) {}
+    GruppenAnsicht() : GruppenBereich(EditGrund) {}
 
     int OnStartDrucken(ZeichenDC* dc, tag_pi* pi) override;
     int OnDrucken(ZeichenDC* dc, tag_pi* pi) override;
@@ -46,16 +46,14 @@ public:
 
 protected:
     Tabellenreihe* Reihen() const override;
-    int AnzahlReihen() const override;
+    int Gruppen() const override;
+    int ProGruppe() const override;
+    KvStringW GruppenTitel(int g) const override;
     int NamensIndex(const wchar_t* name) const override;
     Teilnehmer* TeilnehmerBei(int index) const override;
     void SortiereDokument() override;
     void BenenneUm(Teilnehmer& tln, const KvStringW& name) override;
     jgjbild::Inhalt BildInhalt() const override;
-    int ZeileOben(int zeile) const override;
-    int ZeileBei(int x, int y) const override;
-    int FesterKopf() const override { return 0; }
-    void ZeichneBild(Gdiplus::Graphics& g, int breite, int hoehe, int w, int oben) override;
 
 private:
     GruppenTurnierDok* Dok() const;

@@ -8,6 +8,7 @@
 #include "app/modes/groups/SatzGrpTab.h"
 #include "app/modes/rounds/SatzTurnierDok.h"
 #include "app/resources/FolgeplanDialogeIds.h"
+#include "app/resources/RundenAnsichtenIds.h"
 #include "app/shell/program/TurnierFrame.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvProgrammAblauf.h"
@@ -129,10 +130,22 @@ TEST(SatzGrpTab, SaetzeDurchKlickenMitKoSeite) {
         rahmen.UpdateWindow();
         kvtest::PumpeNachrichten();
         EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"SatzGruppen_GruppeB.png")));
+        // Die Tabelle am Rand trägt beide Gruppen untereinander, gleich welcher Reiter gewählt ist.
+        SIZE bereich{};
+        rahmen.GetBereich(SlotSatzGrp)->GetClientRange(&bereich);
+        EXPECT_EQ(bereich.cy, 5 + 2 * jgjbild::GruppenSchritt(4));
 
-        // Die Seite der Phase unter ihrem Reiter.
+        // Die Seite der Phase unter ihrem Reiter; die Befehle aus dem Menü der Phase erreichen sie.
         ASSERT_TRUE(tab->WaehleReiter(2));
         EXPECT_TRUE(::IsWindowVisible(*seite));
+        HWND gezeigt = nullptr;
+        kvtest::FuehreDialog([&](HWND d) {
+            gezeigt = d;
+            ::PostMessageW(d, WM_COMMAND, IDCANCEL, 0);
+        });
+        rahmen.SendMessageW(WM_COMMAND, ID_SATZ_ZEITPLAN, 0);
+        EXPECT_NE(gezeigt, nullptr);
+        kvtest::LeereDialoge();
         ASSERT_TRUE(tab->WaehleReiter(1));
 
         // Speichern: Hauptdatei und Begleitdatei; geöffnet und wieder gespeichert dieselben Bytes.
