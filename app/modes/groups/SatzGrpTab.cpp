@@ -4,9 +4,12 @@
 #include "app/modes/groups/SatzGrpDok.h"
 #include "app/modes/groups/SatzGrpZeitplan.h"
 #include "app/modes/roundrobin/SatzPartieBild.h"
+#include "app/resources/GruppenAnsichtenIds.h"
 #include "app/resources/SatzGrpAnsichtenIds.h"
+#include "app/resources/SpielDialogeIds.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
+#include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/views/PlanZeichnen.h"
 #include "app/shell/views/ReiterBild.h"
 
@@ -37,7 +40,17 @@ long long SatzGrpTab::OnCreate(CREATESTRUCTW* cs) {
     for (int g = 0; dok && g < dok->GetAnzahlGruppen(); ++g)
         reiterbild::FuegeEin(m_Reiter, g, dok->GetGruppenRunde(g)->Name.getData());
     if (dok) ::SendMessageW(m_Reiter, TCM_SETCURSEL, dok->GetAktiveGruppe(), 0);
+    // Dasselbe Kontextmenü wie auf den Seiten des Gruppenturniers.
+    m_Kontextmenue.LoadMenuW(MAKEINTRESOURCEW(IDR_GRP_KONTEXT), ::GetModuleHandleW(nullptr));
     return 0;
+}
+
+void SatzGrpTab::OnDestroy() {
+    if (m_Suche && ::IsWindow(m_Suche)) m_Suche.DestroyWindow();
+    if (m_Kontextmenue.GetHandle()) m_Kontextmenue.DestroyMenu();
+    m_KontextPartie = nullptr;
+    m_SuchGruppe = m_SuchPosition = 0;
+    SpielplanAnsicht::OnDestroy();
 }
 
 void SatzGrpTab::SetSeite(CFenster* seite, const wchar_t* reiter) {
@@ -186,10 +199,101 @@ void SatzGrpTab::TrageSatzEin(SatzJgJRundenPartie* p, SatzJgjSpiele* spiel, Satz
     }
 }
 
+// Nur ein Namensfeld öffnet das Menü; der Befehl gilt der Partie unter dem Klick.
+long long SatzGrpTab::OnRButtonDown(unsigned long long /*tasten*/, POINT* pt) {
+    SatzGrpDok* dok = Dok();
+    m_KontextPartie = nullptr;
+    if (!dok || !pt || m_SeiteAktiv) return 0;
+    const KvPoint punkt(pt->x + GetScrollPosx(), pt->y + GetScrollPosy());
+    int art = SatzGrpDok::PunktNichts;
+    SatzJgJRundenPartie* p = dok->FindePartieAnPunkt(dok->GetAktiveGruppe(), static_cast<float>(punkt.x),
+                                                     static_cast<float>(punkt.y), art);
+    if (!p || (art != SatzGrpDok::PunktHeim && art != SatzGrpDok::PunktGast)) return 0;
+    m_KontextPartie = p;
+    m_Kontextpunkt = punkt;
+    ZeigeKontextmenue(m_Kontextmenue, *pt);
+    return 0;
+}
+
+// Heim oder Gast nach der Seite des Klicks: bis zur Mitte des Kastens Heim.
+void SatzGrpTab::KontextBefehl(int id) {
+    SatzGrpDok* dok = Dok();
+    SatzJgJRundenPartie* p = m_KontextPartie;
+    m_KontextPartie = nullptr;
+    if (!dok || !p) return;
+    if (id == ID_GRP_VERTAUSCHEN) {
+        dok->TauscheSeiten(p);
+        return;
+    }
+    Teilnehmer* tln = m_Kontextpunkt.x <= p->Rechteck.X + p->Rechteck.Width / 2 ? p->Heim : p->Gast;
+    KvStringW liste;
+    int icon = -1;
+    if (tln && WaehleTeilnehmerLogo(tln->Name, id == ID_GRP_LOGO_ZUWEISEN, liste, icon)) dok->SetzeLogo(tln, liste, icon);
+}
+
+void SatzGrpTab::OeffneSuche() {
+    SatzGrpDok* dok = Dok();
+    if (!dok || !m_hWnd) return;
+    if (m_Suche && ::IsWindow(m_Suche)) m_Suche.DestroyWindow();
+    m_Suche.Namen.DeleteAllElemente();
+    for (int g = 0; g < dok->GetAnzahlGruppen(); ++g)
+        for (int z = 0; z < dok->GetTeilnehmerProGruppe(); ++z)
+            if (const KvStringW* name = dok->GetTeilnehmerName(g, z); name && name->getCount())
+                m_Suche.Namen.AddElement(*name);
+    m_Suche.SetNurEinTeilnehmer(true);
+    if (m_Suche.Create(MAKEINTRESOURCEW(IDD_OLDBSUCHEN), m_hWnd, 0)) m_Suche.ShowWindow(SW_SHOW);
+}
+
+long long SatzGrpTab::WndProc(unsigned int message, unsigned long long wParam, long long lParam) {
+    if (message != 0 && message == DialogOLDBSuchen::SuchNachricht()) {
+        const auto* anfrage = reinterpret_cast<const SuchAnfrage*>(lParam);
+        if (!Dok()) return 0;
+        if (!anfrage) return SpielplanAnsicht::WndProc(message, wParam, lParam);
+        Suche(anfrage->Name1, anfrage->VonAnfang);
+        return 0;
+    }
+    return SpielplanAnsicht::WndProc(message, wParam, lParam);
+}
+
+// Jeder Treffer wählt den Reiter seiner Gruppe, rollt zur Partie und umrandet sie bis zum nächsten Zeichnen.
+void SatzGrpTab::Suche(const wchar_t* name, bool vonAnfang) {
+    SatzGrpDok* dok = Dok();
+    if (vonAnfang) m_SuchGruppe = m_SuchPosition = 0;
+    int gruppe = -1, index = -1;
+    SatzJgJRundenPartie* p = dok->SuchePartie(m_SuchGruppe, m_SuchPosition, KvStringW(name ? name : L""), gruppe, index);
+    if (!p) {
+        m_SuchGruppe = m_SuchPosition = 0;
+        m_Suche.SetSucheVonAnfang();
+        ::MessageBoxW(m_Suche && ::IsWindow(m_Suche) ? static_cast<HWND>(m_Suche) : m_hWnd,
+                      L"Kein weiteres Suchergebnis", L"Suche", MB_OK);
+        return;
+    }
+    m_SuchGruppe = gruppe;
+    m_SuchPosition = index + 1;
+    WaehleReiter(gruppe);
+    if (::GetWindowLongW(m_hWnd, GWL_STYLE) & WS_VSCROLL) {
+        const int einheit = GetScrollFaktor(SB_VERT, 3) > 0 ? GetScrollFaktor(SB_VERT, 3) : 1;
+        SetScrollPos(static_cast<int>(p->Rechteck.Y - 200) / einheit, SB_VERT, TRUE);
+    }
+    NeuZeichnen(true);
+    UpdateWindow();
+    planbild::Umrande(*this, planbild::StiftSuche,
+                      Gdiplus::RectF(p->Rechteck.X - GetScrollPosx(), p->Rechteck.Y - GetScrollPosy(),
+                                     p->Rechteck.Width, p->Rechteck.Height));
+}
+
 long long SatzGrpTab::OnCommand(int id, int code, HWND steuerelement) {
     SatzGrpDok* dok = Dok();
     if (!dok) return KvAnsicht::OnCommand(id, code, steuerelement);
     switch (id) {
+    case ID_GRP_VERTAUSCHEN:
+    case ID_GRP_LOGO_ZUWEISEN:
+    case ID_GRP_LOGO_ENTFERNEN:
+        KontextBefehl(id);
+        return 0;
+    case ID_SATZGRP_SUCHEN:
+        OeffneSuche();
+        return 0;
     case ID_SATZGRP_TABPL_FINDUNG:
         if (WaehleSatzJgJPlatzierungsfolge(m_hWnd) == 0) dok->WaehlePlatzierungsfolge(0);
         return 0;
