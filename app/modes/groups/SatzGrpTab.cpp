@@ -16,8 +16,6 @@
 #include "gantrel/base/MemZeichenDC.h"
 #include "gantrel/window/CFenster.h"
 
-#include <commctrl.h>
-
 // Die eine Platzierungsfolge des Satzmodus, wie Jeder gegen Jeden sie anbietet.
 int WaehleSatzJgJPlatzierungsfolge(HWND besitzer);
 
@@ -34,12 +32,10 @@ void SatzGrpTab::SetGruppen(SatzGrpDok* dok) {
 
 long long SatzGrpTab::OnCreate(CREATESTRUCTW* cs) {
     KvAnsicht::OnCreate(cs);
-    m_Reiter = reiterbild::ErzeugeFeld(m_hWnd, ReiterId, cs->cx);
-    if (!m_Reiter) return -1;
     SatzGrpDok* dok = Dok();
-    for (int g = 0; dok && g < dok->GetAnzahlGruppen(); ++g)
-        reiterbild::FuegeEin(m_Reiter, g, dok->GetGruppenRunde(g)->Name.getData());
-    if (dok) ::SendMessageW(m_Reiter, TCM_SETCURSEL, dok->GetAktiveGruppe(), 0);
+    std::vector<KvStringW> namen;
+    for (int g = 0; dok && g < dok->GetAnzahlGruppen(); ++g) namen.push_back(dok->GetGruppenRunde(g)->Name);
+    if (!m_Reiter.Erzeuge(m_hWnd, ReiterId, cs->cx, namen, dok ? dok->GetAktiveGruppe() : 0)) return -1;
     // Dasselbe Kontextmenü wie auf den Seiten des Gruppenturniers.
     m_Kontextmenue.LoadMenuW(MAKEINTRESOURCEW(IDR_GRP_KONTEXT), ::GetModuleHandleW(nullptr));
     return 0;
@@ -54,30 +50,22 @@ void SatzGrpTab::OnDestroy() {
 }
 
 void SatzGrpTab::SetSeite(CFenster* seite, const wchar_t* reiter) {
-    m_pSeite = seite;
-    m_SeitenText = reiter ? reiter : L"Satz";
-    if (!m_Reiter || !seite) return;
-    reiterbild::FuegeEin(m_Reiter, -1, m_SeitenText.getData());
-    LegeAus();
+    m_Reiter.SetzeSeite(seite, reiter, L"Satz");
+    if (m_Reiter.Feld() && seite) LegeAus();
 }
 
 bool SatzGrpTab::WaehleReiter(int i) {
     SatzGrpDok* dok = Dok();
-    if (!dok || !m_Reiter) return false;
-    const bool seite = m_pSeite && i == dok->GetAnzahlGruppen();
-    if (!seite && !dok->SetAktiveGruppe(i)) return false;
-    ::SendMessageW(m_Reiter, TCM_SETCURSEL, i, 0);
-    m_SeiteAktiv = seite;
-    if (m_pSeite && *m_pSeite) ::ShowWindow(*m_pSeite, seite ? SW_SHOW : SW_HIDE);
-    // Die Tabelle am Rand zeigt die gewählte Gruppe.
-    if (!seite) DokumentGeaendert(aenderung::Tabelle);
+    if (!dok || !m_Reiter.Waehle(i, dok->GetAnzahlGruppen(), [dok](int g) { return dok->SetAktiveGruppe(g); }))
+        return false;
+    if (!m_Reiter.SeiteAktiv()) DokumentGeaendert(aenderung::Tabelle);
     LegeAus();
     return true;
 }
 
 long long SatzGrpTab::OnNotify(unsigned long long idFrom, unsigned int code, void* kopf, HWND hwndFrom) {
-    if (idFrom == ReiterId && code == TCN_SELCHANGE) {
-        WaehleReiter(static_cast<int>(::SendMessageW(m_Reiter, TCM_GETCURSEL, 0, 0)));
+    if (const int i = m_Reiter.Gewechselt(idFrom, code); i >= 0) {
+        WaehleReiter(i);
         return 0;
     }
     return KvAnsicht::OnNotify(idFrom, code, kopf, hwndFrom);
@@ -114,15 +102,14 @@ void SatzGrpTab::PositioniereGruppe() {
     const float y = satzpartiebild::LegeAus(*gruppe, folge, w, KopfHoehe, true);
     const int hoehe = gruppe->Partien.GetAnzahlElemente() > 0 ? static_cast<int>(y) + 20 : 60;
     dok->SetPhasenGroesse(820, hoehe);
-    SetClientRange(m_SeiteAktiv ? 0 : dok->GetPhasenBreite(), m_SeiteAktiv ? 0 : dok->GetPhasenHoehe());
+    const bool seite = m_Reiter.SeiteAktiv();
+    SetClientRange(seite ? 0 : dok->GetPhasenBreite(), seite ? 0 : dok->GetPhasenHoehe());
 }
 
 void SatzGrpTab::LegeAus() {
     RECT r{};
     ::GetClientRect(m_hWnd, &r);
-    if (m_Reiter) ::MoveWindow(m_Reiter, 0, 0, r.right, 30, TRUE);
-    if (m_pSeite && *m_pSeite)
-        ::MoveWindow(*m_pSeite, 0, KopfHoehe, r.right, r.bottom > KopfHoehe ? r.bottom - KopfHoehe : 0, TRUE);
+    m_Reiter.LegeAus(r.right, r.bottom, KopfHoehe);
     PositioniereGruppe();
     ::InvalidateRect(m_hWnd, nullptr, FALSE);
 }
@@ -146,7 +133,7 @@ long long SatzGrpTab::WM_Paint(HWND hwnd) {
     const KvRect client = GetClientRect();
     const int sx = GetScrollPosx(), sy = GetScrollPosy();
     planbild::Leinwand leinwand(dc, client, sx, sy);
-    if (m_SeiteAktiv) return 0;
+    if (m_Reiter.SeiteAktiv()) return 0;
     leinwand.SchliesseKopfAus(KopfHoehe);
     SatzJgJRunden* gruppe = dok->GetGruppenRunde(dok->GetAktiveGruppe());
     const SatzWertung wertung = dok->GetWertung();
@@ -160,7 +147,7 @@ long long SatzGrpTab::WM_Paint(HWND hwnd) {
 
 long long SatzGrpTab::OnLButtonDown(unsigned long long /*tasten*/, POINT* pt) {
     SatzGrpDok* dok = Dok();
-    if (!dok || !pt || m_SeiteAktiv) return 0;
+    if (!dok || !pt || m_Reiter.SeiteAktiv()) return 0;
     int art = SatzGrpDok::PunktNichts;
     SatzJgjSpiele* spiel = nullptr;
     SatzPartien* satz = nullptr;
@@ -203,7 +190,7 @@ void SatzGrpTab::TrageSatzEin(SatzJgJRundenPartie* p, SatzJgjSpiele* spiel, Satz
 long long SatzGrpTab::OnRButtonDown(unsigned long long /*tasten*/, POINT* pt) {
     SatzGrpDok* dok = Dok();
     m_KontextPartie = nullptr;
-    if (!dok || !pt || m_SeiteAktiv) return 0;
+    if (!dok || !pt || m_Reiter.SeiteAktiv()) return 0;
     const KvPoint punkt(pt->x + GetScrollPosx(), pt->y + GetScrollPosy());
     int art = SatzGrpDok::PunktNichts;
     SatzJgJRundenPartie* p = dok->FindePartieAnPunkt(dok->GetAktiveGruppe(), static_cast<float>(punkt.x),

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "app/dialogs/SuchDialoge.h"
+#include "app/modes/groups/GruppenReiter.h"
 #include "app/shell/kinds/DokumentBeobachter.h"
 #include "app/shell/views/SpielplanAnsicht.h"
 
@@ -52,7 +53,7 @@ public:
     void SetSeite(CFenster* seite, const wchar_t* reiter);
     // Wählt Reiter i (Gruppe i, hinter den Gruppen die Phase); false außerhalb.
     bool WaehleReiter(int i);
-    HWND GetReiter() const { return m_Reiter; }
+    HWND GetReiter() const { return m_Reiter.Feld(); }
     // Legt die Partien der aktiven Gruppe aus (Kästen in den Records, Größe ins Dokument) und setzt den
     // Rollbereich.
     void PositioniereGruppe();
@@ -72,10 +73,7 @@ private:
     void KontextBefehl(int id);
     void Suche(const wchar_t* name, bool vonAnfang);
 
-    HWND m_Reiter = nullptr;
-    CFenster* m_pSeite = nullptr;
-    KvStringW m_SeitenText;
-    bool m_SeiteAktiv = false;
+    GruppenReiter m_Reiter;
     KvMenue m_Kontextmenue;
     SatzJgJRundenPartie* m_KontextPartie = nullptr;
     KvPoint m_Kontextpunkt;
