@@ -4,6 +4,7 @@
 #include "app/modes/groups/SatzGrpAnsicht.h"
 #include "app/modes/groups/SatzGrpDok.h"
 #include "app/modes/groups/SatzGrpTab.h"
+#include "app/modes/rounds/SatzTurnierDok.h"
 #include "app/shell/kinds/AnsichtAnlegen.h"
 #include "app/shell/kinds/TurnierArten.h"
 #include "app/shell/program/DialogEinstellungen.h"
@@ -65,11 +66,13 @@ void FuelleEinstellungen(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
     dialog.OpenligaImport = dok->GetLigaPfad();
 }
 
-// Nach "OK": neue Punkte gelten sofort für alle Tabellen.
+// Nach "OK": neue Punkte gelten sofort für alle Tabellen; die Satzrunden der K.-o.-Phase tragen denselben Titel.
 void UebernimmEinstellungen(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
     SatzGrpDok* dok = OffenesDokument(rahmen);
     if (!dok) return;
     dok->SetTitel(dialog.Titel);
+    auto* phase = dynamic_cast<SatzTurnierDok*>(rahmen.GetApp().GetDokument(SlotSatzTurnier));
+    if (phase && (dok->GetKoArt() == 1 || dok->GetKoArt() == 2)) phase->SetTitel(dialog.Titel);
     dok->SetLigaPfad(dialog.OpenligaImport);
     dok->SetzePunkte(dialog.PunkteSieg, dialog.PunkteUnentschieden);
     rahmen.SetzeTitel(dok->GetTitel(), dok->GetDateiPfad());

@@ -11,6 +11,7 @@
 #include "app/resources/GruppenAnsichtenIds.h"
 #include "app/resources/RundenAnsichtenIds.h"
 #include "app/resources/SatzGrpAnsichtenIds.h"
+#include "app/shell/program/DialogEinstellungen.h"
 #include "app/shell/program/TurnierFrame.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvProgrammAblauf.h"
@@ -136,6 +137,16 @@ TEST(SatzGrpTab, SaetzeDurchKlickenMitKoSeite) {
         SIZE bereich{};
         rahmen.GetBereich(SlotSatzGrp)->GetClientRange(&bereich);
         EXPECT_EQ(bereich.cy, 5 + 2 * jgjbild::GruppenSchritt(4));
+
+        // Der Titel aus den Einstellungen gilt auch für die Satzrunden der Phase.
+        kvtest::FuehreDialog([](HWND d) {
+            kvtest::Tippe(d, DialogEinstellungen::IdTitel, L"Kreispokal");
+            kvtest::Druecke(d, IDOK);
+        });
+        rahmen.SendMessageW(WM_COMMAND, TurnierFrame::BefehlEinstellungen, 0);
+        EXPECT_EQ(kvtest::Text(dok->GetTitel()), L"Kreispokal");
+        EXPECT_EQ(kvtest::Text(dynamic_cast<SatzTurnierDok*>(rahmen.GetApp().GetDokument(SlotSatzTurnier))->GetTitel()),
+                  L"Kreispokal");
 
         // Die Seite der Phase unter ihrem Reiter; die Befehle aus dem Menü der Phase erreichen sie.
         ASSERT_TRUE(tab->WaehleReiter(2));
