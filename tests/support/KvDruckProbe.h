@@ -38,6 +38,7 @@ public:
     ProbeDruckDialog probe;
     std::wstring datei;
     std::vector<unsigned> seiten;
+    std::wstring auftrag; // der Name des Druckauftrags nach OnStartDrucken
 
     int OnInitDruckDialog(tag_pi* pi) override {
         const int ergebnis = Basis::OnInitDruckDialog(pi);
@@ -54,6 +55,8 @@ public:
     int OnStartDrucken(ZeichenDC* dc, tag_pi* pi) override {
         const int ergebnis = Basis::OnStartDrucken(dc, pi);
         pi->SetAusgabeDatei(datei.c_str());
+        const KvStringW& name = pi->GetDokumentName();
+        auftrag = name.getData() ? std::wstring(name.getData(), name.getCount()) : std::wstring();
         return ergebnis;
     }
     int OnDrucken(ZeichenDC* dc, tag_pi* pi) override {

@@ -3,6 +3,7 @@
 #include "app/modes/groups/GruppenAnsicht.h"
 #include "app/modes/groups/GruppenTab.h"
 #include "app/modes/groups/GruppenTurnierDok.h"
+#include "app/modes/groups/GruppenWirt.h"
 #include "app/modes/groups/SatzGrpAnmeldung.h"
 #include "app/modes/knockout/KOAnmeldung.h"
 #include "app/modes/rounds/RundenAnmeldung.h"
@@ -87,29 +88,21 @@ bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     auto tab = LegeAnsichtAn<GruppenTab>(art);
     if (!tab) return false;
     tab->SetGruppen(dok);
-    const KvRect client = rahmen.GetClientRect();
-    if (!tab->Create(L"ZiDezedirAnsicht", 0, L"", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
-                     client.left, client.top, client.right, client.bottom, rahmen,
-                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(GruppenTab::Id))))
+    GruppenTab& container = *tab;
+    if (!gruppenwirt::LegeContainerAn(rahmen, art, container, GruppenTab::Id,
+                                      [&container](CFenster& seite, const wchar_t* reiter, OffeneArt& teil) {
+                                          container.SetSeite(&seite, reiter);
+                                          container.SetPhasenDokument(
+                                              dynamic_cast<TurnierDokument*>(teil.Dokument.get()));
+                                      }))
         return false;
-    for (int i = 0; i < OffenesTurnier::MaxTeile; ++i) {
-        OffeneArt& teil = rahmen.GetApp().GetTurnier()[i];
-        if (&teil == &art || !teil.Art || !teil.Dokument || !teil.Art->Anmeldung.ErzeugeSeite) continue;
-        const KoPhase* phase = art.Art->PhaseDerArt(teil.Slot());
-        teil.Haupt = teil.Art->Anmeldung.ErzeugeSeite(*teil.Dokument, *tab);
-        if (!teil.Haupt) return false;
-        tab->SetSeite(teil.Haupt.get(), phase ? phase->Reiter : nullptr);
-        tab->SetPhasenDokument(dynamic_cast<TurnierDokument*>(teil.Dokument.get()));
-    }
     art.Haupt = std::move(tab);
     return true;
 }
 
 void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     auto* tab = dynamic_cast<GruppenTab*>(art.Haupt.get());
-    if (!tab) return;
-    rahmen.KvXCommandMessage(tab);
-    rahmen.SetAktiveAnsicht(tab);
+    if (tab) gruppenwirt::MeldeBefehleAn(rahmen, art, *tab);
 }
 
 void StatusWerte(const KvDokument& dok, int werte[3]) {

@@ -1,6 +1,7 @@
 #include "app/modes/groups/GruppenAnsicht.h"
 
 #include "app/modes/groups/GruppenTurnierDok.h"
+#include "app/modes/knockout/KODruckHilfe.h"
 #include "app/modes/roundrobin/TabellenBereichAndocken.h"
 
 #include "gantrel/base/MemZeichenDC.h"
@@ -8,6 +9,7 @@
 #include "gantrel/window/tag_pi.h"
 
 #include <algorithm>
+#include <memory>
 
 GruppenTurnierDok* GruppenAnsicht::Dok() const {
     return static_cast<GruppenTurnierDok*>(m_pDokument);
@@ -18,25 +20,16 @@ Tabellenreihe* GruppenAnsicht::Reihen() const {
     return Dok() ? Dok()->GetTabelle(0) : nullptr;
 }
 
-int GruppenAnsicht::AnzahlReihen() const {
-    return Dok() && Dok()->GetTabelle(0) ? Dok()->GetAnzahlGruppen() * Dok()->GetTeilnehmerProGruppe() : 0;
+int GruppenAnsicht::Gruppen() const {
+    return Dok() ? Dok()->GetAnzahlGruppen() : 0;
 }
 
-int GruppenAnsicht::ZeileOben(int zeile) const {
-    return jgjbild::GruppenZeileOben(zeile, Dok() ? Dok()->GetTeilnehmerProGruppe() : 0);
+int GruppenAnsicht::ProGruppe() const {
+    return Dok() ? Dok()->GetTeilnehmerProGruppe() : 0;
 }
 
-int GruppenAnsicht::ZeileBei(int x, int y) const {
-    return jgjbild::GruppenZeileBei(x, y, AnzahlReihen(), Dok() ? Dok()->GetTeilnehmerProGruppe() : 0);
-}
-
-void GruppenAnsicht::ZeichneBild(Gdiplus::Graphics& g, int breite, int hoehe, int w, int oben) {
-    GruppenTurnierDok* dok = Dok();
-    if (!dok) return;
-    std::vector<KvStringW> titel;
-    for (int gr = 0; gr < dok->GetAnzahlGruppen(); ++gr)
-        titel.push_back(GruppenTurnierDok::GruppenName(gr));
-    jgjbild::ZeichneGruppen(g, BildInhalt(), dok->GetTeilnehmerProGruppe(), titel, breite, hoehe, w, oben);
+KvStringW GruppenAnsicht::GruppenTitel(int g) const {
+    return GruppenTurnierDok::GruppenName(g);
 }
 
 long GruppenAnsicht::BereichBreiteFuer(int tabellenArt) {
@@ -75,61 +68,55 @@ jgjbild::Inhalt GruppenAnsicht::BildInhalt() const {
 void GruppenAnsicht::SetzeBereich() {
     GruppenTurnierDok* dok = Dok();
     if (!dok) return;
-    const long legende = static_cast<long>(dok->GetLegende().GetAnzahlElemente());
     const long breite = BereichBreiteFuer(dok->GetTabellenArt());
-    const long hoehe = legende * 30 + 5 + dok->GetAnzahlGruppen() * jgjbild::GruppenSchritt(dok->GetTeilnehmerProGruppe());
+    const long hoehe = GesamtHoehe(static_cast<long>(dok->GetLegende().GetAnzahlElemente()));
     dok->SetTabellenGroesse(breite, hoehe);
     SetClientRange(breite, hoehe);
 }
 
 // ---------------------------------------------------------------- Drucken
 
-std::vector<GruppenAnsicht::DruckTeil> GruppenAnsicht::DruckLayout(const GruppenTurnierDok& dok, float h,
-                                                                   bool mitPartien) {
-    std::vector<DruckTeil> teile;
-    const float nutzbar = h - DruckFuss;
-    const float block = static_cast<float>(dok.GetTeilnehmerProGruppe() * 50 + 91);
-    int seite = 1;
-    float y = 10;
-    // Ein Teil der Höhe schritt kommt auf diese Seite, wenn er passt oder die Seite noch leer ist.
-    const auto platz = [&](float schritt) {
-        if (y > 10 && y + schritt > nutzbar) {
-            ++seite;
-            y = 10;
-        }
-        const float oben = y;
-        y += schritt;
-        return oben;
-    };
-    // Erst den Platz nehmen, dann die Seite lesen: platz kann eine neue Seite beginnen.
-    const auto lege = [&](int g, int spiel, float schritt) {
-        const float oben = platz(schritt);
-        teile.push_back({seite, g, spiel, oben});
-    };
-    for (int g = 0; g < dok.GetAnzahlGruppen(); ++g)
-        lege(g, -1, block);
-    if (!teile.empty()) {
-        ++seite;
-        y = 10;
-    }
-    for (int i = 0; mitPartien && i < dok.GetAnzahlPartien(); ++i) {
-        const int g = i / dok.GetPartienProGruppe();
-        // Vor dem ersten Spiel einer Gruppe ihr Name in einer eigenen Zeile.
-        if (i % dok.GetPartienProGruppe() == 0) lege(g, -2, DruckZeile * 1.5f);
-        lege(g, i, DruckZeile);
-    }
-    return teile;
+namespace {
+
+// Ganze Seiten für n Teile zu je proSeite; ein Rest braucht eine eigene Seite.
+int SeitenFuer(int n, int proSeite) {
+    return n / proSeite + (n % proSeite ? 1 : 0);
 }
 
-float GruppenAnsicht::DruckHoehe(ZeichenDC* dc) {
+} // namespace
+
+// Eine Seite fasst mindestens eine Gruppe und ein Spiel, sonst teilte die Seitenzahl durch null.
+GruppenAnsicht::DruckMasse GruppenAnsicht::BerechneDruck(int gruppen, int teilnehmerProGruppe, int partien, int h,
+                                                         bool mitPartien) {
+    DruckMasse m;
+    m.GruppenHoehe = 20 * teilnehmerProGruppe + 20;
+    m.GruppenAbstand = 20 * teilnehmerProGruppe + 80;
+    m.GruppenProSeite = std::max(1, h / m.GruppenAbstand);
+    m.GruppenSeiten = SeitenFuer(gruppen, m.GruppenProSeite);
+    if (mitPartien) {
+        m.ZeilenHoehe = 60;
+        m.PartienProSeite = std::max(1, h / m.ZeilenHoehe);
+        m.PartienSeiten = SeitenFuer(partien, m.PartienProSeite);
+    }
+    return m;
+}
+
+// Die nutzbare Höhe in 1/96 Zoll; in der Seitenansicht in Punkten der Vorschaufläche.
+int GruppenAnsicht::DruckHoehe(ZeichenDC* dc) {
     RECT bereich{};
     GetDruckBereich(dc, &bereich);
-    const int dpi = dc->GetDeviceCaps(LOGPIXELSY) > 0 ? dc->GetDeviceCaps(LOGPIXELSY) : 96;
-    return static_cast<float>(bereich.bottom) * 96.0f / static_cast<float>(dpi);
+    float bildschirm = 96.0f;
+    if (IsSeitenAnsicht()) {
+        Gdiplus::Graphics g(static_cast<HDC>(*dc));
+        bildschirm = g.GetDpiX();
+    }
+    return static_cast<int>(kodruck::HoeheIn96(*dc, bereich, IsSeitenAnsicht(), bildschirm));
 }
 
 int GruppenAnsicht::OnInitDruckDialog(tag_pi* pi) {
     KvAnsicht::OnInitDruckDialog(pi);
+    if (pi && pi->m_pDruckDialog) pi->m_pDruckDialog->SetFlags(pi->m_pDruckDialog->GetFlags() | PD_NOSELECTION);
+    SetDruckerRaender(KvRect(500, 500, 500, 500));
     if (!IsSeitenAnsicht())
         m_DruckMitPartien = ::MessageBoxW(GetFrameParent() ? static_cast<HWND>(*GetFrameParent()) : m_hWnd,
                                           L"Sollen die Partien mit ausgedruckt werden ?", L"Drucken",
@@ -144,74 +131,146 @@ bool GruppenAnsicht::MitPartien(ZeichenDC* dc) const {
 int GruppenAnsicht::OnStartDrucken(ZeichenDC* dc, tag_pi* pi) {
     GruppenTurnierDok* dok = Dok();
     if (!dok || !dc || !pi) return 0;
-    const std::vector<DruckTeil> teile = DruckLayout(*dok, DruckHoehe(dc), MitPartien(dc));
-    m_DruckSeiten = teile.empty() ? 1 : teile.back().Seite;
+    const bool mitPartien = MitPartien(dc);
+    m_Druck = BerechneDruck(dok->GetAnzahlGruppen(), dok->GetTeilnehmerProGruppe(), dok->GetAnzahlPartien(),
+                            DruckHoehe(dc), mitPartien);
+    const int seiten = std::max(1, m_Druck.Seiten());
     if (KvCommonPrint* dialog = pi->m_pDruckDialog) {
-        dialog->SetMaxPage(m_DruckSeiten);
+        dialog->SetMaxPage(seiten);
         dialog->SetFromPage(1, 0);
-        dialog->SetToPage(m_DruckSeiten, 0);
+        dialog->SetToPage(seiten, 0);
     }
-    pi->SetDokumentName(L"Gruppe");
+    if (mitPartien) pi->SetDokumentName(L"Runden");
     return 1;
 }
 
-// Tabellen wie am Bildschirm (ohne Farbbalken und Legende), Spiele als Textzeilen, unten die Seitenzahl.
+namespace {
+
+// Eine Zeichenfläche in Einheiten der Seite: auf dem Drucker 1/100 Zoll, in der Vorschau ihre Punkte.
+struct DruckFlaeche {
+    Gdiplus::Graphics& g;
+    float einheitenProZoll;
+    Gdiplus::SolidBrush text{Gdiplus::Color(0xFF00000A)};
+    Gdiplus::Pen linie{Gdiplus::Color(0xFF000000), 2.0f};
+    std::unique_ptr<Gdiplus::Font> gross;
+    std::unique_ptr<Gdiplus::Font> klein;
+    Gdiplus::StringFormat format;
+
+    DruckFlaeche(Gdiplus::Graphics& fl, float proZoll)
+        : g(fl), einheitenProZoll(proZoll),
+          gross(kodruck::Schrift(L"Verdana", 11.0f * proZoll / 96.0f, Gdiplus::FontStyleRegular)),
+          klein(kodruck::Schrift(L"Verdana", 8.0f * proZoll / 96.0f, Gdiplus::FontStyleRegular)) {}
+
+    void Text(const KvStringW& s, Gdiplus::Font* f, float x, float y, float w = 0, float h = 0) {
+        const wchar_t* t = s.getData() ? s.getData() : L"";
+        const int n = static_cast<int>(s.getCount());
+        if (w > 0) g.DrawString(t, n, f, Gdiplus::RectF(x, y, w, h), &format, &text);
+        else g.DrawString(t, n, f, Gdiplus::PointF(x, y), &format, &text);
+    }
+    void Zahl(int z, Gdiplus::Font* f, float x, float y, float w, float h) {
+        KvStringW s;
+        s.Format(L"%d", z);
+        Text(s, f, x, y, w, h);
+    }
+};
+
+const wchar_t* NameVon(const Teilnehmer* t) {
+    return t && t->Name.getData() ? t->Name.getData() : L"";
+}
+
+// Eine Gruppe ab t: Nummer, Spaltentitel, Linien, Zeilen.
+void DruckeGruppe(DruckFlaeche& f, const GruppenTurnierDok& dok, int gruppe, float t, float hoehe) {
+    KvStringW s;
+    s.Format(L"Gruppe %d", gruppe + 1);
+    f.Text(s, f.gross.get(), 0, t);
+    const float kopf = t + 30;
+    struct Spalte {
+        KvStringW titel;
+        float x, w;
+    };
+    const KvStringW& einheit = dok.GetEinheit();
+    std::vector<Spalte> spalten = {{L"Plz", 0, 30}, {L"Name", 30, 360}, {L"Sp", 400, 30}, {L"G", 430, 30}};
+    std::vector<float> linien;
+    float rechts = 0;
+    const int art = dok.GetTabellenArt();
+    if (art == 0) {
+        spalten.insert(spalten.end(), {{L"U", 460, 30}, {L"V", 490, 30}, {einheit + L"+", 520, 50},
+                                       {einheit + L"-", 570, 50}, {einheit + L"D", 620, 50}, {L"P", 670, 50}});
+        linien = {28, 398, 428, 458, 488, 518, 568, 618, 668};
+        rechts = 700;
+    } else if (art == 1) {
+        spalten.insert(spalten.end(), {{L"U", 460, 30}, {L"V", 490, 30}, {einheit, 520, 50}, {L"P", 570, 50}});
+        linien = {28, 398, 428, 458, 488, 518, 568};
+        rechts = 600;
+    }
+    for (const Spalte& sp : spalten) f.Text(sp.titel, f.gross.get(), sp.x, kopf, sp.w, 16);
+    if (linien.empty()) return;
+    f.g.DrawLine(&f.linie, 0.0f, t + 48, rechts, t + 48);
+    for (float x : linien) f.g.DrawLine(&f.linie, x, kopf, x, kopf + hoehe);
+    const Tabellenreihe* reihen = dok.GetTabelle(gruppe);
+    const int zahlen = art == 0 ? 8 : 6;
+    for (int j = 0; reihen && j < dok.GetTeilnehmerProGruppe(); ++j) {
+        const Tabellenreihe& r = reihen[j];
+        const float y = t + 50 + 20.0f * j;
+        f.Zahl(r.Platz, f.gross.get(), 0, y, 30, 16);
+        f.Text(KvStringW(NameVon(r.Tln)), f.gross.get(), 30, y, 360, 16);
+        for (int c = 0; r.Tln && c < zahlen; ++c) {
+            const float x = c < 4 ? 400.0f + 30 * c : 520.0f + 50 * (c - 4);
+            f.Zahl(r.Tln->Zaehler[c], f.gross.get(), x, y, c < 4 ? 30.0f : 50.0f, 16);
+        }
+    }
+}
+
+// Ein Spiel ab e: Kopf mit Nummer und Anstoß, darunter Heim und Gast mit ihren Toren.
+void DruckePartie(DruckFlaeche& f, const Partie& p, int index, float e) {
+    KvStringW kopf;
+    if (p.AnstossBekannt)
+        kopf.Format(L"Partie %d --- %02d.%02d.%04d  %02d:%02d", index + 1, p.Anstoss.tm_mday, p.Anstoss.tm_mon,
+                    p.Anstoss.tm_year, p.Anstoss.tm_hour, p.Anstoss.tm_min);
+    else
+        kopf.Format(L"Partie %d", index + 1);
+    f.Text(kopf, f.gross.get(), 0, e);
+    f.Text(KvStringW(NameVon(p.Heim)), f.klein.get(), 0, e + 20, 340, 12);
+    f.Zahl(p.ToreHeim, f.klein.get(), 340, e + 20, 30, 12);
+    f.Text(KvStringW(NameVon(p.Gast)), f.klein.get(), 0, e + 36, 340, 12);
+    f.Zahl(p.ToreGast, f.klein.get(), 340, e + 36, 30, 12);
+}
+
+} // namespace
+
 int GruppenAnsicht::OnDrucken(ZeichenDC* dc, tag_pi* pi) {
     GruppenTurnierDok* dok = Dok();
     if (!dok || !dc || !pi) return 0;
     const int seite = static_cast<int>(pi->GetCurrentPage());
-    const float h = DruckHoehe(dc);
+    dc->SetGraphicsMode(GM_ADVANCED);
+    dc->SetMapMode(MM_TEXT);
     Gdiplus::Graphics g(static_cast<HDC>(*dc));
     g.SetPageUnit(Gdiplus::UnitPixel);
-    const int dpiX = dc->GetDeviceCaps(LOGPIXELSX) > 0 ? dc->GetDeviceCaps(LOGPIXELSX) : 96;
-    const int dpiY = dc->GetDeviceCaps(LOGPIXELSY) > 0 ? dc->GetDeviceCaps(LOGPIXELSY) : 96;
-    if (!IsSeitenAnsicht()) g.ScaleTransform(dpiX / 96.0f, dpiY / 96.0f);
-    Gdiplus::Font schrift(L"Verdana", 10.0f * 96.0f / 72.0f, Gdiplus::FontStyleRegular, Gdiplus::UnitPixel);
-    Gdiplus::SolidBrush schwarz(Gdiplus::Color(0xFF000000));
-    const auto schreibe = [&](const KvStringW& text, float x, float y) {
-        g.DrawString(text.getData() ? text.getData() : L"", static_cast<int>(text.getCount()), &schrift,
-                     Gdiplus::PointF(x, y), &schwarz);
-    };
-    const int block = dok->GetTeilnehmerProGruppe() * 50 + 91;
-    const std::vector<DruckTeil> teile = DruckLayout(*dok, h, MitPartien(dc));
-    for (const DruckTeil& t : teile) {
-        if (t.Seite != seite) continue;
-        if (t.Spiel == -1) {
-            jgjbild::Inhalt inhalt = BildInhalt();
-            inhalt.Reihen = dok->GetTabelle(t.Gruppe);
-            inhalt.Anzahl = dok->GetTeilnehmerProGruppe();
-            inhalt.Legende = nullptr;
-            inhalt.Farbbalken = false;
-            const Gdiplus::GraphicsState stand = g.Save();
-            g.TranslateTransform(0, t.Y);
-            jgjbild::Zeichne(g, inhalt, BereichBreite, block, BereichBreite, 0, false);
-            g.Restore(stand);
-            schreibe(GruppenTurnierDok::GruppenName(t.Gruppe), 10, t.Y + 10);
-        } else if (t.Spiel == -2) {
-            schreibe(GruppenTurnierDok::GruppenName(t.Gruppe), 10, t.Y + 4);
-        } else {
-            const Partie* p = dok->GetPartie(t.Spiel);
-            KvStringW zeile;
-            KvStringW stand;
-            if (p->Fertig || p->Laeuft)
-                stand.Format(L"%d:%d", p->ToreHeim, p->ToreGast);
-            else
-                stand = L"-:-";
-            // Mit bekanntem Anstoß steht er hinter der Nummer.
-            KvStringW anstoss;
-            if (p->AnstossBekannt)
-                anstoss.Format(L" --- %02d.%02d.%04d  %02d:%02d", p->Anstoss.tm_mday, p->Anstoss.tm_mon,
-                               p->Anstoss.tm_year, p->Anstoss.tm_hour, p->Anstoss.tm_min);
-            zeile.Format(L"Partie %02d%s  %s gegen %s  %s", t.Spiel % dok->GetPartienProGruppe() + 1,
-                         anstoss.getData() ? anstoss.getData() : L"",
-                         p->Heim && p->Heim->Name.getData() ? p->Heim->Name.getData() : L"",
-                         p->Gast && p->Gast->Name.getData() ? p->Gast->Name.getData() : L"", stand.getData());
-            schreibe(zeile, 30, t.Y);
-        }
+    g.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
+    float proZoll = g.GetDpiY();
+    if (!IsSeitenAnsicht()) {
+        const int dpiX = dc->GetDeviceCaps(LOGPIXELSX) > 0 ? dc->GetDeviceCaps(LOGPIXELSX) : 100;
+        const int dpiY = dc->GetDeviceCaps(LOGPIXELSY) > 0 ? dc->GetDeviceCaps(LOGPIXELSY) : 100;
+        g.ScaleTransform(dpiX / 100.0f, dpiY / 100.0f);
+        proZoll = 100.0f;
     }
+    DruckFlaeche f(g, proZoll);
     KvStringW fuss;
-    fuss.Format(L"Seite %d von %d", seite, teile.empty() ? 1 : teile.back().Seite);
-    schreibe(fuss, 10, h - DruckFuss + 8);
+    fuss.Format(L"Seite %d von %d", seite, m_Druck.Seiten());
+    f.Text(fuss, f.gross.get(), 350, 1070);
+    if (seite <= m_Druck.GruppenSeiten) {
+        const int erste = (seite - 1) * m_Druck.GruppenProSeite;
+        const int ende = std::min(dok->GetAnzahlGruppen(), seite * m_Druck.GruppenProSeite);
+        for (int gr = erste; gr < ende; ++gr)
+            DruckeGruppe(f, *dok, gr, static_cast<float>((gr - erste) * m_Druck.GruppenAbstand),
+                         static_cast<float>(m_Druck.GruppenHoehe));
+    } else if (m_Druck.PartienProSeite > 0) {
+        const int erste = (seite - m_Druck.GruppenSeiten - 1) * m_Druck.PartienProSeite;
+        const int ende = std::min(dok->GetAnzahlPartien(), erste + m_Druck.PartienProSeite);
+        for (int i = std::max(0, erste); i < ende; ++i)
+            if (const Partie* p = dok->GetPartie(i))
+                DruckePartie(f, *p, i, static_cast<float>((i - erste) * m_Druck.ZeilenHoehe));
+    }
     return 1;
 }
 

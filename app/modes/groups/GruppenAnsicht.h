@@ -1,24 +1,25 @@
-// GruppenAnsicht: die Tabellen am Rand des Gruppenturniers, alle Gruppen untereinander (Titel, Spaltentitel,
-// Zeilen), darunter die Legende; Namen werden darin bearbeitet wie in jeder angedockten Tabelle
-// (TabellenBereich): Enter springt zur nächsten Zeile, hinter der letzten Gruppe zurück zur ersten.
-// Gedruckt werden erst die Tabellen aller Gruppen, dann die Spiele, unten "Seite %d von %d"; jede Seite trägt
-// mindestens eine Tabelle oder eine Spielzeile, auch wenn sie nicht ganz darauf passt.
+// GruppenAnsicht: die Tabellen am Rand des Gruppenturniers, alle Gruppen untereinander (GruppenBereich);
+// Namen werden darin bearbeitet wie in jeder angedockten Tabelle (TabellenBereich): Enter springt zur nächsten
+// Zeile, hinter der letzten Gruppe zurück zur ersten.
+// Gedruckt werden erst die Gruppen als linierte Tabellen ("Gruppe %d"), dann auf Wunsch jedes Spiel mit Anstoß,
+// Namen und Toren, unten "Seite %d von %d"; jede Seite trägt mindestens eine Gruppe oder ein Spiel, auch wenn
+// sie nicht ganz darauf passt.
 #pragma once
 
-#include "app/modes/roundrobin/TabellenBereich.h"
+#include "app/modes/groups/GruppenBereich.h"
 
 #include <vector>
 
 class GruppenTurnierDok;
 class TurnierFrame;
 
-class GruppenAnsicht : public TabellenBereich {
+class GruppenAnsicht : public GruppenBereich {
 public:
     static constexpr long DockGroesse = 650;
     static constexpr long BereichBreite = 630;
     static constexpr COLORREF EditGrund = RGB(187, 204, 153);
 
-    GruppenAnsicht() : TabellenBereich(EditGrund) {}
+    GruppenAnsicht() : GruppenBereich(EditGrund) {}
 
     int OnStartDrucken(ZeichenDC* dc, tag_pi* pi) override;
     int OnDrucken(ZeichenDC* dc, tag_pi* pi) override;
@@ -27,44 +28,41 @@ public:
     // Breite der Tabellen: 630 mit 8 Zahlenspalten, 560 mit 6, 350 ohne.
     static long BereichBreiteFuer(int tabellenArt);
 
-    // Was auf einer gedruckten Seite steht: eine Gruppentabelle (Spiel -1) oder eine Spielzeile (Spiel ab 0,
-    // über alle Gruppen gezählt) ab y, in 1/96 Zoll.
-    struct DruckTeil {
-        int Seite;
-        int Gruppe;
-        int Spiel;
-        float Y;
+    // Die Maße des Ausdrucks für eine nutzbare Seitenhöhe h (1/96 Zoll); Abstände in Einheiten der Seite.
+    struct DruckMasse {
+        int GruppenHoehe = 0;
+        int GruppenAbstand = 0;
+        int GruppenProSeite = 0;
+        int ZeilenHoehe = 0;
+        int PartienProSeite = 0;
+        int GruppenSeiten = 0;
+        int PartienSeiten = 0; // 0 ohne Spiele
+        int Seiten() const { return GruppenSeiten + PartienSeiten; }
     };
-    static constexpr float DruckZeile = 18.0f;
-    static constexpr float DruckFuss = 30.0f;
-    // Die Teile für eine Seite der Höhe h; der Fuß ist davon schon abgezogen.
-    // Ohne Spiele nur die Tabellen.
-    static std::vector<DruckTeil> DruckLayout(const GruppenTurnierDok& dok, float h, bool mitPartien = true);
+    static DruckMasse BerechneDruck(int gruppen, int teilnehmerProGruppe, int partien, int h, bool mitPartien);
     // Die Antwort auf "Sollen die Partien mit ausgedruckt werden ?" beim letzten Druck.
     bool GetDruckMitPartien() const { return m_DruckMitPartien; }
-    int GetDruckSeiten() const { return m_DruckSeiten; }
+    int GetDruckSeiten() const { return m_Druck.Seiten(); }
 
 protected:
     Tabellenreihe* Reihen() const override;
-    int AnzahlReihen() const override;
+    int Gruppen() const override;
+    int ProGruppe() const override;
+    KvStringW GruppenTitel(int g) const override;
     int NamensIndex(const wchar_t* name) const override;
     Teilnehmer* TeilnehmerBei(int index) const override;
     void SortiereDokument() override;
     void BenenneUm(Teilnehmer& tln, const KvStringW& name) override;
     jgjbild::Inhalt BildInhalt() const override;
-    int ZeileOben(int zeile) const override;
-    int ZeileBei(int x, int y) const override;
-    int FesterKopf() const override { return 0; }
-    void ZeichneBild(Gdiplus::Graphics& g, int breite, int hoehe, int w, int oben) override;
 
 private:
     GruppenTurnierDok* Dok() const;
-    float DruckHoehe(ZeichenDC* dc);
+    int DruckHoehe(ZeichenDC* dc);
 
     // Spiele kommen mit, wenn der Benutzer es wollte; die Seitenansicht zeigt sie immer.
     bool MitPartien(ZeichenDC* dc) const;
 
-    int m_DruckSeiten = 0;
+    DruckMasse m_Druck;
     bool m_DruckMitPartien = false;
 };
 

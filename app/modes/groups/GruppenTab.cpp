@@ -12,8 +12,6 @@
 #include "gantrel/base/KvHandleHalter.h"
 #include "gantrel/window/CFenster.h"
 
-#include <commctrl.h>
-
 #include <new>
 
 // Die Platzierungsfolgen der Gruppen tragen dieselben Texte wie die von Jeder gegen Jeden.
@@ -77,11 +75,10 @@ void GruppenTab::SetGruppen(GruppenTurnierDok* dok) {
 
 long long GruppenTab::OnCreate(CREATESTRUCTW* cs) {
     KvAnsicht::OnCreate(cs);
-    m_Reiter = reiterbild::ErzeugeFeld(m_hWnd, ReiterId, cs->cx);
-    if (!m_Reiter) return -1;
     GruppenTurnierDok* dok = Dok();
-    for (int g = 0; dok && g < dok->GetAnzahlGruppen(); ++g)
-        reiterbild::FuegeEin(m_Reiter, g, GruppenTurnierDok::GruppenName(g).getData());
+    std::vector<KvStringW> namen;
+    for (int g = 0; dok && g < dok->GetAnzahlGruppen(); ++g) namen.push_back(GruppenTurnierDok::GruppenName(g));
+    if (!m_Reiter.Erzeuge(m_hWnd, ReiterId, cs->cx, namen, dok ? dok->GetAktiveGruppe() : 0)) return -1;
     if (dok && !ErzeugeSeiten(*dok)) return -1;
     if (dok) WaehleReiter(dok->GetAktiveGruppe());
     SetTimer(TimerSync, 30000, nullptr);
@@ -109,35 +106,29 @@ GruppenPhasenAnsicht* GruppenTab::GetGruppenSeite(int g) const {
 
 GruppenPhasenAnsicht* GruppenTab::GetAktiveSeite() const {
     const GruppenTurnierDok* dok = Dok();
-    return dok && !m_SeiteAktiv ? GetGruppenSeite(dok->GetAktiveGruppe()) : nullptr;
+    return dok && !m_Reiter.SeiteAktiv() ? GetGruppenSeite(dok->GetAktiveGruppe()) : nullptr;
 }
 
 void GruppenTab::SetSeite(CFenster* seite, const wchar_t* reiter) {
-    m_pSeite = seite;
-    m_SeitenText = reiter ? reiter : L"KO Runde";
-    if (!m_Reiter || !seite) return;
-    reiterbild::FuegeEin(m_Reiter, -1, m_SeitenText.getData());
-    LegeAus();
+    m_Reiter.SetzeSeite(seite, reiter, L"KO Runde");
+    if (m_Reiter.Feld() && seite) LegeAus();
 }
 
 bool GruppenTab::WaehleReiter(int i) {
     GruppenTurnierDok* dok = Dok();
-    if (!dok || !m_Reiter) return false;
-    const bool seite = m_pSeite && i == dok->GetAnzahlGruppen();
-    if (!seite && !dok->SetAktiveGruppe(i)) return false;
-    ::SendMessageW(m_Reiter, TCM_SETCURSEL, i, 0);
-    m_SeiteAktiv = seite;
+    if (!dok || !m_Reiter.Waehle(i, dok->GetAnzahlGruppen(), [dok](int g) { return dok->SetAktiveGruppe(g); }))
+        return false;
     LegeAus();
+    const bool seite = m_Reiter.SeiteAktiv();
     for (size_t g = 0; g < m_Gruppen.size(); ++g)
         if (*m_Gruppen[g]) ::ShowWindow(*m_Gruppen[g], !seite && static_cast<int>(g) == i ? SW_SHOW : SW_HIDE);
-    if (m_pSeite && *m_pSeite) ::ShowWindow(*m_pSeite, seite ? SW_SHOW : SW_HIDE);
     if (GruppenPhasenAnsicht* aktiv = GetAktiveSeite()) aktiv->Aktualisiere();
     return true;
 }
 
 long long GruppenTab::OnNotify(unsigned long long idFrom, unsigned int code, void* kopf, HWND hwndFrom) {
-    if (idFrom == ReiterId && code == TCN_SELCHANGE) {
-        WaehleReiter(static_cast<int>(::SendMessageW(m_Reiter, TCM_GETCURSEL, 0, 0)));
+    if (const int i = m_Reiter.Gewechselt(idFrom, code); i >= 0) {
+        WaehleReiter(i);
         return 0;
     }
     return KvAnsicht::OnNotify(idFrom, code, kopf, hwndFrom);
@@ -156,11 +147,10 @@ long long GruppenTab::OnSize(unsigned long long art, SIZE* groesse) {
 void GruppenTab::LegeAus() {
     RECT r{};
     ::GetClientRect(m_hWnd, &r);
-    if (m_Reiter) ::MoveWindow(m_Reiter, 0, 0, r.right, ReiterHoehe, TRUE);
+    m_Reiter.LegeAus(r.right, r.bottom, ReiterHoehe);
     const int hoehe = r.bottom > ReiterHoehe ? r.bottom - ReiterHoehe : 0;
     for (const auto& seite : m_Gruppen)
         if (*seite) ::MoveWindow(*seite, 0, ReiterHoehe, r.right, hoehe, TRUE);
-    if (m_pSeite && *m_pSeite) ::MoveWindow(*m_pSeite, 0, ReiterHoehe, r.right, hoehe, TRUE);
     ::InvalidateRect(m_hWnd, nullptr, FALSE);
 }
 

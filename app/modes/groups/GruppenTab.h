@@ -6,6 +6,7 @@
 // Der Container beobachtet das Dokument für die Statuszeile; was der Benutzer ändert, ändern die Seiten.
 #pragma once
 
+#include "app/modes/groups/GruppenReiter.h"
 #include "app/modes/groups/GruppenTurnierDok.h"
 #include "app/shell/kinds/DokumentBeobachter.h"
 
@@ -42,7 +43,7 @@ public:
     void SetSeite(CFenster* seite, const wchar_t* reiter);
     // Wählt Reiter i (Gruppe i, hinter den Gruppen die Phase); false außerhalb.
     bool WaehleReiter(int i);
-    HWND GetReiter() const { return m_Reiter; }
+    HWND GetReiter() const { return m_Reiter.Feld(); }
     // OpenligaDB (GruppenTabOpenliga.cpp): die K.-o.-Phase, die mit abgleicht, die Befehle "Import OpenligaDB"
     // und "Check Zeiten" und der Takt des Abgleichs (Zeitgeber 1000, alle 30 Sekunden).
     static constexpr unsigned TimerSync = 1000;
@@ -61,10 +62,7 @@ private:
     void LegeAus();
     bool ErzeugeSeiten(GruppenTurnierDok& dok);
 
-    HWND m_Reiter = nullptr;
-    CFenster* m_pSeite = nullptr;
-    KvStringW m_SeitenText;
-    bool m_SeiteAktiv = false;
+    GruppenReiter m_Reiter;
     TurnierDokument* m_pPhase = nullptr;
     std::weak_ptr<int> m_PhaseLebt;
     bool m_SyncInArbeit = false;

@@ -1,8 +1,10 @@
 #include "app/modes/groups/SatzGrpAnmeldung.h"
 
+#include "app/modes/groups/GruppenWirt.h"
 #include "app/modes/groups/SatzGrpAnsicht.h"
 #include "app/modes/groups/SatzGrpDok.h"
 #include "app/modes/groups/SatzGrpTab.h"
+#include "app/modes/rounds/SatzTurnierDok.h"
 #include "app/shell/kinds/AnsichtAnlegen.h"
 #include "app/shell/kinds/TurnierArten.h"
 #include "app/shell/program/DialogEinstellungen.h"
@@ -29,19 +31,12 @@ bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     auto tab = LegeAnsichtAn<SatzGrpTab>(art);
     if (!tab) return false;
     tab->SetGruppen(dok);
-    const KvRect client = rahmen.GetClientRect();
-    if (!tab->Create(L"ZiDezedirAnsicht", 0, L"", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
-                     client.left, client.top, client.right, client.bottom, rahmen,
-                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(SatzGrpTab::Id))))
+    SatzGrpTab& container = *tab;
+    if (!gruppenwirt::LegeContainerAn(rahmen, art, container, SatzGrpTab::Id,
+                                      [&container](CFenster& seite, const wchar_t* reiter, OffeneArt&) {
+                                          container.SetSeite(&seite, reiter);
+                                      }))
         return false;
-    for (int i = 0; i < OffenesTurnier::MaxTeile; ++i) {
-        OffeneArt& teil = rahmen.GetApp().GetTurnier()[i];
-        if (&teil == &art || !teil.Art || !teil.Dokument || !teil.Art->Anmeldung.ErzeugeSeite) continue;
-        const KoPhase* phase = art.Art->PhaseDerArt(teil.Slot());
-        teil.Haupt = teil.Art->Anmeldung.ErzeugeSeite(*teil.Dokument, *tab);
-        if (!teil.Haupt) return false;
-        tab->SetSeite(teil.Haupt.get(), phase ? phase->Reiter : nullptr);
-    }
     art.Haupt = std::move(tab);
     return true;
 }
@@ -50,8 +45,7 @@ void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     auto* tab = dynamic_cast<SatzGrpTab*>(art.Haupt.get());
     if (!tab) return;
     tab->PositioniereGruppe();
-    rahmen.KvXCommandMessage(tab);
-    rahmen.SetAktiveAnsicht(tab);
+    gruppenwirt::MeldeBefehleAn(rahmen, art, *tab);
 }
 
 void StatusWerte(const KvDokument& dok, int werte[3]) {
@@ -72,11 +66,13 @@ void FuelleEinstellungen(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
     dialog.OpenligaImport = dok->GetLigaPfad();
 }
 
-// Nach "OK": neue Punkte gelten sofort für alle Tabellen.
+// Nach "OK": neue Punkte gelten sofort für alle Tabellen; die Satzrunden der K.-o.-Phase tragen denselben Titel.
 void UebernimmEinstellungen(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
     SatzGrpDok* dok = OffenesDokument(rahmen);
     if (!dok) return;
     dok->SetTitel(dialog.Titel);
+    auto* phase = dynamic_cast<SatzTurnierDok*>(rahmen.GetApp().GetDokument(SlotSatzTurnier));
+    if (phase && (dok->GetKoArt() == 1 || dok->GetKoArt() == 2)) phase->SetTitel(dialog.Titel);
     dok->SetLigaPfad(dialog.OpenligaImport);
     dok->SetzePunkte(dialog.PunkteSieg, dialog.PunkteUnentschieden);
     rahmen.SetzeTitel(dok->GetTitel(), dok->GetDateiPfad());

@@ -7,12 +7,22 @@ SatzGrpDok* SatzGrpAnsicht::Dok() const {
     return static_cast<SatzGrpDok*>(m_pDokument);
 }
 
+// Alle Gruppen untereinander: die Zeilen liegen im Dokument Gruppe für Gruppe hintereinander.
 Tabellenreihe* SatzGrpAnsicht::Reihen() const {
-    return Dok() ? Dok()->GetTabelle(Dok()->GetAktiveGruppe()) : nullptr;
+    return Dok() ? Dok()->GetTabelle(0) : nullptr;
 }
 
-int SatzGrpAnsicht::AnzahlReihen() const {
+int SatzGrpAnsicht::Gruppen() const {
+    return Dok() ? Dok()->GetAnzahlGruppen() : 0;
+}
+
+int SatzGrpAnsicht::ProGruppe() const {
     return Dok() ? Dok()->GetTeilnehmerProGruppe() : 0;
+}
+
+KvStringW SatzGrpAnsicht::GruppenTitel(int g) const {
+    const SatzJgJRunden* gruppe = Dok() ? Dok()->GetGruppenRunde(g) : nullptr;
+    return gruppe ? gruppe->Name : KvStringW(L"");
 }
 
 int SatzGrpAnsicht::NamensIndex(const wchar_t* name) const {
@@ -43,7 +53,7 @@ jgjbild::Inhalt SatzGrpAnsicht::BildInhalt() const {
 }
 
 void SatzGrpAnsicht::SetzeBereich() {
-    if (SatzGrpDok* dok = Dok()) SetClientRange(BereichBreite, dok->GetTeilnehmerProGruppe() * 50 + 91);
+    if (SatzGrpDok* dok = Dok()) SetClientRange(BereichBreite, GesamtHoehe(0));
 }
 
 SatzGrpAnsicht* ErzeugeSatzGrpBereich(TurnierFrame& rahmen, SatzGrpDok& dok) {

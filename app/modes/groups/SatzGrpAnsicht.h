@@ -1,27 +1,29 @@
-// SatzGrpAnsicht: die Tabelle am rechten Rand des Satzmodus Gruppe. Sie zeigt wie die des Gruppenturniers die
-// Gruppe, deren Reiter im Container gewählt ist, mit den Spalten des Satzmodus, und lässt die Namen in der
-// Tabelle bearbeiten (TabellenBereich). Kein Druck: die Art druckt nicht.
+// SatzGrpAnsicht: die Tabelle am rechten Rand des Satzmodus Gruppe. Sie zeigt wie die des Gruppenturniers alle
+// Gruppen untereinander (GruppenBereich), mit den Spalten des Satzmodus, und lässt die Namen in der Tabelle
+// bearbeiten (TabellenBereich). Kein Druck: die Art druckt nicht.
 #pragma once
 
-#include "app/modes/roundrobin/TabellenBereich.h"
+#include "app/modes/groups/GruppenBereich.h"
 
 class SatzGrpDok;
 class TurnierFrame;
 
-class SatzGrpAnsicht : public TabellenBereich {
+class SatzGrpAnsicht : public GruppenBereich {
 public:
     static constexpr long DockGroesse = 685;
     static constexpr long BereichBreite = 680;
 
     static constexpr COLORREF EditGrund = RGB(255, 255, 255);
 
-    SatzGrpAnsicht() : TabellenBereich(EditGrund) {}
+    SatzGrpAnsicht() : GruppenBereich(EditGrund) {}
 
     void SetzeBereich() override;
 
 protected:
     Tabellenreihe* Reihen() const override;
-    int AnzahlReihen() const override;
+    int Gruppen() const override;
+    int ProGruppe() const override;
+    KvStringW GruppenTitel(int g) const override;
     int NamensIndex(const wchar_t* name) const override;
     Teilnehmer* TeilnehmerBei(int index) const override;
     void SortiereDokument() override;

@@ -362,6 +362,13 @@ bool SatzGrpDok::SetzeLogo(Teilnehmer* tln, const KvStringW& liste, int icon) {
     return m_D.IndexVon(tln) >= 0 && SetzeLogoVon(tln, liste, icon);
 }
 
+bool SatzGrpDok::TauscheSeiten(SatzJgJRundenPartie* partie) {
+    if (!IstEigenePartie(partie)) return false;
+    VertauscheSeiten(*partie);
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
 bool SatzGrpDok::WaehlePlatzierungsfolge(int option) {
     if (option != 0) return false;
     m_D.TabellenKriterium = option;

@@ -131,6 +131,8 @@ public:
     // Name (auf 32 Zeichen gekürzt) und Logo eines eigenen Teilnehmers.
     bool BenenneTeilnehmer(Teilnehmer* tln, const KvStringW& name);
     bool SetzeLogo(Teilnehmer* tln, const KvStringW& liste, int icon);
+    // Heim und Gast einer eigenen Partie mit Spielen, Sätzen und Toren tauschen; die Tabellen bleiben.
+    bool TauscheSeiten(SatzJgJRundenPartie* partie);
     // "Tabellenplatz Findung": die einzige Folge (0); die Tabellen werden danach geordnet.
     bool WaehlePlatzierungsfolge(int option);
     // Setzt die laufenden Sätze: jeder offene Satz eines nicht entschiedenen Spiels einer Partie mit Anstoß

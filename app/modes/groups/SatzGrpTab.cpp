@@ -4,16 +4,17 @@
 #include "app/modes/groups/SatzGrpDok.h"
 #include "app/modes/groups/SatzGrpZeitplan.h"
 #include "app/modes/roundrobin/SatzPartieBild.h"
+#include "app/resources/GruppenAnsichtenIds.h"
 #include "app/resources/SatzGrpAnsichtenIds.h"
+#include "app/resources/SpielDialogeIds.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
+#include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/views/PlanZeichnen.h"
 #include "app/shell/views/ReiterBild.h"
 
 #include "gantrel/base/MemZeichenDC.h"
 #include "gantrel/window/CFenster.h"
-
-#include <commctrl.h>
 
 // Die eine Platzierungsfolge des Satzmodus, wie Jeder gegen Jeden sie anbietet.
 int WaehleSatzJgJPlatzierungsfolge(HWND besitzer);
@@ -31,40 +32,40 @@ void SatzGrpTab::SetGruppen(SatzGrpDok* dok) {
 
 long long SatzGrpTab::OnCreate(CREATESTRUCTW* cs) {
     KvAnsicht::OnCreate(cs);
-    m_Reiter = reiterbild::ErzeugeFeld(m_hWnd, ReiterId, cs->cx);
-    if (!m_Reiter) return -1;
     SatzGrpDok* dok = Dok();
-    for (int g = 0; dok && g < dok->GetAnzahlGruppen(); ++g)
-        reiterbild::FuegeEin(m_Reiter, g, dok->GetGruppenRunde(g)->Name.getData());
-    if (dok) ::SendMessageW(m_Reiter, TCM_SETCURSEL, dok->GetAktiveGruppe(), 0);
+    std::vector<KvStringW> namen;
+    for (int g = 0; dok && g < dok->GetAnzahlGruppen(); ++g) namen.push_back(dok->GetGruppenRunde(g)->Name);
+    if (!m_Reiter.Erzeuge(m_hWnd, ReiterId, cs->cx, namen, dok ? dok->GetAktiveGruppe() : 0)) return -1;
+    // Dasselbe Kontextmenü wie auf den Seiten des Gruppenturniers.
+    m_Kontextmenue.LoadMenuW(MAKEINTRESOURCEW(IDR_GRP_KONTEXT), ::GetModuleHandleW(nullptr));
     return 0;
 }
 
+void SatzGrpTab::OnDestroy() {
+    if (m_Suche && ::IsWindow(m_Suche)) m_Suche.DestroyWindow();
+    if (m_Kontextmenue.GetHandle()) m_Kontextmenue.DestroyMenu();
+    m_KontextPartie = nullptr;
+    m_SuchGruppe = m_SuchPosition = 0;
+    SpielplanAnsicht::OnDestroy();
+}
+
 void SatzGrpTab::SetSeite(CFenster* seite, const wchar_t* reiter) {
-    m_pSeite = seite;
-    m_SeitenText = reiter ? reiter : L"Satz";
-    if (!m_Reiter || !seite) return;
-    reiterbild::FuegeEin(m_Reiter, -1, m_SeitenText.getData());
-    LegeAus();
+    m_Reiter.SetzeSeite(seite, reiter, L"Satz");
+    if (m_Reiter.Feld() && seite) LegeAus();
 }
 
 bool SatzGrpTab::WaehleReiter(int i) {
     SatzGrpDok* dok = Dok();
-    if (!dok || !m_Reiter) return false;
-    const bool seite = m_pSeite && i == dok->GetAnzahlGruppen();
-    if (!seite && !dok->SetAktiveGruppe(i)) return false;
-    ::SendMessageW(m_Reiter, TCM_SETCURSEL, i, 0);
-    m_SeiteAktiv = seite;
-    if (m_pSeite && *m_pSeite) ::ShowWindow(*m_pSeite, seite ? SW_SHOW : SW_HIDE);
-    // Die Tabelle am Rand zeigt die gewählte Gruppe.
-    if (!seite) DokumentGeaendert(aenderung::Tabelle);
+    if (!dok || !m_Reiter.Waehle(i, dok->GetAnzahlGruppen(), [dok](int g) { return dok->SetAktiveGruppe(g); }))
+        return false;
+    if (!m_Reiter.SeiteAktiv()) DokumentGeaendert(aenderung::Tabelle);
     LegeAus();
     return true;
 }
 
 long long SatzGrpTab::OnNotify(unsigned long long idFrom, unsigned int code, void* kopf, HWND hwndFrom) {
-    if (idFrom == ReiterId && code == TCN_SELCHANGE) {
-        WaehleReiter(static_cast<int>(::SendMessageW(m_Reiter, TCM_GETCURSEL, 0, 0)));
+    if (const int i = m_Reiter.Gewechselt(idFrom, code); i >= 0) {
+        WaehleReiter(i);
         return 0;
     }
     return KvAnsicht::OnNotify(idFrom, code, kopf, hwndFrom);
@@ -101,15 +102,14 @@ void SatzGrpTab::PositioniereGruppe() {
     const float y = satzpartiebild::LegeAus(*gruppe, folge, w, KopfHoehe, true);
     const int hoehe = gruppe->Partien.GetAnzahlElemente() > 0 ? static_cast<int>(y) + 20 : 60;
     dok->SetPhasenGroesse(820, hoehe);
-    SetClientRange(m_SeiteAktiv ? 0 : dok->GetPhasenBreite(), m_SeiteAktiv ? 0 : dok->GetPhasenHoehe());
+    const bool seite = m_Reiter.SeiteAktiv();
+    SetClientRange(seite ? 0 : dok->GetPhasenBreite(), seite ? 0 : dok->GetPhasenHoehe());
 }
 
 void SatzGrpTab::LegeAus() {
     RECT r{};
     ::GetClientRect(m_hWnd, &r);
-    if (m_Reiter) ::MoveWindow(m_Reiter, 0, 0, r.right, 30, TRUE);
-    if (m_pSeite && *m_pSeite)
-        ::MoveWindow(*m_pSeite, 0, KopfHoehe, r.right, r.bottom > KopfHoehe ? r.bottom - KopfHoehe : 0, TRUE);
+    m_Reiter.LegeAus(r.right, r.bottom, KopfHoehe);
     PositioniereGruppe();
     ::InvalidateRect(m_hWnd, nullptr, FALSE);
 }
@@ -133,7 +133,7 @@ long long SatzGrpTab::WM_Paint(HWND hwnd) {
     const KvRect client = GetClientRect();
     const int sx = GetScrollPosx(), sy = GetScrollPosy();
     planbild::Leinwand leinwand(dc, client, sx, sy);
-    if (m_SeiteAktiv) return 0;
+    if (m_Reiter.SeiteAktiv()) return 0;
     leinwand.SchliesseKopfAus(KopfHoehe);
     SatzJgJRunden* gruppe = dok->GetGruppenRunde(dok->GetAktiveGruppe());
     const SatzWertung wertung = dok->GetWertung();
@@ -147,7 +147,7 @@ long long SatzGrpTab::WM_Paint(HWND hwnd) {
 
 long long SatzGrpTab::OnLButtonDown(unsigned long long /*tasten*/, POINT* pt) {
     SatzGrpDok* dok = Dok();
-    if (!dok || !pt || m_SeiteAktiv) return 0;
+    if (!dok || !pt || m_Reiter.SeiteAktiv()) return 0;
     int art = SatzGrpDok::PunktNichts;
     SatzJgjSpiele* spiel = nullptr;
     SatzPartien* satz = nullptr;
@@ -186,10 +186,101 @@ void SatzGrpTab::TrageSatzEin(SatzJgJRundenPartie* p, SatzJgjSpiele* spiel, Satz
     }
 }
 
+// Nur ein Namensfeld öffnet das Menü; der Befehl gilt der Partie unter dem Klick.
+long long SatzGrpTab::OnRButtonDown(unsigned long long /*tasten*/, POINT* pt) {
+    SatzGrpDok* dok = Dok();
+    m_KontextPartie = nullptr;
+    if (!dok || !pt || m_Reiter.SeiteAktiv()) return 0;
+    const KvPoint punkt(pt->x + GetScrollPosx(), pt->y + GetScrollPosy());
+    int art = SatzGrpDok::PunktNichts;
+    SatzJgJRundenPartie* p = dok->FindePartieAnPunkt(dok->GetAktiveGruppe(), static_cast<float>(punkt.x),
+                                                     static_cast<float>(punkt.y), art);
+    if (!p || (art != SatzGrpDok::PunktHeim && art != SatzGrpDok::PunktGast)) return 0;
+    m_KontextPartie = p;
+    m_Kontextpunkt = punkt;
+    ZeigeKontextmenue(m_Kontextmenue, *pt);
+    return 0;
+}
+
+// Heim oder Gast nach der Seite des Klicks: bis zur Mitte des Kastens Heim.
+void SatzGrpTab::KontextBefehl(int id) {
+    SatzGrpDok* dok = Dok();
+    SatzJgJRundenPartie* p = m_KontextPartie;
+    m_KontextPartie = nullptr;
+    if (!dok || !p) return;
+    if (id == ID_GRP_VERTAUSCHEN) {
+        dok->TauscheSeiten(p);
+        return;
+    }
+    Teilnehmer* tln = m_Kontextpunkt.x <= p->Rechteck.X + p->Rechteck.Width / 2 ? p->Heim : p->Gast;
+    KvStringW liste;
+    int icon = -1;
+    if (tln && WaehleTeilnehmerLogo(tln->Name, id == ID_GRP_LOGO_ZUWEISEN, liste, icon)) dok->SetzeLogo(tln, liste, icon);
+}
+
+void SatzGrpTab::OeffneSuche() {
+    SatzGrpDok* dok = Dok();
+    if (!dok || !m_hWnd) return;
+    if (m_Suche && ::IsWindow(m_Suche)) m_Suche.DestroyWindow();
+    m_Suche.Namen.DeleteAllElemente();
+    for (int g = 0; g < dok->GetAnzahlGruppen(); ++g)
+        for (int z = 0; z < dok->GetTeilnehmerProGruppe(); ++z)
+            if (const KvStringW* name = dok->GetTeilnehmerName(g, z); name && name->getCount())
+                m_Suche.Namen.AddElement(*name);
+    m_Suche.SetNurEinTeilnehmer(true);
+    if (m_Suche.Create(MAKEINTRESOURCEW(IDD_OLDBSUCHEN), m_hWnd, 0)) m_Suche.ShowWindow(SW_SHOW);
+}
+
+long long SatzGrpTab::WndProc(unsigned int message, unsigned long long wParam, long long lParam) {
+    if (message != 0 && message == DialogOLDBSuchen::SuchNachricht()) {
+        const auto* anfrage = reinterpret_cast<const SuchAnfrage*>(lParam);
+        if (!Dok()) return 0;
+        if (!anfrage) return SpielplanAnsicht::WndProc(message, wParam, lParam);
+        Suche(anfrage->Name1, anfrage->VonAnfang);
+        return 0;
+    }
+    return SpielplanAnsicht::WndProc(message, wParam, lParam);
+}
+
+// Jeder Treffer wählt den Reiter seiner Gruppe, rollt zur Partie und umrandet sie bis zum nächsten Zeichnen.
+void SatzGrpTab::Suche(const wchar_t* name, bool vonAnfang) {
+    SatzGrpDok* dok = Dok();
+    if (vonAnfang) m_SuchGruppe = m_SuchPosition = 0;
+    int gruppe = -1, index = -1;
+    SatzJgJRundenPartie* p = dok->SuchePartie(m_SuchGruppe, m_SuchPosition, KvStringW(name ? name : L""), gruppe, index);
+    if (!p) {
+        m_SuchGruppe = m_SuchPosition = 0;
+        m_Suche.SetSucheVonAnfang();
+        ::MessageBoxW(m_Suche && ::IsWindow(m_Suche) ? static_cast<HWND>(m_Suche) : m_hWnd,
+                      L"Kein weiteres Suchergebnis", L"Suche", MB_OK);
+        return;
+    }
+    m_SuchGruppe = gruppe;
+    m_SuchPosition = index + 1;
+    WaehleReiter(gruppe);
+    if (::GetWindowLongW(m_hWnd, GWL_STYLE) & WS_VSCROLL) {
+        const int einheit = GetScrollFaktor(SB_VERT, 3) > 0 ? GetScrollFaktor(SB_VERT, 3) : 1;
+        SetScrollPos(static_cast<int>(p->Rechteck.Y - 200) / einheit, SB_VERT, TRUE);
+    }
+    NeuZeichnen(true);
+    UpdateWindow();
+    planbild::Umrande(*this, planbild::StiftSuche,
+                      Gdiplus::RectF(p->Rechteck.X - GetScrollPosx(), p->Rechteck.Y - GetScrollPosy(),
+                                     p->Rechteck.Width, p->Rechteck.Height));
+}
+
 long long SatzGrpTab::OnCommand(int id, int code, HWND steuerelement) {
     SatzGrpDok* dok = Dok();
     if (!dok) return KvAnsicht::OnCommand(id, code, steuerelement);
     switch (id) {
+    case ID_GRP_VERTAUSCHEN:
+    case ID_GRP_LOGO_ZUWEISEN:
+    case ID_GRP_LOGO_ENTFERNEN:
+        KontextBefehl(id);
+        return 0;
+    case ID_SATZGRP_SUCHEN:
+        OeffneSuche();
+        return 0;
     case ID_SATZGRP_TABPL_FINDUNG:
         if (WaehleSatzJgJPlatzierungsfolge(m_hWnd) == 0) dok->WaehlePlatzierungsfolge(0);
         return 0;

@@ -4,13 +4,20 @@
 // Rundenplan des Satzmodus, SatzPartieBild); ein Klick auf einen Satz fragt ihn im Satzdialog ab. Unter dem
 // Reiter der Phase steht deren Seite.
 //
+// Ein Rechtsklick auf einen Namen öffnet das Kontextmenü der Gruppenseiten (Teilnehmer tauschen, Logo zuweisen
+// oder entfernen); "Suchen" sucht über alle Gruppen und wählt den Reiter des Treffers.
+//
 // Was der Benutzer ändert, geht als ein Schritt an das Dokument; der Container beobachtet es und zeichnet neu.
 #pragma once
 
+#include "app/dialogs/SuchDialoge.h"
+#include "app/modes/groups/GruppenReiter.h"
 #include "app/shell/kinds/DokumentBeobachter.h"
 #include "app/shell/views/SpielplanAnsicht.h"
 
+#include "gantrel/base/KvRect.h"
 #include "gantrel/base/KvStringW.h"
+#include "gantrel/window/KvMenue.h"
 
 class SatzGrpDok;
 class CFenster;
@@ -30,6 +37,9 @@ public:
     long long OnCommand(int id, int code, HWND steuerelement) override;
     long long OnCreate(CREATESTRUCTW* cs) override;
     long long OnLButtonDown(unsigned long long tasten, POINT* pt) override;
+    long long OnRButtonDown(unsigned long long tasten, POINT* pt) override;
+    void OnDestroy() override;
+    long long WndProc(unsigned int message, unsigned long long wParam, long long lParam) override;
     long long OnSize(unsigned long long art, SIZE* groesse) override;
     long long OnDrawItem(unsigned long long id, DRAWITEMSTRUCT* dis) override;
     long long OnNotify(unsigned long long idFrom, unsigned int code, void* kopf, HWND hwndFrom) override;
@@ -43,21 +53,31 @@ public:
     void SetSeite(CFenster* seite, const wchar_t* reiter);
     // Wählt Reiter i (Gruppe i, hinter den Gruppen die Phase); false außerhalb.
     bool WaehleReiter(int i);
-    HWND GetReiter() const { return m_Reiter; }
+    HWND GetReiter() const { return m_Reiter.Feld(); }
     // Legt die Partien der aktiven Gruppe aus (Kästen in den Records, Größe ins Dokument) und setzt den
     // Rollbereich.
     void PositioniereGruppe();
     // Ein Satz per Klick: prüft, ob er jetzt eingegeben werden darf, fragt bei einem fertigen nach, zeigt den
     // Satzdialog und gibt das Ergebnis als ein Schritt an das Dokument.
     void TrageSatzEin(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, SatzPartien* satz);
+    // Der Suchdialog über die Namen aller Teilnehmer; jeder Treffer wählt die Gruppe und rollt zur Partie.
+    void OeffneSuche();
+    DialogOLDBSuchen& GetSuchDialog() { return m_Suche; }
+    int GetSuchGruppe() const { return m_SuchGruppe; }
+    int GetSuchPosition() const { return m_SuchPosition; }
 
 private:
     SatzGrpDok* Dok() const;
     void LegeAus();
     void ImportiereDatei(bool ergebnisse);
+    void KontextBefehl(int id);
+    void Suche(const wchar_t* name, bool vonAnfang);
 
-    HWND m_Reiter = nullptr;
-    CFenster* m_pSeite = nullptr;
-    KvStringW m_SeitenText;
-    bool m_SeiteAktiv = false;
+    GruppenReiter m_Reiter;
+    KvMenue m_Kontextmenue;
+    SatzJgJRundenPartie* m_KontextPartie = nullptr;
+    KvPoint m_Kontextpunkt;
+    DialogOLDBSuchen m_Suche;
+    int m_SuchGruppe = 0;
+    int m_SuchPosition = 0;
 };

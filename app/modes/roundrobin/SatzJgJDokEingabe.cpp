@@ -78,24 +78,7 @@ bool SatzJgJDok::SetzeTeilnehmer(SatzJgJRundenPartie* partie, int seite, Teilneh
 
 bool SatzJgJDok::TauscheSeiten(SatzJgJRundenPartie* p) {
     if (!IstEigenePartie(p)) return false;
-    std::swap(p->Heim, p->Gast);
-    std::swap(p->SpieleHeim, p->SpieleGast);
-    for (long long g = 0; g < p->Spiele.GetAnzahlElemente(); ++g) {
-        SatzJgjSpiele& spiel = p->Spiele[g];
-        std::swap(spiel.SaetzeHeim, spiel.SaetzeGast);
-        for (long long s = 0; s < spiel.Saetze.GetAnzahlElemente(); ++s) {
-            SatzPartien& satz = spiel.Saetze[s];
-            std::swap(satz.Heim, satz.Gast);
-            std::swap(satz.PunkteHeim, satz.PunkteGast);
-            // Tore ohne Seite behalten hier ihren Stand.
-            for (long long t = 0; t < satz.Treffer.GetAnzahlElemente(); ++t) {
-                Trefferliste& tor = satz.Treffer[t];
-                if (tor.Seite != 1 && tor.Seite != 2) continue;
-                tor.Seite = 3 - tor.Seite;
-                std::swap(tor.StandHeim, tor.StandGast);
-            }
-        }
-    }
+    VertauscheSeiten(*p);
     Geaendert(aenderung::Plan);
     return true;
 }

@@ -344,3 +344,23 @@ void satzbild::NachAnstoss(const SatzJgJRunden& runde, KvArray<int>& folge) {
                 kalender::Anstossschluessel(runde.Partien[folge[i]].Anstoss))
                 std::swap(folge[i], folge[j]);
 }
+
+void VertauscheSeiten(SatzJgJRundenPartie& p) {
+    std::swap(p.Heim, p.Gast);
+    std::swap(p.SpieleHeim, p.SpieleGast);
+    for (long long g = 0; g < p.Spiele.GetAnzahlElemente(); ++g) {
+        SatzJgjSpiele& spiel = p.Spiele[g];
+        std::swap(spiel.SaetzeHeim, spiel.SaetzeGast);
+        for (long long s = 0; s < spiel.Saetze.GetAnzahlElemente(); ++s) {
+            SatzPartien& satz = spiel.Saetze[s];
+            std::swap(satz.Heim, satz.Gast);
+            std::swap(satz.PunkteHeim, satz.PunkteGast);
+            for (long long t = 0; t < satz.Treffer.GetAnzahlElemente(); ++t) {
+                Trefferliste& tor = satz.Treffer[t];
+                if (tor.Seite != 1 && tor.Seite != 2) continue;
+                tor.Seite = 3 - tor.Seite;
+                std::swap(tor.StandHeim, tor.StandGast);
+            }
+        }
+    }
+}

@@ -117,6 +117,10 @@ struct SatzJgJRundenPartie {
     KvArray<SatzJgjSpiele> Spiele{20};
 };
 
+// Tauscht Heim und Gast samt gewonnener Spiele, Sätze, Punkte und der Seiten der Tore; Tore ohne Seite behalten
+// ihren Stand.
+void VertauscheSeiten(SatzJgJRundenPartie& p);
+
 // Eine Runde der Satzarten: ein Spieltag von Jeder gegen Jeden, eine Gruppe der Satzgruppen.
 struct SatzJgJRunden {
     KvArray<SatzJgJRundenPartie> Partien{64};

@@ -7,6 +7,7 @@
 #include "app/resources/GruppenAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/program/TurnierFrame.h"
+#include "app/shell/store/IconPickerAnsicht.h"
 #include "app/shell/views/AnzeigeTrefferListe.h"
 #include "tests/app/modes/groups/GruppenTestHilfe.h"
 #include "tests/support/KvFensterHilfe.h"
@@ -179,6 +180,95 @@ TEST(GruppenPhasenAnsicht, ErgebnisToreTauschenUndSuche) {
         HWND liste = ::FindWindowW(nullptr, AnzeigeTrefferListe::Titel);
         ASSERT_NE(liste, nullptr);
         ::DestroyWindow(liste);
+        kvtest::SchliesseOhneSpeichern(rahmen);
+    };
+    ASSERT_EQ(app.Starte(temp), 0);
+}
+
+// Menü 126 "Tabellenplatzart" über den echten Dialog: der Platz bekommt in jeder Gruppe die Farbe, die Legende
+// einen Eintrag, das Dokument die Änderung. Dann "Logo zuweisen" über das Kontextmenü der Seite und den echten
+// Logo-Editor auf der Heimseite, "Logo entfernen" auf der Gastseite trifft nur den Gast.
+TEST(GruppenPhasenAnsicht, TabellenplatzartUndLogosUeberDieMenues) {
+    kvtest::TempOrdner temp;
+    kvtest::PruefApp app;
+    app.ohneSpeicherfrage = true;
+    app.pruefe = [&](kvtest::PruefApp& a) {
+        TurnierFrame& rahmen = *a.GetTurnierFrame();
+        rahmen.SetWindowPos(HWND_TOP, 0, 0, 1280, 1000, SWP_SHOWWINDOW);
+        kvtest::LeereDialoge();
+        auto* dok = kvtest::LegeAn<GruppenTurnierDok>(rahmen, Einstellungen(2, 4), SlotGruppen);
+        ASSERT_NE(dok, nullptr);
+        auto* tab = dynamic_cast<GruppenTab*>(rahmen.GetHauptAnsicht(SlotGruppen));
+        ASSERT_NE(tab, nullptr);
+
+        EXPECT_NE(::GetMenuState(::GetMenu(rahmen), ID_GRP_TABPLATZART, MF_BYCOMMAND), static_cast<UINT>(-1));
+        dok->SetAenderungsStatus(0);
+        kvtest::FuehreDialog([](HWND d) {
+            Tippe(d, IDC_TP_PLATZ, L"1");
+            Tippe(d, IDC_TP_NAME, L"Achtelfinale");
+            Druecke(d, IDC_TP_ADD);
+            Druecke(d, IDOK);
+        });
+        rahmen.SendMessageW(WM_COMMAND, ID_GRP_TABPLATZART, 0);
+        constexpr int Marine = RGB(0, 0, 128);
+        for (int g = 0; g < 2; ++g) {
+            SCOPED_TRACE(g);
+            EXPECT_EQ(dok->GetTabelle(g)[0].Farbe, Marine);
+            EXPECT_EQ(dok->GetTabelle(g)[1].Farbe, -1);
+        }
+        ASSERT_EQ(dok->GetLegende().GetAnzahlElemente(), 1);
+        EXPECT_EQ(W(dok->GetLegende()[0].Bezeichnung), L"Achtelfinale");
+        EXPECT_EQ(dok->GetLegende()[0].Farbe, Marine);
+        EXPECT_EQ(dok->GetAenderungsStatus(), 1);
+
+        const wchar_t* namen[] = {L"A1", L"A2", L"A3", L"A4", L"B1", L"B2", L"B3", L"B4"};
+        for (int i = 0; i < 8; ++i) ASSERT_TRUE(dok->BenenneTeilnehmer(dok->GetTeilnehmer(i), KvStringW(namen[i])));
+        ASSERT_EQ(a.LegeLogoAn(L"Liga", RGB(200, 0, 200)), 0);
+        GruppenPhasenAnsicht& seite = *tab->GetGruppenSeite(0);
+        ASSERT_TRUE(tab->WaehleReiter(0));
+        seite.Aktualisiere();
+        seite.UpdateWindow();
+        kvtest::PumpeNachrichten();
+        Partie& p = *dok->GetGruppenPartie(0, 0);
+        ASSERT_GT(p.Rechteck.Width, 80.0f);
+        ASSERT_TRUE(p.Heim && p.Gast);
+        dok->SetAenderungsStatus(0);
+        // Der Editor entsteht erst nach dem Kontextmenü; geführt wird er, sobald er da ist.
+        kvtest::FuehreNeuesFenster(IconPickerAnsicht::Klasse, [&](HWND h) {
+            IconPickerAnsicht* editor = a.GetIconPicker();
+            ASSERT_NE(editor, nullptr);
+            ASSERT_EQ(static_cast<HWND>(*editor), h);
+            if (!editor->GetRaster()->GetListe()) {
+                ::SendDlgItemMessageW(h, IconPickerAnsicht::IdListe, CB_SETCURSEL, 0, 0);
+                ::SendMessageW(h, WM_COMMAND, MAKEWPARAM(IconPickerAnsicht::IdListe, CBN_SELCHANGE),
+                               reinterpret_cast<LPARAM>(::GetDlgItem(h, IconPickerAnsicht::IdListe)));
+            }
+            ASSERT_NE(editor->GetRaster()->GetListe(), nullptr);
+            kvtest::Klicke(*editor->GetRaster(), 10, 10);
+            EXPECT_EQ(editor->GetRaster()->GetAuswahl(), 0);
+            // Der letzte Schritt ohne Nachrichtenpumpe: das Ende des Editors beendet seine eigene Schleife.
+            ::SendMessageW(h, WM_COMMAND, MAKEWPARAM(IconPickerAnsicht::IdZuweisen, BN_CLICKED),
+                           reinterpret_cast<LPARAM>(::GetDlgItem(h, IconPickerAnsicht::IdZuweisen)));
+        });
+        const POINT heim = Punkt(seite, p.Rechteck, 40, 20);
+        kvtest::WaehleKontextBefehl(seite, heim.x, heim.y, ID_GRP_LOGO_ZUWEISEN);
+        EXPECT_EQ(W(p.Heim->ImageListName), L"Liga");
+        EXPECT_EQ(p.Heim->IndexIcon, 0);
+        EXPECT_EQ(p.Gast->IndexIcon, -1);
+        EXPECT_EQ(dok->GetAenderungsStatus(), 1);
+        p.Gast->ImageListName = L"Liga";
+        p.Gast->IndexIcon = 0;
+        seite.InvalidateRect(nullptr, TRUE);
+        kvtest::PumpeNachrichten();
+        EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"Gruppen_Logos.png")));
+
+        dok->SetAenderungsStatus(0);
+        const POINT gast = Punkt(seite, p.Rechteck, static_cast<int>(p.Rechteck.Width) - 40, 20);
+        kvtest::WaehleKontextBefehl(seite, gast.x, gast.y, ID_GRP_LOGO_ENTFERNEN);
+        EXPECT_EQ(p.Gast->IndexIcon, -1);
+        EXPECT_EQ(W(p.Gast->ImageListName), L"");
+        EXPECT_EQ(p.Heim->IndexIcon, 0);
+        EXPECT_EQ(dok->GetAenderungsStatus(), 1);
         kvtest::SchliesseOhneSpeichern(rahmen);
     };
     ASSERT_EQ(app.Starte(temp), 0);

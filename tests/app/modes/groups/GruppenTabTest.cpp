@@ -1,7 +1,7 @@
 // Das Gruppenturnier im echten Programm: neu über den Rahmen, die WM 2022 Spiel für Spiel über die Spielzeilen
 // des Reitercontainers und den echten Ergebnisdialog eingetragen, bis die Tabellen den berechneten gleichen;
-// die Tabelle am Rand folgt dem gewählten Reiter. Der Ausdruck: erst die Gruppentabellen, dann die Spiele,
-// jede Seite mit "Seite %d von %d". Bilder unter bilder\Gruppen_*.png.
+// die Tabelle am Rand folgt dem gewählten Reiter. Der Ausdruck: erst die Gruppen als linierte Tabellen, dann auf
+// Wunsch die Spiele, jede Seite mit "Seite %d von %d". Bilder unter bilder\Gruppen_*.png.
 // KV_TEST_FOKUS: echte Dialoge und Meldungsfenster.
 // KV_TEST_DRUCKER: druckt über den gemeinsamen Standarddrucker.
 #include "app/modes/groups/GruppenAnsicht.h"
@@ -9,6 +9,8 @@
 #include "app/modes/groups/GruppenTab.h"
 #include "app/modes/roundrobin/TabellenBereichAndocken.h"
 #include "app/resources/FolgeplanDialogeIds.h"
+#include "app/resources/KOAnsichtenIds.h"
+#include "app/resources/RundenAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/program/TurnierFrame.h"
 #include "tests/app/modes/groups/GruppenTestHilfe.h"
@@ -22,6 +24,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <fstream>
 
 using namespace grptest;
 using kvtest::PruefApp;
@@ -169,10 +172,11 @@ TEST(GruppenTab, KoPhaseUnterEigenemReiter) {
         int code;
         const wchar_t* endung;
         const wchar_t* reiter;
+        unsigned zeitplan; // ein Befehl aus dem Menü der Phase, den ihre Seite mit einem Dialog beantwortet
     } faelle[] = {
-        {IDC_FP_RUNDEN, SlotRnd, 3, L"gr", L"RND"},
-        {IDC_FP_KO, SlotKO, 1, L"gko", L"KO"},
-        {IDC_FP_SATZRUNDE, SlotSatzTurnier, 5, L"gsz", L"Satz"},
+        {IDC_FP_RUNDEN, SlotRnd, 3, L"gr", L"RND", ID_RND_ZEITPLAN},
+        {IDC_FP_KO, SlotKO, 1, L"gko", L"KO", ID_KO_ZEITPLAN},
+        {IDC_FP_SATZRUNDE, SlotSatzTurnier, 5, L"gsz", L"Satz", ID_SATZ_ZEITPLAN},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(kvtest::Utf8(f.reiter));
@@ -214,6 +218,16 @@ TEST(GruppenTab, KoPhaseUnterEigenemReiter) {
                 if (!geoeffnet && f.slot == SlotKO) {
                     EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"Gruppen_KoSeite.png")));
                 }
+                // Das Menü der Phase steht in der Leiste, und seine Befehle erreichen die Seite im Container.
+                EXPECT_NE(::GetMenuState(::GetMenu(rahmen), f.zeitplan, MF_BYCOMMAND), static_cast<UINT>(-1));
+                HWND gezeigt = nullptr;
+                kvtest::FuehreDialog([&](HWND d) {
+                    gezeigt = d;
+                    ::PostMessageW(d, WM_COMMAND, IDCANCEL, 0);
+                });
+                rahmen.SendMessageW(WM_COMMAND, f.zeitplan, 0);
+                EXPECT_NE(gezeigt, nullptr) << "der Befehl " << f.zeitplan << " kam nicht an";
+                kvtest::LeereDialoge();
                 ASSERT_TRUE(tab->WaehleReiter(1));
                 EXPECT_FALSE(::IsWindowVisible(*seite));
                 EXPECT_TRUE(::IsWindowVisible(*tab->GetGruppenSeite(1)));
@@ -235,33 +249,31 @@ TEST(GruppenTab, KoPhaseUnterEigenemReiter) {
     }
 }
 
-// Jede Seite trägt etwas, auch wenn eine Tabelle höher ist als die Seite; erst alle Tabellen, dann die Spiele
-// in Planfolge.
-TEST(GruppenDruck, LayoutTabellenDannSpiele) {
-    kvtest::TestUmgebung u;
-    GruppenTurnierDok dok(&u);
-    ASSERT_TRUE(Erstelle(dok, Einstellungen(3, 4)));
-    for (float h : {1100.0f, 400.0f, 20.0f}) {
-        SCOPED_TRACE(h);
-        const std::vector<GruppenAnsicht::DruckTeil> teile = GruppenAnsicht::DruckLayout(dok, h);
-        ASSERT_EQ(teile.size(), 3u + 3u + 18u);
-        int seite = 1, letzteTabelle = 0;
-        for (size_t i = 0; i < teile.size(); ++i) {
-            EXPECT_TRUE(teile[i].Seite == seite || teile[i].Seite == seite + 1) << i;
-            seite = teile[i].Seite;
-            if (teile[i].Spiel == -1) letzteTabelle = seite;
-            else EXPECT_GT(seite, letzteTabelle) << "Spiele erst nach den Tabellen";
-        }
-        // Keine Seite ohne Inhalt.
-        for (int s = 1; s <= seite; ++s)
-            EXPECT_TRUE(std::any_of(teile.begin(), teile.end(), [s](const auto& t) { return t.Seite == s; })) << s;
-        if (h < 100) {
-            EXPECT_EQ(seite, 24);
-        }
-        // Ohne Spiele bleiben die Tabellen allein.
-        const std::vector<GruppenAnsicht::DruckTeil> tabellen = GruppenAnsicht::DruckLayout(dok, h, false);
-        ASSERT_EQ(tabellen.size(), 3u);
-        EXPECT_TRUE(std::all_of(tabellen.begin(), tabellen.end(), [](const auto& t) { return t.Spiel == -1; }));
+// Seitenmaße: ganze Gruppenblöcke und Spiele je Seite, ein Rest braucht eine Seite, ein Vielfaches keine leere;
+// auch eine zu kleine Seite trägt eine Gruppe und ein Spiel.
+TEST(GruppenDruck, SeitenMasse) {
+    struct Fall {
+        int gruppen, tpg, partien, h;
+        bool mitPartien;
+        int abstand, gruppenProSeite, gruppenSeiten, partienProSeite, partienSeiten;
+    } faelle[] = {
+        {8, 4, 48, 1080, true, 160, 6, 2, 18, 3},
+        {8, 4, 48, 1080, false, 160, 6, 2, 0, 0},
+        {6, 4, 36, 1080, true, 160, 6, 1, 18, 2},
+        {3, 16, 360, 1000, true, 400, 2, 2, 16, 23},
+        {2, 4, 12, 50, true, 160, 1, 2, 1, 12},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.gruppen << "x" << f.tpg << " h " << f.h << " " << f.mitPartien);
+        const GruppenAnsicht::DruckMasse m =
+            GruppenAnsicht::BerechneDruck(f.gruppen, f.tpg, f.partien, f.h, f.mitPartien);
+        EXPECT_EQ(m.GruppenHoehe, 20 * f.tpg + 20);
+        EXPECT_EQ(m.GruppenAbstand, f.abstand);
+        EXPECT_EQ(m.GruppenProSeite, f.gruppenProSeite);
+        EXPECT_EQ(m.GruppenSeiten, f.gruppenSeiten);
+        EXPECT_EQ(m.PartienProSeite, f.partienProSeite);
+        EXPECT_EQ(m.PartienSeiten, f.partienSeiten);
+        EXPECT_EQ(m.Seiten(), f.gruppenSeiten + f.partienSeiten);
     }
 }
 
@@ -302,22 +314,32 @@ TEST(GruppenDruck, TabellenUndSpieleMitSeitenzahl) {
         EXPECT_EQ(druck.Drucken(), 0);
         EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Drucken"});
         EXPECT_FALSE(druck.GetDruckMitPartien());
+        // A4 mit 5 mm Rand: 1084/96 Zoll nutzbar, 6 Gruppen zu je 160 auf einer Seite.
         const int ohneSpiele = druck.GetDruckSeiten();
-        EXPECT_GE(ohneSpiele, 1);
-        EXPECT_EQ(druck.seiten.size(), static_cast<size_t>(ohneSpiele));
+        EXPECT_EQ(ohneSpiele, 2);
+        EXPECT_EQ(druck.seiten, (std::vector<unsigned>{1, 2}));
+        EXPECT_NE(druck.auftrag, L"Runden");
         druck.seiten.clear();
         kvtest::AntworteMit(IDYES);
         EXPECT_EQ(druck.Drucken(), 0);
         EXPECT_TRUE(druck.GetDruckMitPartien());
-        EXPECT_GT(druck.GetDruckSeiten(), ohneSpiele);
+        EXPECT_EQ(druck.auftrag, L"Runden");
+        // 48 Spiele zu 18 je Seite.
         const int seiten = druck.GetDruckSeiten();
-        EXPECT_GE(seiten, 3);
+        EXPECT_EQ(seiten, 5);
         std::vector<unsigned> alle;
         for (int s = 1; s <= seiten; ++s) alle.push_back(static_cast<unsigned>(s));
         EXPECT_EQ(druck.seiten, alle);
         const std::vector<unsigned char> bytes = kvtest::LeseDatei(druck.datei);
         const std::string ps(bytes.begin(), bytes.end());
         EXPECT_NE(ps.find("%%Page: " + std::to_string(seiten)), std::string::npos);
+        // Wo was steht, in Punkt ab der Blattecke (druck_pdf.sh misst nach): der Rand liegt bei 16, ein
+        // Gruppenblock ist 160/100 Zoll hoch, ein Spiel 60/100, der Fuß steht bei (350, 1070)/100 Zoll.
+        std::ofstream(kvtest::Utf8(druck.datei + L".erwartet"))
+            << "1 Gruppe 1 16.0 16.1\n1 Gruppe 6 16.0 592.1\n1 Seite 1 von 5 268.0 786.5\n"
+            << "2 Gruppe 7 16.0 16.1\n2 Gruppe 8 16.0 131.3\n"
+            << "3 Partie 1 --- 20.11.2022 17:00 16.0 16.1\n3 Partie 18 16.0 750.5\n"
+            << "4 Partie 19 16.0 16.1\n4 Seite 4 von 5 268.0 786.5\n5 Partie 37 16.0 16.1\n";
         druck.DestroyWindow();
         kvtest::SchliesseOhneSpeichern(rahmen);
     };

@@ -8,6 +8,10 @@
 #include "app/modes/groups/SatzGrpTab.h"
 #include "app/modes/rounds/SatzTurnierDok.h"
 #include "app/resources/FolgeplanDialogeIds.h"
+#include "app/resources/GruppenAnsichtenIds.h"
+#include "app/resources/RundenAnsichtenIds.h"
+#include "app/resources/SatzGrpAnsichtenIds.h"
+#include "app/shell/program/DialogEinstellungen.h"
 #include "app/shell/program/TurnierFrame.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvProgrammAblauf.h"
@@ -129,10 +133,32 @@ TEST(SatzGrpTab, SaetzeDurchKlickenMitKoSeite) {
         rahmen.UpdateWindow();
         kvtest::PumpeNachrichten();
         EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"SatzGruppen_GruppeB.png")));
+        // Die Tabelle am Rand trägt beide Gruppen untereinander, gleich welcher Reiter gewählt ist.
+        SIZE bereich{};
+        rahmen.GetBereich(SlotSatzGrp)->GetClientRange(&bereich);
+        EXPECT_EQ(bereich.cy, 5 + 2 * jgjbild::GruppenSchritt(4));
 
-        // Die Seite der Phase unter ihrem Reiter.
+        // Der Titel aus den Einstellungen gilt auch für die Satzrunden der Phase.
+        kvtest::FuehreDialog([](HWND d) {
+            kvtest::Tippe(d, DialogEinstellungen::IdTitel, L"Kreispokal");
+            kvtest::Druecke(d, IDOK);
+        });
+        rahmen.SendMessageW(WM_COMMAND, TurnierFrame::BefehlEinstellungen, 0);
+        EXPECT_EQ(kvtest::Text(dok->GetTitel()), L"Kreispokal");
+        EXPECT_EQ(kvtest::Text(dynamic_cast<SatzTurnierDok*>(rahmen.GetApp().GetDokument(SlotSatzTurnier))->GetTitel()),
+                  L"Kreispokal");
+
+        // Die Seite der Phase unter ihrem Reiter; die Befehle aus dem Menü der Phase erreichen sie.
         ASSERT_TRUE(tab->WaehleReiter(2));
         EXPECT_TRUE(::IsWindowVisible(*seite));
+        HWND gezeigt = nullptr;
+        kvtest::FuehreDialog([&](HWND d) {
+            gezeigt = d;
+            ::PostMessageW(d, WM_COMMAND, IDCANCEL, 0);
+        });
+        rahmen.SendMessageW(WM_COMMAND, ID_SATZ_ZEITPLAN, 0);
+        EXPECT_NE(gezeigt, nullptr);
+        kvtest::LeereDialoge();
         ASSERT_TRUE(tab->WaehleReiter(1));
 
         // Speichern: Hauptdatei und Begleitdatei; geöffnet und wieder gespeichert dieselben Bytes.
@@ -158,6 +184,96 @@ TEST(SatzGrpTab, SaetzeDurchKlickenMitKoSeite) {
         EXPECT_TRUE(rahmen.SchliesseTurnier());
         EXPECT_EQ(kvtest::LeseDatei(datei), haupt);
         EXPECT_EQ(kvtest::LeseDatei(begleiter), ko);
+    };
+    ASSERT_EQ(app.Starte(temp), 0);
+}
+
+// Das Kontextmenü auf einem Namen: Tauschen nimmt Spiele, Sätze und Punkte mit, die Tabellen bleiben; "Logo
+// entfernen" rechts trifft den Gast. "Suchen" aus dem Menü läuft über alle Gruppen und wählt den Reiter des
+// Treffers; nach dem letzten kommt die Meldung und die Suche beginnt von vorn.
+TEST(SatzGrpTab, KontextmenueUndSuche) {
+    kvtest::TempOrdner temp;
+    PruefApp app;
+    app.ohneSpeicherfrage = true;
+    app.pruefe = [&](PruefApp& a) {
+        TurnierFrame& rahmen = *a.GetTurnierFrame();
+        rahmen.SetWindowPos(HWND_TOP, 0, 0, 1280, 1000, SWP_SHOWWINDOW);
+        kvtest::LeereDialoge();
+        kvtest::FuehreDialog([](HWND d) {
+            kvtest::Druecke(d, IDC_FP_PLAN1);
+            ::SendDlgItemMessageW(d, IDC_FP_TEILNEHMER, CB_SETCURSEL, 0, 0);
+            kvtest::Druecke(d, IDC_FP_BESTOF3);
+            kvtest::Druecke(d, IDOK);
+        });
+        auto* dok = kvtest::LegeAn<SatzGrpDok>(rahmen, Einstellungen(), SlotSatzGrp);
+        ASSERT_NE(dok, nullptr);
+        auto* tab = dynamic_cast<SatzGrpTab*>(rahmen.GetHauptAnsicht(SlotSatzGrp));
+        ASSERT_NE(tab, nullptr);
+        const wchar_t* namen[] = {L"Aachen", L"Bochum", L"Celle", L"Dessau", L"Essen", L"Fulda", L"Gotha", L"Hamm"};
+        for (int i = 0; i < 8; ++i) ASSERT_TRUE(dok->BenenneTeilnehmer(dok->GetTeilnehmer(i), KvStringW(namen[i])));
+        ASSERT_TRUE(tab->WaehleReiter(1));
+        kvtest::PumpeNachrichten();
+        SatzJgJRundenPartie* p = dok->FindePartie(KvStringW(L"Essen"), KvStringW(L"Gotha"));
+        ASSERT_NE(p, nullptr);
+        KlickeSatz(*tab, *p, 0, {Ergebnis::Normal, 25, 20});
+        Teilnehmer* essen = p->Heim;
+        Teilnehmer* gotha = p->Gast;
+        const std::string vorher = Zaehler(*essen);
+        const auto namensfeld = [&](bool heim) {
+            const Gdiplus::RectF& r = p->Rechteck;
+            const float mitte = r.X + r.Width / 2;
+            return POINT{static_cast<int>(heim ? mitte - 60 : mitte + 60) - tab->GetScrollPosx(),
+                         static_cast<int>(r.Y + 35) - tab->GetScrollPosy()};
+        };
+
+        dok->SetAenderungsStatus(0);
+        POINT pt = namensfeld(true);
+        kvtest::WaehleKontextBefehl(*tab, pt.x, pt.y, ID_GRP_VERTAUSCHEN);
+        EXPECT_EQ(p->Heim, gotha);
+        EXPECT_EQ(p->Gast, essen);
+        EXPECT_EQ(p->Spiele[0].Saetze[0].PunkteHeim, 20);
+        EXPECT_EQ(p->Spiele[0].Saetze[0].PunkteGast, 25);
+        EXPECT_EQ(p->Spiele[0].SaetzeGast, 1);
+        EXPECT_EQ(Zaehler(*essen), vorher);
+        EXPECT_EQ(dok->GetAenderungsStatus(), 1);
+        EXPECT_TRUE(dok->IstStimmig());
+
+        for (Teilnehmer* t : {essen, gotha}) {
+            t->ImageListName = L"Liga";
+            t->IndexIcon = 0;
+        }
+        dok->SetAenderungsStatus(0);
+        tab->UpdateWindow();
+        pt = namensfeld(false);
+        kvtest::WaehleKontextBefehl(*tab, pt.x, pt.y, ID_GRP_LOGO_ENTFERNEN);
+        EXPECT_EQ(essen->IndexIcon, -1);
+        EXPECT_EQ(gotha->IndexIcon, 0);
+        EXPECT_EQ(dok->GetAenderungsStatus(), 1);
+        // Neben den Namen kein Menü, also auch kein Befehl.
+        kvtest::WaehleKontextBefehl(*tab, 5, 5, ID_GRP_LOGO_ENTFERNEN);
+        EXPECT_EQ(gotha->IndexIcon, 0);
+
+        rahmen.SendMessageW(WM_COMMAND, ID_SATZGRP_SUCHEN, 0);
+        ASSERT_TRUE(::IsWindow(tab->GetSuchDialog()));
+        SuchAnfrage anfrage;
+        anfrage.Name1 = L"Aachen";
+        for (int schritt = 0; schritt < 3; ++schritt) {
+            SCOPED_TRACE(schritt);
+            tab->SendMessageW(DialogOLDBSuchen::SuchNachricht(), 0, reinterpret_cast<LPARAM>(&anfrage));
+            EXPECT_EQ(dok->GetAktiveGruppe(), 0);
+            EXPECT_EQ(tab->GetSuchGruppe(), 0);
+            EXPECT_GT(tab->GetSuchPosition(), schritt);
+        }
+        kvtest::LeereDialoge();
+        tab->SendMessageW(DialogOLDBSuchen::SuchNachricht(), 0, reinterpret_cast<LPARAM>(&anfrage));
+        EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Suche"});
+        EXPECT_EQ(tab->GetSuchPosition(), 0);
+        // Ein Name aus Gruppe B wählt deren Reiter.
+        anfrage.Name1 = L"Hamm";
+        tab->SendMessageW(DialogOLDBSuchen::SuchNachricht(), 0, reinterpret_cast<LPARAM>(&anfrage));
+        EXPECT_EQ(dok->GetAktiveGruppe(), 1);
+        EXPECT_EQ(tab->GetSuchGruppe(), 1);
+        kvtest::SchliesseOhneSpeichern(rahmen);
     };
     ASSERT_EQ(app.Starte(temp), 0);
 }

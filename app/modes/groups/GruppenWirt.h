@@ -1,0 +1,25 @@
+// Was beide Gruppenarten als Wirt einer K.-o.-Phase gleich zeigen: der Reitercontainer über dem Client-Bereich,
+// darin die Seite jeder Phase, deren Art eine mitbringt, und danach die Befehle des Rahmens für Container und
+// Phasenseiten. Die Seiten bekommen sie auch: das Menü der Phase steht in der Leiste, ihre Befehle beantwortet
+// allein die Seite.
+#pragma once
+
+#include <functional>
+
+class CFenster;
+class TurnierFrame;
+struct KoPhase;
+struct OffeneArt;
+
+namespace gruppenwirt {
+
+// Erzeugt das Fenster des Containers tab mit der Kennung id und darin die Seiten der Phasen; setzeSeite
+// nimmt jede Seite mit ihrem Reitertext (null: die Vorgabe des Containers) und ihrem Teil. false, wenn ein
+// Fenster nicht entsteht.
+using SeitenHaken = std::function<void(CFenster& seite, const wchar_t* reiter, OffeneArt& teil)>;
+bool LegeContainerAn(TurnierFrame& rahmen, OffeneArt& art, CFenster& tab, unsigned id, const SeitenHaken& setzeSeite);
+
+// Container und Phasenseiten bekommen die Befehle des Rahmens; der Container wird die aktive Ansicht.
+void MeldeBefehleAn(TurnierFrame& rahmen, OffeneArt& art, CFenster& tab);
+
+} // namespace gruppenwirt
