@@ -282,7 +282,13 @@ TEST_F(CL8Ansicht, PlayoffDuelleUndFolgeplaetze) {
         EXPECT_EQ(std::wstring(reiter.GetTabName(8)), L"Playoff");
         ASSERT_NE(reiter.GetPlayoff(), nullptr);
         CL8PlayoffPhasenAnsicht& po = *reiter.GetPlayoff();
+        // Der Reiter schaltet die Importe: auf einem Spieltag "Import Spieltag", auf dem Playoff "Import Playoff".
+        HMENU menue = ::GetMenu(rahmen);
+        EXPECT_FALSE(kvtest::MenueGrau(menue, ID_CL8_IMPORT_TAG));
+        EXPECT_TRUE(kvtest::MenueGrau(menue, ID_CL8_IMPORT_PLAYOFF));
         reiter.SetAktivTab(8);
+        EXPECT_TRUE(kvtest::MenueGrau(menue, ID_CL8_IMPORT_TAG));
+        EXPECT_FALSE(kvtest::MenueGrau(menue, ID_CL8_IMPORT_PLAYOFF));
         po.Aktualisiere();
         EXPECT_EQ(dok.GetFolgeplatz(0)->Kasten.Y, 1580.0f);
         EXPECT_EQ(dok.GetFolgeplatz(15)->Kasten.Y, 1780.0f);
