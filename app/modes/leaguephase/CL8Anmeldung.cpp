@@ -59,7 +59,7 @@ bool ErstelleAusCsv(KvDokument& dok, const KvStringW& pfad) {
 }
 
 // Die Tabelle rechts, die acht Spieltage und das Playoff in ihrem Reitercontainer über dem Rest; die Seite
-// einer K.-o.-Phase legt deren Art an, sie kommt als letzter Reiter dazu.
+// einer K.-o.-Phase legt deren Art an (noch ohne eigenen Reiter).
 bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     auto* dok = dynamic_cast<CL8SPTurnierDok*>(art.Dokument.get());
     if (!dok || !ErzeugeCL8SPAnsicht(rahmen, *dok)) return false;
@@ -70,17 +70,13 @@ bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
                         client.top, client.right, client.bottom, rahmen, CL8SPReiter::Id))
         return false;
     const bool angelegt = reiter->ErzeugeSpieltage(*dok);
-    CL8SPReiter& container = *reiter;
     art.Haupt = std::move(reiter);
     if (!angelegt) return false;
     for (int i = 0; i < OffenesTurnier::MaxTeile; ++i) {
         OffeneArt& teil = rahmen.GetApp().GetTurnier()[i];
         if (&teil == &art || !teil.Art || !teil.Dokument || !teil.Art->Anmeldung.ErzeugeSeite) continue;
-        const KoPhase* phase = art.Art->PhaseDerArt(teil.Slot());
-        teil.Haupt = teil.Art->Anmeldung.ErzeugeSeite(*teil.Dokument, container);
+        teil.Haupt = teil.Art->Anmeldung.ErzeugeSeite(*teil.Dokument, rahmen);
         if (!teil.Haupt) return false;
-        container.AddTab(teil.Haupt.get(), phase ? phase->Reiter : L"KO", false,
-                         phase ? static_cast<unsigned long long>(phase->ReiterDaten) : 3);
     }
     return true;
 }

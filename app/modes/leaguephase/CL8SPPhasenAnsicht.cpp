@@ -547,12 +547,12 @@ CL8SPPhasenAnsicht* CL8SPReiter::GetAktivenSpieltag() {
 
 long long CL8SPReiter::OnNotify(unsigned long long idFrom, unsigned int code, void* kopf, HWND hwndFrom) {
     const long long ergebnis = KvFensterTab::OnNotify(idFrom, code, kopf, hwndFrom);
-    if (idFrom == LeistenId && code == KvTabControl::TabGewechselt)
-        if (CL8SPPhasenAnsicht* seite = GetAktivenSpieltag()) {
-            if (CL8SPTurnierDok* dok = seite->GetCL8()) dok->SetAktiverReiter(GetAktivTabIndex());
-            SchalteImporte();
-            seite->Aktualisiere();
-        }
+    if (idFrom != LeistenId || code != KvTabControl::TabGewechselt) return ergebnis;
+    SchalteImporte();
+    if (CL8SPPhasenAnsicht* seite = GetAktivenSpieltag()) {
+        if (CL8SPTurnierDok* dok = seite->GetCL8()) dok->SetAktiverReiter(GetAktivTabIndex());
+        seite->Aktualisiere();
+    }
     return ergebnis;
 }
 
