@@ -1,6 +1,7 @@
 #include "app/modes/leaguephase/CL8Anmeldung.h"
 
 #include "app/modes/knockout/KOAnmeldung.h"
+#include "app/modes/leaguephase/CL8SPAnsicht.h"
 #include "app/modes/leaguephase/CL8SPPhasenAnsicht.h"
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 #include "app/modes/rounds/RundenAnmeldung.h"
@@ -28,7 +29,7 @@ constexpr ModusBeschreibung Modi[] = {
     {.Code = ligaphase::Modus,
      .Name = L"Champions League/ Europe League Format 36 TLN/Playoff",
      .Position = 9,
-     .Seite = {.Frei = TeilTabellenTyp | TeilPunkte | TeilFolge | TeilEinheit,
+     .Seite = {.Frei = TeilTabellenTyp | TeilPunkte | TeilFolge | TeilEinheit | TeilImport,
                .Werte = Werte,
                .Typen = Typen,
                .Folgen = Folgen}},
@@ -51,11 +52,17 @@ CL8SPTurnierDok* OffenesDokument(TurnierFrame& rahmen) {
     return dynamic_cast<CL8SPTurnierDok*>(rahmen.GetApp().GetDokument(SlotCL8SP));
 }
 
-// Die acht Spieltage in ihrem Reitercontainer über dem Client-Bereich; die Seite einer K.-o.-Phase legt deren
-// Art an (noch ohne eigenen Reiter).
+// "Import" im Assistenten: die Teilnehmerdatei ("Mannschaften,36").
+bool ErstelleAusCsv(KvDokument& dok, const KvStringW& pfad) {
+    auto* cl8 = dynamic_cast<CL8SPTurnierDok*>(&dok);
+    return cl8 && cl8->GetUmgebung() && cl8->ErstelleAusCsv(pfad, cl8->GetUmgebung()->GetEinstellungen());
+}
+
+// Die Tabelle rechts, die acht Spieltage und das Playoff in ihrem Reitercontainer über dem Rest; die Seite
+// einer K.-o.-Phase legt deren Art an (noch ohne eigenen Reiter).
 bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     auto* dok = dynamic_cast<CL8SPTurnierDok*>(art.Dokument.get());
-    if (!dok) return false;
+    if (!dok || !ErzeugeCL8SPAnsicht(rahmen, *dok)) return false;
     auto reiter = LegeAnsichtAn<CL8SPReiter>(art);
     if (!reiter) return false;
     const KvRect client = rahmen.GetClientRect();
@@ -134,10 +141,12 @@ void MeldeCL8An() {
     art.Menue = {ligaphase::Menue, L"CL8 Optionen", L" CL8 Optionen"};
     art.Status = {L"Spieltage: %d und Playoff", L"Noch offene Partien: %d"};
     art.Wirt = &Wirt;
+    art.Import = ImportWeg::NurCsv;
 
     TurnierArtAnmeldung& a = art.Anmeldung;
     a.ErzeugeDokument = &ErzeugeDokument;
     a.ZeigeAnsichten = &ZeigeAnsichten;
+    a.ErstelleAusCsv = &ErstelleAusCsv;
     a.NachDemZeigen = &NachDemZeigen;
     a.StatusWerte = &StatusWerte;
     a.ZeigeOffenePartien = &ZeigeOffenePartien;

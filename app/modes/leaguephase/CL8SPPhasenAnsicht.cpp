@@ -1,6 +1,7 @@
 #include "app/modes/leaguephase/CL8SPPhasenAnsicht.h"
 
 #include "app/dialogs/ErgebnisDialoge.h"
+#include "app/modes/leaguephase/CL8PlayoffPhasenAnsicht.h"
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 #include "app/modes/leaguephase/CL8Zeitplan.h"
 #include "app/openliga/TorEingabe.h"
@@ -83,7 +84,7 @@ long long CL8SPPhasenAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
     m_Kontextmenue.LoadMenuW(MAKEINTRESOURCEW(IDR_CL8_KONTEXT), ::GetModuleHandleW(nullptr));
     SetScrollFaktor(SB_VERT, 16, 48, 1);
     FuelleErgebnisWahl();
-    PositioniereSpieltag();
+    Positioniere();
     ZeigeErgebnisWahl();
     StarteLiveTakt();
     Beobachte(dok);
@@ -99,7 +100,7 @@ void CL8SPPhasenAnsicht::OnDestroy() {
 void CL8SPPhasenAnsicht::DokumentGeaendert(unsigned was) {
     if (!m_hWnd || !::IsWindow(m_hWnd) || was == aenderung::Legende) return;
     if (was & aenderung::Namen) FuelleErgebnisWahl();
-    PositioniereSpieltag();
+    Positioniere();
     AktualisiereBereich();
     ZeigeErgebnisWahl();
     NeuZeichnen((was & aenderung::Live) != 0);
@@ -122,17 +123,22 @@ void CL8SPPhasenAnsicht::AktualisiereBereich() {
 }
 
 void CL8SPPhasenAnsicht::Aktualisiere() {
-    PositioniereSpieltag();
+    Positioniere();
     AktualisiereBereich();
     ZeigeErgebnisWahl();
     NeuZeichnen(false);
+}
+
+float CL8SPPhasenAnsicht::FussOben() const {
+    const CL8SPTurnierDok* dok = GetCL8();
+    return dok ? static_cast<float>(dok->GetAnsichtHoehe() - FussHoehe) : 0.0f;
 }
 
 // Die Wahl des Fußes steht 25 unter seinem Titel.
 void CL8SPPhasenAnsicht::ZeigeErgebnisWahl() {
     CL8SPTurnierDok* dok = GetCL8();
     if (!dok || !m_ErgebnisWahl) return;
-    m_ErgebnisWahl.MoveWindow(25 - GetScrollPosx(), dok->GetAnsichtHoehe() - FussHoehe + 25 - GetScrollPosy(), 195,
+    m_ErgebnisWahl.MoveWindow(25 - GetScrollPosx(), static_cast<int>(FussOben()) + 25 - GetScrollPosy(), 195,
                               50, TRUE);
     m_ErgebnisWahl.ShowWindow(SW_SHOW);
 }
@@ -151,7 +157,7 @@ void CL8SPPhasenAnsicht::FuelleErgebnisWahl() {
 long long CL8SPPhasenAnsicht::OnSize(unsigned long long art, SIZE* groesse) {
     VersteckeNamenWahl();
     if (!GetCL8()) return 0;
-    PositioniereSpieltag();
+    Positioniere();
     const long long ergebnis = KvAnsicht::OnSize(art, groesse);
     AktualisiereBereich();
     ZeigeErgebnisWahl();
@@ -198,7 +204,7 @@ long long CL8SPPhasenAnsicht::OnLButtonDown(unsigned long long, POINT* pt) {
     if (!p) return 0;
     switch (zone) {
     case CL8SPTurnierDok::ZoneSpiel:
-        if (Gesperrt()) return 0;
+        if (SpielGesperrt()) return 0;
         if (seite == 1 || seite == 2)
             KlickeNamensfeld(p, seite);
         else if (ergebnis)
@@ -353,10 +359,13 @@ long long CL8SPPhasenAnsicht::OnMouseMove(unsigned long long, short x, short y) 
                       : zone == CL8SPTurnierDok::ZoneKnopf ? Maus::Torknopf
                       : zone == CL8SPTurnierDok::ZoneSpiel ? Maus::Spielkasten
                                                            : Maus::Anderes;
-    SchwebeUeberTorknopf(p, maus, [&](auto f) {
-        for (int k = 0; k < CL8SPTurnierDok::PartienProTag; ++k)
-            if (Partie* q = dok->GetPartie(m_Tag, k)) f(*q);
-    }, m_Hover);
+    SchwebeUeberTorknopf(
+        p, maus,
+        [&](auto f) {
+            for (int k = 0; k < dok->SpieleAufSeite(m_Tag); ++k)
+                if (Partie* q = dok->GetSeitenSpiel(m_Tag, k)) f(*q);
+        },
+        m_Hover);
     return 0;
 }
 
@@ -403,6 +412,15 @@ long long CL8SPPhasenAnsicht::OnCommand(int id, int code, HWND steuerelement) {
 void CL8SPPhasenAnsicht::MenueBefehl(int id) {
     CL8SPTurnierDok* dok = GetCL8();
     switch (id) {
+    case ID_CL8_VORL_TABELLE:
+        dok->ZeigeVorlaeufigeTabelle();
+        break;
+    case ID_CL8_IMPORT_TLN:
+    case ID_CL8_IMPORT_TAG:
+    case ID_CL8_IMPORT_PLAYOFF:
+    case ID_CL8_IMPORT_ERG:
+        ImportiereDatei(id);
+        break;
     case ID_CL8_ZEITPLAN: {
         DialogCL8SPZeitPlan dialog;
         dialog.SetDokument(dok);
@@ -434,6 +452,22 @@ void CL8SPPhasenAnsicht::MenueBefehl(int id) {
     default:
         break;
     }
+}
+
+// Der Spieltag dieser Seite bekommt die Paarungen; das Playoff die Duelle.
+void CL8SPPhasenAnsicht::ImportiereDatei(int id) {
+    CL8SPTurnierDok* dok = GetCL8();
+    KvStringW pfad;
+    if (Gesperrt() || !WaehleImportDatei(pfad)) return;
+    if (id == ID_CL8_IMPORT_TLN)
+        dok->ImportiereTeilnehmer(pfad);
+    else if (id == ID_CL8_IMPORT_TAG)
+        dok->ImportiereSpieltag(pfad, m_Tag);
+    else if (id == ID_CL8_IMPORT_PLAYOFF)
+        dok->ImportierePlayoff(pfad);
+    else
+        dok->ImportiereErgebnisse(pfad);
+    if (m_pRahmen) m_pRahmen->ZeigeOffenePartien();
 }
 
 // ---------------------------------------------------------------------------------------------- Suche
@@ -479,21 +513,30 @@ void CL8SPPhasenAnsicht::Suche(const wchar_t* name, bool vonAnfang) {
 
 // ---------------------------------------------------------------------------------------------- Reiter
 
+CL8SPReiter::CL8SPReiter() = default;
+
 bool CL8SPReiter::ErzeugeSpieltage(CL8SPTurnierDok& dok) {
+    auto lege = [&](CL8SPPhasenAnsicht& ansicht, const KvStringW& name, unsigned long long daten) {
+        ansicht.SetDokument(&dok);
+        if (!ansicht.Create(L"ZiDezedirAnsicht", WS_EX_CLIENTEDGE, L"",
+                            WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0, 0, 200, 200, m_hWnd,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(CL8SPPhasenAnsicht::Id))))
+            return false;
+        AddTab(&ansicht, name, false, daten);
+        return true;
+    };
     for (int tag = 0; tag < CL8SPTurnierDok::AnzahlSpieltage; ++tag) {
         std::unique_ptr<CL8SPPhasenAnsicht> ansicht(new (std::nothrow) CL8SPPhasenAnsicht);
         if (!ansicht) return false;
-        ansicht->SetDokument(&dok);
         ansicht->SetSpieltag(tag);
-        if (!ansicht->Create(L"ZiDezedirAnsicht", WS_EX_CLIENTEDGE, L"", WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
-                             0, 0, 200, 200, m_hWnd,
-                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(CL8SPPhasenAnsicht::Id))))
-            return false;
         KvStringW name;
         name.Format(L"Spieltag %d", tag + 1);
-        AddTab(ansicht.get(), name, false, DatenSpieltag);
+        const bool angelegt = lege(*ansicht, name, DatenSpieltag);
         m_Tage[tag] = std::move(ansicht);
+        if (!angelegt) return false;
     }
+    m_Playoff.reset(new (std::nothrow) CL8PlayoffPhasenAnsicht);
+    if (!m_Playoff || !lege(*m_Playoff, KvStringW(L"Playoff"), DatenPlayoff)) return false;
     SetAktivTab(0);
     return true;
 }
@@ -504,12 +547,29 @@ CL8SPPhasenAnsicht* CL8SPReiter::GetAktivenSpieltag() {
 
 long long CL8SPReiter::OnNotify(unsigned long long idFrom, unsigned int code, void* kopf, HWND hwndFrom) {
     const long long ergebnis = KvFensterTab::OnNotify(idFrom, code, kopf, hwndFrom);
-    if (idFrom == LeistenId && code == KvTabControl::TabGewechselt)
-        if (CL8SPPhasenAnsicht* tag = GetAktivenSpieltag()) tag->Aktualisiere();
+    if (idFrom != LeistenId || code != KvTabControl::TabGewechselt) return ergebnis;
+    SchalteImporte();
+    if (CL8SPPhasenAnsicht* seite = GetAktivenSpieltag()) {
+        if (CL8SPTurnierDok* dok = seite->GetCL8()) dok->SetAktiverReiter(GetAktivTabIndex());
+        seite->Aktualisiere();
+    }
     return ergebnis;
 }
 
-// Die Spieltage gehen mit dem Fenster des Containers; ihre Objekte erst danach.
+// "Import Spieltag" gilt auf einem Spieltag, "Import Playoff" auf dem Playoff, auf anderen Seiten keiner.
+void CL8SPReiter::SchalteImporte() {
+    HWND rahmen = ::GetAncestor(m_hWnd, GA_ROOT);
+    HMENU menue = rahmen ? ::GetMenu(rahmen) : nullptr;
+    if (!menue) return;
+    unsigned long long daten = 0;
+    if (!GetTabData(GetAktivTabIndex(), daten)) daten = 0;
+    ::EnableMenuItem(menue, ID_CL8_IMPORT_TAG,
+                     MF_BYCOMMAND | (daten == DatenSpieltag ? MF_ENABLED : MF_GRAYED));
+    ::EnableMenuItem(menue, ID_CL8_IMPORT_PLAYOFF,
+                     MF_BYCOMMAND | (daten == DatenPlayoff ? MF_ENABLED : MF_GRAYED));
+}
+
+// Die Seiten gehen mit dem Fenster des Containers; ihre Objekte erst danach.
 CL8SPReiter::~CL8SPReiter() {
     if (m_hWnd && ::IsWindow(m_hWnd)) DestroyWindow();
 }

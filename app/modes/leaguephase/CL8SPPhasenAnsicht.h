@@ -70,21 +70,32 @@ public:
     DialogOLDBSuchen& GetSuchDialog() { return m_Suche; }
     int GetSuchposition() const { return m_Suchposition; }
 
-private:
+protected:
+    // ---- Was die Playoffseite (CL8PlayoffPhasenAnsicht) anders macht; hier die eines Spieltags.
+    virtual void Positioniere() { PositioniereSpieltag(); }
+    virtual void AktualisiereBereich();
+    void ZeigeErgebnisWahl();
+    // Oberkante des Fußes mit der Ergebniswahl (Zeichenkoordinaten).
+    virtual float FussOben() const;
+    virtual KvStringW Titel() const;
+    // Vor jedem Klick auf ein Spiel: true, wenn die Seite ihn gerade ablehnt (sie hat es gemeldet).
+    virtual bool SpielGesperrt() { return Gesperrt(); }
+    virtual void KlickeNamensfeld(Partie* partie, int seite);
+    virtual void WaehleTeilnehmer();
+    virtual void FrageErgebnis(Partie* partie);
+    virtual void KontextBefehl(int id);
+    void ZeichneFuss(Gdiplus::Graphics& g);
+    // Nach den Spielen: was die Seite sonst zeigt (das Playoff seine Folgeplätze).
+    virtual void ZeichneZusatz(Gdiplus::Graphics& /*g*/) {}
+
     void GibRessourcenFrei();
     KvPoint Zeichenpunkt(const POINT& client);
     void VersteckeNamenWahl();
-    void ZeigeErgebnisWahl();
     void FuelleErgebnisWahl();
-    void AktualisiereBereich();
-    void KlickeNamensfeld(Partie* partie, int seite);
-    void FrageErgebnis(Partie* partie);
     void NeuesTor(Partie* partie, int seite);
-    void WaehleTeilnehmer();
-    void KontextBefehl(int id);
     void MenueBefehl(int id);
+    void ImportiereDatei(int id);
     void Suche(const wchar_t* name, bool vonAnfang);
-    void ZeichneFuss(Gdiplus::Graphics& g);
     bool Gesperrt();
     static LRESULT CALLBACK WahlProzedur(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam, UINT_PTR kennung,
                                          DWORD_PTR daten);
@@ -102,21 +113,29 @@ private:
     std::unique_ptr<Gdiplus::Font> m_Titelschrift;
 };
 
-// Die Reiter der Ligaphase: "Spieltag 1" bis "Spieltag 8" (Daten 1), die ihm gehören, und dahinter die Seite
-// der K.-o.-Phase, die dem offenen Turnier gehört. Ein Spieltag, der aktiv wird, legt sich neu aus.
+// Die Reiter der Ligaphase: "Spieltag 1" bis "Spieltag 8" (Daten 1) und "Playoff" (Daten 2), die ihm gehören,
+// und dahinter die Seite der K.-o.-Phase (Daten ihrer Phase), die dem offenen Turnier gehört. Eine Seite, die
+// aktiv wird, legt sich neu aus; das Dokument merkt sich ihren Reiter.
+class CL8PlayoffPhasenAnsicht;
+
 class CL8SPReiter : public KvFensterTab {
 public:
     static constexpr unsigned Id = 49106;
     static constexpr unsigned long long DatenSpieltag = 1;
+    static constexpr unsigned long long DatenPlayoff = 2;
 
-    // Legt die acht Spieltage über dem Dokument an; false, wenn ein Fenster nicht entsteht.
+    // Legt die acht Spieltage und das Playoff über dem Dokument an; false, wenn ein Fenster nicht entsteht.
     bool ErzeugeSpieltage(CL8SPTurnierDok& dok);
     CL8SPPhasenAnsicht* GetSpieltag(int tag) { return tag >= 0 && tag < 8 ? m_Tage[tag].get() : nullptr; }
+    CL8PlayoffPhasenAnsicht* GetPlayoff() { return m_Playoff.get(); }
     CL8SPPhasenAnsicht* GetAktivenSpieltag();
-    CL8SPReiter() = default;
+    CL8SPReiter();
     ~CL8SPReiter() override;
     long long OnNotify(unsigned long long idFrom, unsigned int code, void* kopf, HWND hwndFrom) override;
+    // Schaltet "Import Spieltag" und "Import Playoff" im Menü des Rahmens nach der aktiven Seite.
+    void SchalteImporte();
 
 private:
     std::unique_ptr<CL8SPPhasenAnsicht> m_Tage[8];
+    std::unique_ptr<CL8PlayoffPhasenAnsicht> m_Playoff;
 };

@@ -14,24 +14,30 @@ long long CL8SPPhasenAnsicht::WM_Paint(HWND hwnd) {
     PaintDC dc(hwnd);
     CL8SPTurnierDok* dok = GetCL8();
     TurnierApp* app = TurnierApp::Get();
-    if (!dok || !app || !dok->GetSpieltag(m_Tag)) return 0;
+    if (!dok || !app || dok->SpieleAufSeite(m_Tag) == 0) return 0;
     const KvRect client = GetClientRect();
     const int sx = GetScrollPosx(), sy = GetScrollPosy();
     Leinwand leinwand(dc, client, sx, sy);
     Gdiplus::Graphics& g = leinwand.G();
 
-    KvStringW titel;
-    titel.Format(L"Spieltag %d", m_Tag + 1);
+    const KvStringW titel = Titel();
     const Gdiplus::Font* titelSchrift = m_Titelschrift ? m_Titelschrift.get() : app->GetSchrift(SchriftFett);
     Schreibe(g, titel, titelSchrift, Gdiplus::RectF(sx + 20.0f, sy + 35.0f, 0, 0), Gdiplus::StringAlignmentNear,
              Gdiplus::StringAlignmentNear, app->GetPinsel(PinselText));
     if (dok->GetSyncAktiv()) leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 65, m_Blinkbereich);
     leinwand.SchliesseKopfAus(KopfHoehe);
 
-    for (int k = 0; k < CL8SPTurnierDok::PartienProTag; ++k)
-        ZeichneSpiel(g, *dok->GetPartie(m_Tag, k), sx, sy, dok->GetHalbzeit(), dok->GetSpielzeit());
+    for (int k = 0; k < dok->SpieleAufSeite(m_Tag); ++k)
+        ZeichneSpiel(g, *dok->GetSeitenSpiel(m_Tag, k), sx, sy, dok->GetHalbzeit(), dok->GetSpielzeit());
+    ZeichneZusatz(g);
     ZeichneFuss(g);
     return 0;
+}
+
+KvStringW CL8SPPhasenAnsicht::Titel() const {
+    KvStringW titel;
+    titel.Format(L"Spieltag %d", m_Tag + 1);
+    return titel;
 }
 
 // Je Spieltag mit einem Spiel des gewählten Teams eine Zeile; Tage ohne Spiel schließen auf.
@@ -40,7 +46,7 @@ void CL8SPPhasenAnsicht::ZeichneFuss(Gdiplus::Graphics& g) {
     TurnierApp* app = TurnierApp::Get();
     const Gdiplus::Brush* text = app->GetPinsel(PinselText);
     const Gdiplus::Font* normal = app->GetSchrift(SchriftNormal);
-    const float oben = static_cast<float>(dok->GetAnsichtHoehe() - FussHoehe);
+    const float oben = FussOben();
     const Gdiplus::Font* titelSchrift = m_Titelschrift ? m_Titelschrift.get() : app->GetSchrift(SchriftFett);
     Schreibe(g, KvStringW(L"Ergebnisse Teilnehmer anzeigen"), titelSchrift, Gdiplus::RectF(25, oben, 0, 0),
              Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentNear, text);

@@ -1,5 +1,7 @@
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 
+#include "app/modes/roundrobin/JgjTabelle.h"
+
 #include <new>
 #include <utility>
 
@@ -7,7 +9,11 @@ const TurnierDateiTyp CL8SPTurnierDok::DateiTyp{L"Champions League", L"*.cl8", L
 
 CL8SPTurnierDok::CL8SPTurnierDok(TurnierUmgebung* umgebung) : TurnierDokument(umgebung) {}
 
-CL8SPTurnierDok::~CL8SPTurnierDok() = default;
+// Die Fenster der vorläufigen Tabelle gehen mit dem Dokument: keines malt mit einem gelöschten.
+CL8SPTurnierDok::~CL8SPTurnierDok() {
+    for (auto& t : m_Tabellen)
+        if (*t && ::IsWindow(*t)) t->DestroyWindow();
+}
 
 int CL8SPTurnierDok::Daten::IndexVon(const Teilnehmer* t) const {
     if (!t || !Tln || t < Tln.get() || t >= Tln.get() + AnzahlTeilnehmer) return -1;
@@ -237,14 +243,30 @@ long long AnstossSchluessel(const Partie& p) {
 
 void CL8SPTurnierDok::SortiereSpieltagNachAnstoss(int tag, KvArray<int>& folge) const {
     folge.DeleteAllElemente();
-    if (!GetPartie(tag, 0)) return;
+    if (tag >= 0 && tag < AnzahlSpieltage && m_D.Spieltage) SortiereNachAnstoss(tag, PartienProTag, folge);
+}
+
+// Die Hinspiele und die Rückspiele je für sich.
+void CL8SPTurnierDok::SortierePlayoffNachAnstoss(KvArray<int>& folge) const {
+    folge.DeleteAllElemente();
+    if (m_D.Playoff) SortiereNachAnstoss(PlayoffSeite, AnzahlDuelle, folge);
+}
+
+// Die Spiele der Seite in Gruppen zu je gruppe, jede Gruppe für sich nach Anstoß; gleiche bleiben, wie sie
+// sind.
+void CL8SPTurnierDok::SortiereNachAnstoss(int seite, int gruppe, KvArray<int>& folge) const {
+    auto* selbst = const_cast<CL8SPTurnierDok*>(this);
+    const int n = SpieleAufSeite(seite);
     int nr[PartienProTag];
-    for (int i = 0; i < PartienProTag; ++i) nr[i] = i;
-    for (int i = 0; i + 1 < PartienProTag; ++i)
-        for (int j = i + 1; j < PartienProTag; ++j)
-            if (AnstossSchluessel(*GetPartie(tag, nr[j])) < AnstossSchluessel(*GetPartie(tag, nr[i])))
+    for (int i = 0; i < n; ++i)
+        nr[i] = i;
+    for (int i = 0; i + 1 < n; ++i)
+        for (int j = i + 1; j < n && j / gruppe == i / gruppe; ++j)
+            if (AnstossSchluessel(*selbst->GetSeitenSpiel(seite, nr[j])) <
+                AnstossSchluessel(*selbst->GetSeitenSpiel(seite, nr[i])))
                 std::swap(nr[i], nr[j]);
-    for (int i : nr) folge.AddElement(i);
+    for (int i = 0; i < n; ++i)
+        folge.AddElement(nr[i]);
 }
 
 namespace {
@@ -262,10 +284,10 @@ Partie* CL8SPTurnierDok::FindePartieAnPunkt(int tag, POINT pt, int& seite, bool&
     ergebnis = false;
     if (zone) *zone = ZoneKeine;
     if (tor) *tor = -1;
-    if (!GetSpieltag(tag)) return nullptr;
     const float px = static_cast<float>(pt.x), py = static_cast<float>(pt.y);
-    for (int k = 0; k < PartienProTag; ++k) {
-        Partie* p = GetPartie(tag, k);
+    for (int k = 0; k < SpieleAufSeite(tag); ++k) {
+        Partie* p = GetSeitenSpiel(tag, k);
+        if (!p) return nullptr;
         const Gdiplus::RectF& b = p->Rechteck;
         if (px >= b.X && px <= b.X + b.Width && py >= b.Y + 30 && py <= b.Y + b.Height) {
             // Die obere Zeile des Kastens ist die Statuszeile: dort trifft nichts.

@@ -23,6 +23,9 @@
 #include "gantrel/base/KvStringW.h"
 
 #include <memory>
+#include <vector>
+
+class JgjTabelle;
 
 struct CL8Spieltag {
     static constexpr int AnzahlPartien = 18;
@@ -111,6 +114,8 @@ public:
     Partie* SuchePartieAb(int tag, const KvStringW& name, int& gefunden);
     // Die Spielnummern von Spieltag tag nach Anstoß; ein ungültiger Spieltag lässt folge leer.
     void SortiereSpieltagNachAnstoss(int tag, KvArray<int>& folge) const;
+    // Die 16 Playoffspiele (Hinspiele 0 bis 7, dann Rückspiele 8 bis 15), jede Hälfte für sich nach Anstoß.
+    void SortierePlayoffNachAnstoss(KvArray<int>& folge) const;
 
     // Was an einem Punkt (Zeichenkoordinaten) eines Spieltags liegt.
     enum Zone : int { ZoneKeine = -1, ZoneSpiel = 1, ZoneKnopf = 2, ZoneTorHeim = 3, ZoneTorGast = 4,
@@ -139,6 +144,7 @@ public:
     }
     const KvStringW& GetLiga() const { return m_D.Liga; }
     bool GetSyncAktiv() const { return m_SyncAktiv; }
+    void SetSyncAktiv(bool aktiv) { m_SyncAktiv = aktiv; }
     KvArray<TabPtzLegende>& GetLegende() { return m_D.Legende; }
     int GetKoArt() const override { return static_cast<int>(m_D.KoArt); }
     void SetKoArt(int art) override { m_D.KoArt = art < 0 ? 0u : static_cast<unsigned>(art); }
@@ -179,6 +185,80 @@ public:
     // Die Torschützen des ganzen Plans: Spieltage, dann Hin-, dann Rückspiele des Playoffs.
     void ErstelleTrefferListe(KvArray<TlnTore>& liste) const;
 
+    // ---- Playoff (CL8SPTurnierDokPlayoff.cpp). Die Plätze 9 bis 24 spielen 8 Duelle mit Hin- und Rückspiel;
+    // das Rückspiel hat die Seiten des Hinspiels vertauscht. Der Sieger eines Duells steht im Hinspiel
+    // (ZweiterIndex: 0 keiner, 1 Heim, 2 Gast des Hinspiels), wie entschieden in jedem Spiel (GruppenIndex:
+    // 0 auf dem Platz, 1 Los, 2 Entscheidung). Ändern lässt sich nichts, solange ein Spieltag offen ist.
+    static constexpr int PlayoffSeite = AnzahlSpieltage; // Seite der Ansichten: 0 bis 7 Spieltage, 8 Playoff
+    enum class Ausgang { Offen, Laeuft, Ergebnis, Los, Entscheidung };
+    enum class PlayoffAntwort { Gesetzt, Unveraendert, Gesperrt, LigaOffen, Gleichstand, Ungueltig };
+    static constexpr const wchar_t* TextLigaOffen = L"Playoff erst möglich wenn alle Spieltage fertig sind";
+    static constexpr const wchar_t* TextGleichstand =
+        L"Gleichstand nicht nöglich. Ein Teilnehmer muss gewinnen";
+
+    // Die Spiele einer Seite: 18 je Spieltag, im Playoff 16 (Hinspiele 0 bis 7, Rückspiele 8 bis 15).
+    int SpieleAufSeite(int seite) const;
+    Partie* GetSeitenSpiel(int seite, int nr);
+    // Duell (ab 0) und Hin- oder Rückspiel eines Playoffspiels; false für jedes andere.
+    bool FindeDuell(const Partie* p, int& duell, bool& hinspiel) const;
+    // Der Sieger eines Duells nach Toren (1 Heim, 2 Gast des Hinspiels): erst wenn beide Spiele fertig sind
+    // und die Summe nicht gleich steht, sonst 0. Auswärtstore zählen nicht.
+    static int SiegerNachToren(const Partie& hin, const Partie& rueck);
+    // Namen beschnitten verglichen: steht schon in einem Spiel des Playoffs / hält Platz 9 bis 24.
+    bool IstImPlayoff(const KvStringW& name) const;
+    bool IstPlayoffKandidat(const KvStringW& name) const;
+    // Wer in ein Duell gesetzt werden kann: nicht leer, Platz 9 bis 24, noch in keinem Spiel des Playoffs.
+    std::vector<KvStringW> PlayoffKandidaten() const;
+    // Setzt ein Team auf Seite 1 (Heim) oder 2 (Gast) des Hinspiels von Duell duell und auf die andere Seite
+    // des Rückspiels; null leert beide ("Feld löschen"). Beide Spiele sind danach offen, ohne Sieger, der
+    // Stand der ersetzten Seite ist 0; die Folgeplätze gelten wieder automatisch.
+    PlayoffAntwort SetzePlayoffTeam(int duell, int seite, Teilnehmer* tln);
+    // Ein Ergebnis eines Playoffspiels. Ein fertiges Spiel wird dazu erst wieder geöffnet. Ergebnis: fertig;
+    // ist das andere Spiel fertig und steht die Summe gleich, wird abgelehnt (Gleichstand). Los und
+    // Entscheidung nur, wenn das andere Spiel fertig ist; sieger ist dann 1 (Heim) oder 2 (Gast) DIESES
+    // Spiels, bei Entscheidung ohne sieger die Seite mit mehr Toren. Der Stand bleibt, wie er übergeben wird.
+    PlayoffAntwort SetzePlayoffErgebnis(Partie* p, int toreHeim, int toreGast, Ausgang ausgang,
+                                        int sieger = 0);
+    // Öffnet ein fertiges Playoffspiel: kein Sieger, keine Entscheidung im Duell, Folgeplätze wieder
+    // automatisch.
+    bool OeffnePlayoff(Partie* p);
+    // Heim und Gast beider Spiele eines Duells tauschen (je Spiel mit beiden Teams); ein Sieger bleibt
+    // derselbe Teilnehmer.
+    bool TauschePlayoff(int duell);
+    // Ein Folgeplatz von Hand: ab jetzt bleiben alle 16 Namen, bis ein Team im Playoff wechselt.
+    bool SetzeFolgeplatz(int i, const KvStringW& name);
+    bool GetFolgeVonHand() const { return m_D.FolgeVonHand; }
+    // Der Folgeplatz, dessen Kasten den Punkt echt enthält (Rand nicht), sonst null.
+    CL8Folgeplatz* FindeFolgeplatz(POINT pt);
+    // Kästen der Spiele und Folgeplätze ab Breite breite (mindestens 800), Zeichengröße und Lage der
+    // Ergebniswahl.
+    void PositionierePlayoff(int breite);
+    int GetPlayoffBreite() const { return m_D.PlayoffBreite; }
+    int GetPlayoffHoehe() const { return m_D.PlayoffHoehe; }
+    POINT GetListenPunkt() const { return POINT{m_D.ListeX, m_D.ListeY}; }
+    int GetAktiverReiter() const { return m_D.AktiverReiter; }
+    void SetAktiverReiter(int reiter) { m_D.AktiverReiter = reiter; }
+
+    // ---- Textimporte (CL8SPTurnierDokImport.cpp). UTF-16LE-Dateien; nur eine Byte-Order-Mark am Anfang
+    // fällt weg. false: die Datei ging nicht (gemeldet) oder passte nicht; was eine Zeile nicht fand, wird
+    // übergangen.
+    static constexpr const wchar_t* FrageTeilnehmer =
+        L"Es werden alle Teilnehmer überschrieben, sind Sie sich sicher?";
+    // "Mannschaften,36" und 36 Namen (".csv"): alle oder keiner, nach der Frage; die Spiele bleiben.
+    // fragen: vorher "Es werden alle Teilnehmer überschrieben ..." (nicht beim Anlegen aus der Datei).
+    bool ImportiereTeilnehmer(const wchar_t* pfad, bool fragen = true);
+    // "Import" im Assistenten: eine leere Ligaphase (ohne Paarungen) mit den 36 Namen der Datei.
+    bool ErstelleAusCsv(const wchar_t* pfad, const ModusEinstellungen& e);
+    // Paarungen und Anstoß von Spieltag tag (".csv", Zeile i für Spiel i): "TT.MM.JJJJ,hh:mm,Heim,Gast". Ein
+    // fertiges oder laufendes Spiel bleibt; wer an dem Tag noch in einem offenen Spiel stand, verlässt es.
+    bool ImportiereSpieltag(const wchar_t* pfad, int tag);
+    // Dasselbe für die Duelle (Zeile i für Duell i); nur Plätze 9 bis 24, die noch in keinem Duell stehen.
+    bool ImportierePlayoff(const wchar_t* pfad);
+    // Ergebnisse: Abschnitte "Spieltag" ("Heim,Gast,h:a") und "Playoff" ("Heim,Gast,h:a,d"; d 0 auf dem
+    // Platz, 1 oder 2 Sieger Heim oder Gast nach Entscheidung), je mit Torblock "Treffer,n", n Torzeilen,
+    // "End". Ein Spiel wird beim Namen von Heim und Gast gefunden; zweimal eingelesen ändert nichts.
+    bool ImportiereErgebnisse(const wchar_t* pfad);
+
     // ---- Tabelle (CL8SPTurnierDokTabelle.cpp)
     // Nur die Zähler beider Teilnehmer und die offenen Spiele; den Spielrecord setzt der Aufrufer.
     void TrageErgebnisEin(Partie* partie, int toreHeim, int toreGast);
@@ -191,6 +271,10 @@ public:
     // Die vorläufige Tabelle: Kopien der Teilnehmer, in die laufende Spiele mit ihrem Stand zählen, und
     // Kopien der Zeilen, nach denselben zehn Schlüsseln auf den Kopien geordnet (Gegner beim Namen).
     bool VorlaeufigeTabelle(std::unique_ptr<Teilnehmer[]>& tln, std::unique_ptr<Tabellenreihe[]>& reihen) const;
+    // Öffnet die vorläufige Tabelle in einem eigenen Fenster über den Kopien; null, wenn das nicht gelingt.
+    // Die Fenster gehören dem Dokument und gehen mit ihm.
+    JgjTabelle* ZeigeVorlaeufigeTabelle();
+    std::vector<JgjTabelle*> GetOffeneTabellen() const;
     // Plätze 1 bis 8 und die Sieger der Duelle, solange die Plätze nicht von Hand bearbeitet sind.
     void AktualisiereFolgeplaetze();
 
@@ -238,6 +322,11 @@ private:
     };
 
     bool IstEigenesSpiel(const Partie* partie) const;
+    void SortiereNachAnstoss(int seite, int gruppe, KvArray<int>& folge) const;
+    // Die Regel eines Duells ohne die Sperren der Ansicht (Abgleich, offene Spieltage); markiert nicht.
+    PlayoffAntwort BucheDuell(Partie* p, int toreHeim, int toreGast, Ausgang ausgang, int sieger);
+    // Heim und Gast des Hinspiels, vertauscht ins Rückspiel; beide offen, ohne Tore und Sieger.
+    void BesetzeDuell(int duell, Teilnehmer* heim, Teilnehmer* gast, const tm& anstoss);
     bool IstSpieltagsSpiel(const Partie* partie) const;
     static void ErstellePlan(Daten& d);
     static bool IstStimmig(const Daten& d);
@@ -248,4 +337,5 @@ private:
 
     Daten m_D;
     bool m_SyncAktiv = false;
+    std::vector<std::unique_ptr<JgjTabelle>> m_Tabellen;
 };

@@ -7,6 +7,8 @@
 // seine Tore.
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 
+#include "app/modes/roundrobin/JgjTabelle.h"
+
 #include "app/shell/kinds/TurnierDateiTeile.h"
 #include "app/shell/standings/Platzierungsfolgen.h"
 
@@ -144,6 +146,34 @@ bool CL8SPTurnierDok::VorlaeufigeTabelle(std::unique_ptr<Teilnehmer[]>& tln,
     return true;
 }
 
+JgjTabelle* CL8SPTurnierDok::ZeigeVorlaeufigeTabelle() {
+    std::unique_ptr<Teilnehmer[]> tln;
+    std::unique_ptr<Tabellenreihe[]> reihen;
+    if (!VorlaeufigeTabelle(tln, reihen)) return nullptr;
+    // Geschlossene Fenster von früher gehen jetzt.
+    std::erase_if(m_Tabellen, [](const std::unique_ptr<JgjTabelle>& t) { return !*t; });
+    std::unique_ptr<JgjTabelle> fenster(new (std::nothrow) JgjTabelle);
+    if (!fenster) return nullptr;
+    fenster->SetDokument(this);
+    if (!fenster->Create(L"ZiDezedirAnsicht", WS_EX_TOPMOST, L"vorläufige Tabelle",
+                         WS_OVERLAPPEDWINDOW | WS_VISIBLE, 600, 10, 810, 600, nullptr, nullptr))
+        return nullptr;
+    fenster->SetClientRange(790, AnzahlTeilnehmer * 50 + 120);
+    // Alle acht Zähler bei jedem Tabellentyp, wie in der angedockten Tabelle.
+    fenster->UebernehmeDaten(std::move(tln), std::move(reihen), AnzahlTeilnehmer, 0, m_D.Einheit);
+    fenster->InvalidateRect(nullptr, TRUE);
+    fenster->UpdateWindow();
+    m_Tabellen.push_back(std::move(fenster));
+    return m_Tabellen.back().get();
+}
+
+std::vector<JgjTabelle*> CL8SPTurnierDok::GetOffeneTabellen() const {
+    std::vector<JgjTabelle*> offen;
+    for (const auto& t : m_Tabellen)
+        if (*t) offen.push_back(t.get());
+    return offen;
+}
+
 void CL8SPTurnierDok::AktualisiereFolgeplaetze() {
     if (!m_D.Folgeplaetze || !m_D.Reihen || m_D.FolgeVonHand) return;
     for (int i = 0; i < AnzahlDuelle; ++i) {
@@ -152,7 +182,10 @@ void CL8SPTurnierDok::AktualisiereFolgeplaetze() {
     }
     for (int i = 0; m_D.Playoff && i < AnzahlDuelle; ++i) {
         const Partie& hin = m_D.Playoff[i];
-        const Teilnehmer* sieger = hin.ZweiterIndex == 1 ? hin.Heim : hin.ZweiterIndex == 2 ? hin.Gast : nullptr;
+        // Ein Sieger braucht beide Teams; ein leeres Duell hat keinen.
+        const Teilnehmer* sieger = nullptr;
+        if (hin.Heim && hin.Gast)
+            sieger = hin.ZweiterIndex == 1 ? hin.Heim : hin.ZweiterIndex == 2 ? hin.Gast : nullptr;
         m_D.Folgeplaetze[AnzahlDuelle + i].Name = sieger ? sieger->Name : KvStringW(L"");
     }
 }

@@ -122,4 +122,17 @@ bool LeseSpielzeile(std::wstring_view zeile, Spielzeile& s) {
     return s.Heim.getCount() > 0 && s.Gast.getCount() > 0;
 }
 
+Trefferliste LeseTorzeile(std::wstring_view t) {
+    Trefferliste tor;
+    tor.Torschuetze = OhneKommas(Trimme(Feld(t, 0), L" "));
+    tor.StandHeim = Ziffern(Feld(t, 1));
+    tor.StandGast = Ziffern(Feld(t, 2));
+    tor.Minute = ZiffernText(Feld(t, 3));
+    tor.Eigentor = Ziffern(Feld(t, 4)) != 0;
+    tor.Elfmeter = Ziffern(Feld(t, 5)) != 0;
+    tor.Nachspielzeit = Ziffern(Feld(t, 6)) != 0;
+    tor.Seite = 0;
+    return tor;
+}
+
 } // namespace importtext

@@ -5,6 +5,8 @@
 // Die Ansichten (std::wstring_view) zeigen in den gelesenen Text; er muss leben, solange sie gebraucht werden.
 #pragma once
 
+#include "app/shell/records/Trefferliste.h"
+
 #include "gantrel/base/KvArray.h"
 #include "gantrel/base/KvStringW.h"
 
@@ -47,5 +49,9 @@ struct Spielzeile {
 };
 // false, wenn ein Feld fehlt oder ein Name leer ist.
 bool LeseSpielzeile(std::wstring_view zeile, Spielzeile& s);
+
+// Eine Torzeile der Ergebnisdateien: Schütze, Stand Heim, Stand Gast, Minute, Eigentor, Elfmeter,
+// Nachspielzeit; hinter dem Schützen zählen nur die Ziffern. Die Seite bleibt 0.
+Trefferliste LeseTorzeile(std::wstring_view zeile);
 
 } // namespace importtext

@@ -5,14 +5,44 @@
 // einem.
 #include "tests/app/modes/leaguephase/CL8TestHilfe.h"
 #include "tests/support/KvEchtdaten.h"
+#include "tests/support/KvProgrammAblauf.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
 using namespace cl8test;
+
+namespace {
+
+// Die Abschlusstabelle der Saison mit Real Madrid (2 Auswärtssiege) vor Bayern (1), sonst wie berechnet.
+std::vector<kvtest::EchteZeile> OffizielleTabelle(const std::wstring& csv) {
+    std::vector<kvtest::EchteZeile> offiziell = kvtest::EchteTabelle(csv);
+    if (offiziell.size() == 36 && offiziell[10].team == L"FC Bayern München (GER)" &&
+        offiziell[11].team == L"Real Madrid CF (ESP)")
+        std::swap(offiziell[10], offiziell[11]);
+    return offiziell;
+}
+
+void PruefeTabelle(CL8SPTurnierDok& dok, const std::vector<kvtest::EchteZeile>& offiziell) {
+    ASSERT_EQ(offiziell.size(), 36u);
+    EXPECT_EQ(dok.GetOffenePartien(), 0);
+    EXPECT_TRUE(dok.IstStimmig());
+    for (int i = 0; i < 36; ++i) {
+        SCOPED_TRACE(kvtest::Utf8(offiziell[i].team));
+        const Tabellenreihe& r = dok.GetTabelle()[i];
+        ASSERT_NE(r.Tln, nullptr);
+        EXPECT_EQ(W(r.Tln->Name), offiziell[i].team);
+        EXPECT_EQ(r.Platz, i + 1);
+        for (int z = 0; z < 8; ++z)
+            EXPECT_EQ(r.Tln->Zaehler[z], offiziell[i].zaehler[z]) << "Zähler " << z;
+    }
+}
+
+} // namespace
 
 TEST(CL8ChampionsLeague, Ligaphase2024) {
     const std::wstring json = kvtest::EchtdatenText(L"openfootball/uefa.cl.2024-25.json");
@@ -21,12 +51,10 @@ TEST(CL8ChampionsLeague, Ligaphase2024) {
     std::vector<kvtest::EchtesSpiel> liga;
     for (const kvtest::EchtesSpiel& s : kvtest::EchteSpiele(json))
         if (s.runde.rfind(L"League, Matchday ", 0) == 0) liga.push_back(s);
-    std::vector<kvtest::EchteZeile> offiziell = kvtest::EchteTabelle(csv);
+    const std::vector<kvtest::EchteZeile> offiziell = OffizielleTabelle(csv);
     ASSERT_EQ(liga.size(), 144u);
     ASSERT_EQ(offiziell.size(), 36u);
-    ASSERT_EQ(offiziell[10].team, L"FC Bayern München (GER)");
-    ASSERT_EQ(offiziell[11].team, L"Real Madrid CF (ESP)");
-    std::swap(offiziell[10], offiziell[11]);
+    ASSERT_EQ(offiziell[10].team, L"Real Madrid CF (ESP)");
 
     kvtest::TestUmgebung u;
     CL8SPTurnierDok dok(&u);
@@ -49,17 +77,90 @@ TEST(CL8ChampionsLeague, Ligaphase2024) {
         ASSERT_TRUE(dok.SetzeTeilnehmer(p, 2, dok.FindeTeilnehmer(s.gast.c_str())));
         ASSERT_TRUE(dok.SetzeErgebnis(p, s.toreHeim, s.toreGast, true, false));
     }
-    EXPECT_EQ(dok.GetOffenePartien(), 0);
-    EXPECT_TRUE(dok.IstStimmig());
-    for (int i = 0; i < 36; ++i) {
-        SCOPED_TRACE(kvtest::Utf8(offiziell[i].team));
-        const Tabellenreihe& r = dok.GetTabelle()[i];
-        ASSERT_NE(r.Tln, nullptr);
-        EXPECT_EQ(W(r.Tln->Name), offiziell[i].team);
-        EXPECT_EQ(r.Platz, i + 1);
-        for (int z = 0; z < 8; ++z) EXPECT_EQ(r.Tln->Zaehler[z], offiziell[i].zaehler[z]) << "Zähler " << z;
-    }
+    PruefeTabelle(dok, offiziell);
     // Die ersten acht gehen weiter.
     EXPECT_EQ(W(dok.GetFolgeplatz(0)->Name), L"Liverpool FC (ENG)");
     EXPECT_EQ(W(dok.GetFolgeplatz(7)->Name), L"Aston Villa FC (ENG)");
+}
+
+// Dieselbe Saison über die Textimporte: "Mannschaften,36" (Import im Assistenten), acht Spieltagsdateien und
+// eine Ergebnisdatei geben die Abschlusstabelle; die Playoff-Paarungen und ihre Ergebnisse setzen die acht
+// Sieger auf die Folgeplätze 9 bis 16. Die Ergebnisse ein zweites Mal ändern nichts.
+TEST(CL8ChampionsLeague, SaisonUeberDieImporte) {
+    const std::wstring json = kvtest::EchtdatenText(L"openfootball/uefa.cl.2024-25.json");
+    const std::wstring csv =
+        kvtest::EchtdatenText(L"openfootball/uefa.cl.2024-25.league-phase.standings.csv");
+    if (json.empty() || csv.empty()) KV_FEHLT("Echtdaten fehlen (KV_REALDATA)");
+    std::vector<kvtest::EchtesSpiel> tage[8], playoff;
+    std::vector<std::wstring> namen;
+    for (const kvtest::EchtesSpiel& s : kvtest::EchteSpiele(json)) {
+        if (s.runde.rfind(L"Playoffs, Matchday ", 0) == 0) playoff.push_back(s);
+        if (s.runde.rfind(L"League, Matchday ", 0) != 0) continue;
+        tage[std::stoi(s.runde.substr(17)) - 1].push_back(s);
+        for (const std::wstring* n : {&s.heim, &s.gast})
+            if (std::find(namen.begin(), namen.end(), *n) == namen.end()) namen.push_back(*n);
+    }
+    ASSERT_EQ(namen.size(), 36u);
+    ASSERT_EQ(playoff.size(), 16u);
+    auto spielzeile = [](const kvtest::EchtesSpiel& s) {
+        // "2024-09-17" wird "17.09.2024".
+        return s.datum.substr(8, 2) + L"." + s.datum.substr(5, 2) + L"." + s.datum.substr(0, 4) + L"," +
+               s.zeit + L"," + s.heim + L"," + s.gast + L"\r\n";
+    };
+    auto ergebnis = [](const kvtest::EchtesSpiel& s, const wchar_t* zusatz) {
+        return s.heim + L"," + s.gast + L"," + std::to_wstring(s.toreHeim) + L":" +
+               std::to_wstring(s.toreGast) + zusatz + L"\r\n";
+    };
+
+    kvtest::TempOrdner temp;
+    std::wstring text = L"\xFEFFMannschaften,36\r\n";
+    for (const std::wstring& n : namen)
+        text += n + L"\r\n";
+    ASSERT_TRUE(kvtest::SchreibeUtf16(temp.Datei(L"teams.csv"), text));
+    kvtest::TestUmgebung u;
+    CL8SPTurnierDok dok(&u);
+    ASSERT_TRUE(dok.ErstelleAusCsv(temp.Datei(L"teams.csv").c_str(), Einstellungen()));
+
+    std::wstring ergebnisse = L"\xFEFFSpieltag\r\n";
+    for (int t = 0; t < 8; ++t) {
+        ASSERT_EQ(tage[t].size(), 18u);
+        text = L"\xFEFF";
+        for (const kvtest::EchtesSpiel& s : tage[t]) {
+            text += spielzeile(s);
+            ergebnisse += ergebnis(s, L"");
+        }
+        const std::wstring pfad = temp.Datei((L"tag" + std::to_wstring(t + 1) + L".csv").c_str());
+        ASSERT_TRUE(kvtest::SchreibeUtf16(pfad, text));
+        ASSERT_TRUE(dok.ImportiereSpieltag(pfad.c_str(), t));
+    }
+    ASSERT_TRUE(kvtest::SchreibeUtf16(temp.Datei(L"ergebnisse.txt"), ergebnisse));
+    ASSERT_TRUE(dok.ImportiereErgebnisse(temp.Datei(L"ergebnisse.txt").c_str()));
+    PruefeTabelle(dok, OffizielleTabelle(csv));
+    EXPECT_EQ(W(dok.GetTabelle()[10].Tln->Name), L"Real Madrid CF (ESP)");
+    EXPECT_EQ(W(dok.GetTabelle()[11].Tln->Name), L"FC Bayern München (GER)");
+
+    text = L"\xFEFF";
+    std::wstring playoffErgebnisse = L"\xFEFFPlayoff\r\n";
+    for (size_t i = 0; i < playoff.size(); ++i) {
+        if (i < 8) text += spielzeile(playoff[i]);
+        playoffErgebnisse += ergebnis(playoff[i], L",0");
+    }
+    ASSERT_TRUE(kvtest::SchreibeUtf16(temp.Datei(L"playoff.csv"), text));
+    ASSERT_TRUE(kvtest::SchreibeUtf16(temp.Datei(L"playoff.txt"), playoffErgebnisse));
+    ASSERT_TRUE(dok.ImportierePlayoff(temp.Datei(L"playoff.csv").c_str()));
+    ASSERT_TRUE(dok.ImportiereErgebnisse(temp.Datei(L"playoff.txt").c_str()));
+    const wchar_t* sieger[] = {
+        L"Paris Saint-Germain FC (FRA)", L"Real Madrid CF (ESP)",     L"PSV (NED)",
+        L"Borussia Dortmund (GER)",      L"Club Brugge KV (BEL)",     L"Sport Lisboa e Benfica (POR)",
+        L"FC Bayern München (GER)",      L"Feyenoord Rotterdam (NED)"};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(W(dok.GetFolgeplatz(8 + i)->Name), sieger[i]) << "Platz " << 9 + i;
+    EXPECT_EQ(dok.GetOffenePlayoffPartien(), 0);
+
+    const std::string vorher = Abdruck(dok);
+    ASSERT_TRUE(dok.ImportiereErgebnisse(temp.Datei(L"ergebnisse.txt").c_str()));
+    ASSERT_TRUE(dok.ImportiereErgebnisse(temp.Datei(L"playoff.txt").c_str()));
+    EXPECT_EQ(Abdruck(dok), vorher);
+    EXPECT_EQ(dok.GetOffenePlayoffPartien(), 0);
+    EXPECT_TRUE(u.Meldungen.empty());
 }

@@ -3,7 +3,10 @@
 // Spieltage gesucht, die Minuten der Nachspielzeit gezeichnet. Bild unter bilder\CL8_Spieltag.png.
 // KV_TEST_FOKUS: echte Dialoge und Meldungsfenster.
 #include "app/modes/TurnierArtenAnmeldung.h"
+#include "app/modes/leaguephase/CL8PlayoffPhasenAnsicht.h"
+#include "app/modes/leaguephase/CL8SPAnsicht.h"
 #include "app/modes/leaguephase/CL8SPPhasenAnsicht.h"
+#include "app/modes/roundrobin/JgjTabelle.h"
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 #include "app/resources/CL8AnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
@@ -13,6 +16,7 @@
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvPlanHilfe.h"
 #include "tests/support/KvProgrammAblauf.h"
+#include "tests/support/KvRundenHilfe.h"
 #include "tests/support/KvPruefApp.h"
 #include "tests/support/KvTestHilfe.h"
 
@@ -96,7 +100,7 @@ bool Enthaelt(const kvtest::TextMitschrift& m, const std::wstring& teil) {
 
 TEST_F(CL8Ansicht, TeamsErgebnisseToreUndSuche) {
     Starte([&](TurnierFrame& rahmen, CL8SPTurnierDok& dok, CL8SPReiter& reiter) {
-        ASSERT_EQ(reiter.GetTabCount(), 8);
+        ASSERT_EQ(reiter.GetTabCount(), 9);
         EXPECT_EQ(std::wstring(reiter.GetTabName(7)), L"Spieltag 8");
         CL8SPPhasenAnsicht& tag = *reiter.GetSpieltag(0);
         EXPECT_EQ(reiter.GetAktivTabFenster(), &tag);
@@ -156,7 +160,8 @@ TEST_F(CL8Ansicht, TeamsErgebnisseToreUndSuche) {
         EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"CL8_Spieltag.png")));
 
         // Suchen: T5 spielt an jedem Spieltag; jeder Schritt zeigt den nächsten, nach dem achten kommt die
-        // Meldung, und der nächste Schritt beginnt wieder vorn.
+        // Meldung, und der nächste Schritt beginnt wieder vorn. Geprüft wird die Seite, nicht der Index: ein
+        // Reiter ohne Platz in der Leiste tauscht den Platz mit dem aktiven.
         rahmen.SendMessageW(WM_COMMAND, ID_CL8_SUCHEN, 0);
         ASSERT_TRUE(::IsWindow(tag.GetSuchDialog()));
         SuchAnfrage anfrage;
@@ -164,14 +169,198 @@ TEST_F(CL8Ansicht, TeamsErgebnisseToreUndSuche) {
         for (int schritt = 0; schritt < 8; ++schritt) {
             SCOPED_TRACE(schritt);
             tag.SendMessageW(DialogOLDBSuchen::SuchNachricht(), 0, reinterpret_cast<LPARAM>(&anfrage));
-            EXPECT_EQ(reiter.GetAktivTabIndex(), schritt);
+            EXPECT_EQ(reiter.GetAktivTabFenster(), reiter.GetSpieltag(schritt));
         }
         kvtest::LeereDialoge();
         tag.SendMessageW(DialogOLDBSuchen::SuchNachricht(), 0, reinterpret_cast<LPARAM>(&anfrage));
         EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Suche"});
         EXPECT_EQ(tag.GetSuchposition(), 0);
         tag.SendMessageW(DialogOLDBSuchen::SuchNachricht(), 0, reinterpret_cast<LPARAM>(&anfrage));
-        EXPECT_EQ(reiter.GetAktivTabIndex(), 0);
+        EXPECT_EQ(reiter.GetAktivTabFenster(), reiter.GetSpieltag(0));
+        EXPECT_TRUE(dok.IstStimmig());
+    });
+}
+
+// Die angedockte Tabelle: Umbenennen per Klick, Enter und Fokuswechsel, ein doppelter Name wird abgelehnt;
+// die vorläufige Tabelle zählt laufende Spiele nur in ihren Kopien. Bild unter bilder\CL8_Tabelle.png.
+TEST_F(CL8Ansicht, TabelleUmbenennenUndVorlaeufig) {
+    Starte([&](TurnierFrame& rahmen, CL8SPTurnierDok& dok, CL8SPReiter& reiter) {
+        auto* pane = dynamic_cast<CL8SPAnsicht*>(rahmen.GetBereich(SlotCL8SP));
+        ASSERT_NE(pane, nullptr);
+        SIZE bereich{};
+        pane->GetClientRange(&bereich);
+        EXPECT_EQ(bereich.cx, 630);
+        EXPECT_EQ(bereich.cy, 36 * 50 + 80);
+        Tabellenreihe* reihen = dok.GetTabelle();
+        HWND edit = pane->GetEdit();
+        auto zeile = [&]() -> int {
+            const Tabellenreihe* r = pane->GetBearbeiteteReihe();
+            return r ? static_cast<int>(r - reihen) : -1;
+        };
+        // Umbenennen ordnet die Tabelle neu (der Name ist der letzte Schlüssel): geprüft wird am Teilnehmer.
+        Teilnehmer* erster = reihen[0].Tln;
+
+        // Klick auf den ersten Namen, Enter speichert und springt zur nächsten Zeile.
+        dok.SetAenderungsStatus(0);
+        Klicke(*pane, 100, 80);
+        ASSERT_EQ(zeile(), 0);
+        Tippe(*pane, TabellenBereich::EditId, L" Neu ");
+        ::SendMessageW(edit, WM_CHAR, VK_RETURN, 1);
+        EXPECT_EQ(cl8test::W(erster->Name), L"Neu");
+        EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+        ASSERT_EQ(zeile(), 1);
+
+        // Ein Name, den ein anderer trägt: "Name doppelt", beide Namen bleiben.
+        Teilnehmer* zweiter = reihen[1].Tln;
+        const std::wstring alt = cl8test::W(zweiter->Name);
+        kvtest::LeereDialoge();
+        Tippe(*pane, TabellenBereich::EditId, L"Neu");
+        ::SendMessageW(edit, WM_CHAR, VK_RETURN, 1);
+        EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Name doppelt"});
+        EXPECT_EQ(cl8test::W(zweiter->Name), alt);
+        EXPECT_EQ(cl8test::W(erster->Name), L"Neu");
+
+        // Ein Klick auf eine andere Zeile speichert, ebenso der Fokuswechsel.
+        Tippe(*pane, TabellenBereich::EditId, L"Zwei");
+        Klicke(*pane, 100, 180);
+        EXPECT_EQ(cl8test::W(zweiter->Name), L"Zwei");
+        ASSERT_EQ(zeile(), 2);
+        Teilnehmer* dritter = reihen[2].Tln;
+        ::SetFocus(edit);
+        Tippe(*pane, TabellenBereich::EditId, L"Drei");
+        ::SetFocus(rahmen);
+        EXPECT_EQ(cl8test::W(dritter->Name), L"Drei");
+        EXPECT_EQ(zeile(), -1);
+        EXPECT_EQ(dok.FindeTeilnehmerIndex(KvStringW(L"Zwei")), dok.IndexVon(zweiter));
+
+        // Solange der Abgleich läuft, ändert ein Klick nichts.
+        kvtest::LeereDialoge();
+        dok.SetSyncAktiv(true);
+        Klicke(*pane, 100, 80);
+        EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Achtung"});
+        EXPECT_EQ(zeile(), -1);
+        dok.SetSyncAktiv(false);
+
+        // Vorläufige Tabelle: T2 gewinnt fertig, T3 führt laufend. Nur die Kopien zählen das laufende Spiel.
+        Partie& fertig = *dok.GetPartie(0, 1);
+        Partie& laeuft = *dok.GetPartie(0, 2);
+        ASSERT_TRUE(dok.SetzeErgebnis(&fertig, 1, 0, true, false));
+        ASSERT_TRUE(dok.SetzeErgebnis(&laeuft, 3, 0, false, true));
+        const std::string vorher = cl8test::Abdruck(dok);
+        const std::wstring tabelle = cl8test::Tabelle(dok.GetTabelle(), 0, 2);
+        rahmen.SendMessageW(WM_COMMAND, ID_CL8_VORL_TABELLE, 0);
+        const std::vector<JgjTabelle*> offen = dok.GetOffeneTabellen();
+        ASSERT_EQ(offen.size(), 1u);
+        JgjTabelle& fenster = *offen[0];
+        wchar_t titel[64] = {};
+        ::GetWindowTextW(fenster, titel, 64);
+        EXPECT_STREQ(titel, L"vorläufige Tabelle");
+        const std::wstring vorn =
+            L"1 " + cl8test::W(laeuft.Heim->Name) + L"|2 " + cl8test::W(fertig.Heim->Name);
+        EXPECT_EQ(cl8test::Tabelle(fenster.GetReihen(), 0, 2), vorn);
+        EXPECT_EQ(fenster.GetReihen()[0].Tln->Zaehler[TzPunkte], 3);
+        EXPECT_NE(fenster.GetReihen()[0].Tln, dok.GetTeilnehmer(2));
+        EXPECT_EQ(cl8test::Abdruck(dok), vorher);
+        EXPECT_EQ(cl8test::Tabelle(dok.GetTabelle(), 0, 2), tabelle);
+
+        pane->InvalidateRect(nullptr, FALSE);
+        pane->UpdateWindow();
+        EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"CL8_Tabelle.png")));
+        EXPECT_TRUE(kvtest::SpeichereBildschirmPng(fenster, kvtest::BildDatei(L"CL8_Vorlaeufig.png")));
+        fenster.DestroyWindow();
+        EXPECT_TRUE(dok.GetOffeneTabellen().empty());
+    });
+}
+
+// Die Playoffseite: gesperrt, solange Spieltage offen sind; angeboten werden die Plätze 9 bis 24; 2:1 und 1:0
+// ist ein Gleichstand, den erst die Entscheidung klärt; ein Folgeplatz von Hand. Bild unter
+// bilder\CL8_Playoff.png.
+TEST_F(CL8Ansicht, PlayoffDuelleUndFolgeplaetze) {
+    Starte([&](TurnierFrame& rahmen, CL8SPTurnierDok& dok, CL8SPReiter& reiter) {
+        using kvtest::runden::Ergebnis;
+        ASSERT_EQ(reiter.GetTabCount(), 9);
+        EXPECT_EQ(std::wstring(reiter.GetTabName(8)), L"Playoff");
+        ASSERT_NE(reiter.GetPlayoff(), nullptr);
+        CL8PlayoffPhasenAnsicht& po = *reiter.GetPlayoff();
+        // Der Reiter schaltet die Importe: auf einem Spieltag "Import Spieltag", auf dem Playoff "Import Playoff".
+        HMENU menue = ::GetMenu(rahmen);
+        EXPECT_FALSE(kvtest::MenueGrau(menue, ID_CL8_IMPORT_TAG));
+        EXPECT_TRUE(kvtest::MenueGrau(menue, ID_CL8_IMPORT_PLAYOFF));
+        reiter.SetAktivTab(8);
+        EXPECT_TRUE(kvtest::MenueGrau(menue, ID_CL8_IMPORT_TAG));
+        EXPECT_FALSE(kvtest::MenueGrau(menue, ID_CL8_IMPORT_PLAYOFF));
+        po.Aktualisiere();
+        EXPECT_EQ(dok.GetFolgeplatz(0)->Kasten.Y, 1580.0f);
+        EXPECT_EQ(dok.GetFolgeplatz(15)->Kasten.Y, 1780.0f);
+        EXPECT_EQ(dok.GetPlayoffHoehe(), 2150);
+        Partie& hin = *dok.GetPlayoff(0, true);
+        Partie& rueck = *dok.GetPlayoff(0, false);
+        const int mitte = static_cast<int>(hin.Rechteck.Width) / 2;
+        KvComboBox& wahl = po.GetNamenWahl();
+
+        kvtest::LeereDialoge();
+        Klicke(po, Punkt(po, hin.Rechteck, mitte - 100, 45));
+        EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Playoff"});
+        EXPECT_FALSE(::IsWindowVisible(wahl));
+
+        for (int t = 0; t < CL8SPTurnierDok::AnzahlSpieltage; ++t)
+            for (int k = 0; k < CL8SPTurnierDok::PartienProTag; ++k)
+                ASSERT_TRUE(
+                    dok.SetzeErgebnis(dok.GetPartie(t, k), (k + t) % 4, (2 * k + t) % 3, true, false));
+        const std::wstring neunter = cl8test::W(dok.GetTabelle()[8].Tln->Name);
+        const std::wstring letzter = cl8test::W(dok.GetTabelle()[23].Tln->Name);
+
+        kvtest::LeereDialoge();
+        Klicke(po, Punkt(po, hin.Rechteck, mitte - 100, 45));
+        ASSERT_TRUE(::IsWindowVisible(wahl));
+        EXPECT_EQ(wahl.GetCount(), 16);
+        kvtest::WaehleInListe(po, wahl, CL8SPPhasenAnsicht::NamenWahlId, neunter.c_str());
+        Klicke(po, Punkt(po, hin.Rechteck, mitte + 100, 45));
+        EXPECT_EQ(wahl.GetCount(), 15);
+        kvtest::WaehleInListe(po, wahl, CL8SPPhasenAnsicht::NamenWahlId, letzter.c_str());
+        EXPECT_EQ(cl8test::W(hin.Heim->Name), neunter);
+        EXPECT_EQ(rueck.Gast, hin.Heim);
+        EXPECT_EQ(rueck.Heim, hin.Gast);
+        // Die Seiten eines Rückspiels öffnen keine Wahl.
+        Klicke(po, Punkt(po, rueck.Rechteck, mitte - 100, 45));
+        EXPECT_FALSE(::IsWindowVisible(wahl));
+
+        // 2:1, dann 1:0 im Rückspiel: Gleichstand, der Dialog kommt wieder; die Entscheidung behält 1:0.
+        kvtest::runden::FuehreErgebnis({Ergebnis::Normal, 2, 1});
+        Klicke(po, Punkt(po, hin.Rechteck, mitte, 70));
+        EXPECT_TRUE(hin.Fertig);
+        EXPECT_EQ(hin.ZweiterIndex, 0);
+        kvtest::LeereDialoge();
+        kvtest::runden::FuehreErgebnis({Ergebnis::Normal, 1, 0});
+        kvtest::AntworteMit(IDOK);
+        kvtest::runden::FuehreErgebnis({Ergebnis::Entscheidung, 1, 0});
+        Klicke(po, Punkt(po, rueck.Rechteck, mitte, 70));
+        const std::wstring ergebnis = L"Ergebnis eintragen";
+        EXPECT_EQ(kvtest::DialogTitel(), (std::vector<std::wstring>{ergebnis, L"Gleichstand", ergebnis}));
+        EXPECT_TRUE(rueck.Fertig);
+        EXPECT_EQ(rueck.GruppenIndex, 2);
+        EXPECT_EQ(rueck.ToreHeim, 1);
+        EXPECT_EQ(cl8test::W(dok.GetFolgeplatz(8)->Name), letzter);
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(dok.GetFolgeplatz(i)->Name, dok.GetTabelle()[i].Tln->Name);
+
+        // Ein Folgeplatz von Hand; er bleibt, bis ein Team im Playoff wechselt.
+        const Gdiplus::RectF erster = dok.GetFolgeplatz(0)->Kasten;
+        Klicke(po, Punkt(po, erster, 20, 10));
+        ASSERT_TRUE(::IsWindowVisible(po.GetFolgeEdit()));
+        Tippe(po, CL8PlayoffPhasenAnsicht::FolgeEditId, L"Hand");
+        ::SendMessageW(po.GetFolgeEdit(), WM_CHAR, VK_RETURN, 1);
+        EXPECT_EQ(cl8test::W(dok.GetFolgeplatz(0)->Name), L"Hand");
+        EXPECT_TRUE(dok.GetFolgeVonHand());
+        EXPECT_FALSE(::IsWindowVisible(po.GetFolgeEdit()));
+        dok.SortiereTabelle();
+        EXPECT_EQ(cl8test::W(dok.GetFolgeplatz(0)->Name), L"Hand");
+
+        const int rollen = static_cast<int>(erster.Y) - 420; // die letzten Rückspiele und die Folgeplätze
+        po.SetScrollPos(rollen / std::max(1, po.GetScrollFaktor(SB_VERT, 3)), SB_VERT, TRUE);
+        po.InvalidateRect(nullptr, FALSE);
+        po.UpdateWindow();
+        EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"CL8_Playoff.png")));
         EXPECT_TRUE(dok.IstStimmig());
     });
 }

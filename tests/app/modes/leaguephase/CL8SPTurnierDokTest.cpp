@@ -1,6 +1,7 @@
 // Das Dokument der Ligaphase: Plan, Suchen, Ergebnisse und ihre Rücknahme, die Tabelle mit ihren zehn
 // Schlüsseln, die vorläufige Tabelle, besondere Plätze, Torschützen und was jede Änderung den Ansichten sagt.
 #include "tests/app/modes/leaguephase/CL8TestHilfe.h"
+#include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvZuschauer.h"
 
 #include <gtest/gtest.h>
@@ -466,4 +467,300 @@ TEST(CL8Eingabe, TorschuetzenDesGanzenPlans) {
     EXPECT_EQ(std::string(liste[1].Torschuetze.getData()), "Silva");
     EXPECT_EQ(liste[1].Treffer, 2);
     EXPECT_EQ(W(liste[1].Team), L"T36") << "das erste Tor fiel für den Gast";
+}
+
+// ---------------------------------------------------------------------------------------------- Playoff
+
+namespace {
+
+// Alle 144 Spiele fertig, mit verschiedenen Ständen.
+void SpieleAlles(CL8SPTurnierDok& dok) {
+    for (int t = 0; t < CL8SPTurnierDok::AnzahlSpieltage; ++t)
+        for (int k = 0; k < CL8SPTurnierDok::PartienProTag; ++k)
+            cl8test::SpielEin(dok, t, k, (k + t) % 4, (2 * k + t) % 3);
+    ASSERT_EQ(dok.GetOffenePartien(), 0);
+}
+
+Teilnehmer* AufPlatz(CL8SPTurnierDok& dok, int platz) {
+    return dok.GetTabelle()[platz - 1].Tln;
+}
+
+std::wstring Folgeplatz(CL8SPTurnierDok& dok, int nummer) {
+    return cl8test::W(dok.GetFolgeplatz(nummer - 1)->Name);
+}
+
+} // namespace
+
+// Ein Duell bekommt seinen Sieger erst, wenn beide Spiele fertig sind und die Summe nicht gleich steht; ein
+// Gleichstand wird abgelehnt, Entscheidung oder Los klären ihn und behalten ihren Stand.
+TEST(CL8Playoff, SiegerErstNachBeidenSpielen) {
+    using A = CL8SPTurnierDok::PlayoffAntwort;
+    using E = CL8SPTurnierDok::Ausgang;
+    CL8SPTurnierDok dok;
+    cl8test::Erstelle(dok);
+    EXPECT_EQ(dok.SetzePlayoffTeam(0, 1, dok.GetTeilnehmer(0)), A::LigaOffen);
+    SpieleAlles(dok);
+    ASSERT_EQ(dok.PlayoffKandidaten().size(), 16u);
+    Teilnehmer* a = AufPlatz(dok, 9);
+    Teilnehmer* b = AufPlatz(dok, 24);
+
+    // Angeboten werden nur Plätze 9 bis 24, jeder einmal.
+    EXPECT_EQ(dok.SetzePlayoffTeam(0, 1, AufPlatz(dok, 8)), A::Ungueltig);
+    EXPECT_EQ(dok.SetzePlayoffTeam(0, 1, AufPlatz(dok, 25)), A::Ungueltig);
+    ASSERT_EQ(dok.SetzePlayoffTeam(0, 1, a), A::Gesetzt);
+    ASSERT_EQ(dok.SetzePlayoffTeam(0, 2, b), A::Gesetzt);
+    EXPECT_EQ(dok.SetzePlayoffTeam(1, 1, a), A::Ungueltig);
+    EXPECT_EQ(dok.PlayoffKandidaten().size(), 14u);
+    Partie& hin = *dok.GetPlayoff(0, true);
+    Partie& rueck = *dok.GetPlayoff(0, false);
+    EXPECT_EQ(rueck.Heim, b); // wer im Hinspiel Heim ist, ist im Rückspiel Gast
+    EXPECT_EQ(rueck.Gast, a);
+
+    // Entscheidung und Los erst, wenn das andere Spiel fertig ist.
+    EXPECT_EQ(dok.SetzePlayoffErgebnis(&hin, 1, 0, E::Entscheidung, 1), A::Ungueltig);
+
+    // 2:1 im Hinspiel: noch kein Sieger. 1:0 im Rückspiel gleicht aus und wird abgelehnt.
+    EXPECT_EQ(dok.SetzePlayoffErgebnis(&hin, 2, 1, E::Ergebnis), A::Gesetzt);
+    EXPECT_EQ(hin.ZweiterIndex, 0);
+    EXPECT_EQ(Folgeplatz(dok, 9), L"");
+    EXPECT_EQ(dok.SetzePlayoffErgebnis(&rueck, 1, 0, E::Ergebnis), A::Gleichstand);
+    EXPECT_FALSE(rueck.Fertig);
+    EXPECT_EQ(rueck.ToreHeim, 0);
+    EXPECT_EQ(dok.GetOffenePlayoffPartien(), 15);
+
+    // Entscheidung im Rückspiel für dessen Heim (b): der Stand bleibt 1:0, Sieger ist der Gast des Hinspiels.
+    EXPECT_EQ(dok.SetzePlayoffErgebnis(&rueck, 1, 0, E::Entscheidung, 1), A::Gesetzt);
+    EXPECT_EQ(rueck.ToreHeim, 1);
+    EXPECT_EQ(rueck.GruppenIndex, 2);
+    EXPECT_EQ(hin.ZweiterIndex, 2);
+    EXPECT_EQ(Folgeplatz(dok, 9), cl8test::W(b->Name));
+    EXPECT_EQ(dok.GetOffenePlayoffPartien(), 14);
+
+    // Wieder geöffnet: kein Sieger. Los für den Gast des Rückspiels (a).
+    ASSERT_TRUE(dok.OeffnePlayoff(&rueck));
+    EXPECT_EQ(hin.ZweiterIndex, 0);
+    EXPECT_EQ(rueck.GruppenIndex, 0);
+    EXPECT_EQ(Folgeplatz(dok, 9), L"");
+    EXPECT_EQ(dok.GetOffenePlayoffPartien(), 15);
+    EXPECT_EQ(dok.SetzePlayoffErgebnis(&rueck, 0, 1, E::Los, 2), A::Gesetzt);
+    EXPECT_EQ(hin.ZweiterIndex, 1);
+    EXPECT_EQ(Folgeplatz(dok, 9), cl8test::W(a->Name));
+
+    // Ein neues Ergebnis öffnet das fertige Spiel erst: 0:0 entscheidet nach Toren für a.
+    EXPECT_EQ(dok.SetzePlayoffErgebnis(&rueck, 0, 0, E::Ergebnis), A::Gesetzt);
+    EXPECT_EQ(rueck.GruppenIndex, 0);
+    EXPECT_EQ(hin.ZweiterIndex, 1);
+    EXPECT_EQ(dok.GetOffenePlayoffPartien(), 14);
+
+    // Ein laufendes Spiel hat keinen Sieger; das Rückspiel offen, das Hinspiel neu: auch nicht.
+    EXPECT_EQ(dok.SetzePlayoffErgebnis(&rueck, 1, 0, E::Laeuft), A::Gesetzt);
+    EXPECT_EQ(hin.ZweiterIndex, 0);
+    EXPECT_EQ(dok.GetOffenePlayoffPartien(), 15);
+    EXPECT_EQ(dok.SetzePlayoffErgebnis(&rueck, 0, 0, E::Ergebnis), A::Gesetzt);
+
+    // Seitentausch eines entschiedenen Duells: der Sieger bleibt derselbe Teilnehmer.
+    ASSERT_TRUE(dok.TauschePlayoff(0));
+    EXPECT_EQ(hin.Heim, b);
+    EXPECT_EQ(rueck.Heim, a);
+    EXPECT_EQ(hin.ZweiterIndex, 2);
+    EXPECT_EQ(Folgeplatz(dok, 9), cl8test::W(a->Name));
+
+    // Solange der Abgleich läuft, bleibt alles.
+    dok.SetSyncAktiv(true);
+    EXPECT_EQ(dok.SetzePlayoffErgebnis(&hin, 5, 0, E::Ergebnis), A::Gesperrt);
+    EXPECT_EQ(dok.SetzePlayoffTeam(1, 1, AufPlatz(dok, 10)), A::Gesperrt);
+    dok.SetSyncAktiv(false);
+    EXPECT_TRUE(dok.IstStimmig());
+}
+
+// Folgeplätze 1 bis 8 sind die Plätze 1 bis 8, dann die Sieger; von Hand bearbeitet bleiben sie, bis ein
+// Team im Playoff wechselt. "Feld löschen" leert den Sieger sofort.
+TEST(CL8Playoff, FolgeplaetzeUndHandbearbeitung) {
+    using E = CL8SPTurnierDok::Ausgang;
+    CL8SPTurnierDok dok;
+    cl8test::Erstelle(dok);
+    SpieleAlles(dok);
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_EQ(Folgeplatz(dok, i), cl8test::W(AufPlatz(dok, i)->Name));
+    Teilnehmer* a = AufPlatz(dok, 12);
+    Teilnehmer* b = AufPlatz(dok, 20);
+    dok.SetzePlayoffTeam(3, 1, a);
+    dok.SetzePlayoffTeam(3, 2, b);
+    dok.SetzePlayoffErgebnis(dok.GetPlayoff(3, true), 0, 2, E::Ergebnis);
+    dok.SetzePlayoffErgebnis(dok.GetPlayoff(3, false), 1, 1, E::Ergebnis);
+    EXPECT_EQ(Folgeplatz(dok, 12), cl8test::W(b->Name));
+
+    dok.SetAenderungsStatus(0);
+    ASSERT_TRUE(dok.SetzeFolgeplatz(0, KvStringW(L"Hand")));
+    EXPECT_TRUE(dok.GetFolgeVonHand());
+    EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+    dok.SortiereTabelle();
+    EXPECT_EQ(Folgeplatz(dok, 1), L"Hand");
+
+    // Ein Team wechselt: automatisch wieder, und der Sieger des geleerten Duells ist weg.
+    ASSERT_EQ(dok.SetzePlayoffTeam(3, 2, nullptr), CL8SPTurnierDok::PlayoffAntwort::Gesetzt);
+    EXPECT_FALSE(dok.GetFolgeVonHand());
+    EXPECT_EQ(Folgeplatz(dok, 1), cl8test::W(AufPlatz(dok, 1)->Name));
+    EXPECT_EQ(Folgeplatz(dok, 12), L"");
+    // Die ersetzte Seite verliert ihren Stand, die andere behält ihn.
+    EXPECT_EQ(dok.GetPlayoff(3, true)->ToreGast, 0);
+    EXPECT_EQ(dok.GetPlayoff(3, false)->ToreGast, 1);
+    EXPECT_EQ(dok.GetOffenePlayoffPartien(), 16);
+}
+
+// Auslage ohne Torkästen: Folgeplätze ab 100 + 8 x 80 + 100 + 8 x 80 + 100 = 1580, Platz 16 bei 1780, Höhe
+// 2150; ein Kasten trifft nur innen.
+TEST(CL8Playoff, AuslageUndFolgeplatzTreffer) {
+    CL8SPTurnierDok dok;
+    cl8test::Erstelle(dok);
+    dok.PositionierePlayoff(600);
+    EXPECT_EQ(dok.GetPlayoff(0, true)->Rechteck.Y, 100.0f);
+    EXPECT_EQ(dok.GetPlayoff(0, true)->Rechteck.Width, 800.0f);
+    EXPECT_EQ(dok.GetPlayoff(0, false)->Rechteck.Y, 840.0f);
+    const struct {
+        int platz;
+        float x, y;
+    } kaesten[] = {{1, 30, 1580}, {3, 470, 1580}, {4, 30, 1620}, {15, 470, 1740}, {16, 30, 1780}};
+    for (const auto& k : kaesten) {
+        SCOPED_TRACE(k.platz);
+        const Gdiplus::RectF& r = dok.GetFolgeplatz(k.platz - 1)->Kasten;
+        EXPECT_EQ(r.X, k.x);
+        EXPECT_EQ(r.Y, k.y);
+        EXPECT_EQ(r.Width, 210.0f);
+        EXPECT_EQ(r.Height, 24.0f);
+    }
+    EXPECT_EQ(dok.GetPlayoffHoehe(), 2150);
+    EXPECT_EQ(dok.GetPlayoffBreite(), 820);
+    EXPECT_EQ(dok.GetListenPunkt().y, 1780 + 78);
+    EXPECT_EQ(dok.FindeFolgeplatz(POINT{31, 1581}), dok.GetFolgeplatz(0));
+    EXPECT_EQ(dok.FindeFolgeplatz(POINT{30, 1590}), nullptr);
+    EXPECT_EQ(dok.FindeFolgeplatz(POINT{100, 1604}), nullptr);
+    // Ein aufgeklappter Torkasten schiebt alles darunter.
+    dok.GetPlayoff(0, true)->TrefferOffen = true;
+    dok.PositionierePlayoff(600);
+    EXPECT_EQ(dok.GetFolgeplatz(15)->Kasten.Y, 1830.0f);
+}
+
+// ---------------------------------------------------------------------------------------------- Importe
+
+namespace {
+
+struct ImportFall : ::testing::Test {
+    kvtest::TempOrdner temp;
+    kvtest::TestUmgebung u;
+    CL8SPTurnierDok dok{&u};
+
+    std::wstring Datei(const wchar_t* name, const std::wstring& text) {
+        const std::wstring pfad = temp.Datei(name);
+        EXPECT_TRUE(kvtest::SchreibeUtf16(pfad, text));
+        return pfad;
+    }
+};
+
+std::wstring Namensliste(int anzahl, const wchar_t* kopf = L"Mannschaften,36") {
+    std::wstring t = kopf + std::wstring(L"\r\n");
+    for (int i = 1; i <= anzahl; ++i)
+        t += L"Neu" + std::to_wstring(i) + L"\r\n";
+    return t;
+}
+
+} // namespace
+
+// Teilnehmer: falsche Endung und fehlende Datei sind false (mit Meldung); nur die Byte-Order-Mark fällt weg;
+// falscher Kopf oder zu wenige Namen ändern nichts; Namen ohne Komma, auf 32 Zeichen gekürzt.
+TEST_F(ImportFall, TeilnehmerGanzOderGarNicht) {
+    Erstelle(dok);
+    const std::string vorher = Abdruck(dok);
+    EXPECT_FALSE(dok.ImportiereTeilnehmer(Datei(L"t.txt", Namensliste(36)).c_str()));
+    EXPECT_FALSE(dok.ImportiereTeilnehmer(temp.Datei(L"fehlt.csv").c_str()));
+    EXPECT_EQ(u.Meldungen.size(), 2u);
+    EXPECT_FALSE(dok.ImportiereTeilnehmer(Datei(L"a.csv", Namensliste(36, L"Mannschaften,18")).c_str()));
+    EXPECT_FALSE(dok.ImportiereTeilnehmer(Datei(L"b.csv", L"\xFEFF" + Namensliste(35)).c_str()));
+    // Ein anderes erstes Zeichen als die Byte-Order-Mark bleibt: "XMannschaften" ist kein Kopf.
+    EXPECT_FALSE(dok.ImportiereTeilnehmer(Datei(L"c.csv", L"X" + Namensliste(36)).c_str()));
+    EXPECT_EQ(Abdruck(dok), vorher);
+
+    // Ohne Byte-Order-Mark gilt das erste Zeichen; "Nein" auf die Frage ändert nichts.
+    std::wstring liste = Namensliste(35) + L"Ein, sehr langer Name mit mehr als zweiunddreißig Zeichen\r\n";
+    const std::wstring pfad = Datei(L"d.csv", liste);
+    u.Antworten.push_back(IDNO);
+    EXPECT_FALSE(dok.ImportiereTeilnehmer(pfad.c_str()));
+    EXPECT_EQ(Abdruck(dok), vorher);
+    u.Antworten.push_back(IDYES);
+    ASSERT_TRUE(dok.ImportiereTeilnehmer(pfad.c_str()));
+    EXPECT_EQ(W(dok.GetTeilnehmer(0)->Name), L"Neu1");
+    EXPECT_EQ(W(dok.GetTeilnehmer(35)->Name), L"Ein sehr langer Name mit mehr al");
+    EXPECT_EQ(dok.GetPartie(0, 0)->Heim, dok.GetTeilnehmer(0)); // die Spiele bleiben
+    EXPECT_TRUE(dok.IstStimmig());
+}
+
+// Paarungen: Zeile i füllt Spiel i; ein fertiges Spiel bleibt; wer schon in einem offenen Spiel des Tages
+// stand, verlässt es. Playoff: nur Plätze 9 bis 24, das Rückspiel mit vertauschten Seiten.
+TEST_F(ImportFall, PaarungenVonSpieltagUndPlayoff) {
+    Erstelle(dok);
+    SpielEin(dok, 2, 1, 1, 0);
+    const Partie zweites = *dok.GetPartie(2, 1);
+    const std::wstring tag = L"\xFEFF\"01.10.2024,21:00,T5,T6\"\r\n02.10.2024,18:45,T7,T8\r\n";
+    ASSERT_TRUE(dok.ImportiereSpieltag(Datei(L"tag.csv", tag).c_str(), 2));
+    const Partie& p = *dok.GetPartie(2, 0);
+    EXPECT_EQ(p.Heim, Team(dok, 5));
+    EXPECT_EQ(p.Gast, Team(dok, 6));
+    EXPECT_TRUE(p.AnstossBekannt);
+    EXPECT_EQ(p.Anstoss.tm_mday, 1);
+    EXPECT_EQ(p.Anstoss.tm_hour, 21);
+    EXPECT_EQ(dok.GetPartie(2, 1)->Heim, zweites.Heim); // fertig: übergangen
+    EXPECT_TRUE(dok.IstStimmig());
+
+    for (int t = 0; t < CL8SPTurnierDok::AnzahlSpieltage; ++t)
+        for (int k = 0; k < CL8SPTurnierDok::PartienProTag; ++k)
+            if (!dok.GetPartie(t, k)->Fertig)
+                dok.SetzeErgebnis(dok.GetPartie(t, k), (k + t) % 4, (2 * k + t) % 3, true, false);
+    auto name = [&](int platz) { return W(dok.GetTabelle()[platz - 1].Tln->Name); };
+    const std::wstring playoff = L"\xFEFF01.02.2025,21:00," + name(8) + L"," + name(20) +
+                                 L"\r\n01.02.2025,21:00," + name(9) + L"," + name(24) + L"\r\n";
+    ASSERT_TRUE(dok.ImportierePlayoff(Datei(L"po.csv", playoff).c_str()));
+    EXPECT_EQ(dok.GetPlayoff(0, true)->Heim, nullptr);
+    const Partie& hin = *dok.GetPlayoff(1, true);
+    const Partie& rueck = *dok.GetPlayoff(1, false);
+    EXPECT_EQ(W(hin.Heim->Name), name(9));
+    EXPECT_EQ(W(hin.Gast->Name), name(24));
+    EXPECT_EQ(rueck.Heim, hin.Gast);
+    EXPECT_EQ(rueck.Gast, hin.Heim);
+
+    // Ergebnis nur des Hinspiels: noch kein Sieger; mit dem Rückspiel (Summe 3:2) der Gast des Hinspiels.
+    const std::wstring hinText = L"\xFEFFPlayoff\r\n" + name(9) + L"," + name(24) + L",1:0,0\r\n";
+    ASSERT_TRUE(dok.ImportiereErgebnisse(Datei(L"hin.txt", hinText).c_str()));
+    EXPECT_EQ(hin.ZweiterIndex, 0);
+    EXPECT_EQ(W(dok.GetFolgeplatz(9)->Name), L"");
+    const std::wstring rueckText = L"\xFEFFPlayoff\r\n" + name(24) + L"," + name(9) + L",3:1,0\r\n";
+    ASSERT_TRUE(dok.ImportiereErgebnisse(Datei(L"rueck.txt", rueckText).c_str()));
+    EXPECT_EQ(hin.ZweiterIndex, 2);
+    EXPECT_EQ(W(dok.GetFolgeplatz(9)->Name), name(24));
+    EXPECT_EQ(dok.GetOffenePlayoffPartien(), 14);
+    EXPECT_TRUE(u.Meldungen.empty());
+}
+
+// Ergebnisse: Tore 1:0, 1:1, 2:1 geben Heim, Gast, Heim; ein Duell nach nur einem Spiel hat keinen Sieger;
+// ein Torblock ohne "End" meldet sich, was davor stand, bleibt.
+TEST_F(ImportFall, ErgebnisseMitToren) {
+    Erstelle(dok);
+    const std::wstring a = W(dok.GetPartie(0, 0)->Heim->Name), b = W(dok.GetPartie(0, 0)->Gast->Name);
+    const std::wstring c = W(dok.GetPartie(0, 1)->Heim->Name), d = W(dok.GetPartie(0, 1)->Gast->Name);
+    const std::wstring text = L"\xFEFFSpieltag 1\n" + a + L"," + b +
+                              L",2:1\nTreffer,3\nX,1,0,10,0,0,0\nY,1,1,20,0,0,0\n"
+                              L"X,2,1,80,0,1,0\nEnd\n" +
+                              c + L"," + d + L",1:0\nTreffer,1\nZ,1,0,5,0,0,0\nSchluss\n";
+    ASSERT_TRUE(dok.ImportiereErgebnisse(Datei(L"e.txt", text).c_str()));
+    EXPECT_EQ(u.Titel(), L"Fehler Import");
+    const Partie& p = *dok.GetPartie(0, 0);
+    EXPECT_TRUE(p.Fertig);
+    ASSERT_EQ(p.Treffer.GetAnzahlElemente(), 3);
+    EXPECT_EQ(p.Treffer[0].Seite, 1);
+    EXPECT_EQ(p.Treffer[1].Seite, 2);
+    EXPECT_EQ(p.Treffer[2].Seite, 1);
+    EXPECT_TRUE(p.Treffer[2].Elfmeter);
+    EXPECT_FALSE(dok.GetPartie(0, 1)->Fertig);
+    EXPECT_EQ(dok.GetOffenePartien(), 143);
+    EXPECT_EQ(dok.GetTabelle()[0].Tln, p.Heim);
+    EXPECT_TRUE(dok.IstStimmig());
 }

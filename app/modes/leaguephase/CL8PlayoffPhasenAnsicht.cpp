@@ -1,0 +1,276 @@
+#include "app/modes/leaguephase/CL8PlayoffPhasenAnsicht.h"
+
+#include "app/dialogs/ErgebnisDialoge.h"
+#include "app/modes/leaguephase/CL8SPTurnierDok.h"
+#include "app/resources/CL8AnsichtenIds.h"
+#include "app/resources/SpielDialogeIds.h"
+#include "app/shell/program/TurnierApp.h"
+#include "app/shell/program/TurnierFrame.h"
+#include "app/shell/store/TeilnehmerLogo.h"
+#include "app/shell/views/PlanZeichnen.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+using Antwort = CL8SPTurnierDok::PlayoffAntwort;
+using Ausgang = CL8SPTurnierDok::Ausgang;
+
+CL8PlayoffPhasenAnsicht::CL8PlayoffPhasenAnsicht() {
+    SetSpieltag(CL8SPTurnierDok::PlayoffSeite);
+}
+
+CL8PlayoffPhasenAnsicht::~CL8PlayoffPhasenAnsicht() {
+    GibEditFrei();
+}
+
+long long CL8PlayoffPhasenAnsicht::OnCreate(CREATESTRUCTW* cs) {
+    m_EditSchrift.CreateFontW(12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                              DEFAULT_PITCH | FF_SWISS, L"Arial");
+    if (m_FolgeEdit.Create(WS_CHILD | WS_CLIPSIBLINGS | ES_AUTOHSCROLL, 0, 0, 0, 210, 24, m_hWnd,
+                           FolgeEditId)) {
+        m_FolgeEdit.SendMessageW(WM_SETFONT, reinterpret_cast<WPARAM>(static_cast<HFONT>(m_EditSchrift)),
+                                 FALSE);
+        m_FolgeEdit.LimitText(MaxNamensLaenge);
+        m_EditUnterklasse = ::SetWindowSubclass(m_FolgeEdit, &CL8PlayoffPhasenAnsicht::FolgeEditProzedur,
+                                                FolgeEditId, 0) != FALSE;
+    }
+    const long long ergebnis = CL8SPPhasenAnsicht::OnCreate(cs);
+    // Logos weist nur ein Spieltag zu.
+    if (HMENU menue = m_Kontextmenue.GetSubMenu(0)) {
+        ::EnableMenuItem(menue, ID_CL8_LOGO_ZUWEISEN, MF_BYCOMMAND | MF_GRAYED);
+        ::EnableMenuItem(menue, ID_CL8_LOGO_ENTFERNEN, MF_BYCOMMAND | MF_GRAYED);
+    }
+    return ergebnis;
+}
+
+void CL8PlayoffPhasenAnsicht::OnDestroy() {
+    GibEditFrei();
+    CL8SPPhasenAnsicht::OnDestroy();
+}
+
+void CL8PlayoffPhasenAnsicht::GibEditFrei() {
+    if (m_EditUnterklasse && m_FolgeEdit && ::IsWindow(m_FolgeEdit))
+        ::RemoveWindowSubclass(m_FolgeEdit, &CL8PlayoffPhasenAnsicht::FolgeEditProzedur, FolgeEditId);
+    m_EditUnterklasse = false;
+    if (m_FolgeEdit && ::IsWindow(m_FolgeEdit)) m_FolgeEdit.DestroyWindow();
+    m_EditSchrift.DeleteObject();
+}
+
+// Enter übernimmt den Namen, Escape verwirft ihn; beides versteckt das Feld.
+LRESULT CALLBACK CL8PlayoffPhasenAnsicht::FolgeEditProzedur(HWND hwnd, UINT nachricht, WPARAM wParam,
+                                                            LPARAM lParam, UINT_PTR /*kennung*/,
+                                                            DWORD_PTR /*daten*/) {
+    if (nachricht == WM_CHAR && wParam == VK_RETURN) {
+        ::SendMessageW(::GetParent(hwnd), WM_COMMAND, MAKEWPARAM(FolgeEditId, FolgeEditEnter),
+                       reinterpret_cast<LPARAM>(hwnd));
+        return 0;
+    }
+    if (nachricht == WM_CHAR && wParam == VK_ESCAPE) {
+        ::ShowWindow(hwnd, SW_HIDE);
+        return 0;
+    }
+    return ::DefSubclassProc(hwnd, nachricht, wParam, lParam);
+}
+
+void CL8PlayoffPhasenAnsicht::VersteckeFolgeEdit() {
+    if (!m_FolgeEdit || !::IsWindow(m_FolgeEdit)) return;
+    m_FolgeEdit.ShowWindow(SW_HIDE);
+    m_FolgeEdit.SetWindowTextW(L"");
+}
+
+void CL8PlayoffPhasenAnsicht::UebernimmFolgeEdit() {
+    CL8SPTurnierDok* dok = GetCL8();
+    const POINT punkt{static_cast<int>(m_EditKasten.X) + 20, static_cast<int>(m_EditKasten.Y) + 10};
+    CL8Folgeplatz* platz = dok ? dok->FindeFolgeplatz(punkt) : nullptr;
+    const KvStringW name = m_FolgeEdit.GetLine(0);
+    VersteckeFolgeEdit();
+    if (!platz) return;
+    for (int i = 0; i < CL8SPTurnierDok::AnzahlFolgeplaetze; ++i)
+        if (dok->GetFolgeplatz(i) == platz) dok->SetzeFolgeplatz(i, name);
+}
+
+long long CL8PlayoffPhasenAnsicht::OnCommand(int id, int code, HWND steuerelement) {
+    if (id == static_cast<int>(FolgeEditId)) {
+        if (code == FolgeEditEnter) UebernimmFolgeEdit();
+        return 0;
+    }
+    if (id == static_cast<int>(NamenWahlId) && code > 1 && ::IsWindowVisible(m_FolgeEdit))
+        VersteckeFolgeEdit();
+    return CL8SPPhasenAnsicht::OnCommand(id, code, steuerelement);
+}
+
+// Ein Klick in einen Folgeplatz legt das Eingabefeld darüber; jeder andere versteckt es.
+long long CL8PlayoffPhasenAnsicht::OnLButtonDown(unsigned long long tasten, POINT* pt) {
+    CL8SPTurnierDok* dok = GetCL8();
+    if (!dok || !pt) return 0;
+    const KvPoint punkt = Zeichenpunkt(*pt);
+    CL8Folgeplatz* platz = dok->FindeFolgeplatz(POINT{punkt.x, punkt.y});
+    if (!platz) {
+        VersteckeFolgeEdit();
+        return CL8SPPhasenAnsicht::OnLButtonDown(tasten, pt);
+    }
+    VersteckeNamenWahl();
+    m_EditKasten = Gdiplus::RectF(platz->Kasten.X + 2, platz->Kasten.Y + 2, platz->Kasten.Width - 4,
+                                  platz->Kasten.Height - 4);
+    m_FolgeEdit.MoveWindow(static_cast<int>(m_EditKasten.X) - GetScrollPosx(),
+                           static_cast<int>(m_EditKasten.Y) - GetScrollPosy(),
+                           static_cast<int>(m_EditKasten.Width), static_cast<int>(m_EditKasten.Height), TRUE);
+    m_FolgeEdit.SetWindowTextW(platz->Name.getData() ? platz->Name.getData() : L"");
+    m_FolgeEdit.ShowWindow(SW_SHOW);
+    m_FolgeEdit.SetFocus();
+    m_FolgeEdit.SetSel(0, -1);
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------- Auslage
+
+void CL8PlayoffPhasenAnsicht::Positioniere() {
+    if (CL8SPTurnierDok* dok = GetCL8()) dok->PositionierePlayoff(GetClientRect().right);
+}
+
+void CL8PlayoffPhasenAnsicht::AktualisiereBereich() {
+    if (CL8SPTurnierDok* dok = GetCL8()) SetClientRange(dok->GetPlayoffBreite(), dok->GetPlayoffHoehe());
+}
+
+float CL8PlayoffPhasenAnsicht::FussOben() const {
+    const CL8SPTurnierDok* dok = GetCL8();
+    return dok ? static_cast<float>(dok->GetListenPunkt().y - 25) : 0.0f;
+}
+
+// ---------------------------------------------------------------------------------------------- Eingaben
+
+bool CL8PlayoffPhasenAnsicht::SpielGesperrt() {
+    if (Gesperrt()) return true;
+    CL8SPTurnierDok* dok = GetCL8();
+    if (!dok || dok->GetOffenePartien() <= 0) return false;
+    ::MessageBoxW(m_hWnd, CL8SPTurnierDok::TextLigaOffen, L"Playoff", MB_OK);
+    return true;
+}
+
+// Nur im Hinspiel; angeboten werden die Plätze 9 bis 24, die noch in keinem Duell stehen.
+void CL8PlayoffPhasenAnsicht::KlickeNamensfeld(Partie* p, int seite) {
+    CL8SPTurnierDok* dok = GetCL8();
+    int duell = 0;
+    bool hinspiel = false;
+    if (!dok->FindeDuell(p, duell, hinspiel) || !hinspiel) return;
+    for (const KvStringW& name : dok->PlayoffKandidaten())
+        m_NamenWahl.AddString(name);
+    if ((seite == 1 && p->Heim) || (seite == 2 && p->Gast)) m_NamenWahl.AddString(FeldLoeschen);
+    if (m_NamenWahl.GetCount() <= 0) {
+        VersteckeNamenWahl();
+        return;
+    }
+    const int mitte = static_cast<int>(p->Rechteck.Width) / 2;
+    const int x = static_cast<int>(p->Rechteck.X) + mitte + (seite == 1 ? -255 : 4);
+    m_NamenWahl.MoveWindow(x - GetScrollPosx(), static_cast<int>(p->Rechteck.Y) + 31 - GetScrollPosy(), 250,
+                           50, TRUE);
+    m_NamenWahl.ShowWindow(SW_SHOW);
+    m_NamenWahl.SetFocus();
+}
+
+void CL8PlayoffPhasenAnsicht::WaehleTeilnehmer() {
+    CL8SPTurnierDok* dok = GetCL8();
+    RECT r{};
+    ::GetWindowRect(m_NamenWahl, &r);
+    ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&r), 2);
+    int seite = -1, duell = 0;
+    bool ergebnis = false, hinspiel = false;
+    Partie* p = dok->FindePartieAnPunkt(m_Tag, Zeichenpunkt(POINT{r.left + 50, r.top + 10}), seite, ergebnis);
+    const int wahl = m_NamenWahl.GetCurSel();
+    const KvStringW text = wahl >= 0 ? m_NamenWahl.GetText(wahl) : KvStringW(L"");
+    if (dok->FindeDuell(p, duell, hinspiel) && hinspiel && (seite == 1 || seite == 2)) {
+        if (text == KvStringW(FeldLoeschen))
+            dok->SetzePlayoffTeam(duell, seite, nullptr);
+        else if (Teilnehmer* t = text.getCount() ? dok->FindeTeilnehmer(text) : nullptr)
+            dok->SetzePlayoffTeam(duell, seite, t);
+    }
+    VersteckeNamenWahl();
+}
+
+// Der Dialog kommt wieder, solange ein normales Ergebnis die Summe gleichstellt.
+void CL8PlayoffPhasenAnsicht::FrageErgebnis(Partie* p) {
+    CL8SPTurnierDok* dok = GetCL8();
+    int duell = 0;
+    bool hinspiel = false;
+    if (!dok->FindeDuell(p, duell, hinspiel) || !p->Heim || !p->Gast) return;
+    if (p->Fertig) {
+        if (::MessageBoxW(m_hWnd,
+                          L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
+                          L"Achtung", MB_YESNO) != IDYES)
+            return;
+        dok->OeffnePlayoff(p);
+    }
+    const Partie& andere = *dok->GetPlayoff(duell, !hinspiel);
+    const LogoBild heim = ErzeugeLogoBild(p->Heim);
+    const LogoBild gast = ErzeugeLogoBild(p->Gast);
+    int tore1 = p->ToreHeim, tore2 = p->ToreGast;
+    for (;;) {
+        DialogErghrr dialog(IDD_ERGHRR);
+        dialog.Name1 = p->Heim->Name;
+        dialog.Name2 = p->Gast->Name;
+        dialog.Tore1 = tore1;
+        dialog.Tore2 = tore2;
+        dialog.Bild1 = heim.get();
+        dialog.Bild2 = gast.get();
+        dialog.OhneEntscheidung = !andere.Fertig;
+        const INT_PTR ende = dialog.DoModal(m_hWnd);
+        tore1 = dialog.Tore1;
+        tore2 = dialog.Tore2;
+        Ausgang ausgang = Ausgang::Offen;
+        int sieger = 0;
+        if (ende == IDCANCEL || (!dialog.Fertig && !dialog.Aktiv))
+            ausgang = Ausgang::Offen;
+        else if (dialog.Aktiv)
+            ausgang = Ausgang::Laeuft;
+        else if (dialog.Los || dialog.Entscheidung) {
+            ausgang = dialog.Los ? Ausgang::Los : Ausgang::Entscheidung;
+            if (dialog.Sieger.getCount()) sieger = dialog.Sieger == p->Heim->Name ? 1 : 2;
+        } else
+            ausgang = Ausgang::Ergebnis;
+        if (dok->SetzePlayoffErgebnis(p, tore1, tore2, ausgang, sieger) != Antwort::Gleichstand) break;
+        ::MessageBoxW(m_hWnd, CL8SPTurnierDok::TextGleichstand, L"Gleichstand", MB_OK);
+    }
+}
+
+void CL8PlayoffPhasenAnsicht::KontextBefehl(int id) {
+    VersteckeNamenWahl();
+    CL8SPTurnierDok* dok = GetCL8();
+    int seite = -1, duell = 0;
+    bool ergebnis = false, hinspiel = false;
+    Partie* p = dok ? dok->FindePartieAnPunkt(m_Tag, m_Kontextpunkt, seite, ergebnis) : nullptr;
+    m_Kontextpunkt = KvPoint(0, 0);
+    if (id == ID_CL8_VERTAUSCHEN && dok->FindeDuell(p, duell, hinspiel) && hinspiel)
+        dok->TauschePlayoff(duell);
+}
+
+// ---------------------------------------------------------------------------------------------- Zeichnen
+
+void CL8PlayoffPhasenAnsicht::ZeichneZusatz(Gdiplus::Graphics& g) {
+    CL8SPTurnierDok* dok = GetCL8();
+    TurnierApp* app = TurnierApp::Get();
+    const Gdiplus::Font* fett =
+        m_Titelschrift ? m_Titelschrift.get() : app->GetSchrift(planbild::SchriftFett);
+    const Gdiplus::Font* normal = app->GetSchrift(planbild::SchriftNormal);
+    const Gdiplus::Brush* text = app->GetPinsel(planbild::PinselText);
+    float rueckOben = 1e9f;
+    for (int d = 0; d < CL8SPTurnierDok::AnzahlDuelle; ++d)
+        rueckOben = std::min(rueckOben, dok->GetPlayoff(d, false)->Rechteck.Y);
+    planbild::Schreibe(g, KvStringW(L"Playoff Rückrunde"), fett, Gdiplus::RectF(20, rueckOben - 30, 0, 0),
+                       Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentNear, text);
+    const Gdiplus::RectF& erster = dok->GetFolgeplatz(0)->Kasten;
+    planbild::Schreibe(g, KvStringW(L"Teilnehmer die weiter sind:"), fett,
+                       Gdiplus::RectF(30, erster.Y - 30, 0, 0), Gdiplus::StringAlignmentNear,
+                       Gdiplus::StringAlignmentNear, text);
+    Gdiplus::SolidBrush grund(Gdiplus::Color(0xFF, 0, 153, 204));
+    Gdiplus::Pen rand(Gdiplus::Color(0xFF, 0x80, 0x80, 0x80));
+    for (int i = 0; i < CL8SPTurnierDok::AnzahlFolgeplaetze; ++i) {
+        const CL8Folgeplatz& platz = *dok->GetFolgeplatz(i);
+        const Gdiplus::RectF& k = platz.Kasten;
+        g.FillRectangle(&grund, k);
+        g.DrawRectangle(&rand, k);
+        planbild::Schreibe(g, platz.Name, normal, Gdiplus::RectF(k.X + 2, k.Y, 205, 24),
+                           Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentCenter, text);
+    }
+}
