@@ -1,6 +1,7 @@
 #include "app/modes/freeform/IndividuellAnmeldung.h"
 
 #include "app/modes/freeform/IndividuellDialoge.h"
+#include "app/modes/freeform/IndividuellPartieBefehle.h"
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
 #include "app/resources/IndividuellAnsichtenIds.h"
 #include "app/shell/kinds/OffenesTurnier.h"
@@ -96,6 +97,12 @@ bool Befehl(TurnierFrame& rahmen, OffeneArt& teil, int id) {
         DialogTabRunden dialog(dok, id == ID_IND_TABELLEN ? DialogTabRunden::Art::Tabellen
                                                           : DialogTabRunden::Art::Runden);
         dialog.DoModal(rahmen);
+        return true;
+    }
+    case ID_IND_PARTIE_HINZU: {
+        // Ohne Spieltagsansicht: in die aktive Runde, sonst in die erste.
+        const int aktiv = dok->GetAktiveRunde();
+        individuellpartie::FuegeHinzu(rahmen, *dok, aktiv < dok->GetAnzahlAktuelleRunden() ? aktiv : 0);
         return true;
     }
     case ID_IND_PARTIE2TABELLE: {

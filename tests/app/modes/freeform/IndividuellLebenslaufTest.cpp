@@ -64,6 +64,16 @@ TEST(IndividuellLebenslauf, AnlegenBearbeitenSpeichernWiederOeffnen) {
         ASSERT_EQ(dok->GetAnzahlTabellen(), 1);
         EXPECT_EQ(kvtest::Text(dok->GetEHRunde(0)->Name), L"Runde 1");
         EXPECT_TRUE(dok->GetAenderungsStatus());
+        // "Partie hinzufügen" öffnet den Spieldialog für die Runde; "Fertig" legt nichts an.
+        EXPECT_FALSE(kvtest::MenueGrau(leiste, ID_IND_PARTIE_HINZU));
+        kvtest::LeereDialoge();
+        kvtest::FuehreDialog([](HWND d) {
+            EXPECT_EQ(kvtest::Text(d, IDOK), L"Hinzu");
+            kvtest::Druecke(d, IDCANCEL);
+        });
+        rahmen.SendMessageW(WM_COMMAND, ID_IND_PARTIE_HINZU, 0);
+        EXPECT_EQ(kvtest::Dialoge().size(), 1u);
+        EXPECT_EQ(dok->GetAnzahlPartien(0), 0);
         // Der Import über das Menü: die Zeile trifft kein Spiel, gelesen ist die Datei trotzdem.
         {
             kvtest::DateiWahlVorgabe importWahl;
