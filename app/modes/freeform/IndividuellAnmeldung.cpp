@@ -2,6 +2,7 @@
 
 #include "app/modes/freeform/IndividuellDialoge.h"
 #include "app/modes/freeform/IndividuellPartieBefehle.h"
+#include "app/modes/freeform/IndividuelleAnsicht.h"
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
 #include "app/resources/IndividuellAnsichtenIds.h"
 #include "app/shell/kinds/OffenesTurnier.h"
@@ -47,6 +48,13 @@ constexpr ModusBeschreibung Modi[] = {
 
 KvDokument* ErzeugeDokument() {
     return new (std::nothrow) IndividuellesTurnierDok();
+}
+
+// Die Tabellen rechts (ohne Tabellen im Modus 3 keine); der Spieltag kommt noch.
+bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
+    auto* dok = dynamic_cast<IndividuellesTurnierDok*>(art.Dokument.get());
+    if (!dok) return false;
+    return dok->GetTabellenModus() > 2 || ErzeugeIndividuelleAnsicht(rahmen, *dok) != nullptr;
 }
 
 IndividuellesTurnierDok* OffenesDokument(TurnierFrame& rahmen) {
@@ -138,6 +146,7 @@ void MeldeIndividuellAn() {
     art.Import = ImportWeg::NurOpenliga;
     TurnierArtAnmeldung& a = art.Anmeldung;
     a.ErzeugeDokument = &ErzeugeDokument;
+    a.ZeigeAnsichten = &ZeigeAnsichten;
     a.FuelleEinstellungen = &FuelleEinstellungen;
     a.UebernimmEinstellungen = &UebernimmEinstellungen;
     a.Befehl = &Befehl;

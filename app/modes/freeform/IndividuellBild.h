@@ -3,11 +3,19 @@
 // Tabellenfenster, vorläufige Tabelle und Spieltag lesen dieselben Texte und Maße.
 #pragma once
 
+#include "app/shell/records/TabPtzLegende.h"
+
+#include "gantrel/base/KvArray.h"
 #include "gantrel/base/KvStringW.h"
 
+#include <objidl.h>
+#include <gdiplus.h>
+
+#include <functional>
 #include <vector>
 
 struct EHPartie;
+struct IndividuelleTabelle;
 struct RndPartie;
 struct Teilnehmer;
 
@@ -40,5 +48,20 @@ KvStringW Stand(const RndPartie& p);
 KvStringW Stand(const EHPartie& p);
 KvStringW Zustand(const RndPartie& p);
 KvStringW Zustand(const EHPartie& p);
+
+// Was die Tabellen zeigen; nichts davon gehört dem Bild. Das Tabellenfenster liest das Dokument, die
+// vorläufige Tabelle ihre Kopien.
+struct TabellenInhalt {
+    int Modus = 0;
+    KvStringW Einheit;
+    std::vector<const IndividuelleTabelle*> Tabellen;
+    std::function<const Teilnehmer*(const KvStringW&)> TeilnehmerVon; // genau verglichen; null: keiner
+    const KvArray<TabPtzLegende>* Legende = nullptr;
+};
+// Zeichnet den sichtbaren Teil (sx, sy, breite, hoehe in Inhaltskoordinaten; g ist schon um die Rollposition
+// verschoben); w ist die Breite der Zeilenbänder. Modus 3: nur der Grund.
+void ZeichneTabellen(Gdiplus::Graphics& g, const TabellenInhalt& inhalt, int sx, int sy, int breite, int hoehe, int w);
+// Die Größe des Inhalts: Breite nach Modus (630, 780, 840), Höhe bis unter die Legende.
+SIZE TabellenGroesse(const TabellenInhalt& inhalt);
 
 } // namespace individuellbild

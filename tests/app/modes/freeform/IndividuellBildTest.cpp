@@ -5,6 +5,8 @@
 #include "app/shell/records/Partie.h"
 #include "app/shell/records/Teilnehmer.h"
 #include "app/shell/records/Trefferliste.h"
+#include "tests/support/KvLeinwand.h"
+#include "tests/support/KvTestHilfe.h"
 
 #include <gtest/gtest.h>
 
@@ -168,5 +170,71 @@ TEST(IndividuellBild, MinutenDerNachspielzeit) {
         t.Minute = f.minute;
         t.Nachspielzeit = f.nsz;
         EXPECT_STREQ(t.GetMinutenText(f.halbzeit, f.spielzeit), f.text);
+    }
+}
+
+// Das Bild zweier Tabellen mit 3 und 1 Zeilen (wie die vorläufige Tabelle aus eigenen Kopien): Kopfbalken bei
+// 35 und 275, Bänder abwechselnd hell und dunkel ab 65, der Farbbalken eines besonderen Platzes (COLORREF rot)
+// 6 Pixel breit, zwischen den Tabellen der Grund, die Legende ab 395. Modus 3 zeichnet nur den Grund.
+TEST(IndividuellBild, TabellenBild) {
+    kvtest::GdiPlus gdiplus;
+    std::vector<Teilnehmer> tln(4);
+    const wchar_t* namen[] = {L"Adler", L"Bären", L"Cobras", L"Dachse"};
+    for (int i = 0; i < 4; ++i) tln[static_cast<size_t>(i)].Name = namen[i];
+    IndividuelleTabelle nord, sued;
+    nord.Name = L"Nord";
+    sued.Name = L"Süd";
+    for (int i = 0; i < 3; ++i) {
+        InvidTabellenreihe r;
+        r.Name = namen[i];
+        r.Platz = i + 1;
+        if (i == 0) r.Farbe = RGB(255, 0, 0);
+        nord.Reihen.push_back(r);
+    }
+    InvidTabellenreihe d;
+    d.Name = L"Dachse";
+    sued.Reihen.push_back(d);
+    KvArray<TabPtzLegende> legende(20);
+    TabPtzLegende meister;
+    meister.Platz = 1;
+    meister.Bezeichnung = L"Meister";
+    meister.Farbe = RGB(0, 0, 255);
+    legende.AddElement(meister);
+
+    individuellbild::TabellenInhalt inhalt;
+    inhalt.Modus = 0;
+    inhalt.Einheit = L"T";
+    inhalt.Tabellen = {&nord, &sued};
+    inhalt.TeilnehmerVon = [&](const KvStringW& name) -> const Teilnehmer* {
+        for (const Teilnehmer& t : tln)
+            if (t.Name == name) return &t;
+        return nullptr;
+    };
+    inhalt.Legende = &legende;
+    const SIZE groesse = individuellbild::TabellenGroesse(inhalt);
+    EXPECT_EQ(groesse.cx, 630);
+    EXPECT_EQ(groesse.cy, 395 + 30);
+
+    for (const int modus : {0, 3}) {
+        SCOPED_TRACE(modus);
+        inhalt.Modus = modus;
+        kvtest::Leinwand bild(700, 460);
+        {
+            Gdiplus::Graphics g(bild.Dc());
+            individuellbild::ZeichneTabellen(g, inhalt, 0, 0, 700, 460, 700);
+        }
+        const COLORREF grund = RGB(0x99, 0x99, 0xBB), kopf = RGB(0x46, 0x82, 0xB4), hell = RGB(0xBE, 0xBE, 0xBE),
+                       dunkel = RGB(0xA0, 0xA0, 0xA0);
+        struct Punkt {
+            int x, y;
+            COLORREF farbe;
+        };
+        const std::vector<Punkt> punkte =
+            modus == 3 ? std::vector<Punkt>{{650, 40, grund}, {650, 70, grund}, {2, 70, grund}}
+                       : std::vector<Punkt>{{650, 40, kopf},  {650, 70, hell},   {650, 120, dunkel}, {650, 170, hell},
+                                            {2, 70, RGB(255, 0, 0)}, {2, 120, dunkel}, {650, 230, grund}, {650, 280, kopf},
+                                            {650, 310, hell}, {10, 405, RGB(0, 0, 255)}, {650, 430, grund}};
+        for (const Punkt& p : punkte) EXPECT_EQ(bild.Pixel(p.x, p.y), p.farbe) << p.x << "," << p.y;
+        if (modus == 0) EXPECT_TRUE(kvtest::SpeichereBitmapPng(bild.Bitmap(), kvtest::BildDatei(L"IndividuellTabellen.png")));
     }
 }

@@ -1,7 +1,8 @@
 // Der individuelle Plan im ganzen Programm: aus dem Assistenten angelegt, mit seinem Menü gezeigt (die Befehle
 // seiner Ansichten grau, Bearbeiten und Import frei), über das Menü bearbeitet, eingestellt, beim Schließen
-// gespeichert und wieder geöffnet. Ansichten hat der Plan noch nicht. KV_TEST_FOKUS: echte Dialoge über dem
-// Hauptfenster.
+// gespeichert und wieder geöffnet; die Tabellen stehen rechts und folgen dem Dokument. KV_TEST_FOKUS: echte
+// Dialoge über dem Hauptfenster.
+#include "app/modes/freeform/IndividuelleAnsicht.h"
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
 #include "app/resources/IndividuellAnsichtenIds.h"
 #include "app/shell/program/DialogEinstellungen.h"
@@ -64,6 +65,20 @@ TEST(IndividuellLebenslauf, AnlegenBearbeitenSpeichernWiederOeffnen) {
         ASSERT_EQ(dok->GetAnzahlTabellen(), 1);
         EXPECT_EQ(kvtest::Text(dok->GetEHRunde(0)->Name), L"Runde 1");
         EXPECT_TRUE(dok->GetAenderungsStatus());
+        // Die Tabellen rechts folgen dem Dokument: zwei Teilnehmer in "Nord" machen sie höher.
+        auto* tabellen = dynamic_cast<IndividuelleAnsicht*>(rahmen.GetOffeneArt(SlotIndividuell).Bereich.get());
+        ASSERT_NE(tabellen, nullptr);
+        EXPECT_TRUE(::IsWindowVisible(*tabellen));
+        for (const wchar_t* n : {L"Adler", L"Bären"}) {
+            ASSERT_TRUE(dok->FuegeTeilnehmerHinzu(n));
+            ASSERT_TRUE(dok->SetzeInTabelle(KvStringW(n), 0));
+        }
+        SIZE bereich{};
+        tabellen->GetClientRange(&bereich);
+        EXPECT_EQ(bereich.cx, 780);
+        EXPECT_EQ(bereich.cy, 5 + 30 + 30 + 2 * 50 + 30 + 10);
+        ::UpdateWindow(rahmen);
+        EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"IndividuellRahmen1.png")));
         // "Partie hinzufügen" öffnet den Spieldialog für die Runde; "Fertig" legt nichts an.
         EXPECT_FALSE(kvtest::MenueGrau(leiste, ID_IND_PARTIE_HINZU));
         kvtest::LeereDialoge();

@@ -1,0 +1,101 @@
+#include "app/modes/freeform/IndividuelleAnsicht.h"
+
+#include "app/modes/freeform/IndividuellesTurnierDok.h"
+#include "app/shell/kinds/AnsichtAnlegen.h"
+#include "app/shell/kinds/TurnierArten.h"
+#include "app/shell/program/TurnierFrame.h"
+
+#include "gantrel/base/MemZeichenDC.h"
+
+namespace {
+
+constexpr unsigned long DockRechts = 2;
+
+} // namespace
+
+IndividuelleAnsicht::~IndividuelleAnsicht() {
+    Beobachte(nullptr);
+}
+
+IndividuellesTurnierDok* IndividuelleAnsicht::Dok() const {
+    return dynamic_cast<IndividuellesTurnierDok*>(GetDokument());
+}
+
+long long IndividuelleAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
+    Beobachte(Dok());
+    PositioniereTabellen();
+    return 1;
+}
+
+void IndividuelleAnsicht::OnDestroy() {
+    Beobachte(nullptr);
+    KvAnsicht::OnDestroy();
+}
+
+void IndividuelleAnsicht::DokumentGeaendert(unsigned was) {
+    if (!(was & (aenderung::Tabelle | aenderung::Namen | aenderung::Legende))) return;
+    PositioniereTabellen();
+    if (m_hWnd) ::InvalidateRect(m_hWnd, nullptr, FALSE);
+}
+
+individuellbild::TabellenInhalt IndividuelleAnsicht::Inhalt() const {
+    individuellbild::TabellenInhalt inhalt;
+    const IndividuellesTurnierDok* dok = Dok();
+    if (!dok) {
+        inhalt.Modus = -1;
+        return inhalt;
+    }
+    inhalt.Modus = dok->GetTabellenModus();
+    inhalt.Einheit = dok->GetEinheit();
+    for (int t = 0; t < dok->GetAnzahlTabellen(); ++t) inhalt.Tabellen.push_back(dok->GetTabelle(t));
+    // Nach dem Namen, nicht über einen gemerkten Zeiger: das Dokument darf seine Listen umbauen.
+    inhalt.TeilnehmerVon = [dok](const KvStringW& name) { return dok->FindeTeilnehmer(name); };
+    inhalt.Legende = &dok->GetLegende();
+    return inhalt;
+}
+
+void IndividuelleAnsicht::PositioniereTabellen() {
+    if (!Dok()) return;
+    const individuellbild::TabellenInhalt inhalt = Inhalt();
+    SIZE groesse = individuellbild::TabellenGroesse(inhalt);
+    SetClientRange(&groesse);
+}
+
+long long IndividuelleAnsicht::WM_Paint(HWND hwnd) {
+    PaintDC dc(hwnd);
+    // Ohne Dokument oder ohne Tabellen (Modus 3) bleibt es bei der bestätigten Zeichenanforderung.
+    const IndividuellesTurnierDok* dok = Dok();
+    if (!dok || dok->GetTabellenModus() > 2) return 0;
+    const KvRect client = GetClientRect();
+    SIZE bereich{};
+    GetClientRange(&bereich);
+    MemZeichenDC puffer(&dc, RECT{0, 0, client.Breite(), client.Hoehe()});
+    Gdiplus::Graphics g(static_cast<HDC>(puffer));
+    g.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
+    const int sx = GetScrollPosx(), sy = GetScrollPosy();
+    g.TranslateTransform(static_cast<float>(-sx), static_cast<float>(-sy));
+    const int w = client.Breite() > bereich.cx ? client.Breite() : static_cast<int>(bereich.cx);
+    individuellbild::ZeichneTabellen(g, Inhalt(), sx, sy, client.Breite(), client.Hoehe(), w);
+    return 0;
+}
+
+IndividuelleAnsicht* ErzeugeIndividuelleAnsicht(TurnierFrame& rahmen, IndividuellesTurnierDok& dok) {
+    if (dok.GetTabellenModus() > 2) return nullptr;
+    OffeneArt& art = rahmen.GetOffeneArt(SlotIndividuell);
+    auto ansicht = LegeAnsichtAn<IndividuelleAnsicht>(art);
+    if (!ansicht) return nullptr;
+    ansicht->SetDokument(&dok);
+    const unsigned long stil = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER;
+    if (!ansicht->Create(L"ZiDezedirAnsicht", 0, L"", stil, 0, 0, 0, 0, rahmen, nullptr)) return nullptr;
+    if (!rahmen.DockeFensterAn(ansicht.get(), DockRechts)) {
+        ansicht->DestroyWindow();
+        return nullptr;
+    }
+    ansicht->PositioniereTabellen();
+    SIZE groesse{};
+    ansicht->GetClientRange(&groesse);
+    rahmen.SetAndockGroesse(ansicht.get(), groesse.cx + 20);
+    IndividuelleAnsicht* zeiger = ansicht.get();
+    art.Bereich = std::move(ansicht);
+    return zeiger;
+}
