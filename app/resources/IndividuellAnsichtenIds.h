@@ -26,6 +26,12 @@
 #define ID_IND_PARTIE_BEARBEITEN 20172
 #define ID_IND_PARTIE_ENTFERNEN  20175
 
+// Kontextmenü der Ansichten
+#define IDR_IND_KONTEXT          164
+#define ID_IND_VERTAUSCHEN       20018
+#define ID_IND_LOGO              20022
+#define ID_IND_LOGO_WEG          20027
+
 // Dialoge
 #define IDD_IND_NAMEAENDERN      101
 #define IDD_IND_TABRUNDEN        168

@@ -3,6 +3,7 @@
 #include "app/modes/freeform/IndividuellDialoge.h"
 #include "app/modes/freeform/IndividuellPartieBefehle.h"
 #include "app/modes/freeform/IndividuelleAnsicht.h"
+#include "app/modes/freeform/IndividuellePhasenAnsicht.h"
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
 #include "app/resources/IndividuellAnsichtenIds.h"
 #include "app/shell/kinds/OffenesTurnier.h"
@@ -50,11 +51,12 @@ KvDokument* ErzeugeDokument() {
     return new (std::nothrow) IndividuellesTurnierDok();
 }
 
-// Die Tabellen rechts (ohne Tabellen im Modus 3 keine); der Spieltag kommt noch.
+// Die Tabellen rechts (ohne Tabellen im Modus 3 keine), der Spieltag über dem Rest.
 bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     auto* dok = dynamic_cast<IndividuellesTurnierDok*>(art.Dokument.get());
     if (!dok) return false;
-    return dok->GetTabellenModus() > 2 || ErzeugeIndividuelleAnsicht(rahmen, *dok) != nullptr;
+    if (dok->GetTabellenModus() <= 2 && !ErzeugeIndividuelleAnsicht(rahmen, *dok)) return false;
+    return ErzeugeIndividuellePhasenAnsicht(rahmen, *dok) != nullptr;
 }
 
 IndividuellesTurnierDok* OffenesDokument(TurnierFrame& rahmen) {
@@ -108,9 +110,9 @@ bool Befehl(TurnierFrame& rahmen, OffeneArt& teil, int id) {
         return true;
     }
     case ID_IND_PARTIE_HINZU: {
-        // Ohne Spieltagsansicht: in die aktive Runde, sonst in die erste.
-        const int aktiv = dok->GetAktiveRunde();
-        individuellpartie::FuegeHinzu(rahmen, *dok, aktiv < dok->GetAnzahlAktuelleRunden() ? aktiv : 0);
+        // In die Runde, die der Spieltag zeigt.
+        const auto* spieltag = dynamic_cast<IndividuellePhasenAnsicht*>(teil.Haupt.get());
+        individuellpartie::FuegeHinzu(rahmen, *dok, spieltag ? spieltag->GetRunde() : 0);
         return true;
     }
     case ID_IND_PARTIE2TABELLE: {

@@ -86,7 +86,8 @@ IndividuelleAnsicht* ErzeugeIndividuelleAnsicht(TurnierFrame& rahmen, Individuel
     if (!ansicht) return nullptr;
     ansicht->SetDokument(&dok);
     const unsigned long stil = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER;
-    if (!ansicht->Create(L"ZiDezedirAnsicht", 0, L"", stil, 0, 0, 0, 0, rahmen, nullptr)) return nullptr;
+    if (!ansicht->Create(L"ZiDezedirAnsicht", 0, L"", stil, 0, 0, 0, 0, rahmen,
+                         reinterpret_cast<HMENU>(static_cast<UINT_PTR>(IndividuelleAnsicht::Id)))) return nullptr;
     if (!rahmen.DockeFensterAn(ansicht.get(), DockRechts)) {
         ansicht->DestroyWindow();
         return nullptr;
