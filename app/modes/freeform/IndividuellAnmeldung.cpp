@@ -92,16 +92,9 @@ bool Befehl(TurnierFrame& rahmen, OffeneArt& teil, int id) {
     auto* dok = dynamic_cast<IndividuellesTurnierDok*>(teil.Dokument.get());
     if (!dok) return false;
     switch (id) {
-    case ID_IND_TEILNEHMER: {
-        KvArray<KvStringW> gespeichert(20);
-        rahmen.GetApp().GetSpeicher().HoleTeilnehmerNamen(gespeichert);
-        std::vector<KvStringW> namen;
-        for (long long i = 0; i < gespeichert.GetAnzahlElemente(); ++i)
-            namen.push_back(gespeichert[i]);
-        DialogIndivTeilnehmer dialog(dok, std::move(namen));
-        dialog.DoModal(rahmen);
+    case ID_IND_TEILNEHMER:
+        ZeigeTeilnehmerDialog(rahmen, *dok);
         return true;
-    }
     case ID_IND_TABELLEN:
     case ID_IND_RUNDEN: {
         DialogTabRunden dialog(dok, id == ID_IND_TABELLEN ? DialogTabRunden::Art::Tabellen

@@ -3,6 +3,7 @@
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
 #include "app/resources/IndividuellAnsichtenIds.h"
 #include "app/resources/ListenDialogeIds.h"
+#include "app/shell/program/TurnierApp.h"
 #include "app/shell/views/DialogFelder.h"
 
 #include "gantrel/base/KvTime.h"
@@ -310,6 +311,15 @@ void DialogIndivTeilnehmer::Entfernen() {
         if (!m_pDok->EntferneAusTabelle(name)) abgelehnt = true;
     if (abgelehnt) ::MessageBoxW(m_hWnd, TextInPartie, TitelBelegt, MB_OK);
     Abschluss(true);
+}
+
+void ZeigeTeilnehmerDialog(HWND besitzer, IndividuellesTurnierDok& dok) {
+    KvArray<KvStringW> gespeichert(20);
+    if (TurnierApp* app = TurnierApp::Get()) app->GetSpeicher().HoleTeilnehmerNamen(gespeichert);
+    std::vector<KvStringW> namen;
+    for (long long i = 0; i < gespeichert.GetAnzahlElemente(); ++i) namen.push_back(gespeichert[i]);
+    DialogIndivTeilnehmer dialog(&dok, std::move(namen));
+    dialog.DoModal(besitzer);
 }
 
 // ---------------------------------------------------------------------------------------------- Tabellen, Runden

@@ -76,6 +76,9 @@ private:
     std::vector<KvStringW> m_Namen;
 };
 
+// Der Teilnehmerdialog mit den Namen des Teilnehmerspeichers der Anwendung (ohne Anwendung keine), modal.
+void ZeigeTeilnehmerDialog(HWND besitzer, IndividuellesTurnierDok& dok);
+
 // Tabellen oder die Runden der geltenden Art.
 class DialogTabRunden : public KvDialog {
 public:

@@ -1,6 +1,8 @@
 #include "app/modes/freeform/IndividuelleAnsicht.h"
 
+#include "app/modes/freeform/IndividuellDialoge.h"
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
+#include "app/resources/IndividuellAnsichtenIds.h"
 #include "app/shell/kinds/AnsichtAnlegen.h"
 #include "app/shell/kinds/TurnierArten.h"
 #include "app/shell/program/TurnierFrame.h"
@@ -23,8 +25,36 @@ IndividuellesTurnierDok* IndividuelleAnsicht::Dok() const {
 
 long long IndividuelleAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
     Beobachte(Dok());
+    m_Kontextmenue.LoadMenuW(MAKEINTRESOURCEW(IDR_IND_KONTEXT), ::GetModuleHandleW(nullptr));
     PositioniereTabellen();
     return 1;
+}
+
+// Hier gelten nur Tabellen und Teilnehmer; die Befehle der Spiele gehören zum Spieltag.
+long long IndividuelleAnsicht::OnRButtonDown(unsigned long long /*tasten*/, POINT* pt) {
+    HMENU popup = m_Kontextmenue.GetSubMenu(0);
+    if (!Dok() || !pt || !popup) return 0;
+    for (const unsigned id : {ID_IND_RUNDEN, ID_IND_PARTIE_BEARBEITEN, ID_IND_PARTIE_HINZU, ID_IND_PARTIE_ENTFERNEN,
+                              ID_IND_VERTAUSCHEN})
+        ::EnableMenuItem(popup, id, MF_BYCOMMAND | MF_GRAYED);
+    for (const unsigned id : {ID_IND_TABELLEN, ID_IND_TEILNEHMER})
+        ::EnableMenuItem(popup, id, MF_BYCOMMAND | MF_ENABLED);
+    POINT schirm = *pt;
+    ::ClientToScreen(m_hWnd, &schirm);
+    ::TrackPopupMenu(popup, TPM_BOTTOMALIGN | TPM_LEFTALIGN, schirm.x, schirm.y, 0, m_hWnd, nullptr);
+    return 0;
+}
+
+long long IndividuelleAnsicht::OnCommand(int id, int /*code*/, HWND /*steuerelement*/) {
+    IndividuellesTurnierDok* dok = Dok();
+    if (!dok) return 0;
+    if (id == ID_IND_TABELLEN) {
+        DialogTabRunden dialog(dok, DialogTabRunden::Art::Tabellen);
+        dialog.DoModal(m_hWnd);
+    } else if (id == ID_IND_TEILNEHMER) {
+        ZeigeTeilnehmerDialog(m_hWnd, *dok);
+    }
+    return 0;
 }
 
 void IndividuelleAnsicht::OnDestroy() {

@@ -184,16 +184,10 @@ long long IndividuellePhasenAnsicht::OnCommand(int id, int code, HWND /*steuerel
         NachAenderung();
         return 0;
     }
-    case ID_IND_TEILNEHMER: {
-        KvArray<KvStringW> gespeichert(20);
-        if (TurnierApp* app = TurnierApp::Get()) app->GetSpeicher().HoleTeilnehmerNamen(gespeichert);
-        std::vector<KvStringW> namen;
-        for (long long i = 0; i < gespeichert.GetAnzahlElemente(); ++i) namen.push_back(gespeichert[i]);
-        DialogIndivTeilnehmer dialog(dok, std::move(namen));
-        dialog.DoModal(m_hWnd);
+    case ID_IND_TEILNEHMER:
+        ZeigeTeilnehmerDialog(m_hWnd, *dok);
         NachAenderung();
         return 0;
-    }
     default:
         return 0;
     }

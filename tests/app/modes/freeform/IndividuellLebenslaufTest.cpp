@@ -194,6 +194,18 @@ TEST(IndividuellLebenslauf, FussballAnsichten) {
         ::MoveWindow(rahmen, 0, 0, 1280, 900, TRUE);
         ::UpdateWindow(rahmen);
         EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"IndividuellRahmen0.png")));
+        // Das Kontextmenü der Tabellen öffnet den Tabellendialog: eine zweite Tabelle erscheint rechts.
+        kvtest::LeereDialoge();
+        kvtest::FuehreDialog([](HWND d) {
+            kvtest::SetzeText(d, IDC_IND_NAME, L"Pokal");
+            kvtest::Druecke(d, IDC_IND_ANLEGEN);
+            kvtest::Druecke(d, IDOK);
+        });
+        kvtest::WaehleKontextBefehl(*tabellen, 100, 300, ID_IND_TABELLEN);
+        EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Tabellen/Runden"});
+        ASSERT_EQ(dok->GetAnzahlTabellen(), 2);
+        tabellen->GetClientRange(&bereich);
+        EXPECT_EQ(bereich.cy, 5 + 60 + 2 * 50 + 30 + 90 + 10);
         kvtest::SchliesseOhneSpeichern(rahmen);
     };
     ASSERT_EQ(app.Starte(temp), 0);
