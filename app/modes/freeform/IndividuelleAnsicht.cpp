@@ -34,10 +34,10 @@ long long IndividuelleAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
 long long IndividuelleAnsicht::OnRButtonDown(unsigned long long /*tasten*/, POINT* pt) {
     HMENU popup = m_Kontextmenue.GetSubMenu(0);
     if (!Dok() || !pt || !popup) return 0;
-    for (const unsigned id : {ID_IND_RUNDEN, ID_IND_PARTIE_BEARBEITEN, ID_IND_PARTIE_HINZU, ID_IND_PARTIE_ENTFERNEN,
-                              ID_IND_VERTAUSCHEN})
+    for (const unsigned id : {ID_IND_RUNDEN, ID_IND_PARTIE_BEARBEITEN, ID_IND_VERTAUSCHEN})
         ::EnableMenuItem(popup, id, MF_BYCOMMAND | MF_GRAYED);
-    for (const unsigned id : {ID_IND_TABELLEN, ID_IND_TEILNEHMER})
+    // "Partie hinzufügen" und "entfernen" stehen frei, tun hier aber nichts.
+    for (const unsigned id : {ID_IND_TABELLEN, ID_IND_TEILNEHMER, ID_IND_PARTIE_HINZU, ID_IND_PARTIE_ENTFERNEN})
         ::EnableMenuItem(popup, id, MF_BYCOMMAND | MF_ENABLED);
     POINT schirm = *pt;
     ::ClientToScreen(m_hWnd, &schirm);
