@@ -21,12 +21,23 @@
 #define ID_IND_TEILNEHMER        20170
 #define ID_IND_TABELLEN          20171
 #define ID_IND_RUNDEN            20173
+#define ID_IND_PARTIE_HINZU      20176
+// Kontextmenü des Spieltags
+#define ID_IND_PARTIE_BEARBEITEN 20172
+#define ID_IND_PARTIE_ENTFERNEN  20175
+
+// Kontextmenü der Ansichten
+#define IDR_IND_KONTEXT          164
+#define ID_IND_VERTAUSCHEN       20018
+#define ID_IND_LOGO              20022
+#define ID_IND_LOGO_WEG          20027
 
 // Dialoge
 #define IDD_IND_NAMEAENDERN      101
 #define IDD_IND_TABRUNDEN        168
 #define IDD_IND_TLNHINZU         171
 #define IDD_IND_PARTIE2TABELLE   173
+#define IDD_IND_PARTIE           169
 
 // Die Pfeile der Zuordnung: die Symbole 113 und 114 des Programms (weiter, zurück).
 #define IDI_IND_HINEIN           114
@@ -42,3 +53,8 @@
 #define IDC_IND_RUNDE            5064
 #define IDC_IND_LISTE            5067
 #define IDC_IND_NICHTRELEVANT    5068
+#define IDC_IND_HEIM             5064
+#define IDC_IND_GAST             5065
+#define IDC_IND_ZAEHLT           5073
+#define IDC_IND_KALENDER         5099
+#define IDC_IND_ZEIT             5104

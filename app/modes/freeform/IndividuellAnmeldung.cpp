@@ -1,6 +1,9 @@
 #include "app/modes/freeform/IndividuellAnmeldung.h"
 
 #include "app/modes/freeform/IndividuellDialoge.h"
+#include "app/modes/freeform/IndividuellPartieBefehle.h"
+#include "app/modes/freeform/IndividuelleAnsicht.h"
+#include "app/modes/freeform/IndividuellePhasenAnsicht.h"
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
 #include "app/resources/IndividuellAnsichtenIds.h"
 #include "app/shell/kinds/OffenesTurnier.h"
@@ -48,6 +51,14 @@ KvDokument* ErzeugeDokument() {
     return new (std::nothrow) IndividuellesTurnierDok();
 }
 
+// Die Tabellen rechts (ohne Tabellen im Modus 3 keine), der Spieltag über dem Rest.
+bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
+    auto* dok = dynamic_cast<IndividuellesTurnierDok*>(art.Dokument.get());
+    if (!dok) return false;
+    if (dok->GetTabellenModus() <= 2 && !ErzeugeIndividuelleAnsicht(rahmen, *dok)) return false;
+    return ErzeugeIndividuellePhasenAnsicht(rahmen, *dok) != nullptr;
+}
+
 IndividuellesTurnierDok* OffenesDokument(TurnierFrame& rahmen) {
     return dynamic_cast<IndividuellesTurnierDok*>(rahmen.GetApp().GetDokument(SlotIndividuell));
 }
@@ -81,21 +92,20 @@ bool Befehl(TurnierFrame& rahmen, OffeneArt& teil, int id) {
     auto* dok = dynamic_cast<IndividuellesTurnierDok*>(teil.Dokument.get());
     if (!dok) return false;
     switch (id) {
-    case ID_IND_TEILNEHMER: {
-        KvArray<KvStringW> gespeichert(20);
-        rahmen.GetApp().GetSpeicher().HoleTeilnehmerNamen(gespeichert);
-        std::vector<KvStringW> namen;
-        for (long long i = 0; i < gespeichert.GetAnzahlElemente(); ++i)
-            namen.push_back(gespeichert[i]);
-        DialogIndivTeilnehmer dialog(dok, std::move(namen));
-        dialog.DoModal(rahmen);
+    case ID_IND_TEILNEHMER:
+        ZeigeTeilnehmerDialog(rahmen, *dok);
         return true;
-    }
     case ID_IND_TABELLEN:
     case ID_IND_RUNDEN: {
         DialogTabRunden dialog(dok, id == ID_IND_TABELLEN ? DialogTabRunden::Art::Tabellen
                                                           : DialogTabRunden::Art::Runden);
         dialog.DoModal(rahmen);
+        return true;
+    }
+    case ID_IND_PARTIE_HINZU: {
+        // In die Runde, die der Spieltag zeigt.
+        const auto* spieltag = dynamic_cast<IndividuellePhasenAnsicht*>(teil.Haupt.get());
+        individuellpartie::FuegeHinzu(rahmen, *dok, spieltag ? spieltag->GetRunde() : 0);
         return true;
     }
     case ID_IND_PARTIE2TABELLE: {
@@ -131,6 +141,7 @@ void MeldeIndividuellAn() {
     art.Import = ImportWeg::NurOpenliga;
     TurnierArtAnmeldung& a = art.Anmeldung;
     a.ErzeugeDokument = &ErzeugeDokument;
+    a.ZeigeAnsichten = &ZeigeAnsichten;
     a.FuelleEinstellungen = &FuelleEinstellungen;
     a.UebernimmEinstellungen = &UebernimmEinstellungen;
     a.Befehl = &Befehl;

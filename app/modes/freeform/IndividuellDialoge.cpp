@@ -3,7 +3,12 @@
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
 #include "app/resources/IndividuellAnsichtenIds.h"
 #include "app/resources/ListenDialogeIds.h"
+#include "app/shell/program/TurnierApp.h"
 #include "app/shell/views/DialogFelder.h"
+
+#include "gantrel/base/KvTime.h"
+
+#include <commctrl.h>
 
 #include <algorithm>
 #include <utility>
@@ -308,6 +313,15 @@ void DialogIndivTeilnehmer::Entfernen() {
     Abschluss(true);
 }
 
+void ZeigeTeilnehmerDialog(HWND besitzer, IndividuellesTurnierDok& dok) {
+    KvArray<KvStringW> gespeichert(20);
+    if (TurnierApp* app = TurnierApp::Get()) app->GetSpeicher().HoleTeilnehmerNamen(gespeichert);
+    std::vector<KvStringW> namen;
+    for (long long i = 0; i < gespeichert.GetAnzahlElemente(); ++i) namen.push_back(gespeichert[i]);
+    DialogIndivTeilnehmer dialog(&dok, std::move(namen));
+    dialog.DoModal(besitzer);
+}
+
 // ---------------------------------------------------------------------------------------------- Tabellen, Runden
 
 DialogTabRunden::DialogTabRunden(IndividuellesTurnierDok* dok, Art art)
@@ -547,4 +561,96 @@ long long DialogPartie2Tabelle::OnCommand(int id, int code, HWND /*steuerelement
         break;
     }
     return 0;
+}
+
+// ---------------------------------------------------------------------------------------------- Ein Spiel
+
+DialogPartiebearbeiten::DialogPartiebearbeiten() : KvDialog(IDD_IND_PARTIE) {}
+
+long long DialogPartiebearbeiten::OnInitDialog(LPARAM /*lParam*/) {
+    if (!m_pDok) {
+        EndDialog(-1);
+        return 0;
+    }
+    Binde(*this, {{&m_Heim, IDC_IND_HEIM},
+                  {&m_Gast, IDC_IND_GAST},
+                  {&m_Zaehlt, IDC_IND_ZAEHLT},
+                  {&m_Zeit, IDC_IND_ZEIT},
+                  {&m_Kalender, IDC_IND_KALENDER}});
+    for (int i = 0; i < m_pDok->GetAnzahlTeilnehmer(); ++i) {
+        m_Heim.AddString(m_pDok->GetTeilnehmer(i)->Name);
+        m_Gast.AddString(m_pDok->GetTeilnehmer(i)->Name);
+    }
+    m_Heim.SetCurSel(m_Heim.FindStringExact(-1, Heim));
+    m_Gast.SetCurSel(m_Gast.FindStringExact(-1, Gast));
+    if (Zaehlt && m_pDok->GetTabellenModus() == 3) {
+        // Ohne Tabellen zählt kein Spiel.
+        Zaehlt = false;
+        m_Zaehlt.EnableWindow(FALSE);
+    }
+    m_Zaehlt.SetCheck(Zaehlt ? BST_CHECKED : BST_UNCHECKED);
+    if (NeuePartie) {
+        ::SetDlgItemTextW(m_hWnd, IDOK, L"Hinzu");
+        ::SetDlgItemTextW(m_hWnd, IDCANCEL, L"Fertig");
+    }
+    SYSTEMTIME t = Anstoss;
+    t.wSecond = 0;
+    t.wMilliseconds = 0;
+    t.wDayOfWeek = static_cast<WORD>(
+        std::max<short>(0, KvXGetWochentag(t.wDay, t.wMonth, t.wYear)));
+    m_Zeit.SetSystemTime(GDT_VALID, &t);
+    ::SendMessageW(m_Kalender, MCM_SETCURSEL, 0, reinterpret_cast<LPARAM>(&t));
+    return 1;
+}
+
+void DialogPartiebearbeiten::OnDestroy() {
+    Loese({&m_Heim, &m_Gast, &m_Zaehlt, &m_Zeit, &m_Kalender});
+}
+
+KvStringW DialogPartiebearbeiten::Gewaehlt(KvComboBox& liste) {
+    const int i = liste.GetCurSel();
+    return i >= 0 ? liste.GetText(i) : KvStringW(L"");
+}
+
+void DialogPartiebearbeiten::FuelleOhne(KvComboBox& liste, const KvStringW& ohne) {
+    const KvStringW vorher = Gewaehlt(liste);
+    liste.ResetContent();
+    for (int i = 0; i < m_pDok->GetAnzahlTeilnehmer(); ++i)
+        if (m_pDok->GetTeilnehmer(i)->Name != ohne) liste.AddString(m_pDok->GetTeilnehmer(i)->Name);
+    liste.SetCurSel(liste.FindStringExact(-1, vorher));
+}
+
+long long DialogPartiebearbeiten::OnCommand(int id, int code, HWND /*steuerelement*/) {
+    switch (id) {
+    case IDC_IND_HEIM:
+        if (code == CBN_SELCHANGE) FuelleOhne(m_Gast, Gewaehlt(m_Heim));
+        return 0;
+    case IDC_IND_GAST:
+        if (code == CBN_SELCHANGE) FuelleOhne(m_Heim, Gewaehlt(m_Gast));
+        return 0;
+    case IDOK: {
+        Zaehlt = m_Zaehlt.GetCheck() == BST_CHECKED;
+        Heim = Gewaehlt(m_Heim);
+        Gast = Gewaehlt(m_Gast);
+        SYSTEMTIME datum{}, zeit{};
+        m_Kalender.GetCurSel(&datum);
+        m_Zeit.GetSystemTime(&zeit);
+        Anstoss = SYSTEMTIME{};
+        Anstoss.wYear = datum.wYear;
+        Anstoss.wMonth = datum.wMonth;
+        Anstoss.wDay = datum.wDay;
+        Anstoss.wHour = zeit.wHour;
+        Anstoss.wMinute = zeit.wMinute;
+        EndDialog(1);
+        return 0;
+    }
+    case IDCANCEL:
+        Zaehlt = false;
+        Heim = L"";
+        Gast = L"";
+        EndDialog(2);
+        return 0;
+    default:
+        return 0;
+    }
 }

@@ -1,6 +1,7 @@
 // Die Bearbeitungsdialoge des individuellen Plans: Teilnehmer (anlegen aus dem Teilnehmerspeicher,
 // umbenennen, löschen, Tabellen zuordnen), ein Name in einer Zeile, Tabellen und Runden (anlegen,
-// umbenennen, einfügen, löschen) und die Zuordnung der Partien einer Runde zu den Tabellen.
+// umbenennen, einfügen, löschen), die Zuordnung der Partien einer Runde zu den Tabellen und ein Spiel
+// (Seiten, Zählen, Anstoß).
 //
 // Jeder Dialog ändert das Dokument nur über dessen Operationen; was eine Operation ablehnt, meldet der
 // Dialog mit seinem Text und lässt die Listen, wie sie waren.
@@ -12,6 +13,7 @@
 #include "gantrel/base/KvStringW.h"
 #include "gantrel/window/KvButton.h"
 #include "gantrel/window/KvComboBox.h"
+#include "gantrel/window/KvDateTimePicker.h"
 #include "gantrel/window/KvDialog.h"
 #include "gantrel/window/KvEdit.h"
 #include "gantrel/window/KvListBox.h"
@@ -74,6 +76,9 @@ private:
     std::vector<KvStringW> m_Namen;
 };
 
+// Der Teilnehmerdialog mit den Namen des Teilnehmerspeichers der Anwendung (ohne Anwendung keine), modal.
+void ZeigeTeilnehmerDialog(HWND besitzer, IndividuellesTurnierDok& dok);
+
 // Tabellen oder die Runden der geltenden Art.
 class DialogTabRunden : public KvDialog {
 public:
@@ -116,4 +121,32 @@ private:
     KvListBox m_Relevant, m_NichtRelevant;
     KvComboBox m_Runde;
     KvButton m_Heraus, m_Hinein;
+};
+
+// Die Seiten, "zählt in den Tabellen" und der Anstoß eines Spiels. Der Aufrufer setzt die Felder, DoModal gibt
+// 1 ("OK", neu: "Hinzu") mit den gewählten Werten, 2 ("Abbruch", neu: "Fertig") mit leeren Namen und ohne
+// Zählen, -1 ohne Dokument. Wer auf einer Seite steht, fehlt in der Liste der anderen.
+class DialogPartiebearbeiten : public KvDialog {
+public:
+    DialogPartiebearbeiten();
+    void SetDokument(const IndividuellesTurnierDok* dok) { m_pDok = dok; }
+    long long OnInitDialog(LPARAM lParam) override;
+    long long OnCommand(int id, int code, HWND steuerelement) override;
+    void OnDestroy() override;
+
+    bool Zaehlt = true;
+    bool NeuePartie = false;
+    KvStringW Heim, Gast;
+    SYSTEMTIME Anstoss{}; // Jahr, Monat, Tag, Stunde, Minute
+
+private:
+    // Füllt liste mit allen Teilnehmern außer ohne und wählt ihren bisherigen Text wieder.
+    void FuelleOhne(KvComboBox& liste, const KvStringW& ohne);
+    static KvStringW Gewaehlt(KvComboBox& liste);
+
+    KvComboBox m_Heim, m_Gast;
+    KvButton m_Zaehlt;
+    KvDateTimePicker m_Zeit;
+    KvMonthCalandar m_Kalender;
+    const IndividuellesTurnierDok* m_pDok = nullptr;
 };

@@ -3,6 +3,8 @@
 #include "app/shell/kinds/ModusEinstellungen.h"
 #include "app/shell/records/Kalender.h"
 
+#include "gantrel/base/KvTime.h"
+
 #include <algorithm>
 #include <cwchar>
 #include <type_traits>
@@ -31,6 +33,14 @@ template <class Runde> bool SpieltIn(const std::vector<Runde>& runden, const KvS
             if (teilnehmername::Beschnitten(p.Heim) == name || teilnehmername::Beschnitten(p.Gast) == name)
                 return true;
     return false;
+}
+
+// Der Anstoß mit dem Wochentag seines Datums (Monat 1 bis 12, volles Jahr).
+tm MitWochentag(const tm& anstoss) {
+    tm t = anstoss;
+    t.tm_wday = KvXGetWochentag(static_cast<unsigned>(t.tm_mday), static_cast<unsigned>(t.tm_mon),
+                                static_cast<unsigned>(t.tm_year));
+    return t;
 }
 
 template <class Runde> bool HatFertige(const Runde* r) {
@@ -548,7 +558,7 @@ bool IndividuellesTurnierDok::LoescheRunde(int runde) {
 }
 
 bool IndividuellesTurnierDok::FuegePartieHinzu(int runde, const KvStringW& heim, const KvStringW& gast,
-                                               bool anstossBekannt, const tm& anstoss) {
+                                               bool anstossBekannt, const tm& anstoss, std::optional<bool> zaehlt) {
     if (HoleTeilnehmerIndex(heim) < 0 || HoleTeilnehmerIndex(gast) < 0 || heim == gast) return false;
     auto lege = [&](auto& runden) {
         auto* r = Bei(runden, runde);
@@ -557,13 +567,37 @@ bool IndividuellesTurnierDok::FuegePartieHinzu(int runde, const KvStringW& heim,
         p.Heim = heim;
         p.Gast = gast;
         p.AnstossBekannt = anstossBekannt;
-        p.Anstoss = anstossBekannt ? anstoss : tm{};
-        p.InTabelle = r->InTabelleVorgabe;
+        p.Anstoss = anstossBekannt ? MitWochentag(anstoss) : tm{};
+        p.InTabelle = zaehlt.value_or(r->InTabelleVorgabe) && m_D.TabellenModus != 3;
         r->Partien.push_back(std::move(p));
         return true;
     };
     if (!InRunden(GetRundenArt(), m_D.Runden, m_D.EHRunden, lege)) return false;
-    Geaendert(aenderung::Plan);
+    // Im Modus 0 zählt jedes gegenseitige Spiel im direkten Vergleich, auch ein offenes.
+    SortiereTabellen();
+    Geaendert(aenderung::Plan | aenderung::Tabelle);
+    return true;
+}
+
+bool IndividuellesTurnierDok::BearbeitePartie(int runde, int partie, const KvStringW& heim, const KvStringW& gast,
+                                              bool zaehlt, const tm& anstoss) {
+    if (HoleTeilnehmerIndex(heim) < 0 || HoleTeilnehmerIndex(gast) < 0 || heim == gast) return false;
+    const tm neu = MitWochentag(anstoss);
+    auto setze = [&](auto& runden) {
+        auto* r = Bei(runden, runde);
+        auto* p = r ? Bei(r->Partien, partie) : nullptr;
+        // Ein fertiges Ergebnis steht in den Zählern; Namen oder Zählen zu ändern brächte sie durcheinander.
+        if (!p || p->Fertig) return false;
+        p->Heim = heim;
+        p->Gast = gast;
+        p->InTabelle = zaehlt && m_D.TabellenModus != 3;
+        p->AnstossBekannt = true;
+        p->Anstoss = neu;
+        return true;
+    };
+    if (!InRunden(GetRundenArt(), m_D.Runden, m_D.EHRunden, setze)) return false;
+    SortiereTabellen();
+    Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }
 

@@ -22,6 +22,7 @@
 #include "gantrel/base/KvStringW.h"
 
 #include <ctime>
+#include <optional>
 #include <vector>
 
 struct ModusEinstellungen;
@@ -199,9 +200,14 @@ public:
     bool BenenneRundeUm(int runde, const KvStringW& name);
     // Eine Runde mit einem fertigen Spiel bleibt.
     bool LoescheRunde(int runde);
-    // Ein Spiel der Runde; die Namen müssen Teilnehmer sein und verschieden.
+    // Ein Spiel der Runde; die Namen müssen Teilnehmer sein und verschieden. Ohne zaehlt bekommt es die
+    // Vorgabe der Runde.
     bool FuegePartieHinzu(int runde, const KvStringW& heim, const KvStringW& gast, bool anstossBekannt,
-                          const tm& anstoss);
+                          const tm& anstoss, std::optional<bool> zaehlt = std::nullopt);
+    // Namen, "zählt in den Tabellen" und Anstoß (Wochentag aus dem Datum) eines offenen Spiels; ein fertiges
+    // Spiel bleibt, wie es ist (erst zurücksetzen). Im Tabellenmodus 3 zählt nichts.
+    bool BearbeitePartie(int runde, int partie, const KvStringW& heim, const KvStringW& gast, bool zaehlt,
+                         const tm& anstoss);
     // Ein fertiges Spiel bleibt.
     bool LoeschePartie(int runde, int partie);
 

@@ -217,3 +217,111 @@ TEST_F(IndividuellDialoge, SpieleZwischenZaehlenUndNichtZaehlen) {
     EXPECT_EQ(dok.FindeTeilnehmer(L"A")->Zaehler[EzPunkte], 2);
     EXPECT_EQ(dok.FindeTeilnehmer(L"B")->Zaehler[EzNiederlagenPenalty], 1);
 }
+
+// ---------------------------------------------------------------------------------------------- Ein Spiel
+
+namespace {
+
+std::vector<std::wstring> Auswahl(HWND d, int id) {
+    std::vector<std::wstring> e;
+    const int n = static_cast<int>(::SendDlgItemMessageW(d, id, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < n; ++i) {
+        wchar_t t[128] = {};
+        ::SendDlgItemMessageW(d, id, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(t));
+        e.emplace_back(t);
+    }
+    return e;
+}
+
+SYSTEMTIME Zeit(int jahr, int monat, int tag, int stunde, int minute) {
+    SYSTEMTIME z{};
+    z.wYear = static_cast<WORD>(jahr);
+    z.wMonth = static_cast<WORD>(monat);
+    z.wDay = static_cast<WORD>(tag);
+    z.wHour = static_cast<WORD>(stunde);
+    z.wMinute = static_cast<WORD>(minute);
+    return z;
+}
+
+} // namespace
+
+// Wer auf einer Seite gewählt wird, fehlt auf der anderen; "OK" nimmt Seiten, Zählen, Tag aus dem Kalender
+// und Uhrzeit aus dem Zeitfeld.
+TEST_F(IndividuellDialoge, PartieSeitenZaehlenUndAnstoss) {
+    Baue(0);
+    ASSERT_TRUE(dok.FuegeTeilnehmerHinzu(L"C"));
+    DialogPartiebearbeiten dialog;
+    dialog.SetDokument(&dok);
+    dialog.Heim = L"A";
+    dialog.Gast = L"B";
+    dialog.Anstoss = Zeit(2025, 3, 7, 15, 30);
+    const INT_PTR ergebnis = Fuehre(dialog, [&](HWND d) {
+        EXPECT_EQ(Auswahl(d, IDC_IND_HEIM), (std::vector<std::wstring>{L"A", L"B", L"C"}));
+        EXPECT_EQ(Auswahl(d, IDC_IND_GAST), (std::vector<std::wstring>{L"A", L"B", L"C"}));
+        EXPECT_EQ(kvtest::Text(d, IDC_IND_HEIM), L"A");
+        EXPECT_EQ(kvtest::Text(d, IDC_IND_GAST), L"B");
+        EXPECT_TRUE(kvtest::IstAn(d, IDC_IND_ZAEHLT));
+        EXPECT_EQ(kvtest::Text(d, IDOK), L"OK");
+        SYSTEMTIME tag{}, zeit{};
+        ::SendDlgItemMessageW(d, IDC_IND_KALENDER, MCM_GETCURSEL, 0, reinterpret_cast<LPARAM>(&tag));
+        ::SendDlgItemMessageW(d, IDC_IND_ZEIT, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&zeit));
+        EXPECT_EQ((std::vector<int>{tag.wYear, tag.wMonth, tag.wDay, zeit.wHour, zeit.wMinute}),
+                  (std::vector<int>{2025, 3, 7, 15, 30}));
+        EXPECT_TRUE(kvtest::SpeichereBildschirmPng(d, kvtest::BildDatei(L"IndividuellPartie.png")));
+
+        ASSERT_TRUE(kvtest::WaehleEintrag(d, IDC_IND_HEIM, L"C"));
+        EXPECT_EQ(Auswahl(d, IDC_IND_GAST), (std::vector<std::wstring>{L"A", L"B"}));
+        EXPECT_EQ(kvtest::Text(d, IDC_IND_GAST), L"B");
+        ASSERT_TRUE(kvtest::WaehleEintrag(d, IDC_IND_GAST, L"A"));
+        EXPECT_EQ(Auswahl(d, IDC_IND_HEIM), (std::vector<std::wstring>{L"B", L"C"}));
+        EXPECT_EQ(kvtest::Text(d, IDC_IND_HEIM), L"C");
+        kvtest::Druecke(d, IDC_IND_ZAEHLT);
+        SYSTEMTIME neuerTag = Zeit(2025, 3, 9, 0, 0), neueZeit = Zeit(2025, 3, 7, 18, 45);
+        ::SendDlgItemMessageW(d, IDC_IND_KALENDER, MCM_SETCURSEL, 0, reinterpret_cast<LPARAM>(&neuerTag));
+        ::SendDlgItemMessageW(d, IDC_IND_ZEIT, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&neueZeit));
+        kvtest::Druecke(d, IDOK);
+    });
+    EXPECT_EQ(ergebnis, 1);
+    EXPECT_EQ(Text(dialog.Heim), L"C");
+    EXPECT_EQ(Text(dialog.Gast), L"A");
+    EXPECT_FALSE(dialog.Zaehlt);
+    const SYSTEMTIME& a = dialog.Anstoss;
+    EXPECT_EQ((std::vector<int>{a.wYear, a.wMonth, a.wDay, a.wHour, a.wMinute}),
+              (std::vector<int>{2025, 3, 9, 18, 45}));
+}
+
+// "Abbruch" leert Namen und Zählen; im neuen Spiel heißen die Knöpfe "Hinzu" und "Fertig"; im Modus 3 ist
+// das Kästchen gesperrt, wenn der Aufrufer "zählt" übergibt, sonst frei und leer; ohne Dokument -1.
+TEST_F(IndividuellDialoge, PartieAbbruchNeuUndOhneTabelle) {
+    struct Fall {
+        int modus;
+        bool neu, zaehlt;
+        const wchar_t *ok, *abbruch;
+        bool frei;
+    };
+    for (const Fall& f : {Fall{0, true, true, L"Hinzu", L"Fertig", true}, Fall{3, false, true, L"OK", L"Abbruch", false},
+                          Fall{3, false, false, L"OK", L"Abbruch", true}}) {
+        SCOPED_TRACE(f.modus * 10 + f.zaehlt);
+        Baue(f.modus);
+        DialogPartiebearbeiten dialog;
+        dialog.SetDokument(&dok);
+        dialog.NeuePartie = f.neu;
+        dialog.Zaehlt = f.zaehlt;
+        dialog.Heim = L"A";
+        dialog.Anstoss = Zeit(2025, 3, 7, 15, 30);
+        const INT_PTR ergebnis = Fuehre(dialog, [&](HWND d) {
+            EXPECT_EQ(kvtest::Text(d, IDOK), f.ok);
+            EXPECT_EQ(kvtest::Text(d, IDCANCEL), f.abbruch);
+            EXPECT_EQ(::IsWindowEnabled(::GetDlgItem(d, IDC_IND_ZAEHLT)) != FALSE, f.frei);
+            EXPECT_EQ(kvtest::IstAn(d, IDC_IND_ZAEHLT), f.modus == 0);
+            kvtest::Druecke(d, IDCANCEL);
+        });
+        EXPECT_EQ(ergebnis, 2);
+        EXPECT_EQ(Text(dialog.Heim), L"");
+        EXPECT_FALSE(dialog.Zaehlt);
+    }
+    DialogPartiebearbeiten ohne;
+    kvtest::LeereDialoge();
+    EXPECT_EQ(ohne.DoModal(eltern), -1);
+    EXPECT_TRUE(kvtest::Dialoge().empty());
+}
