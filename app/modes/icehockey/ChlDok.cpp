@@ -8,10 +8,6 @@
 
 const TurnierDateiTyp ChlDok::DateiTyp = {L"Champions Hockey League", L"*.chl", L"chl"};
 
-ChlDok::ChlDok(TurnierUmgebung* umgebung) : TurnierDokument(umgebung) {}
-
-ChlDok::~ChlDok() = default;
-
 int ChlDok::OnNeuesDokument() {
     TurnierUmgebung* u = GetUmgebung();
     if (!u) return 0;
@@ -112,6 +108,46 @@ bool ChlDok::SetzeTeilnehmer(int d, int m, int seite, int i) {
     return true;
 }
 
+bool ChlDok::SetzeAnstoss(int d, int m, bool bekannt, const tm& anstoss) {
+    DelPartie* p = Partie(d, m);
+    if (!p) return false;
+    p->AnstossBekannt = bekannt;
+    p->Anstoss = bekannt ? anstoss : tm{};
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
+bool ChlDok::SetzeLaufend(int d, int m, int heim, int gast) {
+    DelPartie* p = Partie(d, m);
+    if (!p || p->Fertig || !p->Heim || !p->Gast || heim < 0 || gast < 0) return false;
+    p->ToreHeim = heim;
+    p->ToreGast = gast;
+    p->Laeuft = true;
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
+bool ChlDok::FuegeTorHinzu(int d, int m, const Trefferliste& tor) {
+    DelPartie* p = Partie(d, m);
+    if (!p || !Trefferliste::FuegeTorEin(p->Treffer, tor)) return false;
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
+bool ChlDok::AendereTor(int d, int m, int i, const Trefferliste& tor) {
+    DelPartie* p = Partie(d, m);
+    if (!p || !Trefferliste::ErsetzeTor(p->Treffer, i, tor)) return false;
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
+bool ChlDok::LoescheTor(int d, int m, int i) {
+    DelPartie* p = Partie(d, m);
+    if (!p || !Trefferliste::EntferneTor(p->Treffer, i)) return false;
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
 bool ChlDok::BenenneTeilnehmer(int i, const KvStringW& name) {
     return i >= 0 && i < GetAnzahlTeams() && BenenneTeilnehmerUm(m_D.Teams[i], name);
 }
@@ -144,11 +180,8 @@ void ChlDok::SortiereTabelle() {
 void ChlDok::Ordne() {
     const rangfolge::Folge* folge = eishockeytabelle::FolgeLigaphase(m_D.TabellenTyp, m_D.Folge);
     if (!folge) return;
-    std::vector<const KvArray<DelPartie>*> listen;
-    for (const DELSpieltage& tag : m_D.Spieltage)
-        listen.push_back(&tag.Partien);
-    eishockeytabelle::OrdneMit(*folge, m_D.Reihen.data(), static_cast<int>(m_D.Reihen.size()), m_D.Teams.data(),
-                               GetAnzahlTeams(), listen, true, {m_D.Punkte, m_D.PunkteRemis});
+    eishockeytabelle::OrdneMit(*folge, m_D.Reihen.data(), static_cast<int>(m_D.Reihen.size()),
+                               m_D.Teams.data(), GetAnzahlTeams(), Spiellisten(), true, GetWertung());
 }
 
 bool ChlDok::IstStimmig(const Daten& d) {

@@ -7,6 +7,7 @@
 #include "app/modes/icehockey/EishockeyAnmeldung.h"
 #include "app/modes/icehockey/EishockeyGruppeDok.h"
 #include "app/modes/icehockey/EishockeyRundenDok.h"
+#include "app/modes/roundrobin/JgjTabelle.h"
 #include "app/resources/EishockeyAnsichtenIds.h"
 #include "app/resources/FolgeplanDialogeIds.h"
 #include "tests/support/KvFensterHilfe.h"
@@ -172,8 +173,22 @@ TEST(EishockeyLebenslauf, LigaphaseMitEinfachenRunden) {
         EXPECT_FALSE(runden->GetRueckspiele());
         EXPECT_EQ(runden->GetFeld(), 8);
         ASSERT_TRUE(chl->SetzeErgebnis(0, 0, 2, 1, false, false));
+        // Die vorläufige Tabelle zählt das laufende Spiel mit; ihr Fenster geht mit dem Dokument.
+        ASSERT_TRUE(chl->SetzeLaufend(0, 1, 4, 0));
+        JgjTabelle* vorlaeufig = chl->ZeigeVorlaeufigeTabelle();
+        ASSERT_NE(vorlaeufig, nullptr);
+        vorlaeufig->UpdateWindow();
+        kvtest::PumpeNachrichten();
+        kvtest::SpeichereBildschirmPng(*vorlaeufig, kvtest::BildDatei(L"ChlVorlaeufigeTabelle.png"));
+        // 4:0 läuft, 2:1 ist fertig: beide 3 Punkte, das laufende Spiel vorn nach der Tordifferenz.
+        ASSERT_NE(vorlaeufig->GetReihen()[0].Tln, nullptr);
+        EXPECT_EQ(kvtest::Text(vorlaeufig->GetReihen()[0].Tln->Name),
+                  kvtest::Text(chl->GetPartie(0, 1)->Heim->Name));
+        EXPECT_EQ(vorlaeufig->GetReihen()[0].Tln->Zaehler[EzPunkte], 3);
+        const HWND tabelle = *vorlaeufig;
         kvtest::DateiWahlVorgabe wahl;
         kvtest::SchliesseMitSpeichern(rahmen, datei, wahl);
+        EXPECT_FALSE(::IsWindow(tabelle));
         EXPECT_TRUE(kvtest::GibtDatei(temp.Datei(L"Chl.chr")));
         chl = kvtest::OeffneWieder<ChlDok>(rahmen, datei, SlotChl);
         ASSERT_NE(chl, nullptr);
