@@ -175,6 +175,15 @@ void RegistriereAnsichtsklasse() {
                       nullptr, 0, 0, nullptr);
 }
 
+void ZaehleUndSchliesse(int listeId, long long& zahl) {
+    LeereDialoge();
+    zahl = -1;
+    FuehreDialog([listeId, &zahl](HWND d) {
+        zahl = ::SendDlgItemMessageW(d, listeId, LB_GETCOUNT, 0, 0);
+        ::PostMessageW(d, WM_CLOSE, 0, 0);
+    });
+}
+
 void Druecke(HWND dialog, int id) {
     HWND knopf = ::GetDlgItem(dialog, id);
     const LONG art = ::GetWindowLongW(knopf, GWL_STYLE) & BS_TYPEMASK;

@@ -63,7 +63,12 @@ public:
     const KvStringW& GetKuerzel() const { return m_D.Kuerzel; }
     const KvArray<TabPtzLegende>& GetLegende() const { return m_D.Legende; }
 
-    // ---- Suchen (Namen an den Enden beschnitten verglichen; ein leerer Name findet nichts)
+    // ---- Suchen
+    // Die erste Mannschaft mit dem Namen ohne jedes Leerzeichen verglichen (Importe, Abgleich) bzw. nur an
+    // den Enden beschnitten (Prüfung auf doppelte Namen); -1, wenn keine.
+    int FindeTeilnehmerIndex(const KvStringW& name) const;
+    int SucheTeilnehmer(const KvStringW& name) const;
+    // Spiele: Namen an den Enden beschnitten verglichen; ein leerer Name findet nichts.
     // Ab Spieltag d das erste Spiel der beiden in beliebiger Folge; tag -1 und null, wenn keines.
     const DelPartie* FindePartie(int d, const KvStringW& heim, const KvStringW& gast, int& tag) const;
     // Ab Spieltag d das erste Spiel, in dem die Mannschaft spielt; tag -1 und null, wenn keines.

@@ -36,6 +36,14 @@ std::vector<const KvArray<DelPartie>*> ChlDok::Spiellisten() const {
     return listen;
 }
 
+int ChlDok::FindeTeilnehmerIndex(const KvStringW& name) const {
+    return teilnehmername::Suche(m_D.Teams.data(), GetAnzahlTeams(), name, true);
+}
+
+int ChlDok::SucheTeilnehmer(const KvStringW& name) const {
+    return teilnehmername::Suche(m_D.Teams.data(), GetAnzahlTeams(), name, false);
+}
+
 const DelPartie* ChlDok::FindePartie(int d, const KvStringW& heim, const KvStringW& gast, int& tag) const {
     tag = -1;
     using teilnehmername::Traegt;

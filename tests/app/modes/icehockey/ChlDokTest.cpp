@@ -175,6 +175,11 @@ TEST(ChlEingabe, TabellentypOhneTabelleZaehltNurDieOffenen) {
 TEST(ChlAuswertung, SuchenUndAnstossfolge) {
     ChlDok dok;
     Besetze(dok, 8, {{0, 0, 0, 1}, {0, 1, 2, 3}, {2, 0, 1, 0}, {3, 0, 4, 0}});
+    // Mannschaften: ohne Leerzeichen verglichen findet " Eis  Bären " auch "Eis Bären", beschnitten nicht.
+    ASSERT_TRUE(dok.BenenneTeilnehmer(7, L"Eis Bären"));
+    EXPECT_EQ(dok.FindeTeilnehmerIndex(L" Eis  Bären "), 7);
+    EXPECT_EQ(dok.SucheTeilnehmer(L" Eis  Bären "), -1);
+    EXPECT_EQ(dok.SucheTeilnehmer(L" Eis Bären  "), 7);
     int tag = 9;
     EXPECT_EQ(dok.FindePartie(0, L" B ", L"A", tag), dok.GetPartie(0, 0));
     EXPECT_EQ(tag, 0);
@@ -315,12 +320,8 @@ TEST(ChlAuswertung, BesondereTabellenplaetze) {
     EXPECT_FALSE(dok.BearbeiteTabellenplaetze(nullptr));
     kvtest::ElternFenster eltern;
     ASSERT_TRUE(eltern.Anlegen());
-    kvtest::LeereDialoge();
-    long long eintraege = -1;
-    kvtest::FuehreDialog([&](HWND d) {
-        eintraege = ::SendDlgItemMessageW(d, IDC_TP_LISTE, LB_GETCOUNT, 0, 0);
-        ::PostMessageW(d, WM_CLOSE, 0, 0);
-    });
+    long long eintraege = 0;
+    kvtest::ZaehleUndSchliesse(IDC_TP_LISTE, eintraege);
     dok.BearbeiteTabellenplaetze(eltern);
     EXPECT_EQ(eintraege, 2);
     EXPECT_EQ(farben(), (std::vector<int>{Gruen, Gruen, -1, -1}));

@@ -254,12 +254,8 @@ TEST(EishockeyGruppenAuswertung, BesondereTabellenplaetzeInJederGruppe) {
     EXPECT_FALSE(dok.BearbeiteTabellenplaetze(nullptr));
     kvtest::ElternFenster eltern;
     ASSERT_TRUE(eltern.Anlegen());
-    kvtest::LeereDialoge();
-    long long eintraege = -1;
-    kvtest::FuehreDialog([&](HWND d) {
-        eintraege = ::SendDlgItemMessageW(d, IDC_TP_LISTE, LB_GETCOUNT, 0, 0);
-        ::PostMessageW(d, WM_CLOSE, 0, 0);
-    });
+    long long eintraege = 0;
+    kvtest::ZaehleUndSchliesse(IDC_TP_LISTE, eintraege);
     dok.BearbeiteTabellenplaetze(eltern);
     EXPECT_EQ(eintraege, 1);
     EXPECT_EQ(farben(), erwartet);
