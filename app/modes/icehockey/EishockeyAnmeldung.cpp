@@ -139,6 +139,13 @@ bool PruefeNeuRunden(const ModusEinstellungen& e, KvStringW& text, KvStringW& ti
     return false;
 }
 
+// Nach "Import": das Feld aus der CSV-Datei, der Rest aus den Einstellungen des Assistenten.
+bool RundenAusCsv(KvDokument& dok, const KvStringW& pfad) {
+    auto* runden = dynamic_cast<EishockeyRundenDok*>(&dok);
+    return runden && runden->GetUmgebung() &&
+           runden->ErstelleAusCsv(pfad, runden->GetUmgebung()->GetEinstellungen());
+}
+
 void StatusRunden(const KvDokument& dok, int werte[3]) {
     if (const auto* runden = dynamic_cast<const EishockeyRundenDok*>(&dok)) werte[0] = runden->GetOffenePartien();
 }
@@ -239,6 +246,7 @@ void MeldeEishockeyAn() {
     runden.Import = ImportWeg::NurCsv;
     runden.Anmeldung.ErzeugeDokument = &ErzeugeRunden;
     runden.Anmeldung.PruefeNeu = &PruefeNeuRunden;
+    runden.Anmeldung.ErstelleAusCsv = &RundenAusCsv;
     runden.Anmeldung.StatusWerte = &StatusRunden;
     runden.Anmeldung.FuelleEinstellungen = &FuelleRunden;
     runden.Anmeldung.UebernimmEinstellungen = &UebernimmRunden;

@@ -55,6 +55,10 @@ public:
     // Das Feld aus den Einstellungen: eine Zweierpotenz von 4 bis 128 Teilnehmern, Rückspiele, Spiel um
     // Platz 3. Eine andere Zahl: false, das Dokument bleibt, wie es war.
     bool ErstelleNeu(const ModusEinstellungen& e);
+    // Nach "Import" im Assistenten: das Feld aus einer CSV-Datei ("Rundenteilnehmer,n", n Namen, dann
+    // Anstöße "TT.MM.JJJJ,hh:mm,Heim,Gast" der ersten Runde), die übrigen Werte aus den Einstellungen. Eine
+    // Datei, die nicht passt, meldet ihre Zeile; das Dokument bleibt dann, wie es war.
+    bool ErstelleAusCsv(const KvStringW& pfad, const ModusEinstellungen& e);
 
     // ---- Lesen
     int GetFeld() const { return static_cast<int>(m_D.Teams.size()); }

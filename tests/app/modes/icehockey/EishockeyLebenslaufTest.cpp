@@ -144,6 +144,55 @@ TEST(EishockeyLebenslauf, RundenAllein) {
     ASSERT_EQ(app.Starte(temp), 0);
 }
 
+// "Import" im Assistenten: die Runden entstehen aus einer CSV-Datei (16 Teilnehmer, Anstöße der ersten
+// Runde); eine Datei mit falscher erster Zeile meldet ihre Zeile, und es entsteht kein Turnier.
+TEST(EishockeyLebenslauf, RundenAusCsvImAssistenten) {
+    kvtest::TempOrdner temp;
+    const std::wstring csv = temp.Datei(L"Feld.csv"), falsch = temp.Datei(L"Falsch.csv");
+    std::wstring text = L"\xFEFFRundenteilnehmer,16\r\n";
+    for (int i = 1; i <= 16; ++i)
+        text += L" Team " + std::to_wstring(i) + L" \r\n";
+    text += L"07.03.2026,19:30,Team 3,Team 4\r\n08.03.2026,17:00,Team 1,Team 2\r\n09.03.2026,18:00,Team "
+            L"9,Niemand\r\n";
+    ASSERT_TRUE(kvtest::SchreibeUtf16(csv, text));
+    ASSERT_TRUE(kvtest::SchreibeUtf16(falsch, L"\xFEFFTeilnehmer,16\r\n"));
+    kvtest::PruefApp app;
+    app.pruefe = [&](kvtest::PruefApp& a) {
+        TurnierFrame& rahmen = *a.GetTurnierFrame();
+        ModusEinstellungen e;
+        e.Modus = eishockey::ModusRunden;
+        e.Import = true;
+        e.RueckspielGruppeRunde = true;
+        e.Titel = L"Cup";
+        kvtest::DateiWahlVorgabe wahl;
+        wahl.antworten = {falsch};
+        kvtest::LeereDialoge();
+        EXPECT_FALSE(rahmen.NeuesTurnier(e));
+        EXPECT_EQ(DialogTitel().size(), 1u);
+        EXPECT_EQ(a.GetDokument(SlotEishockeyRunden), nullptr);
+
+        wahl.antworten = {csv};
+        kvtest::LeereDialoge();
+        auto* dok = kvtest::LegeAn<EishockeyRundenDok>(rahmen, e, SlotEishockeyRunden);
+        ASSERT_NE(dok, nullptr);
+        EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{});
+        EXPECT_EQ(dok->GetFeld(), 16);
+        EXPECT_EQ(dok->GetAnzahlRunden(), 4);
+        EXPECT_EQ(kvtest::Text(dok->GetRunde(0)->Name), L"Achtelfinale");
+        EXPECT_TRUE(dok->GetRueckspiele());
+        const DelPartie* zweites = dok->GetPartie(0, false, 1);
+        ASSERT_NE(zweites, nullptr);
+        EXPECT_EQ(kvtest::Text(zweites->Heim->Name), L"Team 3");
+        EXPECT_TRUE(zweites->AnstossBekannt);
+        EXPECT_EQ(zweites->Anstoss.tm_mday, 7);
+        EXPECT_TRUE(dok->GetPartie(0, false, 0)->AnstossBekannt);
+        EXPECT_FALSE(dok->GetPartie(0, false, 4)->AnstossBekannt);
+        EXPECT_EQ(kvtest::Text(rahmen.GetStatusLeiste().GetText(1)), L"Offene Partien 30");
+        kvtest::SchliesseOhneSpeichern(rahmen);
+    };
+    ASSERT_EQ(app.Starte(temp), 0);
+}
+
 TEST(EishockeyLebenslauf, LigaphaseMitEinfachenRunden) {
     kvtest::TempOrdner temp;
     const std::wstring datei = temp.Datei(L"Chl.chl");

@@ -2,6 +2,7 @@
 // Platz 3, abgelehnte Größen) und die Operationen, die je einmal melden und die offenen Spiele zählen.
 #include "app/modes/icehockey/EishockeyRundenDok.h"
 #include "tests/support/KvEishockeyHilfe.h"
+#include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
 #include "tests/support/KvZuschauer.h"
@@ -218,4 +219,41 @@ TEST(EishockeyRundenAuswertung, SuchenAnstossUndTorschuetzen) {
     EXPECT_TRUE(zweite.empty());
     ASSERT_TRUE(platz3.SortiereNachAnstoss(1, erste, zweite));
     EXPECT_EQ(zweite, (std::vector<int>{0}));
+}
+
+// Das Feld aus einer CSV-Datei: Namen beschnitten und ohne Kommas, Anstöße bis zur ersten Zeile, die keine
+// Partie der Teilnehmer nennt. Eine Datei, die nicht passt, lässt das alte Feld stehen.
+TEST(EishockeyRundenImport, FeldAusCsv) {
+    kvtest::TempOrdner temp;
+    const std::wstring kopf = L"\xFEFFRundenteilnehmer,4\r\n";
+    struct Fall {
+        const char* name;
+        std::wstring text;
+        bool ok;
+    };
+    const Fall faelle[] = {
+        {"gut",
+         kopf + L"A,\r\n B "
+                L"\r\nC\r\nD\r\n01.02.2026,19:00,C,D\r\n02.02.2026,19:00,X,A\r\n03.02.2026,19:00,A,B\r\n",
+         true},
+        {"falsche Zahl", L"\xFEFFRundenteilnehmer,6\r\nA\r\nB\r\nC\r\nD\r\nE\r\nF\r\n", false},
+        {"zu wenige Namen", kopf + L"A\r\nB\r\nC\r\n", false},
+        {"leere Zeile", kopf + L"A\r\nB\r\n\r\nC\r\nD\r\n", false},
+        {"doppelt", kopf + L"A\r\nB\r\n A\r\nD\r\n", false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EishockeyRundenDok dok;
+        ASSERT_TRUE(dok.ErstelleNeu(Feld(8)));
+        const std::wstring pfad = temp.Datei(L"feld.csv");
+        ASSERT_TRUE(kvtest::SchreibeUtf16(pfad, f.text));
+        EXPECT_EQ(dok.ErstelleAusCsv(pfad.c_str(), Feld(0)), f.ok);
+        EXPECT_EQ(dok.GetFeld(), f.ok ? 4 : 8);
+        if (!f.ok) continue;
+        EXPECT_EQ(Text(dok.GetTeilnehmer(0)->Name), L"A");
+        EXPECT_EQ(Text(dok.GetTeilnehmer(1)->Name), L"B");
+        EXPECT_TRUE(dok.GetPartie(0, false, 1)->AnstossBekannt);
+        // "X" ist kein Teilnehmer: die Anstöße enden dort.
+        EXPECT_FALSE(dok.GetPartie(0, false, 0)->AnstossBekannt);
+    }
 }
