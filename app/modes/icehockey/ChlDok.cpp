@@ -16,11 +16,8 @@ int ChlDok::OnNeuesDokument() {
     return ErstelleNeu(u->GetEinstellungen(), antwort == IDYES) ? 1 : 0;
 }
 
-bool ChlDok::ErstelleNeu(const ModusEinstellungen& e, bool mitPlan) {
-    const int n = e.AnzahlTeilnehmer;
+bool ChlDok::NeueDaten(const ModusEinstellungen& e, int n, Daten& d) const {
     if (n < MinTeams || n > MaxTeams) return false;
-    // Alles in ein frisches Objekt: Spiele und Zeilen zeigen nur auf dessen Mannschaften.
-    Daten d;
     d.Titel = e.Titel;
     d.Kuerzel = e.Einheit;
     d.TabellenTyp = e.TabellenTyp;
@@ -35,19 +32,26 @@ bool ChlDok::ErstelleNeu(const ModusEinstellungen& e, bool mitPlan) {
     d.Reihen.resize(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
         d.Reihen[i].Tln = &d.Teams[i];
-    const auto plan = DELDok::Kreisrunden(n, AnzahlSpieltage);
     d.Spieltage.resize(AnzahlSpieltage);
     for (int t = 0; t < AnzahlSpieltage; ++t) {
         d.Spieltage[t].Nummer = t + 1;
-        for (int m = 0; m < d.SpieleProTag; ++m) {
-            DelPartie p;
-            if (mitPlan && m < static_cast<int>(plan[t].size())) {
-                p.Heim = &d.Teams[plan[t][m].first];
-                p.Gast = &d.Teams[plan[t][m].second];
-            }
-            if (d.Spieltage[t].Partien.AddElement(p) < 0) return false;
-        }
+        for (int m = 0; m < d.SpieleProTag; ++m)
+            if (d.Spieltage[t].Partien.AddElement(DelPartie()) < 0) return false;
     }
+    return true;
+}
+
+bool ChlDok::ErstelleNeu(const ModusEinstellungen& e, bool mitPlan) {
+    // Alles in ein frisches Objekt: Spiele und Zeilen zeigen nur auf dessen Mannschaften.
+    Daten d;
+    const int n = e.AnzahlTeilnehmer;
+    if (!NeueDaten(e, n, d)) return false;
+    const auto plan = DELDok::Kreisrunden(n, AnzahlSpieltage);
+    for (int t = 0; mitPlan && t < AnzahlSpieltage; ++t)
+        for (int m = 0; m < d.SpieleProTag && m < static_cast<int>(plan[t].size()); ++m) {
+            d.Spieltage[t].Partien[m].Heim = &d.Teams[plan[t][m].first];
+            d.Spieltage[t].Partien[m].Gast = &d.Teams[plan[t][m].second];
+        }
     m_D = std::move(d);
     Ordne();
     Geaendert(aenderung::Plan | aenderung::Tabelle | aenderung::Namen);

@@ -45,6 +45,10 @@ public:
     // Die Ligaphase aus den Einstellungen (4 bis 256 Mannschaften); mitPlan besetzt die Spiele nach dem
     // Kreisverfahren, sonst bleiben sie leer. Eine Zahl außerhalb: false, das Dokument bleibt.
     bool ErstelleNeu(const ModusEinstellungen& e, bool mitPlan);
+    // Nach "Import" im Assistenten: Mannschaften und Spiele aus einem Spielplan (CSV, wie ihn die Liga
+    // liest), die übrigen Werte aus den Einstellungen. Eine Datei, die nicht passt, meldet sich; das Dokument
+    // bleibt dann, wie es war.
+    bool ErstelleAusCsv(const KvStringW& pfad, const ModusEinstellungen& e);
 
     // ---- Lesen
     int GetAnzahlTeams() const { return static_cast<int>(m_D.Teams.size()); }
@@ -141,6 +145,9 @@ private:
     };
 
     static bool IstStimmig(const Daten& d);
+    // Ein frisches Feld aus den Einstellungen: n Mannschaften mit Zeilen, sechs Spieltage zu n/2 leeren
+    // Spielen.
+    bool NeueDaten(const ModusEinstellungen& e, int n, Daten& d) const;
     DelPartie* Partie(int d, int m);
     bool Zaehlt() const { return m_D.TabellenTyp == 0 || m_D.TabellenTyp == 1; }
     void Ordne();

@@ -146,6 +146,11 @@ bool RundenAusCsv(KvDokument& dok, const KvStringW& pfad) {
            runden->ErstelleAusCsv(pfad, runden->GetUmgebung()->GetEinstellungen());
 }
 
+bool LigaphaseAusCsv(KvDokument& dok, const KvStringW& pfad) {
+    auto* chl = dynamic_cast<ChlDok*>(&dok);
+    return chl && chl->GetUmgebung() && chl->ErstelleAusCsv(pfad, chl->GetUmgebung()->GetEinstellungen());
+}
+
 void StatusRunden(const KvDokument& dok, int werte[3]) {
     if (const auto* runden = dynamic_cast<const EishockeyRundenDok*>(&dok)) werte[0] = runden->GetOffenePartien();
 }
@@ -266,6 +271,7 @@ void MeldeEishockeyAn() {
     ligaphase.Wirt = &WirtLigaphase;
     ligaphase.Anmeldung.ErzeugeDokument = &ErzeugeLigaphase;
     ligaphase.Anmeldung.PruefeNeu = &PruefeNeuLigaphase;
+    ligaphase.Anmeldung.ErstelleAusCsv = &LigaphaseAusCsv;
     ligaphase.Anmeldung.StatusWerte = &StatusLigaphase;
     TurnierArten::Melde(ligaphase);
 }

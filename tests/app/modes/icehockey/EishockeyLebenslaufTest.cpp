@@ -193,6 +193,50 @@ TEST(EishockeyLebenslauf, RundenAusCsvImAssistenten) {
     ASSERT_EQ(app.Starte(temp), 0);
 }
 
+// "Import" im Assistenten: die Ligaphase aus einem Spielplan. Namen der Spiele ohne Leerzeichen verglichen;
+// ein Spieltag mit weniger Zeilen behält leere Spiele; eine unbekannte Mannschaft nennt ihr Spiel.
+TEST(EishockeyLebenslauf, LigaphaseAusCsvImAssistenten) {
+    kvtest::TempOrdner temp;
+    const std::wstring csv = temp.Datei(L"Plan.csv"), falsch = temp.Datei(L"Falsch.csv");
+    const std::wstring kopf =
+        L"\xFEFFMannschaften,4\r\nRot\r\n Eis  Bären \r\nGrün\r\nBlau\r\nDatum,Zeit,Heim,Gast\r\n";
+    ASSERT_TRUE(
+        kvtest::SchreibeUtf16(csv, kopf + L"05.10.2025,19:30,Rot,EisBären\r\n05.10.2025,17:00,Grün,Blau\r\n"
+                                          L"12.10.2025,19:30,Blau,Rot\r\n\r\n"
+                                          L"19.10.2025,18:00,Eis Bären,Grün\r\n"));
+    ASSERT_TRUE(kvtest::SchreibeUtf16(falsch, kopf + L"05.10.2025,19:30,Rot,Gelb\r\n"));
+    kvtest::PruefApp app;
+    app.pruefe = [&](kvtest::PruefApp& a) {
+        TurnierFrame& rahmen = *a.GetTurnierFrame();
+        ModusEinstellungen e = Gruppen();
+        e.Modus = eishockey::ModusLigaphase;
+        e.Import = true;
+        e.Titel = L"Chl";
+        kvtest::DateiWahlVorgabe wahl;
+        wahl.antworten = {falsch};
+        kvtest::LeereDialoge();
+        EXPECT_FALSE(rahmen.NeuesTurnier(e));
+        EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Mannschaft nicht gefunden"});
+        EXPECT_EQ(a.GetDokument(SlotChl), nullptr);
+
+        wahl.antworten = {csv};
+        kvtest::LeereDialoge();
+        auto* chl = kvtest::LegeAn<ChlDok>(rahmen, e, SlotChl);
+        ASSERT_NE(chl, nullptr);
+        ASSERT_EQ(chl->GetAnzahlTeams(), 4);
+        EXPECT_EQ(kvtest::Text(chl->GetTeam(1)->Name), L"Eis  Bären");
+        EXPECT_EQ(chl->GetPartie(0, 0)->Gast, chl->GetTeam(1));
+        EXPECT_EQ(chl->GetPartie(0, 1)->Anstoss.tm_hour, 17);
+        EXPECT_EQ(chl->GetPartie(1, 0)->Heim, chl->GetTeam(3));
+        EXPECT_EQ(chl->GetPartie(1, 1)->Heim, nullptr); // die leere Zeile beendete Spieltag 2
+        EXPECT_EQ(chl->GetPartie(2, 0)->Heim, chl->GetTeam(1));
+        EXPECT_EQ(chl->GetOffenePartien(), 12);
+        EXPECT_EQ(kvtest::Text(chl->GetTitel()), L"Chl");
+        kvtest::SchliesseOhneSpeichern(rahmen);
+    };
+    ASSERT_EQ(app.Starte(temp), 0);
+}
+
 TEST(EishockeyLebenslauf, LigaphaseMitEinfachenRunden) {
     kvtest::TempOrdner temp;
     const std::wstring datei = temp.Datei(L"Chl.chl");
