@@ -56,3 +56,44 @@ inline ModusEinstellungen FreierPlan(int modus, int folge = 0) {
 }
 
 } // namespace kvtest
+
+#include "app/shell/records/Trefferliste.h"
+#include "tests/support/KvTestHilfe.h"
+
+#include <ctime>
+
+namespace kvtest {
+
+// Ein Tor mit Schütze, Seite (1 Heim, 2 Gast) und dem Stand danach.
+inline Trefferliste Tor(const wchar_t* schuetze, int seite, int heim, int gast) {
+    Trefferliste t;
+    t.Torschuetze = schuetze;
+    t.Minute = L"10";
+    t.Seite = seite;
+    t.StandHeim = heim;
+    t.StandGast = gast;
+    return t;
+}
+
+// Ein Anstoß in Kalenderwerten (Monat 1 bis 12, volles Jahr).
+inline tm Anstoss(int jahr, int monat, int tag, int stunde, int minute) {
+    tm z{};
+    z.tm_year = jahr;
+    z.tm_mon = monat;
+    z.tm_mday = tag;
+    z.tm_hour = stunde;
+    z.tm_min = minute;
+    return z;
+}
+
+// "Schütze(Verein)Treffer" je Zeile der Torschützenliste, mit Leerzeichen getrennt.
+inline std::string Schuetzen(const KvArray<TlnTore>& liste) {
+    std::string t;
+    for (long long i = 0; i < liste.GetAnzahlElemente(); ++i) {
+        t += (i ? " " : "") + Text(liste[i].Torschuetze) + "(" + Utf8(Text(liste[i].Team)) + ")" +
+             std::to_string(liste[i].Treffer);
+    }
+    return t;
+}
+
+} // namespace kvtest

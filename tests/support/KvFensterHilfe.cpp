@@ -168,6 +168,22 @@ std::vector<std::wstring> MitDialog::Meldungen(size_t ab) {
     return titel;
 }
 
+void RegistriereAnsichtsklasse() {
+    CFenster::SetHinstance(::GetModuleHandleW(nullptr));
+    KvXRegisterKlasse(nullptr, nullptr, CS_HREDRAW | CS_VREDRAW, L"ZiDezedirAnsicht",
+                      reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1), nullptr, ::LoadCursorW(nullptr, IDC_ARROW),
+                      nullptr, 0, 0, nullptr);
+}
+
+void ZaehleUndSchliesse(int listeId, long long& zahl) {
+    LeereDialoge();
+    zahl = -1;
+    FuehreDialog([listeId, &zahl](HWND d) {
+        zahl = ::SendDlgItemMessageW(d, listeId, LB_GETCOUNT, 0, 0);
+        ::PostMessageW(d, WM_CLOSE, 0, 0);
+    });
+}
+
 void Druecke(HWND dialog, int id) {
     HWND knopf = ::GetDlgItem(dialog, id);
     const LONG art = ::GetWindowLongW(knopf, GWL_STYLE) & BS_TYPEMASK;

@@ -188,6 +188,12 @@ constexpr int KombiEingabe = 1001;
 // Drückt einen Knopf des Dialogs (Optionsfelder und Kästchen schalten dabei um; ein gesperrter
 // Druckknopf tut nichts).
 void Druecke(HWND dialog, int id);
+// Trägt die Fensterklasse der Ansichten ("ZiDezedirAnsicht") ein, wie es der Programmstart tut: für Fenster,
+// die ein Dokument ohne Programm öffnet (Teiltabellen).
+void RegistriereAnsichtsklasse();
+// Der nächste Dialog (seine Folge beginnt neu) zeigt nur: zahl bekommt die Zahl der Einträge seiner Liste
+// listeId, dann schließt er wie über den Schließknopf. Für Operationen, die einen Dialog selbst öffnen.
+void ZaehleUndSchliesse(int listeId, long long& zahl);
 // Wie Druecke, aber ohne danach Nachrichten abzuarbeiten: für Knöpfe, die eine eigene Schleife mit
 // WM_QUIT beenden (etwa den Einstellungsrahmen); PumpeNachrichten nähme ihr die WM_QUIT weg.
 void DrueckeZumEnde(HWND dialog, int id);

@@ -8,10 +8,6 @@
 
 const TurnierDateiTyp ChlDok::DateiTyp = {L"Champions Hockey League", L"*.chl", L"chl"};
 
-ChlDok::ChlDok(TurnierUmgebung* umgebung) : TurnierDokument(umgebung) {}
-
-ChlDok::~ChlDok() = default;
-
 int ChlDok::OnNeuesDokument() {
     TurnierUmgebung* u = GetUmgebung();
     if (!u) return 0;
@@ -20,11 +16,8 @@ int ChlDok::OnNeuesDokument() {
     return ErstelleNeu(u->GetEinstellungen(), antwort == IDYES) ? 1 : 0;
 }
 
-bool ChlDok::ErstelleNeu(const ModusEinstellungen& e, bool mitPlan) {
-    const int n = e.AnzahlTeilnehmer;
+bool ChlDok::NeueDaten(const ModusEinstellungen& e, int n, Daten& d) const {
     if (n < MinTeams || n > MaxTeams) return false;
-    // Alles in ein frisches Objekt: Spiele und Zeilen zeigen nur auf dessen Mannschaften.
-    Daten d;
     d.Titel = e.Titel;
     d.Kuerzel = e.Einheit;
     d.TabellenTyp = e.TabellenTyp;
@@ -39,19 +32,26 @@ bool ChlDok::ErstelleNeu(const ModusEinstellungen& e, bool mitPlan) {
     d.Reihen.resize(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
         d.Reihen[i].Tln = &d.Teams[i];
-    const auto plan = DELDok::Kreisrunden(n, AnzahlSpieltage);
     d.Spieltage.resize(AnzahlSpieltage);
     for (int t = 0; t < AnzahlSpieltage; ++t) {
         d.Spieltage[t].Nummer = t + 1;
-        for (int m = 0; m < d.SpieleProTag; ++m) {
-            DelPartie p;
-            if (mitPlan && m < static_cast<int>(plan[t].size())) {
-                p.Heim = &d.Teams[plan[t][m].first];
-                p.Gast = &d.Teams[plan[t][m].second];
-            }
-            if (d.Spieltage[t].Partien.AddElement(p) < 0) return false;
-        }
+        for (int m = 0; m < d.SpieleProTag; ++m)
+            if (d.Spieltage[t].Partien.AddElement(DelPartie()) < 0) return false;
     }
+    return true;
+}
+
+bool ChlDok::ErstelleNeu(const ModusEinstellungen& e, bool mitPlan) {
+    // Alles in ein frisches Objekt: Spiele und Zeilen zeigen nur auf dessen Mannschaften.
+    Daten d;
+    const int n = e.AnzahlTeilnehmer;
+    if (!NeueDaten(e, n, d)) return false;
+    const auto plan = DELDok::Kreisrunden(n, AnzahlSpieltage);
+    for (int t = 0; mitPlan && t < AnzahlSpieltage; ++t)
+        for (int m = 0; m < d.SpieleProTag && m < static_cast<int>(plan[t].size()); ++m) {
+            d.Spieltage[t].Partien[m].Heim = &d.Teams[plan[t][m].first];
+            d.Spieltage[t].Partien[m].Gast = &d.Teams[plan[t][m].second];
+        }
     m_D = std::move(d);
     Ordne();
     Geaendert(aenderung::Plan | aenderung::Tabelle | aenderung::Namen);
@@ -112,6 +112,46 @@ bool ChlDok::SetzeTeilnehmer(int d, int m, int seite, int i) {
     return true;
 }
 
+bool ChlDok::SetzeAnstoss(int d, int m, bool bekannt, const tm& anstoss) {
+    DelPartie* p = Partie(d, m);
+    if (!p) return false;
+    p->AnstossBekannt = bekannt;
+    p->Anstoss = bekannt ? anstoss : tm{};
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
+bool ChlDok::SetzeLaufend(int d, int m, int heim, int gast) {
+    DelPartie* p = Partie(d, m);
+    if (!p || p->Fertig || !p->Heim || !p->Gast || heim < 0 || gast < 0) return false;
+    p->ToreHeim = heim;
+    p->ToreGast = gast;
+    p->Laeuft = true;
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
+bool ChlDok::FuegeTorHinzu(int d, int m, const Trefferliste& tor) {
+    DelPartie* p = Partie(d, m);
+    if (!p || !Trefferliste::FuegeTorEin(p->Treffer, tor)) return false;
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
+bool ChlDok::AendereTor(int d, int m, int i, const Trefferliste& tor) {
+    DelPartie* p = Partie(d, m);
+    if (!p || !Trefferliste::ErsetzeTor(p->Treffer, i, tor)) return false;
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
+bool ChlDok::LoescheTor(int d, int m, int i) {
+    DelPartie* p = Partie(d, m);
+    if (!p || !Trefferliste::EntferneTor(p->Treffer, i)) return false;
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
 bool ChlDok::BenenneTeilnehmer(int i, const KvStringW& name) {
     return i >= 0 && i < GetAnzahlTeams() && BenenneTeilnehmerUm(m_D.Teams[i], name);
 }
@@ -144,11 +184,8 @@ void ChlDok::SortiereTabelle() {
 void ChlDok::Ordne() {
     const rangfolge::Folge* folge = eishockeytabelle::FolgeLigaphase(m_D.TabellenTyp, m_D.Folge);
     if (!folge) return;
-    std::vector<const KvArray<DelPartie>*> listen;
-    for (const DELSpieltage& tag : m_D.Spieltage)
-        listen.push_back(&tag.Partien);
-    eishockeytabelle::OrdneMit(*folge, m_D.Reihen.data(), static_cast<int>(m_D.Reihen.size()), m_D.Teams.data(),
-                               GetAnzahlTeams(), listen, true, {m_D.Punkte, m_D.PunkteRemis});
+    eishockeytabelle::OrdneMit(*folge, m_D.Reihen.data(), static_cast<int>(m_D.Reihen.size()),
+                               m_D.Teams.data(), GetAnzahlTeams(), Spiellisten(), true, GetWertung());
 }
 
 bool ChlDok::IstStimmig(const Daten& d) {

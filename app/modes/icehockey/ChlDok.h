@@ -11,12 +11,16 @@
 #include "app/shell/records/DelPartie.h"
 #include "app/shell/records/TabPtzLegende.h"
 #include "app/shell/records/Teilnehmer.h"
+#include "app/shell/records/Trefferliste.h"
+#include "app/shell/standings/EishockeyTabelle.h"
 
 #include "gantrel/base/KvArray.h"
 #include "gantrel/base/KvStringW.h"
 
+#include <memory>
 #include <vector>
 
+class JgjTabelle;
 struct ModusEinstellungen;
 
 class ChlDok : public TurnierDokument {
@@ -41,6 +45,10 @@ public:
     // Die Ligaphase aus den Einstellungen (4 bis 256 Mannschaften); mitPlan besetzt die Spiele nach dem
     // Kreisverfahren, sonst bleiben sie leer. Eine Zahl außerhalb: false, das Dokument bleibt.
     bool ErstelleNeu(const ModusEinstellungen& e, bool mitPlan);
+    // Nach "Import" im Assistenten: Mannschaften und Spiele aus einem Spielplan (CSV, wie ihn die Liga
+    // liest), die übrigen Werte aus den Einstellungen. Eine Datei, die nicht passt, meldet sich; das Dokument
+    // bleibt dann, wie es war.
+    bool ErstelleAusCsv(const KvStringW& pfad, const ModusEinstellungen& e);
 
     // ---- Lesen
     int GetAnzahlTeams() const { return static_cast<int>(m_D.Teams.size()); }
@@ -57,6 +65,32 @@ public:
     bool IstLiveAbgleich() const { return m_D.Live; }
     const KvStringW& GetTitel() const { return m_D.Titel; }
     const KvStringW& GetKuerzel() const { return m_D.Kuerzel; }
+    const KvArray<TabPtzLegende>& GetLegende() const { return m_D.Legende; }
+
+    // ---- Suchen
+    // Die erste Mannschaft mit dem Namen ohne jedes Leerzeichen verglichen (Importe, Abgleich) bzw. nur an
+    // den Enden beschnitten (Prüfung auf doppelte Namen); -1, wenn keine.
+    int FindeTeilnehmerIndex(const KvStringW& name) const;
+    int SucheTeilnehmer(const KvStringW& name) const;
+    // Spiele: Namen an den Enden beschnitten verglichen; ein leerer Name findet nichts.
+    // Ab Spieltag d das erste Spiel der beiden in beliebiger Folge; tag -1 und null, wenn keines.
+    const DelPartie* FindePartie(int d, const KvStringW& heim, const KvStringW& gast, int& tag) const;
+    // Ab Spieltag d das erste Spiel, in dem die Mannschaft spielt; tag -1 und null, wenn keines.
+    const DelPartie* SuchePartieAb(int d, const KvStringW& name, int& tag) const;
+    // Die Indizes der Spiele des Spieltags d in der Folge ihres Anstoßes; false außerhalb.
+    bool SortiereNachAnstoss(int d, std::vector<int>& folge) const;
+    // Die Torschützen aller Spieltage, die meisten Treffer zuerst.
+    void ErstelleTrefferListe(KvArray<TlnTore>& liste) const;
+    // Der direkte Vergleich der Mannschaften a und b (je Spieltag ihr erstes Spiel) in den Zählern der
+    // Kopien.
+    bool DirekterVergleich(int a, int b, Teilnehmer& ka, Teilnehmer& kb) const;
+
+    // ---- Vorläufige Tabelle: Kopien mit den laufenden Spielen als Sieg in der regulären Spielzeit, geordnet
+    // wie die Tabelle; das Dokument und seine Änderungsmarke bleiben.
+    bool BaueVorlaeufigeTabelle(eishockeytabelle::TabellenKopie& kopie) const;
+    // In einem eigenen Fenster, das mit dem Dokument geht; jeder Aufruf öffnet ein weiteres.
+    JgjTabelle* ZeigeVorlaeufigeTabelle();
+    std::vector<JgjTabelle*> GetOffeneTeiltabellen() const;
 
     // ---- Operationen
     // Endstand des Spiels m am Spieltag d (beide Seiten nötig): ein neu fertiges Spiel ist nicht mehr offen,
@@ -66,11 +100,23 @@ public:
     // Teilnehmer i (-1: keiner) auf eine Seite (1 Heim, 2 Gast) eines offenen Spiels.
     bool SetzeTeilnehmer(int d, int m, int seite, int i);
     bool BenenneTeilnehmer(int i, const KvStringW& name);
+    // Anstoß eines Spiels (Kalenderwerte, Monat 1 bis 12, volles Jahr); bekannt false löscht ihn.
+    bool SetzeAnstoss(int d, int m, bool bekannt, const tm& anstoss);
+    // Der laufende Stand eines offenen Spiels mit beiden Seiten: zählt nur in der vorläufigen Tabelle.
+    bool SetzeLaufend(int d, int m, int heim, int gast);
+    // Tore eines Spiels, nach Stand geordnet.
+    bool FuegeTorHinzu(int d, int m, const Trefferliste& tor);
+    bool AendereTor(int d, int m, int i, const Trefferliste& tor);
+    bool LoescheTor(int d, int m, int i);
     bool SetzeTitel(const KvStringW& titel, const KvStringW& kuerzel);
     // Neue Punktwerte: die Punkte aller Mannschaften neu aus ihren Zählern (Remis inbegriffen).
     bool SetzePunktwerte(const EishockeyPunktwerte& werte, int remis);
     // Ordnet die Tabelle (auch ohne Änderung gilt das Dokument als geändert).
     void SortiereTabelle();
+    // Die besonderen Tabellenplätze im Dialog über besitzer; nichts ohne Besitzer.
+    bool BearbeiteTabellenplaetze(HWND besitzer);
+    // Dieselben ohne Dialog: die Liste, wie der Dialog sie zurückgibt.
+    bool SetzeTabellenplaetze(const KvArray<TabPtzLegende>& liste);
 
     bool IstStimmig() const { return IstStimmig(m_D); }
 
@@ -99,9 +145,14 @@ private:
     };
 
     static bool IstStimmig(const Daten& d);
+    // Ein frisches Feld aus den Einstellungen: n Mannschaften mit Zeilen, sechs Spieltage zu n/2 leeren
+    // Spielen.
+    bool NeueDaten(const ModusEinstellungen& e, int n, Daten& d) const;
     DelPartie* Partie(int d, int m);
     bool Zaehlt() const { return m_D.TabellenTyp == 0 || m_D.TabellenTyp == 1; }
     void Ordne();
+    std::vector<const KvArray<DelPartie>*> Spiellisten() const;
+    eishockeytabelle::Wertung GetWertung() const { return {m_D.Punkte, m_D.PunkteRemis}; }
 
     // Datei (ChlDokDatei.cpp)
     bool Schreibe(KvDateiStream& archiv) const;
@@ -110,4 +161,5 @@ private:
     void NachDemOeffnen() override;
 
     Daten m_D;
+    std::vector<std::unique_ptr<JgjTabelle>> m_Teiltabellen;
 };

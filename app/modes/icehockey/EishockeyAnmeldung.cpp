@@ -139,6 +139,18 @@ bool PruefeNeuRunden(const ModusEinstellungen& e, KvStringW& text, KvStringW& ti
     return false;
 }
 
+// Nach "Import": das Feld aus der CSV-Datei, der Rest aus den Einstellungen des Assistenten.
+bool RundenAusCsv(KvDokument& dok, const KvStringW& pfad) {
+    auto* runden = dynamic_cast<EishockeyRundenDok*>(&dok);
+    return runden && runden->GetUmgebung() &&
+           runden->ErstelleAusCsv(pfad, runden->GetUmgebung()->GetEinstellungen());
+}
+
+bool LigaphaseAusCsv(KvDokument& dok, const KvStringW& pfad) {
+    auto* chl = dynamic_cast<ChlDok*>(&dok);
+    return chl && chl->GetUmgebung() && chl->ErstelleAusCsv(pfad, chl->GetUmgebung()->GetEinstellungen());
+}
+
 void StatusRunden(const KvDokument& dok, int werte[3]) {
     if (const auto* runden = dynamic_cast<const EishockeyRundenDok*>(&dok)) werte[0] = runden->GetOffenePartien();
 }
@@ -239,6 +251,7 @@ void MeldeEishockeyAn() {
     runden.Import = ImportWeg::NurCsv;
     runden.Anmeldung.ErzeugeDokument = &ErzeugeRunden;
     runden.Anmeldung.PruefeNeu = &PruefeNeuRunden;
+    runden.Anmeldung.ErstelleAusCsv = &RundenAusCsv;
     runden.Anmeldung.StatusWerte = &StatusRunden;
     runden.Anmeldung.FuelleEinstellungen = &FuelleRunden;
     runden.Anmeldung.UebernimmEinstellungen = &UebernimmRunden;
@@ -258,6 +271,7 @@ void MeldeEishockeyAn() {
     ligaphase.Wirt = &WirtLigaphase;
     ligaphase.Anmeldung.ErzeugeDokument = &ErzeugeLigaphase;
     ligaphase.Anmeldung.PruefeNeu = &PruefeNeuLigaphase;
+    ligaphase.Anmeldung.ErstelleAusCsv = &LigaphaseAusCsv;
     ligaphase.Anmeldung.StatusWerte = &StatusLigaphase;
     TurnierArten::Melde(ligaphase);
 }

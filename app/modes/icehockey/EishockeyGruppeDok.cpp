@@ -134,6 +134,55 @@ const DelPartie* EishockeyGruppeDok::FindePartieHeimGast(const KvStringW& heim, 
     return nullptr;
 }
 
+const DelPartie* EishockeyGruppeDok::FindePartie(int g, int k, const KvStringW& heim, const KvStringW& gast,
+                                                 int& index) const {
+    using teilnehmername::Traegt;
+    index = -1;
+    const EishockeyGrp* grp = GetGruppe(g);
+    if (!grp || k < 0) return nullptr;
+    for (long long m = k; m < grp->Partien.GetAnzahlElemente(); ++m) {
+        const DelPartie& p = grp->Partien[m];
+        if ((Traegt(p.Heim, heim) && Traegt(p.Gast, gast)) ||
+            (Traegt(p.Heim, gast) && Traegt(p.Gast, heim))) {
+            index = static_cast<int>(m);
+            return &p;
+        }
+    }
+    return nullptr;
+}
+
+bool EishockeyGruppeDok::SortiereNachAnstoss(int g, std::vector<int>& folge) const {
+    const EishockeyGrp* grp = GetGruppe(g);
+    if (!grp) return false;
+    folge = DelPartie::NachAnstoss(grp->Partien);
+    return true;
+}
+
+void EishockeyGruppeDok::ErstelleTrefferListe(KvArray<TlnTore>& liste) const {
+    liste.DeleteAllElemente();
+    for (const EishockeyGrp& grp : m_D.Gruppen)
+        for (long long m = 0; m < grp.Partien.GetAnzahlElemente(); ++m) {
+            const DelPartie& p = grp.Partien[m];
+            TlnTore::ZaehleTore(liste, p.Treffer, p.Heim, p.Gast);
+        }
+    TlnTore::Sortiere(liste);
+}
+
+bool EishockeyGruppeDok::DirekterVergleich(int g, int a, int b, Teilnehmer& ka, Teilnehmer& kb,
+                                           int& auswaertsA, int& auswaertsB) const {
+    const Teilnehmer* ta = GetTeilnehmer(g, a);
+    const Teilnehmer* tb = GetTeilnehmer(g, b);
+    auswaertsA = auswaertsB = 0;
+    if (!ta || !tb || ta == tb) return false;
+    const KvArray<DelPartie>* listen[] = {&m_D.Gruppen[g].Partien};
+    int auswaerts[2] = {};
+    eishockeytabelle::DirekterVergleich(listen, false, ta, tb, {m_D.Punkte, m_D.PunkteRemis}, ka, kb,
+                                        auswaerts);
+    auswaertsA = auswaerts[0];
+    auswaertsB = auswaerts[1];
+    return true;
+}
+
 bool EishockeyGruppeDok::SetzeErgebnis(int g, int m, int heim, int gast, bool overtime, bool penalty) {
     DelPartie* p = Partie(g, m);
     if (!p || heim < 0 || gast < 0) return false;
@@ -211,6 +260,46 @@ bool EishockeyGruppeDok::SetzeTabellenplaetze(const KvArray<TabPtzLegende>& list
     }
     Geaendert(aenderung::Legende | aenderung::Tabelle);
     return true;
+}
+
+bool EishockeyGruppeDok::SetzeAnstoss(int g, int m, bool bekannt, const tm& anstoss) {
+    DelPartie* p = Partie(g, m);
+    if (!p) return false;
+    p->AnstossBekannt = bekannt;
+    p->Anstoss = bekannt ? anstoss : tm{};
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
+bool EishockeyGruppeDok::FuegeTorHinzu(int g, int m, const Trefferliste& tor) {
+    DelPartie* p = Partie(g, m);
+    if (!p || !Trefferliste::FuegeTorEin(p->Treffer, tor)) return false;
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
+bool EishockeyGruppeDok::AendereTor(int g, int m, int i, const Trefferliste& tor) {
+    DelPartie* p = Partie(g, m);
+    if (!p || !Trefferliste::ErsetzeTor(p->Treffer, i, tor)) return false;
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
+bool EishockeyGruppeDok::LoescheTor(int g, int m, int i) {
+    DelPartie* p = Partie(g, m);
+    if (!p || !Trefferliste::EntferneTor(p->Treffer, i)) return false;
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
+bool EishockeyGruppeDok::BearbeiteTabellenplaetze(HWND besitzer) {
+    if (m_D.Gruppen.empty()) return false;
+    // Platz p gilt in jeder Gruppe: die Liste aus den Zeilen der ersten.
+    const std::vector<Tabellenreihe>& erste = m_D.Gruppen[0].Reihen;
+    KvArray<TabPtzLegende> liste(20);
+    return tabellenplatzart::FrageListe(besitzer, erste.data(), static_cast<int>(erste.size()), m_D.Legende,
+                                        liste) &&
+           SetzeTabellenplaetze(liste);
 }
 
 void EishockeyGruppeDok::SortiereGruppen(int erste) {

@@ -11,6 +11,7 @@
 #include "app/shell/records/DelPartie.h"
 #include "app/shell/records/TabPtzLegende.h"
 #include "app/shell/records/Teilnehmer.h"
+#include "app/shell/records/Trefferliste.h"
 
 #include "gantrel/base/KvArray.h"
 #include "gantrel/base/KvStringW.h"
@@ -81,6 +82,18 @@ public:
     bool GibtTeilnehmer(const KvStringW& name) const;
     // Über alle Gruppen das erste Spiel mit genau diesem Heim und Gast; gruppe -1, wenn keines.
     const DelPartie* FindePartieHeimGast(const KvStringW& heim, const KvStringW& gast, int& gruppe) const;
+    // In Gruppe g ab Spiel k das erste Spiel der beiden Namen in beliebiger Folge (an den Enden beschnitten);
+    // index -1 und null, wenn keines. Die Suche bleibt in der Gruppe.
+    const DelPartie* FindePartie(int g, int k, const KvStringW& heim, const KvStringW& gast,
+                                 int& index) const;
+    // Die Indizes der Spiele der Gruppe g in der Folge ihres Anstoßes; false außerhalb.
+    bool SortiereNachAnstoss(int g, std::vector<int>& folge) const;
+    // Die Torschützen aller Gruppen, die meisten Treffer zuerst.
+    void ErstelleTrefferListe(KvArray<TlnTore>& liste) const;
+    // Der direkte Vergleich der Teilnehmer a und b der Gruppe g (jedes Spiel der beiden) in den Zählern der
+    // Kopien; auswaertsA und auswaertsB: die Tore, die jeder als Gast schoss.
+    bool DirekterVergleich(int g, int a, int b, Teilnehmer& ka, Teilnehmer& kb, int& auswaertsA,
+                           int& auswaertsB) const;
 
     // ---- Operationen
     // Endstand des Spiels m der Gruppe g (beide Seiten nötig): ein altes Ergebnis geht heraus, das neue wird
@@ -91,6 +104,12 @@ public:
     bool TauscheSeiten(int g, int m);
     // Der Name von Teilnehmer s der Gruppe g, höchstens 32 Zeichen.
     bool SetTeilnehmerName(int g, int s, const KvStringW& name);
+    // Anstoß des Spiels m der Gruppe g (Kalenderwerte); bekannt false löscht ihn.
+    bool SetzeAnstoss(int g, int m, bool bekannt, const tm& anstoss);
+    // Tore eines Spiels, nach Stand geordnet.
+    bool FuegeTorHinzu(int g, int m, const Trefferliste& tor);
+    bool AendereTor(int g, int m, int i, const Trefferliste& tor);
+    bool LoescheTor(int g, int m, int i);
     bool SetzeTitel(const KvStringW& titel, const KvStringW& kuerzel);
     // Neue Punktwerte: die Punkte aller Teilnehmer neu aus ihren Zählern (Remis inbegriffen), alle Gruppen
     // neu geordnet.
@@ -100,6 +119,8 @@ public:
     // Die besonderen Tabellenplätze aus der Liste des Dialogs: Platz p färbt Zeile p in jeder Gruppe, die so
     // viele Zeilen hat; die Legende nennt jede Bezeichnung einmal.
     bool SetzeTabellenplaetze(const KvArray<TabPtzLegende>& liste);
+    // Dieselben im Dialog über besitzer (die Liste aus den Zeilen der ersten Gruppe); nichts ohne Besitzer.
+    bool BearbeiteTabellenplaetze(HWND besitzer);
     // Ordnet die Gruppen ab erste (auch ohne Änderung gilt das Dokument als geändert).
     void SortiereGruppen(int erste);
 

@@ -129,6 +129,78 @@ bool EishockeyRundenDok::SpieltInRunde(int r, const KvStringW& name) const {
     return false;
 }
 
+bool EishockeyRundenDok::SetzeAnstoss(int r, bool zweite, int m, bool bekannt, const tm& anstoss) {
+    DelPartie* p = Partie(r, zweite, m);
+    if (!p) return false;
+    p->AnstossBekannt = bekannt;
+    p->Anstoss = bekannt ? anstoss : tm{};
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
+bool EishockeyRundenDok::FuegeTorHinzu(int r, bool zweite, int m, const Trefferliste& tor) {
+    DelPartie* p = Partie(r, zweite, m);
+    if (!p || !Trefferliste::FuegeTorEin(p->Treffer, tor)) return false;
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
+bool EishockeyRundenDok::AendereTor(int r, bool zweite, int m, int i, const Trefferliste& tor) {
+    DelPartie* p = Partie(r, zweite, m);
+    if (!p || !Trefferliste::ErsetzeTor(p->Treffer, i, tor)) return false;
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
+bool EishockeyRundenDok::LoescheTor(int r, bool zweite, int m, int i) {
+    DelPartie* p = Partie(r, zweite, m);
+    if (!p || !Trefferliste::EntferneTor(p->Treffer, i)) return false;
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
+const DelPartie* EishockeyRundenDok::SuchePartieAb(int r, int k, const KvStringW& name, bool& hinspiel,
+                                                   int& index) const {
+    hinspiel = false;
+    index = -1;
+    const EishockeyRunde* runde = GetRunde(r);
+    if (!runde || k < 0) return nullptr;
+    const long long erste = runde->Hinspiele.GetAnzahlElemente();
+    const long long alle = erste + (m_D.Rueckspiele ? runde->Zweite.GetAnzahlElemente() : 0);
+    for (long long i = k; i < alle; ++i) {
+        const DelPartie& p = i < erste ? runde->Hinspiele[i] : runde->Zweite[i - erste];
+        if (p.Heim && p.Gast &&
+            (teilnehmername::Traegt(p.Heim, name) || teilnehmername::Traegt(p.Gast, name))) {
+            hinspiel = i < erste;
+            index = static_cast<int>(hinspiel ? i : i - erste);
+            return &p;
+        }
+    }
+    return nullptr;
+}
+
+bool EishockeyRundenDok::SortiereNachAnstoss(int r, std::vector<int>& erste, std::vector<int>& zweite) const {
+    const EishockeyRunde* runde = GetRunde(r);
+    if (!runde) return false;
+    erste = DelPartie::NachAnstoss(runde->Hinspiele);
+    zweite.clear();
+    if (m_D.Rueckspiele || (m_D.Platz3 && r == GetAnzahlRunden() - 1))
+        zweite = DelPartie::NachAnstoss(runde->Zweite);
+    return true;
+}
+
+void EishockeyRundenDok::ErstelleTrefferListe(KvArray<TlnTore>& liste) const {
+    liste.DeleteAllElemente();
+    // Jedes Tor zählt, auch in Rückspielen und im Spiel um Platz 3.
+    for (const EishockeyRunde& runde : m_D.Runden)
+        for (const KvArray<DelPartie>* spiele : {&runde.Hinspiele, &runde.Zweite})
+            for (long long m = 0; m < spiele->GetAnzahlElemente(); ++m) {
+                const DelPartie& p = (*spiele)[m];
+                TlnTore::ZaehleTore(liste, p.Treffer, p.Heim, p.Gast);
+            }
+    TlnTore::Sortiere(liste);
+}
+
 bool EishockeyRundenDok::SetzeErgebnis(int r, bool zweite, int m, int heim, int gast, bool overtime,
                                        bool penalty) {
     DelPartie* p = Partie(r, zweite, m);

@@ -10,6 +10,7 @@
 #include "app/shell/kinds/TurnierDokument.h"
 #include "app/shell/records/DelPartie.h"
 #include "app/shell/records/Teilnehmer.h"
+#include "app/shell/records/Trefferliste.h"
 
 #include "gantrel/base/KvArray.h"
 #include "gantrel/base/KvStringW.h"
@@ -54,6 +55,10 @@ public:
     // Das Feld aus den Einstellungen: eine Zweierpotenz von 4 bis 128 Teilnehmern, Rückspiele, Spiel um
     // Platz 3. Eine andere Zahl: false, das Dokument bleibt, wie es war.
     bool ErstelleNeu(const ModusEinstellungen& e);
+    // Nach "Import" im Assistenten: das Feld aus einer CSV-Datei ("Rundenteilnehmer,n", n Namen, dann
+    // Anstöße "TT.MM.JJJJ,hh:mm,Heim,Gast" der ersten Runde), die übrigen Werte aus den Einstellungen. Eine
+    // Datei, die nicht passt, meldet ihre Zeile; das Dokument bleibt dann, wie es war.
+    bool ErstelleAusCsv(const KvStringW& pfad, const ModusEinstellungen& e);
 
     // ---- Lesen
     int GetFeld() const { return static_cast<int>(m_D.Teams.size()); }
@@ -81,6 +86,16 @@ public:
                                          bool& hinspiel) const;
     // Ein nicht leerer Name, der in einem Hinspiel der Runde r spielt.
     bool SpieltInRunde(int r, const KvStringW& name) const;
+    // In Runde r ab Stelle k das erste Spiel, in dem der Name (an den Enden beschnitten) spielt. Die Stellen
+    // zählen erst die Hinspiele, mit Rückspielen dann die zweite Liste weiter; hinspiel und index sagen, wo
+    // das Spiel liegt. Weitersuchen: ab der Stelle danach. null außerhalb, bei leerem Namen oder ohne
+    // Treffer.
+    const DelPartie* SuchePartieAb(int r, int k, const KvStringW& name, bool& hinspiel, int& index) const;
+    // Die Hinspiele der Runde r in der Folge ihres Anstoßes, dazu die zweite Liste, wenn es Rückspiele gibt
+    // oder r die letzte Runde mit Spiel um Platz 3 ist (sonst bleibt zweite leer); false außerhalb.
+    bool SortiereNachAnstoss(int r, std::vector<int>& erste, std::vector<int>& zweite) const;
+    // Die Torschützen aller Spiele aller Runden, die meisten Treffer zuerst.
+    void ErstelleTrefferListe(KvArray<TlnTore>& liste) const;
 
     // ---- Operationen
     // Endstand eines Spiels mit beiden Seiten: fertig, Entscheidung, Sieger (1 Heim, 2 Gast, bei Gleichstand
@@ -93,6 +108,12 @@ public:
     // Tauscht Heim und Gast samt Endstand, Drittel und Toren.
     bool TauscheSeiten(int r, bool zweite, int m);
     bool BenenneTeilnehmer(int i, const KvStringW& name);
+    // Anstoß eines Spiels (Kalenderwerte); bekannt false löscht ihn.
+    bool SetzeAnstoss(int r, bool zweite, int m, bool bekannt, const tm& anstoss);
+    // Tore eines Spiels, nach Stand geordnet.
+    bool FuegeTorHinzu(int r, bool zweite, int m, const Trefferliste& tor);
+    bool AendereTor(int r, bool zweite, int m, int i, const Trefferliste& tor);
+    bool LoescheTor(int r, bool zweite, int m, int i);
     bool SetzeTitel(const KvStringW& titel, const KvStringW& kuerzel);
 
     // Was das Programm selbst zwischen den Werten hält; eine Datei, die das bricht, ist beschädigt.

@@ -17,99 +17,39 @@ namespace {
 constexpr unsigned long MaxSpielplan = 1u << 20;
 constexpr unsigned long MaxImport = 512000;
 
-// Alle Zeilen des Texts, leere eingeschlossen (eine leere Zeile beendet im Spielplan einen Spieltag).
-std::vector<std::wstring_view> Zeilen(const KvStringW& text) {
-    std::vector<std::wstring_view> zeilen;
-    const std::wstring_view t(text.getData() ? text.getData() : L"", text.getCount());
-    size_t anfang = 0;
-    while (anfang < t.size()) {
-        size_t ende = t.find_first_of(L"\r\n", anfang);
-        if (ende == std::wstring_view::npos) ende = t.size();
-        zeilen.push_back(t.substr(anfang, ende - anfang));
-        if (ende < t.size() && t[ende] == L'\r' && ende + 1 < t.size() && t[ende + 1] == L'\n') ++ende;
-        anfang = ende + 1;
-    }
-    return zeilen;
-}
-
-bool Leer(std::wstring_view zeile) {
-    return Trimme(zeile, L" ,\t").empty();
-}
-
-KvStringW Name(std::wstring_view feld) {
-    KvStringW name = OhneKommas(Trimme(feld, L" ,"));
-    name.Trim(L" ");
-    if (name.getCount() > Teilnehmer::MaxNamensLaenge) name = name.left(Teilnehmer::MaxNamensLaenge);
-    return name;
-}
-
 } // namespace
 
 bool DELDok::ErstelleAusCsv(const wchar_t* pfad, const ModusEinstellungen& e) {
     KvStringW text;
     if (!LeseImportDatei(pfad, true, MaxSpielplan, text, true)) return false;
-    const std::vector<std::wstring_view> zeilen = Zeilen(text);
-
-    const std::wstring_view kopf = zeilen.empty() ? std::wstring_view() : zeilen[0];
-    const int n = Zahl(Trimme(Feld(kopf, 1), L" ,"));
-    if (!(Text(Trimme(Feld(kopf, 0), L" ,")) == L"Mannschaften")) {
-        MeldeImportFehler(1, L"die erste Zeile nennt nicht \"Mannschaften\" und ihre Zahl.");
+    LigaPlan plan;
+    const auto tage = [](int n) { return n / 2 ? (2 * n - 2) * n / (n / 2) : 0; };
+    if (!LeseLigaPlan(text, 2, MaxTeams, tage, false, plan)) {
+        if (plan.Partie > 0 && plan.Zeile == 0)
+            MeldeUnbekanntesTeam(plan.Heim, plan.Gast, plan.Partie);
+        else
+            MeldeImportFehler(plan.Zeile, plan.Grund);
         return false;
     }
-    if (n < 2 || n > MaxTeams) {
-        KvStringW grund;
-        grund.Format(L"es sind 2 bis %d Mannschaften möglich, angegeben sind %d.", MaxTeams, n);
-        MeldeImportFehler(1, grund);
-        return false;
-    }
-
+    const int n = static_cast<int>(plan.Teams.size());
     Daten neu;
     UebernimmEinstellungen(e, neu);
     LegeTeamsAn(neu, n);
-    size_t z = 1;
-    for (int i = 0; i < n; ++i, ++z) {
-        if (z >= zeilen.size() || Leer(zeilen[z])) {
-            MeldeImportFehler(static_cast<int>(z) + 1, L"es fehlen Namen von Mannschaften.");
-            return false;
-        }
-        neu.Teams[i].Name = Name(zeilen[z]);
-        if (FindeIn(neu, neu.Teams[i].Name) != i) {
-            MeldeImportFehler(static_cast<int>(z) + 1, L"der Name steht zweimal in der Liste.");
-            return false;
-        }
-    }
-    ++z; // die Überschrift der Spiele
-
-    int partie = 0;
-    for (DELSpieltage& tag : neu.Spieltage) {
-        for (int m = 0; m < neu.SpieleProTag && z < zeilen.size(); ++m, ++z) {
-            Spielzeile s;
-            if (Leer(zeilen[z])) break; // der Spieltag endet früher
-            if (!LeseSpielzeile(zeilen[z], s)) {
-                MeldeImportFehler(static_cast<int>(z) + 1, L"Datum, Zeit, Heim und Gast erwartet.");
-                return false;
-            }
-            ++partie;
-            const int heim = FindeIn(neu, s.Heim);
-            const int gast = FindeIn(neu, s.Gast);
-            if (heim < 0 || gast < 0) {
-                MeldeUnbekanntesTeam(s.Heim, s.Gast, partie);
-                return false;
-            }
+    for (int i = 0; i < n; ++i)
+        neu.Teams[i].Name = plan.Teams[i];
+    for (size_t t = 0; t < plan.Tage.size() && t < neu.Spieltage.size(); ++t)
+        for (const LigaSpiel& s : plan.Tage[t]) {
             DelPartie p;
-            p.Heim = &neu.Teams[heim];
-            p.Gast = &neu.Teams[gast];
+            p.Heim = &neu.Teams[s.Heim];
+            p.Gast = &neu.Teams[s.Gast];
             p.AnstossBekannt = true;
-            p.Anstoss = s.Anstoss();
+            p.Anstoss = s.Anstoss;
             p.Status = 0;
-            if (tag.Partien.AddElement(p) < 0) {
+            if (neu.Spieltage[t].Partien.AddElement(p) < 0) {
                 MeldeKeinSpeicher();
                 return false;
             }
         }
-        // Eine leere Zeile beendete den Spieltag: der nächste beginnt mit der Zeile danach.
-        if (z < zeilen.size() && Leer(zeilen[z])) ++z;
-    }
     return UebernimmNeu(neu);
 }
 
@@ -141,7 +81,7 @@ bool LeseKurzeSpielzeile(std::wstring_view zeile, Spielzeile& s) {
 bool DELDok::ImportiereSpieltag(const wchar_t* pfad) {
     KvStringW text;
     if (!LeseImportDatei(pfad, false, MaxImport, text, true)) return false;
-    const std::vector<std::wstring_view> zeilen = Zeilen(text);
+    const std::vector<std::wstring_view> zeilen = AlleZeilen(text);
     if (zeilen.empty() || !Enthaelt(zeilen[0], L"Spieltag")) {
         MeldeImportFehler(1, L"die erste Zeile nennt keinen Spieltag.");
         return false;
@@ -149,7 +89,7 @@ bool DELDok::ImportiereSpieltag(const wchar_t* pfad) {
     bool geaendert = false;
     int d = -1;
     int k = 0;
-    for (size_t z = 0; z < zeilen.size() && !Leer(zeilen[z]); ++z) {
+    for (size_t z = 0; z < zeilen.size() && !LeereZeile(zeilen[z]); ++z) {
         if (Enthaelt(zeilen[z], L"Spieltag")) {
             d = Ziffern(zeilen[z]) - 1;
             k = 0;
@@ -188,13 +128,13 @@ bool DELDok::ImportierePlayoffPartien(const wchar_t* pfad) {
     if (m_D.Stufen.empty()) return false;
     KvStringW text;
     if (!LeseImportDatei(pfad, false, MaxImport, text, true)) return false;
-    const std::vector<std::wstring_view> zeilen = Zeilen(text);
+    const std::vector<std::wstring_view> zeilen = AlleZeilen(text);
     constexpr const wchar_t* Marken[] = {L"PrePlayoff", L"Viertelfinale", L"Halbfinale", L"Finale"};
     bool geaendert = false;
     int stufe = -1;
     int serieNr = 0;
     int spielNr = 0;
-    for (size_t z = 0; z < zeilen.size() && !Leer(zeilen[z]); ++z) {
+    for (size_t z = 0; z < zeilen.size() && !LeereZeile(zeilen[z]); ++z) {
         const std::wstring_view zeile = zeilen[z];
         int marke = -1;
         for (int m = 0; m < AnzahlStufen && marke < 0; ++m)
@@ -264,8 +204,8 @@ struct Ergebniszeile {
 bool LeseErgebnis(std::wstring_view zeile, bool liga, Ergebniszeile& e) {
     if (!LeseSpielzeile(zeile, e.Spiel)) return false;
     // Der Gast ist bis zum vierten Komma: LeseSpielzeile nahm den Rest der Zeile.
-    e.Spiel.Gast = Name(Feld(zeile, 3));
-    e.Spiel.Heim = Name(Feld(zeile, 2));
+    e.Spiel.Gast = TeamName(Feld(zeile, 3));
+    e.Spiel.Heim = TeamName(Feld(zeile, 2));
     for (int i = 0; i < 3; ++i)
         Paar(Feld(zeile, 4 + i), e.Drittel[2 * i], e.Drittel[2 * i + 1]);
     Paar(Feld(zeile, 7), e.Heim, e.Gast);
@@ -280,7 +220,7 @@ bool LeseErgebnis(std::wstring_view zeile, bool liga, Ergebniszeile& e) {
 bool DELDok::ImportiereErgebnisse(const wchar_t* pfad) {
     KvStringW text;
     if (!LeseImportDatei(pfad, false, MaxImport, text, true)) return false;
-    const std::vector<std::wstring_view> zeilen = Zeilen(text);
+    const std::vector<std::wstring_view> zeilen = AlleZeilen(text);
     const std::wstring_view art = zeilen.empty() ? std::wstring_view() : Trimme(zeilen[0], L"\r ,");
     const bool liga = art == L"Liga";
     if (!liga && art != L"Playoff") {
@@ -288,7 +228,7 @@ bool DELDok::ImportiereErgebnisse(const wchar_t* pfad) {
         return false;
     }
     bool geaendert = false;
-    for (size_t z = 1; z < zeilen.size() && !Leer(zeilen[z]); ++z) {
+    for (size_t z = 1; z < zeilen.size() && !LeereZeile(zeilen[z]); ++z) {
         Ergebniszeile e;
         if (!LeseErgebnis(zeilen[z], liga, e)) {
             MeldeImportStopp(static_cast<int>(z) + 1, L"Datum, Zeit, Heim, Gast und Ergebnisse erwartet.");

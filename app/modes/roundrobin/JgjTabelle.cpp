@@ -4,7 +4,42 @@
 
 #include "gantrel/base/MemZeichenDC.h"
 
+#include <new>
 #include <utility>
+
+JgjTabelle* JgjTabelle::Oeffne(Liste& fenster, KvDokument* dok, const Rahmen& rahmen,
+                               std::unique_ptr<Teilnehmer[]> tln, std::unique_ptr<Tabellenreihe[]> reihen,
+                               int anzahl, int tabellenTyp, decltype(jgjbild::Inhalt::EigenerKopf) kopf,
+                               decltype(jgjbild::Inhalt::EigeneWerte) werte) {
+    // Geschlossene Fenster von früher gehen jetzt.
+    std::erase_if(fenster, [](const std::unique_ptr<JgjTabelle>& t) { return !*t; });
+    std::unique_ptr<JgjTabelle> neu(new (std::nothrow) JgjTabelle);
+    if (!neu) return nullptr;
+    neu->SetDokument(dok);
+    if (!neu->Create(L"ZiDezedirAnsicht", 0, rahmen.titel, WS_OVERLAPPEDWINDOW | WS_VISIBLE, rahmen.x,
+                     rahmen.y, rahmen.breite, rahmen.hoehe, nullptr, nullptr))
+        return nullptr;
+    neu->SetClientRange(rahmen.inhaltBreite, anzahl * 50 + 120);
+    neu->UebernehmeDaten(std::move(tln), std::move(reihen), anzahl, tabellenTyp, KvStringW(L""));
+    neu->SetzeSpalten(kopf, werte);
+    neu->InvalidateRect(nullptr, TRUE);
+    neu->UpdateWindow();
+    fenster.push_back(std::move(neu));
+    return fenster.back().get();
+}
+
+std::vector<JgjTabelle*> JgjTabelle::Offene(const Liste& fenster) {
+    std::vector<JgjTabelle*> offen;
+    for (const auto& t : fenster)
+        if (*t) offen.push_back(t.get());
+    return offen;
+}
+
+void JgjTabelle::SchliesseAlle(Liste& fenster) {
+    for (auto& t : fenster)
+        if (*t && ::IsWindow(*t)) t->DestroyWindow();
+    fenster.clear();
+}
 
 JgjTabelle::~JgjTabelle() {
     LoescheDaten();

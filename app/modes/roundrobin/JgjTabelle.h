@@ -12,6 +12,7 @@
 #include "gantrel/window/KvAnsicht.h"
 
 #include <memory>
+#include <vector>
 
 class JgjTabelle : public KvAnsicht {
 public:
@@ -40,6 +41,21 @@ public:
         m_Kopf = kopf;
         m_Werte = werte;
     }
+
+    // Die Fenster, die ein Dokument hält: Oeffne legt ein neues über die Kopien an (Größe breite x hoehe an
+    // x, y, Zeichenbreite inhaltBreite) und hängt es an; geschlossene von früher gehen dabei. null, wenn es
+    // nicht aufgeht. Das Dokument schließt seine Fenster mit SchliesseAlle, bevor es geht.
+    struct Rahmen {
+        const wchar_t* titel;
+        int x, y, breite, hoehe, inhaltBreite;
+    };
+    using Liste = std::vector<std::unique_ptr<JgjTabelle>>;
+    static JgjTabelle* Oeffne(Liste& fenster, KvDokument* dok, const Rahmen& rahmen,
+                              std::unique_ptr<Teilnehmer[]> tln, std::unique_ptr<Tabellenreihe[]> reihen,
+                              int anzahl, int tabellenTyp, decltype(jgjbild::Inhalt::EigenerKopf) kopf,
+                              decltype(jgjbild::Inhalt::EigeneWerte) werte);
+    static std::vector<JgjTabelle*> Offene(const Liste& fenster);
+    static void SchliesseAlle(Liste& fenster);
 
 private:
     void LoescheDaten();

@@ -44,6 +44,17 @@ void UebernehmeListe(const KvArray<TabPtzLegende>& liste, Tabellenreihe* reihen,
     }
 }
 
+bool FrageListe(HWND besitzer, const Tabellenreihe* reihen, int anzahl, const KvArray<TabPtzLegende>& legende,
+                KvArray<TabPtzLegende>& liste) {
+    if (!besitzer || !reihen || anzahl <= 0) return false;
+    std::vector<Tabellenreihe> kopie(reihen, reihen + anzahl);
+    DialogTabellenplatz dialog(IDD_TABELLENPLATZ);
+    FuelleListe(kopie.data(), anzahl, legende, dialog.Legende);
+    dialog.DoModal(besitzer);
+    liste = dialog.Legende;
+    return true;
+}
+
 bool Bearbeite(HWND besitzer, Tabellenreihe* reihen, int anzahl, KvArray<TabPtzLegende>& legende) {
     if (!besitzer || !reihen) return false;
     std::vector<int> farben;

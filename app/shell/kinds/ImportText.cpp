@@ -1,5 +1,7 @@
 #include "app/shell/kinds/ImportText.h"
 
+#include "app/shell/records/Teilnehmer.h"
+
 #include <cwchar>
 
 namespace importtext {
@@ -133,6 +135,103 @@ Trefferliste LeseTorzeile(std::wstring_view t) {
     tor.Nachspielzeit = Ziffern(Feld(t, 6)) != 0;
     tor.Seite = 0;
     return tor;
+}
+
+std::vector<std::wstring_view> AlleZeilen(const KvStringW& text) {
+    std::vector<std::wstring_view> zeilen;
+    const std::wstring_view t(text.getData() ? text.getData() : L"", text.getCount());
+    size_t anfang = 0;
+    while (anfang < t.size()) {
+        size_t ende = t.find_first_of(L"\r\n", anfang);
+        if (ende == std::wstring_view::npos) ende = t.size();
+        zeilen.push_back(t.substr(anfang, ende - anfang));
+        if (ende < t.size() && t[ende] == L'\r' && ende + 1 < t.size() && t[ende + 1] == L'\n') ++ende;
+        anfang = ende + 1;
+    }
+    return zeilen;
+}
+
+bool LeereZeile(std::wstring_view zeile) {
+    return Trimme(zeile, L" ,\t").empty();
+}
+
+KvStringW TeamName(std::wstring_view feld) {
+    KvStringW name = OhneKommas(Trimme(feld, L" ,"));
+    name.Trim(L" ");
+    if (name.getCount() > Teilnehmer::MaxNamensLaenge) name = name.left(Teilnehmer::MaxNamensLaenge);
+    return name;
+}
+
+namespace {
+
+int FindeName(const std::vector<KvStringW>& teams, const KvStringW& name, bool ohneLeerzeichen) {
+    auto form = [ohneLeerzeichen](const KvStringW& s) {
+        const wchar_t* t = s.getData() ? s.getData() : L"";
+        return ohneLeerzeichen ? teilnehmername::OhneLeerzeichen(t) : teilnehmername::Beschnitten(t);
+    };
+    const KvStringW gesucht = form(name);
+    if (teilnehmername::Beschnitten(name.getData() ? name.getData() : L"").getCount() == 0) return -1;
+    for (size_t i = 0; i < teams.size(); ++i)
+        if (teilnehmername::GleicherName(form(teams[i]), gesucht)) return static_cast<int>(i);
+    return -1;
+}
+
+} // namespace
+
+bool LeseLigaPlan(const KvStringW& text, int minTeams, int maxTeams, int (*tage)(int), bool ohneLeerzeichen,
+                  LigaPlan& plan) {
+    const std::vector<std::wstring_view> zeilen = AlleZeilen(text);
+    const std::wstring_view kopf = zeilen.empty() ? std::wstring_view() : zeilen[0];
+    const int n = Zahl(Trimme(Feld(kopf, 1), L" ,"));
+    plan.Zeile = 1;
+    if (!(Text(Trimme(Feld(kopf, 0), L" ,")) == L"Mannschaften")) {
+        plan.Grund = L"die erste Zeile nennt nicht \"Mannschaften\" und ihre Zahl.";
+        return false;
+    }
+    if (n < minTeams || n > maxTeams) {
+        plan.Grund.Format(L"es sind %d bis %d Mannschaften möglich, angegeben sind %d.", minTeams, maxTeams,
+                          n);
+        return false;
+    }
+    size_t z = 1;
+    for (int i = 0; i < n; ++i, ++z) {
+        plan.Zeile = static_cast<int>(z) + 1;
+        if (z >= zeilen.size() || LeereZeile(zeilen[z])) {
+            plan.Grund = L"es fehlen Namen von Mannschaften.";
+            return false;
+        }
+        plan.Teams.push_back(TeamName(zeilen[z]));
+        if (FindeName(plan.Teams, plan.Teams.back(), false) != i) {
+            plan.Grund = L"der Name steht zweimal in der Liste.";
+            return false;
+        }
+    }
+    ++z; // die Überschrift der Spiele
+    plan.Tage.assign(static_cast<size_t>(tage ? tage(n) : 0), {});
+    for (std::vector<LigaSpiel>& tag : plan.Tage) {
+        for (int m = 0; m < n / 2 && z < zeilen.size(); ++m, ++z) {
+            if (LeereZeile(zeilen[z])) break; // der Spieltag endet früher
+            Spielzeile s;
+            if (!LeseSpielzeile(zeilen[z], s)) {
+                plan.Zeile = static_cast<int>(z) + 1;
+                plan.Grund = L"Datum, Zeit, Heim und Gast erwartet.";
+                return false;
+            }
+            ++plan.Partie;
+            const int heim = FindeName(plan.Teams, s.Heim, ohneLeerzeichen);
+            const int gast = FindeName(plan.Teams, s.Gast, ohneLeerzeichen);
+            if (heim < 0 || gast < 0) {
+                plan.Zeile = 0;
+                plan.Heim = s.Heim;
+                plan.Gast = s.Gast;
+                return false;
+            }
+            tag.push_back({heim, gast, s.Anstoss()});
+        }
+        // Eine leere Zeile beendete den Spieltag: der nächste beginnt mit der Zeile danach.
+        if (z < zeilen.size() && LeereZeile(zeilen[z])) ++z;
+    }
+    return true;
 }
 
 } // namespace importtext

@@ -13,6 +13,7 @@
 #include <ctime>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace importtext {
 
@@ -53,5 +54,33 @@ bool LeseSpielzeile(std::wstring_view zeile, Spielzeile& s);
 // Eine Torzeile der Ergebnisdateien: Schütze, Stand Heim, Stand Gast, Minute, Eigentor, Elfmeter,
 // Nachspielzeit; hinter dem Schützen zählen nur die Ziffern. Die Seite bleibt 0.
 Trefferliste LeseTorzeile(std::wstring_view zeile);
+
+// Eine Zeile aus Leerzeichen, Kommas und Tabs zählt als leer.
+bool LeereZeile(std::wstring_view zeile);
+// Ein Mannschaftsname aus einem Feld: ohne Kommas, beschnitten, höchstens 32 Zeichen.
+KvStringW TeamName(std::wstring_view feld);
+// Alle Zeilen des Texts, leere eingeschlossen (eine leere Zeile beendet im Spielplan einen Spieltag).
+std::vector<std::wstring_view> AlleZeilen(const KvStringW& text);
+
+// Der Spielplan einer Liga: "Mannschaften,n", n Namen (ohne Kommas, beschnitten, höchstens 32 Zeichen), eine
+// Überschrift, dann die Spieltage mit je bis zu n/2 Spielzeilen; eine leere Zeile beendet einen Spieltag
+// früher.
+struct LigaSpiel {
+    int Heim, Gast; // Indizes in Teams
+    tm Anstoss;
+};
+struct LigaPlan {
+    std::vector<KvStringW> Teams;
+    std::vector<std::vector<LigaSpiel>> Tage;
+    // Was nicht passte: Zeile und Grund, oder (Partie ab 1) das Spiel, dessen Mannschaft es nicht gibt.
+    int Zeile = 0;
+    KvStringW Grund;
+    int Partie = 0;
+    KvStringW Heim, Gast;
+};
+// tage(n): die Spieltage der Art bei n Mannschaften; ohneLeerzeichen: Namen der Spiele ohne jedes Leerzeichen
+// verglichen, sonst an den Enden beschnitten.
+bool LeseLigaPlan(const KvStringW& text, int minTeams, int maxTeams, int (*tage)(int), bool ohneLeerzeichen,
+                  LigaPlan& plan);
 
 } // namespace importtext

@@ -1,5 +1,7 @@
 #include "app/shell/records/DelPartie.h"
 
+#include "app/shell/records/Kalender.h"
+
 #include <cwchar>
 #include <utility>
 
@@ -95,4 +97,19 @@ KvStringW DelPartie::StatusText(bool fertig, bool laeuft, bool overtime, bool pe
     else
         text = wort;
     return text;
+}
+
+std::vector<int> DelPartie::NachAnstoss(const KvArray<DelPartie>& liste) {
+    const int n = static_cast<int>(liste.GetAnzahlElemente());
+    std::vector<long long> schluessel(static_cast<size_t>(n));
+    std::vector<int> folge(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        folge[i] = i;
+        schluessel[i] = liste[i].AnstossBekannt ? kalender::Anstossschluessel(liste[i].Anstoss) : 0;
+    }
+    // Gleiche Anstöße tauschen nie direkt miteinander; ihre Folge ist die dieses Tauschens.
+    for (int j = 0; j + 1 < n; ++j)
+        for (int k = j + 1; k < n; ++k)
+            if (schluessel[folge[k]] < schluessel[folge[j]]) std::swap(folge[j], folge[k]);
+    return folge;
 }

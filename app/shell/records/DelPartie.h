@@ -9,6 +9,7 @@
 #include "gantrel/base/KvStringW.h"
 
 #include <ctime>
+#include <vector>
 
 struct Teilnehmer;
 
@@ -68,6 +69,10 @@ struct DelPartie {
     static void TauscheDrittel(int* drittel);
     // Nur die Paare der Entscheidung: Overtime oder Penalty 1:0 für die Seite mit mehr Toren, sonst beide 0:0.
     static void SetzeEntscheidung(int toreHeim, int toreGast, bool overtime, bool penalty, int* drittel);
+
+    // Die Reihenfolge, in der die Ansichten eine Spielliste zeigen: Indizes nach Anstoß (ohne Anstoß zuerst),
+    // getauscht wie die Pläne es immer taten; die Liste selbst bleibt, wie sie ist.
+    static std::vector<int> NachAnstoss(const KvArray<DelPartie>& liste);
 
     // Die Zustandszeile, die Spiel und Serienspiel teilen.
     static KvStringW StatusText(bool fertig, bool laeuft, bool overtime, bool penalty, bool anstossBekannt,

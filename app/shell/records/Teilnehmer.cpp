@@ -68,6 +68,12 @@ bool GleicherName(const KvStringW& a, const KvStringW& b) {
     return a == b;
 }
 
+bool Traegt(const Teilnehmer* t, const KvStringW& name) {
+    if (!t) return false;
+    const KvStringW n = Beschnitten(name.getData() ? name.getData() : L"");
+    return n.getCount() > 0 && GleicherName(Beschnitten(t->Name.getData() ? t->Name.getData() : L""), n);
+}
+
 int Suche(const Teilnehmer* feld, int n, const wchar_t* name, bool ohneLeerzeichen) {
     if (!feld || !name) return -1;
     auto form = [ohneLeerzeichen](const wchar_t* s) { return ohneLeerzeichen ? OhneLeerzeichen(s) : Beschnitten(s); };

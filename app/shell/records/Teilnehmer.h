@@ -101,6 +101,8 @@ namespace teilnehmername {
 KvStringW OhneLeerzeichen(const wchar_t* name);
 KvStringW Beschnitten(const wchar_t* name);
 bool GleicherName(const KvStringW& a, const KvStringW& b);
+// Trägt t den Namen (beide an den Enden beschnitten verglichen)? Ohne Teilnehmer oder mit leerem Namen false.
+bool Traegt(const Teilnehmer* t, const KvStringW& name);
 // Der erste der n Teilnehmer in feld mit diesem Namen; -1, wenn keiner.
 int Suche(const Teilnehmer* feld, int n, const wchar_t* name, bool ohneLeerzeichen);
 

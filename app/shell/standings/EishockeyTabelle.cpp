@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <set>
 #include <utility>
 #include <vector>
@@ -198,6 +199,112 @@ void Ordne(Tabellenreihe* reihen, int n, const Teilnehmer* feld, int anzahl,
     for (const DELSpieltage& tag : tage)
         listen.push_back(&tag.Partien);
     OrdneMit(*folge, reihen, n, feld, anzahl, listen, true, w);
+}
+
+const rangfolge::Folge* FolgeLiga(int typ, int wahl) {
+    return FolgeZu(typ, wahl);
+}
+
+void DirekterVergleich(std::span<const KvArray<DelPartie>* const> listen, bool einmalJeListe,
+                       const Teilnehmer* a, const Teilnehmer* b, const Wertung& w, Teilnehmer& ka,
+                       Teilnehmer& kb, int* auswaerts) {
+    for (int& z : ka.Zaehler)
+        z = 0;
+    for (int& z : kb.Zaehler)
+        z = 0;
+    if (auswaerts) auswaerts[0] = auswaerts[1] = 0;
+    if (!a || !b || a == b) return;
+    for (const KvArray<DelPartie>* liste : listen) {
+        if (!liste) continue;
+        for (long long m = 0; m < liste->GetAnzahlElemente(); ++m) {
+            const DelPartie& p = (*liste)[m];
+            const bool aHeim = p.Heim == a && p.Gast == b;
+            if (!aHeim && !(p.Heim == b && p.Gast == a)) continue;
+            rangfolge::Spiel s;
+            if (AlsDuell(p, w, 0, 1, s)) {
+                Teilnehmer& heim = aHeim ? ka : kb;
+                Teilnehmer& gast = aHeim ? kb : ka;
+                heim.Zaehler[EzPunkte] += s.punkteHeim;
+                gast.Zaehler[EzPunkte] += s.punkteGast;
+                heim.Zaehler[EzToreFuer] += p.ToreHeim;
+                heim.Zaehler[EzToreGegen] += p.ToreGast;
+                gast.Zaehler[EzToreFuer] += p.ToreGast;
+                gast.Zaehler[EzToreGegen] += p.ToreHeim;
+                if (auswaerts) auswaerts[aHeim ? 1 : 0] += p.ToreGast;
+            }
+            if (einmalJeListe) break;
+        }
+    }
+}
+
+namespace {
+
+int IndexIn(std::span<const Teilnehmer> teams, const Teilnehmer* t) {
+    if (!t || teams.empty() || t < teams.data() || t >= teams.data() + teams.size()) return -1;
+    return static_cast<int>(t - teams.data());
+}
+
+} // namespace
+
+bool BaueTeiltabelle(Teil art, const Tabellenstand& stand, TabellenKopie& kopie) {
+    const int n = static_cast<int>(stand.teams.size());
+    if (n <= 0 || stand.reihen.size() != stand.teams.size()) return false;
+    std::unique_ptr<Teilnehmer[]> tln(new (std::nothrow) Teilnehmer[n]);
+    std::unique_ptr<Tabellenreihe[]> reihen(new (std::nothrow) Tabellenreihe[n]);
+    if (!tln || !reihen) return false;
+    const bool vorlaeufig = art == Teil::Vorlaeufig;
+    for (int i = 0; i < n; ++i) {
+        if (vorlaeufig) {
+            tln[i] = stand.teams[i];
+        } else {
+            tln[i].Name = stand.teams[i].Name;
+            tln[i].ImageListName = stand.teams[i].ImageListName;
+            tln[i].IndexIcon = stand.teams[i].IndexIcon;
+        }
+        reihen[i] = stand.reihen[i];
+        const int index = IndexIn(stand.teams, stand.reihen[i].Tln);
+        reihen[i].Tln = index >= 0 ? &tln[index] : nullptr;
+    }
+    // Die Spiele auf die Kopien umgestellt, für die Zähler und den direkten Vergleich.
+    std::vector<DELSpieltage> tage(stand.tage.size());
+    Teilnehmer niemand;
+    int gezaehlt = 0;
+    for (size_t d = 0; d < stand.tage.size(); ++d) {
+        const KvArray<DelPartie>& liste = stand.tage[d].Partien;
+        for (long long m = 0; m < liste.GetAnzahlElemente(); ++m) {
+            const DelPartie& p = liste[m];
+            const int h = IndexIn(stand.teams, p.Heim);
+            const int g = IndexIn(stand.teams, p.Gast);
+            if (h < 0 || g < 0) continue;
+            DelPartie k;
+            k.Heim = &tln[h];
+            k.Gast = &tln[g];
+            k.ToreHeim = p.ToreHeim;
+            k.ToreGast = p.ToreGast;
+            k.Fertig = p.Fertig || (vorlaeufig && p.Laeuft);
+            k.Overtime = p.Fertig && p.Overtime;
+            k.Penalty = p.Fertig && p.Penalty;
+            if (k.Fertig && tage[d].Partien.AddElement(k) < 0) return false;
+            // Die Kopien tragen schon alles Fertige; vorläufig kommt nur das Laufende dazu.
+            if (vorlaeufig ? !p.Laeuft || p.Fertig : !p.Fertig) continue;
+            if (!stand.zaehlt) continue;
+            if (art == Teil::Heim) k.Gast = &niemand;
+            if (art == Teil::Auswaerts) k.Heim = &niemand;
+            Buche(k, stand.wertung, 1);
+            ++gezaehlt;
+        }
+    }
+    if (!vorlaeufig && gezaehlt == 0) return false;
+    if (stand.folge) {
+        std::vector<const KvArray<DelPartie>*> listen;
+        for (const DELSpieltage& tag : tage)
+            listen.push_back(&tag.Partien);
+        OrdneMit(*stand.folge, reihen.get(), n, tln.get(), n, listen, true, stand.wertung);
+    }
+    kopie.Tln = std::move(tln);
+    kopie.Reihen = std::move(reihen);
+    kopie.Anzahl = n;
+    return true;
 }
 
 } // namespace eishockeytabelle

@@ -10,6 +10,7 @@
 #include "app/shell/records/Teilnehmer.h"
 #include "app/shell/standings/Rangfolge.h"
 
+#include <memory>
 #include <span>
 
 namespace eishockeytabelle {
@@ -58,5 +59,39 @@ bool AlsDuell(const DelPartie& p, const Wertung& w, int heim, int gast, rangfolg
 // Ordnet wie Ordne, mit den Duellen, die die Art selbst ausgewählt hat (jedes zählt).
 void OrdneDuelle(Tabellenreihe* reihen, int n, const Teilnehmer* feld, int anzahl,
                  std::span<const rangfolge::Spiel> duelle, int typ, int wahl);
+
+// Die Folge der Eishockey-Liga je Tabellentyp (Wahl 1 mit Punkten je Spiel: die Auswärtstore der Duelle);
+// null: die Tabelle bleibt, wie sie ist.
+const rangfolge::Folge* FolgeLiga(int typ, int wahl);
+
+// Der direkte Vergleich von a und b über die Listen (mit einmalJeListe nur ihr erstes Spiel je Liste): die
+// Kopien ka und kb beginnen mit allen Zählern 0 und bekommen Punkte, Tore und Gegentore der fertigen Duelle,
+// ein Remis nur nach Penaltyschießen. auswaerts, wenn gegeben: [0] die Tore von a, [1] die von b, jeweils
+// als Gast geschossen.
+void DirekterVergleich(std::span<const KvArray<DelPartie>* const> listen, bool einmalJeListe,
+                       const Teilnehmer* a, const Teilnehmer* b, const Wertung& w, Teilnehmer& ka,
+                       Teilnehmer& kb, int* auswaerts = nullptr);
+
+// Teiltabellen in eigenen Fenstern: nur Heim- oder nur Auswärtsspiele, oder vorläufig (alles Fertige, dazu
+// jedes laufende Spiel mit seinem Stand als Sieg in der regulären Spielzeit).
+enum class Teil { Heim, Auswaerts, Vorlaeufig };
+struct TabellenKopie {
+    std::unique_ptr<Teilnehmer[]> Tln;
+    std::unique_ptr<Tabellenreihe[]> Reihen; // zeigen in Tln
+    int Anzahl = 0;
+};
+// Was eine Tabelle mit Spieltagen ausmacht: Mannschaften, ihre Zeilen (zeigen in teams), die Spieltage, die
+// Wertung, ob der Tabellentyp zählt, und die Folge (null: ungeordnet).
+struct Tabellenstand {
+    std::span<const Teilnehmer> teams;
+    std::span<const Tabellenreihe> reihen;
+    std::span<const DELSpieltage> tage;
+    Wertung wertung;
+    bool zaehlt = true;
+    const rangfolge::Folge* folge = nullptr;
+};
+// Kopien der Mannschaften und Zeilen, gebucht und geordnet wie die Tabelle; das Original bleibt, wie es ist.
+// Heim und Auswärts ohne gezähltes Spiel: false.
+bool BaueTeiltabelle(Teil art, const Tabellenstand& stand, TabellenKopie& kopie);
 
 } // namespace eishockeytabelle

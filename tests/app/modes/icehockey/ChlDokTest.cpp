@@ -1,13 +1,19 @@
 // Die Eishockey-Ligaphase: sechs Spieltage nach dem Kreisverfahren (n = 4 und 5 wie beschrieben, 24 ohne
 // doppelte Paarung), leere Spiele nach "Nein", Ergebnisse mit offenen Spielen und Tabelle, Tabellentyp ohne
-// Tabelle, neue Punktwerte.
+// Tabelle, neue Punktwerte. Auswertungen: Suchen, Anstoßfolge, Torschützen, direkter Vergleich, vorläufige
+// Tabelle im eigenen Fenster, besondere Tabellenplätze.
 #include "app/modes/icehockey/ChlDok.h"
+#include "app/modes/roundrobin/JgjTabelle.h"
+#include "app/resources/SpielDialogeIds.h"
+#include "tests/support/KvEishockeyHilfe.h"
+#include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
 #include "tests/support/KvZuschauer.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
 #include <utility>
@@ -53,6 +59,18 @@ std::string Tabelle(const ChlDok& dok) {
     for (int r = 0; const Tabellenreihe* z = dok.GetReihe(r); ++r)
         t += kvtest::Utf8(Text(z->Tln->Name)) + std::to_string(z->Platz);
     return t;
+}
+
+// Eine Ligaphase von n Mannschaften "A", "B" … ohne Plan; die Spiele {Tag, Spiel, Heim, Gast} besetzt.
+void Besetze(ChlDok& dok, int n, std::initializer_list<std::array<int, 4>> spiele) {
+    ASSERT_TRUE(dok.ErstelleNeu(Liga(n), false));
+    for (int i = 0; i < n; ++i)
+        ASSERT_TRUE(
+            dok.BenenneTeilnehmer(i, KvStringW(std::wstring(1, static_cast<wchar_t>(L'A' + i)).c_str())));
+    for (const auto& [d, m, heim, gast] : spiele) {
+        ASSERT_TRUE(dok.SetzeTeilnehmer(d, m, 1, heim));
+        ASSERT_TRUE(dok.SetzeTeilnehmer(d, m, 2, gast));
+    }
 }
 
 } // namespace
@@ -149,4 +167,163 @@ TEST(ChlEingabe, TabellentypOhneTabelleZaehltNurDieOffenen) {
         for (int z : dok.GetTeam(i)->Zaehler)
             EXPECT_EQ(z, 0);
     EXPECT_EQ(dok.GetReihe(0)->Platz, 0); // ungeordnet
+}
+
+// Suchen ab einem Spieltag (Namen an den Enden beschnitten, Heim und Gast in beliebiger Folge) und die Folge
+// der Spiele eines Tages nach Anstoß: das Tauschen hält gleiche Anstöße nicht in Listenfolge, ein Spiel ohne
+// Anstoß kommt zuerst, der 2. Januar liegt hinter dem 31. Dezember.
+TEST(ChlAuswertung, SuchenUndAnstossfolge) {
+    ChlDok dok;
+    Besetze(dok, 8, {{0, 0, 0, 1}, {0, 1, 2, 3}, {2, 0, 1, 0}, {3, 0, 4, 0}});
+    // Mannschaften: ohne Leerzeichen verglichen findet " Eis  Bären " auch "Eis Bären", beschnitten nicht.
+    ASSERT_TRUE(dok.BenenneTeilnehmer(7, L"Eis Bären"));
+    EXPECT_EQ(dok.FindeTeilnehmerIndex(L" Eis  Bären "), 7);
+    EXPECT_EQ(dok.SucheTeilnehmer(L" Eis  Bären "), -1);
+    EXPECT_EQ(dok.SucheTeilnehmer(L" Eis Bären  "), 7);
+    int tag = 9;
+    EXPECT_EQ(dok.FindePartie(0, L" B ", L"A", tag), dok.GetPartie(0, 0));
+    EXPECT_EQ(tag, 0);
+    EXPECT_EQ(dok.FindePartie(1, L"A", L"B", tag), dok.GetPartie(2, 0));
+    EXPECT_EQ(tag, 2);
+    EXPECT_EQ(dok.FindePartie(3, L"A", L"B", tag), nullptr);
+    EXPECT_EQ(tag, -1);
+    EXPECT_EQ(dok.FindePartie(-1, L"A", L"B", tag), nullptr);
+    EXPECT_EQ(dok.SuchePartieAb(0, L"  E", tag), dok.GetPartie(3, 0));
+    EXPECT_EQ(tag, 3);
+    EXPECT_EQ(dok.SuchePartieAb(1, L"A", tag), dok.GetPartie(2, 0));
+    EXPECT_EQ(dok.SuchePartieAb(4, L"A", tag), nullptr);
+    // Ein leerer Name findet kein leeres Spiel.
+    EXPECT_EQ(dok.SuchePartieAb(0, L"", tag), nullptr);
+
+    using kvtest::Anstoss;
+    const tm spaet = Anstoss(2025, 1, 2, 18, 0), frueh = Anstoss(2024, 12, 31, 20, 0);
+    for (int m = 0; m < 4; ++m)
+        ASSERT_TRUE(dok.SetzeAnstoss(0, m, true, m % 2 ? frueh : spaet));
+    std::vector<int> folge;
+    ASSERT_TRUE(dok.SortiereNachAnstoss(0, folge));
+    EXPECT_EQ(folge, (std::vector<int>{1, 3, 2, 0}));
+    ASSERT_TRUE(dok.SetzeAnstoss(1, 0, true, spaet));
+    ASSERT_TRUE(dok.SetzeAnstoss(1, 1, true, frueh));
+    ASSERT_TRUE(dok.SetzeAnstoss(1, 3, true, Anstoss(2024, 12, 31, 19, 59)));
+    ASSERT_TRUE(dok.SortiereNachAnstoss(1, folge));
+    EXPECT_EQ(folge, (std::vector<int>{2, 3, 1, 0}));
+    EXPECT_FALSE(dok.SortiereNachAnstoss(6, folge));
+}
+
+// Torschützen über alle Spieltage (ein Schütze zweier Vereine steht einmal, beim Verein seines ersten Tors;
+// ohne Namen zählt nichts) und der direkte Vergleich: je Spieltag das erste Spiel der beiden, ein Remis nur
+// nach Penaltyschießen, Tore dazu.
+TEST(ChlAuswertung, TorschuetzenUndDirekterVergleich) {
+    ChlDok dok;
+    Besetze(dok, 4, {{0, 0, 0, 1}, {0, 1, 2, 3}, {1, 0, 1, 0}, {1, 1, 0, 1}, {2, 0, 0, 1}});
+    using kvtest::Tor;
+    ASSERT_TRUE(dok.FuegeTorHinzu(0, 0, Tor(L"Meier", 1, 1, 0)));
+    ASSERT_TRUE(dok.FuegeTorHinzu(0, 0, Tor(L"Huber", 2, 1, 1)));
+    ASSERT_TRUE(dok.FuegeTorHinzu(0, 1, Tor(L"Huber", 1, 1, 0)));
+    ASSERT_TRUE(dok.FuegeTorHinzu(1, 0, Tor(L"Meier", 2, 0, 1)));
+    ASSERT_TRUE(dok.FuegeTorHinzu(2, 0, Tor(L"Meier", 1, 1, 0)));
+    ASSERT_TRUE(dok.FuegeTorHinzu(2, 0, Tor(L"", 2, 1, 1)));
+    EXPECT_FALSE(dok.FuegeTorHinzu(6, 0, Tor(L"Meier", 1, 1, 0)));
+    KvArray<TlnTore> liste(20);
+    dok.ErstelleTrefferListe(liste);
+    EXPECT_EQ(kvtest::Schuetzen(liste), "Meier(A)3 Huber(B)2");
+    ASSERT_TRUE(dok.LoescheTor(2, 0, 0));
+    dok.ErstelleTrefferListe(liste);
+    EXPECT_EQ(kvtest::Schuetzen(liste), "Meier(A)2 Huber(B)2");
+
+    // A 3:2 B nach Overtime; Tag 2: B 2:2 A ohne Penaltys zählt nicht, das zweite Spiel des Tages (A 4:0 B)
+    // auch nicht; Tag 3: 1:1 nach Penaltys gibt beiden die Remispunkte.
+    ASSERT_TRUE(dok.SetzeErgebnis(0, 0, 3, 2, true, false));
+    ASSERT_TRUE(dok.SetzeErgebnis(1, 0, 2, 2, false, false));
+    ASSERT_TRUE(dok.SetzeErgebnis(1, 1, 4, 0, false, false));
+    ASSERT_TRUE(dok.SetzeErgebnis(2, 0, 1, 1, false, true));
+    ASSERT_TRUE(dok.SetzeErgebnis(0, 1, 5, 0, false, false)); // C–D zählt nicht mit
+    Teilnehmer a, b;
+    a.Zaehler[EzSpiele] = 7; // die Kopien beginnen bei 0
+    ASSERT_TRUE(dok.DirekterVergleich(0, 1, a, b));
+    EXPECT_EQ(std::vector<int>(
+                  {a.Zaehler[EzSpiele], a.Zaehler[EzPunkte], a.Zaehler[EzToreFuer], a.Zaehler[EzToreGegen]}),
+              std::vector<int>({0, 3, 4, 3}));
+    EXPECT_EQ(std::vector<int>({b.Zaehler[EzPunkte], b.Zaehler[EzToreFuer], b.Zaehler[EzToreGegen]}),
+              std::vector<int>({2, 3, 4}));
+    EXPECT_FALSE(dok.DirekterVergleich(0, 0, a, b));
+    EXPECT_FALSE(dok.DirekterVergleich(0, 4, a, b));
+}
+
+// Die vorläufige Tabelle zählt ein laufendes 1:0 als Sieg in der regulären Spielzeit, auf Kopien: Zähler,
+// offene Spiele und Änderungsmarke des Dokuments bleiben. Ihr Fenster geht mit dem Dokument.
+TEST(ChlAuswertung, VorlaeufigeTabelleZaehltLaufendeSpiele) {
+    HWND fensterHwnd = nullptr;
+    {
+        ChlDok dok;
+        Besetze(dok, 4, {{0, 0, 0, 1}, {0, 1, 2, 3}});
+        ASSERT_TRUE(dok.SetzeErgebnis(0, 0, 3, 2, true, false));
+        EXPECT_FALSE(dok.SetzeLaufend(0, 0, 1, 0)); // fertig
+        EXPECT_FALSE(dok.SetzeLaufend(1, 0, 1, 0)); // ohne Mannschaften
+        ASSERT_TRUE(dok.SetzeLaufend(0, 1, 1, 0));
+        EXPECT_EQ(Tabelle(dok), "A1B2C3D3");
+        dok.SetAenderungsStatus(0);
+        kvtest::Zuschauer z(&dok);
+        eishockeytabelle::TabellenKopie kopie;
+        ASSERT_TRUE(dok.BaueVorlaeufigeTabelle(kopie));
+        std::string vorlaeufig;
+        for (int r = 0; r < kopie.Anzahl; ++r)
+            vorlaeufig += kvtest::Utf8(Text(kopie.Reihen[r].Tln->Name)) +
+                          std::to_string(kopie.Reihen[r].Platz) + "/" +
+                          std::to_string(kopie.Reihen[r].Tln->Zaehler[EzPunkte]);
+        EXPECT_EQ(vorlaeufig, "C1/3A2/2B3/1D4/0");
+        EXPECT_EQ(dok.GetTeam(2)->Zaehler[EzSpiele], 0);
+        EXPECT_EQ(dok.GetOffenePartien(), 11);
+        EXPECT_EQ(dok.GetAenderungsStatus(), 0);
+        EXPECT_TRUE(z.meldungen.empty());
+
+        kvtest::RegistriereAnsichtsklasse();
+        JgjTabelle* fenster = dok.ZeigeVorlaeufigeTabelle();
+        ASSERT_NE(fenster, nullptr);
+        fensterHwnd = *fenster;
+        wchar_t titel[64] = {};
+        ::GetWindowTextW(fensterHwnd, titel, 64);
+        EXPECT_STREQ(titel, L"vorläufige Tabelle");
+        ASSERT_EQ(fenster->GetAnzahl(), 4);
+        EXPECT_EQ(Text(fenster->GetReihen()[0].Tln->Name), L"C");
+        ASSERT_NE(dok.ZeigeVorlaeufigeTabelle(), nullptr);
+        EXPECT_EQ(dok.GetOffeneTeiltabellen().size(), 2u);
+    }
+    EXPECT_FALSE(::IsWindow(fensterHwnd));
+}
+
+// Besondere Tabellenplätze: Platz p färbt Zeile p, ein Platz hinter der letzten Zeile fällt weg, die Legende
+// nennt jede Bezeichnung einmal. Im Dialog bekommt er die Liste der gefärbten Zeilen; "Abbrechen" lässt
+// alles.
+TEST(ChlAuswertung, BesondereTabellenplaetze) {
+    ChlDok dok;
+    Besetze(dok, 4, {});
+    constexpr int Gruen = RGB(0, 160, 0);
+    KvArray<TabPtzLegende> liste(20);
+    for (const auto& [platz, name] : {std::pair{1, L"Playoff"}, {2, L"Playoff"}, {5, L"Hinter dem Ende"}}) {
+        TabPtzLegende e;
+        e.Platz = platz;
+        e.Bezeichnung = name;
+        e.Farbe = Gruen;
+        liste.AddElement(e);
+    }
+    ASSERT_TRUE(dok.SetzeTabellenplaetze(liste));
+    auto farben = [&] {
+        std::vector<int> f;
+        for (int r = 0; r < 4; ++r)
+            f.push_back(dok.GetReihe(r)->Farbe);
+        return f;
+    };
+    EXPECT_EQ(farben(), (std::vector<int>{Gruen, Gruen, -1, -1}));
+    ASSERT_EQ(dok.GetLegende().GetAnzahlElemente(), 1);
+
+    EXPECT_FALSE(dok.BearbeiteTabellenplaetze(nullptr));
+    kvtest::ElternFenster eltern;
+    ASSERT_TRUE(eltern.Anlegen());
+    long long eintraege = 0;
+    kvtest::ZaehleUndSchliesse(IDC_TP_LISTE, eintraege);
+    dok.BearbeiteTabellenplaetze(eltern);
+    EXPECT_EQ(eintraege, 2);
+    EXPECT_EQ(farben(), (std::vector<int>{Gruen, Gruen, -1, -1}));
+    EXPECT_EQ(dok.GetLegende().GetAnzahlElemente(), 1);
 }

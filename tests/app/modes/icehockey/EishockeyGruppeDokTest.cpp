@@ -1,6 +1,9 @@
 // Die Eishockey-Gruppen: Gruppen und Spiele aus den Einstellungen, Ergebnisse mit Buchung, Rücknahme und
 // Ordnung je Gruppe, neue Punktwerte (Remispunkte bleiben), Tabellentyp ohne Tabelle, Umbenennen.
 #include "app/modes/icehockey/EishockeyGruppeDok.h"
+#include "app/resources/SpielDialogeIds.h"
+#include "tests/support/KvEishockeyHilfe.h"
+#include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
 #include "tests/support/KvZuschauer.h"
@@ -165,4 +168,96 @@ TEST(EishockeyGruppenEingabe, SeitentauschOrdnetNachAuswaertstoren) {
     EXPECT_EQ(Tabelle(dok, 0), "B1A2");
     ASSERT_TRUE(dok.WaehlePlatzierung(0));
     EXPECT_EQ(Tabelle(dok, 0), "B1A1");
+}
+
+// Suchen in einer Gruppe (ab einem Spiel, Heim und Gast in beliebiger Folge, nie in einer anderen Gruppe),
+// Torschützen über alle Gruppen und der direkte Vergleich mit jedem Spiel der beiden und ihren Auswärtstoren.
+TEST(EishockeyGruppenAuswertung, SuchenToreUndDirekterVergleich) {
+    EishockeyGruppeDok dok;
+    ASSERT_TRUE(dok.ErstelleNeu(Gruppen(2, 4, true)));
+    for (int g = 0; g < 2; ++g)
+        for (int s = 0; s < 4; ++s)
+            ASSERT_TRUE(dok.SetTeilnehmerName(
+                g, s, KvStringW(std::wstring(1, static_cast<wchar_t>(L'A' + 4 * g + s)).c_str())));
+    int hin = -1, rueck = -1, index = 7;
+    ASSERT_NE(dok.FindePartie(0, 0, L"B", L" A ", hin), nullptr);
+    ASSERT_NE(dok.FindePartie(0, hin + 1, L"A", L"B", rueck), nullptr);
+    EXPECT_EQ(dok.GetPartie(0, hin)->Heim, dok.GetTeilnehmer(0, 0));
+    EXPECT_EQ(dok.GetPartie(0, rueck)->Heim, dok.GetTeilnehmer(0, 1));
+    EXPECT_EQ(dok.FindePartie(0, rueck + 1, L"A", L"B", index), nullptr);
+    EXPECT_EQ(index, -1);
+    EXPECT_EQ(dok.FindePartie(1, 0, L"A", L"B", index), nullptr);
+    EXPECT_EQ(dok.FindePartie(2, 0, L"E", L"F", index), nullptr);
+
+    using kvtest::Tor;
+    int ef = -1;
+    ASSERT_NE(dok.FindePartie(1, 0, L"E", L"F", ef), nullptr);
+    ASSERT_TRUE(dok.FuegeTorHinzu(0, hin, Tor(L"Meier", 1, 1, 0)));
+    ASSERT_TRUE(dok.FuegeTorHinzu(1, ef, Tor(L"Meier", 2, 0, 1)));
+    ASSERT_TRUE(dok.FuegeTorHinzu(1, ef, Tor(L"Huber", 2, 0, 2)));
+    KvArray<TlnTore> liste(20);
+    dok.ErstelleTrefferListe(liste);
+    EXPECT_EQ(kvtest::Schuetzen(liste), "Meier(A)2 Huber(F)1");
+
+    // A 2:1 B, dann B 3:3 A nach Penaltys: A 3 + 1 Punkte, B 1; auswärts schoss A 3, B 1.
+    ASSERT_TRUE(dok.SetzeErgebnis(0, hin, 2, 1, false, false));
+    ASSERT_TRUE(dok.SetzeErgebnis(0, rueck, 3, 3, false, true));
+    Teilnehmer a, b;
+    int auswaertsA = -1, auswaertsB = -1;
+    ASSERT_TRUE(dok.DirekterVergleich(0, 0, 1, a, b, auswaertsA, auswaertsB));
+    EXPECT_EQ(
+        std::vector<int>({a.Zaehler[EzPunkte], a.Zaehler[EzToreFuer], a.Zaehler[EzToreGegen], auswaertsA}),
+        std::vector<int>({4, 5, 4, 3}));
+    EXPECT_EQ(
+        std::vector<int>({b.Zaehler[EzPunkte], b.Zaehler[EzToreFuer], b.Zaehler[EzToreGegen], auswaertsB}),
+        std::vector<int>({1, 4, 5, 1}));
+    EXPECT_FALSE(dok.DirekterVergleich(2, 0, 1, a, b, auswaertsA, auswaertsB));
+}
+
+// Die Spiele einer Gruppe nach Anstoß (ohne Anstoß zuerst), die Liste selbst bleibt.
+TEST(EishockeyGruppenAuswertung, Anstossfolge) {
+    EishockeyGruppeDok dok;
+    ASSERT_TRUE(dok.ErstelleNeu(Gruppen(1, 3)));
+    ASSERT_TRUE(dok.SetzeAnstoss(0, 0, true, kvtest::Anstoss(2025, 3, 2, 19, 30)));
+    ASSERT_TRUE(dok.SetzeAnstoss(0, 2, true, kvtest::Anstoss(2025, 3, 1, 19, 30)));
+    const DelPartie* erstes = dok.GetPartie(0, 0);
+    std::vector<int> folge;
+    ASSERT_TRUE(dok.SortiereNachAnstoss(0, folge));
+    EXPECT_EQ(folge, (std::vector<int>{1, 2, 0}));
+    EXPECT_EQ(dok.GetPartie(0, 0), erstes);
+    EXPECT_FALSE(dok.SortiereNachAnstoss(1, folge));
+}
+
+// Platz 3 färbt Zeile 3 jeder Gruppe; der Dialog bekommt die Liste aus der ersten Gruppe, "Abbrechen" lässt
+// alles, ohne Besitzer geschieht nichts.
+TEST(EishockeyGruppenAuswertung, BesondereTabellenplaetzeInJederGruppe) {
+    EishockeyGruppeDok dok;
+    ASSERT_TRUE(dok.ErstelleNeu(Gruppen(2, 4)));
+    constexpr int Rot = RGB(200, 0, 0);
+    KvArray<TabPtzLegende> liste(20);
+    TabPtzLegende e;
+    e.Platz = 3;
+    e.Bezeichnung = L"Abstieg";
+    e.Farbe = Rot;
+    liste.AddElement(e);
+    ASSERT_TRUE(dok.SetzeTabellenplaetze(liste));
+    auto farben = [&] {
+        std::vector<int> f;
+        for (int g = 0; g < 2; ++g)
+            for (int r = 0; r < 4; ++r)
+                f.push_back(dok.GetReihe(g, r)->Farbe);
+        return f;
+    };
+    const std::vector<int> erwartet{-1, -1, Rot, -1, -1, -1, Rot, -1};
+    EXPECT_EQ(farben(), erwartet);
+
+    EXPECT_FALSE(dok.BearbeiteTabellenplaetze(nullptr));
+    kvtest::ElternFenster eltern;
+    ASSERT_TRUE(eltern.Anlegen());
+    long long eintraege = 0;
+    kvtest::ZaehleUndSchliesse(IDC_TP_LISTE, eintraege);
+    dok.BearbeiteTabellenplaetze(eltern);
+    EXPECT_EQ(eintraege, 1);
+    EXPECT_EQ(farben(), erwartet);
+    EXPECT_EQ(dok.GetLegende().GetAnzahlElemente(), 1);
 }

@@ -7,6 +7,7 @@
 #include "app/modes/icehockey/EishockeyAnmeldung.h"
 #include "app/modes/icehockey/EishockeyGruppeDok.h"
 #include "app/modes/icehockey/EishockeyRundenDok.h"
+#include "app/modes/roundrobin/JgjTabelle.h"
 #include "app/resources/EishockeyAnsichtenIds.h"
 #include "app/resources/FolgeplanDialogeIds.h"
 #include "tests/support/KvFensterHilfe.h"
@@ -143,6 +144,99 @@ TEST(EishockeyLebenslauf, RundenAllein) {
     ASSERT_EQ(app.Starte(temp), 0);
 }
 
+// "Import" im Assistenten: die Runden entstehen aus einer CSV-Datei (16 Teilnehmer, Anstöße der ersten
+// Runde); eine Datei mit falscher erster Zeile meldet ihre Zeile, und es entsteht kein Turnier.
+TEST(EishockeyLebenslauf, RundenAusCsvImAssistenten) {
+    kvtest::TempOrdner temp;
+    const std::wstring csv = temp.Datei(L"Feld.csv"), falsch = temp.Datei(L"Falsch.csv");
+    std::wstring text = L"\xFEFFRundenteilnehmer,16\r\n";
+    for (int i = 1; i <= 16; ++i)
+        text += L" Team " + std::to_wstring(i) + L" \r\n";
+    text += L"07.03.2026,19:30,Team 3,Team 4\r\n08.03.2026,17:00,Team 1,Team 2\r\n09.03.2026,18:00,Team "
+            L"9,Niemand\r\n";
+    ASSERT_TRUE(kvtest::SchreibeUtf16(csv, text));
+    ASSERT_TRUE(kvtest::SchreibeUtf16(falsch, L"\xFEFFTeilnehmer,16\r\n"));
+    kvtest::PruefApp app;
+    app.pruefe = [&](kvtest::PruefApp& a) {
+        TurnierFrame& rahmen = *a.GetTurnierFrame();
+        ModusEinstellungen e;
+        e.Modus = eishockey::ModusRunden;
+        e.Import = true;
+        e.RueckspielGruppeRunde = true;
+        e.Titel = L"Cup";
+        kvtest::DateiWahlVorgabe wahl;
+        wahl.antworten = {falsch};
+        kvtest::LeereDialoge();
+        EXPECT_FALSE(rahmen.NeuesTurnier(e));
+        EXPECT_EQ(DialogTitel().size(), 1u);
+        EXPECT_EQ(a.GetDokument(SlotEishockeyRunden), nullptr);
+
+        wahl.antworten = {csv};
+        kvtest::LeereDialoge();
+        auto* dok = kvtest::LegeAn<EishockeyRundenDok>(rahmen, e, SlotEishockeyRunden);
+        ASSERT_NE(dok, nullptr);
+        EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{});
+        EXPECT_EQ(dok->GetFeld(), 16);
+        EXPECT_EQ(dok->GetAnzahlRunden(), 4);
+        EXPECT_EQ(kvtest::Text(dok->GetRunde(0)->Name), L"Achtelfinale");
+        EXPECT_TRUE(dok->GetRueckspiele());
+        const DelPartie* zweites = dok->GetPartie(0, false, 1);
+        ASSERT_NE(zweites, nullptr);
+        EXPECT_EQ(kvtest::Text(zweites->Heim->Name), L"Team 3");
+        EXPECT_TRUE(zweites->AnstossBekannt);
+        EXPECT_EQ(zweites->Anstoss.tm_mday, 7);
+        EXPECT_TRUE(dok->GetPartie(0, false, 0)->AnstossBekannt);
+        EXPECT_FALSE(dok->GetPartie(0, false, 4)->AnstossBekannt);
+        EXPECT_EQ(kvtest::Text(rahmen.GetStatusLeiste().GetText(1)), L"Offene Partien 30");
+        kvtest::SchliesseOhneSpeichern(rahmen);
+    };
+    ASSERT_EQ(app.Starte(temp), 0);
+}
+
+// "Import" im Assistenten: die Ligaphase aus einem Spielplan. Namen der Spiele ohne Leerzeichen verglichen;
+// ein Spieltag mit weniger Zeilen behält leere Spiele; eine unbekannte Mannschaft nennt ihr Spiel.
+TEST(EishockeyLebenslauf, LigaphaseAusCsvImAssistenten) {
+    kvtest::TempOrdner temp;
+    const std::wstring csv = temp.Datei(L"Plan.csv"), falsch = temp.Datei(L"Falsch.csv");
+    const std::wstring kopf =
+        L"\xFEFFMannschaften,4\r\nRot\r\n Eis  Bären \r\nGrün\r\nBlau\r\nDatum,Zeit,Heim,Gast\r\n";
+    ASSERT_TRUE(
+        kvtest::SchreibeUtf16(csv, kopf + L"05.10.2025,19:30,Rot,EisBären\r\n05.10.2025,17:00,Grün,Blau\r\n"
+                                          L"12.10.2025,19:30,Blau,Rot\r\n\r\n"
+                                          L"19.10.2025,18:00,Eis Bären,Grün\r\n"));
+    ASSERT_TRUE(kvtest::SchreibeUtf16(falsch, kopf + L"05.10.2025,19:30,Rot,Gelb\r\n"));
+    kvtest::PruefApp app;
+    app.pruefe = [&](kvtest::PruefApp& a) {
+        TurnierFrame& rahmen = *a.GetTurnierFrame();
+        ModusEinstellungen e = Gruppen();
+        e.Modus = eishockey::ModusLigaphase;
+        e.Import = true;
+        e.Titel = L"Chl";
+        kvtest::DateiWahlVorgabe wahl;
+        wahl.antworten = {falsch};
+        kvtest::LeereDialoge();
+        EXPECT_FALSE(rahmen.NeuesTurnier(e));
+        EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Mannschaft nicht gefunden"});
+        EXPECT_EQ(a.GetDokument(SlotChl), nullptr);
+
+        wahl.antworten = {csv};
+        kvtest::LeereDialoge();
+        auto* chl = kvtest::LegeAn<ChlDok>(rahmen, e, SlotChl);
+        ASSERT_NE(chl, nullptr);
+        ASSERT_EQ(chl->GetAnzahlTeams(), 4);
+        EXPECT_EQ(kvtest::Text(chl->GetTeam(1)->Name), L"Eis  Bären");
+        EXPECT_EQ(chl->GetPartie(0, 0)->Gast, chl->GetTeam(1));
+        EXPECT_EQ(chl->GetPartie(0, 1)->Anstoss.tm_hour, 17);
+        EXPECT_EQ(chl->GetPartie(1, 0)->Heim, chl->GetTeam(3));
+        EXPECT_EQ(chl->GetPartie(1, 1)->Heim, nullptr); // die leere Zeile beendete Spieltag 2
+        EXPECT_EQ(chl->GetPartie(2, 0)->Heim, chl->GetTeam(1));
+        EXPECT_EQ(chl->GetOffenePartien(), 12);
+        EXPECT_EQ(kvtest::Text(chl->GetTitel()), L"Chl");
+        kvtest::SchliesseOhneSpeichern(rahmen);
+    };
+    ASSERT_EQ(app.Starte(temp), 0);
+}
+
 TEST(EishockeyLebenslauf, LigaphaseMitEinfachenRunden) {
     kvtest::TempOrdner temp;
     const std::wstring datei = temp.Datei(L"Chl.chl");
@@ -172,8 +266,22 @@ TEST(EishockeyLebenslauf, LigaphaseMitEinfachenRunden) {
         EXPECT_FALSE(runden->GetRueckspiele());
         EXPECT_EQ(runden->GetFeld(), 8);
         ASSERT_TRUE(chl->SetzeErgebnis(0, 0, 2, 1, false, false));
+        // Die vorläufige Tabelle zählt das laufende Spiel mit; ihr Fenster geht mit dem Dokument.
+        ASSERT_TRUE(chl->SetzeLaufend(0, 1, 4, 0));
+        JgjTabelle* vorlaeufig = chl->ZeigeVorlaeufigeTabelle();
+        ASSERT_NE(vorlaeufig, nullptr);
+        vorlaeufig->UpdateWindow();
+        kvtest::PumpeNachrichten();
+        kvtest::SpeichereBildschirmPng(*vorlaeufig, kvtest::BildDatei(L"ChlVorlaeufigeTabelle.png"));
+        // 4:0 läuft, 2:1 ist fertig: beide 3 Punkte, das laufende Spiel vorn nach der Tordifferenz.
+        ASSERT_NE(vorlaeufig->GetReihen()[0].Tln, nullptr);
+        EXPECT_EQ(kvtest::Text(vorlaeufig->GetReihen()[0].Tln->Name),
+                  kvtest::Text(chl->GetPartie(0, 1)->Heim->Name));
+        EXPECT_EQ(vorlaeufig->GetReihen()[0].Tln->Zaehler[EzPunkte], 3);
+        const HWND tabelle = *vorlaeufig;
         kvtest::DateiWahlVorgabe wahl;
         kvtest::SchliesseMitSpeichern(rahmen, datei, wahl);
+        EXPECT_FALSE(::IsWindow(tabelle));
         EXPECT_TRUE(kvtest::GibtDatei(temp.Datei(L"Chl.chr")));
         chl = kvtest::OeffneWieder<ChlDok>(rahmen, datei, SlotChl);
         ASSERT_NE(chl, nullptr);

@@ -1,6 +1,8 @@
 // Die Eishockey-Runden: das Feld aus den Einstellungen (Namen der Runden, Spiele, Rückspiele, Spiel um
 // Platz 3, abgelehnte Größen) und die Operationen, die je einmal melden und die offenen Spiele zählen.
 #include "app/modes/icehockey/EishockeyRundenDok.h"
+#include "tests/support/KvEishockeyHilfe.h"
+#include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
 #include "tests/support/KvZuschauer.h"
@@ -167,4 +169,91 @@ TEST(EishockeyRundenEingabe, NeuesFeldLaesstKeineVerweiseAufAlteTeilnehmer) {
         for (long long m = 0; m < runde->Hinspiele.GetAnzahlElemente(); ++m)
             EXPECT_NE(runde->Hinspiele[m].Heim, alt);
     EXPECT_EQ(dok.GetPartie(0, false, 1)->Heim, dok.GetTeilnehmer(2));
+}
+
+// Suchen in einer Runde: erst die Hinspiele ab der Stelle, dann die Rückspiele weiter; die Anstoßfolge hat
+// eine zweite Liste mit Rückspielen oder im Finale mit Spiel um Platz 3; Torschützen zählen jedes Spiel.
+TEST(EishockeyRundenAuswertung, SuchenAnstossUndTorschuetzen) {
+    EishockeyRundenDok dok;
+    ASSERT_TRUE(dok.ErstelleNeu(Feld(4, true)));
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(
+            dok.BenenneTeilnehmer(i, KvStringW(std::wstring(1, static_cast<wchar_t>(L'A' + i)).c_str())));
+    // Das Rückspiel B–A; das zweite bleibt leer.
+    ASSERT_TRUE(dok.SetzeTeilnehmer(0, true, 0, 1, 1));
+    ASSERT_TRUE(dok.SetzeTeilnehmer(0, true, 0, 2, 0));
+    bool hinspiel = false;
+    int index = -1;
+    EXPECT_EQ(dok.SuchePartieAb(0, 0, L" B", hinspiel, index), dok.GetPartie(0, false, 0));
+    EXPECT_TRUE(hinspiel);
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(dok.SuchePartieAb(0, 1, L"B", hinspiel, index), dok.GetPartie(0, true, 0));
+    EXPECT_FALSE(hinspiel);
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(dok.SuchePartieAb(0, 1, L"D", hinspiel, index), dok.GetPartie(0, false, 1));
+    EXPECT_EQ(dok.SuchePartieAb(0, 3, L"B", hinspiel, index), nullptr);
+    EXPECT_EQ(index, -1);
+    EXPECT_EQ(dok.SuchePartieAb(0, 0, L"", hinspiel, index), nullptr);
+    EXPECT_EQ(dok.SuchePartieAb(1, 0, L"A", hinspiel, index), nullptr); // das Finale ist noch leer
+    EXPECT_EQ(dok.SuchePartieAb(2, 0, L"A", hinspiel, index), nullptr);
+
+    std::vector<int> erste, zweite{9};
+    ASSERT_TRUE(dok.SetzeAnstoss(0, false, 0, true, kvtest::Anstoss(2025, 4, 2, 20, 0)));
+    ASSERT_TRUE(dok.SetzeAnstoss(0, false, 1, true, kvtest::Anstoss(2025, 4, 1, 20, 0)));
+    ASSERT_TRUE(dok.SortiereNachAnstoss(0, erste, zweite));
+    EXPECT_EQ(erste, (std::vector<int>{1, 0}));
+    EXPECT_EQ(zweite, (std::vector<int>{0, 1}));
+    EXPECT_FALSE(dok.SortiereNachAnstoss(2, erste, zweite));
+
+    using kvtest::Tor;
+    ASSERT_TRUE(dok.FuegeTorHinzu(0, false, 0, Tor(L"Meier", 1, 1, 0)));
+    ASSERT_TRUE(dok.FuegeTorHinzu(0, true, 0, Tor(L"Meier", 2, 0, 1)));
+    ASSERT_TRUE(dok.FuegeTorHinzu(0, true, 0, Tor(L"Huber", 1, 1, 1)));
+    KvArray<TlnTore> liste(20);
+    dok.ErstelleTrefferListe(liste);
+    EXPECT_EQ(kvtest::Schuetzen(liste), "Meier(A)2 Huber(B)1");
+
+    EishockeyRundenDok platz3;
+    ASSERT_TRUE(platz3.ErstelleNeu(Feld(4, false, true)));
+    ASSERT_TRUE(platz3.SortiereNachAnstoss(0, erste, zweite));
+    EXPECT_TRUE(zweite.empty());
+    ASSERT_TRUE(platz3.SortiereNachAnstoss(1, erste, zweite));
+    EXPECT_EQ(zweite, (std::vector<int>{0}));
+}
+
+// Das Feld aus einer CSV-Datei: Namen beschnitten und ohne Kommas, Anstöße bis zur ersten Zeile, die keine
+// Partie der Teilnehmer nennt. Eine Datei, die nicht passt, lässt das alte Feld stehen.
+TEST(EishockeyRundenImport, FeldAusCsv) {
+    kvtest::TempOrdner temp;
+    const std::wstring kopf = L"\xFEFFRundenteilnehmer,4\r\n";
+    struct Fall {
+        const char* name;
+        std::wstring text;
+        bool ok;
+    };
+    const Fall faelle[] = {
+        {"gut",
+         kopf + L"A,\r\n B "
+                L"\r\nC\r\nD\r\n01.02.2026,19:00,C,D\r\n02.02.2026,19:00,X,A\r\n03.02.2026,19:00,A,B\r\n",
+         true},
+        {"falsche Zahl", L"\xFEFFRundenteilnehmer,6\r\nA\r\nB\r\nC\r\nD\r\nE\r\nF\r\n", false},
+        {"zu wenige Namen", kopf + L"A\r\nB\r\nC\r\n", false},
+        {"leere Zeile", kopf + L"A\r\nB\r\n\r\nC\r\nD\r\n", false},
+        {"doppelt", kopf + L"A\r\nB\r\n A\r\nD\r\n", false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EishockeyRundenDok dok;
+        ASSERT_TRUE(dok.ErstelleNeu(Feld(8)));
+        const std::wstring pfad = temp.Datei(L"feld.csv");
+        ASSERT_TRUE(kvtest::SchreibeUtf16(pfad, f.text));
+        EXPECT_EQ(dok.ErstelleAusCsv(pfad.c_str(), Feld(0)), f.ok);
+        EXPECT_EQ(dok.GetFeld(), f.ok ? 4 : 8);
+        if (!f.ok) continue;
+        EXPECT_EQ(Text(dok.GetTeilnehmer(0)->Name), L"A");
+        EXPECT_EQ(Text(dok.GetTeilnehmer(1)->Name), L"B");
+        EXPECT_TRUE(dok.GetPartie(0, false, 1)->AnstossBekannt);
+        // "X" ist kein Teilnehmer: die Anstöße enden dort.
+        EXPECT_FALSE(dok.GetPartie(0, false, 0)->AnstossBekannt);
+    }
 }
