@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -77,10 +78,34 @@ protected:
         u.Meldungen.clear();
     }
 
+    // 16 Teams der Champions League 2024/25 als Plan mit Hin- und Rückspiel, in umgekehrter Folge angemeldet.
+    void ClPlan(RndHRDok& hr) {
+        KvArray<OpenligaDB> teams;
+        ASSERT_TRUE(OpenligaDienst::ParseTeams(Hole(L"/getavailableteams/cl/2024"), teams));
+        ASSERT_EQ(teams.GetAnzahlElemente(), 16);
+        ModusEinstellungen e;
+        e.Modus = RndHRDok::Modus;
+        e.FeldGroesse = 16;
+        ASSERT_TRUE(hr.ErstelleNeu(e));
+        for (int n = 0; n < 16; ++n) ASSERT_TRUE(hr.BenenneTeilnehmer(n, teams[15 - n].Team1));
+        u.Meldungen.clear();
+    }
+
     KvArray<KvStringW> namen;
     kvtest::TestUmgebung u;
     RndDok dok{&u};
 };
+
+// Die Sieger der Paarungen eines Rückspieleintrags, sortiert; "-" für offene.
+std::vector<std::wstring> PaarungsSieger(const RndHRDok& hr, int e) {
+    std::vector<std::wstring> s;
+    for (int j = 0; j < static_cast<int>(hr.GetRunde(e)->Partien.size()); ++j) {
+        const int n = hr.PaarungsSieger(e, j);
+        s.push_back(n < 0 ? L"-" : W(hr.GetTeilnehmerName(n)));
+    }
+    std::sort(s.begin(), s.end());
+    return s;
+}
 
 TEST_F(RndOpenliga, PlanAusDerLigaMitAllenSiegern) {
     dok.SetOpenligaTeilnehmer(namen);
@@ -327,16 +352,8 @@ TEST_F(RndOpenliga, SatzplanAusDerLiga) {
 // Champions League 2024/25 mit Hin- und Rückspiel: die Rückspiele kommen an die Stelle ihres Hinspiels (der
 // Dienst liefert sie in anderer Folge), die Paarungen werden über beide Spiele entschieden.
 TEST_F(RndOpenliga, HinUndRueckspielNachUmgekehrterPaarung) {
-    KvArray<OpenligaDB> teams;
-    ASSERT_TRUE(OpenligaDienst::ParseTeams(Hole(L"/getavailableteams/cl/2024"), teams));
-    ASSERT_EQ(teams.GetAnzahlElemente(), 16);
     RndHRDok dok(&u);
-    ModusEinstellungen e;
-    e.Modus = RndHRDok::Modus;
-    e.FeldGroesse = 16;
-    ASSERT_TRUE(dok.ErstelleNeu(e));
-    for (int n = 0; n < 16; ++n) ASSERT_TRUE(dok.BenenneTeilnehmer(n, teams[15 - n].Team1));
-    u.Meldungen.clear();
+    ClPlan(dok);
     u.Liga.LigaPfad = L"cl/2024";
     dok.UebernehmeOpenligaPlan();
     EXPECT_TRUE(u.Meldungen.empty()) << (u.Meldungen.empty() ? "" : kvtest::Utf8(u.Meldungen[0].text.c_str()));
@@ -360,6 +377,165 @@ TEST_F(RndOpenliga, HinUndRueckspielNachUmgekehrterPaarung) {
     EXPECT_TRUE(rueck.Partien[5].NachEntscheidung); // Liverpool - PSG
     // Das Endspiel ist noch offen: es bleibt ohne Ergebnis.
     EXPECT_FALSE(dok.GetRunde(6)->Partien[0].Fertig);
+}
+
+// Live mit Hin- und Rückspiel, Champions League 2024/25 am Abend der letzten Viertelfinal-Rückspiele: der Start
+// holt den ganzen Plan (Viertelfinal-Rückspiele noch offen), ein Takt entscheidet sie über beide Spiele, eine
+// unveränderte Änderungszeit holt nichts, ein wieder geöffnetes Spiel nimmt die Entscheidung zurück.
+TEST_F(RndOpenliga, HinUndRueckspielLiveBisZumEnde) {
+    RndHRDok hr(&u);
+    ClPlan(hr);
+    u.Liga.LigaPfad = L"cllive/2024";
+    const SYSTEMTIME abend = Uhrzeit(2025, 4, 16, 21, 30);
+    ASSERT_TRUE(hr.StarteOpenligaSync(abend));
+    EXPECT_TRUE(hr.IstOpenligaSyncAktiv());
+    EXPECT_TRUE(u.Meldungen.empty()) << (u.Meldungen.empty() ? "" : kvtest::Utf8(u.Meldungen[0].text.c_str()));
+    const std::vector<std::wstring> offen(4, L"-");
+    EXPECT_EQ(PaarungsSieger(hr, 3), offen);
+    int laufen = 0;
+    for (const RndHRPartie& p : hr.GetRunde(3)->Partien) laufen += p.Laeuft ? 1 : 0;
+    EXPECT_EQ(laufen, 2); // die beiden Spiele von 21:00, nicht die vom Vortag
+    EXPECT_EQ(PaarungsSieger(hr, 1),
+              (std::vector<std::wstring>{L"Arsenal FC (ENG)", L"Aston Villa FC (ENG)", L"Borussia Dortmund (GER)",
+                                         L"Club Atlético de Madrid (ESP)", L"FC Barcelona (ESP)",
+                                         L"FC Bayern München (GER)", L"FC Internazionale Milano (ITA)",
+                                         L"Paris Saint-Germain FC (FRA)"}));
+
+    const std::vector<std::wstring> viertelfinale = {L"Arsenal FC (ENG)", L"FC Barcelona (ESP)",
+                                                     L"FC Internazionale Milano (ITA)",
+                                                     L"Paris Saint-Germain FC (FRA)"};
+    ASSERT_TRUE(hr.OpenligaSyncTakt(abend));
+    EXPECT_EQ(Anfragen("/getmatchdata/cllive/2024/4"), 2);
+    EXPECT_EQ(PaarungsSieger(hr, 3), viertelfinale);
+    for (const RndHRPartie& p : hr.GetRunde(3)->Partien) EXPECT_FALSE(p.Laeuft);
+    EXPECT_EQ(PaarungsSieger(hr, 5),
+              (std::vector<std::wstring>{L"FC Internazionale Milano (ITA)", L"Paris Saint-Germain FC (FRA)"}));
+    // Das Endspiel steht, ist bei openfootball aber noch ohne Ergebnis.
+    const RndHRPartie& finale = hr.GetRunde(6)->Partien[0];
+    EXPECT_EQ(W(hr.GetTeilnehmerName(finale.Heim)), L"Paris Saint-Germain FC (FRA)");
+    EXPECT_EQ(W(hr.GetTeilnehmerName(finale.Gast)), L"FC Internazionale Milano (ITA)");
+    EXPECT_FALSE(finale.Fertig);
+    EXPECT_EQ(hr.GetSieger(), -1);
+
+    hr.SetAenderungsStatus(0);
+    ASSERT_TRUE(hr.OpenligaSyncTakt(abend));
+    EXPECT_EQ(Anfragen("/getmatchdata/cllive/2024/4"), 2);
+    EXPECT_EQ(hr.GetAenderungsStatus(), 0);
+
+    ASSERT_TRUE(hr.OpenligaSyncTakt(abend));
+    EXPECT_EQ(Anfragen("/getmatchdata/cllive/2024/4"), 3);
+    EXPECT_EQ(PaarungsSieger(hr, 3), offen);
+    for (const RndHRPartie& p : hr.GetRunde(3)->Partien) EXPECT_FALSE(p.Fertig);
+    EXPECT_EQ(hr.GetAenderungsStatus(), 1);
+    hr.BeendeOpenligaSync();
+    EXPECT_FALSE(hr.OpenligaSyncTakt(abend));
+    EXPECT_TRUE(u.Meldungen.empty());
+}
+
+// Eine Liga, deren Teams nicht zum Plan passen, schaltet den Abgleich nicht ein und nennt die Abweichung.
+TEST_F(RndOpenliga, HinUndRueckspielStartMitFremdemTeam) {
+    RndHRDok hr(&u);
+    ClPlan(hr);
+    ASSERT_TRUE(hr.BenenneTeilnehmer(0, L"Nirgendwo FC"));
+    u.Meldungen.clear();
+    u.Liga.LigaPfad = L"cllive/2024";
+    EXPECT_FALSE(hr.StarteOpenligaSync(Uhrzeit(2025, 4, 16, 21, 30)));
+    EXPECT_FALSE(hr.IstOpenligaSyncAktiv());
+    ASSERT_EQ(u.Meldungen.size(), 1u);
+    EXPECT_EQ(u.Meldungen[0].titel, L"Spielplan");
+    EXPECT_NE(u.Meldungen[0].text.find(L"Es gibt 1 Abweichungen bei den Teilnehmern"), std::wstring::npos);
+    EXPECT_EQ(Anfragen("/getmatchdata/cllive/2024/1"), 0);
+}
+
+// Satzrunden live: der Endstand ist der erste Satz; entschieden, übersprungen, wieder geöffnet.
+TEST_F(RndOpenliga, SatzrundenLiveAbgleich) {
+    SatzTurnierDok satz(&u);
+    ModusEinstellungen e;
+    e.Modus = SatzTurnierDok::Modus;
+    e.FeldGroesse = 16;
+    e.SatzBestOf = 1;
+    ASSERT_TRUE(satz.ErstelleNeu(e));
+    for (long long i = 0; i < namen.GetAnzahlElemente(); ++i) ASSERT_TRUE(satz.AddTeilnehmer(namen[i]));
+    u.Meldungen.clear();
+    u.Liga.LigaPfad = L"live/2022";
+    const SYSTEMTIME abend = Uhrzeit(2022, 12, 3, 19, 0);
+    ASSERT_TRUE(satz.StarteOpenligaSync(abend));
+    EXPECT_TRUE(satz.IstOpenligaSyncAktiv());
+    EXPECT_TRUE(u.Meldungen.empty()) << (u.Meldungen.empty() ? "" : kvtest::Utf8(u.Meldungen[0].text.c_str()));
+    const SatzRundenPartie& ned = *satz.GetPartie(0, 0);
+    EXPECT_EQ(W(ned.Heim), L"Netherlands");
+    EXPECT_TRUE(ned.Saetze[0].SatzLaeuft);
+    EXPECT_FALSE(satz.GetPartie(0, 1)->Saetze[0].SatzLaeuft);
+    const auto sieger = [&]() {
+        std::vector<std::wstring> s;
+        for (int m = 0; m < satz.GetAnzahlPartien(0); ++m) {
+            const SatzRundenPartie& p = *satz.GetPartie(0, m);
+            s.push_back(p.SaetzeHeim > p.SaetzeGast ? W(p.Heim) : p.SaetzeGast > p.SaetzeHeim ? W(p.Gast) : L"-");
+        }
+        return s;
+    };
+
+    ASSERT_TRUE(satz.OpenligaSyncTakt(abend));
+    EXPECT_EQ(sieger(), WmSieger[0]);
+    EXPECT_TRUE(ned.Saetze[0].SatzFertig);
+    EXPECT_FALSE(ned.Saetze[0].SatzLaeuft);
+    EXPECT_EQ(ned.Saetze[0].PunkteHeim, 3);
+
+    satz.SetAenderungsStatus(0);
+    ASSERT_TRUE(satz.OpenligaSyncTakt(abend));
+    EXPECT_EQ(Anfragen("/getmatchdata/live/2022/1"), 2);
+    EXPECT_EQ(satz.GetAenderungsStatus(), 0);
+
+    ASSERT_TRUE(satz.OpenligaSyncTakt(abend));
+    EXPECT_EQ(Anfragen("/getmatchdata/live/2022/1"), 3);
+    EXPECT_EQ(sieger(), std::vector<std::wstring>(8, L"-"));
+    EXPECT_FALSE(ned.Saetze[0].SatzFertig);
+    EXPECT_TRUE(ned.Saetze[0].SatzLaeuft);
+
+    ASSERT_TRUE(satz.OpenligaSyncTakt(abend));
+    EXPECT_EQ(sieger(), WmSieger[0]);
+    satz.BeendeOpenligaSync();
+    EXPECT_FALSE(satz.IstOpenligaSyncAktiv());
+    EXPECT_TRUE(u.Meldungen.empty());
+}
+
+// Die aktuelle Runde der Liga: passen ihre Paarungen nicht zum Plan, holt "Check Runden" ihn neu; mit mehr als
+// einem Satz wird nur gesagt, dass es nicht geht.
+TEST_F(RndOpenliga, SatzrundenAktuelleRunde) {
+    SatzTurnierDok satz(&u);
+    ModusEinstellungen e;
+    e.Modus = SatzTurnierDok::Modus;
+    e.FeldGroesse = 16;
+    e.SatzBestOf = 1;
+    ASSERT_TRUE(satz.ErstelleNeu(e));
+    // Umgekehrt angemeldet: keine Paarung der ersten Runde stimmt mit der Liga.
+    for (long long i = namen.GetAnzahlElemente() - 1; i >= 0; --i) ASSERT_TRUE(satz.AddTeilnehmer(namen[i]));
+    satz.SetLigaPfad(L"wmko/2022");
+    u.Meldungen.clear();
+    satz.PruefeAktuelleRunde(Uhrzeit(2022, 12, 20, 12, 0));
+    EXPECT_TRUE(u.Meldungen.empty()) << (u.Meldungen.empty() ? "" : kvtest::Utf8(u.Meldungen[0].text.c_str()));
+    EXPECT_EQ(Anfragen("/getcurrentgroup/wmko"), 1);
+    EXPECT_EQ(W(satz.GetPartie(0, 0)->Heim), L"Netherlands");
+    for (int r = 0; r < 3; ++r)
+        for (int m = 0; m < satz.GetAnzahlPartien(r); ++m) {
+            const SatzRundenPartie& p = *satz.GetPartie(r, m);
+            EXPECT_EQ(p.SaetzeHeim > p.SaetzeGast ? W(p.Heim) : W(p.Gast), WmSieger[r][m]) << r << "/" << m;
+        }
+    // Nichts mehr offen: keine Runde wird geholt.
+    const int geholt = Anfragen("/getmatchdata/wmko/2022/1");
+    satz.PruefeAktuelleRunde(Uhrzeit(2022, 12, 20, 12, 0));
+    EXPECT_EQ(Anfragen("/getmatchdata/wmko/2022/1"), geholt);
+
+    SatzTurnierDok drei(&u);
+    e.SatzBestOf = 3;
+    ASSERT_TRUE(drei.ErstelleNeu(e));
+    drei.SetLigaPfad(L"wmko/2022");
+    u.Meldungen.clear();
+    drei.PruefeAktuelleRunde(Uhrzeit(2022, 12, 20, 12, 0));
+    drei.PruefeAnstosszeiten();
+    ASSERT_EQ(u.Meldungen.size(), 2u);
+    EXPECT_EQ(u.Meldungen[0].text, L"Im Moment werden nur Spielpläne unterstützt mit einem Satz");
+    EXPECT_EQ(Anfragen("/getcurrentgroup/wmko"), 2);
 }
 
 } // namespace
