@@ -1,11 +1,20 @@
 // K.-o.-Runden mit einem Spiel und OpenligaDB gegen den Ersatzserver, dessen Antworten aus der WM 2022 von
 // openfootball erzeugt werden: Plan aus der Liga, "Check Runden", der Live-Abgleich mit einer Testuhr und
-// kaputte Antworten, die nichts am Plan ändern.
+// kaputte Antworten, die nichts am Plan ändern. Dazu "Neu" mit Import über den echten Rahmen und die echte
+// Ligawahl.
+// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster über dem Hauptfenster.
 #include "app/modes/rounds/RndDok.h"
 #include "app/modes/rounds/RndHRDok.h"
 #include "app/modes/rounds/SatzTurnierDok.h"
+#include "app/modes/rounds/RundenAnmeldung.h"
+#include "app/openliga/DialogTurnierOpenliga.h"
+#include "app/shell/program/TurnierApp.h"
+#include "app/shell/program/TurnierFrame.h"
 
+#include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvOpenligaServer.h"
+#include "tests/support/KvProgrammAblauf.h"
+#include "tests/support/KvPruefApp.h"
 #include "tests/support/KvTestUmgebung.h"
 
 #include <gtest/gtest.h>
@@ -536,6 +545,63 @@ TEST_F(RndOpenliga, SatzrundenAktuelleRunde) {
     ASSERT_EQ(u.Meldungen.size(), 2u);
     EXPECT_EQ(u.Meldungen[0].text, L"Im Moment werden nur Spielpläne unterstützt mit einem Satz");
     EXPECT_EQ(Anfragen("/getcurrentgroup/wmko"), 2);
+}
+
+// "Neu" mit Import über den Rahmen: "Soll ein Plan von OpenligaDB importiert werden?", Ja, die echte Ligawahl
+// (Saison 2022, die eine Liga, "Übernehmen"), dann steht der Plan aus der Liga in seiner Ansicht. Für Runden
+// und Satzrunden; Nein bietet die CSV-Datei an (hier abgebrochen: es entsteht nichts).
+TEST_F(RndOpenliga, NeuMitImportAusOpenligaUeberDenRahmen) {
+    kvtest::TempOrdner temp;
+    kvtest::PruefApp app;
+    app.SetDatenOrdner((temp.Pfad() + L"\\ZiDezedir\\").c_str());
+    app.ohneSpeicherfrage = true;
+    const auto waehleLiga = []() {
+        kvtest::FuehreDialog([](HWND d) {
+            auto* dialog = dynamic_cast<DialogTurnierOpenliga*>(KvXFindeWinObjekt(d));
+            if (!dialog) return;
+            dialog->ZeigeSaison(KvStringW(L"2022"));
+            dialog->WaehleZeile(0);
+            kvtest::Druecke(d, DialogTurnierOpenliga::IdUebernehmen);
+        });
+    };
+    ASSERT_EQ(app.StarteMitRahmen(temp, [&](TurnierFrame& rahmen) {
+        ModusEinstellungen e;
+        e.Modus = runden::ModusRunden;
+        e.FeldGroesse = 16;
+        e.Titel = L"WM";
+        e.Import = true;
+        kvtest::DateiWahlVorgabe keineDatei;
+        kvtest::LeereDialoge();
+        kvtest::AntworteMit(IDNO);
+        EXPECT_FALSE(rahmen.NeuesTurnier(e));
+        EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Import"});
+        EXPECT_EQ(rahmen.GetApp().GetDokument(SlotRnd), nullptr);
+
+        kvtest::LeereDialoge();
+        kvtest::AntworteMit(IDYES);
+        waehleLiga();
+        auto* rnd = kvtest::LegeAn<RndDok>(rahmen, e, SlotRnd);
+        ASSERT_NE(rnd, nullptr);
+        EXPECT_EQ(kvtest::DialogTitel().front(), L"Import");
+        EXPECT_EQ(W(rnd->GetTitel()), L"WM 2022 KO-Runde");
+        EXPECT_EQ(W(rnd->GetLigaPfad()), L"wmko/2022");
+        for (int r = 0; r < 3; ++r) EXPECT_EQ(Sieger(*rnd, r), WmSieger[r]) << r;
+        EXPECT_NE(rahmen.GetHauptAnsicht(SlotRnd), nullptr);
+        kvtest::SchliesseOhneSpeichern(rahmen);
+
+        e.Modus = runden::ModusSatz;
+        e.SatzBestOf = 1;
+        kvtest::LeereDialoge();
+        kvtest::AntworteMit(IDYES);
+        waehleLiga();
+        auto* satz = kvtest::LegeAn<SatzTurnierDok>(rahmen, e, SlotSatzTurnier);
+        ASSERT_NE(satz, nullptr);
+        ASSERT_EQ(satz->GetAnzahlRunden(), 4);
+        const SatzRundenPartie& finale = *satz->GetPartie(3, 0);
+        EXPECT_EQ(finale.SaetzeHeim > finale.SaetzeGast ? W(finale.Heim) : W(finale.Gast), L"Argentina");
+        EXPECT_NE(rahmen.GetHauptAnsicht(SlotSatzTurnier), nullptr);
+        kvtest::SchliesseOhneSpeichern(rahmen);
+    }), 0);
 }
 
 } // namespace
