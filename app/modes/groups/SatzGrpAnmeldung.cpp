@@ -41,6 +41,7 @@ bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
         teil.Haupt = teil.Art->Anmeldung.ErzeugeSeite(*teil.Dokument, *tab);
         if (!teil.Haupt) return false;
         tab->SetSeite(teil.Haupt.get(), phase ? phase->Reiter : nullptr);
+        tab->SetPhasenDokument(dynamic_cast<TurnierDokument*>(teil.Dokument.get()));
     }
     art.Haupt = std::move(tab);
     return true;

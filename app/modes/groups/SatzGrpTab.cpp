@@ -37,6 +37,7 @@ long long SatzGrpTab::OnCreate(CREATESTRUCTW* cs) {
     for (int g = 0; dok && g < dok->GetAnzahlGruppen(); ++g)
         reiterbild::FuegeEin(m_Reiter, g, dok->GetGruppenRunde(g)->Name.getData());
     if (dok) ::SendMessageW(m_Reiter, TCM_SETCURSEL, dok->GetAktiveGruppe(), 0);
+    SetTimer(TimerSync, 30000, nullptr);
     return 0;
 }
 
@@ -160,7 +161,7 @@ long long SatzGrpTab::OnLButtonDown(unsigned long long /*tasten*/, POINT* pt) {
 
 void SatzGrpTab::TrageSatzEin(SatzJgJRundenPartie* p, SatzJgjSpiele* spiel, SatzPartien* satz) {
     SatzGrpDok* dok = Dok();
-    if (!dok || !p || !spiel || !satz || !p->Heim || !p->Gast) return;
+    if (!dok || !p || !spiel || !satz || !p->Heim || !p->Gast || LiveSperre()) return;
     long long stelle = 0;
     while (stelle < spiel->Saetze.GetAnzahlElemente() && &spiel->Saetze[stelle] != satz) ++stelle;
     if (!dok->KannSatzEintragen(*spiel, static_cast<int>(stelle))) return;
@@ -205,9 +206,10 @@ long long SatzGrpTab::OnCommand(int id, int code, HWND steuerelement) {
         ImportiereDatei(false);
         return 0;
     case ID_SATZGRP_IMPORT_ERG:
-        ImportiereDatei(true);
+        if (!LiveSperre()) ImportiereDatei(true);
         return 0;
     default:
+        if (BefehlOpenliga(id)) return 0;
         return KvAnsicht::OnCommand(id, code, steuerelement);
     }
 }

@@ -12,7 +12,10 @@
 
 #include "gantrel/base/KvStringW.h"
 
+#include <memory>
+
 class SatzGrpDok;
+class TurnierDokument;
 class CFenster;
 struct SatzJgJRundenPartie;
 struct SatzJgjSpiele;
@@ -51,6 +54,15 @@ public:
     // Satzdialog und gibt das Ergebnis als ein Schritt an das Dokument.
     void TrageSatzEin(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, SatzPartien* satz);
 
+    // ---- OpenligaDB (SatzGrpTabOpenliga.cpp): "Import OpenligaDB" schaltet den Live-Abgleich samt K.-o.-Phase
+    // um, "Check Zeiten" holt die Anstoßzeiten aller Gruppen, der Zeitgeber taktet alle 30 Sekunden.
+    static constexpr unsigned TimerSync = 1000;
+    void SetPhasenDokument(TurnierDokument* phase);
+    bool BefehlOpenliga(int id);
+    long long OnTimer(unsigned long long id) override;
+    // Solange der Abgleich läuft, sind keine Sätze einzugeben: true (und gesagt), wenn er läuft.
+    bool LiveSperre();
+
 private:
     SatzGrpDok* Dok() const;
     void LegeAus();
@@ -60,4 +72,7 @@ private:
     CFenster* m_pSeite = nullptr;
     KvStringW m_SeitenText;
     bool m_SeiteAktiv = false;
+    TurnierDokument* m_pPhase = nullptr;
+    std::weak_ptr<int> m_PhaseLebt;
+    bool m_SyncInArbeit = false; // Wiedereintrittssperre des Takts
 };
