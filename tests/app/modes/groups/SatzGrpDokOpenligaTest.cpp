@@ -1,8 +1,18 @@
 // Satz-Gruppen mit OpenligaDB gegen den Ersatzserver: zwei Gruppen zu drei, ein Satz und ein Spiel. Der Start
 // holt Anstoßzeiten, ein Takt bucht die Endstände als ersten Satz (ein beendeter Gleichstand bleibt offen), eine
 // unveränderte Änderungszeit holt nichts, ein wieder geöffnetes Spiel verlässt die Tabelle. Dazu was der Start
-// ablehnt: mehr als ein Satz oder Spiel, ein Teilnehmer, den die Liga nicht kennt.
+// ablehnt: mehr als ein Satz oder Spiel, ein Teilnehmer, den die Liga nicht kennt. Im echten Programm über das
+// Menü: "Import OpenligaDB" mit Haken, der Zeitgeber, "Check Zeiten" und die Sperre der Satzeingabe.
+// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster.
 #include "app/modes/groups/SatzGrpDok.h"
+#include "app/modes/groups/SatzGrpTab.h"
+#include "app/resources/FolgeplanDialogeIds.h"
+#include "app/resources/SatzGrpAnsichtenIds.h"
+#include "app/shell/program/TurnierApp.h"
+#include "app/shell/program/TurnierFrame.h"
+#include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvProgrammAblauf.h"
+#include "tests/support/KvPruefApp.h"
 
 #include "tests/support/KvOpenligaServer.h"
 #include "tests/support/KvTestUmgebung.h"
@@ -16,22 +26,30 @@ namespace {
 
 using kvtest::Uhrzeit;
 
+ModusEinstellungen Einstellungen(int bestOf = 1, int spiele = 1) {
+    ModusEinstellungen e;
+    e.Modus = SatzGrpDok::Modus;
+    e.AnzahlGruppen = 2;
+    e.TeilnehmerProGruppe = 3;
+    e.AnzahlTeilnehmer = 6;
+    e.SatzBestOf = bestOf;
+    e.SpieleProPartie = spiele;
+    e.PunkteSieg = 2;
+    e.PunkteUnentschieden = 1;
+    e.Titel = L"Satzliga";
+    return e;
+}
+
+void Benenne(SatzGrpDok& dok) {
+    const wchar_t* namen[] = {L"Aachen", L"Bremen", L"Celle", L"Dessau", L"Essen", L"Fulda"};
+    for (int i = 0; i < 6; ++i) ASSERT_TRUE(dok.BenenneTeilnehmer(dok.GetTeilnehmer(i), namen[i]));
+}
+
 class SatzGrpOpenliga : public kvtest::OpenligaServerTest {
 protected:
     void Plan(int bestOf = 1, int spiele = 1) {
-        ModusEinstellungen e;
-        e.Modus = SatzGrpDok::Modus;
-        e.AnzahlGruppen = 2;
-        e.TeilnehmerProGruppe = 3;
-        e.AnzahlTeilnehmer = 6;
-        e.SatzBestOf = bestOf;
-        e.SpieleProPartie = spiele;
-        e.PunkteSieg = 2;
-        e.PunkteUnentschieden = 1;
-        e.Titel = L"Satzliga";
-        ASSERT_TRUE(dok.ErstelleNeu(e));
-        const wchar_t* namen[] = {L"Aachen", L"Bremen", L"Celle", L"Dessau", L"Essen", L"Fulda"};
-        for (int i = 0; i < 6; ++i) ASSERT_TRUE(dok.BenenneTeilnehmer(dok.GetTeilnehmer(i), namen[i]));
+        ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(bestOf, spiele)));
+        Benenne(dok);
         u.Meldungen.clear();
         u.Liga.LigaPfad = L"satzgrp/2025";
     }
@@ -134,6 +152,70 @@ TEST_F(SatzGrpOpenliga, StartLehntAb) {
     EXPECT_NE(u.Meldungen[0].text.find(L"Es gibt 1 Abweichungen bei den Teilnehmern"), std::wstring::npos);
     EXPECT_NE(u.Meldungen[0].text.find(L"Fulda"), std::wstring::npos);
     EXPECT_EQ(Anfragen("/getmatchdata/satzgrp/2025/1"), 0);
+}
+
+// Über das Menü des echten Programms: Start mit der gespeicherten Liga ("Eintrag vorhanden": Ja) setzt den
+// Haken, ein Takt des Zeitgebers bucht, während des Abgleichs sind Satzeingabe und Ergebnisimport gesperrt,
+// "Check Zeiten" holt nur Gruppen mit offenen Spielen, ein zweites "Import OpenligaDB" schaltet ab.
+TEST_F(SatzGrpOpenliga, MenueZeitgeberUndSperre) {
+    kvtest::TempOrdner temp;
+    kvtest::PruefApp app;
+    app.ohneSpeicherfrage = true;
+    ASSERT_EQ(app.StarteMitRahmen(temp, [&](TurnierFrame& rahmen) {
+        kvtest::LeereDialoge();
+        kvtest::FuehreDialog([](HWND d) {
+            kvtest::Druecke(d, IDC_FP_KEINER);
+            kvtest::Druecke(d, IDOK);
+        });
+        auto* grp = kvtest::LegeAn<SatzGrpDok>(rahmen, Einstellungen(), SlotSatzGrp);
+        ASSERT_NE(grp, nullptr);
+        Benenne(*grp);
+        grp->SetLigaPfad(L"satzgrp/2025");
+        auto* tab = dynamic_cast<SatzGrpTab*>(rahmen.GetHauptAnsicht(SlotSatzGrp));
+        ASSERT_NE(tab, nullptr);
+        const HMENU menue = ::GetMenu(rahmen);
+        EXPECT_FALSE(kvtest::MenueGrau(menue, ID_SATZGRP_IMPORT_OPENLIGA));
+        EXPECT_FALSE(kvtest::MenueGrau(menue, ID_SATZGRP_CHECK_ZEITEN));
+
+        kvtest::LeereDialoge();
+        kvtest::AntworteMit(IDYES);
+        rahmen.SendMessageW(WM_COMMAND, ID_SATZGRP_IMPORT_OPENLIGA, 0);
+        EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Eintrag vorhanden"});
+        EXPECT_TRUE(grp->IstOpenligaAktiv());
+        EXPECT_NE(::GetMenuState(menue, ID_SATZGRP_IMPORT_OPENLIGA, MF_BYCOMMAND) & MF_CHECKED, 0u);
+
+        tab->SendMessageW(WM_TIMER, SatzGrpTab::TimerSync, 0);
+        const Teilnehmer* dessau = grp->GetTeilnehmer(grp->FindeTeilnehmer(L"Dessau"));
+        EXPECT_EQ(dessau->Zaehler[TzSiege], 2);
+        EXPECT_EQ(Anfragen("/getmatchdata/satzgrp/2025/2"), 2);
+
+        // Gesperrt: ein Klick auf einen Satz und der Ergebnisimport sagen es nur.
+        ASSERT_TRUE(tab->WaehleReiter(0));
+        tab->UpdateWindow();
+        const SatzJgJRundenPartie* p = grp->FindePartie(KvStringW(L"Bremen"), KvStringW(L"Celle"));
+        ASSERT_NE(p, nullptr);
+        const Gdiplus::RectF& k = p->Spiele[0].Saetze[0].SatzBox;
+        ASSERT_GT(k.Width, 0.0f);
+        kvtest::LeereDialoge();
+        kvtest::AntworteMit(IDOK);
+        kvtest::Klicke(*tab, static_cast<int>(k.X + k.Width / 2) - tab->GetScrollPosx(),
+                       static_cast<int>(k.Y + k.Height / 2) - tab->GetScrollPosy());
+        kvtest::PumpeNachrichten();
+        kvtest::AntworteMit(IDOK);
+        rahmen.SendMessageW(WM_COMMAND, ID_SATZGRP_IMPORT_ERG, 0);
+        EXPECT_EQ(kvtest::DialogTitel(), (std::vector<std::wstring>{L"Achtung", L"Achtung"}));
+        EXPECT_FALSE(p->Spiele[0].Saetze[0].SatzFertig);
+
+        // "Check Zeiten": Gruppe 1 hat noch ein offenes Spiel, Gruppe 2 keines mehr.
+        rahmen.SendMessageW(WM_COMMAND, ID_SATZGRP_CHECK_ZEITEN, 0);
+        EXPECT_EQ(Anfragen("/getmatchdata/satzgrp/2025/1"), 3);
+        EXPECT_EQ(Anfragen("/getmatchdata/satzgrp/2025/2"), 2);
+
+        rahmen.SendMessageW(WM_COMMAND, ID_SATZGRP_IMPORT_OPENLIGA, 0);
+        EXPECT_FALSE(grp->IstOpenligaAktiv());
+        EXPECT_EQ(::GetMenuState(menue, ID_SATZGRP_IMPORT_OPENLIGA, MF_BYCOMMAND) & MF_CHECKED, 0u);
+        kvtest::SchliesseOhneSpeichern(rahmen);
+    }), 0);
 }
 
 } // namespace
