@@ -8,6 +8,8 @@
 #include "app/modes/rounds/SatzTurnierDok.h"
 #include "app/modes/rounds/RundenAnmeldung.h"
 #include "app/openliga/DialogTurnierOpenliga.h"
+#include "app/resources/RundenAnsichtenIds.h"
+#include "app/shell/views/SpielplanAnsicht.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
 
@@ -600,6 +602,99 @@ TEST_F(RndOpenliga, NeuMitImportAusOpenligaUeberDenRahmen) {
         const SatzRundenPartie& finale = *satz->GetPartie(3, 0);
         EXPECT_EQ(finale.SaetzeHeim > finale.SaetzeGast ? W(finale.Heim) : W(finale.Gast), L"Argentina");
         EXPECT_NE(rahmen.GetHauptAnsicht(SlotSatzTurnier), nullptr);
+        kvtest::SchliesseOhneSpeichern(rahmen);
+    }), 0);
+}
+
+// Die Befehle der drei Runden-Menüs im echten Programm: "Import Ergebnisse" (über die Dateiwahl), "Import
+// OpenligaDB" mit der gespeicherten Liga ("Eintrag vorhanden": Ja) und Haken, der Zeitgeber der Ansicht, die
+// Sperre von "Import Ergebnisse" während des Abgleichs, Abschalten und "Check Runden".
+TEST_F(RndOpenliga, MenueBefehleImRahmen) {
+    kvtest::TempOrdner temp;
+    kvtest::PruefApp app;
+    app.SetDatenOrdner((temp.Pfad() + L"\\ZiDezedir\\").c_str());
+    app.ohneSpeicherfrage = true;
+    const std::wstring ergebnisse = temp.Datei(L"ergebnisse.csv");
+    ASSERT_TRUE(kvtest::SchreibeUtf16(ergebnisse, L"\xFEFFNetherlands,USA,3:1,0\r\n"));
+    ASSERT_EQ(app.StarteMitRahmen(temp, [&](TurnierFrame& rahmen) {
+        // Das Menü wechselt mit jedem Turnier: jedes Mal neu holen. Ein fehlender Eintrag ist kein Haken.
+        const auto haken = [&](unsigned befehl) {
+            const UINT zustand = ::GetMenuState(::GetMenu(rahmen), befehl, MF_BYCOMMAND);
+            return zustand != static_cast<UINT>(-1) && (zustand & MF_CHECKED) != 0;
+        };
+        const auto sperre = [&](unsigned befehl) {
+            kvtest::LeereDialoge();
+            kvtest::AntworteMit(IDOK);
+            rahmen.SendMessageW(WM_COMMAND, befehl, 0);
+            return kvtest::DialogTitel() == std::vector<std::wstring>{L"Achtung"};
+        };
+        const auto starte = [&](unsigned befehl) {
+            kvtest::LeereDialoge();
+            kvtest::AntworteMit(IDYES);
+            rahmen.SendMessageW(WM_COMMAND, befehl, 0);
+            return kvtest::DialogTitel() == std::vector<std::wstring>{L"Eintrag vorhanden"} && haken(befehl);
+        };
+
+        ModusEinstellungen e;
+        e.Modus = runden::ModusRunden;
+        e.FeldGroesse = 16;
+        e.Titel = L"WM";
+        auto* rnd = kvtest::LegeAn<RndDok>(rahmen, e, SlotRnd);
+        ASSERT_NE(rnd, nullptr);
+        for (long long i = 0; i < namen.GetAnzahlElemente(); ++i) ASSERT_TRUE(rnd->AddTeilnehmer(namen[i]));
+        // Ohne Abgleich geht der Import über die Dateiwahl; der Abgleich holt das Spiel danach, wie der Dienst es
+        // kennt.
+        ASSERT_TRUE(rnd->SetzePlatz(0, 0, 1, L"Netherlands"));
+        ASSERT_TRUE(rnd->SetzePlatz(0, 0, 2, L"USA"));
+        {
+            kvtest::DateiWahlVorgabe wahl;
+            wahl.antworten = {ergebnisse};
+            rahmen.SendMessageW(WM_COMMAND, ID_RND_IMPORT_ERG, 0);
+        }
+        EXPECT_TRUE(rnd->GetPartie(0, 0)->Fertig);
+        EXPECT_EQ(rnd->GetPartie(0, 0)->ToreHeim, 3);
+        rnd->SetLigaPfad(L"live/2022");
+        ASSERT_TRUE(starte(ID_RND_OPENLIGA));
+        EXPECT_TRUE(rnd->IstOpenligaSyncAktiv());
+        EXPECT_TRUE(sperre(ID_RND_IMPORT_ERG));
+        CFenster* ansicht = rahmen.GetHauptAnsicht(SlotRnd);
+        ASSERT_NE(ansicht, nullptr);
+        ansicht->SendMessageW(WM_TIMER, SpielplanAnsicht::TimerSync, 0);
+        EXPECT_EQ(Sieger(*rnd, 0), WmSieger[0]);
+        rahmen.SendMessageW(WM_COMMAND, ID_RND_OPENLIGA, 0);
+        EXPECT_FALSE(rnd->IstOpenligaSyncAktiv());
+        EXPECT_FALSE(haken(ID_RND_OPENLIGA));
+        const int viertelfinale = Anfragen("/getmatchdata/live/2022/2");
+        rahmen.SendMessageW(WM_COMMAND, ID_RND_CHECK, 0);
+        EXPECT_EQ(Anfragen("/getmatchdata/live/2022/2"), viertelfinale + 1);
+        kvtest::SchliesseOhneSpeichern(rahmen);
+
+        KvArray<OpenligaDB> teams;
+        ASSERT_TRUE(OpenligaDienst::ParseTeams(Hole(L"/getavailableteams/cl/2024"), teams));
+        e.Modus = runden::ModusHinRueck;
+        auto* hr = kvtest::LegeAn<RndHRDok>(rahmen, e, SlotRndHR);
+        ASSERT_NE(hr, nullptr);
+        for (int n = 0; n < 16; ++n) ASSERT_TRUE(hr->BenenneTeilnehmer(n, teams[15 - n].Team1));
+        hr->SetLigaPfad(L"cl/2024");
+        ASSERT_TRUE(starte(ID_RNDHR_OPENLIGA));
+        EXPECT_TRUE(sperre(ID_RNDHR_IMPORT_ERG));
+        EXPECT_EQ(W(hr->GetTeilnehmerName(hr->GetRunde(6)->Partien[0].Heim)), L"Paris Saint-Germain FC (FRA)");
+        rahmen.SendMessageW(WM_COMMAND, ID_RNDHR_OPENLIGA, 0);
+        EXPECT_FALSE(hr->IstOpenligaSyncAktiv());
+        EXPECT_FALSE(haken(ID_RNDHR_OPENLIGA));
+        kvtest::SchliesseOhneSpeichern(rahmen);
+
+        e.Modus = runden::ModusSatz;
+        e.SatzBestOf = 1;
+        auto* satz = kvtest::LegeAn<SatzTurnierDok>(rahmen, e, SlotSatzTurnier);
+        ASSERT_NE(satz, nullptr);
+        for (long long i = 0; i < namen.GetAnzahlElemente(); ++i) ASSERT_TRUE(satz->AddTeilnehmer(namen[i]));
+        satz->SetLigaPfad(L"wmko/2022");
+        ASSERT_TRUE(starte(ID_SATZ_OPENLIGA));
+        EXPECT_TRUE(sperre(ID_SATZ_IMPORT_ERG));
+        EXPECT_TRUE(SatzTurnierDok::IstFertig(*satz->GetPartie(3, 0)));
+        rahmen.SendMessageW(WM_COMMAND, ID_SATZ_OPENLIGA, 0);
+        EXPECT_FALSE(satz->IstOpenligaSyncAktiv());
         kvtest::SchliesseOhneSpeichern(rahmen);
     }), 0);
 }
