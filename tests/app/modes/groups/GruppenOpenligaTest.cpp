@@ -1,10 +1,21 @@
 // Gruppenturnier mit OpenligaDB gegen den Ersatzserver, dessen Antworten aus der WM 2022 von openfootball
 // erzeugt werden: "Check Zeiten", dann der Live-Abgleich bis zum Ende, mit den Runden als K.-o.-Phase, die die
 // Endrunden-Gruppen der Liga bekommt. Die Tabellen müssen den amtlichen gleichen, jede Runde ihre Sieger haben.
-// Dazu die Teamprüfung (mehr Teams in der Liga als im Plan) und die Grenze der Anstoßprüfung je Takt.
+// Dazu die Teamprüfung (mehr Teams in der Liga als im Plan) und die Grenze der Anstoßprüfung je Takt, die
+// Brücken der anderen Runden-Arten und im echten Programm Menü und Sperre der Ergebniseingabe.
+// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster.
 #include "tests/app/modes/groups/GruppenTestHilfe.h"
 
 #include "app/modes/groups/GruppenKoAbgleich.h"
+#include "app/modes/groups/GruppenPhasenAnsicht.h"
+#include "app/modes/groups/GruppenTab.h"
+#include "app/resources/GruppenAnsichtenIds.h"
+#include "app/shell/program/TurnierApp.h"
+#include "app/shell/program/TurnierFrame.h"
+#include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvPlanHilfe.h"
+#include "tests/support/KvProgrammAblauf.h"
+#include "tests/support/KvPruefApp.h"
 #include "app/modes/rounds/RndDok.h"
 #include "app/modes/rounds/RndHRDok.h"
 #include "app/modes/rounds/SatzTurnierDok.h"
@@ -191,6 +202,58 @@ TEST_F(GruppenOpenliga, PhasenMitHinUndRueckspielUndSaetzen) {
     EXPECT_EQ(Anfragen("/getmatchdata/wm/2022/1"), 0);
     phase->Beende();
     EXPECT_FALSE(satz.IstOpenligaSyncAktiv());
+}
+
+// Im echten Programm: "Import OpenligaDB" über das Menü (gespeicherte Liga, "Eintrag vorhanden": Ja) setzt den
+// Haken; solange der Abgleich läuft, sagt ein Klick auf ein Spiel nur "Achtung" und ändert nichts; "Check
+// Zeiten" holt alle sechs Gruppen; ein zweites "Import OpenligaDB" schaltet ab.
+TEST_F(GruppenOpenliga, MenueUndSperreImRahmen) {
+    kvtest::TempOrdner temp;
+    kvtest::PruefApp app;
+    app.ohneSpeicherfrage = true;
+    ASSERT_EQ(app.StarteMitRahmen(temp, [&](TurnierFrame& rahmen) {
+        const auto haken = [&]() {
+            const UINT zustand = ::GetMenuState(::GetMenu(rahmen), ID_GRP_OPENLIGA, MF_BYCOMMAND);
+            return zustand != static_cast<UINT>(-1) && (zustand & MF_CHECKED) != 0;
+        };
+        auto* dok = kvtest::LegeAn<GruppenTurnierDok>(rahmen, Einstellungen(6, 3), SlotGruppen);
+        ASSERT_NE(dok, nullptr);
+        for (int i = 0; i < 18; ++i)
+            ASSERT_TRUE(dok->BenenneTeilnehmer(dok->GetTeilnehmer(i),
+                                               KvStringW(((i < 9 ? L"T0" : L"T") + std::to_wstring(i + 1)).c_str())));
+        dok->SetLigaPfad(L"zwanzig/2022");
+        auto* tab = dynamic_cast<GruppenTab*>(rahmen.GetHauptAnsicht(SlotGruppen));
+        ASSERT_NE(tab, nullptr);
+
+        kvtest::LeereDialoge();
+        kvtest::AntworteMit(IDYES);
+        rahmen.SendMessageW(WM_COMMAND, ID_GRP_OPENLIGA, 0);
+        EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Eintrag vorhanden"});
+        ASSERT_TRUE(dok->IstOpenligaAktiv());
+        EXPECT_TRUE(haken());
+
+        ASSERT_TRUE(tab->WaehleReiter(0));
+        GruppenPhasenAnsicht* seite = tab->GetAktiveSeite();
+        ASSERT_NE(seite, nullptr);
+        seite->UpdateWindow();
+        const Partie& p = *dok->GetPartie(0);
+        ASSERT_GT(p.Rechteck.Width, 0.0f);
+        kvtest::LeereDialoge();
+        kvtest::AntworteMit(IDOK);
+        kvtest::Klicke(*seite, kvtest::Punkt(*seite, p.Rechteck, static_cast<int>(p.Rechteck.Width) / 2, 20));
+        kvtest::PumpeNachrichten();
+        EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Achtung"});
+        EXPECT_FALSE(p.Fertig);
+
+        const int vorher = Anfragen("/getmatchdata/zwanzig/2022/6");
+        rahmen.SendMessageW(WM_COMMAND, ID_GRP_CHECK_ZEITEN, 0);
+        EXPECT_EQ(Anfragen("/getmatchdata/zwanzig/2022/6"), vorher + 1);
+
+        rahmen.SendMessageW(WM_COMMAND, ID_GRP_OPENLIGA, 0);
+        EXPECT_FALSE(dok->IstOpenligaAktiv());
+        EXPECT_FALSE(haken());
+        kvtest::SchliesseOhneSpeichern(rahmen);
+    }), 0);
 }
 
 } // namespace
