@@ -102,6 +102,18 @@ protected:
         u.Meldungen.clear();
     }
 
+    // Die 16 Teams der Liga als Satzrunden mit einem Satz, in ihrer Folge oder umgekehrt angemeldet.
+    void SatzPlan(SatzTurnierDok& satz, bool umgekehrt = false) {
+        ModusEinstellungen e;
+        e.Modus = SatzTurnierDok::Modus;
+        e.FeldGroesse = 16;
+        e.SatzBestOf = 1;
+        ASSERT_TRUE(satz.ErstelleNeu(e));
+        const long long n = namen.GetAnzahlElemente();
+        for (long long i = 0; i < n; ++i) ASSERT_TRUE(satz.AddTeilnehmer(namen[umgekehrt ? n - 1 - i : i]));
+        u.Meldungen.clear();
+    }
+
     KvArray<KvStringW> namen;
     kvtest::TestUmgebung u;
     RndDok dok{&u};
@@ -461,13 +473,7 @@ TEST_F(RndOpenliga, HinUndRueckspielStartMitFremdemTeam) {
 // Satzrunden live: der Endstand ist der erste Satz; entschieden, übersprungen, wieder geöffnet.
 TEST_F(RndOpenliga, SatzrundenLiveAbgleich) {
     SatzTurnierDok satz(&u);
-    ModusEinstellungen e;
-    e.Modus = SatzTurnierDok::Modus;
-    e.FeldGroesse = 16;
-    e.SatzBestOf = 1;
-    ASSERT_TRUE(satz.ErstelleNeu(e));
-    for (long long i = 0; i < namen.GetAnzahlElemente(); ++i) ASSERT_TRUE(satz.AddTeilnehmer(namen[i]));
-    u.Meldungen.clear();
+    SatzPlan(satz);
     u.Liga.LigaPfad = L"live/2022";
     const SYSTEMTIME abend = Uhrzeit(2022, 12, 3, 19, 0);
     ASSERT_TRUE(satz.StarteOpenligaSync(abend));
@@ -514,15 +520,9 @@ TEST_F(RndOpenliga, SatzrundenLiveAbgleich) {
 // einem Satz wird nur gesagt, dass es nicht geht.
 TEST_F(RndOpenliga, SatzrundenAktuelleRunde) {
     SatzTurnierDok satz(&u);
-    ModusEinstellungen e;
-    e.Modus = SatzTurnierDok::Modus;
-    e.FeldGroesse = 16;
-    e.SatzBestOf = 1;
-    ASSERT_TRUE(satz.ErstelleNeu(e));
     // Umgekehrt angemeldet: keine Paarung der ersten Runde stimmt mit der Liga.
-    for (long long i = namen.GetAnzahlElemente() - 1; i >= 0; --i) ASSERT_TRUE(satz.AddTeilnehmer(namen[i]));
+    SatzPlan(satz, true);
     satz.SetLigaPfad(L"wmko/2022");
-    u.Meldungen.clear();
     satz.PruefeAktuelleRunde(Uhrzeit(2022, 12, 20, 12, 0));
     EXPECT_TRUE(u.Meldungen.empty()) << (u.Meldungen.empty() ? "" : kvtest::Utf8(u.Meldungen[0].text.c_str()));
     EXPECT_EQ(Anfragen("/getcurrentgroup/wmko"), 1);
@@ -538,6 +538,9 @@ TEST_F(RndOpenliga, SatzrundenAktuelleRunde) {
     EXPECT_EQ(Anfragen("/getmatchdata/wmko/2022/1"), geholt);
 
     SatzTurnierDok drei(&u);
+    ModusEinstellungen e;
+    e.Modus = SatzTurnierDok::Modus;
+    e.FeldGroesse = 16;
     e.SatzBestOf = 3;
     ASSERT_TRUE(drei.ErstelleNeu(e));
     drei.SetLigaPfad(L"wmko/2022");
