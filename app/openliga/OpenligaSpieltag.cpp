@@ -18,6 +18,23 @@ bool HoleSpieltag(const KvStringW& ligaPfad, int orderId, KvArray<matcholgdb>& s
     return false;
 }
 
+bool HoleAktuelleGruppe(const KvStringW& ligaPfad, KvStringW& name) {
+    name = KvStringW();
+    const KvStringW url = OpenligaEinstellungen::AktuelleGruppeAdresse(ligaPfad);
+    KvStringA antwort;
+    if (url.getCount() == 0 || !OpenligaDienst::HoleJsonVonOpenliga(url, antwort)) return false;
+    // Die Antwort ist eine Gruppe: als Liste von einer liest sie der eine Gruppenleser.
+    KvArray<GroupData> gruppen;
+    KvStringW meldung;
+    if (!OpenligaLigaAuswahl::ParseGruppen(KvStringA("[") + antwort + "]", gruppen, &meldung) ||
+        gruppen.GetAnzahlElemente() != 1) {
+        MeldeLesefehler(meldung.getCount() ? meldung : KvStringW(L"Die aktuelle Gruppe ist nicht lesbar."));
+        return false;
+    }
+    name = gruppen[0].groupName;
+    return name.getCount() > 0;
+}
+
 void MeldeLesefehler(const KvStringW& meldung) {
     if (OpenligaDurchgang* durchgang = OpenligaDurchgang::Aktuell())
         durchgang->Beanstande(OpenligaDienst::MeldungTitel, meldung.getData());

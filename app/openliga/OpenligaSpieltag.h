@@ -122,6 +122,9 @@ enum class Abruf { Geholt, Unveraendert, Unlesbar, Gescheitert };
 // (der Stand bleibt, der nächste Abgleich holt wieder).
 Abruf HoleGeaendertenSpieltag(const KvStringW& ligaPfad, int nummer, const tm* gespeichert, tm& neu,
                               KvArray<matcholgdb>& spiele);
+// Der Name der aktuellen Gruppe einer Liga ("/getcurrentgroup/" + Kürzel); false, wenn Abruf oder Lesen
+// scheiterten (eine unlesbare Antwort beanstandet der Durchgang).
+bool HoleAktuelleGruppe(const KvStringW& ligaPfad, KvStringW& name);
 // Die Meldung einer gescheiterten Teamprüfung beim Start des Abgleichs: Zahl und Namen.
 KvStringW AbweichungsText(int fehlend, const KvArray<KvStringW>& fremde);
 

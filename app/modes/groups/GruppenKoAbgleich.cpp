@@ -1,14 +1,17 @@
 #include "app/modes/groups/GruppenKoAbgleich.h"
 
 #include "app/modes/rounds/RndDok.h"
+#include "app/modes/rounds/RndHRDok.h"
+#include "app/modes/rounds/SatzTurnierDok.h"
 
 #include <new>
 
 namespace {
 
-class RundenAbgleich : public GruppenTurnierDok::KoAbgleich {
+// Alle drei Runden-Arten gleichen mit denselben Schritten ab.
+template <class Dok> class RundenAbgleich : public GruppenTurnierDok::KoAbgleich {
 public:
-    explicit RundenAbgleich(RndDok& dok) : m_Dok(dok) {}
+    explicit RundenAbgleich(Dok& dok) : m_Dok(dok) {}
 
     bool Starte(const KvStringW& ligaPfad, const KvArray<GroupData>& gruppen, const SYSTEMTIME& jetzt) override {
         m_Dok.SetIstKoPhase(true);
@@ -21,14 +24,18 @@ public:
     bool Takt(const SYSTEMTIME& jetzt) override { return m_Dok.OpenligaSyncTakt(jetzt); }
 
 private:
-    RndDok& m_Dok;
+    Dok& m_Dok;
 };
+
+template <class Dok> std::unique_ptr<GruppenTurnierDok::KoAbgleich> Bruecke(Dok* dok) {
+    return std::unique_ptr<GruppenTurnierDok::KoAbgleich>(new (std::nothrow) RundenAbgleich<Dok>(*dok));
+}
 
 } // namespace
 
 std::unique_ptr<GruppenTurnierDok::KoAbgleich> KoAbgleichFuer(TurnierDokument* phase) {
-    // Runden mit Hin- und Rückspiel und Satzrunden gleichen als Phase noch nicht ab.
-    if (auto* runden = dynamic_cast<RndDok*>(phase))
-        return std::unique_ptr<GruppenTurnierDok::KoAbgleich>(new (std::nothrow) RundenAbgleich(*runden));
+    if (auto* runden = dynamic_cast<RndDok*>(phase)) return Bruecke(runden);
+    if (auto* hinRueck = dynamic_cast<RndHRDok*>(phase)) return Bruecke(hinRueck);
+    if (auto* saetze = dynamic_cast<SatzTurnierDok*>(phase)) return Bruecke(saetze);
     return nullptr;
 }

@@ -33,8 +33,10 @@ bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     tab->SetGruppen(dok);
     SatzGrpTab& container = *tab;
     if (!gruppenwirt::LegeContainerAn(rahmen, art, container, SatzGrpTab::Id,
-                                      [&container](CFenster& seite, const wchar_t* reiter, OffeneArt&) {
+                                      [&container](CFenster& seite, const wchar_t* reiter, OffeneArt& teil) {
                                           container.SetSeite(&seite, reiter);
+                                          container.SetPhasenDokument(
+                                              dynamic_cast<TurnierDokument*>(teil.Dokument.get()));
                                       }))
         return false;
     art.Haupt = std::move(tab);

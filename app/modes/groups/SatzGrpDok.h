@@ -10,6 +10,7 @@
 // Datei: SatzGrpDokDatei.cpp; Importe: SatzGrpDokImport.cpp.
 #pragma once
 
+#include "app/modes/groups/GruppenTurnierDok.h"
 #include "app/shell/kinds/ModusEinstellungen.h"
 #include "app/shell/kinds/TurnierDokument.h"
 #include "app/shell/records/Satz.h"
@@ -152,6 +153,23 @@ public:
     // Satzergebnisse: Heim, Gast, "Spiel g", "Satz s", "h:a".
     bool ImportiereErgebnisse(const wchar_t* pfad);
 
+    // ---- OpenligaDB (SatzGrpDokOpenliga.cpp), nur mit einem Satz und einem Spiel: Gruppe g des Plans ist
+    // Gruppe g + 1 der Liga, der Endstand eines Dienstspiels ist der erste Satz. Die Uhr wird übergeben; die
+    // K.-o.-Phase gleicht über die Brücke der Gruppenturniere mit ab.
+    static constexpr const wchar_t* NurEinSatzText =
+        L"Im Moment werden nur Spielpläne unterstützt mit einem Satz und einem Spiel";
+    bool IstOpenligaAktiv() const { return m_D.OpenligaAktiv; }
+    const KvArray<GroupData>& GetOpenligaGruppen() const { return m_OpenligaGruppen; }
+    const KvArray<KvStringW>& GetOpenligaFremdTeams() const { return m_OpenligaFremdTeams; }
+    bool PruefeOpenligaPlan(const KvStringW& ligaPfad, int* abweichungen);
+    bool HoleOpenligaGruppen(const KvStringW& ligaPfad);
+    bool AktualisiereVonOpenliga(const SYSTEMTIME& jetzt);
+    // "Check Zeiten" (alle Gruppen) und der Takt (vier Gruppen), wie beim Gruppenturnier.
+    void PruefeAnstosszeiten(int maxGruppen = GruppenTurnierDok::ZeitenGruppenAlle);
+    bool StarteOpenligaSync(const SYSTEMTIME& jetzt, GruppenTurnierDok::KoAbgleich* ko = nullptr);
+    void BeendeOpenligaSync(GruppenTurnierDok::KoAbgleich* ko = nullptr);
+    bool OpenligaSyncTakt(const SYSTEMTIME& jetzt, GruppenTurnierDok::KoAbgleich* ko = nullptr);
+
 private:
     struct Daten {
         int BestOf = 0;
@@ -209,4 +227,15 @@ private:
 
     Daten m_D;
     int m_AktiveGruppe = 0;
+
+    // OpenligaDB (SatzGrpDokOpenliga.cpp)
+    bool NurEinSatz();
+    bool Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert);
+    bool PruefeAnstoesse(int maxGruppen, bool& geaendert);
+    void MarkiereLaufende(const SYSTEMTIME& jetzt);
+    KvArray<GroupData> m_OpenligaGruppen;
+    KvArray<KvStringW> m_OpenligaFremdTeams;
+    std::vector<tm> m_OpenligaAenderungen; // je Gruppe
+    bool m_SyncMeldungGesagt = false;
+    int m_SyncTakte = 0;
 };

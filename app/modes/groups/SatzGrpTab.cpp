@@ -38,6 +38,7 @@ long long SatzGrpTab::OnCreate(CREATESTRUCTW* cs) {
     if (!m_Reiter.Erzeuge(m_hWnd, ReiterId, cs->cx, namen, dok ? dok->GetAktiveGruppe() : 0)) return -1;
     // Dasselbe Kontextmenü wie auf den Seiten des Gruppenturniers.
     m_Kontextmenue.LoadMenuW(MAKEINTRESOURCEW(IDR_GRP_KONTEXT), ::GetModuleHandleW(nullptr));
+    SetTimer(TimerSync, 30000, nullptr);
     return 0;
 }
 
@@ -160,7 +161,7 @@ long long SatzGrpTab::OnLButtonDown(unsigned long long /*tasten*/, POINT* pt) {
 
 void SatzGrpTab::TrageSatzEin(SatzJgJRundenPartie* p, SatzJgjSpiele* spiel, SatzPartien* satz) {
     SatzGrpDok* dok = Dok();
-    if (!dok || !p || !spiel || !satz || !p->Heim || !p->Gast) return;
+    if (!dok || !p || !spiel || !satz || !p->Heim || !p->Gast || LiveSperre()) return;
     long long stelle = 0;
     while (stelle < spiel->Saetze.GetAnzahlElemente() && &spiel->Saetze[stelle] != satz) ++stelle;
     if (!dok->KannSatzEintragen(*spiel, static_cast<int>(stelle))) return;
@@ -296,9 +297,10 @@ long long SatzGrpTab::OnCommand(int id, int code, HWND steuerelement) {
         ImportiereDatei(false);
         return 0;
     case ID_SATZGRP_IMPORT_ERG:
-        ImportiereDatei(true);
+        if (!LiveSperre()) ImportiereDatei(true);
         return 0;
     default:
+        if (BefehlOpenliga(id)) return 0;
         return KvAnsicht::OnCommand(id, code, steuerelement);
     }
 }

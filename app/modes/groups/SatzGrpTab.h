@@ -19,7 +19,10 @@
 #include "gantrel/base/KvStringW.h"
 #include "gantrel/window/KvMenue.h"
 
+#include <memory>
+
 class SatzGrpDok;
+class TurnierDokument;
 class CFenster;
 struct SatzJgJRundenPartie;
 struct SatzJgjSpiele;
@@ -66,6 +69,15 @@ public:
     int GetSuchGruppe() const { return m_SuchGruppe; }
     int GetSuchPosition() const { return m_SuchPosition; }
 
+    // ---- OpenligaDB (SatzGrpTabOpenliga.cpp): "Import OpenligaDB" schaltet den Live-Abgleich samt K.-o.-Phase
+    // um, "Check Zeiten" holt die Anstoßzeiten aller Gruppen, der Zeitgeber taktet alle 30 Sekunden.
+    static constexpr unsigned TimerSync = 1000;
+    void SetPhasenDokument(TurnierDokument* phase);
+    bool BefehlOpenliga(int id);
+    long long OnTimer(unsigned long long id) override;
+    // Solange der Abgleich läuft, sind keine Sätze einzugeben: true (und gesagt), wenn er läuft.
+    bool LiveSperre();
+
 private:
     SatzGrpDok* Dok() const;
     void LegeAus();
@@ -80,4 +92,7 @@ private:
     DialogOLDBSuchen m_Suche;
     int m_SuchGruppe = 0;
     int m_SuchPosition = 0;
+    TurnierDokument* m_pPhase = nullptr;
+    std::weak_ptr<int> m_PhaseLebt;
+    bool m_SyncInArbeit = false; // Wiedereintrittssperre des Takts
 };

@@ -7,6 +7,7 @@
 #include "app/modes/rounds/RndDok.h"
 
 #include "app/modes/rounds/RundenHilfe.h"
+#include "app/modes/rounds/RundenLiga.h"
 #include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaSpieltag.h"
 
@@ -172,23 +173,10 @@ bool RndDok::SichereGruppen() {
 }
 
 bool RndDok::WaehleLiga(bool frageNachLetzter) {
-    TurnierUmgebung* u = GetUmgebung();
-    if (!u) return false;
-    if (m_D.LigaPfad.getCount() > 0) {
-        if (!frageNachLetzter) return true;
-        KvStringW frage(L"Zuletzt wurde mit ");
-        frage += m_D.LigaPfad;
-        frage += L" synchronisiert. Soll das wieder benutzt werden";
-        if (Melde(frage, L"Eintrag vorhanden", MB_YESNO) == IDYES) {
-            m_OpenligaGruppen.DeleteAllElemente();
-            return true;
-        }
-    }
-    OpenligaLigaWahl wahl;
-    if (!u->WaehleOpenligaLiga(wahl, nullptr) || wahl.LigaPfad.getCount() == 0) return false;
-    m_D.LigaPfad = wahl.LigaPfad;
-    m_OpenligaGruppen.DeleteAllElemente();
-    return true;
+    return rundenliga::WaehleLiga(GetUmgebung(), m_D.LigaPfad, m_OpenligaGruppen, frageNachLetzter,
+                                  [this](const KvStringW& text, const wchar_t* titel, unsigned typ) {
+                                      return Melde(text, titel, typ);
+                                  });
 }
 
 bool RndDok::FuelleRunde(int r, const KvArray<matcholgdb>& spiele, bool& geaendert) {

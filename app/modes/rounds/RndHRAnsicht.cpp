@@ -128,6 +128,7 @@ Gdiplus::RectF RndHRAnsicht::Kasten(int partie, bool knopf) const {
 // ---------------------------------------------------------------------------------------------- Namen
 
 void RndHRAnsicht::KlickeName(const Treffer& t, POINT /*client*/) {
+    if (LiveSperre()) return;
     RndHRDok* dok = GetHR();
     const int e = AktuelleRunde();
     const RndHRRunde* runde = dok->GetRunde(e);
@@ -177,6 +178,7 @@ void RndHRAnsicht::UebernimmName(const Treffer& t, const KvStringW& text) {
 // ---------------------------------------------------------------------------------------------- Ergebnis
 
 void RndHRAnsicht::KlickeErgebnis(const Treffer& t) {
+    if (LiveSperre()) return;
     RndHRDok* dok = GetHR();
     const int e = AktuelleRunde();
     const RndHRPartie* p = dok->GetPartie(e, t.Partie);
@@ -314,15 +316,36 @@ bool RndHRAnsicht::Befehl(int id) {
         ImportiereDatei([this](const KvStringW& pfad) { GetHR()->ImportiereTeilnehmer(pfad); });
         return true;
     case ID_RNDHR_IMPORT_ERG:
-        ImportiereDatei([this](const KvStringW& pfad) { GetHR()->ImportiereErgebnisse(pfad); });
+        if (!LiveSperre()) ImportiereDatei([this](const KvStringW& pfad) { GetHR()->ImportiereErgebnisse(pfad); });
         return true;
     case ID_RNDHR_CHECK:
         if (!WarteSchleife::Laeuft()) GetHR()->UebernehmeOpenligaPlan();
         Aktualisiere();
         return true;
+    case ID_RNDHR_OPENLIGA:
+        SchalteLive(
+            [this]() {
+                SYSTEMTIME jetzt;
+                ::GetLocalTime(&jetzt);
+                return GetHR()->StarteOpenligaSync(jetzt);
+            },
+            [this]() { GetHR()->BeendeOpenligaSync(); });
+        return true;
     default:
         return false;
     }
+}
+
+bool RndHRAnsicht::LiveAktiv() const {
+    return GetHR() && GetHR()->IstOpenligaSyncAktiv();
+}
+
+bool RndHRAnsicht::LiveTakt(const SYSTEMTIME& jetzt) {
+    return GetHR()->OpenligaSyncTakt(jetzt);
+}
+
+unsigned RndHRAnsicht::LiveBefehl() const {
+    return ID_RNDHR_OPENLIGA;
 }
 
 bool RndHRAnsicht::KontextErlaubt(const Treffer& t) const {

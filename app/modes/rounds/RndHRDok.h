@@ -166,6 +166,15 @@ public:
     // "Check Runden": jeder Eintrag mit offenen Spielen von seiner Gruppe; Hinspiele nach Stelle, Rückspiele
     // an der Stelle ihres Hinspiels (die umgekehrte Paarung).
     void UebernehmeOpenligaPlan();
+    // Der Live-Abgleich (Uhr übergeben): Laufmarken, ein Durchgang, Anstoßzeiten, Start, Takt und Ende wie bei
+    // den Runden mit einem Spiel; ein Eintrag wird geholt, wenn er ein fälliges, nicht maskiertes Spiel hat.
+    bool MarkiereLaufendePartien(const SYSTEMTIME& jetzt);
+    bool AktualisiereVonOpenliga(const SYSTEMTIME& jetzt);
+    void PruefeAnstosszeiten();
+    bool StarteOpenligaSync(const SYSTEMTIME& jetzt);
+    void BeendeOpenligaSync();
+    bool OpenligaSyncTakt(const SYSTEMTIME& jetzt);
+    bool IstOpenligaSyncAktiv() const { return m_SyncAktiv; }
 
     // Was das Programm selbst zwischen den Werten hält: der Plan hat die Form seiner Teilnehmerzahl, jedes
     // Rückspiel spiegelt sein Hinspiel, Nummern zeigen auf Teilnehmer. Eine Datei, die das bricht, ist
@@ -211,9 +220,23 @@ private:
     // OpenligaDB (RndHRDokOpenliga.cpp)
     bool IstOffen(int e) const;
     void FuelleEintrag(int e, const KvArray<matcholgdb>& spiele, bool& geaendert);
+    // Stand, Tore und Anstoß eines Dienstspiels in Spiel m von Eintrag e; ein beendetes entscheidet über die
+    // Regel der Paarung.
+    void UebernimmDienstSpiel(int e, int m, const matcholgdb& s, bool& geaendert);
+    bool FuelleOffeneEintraege(bool& geaendert);
+    bool HatFaelligesSpiel(int e, const SYSTEMTIME& jetzt) const;
+    void SetzeLaufmarken(const SYSTEMTIME& jetzt, bool& geaendert);
+    bool Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert);
+    bool PruefeAnstoesse(bool& geaendert);
+    bool WaehleLiga(bool frageNachLetzter);
+    bool SichereGruppen();
 
     Daten m_D;
     bool m_IstKOPhase = false;
     KvArray<GroupData> m_OpenligaGruppen;
     KvArray<KvStringW> m_Abweichungen;
+    std::vector<tm> m_AenderungsZeiten;
+    bool m_SyncAktiv = false;
+    bool m_SyncMeldungGesagt = false;
+    int m_SyncTakte = 0;
 };

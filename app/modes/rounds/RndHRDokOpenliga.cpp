@@ -5,9 +5,11 @@
 #include "app/modes/rounds/RndHRDok.h"
 
 #include "app/modes/rounds/RundenHilfe.h"
+#include "app/modes/rounds/RundenLiga.h"
 #include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaSpieltag.h"
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -15,6 +17,10 @@ namespace {
 using openligaspieltag::GruppenNummer;
 using openligaspieltag::HoleSpieltag;
 using openligaspieltag::ImportDienst;
+
+constexpr int ZeitenJedenTakt = 5;
+constexpr const wchar_t* FalscherPlan =
+    L"Teilnehmer im Plan OpenligaDB stimmen nicht mit Teilnehmer im diesem Turnierplan überein";
 
 } // namespace
 
@@ -38,8 +44,32 @@ bool RndHRDok::IstOffen(int e) const {
     return false;
 }
 
-void RndHRDok::FuelleEintrag(int e, const KvArray<matcholgdb>& spiele, bool& geaendert) {
+void RndHRDok::UebernimmDienstSpiel(int e, int m, const matcholgdb& s, bool& geaendert) {
     ImportDienst dienst(GetUmgebung());
+    RndHRPartie& p = m_D.Eintraege[static_cast<size_t>(e)].Partien[static_cast<size_t>(m)];
+    const RndHRPartie vorher = p;
+    p.Heim = FindeTeilnehmer(rundenname::Beschnitten(s.team1.teamName));
+    p.Gast = FindeTeilnehmer(rundenname::Beschnitten(s.team2.teamName));
+    p.AnstossBekannt = true;
+    openligaspieltag::UebernimmAnstoss(s, p.Anstoss);
+    p.Fertig = p.Laeuft = p.PaarungEntschieden = p.NachEntscheidung = p.NachLos = false;
+    int toreHeim = 0, toreGast = 0;
+    bool elfmeter = false, verlaengerung = false;
+    dienst.WerteOpenligaPartieAus(s, toreHeim, toreGast, elfmeter, verlaengerung);
+    p.ToreHeim = toreHeim;
+    p.ToreGast = toreGast;
+    openligaspieltag::UebernimmTore(s, p.Treffer);
+    if (s.matchIsFinished)
+        TrageErgebnisEin(e, m, toreHeim, toreGast, elfmeter ? RndEntscheidung::Entscheidung : RndEntscheidung::Normal,
+                         toreHeim > toreGast);
+    const RndHRPartie& n = m_D.Eintraege[static_cast<size_t>(e)].Partien[static_cast<size_t>(m)];
+    geaendert = geaendert || n.Heim != vorher.Heim || n.Gast != vorher.Gast || n.Fertig != vorher.Fertig ||
+                n.ToreHeim != vorher.ToreHeim || n.ToreGast != vorher.ToreGast ||
+                std::memcmp(&n.Anstoss, &vorher.Anstoss, sizeof(tm)) != 0 ||
+                !Trefferliste::GleicheTore(n.Treffer, vorher.Treffer);
+}
+
+void RndHRDok::FuelleEintrag(int e, const KvArray<matcholgdb>& spiele, bool& geaendert) {
     RndHRRunde& eintrag = m_D.Eintraege[static_cast<size_t>(e)];
     const int anzahl = static_cast<int>(eintrag.Partien.size());
     for (long long i = 0; i < spiele.GetAnzahlElemente(); ++i) {
@@ -74,26 +104,7 @@ void RndHRDok::FuelleEintrag(int e, const KvArray<matcholgdb>& spiele, bool& gea
             if (!FindePartie(gast, heim, he, hm) || he != eintrag.HinspielIndex || hm >= anzahl) continue;
             m = hm;
         }
-        RndHRPartie& p = eintrag.Partien[static_cast<size_t>(m)];
-        const RndHRPartie vorher = p;
-        p.Heim = FindeTeilnehmer(heim);
-        p.Gast = FindeTeilnehmer(gast);
-        p.AnstossBekannt = true;
-        openligaspieltag::UebernimmAnstoss(s, p.Anstoss);
-        p.Fertig = p.Laeuft = p.PaarungEntschieden = p.NachEntscheidung = p.NachLos = false;
-        int toreHeim = 0, toreGast = 0;
-        bool elfmeter = false, verlaengerung = false;
-        dienst.WerteOpenligaPartieAus(s, toreHeim, toreGast, elfmeter, verlaengerung);
-        p.ToreHeim = toreHeim;
-        p.ToreGast = toreGast;
-        openligaspieltag::UebernimmTore(s, p.Treffer);
-        if (s.matchIsFinished)
-            TrageErgebnisEin(e, m, toreHeim, toreGast,
-                             elfmeter ? RndEntscheidung::Entscheidung : RndEntscheidung::Normal, toreHeim > toreGast);
-        const RndHRPartie& n = eintrag.Partien[static_cast<size_t>(m)];
-        geaendert = geaendert || n.Heim != vorher.Heim || n.Gast != vorher.Gast || n.Fertig != vorher.Fertig ||
-                    n.ToreHeim != vorher.ToreHeim || n.ToreGast != vorher.ToreGast ||
-                    !Trefferliste::GleicheTore(n.Treffer, vorher.Treffer);
+        UebernimmDienstSpiel(e, m, s, geaendert);
     }
 }
 
@@ -111,10 +122,7 @@ void RndHRDok::UebernehmeOpenligaPlan() {
                   MB_OK | MB_ICONWARNING);
     };
     if (m_D.LigaPfad.getCount() == 0) {
-        OpenligaLigaWahl wahl;
-        if (!u->WaehleOpenligaLiga(wahl, nullptr) || wahl.LigaPfad.getCount() == 0) return;
-        m_D.LigaPfad = wahl.LigaPfad;
-        m_OpenligaGruppen.DeleteAllElemente();
+        if (!WaehleLiga(false)) return;
         geaendert = true;
         if (!m_IstKOPhase) {
             const bool passt = PruefeOpenligaPlan(m_D.LigaPfad, nullptr);
@@ -122,23 +130,244 @@ void RndHRDok::UebernehmeOpenligaPlan() {
             if (durchgang.HatMeldung()) return ende();
             if (!passt) {
                 ende();
-                Melde(L"Teilnehmer im Plan OpenligaDB stimmen nicht mit Teilnehmer im diesem Turnierplan überein",
-                      L"Falsche Plan", MB_OK);
+                Melde(FalscherPlan, L"Falsche Plan", MB_OK);
                 return;
             }
         }
     }
+    if (!FuelleOffeneEintraege(geaendert)) return;
+    ende();
+}
+
+bool RndHRDok::WaehleLiga(bool frageNachLetzter) {
+    return rundenliga::WaehleLiga(GetUmgebung(), m_D.LigaPfad, m_OpenligaGruppen, frageNachLetzter,
+                                  [this](const KvStringW& text, const wchar_t* titel, unsigned typ) {
+                                      return Melde(text, titel, typ);
+                                  });
+}
+
+bool RndHRDok::SichereGruppen() {
     if (m_OpenligaGruppen.GetAnzahlElemente() == 0) HoleOpenligaGruppen(m_D.LigaPfad);
-    if (lebt.expired()) return;
     if (m_IstKOPhase) m_OpenligaGruppen = openligaspieltag::KoPhasenGruppen(m_OpenligaGruppen);
-    if (m_OpenligaGruppen.GetAnzahlElemente() == 0 || m_OpenligaGruppen.GetAnzahlElemente() < GetAnzahlRunden())
-        return ende();
-    for (int e = 0; e < GetAnzahlRunden() && !durchgang.Gescheitert(); ++e) {
+    return m_OpenligaGruppen.GetAnzahlElemente() > 0 && m_OpenligaGruppen.GetAnzahlElemente() >= GetAnzahlRunden();
+}
+
+bool RndHRDok::FuelleOffeneEintraege(bool& geaendert) {
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    const bool gruppen = SichereGruppen();
+    if (lebt.expired()) return false;
+    const OpenligaDurchgang* d = OpenligaDurchgang::Aktuell();
+    for (int e = 0; gruppen && e < GetAnzahlRunden() && !(d && d->Gescheitert()); ++e) {
         if (!IstOffen(e)) continue;
         KvArray<matcholgdb> spiele;
         const bool geholt = HoleSpieltag(m_D.LigaPfad, GruppenNummer(m_OpenligaGruppen[e]), spiele);
-        if (lebt.expired()) return;
+        if (lebt.expired()) return false;
         if (geholt) FuelleEintrag(e, spiele, geaendert);
     }
-    ende();
+    return true;
+}
+
+// ---------------------------------------------------------------- Anstoßzeiten
+
+void RndHRDok::PruefeAnstosszeiten() {
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    OpenligaDurchgang durchgang;
+    bool geaendert = false;
+    PruefeAnstoesse(geaendert);
+    if (lebt.expired()) return;
+    if (geaendert) Markiere();
+    if (durchgang.HatMeldung())
+        Melde(durchgang.Meldung(L"Die Anstoßzeiten wurden nicht vollständig geprüft."), durchgang.GetTitel(),
+              MB_OK | MB_ICONWARNING);
+}
+
+bool RndHRDok::PruefeAnstoesse(bool& geaendert) {
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    if (m_D.LigaPfad.getCount() == 0) {
+        if (!WaehleLiga(false)) return true;
+        geaendert = true;
+        const bool passt = PruefeOpenligaPlan(m_D.LigaPfad, nullptr);
+        if (lebt.expired()) return false;
+        const OpenligaDurchgang* d = OpenligaDurchgang::Aktuell();
+        if (d && d->HatMeldung()) return false;
+        if (!passt) {
+            Melde(FalscherPlan, L"Falsche Plan", MB_OK);
+            return true;
+        }
+    }
+    const bool gruppen = SichereGruppen();
+    if (lebt.expired()) return false;
+    if (!gruppen) return true;
+    for (int e = 0; e < GetAnzahlRunden(); ++e) {
+        if (!IstOffen(e)) continue;
+        KvArray<matcholgdb> spiele;
+        const bool geholt = HoleSpieltag(m_D.LigaPfad, GruppenNummer(m_OpenligaGruppen[e]), spiele);
+        if (lebt.expired()) return false;
+        if (!geholt) {
+            const OpenligaDurchgang* d = OpenligaDurchgang::Aktuell();
+            if (d && !d->Gescheitert()) continue;
+            return false;
+        }
+        // Jedes Spiel bekommt seinen Anstoß, auch ein Rückspiel: es steht mit Heim und Gast genau so im Plan.
+        for (long long k = 0; k < spiele.GetAnzahlElemente(); ++k) {
+            int pe = -1, pm = -1;
+            RndHRPartie* p = FindePartie(rundenname::Beschnitten(spiele[k].team1.teamName),
+                                         rundenname::Beschnitten(spiele[k].team2.teamName), pe, pm);
+            if (!p) continue;
+            const tm vorher = p->Anstoss;
+            const bool bekannt = p->AnstossBekannt;
+            openligaspieltag::UebernimmAnstoss(spiele[k], p->Anstoss);
+            p->AnstossBekannt = true;
+            geaendert = geaendert || !bekannt || std::memcmp(&vorher, &p->Anstoss, sizeof(tm)) != 0;
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- Live-Abgleich
+
+bool RndHRDok::HatFaelligesSpiel(int e, const SYSTEMTIME& jetzt) const {
+    const RndHRRunde* r = GetRunde(e);
+    if (!r) return false;
+    for (const RndHRPartie& p : r->Partien)
+        if (p.AnstossBekannt && p.Heim >= 0 && p.Gast >= 0 && !p.Maskiert &&
+            openligaspieltag::IstFaellig(p.Anstoss, !p.Fertig, jetzt))
+            return true;
+    return false;
+}
+
+bool RndHRDok::MarkiereLaufendePartien(const SYSTEMTIME& jetzt) {
+    bool geaendert = false;
+    SetzeLaufmarken(jetzt, geaendert);
+    if (geaendert) Markiere();
+    return geaendert;
+}
+
+void RndHRDok::SetzeLaufmarken(const SYSTEMTIME& jetzt, bool& geaendert) {
+    for (RndHRRunde& eintrag : m_D.Eintraege)
+        for (RndHRPartie& p : eintrag.Partien) {
+            if (!p.AnstossBekannt || p.Heim < 0 || p.Gast < 0 || p.Maskiert) continue;
+            if (!openligaspieltag::LaeuftNachUhr(p.Anstoss, jetzt)) continue;
+            geaendert = geaendert || p.Laeuft == p.Fertig;
+            p.Laeuft = !p.Fertig;
+        }
+}
+
+bool RndHRDok::AktualisiereVonOpenliga(const SYSTEMTIME& jetzt) {
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    bool geaendert = false;
+    const bool ok = Abgleichen(jetzt, geaendert);
+    if (lebt.expired()) return false;
+    if (geaendert) Markiere();
+    return ok;
+}
+
+bool RndHRDok::Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert) {
+    const int eintraege = GetAnzahlRunden();
+    if (m_OpenligaGruppen.GetAnzahlElemente() == 0 || m_OpenligaGruppen.GetAnzahlElemente() < eintraege) return false;
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    for (int e = 0; e < eintraege; ++e) {
+        if (!HatFaelligesSpiel(e, jetzt)) continue;
+        const bool mitStand = e < static_cast<int>(m_AenderungsZeiten.size());
+        tm neu{};
+        KvArray<matcholgdb> spiele;
+        const openligaspieltag::Abruf abruf = openligaspieltag::HoleGeaendertenSpieltag(
+            m_D.LigaPfad, GruppenNummer(m_OpenligaGruppen[e]), mitStand ? &m_AenderungsZeiten[e] : nullptr, neu,
+            spiele);
+        if (lebt.expired() || abruf == openligaspieltag::Abruf::Gescheitert) return false;
+        if (abruf != openligaspieltag::Abruf::Geholt) continue;
+        if (mitStand) OpenligaDienst::SpeichereAenderungsDatum(neu, m_AenderungsZeiten[e]);
+
+        for (long long k = 0; k < spiele.GetAnzahlElemente(); ++k) {
+            const matcholgdb& s = spiele[k];
+            int pe = -1, pm = -1;
+            RndHRPartie* p = FindePartie(rundenname::Beschnitten(s.team1.teamName),
+                                         rundenname::Beschnitten(s.team2.teamName), pe, pm);
+            if (!p || p->Maskiert) continue;
+            if (!p->Fertig) {
+                UebernimmDienstSpiel(pe, pm, s, geaendert);
+            } else if (!s.matchIsFinished) {
+                // Der Dienst hat das Spiel wieder geöffnet: die Paarung ist nicht mehr entschieden.
+                OeffnePartie(pe, pm);
+                geaendert = true;
+                SetzeLaufmarken(jetzt, geaendert);
+            }
+        }
+    }
+    return true;
+}
+
+bool RndHRDok::StarteOpenligaSync(const SYSTEMTIME& jetzt) {
+    if (!GetUmgebung()) return false;
+    BeendeOpenligaSync();
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    const KvStringW pfadVorher = m_D.LigaPfad;
+    if (!m_IstKOPhase && !WaehleLiga(true)) return false;
+    bool geaendert = !(pfadVorher == m_D.LigaPfad);
+    OpenligaDurchgang durchgang;
+    const auto nichtAn = [&]() {
+        if (lebt.expired()) return false;
+        if (geaendert) Markiere();
+        if (durchgang.HatMeldung())
+            Melde(durchgang.Meldung(L"Der Live-Abgleich wurde nicht eingeschaltet."), durchgang.GetTitel(),
+                  MB_OK | MB_ICONWARNING);
+        return false;
+    };
+    if (!m_IstKOPhase) HoleOpenligaGruppen(m_D.LigaPfad);
+    if (lebt.expired()) return false;
+    if (m_OpenligaGruppen.GetAnzahlElemente() == 0) return nichtAn();
+    int fehlend = 0;
+    const bool passt = PruefeOpenligaPlan(m_D.LigaPfad, &fehlend);
+    if (lebt.expired()) return false;
+    if (durchgang.HatMeldung()) return nichtAn();
+    if (!passt) {
+        nichtAn();
+        Melde(openligaspieltag::AbweichungsText(fehlend, m_Abweichungen), L"Spielplan", MB_OK);
+        return false;
+    }
+    m_AenderungsZeiten.assign(static_cast<size_t>(GetAnzahlRunden()), tm{});
+    if (!Abgleichen(jetzt, geaendert)) return nichtAn();
+    if (lebt.expired()) return false;
+    // Der ganze Plan wie bei "Check Runden", im selben Durchgang.
+    if (!FuelleOffeneEintraege(geaendert)) return false;
+    SetzeLaufmarken(jetzt, geaendert);
+    m_SyncMeldungGesagt = false;
+    if (durchgang.IstNeueMeldung(m_SyncMeldungGesagt))
+        Melde(durchgang.Meldung(nullptr), durchgang.GetTitel(), MB_OK | MB_ICONWARNING);
+    if (lebt.expired()) return false;
+    m_SyncAktiv = true;
+    m_SyncTakte = 0;
+    if (geaendert)
+        Markiere(aenderung::Plan | aenderung::Namen | aenderung::Live);
+    else
+        Benachrichtige(aenderung::Live | aenderung::Plan);
+    return true;
+}
+
+void RndHRDok::BeendeOpenligaSync() {
+    if (!m_SyncAktiv) return;
+    m_SyncAktiv = false;
+    Benachrichtige(aenderung::Live);
+}
+
+bool RndHRDok::OpenligaSyncTakt(const SYSTEMTIME& jetzt) {
+    if (!m_SyncAktiv) return false;
+    OpenligaDurchgang durchgang;
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    bool geaendert = false;
+    SetzeLaufmarken(jetzt, geaendert);
+    const bool ok =
+        Abgleichen(jetzt, geaendert) && (++m_SyncTakte % ZeitenJedenTakt != 0 || PruefeAnstoesse(geaendert));
+    if (lebt.expired()) return false;
+    if (geaendert) Markiere();
+    if (!ok) {
+        BeendeOpenligaSync();
+        Melde(durchgang.Meldung(L"Der Live-Abgleich wurde ausgeschaltet."), durchgang.GetTitel(),
+              MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    if (durchgang.IstNeueMeldung(m_SyncMeldungGesagt))
+        Melde(durchgang.Meldung(L"Die Runde wird beim nächsten Abgleich wieder geholt."), durchgang.GetTitel(),
+              MB_OK | MB_ICONWARNING);
+    return true;
 }

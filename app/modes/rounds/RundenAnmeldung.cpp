@@ -183,6 +183,15 @@ template <class Dok> bool ErstelleAusCsv(KvDokument& dok, const KvStringW& pfad)
     return eigenes && eigenes->ErstelleAusCsv(pfad);
 }
 
+// Ein neuer Plan aus der Liga, die der Anwender beim "Neu" mit Import gewählt hat.
+template <class Dok> bool ErstelleVonOpenliga(KvDokument& dok, const OpenligaLigaWahl& wahl) {
+    auto* eigenes = dynamic_cast<Dok*>(&dok);
+    if (!eigenes) return false;
+    eigenes->SetOpenligaGruppen(wahl.Gruppen);
+    eigenes->SetOpenligaTeilnehmer(wahl.TeamNamen);
+    return eigenes->ErstelleVonOpenliga(wahl.LigaName, wahl.LigaPfad);
+}
+
 template <class Ansicht, class Dok, TurnierSlot S> void MeldeAn(TurnierArtAnmeldung& a, ModusPruefung pruefe) {
     a.ErstelleAusCsv = &ErstelleAusCsv<Dok>;
     a.ErzeugeDokument = &Erzeuge<Dok>;
@@ -212,6 +221,7 @@ void MeldeRundenAn() {
     rnd.Status = {L"---", L"---"};
     rnd.Import = ImportWeg::OpenligaOderCsv;
     MeldeAn<RndAnsicht, RndDok, SlotRnd>(rnd.Anmeldung, &PruefeRnd);
+    rnd.Anmeldung.ErstelleVonOpenliga = &ErstelleVonOpenliga<RndDok>;
     TurnierArten::Melde(rnd);
 
     TurnierArt hinRueck{};
@@ -241,6 +251,7 @@ void MeldeRundenAn() {
     satz.Status = {L"Anzahl Runden: %d", L"---"};
     satz.Import = ImportWeg::OpenligaOderCsv;
     MeldeAn<SatzPhasenAnsicht, SatzTurnierDok, SlotSatzTurnier>(satz.Anmeldung, &PruefeSatz);
+    satz.Anmeldung.ErstelleVonOpenliga = &ErstelleVonOpenliga<SatzTurnierDok>;
     satz.Anmeldung.StatusWerte = &SatzStatus;
     TurnierArten::Melde(satz);
 }

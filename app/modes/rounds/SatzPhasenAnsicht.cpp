@@ -94,6 +94,7 @@ Gdiplus::RectF SatzPhasenAnsicht::Kasten(int partie, bool knopf) const {
 // ---------------------------------------------------------------------------------------------- Namen
 
 void SatzPhasenAnsicht::KlickeName(const Treffer& t, POINT /*client*/) {
+    if (LiveSperre()) return;
     ZeigeNamenWahl(*GetSatz(), t, 6, 25, 25, true);
 }
 
@@ -146,6 +147,7 @@ void SatzPhasenAnsicht::UebernimmName(const Treffer& t, const KvStringW& text) {
 // ---------------------------------------------------------------------------------------------- Sätze
 
 void SatzPhasenAnsicht::KlickeErgebnis(const Treffer& t) {
+    if (LiveSperre()) return;
     SatzTurnierDok* dok = GetSatz();
     const int r = AktuelleRunde();
     const SatzRundenPartie* p = dok->GetPartie(r, t.Partie);
@@ -295,11 +297,20 @@ bool SatzPhasenAnsicht::Befehl(int id) {
         ImportiereDatei([this](const KvStringW& pfad) { GetSatz()->ImportiereRunde(pfad); });
         return true;
     case ID_SATZ_IMPORT_ERG:
-        ImportiereDatei([this](const KvStringW& pfad) { GetSatz()->ImportiereErgebnisse(pfad); });
+        if (!LiveSperre()) ImportiereDatei([this](const KvStringW& pfad) { GetSatz()->ImportiereErgebnisse(pfad); });
         return true;
     case ID_SATZ_CHECK:
         if (!WarteSchleife::Laeuft()) GetSatz()->UebernehmeOpenligaPlan();
         Aktualisiere();
+        return true;
+    case ID_SATZ_OPENLIGA:
+        SchalteLive(
+            [this]() {
+                SYSTEMTIME jetzt;
+                ::GetLocalTime(&jetzt);
+                return GetSatz()->StarteOpenligaSync(jetzt);
+            },
+            [this]() { GetSatz()->BeendeOpenligaSync(); });
         return true;
     case ID_SATZ_BESTOF:
         if (Frage(L"Wenn Sie Bestof in einer Runde ändern, werden alle Ergebnisse zurück gesetzt. Sind Sie sich "
@@ -310,6 +321,18 @@ bool SatzPhasenAnsicht::Befehl(int id) {
     default:
         return false;
     }
+}
+
+bool SatzPhasenAnsicht::LiveAktiv() const {
+    return GetSatz() && GetSatz()->IstOpenligaSyncAktiv();
+}
+
+bool SatzPhasenAnsicht::LiveTakt(const SYSTEMTIME& jetzt) {
+    return GetSatz()->OpenligaSyncTakt(jetzt);
+}
+
+unsigned SatzPhasenAnsicht::LiveBefehl() const {
+    return ID_SATZ_OPENLIGA;
 }
 
 bool SatzPhasenAnsicht::KontextErlaubt(const Treffer& t) const {

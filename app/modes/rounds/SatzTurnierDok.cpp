@@ -261,18 +261,23 @@ SatzTurnierDok::Eingabe SatzTurnierDok::TrageSatzEin(int r, int m, int s, int he
     if (!p || !satz || p->Heim.getCount() == 0 || p->Gast.getCount() == 0 || !satz->Aktiv || satz->SatzFertig)
         return Abgelehnt;
     if (heim == gast) return Unentschieden;
-    satz->PunkteHeim = heim;
-    satz->PunkteGast = gast;
-    LeereSatzMarken(*satz);
-    satz->SatzFertig = true;
-    const int noetig = satzregel::Noetig(p->BestOf);
-    int& sieger = heim > gast ? p->SaetzeHeim : p->SaetzeGast;
-    if (sieger < noetig) ++sieger;
-    const int naechster = satzregel::NaechsterSatz(p->BestOf, p->SaetzeHeim, p->SaetzeGast,
-                                                   static_cast<int>(p->Saetze.GetAnzahlElemente()));
-    if (naechster >= 0) p->Saetze[naechster].Aktiv = true;
+    SchliesseSatz(*p, s, heim, gast);
     Markiere();
     return Eingetragen;
+}
+
+void SatzTurnierDok::SchliesseSatz(SatzRundenPartie& p, int s, int heim, int gast) {
+    SatzPartien& satz = p.Saetze[s];
+    satz.PunkteHeim = heim;
+    satz.PunkteGast = gast;
+    LeereSatzMarken(satz);
+    satz.SatzFertig = true;
+    const int noetig = satzregel::Noetig(p.BestOf);
+    int& sieger = heim > gast ? p.SaetzeHeim : p.SaetzeGast;
+    if (sieger < noetig) ++sieger;
+    const int naechster = satzregel::NaechsterSatz(p.BestOf, p.SaetzeHeim, p.SaetzeGast,
+                                                   static_cast<int>(p.Saetze.GetAnzahlElemente()));
+    if (naechster >= 0) p.Saetze[naechster].Aktiv = true;
 }
 
 bool SatzTurnierDok::SetzeSatzLaufend(int r, int m, int s, int heim, int gast) {

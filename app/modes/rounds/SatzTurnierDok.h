@@ -87,7 +87,7 @@ public:
     const KvStringW& GetLigaPfad() const { return m_D.LigaPfad; }
     bool IstKOPhase() const { return m_IstKOPhase; }
     void SetIstKoPhase(bool phase) override { m_IstKOPhase = phase; }
-    bool IstOpenligaSyncAktiv() const { return false; }
+    bool IstOpenligaSyncAktiv() const { return m_SyncAktiv; }
     // Eine Vorrunde (48 oder 96): Namen dürfen auch in Runde 2 neu angemeldet werden.
     bool HatVorrunde() const { return m_D.AnzahlTeilnehmer == 48 || m_D.AnzahlTeilnehmer == 96; }
     int GetZeichenBreite() const { return m_D.ZeichenBreite; }
@@ -177,6 +177,20 @@ public:
     bool ErstelleVonOpenliga(const KvStringW& titel, const KvStringW& ligaPfad);
     // "Check Runden": jede Runde mit offenem Satz von ihrer Gruppe.
     void UebernehmeOpenligaPlan();
+    // Teamprüfung: eine K.-o.-Phase besteht immer.
+    bool PruefeOpenligaPlan(const KvStringW& ligaPfad, int* abweichungen);
+    const KvArray<KvStringW>& GetAbweichungen() const { return m_Abweichungen; }
+    void SetLigaPfad(const KvStringW& pfad) { m_D.LigaPfad = pfad; }
+    // Der Live-Abgleich (Uhr übergeben), wie bei den Runden mit einem Spiel: der Endstand eines Dienstspiels
+    // ist der erste Satz. Jeden fünften Takt die Anstoßzeiten und die aktuelle Runde der Liga: passen ihre
+    // Paarungen nicht mehr zum Plan, läuft "Check Runden".
+    bool MarkiereLaufendePartien(const SYSTEMTIME& jetzt);
+    bool AktualisiereVonOpenliga(const SYSTEMTIME& jetzt);
+    void PruefeAnstosszeiten();
+    void PruefeAktuelleRunde(const SYSTEMTIME& jetzt);
+    bool StarteOpenligaSync(const SYSTEMTIME& jetzt);
+    void BeendeOpenligaSync();
+    bool OpenligaSyncTakt(const SYSTEMTIME& jetzt);
     // Satzergebnisse aus einer ".csv"-Datei (Paarungszeilen, dann "Satz n,a:b"). false: nicht gelesen (gemeldet).
     bool ImportiereErgebnisse(const KvStringW& pfad);
 
@@ -214,9 +228,23 @@ private:
     bool HatOffenenSatz(int r) const;
     void FuelleRunde(int r, const KvArray<matcholgdb>& spiele, bool& geaendert);
     bool PruefeRunden(bool& geaendert);
+    // Satz s ist beendet: zählt für den Sieger (nicht über das Nötige) und öffnet den nächsten Satz.
+    static void SchliesseSatz(SatzRundenPartie& p, int s, int heim, int gast);
+    static bool IstOffen(const SatzRundenPartie& p);
+    void SetzeLaufmarken(const SYSTEMTIME& jetzt, bool& geaendert);
+    bool Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert);
+    bool PruefeAnstoesse(bool& geaendert);
+    bool PruefeRundeDerLiga(bool& geaendert);
+    SatzRundenPartie* FindeDienstPartie(int ab, const matcholgdb& s, int& runde);
+    bool SichereGruppen();
 
     Daten m_D;
     bool m_IstKOPhase = false;
     KvArray<GroupData> m_OpenligaGruppen;
     KvArray<KvStringW> m_OpenligaTeilnehmer;
+    KvArray<KvStringW> m_Abweichungen;
+    std::vector<tm> m_AenderungsZeiten, m_AenderungsZeiten2; // je Runde; je Gruppe der Liga
+    bool m_SyncAktiv = false;
+    bool m_SyncMeldungGesagt = false;
+    int m_SyncTakte = 0;
 };

@@ -3,9 +3,11 @@
 #include "app/modes/rounds/SatzTurnierDok.h"
 
 #include "app/modes/rounds/RundenHilfe.h"
+#include "app/modes/rounds/RundenLiga.h"
 #include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaSpieltag.h"
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -14,6 +16,7 @@ using openligaspieltag::GruppenNummer;
 using openligaspieltag::HoleSpieltag;
 using openligaspieltag::ImportDienst;
 
+constexpr int ZeitenJedenTakt = 5;
 constexpr const wchar_t* NurEinSatz = L"Im Moment werden nur Spielpläne unterstützt mit einem Satz";
 
 } // namespace
@@ -103,16 +106,7 @@ void SatzTurnierDok::FuelleRunde(int r, const KvArray<matcholgdb>& spiele, bool&
         }
         satz.PunkteHeim = toreHeim;
         satz.PunkteGast = toreGast;
-        if (s.matchIsFinished && toreHeim != toreGast) {
-            LeereSatzMarken(satz);
-            satz.SatzFertig = true;
-            const int noetig = satzregel::Noetig(p.BestOf);
-            int& sieger = toreHeim > toreGast ? p.SaetzeHeim : p.SaetzeGast;
-            if (sieger < noetig) ++sieger;
-            const int naechster = satzregel::NaechsterSatz(p.BestOf, p.SaetzeHeim, p.SaetzeGast,
-                                                           static_cast<int>(p.Saetze.GetAnzahlElemente()));
-            if (naechster >= 0) p.Saetze[naechster].Aktiv = true;
-        }
+        if (s.matchIsFinished && toreHeim != toreGast) SchliesseSatz(p, 0, toreHeim, toreGast);
         geaendert = geaendert || neueSeiten || vorher.PunkteHeim != satz.PunkteHeim ||
                     vorher.PunkteGast != satz.PunkteGast || vorher.SatzFertig != satz.SatzFertig;
     }
@@ -124,11 +118,9 @@ bool SatzTurnierDok::PruefeRunden(bool& geaendert) {
         Melde(NurEinSatz, L"Nur bei einem Satz möglich", MB_OK | MB_ICONINFORMATION);
         return true;
     }
-    if (m_OpenligaGruppen.GetAnzahlElemente() == 0) HoleOpenligaGruppen(m_D.LigaPfad);
+    const bool gruppen = SichereGruppen();
     if (lebt.expired()) return false;
-    if (m_IstKOPhase) m_OpenligaGruppen = openligaspieltag::KoPhasenGruppen(m_OpenligaGruppen);
-    if (m_OpenligaGruppen.GetAnzahlElemente() == 0 || m_OpenligaGruppen.GetAnzahlElemente() < GetAnzahlRunden())
-        return true;
+    if (!gruppen) return true;
     const OpenligaDurchgang* d = OpenligaDurchgang::Aktuell();
     for (int r = 0; r < GetAnzahlRunden() && !(d && d->Gescheitert()); ++r) {
         if (!HatOffenenSatz(r)) continue;
@@ -159,4 +151,310 @@ void SatzTurnierDok::UebernehmeOpenligaPlan() {
     if (durchgang.HatMeldung())
         Melde(durchgang.Meldung(L"Die Runden wurden nicht vollständig geprüft."), durchgang.GetTitel(),
               MB_OK | MB_ICONWARNING);
+}
+
+bool SatzTurnierDok::PruefeOpenligaPlan(const KvStringW& ligaPfad, int* abweichungen) {
+    if (abweichungen) *abweichungen = 0;
+    if (m_IstKOPhase) return true;
+    return openligaspieltag::PruefeLigaTeams(*this, ligaPfad, m_D.AnzahlTeilnehmer,
+                                             [this](const KvStringW& team) { return IstTeilnehmer(team); },
+                                             m_Abweichungen, abweichungen);
+}
+
+// ---------------------------------------------------------------- Live-Abgleich
+
+bool SatzTurnierDok::IstOffen(const SatzRundenPartie& p) {
+    for (long long s = 0; s < p.Saetze.GetAnzahlElemente(); ++s)
+        if (p.Saetze[s].Aktiv && !p.Saetze[s].SatzFertig) return true;
+    return false;
+}
+
+SatzRundenPartie* SatzTurnierDok::FindeDienstPartie(int ab, const matcholgdb& s, int& runde) {
+    const SatzRundenPartie* p = FindePartie(ab, rundenname::Beschnitten(s.team1.teamName),
+                                            rundenname::Beschnitten(s.team2.teamName), runde);
+    return const_cast<SatzRundenPartie*>(p);
+}
+
+bool SatzTurnierDok::MarkiereLaufendePartien(const SYSTEMTIME& jetzt) {
+    bool geaendert = false;
+    SetzeLaufmarken(jetzt, geaendert);
+    if (geaendert) Markiere();
+    return geaendert;
+}
+
+void SatzTurnierDok::SetzeLaufmarken(const SYSTEMTIME& jetzt, bool& geaendert) {
+    for (SatzTurnierRunde& runde : m_D.Runden)
+        for (SatzRundenPartie& p : runde.Partien) {
+            if (!p.AnstossBekannt || p.Heim.getCount() == 0 || p.Gast.getCount() == 0) continue;
+            if (p.Saetze.GetAnzahlElemente() == 0 || !openligaspieltag::LaeuftNachUhr(p.Anstoss, jetzt)) continue;
+            SatzPartien& erster = p.Saetze[0];
+            geaendert = geaendert || erster.SatzLaeuft == erster.SatzFertig;
+            erster.SatzLaeuft = !erster.SatzFertig;
+        }
+}
+
+bool SatzTurnierDok::AktualisiereVonOpenliga(const SYSTEMTIME& jetzt) {
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    bool geaendert = false;
+    const bool ok = Abgleichen(jetzt, geaendert);
+    if (lebt.expired()) return false;
+    if (geaendert) Markiere();
+    return ok;
+}
+
+bool SatzTurnierDok::Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert) {
+    const int runden = GetAnzahlRunden();
+    if (m_OpenligaGruppen.GetAnzahlElemente() == 0 || m_OpenligaGruppen.GetAnzahlElemente() < runden) return false;
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    ImportDienst dienst(GetUmgebung());
+    for (int r = 0; r < runden; ++r) {
+        bool faellig = false;
+        for (const SatzRundenPartie& p : m_D.Runden[static_cast<size_t>(r)].Partien)
+            faellig = faellig || (p.AnstossBekannt && p.Heim.getCount() > 0 && p.Gast.getCount() > 0 &&
+                                  openligaspieltag::IstFaellig(p.Anstoss, IstOffen(p), jetzt));
+        if (!faellig) continue;
+        const bool mitStand = r < static_cast<int>(m_AenderungsZeiten.size());
+        tm neu{};
+        KvArray<matcholgdb> spiele;
+        const openligaspieltag::Abruf abruf = openligaspieltag::HoleGeaendertenSpieltag(
+            m_D.LigaPfad, GruppenNummer(m_OpenligaGruppen[r]), mitStand ? &m_AenderungsZeiten[r] : nullptr, neu,
+            spiele);
+        if (lebt.expired() || abruf == openligaspieltag::Abruf::Gescheitert) return false;
+        if (abruf != openligaspieltag::Abruf::Geholt) continue;
+        if (mitStand) OpenligaDienst::SpeichereAenderungsDatum(neu, m_AenderungsZeiten[r]);
+
+        for (long long k = 0; k < spiele.GetAnzahlElemente(); ++k) {
+            const matcholgdb& s = spiele[k];
+            int runde = -1;
+            SatzRundenPartie* p = FindeDienstPartie(0, s, runde);
+            if (!p || p->Saetze.GetAnzahlElemente() == 0) continue;
+            int toreHeim = 0, toreGast = 0;
+            bool elfmeter = false, verlaengerung = false;
+            dienst.WerteOpenligaPartieAus(s, toreHeim, toreGast, elfmeter, verlaengerung);
+            SatzPartien& erster = p->Saetze[0];
+            const SatzPartien vorher = erster;
+            const tm anstoss = p->Anstoss;
+            if (IstOffen(*p)) {
+                openligaspieltag::UebernimmAnstoss(s, p->Anstoss);
+                // Der Dienst kennt nur den Endstand: er ist der erste Satz; spätere Sätze bleiben dem Anwender.
+                if (erster.SatzFertig) continue;
+                erster.PunkteHeim = toreHeim;
+                erster.PunkteGast = toreGast;
+                // Ein Gleichstand zählt für niemanden: der Satz bleibt offen.
+                if (s.matchIsFinished && toreHeim != toreGast) SchliesseSatz(*p, 0, toreHeim, toreGast);
+            } else if (!s.matchIsFinished) {
+                // Der Dienst hat das Spiel wieder geöffnet: der erste Satz beginnt neu, gezählt wird nach.
+                ZaehleNeu(*p, 0);
+                erster.PunkteHeim = toreHeim;
+                erster.PunkteGast = toreGast;
+                geaendert = true;
+                SetzeLaufmarken(jetzt, geaendert);
+            }
+            geaendert = geaendert || vorher.PunkteHeim != erster.PunkteHeim ||
+                        vorher.PunkteGast != erster.PunkteGast || vorher.SatzFertig != erster.SatzFertig ||
+                        std::memcmp(&anstoss, &p->Anstoss, sizeof(tm)) != 0;
+        }
+    }
+    return true;
+}
+
+bool SatzTurnierDok::SichereGruppen() {
+    if (m_OpenligaGruppen.GetAnzahlElemente() == 0) HoleOpenligaGruppen(m_D.LigaPfad);
+    if (m_IstKOPhase) m_OpenligaGruppen = openligaspieltag::KoPhasenGruppen(m_OpenligaGruppen);
+    return m_OpenligaGruppen.GetAnzahlElemente() > 0 && m_OpenligaGruppen.GetAnzahlElemente() >= GetAnzahlRunden();
+}
+
+void SatzTurnierDok::PruefeAnstosszeiten() {
+    if (m_D.BestOf > 1) {
+        Melde(NurEinSatz, L"Nur bei einem Satz möglich", MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    OpenligaDurchgang durchgang;
+    bool geaendert = false;
+    PruefeAnstoesse(geaendert);
+    if (lebt.expired()) return;
+    if (geaendert) Markiere();
+    if (durchgang.HatMeldung())
+        Melde(durchgang.Meldung(L"Die Anstoßzeiten wurden nicht vollständig geprüft."), durchgang.GetTitel(),
+              MB_OK | MB_ICONWARNING);
+}
+
+bool SatzTurnierDok::PruefeAnstoesse(bool& geaendert) {
+    if (m_D.BestOf > 1 || m_D.LigaPfad.getCount() == 0) return true;
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    const bool gruppen = SichereGruppen();
+    if (lebt.expired()) return false;
+    if (!gruppen) return true;
+    for (int r = 0; r < GetAnzahlRunden(); ++r) {
+        if (!HatOffenenSatz(r)) continue;
+        KvArray<matcholgdb> spiele;
+        const bool geholt = HoleSpieltag(m_D.LigaPfad, GruppenNummer(m_OpenligaGruppen[r]), spiele);
+        if (lebt.expired()) return false;
+        if (!geholt) {
+            const OpenligaDurchgang* d = OpenligaDurchgang::Aktuell();
+            if (d && !d->Gescheitert()) continue;
+            return false;
+        }
+        for (long long k = 0; k < spiele.GetAnzahlElemente(); ++k) {
+            int runde = -1;
+            SatzRundenPartie* p = FindeDienstPartie(r, spiele[k], runde);
+            if (!p) continue;
+            const tm vorher = p->Anstoss;
+            const bool bekannt = p->AnstossBekannt;
+            openligaspieltag::UebernimmAnstoss(spiele[k], p->Anstoss);
+            p->AnstossBekannt = true;
+            // Ein neuer Anstoß ist eine Änderung: sonst ginge er beim Speichern verloren.
+            geaendert = geaendert || !bekannt || std::memcmp(&vorher, &p->Anstoss, sizeof(tm)) != 0;
+        }
+    }
+    return true;
+}
+
+void SatzTurnierDok::PruefeAktuelleRunde(const SYSTEMTIME& jetzt) {
+    if (m_D.BestOf > 1) {
+        Melde(NurEinSatz, L"Nur bei einem Satz möglich", MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    OpenligaDurchgang durchgang;
+    bool geaendert = false;
+    if (PruefeRundeDerLiga(geaendert)) SetzeLaufmarken(jetzt, geaendert);
+    if (lebt.expired()) return;
+    if (geaendert) Markiere(aenderung::Plan | aenderung::Namen);
+    if (durchgang.HatMeldung())
+        Melde(durchgang.Meldung(L"Die aktuelle Runde wurde nicht vollständig geprüft."), durchgang.GetTitel(),
+              MB_OK | MB_ICONWARNING);
+}
+
+// false nur, wenn ein Abruf scheiterte; true auch, wenn nichts zu prüfen war.
+bool SatzTurnierDok::PruefeRundeDerLiga(bool& geaendert) {
+    if (m_D.BestOf > 1 || m_D.LigaPfad.getCount() == 0) return true;
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    if (m_OpenligaGruppen.GetAnzahlElemente() == 0) HoleOpenligaGruppen(m_D.LigaPfad);
+    if (lebt.expired()) return false;
+    if (m_OpenligaGruppen.GetAnzahlElemente() == 0) return true;
+    KvStringW aktuell;
+    const bool geholt = openligaspieltag::HoleAktuelleGruppe(m_D.LigaPfad, aktuell);
+    if (lebt.expired()) return false;
+    if (!geholt) {
+        const OpenligaDurchgang* d = OpenligaDurchgang::Aktuell();
+        return d && !d->Gescheitert();
+    }
+    const KvArray<GroupData> gruppen = m_OpenligaGruppen;
+    long long start = -1;
+    for (long long i = 0; i < gruppen.GetAnzahlElemente() && start < 0; ++i)
+        if (rundenname::Gleich(rundenname::Beschnitten(gruppen[i].groupName), rundenname::Beschnitten(aktuell)))
+            start = i;
+    if (start < 0) return true;
+    for (long long i = start; i < gruppen.GetAnzahlElemente(); ++i) {
+        const int r = GruppenNummer(gruppen[i]) - 1;
+        if (r < 0 || r >= GetAnzahlRunden() || !HatOffenenSatz(r)) continue;
+        const bool mitStand = i < static_cast<long long>(m_AenderungsZeiten2.size());
+        tm neu{};
+        KvArray<matcholgdb> spiele;
+        const openligaspieltag::Abruf abruf = openligaspieltag::HoleGeaendertenSpieltag(
+            m_D.LigaPfad, GruppenNummer(gruppen[i]), mitStand ? &m_AenderungsZeiten2[static_cast<size_t>(i)] : nullptr,
+            neu, spiele);
+        if (lebt.expired() || abruf == openligaspieltag::Abruf::Gescheitert) return false;
+        if (abruf != openligaspieltag::Abruf::Geholt) continue;
+        if (mitStand) OpenligaDienst::SpeichereAenderungsDatum(neu, m_AenderungsZeiten2[static_cast<size_t>(i)]);
+        // Passen die Paarungen der Liga nicht mehr zu dieser Runde, holt "Check Runden" den Plan neu: einmal
+        // für alle Runden.
+        bool passt = spiele.GetAnzahlElemente() == GetAnzahlPartien(r);
+        for (long long k = 0; passt && k < spiele.GetAnzahlElemente(); ++k) {
+            int runde = -1;
+            passt = FindeDienstPartie(r, spiele[k], runde) && runde == r;
+        }
+        if (!passt) return PruefeRunden(geaendert);
+    }
+    return true;
+}
+
+bool SatzTurnierDok::StarteOpenligaSync(const SYSTEMTIME& jetzt) {
+    TurnierUmgebung* u = GetUmgebung();
+    if (!u) return false;
+    BeendeOpenligaSync();
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    const KvStringW pfadVorher = m_D.LigaPfad;
+    if (!m_IstKOPhase && !rundenliga::WaehleLiga(u, m_D.LigaPfad, m_OpenligaGruppen, true,
+                                                 [this](const KvStringW& text, const wchar_t* titel, unsigned typ) {
+                                                     return Melde(text, titel, typ);
+                                                 }))
+        return false;
+    bool geaendert = !(pfadVorher == m_D.LigaPfad);
+    OpenligaDurchgang durchgang;
+    const auto nichtAn = [&]() {
+        if (lebt.expired()) return false;
+        if (geaendert) Markiere();
+        if (durchgang.HatMeldung())
+            Melde(durchgang.Meldung(L"Der Live-Abgleich wurde nicht eingeschaltet."), durchgang.GetTitel(),
+                  MB_OK | MB_ICONWARNING);
+        return false;
+    };
+    if (!m_IstKOPhase) HoleOpenligaGruppen(m_D.LigaPfad);
+    if (lebt.expired()) return false;
+    if (m_OpenligaGruppen.GetAnzahlElemente() == 0) return nichtAn();
+    int fehlend = 0;
+    const bool passt = PruefeOpenligaPlan(m_D.LigaPfad, &fehlend);
+    if (lebt.expired()) return false;
+    if (durchgang.HatMeldung()) return nichtAn();
+    if (!passt && !HatVorrunde()) {
+        nichtAn();
+        Melde(openligaspieltag::AbweichungsText(fehlend, m_Abweichungen), L"Spielplan", MB_OK);
+        return false;
+    }
+    m_AenderungsZeiten.assign(static_cast<size_t>(GetAnzahlRunden()), tm{});
+    m_AenderungsZeiten2.assign(static_cast<size_t>(GetAnzahlRunden()), tm{});
+    if (!Abgleichen(jetzt, geaendert)) {
+        if (!lebt.expired()) SetzeLaufmarken(jetzt, geaendert);
+        return nichtAn();
+    }
+    if (lebt.expired()) return false;
+    // Der ganze Plan wie bei "Check Runden", im selben Durchgang.
+    if (!PruefeRunden(geaendert)) return false;
+    SetzeLaufmarken(jetzt, geaendert);
+    m_SyncMeldungGesagt = false;
+    if (durchgang.IstNeueMeldung(m_SyncMeldungGesagt))
+        Melde(durchgang.Meldung(nullptr), durchgang.GetTitel(), MB_OK | MB_ICONWARNING);
+    if (lebt.expired()) return false;
+    m_SyncAktiv = true;
+    m_SyncTakte = 0;
+    if (geaendert)
+        Markiere(aenderung::Plan | aenderung::Namen | aenderung::Live);
+    else
+        Benachrichtige(aenderung::Live | aenderung::Plan);
+    return true;
+}
+
+void SatzTurnierDok::BeendeOpenligaSync() {
+    if (!m_SyncAktiv) return;
+    m_SyncAktiv = false;
+    Benachrichtige(aenderung::Live);
+}
+
+bool SatzTurnierDok::OpenligaSyncTakt(const SYSTEMTIME& jetzt) {
+    if (!m_SyncAktiv) return false;
+    OpenligaDurchgang durchgang;
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    bool geaendert = false;
+    SetzeLaufmarken(jetzt, geaendert);
+    bool ok = Abgleichen(jetzt, geaendert);
+    // Jeden fünften Takt Anstoßzeiten und aktuelle Runde; mit mehr als einem Satz sagte das der Start schon.
+    if (ok && ++m_SyncTakte % ZeitenJedenTakt == 0) {
+        ok = PruefeAnstoesse(geaendert) && PruefeRundeDerLiga(geaendert);
+        if (ok) SetzeLaufmarken(jetzt, geaendert);
+    }
+    if (lebt.expired()) return false;
+    if (geaendert) Markiere(aenderung::Plan | aenderung::Namen);
+    if (!ok) {
+        BeendeOpenligaSync();
+        Melde(durchgang.Meldung(L"Der Live-Abgleich wurde ausgeschaltet."), durchgang.GetTitel(),
+              MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    if (durchgang.IstNeueMeldung(m_SyncMeldungGesagt))
+        Melde(durchgang.Meldung(L"Die Runde wird beim nächsten Abgleich wieder geholt."), durchgang.GetTitel(),
+              MB_OK | MB_ICONWARNING);
+    return true;
 }

@@ -1,12 +1,28 @@
 // Gruppenturnier mit OpenligaDB gegen den Ersatzserver, dessen Antworten aus der WM 2022 von openfootball
 // erzeugt werden: "Check Zeiten", dann der Live-Abgleich bis zum Ende, mit den Runden als K.-o.-Phase, die die
 // Endrunden-Gruppen der Liga bekommt. Die Tabellen müssen den amtlichen gleichen, jede Runde ihre Sieger haben.
-// Dazu die Teamprüfung (mehr Teams in der Liga als im Plan) und die Grenze der Anstoßprüfung je Takt.
+// Dazu die Teamprüfung (mehr Teams in der Liga als im Plan) und die Grenze der Anstoßprüfung je Takt, die
+// Brücken der anderen Runden-Arten und im echten Programm Menü und Sperre der Ergebniseingabe.
+// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster.
 #include "tests/app/modes/groups/GruppenTestHilfe.h"
 
 #include "app/modes/groups/GruppenKoAbgleich.h"
+#include "app/modes/groups/GruppenPhasenAnsicht.h"
+#include "app/modes/groups/GruppenTab.h"
+#include "app/resources/GruppenAnsichtenIds.h"
+#include "app/shell/program/TurnierApp.h"
+#include "app/shell/program/TurnierFrame.h"
+#include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvPlanHilfe.h"
+#include "tests/support/KvProgrammAblauf.h"
+#include "tests/support/KvPruefApp.h"
 #include "app/modes/rounds/RndDok.h"
+#include "app/modes/rounds/RndHRDok.h"
+#include "app/modes/rounds/SatzTurnierDok.h"
+#include "app/openliga/OpenligaSpieltag.h"
 #include "tests/support/KvOpenligaServer.h"
+
+#include <algorithm>
 
 using namespace grptest;
 
@@ -122,6 +138,122 @@ TEST_F(GruppenOpenliga, TeamsUndAnstosszeiten) {
     EXPECT_EQ(u.Meldungen[1].titel, L"Spielplan");
     EXPECT_EQ(u.Meldungen[1].text,
               L"Die Liga stimmt nicht mit dem Plan überein. Es gibt 1 Abweichungen bei den Teilnehmern\nT18\nT19\nT20\n");
+}
+
+// Hin- und Rückspiel und Satzrunden als K.-o.-Phase: die Brücke startet, taktet und beendet sie mit den
+// Endrunden-Gruppen, die der Wirt aus der Liga filtert (die Ligaphase bleibt draußen).
+TEST_F(GruppenOpenliga, PhasenMitHinUndRueckspielUndSaetzen) {
+    KvArray<GroupData> alle;
+    ASSERT_TRUE(openligaspieltag::HoleGruppen(L"clko/2024", alle));
+    const KvArray<GroupData> endrunden = openligaspieltag::KoPhasenGruppen(alle);
+    ASSERT_EQ(endrunden.GetAnzahlElemente(), 7);
+    const SYSTEMTIME danach = Uhrzeit(2025, 6, 1, 12, 0);
+
+    kvtest::TestUmgebung ku;
+    RndHRDok hr(&ku);
+    ModusEinstellungen e;
+    e.Modus = RndHRDok::Modus;
+    e.FeldGroesse = 16;
+    ASSERT_TRUE(hr.ErstelleNeu(e));
+    std::unique_ptr<GruppenTurnierDok::KoAbgleich> phase = KoAbgleichFuer(&hr);
+    ASSERT_NE(phase, nullptr);
+    ASSERT_TRUE(phase->Starte(L"clko/2024", endrunden, danach));
+    EXPECT_TRUE(phase->IstAktiv());
+    EXPECT_TRUE(ku.Meldungen.empty()) << (ku.Meldungen.empty() ? "" : kvtest::Utf8(ku.Meldungen[0].text.c_str()));
+    const auto sieger = [&](int eintrag) {
+        std::vector<std::wstring> s;
+        for (int j = 0; j < static_cast<int>(hr.GetRunde(eintrag)->Partien.size()); ++j)
+            s.push_back(W(hr.GetTeilnehmerName(hr.PaarungsSieger(eintrag, j))));
+        std::sort(s.begin(), s.end());
+        return s;
+    };
+    EXPECT_EQ(sieger(3), (std::vector<std::wstring>{L"Arsenal FC (ENG)", L"FC Barcelona (ESP)",
+                                                    L"FC Internazionale Milano (ITA)",
+                                                    L"Paris Saint-Germain FC (FRA)"}));
+    EXPECT_EQ(sieger(5),
+              (std::vector<std::wstring>{L"FC Internazionale Milano (ITA)", L"Paris Saint-Germain FC (FRA)"}));
+    EXPECT_EQ(Anfragen("/getmatchdata/clko/2024/1"), 0);
+    // Nur das Endspiel ist noch offen (openfootball kennt sein Ergebnis nicht): der Takt fragt nur seine Gruppe.
+    EXPECT_TRUE(phase->Takt(danach));
+    EXPECT_EQ(Anfragen("/getlastchangedate/clko/2024/9"), 1);
+    EXPECT_EQ(Anfragen("/getmatchdata/clko/2024/9"), 2);
+    EXPECT_FALSE(hr.GetRunde(6)->Partien[0].Fertig);
+    phase->Beende();
+    EXPECT_FALSE(hr.IstOpenligaSyncAktiv());
+
+    KvArray<GroupData> wm;
+    ASSERT_TRUE(openligaspieltag::HoleGruppen(L"wm/2022", wm));
+    SatzTurnierDok satz(&ku);
+    ModusEinstellungen se;
+    se.Modus = SatzTurnierDok::Modus;
+    se.FeldGroesse = 16;
+    se.SatzBestOf = 1;
+    ASSERT_TRUE(satz.ErstelleNeu(se));
+    phase = KoAbgleichFuer(&satz);
+    ASSERT_NE(phase, nullptr);
+    ASSERT_TRUE(phase->Starte(L"wm/2022", openligaspieltag::KoPhasenGruppen(wm), Uhrzeit(2022, 12, 20, 12, 0)));
+    EXPECT_TRUE(satz.IstOpenligaSyncAktiv());
+    std::vector<std::wstring> halbfinale;
+    for (int m = 0; m < satz.GetAnzahlPartien(2); ++m) {
+        const SatzRundenPartie& p = *satz.GetPartie(2, m);
+        halbfinale.push_back(p.SaetzeHeim > p.SaetzeGast ? W(p.Heim) : W(p.Gast));
+    }
+    EXPECT_EQ(halbfinale, (std::vector<std::wstring>{L"Argentina", L"France"}));
+    EXPECT_EQ(Anfragen("/getmatchdata/wm/2022/1"), 0);
+    phase->Beende();
+    EXPECT_FALSE(satz.IstOpenligaSyncAktiv());
+}
+
+// Im echten Programm: "Import OpenligaDB" über das Menü (gespeicherte Liga, "Eintrag vorhanden": Ja) setzt den
+// Haken; solange der Abgleich läuft, sagt ein Klick auf ein Spiel nur "Achtung" und ändert nichts; "Check
+// Zeiten" holt alle sechs Gruppen; ein zweites "Import OpenligaDB" schaltet ab.
+TEST_F(GruppenOpenliga, MenueUndSperreImRahmen) {
+    kvtest::TempOrdner temp;
+    kvtest::PruefApp app;
+    app.ohneSpeicherfrage = true;
+    ASSERT_EQ(app.StarteMitRahmen(temp, [&](TurnierFrame& rahmen) {
+        const auto haken = [&]() {
+            const UINT zustand = ::GetMenuState(::GetMenu(rahmen), ID_GRP_OPENLIGA, MF_BYCOMMAND);
+            return zustand != static_cast<UINT>(-1) && (zustand & MF_CHECKED) != 0;
+        };
+        auto* dok = kvtest::LegeAn<GruppenTurnierDok>(rahmen, Einstellungen(6, 3), SlotGruppen);
+        ASSERT_NE(dok, nullptr);
+        for (int i = 0; i < 18; ++i)
+            ASSERT_TRUE(dok->BenenneTeilnehmer(dok->GetTeilnehmer(i),
+                                               KvStringW(((i < 9 ? L"T0" : L"T") + std::to_wstring(i + 1)).c_str())));
+        dok->SetLigaPfad(L"zwanzig/2022");
+        auto* tab = dynamic_cast<GruppenTab*>(rahmen.GetHauptAnsicht(SlotGruppen));
+        ASSERT_NE(tab, nullptr);
+
+        kvtest::LeereDialoge();
+        kvtest::AntworteMit(IDYES);
+        rahmen.SendMessageW(WM_COMMAND, ID_GRP_OPENLIGA, 0);
+        EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Eintrag vorhanden"});
+        ASSERT_TRUE(dok->IstOpenligaAktiv());
+        EXPECT_TRUE(haken());
+
+        ASSERT_TRUE(tab->WaehleReiter(0));
+        GruppenPhasenAnsicht* seite = tab->GetAktiveSeite();
+        ASSERT_NE(seite, nullptr);
+        seite->UpdateWindow();
+        const Partie& p = *dok->GetPartie(0);
+        ASSERT_GT(p.Rechteck.Width, 0.0f);
+        kvtest::LeereDialoge();
+        kvtest::AntworteMit(IDOK);
+        kvtest::Klicke(*seite, kvtest::Punkt(*seite, p.Rechteck, static_cast<int>(p.Rechteck.Width) / 2, 20));
+        kvtest::PumpeNachrichten();
+        EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Achtung"});
+        EXPECT_FALSE(p.Fertig);
+
+        const int vorher = Anfragen("/getmatchdata/zwanzig/2022/6");
+        rahmen.SendMessageW(WM_COMMAND, ID_GRP_CHECK_ZEITEN, 0);
+        EXPECT_EQ(Anfragen("/getmatchdata/zwanzig/2022/6"), vorher + 1);
+
+        rahmen.SendMessageW(WM_COMMAND, ID_GRP_OPENLIGA, 0);
+        EXPECT_FALSE(dok->IstOpenligaAktiv());
+        EXPECT_FALSE(haken());
+        kvtest::SchliesseOhneSpeichern(rahmen);
+    }), 0);
 }
 
 } // namespace

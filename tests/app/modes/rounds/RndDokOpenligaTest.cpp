@@ -1,15 +1,27 @@
 // K.-o.-Runden mit einem Spiel und OpenligaDB gegen den Ersatzserver, dessen Antworten aus der WM 2022 von
 // openfootball erzeugt werden: Plan aus der Liga, "Check Runden", der Live-Abgleich mit einer Testuhr und
-// kaputte Antworten, die nichts am Plan ändern.
+// kaputte Antworten, die nichts am Plan ändern. Dazu "Neu" mit Import über den echten Rahmen und die echte
+// Ligawahl.
+// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster über dem Hauptfenster.
 #include "app/modes/rounds/RndDok.h"
 #include "app/modes/rounds/RndHRDok.h"
 #include "app/modes/rounds/SatzTurnierDok.h"
+#include "app/modes/rounds/RundenAnmeldung.h"
+#include "app/openliga/DialogTurnierOpenliga.h"
+#include "app/resources/RundenAnsichtenIds.h"
+#include "app/shell/views/SpielplanAnsicht.h"
+#include "app/shell/program/TurnierApp.h"
+#include "app/shell/program/TurnierFrame.h"
 
+#include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvOpenligaServer.h"
+#include "tests/support/KvProgrammAblauf.h"
+#include "tests/support/KvPruefApp.h"
 #include "tests/support/KvTestUmgebung.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -77,10 +89,46 @@ protected:
         u.Meldungen.clear();
     }
 
+    // 16 Teams der Champions League 2024/25 als Plan mit Hin- und Rückspiel, in umgekehrter Folge angemeldet.
+    void ClPlan(RndHRDok& hr) {
+        KvArray<OpenligaDB> teams;
+        ASSERT_TRUE(OpenligaDienst::ParseTeams(Hole(L"/getavailableteams/cl/2024"), teams));
+        ASSERT_EQ(teams.GetAnzahlElemente(), 16);
+        ModusEinstellungen e;
+        e.Modus = RndHRDok::Modus;
+        e.FeldGroesse = 16;
+        ASSERT_TRUE(hr.ErstelleNeu(e));
+        for (int n = 0; n < 16; ++n) ASSERT_TRUE(hr.BenenneTeilnehmer(n, teams[15 - n].Team1));
+        u.Meldungen.clear();
+    }
+
+    // Die 16 Teams der Liga als Satzrunden mit einem Satz, in ihrer Folge oder umgekehrt angemeldet.
+    void SatzPlan(SatzTurnierDok& satz, bool umgekehrt = false) {
+        ModusEinstellungen e;
+        e.Modus = SatzTurnierDok::Modus;
+        e.FeldGroesse = 16;
+        e.SatzBestOf = 1;
+        ASSERT_TRUE(satz.ErstelleNeu(e));
+        const long long n = namen.GetAnzahlElemente();
+        for (long long i = 0; i < n; ++i) ASSERT_TRUE(satz.AddTeilnehmer(namen[umgekehrt ? n - 1 - i : i]));
+        u.Meldungen.clear();
+    }
+
     KvArray<KvStringW> namen;
     kvtest::TestUmgebung u;
     RndDok dok{&u};
 };
+
+// Die Sieger der Paarungen eines Rückspieleintrags, sortiert; "-" für offene.
+std::vector<std::wstring> PaarungsSieger(const RndHRDok& hr, int e) {
+    std::vector<std::wstring> s;
+    for (int j = 0; j < static_cast<int>(hr.GetRunde(e)->Partien.size()); ++j) {
+        const int n = hr.PaarungsSieger(e, j);
+        s.push_back(n < 0 ? L"-" : W(hr.GetTeilnehmerName(n)));
+    }
+    std::sort(s.begin(), s.end());
+    return s;
+}
 
 TEST_F(RndOpenliga, PlanAusDerLigaMitAllenSiegern) {
     dok.SetOpenligaTeilnehmer(namen);
@@ -327,16 +375,8 @@ TEST_F(RndOpenliga, SatzplanAusDerLiga) {
 // Champions League 2024/25 mit Hin- und Rückspiel: die Rückspiele kommen an die Stelle ihres Hinspiels (der
 // Dienst liefert sie in anderer Folge), die Paarungen werden über beide Spiele entschieden.
 TEST_F(RndOpenliga, HinUndRueckspielNachUmgekehrterPaarung) {
-    KvArray<OpenligaDB> teams;
-    ASSERT_TRUE(OpenligaDienst::ParseTeams(Hole(L"/getavailableteams/cl/2024"), teams));
-    ASSERT_EQ(teams.GetAnzahlElemente(), 16);
     RndHRDok dok(&u);
-    ModusEinstellungen e;
-    e.Modus = RndHRDok::Modus;
-    e.FeldGroesse = 16;
-    ASSERT_TRUE(dok.ErstelleNeu(e));
-    for (int n = 0; n < 16; ++n) ASSERT_TRUE(dok.BenenneTeilnehmer(n, teams[15 - n].Team1));
-    u.Meldungen.clear();
+    ClPlan(dok);
     u.Liga.LigaPfad = L"cl/2024";
     dok.UebernehmeOpenligaPlan();
     EXPECT_TRUE(u.Meldungen.empty()) << (u.Meldungen.empty() ? "" : kvtest::Utf8(u.Meldungen[0].text.c_str()));
@@ -360,6 +400,306 @@ TEST_F(RndOpenliga, HinUndRueckspielNachUmgekehrterPaarung) {
     EXPECT_TRUE(rueck.Partien[5].NachEntscheidung); // Liverpool - PSG
     // Das Endspiel ist noch offen: es bleibt ohne Ergebnis.
     EXPECT_FALSE(dok.GetRunde(6)->Partien[0].Fertig);
+}
+
+// Live mit Hin- und Rückspiel, Champions League 2024/25 am Abend der letzten Viertelfinal-Rückspiele: der Start
+// holt den ganzen Plan (Viertelfinal-Rückspiele noch offen), ein Takt entscheidet sie über beide Spiele, eine
+// unveränderte Änderungszeit holt nichts, ein wieder geöffnetes Spiel nimmt die Entscheidung zurück.
+TEST_F(RndOpenliga, HinUndRueckspielLiveBisZumEnde) {
+    RndHRDok hr(&u);
+    ClPlan(hr);
+    u.Liga.LigaPfad = L"cllive/2024";
+    const SYSTEMTIME abend = Uhrzeit(2025, 4, 16, 21, 30);
+    ASSERT_TRUE(hr.StarteOpenligaSync(abend));
+    EXPECT_TRUE(hr.IstOpenligaSyncAktiv());
+    EXPECT_TRUE(u.Meldungen.empty()) << (u.Meldungen.empty() ? "" : kvtest::Utf8(u.Meldungen[0].text.c_str()));
+    const std::vector<std::wstring> offen(4, L"-");
+    EXPECT_EQ(PaarungsSieger(hr, 3), offen);
+    int laufen = 0;
+    for (const RndHRPartie& p : hr.GetRunde(3)->Partien) laufen += p.Laeuft ? 1 : 0;
+    EXPECT_EQ(laufen, 2); // die beiden Spiele von 21:00, nicht die vom Vortag
+    EXPECT_EQ(PaarungsSieger(hr, 1),
+              (std::vector<std::wstring>{L"Arsenal FC (ENG)", L"Aston Villa FC (ENG)", L"Borussia Dortmund (GER)",
+                                         L"Club Atlético de Madrid (ESP)", L"FC Barcelona (ESP)",
+                                         L"FC Bayern München (GER)", L"FC Internazionale Milano (ITA)",
+                                         L"Paris Saint-Germain FC (FRA)"}));
+
+    const std::vector<std::wstring> viertelfinale = {L"Arsenal FC (ENG)", L"FC Barcelona (ESP)",
+                                                     L"FC Internazionale Milano (ITA)",
+                                                     L"Paris Saint-Germain FC (FRA)"};
+    ASSERT_TRUE(hr.OpenligaSyncTakt(abend));
+    EXPECT_EQ(Anfragen("/getmatchdata/cllive/2024/4"), 2);
+    EXPECT_EQ(PaarungsSieger(hr, 3), viertelfinale);
+    for (const RndHRPartie& p : hr.GetRunde(3)->Partien) EXPECT_FALSE(p.Laeuft);
+    EXPECT_EQ(PaarungsSieger(hr, 5),
+              (std::vector<std::wstring>{L"FC Internazionale Milano (ITA)", L"Paris Saint-Germain FC (FRA)"}));
+    // Das Endspiel steht, ist bei openfootball aber noch ohne Ergebnis.
+    const RndHRPartie& finale = hr.GetRunde(6)->Partien[0];
+    EXPECT_EQ(W(hr.GetTeilnehmerName(finale.Heim)), L"Paris Saint-Germain FC (FRA)");
+    EXPECT_EQ(W(hr.GetTeilnehmerName(finale.Gast)), L"FC Internazionale Milano (ITA)");
+    EXPECT_FALSE(finale.Fertig);
+    EXPECT_EQ(hr.GetSieger(), -1);
+
+    hr.SetAenderungsStatus(0);
+    ASSERT_TRUE(hr.OpenligaSyncTakt(abend));
+    EXPECT_EQ(Anfragen("/getmatchdata/cllive/2024/4"), 2);
+    EXPECT_EQ(hr.GetAenderungsStatus(), 0);
+
+    ASSERT_TRUE(hr.OpenligaSyncTakt(abend));
+    EXPECT_EQ(Anfragen("/getmatchdata/cllive/2024/4"), 3);
+    EXPECT_EQ(PaarungsSieger(hr, 3), offen);
+    for (const RndHRPartie& p : hr.GetRunde(3)->Partien) EXPECT_FALSE(p.Fertig);
+    EXPECT_EQ(hr.GetAenderungsStatus(), 1);
+    hr.BeendeOpenligaSync();
+    EXPECT_FALSE(hr.OpenligaSyncTakt(abend));
+    EXPECT_TRUE(u.Meldungen.empty());
+}
+
+// Eine Liga, deren Teams nicht zum Plan passen, schaltet den Abgleich nicht ein und nennt die Abweichung.
+TEST_F(RndOpenliga, HinUndRueckspielStartMitFremdemTeam) {
+    RndHRDok hr(&u);
+    ClPlan(hr);
+    ASSERT_TRUE(hr.BenenneTeilnehmer(0, L"Nirgendwo FC"));
+    u.Meldungen.clear();
+    u.Liga.LigaPfad = L"cllive/2024";
+    EXPECT_FALSE(hr.StarteOpenligaSync(Uhrzeit(2025, 4, 16, 21, 30)));
+    EXPECT_FALSE(hr.IstOpenligaSyncAktiv());
+    ASSERT_EQ(u.Meldungen.size(), 1u);
+    EXPECT_EQ(u.Meldungen[0].titel, L"Spielplan");
+    EXPECT_NE(u.Meldungen[0].text.find(L"Es gibt 1 Abweichungen bei den Teilnehmern"), std::wstring::npos);
+    EXPECT_EQ(Anfragen("/getmatchdata/cllive/2024/1"), 0);
+}
+
+// Satzrunden live: der Endstand ist der erste Satz; entschieden, übersprungen, wieder geöffnet.
+TEST_F(RndOpenliga, SatzrundenLiveAbgleich) {
+    SatzTurnierDok satz(&u);
+    SatzPlan(satz);
+    u.Liga.LigaPfad = L"live/2022";
+    const SYSTEMTIME abend = Uhrzeit(2022, 12, 3, 19, 0);
+    ASSERT_TRUE(satz.StarteOpenligaSync(abend));
+    EXPECT_TRUE(satz.IstOpenligaSyncAktiv());
+    EXPECT_TRUE(u.Meldungen.empty()) << (u.Meldungen.empty() ? "" : kvtest::Utf8(u.Meldungen[0].text.c_str()));
+    const SatzRundenPartie& ned = *satz.GetPartie(0, 0);
+    EXPECT_EQ(W(ned.Heim), L"Netherlands");
+    EXPECT_TRUE(ned.Saetze[0].SatzLaeuft);
+    EXPECT_FALSE(satz.GetPartie(0, 1)->Saetze[0].SatzLaeuft);
+    const auto sieger = [&]() {
+        std::vector<std::wstring> s;
+        for (int m = 0; m < satz.GetAnzahlPartien(0); ++m) {
+            const SatzRundenPartie& p = *satz.GetPartie(0, m);
+            s.push_back(p.SaetzeHeim > p.SaetzeGast ? W(p.Heim) : p.SaetzeGast > p.SaetzeHeim ? W(p.Gast) : L"-");
+        }
+        return s;
+    };
+
+    ASSERT_TRUE(satz.OpenligaSyncTakt(abend));
+    EXPECT_EQ(sieger(), WmSieger[0]);
+    EXPECT_TRUE(ned.Saetze[0].SatzFertig);
+    EXPECT_FALSE(ned.Saetze[0].SatzLaeuft);
+    EXPECT_EQ(ned.Saetze[0].PunkteHeim, 3);
+
+    satz.SetAenderungsStatus(0);
+    ASSERT_TRUE(satz.OpenligaSyncTakt(abend));
+    EXPECT_EQ(Anfragen("/getmatchdata/live/2022/1"), 2);
+    EXPECT_EQ(satz.GetAenderungsStatus(), 0);
+
+    ASSERT_TRUE(satz.OpenligaSyncTakt(abend));
+    EXPECT_EQ(Anfragen("/getmatchdata/live/2022/1"), 3);
+    EXPECT_EQ(sieger(), std::vector<std::wstring>(8, L"-"));
+    EXPECT_FALSE(ned.Saetze[0].SatzFertig);
+    EXPECT_TRUE(ned.Saetze[0].SatzLaeuft);
+
+    ASSERT_TRUE(satz.OpenligaSyncTakt(abend));
+    EXPECT_EQ(sieger(), WmSieger[0]);
+    satz.BeendeOpenligaSync();
+    EXPECT_FALSE(satz.IstOpenligaSyncAktiv());
+    EXPECT_TRUE(u.Meldungen.empty());
+}
+
+// Die aktuelle Runde der Liga: passen ihre Paarungen nicht zum Plan, holt "Check Runden" ihn neu; mit mehr als
+// einem Satz wird nur gesagt, dass es nicht geht.
+TEST_F(RndOpenliga, SatzrundenAktuelleRunde) {
+    SatzTurnierDok satz(&u);
+    // Umgekehrt angemeldet: keine Paarung der ersten Runde stimmt mit der Liga.
+    SatzPlan(satz, true);
+    satz.SetLigaPfad(L"wmko/2022");
+    satz.PruefeAktuelleRunde(Uhrzeit(2022, 12, 20, 12, 0));
+    EXPECT_TRUE(u.Meldungen.empty()) << (u.Meldungen.empty() ? "" : kvtest::Utf8(u.Meldungen[0].text.c_str()));
+    EXPECT_EQ(Anfragen("/getcurrentgroup/wmko"), 1);
+    EXPECT_EQ(W(satz.GetPartie(0, 0)->Heim), L"Netherlands");
+    for (int r = 0; r < 3; ++r)
+        for (int m = 0; m < satz.GetAnzahlPartien(r); ++m) {
+            const SatzRundenPartie& p = *satz.GetPartie(r, m);
+            EXPECT_EQ(p.SaetzeHeim > p.SaetzeGast ? W(p.Heim) : W(p.Gast), WmSieger[r][m]) << r << "/" << m;
+        }
+    // Nichts mehr offen: keine Runde wird geholt.
+    const int geholt = Anfragen("/getmatchdata/wmko/2022/1");
+    satz.PruefeAktuelleRunde(Uhrzeit(2022, 12, 20, 12, 0));
+    EXPECT_EQ(Anfragen("/getmatchdata/wmko/2022/1"), geholt);
+
+    SatzTurnierDok drei(&u);
+    ModusEinstellungen e;
+    e.Modus = SatzTurnierDok::Modus;
+    e.FeldGroesse = 16;
+    e.SatzBestOf = 3;
+    ASSERT_TRUE(drei.ErstelleNeu(e));
+    drei.SetLigaPfad(L"wmko/2022");
+    u.Meldungen.clear();
+    drei.PruefeAktuelleRunde(Uhrzeit(2022, 12, 20, 12, 0));
+    drei.PruefeAnstosszeiten();
+    ASSERT_EQ(u.Meldungen.size(), 2u);
+    EXPECT_EQ(u.Meldungen[0].text, L"Im Moment werden nur Spielpläne unterstützt mit einem Satz");
+    EXPECT_EQ(Anfragen("/getcurrentgroup/wmko"), 2);
+}
+
+// "Neu" mit Import über den Rahmen: "Soll ein Plan von OpenligaDB importiert werden?", Ja, die echte Ligawahl
+// (Saison 2022, die eine Liga, "Übernehmen"), dann steht der Plan aus der Liga in seiner Ansicht. Für Runden
+// und Satzrunden; Nein bietet die CSV-Datei an (hier abgebrochen: es entsteht nichts).
+TEST_F(RndOpenliga, NeuMitImportAusOpenligaUeberDenRahmen) {
+    kvtest::TempOrdner temp;
+    kvtest::PruefApp app;
+    app.SetDatenOrdner((temp.Pfad() + L"\\ZiDezedir\\").c_str());
+    app.ohneSpeicherfrage = true;
+    const auto waehleLiga = []() {
+        kvtest::FuehreDialog([](HWND d) {
+            auto* dialog = dynamic_cast<DialogTurnierOpenliga*>(KvXFindeWinObjekt(d));
+            if (!dialog) return;
+            dialog->ZeigeSaison(KvStringW(L"2022"));
+            dialog->WaehleZeile(0);
+            kvtest::Druecke(d, DialogTurnierOpenliga::IdUebernehmen);
+        });
+    };
+    ASSERT_EQ(app.StarteMitRahmen(temp, [&](TurnierFrame& rahmen) {
+        ModusEinstellungen e;
+        e.Modus = runden::ModusRunden;
+        e.FeldGroesse = 16;
+        e.Titel = L"WM";
+        e.Import = true;
+        kvtest::DateiWahlVorgabe keineDatei;
+        kvtest::LeereDialoge();
+        kvtest::AntworteMit(IDNO);
+        EXPECT_FALSE(rahmen.NeuesTurnier(e));
+        EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Import"});
+        EXPECT_EQ(rahmen.GetApp().GetDokument(SlotRnd), nullptr);
+
+        kvtest::LeereDialoge();
+        kvtest::AntworteMit(IDYES);
+        waehleLiga();
+        auto* rnd = kvtest::LegeAn<RndDok>(rahmen, e, SlotRnd);
+        ASSERT_NE(rnd, nullptr);
+        EXPECT_EQ(kvtest::DialogTitel().front(), L"Import");
+        EXPECT_EQ(W(rnd->GetTitel()), L"WM 2022 KO-Runde");
+        EXPECT_EQ(W(rnd->GetLigaPfad()), L"wmko/2022");
+        for (int r = 0; r < 3; ++r) EXPECT_EQ(Sieger(*rnd, r), WmSieger[r]) << r;
+        EXPECT_NE(rahmen.GetHauptAnsicht(SlotRnd), nullptr);
+        kvtest::SchliesseOhneSpeichern(rahmen);
+
+        e.Modus = runden::ModusSatz;
+        e.SatzBestOf = 1;
+        kvtest::LeereDialoge();
+        kvtest::AntworteMit(IDYES);
+        waehleLiga();
+        auto* satz = kvtest::LegeAn<SatzTurnierDok>(rahmen, e, SlotSatzTurnier);
+        ASSERT_NE(satz, nullptr);
+        ASSERT_EQ(satz->GetAnzahlRunden(), 4);
+        const SatzRundenPartie& finale = *satz->GetPartie(3, 0);
+        EXPECT_EQ(finale.SaetzeHeim > finale.SaetzeGast ? W(finale.Heim) : W(finale.Gast), L"Argentina");
+        EXPECT_NE(rahmen.GetHauptAnsicht(SlotSatzTurnier), nullptr);
+        kvtest::SchliesseOhneSpeichern(rahmen);
+    }), 0);
+}
+
+// Die Befehle der drei Runden-Menüs im echten Programm: "Import Ergebnisse" (über die Dateiwahl), "Import
+// OpenligaDB" mit der gespeicherten Liga ("Eintrag vorhanden": Ja) und Haken, der Zeitgeber der Ansicht, die
+// Sperre von "Import Ergebnisse" während des Abgleichs, Abschalten und "Check Runden".
+TEST_F(RndOpenliga, MenueBefehleImRahmen) {
+    kvtest::TempOrdner temp;
+    kvtest::PruefApp app;
+    app.SetDatenOrdner((temp.Pfad() + L"\\ZiDezedir\\").c_str());
+    app.ohneSpeicherfrage = true;
+    const std::wstring ergebnisse = temp.Datei(L"ergebnisse.csv");
+    ASSERT_TRUE(kvtest::SchreibeUtf16(ergebnisse, L"\xFEFFNetherlands,USA,3:1,0\r\n"));
+    ASSERT_EQ(app.StarteMitRahmen(temp, [&](TurnierFrame& rahmen) {
+        // Das Menü wechselt mit jedem Turnier: jedes Mal neu holen. Ein fehlender Eintrag ist kein Haken.
+        const auto haken = [&](unsigned befehl) {
+            const UINT zustand = ::GetMenuState(::GetMenu(rahmen), befehl, MF_BYCOMMAND);
+            return zustand != static_cast<UINT>(-1) && (zustand & MF_CHECKED) != 0;
+        };
+        const auto sperre = [&](unsigned befehl) {
+            kvtest::LeereDialoge();
+            kvtest::AntworteMit(IDOK);
+            rahmen.SendMessageW(WM_COMMAND, befehl, 0);
+            return kvtest::DialogTitel() == std::vector<std::wstring>{L"Achtung"};
+        };
+        const auto starte = [&](unsigned befehl) {
+            kvtest::LeereDialoge();
+            kvtest::AntworteMit(IDYES);
+            rahmen.SendMessageW(WM_COMMAND, befehl, 0);
+            return kvtest::DialogTitel() == std::vector<std::wstring>{L"Eintrag vorhanden"} && haken(befehl);
+        };
+
+        ModusEinstellungen e;
+        e.Modus = runden::ModusRunden;
+        e.FeldGroesse = 16;
+        e.Titel = L"WM";
+        auto* rnd = kvtest::LegeAn<RndDok>(rahmen, e, SlotRnd);
+        ASSERT_NE(rnd, nullptr);
+        for (long long i = 0; i < namen.GetAnzahlElemente(); ++i) ASSERT_TRUE(rnd->AddTeilnehmer(namen[i]));
+        // Ohne Abgleich geht der Import über die Dateiwahl; der Abgleich holt das Spiel danach, wie der Dienst es
+        // kennt.
+        ASSERT_TRUE(rnd->SetzePlatz(0, 0, 1, L"Netherlands"));
+        ASSERT_TRUE(rnd->SetzePlatz(0, 0, 2, L"USA"));
+        {
+            kvtest::DateiWahlVorgabe wahl;
+            wahl.antworten = {ergebnisse};
+            rahmen.SendMessageW(WM_COMMAND, ID_RND_IMPORT_ERG, 0);
+        }
+        EXPECT_TRUE(rnd->GetPartie(0, 0)->Fertig);
+        EXPECT_EQ(rnd->GetPartie(0, 0)->ToreHeim, 3);
+        rnd->SetLigaPfad(L"live/2022");
+        ASSERT_TRUE(starte(ID_RND_OPENLIGA));
+        EXPECT_TRUE(rnd->IstOpenligaSyncAktiv());
+        EXPECT_TRUE(sperre(ID_RND_IMPORT_ERG));
+        CFenster* ansicht = rahmen.GetHauptAnsicht(SlotRnd);
+        ASSERT_NE(ansicht, nullptr);
+        ansicht->SendMessageW(WM_TIMER, SpielplanAnsicht::TimerSync, 0);
+        EXPECT_EQ(Sieger(*rnd, 0), WmSieger[0]);
+        rahmen.SendMessageW(WM_COMMAND, ID_RND_OPENLIGA, 0);
+        EXPECT_FALSE(rnd->IstOpenligaSyncAktiv());
+        EXPECT_FALSE(haken(ID_RND_OPENLIGA));
+        const int viertelfinale = Anfragen("/getmatchdata/live/2022/2");
+        rahmen.SendMessageW(WM_COMMAND, ID_RND_CHECK, 0);
+        EXPECT_EQ(Anfragen("/getmatchdata/live/2022/2"), viertelfinale + 1);
+        kvtest::SchliesseOhneSpeichern(rahmen);
+
+        KvArray<OpenligaDB> teams;
+        ASSERT_TRUE(OpenligaDienst::ParseTeams(Hole(L"/getavailableteams/cl/2024"), teams));
+        e.Modus = runden::ModusHinRueck;
+        auto* hr = kvtest::LegeAn<RndHRDok>(rahmen, e, SlotRndHR);
+        ASSERT_NE(hr, nullptr);
+        for (int n = 0; n < 16; ++n) ASSERT_TRUE(hr->BenenneTeilnehmer(n, teams[15 - n].Team1));
+        hr->SetLigaPfad(L"cl/2024");
+        ASSERT_TRUE(starte(ID_RNDHR_OPENLIGA));
+        EXPECT_TRUE(sperre(ID_RNDHR_IMPORT_ERG));
+        EXPECT_EQ(W(hr->GetTeilnehmerName(hr->GetRunde(6)->Partien[0].Heim)), L"Paris Saint-Germain FC (FRA)");
+        rahmen.SendMessageW(WM_COMMAND, ID_RNDHR_OPENLIGA, 0);
+        EXPECT_FALSE(hr->IstOpenligaSyncAktiv());
+        EXPECT_FALSE(haken(ID_RNDHR_OPENLIGA));
+        kvtest::SchliesseOhneSpeichern(rahmen);
+
+        e.Modus = runden::ModusSatz;
+        e.SatzBestOf = 1;
+        auto* satz = kvtest::LegeAn<SatzTurnierDok>(rahmen, e, SlotSatzTurnier);
+        ASSERT_NE(satz, nullptr);
+        for (long long i = 0; i < namen.GetAnzahlElemente(); ++i) ASSERT_TRUE(satz->AddTeilnehmer(namen[i]));
+        satz->SetLigaPfad(L"wmko/2022");
+        ASSERT_TRUE(starte(ID_SATZ_OPENLIGA));
+        EXPECT_TRUE(sperre(ID_SATZ_IMPORT_ERG));
+        EXPECT_TRUE(SatzTurnierDok::IstFertig(*satz->GetPartie(3, 0)));
+        rahmen.SendMessageW(WM_COMMAND, ID_SATZ_OPENLIGA, 0);
+        EXPECT_FALSE(satz->IstOpenligaSyncAktiv());
+        kvtest::SchliesseOhneSpeichern(rahmen);
+    }), 0);
 }
 
 } // namespace

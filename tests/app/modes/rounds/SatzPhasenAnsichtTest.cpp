@@ -80,11 +80,11 @@ protected:
 
 TEST_F(SatzPhasenAnsichtTest, SaetzeTeilnehmerUndBestOf) {
     Starte([&](TurnierFrame& rahmen, SatzTurnierDok& dok, SatzPhasenAnsicht& v) {
-        // Das Menü der Art steht, die Befehle dieser Ausbaustufe sind frei.
+        // Das Menü der Art steht, ihre Befehle sind frei (auch der Live-Abgleich).
         HMENU menue = ::GetMenu(rahmen);
         EXPECT_EQ(::GetMenuState(menue, ID_SATZ_BESTOF, MF_BYCOMMAND) & MF_GRAYED, 0u);
         EXPECT_EQ(::GetMenuState(menue, ID_SATZ_TLN_BEARBEITEN, MF_BYCOMMAND) & MF_GRAYED, 0u);
-        EXPECT_NE(::GetMenuState(menue, ID_SATZ_OPENLIGA, MF_BYCOMMAND) & MF_GRAYED, 0u);
+        EXPECT_EQ(::GetMenuState(menue, ID_SATZ_OPENLIGA, MF_BYCOMMAND) & MF_GRAYED, 0u);
 
         const wchar_t* namen[] = {L"Ahlen", L"Bünde", L"Celle", L"Düren", L"Emden", L"Fulda", L"Gotha", L"Hagen"};
         for (int i = 0; i < 8; ++i) kvtest::runden::TippeName(v, *dok.GetPartie(0, i / 2), 1 + i % 2, namen[i]);
