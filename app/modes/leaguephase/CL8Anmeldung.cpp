@@ -29,7 +29,7 @@ constexpr ModusBeschreibung Modi[] = {
     {.Code = ligaphase::Modus,
      .Name = L"Champions League/ Europe League Format 36 TLN/Playoff",
      .Position = 9,
-     .Seite = {.Frei = TeilTabellenTyp | TeilPunkte | TeilFolge | TeilEinheit | TeilImport,
+     .Seite = {.Frei = TeilTabellenTyp | TeilPunkte | TeilFolge | TeilEinheit,
                .Werte = Werte,
                .Typen = Typen,
                .Folgen = Folgen}},
@@ -50,12 +50,6 @@ KvDokument* ErzeugeDokument() {
 
 CL8SPTurnierDok* OffenesDokument(TurnierFrame& rahmen) {
     return dynamic_cast<CL8SPTurnierDok*>(rahmen.GetApp().GetDokument(SlotCL8SP));
-}
-
-// "Import" im Assistenten: die Teilnehmerdatei ("Mannschaften,36").
-bool ErstelleAusCsv(KvDokument& dok, const KvStringW& pfad) {
-    auto* cl8 = dynamic_cast<CL8SPTurnierDok*>(&dok);
-    return cl8 && cl8->GetUmgebung() && cl8->ErstelleAusCsv(pfad, cl8->GetUmgebung()->GetEinstellungen());
 }
 
 // Die Tabelle rechts, die acht Spieltage und das Playoff in ihrem Reitercontainer über dem Rest; die Seite
@@ -141,12 +135,10 @@ void MeldeCL8An() {
     art.Menue = {ligaphase::Menue, L"CL8 Optionen", L" CL8 Optionen"};
     art.Status = {L"Spieltage: %d und Playoff", L"Noch offene Partien: %d"};
     art.Wirt = &Wirt;
-    art.Import = ImportWeg::NurCsv;
 
     TurnierArtAnmeldung& a = art.Anmeldung;
     a.ErzeugeDokument = &ErzeugeDokument;
     a.ZeigeAnsichten = &ZeigeAnsichten;
-    a.ErstelleAusCsv = &ErstelleAusCsv;
     a.NachDemZeigen = &NachDemZeigen;
     a.StatusWerte = &StatusWerte;
     a.ZeigeOffenePartien = &ZeigeOffenePartien;

@@ -245,10 +245,8 @@ public:
     static constexpr const wchar_t* FrageTeilnehmer =
         L"Es werden alle Teilnehmer überschrieben, sind Sie sich sicher?";
     // "Mannschaften,36" und 36 Namen (".csv"): alle oder keiner, nach der Frage; die Spiele bleiben.
-    // fragen: vorher "Es werden alle Teilnehmer überschrieben ..." (nicht beim Anlegen aus der Datei).
+    // fragen: vorher "Es werden alle Teilnehmer überschrieben ...".
     bool ImportiereTeilnehmer(const wchar_t* pfad, bool fragen = true);
-    // "Import" im Assistenten: eine leere Ligaphase (ohne Paarungen) mit den 36 Namen der Datei.
-    bool ErstelleAusCsv(const wchar_t* pfad, const ModusEinstellungen& e);
     // Paarungen und Anstoß von Spieltag tag (".csv", Zeile i für Spiel i): "TT.MM.JJJJ,hh:mm,Heim,Gast". Ein
     // fertiges oder laufendes Spiel bleibt; wer an dem Tag noch in einem offenen Spiel stand, verlässt es.
     bool ImportiereSpieltag(const wchar_t* pfad, int tag);

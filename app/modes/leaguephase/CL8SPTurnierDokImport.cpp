@@ -76,10 +76,6 @@ bool LeseErgebnis(std::wstring_view zeile, Ergebniszeile& e) {
 
 // ---------------------------------------------------------------------------------------------- Teilnehmer
 
-bool CL8SPTurnierDok::ErstelleAusCsv(const wchar_t* pfad, const ModusEinstellungen& e) {
-    return ErstelleNeu(e, false) && ImportiereTeilnehmer(pfad, false);
-}
-
 bool CL8SPTurnierDok::ImportiereTeilnehmer(const wchar_t* pfad, bool fragen) {
     if (!HatPlan()) return false;
     KvStringW text;

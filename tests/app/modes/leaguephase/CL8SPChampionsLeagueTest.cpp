@@ -83,7 +83,7 @@ TEST(CL8ChampionsLeague, Ligaphase2024) {
     EXPECT_EQ(W(dok.GetFolgeplatz(7)->Name), L"Aston Villa FC (ENG)");
 }
 
-// Dieselbe Saison über die Textimporte: "Mannschaften,36" (Import im Assistenten), acht Spieltagsdateien und
+// Dieselbe Saison über die Textimporte: "Mannschaften,36" (Import Tln), acht Spieltagsdateien und
 // eine Ergebnisdatei geben die Abschlusstabelle; die Playoff-Paarungen und ihre Ergebnisse setzen die acht
 // Sieger auf die Folgeplätze 9 bis 16. Die Ergebnisse ein zweites Mal ändern nichts.
 TEST(CL8ChampionsLeague, SaisonUeberDieImporte) {
@@ -119,7 +119,8 @@ TEST(CL8ChampionsLeague, SaisonUeberDieImporte) {
     ASSERT_TRUE(kvtest::SchreibeUtf16(temp.Datei(L"teams.csv"), text));
     kvtest::TestUmgebung u;
     CL8SPTurnierDok dok(&u);
-    ASSERT_TRUE(dok.ErstelleAusCsv(temp.Datei(L"teams.csv").c_str(), Einstellungen()));
+    ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(), false));
+    ASSERT_TRUE(dok.ImportiereTeilnehmer(temp.Datei(L"teams.csv").c_str(), false));
 
     std::wstring ergebnisse = L"\xFEFFSpieltag\r\n";
     for (int t = 0; t < 8; ++t) {
