@@ -19,21 +19,7 @@ namespace {
 constexpr unsigned long MaxPaarungen = 16384;
 constexpr unsigned long MaxErgebnisse = 512000;
 
-// Alle Zeilen, leere eingeschlossen (eine leere Zeile beendet eine Liste), ohne Zeilenvorschübe an den Enden.
-std::vector<std::wstring_view> Zeilen(const KvStringW& text) {
-    std::vector<std::wstring_view> zeilen;
-    const std::wstring_view t(text.getData() ? text.getData() : L"", text.getCount());
-    size_t anfang = 0;
-    while (anfang < t.size()) {
-        size_t ende = t.find_first_of(L"\r\n", anfang);
-        if (ende == std::wstring_view::npos) ende = t.size();
-        zeilen.push_back(t.substr(anfang, ende - anfang));
-        if (ende < t.size() && t[ende] == L'\r' && ende + 1 < t.size() && t[ende + 1] == L'\n') ++ende;
-        anfang = ende + 1;
-    }
-    return zeilen;
-}
-
+// Leer und Name lassen anders als importtext auch Anführungszeichen an den Enden weg.
 bool Leer(std::wstring_view zeile) {
     return Trimme(zeile, L" ,\t\"").empty();
 }
@@ -80,7 +66,7 @@ bool CL8SPTurnierDok::ImportiereTeilnehmer(const wchar_t* pfad, bool fragen) {
     if (!HatPlan()) return false;
     KvStringW text;
     if (!LeseImportDatei(pfad, true, MaxPaarungen, text, true)) return false;
-    const std::vector<std::wstring_view> zeilen = Zeilen(text);
+    const std::vector<std::wstring_view> zeilen = AlleZeilen(text);
     size_t z = 0;
     while (z < zeilen.size() && Leer(zeilen[z]))
         ++z;
@@ -125,7 +111,7 @@ bool CL8SPTurnierDok::ImportiereSpieltag(const wchar_t* pfad, int tag) {
     if (!GetSpieltag(tag)) return false;
     KvStringW text;
     if (!LeseImportDatei(pfad, true, MaxPaarungen, text, true)) return false;
-    const std::vector<std::wstring_view> zeilen = Zeilen(text);
+    const std::vector<std::wstring_view> zeilen = AlleZeilen(text);
     bool geaendert = false;
     for (int i = 0; i < PartienProTag && i < static_cast<int>(zeilen.size()); ++i) {
         Spielzeile s;
@@ -166,7 +152,7 @@ bool CL8SPTurnierDok::ImportierePlayoff(const wchar_t* pfad) {
     if (!HatPlan()) return false;
     KvStringW text;
     if (!LeseImportDatei(pfad, true, MaxPaarungen, text, true)) return false;
-    const std::vector<std::wstring_view> zeilen = Zeilen(text);
+    const std::vector<std::wstring_view> zeilen = AlleZeilen(text);
     bool geaendert = false;
     for (int i = 0; i < AnzahlDuelle && i < static_cast<int>(zeilen.size()); ++i) {
         Spielzeile s;
@@ -193,7 +179,7 @@ bool CL8SPTurnierDok::ImportiereErgebnisse(const wchar_t* pfad) {
     if (!HatPlan()) return false;
     KvStringW text;
     if (!LeseImportDatei(pfad, false, MaxErgebnisse, text, true)) return false;
-    const std::vector<std::wstring_view> zeilen = Zeilen(text);
+    const std::vector<std::wstring_view> zeilen = AlleZeilen(text);
     enum class Abschnitt { Keiner, Spieltag, Playoff } abschnitt = Abschnitt::Keiner;
     bool geaendert = false;
     for (size_t z = 0; z < zeilen.size(); ++z) {
