@@ -60,7 +60,7 @@ void StatusWerte(const KvDokument& dok, int werte[3]) {
 void FuelleEinstellungen(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
     SatzGrpDok* dok = OffenesDokument(rahmen);
     if (!dok) return;
-    dialog.FensterTitel = L"Satzmodus Gruppe";
+    dialog.FensterTitel = L"Satz Grp Modus";
     dialog.Titel = dok->GetTitel();
     dialog.Bezeichnung1 = dok->GetEinheit();
     dialog.PunkteSieg = dok->GetPunkteSieg();

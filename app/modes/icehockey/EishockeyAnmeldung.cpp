@@ -85,7 +85,7 @@ EishockeyGruppeDok* OffeneGruppe(TurnierFrame& rahmen) {
 void FuelleGruppe(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
     EishockeyGruppeDok* dok = OffeneGruppe(rahmen);
     if (!dok) return;
-    dialog.FensterTitel = L"Eishockey Gruppe";
+    dialog.FensterTitel = L"Satz Grp Modus";
     dialog.Titel = dok->GetTitel();
     dialog.Bezeichnung1 = dok->GetKuerzel();
     dialog.PunkteSieg = dok->GetPunktwerte().Sieg;
@@ -162,7 +162,7 @@ EishockeyRundenDok* OffeneRunden(TurnierFrame& rahmen) {
 void FuelleRunden(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
     EishockeyRundenDok* dok = OffeneRunden(rahmen);
     if (!dok) return;
-    dialog.FensterTitel = L"Eishockey Runde";
+    dialog.FensterTitel = L"Satz Runden Modus";
     dialog.Titel = dok->GetTitel();
     dialog.Bezeichnung1 = dok->GetKuerzel();
 }

@@ -110,7 +110,7 @@ void StatusWerte(const KvDokument& dok, int werte[3]) {
 void FuelleEinstellungen(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
     SatzJgJDok* dok = OffenesDokument(rahmen);
     if (!dok) return;
-    dialog.FensterTitel = L"Satzmodus Jeder gegen Jeden";
+    dialog.FensterTitel = L"Satz Jgj Modus";
     dialog.Titel = dok->GetTitel();
     dialog.Bezeichnung1 = dok->GetEinheit();
     dialog.PunkteSieg = dok->GetPunkteSieg();

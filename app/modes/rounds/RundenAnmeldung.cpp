@@ -164,9 +164,14 @@ template <class Dok> Dok* OffenesDokument(TurnierFrame& rahmen, TurnierSlot slot
     return dynamic_cast<Dok*>(rahmen.GetApp().GetDokument(slot));
 }
 
+// Die Überschrift des Einstellungsdialogs ist nicht der Name der Art im Assistenten.
+constexpr const wchar_t* EinstellungsTitel(TurnierSlot s) {
+    return s == SlotRndHR ? L"Runden mit Hin/Rückpartie" : s == SlotSatzTurnier ? L"Satz Modus" : L"Runden";
+}
+
 template <class Dok, TurnierSlot S> void FuelleEinstellungen(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
     if (Dok* dok = OffenesDokument<Dok>(rahmen, S)) {
-        dialog.FensterTitel = TurnierArten::Art(S).Bezeichnung;
+        dialog.FensterTitel = EinstellungsTitel(S);
         dialog.Titel = dok->GetTitel();
     }
 }

@@ -102,7 +102,7 @@ TEST(SatzJgjLebenslauf, AnlegenEinstellenSpeichernWiederOeffnen) {
             kvtest::Druecke(d, IDOK);
         });
         rahmen.SendMessageW(WM_COMMAND, TurnierFrame::BefehlEinstellungen, 0);
-        EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Satzmodus Jeder gegen Jeden"});
+        EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Satz Jgj Modus"});
         EXPECT_EQ(kvtest::Text(dok->GetTitel()), L"Satzcup");
         EXPECT_EQ(FensterTitel(rahmen), L"Satzcup - Datei: unbenannt");
         EXPECT_EQ(p->Heim->Zaehler[TzPunkte], 3);

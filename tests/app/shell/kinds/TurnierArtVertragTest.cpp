@@ -199,6 +199,27 @@ long long ErsterUnterschied(const std::vector<unsigned char>& a, const std::vect
     return a.size() == b.size() ? -1 : static_cast<long long>(n);
 }
 
+// Die Überschrift des Einstellungsdialogs je Art (nicht der Name im Assistenten).
+std::wstring EinstellungsTitel(TurnierSlot slot) {
+    switch (slot) {
+    case SlotIndividuell: return L"Individuell Modus";
+    case SlotEishockeyGruppe: return L"Satz Grp Modus";
+    case SlotEishockeyRunden: return L"Satz Runden Modus";
+    case SlotSatzGrp: return L"Satz Grp Modus";
+    case SlotSatzJgJ: return L"Satz Jgj Modus";
+    case SlotSatzTurnier: return L"Satz Modus";
+    case SlotDEL: return L"DEL Eishockey";
+    case SlotJgJ: return L"Jeder gegen Jeden";
+    case SlotCL8SP: return L"8 Spieltage + Playoff";
+    case SlotGruppen: return L"Gruppe";
+    case SlotRnd: return L"Runden";
+    case SlotKO: return L"KO";
+    case SlotXWeiter: return L"XWeiter";
+    case SlotRndHR: return L"Runden mit Hin/Rückpartie";
+    default: return L"";
+    }
+}
+
 std::wstring Dateiname(const TurnierArt& art, const wchar_t* wozu) {
     return std::wstring(L"art") + std::to_wstring(art.Slot) + L"_" + wozu + L"." + art.DateiTyp.Endung;
 }
@@ -321,6 +342,13 @@ protected:
         PruefeStatus(rahmen, art);
         PruefeDruckZiel(rahmen, art);
         EXPECT_EQ(FensterTitel(rahmen).find(L" - Datei: unbenannt"), FensterTitel(rahmen).size() - 19);
+        // Die Einstellungen zeigen die Überschrift der Art; Abbrechen ändert nichts.
+        if (art.Befehle.Einstellungen && art.Anmeldung.FuelleEinstellungen && !EinstellungsTitel(art.Slot).empty()) {
+            kvtest::LeereDialoge();
+            kvtest::FuehreDialog([](HWND d) { kvtest::Druecke(d, IDCANCEL); });
+            rahmen.SendMessageW(WM_COMMAND, TurnierFrame::BefehlEinstellungen, 0);
+            EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{EinstellungsTitel(art.Slot)});
+        }
 
         // Speichern mit dem Dateityp der Beschreibung, schließen ohne Frage.
         {
