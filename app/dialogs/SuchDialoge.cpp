@@ -38,6 +38,16 @@ void DialogOLDBSuchen::SetSucheVonAnfang() {
     if (HatFenster()) CheckRadioButton(IDC_SU_VON_ANFANG, IDC_SU_VON_LETZTER, IDC_SU_VON_ANFANG);
 }
 
+void DialogOLDBSuchen::Leere() {
+    if (m_hWnd && ::IsWindow(m_hWnd)) DestroyWindow();
+    Namen.DeleteAllElemente();
+}
+
+void DialogOLDBSuchen::ZeigeUeber(HWND besitzer, bool nurEinTeilnehmer) {
+    NurEinTeilnehmer = nurEinTeilnehmer;
+    if (Create(MAKEINTRESOURCEW(IDD_OLDBSUCHEN), besitzer, 0)) ShowWindow(SW_SHOW);
+}
+
 namespace {
 
 KvStringW GewaehlterName(KvComboBox& liste) {

@@ -41,6 +41,10 @@ public:
     void SetNurEinTeilnehmer(bool wert) { NurEinTeilnehmer = wert; }
     // Nach "Kein weiteres Suchergebnis": das nächste "Suchen" beginnt vorn.
     void SetSucheVonAnfang();
+    // Jeder Suchbefehl der Ansicht: Leere schließt einen offenen Dialog (der dabei seine Namen vergisst),
+    // dann füllt die Ansicht Namen, und ZeigeUeber zeigt ihn über ihr neu.
+    void Leere();
+    void ZeigeUeber(HWND besitzer, bool nurEinTeilnehmer);
 
     SuchAnfrage Anfrage;
     bool NurEinTeilnehmer = false; // die zweite Liste bleibt leer und gesperrt

@@ -262,14 +262,12 @@ long long GruppenPhasenAnsicht::OnCommand(int id, int code, HWND steuerelement) 
 void GruppenPhasenAnsicht::OeffneSuche() {
     GruppenTurnierDok* dok = Dok();
     if (!dok || !m_hWnd) return;
-    if (m_Suche && ::IsWindow(m_Suche)) m_Suche.DestroyWindow();
-    m_Suche.Namen.DeleteAllElemente();
+    m_Suche.Leere();
     for (int g = 0; g < dok->GetAnzahlGruppen(); ++g)
         for (int z = 0; z < dok->GetTeilnehmerProGruppe(); ++z)
             if (const KvStringW* name = dok->GetTeilnehmerName(g, z); name && name->getCount())
                 m_Suche.Namen.AddElement(*name);
-    m_Suche.SetNurEinTeilnehmer(true);
-    if (m_Suche.Create(MAKEINTRESOURCEW(IDD_OLDBSUCHEN), m_hWnd, 0)) m_Suche.ShowWindow(SW_SHOW);
+    m_Suche.ZeigeUeber(m_hWnd, true);
 }
 
 long long GruppenPhasenAnsicht::WndProc(unsigned int message, unsigned long long wParam, long long lParam) {

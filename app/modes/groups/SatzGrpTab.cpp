@@ -222,14 +222,12 @@ void SatzGrpTab::KontextBefehl(int id) {
 void SatzGrpTab::OeffneSuche() {
     SatzGrpDok* dok = Dok();
     if (!dok || !m_hWnd) return;
-    if (m_Suche && ::IsWindow(m_Suche)) m_Suche.DestroyWindow();
-    m_Suche.Namen.DeleteAllElemente();
+    m_Suche.Leere();
     for (int g = 0; g < dok->GetAnzahlGruppen(); ++g)
         for (int z = 0; z < dok->GetTeilnehmerProGruppe(); ++z)
             if (const KvStringW* name = dok->GetTeilnehmerName(g, z); name && name->getCount())
                 m_Suche.Namen.AddElement(*name);
-    m_Suche.SetNurEinTeilnehmer(true);
-    if (m_Suche.Create(MAKEINTRESOURCEW(IDD_OLDBSUCHEN), m_hWnd, 0)) m_Suche.ShowWindow(SW_SHOW);
+    m_Suche.ZeigeUeber(m_hWnd, true);
 }
 
 long long SatzGrpTab::WndProc(unsigned int message, unsigned long long wParam, long long lParam) {

@@ -29,12 +29,10 @@ void ZeigeGefunden(DELSeite& ziel, const Gdiplus::RectF& kasten) {
 void DELPhasenAnsicht::OeffneSuche() {
     DELDok* dok = GetDEL();
     if (!dok) return;
-    if (m_Suche && ::IsWindow(m_Suche)) m_Suche.DestroyWindow();
-    m_Suche.Namen.DeleteAllElemente();
+    m_Suche.Leere();
     for (int i = 0; i < dok->GetAnzahlTeams(); ++i)
         if (const Teilnehmer* t = dok->GetTeam(i)) m_Suche.Namen.AddElement(t->Name);
-    m_Suche.SetNurEinTeilnehmer(false);
-    if (m_Suche.Create(MAKEINTRESOURCEW(IDD_OLDBSUCHEN), m_hWnd, 0)) m_Suche.ShowWindow(SW_SHOW);
+    m_Suche.ZeigeUeber(m_hWnd, false);
 }
 
 long long DELPhasenAnsicht::WndProc(unsigned int message, unsigned long long wParam, long long lParam) {

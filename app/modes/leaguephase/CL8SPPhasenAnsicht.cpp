@@ -441,12 +441,10 @@ void CL8SPPhasenAnsicht::MenueBefehl(int id) {
         break;
     }
     case ID_CL8_SUCHEN: {
-        if (m_Suche && ::IsWindow(m_Suche)) m_Suche.DestroyWindow();
-        m_Suche.Namen.DeleteAllElemente();
+        m_Suche.Leere();
         for (int i = 0; i < CL8SPTurnierDok::AnzahlTeilnehmer; ++i)
             if (const Teilnehmer* t = dok->GetTeilnehmer(i)) m_Suche.Namen.AddElement(t->Name);
-        m_Suche.SetNurEinTeilnehmer(true);
-        if (m_Suche.Create(MAKEINTRESOURCEW(IDD_OLDBSUCHEN), m_hWnd, 0)) m_Suche.ShowWindow(SW_SHOW);
+        m_Suche.ZeigeUeber(m_hWnd, true);
         break;
     }
     default:

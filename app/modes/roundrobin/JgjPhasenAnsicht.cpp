@@ -448,11 +448,10 @@ void JgjPhasenAnsicht::MenueBefehl(int id) {
         break;
     }
     case ID_JGJ_SUCHEN: {
-        if (m_Suche && ::IsWindow(m_Suche)) m_Suche.DestroyWindow();
-        m_Suche.Namen.DeleteAllElemente();
+        m_Suche.Leere();
         for (int t = 0; t < dok->GetAnzahlTeilnehmer(); ++t)
             if (Teilnehmer* tln = dok->GetTeilnehmer(t)) m_Suche.Namen.AddElement(tln->Name);
-        if (m_Suche.Create(MAKEINTRESOURCEW(IDD_OLDBSUCHEN), m_hWnd, 0)) m_Suche.ShowWindow(SW_SHOW);
+        m_Suche.ZeigeUeber(m_hWnd, false);
         break;
     }
     case ID_JGJ_IMPORT_TAGE:

@@ -356,11 +356,10 @@ void SatzJgjPhasenAnsicht::MenueBefehl(int id) {
         if (WaehleSatzJgJPlatzierungsfolge(m_hWnd) == 0) dok->WaehlePlatzierungsfolge(0);
         break;
     case ID_SATZJGJ_SUCHEN:
-        if (m_Suche && ::IsWindow(m_Suche)) m_Suche.DestroyWindow();
-        m_Suche.Namen.DeleteAllElemente();
+        m_Suche.Leere();
         for (int t = 0; t < dok->GetAnzahlTeilnehmer(); ++t)
             if (Teilnehmer* tln = dok->GetTeilnehmer(t)) m_Suche.Namen.AddElement(tln->Name);
-        if (m_Suche.Create(MAKEINTRESOURCEW(IDD_OLDBSUCHEN), m_hWnd, 0)) m_Suche.ShowWindow(SW_SHOW);
+        m_Suche.ZeigeUeber(m_hWnd, false);
         break;
     case ID_SATZJGJ_IMPORT_ERG:
     case ID_SATZJGJ_IMPORT_TAGE:

@@ -387,12 +387,10 @@ long long RundenPlanAnsicht::OnKeyDown(unsigned long long wParam, long long lPar
 // ---------------------------------------------------------------------------------------------- Suchen, Torschützen
 
 void RundenPlanAnsicht::OeffneSuche() {
-    if (m_Suche && ::IsWindow(m_Suche)) m_Suche.DestroyWindow();
-    m_Suche.Namen.DeleteAllElemente();
+    m_Suche.Leere();
     for (const KvStringW& name : SuchNamen())
         m_Suche.Namen.AddElement(name);
-    m_Suche.SetNurEinTeilnehmer(true);
-    if (m_Suche.Create(MAKEINTRESOURCEW(IDD_OLDBSUCHEN), m_hWnd, 0)) m_Suche.ShowWindow(SW_SHOW);
+    m_Suche.ZeigeUeber(m_hWnd, true);
 }
 
 void RundenPlanAnsicht::OeffneTrefferListe() {
