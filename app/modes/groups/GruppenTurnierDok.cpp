@@ -31,7 +31,7 @@ int GruppenTurnierDok::Daten::IndexVon(const Teilnehmer* t) const {
 
 // ---------------------------------------------------------------- Lebenslauf
 
-GruppenTurnierDok::GruppenTurnierDok(TurnierUmgebung* umgebung) : TurnierDokument(umgebung) {}
+GruppenTurnierDok::GruppenTurnierDok(TurnierUmgebung* umgebung) : LiveDokument(umgebung) {}
 
 GruppenTurnierDok::~GruppenTurnierDok() = default;
 

@@ -12,7 +12,7 @@
 // GruppenTurnierDokDatei.cpp; Tabelle: GruppenTurnierDokTabelle.cpp; Änderungen: GruppenTurnierDokEingabe.cpp.
 #pragma once
 
-#include "app/shell/kinds/TurnierDokument.h"
+#include "app/openliga/LiveDokument.h"
 #include "app/shell/records/OpenligaDaten.h"
 #include "app/shell/records/Partie.h"
 #include "app/shell/records/TabPtzLegende.h"
@@ -29,7 +29,7 @@ namespace rangfolge {
 struct Folge;
 }
 
-class GruppenTurnierDok : public TurnierDokument {
+class GruppenTurnierDok : public LiveDokument {
 public:
     static constexpr int ModusEinfach = 0;
     static constexpr int ModusHinRueck = 1;
@@ -224,7 +224,7 @@ public:
     // Anstoßzeiten eines Takts: höchstens vier Gruppen; "Check Zeiten": alle.
     static constexpr int ZeitenGruppenTakt = 5;
     static constexpr int ZeitenGruppenAlle = 1000;
-    bool IstOpenligaAktiv() const { return m_OpenligaAktiv; }
+    bool IstOpenligaAktiv() const { return IstOpenligaSyncAktiv(); }
     const KvArray<GroupData>& GetOpenligaGruppen() const { return m_OpenligaGruppen; }
     // Teams der Liga, die kein Teilnehmer sind (letzte Teamprüfung).
     const KvArray<KvStringW>& GetOpenligaFremdTeams() const { return m_OpenligaFremdTeams; }
@@ -300,9 +300,6 @@ private:
     KvArray<GroupData> m_OpenligaGruppen;
     KvArray<KvStringW> m_OpenligaFremdTeams;
     std::vector<tm> m_OpenligaAenderungen;
-    bool m_OpenligaAktiv = false;
-    bool m_SyncMeldungGesagt = false;
-    int m_SyncTakte = 0;
     void NachDemOeffnen() override;
 
     Daten m_D;

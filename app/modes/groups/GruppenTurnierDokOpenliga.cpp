@@ -186,10 +186,7 @@ bool GruppenTurnierDok::StarteOpenligaSync(const SYSTEMTIME& jetzt, KoAbgleich* 
     const auto nichtAn = [&]() {
         if (lebt.expired()) return false;
         if (geaendert) Geaendert(aenderung::Plan);
-        if (durchgang.HatMeldung())
-            Melde(durchgang.Meldung(L"Der Live-Abgleich wurde nicht eingeschaltet."), durchgang.GetTitel(),
-                  MB_OK | MB_ICONWARNING);
-        return false;
+        return LiveNichtAn(durchgang);
     };
     int fehlend = 0;
     const bool passt = PruefeOpenligaPlan(m_D.LigaPfad, &fehlend);
@@ -219,12 +216,7 @@ bool GruppenTurnierDok::StarteOpenligaSync(const SYSTEMTIME& jetzt, KoAbgleich* 
     if (lebt.expired()) return false;
     PruefeAnstoesse(ZeitenGruppenTakt, geaendert);
     if (lebt.expired()) return false;
-    m_SyncMeldungGesagt = false;
-    if (durchgang.IstNeueMeldung(m_SyncMeldungGesagt))
-        Melde(durchgang.Meldung(nullptr), durchgang.GetTitel(), MB_OK | MB_ICONWARNING);
-    if (lebt.expired()) return false;
-    m_OpenligaAktiv = true;
-    m_SyncTakte = 0;
+    if (!SchalteLiveEin(durchgang)) return false;
     if (geaendert)
         Geaendert(aenderung::Plan | aenderung::Live);
     else
@@ -234,9 +226,7 @@ bool GruppenTurnierDok::StarteOpenligaSync(const SYSTEMTIME& jetzt, KoAbgleich* 
 
 void GruppenTurnierDok::BeendeOpenligaSync(KoAbgleich* ko) {
     if (ko && ko->IstAktiv()) ko->Beende();
-    if (!m_OpenligaAktiv) return;
-    m_OpenligaAktiv = false;
-    Benachrichtige(aenderung::Live);
+    SchalteLiveAus();
 }
 
 bool GruppenTurnierDok::OpenligaSyncTakt(const SYSTEMTIME& jetzt, KoAbgleich* ko) {
@@ -245,24 +235,16 @@ bool GruppenTurnierDok::OpenligaSyncTakt(const SYSTEMTIME& jetzt, KoAbgleich* ko
         ko->Takt(jetzt);
         if (lebt.expired()) return false;
     }
-    if (!m_OpenligaAktiv) return ko && ko->IstAktiv();
-    OpenligaDurchgang durchgang;
-    bool geaendert = false;
-    int laufend = -1;
-    MarkiereLaufendePartien(jetzt, laufend);
-    if (lebt.expired()) return false;
-    const bool ok = Abgleichen(jetzt, geaendert) &&
-                    (++m_SyncTakte % ZeitenGruppenTakt != 0 || PruefeAnstoesse(ZeitenGruppenTakt, geaendert));
-    if (lebt.expired()) return false;
-    if (geaendert) Geaendert(aenderung::Plan);
-    if (!ok) {
-        BeendeOpenligaSync(ko);
-        Melde(durchgang.Meldung(L"Der Live-Abgleich wurde ausgeschaltet."), durchgang.GetTitel(),
-              MB_OK | MB_ICONWARNING);
-        return false;
-    }
-    if (durchgang.IstNeueMeldung(m_SyncMeldungGesagt))
-        Melde(durchgang.Meldung(L"Die Gruppe wird beim nächsten Abgleich wieder geholt."), durchgang.GetTitel(),
-              MB_OK | MB_ICONWARNING);
-    return true;
+    if (!IstOpenligaSyncAktiv()) return ko && ko->IstAktiv();
+    const Takt takt = LiveTakt(
+        ZeitenGruppenTakt, L"Die Gruppe wird beim nächsten Abgleich wieder geholt.",
+        [&](bool mitZeiten, bool& geaendert) {
+            int laufend = -1;
+            MarkiereLaufendePartien(jetzt, laufend);
+            return !lebt.expired() && Abgleichen(jetzt, geaendert) &&
+                   (!mitZeiten || PruefeAnstoesse(ZeitenGruppenTakt, geaendert));
+        },
+        [&] { Geaendert(aenderung::Plan); });
+    if (takt == Takt::Aus) BeendeOpenligaSync(ko);
+    return takt == Takt::Weiter;
 }

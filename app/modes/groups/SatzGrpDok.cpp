@@ -65,7 +65,7 @@ int SatzGrpDok::Daten::GruppeVon(const Teilnehmer* t) const {
 
 // ---------------------------------------------------------------- Lebenslauf
 
-SatzGrpDok::SatzGrpDok(TurnierUmgebung* umgebung) : TurnierDokument(umgebung) {}
+SatzGrpDok::SatzGrpDok(TurnierUmgebung* umgebung) : LiveDokument(umgebung) {}
 
 SatzGrpDok::~SatzGrpDok() = default;
 

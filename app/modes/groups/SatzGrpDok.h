@@ -12,7 +12,7 @@
 
 #include "app/modes/groups/GruppenTurnierDok.h"
 #include "app/shell/kinds/ModusEinstellungen.h"
-#include "app/shell/kinds/TurnierDokument.h"
+#include "app/openliga/LiveDokument.h"
 #include "app/shell/records/Satz.h"
 #include "app/shell/records/Teilnehmer.h"
 
@@ -22,7 +22,7 @@
 #include <memory>
 #include <vector>
 
-class SatzGrpDok : public TurnierDokument {
+class SatzGrpDok : public LiveDokument {
 public:
     static constexpr int Modus = 13;
     static constexpr int MaxGruppen = 32;
@@ -158,7 +158,7 @@ public:
     // K.-o.-Phase gleicht über die Brücke der Gruppenturniere mit ab.
     static constexpr const wchar_t* NurEinSatzText =
         L"Im Moment werden nur Spielpläne unterstützt mit einem Satz und einem Spiel";
-    bool IstOpenligaAktiv() const { return m_D.OpenligaAktiv; }
+    bool IstOpenligaAktiv() const { return IstOpenligaSyncAktiv(); }
     const KvArray<GroupData>& GetOpenligaGruppen() const { return m_OpenligaGruppen; }
     const KvArray<KvStringW>& GetOpenligaFremdTeams() const { return m_OpenligaFremdTeams; }
     bool PruefeOpenligaPlan(const KvStringW& ligaPfad, int* abweichungen);
@@ -173,7 +173,7 @@ public:
 private:
     struct Daten {
         int BestOf = 0;
-        bool OpenligaAktiv = false;
+        bool OpenligaAktiv = false; // nur der Platz in der Datei; ob der Abgleich läuft, weiß das Dokument
         bool Reserve = false;
         bool MitRueckrunde = false;
         bool LetzterSatzTiebreak = false;
@@ -236,6 +236,4 @@ private:
     KvArray<GroupData> m_OpenligaGruppen;
     KvArray<KvStringW> m_OpenligaFremdTeams;
     std::vector<tm> m_OpenligaAenderungen; // je Gruppe
-    bool m_SyncMeldungGesagt = false;
-    int m_SyncTakte = 0;
 };

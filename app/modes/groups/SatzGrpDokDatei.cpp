@@ -78,7 +78,7 @@ bool SatzGrpDok::SchreibeDatei(KvDateiStream& a) const {
     const Daten& d = m_D;
     if (!d.Tln || !d.Reihen || !d.Gruppen) return false;
     bool ok = SchreibeText(a, Version);
-    a << d.BestOf << d.OpenligaAktiv << d.Reserve << d.MitRueckrunde << d.LetzterSatzTiebreak << d.KOPhase
+    a << d.BestOf << IstOpenligaSyncAktiv() << d.Reserve << d.MitRueckrunde << d.LetzterSatzTiebreak << d.KOPhase
       << d.AnzahlTeilnehmer << d.TabellenKriterium << d.Modus << d.PunkteSieg << d.PunkteUnentschieden
       << d.AnzahlSpiele << d.TabellenArt << d.TeilnehmerProGruppe << d.AnzahlGruppen << d.OffenePartien
       << d.PartienProGruppe << d.TabellenBreite << d.PhasenBreite << d.TabellenHoehe << d.PhasenHoehe;

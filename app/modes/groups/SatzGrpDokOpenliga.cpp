@@ -207,10 +207,7 @@ bool SatzGrpDok::StarteOpenligaSync(const SYSTEMTIME& jetzt, GruppenTurnierDok::
     const auto nichtAn = [&]() {
         if (lebt.expired()) return false;
         if (geaendert) Geaendert(aenderung::Plan);
-        if (durchgang.HatMeldung())
-            Melde(durchgang.Meldung(L"Der Live-Abgleich wurde nicht eingeschaltet."), durchgang.GetTitel(),
-                  MB_OK | MB_ICONWARNING);
-        return false;
+        return LiveNichtAn(durchgang);
     };
     int fehlend = 0;
     const bool passt = PruefeOpenligaPlan(m_D.OpenligaLiga, &fehlend);
@@ -238,12 +235,7 @@ bool SatzGrpDok::StarteOpenligaSync(const SYSTEMTIME& jetzt, GruppenTurnierDok::
     PruefeAnstoesse(GruppenTurnierDok::ZeitenGruppenTakt, geaendert);
     if (lebt.expired()) return false;
     MarkiereLaufende(jetzt);
-    m_SyncMeldungGesagt = false;
-    if (durchgang.IstNeueMeldung(m_SyncMeldungGesagt))
-        Melde(durchgang.Meldung(nullptr), durchgang.GetTitel(), MB_OK | MB_ICONWARNING);
-    if (lebt.expired()) return false;
-    m_D.OpenligaAktiv = true;
-    m_SyncTakte = 0;
+    if (!SchalteLiveEin(durchgang)) return false;
     if (geaendert) {
         OrdneTabellen(m_D);
         Geaendert(aenderung::Plan | aenderung::Tabelle | aenderung::Live);
@@ -255,9 +247,7 @@ bool SatzGrpDok::StarteOpenligaSync(const SYSTEMTIME& jetzt, GruppenTurnierDok::
 
 void SatzGrpDok::BeendeOpenligaSync(GruppenTurnierDok::KoAbgleich* ko) {
     if (ko && ko->IstAktiv()) ko->Beende();
-    if (!m_D.OpenligaAktiv) return;
-    m_D.OpenligaAktiv = false;
-    Benachrichtige(aenderung::Live);
+    SchalteLiveAus();
 }
 
 bool SatzGrpDok::OpenligaSyncTakt(const SYSTEMTIME& jetzt, GruppenTurnierDok::KoAbgleich* ko) {
@@ -266,27 +256,19 @@ bool SatzGrpDok::OpenligaSyncTakt(const SYSTEMTIME& jetzt, GruppenTurnierDok::Ko
         ko->Takt(jetzt);
         if (lebt.expired()) return false;
     }
-    if (!m_D.OpenligaAktiv) return ko && ko->IstAktiv();
-    OpenligaDurchgang durchgang;
-    bool geaendert = false;
-    MarkiereLaufende(jetzt);
-    if (lebt.expired()) return false;
-    const bool ok = Abgleichen(jetzt, geaendert) && (++m_SyncTakte % GruppenTurnierDok::ZeitenGruppenTakt != 0 ||
-                                                     PruefeAnstoesse(GruppenTurnierDok::ZeitenGruppenTakt, geaendert));
-    if (lebt.expired()) return false;
-    if (geaendert) {
-        OrdneTabellen(m_D);
-        Geaendert(aenderung::Plan | aenderung::Tabelle);
-        MarkiereLaufende(jetzt);
-    }
-    if (!ok) {
-        BeendeOpenligaSync(ko);
-        Melde(durchgang.Meldung(L"Der Live-Abgleich wurde ausgeschaltet."), durchgang.GetTitel(),
-              MB_OK | MB_ICONWARNING);
-        return false;
-    }
-    if (durchgang.IstNeueMeldung(m_SyncMeldungGesagt))
-        Melde(durchgang.Meldung(L"Die Gruppe wird beim nächsten Abgleich wieder geholt."), durchgang.GetTitel(),
-              MB_OK | MB_ICONWARNING);
-    return true;
+    if (!IstOpenligaSyncAktiv()) return ko && ko->IstAktiv();
+    const Takt takt = LiveTakt(
+        GruppenTurnierDok::ZeitenGruppenTakt, L"Die Gruppe wird beim nächsten Abgleich wieder geholt.",
+        [&](bool mitZeiten, bool& geaendert) {
+            MarkiereLaufende(jetzt);
+            return !lebt.expired() && Abgleichen(jetzt, geaendert) &&
+                   (!mitZeiten || PruefeAnstoesse(GruppenTurnierDok::ZeitenGruppenTakt, geaendert));
+        },
+        [&] {
+            OrdneTabellen(m_D);
+            Geaendert(aenderung::Plan | aenderung::Tabelle);
+            MarkiereLaufende(jetzt);
+        });
+    if (takt == Takt::Aus) BeendeOpenligaSync(ko);
+    return takt == Takt::Weiter;
 }

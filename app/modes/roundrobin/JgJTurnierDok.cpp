@@ -37,7 +37,7 @@ int JgJTurnierDok::Daten::IndexVon(const Teilnehmer* t) const {
 
 // ---------------------------------------------------------------- Lebenslauf
 
-JgJTurnierDok::JgJTurnierDok(TurnierUmgebung* umgebung) : TurnierDokument(umgebung) {}
+JgJTurnierDok::JgJTurnierDok(TurnierUmgebung* umgebung) : LiveDokument(umgebung) {}
 
 JgJTurnierDok::~JgJTurnierDok() {
     SchliesseTeiltabellen();
@@ -48,7 +48,7 @@ void JgJTurnierDok::Zuruecksetzen() {
     Daten leer = Bleibendes();
     Uebernehme(leer);
     SetSpeichernAls(false);
-    m_ImportAktiv = false;
+    SchalteLiveAus();
     SchliesseDatei();
 }
 
@@ -84,7 +84,7 @@ bool JgJTurnierDok::LegePlanAn(Daten& d, const ModusEinstellungen& e, int n) {
 void JgJTurnierDok::UebernehmePlan(Daten& neu) {
     Uebernehme(neu);
     SetSpeichernAls(false);
-    m_ImportAktiv = false;
+    SchalteLiveAus();
     SetAenderungsStatus(1);
 }
 

@@ -18,7 +18,7 @@
 #include "app/shell/records/TabPtzLegende.h"
 #include "app/shell/records/Teilnehmer.h"
 #include "app/shell/records/Trefferliste.h"
-#include "app/shell/kinds/TurnierDokument.h"
+#include "app/openliga/LiveDokument.h"
 
 #include "gantrel/base/KvArray.h"
 #include "gantrel/base/KvStringW.h"
@@ -41,7 +41,7 @@ public:
     virtual bool FrageTeilnehmerNamen(KvArray<KvStringW>& namen) = 0;
 };
 
-class JgJTurnierDok : public TurnierDokument {
+class JgJTurnierDok : public LiveDokument {
 public:
     // Die Modus-Codes des Assistenten: einfach und mit Rückrunde.
     static constexpr int ModusEinfach = 2;
@@ -137,8 +137,6 @@ public:
     // ---- OpenligaDB
     const KvStringW& GetLigaPfad() const { return m_D.LigaPfad; }
     void SetLigaPfad(const KvStringW& pfad) { m_D.LigaPfad = pfad; }
-    bool GetImportAktiv() const { return m_ImportAktiv; }
-    void SetImportAktiv(bool aktiv) { m_ImportAktiv = aktiv; }
     // Ob das Dokument mit n Teilnehmern einen Plan baut; sonst steht in meldung (wenn gegeben) warum.
     static bool TeilnehmerZahlGilt(int n, KvStringW* meldung);
     // Wer nach den Namen fragt; ohne Frage legt OnNeuesDokument ohne Teilnehmerzahl nichts an.
@@ -183,7 +181,7 @@ public:
     // (oder -1); dessen Spieltag wird der aktuelle. false: der Abgleich bleibt aus.
     bool StarteOpenligaSync(const SYSTEMTIME& jetzt, int* laufend = nullptr);
     void BeendeOpenligaSync();
-    // Ein Takt des Zeitgebers (alle 30 Sekunden, solange ImportAktiv): laufende Spiele, ein Abgleich, jeden
+    // Ein Takt des Zeitgebers (alle 30 Sekunden, solange der Abgleich läuft): laufende Spiele, ein Abgleich, jeden
     // fünften Takt die Anstoßzeiten. Scheitert der Abgleich, ist er aus, eine Meldung sagt es, und das
     // Ergebnis ist false. Ein Spieltag, der sich nicht lesen lässt, wird einmal gemeldet und beim nächsten
     // Takt wieder geholt.
@@ -387,10 +385,7 @@ private:
     KvArray<tm> m_Aenderungsdaten;
     std::vector<std::unique_ptr<JgjTabelle>> m_Teiltabellen;
     int m_SyncRundenLimit = 5;
-    int m_SyncTakte = 0;
     int m_DialogSperren = 0;
-    bool m_ImportAktiv = false;
     // Der Abgleich hat seine letzte Meldung gesagt; bis ein Takt ohne gelingt, sagt er keine weitere.
-    bool m_SyncMeldungGesagt = false;
     JgJNamenFrage* m_pNamenFrage = nullptr;
 };

@@ -117,7 +117,7 @@ DateiLeser::Ergebnis JgJTurnierDok::LeseTurnier(DateiLeser& leser) {
 }
 
 void JgJTurnierDok::NachDemOeffnen() {
-    m_ImportAktiv = false;
+    SchalteLiveAus();
     SortiereTabelle(nullptr);
     SetAenderungsStatus(0);
     PruefeLaufendePartien(nullptr);

@@ -47,7 +47,6 @@ int SpieltagNummer(const GroupData& g) {
     return id.getData() ? static_cast<int>(std::wcstol(id.getData(), nullptr, 10)) : 0;
 }
 
-constexpr const wchar_t* FolgeAus = L"Der Live-Abgleich wurde ausgeschaltet.";
 constexpr const wchar_t* FolgeNichtAn = L"Der Live-Abgleich wurde nicht eingeschaltet.";
 
 } // namespace
@@ -452,11 +451,7 @@ bool JgJTurnierDok::StarteOpenligaSync(const SYSTEMTIME& jetzt, int* laufend) {
     SetzeLaufmarken(jetzt, laufend, geaendert);
     PruefeAnstoesse(geaendert);
     if (lebt.expired()) return false;
-    m_SyncMeldungGesagt = false;
-    if (durchgang.IstNeueMeldung(m_SyncMeldungGesagt))
-        Melde(durchgang.Meldung(nullptr), durchgang.GetTitel(), MB_OK | MB_ICONWARNING);
-    m_ImportAktiv = true;
-    m_SyncTakte = 0;
+    if (!SchalteLiveEin(durchgang)) return false;
     if (laufend && *laufend >= 0 && m_D.PartienProRunde > 0) m_D.AktuelleRunde = *laufend / m_D.PartienProRunde;
     const unsigned was = aenderung::Live | aenderung::Plan | aenderung::Tabelle;
     if (geaendert)
@@ -466,32 +461,17 @@ bool JgJTurnierDok::StarteOpenligaSync(const SYSTEMTIME& jetzt, int* laufend) {
     return true;
 }
 
-void JgJTurnierDok::BeendeOpenligaSync() {
-    if (!m_ImportAktiv) return;
-    m_ImportAktiv = false;
-    Benachrichtige(aenderung::Live);
-}
+void JgJTurnierDok::BeendeOpenligaSync() { SchalteLiveAus(); }
 
 bool JgJTurnierDok::OpenligaSyncTakt(const SYSTEMTIME& jetzt) {
-    if (!m_ImportAktiv) return false;
+    if (!IstOpenligaSyncAktiv()) return false;
     // Ein offener Dialog bearbeitet gerade ein Spiel: dieser Takt fällt aus, der nächste holt nach.
     if (IstDialogOffen()) return true;
-    OpenligaDurchgang durchgang;
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    bool geaendert = false;
-    SetzeLaufmarken(jetzt, nullptr, geaendert);
-    const bool abgeglichen =
-        Abgleichen(jetzt, geaendert) && (++m_SyncTakte % ZeitenJedenTakt != 0 || PruefeAnstoesse(geaendert));
-    if (lebt.expired()) return false;
-    if (geaendert) Geaendert(aenderung::Plan | aenderung::Tabelle);
-    if (!abgeglichen) {
-        // Ein gescheiterter Takt schaltet den Abgleich ab und sagt es einmal; es kommt kein weiterer Takt.
-        BeendeOpenligaSync();
-        Melde(durchgang.Meldung(FolgeAus), durchgang.GetTitel(), MB_OK | MB_ICONWARNING);
-        return false;
-    }
-    if (durchgang.IstNeueMeldung(m_SyncMeldungGesagt))
-        Melde(durchgang.Meldung(L"Der Spieltag wird beim nächsten Abgleich wieder geholt."), durchgang.GetTitel(),
-              MB_OK | MB_ICONWARNING);
-    return true;
+    return LiveTakt(
+               ZeitenJedenTakt, L"Der Spieltag wird beim nächsten Abgleich wieder geholt.",
+               [&](bool mitZeiten, bool& geaendert) {
+                   SetzeLaufmarken(jetzt, nullptr, geaendert);
+                   return Abgleichen(jetzt, geaendert) && (!mitZeiten || PruefeAnstoesse(geaendert));
+               },
+               [&] { Geaendert(aenderung::Plan | aenderung::Tabelle); }) == Takt::Weiter;
 }

@@ -46,7 +46,7 @@ void JgjAnsicht::BenenneUm(Teilnehmer& tln, const KvStringW& name) {
 }
 
 bool JgjAnsicht::KlickGesperrt() {
-    if (!Dok()->GetImportAktiv()) return false;
+    if (!Dok()->IstOpenligaSyncAktiv()) return false;
     Melde(TextImport, TitelImport);
     return true;
 }

@@ -200,7 +200,7 @@ long long JgjPhasenAnsicht::OnLButtonDown(unsigned long long, POINT* pt) {
     if (!p) return 0;
     switch (art) {
     case JgJTurnierDok::PunktSpiel:
-        if (dok->GetImportAktiv()) {
+        if (dok->IstOpenligaSyncAktiv()) {
             Melde(NurOhneImport, L"Achtung");
             return 0;
         }
@@ -333,7 +333,7 @@ void JgjPhasenAnsicht::WaehleTeilnehmer() {
 long long JgjPhasenAnsicht::OnRButtonDown(unsigned long long, POINT* pt) {
     JgJTurnierDok* dok = GetJgJ();
     if (!dok || !m_pRahmen || !pt) return 0;
-    if (dok->GetImportAktiv()) {
+    if (dok->IstOpenligaSyncAktiv()) {
         Melde(NurOhneImport, L"Achtung");
         return 0;
     }
@@ -613,7 +613,7 @@ long long JgjPhasenAnsicht::OnTimer(unsigned long long id) {
     JgJTurnierDok* dok = GetJgJ();
     if (!dok || !m_pRahmen) return 0;
     if (id == TimerBlinken) {
-        Blinke(dok->GetImportAktiv());
+        Blinke(dok->IstOpenligaSyncAktiv());
         return 0;
     }
     // Läuft schon ein Abruf (ein Takt, ein Aufbau, eine Update-Prüfung), fällt dieser Takt aus.
@@ -621,7 +621,7 @@ long long JgjPhasenAnsicht::OnTimer(unsigned long long id) {
     m_SyncLaeuft = true;
     // Der Takt des Dokuments: laufende Spiele, Abgleich und jeden fünften Takt die Anstoßzeiten. Was er
     // ändert, meldet das Dokument; gezeichnet wird dann über DokumentGeaendert.
-    if (dok->GetImportAktiv()) {
+    if (dok->IstOpenligaSyncAktiv()) {
         const std::weak_ptr<int> lebt = dok->GetLebenszeichen();
         const bool weiter = dok->OpenligaSyncTakt(Jetzt());
         // Ging das Turnier während des Abrufs, ging die Ansicht mit ihm.

@@ -32,7 +32,7 @@ long long JgjPhasenAnsicht::WM_Paint(HWND hwnd) {
              Gdiplus::RectF(sx + cw * 0.5f - 130, sy + 70.0f, 0, 0), Gdiplus::StringAlignmentNear,
              Gdiplus::StringAlignmentCenter, text);
 
-    if (dok->GetImportAktiv()) leinwand.LiveBild(m_Blinkphase, cw / 2 - 60, 90, m_Blinkbereich);
+    if (dok->IstOpenligaSyncAktiv()) leinwand.LiveBild(m_Blinkphase, cw / 2 - 60, 90, m_Blinkbereich);
 
     leinwand.SchliesseKopfAus(KopfHoehe);
 

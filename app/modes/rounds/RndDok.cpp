@@ -12,7 +12,7 @@ using rundenname::IstFreilos;
 
 const TurnierDateiTyp RndDok::DateiTyp = {L"Runden", L"*.rnd", L"rnd"};
 
-RndDok::RndDok(TurnierUmgebung* umgebung) : TurnierDokument(umgebung) {}
+RndDok::RndDok(TurnierUmgebung* umgebung) : LiveDokument(umgebung) {}
 
 RndDok::~RndDok() = default;
 

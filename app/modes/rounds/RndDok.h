@@ -8,7 +8,7 @@
 // Änderung markiert das Dokument. Die Datei schreibt und liest RndDokDatei.cpp.
 #pragma once
 
-#include "app/shell/kinds/TurnierDokument.h"
+#include "app/openliga/LiveDokument.h"
 #include "app/shell/records/OpenligaDaten.h"
 #include "app/shell/records/Partie.h"
 
@@ -35,7 +35,7 @@ struct RndRunden {
 // Wie ein Spiel entschieden wurde (die Wahl im Ergebnisdialog).
 enum class RndEntscheidung { Normal, Entscheidung, Los };
 
-class RndDok : public TurnierDokument {
+class RndDok : public LiveDokument {
 public:
     static constexpr int Modus = 6;
     static constexpr int MaxTeilnehmer = 128;
@@ -98,7 +98,6 @@ public:
     const KvStringW& GetLigaPfad() const { return m_D.LigaPfad; }
     bool IstKOPhase() const { return m_IstKOPhase; }
     void SetIstKoPhase(bool phase) override { m_IstKOPhase = phase; }
-    bool IstOpenligaSyncAktiv() const { return m_SyncAktiv; }
     const wchar_t* GetSchliessFrage() const override;
     // Eine Vorrunde (48 oder 96): Namen dürfen auch in Runde 2 neu angemeldet werden.
     bool HatVorrunde() const { return m_D.AnzahlTeilnehmer == 48 || m_D.AnzahlTeilnehmer == 96; }
@@ -253,7 +252,4 @@ private:
     KvArray<KvStringW> m_OpenligaTeilnehmer;
     KvArray<KvStringW> m_Abweichungen;
     std::vector<tm> m_AenderungsZeiten;
-    bool m_SyncAktiv = false;
-    bool m_SyncMeldungGesagt = false;
-    int m_SyncTakte = 0;
 };

@@ -405,10 +405,7 @@ bool RndDok::StarteOpenligaSync(const SYSTEMTIME& jetzt) {
     const auto nichtAn = [&]() {
         if (lebt.expired()) return false;
         if (geaendert) Markiere();
-        if (durchgang.HatMeldung())
-            Melde(durchgang.Meldung(L"Der Live-Abgleich wurde nicht eingeschaltet."), durchgang.GetTitel(),
-                  MB_OK | MB_ICONWARNING);
-        return false;
+        return LiveNichtAn(durchgang);
     };
     if (!m_IstKOPhase) HoleOpenligaGruppen(m_D.LigaPfad);
     if (lebt.expired()) return false;
@@ -428,12 +425,7 @@ bool RndDok::StarteOpenligaSync(const SYSTEMTIME& jetzt) {
     // Der ganze Plan wie bei "Check Runden", im selben Durchgang.
     if (!FuelleOffeneRunden(geaendert)) return false;
     SetzeLaufmarken(jetzt, geaendert);
-    m_SyncMeldungGesagt = false;
-    if (durchgang.IstNeueMeldung(m_SyncMeldungGesagt))
-        Melde(durchgang.Meldung(nullptr), durchgang.GetTitel(), MB_OK | MB_ICONWARNING);
-    if (lebt.expired()) return false;
-    m_SyncAktiv = true;
-    m_SyncTakte = 0;
+    if (!SchalteLiveEin(durchgang)) return false;
     if (geaendert)
         Markiere(aenderung::Plan | aenderung::Namen | aenderung::Live);
     else
@@ -441,30 +433,14 @@ bool RndDok::StarteOpenligaSync(const SYSTEMTIME& jetzt) {
     return true;
 }
 
-void RndDok::BeendeOpenligaSync() {
-    if (!m_SyncAktiv) return;
-    m_SyncAktiv = false;
-    Benachrichtige(aenderung::Live);
-}
+void RndDok::BeendeOpenligaSync() { SchalteLiveAus(); }
 
 bool RndDok::OpenligaSyncTakt(const SYSTEMTIME& jetzt) {
-    if (!m_SyncAktiv) return false;
-    OpenligaDurchgang durchgang;
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    bool geaendert = false;
-    SetzeLaufmarken(jetzt, geaendert);
-    const bool ok =
-        Abgleichen(jetzt, geaendert) && (++m_SyncTakte % ZeitenJedenTakt != 0 || PruefeAnstoesse(geaendert));
-    if (lebt.expired()) return false;
-    if (geaendert) Markiere();
-    if (!ok) {
-        BeendeOpenligaSync();
-        Melde(durchgang.Meldung(L"Der Live-Abgleich wurde ausgeschaltet."), durchgang.GetTitel(),
-              MB_OK | MB_ICONWARNING);
-        return false;
-    }
-    if (durchgang.IstNeueMeldung(m_SyncMeldungGesagt))
-        Melde(durchgang.Meldung(L"Die Runde wird beim nächsten Abgleich wieder geholt."), durchgang.GetTitel(),
-              MB_OK | MB_ICONWARNING);
-    return true;
+    return LiveTakt(
+               ZeitenJedenTakt, L"Die Runde wird beim nächsten Abgleich wieder geholt.",
+               [&](bool mitZeiten, bool& geaendert) {
+                   SetzeLaufmarken(jetzt, geaendert);
+                   return Abgleichen(jetzt, geaendert) && (!mitZeiten || PruefeAnstoesse(geaendert));
+               },
+               [&] { Markiere(); }) == Takt::Weiter;
 }

@@ -30,7 +30,7 @@ int Regel(const RndHRPartie& p, const RndHRPartie* o, bool auswaerts) {
 
 } // namespace
 
-RndHRDok::RndHRDok(TurnierUmgebung* umgebung) : TurnierDokument(umgebung) {}
+RndHRDok::RndHRDok(TurnierUmgebung* umgebung) : LiveDokument(umgebung) {}
 
 RndHRDok::~RndHRDok() = default;
 

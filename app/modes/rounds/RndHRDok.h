@@ -10,7 +10,7 @@
 #pragma once
 
 #include "app/modes/rounds/RndDok.h"
-#include "app/shell/kinds/TurnierDokument.h"
+#include "app/openliga/LiveDokument.h"
 #include "app/shell/records/RndHRPartie.h"
 
 #include "gantrel/base/KvArray.h"
@@ -30,7 +30,7 @@ struct RndHRRunde {
     std::vector<RndHRPartie> Partien;
 };
 
-class RndHRDok : public TurnierDokument {
+class RndHRDok : public LiveDokument {
 public:
     static constexpr int Modus = 8;
     static constexpr int MaxTeilnehmer = 128;
@@ -174,7 +174,6 @@ public:
     bool StarteOpenligaSync(const SYSTEMTIME& jetzt);
     void BeendeOpenligaSync();
     bool OpenligaSyncTakt(const SYSTEMTIME& jetzt);
-    bool IstOpenligaSyncAktiv() const { return m_SyncAktiv; }
 
     // Was das Programm selbst zwischen den Werten hält: der Plan hat die Form seiner Teilnehmerzahl, jedes
     // Rückspiel spiegelt sein Hinspiel, Nummern zeigen auf Teilnehmer. Eine Datei, die das bricht, ist
@@ -236,7 +235,4 @@ private:
     KvArray<GroupData> m_OpenligaGruppen;
     KvArray<KvStringW> m_Abweichungen;
     std::vector<tm> m_AenderungsZeiten;
-    bool m_SyncAktiv = false;
-    bool m_SyncMeldungGesagt = false;
-    int m_SyncTakte = 0;
 };

@@ -26,7 +26,7 @@ KvStringW Gekuerzt(const KvStringW& name) {
 
 const TurnierDateiTyp SatzTurnierDok::DateiTyp = {L"Satz", L"*.stz", L"stz"};
 
-SatzTurnierDok::SatzTurnierDok(TurnierUmgebung* umgebung) : TurnierDokument(umgebung) {}
+SatzTurnierDok::SatzTurnierDok(TurnierUmgebung* umgebung) : LiveDokument(umgebung) {}
 
 SatzTurnierDok::~SatzTurnierDok() = default;
 

@@ -10,7 +10,7 @@
 #pragma once
 
 #include "app/modes/rounds/RndDok.h"
-#include "app/shell/kinds/TurnierDokument.h"
+#include "app/openliga/LiveDokument.h"
 #include "app/shell/records/OpenligaDaten.h"
 #include "app/shell/records/Satz.h"
 
@@ -40,7 +40,7 @@ struct SatzTurnierRunde {
     int AnzahlPartien = 0;
 };
 
-class SatzTurnierDok : public TurnierDokument {
+class SatzTurnierDok : public LiveDokument {
 public:
     static constexpr int Modus = 11;
     static constexpr int MaxTeilnehmer = 128;
@@ -87,7 +87,6 @@ public:
     const KvStringW& GetLigaPfad() const { return m_D.LigaPfad; }
     bool IstKOPhase() const { return m_IstKOPhase; }
     void SetIstKoPhase(bool phase) override { m_IstKOPhase = phase; }
-    bool IstOpenligaSyncAktiv() const { return m_SyncAktiv; }
     // Eine Vorrunde (48 oder 96): Namen dürfen auch in Runde 2 neu angemeldet werden.
     bool HatVorrunde() const { return m_D.AnzahlTeilnehmer == 48 || m_D.AnzahlTeilnehmer == 96; }
     int GetZeichenBreite() const { return m_D.ZeichenBreite; }
@@ -244,7 +243,4 @@ private:
     KvArray<KvStringW> m_OpenligaTeilnehmer;
     KvArray<KvStringW> m_Abweichungen;
     std::vector<tm> m_AenderungsZeiten, m_AenderungsZeiten2; // je Runde; je Gruppe der Liga
-    bool m_SyncAktiv = false;
-    bool m_SyncMeldungGesagt = false;
-    int m_SyncTakte = 0;
 };

@@ -387,10 +387,7 @@ bool SatzTurnierDok::StarteOpenligaSync(const SYSTEMTIME& jetzt) {
     const auto nichtAn = [&]() {
         if (lebt.expired()) return false;
         if (geaendert) Markiere();
-        if (durchgang.HatMeldung())
-            Melde(durchgang.Meldung(L"Der Live-Abgleich wurde nicht eingeschaltet."), durchgang.GetTitel(),
-                  MB_OK | MB_ICONWARNING);
-        return false;
+        return LiveNichtAn(durchgang);
     };
     if (!m_IstKOPhase) HoleOpenligaGruppen(m_D.LigaPfad);
     if (lebt.expired()) return false;
@@ -414,12 +411,7 @@ bool SatzTurnierDok::StarteOpenligaSync(const SYSTEMTIME& jetzt) {
     // Der ganze Plan wie bei "Check Runden", im selben Durchgang.
     if (!PruefeRunden(geaendert)) return false;
     SetzeLaufmarken(jetzt, geaendert);
-    m_SyncMeldungGesagt = false;
-    if (durchgang.IstNeueMeldung(m_SyncMeldungGesagt))
-        Melde(durchgang.Meldung(nullptr), durchgang.GetTitel(), MB_OK | MB_ICONWARNING);
-    if (lebt.expired()) return false;
-    m_SyncAktiv = true;
-    m_SyncTakte = 0;
+    if (!SchalteLiveEin(durchgang)) return false;
     if (geaendert)
         Markiere(aenderung::Plan | aenderung::Namen | aenderung::Live);
     else
@@ -427,34 +419,20 @@ bool SatzTurnierDok::StarteOpenligaSync(const SYSTEMTIME& jetzt) {
     return true;
 }
 
-void SatzTurnierDok::BeendeOpenligaSync() {
-    if (!m_SyncAktiv) return;
-    m_SyncAktiv = false;
-    Benachrichtige(aenderung::Live);
-}
+void SatzTurnierDok::BeendeOpenligaSync() { SchalteLiveAus(); }
 
 bool SatzTurnierDok::OpenligaSyncTakt(const SYSTEMTIME& jetzt) {
-    if (!m_SyncAktiv) return false;
-    OpenligaDurchgang durchgang;
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    bool geaendert = false;
-    SetzeLaufmarken(jetzt, geaendert);
-    bool ok = Abgleichen(jetzt, geaendert);
-    // Jeden fünften Takt Anstoßzeiten und aktuelle Runde; mit mehr als einem Satz sagte das der Start schon.
-    if (ok && ++m_SyncTakte % ZeitenJedenTakt == 0) {
-        ok = PruefeAnstoesse(geaendert) && PruefeRundeDerLiga(geaendert);
-        if (ok) SetzeLaufmarken(jetzt, geaendert);
-    }
-    if (lebt.expired()) return false;
-    if (geaendert) Markiere(aenderung::Plan | aenderung::Namen);
-    if (!ok) {
-        BeendeOpenligaSync();
-        Melde(durchgang.Meldung(L"Der Live-Abgleich wurde ausgeschaltet."), durchgang.GetTitel(),
-              MB_OK | MB_ICONWARNING);
-        return false;
-    }
-    if (durchgang.IstNeueMeldung(m_SyncMeldungGesagt))
-        Melde(durchgang.Meldung(L"Die Runde wird beim nächsten Abgleich wieder geholt."), durchgang.GetTitel(),
-              MB_OK | MB_ICONWARNING);
-    return true;
+    return LiveTakt(
+               ZeitenJedenTakt, L"Die Runde wird beim nächsten Abgleich wieder geholt.",
+               [&](bool mitZeiten, bool& geaendert) {
+                   SetzeLaufmarken(jetzt, geaendert);
+                   // Jeden fünften Takt Anstoßzeiten und aktuelle Runde; mit mehr als einem Satz sagte das der
+                   // Start schon.
+                   if (!Abgleichen(jetzt, geaendert)) return false;
+                   if (!mitZeiten) return true;
+                   if (!PruefeAnstoesse(geaendert) || !PruefeRundeDerLiga(geaendert)) return false;
+                   SetzeLaufmarken(jetzt, geaendert);
+                   return true;
+               },
+               [&] { Markiere(aenderung::Plan | aenderung::Namen); }) == Takt::Weiter;
 }

@@ -112,7 +112,7 @@ TEST_F(JgJOpenliga, SaisonGeholtUndLiveAbgeglichen) {
     ASSERT_TRUE(dok.StarteOpenligaSync(sonntag, &laufend));
     EXPECT_EQ(u.Titel(), L"Eintrag vorhanden");
     EXPECT_EQ(u.LigaFragen, 0);
-    EXPECT_TRUE(dok.GetImportAktiv());
+    EXPECT_TRUE(dok.IstOpenligaSyncAktiv());
     EXPECT_EQ(laufend, -1);
     EXPECT_EQ(dok.GetOffenePartien(), 0);
     EXPECT_EQ(Tabelle(dok), offiziell);
@@ -144,7 +144,7 @@ TEST_F(JgJOpenliga, SaisonGeholtUndLiveAbgeglichen) {
     dok.SetLigaPfad(L"bl9/2023");
     u.Meldungen.clear();
     EXPECT_FALSE(dok.OpenligaSyncTakt(sonntag));
-    EXPECT_FALSE(dok.GetImportAktiv());
+    EXPECT_FALSE(dok.IstOpenligaSyncAktiv());
     ASSERT_EQ(u.Meldungen.size(), 1u);
     EXPECT_EQ(u.Meldungen[0].text,
               L"OpenligaDB hat die Anfrage nicht beantwortet (Status 404).\n\nDer Live-Abgleich wurde ausgeschaltet.");
@@ -165,7 +165,7 @@ TEST_F(JgJOpenliga, UnlesbarerSpieltagKommtBeimNaechstenTaktWieder) {
     u.Meldungen.clear();
     u.Antworten.push_back(IDYES);
     ASSERT_TRUE(dok.StarteOpenligaSync(sonntag));
-    EXPECT_TRUE(dok.GetImportAktiv());
+    EXPECT_TRUE(dok.IstOpenligaSyncAktiv());
     ASSERT_EQ(u.Meldungen.size(), 2u);
     EXPECT_EQ(u.Meldungen[1].titel, L"OpenligaDB");
     EXPECT_NE(u.Meldungen[1].text.find(L"unvollständig oder fehlerhaft"), std::wstring::npos);
@@ -227,7 +227,7 @@ TEST_F(JgJOpenliga, FalscheSpieltagzahlOderFremdeLigaStartetNichts) {
     EXPECT_EQ(u.Meldungen[0].titel, L"Spielplan");
     EXPECT_EQ(u.Meldungen[0].text, L"Die Liga stimmt nicht mit dem Plan überein. Es gibt 1 Abweichungen bei den "
                                    L"Teilnehmern\n" + W(namen[3]) + L"\n");
-    EXPECT_FALSE(dok.GetImportAktiv());
+    EXPECT_FALSE(dok.IstOpenligaSyncAktiv());
 }
 
 // Laufende Spiele und die Ordnung eines Spieltags brauchen keinen Server.

@@ -264,14 +264,14 @@ TEST(JgJTurnierDok, ZuruecksetzenLaesstTitelZeitenUndLegende) {
     ASSERT_TRUE(Erstelle(dok, e));
     dok.GetLegende().AddElement({1, L"Meister", 0x00FF00});
     dok.SetLigaPfad(L"bl1/2024");
-    dok.SetImportAktiv(true);
+    dok.SetOpenligaSyncAktiv(true);
     dok.Zuruecksetzen();
     EXPECT_EQ(dok.GetAnzahlTeilnehmer(), 0);
     EXPECT_EQ(dok.GetAnzahlPartien(), 0);
     EXPECT_EQ(dok.GetModus(), 0);
     EXPECT_EQ(dok.GetPartie(0), nullptr);
     EXPECT_EQ(W(dok.GetLigaPfad()), L"");
-    EXPECT_FALSE(dok.GetImportAktiv());
+    EXPECT_FALSE(dok.IstOpenligaSyncAktiv());
     EXPECT_EQ(W(dok.GetTitel()), L"Testturnier");
     EXPECT_EQ(dok.GetHalbzeit(), 20);
     EXPECT_EQ(dok.GetLegende().GetAnzahlElemente(), 1);

@@ -291,11 +291,11 @@ TEST_F(JgjAnsichtTest, NamenBearbeiten) {
 
         // Solange der Abgleich mit OpenligaDB läuft, ändert ein Klick nichts.
         kvtest::LeereDialoge();
-        dok.SetImportAktiv(true);
+        dok.SetOpenligaSyncAktiv(true);
         kvtest::Klicke(pane, 100, 80);
         EXPECT_EQ(Meldungen(), std::vector<std::wstring>{L"Achtung"});
         EXPECT_EQ(zeile(), -1);
-        dok.SetImportAktiv(false);
+        dok.SetOpenligaSyncAktiv(false);
     });
 }
 

@@ -124,7 +124,7 @@ TEST_F(JgjSyncTakt, BefehlSchaltetTaktEinUndAus) {
         u.Antworten.push_back(IDYES);
         Befehl(plan);
         EXPECT_TRUE(Haken(rahmen));
-        EXPECT_TRUE(dok.GetImportAktiv());
+        EXPECT_TRUE(dok.IstOpenligaSyncAktiv());
         EXPECT_EQ(dok.GetOffenePartien(), 0);
         const int nachStart = Anfragen(aenderung);
         EXPECT_GT(nachStart, 0);
@@ -137,7 +137,7 @@ TEST_F(JgjSyncTakt, BefehlSchaltetTaktEinUndAus) {
         // Der Befehl schaltet aus; danach fragt kein Takt mehr.
         Befehl(plan);
         EXPECT_FALSE(Haken(rahmen));
-        EXPECT_FALSE(dok.GetImportAktiv());
+        EXPECT_FALSE(dok.IstOpenligaSyncAktiv());
         Takt(plan);
         EXPECT_EQ(Anfragen(aenderung), nachStart + 1);
 
@@ -148,7 +148,7 @@ TEST_F(JgjSyncTakt, BefehlSchaltetTaktEinUndAus) {
         dok.SetLigaPfad(L"bl9/2023");
         Takt(plan);
         EXPECT_FALSE(Haken(rahmen));
-        EXPECT_FALSE(dok.GetImportAktiv());
+        EXPECT_FALSE(dok.IstOpenligaSyncAktiv());
     });
 }
 
@@ -241,7 +241,7 @@ TEST_F(JgjSyncTakt, TaktOhneAenderungMarkiertNicht) {
         dok.SetLigaPfad(L"tu/2023");
         u.Antworten.push_back(IDYES);
         Befehl(plan);
-        ASSERT_TRUE(dok.GetImportAktiv());
+        ASSERT_TRUE(dok.IstOpenligaSyncAktiv());
         const int geholt = Anfragen("/getmatchdata/tu/2023/12");
         dok.SetAenderungsStatus(0);
         kvtest::Zuschauer zuschauer(&dok);
