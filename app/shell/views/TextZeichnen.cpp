@@ -118,15 +118,30 @@ bool MitGdi(Gdiplus::Graphics& g, const wchar_t* text, int laenge, const Gdiplus
         if (region) ::DeleteObject(region);
         return false;
     }
-    const int stand = ::SaveDC(dc);
-    if (region) ::ExtSelectClipRgn(dc, region, RGN_AND);
-    ::SetGraphicsMode(dc, GM_ADVANCED);
-    const XFORM xf{m[0], m[1], m[2], m[3], m[4], m[5]};
-    ::ModifyWorldTransform(dc, &xf, MWT_LEFTMULTIPLY);
-    ::SelectObject(dc, gdiSchrift);
-    ::SetTextColor(dc, RGB(farbe.GetR(), farbe.GetG(), farbe.GetB()));
-    ::SetBkMode(dc, TRANSPARENT);
-    ::SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+    // Der DC gehört GDI+ und der Ansicht: was hier gesetzt wird, geht danach zurück, nur die Schrift nicht.
+    // Unter Wine kostet jedes Auswählen einer Schrift ein Vielfaches des Schreibens; bleibt sie ausgewählt,
+    // schreibt der nächste Text derselben Schrift ohne Wechsel. (Eine aus dem Vorrat verdrängte, noch
+    // ausgewählte Schrift löscht Windows nicht; Wine löscht sie beim Abwählen.)
+    HRGN alterAusschnitt = nullptr;
+    bool hatteAusschnitt = false;
+    if (region) {
+        alterAusschnitt = ::CreateRectRgn(0, 0, 0, 0);
+        hatteAusschnitt = alterAusschnitt && ::GetClipRgn(dc, alterAusschnitt) == 1;
+        ::ExtSelectClipRgn(dc, region, RGN_AND);
+    }
+    const bool umgeformt = m[0] != 1 || m[3] != 1 || m[4] != 0 || m[5] != 0;
+    XFORM alteForm{};
+    int alterModus = 0;
+    if (umgeformt) {
+        alterModus = ::SetGraphicsMode(dc, GM_ADVANCED);
+        ::GetWorldTransform(dc, &alteForm);
+        const XFORM xf{m[0], m[1], m[2], m[3], m[4], m[5]};
+        ::ModifyWorldTransform(dc, &xf, MWT_LEFTMULTIPLY);
+    }
+    if (::GetCurrentObject(dc, OBJ_FONT) != gdiSchrift) ::SelectObject(dc, gdiSchrift);
+    const COLORREF alteFarbe = ::SetTextColor(dc, RGB(farbe.GetR(), farbe.GetG(), farbe.GetB()));
+    const int alterHintergrund = ::SetBkMode(dc, TRANSPARENT);
+    const UINT alteAusrichtung = ::SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
 
     // GDI+ lässt vorn und hinten je ein Sechstel der Schrifthöhe frei.
     const float rand = static_cast<float>(std::abs(lf.lfHeight)) / 6.0f;
@@ -148,7 +163,17 @@ bool MitGdi(Gdiplus::Graphics& g, const wchar_t* text, int laenge, const Gdiplus
         }
     }
     ::DrawTextW(dc, text, laenge, &rahmen, art);
-    ::RestoreDC(dc, stand);
+    ::SetTextAlign(dc, alteAusrichtung);
+    ::SetBkMode(dc, alterHintergrund);
+    ::SetTextColor(dc, alteFarbe);
+    if (umgeformt) {
+        ::SetWorldTransform(dc, &alteForm);
+        if (alterModus) ::SetGraphicsMode(dc, alterModus);
+    }
+    if (region) {
+        ::SelectClipRgn(dc, hatteAusschnitt ? alterAusschnitt : nullptr);
+        if (alterAusschnitt) ::DeleteObject(alterAusschnitt);
+    }
     g.ReleaseHDC(dc);
     if (region) ::DeleteObject(region);
     return true;
