@@ -57,19 +57,23 @@ int IndividuellTabelle::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT
     return 2;
 }
 
-long long IndividuellTabelle::WM_Paint(HWND hwnd) {
+void IndividuellTabelle::Male(KvAnsicht& fenster, HWND hwnd, const individuellbild::TabellenInhalt& inhalt) {
     PaintDC dc(hwnd);
     // Ohne Tabellen (Modus 3) bleibt es bei der bestätigten Zeichenanforderung.
-    if (!m_pDok || m_pDok->GetTabellenModus() > 2) return 0;
-    const KvRect client = GetClientRect();
+    if (inhalt.Modus < 0 || inhalt.Modus > 2) return;
+    const KvRect client = fenster.GetClientRect();
     SIZE bereich{};
-    GetClientRange(&bereich);
+    fenster.GetClientRange(&bereich);
     MemZeichenDC puffer(&dc, RECT{0, 0, client.Breite(), client.Hoehe()});
     Gdiplus::Graphics g(static_cast<HDC>(puffer));
     g.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
-    const int sx = GetScrollPosx(), sy = GetScrollPosy();
+    const int sx = fenster.GetScrollPosx(), sy = fenster.GetScrollPosy();
     g.TranslateTransform(static_cast<float>(-sx), static_cast<float>(-sy));
     const int w = client.Breite() > bereich.cx ? client.Breite() : static_cast<int>(bereich.cx);
-    individuellbild::ZeichneTabellen(g, Inhalt(), sx, sy, client.Breite(), client.Hoehe(), w);
+    individuellbild::ZeichneTabellen(g, inhalt, sx, sy, client.Breite(), client.Hoehe(), w);
+}
+
+long long IndividuellTabelle::WM_Paint(HWND hwnd) {
+    Male(*this, hwnd, Inhalt());
     return 0;
 }

@@ -29,6 +29,8 @@ public:
                                                      const std::vector<Teilnehmer>& tln,
                                                      const std::vector<IndividuelleTabelle>& tabellen);
     individuellbild::TabellenInhalt Inhalt() const;
+    // Malt den Inhalt gepuffert in ein rollendes Fenster (Tabellen rechts und vorläufige Tabelle).
+    static void Male(KvAnsicht& fenster, HWND hwnd, const individuellbild::TabellenInhalt& inhalt);
     const std::vector<Teilnehmer>& GetTeilnehmer() const { return m_Tln; }
     const std::vector<IndividuelleTabelle>& GetTabellen() const { return m_Tabellen; }
 

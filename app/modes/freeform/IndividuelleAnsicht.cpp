@@ -1,6 +1,7 @@
 #include "app/modes/freeform/IndividuelleAnsicht.h"
 
 #include "app/modes/freeform/IndividuellDialoge.h"
+#include "app/modes/freeform/IndividuellTabelle.h"
 #include "app/modes/freeform/IndividuellePhasenAnsicht.h"
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
 #include "app/resources/IndividuellAnsichtenIds.h"
@@ -9,7 +10,6 @@
 #include "app/shell/program/TurnierFrame.h"
 #include "app/shell/store/TeilnehmerLogo.h"
 
-#include "gantrel/base/MemZeichenDC.h"
 
 namespace {
 
@@ -297,20 +297,7 @@ void IndividuelleAnsicht::PositioniereTabellen() {
 }
 
 long long IndividuelleAnsicht::WM_Paint(HWND hwnd) {
-    PaintDC dc(hwnd);
-    // Ohne Dokument oder ohne Tabellen (Modus 3) bleibt es bei der bestätigten Zeichenanforderung.
-    const IndividuellesTurnierDok* dok = Dok();
-    if (!dok || dok->GetTabellenModus() > 2) return 0;
-    const KvRect client = GetClientRect();
-    SIZE bereich{};
-    GetClientRange(&bereich);
-    MemZeichenDC puffer(&dc, RECT{0, 0, client.Breite(), client.Hoehe()});
-    Gdiplus::Graphics g(static_cast<HDC>(puffer));
-    g.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
-    const int sx = GetScrollPosx(), sy = GetScrollPosy();
-    g.TranslateTransform(static_cast<float>(-sx), static_cast<float>(-sy));
-    const int w = client.Breite() > bereich.cx ? client.Breite() : static_cast<int>(bereich.cx);
-    individuellbild::ZeichneTabellen(g, Inhalt(), sx, sy, client.Breite(), client.Hoehe(), w);
+    IndividuellTabelle::Male(*this, hwnd, Inhalt());
     return 0;
 }
 

@@ -36,9 +36,12 @@ Teilnehmer* Seite(const IndividuellesTurnierDok& dok, const KvStringW& name, Tei
     return &ablage;
 }
 
-// Was das Zeichnen und die Prüfung eines Spiels gemeinsam haben, in den Zeichensatz übertragen.
-template <class Bild, class Spiel> void Uebertrage(Bild& bild, const Spiel& p, const Gdiplus::RectF& kasten,
-                                                   const Gdiplus::RectF& torliste, bool hover) {
+// Was das Zeichnen eines Spiels braucht, in den Zeichensatz übertragen; die Seiten als Kopien in heim, gast.
+template <class Bild, class Spiel>
+void Uebertrage(Bild& bild, const Spiel& p, const IndividuellesTurnierDok& dok, Teilnehmer& heim, Teilnehmer& gast,
+                const Gdiplus::RectF& kasten, const Gdiplus::RectF& torliste, bool hover) {
+    bild.Heim = Seite(dok, p.Heim, heim);
+    bild.Gast = Seite(dok, p.Gast, gast);
     bild.ToreHeim = p.ToreHeim;
     bild.ToreGast = p.ToreGast;
     bild.Fertig = p.Fertig;
@@ -551,17 +554,13 @@ long long IndividuellePhasenAnsicht::WM_Paint(HWND hwnd) {
         Teilnehmer heim, gast;
         if (const RndPartie* p = dok->GetPartie(m_Runde, k.Partie)) {
             Partie bild;
-            Uebertrage(bild, *p, k.Rechteck, k.TrefferRechteck, k.TrefferAuswahl);
-            bild.Heim = Seite(*dok, p->Heim, heim);
-            bild.Gast = Seite(*dok, p->Gast, gast);
+            Uebertrage(bild, *p, *dok, heim, gast, k.Rechteck, k.TrefferRechteck, k.TrefferAuswahl);
             planbild::ZeichneSpiel(g, bild, sx, sy, dok->GetHalbzeit(), dok->GetSpielzeit(),
                                    individuellbild::Zustand(*p));
             MerkeTorkaesten(k, bild);
         } else if (const EHPartie* e = dok->GetEHPartie(m_Runde, k.Partie)) {
             DelPartie bild;
-            Uebertrage(bild, *e, k.Rechteck, k.TrefferRechteck, k.TrefferAuswahl);
-            bild.Heim = Seite(*dok, e->Heim, heim);
-            bild.Gast = Seite(*dok, e->Gast, gast);
+            Uebertrage(bild, *e, *dok, heim, gast, k.Rechteck, k.TrefferRechteck, k.TrefferAuswahl);
             bild.Overtime = e->Overtime;
             bild.Penalty = e->Penalty;
             for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i) bild.Drittel[i] = e->Drittel[i];

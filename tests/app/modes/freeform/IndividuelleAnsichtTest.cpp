@@ -6,6 +6,7 @@
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
 #include "app/resources/IndividuellAnsichtenIds.h"
 #include "app/shell/kinds/ModusEinstellungen.h"
+#include "tests/support/KvEishockeyHilfe.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvPlanHilfe.h"
 #include "tests/support/KvProgrammAblauf.h"
@@ -44,12 +45,7 @@ TEST(IndividuellTabellen, KnoepfeUndNamensfeld) {
     app.ohneSpeicherfrage = true;
     app.pruefe = [&](kvtest::PruefApp& a) {
         TurnierFrame& rahmen = *a.GetTurnierFrame();
-        ModusEinstellungen e;
-        e.Modus = 17;
-        e.Titel = L"Frei";
-        e.TabellenTyp = 0;
-        e.PunkteSieg = 3;
-        e.PunkteUnentschieden = 1;
+        const ModusEinstellungen e = kvtest::FreierPlan(0);
         auto* dok = kvtest::LegeAn<IndividuellesTurnierDok>(rahmen, e, SlotIndividuell);
         ASSERT_NE(dok, nullptr);
         auto* pane = dynamic_cast<IndividuelleAnsicht*>(rahmen.GetOffeneArt(SlotIndividuell).Bereich.get());

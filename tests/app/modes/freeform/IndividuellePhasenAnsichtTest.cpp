@@ -12,6 +12,7 @@
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/kinds/ModusEinstellungen.h"
 #include "app/shell/views/AnzeigeTrefferListe.h"
+#include "tests/support/KvEishockeyHilfe.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvPlanHilfe.h"
 #include "tests/support/KvProgrammAblauf.h"
@@ -42,14 +43,7 @@ void Starte(int modus, const Pruefung& pruefe) {
     app.ohneSpeicherfrage = true;
     app.pruefe = [&](kvtest::PruefApp& a) {
         TurnierFrame& rahmen = *a.GetTurnierFrame();
-        ModusEinstellungen e;
-        e.Modus = 17;
-        e.Titel = L"Frei";
-        e.TabellenTyp = modus;
-        e.PunkteSieg = 3;
-        e.PunkteUnentschieden = 1;
-        e.PunkteOvertimeSieg = e.PunktePenaltySieg = 2;
-        e.PunkteOvertimeNiederlage = e.PunktePenaltyNiederlage = 1;
+        const ModusEinstellungen e = kvtest::FreierPlan(modus);
         kvtest::LeereDialoge();
         auto* dok = kvtest::LegeAn<IndividuellesTurnierDok>(rahmen, e, SlotIndividuell);
         ASSERT_NE(dok, nullptr);

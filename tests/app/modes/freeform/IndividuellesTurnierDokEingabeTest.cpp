@@ -21,12 +21,7 @@ using kvtest::Text;
 struct Plan {
     explicit Plan(int modus, std::vector<std::pair<const wchar_t*, const wchar_t*>> spiele,
                   std::vector<const wchar_t*> namen = {L"Adler", L"Bären", L"Füchse"}) {
-        ModusEinstellungen e = kvtest::FreierPlan(modus, 0);
-        e.PunkteSieg = 3;
-        e.PunkteUnentschieden = 1;
-        e.PunkteOvertimeSieg = e.PunktePenaltySieg = 2;
-        e.PunkteOvertimeNiederlage = e.PunktePenaltyNiederlage = 1;
-        dok.ErstelleNeu(e);
+        dok.ErstelleNeu(kvtest::FreierPlan(modus));
         EXPECT_TRUE(dok.FuegeTabelleHinzu(L"T"));
         for (const wchar_t* n : namen) {
             EXPECT_TRUE(dok.FuegeTeilnehmerHinzu(n));
