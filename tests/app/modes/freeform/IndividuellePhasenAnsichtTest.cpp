@@ -285,6 +285,25 @@ TEST(IndividuellSpieltag, MenueBefehleUndFenster) {
         rahmen.SendMessageW(WM_COMMAND, ID_IND_TABPL_FINDUNG, 0);
         EXPECT_EQ(dok.GetFolge(), 2);
 
+        // Tabellenplatzart: Platz 1 bekommt seine Farbe, die Legende ihren Eintrag, die Tabellen wachsen darum.
+        auto* tabellen = dynamic_cast<IndividuelleAnsicht*>(rahmen.GetOffeneArt(SlotIndividuell).Bereich.get());
+        ASSERT_NE(tabellen, nullptr);
+        SIZE vorher{}, nachher{};
+        tabellen->GetClientRange(&vorher);
+        kvtest::FuehreDialog([](HWND d) {
+            Tippe(d, IDC_TP_PLATZ, L"1");
+            Tippe(d, IDC_TP_NAME, L"Meister");
+            Druecke(d, IDC_TP_ADD);
+            Druecke(d, IDOK);
+        });
+        rahmen.SendMessageW(WM_COMMAND, ID_IND_TABPLATZART, 0);
+        ASSERT_EQ(dok.GetLegende().GetAnzahlElemente(), 1);
+        EXPECT_EQ(Text(dok.GetLegende()[0].Bezeichnung), L"Meister");
+        EXPECT_EQ(dok.GetTabelle(0)->Reihen[0].Farbe, dok.GetLegende()[0].Farbe);
+        EXPECT_EQ(dok.GetTabelle(0)->Reihen[1].Farbe, -1);
+        tabellen->GetClientRange(&nachher);
+        EXPECT_EQ(nachher.cy, vorher.cy + 30);
+
         kvtest::SchliesseOhneSpeichern(rahmen);
         for (HWND f : fenster) EXPECT_FALSE(::IsWindow(f));
     });
