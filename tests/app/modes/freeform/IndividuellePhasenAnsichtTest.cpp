@@ -308,3 +308,17 @@ TEST(IndividuellSpieltag, MenueBefehleUndFenster) {
         for (HWND f : fenster) EXPECT_FALSE(::IsWindow(f));
     });
 }
+
+// Ohne Tabelle (Modus 3) gibt es keine Tabellen rechts; Logos gehen über das Kontextmenü des Spieltags, die
+// linke Hälfte des Spielkastens meint die Heimseite.
+TEST(IndividuellSpieltag, LogoOhneTabelle) {
+    Starte(3, [](TurnierFrame& rahmen, IndividuellesTurnierDok& dok, IndividuellePhasenAnsicht& v) {
+        EXPECT_EQ(rahmen.GetOffeneArt(SlotIndividuell).Bereich.get(), nullptr);
+        ASSERT_TRUE(dok.SetzeLogo(L"Adler", L"Liste", 3));
+        ASSERT_TRUE(dok.SetzeLogo(L"Bären", L"Liste", 4));
+        const POINT heim = ImSpiel(v, -100, 60);
+        kvtest::WaehleKontextBefehl(v, heim.x, heim.y, ID_IND_LOGO_WEG);
+        EXPECT_EQ(dok.FindeTeilnehmer(L"Adler")->IndexIcon, -1);
+        EXPECT_EQ(dok.FindeTeilnehmer(L"Bären")->IndexIcon, 4);
+    });
+}
