@@ -11,6 +11,8 @@
 #include "app/shell/store/TeilnehmerLogo.h"
 
 
+#include <commctrl.h>
+
 namespace {
 
 constexpr unsigned long DockRechts = 2;
@@ -29,13 +31,24 @@ long long IndividuelleAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
     Beobachte(Dok());
     m_Kontextmenue.LoadMenuW(MAKEINTRESOURCEW(IDR_IND_KONTEXT), ::GetModuleHandleW(nullptr));
     LadeUmbenennKnopf(m_Knopfbilder, m_KnopfListe);
-    m_Feld.Anlegen(m_hWnd, NamensFeldId);
+    if (m_Feld.Anlegen(m_hWnd, NamensFeldId)) ::SetWindowSubclass(m_Feld.GetHwnd(), &FeldProzedur, Id, 0);
     PositioniereTabellen();
     return 1;
 }
 
+// Escape im Namensfeld schließt es ohne Umbenennen.
+LRESULT CALLBACK IndividuelleAnsicht::FeldProzedur(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam,
+                                                   UINT_PTR /*kennung*/, DWORD_PTR /*daten*/) {
+    if (nachricht == WM_KEYDOWN && wParam == VK_ESCAPE) {
+        ::SendMessageW(::GetParent(hwnd), WM_COMMAND, MAKEWPARAM(NamensFeldId, EscapeCode), reinterpret_cast<LPARAM>(hwnd));
+        return 0;
+    }
+    return ::DefSubclassProc(hwnd, nachricht, wParam, lParam);
+}
+
 void IndividuelleAnsicht::OnDestroy() {
     Beobachte(nullptr);
+    if (m_Feld.GetHwnd() && ::IsWindow(m_Feld.GetHwnd())) ::RemoveWindowSubclass(m_Feld.GetHwnd(), &FeldProzedur, Id);
     m_Feld.Abbauen();
     for (auto& knopf : m_Knoepfe)
         if (knopf && ::IsWindow(*knopf)) knopf->DestroyWindow();
@@ -173,6 +186,8 @@ long long IndividuelleAnsicht::OnCommand(int id, int code, HWND /*steuerelement*
     if (id == static_cast<int>(NamensFeldId)) {
         if (code == static_cast<int>(KONamensFeld::EnterCode) && m_Edit.Tabelle >= 0) {
             NimmNamen(true);
+        } else if (code == static_cast<int>(EscapeCode)) {
+            SchliesseFeld();
         } else if (code == EN_KILLFOCUS && m_Edit.Tabelle >= 0 &&
                    ::SendMessageW(m_Feld.GetHwnd(), EM_GETMODIFY, 0, 0) != 0) {
             // Verlässt der Fokus das Feld, gilt wieder der Name der Zeile.

@@ -56,6 +56,7 @@ public:
     int GetNamensReihe() const { return m_Edit.Reihe; }
 
     static constexpr unsigned NamensFeldId = 49103;
+    static constexpr unsigned EscapeCode = 604; // Escape im Namensfeld
 
 private:
     // Eine Zeile, wie sie zuletzt gesehen wurde: gilt nur, solange sie noch so heißt.
@@ -76,6 +77,8 @@ private:
     bool NimmNamen(bool weiter);
     void BenenneTabelleUm(int tabelle);
     void Logo(bool zuweisen);
+    static LRESULT CALLBACK FeldProzedur(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam, UINT_PTR kennung,
+                                         DWORD_PTR daten);
 
     KvMenue m_Kontextmenue;
     KONamensFeld m_Feld;

@@ -107,7 +107,14 @@ TEST(IndividuellTabellen, KnoepfeUndNamensfeld) {
         EXPECT_EQ(DialogTitel(), (std::vector<std::wstring>{L"Falsche Eingabe", L"Name doppelt"}));
         EXPECT_EQ(Text(dok->GetTabelle(0)->Reihen[0].Name), L"Adler");
         EXPECT_EQ(pane->GetNamensReihe(), 0);
+        // Escape schließt das Feld ohne Umbenennen.
+        ::SetWindowTextW(pane->GetNamensFeld().GetHwnd(), L"Habichte");
+        ::SendMessageW(pane->GetNamensFeld().GetHwnd(), WM_KEYDOWN, VK_ESCAPE, 0);
+        EXPECT_FALSE(pane->GetNamensFeld().IstSichtbar());
+        EXPECT_EQ(pane->GetNamensTabelle(), -1);
+        EXPECT_EQ(Text(dok->GetTabelle(0)->Reihen[0].Name), L"Adler");
         // Ein Klick neben die Zeilen übernimmt einen freien Namen und schließt das Feld.
+        kvtest::Klicke(*pane, kvtest::Punkt(*pane, pane->ZeilenKasten(0, 0), 50, 20));
         ::SetWindowTextW(pane->GetNamensFeld().GetHwnd(), L"Adlerhorst");
         kvtest::Klicke(*pane, 400, 600);
         EXPECT_FALSE(pane->GetNamensFeld().IstSichtbar());
