@@ -322,3 +322,51 @@ TEST(IndividuellSpieltag, LogoOhneTabelle) {
         EXPECT_EQ(dok.FindeTeilnehmer(L"Bären")->IndexIcon, 4);
     });
 }
+
+// Auslage: drei Spiele nach Anstoß, das zweite mit aufgeklappter Torliste aus zwei Toren: Kästen bei 120, 200
+// und 390 (Torliste 280, 110 hoch), Höhe 490; die Breite folgt dem Fenster, mindestens 800. "weiter" bleibt
+// an der letzten Runde, "zurück" an der ersten.
+TEST(IndividuellSpieltag, AuslageUndBlaettern) {
+    Starte(0, [](TurnierFrame& /*rahmen*/, IndividuellesTurnierDok& dok, IndividuellePhasenAnsicht& v) {
+        tm spaeter{};
+        spaeter.tm_year = 2025;
+        spaeter.tm_mon = 4;
+        spaeter.tm_mday = 1;
+        ASSERT_TRUE(dok.FuegePartieHinzu(0, L"Füchse", L"Adler", true, spaeter));
+        spaeter.tm_mday = 2;
+        ASSERT_TRUE(dok.FuegePartieHinzu(0, L"Bären", L"Füchse", true, spaeter));
+        IndividuellesTurnierDok::Stand s;
+        s.Heim = 2;
+        s.Laeuft = true;
+        ASSERT_TRUE(dok.TrageStandEin(0, 1, s));
+        for (int i = 1; i <= 2; ++i) {
+            Trefferliste t;
+            t.Seite = 1;
+            t.StandHeim = i;
+            t.StandGast = 0;
+            ASSERT_TRUE(dok.FuegeTorHinzu(0, 1, t));
+        }
+        kvtest::Klicke(v, kvtest::Punkt(v, v.KastenVon(1), 5 + 16, 44 + 16));
+        EXPECT_EQ(v.KastenVon(0).Y, 120.0f);
+        EXPECT_EQ(v.KastenVon(1).Y, 200.0f);
+        EXPECT_EQ(v.KastenVon(2).Y, 390.0f);
+        SIZE bereich{};
+        v.GetClientRange(&bereich);
+        EXPECT_EQ(bereich.cx, 820);
+        EXPECT_EQ(bereich.cy, 490);
+        for (const auto& [client, breite] : {std::pair{600, 800.0f}, std::pair{1200, 1200.0f}}) {
+            v.MoveWindow(0, 0, client, 700, TRUE);
+            const int innen = v.GetClientRect().right;
+            v.MoveWindow(0, 0, client + (client - innen), 700, TRUE);
+            EXPECT_EQ(v.KastenVon(0).Width, breite) << client;
+        }
+
+        ASSERT_TRUE(dok.FuegeRundeHinzu(L"2. Spieltag"));
+        for (const int knopf : {RundenplanSteuerung::KnopfWeiter, RundenplanSteuerung::KnopfWeiter})
+            v.SendMessageW(WM_COMMAND, MAKEWPARAM(knopf, BN_CLICKED), 0);
+        EXPECT_EQ(v.GetRunde(), 1);
+        for (const int knopf : {RundenplanSteuerung::KnopfZurueck, RundenplanSteuerung::KnopfZurueck})
+            v.SendMessageW(WM_COMMAND, MAKEWPARAM(knopf, BN_CLICKED), 0);
+        EXPECT_EQ(v.GetRunde(), 0);
+    });
+}
