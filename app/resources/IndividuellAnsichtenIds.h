@@ -17,7 +17,7 @@
 #define ID_IND_IMPORT_ERG        20186
 #define ID_IND_OPENLIGA          20180
 #define ID_IND_CHECK_RUNDEN      20181
-// Bis die Ansichten des Plans kommen, stehen die Befehle ihres Kontextmenüs auch hier.
+// Kontextmenü der Ansichten
 #define ID_IND_TEILNEHMER        20170
 #define ID_IND_TABELLEN          20171
 #define ID_IND_RUNDEN            20173
@@ -31,6 +31,9 @@
 #define ID_IND_VERTAUSCHEN       20018
 #define ID_IND_LOGO              20022
 #define ID_IND_LOGO_WEG          20027
+
+// Das Bild der Knöpfe zum Umbenennen (Tabellen, Runden).
+#define IDB_IND_KNOPF            167
 
 // Dialoge
 #define IDD_IND_NAMEAENDERN      101

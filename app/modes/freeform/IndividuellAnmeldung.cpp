@@ -1,7 +1,6 @@
 #include "app/modes/freeform/IndividuellAnmeldung.h"
 
 #include "app/modes/freeform/IndividuellDialoge.h"
-#include "app/modes/freeform/IndividuellPartieBefehle.h"
 #include "app/modes/freeform/IndividuelleAnsicht.h"
 #include "app/modes/freeform/IndividuellePhasenAnsicht.h"
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
@@ -87,27 +86,11 @@ void UebernimmEinstellungen(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
     rahmen.SetzeTitel(dok->GetTitel(), dok->GetDateiPfad());
 }
 
-// Die Befehle des Menüs, die ohne die Ansichten des Plans auskommen.
+// Die Befehle des Menüs: Zuordnung und Import führt die Art aus, die Ansichtsbefehle der Spieltag.
 bool Befehl(TurnierFrame& rahmen, OffeneArt& teil, int id) {
     auto* dok = dynamic_cast<IndividuellesTurnierDok*>(teil.Dokument.get());
     if (!dok) return false;
     switch (id) {
-    case ID_IND_TEILNEHMER:
-        ZeigeTeilnehmerDialog(rahmen, *dok);
-        return true;
-    case ID_IND_TABELLEN:
-    case ID_IND_RUNDEN: {
-        DialogTabRunden dialog(dok, id == ID_IND_TABELLEN ? DialogTabRunden::Art::Tabellen
-                                                          : DialogTabRunden::Art::Runden);
-        dialog.DoModal(rahmen);
-        return true;
-    }
-    case ID_IND_PARTIE_HINZU: {
-        // In die Runde, die der Spieltag zeigt.
-        const auto* spieltag = dynamic_cast<IndividuellePhasenAnsicht*>(teil.Haupt.get());
-        individuellpartie::FuegeHinzu(rahmen, *dok, spieltag ? spieltag->GetRunde() : 0);
-        return true;
-    }
     case ID_IND_PARTIE2TABELLE: {
         DialogPartie2Tabelle dialog(dok);
         dialog.DoModal(rahmen);
@@ -119,8 +102,10 @@ bool Befehl(TurnierFrame& rahmen, OffeneArt& teil, int id) {
         if (KvXWaehleOeffnen(rahmen, typen, 1, L"csv", pfad)) dok->ImportiereErgebnisse(pfad);
         return true;
     }
-    default:
-        return false;
+    default: {
+        auto* spieltag = dynamic_cast<IndividuellePhasenAnsicht*>(teil.Haupt.get());
+        return spieltag && spieltag->MenueBefehl(id);
+    }
     }
 }
 

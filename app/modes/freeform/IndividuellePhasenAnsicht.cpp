@@ -1,22 +1,30 @@
 #include "app/modes/freeform/IndividuellePhasenAnsicht.h"
 
+#include "app/dialogs/DialogDELErg.h"
+#include "app/dialogs/ErgebnisDialoge.h"
 #include "app/modes/freeform/IndividuellBild.h"
-#include "app/modes/freeform/IndividuellDialoge.h"
 #include "app/modes/freeform/IndividuellPartieBefehle.h"
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
+#include "app/openliga/TorEingabe.h"
 #include "app/resources/IndividuellAnsichtenIds.h"
+#include "app/resources/SpielDialogeIds.h"
 #include "app/shell/kinds/AnsichtAnlegen.h"
 #include "app/shell/kinds/TurnierArten.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
 #include "app/shell/records/DelPartie.h"
 #include "app/shell/records/Partie.h"
+#include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/views/PlanZeichnen.h"
 #include "app/shell/views/SpielZeichnen.h"
 
-#include "gantrel/base/MemZeichenDC.h"
+#include "gantrel/window/KvFensterListe.h"
+
+#include <commctrl.h>
 
 namespace {
+
+constexpr unsigned NotifyAuswahlBestaetigt = 9; // CBN_SELENDOK
 
 // Eine Seite zum Zeichnen: nur wenn der Name einem Teilnehmer gehört (eine Kopie, das Bild merkt sich Logos).
 Teilnehmer* Seite(const IndividuellesTurnierDok& dok, const KvStringW& name, Teilnehmer& ablage) {
@@ -28,14 +36,71 @@ Teilnehmer* Seite(const IndividuellesTurnierDok& dok, const KvStringW& name, Tei
     return &ablage;
 }
 
+// Was das Zeichnen eines Spiels braucht, in den Zeichensatz übertragen; die Seiten als Kopien in heim, gast.
+template <class Bild, class Spiel>
+void Uebertrage(Bild& bild, const Spiel& p, const IndividuellesTurnierDok& dok, Teilnehmer& heim, Teilnehmer& gast,
+                const Gdiplus::RectF& kasten, const Gdiplus::RectF& torliste, bool hover) {
+    bild.Heim = Seite(dok, p.Heim, heim);
+    bild.Gast = Seite(dok, p.Gast, gast);
+    bild.ToreHeim = p.ToreHeim;
+    bild.ToreGast = p.ToreGast;
+    bild.Fertig = p.Fertig;
+    bild.Laeuft = p.Laeuft;
+    bild.AnstossBekannt = p.AnstossBekannt;
+    bild.Anstoss = p.Anstoss;
+    bild.Rechteck = kasten;
+    bild.TrefferKnopf = Gdiplus::RectF(5, kasten.Y + 44, 32, 32);
+    bild.TrefferOffen = p.TrefferOffen;
+    bild.TrefferAuswahl = hover;
+    bild.TrefferRechteck = torliste;
+    bild.Treffer.Copy(p.Treffer);
+}
+
 } // namespace
+
+// Was das Zeichnen an Kästen schrieb ("Tor dazu", je Tor Löschen und Zeile), prüft die Maus.
+template <class Bild> void IndividuellePhasenAnsicht::MerkeTorkaesten(Kasten& k, const Bild& bild) {
+    k.BildRechteck1 = bild.BildRechteck1;
+    k.BildRechteck2 = bild.BildRechteck2;
+    k.Loeschen.clear();
+    k.Zeilen.clear();
+    for (long long i = 0; i < bild.Treffer.GetAnzahlElemente(); ++i) {
+        k.Loeschen.push_back(bild.Treffer[i].LoeschBox);
+        k.Zeilen.push_back(bild.Treffer[i].ZeilenBox);
+    }
+}
 
 IndividuellePhasenAnsicht::~IndividuellePhasenAnsicht() {
     Beobachte(nullptr);
+    SchliesseFenster();
 }
 
 IndividuellesTurnierDok* IndividuellePhasenAnsicht::Dok() const {
     return dynamic_cast<IndividuellesTurnierDok*>(GetDokument());
+}
+
+bool IndividuellePhasenAnsicht::SyncAktiv() const {
+    const IndividuellesTurnierDok* dok = Dok();
+    return TestSyncAktiv || (dok && dok->IstOpenligaSyncAktiv());
+}
+
+void IndividuellePhasenAnsicht::Melde(const wchar_t* text, const wchar_t* titel) {
+    ::MessageBoxW(m_hWnd, text, titel, MB_OK);
+}
+
+bool LadeUmbenennKnopf(KvImageList& bilder, KvButton_ImageList& knopf) {
+    if (!bilder.LoadBitmapW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_IND_KNOPF), 24, 32, RGB(255, 255, 255)))
+        return false;
+    knopf.Attach(bilder, RECT{-2, -2, -2, -2}, BUTTON_IMAGELIST_ALIGN_CENTER);
+    return true;
+}
+
+bool ErzeugeUmbenennKnopf(KvButton& knopf, HWND eltern, long long id, int x, int y, KvButton_ImageList& liste) {
+    if (!knopf.Create(L"", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | BS_BITMAP, 0, x, y, 32, 32, eltern,
+                      static_cast<unsigned long long>(id)))
+        return false;
+    knopf.SetImageList(liste);
+    return true;
 }
 
 long long IndividuellePhasenAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
@@ -49,6 +114,8 @@ long long IndividuellePhasenAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
     m_Steuerung.Erzeuge(m_hWnd, RundenplanSteuerung::Art(), namen, 0);
     FuelleRunden();
     m_Kontextmenue.LoadMenuW(MAKEINTRESOURCEW(IDR_IND_KONTEXT), ::GetModuleHandleW(nullptr));
+    LadeUmbenennKnopf(m_Knopfbilder, m_KnopfListe);
+    SetScrollFaktor(SB_VERT, 16, 48, 1);
     Beobachte(dok);
     PositioniereRunde();
     return 1;
@@ -56,10 +123,31 @@ long long IndividuellePhasenAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
 
 void IndividuellePhasenAnsicht::OnDestroy() {
     Beobachte(nullptr);
+    SchliesseFenster();
+    if (m_Suche && ::IsWindow(m_Suche)) m_Suche.DestroyWindow();
+    if (m_RundenKnopf && ::IsWindow(m_RundenKnopf)) m_RundenKnopf.DestroyWindow();
     m_Steuerung.GibFrei();
     m_Kaesten.clear();
     m_Kontextpartie = -1;
+    m_Hover = false;
     KvAnsicht::OnDestroy();
+}
+
+void IndividuellePhasenAnsicht::MerkeFenster(HWND fenster) {
+    if (fenster) m_Fenster.push_back(fenster);
+}
+
+std::vector<HWND> IndividuellePhasenAnsicht::OffeneFenster() const {
+    std::vector<HWND> offen;
+    for (HWND f : m_Fenster)
+        if (::IsWindow(f) && KvXFindeWinObjekt(f)) offen.push_back(f);
+    return offen;
+}
+
+// Die freien Fenster lesen Kopien, die vorläufige Tabelle aber die Legende des Dokuments: sie gehen mit.
+void IndividuellePhasenAnsicht::SchliesseFenster() {
+    for (HWND f : OffeneFenster()) ::DestroyWindow(f);
+    m_Fenster.clear();
 }
 
 void IndividuellePhasenAnsicht::FuelleRunden() {
@@ -78,35 +166,114 @@ void IndividuellePhasenAnsicht::FuelleRunden() {
 
 void IndividuellePhasenAnsicht::WaehleRunde(int runde) {
     IndividuellesTurnierDok* dok = Dok();
-    if (!dok || runde < 0 || runde >= dok->GetAnzahlAktuelleRunden()) return;
+    m_Steuerung.VersteckeWahl();
+    if (!dok) return;
+    // Über das Ende hinaus bleibt es bei der letzten (ersten) Runde, ohne neu zu zeichnen.
+    if (runde < 0 || runde >= dok->GetAnzahlAktuelleRunden()) return;
     m_Runde = runde;
     m_Steuerung.Rundenauswahl.SetCurSel(runde);
+    Aktualisiere(false);
+}
+
+void IndividuellePhasenAnsicht::Aktualisiere(bool loeschen) {
     PositioniereRunde();
-    NeuZeichnen(true);
+    NeuZeichnen(loeschen);
 }
 
 void IndividuellePhasenAnsicht::PositioniereRunde() {
     m_Kaesten.clear();
     IndividuellesTurnierDok* dok = Dok();
     if (!dok || !m_hWnd) return;
+    const bool gibtRunde = m_Runde >= 0 && m_Runde < dok->GetAnzahlAktuelleRunden();
+    if (gibtRunde) {
+        if (m_RundenKnopfId < 0 && !m_RundenKnopf) {
+            m_RundenKnopfId = m_Kennungen.GetId();
+            ErzeugeUmbenennKnopf(m_RundenKnopf, m_hWnd, m_RundenKnopfId, -GetScrollPosx(), 25 - GetScrollPosy(),
+                                 m_KnopfListe);
+        } else if (m_RundenKnopf) {
+            m_RundenKnopf.MoveWindow(-GetScrollPosx(), 25 - GetScrollPosy(), 32, 32, TRUE);
+            m_RundenKnopf.ShowWindow(SW_SHOW);
+        }
+    } else if (m_RundenKnopf) {
+        m_RundenKnopf.ShowWindow(SW_HIDE);
+    }
     const float w = planbild::KastenBreite(GetClientRect().right);
     float y = KopfHoehe;
     for (const int p : dok->RundeNachAnstoss(m_Runde)) {
-        m_Kaesten.push_back({p, Gdiplus::RectF(0, y, w, 80)});
+        Kasten k;
+        k.Partie = p;
+        k.Rechteck = Gdiplus::RectF(0, y, w, 80);
+        k.TrefferKnopf = Gdiplus::RectF(5, y + 44, 32, 32);
         y += 80;
+        const KvArray<Trefferliste>* tore = dok->GetTore(m_Runde, p);
+        if (tore && dok->IstTorlisteOffen(m_Runde, p)) {
+            const float hoehe = 50.0f + 30.0f * static_cast<float>(tore->GetAnzahlElemente());
+            k.TrefferRechteck = Gdiplus::RectF(0, y, w, hoehe);
+            y += hoehe;
+        }
+        m_Kaesten.push_back(k);
     }
-    SetClientRange(820, static_cast<long>(y) + 20);
+    SetClientRange(820, gibtRunde ? static_cast<long>(y) + 20 : 20);
 }
 
 int IndividuellePhasenAnsicht::SpielBei(float x, float y) const {
-    for (const Kasten& k : m_Kaesten)
-        if (k.Box.Contains(x, y)) return k.Partie;
-    return -1;
+    const Treffer t = Triff(x, y);
+    return t.Art == Ziel::Spiel || t.Art == Ziel::Umschalter ? t.Partie : -1;
+}
+
+IndividuellePhasenAnsicht::Treffer IndividuellePhasenAnsicht::Triff(float x, float y) const {
+    Treffer t;
+    for (const Kasten& k : m_Kaesten) {
+        t.Partie = k.Partie;
+        if (k.Rechteck.Contains(x, y)) {
+            t.Art = k.TrefferKnopf.Contains(x, y) ? Ziel::Umschalter : Ziel::Spiel;
+            const float mitte = k.Rechteck.X + k.Rechteck.Width / 2;
+            const bool band = y >= k.Rechteck.Y + 25 && y <= k.Rechteck.Y + 50;
+            if (band && x >= mitte - 250 && x <= mitte) t.Seite = 1;
+            if (band && x >= mitte + 10 && x <= mitte + 260) t.Seite = 2;
+            return t;
+        }
+        if (k.TrefferRechteck.IsEmptyArea()) continue;
+        if (k.BildRechteck1.Contains(x, y)) {
+            t.Art = Ziel::TorHeim;
+            return t;
+        }
+        if (k.BildRechteck2.Contains(x, y)) {
+            t.Art = Ziel::TorGast;
+            return t;
+        }
+        for (size_t i = 0; i < k.Loeschen.size(); ++i) {
+            t.Tor = static_cast<int>(i);
+            if (k.Loeschen[i].Contains(x, y)) {
+                t.Art = Ziel::TorLoeschen;
+                return t;
+            }
+            if (k.Zeilen[i].Contains(x, y)) {
+                t.Art = Ziel::TorZeile;
+                return t;
+            }
+        }
+        t.Tor = -1;
+    }
+    return Treffer{};
 }
 
 Gdiplus::RectF IndividuellePhasenAnsicht::KastenVon(int partie) const {
     for (const Kasten& k : m_Kaesten)
-        if (k.Partie == partie) return k.Box;
+        if (k.Partie == partie) return k.Rechteck;
+    return {};
+}
+
+Gdiplus::RectF IndividuellePhasenAnsicht::TorKnopfVon(int partie, int seite) const {
+    for (const Kasten& k : m_Kaesten)
+        if (k.Partie == partie) return seite == 1 ? k.BildRechteck1 : k.BildRechteck2;
+    return {};
+}
+
+Gdiplus::RectF IndividuellePhasenAnsicht::TorZeileVon(int partie, int tor, bool loeschen) const {
+    for (const Kasten& k : m_Kaesten)
+        if (k.Partie == partie && tor >= 0 && static_cast<size_t>(tor) < k.Zeilen.size())
+            return loeschen ? k.Loeschen[static_cast<size_t>(tor)] : k.Zeilen[static_cast<size_t>(tor)];
     return {};
 }
 
@@ -117,81 +284,262 @@ void IndividuellePhasenAnsicht::DokumentGeaendert(unsigned was) {
     NeuZeichnen(true);
 }
 
-long long IndividuellePhasenAnsicht::OnSize(unsigned long long /*art*/, SIZE* groesse) {
-    if (groesse) m_Steuerung.Verschiebe(groesse->cx);
+long long IndividuellePhasenAnsicht::OnSize(unsigned long long art, SIZE* groesse) {
+    m_Steuerung.VersteckeWahl();
+    if (!Dok()) return KvAnsicht::OnSize(art, groesse);
     PositioniereRunde();
-    return 0;
+    const long long ergebnis = KvAnsicht::OnSize(art, groesse);
+    m_Steuerung.Verschiebe(GetClientRect().right);
+    return ergebnis;
+}
+
+int IndividuellePhasenAnsicht::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion,
+                                            RECT* rollen, RECT* clip) {
+    m_Steuerung.VersteckeWahl();
+    InvalidateRect(nullptr, TRUE);
+    // Knöpfe und Wahllisten bleiben stehen; den Rundenknopf rückt die nächste Auslegung nach.
+    return KvAnsicht::ScrollWindow(dx, dy, merkmale & ~SW_SCROLLCHILDREN, update, updateRegion, rollen, clip);
+}
+
+long long IndividuellePhasenAnsicht::OnKeyDown(unsigned long long wParam, long long lParam) {
+    if (wParam == VK_ESCAPE) m_Steuerung.VersteckeWahl();
+    return KvAnsicht::OnKeyDown(wParam, lParam);
 }
 
 void IndividuellePhasenAnsicht::NachAenderung() {
     m_Kontextpartie = -1;
     FuelleRunden();
-    PositioniereRunde();
-    NeuZeichnen(true);
+    Aktualisiere(true);
 }
 
-long long IndividuellePhasenAnsicht::OnRButtonDown(unsigned long long /*tasten*/, POINT* pt) {
+// ---------------------------------------------------------------------------------------------- Maus
+
+long long IndividuellePhasenAnsicht::OnLButtonDown(unsigned long long /*tasten*/, POINT* pt) {
     IndividuellesTurnierDok* dok = Dok();
     if (!dok || !pt) return 0;
-    const float x = static_cast<float>(pt->x + GetScrollPosx()), y = static_cast<float>(pt->y + GetScrollPosy());
-    m_Kontextpartie = SpielBei(x, y);
-    const UINT spiel = m_Kontextpartie >= 0 ? MF_ENABLED : MF_GRAYED;
-    const UINT nurOhneTabelle = dok->GetTabellenModus() == 3 ? MF_ENABLED : MF_GRAYED;
-    if (HMENU popup = m_Kontextmenue.GetSubMenu(0)) {
-        ::EnableMenuItem(popup, ID_IND_PARTIE_BEARBEITEN, MF_BYCOMMAND | spiel);
-        ::EnableMenuItem(popup, ID_IND_PARTIE_ENTFERNEN, MF_BYCOMMAND | spiel);
-        ::EnableMenuItem(popup, ID_IND_TABELLEN, MF_BYCOMMAND | MF_GRAYED);
-        ::EnableMenuItem(popup, ID_IND_TEILNEHMER, MF_BYCOMMAND | nurOhneTabelle);
-    }
-    ZeigeKontextmenue(m_Kontextmenue, *pt);
-    return 0;
-}
-
-long long IndividuellePhasenAnsicht::OnCommand(int id, int code, HWND /*steuerelement*/) {
-    IndividuellesTurnierDok* dok = Dok();
-    if (!dok) return -1;
-    switch (id) {
-    case RundenplanSteuerung::RundenWahlId:
-        if (code == CBN_SELCHANGE) {
-            const int eintrag = m_Steuerung.Rundenauswahl.GetCurSel();
-            if (eintrag >= 0) WaehleRunde(static_cast<int>(m_Steuerung.Rundenauswahl.GetItemData(eintrag)));
-            ::SetFocus(m_hWnd);
+    m_Steuerung.VersteckeWahl();
+    if (pt->y <= KopfHoehe) return 0;
+    const Treffer t = Triff(static_cast<float>(pt->x + GetScrollPosx()), static_cast<float>(pt->y + GetScrollPosy()));
+    switch (t.Art) {
+    case Ziel::Spiel: {
+        if (SyncAktiv()) {
+            Melde(NurOhneImport, L"Achtung");
+            return 0;
         }
-        return 0;
-    case RundenplanSteuerung::KnopfWeiter:
-        if (code == BN_CLICKED) WaehleRunde(m_Runde + 1);
-        return 0;
-    case RundenplanSteuerung::KnopfZurueck:
-        if (code == BN_CLICKED) WaehleRunde(m_Runde - 1);
-        return 0;
-    case ID_IND_PARTIE_BEARBEITEN:
-        // Der Index stammt vom Rechtsklick; die Befehle prüfen ihn gegen das Dokument.
-        if (m_Kontextpartie >= 0) individuellpartie::Bearbeite(m_hWnd, *dok, m_Runde, m_Kontextpartie);
-        NachAenderung();
-        return 0;
-    case ID_IND_PARTIE_ENTFERNEN:
-        if (m_Kontextpartie >= 0) individuellpartie::Entferne(m_hWnd, *dok, m_Runde, m_Kontextpartie);
-        NachAenderung();
-        return 0;
-    case ID_IND_PARTIE_HINZU:
-        individuellpartie::FuegeHinzu(m_hWnd, *dok, m_Runde);
-        NachAenderung();
-        return 0;
-    case ID_IND_RUNDEN: {
-        DialogTabRunden dialog(dok, DialogTabRunden::Art::Runden);
-        dialog.DoModal(m_hWnd);
-        m_Runde = 0;
-        NachAenderung();
+        IndividuellesTurnierDok::SpielSicht s;
+        if (t.Seite != 0 && dok->GetSpiel(m_Runde, t.Partie, s) && !s.Fertig) {
+            KlickeName(t.Partie, t.Seite);
+            return 0;
+        }
+        FrageErgebnis(t.Partie);
         return 0;
     }
-    case ID_IND_TEILNEHMER:
-        ZeigeTeilnehmerDialog(m_hWnd, *dok);
-        NachAenderung();
+    case Ziel::Umschalter:
+        SchalteTorliste(t.Partie);
+        return 0;
+    case Ziel::TorHeim:
+    case Ziel::TorGast:
+        NeuesTor(t.Partie, t.Art == Ziel::TorHeim ? 1 : 2);
+        return 0;
+    case Ziel::TorLoeschen:
+        LoescheTor(t.Partie, t.Tor);
+        return 0;
+    case Ziel::TorZeile:
+        AendereTor(t.Partie, t.Tor);
         return 0;
     default:
         return 0;
     }
 }
+
+// Unter dem Namen einer Seite eines offenen Spiels: alle Teilnehmer außer dem der anderen Seite, dazu
+// "Feld löschen", wenn die Seite etwas zu leeren hat.
+void IndividuellePhasenAnsicht::KlickeName(int partie, int seite) {
+    IndividuellesTurnierDok* dok = Dok();
+    IndividuellesTurnierDok::SpielSicht s;
+    if (!dok->GetSpiel(m_Runde, partie, s)) return;
+    KvComboBox& wahl = m_Steuerung.Teilnehmerauswahl;
+    const KvStringW& eigene = seite == 1 ? s.Heim : s.Gast;
+    const KvStringW& andere = seite == 1 ? s.Gast : s.Heim;
+    for (int i = 0; i < dok->GetAnzahlTeilnehmer(); ++i) {
+        const Teilnehmer* tln = dok->GetTeilnehmer(i);
+        if (tln && !(andere.getCount() && tln->Name == andere)) wahl.AddString(tln->Name);
+    }
+    // Fußball: jeder nicht leere Name; Eishockey: nur der Name eines Teilnehmers.
+    const bool leerbar = dok->GetRundenArt() == RundenArt::Fussball ? eigene.getCount() > 0
+                                                                      : dok->FindeTeilnehmer(eigene) != nullptr;
+    if (leerbar) wahl.AddString(RundenplanSteuerung::FeldLoeschen);
+    if (wahl.GetCount() <= 0) {
+        m_Steuerung.VersteckeWahl();
+        return;
+    }
+    const Gdiplus::RectF k = KastenVon(partie);
+    const int mitte = static_cast<int>(k.Width) / 2;
+    const int x = seite == 1 ? static_cast<int>(k.X) + mitte - 255 : static_cast<int>(k.X) + mitte + 4;
+    wahl.MoveWindow(x - GetScrollPosx(), static_cast<int>(k.Y) - GetScrollPosy() + 27, 250, 50, TRUE);
+    wahl.ShowWindow(SW_SHOW);
+}
+
+void IndividuellePhasenAnsicht::WaehleTeilnehmer() {
+    IndividuellesTurnierDok* dok = Dok();
+    const RECT r = m_Steuerung.WahlRechteck();
+    const Treffer t = Triff(static_cast<float>(r.left + GetScrollPosx() + 50),
+                            static_cast<float>(r.top + GetScrollPosy() + 10));
+    // Die Wahl liegt über dem Namensband ihrer Seite: der Punkt trifft dieses Band.
+    const int seite = t.Seite;
+    const KvStringW text = m_Steuerung.GewaehlterText();
+    if (dok && t.Art == Ziel::Spiel && seite != 0 && text.getCount()) {
+        if (text == KvStringW(RundenplanSteuerung::FeldLoeschen))
+            dok->SetzeSeite(m_Runde, t.Partie, seite, KvStringW(L""));
+        else if (dok->FindeTeilnehmer(text))
+            dok->SetzeSeite(m_Runde, t.Partie, seite, text);
+    }
+    m_Steuerung.VersteckeWahl();
+}
+
+void IndividuellePhasenAnsicht::FrageErgebnis(int partie) {
+    IndividuellesTurnierDok* dok = Dok();
+    IndividuellesTurnierDok::SpielSicht s;
+    if (!dok->GetSpiel(m_Runde, partie, s)) return;
+    const Teilnehmer* heim = dok->FindeTeilnehmer(s.Heim);
+    const Teilnehmer* gast = dok->FindeTeilnehmer(s.Gast);
+    if (!heim || !gast) return;
+    if (s.Fertig) {
+        if (::MessageBoxW(m_hWnd, L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
+                          L"Achtung", MB_YESNO) != IDYES)
+            return;
+        dok->OeffneErgebnis(m_Runde, partie);
+    }
+    const LogoBild bild1 = ErzeugeLogoBild(heim);
+    const LogoBild bild2 = ErzeugeLogoBild(gast);
+    const auto leben = dok->GetLebenszeichen();
+    IndividuellesTurnierDok::Stand stand;
+    if (dok->GetRundenArt() == RundenArt::Fussball) {
+        DialogErghrr dialog(IDD_ERGHRR);
+        dialog.Name1 = heim->Name;
+        dialog.Name2 = gast->Name;
+        dialog.Tore1 = s.ToreHeim;
+        dialog.Tore2 = s.ToreGast;
+        dialog.Bild1 = bild1.get();
+        dialog.Bild2 = bild2.get();
+        dialog.DoModal(m_hWnd);
+        if (leben.expired()) return;
+        stand.Heim = dialog.Tore1;
+        stand.Gast = dialog.Tore2;
+        stand.Laeuft = dialog.Aktiv;
+        stand.Fertig = dialog.Fertig && !dialog.Aktiv;
+        stand.Entscheidung = dialog.Entscheidung;
+        stand.Los = dialog.Los;
+    } else {
+        const EHPartie* e = dok->GetEHPartie(m_Runde, partie);
+        if (!e) return;
+        DialogDELErg dialog(IDD_DELERG);
+        dialog.Name1 = heim->Name;
+        dialog.Name2 = gast->Name;
+        for (int i = 0; i < DwOvertimeHeim; ++i) dialog.Drittel[i] = e->Drittel[i];
+        dialog.Bild1 = bild1.get();
+        dialog.Bild2 = bild2.get();
+        dialog.DoModal(m_hWnd);
+        if (leben.expired()) return;
+        stand.Heim = dialog.Gesamt1;
+        stand.Gast = dialog.Gesamt2;
+        for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i) stand.Drittel[i] = dialog.Drittel[i];
+        stand.Laeuft = dialog.Aktiv;
+        stand.Fertig = dialog.Fertig && !dialog.Aktiv;
+        stand.Art = dialog.Penalty    ? EHEntscheidung::Penalty
+                    : dialog.Overtime ? EHEntscheidung::Overtime
+                                      : EHEntscheidung::Regulaer;
+    }
+    dok->TrageStandEin(m_Runde, partie, stand);
+}
+
+void IndividuellePhasenAnsicht::SchalteTorliste(int partie) {
+    IndividuellesTurnierDok* dok = Dok();
+    dok->SetzeTorlisteOffen(m_Runde, partie, !dok->IstTorlisteOffen(m_Runde, partie));
+    PositioniereRunde();
+    // Steht die Maus danach nicht mehr über demselben Knopf, ist er nicht mehr hervorgehoben.
+    POINT jetzt{};
+    ::GetCursorPos(&jetzt);
+    ::ScreenToClient(m_hWnd, &jetzt);
+    const Treffer t = Triff(static_cast<float>(jetzt.x + GetScrollPosx()), static_cast<float>(jetzt.y + GetScrollPosy()));
+    if (t.Art != Ziel::Umschalter || t.Partie != partie) m_Hover = false;
+    for (Kasten& k : m_Kaesten) k.TrefferAuswahl = m_Hover && k.Partie == partie;
+    NeuZeichnen(false);
+}
+
+void IndividuellePhasenAnsicht::NeuesTor(int partie, int seite) {
+    IndividuellesTurnierDok* dok = Dok();
+    IndividuellesTurnierDok::SpielSicht s;
+    const KvArray<Trefferliste>* tore = dok->GetTore(m_Runde, partie);
+    if (!tore || !dok->GetSpiel(m_Runde, partie, s)) return;
+    // Der Dialog arbeitet auf einer Kopie der Liste; das Dokument nimmt das Tor danach, wenn es das Spiel noch gibt.
+    const KvArray<Trefferliste> kopie(*tore);
+    const auto leben = dok->GetLebenszeichen();
+    toreingabe::NeuesTor(m_hWnd, kopie, s.ToreHeim, s.ToreGast, seite, [&](const Trefferliste& neu) {
+        if (!leben.expired()) dok->FuegeTorHinzu(m_Runde, partie, neu);
+    });
+}
+
+void IndividuellePhasenAnsicht::AendereTor(int partie, int tor) {
+    IndividuellesTurnierDok* dok = Dok();
+    const KvArray<Trefferliste>* tore = dok->GetTore(m_Runde, partie);
+    if (!tore) return;
+    const KvArray<Trefferliste> kopie(*tore);
+    const auto leben = dok->GetLebenszeichen();
+    toreingabe::AendereTor(m_hWnd, kopie, tor, [&](int i, const Trefferliste& neu) {
+        if (!leben.expired()) dok->AendereTor(m_Runde, partie, i, neu);
+    });
+}
+
+void IndividuellePhasenAnsicht::LoescheTor(int partie, int tor) {
+    IndividuellesTurnierDok* dok = Dok();
+    const KvArray<Trefferliste>* tore = dok->GetTore(m_Runde, partie);
+    if (!tore) return;
+    toreingabe::LoescheTor(*tore, tor, [&](int i) { return dok->LoescheTor(m_Runde, partie, i); });
+}
+
+long long IndividuellePhasenAnsicht::OnMouseMove(unsigned long long /*tasten*/, short x, short y) {
+    if (!Dok()) return 0;
+    const Treffer t = Triff(static_cast<float>(x + GetScrollPosx()), static_cast<float>(y + GetScrollPosy()));
+    Kasten* getroffen = nullptr;
+    for (Kasten& k : m_Kaesten)
+        if (k.Partie == t.Partie) getroffen = &k;
+    const Maus maus = t.Art == Ziel::Nichts        ? Maus::Nichts
+                      : t.Art == Ziel::Umschalter ? Maus::Torknopf
+                      : t.Art == Ziel::Spiel      ? Maus::Spielkasten
+                                                  : Maus::Anderes;
+    SchwebeUeberTorknopf(getroffen, maus, [&](auto f) {
+        for (Kasten& k : m_Kaesten) f(k);
+    }, m_Hover);
+    return 0;
+}
+
+long long IndividuellePhasenAnsicht::OnRButtonDown(unsigned long long /*tasten*/, POINT* pt) {
+    IndividuellesTurnierDok* dok = Dok();
+    if (!dok || !pt) return 0;
+    if (SyncAktiv()) {
+        Melde(NurOhneImport, L"Achtung");
+        return 0;
+    }
+    m_Kontextpunkt = POINT{pt->x + GetScrollPosx(), pt->y + GetScrollPosy()};
+    m_Kontextpartie = SpielBei(static_cast<float>(m_Kontextpunkt.x), static_cast<float>(m_Kontextpunkt.y));
+    const UINT spiel = m_Kontextpartie >= 0 ? MF_ENABLED : MF_GRAYED;
+    const UINT nurOhneTabelle = dok->GetTabellenModus() == 3 ? MF_ENABLED : MF_GRAYED;
+    if (HMENU popup = m_Kontextmenue.GetSubMenu(0)) {
+        for (const unsigned id : {ID_IND_PARTIE_BEARBEITEN, ID_IND_PARTIE_ENTFERNEN, ID_IND_VERTAUSCHEN})
+            ::EnableMenuItem(popup, id, MF_BYCOMMAND | spiel);
+        for (const unsigned id : {ID_IND_LOGO, ID_IND_LOGO_WEG})
+            ::EnableMenuItem(popup, id, MF_BYCOMMAND | (m_Kontextpartie >= 0 ? nurOhneTabelle : MF_GRAYED));
+        ::EnableMenuItem(popup, ID_IND_TABELLEN, MF_BYCOMMAND | MF_GRAYED);
+        ::EnableMenuItem(popup, ID_IND_TEILNEHMER, MF_BYCOMMAND | nurOhneTabelle);
+        ::EnableMenuItem(popup, ID_IND_RUNDEN, MF_BYCOMMAND | MF_ENABLED);
+        ::EnableMenuItem(popup, ID_IND_PARTIE_HINZU, MF_BYCOMMAND | MF_ENABLED);
+    }
+    ZeigeKontextmenue(m_Kontextmenue, *pt);
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------- Zeichnen
 
 long long IndividuellePhasenAnsicht::WM_Paint(HWND hwnd) {
     PaintDC dc(hwnd);
@@ -202,37 +550,22 @@ long long IndividuellePhasenAnsicht::WM_Paint(HWND hwnd) {
     planbild::Leinwand leinwand(dc, client, sx, sy);
     leinwand.SchliesseKopfAus(KopfHoehe);
     Gdiplus::Graphics& g = leinwand.G();
-    for (const Kasten& k : m_Kaesten) {
+    for (Kasten& k : m_Kaesten) {
         Teilnehmer heim, gast;
-        if (const RndPartie* p = dok->GetRundenArt() == RundenArt::Fussball ? dok->GetPartie(m_Runde, k.Partie) : nullptr) {
+        if (const RndPartie* p = dok->GetPartie(m_Runde, k.Partie)) {
             Partie bild;
-            bild.Heim = Seite(*dok, p->Heim, heim);
-            bild.Gast = Seite(*dok, p->Gast, gast);
-            bild.ToreHeim = p->ToreHeim;
-            bild.ToreGast = p->ToreGast;
-            bild.Fertig = p->Fertig;
-            bild.Laeuft = p->Laeuft;
-            bild.Rechteck = k.Box;
-            bild.TrefferKnopf = Gdiplus::RectF(5, k.Box.Y + 44, 32, 32);
+            Uebertrage(bild, *p, *dok, heim, gast, k.Rechteck, k.TrefferRechteck, k.TrefferAuswahl);
             planbild::ZeichneSpiel(g, bild, sx, sy, dok->GetHalbzeit(), dok->GetSpielzeit(),
                                    individuellbild::Zustand(*p));
-        } else if (const EHPartie* e = dok->GetRundenArt() == RundenArt::Eishockey ? dok->GetEHPartie(m_Runde, k.Partie)
-                                                                                   : nullptr) {
+            MerkeTorkaesten(k, bild);
+        } else if (const EHPartie* e = dok->GetEHPartie(m_Runde, k.Partie)) {
             DelPartie bild;
-            bild.Heim = Seite(*dok, e->Heim, heim);
-            bild.Gast = Seite(*dok, e->Gast, gast);
-            bild.ToreHeim = e->ToreHeim;
-            bild.ToreGast = e->ToreGast;
-            bild.Fertig = e->Fertig;
-            bild.Laeuft = e->Laeuft;
+            Uebertrage(bild, *e, *dok, heim, gast, k.Rechteck, k.TrefferRechteck, k.TrefferAuswahl);
             bild.Overtime = e->Overtime;
             bild.Penalty = e->Penalty;
-            bild.AnstossBekannt = e->AnstossBekannt;
-            bild.Anstoss = e->Anstoss;
             for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i) bild.Drittel[i] = e->Drittel[i];
-            bild.Rechteck = k.Box;
-            bild.TrefferKnopf = Gdiplus::RectF(5, k.Box.Y + 44, 32, 32);
             planbild::ZeichneSpiel(g, bild, sx, sy);
+            MerkeTorkaesten(k, bild);
         }
     }
     return 0;

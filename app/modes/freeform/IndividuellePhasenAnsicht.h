@@ -1,14 +1,23 @@
 // IndividuellePhasenAnsicht: die aktive Runde des individuellen Plans über dem Rest des Hauptfensters, jedes
-// Spiel als Kasten nach Anstoß geordnet (Namen, Stand, Statuszeile). Oben die Rundenwahl mit "weiter" und
-// "zurück"; der Rechtsklick öffnet das Kontextmenü (Runden bearbeiten, Spiel bearbeiten, hinzufügen,
-// entfernen). Die Ansicht merkt sich Runden- und Spielindizes, keine Zeiger in das Dokument, und prüft sie
-// vor jedem Gebrauch.
+// Spiel als Kasten nach Anstoß geordnet (Namen, Stand, Statuszeile, aufklappbare Torliste). Oben die
+// Rundenwahl mit "weiter" und "zurück" und der Knopf, der die Runde umbenennt. Mit der Maus: Namen über die
+// Teilnehmerwahl, das Ergebnis über den Ergebnisdialog, Tore dazu, ändern, löschen; der Rechtsklick öffnet
+// das Kontextmenü. Die Befehle des Menüs "Individuell Optionen" kommen über die Turnierart hierher
+// (IndividuellePhasenAnsichtBefehle.cpp).
+//
+// Die Ansicht merkt sich Runden- und Spielindizes, keine Zeiger in das Dokument, und das Dokument prüft sie
+// bei jedem Gebrauch. Die Kästen der Torlisten entstehen beim Zeichnen und gehören der Ansicht. Was sie an
+// freien Fenstern öffnet (vorläufige Tabelle, Torschützen), schließt sie mit sich, also mit dem Turnier.
 #pragma once
 
+#include "app/dialogs/SuchDialoge.h"
 #include "app/modes/roundrobin/RundenplanSteuerung.h"
 #include "app/shell/kinds/DokumentBeobachter.h"
 #include "app/shell/views/SpielplanAnsicht.h"
 
+#include "gantrel/base/KvFlag.h"
+#include "gantrel/window/KvButton.h"
+#include "gantrel/window/KvImageList.h"
 #include "gantrel/window/KvMenue.h"
 
 #include <vector>
@@ -20,6 +29,16 @@ class IndividuellePhasenAnsicht : public SpielplanAnsicht, public DokumentBeobac
 public:
     static constexpr unsigned Id = 49107;
     static constexpr int KopfHoehe = 120;
+    static constexpr const wchar_t* NurOhneImport = L"solange Import altiv ist können keine Änderungen gemacht werden";
+
+    // Was ein Punkt in der aktiven Runde trifft, in der Reihenfolge der Prüfung.
+    enum class Ziel { Nichts, Spiel, Umschalter, TorHeim, TorGast, TorLoeschen, TorZeile };
+    struct Treffer {
+        Ziel Art = Ziel::Nichts;
+        int Partie = -1; // Index in der Runde
+        int Tor = -1;
+        int Seite = 0; // beim Spiel: 1 Heimname, 2 Gastname, 0 anderswo
+    };
 
     IndividuellePhasenAnsicht() = default;
     ~IndividuellePhasenAnsicht() override;
@@ -28,35 +47,101 @@ public:
     void OnDestroy() override;
     long long OnClose() override { return 1; }
     long long OnCommand(int id, int code, HWND steuerelement) override;
+    long long OnLButtonDown(unsigned long long tasten, POINT* pt) override;
     long long OnRButtonDown(unsigned long long tasten, POINT* pt) override;
+    long long OnMouseMove(unsigned long long tasten, short x, short y) override;
+    long long OnKeyDown(unsigned long long wParam, long long lParam) override;
     long long OnSize(unsigned long long art, SIZE* groesse) override;
+    int ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion, RECT* rollen,
+                     RECT* clip) override;
+    long long WndProc(unsigned int message, unsigned long long wParam, long long lParam) override;
     long long WM_Paint(HWND hwnd) override;
     void DokumentGeaendert(unsigned was) override;
 
-    // Legt die Spiele der aktiven Runde nach Anstoß aus (Kästen ab y 120, 80 hoch) und setzt den Rollbereich.
+    // Die Befehle des Menüs "Individuell Optionen"; false, wenn der Befehl nicht hierher gehört.
+    bool MenueBefehl(int id);
+
+    // Legt die Spiele der aktiven Runde nach Anstoß aus (Kästen ab y 120, 80 hoch, aufgeklappte Torliste
+    // darunter), den Rundenknopf und setzt den Rollbereich.
     void PositioniereRunde();
     // Die aktive Runde (Index in den Runden der geltenden Art) und das Spiel unter einem Inhaltspunkt (-1).
     int GetRunde() const { return m_Runde; }
     int SpielBei(float x, float y) const;
+    Treffer Triff(float x, float y) const;
     // Wo ein Spiel liegt (Inhaltskoordinaten); leer, wenn es nicht gezeigt wird.
     Gdiplus::RectF KastenVon(int partie) const;
+    // Die Kästen "Tor dazu" (Heim, Gast) eines aufgeklappten Spiels, nach dem Zeichnen.
+    Gdiplus::RectF TorKnopfVon(int partie, int seite) const;
+    // Die Zeile von Tor i eines aufgeklappten Spiels, nach dem Zeichnen.
+    Gdiplus::RectF TorZeileVon(int partie, int tor, bool loeschen) const;
+    HWND GetRundenKnopf() const { return m_RundenKnopf; }
+    RundenplanSteuerung& GetSteuerung() { return m_Steuerung; }
+    // Die freien Fenster, die noch offen sind (vorläufige Tabellen, Torschützen).
+    std::vector<HWND> OffeneFenster() const;
+
+    // Nur für Tests: als liefe der OpenligaDB-Abgleich.
+    static inline bool TestSyncAktiv = false;
 
 private:
     struct Kasten {
-        int Partie;
-        Gdiplus::RectF Box;
+        int Partie = -1;
+        Gdiplus::RectF Rechteck;
+        Gdiplus::RectF TrefferKnopf;
+        Gdiplus::RectF TrefferRechteck; // leer, solange die Torliste zu ist
+        Gdiplus::RectF BildRechteck1;   // "Tor dazu", beim Zeichnen
+        Gdiplus::RectF BildRechteck2;
+        std::vector<Gdiplus::RectF> Loeschen, Zeilen; // je Tor, beim Zeichnen
+        bool TrefferAuswahl = false;
     };
     IndividuellesTurnierDok* Dok() const;
+    bool SyncAktiv() const;
+    template <class Bild> static void MerkeTorkaesten(Kasten& k, const Bild& bild);
     void FuelleRunden();
     void WaehleRunde(int runde);
     void NachAenderung();
+    void Aktualisiere(bool loeschen);
+    void Melde(const wchar_t* text, const wchar_t* titel);
+    // Maus
+    void KlickeName(int partie, int seite);
+    void FrageErgebnis(int partie);
+    void NeuesTor(int partie, int seite);
+    void AendereTor(int partie, int tor);
+    void LoescheTor(int partie, int tor);
+    void SchalteTorliste(int partie);
+    void WaehleTeilnehmer();
+    // Befehle
+    void BenenneRundeUm();
+    void Logo(bool zuweisen);
+    void Suche(const SuchAnfrage& anfrage);
+    void ZeigeVorlaeufigeTabelle();
+    void ZeigeTreffer();
+    void BearbeiteTabellenplaetze();
+    void WaehlePlatzierungsfolge();
+    void MerkeFenster(HWND fenster);
+    void SchliesseFenster();
 
     RundenplanSteuerung m_Steuerung;
     KvMenue m_Kontextmenue;
+    DialogOLDBSuchen m_Suche;
+    KvIDManager m_Kennungen{5000, 10000};
+    long long m_RundenKnopfId = -1;
+    KvButton m_RundenKnopf;
+    KvImageList m_Knopfbilder;
+    KvButton_ImageList m_KnopfListe;
     std::vector<Kasten> m_Kaesten;
+    std::vector<HWND> m_Fenster;
     int m_Runde = 0;
     int m_Kontextpartie = -1; // das rechts geklickte Spiel der aktiven Runde
+    POINT m_Kontextpunkt{};   // Inhaltskoordinaten
+    int m_SuchRunde = 0, m_SuchPartie = 0;
+    bool m_Hover = false;
 };
 
 // Legt den Spieltag über den Client-Bereich des Rahmens; null, wenn das Fenster nicht entsteht.
 IndividuellePhasenAnsicht* ErzeugeIndividuellePhasenAnsicht(TurnierFrame& rahmen, IndividuellesTurnierDok& dok);
+
+// Der Knopf zum Umbenennen (Tabellen, Runden): Bilderliste aus Bitmap 167, 24 Punkte breit, Weiß als Maske,
+// in die Knopfliste gehängt (Ränder -2, mittig).
+bool LadeUmbenennKnopf(KvImageList& bilder, KvButton_ImageList& knopf);
+// Legt einen solchen Knopf (32 × 32) in eltern an.
+bool ErzeugeUmbenennKnopf(KvButton& knopf, HWND eltern, long long id, int x, int y, KvButton_ImageList& liste);

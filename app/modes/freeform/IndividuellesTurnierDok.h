@@ -233,6 +233,48 @@ public:
     // Was das Programm selbst zwischen den Werten hält; eine Datei, die das bricht, ist beschädigt.
     bool IstStimmig() const { return IstStimmig(m_D); }
 
+    // ---- Eingabe in den Ansichten (IndividuellesTurnierDokEingabe.cpp). Runde und Spiel in den Runden der
+    // geltenden Art, jeder Index geprüft; false, wenn nichts geändert wurde.
+    // Ob der OpenligaDB-Abgleich läuft: dann nehmen die Ansichten keine Namen und Ergebnisse an.
+    bool IstOpenligaSyncAktiv() const;
+    // Was der Ergebnisdialog ergab. Fußball: Entscheidung und Los nur mit fertig; Eishockey: die zehn
+    // Drittelwerte und, wenn fertig, wie entschieden.
+    struct Stand {
+        int Heim = 0, Gast = 0;
+        bool Fertig = false, Laeuft = false;
+        bool Entscheidung = false, Los = false;
+        EHEntscheidung Art = EHEntscheidung::Regulaer;
+        int Drittel[DelPartie::AnzahlDrittelwerte] = {};
+    };
+    // Ein altes fertiges Ergebnis geht aus den Tabellen, der neue Stand wird gespeichert und, wenn fertig,
+    // gebucht.
+    bool TrageStandEin(int runde, int partie, const Stand& s);
+    // Eine Seite (1 Heim, 2 Gast) eines offenen Spiels bekommt einen Teilnehmer oder wird leer; Stand,
+    // "läuft" und Tore sind dann weg.
+    bool SetzeSeite(int runde, int partie, int seite, const KvStringW& name);
+    // Heim und Gast samt Stand, Toren und Dritteln; ein fertiges Ergebnis wird neu gebucht.
+    bool TauscheSeiten(int runde, int partie);
+    const KvArray<Trefferliste>* GetTore(int runde, int partie) const;
+    bool FuegeTorHinzu(int runde, int partie, const Trefferliste& tor);
+    bool AendereTor(int runde, int partie, int tor, const Trefferliste& neu);
+    bool LoescheTor(int runde, int partie, int tor);
+    // Nur Anzeige: die Torliste eines Spiels auf- oder zugeklappt, ohne Änderungsmarke.
+    bool SetzeTorlisteOffen(int runde, int partie, bool offen);
+    bool IstTorlisteOffen(int runde, int partie) const;
+    // Das Logo eines Teilnehmers (leere Liste und -1: keines).
+    bool SetzeLogo(const KvStringW& name, const KvStringW& liste, int icon);
+    // Die besonderen Plätze (Platz ab 1) in jeder Tabelle, die Legende neu.
+    bool SetzeTabellenplaetze(const KvArray<TabPtzLegende>& liste);
+    // Die Torschützen aller Spiele der geltenden Art, meiste Treffer zuerst.
+    void ErstelleTrefferliste(KvArray<TlnTore>& liste) const;
+    // Das nächste Spiel ab (runde, partie), in dem name Heim oder Gast ist (Fußball beschnitten, Eishockey
+    // ohne Leerzeichen verglichen); false und (-1, -1) ohne Treffer, false und unverändert bei einer
+    // Stelle außerhalb.
+    bool FindeNaechstePartieVon(const KvStringW& name, int& runde, int& partie) const;
+    // Kopien der Teilnehmer und Tabellen mit den laufenden, zählenden Spielen wie fertig gebucht und danach
+    // geordnet; das Dokument bleibt, wie es ist.
+    void BaueVorlaeufigeTabellen(std::vector<Teilnehmer>& tln, std::vector<IndividuelleTabelle>& tabellen) const;
+
 protected:
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
     void NachDemOeffnen() override;
@@ -272,6 +314,10 @@ private:
     bool Schreibe(KvDateiStream& a) const;
     static DateiLeser::Ergebnis Lese(DateiLeser& l, Daten& d);
     static bool IstStimmig(const Daten& d);
+    // Ordnen über eine gegebene Teilnehmerliste (das Dokument oder Kopien).
+    void OrdneFussball(IndividuelleTabelle& t, std::vector<Teilnehmer>& tln) const;
+    void OrdneEishockey(IndividuelleTabelle& t, std::vector<Teilnehmer>& tln) const;
+    template <class F> bool MitSpiel(int runde, int partie, F&& f);
 
     Daten m_D;
 };

@@ -98,36 +98,44 @@ void IndividuellesTurnierDok::SortiereTabellen() {
 }
 
 void IndividuellesTurnierDok::OrdneFussball(IndividuelleTabelle& t) {
+    OrdneFussball(t, m_D.Tln);
+}
+
+void IndividuellesTurnierDok::OrdneFussball(IndividuelleTabelle& t, std::vector<Teilnehmer>& tln) const {
     if (m_D.Folge < 0 || m_D.Folge > 2) return;
     // Jedes Spiel der Fußballrunden zählt mit seinem Stand, fertig oder nicht, ob es in den Tabellen zählt
     // oder nicht; jedes Treffen zweier ist ein Duell.
     std::vector<rangfolge::Spiel> spiele;
     std::map<std::pair<int, int>, int> jePaar;
     int maxDuelle = 1;
-    std::vector<long long> auswaertsSiege(m_D.Tln.size(), 0);
+    std::vector<long long> auswaertsSiege(tln.size(), 0);
     for (const IndividuelleRnd& r : m_D.Runden)
         for (const RndPartie& p : r.Partien) {
-            const int h = Index(m_D.Tln, p.Heim);
-            const int g = Index(m_D.Tln, p.Gast);
+            const int h = Index(tln, p.Heim);
+            const int g = Index(tln, p.Gast);
             spiele.push_back({h, g, p.ToreHeim, p.ToreGast, 0, 0, p.Fertig});
             if (h >= 0 && g >= 0) maxDuelle = std::max(maxDuelle, ++jePaar[std::minmax(h, g)]);
             // Auswärtssiege: fertige Spiele, die der Gast gewann.
             if (g >= 0 && p.Fertig && p.ToreGast > p.ToreHeim) ++auswaertsSiege[static_cast<size_t>(g)];
         }
     rangfolge::Grundlage grundlage;
-    grundlage.feld = m_D.Tln.data();
-    grundlage.anzahl = static_cast<int>(m_D.Tln.size());
+    grundlage.feld = tln.data();
+    grundlage.anzahl = static_cast<int>(tln.size());
     grundlage.spiele = spiele;
     grundlage.maxDuelle = maxDuelle;
     grundlage.werte = auswaertsSiege;
     grundlage.spalten = 1;
-    std::vector<Tabellenreihe> reihen = Reihen(t, m_D.Tln);
+    std::vector<Tabellenreihe> reihen = Reihen(t, tln);
     rangfolge::Ordne(reihen.data(), static_cast<int>(reihen.size()), platzierungsfolgen::IndividuellFussball[m_D.Folge],
                      grundlage);
     Uebernimm(t, reihen);
 }
 
 void IndividuellesTurnierDok::OrdneEishockey(IndividuelleTabelle& t) {
+    OrdneEishockey(t, m_D.Tln);
+}
+
+void IndividuellesTurnierDok::OrdneEishockey(IndividuelleTabelle& t, std::vector<Teilnehmer>& tln) const {
     const int typ = m_D.TabellenModus == 1 ? 0 : 1;
     if ((typ == 0 && m_D.Folge != 0) || (typ == 1 && m_D.Folge != 0 && m_D.Folge != 1)) return;
     // Der direkte Vergleich: jedes fertige Treffen zweier, ein Remis nur nach Penaltyschießen.
@@ -135,14 +143,14 @@ void IndividuellesTurnierDok::OrdneEishockey(IndividuelleTabelle& t) {
     std::vector<rangfolge::Spiel> duelle;
     for (const IndividuelleEHRnd& r : m_D.EHRunden)
         for (const EHPartie& p : r.Partien) {
-            const int h = Index(m_D.Tln, p.Heim);
-            const int g = Index(m_D.Tln, p.Gast);
+            const int h = Index(tln, p.Heim);
+            const int g = Index(tln, p.Gast);
             rangfolge::Spiel s;
             if (h >= 0 && g >= 0 && h != g && eishockeytabelle::AlsDuell(AlsDelPartie(p, nullptr, nullptr), w, h, g, s))
                 duelle.push_back(s);
         }
-    std::vector<Tabellenreihe> reihen = Reihen(t, m_D.Tln);
-    eishockeytabelle::OrdneDuelle(reihen.data(), static_cast<int>(reihen.size()), m_D.Tln.data(),
-                                  static_cast<int>(m_D.Tln.size()), duelle, typ, m_D.Folge);
+    std::vector<Tabellenreihe> reihen = Reihen(t, tln);
+    eishockeytabelle::OrdneDuelle(reihen.data(), static_cast<int>(reihen.size()), tln.data(),
+                                  static_cast<int>(tln.size()), duelle, typ, m_D.Folge);
     Uebernimm(t, reihen);
 }

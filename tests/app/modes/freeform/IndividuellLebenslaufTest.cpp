@@ -42,33 +42,38 @@ TEST(IndividuellLebenslauf, AnlegenBearbeitenSpeichernWiederOeffnen) {
         EXPECT_EQ(dok->GetTabellenModus(), 1);
         HMENU leiste = ::GetMenu(rahmen);
         EXPECT_EQ(kvtest::MenueText(leiste, 1), L"Individuell Optionen");
-        EXPECT_TRUE(kvtest::MenueGrau(leiste, ID_IND_VORL_TABELLE));
+        EXPECT_FALSE(kvtest::MenueGrau(leiste, ID_IND_VORL_TABELLE));
+        EXPECT_FALSE(kvtest::MenueGrau(leiste, ID_IND_SUCHEN));
         EXPECT_TRUE(kvtest::MenueGrau(leiste, ID_IND_OPENLIGA));
-        EXPECT_FALSE(kvtest::MenueGrau(leiste, ID_IND_TABELLEN));
         EXPECT_FALSE(kvtest::MenueGrau(leiste, ID_IND_IMPORT_ERG));
         EXPECT_TRUE(kvtest::MenueGrau(leiste, TurnierFrame::BefehlDrucken));
+        // Teilnehmer, Tabellen, Runden und Spiele bearbeiten die Kontextmenüs, nicht das Menü der Art.
+        for (const unsigned id : {ID_IND_TEILNEHMER, ID_IND_TABELLEN, ID_IND_RUNDEN, ID_IND_PARTIE_HINZU})
+            EXPECT_EQ(::GetMenuState(leiste, id, MF_BYCOMMAND), static_cast<UINT>(-1)) << id;
+        auto* tabellen = dynamic_cast<IndividuelleAnsicht*>(rahmen.GetOffeneArt(SlotIndividuell).Bereich.get());
+        auto* spieltag = dynamic_cast<IndividuellePhasenAnsicht*>(rahmen.GetOffeneArt(SlotIndividuell).Haupt.get());
+        ASSERT_NE(tabellen, nullptr);
+        ASSERT_NE(spieltag, nullptr);
 
-        // Der Menübefehl erreicht den Plan: eine Tabelle und eine Runde über ihre Dialoge.
+        // Die Kontextmenüs erreichen den Plan: eine Tabelle und eine Runde über ihre Dialoge.
         kvtest::LeereDialoge();
         kvtest::FuehreDialog([](HWND d) {
             kvtest::SetzeText(d, IDC_IND_NAME, L"Nord");
             kvtest::Druecke(d, IDC_IND_ANLEGEN);
             kvtest::Druecke(d, IDOK);
         });
-        rahmen.SendMessageW(WM_COMMAND, ID_IND_TABELLEN, 0);
+        kvtest::WaehleKontextBefehl(*tabellen, 100, 300, ID_IND_TABELLEN);
         kvtest::FuehreDialog([](HWND d) {
             kvtest::SetzeText(d, IDC_IND_NAME, L"Runde 1");
             kvtest::Druecke(d, IDC_IND_ANLEGEN);
             kvtest::Druecke(d, IDOK);
         });
-        rahmen.SendMessageW(WM_COMMAND, ID_IND_RUNDEN, 0);
+        kvtest::WaehleKontextBefehl(*spieltag, 100, 400, ID_IND_RUNDEN);
         EXPECT_EQ(DialogTitel(), (std::vector<std::wstring>{L"Tabellen/Runden", L"Tabellen/Runden"}));
         ASSERT_EQ(dok->GetAnzahlTabellen(), 1);
         EXPECT_EQ(kvtest::Text(dok->GetEHRunde(0)->Name), L"Runde 1");
         EXPECT_TRUE(dok->GetAenderungsStatus());
         // Die Tabellen rechts folgen dem Dokument: zwei Teilnehmer in "Nord" machen sie höher.
-        auto* tabellen = dynamic_cast<IndividuelleAnsicht*>(rahmen.GetOffeneArt(SlotIndividuell).Bereich.get());
-        ASSERT_NE(tabellen, nullptr);
         EXPECT_TRUE(::IsWindowVisible(*tabellen));
         for (const wchar_t* n : {L"Adler", L"Bären"}) {
             ASSERT_TRUE(dok->FuegeTeilnehmerHinzu(n));
@@ -81,10 +86,7 @@ TEST(IndividuellLebenslauf, AnlegenBearbeitenSpeichernWiederOeffnen) {
         ::MoveWindow(rahmen, 0, 0, 1280, 900, TRUE);
         ::UpdateWindow(rahmen);
         EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"IndividuellRahmen1.png")));
-        // "Partie hinzufügen" aus dem Menü: ein Spiel Adler gegen Bären in die gezeigte Runde, dann "Fertig".
-        auto* spieltag = dynamic_cast<IndividuellePhasenAnsicht*>(rahmen.GetOffeneArt(SlotIndividuell).Haupt.get());
-        ASSERT_NE(spieltag, nullptr);
-        EXPECT_FALSE(kvtest::MenueGrau(leiste, ID_IND_PARTIE_HINZU));
+        // "Partie hinzufügen" aus dem Kontextmenü: ein Spiel Adler gegen Bären in die gezeigte Runde, dann "Fertig".
         kvtest::LeereDialoge();
         kvtest::FuehreDialog([](HWND d) {
             EXPECT_EQ(kvtest::Text(d, IDOK), L"Hinzu");
@@ -93,7 +95,7 @@ TEST(IndividuellLebenslauf, AnlegenBearbeitenSpeichernWiederOeffnen) {
             kvtest::Druecke(d, IDOK);
         });
         kvtest::FuehreDialog([](HWND d) { kvtest::Druecke(d, IDCANCEL); });
-        rahmen.SendMessageW(WM_COMMAND, ID_IND_PARTIE_HINZU, 0);
+        kvtest::WaehleKontextBefehl(*spieltag, 100, 400, ID_IND_PARTIE_HINZU);
         ASSERT_EQ(dok->GetAnzahlPartien(0), 1);
         // Der Spieltag zeigt es ab y 120; sein Kontextmenü bearbeitet es: "zählt nicht" mehr.
         const Gdiplus::RectF kasten = spieltag->KastenVon(0);

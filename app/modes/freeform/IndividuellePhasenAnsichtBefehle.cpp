@@ -1,0 +1,233 @@
+// Die Befehle des Spieltags: Knöpfe und Rundenwahl, das Kontextmenü, das Menü "Individuell Optionen" (über
+// die Turnierart) und die Suche.
+#include "app/modes/freeform/IndividuellePhasenAnsicht.h"
+
+#include "app/modes/freeform/IndividuellDialoge.h"
+#include "app/modes/freeform/IndividuellPartieBefehle.h"
+#include "app/modes/freeform/IndividuellTabelle.h"
+#include "app/modes/freeform/IndividuellesTurnierDok.h"
+#include "app/modes/roundrobin/Tabellenplatzart.h"
+#include "app/resources/IndividuellAnsichtenIds.h"
+#include "app/shell/kinds/TurnierArten.h"
+#include "app/shell/program/TurnierFrame.h"
+#include "app/shell/store/TeilnehmerLogo.h"
+#include "app/shell/views/AnzeigeTrefferListe.h"
+#include "app/shell/views/PlanZeichnen.h"
+
+#include <vector>
+
+// IndividuellPlatzierungsWahl.cpp
+int WaehleIndividuellPlatzierungsfolge(HWND besitzer, int tabellenModus);
+
+namespace {
+
+constexpr unsigned NotifyAuswahlBestaetigt = 9; // CBN_SELENDOK
+
+} // namespace
+
+long long IndividuellePhasenAnsicht::OnCommand(int id, int code, HWND /*steuerelement*/) {
+    IndividuellesTurnierDok* dok = Dok();
+    if (!dok) return -1;
+    if (id == static_cast<int>(RundenplanSteuerung::TeilnehmerWahlId)) {
+        if (code == static_cast<int>(NotifyAuswahlBestaetigt)) WaehleTeilnehmer();
+        return 0;
+    }
+    if (m_RundenKnopfId >= 0 && id == m_RundenKnopfId) {
+        if (code == BN_CLICKED) BenenneRundeUm();
+        return 0;
+    }
+    switch (id) {
+    case RundenplanSteuerung::RundenWahlId:
+        if (code == CBN_SELCHANGE) {
+            const int eintrag = m_Steuerung.Rundenauswahl.GetCurSel();
+            if (eintrag >= 0) WaehleRunde(static_cast<int>(m_Steuerung.Rundenauswahl.GetItemData(eintrag)));
+            ::SetFocus(m_hWnd);
+        }
+        return 0;
+    case RundenplanSteuerung::KnopfWeiter:
+        if (code == BN_CLICKED) WaehleRunde(m_Runde + 1);
+        return 0;
+    case RundenplanSteuerung::KnopfZurueck:
+        if (code == BN_CLICKED) WaehleRunde(m_Runde - 1);
+        return 0;
+    case ID_IND_PARTIE_BEARBEITEN:
+        // Der Index stammt vom Rechtsklick; die Befehle prüfen ihn gegen das Dokument.
+        if (m_Kontextpartie >= 0) individuellpartie::Bearbeite(m_hWnd, *dok, m_Runde, m_Kontextpartie);
+        NachAenderung();
+        return 0;
+    case ID_IND_PARTIE_ENTFERNEN:
+        if (m_Kontextpartie >= 0) individuellpartie::Entferne(m_hWnd, *dok, m_Runde, m_Kontextpartie);
+        NachAenderung();
+        return 0;
+    case ID_IND_PARTIE_HINZU:
+        individuellpartie::FuegeHinzu(m_hWnd, *dok, m_Runde);
+        NachAenderung();
+        return 0;
+    case ID_IND_RUNDEN: {
+        m_Kontextpartie = -1;
+        DialogTabRunden dialog(dok, DialogTabRunden::Art::Runden);
+        dialog.DoModal(m_hWnd);
+        m_Runde = 0;
+        ::SetFocus(m_hWnd);
+        NachAenderung();
+        return 0;
+    }
+    case ID_IND_TEILNEHMER:
+        ZeigeTeilnehmerDialog(m_hWnd, *dok);
+        NachAenderung();
+        return 0;
+    case ID_IND_VERTAUSCHEN:
+        m_Steuerung.VersteckeWahl();
+        if (m_Kontextpartie >= 0) dok->TauscheSeiten(m_Runde, m_Kontextpartie);
+        m_Kontextpartie = -1;
+        return 0;
+    case ID_IND_LOGO:
+    case ID_IND_LOGO_WEG:
+        Logo(id == ID_IND_LOGO);
+        return 0;
+    default:
+        MenueBefehl(id);
+        return 0;
+    }
+}
+
+bool IndividuellePhasenAnsicht::MenueBefehl(int id) {
+    IndividuellesTurnierDok* dok = Dok();
+    if (!dok) return false;
+    switch (id) {
+    case ID_IND_VORL_TABELLE:
+        ZeigeVorlaeufigeTabelle();
+        return true;
+    case ID_IND_TABPLATZART:
+        BearbeiteTabellenplaetze();
+        return true;
+    case ID_IND_TABPL_FINDUNG:
+        WaehlePlatzierungsfolge();
+        return true;
+    case ID_IND_TREFFER:
+        ZeigeTreffer();
+        return true;
+    case ID_IND_SUCHEN:
+        m_Suche.Leere();
+        for (int t = 0; t < dok->GetAnzahlTeilnehmer(); ++t)
+            if (const Teilnehmer* tln = dok->GetTeilnehmer(t)) m_Suche.Namen.AddElement(tln->Name);
+        m_Suche.ZeigeUeber(m_hWnd, true);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Der Knopf links über der Runde: ihr Name im Einzeiler an der Stelle des Knopfs (nicht über den Schirm hinaus).
+void IndividuellePhasenAnsicht::BenenneRundeUm() {
+    IndividuellesTurnierDok* dok = Dok();
+    if (!dok || m_Runde < 0 || m_Runde >= dok->GetAnzahlAktuelleRunden()) return;
+    const KvStringW alt = dok->GetRundenArt() == RundenArt::Eishockey ? dok->GetEHRunde(m_Runde)->Name
+                                                                       : dok->GetRunde(m_Runde)->Name;
+    RECT knopf{};
+    ::GetWindowRect(m_RundenKnopf, &knopf);
+    const int breite = ::GetSystemMetrics(SM_CXVIRTUALSCREEN);
+    const int x = knopf.left + 444 > breite ? breite - 445 : knopf.left;
+    DialogIndivNameAendern dialog;
+    dialog.Name = alt;
+    dialog.Platz = RECT{x, knopf.top, x + 444, knopf.top + 52};
+    if (dialog.DoModal(m_hWnd) != 1 || dialog.Name == alt) return;
+    // Der Name gilt, wenn das Dokument ihn nimmt (nicht leer, unter den Runden frei); die Wahl bleibt.
+    dok->BenenneRundeUm(m_Runde, dialog.Name);
+}
+
+void IndividuellePhasenAnsicht::Logo(bool zuweisen) {
+    m_Steuerung.VersteckeWahl();
+    IndividuellesTurnierDok* dok = Dok();
+    IndividuellesTurnierDok::SpielSicht s;
+    const int partie = m_Kontextpartie;
+    m_Kontextpartie = -1;
+    if (!dok || partie < 0 || !dok->GetSpiel(m_Runde, partie, s)) return;
+    // Die linke Hälfte des Spielkastens ist Heim, die rechte Gast.
+    const Gdiplus::RectF k = KastenVon(partie);
+    const KvStringW& name = m_Kontextpunkt.x <= k.Width / 2 ? s.Heim : s.Gast;
+    if (!dok->FindeTeilnehmer(name)) return;
+    KvStringW liste;
+    int icon = -1;
+    if (WaehleTeilnehmerLogo(name, zuweisen, liste, icon)) dok->SetzeLogo(name, liste, icon);
+}
+
+void IndividuellePhasenAnsicht::ZeigeVorlaeufigeTabelle() {
+    IndividuellesTurnierDok* dok = Dok();
+    std::vector<Teilnehmer> tln;
+    std::vector<IndividuelleTabelle> tabellen;
+    dok->BaueVorlaeufigeTabellen(tln, tabellen);
+    // Der Rollbereich der Tabellen rechts; die Kopien haben dieselbe Lage.
+    const SIZE bereich = individuellbild::TabellenGroesse(IndividuellTabelle::InhaltVon(*dok, tln, tabellen));
+    MerkeFenster(IndividuellTabelle::Oeffne(*dok, std::move(tln), std::move(tabellen), bereich));
+}
+
+void IndividuellePhasenAnsicht::ZeigeTreffer() {
+    KvArray<TlnTore> liste(20);
+    Dok()->ErstelleTrefferliste(liste);
+    // Ohne Torschützen geht kein Fenster auf.
+    if (AnzeigeTrefferListe* fenster = AnzeigeTrefferListe::Oeffne(liste)) MerkeFenster(*fenster);
+}
+
+// Die Farben gelten je Platz in jeder Tabelle; der Dialog zeigt die der ersten.
+void IndividuellePhasenAnsicht::BearbeiteTabellenplaetze() {
+    IndividuellesTurnierDok* dok = Dok();
+    const IndividuelleTabelle* erste = dok->GetTabelle(0);
+    if (!erste) return;
+    std::vector<Tabellenreihe> reihen(erste->Reihen.size());
+    for (size_t i = 0; i < reihen.size(); ++i) {
+        reihen[i].Platz = static_cast<int>(i) + 1;
+        reihen[i].Farbe = erste->Reihen[i].Farbe;
+    }
+    KvArray<TabPtzLegende> liste(20);
+    tabellenplatzart::FrageListe(m_hWnd, reihen.data(), static_cast<int>(reihen.size()), dok->GetLegende(), liste);
+    dok->SetzeTabellenplaetze(liste);
+}
+
+void IndividuellePhasenAnsicht::WaehlePlatzierungsfolge() {
+    IndividuellesTurnierDok* dok = Dok();
+    const int wahl = WaehleIndividuellPlatzierungsfolge(m_hWnd, dok->GetTabellenModus());
+    if (wahl >= 0) dok->WaehlePlatzierungsfolge(wahl);
+}
+
+// ---------------------------------------------------------------------------------------------- Suche
+
+long long IndividuellePhasenAnsicht::WndProc(unsigned int message, unsigned long long wParam, long long lParam) {
+    if (message != 0 && message == DialogOLDBSuchen::SuchNachricht()) {
+        const auto* anfrage = reinterpret_cast<const SuchAnfrage*>(lParam);
+        if (Dok() && anfrage) Suche(*anfrage);
+        return 0;
+    }
+    return SpielplanAnsicht::WndProc(message, wParam, lParam);
+}
+
+void IndividuellePhasenAnsicht::Suche(const SuchAnfrage& anfrage) {
+    IndividuellesTurnierDok* dok = Dok();
+    if (anfrage.VonAnfang) m_SuchRunde = m_SuchPartie = 0;
+    int runde = m_SuchRunde, partie = m_SuchPartie;
+    if (anfrage.Name1.getCount() == 0 || !dok->FindeNaechstePartieVon(anfrage.Name1, runde, partie)) {
+        m_SuchRunde = m_SuchPartie = 0;
+        m_Suche.SetSucheVonAnfang();
+        Melde(L"Kein weiteres Suchergebnis", L"Suche");
+        return;
+    }
+    // Das nächste Suchen beginnt hinter dem Treffer, hinter dem letzten Spiel einer Runde in der nächsten.
+    m_SuchRunde = runde;
+    m_SuchPartie = partie + 1;
+    if (m_SuchPartie >= dok->GetAnzahlPartien(runde)) {
+        ++m_SuchRunde;
+        m_SuchPartie = 0;
+    }
+    m_Runde = runde;
+    m_Steuerung.Rundenauswahl.SetCurSel(runde);
+    Aktualisiere(true);
+    const Gdiplus::RectF k = KastenVon(partie);
+    if (::GetWindowLongW(m_hWnd, GWL_STYLE) & WS_VSCROLL) {
+        const int einheit = GetScrollFaktor(SB_VERT, 2) > 0 ? GetScrollFaktor(SB_VERT, 2) : 1;
+        SetScrollPos(static_cast<int>(k.Y - 200) / einheit, SB_VERT, TRUE);
+        NeuZeichnen(true);
+    }
+    UpdateWindow();
+    planbild::Umrande(m_hWnd, planbild::StiftSuche,
+                      Gdiplus::RectF(k.X, k.Y - static_cast<float>(GetScrollPosy()), k.Width, k.Height));
+}

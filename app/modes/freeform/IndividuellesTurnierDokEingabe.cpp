@@ -1,0 +1,242 @@
+// Was die Ansichten des individuellen Plans am Dokument ändern: Stand, Seiten, Tore, Logos, besondere
+// Plätze; dazu, was sie nur lesen (Torschützen, Suche, vorläufige Tabelle). Jede Operation prüft Runde, Spiel
+// und Tor selbst, ändert alles in einem Schritt und meldet es einmal.
+#include "app/modes/freeform/IndividuellesTurnierDok.h"
+
+#include "app/shell/standings/EishockeyTabelle.h"
+
+#include <type_traits>
+#include <utility>
+
+// Ruft f mit dem Spiel der geltenden Art (RndPartie oder EHPartie); false ohne Spiel.
+template <class F> bool IndividuellesTurnierDok::MitSpiel(int runde, int partie, F&& f) {
+    if (RndPartie* p = Fussballspiel(runde, partie)) return f(*p);
+    if (EHPartie* e = Eishockeyspiel(runde, partie)) return f(*e);
+    return false;
+}
+
+namespace {
+
+void LeereStand(auto& p) {
+    p.ToreHeim = p.ToreGast = 0;
+    p.Laeuft = false;
+    p.Treffer.DeleteAllElemente();
+}
+
+// Ein Drittelpaar je Seite tauschen (Heim, Gast nebeneinander).
+void TauscheDrittel(int* drittel) {
+    for (int i = 0; i + 1 < DelPartie::AnzahlDrittelwerte; i += 2) std::swap(drittel[i], drittel[i + 1]);
+}
+
+} // namespace
+
+bool IndividuellesTurnierDok::TrageStandEin(int runde, int partie, const Stand& s) {
+    if (s.Heim < 0 || s.Gast < 0) return false;
+    const bool fertig = s.Fertig && !s.Laeuft;
+    if (RndPartie* p = Fussballspiel(runde, partie)) {
+        if (p->Fertig) Buche(*p, -1);
+        p->ToreHeim = s.Heim;
+        p->ToreGast = s.Gast;
+        p->Fertig = fertig;
+        p->Laeuft = s.Laeuft;
+        p->NormalesErgebnis = fertig;
+        p->NachEntscheidung = fertig && s.Entscheidung;
+        p->NachLos = fertig && s.Los;
+        if (fertig) Buche(*p, 1);
+    } else if (EHPartie* e = Eishockeyspiel(runde, partie)) {
+        if (e->Fertig) Buche(*e, -1);
+        e->ToreHeim = s.Heim;
+        e->ToreGast = s.Gast;
+        e->Fertig = fertig;
+        e->Laeuft = s.Laeuft;
+        for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i) e->Drittel[i] = s.Drittel[i];
+        e->Overtime = fertig && s.Art == EHEntscheidung::Overtime;
+        e->Penalty = fertig && s.Art == EHEntscheidung::Penalty;
+        if (fertig) Buche(*e, 1);
+    } else {
+        return false;
+    }
+    SortiereTabellen();
+    Geaendert(aenderung::Plan | aenderung::Tabelle);
+    return true;
+}
+
+bool IndividuellesTurnierDok::SetzeSeite(int runde, int partie, int seite, const KvStringW& name) {
+    if (seite != 1 && seite != 2) return false;
+    // Nur ein Teilnehmer (genau so geschrieben) oder leer.
+    if (name.getCount() && !FindeTeilnehmer(name)) return false;
+    const bool geaendert = MitSpiel(runde, partie, [&](auto& p) {
+        if (p.Fertig) return false;
+        KvStringW& platz = seite == 1 ? p.Heim : p.Gast;
+        const KvStringW& andere = seite == 1 ? p.Gast : p.Heim;
+        if (name.getCount() && name == andere) return false;
+        platz = name;
+        LeereStand(p);
+        return true;
+    });
+    if (geaendert) Geaendert(aenderung::Plan);
+    return geaendert;
+}
+
+bool IndividuellesTurnierDok::TauscheSeiten(int runde, int partie) {
+    const bool geaendert = MitSpiel(runde, partie, [&](auto& p) {
+        // Heim und Gast zählen verschieden (Auswärtstore): ein fertiges Ergebnis geht heraus und wieder hinein.
+        const bool gebucht = p.Fertig && Buche(p, -1);
+        std::swap(p.Heim, p.Gast);
+        std::swap(p.ToreHeim, p.ToreGast);
+        Trefferliste::TauscheSeiten(p.Treffer);
+        if constexpr (std::is_same_v<std::decay_t<decltype(p)>, EHPartie>) TauscheDrittel(p.Drittel);
+        if (gebucht) Buche(p, 1);
+        return true;
+    });
+    if (!geaendert) return false;
+    SortiereTabellen();
+    Geaendert(aenderung::Plan | aenderung::Tabelle);
+    return true;
+}
+
+const KvArray<Trefferliste>* IndividuellesTurnierDok::GetTore(int runde, int partie) const {
+    if (const RndPartie* p = GetPartie(runde, partie)) return &p->Treffer;
+    if (const EHPartie* e = GetEHPartie(runde, partie)) return &e->Treffer;
+    return nullptr;
+}
+
+bool IndividuellesTurnierDok::FuegeTorHinzu(int runde, int partie, const Trefferliste& tor) {
+    if (tor.Seite != 1 && tor.Seite != 2) return false;
+    const bool geaendert = MitSpiel(runde, partie, [&](auto& p) { return Trefferliste::FuegeTorEin(p.Treffer, tor); });
+    if (geaendert) Geaendert(aenderung::Plan);
+    return geaendert;
+}
+
+bool IndividuellesTurnierDok::AendereTor(int runde, int partie, int tor, const Trefferliste& neu) {
+    const bool geaendert =
+        MitSpiel(runde, partie, [&](auto& p) { return Trefferliste::ErsetzeTor(p.Treffer, tor, neu); });
+    if (geaendert) Geaendert(aenderung::Plan);
+    return geaendert;
+}
+
+bool IndividuellesTurnierDok::LoescheTor(int runde, int partie, int tor) {
+    const bool geaendert = MitSpiel(runde, partie, [&](auto& p) { return Trefferliste::EntferneTor(p.Treffer, tor); });
+    if (geaendert) Geaendert(aenderung::Plan);
+    return geaendert;
+}
+
+bool IndividuellesTurnierDok::SetzeTorlisteOffen(int runde, int partie, bool offen) {
+    return MitSpiel(runde, partie, [&](auto& p) {
+        if (p.TrefferOffen == offen) return false;
+        p.TrefferOffen = offen;
+        return true;
+    });
+}
+
+bool IndividuellesTurnierDok::IstTorlisteOffen(int runde, int partie) const {
+    if (const RndPartie* p = GetPartie(runde, partie)) return p->TrefferOffen;
+    if (const EHPartie* e = GetEHPartie(runde, partie)) return e->TrefferOffen;
+    return false;
+}
+
+bool IndividuellesTurnierDok::SetzeLogo(const KvStringW& name, const KvStringW& liste, int icon) {
+    Teilnehmer* t = TeilnehmerVon(name);
+    if (!t || (t->ImageListName == liste && t->IndexIcon == icon)) return false;
+    t->ImageListName = liste;
+    t->IndexIcon = icon;
+    Geaendert(aenderung::Plan | aenderung::Tabelle);
+    return true;
+}
+
+bool IndividuellesTurnierDok::SetzeTabellenplaetze(const KvArray<TabPtzLegende>& liste) {
+    for (IndividuelleTabelle& t : m_D.Tabellen)
+        for (InvidTabellenreihe& r : t.Reihen) r.Farbe = -1;
+    m_D.Legende.DeleteAllElemente();
+    for (long long i = 0; i < liste.GetAnzahlElemente(); ++i) {
+        const TabPtzLegende& e = liste[i];
+        for (IndividuelleTabelle& t : m_D.Tabellen)
+            if (e.Platz >= 1 && static_cast<size_t>(e.Platz) <= t.Reihen.size())
+                t.Reihen[static_cast<size_t>(e.Platz - 1)].Farbe = static_cast<int>(e.Farbe);
+        bool bekannt = false;
+        for (long long j = 0; j < m_D.Legende.GetAnzahlElemente() && !bekannt; ++j)
+            bekannt = m_D.Legende[j].Bezeichnung == e.Bezeichnung;
+        if (!bekannt) m_D.Legende.AddElement(e);
+    }
+    Geaendert(aenderung::Tabelle | aenderung::Legende);
+    return true;
+}
+
+void IndividuellesTurnierDok::ErstelleTrefferliste(KvArray<TlnTore>& liste) const {
+    liste.DeleteAllElemente();
+    auto zaehle = [&](const auto& runden) {
+        for (const auto& r : runden)
+            for (const auto& p : r.Partien)
+                TlnTore::ZaehleTore(liste, p.Treffer, FindeTeilnehmer(p.Heim), FindeTeilnehmer(p.Gast));
+    };
+    if (GetRundenArt() == RundenArt::Fussball) zaehle(m_D.Runden);
+    if (GetRundenArt() == RundenArt::Eishockey) zaehle(m_D.EHRunden);
+    TlnTore::Sortiere(liste);
+}
+
+bool IndividuellesTurnierDok::FindeNaechstePartieVon(const KvStringW& name, int& runde, int& partie) const {
+    auto suche = [&](const auto& runden, auto vergleich) {
+        if (runde < 0 || runde >= static_cast<int>(runden.size()) || partie < 0 ||
+            partie >= static_cast<int>(runden[static_cast<size_t>(runde)].Partien.size()))
+            return false;
+        const KvStringW gesucht = vergleich(name);
+        for (size_t r = static_cast<size_t>(runde); r < runden.size(); ++r)
+            for (size_t m = r == static_cast<size_t>(runde) ? static_cast<size_t>(partie) : 0;
+                 m < runden[r].Partien.size(); ++m) {
+                const auto& p = runden[r].Partien[m];
+                if (vergleich(p.Heim) == gesucht || vergleich(p.Gast) == gesucht) {
+                    runde = static_cast<int>(r);
+                    partie = static_cast<int>(m);
+                    return true;
+                }
+            }
+        runde = partie = -1;
+        return false;
+    };
+    if (GetRundenArt() == RundenArt::Fussball)
+        return suche(m_D.Runden, [](const KvStringW& n) { return teilnehmername::Beschnitten(n); });
+    if (GetRundenArt() == RundenArt::Eishockey)
+        return suche(m_D.EHRunden, [](const KvStringW& n) { return teilnehmername::OhneLeerzeichen(n); });
+    return false;
+}
+
+void IndividuellesTurnierDok::BaueVorlaeufigeTabellen(std::vector<Teilnehmer>& tln,
+                                                      std::vector<IndividuelleTabelle>& tabellen) const {
+    tln = m_D.Tln;
+    tabellen = m_D.Tabellen;
+    auto kopie = [&](const KvStringW& name) -> Teilnehmer* {
+        for (Teilnehmer& t : tln)
+            if (name.getCount() && t.Name == name) return &t;
+        return nullptr;
+    };
+    if (m_D.TabellenModus == 0) {
+        for (const IndividuelleRnd& r : m_D.Runden)
+            for (const RndPartie& p : r.Partien) {
+                Teilnehmer* h = p.Laeuft && p.InTabelle ? kopie(p.Heim) : nullptr;
+                Teilnehmer* g = p.Laeuft && p.InTabelle ? kopie(p.Gast) : nullptr;
+                if (!h || !g) continue;
+                h->BucheErgebnis(p.ToreHeim, p.ToreGast, m_D.PunkteSieg, m_D.PunkteRemis);
+                g->BucheErgebnis(p.ToreGast, p.ToreHeim, m_D.PunkteSieg, m_D.PunkteRemis);
+            }
+        for (IndividuelleTabelle& t : tabellen)
+            if (t.Reihen.size() >= 2) OrdneFussball(t, tln);
+    } else if (m_D.TabellenModus == 1 || m_D.TabellenModus == 2) {
+        for (const IndividuelleEHRnd& r : m_D.EHRunden)
+            for (const EHPartie& p : r.Partien) {
+                Teilnehmer* h = p.Laeuft && p.InTabelle ? kopie(p.Heim) : nullptr;
+                Teilnehmer* g = p.Laeuft && p.InTabelle ? kopie(p.Gast) : nullptr;
+                if (!h || !g) continue;
+                DelPartie d;
+                d.Heim = h;
+                d.Gast = g;
+                d.ToreHeim = p.ToreHeim;
+                d.ToreGast = p.ToreGast;
+                d.Fertig = true;
+                d.Overtime = p.Overtime;
+                d.Penalty = p.Penalty;
+                eishockeytabelle::Buche(d, {m_D.Eis, m_D.PunkteRemis}, 1);
+            }
+        for (IndividuelleTabelle& t : tabellen)
+            if (t.Reihen.size() >= 2) OrdneEishockey(t, tln);
+    }
+}

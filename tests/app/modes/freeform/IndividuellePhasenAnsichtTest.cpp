@@ -1,0 +1,372 @@
+// Der Spieltag des individuellen Plans mit der Maus, im Programm unter Xvfb: Namen über die Teilnehmerwahl,
+// Ergebnisse über die Ergebnisdialoge (Fußball und Eishockey), Tore dazu, ändern, löschen, die Sperre während
+// des Abgleichs, das Kontextmenü (tauschen), der Rundenknopf und die Befehle des Menüs "Individuell Optionen"
+// (vorläufige Tabelle, Torschützen, Suche, Platzierungsfolge), deren Fenster mit dem Turnier gehen.
+// Bildschirmfotos IndividuellSpieltag0.png und IndividuellSpieltag1.png zum Anschauen.
+#include "app/dialogs/SuchDialoge.h"
+#include "app/modes/freeform/IndividuellTabelle.h"
+#include "app/modes/freeform/IndividuelleAnsicht.h"
+#include "app/modes/freeform/IndividuellePhasenAnsicht.h"
+#include "app/modes/freeform/IndividuellesTurnierDok.h"
+#include "app/resources/IndividuellAnsichtenIds.h"
+#include "app/resources/SpielDialogeIds.h"
+#include "app/shell/kinds/ModusEinstellungen.h"
+#include "app/shell/views/AnzeigeTrefferListe.h"
+#include "tests/support/KvEishockeyHilfe.h"
+#include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvPlanHilfe.h"
+#include "tests/support/KvProgrammAblauf.h"
+#include "tests/support/KvPruefApp.h"
+#include "tests/support/KvTestHilfe.h"
+
+#include "gantrel/window/KvFensterListe.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using kvtest::DialogTitel;
+using kvtest::Druecke;
+using kvtest::Text;
+using kvtest::Tippe;
+
+using Pruefung = std::function<void(TurnierFrame&, IndividuellesTurnierDok&, IndividuellePhasenAnsicht&)>;
+
+// Ein Plan im Tabellenmodus: Adler, Bären, Füchse in "Liga", die Runde "1. Spieltag" mit Adler gegen Bären.
+void Starte(int modus, const Pruefung& pruefe) {
+    kvtest::TempOrdner temp;
+    kvtest::PruefApp app;
+    app.ohneSpeicherfrage = true;
+    app.pruefe = [&](kvtest::PruefApp& a) {
+        TurnierFrame& rahmen = *a.GetTurnierFrame();
+        const ModusEinstellungen e = kvtest::FreierPlan(modus);
+        kvtest::LeereDialoge();
+        auto* dok = kvtest::LegeAn<IndividuellesTurnierDok>(rahmen, e, SlotIndividuell);
+        ASSERT_NE(dok, nullptr);
+        ASSERT_TRUE(dok->FuegeTabelleHinzu(L"Liga"));
+        for (const wchar_t* n : {L"Adler", L"Bären", L"Füchse"}) {
+            ASSERT_TRUE(dok->FuegeTeilnehmerHinzu(n));
+            ASSERT_TRUE(dok->SetzeInTabelle(KvStringW(n), 0));
+        }
+        ASSERT_TRUE(dok->FuegeRundeHinzu(L"1. Spieltag"));
+        tm anstoss{};
+        anstoss.tm_year = 2025;
+        anstoss.tm_mon = 3;
+        anstoss.tm_mday = 7;
+        anstoss.tm_hour = 15;
+        anstoss.tm_min = 30;
+        ASSERT_TRUE(dok->FuegePartieHinzu(0, L"Adler", L"Bären", true, anstoss, true));
+        auto* spieltag = dynamic_cast<IndividuellePhasenAnsicht*>(rahmen.GetOffeneArt(SlotIndividuell).Haupt.get());
+        ASSERT_NE(spieltag, nullptr);
+        ::MoveWindow(rahmen, 0, 0, 1280, 900, TRUE);
+        ::UpdateWindow(rahmen);
+        kvtest::LeereDialoge();
+        pruefe(rahmen, *dok, *spieltag);
+        IndividuellePhasenAnsicht::TestSyncAktiv = false;
+    };
+    ASSERT_EQ(app.Starte(temp.Pfad() + L"\\"), 0);
+}
+
+// Ein Punkt im Spielkasten eines Spiels: dx von der Mitte, dy von oben.
+POINT ImSpiel(IndividuellePhasenAnsicht& v, int dx, int dy, int partie = 0) {
+    const Gdiplus::RectF k = v.KastenVon(partie);
+    return kvtest::Punkt(v, k, static_cast<int>(k.Width) / 2 + dx, dy);
+}
+
+std::vector<std::wstring> Eintraege(KvComboBox& wahl) {
+    std::vector<std::wstring> texte;
+    for (int i = 0; i < wahl.GetCount(); ++i) texte.push_back(Text(wahl.GetText(i)));
+    return texte;
+}
+
+void Tor(IndividuellePhasenAnsicht& v, int seite, const wchar_t* schuetze, const wchar_t* minute) {
+    v.UpdateWindow();
+    kvtest::FuehreDialog([=](HWND d) {
+        Tippe(d, IDC_TOR_NEU, schuetze);
+        Tippe(d, IDC_TOR_MINUTE, minute);
+        Druecke(d, IDOK);
+    });
+    kvtest::Klicke(v, kvtest::Punkt(v, v.TorKnopfVon(0, seite), 12, 12));
+}
+
+std::vector<std::pair<int, int>> Staende(const IndividuellesTurnierDok& dok) {
+    std::vector<std::pair<int, int>> s;
+    const KvArray<Trefferliste>* tore = dok.GetTore(0, 0);
+    for (long long i = 0; tore && i < tore->GetAnzahlElemente(); ++i)
+        s.emplace_back((*tore)[i].StandHeim, (*tore)[i].StandGast);
+    return s;
+}
+
+} // namespace
+
+// Fußball: Name wählen, Sperre während des Abgleichs, Ergebnis, Tore dazu (mehr als das Ergebnis geht nicht),
+// ändern, löschen, eine fertige Partie mit "Nein", tauschen.
+TEST(IndividuellSpieltag, FussballMitDerMaus) {
+    Starte(0, [](TurnierFrame& rahmen, IndividuellesTurnierDok& dok, IndividuellePhasenAnsicht& v) {
+        KvComboBox& wahl = v.GetSteuerung().Teilnehmerauswahl;
+        // Der Heimname: alle außer dem Gegner, dazu "Feld löschen".
+        kvtest::Klicke(v, ImSpiel(v, -100, 35));
+        EXPECT_TRUE(::IsWindowVisible(wahl));
+        EXPECT_EQ(Eintraege(wahl), (std::vector<std::wstring>{L"Adler", L"Feld löschen", L"Füchse"}));
+        kvtest::WaehleInListe(v, wahl, RundenplanSteuerung::TeilnehmerWahlId, L"Füchse");
+        EXPECT_FALSE(::IsWindowVisible(wahl));
+        EXPECT_EQ(Text(dok.GetPartie(0, 0)->Heim), L"Füchse");
+
+        // Während des Abgleichs: Namen und Ergebnisse nicht, die Torliste aufklappen schon.
+        IndividuellePhasenAnsicht::TestSyncAktiv = true;
+        kvtest::Klicke(v, ImSpiel(v, 100, 35));
+        kvtest::Klicke(v, ImSpiel(v, 0, 65));
+        EXPECT_EQ(DialogTitel(), (std::vector<std::wstring>{L"Achtung", L"Achtung"}));
+        EXPECT_FALSE(::IsWindowVisible(wahl));
+        kvtest::Klicke(v, kvtest::Punkt(v, v.KastenVon(0), 5 + 16, 44 + 16));
+        EXPECT_TRUE(dok.IstTorlisteOffen(0, 0));
+        IndividuellePhasenAnsicht::TestSyncAktiv = false;
+
+        // Das Ergebnis: 2 : 1 fertig, gebucht.
+        kvtest::LeereDialoge();
+        kvtest::FuehreDialog([](HWND d) {
+            Tippe(d, IDC_HRR_TORE1, L"2");
+            Tippe(d, IDC_HRR_TORE2, L"1");
+            Druecke(d, IDOK);
+        });
+        kvtest::Klicke(v, ImSpiel(v, 0, 65));
+        const RndPartie* p = dok.GetPartie(0, 0);
+        EXPECT_TRUE(p->Fertig);
+        EXPECT_EQ(p->ToreHeim, 2);
+        EXPECT_EQ(dok.FindeTeilnehmer(L"Füchse")->Zaehler[TzPunkte], 3);
+
+        // Tore: 1 : 0, 1 : 1, ein zweites Gasttor gäbe es nicht.
+        Tor(v, 1, L"Kane", L"12");
+        Tor(v, 2, L"Wolf", L"30");
+        kvtest::LeereDialoge();
+        v.UpdateWindow();
+        kvtest::Klicke(v, kvtest::Punkt(v, v.TorKnopfVon(0, 2), 12, 12));
+        EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{});
+        EXPECT_EQ(Staende(dok), (std::vector<std::pair<int, int>>{{1, 0}, {1, 1}}));
+        ::UpdateWindow(rahmen);
+        EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"IndividuellSpieltag0.png")));
+        // Die Zeile ändert das Tor (der Schütze ganz, wie getippt), der Löschknopf nimmt es heraus.
+        v.UpdateWindow();
+        kvtest::FuehreDialog([](HWND d) {
+            EXPECT_EQ(kvtest::Text(d, IDC_TOR_MINUTE), L"12");
+            Tippe(d, IDC_TOR_MINUTE, L"13");
+            Druecke(d, IDOK);
+        });
+        kvtest::Klicke(v, kvtest::Punkt(v, v.TorZeileVon(0, 0, false), 100, 15));
+        EXPECT_EQ(Text((*dok.GetTore(0, 0))[0].Minute), L"13");
+        v.UpdateWindow();
+        kvtest::Klicke(v, kvtest::Punkt(v, v.TorZeileVon(0, 0, true), 12, 12));
+        EXPECT_EQ(Staende(dok), (std::vector<std::pair<int, int>>{{0, 1}}));
+
+        // Fertig: "Nein" lässt alles, wie es ist; ein fertiges Spiel bietet keine Namen an.
+        kvtest::LeereDialoge();
+        kvtest::AntworteMit(IDNO);
+        kvtest::Klicke(v, ImSpiel(v, -100, 35));
+        EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Achtung"});
+        EXPECT_FALSE(::IsWindowVisible(wahl));
+        EXPECT_TRUE(dok.GetPartie(0, 0)->Fertig);
+
+        // Tauschen über das Kontextmenü: Bären daheim, die Tore mit.
+        const POINT pt = ImSpiel(v, 0, 60);
+        kvtest::WaehleKontextBefehl(v, pt.x, pt.y, ID_IND_VERTAUSCHEN);
+        EXPECT_EQ(Text(dok.GetPartie(0, 0)->Heim), L"Bären");
+        EXPECT_EQ(Staende(dok), (std::vector<std::pair<int, int>>{{1, 0}}));
+        EXPECT_EQ(dok.FindeTeilnehmer(L"Füchse")->Zaehler[TzPunkte], 3);
+    });
+}
+
+// Eishockey: das Ergebnis über den Dialog nach Dritteln; ein Name, der keinem Teilnehmer gehört, bietet kein
+// "Feld löschen"; der Rundenknopf benennt die Runde um, die Wahl bleibt.
+TEST(IndividuellSpieltag, EishockeyUndRundenknopf) {
+    Starte(1, [](TurnierFrame& rahmen, IndividuellesTurnierDok& dok, IndividuellePhasenAnsicht& v) {
+        kvtest::FuehreDialog([](HWND d) {
+            Tippe(d, IDC_DEL_D1_HEIM, L"2");
+            Tippe(d, IDC_DEL_D3_GAST, L"1");
+            Druecke(d, IDOK);
+        });
+        kvtest::Klicke(v, ImSpiel(v, 0, 65));
+        const EHPartie* p = dok.GetEHPartie(0, 0);
+        EXPECT_TRUE(p->Fertig);
+        EXPECT_EQ(p->ToreHeim, 2);
+        EXPECT_EQ(p->Drittel[5], 1);
+        EXPECT_EQ(dok.FindeTeilnehmer(L"Adler")->Zaehler[EzPunkte], 3);
+        ::UpdateWindow(rahmen);
+        EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"IndividuellSpieltag1.png")));
+
+        ASSERT_TRUE(dok.FuegePartieHinzu(0, L"Bären", L"Füchse", false, tm{}));
+        ASSERT_TRUE(dok.BenenneTeilnehmerUm(L"Füchse", L"Luchse"));
+        ASSERT_TRUE(dok.FuegeTeilnehmerHinzu(L"Füchse"));
+        // Das zweite Spiel (ohne Anstoß oben) hat nun Luchse: ein Teilnehmer, also "Feld löschen".
+        KvComboBox& wahl = v.GetSteuerung().Teilnehmerauswahl;
+        EXPECT_EQ(v.KastenVon(1).Y, 120.0f);
+        kvtest::Klicke(v, ImSpiel(v, 100, 35, 1));
+        EXPECT_EQ(Eintraege(wahl), (std::vector<std::wstring>{L"Adler", L"Feld löschen", L"Füchse", L"Luchse"}));
+        kvtest::WaehleInListe(v, wahl, RundenplanSteuerung::TeilnehmerWahlId, L"Feld löschen");
+        EXPECT_EQ(Text(dok.GetEHPartie(0, 1)->Gast), L"");
+        kvtest::Klicke(v, ImSpiel(v, 100, 35, 1));
+        EXPECT_EQ(Eintraege(wahl), (std::vector<std::wstring>{L"Adler", L"Füchse", L"Luchse"}));
+
+        ASSERT_TRUE(dok.FuegeRundeHinzu(L"2. Spieltag"));
+        kvtest::FuehreDialog([](HWND d) {
+            EXPECT_EQ(kvtest::Text(d, IDC_IND_NAME), L"1. Spieltag");
+            kvtest::SetzeText(d, IDC_IND_NAME, L"Auftakt");
+            Druecke(d, IDC_IND_ANLEGEN);
+        });
+        ::SendMessageW(v.GetRundenKnopf(), BM_CLICK, 0, 0);
+        kvtest::PumpeNachrichten();
+        EXPECT_EQ(Text(dok.GetEHRunde(0)->Name), L"Auftakt");
+        KvComboBox& runden = v.GetSteuerung().Rundenauswahl;
+        EXPECT_EQ(Eintraege(runden), (std::vector<std::wstring>{L"Auftakt", L"2. Spieltag"}));
+        EXPECT_EQ(runden.GetCurSel(), 0);
+    });
+}
+
+// Die Befehle des Menüs: vorläufige Tabelle (Kopien mit dem laufenden Spiel), Torschützen, Suche und
+// Platzierungsfolge; die Fenster schließen mit dem Turnier.
+TEST(IndividuellSpieltag, MenueBefehleUndFenster) {
+    Starte(0, [](TurnierFrame& rahmen, IndividuellesTurnierDok& dok, IndividuellePhasenAnsicht& v) {
+        IndividuellesTurnierDok::Stand laeuft;
+        laeuft.Heim = 2;
+        laeuft.Gast = 1;
+        laeuft.Laeuft = true;
+        ASSERT_TRUE(dok.TrageStandEin(0, 0, laeuft));
+        rahmen.SendMessageW(WM_COMMAND, ID_IND_VORL_TABELLE, 0);
+        // Ohne Tore geht kein Torschützenfenster auf.
+        rahmen.SendMessageW(WM_COMMAND, ID_IND_TREFFER, 0);
+        std::vector<HWND> fenster = v.OffeneFenster();
+        ASSERT_EQ(fenster.size(), 1u);
+        auto* vorlaeufig = dynamic_cast<IndividuellTabelle*>(KvXFindeWinObjekt(fenster[0]));
+        ASSERT_NE(vorlaeufig, nullptr);
+        EXPECT_EQ(kvtest::FensterTitel(fenster[0]), L"vorläufige Tabelle");
+        EXPECT_EQ(Text(vorlaeufig->GetTabellen()[0].Reihen[0].Name), L"Adler");
+        EXPECT_EQ(vorlaeufig->GetTeilnehmer()[0].Zaehler[TzPunkte], 3);
+        EXPECT_EQ(dok.FindeTeilnehmer(L"Adler")->Zaehler[TzPunkte], 0);
+        ::UpdateWindow(fenster[0]);
+        EXPECT_TRUE(kvtest::SpeichereBildschirmPng(fenster[0], kvtest::BildDatei(L"IndividuellVorlaeufig.png")));
+
+        Trefferliste tor;
+        tor.Seite = 1;
+        tor.StandHeim = 1;
+        tor.StandGast = 0;
+        tor.Torschuetze = L"Kane";
+        ASSERT_TRUE(dok.FuegeTorHinzu(0, 0, tor));
+        rahmen.SendMessageW(WM_COMMAND, ID_IND_TREFFER, 0);
+        fenster = v.OffeneFenster();
+        ASSERT_EQ(fenster.size(), 2u);
+        auto* treffer = dynamic_cast<AnzeigeTrefferListe*>(KvXFindeWinObjekt(fenster[1]));
+        ASSERT_NE(treffer, nullptr);
+        EXPECT_EQ(treffer->GetTrefferListe().GetAnzahlElemente(), 1);
+
+        // Suche: Bären spielt im ersten Spiel, danach kommt keines mehr.
+        ASSERT_TRUE(dok.FuegeRundeHinzu(L"2. Spieltag"));
+        rahmen.SendMessageW(WM_COMMAND, ID_IND_SUCHEN, 0);
+        kvtest::LeereDialoge();
+        SuchAnfrage anfrage;
+        anfrage.Name1 = L"Bären";
+        anfrage.VonAnfang = true;
+        v.SendMessageW(DialogOLDBSuchen::SuchNachricht(), 0, reinterpret_cast<LPARAM>(&anfrage));
+        EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{});
+        EXPECT_EQ(v.GetRunde(), 0);
+        anfrage.VonAnfang = false;
+        v.SendMessageW(DialogOLDBSuchen::SuchNachricht(), 0, reinterpret_cast<LPARAM>(&anfrage));
+        ASSERT_EQ(DialogTitel(), std::vector<std::wstring>{L"Suche"});
+        EXPECT_NE(kvtest::Dialoge().back().text.find(L"Kein weiteres Suchergebnis"), std::wstring::npos);
+
+        // Platzierungsfolge: Modus 0 bietet drei, die dritte gilt.
+        kvtest::FuehreDialog([](HWND d) {
+            EXPECT_EQ(::SendDlgItemMessageW(d, IDC_TPF_LISTE, CB_GETCOUNT, 0, 0), 3);
+            ::SendDlgItemMessageW(d, IDC_TPF_LISTE, CB_SETCURSEL, 2, 0);
+            Druecke(d, IDOK);
+        });
+        rahmen.SendMessageW(WM_COMMAND, ID_IND_TABPL_FINDUNG, 0);
+        EXPECT_EQ(dok.GetFolge(), 2);
+
+        // Tabellenplatzart: Platz 1 bekommt seine Farbe, die Legende ihren Eintrag, die Tabellen wachsen darum.
+        auto* tabellen = dynamic_cast<IndividuelleAnsicht*>(rahmen.GetOffeneArt(SlotIndividuell).Bereich.get());
+        ASSERT_NE(tabellen, nullptr);
+        SIZE vorher{}, nachher{};
+        tabellen->GetClientRange(&vorher);
+        kvtest::FuehreDialog([](HWND d) {
+            Tippe(d, IDC_TP_PLATZ, L"1");
+            Tippe(d, IDC_TP_NAME, L"Meister");
+            Druecke(d, IDC_TP_ADD);
+            Druecke(d, IDOK);
+        });
+        rahmen.SendMessageW(WM_COMMAND, ID_IND_TABPLATZART, 0);
+        ASSERT_EQ(dok.GetLegende().GetAnzahlElemente(), 1);
+        EXPECT_EQ(Text(dok.GetLegende()[0].Bezeichnung), L"Meister");
+        EXPECT_EQ(dok.GetTabelle(0)->Reihen[0].Farbe, dok.GetLegende()[0].Farbe);
+        EXPECT_EQ(dok.GetTabelle(0)->Reihen[1].Farbe, -1);
+        tabellen->GetClientRange(&nachher);
+        EXPECT_EQ(nachher.cy, vorher.cy + 30);
+
+        kvtest::SchliesseOhneSpeichern(rahmen);
+        for (HWND f : fenster) EXPECT_FALSE(::IsWindow(f));
+    });
+}
+
+// Ohne Tabelle (Modus 3) gibt es keine Tabellen rechts; Logos gehen über das Kontextmenü des Spieltags, die
+// linke Hälfte des Spielkastens meint die Heimseite.
+TEST(IndividuellSpieltag, LogoOhneTabelle) {
+    Starte(3, [](TurnierFrame& rahmen, IndividuellesTurnierDok& dok, IndividuellePhasenAnsicht& v) {
+        EXPECT_EQ(rahmen.GetOffeneArt(SlotIndividuell).Bereich.get(), nullptr);
+        ASSERT_TRUE(dok.SetzeLogo(L"Adler", L"Liste", 3));
+        ASSERT_TRUE(dok.SetzeLogo(L"Bären", L"Liste", 4));
+        const POINT heim = ImSpiel(v, -100, 60);
+        kvtest::WaehleKontextBefehl(v, heim.x, heim.y, ID_IND_LOGO_WEG);
+        EXPECT_EQ(dok.FindeTeilnehmer(L"Adler")->IndexIcon, -1);
+        EXPECT_EQ(dok.FindeTeilnehmer(L"Bären")->IndexIcon, 4);
+    });
+}
+
+// Auslage: drei Spiele nach Anstoß, das zweite mit aufgeklappter Torliste aus zwei Toren: Kästen bei 120, 200
+// und 390 (Torliste 280, 110 hoch), Höhe 490; die Breite folgt dem Fenster, mindestens 800. "weiter" bleibt
+// an der letzten Runde, "zurück" an der ersten.
+TEST(IndividuellSpieltag, AuslageUndBlaettern) {
+    Starte(0, [](TurnierFrame& /*rahmen*/, IndividuellesTurnierDok& dok, IndividuellePhasenAnsicht& v) {
+        tm spaeter{};
+        spaeter.tm_year = 2025;
+        spaeter.tm_mon = 4;
+        spaeter.tm_mday = 1;
+        ASSERT_TRUE(dok.FuegePartieHinzu(0, L"Füchse", L"Adler", true, spaeter));
+        spaeter.tm_mday = 2;
+        ASSERT_TRUE(dok.FuegePartieHinzu(0, L"Bären", L"Füchse", true, spaeter));
+        IndividuellesTurnierDok::Stand s;
+        s.Heim = 2;
+        s.Laeuft = true;
+        ASSERT_TRUE(dok.TrageStandEin(0, 1, s));
+        for (int i = 1; i <= 2; ++i) {
+            Trefferliste t;
+            t.Seite = 1;
+            t.StandHeim = i;
+            t.StandGast = 0;
+            ASSERT_TRUE(dok.FuegeTorHinzu(0, 1, t));
+        }
+        kvtest::Klicke(v, kvtest::Punkt(v, v.KastenVon(1), 5 + 16, 44 + 16));
+        EXPECT_EQ(v.KastenVon(0).Y, 120.0f);
+        EXPECT_EQ(v.KastenVon(1).Y, 200.0f);
+        EXPECT_EQ(v.KastenVon(2).Y, 390.0f);
+        SIZE bereich{};
+        v.GetClientRange(&bereich);
+        EXPECT_EQ(bereich.cx, 820);
+        EXPECT_EQ(bereich.cy, 490);
+        for (const auto& [client, breite] : {std::pair{600, 800.0f}, std::pair{1200, 1200.0f}}) {
+            v.MoveWindow(0, 0, client, 700, TRUE);
+            const int innen = v.GetClientRect().right;
+            v.MoveWindow(0, 0, client + (client - innen), 700, TRUE);
+            EXPECT_EQ(v.KastenVon(0).Width, breite) << client;
+        }
+
+        ASSERT_TRUE(dok.FuegeRundeHinzu(L"2. Spieltag"));
+        for (const int knopf : {RundenplanSteuerung::KnopfWeiter, RundenplanSteuerung::KnopfWeiter})
+            v.SendMessageW(WM_COMMAND, MAKEWPARAM(knopf, BN_CLICKED), 0);
+        EXPECT_EQ(v.GetRunde(), 1);
+        for (const int knopf : {RundenplanSteuerung::KnopfZurueck, RundenplanSteuerung::KnopfZurueck})
+            v.SendMessageW(WM_COMMAND, MAKEWPARAM(knopf, BN_CLICKED), 0);
+        EXPECT_EQ(v.GetRunde(), 0);
+    });
+}

@@ -1,0 +1,245 @@
+// Was die Ansichten des individuellen Plans am Dokument ändern: Stand aus dem Ergebnisdialog, Seiten (auch
+// "Feld löschen"), Seitentausch, Tore, besondere Plätze; dazu Torschützen, Suche und die vorläufige Tabelle
+// auf Kopien.
+#include "app/modes/freeform/IndividuellesTurnierDok.h"
+#include "app/shell/kinds/ModusEinstellungen.h"
+#include "tests/support/KvTestHilfe.h"
+#include "tests/support/KvEishockeyHilfe.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using kvtest::Text;
+
+// Tabellenmodus mit 3/1 Punkten (Eishockey: 3, OT 2/1, Penalty 2/1), Teilnehmer in einer Tabelle "T", eine
+// Runde mit den Spielen (Heim, Gast).
+struct Plan {
+    explicit Plan(int modus, std::vector<std::pair<const wchar_t*, const wchar_t*>> spiele,
+                  std::vector<const wchar_t*> namen = {L"Adler", L"Bären", L"Füchse"}) {
+        dok.ErstelleNeu(kvtest::FreierPlan(modus));
+        EXPECT_TRUE(dok.FuegeTabelleHinzu(L"T"));
+        for (const wchar_t* n : namen) {
+            EXPECT_TRUE(dok.FuegeTeilnehmerHinzu(n));
+            EXPECT_TRUE(dok.SetzeInTabelle(KvStringW(n), 0));
+        }
+        EXPECT_TRUE(dok.FuegeRundeHinzu(L"R"));
+        for (const auto& [h, g] : spiele) EXPECT_TRUE(dok.FuegePartieHinzu(0, h, g, false, tm{}, true));
+        dok.SetAenderungsStatus(0);
+    }
+    IndividuellesTurnierDok dok;
+};
+
+Trefferliste Tor(int seite, int heim, int gast, const wchar_t* schuetze = L"Kane") {
+    Trefferliste t;
+    t.Seite = seite;
+    t.StandHeim = heim;
+    t.StandGast = gast;
+    t.Torschuetze = schuetze;
+    t.Minute = L"10";
+    return t;
+}
+
+std::vector<std::pair<int, int>> Staende(const IndividuellesTurnierDok& dok, int partie) {
+    std::vector<std::pair<int, int>> s;
+    const KvArray<Trefferliste>* tore = dok.GetTore(0, partie);
+    for (long long i = 0; tore && i < tore->GetAnzahlElemente(); ++i)
+        s.emplace_back((*tore)[i].StandHeim, (*tore)[i].StandGast);
+    return s;
+}
+
+int Zaehler(const IndividuellesTurnierDok& dok, const wchar_t* name, int z) {
+    const Teilnehmer* t = dok.FindeTeilnehmer(name);
+    return t ? t->Zaehler[z] : -1;
+}
+
+IndividuellesTurnierDok::Stand Stand(int heim, int gast, bool fertig, bool laeuft) {
+    IndividuellesTurnierDok::Stand s;
+    s.Heim = heim;
+    s.Gast = gast;
+    s.Fertig = fertig;
+    s.Laeuft = laeuft;
+    return s;
+}
+
+} // namespace
+
+// Der Ergebnisdialog: "Aktiv" bucht nichts, "Fertig" bucht, ein erneutes Öffnen nimmt heraus; Eishockey nimmt
+// alle zehn Drittelwerte und die Entscheidung.
+TEST(IndividuellEingabe, StandAusDemErgebnisdialog) {
+    Plan f(0, {{L"Adler", L"Bären"}});
+    ASSERT_TRUE(f.dok.TrageStandEin(0, 0, Stand(1, 0, false, true)));
+    EXPECT_TRUE(f.dok.GetPartie(0, 0)->Laeuft);
+    EXPECT_EQ(Zaehler(f.dok, L"Adler", TzSpiele), 0);
+    EXPECT_TRUE(f.dok.GetAenderungsStatus());
+    ASSERT_TRUE(f.dok.TrageStandEin(0, 0, Stand(2, 1, true, false)));
+    EXPECT_FALSE(f.dok.GetPartie(0, 0)->Laeuft);
+    EXPECT_EQ(Zaehler(f.dok, L"Adler", TzPunkte), 3);
+    // Die Frage "schon fertig" mit Ja nimmt heraus; "Offen" lässt das Spiel offen mit seinem Stand.
+    ASSERT_TRUE(f.dok.OeffneErgebnis(0, 0));
+    ASSERT_TRUE(f.dok.TrageStandEin(0, 0, Stand(2, 1, false, false)));
+    EXPECT_FALSE(f.dok.GetPartie(0, 0)->Fertig);
+    EXPECT_EQ(Zaehler(f.dok, L"Adler", TzSpiele), 0);
+    EXPECT_EQ(f.dok.GetPartie(0, 0)->ToreHeim, 2);
+    EXPECT_FALSE(f.dok.TrageStandEin(0, 1, Stand(1, 0, true, false)));
+    EXPECT_FALSE(f.dok.TrageStandEin(0, 0, Stand(-1, 0, true, false)));
+
+    Plan e(1, {{L"Adler", L"Bären"}});
+    IndividuellesTurnierDok::Stand s = Stand(3, 2, true, false);
+    const int drittel[DelPartie::AnzahlDrittelwerte] = {1, 0, 0, 1, 1, 1, 1, 0, 0, 0};
+    std::copy(drittel, drittel + DelPartie::AnzahlDrittelwerte, s.Drittel);
+    s.Art = EHEntscheidung::Overtime;
+    ASSERT_TRUE(e.dok.TrageStandEin(0, 0, s));
+    const EHPartie* p = e.dok.GetEHPartie(0, 0);
+    EXPECT_TRUE(p->Overtime);
+    EXPECT_FALSE(p->Penalty);
+    EXPECT_TRUE(std::equal(drittel, drittel + DelPartie::AnzahlDrittelwerte, p->Drittel));
+    EXPECT_EQ(Zaehler(e.dok, L"Adler", EzPunkte), 2);
+    EXPECT_EQ(Zaehler(e.dok, L"Bären", EzPunkte), 1);
+}
+
+// Eine Seite bekommt einen Teilnehmer oder wird leer; Stand, "läuft" und Tore gehen dabei; ein fertiges Spiel,
+// ein Fremder und der Gegner selbst bleiben draußen.
+TEST(IndividuellEingabe, SeiteSetzenUndLeeren) {
+    Plan f(0, {{L"Adler", L"Bären"}});
+    ASSERT_TRUE(f.dok.TrageStandEin(0, 0, Stand(2, 1, false, true)));
+    ASSERT_TRUE(f.dok.FuegeTorHinzu(0, 0, Tor(1, 1, 0)));
+    struct Fall {
+        int seite;
+        const wchar_t* name;
+        bool geht;
+    } faelle[] = {{1, L"Niemand", false}, {2, L"Adler", false}, {3, L"Füchse", false}, {1, L"", true},
+                  {1, L"Füchse", true}};
+    for (const Fall& fall : faelle)
+        EXPECT_EQ(f.dok.SetzeSeite(0, 0, fall.seite, KvStringW(fall.name)), fall.geht) << kvtest::Utf8(fall.name);
+    const RndPartie* p = f.dok.GetPartie(0, 0);
+    EXPECT_EQ(Text(p->Heim), L"Füchse");
+    EXPECT_EQ(p->ToreHeim + p->ToreGast, 0);
+    EXPECT_FALSE(p->Laeuft);
+    EXPECT_EQ(p->Treffer.GetAnzahlElemente(), 0);
+    ASSERT_TRUE(f.dok.TrageStandEin(0, 0, Stand(1, 0, true, false)));
+    EXPECT_FALSE(f.dok.SetzeSeite(0, 0, 2, KvStringW(L"")));
+}
+
+// Tauschen: Namen, Stand, Tore (Seite und Stand), Drittelpaare; ein fertiges Ergebnis zählt danach für die
+// neuen Seiten (Auswärtstore).
+TEST(IndividuellEingabe, SeitenTauschen) {
+    Plan f(0, {{L"Adler", L"Bären"}});
+    ASSERT_TRUE(f.dok.TrageStandEin(0, 0, Stand(2, 1, true, false)));
+    ASSERT_TRUE(f.dok.FuegeTorHinzu(0, 0, Tor(1, 1, 0)));
+    ASSERT_TRUE(f.dok.TauscheSeiten(0, 0));
+    const RndPartie* p = f.dok.GetPartie(0, 0);
+    EXPECT_EQ(Text(p->Heim), L"Bären");
+    EXPECT_EQ(p->ToreHeim, 1);
+    EXPECT_EQ(p->ToreGast, 2);
+    EXPECT_EQ(p->Treffer[0].Seite, 2);
+    EXPECT_EQ(Staende(f.dok, 0), (std::vector<std::pair<int, int>>{{0, 1}}));
+    EXPECT_EQ(Zaehler(f.dok, L"Adler", TzPunkte), 3);
+    EXPECT_EQ(Zaehler(f.dok, L"Adler", TzSpiele), 1);
+
+    Plan e(1, {{L"Adler", L"Bären"}});
+    IndividuellesTurnierDok::Stand s = Stand(1, 0, false, true);
+    s.Drittel[0] = 1;
+    s.Drittel[3] = 2;
+    ASSERT_TRUE(e.dok.TrageStandEin(0, 0, s));
+    ASSERT_TRUE(e.dok.TauscheSeiten(0, 0));
+    EXPECT_EQ(e.dok.GetEHPartie(0, 0)->Drittel[1], 1);
+    EXPECT_EQ(e.dok.GetEHPartie(0, 0)->Drittel[2], 2);
+    EXPECT_FALSE(e.dok.TauscheSeiten(0, 5));
+}
+
+// Tore: nach Stand geordnet; Löschen senkt den Stand seiner Seite bei ihm und allen späteren; Ändern ersetzt;
+// Indizes außerhalb ändern nichts. Auf- und Zuklappen ist keine Änderung des Plans.
+TEST(IndividuellEingabe, ToreDazuLoeschenAendern) {
+    Plan f(0, {{L"Adler", L"Bären"}});
+    ASSERT_TRUE(f.dok.TrageStandEin(0, 0, Stand(2, 1, false, true)));
+    for (const Trefferliste& t : {Tor(1, 2, 1), Tor(1, 1, 0), Tor(2, 1, 1)}) ASSERT_TRUE(f.dok.FuegeTorHinzu(0, 0, t));
+    EXPECT_EQ(Staende(f.dok, 0), (std::vector<std::pair<int, int>>{{1, 0}, {1, 1}, {2, 1}}));
+    ASSERT_TRUE(f.dok.LoescheTor(0, 0, 0));
+    EXPECT_EQ(Staende(f.dok, 0), (std::vector<std::pair<int, int>>{{0, 1}, {1, 1}}));
+    ASSERT_TRUE(f.dok.AendereTor(0, 0, 1, Tor(1, 1, 1, L"Müller")));
+    EXPECT_EQ(Text((*f.dok.GetTore(0, 0))[1].Torschuetze), L"Müller");
+    EXPECT_FALSE(f.dok.LoescheTor(0, 0, 2));
+    EXPECT_FALSE(f.dok.AendereTor(0, 0, -1, Tor(1, 1, 1)));
+    EXPECT_FALSE(f.dok.FuegeTorHinzu(0, 0, Tor(0, 1, 1)));
+    EXPECT_FALSE(f.dok.FuegeTorHinzu(0, 3, Tor(1, 1, 1)));
+    f.dok.SetAenderungsStatus(0);
+    EXPECT_TRUE(f.dok.SetzeTorlisteOffen(0, 0, true));
+    EXPECT_TRUE(f.dok.IstTorlisteOffen(0, 0));
+    EXPECT_FALSE(f.dok.GetAenderungsStatus());
+}
+
+// Torschützen über alle Spiele, meiste zuerst, mit dem Team ihrer Seite; die Suche geht Spiel für Spiel weiter.
+TEST(IndividuellEingabe, TorschuetzenUndSuche) {
+    Plan f(0, {{L"Adler", L"Bären"}, {L"Füchse", L"Adler"}, {L"Bären", L"Füchse"}});
+    ASSERT_TRUE(f.dok.FuegeTorHinzu(0, 0, Tor(1, 1, 0, L"Kane")));
+    ASSERT_TRUE(f.dok.FuegeTorHinzu(0, 1, Tor(2, 0, 1, L"Kane")));
+    ASSERT_TRUE(f.dok.FuegeTorHinzu(0, 1, Tor(1, 1, 1, L"Wolf")));
+    KvArray<TlnTore> liste(20);
+    f.dok.ErstelleTrefferliste(liste);
+    ASSERT_EQ(liste.GetAnzahlElemente(), 2);
+    EXPECT_EQ(liste[0].Treffer, 2);
+    EXPECT_EQ(Text(liste[0].Team), L"Adler");
+    EXPECT_EQ(Text(liste[1].Team), L"Füchse");
+
+    int runde = 0, partie = 0;
+    std::vector<int> gefunden;
+    while (f.dok.FindeNaechstePartieVon(KvStringW(L" Adler "), runde, partie)) {
+        gefunden.push_back(partie);
+        ++partie;
+        if (partie >= f.dok.GetAnzahlPartien(runde)) break;
+    }
+    EXPECT_EQ(gefunden, (std::vector<int>{0, 1}));
+    runde = 0;
+    partie = 2;
+    EXPECT_FALSE(f.dok.FindeNaechstePartieVon(KvStringW(L"Adler"), runde, partie));
+    EXPECT_EQ(runde, -1);
+    runde = 4;
+    EXPECT_FALSE(f.dok.FindeNaechstePartieVon(KvStringW(L"Adler"), runde, partie));
+    EXPECT_EQ(runde, 4);
+}
+
+// Die vorläufige Tabelle bucht laufende, zählende Spiele mit zwei Seiten auf Kopien; das Dokument bleibt.
+TEST(IndividuellEingabe, VorlaeufigeTabelleAufKopien) {
+    Plan f(0, {{L"Bären", L"Adler"}, {L"Füchse", L"Adler"}, {L"Füchse", L"Bären"}});
+    ASSERT_TRUE(f.dok.TrageStandEin(0, 0, Stand(2, 1, false, true)));
+    ASSERT_TRUE(f.dok.TrageStandEin(0, 1, Stand(5, 0, false, true)));
+    ASSERT_TRUE(f.dok.SetzeInTabelle(0, 1, false));
+    ASSERT_TRUE(f.dok.SetzeSeite(0, 2, 2, KvStringW(L"")));
+    std::vector<Teilnehmer> tln;
+    std::vector<IndividuelleTabelle> tabellen;
+    f.dok.BaueVorlaeufigeTabellen(tln, tabellen);
+    ASSERT_EQ(tln.size(), 3u);
+    const Teilnehmer& baeren = tln[1];
+    EXPECT_EQ(Text(baeren.Name), L"Bären");
+    EXPECT_EQ(baeren.Zaehler[TzSpiele], 1);
+    EXPECT_EQ(baeren.Zaehler[TzToreFuer], 2);
+    EXPECT_EQ(baeren.Zaehler[TzToreGegen], 1);
+    EXPECT_EQ(baeren.Zaehler[TzPunkte], 3);
+    EXPECT_EQ(tln[2].Zaehler[TzSpiele], 0);
+    EXPECT_EQ(Text(tabellen[0].Reihen[0].Name), L"Bären");
+    EXPECT_EQ(Zaehler(f.dok, L"Bären", TzSpiele), 0);
+}
+
+// Besondere Plätze gelten in jeder Tabelle, die so viele Zeilen hat; jede Bezeichnung steht einmal in der Legende.
+TEST(IndividuellEingabe, BesonderePlaetze) {
+    Plan f(0, {});
+    ASSERT_TRUE(f.dok.FuegeTabelleHinzu(L"Kurz"));
+    ASSERT_TRUE(f.dok.FuegeTeilnehmerHinzu(L"Dachse"));
+    ASSERT_TRUE(f.dok.SetzeInTabelle(KvStringW(L"Dachse"), 1));
+    KvArray<TabPtzLegende> liste(20);
+    liste.AddElement({1, KvStringW(L"Meister"), 0x0000FF});
+    liste.AddElement({3, KvStringW(L"Abstieg"), 0x00FF00});
+    liste.AddElement({2, KvStringW(L"Meister"), 0x0000FF});
+    ASSERT_TRUE(f.dok.SetzeTabellenplaetze(liste));
+    EXPECT_EQ(f.dok.GetTabelle(0)->Reihen[0].Farbe, 0x0000FF);
+    EXPECT_EQ(f.dok.GetTabelle(0)->Reihen[2].Farbe, 0x00FF00);
+    EXPECT_EQ(f.dok.GetTabelle(1)->Reihen[0].Farbe, 0x0000FF);
+    ASSERT_EQ(f.dok.GetLegende().GetAnzahlElemente(), 2);
+    EXPECT_EQ(Text(f.dok.GetLegende()[1].Bezeichnung), L"Abstieg");
+    EXPECT_TRUE(f.dok.GetAenderungsStatus());
+}
