@@ -19,12 +19,16 @@ public:
     ~GdiSchriften() {
         for (Eintrag& e : m_Eintraege) ::DeleteObject(e.schrift);
     }
-    HFONT Hole(const LOGFONTW& lf) {
+    // dc: der DC, in dem eine Schrift dieses Vorrats ausgewählt bleiben kann; eine verdrängte geht dort
+    // vorher hinaus.
+    HFONT Hole(const LOGFONTW& lf, HDC dc) {
         for (size_t i = 0; i < m_Eintraege.size(); ++i)
             if (std::memcmp(&m_Eintraege[i].lf, &lf, sizeof(lf)) == 0) return m_Eintraege[i].schrift;
         HFONT neu = ::CreateFontIndirectW(&lf);
         if (!neu) return nullptr;
         if (m_Eintraege.size() >= MaxSchriften) {
+            if (::GetCurrentObject(dc, OBJ_FONT) == m_Eintraege.front().schrift)
+                ::SelectObject(dc, ::GetStockObject(SYSTEM_FONT));
             ::DeleteObject(m_Eintraege.front().schrift);
             m_Eintraege.erase(m_Eintraege.begin());
         }
@@ -96,9 +100,6 @@ bool MitGdi(Gdiplus::Graphics& g, const wchar_t* text, int laenge, const Gdiplus
     LOGFONTW lf{};
     if (schrift.GetLogFontW(&g, &lf) != Gdiplus::Ok) return false;
     lf.lfQuality = Qualitaet(g.GetTextRenderingHint());
-    static GdiSchriften schriften;
-    HFONT gdiSchrift = schriften.Hole(lf);
-    if (!gdiSchrift) return false;
 
     // Der Ausschnitt von GDI+ (etwa der ausgesparte Kopf eines Baums) gilt auch für GDI, in Gerätepunkten.
     Gdiplus::Region ausschnitt;
@@ -114,14 +115,17 @@ bool MitGdi(Gdiplus::Graphics& g, const wchar_t* text, int laenge, const Gdiplus
         g.ReleaseHDC(dc);
         dc = nullptr;
     }
-    if (!dc) {
+    static GdiSchriften schriften;
+    HFONT gdiSchrift = dc ? schriften.Hole(lf, dc) : nullptr;
+    if (!gdiSchrift) {
+        if (dc) g.ReleaseHDC(dc);
         if (region) ::DeleteObject(region);
         return false;
     }
     // Der DC gehört GDI+ und der Ansicht: was hier gesetzt wird, geht danach zurück, nur die Schrift nicht.
     // Unter Wine kostet jedes Auswählen einer Schrift ein Vielfaches des Schreibens; bleibt sie ausgewählt,
-    // schreibt der nächste Text derselben Schrift ohne Wechsel. (Eine aus dem Vorrat verdrängte, noch
-    // ausgewählte Schrift löscht Windows nicht; Wine löscht sie beim Abwählen.)
+    // schreibt der nächste Text derselben Schrift ohne Wechsel (eine aus dem Vorrat verdrängte wird vorher
+    // abgewählt, siehe GdiSchriften::Hole).
     HRGN alterAusschnitt = nullptr;
     bool hatteAusschnitt = false;
     if (region) {
