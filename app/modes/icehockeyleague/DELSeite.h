@@ -75,3 +75,11 @@ private:
                                          UINT_PTR kennung, DWORD_PTR daten);
     bool m_Unterklasse = false;
 };
+
+namespace delseite {
+
+// Der Ergebnisdialog des Eishockeys über einem Spiel mit beiden Mannschaften (Namen, Logos, Drittel); stand
+// bekommt, was der Dialog zurückgibt. Der Aufrufer prüft danach, ob sein Dokument noch lebt.
+void FrageStand(HWND besitzer, const DelPartie& p, DelStand& stand);
+
+} // namespace delseite
