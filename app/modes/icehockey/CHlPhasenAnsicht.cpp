@@ -212,17 +212,10 @@ void CHlPhasenAnsicht::NeuesTor(int m, int seite) {
     dok->FuegeTorHinzu(m_Tag, m, tor);
 }
 
-// Die Mannschaften, die an diesem Spieltag noch nicht spielen; ein besetzter Platz bietet auch "Feld löschen".
 void CHlPhasenAnsicht::KlickeNamensfeld(int m, int seite) {
     ChlDok* dok = GetChl();
     const DelPartie* p = dok->GetPartie(m_Tag, m);
-    for (int i = 0; i < dok->GetAnzahlTeams(); ++i) {
-        const Teilnehmer* t = dok->GetTeam(i);
-        KvStringW name = t ? t->Name : KvStringW(L"");
-        name.Trim(L" ");
-        if (name.getCount() && !dok->IstTeilnehmerAmSpieltag(m_Tag, t->Name)) m_NamenWahl.AddString(t->Name);
-    }
-    if ((seite == 1 && p->Heim) || (seite == 2 && p->Gast)) m_NamenWahl.AddString(FeldLoeschen);
+    delseite::FuelleNamenWahl(m_NamenWahl, *dok, m_Tag, *p, seite);
     if (m_NamenWahl.GetCount() <= 0) {
         VersteckeNamenWahl();
         return;
@@ -242,34 +235,20 @@ void CHlPhasenAnsicht::WaehleTeilnehmer() {
     const int m = m_WahlSpiel, seite = m_WahlSeite;
     VersteckeNamenWahl();
     m_WahlSpiel = m_WahlSeite = -1;
-    if (!dok || m < 0 || !text.getCount()) return;
-    if (text == KvStringW(FeldLoeschen))
-        dok->SetzeTeilnehmer(m_Tag, m, seite, -1);
-    else if (const int team = dok->FindeTeilnehmerIndex(text); team >= 0)
-        dok->SetzeTeilnehmer(m_Tag, m, seite, team);
+    if (dok) delseite::BesetzeSeite(*dok, m_Tag, m, seite, text);
 }
 
-// Ein fertiges Spiel wird nach "Ja" erst zurückgenommen; was der Dialog dann zurückgibt, gilt.
+// Ohne beide Mannschaften zeichnet die Ansicht nur neu.
 void CHlPhasenAnsicht::FrageErgebnis(int m) {
     ChlDok* dok = GetChl();
-    const DelPartie* p = dok->GetPartie(m_Tag, m);
-    if (!p || !p->Heim || !p->Gast) {
+    const auto zeigeOffene = [this] {
+        if (m_pRahmen) m_pRahmen->ZeigeOffenePartien();
+    };
+    if (!delseite::FrageErgebnis(m_hWnd, *dok, m_Tag, m, [&] { return GetChl() == dok; }, zeigeOffene)) {
         NeuZeichnen(false);
         return;
     }
-    if (p->Fertig) {
-        if (::MessageBoxW(m_hWnd, L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
-                          L"Achtung", MB_YESNO) != IDYES)
-            return;
-        if (!dok->OeffneErgebnis(m_Tag, m)) return;
-        if (m_pRahmen) m_pRahmen->ZeigeOffenePartien();
-    }
-    const auto leben = dok->GetLebenszeichen();
-    DelStand stand;
-    delseite::FrageStand(m_hWnd, *p, stand);
-    if (leben.expired() || GetChl() != dok) return;
-    dok->TrageStandEin(m_Tag, m, stand);
-    if (m_pRahmen) m_pRahmen->ZeigeOffenePartien();
+    zeigeOffene();
 }
 
 long long CHlPhasenAnsicht::OnRButtonDown(unsigned long long tasten, POINT* pt) {
@@ -285,24 +264,13 @@ long long CHlPhasenAnsicht::OnRButtonDown(unsigned long long tasten, POINT* pt) 
     return KvAnsicht::OnRButtonDown(tasten, pt);
 }
 
-// Vertauschen gilt dem Spiel, die Logos der Seite unter dem Rechtsklick.
 void CHlPhasenAnsicht::KontextBefehl(int id) {
     VersteckeNamenWahl();
     ChlDok* dok = GetChl();
     const DelTreffer t =
         dok->HitTestSpieltag(m_Tag, static_cast<float>(m_Kontextpunkt.x), static_cast<float>(m_Kontextpunkt.y));
     m_Kontextpunkt = KvPoint(0, 0);
-    const DelPartie* p = dok->GetPartie(m_Tag, t.Spiel);
-    if (!p) return;
-    if (id == ID_DEL_VERTAUSCHEN) {
-        dok->TauscheSeiten(m_Tag, t.Spiel);
-        return;
-    }
-    const Teilnehmer* tln = t.Seite == 1 ? p->Heim : t.Seite == 2 ? p->Gast : nullptr;
-    KvStringW liste;
-    int icon = -1;
-    if (tln && WaehleTeilnehmerLogo(tln->Name, id == ID_DEL_LOGO_ZUWEISEN, liste, icon))
-        dok->SetzeLogo(dok->FindeTeilnehmerIndex(tln->Name), liste, icon);
+    delseite::KontextBefehl(*dok, m_Tag, t, id, ID_DEL_VERTAUSCHEN, ID_DEL_LOGO_ZUWEISEN);
 }
 
 long long CHlPhasenAnsicht::OnMouseMove(unsigned long long /*tasten*/, short x, short y) {

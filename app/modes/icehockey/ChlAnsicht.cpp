@@ -54,38 +54,18 @@ bool ChlAnsicht::KlickGesperrt() {
     return true;
 }
 
-namespace {
-
-std::vector<jgjbild::Zelle> KopfNachTyp(int typ) {
-    return typ == 0 || typ == 1 ? DELAnsicht::Kopf(typ == 1) : std::vector<jgjbild::Zelle>{};
-}
-
-std::vector<jgjbild::Zelle> WerteNachTyp(const Teilnehmer& t, int typ) {
-    return DELAnsicht::Werte(t, typ == 1);
-}
-
-} // namespace
-
 jgjbild::Inhalt ChlAnsicht::BildInhalt() const {
-    jgjbild::Inhalt inhalt;
     ChlDok* dok = Dok();
-    if (!dok) return inhalt;
-    inhalt.Reihen = Reihen();
-    inhalt.Anzahl = AnzahlReihen();
-    inhalt.TabellenTyp = dok->GetTabellenTyp();
-    inhalt.Legende = &dok->GetLegende();
-    inhalt.Farbbalken = true;
-    inhalt.EigenerKopf = &KopfNachTyp;
-    inhalt.EigeneWerte = &WerteNachTyp;
-    return inhalt;
+    if (!dok) return {};
+    return DELAnsicht::EishockeyInhalt(Reihen(), AnzahlReihen(), dok->GetTabellenTyp(), &dok->GetLegende());
 }
 
 void ChlAnsicht::SetzeBereich() {
     ChlDok* dok = Dok();
     if (!dok) return;
-    const int n = dok->GetAnzahlTeams();
-    const long legende = static_cast<long>(dok->GetLegende().GetAnzahlElemente());
-    SetClientRange(DELAnsicht::Breite(dok->GetTabellenTyp()), legende * 30 + (n > 0 ? 80 + 50 * (n - 1) : 0) + 70);
+    SetClientRange(DELAnsicht::Breite(dok->GetTabellenTyp()),
+                   DELAnsicht::BereichHoehe(dok->GetAnzahlTeams(),
+                                            static_cast<long>(dok->GetLegende().GetAnzahlElemente())));
 }
 
 void ChlAnsicht::OnDestroy() {

@@ -148,18 +148,11 @@ long long DELPhasenAnsicht::OnLButtonDown(unsigned long long /*tasten*/, POINT* 
     }
 }
 
-// Die Mannschaften, die an diesem Spieltag noch nicht spielen; ein besetzter Platz bietet auch "Feld löschen".
 void DELPhasenAnsicht::KlickeNamensfeld(int m, int seite) {
     DELDok* dok = GetDEL();
     const int d = dok->GetAktSpieltag();
     const DelPartie* p = dok->GetPartie(d, m);
-    for (int i = 0; i < dok->GetAnzahlTeams(); ++i) {
-        const Teilnehmer* t = dok->GetTeam(i);
-        KvStringW name = t ? t->Name : KvStringW(L"");
-        name.Trim(L" ");
-        if (name.getCount() && !dok->IstTeilnehmerAmSpieltag(d, t->Name)) m_NamenWahl.AddString(t->Name);
-    }
-    if ((seite == 1 && p->Heim) || (seite == 2 && p->Gast)) m_NamenWahl.AddString(FeldLoeschen);
+    delseite::FuelleNamenWahl(m_NamenWahl, *dok, d, *p, seite);
     const int mitte = static_cast<int>(p->Rechteck.X + p->Rechteck.Width / 2);
     ZeigeNamenWahl(mitte - GetScrollPosx() + (seite == 1 ? -255 : 4),
                    static_cast<int>(p->Rechteck.Y) - GetScrollPosy() + 27, 50);
@@ -174,31 +167,14 @@ void DELPhasenAnsicht::WaehleTeilnehmer() {
     const int m = m_WahlSpiel, seite = m_WahlSeite;
     VersteckeNamenWahl();
     m_WahlSpiel = m_WahlSeite = -1;
-    if (!dok || m < 0 || !text.getCount()) return;
-    if (text == KvStringW(FeldLoeschen))
-        dok->SetzeTeilnehmer(dok->GetAktSpieltag(), m, seite, -1);
-    else if (const int team = dok->FindeTeilnehmerIndex(text); team >= 0)
-        dok->SetzeTeilnehmer(dok->GetAktSpieltag(), m, seite, team);
+    if (dok) delseite::BesetzeSeite(*dok, dok->GetAktSpieltag(), m, seite, text);
 }
 
 // Nach "Ja" auf die Frage ist ein fertiges Ergebnis zurückgenommen; der Dialog beginnt mit Overtime und
 // Penalty bei 0:0.
 void DELPhasenAnsicht::FrageErgebnis(int m) {
     DELDok* dok = GetDEL();
-    const int d = dok->GetAktSpieltag();
-    const DelPartie* p = dok->GetPartie(d, m);
-    if (!p || !p->Heim || !p->Gast) return;
-    if (p->Fertig) {
-        if (::MessageBoxW(m_hWnd, L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
-                          L"Achtung", MB_YESNO) != IDYES)
-            return;
-        if (!dok->OeffneErgebnis(d, m)) return;
-    }
-    const auto leben = dok->GetLebenszeichen();
-    DelStand stand;
-    delseite::FrageStand(m_hWnd, *p, stand);
-    if (leben.expired() || GetDEL() != dok) return;
-    dok->TrageStandEin(d, m, stand);
+    delseite::FrageErgebnis(m_hWnd, *dok, dok->GetAktSpieltag(), m, [&] { return GetDEL() == dok; }, [] {});
     if (m_pRahmen) m_pRahmen->ZeigeOffenePartien();
 }
 
@@ -215,7 +191,6 @@ long long DELPhasenAnsicht::OnRButtonDown(unsigned long long /*tasten*/, POINT* 
     return 0;
 }
 
-// Vertauschen gilt dem Spiel, die Logos der Seite unter dem Rechtsklick.
 void DELPhasenAnsicht::KontextBefehl(int id) {
     VersteckeNamenWahl();
     DELDok* dok = GetDEL();
@@ -223,17 +198,7 @@ void DELPhasenAnsicht::KontextBefehl(int id) {
     const DelTreffer t =
         dok->HitTestSpieltag(d, static_cast<float>(m_Kontextpunkt.x), static_cast<float>(m_Kontextpunkt.y));
     m_Kontextpunkt = KvPoint(0, 0);
-    const DelPartie* p = dok->GetPartie(d, t.Spiel);
-    if (!p) return;
-    if (id == ID_DEL_VERTAUSCHEN) {
-        dok->TauscheSeiten(d, t.Spiel);
-        return;
-    }
-    const Teilnehmer* tln = t.Seite == 1 ? p->Heim : t.Seite == 2 ? p->Gast : nullptr;
-    KvStringW liste;
-    int icon = -1;
-    if (tln && WaehleTeilnehmerLogo(tln->Name, id == ID_DEL_LOGO_ZUWEISEN, liste, icon))
-        dok->SetzeLogo(dok->FindeTeilnehmerIndex(tln->Name), liste, icon);
+    delseite::KontextBefehl(*dok, d, t, id, ID_DEL_VERTAUSCHEN, ID_DEL_LOGO_ZUWEISEN);
 }
 
 long long DELPhasenAnsicht::OnMouseMove(unsigned long long /*tasten*/, short x, short y) {

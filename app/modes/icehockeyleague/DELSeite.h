@@ -6,6 +6,7 @@
 
 #include "app/modes/icehockeyleague/DELDok.h"
 #include "app/shell/kinds/DokumentBeobachter.h"
+#include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/views/SpielplanAnsicht.h"
 
 #include "gantrel/base/KvRect.h"
@@ -81,5 +82,68 @@ namespace delseite {
 // Der Ergebnisdialog des Eishockeys über einem Spiel mit beiden Mannschaften (Namen, Logos, Drittel); stand
 // bekommt, was der Dialog zurückgibt. Der Aufrufer prüft danach, ob sein Dokument noch lebt.
 void FrageStand(HWND besitzer, const DelPartie& p, DelStand& stand);
+
+// Was die Spieltage der Liga und der Eishockey-Ligaphase an ihrem Dokument gleich tun; Dok bietet die
+// Spieltagsschritte beider (GetPartie, IstTeilnehmerAmSpieltag, SetzeTeilnehmer, OeffneErgebnis,
+// TrageStandEin, TauscheSeiten, SetzeLogo, FindeTeilnehmerIndex).
+
+// Die Mannschaften, die am Spieltag d noch nicht spielen; ein besetzter Platz bietet auch "Feld löschen".
+template <class Dok>
+void FuelleNamenWahl(KvComboBox& wahl, const Dok& dok, int d, const DelPartie& p, int seite) {
+    for (int i = 0; i < dok.GetAnzahlTeams(); ++i) {
+        const Teilnehmer* t = dok.GetTeam(i);
+        KvStringW name = t ? t->Name : KvStringW(L"");
+        name.Trim(L" ");
+        if (name.getCount() && !dok.IstTeilnehmerAmSpieltag(d, t->Name)) wahl.AddString(t->Name);
+    }
+    if ((seite == 1 && p.Heim) || (seite == 2 && p.Gast)) wahl.AddString(DELSeite::FeldLoeschen);
+}
+
+// Die Wahl für eine Seite: eine Mannschaft (ohne Leerzeichen verglichen) oder "Feld löschen".
+template <class Dok>
+void BesetzeSeite(Dok& dok, int d, int m, int seite, const KvStringW& text) {
+    if (m < 0 || !text.getCount()) return;
+    if (text == KvStringW(DELSeite::FeldLoeschen))
+        dok.SetzeTeilnehmer(d, m, seite, -1);
+    else if (const int team = dok.FindeTeilnehmerIndex(text); team >= 0)
+        dok.SetzeTeilnehmer(d, m, seite, team);
+}
+
+// Ein Ergebnis über den Dialog; ein fertiges Spiel wird nach "Ja" erst zurückgenommen (danach nachOeffnen).
+// lebt() sagt nach dem Dialog, ob die Ansicht ihr Dokument noch hat.
+template <class Dok, class Lebt, class NachOeffnen>
+bool FrageErgebnis(HWND besitzer, Dok& dok, int d, int m, Lebt&& lebt, NachOeffnen&& nachOeffnen) {
+    const DelPartie* p = dok.GetPartie(d, m);
+    if (!p || !p->Heim || !p->Gast) return false;
+    if (p->Fertig) {
+        if (::MessageBoxW(besitzer, L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
+                          L"Achtung", MB_YESNO) != IDYES)
+            return true;
+        if (!dok.OeffneErgebnis(d, m)) return true;
+        nachOeffnen();
+    }
+    const auto leben = dok.GetLebenszeichen();
+    DelStand stand;
+    FrageStand(besitzer, *p, stand);
+    if (leben.expired() || !lebt()) return true;
+    dok.TrageStandEin(d, m, stand);
+    return true;
+}
+
+// Das Kontextmenü über einem Spiel: Vertauschen gilt dem Spiel, die Logos der Seite unter dem Rechtsklick.
+template <class Dok>
+void KontextBefehl(Dok& dok, int d, const DelTreffer& t, int befehl, int vertauschen, int zuweisen) {
+    const DelPartie* p = dok.GetPartie(d, t.Spiel);
+    if (!p) return;
+    if (befehl == vertauschen) {
+        dok.TauscheSeiten(d, t.Spiel);
+        return;
+    }
+    const Teilnehmer* tln = t.Seite == 1 ? p->Heim : t.Seite == 2 ? p->Gast : nullptr;
+    KvStringW liste;
+    int icon = -1;
+    if (tln && WaehleTeilnehmerLogo(tln->Name, befehl == zuweisen, liste, icon))
+        dok.SetzeLogo(dok.FindeTeilnehmerIndex(tln->Name), liste, icon);
+}
 
 } // namespace delseite

@@ -284,6 +284,15 @@ TEST_F(ChlAnsichten, MenueBefehle) {
         rahmen.SendMessageW(WM_COMMAND, ID_CHL_TABPL_FINDUNG, 0);
         EXPECT_EQ(kvtest::Dialoge().size(), 1u);
         EXPECT_FALSE(dok.GetAenderungsStatus());
+        // OK ohne Auswahl (-1) ändert nichts; mit der Folge ordnet das Dokument und ist geändert.
+        for (int auswahl : {-1, 0}) {
+            kvtest::FuehreDialog([=](HWND d) {
+                ::SendDlgItemMessageW(d, IDC_TPF_LISTE, CB_SETCURSEL, static_cast<WPARAM>(auswahl), 0);
+                Druecke(d, IDOK);
+            });
+            rahmen.SendMessageW(WM_COMMAND, ID_CHL_TABPL_FINDUNG, 0);
+            EXPECT_EQ(dok.GetAenderungsStatus(), auswahl == 0) << auswahl;
+        }
 
         const auto fensterZahl = [] {
             int n = 0;
