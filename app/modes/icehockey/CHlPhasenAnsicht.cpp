@@ -160,56 +160,20 @@ long long CHlPhasenAnsicht::OnLButtonDown(unsigned long long tasten, POINT* pt) 
         else
             FrageErgebnis(t.Spiel);
         return 0;
-    case DelZiel::Torknopf: {
-        p->TrefferOffen = !p->TrefferOffen;
-        PositioniereSpieltag();
-        POINT jetzt{};
-        ::GetCursorPos(&jetzt);
-        ::ScreenToClient(m_hWnd, &jetzt);
-        const DelTreffer noch = dok->HitTestSpieltag(m_Tag, static_cast<float>(jetzt.x + GetScrollPosx()),
-                                                     static_cast<float>(jetzt.y + GetScrollPosy()));
-        if (noch.Spiel != t.Spiel || noch.Ziel != DelZiel::Torknopf) {
-            p->TrefferAuswahl = false;
-            m_Hover = false;
-        }
-        NeuZeichnen(false);
+    default: {
+        const auto maus = [&] {
+            POINT jetzt{};
+            ::GetCursorPos(&jetzt);
+            ::ScreenToClient(m_hWnd, &jetzt);
+            return dok->HitTestSpieltag(m_Tag, static_cast<float>(jetzt.x + GetScrollPosx()),
+                                        static_cast<float>(jetzt.y + GetScrollPosy()));
+        };
+        const bool knopf = t.Ziel == DelZiel::Torknopf;
+        if (!delseite::TorKlick(m_hWnd, *dok, m_Tag, t, *p, m_Hover, [&] { PositioniereSpieltag(); }, maus) || knopf)
+            NeuZeichnen(false);
         return 0;
     }
-    case DelZiel::TorHeim:
-    case DelZiel::TorGast:
-        NeuesTor(t.Spiel, t.Ziel == DelZiel::TorHeim ? 1 : 2);
-        return 0;
-    case DelZiel::TorLoeschen: {
-        const int d = m_Tag, m = t.Spiel;
-        toreingabe::LoescheTor(p->Treffer, t.Tor, [&](int i) { return dok->LoescheTor(d, m, i); });
-        return 0;
     }
-    case DelZiel::TorZeile: {
-        const int d = m_Tag, m = t.Spiel;
-        toreingabe::AendereTor(m_hWnd, p->Treffer, t.Tor,
-                               [&](int i, const Trefferliste& neu) { dok->AendereTor(d, m, i, neu); });
-        return 0;
-    }
-    default:
-        NeuZeichnen(false);
-        return 0;
-    }
-}
-
-// Ein Tor nach dem letzten; mehr, als der Endstand dieser Seite hat, nimmt die Liste nicht auf.
-void CHlPhasenAnsicht::NeuesTor(int m, int seite) {
-    ChlDok* dok = GetChl();
-    const DelPartie* p = dok->GetPartie(m_Tag, m);
-    if (!p) return;
-    int heim = 0, gast = 0;
-    toreingabe::LetzterStand(p->Treffer, heim, gast);
-    if (heim < 0) heim = 0;
-    if (gast < 0) gast = 0;
-    if (seite == 1 ? ++heim > p->ToreHeim : ++gast > p->ToreGast) return;
-    Trefferliste tor;
-    const auto leben = dok->GetLebenszeichen();
-    if (!toreingabe::FrageNeuesTor(m_hWnd, seite, heim, gast, tor) || leben.expired() || GetChl() != dok) return;
-    dok->FuegeTorHinzu(m_Tag, m, tor);
 }
 
 void CHlPhasenAnsicht::KlickeNamensfeld(int m, int seite) {

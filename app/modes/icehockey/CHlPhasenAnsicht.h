@@ -65,7 +65,6 @@ private:
     void WaehleTeilnehmer();
     void FrageErgebnis(int m);
     void KontextBefehl(int id);
-    void NeuesTor(int m, int seite);
     static LRESULT CALLBACK WahlProzedur(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam,
                                          UINT_PTR kennung, DWORD_PTR daten);
 

@@ -117,34 +117,17 @@ long long DELPhasenAnsicht::OnLButtonDown(unsigned long long /*tasten*/, POINT* 
         else
             FrageErgebnis(t.Spiel);
         return 0;
-    case DelZiel::Torknopf: {
-        p->TrefferOffen = !p->TrefferOffen;
-        Aktualisiere();
-        POINT jetzt{};
-        ::GetCursorPos(&jetzt);
-        ::ScreenToClient(m_hWnd, &jetzt);
-        const DelTreffer noch = dok->HitTestSpieltag(d, static_cast<float>(jetzt.x + GetScrollPosx()),
-                                                     static_cast<float>(jetzt.y + GetScrollPosy()));
-        if (noch.Spiel != t.Spiel || noch.Ziel != DelZiel::Torknopf) {
-            p->TrefferAuswahl = false;
-            m_Hover = false;
-        }
+    default: {
+        const auto maus = [&] {
+            POINT jetzt{};
+            ::GetCursorPos(&jetzt);
+            ::ScreenToClient(m_hWnd, &jetzt);
+            return dok->HitTestSpieltag(d, static_cast<float>(jetzt.x + GetScrollPosx()),
+                                        static_cast<float>(jetzt.y + GetScrollPosy()));
+        };
+        delseite::TorKlick(m_hWnd, *dok, d, t, *p, m_Hover, [&] { Aktualisiere(); }, maus);
         return 0;
     }
-    case DelZiel::TorHeim:
-    case DelZiel::TorGast:
-        NeuesTor(p->Treffer, t.Ziel == DelZiel::TorHeim ? 1 : 2, p->ToreHeim, p->ToreGast,
-                 [&](const Trefferliste& tor) { dok->FuegeTorHinzu(d, t.Spiel, tor); });
-        return 0;
-    case DelZiel::TorLoeschen:
-        toreingabe::LoescheTor(p->Treffer, t.Tor, [&](int i) { return dok->LoescheTor(d, t.Spiel, i); });
-        return 0;
-    case DelZiel::TorZeile:
-        toreingabe::AendereTor(m_hWnd, p->Treffer, t.Tor,
-                               [&](int i, const Trefferliste& neu) { dok->AendereTor(d, t.Spiel, i, neu); });
-        return 0;
-    default:
-        return 0;
     }
 }
 

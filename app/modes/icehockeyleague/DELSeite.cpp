@@ -140,13 +140,18 @@ long long DELSeite::OnTimer(unsigned long long id) {
 
 void DELSeite::NeuesTor(const KvArray<Trefferliste>& tore, int seite, int endHeim, int endGast,
                         const std::function<void(const Trefferliste&)>& nimm) {
+    delseite::NeuesTor(m_hWnd, tore, seite, endHeim, endGast, nimm);
+}
+
+void delseite::NeuesTor(HWND besitzer, const KvArray<Trefferliste>& tore, int seite, int endHeim, int endGast,
+                        const std::function<void(const Trefferliste&)>& nimm) {
     int heim = 0, gast = 0;
     toreingabe::LetzterStand(tore, heim, gast);
     if (heim < 0) heim = 0;
     if (gast < 0) gast = 0;
     if (seite == 1 ? ++heim > endHeim : ++gast > endGast) return;
     Trefferliste t;
-    if (toreingabe::FrageNeuesTor(m_hWnd, seite, heim, gast, t)) nimm(t);
+    if (toreingabe::FrageNeuesTor(besitzer, seite, heim, gast, t)) nimm(t);
 }
 
 SpielplanAnsicht::Maus DELSeite::MausArt(DelZiel ziel) const {

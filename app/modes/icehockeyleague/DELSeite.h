@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/modes/icehockeyleague/DELDok.h"
+#include "app/openliga/TorEingabe.h"
 #include "app/shell/kinds/DokumentBeobachter.h"
 #include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/views/SpielplanAnsicht.h"
@@ -83,6 +84,11 @@ namespace delseite {
 // bekommt, was der Dialog zurückgibt. Der Aufrufer prüft danach, ob sein Dokument noch lebt.
 void FrageStand(HWND besitzer, const DelPartie& p, DelStand& stand);
 
+// Ein neues Tor der Seite (1 Heim, 2 Gast) nach dem letzten; mehr, als der Endstand dieser Seite hat, nimmt
+// die Liste nicht auf. nimm(tor) gibt es dem Dokument.
+void NeuesTor(HWND besitzer, const KvArray<Trefferliste>& tore, int seite, int endHeim, int endGast,
+              const std::function<void(const Trefferliste&)>& nimm);
+
 // Was die Spieltage der Liga und der Eishockey-Ligaphase an ihrem Dokument gleich tun; Dok bietet die
 // Spieltagsschritte beider (GetPartie, IstTeilnehmerAmSpieltag, SetzeTeilnehmer, OeffneErgebnis,
 // TrageStandEin, TauscheSeiten, SetzeLogo, FindeTeilnehmerIndex).
@@ -128,6 +134,45 @@ bool FrageErgebnis(HWND besitzer, Dok& dok, int d, int m, Lebt&& lebt, NachOeffn
     if (leben.expired() || !lebt()) return true;
     dok.TrageStandEin(d, m, stand);
     return true;
+}
+
+// Ein Klick in die Torliste des Spiels t.Spiel am Spieltag d: Torknopf (auf- oder zuklappen, danach legt
+// aktualisiere aus; maus() prüft, ob die Maus noch über dem Knopf steht), Tor dazu, löschen, ändern. false,
+// wenn der Klick keines davon traf. Ein Dokument, das während eines Dialogs ging, bekommt nichts.
+template <class Dok, class Aktualisiere, class Maus>
+bool TorKlick(HWND fenster, Dok& dok, int d, const DelTreffer& t, DelPartie& p, bool& hover,
+              Aktualisiere&& aktualisiere, Maus&& maus) {
+    const auto leben = dok.GetLebenszeichen();
+    const int m = t.Spiel;
+    switch (t.Ziel) {
+    case DelZiel::Torknopf: {
+        p.TrefferOffen = !p.TrefferOffen;
+        aktualisiere();
+        const DelTreffer noch = maus();
+        if (noch.Spiel != m || noch.Ziel != DelZiel::Torknopf) {
+            p.TrefferAuswahl = false;
+            hover = false;
+        }
+        return true;
+    }
+    case DelZiel::TorHeim:
+    case DelZiel::TorGast:
+        NeuesTor(fenster, p.Treffer, t.Ziel == DelZiel::TorHeim ? 1 : 2, p.ToreHeim, p.ToreGast,
+                 [&](const Trefferliste& tor) {
+                     if (!leben.expired()) dok.FuegeTorHinzu(d, m, tor);
+                 });
+        return true;
+    case DelZiel::TorLoeschen:
+        toreingabe::LoescheTor(p.Treffer, t.Tor, [&](int i) { return dok.LoescheTor(d, m, i); });
+        return true;
+    case DelZiel::TorZeile:
+        toreingabe::AendereTor(fenster, p.Treffer, t.Tor, [&](int i, const Trefferliste& neu) {
+            if (!leben.expired()) dok.AendereTor(d, m, i, neu);
+        });
+        return true;
+    default:
+        return false;
+    }
 }
 
 // Das Kontextmenü über einem Spiel: Vertauschen gilt dem Spiel, die Logos der Seite unter dem Rechtsklick.
