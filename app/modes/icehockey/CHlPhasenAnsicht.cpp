@@ -14,6 +14,8 @@
 
 #include <commctrl.h>
 
+#include <vector>
+
 namespace {
 
 constexpr int NotifyAuswahlBestaetigt = 9; // CBN_SELENDOK
@@ -69,14 +71,14 @@ void CHlPhasenAnsicht::DokumentGeaendert(unsigned was) {
     NeuZeichnen((was & aenderung::Live) != 0);
 }
 
-// Die Spiele in gespeicherter Folge, jedes mit seiner Torliste darunter, wenn sie offen ist.
+// Die Spiele nach Anstoß, jedes mit seiner Torliste darunter, wenn sie offen ist.
 void CHlPhasenAnsicht::PositioniereSpieltag() {
     ChlDok* dok = GetChl();
-    if (!dok || !m_hWnd) return;
-    const DELSpieltage* tag = dok->GetSpieltag(m_Tag);
+    std::vector<int> folge;
+    if (!dok || !m_hWnd || !dok->SortiereNachAnstoss(m_Tag, folge)) return;
     const float w = planbild::KastenBreite(GetClientRect().right);
-    float y = static_cast<float>(KopfHoehe) + 20;
-    for (int m = 0; tag && m < tag->Partien.GetAnzahlElemente(); ++m)
+    float y = static_cast<float>(KopfHoehe);
+    for (int m : folge)
         if (DelPartie* p = dok->GetPartieKaesten(m_Tag, m)) y = planbild::LegeSpielAus(*p, y, w);
     m_Groesse = SIZE{820, static_cast<long>(y) + 20};
     SetClientRange(m_Groesse.cx, m_Groesse.cy);

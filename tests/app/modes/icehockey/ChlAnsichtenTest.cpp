@@ -191,6 +191,14 @@ TEST_F(ChlAnsichten, SpieltagErgebnisseUndTore) {
         EXPECT_EQ(c.Heim->Zaehler[EzSpiele], 0);
         EXPECT_EQ(dok.GetOffenePartien(), offen - 2);
 
+        // Die Kästen folgen dem Anstoß, der erste ab y 100 unter dem Kopfband.
+        ASSERT_TRUE(dok.SetzeAnstoss(0, 0, true, kvtest::Anstoss(2024, 9, 17, 20, 0)));
+        ASSERT_TRUE(dok.SetzeAnstoss(0, 1, true, kvtest::Anstoss(2024, 9, 17, 18, 0)));
+        ASSERT_TRUE(dok.SetzeAnstoss(0, 2, true, kvtest::Anstoss(2024, 9, 17, 19, 0)));
+        EXPECT_EQ(b.Rechteck.Y, static_cast<float>(CHlPhasenAnsicht::KopfHoehe));
+        EXPECT_LT(b.Rechteck.Y, c.Rechteck.Y);
+        EXPECT_LT(c.Rechteck.Y, a.Rechteck.Y);
+
         // Ein anderer Reiter: das Dokument merkt ihn, der Spieltag legt sich aus.
         tab.SetAktivTab(2);
         EXPECT_EQ(dok.GetAktTab(), 2);
