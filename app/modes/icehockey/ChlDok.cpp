@@ -108,6 +108,10 @@ bool ChlDok::SetzeTeilnehmer(int d, int m, int seite, int i) {
     Teilnehmer*& ziel = seite == 1 ? p->Heim : p->Gast;
     if (ziel == neu || (neu && (seite == 1 ? p->Gast : p->Heim) == neu)) return false;
     ziel = neu;
+    // Mit einer anderen Mannschaft gilt nichts mehr, was für die alte eingetragen war.
+    p->ToreHeim = p->ToreGast = 0;
+    p->Laeuft = p->Overtime = p->Penalty = false;
+    p->Treffer.DeleteAllElemente();
     Geaendert(aenderung::Plan);
     return true;
 }

@@ -7,6 +7,7 @@
 // Ansichten. Datei: ChlDokDatei.cpp.
 #pragma once
 
+#include "app/modes/icehockeyleague/DELDok.h"
 #include "app/shell/kinds/TurnierDokument.h"
 #include "app/shell/records/DelPartie.h"
 #include "app/shell/records/TabPtzLegende.h"
@@ -119,6 +120,29 @@ public:
     bool SetzeTabellenplaetze(const KvArray<TabPtzLegende>& liste);
 
     bool IstStimmig() const { return IstStimmig(m_D); }
+
+    // ---- Was die Ansichten brauchen (ChlDokAnsicht.cpp)
+    int GetAktTab() const { return m_D.AktTab; }
+    int GetFolge() const { return m_D.Folge; }
+    // Der aktive Reiter (Spieltage, danach "Runden"); gehört in die Datei, ist aber keine Änderung.
+    bool SetzeAktTab(int i);
+    // Die Kästen der Spiele schreiben die Ansichten beim Auslegen und Zeichnen.
+    DelPartie* GetPartieKaesten(int d, int m) { return Partie(d, m); }
+    DELSpieltage* GetSpieltagKaesten(int d);
+    Teilnehmer* GetTeamZumZeichnen(int i) { return i >= 0 && i < GetAnzahlTeams() ? &m_D.Teams[i] : nullptr; }
+    Tabellenreihe* GetReihen() { return m_D.Reihen.empty() ? nullptr : m_D.Reihen.data(); }
+    // Trifft der Punkt (Inhaltskoordinaten) ein Spiel des Spieltags d?
+    DelTreffer HitTestSpieltag(int d, float x, float y) const;
+    // Spielt die Mannschaft (beschnitten verglichen) am Spieltag d?
+    bool IstTeilnehmerAmSpieltag(int d, const KvStringW& name) const;
+    // Ergebnis aus dem Dialog: ein fertiges geht heraus, der neue Stand samt Dritteln wird geschrieben und,
+    // wenn fertig, gebucht; "läuft" und "offen" behalten die Werte ohne Buchung.
+    bool TrageStandEin(int d, int m, const DelStand& stand);
+    // Heim und Gast tauschen mit Stand, Dritteln und Toren; ein fertiges Spiel wird neu gebucht.
+    bool TauscheSeiten(int d, int m);
+    bool SetzeLogo(int team, const KvStringW& liste, int icon);
+    // Platzierungsfolge (0 oder 1) aus "Tabellenplatz Findung"; ordnet neu.
+    bool SetzeFolge(int folge);
 
 private:
     struct Daten {

@@ -1,8 +1,11 @@
 #include "app/modes/icehockey/EishockeyAnmeldung.h"
 
+#include "app/modes/icehockey/ChlAnsicht.h"
 #include "app/modes/icehockey/ChlDok.h"
+#include "app/modes/icehockey/ChlTab.h"
 #include "app/modes/icehockey/EishockeyGruppeDok.h"
 #include "app/modes/icehockey/EishockeyRundenDok.h"
+#include "app/shell/kinds/AnsichtAnlegen.h"
 #include "app/shell/kinds/NeuesTurnierRegeln.h"
 #include "app/shell/kinds/Tabellenarten.h"
 #include "app/shell/kinds/TurnierArten.h"
@@ -212,6 +215,40 @@ void StatusLigaphase(const KvDokument& dok, int werte[3]) {
     if (const auto* chl = dynamic_cast<const ChlDok*>(&dok)) werte[0] = chl->GetOffenePartien();
 }
 
+// Die Tabelle rechts, daneben der Reitercontainer mit einem Reiter je Spieltag.
+bool ZeigeLigaphase(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
+    auto* dok = dynamic_cast<ChlDok*>(art.Dokument.get());
+    if (!dok || !ErzeugeChlAnsicht(rahmen, *dok)) return false;
+    auto reiter = LegeAnsichtAn<ChlTab>(art);
+    if (!reiter) return false;
+    const KvRect client = rahmen.GetClientRect();
+    if (!reiter->Create(0, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, client.left, client.top,
+                        client.right, client.bottom, rahmen, ChlTab::Id))
+        return false;
+    const bool angelegt = reiter->ErzeugeSpieltage(*dok);
+    art.Haupt = std::move(reiter);
+    return angelegt;
+}
+
+// Erst jetzt steht das Menü: seine Befehle gehen an die Tabelle.
+void NachDemZeigenLigaphase(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
+    auto* reiter = dynamic_cast<ChlTab*>(art.Haupt.get());
+    auto* tabelle = dynamic_cast<ChlAnsicht*>(art.Bereich.get());
+    if (!reiter || !tabelle) return;
+    rahmen.KvXCommandMessage(tabelle);
+    rahmen.SetAktiveAnsicht(reiter);
+    if (CHlPhasenAnsicht* seite = reiter->GetAktivenSpieltag()) seite->Aktualisiere();
+}
+
+// Dieselbe Zeile, die der Rahmen beim Zeigen schreibt, mit der Zahl von jetzt.
+void OffeneSpieleLigaphase(TurnierFrame& rahmen, KvStatusBar& leiste) {
+    const auto* chl = dynamic_cast<const ChlDok*>(rahmen.GetApp().GetDokument(SlotChl));
+    if (!chl) return;
+    KvStringW text;
+    text.Format(L"Anzahl offener Spiele: %d", chl->GetOffenePartien());
+    leiste.SetText(1, 0, text);
+}
+
 const KoPhase PhasenLigaphase[] = {Runden(1, L"chr"), Runden(2, L"chr")};
 const KoWirt WirtLigaphase{
     .Dialog = FolgeplanDialog::Eishockey, .SatzRundeErlaubt = false, .Phasen = PhasenLigaphase};
@@ -272,6 +309,9 @@ void MeldeEishockeyAn() {
     ligaphase.Anmeldung.ErzeugeDokument = &ErzeugeLigaphase;
     ligaphase.Anmeldung.PruefeNeu = &PruefeNeuLigaphase;
     ligaphase.Anmeldung.ErstelleAusCsv = &LigaphaseAusCsv;
+    ligaphase.Anmeldung.ZeigeAnsichten = &ZeigeLigaphase;
+    ligaphase.Anmeldung.NachDemZeigen = &NachDemZeigenLigaphase;
+    ligaphase.Anmeldung.ZeigeOffenePartien = &OffeneSpieleLigaphase;
     ligaphase.Anmeldung.StatusWerte = &StatusLigaphase;
     TurnierArten::Melde(ligaphase);
 }

@@ -90,26 +90,30 @@ std::vector<jgjbild::Zelle> WerteNachTyp(const Teilnehmer& t, int typ) {
 
 } // namespace
 
-jgjbild::Inhalt DELAnsicht::BildInhalt() const {
+jgjbild::Inhalt DELAnsicht::EishockeyInhalt(Tabellenreihe* reihen, int anzahl, int tabellenTyp,
+                                            const KvArray<TabPtzLegende>* legende) {
     jgjbild::Inhalt inhalt;
-    DELDok* dok = Dok();
-    if (!dok) return inhalt;
-    inhalt.Reihen = Reihen();
-    inhalt.Anzahl = AnzahlReihen();
-    inhalt.TabellenTyp = dok->GetTabellenTyp();
-    inhalt.Legende = &dok->GetLegende();
+    inhalt.Reihen = reihen;
+    inhalt.Anzahl = anzahl;
+    inhalt.TabellenTyp = tabellenTyp;
+    inhalt.Legende = legende;
     inhalt.Farbbalken = true;
     inhalt.EigenerKopf = &KopfNachTyp;
     inhalt.EigeneWerte = &WerteNachTyp;
     return inhalt;
 }
 
+jgjbild::Inhalt DELAnsicht::BildInhalt() const {
+    DELDok* dok = Dok();
+    if (!dok) return {};
+    return EishockeyInhalt(Reihen(), AnzahlReihen(), dok->GetTabellenTyp(), &dok->GetLegende());
+}
+
 void DELAnsicht::SetzeBereich() {
     DELDok* dok = Dok();
     if (!dok) return;
-    const int n = dok->GetAnzahlTeams();
-    const long legende = static_cast<long>(dok->GetLegende().GetAnzahlElemente());
-    SetClientRange(Breite(dok->GetTabellenTyp()), legende * 30 + (n > 0 ? 80 + 50 * (n - 1) : 0) + 70);
+    SetClientRange(Breite(dok->GetTabellenTyp()),
+                   BereichHoehe(dok->GetAnzahlTeams(), static_cast<long>(dok->GetLegende().GetAnzahlElemente())));
 }
 
 DELAnsicht* ErzeugeDELAnsicht(TurnierFrame& rahmen, DELDok& dok) {

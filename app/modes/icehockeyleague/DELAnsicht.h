@@ -27,6 +27,13 @@ public:
     // Die Spalten ab x 340: Kopf und Werte einer Zeile; mitSchnitt hängt "Ø" an (Tabellentyp 1).
     static std::vector<jgjbild::Zelle> Kopf(bool mitSchnitt);
     static std::vector<jgjbild::Zelle> Werte(const Teilnehmer& t, bool mitSchnitt);
+    // Das Bild einer Eishockeytabelle (auch der Ligaphase): Spalten nach Tabellentyp, Farbbalken, Legende;
+    // und die Höhe ihres Rollbereichs.
+    static jgjbild::Inhalt EishockeyInhalt(Tabellenreihe* reihen, int anzahl, int tabellenTyp,
+                                           const KvArray<TabPtzLegende>* legende);
+    static long BereichHoehe(int teams, long legende) {
+        return legende * 30 + (teams > 0 ? 80 + 50 * (teams - 1) : 0) + 70;
+    }
 
 protected:
     Tabellenreihe* Reihen() const override;

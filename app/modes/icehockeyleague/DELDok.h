@@ -197,6 +197,7 @@ public:
     bool SetzeAktStufe(int s);
     // Die Kästen der Spiele schreiben die Ansichten beim Auslegen und Zeichnen.
     DelPartie* GetPartieKaesten(int d, int m) { return Partie(d, m); }
+    DELSpieltage* GetSpieltagKaesten(int d) { return const_cast<DELSpieltage*>(GetSpieltag(d)); }
     Satz* GetSerieKaesten(int s, int k) { return const_cast<Satz*>(GetSerie(s, k)); }
     Teilnehmer* GetTeamZumZeichnen(int i) { return i >= 0 && i < GetAnzahlTeams() ? &m_D.Teams[i] : nullptr; }
     Tabellenreihe* GetReihen() { return m_D.Reihen.empty() ? nullptr : m_D.Reihen.data(); }
@@ -204,6 +205,10 @@ public:
     // Trifft der Punkt (Inhaltskoordinaten) ein Spiel des Spieltags d / eine Serie der Stufe s?
     DelTreffer HitTestSpieltag(int d, float x, float y) const;
     DelTreffer HitTestPlayoff(int s, float x, float y) const;
+    // Dieselbe Prüfung über einer beliebigen Spieltagsliste (auch der Eishockey-Ligaphase); null: nichts.
+    static DelTreffer TesteSpieltag(const DELSpieltage* tag, float x, float y);
+    // Spielt die Mannschaft (beschnitten verglichen) in einem Spiel der Liste?
+    static bool SpieltAm(const DELSpieltage* tag, const KvStringW& name);
     // Spielt die Mannschaft (an den Enden beschnitten verglichen) am Spieltag d?
     bool IstTeilnehmerAmSpieltag(int d, const KvStringW& name) const;
     // Suche: ab Spieltag d das erste Spiel der beiden Mannschaften (in jeder Folge, beide Seiten besetzt);

@@ -72,7 +72,10 @@ bool DELDok::SetzeAktStufe(int s) {
 }
 
 DelTreffer DELDok::HitTestSpieltag(int d, float x, float y) const {
-    const DELSpieltage* tag = GetSpieltag(d);
+    return TesteSpieltag(GetSpieltag(d), x, y);
+}
+
+DelTreffer DELDok::TesteSpieltag(const DELSpieltage* tag, float x, float y) {
     for (long long m = 0; tag && m < tag->Partien.GetAnzahlElemente(); ++m) {
         const DelPartie& p = tag->Partien[m];
         DelTreffer t = TesteKasten(p, p.Rechteck, x, y);
@@ -113,7 +116,10 @@ bool GleichBeschnitten(const KvStringW& a, const KvStringW& b) {
 } // namespace
 
 bool DELDok::IstTeilnehmerAmSpieltag(int d, const KvStringW& name) const {
-    const DELSpieltage* tag = GetSpieltag(d);
+    return SpieltAm(GetSpieltag(d), name);
+}
+
+bool DELDok::SpieltAm(const DELSpieltage* tag, const KvStringW& name) {
     for (long long m = 0; tag && m < tag->Partien.GetAnzahlElemente(); ++m) {
         const DelPartie& p = tag->Partien[m];
         if ((p.Heim && GleichBeschnitten(p.Heim->Name, name)) || (p.Gast && GleichBeschnitten(p.Gast->Name, name)))

@@ -117,49 +117,25 @@ long long DELPhasenAnsicht::OnLButtonDown(unsigned long long /*tasten*/, POINT* 
         else
             FrageErgebnis(t.Spiel);
         return 0;
-    case DelZiel::Torknopf: {
-        p->TrefferOffen = !p->TrefferOffen;
-        Aktualisiere();
-        POINT jetzt{};
-        ::GetCursorPos(&jetzt);
-        ::ScreenToClient(m_hWnd, &jetzt);
-        const DelTreffer noch = dok->HitTestSpieltag(d, static_cast<float>(jetzt.x + GetScrollPosx()),
-                                                     static_cast<float>(jetzt.y + GetScrollPosy()));
-        if (noch.Spiel != t.Spiel || noch.Ziel != DelZiel::Torknopf) {
-            p->TrefferAuswahl = false;
-            m_Hover = false;
-        }
+    default: {
+        const auto maus = [&] {
+            POINT jetzt{};
+            ::GetCursorPos(&jetzt);
+            ::ScreenToClient(m_hWnd, &jetzt);
+            return dok->HitTestSpieltag(d, static_cast<float>(jetzt.x + GetScrollPosx()),
+                                        static_cast<float>(jetzt.y + GetScrollPosy()));
+        };
+        delseite::TorKlick(m_hWnd, *dok, d, t, *p, m_Hover, [&] { Aktualisiere(); }, maus);
         return 0;
     }
-    case DelZiel::TorHeim:
-    case DelZiel::TorGast:
-        NeuesTor(p->Treffer, t.Ziel == DelZiel::TorHeim ? 1 : 2, p->ToreHeim, p->ToreGast,
-                 [&](const Trefferliste& tor) { dok->FuegeTorHinzu(d, t.Spiel, tor); });
-        return 0;
-    case DelZiel::TorLoeschen:
-        toreingabe::LoescheTor(p->Treffer, t.Tor, [&](int i) { return dok->LoescheTor(d, t.Spiel, i); });
-        return 0;
-    case DelZiel::TorZeile:
-        toreingabe::AendereTor(m_hWnd, p->Treffer, t.Tor,
-                               [&](int i, const Trefferliste& neu) { dok->AendereTor(d, t.Spiel, i, neu); });
-        return 0;
-    default:
-        return 0;
     }
 }
 
-// Die Mannschaften, die an diesem Spieltag noch nicht spielen; ein besetzter Platz bietet auch "Feld löschen".
 void DELPhasenAnsicht::KlickeNamensfeld(int m, int seite) {
     DELDok* dok = GetDEL();
     const int d = dok->GetAktSpieltag();
     const DelPartie* p = dok->GetPartie(d, m);
-    for (int i = 0; i < dok->GetAnzahlTeams(); ++i) {
-        const Teilnehmer* t = dok->GetTeam(i);
-        KvStringW name = t ? t->Name : KvStringW(L"");
-        name.Trim(L" ");
-        if (name.getCount() && !dok->IstTeilnehmerAmSpieltag(d, t->Name)) m_NamenWahl.AddString(t->Name);
-    }
-    if ((seite == 1 && p->Heim) || (seite == 2 && p->Gast)) m_NamenWahl.AddString(FeldLoeschen);
+    delseite::FuelleNamenWahl(m_NamenWahl, *dok, d, *p, seite);
     const int mitte = static_cast<int>(p->Rechteck.X + p->Rechteck.Width / 2);
     ZeigeNamenWahl(mitte - GetScrollPosx() + (seite == 1 ? -255 : 4),
                    static_cast<int>(p->Rechteck.Y) - GetScrollPosy() + 27, 50);
@@ -174,49 +150,14 @@ void DELPhasenAnsicht::WaehleTeilnehmer() {
     const int m = m_WahlSpiel, seite = m_WahlSeite;
     VersteckeNamenWahl();
     m_WahlSpiel = m_WahlSeite = -1;
-    if (!dok || m < 0 || !text.getCount()) return;
-    if (text == KvStringW(FeldLoeschen))
-        dok->SetzeTeilnehmer(dok->GetAktSpieltag(), m, seite, -1);
-    else if (const int team = dok->FindeTeilnehmerIndex(text); team >= 0)
-        dok->SetzeTeilnehmer(dok->GetAktSpieltag(), m, seite, team);
+    if (dok) delseite::BesetzeSeite(*dok, dok->GetAktSpieltag(), m, seite, text);
 }
 
 // Nach "Ja" auf die Frage ist ein fertiges Ergebnis zurückgenommen; der Dialog beginnt mit Overtime und
 // Penalty bei 0:0.
 void DELPhasenAnsicht::FrageErgebnis(int m) {
     DELDok* dok = GetDEL();
-    const int d = dok->GetAktSpieltag();
-    const DelPartie* p = dok->GetPartie(d, m);
-    if (!p || !p->Heim || !p->Gast) return;
-    if (p->Fertig) {
-        if (::MessageBoxW(m_hWnd, L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
-                          L"Achtung", MB_YESNO) != IDYES)
-            return;
-        if (!dok->OeffneErgebnis(d, m)) return;
-    }
-    DialogDELErg dialog(IDD_DELERG);
-    dialog.Name1 = p->Heim->Name;
-    dialog.Name2 = p->Gast->Name;
-    for (int i = 0; i < DwOvertimeHeim; ++i)
-        dialog.Drittel[i] = p->Drittel[i];
-    const LogoBild heim = ErzeugeLogoBild(p->Heim);
-    const LogoBild gast = ErzeugeLogoBild(p->Gast);
-    dialog.Bild1 = heim.get();
-    dialog.Bild2 = gast.get();
-    const auto leben = dok->GetLebenszeichen();
-    dialog.DoModal(m_hWnd);
-    if (leben.expired() || GetDEL() != dok) return;
-    DelStand stand;
-    stand.Heim = dialog.Gesamt1;
-    stand.Gast = dialog.Gesamt2;
-    for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i)
-        stand.Drittel[i] = dialog.Drittel[i];
-    stand.Fertig = dialog.Fertig;
-    stand.Laeuft = dialog.Aktiv;
-    stand.Art = dialog.Penalty    ? DelEntscheidung::Penalty
-                : dialog.Overtime ? DelEntscheidung::Overtime
-                                  : DelEntscheidung::Regulaer;
-    dok->TrageStandEin(d, m, stand);
+    delseite::FrageErgebnis(m_hWnd, *dok, dok->GetAktSpieltag(), m, [&] { return GetDEL() == dok; }, [] {});
     if (m_pRahmen) m_pRahmen->ZeigeOffenePartien();
 }
 
@@ -233,7 +174,6 @@ long long DELPhasenAnsicht::OnRButtonDown(unsigned long long /*tasten*/, POINT* 
     return 0;
 }
 
-// Vertauschen gilt dem Spiel, die Logos der Seite unter dem Rechtsklick.
 void DELPhasenAnsicht::KontextBefehl(int id) {
     VersteckeNamenWahl();
     DELDok* dok = GetDEL();
@@ -241,17 +181,7 @@ void DELPhasenAnsicht::KontextBefehl(int id) {
     const DelTreffer t =
         dok->HitTestSpieltag(d, static_cast<float>(m_Kontextpunkt.x), static_cast<float>(m_Kontextpunkt.y));
     m_Kontextpunkt = KvPoint(0, 0);
-    const DelPartie* p = dok->GetPartie(d, t.Spiel);
-    if (!p) return;
-    if (id == ID_DEL_VERTAUSCHEN) {
-        dok->TauscheSeiten(d, t.Spiel);
-        return;
-    }
-    const Teilnehmer* tln = t.Seite == 1 ? p->Heim : t.Seite == 2 ? p->Gast : nullptr;
-    KvStringW liste;
-    int icon = -1;
-    if (tln && WaehleTeilnehmerLogo(tln->Name, id == ID_DEL_LOGO_ZUWEISEN, liste, icon))
-        dok->SetzeLogo(dok->FindeTeilnehmerIndex(tln->Name), liste, icon);
+    delseite::KontextBefehl(*dok, d, t, id, ID_DEL_VERTAUSCHEN, ID_DEL_LOGO_ZUWEISEN);
 }
 
 long long DELPhasenAnsicht::OnMouseMove(unsigned long long /*tasten*/, short x, short y) {

@@ -1,9 +1,12 @@
 #include "app/modes/icehockeyleague/DELSeite.h"
 
+#include "app/dialogs/DialogDELErg.h"
 #include "app/openliga/TorEingabe.h"
 #include "app/resources/DELAnsichtenIds.h"
 #include "app/resources/JgJAnsichtenIds.h"
+#include "app/resources/SpielDialogeIds.h"
 #include "app/shell/program/TurnierFrame.h"
+#include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/views/PlanZeichnen.h"
 
 #include <commctrl.h>
@@ -137,13 +140,18 @@ long long DELSeite::OnTimer(unsigned long long id) {
 
 void DELSeite::NeuesTor(const KvArray<Trefferliste>& tore, int seite, int endHeim, int endGast,
                         const std::function<void(const Trefferliste&)>& nimm) {
+    delseite::NeuesTor(m_hWnd, tore, seite, endHeim, endGast, nimm);
+}
+
+void delseite::NeuesTor(HWND besitzer, const KvArray<Trefferliste>& tore, int seite, int endHeim, int endGast,
+                        const std::function<void(const Trefferliste&)>& nimm) {
     int heim = 0, gast = 0;
     toreingabe::LetzterStand(tore, heim, gast);
     if (heim < 0) heim = 0;
     if (gast < 0) gast = 0;
     if (seite == 1 ? ++heim > endHeim : ++gast > endGast) return;
     Trefferliste t;
-    if (toreingabe::FrageNeuesTor(m_hWnd, seite, heim, gast, t)) nimm(t);
+    if (toreingabe::FrageNeuesTor(besitzer, seite, heim, gast, t)) nimm(t);
 }
 
 SpielplanAnsicht::Maus DELSeite::MausArt(DelZiel ziel) const {
@@ -158,4 +166,27 @@ SpielplanAnsicht::Maus DELSeite::MausArt(DelZiel ziel) const {
     default:
         return Maus::Anderes;
     }
+}
+
+// Overtime und Penalty beginnen im Dialog bei 0:0; was er zurückgibt, gilt in jedem Fall.
+void delseite::FrageStand(HWND besitzer, const DelPartie& p, DelStand& stand) {
+    DialogDELErg dialog(IDD_DELERG);
+    dialog.Name1 = p.Heim ? p.Heim->Name : KvStringW(L"");
+    dialog.Name2 = p.Gast ? p.Gast->Name : KvStringW(L"");
+    for (int i = 0; i < DwOvertimeHeim; ++i)
+        dialog.Drittel[i] = p.Drittel[i];
+    const LogoBild heim = ErzeugeLogoBild(p.Heim);
+    const LogoBild gast = ErzeugeLogoBild(p.Gast);
+    dialog.Bild1 = heim.get();
+    dialog.Bild2 = gast.get();
+    dialog.DoModal(besitzer);
+    stand.Heim = dialog.Gesamt1;
+    stand.Gast = dialog.Gesamt2;
+    for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i)
+        stand.Drittel[i] = dialog.Drittel[i];
+    stand.Fertig = dialog.Fertig;
+    stand.Laeuft = dialog.Aktiv;
+    stand.Art = dialog.Penalty    ? DelEntscheidung::Penalty
+                : dialog.Overtime ? DelEntscheidung::Overtime
+                                  : DelEntscheidung::Regulaer;
 }

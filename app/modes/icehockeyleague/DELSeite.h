@@ -5,7 +5,9 @@
 #pragma once
 
 #include "app/modes/icehockeyleague/DELDok.h"
+#include "app/openliga/TorEingabe.h"
 #include "app/shell/kinds/DokumentBeobachter.h"
+#include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/views/SpielplanAnsicht.h"
 
 #include "gantrel/base/KvRect.h"
@@ -75,3 +77,118 @@ private:
                                          UINT_PTR kennung, DWORD_PTR daten);
     bool m_Unterklasse = false;
 };
+
+namespace delseite {
+
+// Der Ergebnisdialog des Eishockeys über einem Spiel mit beiden Mannschaften (Namen, Logos, Drittel); stand
+// bekommt, was der Dialog zurückgibt. Der Aufrufer prüft danach, ob sein Dokument noch lebt.
+void FrageStand(HWND besitzer, const DelPartie& p, DelStand& stand);
+
+// Ein neues Tor der Seite (1 Heim, 2 Gast) nach dem letzten; mehr, als der Endstand dieser Seite hat, nimmt
+// die Liste nicht auf. nimm(tor) gibt es dem Dokument.
+void NeuesTor(HWND besitzer, const KvArray<Trefferliste>& tore, int seite, int endHeim, int endGast,
+              const std::function<void(const Trefferliste&)>& nimm);
+
+// Was die Spieltage der Liga und der Eishockey-Ligaphase an ihrem Dokument gleich tun; Dok bietet die
+// Spieltagsschritte beider (GetPartie, IstTeilnehmerAmSpieltag, SetzeTeilnehmer, OeffneErgebnis,
+// TrageStandEin, TauscheSeiten, SetzeLogo, FindeTeilnehmerIndex).
+
+// Die Mannschaften, die am Spieltag d noch nicht spielen; ein besetzter Platz bietet auch "Feld löschen".
+template <class Dok>
+void FuelleNamenWahl(KvComboBox& wahl, const Dok& dok, int d, const DelPartie& p, int seite) {
+    for (int i = 0; i < dok.GetAnzahlTeams(); ++i) {
+        const Teilnehmer* t = dok.GetTeam(i);
+        KvStringW name = t ? t->Name : KvStringW(L"");
+        name.Trim(L" ");
+        if (name.getCount() && !dok.IstTeilnehmerAmSpieltag(d, t->Name)) wahl.AddString(t->Name);
+    }
+    if ((seite == 1 && p.Heim) || (seite == 2 && p.Gast)) wahl.AddString(DELSeite::FeldLoeschen);
+}
+
+// Die Wahl für eine Seite: eine Mannschaft (ohne Leerzeichen verglichen) oder "Feld löschen".
+template <class Dok>
+void BesetzeSeite(Dok& dok, int d, int m, int seite, const KvStringW& text) {
+    if (m < 0 || !text.getCount()) return;
+    if (text == KvStringW(DELSeite::FeldLoeschen))
+        dok.SetzeTeilnehmer(d, m, seite, -1);
+    else if (const int team = dok.FindeTeilnehmerIndex(text); team >= 0)
+        dok.SetzeTeilnehmer(d, m, seite, team);
+}
+
+// Ein Ergebnis über den Dialog; ein fertiges Spiel wird nach "Ja" erst zurückgenommen (danach nachOeffnen).
+// lebt() sagt nach dem Dialog, ob die Ansicht ihr Dokument noch hat.
+template <class Dok, class Lebt, class NachOeffnen>
+bool FrageErgebnis(HWND besitzer, Dok& dok, int d, int m, Lebt&& lebt, NachOeffnen&& nachOeffnen) {
+    const DelPartie* p = dok.GetPartie(d, m);
+    if (!p || !p->Heim || !p->Gast) return false;
+    if (p->Fertig) {
+        if (::MessageBoxW(besitzer, L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
+                          L"Achtung", MB_YESNO) != IDYES)
+            return true;
+        if (!dok.OeffneErgebnis(d, m)) return true;
+        nachOeffnen();
+    }
+    const auto leben = dok.GetLebenszeichen();
+    DelStand stand;
+    FrageStand(besitzer, *p, stand);
+    if (leben.expired() || !lebt()) return true;
+    dok.TrageStandEin(d, m, stand);
+    return true;
+}
+
+// Ein Klick in die Torliste des Spiels t.Spiel am Spieltag d: Torknopf (auf- oder zuklappen, danach legt
+// aktualisiere aus; maus() prüft, ob die Maus noch über dem Knopf steht), Tor dazu, löschen, ändern. false,
+// wenn der Klick keines davon traf. Ein Dokument, das während eines Dialogs ging, bekommt nichts.
+template <class Dok, class Aktualisiere, class Maus>
+bool TorKlick(HWND fenster, Dok& dok, int d, const DelTreffer& t, DelPartie& p, bool& hover,
+              Aktualisiere&& aktualisiere, Maus&& maus) {
+    const auto leben = dok.GetLebenszeichen();
+    const int m = t.Spiel;
+    switch (t.Ziel) {
+    case DelZiel::Torknopf: {
+        p.TrefferOffen = !p.TrefferOffen;
+        aktualisiere();
+        const DelTreffer noch = maus();
+        if (noch.Spiel != m || noch.Ziel != DelZiel::Torknopf) {
+            p.TrefferAuswahl = false;
+            hover = false;
+        }
+        return true;
+    }
+    case DelZiel::TorHeim:
+    case DelZiel::TorGast:
+        NeuesTor(fenster, p.Treffer, t.Ziel == DelZiel::TorHeim ? 1 : 2, p.ToreHeim, p.ToreGast,
+                 [&](const Trefferliste& tor) {
+                     if (!leben.expired()) dok.FuegeTorHinzu(d, m, tor);
+                 });
+        return true;
+    case DelZiel::TorLoeschen:
+        toreingabe::LoescheTor(p.Treffer, t.Tor, [&](int i) { return dok.LoescheTor(d, m, i); });
+        return true;
+    case DelZiel::TorZeile:
+        toreingabe::AendereTor(fenster, p.Treffer, t.Tor, [&](int i, const Trefferliste& neu) {
+            if (!leben.expired()) dok.AendereTor(d, m, i, neu);
+        });
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Das Kontextmenü über einem Spiel: Vertauschen gilt dem Spiel, die Logos der Seite unter dem Rechtsklick.
+template <class Dok>
+void KontextBefehl(Dok& dok, int d, const DelTreffer& t, int befehl, int vertauschen, int zuweisen) {
+    const DelPartie* p = dok.GetPartie(d, t.Spiel);
+    if (!p) return;
+    if (befehl == vertauschen) {
+        dok.TauscheSeiten(d, t.Spiel);
+        return;
+    }
+    const Teilnehmer* tln = t.Seite == 1 ? p->Heim : t.Seite == 2 ? p->Gast : nullptr;
+    KvStringW liste;
+    int icon = -1;
+    if (tln && WaehleTeilnehmerLogo(tln->Name, befehl == zuweisen, liste, icon))
+        dok.SetzeLogo(dok.FindeTeilnehmerIndex(tln->Name), liste, icon);
+}
+
+} // namespace delseite

@@ -16,6 +16,39 @@ bool Gleich(const KvStringW& a, const KvStringW& b) {
 
 } // namespace
 
+std::vector<ZeitplanRunde> delzeitplan::Spieltage(int anzahl) {
+    std::vector<ZeitplanRunde> runden;
+    for (int d = 0; d < anzahl; ++d) {
+        KvStringW name;
+        name.Format(L"Spieltag %d", d + 1);
+        runden.push_back({name, d});
+    }
+    return runden;
+}
+
+std::vector<ZeitplanZeile> delzeitplan::Zeilen(DELSpieltage* tag) {
+    std::vector<ZeitplanZeile> zeilen;
+    for (int m = 0; tag && m < tag->Partien.GetAnzahlElemente(); ++m) {
+        DelPartie& p = tag->Partien[m];
+        ZeitplanZeile z;
+        z.Nummer = m + 1;
+        if (p.Heim) z.Heim = p.Heim->Name;
+        if (p.Gast) z.Gast = p.Gast->Name;
+        z.Anstoss = {&p.AnstossBekannt, &p.Anstoss};
+        zeilen.push_back(z);
+    }
+    return zeilen;
+}
+
+ZeitplanImportRegeln delzeitplan::LigaRegeln(int anzahlSpieltage) {
+    ZeitplanImportRegeln r;
+    r.Schema = ZeitplanSchema::Abschnitte;
+    r.Kopf = L"Liga";
+    r.Abschnitt = L"Spieltag";
+    r.AnzahlAbschnitte = anzahlSpieltage;
+    return r;
+}
+
 KvDokument* DELZeitplanQuelle::Dokument() {
     return m_pDok;
 }
@@ -27,14 +60,7 @@ bool DELZeitplanQuelle::HatRunden() {
 std::vector<ZeitplanRunde> DELZeitplanQuelle::Runden() {
     std::vector<ZeitplanRunde> runden;
     if (!m_pDok) return runden;
-    if (!m_Playoffs) {
-        for (int d = 0; d < m_pDok->GetAnzahlSpieltage(); ++d) {
-            KvStringW name;
-            name.Format(L"Spieltag %d", d + 1);
-            runden.push_back({name, d});
-        }
-        return runden;
-    }
+    if (!m_Playoffs) return delzeitplan::Spieltage(m_pDok->GetAnzahlSpieltage());
     for (int s = 0; s < DELDok::AnzahlStufen; ++s) {
         const PlayoffRunde* stufe = m_pDok->GetStufe(s);
         for (int k = 0; stufe && k < stufe->Serien.GetAnzahlElemente(); ++k) {
@@ -49,20 +75,7 @@ std::vector<ZeitplanRunde> DELZeitplanQuelle::Runden() {
 std::vector<ZeitplanZeile> DELZeitplanQuelle::Zeilen(int eintrag, long long daten, bool beimOeffnen) {
     std::vector<ZeitplanZeile> zeilen;
     if (!m_pDok || (eintrag < 0 && !beimOeffnen)) return zeilen;
-    if (!m_Playoffs) {
-        const int d = static_cast<int>(daten);
-        const DELSpieltage* tag = m_pDok->GetSpieltag(d);
-        for (int m = 0; tag && m < tag->Partien.GetAnzahlElemente(); ++m) {
-            DelPartie* p = m_pDok->GetPartieKaesten(d, m);
-            ZeitplanZeile z;
-            z.Nummer = m + 1;
-            if (p->Heim) z.Heim = p->Heim->Name;
-            if (p->Gast) z.Gast = p->Gast->Name;
-            z.Anstoss = {&p->AnstossBekannt, &p->Anstoss};
-            zeilen.push_back(z);
-        }
-        return zeilen;
-    }
+    if (!m_Playoffs) return delzeitplan::Zeilen(m_pDok->GetSpieltagKaesten(static_cast<int>(daten)));
     Satz* serie = m_pDok->GetSerieKaesten(static_cast<int>(daten / 100), static_cast<int>(daten % 100));
     for (int g = 0; serie && g < serie->Spiele.GetAnzahlElemente(); ++g) {
         SatzPartien& spiel = serie->Spiele[g];
@@ -80,11 +93,11 @@ std::vector<ZeitplanZeile> DELZeitplanQuelle::Zeilen(int eintrag, long long date
 }
 
 ZeitplanImportRegeln DELZeitplanQuelle::ImportRegeln() const {
+    if (!m_Playoffs) return delzeitplan::LigaRegeln(m_pDok ? m_pDok->GetAnzahlSpieltage() : -1);
     ZeitplanImportRegeln r;
     r.Schema = ZeitplanSchema::Abschnitte;
-    r.Kopf = m_Playoffs ? L"Playoff" : L"Liga";
-    r.Abschnitt = m_Playoffs ? L"Spiel Nr." : L"Spieltag";
-    r.AnzahlAbschnitte = m_Playoffs || !m_pDok ? -1 : m_pDok->GetAnzahlSpieltage();
+    r.Kopf = L"Playoff";
+    r.Abschnitt = L"Spiel Nr.";
     return r;
 }
 

@@ -158,6 +158,64 @@ TEST(ChlEingabe, ErgebnisseUndTabelle) {
     EXPECT_FALSE(dok.SetzeErgebnis(2, 0, 1, 0, false, false)); // ohne Mannschaften
 }
 
+// Was die Ansichten rufen: der Stand aus dem Ergebnisdialog (läuft, fertig, neu eingetragen), Seitentausch
+// eines fertigen Spiels, eine neue Seite setzt Stand und Tore zurück, Platzierungsfolge nur 0 oder 1.
+TEST(ChlEingabe, SchritteDerAnsichten) {
+    ChlDok dok;
+    Besetze(dok, 4, {{0, 0, 0, 1}, {0, 1, 2, 3}});
+    DelStand stand;
+    stand.Heim = 1;
+    stand.Laeuft = true;
+    ASSERT_TRUE(dok.TrageStandEin(0, 0, stand));
+    const DelPartie& p = *dok.GetPartie(0, 0);
+    EXPECT_TRUE(p.Laeuft);
+    EXPECT_EQ(dok.GetOffenePartien(), 12);
+    EXPECT_EQ(p.Heim->Zaehler[EzSpiele], 0);
+    // Fertig nach Overtime mit Dritteln 1:0, 0:1, 1:1; dann neu regulär 2:0: nur das letzte zählt.
+    stand = DelStand{};
+    stand.Heim = 3;
+    stand.Gast = 2;
+    const int drittel[] = {1, 0, 0, 1, 1, 1};
+    for (int i = 0; i < 6; ++i) stand.Drittel[i] = drittel[i];
+    stand.Fertig = true;
+    stand.Art = DelEntscheidung::Overtime;
+    ASSERT_TRUE(dok.TrageStandEin(0, 0, stand));
+    EXPECT_TRUE(p.Fertig && p.Overtime && !p.Laeuft);
+    EXPECT_EQ(Text(p.GetErgebnisText()), L"3 : 2 (1:0 ; 0:1 ; 1:1 ; 1:0)");
+    EXPECT_EQ(p.Heim->Zaehler[EzPunkte], 2);
+    EXPECT_EQ(p.Gast->Zaehler[EzPunkte], 1);
+    EXPECT_EQ(dok.GetOffenePartien(), 11);
+    stand.Heim = 2;
+    stand.Gast = 0;
+    stand.Art = DelEntscheidung::Regulaer;
+    ASSERT_TRUE(dok.TrageStandEin(0, 0, stand));
+    EXPECT_EQ(p.Heim->Zaehler[EzSpiele], 1);
+    EXPECT_EQ(p.Heim->Zaehler[EzPunkte], 3);
+    EXPECT_EQ(p.Gast->Zaehler[EzPunkte], 0);
+    EXPECT_EQ(dok.GetOffenePartien(), 11);
+    // Getauscht: A hat 2:0 auswärts gewonnen, Punkte und Tore bleiben bei A.
+    ASSERT_TRUE(dok.TauscheSeiten(0, 0));
+    EXPECT_EQ(Text(p.Heim->Name), L"B");
+    EXPECT_EQ(p.ToreGast, 2);
+    EXPECT_EQ(dok.GetTeam(0)->Zaehler[EzPunkte], 3);
+    EXPECT_EQ(dok.GetTeam(0)->Zaehler[EzToreFuer], 2);
+    EXPECT_EQ(dok.GetTeam(1)->Zaehler[EzSpiele], 1);
+    EXPECT_EQ(dok.GetReihe(0)->Tln, dok.GetTeam(0));
+    // Ein laufendes Spiel mit Tor bekommt eine neue Heimmannschaft: Stand und Tore sind weg.
+    ASSERT_TRUE(dok.SetzeLaufend(0, 1, 1, 0));
+    ASSERT_TRUE(dok.FuegeTorHinzu(0, 1, kvtest::Tor(L"Kane", 1, 1, 0)));
+    ASSERT_TRUE(dok.SetzeTeilnehmer(0, 1, 1, -1));
+    const DelPartie& q = *dok.GetPartie(0, 1);
+    EXPECT_EQ(q.ToreHeim, 0);
+    EXPECT_FALSE(q.Laeuft);
+    EXPECT_EQ(q.Treffer.GetAnzahlElemente(), 0);
+    EXPECT_FALSE(dok.SetzeFolge(-1));
+    EXPECT_FALSE(dok.SetzeFolge(2));
+    EXPECT_TRUE(dok.SetzeFolge(1));
+    EXPECT_EQ(dok.GetFolge(), 1);
+    EXPECT_TRUE(dok.IstStimmig());
+}
+
 TEST(ChlEingabe, TabellentypOhneTabelleZaehltNurDieOffenen) {
     ChlDok dok;
     ASSERT_TRUE(dok.ErstelleNeu(Liga(4, -1), true));

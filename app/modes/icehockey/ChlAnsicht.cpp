@@ -1,0 +1,137 @@
+#include "app/modes/icehockey/ChlAnsicht.h"
+
+#include "app/modes/icehockey/ChlDok.h"
+#include "app/modes/icehockey/ChlTab.h"
+#include "app/modes/icehockey/ChlZeitplan.h"
+#include "app/modes/icehockeyleague/DELAnsicht.h"
+#include "app/modes/roundrobin/TabellenBereichAndocken.h"
+#include "app/resources/EishockeyAnsichtenIds.h"
+#include "app/shell/views/AnzeigeTrefferListe.h"
+
+// ChlPlatzierungsWahl.cpp
+int WaehleChlPlatzierung(HWND besitzer, int tabellenTyp);
+
+ChlDok* ChlAnsicht::Dok() const {
+    return dynamic_cast<ChlDok*>(GetDokument());
+}
+
+ChlTab* ChlAnsicht::Reiter() const {
+    auto* rahmen = dynamic_cast<TurnierFrame*>(const_cast<ChlAnsicht*>(this)->GetFrameParent());
+    return rahmen ? dynamic_cast<ChlTab*>(rahmen->GetChlTab()) : nullptr;
+}
+
+Tabellenreihe* ChlAnsicht::Reihen() const {
+    return Dok() ? Dok()->GetReihen() : nullptr;
+}
+
+int ChlAnsicht::AnzahlReihen() const {
+    return Dok() && Dok()->GetReihen() ? Dok()->GetAnzahlTeams() : 0;
+}
+
+int ChlAnsicht::NamensIndex(const wchar_t* name) const {
+    return Dok() ? Dok()->SucheTeilnehmer(KvStringW(name ? name : L"")) : -1;
+}
+
+Teilnehmer* ChlAnsicht::TeilnehmerBei(int index) const {
+    return Dok() ? Dok()->GetTeamZumZeichnen(index) : nullptr;
+}
+
+void ChlAnsicht::SortiereDokument() {
+    if (ChlDok* dok = Dok()) dok->SortiereTabelle();
+}
+
+// Auf jedem Weg (Klick daneben, Fokuswechsel, Enter) ein Schritt des Dokuments, der es geändert markiert.
+void ChlAnsicht::BenenneUm(Teilnehmer& tln, const KvStringW& name) {
+    ChlDok* dok = Dok();
+    for (int i = 0; dok && i < dok->GetAnzahlTeams(); ++i)
+        if (dok->GetTeamZumZeichnen(i) == &tln) dok->BenenneTeilnehmer(i, name);
+}
+
+bool ChlAnsicht::KlickGesperrt() {
+    ChlDok* dok = Dok();
+    if (!dok || !dok->IstLiveAbgleich()) return false;
+    Melde(NurOhneImport, L"Achtung");
+    return true;
+}
+
+jgjbild::Inhalt ChlAnsicht::BildInhalt() const {
+    ChlDok* dok = Dok();
+    if (!dok) return {};
+    return DELAnsicht::EishockeyInhalt(Reihen(), AnzahlReihen(), dok->GetTabellenTyp(), &dok->GetLegende());
+}
+
+void ChlAnsicht::SetzeBereich() {
+    ChlDok* dok = Dok();
+    if (!dok) return;
+    SetClientRange(DELAnsicht::Breite(dok->GetTabellenTyp()),
+                   DELAnsicht::BereichHoehe(dok->GetAnzahlTeams(),
+                                            static_cast<long>(dok->GetLegende().GetAnzahlElemente())));
+}
+
+void ChlAnsicht::OnDestroy() {
+    // Der Rahmen gibt die Befehle des Menüs nicht mehr hierher.
+    if (CFenster* rahmen = GetFrameParent()) rahmen->KvXClearCommandMessage(this);
+    TabellenBereich::OnDestroy();
+}
+
+long long ChlAnsicht::OnCommand(int id, int code, HWND steuerelement) {
+    if (id == static_cast<int>(EditId)) return TabellenBereich::OnCommand(id, code, steuerelement);
+    if (!Dok() || !HatRahmen()) return 0;
+    return MenueBefehl(id) ? 1 : 0;
+}
+
+bool ChlAnsicht::MenueBefehl(int id) {
+    ChlDok* dok = Dok();
+    switch (id) {
+    case ID_CHL_VORL_TABELLE:
+        dok->ZeigeVorlaeufigeTabelle();
+        return true;
+    case ID_CHL_ZEITPLAN: {
+        ChlTab* reiter = Reiter();
+        CHlPhasenAnsicht* seite = reiter ? reiter->GetAktivenSpieltag() : nullptr;
+        if (!seite) return true;
+        DialogChlZeitPlan dialog;
+        dialog.SetDokument(dok);
+        dialog.DoModal(*seite);
+        if (Dok() == dok) seite->Aktualisiere();
+        return true;
+    }
+    case ID_CHL_TABPLATZART:
+        // Die Tabelle legt sich über die Meldung des Dokuments neu aus.
+        dok->BearbeiteTabellenplaetze(m_hWnd);
+        if (Dok() == dok) {
+            SetzeBereich();
+            InvalidateRect(nullptr, TRUE);
+        }
+        return true;
+    case ID_CHL_TABPL_FINDUNG: {
+        const int wahl = WaehleChlPlatzierung(m_hWnd, dok->GetTabellenTyp());
+        if (wahl >= 0 && Dok() == dok) dok->SetzeFolge(wahl);
+        return true;
+    }
+    case ID_CHL_TREFFER: {
+        KvArray<TlnTore> liste(20);
+        dok->ErstelleTrefferListe(liste);
+        if (liste.GetAnzahlElemente() > 0) AnzeigeTrefferListe::Oeffne(liste);
+        return true;
+    }
+    case ID_CHL_SUCHEN: {
+        ChlTab* reiter = Reiter();
+        if (CHlPhasenAnsicht* seite = reiter ? reiter->GetSpieltagSeite(0) : nullptr) seite->OeffneSuche();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+ChlAnsicht* ErzeugeChlAnsicht(TurnierFrame& rahmen, ChlDok& dok) {
+    OffeneArt& art = rahmen.GetOffeneArt(SlotChl);
+    auto ansicht = LegeAnsichtAn<ChlAnsicht>(art);
+    if (!ansicht || !DockeTabellenBereichAn(rahmen, *ansicht, dok, DELAnsicht::Breite(dok.GetTabellenTyp())))
+        return nullptr;
+    ansicht->SetzeBereich();
+    ChlAnsicht* zeiger = ansicht.get();
+    art.Bereich = std::move(ansicht);
+    return zeiger;
+}

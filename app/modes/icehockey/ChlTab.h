@@ -1,0 +1,41 @@
+// ChlTab: der Reitercontainer der Eishockey-Ligaphase neben der Tabelle: ein CHlPhasenAnsicht je Spieltag
+// ("Spieltag %d", Daten 1) und, wenn die Ligaphase eine K.-o.-Phase hat, die Rundenansicht ("Runden", Daten 2),
+// die von außen über FuegeRundenSeiteHinzu kommt. Ein Reiter, der aktiv wird, legt sich neu aus; das Dokument
+// merkt sich den aktiven Reiter.
+#pragma once
+
+#include "app/modes/icehockey/CHlPhasenAnsicht.h"
+
+#include "gantrel/window/KvFensterTab.h"
+
+#include <memory>
+#include <vector>
+
+class KvAnsicht;
+
+class ChlTab : public KvFensterTab {
+public:
+    static constexpr unsigned Id = 49114;
+    static constexpr unsigned long long DatenSpieltag = 1;
+    static constexpr unsigned long long DatenRunden = 2;
+
+    ChlTab() = default;
+    ~ChlTab() override;
+
+    // Legt einen Reiter je Spieltag über dem Dokument an; false, wenn ein Fenster nicht entsteht.
+    bool ErzeugeSpieltage(ChlDok& dok);
+    // Hängt die Rundenansicht der K.-o.-Phase als Reiter "Runden" (Daten 2) an; sie gehört weiter ihrem
+    // Anleger. false ohne Ansicht oder Fenster.
+    bool FuegeRundenSeiteHinzu(KvAnsicht* runden);
+    long long OnNotify(unsigned long long idFrom, unsigned int code, void* kopf, HWND hwndFrom) override;
+
+    CHlPhasenAnsicht* GetSpieltagSeite(int d) const {
+        return d >= 0 && d < static_cast<int>(m_Tage.size()) ? m_Tage[static_cast<size_t>(d)].get() : nullptr;
+    }
+    // Der aktive Reiter, wenn er ein Spieltag ist.
+    CHlPhasenAnsicht* GetAktivenSpieltag();
+    int GetAnzahlSpieltagSeiten() const { return static_cast<int>(m_Tage.size()); }
+
+private:
+    std::vector<std::unique_ptr<CHlPhasenAnsicht>> m_Tage;
+};
