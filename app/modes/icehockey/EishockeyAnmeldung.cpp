@@ -1,8 +1,12 @@
 #include "app/modes/icehockey/EishockeyAnmeldung.h"
 
 #include "app/modes/icehockey/ChlDok.h"
+#include "app/modes/icehockey/EishockeyGrpAnsicht.h"
+#include "app/modes/icehockey/EishockeyGrpTab.h"
 #include "app/modes/icehockey/EishockeyGruppeDok.h"
 #include "app/modes/icehockey/EishockeyRundenDok.h"
+#include "app/modes/groups/GruppenWirt.h"
+#include "app/shell/kinds/AnsichtAnlegen.h"
 #include "app/shell/kinds/NeuesTurnierRegeln.h"
 #include "app/shell/kinds/Tabellenarten.h"
 #include "app/shell/kinds/TurnierArten.h"
@@ -105,6 +109,35 @@ void UebernimmGruppe(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
         {dialog.PunkteSieg, dialog.PunkteOTS, dialog.PunkteOTN, dialog.PunktePS, dialog.PunktePN},
         dialog.PunkteUnentschieden);
     rahmen.SetzeTitel(dok->GetTitel(), dok->GetDateiPfad());
+}
+
+void OffeneGruppenPartien(TurnierFrame& rahmen, KvStatusBar& leiste) {
+    EishockeyGruppeDok* dok = OffeneGruppe(rahmen);
+    if (!dok) return;
+    KvStringW text;
+    text.Format(L"Anzahl offener Partien in der Gruppe: %d", dok->GetOffenePartien());
+    leiste.SetText(2, 0, text);
+}
+
+// Die Tabelle rechts, der Reitercontainer über dem Rest und darin die Seite der Runden, wenn es sie gibt.
+bool ZeigeGruppe(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
+    auto* dok = dynamic_cast<EishockeyGruppeDok*>(art.Dokument.get());
+    if (!dok || !ErzeugeEishockeyGrpAnsicht(rahmen, *dok)) return false;
+    auto tab = LegeAnsichtAn<EishockeyGrpTab>(art);
+    if (!tab) return false;
+    tab->SetGruppen(dok);
+    EishockeyGrpTab& container = *tab;
+    if (!gruppenwirt::LegeContainerAn(rahmen, art, container, EishockeyGrpTab::Id,
+                                      [&container](CFenster& seite, const wchar_t* reiter, OffeneArt& /*teil*/) {
+                                          container.SetSeite(&seite, reiter);
+                                      }))
+        return false;
+    art.Haupt = std::move(tab);
+    return true;
+}
+
+void NachGruppe(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
+    if (auto* tab = dynamic_cast<EishockeyGrpTab*>(art.Haupt.get())) gruppenwirt::MeldeBefehleAn(rahmen, art, *tab);
 }
 
 const KoPhase PhasenGruppe[] = {Runden(1, L"gre"), Runden(2, L"gre")};
@@ -232,6 +265,9 @@ void MeldeEishockeyAn() {
     gruppe.Wirt = &WirtGruppe;
     gruppe.Anmeldung.ErzeugeDokument = &ErzeugeGruppe;
     gruppe.Anmeldung.StatusWerte = &StatusGruppe;
+    gruppe.Anmeldung.ZeigeAnsichten = &ZeigeGruppe;
+    gruppe.Anmeldung.NachDemZeigen = &NachGruppe;
+    gruppe.Anmeldung.ZeigeOffenePartien = &OffeneGruppenPartien;
     gruppe.Anmeldung.FuelleEinstellungen = &FuelleGruppe;
     gruppe.Anmeldung.UebernimmEinstellungen = &UebernimmGruppe;
     TurnierArten::Melde(gruppe);

@@ -78,17 +78,13 @@ std::vector<jgjbild::Zelle> DELAnsicht::Werte(const Teilnehmer& t, bool mitSchni
     return werte;
 }
 
-namespace {
-
-std::vector<jgjbild::Zelle> KopfNachTyp(int typ) {
-    return typ == 0 || typ == 1 ? DELAnsicht::Kopf(typ == 1) : std::vector<jgjbild::Zelle>{};
+std::vector<jgjbild::Zelle> DELAnsicht::KopfNachTyp(int typ) {
+    return typ == 0 || typ == 1 ? Kopf(typ == 1) : std::vector<jgjbild::Zelle>{};
 }
 
-std::vector<jgjbild::Zelle> WerteNachTyp(const Teilnehmer& t, int typ) {
-    return DELAnsicht::Werte(t, typ == 1);
+std::vector<jgjbild::Zelle> DELAnsicht::WerteNachTyp(const Teilnehmer& t, int typ) {
+    return Werte(t, typ == 1);
 }
-
-} // namespace
 
 jgjbild::Inhalt DELAnsicht::BildInhalt() const {
     jgjbild::Inhalt inhalt;

@@ -27,6 +27,9 @@ public:
     // Die Spalten ab x 340: Kopf und Werte einer Zeile; mitSchnitt hängt "Ø" an (Tabellentyp 1).
     static std::vector<jgjbild::Zelle> Kopf(bool mitSchnitt);
     static std::vector<jgjbild::Zelle> Werte(const Teilnehmer& t, bool mitSchnitt);
+    // Dieselben nach Tabellentyp (nur 0 und 1 haben Spalten), für jgjbild::Inhalt jeder Eishockeytabelle.
+    static std::vector<jgjbild::Zelle> KopfNachTyp(int typ);
+    static std::vector<jgjbild::Zelle> WerteNachTyp(const Teilnehmer& t, int typ);
 
 protected:
     Tabellenreihe* Reihen() const override;

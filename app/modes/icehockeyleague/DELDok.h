@@ -204,6 +204,8 @@ public:
     // Trifft der Punkt (Inhaltskoordinaten) ein Spiel des Spieltags d / eine Serie der Stufe s?
     DelTreffer HitTestSpieltag(int d, float x, float y) const;
     DelTreffer HitTestPlayoff(int s, float x, float y) const;
+    // Die Trefferprüfung eines einzelnen Spielkastens; die anderen Eishockeyarten prüfen damit ihre Listen.
+    static DelTreffer TesteSpielkasten(const DelPartie& p, float x, float y);
     // Spielt die Mannschaft (an den Enden beschnitten verglichen) am Spieltag d?
     bool IstTeilnehmerAmSpieltag(int d, const KvStringW& name) const;
     // Suche: ab Spieltag d das erste Spiel der beiden Mannschaften (in jeder Folge, beide Seiten besetzt);

@@ -83,6 +83,10 @@ DelTreffer DELDok::HitTestSpieltag(int d, float x, float y) const {
     return {};
 }
 
+DelTreffer DELDok::TesteSpielkasten(const DelPartie& p, float x, float y) {
+    return TesteKasten(p, p.Rechteck, x, y);
+}
+
 DelTreffer DELDok::HitTestPlayoff(int s, float x, float y) const {
     const PlayoffRunde* stufe = GetStufe(s);
     for (long long k = 0; stufe && k < stufe->Serien.GetAnzahlElemente(); ++k) {

@@ -194,28 +194,8 @@ void DELPhasenAnsicht::FrageErgebnis(int m) {
             return;
         if (!dok->OeffneErgebnis(d, m)) return;
     }
-    DialogDELErg dialog(IDD_DELERG);
-    dialog.Name1 = p->Heim->Name;
-    dialog.Name2 = p->Gast->Name;
-    for (int i = 0; i < DwOvertimeHeim; ++i)
-        dialog.Drittel[i] = p->Drittel[i];
-    const LogoBild heim = ErzeugeLogoBild(p->Heim);
-    const LogoBild gast = ErzeugeLogoBild(p->Gast);
-    dialog.Bild1 = heim.get();
-    dialog.Bild2 = gast.get();
-    const auto leben = dok->GetLebenszeichen();
-    dialog.DoModal(m_hWnd);
-    if (leben.expired() || GetDEL() != dok) return;
     DelStand stand;
-    stand.Heim = dialog.Gesamt1;
-    stand.Gast = dialog.Gesamt2;
-    for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i)
-        stand.Drittel[i] = dialog.Drittel[i];
-    stand.Fertig = dialog.Fertig;
-    stand.Laeuft = dialog.Aktiv;
-    stand.Art = dialog.Penalty    ? DelEntscheidung::Penalty
-                : dialog.Overtime ? DelEntscheidung::Overtime
-                                  : DelEntscheidung::Regulaer;
+    if (!FrageStand(*p, stand) || GetDEL() != dok) return;
     dok->TrageStandEin(d, m, stand);
     if (m_pRahmen) m_pRahmen->ZeigeOffenePartien();
 }

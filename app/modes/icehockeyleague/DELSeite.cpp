@@ -1,9 +1,12 @@
 #include "app/modes/icehockeyleague/DELSeite.h"
 
+#include "app/dialogs/DialogDELErg.h"
 #include "app/openliga/TorEingabe.h"
 #include "app/resources/DELAnsichtenIds.h"
 #include "app/resources/JgJAnsichtenIds.h"
+#include "app/resources/SpielDialogeIds.h"
 #include "app/shell/program/TurnierFrame.h"
+#include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/views/PlanZeichnen.h"
 
 #include <commctrl.h>
@@ -17,9 +20,18 @@ DELDok* DELSeite::GetDEL() const {
     return dynamic_cast<DELDok*>(GetDokument());
 }
 
+TurnierDokument* DELSeite::SeitenDokument() const {
+    return GetDEL();
+}
+
+bool DELSeite::LiveAktiv() const {
+    const DELDok* dok = GetDEL();
+    return dok && dok->GetLiveImport();
+}
+
 bool DELSeite::LegeSteuerungAn(bool ohneLogo) {
     m_pRahmen = dynamic_cast<TurnierFrame*>(GetFrameParent());
-    DELDok* dok = GetDEL();
+    TurnierDokument* dok = SeitenDokument();
     if (!m_pRahmen || !dok) return false;
     const HINSTANCE modul = ::GetModuleHandleW(nullptr);
     const unsigned long knopfStil = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_PUSHBUTTON | BS_ICON;
@@ -67,7 +79,7 @@ void DELSeite::OnDestroy() {
 }
 
 void DELSeite::DokumentGeaendert(unsigned was) {
-    if (!GetDEL() || !m_hWnd || !::IsWindow(m_hWnd) || was == aenderung::Legende) return;
+    if (!SeitenDokument() || !m_hWnd || !::IsWindow(m_hWnd) || was == aenderung::Legende) return;
     LegeAus();
     SetClientRange(m_Groesse.cx, m_Groesse.cy);
     NeuZeichnen((was & aenderung::Live) != 0);
@@ -77,6 +89,19 @@ void DELSeite::Aktualisiere() {
     LegeAus();
     SetClientRange(m_Groesse.cx, m_Groesse.cy);
     NeuZeichnen(false);
+}
+
+void DELSeite::ZeigeGefunden(const Gdiplus::RectF& kasten) {
+    Aktualisiere();
+    if (::GetWindowLongW(m_hWnd, GWL_STYLE) & WS_VSCROLL) {
+        const int einheit = GetScrollFaktor(SB_VERT, 3) > 0 ? GetScrollFaktor(SB_VERT, 3) : 1;
+        SetScrollPos(static_cast<int>(kasten.Y - 200) / einheit, SB_VERT, TRUE);
+        InvalidateRect(nullptr, TRUE);
+    }
+    UpdateWindow();
+    planbild::Umrande(m_hWnd, planbild::StiftSuche,
+                      Gdiplus::RectF(kasten.X - GetScrollPosx(), kasten.Y - GetScrollPosy(), kasten.Width,
+                                     kasten.Height));
 }
 
 float DELSeite::Breite() {
@@ -108,8 +133,7 @@ void DELSeite::ZeigeNamenWahl(int x, int y, int hoehe) {
 }
 
 bool DELSeite::Gesperrt() {
-    DELDok* dok = GetDEL();
-    if (!dok || !dok->GetLiveImport()) return false;
+    if (!LiveAktiv()) return false;
     ::MessageBoxW(m_hWnd, NurOhneImport, L"Achtung", MB_OK);
     return true;
 }
@@ -129,9 +153,8 @@ long long DELSeite::OnKeyDown(unsigned long long wParam, long long lParam) {
 }
 
 long long DELSeite::OnTimer(unsigned long long id) {
-    DELDok* dok = GetDEL();
-    if (!dok || !m_pRahmen) return 0;
-    if (id == TimerBlinken) Blinke(dok->GetLiveImport());
+    if (!SeitenDokument() || !m_pRahmen) return 0;
+    if (id == TimerBlinken) Blinke(LiveAktiv());
     return 1;
 }
 
@@ -158,4 +181,32 @@ SpielplanAnsicht::Maus DELSeite::MausArt(DelZiel ziel) const {
     default:
         return Maus::Anderes;
     }
+}
+
+bool DELSeite::FrageStand(const DelPartie& p, DelStand& stand) {
+    TurnierDokument* dok = SeitenDokument();
+    if (!dok || !p.Heim || !p.Gast) return false;
+    DialogDELErg dialog(IDD_DELERG);
+    dialog.Name1 = p.Heim->Name;
+    dialog.Name2 = p.Gast->Name;
+    for (int i = 0; i < DwOvertimeHeim; ++i)
+        dialog.Drittel[i] = p.Drittel[i];
+    const LogoBild heim = ErzeugeLogoBild(p.Heim);
+    const LogoBild gast = ErzeugeLogoBild(p.Gast);
+    dialog.Bild1 = heim.get();
+    dialog.Bild2 = gast.get();
+    const auto leben = dok->GetLebenszeichen();
+    // Auch "Abbrechen" gibt einen Stand: offen, die Summen aus den Dritteln (wie der Dialog es meint).
+    dialog.DoModal(m_hWnd);
+    if (leben.expired() || SeitenDokument() != dok) return false;
+    stand.Heim = dialog.Gesamt1;
+    stand.Gast = dialog.Gesamt2;
+    for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i)
+        stand.Drittel[i] = dialog.Drittel[i];
+    stand.Fertig = dialog.Fertig;
+    stand.Laeuft = dialog.Aktiv;
+    stand.Art = dialog.Penalty    ? DelEntscheidung::Penalty
+                : dialog.Overtime ? DelEntscheidung::Overtime
+                                  : DelEntscheidung::Regulaer;
+    return true;
 }

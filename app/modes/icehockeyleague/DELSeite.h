@@ -38,7 +38,12 @@ public:
     // Legt aus (die Art der Seite), setzt den Inhaltsbereich und zeichnet neu.
     virtual void LegeAus() = 0;
     void Aktualisiere();
+    // Legt aus, rollt den Kasten (Inhaltskoordinaten) in den Blick und umrandet ihn: ein Suchtreffer.
+    void ZeigeGefunden(const Gdiplus::RectF& kasten);
     DELDok* GetDEL() const;
+    // Das Dokument der Seite und ob sein Live-Abgleich läuft: die Liga, andere Eishockeyarten geben ihres.
+    virtual TurnierDokument* SeitenDokument() const;
+    virtual bool LiveAktiv() const;
     KvComboBox& GetNamenWahl() { return m_NamenWahl; }
     SIZE GetZeichengroesse() const { return m_Groesse; }
 
@@ -56,6 +61,9 @@ protected:
     // nimmt die Liste nicht auf. nimm(tor) gibt es dem Dokument.
     void NeuesTor(const KvArray<Trefferliste>& tore, int seite, int endHeim, int endGast,
                   const std::function<void(const Trefferliste&)>& nimm);
+    // Der Ergebnisdialog des Eishockeys über dem Spiel (Namen, Logos, Drittel); false, wenn das Dokument
+    // unterdessen ging. stand bekommt, was der Dialog sagt (auch nach "Abbrechen": offen).
+    bool FrageStand(const DelPartie& p, DelStand& stand);
     // Der Mausfang über den Torknöpfen; fuerAlle ruft f für jedes Spiel der Seite.
     Maus MausArt(DelZiel ziel) const;
     // Die Client-Breite des Inhalts: das Fenster, mindestens 800.
