@@ -4,6 +4,7 @@
 #include "app/modes/icehockey/EishockeyGrpAnsicht.h"
 #include "app/modes/icehockey/EishockeyGrpTab.h"
 #include "app/modes/icehockey/EishockeyGruppeDok.h"
+#include "app/modes/icehockey/EishockeyRundenAnsicht.h"
 #include "app/modes/icehockey/EishockeyRundenDok.h"
 #include "app/modes/groups/GruppenWirt.h"
 #include "app/shell/kinds/AnsichtAnlegen.h"
@@ -184,6 +185,36 @@ bool LigaphaseAusCsv(KvDokument& dok, const KvStringW& pfad) {
     return chl && chl->GetUmgebung() && chl->ErstelleAusCsv(pfad, chl->GetUmgebung()->GetEinstellungen());
 }
 
+// Allein über dem Client-Bereich; als Phase zeigt der Container des Wirts die Seite (RundenSeite).
+bool ZeigeRunden(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
+    if (!art.Dokument) return false;
+    art.Haupt = ErzeugeEishockeyRundenSeite(*art.Dokument, rahmen, WS_VISIBLE);
+    return art.Haupt != nullptr;
+}
+
+void NachRunden(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
+    auto* ansicht = dynamic_cast<EishockeyRundenAnsicht*>(art.Haupt.get());
+    if (!ansicht) return;
+    rahmen.KvXCommandMessage(ansicht);
+    rahmen.SetAktiveAnsicht(ansicht);
+    ansicht->Aktualisiere();
+}
+
+EishockeyRundenDok* OffeneRunden(TurnierFrame& rahmen);
+
+// Allein: die Statuszeile folgt jedem Ergebnis (als Phase schreibt der Wirt seine).
+void OffeneRundenPartien(TurnierFrame& rahmen, KvStatusBar& leiste) {
+    EishockeyRundenDok* dok = OffeneRunden(rahmen);
+    if (!dok || dok->IstKoPhase()) return;
+    KvStringW text;
+    text.Format(L"Offene Partien %d", dok->GetOffenePartien());
+    leiste.SetText(1, 0, text);
+}
+
+std::unique_ptr<CFenster> RundenSeite(KvDokument& dok, HWND eltern) {
+    return ErzeugeEishockeyRundenSeite(dok, eltern);
+}
+
 void StatusRunden(const KvDokument& dok, int werte[3]) {
     if (const auto* runden = dynamic_cast<const EishockeyRundenDok*>(&dok)) werte[0] = runden->GetOffenePartien();
 }
@@ -289,6 +320,10 @@ void MeldeEishockeyAn() {
     runden.Anmeldung.PruefeNeu = &PruefeNeuRunden;
     runden.Anmeldung.ErstelleAusCsv = &RundenAusCsv;
     runden.Anmeldung.StatusWerte = &StatusRunden;
+    runden.Anmeldung.ZeigeAnsichten = &ZeigeRunden;
+    runden.Anmeldung.NachDemZeigen = &NachRunden;
+    runden.Anmeldung.ErzeugeSeite = &RundenSeite;
+    runden.Anmeldung.ZeigeOffenePartien = &OffeneRundenPartien;
     runden.Anmeldung.FuelleEinstellungen = &FuelleRunden;
     runden.Anmeldung.UebernimmEinstellungen = &UebernimmRunden;
     TurnierArten::Melde(runden);

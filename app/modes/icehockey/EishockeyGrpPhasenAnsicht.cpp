@@ -70,39 +70,16 @@ long long EishockeyGrpPhasenAnsicht::OnLButtonDown(unsigned long long /*tasten*/
                                             static_cast<float>(pt->y + GetScrollPosy()));
     DelPartie* p = dok->GetPartieKaesten(g, t.Spiel);
     if (!p) return 0;
-    switch (t.Ziel) {
-    case DelZiel::Feld:
+    if (t.Ziel == DelZiel::Feld) {
         FrageErgebnis(t.Spiel);
         return 0;
-    case DelZiel::Torknopf: {
-        p->TrefferOffen = !p->TrefferOffen;
-        Aktualisiere();
-        POINT jetzt{};
-        ::GetCursorPos(&jetzt);
-        ::ScreenToClient(m_hWnd, &jetzt);
-        const DelTreffer noch = dok->HitTestGruppe(g, static_cast<float>(jetzt.x + GetScrollPosx()),
-                                                   static_cast<float>(jetzt.y + GetScrollPosy()));
-        if (noch.Spiel != t.Spiel || noch.Ziel != DelZiel::Torknopf) {
-            p->TrefferAuswahl = false;
-            m_Hover = false;
-        }
-        return 0;
     }
-    case DelZiel::TorHeim:
-    case DelZiel::TorGast:
-        NeuesTor(p->Treffer, t.Ziel == DelZiel::TorHeim ? 1 : 2, p->ToreHeim, p->ToreGast,
-                 [&](const Trefferliste& tor) { dok->FuegeTorHinzu(g, t.Spiel, tor); });
-        return 0;
-    case DelZiel::TorLoeschen:
-        toreingabe::LoescheTor(p->Treffer, t.Tor, [&](int i) { return dok->LoescheTor(g, t.Spiel, i); });
-        return 0;
-    case DelZiel::TorZeile:
-        toreingabe::AendereTor(m_hWnd, p->Treffer, t.Tor,
-                               [&](int i, const Trefferliste& neu) { dok->AendereTor(g, t.Spiel, i, neu); });
-        return 0;
-    default:
-        return 0;
-    }
+    TorKlick(*p, t,
+             {[&](float x, float y) { return dok->HitTestGruppe(g, x, y); },
+              [&](const Trefferliste& tor) { dok->FuegeTorHinzu(g, t.Spiel, tor); },
+              [&](int i) { return dok->LoescheTor(g, t.Spiel, i); },
+              [&](int i, const Trefferliste& neu) { dok->AendereTor(g, t.Spiel, i, neu); }});
+    return 0;
 }
 
 // Nach "Ja" auf die Frage ist ein fertiges Ergebnis zurückgenommen; das Dokument ordnet die Gruppe neu.

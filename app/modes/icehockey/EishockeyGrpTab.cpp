@@ -2,6 +2,7 @@
 
 #include "app/modes/icehockey/EishockeyGrpPhasenAnsicht.h"
 #include "app/modes/icehockey/EishockeyGruppeDok.h"
+#include "app/modes/icehockeyleague/DELSeite.h"
 #include "app/resources/EishockeyAnsichtenIds.h"
 #include "app/shell/kinds/Tabellenarten.h"
 #include "app/shell/program/TurnierFrame.h"
@@ -119,6 +120,7 @@ bool EishockeyGrpTab::WaehleReiter(int i) {
     for (size_t g = 0; g < m_Gruppen.size(); ++g)
         if (*m_Gruppen[g]) ::ShowWindow(*m_Gruppen[g], !phase && static_cast<int>(g) == i ? SW_SHOW : SW_HIDE);
     if (EishockeyGrpPhasenAnsicht* aktiv = GetAktiveSeite()) aktiv->Aktualisiere();
+    if (auto* runden = phase ? dynamic_cast<DELSeite*>(m_Reiter.Seite()) : nullptr) runden->Aktualisiere();
     if (auto* rahmen = dynamic_cast<TurnierFrame*>(GetFrameParent())) rahmen->ZeigeOffenePartien();
     return true;
 }

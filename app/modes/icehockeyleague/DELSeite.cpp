@@ -210,3 +210,34 @@ bool DELSeite::FrageStand(const DelPartie& p, DelStand& stand) {
                                   : DelEntscheidung::Regulaer;
     return true;
 }
+
+bool DELSeite::TorKlick(DelPartie& p, const DelTreffer& t, const TorHaken& haken) {
+    switch (t.Ziel) {
+    case DelZiel::Torknopf: {
+        p.TrefferOffen = !p.TrefferOffen;
+        Aktualisiere();
+        POINT jetzt{};
+        ::GetCursorPos(&jetzt);
+        ::ScreenToClient(m_hWnd, &jetzt);
+        const DelTreffer noch = haken.teste(static_cast<float>(jetzt.x + GetScrollPosx()),
+                                            static_cast<float>(jetzt.y + GetScrollPosy()));
+        if (noch.Spiel != t.Spiel || noch.Ziel != DelZiel::Torknopf) {
+            p.TrefferAuswahl = false;
+            m_Hover = false;
+        }
+        return true;
+    }
+    case DelZiel::TorHeim:
+    case DelZiel::TorGast:
+        NeuesTor(p.Treffer, t.Ziel == DelZiel::TorHeim ? 1 : 2, p.ToreHeim, p.ToreGast, haken.neu);
+        return true;
+    case DelZiel::TorLoeschen:
+        toreingabe::LoescheTor(p.Treffer, t.Tor, haken.loesche);
+        return true;
+    case DelZiel::TorZeile:
+        toreingabe::AendereTor(m_hWnd, p.Treffer, t.Tor, haken.aendere);
+        return true;
+    default:
+        return false;
+    }
+}

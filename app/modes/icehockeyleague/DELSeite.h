@@ -64,6 +64,16 @@ protected:
     // Der Ergebnisdialog des Eishockeys über dem Spiel (Namen, Logos, Drittel); false, wenn das Dokument
     // unterdessen ging. stand bekommt, was der Dialog sagt (auch nach "Abbrechen": offen).
     bool FrageStand(const DelPartie& p, DelStand& stand);
+    // Die Klicks auf Torknopf und Torkasten eines Spiels (Aufklappen, Tor dazu, löschen, ändern): true, wenn
+    // der Treffer einer davon war. teste prüft einen Punkt (Inhaltskoordinaten) erneut; die übrigen Haken geben
+    // dem Dokument das Tor (Spiel und Liste kennen sie).
+    struct TorHaken {
+        std::function<DelTreffer(float, float)> teste;
+        std::function<void(const Trefferliste&)> neu;
+        std::function<bool(int)> loesche;
+        std::function<void(int, const Trefferliste&)> aendere;
+    };
+    bool TorKlick(DelPartie& p, const DelTreffer& t, const TorHaken& haken);
     // Der Mausfang über den Torknöpfen; fuerAlle ruft f für jedes Spiel der Seite.
     Maus MausArt(DelZiel ziel) const;
     // Die Client-Breite des Inhalts: das Fenster, mindestens 800.

@@ -1,6 +1,7 @@
 // Die Eishockey-Runden: das Feld aus den Einstellungen (Namen der Runden, Spiele, Rückspiele, Spiel um
 // Platz 3, abgelehnte Größen) und die Operationen, die je einmal melden und die offenen Spiele zählen.
 #include "app/modes/icehockey/EishockeyRundenDok.h"
+#include "app/modes/icehockeyleague/DELDok.h"
 #include "tests/support/KvEishockeyHilfe.h"
 #include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvTestHilfe.h"
@@ -156,6 +157,103 @@ TEST(EishockeyRundenEingabe, ErgebnisseTeilnehmerUndSeiten) {
     EXPECT_NE(dok.FindeTeilnehmer(L" Bä ren"), nullptr);
     EXPECT_FALSE(dok.GibtTeilnehmer(L"Bä ren"));
     EXPECT_TRUE(dok.GibtTeilnehmer(L" Bären "));
+}
+
+namespace {
+
+DelStand Stand(int heim, int gast, bool fertig, std::initializer_list<int> drittel = {}) {
+    DelStand s;
+    s.Heim = heim;
+    s.Gast = gast;
+    s.Fertig = fertig;
+    s.Laeuft = !fertig;
+    int i = 0;
+    for (int d : drittel) s.Drittel[i++] = d;
+    return s;
+}
+
+} // namespace
+
+// Gesamtergebnis der Rückspiele: Text, fett nach dem Gesamtstand, kein Gleichstand, wenn beide fertig sind.
+TEST(EishockeyRundenEingabe, RueckspielGesamtUndGleichstand) {
+    EishockeyRundenDok dok;
+    ASSERT_TRUE(dok.ErstelleNeu(Feld(4, true)));
+    bool doppelt = false;
+    ASSERT_TRUE(dok.BenenneInErsterRunde(0, 1, L" Adler ", doppelt));
+    ASSERT_TRUE(dok.BenenneInErsterRunde(0, 2, L"Bären", doppelt));
+    // Das Rückspiel trägt dieselben Teilnehmer gespiegelt; ein vergebener Name wird abgelehnt, der eigene nicht.
+    EXPECT_EQ(Text(dok.GetPartie(0, true, 0)->Heim->Name), L"Bären");
+    EXPECT_EQ(Text(dok.GetPartie(0, true, 0)->Gast->Name), L"Adler");
+    EXPECT_FALSE(dok.BenenneInErsterRunde(0, 2, L"Adler", doppelt));
+    EXPECT_TRUE(doppelt);
+    EXPECT_TRUE(dok.BenenneInErsterRunde(0, 2, L"Bären", doppelt));
+    EXPECT_FALSE(doppelt);
+
+    ASSERT_TRUE(dok.TrageStandEin(0, false, 0, Stand(2, 1, true, {1, 0, 1, 1})));
+    struct Fall {
+        DelStand stand;
+        const wchar_t* text;
+        int fett; // 0 keiner, 1 Heim, 2 Gast
+        bool gleich;
+    };
+    const Fall faelle[] = {
+        {Stand(1, 0, false, {1, 0}), L"1:0(gesamt 2:2) (1:0 ; 0:0 ; 0:0)", 0, false},
+        {Stand(1, 0, true, {1, 0}), nullptr, 0, true},
+        {Stand(2, 0, true, {1, 0, 1, 0}), L"2:0(gesamt 3:2) (1:0 ; 1:0 ; 0:0)", 1, false},
+        {Stand(0, 1, true, {0, 1}), L"0:1(gesamt 1:3) (0:1 ; 0:0 ; 0:0)", 2, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.stand.Heim * 10 + f.stand.Gast);
+        EXPECT_EQ(dok.Gleichstand(0, true, 0, f.stand), f.gleich);
+        EXPECT_EQ(dok.TrageStandEin(0, true, 0, f.stand), !f.gleich);
+        if (!f.text) continue;
+        int heim = 0, gast = 0;
+        EXPECT_EQ(Text(dok.StandText(0, true, 0, heim, gast)), f.text);
+        EXPECT_EQ(heim > gast ? 1 : gast > heim ? 2 : 0, f.fett);
+    }
+    EXPECT_EQ(dok.GetRunde(0)->Offen, 2);
+
+    // Ein Hinspiel darf remis enden, solange das Rückspiel offen ist; danach nicht mehr.
+    ASSERT_TRUE(dok.BenenneInErsterRunde(1, 1, L"Haie", doppelt));
+    ASSERT_TRUE(dok.BenenneInErsterRunde(1, 2, L"Eisbären", doppelt));
+    EXPECT_FALSE(dok.Gleichstand(0, false, 1, Stand(1, 1, true)));
+    ASSERT_TRUE(dok.TrageStandEin(0, true, 1, Stand(3, 0, true)));
+    EXPECT_FALSE(dok.TrageStandEin(0, false, 1, Stand(4, 1, true))); // gesamt 4:4
+
+    // Ohne Rückspiele: ein fertiges Remis nie, ein offenes schon; kein "gesamt" im Spiel um Platz 3.
+    EishockeyRundenDok einfach;
+    ASSERT_TRUE(einfach.ErstelleNeu(Feld(4, false, true)));
+    EXPECT_TRUE(einfach.Gleichstand(0, false, 0, Stand(2, 2, true)));
+    EXPECT_FALSE(einfach.Gleichstand(0, false, 0, Stand(2, 2, false)));
+    ASSERT_TRUE(einfach.WaehleTeilnehmer(1, true, 0, 1, 0));
+    ASSERT_TRUE(einfach.WaehleTeilnehmer(1, true, 0, 2, 3));
+    ASSERT_TRUE(einfach.TrageStandEin(1, true, 0, Stand(3, 2, true, {1, 0, 1, 1, 0, 1})));
+    int heim = 0, gast = 0;
+    EXPECT_EQ(Text(einfach.StandText(1, true, 0, heim, gast)), L"3:2 (1:0 ; 1:1 ; 0:1)");
+    EXPECT_EQ(einfach.GetPartie(1, false, 0)->Heim, nullptr); // das Finale bleibt, wie es war
+}
+
+// Die Wahl eines Teilnehmers spiegelt ins Rückspiel; "Feld leeren" leert dort Seite, Stand und Tore mit.
+TEST(EishockeyRundenEingabe, WahlUndLeerenImRueckspiel) {
+    EishockeyRundenDok dok;
+    ASSERT_TRUE(dok.ErstelleNeu(Feld(8, true)));
+    ASSERT_TRUE(dok.WaehleTeilnehmer(1, false, 0, 2, 5));
+    const DelPartie& rueck = *dok.GetPartie(1, true, 0);
+    EXPECT_EQ(rueck.Heim, dok.GetTeilnehmer(5));
+    ASSERT_TRUE(dok.WaehleTeilnehmer(1, false, 0, 1, 2));
+    ASSERT_TRUE(dok.FuegeTorHinzu(1, true, 0, kvtest::Tor(L"Kane", 1, 1, 0)));
+    const int offen = dok.GetOffenePartien();
+    ASSERT_TRUE(dok.TrageStandEin(1, true, 0, Stand(1, 0, true, {1, 0})));
+    ASSERT_TRUE(dok.WaehleTeilnehmer(1, false, 0, 2, -1));
+    EXPECT_EQ(dok.GetPartie(1, false, 0)->Gast, nullptr);
+    EXPECT_EQ(rueck.Heim, nullptr);
+    EXPECT_EQ(rueck.Gast, dok.GetTeilnehmer(2));
+    EXPECT_FALSE(rueck.Fertig);
+    EXPECT_EQ(rueck.ToreHeim, 0);
+    EXPECT_EQ(rueck.Treffer.GetAnzahlElemente(), 0);
+    EXPECT_EQ(dok.GetOffenePartien(), offen);
+    EXPECT_FALSE(dok.WaehleTeilnehmer(1, false, 0, 3, 1));
+    EXPECT_TRUE(dok.IstStimmig());
 }
 
 TEST(EishockeyRundenEingabe, NeuesFeldLaesstKeineVerweiseAufAlteTeilnehmer) {
