@@ -1,5 +1,6 @@
 #include "app/modes/icehockey/EishockeyGrpTab.h"
 
+#include "app/modes/groups/GruppenImport.h"
 #include "app/modes/icehockey/EishockeyGrpPhasenAnsicht.h"
 #include "app/modes/icehockey/EishockeyGruppeDok.h"
 #include "app/modes/icehockeyleague/DELSeite.h"
@@ -54,6 +55,10 @@ long long EishockeyGrpTab::OnCommand(int id, int code, HWND steuerelement) {
         if (liste.GetAnzahlElemente() > 0) AnzeigeTrefferListe::Oeffne(liste);
         return 0;
     }
+    case ID_EISGRP_IMPORT_ERG:
+        if (KvStringW pfad; WaehleGruppenImport(m_hWnd, pfad)) dok->ImportiereErgebnisse(pfad.getData());
+        if (auto* rahmen = dynamic_cast<TurnierFrame*>(GetFrameParent())) rahmen->ZeigeOffenePartien();
+        return 0;
     case ID_EISGRP_SUCHEN:
         // Die Seite der ersten Gruppe beantwortet den Dialog; ein Treffer wählt die Seite seiner Gruppe.
         if (EishockeyGrpPhasenAnsicht* seite = GetGruppenSeite(0)) seite->OeffneSuche();

@@ -142,6 +142,10 @@ public:
     bool SetzeLogo(int g, int s, const KvStringW& liste, int icon);
     // Ist der Spielplan der Gruppe sichtbar: beide Namen nicht leer.
     static bool ImPlan(const DelPartie& p);
+    // Ergebnisse aus einer Textdatei (EishockeyGruppeDokImport.cpp): die ganze Datei wird gelesen, bevor sich
+    // etwas ändert; jedes Ergebnis ersetzt ein altes (zweimal eingelesen ist wie einmal). false, wenn die
+    // Datei nicht taugt (dann gemeldet, nichts geändert).
+    bool ImportiereErgebnisse(const wchar_t* pfad);
 
 private:
     struct Daten {

@@ -372,6 +372,12 @@ long long EishockeyRundenAnsicht::OnCommand(int id, int code, HWND steuerelement
         if (liste.GetAnzahlElemente() > 0) AnzeigeTrefferListe::Oeffne(liste);
         return 0;
     }
+    case ID_EISRUNDEN_IMPORT_ERG:
+    case ID_EISRUNDEN_IMPORT_RND:
+        if (KvStringW pfad; WaehleImportDatei(pfad))
+            id == ID_EISRUNDEN_IMPORT_ERG ? dok->ImportiereErgebnisse(pfad.getData()) : dok->ImportiereRunde(pfad.getData());
+        if (m_pRahmen) m_pRahmen->ZeigeOffenePartien();
+        return 0;
     case ID_EISRUNDEN_SUCHEN:
         OeffneSuche();
         return 0;

@@ -151,6 +151,12 @@ public:
     // Logo eines Teilnehmers.
     bool SetzeLogo(int i, const KvStringW& liste, int icon);
     int TeilnehmerIndex(const Teilnehmer* t) const;
+    // Textimporte in den bestehenden Plan (EishockeyRundenDokImport.cpp); die Datei wird ganz gelesen, bevor
+    // sich etwas ändert. Ergebnisse: fertig, nie laufend, ein altes Ergebnis wird ersetzt.
+    bool ImportiereErgebnisse(const wchar_t* pfad);
+    // Die Paarungen einer späteren Runde ("Runde,N"); Runde 1 und eine Runde außerhalb werden gemeldet. Die
+    // offenen Spiele der Runde werden neu gezählt.
+    bool ImportiereRunde(const wchar_t* pfad);
 
 private:
     struct Daten {

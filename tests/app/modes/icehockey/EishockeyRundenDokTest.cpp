@@ -355,3 +355,78 @@ TEST(EishockeyRundenImport, FeldAusCsv) {
         EXPECT_FALSE(dok.GetPartie(0, false, 0)->AnstossBekannt);
     }
 }
+
+// Ergebnisse und eine spätere Runde aus Textdateien: Torseiten aus dem Stand, fertig und nie laufend, zweimal
+// eingelesen wie einmal, eine Zeile ohne Endstand übergangen; Runde 1 und eine Runde außerhalb gemeldet.
+TEST(EishockeyRundenImport, ErgebnisseUndRunde) {
+    kvtest::TempOrdner temp;
+    kvtest::TestUmgebung u;
+    EishockeyRundenDok dok(&u);
+    ASSERT_TRUE(dok.ErstelleNeu(Feld(4, true)));
+    bool doppelt = false;
+    const wchar_t* namen[] = {L"Adler", L"Bären", L"Haie", L"Tiger"};
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(dok.BenenneInErsterRunde(i / 2, 1 + i % 2, namen[i], doppelt));
+    const std::wstring erg = temp.Datei(L"erg.csv");
+    ASSERT_TRUE(kvtest::SchreibeUtf16(
+        erg, L"\xFEFF"
+             L"Adler,Bären,0:1,1:0,1:0,2:1,false,false\r\n"
+             L"Treffer,3\r\nKane,0,1,12,0,0,0\r\nMeier,1,1,25,0,0,0\r\nKane,2,1,51,0,1,0\r\nEnd\r\n"
+             L"Haie,Tiger,1:0,0:0,0:0,,false,false\r\n"
+             L"Tiger,Haie,0:0,0:1,0:0,0:2,true,false\r\n"));
+    const int offen = dok.GetOffenePartien();
+    for (int mal = 0; mal < 2; ++mal) {
+        SCOPED_TRACE(mal);
+        ASSERT_TRUE(dok.ImportiereErgebnisse(erg.c_str()));
+        const DelPartie& a = *dok.GetPartie(0, false, 0);
+        EXPECT_TRUE(a.Fertig);
+        EXPECT_FALSE(a.Laeuft);
+        EXPECT_EQ(a.Status, 1);
+        ASSERT_EQ(a.Treffer.GetAnzahlElemente(), 3);
+        EXPECT_EQ(a.Treffer[0].Seite, 2); // 0:1
+        EXPECT_EQ(a.Treffer[1].Seite, 1); // 1:1
+        EXPECT_EQ(a.Treffer[2].Seite, 1); // 2:1
+        EXPECT_FALSE(dok.GetPartie(0, false, 1)->Fertig); // ohne Endstand übergangen
+        const DelPartie& r = *dok.GetPartie(0, true, 1);
+        EXPECT_TRUE(r.Fertig && r.Penalty && !r.Laeuft);
+        EXPECT_EQ(r.Status, 2);
+        EXPECT_EQ(dok.GetOffenePartien(), offen - 2);
+    }
+    EXPECT_TRUE(u.Meldungen.empty());
+
+    // Nur eine Byte-Order-Mark: leer, gemeldet, nichts geändert; ein Torblock ohne "End" ändert nichts.
+    ASSERT_TRUE(kvtest::SchreibeUtf16(erg, L"\xFEFF"));
+    EXPECT_FALSE(dok.ImportiereErgebnisse(erg.c_str()));
+    ASSERT_TRUE(kvtest::SchreibeUtf16(erg, L"\xFEFFHaie,Tiger,1:0,0:0,0:0,1:0,false,false\r\nTreffer,1\r\nX,1,0,3,0,0,0\r\n"));
+    EXPECT_FALSE(dok.ImportiereErgebnisse(erg.c_str()));
+    EXPECT_FALSE(dok.GetPartie(0, false, 1)->Fertig);
+
+    // Runden: 1 und außerhalb gemeldet; Runde 2 bekommt ihre Paarung, ihr Rückspiel gespiegelt, offen neu gezählt.
+    struct Fall {
+        const wchar_t* text;
+        bool ok;
+        const wchar_t* titel;
+    };
+    const Fall faelle[] = {
+        {L"\xFEFFRunde,1\r\n", false, L"Import Runde 1"},
+        {L"\xFEFFRunde,3\r\n", false, L"Kein Import"},
+        {L"\xFEFFRunde,0\r\n", false, L"Kein Import"},
+        {L"\xFEFFRunde,2\r\n01.03.2026,19:30,Adler,Tiger\r\n", true, nullptr},
+    };
+    const std::wstring rnd = temp.Datei(L"runde.csv");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(kvtest::Utf8(f.text));
+        u.Meldungen.clear();
+        ASSERT_TRUE(kvtest::SchreibeUtf16(rnd, f.text));
+        EXPECT_EQ(dok.ImportiereRunde(rnd.c_str()), f.ok);
+        if (f.titel) {
+            ASSERT_EQ(u.Meldungen.size(), 1u);
+            EXPECT_EQ(u.Meldungen[0].titel, f.titel);
+        }
+    }
+    const DelPartie& finale = *dok.GetPartie(1, false, 0);
+    EXPECT_EQ(Text(finale.Heim->Name), L"Adler");
+    EXPECT_TRUE(finale.AnstossBekannt);
+    EXPECT_EQ(finale.Anstoss.tm_mday, 1);
+    EXPECT_EQ(dok.GetRunde(1)->Offen, 2);
+    EXPECT_TRUE(dok.IstStimmig());
+}
