@@ -3,6 +3,8 @@
 #include "app/modes/groups/GruppenImport.h"
 #include "app/modes/icehockey/EishockeyGrpPhasenAnsicht.h"
 #include "app/modes/icehockey/EishockeyGruppeDok.h"
+#include "app/modes/icehockey/EishockeyRundenAnsicht.h"
+#include "app/modes/icehockey/EishockeyZeitplan.h"
 #include "app/modes/icehockeyleague/DELSeite.h"
 #include "app/resources/EishockeyAnsichtenIds.h"
 #include "app/shell/kinds/Tabellenarten.h"
@@ -40,6 +42,17 @@ long long EishockeyGrpTab::OnCommand(int id, int code, HWND steuerelement) {
     EishockeyGruppeDok* dok = Dok();
     if (!dok || !GetFrameParent()) return KvAnsicht::OnCommand(id, code, steuerelement);
     switch (id) {
+    case ID_EISGRP_ZEITPLAN:
+        // Unter dem Reiter "Runden" der Zeitplan der Runden, sonst der der Gruppen.
+        if (auto* runden = m_Reiter.SeiteAktiv() ? dynamic_cast<EishockeyRundenAnsicht*>(m_Reiter.Seite()) : nullptr) {
+            runden->ZeigeZeitplan();
+        } else {
+            DialogEishGrpZeitPlan dialog;
+            dialog.SetDokument(dok);
+            dialog.DoModal(m_hWnd);
+            if (EishockeyGrpPhasenAnsicht* seite = GetAktiveSeite()) seite->Aktualisiere();
+        }
+        return 0;
     case ID_EISGRP_TABPLATZART:
         dok->BearbeiteTabellenplaetze(m_hWnd);
         return 0;

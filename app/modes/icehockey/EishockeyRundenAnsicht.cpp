@@ -1,6 +1,7 @@
 #include "app/modes/icehockey/EishockeyRundenAnsicht.h"
 
 #include "app/modes/icehockey/EishockeyRundenDok.h"
+#include "app/modes/icehockey/EishockeyZeitplan.h"
 #include "app/resources/DELAnsichtenIds.h"
 #include "app/resources/EishockeyAnsichtenIds.h"
 #include "app/shell/program/TurnierFrame.h"
@@ -378,12 +379,22 @@ long long EishockeyRundenAnsicht::OnCommand(int id, int code, HWND steuerelement
             id == ID_EISRUNDEN_IMPORT_ERG ? dok->ImportiereErgebnisse(pfad.getData()) : dok->ImportiereRunde(pfad.getData());
         if (m_pRahmen) m_pRahmen->ZeigeOffenePartien();
         return 0;
+    case ID_EISRUNDEN_ZEITPLAN:
+        ZeigeZeitplan();
+        return 0;
     case ID_EISRUNDEN_SUCHEN:
         OeffneSuche();
         return 0;
     default:
         return KvAnsicht::OnCommand(id, code, steuerelement);
     }
+}
+
+void EishockeyRundenAnsicht::ZeigeZeitplan() {
+    DialogEishRndZeitPlan dialog;
+    dialog.SetDokument(GetRunden());
+    dialog.DoModal(m_hWnd);
+    if (GetRunden()) Aktualisiere();
 }
 
 // ---------------------------------------------------------------------------------------------- Suche

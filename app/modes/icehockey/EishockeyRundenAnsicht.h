@@ -52,6 +52,8 @@ public:
     KvEdit& GetEdit() { return m_Edit; }
     KvComboBox& GetRundenWahl() { return m_RundenWahl; }
     void OeffneSuche();
+    // Der Zeitplan-Dialog der Runden über dieser Ansicht; danach neu ausgelegt.
+    void ZeigeZeitplan();
     void Suche(const SuchAnfrage& anfrage);
 
 private:

@@ -1,6 +1,7 @@
 // Die Eishockey-Gruppen: Gruppen und Spiele aus den Einstellungen, Ergebnisse mit Buchung, Rücknahme und
 // Ordnung je Gruppe, neue Punktwerte (Remispunkte bleiben), Tabellentyp ohne Tabelle, Umbenennen.
 #include "app/modes/icehockey/EishockeyGruppeDok.h"
+#include "app/modes/icehockey/EishockeyZeitplan.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "tests/support/KvEishockeyHilfe.h"
 #include "tests/support/KvFensterHilfe.h"
@@ -313,4 +314,24 @@ TEST(EishockeyGruppenImport, Ergebnisse) {
     EXPECT_EQ(p.Heim->Zaehler[EzPunkte], punkte);
     EXPECT_EQ(p.Treffer.GetAnzahlElemente(), 3);
     EXPECT_TRUE(dok.IstStimmig());
+}
+
+// Der Zeitplan der Gruppen: je Gruppe ihre Spiele; der Import sucht Heim und Gast genau in dieser Folge.
+TEST(EishockeyGruppenZeitplan, ZeilenUndImport) {
+    EishockeyGruppeDok dok;
+    ASSERT_TRUE(dok.ErstelleNeu(Gruppen(2, 3)));
+    ASSERT_TRUE(dok.SetTeilnehmerName(1, 0, L"B1"));
+    ASSERT_TRUE(dok.SetTeilnehmerName(1, 1, L"B2"));
+    EishockeyGrpZeitplanQuelle q;
+    q.SetDokument(&dok);
+    ASSERT_EQ(q.Runden().size(), 2u);
+    EXPECT_EQ(Text(q.Runden()[1].Name), L"Gruppe B");
+    EXPECT_EQ(q.Zeilen(0, 1, false).size(), 3u);
+    const DelPartie* p = nullptr;
+    for (int m = 0; !p && dok.GetPartie(1, m); ++m)
+        if (dok.GetPartie(1, m)->Heim == dok.GetTeilnehmer(1, 0) && dok.GetPartie(1, m)->Gast == dok.GetTeilnehmer(1, 1))
+            p = dok.GetPartie(1, m);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(q.FindeImport(L" B1", L"B2 ", 0).Zeit, &p->Anstoss);
+    EXPECT_FALSE(q.FindeImport(L"B2", L"B1", 0));
 }

@@ -1,6 +1,7 @@
 // Die Eishockey-Runden: das Feld aus den Einstellungen (Namen der Runden, Spiele, Rückspiele, Spiel um
 // Platz 3, abgelehnte Größen) und die Operationen, die je einmal melden und die offenen Spiele zählen.
 #include "app/modes/icehockey/EishockeyRundenDok.h"
+#include "app/modes/icehockey/EishockeyZeitplan.h"
 #include "app/modes/icehockeyleague/DELDok.h"
 #include "tests/support/KvEishockeyHilfe.h"
 #include "tests/support/KvProgrammAblauf.h"
@@ -429,4 +430,26 @@ TEST(EishockeyRundenImport, ErgebnisseUndRunde) {
     EXPECT_EQ(finale.Anstoss.tm_mday, 1);
     EXPECT_EQ(dok.GetRunde(1)->Offen, 2);
     EXPECT_TRUE(dok.IstStimmig());
+}
+
+// Der Zeitplan der Runden: je Runde erst die Hinspiele, dann die Rückpartien; der Import findet ein Paar zuerst
+// in den Hinspielen, ein gespiegeltes im Rückspiel.
+TEST(EishockeyRundenZeitplan, ZeilenUndImport) {
+    EishockeyRundenDok dok;
+    ASSERT_TRUE(dok.ErstelleNeu(Feld(4, true)));
+    bool doppelt = false;
+    ASSERT_TRUE(dok.BenenneInErsterRunde(0, 1, L"Adler", doppelt));
+    ASSERT_TRUE(dok.BenenneInErsterRunde(0, 2, L"Bären", doppelt));
+    EishockeyRndZeitplanQuelle q;
+    q.SetDokument(&dok);
+    ASSERT_EQ(q.Runden().size(), 2u);
+    EXPECT_EQ(Text(q.Runden()[1].Name), L"Finale");
+    const std::vector<ZeitplanZeile> zeilen = q.Zeilen(0, 0, false);
+    ASSERT_EQ(zeilen.size(), 4u);
+    EXPECT_EQ(std::wstring(zeilen[2].Wort), L"Rückpartie");
+    EXPECT_EQ(zeilen[2].Nummer, 1);
+    EXPECT_EQ(Text(zeilen[2].Heim), L"Bären");
+    EXPECT_EQ(q.FindeImport(L" Adler ", L"Bären", 0).Bekannt, &dok.GetPartieKaesten(0, false, 0)->AnstossBekannt);
+    EXPECT_EQ(q.FindeImport(L"Bären", L"Adler", 0).Zeit, &dok.GetPartieKaesten(0, true, 0)->Anstoss);
+    EXPECT_FALSE(q.FindeImport(L"Adler", L"Haie", 0));
 }
