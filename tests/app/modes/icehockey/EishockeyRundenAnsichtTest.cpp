@@ -8,7 +8,9 @@
 #include "app/modes/icehockey/EishockeyGruppeDok.h"
 #include "app/modes/icehockey/EishockeyRundenAnsicht.h"
 #include "app/modes/icehockey/EishockeyRundenDok.h"
+#include "app/resources/EishockeyAnsichtenIds.h"
 #include "app/resources/FolgeplanDialogeIds.h"
+#include "app/resources/ZeitplanIds.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/program/TurnierFrame.h"
 #include "tests/support/KvFensterHilfe.h"
@@ -141,6 +143,13 @@ TEST(EishockeyRundenAnsicht, NamenErgebnisseUndSpaetereRunden) {
         EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Ergebnis eintragen"});
 
         EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"EishockeyRunden.png")));
+
+        // "Zeitplan Partien" aus dem Menü: die erste Runde mit vier Hinspielen und vier Rückpartien.
+        long long zeilen = 0;
+        kvtest::ZaehleUndSchliesse(IDC_ZP_PARTIEN, zeilen);
+        rahmen.SendMessageW(WM_COMMAND, ID_EISRUNDEN_ZEITPLAN, 0);
+        EXPECT_EQ(zeilen, 8);
+        kvtest::LeereDialoge();
 
         // Die nächste Runde: "weiter"; eine Seite bietet, wer dort noch nicht spielt, gespiegelt ins Rückspiel.
         v->SendMessageW(WM_COMMAND, DELSeite::KnopfWeiter, 0);

@@ -449,6 +449,7 @@ TEST(EishockeyRundenZeitplan, ZeilenUndImport) {
     EXPECT_EQ(std::wstring(zeilen[2].Wort), L"Rückpartie");
     EXPECT_EQ(zeilen[2].Nummer, 1);
     EXPECT_EQ(Text(zeilen[2].Heim), L"Bären");
+    EXPECT_EQ(Text(DialogZeitplan::ZeilenText(zeilen[2])), L"Rückpartie 1  -  Bären  gegen  Adler");
     EXPECT_EQ(q.FindeImport(L" Adler ", L"Bären", 0).Bekannt, &dok.GetPartieKaesten(0, false, 0)->AnstossBekannt);
     EXPECT_EQ(q.FindeImport(L"Bären", L"Adler", 0).Zeit, &dok.GetPartieKaesten(0, true, 0)->Anstoss);
     EXPECT_FALSE(q.FindeImport(L"Adler", L"Haie", 0));
