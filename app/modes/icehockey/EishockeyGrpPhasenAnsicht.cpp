@@ -88,8 +88,7 @@ void EishockeyGrpPhasenAnsicht::FrageErgebnis(int m) {
     const DelPartie* p = dok->GetPartie(m_Gruppe, m);
     if (!p || !EishockeyGruppeDok::ImPlan(*p)) return;
     if (p->Fertig) {
-        if (::MessageBoxW(m_hWnd, L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
-                          L"Achtung", MB_YESNO) != IDYES)
+        if (!FrageAendern())
             return;
         if (!dok->OeffneErgebnis(m_Gruppe, m)) return;
         if (m_pRahmen) m_pRahmen->ZeigeOffenePartien();

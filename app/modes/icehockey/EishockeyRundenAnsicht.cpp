@@ -120,10 +120,7 @@ long long EishockeyRundenAnsicht::OnSize(unsigned long long art, SIZE* groesse) 
     LegeAus();
     const long long ergebnis = KvAnsicht::OnSize(art, groesse);
     SetClientRange(m_Groesse.cx, m_Groesse.cy);
-    const int w = GetClientRect().right;
-    if (m_Zurueck) m_Zurueck.MoveWindow(w / 2 - 240, 25, 80, 36, TRUE);
-    if (m_Weiter) m_Weiter.MoveWindow(w / 2 + 160, 25, 80, 36, TRUE);
-    if (m_RundenWahl) m_RundenWahl.MoveWindow(w / 2 - 155, 25, 310, 30, TRUE);
+    PlatziereKopf(m_RundenWahl);
     return ergebnis;
 }
 
@@ -275,8 +272,7 @@ void EishockeyRundenAnsicht::FrageErgebnis(bool zweite, int m) {
     const DelPartie* p = dok->GetPartie(r, zweite, m);
     if (!p || !p->Heim || !p->Gast || !p->Heim->Name.getCount() || !p->Gast->Name.getCount()) return;
     if (p->Fertig) {
-        if (::MessageBoxW(m_hWnd, L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
-                          L"Achtung", MB_YESNO) != IDYES)
+        if (!FrageAendern())
             return;
         if (!dok->OeffneErgebnis(r, zweite, m)) return;
         if (m_pRahmen) m_pRahmen->ZeigeOffenePartien();

@@ -241,3 +241,15 @@ bool DELSeite::TorKlick(DelPartie& p, const DelTreffer& t, const TorHaken& haken
         return false;
     }
 }
+
+bool DELSeite::FrageAendern() {
+    return ::MessageBoxW(m_hWnd, L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
+                         L"Achtung", MB_YESNO) == IDYES;
+}
+
+void DELSeite::PlatziereKopf(CFenster& wahl) {
+    const int w = GetClientRect().right;
+    if (m_Zurueck) m_Zurueck.MoveWindow(w / 2 - 240, 25, 80, 36, TRUE);
+    if (m_Weiter) m_Weiter.MoveWindow(w / 2 + 160, 25, 80, 36, TRUE);
+    if (wahl) wahl.MoveWindow(w / 2 - 155, 25, 310, 30, TRUE);
+}

@@ -61,6 +61,10 @@ protected:
     // nimmt die Liste nicht auf. nimm(tor) gibt es dem Dokument.
     void NeuesTor(const KvArray<Trefferliste>& tore, int seite, int endHeim, int endGast,
                   const std::function<void(const Trefferliste&)>& nimm);
+    // "Die Partie ist schon fertig. …" (Ja/Nein); true bei Ja.
+    bool FrageAendern();
+    // Knöpfe und Auswahlliste mittig im Kopfband (Spieltage, Runden).
+    void PlatziereKopf(CFenster& wahl);
     // Der Ergebnisdialog des Eishockeys über dem Spiel (Namen, Logos, Drittel); false, wenn das Dokument
     // unterdessen ging. stand bekommt, was der Dialog sagt (auch nach "Abbrechen": offen).
     bool FrageStand(const DelPartie& p, DelStand& stand);
