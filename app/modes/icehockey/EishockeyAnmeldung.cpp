@@ -3,8 +3,12 @@
 #include "app/modes/icehockey/ChlAnsicht.h"
 #include "app/modes/icehockey/ChlDok.h"
 #include "app/modes/icehockey/ChlTab.h"
+#include "app/modes/icehockey/EishockeyGrpAnsicht.h"
+#include "app/modes/icehockey/EishockeyGrpTab.h"
 #include "app/modes/icehockey/EishockeyGruppeDok.h"
+#include "app/modes/icehockey/EishockeyRundenAnsicht.h"
 #include "app/modes/icehockey/EishockeyRundenDok.h"
+#include "app/modes/groups/GruppenWirt.h"
 #include "app/shell/kinds/AnsichtAnlegen.h"
 #include "app/shell/kinds/NeuesTurnierRegeln.h"
 #include "app/shell/kinds/Tabellenarten.h"
@@ -110,6 +114,35 @@ void UebernimmGruppe(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
     rahmen.SetzeTitel(dok->GetTitel(), dok->GetDateiPfad());
 }
 
+void OffeneGruppenPartien(TurnierFrame& rahmen, KvStatusBar& leiste) {
+    EishockeyGruppeDok* dok = OffeneGruppe(rahmen);
+    if (!dok) return;
+    KvStringW text;
+    text.Format(L"Anzahl offener Partien in der Gruppe: %d", dok->GetOffenePartien());
+    leiste.SetText(2, 0, text);
+}
+
+// Die Tabelle rechts, der Reitercontainer über dem Rest und darin die Seite der Runden, wenn es sie gibt.
+bool ZeigeGruppe(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
+    auto* dok = dynamic_cast<EishockeyGruppeDok*>(art.Dokument.get());
+    if (!dok || !ErzeugeEishockeyGrpAnsicht(rahmen, *dok)) return false;
+    auto tab = LegeAnsichtAn<EishockeyGrpTab>(art);
+    if (!tab) return false;
+    tab->SetGruppen(dok);
+    EishockeyGrpTab& container = *tab;
+    if (!gruppenwirt::LegeContainerAn(rahmen, art, container, EishockeyGrpTab::Id,
+                                      [&container](CFenster& seite, const wchar_t* reiter, OffeneArt& /*teil*/) {
+                                          container.SetSeite(&seite, reiter);
+                                      }))
+        return false;
+    art.Haupt = std::move(tab);
+    return true;
+}
+
+void NachGruppe(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
+    if (auto* tab = dynamic_cast<EishockeyGrpTab*>(art.Haupt.get())) gruppenwirt::MeldeBefehleAn(rahmen, art, *tab);
+}
+
 const KoPhase PhasenGruppe[] = {Runden(1, L"gre"), Runden(2, L"gre")};
 const KoWirt WirtGruppe{
     .Dialog = FolgeplanDialog::Eishockey, .SatzRundeErlaubt = false, .Phasen = PhasenGruppe};
@@ -152,6 +185,36 @@ bool RundenAusCsv(KvDokument& dok, const KvStringW& pfad) {
 bool LigaphaseAusCsv(KvDokument& dok, const KvStringW& pfad) {
     auto* chl = dynamic_cast<ChlDok*>(&dok);
     return chl && chl->GetUmgebung() && chl->ErstelleAusCsv(pfad, chl->GetUmgebung()->GetEinstellungen());
+}
+
+// Allein über dem Client-Bereich; als Phase zeigt der Container des Wirts die Seite (RundenSeite).
+bool ZeigeRunden(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
+    if (!art.Dokument) return false;
+    art.Haupt = ErzeugeEishockeyRundenSeite(*art.Dokument, rahmen, WS_VISIBLE);
+    return art.Haupt != nullptr;
+}
+
+void NachRunden(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
+    auto* ansicht = dynamic_cast<EishockeyRundenAnsicht*>(art.Haupt.get());
+    if (!ansicht) return;
+    rahmen.KvXCommandMessage(ansicht);
+    rahmen.SetAktiveAnsicht(ansicht);
+    ansicht->Aktualisiere();
+}
+
+EishockeyRundenDok* OffeneRunden(TurnierFrame& rahmen);
+
+// Allein: die Statuszeile folgt jedem Ergebnis (als Phase schreibt der Wirt seine).
+void OffeneRundenPartien(TurnierFrame& rahmen, KvStatusBar& leiste) {
+    EishockeyRundenDok* dok = OffeneRunden(rahmen);
+    if (!dok || dok->IstKoPhase()) return;
+    KvStringW text;
+    text.Format(L"Offene Partien %d", dok->GetOffenePartien());
+    leiste.SetText(1, 0, text);
+}
+
+std::unique_ptr<CFenster> RundenSeite(KvDokument& dok, HWND eltern) {
+    return ErzeugeEishockeyRundenSeite(dok, eltern);
 }
 
 void StatusRunden(const KvDokument& dok, int werte[3]) {
@@ -269,6 +332,9 @@ void MeldeEishockeyAn() {
     gruppe.Wirt = &WirtGruppe;
     gruppe.Anmeldung.ErzeugeDokument = &ErzeugeGruppe;
     gruppe.Anmeldung.StatusWerte = &StatusGruppe;
+    gruppe.Anmeldung.ZeigeAnsichten = &ZeigeGruppe;
+    gruppe.Anmeldung.NachDemZeigen = &NachGruppe;
+    gruppe.Anmeldung.ZeigeOffenePartien = &OffeneGruppenPartien;
     gruppe.Anmeldung.FuelleEinstellungen = &FuelleGruppe;
     gruppe.Anmeldung.UebernimmEinstellungen = &UebernimmGruppe;
     TurnierArten::Melde(gruppe);
@@ -290,6 +356,10 @@ void MeldeEishockeyAn() {
     runden.Anmeldung.PruefeNeu = &PruefeNeuRunden;
     runden.Anmeldung.ErstelleAusCsv = &RundenAusCsv;
     runden.Anmeldung.StatusWerte = &StatusRunden;
+    runden.Anmeldung.ZeigeAnsichten = &ZeigeRunden;
+    runden.Anmeldung.NachDemZeigen = &NachRunden;
+    runden.Anmeldung.ErzeugeSeite = &RundenSeite;
+    runden.Anmeldung.ZeigeOffenePartien = &OffeneRundenPartien;
     runden.Anmeldung.FuelleEinstellungen = &FuelleRunden;
     runden.Anmeldung.UebernimmEinstellungen = &UebernimmRunden;
     TurnierArten::Melde(runden);

@@ -18,6 +18,8 @@
 
 #include <vector>
 
+struct DelStand;
+struct DelTreffer;
 struct ModusEinstellungen;
 
 // Eine Gruppe: Name, Spiele, Teilnehmer, Tabelle (eine Zeile je Teilnehmer) und die Spiele ohne Ergebnis.
@@ -125,6 +127,25 @@ public:
     void SortiereGruppen(int erste);
 
     bool IstStimmig() const { return IstStimmig(m_D); }
+
+    // ---- Für die Ansichten (EishockeyGruppeDokAnsicht.cpp)
+    // Die Kästen der Spiele schreiben die Ansichten beim Auslegen und Zeichnen.
+    DelPartie* GetPartieKaesten(int g, int m) { return Partie(g, m); }
+    Teilnehmer* GetTeilnehmerZumZeichnen(int g, int s);
+    // Trifft der Punkt (Inhaltskoordinaten) ein Spiel der Gruppe g? Spiele ohne Namen liegen nicht im Plan.
+    DelTreffer HitTestGruppe(int g, float x, float y) const;
+    // Der Stand aus dem Ergebnisdialog: ein fertiges Ergebnis geht heraus, Drittel und Stand werden
+    // geschrieben, ein fertiges gebucht (nie laufend), die Gruppe geordnet.
+    bool TrageStandEin(int g, int m, const DelStand& stand);
+    // Teilnehmer (Gruppe, Stelle) mit diesem Namen (an den Enden beschnitten) über alle Gruppen; false keiner.
+    bool FindeTeilnehmer(const KvStringW& name, int& g, int& s) const;
+    bool SetzeLogo(int g, int s, const KvStringW& liste, int icon);
+    // Ist der Spielplan der Gruppe sichtbar: beide Namen nicht leer.
+    static bool ImPlan(const DelPartie& p);
+    // Ergebnisse aus einer Textdatei (EishockeyGruppeDokImport.cpp): die ganze Datei wird gelesen, bevor sich
+    // etwas ändert; jedes Ergebnis ersetzt ein altes (zweimal eingelesen ist wie einmal). false, wenn die
+    // Datei nicht taugt (dann gemeldet, nichts geändert).
+    bool ImportiereErgebnisse(const wchar_t* pfad);
 
 private:
     struct Daten {

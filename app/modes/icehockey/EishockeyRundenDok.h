@@ -17,6 +17,8 @@
 
 #include <vector>
 
+struct DelStand;
+struct DelTreffer;
 struct ModusEinstellungen;
 struct TurnierDateiTyp;
 
@@ -118,6 +120,43 @@ public:
 
     // Was das Programm selbst zwischen den Werten hält; eine Datei, die das bricht, ist beschädigt.
     bool IstStimmig() const { return IstStimmig(m_D); }
+
+    // ---- Für die Ansicht (EishockeyRundenDokAnsicht.cpp)
+    DelPartie* GetPartieKaesten(int r, bool zweite, int m) { return Partie(r, zweite, m); }
+    // Die gezeigte Runde; gehört in die Datei, ist aber keine Änderung des Turniers.
+    bool SetzeAktRunde(int r);
+    // Zeigt die Runde r eine zweite Liste (Rückspiele, in der letzten Runde mit Spiel um Platz 3 dieses)?
+    bool ZeigtZweite(int r) const;
+    // Trifft der Punkt (Inhaltskoordinaten) ein Spiel der Runde r? zweite sagt, in welcher Liste. Die zweite
+    // Liste der letzten Runde nimmt Klicks nur mit Spiel um Platz 3 an.
+    DelTreffer HitTestRunde(int r, float x, float y, bool& zweite) const;
+    // Das Gegenstück eines Spiels: mit Rückspielen das Spiel derselben Stelle in der anderen Liste, sonst keins.
+    const DelPartie* Partner(int r, bool zweite, int m) const;
+    // Der Stand, wie die Ansicht ihn zeigt: "2:1 (…)", ein Rückspiel "1:0(gesamt 2:2) (…)". heim und gast
+    // entscheiden, wer fett steht (im Rückspiel das Gesamtergebnis aus seiner Sicht).
+    KvStringW StandText(int r, bool zweite, int m, int& heim, int& gast) const;
+    // Wäre dieser Stand ein unentschiedenes Gesamtergebnis (beide Spiele fertig, gleich viele Tore; ohne
+    // Rückspiele ein fertiges Remis)?
+    bool Gleichstand(int r, bool zweite, int m, const DelStand& stand) const;
+    // Der Stand aus dem Ergebnisdialog: Drittel, Endstand, Sieger; ein fertiges Spiel zählt nicht mehr zu den
+    // offenen, ein laufendes ist nie fertig. Ein Gleichstand wird abgelehnt (false, nichts geändert).
+    bool TrageStandEin(int r, bool zweite, int m, const DelStand& stand);
+    // Der Name der Seite (1 Heim, 2 Gast) eines Hinspiels der ersten Runde; mit Rückspielen steht derselbe
+    // Teilnehmer auf der anderen Seite des Rückspiels derselben Stelle. Ein Name, den ein anderer Teilnehmer
+    // trägt, wird nicht genommen (doppelt true).
+    bool BenenneInErsterRunde(int m, int seite, const KvStringW& name, bool& doppelt);
+    // Teilnehmer i (-1: "Feld leeren") auf eine Seite eines offenen Spiels, gespiegelt ins Gegenstück (nicht
+    // in der letzten Runde mit Spiel um Platz 3). Leeren nimmt Stand, Marken, Drittel und Tore des Spiels mit.
+    bool WaehleTeilnehmer(int r, bool zweite, int m, int seite, int i);
+    // Logo eines Teilnehmers.
+    bool SetzeLogo(int i, const KvStringW& liste, int icon);
+    int TeilnehmerIndex(const Teilnehmer* t) const;
+    // Textimporte in den bestehenden Plan (EishockeyRundenDokImport.cpp); die Datei wird ganz gelesen, bevor
+    // sich etwas ändert. Ergebnisse: fertig, nie laufend, ein altes Ergebnis wird ersetzt.
+    bool ImportiereErgebnisse(const wchar_t* pfad);
+    // Die Paarungen einer späteren Runde ("Runde,N"); Runde 1 und eine Runde außerhalb werden gemeldet. Die
+    // offenen Spiele der Runde werden neu gezählt.
+    bool ImportiereRunde(const wchar_t* pfad);
 
 private:
     struct Daten {

@@ -3,7 +3,9 @@
 // Dokument, wie es war.
 #include "app/modes/icehockey/EishockeyRundenDok.h"
 
+#include "app/modes/icehockey/EishockeyImport.h"
 #include "app/shell/kinds/ImportText.h"
+#include "app/shell/kinds/TurnierUmgebung.h"
 #include "app/shell/kinds/ModusEinstellungen.h"
 
 #include <vector>
@@ -82,4 +84,113 @@ bool EishockeyRundenDok::ErstelleAusCsv(const KvStringW& pfad, const ModusEinste
         Geaendert(aenderung::Plan);
         return true;
     });
+}
+
+// ---------------------------------------------------------------------------------------------- Importe in den Plan
+
+bool EishockeyRundenDok::ImportiereErgebnisse(const wchar_t* pfad) {
+    KvStringW text;
+    if (!LeseImportDatei(pfad, false, eishockeyimport::MaxErgebnisse, text, true)) return false;
+    std::vector<eishockeyimport::Ergebnis> ergebnisse;
+    int zeile = 0;
+    KvStringW grund;
+    if (!eishockeyimport::LeseErgebnisse(text, ergebnisse, zeile, grund)) {
+        MeldeImportFehler(zeile, grund);
+        return false;
+    }
+    for (const eishockeyimport::Ergebnis& e : ergebnisse) {
+        int r = -1;
+        bool hinspiel = true;
+        auto* p = const_cast<DelPartie*>(FindePartieHeimGast(e.Heim, e.Gast, r, hinspiel));
+        if (!p || !p->Heim || !p->Gast) continue;
+        if (!p->Fertig) --m_D.Runden[r].Offen;
+        eishockeyimport::UebernimmDrittelUndTore(e, *p);
+        if (e.MitToren && GetUmgebung())
+            for (long long k = 0; k < p->Treffer.GetAnzahlElemente(); ++k)
+                GetUmgebung()->LegeTrefferAn(p->Treffer[k].Torschuetze);
+        // Ein eingelesenes Ergebnis ist fertig, also nie laufend.
+        p->ToreHeim = e.ToreHeim;
+        p->ToreGast = e.ToreGast;
+        p->Fertig = true;
+        p->Laeuft = false;
+        p->Overtime = e.Overtime;
+        p->Penalty = e.Penalty;
+        p->Status = e.ToreHeim > e.ToreGast ? 1 : 2;
+    }
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
+bool EishockeyRundenDok::ImportiereRunde(const wchar_t* pfad) {
+    KvStringW text;
+    if (!LeseImportDatei(pfad, false, eishockeyimport::MaxRunde, text, true)) return false;
+    eishockeyimport::Runde gelesen;
+    // Wie viele Zeilen die Runde höchstens hat, steht erst nach der Nummer fest: zuerst nur die Nummer.
+    if (!eishockeyimport::LeseRunde(text, 0, 0, gelesen)) {
+        MeldeImportFehler(1, L"erwartet wird \"Runde,N\".");
+        return false;
+    }
+    const int n = gelesen.Nummer;
+    if (n == 1) {
+        Melde(L"Import der ersten Runde nicht möglich", L"Import Runde 1", MB_OK);
+        return false;
+    }
+    if (n < 1 || n > GetAnzahlRunden()) {
+        Melde(L"Die Runde darf nicht größer sein wie Anzahl der Gesamtrunden oder kleiner 1", L"Kein Import", MB_OK);
+        return false;
+    }
+    const int r = n - 1;
+    EishockeyRunde& runde = m_D.Runden[r];
+    const int paare = static_cast<int>(runde.Hinspiele.GetAnzahlElemente());
+    const bool letzte = r == GetAnzahlRunden() - 1;
+    const bool platz3 = letzte && m_D.Platz3 && !m_D.Rueckspiele;
+    const int rueck = m_D.Rueckspiele ? static_cast<int>(runde.Zweite.GetAnzahlElemente()) : 0;
+    gelesen = {};
+    eishockeyimport::LeseRunde(text, paare + (platz3 ? 1 : 0), rueck, gelesen);
+    // Die Namen müssen Teilnehmer sein; die erste Zeile, die das nicht erfüllt, beendet die Paarungen.
+    std::vector<std::pair<const Teilnehmer*, const Teilnehmer*>> teams;
+    for (const importtext::Spielzeile& s : gelesen.Paare) {
+        const Teilnehmer* heim = GibtTeilnehmer(s.Heim) ? FindeTeilnehmer(s.Heim) : nullptr;
+        const Teilnehmer* gast = GibtTeilnehmer(s.Gast) ? FindeTeilnehmer(s.Gast) : nullptr;
+        if (!heim || !gast) break;
+        teams.emplace_back(heim, gast);
+    }
+    auto leere = [](DelPartie& p) {
+        p = DelPartie();
+    };
+    for (long long m = 0; m < runde.Hinspiele.GetAnzahlElemente(); ++m) leere(runde.Hinspiele[m]);
+    if (m_D.Rueckspiele)
+        for (long long m = 0; m < runde.Zweite.GetAnzahlElemente(); ++m) leere(runde.Zweite[m]);
+    for (size_t i = 0; i < teams.size(); ++i) {
+        const importtext::Spielzeile& s = gelesen.Paare[i];
+        const bool dritter = platz3 && static_cast<int>(i) == paare;
+        DelPartie* p = dritter ? Partie(r, true, 0) : Partie(r, false, static_cast<int>(i));
+        if (!p) break;
+        if (dritter) leere(*p);
+        p->Heim = const_cast<Teilnehmer*>(teams[i].first);
+        p->Gast = const_cast<Teilnehmer*>(teams[i].second);
+        p->Anstoss = s.Anstoss();
+        p->AnstossBekannt = true;
+        if (DelPartie* q = m_D.Rueckspiele && !letzte ? Partie(r, true, static_cast<int>(i)) : nullptr) {
+            q->Heim = p->Gast;
+            q->Gast = p->Heim;
+        }
+    }
+    if (teams.size() == gelesen.Paare.size())
+        for (const importtext::Spielzeile& s : gelesen.Rueckspiele) {
+            int rr = -1;
+            bool hin = true;
+            const DelPartie* q = FindePartieHeimGast(s.Heim, s.Gast, rr, hin);
+            if (!q || hin) continue;
+            auto* ziel = const_cast<DelPartie*>(q);
+            ziel->Anstoss = s.Anstoss();
+            ziel->AnstossBekannt = true;
+        }
+    // Die offenen Spiele der Runde neu gezählt: alles, was die Runde jetzt nicht fertig hat.
+    runde.Offen = 0;
+    for (const KvArray<DelPartie>* liste : {&runde.Hinspiele, &runde.Zweite})
+        for (long long m = 0; m < liste->GetAnzahlElemente(); ++m)
+            if (!(*liste)[m].Fertig) ++runde.Offen;
+    Geaendert(aenderung::Plan);
+    return true;
 }

@@ -209,6 +209,8 @@ public:
     static DelTreffer TesteSpieltag(const DELSpieltage* tag, float x, float y);
     // Spielt die Mannschaft (beschnitten verglichen) in einem Spiel der Liste?
     static bool SpieltAm(const DELSpieltage* tag, const KvStringW& name);
+    // Die Trefferprüfung eines einzelnen Spielkastens; die anderen Eishockeyarten prüfen damit ihre Listen.
+    static DelTreffer TesteSpielkasten(const DelPartie& p, float x, float y);
     // Spielt die Mannschaft (an den Enden beschnitten verglichen) am Spieltag d?
     bool IstTeilnehmerAmSpieltag(int d, const KvStringW& name) const;
     // Suche: ab Spieltag d das erste Spiel der beiden Mannschaften (in jeder Folge, beide Seiten besetzt);

@@ -86,6 +86,10 @@ DelTreffer DELDok::TesteSpieltag(const DELSpieltage* tag, float x, float y) {
     return {};
 }
 
+DelTreffer DELDok::TesteSpielkasten(const DelPartie& p, float x, float y) {
+    return TesteKasten(p, p.Rechteck, x, y);
+}
+
 DelTreffer DELDok::HitTestPlayoff(int s, float x, float y) const {
     const PlayoffRunde* stufe = GetStufe(s);
     for (long long k = 0; stufe && k < stufe->Serien.GetAnzahlElemente(); ++k) {

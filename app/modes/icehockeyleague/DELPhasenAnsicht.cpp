@@ -88,10 +88,7 @@ long long DELPhasenAnsicht::OnSize(unsigned long long art, SIZE* groesse) {
     LegeAus();
     const long long ergebnis = KvAnsicht::OnSize(art, groesse);
     SetClientRange(m_Groesse.cx, m_Groesse.cy);
-    const int w = GetClientRect().right;
-    if (m_Zurueck) m_Zurueck.MoveWindow(w / 2 - 240, 25, 80, 36, TRUE);
-    if (m_Weiter) m_Weiter.MoveWindow(w / 2 + 160, 25, 80, 36, TRUE);
-    if (m_SpieltagWahl) m_SpieltagWahl.MoveWindow(w / 2 - 155, 25, 310, 30, TRUE);
+    PlatziereKopf(m_SpieltagWahl);
     return ergebnis;
 }
 

@@ -6,14 +6,18 @@
 #include <windows.h>
 
 // Die Folgen des Tabellentyps (0: eine, 1: zwei); -1 bei Abbruch oder ohne Folge.
-int WaehleDELPlatzierung(HWND besitzer, int tabellenTyp) {
+int WaehleDELPlatzierung(HWND besitzer, int tabellenTyp, const wchar_t* zweiteSchnittfolge) {
     DialogTabPlFind dialog;
     if (tabellenTyp == 0) dialog.AddEintrag(tabellenarten::FolgeEishockey);
     if (tabellenTyp == 1) {
         dialog.AddEintrag(tabellenarten::FolgeSchnitt1);
-        dialog.AddEintrag(tabellenarten::FolgeSchnittDel);
+        dialog.AddEintrag(zweiteSchnittfolge);
     }
     if (dialog.DoModal(besitzer) == IDCANCEL) return -1;
     const int wahl = dialog.GetAuswahl();
     return wahl >= 0 && wahl <= (tabellenTyp == 1 ? 1 : 0) ? wahl : -1;
+}
+
+int WaehleDELPlatzierung(HWND besitzer, int tabellenTyp) {
+    return WaehleDELPlatzierung(besitzer, tabellenTyp, tabellenarten::FolgeSchnittDel);
 }

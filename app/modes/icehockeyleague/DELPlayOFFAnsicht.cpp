@@ -182,8 +182,7 @@ void DELPlayOFFAnsicht::FrageErgebnis(int k, int g) {
     const Teilnehmer* gast = dok->GetTeam(dok->FindeTeilnehmer(spiel.Gast));
     if (!heim || !gast) return;
     if (spiel.SatzFertig) {
-        if (::MessageBoxW(m_hWnd, L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
-                          L"Achtung", MB_YESNO) != IDYES)
+        if (!FrageAendern())
             return;
         if (!dok->OeffneSerienspiel(s, k, g)) return;
     }

@@ -20,9 +20,18 @@ DELDok* DELSeite::GetDEL() const {
     return dynamic_cast<DELDok*>(GetDokument());
 }
 
+TurnierDokument* DELSeite::SeitenDokument() const {
+    return GetDEL();
+}
+
+bool DELSeite::LiveAktiv() const {
+    const DELDok* dok = GetDEL();
+    return dok && dok->GetLiveImport();
+}
+
 bool DELSeite::LegeSteuerungAn(bool ohneLogo) {
     m_pRahmen = dynamic_cast<TurnierFrame*>(GetFrameParent());
-    DELDok* dok = GetDEL();
+    TurnierDokument* dok = SeitenDokument();
     if (!m_pRahmen || !dok) return false;
     const HINSTANCE modul = ::GetModuleHandleW(nullptr);
     const unsigned long knopfStil = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_PUSHBUTTON | BS_ICON;
@@ -70,7 +79,7 @@ void DELSeite::OnDestroy() {
 }
 
 void DELSeite::DokumentGeaendert(unsigned was) {
-    if (!GetDEL() || !m_hWnd || !::IsWindow(m_hWnd) || was == aenderung::Legende) return;
+    if (!SeitenDokument() || !m_hWnd || !::IsWindow(m_hWnd) || was == aenderung::Legende) return;
     LegeAus();
     SetClientRange(m_Groesse.cx, m_Groesse.cy);
     NeuZeichnen((was & aenderung::Live) != 0);
@@ -80,6 +89,19 @@ void DELSeite::Aktualisiere() {
     LegeAus();
     SetClientRange(m_Groesse.cx, m_Groesse.cy);
     NeuZeichnen(false);
+}
+
+void DELSeite::ZeigeGefunden(const Gdiplus::RectF& kasten) {
+    Aktualisiere();
+    if (::GetWindowLongW(m_hWnd, GWL_STYLE) & WS_VSCROLL) {
+        const int einheit = GetScrollFaktor(SB_VERT, 3) > 0 ? GetScrollFaktor(SB_VERT, 3) : 1;
+        SetScrollPos(static_cast<int>(kasten.Y - 200) / einheit, SB_VERT, TRUE);
+        InvalidateRect(nullptr, TRUE);
+    }
+    UpdateWindow();
+    planbild::Umrande(m_hWnd, planbild::StiftSuche,
+                      Gdiplus::RectF(kasten.X - GetScrollPosx(), kasten.Y - GetScrollPosy(), kasten.Width,
+                                     kasten.Height));
 }
 
 float DELSeite::Breite() {
@@ -111,8 +133,7 @@ void DELSeite::ZeigeNamenWahl(int x, int y, int hoehe) {
 }
 
 bool DELSeite::Gesperrt() {
-    DELDok* dok = GetDEL();
-    if (!dok || !dok->GetLiveImport()) return false;
+    if (!LiveAktiv()) return false;
     ::MessageBoxW(m_hWnd, NurOhneImport, L"Achtung", MB_OK);
     return true;
 }
@@ -132,9 +153,8 @@ long long DELSeite::OnKeyDown(unsigned long long wParam, long long lParam) {
 }
 
 long long DELSeite::OnTimer(unsigned long long id) {
-    DELDok* dok = GetDEL();
-    if (!dok || !m_pRahmen) return 0;
-    if (id == TimerBlinken) Blinke(dok->GetLiveImport());
+    if (!SeitenDokument() || !m_pRahmen) return 0;
+    if (id == TimerBlinken) Blinke(LiveAktiv());
     return 1;
 }
 
@@ -189,4 +209,58 @@ void delseite::FrageStand(HWND besitzer, const DelPartie& p, DelStand& stand) {
     stand.Art = dialog.Penalty    ? DelEntscheidung::Penalty
                 : dialog.Overtime ? DelEntscheidung::Overtime
                                   : DelEntscheidung::Regulaer;
+}
+
+bool DELSeite::FrageStand(const DelPartie& p, DelStand& stand) {
+    TurnierDokument* dok = SeitenDokument();
+    if (!dok || !p.Heim || !p.Gast) return false;
+    const auto leben = dok->GetLebenszeichen();
+    // Auch "Abbrechen" gibt einen Stand: offen, die Summen aus den Dritteln (wie der Dialog es meint).
+    delseite::FrageStand(m_hWnd, p, stand);
+    return !leben.expired() && SeitenDokument() == dok;
+}
+
+bool DELSeite::TorKlick(DelPartie& p, const DelTreffer& t, const TorHaken& haken) {
+    switch (t.Ziel) {
+    case DelZiel::Torknopf: {
+        p.TrefferOffen = !p.TrefferOffen;
+        Aktualisiere();
+        POINT jetzt{};
+        ::GetCursorPos(&jetzt);
+        ::ScreenToClient(m_hWnd, &jetzt);
+        const DelTreffer noch = haken.teste(static_cast<float>(jetzt.x + GetScrollPosx()),
+                                            static_cast<float>(jetzt.y + GetScrollPosy()));
+        if (noch.Spiel != t.Spiel || noch.Ziel != DelZiel::Torknopf) {
+            p.TrefferAuswahl = false;
+            m_Hover = false;
+        }
+        return true;
+    }
+    case DelZiel::TorHeim:
+    case DelZiel::TorGast:
+        NeuesTor(p.Treffer, t.Ziel == DelZiel::TorHeim ? 1 : 2, p.ToreHeim, p.ToreGast, haken.neu);
+        return true;
+    case DelZiel::TorLoeschen:
+        toreingabe::LoescheTor(p.Treffer, t.Tor, haken.loesche);
+        return true;
+    case DelZiel::TorZeile:
+        toreingabe::AendereTor(m_hWnd, p.Treffer, t.Tor, haken.aendere);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool DELSeite::FrageAendern() { return delseite::FrageAendern(m_hWnd); }
+
+bool delseite::FrageAendern(HWND besitzer) {
+    return ::MessageBoxW(besitzer, L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
+                         L"Achtung", MB_YESNO) == IDYES;
+}
+
+void DELSeite::PlatziereKopf(CFenster& wahl) {
+    const int w = GetClientRect().right;
+    if (m_Zurueck) m_Zurueck.MoveWindow(w / 2 - 240, 25, 80, 36, TRUE);
+    if (m_Weiter) m_Weiter.MoveWindow(w / 2 + 160, 25, 80, 36, TRUE);
+    if (wahl) wahl.MoveWindow(w / 2 - 155, 25, 310, 30, TRUE);
 }

@@ -40,7 +40,12 @@ public:
     // Legt aus (die Art der Seite), setzt den Inhaltsbereich und zeichnet neu.
     virtual void LegeAus() = 0;
     void Aktualisiere();
+    // Legt aus, rollt den Kasten (Inhaltskoordinaten) in den Blick und umrandet ihn: ein Suchtreffer.
+    void ZeigeGefunden(const Gdiplus::RectF& kasten);
     DELDok* GetDEL() const;
+    // Das Dokument der Seite und ob sein Live-Abgleich läuft: die Liga, andere Eishockeyarten geben ihres.
+    virtual TurnierDokument* SeitenDokument() const;
+    virtual bool LiveAktiv() const;
     KvComboBox& GetNamenWahl() { return m_NamenWahl; }
     SIZE GetZeichengroesse() const { return m_Groesse; }
 
@@ -58,6 +63,23 @@ protected:
     // nimmt die Liste nicht auf. nimm(tor) gibt es dem Dokument.
     void NeuesTor(const KvArray<Trefferliste>& tore, int seite, int endHeim, int endGast,
                   const std::function<void(const Trefferliste&)>& nimm);
+    // "Die Partie ist schon fertig. …" (Ja/Nein); true bei Ja.
+    bool FrageAendern();
+    // Knöpfe und Auswahlliste mittig im Kopfband (Spieltage, Runden).
+    void PlatziereKopf(CFenster& wahl);
+    // Der Ergebnisdialog des Eishockeys über dem Spiel (Namen, Logos, Drittel); false, wenn das Dokument
+    // unterdessen ging. stand bekommt, was der Dialog sagt (auch nach "Abbrechen": offen).
+    bool FrageStand(const DelPartie& p, DelStand& stand);
+    // Die Klicks auf Torknopf und Torkasten eines Spiels (Aufklappen, Tor dazu, löschen, ändern): true, wenn
+    // der Treffer einer davon war. teste prüft einen Punkt (Inhaltskoordinaten) erneut; die übrigen Haken geben
+    // dem Dokument das Tor (Spiel und Liste kennen sie).
+    struct TorHaken {
+        std::function<DelTreffer(float, float)> teste;
+        std::function<void(const Trefferliste&)> neu;
+        std::function<bool(int)> loesche;
+        std::function<void(int, const Trefferliste&)> aendere;
+    };
+    bool TorKlick(DelPartie& p, const DelTreffer& t, const TorHaken& haken);
     // Der Mausfang über den Torknöpfen; fuerAlle ruft f für jedes Spiel der Seite.
     Maus MausArt(DelZiel ziel) const;
     // Die Client-Breite des Inhalts: das Fenster, mindestens 800.
@@ -83,6 +105,8 @@ namespace delseite {
 // Der Ergebnisdialog des Eishockeys über einem Spiel mit beiden Mannschaften (Namen, Logos, Drittel); stand
 // bekommt, was der Dialog zurückgibt. Der Aufrufer prüft danach, ob sein Dokument noch lebt.
 void FrageStand(HWND besitzer, const DelPartie& p, DelStand& stand);
+// "Die Partie ist schon fertig. …" (Ja/Nein); true bei Ja.
+bool FrageAendern(HWND besitzer);
 
 // Ein neues Tor der Seite (1 Heim, 2 Gast) nach dem letzten; mehr, als der Endstand dieser Seite hat, nimmt
 // die Liste nicht auf. nimm(tor) gibt es dem Dokument.
@@ -122,9 +146,7 @@ bool FrageErgebnis(HWND besitzer, Dok& dok, int d, int m, Lebt&& lebt, NachOeffn
     const DelPartie* p = dok.GetPartie(d, m);
     if (!p || !p->Heim || !p->Gast) return false;
     if (p->Fertig) {
-        if (::MessageBoxW(besitzer, L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
-                          L"Achtung", MB_YESNO) != IDYES)
-            return true;
+        if (!FrageAendern(besitzer)) return true;
         if (!dok.OeffneErgebnis(d, m)) return true;
         nachOeffnen();
     }

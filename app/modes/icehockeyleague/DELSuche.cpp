@@ -8,23 +8,6 @@
 
 #include "gantrel/window/KvFensterListe.h"
 
-namespace {
-
-// Rollt den Kasten (Inhaltskoordinaten) in den Blick und umrandet ihn.
-void ZeigeGefunden(DELSeite& ziel, const Gdiplus::RectF& kasten) {
-    ziel.Aktualisiere();
-    if (::GetWindowLongW(ziel, GWL_STYLE) & WS_VSCROLL) {
-        const int einheit = ziel.GetScrollFaktor(SB_VERT, 3) > 0 ? ziel.GetScrollFaktor(SB_VERT, 3) : 1;
-        ziel.SetScrollPos(static_cast<int>(kasten.Y - 200) / einheit, SB_VERT, TRUE);
-        ziel.InvalidateRect(nullptr, TRUE);
-    }
-    ziel.UpdateWindow();
-    planbild::Umrande(ziel, planbild::StiftSuche,
-                      Gdiplus::RectF(kasten.X - ziel.GetScrollPosx(), kasten.Y - ziel.GetScrollPosy(), kasten.Width,
-                                     kasten.Height));
-}
-
-} // namespace
 
 void DELPhasenAnsicht::OeffneSuche() {
     DELDok* dok = GetDEL();
@@ -55,7 +38,7 @@ void DELPhasenAnsicht::Suche(const SuchAnfrage& anfrage) {
         m_SuchTag = tag + 1;
         ZeigeSpieltag(tag);
         // Die Kästen stehen erst nach dem Auslegen fest.
-        ZeigeGefunden(*this, p->Rechteck);
+        ZeigeGefunden(p->Rechteck);
         return;
     }
     if (anfrage.VonAnfang) m_SuchStufe = 0;
@@ -74,5 +57,5 @@ void DELPhasenAnsicht::Suche(const SuchAnfrage& anfrage) {
     // Die nächste Suche geht in den Playoffs weiter.
     m_SuchTag = dok->GetAnzahlSpieltage();
     playoffs->Aktualisiere();
-    if (serie->Spiele.GetAnzahlElemente() > 0) ZeigeGefunden(*playoffs, serie->Spiele[0].SatzBox);
+    if (serie->Spiele.GetAnzahlElemente() > 0) playoffs->ZeigeGefunden(serie->Spiele[0].SatzBox);
 }

@@ -259,9 +259,16 @@ void ZeichneGruppen(Gdiplus::Graphics& g, const Inhalt& inhalt, int proGruppe, c
         g.FillRectangle(m.kopf, Box(0, y, static_cast<float>(w), 24));
         Text(g, KvStringW(L"Pl"), m, m.schrift, Box(5, y, 35, 24), &mitte);
         Text(g, KvStringW(L"Name"), m, m.schrift, Box(40, y, 300, 24), &links);
-        for (size_t c = 0; c < spalten.size(); ++c)
-            Text(g, spalten[c], m, m.schrift, Box(static_cast<float>(WerteLinks + WerteBreite * c), y, 40, 24),
-                 &mitte);
+        if (inhalt.EigenerKopf) {
+            // Eigene Spalten einer Art (Eishockey) stehen, wo ihre Werte stehen.
+            for (const Zelle& z : inhalt.EigenerKopf(inhalt.TabellenTyp))
+                Text(g, z.Text, m, m.schrift, Box(static_cast<float>(z.Links), y, static_cast<float>(z.Breite), 24),
+                     &mitte);
+        } else {
+            for (size_t c = 0; c < spalten.size(); ++c)
+                Text(g, spalten[c], m, m.schrift, Box(static_cast<float>(WerteLinks + WerteBreite * c), y, 40, 24),
+                     &mitte);
+        }
         y += 26;
         // Die Zeilen der Gruppe wie die einer Tabelle, nur um ihre Lage verschoben.
         Inhalt teil = inhalt;

@@ -67,7 +67,14 @@ void DelPartie::VertauscheSeiten() {
 
 KvStringW DelPartie::GetErgebnisText() const {
     KvStringW text;
-    text.Format(L"%d : %d (%d:%d ; %d:%d ; %d:%d", ToreHeim, ToreGast, Drittel[DwErstesHeim],
+    text.Format(L"%d : %d", ToreHeim, ToreGast);
+    text += GetDrittelText();
+    return text;
+}
+
+KvStringW DelPartie::GetDrittelText() const {
+    KvStringW text;
+    text.Format(L" (%d:%d ; %d:%d ; %d:%d", Drittel[DwErstesHeim],
                 Drittel[DwErstesGast], Drittel[DwZweitesHeim], Drittel[DwZweitesGast], Drittel[DwDrittesHeim],
                 Drittel[DwDrittesGast]);
     if (Overtime)

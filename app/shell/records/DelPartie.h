@@ -59,6 +59,8 @@ struct DelPartie {
     void VertauscheSeiten();
     // "3 : 2 (1:0 ; 0:1 ; 1:1 ; 1:0)": Endstand, drei Drittel, dazu Overtime oder "0:0 ; " und Penalty.
     KvStringW GetErgebnisText() const;
+    // Nur der Teil ab den Dritteln: " (1:0 ; 0:1 ; 1:1 ; 1:0)"; die Arten setzen ihren Stand davor.
+    KvStringW GetDrittelText() const;
     // "24.05.2024  19:30  Ende Overtime", ohne bekannten Anstoß nur das Wort.
     KvStringW GetStatusText() const;
 

@@ -187,6 +187,15 @@ void ZeichneSpiel(Gdiplus::Graphics& g, DelPartie& p, int sx, int sy) {
     ZeichneKasten(g, k, sx, sy);
 }
 
+void ZeichneSpiel(Gdiplus::Graphics& g, DelPartie& p, int sx, int sy, const KvStringW& stand, int heim, int gast) {
+    Kasten k{p.Rechteck,      p.Fertig,         p.Laeuft,        heim,              gast,
+             p.Heim,          p.Gast,           stand,           p.GetStatusText(),
+             p.TrefferOffen,  p.TrefferAuswahl, p.TrefferKnopf,  p.TrefferRechteck,
+             p.BildRechteck1, p.BildRechteck2,  p.Treffer,       0,                 0,
+             true,            L"|NSZ"};
+    ZeichneKasten(g, k, sx, sy);
+}
+
 void ZeichneSpiel(Gdiplus::Graphics& g, SatzPartien& p, Teilnehmer* heim, Teilnehmer* gast, int sx, int sy) {
     Kasten k{p.SatzBox,       p.SatzFertig,     p.SatzLaeuft,    p.PunkteHeim,      p.PunkteGast,
              heim,            gast,             SerienStand(p),  p.GetStatusText(),

@@ -24,6 +24,9 @@ void ZeichneTore(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, 
 // Ein Eishockeyspiel: Stand mit Dritteln, Zustand mit der Entscheidung, Tore mit "|NSZ" (Spieltag) bzw.
 // "|OT" (Serienspiel, dessen Seiten die Liga beim Namen nachschlägt; null: die Seite ist leer).
 void ZeichneSpiel(Gdiplus::Graphics& g, DelPartie& p, int sx, int sy);
+// Dasselbe mit dem Standtext der Art; fett steht die Seite mit dem höheren Wert von heim und gast (die
+// K.-o.-Runden geben im Rückspiel das Gesamtergebnis).
+void ZeichneSpiel(Gdiplus::Graphics& g, DelPartie& p, int sx, int sy, const KvStringW& stand, int heim, int gast);
 void ZeichneSpiel(Gdiplus::Graphics& g, SatzPartien& p, Teilnehmer* heim, Teilnehmer* gast, int sx, int sy);
 
 } // namespace planbild

@@ -1,9 +1,11 @@
 // Die Eishockey-Gruppen: Gruppen und Spiele aus den Einstellungen, Ergebnisse mit Buchung, Rücknahme und
 // Ordnung je Gruppe, neue Punktwerte (Remispunkte bleiben), Tabellentyp ohne Tabelle, Umbenennen.
 #include "app/modes/icehockey/EishockeyGruppeDok.h"
+#include "app/modes/icehockey/EishockeyZeitplan.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "tests/support/KvEishockeyHilfe.h"
 #include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
 #include "tests/support/KvZuschauer.h"
@@ -260,4 +262,76 @@ TEST(EishockeyGruppenAuswertung, BesondereTabellenplaetzeInJederGruppe) {
     EXPECT_EQ(eintraege, 1);
     EXPECT_EQ(farben(), erwartet);
     EXPECT_EQ(dok.GetLegende().GetAnzahlElemente(), 1);
+}
+
+// Ergebnisse aus einer Textdatei: gebucht wie aus dem Dialog, zweimal eingelesen wie einmal (Punkte nicht
+// doppelt), Torseiten aus dem Stand, eine Zeile ohne Endstand übergangen, eine Datei ohne Byte-Order-Mark
+// behält ihr erstes Zeichen, ein Torblock ohne "End" ändert nichts.
+TEST(EishockeyGruppenImport, Ergebnisse) {
+    kvtest::TempOrdner temp;
+    kvtest::TestUmgebung u;
+    EishockeyGruppeDok dok(&u);
+    ASSERT_TRUE(dok.ErstelleNeu(Gruppen(2, 4)));
+    const wchar_t* namen[] = {L"A1", L"A2", L"A3", L"A4", L"B1", L"B2", L"B3", L"B4"};
+    for (int i = 0; i < 8; ++i) ASSERT_TRUE(dok.SetTeilnehmerName(i / 4, i % 4, namen[i]));
+    const DelPartie& p = *dok.GetPartie(1, 0);
+    const std::wstring heim = Text(p.Heim->Name), gast = Text(p.Gast->Name);
+    const std::wstring zeile = heim + L"," + gast + L",0:1,1:0,1:0,3:1,false,true\r\n";
+    const std::wstring pfad = temp.Datei(L"erg.csv");
+    ASSERT_TRUE(kvtest::SchreibeUtf16(
+        pfad, L"\xFEFF" + zeile +
+                  L"Treffer,3\r\nKane,0,1,12,0,0,0\r\nMeier,1,1,25,0,0,0\r\nKane,2,1,51,0,1,0\r\nEnd\r\n"
+                  L"A1,A2,1:0,0:0,0:0,,false,false\r\n"));
+    const int offen = dok.GetOffenePartien();
+    for (int mal = 0; mal < 2; ++mal) {
+        SCOPED_TRACE(mal);
+        ASSERT_TRUE(dok.ImportiereErgebnisse(pfad.c_str()));
+        EXPECT_TRUE(p.Fertig && p.Overtime && !p.Laeuft);
+        EXPECT_EQ(p.ToreHeim, 3);
+        EXPECT_EQ(p.Heim->Zaehler[EzPunkte], 2);
+        EXPECT_EQ(p.Heim->Zaehler[EzSpiele], 1);
+        EXPECT_EQ(kvtest::Text(p.GetErgebnisText()), L"3 : 1 (0:1 ; 1:0 ; 1:0 ; 1:0)");
+        ASSERT_EQ(p.Treffer.GetAnzahlElemente(), 3);
+        EXPECT_EQ(p.Treffer[0].Seite, 2);
+        EXPECT_EQ(p.Treffer[1].Seite, 1);
+        EXPECT_EQ(p.Treffer[2].Seite, 1);
+        EXPECT_EQ(dok.GetOffenePartien(), offen - 1);
+        EXPECT_EQ(Text(dok.GetReihe(1, 0)->Tln->Name), heim);
+    }
+    EXPECT_FALSE(dok.GetPartie(0, 0)->Fertig); // ohne Endstand
+
+    // Ohne Byte-Order-Mark bleibt das erste Zeichen: die Zeile nennt "A1" und wird gebucht.
+    ASSERT_TRUE(kvtest::SchreibeUtf16(pfad, L"A1,A2,1:0,0:0,0:0,1:0,false,false\r\n"));
+    ASSERT_TRUE(dok.ImportiereErgebnisse(pfad.c_str()));
+    EXPECT_TRUE(dok.GetPartie(0, 0)->Fertig);
+
+    // Ein Torblock ohne "End": gemeldet, nichts geändert.
+    u.Meldungen.clear();
+    ASSERT_TRUE(kvtest::SchreibeUtf16(pfad, L"\xFEFF" + zeile + L"Treffer,1\r\nX,1,0,3,0,0,0\r\n"));
+    const int punkte = p.Heim->Zaehler[EzPunkte];
+    EXPECT_FALSE(dok.ImportiereErgebnisse(pfad.c_str()));
+    EXPECT_EQ(u.Meldungen.size(), 1u);
+    EXPECT_EQ(p.Heim->Zaehler[EzPunkte], punkte);
+    EXPECT_EQ(p.Treffer.GetAnzahlElemente(), 3);
+    EXPECT_TRUE(dok.IstStimmig());
+}
+
+// Der Zeitplan der Gruppen: je Gruppe ihre Spiele; der Import sucht Heim und Gast genau in dieser Folge.
+TEST(EishockeyGruppenZeitplan, ZeilenUndImport) {
+    EishockeyGruppeDok dok;
+    ASSERT_TRUE(dok.ErstelleNeu(Gruppen(2, 3)));
+    ASSERT_TRUE(dok.SetTeilnehmerName(1, 0, L"B1"));
+    ASSERT_TRUE(dok.SetTeilnehmerName(1, 1, L"B2"));
+    EishockeyGrpZeitplanQuelle q;
+    q.SetDokument(&dok);
+    ASSERT_EQ(q.Runden().size(), 2u);
+    EXPECT_EQ(Text(q.Runden()[1].Name), L"Gruppe B");
+    EXPECT_EQ(q.Zeilen(0, 1, false).size(), 3u);
+    const DelPartie* p = nullptr;
+    for (int m = 0; !p && dok.GetPartie(1, m); ++m)
+        if (dok.GetPartie(1, m)->Heim == dok.GetTeilnehmer(1, 0) && dok.GetPartie(1, m)->Gast == dok.GetTeilnehmer(1, 1))
+            p = dok.GetPartie(1, m);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(q.FindeImport(L" B1", L"B2 ", 0).Zeit, &p->Anstoss);
+    EXPECT_FALSE(q.FindeImport(L"B2", L"B1", 0));
 }

@@ -75,7 +75,7 @@ TEST(EishockeyLebenslauf, GruppenMitRundenAlsPhase) {
         EXPECT_NE(std::find(titel.begin(), titel.end(), L"Eishockey Gruppe Optionen"), titel.end());
         EXPECT_NE(std::find(titel.begin(), titel.end(), L"Eishockey Runden &Optionen"), titel.end());
         EXPECT_TRUE(kvtest::MenueGrau(leiste, ID_EISRUNDEN_OPENLIGA));
-        EXPECT_TRUE(kvtest::MenueGrau(leiste, ID_EISGRP_IMPORT_ERG));
+        EXPECT_FALSE(kvtest::MenueGrau(leiste, ID_EISGRP_IMPORT_ERG)); // die Gruppen lesen Ergebnisse ein
 
         ASSERT_TRUE(grp->SetTeilnehmerName(0, 0, L"Adler"));
         ASSERT_TRUE(grp->SetzeErgebnis(0, 0, 3, 2, true, false));

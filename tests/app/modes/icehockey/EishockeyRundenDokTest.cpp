@@ -1,6 +1,8 @@
 // Die Eishockey-Runden: das Feld aus den Einstellungen (Namen der Runden, Spiele, Rückspiele, Spiel um
 // Platz 3, abgelehnte Größen) und die Operationen, die je einmal melden und die offenen Spiele zählen.
 #include "app/modes/icehockey/EishockeyRundenDok.h"
+#include "app/modes/icehockey/EishockeyZeitplan.h"
+#include "app/modes/icehockeyleague/DELDok.h"
 #include "tests/support/KvEishockeyHilfe.h"
 #include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvTestHilfe.h"
@@ -158,6 +160,103 @@ TEST(EishockeyRundenEingabe, ErgebnisseTeilnehmerUndSeiten) {
     EXPECT_TRUE(dok.GibtTeilnehmer(L" Bären "));
 }
 
+namespace {
+
+DelStand Stand(int heim, int gast, bool fertig, std::initializer_list<int> drittel = {}) {
+    DelStand s;
+    s.Heim = heim;
+    s.Gast = gast;
+    s.Fertig = fertig;
+    s.Laeuft = !fertig;
+    int i = 0;
+    for (int d : drittel) s.Drittel[i++] = d;
+    return s;
+}
+
+} // namespace
+
+// Gesamtergebnis der Rückspiele: Text, fett nach dem Gesamtstand, kein Gleichstand, wenn beide fertig sind.
+TEST(EishockeyRundenEingabe, RueckspielGesamtUndGleichstand) {
+    EishockeyRundenDok dok;
+    ASSERT_TRUE(dok.ErstelleNeu(Feld(4, true)));
+    bool doppelt = false;
+    ASSERT_TRUE(dok.BenenneInErsterRunde(0, 1, L" Adler ", doppelt));
+    ASSERT_TRUE(dok.BenenneInErsterRunde(0, 2, L"Bären", doppelt));
+    // Das Rückspiel trägt dieselben Teilnehmer gespiegelt; ein vergebener Name wird abgelehnt, der eigene nicht.
+    EXPECT_EQ(Text(dok.GetPartie(0, true, 0)->Heim->Name), L"Bären");
+    EXPECT_EQ(Text(dok.GetPartie(0, true, 0)->Gast->Name), L"Adler");
+    EXPECT_FALSE(dok.BenenneInErsterRunde(0, 2, L"Adler", doppelt));
+    EXPECT_TRUE(doppelt);
+    EXPECT_TRUE(dok.BenenneInErsterRunde(0, 2, L"Bären", doppelt));
+    EXPECT_FALSE(doppelt);
+
+    ASSERT_TRUE(dok.TrageStandEin(0, false, 0, Stand(2, 1, true, {1, 0, 1, 1})));
+    struct Fall {
+        DelStand stand;
+        const wchar_t* text;
+        int fett; // 0 keiner, 1 Heim, 2 Gast
+        bool gleich;
+    };
+    const Fall faelle[] = {
+        {Stand(1, 0, false, {1, 0}), L"1:0(gesamt 2:2) (1:0 ; 0:0 ; 0:0)", 0, false},
+        {Stand(1, 0, true, {1, 0}), nullptr, 0, true},
+        {Stand(2, 0, true, {1, 0, 1, 0}), L"2:0(gesamt 3:2) (1:0 ; 1:0 ; 0:0)", 1, false},
+        {Stand(0, 1, true, {0, 1}), L"0:1(gesamt 1:3) (0:1 ; 0:0 ; 0:0)", 2, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.stand.Heim * 10 + f.stand.Gast);
+        EXPECT_EQ(dok.Gleichstand(0, true, 0, f.stand), f.gleich);
+        EXPECT_EQ(dok.TrageStandEin(0, true, 0, f.stand), !f.gleich);
+        if (!f.text) continue;
+        int heim = 0, gast = 0;
+        EXPECT_EQ(Text(dok.StandText(0, true, 0, heim, gast)), f.text);
+        EXPECT_EQ(heim > gast ? 1 : gast > heim ? 2 : 0, f.fett);
+    }
+    EXPECT_EQ(dok.GetRunde(0)->Offen, 2);
+
+    // Ein Hinspiel darf remis enden, solange das Rückspiel offen ist; danach nicht mehr.
+    ASSERT_TRUE(dok.BenenneInErsterRunde(1, 1, L"Haie", doppelt));
+    ASSERT_TRUE(dok.BenenneInErsterRunde(1, 2, L"Eisbären", doppelt));
+    EXPECT_FALSE(dok.Gleichstand(0, false, 1, Stand(1, 1, true)));
+    ASSERT_TRUE(dok.TrageStandEin(0, true, 1, Stand(3, 0, true)));
+    EXPECT_FALSE(dok.TrageStandEin(0, false, 1, Stand(4, 1, true))); // gesamt 4:4
+
+    // Ohne Rückspiele: ein fertiges Remis nie, ein offenes schon; kein "gesamt" im Spiel um Platz 3.
+    EishockeyRundenDok einfach;
+    ASSERT_TRUE(einfach.ErstelleNeu(Feld(4, false, true)));
+    EXPECT_TRUE(einfach.Gleichstand(0, false, 0, Stand(2, 2, true)));
+    EXPECT_FALSE(einfach.Gleichstand(0, false, 0, Stand(2, 2, false)));
+    ASSERT_TRUE(einfach.WaehleTeilnehmer(1, true, 0, 1, 0));
+    ASSERT_TRUE(einfach.WaehleTeilnehmer(1, true, 0, 2, 3));
+    ASSERT_TRUE(einfach.TrageStandEin(1, true, 0, Stand(3, 2, true, {1, 0, 1, 1, 0, 1})));
+    int heim = 0, gast = 0;
+    EXPECT_EQ(Text(einfach.StandText(1, true, 0, heim, gast)), L"3:2 (1:0 ; 1:1 ; 0:1)");
+    EXPECT_EQ(einfach.GetPartie(1, false, 0)->Heim, nullptr); // das Finale bleibt, wie es war
+}
+
+// Die Wahl eines Teilnehmers spiegelt ins Rückspiel; "Feld leeren" leert dort Seite, Stand und Tore mit.
+TEST(EishockeyRundenEingabe, WahlUndLeerenImRueckspiel) {
+    EishockeyRundenDok dok;
+    ASSERT_TRUE(dok.ErstelleNeu(Feld(8, true)));
+    ASSERT_TRUE(dok.WaehleTeilnehmer(1, false, 0, 2, 5));
+    const DelPartie& rueck = *dok.GetPartie(1, true, 0);
+    EXPECT_EQ(rueck.Heim, dok.GetTeilnehmer(5));
+    ASSERT_TRUE(dok.WaehleTeilnehmer(1, false, 0, 1, 2));
+    ASSERT_TRUE(dok.FuegeTorHinzu(1, true, 0, kvtest::Tor(L"Kane", 1, 1, 0)));
+    const int offen = dok.GetOffenePartien();
+    ASSERT_TRUE(dok.TrageStandEin(1, true, 0, Stand(1, 0, true, {1, 0})));
+    ASSERT_TRUE(dok.WaehleTeilnehmer(1, false, 0, 2, -1));
+    EXPECT_EQ(dok.GetPartie(1, false, 0)->Gast, nullptr);
+    EXPECT_EQ(rueck.Heim, nullptr);
+    EXPECT_EQ(rueck.Gast, dok.GetTeilnehmer(2));
+    EXPECT_FALSE(rueck.Fertig);
+    EXPECT_EQ(rueck.ToreHeim, 0);
+    EXPECT_EQ(rueck.Treffer.GetAnzahlElemente(), 0);
+    EXPECT_EQ(dok.GetOffenePartien(), offen);
+    EXPECT_FALSE(dok.WaehleTeilnehmer(1, false, 0, 3, 1));
+    EXPECT_TRUE(dok.IstStimmig());
+}
+
 TEST(EishockeyRundenEingabe, NeuesFeldLaesstKeineVerweiseAufAlteTeilnehmer) {
     // Ein neues Feld ersetzt das alte ganz: kein Spiel zeigt danach auf einen Teilnehmer des alten.
     EishockeyRundenDok dok;
@@ -256,4 +355,102 @@ TEST(EishockeyRundenImport, FeldAusCsv) {
         // "X" ist kein Teilnehmer: die Anstöße enden dort.
         EXPECT_FALSE(dok.GetPartie(0, false, 0)->AnstossBekannt);
     }
+}
+
+// Ergebnisse und eine spätere Runde aus Textdateien: Torseiten aus dem Stand, fertig und nie laufend, zweimal
+// eingelesen wie einmal, eine Zeile ohne Endstand übergangen; Runde 1 und eine Runde außerhalb gemeldet.
+TEST(EishockeyRundenImport, ErgebnisseUndRunde) {
+    kvtest::TempOrdner temp;
+    kvtest::TestUmgebung u;
+    EishockeyRundenDok dok(&u);
+    ASSERT_TRUE(dok.ErstelleNeu(Feld(4, true)));
+    bool doppelt = false;
+    const wchar_t* namen[] = {L"Adler", L"Bären", L"Haie", L"Tiger"};
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(dok.BenenneInErsterRunde(i / 2, 1 + i % 2, namen[i], doppelt));
+    const std::wstring erg = temp.Datei(L"erg.csv");
+    ASSERT_TRUE(kvtest::SchreibeUtf16(
+        erg, L"\xFEFF"
+             L"Adler,Bären,0:1,1:0,1:0,2:1,false,false\r\n"
+             L"Treffer,3\r\nKane,0,1,12,0,0,0\r\nMeier,1,1,25,0,0,0\r\nKane,2,1,51,0,1,0\r\nEnd\r\n"
+             L"Haie,Tiger,1:0,0:0,0:0,,false,false\r\n"
+             L"Tiger,Haie,0:0,0:1,0:0,0:2,true,false\r\n"));
+    const int offen = dok.GetOffenePartien();
+    for (int mal = 0; mal < 2; ++mal) {
+        SCOPED_TRACE(mal);
+        ASSERT_TRUE(dok.ImportiereErgebnisse(erg.c_str()));
+        const DelPartie& a = *dok.GetPartie(0, false, 0);
+        EXPECT_TRUE(a.Fertig);
+        EXPECT_FALSE(a.Laeuft);
+        EXPECT_EQ(a.Status, 1);
+        ASSERT_EQ(a.Treffer.GetAnzahlElemente(), 3);
+        EXPECT_EQ(a.Treffer[0].Seite, 2); // 0:1
+        EXPECT_EQ(a.Treffer[1].Seite, 1); // 1:1
+        EXPECT_EQ(a.Treffer[2].Seite, 1); // 2:1
+        EXPECT_FALSE(dok.GetPartie(0, false, 1)->Fertig); // ohne Endstand übergangen
+        const DelPartie& r = *dok.GetPartie(0, true, 1);
+        EXPECT_TRUE(r.Fertig && r.Penalty && !r.Laeuft);
+        EXPECT_EQ(r.Status, 2);
+        EXPECT_EQ(dok.GetOffenePartien(), offen - 2);
+    }
+    EXPECT_TRUE(u.Meldungen.empty());
+
+    // Nur eine Byte-Order-Mark: leer, gemeldet, nichts geändert; ein Torblock ohne "End" ändert nichts.
+    ASSERT_TRUE(kvtest::SchreibeUtf16(erg, L"\xFEFF"));
+    EXPECT_FALSE(dok.ImportiereErgebnisse(erg.c_str()));
+    ASSERT_TRUE(kvtest::SchreibeUtf16(erg, L"\xFEFFHaie,Tiger,1:0,0:0,0:0,1:0,false,false\r\nTreffer,1\r\nX,1,0,3,0,0,0\r\n"));
+    EXPECT_FALSE(dok.ImportiereErgebnisse(erg.c_str()));
+    EXPECT_FALSE(dok.GetPartie(0, false, 1)->Fertig);
+
+    // Runden: 1 und außerhalb gemeldet; Runde 2 bekommt ihre Paarung, ihr Rückspiel gespiegelt, offen neu gezählt.
+    struct Fall {
+        const wchar_t* text;
+        bool ok;
+        const wchar_t* titel;
+    };
+    const Fall faelle[] = {
+        {L"\xFEFFRunde,1\r\n", false, L"Import Runde 1"},
+        {L"\xFEFFRunde,3\r\n", false, L"Kein Import"},
+        {L"\xFEFFRunde,0\r\n", false, L"Kein Import"},
+        {L"\xFEFFRunde,2\r\n01.03.2026,19:30,Adler,Tiger\r\n", true, nullptr},
+    };
+    const std::wstring rnd = temp.Datei(L"runde.csv");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(kvtest::Utf8(f.text));
+        u.Meldungen.clear();
+        ASSERT_TRUE(kvtest::SchreibeUtf16(rnd, f.text));
+        EXPECT_EQ(dok.ImportiereRunde(rnd.c_str()), f.ok);
+        if (f.titel) {
+            ASSERT_EQ(u.Meldungen.size(), 1u);
+            EXPECT_EQ(u.Meldungen[0].titel, f.titel);
+        }
+    }
+    const DelPartie& finale = *dok.GetPartie(1, false, 0);
+    EXPECT_EQ(Text(finale.Heim->Name), L"Adler");
+    EXPECT_TRUE(finale.AnstossBekannt);
+    EXPECT_EQ(finale.Anstoss.tm_mday, 1);
+    EXPECT_EQ(dok.GetRunde(1)->Offen, 2);
+    EXPECT_TRUE(dok.IstStimmig());
+}
+
+// Der Zeitplan der Runden: je Runde erst die Hinspiele, dann die Rückpartien; der Import findet ein Paar zuerst
+// in den Hinspielen, ein gespiegeltes im Rückspiel.
+TEST(EishockeyRundenZeitplan, ZeilenUndImport) {
+    EishockeyRundenDok dok;
+    ASSERT_TRUE(dok.ErstelleNeu(Feld(4, true)));
+    bool doppelt = false;
+    ASSERT_TRUE(dok.BenenneInErsterRunde(0, 1, L"Adler", doppelt));
+    ASSERT_TRUE(dok.BenenneInErsterRunde(0, 2, L"Bären", doppelt));
+    EishockeyRndZeitplanQuelle q;
+    q.SetDokument(&dok);
+    ASSERT_EQ(q.Runden().size(), 2u);
+    EXPECT_EQ(Text(q.Runden()[1].Name), L"Finale");
+    const std::vector<ZeitplanZeile> zeilen = q.Zeilen(0, 0, false);
+    ASSERT_EQ(zeilen.size(), 4u);
+    EXPECT_EQ(std::wstring(zeilen[2].Wort), L"Rückpartie");
+    EXPECT_EQ(zeilen[2].Nummer, 1);
+    EXPECT_EQ(Text(zeilen[2].Heim), L"Bären");
+    EXPECT_EQ(Text(DialogZeitplan::ZeilenText(zeilen[2])), L"Rückpartie 1  -  Bären  gegen  Adler");
+    EXPECT_EQ(q.FindeImport(L" Adler ", L"Bären", 0).Bekannt, &dok.GetPartieKaesten(0, false, 0)->AnstossBekannt);
+    EXPECT_EQ(q.FindeImport(L"Bären", L"Adler", 0).Zeit, &dok.GetPartieKaesten(0, true, 0)->Anstoss);
+    EXPECT_FALSE(q.FindeImport(L"Adler", L"Haie", 0));
 }

@@ -1,0 +1,87 @@
+#include "app/modes/icehockey/EishockeyGrpAnsicht.h"
+
+#include "app/modes/icehockey/EishockeyGruppeDok.h"
+#include "app/modes/icehockeyleague/DELAnsicht.h"
+#include "app/modes/roundrobin/TabellenBereichAndocken.h"
+
+EishockeyGruppeDok* EishockeyGrpAnsicht::Dok() const {
+    return dynamic_cast<EishockeyGruppeDok*>(GetDokument());
+}
+
+// Die Abschrift behält ihre Größe, solange die Gruppen bleiben: die bearbeitete Zeile zeigt weiter auf ihre
+// Stelle, und nach dem Ordnen steht dort der Teilnehmer, der jetzt in dieser Zeile steht.
+Tabellenreihe* EishockeyGrpAnsicht::Reihen() const {
+    EishockeyGruppeDok* dok = Dok();
+    if (!dok || dok->GetAnzahlGruppen() <= 0 || dok->GetProGruppe() <= 0) return nullptr;
+    const size_t n = static_cast<size_t>(dok->GetAnzahlGruppen() * dok->GetProGruppe());
+    if (m_Reihen.size() != n) m_Reihen.assign(n, Tabellenreihe{});
+    for (int g = 0; g < dok->GetAnzahlGruppen(); ++g)
+        for (int r = 0; r < dok->GetProGruppe(); ++r) {
+            Tabellenreihe& ziel = m_Reihen[static_cast<size_t>(g * dok->GetProGruppe() + r)];
+            if (const Tabellenreihe* quelle = dok->GetReihe(g, r)) {
+                ziel.Tln = quelle->Tln;
+                ziel.Platz = quelle->Platz;
+                ziel.Farbe = quelle->Farbe;
+            } else {
+                ziel = Tabellenreihe{};
+            }
+        }
+    return m_Reihen.data();
+}
+
+int EishockeyGrpAnsicht::Gruppen() const {
+    return Dok() ? Dok()->GetAnzahlGruppen() : 0;
+}
+
+int EishockeyGrpAnsicht::ProGruppe() const {
+    return Dok() ? Dok()->GetProGruppe() : 0;
+}
+
+KvStringW EishockeyGrpAnsicht::GruppenTitel(int g) const {
+    const EishockeyGrp* grp = Dok() ? Dok()->GetGruppe(g) : nullptr;
+    return grp ? grp->Name : KvStringW(L"");
+}
+
+// Index = Gruppe × Größe + Stelle in der Gruppe.
+int EishockeyGrpAnsicht::NamensIndex(const wchar_t* name) const {
+    EishockeyGruppeDok* dok = Dok();
+    int g = -1, s = -1;
+    if (!dok || !dok->FindeTeilnehmer(KvStringW(name ? name : L""), g, s)) return -1;
+    return g * dok->GetProGruppe() + s;
+}
+
+Teilnehmer* EishockeyGrpAnsicht::TeilnehmerBei(int index) const {
+    EishockeyGruppeDok* dok = Dok();
+    if (!dok || index < 0 || dok->GetProGruppe() <= 0) return nullptr;
+    return dok->GetTeilnehmerZumZeichnen(index / dok->GetProGruppe(), index % dok->GetProGruppe());
+}
+
+void EishockeyGrpAnsicht::SortiereDokument() {
+    if (EishockeyGruppeDok* dok = Dok()) dok->SortiereGruppen(0);
+}
+
+void EishockeyGrpAnsicht::BenenneUm(Teilnehmer& tln, const KvStringW& name) {
+    EishockeyGruppeDok* dok = Dok();
+    for (int g = 0; dok && g < dok->GetAnzahlGruppen(); ++g)
+        for (int s = 0; s < dok->GetProGruppe(); ++s)
+            if (dok->GetTeilnehmer(g, s) == &tln) {
+                dok->SetTeilnehmerName(g, s, name);
+                return;
+            }
+}
+
+jgjbild::Inhalt EishockeyGrpAnsicht::BildInhalt() const {
+    EishockeyGruppeDok* dok = Dok();
+    if (!dok) return {};
+    return DELAnsicht::EishockeyInhalt(Reihen(), AnzahlReihen(), dok->GetTabellenTyp(), &dok->GetLegende());
+}
+
+void EishockeyGrpAnsicht::SetzeBereich() {
+    if (EishockeyGruppeDok* dok = Dok())
+        SetClientRange(DELAnsicht::Breite(dok->GetTabellenTyp()),
+                       GesamtHoehe(static_cast<long>(dok->GetLegende().GetAnzahlElemente())));
+}
+
+EishockeyGrpAnsicht* ErzeugeEishockeyGrpAnsicht(TurnierFrame& rahmen, EishockeyGruppeDok& dok) {
+    return ErzeugeTabellenBereich<EishockeyGrpAnsicht>(rahmen, dok, SlotEishockeyGruppe);
+}

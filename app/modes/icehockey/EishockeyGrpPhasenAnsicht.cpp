@@ -1,0 +1,229 @@
+#include "app/modes/icehockey/EishockeyGrpPhasenAnsicht.h"
+
+#include "app/modes/icehockey/EishockeyGruppeDok.h"
+#include "app/openliga/TorEingabe.h"
+#include "app/resources/DELAnsichtenIds.h"
+#include "app/shell/program/TurnierFrame.h"
+#include "app/shell/store/TeilnehmerLogo.h"
+#include "app/shell/views/PlanZeichnen.h"
+#include "app/shell/views/SpielZeichnen.h"
+
+EishockeyGrpPhasenAnsicht::~EishockeyGrpPhasenAnsicht() {
+    if (m_Suche && ::IsWindow(m_Suche)) m_Suche.DestroyWindow();
+}
+
+EishockeyGruppeDok* EishockeyGrpPhasenAnsicht::GetGruppen() const {
+    return dynamic_cast<EishockeyGruppeDok*>(GetDokument());
+}
+
+TurnierDokument* EishockeyGrpPhasenAnsicht::SeitenDokument() const {
+    return GetGruppen();
+}
+
+// Blättern gibt es nicht: jede Gruppe hat ihre Seite.
+long long EishockeyGrpPhasenAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
+    if (!LegeSteuerungAn(false)) return -1;
+    m_Weiter.ShowWindow(SW_HIDE);
+    m_Zurueck.ShowWindow(SW_HIDE);
+    return 1;
+}
+
+void EishockeyGrpPhasenAnsicht::OnDestroy() {
+    if (m_Suche && ::IsWindow(m_Suche)) m_Suche.DestroyWindow();
+    m_SuchGruppe = m_SuchSpiel = 0;
+    DELSeite::OnDestroy();
+}
+
+void EishockeyGrpPhasenAnsicht::LegeAus() {
+    EishockeyGruppeDok* dok = GetGruppen();
+    std::vector<int> folge;
+    if (!dok || !dok->SortiereNachAnstoss(m_Gruppe, folge)) return;
+    const float w = Breite();
+    float y = KopfHoehe;
+    for (int m : folge) {
+        DelPartie* p = dok->GetPartieKaesten(m_Gruppe, m);
+        if (!p) continue;
+        if (!EishockeyGruppeDok::ImPlan(*p)) {
+            p->Rechteck = p->TrefferKnopf = p->TrefferRechteck = Gdiplus::RectF();
+            continue;
+        }
+        y = planbild::LegeSpielAus(*p, y, w);
+    }
+    m_Groesse = SIZE{820, static_cast<long>(y) + 20};
+}
+
+long long EishockeyGrpPhasenAnsicht::OnSize(unsigned long long art, SIZE* groesse) {
+    if (!GetGruppen()) return 0;
+    LegeAus();
+    const long long ergebnis = KvAnsicht::OnSize(art, groesse);
+    SetClientRange(m_Groesse.cx, m_Groesse.cy);
+    return ergebnis;
+}
+
+// ---------------------------------------------------------------------------------------------- Maus
+
+long long EishockeyGrpPhasenAnsicht::OnLButtonDown(unsigned long long /*tasten*/, POINT* pt) {
+    EishockeyGruppeDok* dok = GetGruppen();
+    if (!dok || !m_pRahmen || !pt) return 0;
+    const int g = m_Gruppe;
+    const DelTreffer t = dok->HitTestGruppe(g, static_cast<float>(pt->x + GetScrollPosx()),
+                                            static_cast<float>(pt->y + GetScrollPosy()));
+    DelPartie* p = dok->GetPartieKaesten(g, t.Spiel);
+    if (!p) return 0;
+    if (t.Ziel == DelZiel::Feld) {
+        FrageErgebnis(t.Spiel);
+        return 0;
+    }
+    TorKlick(*p, t,
+             {[&](float x, float y) { return dok->HitTestGruppe(g, x, y); },
+              [&](const Trefferliste& tor) { dok->FuegeTorHinzu(g, t.Spiel, tor); },
+              [&](int i) { return dok->LoescheTor(g, t.Spiel, i); },
+              [&](int i, const Trefferliste& neu) { dok->AendereTor(g, t.Spiel, i, neu); }});
+    return 0;
+}
+
+// Nach "Ja" auf die Frage ist ein fertiges Ergebnis zurückgenommen; das Dokument ordnet die Gruppe neu.
+void EishockeyGrpPhasenAnsicht::FrageErgebnis(int m) {
+    EishockeyGruppeDok* dok = GetGruppen();
+    const DelPartie* p = dok->GetPartie(m_Gruppe, m);
+    if (!p || !EishockeyGruppeDok::ImPlan(*p)) return;
+    if (p->Fertig) {
+        if (!FrageAendern())
+            return;
+        if (!dok->OeffneErgebnis(m_Gruppe, m)) return;
+        if (m_pRahmen) m_pRahmen->ZeigeOffenePartien();
+    }
+    DelStand stand;
+    if (!FrageStand(*p, stand) || GetGruppen() != dok) return;
+    dok->TrageStandEin(m_Gruppe, m, stand);
+    if (m_pRahmen) m_pRahmen->ZeigeOffenePartien();
+}
+
+long long EishockeyGrpPhasenAnsicht::OnRButtonDown(unsigned long long /*tasten*/, POINT* pt) {
+    EishockeyGruppeDok* dok = GetGruppen();
+    if (!dok || !m_pRahmen || !pt) return 0;
+    const KvPoint punkt(pt->x + GetScrollPosx(), pt->y + GetScrollPosy());
+    const DelTreffer t = dok->HitTestGruppe(m_Gruppe, static_cast<float>(punkt.x), static_cast<float>(punkt.y));
+    if (t.Ziel == DelZiel::Nichts) return 0;
+    m_Kontextpunkt = punkt;
+    ZeigeKontextmenue(m_Kontextmenue, *pt);
+    return 0;
+}
+
+// Vertauschen gilt dem Spiel, die Logos der Seite unter dem Rechtsklick.
+void EishockeyGrpPhasenAnsicht::KontextBefehl(int id) {
+    EishockeyGruppeDok* dok = GetGruppen();
+    const DelTreffer t = dok->HitTestGruppe(m_Gruppe, static_cast<float>(m_Kontextpunkt.x),
+                                            static_cast<float>(m_Kontextpunkt.y));
+    m_Kontextpunkt = KvPoint(0, 0);
+    const DelPartie* p = dok->GetPartie(m_Gruppe, t.Spiel);
+    if (!p) return;
+    if (id == ID_DEL_VERTAUSCHEN) {
+        dok->TauscheSeiten(m_Gruppe, t.Spiel);
+        return;
+    }
+    const Teilnehmer* tln = t.Seite == 1 ? p->Heim : t.Seite == 2 ? p->Gast : nullptr;
+    KvStringW liste;
+    int icon = -1;
+    int g = -1, s = -1;
+    if (tln && WaehleTeilnehmerLogo(tln->Name, id == ID_DEL_LOGO_ZUWEISEN, liste, icon) &&
+        dok->FindeTeilnehmer(tln->Name, g, s))
+        dok->SetzeLogo(g, s, liste, icon);
+}
+
+long long EishockeyGrpPhasenAnsicht::OnMouseMove(unsigned long long /*tasten*/, short x, short y) {
+    EishockeyGruppeDok* dok = GetGruppen();
+    if (!dok) return 0;
+    const DelTreffer t = dok->HitTestGruppe(m_Gruppe, static_cast<float>(x + GetScrollPosx()),
+                                            static_cast<float>(y + GetScrollPosy()));
+    SchwebeUeberTorknopf(dok->GetPartieKaesten(m_Gruppe, t.Spiel), MausArt(t.Ziel), [&](auto f) {
+        const EishockeyGrp* grp = dok->GetGruppe(m_Gruppe);
+        for (long long m = 0; grp && m < grp->Partien.GetAnzahlElemente(); ++m)
+            if (DelPartie* q = dok->GetPartieKaesten(m_Gruppe, static_cast<int>(m))) f(*q);
+    }, m_Hover);
+    return 0;
+}
+
+long long EishockeyGrpPhasenAnsicht::OnCommand(int id, int code, HWND steuerelement) {
+    if (!GetGruppen()) return KvAnsicht::OnCommand(id, code, steuerelement);
+    switch (id) {
+    case ID_DEL_VERTAUSCHEN:
+    case ID_DEL_LOGO_ZUWEISEN:
+    case ID_DEL_LOGO_ENTFERNEN:
+        KontextBefehl(id);
+        return 0;
+    default:
+        return KvAnsicht::OnCommand(id, code, steuerelement);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------- Suche
+
+void EishockeyGrpPhasenAnsicht::OeffneSuche() {
+    EishockeyGruppeDok* dok = GetGruppen();
+    if (!dok) return;
+    m_Suche.Leere();
+    for (int g = 0; g < dok->GetAnzahlGruppen(); ++g)
+        for (int r = 0; r < dok->GetProGruppe(); ++r)
+            if (const Tabellenreihe* reihe = dok->GetReihe(g, r); reihe && reihe->Tln && reihe->Tln->Name.getCount())
+                m_Suche.Namen.AddElement(reihe->Tln->Name);
+    m_Suche.ZeigeUeber(m_hWnd, false);
+}
+
+long long EishockeyGrpPhasenAnsicht::WndProc(unsigned int message, unsigned long long wParam, long long lParam) {
+    if (message != 0 && message == DialogOLDBSuchen::SuchNachricht()) {
+        const auto* anfrage = reinterpret_cast<const SuchAnfrage*>(lParam);
+        if (GetGruppen() && anfrage) Suche(*anfrage);
+        return 0;
+    }
+    return DELSeite::WndProc(message, wParam, lParam);
+}
+
+// Ab der letzten Fundstelle: eine Gruppe ohne Treffer gibt an die nächste ab, die vorn beginnt.
+void EishockeyGrpPhasenAnsicht::Suche(const SuchAnfrage& anfrage) {
+    EishockeyGruppeDok* dok = GetGruppen();
+    if (!dok) return;
+    if (anfrage.VonAnfang) m_SuchGruppe = m_SuchSpiel = 0;
+    for (; m_SuchGruppe < dok->GetAnzahlGruppen(); ++m_SuchGruppe, m_SuchSpiel = 0) {
+        int index = -1;
+        if (!dok->FindePartie(m_SuchGruppe, m_SuchSpiel, anfrage.Name1, anfrage.Name2, index)) continue;
+        m_SuchSpiel = index + 1;
+        EishockeyGrpPhasenAnsicht* seite = m_Zeigen ? m_Zeigen(m_SuchGruppe) : nullptr;
+        if (!seite) seite = this;
+        if (const DelPartie* p = dok->GetPartie(m_SuchGruppe, index)) {
+            seite->Aktualisiere();
+            seite->ZeigeGefunden(p->Rechteck);
+        }
+        return;
+    }
+    m_SuchGruppe = m_SuchSpiel = 0;
+    m_Suche.SetSucheVonAnfang();
+    ::MessageBoxW(m_hWnd, L"Kein weiteres Suchergebnis", L"Suche", MB_OK);
+}
+
+// ---------------------------------------------------------------------------------------------- Zeichnen
+
+long long EishockeyGrpPhasenAnsicht::WM_Paint(HWND hwnd) {
+    PaintDC dc(hwnd);
+    EishockeyGruppeDok* dok = GetGruppen();
+    TurnierApp* app = TurnierApp::Get();
+    const EishockeyGrp* grp = dok ? dok->GetGruppe(m_Gruppe) : nullptr;
+    if (!grp || !app) return 0;
+    const KvRect client = GetClientRect();
+    const int sx = GetScrollPosx(), sy = GetScrollPosy();
+    planbild::Leinwand leinwand(dc, client, sx, sy);
+    Gdiplus::Graphics& g = leinwand.G();
+    KvStringW kopf;
+    kopf.Format(L"%s: %s", grp->Name.getData(),
+                planbild::Fortschritt(grp->Offen, static_cast<int>(grp->Partien.GetAnzahlElemente())).getData());
+    planbild::Schreibe(g, kopf, app->GetSchrift(planbild::SchriftFett),
+                       Gdiplus::RectF(static_cast<float>(sx + client.right / 2 - 200), static_cast<float>(sy + 30), 0,
+                                      0),
+                       Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentCenter,
+                       app->GetPinsel(planbild::PinselText));
+    leinwand.SchliesseKopfAus(KopfHoehe);
+    for (long long m = 0; m < grp->Partien.GetAnzahlElemente(); ++m)
+        if (DelPartie* p = dok->GetPartieKaesten(m_Gruppe, static_cast<int>(m)); p && EishockeyGruppeDok::ImPlan(*p))
+            planbild::ZeichneSpiel(g, *p, sx, sy);
+    return 0;
+}

@@ -1,0 +1,72 @@
+// Was die Ansichten der Eishockey-Gruppen am Dokument tun: Trefferprüfung der Spielkästen einer Gruppe, der
+// Stand aus dem Ergebnisdialog, Logos und die Namenssuche über alle Gruppen. Jede Änderung ist ein Schritt
+// mit einer Meldung an die Ansichten.
+#include "app/modes/icehockey/EishockeyGruppeDok.h"
+
+#include "app/modes/icehockeyleague/DELDok.h"
+#include "app/shell/standings/EishockeyTabelle.h"
+
+bool EishockeyGruppeDok::ImPlan(const DelPartie& p) {
+    return p.Heim && p.Gast && p.Heim->Name.getCount() && p.Gast->Name.getCount();
+}
+
+Teilnehmer* EishockeyGruppeDok::GetTeilnehmerZumZeichnen(int g, int s) {
+    return const_cast<Teilnehmer*>(GetTeilnehmer(g, s));
+}
+
+DelTreffer EishockeyGruppeDok::HitTestGruppe(int g, float x, float y) const {
+    const EishockeyGrp* grp = GetGruppe(g);
+    for (long long m = 0; grp && m < grp->Partien.GetAnzahlElemente(); ++m) {
+        const DelPartie& p = grp->Partien[m];
+        if (!ImPlan(p)) continue;
+        DelTreffer t = DELDok::TesteSpielkasten(p, x, y);
+        if (t.Ziel == DelZiel::Nichts) continue;
+        t.Spiel = static_cast<int>(m);
+        return t;
+    }
+    return {};
+}
+
+bool EishockeyGruppeDok::TrageStandEin(int g, int m, const DelStand& stand) {
+    DelPartie* p = Partie(g, m);
+    if (!p || !ImPlan(*p) || stand.Heim < 0 || stand.Gast < 0) return false;
+    const eishockeytabelle::Wertung w{m_D.Punkte, m_D.PunkteRemis};
+    if (p->Fertig && eishockeytabelle::NimmZurueck(*p, w, Zaehlt())) ++m_D.Gruppen[g].Offen;
+    for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i)
+        p->Drittel[i] = stand.Drittel[i];
+    if (stand.Fertig) {
+        eishockeytabelle::TrageEin(*p, stand.Heim, stand.Gast, stand.Art == DelEntscheidung::Overtime,
+                                   stand.Art == DelEntscheidung::Penalty, w, Zaehlt());
+        --m_D.Gruppen[g].Offen;
+    } else {
+        p->ToreHeim = stand.Heim;
+        p->ToreGast = stand.Gast;
+        p->Laeuft = stand.Laeuft;
+    }
+    Ordne(g);
+    Geaendert(aenderung::Plan | aenderung::Tabelle);
+    return true;
+}
+
+bool EishockeyGruppeDok::FindeTeilnehmer(const KvStringW& name, int& g, int& s) const {
+    const KvStringW gesucht = teilnehmername::Beschnitten(name.getData());
+    g = s = -1;
+    if (!gesucht.getCount()) return false;
+    for (int gr = 0; gr < GetAnzahlGruppen(); ++gr)
+        for (size_t i = 0; i < m_D.Gruppen[gr].Teams.size(); ++i)
+            if (teilnehmername::Beschnitten(m_D.Gruppen[gr].Teams[i].Name.getData()) == gesucht) {
+                g = gr;
+                s = static_cast<int>(i);
+                return true;
+            }
+    return false;
+}
+
+bool EishockeyGruppeDok::SetzeLogo(int g, int s, const KvStringW& liste, int icon) {
+    Teilnehmer* t = GetTeilnehmerZumZeichnen(g, s);
+    if (!t) return false;
+    t->ImageListName = liste;
+    t->IndexIcon = icon;
+    Geaendert(aenderung::Namen);
+    return true;
+}

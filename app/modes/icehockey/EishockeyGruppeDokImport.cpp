@@ -1,0 +1,35 @@
+// Ergebnisse der Eishockey-Gruppen aus einer Textdatei: erst ganz gelesen (eishockeyimport), dann jedes
+// Ergebnis wie aus dem Dialog gebucht; ein altes geht vorher heraus.
+#include "app/modes/icehockey/EishockeyGruppeDok.h"
+
+#include "app/modes/icehockey/EishockeyImport.h"
+#include "app/shell/kinds/TurnierUmgebung.h"
+#include "app/shell/standings/EishockeyTabelle.h"
+
+bool EishockeyGruppeDok::ImportiereErgebnisse(const wchar_t* pfad) {
+    KvStringW text;
+    if (!LeseImportDatei(pfad, false, eishockeyimport::MaxErgebnisse, text, true)) return false;
+    std::vector<eishockeyimport::Ergebnis> ergebnisse;
+    int zeile = 0;
+    KvStringW grund;
+    if (!eishockeyimport::LeseErgebnisse(text, ergebnisse, zeile, grund)) {
+        MeldeImportFehler(zeile, grund);
+        return false;
+    }
+    const eishockeytabelle::Wertung w{m_D.Punkte, m_D.PunkteRemis};
+    for (const eishockeyimport::Ergebnis& e : ergebnisse) {
+        int g = -1;
+        auto* p = const_cast<DelPartie*>(FindePartieHeimGast(e.Heim, e.Gast, g));
+        if (!p || !p->Heim || !p->Gast) continue;
+        if (p->Fertig && eishockeytabelle::NimmZurueck(*p, w, Zaehlt())) ++m_D.Gruppen[g].Offen;
+        eishockeyimport::UebernimmDrittelUndTore(e, *p);
+        if (e.MitToren && GetUmgebung())
+            for (long long k = 0; k < p->Treffer.GetAnzahlElemente(); ++k)
+                GetUmgebung()->LegeTrefferAn(p->Treffer[k].Torschuetze);
+        eishockeytabelle::TrageEin(*p, e.ToreHeim, e.ToreGast, e.Overtime, e.Penalty, w, Zaehlt());
+        --m_D.Gruppen[g].Offen;
+    }
+    Ordne(0);
+    Geaendert(aenderung::Plan | aenderung::Tabelle);
+    return true;
+}

@@ -1,0 +1,85 @@
+// EishockeyRundenAnsicht: die Eishockey-K.-o.-Runden, eine Runde auf einmal: erst die Hinspiele, dann die
+// Rückspiele oder in der letzten Runde das Spiel um Platz 3. Allein über dem Client-Bereich oder als Reiter
+// "Runden" im Container der Gruppen bzw. der Ligaphase (ErzeugeEishockeyRundenSeite).
+//
+// Die Namen der ersten Runde werden an Ort und Stelle bearbeitet (und ins Rückspiel gespiegelt); die
+// Teilnehmer späterer Runden wählt der Benutzer aus denen, die in der Runde noch nicht spielen. Ein
+// unentschiedenes Gesamtergebnis nimmt das Dokument nicht an: der Ergebnisdialog kommt dann wieder. Die Seite
+// teilt mit den Seiten der Eishockey-Liga (DELSeite) Knöpfe, Namenswahl, Kontextmenü, Torliste und Dialog.
+#pragma once
+
+#include "app/dialogs/SuchDialoge.h"
+#include "app/modes/icehockeyleague/DELSeite.h"
+
+#include "gantrel/base/KvHandleHalter.h"
+#include "gantrel/window/KvEdit.h"
+
+#include <memory>
+
+class EishockeyRundenDok;
+
+class EishockeyRundenAnsicht : public DELSeite {
+public:
+    static constexpr unsigned Id = 49138;
+    static constexpr unsigned RundenWahlId = 49137;
+    static constexpr unsigned EditId = 49103;
+    static constexpr int EditEnter = 603;
+    static constexpr int KopfHoehe = 120;
+    static constexpr const wchar_t* TextGleichstand = L"gesamt Ergbnis kann nicht unentschieden lauten, bitte neue Eingabe";
+
+    ~EishockeyRundenAnsicht() override;
+
+    long long OnCommand(int id, int code, HWND steuerelement) override;
+    long long OnCreate(CREATESTRUCTW* cs) override;
+    void OnDestroy() override;
+    long long OnLButtonDown(unsigned long long tasten, POINT* pt) override;
+    long long OnRButtonDown(unsigned long long tasten, POINT* pt) override;
+    long long OnMouseMove(unsigned long long tasten, short x, short y) override;
+    long long OnSize(unsigned long long art, SIZE* groesse) override;
+    long long WM_Paint(HWND hwnd) override;
+    long long WndProc(unsigned int message, unsigned long long wParam, long long lParam) override;
+    int ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion, RECT* rollen,
+                     RECT* clip) override;
+    void DokumentGeaendert(unsigned was) override;
+    TurnierDokument* SeitenDokument() const override;
+    bool LiveAktiv() const override { return false; }
+
+    // Legt die aktive Runde nach Anstoß aus: Hinspiele ab y 160, 80 tiefer die zweite Liste.
+    void LegeAus() override;
+    // Zeigt Runde r (ab 0); außerhalb bleibt die Runde.
+    void ZeigeRunde(int r);
+    EishockeyRundenDok* GetRunden() const;
+    KvEdit& GetEdit() { return m_Edit; }
+    KvComboBox& GetRundenWahl() { return m_RundenWahl; }
+    void OeffneSuche();
+    // Der Zeitplan-Dialog der Runden über dieser Ansicht; danach neu ausgelegt.
+    void ZeigeZeitplan();
+    void Suche(const SuchAnfrage& anfrage);
+
+private:
+    void KlickeName(int m, int seite, const DelPartie& p);
+    void BieteTeilnehmerAn(bool zweite, int m, int seite, const DelPartie& p);
+    void WaehleTeilnehmer();
+    void FrageErgebnis(bool zweite, int m);
+    void UebernimmEdit();
+    void VersteckeEdit();
+    void KontextBefehl(int id);
+    static LRESULT CALLBACK EditProzedur(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam, UINT_PTR kennung,
+                                         DWORD_PTR daten);
+
+    KvComboBox m_RundenWahl;
+    KvEdit m_Edit;
+    KvFontHalter m_Schrift;
+    KvFontHalter m_EditSchrift;
+    bool m_EditUnterklasse = false;
+    // Was Edit und Namenswahl gerade besetzen.
+    int m_EditSpiel = -1, m_EditSeite = 0;
+    int m_WahlSpiel = -1, m_WahlSeite = 0;
+    bool m_WahlZweite = false;
+    DialogOLDBSuchen m_Suche;
+    int m_SuchRunde = 0, m_SuchSpiel = 0;
+};
+
+// Die Seite als Reiter eines Containers (Gruppen, Ligaphase) oder über dem Client-Bereich des Rahmens (sichtbar
+// WS_VISIBLE); null ohne Rundendokument oder Fenster.
+std::unique_ptr<CFenster> ErzeugeEishockeyRundenSeite(KvDokument& dok, HWND eltern, unsigned long sichtbar = 0);

@@ -1,0 +1,243 @@
+// Die Ansichten der Eishockey-Gruppen im echten Programm: zwei Gruppen zu vier über den Rahmen angelegt, die
+// Tabelle am Rand, ein Reiter je Gruppe mit ihren Spielen. Ergebnisse nach Dritteln über den echten
+// Ergebnisdialog, Tore über den Tordialog, Umbenennen in der Tabelle ("Name doppelt" über alle Gruppen),
+// Seiten tauschen über das Kontextmenü, die Suche über die Gruppen. Bild unter bilder\EishockeyGruppen.png.
+// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster über dem Hauptfenster.
+#include "app/modes/icehockey/EishockeyAnmeldung.h"
+#include "app/modes/icehockey/EishockeyGrpAnsicht.h"
+#include "app/modes/icehockey/EishockeyGrpPhasenAnsicht.h"
+#include "app/modes/icehockey/EishockeyGrpTab.h"
+#include "app/modes/icehockey/EishockeyGruppeDok.h"
+#include "app/modes/roundrobin/JgjTabellenBild.h"
+#include "app/resources/DELAnsichtenIds.h"
+#include "app/resources/EishockeyAnsichtenIds.h"
+#include "app/resources/FolgeplanDialogeIds.h"
+#include "app/resources/SpielDialogeIds.h"
+#include "app/shell/program/TurnierFrame.h"
+#include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvPlanHilfe.h"
+#include "tests/support/KvProgrammAblauf.h"
+#include "tests/support/KvPruefApp.h"
+#include "tests/support/KvTestHilfe.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using kvtest::DialogTitel;
+using kvtest::Druecke;
+using kvtest::Klicke;
+using kvtest::Punkt;
+
+ModusEinstellungen Gruppen(int tabellenTyp = 0) {
+    ModusEinstellungen e;
+    e.Modus = eishockey::ModusGruppe;
+    e.AnzahlTeilnehmer = 8;
+    e.AnzahlGruppen = 2;
+    e.TeilnehmerProGruppe = 4;
+    e.TabellenTyp = tabellenTyp;
+    e.PunkteSieg = 3;
+    e.PunkteOvertimeSieg = 2;
+    e.PunkteOvertimeNiederlage = 1;
+    e.PunktePenaltySieg = 2;
+    e.PunktePenaltyNiederlage = 1;
+    e.PunkteUnentschieden = 1;
+    e.Titel = L"Eisgruppen";
+    return e;
+}
+
+class EishockeyGrpAnsichten : public ::testing::Test {
+protected:
+    // Neu ohne K.-o.-Phase, Teilnehmer "A1" … "A4" und "B1" … "B4".
+    void Starte(std::function<void(TurnierFrame&, EishockeyGruppeDok&, EishockeyGrpTab&, EishockeyGrpAnsicht&)> pruefe) {
+        app.pruefe = [&](kvtest::PruefApp& a) {
+            TurnierFrame& rahmen = *a.GetTurnierFrame();
+            rahmen.SetWindowPos(HWND_TOP, 0, 0, 1600, 900, SWP_SHOWWINDOW);
+            kvtest::LeereDialoge();
+            kvtest::FuehreDialog([](HWND d) {
+                Druecke(d, IDC_FP_KEINER);
+                Druecke(d, IDOK);
+            });
+            auto* dok = kvtest::LegeAn<EishockeyGruppeDok>(rahmen, Gruppen(), SlotEishockeyGruppe);
+            ASSERT_NE(dok, nullptr);
+            auto* tab = dynamic_cast<EishockeyGrpTab*>(rahmen.GetHauptAnsicht(SlotEishockeyGruppe));
+            auto* tabelle = dynamic_cast<EishockeyGrpAnsicht*>(rahmen.GetBereich(SlotEishockeyGruppe));
+            ASSERT_NE(tab, nullptr);
+            ASSERT_NE(tabelle, nullptr);
+            for (int g = 0; g < 2; ++g)
+                for (int s = 0; s < 4; ++s)
+                    ASSERT_TRUE(dok->SetTeilnehmerName(
+                        g, s, KvStringW(((g ? L"B" : L"A") + std::to_wstring(s + 1)).c_str())));
+            kvtest::PumpeNachrichten();
+            kvtest::LeereDialoge();
+            pruefe(rahmen, *dok, *tab, *tabelle);
+            if (rahmen.IstTurnierOffen()) kvtest::SchliesseOhneSpeichern(rahmen);
+        };
+        ASSERT_EQ(app.Starte(temp), 0);
+    }
+
+    static void TrageEin(EishockeyGrpPhasenAnsicht& seite, const Gdiplus::RectF& kasten, kvtest::Schritte schritte) {
+        kvtest::FuehreDialog(std::move(schritte));
+        Klicke(seite, Punkt(seite, kasten, static_cast<int>(kasten.Width) / 2, 70));
+    }
+
+    static std::wstring Tabelle(const EishockeyGruppeDok& dok, int g) {
+        std::wstring t;
+        for (int r = 0; r < dok.GetProGruppe(); ++r) {
+            if (r) t += L"|";
+            t += kvtest::Text(dok.GetReihe(g, r)->Tln->Name);
+        }
+        return t;
+    }
+
+    // Klick auf den Namen der Zeile r der Gruppe g in der Tabelle am Rand.
+    static void KlickeName(EishockeyGrpAnsicht& tabelle, int g, int r) {
+        Klicke(tabelle, 100, jgjbild::GruppenZeileOben(g * 4 + r, 4) + 20 - tabelle.GetScrollPosy());
+    }
+
+    kvtest::TempOrdner temp;
+    kvtest::PruefApp app;
+};
+
+} // namespace
+
+TEST_F(EishockeyGrpAnsichten, ErgebnisseToreUndTabelle) {
+    Starte([&](TurnierFrame& rahmen, EishockeyGruppeDok& dok, EishockeyGrpTab& tab, EishockeyGrpAnsicht& tabelle) {
+        EXPECT_EQ(::SendMessageW(tab.GetReiter(), TCM_GETITEMCOUNT, 0, 0), 2);
+        EishockeyGrpPhasenAnsicht& a = *tab.GetGruppenSeite(0);
+        EXPECT_EQ(tab.GetAktiveSeite(), &a);
+        EXPECT_TRUE(::IsWindowVisible(a));
+        EXPECT_FALSE(::IsWindowVisible(*tab.GetGruppenSeite(1)));
+        RECT r{};
+        ::GetWindowRect(tabelle, &r);
+        EXPECT_EQ(r.right - r.left, EishockeyGrpAnsicht::DockGroesse);
+
+        // Spiel 0 der Gruppe A (A1 gegen A2): 3:2 nach Overtime über Drittel und Knöpfe des Dialogs.
+        const DelPartie& p = *dok.GetPartie(0, 0);
+        ASSERT_GT(p.Rechteck.Width, 0.0f);
+        const std::wstring heim = kvtest::Text(p.Heim->Name), gast = kvtest::Text(p.Gast->Name);
+        dok.SetAenderungsStatus(0);
+        TrageEin(a, p.Rechteck, [](HWND d) {
+            kvtest::Tippe(d, IDC_DEL_D1_HEIM, L"1");
+            kvtest::Tippe(d, IDC_DEL_D2_HEIM, L"1");
+            kvtest::Tippe(d, IDC_DEL_D2_GAST, L"1");
+            kvtest::Tippe(d, IDC_DEL_D3_GAST, L"1");
+            Druecke(d, IDC_DEL_OT_HEIM_PLUS);
+            Druecke(d, IDC_DEL_OVERTIME);
+            Druecke(d, IDOK);
+        });
+        EXPECT_TRUE(p.Fertig);
+        EXPECT_FALSE(p.Laeuft);
+        EXPECT_TRUE(p.Overtime);
+        EXPECT_EQ(p.ToreHeim, 3);
+        EXPECT_EQ(p.ToreGast, 2);
+        EXPECT_EQ(kvtest::Text(p.GetErgebnisText()), L"3 : 2 (1:0 ; 1:1 ; 0:1 ; 1:0)");
+        EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+        EXPECT_EQ(dok.GetGruppe(0)->Offen, dok.GetSpieleProGruppe() - 1);
+        EXPECT_EQ(kvtest::Text(rahmen.GetStatusLeiste().GetText(2)), L"Anzahl offener Partien in der Gruppe: 11");
+        EXPECT_EQ(kvtest::Text(dok.GetReihe(0, 0)->Tln->Name), heim);
+        EXPECT_EQ(dok.GetReihe(0, 0)->Tln->Zaehler[EzPunkte], 2);
+        EXPECT_EQ(dok.GetReihe(0, 1)->Tln->Zaehler[EzPunkte], 1);
+        EXPECT_EQ(kvtest::Text(dok.GetReihe(0, 1)->Tln->Name), gast);
+
+        // Ein laufender Stand ("Aktiv") bucht nichts; die andere Gruppe bleibt unberührt.
+        const DelPartie& q = *dok.GetPartie(0, 1);
+        TrageEin(a, q.Rechteck, [](HWND d) {
+            kvtest::Tippe(d, IDC_DEL_D1_GAST, L"2");
+            Druecke(d, IDC_SD_AKTIV);
+        });
+        EXPECT_FALSE(q.Fertig);
+        EXPECT_TRUE(q.Laeuft);
+        EXPECT_EQ(q.ToreGast, 2);
+        EXPECT_EQ(q.Heim->Zaehler[EzSpiele], 0);
+        EXPECT_EQ(Tabelle(dok, 1), L"B1|B2|B3|B4");
+
+        // Ein fertiges Spiel fragt erst; "Nein" lässt es, wie es ist.
+        kvtest::LeereDialoge();
+        kvtest::AntworteMit(IDNO);
+        Klicke(a, Punkt(a, p.Rechteck, static_cast<int>(p.Rechteck.Width) / 2, 70));
+        EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Achtung"});
+        EXPECT_TRUE(p.Fertig);
+
+        // Tore über den Tordialog: aufklappen, "+" der Heimseite; mehr als der Endstand nimmt die Liste nicht.
+        Klicke(a, Punkt(a, p.TrefferKnopf, 16, 16));
+        ASSERT_TRUE(p.TrefferOffen);
+        a.UpdateWindow();
+        for (int i = 0; i < 4; ++i) {
+            kvtest::FuehreDialog([](HWND d) {
+                kvtest::Tippe(d, IDC_TOR_NEU, L"Kane");
+                kvtest::Tippe(d, IDC_TOR_MINUTE, L"12");
+                Druecke(d, IDOK);
+            });
+            Klicke(a, Punkt(a, p.BildRechteck1, 12, 12));
+            a.UpdateWindow();
+        }
+        kvtest::LeereDialoge();
+        ASSERT_EQ(p.Treffer.GetAnzahlElemente(), 3);
+        EXPECT_EQ(p.Treffer[2].StandHeim, 3);
+
+        // Seiten tauschen über das Kontextmenü: die Tabelle bleibt (dieselben Zähler).
+        kvtest::WaehleKontextBefehl(a, static_cast<int>(p.Rechteck.Width) / 2, static_cast<int>(p.Rechteck.Y) + 70,
+                                    ID_DEL_VERTAUSCHEN);
+        EXPECT_EQ(kvtest::Text(p.Heim->Name), gast);
+        EXPECT_EQ(p.ToreHeim, 2);
+        EXPECT_EQ(dok.GetReihe(0, 0)->Tln->Zaehler[EzPunkte], 2);
+
+        EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"EishockeyGruppen.png")));
+
+        // Reiter der Gruppe B: ihre Seite kommt, die von A geht.
+        ASSERT_TRUE(tab.WaehleReiter(1));
+        EXPECT_TRUE(::IsWindowVisible(*tab.GetGruppenSeite(1)));
+        EXPECT_FALSE(::IsWindowVisible(a));
+        EXPECT_TRUE(dok.IstStimmig());
+    });
+}
+
+TEST_F(EishockeyGrpAnsichten, UmbenennenUndSuche) {
+    Starte([&](TurnierFrame& /*rahmen*/, EishockeyGruppeDok& dok, EishockeyGrpTab& tab, EishockeyGrpAnsicht& tabelle) {
+        HWND edit = tabelle.GetEdit();
+        // Enter speichert und springt zur nächsten Zeile; nach der letzten einer Gruppe die erste der nächsten.
+        KlickeName(tabelle, 0, 3);
+        ASSERT_TRUE(::IsWindowVisible(edit));
+        EXPECT_EQ(kvtest::Text(tabelle, TabellenBereich::EditId), L"A4");
+        dok.SetAenderungsStatus(0);
+        kvtest::Tippe(tabelle, TabellenBereich::EditId, L" Adler ");
+        ::SendMessageW(edit, WM_CHAR, VK_RETURN, 0);
+        EXPECT_EQ(kvtest::Text(dok.GetTeilnehmer(0, 3)->Name), L"Adler");
+        EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+        EXPECT_EQ(kvtest::Text(tabelle, TabellenBereich::EditId), L"B1");
+        // Ein Name aus der anderen Gruppe: "Name doppelt", nichts gespeichert.
+        kvtest::LeereDialoge();
+        kvtest::Tippe(tabelle, TabellenBereich::EditId, L"Adler");
+        ::SendMessageW(edit, WM_CHAR, VK_RETURN, 0);
+        EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Name doppelt"});
+        EXPECT_EQ(kvtest::Text(dok.GetTeilnehmer(1, 0)->Name), L"B1");
+
+        // Verlässt der Fokus das Feld, gilt der Name, und das Dokument ist geändert.
+        kvtest::LeereDialoge();
+        dok.SetAenderungsStatus(0);
+        ::SetFocus(edit);
+        kvtest::Tippe(tabelle, TabellenBereich::EditId, L"Haie");
+        ::SetFocus(tab);
+        EXPECT_EQ(kvtest::Text(dok.GetTeilnehmer(1, 0)->Name), L"Haie");
+        EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+
+        // Suche über die Gruppen: der Treffer in Gruppe B wählt deren Reiter; danach nichts mehr.
+        EishockeyGrpPhasenAnsicht& a = *tab.GetGruppenSeite(0);
+        SuchAnfrage anfrage;
+        anfrage.Name1 = L"B2";
+        anfrage.Name2 = L"Haie";
+        anfrage.VonAnfang = true;
+        a.Suche(anfrage);
+        EXPECT_EQ(tab.GetAktiveSeite(), tab.GetGruppenSeite(1));
+        kvtest::LeereDialoge();
+        anfrage.VonAnfang = false;
+        a.Suche(anfrage);
+        EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Suche"});
+        EXPECT_TRUE(dok.IstStimmig());
+    });
+}

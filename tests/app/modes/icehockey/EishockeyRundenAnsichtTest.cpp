@@ -1,0 +1,220 @@
+// Die Rundenansicht der Eishockey-Runden im echten Programm: acht Teilnehmer mit Rückspielen, allein und als
+// Reiter "Runden" der Eishockey-Gruppen. Namen der ersten Runde an Ort und Stelle (ins Rückspiel gespiegelt,
+// "Name doppelt"), Ergebnisse über den echten Ergebnisdialog mit abgelehntem Gleichstand im Gesamtergebnis,
+// spätere Runden über die Namenswahl. Bild unter bilder\EishockeyRunden.png.
+// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster über dem Hauptfenster.
+#include "app/modes/icehockey/EishockeyAnmeldung.h"
+#include "app/modes/icehockey/EishockeyGrpTab.h"
+#include "app/modes/icehockey/EishockeyGruppeDok.h"
+#include "app/modes/icehockey/EishockeyRundenAnsicht.h"
+#include "app/modes/icehockey/EishockeyRundenDok.h"
+#include "app/resources/EishockeyAnsichtenIds.h"
+#include "app/resources/FolgeplanDialogeIds.h"
+#include "app/resources/ZeitplanIds.h"
+#include "app/resources/SpielDialogeIds.h"
+#include "app/shell/program/TurnierFrame.h"
+#include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvPlanHilfe.h"
+#include "tests/support/KvProgrammAblauf.h"
+#include "tests/support/KvPruefApp.h"
+#include "tests/support/KvTestHilfe.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using kvtest::DialogTitel;
+using kvtest::Druecke;
+using kvtest::Klicke;
+using kvtest::Punkt;
+
+ModusEinstellungen Runden(int n, bool rueck) {
+    ModusEinstellungen e;
+    e.Modus = eishockey::ModusRunden;
+    e.FeldGroesse = n;
+    e.RueckspielGruppeRunde = rueck;
+    e.Titel = L"Cup";
+    return e;
+}
+
+// Klick auf den Stand (Mitte, y + 70) oder eine Namensseite (1 Heim, 2 Gast) eines Spielkastens.
+POINT Stand(EishockeyRundenAnsicht& v, const DelPartie& p) {
+    return Punkt(v, p.Rechteck, static_cast<int>(p.Rechteck.Width) / 2, 70);
+}
+POINT Name(EishockeyRundenAnsicht& v, const DelPartie& p, int seite) {
+    const int mitte = static_cast<int>(p.Rechteck.Width) / 2;
+    return Punkt(v, p.Rechteck, seite == 1 ? mitte - 100 : mitte + 100, 40);
+}
+
+// Auch nach einem Fehlschlag geht das Turnier ohne Frage zu (sonst wartete die Frage auf niemanden).
+struct Schliesst {
+    TurnierFrame& rahmen;
+    ~Schliesst() {
+        if (rahmen.IstTurnierOffen()) kvtest::SchliesseOhneSpeichern(rahmen);
+    }
+};
+
+void Benenne(EishockeyRundenAnsicht& v, const DelPartie& p, int seite, const wchar_t* name) {
+    Klicke(v, Name(v, p, seite));
+    ASSERT_TRUE(::IsWindowVisible(v.GetEdit()));
+    kvtest::Tippe(v, EishockeyRundenAnsicht::EditId, name);
+    ::SendMessageW(v.GetEdit(), WM_CHAR, VK_RETURN, 0);
+}
+
+} // namespace
+
+TEST(EishockeyRundenAnsicht, NamenErgebnisseUndSpaetereRunden) {
+    kvtest::TempOrdner temp;
+    kvtest::PruefApp app;
+    app.pruefe = [&](kvtest::PruefApp& a) {
+        TurnierFrame& rahmen = *a.GetTurnierFrame();
+        rahmen.SetWindowPos(HWND_TOP, 0, 0, 1280, 1000, SWP_SHOWWINDOW);
+        Schliesst zu{rahmen};
+        kvtest::LeereDialoge();
+        auto* dok = kvtest::LegeAn<EishockeyRundenDok>(rahmen, Runden(8, true), SlotEishockeyRunden);
+        ASSERT_NE(dok, nullptr);
+        auto* v = dynamic_cast<EishockeyRundenAnsicht*>(rahmen.GetHauptAnsicht(SlotEishockeyRunden));
+        ASSERT_NE(v, nullptr);
+        v->Aktualisiere();
+        EXPECT_EQ(v->GetRundenWahl().GetCount(), 3);
+
+        // Namen der ersten Runde: das Rückspiel derselben Stelle trägt denselben Teilnehmer gespiegelt.
+        const DelPartie& hin = *dok->GetPartie(0, false, 0);
+        const DelPartie& rueck = *dok->GetPartie(0, true, 0);
+        ASSERT_GT(hin.Rechteck.Width, 0.0f);
+        const wchar_t* namen[] = {L"Adler", L"Bären", L"Haie", L"Eisbären", L"Pinguine", L"Tiger", L"Wölfe", L"Löwen"};
+        for (int m = 0; m < 4; ++m) {
+            Benenne(*v, *dok->GetPartie(0, false, m), 1, namen[2 * m]);
+            Benenne(*v, *dok->GetPartie(0, false, m), 2, namen[2 * m + 1]);
+        }
+        EXPECT_EQ(kvtest::Text(hin.Heim->Name), L"Adler");
+        EXPECT_EQ(rueck.Gast, hin.Heim);
+        EXPECT_EQ(rueck.Heim, hin.Gast);
+        EXPECT_EQ(dok->GetAenderungsStatus(), 1);
+        kvtest::LeereDialoge();
+        Benenne(*v, hin, 2, L"Haie");
+        EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Name doppelt"});
+        EXPECT_EQ(kvtest::Text(hin.Gast->Name), L"Bären");
+
+        // Hinspiel 2:1, Rückspiel 1:0 gäbe 2:2 gesamt: abgelehnt, der Dialog kommt wieder; 2:0 gilt.
+        kvtest::LeereDialoge();
+        kvtest::FuehreDialog([](HWND d) {
+            kvtest::Tippe(d, IDC_DEL_D1_HEIM, L"2");
+            kvtest::Tippe(d, IDC_DEL_D2_GAST, L"1");
+            Druecke(d, IDOK);
+        });
+        Klicke(*v, Stand(*v, hin));
+        ASSERT_TRUE(hin.Fertig);
+        EXPECT_EQ(hin.Status, 1);
+        int heim = 0, gast = 0;
+        EXPECT_EQ(kvtest::Text(dok->StandText(0, false, 0, heim, gast)), L"2:1 (2:0 ; 0:1 ; 0:0)");
+        kvtest::FuehreDialog([](HWND d) {
+            kvtest::Tippe(d, IDC_DEL_D1_HEIM, L"1");
+            Druecke(d, IDOK);
+        });
+        kvtest::AntworteMit(IDOK); // "Gleichstand"
+        kvtest::FuehreDialog([](HWND d) {
+            kvtest::Tippe(d, IDC_DEL_D1_HEIM, L"1");
+            kvtest::Tippe(d, IDC_DEL_D2_HEIM, L"1");
+            Druecke(d, IDOK);
+        });
+        Klicke(*v, Stand(*v, rueck));
+        EXPECT_EQ(DialogTitel(),
+                  (std::vector<std::wstring>{L"Ergebnis eintragen", L"Ergebnis eintragen", L"Gleichstand",
+                                             L"Ergebnis eintragen"}));
+        ASSERT_TRUE(rueck.Fertig);
+        EXPECT_EQ(kvtest::Text(dok->StandText(0, true, 0, heim, gast)), L"2:0(gesamt 3:2) (1:0 ; 1:0 ; 0:0)");
+        EXPECT_GT(heim, gast);
+        EXPECT_EQ(dok->GetRunde(0)->Offen, 6);
+
+        // Ein Hinspiel darf remis enden, solange das Rückspiel offen ist.
+        const DelPartie& hin2 = *dok->GetPartie(0, false, 1);
+        kvtest::LeereDialoge();
+        kvtest::FuehreDialog([](HWND d) {
+            kvtest::Tippe(d, IDC_DEL_D1_HEIM, L"1");
+            kvtest::Tippe(d, IDC_DEL_D1_GAST, L"1");
+            Druecke(d, IDOK);
+        });
+        Klicke(*v, Stand(*v, hin2));
+        EXPECT_TRUE(hin2.Fertig);
+        EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Ergebnis eintragen"});
+
+        EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"EishockeyRunden.png")));
+
+        // "Zeitplan Partien" aus dem Menü: die erste Runde mit vier Hinspielen und vier Rückpartien.
+        long long zeilen = 0;
+        kvtest::ZaehleUndSchliesse(IDC_ZP_PARTIEN, zeilen);
+        rahmen.SendMessageW(WM_COMMAND, ID_EISRUNDEN_ZEITPLAN, 0);
+        EXPECT_EQ(zeilen, 8);
+        kvtest::LeereDialoge();
+
+        // Die nächste Runde: "weiter"; eine Seite bietet, wer dort noch nicht spielt, gespiegelt ins Rückspiel.
+        v->SendMessageW(WM_COMMAND, DELSeite::KnopfWeiter, 0);
+        EXPECT_EQ(dok->GetAktuelleRunde(), 1);
+        EXPECT_EQ(v->GetRundenWahl().GetCurSel(), 1);
+        const DelPartie& halb = *dok->GetPartie(1, false, 0);
+        KvComboBox& wahl = v->GetNamenWahl();
+        Klicke(*v, Name(*v, halb, 1));
+        ASSERT_TRUE(::IsWindowVisible(wahl));
+        EXPECT_EQ(wahl.GetCount(), 8);
+        kvtest::WaehleInListe(*v, wahl, DELSeite::NamenWahlId, L"Adler");
+        ASSERT_NE(halb.Heim, nullptr);
+        EXPECT_EQ(kvtest::Text(halb.Heim->Name), L"Adler");
+        EXPECT_EQ(dok->GetPartie(1, true, 0)->Gast, halb.Heim);
+        Klicke(*v, Name(*v, halb, 2));
+        EXPECT_EQ(wahl.GetCount(), 7); // Adler spielt schon
+        ::ShowWindow(wahl, SW_HIDE);
+        // Ein besetzter Platz bietet nur "Feld leeren"; das leert auch die Seite im Rückspiel.
+        Klicke(*v, Name(*v, halb, 1));
+        ASSERT_EQ(wahl.GetCount(), 1);
+        kvtest::WaehleInListe(*v, wahl, DELSeite::NamenWahlId, L"Feld leeren");
+        EXPECT_EQ(halb.Heim, nullptr);
+        EXPECT_EQ(dok->GetPartie(1, true, 0)->Gast, nullptr);
+
+        // Blättern bleibt in den Runden.
+        v->SendMessageW(WM_COMMAND, DELSeite::KnopfWeiter, 0);
+        v->SendMessageW(WM_COMMAND, DELSeite::KnopfWeiter, 0);
+        EXPECT_EQ(dok->GetAktuelleRunde(), 2);
+        for (int i = 0; i < 4; ++i) v->SendMessageW(WM_COMMAND, DELSeite::KnopfZurueck, 0);
+        EXPECT_EQ(dok->GetAktuelleRunde(), 0);
+        EXPECT_TRUE(dok->IstStimmig());
+    };
+    ASSERT_EQ(app.Starte(temp), 0);
+}
+
+// Als K.-o.-Phase der Gruppen steht die Ansicht unter dem Reiter "Runden" hinter den Gruppen.
+TEST(EishockeyRundenAnsicht, ReiterRundenDerGruppen) {
+    kvtest::TempOrdner temp;
+    kvtest::PruefApp app;
+    app.pruefe = [&](kvtest::PruefApp& a) {
+        TurnierFrame& rahmen = *a.GetTurnierFrame();
+        Schliesst zu{rahmen};
+        kvtest::LeereDialoge();
+        kvtest::FuehreDialog([](HWND d) {
+            kvtest::Druecke(d, IDC_FP_PLAN2);
+            ::SendDlgItemMessageW(d, IDC_FP_TEILNEHMER, CB_SETCURSEL, 0, 0); // "4"
+            kvtest::Druecke(d, IDOK);
+        });
+        ModusEinstellungen e;
+        e.Modus = eishockey::ModusGruppe;
+        e.AnzahlTeilnehmer = 8;
+        e.AnzahlGruppen = 2;
+        e.TeilnehmerProGruppe = 4;
+        e.Titel = L"Eisgruppen";
+        ASSERT_NE(kvtest::LegeAn<EishockeyGruppeDok>(rahmen, e, SlotEishockeyGruppe), nullptr);
+        auto* tab = dynamic_cast<EishockeyGrpTab*>(rahmen.GetHauptAnsicht(SlotEishockeyGruppe));
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(::SendMessageW(tab->GetReiter(), TCM_GETITEMCOUNT, 0, 0), 3);
+        auto* runden = dynamic_cast<EishockeyRundenAnsicht*>(tab->GetPhasenSeite());
+        ASSERT_NE(runden, nullptr);
+        EXPECT_FALSE(::IsWindowVisible(*runden));
+        ASSERT_TRUE(tab->WaehleReiter(2));
+        EXPECT_TRUE(::IsWindowVisible(*runden));
+        EXPECT_EQ(tab->GetAktiveSeite(), nullptr);
+        EXPECT_GT(runden->GetRunden()->GetPartie(0, false, 0)->Rechteck.Width, 0.0f);
+    };
+    ASSERT_EQ(app.Starte(temp), 0);
+}
