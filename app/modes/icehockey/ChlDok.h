@@ -7,7 +7,8 @@
 // Ansichten. Datei: ChlDokDatei.cpp.
 #pragma once
 
-#include "app/shell/kinds/TurnierDokument.h"
+#include "app/openliga/LiveDokument.h"
+#include "app/shell/records/OpenligaDaten.h"
 #include "app/shell/records/DelPartie.h"
 #include "app/shell/records/TabPtzLegende.h"
 #include "app/shell/records/Teilnehmer.h"
@@ -20,10 +21,11 @@
 #include <memory>
 #include <vector>
 
+class EishockeyRundenDok;
 class JgjTabelle;
 struct ModusEinstellungen;
 
-class ChlDok : public TurnierDokument {
+class ChlDok : public LiveDokument {
 public:
     static constexpr int Modus = 16;
     static constexpr int MinTeams = 4;
@@ -62,7 +64,7 @@ public:
     int GetTabellenTyp() const { return m_D.TabellenTyp; }
     const EishockeyPunktwerte& GetPunktwerte() const { return m_D.Punkte; }
     int GetPunkteUnentschieden() const { return m_D.PunkteRemis; }
-    bool IstLiveAbgleich() const { return m_D.Live; }
+    bool IstLiveAbgleich() const { return IstOpenligaSyncAktiv(); }
     const KvStringW& GetTitel() const { return m_D.Titel; }
     const KvStringW& GetKuerzel() const { return m_D.Kuerzel; }
     const KvArray<TabPtzLegende>& GetLegende() const { return m_D.Legende; }
@@ -120,6 +122,24 @@ public:
 
     bool IstStimmig() const { return IstStimmig(m_D); }
 
+    // ---- OpenligaDB (ChlDokOpenliga.cpp). Spieltag n ist Gruppe n der Liga; runden ist die K.-o.-Phase
+    // (Eishockey-Runden), wenn es eine gibt: sie startet und endet mit der Ligaphase.
+    const KvStringW& GetLigaPfad() const { return m_D.LigaPfad; }
+    const KvArray<GroupData>& GetOpenligaGruppen() const { return m_OpenligaGruppen; }
+    const KvArray<KvStringW>& GetAbweichungen() const { return m_Abweichungen; }
+    // Teamprüfung: true, wenn jeder Teilnehmer ein Team der Liga ist; sonst abweichungen.
+    bool PruefeOpenligaTeilnehmer(const KvStringW& ligaPfad, int* abweichungen);
+    bool HoleOpenligaGruppen(const KvStringW& ligaPfad);
+    // Ein Abgleich der fälligen Spieltage; false: der Abgleich muss enden.
+    bool AktualisiereVonOpenliga(const SYSTEMTIME& jetzt);
+    // Anstoßzeiten der Spieltage mit offenen Spielen (höchstens Abfragegrenze - 1 je Durchgang).
+    void PruefeSpielzeiten();
+    bool MarkiereLaufendePartien(const SYSTEMTIME& jetzt);
+    // Start (Liga wählen, Teamprüfung, Gruppen, K.-o.-Phase, erster Abgleich), Ende, 30-s-Takt.
+    bool StarteOpenligaSync(const SYSTEMTIME& jetzt, EishockeyRundenDok* runden = nullptr);
+    void BeendeOpenligaSync(EishockeyRundenDok* runden = nullptr);
+    bool OpenligaSyncTakt(const SYSTEMTIME& jetzt, EishockeyRundenDok* runden = nullptr);
+
 private:
     struct Daten {
         std::vector<Teilnehmer> Teams;
@@ -162,4 +182,13 @@ private:
 
     Daten m_D;
     std::vector<std::unique_ptr<JgjTabelle>> m_Teiltabellen;
+
+    // OpenligaDB (ChlDokOpenliga.cpp)
+    bool Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert);
+    void BucheDienstSpiel(int ab, const matcholgdb& s, const SYSTEMTIME& jetzt, bool& geaendert);
+    bool PruefeAnstoesse(bool& geaendert);
+    void SetzeLaufmarken(const SYSTEMTIME& jetzt, bool& geaendert);
+    KvArray<GroupData> m_OpenligaGruppen;
+    KvArray<KvStringW> m_Abweichungen;
+    std::vector<tm> m_AenderungsZeiten; // je Spieltag; nicht in der Datei
 };
