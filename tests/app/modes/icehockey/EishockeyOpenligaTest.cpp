@@ -162,20 +162,24 @@ TEST_F(EishockeyOpenliga, LigaphaseBuchtFaelligeSpieltage) {
     EXPECT_EQ(chl.GetPartie(2, 0)->Anstoss.tm_hour, 20);
     EXPECT_EQ(chl.GetPartie(2, 0)->Anstoss.tm_min, 15);
 
-    // Takt ohne neue Änderungszeit: nichts geholt, nichts geändert.
+    // Takt ohne neue Änderungszeit: nichts geholt, nichts geändert. Spieltag 1 ist nach dem Start ganz
+    // fertig und gestern: nie mehr fällig.
+    EXPECT_EQ(Anfragen("/getmatchdata/chl/2026/2"), 2); // Abgleich und Anstoßzeiten des Starts
     chl.SetAenderungsStatus(0);
     ASSERT_TRUE(chl.OpenligaSyncTakt(Jetzt));
-    EXPECT_EQ(Anfragen("/getmatchdata/chl/2026/1"), 1);
+    EXPECT_EQ(Anfragen("/getmatchdata/chl/2026/2"), 2);
     EXPECT_EQ(chl.GetAenderungsStatus(), 0);
 
-    // Der Dienst öffnet Adler-Falken wieder: das Ergebnis geht aus der Tabelle, das Spiel ist offen.
+    // Der Dienst öffnet Falken-Tiger wieder: das Ergebnis geht aus der Tabelle, das Spiel ist offen und läuft.
     ASSERT_TRUE(chl.OpenligaSyncTakt(Jetzt));
-    EXPECT_EQ(Anfragen("/getmatchdata/chl/2026/1"), 2);
-    EXPECT_FALSE(chl.GetPartie(0, 0)->Fertig);
-    EXPECT_EQ(chl.GetTeam(0)->Zaehler[EzSiegeOvertime], 0);
-    EXPECT_EQ(chl.GetTeam(0)->Zaehler[EzSpiele], 0 + 1); // Spieltag 4 bleibt
+    EXPECT_EQ(Anfragen("/getmatchdata/chl/2026/2"), 3);
+    EXPECT_EQ(Anfragen("/getmatchdata/chl/2026/1"), 1);
+    EXPECT_FALSE(chl.GetPartie(1, 1)->Fertig);
+    EXPECT_TRUE(chl.GetPartie(1, 1)->Laeuft);
+    EXPECT_EQ(chl.GetTeam(1)->Zaehler[EzSiegeRegulaer], 0);
+    EXPECT_EQ(chl.GetTeam(1)->Zaehler[EzSpiele], 2);
     EXPECT_EQ(chl.GetOffenePartien(), 8);
-    EXPECT_TRUE(chl.GetPartie(0, 1)->Fertig);
+    EXPECT_TRUE(chl.GetPartie(0, 0)->Fertig);
     EXPECT_EQ(chl.GetAenderungsStatus(), 1);
 
     chl.BeendeOpenligaSync();

@@ -28,17 +28,19 @@ a["/getavailablegroups/" + L] = gruppen(["%d. Spieltag" % i for i in range(1, 7)
 t1 = ("1. Spieltag", 1)
 adler_falken = [(0, 1, 5, "Falkner"), (1, 1, 25, "Adam"), (2, 1, 45, "Adam"), (2, 2, 50, "Falkner"), (3, 2, 63, "Arndt", "Overtime")]
 haie_tiger = [(1, 0, 10, "Hai"), (1, 1, 30, "Tiegs", "Overtime")]
-fertig1 = [spiel(L, t1, "Adler", "Falken", "2026-12-14T19:30:00", True, adler_falken, ("Endergebnis nach Overtime", 3, 2)),
-           spiel(L, t1, "Haie", "Tiger", "2026-12-14T19:30:00", True, haie_tiger, ("Endergebnis nach Penaltyschießen", 2, 1))]
-offen1 = [spiel(L, t1, "Adler", "Falken", "2026-12-14T19:30:00", False, adler_falken[:3]), fertig1[1]]
-a["/getmatchdata/%s/1" % L] = [{"json": fertig1}, {"json": offen1}]
-a["/getlastchangedate/%s/1" % L] = [{"json": "2026-12-14T22:00:00"}, {"json": "2026-12-14T22:00:00"}, {"json": "2026-12-15T10:00:00"}]
+a["/getmatchdata/%s/1" % L] = {"json": [
+    spiel(L, t1, "Adler", "Falken", "2026-12-14T19:30:00", True, adler_falken, ("Endergebnis nach Overtime", 3, 2)),
+    spiel(L, t1, "Haie", "Tiger", "2026-12-14T19:30:00", True, haie_tiger, ("Endergebnis nach Penaltyschießen", 2, 1))]}
+a["/getlastchangedate/%s/1" % L] = {"json": "2026-12-14T22:00:00"}
 t2 = ("2. Spieltag", 2)
-a["/getmatchdata/%s/2" % L] = {"json": [
-    spiel(L, t2, "Adler", "Haie", "2026-12-15T19:30:00", False, [(1, 0, 12, "Adam")]),
-    spiel(L, t2, "Falken", "Tiger", "2026-12-15T19:30:00", True, [(1, 0, 3, "Falkner"), (2, 0, 9, "Falkner"), (3, 0, 30, "Fink"), (4, 0, 55, "Fink")],
-          ("Endergebnis", 4, 0))]}
-a["/getlastchangedate/%s/2" % L] = {"json": "2026-12-15T19:45:00"}
+# Heute: Falken-Tiger erst fertig, beim dritten Abruf wieder offen (der Dienst hat es zurückgenommen).
+ah = spiel(L, t2, "Adler", "Haie", "2026-12-15T19:30:00", False, [(1, 0, 12, "Adam")])
+ft_tore = [(1, 0, 3, "Falkner"), (2, 0, 9, "Falkner"), (3, 0, 30, "Fink"), (4, 0, 55, "Fink")]
+ft = spiel(L, t2, "Falken", "Tiger", "2026-12-15T19:30:00", True, ft_tore, ("Endergebnis", 4, 0))
+ft_offen = spiel(L, t2, "Falken", "Tiger", "2026-12-15T19:30:00", False, ft_tore)
+a["/getmatchdata/%s/2" % L] = [{"json": [ah, ft]}, {"json": [ah, ft]}, {"json": [ah, ft_offen]}]
+a["/getlastchangedate/%s/2" % L] = [{"json": "2026-12-15T19:45:00"}, {"json": "2026-12-15T19:45:00"},
+                                   {"json": "2026-12-15T20:10:00"}]
 t3 = ("3. Spieltag", 3)
 a["/getmatchdata/%s/3" % L] = {"json": [spiel(L, t3, "Adler", "Tiger", "2026-12-20T20:15:00", False),
                                         spiel(L, t3, "Falken", "Haie", "2026-12-20T20:15:00", False)]}
