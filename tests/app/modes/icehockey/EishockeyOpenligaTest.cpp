@@ -88,10 +88,11 @@ protected:
     }
 
     // Acht namenlose Plätze als K.-o.-Phase, mit den Endrunden der Liga.
-    void KoPhase() {
+    void KoPhase(bool rueckspiele = false) {
         ModusEinstellungen e;
         e.Modus = EishockeyRundenDok::Modus;
         e.FeldGroesse = 8;
+        e.RueckspielGruppeRunde = rueckspiele;
         e.Titel = L"Playoffs";
         runden.SetIstKoPhase(true);
         ASSERT_TRUE(runden.ErstelleNeu(e));
@@ -226,6 +227,22 @@ TEST_F(EishockeyOpenliga, CheckRundenBautAufUndBehaeltTeilnehmer) {
     EXPECT_EQ(feld, (std::set<std::string>{"Adler", "Biber", "Crocs", "Dachse", "Elche", "Füchse", "Geier",
                                            "Hirsche"}));
     EXPECT_EQ(Anfragen("/getmatchdata/ehko/2026/2"), 1);
+}
+
+TEST_F(EishockeyOpenliga, CheckRundenSetztRueckspieleUmgekehrt) {
+    KoPhase(true);
+    runden.PruefeRunden();
+    for (int m = 0; m < 4; ++m) {
+        const DelPartie* hin = runden.GetPartie(0, false, m);
+        const DelPartie* rueck = runden.GetPartie(0, true, m);
+        ASSERT_TRUE(hin && rueck);
+        EXPECT_EQ(rueck->Heim, hin->Gast) << m;
+        EXPECT_EQ(rueck->Gast, hin->Heim) << m;
+        EXPECT_FALSE(rueck->Fertig) << m;
+    }
+    EXPECT_EQ(Paar(runden.GetPartie(0, true, 0)), "Biber-Adler");
+    // Die Rückspiele sind noch offen: 4 Rückspiele und das verschobene Hinspiel.
+    EXPECT_EQ(runden.GetRunde(0)->Offen, 5);
 }
 
 TEST_F(EishockeyOpenliga, RundenLiveUndAbbruchBeiZuWenigGruppen) {
