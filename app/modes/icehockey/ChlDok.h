@@ -8,8 +8,9 @@
 #pragma once
 
 #include "app/modes/icehockeyleague/DELDok.h"
-#include "app/shell/kinds/TurnierDokument.h"
+#include "app/openliga/LiveDokument.h"
 #include "app/shell/records/DelPartie.h"
+#include "app/shell/records/OpenligaDaten.h"
 #include "app/shell/records/TabPtzLegende.h"
 #include "app/shell/records/Teilnehmer.h"
 #include "app/shell/records/Trefferliste.h"
@@ -21,10 +22,11 @@
 #include <memory>
 #include <vector>
 
+class EishockeyRundenDok;
 class JgjTabelle;
 struct ModusEinstellungen;
 
-class ChlDok : public TurnierDokument {
+class ChlDok : public LiveDokument {
 public:
     static constexpr int Modus = 16;
     static constexpr int MinTeams = 4;
@@ -63,7 +65,7 @@ public:
     int GetTabellenTyp() const { return m_D.TabellenTyp; }
     const EishockeyPunktwerte& GetPunktwerte() const { return m_D.Punkte; }
     int GetPunkteUnentschieden() const { return m_D.PunkteRemis; }
-    bool IstLiveAbgleich() const { return m_D.Live; }
+    bool IstLiveAbgleich() const { return IstOpenligaSyncAktiv(); }
     const KvStringW& GetTitel() const { return m_D.Titel; }
     const KvStringW& GetKuerzel() const { return m_D.Kuerzel; }
     const KvArray<TabPtzLegende>& GetLegende() const { return m_D.Legende; }
@@ -143,6 +145,23 @@ public:
     bool SetzeLogo(int team, const KvStringW& liste, int icon);
     // Platzierungsfolge (0 oder 1) aus "Tabellenplatz Findung"; ordnet neu.
     bool SetzeFolge(int folge);
+    // ---- OpenligaDB (ChlDokOpenliga.cpp). Spieltag n ist Gruppe n der Liga; runden ist die K.-o.-Phase
+    // (Eishockey-Runden), wenn es eine gibt: sie startet und endet mit der Ligaphase.
+    const KvStringW& GetLigaPfad() const { return m_D.LigaPfad; }
+    const KvArray<GroupData>& GetOpenligaGruppen() const { return m_OpenligaGruppen; }
+    const KvArray<KvStringW>& GetAbweichungen() const { return m_Abweichungen; }
+    // Teamprüfung: true, wenn jeder Teilnehmer ein Team der Liga ist; sonst abweichungen.
+    bool PruefeOpenligaTeilnehmer(const KvStringW& ligaPfad, int* abweichungen);
+    bool HoleOpenligaGruppen(const KvStringW& ligaPfad);
+    // Ein Abgleich der fälligen Spieltage; false: der Abgleich muss enden.
+    bool AktualisiereVonOpenliga(const SYSTEMTIME& jetzt);
+    // Anstoßzeiten der Spieltage mit offenen Spielen (höchstens Abfragegrenze - 1 je Durchgang).
+    void PruefeSpielzeiten();
+    bool MarkiereLaufendePartien(const SYSTEMTIME& jetzt);
+    // Start (Liga wählen, Teamprüfung, Gruppen, K.-o.-Phase, erster Abgleich), Ende, 30-s-Takt.
+    bool StarteOpenligaSync(const SYSTEMTIME& jetzt, EishockeyRundenDok* runden = nullptr);
+    void BeendeOpenligaSync(EishockeyRundenDok* runden = nullptr);
+    bool OpenligaSyncTakt(const SYSTEMTIME& jetzt, EishockeyRundenDok* runden = nullptr);
 
 private:
     struct Daten {
@@ -186,4 +205,13 @@ private:
 
     Daten m_D;
     std::vector<std::unique_ptr<JgjTabelle>> m_Teiltabellen;
+
+    // OpenligaDB (ChlDokOpenliga.cpp)
+    bool Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert);
+    void BucheDienstSpiel(int ab, const matcholgdb& s, const SYSTEMTIME& jetzt, bool& geaendert);
+    bool PruefeAnstoesse(bool& geaendert);
+    void SetzeLaufmarken(const SYSTEMTIME& jetzt, bool& geaendert);
+    KvArray<GroupData> m_OpenligaGruppen;
+    KvArray<KvStringW> m_Abweichungen;
+    std::vector<tm> m_AenderungsZeiten; // je Spieltag; nicht in der Datei
 };

@@ -23,7 +23,7 @@ std::vector<jgjbild::Zelle> Werte(const Teilnehmer& t, int typ) {
 } // namespace
 
 // Hier, wo die Fenster der Teiltabellen vollständig bekannt sind.
-ChlDok::ChlDok(TurnierUmgebung* umgebung) : TurnierDokument(umgebung) {}
+ChlDok::ChlDok(TurnierUmgebung* umgebung) : LiveDokument(umgebung) {}
 
 ChlDok::~ChlDok() {
     JgjTabelle::SchliesseAlle(m_Teiltabellen);

@@ -6,7 +6,7 @@
 
 const TurnierDateiTyp EishockeyRundenDok::DateiTyp = {L"Eishockey Runde", L"*.kvt", L"kvt"};
 
-EishockeyRundenDok::EishockeyRundenDok(TurnierUmgebung* umgebung) : TurnierDokument(umgebung) {}
+EishockeyRundenDok::EishockeyRundenDok(TurnierUmgebung* umgebung) : LiveDokument(umgebung) {}
 
 EishockeyRundenDok::~EishockeyRundenDok() = default;
 

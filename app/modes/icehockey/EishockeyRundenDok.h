@@ -7,7 +7,8 @@
 // Spiele und sagt es einmal den Ansichten (Geaendert). Datei: EishockeyRundenDokDatei.cpp.
 #pragma once
 
-#include "app/shell/kinds/TurnierDokument.h"
+#include "app/openliga/LiveDokument.h"
+#include "app/shell/records/OpenligaDaten.h"
 #include "app/shell/records/DelPartie.h"
 #include "app/shell/records/Teilnehmer.h"
 #include "app/shell/records/Trefferliste.h"
@@ -32,7 +33,7 @@ struct EishockeyRunde {
     int Offen = 0;
 };
 
-class EishockeyRundenDok : public TurnierDokument {
+class EishockeyRundenDok : public LiveDokument {
 public:
     static constexpr int Modus = 15;
     static constexpr int MinFeld = 4;   // was der Assistent anbietet
@@ -157,6 +158,25 @@ public:
     // Die Paarungen einer späteren Runde ("Runde,N"); Runde 1 und eine Runde außerhalb werden gemeldet. Die
     // offenen Spiele der Runde werden neu gezählt.
     bool ImportiereRunde(const wchar_t* pfad);
+    // ---- OpenligaDB (EishockeyRundenDokOpenliga.cpp). Runde i ist Gruppe i der Gruppenliste; als K.-o.-Phase
+    // nur die Endrunden der Liga ("final", "Runde", ...).
+    const KvStringW& GetLigaPfad() const { return m_D.LigaPfad; }
+    const KvArray<GroupData>& GetOpenligaGruppen() const { return m_OpenligaGruppen; }
+    const KvArray<KvStringW>& GetAbweichungen() const { return m_Abweichungen; }
+    // Was der Gastgeber (Ligaphase) seiner K.-o.-Phase vor dem Start gibt.
+    void UebernimmLiga(const KvStringW& ligaPfad, const KvArray<GroupData>& gruppen);
+    // Teamprüfung (als K.-o.-Phase immer true): jedes Team der Liga ein Teilnehmer.
+    bool PruefeOpenligaTeilnehmer(const KvStringW& ligaPfad, int* abweichungen);
+    bool HoleOpenligaGruppen(const KvStringW& ligaPfad);
+    // "Check Runden": baut jede Runde mit einem offenen Spiel aus dem Dienst neu auf.
+    void PruefeRunden();
+    // Ein Abgleich der fälligen Runden; false: der Abgleich muss enden (auch bei zu wenigen Gruppen).
+    bool AktualisiereVonOpenliga(const SYSTEMTIME& jetzt);
+    void PruefeSpielzeiten();
+    bool MarkiereLaufendePartien(const SYSTEMTIME& jetzt);
+    bool StarteOpenligaSync(const SYSTEMTIME& jetzt);
+    void BeendeOpenligaSync();
+    bool OpenligaSyncTakt(const SYSTEMTIME& jetzt);
 
 private:
     struct Daten {
@@ -184,4 +204,22 @@ private:
 
     Daten m_D;
     bool m_KoPhaseRahmen = false;
+
+    // OpenligaDB (EishockeyRundenDokOpenliga.cpp)
+    bool WaehleLiga(bool frageNachLetzter);
+    bool IstUngespielt(int r) const;
+    bool Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert);
+    void BucheDienstSpiel(const matcholgdb& s, const SYSTEMTIME& jetzt, bool& geaendert);
+    // Ohne Ligapfad Liga wählen (allein mit Teamprüfung), dann die Gruppen, wenn keine da sind. Fertig: nichts
+    // weiter zu tun; Abbruch: der Durchgang scheiterte oder das Dokument ging.
+    enum class Vorbereitung { Weiter, Fertig, Abbruch };
+    Vorbereitung BereiteLigaVor(bool& geaendert);
+    bool PruefeRundenImDurchgang(bool& geaendert);
+    void BaueRundeNeu(int r, const KvArray<matcholgdb>& spiele);
+    Teilnehmer* NimmTeilnehmer(const KvStringW& name, const KvArray<matcholgdb>& spiele);
+    bool PruefeAnstoesse(bool& geaendert);
+    void SetzeLaufmarken(const SYSTEMTIME& jetzt, bool& geaendert);
+    KvArray<GroupData> m_OpenligaGruppen;
+    KvArray<KvStringW> m_Abweichungen;
+    std::vector<tm> m_AenderungsZeiten; // je Runde; nicht in der Datei
 };

@@ -1,0 +1,290 @@
+// Eishockey-Ligaphase und Eishockey-K.-o.-Runden gegen den OpenligaDB-Ersatzserver. Die Antworten erzeugt
+// EishockeyOpenligaTest.szenario.py in der Form des Dienstes: Spieltag 1 gestern (eine Paarung im Plan
+// andersherum, ein Ergebnis nach Overtime, eines mit beiden Marken), Spieltag 2 heute (eines läuft, eines
+// fertig), Spieltag 3 künftig, Spieltag 4 vorbei und fertig; Runden mit verschobenem Viertelfinale, fertigem
+// Halbfinale und laufendem Finale. Die Uhr ist fest: 15.12.2026, 20:00.
+#include "app/modes/icehockey/ChlDok.h"
+#include "app/modes/icehockey/EishockeyRundenDok.h"
+#include "app/openliga/OpenligaSpieltag.h"
+
+#include "tests/support/KvOpenligaServer.h"
+#include "tests/support/KvTestUmgebung.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+using kvtest::Uhrzeit;
+
+const SYSTEMTIME Jetzt = Uhrzeit(2026, 12, 15, 20, 0);
+
+std::string Name(const Teilnehmer* t) {
+    return t ? kvtest::Utf8(t->Name.getData() ? t->Name.getData() : L"") : "-";
+}
+
+std::string Paar(const DelPartie* p) {
+    return p ? Name(p->Heim) + "-" + Name(p->Gast) : "?";
+}
+
+// Seiten der Tore, "12212".
+std::string Seiten(const DelPartie& p) {
+    std::string s;
+    for (long long i = 0; i < p.Treffer.GetAnzahlElemente(); ++i) s += std::to_string(p.Treffer[i].Seite);
+    return s;
+}
+
+tm Anstoss(int tag, int stunde, int minute) {
+    tm t{};
+    t.tm_year = 2026;
+    t.tm_mon = 12;
+    t.tm_mday = tag;
+    t.tm_hour = stunde;
+    t.tm_min = minute;
+    return t;
+}
+
+class EishockeyOpenliga : public kvtest::OpenligaServerTest {
+protected:
+    void SetUp() override {
+        kvtest::OpenligaServerTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        u.Liga.LigaPfad = L"chl/2026";
+    }
+
+    // Vier Mannschaften, die Spiele von Hand wie beim Dienst; Spieltag 1 Falken-Adler (beim Dienst
+    // Adler-Falken), Spieltag 4 schon fertig.
+    void Ligaphase() {
+        ModusEinstellungen e;
+        e.Modus = ChlDok::Modus;
+        e.AnzahlTeilnehmer = 4;
+        e.TabellenTyp = 0;
+        e.PunkteSieg = 3;
+        e.PunkteOvertimeSieg = 2;
+        e.PunkteOvertimeNiederlage = 1;
+        e.PunktePenaltySieg = 2;
+        e.PunktePenaltyNiederlage = 1;
+        e.Titel = L"CHL";
+        ASSERT_TRUE(chl.ErstelleNeu(e, false));
+        const wchar_t* namen[] = {L"Adler", L"Falken", L"Haie", L"Tiger"};
+        for (int i = 0; i < 4; ++i) ASSERT_TRUE(chl.BenenneTeilnehmer(i, namen[i]));
+        enum { A, F, H, T };
+        const struct {
+            int tag, heim, gast, kalendertag;
+        } spiele[] = {{0, F, A, 14}, {0, H, T, 14}, {1, A, H, 15}, {1, F, T, 15},
+                      {2, A, T, 20}, {2, F, H, 20}, {3, T, A, 1},  {3, H, F, 1}};
+        int m[6] = {};
+        for (const auto& s : spiele) {
+            ASSERT_TRUE(chl.SetzeTeilnehmer(s.tag, m[s.tag], 1, s.heim));
+            ASSERT_TRUE(chl.SetzeTeilnehmer(s.tag, m[s.tag], 2, s.gast));
+            ASSERT_TRUE(chl.SetzeAnstoss(s.tag, m[s.tag], true, Anstoss(s.kalendertag, 19, 30)));
+            ++m[s.tag];
+        }
+        ASSERT_TRUE(chl.SetzeErgebnis(3, 0, 1, 0, false, false));
+        ASSERT_TRUE(chl.SetzeErgebnis(3, 1, 1, 0, false, false));
+        u.Meldungen.clear();
+    }
+
+    // Acht namenlose Plätze als K.-o.-Phase, mit den Endrunden der Liga.
+    void KoPhase(bool rueckspiele = false) {
+        ModusEinstellungen e;
+        e.Modus = EishockeyRundenDok::Modus;
+        e.FeldGroesse = 8;
+        e.RueckspielGruppeRunde = rueckspiele;
+        e.Titel = L"Playoffs";
+        runden.SetIstKoPhase(true);
+        ASSERT_TRUE(runden.ErstelleNeu(e));
+        KvArray<GroupData> gruppen;
+        ASSERT_TRUE(openligaspieltag::HoleGruppen(L"ehko/2026", gruppen, true));
+        ASSERT_EQ(gruppen.GetAnzahlElemente(), 3);
+        runden.UebernimmLiga(L"ehko/2026", gruppen);
+        u.Meldungen.clear();
+    }
+
+    std::string Runde(int r) const {
+        std::string t;
+        for (int m = 0; const DelPartie* p = runden.GetPartie(r, false, m); ++m) t += (m ? " " : "") + Paar(p);
+        return t;
+    }
+
+    kvtest::TestUmgebung u;
+    ChlDok chl{&u};
+    EishockeyRundenDok runden{&u};
+};
+
+TEST_F(EishockeyOpenliga, LigaphaseBuchtFaelligeSpieltage) {
+    Ligaphase();
+    ASSERT_TRUE(chl.StarteOpenligaSync(Jetzt));
+    EXPECT_TRUE(chl.IstOpenligaSyncAktiv());
+    EXPECT_EQ(u.Titel(), L"");
+
+    // Beim Dienst Adler-Falken 3:2 nach Overtime: im Plan Falken-Adler, also 2:3 mit den Toren auf den
+    // richtigen Seiten.
+    const DelPartie& fa = *chl.GetPartie(0, 0);
+    EXPECT_EQ(Paar(&fa), "Falken-Adler");
+    EXPECT_TRUE(fa.Fertig);
+    EXPECT_FALSE(fa.Laeuft);
+    EXPECT_EQ(fa.ToreHeim, 2);
+    EXPECT_EQ(fa.ToreGast, 3);
+    EXPECT_TRUE(fa.Overtime);
+    EXPECT_FALSE(fa.Penalty);
+    EXPECT_EQ(Seiten(fa), "12212");
+    EXPECT_EQ(kvtest::Utf8(fa.GetErgebnisText().getData()), "2 : 3 (1:0 ; 0:1 ; 1:1 ; 0:1)");
+    EXPECT_EQ(chl.GetTeam(0)->Zaehler[EzSiegeOvertime], 1);
+    EXPECT_EQ(chl.GetTeam(1)->Zaehler[EzNiederlagenOvertime], 1);
+    // Overtime- und Penaltymarke zugleich: ein Penaltyschießen.
+    const DelPartie& ht = *chl.GetPartie(0, 1);
+    EXPECT_TRUE(ht.Fertig);
+    EXPECT_TRUE(ht.Penalty);
+    EXPECT_FALSE(ht.Overtime);
+    EXPECT_EQ(chl.GetTeam(2)->Zaehler[EzSiegePenalty], 1);
+    EXPECT_EQ(chl.GetTeam(3)->Zaehler[EzNiederlagenPenalty], 1);
+
+    // Heute: das offene Spiel läuft mit seinem Stand, das fertige läuft nie.
+    const DelPartie& ah = *chl.GetPartie(1, 0);
+    EXPECT_FALSE(ah.Fertig);
+    EXPECT_TRUE(ah.Laeuft);
+    EXPECT_EQ(ah.ToreHeim, 1);
+    const DelPartie& ft = *chl.GetPartie(1, 1);
+    EXPECT_TRUE(ft.Fertig);
+    EXPECT_FALSE(ft.Laeuft);
+    EXPECT_EQ(ft.ToreHeim, 4);
+    EXPECT_EQ(chl.GetOffenePartien(), 12 - 2 - 3);
+    EXPECT_EQ(Name(chl.GetReihe(0)->Tln), "Haie");
+
+    // Fällig sind nur die Spieltage mit einem Spiel von heute oder einem früheren offenen; die Anstoßzeiten
+    // kommen für die Spieltage mit offenen Spielen.
+    EXPECT_EQ(Anfragen("/getlastchangedate/chl/2026/1"), 1);
+    EXPECT_EQ(Anfragen("/getlastchangedate/chl/2026/2"), 1);
+    EXPECT_EQ(Anfragen("/getlastchangedate/chl/2026/3"), 0);
+    EXPECT_EQ(Anfragen("/getlastchangedate/chl/2026/4"), 0);
+    EXPECT_EQ(chl.GetPartie(2, 0)->Anstoss.tm_hour, 20);
+    EXPECT_EQ(chl.GetPartie(2, 0)->Anstoss.tm_min, 15);
+
+    // Takt ohne neue Änderungszeit: nichts geholt, nichts geändert. Spieltag 1 ist nach dem Start ganz
+    // fertig und gestern: nie mehr fällig.
+    EXPECT_EQ(Anfragen("/getmatchdata/chl/2026/2"), 2); // Abgleich und Anstoßzeiten des Starts
+    chl.SetAenderungsStatus(0);
+    ASSERT_TRUE(chl.OpenligaSyncTakt(Jetzt));
+    EXPECT_EQ(Anfragen("/getmatchdata/chl/2026/2"), 2);
+    EXPECT_EQ(chl.GetAenderungsStatus(), 0);
+
+    // Der Dienst öffnet Falken-Tiger wieder: das Ergebnis geht aus der Tabelle, das Spiel ist offen und läuft.
+    ASSERT_TRUE(chl.OpenligaSyncTakt(Jetzt));
+    EXPECT_EQ(Anfragen("/getmatchdata/chl/2026/2"), 3);
+    EXPECT_EQ(Anfragen("/getmatchdata/chl/2026/1"), 1);
+    EXPECT_FALSE(chl.GetPartie(1, 1)->Fertig);
+    EXPECT_TRUE(chl.GetPartie(1, 1)->Laeuft);
+    EXPECT_EQ(chl.GetTeam(1)->Zaehler[EzSiegeRegulaer], 0);
+    EXPECT_EQ(chl.GetTeam(1)->Zaehler[EzSpiele], 2);
+    EXPECT_EQ(chl.GetOffenePartien(), 8);
+    EXPECT_TRUE(chl.GetPartie(0, 0)->Fertig);
+    EXPECT_EQ(chl.GetAenderungsStatus(), 1);
+
+    chl.BeendeOpenligaSync();
+    EXPECT_FALSE(chl.IstOpenligaSyncAktiv());
+    EXPECT_FALSE(chl.OpenligaSyncTakt(Jetzt));
+}
+
+TEST_F(EishockeyOpenliga, LigaphaseOhnePassendeTeamsStartetNicht) {
+    Ligaphase();
+    ASSERT_TRUE(chl.BenenneTeilnehmer(3, L"Wölfe"));
+    u.Meldungen.clear();
+    EXPECT_FALSE(chl.StarteOpenligaSync(Jetzt));
+    EXPECT_FALSE(chl.IstOpenligaSyncAktiv());
+    EXPECT_EQ(u.Titel(), L"Spielplan");
+    ASSERT_EQ(chl.GetAbweichungen().GetAnzahlElemente(), 1);
+    EXPECT_EQ(Anfragen("/getmatchdata/chl/2026/1"), 0);
+}
+
+TEST_F(EishockeyOpenliga, CheckRundenBautAufUndBehaeltTeilnehmer) {
+    KoPhase();
+    runden.PruefeRunden();
+    EXPECT_EQ(u.Titel(), L"");
+    EXPECT_EQ(Runde(0), "Adler-Biber Crocs-Dachse Elche-Füchse Geier-Hirsche");
+    EXPECT_EQ(Runde(1), "Adler-Dachse Elche-Geier");
+    EXPECT_EQ(Runde(2), "Adler-Elche");
+    EXPECT_EQ(runden.GetRunde(0)->Offen, 1);
+    EXPECT_EQ(runden.GetRunde(1)->Offen, 0);
+    EXPECT_TRUE(runden.GetPartie(1, false, 1)->Penalty);
+    EXPECT_EQ(runden.GetPartie(1, false, 1)->Status, 1);
+    EXPECT_TRUE(runden.GetPartie(0, false, 1)->Overtime);
+    EXPECT_EQ(runden.GetPartie(0, false, 1)->Status, 2);
+
+    // Ein zweiter und dritter Check bauen die Runden mit offenen Spielen wieder auf; das fertige Halbfinale
+    // zeigt weiter auf dieselben Teilnehmer des Feldes.
+    const Teilnehmer* halbfinale = runden.GetPartie(1, false, 0)->Heim;
+    for (int i = 0; i < 2; ++i) runden.PruefeRunden();
+    EXPECT_EQ(runden.GetPartie(1, false, 0)->Heim, halbfinale);
+    EXPECT_EQ(Runde(0), "Adler-Biber Crocs-Dachse Elche-Füchse Geier-Hirsche");
+    EXPECT_EQ(Runde(1), "Adler-Dachse Elche-Geier");
+    EXPECT_EQ(runden.GetRunde(0)->Offen, 1);
+    EXPECT_EQ(runden.GetRunde(2)->Offen, 1);
+    std::set<std::string> feld;
+    for (int i = 0; i < runden.GetFeld(); ++i) feld.insert(Name(runden.GetTeilnehmer(i)));
+    EXPECT_EQ(feld, (std::set<std::string>{"Adler", "Biber", "Crocs", "Dachse", "Elche", "Füchse", "Geier",
+                                           "Hirsche"}));
+    EXPECT_EQ(Anfragen("/getmatchdata/ehko/2026/2"), 1);
+}
+
+TEST_F(EishockeyOpenliga, CheckRundenSetztRueckspieleUmgekehrt) {
+    KoPhase(true);
+    runden.PruefeRunden();
+    for (int m = 0; m < 4; ++m) {
+        const DelPartie* hin = runden.GetPartie(0, false, m);
+        const DelPartie* rueck = runden.GetPartie(0, true, m);
+        ASSERT_TRUE(hin && rueck);
+        EXPECT_EQ(rueck->Heim, hin->Gast) << m;
+        EXPECT_EQ(rueck->Gast, hin->Heim) << m;
+        EXPECT_FALSE(rueck->Fertig) << m;
+    }
+    EXPECT_EQ(Paar(runden.GetPartie(0, true, 0)), "Biber-Adler");
+    // Die Rückspiele sind noch offen: 4 Rückspiele und das verschobene Hinspiel.
+    EXPECT_EQ(runden.GetRunde(0)->Offen, 5);
+}
+
+TEST_F(EishockeyOpenliga, RundenLiveUndAbbruchBeiZuWenigGruppen) {
+    KoPhase();
+    ASSERT_TRUE(runden.StarteOpenligaSync(Jetzt));
+    EXPECT_TRUE(runden.IstOpenligaSyncAktiv());
+    // Das Finale von heute läuft; das verschobene Viertelfinale von gestern nicht.
+    EXPECT_EQ(Runde(2), "Adler-Elche");
+    EXPECT_TRUE(runden.GetPartie(2, false, 0)->Laeuft);
+    EXPECT_EQ(runden.GetPartie(2, false, 0)->ToreGast, 1);
+    EXPECT_FALSE(runden.GetPartie(0, false, 3)->Laeuft);
+    ASSERT_TRUE(runden.OpenligaSyncTakt(Jetzt));
+
+    // Drei Runden gegen zwei Gruppen: "Abbruch", der Abgleich endet.
+    KvArray<GroupData> zwei = runden.GetOpenligaGruppen();
+    zwei.DeleteElement(2);
+    runden.UebernimmLiga(L"ehko/2026", zwei);
+    u.Meldungen.clear();
+    EXPECT_FALSE(runden.OpenligaSyncTakt(Jetzt));
+    EXPECT_FALSE(runden.IstOpenligaSyncAktiv());
+    EXPECT_EQ(u.Titel(), L"Abbruch");
+    ASSERT_FALSE(u.Meldungen.empty());
+    EXPECT_NE(u.Meldungen[0].text.find(L"Anzahl der Runden stimmt nicht"), std::wstring::npos);
+
+    // Ein Start gegen zwei Gruppen schaltet nicht ein und sagt dasselbe.
+    u.Meldungen.clear();
+    EXPECT_FALSE(runden.StarteOpenligaSync(Jetzt));
+    EXPECT_FALSE(runden.IstOpenligaSyncAktiv());
+    EXPECT_EQ(u.Titel(), L"Abbruch");
+}
+
+TEST_F(EishockeyOpenliga, LigaphaseStartetIhreKoPhase) {
+    Ligaphase();
+    KoPhase();
+    chl.SetKoArt(1);
+    // Die Endrunden der Ligaphase sind leer: die K.-o.-Phase startet nicht, die Ligaphase schon.
+    ASSERT_TRUE(chl.StarteOpenligaSync(Jetzt, &runden));
+    EXPECT_FALSE(runden.IstOpenligaSyncAktiv());
+    EXPECT_TRUE(runden.GetOpenligaGruppen().GetAnzahlElemente() == 0);
+    EXPECT_TRUE(chl.IstOpenligaSyncAktiv());
+    chl.BeendeOpenligaSync(&runden);
+    EXPECT_FALSE(chl.IstOpenligaSyncAktiv());
+}
+
+} // namespace
