@@ -105,8 +105,10 @@ int DELDok::StufenGruppe(int stufe) const {
         const bool passt = stufe == 0 ? Enthaelt(name, {L"pre-playoff"}, true)
                                       : Enthaelt(name, {L"final", L"endspiel"}, true);
         if (!passt) continue;
+        // Der Leser behält nur Ziffern: aus "-1" (keine Gruppe) wird 1. Eine Nummer eines Spieltags ist nie die
+        // einer Playoff-Stufe, sonst landeten Spiele der Hauptrunde in den Serien.
         const int nummer = openligaspieltag::GruppenNummer(m_OpenligaGruppen[g]);
-        return nummer > 0 ? nummer : -1;
+        return nummer > GetAnzahlSpieltage() ? nummer : -1;
     }
     return -1;
 }
