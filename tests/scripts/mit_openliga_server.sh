@@ -15,7 +15,8 @@ export KV_REALDATA=${KV_REALDATA:-$hier/../../../shared/realdata}
 # Ein Szenario mit Echtdaten ohne die Echtdaten: der Server antwortete 404, und Tests warteten auf Daten, die
 # nie kommen. Unter CI=true ist das ein Fehler, sonst ein übersprungener Test (Rückgabe 77).
 if { grep -qE '"datei"|"/realdata/"' "$szenario" && [ ! -d "$KV_REALDATA/openligadb" ]; } ||
-   { grep -q '"openfootball"' "$szenario" && [ ! -d "$KV_REALDATA/openfootball" ]; }; then
+   { grep -q '"openfootball"' "$szenario" && [ ! -d "$KV_REALDATA/openfootball" ]; } ||
+   { grep -q '"pwhl"' "$szenario" && [ ! -d "$KV_REALDATA/hockey" ]; }; then
     echo "Echtdaten fehlen (KV_REALDATA=$KV_REALDATA)" >&2
     [ "${CI:-}" = true ] && exit 1
     exit 77

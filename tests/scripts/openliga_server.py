@@ -25,6 +25,7 @@ Spieltag erst live, dann beendet geliefert). Eine ANTWORT ist ein Objekt mit:
   "troepfeln"      Kopf sofort, dann den Inhalt Byte für Byte, je eines nach so vielen Sekunden
   "tot"            die Verbindung annehmen und sofort hart schließen (RST), ohne ein Byte
   "openfootball"   aus einem openfootball-Turnier erzeugt (openliga_openfootball.py sagt, wie)
+  "pwhl"           aus einer Eishockey-Saison erzeugt (openliga_pwhl.py sagt, wie)
 Oben im Szenario stirbt der Server mit "sterben_nach": N nach N Anfragen (ohne die eigenen Pfade): jede
 weitere wird wie "tot" behandelt, bis /_zuruecksetzen ihn wiederbelebt.
 Dazu eigene Pfade: /_erwartung/<Realdatenpfad> (was in einer Spieldaten-Datei steht, für Tests),
@@ -45,6 +46,7 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import openliga_erwartung  # noqa: E402
 import openliga_openfootball  # noqa: E402
+import openliga_pwhl  # noqa: E402
 
 
 class Szenario:
@@ -112,6 +114,8 @@ class Szenario:
                 return f.read()
         if "openfootball" in antwort:
             return openliga_openfootball.antwort(self.realdata, antwort)
+        if "pwhl" in antwort:
+            return openliga_pwhl.antwort(self.realdata, antwort)
         if "json" in antwort:
             return json.dumps(antwort["json"], ensure_ascii=False, separators=(",", ":")).encode("utf-8")
         return antwort.get("text", "").encode("utf-8")

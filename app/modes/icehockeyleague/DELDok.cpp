@@ -28,7 +28,7 @@ std::vector<int> Kreis(int n) {
 
 } // namespace
 
-DELDok::DELDok(TurnierUmgebung* umgebung) : TurnierDokument(umgebung) {}
+DELDok::DELDok(TurnierUmgebung* umgebung) : LiveDokument(umgebung) {}
 
 // Die Fenster der Teiltabellen gehen mit dem Dokument: keines malt mit einem gelöschten.
 DELDok::~DELDok() {
@@ -308,12 +308,16 @@ bool DELDok::SetzeErgebnis(int d, int m, int heim, int gast, DelEntscheidung art
 bool DELDok::OeffneErgebnis(int d, int m) {
     DelPartie* p = Partie(d, m);
     if (!p || !p->Heim || !p->Gast || !p->Fertig) return false;
-    Buche(*p, -1);
-    ++m_D.Offen;
-    p->Fertig = p->Laeuft = p->Overtime = p->Penalty = false;
+    NimmErgebnisZurueck(*p);
     Ordne();
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
+}
+
+void DELDok::NimmErgebnisZurueck(DelPartie& p) {
+    Buche(p, -1);
+    ++m_D.Offen;
+    p.Fertig = p.Laeuft = p.Overtime = p.Penalty = false;
 }
 
 bool DELDok::BenenneTeilnehmer(int i, const KvStringW& name) {

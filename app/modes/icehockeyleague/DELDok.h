@@ -9,7 +9,8 @@
 // den Eishockey-Folgen. Datei: DELDokDatei.cpp, Importe: DELDokImport.cpp, Tabelle: DELDokTabelle.cpp.
 #pragma once
 
-#include "app/shell/kinds/TurnierDokument.h"
+#include "app/openliga/LiveDokument.h"
+#include "app/shell/records/OpenligaDaten.h"
 #include "app/shell/records/DelPartie.h"
 #include "app/shell/records/Satz.h"
 #include "app/shell/records/TabPtzLegende.h"
@@ -64,7 +65,7 @@ struct DelTreffer {
     int Tor = -1;   // TorLoeschen, TorZeile
 };
 
-class DELDok : public TurnierDokument {
+class DELDok : public LiveDokument {
 public:
     static constexpr int Modus = 10;
     static constexpr int MinTeams = 4;
@@ -246,12 +247,7 @@ public:
     void SchliesseTeiltabellen();
 
     // Läuft der Live-Abgleich mit OpenLigaDB? Gehört nicht in die Datei; die Ansichten sperren dann Eingaben.
-    bool GetLiveImport() const { return m_LiveImport; }
-    void SetzeLiveImport(bool an) {
-        if (an == m_LiveImport) return;
-        m_LiveImport = an;
-        Benachrichtige(aenderung::Live);
-    }
+    bool GetLiveImport() const { return IstOpenligaSyncAktiv(); }
 
     // Die Importe des Menüs (UTF-16LE, Felder mit Komma): Anstöße und Paarungen der Spieltage, Spiele der
     // Playoffs, Ergebnisse mit Toren. Ein fertiges oder laufendes Spiel ändern die ersten beiden nicht. Was
@@ -264,6 +260,25 @@ public:
     // Was das Programm selbst zwischen den Werten hält (Anzahlen, Spieltage, Verweise, Zähler); eine Datei,
     // die das bricht, ist beschädigt.
     bool IstStimmig() const { return IstStimmig(m_D); }
+
+    // ---- OpenLigaDB (DELDokOpenliga.cpp): Gruppen der Liga, Teamprüfung, Live-Abgleich, Anstoßzeiten und die
+    // Serien der Playoffs. Jeder Befehl ist ein Durchgang; geht das Dokument währenddessen, endet alles still.
+    static constexpr int ZeitenGrenzeTakt = 5;      // der Takt sieht höchstens vier offene Spieltage an
+    static constexpr int ZeitenGrenzeBefehl = 1000; // "Check Zeiten"
+    const KvStringW& GetLigaPfad() const { return m_D.LigaPfad; }
+    const KvArray<GroupData>& GetOpenligaGruppen() const { return m_OpenligaGruppen; }
+    const KvArray<KvStringW>& GetFremdeTeams() const { return m_FremdeTeams; }
+    bool HoleOpenligaGruppen(const KvStringW& ligaPfad);
+    // true, wenn jede Mannschaft ein Team gleichen Namens hat; sonst zählt abweichungen die übrigen.
+    bool PruefeOpenligaTeilnehmer(const KvStringW& ligaPfad, int* abweichungen);
+    // Start mit Ligafrage, Teamprüfung und erstem Abgleich; true, wenn er läuft.
+    bool StarteOpenligaSync(const SYSTEMTIME& jetzt);
+    void BeendeOpenligaSync();
+    // Ein Takt (Zeitgeber der Ligaphase): false, wenn der Abgleich nicht mehr läuft.
+    bool OpenligaSyncTakt(const SYSTEMTIME& jetzt);
+    // "Check Zeiten" (grenze ZeitenGrenzeBefehl) und "Check Runden".
+    void PruefeAnstosszeiten(int grenze);
+    void ImportierePlayoffsVonOpenliga();
 
 private:
     struct Daten {
@@ -322,6 +337,23 @@ private:
     void NachDemOeffnen() override;
 
     Daten m_D;
-    bool m_LiveImport = false;
     std::vector<std::unique_ptr<JgjTabelle>> m_Teiltabellen;
+
+    // OpenLigaDB (DELDokOpenliga.cpp); nichts davon gehört in die Datei.
+    bool WaehleLiga(bool frageNachLetzter);
+    // Ohne Ligapfad: Ligawahl und Teamprüfung wie bei "Check Runden"; false, wenn es nicht weitergeht.
+    bool SichereLiga(bool& geaendert);
+    bool Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert);
+    bool GleicheStufeAb(int stufe, const SYSTEMTIME& jetzt, bool& geaendert);
+    bool PruefeAnstoesse(int grenze, bool& geaendert);
+    bool FuelleStufen(bool& geaendert);
+    bool FuelleStufe(int stufe, bool& geaendert);
+    // Die Gruppe der Liga für Stufe 0 bis 3; -1, wenn keine.
+    int StufenGruppe(int stufe) const;
+    // Nimmt ein fertiges Spiel aus der Tabelle; es ist wieder offen (ohne Meldung).
+    void NimmErgebnisZurueck(DelPartie& p);
+    KvArray<GroupData> m_OpenligaGruppen{20};
+    KvArray<KvStringW> m_FremdeTeams{20};
+    std::vector<tm> m_StempelTage;
+    tm m_StempelStufen[AnzahlStufen] = {};
 };

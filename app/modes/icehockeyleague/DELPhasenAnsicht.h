@@ -40,6 +40,11 @@ public:
     // Fundstelle, dann die Playoff-Stufen; nichts mehr: "Kein weiteres Suchergebnis", die nächste beginnt vorn.
     void Suche(const SuchAnfrage& anfrage);
 
+    // OpenLigaDB (DELPhasenAnsichtOpenliga.cpp): der Takt des Live-Abgleichs (Zeitgeber 137, nie
+    // verschachtelt), "Import OpenligaDB" schaltet ihn ein oder aus, der Haken im Menü folgt.
+    long long OnTimer(unsigned long long id) override;
+    bool StarteOpenligaAbgleich();
+
 private:
     // Ein Befehl des Menüs 140 (DELPhasenAnsichtBefehle.cpp); false, wenn er keiner ist.
     bool MenueBefehl(int id);
@@ -57,4 +62,7 @@ private:
     DialogOLDBSuchen m_Suche;
     int m_SuchTag = 0;   // hier beginnt die nächste Suche in den Spieltagen
     int m_SuchStufe = 0; // und in den Playoffs
+    bool m_TaktLaeuft = false;
+    // Die Befehle 20062, 20109, 20162; false, wenn es keiner ist.
+    bool OpenligaBefehl(int id);
 };

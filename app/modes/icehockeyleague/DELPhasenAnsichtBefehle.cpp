@@ -92,7 +92,7 @@ bool DELPhasenAnsicht::MenueBefehl(int id) {
         return true;
     }
     default:
-        return false;
+        return OpenligaBefehl(id);
     }
 }
 

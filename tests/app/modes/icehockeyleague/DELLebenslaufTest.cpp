@@ -43,11 +43,11 @@ TEST(DELLebenslauf, AnlegenEinstellenSpeichernWiederOeffnen) {
         EXPECT_EQ(FensterTitel(rahmen), L"Eisliga - Datei: unbenannt");
         EXPECT_EQ(kvtest::Text(rahmen.GetStatusLeiste().GetText(1)),
                   L"Anzahl Spieltage: 12  Anzahl Spiele pro Spieltag: 2");
-        // Das Menü der Liga steht hinter "Datei"; was der Spieltag noch nicht kann, ist grau.
+        // Das Menü der Liga steht hinter "Datei", mit OpenligaDB; Drucken bleibt grau.
         HMENU leiste = ::GetMenu(rahmen);
         EXPECT_EQ(kvtest::MenueText(leiste, 1), L"DEL Optionen");
-        EXPECT_FALSE(kvtest::MenueGrau(leiste, ID_DEL_IMPORT_ERG));
-        EXPECT_TRUE(kvtest::MenueGrau(leiste, ID_DEL_OPENLIGA));
+        for (unsigned befehl : {ID_DEL_IMPORT_ERG, ID_DEL_OPENLIGA, ID_DEL_CHECK_RUNDEN, ID_DEL_CHECK_ZEITEN})
+            EXPECT_FALSE(kvtest::MenueGrau(leiste, befehl)) << befehl;
         EXPECT_TRUE(kvtest::MenueGrau(leiste, TurnierFrame::BefehlDrucken));
 
         // Ein Ergebnis, dann die Einstellungen: neue Punkte für die Tabelle, gerades Best-of wird ungerade.

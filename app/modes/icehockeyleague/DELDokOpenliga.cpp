@@ -1,0 +1,449 @@
+// Die Eishockey-Liga mit OpenligaDB: Gruppen und Teams der Liga, der Live-Abgleich der Spieltage und der
+// Playoff-Stufen, die Anstoßzeiten und die Serien aus den Endrunden-Gruppen ("Check Runden"). Spieltag i ist
+// Gruppe i + 1 der Liga; Pre-Playoffs und Playoffs finden ihre Gruppe hinter den Spieltagen über den Namen.
+//
+// Ein Ergebnis geht über dieselben Schritte wie eines aus dem Dialog (Buche, TrageSerienspielEin,
+// NimmSerienspielZurueck); die Ansichten erfahren es einmal am Ende eines Durchgangs.
+#include "app/modes/icehockeyleague/DELDok.h"
+
+#include "app/modes/rounds/RundenLiga.h"
+#include "app/openliga/OpenligaDurchgang.h"
+#include "app/openliga/OpenligaSpieltag.h"
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+using openligaspieltag::HoleSpieltag;
+using openligaspieltag::ImportDienst;
+
+constexpr const wchar_t* FalscherPlan =
+    L"Teilnehmer im Plan OpenligaDB stimmen nicht mit Teilnehmer im diesem Turnierplan überein";
+
+KvStringW Beschnitten(KvStringW s) {
+    s.Trim(L" ");
+    return s;
+}
+
+bool Enthaelt(const KvStringW& name, std::initializer_list<const wchar_t*> woerter, bool klein) {
+    KvStringW n(name);
+    if (klein) n.LowerCase();
+    for (const wchar_t* w : woerter)
+        if (n.Find(w) != KvStringW::npos) return true;
+    return false;
+}
+
+// Was in der Datei steht und die Ansicht zeigt: geändert ist nur, was sich davon unterscheidet.
+template <class Spiel>
+bool GleicherAnstoss(const Spiel& a, const Spiel& b) {
+    return a.AnstossBekannt == b.AnstossBekannt && std::memcmp(&a.Anstoss, &b.Anstoss, sizeof(tm)) == 0;
+}
+bool GleichesSpiel(const DelPartie& a, const DelPartie& b) {
+    return a.ToreHeim == b.ToreHeim && a.ToreGast == b.ToreGast && a.Fertig == b.Fertig && a.Laeuft == b.Laeuft &&
+           a.Overtime == b.Overtime && a.Penalty == b.Penalty && GleicherAnstoss(a, b) &&
+           Trefferliste::GleicheTore(a.Treffer, b.Treffer);
+}
+bool GleichesSpiel(const SatzPartien& a, const SatzPartien& b) {
+    return a.Heim == b.Heim && a.Gast == b.Gast && a.PunkteHeim == b.PunkteHeim && a.PunkteGast == b.PunkteGast &&
+           a.Aktiv == b.Aktiv && a.SatzFertig == b.SatzFertig && a.SatzLaeuft == b.SatzLaeuft &&
+           a.Overtime == b.Overtime && a.Penalty == b.Penalty && GleicherAnstoss(a, b) &&
+           Trefferliste::GleicheTore(a.Treffer, b.Treffer);
+}
+
+DelEntscheidung Entscheidung(bool elfmeter, bool verlaengerung) {
+    return elfmeter ? DelEntscheidung::Penalty : verlaengerung ? DelEntscheidung::Overtime : DelEntscheidung::Regulaer;
+}
+
+bool Scheitert() {
+    const OpenligaDurchgang* d = OpenligaDurchgang::Aktuell();
+    return d && d->Gescheitert();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- Gruppen und Teams
+
+bool DELDok::HoleOpenligaGruppen(const KvStringW& ligaPfad) {
+    return openligaspieltag::HoleLigaGruppen(*this, ligaPfad, false, m_OpenligaGruppen);
+}
+
+bool DELDok::PruefeOpenligaTeilnehmer(const KvStringW& ligaPfad, int* abweichungen) {
+    return openligaspieltag::PruefeLigaTeams(
+        *this, ligaPfad, GetAnzahlTeams(),
+        [this](const KvStringW& team) { return FindeTeilnehmerIndex(Beschnitten(team)) >= 0; }, m_FremdeTeams,
+        abweichungen);
+}
+
+bool DELDok::WaehleLiga(bool frageNachLetzter) {
+    return rundenliga::WaehleLiga(GetUmgebung(), m_D.LigaPfad, m_OpenligaGruppen, frageNachLetzter,
+                                  [this](const KvStringW& text, const wchar_t* titel, unsigned typ) {
+                                      return Melde(text, titel, typ);
+                                  });
+}
+
+bool DELDok::SichereLiga(bool& geaendert) {
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    if (m_D.LigaPfad.getCount() == 0) {
+        if (!WaehleLiga(false)) return false;
+        geaendert = true;
+        const bool passt = PruefeOpenligaTeilnehmer(m_D.LigaPfad, nullptr);
+        if (lebt.expired() || Scheitert()) return false;
+        if (!passt) {
+            Melde(FalscherPlan, L"Falsche Plan", MB_OK);
+            return false;
+        }
+    }
+    if (m_OpenligaGruppen.GetAnzahlElemente() == 0) HoleOpenligaGruppen(m_D.LigaPfad);
+    return !lebt.expired() && !Scheitert();
+}
+
+int DELDok::StufenGruppe(int stufe) const {
+    const long long anzahl = m_OpenligaGruppen.GetAnzahlElemente();
+    for (long long g = GetAnzahlSpieltage() + (stufe > 0 ? stufe : 0); g < anzahl; ++g) {
+        const KvStringW& name = m_OpenligaGruppen[g].groupName;
+        const bool passt = stufe == 0 ? Enthaelt(name, {L"pre-playoff"}, true)
+                                      : Enthaelt(name, {L"final", L"endspiel"}, true);
+        if (!passt) continue;
+        // Der Leser behält nur Ziffern: aus "-1" (keine Gruppe) wird 1. Eine Nummer eines Spieltags ist nie die
+        // einer Playoff-Stufe, sonst landeten Spiele der Hauptrunde in den Serien.
+        const int nummer = openligaspieltag::GruppenNummer(m_OpenligaGruppen[g]);
+        return nummer > GetAnzahlSpieltage() ? nummer : -1;
+    }
+    return -1;
+}
+
+// ---------------------------------------------------------------- Abgleich
+
+bool DELDok::Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert) {
+    if (m_D.LigaPfad.getCount() == 0 || !GetUmgebung()) return false;
+    if (GetAnzahlSpieltage() > m_OpenligaGruppen.GetAnzahlElemente()) {
+        if (OpenligaDurchgang* d = OpenligaDurchgang::Aktuell())
+            d->Scheitere(L"Abbruch", L"Anzahl der Spieltage stimmt nicht mit den Anzahl der Spieltage bei OpenligaDB "
+                                     L"überein, bitte prüfen");
+        return false;
+    }
+    if (m_StempelTage.size() != m_D.Spieltage.size()) m_StempelTage.assign(m_D.Spieltage.size(), tm{});
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    ImportDienst dienst(GetUmgebung());
+    for (int d = 0; d < GetAnzahlSpieltage(); ++d) {
+        const KvArray<DelPartie>& partien = m_D.Spieltage[d].Partien;
+        bool faellig = false;
+        for (long long m = 0; m < partien.GetAnzahlElemente() && !faellig; ++m) {
+            const DelPartie& p = partien[m];
+            faellig = p.AnstossBekannt && p.Heim && p.Gast && openligaspieltag::IstFaellig(p.Anstoss, !p.Fertig, jetzt);
+        }
+        if (!faellig || m_OpenligaGruppen[d].groupName.Find(L"Spieltag") == KvStringW::npos) continue;
+        tm neu{};
+        KvArray<matcholgdb> spiele;
+        const openligaspieltag::Abruf abruf =
+            openligaspieltag::HoleGeaendertenSpieltag(m_D.LigaPfad, d + 1, &m_StempelTage[d], neu, spiele);
+        if (lebt.expired() || abruf == openligaspieltag::Abruf::Gescheitert) return false;
+        if (abruf != openligaspieltag::Abruf::Geholt) continue;
+        OpenligaDienst::SpeichereAenderungsDatum(neu, m_StempelTage[d]);
+
+        bool tabelle = false;
+        for (long long k = 0; k < spiele.GetAnzahlElemente(); ++k) {
+            const matcholgdb& s = spiele[k];
+            DelPartie* p = nullptr;
+            for (long long m = 0; m < m_D.Spieltage[d].Partien.GetAnzahlElemente() && !p; ++m) {
+                DelPartie& q = m_D.Spieltage[d].Partien[m];
+                if (q.Heim && q.Gast && q.Heim->Name == s.team1.teamName && q.Gast->Name == s.team2.teamName) p = &q;
+            }
+            if (!p) continue;
+            const DelPartie vorher = *p;
+            if (!p->Fertig) {
+                openligaspieltag::UebernimmAnstoss(s, p->Anstoss);
+                bool elfmeter = false, verlaengerung = false;
+                dienst.WerteOpenligaPartieAus(s, p->ToreHeim, p->ToreGast, elfmeter, verlaengerung);
+                openligaspieltag::UebernimmTore(s, p->Treffer);
+                if (s.matchIsFinished) {
+                    // Gebucht wie ein Ergebnis aus dem Dialog; ein Gleichstand zählt als Remis.
+                    const DelEntscheidung art =
+                        p->ToreHeim == p->ToreGast ? DelEntscheidung::Regulaer : Entscheidung(elfmeter, verlaengerung);
+                    p->Fertig = true;
+                    p->Laeuft = false;
+                    p->Overtime = art == DelEntscheidung::Overtime;
+                    p->Penalty = art == DelEntscheidung::Penalty;
+                    --m_D.Offen;
+                    Buche(*p, 1);
+                    tabelle = true;
+                }
+                p->BerechneDrittel();
+            } else if (!s.matchIsFinished) {
+                // Der Dienst hat das Spiel wieder geöffnet: das Ergebnis verlässt die Tabelle.
+                NimmErgebnisZurueck(*p);
+                p->BerechneDrittel();
+                tabelle = true;
+                MarkiereLaufendePartien(jetzt);
+            }
+            geaendert = geaendert || tabelle || !GleichesSpiel(vorher, *p);
+        }
+        if (tabelle) Ordne();
+    }
+    for (int stufe = 0; stufe < static_cast<int>(m_D.Stufen.size()); ++stufe)
+        if (!GleicheStufeAb(stufe, jetzt, geaendert)) return false;
+    return true;
+}
+
+bool DELDok::GleicheStufeAb(int stufe, const SYSTEMTIME& jetzt, bool& geaendert) {
+    const KvArray<Satz>& serien = m_D.Stufen[stufe].Serien;
+    bool faellig = false;
+    for (long long k = 0; k < serien.GetAnzahlElemente() && !faellig; ++k)
+        for (long long g = 0; g < serien[k].Spiele.GetAnzahlElemente() && !faellig; ++g) {
+            const SatzPartien& sp = serien[k].Spiele[g];
+            faellig = sp.AnstossBekannt && sp.Heim.getCount() && sp.Gast.getCount() &&
+                      openligaspieltag::IstFaellig(sp.Anstoss, !sp.SatzFertig, jetzt);
+        }
+    if (!faellig) return true;
+    const int gruppe = StufenGruppe(stufe);
+    if (gruppe < 0) return true;
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    tm neu{};
+    KvArray<matcholgdb> spiele;
+    const openligaspieltag::Abruf abruf =
+        openligaspieltag::HoleGeaendertenSpieltag(m_D.LigaPfad, gruppe, &m_StempelStufen[stufe], neu, spiele);
+    if (lebt.expired() || abruf == openligaspieltag::Abruf::Gescheitert) return false;
+    // Eine unveränderte Stufe überspringt nur sich selbst; die späteren werden trotzdem abgeglichen.
+    if (abruf != openligaspieltag::Abruf::Geholt) return true;
+    OpenligaDienst::SpeichereAenderungsDatum(neu, m_StempelStufen[stufe]);
+
+    ImportDienst dienst(GetUmgebung());
+    for (long long k = 0; k < spiele.GetAnzahlElemente(); ++k) {
+        const matcholgdb& s = spiele[k];
+        Satz* serie = nullptr;
+        int st = -1;
+        SatzPartien* spiel = FindePlayoffSpielZeit(s.matchDateTime, Beschnitten(s.team1.teamName),
+                                                   Beschnitten(s.team2.teamName), serie, st);
+        if (!spiel) continue;
+        const SatzPartien vorher = *spiel;
+        const int siege = serie->SiegeTeam1 * 100 + serie->SiegeTeam2;
+        if (!spiel->SatzFertig) {
+            openligaspieltag::UebernimmAnstoss(s, spiel->Anstoss);
+            int heim = 0, gast = 0;
+            bool elfmeter = false, verlaengerung = false;
+            dienst.WerteOpenligaPartieAus(s, heim, gast, elfmeter, verlaengerung);
+            openligaspieltag::UebernimmTore(s, spiel->Treffer);
+            if (s.matchIsFinished) {
+                TrageSerienspielEin(st, *serie, *spiel, heim, gast, Entscheidung(elfmeter, verlaengerung));
+            } else {
+                spiel->PunkteHeim = heim;
+                spiel->PunkteGast = gast;
+            }
+            spiel->BerechneDrittel();
+        } else if (!s.matchIsFinished) {
+            // Wieder geöffnet: über die Serie zurückgenommen (Siege neu gezählt, Liste der Stufe nachgeführt).
+            NimmSerienspielZurueck(st, *serie, *spiel);
+            MarkiereLaufendePartien(jetzt);
+        }
+        geaendert = geaendert || siege != serie->SiegeTeam1 * 100 + serie->SiegeTeam2 || !GleichesSpiel(vorher, *spiel);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- Anstoßzeiten
+
+void DELDok::PruefeAnstosszeiten(int grenze) {
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    OpenligaDurchgang durchgang;
+    bool geaendert = false;
+    if (SichereLiga(geaendert)) PruefeAnstoesse(grenze, geaendert);
+    if (lebt.expired()) return;
+    if (geaendert) Geaendert(aenderung::Plan);
+    if (durchgang.HatMeldung())
+        Melde(durchgang.Meldung(L"Die Anstoßzeiten wurden nicht vollständig geprüft."), durchgang.GetTitel(),
+              MB_OK | MB_ICONWARNING);
+}
+
+bool DELDok::PruefeAnstoesse(int grenze, bool& geaendert) {
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    int gezaehlt = 0;
+    for (int d = 0; d < GetAnzahlSpieltage(); ++d) {
+        bool offen = false;
+        for (long long m = 0; m < m_D.Spieltage[d].Partien.GetAnzahlElemente() && !offen; ++m) {
+            const DelPartie& p = m_D.Spieltage[d].Partien[m];
+            offen = !p.Fertig && p.Heim && p.Gast;
+        }
+        if (!offen) continue;
+        if (++gezaehlt >= grenze) return true;
+        KvArray<matcholgdb> spiele;
+        const bool geholt = HoleSpieltag(m_D.LigaPfad, d + 1, spiele);
+        if (lebt.expired()) return false;
+        if (!geholt) return !Scheitert();
+        for (long long k = 0; k < spiele.GetAnzahlElemente(); ++k) {
+            int tag = -1;
+            const DelPartie* gefunden = FindeBegegnung(d, Beschnitten(spiele[k].team1.teamName),
+                                                       Beschnitten(spiele[k].team2.teamName), tag);
+            if (!gefunden || gefunden->Fertig) continue;
+            DelPartie& p = *const_cast<DelPartie*>(gefunden);
+            const DelPartie vorher = p;
+            p.AnstossBekannt = true;
+            p.Anstoss = spiele[k].matchDateTime;
+            geaendert = geaendert || !GleicherAnstoss(vorher, p);
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- Serien der Playoffs
+
+void DELDok::ImportierePlayoffsVonOpenliga() {
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    OpenligaDurchgang durchgang;
+    bool geaendert = false;
+    if (SichereLiga(geaendert)) FuelleStufen(geaendert);
+    if (lebt.expired()) return;
+    if (geaendert) Geaendert(aenderung::Plan);
+    if (durchgang.HatMeldung())
+        Melde(durchgang.Meldung(L"Die Playoffs wurden nicht vollständig geholt."), durchgang.GetTitel(),
+              MB_OK | MB_ICONWARNING);
+}
+
+bool DELDok::FuelleStufen(bool& geaendert) {
+    for (int stufe = 0; stufe < static_cast<int>(m_D.Stufen.size()); ++stufe)
+        if (!FuelleStufe(stufe, geaendert)) return false;
+    return true;
+}
+
+bool DELDok::FuelleStufe(int stufe, bool& geaendert) {
+    PlayoffRunde& runde = m_D.Stufen[stufe];
+    bool offen = false;
+    for (long long k = 0; k < runde.Serien.GetAnzahlElemente() && !offen; ++k)
+        for (long long g = 0; g < runde.Serien[k].Spiele.GetAnzahlElemente() && !offen; ++g)
+            offen = runde.Serien[k].Spiele[g].Aktiv && !runde.Serien[k].Spiele[g].SatzFertig;
+    // Eine Stufe, deren gebrauchte Spiele alle entschieden sind, bleibt, wie sie ist.
+    if (!offen) return true;
+    // Sonst kommt die ganze Stufe neu vom Dienst: erst leeren, über die Serie zurückgenommen.
+    for (long long k = 0; k < runde.Serien.GetAnzahlElemente(); ++k) {
+        Satz& serie = runde.Serien[k];
+        for (long long g = 0; g < serie.Spiele.GetAnzahlElemente(); ++g) {
+            SatzPartien& spiel = serie.Spiele[g];
+            if (spiel.SatzFertig) NimmSerienspielZurueck(stufe, serie, spiel);
+        }
+        for (long long g = 0; g < serie.Spiele.GetAnzahlElemente(); ++g) {
+            SatzPartien& spiel = serie.Spiele[g];
+            const bool aktiv = spiel.Aktiv, laeuft = spiel.SatzLaeuft;
+            spiel = SatzPartien();
+            spiel.Aktiv = aktiv;
+            spiel.SatzLaeuft = laeuft;
+        }
+        serie.SiegeTeam1 = serie.SiegeTeam2 = 0;
+        serie.Team1 = KvStringW();
+        serie.Team2 = KvStringW();
+        serie.SortiereNachAnstoss();
+    }
+    geaendert = true;
+    const int gruppe = StufenGruppe(stufe);
+    if (gruppe < 0) return true;
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    KvArray<matcholgdb> spiele;
+    const bool geholt = HoleSpieltag(m_D.LigaPfad, gruppe, spiele);
+    if (lebt.expired() || !geholt) return false;
+
+    ImportDienst dienst(GetUmgebung());
+    long long naechste = 0;
+    for (long long i = 0; i < spiele.GetAnzahlElemente(); ++i) {
+        const matcholgdb& s = spiele[i];
+        const KvStringW team1 = Beschnitten(s.team1.teamName), team2 = Beschnitten(s.team2.teamName);
+        const auto leeresSpiel = [](Satz& serie) -> long long {
+            for (long long g = 0; g < serie.Spiele.GetAnzahlElemente(); ++g)
+                if (!serie.Spiele[g].Heim.getCount() || !serie.Spiele[g].Gast.getCount()) return g;
+            return -1;
+        };
+        int st = -1;
+        Satz* serie = const_cast<Satz*>(FindeSerie(stufe, team1, team2, st));
+        if (!serie) {
+            if (naechste >= runde.Serien.GetAnzahlElemente()) continue;
+            serie = &runde.Serien[naechste++];
+            st = stufe;
+            if (!serie->Team1.getCount() || !serie->Team2.getCount()) {
+                serie->Team1 = team1;
+                serie->Team2 = team2;
+            }
+        }
+        const long long g = leeresSpiel(*serie);
+        if (g < 0) continue;
+        SatzPartien& spiel = serie->Spiele[g];
+        spiel.Heim = team1;
+        spiel.Gast = team2;
+        openligaspieltag::UebernimmAnstoss(s, spiel.Anstoss);
+        spiel.AnstossBekannt = spiel.Aktiv = true;
+        spiel.SatzFertig = spiel.Overtime = spiel.Penalty = false;
+        for (int& wert : spiel.Drittel)
+            wert = 0;
+        int heim = 0, gast = 0;
+        bool elfmeter = false, verlaengerung = false;
+        dienst.WerteOpenligaPartieAus(s, heim, gast, elfmeter, verlaengerung);
+        openligaspieltag::UebernimmTore(s, spiel.Treffer);
+        spiel.PunkteHeim = heim;
+        spiel.PunkteGast = gast;
+        if (s.matchIsFinished) {
+            // Das nächste gebrauchte Spiel bleibt ohne Namen: der Dienst liefert es mit eigenem Anstoß.
+            std::vector<bool> leer;
+            for (long long j = 0; j < serie->Spiele.GetAnzahlElemente(); ++j)
+                leer.push_back(!serie->Spiele[j].Heim.getCount() && !serie->Spiele[j].Gast.getCount());
+            TrageSerienspielEin(st, *serie, spiel, heim, gast, Entscheidung(elfmeter, verlaengerung));
+            for (long long j = 0; j < serie->Spiele.GetAnzahlElemente(); ++j)
+                if (leer[static_cast<size_t>(j)] && !serie->Spiele[j].SatzFertig) {
+                    serie->Spiele[j].Heim = KvStringW();
+                    serie->Spiele[j].Gast = KvStringW();
+                }
+        }
+        spiel.BerechneDrittel();
+        serie->SortiereNachAnstoss();
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- Live-Abgleich
+
+bool DELDok::StarteOpenligaSync(const SYSTEMTIME& jetzt) {
+    if (!GetUmgebung()) return false;
+    BeendeOpenligaSync();
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    const KvStringW pfadVorher = m_D.LigaPfad;
+    if (!WaehleLiga(true)) return false;
+    bool geaendert = !(pfadVorher == m_D.LigaPfad);
+    OpenligaDurchgang durchgang;
+    const auto nichtAn = [&]() {
+        if (lebt.expired()) return false;
+        if (geaendert) Geaendert(aenderung::Plan);
+        return LiveNichtAn(durchgang);
+    };
+    int fehlend = 0;
+    const bool passt = PruefeOpenligaTeilnehmer(m_D.LigaPfad, &fehlend);
+    if (lebt.expired()) return false;
+    if (durchgang.HatMeldung()) return nichtAn();
+    if (!passt) {
+        nichtAn();
+        Melde(openligaspieltag::AbweichungsText(fehlend, m_FremdeTeams), L"Spielplan", MB_OK);
+        return false;
+    }
+    HoleOpenligaGruppen(m_D.LigaPfad);
+    if (lebt.expired()) return false;
+    // Jeder Start liest jede Stufe mit fälligen Spielen neu.
+    m_StempelTage.assign(m_D.Spieltage.size(), tm{});
+    for (tm& stempel : m_StempelStufen)
+        stempel = tm{};
+    if (!Abgleichen(jetzt, geaendert)) return nichtAn();
+    if (!FuelleStufen(geaendert) || !PruefeAnstoesse(ZeitenGrenzeTakt, geaendert)) return nichtAn();
+    MarkiereLaufendePartien(jetzt);
+    if (!SchalteLiveEin(durchgang)) return false;
+    if (geaendert)
+        Geaendert(aenderung::Plan | aenderung::Tabelle | aenderung::Live);
+    else
+        Benachrichtige(aenderung::Live | aenderung::Plan);
+    return true;
+}
+
+void DELDok::BeendeOpenligaSync() { SchalteLiveAus(); }
+
+bool DELDok::OpenligaSyncTakt(const SYSTEMTIME& jetzt) {
+    return LiveTakt(
+               ZeitenGrenzeTakt, L"Der Spieltag wird beim nächsten Abgleich wieder geholt.",
+               [&](bool mitZeiten, bool& geaendert) {
+                   MarkiereLaufendePartien(jetzt);
+                   return Abgleichen(jetzt, geaendert) && (!mitZeiten || PruefeAnstoesse(ZeitenGrenzeTakt, geaendert));
+               },
+               [&] { Geaendert(aenderung::Plan | aenderung::Tabelle); }) == Takt::Weiter;
+}
