@@ -235,6 +235,7 @@ long long IndividuellePhasenAnsicht::WM_Paint(HWND hwnd) {
             planbild::ZeichneSpiel(g, bild, sx, sy);
         }
     }
+    if (dok->IstOpenligaSyncAktiv()) leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 65, m_Blinkbereich);
     return 0;
 }
 

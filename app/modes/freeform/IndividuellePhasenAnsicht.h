@@ -41,6 +41,14 @@ public:
     // Wo ein Spiel liegt (Inhaltskoordinaten); leer, wenn es nicht gezeigt wird.
     Gdiplus::RectF KastenVon(int partie) const;
 
+    // ---- OpenligaDB (IndividuellePhasenAnsichtOpenliga.cpp): Zeitgeber 137 gleicht alle 30 Sekunden ab,
+    // 138 lässt das Live-Bild blinken.
+    long long OnTimer(unsigned long long id) override;
+    // "Import von OpenligaDB": schaltet den Live-Abgleich ein oder aus, mit dem Haken im Menü des Rahmens.
+    void SchalteOpenligaSync();
+    // Zeigt das Spiel in seiner Runde und rollt es nach oben; falsche Indizes tun nichts.
+    void ZeigePartie(int partie, int runde);
+
 private:
     struct Kasten {
         int Partie;
@@ -56,6 +64,7 @@ private:
     std::vector<Kasten> m_Kaesten;
     int m_Runde = 0;
     int m_Kontextpartie = -1; // das rechts geklickte Spiel der aktiven Runde
+    bool m_TaktLaeuft = false; // ein Abgleich läuft schon: kein zweiter darin
 };
 
 // Legt den Spieltag über den Client-Bereich des Rahmens; null, wenn das Fenster nicht entsteht.

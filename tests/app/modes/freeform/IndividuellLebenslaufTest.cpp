@@ -43,7 +43,7 @@ TEST(IndividuellLebenslauf, AnlegenBearbeitenSpeichernWiederOeffnen) {
         HMENU leiste = ::GetMenu(rahmen);
         EXPECT_EQ(kvtest::MenueText(leiste, 1), L"Individuell Optionen");
         EXPECT_TRUE(kvtest::MenueGrau(leiste, ID_IND_VORL_TABELLE));
-        EXPECT_TRUE(kvtest::MenueGrau(leiste, ID_IND_OPENLIGA));
+        EXPECT_FALSE(kvtest::MenueGrau(leiste, ID_IND_OPENLIGA));
         EXPECT_FALSE(kvtest::MenueGrau(leiste, ID_IND_TABELLEN));
         EXPECT_FALSE(kvtest::MenueGrau(leiste, ID_IND_IMPORT_ERG));
         EXPECT_TRUE(kvtest::MenueGrau(leiste, TurnierFrame::BefehlDrucken));
