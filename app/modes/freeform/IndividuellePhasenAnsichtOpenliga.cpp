@@ -14,6 +14,9 @@ long long IndividuellePhasenAnsicht::OnTimer(unsigned long long id) {
     if (id == TimerBlinken) Blinke(dok && dok->IstOpenligaSyncAktiv());
     // Läuft schon ein Abruf (ein Takt, ein Aufbau, ein Start), fällt dieser Takt aus.
     if (id != TimerSync || m_TaktLaeuft || WarteSchleife::Laeuft() || !dok || !dok->IstOpenligaSyncAktiv()) return 0;
+    // Ein Dialog über dem Rahmen (Spiel, Runden, Teilnehmer) bearbeitet, was der Takt schreiben würde: dieser
+    // Takt fällt aus, der nächste holt nach.
+    if (!::IsWindowEnabled(::GetAncestor(m_hWnd, GA_ROOT))) return 0;
     m_TaktLaeuft = true;
     const std::weak_ptr<int> lebt = dok->GetLebenszeichen();
     SYSTEMTIME jetzt;
