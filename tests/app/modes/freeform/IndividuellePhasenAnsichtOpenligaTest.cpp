@@ -1,5 +1,6 @@
 // Der Live-Abgleich des individuellen Plans im ganzen Programm, gegen den Ersatzserver: "Import von OpenligaDB"
-// schaltet ihn mit Haken und Live-Bild ein, Zeitgeber 137 fragt nur, solange er an ist, und ein Server, der
+// schaltet ihn mit Haken und Live-Bild ein, Zeitgeber 137 fragt nur, solange er an ist und kein Dialog offen
+// steht, und ein Server, der
 // schweigt, lässt das Fenster antworten; der gescheiterte Takt schaltet ab und sagt es genau einmal.
 // KV_TEST_FOKUS: echtes Hauptfenster mit Menü und Meldungsfenstern.
 #include "app/modes/freeform/IndividuellePhasenAnsicht.h"
@@ -92,6 +93,16 @@ TEST_F(IndividuellLive, BefehlTaktUndSchweigenderServer) {
         takt();
         EXPECT_EQ(Anfragen(aenderung), 2);
         EXPECT_EQ(Anfragen("/getmatchdata/uil/2023/12"), spiele);
+
+        // Solange ein Dialog über dem Rahmen offen ist (hier "Spieltag/Runde bearbeiten"), fällt der Takt aus.
+        int waehrendDialog = -1;
+        kvtest::FuehreDialog([&](HWND d) {
+            takt();
+            waehrendDialog = Anfragen(aenderung);
+            kvtest::Druecke(d, IDOK);
+        });
+        rahmen.SendMessageW(WM_COMMAND, ID_IND_RUNDEN, 0);
+        EXPECT_EQ(waehrendDialog, 2);
 
         // Der Server schweigt: das Fenster antwortet, bis die Frist den Takt beendet; abgeschaltet, einmal
         // gesagt, über dem Hauptfenster.
