@@ -1,6 +1,7 @@
 // Der individuelle Plan mit OpenligaDB gegen den Ersatzserver: die Bundesliga 2023/24 als Plan und ihre
 // Abschlusstabelle, die K.-o.-Regel, die Teilnehmerprüfung, Runden, die ihre Gruppe über die gespeicherte
 // Reihenfolge-ID holen, und der Live-Abgleich von Spieltag 12 mit einer Testuhr.
+#include "app/modes/freeform/IndividuellBild.h"
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
 
 #include "app/openliga/OpenligaDienst.h"
@@ -231,6 +232,33 @@ TEST_F(IndividuellOpenliga, CheckRundenUndFalscheLiga) {
     EXPECT_EQ(u.Meldungen[1].titel, L"Spielplan");
     EXPECT_EQ(u.Meldungen[1].text,
               L"Die Liga stimmt nicht mit dem Plan überein. Es gibt 1 Abweichungen bei den Teilnehmern\n");
+}
+
+// Eishockeyrunden: ein Spiel nach Overtime bringt dem Sieger die Overtime-Punkte und dem Verlierer die der
+// Overtime-Niederlage und heißt "Ende Overtime"; das nächste, offene Spiel trägt keine Entscheidung.
+TEST_F(IndividuellOpenliga, EishockeyNachOvertime) {
+    u.Einstellungen = kvtest::FreierPlan(1, 0);
+    KvArray<GroupData> gruppen;
+    gruppen.AddElement(GroupData{L"1. Spieltag", L"1"});
+    KvArray<KvStringW> namen;
+    namen.AddElement(KvStringW(L"Adler"));
+    namen.AddElement(KvStringW(L"Eisbären"));
+    dok.SetOpenligaGruppen(gruppen);
+    dok.SetOpenligaTeilnehmer(namen);
+    ASSERT_TRUE(dok.ErstelleVonOpenliga(L"Eis", L"eis/2024"));
+    ASSERT_EQ(dok.GetAnzahlEHRunden(), 1);
+    EXPECT_EQ(dok.GetAnzahlRunden(), 0);
+    ASSERT_EQ(dok.GetAnzahlPartien(0), 2);
+    const EHPartie* ot = dok.GetEHPartie(0, 0);
+    EXPECT_TRUE(ot->Fertig && ot->Overtime && !ot->Penalty);
+    EXPECT_EQ(ot->ToreHeim, 3);
+    EXPECT_EQ(ot->ToreGast, 2);
+    EXPECT_NE(W(individuellbild::Zustand(*ot)).find(L"Ende Overtime"), std::wstring::npos)
+        << W(individuellbild::Zustand(*ot));
+    const EHPartie* offen = dok.GetEHPartie(0, 1);
+    EXPECT_FALSE(offen->Fertig || offen->Overtime || offen->Penalty);
+    EXPECT_EQ(dok.FindeTeilnehmer(L"Adler")->Zaehler[TzPunkte], 2);
+    EXPECT_EQ(dok.FindeTeilnehmer(L"Eisbären")->Zaehler[TzPunkte], 1);
 }
 
 } // namespace
