@@ -257,8 +257,13 @@ TEST_F(IndividuellOpenliga, EishockeyNachOvertime) {
         << W(individuellbild::Zustand(*ot));
     const EHPartie* offen = dok.GetEHPartie(0, 1);
     EXPECT_FALSE(offen->Fertig || offen->Overtime || offen->Penalty);
-    EXPECT_EQ(dok.FindeTeilnehmer(L"Adler")->Zaehler[TzPunkte], 2);
-    EXPECT_EQ(dok.FindeTeilnehmer(L"Eisbären")->Zaehler[TzPunkte], 1);
+    // SP, S, OTS, PS, N, OTN, PN, Tore+, Tore-, Pkt.
+    const auto zaehler = [&](const wchar_t* name) {
+        const Teilnehmer* t = dok.FindeTeilnehmer(name);
+        return t ? std::vector<int>(t->Zaehler, t->Zaehler + 10) : std::vector<int>();
+    };
+    EXPECT_EQ(zaehler(L"Adler"), (std::vector<int>{1, 0, 1, 0, 0, 0, 0, 3, 2, 2}));
+    EXPECT_EQ(zaehler(L"Eisbären"), (std::vector<int>{1, 0, 0, 0, 0, 1, 0, 2, 3, 1}));
 }
 
 } // namespace
