@@ -200,6 +200,7 @@ long long IndividuellePhasenAnsicht::WM_Paint(HWND hwnd) {
     const KvRect client = GetClientRect();
     const int sx = GetScrollPosx(), sy = GetScrollPosy();
     planbild::Leinwand leinwand(dc, client, sx, sy);
+    if (dok->IstOpenligaSyncAktiv()) leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 65, m_Blinkbereich);
     leinwand.SchliesseKopfAus(KopfHoehe);
     Gdiplus::Graphics& g = leinwand.G();
     for (const Kasten& k : m_Kaesten) {
@@ -235,7 +236,6 @@ long long IndividuellePhasenAnsicht::WM_Paint(HWND hwnd) {
             planbild::ZeichneSpiel(g, bild, sx, sy);
         }
     }
-    if (dok->IstOpenligaSyncAktiv()) leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 65, m_Blinkbereich);
     return 0;
 }
 

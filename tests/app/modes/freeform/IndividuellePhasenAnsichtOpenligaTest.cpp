@@ -85,7 +85,16 @@ TEST_F(IndividuellLive, BefehlTaktUndSchweigenderServer) {
         EXPECT_TRUE(Haken(rahmen));
         EXPECT_EQ(Anfragen(aenderung), 1);
         ::UpdateWindow(*spieltag);
-        EXPECT_FALSE(::IsRectEmpty(&spieltag->GetBlinkbereich())) << "das Live-Bild steht";
+        const KvRect live = spieltag->GetBlinkbereich();
+        ASSERT_FALSE(::IsRectEmpty(&live)) << "das Live-Bild hat seinen Kasten";
+        // Es ist auch zu sehen: im Kasten weicht ein Punkt vom Hintergrund des Kopfbands ab.
+        HDC dc = ::GetDC(*spieltag);
+        const COLORREF hintergrund = ::GetPixel(dc, 2, live.top);
+        bool sichtbar = false;
+        for (int y = live.top; y < live.bottom && !sichtbar; y += 2)
+            for (int x = live.left; x < live.right && !sichtbar; x += 2) sichtbar = ::GetPixel(dc, x, y) != hintergrund;
+        ::ReleaseDC(*spieltag, dc);
+        EXPECT_TRUE(sichtbar);
         EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"IndividuellLive.png")));
 
         // Ein Takt fragt nach der letzten Änderung; unverändert wird nichts geholt.
