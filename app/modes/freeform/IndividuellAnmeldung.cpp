@@ -11,6 +11,7 @@
 #include "app/shell/program/DialogEinstellungen.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
+#include "app/shell/views/WarteSchleife.h"
 
 #include "gantrel/window/KvDateiWahl.h"
 
@@ -102,11 +103,27 @@ bool Befehl(TurnierFrame& rahmen, OffeneArt& teil, int id) {
         if (KvXWaehleOeffnen(rahmen, typen, 1, L"csv", pfad)) dok->ImportiereErgebnisse(pfad);
         return true;
     }
+    case ID_IND_OPENLIGA:
+        if (auto* spieltag = dynamic_cast<IndividuellePhasenAnsicht*>(teil.Haupt.get()))
+            spieltag->SchalteOpenligaSync();
+        return true;
+    case ID_IND_CHECK_RUNDEN:
+        if (!WarteSchleife::Laeuft()) dok->AktualisiereVonOpenliga();
+        return true;
     default: {
         auto* spieltag = dynamic_cast<IndividuellePhasenAnsicht*>(teil.Haupt.get());
         return spieltag && spieltag->MenueBefehl(id);
     }
     }
+}
+
+// "Neu" mit Import: die Liga aus dem Dialog, dann der Plan.
+bool ErstelleVonOpenliga(KvDokument& dok, const OpenligaLigaWahl& wahl) {
+    auto* eigenes = dynamic_cast<IndividuellesTurnierDok*>(&dok);
+    if (!eigenes) return false;
+    eigenes->SetOpenligaGruppen(wahl.Gruppen);
+    eigenes->SetOpenligaTeilnehmer(wahl.TeamNamen);
+    return eigenes->ErstelleVonOpenliga(wahl.LigaName, wahl.LigaPfad);
 }
 
 } // namespace
@@ -130,5 +147,6 @@ void MeldeIndividuellAn() {
     a.FuelleEinstellungen = &FuelleEinstellungen;
     a.UebernimmEinstellungen = &UebernimmEinstellungen;
     a.Befehl = &Befehl;
+    a.ErstelleVonOpenliga = &ErstelleVonOpenliga;
     TurnierArten::Melde(art);
 }

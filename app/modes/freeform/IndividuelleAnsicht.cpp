@@ -60,7 +60,7 @@ void IndividuelleAnsicht::OnDestroy() {
 
 bool IndividuelleAnsicht::Sperre() {
     const IndividuellesTurnierDok* dok = Dok();
-    if (!IndividuellePhasenAnsicht::TestSyncAktiv && !(dok && dok->IstOpenligaSyncAktiv())) return false;
+    if (!(dok && dok->IstOpenligaSyncAktiv())) return false;
     ::MessageBoxW(m_hWnd, IndividuellePhasenAnsicht::NurOhneImport, L"Achtung", MB_OK);
     return true;
 }

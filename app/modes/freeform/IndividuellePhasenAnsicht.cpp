@@ -81,7 +81,7 @@ IndividuellesTurnierDok* IndividuellePhasenAnsicht::Dok() const {
 
 bool IndividuellePhasenAnsicht::SyncAktiv() const {
     const IndividuellesTurnierDok* dok = Dok();
-    return TestSyncAktiv || (dok && dok->IstOpenligaSyncAktiv());
+    return dok && dok->IstOpenligaSyncAktiv();
 }
 
 void IndividuellePhasenAnsicht::Melde(const wchar_t* text, const wchar_t* titel) {
@@ -548,6 +548,7 @@ long long IndividuellePhasenAnsicht::WM_Paint(HWND hwnd) {
     const KvRect client = GetClientRect();
     const int sx = GetScrollPosx(), sy = GetScrollPosy();
     planbild::Leinwand leinwand(dc, client, sx, sy);
+    if (dok->IstOpenligaSyncAktiv()) leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 65, m_Blinkbereich);
     leinwand.SchliesseKopfAus(KopfHoehe);
     Gdiplus::Graphics& g = leinwand.G();
     for (Kasten& k : m_Kaesten) {

@@ -79,8 +79,13 @@ public:
     // Die freien Fenster, die noch offen sind (vorläufige Tabellen, Torschützen).
     std::vector<HWND> OffeneFenster() const;
 
-    // Nur für Tests: als liefe der OpenligaDB-Abgleich.
-    static inline bool TestSyncAktiv = false;
+    // ---- OpenligaDB (IndividuellePhasenAnsichtOpenliga.cpp): Zeitgeber 137 gleicht alle 30 Sekunden ab,
+    // 138 lässt das Live-Bild blinken.
+    long long OnTimer(unsigned long long id) override;
+    // "Import von OpenligaDB": schaltet den Live-Abgleich ein oder aus, mit dem Haken im Menü des Rahmens.
+    void SchalteOpenligaSync();
+    // Zeigt das Spiel in seiner Runde und rollt es nach oben; falsche Indizes tun nichts.
+    void ZeigePartie(int partie, int runde);
 
 private:
     struct Kasten {
@@ -135,6 +140,7 @@ private:
     POINT m_Kontextpunkt{};   // Inhaltskoordinaten
     int m_SuchRunde = 0, m_SuchPartie = 0;
     bool m_Hover = false;
+    bool m_TaktLaeuft = false; // ein Abgleich läuft schon: kein zweiter darin
 };
 
 // Legt den Spieltag über den Client-Bereich des Rahmens; null, wenn das Fenster nicht entsteht.

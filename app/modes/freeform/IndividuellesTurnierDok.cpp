@@ -105,7 +105,7 @@ template <class Runde> std::vector<int> NachAnstoss(const Runde* r) {
 
 } // namespace
 
-IndividuellesTurnierDok::IndividuellesTurnierDok(TurnierUmgebung* umgebung) : TurnierDokument(umgebung) {}
+IndividuellesTurnierDok::IndividuellesTurnierDok(TurnierUmgebung* umgebung) : LiveDokument(umgebung) {}
 
 IndividuellesTurnierDok::~IndividuellesTurnierDok() = default;
 

@@ -11,7 +11,9 @@
 // IndividuellesTurnierDokImport.cpp, Bearbeiten für die Dialoge: IndividuellesTurnierDokBearbeiten.cpp.
 #pragma once
 
+#include "app/openliga/LiveDokument.h"
 #include "app/shell/kinds/TurnierDokument.h"
+#include "app/shell/records/OpenligaDaten.h"
 #include "app/shell/records/DelPartie.h"
 #include "app/shell/records/Partie.h"
 #include "app/shell/records/TabPtzLegende.h"
@@ -88,7 +90,7 @@ enum class RundenArt { Keine, Fussball, Eishockey };
 // Wie ein Eishockeyspiel entschieden wurde.
 enum class EHEntscheidung { Regulaer, Overtime, Penalty };
 
-class IndividuellesTurnierDok : public TurnierDokument {
+class IndividuellesTurnierDok : public LiveDokument {
 public:
     static constexpr int Modus = 17;
     static constexpr const wchar_t* Kennung = L"Individuell";
@@ -235,8 +237,6 @@ public:
 
     // ---- Eingabe in den Ansichten (IndividuellesTurnierDokEingabe.cpp). Runde und Spiel in den Runden der
     // geltenden Art, jeder Index geprüft; false, wenn nichts geändert wurde.
-    // Ob der OpenligaDB-Abgleich läuft: dann nehmen die Ansichten keine Namen und Ergebnisse an.
-    bool IstOpenligaSyncAktiv() const;
     // Was der Ergebnisdialog ergab. Fußball: Entscheidung und Los nur mit fertig; Eishockey: die zehn
     // Drittelwerte und, wenn fertig, wie entschieden.
     struct Stand {
@@ -274,6 +274,32 @@ public:
     // Kopien der Teilnehmer und Tabellen mit den laufenden, zählenden Spielen wie fertig gebucht und danach
     // geordnet; das Dokument bleibt, wie es ist.
     void BaueVorlaeufigeTabellen(std::vector<Teilnehmer>& tln, std::vector<IndividuelleTabelle>& tabellen) const;
+    // ---- OpenligaDB (IndividuellesTurnierDokOpenliga.cpp). Runde n der geltenden Art folgt Gruppe n der Liga
+    // und wird über deren gespeicherte Reihenfolge-ID geholt, nie über ihre Stelle.
+    void SetOpenligaGruppen(const KvArray<GroupData>& gruppen) { m_OpenligaGruppen = gruppen; }
+    void SetOpenligaTeilnehmer(const KvArray<KvStringW>& namen) { m_OpenligaTeilnehmer = namen; }
+    const KvArray<GroupData>& GetOpenligaGruppen() const { return m_OpenligaGruppen; }
+    // Teams der Liga ohne Teilnehmer, von der letzten Teilnehmerprüfung.
+    const KvArray<KvStringW>& GetOpenligaAbweichungen() const { return m_Abweichungen; }
+    // Ein Plan aus der Liga mit den Einstellungen des neuen Turniers: ein Teilnehmer je Team, eine Runde je
+    // Gruppe. false ohne Umgebung.
+    bool ErstelleVonOpenliga(const KvStringW& ligaName, const KvStringW& ligaPfad);
+    // "Check Runden": Runden mit offenen Spielen (Fußball auch leere) neu von ihrer Gruppe.
+    void AktualisiereVonOpenliga();
+    // true, wenn jeder Teilnehmer ein Team der Liga ist; sonst die Zahl der Abweichungen.
+    bool PruefeOpenligaTeilnehmer(const KvStringW& ligaPfad, int* abweichungen);
+    // K.-o.-Runde: der Name (groß) enthält FINAL, END, RUNDE oder PLAY; ihre Spiele zählen nicht.
+    static bool IstKoGruppe(const KvStringW& gruppenName);
+    // Laufende Spiele (300 Minuten ab Anstoß, nicht fertig) markieren; die erste laufende Partie.
+    bool MarkiereLaufendePartien(const SYSTEMTIME& jetzt);
+    bool ErsteLaufendePartie(int& runde, int& partie) const;
+    // Live-Abgleich: Start mit Ligafrage, Teilnehmerprüfung, erstem Abgleich und "Check Runden"; Takt alle
+    // 30 Sekunden aus dem Spieltag.
+    bool StarteOpenligaSync(const SYSTEMTIME& jetzt);
+    void BeendeOpenligaSync();
+    bool OpenligaSyncTakt(const SYSTEMTIME& jetzt);
+    // Ein Abgleich der fälligen Runden; false, wenn ein Abruf scheiterte.
+    bool GleicheMitOpenligaAb(const SYSTEMTIME& jetzt);
 
 protected:
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
@@ -320,4 +346,26 @@ private:
     template <class F> bool MitSpiel(int runde, int partie, F&& f);
 
     Daten m_D;
+
+    // ---- OpenligaDB, nicht in der Datei
+    bool GleicheAb(const SYSTEMTIME& jetzt, bool& geaendert);
+    bool SetzeLaufmarken(const SYSTEMTIME& jetzt, bool& geaendert);
+    template <class Runde> bool FuelleRunde(Runde& runde, const KvStringW& gruppenName, const KvArray<matcholgdb>& spiele);
+    template <class Spiel> bool GleicheSpielAb(Spiel& p, const matcholgdb& s, const SYSTEMTIME& jetzt);
+    bool AktualisiereRunden(bool& geaendert);
+    // f(runden) für die Runden der geltenden Art; ohne Rundenart true.
+    template <class F> bool InRundenDerArt(F&& f) {
+        switch (GetRundenArt()) {
+        case RundenArt::Fussball:
+            return f(m_D.Runden);
+        case RundenArt::Eishockey:
+            return f(m_D.EHRunden);
+        default:
+            return true;
+        }
+    }
+    KvArray<GroupData> m_OpenligaGruppen{20};
+    KvArray<KvStringW> m_OpenligaTeilnehmer{20};
+    KvArray<KvStringW> m_Abweichungen{20};
+    std::vector<tm> m_AenderungsZeiten;
 };

@@ -44,7 +44,7 @@ TEST(IndividuellLebenslauf, AnlegenBearbeitenSpeichernWiederOeffnen) {
         EXPECT_EQ(kvtest::MenueText(leiste, 1), L"Individuell Optionen");
         EXPECT_FALSE(kvtest::MenueGrau(leiste, ID_IND_VORL_TABELLE));
         EXPECT_FALSE(kvtest::MenueGrau(leiste, ID_IND_SUCHEN));
-        EXPECT_TRUE(kvtest::MenueGrau(leiste, ID_IND_OPENLIGA));
+        EXPECT_FALSE(kvtest::MenueGrau(leiste, ID_IND_OPENLIGA));
         EXPECT_FALSE(kvtest::MenueGrau(leiste, ID_IND_IMPORT_ERG));
         EXPECT_TRUE(kvtest::MenueGrau(leiste, TurnierFrame::BefehlDrucken));
         // Teilnehmer, Tabellen, Runden und Spiele bearbeiten die Kontextmenüs, nicht das Menü der Art.

@@ -131,10 +131,10 @@ TEST(IndividuellTabellen, KnoepfeUndNamensfeld) {
 
         // Während des Abgleichs: weder Feld noch Kontextmenü.
         kvtest::LeereDialoge();
-        IndividuellePhasenAnsicht::TestSyncAktiv = true;
+        dok->SetOpenligaSyncAktiv(true);
         kvtest::Klicke(*pane, kvtest::Punkt(*pane, baeren, 50, 20));
         ::SendMessageW(*pane, WM_RBUTTONDOWN, 0, MAKELPARAM(50, 100));
-        IndividuellePhasenAnsicht::TestSyncAktiv = false;
+        dok->SetOpenligaSyncAktiv(false);
         EXPECT_EQ(DialogTitel(), (std::vector<std::wstring>{L"Achtung", L"Achtung"}));
         EXPECT_FALSE(pane->GetNamensFeld().IstSichtbar());
         EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"IndividuellTabellen0.png")));

@@ -66,7 +66,6 @@ void Starte(int modus, const Pruefung& pruefe) {
         ::UpdateWindow(rahmen);
         kvtest::LeereDialoge();
         pruefe(rahmen, *dok, *spieltag);
-        IndividuellePhasenAnsicht::TestSyncAktiv = false;
     };
     ASSERT_EQ(app.Starte(temp.Pfad() + L"\\"), 0);
 }
@@ -117,14 +116,14 @@ TEST(IndividuellSpieltag, FussballMitDerMaus) {
         EXPECT_EQ(Text(dok.GetPartie(0, 0)->Heim), L"Füchse");
 
         // Während des Abgleichs: Namen und Ergebnisse nicht, die Torliste aufklappen schon.
-        IndividuellePhasenAnsicht::TestSyncAktiv = true;
+        dok.SetOpenligaSyncAktiv(true);
         kvtest::Klicke(v, ImSpiel(v, 100, 35));
         kvtest::Klicke(v, ImSpiel(v, 0, 65));
         EXPECT_EQ(DialogTitel(), (std::vector<std::wstring>{L"Achtung", L"Achtung"}));
         EXPECT_FALSE(::IsWindowVisible(wahl));
         kvtest::Klicke(v, kvtest::Punkt(v, v.KastenVon(0), 5 + 16, 44 + 16));
         EXPECT_TRUE(dok.IstTorlisteOffen(0, 0));
-        IndividuellePhasenAnsicht::TestSyncAktiv = false;
+        dok.SetOpenligaSyncAktiv(false);
 
         // Das Ergebnis: 2 : 1 fertig, gebucht.
         kvtest::LeereDialoge();

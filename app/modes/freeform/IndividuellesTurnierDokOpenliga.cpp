@@ -1,0 +1,434 @@
+// Der individuelle Plan und OpenligaDB: Plan aus einer Liga, "Check Runden", Teilnehmerprüfung und der
+// Live-Abgleich. Runde n der geltenden Art folgt Gruppe n der Liga; geholt wird sie über die gespeicherte
+// Reihenfolge-ID der Gruppe, denn Stelle und ID müssen nicht übereinstimmen.
+//
+// Jeder Befehl ist ein Durchgang (OpenligaDurchgang): die Abrufe laufen im Hilfsthread, der erste
+// Fehlschlag beendet ihn, gesagt wird er einmal. Geht das Dokument währenddessen, endet alles still.
+#include "app/modes/freeform/IndividuellesTurnierDok.h"
+
+#include "app/modes/rounds/RundenLiga.h"
+#include "app/openliga/OpenligaDurchgang.h"
+#include "app/openliga/OpenligaSpieltag.h"
+#include "app/shell/kinds/ModusEinstellungen.h"
+
+#include "gantrel/base/KvTime.h"
+
+#include <cstring>
+#include <cwctype>
+#include <memory>
+#include <type_traits>
+
+namespace {
+
+using openligaspieltag::GruppenNummer;
+using openligaspieltag::ImportDienst;
+
+template <class Spiel> constexpr bool IstEishockey = std::is_same_v<Spiel, EHPartie>;
+
+void SetzeWochentag(tm& t) {
+    t.tm_wday = KvXGetWochentag(static_cast<unsigned>(t.tm_mday), static_cast<unsigned>(t.tm_mon),
+                                static_cast<unsigned>(t.tm_year));
+}
+
+// Was sichtbar oder in der Datei steht: geändert ist nur, was sich davon unterscheidet.
+template <class Spiel> bool GleichesSpiel(const Spiel& a, const Spiel& b) {
+    bool gleich = a.Heim == b.Heim && a.Gast == b.Gast && a.ToreHeim == b.ToreHeim && a.ToreGast == b.ToreGast &&
+                  a.Fertig == b.Fertig && a.Laeuft == b.Laeuft && a.AnstossBekannt == b.AnstossBekannt &&
+                  a.InTabelle == b.InTabelle && std::memcmp(&a.Anstoss, &b.Anstoss, sizeof(tm)) == 0 &&
+                  Trefferliste::GleicheTore(a.Treffer, b.Treffer);
+    if constexpr (IstEishockey<Spiel>)
+        gleich = gleich && a.Overtime == b.Overtime && a.Penalty == b.Penalty &&
+                 std::memcmp(a.Drittel, b.Drittel, sizeof(a.Drittel)) == 0;
+    else
+        gleich = gleich && a.NormalesErgebnis == b.NormalesErgebnis;
+    return gleich;
+}
+
+// Stand und Tore eines Dienstspiels; die Entscheidung (Penalty vor Overtime) für ein Eishockeyspiel.
+template <class Spiel> EHEntscheidung UebernimmStand(ImportDienst& dienst, const matcholgdb& s, Spiel& p) {
+    bool elfmeter = false, verlaengerung = false;
+    dienst.WerteOpenligaPartieAus(s, p.ToreHeim, p.ToreGast, elfmeter, verlaengerung);
+    openligaspieltag::UebernimmTore(s, p.Treffer);
+    return elfmeter ? EHEntscheidung::Penalty : verlaengerung ? EHEntscheidung::Overtime : EHEntscheidung::Regulaer;
+}
+
+// Fertig mit der Entscheidung; ein Gleichstand im Eishockey lässt beide Marken, wie sie sind.
+template <class Spiel> void Beende(Spiel& p, EHEntscheidung art) {
+    p.Fertig = true;
+    p.Laeuft = false;
+    if constexpr (IstEishockey<Spiel>) {
+        if (p.ToreHeim != p.ToreGast) {
+            p.Overtime = art == EHEntscheidung::Overtime;
+            p.Penalty = art == EHEntscheidung::Penalty;
+        }
+        DelPartie::SetzeEntscheidung(p.ToreHeim, p.ToreGast, p.Overtime, p.Penalty, p.Drittel);
+    } else {
+        p.NormalesErgebnis = true;
+    }
+}
+
+template <class Spiel> void Oeffne(Spiel& p) {
+    p.Fertig = false;
+    if constexpr (IstEishockey<Spiel>) {
+        p.Overtime = p.Penalty = false;
+        DelPartie::SetzeEntscheidung(p.ToreHeim, p.ToreGast, false, false, p.Drittel);
+    } else {
+        p.NormalesErgebnis = false;
+    }
+}
+
+template <class Spiel> bool IstGesetzt(const Spiel& p) {
+    return p.AnstossBekannt && p.Heim.getCount() > 0 && p.Gast.getCount() > 0;
+}
+
+template <class Runde> bool HatOffenes(const Runde& r) {
+    for (const auto& p : r.Partien)
+        if (!p.Fertig) return true;
+    return false;
+}
+
+KvStringW Grossbuchstaben(const KvStringW& text) {
+    std::wstring s(text.getData() ? text.getData() : L"");
+    for (wchar_t& c : s) c = static_cast<wchar_t>(std::towupper(c));
+    return KvStringW(s.c_str());
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- Regeln
+
+bool IndividuellesTurnierDok::IstKoGruppe(const KvStringW& gruppenName) {
+    const KvStringW gross = Grossbuchstaben(gruppenName);
+    // Ein einfacher Teiltext: auch "WOCHENENDE" (END) oder "1. RUNDE" machen eine K.-o.-Runde.
+    for (const wchar_t* wort : {L"FINAL", L"END", L"RUNDE", L"PLAYOFF", L"PLAY"})
+        if (gross.Find(wort) != KvStringW::npos) return true;
+    return false;
+}
+
+bool IndividuellesTurnierDok::PruefeOpenligaTeilnehmer(const KvStringW& ligaPfad, int* abweichungen) {
+    return openligaspieltag::PruefeLigaTeams(*this, ligaPfad, GetAnzahlTeilnehmer(),
+                                             [this](const KvStringW& team) { return HatTeilnehmer(team); },
+                                             m_Abweichungen, abweichungen);
+}
+
+// Leert die Runde (fertige Ergebnisse gehen aus den Tabellen) und füllt sie mit den Spielen des Dienstes.
+template <class Runde>
+bool IndividuellesTurnierDok::FuelleRunde(Runde& runde, const KvStringW& gruppenName,
+                                          const KvArray<matcholgdb>& spiele) {
+    using Spiel = typename decltype(runde.Partien)::value_type;
+    ImportDienst dienst(GetUmgebung());
+    for (const Spiel& p : runde.Partien)
+        if (p.Fertig) Buche(p, -1);
+    runde.Partien.clear();
+    runde.InTabelleVorgabe = !IstKoGruppe(gruppenName);
+    for (long long i = 0; i < spiele.GetAnzahlElemente() && i < MaxPartien; ++i) {
+        const matcholgdb& s = spiele[i];
+        Spiel p;
+        p.Heim = teilnehmername::Beschnitten(s.team1.teamName);
+        p.Gast = teilnehmername::Beschnitten(s.team2.teamName);
+        p.AnstossBekannt = true;
+        p.Anstoss = s.matchDateTime;
+        SetzeWochentag(p.Anstoss);
+        p.InTabelle = runde.InTabelleVorgabe && m_D.TabellenModus != 3;
+        const EHEntscheidung art = UebernimmStand(dienst, s, p);
+        if (s.matchIsFinished) {
+            Beende(p, art);
+            Buche(p, 1);
+        }
+        runde.Partien.push_back(std::move(p));
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- Plan aus einer Liga
+
+bool IndividuellesTurnierDok::ErstelleVonOpenliga(const KvStringW& /*ligaName*/, const KvStringW& ligaPfad) {
+    TurnierUmgebung* u = GetUmgebung();
+    if (!u) return false;
+    ErstelleNeu(u->GetEinstellungen());
+    m_D.LigaPfad = ligaPfad;
+    if (m_D.TabellenModus == 3) m_D.Tabellen.push_back(IndividuelleTabelle{KvStringW(L"Teilnehmer"), 0, {}});
+    for (long long i = 0; i < m_OpenligaTeilnehmer.GetAnzahlElemente(); ++i) {
+        // Ein Name, der schon steht, käme zweimal in die Liste: er bleibt beim ersten.
+        const KvStringW name = teilnehmername::Beschnitten(m_OpenligaTeilnehmer[i]);
+        if (name.getCount() == 0 || name.getCount() > Teilnehmer::MaxNamensLaenge || HatTeilnehmer(name) ||
+            GetAnzahlTeilnehmer() >= MaxTeilnehmer)
+            continue;
+        Teilnehmer t;
+        t.Name = name;
+        m_D.Tln.push_back(t);
+    }
+
+    const RundenArt art = GetRundenArt();
+    OpenligaDurchgang durchgang;
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    auto baue = [&](auto& runden) {
+        for (long long g = 0; g < m_OpenligaGruppen.GetAnzahlElemente() && g < MaxRunden; ++g) {
+            const GroupData gruppe = m_OpenligaGruppen[g];
+            typename std::remove_reference_t<decltype(runden)>::value_type runde;
+            runde.Name = gruppe.groupName;
+            // Runden heißen verschieden; eine zweite Gruppe desselben Namens trägt ihre ID dazu.
+            for (const auto& r : runden)
+                if (r.Name == runde.Name) runde.Name = runde.Name + L" (" + gruppe.groupOrderID + L")";
+            runde.InTabelleVorgabe = !IstKoGruppe(gruppe.groupName);
+            KvArray<matcholgdb> spiele;
+            const int id = GruppenNummer(gruppe);
+            const bool geholt =
+                id > 0 && !durchgang.Gescheitert() && openligaspieltag::HoleSpieltag(m_D.LigaPfad, id, spiele);
+            if (lebt.expired()) return false;
+            if (geholt) FuelleRunde(runde, gruppe.groupName, spiele);
+            runden.push_back(std::move(runde));
+        }
+        return true;
+    };
+    if (art == RundenArt::Fussball && !baue(m_D.Runden)) return false;
+    if (art == RundenArt::Eishockey && !baue(m_D.EHRunden)) return false;
+    SortiereTabellen();
+    if (durchgang.HatMeldung())
+        Melde(durchgang.Meldung(L"Der Plan enthält nur, was bis dahin geholt wurde."), durchgang.GetTitel(),
+              MB_OK | MB_ICONWARNING);
+    Geaendert(aenderung::Plan | aenderung::Tabelle | aenderung::Namen);
+    return true;
+}
+
+// ---------------------------------------------------------------- Check Runden
+
+bool IndividuellesTurnierDok::AktualisiereRunden(bool& geaendert) {
+    const RundenArt art = GetRundenArt();
+    const int n = GetAnzahlAktuelleRunden();
+    const long long gruppen = m_OpenligaGruppen.GetAnzahlElemente();
+    // Weniger Gruppen als Runden: die Liga passt nicht zum Plan, es bleibt alles.
+    if (art == RundenArt::Keine || gruppen == 0 || gruppen < n) return true;
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    auto pruefe = [&](auto& runden) {
+        for (int r = 0; r < n; ++r) {
+            const OpenligaDurchgang* d = OpenligaDurchgang::Aktuell();
+            if (d && d->Gescheitert()) break;
+            auto& runde = runden[static_cast<size_t>(r)];
+            const bool leerGilt = art == RundenArt::Fussball && runde.Partien.empty();
+            if (!leerGilt && !HatOffenes(runde)) continue;
+            const GroupData gruppe = m_OpenligaGruppen[r];
+            KvArray<matcholgdb> spiele;
+            const int id = GruppenNummer(gruppe);
+            const bool geholt = id > 0 && openligaspieltag::HoleSpieltag(m_D.LigaPfad, id, spiele);
+            if (lebt.expired()) return false;
+            if (!geholt || spiele.GetAnzahlElemente() == 0) continue;
+            FuelleRunde(runde, gruppe.groupName, spiele);
+            geaendert = true;
+        }
+        return true;
+    };
+    return art == RundenArt::Fussball ? pruefe(m_D.Runden) : pruefe(m_D.EHRunden);
+}
+
+void IndividuellesTurnierDok::AktualisiereVonOpenliga() {
+    TurnierUmgebung* u = GetUmgebung();
+    if (!u) return;
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    OpenligaDurchgang durchgang;
+    bool geaendert = false;
+    const auto ende = [&]() {
+        if (lebt.expired()) return;
+        // Was bis zu einem Fehlschlag neu kam, steht in den Tabellen und ist markiert.
+        if (geaendert) {
+            SortiereTabellen();
+            Geaendert(aenderung::Plan | aenderung::Tabelle | aenderung::Namen);
+        }
+        if (durchgang.HatMeldung())
+            Melde(durchgang.Meldung(L"Die Runden wurden nicht vollständig geprüft."), durchgang.GetTitel(),
+                  MB_OK | MB_ICONWARNING);
+    };
+    if (m_D.LigaPfad.getCount() == 0) {
+        if (!rundenliga::WaehleLiga(u, m_D.LigaPfad, m_OpenligaGruppen, false,
+                                    [this](const KvStringW& text, const wchar_t* titel, unsigned typ) {
+                                        return Melde(text, titel, typ);
+                                    }))
+            return;
+        geaendert = true;
+        const bool passt = PruefeOpenligaTeilnehmer(m_D.LigaPfad, nullptr);
+        if (lebt.expired()) return;
+        // Teams der Liga ohne Teilnehmer kommen dazu.
+        for (long long i = 0; !passt && i < m_Abweichungen.GetAnzahlElemente(); ++i) {
+            const KvStringW name = teilnehmername::Beschnitten(m_Abweichungen[i]);
+            if (name.getCount() == 0 || name.getCount() > Teilnehmer::MaxNamensLaenge || HatTeilnehmer(name) ||
+                GetAnzahlTeilnehmer() >= MaxTeilnehmer)
+                continue;
+            Teilnehmer t;
+            t.Name = name;
+            m_D.Tln.push_back(t);
+        }
+        openligaspieltag::HoleLigaGruppen(*this, m_D.LigaPfad, false, m_OpenligaGruppen);
+        if (lebt.expired()) return;
+    }
+    if (m_OpenligaGruppen.GetAnzahlElemente() == 0) {
+        openligaspieltag::HoleLigaGruppen(*this, m_D.LigaPfad, false, m_OpenligaGruppen);
+        if (lebt.expired()) return;
+    }
+    if (!AktualisiereRunden(geaendert)) return;
+    ende();
+}
+
+// ---------------------------------------------------------------- Live-Abgleich
+
+bool IndividuellesTurnierDok::SetzeLaufmarken(const SYSTEMTIME& jetzt, bool& geaendert) {
+    auto markiere = [&](auto& runden) {
+        for (auto& runde : runden)
+            for (auto& p : runde.Partien) {
+                if (!IstGesetzt(p)) continue;
+                const bool laeuft = !p.Fertig && openligaspieltag::LaeuftNachUhr(p.Anstoss, jetzt);
+                geaendert = geaendert || p.Laeuft != laeuft;
+                p.Laeuft = laeuft;
+            }
+        return true;
+    };
+    return InRundenDerArt(markiere);
+}
+
+bool IndividuellesTurnierDok::MarkiereLaufendePartien(const SYSTEMTIME& jetzt) {
+    bool geaendert = false;
+    SetzeLaufmarken(jetzt, geaendert);
+    if (geaendert) Benachrichtige(aenderung::Plan);
+    return geaendert;
+}
+
+bool IndividuellesTurnierDok::ErsteLaufendePartie(int& runde, int& partie) const {
+    runde = partie = -1;
+    for (int r = 0; r < GetAnzahlAktuelleRunden(); ++r)
+        for (int m : RundeNachAnstoss(r)) {
+            const RndPartie* p = GetRundenArt() == RundenArt::Fussball ? GetPartie(r, m) : nullptr;
+            const EHPartie* e = GetRundenArt() == RundenArt::Eishockey ? GetEHPartie(r, m) : nullptr;
+            if ((p && p->Laeuft) || (e && e->Laeuft)) {
+                runde = r;
+                partie = m;
+                return true;
+            }
+        }
+    return false;
+}
+
+template <class Spiel>
+bool IndividuellesTurnierDok::GleicheSpielAb(Spiel& p, const matcholgdb& s, const SYSTEMTIME& jetzt) {
+    const Spiel vorher = p;
+    if (!p.Fertig) {
+        openligaspieltag::UebernimmAnstoss(s, p.Anstoss);
+        SetzeWochentag(p.Anstoss);
+        ImportDienst dienst(GetUmgebung());
+        const EHEntscheidung art = UebernimmStand(dienst, s, p);
+        if (s.matchIsFinished) {
+            Beende(p, art);
+            Buche(p, 1);
+        }
+    } else if (!s.matchIsFinished) {
+        // Der Dienst hat das Spiel wieder geöffnet: sein Ergebnis geht aus den Tabellen.
+        Buche(p, -1);
+        Oeffne(p);
+        p.Laeuft = IstGesetzt(p) && openligaspieltag::LaeuftNachUhr(p.Anstoss, jetzt);
+    }
+    return !GleichesSpiel(vorher, p);
+}
+
+bool IndividuellesTurnierDok::GleicheAb(const SYSTEMTIME& jetzt, bool& geaendert) {
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    const long long gruppen = m_OpenligaGruppen.GetAnzahlElemente();
+    auto gleiche = [&](auto& runden) {
+        const int n = static_cast<int>(runden.size());
+        for (int r = 0; r < n && r < gruppen; ++r) {
+            bool faellig = false;
+            for (const auto& p : runden[static_cast<size_t>(r)].Partien)
+                faellig = faellig || (IstGesetzt(p) && openligaspieltag::IstFaellig(p.Anstoss, !p.Fertig, jetzt));
+            if (!faellig) continue;
+            const bool mitStand = r < static_cast<int>(m_AenderungsZeiten.size());
+            tm neu{};
+            KvArray<matcholgdb> spiele;
+            const openligaspieltag::Abruf abruf = openligaspieltag::HoleGeaendertenSpieltag(
+                m_D.LigaPfad, GruppenNummer(m_OpenligaGruppen[r]),
+                mitStand ? &m_AenderungsZeiten[static_cast<size_t>(r)] : nullptr, neu, spiele);
+            if (lebt.expired() || abruf == openligaspieltag::Abruf::Gescheitert) return false;
+            if (abruf != openligaspieltag::Abruf::Geholt) continue;
+            if (mitStand) OpenligaDienst::SpeichereAenderungsDatum(neu, m_AenderungsZeiten[static_cast<size_t>(r)]);
+            bool gebucht = false;
+            for (long long k = 0; k < spiele.GetAnzahlElemente(); ++k) {
+                const matcholgdb& s = spiele[k];
+                int fr = -1, fm = -1;
+                if (!FindePartie(r, s.team1.teamName, s.team2.teamName, false, tm{}, fr, fm)) continue;
+                gebucht = GleicheSpielAb(runden[static_cast<size_t>(fr)].Partien[static_cast<size_t>(fm)], s, jetzt) ||
+                          gebucht;
+            }
+            if (gebucht) {
+                SortiereTabellen();
+                geaendert = true;
+            }
+        }
+        return true;
+    };
+    return InRundenDerArt(gleiche);
+}
+
+bool IndividuellesTurnierDok::GleicheMitOpenligaAb(const SYSTEMTIME& jetzt) {
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    OpenligaDurchgang durchgang;
+    bool geaendert = false;
+    const bool ok = GleicheAb(jetzt, geaendert);
+    if (lebt.expired()) return false;
+    if (geaendert) Geaendert(aenderung::Plan | aenderung::Tabelle);
+    return ok && !durchgang.Gescheitert();
+}
+
+bool IndividuellesTurnierDok::StarteOpenligaSync(const SYSTEMTIME& jetzt) {
+    TurnierUmgebung* u = GetUmgebung();
+    if (!u) return false;
+    BeendeOpenligaSync();
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    const KvStringW pfadVorher = m_D.LigaPfad;
+    if (!rundenliga::WaehleLiga(u, m_D.LigaPfad, m_OpenligaGruppen, true,
+                                [this](const KvStringW& text, const wchar_t* titel, unsigned typ) {
+                                    return Melde(text, titel, typ);
+                                }))
+        return false;
+    bool geaendert = !(pfadVorher == m_D.LigaPfad);
+    OpenligaDurchgang durchgang;
+    const auto markiere = [&](unsigned was) {
+        if (!geaendert) return Benachrichtige(was);
+        SortiereTabellen();
+        Geaendert(was | aenderung::Plan | aenderung::Tabelle | aenderung::Namen);
+    };
+    const auto nichtAn = [&]() {
+        if (lebt.expired()) return false;
+        if (geaendert) markiere(0);
+        return LiveNichtAn(durchgang);
+    };
+    openligaspieltag::HoleLigaGruppen(*this, m_D.LigaPfad, false, m_OpenligaGruppen);
+    if (lebt.expired()) return false;
+    if (m_OpenligaGruppen.GetAnzahlElemente() == 0) return nichtAn();
+    int fehlend = 0;
+    const bool passt = PruefeOpenligaTeilnehmer(m_D.LigaPfad, &fehlend);
+    if (lebt.expired()) return false;
+    if (durchgang.HatMeldung()) return nichtAn();
+    if (!passt) {
+        nichtAn();
+        if (!lebt.expired()) Melde(openligaspieltag::AbweichungsText(fehlend, m_Abweichungen), L"Spielplan", MB_OK);
+        return false;
+    }
+    m_AenderungsZeiten.assign(static_cast<size_t>(GetAnzahlAktuelleRunden()), tm{});
+    if (!GleicheAb(jetzt, geaendert) || durchgang.Gescheitert()) return nichtAn();
+    // Die Runden wie bei "Check Runden", im selben Durchgang.
+    if (!AktualisiereRunden(geaendert)) return false;
+    bool laufend = false;
+    SetzeLaufmarken(jetzt, laufend);
+    if (!SchalteLiveEin(durchgang)) return false;
+    markiere(aenderung::Live | aenderung::Plan);
+    return true;
+}
+
+void IndividuellesTurnierDok::BeendeOpenligaSync() { SchalteLiveAus(); }
+
+bool IndividuellesTurnierDok::OpenligaSyncTakt(const SYSTEMTIME& jetzt) {
+    return LiveTakt(
+               0, L"Die Runde wird beim nächsten Abgleich wieder geholt.",
+               [&](bool /*mitZeiten*/, bool& geaendert) {
+                   // Die Laufmarken stehen nicht in der Datei: sie werden gezeigt, nicht markiert.
+                   MarkiereLaufendePartien(jetzt);
+                   return GleicheAb(jetzt, geaendert);
+               },
+               [&] { Geaendert(aenderung::Plan | aenderung::Tabelle); }) == Takt::Weiter;
+}
