@@ -239,6 +239,31 @@ bool CL8SPTurnierDok::GleichePlayoffAb(Partie& p, const matcholgdb& s, bool& gea
 
 // ---------------------------------------------------------------- Anstoßzeiten
 
+// Ohne Liga: die Wahl, die Teamprüfung und die Gruppen. true: die Liga steht. Sonst endet der Schritt mit
+// ergebnis: true, wenn nichts zu tun war oder "Falsche Plan" gesagt ist; false, wenn ein Abruf scheiterte oder
+// das Dokument darüber ging.
+bool CL8SPTurnierDok::HatLiga(bool& geaendert, bool& ergebnis) {
+    ergebnis = true;
+    if (m_D.Liga.getCount() > 0) return true;
+    if (!WaehleLiga()) return false;
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    geaendert = true;
+    const bool passt = PruefeOpenligaTeilnehmer(m_D.Liga, nullptr);
+    const OpenligaDurchgang* d = OpenligaDurchgang::Aktuell();
+    if (lebt.expired() || (d && d->HatMeldung())) {
+        ergebnis = false;
+        return false;
+    }
+    if (!passt) {
+        Melde(FalscherPlan, L"Falsche Plan", MB_OK);
+        return false;
+    }
+    HoleOpenligaGruppen(m_D.Liga);
+    ergebnis = !lebt.expired();
+    return ergebnis;
+}
+
+
 void CL8SPTurnierDok::AktualisiereZeitenVonOpenliga(int grenze) {
     const std::weak_ptr<int> lebt = GetLebenszeichen();
     OpenligaDurchgang durchgang;
@@ -255,21 +280,9 @@ void CL8SPTurnierDok::AktualisiereZeitenVonOpenliga(int grenze) {
 // grenze-ten zählenden endet die Prüfung. Ein Spieltag, dessen Antwort sich nicht lesen ließ, wird übersprungen.
 bool CL8SPTurnierDok::PruefeAnstoesse(int grenze, bool& geaendert) {
     const std::weak_ptr<int> lebt = GetLebenszeichen();
+    bool ergebnis = true;
     if (!HatPlan()) return true;
-    if (m_D.Liga.getCount() == 0) {
-        if (!WaehleLiga()) return true;
-        geaendert = true;
-        const bool passt = PruefeOpenligaTeilnehmer(m_D.Liga, nullptr);
-        if (lebt.expired()) return false;
-        const OpenligaDurchgang* d = OpenligaDurchgang::Aktuell();
-        if (d && d->HatMeldung()) return false;
-        if (!passt) {
-            Melde(FalscherPlan, L"Falsche Plan", MB_OK);
-            return true;
-        }
-        HoleOpenligaGruppen(m_D.Liga);
-        if (lebt.expired()) return false;
-    }
+    if (!HatLiga(geaendert, ergebnis)) return ergebnis;
     int gezaehlt = 0;
     for (int t = 0; t < AnzahlSpieltage; ++t) {
         bool offen = false;
@@ -316,19 +329,9 @@ void CL8SPTurnierDok::ErstellePlayoffVonOpenliga() {
 // seine Spiele; ein anderes wird neu besetzt (wer nicht angemeldet ist, bleibt leer).
 bool CL8SPTurnierDok::BauePlayoff(bool& geaendert) {
     const std::weak_ptr<int> lebt = GetLebenszeichen();
+    bool ergebnis = true;
     if (!HatPlan()) return true;
-    if (m_D.Liga.getCount() == 0) {
-        if (!WaehleLiga()) return true;
-        geaendert = true;
-        const bool passt = PruefeOpenligaTeilnehmer(m_D.Liga, nullptr);
-        if (lebt.expired()) return false;
-        const OpenligaDurchgang* d = OpenligaDurchgang::Aktuell();
-        if (d && d->HatMeldung()) return false;
-        if (!passt) {
-            Melde(FalscherPlan, L"Falsche Plan", MB_OK);
-            return true;
-        }
-    }
+    if (!HatLiga(geaendert, ergebnis)) return ergebnis;
     if (m_OpenligaGruppen.GetAnzahlElemente() == 0) {
         HoleOpenligaGruppen(m_D.Liga);
         if (lebt.expired()) return false;
