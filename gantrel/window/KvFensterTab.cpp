@@ -82,6 +82,13 @@ long long KvFensterTab::OnSize(unsigned long long art, SIZE* groesse) {
     return CFenster::OnSize(art, groesse);
 }
 
+// Ohne das hielte die Leiste einen Zeiger auf ein Objekt, das sein Besitzer gleich danach freigibt, und das
+// Zerstören des Containers griffe später darauf zu.
+long long KvFensterTab::OnParentNotify(unsigned int ereignis, int kindId, HWND kind) {
+    if (ereignis == WM_DESTROY && m_Leiste.VergissFenster(kind)) ZeigeSeite(m_Leiste.GetAktivFenster());
+    return CFenster::OnParentNotify(ereignis, kindId, kind);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Reiter
 

@@ -3,7 +3,8 @@
 // Liste erreicht werden. Die Fenster der Reiter sind Kinder dieses Fensters; ein neu aktiviertes legt
 // sich obenauf über die anderen, versteckt wird keines. Das Elternfenster erfährt jeden Wechsel (1024)
 // und jedes Entfernen (1025) über WM_NOTIFY mit diesem Fenster als Absender; das entfernte Fenster ist
-// dann schon zerstört, sein Objekt löscht das Elternfenster.
+// dann schon zerstört, sein Objekt löscht das Elternfenster. Gehört eine Seite einem anderen (die Seite einer
+// K.-o.-Phase im Reiter ihres Wirts) und zerstört der ihr Fenster, geht ihr Reiter ohne Meldung mit.
 #pragma once
 
 #include "gantrel/base/KvRect.h"
@@ -27,6 +28,9 @@ public:
     long long OnEraseBkGnd(HDC hdc) override;
     long long OnNotify(unsigned long long idFrom, unsigned int code, void* kopf, HWND hwndFrom) override;
     long long OnSize(unsigned long long art, SIZE* groesse) override;
+    // Eine Seite, die ihr Besitzer zerstört, verlässt still ihren Reiter: der Container hält nie ein
+    // freigegebenes Fenster.
+    long long OnParentNotify(unsigned int ereignis, int kindId, HWND kind) override;
 
     // ---- eigene Fächer hinter denen von CFenster ----
     using CFenster::Create;

@@ -226,12 +226,16 @@ void KvTabControl::SetTabName(CFenster* fenster, const wchar_t* name) {
 }
 
 bool KvTabControl::EntferneTab(long long index) {
+    return Nimm(index, true);
+}
+
+bool KvTabControl::Nimm(long long index, bool melden) {
     if (!Gueltig(index)) return false;
     if (GetTabCount() == 1) {
         CFenster* entfernt = m_Tabs[0].pFenster;
         m_Tabs.DeleteElement(0);
         m_nAktiv = 0;
-        SendeMeldung(TabEntfernt, -1, index, entfernt, nullptr);
+        if (melden) SendeMeldung(TabEntfernt, -1, index, entfernt, nullptr);
         if (m_hWnd) {
             InvalidateRect(nullptr, TRUE);
             OnUpdate();
@@ -251,7 +255,7 @@ bool KvTabControl::EntferneTab(long long index) {
     CFenster* aktiv = GetAktivFenster();
     RECT bereich = Leiste();
     RecalcLayout(&bereich);
-    SendeMeldung(TabEntfernt, m_nAktiv, index, entfernt, aktiv);
+    if (melden) SendeMeldung(TabEntfernt, m_nAktiv, index, entfernt, aktiv);
     ZeichneLeiste(false);
     return true;
 }
@@ -262,14 +266,25 @@ bool KvTabControl::EntferneTab(CFenster* fenster) {
 }
 
 void KvTabControl::EntferneAlleTabs() {
+    m_bLeert = true;
     for (long long i = 0; i < GetTabCount(); ++i) {
         CFenster* fenster = m_Tabs[i].pFenster;
         if (fenster) fenster->DestroyWindow();
         SendeMeldung(TabEntfernt, -1, i, fenster, nullptr);
     }
+    m_bLeert = false;
     m_Tabs.DeleteAllElemente();
     m_nAktiv = 0;
     Aktualisiere();
+}
+
+bool KvTabControl::VergissFenster(HWND fenster) {
+    if (!fenster || m_bLeert) return false;
+    for (long long i = 0; i < GetTabCount(); ++i) {
+        CFenster* f = m_Tabs[i].pFenster;
+        if (f && static_cast<HWND>(*f) == fenster) return Nimm(i, false);
+    }
+    return false;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -93,6 +93,10 @@ public:
     bool EntferneTab(CFenster* fenster);
     // Zerstört die Fenster aller Reiter und meldet jeden einzeln.
     void EntferneAlleTabs();
+    // Das Fenster eines Reiters wird gerade zerstört, weil sein Besitzer es freigibt: der Reiter geht still
+    // (ohne Meldung, niemand zerstört das Fenster ein zweites Mal), ein Nachbar wird aktiv. false, wenn kein
+    // Reiter dieses Fenster trägt.
+    bool VergissFenster(HWND fenster);
     void SetAktivTab(long long index);
     void SetAktivTab(CFenster* fenster);
     void SetAktivTab(KvStringW name);
@@ -150,6 +154,8 @@ private:
     KvRect Vermesse(const wchar_t* name, bool close, float begrenzung) const;
     void MerkeBreitesten(const KvRect& mass);
     void SendeMeldung(unsigned int code, long long neu, long long alt, CFenster* a, CFenster* b);
+    // Nimmt Reiter index aus der Liste; melden: TabEntfernt an das Elternfenster.
+    bool Nimm(long long index, bool melden);
     // Nach jeder Änderung der Liste: neu anordnen, Leiste neu zeichnen.
     void Aktualisiere();
     void ZeichneLeiste(bool anordnen);
@@ -186,4 +192,5 @@ private:
     std::unique_ptr<Gdiplus::Font> m_pFont;
     int m_nTabHoehe = 20;
     long long m_nAktiv = 0;
+    bool m_bLeert = false; // EntferneAlleTabs läuft: die Fenster gehen dort, die Liste bleibt bis zum Ende
 };

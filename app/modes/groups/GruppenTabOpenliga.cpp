@@ -1,6 +1,6 @@
 // Der Reitercontainer des Gruppenturniers und OpenligaDB: "Import OpenligaDB" schaltet den Live-Abgleich der
 // Gruppen samt K.-o.-Phase um, "Check Zeiten" holt die Anstoßzeiten aller Gruppen, der Zeitgeber taktet.
-#include "app/modes/groups/GruppenKoAbgleich.h"
+#include "app/modes/rounds/RundenKoAbgleich.h"
 #include "app/modes/groups/GruppenTab.h"
 #include "app/resources/GruppenAnsichtenIds.h"
 #include "app/shell/views/WarteSchleife.h"

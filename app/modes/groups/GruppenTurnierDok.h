@@ -12,6 +12,7 @@
 // GruppenTurnierDokDatei.cpp; Tabelle: GruppenTurnierDokTabelle.cpp; Änderungen: GruppenTurnierDokEingabe.cpp.
 #pragma once
 
+#include "app/openliga/KoAbgleich.h"
 #include "app/openliga/LiveDokument.h"
 #include "app/shell/records/OpenligaDaten.h"
 #include "app/shell/records/Partie.h"
@@ -213,14 +214,7 @@ public:
     // ---- OpenligaDB (GruppenTurnierDokOpenliga.cpp). Gruppe g des Plans ist Gruppe g + 1 der Liga; der
     // Ligapfad steht in der Datei. Die Uhr wird übergeben.
     // Die K.-o.-Phase, die mit abgleicht: sie bekommt Ligapfad und die Endrunden-Gruppen der Liga.
-    class KoAbgleich {
-    public:
-        virtual ~KoAbgleich() = default;
-        virtual bool Starte(const KvStringW& ligaPfad, const KvArray<GroupData>& gruppen, const SYSTEMTIME& jetzt) = 0;
-        virtual void Beende() = 0;
-        virtual bool IstAktiv() const = 0;
-        virtual bool Takt(const SYSTEMTIME& jetzt) = 0;
-    };
+    using KoAbgleich = ::KoAbgleich;
     // Anstoßzeiten eines Takts: höchstens vier Gruppen; "Check Zeiten": alle.
     static constexpr int ZeitenGruppenTakt = 5;
     static constexpr int ZeitenGruppenAlle = 1000;

@@ -1,7 +1,7 @@
 // Der Reitercontainer der Satz-Gruppen und OpenligaDB: "Import OpenligaDB" schaltet den Live-Abgleich der
 // Gruppen samt K.-o.-Phase um, "Check Zeiten" holt die Anstoßzeiten aller Gruppen, der Zeitgeber taktet.
 // Satzrunden als Phase gleichen nur mit einem Satz ab: sonst wird es gesagt, und nichts startet.
-#include "app/modes/groups/GruppenKoAbgleich.h"
+#include "app/modes/rounds/RundenKoAbgleich.h"
 #include "app/modes/groups/SatzGrpDok.h"
 #include "app/modes/groups/SatzGrpTab.h"
 #include "app/modes/rounds/SatzTurnierDok.h"

@@ -1,5 +1,6 @@
 #include "app/modes/leaguephase/CL8Anmeldung.h"
 
+#include "app/modes/groups/GruppenWirt.h"
 #include "app/modes/knockout/KOAnmeldung.h"
 #include "app/modes/leaguephase/CL8SPAnsicht.h"
 #include "app/modes/leaguephase/CL8SPPhasenAnsicht.h"
@@ -53,7 +54,8 @@ CL8SPTurnierDok* OffenesDokument(TurnierFrame& rahmen) {
 }
 
 // Die Tabelle rechts, die acht Spieltage und das Playoff in ihrem Reitercontainer über dem Rest; die Seite
-// einer K.-o.-Phase legt deren Art an (noch ohne eigenen Reiter).
+// einer K.-o.-Phase legt deren Art an, sie kommt als letzter Reiter dazu (Daten ihrer Phase). Die Seite gehört
+// dem Teil der Phase; geht sie, verlässt sie ihren Reiter von selbst (KvFensterTab).
 bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     auto* dok = dynamic_cast<CL8SPTurnierDok*>(art.Dokument.get());
     if (!dok || !ErzeugeCL8SPAnsicht(rahmen, *dok)) return false;
@@ -64,13 +66,17 @@ bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
                         client.top, client.right, client.bottom, rahmen, CL8SPReiter::Id))
         return false;
     const bool angelegt = reiter->ErzeugeSpieltage(*dok);
+    CL8SPReiter& container = *reiter;
     art.Haupt = std::move(reiter);
     if (!angelegt) return false;
     for (int i = 0; i < OffenesTurnier::MaxTeile; ++i) {
         OffeneArt& teil = rahmen.GetApp().GetTurnier()[i];
         if (&teil == &art || !teil.Art || !teil.Dokument || !teil.Art->Anmeldung.ErzeugeSeite) continue;
-        teil.Haupt = teil.Art->Anmeldung.ErzeugeSeite(*teil.Dokument, rahmen);
+        const KoPhase* phase = art.Art->PhaseDerArt(teil.Slot());
+        teil.Haupt = teil.Art->Anmeldung.ErzeugeSeite(*teil.Dokument, container);
         if (!teil.Haupt) return false;
+        container.AddTab(teil.Haupt.get(), phase && phase->Reiter ? phase->Reiter : L"KO", false,
+                         phase ? static_cast<unsigned long long>(phase->ReiterDaten) : CL8SPReiter::DatenKoBaum);
     }
     return true;
 }
@@ -80,8 +86,8 @@ void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     auto* reiter = dynamic_cast<CL8SPReiter*>(art.Haupt.get());
     CL8SPPhasenAnsicht* erster = reiter ? reiter->GetSpieltag(0) : nullptr;
     if (!erster) return;
-    rahmen.KvXCommandMessage(erster);
-    rahmen.SetAktiveAnsicht(erster);
+    // Auch die Seite der K.-o.-Phase bekommt die Befehle ihres Menüs.
+    gruppenwirt::MeldeBefehleAn(rahmen, art, *erster);
     erster->Aktualisiere();
 }
 

@@ -2,6 +2,22 @@
 
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 #include "app/modes/roundrobin/TabellenBereichAndocken.h"
+#include "app/modes/rounds/RundenKoAbgleich.h"
+#include "app/resources/CL8AnsichtenIds.h"
+#include "app/shell/kinds/OffenesTurnier.h"
+#include "app/shell/program/TurnierApp.h"
+#include "app/shell/program/TurnierFrame.h"
+#include "app/shell/views/WarteSchleife.h"
+
+namespace {
+
+SYSTEMTIME Jetzt() {
+    SYSTEMTIME jetzt;
+    ::GetLocalTime(&jetzt);
+    return jetzt;
+}
+
+} // namespace
 
 CL8SPTurnierDok* CL8SPAnsicht::Dok() const {
     return dynamic_cast<CL8SPTurnierDok*>(GetDokument());
@@ -33,7 +49,7 @@ void CL8SPAnsicht::BenenneUm(Teilnehmer& tln, const KvStringW& name) {
 
 bool CL8SPAnsicht::KlickGesperrt() {
     CL8SPTurnierDok* dok = Dok();
-    if (!dok || !dok->GetSyncAktiv()) return false;
+    if (!dok || !dok->IstOpenligaSyncAktiv()) return false;
     Melde(NurOhneImport, L"Achtung");
     return true;
 }
@@ -61,4 +77,76 @@ void CL8SPAnsicht::SetzeBereich() {
 
 CL8SPAnsicht* ErzeugeCL8SPAnsicht(TurnierFrame& rahmen, CL8SPTurnierDok& dok) {
     return ErzeugeTabellenBereich<CL8SPAnsicht>(rahmen, dok, SlotCL8SP);
+}
+
+// ---------------------------------------------------------------------------------------------- Live-Abgleich
+
+long long CL8SPAnsicht::OnCreate(CREATESTRUCTW* cs) {
+    const long long ergebnis = TabellenBereich::OnCreate(cs);
+    if (ergebnis != -1) SetTimer(TimerSync, TaktMs, nullptr);
+    return ergebnis;
+}
+
+void CL8SPAnsicht::OnDestroy() {
+    KillTimer(TimerSync);
+    m_SyncInArbeit = false;
+    TabellenBereich::OnDestroy();
+}
+
+std::unique_ptr<KoAbgleich> CL8SPAnsicht::PhasenAbgleich() const {
+    auto* rahmen = dynamic_cast<TurnierFrame*>(const_cast<CL8SPAnsicht*>(this)->GetFrameParent());
+    CL8SPTurnierDok* dok = Dok();
+    if (!rahmen || !dok) return nullptr;
+    OffenesTurnier& turnier = rahmen->GetApp().GetTurnier();
+    for (int i = 0; i < OffenesTurnier::MaxTeile; ++i) {
+        auto* phase = dynamic_cast<TurnierDokument*>(turnier[i].Dokument.get());
+        if (phase && phase != dok) return KoAbgleichFuer(phase);
+    }
+    return nullptr;
+}
+
+void CL8SPAnsicht::SetzeHaken(bool an) {
+    const HMENU menue = ::GetMenu(::GetAncestor(m_hWnd, GA_ROOT));
+    if (menue) ::CheckMenuItem(menue, ID_CL8_OPENLIGA, MF_BYCOMMAND | (an ? MF_CHECKED : MF_UNCHECKED));
+}
+
+bool CL8SPAnsicht::SchalteOpenligaSync() {
+    CL8SPTurnierDok* dok = Dok();
+    if (!dok || WarteSchleife::Laeuft()) return false;
+    const std::weak_ptr<int> lebt = dok->GetLebenszeichen();
+    std::unique_ptr<KoAbgleich> ko = PhasenAbgleich();
+    if (dok->IstOpenligaSyncAktiv() || (ko && ko->IstAktiv())) {
+        dok->BeendeOpenligaSync(ko.get());
+        SetzeHaken(false);
+        return false;
+    }
+    const bool an = dok->StarteOpenligaSync(Jetzt(), ko.get());
+    if (lebt.expired()) return false;
+    SetzeHaken(an);
+    return an;
+}
+
+bool CL8SPAnsicht::SyncTakt(const SYSTEMTIME& jetzt) {
+    CL8SPTurnierDok* dok = Dok();
+    if (!dok || m_SyncInArbeit) return false;
+    std::unique_ptr<KoAbgleich> ko = PhasenAbgleich();
+    if (!dok->IstOpenligaSyncAktiv() && !(ko && ko->IstAktiv())) return false;
+    m_SyncInArbeit = true;
+    const std::weak_ptr<int> lebt = dok->GetLebenszeichen();
+    const bool weiter = dok->OpenligaSyncTakt(jetzt, ko.get());
+    // Ging das Turnier während des Abrufs, ging die Tabelle mit ihm.
+    if (lebt.expired()) return false;
+    m_SyncInArbeit = false;
+    if (!weiter) SetzeHaken(false);
+    return weiter;
+}
+
+long long CL8SPAnsicht::OnTimer(unsigned long long id) {
+    // Läuft schon ein Abruf, ein Takt oder ein Dialog über dem Rahmen, fällt dieser Takt aus.
+    auto* rahmen = dynamic_cast<TurnierFrame*>(GetFrameParent());
+    if (id != TimerSync || !rahmen || !Dok() || WarteSchleife::Laeuft() || !::IsWindowEnabled(*rahmen)) return 0;
+    const std::weak_ptr<int> lebt = Dok()->GetLebenszeichen();
+    SyncTakt(Jetzt());
+    if (!lebt.expired()) rahmen->ZeigeOffenePartien();
+    return 0;
 }

@@ -1,10 +1,14 @@
 // CL8SPAnsicht: die Tabelle der Ligaphase am rechten Rand. Sie zeichnet wie jede angedockte Tabelle
 // (TabellenBereich) die acht Zähler jedes Tabellentyps mit der Toreinheit des Dokuments, die Balken der
 // besonderen Plätze und die Legende; ein Klick auf einen Namen benennt den Teilnehmer um. Solange der
-// Abgleich mit OpenLigaDB läuft, lehnt sie das ab.
+// Abgleich mit OpenLigaDB läuft, lehnt sie das ab. Ihr Zeitgeber (138, alle 30 Sekunden) taktet den Abgleich
+// der Ligaphase und ihrer K.-o.-Phase aus Runden.
 #pragma once
 
 #include "app/modes/roundrobin/TabellenBereich.h"
+#include "app/openliga/KoAbgleich.h"
+
+#include <memory>
 
 class CL8SPTurnierDok;
 class TurnierFrame;
@@ -17,9 +21,21 @@ public:
     static constexpr const wchar_t* NurOhneImport =
         L"solange Import altiv ist können keine Änderungen gemacht werden";
 
+    static constexpr unsigned long long TimerSync = 138;
+    static constexpr unsigned TaktMs = 30000;
+
     CL8SPAnsicht() : TabellenBereich(EditGrund) {}
 
     void SetzeBereich() override;
+    long long OnCreate(CREATESTRUCTW* cs) override;
+    void OnDestroy() override;
+    long long OnTimer(unsigned long long id) override;
+
+    // "Import von Openliga" (ohne Haken: Start, mit Haken: Ende); der Haken im Menü des Rahmens steht genau,
+    // solange ein Abgleich läuft. Die K.-o.-Phase aus Runden startet und endet mit.
+    bool SchalteOpenligaSync();
+    // Ein Takt wie vom Zeitgeber; false, wenn danach kein Abgleich mehr läuft.
+    bool SyncTakt(const SYSTEMTIME& jetzt);
 
 protected:
     Tabellenreihe* Reihen() const override;
@@ -33,6 +49,11 @@ protected:
 
 private:
     CL8SPTurnierDok* Dok() const;
+    // Die Brücke zur K.-o.-Phase des offenen Turniers; null ohne eine, die live abgleicht.
+    std::unique_ptr<KoAbgleich> PhasenAbgleich() const;
+    void SetzeHaken(bool an);
+
+    bool m_SyncInArbeit = false;
 };
 
 // Legt die Tabelle zum Dokument an und dockt sie rechts an; null, wenn das Fenster nicht entsteht.

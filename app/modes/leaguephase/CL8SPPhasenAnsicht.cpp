@@ -2,8 +2,10 @@
 
 #include "app/dialogs/ErgebnisDialoge.h"
 #include "app/modes/leaguephase/CL8PlayoffPhasenAnsicht.h"
+#include "app/modes/leaguephase/CL8SPAnsicht.h"
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 #include "app/modes/leaguephase/CL8Zeitplan.h"
+#include "app/modes/rounds/RundenPlanAnsicht.h"
 #include "app/openliga/TorEingabe.h"
 #include "app/resources/CL8AnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
@@ -177,7 +179,7 @@ void CL8SPPhasenAnsicht::VersteckeNamenWahl() {
 // Solange der Live-Abgleich läuft, bleiben Teams und Ergebnisse, wie sie sind; Tore nicht.
 bool CL8SPPhasenAnsicht::Gesperrt() {
     CL8SPTurnierDok* dok = GetCL8();
-    if (!dok || !dok->GetSyncAktiv()) return false;
+    if (!dok || !dok->IstOpenligaSyncAktiv()) return false;
     ::MessageBoxW(m_hWnd, NurOhneImport, L"Achtung", MB_OK);
     return true;
 }
@@ -383,7 +385,7 @@ int CL8SPPhasenAnsicht::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT
 
 long long CL8SPPhasenAnsicht::OnTimer(unsigned long long id) {
     CL8SPTurnierDok* dok = GetCL8();
-    if (dok && m_pRahmen && id == TimerBlinken) Blinke(dok->GetSyncAktiv());
+    if (dok && m_pRahmen && id == TimerBlinken) Blinke(dok->IstOpenligaSyncAktiv());
     return 0;
 }
 
@@ -440,6 +442,20 @@ void CL8SPPhasenAnsicht::MenueBefehl(int id) {
         AnzeigeTrefferListe::Oeffne(liste);
         break;
     }
+    case ID_CL8_OPENLIGA: {
+        // Der Rahmen bleibt, auch wenn das Turnier während des Abrufs geschlossen wurde.
+        TurnierFrame* rahmen = m_pRahmen;
+        if (auto* tabelle = dynamic_cast<CL8SPAnsicht*>(rahmen->GetBereich(SlotCL8SP)))
+            tabelle->SchalteOpenligaSync();
+        rahmen->ZeigeOffenePartien();
+        break;
+    }
+    case ID_CL8_CHECK_RUNDEN:
+        dok->ErstellePlayoffVonOpenliga();
+        break;
+    case ID_CL8_CHECK_ZEITEN:
+        dok->AktualisiereZeitenVonOpenliga(CL8SPTurnierDok::ZeitenAlle);
+        break;
     case ID_CL8_SUCHEN: {
         m_Suche.Leere();
         for (int i = 0; i < CL8SPTurnierDok::AnzahlTeilnehmer; ++i)
@@ -514,6 +530,7 @@ void CL8SPPhasenAnsicht::Suche(const wchar_t* name, bool vonAnfang) {
 CL8SPReiter::CL8SPReiter() = default;
 
 bool CL8SPReiter::ErzeugeSpieltage(CL8SPTurnierDok& dok) {
+    m_pDok = &dok;
     auto lege = [&](CL8SPPhasenAnsicht& ansicht, const KvStringW& name, unsigned long long daten) {
         ansicht.SetDokument(&dok);
         if (!ansicht.Create(L"ZiDezedirAnsicht", WS_EX_CLIENTEDGE, L"",
@@ -547,10 +564,11 @@ long long CL8SPReiter::OnNotify(unsigned long long idFrom, unsigned int code, vo
     const long long ergebnis = KvFensterTab::OnNotify(idFrom, code, kopf, hwndFrom);
     if (idFrom != LeistenId || code != KvTabControl::TabGewechselt) return ergebnis;
     SchalteImporte();
-    if (CL8SPPhasenAnsicht* seite = GetAktivenSpieltag()) {
-        if (CL8SPTurnierDok* dok = seite->GetCL8()) dok->SetAktiverReiter(GetAktivTabIndex());
+    if (m_pDok) m_pDok->SetAktiverReiter(GetAktivTabIndex());
+    if (CL8SPPhasenAnsicht* seite = GetAktivenSpieltag())
         seite->Aktualisiere();
-    }
+    else if (auto* runden = dynamic_cast<RundenPlanAnsicht*>(GetAktivTabFenster()))
+        runden->Aktualisiere(); // Runden der K.-o.-Phase; der Baum legt sich selbst aus
     return ergebnis;
 }
 

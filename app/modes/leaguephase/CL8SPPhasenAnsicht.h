@@ -123,6 +123,7 @@ public:
     static constexpr unsigned Id = 49106;
     static constexpr unsigned long long DatenSpieltag = 1;
     static constexpr unsigned long long DatenPlayoff = 2;
+    static constexpr unsigned long long DatenKoBaum = 3; // danach 4 Runden, 5 Runden mit Rückspiel
 
     // Legt die acht Spieltage und das Playoff über dem Dokument an; false, wenn ein Fenster nicht entsteht.
     bool ErzeugeSpieltage(CL8SPTurnierDok& dok);
@@ -136,6 +137,7 @@ public:
     void SchalteImporte();
 
 private:
+    CL8SPTurnierDok* m_pDok = nullptr;
     std::unique_ptr<CL8SPPhasenAnsicht> m_Tage[8];
     std::unique_ptr<CL8PlayoffPhasenAnsicht> m_Playoff;
 };

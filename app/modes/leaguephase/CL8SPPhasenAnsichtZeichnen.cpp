@@ -24,7 +24,7 @@ long long CL8SPPhasenAnsicht::WM_Paint(HWND hwnd) {
     const Gdiplus::Font* titelSchrift = m_Titelschrift ? m_Titelschrift.get() : app->GetSchrift(SchriftFett);
     Schreibe(g, titel, titelSchrift, Gdiplus::RectF(sx + 20.0f, sy + 35.0f, 0, 0), Gdiplus::StringAlignmentNear,
              Gdiplus::StringAlignmentNear, app->GetPinsel(PinselText));
-    if (dok->GetSyncAktiv()) leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 65, m_Blinkbereich);
+    if (dok->IstOpenligaSyncAktiv()) leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 65, m_Blinkbereich);
     leinwand.SchliesseKopfAus(KopfHoehe);
 
     for (int k = 0; k < dok->SpieleAufSeite(m_Tag); ++k)

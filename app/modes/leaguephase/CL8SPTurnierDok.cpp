@@ -7,7 +7,7 @@
 
 const TurnierDateiTyp CL8SPTurnierDok::DateiTyp{L"Champions League", L"*.cl8", L"cl8"};
 
-CL8SPTurnierDok::CL8SPTurnierDok(TurnierUmgebung* umgebung) : TurnierDokument(umgebung) {}
+CL8SPTurnierDok::CL8SPTurnierDok(TurnierUmgebung* umgebung) : LiveDokument(umgebung) {}
 
 // Die Fenster der vorläufigen Tabelle gehen mit dem Dokument: keines malt mit einem gelöschten.
 CL8SPTurnierDok::~CL8SPTurnierDok() {
@@ -109,7 +109,7 @@ void CL8SPTurnierDok::LoescheDaten() {
     leer.Halbzeit = m_D.Halbzeit;
     leer.Spielzeit = m_D.Spielzeit;
     m_D = std::move(leer);
-    m_SyncAktiv = false;
+    SetOpenligaSyncAktiv(false);
 }
 
 // ---------------------------------------------------------------------------------------------- Zugriffe

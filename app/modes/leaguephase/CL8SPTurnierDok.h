@@ -12,7 +12,8 @@
 // CL8SPTurnierDokDatei.cpp, Tabelle: CL8SPTurnierDokTabelle.cpp, Änderungen: CL8SPTurnierDokEingabe.cpp.
 #pragma once
 
-#include "app/shell/kinds/TurnierDokument.h"
+#include "app/openliga/KoAbgleich.h"
+#include "app/openliga/LiveDokument.h"
 #include "app/shell/records/OpenligaDaten.h"
 #include "app/shell/records/Partie.h"
 #include "app/shell/records/TabPtzLegende.h"
@@ -51,7 +52,7 @@ struct CL8Einstellungen {
     int Spielzeit = 90;
 };
 
-class CL8SPTurnierDok : public TurnierDokument {
+class CL8SPTurnierDok : public LiveDokument {
 public:
     static constexpr int Modus = 9;
     static constexpr int AnzahlTeilnehmer = 36;
@@ -143,8 +144,6 @@ public:
         m_D.AnsichtHoehe = hoehe;
     }
     const KvStringW& GetLiga() const { return m_D.Liga; }
-    bool GetSyncAktiv() const { return m_SyncAktiv; }
-    void SetSyncAktiv(bool aktiv) { m_SyncAktiv = aktiv; }
     KvArray<TabPtzLegende>& GetLegende() { return m_D.Legende; }
     int GetKoArt() const override { return static_cast<int>(m_D.KoArt); }
     void SetKoArt(int art) override { m_D.KoArt = art < 0 ? 0u : static_cast<unsigned>(art); }
@@ -281,6 +280,35 @@ public:
     // Zähler und offene Spiele wie aus den fertigen Spielen gebucht.
     bool IstStimmig() const { return IstStimmig(m_D); }
 
+    // ---- OpenligaDB (CL8SPTurnierDokOpenliga.cpp). Spieltag n des Plans ist Gruppe n der Liga, das Playoff
+    // Gruppe 9. Der Ligapfad steht in der Datei (GetLiga), Gruppen und Änderungszeiten nicht. Die Uhr wird
+    // übergeben. Eine K.-o.-Phase aus Runden gleicht mit ab (ko: ihre Brücke, sonst null).
+    static constexpr int PlayoffGruppe = AnzahlSpieltage + 1;
+    // Anstoßzeiten je Takt: bis vor den fünften Spieltag mit offenen Spielen; "Check Zeiten": alle.
+    static constexpr int ZeitenGrenze = 5;
+    static constexpr int ZeitenAlle = 1000;
+    // Teamprüfung: jeder Teilnehmer ist ein Team der Liga; fehlend sagt sonst, wie viele nicht.
+    bool PruefeOpenligaTeilnehmer(const KvStringW& liga, int* fehlend);
+    bool HoleOpenligaGruppen(const KvStringW& liga);
+    const KvArray<KvStringW>& GetOpenligaFremdTeams() const { return m_OpenligaFremdTeams; }
+    // Das Playoffspiel mit genau diesem Heim und Gast (beschnitten verglichen); null, wenn keines.
+    Partie* FindePlayoffPartie(const KvStringW& heim, const KvStringW& gast);
+    // Laufmarken nach der Uhr; index: der Spieltag (ab 0) des letzten Spiels von heute, sonst das Duell, sonst
+    // -1. true, wenn heute gespielt wird.
+    bool SetzeLiveStatus(const SYSTEMTIME& jetzt, int& index);
+    // Ein Abgleich der fälligen Spieltage und des Playoffs; false: ein Abruf scheiterte.
+    bool SynchronisiereOpenliga(const SYSTEMTIME& jetzt);
+    // Anstoßzeiten der Spieltage mit offenen Spielen bis vor den grenze-ten.
+    void AktualisiereZeitenVonOpenliga(int grenze = ZeitenGrenze);
+    // "Check Runden": die Duelle aus Gruppe 9 (die ersten acht Spiele Hinspiele, dann die Rückspiele).
+    void ErstellePlayoffVonOpenliga();
+    // "Import von Openliga": Liga, Teamprüfung, Gruppen, K.-o.-Phase, erster Abgleich, Playoff, Zeiten.
+    bool StarteOpenligaSync(const SYSTEMTIME& jetzt, KoAbgleich* ko = nullptr);
+    void BeendeOpenligaSync(KoAbgleich* ko = nullptr);
+    // Ein Takt (alle 30 Sekunden): Laufmarken, Abgleich, jeden fünften Takt die Anstoßzeiten (bis vor den
+    // fünften offenen Spieltag); die K.-o.-Phase taktet mit. false: der Abgleich ist aus.
+    bool OpenligaSyncTakt(const SYSTEMTIME& jetzt, KoAbgleich* ko = nullptr);
+
 protected:
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
     void NachDemOeffnen() override;
@@ -334,6 +362,18 @@ private:
     static DateiLeser::Ergebnis LeseCl8(DateiLeser& l, Daten& d);
 
     Daten m_D;
-    bool m_SyncAktiv = false;
     std::vector<std::unique_ptr<JgjTabelle>> m_Tabellen;
+
+    // OpenligaDB: nicht in der Datei.
+    bool WaehleLiga();
+    bool HatLiga(bool& geaendert, bool& ergebnis);
+    bool Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert);
+    bool GleicheSpieltagAb(const matcholgdb& s, bool& geaendert, const SYSTEMTIME& jetzt);
+    bool GleichePlayoffAb(Partie& p, const matcholgdb& s, bool& geaendert);
+    bool PruefeAnstoesse(int grenze, bool& geaendert);
+    bool BauePlayoff(bool& geaendert);
+    bool SetzeLaufmarken(const SYSTEMTIME& jetzt, int& index, bool& geaendert);
+    KvArray<GroupData> m_OpenligaGruppen;
+    KvArray<KvStringW> m_OpenligaFremdTeams;
+    std::vector<tm> m_Aenderungen; // Spieltage 1 bis 8, dann das Playoff
 };

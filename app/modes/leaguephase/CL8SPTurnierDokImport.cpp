@@ -194,17 +194,8 @@ bool CL8SPTurnierDok::ImportiereErgebnisse(const wchar_t* pfad) {
             MeldeImportFehler(static_cast<int>(z) + 1, L"erwartet wird Heim, Gast, Ergebnis (etwa 2:1).");
             break;
         }
-        Partie* p = nullptr;
-        if (abschnitt == Abschnitt::Spieltag) {
-            p = FindePartieHeimGast(e.Heim, e.Gast);
-        } else {
-            for (int i = 0; i < 2 * AnzahlDuelle && !p; ++i) {
-                Partie& q = m_D.Playoff[i];
-                if (q.Heim && q.Gast && teilnehmername::Beschnitten(q.Heim->Name) == e.Heim &&
-                    teilnehmername::Beschnitten(q.Gast->Name) == e.Gast)
-                    p = &q;
-            }
-        }
+        Partie* p = abschnitt == Abschnitt::Spieltag ? FindePartieHeimGast(e.Heim, e.Gast)
+                                                     : FindePlayoffPartie(e.Heim, e.Gast);
         // Der Torblock: "Treffer,n", n Torzeilen, "End".
         KvArray<Trefferliste> tore(20);
         bool mitToren = false;

@@ -73,7 +73,7 @@ CL8SPTurnierDok::PlayoffAntwort CL8SPTurnierDok::SetzePlayoffTeam(int duell, int
     Partie* rueck = GetPlayoff(duell, false);
     if (!hin || !rueck || (seite != 1 && seite != 2) || (tln && IndexVon(tln) < 0))
         return PlayoffAntwort::Ungueltig;
-    if (m_SyncAktiv) return PlayoffAntwort::Gesperrt;
+    if (IstOpenligaSyncAktiv()) return PlayoffAntwort::Gesperrt;
     if (m_D.OffenePartien > 0) return PlayoffAntwort::LigaOffen;
     Teilnehmer*& platz = seite == 1 ? hin->Heim : hin->Gast;
     if (platz == tln) return PlayoffAntwort::Unveraendert;
@@ -100,7 +100,7 @@ CL8SPTurnierDok::PlayoffAntwort CL8SPTurnierDok::SetzePlayoffErgebnis(Partie* p,
     bool hinspiel = true;
     if (!FindeDuell(p, duell, hinspiel) || !p->Heim || !p->Gast || toreHeim < 0 || toreGast < 0)
         return PlayoffAntwort::Ungueltig;
-    if (m_SyncAktiv) return PlayoffAntwort::Gesperrt;
+    if (IstOpenligaSyncAktiv()) return PlayoffAntwort::Gesperrt;
     if (m_D.OffenePartien > 0) return PlayoffAntwort::LigaOffen;
     const PlayoffAntwort antwort = BucheDuell(p, toreHeim, toreGast, ausgang, sieger);
     if (antwort == PlayoffAntwort::Gesetzt) Geaendert(aenderung::Plan);
@@ -190,7 +190,7 @@ bool CL8SPTurnierDok::OeffnePlayoff(Partie* p) {
 bool CL8SPTurnierDok::TauschePlayoff(int duell) {
     Partie* hin = GetPlayoff(duell, true);
     Partie* rueck = GetPlayoff(duell, false);
-    if (!hin || !rueck || m_SyncAktiv) return false;
+    if (!hin || !rueck || IstOpenligaSyncAktiv()) return false;
     bool getauscht = false;
     for (Partie* p : {hin, rueck}) {
         if (!p->Heim || !p->Gast) continue;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -180,6 +181,27 @@ TEST_F(FensterTab, ZerstoerenMeldetJedenReiter) {
         EXPECT_EQ(meldungen[i].b, nullptr);
         EXPECT_FALSE(seiten[i].IsWindow());
     }
+}
+
+// Eine Seite, die einem anderen gehört (die K.-o.-Phase im Reiter ihres Wirts): zerstört ihr Besitzer sie und
+// gibt das Objekt frei, geht ihr Reiter still mit; das Zerstören des Containers fasst danach nur noch die
+// eigenen Seiten an.
+TEST_F(FensterTab, FremdZerstoerteSeiteVerlaesstIhrenReiter) {
+    Fuelle(2);
+    auto fremd = std::make_unique<kvtest::FarbKind>();
+    ASSERT_TRUE(fremd->Anlegen(rahmen, 0, 0, 30, 30));
+    ASSERT_EQ(box.AddTab(fremd.get(), L"KO", false, 4), 2);
+    box.SetAktivTab(2);
+    meldungen.clear();
+    fremd->DestroyWindow();
+    fremd.reset();
+    EXPECT_EQ(box.GetTabCount(), 2);
+    EXPECT_TRUE(meldungen.empty());
+    EXPECT_EQ(box.GetAktivTabIndex(), 1);
+    EXPECT_TRUE(::IsWindowVisible(seiten[1]));
+    box.DestroyWindow();
+    ASSERT_EQ(meldungen.size(), 2u);
+    EXPECT_EQ(meldungen[1].a, &seiten[1]);
 }
 
 TEST_F(FensterTab, OhneFensterobjektDesElternfenstersEntstehtNichts) {

@@ -6,7 +6,7 @@
 // KV_TEST_FOKUS: echte Dialoge und Meldungsfenster.
 #include "tests/app/modes/groups/GruppenTestHilfe.h"
 
-#include "app/modes/groups/GruppenKoAbgleich.h"
+#include "app/modes/rounds/RundenKoAbgleich.h"
 #include "app/modes/groups/GruppenPhasenAnsicht.h"
 #include "app/modes/groups/GruppenTab.h"
 #include "app/resources/GruppenAnsichtenIds.h"

@@ -9,6 +9,7 @@
 #include "app/modes/roundrobin/JgjTabelle.h"
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 #include "app/resources/CL8AnsichtenIds.h"
+#include "app/resources/FolgeplanDialogeIds.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
@@ -235,11 +236,11 @@ TEST_F(CL8Ansicht, TabelleUmbenennenUndVorlaeufig) {
 
         // Solange der Abgleich läuft, ändert ein Klick nichts.
         kvtest::LeereDialoge();
-        dok.SetSyncAktiv(true);
+        dok.SetOpenligaSyncAktiv(true);
         Klicke(*pane, 100, 80);
         EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Achtung"});
         EXPECT_EQ(zeile(), -1);
-        dok.SetSyncAktiv(false);
+        dok.SetOpenligaSyncAktiv(false);
 
         // Vorläufige Tabelle: T2 gewinnt fertig, T3 führt laufend. Nur die Kopien zählen das laufende Spiel.
         Partie& fertig = *dok.GetPartie(0, 1);
@@ -363,4 +364,71 @@ TEST_F(CL8Ansicht, PlayoffDuelleUndFolgeplaetze) {
         EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"CL8_Playoff.png")));
         EXPECT_TRUE(dok.IstStimmig());
     });
+}
+
+// Die K.-o.-Phase steht als letzter Reiter im Container der Ligaphase (Daten 3 Baum, 4 Runden, 5 Runden mit
+// Rückspiel); auf ihr sind beide Importe grau, und das Turnier schließt mit diesem Reiter aktiv, ohne dass der
+// Container ihre schon freigegebene Seite noch einmal anfasst. Bild unter bilder\CL8_KoReiter.png.
+TEST(CL8KoReiter, PhaseAlsLetzterReiterUndSchliessen) {
+    const struct Fall {
+        int knopf;
+        TurnierSlot slot;
+        const wchar_t* reiter;
+        unsigned long long daten;
+    } faelle[] = {
+        {IDC_FP_KO, SlotKO, L"KO", 3},
+        {IDC_FP_RUNDEN, SlotRnd, L"RND", 4},
+        {IDC_FP_RUNDENHR, SlotRndHR, L"RNDHR", 5},
+    };
+    MeldeTurnierArtenAn();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(kvtest::Utf8(f.reiter));
+        kvtest::TempOrdner temp;
+        kvtest::PruefApp app;
+        app.ohneSpeicherfrage = true;
+        app.pruefe = [&](kvtest::PruefApp& a) {
+            TurnierFrame& rahmen = *a.GetTurnierFrame();
+            rahmen.SetWindowPos(HWND_TOP, 0, 0, 1000, 860, SWP_SHOWWINDOW);
+            kvtest::LeereDialoge();
+            kvtest::AntworteMit(IDYES);
+            kvtest::FuehreDialog([&f](HWND d) {
+                kvtest::Druecke(d, f.knopf);
+                ::SendDlgItemMessageW(d, IDC_FP_TEILNEHMER, CB_SETCURSEL, 0, 0);
+                kvtest::Druecke(d, IDOK);
+            });
+            ASSERT_TRUE(rahmen.NeuesTurnier(cl8test::Einstellungen()));
+            auto* reiter = dynamic_cast<CL8SPReiter*>(rahmen.GetHauptAnsicht(SlotCL8SP));
+            auto* dok = dynamic_cast<CL8SPTurnierDok*>(a.GetDokument(SlotCL8SP));
+            CFenster* seite = rahmen.GetHauptAnsicht(f.slot);
+            ASSERT_NE(reiter, nullptr);
+            ASSERT_NE(dok, nullptr);
+            ASSERT_NE(seite, nullptr);
+            ASSERT_EQ(reiter->GetTabCount(), 10);
+            EXPECT_EQ(std::wstring(reiter->GetTabName(9)), f.reiter);
+            unsigned long long daten = 0;
+            ASSERT_TRUE(reiter->GetTabData(9, daten));
+            EXPECT_EQ(daten, f.daten);
+            EXPECT_EQ(reiter->GetFensterbyIndex(9), seite);
+            EXPECT_EQ(::GetParent(*seite), static_cast<HWND>(*reiter));
+
+            // Ein Reiter ohne Platz in der Leiste tauscht den Platz mit dem aktiven: das Dokument merkt sich den
+            // Index, den er jetzt hat.
+            reiter->SetAktivTab(9);
+            EXPECT_EQ(reiter->GetAktivTabFenster(), seite);
+            EXPECT_TRUE(::IsWindowVisible(*seite));
+            EXPECT_EQ(dok->GetAktiverReiter(), reiter->GetAktivTabIndex());
+            HMENU menue = ::GetMenu(rahmen);
+            EXPECT_TRUE(kvtest::MenueGrau(menue, ID_CL8_IMPORT_TAG));
+            EXPECT_TRUE(kvtest::MenueGrau(menue, ID_CL8_IMPORT_PLAYOFF));
+            kvtest::PumpeNachrichten();
+            if (f.daten == 4) {
+                EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"CL8_KoReiter.png")));
+            }
+
+            kvtest::SchliesseOhneSpeichern(rahmen);
+            EXPECT_EQ(a.GetDokument(SlotCL8SP), nullptr);
+            EXPECT_EQ(a.GetDokument(f.slot), nullptr);
+        };
+        ASSERT_EQ(app.Starte(temp), 0);
+    }
 }

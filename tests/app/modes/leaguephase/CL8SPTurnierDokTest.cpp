@@ -566,10 +566,10 @@ TEST(CL8Playoff, SiegerErstNachBeidenSpielen) {
     EXPECT_EQ(Folgeplatz(dok, 9), cl8test::W(a->Name));
 
     // Solange der Abgleich läuft, bleibt alles.
-    dok.SetSyncAktiv(true);
+    dok.SetOpenligaSyncAktiv(true);
     EXPECT_EQ(dok.SetzePlayoffErgebnis(&hin, 5, 0, E::Ergebnis), A::Gesperrt);
     EXPECT_EQ(dok.SetzePlayoffTeam(1, 1, AufPlatz(dok, 10)), A::Gesperrt);
-    dok.SetSyncAktiv(false);
+    dok.SetOpenligaSyncAktiv(false);
     EXPECT_TRUE(dok.IstStimmig());
 }
 

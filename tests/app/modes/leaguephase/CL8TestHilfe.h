@@ -4,6 +4,7 @@
 
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 
+#include "tests/support/KvEchtdaten.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
 
@@ -11,6 +12,8 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace cl8test {
 
@@ -79,6 +82,56 @@ inline std::string Abdruck(CL8SPTurnierDok& dok) {
         s << dok.IndexVon(dok.GetPlayoff(d, true)->Heim) << dok.GetPlayoff(d, true)->ZweiterIndex << ' ';
     for (int i = 0; i < CL8SPTurnierDok::AnzahlFolgeplaetze; ++i) s << W(dok.GetFolgeplatz(i)->Name) << ',';
     return kvtest::Utf8(s.str());
+}
+
+// Die Abschlusstabelle der Saison mit Real Madrid (2 Auswärtssiege) vor Bayern (1), sonst wie berechnet.
+inline std::vector<kvtest::EchteZeile> OffizielleTabelle(const std::wstring& csv) {
+    std::vector<kvtest::EchteZeile> offiziell = kvtest::EchteTabelle(csv);
+    if (offiziell.size() == 36 && offiziell[10].team == L"FC Bayern München (GER)" &&
+        offiziell[11].team == L"Real Madrid CF (ESP)")
+        std::swap(offiziell[10], offiziell[11]);
+    return offiziell;
+}
+
+inline void PruefeTabelle(CL8SPTurnierDok& dok, const std::vector<kvtest::EchteZeile>& offiziell) {
+    ASSERT_EQ(offiziell.size(), 36u);
+    EXPECT_EQ(dok.GetOffenePartien(), 0);
+    EXPECT_TRUE(dok.IstStimmig());
+    for (int i = 0; i < 36; ++i) {
+        SCOPED_TRACE(kvtest::Utf8(offiziell[i].team));
+        const Tabellenreihe& r = dok.GetTabelle()[i];
+        ASSERT_NE(r.Tln, nullptr);
+        EXPECT_EQ(W(r.Tln->Name), offiziell[i].team);
+        EXPECT_EQ(r.Platz, i + 1);
+        for (int z = 0; z < 8; ++z)
+            EXPECT_EQ(r.Tln->Zaehler[z], offiziell[i].zaehler[z]) << "Zähler " << z;
+    }
+}
+
+
+// Die 36 Teams in der Folge ihres ersten Spiels, die 144 Paarungen in ihre Spieltage; mitErgebnis trägt die
+// Ergebnisse nach 90 Minuten ein.
+inline void BesetzeLigaphase(CL8SPTurnierDok& dok, const std::vector<kvtest::EchtesSpiel>& liga, bool mitErgebnis) {
+    ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(), false));
+    int teams = 0;
+    for (const kvtest::EchtesSpiel& s : liga)
+        for (const std::wstring* name : {&s.heim, &s.gast})
+            if (dok.FindeTeilnehmerIndex(name->c_str()) < 0) {
+                ASSERT_LT(teams, 36);
+                ASSERT_TRUE(dok.BenenneTeilnehmer(dok.GetTeilnehmer(teams++), name->c_str()));
+            }
+    ASSERT_EQ(teams, 36);
+    int belegt[8] = {};
+    for (const kvtest::EchtesSpiel& s : liga) {
+        const int tag = std::stoi(s.runde.substr(17)) - 1;
+        ASSERT_TRUE(tag >= 0 && tag < 8 && belegt[tag] < 18);
+        Partie* p = dok.GetPartie(tag, belegt[tag]++);
+        ASSERT_TRUE(dok.SetzeTeilnehmer(p, 1, dok.FindeTeilnehmer(s.heim.c_str())));
+        ASSERT_TRUE(dok.SetzeTeilnehmer(p, 2, dok.FindeTeilnehmer(s.gast.c_str())));
+        if (mitErgebnis) {
+            ASSERT_TRUE(dok.SetzeErgebnis(p, s.toreHeim, s.toreGast, true, false));
+        }
+    }
 }
 
 } // namespace cl8test

@@ -1,4 +1,4 @@
-#include "app/modes/groups/GruppenKoAbgleich.h"
+#include "app/modes/rounds/RundenKoAbgleich.h"
 
 #include "app/modes/rounds/RndDok.h"
 #include "app/modes/rounds/RndHRDok.h"
@@ -9,7 +9,7 @@
 namespace {
 
 // Alle drei Runden-Arten gleichen mit denselben Schritten ab.
-template <class Dok> class RundenAbgleich : public GruppenTurnierDok::KoAbgleich {
+template <class Dok> class RundenAbgleich : public KoAbgleich {
 public:
     explicit RundenAbgleich(Dok& dok) : m_Dok(dok) {}
 
@@ -27,13 +27,13 @@ private:
     Dok& m_Dok;
 };
 
-template <class Dok> std::unique_ptr<GruppenTurnierDok::KoAbgleich> Bruecke(Dok* dok) {
-    return std::unique_ptr<GruppenTurnierDok::KoAbgleich>(new (std::nothrow) RundenAbgleich<Dok>(*dok));
+template <class Dok> std::unique_ptr<KoAbgleich> Bruecke(Dok* dok) {
+    return std::unique_ptr<KoAbgleich>(new (std::nothrow) RundenAbgleich<Dok>(*dok));
 }
 
 } // namespace
 
-std::unique_ptr<GruppenTurnierDok::KoAbgleich> KoAbgleichFuer(TurnierDokument* phase) {
+std::unique_ptr<KoAbgleich> KoAbgleichFuer(TurnierDokument* phase) {
     if (auto* runden = dynamic_cast<RndDok*>(phase)) return Bruecke(runden);
     if (auto* hinRueck = dynamic_cast<RndHRDok*>(phase)) return Bruecke(hinRueck);
     if (auto* saetze = dynamic_cast<SatzTurnierDok*>(phase)) return Bruecke(saetze);

@@ -1,0 +1,457 @@
+// Die Ligaphase mit einer Liga von OpenligaDB: Teamprüfung, Gruppen, Laufmarken, Anstoßzeiten, das Playoff aus
+// Gruppe 9 ("Check Runden") und der Live-Abgleich. Spieltag n des Plans ist Gruppe n der Liga. Eine K.-o.-Phase
+// aus Runden startet, taktet und endet mit (KoAbgleich).
+//
+// Jeder Befehl und jeder Takt ist ein Durchgang (OpenligaDurchgang): der erste Fehlschlag beendet ihn und wird
+// einmal gesagt. Ein Spieltagsergebnis bucht wie eines aus der Ansicht (TrageErgebnisEin, SortiereTabelle); ein
+// Duell bekommt seinen Sieger über dieselbe Regel wie in der Ansicht (BucheDuell): erst wenn beide Spiele fertig
+// sind und die Summe nicht gleich steht.
+#include "app/modes/leaguephase/CL8SPTurnierDok.h"
+
+#include "app/openliga/OpenligaDurchgang.h"
+#include "app/openliga/OpenligaSpieltag.h"
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+using openligaspieltag::ImportDienst;
+
+constexpr const wchar_t* FalscherPlan =
+    L"Teinehmer im Plan OpenligaDB stimmen nicht mit Teilnehmer im diesem Turnierplan überein";
+
+KvStringW Beschnitten(const KvStringW& s) {
+    return teilnehmername::Beschnitten(s);
+}
+
+bool Heisst(const Teilnehmer* t, const KvStringW& name) {
+    return t && Beschnitten(t->Name) == Beschnitten(name);
+}
+
+// Was in der Datei steht: geändert ist nur, was sich davon unterscheidet.
+bool GleichesSpiel(const Partie& a, const Partie& b) {
+    return a.Heim == b.Heim && a.Gast == b.Gast && a.ToreHeim == b.ToreHeim && a.ToreGast == b.ToreGast &&
+           a.Fertig == b.Fertig && a.Laeuft == b.Laeuft && a.AnstossBekannt == b.AnstossBekannt &&
+           a.GruppenIndex == b.GruppenIndex && a.ZweiterIndex == b.ZweiterIndex &&
+           std::memcmp(&a.Anstoss, &b.Anstoss, sizeof(tm)) == 0 && Trefferliste::GleicheTore(a.Treffer, b.Treffer);
+}
+
+// Ein Spiel ist fällig: Anstoß bekannt, beide Teams, heute oder früher und noch offen.
+bool Faellig(const Partie& p, const SYSTEMTIME& jetzt) {
+    return p.AnstossBekannt && p.Heim && p.Gast && openligaspieltag::IstFaellig(p.Anstoss, !p.Fertig, jetzt);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- Liga, Teams, Gruppen
+
+bool CL8SPTurnierDok::PruefeOpenligaTeilnehmer(const KvStringW& liga, int* fehlend) {
+    return openligaspieltag::PruefeLigaTeams(
+        *this, liga, AnzahlTeilnehmer,
+        [this](const KvStringW& team) {
+            for (int i = 0; m_D.Tln && i < AnzahlTeilnehmer; ++i)
+                if (Heisst(&m_D.Tln[i], team)) return true;
+            return false;
+        },
+        m_OpenligaFremdTeams, fehlend);
+}
+
+bool CL8SPTurnierDok::HoleOpenligaGruppen(const KvStringW& liga) {
+    return openligaspieltag::HoleLigaGruppen(*this, liga, false, m_OpenligaGruppen);
+}
+
+bool CL8SPTurnierDok::WaehleLiga() {
+    TurnierUmgebung* u = GetUmgebung();
+    OpenligaLigaWahl wahl;
+    if (!u || !u->WaehleOpenligaLiga(wahl, nullptr) || wahl.LigaPfad.getCount() == 0) return false;
+    m_D.Liga = wahl.LigaPfad;
+    return true;
+}
+
+Partie* CL8SPTurnierDok::FindePlayoffPartie(const KvStringW& heim, const KvStringW& gast) {
+    for (int i = 0; m_D.Playoff && i < 2 * AnzahlDuelle; ++i) {
+        Partie& q = m_D.Playoff[i];
+        if (q.Heim && q.Gast && Heisst(q.Heim, heim) && Heisst(q.Gast, gast)) return &q;
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- Laufmarken
+
+bool CL8SPTurnierDok::SetzeLiveStatus(const SYSTEMTIME& jetzt, int& index) {
+    bool geaendert = false;
+    const bool heute = SetzeLaufmarken(jetzt, index, geaendert);
+    if (geaendert) Geaendert(aenderung::Plan);
+    return heute;
+}
+
+// Erst die Spieltage; spielt dort heute niemand, die Duelle. Ein Spiel läuft vom Anstoß bis 300 Minuten
+// danach, solange es nicht fertig ist.
+bool CL8SPTurnierDok::SetzeLaufmarken(const SYSTEMTIME& jetzt, int& index, bool& geaendert) {
+    index = -1;
+    const int heute = openligaspieltag::Tageszahl(jetzt);
+    const auto markiere = [&](Partie& p) {
+        const bool laeuft = !p.Fertig && openligaspieltag::LaeuftNachUhr(p.Anstoss, jetzt);
+        geaendert = geaendert || p.Laeuft != laeuft;
+        p.Laeuft = laeuft;
+    };
+    for (int t = 0; m_D.Spieltage && t < AnzahlSpieltage; ++t)
+        for (Partie& p : m_D.Spieltage[t].Partien) {
+            if (!p.AnstossBekannt || !p.Heim || !p.Gast || openligaspieltag::Tageszahl(p.Anstoss) != heute) continue;
+            markiere(p);
+            index = t;
+        }
+    if (index >= 0) return true;
+    for (int d = 0; m_D.Playoff && d < AnzahlDuelle; ++d)
+        for (Partie* p : {GetPlayoff(d, true), GetPlayoff(d, false)}) {
+            if (!p->AnstossBekannt || !p->Heim || !p->Gast) continue;
+            if (openligaspieltag::Tageszahl(p->Anstoss) == heute) {
+                markiere(*p);
+                index = d;
+            } else if (p->Laeuft) {
+                p->Laeuft = false;
+                geaendert = true;
+            }
+        }
+    return index >= 0;
+}
+
+// ---------------------------------------------------------------- Abgleich
+
+bool CL8SPTurnierDok::SynchronisiereOpenliga(const SYSTEMTIME& jetzt) {
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    bool geaendert = false;
+    const bool ok = Abgleichen(jetzt, geaendert);
+    if (lebt.expired()) return false;
+    if (geaendert) Geaendert(aenderung::Plan | aenderung::Tabelle);
+    return ok;
+}
+
+bool CL8SPTurnierDok::Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert) {
+    if (m_D.Liga.getCount() == 0 || !GetUmgebung() || !HatPlan()) return false;
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    if (m_Aenderungen.size() != static_cast<size_t>(PlayoffGruppe)) m_Aenderungen.assign(PlayoffGruppe, tm{});
+    for (int t = 0; t < AnzahlSpieltage; ++t) {
+        bool faellig = false;
+        for (const Partie& p : m_D.Spieltage[t].Partien)
+            faellig = faellig || Faellig(p, jetzt);
+        if (!faellig) continue;
+        tm neu{};
+        KvArray<matcholgdb> spiele;
+        const openligaspieltag::Abruf abruf =
+            openligaspieltag::HoleGeaendertenSpieltag(m_D.Liga, t + 1, &m_Aenderungen[t], neu, spiele);
+        if (lebt.expired() || abruf == openligaspieltag::Abruf::Gescheitert) return false;
+        if (abruf != openligaspieltag::Abruf::Geholt) continue;
+        OpenligaDienst::SpeichereAenderungsDatum(neu, m_Aenderungen[t]);
+        for (long long k = 0; k < spiele.GetAnzahlElemente(); ++k)
+            GleicheSpieltagAb(spiele[k], geaendert, jetzt);
+    }
+
+    // Das Playoff fragt immer nach seiner Änderungszeit; geholt wird es nur, wenn sie neuer ist.
+    tm neu{};
+    KvArray<matcholgdb> spiele;
+    const openligaspieltag::Abruf abruf =
+        openligaspieltag::HoleGeaendertenSpieltag(m_D.Liga, PlayoffGruppe, &m_Aenderungen[AnzahlSpieltage], neu, spiele);
+    if (lebt.expired() || abruf == openligaspieltag::Abruf::Gescheitert) return false;
+    if (abruf != openligaspieltag::Abruf::Geholt) return true;
+    OpenligaDienst::SpeichereAenderungsDatum(neu, m_Aenderungen[AnzahlSpieltage]);
+    bool faellig = false;
+    for (int i = 0; i < 2 * AnzahlDuelle; ++i)
+        faellig = faellig || (Faellig(m_D.Playoff[i], jetzt) && !m_D.Playoff[i].Fertig);
+    for (long long k = 0; faellig && k < spiele.GetAnzahlElemente(); ++k) {
+        const matcholgdb& s = spiele[k];
+        if (Partie* p = FindePlayoffPartie(s.team1.teamName, s.team2.teamName)) GleichePlayoffAb(*p, s, geaendert);
+    }
+    return true;
+}
+
+// Ein Spiel eines Spieltags: offen nimmt es Anstoß, Tore und Stand, fertig bucht es; hat der Dienst ein
+// fertiges Spiel wieder geöffnet, verlässt das Ergebnis die Tabelle. Fertig in beiden bleibt es, wie es ist.
+bool CL8SPTurnierDok::GleicheSpieltagAb(const matcholgdb& s, bool& geaendert, const SYSTEMTIME& jetzt) {
+    Partie* p = FindePartieHeimGast(Beschnitten(s.team1.teamName), Beschnitten(s.team2.teamName));
+    if (!p) p = FindePartieHeimGast(s.team1.teamName, s.team2.teamName);
+    if (!p) return false;
+    if (p->Fertig) {
+        if (s.matchIsFinished) return true;
+        NimmErgebnisZurueck(p);
+        SortiereTabelle(nullptr);
+        geaendert = true;
+        int index = -1;
+        SetzeLaufmarken(jetzt, index, geaendert);
+        return true;
+    }
+    const Partie vorher = *p;
+    openligaspieltag::UebernimmAnstoss(s, p->Anstoss);
+    openligaspieltag::UebernimmTore(s, p->Treffer);
+    ImportDienst dienst(GetUmgebung());
+    bool elfmeter = false, verlaengerung = false;
+    dienst.WerteOpenligaPartieAus(s, p->ToreHeim, p->ToreGast, elfmeter, verlaengerung);
+    if (s.matchIsFinished) {
+        p->Fertig = true;
+        p->Laeuft = false;
+        TrageErgebnisEin(p, p->ToreHeim, p->ToreGast);
+        SortiereTabelle(nullptr);
+    }
+    geaendert = geaendert || !GleichesSpiel(vorher, *p);
+    return true;
+}
+
+// Ein Playoffspiel: Anstoß, Tore und Stand; fertig geht es durch die Regel des Duells. Steht die Summe nach
+// beiden Spielen gleich, bleibt das Spiel mit seinem Stand offen für die Entscheidung in der Ansicht; ein
+// Rückspiel, das der Dienst im Elfmeterschießen entschied, ist entschieden (für die Seite mit mehr Toren).
+bool CL8SPTurnierDok::GleichePlayoffAb(Partie& p, const matcholgdb& s, bool& geaendert) {
+    int duell = 0;
+    bool hinspiel = true;
+    if (!FindeDuell(&p, duell, hinspiel)) return false;
+    if (p.Fertig && s.matchIsFinished) return true;
+    const Partie vorher = p;
+    if (p.Fertig) {
+        // Der Dienst hat das Spiel wieder geöffnet: kein Sieger, keine Entscheidung im Duell.
+        p.Fertig = false;
+        ++m_D.OffenePlayoff;
+        GetPlayoff(duell, true)->GruppenIndex = 0;
+        GetPlayoff(duell, false)->GruppenIndex = 0;
+        GetPlayoff(duell, true)->ZweiterIndex = 0;
+        m_D.FolgeVonHand = false;
+        AktualisiereFolgeplaetze();
+        geaendert = true;
+        return true;
+    }
+    openligaspieltag::UebernimmAnstoss(s, p.Anstoss);
+    p.AnstossBekannt = true;
+    openligaspieltag::UebernimmTore(s, p.Treffer);
+    ImportDienst dienst(GetUmgebung());
+    int heim = 0, gast = 0;
+    bool elfmeter = false, verlaengerung = false;
+    dienst.WerteOpenligaPartieAus(s, heim, gast, elfmeter, verlaengerung);
+    if (!s.matchIsFinished) {
+        p.ToreHeim = heim;
+        p.ToreGast = gast;
+    } else if (elfmeter && !hinspiel && heim != gast) {
+        BucheDuell(&p, heim, gast, Ausgang::Entscheidung, heim > gast ? 1 : 2);
+    } else if (BucheDuell(&p, heim, gast, Ausgang::Ergebnis, 0) == PlayoffAntwort::Gleichstand) {
+        BucheDuell(&p, heim, gast, Ausgang::Offen, 0);
+    }
+    geaendert = geaendert || !GleichesSpiel(vorher, p);
+    return true;
+}
+
+// ---------------------------------------------------------------- Anstoßzeiten
+
+// Ohne Liga: die Wahl, die Teamprüfung und die Gruppen. true: die Liga steht. Sonst endet der Schritt mit
+// ergebnis: true, wenn nichts zu tun war oder "Falsche Plan" gesagt ist; false, wenn ein Abruf scheiterte oder
+// das Dokument darüber ging.
+bool CL8SPTurnierDok::HatLiga(bool& geaendert, bool& ergebnis) {
+    ergebnis = true;
+    if (m_D.Liga.getCount() > 0) return true;
+    if (!WaehleLiga()) return false;
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    geaendert = true;
+    const bool passt = PruefeOpenligaTeilnehmer(m_D.Liga, nullptr);
+    const OpenligaDurchgang* d = OpenligaDurchgang::Aktuell();
+    if (lebt.expired() || (d && d->HatMeldung())) {
+        ergebnis = false;
+        return false;
+    }
+    if (!passt) {
+        Melde(FalscherPlan, L"Falsche Plan", MB_OK);
+        return false;
+    }
+    HoleOpenligaGruppen(m_D.Liga);
+    ergebnis = !lebt.expired();
+    return ergebnis;
+}
+
+
+void CL8SPTurnierDok::AktualisiereZeitenVonOpenliga(int grenze) {
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    OpenligaDurchgang durchgang;
+    bool geaendert = false;
+    PruefeAnstoesse(grenze, geaendert);
+    if (lebt.expired()) return;
+    if (geaendert) Geaendert(aenderung::Plan);
+    if (durchgang.HatMeldung())
+        Melde(durchgang.Meldung(L"Die Anstoßzeiten wurden nicht vollständig geprüft."), durchgang.GetTitel(),
+              MB_OK | MB_ICONWARNING);
+}
+
+// Ohne Liga erst die Wahl und die Teamprüfung. Ein Spieltag zählt mit einem offenen Spiel mit beiden Teams; beim
+// grenze-ten zählenden endet die Prüfung. Ein Spieltag, dessen Antwort sich nicht lesen ließ, wird übersprungen.
+bool CL8SPTurnierDok::PruefeAnstoesse(int grenze, bool& geaendert) {
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    bool ergebnis = true;
+    if (!HatPlan()) return true;
+    if (!HatLiga(geaendert, ergebnis)) return ergebnis;
+    int gezaehlt = 0;
+    for (int t = 0; t < AnzahlSpieltage; ++t) {
+        bool offen = false;
+        for (const Partie& p : m_D.Spieltage[t].Partien)
+            offen = offen || (!p.Fertig && p.Heim && p.Gast);
+        if (!offen) continue;
+        if (++gezaehlt >= grenze) return true;
+        KvArray<matcholgdb> spiele;
+        const bool geholt = openligaspieltag::HoleSpieltag(m_D.Liga, t + 1, spiele);
+        if (lebt.expired()) return false;
+        if (!geholt) {
+            const OpenligaDurchgang* d = OpenligaDurchgang::Aktuell();
+            if (d && !d->Gescheitert()) continue;
+            return false;
+        }
+        for (long long k = 0; k < spiele.GetAnzahlElemente(); ++k) {
+            Partie* p = FindePartieHeimGast(Beschnitten(spiele[k].team1.teamName), Beschnitten(spiele[k].team2.teamName));
+            if (!p || p->Fertig || !p->Heim || !p->Gast) continue;
+            const Partie vorher = *p;
+            p->AnstossBekannt = true;
+            p->Anstoss = spiele[k].matchDateTime;
+            geaendert = geaendert || !GleichesSpiel(vorher, *p);
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- Playoff aus Gruppe 9
+
+void CL8SPTurnierDok::ErstellePlayoffVonOpenliga() {
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    OpenligaDurchgang durchgang;
+    bool geaendert = false;
+    BauePlayoff(geaendert);
+    if (lebt.expired()) return;
+    if (geaendert) Geaendert(aenderung::Plan);
+    if (durchgang.HatMeldung())
+        Melde(durchgang.Meldung(L"Das Playoff wurde nicht vollständig übernommen."), durchgang.GetTitel(),
+              MB_OK | MB_ICONWARNING);
+}
+
+// Die ersten acht Spiele der Antwort (nach Spiel-ID) sind die Hinspiele der Duelle 1 bis 8, jedes weitere ein
+// Rückspiel: das Duell, dessen Hinspiel die Seiten vertauscht hat. Ein Duell, das schon diese Teams hat, behält
+// seine Spiele; ein anderes wird neu besetzt (wer nicht angemeldet ist, bleibt leer).
+bool CL8SPTurnierDok::BauePlayoff(bool& geaendert) {
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    bool ergebnis = true;
+    if (!HatPlan()) return true;
+    if (!HatLiga(geaendert, ergebnis)) return ergebnis;
+    if (m_OpenligaGruppen.GetAnzahlElemente() == 0) {
+        HoleOpenligaGruppen(m_D.Liga);
+        if (lebt.expired()) return false;
+    }
+    KvArray<matcholgdb> spiele;
+    const bool geholt = openligaspieltag::HoleSpieltag(m_D.Liga, PlayoffGruppe, spiele);
+    if (lebt.expired()) return false;
+    if (!geholt) return false;
+    const long long n = spiele.GetAnzahlElemente();
+    bool wechsel = false;
+    for (int d = 0; d < AnzahlDuelle && d < n; ++d) {
+        const matcholgdb& s = spiele[d];
+        Partie& hin = *GetPlayoff(d, true);
+        Teilnehmer* heim = FindeTeilnehmer(Beschnitten(s.team1.teamName));
+        Teilnehmer* gast = FindeTeilnehmer(Beschnitten(s.team2.teamName));
+        if (heim == gast) gast = nullptr;
+        if (hin.Heim != heim || hin.Gast != gast) {
+            BesetzeDuell(d, heim, gast, s.matchDateTime);
+            wechsel = true;
+        }
+        if (heim && gast) GleichePlayoffAb(hin, s, geaendert);
+    }
+    for (long long k = AnzahlDuelle; k < n; ++k) {
+        const matcholgdb& s = spiele[k];
+        for (int d = 0; d < AnzahlDuelle; ++d) {
+            Partie& hin = *GetPlayoff(d, true);
+            if (!hin.Heim || !hin.Gast || !Heisst(hin.Heim, s.team2.teamName) || !Heisst(hin.Gast, s.team1.teamName))
+                continue;
+            GleichePlayoffAb(*GetPlayoff(d, false), s, geaendert);
+            break;
+        }
+    }
+    if (wechsel) {
+        m_D.FolgeVonHand = false;
+        geaendert = true;
+    }
+    AktualisiereFolgeplaetze();
+    return true;
+}
+
+// ---------------------------------------------------------------- Start, Takt, Ende
+
+bool CL8SPTurnierDok::StarteOpenligaSync(const SYSTEMTIME& jetzt, KoAbgleich* ko) {
+    if (!GetUmgebung() || !HatPlan()) return false;
+    BeendeOpenligaSync(ko);
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    const KvStringW ligaVorher = m_D.Liga;
+    bool behalten = false;
+    if (m_D.Liga.getCount() > 0) {
+        KvStringW frage(L"Zuletzt wurde mit ");
+        frage += m_D.Liga;
+        frage += L" synchronisiert. Soll das wieder benutzt werden";
+        behalten = Melde(frage, L"Eintrag vorhanden", MB_YESNO) == IDYES;
+    }
+    if (!behalten && !WaehleLiga()) return false;
+    bool geaendert = !(ligaVorher == m_D.Liga);
+    OpenligaDurchgang durchgang;
+    const auto nichtAn = [&]() {
+        if (lebt.expired()) return false;
+        if (geaendert) Geaendert(aenderung::Plan | aenderung::Tabelle);
+        return LiveNichtAn(durchgang);
+    };
+    int fehlend = 0;
+    const bool passt = PruefeOpenligaTeilnehmer(m_D.Liga, &fehlend);
+    if (lebt.expired()) return false;
+    if (durchgang.HatMeldung()) return nichtAn();
+    if (!passt) {
+        nichtAn();
+        Melde(openligaspieltag::AbweichungsText(fehlend, m_OpenligaFremdTeams), L"Spielplan", MB_OK);
+        return false;
+    }
+    HoleOpenligaGruppen(m_D.Liga);
+    if (lebt.expired()) return false;
+    if (durchgang.HatMeldung()) return nichtAn();
+    // Die K.-o.-Phase gleicht die Endrunden der Liga ab; ihr Durchgang ist ein eigener.
+    bool koLaeuft = false;
+    if (ko) {
+        koLaeuft = ko->Starte(m_D.Liga, openligaspieltag::KoPhasenGruppen(m_OpenligaGruppen), jetzt);
+        if (lebt.expired()) return false;
+    }
+    m_Aenderungen.assign(PlayoffGruppe, tm{});
+    if (!Abgleichen(jetzt, geaendert) || !BauePlayoff(geaendert)) {
+        nichtAn();
+        return koLaeuft;
+    }
+    if (lebt.expired()) return false;
+    PruefeAnstoesse(ZeitenGrenze, geaendert);
+    if (lebt.expired()) return false;
+    int laufend = -1;
+    SetzeLaufmarken(jetzt, laufend, geaendert);
+    if (!SchalteLiveEin(durchgang)) return false;
+    const unsigned was = aenderung::Live | aenderung::Plan | aenderung::Tabelle;
+    if (geaendert)
+        Geaendert(was);
+    else
+        Benachrichtige(was);
+    return true;
+}
+
+void CL8SPTurnierDok::BeendeOpenligaSync(KoAbgleich* ko) {
+    if (ko && ko->IstAktiv()) ko->Beende();
+    SchalteLiveAus();
+}
+
+bool CL8SPTurnierDok::OpenligaSyncTakt(const SYSTEMTIME& jetzt, KoAbgleich* ko) {
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    if (ko && ko->IstAktiv()) {
+        ko->Takt(jetzt);
+        if (lebt.expired()) return false;
+    }
+    if (!IstOpenligaSyncAktiv()) return false;
+    const Takt takt = LiveTakt(
+        ZeitenGrenze, L"Der Spieltag wird beim nächsten Abgleich wieder geholt.",
+        [&](bool mitZeiten, bool& geaendert) {
+            int laufend = -1;
+            SetzeLaufmarken(jetzt, laufend, geaendert);
+            return Abgleichen(jetzt, geaendert) && (!mitZeiten || PruefeAnstoesse(ZeitenGrenze, geaendert));
+        },
+        [&] { Geaendert(aenderung::Plan | aenderung::Tabelle); });
+    // Ein gescheiterter Takt beendet beide Abgleiche.
+    if (takt == Takt::Aus) BeendeOpenligaSync(ko);
+    return takt == Takt::Weiter;
+}

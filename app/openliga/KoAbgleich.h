@@ -1,0 +1,20 @@
+// KoAbgleich: die K.-o.-Phase eines Turniers im Live-Abgleich seines Wirts (Gruppen, Ligaphase). Der Wirt startet,
+// taktet und beendet sie über diese Brücke; sie bekommt seinen Ligapfad und die Endrunden-Gruppen der Liga.
+// Welche Arten das können, sagt app/modes/rounds/RundenKoAbgleich.h.
+#pragma once
+
+#include "app/shell/records/OpenligaDaten.h"
+
+#include "gantrel/base/KvArray.h"
+#include "gantrel/base/KvStringW.h"
+
+#include <windows.h>
+
+class KoAbgleich {
+public:
+    virtual ~KoAbgleich() = default;
+    virtual bool Starte(const KvStringW& ligaPfad, const KvArray<GroupData>& gruppen, const SYSTEMTIME& jetzt) = 0;
+    virtual void Beende() = 0;
+    virtual bool IstAktiv() const = 0;
+    virtual bool Takt(const SYSTEMTIME& jetzt) = 0;
+};
