@@ -1,5 +1,6 @@
 #include "app/modes/groups/GruppenWirt.h"
 
+#include "app/shell/kinds/PhasenSeiten.h"
 #include "app/shell/kinds/TurnierArten.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
@@ -12,15 +13,10 @@ bool LegeContainerAn(TurnierFrame& rahmen, OffeneArt& art, CFenster& tab, unsign
                     client.left, client.top, client.right, client.bottom, rahmen,
                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(id))))
         return false;
-    for (int i = 0; i < OffenesTurnier::MaxTeile; ++i) {
-        OffeneArt& teil = rahmen.GetApp().GetTurnier()[i];
-        if (&teil == &art || !teil.Art || !teil.Dokument || !teil.Art->Anmeldung.ErzeugeSeite) continue;
-        const KoPhase* phase = art.Art->PhaseDerArt(teil.Slot());
-        teil.Haupt = teil.Art->Anmeldung.ErzeugeSeite(*teil.Dokument, tab);
-        if (!teil.Haupt) return false;
+    return LegePhasenSeitenAn(rahmen.GetApp().GetTurnier(), art, tab, [&](OffeneArt& teil, const KoPhase* phase) {
         setzeSeite(*teil.Haupt, phase ? phase->Reiter : nullptr, teil);
-    }
-    return true;
+        return true;
+    });
 }
 
 // Ohne die Anmeldung der Seite gingen die Befehle aus dem Menü der Phase nur an den Container, der sie nicht kennt.

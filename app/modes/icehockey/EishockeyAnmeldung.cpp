@@ -11,6 +11,7 @@
 #include "app/modes/groups/GruppenWirt.h"
 #include "app/shell/kinds/AnsichtAnlegen.h"
 #include "app/shell/kinds/NeuesTurnierRegeln.h"
+#include "app/shell/kinds/PhasenSeiten.h"
 #include "app/shell/kinds/Tabellenarten.h"
 #include "app/shell/kinds/TurnierArten.h"
 #include "app/shell/program/DialogEinstellungen.h"
@@ -288,9 +289,15 @@ bool ZeigeLigaphase(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     if (!reiter->Create(0, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, client.left, client.top,
                         client.right, client.bottom, rahmen, ChlTab::Id))
         return false;
+    ChlTab& container = *reiter;
     const bool angelegt = reiter->ErzeugeSpieltage(*dok);
     art.Haupt = std::move(reiter);
-    return angelegt;
+    // Die K.-o.-Phase (Eishockey-Runden) als Reiter "Runden".
+    return angelegt && LegePhasenSeitenAn(rahmen.GetApp().GetTurnier(), art, container,
+                                          [&](OffeneArt& teil, const KoPhase* /*phase*/) {
+                                              return container.FuegeRundenSeiteHinzu(
+                                                  dynamic_cast<KvAnsicht*>(teil.Haupt.get()));
+                                          });
 }
 
 // Erst jetzt steht das Menü: seine Befehle gehen an die Tabelle.
@@ -299,6 +306,12 @@ void NachDemZeigenLigaphase(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffn
     auto* tabelle = dynamic_cast<ChlAnsicht*>(art.Bereich.get());
     if (!reiter || !tabelle) return;
     rahmen.KvXCommandMessage(tabelle);
+    // Das Menü der K.-o.-Phase steht in der Leiste; ihre Befehle beantwortet ihre Seite.
+    for (int i = 0; i < OffenesTurnier::MaxTeile; ++i) {
+        OffeneArt& teil = rahmen.GetApp().GetTurnier()[i];
+        if (&teil != &art && teil.Haupt && teil.Art && art.Art->PhaseDerArt(teil.Slot()))
+            rahmen.KvXCommandMessage(teil.Haupt.get());
+    }
     rahmen.SetAktiveAnsicht(reiter);
     if (CHlPhasenAnsicht* seite = reiter->GetAktivenSpieltag()) seite->Aktualisiere();
 }

@@ -8,6 +8,7 @@
 #include "app/modes/rounds/RundenAnmeldung.h"
 #include "app/shell/kinds/AnsichtAnlegen.h"
 #include "app/shell/kinds/OffenesTurnier.h"
+#include "app/shell/kinds/PhasenSeiten.h"
 #include "app/shell/kinds/Tabellenarten.h"
 #include "app/shell/kinds/TurnierArten.h"
 #include "app/shell/program/DialogEinstellungen.h"
@@ -69,16 +70,11 @@ bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     CL8SPReiter& container = *reiter;
     art.Haupt = std::move(reiter);
     if (!angelegt) return false;
-    for (int i = 0; i < OffenesTurnier::MaxTeile; ++i) {
-        OffeneArt& teil = rahmen.GetApp().GetTurnier()[i];
-        if (&teil == &art || !teil.Art || !teil.Dokument || !teil.Art->Anmeldung.ErzeugeSeite) continue;
-        const KoPhase* phase = art.Art->PhaseDerArt(teil.Slot());
-        teil.Haupt = teil.Art->Anmeldung.ErzeugeSeite(*teil.Dokument, container);
-        if (!teil.Haupt) return false;
+    return LegePhasenSeitenAn(rahmen.GetApp().GetTurnier(), art, container, [&](OffeneArt& teil, const KoPhase* phase) {
         container.AddTab(teil.Haupt.get(), phase && phase->Reiter ? phase->Reiter : L"KO", false,
                          phase ? static_cast<unsigned long long>(phase->ReiterDaten) : CL8SPReiter::DatenKoBaum);
-    }
-    return true;
+        return true;
+    });
 }
 
 // Erst jetzt steht das Menü: der erste Spieltag bekommt seine Befehle und wird aktiv.

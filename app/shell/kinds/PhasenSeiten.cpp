@@ -1,0 +1,13 @@
+#include "app/shell/kinds/PhasenSeiten.h"
+
+#include "app/shell/kinds/TurnierArt.h"
+
+bool LegePhasenSeitenAn(OffenesTurnier& turnier, OffeneArt& wirt, HWND eltern, const PhasenSeitenHaken& nimm) {
+    for (int i = 0; i < OffenesTurnier::MaxTeile; ++i) {
+        OffeneArt& teil = turnier[i];
+        if (&teil == &wirt || !teil.Art || !teil.Dokument || !teil.Art->Anmeldung.ErzeugeSeite) continue;
+        teil.Haupt = teil.Art->Anmeldung.ErzeugeSeite(*teil.Dokument, eltern);
+        if (!teil.Haupt || !nimm(teil, wirt.Art ? wirt.Art->PhaseDerArt(teil.Slot()) : nullptr)) return false;
+    }
+    return true;
+}
