@@ -22,6 +22,10 @@ bool LiveDokument::LiveNichtAn(const OpenligaDurchgang& durchgang) {
     return false;
 }
 
+void LiveDokument::SageDurchgang(const OpenligaDurchgang& durchgang, const wchar_t* folge) {
+    if (durchgang.HatMeldung()) Melde(durchgang.Meldung(folge), durchgang.GetTitel(), MB_OK | MB_ICONWARNING);
+}
+
 bool LiveDokument::SchalteLiveAus() {
     if (!m_LiveAktiv) return false;
     m_LiveAktiv = false;
@@ -29,8 +33,8 @@ bool LiveDokument::SchalteLiveAus() {
     return true;
 }
 
-LiveDokument::Takt LiveDokument::NachDemTakt(const OpenligaDurchgang& durchgang, bool ok, const wchar_t* wiederholt,
-                                             const std::weak_ptr<int>& lebt) {
+LiveDokument::Takt LiveDokument::NachDemTakt(const OpenligaDurchgang& durchgang, bool ok,
+                                             const wchar_t* wiederholt, const std::weak_ptr<int>& lebt) {
     if (!ok) {
         // Ein gescheiterter Takt schaltet ab und sagt es einmal; es kommt kein weiterer.
         SchalteLiveAus();

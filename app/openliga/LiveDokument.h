@@ -34,7 +34,8 @@ protected:
     // geändert hat. wiederholt sagt, was nach einer Beanstandung geschieht ("… wird beim nächsten Abgleich
     // wieder geholt.").
     template <class GleicheAb, class Markiere>
-    Takt LiveTakt(int zeitenJedenTakt, const wchar_t* wiederholt, GleicheAb&& gleicheAb, Markiere&& markiere) {
+    Takt LiveTakt(int zeitenJedenTakt, const wchar_t* wiederholt, GleicheAb&& gleicheAb,
+                  Markiere&& markiere) {
         if (!m_LiveAktiv) return Takt::Aus;
         OpenligaDurchgang durchgang;
         const std::weak_ptr<int> lebt = GetLebenszeichen();
@@ -45,6 +46,22 @@ protected:
         if (geaendert) markiere();
         return NachDemTakt(durchgang, ok, wiederholt, lebt);
     }
+
+    // Ein Befehl als eigener Durchgang (etwa "Check Zeiten"): schritt(geaendert), danach markiere(), wenn
+    // sich etwas geändert hat, und die Meldung des Durchgangs mit folge ("… wurden nicht vollständig
+    // geprüft.").
+    template <class Schritt, class Markiere>
+    void EinDurchgang(const wchar_t* folge, Schritt&& schritt, Markiere&& markiere) {
+        OpenligaDurchgang durchgang;
+        const std::weak_ptr<int> lebt = GetLebenszeichen();
+        bool geaendert = false;
+        schritt(geaendert);
+        if (lebt.expired()) return;
+        if (geaendert) markiere();
+        SageDurchgang(durchgang, folge);
+    }
+    // Die Meldung des Durchgangs (wenn es eine gibt) mit folge.
+    void SageDurchgang(const OpenligaDurchgang& durchgang, const wchar_t* folge);
 
 private:
     Takt NachDemTakt(const OpenligaDurchgang& durchgang, bool ok, const wchar_t* wiederholt,

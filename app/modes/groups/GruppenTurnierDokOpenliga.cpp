@@ -52,15 +52,10 @@ bool GruppenTurnierDok::WaehleLiga() {
 // ---------------------------------------------------------------- Anstoßzeiten
 
 void GruppenTurnierDok::PruefeAnstosszeiten(int maxGruppen) {
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    OpenligaDurchgang durchgang;
-    bool geaendert = false;
-    PruefeAnstoesse(maxGruppen, geaendert);
-    if (lebt.expired()) return;
-    if (geaendert) Geaendert(aenderung::Plan);
-    if (durchgang.HatMeldung())
-        Melde(durchgang.Meldung(L"Die Anstoßzeiten wurden nicht vollständig geprüft."), durchgang.GetTitel(),
-              MB_OK | MB_ICONWARNING);
+    EinDurchgang(
+        L"Die Anstoßzeiten wurden nicht vollständig geprüft.",
+        [&](bool& geaendert) { PruefeAnstoesse(maxGruppen, geaendert); },
+        [&] { Geaendert(aenderung::Plan); });
 }
 
 bool GruppenTurnierDok::PruefeAnstoesse(int maxGruppen, bool& geaendert) {

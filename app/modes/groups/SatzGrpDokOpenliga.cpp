@@ -69,15 +69,10 @@ void SatzGrpDok::MarkiereLaufende(const SYSTEMTIME& jetzt) {
 
 void SatzGrpDok::PruefeAnstosszeiten(int maxGruppen) {
     if (!NurEinSatz()) return;
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    OpenligaDurchgang durchgang;
-    bool geaendert = false;
-    PruefeAnstoesse(maxGruppen, geaendert);
-    if (lebt.expired()) return;
-    if (geaendert) Geaendert(aenderung::Plan);
-    if (durchgang.HatMeldung())
-        Melde(durchgang.Meldung(L"Die Anstoßzeiten wurden nicht vollständig geprüft."), durchgang.GetTitel(),
-              MB_OK | MB_ICONWARNING);
+    EinDurchgang(
+        L"Die Anstoßzeiten wurden nicht vollständig geprüft.",
+        [&](bool& geaendert) { PruefeAnstoesse(maxGruppen, geaendert); },
+        [&] { Geaendert(aenderung::Plan); });
 }
 
 bool SatzGrpDok::PruefeAnstoesse(int maxGruppen, bool& geaendert) {

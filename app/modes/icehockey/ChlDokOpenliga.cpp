@@ -155,15 +155,10 @@ bool ChlDok::PruefeAnstoesse(bool& geaendert) {
 }
 
 void ChlDok::PruefeSpielzeiten() {
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    OpenligaDurchgang durchgang;
-    bool geaendert = false;
-    PruefeAnstoesse(geaendert);
-    if (lebt.expired()) return;
-    if (geaendert) Geaendert(aenderung::Plan);
-    if (durchgang.HatMeldung())
-        Melde(durchgang.Meldung(L"Die Anstoßzeiten wurden nicht vollständig geprüft."), durchgang.GetTitel(),
-              MB_OK | MB_ICONWARNING);
+    EinDurchgang(
+        L"Die Anstoßzeiten wurden nicht vollständig geprüft.",
+        [&](bool& geaendert) { PruefeAnstoesse(geaendert); },
+        [&] { Geaendert(aenderung::Plan); });
 }
 
 // ---------------------------------------------------------------- Live-Abgleich

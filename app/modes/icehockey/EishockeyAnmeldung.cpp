@@ -305,13 +305,8 @@ void NachDemZeigenLigaphase(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffn
     auto* reiter = dynamic_cast<ChlTab*>(art.Haupt.get());
     auto* tabelle = dynamic_cast<ChlAnsicht*>(art.Bereich.get());
     if (!reiter || !tabelle) return;
-    rahmen.KvXCommandMessage(tabelle);
-    // Das Menü der K.-o.-Phase steht in der Leiste; ihre Befehle beantwortet ihre Seite.
-    for (int i = 0; i < OffenesTurnier::MaxTeile; ++i) {
-        OffeneArt& teil = rahmen.GetApp().GetTurnier()[i];
-        if (&teil != &art && teil.Haupt && teil.Art && art.Art->PhaseDerArt(teil.Slot()))
-            rahmen.KvXCommandMessage(teil.Haupt.get());
-    }
+    // Die Befehle gehen an die Tabelle und an die Seite der K.-o.-Phase; aktiv ist der Container.
+    gruppenwirt::MeldeBefehleAn(rahmen, art, *tabelle);
     rahmen.SetAktiveAnsicht(reiter);
     if (CHlPhasenAnsicht* seite = reiter->GetAktivenSpieltag()) seite->Aktualisiere();
 }

@@ -204,15 +204,10 @@ bool EishockeyRundenDok::PruefeRundenImDurchgang(bool& geaendert) {
 
 void EishockeyRundenDok::PruefeRunden() {
     if (!GetUmgebung()) return;
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    OpenligaDurchgang durchgang;
-    bool geaendert = false;
-    PruefeRundenImDurchgang(geaendert);
-    if (lebt.expired()) return;
-    if (geaendert) Geaendert(aenderung::Plan | aenderung::Namen);
-    if (durchgang.HatMeldung())
-        Melde(durchgang.Meldung(L"Die Runden wurden nicht vollständig geprüft."), durchgang.GetTitel(),
-              MB_OK | MB_ICONWARNING);
+    EinDurchgang(
+        L"Die Runden wurden nicht vollständig geprüft.",
+        [&](bool& geaendert) { PruefeRundenImDurchgang(geaendert); },
+        [&] { Geaendert(aenderung::Plan | aenderung::Namen); });
 }
 
 // ---------------------------------------------------------------- Anstoßzeiten
@@ -251,15 +246,10 @@ bool EishockeyRundenDok::PruefeAnstoesse(bool& geaendert) {
 
 void EishockeyRundenDok::PruefeSpielzeiten() {
     if (!GetUmgebung()) return;
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    OpenligaDurchgang durchgang;
-    bool geaendert = false;
-    PruefeAnstoesse(geaendert);
-    if (lebt.expired()) return;
-    if (geaendert) Geaendert(aenderung::Plan);
-    if (durchgang.HatMeldung())
-        Melde(durchgang.Meldung(L"Die Anstoßzeiten wurden nicht vollständig geprüft."), durchgang.GetTitel(),
-              MB_OK | MB_ICONWARNING);
+    EinDurchgang(
+        L"Die Anstoßzeiten wurden nicht vollständig geprüft.",
+        [&](bool& geaendert) { PruefeAnstoesse(geaendert); },
+        [&] { Geaendert(aenderung::Plan); });
 }
 
 // ---------------------------------------------------------------- Live-Abgleich

@@ -244,15 +244,10 @@ bool DELDok::GleicheStufeAb(int stufe, const SYSTEMTIME& jetzt, bool& geaendert)
 // ---------------------------------------------------------------- Anstoßzeiten
 
 void DELDok::PruefeAnstosszeiten(int grenze) {
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    OpenligaDurchgang durchgang;
-    bool geaendert = false;
-    if (SichereLiga(geaendert)) PruefeAnstoesse(grenze, geaendert);
-    if (lebt.expired()) return;
-    if (geaendert) Geaendert(aenderung::Plan);
-    if (durchgang.HatMeldung())
-        Melde(durchgang.Meldung(L"Die Anstoßzeiten wurden nicht vollständig geprüft."), durchgang.GetTitel(),
-              MB_OK | MB_ICONWARNING);
+    EinDurchgang(
+        L"Die Anstoßzeiten wurden nicht vollständig geprüft.",
+        [&](bool& geaendert) { if (SichereLiga(geaendert)) PruefeAnstoesse(grenze, geaendert); },
+        [&] { Geaendert(aenderung::Plan); });
 }
 
 bool DELDok::PruefeAnstoesse(int grenze, bool& geaendert) {
@@ -288,15 +283,10 @@ bool DELDok::PruefeAnstoesse(int grenze, bool& geaendert) {
 // ---------------------------------------------------------------- Serien der Playoffs
 
 void DELDok::ImportierePlayoffsVonOpenliga() {
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    OpenligaDurchgang durchgang;
-    bool geaendert = false;
-    if (SichereLiga(geaendert)) FuelleStufen(geaendert);
-    if (lebt.expired()) return;
-    if (geaendert) Geaendert(aenderung::Plan);
-    if (durchgang.HatMeldung())
-        Melde(durchgang.Meldung(L"Die Playoffs wurden nicht vollständig geholt."), durchgang.GetTitel(),
-              MB_OK | MB_ICONWARNING);
+    EinDurchgang(
+        L"Die Playoffs wurden nicht vollständig geholt.",
+        [&](bool& geaendert) { if (SichereLiga(geaendert)) FuelleStufen(geaendert); },
+        [&] { Geaendert(aenderung::Plan); });
 }
 
 bool DELDok::FuelleStufen(bool& geaendert) {

@@ -265,15 +265,10 @@ bool CL8SPTurnierDok::HatLiga(bool& geaendert, bool& ergebnis) {
 
 
 void CL8SPTurnierDok::AktualisiereZeitenVonOpenliga(int grenze) {
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    OpenligaDurchgang durchgang;
-    bool geaendert = false;
-    PruefeAnstoesse(grenze, geaendert);
-    if (lebt.expired()) return;
-    if (geaendert) Geaendert(aenderung::Plan);
-    if (durchgang.HatMeldung())
-        Melde(durchgang.Meldung(L"Die Anstoßzeiten wurden nicht vollständig geprüft."), durchgang.GetTitel(),
-              MB_OK | MB_ICONWARNING);
+    EinDurchgang(
+        L"Die Anstoßzeiten wurden nicht vollständig geprüft.",
+        [&](bool& geaendert) { PruefeAnstoesse(grenze, geaendert); },
+        [&] { Geaendert(aenderung::Plan); });
 }
 
 // Ohne Liga erst die Wahl und die Teamprüfung. Ein Spieltag zählt mit einem offenen Spiel mit beiden Teams; beim
@@ -313,15 +308,10 @@ bool CL8SPTurnierDok::PruefeAnstoesse(int grenze, bool& geaendert) {
 // ---------------------------------------------------------------- Playoff aus Gruppe 9
 
 void CL8SPTurnierDok::ErstellePlayoffVonOpenliga() {
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    OpenligaDurchgang durchgang;
-    bool geaendert = false;
-    BauePlayoff(geaendert);
-    if (lebt.expired()) return;
-    if (geaendert) Geaendert(aenderung::Plan);
-    if (durchgang.HatMeldung())
-        Melde(durchgang.Meldung(L"Das Playoff wurde nicht vollständig übernommen."), durchgang.GetTitel(),
-              MB_OK | MB_ICONWARNING);
+    EinDurchgang(
+        L"Das Playoff wurde nicht vollständig übernommen.",
+        [&](bool& geaendert) { BauePlayoff(geaendert); },
+        [&] { Geaendert(aenderung::Plan); });
 }
 
 // Die ersten acht Spiele der Antwort (nach Spiel-ID) sind die Hinspiele der Duelle 1 bis 8, jedes weitere ein

@@ -188,15 +188,10 @@ bool JgJTurnierDok::WaehleLigaFuerZeiten() {
 }
 
 void JgJTurnierDok::PruefeZeiten() {
-    OpenligaDurchgang durchgang;
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    bool geaendert = false;
-    PruefeAnstoesse(geaendert);
-    if (lebt.expired()) return;
-    if (geaendert) Geaendert(aenderung::Plan);
-    if (durchgang.HatMeldung())
-        Melde(durchgang.Meldung(L"Die Anstoßzeiten wurden nicht vollständig geprüft."), durchgang.GetTitel(),
-              MB_OK | MB_ICONWARNING);
+    EinDurchgang(
+        L"Die Anstoßzeiten wurden nicht vollständig geprüft.",
+        [&](bool& geaendert) { PruefeAnstoesse(geaendert); },
+        [&] { Geaendert(aenderung::Plan); });
 }
 
 bool JgJTurnierDok::PruefeAnstoesse(bool& geaendert) {

@@ -170,15 +170,10 @@ bool RndHRDok::FuelleOffeneEintraege(bool& geaendert) {
 // ---------------------------------------------------------------- Anstoßzeiten
 
 void RndHRDok::PruefeAnstosszeiten() {
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    OpenligaDurchgang durchgang;
-    bool geaendert = false;
-    PruefeAnstoesse(geaendert);
-    if (lebt.expired()) return;
-    if (geaendert) Markiere();
-    if (durchgang.HatMeldung())
-        Melde(durchgang.Meldung(L"Die Anstoßzeiten wurden nicht vollständig geprüft."), durchgang.GetTitel(),
-              MB_OK | MB_ICONWARNING);
+    EinDurchgang(
+        L"Die Anstoßzeiten wurden nicht vollständig geprüft.",
+        [&](bool& geaendert) { PruefeAnstoesse(geaendert); },
+        [&] { Markiere(); });
 }
 
 bool RndHRDok::PruefeAnstoesse(bool& geaendert) {

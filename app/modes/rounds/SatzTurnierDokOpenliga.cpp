@@ -269,15 +269,10 @@ void SatzTurnierDok::PruefeAnstosszeiten() {
         Melde(NurEinSatz, L"Nur bei einem Satz möglich", MB_OK | MB_ICONINFORMATION);
         return;
     }
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    OpenligaDurchgang durchgang;
-    bool geaendert = false;
-    PruefeAnstoesse(geaendert);
-    if (lebt.expired()) return;
-    if (geaendert) Markiere();
-    if (durchgang.HatMeldung())
-        Melde(durchgang.Meldung(L"Die Anstoßzeiten wurden nicht vollständig geprüft."), durchgang.GetTitel(),
-              MB_OK | MB_ICONWARNING);
+    EinDurchgang(
+        L"Die Anstoßzeiten wurden nicht vollständig geprüft.",
+        [&](bool& geaendert) { PruefeAnstoesse(geaendert); },
+        [&] { Markiere(); });
 }
 
 bool SatzTurnierDok::PruefeAnstoesse(bool& geaendert) {
@@ -316,15 +311,10 @@ void SatzTurnierDok::PruefeAktuelleRunde(const SYSTEMTIME& jetzt) {
         Melde(NurEinSatz, L"Nur bei einem Satz möglich", MB_OK | MB_ICONINFORMATION);
         return;
     }
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    OpenligaDurchgang durchgang;
-    bool geaendert = false;
-    if (PruefeRundeDerLiga(geaendert)) SetzeLaufmarken(jetzt, geaendert);
-    if (lebt.expired()) return;
-    if (geaendert) Markiere(aenderung::Plan | aenderung::Namen);
-    if (durchgang.HatMeldung())
-        Melde(durchgang.Meldung(L"Die aktuelle Runde wurde nicht vollständig geprüft."), durchgang.GetTitel(),
-              MB_OK | MB_ICONWARNING);
+    EinDurchgang(
+        L"Die aktuelle Runde wurde nicht vollständig geprüft.",
+        [&](bool& geaendert) { if (PruefeRundeDerLiga(geaendert)) SetzeLaufmarken(jetzt, geaendert); },
+        [&] { Markiere(aenderung::Plan | aenderung::Namen); });
 }
 
 // false nur, wenn ein Abruf scheiterte; true auch, wenn nichts zu prüfen war.

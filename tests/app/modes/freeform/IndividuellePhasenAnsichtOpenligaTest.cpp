@@ -110,7 +110,7 @@ TEST_F(IndividuellLive, BefehlTaktUndSchweigenderServer) {
             waehrendDialog = Anfragen(aenderung);
             kvtest::Druecke(d, IDOK);
         });
-        rahmen.SendMessageW(WM_COMMAND, ID_IND_RUNDEN, 0);
+        kvtest::WaehleKontextBefehl(*spieltag, 100, 400, ID_IND_RUNDEN);
         EXPECT_EQ(waehrendDialog, 2);
 
         // Der Server schweigt: das Fenster antwortet, bis die Frist den Takt beendet; abgeschaltet, einmal
