@@ -326,7 +326,12 @@ AntwortMesser::~AntwortMesser() {
 void AntwortMesser::Halte() {
     if (!m_Faden) return;
     ::SetEvent(m_Halt);
-    ::WaitForSingleObject(m_Faden, INFINITE);
+    // Eine Probe, die gerade unterwegs ist, wartet auf dieses Fenster, und Halte läuft auf dessen Thread:
+    // gesendete Nachrichten beantworten, bis der Faden endet, sonst zählte die Probe als hängendes Fenster.
+    while (::MsgWaitForMultipleObjects(1, &m_Faden, FALSE, INFINITE, QS_SENDMESSAGE) == WAIT_OBJECT_0 + 1) {
+        MSG msg;
+        ::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    }
     ::CloseHandle(m_Faden);
     m_Faden = nullptr;
 }
