@@ -116,11 +116,8 @@ long long DELPhasenAnsicht::OnLButtonDown(unsigned long long /*tasten*/, POINT* 
         return 0;
     default: {
         const auto maus = [&] {
-            POINT jetzt{};
-            ::GetCursorPos(&jetzt);
-            ::ScreenToClient(m_hWnd, &jetzt);
-            return dok->HitTestSpieltag(d, static_cast<float>(jetzt.x + GetScrollPosx()),
-                                        static_cast<float>(jetzt.y + GetScrollPosy()));
+            const Gdiplus::PointF jetzt = MausImInhalt();
+            return dok->HitTestSpieltag(d, jetzt.X, jetzt.Y);
         };
         delseite::TorKlick(m_hWnd, *dok, d, t, *p, m_Hover, [&] { Aktualisiere(); }, maus);
         return 0;

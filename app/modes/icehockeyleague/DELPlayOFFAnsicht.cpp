@@ -88,11 +88,8 @@ long long DELPlayOFFAnsicht::OnLButtonDown(unsigned long long /*tasten*/, POINT*
     case DelZiel::Torknopf: {
         spiel.TrefferOffen = !spiel.TrefferOffen;
         Aktualisiere();
-        POINT jetzt{};
-        ::GetCursorPos(&jetzt);
-        ::ScreenToClient(m_hWnd, &jetzt);
-        const DelTreffer noch = dok->HitTestPlayoff(s, static_cast<float>(jetzt.x + GetScrollPosx()),
-                                                    static_cast<float>(jetzt.y + GetScrollPosy()));
+        const Gdiplus::PointF maus = MausImInhalt();
+        const DelTreffer noch = dok->HitTestPlayoff(s, maus.X, maus.Y);
         if (noch.Serie != t.Serie || noch.Ziel != DelZiel::Torknopf) {
             spiel.TrefferAuswahl = false;
             m_Hover = false;

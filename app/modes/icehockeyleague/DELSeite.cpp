@@ -108,6 +108,13 @@ float DELSeite::Breite() {
     return planbild::KastenBreite(GetClientRect().right);
 }
 
+Gdiplus::PointF DELSeite::MausImInhalt() {
+    POINT jetzt{};
+    ::GetCursorPos(&jetzt);
+    ::ScreenToClient(m_hWnd, &jetzt);
+    return {static_cast<float>(jetzt.x + GetScrollPosx()), static_cast<float>(jetzt.y + GetScrollPosy())};
+}
+
 int DELSeite::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion, RECT* rollen,
                            RECT* clip) {
     VersteckeNamenWahl();
@@ -225,11 +232,8 @@ bool DELSeite::TorKlick(DelPartie& p, const DelTreffer& t, const TorHaken& haken
     case DelZiel::Torknopf: {
         p.TrefferOffen = !p.TrefferOffen;
         Aktualisiere();
-        POINT jetzt{};
-        ::GetCursorPos(&jetzt);
-        ::ScreenToClient(m_hWnd, &jetzt);
-        const DelTreffer noch = haken.teste(static_cast<float>(jetzt.x + GetScrollPosx()),
-                                            static_cast<float>(jetzt.y + GetScrollPosy()));
+        const Gdiplus::PointF maus = MausImInhalt();
+        const DelTreffer noch = haken.teste(maus.X, maus.Y);
         if (noch.Spiel != t.Spiel || noch.Ziel != DelZiel::Torknopf) {
             p.TrefferAuswahl = false;
             m_Hover = false;

@@ -84,6 +84,8 @@ protected:
     Maus MausArt(DelZiel ziel) const;
     // Die Client-Breite des Inhalts: das Fenster, mindestens 800.
     float Breite();
+    // Wo die Maus jetzt steht, in Inhaltskoordinaten (für die Prüfung nach einem Klick, der neu auslegte).
+    Gdiplus::PointF MausImInhalt();
 
     TurnierFrame* m_pRahmen = nullptr;
     KvButton m_Weiter;
