@@ -52,13 +52,6 @@ void SetzeLage(PB& satz, bool zeile, long lage) {
     }
 }
 
-void LeereZeile(PBL* zeile) {
-    if (!zeile) return;
-    for (long long j = 0; j < zeile->bars.GetAnzahlElemente(); ++j)
-        delete zeile->bars[j];
-    delete zeile;
-}
-
 // Eine Werkzeugleiste für eine Spalte (senkrecht) oder zurück für eine Zeile; jeder Knopf ist danach
 // nur noch aktiv.
 void StelleLeisteUm(HWND leiste, bool senkrecht) {

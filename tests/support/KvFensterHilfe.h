@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <string>
@@ -243,9 +244,9 @@ private:
     HWND m_hWnd;
     HANDLE m_Halt;
     HANDLE m_Faden;
-    volatile DWORD m_Antwort = 0;
-    volatile DWORD m_Zeichnen = 0;
-    volatile int m_Proben = 0;
+    std::atomic<DWORD> m_Antwort{0};
+    std::atomic<DWORD> m_Zeichnen{0};
+    std::atomic<int> m_Proben{0};
 };
 
 // Das gemessene Fenster antwortete und zeichnete immer in unter einer Sekunde, bei mindestens `proben`

@@ -53,7 +53,7 @@ jgjbild::Inhalt SatzGrpAnsicht::BildInhalt() const {
 }
 
 void SatzGrpAnsicht::SetzeBereich() {
-    if (SatzGrpDok* dok = Dok()) SetClientRange(BereichBreite, GesamtHoehe(0));
+    if (Dok()) SetClientRange(BereichBreite, GesamtHoehe(0));
 }
 
 SatzGrpAnsicht* ErzeugeSatzGrpBereich(TurnierFrame& rahmen, SatzGrpDok& dok) {

@@ -1,0 +1,1 @@
+// Träger des vorübersetzten Kopfes (cmake/Vorkopf.h); enthält selbst nichts.
