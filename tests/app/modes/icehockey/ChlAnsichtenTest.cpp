@@ -1,7 +1,7 @@
 // Die Ansichten der Eishockey-Ligaphase im echten Programm: sechs Mannschaften über den Rahmen angelegt, ein
 // Reiter je Spieltag; Ergebnisse über den echten Ergebnisdialog (Overtime, Penalty, regulär), Tore über den
 // Tordialog, Namenswahl, Umbenennen in der Tabelle am Rand und die Befehle des Menüs "Chl Optionen".
-// Bilder unter bilder\Chl_Spieltag.png und bilder\Chl_Tabelle.png.
+// Bilder unter bilder\Chl_Spieltag.png, bilder\Chl_Tabelle.png und bilder\Chl_Runden.png.
 // KV_TEST_FOKUS: echte Dialoge und Meldungsfenster über dem Hauptfenster.
 #include "app/modes/icehockey/ChlAnsicht.h"
 #include "app/modes/icehockey/ChlDok.h"
@@ -364,7 +364,7 @@ TEST_F(ChlAnsichten, MenueBefehle) {
 // Platz, und der Inhaltsbereich passt zur Zeichnung.
 TEST_F(ChlAnsichten, ReiterRundenLegtSichBeimWechselAus) {
     mitRunden = true;
-    Starte([&](TurnierFrame&, ChlDok& dok, ChlTab& tab, ChlAnsicht&) {
+    Starte([&](TurnierFrame& rahmen, ChlDok& dok, ChlTab& tab, ChlAnsicht&) {
         const int reiter = ChlDok::AnzahlSpieltage;
         ASSERT_EQ(tab.GetTabCount(), reiter + 1);
         unsigned long long daten = 0;
@@ -398,5 +398,7 @@ TEST_F(ChlAnsichten, ReiterRundenLegtSichBeimWechselAus) {
         runden->GetClientRange(&bereich);
         EXPECT_EQ(bereich.cx, nachher.cx);
         EXPECT_EQ(bereich.cy, nachher.cy);
+        kvtest::PumpeNachrichten();
+        EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"Chl_Runden.png")));
     });
 }
