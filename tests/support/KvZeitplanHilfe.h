@@ -14,30 +14,26 @@
 
 namespace kvtest {
 
+// Die Texte eines Listen- oder Kombinationsfelds über seine Nachrichten für Anzahl, Textlänge und Text.
+inline std::vector<std::wstring> ListenTexte(HWND liste, UINT anzahl, UINT laenge, UINT text) {
+    std::vector<std::wstring> texte;
+    const int n = static_cast<int>(::SendMessageW(liste, anzahl, 0, 0));
+    for (int i = 0; i < n; ++i) {
+        std::wstring s(static_cast<size_t>(::SendMessageW(liste, laenge, i, 0)), L'\0');
+        ::SendMessageW(liste, text, i, reinterpret_cast<LPARAM>(s.data()));
+        texte.push_back(s);
+    }
+    return texte;
+}
+
 // Die Zeilen der Spielliste des offenen Dialogs.
 inline std::vector<std::wstring> ZeitplanZeilen(HWND dialog) {
-    std::vector<std::wstring> zeilen;
-    HWND liste = ::GetDlgItem(dialog, IDC_ZP_PARTIEN);
-    const int n = static_cast<int>(::SendMessageW(liste, LB_GETCOUNT, 0, 0));
-    for (int i = 0; i < n; ++i) {
-        std::wstring s(static_cast<size_t>(::SendMessageW(liste, LB_GETTEXTLEN, i, 0)), L'\0');
-        ::SendMessageW(liste, LB_GETTEXT, i, reinterpret_cast<LPARAM>(s.data()));
-        zeilen.push_back(s);
-    }
-    return zeilen;
+    return ListenTexte(::GetDlgItem(dialog, IDC_ZP_PARTIEN), LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT);
 }
 
 // Die Einträge der Rundenauswahl.
 inline std::vector<std::wstring> ZeitplanRunden(HWND dialog) {
-    std::vector<std::wstring> runden;
-    HWND kombi = ::GetDlgItem(dialog, IDC_ZP_RUNDE);
-    const int n = static_cast<int>(::SendMessageW(kombi, CB_GETCOUNT, 0, 0));
-    for (int i = 0; i < n; ++i) {
-        std::wstring s(static_cast<size_t>(::SendMessageW(kombi, CB_GETLBTEXTLEN, i, 0)), L'\0');
-        ::SendMessageW(kombi, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(s.data()));
-        runden.push_back(s);
-    }
-    return runden;
+    return ListenTexte(::GetDlgItem(dialog, IDC_ZP_RUNDE), CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT);
 }
 
 // Tag im Kalender, Uhrzeit im Zeitfeld.

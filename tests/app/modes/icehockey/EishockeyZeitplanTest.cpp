@@ -33,13 +33,17 @@ using kvtest::AnstossText;
 using kvtest::DialogTitel;
 using kvtest::Druecke;
 
-// Auch nach einem Fehlschlag geht das Turnier ohne Frage zu (sonst wartete die Frage auf niemanden).
-struct Schliesst {
-    TurnierFrame& rahmen;
-    ~Schliesst() {
-        if (rahmen.IstTurnierOffen()) kvtest::SchliesseOhneSpeichern(rahmen);
-    }
-};
+// Startet das Programm mit dem Rahmen auf 1280 x 1000; das Turnier geht danach ohne Frage zu.
+void MitProgramm(const std::function<void(TurnierFrame&, const kvtest::TempOrdner&)>& pruefe) {
+    kvtest::TempOrdner temp;
+    kvtest::PruefApp app;
+    const auto mitRahmen = [&](TurnierFrame& rahmen) {
+        kvtest::SchliesstOhneSpeichern zu{rahmen};
+        kvtest::LeereDialoge();
+        pruefe(rahmen, temp);
+    };
+    ASSERT_EQ(app.StarteMitRahmen(temp, mitRahmen, 1280, 1000), 0);
+}
 
 std::wstring Name(const Teilnehmer* t) {
     return t ? kvtest::Text(t->Name) : L"";
@@ -85,24 +89,13 @@ void ErwarteImportMeldung(const std::vector<const wchar_t*>& teile) {
 // Gruppen: "Gruppe A", "Gruppe B", je Gruppe ihre Spiele; der Import sucht Heim und Gast in dieser Folge über
 // alle Gruppen. Unter dem Reiter "Runden" öffnet derselbe Befehl den Zeitplan der Runden mit ihren Rückpartien.
 TEST(EishockeyZeitplan, GruppenUndIhreRunden) {
-    kvtest::TempOrdner temp;
-    kvtest::PruefApp app;
-    app.pruefe = [&](kvtest::PruefApp& a) {
-        TurnierFrame& rahmen = *a.GetTurnierFrame();
-        rahmen.SetWindowPos(HWND_TOP, 0, 0, 1280, 1000, SWP_SHOWWINDOW);
-        Schliesst zu{rahmen};
-        kvtest::LeereDialoge();
+    MitProgramm([](TurnierFrame& rahmen, const kvtest::TempOrdner& temp) {
         kvtest::FuehreDialog([](HWND d) {
             Druecke(d, IDC_FP_PLAN2);
             ::SendDlgItemMessageW(d, IDC_FP_TEILNEHMER, CB_SETCURSEL, 0, 0); // "4"
             Druecke(d, IDOK);
         });
-        ModusEinstellungen e;
-        e.Modus = eishockey::ModusGruppe;
-        e.AnzahlTeilnehmer = 8;
-        e.AnzahlGruppen = 2;
-        e.TeilnehmerProGruppe = 4;
-        e.Titel = L"Eisgruppen";
+        const ModusEinstellungen e = kvtest::EishockeyGruppen(2, 4);
         auto* dok = kvtest::LegeAn<EishockeyGruppeDok>(rahmen, e, SlotEishockeyGruppe);
         ASSERT_NE(dok, nullptr);
         auto* tab = dynamic_cast<EishockeyGrpTab*>(rahmen.GetHauptAnsicht(SlotEishockeyGruppe));
@@ -205,20 +198,13 @@ TEST(EishockeyZeitplan, GruppenUndIhreRunden) {
         EXPECT_EQ(Zeit(*rdok.GetPartie(0, false, 0)), L"-");
         EXPECT_EQ(rdok.GetAenderungsStatus(), 1);
         EXPECT_EQ(zeiten()[0], L"21.3.2025 20:30 5") << "die Gruppen bleiben";
-    };
-    ASSERT_EQ(app.Starte(temp), 0);
+    });
 }
 
 // Runden allein (acht mit Rückspielen): erst die Hinspiele aller Runden, dann die Rückspiele; ein Paar, das als
 // Hinspiel nicht steht, findet sein Rückspiel.
 TEST(EishockeyZeitplan, RundenAllein) {
-    kvtest::TempOrdner temp;
-    kvtest::PruefApp app;
-    app.pruefe = [&](kvtest::PruefApp& a) {
-        TurnierFrame& rahmen = *a.GetTurnierFrame();
-        rahmen.SetWindowPos(HWND_TOP, 0, 0, 1280, 1000, SWP_SHOWWINDOW);
-        Schliesst zu{rahmen};
-        kvtest::LeereDialoge();
+    MitProgramm([](TurnierFrame& rahmen, const kvtest::TempOrdner& temp) {
         ModusEinstellungen e;
         e.Modus = eishockey::ModusRunden;
         e.FeldGroesse = 8;
@@ -291,19 +277,13 @@ TEST(EishockeyZeitplan, RundenAllein) {
         EXPECT_EQ(dok->GetAenderungsStatus(), 1);
         // Die Runde liegt neu nach Anstoß: das Spiel vom 21.03. hinter dem vom 02.02.
         EXPECT_GT(hin0.Rechteck.Y, hin2.Rechteck.Y);
-    };
-    ASSERT_EQ(app.Starte(temp), 0);
+    });
 }
 
 // Ligaphase: Spieltage in der Auswahl; der Import unter "Liga" in Abschnitten sucht ab dem Spieltag des
 // Abschnitts, Heim und Gast in beliebiger Folge; ein Spieltag, den es nicht gibt, beendet ihn.
 TEST(EishockeyZeitplan, LigaphaseInAbschnitten) {
-    kvtest::TempOrdner temp;
-    kvtest::PruefApp app;
-    app.pruefe = [&](kvtest::PruefApp& a) {
-        TurnierFrame& rahmen = *a.GetTurnierFrame();
-        rahmen.SetWindowPos(HWND_TOP, 0, 0, 1280, 1000, SWP_SHOWWINDOW);
-        Schliesst zu{rahmen};
+    MitProgramm([](TurnierFrame& rahmen, const kvtest::TempOrdner& temp) {
         ModusEinstellungen e = kvtest::EishockeyLiga(6, L"Chl");
         e.Modus = eishockey::ModusLigaphase;
         kvtest::LeereDialoge();
@@ -382,6 +362,5 @@ TEST(EishockeyZeitplan, LigaphaseInAbschnitten) {
         EXPECT_EQ(dok->GetAenderungsStatus(), 1);
         // Der aktive Spieltag liegt neu nach Anstoß: das angesetzte Spiel hinter den offenen.
         EXPECT_GT(t1a.Rechteck.Y, t1b.Rechteck.Y);
-    };
-    ASSERT_EQ(app.Starte(temp), 0);
+    });
 }
