@@ -82,6 +82,13 @@ struct Datum {
     int Tag = 0, Monat = 0, Jahr = 0, Stunde = 0, Minute = 0;
 };
 
+// Die Tage des Monats 1 bis 12: der Wochentag allein nimmt jeden Tag bis 31 an, auch den 31.02.
+int TageImMonat(int monat, int jahr) {
+    static const int tage[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (monat < 1 || monat > 12) return 0;
+    return monat == 2 && KvXistEinSchaltjahr(static_cast<unsigned>(jahr)) ? 29 : tage[monat - 1];
+}
+
 // Datum "T.M.J" und Zeit "h:m"; das Jahr bleibt, wie es dasteht (zweistellig bleibt zweistellig). false
 // für fehlende Zahlen und Werte, die kein Kalender kennt.
 bool LiesDatum(std::wstring_view datum, std::wstring_view zeit, Datum& d) {
@@ -90,6 +97,7 @@ bool LiesDatum(std::wstring_view datum, std::wstring_view zeit, Datum& d) {
                         LiesZahl(tage.Stueck(L"."), d.Jahr) && LiesZahl(uhr.Stueck(L":"), d.Stunde) &&
                         LiesZahl(uhr.Stueck(L":"), d.Minute);
     return zahlen && d.Stunde >= 0 && d.Stunde <= 23 && d.Minute >= 0 && d.Minute <= 59 && d.Jahr > 0 &&
+           d.Tag <= TageImMonat(d.Monat, d.Jahr) &&
            KvXGetWochentag(static_cast<unsigned>(d.Tag), static_cast<unsigned>(d.Monat),
                            static_cast<unsigned>(d.Jahr)) >= 0;
 }

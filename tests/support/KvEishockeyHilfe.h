@@ -26,6 +26,17 @@ inline ModusEinstellungen EishockeyLiga(int n, const wchar_t* titel = L"Liga") {
     return e;
 }
 
+// Eishockey-Gruppen (Modus 14): gruppen Gruppen zu je proGruppe Mannschaften.
+inline ModusEinstellungen EishockeyGruppen(int gruppen, int proGruppe, const wchar_t* titel = L"Eisgruppen") {
+    ModusEinstellungen e;
+    e.Modus = 14;
+    e.AnzahlTeilnehmer = gruppen * proGruppe;
+    e.AnzahlGruppen = gruppen;
+    e.TeilnehmerProGruppe = proGruppe;
+    e.Titel = titel;
+    return e;
+}
+
 // "1" für jedes gebrauchte Spiel der Serie, "0" sonst.
 inline std::string Gebraucht(const Satz& s) {
     std::string g;

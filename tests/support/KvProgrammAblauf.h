@@ -70,6 +70,15 @@ inline void SchliesseOhneSpeichern(TurnierFrame& rahmen) {
     EXPECT_FALSE(rahmen.IstTurnierOffen());
 }
 
+// Schließt am Blockende ein offenes Turnier ohne zu speichern, auch nach einem Fehlschlag (sonst wartete die
+// Frage danach auf niemanden).
+struct SchliesstOhneSpeichern {
+    TurnierFrame& rahmen;
+    ~SchliesstOhneSpeichern() {
+        if (rahmen.IstTurnierOffen()) SchliesseOhneSpeichern(rahmen);
+    }
+};
+
 // Schließt das geänderte Turnier: die Frage "Änderung !" bekommt "Ja", die Dateiwahl `datei`. Danach ist
 // die Datei da und kein Turnier mehr offen. `wahl` bleibt beim Aufrufer, der ihre Anfragen prüfen kann.
 inline void SchliesseMitSpeichern(TurnierFrame& rahmen, const std::wstring& datei, DateiWahlVorgabe& wahl) {

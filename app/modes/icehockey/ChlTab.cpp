@@ -1,5 +1,6 @@
 #include "app/modes/icehockey/ChlTab.h"
 
+#include "app/modes/icehockey/EishockeyRundenAnsicht.h"
 #include "app/shell/program/TurnierFrame.h"
 #include "app/shell/views/ReiterBild.h"
 
@@ -39,15 +40,18 @@ CHlPhasenAnsicht* ChlTab::GetAktivenSpieltag() {
     return dynamic_cast<CHlPhasenAnsicht*>(GetAktivTabFenster());
 }
 
-// Ein Spieltag legt sich aus und die offenen Spiele in der Statusleiste stimmen; die Rundenansicht legt sich
-// selbst aus, wenn sie sichtbar wird.
+// Ein Spieltag legt sich aus und die offenen Spiele in der Statusleiste stimmen; die Runden legen sich ebenso
+// sofort aus (Lage und Inhaltsbereich): was sich verborgen änderte, stünde sonst bis zum nächsten Anlass alt da.
 long long ChlTab::OnNotify(unsigned long long idFrom, unsigned int code, void* kopf, HWND hwndFrom) {
     const long long ergebnis = KvFensterTab::OnNotify(idFrom, code, kopf, hwndFrom);
     if (idFrom != LeistenId || code != KvTabControl::TabGewechselt) return ergebnis;
     CHlPhasenAnsicht* seite = GetAktivenSpieltag();
     ChlDok* dok = seite ? seite->GetChl() : nullptr;
     if (!seite) {
-        if (CFenster* andere = GetAktivTabFenster()) andere->InvalidateRect(nullptr, TRUE);
+        if (auto* runden = dynamic_cast<EishockeyRundenAnsicht*>(GetAktivTabFenster()))
+            runden->Aktualisiere();
+        else if (CFenster* andere = GetAktivTabFenster())
+            andere->InvalidateRect(nullptr, TRUE);
         for (const auto& tag : m_Tage)
             if (ChlDok* d = tag ? tag->GetChl() : nullptr) {
                 d->SetzeAktTab(GetAktivTabIndex());

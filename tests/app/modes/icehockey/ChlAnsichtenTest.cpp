@@ -1,12 +1,14 @@
 // Die Ansichten der Eishockey-Ligaphase im echten Programm: sechs Mannschaften über den Rahmen angelegt, ein
 // Reiter je Spieltag; Ergebnisse über den echten Ergebnisdialog (Overtime, Penalty, regulär), Tore über den
 // Tordialog, Namenswahl, Umbenennen in der Tabelle am Rand und die Befehle des Menüs "Chl Optionen".
-// Bilder unter bilder\Chl_Spieltag.png und bilder\Chl_Tabelle.png.
+// Bilder unter bilder\Chl_Spieltag.png, bilder\Chl_Tabelle.png und bilder\Chl_Runden.png.
 // KV_TEST_FOKUS: echte Dialoge und Meldungsfenster über dem Hauptfenster.
 #include "app/modes/icehockey/ChlAnsicht.h"
 #include "app/modes/icehockey/ChlDok.h"
 #include "app/modes/icehockey/ChlTab.h"
 #include "app/modes/icehockey/EishockeyAnmeldung.h"
+#include "app/modes/icehockey/EishockeyRundenAnsicht.h"
+#include "app/modes/icehockey/EishockeyRundenDok.h"
 #include "app/modes/roundrobin/JgjTabelle.h"
 #include "app/resources/EishockeyAnsichtenIds.h"
 #include "app/resources/FolgeplanDialogeIds.h"
@@ -35,7 +37,8 @@ using kvtest::Punkt;
 
 class ChlAnsichten : public ::testing::Test {
 protected:
-    // Neu mit sechs Mannschaften "T1" bis "T6", besetzten Spielen und ohne K.-o.-Phase.
+    // Neu mit sechs Mannschaften "T1" bis "T6", besetzten Spielen und ohne K.-o.-Phase (mitRunden: mit
+    // einfachen Runden für acht).
     void Starte(std::function<void(TurnierFrame&, ChlDok&, ChlTab&, ChlAnsicht&)> pruefe) {
         app.pruefe = [&](kvtest::PruefApp& a) {
             TurnierFrame& rahmen = *a.GetTurnierFrame();
@@ -44,8 +47,9 @@ protected:
             e.Modus = eishockey::ModusLigaphase;
             kvtest::LeereDialoge();
             kvtest::AntworteMit(IDYES); // "Partien besetzen"
-            kvtest::FuehreDialog([](HWND d) {
-                Druecke(d, IDC_FP_KEINER);
+            kvtest::FuehreDialog([this](HWND d) {
+                Druecke(d, mitRunden ? IDC_FP_PLAN1 : IDC_FP_KEINER);
+                if (mitRunden) ::SendDlgItemMessageW(d, IDC_FP_TEILNEHMER, CB_SETCURSEL, 1, 0); // "8"
                 Druecke(d, IDOK);
             });
             auto* dok = kvtest::LegeAn<ChlDok>(rahmen, e, SlotChl);
@@ -91,6 +95,7 @@ protected:
 
     kvtest::TempOrdner temp;
     kvtest::PruefApp app;
+    bool mitRunden = false;
 };
 
 } // namespace
@@ -351,5 +356,49 @@ TEST_F(ChlAnsichten, MenueBefehle) {
         EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Suche"});
         tag1.Suche(anfrage);
         EXPECT_EQ(tab.GetAktivTabFenster(), tab.GetSpieltagSeite(0));
+    });
+}
+
+// Der Reiter "Runden" legt sich beim Wechsel sofort aus wie ein Spieltag: was sich verborgen änderte (Anstöße,
+// wie der Zeitplan sie ohne Meldung in die Spiele schreibt, eine aufgeklappte Torliste), steht gleich an seinem
+// Platz, und der Inhaltsbereich passt zur Zeichnung.
+TEST_F(ChlAnsichten, ReiterRundenLegtSichBeimWechselAus) {
+    mitRunden = true;
+    Starte([&](TurnierFrame& rahmen, ChlDok& dok, ChlTab& tab, ChlAnsicht&) {
+        const int reiter = ChlDok::AnzahlSpieltage;
+        ASSERT_EQ(tab.GetTabCount(), reiter + 1);
+        unsigned long long daten = 0;
+        EXPECT_TRUE(tab.GetTabData(reiter, daten));
+        EXPECT_EQ(daten, ChlTab::DatenRunden);
+        EXPECT_EQ(std::wstring(tab.GetTabName(reiter)), L"Runden");
+        auto* runden = dynamic_cast<EishockeyRundenAnsicht*>(tab.GetFensterbyIndex(reiter));
+        ASSERT_NE(runden, nullptr);
+        EishockeyRundenDok& rdok = *runden->GetRunden();
+        tab.SetAktivTab(reiter);
+        EXPECT_EQ(dok.GetAktTab(), reiter);
+        tab.SetAktivTab(0);
+
+        DelPartie& erstes = *rdok.GetPartieKaesten(0, false, 0);
+        DelPartie& zweites = *rdok.GetPartieKaesten(0, false, 1);
+        const DelPartie& letztes = *rdok.GetPartie(0, false, 3);
+        ASSERT_LT(erstes.Rechteck.Y, letztes.Rechteck.Y);
+        const SIZE vorher = runden->GetZeichengroesse();
+        erstes.AnstossBekannt = true;
+        erstes.Anstoss = kvtest::Anstoss(2025, 3, 21, 20, 30);
+        zweites.TrefferOffen = true;
+
+        tab.SetAktivTab(reiter);
+        EXPECT_EQ(dok.GetAktTab(), reiter);
+        EXPECT_TRUE(::IsWindowVisible(*runden));
+        EXPECT_GT(erstes.Rechteck.Y, letztes.Rechteck.Y) << "das angesetzte Spiel steht hinter den offenen";
+        EXPECT_GT(zweites.TrefferRechteck.Height, 0.0f);
+        const SIZE nachher = runden->GetZeichengroesse();
+        EXPECT_GT(nachher.cy, vorher.cy);
+        SIZE bereich{};
+        runden->GetClientRange(&bereich);
+        EXPECT_EQ(bereich.cx, nachher.cx);
+        EXPECT_EQ(bereich.cy, nachher.cy);
+        kvtest::PumpeNachrichten();
+        EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"Chl_Runden.png")));
     });
 }

@@ -13,6 +13,7 @@
 #include "app/resources/ZeitplanIds.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/program/TurnierFrame.h"
+#include "tests/support/KvEishockeyHilfe.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvPlanHilfe.h"
 #include "tests/support/KvProgrammAblauf.h"
@@ -49,14 +50,6 @@ POINT Name(EishockeyRundenAnsicht& v, const DelPartie& p, int seite) {
     return Punkt(v, p.Rechteck, seite == 1 ? mitte - 100 : mitte + 100, 40);
 }
 
-// Auch nach einem Fehlschlag geht das Turnier ohne Frage zu (sonst wartete die Frage auf niemanden).
-struct Schliesst {
-    TurnierFrame& rahmen;
-    ~Schliesst() {
-        if (rahmen.IstTurnierOffen()) kvtest::SchliesseOhneSpeichern(rahmen);
-    }
-};
-
 void Benenne(EishockeyRundenAnsicht& v, const DelPartie& p, int seite, const wchar_t* name) {
     Klicke(v, Name(v, p, seite));
     ASSERT_TRUE(::IsWindowVisible(v.GetEdit()));
@@ -72,7 +65,7 @@ TEST(EishockeyRundenAnsicht, NamenErgebnisseUndSpaetereRunden) {
     app.pruefe = [&](kvtest::PruefApp& a) {
         TurnierFrame& rahmen = *a.GetTurnierFrame();
         rahmen.SetWindowPos(HWND_TOP, 0, 0, 1280, 1000, SWP_SHOWWINDOW);
-        Schliesst zu{rahmen};
+        kvtest::SchliesstOhneSpeichern zu{rahmen};
         kvtest::LeereDialoge();
         auto* dok = kvtest::LegeAn<EishockeyRundenDok>(rahmen, Runden(8, true), SlotEishockeyRunden);
         ASSERT_NE(dok, nullptr);
@@ -191,19 +184,14 @@ TEST(EishockeyRundenAnsicht, ReiterRundenDerGruppen) {
     kvtest::PruefApp app;
     app.pruefe = [&](kvtest::PruefApp& a) {
         TurnierFrame& rahmen = *a.GetTurnierFrame();
-        Schliesst zu{rahmen};
+        kvtest::SchliesstOhneSpeichern zu{rahmen};
         kvtest::LeereDialoge();
         kvtest::FuehreDialog([](HWND d) {
             kvtest::Druecke(d, IDC_FP_PLAN2);
             ::SendDlgItemMessageW(d, IDC_FP_TEILNEHMER, CB_SETCURSEL, 0, 0); // "4"
             kvtest::Druecke(d, IDOK);
         });
-        ModusEinstellungen e;
-        e.Modus = eishockey::ModusGruppe;
-        e.AnzahlTeilnehmer = 8;
-        e.AnzahlGruppen = 2;
-        e.TeilnehmerProGruppe = 4;
-        e.Titel = L"Eisgruppen";
+        const ModusEinstellungen e = kvtest::EishockeyGruppen(2, 4);
         ASSERT_NE(kvtest::LegeAn<EishockeyGruppeDok>(rahmen, e, SlotEishockeyGruppe), nullptr);
         auto* tab = dynamic_cast<EishockeyGrpTab*>(rahmen.GetHauptAnsicht(SlotEishockeyGruppe));
         ASSERT_NE(tab, nullptr);
