@@ -39,25 +39,12 @@ protected:
     void Starte(std::function<void(TurnierFrame&, ChlDok&, ChlTab&, ChlAnsicht&)> pruefe) {
         app.pruefe = [&](kvtest::PruefApp& a) {
             TurnierFrame& rahmen = *a.GetTurnierFrame();
-            rahmen.SetWindowPos(HWND_TOP, 0, 0, 1600, 900, SWP_SHOWWINDOW);
-            ModusEinstellungen e = kvtest::EishockeyLiga(6, L"Chl");
-            e.Modus = eishockey::ModusLigaphase;
-            kvtest::LeereDialoge();
-            kvtest::AntworteMit(IDYES); // "Partien besetzen"
-            kvtest::FuehreDialog([](HWND d) {
-                Druecke(d, IDC_FP_KEINER);
-                Druecke(d, IDOK);
-            });
-            auto* dok = kvtest::LegeAn<ChlDok>(rahmen, e, SlotChl);
+            auto* dok = kvtest::LegeLigaphaseAn(rahmen);
             ASSERT_NE(dok, nullptr);
             auto* tab = dynamic_cast<ChlTab*>(rahmen.GetChlTab());
             auto* tabelle = dynamic_cast<ChlAnsicht*>(rahmen.GetChlAnsicht());
             ASSERT_NE(tab, nullptr);
             ASSERT_NE(tabelle, nullptr);
-            for (int i = 0; i < 6; ++i)
-                ASSERT_TRUE(dok->BenenneTeilnehmer(i, KvStringW((L"T" + std::to_wstring(i + 1)).c_str())));
-            kvtest::PumpeNachrichten();
-            kvtest::LeereDialoge();
             pruefe(rahmen, *dok, *tab, *tabelle);
             if (rahmen.IstTurnierOffen()) kvtest::SchliesseOhneSpeichern(rahmen);
         };
