@@ -28,8 +28,9 @@ std::wstring Name(const Teilnehmer* t) {
 } // namespace
 
 // "Import Ergebnisse" mit einer Zeile, die das erste Spiel andersherum nennt (samt Toren), und einer für den
-// zweiten Spieltag; Abbruch der Dateiwahl ändert nichts. "Import Spieltage" gibt dem ersten Spieltag neue
-// Anstöße: das fertige Spiel bleibt, die beiden anderen tauschen auf dem Reiter die Plätze.
+// zweiten Spieltag; Abbruch der Dateiwahl ändert nichts, während des Live-Abgleichs gibt es nur die Meldung.
+// "Import Spieltage" gibt dem ersten Spieltag neue Anstöße: das fertige Spiel bleibt, die beiden anderen
+// tauschen auf dem Reiter die Plätze.
 TEST(ChlAnsichtImport, ErgebnisseUndSpieltageUeberDasMenue) {
     kvtest::TempOrdner temp;
     kvtest::PruefApp app;
@@ -66,6 +67,19 @@ TEST(ChlAnsichtImport, ErgebnisseUndSpieltageUeberDasMenue) {
             EXPECT_FALSE(a0.Fertig);
             EXPECT_EQ(dok->GetOffenePartien(), offen);
         }
+        // Solange der Live-Abgleich läuft, schreibt er dieselben Spiele: nur die Meldung, keine Dateiwahl.
+        dok->SetOpenligaSyncAktiv(true);
+        for (unsigned befehl : {ID_CHL_IMPORT_ERG, ID_CHL_IMPORT_SPIELTAGE}) {
+            kvtest::DateiWahlVorgabe wahl;
+            wahl.antworten = {erg};
+            kvtest::LeereDialoge();
+            rahmen.SendMessageW(WM_COMMAND, befehl, 0);
+            EXPECT_TRUE(wahl.anfragen.empty());
+            EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Achtung"});
+        }
+        dok->SetOpenligaSyncAktiv(false);
+        EXPECT_FALSE(a0.Fertig);
+        kvtest::LeereDialoge();
         dok->SetAenderungsStatus(0);
         {
             kvtest::DateiWahlVorgabe wahl;
