@@ -108,3 +108,42 @@ inline std::string Schuetzen(const KvArray<TlnTore>& liste) {
 }
 
 } // namespace kvtest
+
+#include "app/modes/icehockey/ChlDok.h"
+#include "app/modes/icehockey/EishockeyAnmeldung.h"
+#include "app/resources/FolgeplanDialogeIds.h"
+#include "tests/support/KvProgrammAblauf.h"
+
+namespace kvtest {
+
+// Eine Eishockey-Ligaphase mit n Mannschaften, Tabellentyp typ, Punkte 3/2/1/2/1 und Remis 1.
+inline ModusEinstellungen Ligaphase(int n, int typ = 0) {
+    ModusEinstellungen e = EishockeyLiga(n, L"CHL");
+    e.Modus = ChlDok::Modus;
+    e.TabellenTyp = typ;
+    e.PunkteUnentschieden = 1;
+    return e;
+}
+
+// Über den Rahmen (1600 x 900) eine Ligaphase mit sechs Mannschaften "T1" bis "T6", besetzten Spielen und ohne
+// K.-o.-Phase (mitRunden: mit einfachen Runden für acht); null, wenn sie nicht entsteht.
+inline ChlDok* LegeLigaphaseAn(TurnierFrame& rahmen, bool mitRunden = false) {
+    rahmen.SetWindowPos(HWND_TOP, 0, 0, 1600, 900, SWP_SHOWWINDOW);
+    ModusEinstellungen e = EishockeyLiga(6, L"Chl");
+    e.Modus = eishockey::ModusLigaphase;
+    LeereDialoge();
+    AntworteMit(IDYES); // "Partien besetzen"
+    FuehreDialog([mitRunden](HWND d) {
+        Druecke(d, mitRunden ? IDC_FP_PLAN1 : IDC_FP_KEINER);
+        if (mitRunden) ::SendDlgItemMessageW(d, IDC_FP_TEILNEHMER, CB_SETCURSEL, 1, 0); // "8"
+        Druecke(d, IDOK);
+    });
+    auto* dok = LegeAn<ChlDok>(rahmen, e, SlotChl);
+    for (int i = 0; dok && i < 6; ++i)
+        if (!dok->BenenneTeilnehmer(i, KvStringW((L"T" + std::to_wstring(i + 1)).c_str()))) return nullptr;
+    PumpeNachrichten();
+    LeereDialoge();
+    return dok;
+}
+
+} // namespace kvtest

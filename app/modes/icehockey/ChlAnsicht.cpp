@@ -120,6 +120,10 @@ bool ChlAnsicht::MenueBefehl(int id) {
         if (CHlPhasenAnsicht* seite = reiter ? reiter->GetSpieltagSeite(0) : nullptr) seite->OeffneSuche();
         return true;
     }
+    case ID_CHL_IMPORT_SPIELTAGE:
+    case ID_CHL_IMPORT_ERG:
+        Importiere(id);
+        return true;
     default:
         return false;
     }

@@ -38,6 +38,8 @@ private:
     ChlTab* Reiter() const;
     // Ein Befehl des Menüs 162; false, wenn es keiner ist.
     bool MenueBefehl(int id);
+    // "Import Spieltage" und "Import Ergebnisse" (ChlAnsichtImport.cpp).
+    void Importiere(int id);
 };
 
 // Legt die Tabelle zum Dokument an und dockt sie rechts an; null, wenn das Fenster nicht entsteht.

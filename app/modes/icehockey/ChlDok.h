@@ -162,6 +162,13 @@ public:
     bool StarteOpenligaSync(const SYSTEMTIME& jetzt, EishockeyRundenDok* runden = nullptr);
     void BeendeOpenligaSync(EishockeyRundenDok* runden = nullptr);
     bool OpenligaSyncTakt(const SYSTEMTIME& jetzt, EishockeyRundenDok* runden = nullptr);
+    // ---- Textimporte in den Plan (ChlDokImport.cpp; UTF-16LE, erst ganz gelesen und geprüft, dann
+    // übernommen: eine Datei, die nicht passt, meldet sich und ändert nichts).
+    // Ergebnisse mit Dritteln, Entscheidung und Toren, ab dem Spieltag der Zeile gesucht, Heim und Gast in
+    // beliebiger Folge (gebucht wird auf die Mannschaften der Zeile); ein altes Ergebnis geht vorher heraus.
+    bool ImportiereErgebnisse(const wchar_t* pfad);
+    // Paarungen und Anstöße der Spieltage; ein fertiges oder laufendes Spiel bleibt, wie es ist.
+    bool ImportiereSpieltage(const wchar_t* pfad);
 
 private:
     struct Daten {

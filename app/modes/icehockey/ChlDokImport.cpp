@@ -1,7 +1,9 @@
 // Die Ligaphase aus einem Spielplan (UTF-16LE, Felder mit Komma), gelesen wie der Spielplan der Liga: erst
-// alles lesen und prüfen, dann das Feld übernehmen.
+// alles lesen und prüfen, dann das Feld übernehmen. Dazu die Importe in einen bestehenden Plan: Ergebnisse
+// (gelesen wie die der Gruppen und Runden, eishockeyimport) und Paarungen der Spieltage.
 #include "app/modes/icehockey/ChlDok.h"
 
+#include "app/modes/icehockey/EishockeyImport.h"
 #include "app/shell/kinds/ImportText.h"
 #include "app/shell/kinds/ModusEinstellungen.h"
 
@@ -43,5 +45,78 @@ bool ChlDok::ErstelleAusCsv(const KvStringW& pfad, const ModusEinstellungen& e) 
     m_D = std::move(d);
     Ordne();
     Geaendert(aenderung::Plan | aenderung::Tabelle | aenderung::Namen);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------- Importe in den Plan
+
+bool ChlDok::ImportiereErgebnisse(const wchar_t* pfad) {
+    KvStringW text;
+    if (!LeseImportDatei(pfad, false, eishockeyimport::MaxErgebnisse, text, true)) return false;
+    std::vector<eishockeyimport::Ergebnis> ergebnisse;
+    int zeile = 0;
+    KvStringW grund;
+    if (!eishockeyimport::LeseLigaphasenErgebnisse(text, GetAnzahlSpieltage(), ergebnisse, zeile, grund)) {
+        MeldeImportFehler(zeile, grund);
+        return false;
+    }
+    for (const eishockeyimport::Ergebnis& e : ergebnisse) {
+        int tag = -1;
+        auto* p = const_cast<DelPartie*>(FindePartie(e.Spieltag - 1, e.Heim, e.Gast, tag));
+        if (!p || !p->Heim || !p->Gast) continue;
+        // Die Zeile zählt aus Sicht ihrer Heimmannschaft, auch wenn der Plan das Spiel andersherum führt.
+        const bool umgekehrt =
+            !(teilnehmername::Traegt(p->Heim, e.Heim) && teilnehmername::Traegt(p->Gast, e.Gast));
+        m_D.Offen += eishockeyimport::Buche(e, *p, umgekehrt, GetWertung(), Zaehlt(), GetUmgebung());
+    }
+    Ordne();
+    Geaendert(aenderung::Plan | aenderung::Tabelle);
+    return true;
+}
+
+bool ChlDok::ImportiereSpieltage(const wchar_t* pfad) {
+    KvStringW text;
+    if (!LeseImportDatei(pfad, false, eishockeyimport::MaxErgebnisse, text, true)) return false;
+    std::vector<eishockeyimport::SpieltagsSpiel> spiele;
+    int zeile = 0;
+    KvStringW grund;
+    bool passt = eishockeyimport::LeseSpieltage(text, spiele, zeile, grund);
+    // Erst jede Zeile prüfen: ein Spiel, das es nicht gibt, oder eine fremde Mannschaft ändert nichts.
+    std::vector<std::pair<int, int>> paare;
+    for (size_t i = 0; passt && i < spiele.size(); ++i) {
+        const eishockeyimport::SpieltagsSpiel& s = spiele[i];
+        const int heim = FindeTeilnehmerIndex(s.Paar.Heim);
+        const int gast = FindeTeilnehmerIndex(s.Paar.Gast);
+        zeile = s.Zeile;
+        if (!Partie(s.Tag - 1, s.Nummer)) {
+            grund = L"diesen Spieltag oder dieses Spiel gibt es nicht.";
+            passt = false;
+        } else if (heim < 0 || gast < 0 || heim == gast) {
+            grund = L"Heim und Gast müssen zwei Mannschaften der Ligaphase sein.";
+            passt = false;
+        }
+        paare.emplace_back(heim, gast);
+    }
+    if (!passt) {
+        MeldeImportFehler(zeile, grund);
+        return false;
+    }
+    for (size_t i = 0; i < spiele.size(); ++i) {
+        DelPartie& p = *Partie(spiele[i].Tag - 1, spiele[i].Nummer);
+        // Ein fertiges oder laufendes Spiel bleibt; die Zeile zählt trotzdem als seine.
+        if (p.Fertig || p.Laeuft) continue;
+        p.Heim = &m_D.Teams[static_cast<size_t>(paare[i].first)];
+        p.Gast = &m_D.Teams[static_cast<size_t>(paare[i].second)];
+        p.AnstossBekannt = true;
+        p.Anstoss = spiele[i].Paar.Anstoss();
+        // Eine neue Paarung fängt leer an: nichts von der alten gilt noch.
+        p.ToreHeim = p.ToreGast = 0;
+        p.Overtime = p.Penalty = false;
+        p.TrefferOffen = p.TrefferAuswahl = false;
+        p.Treffer.DeleteAllElemente();
+        for (int& wert : p.Drittel)
+            wert = 0;
+    }
+    Geaendert(aenderung::Plan);
     return true;
 }

@@ -21,13 +21,7 @@ bool EishockeyGruppeDok::ImportiereErgebnisse(const wchar_t* pfad) {
         int g = -1;
         auto* p = const_cast<DelPartie*>(FindePartieHeimGast(e.Heim, e.Gast, g));
         if (!p || !p->Heim || !p->Gast) continue;
-        if (p->Fertig && eishockeytabelle::NimmZurueck(*p, w, Zaehlt())) ++m_D.Gruppen[g].Offen;
-        eishockeyimport::UebernimmDrittelUndTore(e, *p);
-        if (e.MitToren && GetUmgebung())
-            for (long long k = 0; k < p->Treffer.GetAnzahlElemente(); ++k)
-                GetUmgebung()->LegeTrefferAn(p->Treffer[k].Torschuetze);
-        eishockeytabelle::TrageEin(*p, e.ToreHeim, e.ToreGast, e.Overtime, e.Penalty, w, Zaehlt());
-        --m_D.Gruppen[g].Offen;
+        m_D.Gruppen[g].Offen += eishockeyimport::Buche(e, *p, false, w, Zaehlt(), GetUmgebung());
     }
     Ordne(0);
     Geaendert(aenderung::Plan | aenderung::Tabelle);

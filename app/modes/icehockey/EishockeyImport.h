@@ -5,16 +5,22 @@
 //
 // Die Runden lesen dazu die Paarungen einer späteren Runde: "Runde,N", dann je Hinspiel Datum, Zeit, Heim,
 // Gast, mit Rückspielen danach deren Anstöße.
+//
+// Die Ligaphase schreibt vor Heim und Gast Datum und Zeit, und eine Zeile mit "Spieltag" wählt den Spieltag
+// der folgenden Zeilen; ihre Spieltagsdatei trägt je Spieltag die Paarungen mit Anstoß.
 #pragma once
 
 #include "app/shell/kinds/ImportText.h"
 #include "app/shell/records/DelPartie.h"
 #include "app/shell/records/Trefferliste.h"
+#include "app/shell/standings/EishockeyTabelle.h"
 
 #include "gantrel/base/KvArray.h"
 #include "gantrel/base/KvStringW.h"
 
 #include <vector>
+
+class TurnierUmgebung;
 
 namespace eishockeyimport {
 
@@ -28,13 +34,26 @@ struct Ergebnis {
     bool Penalty = false, Overtime = false;
     bool MitToren = false;
     KvArray<Trefferliste> Tore{20};
+    int Spieltag = 1; // nur Ligaphase: ab 1
 };
 
 // false mit Zeile (ab 1) und Grund, wenn ein Torblock nicht mit "End" schließt.
 bool LeseErgebnisse(const KvStringW& text, std::vector<Ergebnis>& ergebnisse, int& zeile, KvStringW& grund);
 
+// Die Ergebnisse der Ligaphase: "Datum,Zeit," vor jeder Zeile (gelesen, nicht gebraucht), "Spieltag n" wählt
+// den Spieltag (ohne eine solche Zeile gilt 1), Torzeilen ohne Marken. Ein Spieltag außerhalb 1 bis
+// spieltage ist ein Fehler wie ein Torblock ohne "End".
+bool LeseLigaphasenErgebnisse(const KvStringW& text, int spieltage, std::vector<Ergebnis>& ergebnisse, int& zeile,
+                              KvStringW& grund);
+
 // Schreibt Drittel, Entscheidungspaar und Tore (Seiten aus dem Stand) ins Spiel; buchen tut die Art.
-void UebernimmDrittelUndTore(const Ergebnis& e, DelPartie& p);
+// umgekehrt: das Spiel steht mit Heim und Gast andersherum im Plan; alles geht auf die Seite seines Teams.
+void UebernimmDrittelUndTore(const Ergebnis& e, DelPartie& p, bool umgekehrt = false);
+// Das Ergebnis als fertiges Spiel in Tabelle und Plan: ein altes Ergebnis geht heraus, Drittel und Tore kommen
+// ins Spiel (die Schützen über u in den Speicher), der Endstand wird gebucht und läuft nicht. Ergebnis: um wie
+// viel sich die offenen Spiele ändern (-1, wenn das Spiel offen war, sonst 0).
+int Buche(const Ergebnis& e, DelPartie& p, bool umgekehrt, const eishockeytabelle::Wertung& w, bool zaehlt,
+          TurnierUmgebung* u);
 
 struct Runde {
     int Nummer = 0; // 0: die erste Zeile ist kein "Runde,N"
@@ -43,5 +62,17 @@ struct Runde {
 };
 // Die Paarungen bis zur ersten unbrauchbaren Zeile; paare und rueck: wie viele Zeilen die Runde höchstens hat.
 bool LeseRunde(const KvStringW& text, int paare, int rueck, Runde& runde);
+
+// Eine Paarung der Spieltagsdatei: "Spieltag n" fängt beim ersten Spiel des Tages an, jede weitere Zeile ist
+// das nächste. Namen höchstens 32 Zeichen; eine leere Zeile beendet die Datei.
+struct SpieltagsSpiel {
+    int Zeile = 0; // ab 1
+    int Tag = 0;   // ab 1, wie in der Datei
+    int Nummer = 0; // ab 0, in der gespeicherten Folge des Tages
+    importtext::Spielzeile Paar;
+};
+// false mit Zeile und Grund, wenn die erste Zeile keinen Spieltag nennt oder einer Zeile Datum, Zeit, Heim
+// oder Gast fehlt.
+bool LeseSpieltage(const KvStringW& text, std::vector<SpieltagsSpiel>& spiele, int& zeile, KvStringW& grund);
 
 } // namespace eishockeyimport

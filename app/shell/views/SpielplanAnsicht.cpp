@@ -19,8 +19,12 @@ void SpielplanAnsicht::ZeigeKontextmenue(const KvMenue& menue, POINT client) {
 }
 
 bool SpielplanAnsicht::WaehleImportDatei(KvStringW& pfad) {
+    return WaehleTurnierCsv(m_hWnd, pfad);
+}
+
+bool WaehleTurnierCsv(HWND besitzer, KvStringW& pfad) {
     const COMDLG_FILTERSPEC typen[] = {{L"Turnier als csv", L"*.csv"}};
-    return KvXWaehleOeffnen(m_hWnd, typen, 1, L"csv", pfad);
+    return KvXWaehleOeffnen(besitzer, typen, 1, L"csv", pfad);
 }
 
 bool SpielplanAnsicht::HatHaken(HWND rahmen, unsigned befehl) {

@@ -80,3 +80,7 @@ protected:
     KvRect m_Blinkbereich; // Client-Kasten des Live-Bilds, beim Zeichnen gesetzt
     bool m_Blinkphase = false;
 };
+
+// "Turnier als csv" zum Import wählen, über besitzer (einem Rahmen, damit nichts das Turnier dahinter
+// schließt); false bei Abbruch.
+bool WaehleTurnierCsv(HWND besitzer, KvStringW& pfad);

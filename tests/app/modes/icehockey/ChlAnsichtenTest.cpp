@@ -42,26 +42,12 @@ protected:
     void Starte(std::function<void(TurnierFrame&, ChlDok&, ChlTab&, ChlAnsicht&)> pruefe) {
         app.pruefe = [&](kvtest::PruefApp& a) {
             TurnierFrame& rahmen = *a.GetTurnierFrame();
-            rahmen.SetWindowPos(HWND_TOP, 0, 0, 1600, 900, SWP_SHOWWINDOW);
-            ModusEinstellungen e = kvtest::EishockeyLiga(6, L"Chl");
-            e.Modus = eishockey::ModusLigaphase;
-            kvtest::LeereDialoge();
-            kvtest::AntworteMit(IDYES); // "Partien besetzen"
-            kvtest::FuehreDialog([this](HWND d) {
-                Druecke(d, mitRunden ? IDC_FP_PLAN1 : IDC_FP_KEINER);
-                if (mitRunden) ::SendDlgItemMessageW(d, IDC_FP_TEILNEHMER, CB_SETCURSEL, 1, 0); // "8"
-                Druecke(d, IDOK);
-            });
-            auto* dok = kvtest::LegeAn<ChlDok>(rahmen, e, SlotChl);
+            auto* dok = kvtest::LegeLigaphaseAn(rahmen, mitRunden);
             ASSERT_NE(dok, nullptr);
             auto* tab = dynamic_cast<ChlTab*>(rahmen.GetChlTab());
             auto* tabelle = dynamic_cast<ChlAnsicht*>(rahmen.GetChlAnsicht());
             ASSERT_NE(tab, nullptr);
             ASSERT_NE(tabelle, nullptr);
-            for (int i = 0; i < 6; ++i)
-                ASSERT_TRUE(dok->BenenneTeilnehmer(i, KvStringW((L"T" + std::to_wstring(i + 1)).c_str())));
-            kvtest::PumpeNachrichten();
-            kvtest::LeereDialoge();
             pruefe(rahmen, *dok, *tab, *tabelle);
             if (rahmen.IstTurnierOffen()) kvtest::SchliesseOhneSpeichern(rahmen);
         };

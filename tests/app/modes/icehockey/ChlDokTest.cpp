@@ -23,18 +23,7 @@ namespace {
 using kvtest::Text;
 
 ModusEinstellungen Liga(int n, int typ = 0) {
-    ModusEinstellungen e;
-    e.Modus = ChlDok::Modus;
-    e.AnzahlTeilnehmer = n;
-    e.TabellenTyp = typ;
-    e.PunkteSieg = 3;
-    e.PunkteOvertimeSieg = 2;
-    e.PunkteOvertimeNiederlage = 1;
-    e.PunktePenaltySieg = 2;
-    e.PunktePenaltyNiederlage = 1;
-    e.PunkteUnentschieden = 1;
-    e.Titel = L"CHL";
-    return e;
+    return kvtest::Ligaphase(n, typ);
 }
 
 int Index(const ChlDok& dok, const Teilnehmer* t) {

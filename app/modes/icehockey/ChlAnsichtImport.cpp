@@ -1,0 +1,32 @@
+// Die Textimporte des Menüs "Chl Optionen": die Datei wird über dem Rahmen gewählt, das Dokument liest sie
+// ein. Tabelle und aktiver Spieltag legen sich neu aus, die Statusleiste zeigt danach die offenen Spiele.
+#include "app/modes/icehockey/ChlAnsicht.h"
+
+#include "app/modes/icehockey/ChlDok.h"
+#include "app/modes/icehockey/ChlTab.h"
+#include "app/resources/EishockeyAnsichtenIds.h"
+#include "app/shell/program/TurnierFrame.h"
+#include "app/shell/views/SpielplanAnsicht.h"
+
+void ChlAnsicht::Importiere(int id) {
+    ChlDok* dok = Dok();
+    if (!dok) return;
+    // Der Live-Abgleich schreibt dieselben Spiele; solange er läuft, bleibt der Plan, wie er ist.
+    if (dok->IstLiveAbgleich()) {
+        Melde(NurOhneImport, L"Achtung");
+        return;
+    }
+    auto* rahmen = dynamic_cast<TurnierFrame*>(GetFrameParent());
+    KvStringW pfad;
+    if (!WaehleTurnierCsv(rahmen ? static_cast<HWND>(*rahmen) : m_hWnd, pfad) || Dok() != dok) return;
+    if (id == ID_CHL_IMPORT_ERG)
+        dok->ImportiereErgebnisse(pfad.getData());
+    else
+        dok->ImportiereSpieltage(pfad.getData());
+    if (Dok() != dok) return;
+    if (ChlTab* reiter = Reiter())
+        if (CHlPhasenAnsicht* seite = reiter->GetAktivenSpieltag()) seite->Aktualisiere();
+    SetzeBereich();
+    InvalidateRect(nullptr, TRUE);
+    if (rahmen) rahmen->ZeigeOffenePartien();
+}

@@ -1,0 +1,329 @@
+// Die Textimporte in den Plan der Eishockey-Ligaphase: Ergebnisse (Zeile mit Datum und Zeit, Drittel,
+// Endstand, Entscheidung; "Spieltag n"; Torblock bis "End"), gebucht auf die Mannschaften der Zeile, auch wenn
+// der Plan das Spiel andersherum führt; zweimal eingelesen wie einmal. Paarungen der Spieltage (fertige und
+// laufende Spiele bleiben). Dateien, die nicht passen, ändern nichts; Byte-Order-Mark und Größengrenzen.
+#include "app/modes/icehockey/ChlDok.h"
+#include "tests/support/KvEishockeyHilfe.h"
+#include "tests/support/KvProgrammAblauf.h"
+#include "tests/support/KvTestHilfe.h"
+#include "tests/support/KvTestUmgebung.h"
+#include "tests/support/KvZuschauer.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+namespace {
+
+using kvtest::Text;
+
+// Sechs Mannschaften T1 bis T6. Tag 1: T1–T2, T3–T4, T5–T6; Tag 2: T2–T1, T4–T5, T6–T3; die übrigen Tage leer.
+void Plan(ChlDok& dok) {
+    ASSERT_TRUE(dok.ErstelleNeu(kvtest::Ligaphase(6), false));
+    for (int i = 0; i < 6; ++i)
+        ASSERT_TRUE(dok.BenenneTeilnehmer(i, KvStringW((L"T" + std::to_wstring(i + 1)).c_str())));
+    const std::array<int, 4> spiele[] = {{0, 0, 0, 1}, {0, 1, 2, 3}, {0, 2, 4, 5},
+                                         {1, 0, 1, 0}, {1, 1, 3, 4}, {1, 2, 5, 2}};
+    for (const auto& [d, m, heim, gast] : spiele) {
+        ASSERT_TRUE(dok.SetzeTeilnehmer(d, m, 1, heim));
+        ASSERT_TRUE(dok.SetzeTeilnehmer(d, m, 2, gast));
+    }
+    dok.SetAenderungsStatus(0);
+}
+
+// Ein frischer Plan über einer Umgebung, die Meldungen mitschreibt.
+struct Frisch {
+    kvtest::TestUmgebung u;
+    ChlDok dok{&u};
+    Frisch() { Plan(dok); }
+};
+
+std::string Name(const Teilnehmer* t) {
+    return t ? kvtest::Utf8(Text(t->Name)) : "-";
+}
+
+// Je Spiel "Heim-Gast", fertig mit Ergebnistext und Marke (O, P), laufend mit "L", Anstoß als Tag.Monat.
+std::string Spiele(const ChlDok& dok) {
+    std::string t;
+    for (int d = 0; d < dok.GetAnzahlSpieltage(); ++d)
+        for (int m = 0; const DelPartie* p = dok.GetPartie(d, m); ++m) {
+            t += "|" + Name(p->Heim) + "-" + Name(p->Gast);
+            if (p->Fertig) t += " " + kvtest::Utf8(Text(p->GetErgebnisText())) + (p->Overtime ? "O" : p->Penalty ? "P" : "");
+            if (p->Laeuft) t += " L";
+            if (p->AnstossBekannt)
+                t += " " + std::to_string(p->Anstoss.tm_mday) + "." + std::to_string(p->Anstoss.tm_mon);
+        }
+    return t;
+}
+
+// Alle Zähler aller Mannschaften, die Tabelle und die offenen Spiele.
+std::string Stand(const ChlDok& dok) {
+    std::string t = "offen " + std::to_string(dok.GetOffenePartien());
+    for (int i = 0; i < dok.GetAnzahlTeams(); ++i) {
+        t += " " + Name(dok.GetTeam(i)) + ":";
+        for (int z : dok.GetTeam(i)->Zaehler) t += std::to_string(z) + ",";
+    }
+    for (int r = 0; r < dok.GetAnzahlTeams(); ++r) t += " " + Name(dok.GetReihe(r)->Tln);
+    return t;
+}
+
+int Punkte(const ChlDok& dok, int team) {
+    return dok.GetTeam(team)->Zaehler[EzPunkte];
+}
+
+constexpr const wchar_t* Bom = L"\xFEFF";
+
+} // namespace
+
+// Eine Ergebniszeile je Fall auf einem frischen Plan: wohin sie gebucht wird, mit welchem Text und welchen
+// Punkten für T1. Die Zeile "T2,T1" findet das Spiel T1–T2 und bucht ihre Heimtore für T2.
+TEST(ChlImport, ErgebnisZeilen) {
+    struct Fall {
+        const char* name;
+        std::wstring datei;
+        int d, m;
+        const char* erwartet; // Heim-Gast und Ergebnistext des Spiels d, m
+        int punkteT1;
+        int offen;
+    };
+    const std::wstring z = L"01.10.2026,19:30,";
+    const Fall faelle[] = {
+        {"regulär", Bom + z + L"T1,T2,1:0,1:1,1:0,3:1,false,false\r\n", 0, 0, "T1-T2 3 : 1 (1:0 ; 1:1 ; 1:0)", 3, 17},
+        {"andersherum", Bom + z + L"T2,T1,0:1,1:1,0:1,1:3,false,false\r\n", 0, 0, "T1-T2 3 : 1 (1:0 ; 1:1 ; 1:0)",
+         3, 17},
+        {"andersherum Overtime", Bom + z + L"T2,T1,0:1,1:0,1:1,2:3,false,true\r\n", 0, 0,
+         "T1-T2 3 : 2 (1:0 ; 0:1 ; 1:1 ; 1:0)O", 2, 17},
+        {"ohne Endstand", Bom + z + L"T1,T2,1:0,1:1,1:0,,false,false\r\n", 0, 0, "T1-T2", 0, 18},
+        {"Endstand halb", Bom + z + L"T1,T2,1:0,1:1,1:0,3:,false,false\r\n", 0, 0, "T1-T2", 0, 18},
+        {"Overtime", Bom + z + L"T1,T2,1:0,0:1,1:1,3:2,false,true\r\n", 0, 0, "T1-T2 3 : 2 (1:0 ; 0:1 ; 1:1 ; 1:0)O",
+         2, 17},
+        {"Penalty", Bom + z + L"T1,T2,1:0,0:1,1:1,2:3,true,false\r\n", 0, 0,
+         "T1-T2 2 : 3 (1:0 ; 0:1 ; 1:1 ; 0:0 ; 0:1)P", 1, 17},
+        {"beide Marken: Penalty", Bom + z + L"T1,T2,1:0,0:1,1:1,3:2, true , xtruex\r\n", 0, 0,
+         "T1-T2 3 : 2 (1:0 ; 0:1 ; 1:1 ; 0:0 ; 1:0)P", 2, 17},
+        // Ab Spieltag 2 gesucht: dort steht T2–T1; Tag 1 bleibt offen.
+        {"Spieltag 2", Bom + std::wstring(L"2. Spieltag\r\n") + z + L"T1,T2,1:0,1:1,1:0,3:1,false,false\r\n", 1, 0,
+         "T2-T1 1 : 3 (0:1 ; 1:1 ; 0:1)", 3, 17},
+        // Ohne Byte-Order-Mark bleibt das erste Zeichen: das Datum ist vollständig, die Zeile wird gebucht.
+        {"ohne Byte-Order-Mark", z + L"T1,T2,1:0,1:1,1:0,3:1,false,false\r\n", 0, 0,
+         "T1-T2 3 : 1 (1:0 ; 1:1 ; 1:0)", 3, 17},
+        {"Mannschaft unbekannt", Bom + z + L"T1,T9,1:0,1:1,1:0,3:1,false,false\r\n", 0, 0, "T1-T2", 0, 18},
+    };
+    kvtest::TempOrdner temp;
+    const std::wstring pfad = temp.Datei(L"erg.csv");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Frisch frisch;
+        auto& [u, dok] = frisch;
+        kvtest::Zuschauer zuschauer(&dok);
+        ASSERT_TRUE(kvtest::SchreibeUtf16(pfad, f.datei));
+        ASSERT_TRUE(dok.ImportiereErgebnisse(pfad.c_str()));
+        const DelPartie& p = *dok.GetPartie(f.d, f.m);
+        std::string ist = Name(p.Heim) + "-" + Name(p.Gast);
+        if (p.Fertig) ist += " " + kvtest::Utf8(Text(p.GetErgebnisText())) + (p.Overtime ? "O" : p.Penalty ? "P" : "");
+        EXPECT_EQ(ist, f.erwartet);
+        EXPECT_FALSE(p.Laeuft);
+        EXPECT_EQ(Punkte(dok, 0), f.punkteT1);
+        EXPECT_EQ(dok.GetOffenePartien(), f.offen);
+        EXPECT_TRUE(u.Meldungen.empty());
+        // Ein Schritt: geändert markiert, einmal gemeldet, die Tabelle geordnet.
+        EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+        EXPECT_EQ(zuschauer.meldungen.size(), 1u);
+        if (f.punkteT1 == 3) EXPECT_EQ(dok.GetReihe(0)->Tln, dok.GetTeam(0));
+        EXPECT_TRUE(dok.IstStimmig());
+    }
+}
+
+// Ein Torblock zur Zeile "T2,T1": Seiten aus dem Stand, dann auf die Seiten des gespeicherten Spiels T1–T2
+// gedreht; Marken der Torzeilen zählen in der Ligaphase nicht. "Treffer,0" nimmt nur seine Zeile. Zweimal
+// eingelesen gleicht einmal, auch über einem laufenden oder von Hand eingetragenen Stand.
+TEST(ChlImport, ToreUndZweimalWieEinmal) {
+    kvtest::TempOrdner temp;
+    Frisch frisch;
+    auto& [u, dok] = frisch;
+    ASSERT_TRUE(dok.SetzeLaufend(0, 0, 1, 1));
+    ASSERT_TRUE(dok.SetzeErgebnis(0, 1, 0, 5, false, false));
+    const std::wstring z = L"01.10.2026,19:30,";
+    const std::wstring pfad = temp.Datei(L"erg.csv");
+    ASSERT_TRUE(kvtest::SchreibeUtf16(pfad, Bom + z + L"T2,T1,1:1,1:0,0:0,2:1,false,false\r\n"
+                                                      L"Treffer,3\r\n"
+                                                      L"Meier,1,1,25\r\n"
+                                                      L"Kane,0,1,12,1,1,1\r\n"
+                                                      L"Meier,2,1,45+2\r\n"
+                                                      L"End\r\n" +
+                                                      z + L"T3,T4,0:0,0:0,0:1,0:1,false,false\r\n"
+                                                          L"Treffer,0\r\n" +
+                                                      z + L"T5,T6,1:0,0:0,0:0,1:0,false,false\r\n"));
+    std::string nachEinem;
+    for (int mal = 0; mal < 2; ++mal) {
+        SCOPED_TRACE(mal);
+        ASSERT_TRUE(dok.ImportiereErgebnisse(pfad.c_str()));
+        const DelPartie& p = *dok.GetPartie(0, 0);
+        EXPECT_EQ(kvtest::Utf8(Text(p.GetErgebnisText())), "1 : 2 (1:1 ; 0:1 ; 0:0)");
+        EXPECT_TRUE(p.Fertig && !p.Laeuft);
+        EXPECT_EQ(Punkte(dok, 1), 3);
+        EXPECT_EQ(Punkte(dok, 0), 0);
+        ASSERT_EQ(p.Treffer.GetAnzahlElemente(), 3);
+        // Im gespeicherten Spiel ist T1 Heim: 1:0 für T1, dann zweimal T2.
+        const int seiten[] = {1, 2, 2}, heim[] = {1, 1, 1}, gast[] = {0, 1, 2};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(p.Treffer[i].Seite, seiten[i]) << i;
+            EXPECT_EQ(p.Treffer[i].StandHeim, heim[i]) << i;
+            EXPECT_EQ(p.Treffer[i].StandGast, gast[i]) << i;
+        }
+        EXPECT_EQ(Text(p.Treffer[0].Torschuetze), L"Kane");
+        EXPECT_FALSE(p.Treffer[0].Eigentor || p.Treffer[0].Elfmeter || p.Treffer[0].Nachspielzeit);
+        EXPECT_EQ(Text(p.Treffer[2].Minute), L"452");
+        EXPECT_EQ(kvtest::Utf8(Text(dok.GetPartie(0, 1)->GetErgebnisText())), "0 : 1 (0:0 ; 0:0 ; 0:1)");
+        EXPECT_TRUE(dok.GetPartie(0, 2)->Fertig);
+        EXPECT_EQ(dok.GetOffenePartien(), 15);
+        if (mal == 0) nachEinem = Stand(dok) + Spiele(dok);
+        else EXPECT_EQ(Stand(dok) + Spiele(dok), nachEinem);
+    }
+    EXPECT_TRUE(u.Meldungen.empty());
+    EXPECT_EQ(u.Torschuetzen.size(), 6u);
+    EXPECT_TRUE(dok.IstStimmig());
+}
+
+// Was nicht passt, meldet sich und ändert nichts: ein Torblock ohne "End", ein Spieltag außerhalb; die
+// Dateigrenzen (leer, nur die Byte-Order-Mark, 512000 Bytes gehen, 2 mehr nicht) und eine fehlende Datei.
+TEST(ChlImport, ErgebnisdateienDieNichtPassen) {
+    kvtest::TempOrdner temp;
+    const std::wstring z = L"01.10.2026,19:30,T1,T2,1:0,1:1,1:0,3:1,false,false\r\n";
+    struct Fall {
+        const char* name;
+        std::wstring datei; // leer: eine Datei von 0 Bytes
+        bool ok;
+        const wchar_t* titel;
+        const wchar_t* anfang;
+    };
+    const Fall faelle[] = {
+        {"Torblock ohne End", Bom + z + L"Treffer,2\r\nKane,1,0,5\r\nKane,2,0,9\r\n" + z, false, L"Fehler Import",
+         L"Falsches Format der Importdatei in Zeile 5"},
+        {"Torblock am Dateiende", Bom + z + L"Treffer,1\r\nKane,1,0,5\r\n", false, L"Fehler Import",
+         L"Falsches Format der Importdatei"},
+        {"Spieltag 7", Bom + z + L"Spieltag 7\r\n" + z, false, L"Fehler Import",
+         L"Falsches Format der Importdatei in Zeile 2"},
+        {"Spieltag 0", Bom + std::wstring(L"Spieltag\r\n") + z, false, L"Fehler Import",
+         L"Falsches Format der Importdatei in Zeile 1"},
+        {"leer", L"", false, L"Fehler Import", L"Die Importdatei ist leer"},
+        {"nur Byte-Order-Mark", Bom, false, L"Fehler Import", L"Die Importdatei ist leer"},
+        {"512000 Bytes", Bom + std::wstring(255999, L'x'), true, nullptr, nullptr},
+        {"512002 Bytes", Bom + std::wstring(256000, L'x'), false, L"Fehler Import", L"Die Importdatei ist leer"},
+    };
+    const std::wstring pfad = temp.Datei(L"erg.csv");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Frisch frisch;
+        auto& [u, dok] = frisch;
+        const std::string vorher = Stand(dok) + Spiele(dok);
+        ASSERT_TRUE(f.datei.empty() ? kvtest::SchreibeDatei(pfad, "", 0) : kvtest::SchreibeUtf16(pfad, f.datei));
+        EXPECT_EQ(dok.ImportiereErgebnisse(pfad.c_str()), f.ok);
+        if (f.titel) {
+            ASSERT_EQ(u.Meldungen.size(), 1u);
+            EXPECT_EQ(u.Meldungen[0].titel, f.titel);
+            EXPECT_EQ(u.Meldungen[0].text.rfind(f.anfang, 0), 0u) << kvtest::Utf8(u.Meldungen[0].text);
+            EXPECT_EQ(dok.GetAenderungsStatus(), 0);
+        } else {
+            EXPECT_TRUE(u.Meldungen.empty());
+        }
+        EXPECT_EQ(Stand(dok) + Spiele(dok), vorher);
+    }
+    Frisch frisch;
+    auto& [u, dok] = frisch;
+    for (bool spieltage : {false, true}) {
+        const std::wstring fehlt = temp.Datei(L"fehlt.csv");
+        EXPECT_FALSE(spieltage ? dok.ImportiereSpieltage(fehlt.c_str()) : dok.ImportiereErgebnisse(fehlt.c_str()));
+    }
+    ASSERT_EQ(u.Meldungen.size(), 2u);
+    EXPECT_EQ(u.Meldungen[1].titel, L"Dateifehler");
+}
+
+// Paarungen und Anstöße der Spieltage: "Spieltag n" fängt beim ersten Spiel des Tages an; Namen ohne
+// Leerzeichen verglichen; ein fertiges und ein laufendes Spiel bleiben und zählen doch als Zeile; eine neue
+// Paarung fängt leer an.
+TEST(ChlImport, Spieltage) {
+    kvtest::TempOrdner temp;
+    Frisch frisch;
+    auto& [u, dok] = frisch;
+    ASSERT_TRUE(dok.SetzeErgebnis(0, 0, 2, 1, false, false));
+    ASSERT_TRUE(dok.SetzeLaufend(0, 1, 1, 0));
+    ASSERT_TRUE(dok.SetzeLaufend(1, 2, 0, 1));
+    ASSERT_TRUE(dok.FuegeTorHinzu(1, 2, kvtest::Tor(L"Kane", 2, 0, 1)));
+    // Das dritte Spiel von Tag 2 läuft nicht mehr, behält aber Stand und Tor, bis die Datei es neu besetzt.
+    DelStand offen;
+    offen.Heim = 0;
+    offen.Gast = 1;
+    ASSERT_TRUE(dok.TrageStandEin(1, 2, offen));
+    const std::string stand = Stand(dok);
+    const std::wstring pfad = temp.Datei(L"tage.csv");
+    ASSERT_TRUE(kvtest::SchreibeUtf16(pfad, Bom + std::wstring(L"Spieltag 3\r\n"
+                                                               L"02.11.2026,19:30,T 1,T2\r\n"
+                                                               L" 02.11.2026 , 20:00 ,T3,T 4 \r\n"
+                                                               L"Spieltag 1\r\n"
+                                                               L"05.11.2026,18:00,T5,T6\r\n"
+                                                               L"05.11.2026,18:00,T6,T5\r\n"
+                                                               L"06.11.2026,18:00,T1,T3\r\n"
+                                                               L"Spieltag 2\r\n"
+                                                               L"07.11.2026,18:00,T1,T2\r\n"
+                                                               L"07.11.2026,18:00,T3,T4\r\n"
+                                                               L"07.11.2026,18:00,T5,T6\r\n"
+                                                               L"\r\n"
+                                                               L"Spieltag 4\r\n"
+                                                               L"08.11.2026,18:00,T1,T2\r\n")));
+    kvtest::Zuschauer zuschauer(&dok);
+    ASSERT_TRUE(dok.ImportiereSpieltage(pfad.c_str()));
+    EXPECT_EQ(Spiele(dok), "|T1-T2 2 : 1 (0:0 ; 0:0 ; 0:0)|T3-T4 L|T1-T3 6.11"
+                           "|T1-T2 7.11|T3-T4 7.11|T5-T6 7.11"
+                           "|T1-T2 2.11|T3-T4 2.11|---"
+                           "|---|---|---|---|---|---|---|---|---");
+    const DelPartie& neu = *dok.GetPartie(1, 2);
+    EXPECT_EQ(neu.ToreHeim + neu.ToreGast, 0);
+    EXPECT_EQ(neu.Treffer.GetAnzahlElemente(), 0);
+    EXPECT_EQ(neu.Anstoss.tm_year, 2026);
+    EXPECT_EQ(neu.Anstoss.tm_hour, 18);
+    EXPECT_EQ(dok.GetPartie(2, 1)->Anstoss.tm_min, 0);
+    EXPECT_EQ(dok.GetPartie(2, 1)->Anstoss.tm_hour, 20);
+    EXPECT_EQ(Stand(dok), stand); // keine Buchung
+    EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+    EXPECT_EQ(zuschauer.meldungen.size(), 1u);
+    EXPECT_TRUE(u.Meldungen.empty());
+    EXPECT_TRUE(dok.IstStimmig());
+}
+
+// Eine Spieltagsdatei, die nicht passt, meldet die Zeile und ändert nichts, auch an den Zeilen davor.
+TEST(ChlImport, SpieltageDieNichtPassen) {
+    struct Fall {
+        const char* name;
+        const wchar_t* datei;
+        int zeile;
+    };
+    const Fall faelle[] = {
+        {"erste Zeile ohne Spieltag", L"02.11.2026,19:30,T1,T2\r\n", 1},
+        {"leere erste Zeile", L"\r\nSpieltag 3\r\n02.11.2026,19:30,T1,T2\r\n", 1},
+        {"Spieltag 7", L"Spieltag 3\r\n02.11.2026,19:30,T1,T2\r\nSpieltag 7\r\n02.11.2026,19:30,T3,T4\r\n", 4},
+        {"vier Spiele an einem Tag", L"Spieltag 3\r\n1.1.2027,1:00,T1,T2\r\n1.1.2027,1:00,T3,T4\r\n"
+                                     L"1.1.2027,1:00,T5,T6\r\n1.1.2027,1:00,T1,T3\r\n", 5},
+        {"unbekannte Mannschaft", L"Spieltag 3\r\n1.1.2027,1:00,T1,T2\r\n1.1.2027,1:00,T3,T9\r\n", 3},
+        {"gegen sich selbst", L"Spieltag 3\r\n1.1.2027,1:00,T1,T 1\r\n", 2},
+        {"ohne Zeit", L"Spieltag 3\r\n1.1.2027,,T1,T2\r\n", 2},
+        {"ohne Gast", L"Spieltag 3\r\n1.1.2027,1:00,T1\r\n", 2},
+    };
+    kvtest::TempOrdner temp;
+    const std::wstring pfad = temp.Datei(L"tage.csv");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Frisch frisch;
+        auto& [u, dok] = frisch;
+        const std::string vorher = Spiele(dok);
+        ASSERT_TRUE(kvtest::SchreibeUtf16(pfad, Bom + std::wstring(f.datei)));
+        EXPECT_FALSE(dok.ImportiereSpieltage(pfad.c_str()));
+        ASSERT_EQ(u.Meldungen.size(), 1u);
+        EXPECT_EQ(u.Meldungen[0].titel, L"Fehler Import");
+        EXPECT_NE(u.Meldungen[0].text.find(L"Zeile " + std::to_wstring(f.zeile) + L":"), std::wstring::npos)
+            << kvtest::Utf8(u.Meldungen[0].text);
+        EXPECT_EQ(Spiele(dok), vorher);
+        EXPECT_EQ(dok.GetAenderungsStatus(), 0);
+    }
+}
