@@ -101,7 +101,7 @@ bool LiveDokument::StarteLive(const LiveStart& s) {
         if (s.ordne) s.ordne();
         Geaendert(s.anWas | aenderung::Live);
     } else {
-        Benachrichtige(s.unveraendertWas);
+        Benachrichtige(s.unveraendertWas | aenderung::Live);
     }
     return true;
 }

@@ -5,6 +5,10 @@
 // markiert eine neu gewählte Liga und sagt die Meldung seines Durchgangs.
 #pragma once
 
+#include "app/openliga/KoAbgleich.h"
+#include "app/openliga/OpenligaSpieltag.h"
+#include "app/shell/kinds/DokumentBeobachter.h"
+
 #include "gantrel/base/KvArray.h"
 #include "gantrel/base/KvStringW.h"
 
@@ -30,6 +34,15 @@ struct LiveStart {
     Halt teamsHalt = Halt::Meldung;
     // Startet die K.-o.-Phase (sie hat ihren eigenen Durchgang); true, wenn sie läuft. Leer: keine.
     std::function<bool()> starteKo;
+    // starteKo für eine K.-o.-Phase über KoAbgleich: sie bekommt die Liga und deren Endrunden-Gruppen, wie sie
+    // beim Start stehen. Leer ohne ko.
+    static std::function<bool()> KoPhase(KoAbgleich* ko, const KvStringW& liga, const KvArray<GroupData>& gruppen,
+                                         const SYSTEMTIME& jetzt) {
+        if (!ko) return {};
+        return [ko, &liga, &gruppen, jetzt] {
+            return ko->Starte(liga, openligaspieltag::KoPhasenGruppen(gruppen), jetzt);
+        };
+    }
     // Der erste Abgleich (mit frischen Änderungsstempeln); false: nicht eingeschaltet.
     std::function<bool(bool& geaendert)> abgleich;
     // Was danach im selben Durchgang geschieht (Anstoßzeiten, Laufmarken); false: nicht eingeschaltet.
@@ -37,8 +50,8 @@ struct LiveStart {
     // Vor dem Markieren eines eingeschalteten, geänderten Dokuments (etwa Tabellen ordnen). Leer: nichts.
     std::function<void()> ordne;
     // Was markiert wird: nicht eingeschaltet (nur nach einer neuen Liga oder Änderung), eingeschaltet und
-    // geändert (dazu kommt Live), eingeschaltet ohne Änderung (nur benachrichtigt).
-    unsigned nichtAnWas = 0;
-    unsigned anWas = 0;
-    unsigned unveraendertWas = 0;
+    // geändert, eingeschaltet ohne Änderung (nur benachrichtigt); eingeschaltet kommt Live dazu.
+    unsigned nichtAnWas = aenderung::Plan;
+    unsigned anWas = aenderung::Plan;
+    unsigned unveraendertWas = aenderung::Plan;
 };

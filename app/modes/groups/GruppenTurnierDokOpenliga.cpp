@@ -180,10 +180,7 @@ bool GruppenTurnierDok::StarteOpenligaSync(const SYSTEMTIME& jetzt, KoAbgleich* 
     start.pruefeTeams = [this](int& fehlend) { return PruefeOpenligaPlan(m_D.LigaPfad, &fehlend); };
     start.fremde = &m_OpenligaFremdTeams;
     start.holeGruppen = [this] { HoleOpenligaGruppen(m_D.LigaPfad); };
-    if (ko)
-        start.starteKo = [&] {
-            return ko->Starte(m_D.LigaPfad, openligaspieltag::KoPhasenGruppen(m_OpenligaGruppen), jetzt);
-        };
+    start.starteKo = LiveStart::KoPhase(ko, m_D.LigaPfad, m_OpenligaGruppen, jetzt);
     start.abgleich = [&](bool& geaendert) {
         m_OpenligaAenderungen.assign(static_cast<size_t>(m_D.AnzahlGruppen), tm{});
         return Abgleichen(jetzt, geaendert);
@@ -195,9 +192,6 @@ bool GruppenTurnierDok::StarteOpenligaSync(const SYSTEMTIME& jetzt, KoAbgleich* 
         PruefeAnstoesse(ZeitenGruppenTakt, geaendert);
         return true;
     };
-    start.nichtAnWas = aenderung::Plan;
-    start.anWas = aenderung::Plan;
-    start.unveraendertWas = aenderung::Live | aenderung::Plan;
     return StarteLive(start);
 }
 

@@ -202,10 +202,7 @@ bool SatzGrpDok::StarteOpenligaSync(const SYSTEMTIME& jetzt, GruppenTurnierDok::
     start.pruefeTeams = [this](int& fehlend) { return PruefeOpenligaPlan(m_D.OpenligaLiga, &fehlend); };
     start.fremde = &m_OpenligaFremdTeams;
     start.holeGruppen = [this] { HoleOpenligaGruppen(m_D.OpenligaLiga); };
-    if (ko)
-        start.starteKo = [&] {
-            return ko->Starte(m_D.OpenligaLiga, openligaspieltag::KoPhasenGruppen(m_OpenligaGruppen), jetzt);
-        };
+    start.starteKo = LiveStart::KoPhase(ko, m_D.OpenligaLiga, m_OpenligaGruppen, jetzt);
     start.abgleich = [&](bool& geaendert) {
         m_OpenligaAenderungen.assign(static_cast<size_t>(m_D.AnzahlGruppen), tm{});
         return Abgleichen(jetzt, geaendert);
@@ -217,9 +214,7 @@ bool SatzGrpDok::StarteOpenligaSync(const SYSTEMTIME& jetzt, GruppenTurnierDok::
         return true;
     };
     start.ordne = [this] { OrdneTabellen(m_D); };
-    start.nichtAnWas = aenderung::Plan;
     start.anWas = aenderung::Plan | aenderung::Tabelle;
-    start.unveraendertWas = aenderung::Live | aenderung::Plan;
     return StarteLive(start);
 }
 

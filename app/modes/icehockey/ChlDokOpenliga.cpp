@@ -195,9 +195,7 @@ bool ChlDok::StarteOpenligaSync(const SYSTEMTIME& jetzt, EishockeyRundenDok* run
         PruefeAnstoesse(geaendert);
         return true;
     };
-    start.nichtAnWas = aenderung::Plan;
     start.anWas = aenderung::Plan | aenderung::Tabelle;
-    start.unveraendertWas = aenderung::Live | aenderung::Plan;
     return StarteLive(start);
 }
 

@@ -343,7 +343,6 @@ bool EishockeyRundenDok::StarteOpenligaSync(const SYSTEMTIME& jetzt) {
     };
     start.nichtAnWas = aenderung::Plan | aenderung::Namen;
     start.anWas = aenderung::Plan | aenderung::Namen;
-    start.unveraendertWas = aenderung::Live | aenderung::Plan;
     return StarteLive(start);
 }
 

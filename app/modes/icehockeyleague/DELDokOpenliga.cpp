@@ -411,9 +411,7 @@ bool DELDok::StarteOpenligaSync(const SYSTEMTIME& jetzt) {
         MarkiereLaufendePartien(jetzt);
         return true;
     };
-    start.nichtAnWas = aenderung::Plan;
     start.anWas = aenderung::Plan | aenderung::Tabelle;
-    start.unveraendertWas = aenderung::Live | aenderung::Plan;
     return StarteLive(start);
 }
 

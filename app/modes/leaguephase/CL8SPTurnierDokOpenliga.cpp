@@ -381,10 +381,7 @@ bool CL8SPTurnierDok::StarteOpenligaSync(const SYSTEMTIME& jetzt, KoAbgleich* ko
     start.pruefeTeams = [this](int& fehlend) { return PruefeOpenligaTeilnehmer(m_D.Liga, &fehlend); };
     start.fremde = &m_OpenligaFremdTeams;
     start.holeGruppen = [this] { HoleOpenligaGruppen(m_D.Liga); };
-    if (ko)
-        start.starteKo = [&] {
-            return ko->Starte(m_D.Liga, openligaspieltag::KoPhasenGruppen(m_OpenligaGruppen), jetzt);
-        };
+    start.starteKo = LiveStart::KoPhase(ko, m_D.Liga, m_OpenligaGruppen, jetzt);
     start.abgleich = [&](bool& geaendert) {
         m_Aenderungen.assign(PlayoffGruppe, tm{});
         return Abgleichen(jetzt, geaendert) && BauePlayoff(geaendert);
@@ -398,7 +395,7 @@ bool CL8SPTurnierDok::StarteOpenligaSync(const SYSTEMTIME& jetzt, KoAbgleich* ko
     };
     start.nichtAnWas = aenderung::Plan | aenderung::Tabelle;
     start.anWas = aenderung::Plan | aenderung::Tabelle;
-    start.unveraendertWas = aenderung::Live | aenderung::Plan | aenderung::Tabelle;
+    start.unveraendertWas = aenderung::Plan | aenderung::Tabelle;
     return StarteLive(start);
 }
 
