@@ -107,6 +107,7 @@ TEST(LiveStart, SchritteHaltUndMarke) {
         };
         dok.Fremde.AddElement(KvStringW(L"FC Fremd"));
         start.fremde = &dok.Fremde;
+        start.teamsHalt = f.teamsHalt;
         start.starteKo = f.koLaeuft ? std::function<bool()>([&] {
             schritt("ko");
             return true;
