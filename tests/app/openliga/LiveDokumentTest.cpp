@@ -108,11 +108,11 @@ TEST(LiveStart, SchritteHaltUndMarke) {
         dok.Fremde.AddElement(KvStringW(L"FC Fremd"));
         start.fremde = &dok.Fremde;
         start.teamsHalt = f.teamsHalt;
-        start.starteKo = f.koLaeuft ? std::function<bool()>([&] {
-            schritt("ko");
-            return true;
-        })
-                                    : std::function<bool()>();
+        if (f.koLaeuft)
+            start.starteKo = [&] {
+                schritt("ko");
+                return true;
+            };
         start.abgleich = [&](bool& geaendert) {
             schritt("abgleich");
             if (!f.abgleichGelingt) Stoere(S::Fehlschlag);
