@@ -34,10 +34,10 @@ struct LiveStart {
     Halt teamsHalt = Halt::Meldung;
     // Startet die K.-o.-Phase (sie hat ihren eigenen Durchgang); true, wenn sie läuft. Leer: keine.
     std::function<bool()> starteKo;
-    // starteKo für eine K.-o.-Phase über KoAbgleich: sie bekommt die Liga und deren Endrunden-Gruppen, wie sie
-    // beim Start stehen. Leer ohne ko.
-    static std::function<bool()> KoPhase(KoAbgleich* ko, const KvStringW& liga, const KvArray<GroupData>& gruppen,
-                                         const SYSTEMTIME& jetzt) {
+    // starteKo für eine K.-o.-Phase über KoAbgleich: sie bekommt die Liga und deren Endrunden-Gruppen, wie
+    // sie beim Start stehen. Leer ohne ko.
+    static std::function<bool()> KoPhase(KoAbgleich* ko, const KvStringW& liga,
+                                         const KvArray<GroupData>& gruppen, const SYSTEMTIME& jetzt) {
         if (!ko) return {};
         return [ko, &liga, &gruppen, jetzt] {
             return ko->Starte(liga, openligaspieltag::KoPhasenGruppen(gruppen), jetzt);

@@ -170,10 +170,9 @@ bool ChlDok::StarteOpenligaSync(const SYSTEMTIME& jetzt, EishockeyRundenDok* run
     LiveStart start;
     start.liga = &m_D.LigaPfad;
     start.waehleLiga = [this] {
-        return rundenliga::WaehleLiga(GetUmgebung(), m_D.LigaPfad, m_OpenligaGruppen, true,
-                                      [this](const KvStringW& t, const wchar_t* titel, unsigned typ) {
-                                          return Melde(t, titel, typ);
-                                      });
+        return rundenliga::WaehleLiga(
+            GetUmgebung(), m_D.LigaPfad, m_OpenligaGruppen, true,
+            [this](const KvStringW& t, const wchar_t* titel, unsigned typ) { return Melde(t, titel, typ); });
     };
     start.pruefeTeams = [this](int& fehlend) { return PruefeOpenligaTeilnehmer(m_D.LigaPfad, &fehlend); };
     start.fremde = &m_Abweichungen;

@@ -56,24 +56,25 @@ using H = LiveStart::Halt;
 using S = Stoerung;
 
 const Fall faelle[] = {
-    {"alles gelingt mit neuer Liga", true, S::Keine, H::Meldung, false, S::Keine, H::Meldung, true, false, true,
-     "liga teams gruppen abgleich danach ordne", true, true, L"", true},
-    {"gleiche Liga, nichts geändert: nur benachrichtigt", false, S::Keine, H::Meldung, false, S::Keine, H::Meldung,
-     true, false, true, "liga teams gruppen abgleich danach", true, true, L"", false},
-    {"Teams passen nicht: Bericht, kein Abgleich", true, S::Keine, H::Meldung, false, S::Keine, H::Meldung, false,
-     true, true, "liga teams", false, false, L"Spielplan", true},
-    {"Teams beanstandet beendet bei Meldung", false, S::Keine, H::Meldung, false, S::Beanstandung, H::Meldung, false,
-     false, true, "liga teams", false, false, L"Antwort", false},
+    {"alles gelingt mit neuer Liga", true, S::Keine, H::Meldung, false, S::Keine, H::Meldung, true, false,
+     true, "liga teams gruppen abgleich danach ordne", true, true, L"", true},
+    {"gleiche Liga, nichts geändert: nur benachrichtigt", false, S::Keine, H::Meldung, false, S::Keine,
+     H::Meldung, true, false, true, "liga teams gruppen abgleich danach", true, true, L"", false},
+    {"Teams passen nicht: Bericht, kein Abgleich", true, S::Keine, H::Meldung, false, S::Keine, H::Meldung,
+     false, true, true, "liga teams", false, false, L"Spielplan", true},
+    {"Teams beanstandet beendet bei Meldung", false, S::Keine, H::Meldung, false, S::Beanstandung, H::Meldung,
+     false, false, true, "liga teams", false, false, L"Antwort", false},
     {"Teams beanstandet geht bei Fehlschlag weiter zum Bericht", false, S::Keine, H::Meldung, false,
-     S::Beanstandung, H::Fehlschlag, false, false, true, "liga teams", false, false, L"Antwort|Spielplan", false},
-    {"Gruppen gescheitert: keine K.-o.-Phase", false, S::Fehlschlag, H::Meldung, false, S::Keine, H::Meldung, true,
-     true, true, "liga teams gruppen", false, false, L"Verbindung", false},
+     S::Beanstandung, H::Fehlschlag, false, false, true, "liga teams", false, false, L"Antwort|Spielplan",
+     false},
+    {"Gruppen gescheitert: keine K.-o.-Phase", false, S::Fehlschlag, H::Meldung, false, S::Keine, H::Meldung,
+     true, true, true, "liga teams gruppen", false, false, L"Verbindung", false},
     {"Gruppen beanstandet ohne Halt: an, einmal gesagt", false, S::Beanstandung, H::Nie, false, S::Keine,
      H::Meldung, true, false, true, "liga teams gruppen abgleich danach", true, true, L"Antwort", false},
-    {"Gruppen zuerst, ihr Fehlschlag beendet vor den Teams", true, S::Fehlschlag, H::Fehlschlag, true, S::Keine,
-     H::Fehlschlag, true, false, true, "liga gruppen", false, false, L"Verbindung", true},
-    {"erster Abgleich scheitert, die K.-o.-Phase läuft", false, S::Keine, H::Meldung, false, S::Keine, H::Meldung,
-     true, true, false, "liga teams gruppen ko abgleich", true, false, L"Verbindung", false},
+    {"Gruppen zuerst, ihr Fehlschlag beendet vor den Teams", true, S::Fehlschlag, H::Fehlschlag, true,
+     S::Keine, H::Fehlschlag, true, false, true, "liga gruppen", false, false, L"Verbindung", true},
+    {"erster Abgleich scheitert, die K.-o.-Phase läuft", false, S::Keine, H::Meldung, false, S::Keine,
+     H::Meldung, true, true, false, "liga teams gruppen ko abgleich", true, false, L"Verbindung", false},
 };
 
 TEST(LiveStart, SchritteHaltUndMarke) {
@@ -84,7 +85,9 @@ TEST(LiveStart, SchritteHaltUndMarke) {
         dok.Liga = L"bl1/2023";
         kvtest::Zuschauer zuschauer(&dok);
         std::string schritte;
-        const auto schritt = [&](const char* name) { schritte += (schritte.empty() ? "" : " ") + std::string(name); };
+        const auto schritt = [&](const char* name) {
+            schritte += (schritte.empty() ? "" : " ") + std::string(name);
+        };
 
         LiveStart start;
         start.liga = &dok.Liga;
@@ -140,7 +143,8 @@ TEST(LiveStart, SchritteHaltUndMarke) {
                                           : (aenderung::Live | aenderung::Plan));
         }
         // Der Bericht nennt die Abweichungen und die fremden Teams.
-        if (!f.teamsPassen && !umgebung.Meldungen.empty() && umgebung.Meldungen.back().titel == L"Spielplan") {
+        if (!f.teamsPassen && !umgebung.Meldungen.empty() &&
+            umgebung.Meldungen.back().titel == L"Spielplan") {
             EXPECT_NE(umgebung.Meldungen.back().text.find(L"2 Abweichungen"), std::wstring::npos);
             EXPECT_NE(umgebung.Meldungen.back().text.find(L"FC Fremd"), std::wstring::npos);
         }
