@@ -9,6 +9,8 @@
 #include "app/openliga/OpenligaDurchgang.h"
 #include "app/shell/kinds/TurnierDokument.h"
 
+struct LiveStart;
+
 class LiveDokument : public TurnierDokument {
 public:
     using TurnierDokument::TurnierDokument;
@@ -62,6 +64,10 @@ protected:
     }
     // Die Meldung des Durchgangs (wenn es eine gibt) mit folge.
     void SageDurchgang(const OpenligaDurchgang& durchgang, const wchar_t* folge);
+
+    // Der Start des Live-Abgleichs mit den Schritten der Art (siehe LiveStart): true, wenn er eingeschaltet
+    // hat oder die K.-o.-Phase der Art läuft.
+    bool StarteLive(const LiveStart& start);
 
 private:
     Takt NachDemTakt(const OpenligaDurchgang& durchgang, bool ok, const wchar_t* wiederholt,

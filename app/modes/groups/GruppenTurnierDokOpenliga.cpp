@@ -6,6 +6,8 @@
 // einmal gesagt. Ein Ergebnis geht über SetzeErgebnis in die Tabelle, wie eines aus der Ansicht.
 #include "app/modes/groups/GruppenTurnierDok.h"
 
+#include "app/modes/rounds/RundenLiga.h"
+#include "app/openliga/LiveStart.h"
 #include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaSpieltag.h"
 
@@ -167,56 +169,30 @@ bool GruppenTurnierDok::StarteOpenligaSync(const SYSTEMTIME& jetzt, KoAbgleich* 
     if (!GetUmgebung()) return false;
     BeendeOpenligaSync(ko);
     const std::weak_ptr<int> lebt = GetLebenszeichen();
-    const KvStringW pfadVorher = m_D.LigaPfad;
-    bool behalten = false;
-    if (m_D.LigaPfad.getCount() > 0) {
-        KvStringW frage(L"Zuletzt wurde mit ");
-        frage += m_D.LigaPfad;
-        frage += L" synchronisiert. Soll das wieder benutzt werden";
-        behalten = Melde(frage, L"Eintrag vorhanden", MB_YESNO) == IDYES;
-    }
-    if (!behalten && !WaehleLiga()) return false;
-    bool geaendert = !(pfadVorher == m_D.LigaPfad);
-    OpenligaDurchgang durchgang;
-    const auto nichtAn = [&]() {
-        if (lebt.expired()) return false;
-        if (geaendert) Geaendert(aenderung::Plan);
-        return LiveNichtAn(durchgang);
+    LiveStart start;
+    start.liga = &m_D.LigaPfad;
+    start.waehleLiga = [this] {
+        return rundenliga::WaehleLiga(GetUmgebung(), m_D.LigaPfad, m_OpenligaGruppen, true,
+                                      [this](const KvStringW& text, const wchar_t* titel, unsigned typ) {
+                                          return Melde(text, titel, typ);
+                                      });
     };
-    int fehlend = 0;
-    const bool passt = PruefeOpenligaPlan(m_D.LigaPfad, &fehlend);
-    if (lebt.expired()) return false;
-    if (durchgang.HatMeldung()) return nichtAn();
-    if (!passt) {
-        nichtAn();
-        Melde(openligaspieltag::AbweichungsText(fehlend, m_OpenligaFremdTeams), L"Spielplan", MB_OK);
-        return false;
-    }
-    HoleOpenligaGruppen(m_D.LigaPfad);
-    if (lebt.expired()) return false;
-    if (durchgang.HatMeldung()) return nichtAn();
-    // Die K.-o.-Phase gleicht die Endrunden der Liga ab; ihr Durchgang ist ein eigener.
-    bool koLaeuft = false;
-    if (ko) {
-        koLaeuft = ko->Starte(m_D.LigaPfad, openligaspieltag::KoPhasenGruppen(m_OpenligaGruppen), jetzt);
+    start.pruefeTeams = [this](int& fehlend) { return PruefeOpenligaPlan(m_D.LigaPfad, &fehlend); };
+    start.fremde = &m_OpenligaFremdTeams;
+    start.holeGruppen = [this] { HoleOpenligaGruppen(m_D.LigaPfad); };
+    start.starteKo = LiveStart::KoPhase(ko, m_D.LigaPfad, m_OpenligaGruppen, jetzt);
+    start.abgleich = [&](bool& geaendert) {
+        m_OpenligaAenderungen.assign(static_cast<size_t>(m_D.AnzahlGruppen), tm{});
+        return Abgleichen(jetzt, geaendert);
+    };
+    start.danach = [&](bool& geaendert) {
+        int laufend = -1;
+        MarkiereLaufendePartien(jetzt, laufend);
         if (lebt.expired()) return false;
-    }
-    m_OpenligaAenderungen.assign(static_cast<size_t>(m_D.AnzahlGruppen), tm{});
-    if (!Abgleichen(jetzt, geaendert)) {
-        nichtAn();
-        return koLaeuft;
-    }
-    int laufend = -1;
-    MarkiereLaufendePartien(jetzt, laufend);
-    if (lebt.expired()) return false;
-    PruefeAnstoesse(ZeitenGruppenTakt, geaendert);
-    if (lebt.expired()) return false;
-    if (!SchalteLiveEin(durchgang)) return false;
-    if (geaendert)
-        Geaendert(aenderung::Plan | aenderung::Live);
-    else
-        Benachrichtige(aenderung::Live | aenderung::Plan);
-    return true;
+        PruefeAnstoesse(ZeitenGruppenTakt, geaendert);
+        return true;
+    };
+    return StarteLive(start);
 }
 
 void GruppenTurnierDok::BeendeOpenligaSync(KoAbgleich* ko) {

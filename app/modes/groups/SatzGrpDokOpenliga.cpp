@@ -5,6 +5,7 @@
 #include "app/modes/groups/SatzGrpDok.h"
 
 #include "app/modes/rounds/RundenLiga.h"
+#include "app/openliga/LiveStart.h"
 #include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaSpieltag.h"
 
@@ -187,57 +188,34 @@ bool SatzGrpDok::Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert) {
 }
 
 bool SatzGrpDok::StarteOpenligaSync(const SYSTEMTIME& jetzt, GruppenTurnierDok::KoAbgleich* ko) {
-    TurnierUmgebung* u = GetUmgebung();
-    if (!u || !NurEinSatz()) return false;
+    if (!GetUmgebung() || !NurEinSatz()) return false;
     BeendeOpenligaSync(ko);
     const std::weak_ptr<int> lebt = GetLebenszeichen();
-    const KvStringW pfadVorher = m_D.OpenligaLiga;
-    if (!rundenliga::WaehleLiga(u, m_D.OpenligaLiga, m_OpenligaGruppen, true,
-                                [this](const KvStringW& text, const wchar_t* titel, unsigned typ) {
-                                    return Melde(text, titel, typ);
-                                }))
-        return false;
-    bool geaendert = !(pfadVorher == m_D.OpenligaLiga);
-    OpenligaDurchgang durchgang;
-    const auto nichtAn = [&]() {
-        if (lebt.expired()) return false;
-        if (geaendert) Geaendert(aenderung::Plan);
-        return LiveNichtAn(durchgang);
+    LiveStart start;
+    start.liga = &m_D.OpenligaLiga;
+    start.waehleLiga = [this] {
+        return rundenliga::WaehleLiga(GetUmgebung(), m_D.OpenligaLiga, m_OpenligaGruppen, true,
+                                      [this](const KvStringW& text, const wchar_t* titel, unsigned typ) {
+                                          return Melde(text, titel, typ);
+                                      });
     };
-    int fehlend = 0;
-    const bool passt = PruefeOpenligaPlan(m_D.OpenligaLiga, &fehlend);
-    if (lebt.expired()) return false;
-    if (durchgang.HatMeldung()) return nichtAn();
-    if (!passt) {
-        nichtAn();
-        Melde(openligaspieltag::AbweichungsText(fehlend, m_OpenligaFremdTeams), L"Spielplan", MB_OK);
-        return false;
-    }
-    HoleOpenligaGruppen(m_D.OpenligaLiga);
-    if (lebt.expired()) return false;
-    if (durchgang.HatMeldung()) return nichtAn();
-    bool koLaeuft = false;
-    if (ko) {
-        koLaeuft = ko->Starte(m_D.OpenligaLiga, openligaspieltag::KoPhasenGruppen(m_OpenligaGruppen), jetzt);
+    start.pruefeTeams = [this](int& fehlend) { return PruefeOpenligaPlan(m_D.OpenligaLiga, &fehlend); };
+    start.fremde = &m_OpenligaFremdTeams;
+    start.holeGruppen = [this] { HoleOpenligaGruppen(m_D.OpenligaLiga); };
+    start.starteKo = LiveStart::KoPhase(ko, m_D.OpenligaLiga, m_OpenligaGruppen, jetzt);
+    start.abgleich = [&](bool& geaendert) {
+        m_OpenligaAenderungen.assign(static_cast<size_t>(m_D.AnzahlGruppen), tm{});
+        return Abgleichen(jetzt, geaendert);
+    };
+    start.danach = [&](bool& geaendert) {
+        PruefeAnstoesse(GruppenTurnierDok::ZeitenGruppenTakt, geaendert);
         if (lebt.expired()) return false;
-    }
-    m_OpenligaAenderungen.assign(static_cast<size_t>(m_D.AnzahlGruppen), tm{});
-    if (!Abgleichen(jetzt, geaendert)) {
-        nichtAn();
-        return koLaeuft;
-    }
-    if (lebt.expired()) return false;
-    PruefeAnstoesse(GruppenTurnierDok::ZeitenGruppenTakt, geaendert);
-    if (lebt.expired()) return false;
-    MarkiereLaufende(jetzt);
-    if (!SchalteLiveEin(durchgang)) return false;
-    if (geaendert) {
-        OrdneTabellen(m_D);
-        Geaendert(aenderung::Plan | aenderung::Tabelle | aenderung::Live);
-    } else {
-        Benachrichtige(aenderung::Live | aenderung::Plan);
-    }
-    return true;
+        MarkiereLaufende(jetzt);
+        return true;
+    };
+    start.ordne = [this] { OrdneTabellen(m_D); };
+    start.anWas = aenderung::Plan | aenderung::Tabelle;
+    return StarteLive(start);
 }
 
 void SatzGrpDok::BeendeOpenligaSync(GruppenTurnierDok::KoAbgleich* ko) {

@@ -6,6 +6,7 @@
 
 #include "app/modes/icehockey/EishockeyRundenDok.h"
 #include "app/modes/rounds/RundenLiga.h"
+#include "app/openliga/LiveStart.h"
 #include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaEishockey.h"
 #include "app/openliga/OpenligaSpieltag.h"
@@ -166,51 +167,35 @@ void ChlDok::PruefeSpielzeiten() {
 bool ChlDok::StarteOpenligaSync(const SYSTEMTIME& jetzt, EishockeyRundenDok* runden) {
     if (!GetUmgebung()) return false;
     SchalteLiveAus();
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    const KvStringW pfadVorher = m_D.LigaPfad;
-    if (!rundenliga::WaehleLiga(GetUmgebung(), m_D.LigaPfad, m_OpenligaGruppen, true,
-                                [this](const KvStringW& t, const wchar_t* titel, unsigned typ) {
-                                    return Melde(t, titel, typ);
-                                }))
-        return false;
-    bool geaendert = !(pfadVorher == m_D.LigaPfad);
-    OpenligaDurchgang durchgang;
-    const auto nichtAn = [&](bool ergebnis) {
-        if (lebt.expired()) return false;
-        if (geaendert) Geaendert(aenderung::Plan);
-        LiveNichtAn(durchgang);
-        return ergebnis;
+    LiveStart start;
+    start.liga = &m_D.LigaPfad;
+    start.waehleLiga = [this] {
+        return rundenliga::WaehleLiga(
+            GetUmgebung(), m_D.LigaPfad, m_OpenligaGruppen, true,
+            [this](const KvStringW& t, const wchar_t* titel, unsigned typ) { return Melde(t, titel, typ); });
     };
-    int fehlend = 0;
-    const bool passt = PruefeOpenligaTeilnehmer(m_D.LigaPfad, &fehlend);
-    if (lebt.expired()) return false;
-    if (durchgang.Gescheitert()) return nichtAn(false);
-    if (!passt) {
-        nichtAn(false);
-        Melde(openligaspieltag::AbweichungsText(fehlend, m_Abweichungen), L"Spielplan", MB_OK);
-        return false;
-    }
-    HoleOpenligaGruppen(m_D.LigaPfad);
-    if (lebt.expired()) return false;
-    // Die K.-o.-Phase folgt den Endrunden derselben Liga; ihr Start zählt, auch wenn der eigene scheitert.
-    bool vorlaeufig = false;
-    if (runden && (m_D.KoArt == 1 || m_D.KoArt == 2)) {
-        runden->UebernimmLiga(m_D.LigaPfad, openligaspieltag::KoPhasenGruppen(m_OpenligaGruppen));
-        vorlaeufig = runden->StarteOpenligaSync(jetzt);
-        if (lebt.expired()) return false;
-    }
-    m_AenderungsZeiten.assign(static_cast<size_t>(GetAnzahlSpieltage()), tm{});
-    if (!Abgleichen(jetzt, geaendert)) return nichtAn(vorlaeufig);
-    if (lebt.expired()) return false;
-    SetzeLaufmarken(jetzt, geaendert);
-    PruefeAnstoesse(geaendert);
-    if (lebt.expired()) return false;
-    if (!SchalteLiveEin(durchgang)) return false;
-    if (geaendert)
-        Geaendert(aenderung::Plan | aenderung::Tabelle | aenderung::Live);
-    else
-        Benachrichtige(aenderung::Live | aenderung::Plan);
-    return true;
+    start.pruefeTeams = [this](int& fehlend) { return PruefeOpenligaTeilnehmer(m_D.LigaPfad, &fehlend); };
+    start.fremde = &m_Abweichungen;
+    start.teamsHalt = LiveStart::Halt::Fehlschlag;
+    start.holeGruppen = [this] { HoleOpenligaGruppen(m_D.LigaPfad); };
+    start.gruppenHalt = LiveStart::Halt::Nie;
+    // Die K.-o.-Phase folgt den Endrunden derselben Liga.
+    if (runden && (m_D.KoArt == 1 || m_D.KoArt == 2))
+        start.starteKo = [&] {
+            runden->UebernimmLiga(m_D.LigaPfad, openligaspieltag::KoPhasenGruppen(m_OpenligaGruppen));
+            return runden->StarteOpenligaSync(jetzt);
+        };
+    start.abgleich = [&](bool& geaendert) {
+        m_AenderungsZeiten.assign(static_cast<size_t>(GetAnzahlSpieltage()), tm{});
+        return Abgleichen(jetzt, geaendert);
+    };
+    start.danach = [&](bool& geaendert) {
+        SetzeLaufmarken(jetzt, geaendert);
+        PruefeAnstoesse(geaendert);
+        return true;
+    };
+    start.anWas = aenderung::Plan | aenderung::Tabelle;
+    return StarteLive(start);
 }
 
 void ChlDok::BeendeOpenligaSync(EishockeyRundenDok* runden) {

@@ -5,6 +5,7 @@
 #include "app/modes/icehockey/EishockeyRundenDok.h"
 
 #include "app/modes/rounds/RundenLiga.h"
+#include "app/openliga/LiveStart.h"
 #include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaEishockey.h"
 #include "app/openliga/OpenligaSpieltag.h"
@@ -317,50 +318,32 @@ bool EishockeyRundenDok::AktualisiereVonOpenliga(const SYSTEMTIME& jetzt) {
 bool EishockeyRundenDok::StarteOpenligaSync(const SYSTEMTIME& jetzt) {
     if (!GetUmgebung()) return false;
     SchalteLiveAus();
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    const KvStringW pfadVorher = m_D.LigaPfad;
-    bool geaendert = false;
-    OpenligaDurchgang durchgang;
-    const auto nichtAn = [&]() {
-        if (lebt.expired()) return false;
-        if (geaendert) Geaendert(aenderung::Plan | aenderung::Namen);
-        return LiveNichtAn(durchgang);
+    LiveStart start;
+    start.liga = &m_D.LigaPfad;
+    // Als K.-o.-Phase kommen Gruppen und Liga vom Gastgeber oder von "Check Runden"; ohne sie kein Start,
+    // ohne Meldung.
+    start.waehleLiga = [this] {
+        return m_D.KoPhase ? m_OpenligaGruppen.GetAnzahlElemente() > 0 : WaehleLiga(true);
     };
-    if (m_D.KoPhase) {
-        // Gruppen und Liga kommen vom Gastgeber oder von "Check Runden"; ohne sie kein Start, ohne Meldung.
-        if (m_OpenligaGruppen.GetAnzahlElemente() == 0) return false;
-    } else {
-        if (!WaehleLiga(true)) return false;
-        geaendert = !(pfadVorher == m_D.LigaPfad);
-        HoleOpenligaGruppen(m_D.LigaPfad);
-        if (lebt.expired()) return false;
-        if (durchgang.Gescheitert()) return nichtAn();
-    }
-    int fehlend = 0;
-    const bool passt = PruefeOpenligaTeilnehmer(m_D.LigaPfad, &fehlend);
-    if (lebt.expired()) return false;
-    if (durchgang.Gescheitert()) return nichtAn();
-    if (!passt) {
-        nichtAn();
-        KvStringW text = openligaspieltag::AbweichungsText(fehlend, m_Abweichungen);
-        Melde(text, L"Spielplan", MB_OK);
-        return false;
-    }
-    m_AenderungsZeiten.assign(static_cast<size_t>(GetAnzahlRunden()), tm{});
-    if (!Abgleichen(jetzt, geaendert)) return nichtAn();
-    if (lebt.expired()) return false;
+    if (!m_D.KoPhase) start.holeGruppen = [this] { HoleOpenligaGruppen(m_D.LigaPfad); };
+    start.gruppenZuerst = true;
+    start.gruppenHalt = LiveStart::Halt::Fehlschlag;
+    start.pruefeTeams = [this](int& fehlend) { return PruefeOpenligaTeilnehmer(m_D.LigaPfad, &fehlend); };
+    start.fremde = &m_Abweichungen;
+    start.teamsHalt = LiveStart::Halt::Fehlschlag;
+    start.abgleich = [&](bool& geaendert) {
+        m_AenderungsZeiten.assign(static_cast<size_t>(GetAnzahlRunden()), tm{});
+        return Abgleichen(jetzt, geaendert);
+    };
     // Der ganze Plan wie bei "Check Runden", im selben Durchgang.
-    if (!PruefeRundenImDurchgang(geaendert)) {
-        if (lebt.expired()) return false;
-        return nichtAn();
-    }
-    SetzeLaufmarken(jetzt, geaendert);
-    if (!SchalteLiveEin(durchgang)) return false;
-    if (geaendert)
-        Geaendert(aenderung::Plan | aenderung::Namen | aenderung::Live);
-    else
-        Benachrichtige(aenderung::Live | aenderung::Plan);
-    return true;
+    start.danach = [&](bool& geaendert) {
+        if (!PruefeRundenImDurchgang(geaendert)) return false;
+        SetzeLaufmarken(jetzt, geaendert);
+        return true;
+    };
+    start.nichtAnWas = aenderung::Plan | aenderung::Namen;
+    start.anWas = aenderung::Plan | aenderung::Namen;
+    return StarteLive(start);
 }
 
 void EishockeyRundenDok::BeendeOpenligaSync() { SchalteLiveAus(); }

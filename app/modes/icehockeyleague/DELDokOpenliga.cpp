@@ -7,6 +7,7 @@
 #include "app/modes/icehockeyleague/DELDok.h"
 
 #include "app/modes/rounds/RundenLiga.h"
+#include "app/openliga/LiveStart.h"
 #include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaSpieltag.h"
 
@@ -390,40 +391,28 @@ bool DELDok::FuelleStufe(int stufe, bool& geaendert) {
 bool DELDok::StarteOpenligaSync(const SYSTEMTIME& jetzt) {
     if (!GetUmgebung()) return false;
     BeendeOpenligaSync();
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    const KvStringW pfadVorher = m_D.LigaPfad;
-    if (!WaehleLiga(true)) return false;
-    bool geaendert = !(pfadVorher == m_D.LigaPfad);
-    OpenligaDurchgang durchgang;
-    const auto nichtAn = [&]() {
-        if (lebt.expired()) return false;
-        if (geaendert) Geaendert(aenderung::Plan);
-        return LiveNichtAn(durchgang);
+    LiveStart start;
+    start.liga = &m_D.LigaPfad;
+    start.waehleLiga = [this] { return WaehleLiga(true); };
+    start.pruefeTeams = [this](int& fehlend) { return PruefeOpenligaTeilnehmer(m_D.LigaPfad, &fehlend); };
+    start.fremde = &m_FremdeTeams;
+    // Zu wenige Gruppen beendet der erste Abgleich mit "Abbruch".
+    start.holeGruppen = [this] { HoleOpenligaGruppen(m_D.LigaPfad); };
+    start.gruppenHalt = LiveStart::Halt::Nie;
+    start.abgleich = [&](bool& geaendert) {
+        // Jeder Start liest jede Stufe mit fälligen Spielen neu.
+        m_StempelTage.assign(m_D.Spieltage.size(), tm{});
+        for (tm& stempel : m_StempelStufen)
+            stempel = tm{};
+        return Abgleichen(jetzt, geaendert);
     };
-    int fehlend = 0;
-    const bool passt = PruefeOpenligaTeilnehmer(m_D.LigaPfad, &fehlend);
-    if (lebt.expired()) return false;
-    if (durchgang.HatMeldung()) return nichtAn();
-    if (!passt) {
-        nichtAn();
-        Melde(openligaspieltag::AbweichungsText(fehlend, m_FremdeTeams), L"Spielplan", MB_OK);
-        return false;
-    }
-    HoleOpenligaGruppen(m_D.LigaPfad);
-    if (lebt.expired()) return false;
-    // Jeder Start liest jede Stufe mit fälligen Spielen neu.
-    m_StempelTage.assign(m_D.Spieltage.size(), tm{});
-    for (tm& stempel : m_StempelStufen)
-        stempel = tm{};
-    if (!Abgleichen(jetzt, geaendert)) return nichtAn();
-    if (!FuelleStufen(geaendert) || !PruefeAnstoesse(ZeitenGrenzeTakt, geaendert)) return nichtAn();
-    MarkiereLaufendePartien(jetzt);
-    if (!SchalteLiveEin(durchgang)) return false;
-    if (geaendert)
-        Geaendert(aenderung::Plan | aenderung::Tabelle | aenderung::Live);
-    else
-        Benachrichtige(aenderung::Live | aenderung::Plan);
-    return true;
+    start.danach = [&](bool& geaendert) {
+        if (!FuelleStufen(geaendert) || !PruefeAnstoesse(ZeitenGrenzeTakt, geaendert)) return false;
+        MarkiereLaufendePartien(jetzt);
+        return true;
+    };
+    start.anWas = aenderung::Plan | aenderung::Tabelle;
+    return StarteLive(start);
 }
 
 void DELDok::BeendeOpenligaSync() { SchalteLiveAus(); }

@@ -228,27 +228,45 @@ bool DELSeite::FrageStand(const DelPartie& p, DelStand& stand) {
 }
 
 bool DELSeite::TorKlick(DelPartie& p, const DelTreffer& t, const TorHaken& haken) {
+    TurnierDokument* dok = SeitenDokument();
+    if (!dok) return false;
+    return delseite::TorKlick(
+        m_hWnd, dok->GetLebenszeichen(), t, p, m_Hover, [this] { Aktualisiere(); },
+        [&] {
+            const Gdiplus::PointF maus = MausImInhalt();
+            return haken.teste(maus.X, maus.Y);
+        },
+        {haken.neu, haken.loesche, haken.aendere});
+}
+
+bool delseite::TorKlick(HWND fenster, const std::weak_ptr<int>& leben, const DelTreffer& t, DelPartie& p,
+                        bool& hover, const std::function<void()>& aktualisiere,
+                        const std::function<DelTreffer()>& maus, const TorSchritte& schritte) {
     switch (t.Ziel) {
     case DelZiel::Torknopf: {
         p.TrefferOffen = !p.TrefferOffen;
-        Aktualisiere();
-        const Gdiplus::PointF maus = MausImInhalt();
-        const DelTreffer noch = haken.teste(maus.X, maus.Y);
+        aktualisiere();
+        const DelTreffer noch = maus();
         if (noch.Spiel != t.Spiel || noch.Ziel != DelZiel::Torknopf) {
             p.TrefferAuswahl = false;
-            m_Hover = false;
+            hover = false;
         }
         return true;
     }
     case DelZiel::TorHeim:
     case DelZiel::TorGast:
-        NeuesTor(p.Treffer, t.Ziel == DelZiel::TorHeim ? 1 : 2, p.ToreHeim, p.ToreGast, haken.neu);
+        NeuesTor(fenster, p.Treffer, t.Ziel == DelZiel::TorHeim ? 1 : 2, p.ToreHeim, p.ToreGast,
+                 [&](const Trefferliste& tor) {
+                     if (!leben.expired()) schritte.neu(tor);
+                 });
         return true;
     case DelZiel::TorLoeschen:
-        toreingabe::LoescheTor(p.Treffer, t.Tor, haken.loesche);
+        toreingabe::LoescheTor(p.Treffer, t.Tor, schritte.loesche);
         return true;
     case DelZiel::TorZeile:
-        toreingabe::AendereTor(m_hWnd, p.Treffer, t.Tor, haken.aendere);
+        toreingabe::AendereTor(fenster, p.Treffer, t.Tor, [&](int i, const Trefferliste& neu) {
+            if (!leben.expired()) schritte.aendere(i, neu);
+        });
         return true;
     default:
         return false;

@@ -16,6 +16,7 @@
 #include "gantrel/window/KvMenue.h"
 
 #include <functional>
+#include <memory>
 
 class TurnierFrame;
 
@@ -160,43 +161,30 @@ bool FrageErgebnis(HWND besitzer, Dok& dok, int d, int m, Lebt&& lebt, NachOeffn
     return true;
 }
 
-// Ein Klick in die Torliste des Spiels t.Spiel am Spieltag d: Torknopf (auf- oder zuklappen, danach legt
-// aktualisiere aus; maus() prüft, ob die Maus noch über dem Knopf steht), Tor dazu, löschen, ändern. false,
-// wenn der Klick keines davon traf. Ein Dokument, das während eines Dialogs ging, bekommt nichts.
+// Was das Dokument mit einem Tor eines Spiels tut: aufnehmen, löschen (true, wenn es gelang), ändern.
+struct TorSchritte {
+    std::function<void(const Trefferliste&)> neu;
+    std::function<bool(int)> loesche;
+    std::function<void(int, const Trefferliste&)> aendere;
+};
+
+// Ein Klick in die Torliste des Spiels t.Spiel: Torknopf (auf- oder zuklappen, danach legt aktualisiere aus;
+// maus() prüft, ob die Maus noch über dem Knopf steht), Tor dazu, löschen, ändern. false, wenn der Klick
+// keines davon traf. Ein Dokument, das während eines Dialogs ging (leben), bekommt nichts.
+bool TorKlick(HWND fenster, const std::weak_ptr<int>& leben, const DelTreffer& t, DelPartie& p, bool& hover,
+              const std::function<void()>& aktualisiere, const std::function<DelTreffer()>& maus,
+              const TorSchritte& schritte);
+
+// Derselbe Klick am Spieltag d eines Dokuments mit den Torschritten der Spieltage (FuegeTorHinzu, LoescheTor,
+// AendereTor).
 template <class Dok, class Aktualisiere, class Maus>
 bool TorKlick(HWND fenster, Dok& dok, int d, const DelTreffer& t, DelPartie& p, bool& hover,
               Aktualisiere&& aktualisiere, Maus&& maus) {
-    const auto leben = dok.GetLebenszeichen();
     const int m = t.Spiel;
-    switch (t.Ziel) {
-    case DelZiel::Torknopf: {
-        p.TrefferOffen = !p.TrefferOffen;
-        aktualisiere();
-        const DelTreffer noch = maus();
-        if (noch.Spiel != m || noch.Ziel != DelZiel::Torknopf) {
-            p.TrefferAuswahl = false;
-            hover = false;
-        }
-        return true;
-    }
-    case DelZiel::TorHeim:
-    case DelZiel::TorGast:
-        NeuesTor(fenster, p.Treffer, t.Ziel == DelZiel::TorHeim ? 1 : 2, p.ToreHeim, p.ToreGast,
-                 [&](const Trefferliste& tor) {
-                     if (!leben.expired()) dok.FuegeTorHinzu(d, m, tor);
-                 });
-        return true;
-    case DelZiel::TorLoeschen:
-        toreingabe::LoescheTor(p.Treffer, t.Tor, [&](int i) { return dok.LoescheTor(d, m, i); });
-        return true;
-    case DelZiel::TorZeile:
-        toreingabe::AendereTor(fenster, p.Treffer, t.Tor, [&](int i, const Trefferliste& neu) {
-            if (!leben.expired()) dok.AendereTor(d, m, i, neu);
-        });
-        return true;
-    default:
-        return false;
-    }
+    return TorKlick(fenster, dok.GetLebenszeichen(), t, p, hover, aktualisiere, maus,
+                    {[&](const Trefferliste& tor) { dok.FuegeTorHinzu(d, m, tor); },
+                     [&](int i) { return dok.LoescheTor(d, m, i); },
+                     [&](int i, const Trefferliste& neu) { dok.AendereTor(d, m, i, neu); }});
 }
 
 // Das Kontextmenü über einem Spiel: Vertauschen gilt dem Spiel, die Logos der Seite unter dem Rechtsklick.

@@ -8,6 +8,8 @@
 // sind und die Summe nicht gleich steht.
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 
+#include "app/modes/rounds/RundenLiga.h"
+#include "app/openliga/LiveStart.h"
 #include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaSpieltag.h"
 
@@ -368,57 +370,33 @@ bool CL8SPTurnierDok::StarteOpenligaSync(const SYSTEMTIME& jetzt, KoAbgleich* ko
     if (!GetUmgebung() || !HatPlan()) return false;
     BeendeOpenligaSync(ko);
     const std::weak_ptr<int> lebt = GetLebenszeichen();
-    const KvStringW ligaVorher = m_D.Liga;
-    bool behalten = false;
-    if (m_D.Liga.getCount() > 0) {
-        KvStringW frage(L"Zuletzt wurde mit ");
-        frage += m_D.Liga;
-        frage += L" synchronisiert. Soll das wieder benutzt werden";
-        behalten = Melde(frage, L"Eintrag vorhanden", MB_YESNO) == IDYES;
-    }
-    if (!behalten && !WaehleLiga()) return false;
-    bool geaendert = !(ligaVorher == m_D.Liga);
-    OpenligaDurchgang durchgang;
-    const auto nichtAn = [&]() {
-        if (lebt.expired()) return false;
-        if (geaendert) Geaendert(aenderung::Plan | aenderung::Tabelle);
-        return LiveNichtAn(durchgang);
+    LiveStart start;
+    start.liga = &m_D.Liga;
+    start.waehleLiga = [this] {
+        return rundenliga::WaehleLiga(GetUmgebung(), m_D.Liga, m_OpenligaGruppen, true,
+                                      [this](const KvStringW& text, const wchar_t* titel, unsigned typ) {
+                                          return Melde(text, titel, typ);
+                                      });
     };
-    int fehlend = 0;
-    const bool passt = PruefeOpenligaTeilnehmer(m_D.Liga, &fehlend);
-    if (lebt.expired()) return false;
-    if (durchgang.HatMeldung()) return nichtAn();
-    if (!passt) {
-        nichtAn();
-        Melde(openligaspieltag::AbweichungsText(fehlend, m_OpenligaFremdTeams), L"Spielplan", MB_OK);
-        return false;
-    }
-    HoleOpenligaGruppen(m_D.Liga);
-    if (lebt.expired()) return false;
-    if (durchgang.HatMeldung()) return nichtAn();
-    // Die K.-o.-Phase gleicht die Endrunden der Liga ab; ihr Durchgang ist ein eigener.
-    bool koLaeuft = false;
-    if (ko) {
-        koLaeuft = ko->Starte(m_D.Liga, openligaspieltag::KoPhasenGruppen(m_OpenligaGruppen), jetzt);
+    start.pruefeTeams = [this](int& fehlend) { return PruefeOpenligaTeilnehmer(m_D.Liga, &fehlend); };
+    start.fremde = &m_OpenligaFremdTeams;
+    start.holeGruppen = [this] { HoleOpenligaGruppen(m_D.Liga); };
+    start.starteKo = LiveStart::KoPhase(ko, m_D.Liga, m_OpenligaGruppen, jetzt);
+    start.abgleich = [&](bool& geaendert) {
+        m_Aenderungen.assign(PlayoffGruppe, tm{});
+        return Abgleichen(jetzt, geaendert) && BauePlayoff(geaendert);
+    };
+    start.danach = [&](bool& geaendert) {
+        PruefeAnstoesse(ZeitenGrenze, geaendert);
         if (lebt.expired()) return false;
-    }
-    m_Aenderungen.assign(PlayoffGruppe, tm{});
-    if (!Abgleichen(jetzt, geaendert) || !BauePlayoff(geaendert)) {
-        nichtAn();
-        return koLaeuft;
-    }
-    if (lebt.expired()) return false;
-    PruefeAnstoesse(ZeitenGrenze, geaendert);
-    if (lebt.expired()) return false;
-    int laufend = -1;
-    SetzeLaufmarken(jetzt, laufend, geaendert);
-    if (!SchalteLiveEin(durchgang)) return false;
-    const unsigned was = aenderung::Live | aenderung::Plan | aenderung::Tabelle;
-    if (geaendert)
-        Geaendert(was);
-    else
-        Benachrichtige(was);
-    return true;
+        int laufend = -1;
+        SetzeLaufmarken(jetzt, laufend, geaendert);
+        return true;
+    };
+    start.nichtAnWas = aenderung::Plan | aenderung::Tabelle;
+    start.anWas = aenderung::Plan | aenderung::Tabelle;
+    start.unveraendertWas = aenderung::Plan | aenderung::Tabelle;
+    return StarteLive(start);
 }
 
 void CL8SPTurnierDok::BeendeOpenligaSync(KoAbgleich* ko) {
