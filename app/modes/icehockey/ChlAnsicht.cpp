@@ -71,6 +71,7 @@ void ChlAnsicht::SetzeBereich() {
 void ChlAnsicht::OnDestroy() {
     // Der Rahmen gibt die Befehle des Menüs nicht mehr hierher.
     if (CFenster* rahmen = GetFrameParent()) rahmen->KvXClearCommandMessage(this);
+    KillTimer(TimerSync);
     TabellenBereich::OnDestroy();
 }
 
@@ -120,6 +121,9 @@ bool ChlAnsicht::MenueBefehl(int id) {
         if (CHlPhasenAnsicht* seite = reiter ? reiter->GetSpieltagSeite(0) : nullptr) seite->OeffneSuche();
         return true;
     }
+    case ID_CHL_OPENLIGA:
+        SchalteOpenligaSync();
+        return true;
     default:
         return false;
     }
