@@ -67,14 +67,14 @@ TEST(EishockeyLebenslauf, GruppenMitRundenAlsPhase) {
         EXPECT_EQ(runden->GetFeld(), 4);
         EXPECT_EQ(FensterTitel(rahmen), L"Eisgruppen - Datei: unbenannt");
         EXPECT_EQ(kvtest::Text(rahmen.GetStatusLeiste().GetText(1)), L"Anzahl Gruppen: 2");
-        // Die Menüs beider stehen hinter "Datei"; der Live-Abgleich der Runden ist frei.
+        // Die Menüs beider stehen hinter "Datei"; ihre Befehle brauchen die Ansichten und sind grau.
         HMENU leiste = ::GetMenu(rahmen);
         std::vector<std::wstring> titel;
         for (int i = 0; i < ::GetMenuItemCount(leiste); ++i)
             titel.push_back(kvtest::MenueText(leiste, i));
         EXPECT_NE(std::find(titel.begin(), titel.end(), L"Eishockey Gruppe Optionen"), titel.end());
         EXPECT_NE(std::find(titel.begin(), titel.end(), L"Eishockey Runden &Optionen"), titel.end());
-        EXPECT_FALSE(kvtest::MenueGrau(leiste, ID_EISRUNDEN_OPENLIGA));
+        EXPECT_TRUE(kvtest::MenueGrau(leiste, ID_EISRUNDEN_OPENLIGA));
         EXPECT_FALSE(kvtest::MenueGrau(leiste, ID_EISGRP_IMPORT_ERG)); // die Gruppen lesen Ergebnisse ein
 
         ASSERT_TRUE(grp->SetTeilnehmerName(0, 0, L"Adler"));
