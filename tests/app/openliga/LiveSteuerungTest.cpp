@@ -3,6 +3,7 @@
 // einem Dialog, ein Dokument, das während des Aufrufs samt Ansicht geht, und die Uhr der Tests.
 #include "app/openliga/LiveSteuerung.h"
 #include "app/shell/kinds/TurnierDokument.h"
+#include "tests/support/KvTestHilfe.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +15,7 @@ constexpr unsigned Befehl = 31234;
 using Folge = LiveSteuerung::Folge;
 
 SYSTEMTIME Stichtag() {
-    SYSTEMTIME t{};
-    t.wYear = 2026;
-    t.wMonth = 12;
-    t.wDay = 15;
-    t.wHour = 20;
-    return t;
+    return kvtest::Uhrzeit(2026, 12, 15, 20, 0);
 }
 
 class LiveSteuerungTest : public ::testing::Test {

@@ -429,13 +429,7 @@ TEST_F(EishockeyLive, LigaphaseImProgramm) {
         EXPECT_EQ(Meldungen(), L"Eintrag vorhanden");
         EXPECT_TRUE(Haken(rahmen, ID_CHL_OPENLIGA));
 
-        Hole(L"/_verstummen/0");
-        kvtest::LeereDialoge();
-        kvtest::FuehreDialog([](HWND box) { kvtest::Druecke(box, IDOK); });
-        kvtest::AntwortMesser messer(rahmen);
-        takt();
-        messer.Halte();
-        kvtest::ErwarteFluessig(messer, 5);
+        TaktGegenStummenServer(rahmen, takt, 5);
         EXPECT_FALSE(dok->IstOpenligaSyncAktiv());
         EXPECT_FALSE(Haken(rahmen, ID_CHL_OPENLIGA));
         EXPECT_EQ(kvtest::Dialoge().size(), 1u);
