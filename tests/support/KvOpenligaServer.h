@@ -6,10 +6,12 @@
 
 #include "app/openliga/OpenligaDienst.h"
 #include "app/openliga/OpenligaEinstellungen.h"
+#include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvTestHilfe.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace kvtest {
@@ -46,6 +48,18 @@ protected:
         int n = 0;
         for (size_t p = protokoll.find(gesucht); p != std::string::npos; p = protokoll.find(gesucht, p + 1)) ++n;
         return n;
+    }
+
+    // Ein Takt gegen den verstummten Server: das Hauptfenster muss antworten (mindestens `proben` Proben), bis
+    // die Frist den Takt beendet; die Meldung danach wird mit OK geschlossen. Dialoge() hält sie danach.
+    static void TaktGegenStummenServer(HWND rahmen, const std::function<void()>& takt, int proben) {
+        Hole(L"/_verstummen/0");
+        LeereDialoge();
+        FuehreDialog([](HWND box) { Druecke(box, IDOK); });
+        AntwortMesser messer(rahmen);
+        takt();
+        messer.Halte();
+        ErwarteFluessig(messer, proben);
     }
 
     // Titel der seit SetUp gezeigten Meldungsfenster, mit "|" verbunden.

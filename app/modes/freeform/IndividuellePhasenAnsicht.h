@@ -12,6 +12,8 @@
 
 #include "app/dialogs/SuchDialoge.h"
 #include "app/modes/roundrobin/RundenplanSteuerung.h"
+#include "app/openliga/LiveSteuerung.h"
+#include "app/resources/IndividuellAnsichtenIds.h"
 #include "app/shell/kinds/DokumentBeobachter.h"
 #include "app/shell/views/SpielplanAnsicht.h"
 
@@ -140,7 +142,7 @@ private:
     POINT m_Kontextpunkt{};   // Inhaltskoordinaten
     int m_SuchRunde = 0, m_SuchPartie = 0;
     bool m_Hover = false;
-    bool m_TaktLaeuft = false; // ein Abgleich läuft schon: kein zweiter darin
+    LiveSteuerung m_Live{ID_IND_OPENLIGA};
 };
 
 // Legt den Spieltag über den Client-Bereich des Rahmens; null, wenn das Fenster nicht entsteht.

@@ -4,30 +4,16 @@
 #include "app/modes/freeform/IndividuellePhasenAnsicht.h"
 
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
-#include "app/resources/IndividuellAnsichtenIds.h"
-#include "app/shell/views/WarteSchleife.h"
-
-#include <memory>
 
 long long IndividuellePhasenAnsicht::OnTimer(unsigned long long id) {
     IndividuellesTurnierDok* dok = Dok();
     if (id == TimerBlinken) Blinke(dok && dok->IstOpenligaSyncAktiv());
-    // Läuft schon ein Abruf (ein Takt, ein Aufbau, ein Start), fällt dieser Takt aus.
-    if (id != TimerSync || m_TaktLaeuft || WarteSchleife::Laeuft() || !dok || !dok->IstOpenligaSyncAktiv()) return 0;
-    // Ein Dialog über dem Rahmen (Spiel, Runden, Teilnehmer) bearbeitet, was der Takt schreiben würde: dieser
-    // Takt fällt aus, der nächste holt nach.
-    if (!::IsWindowEnabled(::GetAncestor(m_hWnd, GA_ROOT))) return 0;
-    m_TaktLaeuft = true;
-    const std::weak_ptr<int> lebt = dok->GetLebenszeichen();
-    SYSTEMTIME jetzt;
-    ::GetLocalTime(&jetzt);
-    const bool weiter = dok->OpenligaSyncTakt(jetzt);
-    // Ging das Turnier während des Abrufs, ging die Ansicht mit ihm.
-    if (lebt.expired()) return 0;
-    m_TaktLaeuft = false;
-    if (!weiter) {
+    if (id != TimerSync || !dok) return 0;
+    const LiveSteuerung::Folge folge =
+        m_Live.Takt(m_hWnd, *dok, dok->IstOpenligaSyncAktiv(),
+                    [&](const SYSTEMTIME& jetzt) { return dok->OpenligaSyncTakt(jetzt); });
+    if (folge == LiveSteuerung::Folge::Aus) {
         StoppeLiveTakt();
-        SetzeHaken(::GetAncestor(m_hWnd, GA_ROOT), ID_IND_OPENLIGA, false);
         NeuZeichnen(true);
     }
     return 0;
@@ -35,24 +21,16 @@ long long IndividuellePhasenAnsicht::OnTimer(unsigned long long id) {
 
 void IndividuellePhasenAnsicht::SchalteOpenligaSync() {
     IndividuellesTurnierDok* dok = Dok();
-    if (WarteSchleife::Laeuft() || !dok || m_TaktLaeuft) return;
-    const HWND rahmen = ::GetAncestor(m_hWnd, GA_ROOT);
-    if (dok->IstOpenligaSyncAktiv()) {
-        dok->BeendeOpenligaSync();
+    if (!dok) return;
+    const bool lief = dok->IstOpenligaSyncAktiv();
+    const LiveSteuerung::Folge folge = m_Live.Schalte(
+        m_hWnd, *dok, lief, [&](const SYSTEMTIME& jetzt) { return dok->StarteOpenligaSync(jetzt); },
+        [&] { dok->BeendeOpenligaSync(); });
+    if (folge == LiveSteuerung::Folge::Aus && lief) {
         StoppeLiveTakt();
-        SetzeHaken(rahmen, ID_IND_OPENLIGA, false);
         NeuZeichnen(true);
-        return;
     }
-    const std::weak_ptr<int> lebt = dok->GetLebenszeichen();
-    SYSTEMTIME jetzt;
-    ::GetLocalTime(&jetzt);
-    m_TaktLaeuft = true;
-    const bool an = dok->StarteOpenligaSync(jetzt);
-    if (lebt.expired()) return;
-    m_TaktLaeuft = false;
-    SetzeHaken(rahmen, ID_IND_OPENLIGA, an);
-    if (!an) return;
+    if (folge != LiveSteuerung::Folge::An) return;
     StarteLiveTakt();
     int runde = -1, partie = -1;
     if (dok->ErsteLaufendePartie(runde, partie))

@@ -8,6 +8,8 @@
 
 #include "app/modes/groups/GruppenReiter.h"
 #include "app/modes/groups/GruppenTurnierDok.h"
+#include "app/openliga/LiveSteuerung.h"
+#include "app/resources/GruppenAnsichtenIds.h"
 #include "app/shell/kinds/DokumentBeobachter.h"
 
 #include "gantrel/base/KvStringW.h"
@@ -65,7 +67,7 @@ private:
     GruppenReiter m_Reiter;
     TurnierDokument* m_pPhase = nullptr;
     std::weak_ptr<int> m_PhaseLebt;
-    bool m_SyncInArbeit = false;
+    LiveSteuerung m_Live{ID_GRP_OPENLIGA};
     // Die Brücke zur Phase, solange sie lebt; null ohne.
     std::unique_ptr<GruppenTurnierDok::KoAbgleich> PhasenAbgleich() const;
     std::vector<std::unique_ptr<GruppenPhasenAnsicht>> m_Gruppen;

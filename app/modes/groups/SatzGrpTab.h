@@ -12,6 +12,8 @@
 
 #include "app/dialogs/SuchDialoge.h"
 #include "app/modes/groups/GruppenReiter.h"
+#include "app/openliga/LiveSteuerung.h"
+#include "app/resources/SatzGrpAnsichtenIds.h"
 #include "app/shell/kinds/DokumentBeobachter.h"
 #include "app/shell/views/SpielplanAnsicht.h"
 
@@ -94,5 +96,5 @@ private:
     int m_SuchPosition = 0;
     TurnierDokument* m_pPhase = nullptr;
     std::weak_ptr<int> m_PhaseLebt;
-    bool m_SyncInArbeit = false; // Wiedereintrittssperre des Takts
+    LiveSteuerung m_Live{ID_SATZGRP_IMPORT_OPENLIGA};
 };

@@ -5,18 +5,6 @@
 #include "app/modes/groups/SatzGrpDok.h"
 #include "app/modes/groups/SatzGrpTab.h"
 #include "app/modes/rounds/SatzTurnierDok.h"
-#include "app/resources/SatzGrpAnsichtenIds.h"
-#include "app/shell/views/WarteSchleife.h"
-
-namespace {
-
-SYSTEMTIME Jetzt() {
-    SYSTEMTIME jetzt;
-    ::GetLocalTime(&jetzt);
-    return jetzt;
-}
-
-} // namespace
 
 void SatzGrpTab::SetPhasenDokument(TurnierDokument* phase) {
     m_pPhase = phase;
@@ -33,28 +21,24 @@ bool SatzGrpTab::LiveSperre() {
 bool SatzGrpTab::BefehlOpenliga(int id) {
     SatzGrpDok* dok = Dok();
     if (!dok || (id != ID_SATZGRP_IMPORT_OPENLIGA && id != ID_SATZGRP_CHECK_ZEITEN)) return false;
-    if (WarteSchleife::Laeuft()) return true;
-    const std::weak_ptr<int> lebt = dok->GetLebenszeichen();
     TurnierDokument* phase = m_PhaseLebt.expired() ? nullptr : m_pPhase;
     std::unique_ptr<GruppenTurnierDok::KoAbgleich> ko = phase ? KoAbgleichFuer(phase) : nullptr;
-    const HWND rahmen = ::GetAncestor(m_hWnd, GA_ROOT);
-    if (id == ID_SATZGRP_CHECK_ZEITEN) {
-        dok->PruefeAnstosszeiten(GruppenTurnierDok::ZeitenGruppenAlle);
-    } else if (dok->IstOpenligaAktiv() || (ko && ko->IstAktiv())) {
-        dok->BeendeOpenligaSync(ko.get());
-        SetzeHaken(rahmen, ID_SATZGRP_IMPORT_OPENLIGA, false);
-    } else {
-        const auto* saetze = dynamic_cast<const SatzTurnierDok*>(phase);
-        if (saetze && saetze->GetBestOf() > 1) {
-            ::MessageBoxW(m_hWnd, L"Im Moment werden nur Spielpläne unterstützt mit einem Satz", L"Satz Runde",
-                          MB_OK | MB_ICONINFORMATION);
-            return true;
-        }
-        const bool an = dok->StarteOpenligaSync(Jetzt(), ko.get());
-        if (lebt.expired()) return true;
-        SetzeHaken(rahmen, ID_SATZGRP_IMPORT_OPENLIGA, an);
+    const bool laeuft = dok->IstOpenligaAktiv() || (ko && ko->IstAktiv());
+    const auto* saetze = dynamic_cast<const SatzTurnierDok*>(phase);
+    if (id == ID_SATZGRP_IMPORT_OPENLIGA && !laeuft && !m_Live.Belegt(m_hWnd) && saetze && saetze->GetBestOf() > 1) {
+        ::MessageBoxW(m_hWnd, L"Im Moment werden nur Spielpläne unterstützt mit einem Satz", L"Satz Runde",
+                      MB_OK | MB_ICONINFORMATION);
+        return true;
     }
-    if (lebt.expired()) return true;
+    const LiveSteuerung::Folge folge =
+        id == ID_SATZGRP_CHECK_ZEITEN
+            ? m_Live.Einmal(m_hWnd, *dok,
+                            [&] { dok->PruefeAnstosszeiten(GruppenTurnierDok::ZeitenGruppenAlle); })
+            : m_Live.Schalte(
+                  m_hWnd, *dok, laeuft,
+                  [&](const SYSTEMTIME& jetzt) { return dok->StarteOpenligaSync(jetzt, ko.get()); },
+                  [&] { dok->BeendeOpenligaSync(ko.get()); });
+    if (!LiveSteuerung::Lebt(folge) || folge == LiveSteuerung::Folge::Nichts) return true;
     if (!m_Reiter.SeiteAktiv()) PositioniereGruppe();
     ::InvalidateRect(m_hWnd, nullptr, TRUE);
     return true;
@@ -62,17 +46,10 @@ bool SatzGrpTab::BefehlOpenliga(int id) {
 
 long long SatzGrpTab::OnTimer(unsigned long long id) {
     SatzGrpDok* dok = Dok();
-    // Läuft schon ein Abruf oder ein Takt, fällt dieser aus.
-    if (id != TimerSync || !dok || m_SyncInArbeit || WarteSchleife::Laeuft()) return 0;
+    if (id != TimerSync || !dok) return 0;
     TurnierDokument* phase = m_PhaseLebt.expired() ? nullptr : m_pPhase;
     std::unique_ptr<GruppenTurnierDok::KoAbgleich> ko = phase ? KoAbgleichFuer(phase) : nullptr;
-    if (!dok->IstOpenligaAktiv() && !(ko && ko->IstAktiv())) return 0;
-    m_SyncInArbeit = true;
-    const std::weak_ptr<int> lebt = dok->GetLebenszeichen();
-    const bool weiter = dok->OpenligaSyncTakt(Jetzt(), ko.get());
-    // Ging das Turnier während des Abrufs, ging der Container mit ihm.
-    if (lebt.expired()) return 0;
-    if (!weiter) SetzeHaken(::GetAncestor(m_hWnd, GA_ROOT), ID_SATZGRP_IMPORT_OPENLIGA, false);
-    m_SyncInArbeit = false;
+    m_Live.Takt(m_hWnd, *dok, dok->IstOpenligaAktiv() || (ko && ko->IstAktiv()),
+                [&](const SYSTEMTIME& jetzt) { return dok->OpenligaSyncTakt(jetzt, ko.get()); });
     return 0;
 }

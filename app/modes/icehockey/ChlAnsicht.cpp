@@ -71,6 +71,7 @@ void ChlAnsicht::SetzeBereich() {
 void ChlAnsicht::OnDestroy() {
     // Der Rahmen gibt die Befehle des Menüs nicht mehr hierher.
     if (CFenster* rahmen = GetFrameParent()) rahmen->KvXClearCommandMessage(this);
+    KillTimer(TimerSync);
     TabellenBereich::OnDestroy();
 }
 
@@ -123,6 +124,9 @@ bool ChlAnsicht::MenueBefehl(int id) {
     case ID_CHL_IMPORT_SPIELTAGE:
     case ID_CHL_IMPORT_ERG:
         Importiere(id);
+        return true;
+    case ID_CHL_OPENLIGA:
+        SchalteOpenligaSync();
         return true;
     default:
         return false;

@@ -1,12 +1,15 @@
 // ChlAnsicht: die Tabelle der Eishockey-Ligaphase am rechten Rand. Sie zeichnet wie die Tabelle der
 // Eishockey-Liga (TabellenBereich mit deren Spalten, bei Tabellentyp 1 dazu "Ø"); ein Klick auf einen Namen
 // benennt die Mannschaft um ("Name doppelt" für einen vergebenen Namen). Sie bekommt die Befehle des Menüs
-// "Chl Optionen" (162) vom Rahmen.
+// "Chl Optionen" (162) vom Rahmen und trägt den Takt des Live-Abgleichs (ChlAnsichtOpenliga.cpp).
 #pragma once
 
 #include "app/modes/roundrobin/TabellenBereich.h"
+#include "app/openliga/LiveSteuerung.h"
+#include "app/resources/EishockeyAnsichtenIds.h"
 
 class ChlDok;
+class EishockeyRundenDok;
 class ChlTab;
 class TurnierFrame;
 
@@ -40,6 +43,21 @@ private:
     bool MenueBefehl(int id);
     // "Import Spieltage" und "Import Ergebnisse" (ChlAnsichtImport.cpp).
     void Importiere(int id);
+
+    // Live-Abgleich mit OpenligaDB (ChlAnsichtOpenliga.cpp): Befehl 20144 mit Haken, Zeitgeber 1000.
+public:
+    static constexpr unsigned TimerSync = 1000;
+    static constexpr unsigned TaktMs = 30000;
+    long long OnCreate(CREATESTRUCTW* cs) override;
+    long long OnTimer(unsigned long long id) override;
+
+private:
+    // Die K.-o.-Runden, die mit der Ligaphase abgleichen (Folgeplan 1 oder 2 und ihre Ansicht steht); sonst null.
+    EishockeyRundenDok* KoRunden() const;
+    void SchalteOpenligaSync();
+    // Nach Start, Ende und Takt: der aktive Spieltag neu ausgelegt, Tabelle, Haken und offene Spiele neu.
+    void NachLive(EishockeyRundenDok* runden);
+    LiveSteuerung m_Live{ID_CHL_OPENLIGA};
 };
 
 // Legt die Tabelle zum Dokument an und dockt sie rechts an; null, wenn das Fenster nicht entsteht.

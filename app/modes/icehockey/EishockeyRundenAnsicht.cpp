@@ -61,10 +61,12 @@ long long EishockeyRundenAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
         m_EditUnterklasse = ::SetWindowSubclass(m_Edit, &EishockeyRundenAnsicht::EditProzedur, EditId,
                                                 reinterpret_cast<DWORD_PTR>(this)) != FALSE;
     }
+    SetTimer(TimerRundenSync, 30000, nullptr);
     return 1;
 }
 
 void EishockeyRundenAnsicht::OnDestroy() {
+    KillTimer(TimerRundenSync);
     if (m_EditUnterklasse && m_Edit && ::IsWindow(m_Edit))
         ::RemoveWindowSubclass(m_Edit, &EishockeyRundenAnsicht::EditProzedur, EditId);
     m_EditUnterklasse = false;
@@ -240,6 +242,8 @@ long long EishockeyRundenAnsicht::OnLButtonDown(unsigned long long /*tasten*/, P
                                            static_cast<float>(pt->y + GetScrollPosy()), zweite);
     DelPartie* p = dok->GetPartieKaesten(r, zweite, t.Spiel);
     if (!p) return 0;
+    // Namen, Teilnehmerwahl und Ergebnisse schreibt während des Live-Abgleichs nur der Dienst.
+    if (t.Ziel == DelZiel::Feld && Gesperrt()) return 0;
     if (t.Ziel == DelZiel::Feld && (t.Seite == 1 || t.Seite == 2)) {
         const bool letzte = r == dok->GetAnzahlRunden() - 1;
         if (r == 0 && !zweite)
@@ -381,6 +385,10 @@ long long EishockeyRundenAnsicht::OnCommand(int id, int code, HWND steuerelement
     case ID_EISRUNDEN_SUCHEN:
         OeffneSuche();
         return 0;
+    case ID_EISRUNDEN_OPENLIGA:
+    case ID_EISRUNDEN_CHECK:
+        OpenligaBefehl(id);
+        return 0;
     default:
         return KvAnsicht::OnCommand(id, code, steuerelement);
     }
@@ -455,6 +463,7 @@ long long EishockeyRundenAnsicht::WM_Paint(HWND hwnd) {
                                       0),
                        Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentCenter,
                        app->GetPinsel(planbild::PinselText));
+    if (dok->IstOpenligaSyncAktiv()) leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 90, m_Blinkbereich);
     leinwand.SchliesseKopfAus(KopfHoehe);
     const bool letzte = r == dok->GetAnzahlRunden() - 1;
     const float titelX = static_cast<float>(sx + client.right / 2 - 55);

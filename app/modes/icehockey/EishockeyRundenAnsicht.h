@@ -10,6 +10,8 @@
 
 #include "app/dialogs/SuchDialoge.h"
 #include "app/modes/icehockeyleague/DELSeite.h"
+#include "app/openliga/LiveSteuerung.h"
+#include "app/resources/EishockeyAnsichtenIds.h"
 
 #include "gantrel/base/KvHandleHalter.h"
 #include "gantrel/window/KvEdit.h"
@@ -42,7 +44,7 @@ public:
                      RECT* clip) override;
     void DokumentGeaendert(unsigned was) override;
     TurnierDokument* SeitenDokument() const override;
-    bool LiveAktiv() const override { return false; }
+    bool LiveAktiv() const override;
 
     // Legt die aktive Runde nach Anstoß aus: Hinspiele ab y 160, 80 tiefer die zweite Liste.
     void LegeAus() override;
@@ -78,6 +80,19 @@ private:
     bool m_WahlZweite = false;
     DialogOLDBSuchen m_Suche;
     int m_SuchRunde = 0, m_SuchSpiel = 0;
+
+    // Live-Abgleich mit OpenligaDB (EishockeyRundenAnsichtOpenliga.cpp): "Import von OpenligaDB" mit Haken,
+    // "Check Runden", Zeitgeber 1000; geblinkt wird im Takt 138 der Seite.
+public:
+    static constexpr unsigned TimerRundenSync = 1000;
+    long long OnTimer(unsigned long long id) override;
+
+private:
+    // Die Befehle 20174 und 20161; false, wenn es keiner davon ist.
+    bool OpenligaBefehl(int id);
+    // Nach Start, Ende, Prüfung und Takt: neu ausgelegt und die offenen Spiele in der Statuszeile.
+    void NachLive();
+    LiveSteuerung m_Live{ID_EISRUNDEN_OPENLIGA};
 };
 
 // Die Seite als Reiter eines Containers (Gruppen, Ligaphase) oder über dem Client-Bereich des Rahmens (sichtbar

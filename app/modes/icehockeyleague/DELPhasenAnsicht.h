@@ -7,6 +7,8 @@
 
 #include "app/dialogs/SuchDialoge.h"
 #include "app/modes/icehockeyleague/DELSeite.h"
+#include "app/openliga/LiveSteuerung.h"
+#include "app/resources/DELAnsichtenIds.h"
 
 #include "gantrel/base/KvHandleHalter.h"
 
@@ -43,7 +45,6 @@ public:
     // OpenLigaDB (DELPhasenAnsichtOpenliga.cpp): der Takt des Live-Abgleichs (Zeitgeber 137, nie
     // verschachtelt), "Import OpenligaDB" schaltet ihn ein oder aus, der Haken im Menü folgt.
     long long OnTimer(unsigned long long id) override;
-    bool StarteOpenligaAbgleich();
 
 private:
     // Ein Befehl des Menüs 140 (DELPhasenAnsichtBefehle.cpp); false, wenn er keiner ist.
@@ -62,7 +63,7 @@ private:
     DialogOLDBSuchen m_Suche;
     int m_SuchTag = 0;   // hier beginnt die nächste Suche in den Spieltagen
     int m_SuchStufe = 0; // und in den Playoffs
-    bool m_TaktLaeuft = false;
+    LiveSteuerung m_Live{ID_DEL_OPENLIGA};
     // Die Befehle 20062, 20109, 20162; false, wenn es keiner ist.
     bool OpenligaBefehl(int id);
 };

@@ -3,21 +3,9 @@
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 #include "app/modes/roundrobin/TabellenBereichAndocken.h"
 #include "app/modes/rounds/RundenKoAbgleich.h"
-#include "app/resources/CL8AnsichtenIds.h"
 #include "app/shell/kinds/OffenesTurnier.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
-#include "app/shell/views/WarteSchleife.h"
-
-namespace {
-
-SYSTEMTIME Jetzt() {
-    SYSTEMTIME jetzt;
-    ::GetLocalTime(&jetzt);
-    return jetzt;
-}
-
-} // namespace
 
 CL8SPTurnierDok* CL8SPAnsicht::Dok() const {
     return dynamic_cast<CL8SPTurnierDok*>(GetDokument());
@@ -89,7 +77,6 @@ long long CL8SPAnsicht::OnCreate(CREATESTRUCTW* cs) {
 
 void CL8SPAnsicht::OnDestroy() {
     KillTimer(TimerSync);
-    m_SyncInArbeit = false;
     TabellenBereich::OnDestroy();
 }
 
@@ -105,48 +92,30 @@ std::unique_ptr<KoAbgleich> CL8SPAnsicht::PhasenAbgleich() const {
     return nullptr;
 }
 
-void CL8SPAnsicht::SetzeHaken(bool an) {
-    const HMENU menue = ::GetMenu(::GetAncestor(m_hWnd, GA_ROOT));
-    if (menue) ::CheckMenuItem(menue, ID_CL8_OPENLIGA, MF_BYCOMMAND | (an ? MF_CHECKED : MF_UNCHECKED));
-}
-
 bool CL8SPAnsicht::SchalteOpenligaSync() {
     CL8SPTurnierDok* dok = Dok();
-    if (!dok || WarteSchleife::Laeuft()) return false;
-    const std::weak_ptr<int> lebt = dok->GetLebenszeichen();
+    if (!dok) return false;
     std::unique_ptr<KoAbgleich> ko = PhasenAbgleich();
-    if (dok->IstOpenligaSyncAktiv() || (ko && ko->IstAktiv())) {
-        dok->BeendeOpenligaSync(ko.get());
-        SetzeHaken(false);
-        return false;
-    }
-    const bool an = dok->StarteOpenligaSync(Jetzt(), ko.get());
-    if (lebt.expired()) return false;
-    SetzeHaken(an);
-    return an;
+    return m_Live.Schalte(
+               m_hWnd, *dok, dok->IstOpenligaSyncAktiv() || (ko && ko->IstAktiv()),
+               [&](const SYSTEMTIME& jetzt) { return dok->StarteOpenligaSync(jetzt, ko.get()); },
+               [&] { dok->BeendeOpenligaSync(ko.get()); }) == LiveSteuerung::Folge::An;
 }
 
 bool CL8SPAnsicht::SyncTakt(const SYSTEMTIME& jetzt) {
     CL8SPTurnierDok* dok = Dok();
-    if (!dok || m_SyncInArbeit) return false;
+    if (!dok) return false;
     std::unique_ptr<KoAbgleich> ko = PhasenAbgleich();
-    if (!dok->IstOpenligaSyncAktiv() && !(ko && ko->IstAktiv())) return false;
-    m_SyncInArbeit = true;
-    const std::weak_ptr<int> lebt = dok->GetLebenszeichen();
-    const bool weiter = dok->OpenligaSyncTakt(jetzt, ko.get());
-    // Ging das Turnier während des Abrufs, ging die Tabelle mit ihm.
-    if (lebt.expired()) return false;
-    m_SyncInArbeit = false;
-    if (!weiter) SetzeHaken(false);
-    return weiter;
+    return m_Live.Takt(m_hWnd, *dok, dok->IstOpenligaSyncAktiv() || (ko && ko->IstAktiv()),
+                       [&](const SYSTEMTIME&) { return dok->OpenligaSyncTakt(jetzt, ko.get()); }) ==
+           LiveSteuerung::Folge::An;
 }
 
 long long CL8SPAnsicht::OnTimer(unsigned long long id) {
-    // Läuft schon ein Abruf, ein Takt oder ein Dialog über dem Rahmen, fällt dieser Takt aus.
     auto* rahmen = dynamic_cast<TurnierFrame*>(GetFrameParent());
-    if (id != TimerSync || !rahmen || !Dok() || WarteSchleife::Laeuft() || !::IsWindowEnabled(*rahmen)) return 0;
+    if (id != TimerSync || !rahmen || !Dok() || m_Live.Belegt(m_hWnd)) return 0;
     const std::weak_ptr<int> lebt = Dok()->GetLebenszeichen();
-    SyncTakt(Jetzt());
+    SyncTakt(LiveSteuerung::Jetzt());
     if (!lebt.expired()) rahmen->ZeigeOffenePartien();
     return 0;
 }

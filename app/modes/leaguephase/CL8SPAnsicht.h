@@ -7,6 +7,8 @@
 
 #include "app/modes/roundrobin/TabellenBereich.h"
 #include "app/openliga/KoAbgleich.h"
+#include "app/openliga/LiveSteuerung.h"
+#include "app/resources/CL8AnsichtenIds.h"
 
 #include <memory>
 
@@ -51,9 +53,8 @@ private:
     CL8SPTurnierDok* Dok() const;
     // Die Brücke zur K.-o.-Phase des offenen Turniers; null ohne eine, die live abgleicht.
     std::unique_ptr<KoAbgleich> PhasenAbgleich() const;
-    void SetzeHaken(bool an);
 
-    bool m_SyncInArbeit = false;
+    LiveSteuerung m_Live{ID_CL8_OPENLIGA};
 };
 
 // Legt die Tabelle zum Dokument an und dockt sie rechts an; null, wenn das Fenster nicht entsteht.

@@ -9,7 +9,6 @@
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/views/AnzeigeTrefferListe.h"
 #include "app/shell/views/PlanZeichnen.h"
-#include "app/shell/views/WarteSchleife.h"
 #include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
@@ -43,16 +42,7 @@ bool GleicherName(const KvStringW& a, const KvStringW& b) {
 
 } // namespace
 
-JgjPhasenAnsicht::Uhr JgjPhasenAnsicht::s_Uhr = nullptr;
-
 JgjPhasenAnsicht::JgjPhasenAnsicht() = default;
-
-SYSTEMTIME JgjPhasenAnsicht::Jetzt() {
-    if (s_Uhr) return s_Uhr();
-    SYSTEMTIME jetzt;
-    ::GetLocalTime(&jetzt);
-    return jetzt;
-}
 
 JgjPhasenAnsicht::~JgjPhasenAnsicht() {
     StoppeLiveTakt();
@@ -74,7 +64,6 @@ void JgjPhasenAnsicht::GibRessourcenFrei() {
     m_Steuerung.GibFrei();
     m_pRahmen = nullptr;
     m_pKontextpartie = nullptr;
-    m_SyncLaeuft = false;
     m_UmschaltHover = false;
     m_Suchposition = 0;
 }
@@ -521,17 +510,12 @@ void JgjPhasenAnsicht::ImportiereDatei(bool spieltage) {
 
 void JgjPhasenAnsicht::SchalteLiveAbgleich() {
     JgJTurnierDok* dok = GetJgJ();
-    if (HatHaken(*m_pRahmen, ID_JGJ_OPENLIGA)) {
-        SetzeHaken(*m_pRahmen, ID_JGJ_OPENLIGA, false);
-        dok->BeendeOpenligaSync();
-        return;
-    }
     int laufend = -1;
-    const std::weak_ptr<int> lebt = dok->GetLebenszeichen();
-    const bool an = dok->StarteOpenligaSync(Jetzt(), &laufend);
-    if (lebt.expired() || !an) return;
-    SetzeHaken(*m_pRahmen, ID_JGJ_OPENLIGA, true);
-    if (laufend >= 0) RolleZuSpiel(laufend);
+    const LiveSteuerung::Folge folge = m_Live.Schalte(
+        m_hWnd, *dok, m_Live.HatHaken(m_hWnd),
+        [&](const SYSTEMTIME& jetzt) { return dok->StarteOpenligaSync(jetzt, &laufend); },
+        [&] { dok->BeendeOpenligaSync(); });
+    if (folge == LiveSteuerung::Folge::An && laufend >= 0) RolleZuSpiel(laufend);
 }
 
 void JgjPhasenAnsicht::RolleZuSpiel(int index) {
@@ -616,18 +600,10 @@ long long JgjPhasenAnsicht::OnTimer(unsigned long long id) {
         Blinke(dok->IstOpenligaSyncAktiv());
         return 0;
     }
-    // Läuft schon ein Abruf (ein Takt, ein Aufbau, eine Update-Prüfung), fällt dieser Takt aus.
-    if (id != TimerSync || m_SyncLaeuft || WarteSchleife::Laeuft()) return 0;
-    m_SyncLaeuft = true;
     // Der Takt des Dokuments: laufende Spiele, Abgleich und jeden fünften Takt die Anstoßzeiten. Was er
     // ändert, meldet das Dokument; gezeichnet wird dann über DokumentGeaendert.
-    if (dok->IstOpenligaSyncAktiv()) {
-        const std::weak_ptr<int> lebt = dok->GetLebenszeichen();
-        const bool weiter = dok->OpenligaSyncTakt(Jetzt());
-        // Ging das Turnier während des Abrufs, ging die Ansicht mit ihm.
-        if (lebt.expired()) return 0;
-        if (!weiter) SetzeHaken(*m_pRahmen, ID_JGJ_OPENLIGA, false);
-    }
-    m_SyncLaeuft = false;
+    if (id == TimerSync)
+        m_Live.Takt(m_hWnd, *dok, dok->IstOpenligaSyncAktiv(),
+                    [&](const SYSTEMTIME& jetzt) { return dok->OpenligaSyncTakt(jetzt); });
     return 0;
 }

@@ -12,6 +12,8 @@
 
 #include "app/dialogs/SuchDialoge.h"
 #include "app/modes/roundrobin/RundenplanSteuerung.h"
+#include "app/openliga/LiveSteuerung.h"
+#include "app/resources/JgJAnsichtenIds.h"
 #include "app/shell/kinds/DokumentBeobachter.h"
 #include "app/shell/views/SpielplanAnsicht.h"
 
@@ -66,15 +68,14 @@ public:
     void Aktualisiere();
     JgJTurnierDok* GetJgJ() const;
     // Die Uhr, nach der Befehl und Takt des Live-Abgleichs laufen; null: die Ortszeit. Tests stellen eine eigene.
-    using Uhr = SYSTEMTIME (*)();
-    static void SetzeUhr(Uhr uhr) { s_Uhr = uhr; }
+    using Uhr = LiveSteuerung::Uhr;
+    static void SetzeUhr(Uhr uhr) { LiveSteuerung::SetzeUhr(uhr); }
     KvComboBox& GetTeilnehmerWahl() { return m_Steuerung.Teilnehmerauswahl; }
     KvComboBox& GetRundenWahl() { return m_Steuerung.Rundenauswahl; }
     DialogOLDBSuchen& GetSuchDialog() { return m_Suche; }
     int GetSuchposition() const { return m_Suchposition; }
 
 private:
-    static SYSTEMTIME Jetzt();
     void GibRessourcenFrei();
     KvPoint Zeichenpunkt(const POINT& client);
     void VersteckeTeilnehmerWahl();
@@ -102,10 +103,9 @@ private:
     RundenplanSteuerung m_Steuerung;
     int m_Suchposition = 0;
     int m_Taktzaehler = 0;
-    bool m_SyncLaeuft = false;
+    LiveSteuerung m_Live{ID_JGJ_OPENLIGA};
     bool m_UmschaltHover = false;
     KvMenue m_Kontextmenue;
     Partie* m_pKontextpartie = nullptr;
     KvPoint m_Kontextpunkt;
-    static Uhr s_Uhr;
 };

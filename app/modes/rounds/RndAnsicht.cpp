@@ -297,11 +297,7 @@ bool RndAnsicht::Befehl(int id) {
         return true;
     case ID_RND_OPENLIGA:
         SchalteLive(
-            [this]() {
-                SYSTEMTIME jetzt;
-                ::GetLocalTime(&jetzt);
-                return GetRnd()->StarteOpenligaSync(jetzt);
-            },
+            [this](const SYSTEMTIME& jetzt) { return GetRnd()->StarteOpenligaSync(jetzt); },
             [this]() { GetRnd()->BeendeOpenligaSync(); });
         return true;
     default:

@@ -324,11 +324,7 @@ bool RndHRAnsicht::Befehl(int id) {
         return true;
     case ID_RNDHR_OPENLIGA:
         SchalteLive(
-            [this]() {
-                SYSTEMTIME jetzt;
-                ::GetLocalTime(&jetzt);
-                return GetHR()->StarteOpenligaSync(jetzt);
-            },
+            [this](const SYSTEMTIME& jetzt) { return GetHR()->StarteOpenligaSync(jetzt); },
             [this]() { GetHR()->BeendeOpenligaSync(); });
         return true;
     default:

@@ -8,7 +8,6 @@
 #include "app/shell/store/TeilnehmerSpeicher.h"
 #include "app/shell/views/AnzeigeTrefferListe.h"
 #include "app/shell/views/PlanZeichnen.h"
-#include "app/shell/views/WarteSchleife.h"
 
 #include <commctrl.h>
 
@@ -51,6 +50,7 @@ long long RundenPlanAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
     SetScrollFaktor(SB_HORZ, 16, 48, 10);
     SetClientRange(ZeichenBreite(), ZeichenHoehe());
     StarteLiveTakt();
+    m_Live.SetzeBefehl(LiveBefehl());
     Beobachte(Dok());
     return 1;
 }
@@ -122,17 +122,8 @@ int RundenPlanAnsicht::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT*
 
 long long RundenPlanAnsicht::OnTimer(unsigned long long id) {
     if (id == TimerBlinken) Blinke(LiveAktiv());
-    // Läuft schon ein Abruf (ein Takt, ein Aufbau), fällt dieser Takt aus.
-    if (id != TimerSync || m_TaktLaeuft || WarteSchleife::Laeuft() || !Dok() || !LiveAktiv()) return 0;
-    m_TaktLaeuft = true;
-    const std::weak_ptr<int> lebt = Dok()->GetLebenszeichen();
-    SYSTEMTIME jetzt;
-    ::GetLocalTime(&jetzt);
-    const bool weiter = LiveTakt(jetzt);
-    // Ging das Turnier während des Abrufs, ging die Ansicht mit ihm.
-    if (lebt.expired()) return 0;
-    if (!weiter && LiveBefehl()) SetzeHaken(::GetAncestor(m_hWnd, GA_ROOT), LiveBefehl(), false);
-    m_TaktLaeuft = false;
+    if (id != TimerSync || !Dok()) return 0;
+    m_Live.Takt(m_hWnd, *Dok(), LiveAktiv(), [this](const SYSTEMTIME& jetzt) { return LiveTakt(jetzt); });
     return 0;
 }
 
@@ -142,19 +133,10 @@ bool RundenPlanAnsicht::LiveSperre() {
     return true;
 }
 
-void RundenPlanAnsicht::SchalteLive(const std::function<bool()>& starte, const std::function<void()>& beende) {
-    if (WarteSchleife::Laeuft() || !Dok()) return;
-    const HWND rahmen = ::GetAncestor(m_hWnd, GA_ROOT);
-    const std::weak_ptr<int> lebt = Dok()->GetLebenszeichen();
-    if (LiveAktiv()) {
-        beende();
-        SetzeHaken(rahmen, LiveBefehl(), false);
-    } else {
-        const bool an = starte();
-        if (lebt.expired()) return;
-        SetzeHaken(rahmen, LiveBefehl(), an);
-    }
-    Aktualisiere();
+void RundenPlanAnsicht::SchalteLive(const LiveSteuerung::Start& starte, const std::function<void()>& beende) {
+    if (!Dok()) return;
+    const LiveSteuerung::Folge folge = m_Live.Schalte(m_hWnd, *Dok(), LiveAktiv(), starte, beende);
+    if (LiveSteuerung::Lebt(folge) && folge != LiveSteuerung::Folge::Nichts) Aktualisiere();
 }
 
 // ---------------------------------------------------------------------------------------------- Eingaben

@@ -12,6 +12,7 @@
 #include "app/dialogs/SuchDialoge.h"
 #include "app/modes/knockout/KONamensFeld.h"
 #include "app/modes/roundrobin/RundenplanSteuerung.h"
+#include "app/openliga/LiveSteuerung.h"
 #include "app/shell/kinds/DokumentBeobachter.h"
 #include "app/shell/records/Trefferliste.h"
 #include "app/shell/views/SpielplanAnsicht.h"
@@ -59,7 +60,6 @@ public:
     long long OnKeyDown(unsigned long long wParam, long long lParam) override;
     long long OnSize(unsigned long long art, SIZE* groesse) override;
     long long OnTimer(unsigned long long id) override;
-    bool m_TaktLaeuft = false; // Wiedereintrittssperre des Abgleichtakts
     int ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion, RECT* rollen,
                      RECT* clip) override;
     long long WndProc(unsigned int message, unsigned long long wParam, long long lParam) override;
@@ -119,7 +119,7 @@ protected:
     // Solange der Abgleich läuft, sind keine Änderungen möglich: true (und gesagt), wenn er läuft.
     bool LiveSperre();
     // Der Menübefehl "Import OpenligaDB": schaltet den Abgleich um und setzt den Haken.
-    void SchalteLive(const std::function<bool()>& starte, const std::function<void()>& beende);
+    void SchalteLive(const LiveSteuerung::Start& starte, const std::function<void()>& beende);
     // Befehle des Menüs der Art; true, wenn behandelt.
     virtual bool Befehl(int id) = 0;
     // Klicks im Kopfband gelten nur bei Arten, die es prüfen.
@@ -228,4 +228,6 @@ protected:
 private:
     void KlickeTorFeld(const Treffer& t);
     void GibFrei();
+
+    LiveSteuerung m_Live{0}; // der Menüpunkt kommt in OnCreate von der Art (LiveBefehl)
 };

@@ -305,11 +305,7 @@ bool SatzPhasenAnsicht::Befehl(int id) {
         return true;
     case ID_SATZ_OPENLIGA:
         SchalteLive(
-            [this]() {
-                SYSTEMTIME jetzt;
-                ::GetLocalTime(&jetzt);
-                return GetSatz()->StarteOpenligaSync(jetzt);
-            },
+            [this](const SYSTEMTIME& jetzt) { return GetSatz()->StarteOpenligaSync(jetzt); },
             [this]() { GetSatz()->BeendeOpenligaSync(); });
         return true;
     case ID_SATZ_BESTOF:

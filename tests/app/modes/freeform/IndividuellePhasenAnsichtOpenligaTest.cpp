@@ -115,13 +115,7 @@ TEST_F(IndividuellLive, BefehlTaktUndSchweigenderServer) {
 
         // Der Server schweigt: das Fenster antwortet, bis die Frist den Takt beendet; abgeschaltet, einmal
         // gesagt, über dem Hauptfenster.
-        Hole(L"/_verstummen/0");
-        kvtest::LeereDialoge();
-        kvtest::FuehreDialog([](HWND box) { kvtest::Druecke(box, IDOK); });
-        kvtest::AntwortMesser messer(rahmen);
-        takt();
-        messer.Halte();
-        kvtest::ErwarteFluessig(messer, 1);
+        TaktGegenStummenServer(rahmen, takt, 1);
         ASSERT_EQ(kvtest::Dialoge().size(), 1u);
         EXPECT_NE(kvtest::Dialoge()[0].text.find(L"Der Live-Abgleich wurde ausgeschaltet."), std::wstring::npos);
         EXPECT_EQ(kvtest::Dialoge()[0].besitzer, static_cast<HWND>(rahmen));

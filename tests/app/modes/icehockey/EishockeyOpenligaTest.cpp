@@ -3,11 +3,30 @@
 // andersherum, ein Ergebnis nach Overtime, eines mit beiden Marken), Spieltag 2 heute (eines läuft, eines
 // fertig), Spieltag 3 künftig, Spieltag 4 vorbei und fertig; Runden mit verschobenem Viertelfinale, fertigem
 // Halbfinale und laufendem Finale. Die Uhr ist fest: 15.12.2026, 20:00.
+// Dazu beide im echten Programm: Befehle mit Haken, Takte der Zeitgeber, Sperre und ein schweigender Server.
+// Bilder unter bilder\Chl_Live.png und bilder\EishockeyRunden_Live.png.
+// KV_TEST_FOKUS: echtes Hauptfenster mit Menü und Meldungsfenstern.
+#include "app/modes/icehockey/CHlPhasenAnsicht.h"
+#include "app/modes/icehockey/ChlAnsicht.h"
 #include "app/modes/icehockey/ChlDok.h"
+#include "app/modes/icehockey/ChlTab.h"
+#include "app/modes/icehockey/EishockeyAnmeldung.h"
+#include "app/modes/icehockey/EishockeyRundenAnsicht.h"
 #include "app/modes/icehockey/EishockeyRundenDok.h"
+#include "app/openliga/LiveSteuerung.h"
 #include "app/openliga/OpenligaSpieltag.h"
+#include "app/resources/EishockeyAnsichtenIds.h"
+#include "app/resources/FolgeplanDialogeIds.h"
+#include "app/shell/program/RahmenUmgebung.h"
+#include "app/shell/program/TurnierFrame.h"
+#include "app/shell/views/WarteSchleife.h"
 
+#include "tests/support/KvEishockeyHilfe.h"
+#include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvOpenligaServer.h"
+#include "tests/support/KvPlanHilfe.h"
+#include "tests/support/KvProgrammAblauf.h"
+#include "tests/support/KvPruefApp.h"
 #include "tests/support/KvTestUmgebung.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +55,13 @@ std::string Seiten(const DelPartie& p) {
     return s;
 }
 
+// Die Hinspiele einer Runde, "Adler-Biber Crocs-Dachse".
+std::string RundeVon(const EishockeyRundenDok& runden, int r) {
+    std::string t;
+    for (int m = 0; const DelPartie* p = runden.GetPartie(r, false, m); ++m) t += (m ? " " : "") + Paar(p);
+    return t;
+}
+
 tm Anstoss(int tag, int stunde, int minute) {
     tm t{};
     t.tm_year = 2026;
@@ -54,9 +80,7 @@ protected:
         u.Liga.LigaPfad = L"chl/2026";
     }
 
-    // Vier Mannschaften, die Spiele von Hand wie beim Dienst; Spieltag 1 Falken-Adler (beim Dienst
-    // Adler-Falken), Spieltag 4 schon fertig.
-    void Ligaphase() {
+    static ModusEinstellungen LigaphaseVorgaben() {
         ModusEinstellungen e;
         e.Modus = ChlDok::Modus;
         e.AnzahlTeilnehmer = 4;
@@ -67,9 +91,19 @@ protected:
         e.PunktePenaltySieg = 2;
         e.PunktePenaltyNiederlage = 1;
         e.Titel = L"CHL";
-        ASSERT_TRUE(chl.ErstelleNeu(e, false));
+        return e;
+    }
+
+    // Vier Mannschaften, die Spiele von Hand wie beim Dienst; Spieltag 1 Falken-Adler (beim Dienst
+    // Adler-Falken), Spieltag 4 schon fertig.
+    void Ligaphase() {
+        ASSERT_TRUE(chl.ErstelleNeu(LigaphaseVorgaben(), false));
+        Paarungen(chl);
+    }
+
+    void Paarungen(ChlDok& liga) {
         const wchar_t* namen[] = {L"Adler", L"Falken", L"Haie", L"Tiger"};
-        for (int i = 0; i < 4; ++i) ASSERT_TRUE(chl.BenenneTeilnehmer(i, namen[i]));
+        for (int i = 0; i < 4; ++i) ASSERT_TRUE(liga.BenenneTeilnehmer(i, namen[i]));
         enum { A, F, H, T };
         const struct {
             int tag, heim, gast, kalendertag;
@@ -77,13 +111,13 @@ protected:
                       {2, A, T, 20}, {2, F, H, 20}, {3, T, A, 1},  {3, H, F, 1}};
         int m[6] = {};
         for (const auto& s : spiele) {
-            ASSERT_TRUE(chl.SetzeTeilnehmer(s.tag, m[s.tag], 1, s.heim));
-            ASSERT_TRUE(chl.SetzeTeilnehmer(s.tag, m[s.tag], 2, s.gast));
-            ASSERT_TRUE(chl.SetzeAnstoss(s.tag, m[s.tag], true, Anstoss(s.kalendertag, 19, 30)));
+            ASSERT_TRUE(liga.SetzeTeilnehmer(s.tag, m[s.tag], 1, s.heim));
+            ASSERT_TRUE(liga.SetzeTeilnehmer(s.tag, m[s.tag], 2, s.gast));
+            ASSERT_TRUE(liga.SetzeAnstoss(s.tag, m[s.tag], true, Anstoss(s.kalendertag, 19, 30)));
             ++m[s.tag];
         }
-        ASSERT_TRUE(chl.SetzeErgebnis(3, 0, 1, 0, false, false));
-        ASSERT_TRUE(chl.SetzeErgebnis(3, 1, 1, 0, false, false));
+        ASSERT_TRUE(liga.SetzeErgebnis(3, 0, 1, 0, false, false));
+        ASSERT_TRUE(liga.SetzeErgebnis(3, 1, 1, 0, false, false));
         u.Meldungen.clear();
     }
 
@@ -103,11 +137,7 @@ protected:
         u.Meldungen.clear();
     }
 
-    std::string Runde(int r) const {
-        std::string t;
-        for (int m = 0; const DelPartie* p = runden.GetPartie(r, false, m); ++m) t += (m ? " " : "") + Paar(p);
-        return t;
-    }
+    std::string Runde(int r) const { return RundeVon(runden, r); }
 
     kvtest::TestUmgebung u;
     ChlDok chl{&u};
@@ -285,6 +315,206 @@ TEST_F(EishockeyOpenliga, LigaphaseStartetIhreKoPhase) {
     EXPECT_TRUE(chl.IstOpenligaSyncAktiv());
     chl.BeendeOpenligaSync(&runden);
     EXPECT_FALSE(chl.IstOpenligaSyncAktiv());
+}
+
+// ---------------------------------------------------------------------------------------------- im Programm
+
+SYSTEMTIME TestUhr() {
+    return Jetzt;
+}
+
+std::wstring g_Liga;
+bool WaehleTestLiga(OpenligaLigaWahl& wahl, HWND /*besitzer*/) {
+    wahl.LigaPfad = g_Liga.c_str();
+    return true;
+}
+
+bool Haken(TurnierFrame& rahmen, unsigned befehl) {
+    return (::GetMenuState(::GetMenu(rahmen), befehl, MF_BYCOMMAND) & MF_CHECKED) != 0;
+}
+
+class EishockeyLive : public EishockeyOpenliga {
+protected:
+    void SetUp() override {
+        EishockeyOpenliga::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        LiveSteuerung::SetzeUhr(&TestUhr);
+        app.ohneSpeicherfrage = true;
+        // Ein schweigender Server endet für den aufgegebenen Hilfsthread erst nach dieser Grenze.
+        OpenligaEinstellungen::SetEmpfangsZeitlimit(2000);
+    }
+    void TearDown() override {
+        LiveSteuerung::SetzeUhr(nullptr);
+        EXPECT_TRUE(kvtest::WarteAuf([] { return WarteSchleife::Aufgegeben() == 0; }, 15000));
+        OpenligaEinstellungen::SetAbrufFrist(OpenligaEinstellungen::StandardAbrufFrist);
+        EishockeyOpenliga::TearDown();
+    }
+
+    static void WaehleLiga(const wchar_t* pfad) {
+        g_Liga = pfad;
+        RahmenUmgebung::SetzeLigaWahl(&WaehleTestLiga);
+    }
+
+    kvtest::TempOrdner temp;
+    kvtest::PruefApp app;
+};
+
+// Die Ligaphase im Rahmen: "Import OpenligaDB" startet mit Haken, bucht und zeigt; die Tabelle taktet mit
+// Zeitgeber 1000 (aus: keine Anfrage); ein Spiel ist gesperrt; Ende und neuer Start; ein schweigender Server
+// lässt das Fenster antworten, der Takt scheitert nach seiner Frist und nimmt den Haken.
+TEST_F(EishockeyLive, LigaphaseImProgramm) {
+    OpenligaEinstellungen::SetAbrufFrist(1500);
+    ASSERT_EQ(app.StarteMitRahmen(temp, [&](TurnierFrame& rahmen) {
+        kvtest::LeereDialoge();
+        kvtest::AntworteMit(IDNO); // "Partien besetzen": die Paarungen kommen von Hand wie beim Dienst
+        kvtest::FuehreDialog([](HWND d) {
+            kvtest::Druecke(d, IDC_FP_KEINER);
+            kvtest::Druecke(d, IDOK);
+        });
+        auto* dok = kvtest::LegeAn<ChlDok>(rahmen, LigaphaseVorgaben(), SlotChl);
+        ASSERT_NE(dok, nullptr);
+        Paarungen(*dok);
+        auto* tab = dynamic_cast<ChlTab*>(rahmen.GetChlTab());
+        auto* tabelle = dynamic_cast<ChlAnsicht*>(rahmen.GetChlAnsicht());
+        ASSERT_TRUE(tab && tabelle);
+        EXPECT_FALSE(kvtest::MenueGrau(::GetMenu(rahmen), ID_CHL_OPENLIGA));
+        const auto takt = [&] { tabelle->SendMessageW(WM_TIMER, ChlAnsicht::TimerSync, 0); };
+        const auto offene = [&] { return kvtest::Text(rahmen.GetStatusLeiste().GetText(1)); };
+
+        takt();
+        EXPECT_EQ(Anfragen("/getlastchangedate/chl/2026/2"), 0);
+
+        // Spieltag 2 (heute) ist der aktive Reiter: der Start legt ihn neu aus und zeichnet ihn mit Live-Bild.
+        tab->SetAktivTab(1);
+        CHlPhasenAnsicht* seite = tab->GetAktivenSpieltag();
+        ASSERT_NE(seite, nullptr);
+        WaehleLiga(L"chl/2026");
+        kvtest::LeereDialoge();
+        rahmen.SendMessageW(WM_COMMAND, ID_CHL_OPENLIGA, 0);
+        EXPECT_TRUE(dok->IstOpenligaSyncAktiv());
+        EXPECT_TRUE(Haken(rahmen, ID_CHL_OPENLIGA));
+        EXPECT_EQ(kvtest::Dialoge().size(), 0u);
+        EXPECT_EQ(Paar(dok->GetPartie(0, 0)) + " " + std::to_string(dok->GetPartie(0, 0)->ToreHeim) + ":" +
+                      std::to_string(dok->GetPartie(0, 0)->ToreGast),
+                  "Falken-Adler 2:3");
+        EXPECT_EQ(offene(), L"Anzahl offener Spiele: 7");
+
+        // Ein Klick auf ein Spiel ist gesperrt.
+        EXPECT_GT(seite->GetBlinkbereich().Breite(), 0);
+        const DelPartie& heute = *dok->GetPartie(1, 0);
+        ASSERT_GT(heute.Rechteck.Height, 0.0f);
+        kvtest::LeereDialoge();
+        kvtest::Klicke(*seite, kvtest::Punkt(*seite, heute.Rechteck, static_cast<int>(heute.Rechteck.Width) / 2, 70));
+        EXPECT_EQ(Meldungen(), L"Achtung");
+        EXPECT_FALSE(heute.Fertig);
+        EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"Chl_Live.png")));
+
+        // Erster Takt: Spieltag 2 unverändert; zweiter: der Dienst öffnet Falken-Tiger wieder.
+        takt();
+        EXPECT_EQ(Anfragen("/getlastchangedate/chl/2026/2"), 2);
+        EXPECT_EQ(Anfragen("/getmatchdata/chl/2026/2"), 2);
+        takt();
+        EXPECT_EQ(Anfragen("/getmatchdata/chl/2026/2"), 3);
+        EXPECT_FALSE(dok->GetPartie(1, 1)->Fertig);
+        EXPECT_EQ(offene(), L"Anzahl offener Spiele: 8");
+        EXPECT_TRUE(Haken(rahmen, ID_CHL_OPENLIGA));
+
+        // Ende und wieder an ("Eintrag vorhanden": dieselbe Liga).
+        rahmen.SendMessageW(WM_COMMAND, ID_CHL_OPENLIGA, 0);
+        EXPECT_FALSE(dok->IstOpenligaSyncAktiv());
+        EXPECT_FALSE(Haken(rahmen, ID_CHL_OPENLIGA));
+        kvtest::LeereDialoge();
+        kvtest::AntworteMit(IDYES);
+        rahmen.SendMessageW(WM_COMMAND, ID_CHL_OPENLIGA, 0);
+        EXPECT_EQ(Meldungen(), L"Eintrag vorhanden");
+        EXPECT_TRUE(Haken(rahmen, ID_CHL_OPENLIGA));
+
+        TaktGegenStummenServer(rahmen, takt, 5);
+        EXPECT_FALSE(dok->IstOpenligaSyncAktiv());
+        EXPECT_FALSE(Haken(rahmen, ID_CHL_OPENLIGA));
+        EXPECT_EQ(kvtest::Dialoge().size(), 1u);
+        kvtest::SchliesseOhneSpeichern(rahmen);
+    }, 1400, 860), 0);
+}
+
+// Die Runden allein im Rahmen: "Check Runden" baut nach dem Dienst auf, "Import von OpenligaDB" startet mit
+// Haken, das laufende Finale blinkt, Ergebnisse sind gesperrt, Zeitgeber 1000 taktet; zwei Gruppen für drei
+// Runden brechen ab und nehmen den Haken.
+TEST_F(EishockeyLive, RundenImProgramm) {
+    ASSERT_EQ(app.StarteMitRahmen(temp, [&](TurnierFrame& rahmen) {
+        ModusEinstellungen e;
+        e.Modus = eishockey::ModusRunden;
+        e.FeldGroesse = 8;
+        e.Titel = L"Cup";
+        kvtest::LeereDialoge();
+        auto* dok = kvtest::LegeAn<EishockeyRundenDok>(rahmen, e, SlotEishockeyRunden);
+        ASSERT_NE(dok, nullptr);
+        auto* ansicht = dynamic_cast<EishockeyRundenAnsicht*>(rahmen.GetEishockeyRundenAnsicht());
+        ASSERT_NE(ansicht, nullptr);
+        const wchar_t* namen[] = {L"Adler", L"Biber", L"Crocs", L"Dachse", L"Elche", L"Füchse", L"Geier", L"Hirsche"};
+        for (int i = 0; i < 8; ++i) {
+            bool doppelt = false;
+            dok->BenenneInErsterRunde(i / 2, i % 2 + 1, namen[i], doppelt);
+        }
+        for (unsigned befehl : {ID_EISRUNDEN_OPENLIGA, ID_EISRUNDEN_CHECK})
+            EXPECT_FALSE(kvtest::MenueGrau(::GetMenu(rahmen), befehl)) << befehl;
+        const auto takt = [&](unsigned id) { ansicht->SendMessageW(WM_TIMER, id, 0); };
+
+        WaehleLiga(L"ehko/2026");
+        kvtest::LeereDialoge();
+        rahmen.SendMessageW(WM_COMMAND, ID_EISRUNDEN_CHECK, 0);
+        EXPECT_EQ(Meldungen(), L"");
+        EXPECT_EQ(RundeVon(*dok, 1), "Adler-Dachse Elche-Geier");
+        EXPECT_EQ(RundeVon(*dok, 2), "Adler-Elche");
+        EXPECT_FALSE(dok->IstOpenligaSyncAktiv());
+
+        kvtest::AntworteMit(IDYES); // "Eintrag vorhanden"
+        kvtest::AntwortMesser messer(rahmen);
+        rahmen.SendMessageW(WM_COMMAND, ID_EISRUNDEN_OPENLIGA, 0);
+        messer.Halte();
+        kvtest::ErwarteFluessig(messer, 0);
+        EXPECT_EQ(Meldungen(), L"Eintrag vorhanden");
+        EXPECT_TRUE(dok->IstOpenligaSyncAktiv());
+        EXPECT_TRUE(Haken(rahmen, ID_EISRUNDEN_OPENLIGA));
+        EXPECT_TRUE(dok->GetPartie(2, false, 0)->Laeuft);
+
+        // Das offene Viertelfinale: Ergebnis gesperrt.
+        ansicht->ZeigeRunde(0);
+        const DelPartie& offen = *dok->GetPartie(0, false, 3);
+        ASSERT_FALSE(offen.Fertig);
+        kvtest::LeereDialoge();
+        kvtest::Klicke(*ansicht, kvtest::Punkt(*ansicht, offen.Rechteck, static_cast<int>(offen.Rechteck.Width) / 2, 70));
+        EXPECT_EQ(Meldungen(), L"Achtung");
+        EXPECT_FALSE(offen.Fertig);
+
+        // Das laufende Finale mit Live-Bild, das im Takt 138 blinkt.
+        ansicht->ZeigeRunde(2);
+        ansicht->UpdateWindow();
+        EXPECT_GT(ansicht->GetBlinkbereich().Breite(), 0);
+        const bool phase = ansicht->GetBlinkphase();
+        takt(SpielplanAnsicht::TimerBlinken);
+        EXPECT_NE(ansicht->GetBlinkphase(), phase);
+        EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"EishockeyRunden_Live.png")));
+
+        const int vorher = Anfragen("/getlastchangedate/ehko/2026/3");
+        takt(EishockeyRundenAnsicht::TimerRundenSync);
+        EXPECT_EQ(Anfragen("/getlastchangedate/ehko/2026/3"), vorher + 1);
+        EXPECT_TRUE(Haken(rahmen, ID_EISRUNDEN_OPENLIGA));
+
+        KvArray<GroupData> zwei = dok->GetOpenligaGruppen();
+        zwei.DeleteElement(2);
+        dok->UebernimmLiga(L"ehko/2026", zwei);
+        kvtest::LeereDialoge();
+        takt(EishockeyRundenAnsicht::TimerRundenSync);
+        EXPECT_FALSE(dok->IstOpenligaSyncAktiv());
+        EXPECT_FALSE(Haken(rahmen, ID_EISRUNDEN_OPENLIGA));
+        EXPECT_EQ(Meldungen(), L"Abbruch");
+        // Aus blinkt nichts mehr.
+        const bool aus = ansicht->GetBlinkphase();
+        takt(SpielplanAnsicht::TimerBlinken);
+        EXPECT_EQ(ansicht->GetBlinkphase(), aus);
+        kvtest::SchliesseOhneSpeichern(rahmen);
+    }, 1400, 860), 0);
 }
 
 } // namespace

@@ -49,6 +49,7 @@ a["/getlastchangedate/%s/4" % L] = {"json": "2026-12-15T08:00:00"}
 # K.-o.-Runden ehko/2026 (8 Teams, drei Runden): ein Viertelfinale verschoben, Halbfinale fertig, Finale heute.
 K = "ehko/2026"
 a["/getavailablegroups/" + K] = gruppen(["Viertelfinale", "Halbfinale", "Finale"])
+a["/getavailableteams/" + K] = teams(["Adler", "Biber", "Crocs", "Dachse", "Elche", "Füchse", "Geier", "Hirsche"])
 v = ("Viertelfinale", 1); h = ("Halbfinale", 2); f = ("Finale", 3)
 a["/getmatchdata/%s/1" % K] = {"json": [
     spiel(K, v, "Adler", "Biber", "2026-12-10T19:30:00", True, [], ("Endergebnis", 3, 1)),

@@ -312,13 +312,8 @@ TEST_F(DELOpenliga, MenueHakenUndSchweigenderServer) {
         EXPECT_TRUE(::GetMenuState(leiste, ID_DEL_OPENLIGA, MF_BYCOMMAND) & MF_CHECKED);
 
         // Schweigender Server: der Takt wartet seine Frist ab, das Fenster antwortet solange.
-        Hole(L"/_verstummen/0");
-        kvtest::LeereDialoge();
-        kvtest::FuehreDialog([](HWND box) { kvtest::Druecke(box, IDOK); });
-        kvtest::AntwortMesser messer(rahmen);
-        tab->GetPhasen()->SendMessageW(WM_TIMER, SpielplanAnsicht::TimerSync, 0);
-        messer.Halte();
-        kvtest::ErwarteFluessig(messer, 5);
+        TaktGegenStummenServer(
+            rahmen, [&] { tab->GetPhasen()->SendMessageW(WM_TIMER, SpielplanAnsicht::TimerSync, 0); }, 5);
         EXPECT_FALSE(liga->IstOpenligaSyncAktiv());
         EXPECT_FALSE(::GetMenuState(leiste, ID_DEL_OPENLIGA, MF_BYCOMMAND) & MF_CHECKED);
         EXPECT_EQ(kvtest::Dialoge().size(), 1u);

@@ -1,0 +1,57 @@
+// Die Tabelle der Eishockey-Ligaphase und OpenligaDB: "Import OpenligaDB" schaltet den Live-Abgleich um (samt
+// K.-o.-Runden, wenn der Folgeplan Runden sind und deren Ansicht steht), Zeitgeber 1000 taktet alle 30
+// Sekunden. Was abgeglichen wird, entscheidet das Dokument; hier nur Haken, Sperre und neues Auslegen.
+#include "app/modes/icehockey/ChlAnsicht.h"
+
+#include "app/modes/icehockey/CHlPhasenAnsicht.h"
+#include "app/modes/icehockey/ChlDok.h"
+#include "app/modes/icehockey/ChlTab.h"
+#include "app/modes/icehockey/EishockeyRundenDok.h"
+#include "app/shell/program/TurnierApp.h"
+#include "app/shell/program/TurnierFrame.h"
+
+long long ChlAnsicht::OnCreate(CREATESTRUCTW* cs) {
+    const long long ergebnis = TabellenBereich::OnCreate(cs);
+    if (ergebnis != -1) SetTimer(TimerSync, TaktMs, nullptr);
+    return ergebnis;
+}
+
+EishockeyRundenDok* ChlAnsicht::KoRunden() const {
+    auto* rahmen = dynamic_cast<TurnierFrame*>(const_cast<ChlAnsicht*>(this)->GetFrameParent());
+    const ChlDok* dok = Dok();
+    if (!rahmen || !dok || (dok->GetKoArt() != 1 && dok->GetKoArt() != 2) || !rahmen->GetEishockeyRundenAnsicht())
+        return nullptr;
+    return dynamic_cast<EishockeyRundenDok*>(rahmen->GetApp().GetDokument(SlotEishockeyRunden));
+}
+
+void ChlAnsicht::NachLive(EishockeyRundenDok* runden) {
+    if (ChlTab* reiter = Reiter())
+        if (CHlPhasenAnsicht* seite = reiter->GetAktivenSpieltag()) seite->Aktualisiere();
+    // Die Runden folgen der Ligaphase: ihr Haken zeigt, ob sie mitlaufen.
+    if (runden)
+        LiveSteuerung::SetzeHaken(m_hWnd, ID_EISRUNDEN_OPENLIGA, runden->IstOpenligaSyncAktiv());
+    InvalidateRect(nullptr, TRUE);
+    if (auto* rahmen = dynamic_cast<TurnierFrame*>(GetFrameParent())) rahmen->ZeigeOffenePartien();
+}
+
+void ChlAnsicht::SchalteOpenligaSync() {
+    ChlDok* dok = Dok();
+    EishockeyRundenDok* runden = KoRunden();
+    if (!dok) return;
+    const bool laeuft = dok->IstOpenligaSyncAktiv() || (runden && runden->IstOpenligaSyncAktiv());
+    const LiveSteuerung::Folge folge = m_Live.Schalte(
+        m_hWnd, *dok, laeuft, [&](const SYSTEMTIME& jetzt) { return dok->StarteOpenligaSync(jetzt, runden); },
+        [&] { dok->BeendeOpenligaSync(runden); });
+    if (folge == LiveSteuerung::Folge::An || folge == LiveSteuerung::Folge::Aus) NachLive(KoRunden());
+}
+
+long long ChlAnsicht::OnTimer(unsigned long long id) {
+    ChlDok* dok = Dok();
+    if (id != TimerSync || !dok || !HatRahmen()) return 0;
+    EishockeyRundenDok* runden = KoRunden();
+    const LiveSteuerung::Folge folge =
+        m_Live.Takt(m_hWnd, *dok, dok->IstOpenligaSyncAktiv(),
+                    [&](const SYSTEMTIME& jetzt) { return dok->OpenligaSyncTakt(jetzt, runden); });
+    if (folge == LiveSteuerung::Folge::An || folge == LiveSteuerung::Folge::Aus) NachLive(KoRunden());
+    return 0;
+}
