@@ -51,15 +51,15 @@ bool ChlDok::ErstelleAusCsv(const KvStringW& pfad, const ModusEinstellungen& e) 
 // ---------------------------------------------------------------------------------------------- Importe in den Plan
 
 bool ChlDok::ImportiereErgebnisse(const wchar_t* pfad) {
-    KvStringW text;
-    if (!LeseImportDatei(pfad, false, eishockeyimport::MaxErgebnisse, text, true)) return false;
     std::vector<eishockeyimport::Ergebnis> ergebnisse;
-    int zeile = 0;
-    KvStringW grund;
-    if (!eishockeyimport::LeseLigaphasenErgebnisse(text, GetAnzahlSpieltage(), ergebnisse, zeile, grund)) {
-        MeldeImportFehler(zeile, grund);
+    const int spieltage = GetAnzahlSpieltage();
+    if (!LeseUndDeute(
+            pfad, eishockeyimport::MaxErgebnisse,
+            [&](const KvStringW& text, int& zeile, KvStringW& grund) {
+                return eishockeyimport::LeseLigaphasenErgebnisse(text, spieltage, ergebnisse, zeile, grund);
+            },
+            false))
         return false;
-    }
     for (const eishockeyimport::Ergebnis& e : ergebnisse) {
         int tag = -1;
         auto* p = const_cast<DelPartie*>(FindePartie(e.Spieltag - 1, e.Heim, e.Gast, tag));

@@ -7,15 +7,14 @@
 #include "app/shell/standings/EishockeyTabelle.h"
 
 bool EishockeyGruppeDok::ImportiereErgebnisse(const wchar_t* pfad) {
-    KvStringW text;
-    if (!LeseImportDatei(pfad, false, eishockeyimport::MaxErgebnisse, text, true)) return false;
     std::vector<eishockeyimport::Ergebnis> ergebnisse;
-    int zeile = 0;
-    KvStringW grund;
-    if (!eishockeyimport::LeseErgebnisse(text, ergebnisse, zeile, grund)) {
-        MeldeImportFehler(zeile, grund);
+    if (!LeseUndDeute(
+            pfad, eishockeyimport::MaxErgebnisse,
+            [&](const KvStringW& text, int& zeile, KvStringW& grund) {
+                return eishockeyimport::LeseErgebnisse(text, ergebnisse, zeile, grund);
+            },
+            false))
         return false;
-    }
     const eishockeytabelle::Wertung w{m_D.Punkte, m_D.PunkteRemis};
     for (const eishockeyimport::Ergebnis& e : ergebnisse) {
         int g = -1;

@@ -89,15 +89,14 @@ bool EishockeyRundenDok::ErstelleAusCsv(const KvStringW& pfad, const ModusEinste
 // ---------------------------------------------------------------------------------------------- Importe in den Plan
 
 bool EishockeyRundenDok::ImportiereErgebnisse(const wchar_t* pfad) {
-    KvStringW text;
-    if (!LeseImportDatei(pfad, false, eishockeyimport::MaxErgebnisse, text, true)) return false;
     std::vector<eishockeyimport::Ergebnis> ergebnisse;
-    int zeile = 0;
-    KvStringW grund;
-    if (!eishockeyimport::LeseErgebnisse(text, ergebnisse, zeile, grund)) {
-        MeldeImportFehler(zeile, grund);
+    if (!LeseUndDeute(
+            pfad, eishockeyimport::MaxErgebnisse,
+            [&](const KvStringW& text, int& zeile, KvStringW& grund) {
+                return eishockeyimport::LeseErgebnisse(text, ergebnisse, zeile, grund);
+            },
+            false))
         return false;
-    }
     for (const eishockeyimport::Ergebnis& e : ergebnisse) {
         int r = -1;
         bool hinspiel = true;

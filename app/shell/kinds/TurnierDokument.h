@@ -126,11 +126,12 @@ protected:
     // über maxBytes werden nicht gelesen. Meldet selbst, was nicht geht.
     bool LeseImportDatei(const wchar_t* pfad, bool nurCsv, unsigned long maxBytes, KvStringW& text,
                          bool nurBom = false);
-    // Liest die Importdatei (".csv", nur eine Byte-Order-Mark fällt weg) und lässt deute(text, zeile, grund)
-    // sie lesen; scheitert das, steht die Zeile und der Grund in der Meldung.
-    template <class Deute> bool LeseUndDeute(const wchar_t* pfad, unsigned long maxBytes, Deute&& deute) {
+    // Liest die Importdatei (".csv", außer nurCsv ist false; nur eine Byte-Order-Mark fällt weg) und lässt
+    // deute(text, zeile, grund) sie lesen; scheitert das, steht die Zeile und der Grund in der Meldung.
+    template <class Deute>
+    bool LeseUndDeute(const wchar_t* pfad, unsigned long maxBytes, Deute&& deute, bool nurCsv = true) {
         KvStringW text;
-        if (!LeseImportDatei(pfad, true, maxBytes, text, true)) return false;
+        if (!LeseImportDatei(pfad, nurCsv, maxBytes, text, true)) return false;
         int zeile = 1;
         KvStringW grund;
         if (deute(text, zeile, grund)) return true;
