@@ -9,7 +9,6 @@
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/views/AnzeigeTrefferListe.h"
 #include "app/shell/views/PlanZeichnen.h"
-#include "app/shell/views/WarteSchleife.h"
 #include "app/shell/records/RndHRPartie.h"
 #include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/program/TurnierApp.h"
@@ -59,7 +58,6 @@ void OpenligadbAnsicht::RaeumeAuf() {
     m_pRahmen = nullptr;
     m_pKontextpartie = nullptr;
     m_Suchposition = 0;
-    m_Beschaeftigt = false;
     m_Hover = false;
     // Jedes Tabellenfenster trägt sich beim Zerstören selbst aus der Liste aus; eines, das das nicht tut,
     // darf die Schleife nicht festhalten.
@@ -406,14 +404,16 @@ void OpenligadbAnsicht::Logo(int befehl) {
         dok->SetzeLogo(tln, liste, icon);
 }
 
+// Der Haken entscheidet, wie bisher: ein geöffneter Plan, dessen Abgleich noch läuft, zeigt ihn nicht.
 void OpenligadbAnsicht::SchalteImport() {
     OpenligaDok* dok = GetOpenliga();
-    const bool an = !HatHaken(*m_pRahmen, ID_OLG_IMPORT);
-    SetzeHaken(*m_pRahmen, ID_OLG_IMPORT, an);
-    if (an)
-        dok->StarteLiveImport();
-    else
-        dok->BeendeLiveImport();
+    m_Live.Schalte(
+        m_hWnd, *dok, m_Live.HatHaken(m_hWnd),
+        [dok](const SYSTEMTIME&) {
+            dok->StarteLiveImport();
+            return true;
+        },
+        [dok] { dok->BeendeLiveImport(); });
 }
 
 void OpenligadbAnsicht::ZeigeTrefferListe() {
@@ -503,14 +503,11 @@ long long OpenligadbAnsicht::OnTimer(unsigned long long id) {
         Blinke(dok->GetImportAktiv());
         return 0;
     }
-    // Läuft schon ein Abruf (ein Takt, der Aufbau, eine Update-Prüfung), fällt dieser Takt aus.
-    if (id != TimerSync || m_Beschaeftigt || WarteSchleife::Laeuft() || !dok->GetImportAktiv()) return 0;
+    if (id != TimerSync) return 0;
     // Was der Takt ändert, meldet das Dokument; gezeigt wird es über DokumentGeaendert.
-    m_Beschaeftigt = true;
-    const std::weak_ptr<int> lebt = dok->GetLebenszeichen();
-    dok->LiveTakt();
-    // Ging der Plan während des Abrufs, ging die Ansicht mit ihm.
-    if (lebt.expired()) return 0;
-    m_Beschaeftigt = false;
+    m_Live.Takt(m_hWnd, *dok, dok->GetImportAktiv(), [dok](const SYSTEMTIME&) {
+        dok->LiveTakt();
+        return dok->GetImportAktiv();
+    });
     return 0;
 }

@@ -14,6 +14,8 @@
 #pragma once
 
 #include "app/dialogs/SuchDialoge.h"
+#include "app/openliga/LiveSteuerung.h"
+#include "app/resources/OpenligaAnsichtIds.h"
 #include "app/shell/kinds/DokumentBeobachter.h"
 #include "app/shell/views/SpielplanAnsicht.h"
 
@@ -121,5 +123,5 @@ private:
     CFenster* m_pRahmen = nullptr;
     KvArray<HWND> m_TabellenFenster{20};
     bool m_Hover = false;
-    bool m_Beschaeftigt = false;
+    LiveSteuerung m_Live{ID_OLG_IMPORT};
 };

@@ -27,16 +27,6 @@ bool WaehleTurnierCsv(HWND besitzer, KvStringW& pfad) {
     return KvXWaehleOeffnen(besitzer, typen, 1, L"csv", pfad);
 }
 
-bool SpielplanAnsicht::HatHaken(HWND rahmen, unsigned befehl) {
-    HMENU menue = ::GetMenu(rahmen);
-    return menue && (::GetMenuState(menue, befehl, MF_BYCOMMAND) & MF_CHECKED);
-}
-
-void SpielplanAnsicht::SetzeHaken(HWND rahmen, unsigned befehl, bool an) {
-    if (HMENU menue = ::GetMenu(rahmen))
-        ::CheckMenuItem(menue, befehl, MF_BYCOMMAND | (an ? MF_CHECKED : MF_UNCHECKED));
-}
-
 void SpielplanAnsicht::StarteLiveTakt() {
     SetTimer(TimerSync, 30000, nullptr);
     SetTimer(TimerBlinken, 1500, nullptr);

@@ -28,9 +28,6 @@ protected:
     void ZeigeKontextmenue(const KvMenue& menue, POINT client);
     // "Turnier als csv" zum Import wählen; false bei Abbruch.
     bool WaehleImportDatei(KvStringW& pfad);
-    // Der Haken eines Menübefehls im Menü des Rahmens: ob er steht, und ihn setzen oder nehmen.
-    static bool HatHaken(HWND rahmen, unsigned befehl);
-    static void SetzeHaken(HWND rahmen, unsigned befehl, bool an);
 
     // Was die Maus über einem Spieltag trifft, für das Hervorheben der Torknöpfe.
     enum class Maus { Torknopf, Spielkasten, Anderes, Nichts };

@@ -235,6 +235,8 @@ TEST(IndividuellBild, TabellenBild) {
                                             {2, 70, RGB(255, 0, 0)}, {2, 120, dunkel}, {650, 230, grund}, {650, 280, kopf},
                                             {650, 310, hell}, {10, 405, RGB(0, 0, 255)}, {650, 430, grund}};
         for (const Punkt& p : punkte) EXPECT_EQ(bild.Pixel(p.x, p.y), p.farbe) << p.x << "," << p.y;
-        if (modus == 0) EXPECT_TRUE(kvtest::SpeichereBitmapPng(bild.Bitmap(), kvtest::BildDatei(L"IndividuellTabellen.png")));
+        if (modus == 0) {
+            EXPECT_TRUE(kvtest::SpeichereBitmapPng(bild.Bitmap(), kvtest::BildDatei(L"IndividuellTabellen.png")));
+        }
     }
 }

@@ -113,7 +113,9 @@ TEST(IndividuellesTurnierDokDatei, SpeichernUndOeffnenGebenDieselbeDatei) {
         ASSERT_EQ(tore.GetAnzahlElemente(), 2);
         EXPECT_EQ(tore[1].Seite, 2);
         EXPECT_EQ(Text(tore[1].Minute), modus == 0 ? L"452" : L"33");
-        if (modus == 1) EXPECT_TRUE(dok.GetEHPartie(0, 0)->Overtime);
+        if (modus == 1) {
+            EXPECT_TRUE(dok.GetEHPartie(0, 0)->Overtime);
+        }
         ASSERT_EQ(dok.OnSpeichernDokument(zweite.c_str()), 1);
 
         // Ein Speichern, das scheitert (der Ordner fehlt), lässt die alte Datei und die Änderungsmarke.

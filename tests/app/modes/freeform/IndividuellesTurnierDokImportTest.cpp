@@ -178,8 +178,12 @@ TEST_F(IndividuellesTurnierDokImport, PwhlSaisonAusDatei) {
         const int jahr = monat >= 9 ? 2024 : 2025;
         const std::wstring runde = datum.substr(0, 3) + L" " + std::to_wstring(jahr);
         for (const std::wstring* team : {&f[4], &f[6]})
-            if (dok.FuegeTeilnehmerHinzu(team->c_str())) ASSERT_TRUE(dok.SetzeInTabelle(KvStringW(team->c_str()), 0));
-        if (dok.HoleEHRundenIndex(runde.c_str()) < 0) ASSERT_TRUE(dok.FuegeRundeHinzu(runde.c_str()));
+            if (dok.FuegeTeilnehmerHinzu(team->c_str())) {
+                ASSERT_TRUE(dok.SetzeInTabelle(KvStringW(team->c_str()), 0));
+            }
+        if (dok.HoleEHRundenIndex(runde.c_str()) < 0) {
+            ASSERT_TRUE(dok.FuegeRundeHinzu(runde.c_str()));
+        }
         ASSERT_TRUE(dok.FuegePartieHinzu(dok.HoleEHRundenIndex(runde.c_str()), f[4].c_str(), f[6].c_str(), true,
                                          Anstoss(tag, monat, jahr, 19, 0)));
         wchar_t datumText[16];

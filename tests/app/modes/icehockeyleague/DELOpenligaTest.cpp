@@ -125,7 +125,9 @@ TEST_F(DELOpenliga, SaisonAusDenRealdaten) {
     HoleAnstoesse();
     for (int d = 0; d < Spieltage; ++d)
         for (int m = 0; m < dok.GetSpieleProSpieltag(); ++m)
-            if (dok.GetPartie(d, m)->Heim) EXPECT_TRUE(dok.GetPartie(d, m)->AnstossBekannt) << d << "/" << m;
+            if (dok.GetPartie(d, m)->Heim) {
+                EXPECT_TRUE(dok.GetPartie(d, m)->AnstossBekannt) << d << "/" << m;
+            }
     const tm& erstes = dok.GetPartie(0, 0)->Anstoss;
     EXPECT_EQ(erstes.tm_year * 10000 + erstes.tm_mon * 100 + erstes.tm_mday, 20240101);
 

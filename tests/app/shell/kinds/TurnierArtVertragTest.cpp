@@ -336,8 +336,9 @@ protected:
         ASSERT_NE(dok, nullptr);
         EXPECT_FALSE(::IsWindow(*rahmen.GetStartAnsicht()));
         // Eine Art mit Ansichten zeigt wenigstens eine davon (Rand oder Hauptansicht).
-        if (art.Anmeldung.ZeigeAnsichten)
+        if (art.Anmeldung.ZeigeAnsichten) {
             EXPECT_TRUE(rahmen.GetBereich(art.Slot) || rahmen.GetHauptAnsicht(art.Slot));
+        }
         ASSERT_NO_FATAL_FAILURE(PruefeMenue(rahmen, art, false));
         PruefeStatus(rahmen, art);
         PruefeDruckZiel(rahmen, art);
