@@ -64,6 +64,10 @@ protected:
     }
     // Die Meldung des Durchgangs (wenn es eine gibt) mit folge.
     void SageDurchgang(const OpenligaDurchgang& durchgang, const wchar_t* folge);
+    // Melde als Frage für Schritte, die den Anwender fragen dürfen (etwa die Ligawahl: Text, Titel, Knöpfe).
+    auto Frage() {
+        return [this](const wchar_t* text, const wchar_t* titel, unsigned typ) { return Melde(text, titel, typ); };
+    }
 
     // Der Start des Live-Abgleichs mit den Schritten der Art (siehe LiveStart): true, wenn er eingeschaltet
     // hat oder die K.-o.-Phase der Art läuft.

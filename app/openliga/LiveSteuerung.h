@@ -26,7 +26,8 @@ public:
     LiveSteuerung(const LiveSteuerung&) = delete;
     LiveSteuerung& operator=(const LiveSteuerung&) = delete;
 
-    static bool Lebt(Folge f) { return f != Folge::Weg; }
+    // Der Aufruf lief und die Ansicht steht noch: sie legt sich neu aus.
+    static bool Lief(Folge f) { return f != Folge::Weg && f != Folge::Nichts; }
     // Der Menüpunkt, wenn ihn erst die fertige Ansicht kennt (eine Basisklasse fragt ihre Art).
     void SetzeBefehl(unsigned befehl) { m_Befehl = befehl; }
 

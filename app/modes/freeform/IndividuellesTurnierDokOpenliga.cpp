@@ -239,10 +239,7 @@ void IndividuellesTurnierDok::AktualisiereVonOpenliga() {
                   MB_OK | MB_ICONWARNING);
     };
     if (m_D.LigaPfad.getCount() == 0) {
-        if (!rundenliga::WaehleLiga(u, m_D.LigaPfad, m_OpenligaGruppen, false,
-                                    [this](const KvStringW& text, const wchar_t* titel, unsigned typ) {
-                                        return Melde(text, titel, typ);
-                                    }))
+        if (!rundenliga::WaehleLiga(GetUmgebung(), m_D.LigaPfad, m_OpenligaGruppen, false, Frage()))
             return;
         geaendert = true;
         const bool passt = PruefeOpenligaTeilnehmer(m_D.LigaPfad, nullptr);
@@ -380,10 +377,7 @@ bool IndividuellesTurnierDok::StarteOpenligaSync(const SYSTEMTIME& jetzt) {
     BeendeOpenligaSync();
     const std::weak_ptr<int> lebt = GetLebenszeichen();
     const KvStringW pfadVorher = m_D.LigaPfad;
-    if (!rundenliga::WaehleLiga(u, m_D.LigaPfad, m_OpenligaGruppen, true,
-                                [this](const KvStringW& text, const wchar_t* titel, unsigned typ) {
-                                    return Melde(text, titel, typ);
-                                }))
+    if (!rundenliga::WaehleLiga(GetUmgebung(), m_D.LigaPfad, m_OpenligaGruppen, true, Frage()))
         return false;
     bool geaendert = !(pfadVorher == m_D.LigaPfad);
     OpenligaDurchgang durchgang;

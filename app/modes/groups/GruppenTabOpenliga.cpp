@@ -31,7 +31,7 @@ bool GruppenTab::BefehlOpenliga(int id) {
                   m_hWnd, *dok, dok->IstOpenligaAktiv() || (ko && ko->IstAktiv()),
                   [&](const SYSTEMTIME& jetzt) { return dok->StarteOpenligaSync(jetzt, ko.get()); },
                   [&] { dok->BeendeOpenligaSync(ko.get()); });
-    if (LiveSteuerung::Lebt(folge) && folge != LiveSteuerung::Folge::Nichts) ::InvalidateRect(m_hWnd, nullptr, TRUE);
+    if (LiveSteuerung::Lief(folge)) ::InvalidateRect(m_hWnd, nullptr, TRUE);
     return true;
 }
 

@@ -172,10 +172,7 @@ bool GruppenTurnierDok::StarteOpenligaSync(const SYSTEMTIME& jetzt, KoAbgleich* 
     LiveStart start;
     start.liga = &m_D.LigaPfad;
     start.waehleLiga = [this] {
-        return rundenliga::WaehleLiga(GetUmgebung(), m_D.LigaPfad, m_OpenligaGruppen, true,
-                                      [this](const KvStringW& text, const wchar_t* titel, unsigned typ) {
-                                          return Melde(text, titel, typ);
-                                      });
+        return rundenliga::WaehleLiga(GetUmgebung(), m_D.LigaPfad, m_OpenligaGruppen, true, Frage());
     };
     start.pruefeTeams = [this](int& fehlend) { return PruefeOpenligaPlan(m_D.LigaPfad, &fehlend); };
     start.fremde = &m_OpenligaFremdTeams;

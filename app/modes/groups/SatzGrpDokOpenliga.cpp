@@ -79,10 +79,7 @@ void SatzGrpDok::PruefeAnstosszeiten(int maxGruppen) {
 bool SatzGrpDok::PruefeAnstoesse(int maxGruppen, bool& geaendert) {
     const std::weak_ptr<int> lebt = GetLebenszeichen();
     if (m_D.OpenligaLiga.getCount() == 0) {
-        if (!rundenliga::WaehleLiga(GetUmgebung(), m_D.OpenligaLiga, m_OpenligaGruppen, false,
-                                    [this](const KvStringW& text, const wchar_t* titel, unsigned typ) {
-                                        return Melde(text, titel, typ);
-                                    }))
+        if (!rundenliga::WaehleLiga(GetUmgebung(), m_D.OpenligaLiga, m_OpenligaGruppen, false, Frage()))
             return true;
         geaendert = true;
         const bool passt = PruefeOpenligaPlan(m_D.OpenligaLiga, nullptr);
@@ -194,10 +191,7 @@ bool SatzGrpDok::StarteOpenligaSync(const SYSTEMTIME& jetzt, GruppenTurnierDok::
     LiveStart start;
     start.liga = &m_D.OpenligaLiga;
     start.waehleLiga = [this] {
-        return rundenliga::WaehleLiga(GetUmgebung(), m_D.OpenligaLiga, m_OpenligaGruppen, true,
-                                      [this](const KvStringW& text, const wchar_t* titel, unsigned typ) {
-                                          return Melde(text, titel, typ);
-                                      });
+        return rundenliga::WaehleLiga(GetUmgebung(), m_D.OpenligaLiga, m_OpenligaGruppen, true, Frage());
     };
     start.pruefeTeams = [this](int& fehlend) { return PruefeOpenligaPlan(m_D.OpenligaLiga, &fehlend); };
     start.fremde = &m_OpenligaFremdTeams;

@@ -38,7 +38,7 @@ bool SatzGrpTab::BefehlOpenliga(int id) {
                   m_hWnd, *dok, laeuft,
                   [&](const SYSTEMTIME& jetzt) { return dok->StarteOpenligaSync(jetzt, ko.get()); },
                   [&] { dok->BeendeOpenligaSync(ko.get()); });
-    if (!LiveSteuerung::Lebt(folge) || folge == LiveSteuerung::Folge::Nichts) return true;
+    if (!LiveSteuerung::Lief(folge)) return true;
     if (!m_Reiter.SeiteAktiv()) PositioniereGruppe();
     ::InvalidateRect(m_hWnd, nullptr, TRUE);
     return true;

@@ -133,6 +133,16 @@ bool ChlAnsicht::MenueBefehl(int id) {
     }
 }
 
+// Nach einem Import oder Live-Schritt: der aktive Spieltag und die Tabelle neu ausgelegt, die offenen Spiele in der
+// Statusleiste.
+void ChlAnsicht::LegeNeuAus() {
+    if (ChlTab* reiter = Reiter())
+        if (CHlPhasenAnsicht* seite = reiter->GetAktivenSpieltag()) seite->Aktualisiere();
+    SetzeBereich();
+    InvalidateRect(nullptr, TRUE);
+    if (auto* rahmen = dynamic_cast<TurnierFrame*>(GetFrameParent())) rahmen->ZeigeOffenePartien();
+}
+
 ChlAnsicht* ErzeugeChlAnsicht(TurnierFrame& rahmen, ChlDok& dok) {
     OffeneArt& art = rahmen.GetOffeneArt(SlotChl);
     auto ansicht = LegeAnsichtAn<ChlAnsicht>(art);

@@ -41,6 +41,8 @@ private:
     ChlTab* Reiter() const;
     // Ein Befehl des Menüs 162; false, wenn es keiner ist.
     bool MenueBefehl(int id);
+    // Der aktive Spieltag und die Tabelle neu ausgelegt, die offenen Spiele neu gezählt.
+    void LegeNeuAus();
     // "Import Spieltage" und "Import Ergebnisse" (ChlAnsichtImport.cpp).
     void Importiere(int id);
 

@@ -3,7 +3,6 @@
 #include "app/modes/icehockey/ChlAnsicht.h"
 
 #include "app/modes/icehockey/ChlDok.h"
-#include "app/modes/icehockey/ChlTab.h"
 #include "app/resources/EishockeyAnsichtenIds.h"
 #include "app/shell/program/TurnierFrame.h"
 #include "app/shell/views/SpielplanAnsicht.h"
@@ -23,10 +22,5 @@ void ChlAnsicht::Importiere(int id) {
         dok->ImportiereErgebnisse(pfad.getData());
     else
         dok->ImportiereSpieltage(pfad.getData());
-    if (Dok() != dok) return;
-    if (ChlTab* reiter = Reiter())
-        if (CHlPhasenAnsicht* seite = reiter->GetAktivenSpieltag()) seite->Aktualisiere();
-    SetzeBereich();
-    InvalidateRect(nullptr, TRUE);
-    if (rahmen) rahmen->ZeigeOffenePartien();
+    if (Dok() == dok) LegeNeuAus();
 }

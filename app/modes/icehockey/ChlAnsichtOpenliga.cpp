@@ -3,9 +3,7 @@
 // Sekunden. Was abgeglichen wird, entscheidet das Dokument; hier nur Haken, Sperre und neues Auslegen.
 #include "app/modes/icehockey/ChlAnsicht.h"
 
-#include "app/modes/icehockey/CHlPhasenAnsicht.h"
 #include "app/modes/icehockey/ChlDok.h"
-#include "app/modes/icehockey/ChlTab.h"
 #include "app/modes/icehockey/EishockeyRundenDok.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
@@ -25,13 +23,10 @@ EishockeyRundenDok* ChlAnsicht::KoRunden() const {
 }
 
 void ChlAnsicht::NachLive(EishockeyRundenDok* runden) {
-    if (ChlTab* reiter = Reiter())
-        if (CHlPhasenAnsicht* seite = reiter->GetAktivenSpieltag()) seite->Aktualisiere();
     // Die Runden folgen der Ligaphase: ihr Haken zeigt, ob sie mitlaufen.
     if (runden)
         LiveSteuerung::SetzeHaken(m_hWnd, ID_EISRUNDEN_OPENLIGA, runden->IstOpenligaSyncAktiv());
-    InvalidateRect(nullptr, TRUE);
-    if (auto* rahmen = dynamic_cast<TurnierFrame*>(GetFrameParent())) rahmen->ZeigeOffenePartien();
+    LegeNeuAus();
 }
 
 void ChlAnsicht::SchalteOpenligaSync() {
@@ -42,7 +37,7 @@ void ChlAnsicht::SchalteOpenligaSync() {
     const LiveSteuerung::Folge folge = m_Live.Schalte(
         m_hWnd, *dok, laeuft, [&](const SYSTEMTIME& jetzt) { return dok->StarteOpenligaSync(jetzt, runden); },
         [&] { dok->BeendeOpenligaSync(runden); });
-    if (folge == LiveSteuerung::Folge::An || folge == LiveSteuerung::Folge::Aus) NachLive(KoRunden());
+    if (LiveSteuerung::Lief(folge)) NachLive(KoRunden());
 }
 
 long long ChlAnsicht::OnTimer(unsigned long long id) {
@@ -52,6 +47,6 @@ long long ChlAnsicht::OnTimer(unsigned long long id) {
     const LiveSteuerung::Folge folge =
         m_Live.Takt(m_hWnd, *dok, dok->IstOpenligaSyncAktiv(),
                     [&](const SYSTEMTIME& jetzt) { return dok->OpenligaSyncTakt(jetzt, runden); });
-    if (folge == LiveSteuerung::Folge::An || folge == LiveSteuerung::Folge::Aus) NachLive(KoRunden());
+    if (LiveSteuerung::Lief(folge)) NachLive(KoRunden());
     return 0;
 }

@@ -113,10 +113,7 @@ bool ChlDok::PruefeAnstoesse(bool& geaendert) {
     const std::weak_ptr<int> lebt = GetLebenszeichen();
     if (m_D.LigaPfad.getCount() == 0) {
         KvArray<GroupData> gruppen;
-        if (!rundenliga::WaehleLiga(GetUmgebung(), m_D.LigaPfad, gruppen, false,
-                                    [this](const KvStringW& t, const wchar_t* titel, unsigned typ) {
-                                        return Melde(t, titel, typ);
-                                    }))
+        if (!rundenliga::WaehleLiga(GetUmgebung(), m_D.LigaPfad, gruppen, false, Frage()))
             return true;
         geaendert = true;
         const bool passt = PruefeOpenligaTeilnehmer(m_D.LigaPfad, nullptr);
@@ -170,9 +167,7 @@ bool ChlDok::StarteOpenligaSync(const SYSTEMTIME& jetzt, EishockeyRundenDok* run
     LiveStart start;
     start.liga = &m_D.LigaPfad;
     start.waehleLiga = [this] {
-        return rundenliga::WaehleLiga(
-            GetUmgebung(), m_D.LigaPfad, m_OpenligaGruppen, true,
-            [this](const KvStringW& t, const wchar_t* titel, unsigned typ) { return Melde(t, titel, typ); });
+        return rundenliga::WaehleLiga(GetUmgebung(), m_D.LigaPfad, m_OpenligaGruppen, true, Frage());
     };
     start.pruefeTeams = [this](int& fehlend) { return PruefeOpenligaTeilnehmer(m_D.LigaPfad, &fehlend); };
     start.fremde = &m_Abweichungen;

@@ -32,7 +32,7 @@ bool EishockeyRundenAnsicht::OpenligaBefehl(int id) {
                   m_hWnd, *dok, dok->IstOpenligaSyncAktiv(),
                   [&](const SYSTEMTIME& jetzt) { return dok->StarteOpenligaSync(jetzt); },
                   [&] { dok->BeendeOpenligaSync(); });
-    if (LiveSteuerung::Lebt(folge) && folge != LiveSteuerung::Folge::Nichts) NachLive();
+    if (LiveSteuerung::Lief(folge)) NachLive();
     return true;
 }
 
@@ -43,6 +43,6 @@ long long EishockeyRundenAnsicht::OnTimer(unsigned long long id) {
     const LiveSteuerung::Folge folge =
         m_Live.Takt(m_hWnd, *dok, dok->IstOpenligaSyncAktiv(),
                     [&](const SYSTEMTIME& jetzt) { return dok->OpenligaSyncTakt(jetzt); });
-    if (LiveSteuerung::Lebt(folge) && folge != LiveSteuerung::Folge::Nichts) NachLive();
+    if (LiveSteuerung::Lief(folge)) NachLive();
     return 0;
 }

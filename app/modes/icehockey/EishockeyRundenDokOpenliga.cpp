@@ -59,10 +59,7 @@ bool EishockeyRundenDok::HoleOpenligaGruppen(const KvStringW& ligaPfad) {
 }
 
 bool EishockeyRundenDok::WaehleLiga(bool frageNachLetzter) {
-    return rundenliga::WaehleLiga(GetUmgebung(), m_D.LigaPfad, m_OpenligaGruppen, frageNachLetzter,
-                                  [this](const KvStringW& text, const wchar_t* titel, unsigned typ) {
-                                      return Melde(text, titel, typ);
-                                  });
+    return rundenliga::WaehleLiga(GetUmgebung(), m_D.LigaPfad, m_OpenligaGruppen, frageNachLetzter, Frage());
 }
 
 bool EishockeyRundenDok::IstUngespielt(int r) const {

@@ -77,10 +77,7 @@ bool DELDok::PruefeOpenligaTeilnehmer(const KvStringW& ligaPfad, int* abweichung
 }
 
 bool DELDok::WaehleLiga(bool frageNachLetzter) {
-    return rundenliga::WaehleLiga(GetUmgebung(), m_D.LigaPfad, m_OpenligaGruppen, frageNachLetzter,
-                                  [this](const KvStringW& text, const wchar_t* titel, unsigned typ) {
-                                      return Melde(text, titel, typ);
-                                  });
+    return rundenliga::WaehleLiga(GetUmgebung(), m_D.LigaPfad, m_OpenligaGruppen, frageNachLetzter, Frage());
 }
 
 bool DELDok::SichereLiga(bool& geaendert) {

@@ -18,7 +18,7 @@ bool DELPhasenAnsicht::OpenligaBefehl(int id) {
                   else
                       dok->PruefeAnstosszeiten(DELDok::ZeitenGrenzeBefehl);
               });
-    if (LiveSteuerung::Lebt(folge) && folge != LiveSteuerung::Folge::Nichts) Aktualisiere();
+    if (LiveSteuerung::Lief(folge)) Aktualisiere();
     return true;
 }
 

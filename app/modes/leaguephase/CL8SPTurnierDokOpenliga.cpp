@@ -373,10 +373,7 @@ bool CL8SPTurnierDok::StarteOpenligaSync(const SYSTEMTIME& jetzt, KoAbgleich* ko
     LiveStart start;
     start.liga = &m_D.Liga;
     start.waehleLiga = [this] {
-        return rundenliga::WaehleLiga(GetUmgebung(), m_D.Liga, m_OpenligaGruppen, true,
-                                      [this](const KvStringW& text, const wchar_t* titel, unsigned typ) {
-                                          return Melde(text, titel, typ);
-                                      });
+        return rundenliga::WaehleLiga(GetUmgebung(), m_D.Liga, m_OpenligaGruppen, true, Frage());
     };
     start.pruefeTeams = [this](int& fehlend) { return PruefeOpenligaTeilnehmer(m_D.Liga, &fehlend); };
     start.fremde = &m_OpenligaFremdTeams;

@@ -173,10 +173,7 @@ bool RndDok::SichereGruppen() {
 }
 
 bool RndDok::WaehleLiga(bool frageNachLetzter) {
-    return rundenliga::WaehleLiga(GetUmgebung(), m_D.LigaPfad, m_OpenligaGruppen, frageNachLetzter,
-                                  [this](const KvStringW& text, const wchar_t* titel, unsigned typ) {
-                                      return Melde(text, titel, typ);
-                                  });
+    return rundenliga::WaehleLiga(GetUmgebung(), m_D.LigaPfad, m_OpenligaGruppen, frageNachLetzter, Frage());
 }
 
 bool RndDok::FuelleRunde(int r, const KvArray<matcholgdb>& spiele, bool& geaendert) {

@@ -140,10 +140,7 @@ void RndHRDok::UebernehmeOpenligaPlan() {
 }
 
 bool RndHRDok::WaehleLiga(bool frageNachLetzter) {
-    return rundenliga::WaehleLiga(GetUmgebung(), m_D.LigaPfad, m_OpenligaGruppen, frageNachLetzter,
-                                  [this](const KvStringW& text, const wchar_t* titel, unsigned typ) {
-                                      return Melde(text, titel, typ);
-                                  });
+    return rundenliga::WaehleLiga(GetUmgebung(), m_D.LigaPfad, m_OpenligaGruppen, frageNachLetzter, Frage());
 }
 
 bool RndHRDok::SichereGruppen() {

@@ -136,7 +136,7 @@ bool RundenPlanAnsicht::LiveSperre() {
 void RundenPlanAnsicht::SchalteLive(const LiveSteuerung::Start& starte, const std::function<void()>& beende) {
     if (!Dok()) return;
     const LiveSteuerung::Folge folge = m_Live.Schalte(m_hWnd, *Dok(), LiveAktiv(), starte, beende);
-    if (LiveSteuerung::Lebt(folge) && folge != LiveSteuerung::Folge::Nichts) Aktualisiere();
+    if (LiveSteuerung::Lief(folge)) Aktualisiere();
 }
 
 // ---------------------------------------------------------------------------------------------- Eingaben

@@ -367,10 +367,7 @@ bool SatzTurnierDok::StarteOpenligaSync(const SYSTEMTIME& jetzt) {
     BeendeOpenligaSync();
     const std::weak_ptr<int> lebt = GetLebenszeichen();
     const KvStringW pfadVorher = m_D.LigaPfad;
-    if (!m_IstKOPhase && !rundenliga::WaehleLiga(u, m_D.LigaPfad, m_OpenligaGruppen, true,
-                                                 [this](const KvStringW& text, const wchar_t* titel, unsigned typ) {
-                                                     return Melde(text, titel, typ);
-                                                 }))
+    if (!m_IstKOPhase && !rundenliga::WaehleLiga(GetUmgebung(), m_D.LigaPfad, m_OpenligaGruppen, true, Frage()))
         return false;
     bool geaendert = !(pfadVorher == m_D.LigaPfad);
     OpenligaDurchgang durchgang;
