@@ -4,7 +4,9 @@
 #
 # kv_spaete_dll(NAME DLL) legt das Ziel KvSpaet_NAME an: eine Delay-Importbibliothek, die dlltool aus den
 # Funktionen der Importbibliothek lib<NAME>.a der Toolchain baut, samt dem Lader (delayimp). Wer sie statt
-# NAME linkt, lädt die DLL erst, wenn er sie braucht.
+# NAME linkt, lädt die DLL erst, wenn er sie braucht. Mit DATEN folgt die Importbibliothek selbst, für
+# Datenobjekte ohne DLL dahinter (libgdiplus.a hält die Zwischenspeicher der C++-Hülle); ihre Funktionen
+# findet der Linker vorher in der Delay-Bibliothek.
 find_program(KV_NM NAMES ${TOOLCHAIN_PREFIX}-nm REQUIRED)
 find_program(KV_DLLTOOL NAMES ${TOOLCHAIN_PREFIX}-dlltool REQUIRED)
 
@@ -29,6 +31,10 @@ function(kv_spaete_dll name dll)
         execute_process(COMMAND ${KV_DLLTOOL} -d ${def} -D ${dll} -y ${bibliothek} COMMAND_ERROR_IS_FATAL ANY)
     endif()
     add_library(KvSpaet_${name} STATIC IMPORTED GLOBAL)
+    set(dahinter delayimp)
+    if("DATEN" IN_LIST ARGN)
+        list(APPEND dahinter ${kv_importlib_${name}})
+    endif()
     set_target_properties(KvSpaet_${name} PROPERTIES IMPORTED_LOCATION ${bibliothek}
-                          INTERFACE_LINK_LIBRARIES delayimp)
+                          INTERFACE_LINK_LIBRARIES "${dahinter}")
 endfunction()

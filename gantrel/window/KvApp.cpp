@@ -142,10 +142,7 @@ int KvApp::AppInit(wchar_t* befehlszeile, int anzeige, HINSTANCE instanz) {
 
     RegistriereSteuerelemente();
 
-    // Nur aus dem Systemordner laden: eine gleichnamige DLL im Programm- oder Arbeitsordner soll
-    // nicht an ihre Stelle treten.
-    gD.hMsftedit = KvXLoadLibraryEx(L"Msftedit.dll", LOAD_LIBRARY_SEARCH_SYSTEM32);
-    gD.hRiched20 = KvXLoadLibraryEx(L"Riched20.dll", LOAD_LIBRARY_SEARCH_SYSTEM32);
+    // Die Rich-Edit-DLLs lädt erst, wer eine Rich-Edit anlegt (KvRichEdit::LadeKlassen).
 
     m_pCmdLine = befehlszeile;
     m_nCmdShow = anzeige;
@@ -160,16 +157,23 @@ int KvApp::AppInit(wchar_t* befehlszeile, int anzeige, HINSTANCE instanz) {
     KvXErzeugeStandardFonts();
     KvXLiesSystemFarben();
 
-    Gdiplus::GdiplusStartupInput eingabe;
-    ULONG_PTR token = 0;
-    if (Gdiplus::GdiplusStartup(&token, &eingabe, nullptr) == Gdiplus::Ok) gD.gdiplusToken = token;
-
-    HRESULT hr = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-    gD.bComInitialized = SUCCEEDED(hr);
+    if (!m_bGdiplusUndComSpaeter) StarteGdiplusUndCom();
 
     int ergebnis = OnInit() ? Run() : -1;
     AppExit();
     return ergebnis;
+}
+
+void KvApp::StarteGdiplusUndCom() {
+    if (!gD.gdiplusToken) {
+        Gdiplus::GdiplusStartupInput eingabe;
+        ULONG_PTR token = 0;
+        if (Gdiplus::GdiplusStartup(&token, &eingabe, nullptr) == Gdiplus::Ok) gD.gdiplusToken = token;
+    }
+    if (!gD.bComInitialized) {
+        HRESULT hr = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+        gD.bComInitialized = SUCCEEDED(hr);
+    }
 }
 
 int KvApp::Run() {

@@ -30,6 +30,9 @@ public:
 
     int AppInit(wchar_t* befehlszeile, int anzeige, HINSTANCE instanz);
     void AppExit();
+    // GDI+ und COM für diesen Thread, einmal; AppInit ruft es vor OnInit, außer die Anwendung hat
+    // m_bGdiplusUndComSpaeter gesetzt: dann ruft sie es selbst, bevor sie eines davon braucht.
+    void StarteGdiplusUndCom();
 
     bool LoadAcceleratorsW(unsigned int id);
     void SetAppName(const wchar_t* name);
@@ -50,6 +53,8 @@ protected:
     KvStringW m_ThreadPath;
     HINSTANCE m_hInstance = nullptr;
     KvStringW m_AppName;
+    // Ein Programm, dessen erstes Bild ohne GDI+ und COM auskommt, lädt deren DLLs erst danach.
+    bool m_bGdiplusUndComSpaeter = false;
 
 public:
     // Das Programm setzt den Rahmen direkt nach dessen Anlegen; gehört nicht der Anwendung.

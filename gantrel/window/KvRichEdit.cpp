@@ -1,5 +1,7 @@
 #include "gantrel/window/KvRichEdit.h"
 
+#include "gantrel/base/GlobalData.h"
+#include "gantrel/base/KvProzess.h"
 #include "gantrel/base/KvXSI.h"
 #include "gantrel/window/KvSteuerelement.h"
 
@@ -15,6 +17,7 @@ constexpr unsigned int kUtf16 = 1200;
 
 // Erst die neuere Klasse, dann die ältere.
 bool WaehleKlasse(CFenster& objekt) {
+    KvRichEdit::LadeKlassen();
     return objekt.AttachKlasse(MSFTEDIT_CLASS) || objekt.AttachKlasse(RICHEDIT_CLASSW);
 }
 
@@ -38,6 +41,13 @@ KvRichEdit::KvRichEdit(KvRichEdit& anderes) : CFenster(anderes) {
 }
 
 KvRichEdit::~KvRichEdit() = default;
+
+bool KvRichEdit::LadeKlassen() {
+    // Eine gleichnamige DLL im Programm- oder Arbeitsordner soll nicht an die Stelle der des Systems treten.
+    if (!gD.hMsftedit) gD.hMsftedit = KvXLoadLibraryEx(L"Msftedit.dll", LOAD_LIBRARY_SEARCH_SYSTEM32);
+    if (!gD.hRiched20) gD.hRiched20 = KvXLoadLibraryEx(L"Riched20.dll", LOAD_LIBRARY_SEARCH_SYSTEM32);
+    return gD.hMsftedit || gD.hRiched20;
+}
 
 int KvRichEdit::Create(unsigned long stil, unsigned long exStil, int x, int y, int breite, int hoehe,
                        HWND parent, unsigned long long id) {

@@ -17,6 +17,10 @@ public:
     KvRichEdit(KvRichEdit& anderes);
     ~KvRichEdit() override;
 
+    // Lädt die Rich-Edit-DLLs beim ersten Bedarf (nur aus dem Systemordner) und meldet, ob eine Klasse da ist.
+    // Eine Dialogvorlage mit einer Rich-Edit-Klasse braucht das, bevor sie angelegt wird; der Start nicht.
+    static bool LadeKlassen();
+
     // "RICHEDIT50W", sonst "RichEdit20W"; 0 ohne eine der beiden Klassen. Die Form mit Zahlen nimmt
     // den Stil, wie er ist, die mit dem Rechteck setzt WS_CHILD dazu.
     int Create(unsigned long stil, unsigned long exStil, int x, int y, int breite, int hoehe, HWND parent,

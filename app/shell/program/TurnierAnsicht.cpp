@@ -28,8 +28,10 @@ long long TurnierAnsicht::OnEraseBkGnd(HDC hdc) {
     return 1;
 }
 
+// Die Startansicht rollt nicht: keine Rollbalken, auch nicht im ganz kleinen Fenster. Sonst käme sie mit
+// Balken auf die Welt (beim Anlegen ist sie 0 × 0 groß), und das erste Bild zeichnete sie und nähme sie wieder weg.
 long long TurnierAnsicht::OnSize(unsigned long long art, SIZE* groesse) {
-    KvAnsicht::OnSize(art, groesse);
+    DefWindowProcW(WM_SIZE, art, groesse ? MAKELPARAM(groesse->cx, groesse->cy) : 0);
     return 1;
 }
 

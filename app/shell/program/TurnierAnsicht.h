@@ -22,8 +22,12 @@ public:
 
     long long OnClose() override { return 1; }
     long long OnCreate(CREATESTRUCTW* /*cs*/) override { return 1; }
+    // Ohne Inhaltsbereich: die Startansicht rollt nicht.
+    long long WM_Create(CREATESTRUCTW* cs, HWND hwnd) override { return CFenster::WM_Create(cs, hwnd); }
     void OnDestroy() override { CFenster::OnDestroy(); }
     long long OnEraseBkGnd(HDC hdc) override;
+    // Ohne Rand und Balken gibt es außerhalb des Client-Bereichs nichts zu zeichnen.
+    long long OnNCPaint(HRGN /*region*/, HDC /*hdc*/) override { return 0; }
     long long OnSize(unsigned long long art, SIZE* groesse) override;
     long long WM_Paint(HWND hwnd) override;
 

@@ -65,16 +65,20 @@ KvStringW ProgrammOrdner() {
 
 } // namespace
 
-TurnierApp::TurnierApp() = default;
+// Das erste Bild zeichnet mit GDI allein; GDI+ und COM kommen mit dem Rest des Starts.
+TurnierApp::TurnierApp() {
+    m_bGdiplusUndComSpaeter = true;
+}
 
 TurnierApp::~TurnierApp() {
     Aufraeumen();
     if (s_pInstanz == this) s_pInstanz = nullptr;
 }
 
-// Bis zum ersten Bild nur, was das Hauptfenster braucht; Datenbanken, Logo-Listen, die gelieferte
-// Teilnehmerliste, die geliehenen Zeichenobjekte und die Datei der Befehlszeile kommen danach
-// (SchliesseStartAb), sobald die Nachrichtenschleife zum ersten Mal wartet.
+// Bis zum ersten Bild nur, was das Hauptfenster braucht; GDI+ und COM, Datenbanken, Logo-Listen, die
+// gelieferte Teilnehmerliste, die Symbolbilder der Ansichten, die geliehenen Zeichenobjekte und die Datei
+// der Befehlszeile kommen danach (SchliesseStartAb), sobald die Nachrichtenschleife zum ersten Mal wartet
+// oder ein Befehl kommt.
 bool TurnierApp::OnInit() {
     s_pInstanz = this;
     if (!FindeDatenOrdner()) return false;
@@ -88,9 +92,6 @@ bool TurnierApp::OnInit() {
     if (!klasse.LoadStringW(TextKlasse) || klasse.getCount() == 0) klasse = StandardKlasse;
 
     const HINSTANCE instanz = GetHinstance();
-    m_Bilder32.LoadBitmapW(instanz, MAKEINTRESOURCEW(BitmapBilder32), 32, 32, RGB(255, 255, 255));
-    m_Bilder24.LoadBitmapW(instanz, MAKEINTRESOURCEW(BitmapBilder24), 24, 24, RGB(255, 255, 255));
-
     m_pTurnierFrame.reset(new (std::nothrow) TurnierFrame(*this));
     if (!m_pTurnierFrame) return false;
     m_pFrame = m_pTurnierFrame.get();
@@ -136,6 +137,7 @@ void TurnierApp::SchliesseStartAb() {
     m_StartTakt = 0;
     if (!m_StartOffen) return;
     m_StartOffen = false;
+    StarteGdiplusUndCom();
     OeffneDatenbanken();
     // Hält eine andere Instanz den Datenordner, wartet die gelieferte Liste auf den nächsten Start: eine
     // Meldung genügt.
@@ -144,6 +146,9 @@ void TurnierApp::SchliesseStartAb() {
         HWND besitzer = m_pTurnierFrame ? static_cast<HWND>(*m_pTurnierFrame) : nullptr;
         ::MessageBoxW(besitzer, m_Speicher.GetMeldung(), L"Teilnehmerliste", MB_OK | MB_ICONWARNING);
     }
+    const HINSTANCE instanz = GetHinstance();
+    m_Bilder32.LoadBitmapW(instanz, MAKEINTRESOURCEW(BitmapBilder32), 32, 32, RGB(255, 255, 255));
+    m_Bilder24.LoadBitmapW(instanz, MAKEINTRESOURCEW(BitmapBilder24), 24, 24, RGB(255, 255, 255));
     ErzeugeZeichenobjekte();
     if (m_pTurnierFrame && ::IsWindow(*m_pTurnierFrame)) OeffneBefehlszeile();
 }

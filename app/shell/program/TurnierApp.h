@@ -42,9 +42,10 @@ public:
 
     bool OnInit() override;
     bool OnExit() override;
-    // Der Rest des Starts nach dem ersten Bild: Datenbanken, Logo-Listen, gelieferte Teilnehmerliste,
-    // Zeichenobjekte, Datei der Befehlszeile. Läuft einmal, von selbst, sobald die Schleife wartet; wer das
-    // Programm ohne Schleife prüft, ruft es selbst.
+    // Der Rest des Starts nach dem ersten Bild: GDI+ und COM, Datenbanken, Logo-Listen, gelieferte
+    // Teilnehmerliste, Symbolbilder, Zeichenobjekte, Datei der Befehlszeile. Läuft einmal, von selbst, sobald
+    // die Schleife wartet, oder vor dem ersten Befehl, der schneller kommt; wer das Programm ohne Schleife
+    // prüft, ruft es selbst.
     void SchliesseStartAb();
     // Gibt Dokumente, Rahmen, Zeichenobjekte, Bilderlisten und den Mutex frei; ein zweiter Lauf tut nichts.
     void Aufraeumen();

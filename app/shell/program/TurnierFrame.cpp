@@ -77,7 +77,7 @@ long long TurnierFrame::OnCreate(CREATESTRUCTW* cs) {
 void TurnierFrame::ZeigeStartAnsicht() {
     if (!m_pStartAnsicht) return;
     if (!*m_pStartAnsicht)
-        m_pStartAnsicht->Create(TurnierAnsicht::Klasse, WS_EX_CLIENTEDGE, nullptr,
+        m_pStartAnsicht->Create(TurnierAnsicht::Klasse, 0, nullptr,
                                 WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0, m_hWnd,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(StartAnsichtId)));
     SetAktiveAnsicht(m_pStartAnsicht.get());
@@ -98,6 +98,8 @@ HBRUSH TurnierFrame::OnCtColorDlg(HDC /*hdc*/, HWND /*hwnd*/) {
 }
 
 long long TurnierFrame::OnCommand(int id, int code, HWND steuerelement) {
+    // Ein Kürzel gleich nach dem Start fände sonst weder Datenbanken noch GDI+.
+    m_App.SchliesseStartAb();
     if (IstSperrbarerBefehl(id) && WarteSchleife::Laeuft()) {
         ::MessageBeep(MB_ICONWARNING);
         return 0;

@@ -16,7 +16,10 @@ bool BeginntMit(const wchar_t* text, size_t laenge, const wchar_t* anfang) {
 
 } // namespace
 
-DialogUpdateProgramm::DialogUpdateProgramm() : KvDialog(Vorlage) {}
+// Die Vorlage nennt "RichEdit20W": die Klasse muss vor dem Anlegen da sein.
+DialogUpdateProgramm::DialogUpdateProgramm() : KvDialog(Vorlage) {
+    KvRichEdit::LadeKlassen();
+}
 
 DialogUpdateProgramm::~DialogUpdateProgramm() = default;
 

@@ -27,10 +27,14 @@ const wchar_t* const MeldungSignatur =
 UpdateDienst::UpdateDienst(UpdateUmgebung& umgebung, const wchar_t* einstellungsOrdner, const wchar_t* datenOrdner,
                            HANDLE mutex, CRITICAL_SECTION* abschnitt)
     : m_Umgebung(umgebung), m_EinstellungsOrdner(einstellungsOrdner ? einstellungsOrdner : L""),
-      m_Ordner(datenOrdner ? datenOrdner : L""), m_Mutex(mutex), m_pAbschnitt(abschnitt),
-      m_DownloadOrdner(StandardDownloadOrdner()) {}
+      m_Ordner(datenOrdner ? datenOrdner : L""), m_Mutex(mutex), m_pAbschnitt(abschnitt) {}
 
 UpdateDienst::~UpdateDienst() = default;
+
+const KvStringW& UpdateDienst::GetDownloadOrdner() {
+    if (!m_DownloadOrdnerBekannt) SetDownloadOrdner(StandardDownloadOrdner());
+    return m_DownloadOrdner;
+}
 
 KvStringW UpdateDienst::StandardDownloadOrdner() {
     KvStringW ordner;
@@ -132,7 +136,7 @@ void UpdateDienst::ZeigeMeldung(const KvStringW& text) {
 
 bool UpdateDienst::LadeInstaller(UpdateSitzung& sitzung, const char* fernPfad, const wchar_t* name,
                                  UpdateInstaller& installer) {
-    if (m_DownloadOrdner.getCount() == 0) {
+    if (GetDownloadOrdner().getCount() == 0) {
         Melde(L"Der Download-Ordner des Benutzers ist nicht bekannt.");
         return false;
     }

@@ -52,8 +52,12 @@ public:
 
     // Wohin Installer geladen werden; leer heißt unbekannt (dann wird nichts geladen). Vorgabe: der
     // Download-Ordner des Benutzers.
-    void SetDownloadOrdner(const KvStringW& ordner) { m_DownloadOrdner = ordner; }
-    const KvStringW& GetDownloadOrdner() const { return m_DownloadOrdner; }
+    void SetDownloadOrdner(const KvStringW& ordner) {
+        m_DownloadOrdner = ordner;
+        m_DownloadOrdnerBekannt = true;
+    }
+    // Erst beim ersten Bedarf erfragt: das lädt shell32, und das braucht der Start nicht.
+    const KvStringW& GetDownloadOrdner();
     static KvStringW StandardDownloadOrdner();
 
     bool PruefeProgrammVersion(KvStringA& version) override;
@@ -111,6 +115,7 @@ private:
     HANDLE m_Mutex;
     CRITICAL_SECTION* m_pAbschnitt;
     KvStringW m_DownloadOrdner;
+    bool m_DownloadOrdnerBekannt = false;
     KvStringW m_Meldung;
     KvStringA m_GescheiterterPlan;
 };

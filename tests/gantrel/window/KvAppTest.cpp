@@ -9,6 +9,7 @@
 #include "gantrel/window/KvFrameFenster.h"
 #include "gantrel/window/KvMDIChild.h"
 #include "gantrel/window/KvMDIFrame.h"
+#include "gantrel/window/KvRichEdit.h"
 #include "tests/support/KvTestHilfe.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,12 @@ public:
 
 wchar_t g_Befehlszeile[] = L"turnier.kvt";
 
+// Ein Programm, dessen erstes Bild ohne GDI+ und COM auskommt, startet beide selbst, wenn es so weit ist.
+class SpaeteApp : public TestApp {
+public:
+    SpaeteApp() { m_bGdiplusUndComSpaeter = true; }
+};
+
 TEST(KvApp, OnInitFalschLiefertMinusEinsOhneSchleifeUndRuftOnExitEinmal) {
     TestApp app;
     EXPECT_EQ(app.GetAppName().getCount(), 0u);
@@ -60,6 +67,22 @@ TEST(KvApp, OnInitFalschLiefertMinusEinsOhneSchleifeUndRuftOnExitEinmal) {
     EXPECT_EQ(app.GetAppName(), KvStringW(L"KvBrisolt"));
 }
 
+TEST(KvApp, GdiplusUndComErstWennDieAnwendungSieStartet) {
+    SpaeteApp app;
+    bool imStart = true, danach = false;
+    app.beimStart = [&](TestApp& a) {
+        imStart = gD.gdiplusToken != 0 || gD.bComInitialized;
+        a.StarteGdiplusUndCom();
+        a.StarteGdiplusUndCom(); // ein zweiter Aufruf ändert nichts
+        danach = gD.gdiplusToken != 0 && gD.bComInitialized;
+        return false;
+    };
+    app.AppInit(g_Befehlszeile, SW_SHOW, ::GetModuleHandleW(nullptr));
+    EXPECT_FALSE(imStart);
+    EXPECT_TRUE(danach);
+    EXPECT_FALSE(gD.bComInitialized);
+}
+
 TEST(KvApp, RunLiefertDenWertDerQuitMeldung) {
     for (int n : {0, 7, -3}) {
         SCOPED_TRACE(n);
@@ -74,7 +97,8 @@ TEST(KvApp, RunLiefertDenWertDerQuitMeldung) {
     }
 }
 
-// Was die Plattform im Start bekommt und AppExit wieder abgibt.
+// Was die Plattform im Start bekommt und AppExit wieder abgibt. Rich-Edit lädt erst, wer sie braucht, und nur
+// aus dem Systemordner.
 TEST(KvApp, StartBereitetPlattformVorUndAppExitGibtSieFrei) {
     // Eine fremde DLL gleichen Namens im DLL-Suchordner darf nicht geladen werden.
     kvtest::TempOrdner ordner;
@@ -84,20 +108,22 @@ TEST(KvApp, StartBereitetPlattformVorUndAppExitGibtSieFrei) {
     ::SetDllDirectoryW(ordner.Pfad().c_str());
     TestApp app;
     std::wstring msftedit;
-    bool richEdit20 = false, com = false, gdiplus = false;
+    bool vorher = true, richEdit20 = false, com = false, gdiplus = false;
     app.beimStart = [&](TestApp&) {
+        vorher = gD.hMsftedit || gD.hRiched20;
+        com = gD.bComInitialized;
+        gdiplus = gD.gdiplusToken != 0;
+        EXPECT_TRUE(KvRichEdit::LadeKlassen());
         wchar_t pfad[MAX_PATH] = {};
         if (gD.hMsftedit) ::GetModuleFileNameW(gD.hMsftedit, pfad, MAX_PATH);
         msftedit = pfad;
         richEdit20 = gD.hRiched20 != nullptr;
-        com = gD.bComInitialized;
-        gdiplus = gD.gdiplusToken != 0;
         return false;
     };
     app.AppInit(g_Befehlszeile, SW_SHOW, ::GetModuleHandleW(nullptr));
     ::SetDllDirectoryW(nullptr);
 
-    // Rich-Edit kommt aus dem Systemordner.
+    EXPECT_FALSE(vorher);
     wchar_t system[MAX_PATH] = {};
     ::GetSystemDirectoryW(system, MAX_PATH);
     ASSERT_FALSE(msftedit.empty());

@@ -130,7 +130,9 @@ TEST(ChlImport, ErgebnisZeilen) {
         // Ein Schritt: geändert markiert, einmal gemeldet, die Tabelle geordnet.
         EXPECT_EQ(dok.GetAenderungsStatus(), 1);
         EXPECT_EQ(zuschauer.meldungen.size(), 1u);
-        if (f.punkteT1 == 3) EXPECT_EQ(dok.GetReihe(0)->Tln, dok.GetTeam(0));
+        if (f.punkteT1 == 3) {
+            EXPECT_EQ(dok.GetReihe(0)->Tln, dok.GetTeam(0));
+        }
         EXPECT_TRUE(dok.IstStimmig());
     }
 }

@@ -716,7 +716,7 @@ TEST_F(ImportFall, PaarungenVonSpieltagUndPlayoff) {
             if (!dok.GetPartie(t, k)->Fertig)
                 dok.SetzeErgebnis(dok.GetPartie(t, k), (k + t) % 4, (2 * k + t) % 3, true, false);
     auto name = [&](int platz) { return W(dok.GetTabelle()[platz - 1].Tln->Name); };
-    const std::wstring playoff = L"\xFEFF01.02.2025,21:00," + name(8) + L"," + name(20) +
+    const std::wstring playoff = L"\xFEFF" L"01.02.2025,21:00," + name(8) + L"," + name(20) +
                                  L"\r\n01.02.2025,21:00," + name(9) + L"," + name(24) + L"\r\n";
     ASSERT_TRUE(dok.ImportierePlayoff(Datei(L"po.csv", playoff).c_str()));
     EXPECT_EQ(dok.GetPlayoff(0, true)->Heim, nullptr);

@@ -187,6 +187,22 @@ TEST_F(TurnierAppTest, DatenordnerErstNachDemErstenBild) {
     EXPECT_TRUE(kvtest::Dialoge().empty());
 }
 
+// Ein Befehl, der vor dem Zeitgeber kommt (ein Kürzel gleich nach dem Start), schließt den Start erst ab: er
+// findet Datenbanken und Zeichenobjekte schon vor.
+TEST_F(TurnierAppTest, BefehlVorDemZeitgeberSchliesstDenStartAb) {
+    app.startVomZeitgeber = true;
+    app.pruefe = [](PruefApp& a) {
+        ASSERT_FALSE(a.GetSpeicher().IstTeilnehmerDbOffen());
+        // Ein Befehl ohne eigene Wirkung: nur der Abschluss des Starts zählt.
+        a.GetTurnierFrame()->SendMessageW(WM_COMMAND, MAKEWPARAM(1, 0), 0);
+        EXPECT_TRUE(a.GetSpeicher().IstTeilnehmerDbOffen());
+        EXPECT_NE(a.GetPinsel(1), nullptr);
+        EXPECT_NE(a.GetBilder32().GetImageCount(), 0);
+    };
+    EXPECT_EQ(Starte(L""), 0);
+    EXPECT_TRUE(kvtest::Dialoge().empty());
+}
+
 // Hält eine andere Instanz den Datenordner (sie schreibt gerade), wartet der Start nur begrenzt: das
 // Fenster kommt, eine Meldung sagt, dass die Logo-Listen fehlen, und die gelieferte Teilnehmerliste bleibt
 // ohne zweite Meldung für den nächsten Start liegen.

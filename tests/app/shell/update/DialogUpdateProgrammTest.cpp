@@ -22,12 +22,6 @@ const wchar_t* const Nachricht =
     L"Mehr unter https://www.example.org/neu oder http://example.net/alt\r"
     L"Fragen an mailto:hilfe@example.org, Vorlagen unter file://server/vorlagen";
 
-void LadeRichEdit() {
-    // Wie KvApp::AppInit: die Vorlage nennt die Klasse "RichEdit20W".
-    ::LoadLibraryW(L"Msftedit.dll");
-    ::LoadLibraryW(L"Riched20.dll");
-}
-
 // Je Zeichen 'B' für fett, '.' für mager.
 std::wstring Fettmuster(KvRichEdit& feld) {
     std::wstring muster;
@@ -84,8 +78,8 @@ protected:
 class DialogUpdateProgrammTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        // Die Rich-Edit-Klasse der Vorlage lädt der Dialog selbst.
         CFenster::SetHinstance(::GetModuleHandleW(nullptr));
-        LadeRichEdit();
     }
     void SetUp() override {
         kvtest::LeereDialoge();
@@ -121,7 +115,6 @@ TEST(DialogUpdateProgramm, WebAdressen) {
 // Die Fettmarken an einem Rich-Edit-Feld: die Marken verschwinden, genau der Text dazwischen wird fett;
 // ohne schließende Marke endet der Durchgang und lässt den Rest, wie er ist.
 TEST(DialogUpdateProgramm, Fettmarken) {
-    LadeRichEdit();
     kvtest::ElternFenster eltern;
     ASSERT_TRUE(eltern.Anlegen());
     struct Fall {
