@@ -220,6 +220,9 @@ void Tippe(HWND dialog, int id, const wchar_t* text) {
 // vor jeder Taste zurück. Gemerkt wird gleich nach der Taste, bevor fremde Nachrichten ihn wieder nehmen.
 void TippeTasten(HWND dialog, const wchar_t* tasten) {
     auto imDialog = [dialog](HWND h) { return h && (h == dialog || ::IsChild(dialog, h)); };
+    // Hat das Fenster eines anderen Tests den Dialog gerade deaktiviert, hat dieser Thread keinen Fokus, und die
+    // Tasten gingen ins Leere: wieder aktiv, gibt der Dialog seinem gemerkten Feld den Fokus zurück.
+    if (!imDialog(::GetFocus())) ::SetActiveWindow(dialog);
     HWND gemerkt = ::GetFocus();
     if (!imDialog(gemerkt)) gemerkt = nullptr;
     for (const wchar_t* z = tasten; z && *z; ++z) {
