@@ -19,6 +19,8 @@ public:
     // ein Takt ohne laufenden Abgleich). Aus/An: so steht der Abgleich danach. Fertig: ein einzelner Befehl lief.
     enum class Folge { Weg, Nichts, Aus, An, Fertig };
     using Uhr = SYSTEMTIME (*)();
+    // Der Takt des Zeitgebers jeder Ansicht, die live abgleicht (die Dokumente zählen ihre Takte danach).
+    static constexpr unsigned TaktMs = 30000;
     using Start = std::function<bool(const SYSTEMTIME&)>;
 
     // befehl: der Menüpunkt mit dem Haken (0: keiner).

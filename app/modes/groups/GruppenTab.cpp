@@ -81,7 +81,7 @@ long long GruppenTab::OnCreate(CREATESTRUCTW* cs) {
     if (!m_Reiter.Erzeuge(m_hWnd, ReiterId, cs->cx, namen, dok ? dok->GetAktiveGruppe() : 0)) return -1;
     if (dok && !ErzeugeSeiten(*dok)) return -1;
     if (dok) WaehleReiter(dok->GetAktiveGruppe());
-    SetTimer(TimerSync, 30000, nullptr);
+    SetTimer(TimerSync, LiveSteuerung::TaktMs, nullptr);
     return 0;
 }
 

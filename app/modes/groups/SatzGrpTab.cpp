@@ -38,7 +38,7 @@ long long SatzGrpTab::OnCreate(CREATESTRUCTW* cs) {
     if (!m_Reiter.Erzeuge(m_hWnd, ReiterId, cs->cx, namen, dok ? dok->GetAktiveGruppe() : 0)) return -1;
     // Dasselbe Kontextmenü wie auf den Seiten des Gruppenturniers.
     m_Kontextmenue.LoadMenuW(MAKEINTRESOURCEW(IDR_GRP_KONTEXT), ::GetModuleHandleW(nullptr));
-    SetTimer(TimerSync, 30000, nullptr);
+    SetTimer(TimerSync, LiveSteuerung::TaktMs, nullptr);
     return 0;
 }
 

@@ -49,7 +49,6 @@ private:
     // Live-Abgleich mit OpenligaDB (ChlAnsichtOpenliga.cpp): Befehl 20144 mit Haken, Zeitgeber 1000.
 public:
     static constexpr unsigned TimerSync = 1000;
-    static constexpr unsigned TaktMs = 30000;
     long long OnCreate(CREATESTRUCTW* cs) override;
     long long OnTimer(unsigned long long id) override;
 

@@ -10,7 +10,7 @@
 
 long long ChlAnsicht::OnCreate(CREATESTRUCTW* cs) {
     const long long ergebnis = TabellenBereich::OnCreate(cs);
-    if (ergebnis != -1) SetTimer(TimerSync, TaktMs, nullptr);
+    if (ergebnis != -1) SetTimer(TimerSync, LiveSteuerung::TaktMs, nullptr);
     return ergebnis;
 }
 

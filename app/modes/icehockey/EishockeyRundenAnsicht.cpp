@@ -61,7 +61,7 @@ long long EishockeyRundenAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
         m_EditUnterklasse = ::SetWindowSubclass(m_Edit, &EishockeyRundenAnsicht::EditProzedur, EditId,
                                                 reinterpret_cast<DWORD_PTR>(this)) != FALSE;
     }
-    SetTimer(TimerRundenSync, 30000, nullptr);
+    SetTimer(TimerRundenSync, LiveSteuerung::TaktMs, nullptr);
     return 1;
 }
 

@@ -71,7 +71,7 @@ CL8SPAnsicht* ErzeugeCL8SPAnsicht(TurnierFrame& rahmen, CL8SPTurnierDok& dok) {
 
 long long CL8SPAnsicht::OnCreate(CREATESTRUCTW* cs) {
     const long long ergebnis = TabellenBereich::OnCreate(cs);
-    if (ergebnis != -1) SetTimer(TimerSync, TaktMs, nullptr);
+    if (ergebnis != -1) SetTimer(TimerSync, LiveSteuerung::TaktMs, nullptr);
     return ergebnis;
 }
 

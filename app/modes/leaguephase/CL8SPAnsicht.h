@@ -24,7 +24,6 @@ public:
         L"solange Import altiv ist können keine Änderungen gemacht werden";
 
     static constexpr unsigned long long TimerSync = 138;
-    static constexpr unsigned TaktMs = 30000;
 
     CL8SPAnsicht() : TabellenBereich(EditGrund) {}
 

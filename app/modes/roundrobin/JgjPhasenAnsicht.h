@@ -67,9 +67,6 @@ public:
     // Legt aus, setzt den Inhaltsbereich und zeichnet neu (der Reiter wurde aktiv, ein Import kam).
     void Aktualisiere();
     JgJTurnierDok* GetJgJ() const;
-    // Die Uhr, nach der Befehl und Takt des Live-Abgleichs laufen; null: die Ortszeit. Tests stellen eine eigene.
-    using Uhr = LiveSteuerung::Uhr;
-    static void SetzeUhr(Uhr uhr) { LiveSteuerung::SetzeUhr(uhr); }
     KvComboBox& GetTeilnehmerWahl() { return m_Steuerung.Teilnehmerauswahl; }
     KvComboBox& GetRundenWahl() { return m_Steuerung.Rundenauswahl; }
     DialogOLDBSuchen& GetSuchDialog() { return m_Suche; }

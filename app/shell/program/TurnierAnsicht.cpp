@@ -28,10 +28,16 @@ long long TurnierAnsicht::OnEraseBkGnd(HDC hdc) {
     return 1;
 }
 
-// Die Startansicht rollt nicht: keine Rollbalken, auch nicht im ganz kleinen Fenster. Sonst käme sie mit
-// Balken auf die Welt (beim Anlegen ist sie 0 × 0 groß), und das erste Bild zeichnete sie und nähme sie wieder weg.
+// Die Startansicht rollt nicht: ohne Inhaltsbereich gibt es keine Rollbalken, auch nicht im ganz kleinen Fenster.
+// Mit dem Bereich einer Ansicht käme sie mit Balken auf die Welt (beim Anlegen ist sie 0 × 0 groß), und das erste
+// Bild zeichnete sie und nähme sie gleich wieder weg.
+long long TurnierAnsicht::WM_Create(CREATESTRUCTW* cs, HWND hwnd) {
+    SetClientRange(0, 0);
+    return CFenster::WM_Create(cs, hwnd);
+}
+
 long long TurnierAnsicht::OnSize(unsigned long long art, SIZE* groesse) {
-    DefWindowProcW(WM_SIZE, art, groesse ? MAKELPARAM(groesse->cx, groesse->cy) : 0);
+    KvAnsicht::OnSize(art, groesse);
     return 1;
 }
 

@@ -22,8 +22,7 @@ public:
 
     long long OnClose() override { return 1; }
     long long OnCreate(CREATESTRUCTW* /*cs*/) override { return 1; }
-    // Ohne Inhaltsbereich: die Startansicht rollt nicht.
-    long long WM_Create(CREATESTRUCTW* cs, HWND hwnd) override { return CFenster::WM_Create(cs, hwnd); }
+    long long WM_Create(CREATESTRUCTW* cs, HWND hwnd) override;
     void OnDestroy() override { CFenster::OnDestroy(); }
     long long OnEraseBkGnd(HDC hdc) override;
     // Ohne Rand und Balken gibt es außerhalb des Client-Bereichs nichts zu zeichnen.

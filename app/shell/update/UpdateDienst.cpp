@@ -136,11 +136,12 @@ void UpdateDienst::ZeigeMeldung(const KvStringW& text) {
 
 bool UpdateDienst::LadeInstaller(UpdateSitzung& sitzung, const char* fernPfad, const wchar_t* name,
                                  UpdateInstaller& installer) {
-    if (GetDownloadOrdner().getCount() == 0) {
+    const KvStringW& ordner = GetDownloadOrdner();
+    if (ordner.getCount() == 0) {
         Melde(L"Der Download-Ordner des Benutzers ist nicht bekannt.");
         return false;
     }
-    KvStringW ziel(m_DownloadOrdner);
+    KvStringW ziel(ordner);
     ziel += L"\\";
     ziel += name;
     // Das Wartefenster zeigt die Übertragung selbst, gleich von Anfang an.

@@ -7,6 +7,7 @@
 #include "app/modes/roundrobin/JgJAnmeldung.h"
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 #include "app/modes/roundrobin/JgjPhasenAnsicht.h"
+#include "app/openliga/LiveSteuerung.h"
 #include "app/openliga/OpenligaDienst.h"
 #include "app/resources/JgJAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
@@ -37,7 +38,7 @@ class JgjSyncTakt : public kvtest::OpenligaServerTest {
 protected:
     void TearDown() override {
         SetzeJgJUmgebung(nullptr);
-        JgjPhasenAnsicht::SetzeUhr(nullptr);
+        LiveSteuerung::SetzeUhr(nullptr);
         kvtest::OpenligaServerTest::TearDown();
     }
 
@@ -66,7 +67,7 @@ protected:
         u.Einstellungen.PunkteUnentschieden = 1;
         u.Einstellungen.Titel = L"Bundesliga";
         SetzeJgJUmgebung(&u);
-        JgjPhasenAnsicht::SetzeUhr(&Sonntag);
+        LiveSteuerung::SetzeUhr(&Sonntag);
         app.ohneSpeicherfrage = true;
         app.pruefe = [&](kvtest::PruefApp& a) {
             TurnierFrame& rahmen = *a.GetTurnierFrame();
