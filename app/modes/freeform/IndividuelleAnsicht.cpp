@@ -184,7 +184,7 @@ long long IndividuelleAnsicht::OnCommand(int id, int code, HWND /*steuerelement*
     IndividuellesTurnierDok* dok = Dok();
     if (!dok) return 0;
     if (id == static_cast<int>(NamensFeldId)) {
-        if (code == static_cast<int>(KONamensFeld::EnterCode) && m_Edit.Tabelle >= 0) {
+        if (code == static_cast<int>(NamensFeld::EnterCode) && m_Edit.Tabelle >= 0) {
             NimmNamen(true);
         } else if (code == static_cast<int>(EscapeCode)) {
             SchliesseFeld();

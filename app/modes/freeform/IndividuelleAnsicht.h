@@ -8,8 +8,8 @@
 #pragma once
 
 #include "app/modes/freeform/IndividuellBild.h"
-#include "app/modes/knockout/KONamensFeld.h"
 #include "app/shell/kinds/DokumentBeobachter.h"
+#include "app/shell/views/NamensFeld.h"
 
 #include "gantrel/base/KvFlag.h"
 #include "gantrel/window/KvAnsicht.h"
@@ -50,7 +50,7 @@ public:
     bool ZeileBei(float x, float y, int& tabelle, int& reihe) const;
     Gdiplus::RectF ZeilenKasten(int tabelle, int reihe) const;
     HWND GetKnopf(int tabelle) const;
-    const KONamensFeld& GetNamensFeld() const { return m_Feld; }
+    const NamensFeld& GetNamensFeld() const { return m_Feld; }
     // Die Zeile, die das Namensfeld gerade umbenennt (-1, -1 ohne).
     int GetNamensTabelle() const { return m_Edit.Tabelle; }
     int GetNamensReihe() const { return m_Edit.Reihe; }
@@ -81,7 +81,7 @@ private:
                                          DWORD_PTR daten);
 
     KvMenue m_Kontextmenue;
-    KONamensFeld m_Feld;
+    NamensFeld m_Feld;
     KvIDManager m_Kennungen{5000, 10000};
     KvImageList m_Knopfbilder;
     KvButton_ImageList m_KnopfListe;

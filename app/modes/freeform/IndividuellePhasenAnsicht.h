@@ -11,10 +11,10 @@
 #pragma once
 
 #include "app/dialogs/SuchDialoge.h"
-#include "app/modes/roundrobin/RundenplanSteuerung.h"
 #include "app/openliga/LiveSteuerung.h"
 #include "app/resources/IndividuellAnsichtenIds.h"
 #include "app/shell/kinds/DokumentBeobachter.h"
+#include "app/shell/views/RundenplanSteuerung.h"
 #include "app/shell/views/SpielplanAnsicht.h"
 
 #include "gantrel/base/KvFlag.h"

@@ -2,11 +2,11 @@
 // die Turnierart) und die Suche.
 #include "app/modes/freeform/IndividuellePhasenAnsicht.h"
 
+#include "app/dialogs/Tabellenplatzart.h"
 #include "app/modes/freeform/IndividuellDialoge.h"
 #include "app/modes/freeform/IndividuellPartieBefehle.h"
 #include "app/modes/freeform/IndividuellTabelle.h"
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
-#include "app/modes/roundrobin/Tabellenplatzart.h"
 #include "app/resources/IndividuellAnsichtenIds.h"
 #include "app/shell/kinds/TurnierArten.h"
 #include "app/shell/program/TurnierFrame.h"

@@ -6,7 +6,7 @@
 // Fehlschlag beendet ihn, gesagt wird er einmal. Geht das Dokument währenddessen, endet alles still.
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
 
-#include "app/modes/rounds/RundenLiga.h"
+#include "app/openliga/LigaFrage.h"
 #include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaSpieltag.h"
 #include "app/shell/kinds/ModusEinstellungen.h"
@@ -239,7 +239,7 @@ void IndividuellesTurnierDok::AktualisiereVonOpenliga() {
                   MB_OK | MB_ICONWARNING);
     };
     if (m_D.LigaPfad.getCount() == 0) {
-        if (!rundenliga::WaehleLiga(GetUmgebung(), m_D.LigaPfad, m_OpenligaGruppen, false, Frage()))
+        if (!ligafrage::WaehleLiga(GetUmgebung(), m_D.LigaPfad, m_OpenligaGruppen, false, Frage()))
             return;
         geaendert = true;
         const bool passt = PruefeOpenligaTeilnehmer(m_D.LigaPfad, nullptr);
@@ -377,7 +377,7 @@ bool IndividuellesTurnierDok::StarteOpenligaSync(const SYSTEMTIME& jetzt) {
     BeendeOpenligaSync();
     const std::weak_ptr<int> lebt = GetLebenszeichen();
     const KvStringW pfadVorher = m_D.LigaPfad;
-    if (!rundenliga::WaehleLiga(GetUmgebung(), m_D.LigaPfad, m_OpenligaGruppen, true, Frage()))
+    if (!ligafrage::WaehleLiga(GetUmgebung(), m_D.LigaPfad, m_OpenligaGruppen, true, Frage()))
         return false;
     bool geaendert = !(pfadVorher == m_D.LigaPfad);
     OpenligaDurchgang durchgang;

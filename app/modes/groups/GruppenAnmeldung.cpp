@@ -3,14 +3,14 @@
 #include "app/modes/groups/GruppenAnsicht.h"
 #include "app/modes/groups/GruppenTab.h"
 #include "app/modes/groups/GruppenTurnierDok.h"
-#include "app/modes/groups/GruppenWirt.h"
 #include "app/modes/groups/SatzGrpAnmeldung.h"
 #include "app/modes/knockout/KOAnmeldung.h"
 #include "app/modes/rounds/RundenAnmeldung.h"
 #include "app/resources/GruppenAnsichtenIds.h"
-#include "app/shell/kinds/NeuesTurnierRegeln.h"
-#include "app/shell/kinds/Tabellenarten.h"
 #include "app/shell/kinds/AnsichtAnlegen.h"
+#include "app/shell/kinds/NeuesTurnierRegeln.h"
+#include "app/shell/kinds/PhasenWirt.h"
+#include "app/shell/kinds/Tabellenarten.h"
 #include "app/shell/kinds/TurnierArten.h"
 #include "app/shell/program/DialogEinstellungen.h"
 #include "app/shell/program/TurnierApp.h"
@@ -89,7 +89,7 @@ bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     if (!tab) return false;
     tab->SetGruppen(dok);
     GruppenTab& container = *tab;
-    if (!gruppenwirt::LegeContainerAn(rahmen, art, container, GruppenTab::Id,
+    if (!phasenwirt::LegeContainerAn(rahmen, art, container, GruppenTab::Id,
                                       [&container](CFenster& seite, const wchar_t* reiter, OffeneArt& teil) {
                                           container.SetSeite(&seite, reiter);
                                           container.SetPhasenDokument(
@@ -102,7 +102,7 @@ bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
 
 void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     auto* tab = dynamic_cast<GruppenTab*>(art.Haupt.get());
-    if (tab) gruppenwirt::MeldeBefehleAn(rahmen, art, *tab);
+    if (tab) phasenwirt::MeldeBefehleAn(rahmen, art, *tab);
 }
 
 void StatusWerte(const KvDokument& dok, int werte[3]) {

@@ -1,8 +1,8 @@
 #include "app/modes/groups/GruppenAnsicht.h"
 
 #include "app/modes/groups/GruppenTurnierDok.h"
-#include "app/modes/knockout/KODruckHilfe.h"
-#include "app/modes/roundrobin/TabellenBereichAndocken.h"
+#include "app/shell/views/DruckHilfe.h"
+#include "app/shell/views/TabellenBereichAndocken.h"
 
 #include "gantrel/base/MemZeichenDC.h"
 #include "gantrel/window/KvDruckDialog.h"
@@ -33,8 +33,8 @@ KvStringW GruppenAnsicht::GruppenTitel(int g) const {
 }
 
 long GruppenAnsicht::BereichBreiteFuer(int tabellenArt) {
-    const int spalten = jgjbild::AnzahlWerte(tabellenArt);
-    return spalten ? jgjbild::WerteLinks + jgjbild::WerteBreite * spalten + 10 : 350;
+    const int spalten = tabellenbild::AnzahlWerte(tabellenArt);
+    return spalten ? tabellenbild::WerteLinks + tabellenbild::WerteBreite * spalten + 10 : 350;
 }
 
 int GruppenAnsicht::NamensIndex(const wchar_t* name) const {
@@ -53,9 +53,9 @@ void GruppenAnsicht::BenenneUm(Teilnehmer& tln, const KvStringW& name) {
     if (GruppenTurnierDok* dok = Dok()) dok->BenenneTeilnehmer(&tln, name);
 }
 
-jgjbild::Inhalt GruppenAnsicht::BildInhalt() const {
+tabellenbild::Inhalt GruppenAnsicht::BildInhalt() const {
     GruppenTurnierDok* dok = Dok();
-    jgjbild::Inhalt inhalt;
+    tabellenbild::Inhalt inhalt;
     inhalt.Reihen = Reihen();
     inhalt.Anzahl = AnzahlReihen();
     inhalt.TabellenTyp = dok->GetTabellenArt();
@@ -110,7 +110,7 @@ int GruppenAnsicht::DruckHoehe(ZeichenDC* dc) {
         Gdiplus::Graphics g(static_cast<HDC>(*dc));
         bildschirm = g.GetDpiX();
     }
-    return static_cast<int>(kodruck::HoeheIn96(*dc, bereich, IsSeitenAnsicht(), bildschirm));
+    return static_cast<int>(druckhilfe::HoeheIn96(*dc, bereich, IsSeitenAnsicht(), bildschirm));
 }
 
 int GruppenAnsicht::OnInitDruckDialog(tag_pi* pi) {
@@ -158,8 +158,8 @@ struct DruckFlaeche {
 
     DruckFlaeche(Gdiplus::Graphics& fl, float proZoll)
         : g(fl), einheitenProZoll(proZoll),
-          gross(kodruck::Schrift(L"Verdana", 11.0f * proZoll / 96.0f, Gdiplus::FontStyleRegular)),
-          klein(kodruck::Schrift(L"Verdana", 8.0f * proZoll / 96.0f, Gdiplus::FontStyleRegular)) {}
+          gross(druckhilfe::Schrift(L"Verdana", 11.0f * proZoll / 96.0f, Gdiplus::FontStyleRegular)),
+          klein(druckhilfe::Schrift(L"Verdana", 8.0f * proZoll / 96.0f, Gdiplus::FontStyleRegular)) {}
 
     void Text(const KvStringW& s, Gdiplus::Font* f, float x, float y, float w = 0, float h = 0) {
         const wchar_t* t = s.getData() ? s.getData() : L"";

@@ -6,7 +6,7 @@
 // sie nicht ganz darauf passt.
 #pragma once
 
-#include "app/modes/groups/GruppenBereich.h"
+#include "app/shell/views/GruppenBereich.h"
 
 #include <vector>
 
@@ -53,7 +53,7 @@ protected:
     Teilnehmer* TeilnehmerBei(int index) const override;
     void SortiereDokument() override;
     void BenenneUm(Teilnehmer& tln, const KvStringW& name) override;
-    jgjbild::Inhalt BildInhalt() const override;
+    tabellenbild::Inhalt BildInhalt() const override;
 
 private:
     GruppenTurnierDok* Dok() const;

@@ -1,10 +1,10 @@
 #include "app/modes/groups/GruppenTab.h"
 
-#include "app/modes/groups/GruppenImport.h"
 #include "app/modes/groups/GruppenPhasenAnsicht.h"
 #include "app/modes/groups/GruppenTurnierDok.h"
 #include "app/modes/groups/GruppenZeitplan.h"
 #include "app/resources/GruppenAnsichtenIds.h"
+#include "app/shell/kinds/GruppenImport.h"
 #include "app/shell/program/TurnierFrame.h"
 #include "app/shell/views/AnzeigeTrefferListe.h"
 #include "app/shell/views/ReiterBild.h"

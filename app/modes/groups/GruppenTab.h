@@ -6,11 +6,11 @@
 // Der Container beobachtet das Dokument für die Statuszeile; was der Benutzer ändert, ändern die Seiten.
 #pragma once
 
-#include "app/modes/groups/GruppenReiter.h"
 #include "app/modes/groups/GruppenTurnierDok.h"
 #include "app/openliga/LiveSteuerung.h"
 #include "app/resources/GruppenAnsichtenIds.h"
 #include "app/shell/kinds/DokumentBeobachter.h"
+#include "app/shell/views/GruppenReiter.h"
 
 #include "gantrel/base/KvStringW.h"
 #include "gantrel/window/KvAnsicht.h"

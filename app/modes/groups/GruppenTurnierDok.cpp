@@ -1,7 +1,7 @@
 #include "app/modes/groups/GruppenTurnierDok.h"
 
 #include "app/dialogs/ZeitplanQuelle.h"
-#include "app/modes/rounds/RundenHilfe.h"
+#include "app/shell/records/RundenHilfe.h"
 
 #include <new>
 #include <utility>

@@ -4,7 +4,7 @@
 #include "app/modes/groups/GruppenTurnierDok.h"
 
 #include "app/dialogs/TabellenDialoge.h"
-#include "app/modes/roundrobin/Tabellenplatzart.h"
+#include "app/dialogs/Tabellenplatzart.h"
 #include "app/resources/SpielDialogeIds.h"
 
 #include <vector>

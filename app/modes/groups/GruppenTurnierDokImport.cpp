@@ -4,7 +4,7 @@
 // neues Ergebnis geschrieben wird.
 #include "app/modes/groups/GruppenTurnierDok.h"
 
-#include "app/modes/groups/GruppenImport.h"
+#include "app/shell/kinds/GruppenImport.h"
 #include "app/shell/kinds/ImportText.h"
 
 #include <vector>

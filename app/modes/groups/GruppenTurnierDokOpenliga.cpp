@@ -6,7 +6,7 @@
 // einmal gesagt. Ein Ergebnis geht über SetzeErgebnis in die Tabelle, wie eines aus der Ansicht.
 #include "app/modes/groups/GruppenTurnierDok.h"
 
-#include "app/modes/rounds/RundenLiga.h"
+#include "app/openliga/LigaFrage.h"
 #include "app/openliga/LiveStart.h"
 #include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaSpieltag.h"
@@ -172,7 +172,7 @@ bool GruppenTurnierDok::StarteOpenligaSync(const SYSTEMTIME& jetzt, KoAbgleich* 
     LiveStart start;
     start.liga = &m_D.LigaPfad;
     start.waehleLiga = [this] {
-        return rundenliga::WaehleLiga(GetUmgebung(), m_D.LigaPfad, m_OpenligaGruppen, true, Frage());
+        return ligafrage::WaehleLiga(GetUmgebung(), m_D.LigaPfad, m_OpenligaGruppen, true, Frage());
     };
     start.pruefeTeams = [this](int& fehlend) { return PruefeOpenligaPlan(m_D.LigaPfad, &fehlend); };
     start.fremde = &m_OpenligaFremdTeams;

@@ -1,11 +1,11 @@
 #include "app/modes/groups/SatzGrpAnmeldung.h"
 
-#include "app/modes/groups/GruppenWirt.h"
 #include "app/modes/groups/SatzGrpAnsicht.h"
 #include "app/modes/groups/SatzGrpDok.h"
 #include "app/modes/groups/SatzGrpTab.h"
 #include "app/modes/rounds/SatzTurnierDok.h"
 #include "app/shell/kinds/AnsichtAnlegen.h"
+#include "app/shell/kinds/PhasenWirt.h"
 #include "app/shell/kinds/TurnierArten.h"
 #include "app/shell/program/DialogEinstellungen.h"
 #include "app/shell/program/TurnierApp.h"
@@ -32,7 +32,7 @@ bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     if (!tab) return false;
     tab->SetGruppen(dok);
     SatzGrpTab& container = *tab;
-    if (!gruppenwirt::LegeContainerAn(rahmen, art, container, SatzGrpTab::Id,
+    if (!phasenwirt::LegeContainerAn(rahmen, art, container, SatzGrpTab::Id,
                                       [&container](CFenster& seite, const wchar_t* reiter, OffeneArt& teil) {
                                           container.SetSeite(&seite, reiter);
                                           container.SetPhasenDokument(
@@ -47,7 +47,7 @@ void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     auto* tab = dynamic_cast<SatzGrpTab*>(art.Haupt.get());
     if (!tab) return;
     tab->PositioniereGruppe();
-    gruppenwirt::MeldeBefehleAn(rahmen, art, *tab);
+    phasenwirt::MeldeBefehleAn(rahmen, art, *tab);
 }
 
 void StatusWerte(const KvDokument& dok, int werte[3]) {

@@ -1,7 +1,7 @@
 #include "app/modes/groups/SatzGrpAnsicht.h"
 
 #include "app/modes/groups/SatzGrpDok.h"
-#include "app/modes/roundrobin/TabellenBereichAndocken.h"
+#include "app/shell/views/TabellenBereichAndocken.h"
 
 SatzGrpDok* SatzGrpAnsicht::Dok() const {
     return static_cast<SatzGrpDok*>(m_pDokument);
@@ -41,9 +41,9 @@ void SatzGrpAnsicht::BenenneUm(Teilnehmer& tln, const KvStringW& name) {
     if (SatzGrpDok* dok = Dok()) dok->BenenneTeilnehmer(&tln, name);
 }
 
-jgjbild::Inhalt SatzGrpAnsicht::BildInhalt() const {
+tabellenbild::Inhalt SatzGrpAnsicht::BildInhalt() const {
     SatzGrpDok* dok = Dok();
-    jgjbild::Inhalt inhalt;
+    tabellenbild::Inhalt inhalt;
     inhalt.Reihen = Reihen();
     inhalt.Anzahl = AnzahlReihen();
     inhalt.TabellenTyp = dok->GetTabellenArt();

@@ -3,7 +3,7 @@
 // bearbeiten (TabellenBereich). Kein Druck: die Art druckt nicht.
 #pragma once
 
-#include "app/modes/groups/GruppenBereich.h"
+#include "app/shell/views/GruppenBereich.h"
 
 class SatzGrpDok;
 class TurnierFrame;
@@ -28,7 +28,7 @@ protected:
     Teilnehmer* TeilnehmerBei(int index) const override;
     void SortiereDokument() override;
     void BenenneUm(Teilnehmer& tln, const KvStringW& name) override;
-    jgjbild::Inhalt BildInhalt() const override;
+    tabellenbild::Inhalt BildInhalt() const override;
 
 private:
     SatzGrpDok* Dok() const;

@@ -3,7 +3,7 @@
 // Was nichts ändern würde, ist auch kein Erfolg: false mit Meldung.
 #include "app/modes/groups/SatzGrpDok.h"
 
-#include "app/modes/groups/GruppenImport.h"
+#include "app/shell/kinds/GruppenImport.h"
 #include "app/shell/kinds/ImportText.h"
 
 #include <vector>

@@ -4,7 +4,7 @@
 // Ansicht; ein Gleichstand zählt für niemanden.
 #include "app/modes/groups/SatzGrpDok.h"
 
-#include "app/modes/rounds/RundenLiga.h"
+#include "app/openliga/LigaFrage.h"
 #include "app/openliga/LiveStart.h"
 #include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaSpieltag.h"
@@ -79,7 +79,7 @@ void SatzGrpDok::PruefeAnstosszeiten(int maxGruppen) {
 bool SatzGrpDok::PruefeAnstoesse(int maxGruppen, bool& geaendert) {
     const std::weak_ptr<int> lebt = GetLebenszeichen();
     if (m_D.OpenligaLiga.getCount() == 0) {
-        if (!rundenliga::WaehleLiga(GetUmgebung(), m_D.OpenligaLiga, m_OpenligaGruppen, false, Frage()))
+        if (!ligafrage::WaehleLiga(GetUmgebung(), m_D.OpenligaLiga, m_OpenligaGruppen, false, Frage()))
             return true;
         geaendert = true;
         const bool passt = PruefeOpenligaPlan(m_D.OpenligaLiga, nullptr);
@@ -191,7 +191,7 @@ bool SatzGrpDok::StarteOpenligaSync(const SYSTEMTIME& jetzt, GruppenTurnierDok::
     LiveStart start;
     start.liga = &m_D.OpenligaLiga;
     start.waehleLiga = [this] {
-        return rundenliga::WaehleLiga(GetUmgebung(), m_D.OpenligaLiga, m_OpenligaGruppen, true, Frage());
+        return ligafrage::WaehleLiga(GetUmgebung(), m_D.OpenligaLiga, m_OpenligaGruppen, true, Frage());
     };
     start.pruefeTeams = [this](int& fehlend) { return PruefeOpenligaPlan(m_D.OpenligaLiga, &fehlend); };
     start.fremde = &m_OpenligaFremdTeams;

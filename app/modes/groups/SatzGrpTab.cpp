@@ -3,7 +3,6 @@
 #include "app/dialogs/ErgebnisDialoge.h"
 #include "app/modes/groups/SatzGrpDok.h"
 #include "app/modes/groups/SatzGrpZeitplan.h"
-#include "app/modes/roundrobin/SatzPartieBild.h"
 #include "app/resources/GruppenAnsichtenIds.h"
 #include "app/resources/SatzGrpAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
@@ -12,6 +11,7 @@
 #include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/views/PlanZeichnen.h"
 #include "app/shell/views/ReiterBild.h"
+#include "app/shell/views/SatzPartieBild.h"
 
 #include "gantrel/base/MemZeichenDC.h"
 #include "gantrel/window/CFenster.h"

@@ -11,10 +11,10 @@
 #pragma once
 
 #include "app/dialogs/SuchDialoge.h"
-#include "app/modes/groups/GruppenReiter.h"
 #include "app/openliga/LiveSteuerung.h"
 #include "app/resources/SatzGrpAnsichtenIds.h"
 #include "app/shell/kinds/DokumentBeobachter.h"
+#include "app/shell/views/GruppenReiter.h"
 #include "app/shell/views/SpielplanAnsicht.h"
 
 #include "gantrel/base/KvRect.h"

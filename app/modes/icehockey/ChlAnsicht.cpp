@@ -4,9 +4,9 @@
 #include "app/modes/icehockey/ChlTab.h"
 #include "app/modes/icehockey/ChlZeitplan.h"
 #include "app/modes/icehockeyleague/DELAnsicht.h"
-#include "app/modes/roundrobin/TabellenBereichAndocken.h"
 #include "app/resources/EishockeyAnsichtenIds.h"
 #include "app/shell/views/AnzeigeTrefferListe.h"
+#include "app/shell/views/TabellenBereichAndocken.h"
 
 // ChlPlatzierungsWahl.cpp
 int WaehleChlPlatzierung(HWND besitzer, int tabellenTyp);
@@ -54,7 +54,7 @@ bool ChlAnsicht::KlickGesperrt() {
     return true;
 }
 
-jgjbild::Inhalt ChlAnsicht::BildInhalt() const {
+tabellenbild::Inhalt ChlAnsicht::BildInhalt() const {
     ChlDok* dok = Dok();
     if (!dok) return {};
     return DELAnsicht::EishockeyInhalt(Reihen(), AnzahlReihen(), dok->GetTabellenTyp(), &dok->GetLegende());

@@ -4,9 +4,9 @@
 // "Chl Optionen" (162) vom Rahmen und trägt den Takt des Live-Abgleichs (ChlAnsichtOpenliga.cpp).
 #pragma once
 
-#include "app/modes/roundrobin/TabellenBereich.h"
 #include "app/openliga/LiveSteuerung.h"
 #include "app/resources/EishockeyAnsichtenIds.h"
+#include "app/shell/views/TabellenBereich.h"
 
 class ChlDok;
 class EishockeyRundenDok;
@@ -33,7 +33,7 @@ protected:
     Teilnehmer* TeilnehmerBei(int index) const override;
     void SortiereDokument() override;
     void BenenneUm(Teilnehmer& tln, const KvStringW& name) override;
-    jgjbild::Inhalt BildInhalt() const override;
+    tabellenbild::Inhalt BildInhalt() const override;
     bool KlickGesperrt() override;
 
 private:

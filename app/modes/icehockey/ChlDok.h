@@ -23,7 +23,7 @@
 #include <vector>
 
 class EishockeyRundenDok;
-class JgjTabelle;
+class TabellenFenster;
 struct ModusEinstellungen;
 
 class ChlDok : public LiveDokument {
@@ -92,8 +92,8 @@ public:
     // wie die Tabelle; das Dokument und seine Änderungsmarke bleiben.
     bool BaueVorlaeufigeTabelle(eishockeytabelle::TabellenKopie& kopie) const;
     // In einem eigenen Fenster, das mit dem Dokument geht; jeder Aufruf öffnet ein weiteres.
-    JgjTabelle* ZeigeVorlaeufigeTabelle();
-    std::vector<JgjTabelle*> GetOffeneTeiltabellen() const;
+    TabellenFenster* ZeigeVorlaeufigeTabelle();
+    std::vector<TabellenFenster*> GetOffeneTeiltabellen() const;
 
     // ---- Operationen
     // Endstand des Spiels m am Spieltag d (beide Seiten nötig): ein neu fertiges Spiel ist nicht mehr offen,
@@ -211,7 +211,7 @@ private:
     void NachDemOeffnen() override;
 
     Daten m_D;
-    std::vector<std::unique_ptr<JgjTabelle>> m_Teiltabellen;
+    std::vector<std::unique_ptr<TabellenFenster>> m_Teiltabellen;
 
     // OpenligaDB (ChlDokOpenliga.cpp)
     bool Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert);

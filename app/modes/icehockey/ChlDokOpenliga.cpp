@@ -5,7 +5,7 @@
 #include "app/modes/icehockey/ChlDok.h"
 
 #include "app/modes/icehockey/EishockeyRundenDok.h"
-#include "app/modes/rounds/RundenLiga.h"
+#include "app/openliga/LigaFrage.h"
 #include "app/openliga/LiveStart.h"
 #include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaEishockey.h"
@@ -113,7 +113,7 @@ bool ChlDok::PruefeAnstoesse(bool& geaendert) {
     const std::weak_ptr<int> lebt = GetLebenszeichen();
     if (m_D.LigaPfad.getCount() == 0) {
         KvArray<GroupData> gruppen;
-        if (!rundenliga::WaehleLiga(GetUmgebung(), m_D.LigaPfad, gruppen, false, Frage()))
+        if (!ligafrage::WaehleLiga(GetUmgebung(), m_D.LigaPfad, gruppen, false, Frage()))
             return true;
         geaendert = true;
         const bool passt = PruefeOpenligaTeilnehmer(m_D.LigaPfad, nullptr);
@@ -167,7 +167,7 @@ bool ChlDok::StarteOpenligaSync(const SYSTEMTIME& jetzt, EishockeyRundenDok* run
     LiveStart start;
     start.liga = &m_D.LigaPfad;
     start.waehleLiga = [this] {
-        return rundenliga::WaehleLiga(GetUmgebung(), m_D.LigaPfad, m_OpenligaGruppen, true, Frage());
+        return ligafrage::WaehleLiga(GetUmgebung(), m_D.LigaPfad, m_OpenligaGruppen, true, Frage());
     };
     start.pruefeTeams = [this](int& fehlend) { return PruefeOpenligaTeilnehmer(m_D.LigaPfad, &fehlend); };
     start.fremde = &m_Abweichungen;

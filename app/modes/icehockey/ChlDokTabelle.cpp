@@ -3,20 +3,20 @@
 // (EishockeyTabelle); die Fenster der Teiltabellen sind die der Eishockey-Liga.
 #include "app/modes/icehockey/ChlDok.h"
 
+#include "app/dialogs/Tabellenplatzart.h"
 #include "app/modes/icehockeyleague/DELAnsicht.h"
-#include "app/modes/roundrobin/JgjTabelle.h"
-#include "app/modes/roundrobin/Tabellenplatzart.h"
+#include "app/shell/views/TabellenFenster.h"
 
 #include <utility>
 
 namespace {
 
 // Die Spalten der Liga, mit "Ø" bei Punkten je Spiel.
-std::vector<jgjbild::Zelle> Kopf(int typ) {
+std::vector<tabellenbild::Zelle> Kopf(int typ) {
     return DELAnsicht::Kopf(typ == 1);
 }
 
-std::vector<jgjbild::Zelle> Werte(const Teilnehmer& t, int typ) {
+std::vector<tabellenbild::Zelle> Werte(const Teilnehmer& t, int typ) {
     return DELAnsicht::Werte(t, typ == 1);
 }
 
@@ -26,7 +26,7 @@ std::vector<jgjbild::Zelle> Werte(const Teilnehmer& t, int typ) {
 ChlDok::ChlDok(TurnierUmgebung* umgebung) : LiveDokument(umgebung) {}
 
 ChlDok::~ChlDok() {
-    JgjTabelle::SchliesseAlle(m_Teiltabellen);
+    TabellenFenster::SchliesseAlle(m_Teiltabellen);
 }
 
 std::vector<const KvArray<DelPartie>*> ChlDok::Spiellisten() const {
@@ -109,16 +109,16 @@ bool ChlDok::BaueVorlaeufigeTabelle(eishockeytabelle::TabellenKopie& kopie) cons
     return eishockeytabelle::BaueTeiltabelle(eishockeytabelle::Teil::Vorlaeufig, stand, kopie);
 }
 
-JgjTabelle* ChlDok::ZeigeVorlaeufigeTabelle() {
+TabellenFenster* ChlDok::ZeigeVorlaeufigeTabelle() {
     eishockeytabelle::TabellenKopie kopie;
     if (!BaueVorlaeufigeTabelle(kopie)) return nullptr;
-    const JgjTabelle::Rahmen rahmen{L"vorläufige Tabelle", 600, 10, 810, 600, 790};
-    return JgjTabelle::Oeffne(m_Teiltabellen, this, rahmen, std::move(kopie.Tln), std::move(kopie.Reihen),
+    const TabellenFenster::Rahmen rahmen{L"vorläufige Tabelle", 600, 10, 810, 600, 790};
+    return TabellenFenster::Oeffne(m_Teiltabellen, this, rahmen, std::move(kopie.Tln), std::move(kopie.Reihen),
                               kopie.Anzahl, m_D.TabellenTyp, &Kopf, &Werte);
 }
 
-std::vector<JgjTabelle*> ChlDok::GetOffeneTeiltabellen() const {
-    return JgjTabelle::Offene(m_Teiltabellen);
+std::vector<TabellenFenster*> ChlDok::GetOffeneTeiltabellen() const {
+    return TabellenFenster::Offene(m_Teiltabellen);
 }
 
 bool ChlDok::BearbeiteTabellenplaetze(HWND besitzer) {

@@ -8,10 +8,10 @@
 #include "app/modes/icehockey/EishockeyGruppeDok.h"
 #include "app/modes/icehockey/EishockeyRundenAnsicht.h"
 #include "app/modes/icehockey/EishockeyRundenDok.h"
-#include "app/modes/groups/GruppenWirt.h"
 #include "app/shell/kinds/AnsichtAnlegen.h"
 #include "app/shell/kinds/NeuesTurnierRegeln.h"
 #include "app/shell/kinds/PhasenSeiten.h"
+#include "app/shell/kinds/PhasenWirt.h"
 #include "app/shell/kinds/Tabellenarten.h"
 #include "app/shell/kinds/TurnierArten.h"
 #include "app/shell/program/DialogEinstellungen.h"
@@ -131,7 +131,7 @@ bool ZeigeGruppe(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     if (!tab) return false;
     tab->SetGruppen(dok);
     EishockeyGrpTab& container = *tab;
-    if (!gruppenwirt::LegeContainerAn(rahmen, art, container, EishockeyGrpTab::Id,
+    if (!phasenwirt::LegeContainerAn(rahmen, art, container, EishockeyGrpTab::Id,
                                       [&container](CFenster& seite, const wchar_t* reiter, OffeneArt& /*teil*/) {
                                           container.SetSeite(&seite, reiter);
                                       }))
@@ -141,7 +141,7 @@ bool ZeigeGruppe(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
 }
 
 void NachGruppe(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
-    if (auto* tab = dynamic_cast<EishockeyGrpTab*>(art.Haupt.get())) gruppenwirt::MeldeBefehleAn(rahmen, art, *tab);
+    if (auto* tab = dynamic_cast<EishockeyGrpTab*>(art.Haupt.get())) phasenwirt::MeldeBefehleAn(rahmen, art, *tab);
 }
 
 const KoPhase PhasenGruppe[] = {Runden(1, L"gre"), Runden(2, L"gre")};
@@ -306,7 +306,7 @@ void NachDemZeigenLigaphase(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffn
     auto* tabelle = dynamic_cast<ChlAnsicht*>(art.Bereich.get());
     if (!reiter || !tabelle) return;
     // Die Befehle gehen an die Tabelle und an die Seite der K.-o.-Phase; aktiv ist der Container.
-    gruppenwirt::MeldeBefehleAn(rahmen, art, *tabelle);
+    phasenwirt::MeldeBefehleAn(rahmen, art, *tabelle);
     rahmen.SetAktiveAnsicht(reiter);
     if (CHlPhasenAnsicht* seite = reiter->GetAktivenSpieltag()) seite->Aktualisiere();
 }

@@ -2,7 +2,7 @@
 
 #include "app/modes/icehockey/EishockeyGruppeDok.h"
 #include "app/modes/icehockeyleague/DELAnsicht.h"
-#include "app/modes/roundrobin/TabellenBereichAndocken.h"
+#include "app/shell/views/TabellenBereichAndocken.h"
 
 EishockeyGruppeDok* EishockeyGrpAnsicht::Dok() const {
     return dynamic_cast<EishockeyGruppeDok*>(GetDokument());
@@ -70,7 +70,7 @@ void EishockeyGrpAnsicht::BenenneUm(Teilnehmer& tln, const KvStringW& name) {
             }
 }
 
-jgjbild::Inhalt EishockeyGrpAnsicht::BildInhalt() const {
+tabellenbild::Inhalt EishockeyGrpAnsicht::BildInhalt() const {
     EishockeyGruppeDok* dok = Dok();
     if (!dok) return {};
     return DELAnsicht::EishockeyInhalt(Reihen(), AnzahlReihen(), dok->GetTabellenTyp(), &dok->GetLegende());

@@ -6,8 +6,8 @@
 // Abschrift der Zeilen (nur die Verweise auf die Teilnehmer), die er vor jedem Gebrauch erneuert.
 #pragma once
 
-#include "app/modes/groups/GruppenBereich.h"
 #include "app/shell/records/Teilnehmer.h"
+#include "app/shell/views/GruppenBereich.h"
 
 #include <vector>
 
@@ -32,7 +32,7 @@ protected:
     Teilnehmer* TeilnehmerBei(int index) const override;
     void SortiereDokument() override;
     void BenenneUm(Teilnehmer& tln, const KvStringW& name) override;
-    jgjbild::Inhalt BildInhalt() const override;
+    tabellenbild::Inhalt BildInhalt() const override;
 
 private:
     EishockeyGruppeDok* Dok() const;

@@ -1,12 +1,12 @@
 #include "app/modes/icehockey/EishockeyGrpTab.h"
 
-#include "app/modes/groups/GruppenImport.h"
 #include "app/modes/icehockey/EishockeyGrpPhasenAnsicht.h"
 #include "app/modes/icehockey/EishockeyGruppeDok.h"
 #include "app/modes/icehockey/EishockeyRundenAnsicht.h"
 #include "app/modes/icehockey/EishockeyZeitplan.h"
 #include "app/modes/icehockeyleague/DELSeite.h"
 #include "app/resources/EishockeyAnsichtenIds.h"
+#include "app/shell/kinds/GruppenImport.h"
 #include "app/shell/kinds/Tabellenarten.h"
 #include "app/shell/program/TurnierFrame.h"
 #include "app/shell/views/AnzeigeTrefferListe.h"

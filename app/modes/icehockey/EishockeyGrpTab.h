@@ -4,8 +4,8 @@
 // (EishockeyGrpPhasenAnsicht, sie gehört dem Container). Der Container trägt die Befehle des Menüs 160.
 #pragma once
 
-#include "app/modes/groups/GruppenReiter.h"
 #include "app/shell/kinds/DokumentBeobachter.h"
+#include "app/shell/views/GruppenReiter.h"
 
 #include "gantrel/window/KvAnsicht.h"
 

@@ -1,7 +1,7 @@
 #include "app/modes/icehockey/EishockeyGruppeDok.h"
 
+#include "app/dialogs/Tabellenplatzart.h"
 #include "app/dialogs/ZeitplanQuelle.h"
-#include "app/modes/roundrobin/Tabellenplatzart.h"
 #include "app/shell/kinds/ModusEinstellungen.h"
 #include "app/shell/standings/EishockeyTabelle.h"
 

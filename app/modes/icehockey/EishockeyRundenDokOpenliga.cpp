@@ -4,7 +4,7 @@
 // fertige Runden, die nicht neu aufgebaut werden, ihre Teilnehmer behalten.
 #include "app/modes/icehockey/EishockeyRundenDok.h"
 
-#include "app/modes/rounds/RundenLiga.h"
+#include "app/openliga/LigaFrage.h"
 #include "app/openliga/LiveStart.h"
 #include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaEishockey.h"
@@ -59,7 +59,7 @@ bool EishockeyRundenDok::HoleOpenligaGruppen(const KvStringW& ligaPfad) {
 }
 
 bool EishockeyRundenDok::WaehleLiga(bool frageNachLetzter) {
-    return rundenliga::WaehleLiga(GetUmgebung(), m_D.LigaPfad, m_OpenligaGruppen, frageNachLetzter, Frage());
+    return ligafrage::WaehleLiga(GetUmgebung(), m_D.LigaPfad, m_OpenligaGruppen, frageNachLetzter, Frage());
 }
 
 bool EishockeyRundenDok::IstUngespielt(int r) const {

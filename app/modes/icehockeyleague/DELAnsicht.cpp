@@ -1,7 +1,7 @@
 #include "app/modes/icehockeyleague/DELAnsicht.h"
 
 #include "app/modes/icehockeyleague/DELDok.h"
-#include "app/modes/roundrobin/TabellenBereichAndocken.h"
+#include "app/shell/views/TabellenBereichAndocken.h"
 
 DELDok* DELAnsicht::Dok() const {
     return dynamic_cast<DELDok*>(GetDokument());
@@ -41,8 +41,8 @@ bool DELAnsicht::KlickGesperrt() {
     return true;
 }
 
-std::vector<jgjbild::Zelle> DELAnsicht::Kopf(bool mitSchnitt) {
-    std::vector<jgjbild::Zelle> kopf;
+std::vector<tabellenbild::Zelle> DELAnsicht::Kopf(bool mitSchnitt) {
+    std::vector<tabellenbild::Zelle> kopf;
     int x = 340;
     for (const wchar_t* t : {L"SP", L"S", L"OTS", L"PS", L"N", L"OTN", L"PN"}) {
         kopf.push_back({KvStringW(t), x, 45});
@@ -54,8 +54,8 @@ std::vector<jgjbild::Zelle> DELAnsicht::Kopf(bool mitSchnitt) {
     return kopf;
 }
 
-std::vector<jgjbild::Zelle> DELAnsicht::Werte(const Teilnehmer& t, bool mitSchnitt) {
-    std::vector<jgjbild::Zelle> werte;
+std::vector<tabellenbild::Zelle> DELAnsicht::Werte(const Teilnehmer& t, bool mitSchnitt) {
+    std::vector<tabellenbild::Zelle> werte;
     int x = 340;
     KvStringW text;
     for (int z : {EzSpiele, EzSiegeRegulaer, EzSiegeOvertime, EzSiegePenalty, EzNiederlagenRegulaer,
@@ -80,19 +80,19 @@ std::vector<jgjbild::Zelle> DELAnsicht::Werte(const Teilnehmer& t, bool mitSchni
 
 namespace {
 
-std::vector<jgjbild::Zelle> KopfNachTyp(int typ) {
-    return typ == 0 || typ == 1 ? DELAnsicht::Kopf(typ == 1) : std::vector<jgjbild::Zelle>{};
+std::vector<tabellenbild::Zelle> KopfNachTyp(int typ) {
+    return typ == 0 || typ == 1 ? DELAnsicht::Kopf(typ == 1) : std::vector<tabellenbild::Zelle>{};
 }
 
-std::vector<jgjbild::Zelle> WerteNachTyp(const Teilnehmer& t, int typ) {
+std::vector<tabellenbild::Zelle> WerteNachTyp(const Teilnehmer& t, int typ) {
     return DELAnsicht::Werte(t, typ == 1);
 }
 
 } // namespace
 
-jgjbild::Inhalt DELAnsicht::EishockeyInhalt(Tabellenreihe* reihen, int anzahl, int tabellenTyp,
+tabellenbild::Inhalt DELAnsicht::EishockeyInhalt(Tabellenreihe* reihen, int anzahl, int tabellenTyp,
                                             const KvArray<TabPtzLegende>* legende) {
-    jgjbild::Inhalt inhalt;
+    tabellenbild::Inhalt inhalt;
     inhalt.Reihen = reihen;
     inhalt.Anzahl = anzahl;
     inhalt.TabellenTyp = tabellenTyp;
@@ -103,7 +103,7 @@ jgjbild::Inhalt DELAnsicht::EishockeyInhalt(Tabellenreihe* reihen, int anzahl, i
     return inhalt;
 }
 
-jgjbild::Inhalt DELAnsicht::BildInhalt() const {
+tabellenbild::Inhalt DELAnsicht::BildInhalt() const {
     DELDok* dok = Dok();
     if (!dok) return {};
     return EishockeyInhalt(Reihen(), AnzahlReihen(), dok->GetTabellenTyp(), &dok->GetLegende());

@@ -4,7 +4,7 @@
 // Playoffs gleich mit.
 #pragma once
 
-#include "app/modes/roundrobin/TabellenBereich.h"
+#include "app/shell/views/TabellenBereich.h"
 
 #include <vector>
 
@@ -25,11 +25,11 @@ public:
     static long Breite(int tabellenTyp) { return tabellenTyp == 1 ? 845 : 795; }
 
     // Die Spalten ab x 340: Kopf und Werte einer Zeile; mitSchnitt hängt "Ø" an (Tabellentyp 1).
-    static std::vector<jgjbild::Zelle> Kopf(bool mitSchnitt);
-    static std::vector<jgjbild::Zelle> Werte(const Teilnehmer& t, bool mitSchnitt);
+    static std::vector<tabellenbild::Zelle> Kopf(bool mitSchnitt);
+    static std::vector<tabellenbild::Zelle> Werte(const Teilnehmer& t, bool mitSchnitt);
     // Das Bild einer Eishockeytabelle (auch der Ligaphase): Spalten nach Tabellentyp, Farbbalken, Legende;
     // und die Höhe ihres Rollbereichs.
-    static jgjbild::Inhalt EishockeyInhalt(Tabellenreihe* reihen, int anzahl, int tabellenTyp,
+    static tabellenbild::Inhalt EishockeyInhalt(Tabellenreihe* reihen, int anzahl, int tabellenTyp,
                                            const KvArray<TabPtzLegende>* legende);
     static long BereichHoehe(int teams, long legende) {
         return legende * 30 + (teams > 0 ? 80 + 50 * (teams - 1) : 0) + 70;
@@ -42,7 +42,7 @@ protected:
     Teilnehmer* TeilnehmerBei(int index) const override;
     void SortiereDokument() override;
     void BenenneUm(Teilnehmer& tln, const KvStringW& name) override;
-    jgjbild::Inhalt BildInhalt() const override;
+    tabellenbild::Inhalt BildInhalt() const override;
     bool KlickGesperrt() override;
 
 private:

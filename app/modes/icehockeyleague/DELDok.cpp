@@ -1,9 +1,9 @@
 #include "app/modes/icehockeyleague/DELDok.h"
 
-#include "app/modes/roundrobin/JgjTabelle.h"
 #include "app/shell/records/Kalender.h"
-#include "app/shell/standings/EishockeyTabelle.h"
 #include "app/shell/records/Trefferliste.h"
+#include "app/shell/standings/EishockeyTabelle.h"
+#include "app/shell/views/TabellenFenster.h"
 
 #include <utility>
 

@@ -10,8 +10,8 @@
 #pragma once
 
 #include "app/openliga/LiveDokument.h"
-#include "app/shell/records/OpenligaDaten.h"
 #include "app/shell/records/DelPartie.h"
+#include "app/shell/records/OpenligaDaten.h"
 #include "app/shell/records/Satz.h"
 #include "app/shell/records/TabPtzLegende.h"
 #include "app/shell/records/Teilnehmer.h"
@@ -23,7 +23,7 @@
 #include <utility>
 #include <vector>
 
-class JgjTabelle;
+class TabellenFenster;
 struct TlnTore;
 struct Trefferliste;
 
@@ -242,8 +242,8 @@ public:
     // Dokument und seine Änderungsmarke bleiben, wie sie sind. Heim und Auswärts ohne gezähltes Spiel: false.
     bool BaueTeiltabelle(DelTeiltabelle art, DelTabellenKopie& kopie) const;
     // Öffnet sie in einem eigenen Fenster, das mit dem Dokument geht; null, wenn nichts zu zeigen ist.
-    JgjTabelle* ZeigeTeiltabelle(DelTeiltabelle art);
-    std::vector<JgjTabelle*> GetOffeneTeiltabellen() const;
+    TabellenFenster* ZeigeTeiltabelle(DelTeiltabelle art);
+    std::vector<TabellenFenster*> GetOffeneTeiltabellen() const;
     void SchliesseTeiltabellen();
 
     // Läuft der Live-Abgleich mit OpenLigaDB? Gehört nicht in die Datei; die Ansichten sperren dann Eingaben.
@@ -337,7 +337,7 @@ private:
     void NachDemOeffnen() override;
 
     Daten m_D;
-    std::vector<std::unique_ptr<JgjTabelle>> m_Teiltabellen;
+    std::vector<std::unique_ptr<TabellenFenster>> m_Teiltabellen;
 
     // OpenLigaDB (DELDokOpenliga.cpp); nichts davon gehört in die Datei.
     bool WaehleLiga(bool frageNachLetzter);

@@ -6,7 +6,7 @@
 // NimmSerienspielZurueck); die Ansichten erfahren es einmal am Ende eines Durchgangs.
 #include "app/modes/icehockeyleague/DELDok.h"
 
-#include "app/modes/rounds/RundenLiga.h"
+#include "app/openliga/LigaFrage.h"
 #include "app/openliga/LiveStart.h"
 #include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaSpieltag.h"
@@ -77,7 +77,7 @@ bool DELDok::PruefeOpenligaTeilnehmer(const KvStringW& ligaPfad, int* abweichung
 }
 
 bool DELDok::WaehleLiga(bool frageNachLetzter) {
-    return rundenliga::WaehleLiga(GetUmgebung(), m_D.LigaPfad, m_OpenligaGruppen, frageNachLetzter, Frage());
+    return ligafrage::WaehleLiga(GetUmgebung(), m_D.LigaPfad, m_OpenligaGruppen, frageNachLetzter, Frage());
 }
 
 bool DELDok::SichereLiga(bool& geaendert) {

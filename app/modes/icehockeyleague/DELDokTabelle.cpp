@@ -3,12 +3,12 @@
 // (Heim, Auswärts, vorläufig) in eigenen Fenstern.
 #include "app/modes/icehockeyleague/DELDok.h"
 
-#include "app/modes/icehockeyleague/DELAnsicht.h"
 #include "app/dialogs/TabellenDialoge.h"
-#include "app/modes/roundrobin/JgjTabelle.h"
-#include "app/modes/roundrobin/Tabellenplatzart.h"
+#include "app/dialogs/Tabellenplatzart.h"
+#include "app/modes/icehockeyleague/DELAnsicht.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/standings/EishockeyTabelle.h"
+#include "app/shell/views/TabellenFenster.h"
 
 #include <algorithm>
 
@@ -33,11 +33,11 @@ void DELDok::Ordne() {
 namespace {
 
 // Die Spalten der Fenster: ohne "Ø", gleich welcher Tabellentyp.
-std::vector<jgjbild::Zelle> KopfOhneSchnitt(int /*typ*/) {
+std::vector<tabellenbild::Zelle> KopfOhneSchnitt(int /*typ*/) {
     return DELAnsicht::Kopf(false);
 }
 
-std::vector<jgjbild::Zelle> WerteOhneSchnitt(const Teilnehmer& t, int /*typ*/) {
+std::vector<tabellenbild::Zelle> WerteOhneSchnitt(const Teilnehmer& t, int /*typ*/) {
     return DELAnsicht::Werte(t, false);
 }
 
@@ -63,24 +63,24 @@ bool DELDok::BaueTeiltabelle(DelTeiltabelle art, DelTabellenKopie& kopie) const 
     return true;
 }
 
-JgjTabelle* DELDok::ZeigeTeiltabelle(DelTeiltabelle art) {
+TabellenFenster* DELDok::ZeigeTeiltabelle(DelTeiltabelle art) {
     DelTabellenKopie kopie;
     if (!BaueTeiltabelle(art, kopie)) return nullptr;
     const bool vorlaeufig = art == DelTeiltabelle::Vorlaeufig;
     const wchar_t* titel = vorlaeufig ? L"vorläufige Tabelle"
                            : art == DelTeiltabelle::Heim ? L"Heim Tabelle"
                                                          : L"Auswärts Tabelle";
-    const JgjTabelle::Rahmen rahmen{titel, 600, 10, vorlaeufig ? 810 : 680, 600, vorlaeufig ? 790 : 630};
-    return JgjTabelle::Oeffne(m_Teiltabellen, this, rahmen, std::move(kopie.Tln), std::move(kopie.Reihen),
+    const TabellenFenster::Rahmen rahmen{titel, 600, 10, vorlaeufig ? 810 : 680, 600, vorlaeufig ? 790 : 630};
+    return TabellenFenster::Oeffne(m_Teiltabellen, this, rahmen, std::move(kopie.Tln), std::move(kopie.Reihen),
                               kopie.Anzahl, 0, &KopfOhneSchnitt, &WerteOhneSchnitt);
 }
 
-std::vector<JgjTabelle*> DELDok::GetOffeneTeiltabellen() const {
-    return JgjTabelle::Offene(m_Teiltabellen);
+std::vector<TabellenFenster*> DELDok::GetOffeneTeiltabellen() const {
+    return TabellenFenster::Offene(m_Teiltabellen);
 }
 
 void DELDok::SchliesseTeiltabellen() {
-    JgjTabelle::SchliesseAlle(m_Teiltabellen);
+    TabellenFenster::SchliesseAlle(m_Teiltabellen);
 }
 
 bool DELDok::SetzeTabellenplaetze(const KvArray<TabPtzLegende>& liste) {

@@ -3,7 +3,7 @@
 // Baumansicht als Hauptansicht in den Rahmen und trägt sie als Empfänger der Menübefehle ein.
 #pragma once
 
-#include "app/modes/knockout/KOTurnierDok.h"
+#include "app/modes/knockout/KOModus.h"
 #include "app/resources/KOAnsichtenIds.h"
 #include "app/shell/kinds/TurnierArt.h"
 
@@ -16,7 +16,7 @@ constexpr KoPhase KoBaumAlsPhase(int code, const wchar_t* endung, int reiterDate
     return {.Code = code,
             .Ko = SlotKO,
             .Endung = endung,
-            .Modus = code == 2 ? KOTurnierDok::ModusDoppelt : KOTurnierDok::ModusEinfach,
+            .Modus = code == 2 ? kobaum::ModusDoppelt : kobaum::ModusEinfach,
             .PhasenMarke = false,
             .Reiter = L"KO",
             .ReiterDaten = reiterDaten,

@@ -9,10 +9,10 @@
 #include "app/modes/knockout/KOZeitplan.h"
 #include "app/resources/KOAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
-#include "app/shell/store/TeilnehmerLogo.h"
-#include "app/shell/store/TeilnehmerSpeicher.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
+#include "app/shell/store/TeilnehmerLogo.h"
+#include "app/shell/store/TeilnehmerSpeicher.h"
 
 #include <cmath>
 
@@ -255,7 +255,7 @@ bool KOAnsicht::SpeichereName(int i, const KvStringW& name) {
 
 void KOAnsicht::NamensEingabe() {
     KOTurnierDok* dok = GetKO();
-    const KvStringW text = KONamensFeld::NormalisiereFreilos(m_Namen.GetText());
+    const KvStringW text = NamensFeld::NormalisiereFreilos(m_Namen.GetText());
     const POINT ecke = m_Namen.GetEcke();
     const POINT punkt = Zeichenpunkt(POINT{ecke.x + 1, ecke.y + 1});
     const int i = FindeTeilnehmerBeiPunkt(*dok, static_cast<float>(punkt.x), static_cast<float>(punkt.y));
@@ -434,7 +434,7 @@ long long KOAnsicht::OnCommand(int id, int code, HWND /*steuerelement*/) {
     if (!dok || !m_pRahmen) return 0;
     switch (id) {
     case NamensFeldId:
-        if (code == static_cast<int>(KONamensFeld::EnterCode)) NamensEingabe();
+        if (code == static_cast<int>(NamensFeld::EnterCode)) NamensEingabe();
         break;
     case ID_KO_START:
         Starte();

@@ -8,7 +8,7 @@
 // mit der Rollposition dorthin umgerechnet. Die Listenfenster gehören der Ansicht und gehen mit ihr.
 #pragma once
 
-#include "app/modes/knockout/KONamensFeld.h"
+#include "app/shell/views/NamensFeld.h"
 
 #include "gantrel/base/KvStringW.h"
 #include "gantrel/window/KvAnsicht.h"
@@ -65,7 +65,7 @@ public:
     // "Halbfinale", "Viertelfinale", "Achtelfinale", sonst "Runde %d".
     static KvStringW SpaltenKopf(bool doppelt, int spalten, int i);
 
-    KONamensFeld& GetNamensFeld() { return m_Namen; }
+    NamensFeld& GetNamensFeld() { return m_Namen; }
     int GetHoverTeilnehmer() const { return m_Hover; }
     size_t GetAnzahlErgebnisFenster() const { return m_Ergebnisse.size(); }
     KOErgebnisse* GetErgebnisFenster(size_t i) const;
@@ -104,7 +104,7 @@ private:
     void ZeichneLogo(Gdiplus::Graphics& g, int teilnehmer, float x, float y);
 
     TurnierFrame* m_pRahmen = nullptr;
-    KONamensFeld m_Namen;
+    NamensFeld m_Namen;
     std::vector<ErgebnisFenster> m_Ergebnisse;
     // Geschlossene Listen: ihr Objekt lebt noch bis zum nächsten Befehl, weil es gerade zerstört wird.
     std::vector<std::unique_ptr<KOErgebnisse>> m_Abgelegt;

@@ -1,9 +1,9 @@
 #include "app/modes/knockout/KOErgebnisse.h"
 
-#include "app/modes/knockout/KODruckHilfe.h"
 #include "app/modes/knockout/KOSpielKasten.h"
 #include "app/resources/KOAnsichtenIds.h"
 #include "app/shell/program/TurnierApp.h"
+#include "app/shell/views/DruckHilfe.h"
 
 #include "gantrel/base/MemZeichenDC.h"
 #include "gantrel/window/KvDruckDialog.h"
@@ -179,7 +179,7 @@ int KOErgebnisse::OnDrucken(ZeichenDC* dc, tag_pi* pi) {
     RECT flaeche{};
     GetDruckBereich(dc, &flaeche);
     Gdiplus::Graphics g(static_cast<HDC>(*dc));
-    const float hoehe = kodruck::Richte(g, *dc, flaeche, IsSeitenAnsicht());
+    const float hoehe = druckhilfe::Richte(g, *dc, flaeche, IsSeitenAnsicht());
     // Neun Zehntel; passt die volle Seite dann nicht auf das Blatt, kleiner, damit keine Zeile fehlt.
     float massstab = 0.9f;
     if (hoehe > 0 && DruckHoehe * massstab > hoehe) massstab = hoehe / DruckHoehe;
@@ -187,8 +187,8 @@ int KOErgebnisse::OnDrucken(ZeichenDC* dc, tag_pi* pi) {
     const float breite = static_cast<float>(flaeche.right) * 96.0f /
                          static_cast<float>(dc->GetDeviceCaps(LOGPIXELSX) > 0 ? dc->GetDeviceCaps(LOGPIXELSX) : 96);
     Gdiplus::SolidBrush schwarz(Gdiplus::Color(0xFF00000A));
-    auto kopf = kodruck::Schrift(L"Verdana", 18, Gdiplus::FontStyleRegular);
-    auto zeile = kodruck::Schrift(L"Verdana", 11, Gdiplus::FontStyleRegular);
+    auto kopf = druckhilfe::Schrift(L"Verdana", 18, Gdiplus::FontStyleRegular);
+    auto zeile = druckhilfe::Schrift(L"Verdana", 11, Gdiplus::FontStyleRegular);
     Mittig(g, KvStringW(L"Ergebnisse KO Runde"), kopf.get(), RectF(0, 10, breite / massstab, 25), &schwarz);
     const struct {
         const wchar_t* text;

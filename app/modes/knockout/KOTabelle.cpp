@@ -1,8 +1,8 @@
 #include "app/modes/knockout/KOTabelle.h"
 
-#include "app/modes/knockout/KODruckHilfe.h"
 #include "app/modes/knockout/KOTurnierDok.h"
 #include "app/resources/KOAnsichtenIds.h"
+#include "app/shell/views/DruckHilfe.h"
 
 #include "gantrel/base/MemZeichenDC.h"
 #include "gantrel/window/KvDruckDialog.h"
@@ -26,8 +26,8 @@ void KOTabelle::Zeichne(Gdiplus::Graphics& g, int erster, int anzahl) {
     dok->ErstelleRangliste();
     const KOTeilnehmer* rang = dok->GetRangliste();
     if (!rang) return;
-    auto normal = kodruck::Schrift(L"MS Sans Serif", 12, Gdiplus::FontStyleRegular);
-    auto fett = kodruck::Schrift(L"MS Sans Serif", 12, Gdiplus::FontStyleBold);
+    auto normal = druckhilfe::Schrift(L"MS Sans Serif", 12, Gdiplus::FontStyleRegular);
+    auto fett = druckhilfe::Schrift(L"MS Sans Serif", 12, Gdiplus::FontStyleBold);
     Gdiplus::SolidBrush schwarz(Gdiplus::Color(0xFF000000));
     Gdiplus::Pen stift(Gdiplus::Color(0xFF000000), 1.5f);
     const KvStringW kopf(L"Platz      Name");
@@ -74,7 +74,7 @@ int KOTabelle::OnStartDrucken(ZeichenDC* dc, tag_pi* pi) {
     if (!dok || !dc || !pi) return 0;
     RECT flaeche{};
     GetDruckBereich(dc, &flaeche);
-    const float hoehe = kodruck::HoeheIn96(*dc, flaeche, IsSeitenAnsicht());
+    const float hoehe = druckhilfe::HoeheIn96(*dc, flaeche, IsSeitenAnsicht());
     m_ZeilenProSeite = static_cast<int>((hoehe - 50) / 20);
     if (m_ZeilenProSeite < 1) m_ZeilenProSeite = 1;
     // Aufgerundet: eine volle letzte Seite bekommt keine leere hinterher.
@@ -94,7 +94,7 @@ int KOTabelle::OnDrucken(ZeichenDC* dc, tag_pi* pi) {
     RECT flaeche{};
     GetDruckBereich(dc, &flaeche);
     Gdiplus::Graphics g(static_cast<HDC>(*dc));
-    kodruck::Richte(g, *dc, flaeche, IsSeitenAnsicht());
+    druckhilfe::Richte(g, *dc, flaeche, IsSeitenAnsicht());
     const int seite = static_cast<int>(pi->GetCurrentPage());
     Zeichne(g, (seite - 1) * m_ZeilenProSeite, m_ZeilenProSeite);
     return KvAnsicht::OnDrucken(dc, pi);

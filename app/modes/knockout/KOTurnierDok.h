@@ -10,8 +10,9 @@
 // wenn alles gelang.
 #pragma once
 
-#include "app/shell/records/Trefferliste.h"
+#include "app/modes/knockout/KOModus.h"
 #include "app/shell/kinds/TurnierDokument.h"
+#include "app/shell/records/Trefferliste.h"
 
 #include "gantrel/base/KvArray.h"
 #include "gantrel/base/KvStringW.h"
@@ -59,8 +60,8 @@ struct KOPartie {
 class KOTurnierDok : public TurnierDokument {
 public:
     // Die Modus-Codes des Assistenten: einfacher und doppelter K.-o.-Baum.
-    static constexpr int ModusEinfach = 4;
-    static constexpr int ModusDoppelt = 5;
+    static constexpr int ModusEinfach = kobaum::ModusEinfach;
+    static constexpr int ModusDoppelt = kobaum::ModusDoppelt;
     static constexpr int MaxTeilnehmer = 128;
     // Ob ein Baum dieser Größe geht (4, 8, ... 128).
     static bool FeldGroesseGilt(int n);

@@ -5,8 +5,8 @@
 #include "app/modes/knockout/xWeiterDoc.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/resources/xWeiterAnsichtIds.h"
-#include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/program/TurnierApp.h"
+#include "app/shell/store/TeilnehmerLogo.h"
 
 #include <commctrl.h>
 
@@ -42,7 +42,7 @@ xWeiterDoc* xWeiterAnsicht::GetXWeiter() const {
 void xWeiterAnsicht::RaeumeAuf() {
     m_pPinnwand.reset();
     m_pRahmen.reset();
-    if (m_NamenFeld && ::IsWindow(m_NamenFeld)) KONamensFeld::LoeseEnter(m_NamenFeld, NamenFeldId);
+    if (m_NamenFeld && ::IsWindow(m_NamenFeld)) NamensFeld::LoeseEnter(m_NamenFeld, NamenFeldId);
     for (CFenster* kind : {static_cast<CFenster*>(&m_NamenFeld), static_cast<CFenster*>(&m_TeamWahl)})
         if (*kind && ::IsWindow(*kind)) kind->DestroyWindow();
     if (m_Kontextmenue.GetHandle()) m_Kontextmenue.DestroyMenu();
@@ -60,8 +60,8 @@ long long xWeiterAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
 
     if (m_NamenFeld.Create(WS_CHILD | WS_BORDER | WS_CLIPSIBLINGS | ES_AUTOHSCROLL, 0, 0, 0, 150, 25, m_hWnd,
                            NamenFeldId)) {
-        KONamensFeld::MeldeEnter(m_NamenFeld, NamenFeldId);
-        m_NamenFeld.SetLimitText(KONamensFeld::MaxZeichen);
+        NamensFeld::MeldeEnter(m_NamenFeld, NamenFeldId);
+        m_NamenFeld.SetLimitText(NamensFeld::MaxZeichen);
     }
     m_TeamWahl.Create(WS_CHILD | WS_VSCROLL | WS_HSCROLL | CBS_DROPDOWNLIST | CBS_SORT | CBS_AUTOHSCROLL, 0, 0, 0,
                       150, 200, m_hWnd, TeamWahlId);

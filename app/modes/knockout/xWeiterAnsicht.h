@@ -8,7 +8,7 @@
 // dieselben Kästchen in Flächenkoordinaten (Client plus Rollposition).
 #pragma once
 
-#include "app/modes/knockout/KONamensFeld.h"
+#include "app/shell/views/NamensFeld.h"
 #include "gantrel/window/KvAnsicht.h"
 #include "gantrel/window/KvComboBox.h"
 #include "gantrel/window/KvEdit.h"
@@ -28,7 +28,7 @@ public:
     static constexpr unsigned NamenFeldId = 49103;
     static constexpr unsigned TeamWahlId = 49126;
     // Meldecode, mit dem das Eingabefeld Enter an die Ansicht gibt.
-    static constexpr int NameBestaetigt = KONamensFeld::EnterCode;
+    static constexpr int NameBestaetigt = NamensFeld::EnterCode;
 
     xWeiterAnsicht();
     ~xWeiterAnsicht() override;

@@ -1,6 +1,5 @@
 #include "app/modes/leaguephase/CL8Anmeldung.h"
 
-#include "app/modes/groups/GruppenWirt.h"
 #include "app/modes/knockout/KOAnmeldung.h"
 #include "app/modes/leaguephase/CL8SPAnsicht.h"
 #include "app/modes/leaguephase/CL8SPPhasenAnsicht.h"
@@ -9,6 +8,7 @@
 #include "app/shell/kinds/AnsichtAnlegen.h"
 #include "app/shell/kinds/OffenesTurnier.h"
 #include "app/shell/kinds/PhasenSeiten.h"
+#include "app/shell/kinds/PhasenWirt.h"
 #include "app/shell/kinds/Tabellenarten.h"
 #include "app/shell/kinds/TurnierArten.h"
 #include "app/shell/program/DialogEinstellungen.h"
@@ -83,7 +83,7 @@ void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     CL8SPPhasenAnsicht* erster = reiter ? reiter->GetSpieltag(0) : nullptr;
     if (!erster) return;
     // Auch die Seite der K.-o.-Phase bekommt die Befehle ihres Menüs.
-    gruppenwirt::MeldeBefehleAn(rahmen, art, *erster);
+    phasenwirt::MeldeBefehleAn(rahmen, art, *erster);
     erster->Aktualisiere();
 }
 

@@ -1,11 +1,11 @@
 #include "app/modes/leaguephase/CL8SPAnsicht.h"
 
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
-#include "app/modes/roundrobin/TabellenBereichAndocken.h"
 #include "app/modes/rounds/RundenKoAbgleich.h"
 #include "app/shell/kinds/OffenesTurnier.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
+#include "app/shell/views/TabellenBereichAndocken.h"
 
 CL8SPTurnierDok* CL8SPAnsicht::Dok() const {
     return dynamic_cast<CL8SPTurnierDok*>(GetDokument());
@@ -43,8 +43,8 @@ bool CL8SPAnsicht::KlickGesperrt() {
 }
 
 // Jeder Tabellentyp zeigt alle acht Zähler (Spaltenfolge des Typs 0).
-jgjbild::Inhalt CL8SPAnsicht::BildInhalt() const {
-    jgjbild::Inhalt inhalt;
+tabellenbild::Inhalt CL8SPAnsicht::BildInhalt() const {
+    tabellenbild::Inhalt inhalt;
     CL8SPTurnierDok* dok = Dok();
     if (!dok) return inhalt;
     inhalt.Reihen = Reihen();

@@ -5,10 +5,10 @@
 // der Ligaphase und ihrer K.-o.-Phase aus Runden.
 #pragma once
 
-#include "app/modes/roundrobin/TabellenBereich.h"
 #include "app/openliga/KoAbgleich.h"
 #include "app/openliga/LiveSteuerung.h"
 #include "app/resources/CL8AnsichtenIds.h"
+#include "app/shell/views/TabellenBereich.h"
 
 #include <memory>
 
@@ -45,7 +45,7 @@ protected:
     Teilnehmer* TeilnehmerBei(int index) const override;
     void SortiereDokument() override;
     void BenenneUm(Teilnehmer& tln, const KvStringW& name) override;
-    jgjbild::Inhalt BildInhalt() const override;
+    tabellenbild::Inhalt BildInhalt() const override;
     bool KlickGesperrt() override;
 
 private:

@@ -1,6 +1,6 @@
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 
-#include "app/modes/roundrobin/JgjTabelle.h"
+#include "app/shell/views/TabellenFenster.h"
 
 #include <new>
 #include <utility>

@@ -26,7 +26,7 @@
 #include <memory>
 #include <vector>
 
-class JgjTabelle;
+class TabellenFenster;
 
 struct CL8Spieltag {
     static constexpr int AnzahlPartien = 18;
@@ -270,8 +270,8 @@ public:
     bool VorlaeufigeTabelle(std::unique_ptr<Teilnehmer[]>& tln, std::unique_ptr<Tabellenreihe[]>& reihen) const;
     // Öffnet die vorläufige Tabelle in einem eigenen Fenster über den Kopien; null, wenn das nicht gelingt.
     // Die Fenster gehören dem Dokument und gehen mit ihm.
-    JgjTabelle* ZeigeVorlaeufigeTabelle();
-    std::vector<JgjTabelle*> GetOffeneTabellen() const;
+    TabellenFenster* ZeigeVorlaeufigeTabelle();
+    std::vector<TabellenFenster*> GetOffeneTabellen() const;
     // Plätze 1 bis 8 und die Sieger der Duelle, solange die Plätze nicht von Hand bearbeitet sind.
     void AktualisiereFolgeplaetze();
 
@@ -362,7 +362,7 @@ private:
     static DateiLeser::Ergebnis LeseCl8(DateiLeser& l, Daten& d);
 
     Daten m_D;
-    std::vector<std::unique_ptr<JgjTabelle>> m_Tabellen;
+    std::vector<std::unique_ptr<TabellenFenster>> m_Tabellen;
 
     // OpenligaDB: nicht in der Datei.
     bool WaehleLiga();

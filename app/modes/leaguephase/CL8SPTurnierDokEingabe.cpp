@@ -3,7 +3,7 @@
 // und offene Partien nachführt, das Dokument einmal geändert markiert und die Ansichten benachrichtigt.
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 
-#include "app/modes/roundrobin/Tabellenplatzart.h"
+#include "app/dialogs/Tabellenplatzart.h"
 
 bool CL8SPTurnierDok::SetzeErgebnis(Partie* p, int toreHeim, int toreGast, bool fertig, bool laeuft) {
     if (!IstSpieltagsSpiel(p) || !p->Heim || !p->Gast || toreHeim < 0 || toreGast < 0) return false;

@@ -8,7 +8,7 @@
 // sind und die Summe nicht gleich steht.
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 
-#include "app/modes/rounds/RundenLiga.h"
+#include "app/openliga/LigaFrage.h"
 #include "app/openliga/LiveStart.h"
 #include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaSpieltag.h"
@@ -373,7 +373,7 @@ bool CL8SPTurnierDok::StarteOpenligaSync(const SYSTEMTIME& jetzt, KoAbgleich* ko
     LiveStart start;
     start.liga = &m_D.Liga;
     start.waehleLiga = [this] {
-        return rundenliga::WaehleLiga(GetUmgebung(), m_D.Liga, m_OpenligaGruppen, true, Frage());
+        return ligafrage::WaehleLiga(GetUmgebung(), m_D.Liga, m_OpenligaGruppen, true, Frage());
     };
     start.pruefeTeams = [this](int& fehlend) { return PruefeOpenligaTeilnehmer(m_D.Liga, &fehlend); };
     start.fremde = &m_OpenligaFremdTeams;

@@ -7,7 +7,7 @@
 // seine Tore.
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 
-#include "app/modes/roundrobin/JgjTabelle.h"
+#include "app/shell/views/TabellenFenster.h"
 
 #include "app/shell/kinds/TurnierDateiTeile.h"
 #include "app/shell/standings/Platzierungsfolgen.h"
@@ -146,13 +146,13 @@ bool CL8SPTurnierDok::VorlaeufigeTabelle(std::unique_ptr<Teilnehmer[]>& tln,
     return true;
 }
 
-JgjTabelle* CL8SPTurnierDok::ZeigeVorlaeufigeTabelle() {
+TabellenFenster* CL8SPTurnierDok::ZeigeVorlaeufigeTabelle() {
     std::unique_ptr<Teilnehmer[]> tln;
     std::unique_ptr<Tabellenreihe[]> reihen;
     if (!VorlaeufigeTabelle(tln, reihen)) return nullptr;
     // Geschlossene Fenster von früher gehen jetzt.
-    std::erase_if(m_Tabellen, [](const std::unique_ptr<JgjTabelle>& t) { return !*t; });
-    std::unique_ptr<JgjTabelle> fenster(new (std::nothrow) JgjTabelle);
+    std::erase_if(m_Tabellen, [](const std::unique_ptr<TabellenFenster>& t) { return !*t; });
+    std::unique_ptr<TabellenFenster> fenster(new (std::nothrow) TabellenFenster);
     if (!fenster) return nullptr;
     fenster->SetDokument(this);
     if (!fenster->Create(L"ZiDezedirAnsicht", WS_EX_TOPMOST, L"vorläufige Tabelle",
@@ -167,8 +167,8 @@ JgjTabelle* CL8SPTurnierDok::ZeigeVorlaeufigeTabelle() {
     return m_Tabellen.back().get();
 }
 
-std::vector<JgjTabelle*> CL8SPTurnierDok::GetOffeneTabellen() const {
-    std::vector<JgjTabelle*> offen;
+std::vector<TabellenFenster*> CL8SPTurnierDok::GetOffeneTabellen() const {
+    std::vector<TabellenFenster*> offen;
     for (const auto& t : m_Tabellen)
         if (*t) offen.push_back(t.get());
     return offen;

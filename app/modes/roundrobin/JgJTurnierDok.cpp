@@ -1,7 +1,7 @@
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 
-#include "app/modes/roundrobin/JgjTabelle.h"
 #include "app/modes/roundrobin/Kreisplan.h"
+#include "app/shell/views/TabellenFenster.h"
 
 #include <new>
 #include <utility>

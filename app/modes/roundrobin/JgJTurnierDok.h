@@ -13,12 +13,12 @@
 // Importe: JgJTurnierDokImport.cpp.
 #pragma once
 
+#include "app/openliga/LiveDokument.h"
 #include "app/shell/records/OpenligaDaten.h"
 #include "app/shell/records/Partie.h"
 #include "app/shell/records/TabPtzLegende.h"
 #include "app/shell/records/Teilnehmer.h"
 #include "app/shell/records/Trefferliste.h"
-#include "app/openliga/LiveDokument.h"
 
 #include "gantrel/base/KvArray.h"
 #include "gantrel/base/KvStringW.h"
@@ -28,7 +28,7 @@
 #include <vector>
 
 class CFenster;
-class JgjTabelle;
+class TabellenFenster;
 namespace rangfolge {
 struct Folge;
 }
@@ -272,14 +272,14 @@ public:
     bool BaueTeiltabelle(Teiltabelle art, TeiltabellenKopie& kopie);
     // Öffnet ein Fenster mit der Teiltabelle; null, wenn es nichts zu zeigen gibt oder das Fenster nicht
     // entsteht. Die Fenster gehören dem Dokument und gehen mit ihm.
-    JgjTabelle* ZeigeTeiltabelle(Teiltabelle art);
+    TabellenFenster* ZeigeTeiltabelle(Teiltabelle art);
     void ZeigeHeimTabelle() { ZeigeTeiltabelle(Teiltabelle::Heim); }
     void ZeigeAuswaertsTabelle() { ZeigeTeiltabelle(Teiltabelle::Auswaerts); }
     void ZeigeHinrundenTabelle() { ZeigeTeiltabelle(Teiltabelle::Hinrunde); }
     void ZeigeRueckrundenTabelle() { ZeigeTeiltabelle(Teiltabelle::Rueckrunde); }
     void ZeigeVorlaeufigeTabelle() { ZeigeTeiltabelle(Teiltabelle::Vorlaeufig); }
     // Die Teiltabellenfenster, die noch offen sind.
-    std::vector<JgjTabelle*> GetOffeneTeiltabellen() const;
+    std::vector<TabellenFenster*> GetOffeneTeiltabellen() const;
     void SchliesseTeiltabellen();
     // Bearbeitet die besonderen Tabellenplätze im Dialog "Besondere Tabellenplätze" über parent; true,
     // wenn sich Farben oder Legende änderten (dann ist das Dokument geändert).
@@ -383,7 +383,7 @@ private:
     KvArray<KvStringW> m_OpenligaTeilnehmer;
     KvArray<KvStringW> m_FehlendeTeams;
     KvArray<tm> m_Aenderungsdaten;
-    std::vector<std::unique_ptr<JgjTabelle>> m_Teiltabellen;
+    std::vector<std::unique_ptr<TabellenFenster>> m_Teiltabellen;
     int m_SyncRundenLimit = 5;
     int m_DialogSperren = 0;
     // Der Abgleich hat seine letzte Meldung gesagt; bis ein Takt ohne gelingt, sagt er keine weitere.

@@ -4,7 +4,7 @@
 // benachrichtigt; die Ansicht fragt nur, was der Benutzer will, und zeigt.
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 
-#include "app/modes/roundrobin/Tabellenplatzart.h"
+#include "app/dialogs/Tabellenplatzart.h"
 
 #include "gantrel/window/CFenster.h"
 

@@ -3,8 +3,8 @@
 // keinem Spiel des Plans teil, also entscheidet dort kein direkter Vergleich, nur die Zähler.
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 
-#include "app/modes/roundrobin/JgjTabelle.h"
-#include "app/modes/roundrobin/Tabellenplatzart.h"
+#include "app/dialogs/Tabellenplatzart.h"
+#include "app/shell/views/TabellenFenster.h"
 
 #include "gantrel/window/CFenster.h"
 
@@ -108,19 +108,19 @@ bool JgJTurnierDok::BaueTeiltabelle(Teiltabelle art, TeiltabellenKopie& kopie) {
     return true;
 }
 
-JgjTabelle* JgJTurnierDok::ZeigeTeiltabelle(Teiltabelle art) {
+TabellenFenster* JgJTurnierDok::ZeigeTeiltabelle(Teiltabelle art) {
     TeiltabellenKopie kopie;
     if (!BaueTeiltabelle(art, kopie)) return nullptr;
     // Geschlossene Fenster von früher gehen jetzt.
-    std::erase_if(m_Teiltabellen, [](const std::unique_ptr<JgjTabelle>& t) { return !*t; });
-    auto fenster = std::make_unique<JgjTabelle>();
+    std::erase_if(m_Teiltabellen, [](const std::unique_ptr<TabellenFenster>& t) { return !*t; });
+    auto fenster = std::make_unique<TabellenFenster>();
     fenster->SetDokument(this);
     const unsigned long stil = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX |
                                WS_MAXIMIZEBOX | WS_VISIBLE;
     if (!fenster->Create(FensterKlasse, 0, TeiltabellenTitel(art), stil, FensterX, FensterY, FensterBreite,
                          FensterHoehe, nullptr, nullptr))
         return nullptr;
-    fenster->SetClientRange(JgjTabelle::BreiteInhalt, kopie.Anzahl * 50 + 120);
+    fenster->SetClientRange(TabellenFenster::BreiteInhalt, kopie.Anzahl * 50 + 120);
     fenster->UebernehmeDaten(std::move(kopie.Tln), std::move(kopie.Reihen), kopie.Anzahl, m_D.TabellenTyp,
                              m_D.Einheit);
     fenster->InvalidateRect(nullptr, TRUE);
@@ -129,8 +129,8 @@ JgjTabelle* JgJTurnierDok::ZeigeTeiltabelle(Teiltabelle art) {
     return m_Teiltabellen.back().get();
 }
 
-std::vector<JgjTabelle*> JgJTurnierDok::GetOffeneTeiltabellen() const {
-    std::vector<JgjTabelle*> offen;
+std::vector<TabellenFenster*> JgJTurnierDok::GetOffeneTeiltabellen() const {
+    std::vector<TabellenFenster*> offen;
     for (const auto& t : m_Teiltabellen)
         if (*t) offen.push_back(t.get());
     return offen;

@@ -1,9 +1,9 @@
 #include "app/modes/roundrobin/JgjAnsicht.h"
 
 #include "app/modes/roundrobin/JgJTurnierDok.h"
-#include "app/modes/roundrobin/TabellenBereichAndocken.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
+#include "app/shell/views/TabellenBereichAndocken.h"
 
 #include "gantrel/base/MemZeichenDC.h"
 #include "gantrel/window/KvDruckDialog.h"
@@ -51,9 +51,9 @@ bool JgjAnsicht::KlickGesperrt() {
     return true;
 }
 
-jgjbild::Inhalt JgjAnsicht::BildInhalt() const {
+tabellenbild::Inhalt JgjAnsicht::BildInhalt() const {
     JgJTurnierDok* dok = Dok();
-    jgjbild::Inhalt inhalt;
+    tabellenbild::Inhalt inhalt;
     inhalt.Reihen = dok->GetTabelle();
     inhalt.Anzahl = dok->GetAnzahlTeilnehmer();
     inhalt.TabellenTyp = dok->GetTabellenTyp();
@@ -91,12 +91,12 @@ int JgjAnsicht::OnDrucken(ZeichenDC* dc, tag_pi* /*pi*/) {
     SIZE bereich{};
     GetClientRange(&bereich);
     Gdiplus::Graphics g(static_cast<HDC>(*dc));
-    jgjbild::Inhalt inhalt = BildInhalt();
+    tabellenbild::Inhalt inhalt = BildInhalt();
     inhalt.Legende = nullptr;
     inhalt.Farbbalken = false;
     const int breite = std::max(client.Breite(), static_cast<int>(bereich.cx));
     const int hoehe = std::max(client.Hoehe(), static_cast<int>(bereich.cy));
-    jgjbild::Zeichne(g, inhalt, breite, hoehe, breite, 0, false);
+    tabellenbild::Zeichne(g, inhalt, breite, hoehe, breite, 0, false);
     return 1;
 }
 

@@ -5,7 +5,7 @@
 // Die Neu- und Öffnen-Routine der Art legt sie mit ErzeugeJgjBereich an; der Rahmen besitzt sie dann.
 #pragma once
 
-#include "app/modes/roundrobin/TabellenBereich.h"
+#include "app/shell/views/TabellenBereich.h"
 
 class JgJTurnierDok;
 class TurnierFrame;
@@ -33,7 +33,7 @@ protected:
     Teilnehmer* TeilnehmerBei(int index) const override;
     void SortiereDokument() override;
     void BenenneUm(Teilnehmer& tln, const KvStringW& name) override;
-    jgjbild::Inhalt BildInhalt() const override;
+    tabellenbild::Inhalt BildInhalt() const override;
     bool KlickGesperrt() override;
 
 private:

@@ -4,11 +4,11 @@
 #include "app/modes/roundrobin/JgjPhasenAnsicht.h"
 
 #include "app/modes/roundrobin/JgJTurnierDok.h"
+#include "app/shell/program/TurnierApp.h"
 #include "app/shell/store/TeilnehmerSpeicher.h"
-#include "app/modes/roundrobin/JgjTabellenBild.h"
 #include "app/shell/views/PlanZeichnen.h"
 #include "app/shell/views/SpielZeichnen.h"
-#include "app/shell/program/TurnierApp.h"
+#include "app/shell/views/TabellenBild.h"
 
 #include "gantrel/base/MemZeichenDC.h"
 #include "gantrel/window/KvDruckDialog.h"

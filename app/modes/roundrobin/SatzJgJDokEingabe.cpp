@@ -4,7 +4,7 @@
 // Ansichten benachrichtigt.
 #include "app/modes/roundrobin/SatzJgJDok.h"
 
-#include "app/modes/roundrobin/Tabellenplatzart.h"
+#include "app/dialogs/Tabellenplatzart.h"
 
 #include "gantrel/window/CFenster.h"
 

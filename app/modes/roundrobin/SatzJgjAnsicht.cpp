@@ -1,9 +1,9 @@
 #include "app/modes/roundrobin/SatzJgjAnsicht.h"
 
 #include "app/modes/roundrobin/SatzJgJDok.h"
-#include "app/modes/roundrobin/TabellenBereichAndocken.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
+#include "app/shell/views/TabellenBereichAndocken.h"
 
 SatzJgJDok* SatzJgjAnsicht::Dok() const {
     return static_cast<SatzJgJDok*>(m_pDokument);
@@ -33,9 +33,9 @@ void SatzJgjAnsicht::BenenneUm(Teilnehmer& tln, const KvStringW& name) {
     if (SatzJgJDok* dok = Dok()) dok->BenenneTeilnehmer(&tln, name);
 }
 
-jgjbild::Inhalt SatzJgjAnsicht::BildInhalt() const {
+tabellenbild::Inhalt SatzJgjAnsicht::BildInhalt() const {
     SatzJgJDok* dok = Dok();
-    jgjbild::Inhalt inhalt;
+    tabellenbild::Inhalt inhalt;
     inhalt.Reihen = dok->GetTabelle();
     inhalt.Anzahl = dok->GetAnzahlTeilnehmer();
     inhalt.TabellenTyp = dok->GetTabellenTyp();

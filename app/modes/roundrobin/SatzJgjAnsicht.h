@@ -3,7 +3,7 @@
 // (InitAnsicht); gedruckt wird sie nicht.
 #pragma once
 
-#include "app/modes/roundrobin/TabellenBereich.h"
+#include "app/shell/views/TabellenBereich.h"
 
 class SatzJgJDok;
 class TurnierFrame;
@@ -30,7 +30,7 @@ protected:
     Teilnehmer* TeilnehmerBei(int index) const override;
     void SortiereDokument() override;
     void BenenneUm(Teilnehmer& tln, const KvStringW& name) override;
-    jgjbild::Inhalt BildInhalt() const override;
+    tabellenbild::Inhalt BildInhalt() const override;
 
 private:
     SatzJgJDok* Dok() const;

@@ -3,14 +3,14 @@
 #include "app/dialogs/ErgebnisDialoge.h"
 #include "app/modes/roundrobin/JgJZeitplan.h"
 #include "app/modes/roundrobin/SatzJgJDok.h"
-#include "app/modes/roundrobin/SatzPartieBild.h"
 #include "app/resources/JgJAnsichtenIds.h"
 #include "app/resources/SatzJgjAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
-#include "app/shell/views/PlanZeichnen.h"
-#include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
+#include "app/shell/store/TeilnehmerLogo.h"
+#include "app/shell/views/PlanZeichnen.h"
+#include "app/shell/views/SatzPartieBild.h"
 
 #include <utility>
 #include <vector>

@@ -9,8 +9,8 @@
 #pragma once
 
 #include "app/dialogs/SuchDialoge.h"
-#include "app/modes/roundrobin/RundenplanSteuerung.h"
 #include "app/shell/kinds/DokumentBeobachter.h"
+#include "app/shell/views/RundenplanSteuerung.h"
 #include "app/shell/views/SpielplanAnsicht.h"
 
 #include "gantrel/base/KvRect.h"

@@ -2,10 +2,10 @@
 // Kästen, die PositioniereRunde gelegt hat. Logos gehen über GDI in denselben DC.
 #include "app/modes/roundrobin/SatzJgjPhasenAnsicht.h"
 
-#include "app/modes/roundrobin/JgjTabellenBild.h"
-#include "app/shell/views/PlanZeichnen.h"
 #include "app/modes/roundrobin/SatzJgJDok.h"
-#include "app/modes/roundrobin/SatzPartieBild.h"
+#include "app/shell/views/PlanZeichnen.h"
+#include "app/shell/views/SatzPartieBild.h"
+#include "app/shell/views/TabellenBild.h"
 
 #include "gantrel/base/MemZeichenDC.h"
 

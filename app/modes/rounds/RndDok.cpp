@@ -1,6 +1,6 @@
 #include "app/modes/rounds/RndDok.h"
 
-#include "app/modes/rounds/RundenHilfe.h"
+#include "app/shell/records/RundenHilfe.h"
 #include "app/shell/records/Trefferliste.h"
 
 #include <utility>

@@ -1,8 +1,8 @@
 // Runden aus Text: ein neuer Plan aus dem allgemeinen Rundenplan (RundenText). Gelesen und geprüft wird die
 // ganze Datei; der Plan entsteht in einem frischen Dokument und wird nur übernommen, wenn alles stimmte.
 #include "app/modes/rounds/RndDok.h"
-#include "app/modes/rounds/RundenHilfe.h"
 #include "app/modes/rounds/RundenText.h"
+#include "app/shell/records/RundenHilfe.h"
 
 #include <utility>
 

@@ -6,10 +6,10 @@
 // Fehlschlag beendet ihn, gesagt wird er einmal. Geht das Dokument währenddessen, endet alles still.
 #include "app/modes/rounds/RndDok.h"
 
-#include "app/modes/rounds/RundenHilfe.h"
-#include "app/modes/rounds/RundenLiga.h"
+#include "app/openliga/LigaFrage.h"
 #include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaSpieltag.h"
+#include "app/shell/records/RundenHilfe.h"
 
 #include <cstring>
 #include <memory>
@@ -173,7 +173,7 @@ bool RndDok::SichereGruppen() {
 }
 
 bool RndDok::WaehleLiga(bool frageNachLetzter) {
-    return rundenliga::WaehleLiga(GetUmgebung(), m_D.LigaPfad, m_OpenligaGruppen, frageNachLetzter, Frage());
+    return ligafrage::WaehleLiga(GetUmgebung(), m_D.LigaPfad, m_OpenligaGruppen, frageNachLetzter, Frage());
 }
 
 bool RndDok::FuelleRunde(int r, const KvArray<matcholgdb>& spiele, bool& geaendert) {

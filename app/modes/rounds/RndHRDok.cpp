@@ -1,6 +1,6 @@
 #include "app/modes/rounds/RndHRDok.h"
 
-#include "app/modes/rounds/RundenHilfe.h"
+#include "app/shell/records/RundenHilfe.h"
 #include "app/shell/records/Teilnehmer.h"
 #include "app/shell/records/Trefferliste.h"
 

@@ -2,8 +2,8 @@
 // Paarung der ersten Runde. Gelesen und geprüft wird die ganze Datei; der Plan entsteht in einem frischen
 // Objekt und wird nur übernommen, wenn alles stimmte.
 #include "app/modes/rounds/RndHRDok.h"
-#include "app/modes/rounds/RundenHilfe.h"
 #include "app/modes/rounds/RundenText.h"
+#include "app/shell/records/RundenHilfe.h"
 
 #include <utility>
 

@@ -4,10 +4,10 @@
 // (TrageErgebnisEin).
 #include "app/modes/rounds/RndHRDok.h"
 
-#include "app/modes/rounds/RundenHilfe.h"
-#include "app/modes/rounds/RundenLiga.h"
+#include "app/openliga/LigaFrage.h"
 #include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaSpieltag.h"
+#include "app/shell/records/RundenHilfe.h"
 
 #include <cstring>
 #include <memory>
@@ -140,7 +140,7 @@ void RndHRDok::UebernehmeOpenligaPlan() {
 }
 
 bool RndHRDok::WaehleLiga(bool frageNachLetzter) {
-    return rundenliga::WaehleLiga(GetUmgebung(), m_D.LigaPfad, m_OpenligaGruppen, frageNachLetzter, Frage());
+    return ligafrage::WaehleLiga(GetUmgebung(), m_D.LigaPfad, m_OpenligaGruppen, frageNachLetzter, Frage());
 }
 
 bool RndHRDok::SichereGruppen() {

@@ -189,7 +189,7 @@ long long RundenPlanAnsicht::OnCommand(int id, int code, HWND /*steuerelement*/)
     switch (id) {
     case NamenId: {
         const bool geaendert = ::SendMessageW(m_Namen.GetHwnd(), EM_GETMODIFY, 0, 0) != 0;
-        if (code != static_cast<int>(KONamensFeld::EnterCode) && !(code == EN_KILLFOCUS && geaendert)) return 0;
+        if (code != static_cast<int>(NamensFeld::EnterCode) && !(code == EN_KILLFOCUS && geaendert)) return 0;
         if (!m_Namen.IstSichtbar()) return 0;
         const Treffer t = FeldUnter(m_Namen.GetHwnd());
         const KvStringW text = m_Namen.GetText();
@@ -244,7 +244,7 @@ int RundenPlanAnsicht::Nachbar(int r, int schritt) const {
 long long RundenPlanAnsicht::OnLButtonDown(unsigned long long tasten, POINT* pt) {
     // Ein geänderter Name gilt, bevor die Maus etwas anderes tut.
     if (m_Namen.IstSichtbar() && ::SendMessageW(m_Namen.GetHwnd(), EM_GETMODIFY, 0, 0))
-        OnCommand(NamenId, KONamensFeld::EnterCode, m_Namen.GetHwnd());
+        OnCommand(NamenId, NamensFeld::EnterCode, m_Namen.GetHwnd());
     VersteckeEingaben();
     if (!Dok() || !pt || (KopfbandSperrt() && pt->y <= KopfHoehe)) return KvAnsicht::OnLButtonDown(tasten, pt);
     const Treffer t = FindeFeld(Zeichenpunkt(*pt));

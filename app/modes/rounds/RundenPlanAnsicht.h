@@ -10,11 +10,11 @@
 #pragma once
 
 #include "app/dialogs/SuchDialoge.h"
-#include "app/modes/knockout/KONamensFeld.h"
-#include "app/modes/roundrobin/RundenplanSteuerung.h"
 #include "app/openliga/LiveSteuerung.h"
 #include "app/shell/kinds/DokumentBeobachter.h"
 #include "app/shell/records/Trefferliste.h"
+#include "app/shell/views/NamensFeld.h"
+#include "app/shell/views/RundenplanSteuerung.h"
 #include "app/shell/views/SpielplanAnsicht.h"
 
 #include "gantrel/base/KvArray.h"
@@ -76,7 +76,7 @@ public:
     // Was ein Punkt in Zeichenkoordinaten der gezeigten Runde trifft.
     virtual Treffer FindeFeld(POINT zeichen) const = 0;
 
-    KONamensFeld& GetNamenFeld() { return m_Namen; }
+    NamensFeld& GetNamenFeld() { return m_Namen; }
     KvComboBox& GetTeilnehmerWahl() { return m_Steuerung.Teilnehmerauswahl; }
     KvComboBox& GetRundenWahl() { return m_Steuerung.Rundenauswahl; }
     DialogOLDBSuchen& GetSuchDialog() { return m_Suche; }
@@ -144,7 +144,7 @@ protected:
     void NeuesTor(const Treffer& t, int seite);
 
     RundenplanSteuerung m_Steuerung;
-    KONamensFeld m_Namen;
+    NamensFeld m_Namen;
     DialogOLDBSuchen m_Suche;
     KvMenue m_Kontext;
     int m_SuchRunde = 0;

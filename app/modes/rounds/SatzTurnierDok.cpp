@@ -1,6 +1,6 @@
 #include "app/modes/rounds/SatzTurnierDok.h"
 
-#include "app/modes/rounds/RundenHilfe.h"
+#include "app/shell/records/RundenHilfe.h"
 #include "app/shell/records/Teilnehmer.h"
 
 #include <utility>

@@ -2,10 +2,10 @@
 // Liga speist Runde n; der Endstand eines Dienstspiels ist der eine Satz. Ein Gleichstand zählt für niemanden.
 #include "app/modes/rounds/SatzTurnierDok.h"
 
-#include "app/modes/rounds/RundenHilfe.h"
-#include "app/modes/rounds/RundenLiga.h"
+#include "app/openliga/LigaFrage.h"
 #include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaSpieltag.h"
+#include "app/shell/records/RundenHilfe.h"
 
 #include <cstring>
 #include <memory>
@@ -367,7 +367,7 @@ bool SatzTurnierDok::StarteOpenligaSync(const SYSTEMTIME& jetzt) {
     BeendeOpenligaSync();
     const std::weak_ptr<int> lebt = GetLebenszeichen();
     const KvStringW pfadVorher = m_D.LigaPfad;
-    if (!m_IstKOPhase && !rundenliga::WaehleLiga(GetUmgebung(), m_D.LigaPfad, m_OpenligaGruppen, true, Frage()))
+    if (!m_IstKOPhase && !ligafrage::WaehleLiga(GetUmgebung(), m_D.LigaPfad, m_OpenligaGruppen, true, Frage()))
         return false;
     bool geaendert = !(pfadVorher == m_D.LigaPfad);
     OpenligaDurchgang durchgang;

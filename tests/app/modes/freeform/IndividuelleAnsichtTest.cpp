@@ -33,7 +33,7 @@ void Enter(IndividuelleAnsicht& pane, const wchar_t* text) {
     HWND feld = pane.GetNamensFeld().GetHwnd();
     ::SetWindowTextW(feld, text);
     ::SendMessageW(feld, EM_SETMODIFY, TRUE, 0);
-    ::SendMessageW(pane, WM_COMMAND, MAKEWPARAM(IndividuelleAnsicht::NamensFeldId, KONamensFeld::EnterCode),
+    ::SendMessageW(pane, WM_COMMAND, MAKEWPARAM(IndividuelleAnsicht::NamensFeldId, NamensFeld::EnterCode),
                    reinterpret_cast<LPARAM>(feld));
 }
 

@@ -7,19 +7,19 @@
 #include "app/modes/groups/GruppenAnsicht.h"
 #include "app/modes/groups/GruppenPhasenAnsicht.h"
 #include "app/modes/groups/GruppenTab.h"
-#include "app/modes/roundrobin/TabellenBereichAndocken.h"
 #include "app/resources/FolgeplanDialogeIds.h"
 #include "app/resources/KOAnsichtenIds.h"
 #include "app/resources/RundenAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/program/TurnierFrame.h"
+#include "app/shell/views/TabellenBereichAndocken.h"
+#include "gantrel/window/KvSeitenAnsicht.h"
 #include "tests/app/modes/groups/GruppenTestHilfe.h"
 #include "tests/support/KvDruckProbe.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvPlanHilfe.h"
 #include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvPruefApp.h"
-#include "gantrel/window/KvSeitenAnsicht.h"
 
 #include <commctrl.h>
 

@@ -136,7 +136,7 @@ TEST(SatzGrpTab, SaetzeDurchKlickenMitKoSeite) {
         // Die Tabelle am Rand trägt beide Gruppen untereinander, gleich welcher Reiter gewählt ist.
         SIZE bereich{};
         rahmen.GetBereich(SlotSatzGrp)->GetClientRange(&bereich);
-        EXPECT_EQ(bereich.cy, 5 + 2 * jgjbild::GruppenSchritt(4));
+        EXPECT_EQ(bereich.cy, 5 + 2 * tabellenbild::GruppenSchritt(4));
 
         // Der Titel aus den Einstellungen gilt auch für die Satzrunden der Phase.
         kvtest::FuehreDialog([](HWND d) {

@@ -3,8 +3,8 @@
 // Tabelle, neue Punktwerte. Auswertungen: Suchen, Anstoßfolge, Torschützen, direkter Vergleich, vorläufige
 // Tabelle im eigenen Fenster, besondere Tabellenplätze.
 #include "app/modes/icehockey/ChlDok.h"
-#include "app/modes/roundrobin/JgjTabelle.h"
 #include "app/resources/SpielDialogeIds.h"
+#include "app/shell/views/TabellenFenster.h"
 #include "tests/support/KvEishockeyHilfe.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvTestHilfe.h"
@@ -325,7 +325,7 @@ TEST(ChlAuswertung, VorlaeufigeTabelleZaehltLaufendeSpiele) {
         EXPECT_TRUE(z.meldungen.empty());
 
         kvtest::RegistriereAnsichtsklasse();
-        JgjTabelle* fenster = dok.ZeigeVorlaeufigeTabelle();
+        TabellenFenster* fenster = dok.ZeigeVorlaeufigeTabelle();
         ASSERT_NE(fenster, nullptr);
         fensterHwnd = *fenster;
         wchar_t titel[64] = {};

@@ -8,12 +8,12 @@
 #include "app/modes/icehockey/EishockeyGrpPhasenAnsicht.h"
 #include "app/modes/icehockey/EishockeyGrpTab.h"
 #include "app/modes/icehockey/EishockeyGruppeDok.h"
-#include "app/modes/roundrobin/JgjTabellenBild.h"
 #include "app/resources/DELAnsichtenIds.h"
 #include "app/resources/EishockeyAnsichtenIds.h"
 #include "app/resources/FolgeplanDialogeIds.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/program/TurnierFrame.h"
+#include "app/shell/views/TabellenBild.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvPlanHilfe.h"
 #include "tests/support/KvProgrammAblauf.h"
@@ -96,7 +96,7 @@ protected:
 
     // Klick auf den Namen der Zeile r der Gruppe g in der Tabelle am Rand.
     static void KlickeName(EishockeyGrpAnsicht& tabelle, int g, int r) {
-        Klicke(tabelle, 100, jgjbild::GruppenZeileOben(g * 4 + r, 4) + 20 - tabelle.GetScrollPosy());
+        Klicke(tabelle, 100, tabellenbild::GruppenZeileOben(g * 4 + r, 4) + 20 - tabelle.GetScrollPosy());
     }
 
     kvtest::TempOrdner temp;

@@ -7,9 +7,9 @@
 #include "app/modes/icehockey/EishockeyAnmeldung.h"
 #include "app/modes/icehockey/EishockeyGruppeDok.h"
 #include "app/modes/icehockey/EishockeyRundenDok.h"
-#include "app/modes/roundrobin/JgjTabelle.h"
 #include "app/resources/EishockeyAnsichtenIds.h"
 #include "app/resources/FolgeplanDialogeIds.h"
+#include "app/shell/views/TabellenFenster.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvPruefApp.h"
@@ -268,7 +268,7 @@ TEST(EishockeyLebenslauf, LigaphaseMitEinfachenRunden) {
         ASSERT_TRUE(chl->SetzeErgebnis(0, 0, 2, 1, false, false));
         // Die vorläufige Tabelle zählt das laufende Spiel mit; ihr Fenster geht mit dem Dokument.
         ASSERT_TRUE(chl->SetzeLaufend(0, 1, 4, 0));
-        JgjTabelle* vorlaeufig = chl->ZeigeVorlaeufigeTabelle();
+        TabellenFenster* vorlaeufig = chl->ZeigeVorlaeufigeTabelle();
         ASSERT_NE(vorlaeufig, nullptr);
         vorlaeufig->UpdateWindow();
         kvtest::PumpeNachrichten();

@@ -4,14 +4,14 @@
 // Bilder unter bilder\DEL_Spieltag.png, bilder\DEL_Playoffs.png und bilder\DEL_Ergebnisse.png.
 // KV_TEST_FOKUS: echte Dialoge und Meldungsfenster über dem Hauptfenster.
 #include "app/modes/icehockeyleague/DELAnsicht.h"
+#include "app/dialogs/SuchDialoge.h"
 #include "app/modes/icehockeyleague/DELDok.h"
 #include "app/modes/icehockeyleague/DELTab.h"
-#include "app/dialogs/SuchDialoge.h"
-#include "app/modes/roundrobin/JgjTabelle.h"
 #include "app/resources/DELAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/resources/ZeitplanIds.h"
 #include "app/shell/program/TurnierFrame.h"
+#include "app/shell/views/TabellenFenster.h"
 #include "tests/support/KvEishockeyHilfe.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvLeinwand.h"
@@ -354,10 +354,10 @@ TEST_F(DELAnsichten, TeiltabellenGehenMitDemTurnier) {
         dok.SetAenderungsStatus(0);
         for (unsigned befehl : {ID_DEL_HEIM, ID_DEL_AUSWAERTS, ID_DEL_VORL_TABELLE})
             rahmen.SendMessageW(WM_COMMAND, befehl, 0);
-        const std::vector<JgjTabelle*> offen = dok.GetOffeneTeiltabellen();
+        const std::vector<TabellenFenster*> offen = dok.GetOffeneTeiltabellen();
         ASSERT_EQ(offen.size(), 3u);
         std::vector<HWND> fenster;
-        for (JgjTabelle* t : offen) fenster.push_back(*t);
+        for (TabellenFenster* t : offen) fenster.push_back(*t);
         EXPECT_EQ(kvtest::FensterTitel(fenster[0]), L"Heim Tabelle");
         EXPECT_EQ(kvtest::FensterTitel(fenster[2]), L"vorläufige Tabelle");
         EXPECT_EQ(offen[0]->GetReihen()[0].Tln->Zaehler[EzSiegeOvertime], 1);

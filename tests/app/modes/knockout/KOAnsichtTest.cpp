@@ -4,12 +4,12 @@
 // bilder\KOBaum_*.png. KV_TEST_FOKUS: echte Dialoge und Meldungsfenster.
 #include "app/modes/knockout/KOAnsicht.h"
 #include "app/modes/knockout/KOErgebnisse.h"
-#include "app/modes/knockout/KONamensFeld.h"
 #include "app/modes/knockout/KOTabelle.h"
 #include "app/modes/knockout/KOTurnierDok.h"
 #include "app/resources/KOAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/program/TurnierFrame.h"
+#include "app/shell/views/NamensFeld.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvPlanHilfe.h"
 #include "tests/support/KvProgrammAblauf.h"
@@ -122,7 +122,7 @@ std::vector<std::wstring> Namen(int n) {
 }
 
 // Die Freilos-Regel beim Tippen, für alle Schreibungen.
-TEST(KONamensFeld, FreilosSchreibungen) {
+TEST(NamensFeld, FreilosSchreibungen) {
     const struct {
         const wchar_t* getippt;
         const wchar_t* gespeichert;
@@ -130,7 +130,7 @@ TEST(KONamensFeld, FreilosSchreibungen) {
                   {L"Xaver", L"Xaver"},  {L"x ", L"x "},       {L"", L""},               {L"Freilose", L"Freilose"}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(kvtest::Utf8(f.getippt));
-        EXPECT_EQ(kvtest::Text(KONamensFeld::NormalisiereFreilos(KvStringW(f.getippt))), f.gespeichert);
+        EXPECT_EQ(kvtest::Text(NamensFeld::NormalisiereFreilos(KvStringW(f.getippt))), f.gespeichert);
     }
 }
 

@@ -6,19 +6,19 @@
 #include "app/modes/leaguephase/CL8PlayoffPhasenAnsicht.h"
 #include "app/modes/leaguephase/CL8SPAnsicht.h"
 #include "app/modes/leaguephase/CL8SPPhasenAnsicht.h"
-#include "app/modes/roundrobin/JgjTabelle.h"
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 #include "app/resources/CL8AnsichtenIds.h"
 #include "app/resources/FolgeplanDialogeIds.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
+#include "app/shell/views/TabellenFenster.h"
 #include "tests/app/modes/leaguephase/CL8TestHilfe.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvPlanHilfe.h"
 #include "tests/support/KvProgrammAblauf.h"
-#include "tests/support/KvRundenHilfe.h"
 #include "tests/support/KvPruefApp.h"
+#include "tests/support/KvRundenHilfe.h"
 #include "tests/support/KvTestHilfe.h"
 
 #include <gtest/gtest.h>
@@ -250,9 +250,9 @@ TEST_F(CL8Ansicht, TabelleUmbenennenUndVorlaeufig) {
         const std::string vorher = cl8test::Abdruck(dok);
         const std::wstring tabelle = cl8test::Tabelle(dok.GetTabelle(), 0, 2);
         rahmen.SendMessageW(WM_COMMAND, ID_CL8_VORL_TABELLE, 0);
-        const std::vector<JgjTabelle*> offen = dok.GetOffeneTabellen();
+        const std::vector<TabellenFenster*> offen = dok.GetOffeneTabellen();
         ASSERT_EQ(offen.size(), 1u);
-        JgjTabelle& fenster = *offen[0];
+        TabellenFenster& fenster = *offen[0];
         wchar_t titel[64] = {};
         ::GetWindowTextW(fenster, titel, 64);
         EXPECT_STREQ(titel, L"vorläufige Tabelle");

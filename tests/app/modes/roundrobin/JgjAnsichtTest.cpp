@@ -2,17 +2,17 @@
 // Hauptfenster: das Programm startet im Testprozess, der Test prüft, solange es steht, und beendet es.
 // Das Dokument entsteht aus Einstellungen ohne Assistent. KV_TEST_FOKUS
 #include "app/modes/roundrobin/JgJTurnierDok.h"
-#include "app/modes/roundrobin/JgjAnsicht.h"
-#include "app/modes/roundrobin/JgjTabelle.h"
-#include "app/modes/roundrobin/JgjTabellenBild.h"
 #include "app/modes/TurnierArtenAnmeldung.h"
+#include "app/modes/roundrobin/JgjAnsicht.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
+#include "app/shell/views/TabellenBild.h"
+#include "app/shell/views/TabellenFenster.h"
 #include "tests/app/modes/roundrobin/JgJTestHilfe.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvLeinwand.h"
-#include "tests/support/KvTestRahmen.h"
 #include "tests/support/KvTestHilfe.h"
+#include "tests/support/KvTestRahmen.h"
 
 #include "gantrel/base/ZeichenDC.h"
 
@@ -162,13 +162,13 @@ TEST_F(JgjAnsichtTest, AngedocktZeigtTabelleLegendeUndDruckseite) {
             COLORREF farbe;
         } punkte[] = {
             {5, 50, Kopfband},                               // Kopfband
-            {2, jgjbild::ZeileOben(0) + 24, Gruen},          // Balken des Meisterplatzes
-            {300, jgjbild::ZeileOben(0) + 2, ZeileGerade},   // Zeile 0
-            {300, jgjbild::ZeileOben(1) + 2, ZeileUngerade}, // Zeile 1
-            {2, jgjbild::ZeileOben(1) + 24, ZeileUngerade},  // ohne Farbe kein Balken
-            {2, jgjbild::ZeileOben(3) + 24, Rot},            // Abstieg
-            {12, jgjbild::LegendeOben(4) + 12, Gruen},       // erstes Legendenquadrat
-            {12, jgjbild::LegendeOben(4) + 30 + 12, Rot},    // zweites
+            {2, tabellenbild::ZeileOben(0) + 24, Gruen},          // Balken des Meisterplatzes
+            {300, tabellenbild::ZeileOben(0) + 2, ZeileGerade},   // Zeile 0
+            {300, tabellenbild::ZeileOben(1) + 2, ZeileUngerade}, // Zeile 1
+            {2, tabellenbild::ZeileOben(1) + 24, ZeileUngerade},  // ohne Farbe kein Balken
+            {2, tabellenbild::ZeileOben(3) + 24, Rot},            // Abstieg
+            {12, tabellenbild::LegendeOben(4) + 12, Gruen},       // erstes Legendenquadrat
+            {12, tabellenbild::LegendeOben(4) + 30 + 12, Rot},    // zweites
         };
         for (const auto& p : punkte) {
             SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
@@ -180,8 +180,8 @@ TEST_F(JgjAnsichtTest, AngedocktZeigtTabelleLegendeUndDruckseite) {
         ZeichenDC dc(seite.Dc());
         EXPECT_EQ(ansicht->OnDrucken(&dc, nullptr), 1);
         EXPECT_EQ(::GetPixel(seite.Dc(), 5, 50), Kopfband);
-        EXPECT_EQ(::GetPixel(seite.Dc(), 2, jgjbild::ZeileOben(0) + 24), ZeileGerade);
-        EXPECT_NE(::GetPixel(seite.Dc(), 12, jgjbild::LegendeOben(4) + 12), Gruen);
+        EXPECT_EQ(::GetPixel(seite.Dc(), 2, tabellenbild::ZeileOben(0) + 24), ZeileGerade);
+        EXPECT_NE(::GetPixel(seite.Dc(), 12, tabellenbild::LegendeOben(4) + 12), Gruen);
         kvtest::SpeichereBitmapPng(seite.Bitmap(), kvtest::BildDatei(L"JgjAnsichtDruck.png"));
 
         // Fällt das Fenster zusammen, bleibt die Seite so breit wie der Rollbereich (630): der Titelkasten
@@ -191,7 +191,7 @@ TEST_F(JgjAnsichtTest, AngedocktZeigtTabelleLegendeUndDruckseite) {
         ZeichenDC schmalDc(schmal.Dc());
         EXPECT_EQ(ansicht->OnDrucken(&schmalDc, nullptr), 1);
         EXPECT_EQ(schmal.Pixel(630 / 2 - 31 + 44, 25), Titelkasten);
-        EXPECT_EQ(schmal.Pixel(jgjbild::WerteLinks + 7 * jgjbild::WerteBreite + 30, 42), Kopfband);
+        EXPECT_EQ(schmal.Pixel(tabellenbild::WerteLinks + 7 * tabellenbild::WerteBreite + 30, 42), Kopfband);
         EXPECT_TRUE(Meldungen().empty());
     });
 }
@@ -305,7 +305,7 @@ TEST_F(JgjAnsichtTest, TeiltabellenfensterGehoerenDemDokument) {
         dok.SortiereTabelle(nullptr);
         dok.SetAenderungsStatus(0);
 
-        JgjTabelle* heim = dok.ZeigeTeiltabelle(Art::Heim);
+        TabellenFenster* heim = dok.ZeigeTeiltabelle(Art::Heim);
         ASSERT_NE(heim, nullptr);
         EXPECT_EQ(Titel(*heim), L"Heim Tabelle");
         EXPECT_EQ(::GetParent(*heim), nullptr);
@@ -323,9 +323,9 @@ TEST_F(JgjAnsichtTest, TeiltabellenfensterGehoerenDemDokument) {
         kvtest::PumpeNachrichten();
         kvtest::SpeichereBildschirmPng(*heim, kvtest::BildDatei(L"JgjTabelleHeim.png"));
         EXPECT_EQ(Pixel(*heim, 5, 50), Kopfband);
-        EXPECT_EQ(Pixel(*heim, 2, jgjbild::ZeileOben(0) + 24), ZeileGerade);
+        EXPECT_EQ(Pixel(*heim, 2, tabellenbild::ZeileOben(0) + 24), ZeileGerade);
 
-        JgjTabelle* vorlaeufig = dok.ZeigeTeiltabelle(Art::Vorlaeufig);
+        TabellenFenster* vorlaeufig = dok.ZeigeTeiltabelle(Art::Vorlaeufig);
         ASSERT_NE(vorlaeufig, nullptr);
         EXPECT_EQ(Titel(*vorlaeufig), L"vorläufige Tabelle");
         EXPECT_EQ(dok.GetAenderungsStatus(), 1);

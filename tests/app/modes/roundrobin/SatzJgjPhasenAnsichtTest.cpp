@@ -4,7 +4,6 @@
 // Auslage und die Trefferprüfung am Dokument. Bilder unter bilder\SatzJgj_*.png.
 // KV_TEST_FOKUS: echte Dialoge und Meldungsfenster.
 #include "app/modes/TurnierArtenAnmeldung.h"
-#include "app/modes/roundrobin/JgjTabellenBild.h"
 #include "app/modes/roundrobin/SatzJgJAnmeldung.h"
 #include "app/modes/roundrobin/SatzJgJDok.h"
 #include "app/modes/roundrobin/SatzJgjAnsicht.h"
@@ -14,6 +13,7 @@
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
+#include "app/shell/views/TabellenBild.h"
 #include "tests/app/modes/roundrobin/JgJTestHilfe.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvPlanHilfe.h"
@@ -224,14 +224,14 @@ TEST(SatzJgjTabelle, SpaltenNachTabellentyp) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.typ);
         std::vector<std::wstring> kopf;
-        for (const jgjbild::Zelle& z : jgjbild::SatzKopf(f.typ)) kopf.push_back(W(z.Text) + L"@" + std::to_wstring(z.Links));
+        for (const tabellenbild::Zelle& z : tabellenbild::SatzKopf(f.typ)) kopf.push_back(W(z.Text) + L"@" + std::to_wstring(z.Links));
         EXPECT_EQ(kopf, f.kopf);
     }
     Teilnehmer t;
     const int werte[8] = {3, 2, 0, 1, 60, 41, 19, 4};
     for (int i = 0; i < 8; ++i) t.Zaehler[i] = werte[i];
     std::wstring zeile;
-    for (const jgjbild::Zelle& z : jgjbild::SatzWerte(t))
+    for (const tabellenbild::Zelle& z : tabellenbild::SatzWerte(t))
         zeile += W(z.Text) + L"@" + std::to_wstring(z.Links) + L"/" + std::to_wstring(z.Breite) + L" ";
     EXPECT_EQ(zeile, L"3@340/35 2@375/35 0@410/35 1@445/35 60:41@480/70 19@550/70 4@620/35 ");
 }

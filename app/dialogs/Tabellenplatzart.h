@@ -1,5 +1,5 @@
-// Tabellenplatzart: die besonderen Tabellenplätze (Meister, Abstieg ...) beider Jeder-gegen-Jeden-Arten
-// bearbeiten. Die Farbe gehört dem Platz (der Zeile), nicht dem Teilnehmer; die Legende nennt jede
+// Tabellenplatzart: die besonderen Tabellenplätze (Meister, Abstieg ...) einer Tabelle bearbeiten,
+// für jede Art mit Tabelle. Die Farbe gehört dem Platz (der Zeile), nicht dem Teilnehmer; die Legende nennt jede
 // Bezeichnung einmal. Der Dialog bekommt je gefärbter Zeile einen Eintrag und gibt seine Liste zurück.
 #pragma once
 

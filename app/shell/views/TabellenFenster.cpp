@@ -1,19 +1,19 @@
-#include "app/modes/roundrobin/JgjTabelle.h"
+#include "app/shell/views/TabellenFenster.h"
 
-#include "app/modes/roundrobin/JgjTabellenBild.h"
+#include "app/shell/views/TabellenBild.h"
 
 #include "gantrel/base/MemZeichenDC.h"
 
 #include <new>
 #include <utility>
 
-JgjTabelle* JgjTabelle::Oeffne(Liste& fenster, KvDokument* dok, const Rahmen& rahmen,
+TabellenFenster* TabellenFenster::Oeffne(Liste& fenster, KvDokument* dok, const Rahmen& rahmen,
                                std::unique_ptr<Teilnehmer[]> tln, std::unique_ptr<Tabellenreihe[]> reihen,
-                               int anzahl, int tabellenTyp, decltype(jgjbild::Inhalt::EigenerKopf) kopf,
-                               decltype(jgjbild::Inhalt::EigeneWerte) werte) {
+                               int anzahl, int tabellenTyp, decltype(tabellenbild::Inhalt::EigenerKopf) kopf,
+                               decltype(tabellenbild::Inhalt::EigeneWerte) werte) {
     // Geschlossene Fenster von früher gehen jetzt.
-    std::erase_if(fenster, [](const std::unique_ptr<JgjTabelle>& t) { return !*t; });
-    std::unique_ptr<JgjTabelle> neu(new (std::nothrow) JgjTabelle);
+    std::erase_if(fenster, [](const std::unique_ptr<TabellenFenster>& t) { return !*t; });
+    std::unique_ptr<TabellenFenster> neu(new (std::nothrow) TabellenFenster);
     if (!neu) return nullptr;
     neu->SetDokument(dok);
     if (!neu->Create(L"ZiDezedirAnsicht", 0, rahmen.titel, WS_OVERLAPPEDWINDOW | WS_VISIBLE, rahmen.x,
@@ -28,24 +28,24 @@ JgjTabelle* JgjTabelle::Oeffne(Liste& fenster, KvDokument* dok, const Rahmen& ra
     return fenster.back().get();
 }
 
-std::vector<JgjTabelle*> JgjTabelle::Offene(const Liste& fenster) {
-    std::vector<JgjTabelle*> offen;
+std::vector<TabellenFenster*> TabellenFenster::Offene(const Liste& fenster) {
+    std::vector<TabellenFenster*> offen;
     for (const auto& t : fenster)
         if (*t) offen.push_back(t.get());
     return offen;
 }
 
-void JgjTabelle::SchliesseAlle(Liste& fenster) {
+void TabellenFenster::SchliesseAlle(Liste& fenster) {
     for (auto& t : fenster)
         if (*t && ::IsWindow(*t)) t->DestroyWindow();
     fenster.clear();
 }
 
-JgjTabelle::~JgjTabelle() {
+TabellenFenster::~TabellenFenster() {
     LoescheDaten();
 }
 
-void JgjTabelle::UebernehmeDaten(std::unique_ptr<Teilnehmer[]> tln, std::unique_ptr<Tabellenreihe[]> reihen,
+void TabellenFenster::UebernehmeDaten(std::unique_ptr<Teilnehmer[]> tln, std::unique_ptr<Tabellenreihe[]> reihen,
                                  int anzahl, int tabellenTyp, const KvStringW& einheit) {
     m_Tln = std::move(tln);
     m_Reihen = std::move(reihen);
@@ -54,25 +54,25 @@ void JgjTabelle::UebernehmeDaten(std::unique_ptr<Teilnehmer[]> tln, std::unique_
     m_Einheit = einheit;
 }
 
-void JgjTabelle::LoescheDaten() {
+void TabellenFenster::LoescheDaten() {
     m_Reihen.reset();
     m_Tln.reset();
     m_Anzahl = 0;
 }
 
-void JgjTabelle::OnDestroy() {
+void TabellenFenster::OnDestroy() {
     LoescheDaten();
     KvAnsicht::OnDestroy();
 }
 
-int JgjTabelle::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion,
+int TabellenFenster::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion,
                              RECT* rollen, RECT* clip) {
     InvalidateRect(nullptr, TRUE);
     KvAnsicht::ScrollWindow(dx, dy, merkmale | SW_SCROLLCHILDREN, update, updateRegion, rollen, clip);
     return 2;
 }
 
-long long JgjTabelle::WM_Paint(HWND hwnd) {
+long long TabellenFenster::WM_Paint(HWND hwnd) {
     PaintDC dc(hwnd);
     if (!GetDokument() || !m_Tln || !m_Reihen) return 0;
     const KvRect client = GetClientRect();
@@ -84,7 +84,7 @@ long long JgjTabelle::WM_Paint(HWND hwnd) {
     Gdiplus::Graphics g(static_cast<HDC>(puffer));
     const int sy = GetScrollPosy();
     g.TranslateTransform(static_cast<float>(-GetScrollPosx()), static_cast<float>(-sy));
-    jgjbild::Inhalt inhalt;
+    tabellenbild::Inhalt inhalt;
     inhalt.Reihen = m_Reihen.get();
     inhalt.Anzahl = m_Anzahl;
     inhalt.TabellenTyp = m_TabellenTyp;
@@ -92,6 +92,6 @@ long long JgjTabelle::WM_Paint(HWND hwnd) {
     inhalt.EigenerKopf = m_Kopf;
     inhalt.EigeneWerte = m_Werte;
     const int w = breite > bereich.cx ? breite : static_cast<int>(bereich.cx);
-    jgjbild::Zeichne(g, inhalt, breite, hoehe, w, sy, true);
+    tabellenbild::Zeichne(g, inhalt, breite, hoehe, w, sy, true);
     return 0;
 }

@@ -1,4 +1,4 @@
-#include "app/modes/roundrobin/TabellenBereich.h"
+#include "app/shell/views/TabellenBereich.h"
 
 #include "app/shell/kinds/TurnierDokument.h"
 #include "app/shell/records/Teilnehmer.h"
@@ -126,7 +126,7 @@ void TabellenBereich::PlatziereEdit() {
 
 void TabellenBereich::ZeigeEdit(int zeile) {
     m_pReihe = &Reihen()[zeile];
-    m_EditRect = KvRect(40, ZeileOben(zeile), 300, jgjbild::ZeilenAbstand);
+    m_EditRect = KvRect(40, ZeileOben(zeile), 300, tabellenbild::ZeilenAbstand);
     PlatziereEdit();
     m_Edit.ShowWindow(SW_SHOW);
     m_Edit.SetWindowTextW(m_pReihe->Tln ? m_pReihe->Tln->Name.getData() : L"");
@@ -173,7 +173,7 @@ void TabellenBereich::NaechsteZeile() {
         SetScrollPos(0, SB_VERT, TRUE);
     }
     const int hoehe = GetClientRect().Hoehe();
-    if (oben > GetScrollPosy() + hoehe - jgjbild::ZeilenAbstand) {
+    if (oben > GetScrollPosy() + hoehe - tabellenbild::ZeilenAbstand) {
         const int einheit = GetScrollFaktor(SB_VERT, 3);
         SetScrollPos((oben - hoehe / 2) / (einheit > 0 ? einheit : 1), SB_VERT, TRUE);
     }

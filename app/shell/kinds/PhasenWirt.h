@@ -1,4 +1,4 @@
-// Was beide Gruppenarten als Wirt einer K.-o.-Phase gleich zeigen: der Reitercontainer über dem Client-Bereich,
+// Was ein Wirt einer K.-o.-Phase mit Reitercontainer zeigt: der Reitercontainer über dem Client-Bereich,
 // darin die Seite jeder Phase, deren Art eine mitbringt, und danach die Befehle des Rahmens für Container und
 // Phasenseiten. Die Seiten bekommen sie auch: das Menü der Phase steht in der Leiste, ihre Befehle beantwortet
 // allein die Seite.
@@ -11,7 +11,7 @@ class TurnierFrame;
 struct KoPhase;
 struct OffeneArt;
 
-namespace gruppenwirt {
+namespace phasenwirt {
 
 // Erzeugt das Fenster des Containers tab mit der Kennung id und darin die Seiten der Phasen; setzeSeite
 // nimmt jede Seite mit ihrem Reitertext (null: die Vorgabe des Containers) und ihrem Teil. false, wenn ein
@@ -22,4 +22,4 @@ bool LegeContainerAn(TurnierFrame& rahmen, OffeneArt& art, CFenster& tab, unsign
 // Container und Phasenseiten bekommen die Befehle des Rahmens; der Container wird die aktive Ansicht.
 void MeldeBefehleAn(TurnierFrame& rahmen, OffeneArt& art, CFenster& tab);
 
-} // namespace gruppenwirt
+} // namespace phasenwirt

@@ -1,4 +1,4 @@
-// Was beide Runden-Arten gleich tun: Namen vergleichen (an den Enden beschnitten und genau; ein leerer Name
+// Was die Runden-Arten und ihre Wirte gleich tun: Namen vergleichen (an den Enden beschnitten und genau; ein leerer Name
 // gleicht keinem; das Freilos heißt "Freilos" und wird ohne Rücksicht auf Groß- und Kleinschreibung erkannt),
 // die Spiele einer Runde nach Anstoß ordnen, Anstoß und Tore eines Spielrecords setzen.
 #pragma once

@@ -1,6 +1,6 @@
-// KONamensFeld: das Eingabefeld, in dem der Benutzer einen Teilnehmernamen direkt über dem Namensfeld einer
-// Baumansicht tippt (K.-o.-Baum, xWeiter). Es liegt versteckt als Kind der Ansicht, zeigt sich über einem
-// Namensfeld, nimmt höchstens 32 Zeichen und meldet "Enter" seiner Ansicht als WM_COMMAND mit der eigenen
+// NamensFeld: das Eingabefeld, in dem der Benutzer einen Teilnehmernamen direkt über dem Namensfeld einer
+// Ansicht tippt (K.-o.-Baum, xWeiter, Runden, Tabellen). Es liegt versteckt als Kind der Ansicht, zeigt sich
+// über einem Namensfeld, nimmt höchstens 32 Zeichen und meldet "Enter" seiner Ansicht als WM_COMMAND mit der eigenen
 // Nummer und dem Code EnterCode; das Zeichen selbst geht nicht ans Feld (kein Piepen, keine neue Zeile).
 //
 // Dazu die eine Regel für Freilose beim Tippen: "X" und "FREILOS" in jeder Schreibung werden "FREILOS".
@@ -12,15 +12,15 @@
 #include "gantrel/base/KvXGdiObjekt.h"
 #include "gantrel/window/KvEdit.h"
 
-class KONamensFeld {
+class NamensFeld {
 public:
     static constexpr unsigned EnterCode = 603;
     static constexpr int MaxZeichen = Teilnehmer::MaxNamensLaenge;
 
-    KONamensFeld() = default;
-    ~KONamensFeld();
-    KONamensFeld(const KONamensFeld&) = delete;
-    KONamensFeld& operator=(const KONamensFeld&) = delete;
+    NamensFeld() = default;
+    ~NamensFeld();
+    NamensFeld(const NamensFeld&) = delete;
+    NamensFeld& operator=(const NamensFeld&) = delete;
 
     // Legt das Feld versteckt in der Ansicht an; false, wenn das Fenster nicht entsteht.
     bool Anlegen(HWND ansicht, unsigned id);

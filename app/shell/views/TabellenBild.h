@@ -1,4 +1,4 @@
-// JgjTabellenBild: wie eine Tabelle von Jeder gegen Jeden aussieht. Das angedockte Fenster, seine
+// TabellenBild: wie eine Tabelle mit Platz, Name, Werten und Legende aussieht. Das angedockte Fenster, seine
 // Druckseite und die Fenster der Teiltabellen zeichnen dieselben Maße mit denselben Zeichenobjekten der
 // Anwendung; deshalb steht das Zeichnen nur hier. Gezeichnet wird in Inhaltskoordinaten (Fenster plus
 // Rollposition); der Aufrufer verschiebt die Graphics entsprechend.
@@ -15,7 +15,7 @@
 
 #include <vector>
 
-namespace jgjbild {
+namespace tabellenbild {
 
 constexpr int KopfHoehe = 64;  // fester Kopf: Titel und Spaltentitel
 constexpr int ZeilenOben = 70; // erste Zeile
@@ -96,4 +96,4 @@ void HoleLogo(Teilnehmer& t);
 // wird der Teilnehmerspeicher gefragt; ein brauchbarer Treffer wird im Teilnehmer eingetragen.
 int LogoListe(Teilnehmer& t);
 
-} // namespace jgjbild
+} // namespace tabellenbild

@@ -1,5 +1,5 @@
-// RundenplanSteuerung: die Bedienelemente, die beide Rundenpläne von Jeder gegen Jeden (mit Toren und im
-// Satzmodus) über ihrem Plan tragen: "weiter" und "zurück", die Rundenwahl und die versteckte
+// RundenplanSteuerung: die Bedienelemente, die ein Rundenplan (Jeder gegen Jeden mit Toren und im Satzmodus,
+// der individuelle Plan) über sich trägt: "weiter" und "zurück", die Rundenwahl und die versteckte
 // Teilnehmerwahl, die sich unter einem Namen öffnet (Escape versteckt sie). Die Ansicht besitzt eine
 // Steuerung, legt sie in OnCreate an und gibt sie in OnDestroy frei.
 #pragma once

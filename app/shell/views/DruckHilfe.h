@@ -1,4 +1,4 @@
-// Gemeinsames der Ausdrucke der K.-o.-Listen: eine GDI+-Fläche auf dem Drucker-DC in Einheiten von 1/96 Zoll
+// Gemeinsames der Ausdrucke von Listen und Tabellen: eine GDI+-Fläche auf dem Drucker-DC in Einheiten von 1/96 Zoll
 // (in der Seitenansicht sind das schon Bildschirmpunkte) und Schriften in diesen Einheiten, mit Ersatz,
 // wenn die Familie fehlt.
 #pragma once
@@ -10,7 +10,7 @@
 
 #include <memory>
 
-namespace kodruck {
+namespace druckhilfe {
 
 // Richtet g auf 1/96 Zoll ein; liefert die Höhe der bedruckbaren Fläche (innerhalb der Ränder) in diesen
 // Einheiten. flaeche: die Fläche in Gerätepunkten, wie GetDruckBereich sie gibt.
@@ -21,4 +21,4 @@ float HoeheIn96(ZeichenDC& dc, const RECT& flaeche, bool seitenAnsicht, float bi
 // Eine Schrift in Punkten von 1/96 Zoll: punkte wie auf dem Bildschirm bei 96 dpi.
 std::unique_ptr<Gdiplus::Font> Schrift(const wchar_t* familie, float punkte, int stil);
 
-} // namespace kodruck
+} // namespace druckhilfe

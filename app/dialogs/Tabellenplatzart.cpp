@@ -1,4 +1,4 @@
-#include "app/modes/roundrobin/Tabellenplatzart.h"
+#include "app/dialogs/Tabellenplatzart.h"
 
 #include "app/dialogs/TabellenDialoge.h"
 #include "app/resources/SpielDialogeIds.h"

@@ -1,4 +1,4 @@
-#include "app/modes/roundrobin/RundenplanSteuerung.h"
+#include "app/shell/views/RundenplanSteuerung.h"
 
 #include "app/resources/JgJAnsichtenIds.h"
 

@@ -1,4 +1,4 @@
-// GruppenReiter: was beide Gruppencontainer an ihren Reitern gleich machen. Ein Reiter je Gruppe, dahinter
+// GruppenReiter: was jeder Gruppencontainer an seinen Reitern gleich macht. Ein Reiter je Gruppe, dahinter
 // einer für die Seite der K.-o.-Phase; wählt der Benutzer einen Reiter, wird die Gruppe aktiv oder die Seite
 // der Phase gezeigt. Der Container hält ein GruppenReiter und reicht Erzeugen, Wechsel und Größe durch.
 #pragma once

@@ -1,6 +1,6 @@
-// TabellenBereich: was die beiden angedockten Tabellen von Jeder gegen Jeden gemeinsam haben (JgjAnsicht
-// für den Plan mit Toren, SatzJgjAnsicht für den Satzmodus). Beide zeichnen die Tabelle mit der Legende
-// darunter (JgjTabellenBild) und lassen die Namen in der Tabelle bearbeiten: ein Klick auf eine Zeile legt
+// TabellenBereich: die angedockte Tabelle, wie sie jede Art mit Tabelle rechts am Hauptfenster trägt (Jeder
+// gegen Jeden, Satzmodus, Gruppen, Ligaphase, Eishockey). Sie zeichnet die Tabelle mit der Legende
+// darunter (TabellenBild) und lässt die Namen in der Tabelle bearbeiten: ein Klick auf eine Zeile legt
 // ein Eingabefeld über den Namen, Enter speichert ihn und springt zur nächsten Zeile, Escape verwirft,
 // ein doppelter Name wird nie gespeichert.
 //
@@ -9,8 +9,8 @@
 // ändert, zeigt sie sofort; sortiert und markiert wird nur im Dokument.
 #pragma once
 
-#include "app/modes/roundrobin/JgjTabellenBild.h"
 #include "app/shell/kinds/DokumentBeobachter.h"
+#include "app/shell/views/TabellenBild.h"
 
 #include "gantrel/base/KvRect.h"
 #include "gantrel/base/KvXGdiObjekt.h"
@@ -69,15 +69,15 @@ protected:
     // Gibt der Zeile ihren neuen Namen über das Dokument.
     virtual void BenenneUm(Teilnehmer& tln, const KvStringW& name) = 0;
     // Was das Bild zeigt (Zeilen, Spalten, Legende).
-    virtual jgjbild::Inhalt BildInhalt() const = 0;
+    virtual tabellenbild::Inhalt BildInhalt() const = 0;
     // Vor jedem Klick: true, wenn die Art ihn gerade ablehnt (sie hat es dann gemeldet).
     virtual bool KlickGesperrt() { return false; }
     // Wo die Zeilen liegen und wie das Bild aussieht; die Gruppen legen mehrere Tabellen untereinander.
-    virtual int ZeileOben(int zeile) const { return jgjbild::ZeileOben(zeile); }
-    virtual int ZeileBei(int x, int y) const { return jgjbild::ZeileBei(x, y, AnzahlReihen()); }
-    virtual int FesterKopf() const { return jgjbild::KopfHoehe; }
+    virtual int ZeileOben(int zeile) const { return tabellenbild::ZeileOben(zeile); }
+    virtual int ZeileBei(int x, int y) const { return tabellenbild::ZeileBei(x, y, AnzahlReihen()); }
+    virtual int FesterKopf() const { return tabellenbild::KopfHoehe; }
     virtual void ZeichneBild(Gdiplus::Graphics& g, int breite, int hoehe, int w, int oben) {
-        jgjbild::Zeichne(g, BildInhalt(), breite, hoehe, w, oben, true);
+        tabellenbild::Zeichne(g, BildInhalt(), breite, hoehe, w, oben, true);
     }
 
     bool HatRahmen() const;

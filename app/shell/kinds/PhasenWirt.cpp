@@ -1,11 +1,11 @@
-#include "app/modes/groups/GruppenWirt.h"
+#include "app/shell/kinds/PhasenWirt.h"
 
 #include "app/shell/kinds/PhasenSeiten.h"
 #include "app/shell/kinds/TurnierArten.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
 
-namespace gruppenwirt {
+namespace phasenwirt {
 
 bool LegeContainerAn(TurnierFrame& rahmen, OffeneArt& art, CFenster& tab, unsigned id, const SeitenHaken& setzeSeite) {
     const KvRect client = rahmen.GetClientRect();
@@ -30,4 +30,4 @@ void MeldeBefehleAn(TurnierFrame& rahmen, OffeneArt& art, CFenster& tab) {
     rahmen.SetAktiveAnsicht(&tab);
 }
 
-} // namespace gruppenwirt
+} // namespace phasenwirt

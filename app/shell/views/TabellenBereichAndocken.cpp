@@ -1,6 +1,6 @@
-#include "app/modes/roundrobin/TabellenBereichAndocken.h"
+#include "app/shell/views/TabellenBereichAndocken.h"
 
-#include "app/modes/roundrobin/TabellenBereich.h"
+#include "app/shell/views/TabellenBereich.h"
 
 namespace {
 

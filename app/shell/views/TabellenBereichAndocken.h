@@ -1,5 +1,5 @@
-// Anlegen einer angedockten Tabelle (TabellenBereich) am Hauptfenster, wie es die Arten von Jeder gegen Jeden
-// beim Neu und Öffnen tun.
+// Anlegen einer angedockten Tabelle (TabellenBereich) am Hauptfenster, wie es jede Art mit Tabelle beim Neu
+// und Öffnen tut.
 #pragma once
 
 #include "app/shell/kinds/AnsichtAnlegen.h"

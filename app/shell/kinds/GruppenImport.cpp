@@ -1,4 +1,4 @@
-#include "app/modes/groups/GruppenImport.h"
+#include "app/shell/kinds/GruppenImport.h"
 
 #include "app/shell/kinds/ImportText.h"
 #include "app/shell/records/Teilnehmer.h"

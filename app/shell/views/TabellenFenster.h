@@ -1,12 +1,12 @@
-// JgjTabelle: ein eigenes Fenster mit einer Tabelle von Jeder gegen Jeden aus eigenen Kopien der
-// Teilnehmer und Zeilen (die Teiltabellen: Heim, Auswärts, Hin- und Rückrunde, vorläufig). Was es zeigt,
+// TabellenFenster: ein eigenes Fenster mit einer Tabelle aus eigenen Kopien der Teilnehmer und Zeilen (die
+// Teiltabellen: Heim, Auswärts, Hin- und Rückrunde, vorläufig). Was es zeigt,
 // bleibt der Stand beim Öffnen. Die Kopien gehören dem Fenster, bis es zerstört wird; das Objekt selbst
 // gehört dem Dokument, das die Fenster beim eigenen Ende schließt: so malt keines mehr mit einem
 // gelöschten Dokument.
 #pragma once
 
-#include "app/modes/roundrobin/JgjTabellenBild.h"
 #include "app/shell/records/Teilnehmer.h"
+#include "app/shell/views/TabellenBild.h"
 
 #include "gantrel/base/KvStringW.h"
 #include "gantrel/window/KvAnsicht.h"
@@ -14,14 +14,14 @@
 #include <memory>
 #include <vector>
 
-class JgjTabelle : public KvAnsicht {
+class TabellenFenster : public KvAnsicht {
 public:
     static constexpr int BreiteInhalt = 630;
 
-    JgjTabelle() = default;
-    ~JgjTabelle() override;
-    JgjTabelle(const JgjTabelle&) = delete;
-    JgjTabelle& operator=(const JgjTabelle&) = delete;
+    TabellenFenster() = default;
+    ~TabellenFenster() override;
+    TabellenFenster(const TabellenFenster&) = delete;
+    TabellenFenster& operator=(const TabellenFenster&) = delete;
 
     long long OnCreate(CREATESTRUCTW* /*cs*/) override { return 1; }
     void OnDestroy() override;
@@ -36,8 +36,8 @@ public:
     int GetAnzahl() const { return m_Anzahl; }
     const Tabellenreihe* GetReihen() const { return m_Reihen.get(); }
     int GetTabellenTyp() const { return m_TabellenTyp; }
-    // Eigene Spalten einer anderen Art (Kopf und Werte einer Zeile, wie jgjbild::Inhalt sie nimmt).
-    void SetzeSpalten(decltype(jgjbild::Inhalt::EigenerKopf) kopf, decltype(jgjbild::Inhalt::EigeneWerte) werte) {
+    // Eigene Spalten einer anderen Art (Kopf und Werte einer Zeile, wie tabellenbild::Inhalt sie nimmt).
+    void SetzeSpalten(decltype(tabellenbild::Inhalt::EigenerKopf) kopf, decltype(tabellenbild::Inhalt::EigeneWerte) werte) {
         m_Kopf = kopf;
         m_Werte = werte;
     }
@@ -49,12 +49,12 @@ public:
         const wchar_t* titel;
         int x, y, breite, hoehe, inhaltBreite;
     };
-    using Liste = std::vector<std::unique_ptr<JgjTabelle>>;
-    static JgjTabelle* Oeffne(Liste& fenster, KvDokument* dok, const Rahmen& rahmen,
+    using Liste = std::vector<std::unique_ptr<TabellenFenster>>;
+    static TabellenFenster* Oeffne(Liste& fenster, KvDokument* dok, const Rahmen& rahmen,
                               std::unique_ptr<Teilnehmer[]> tln, std::unique_ptr<Tabellenreihe[]> reihen,
-                              int anzahl, int tabellenTyp, decltype(jgjbild::Inhalt::EigenerKopf) kopf,
-                              decltype(jgjbild::Inhalt::EigeneWerte) werte);
-    static std::vector<JgjTabelle*> Offene(const Liste& fenster);
+                              int anzahl, int tabellenTyp, decltype(tabellenbild::Inhalt::EigenerKopf) kopf,
+                              decltype(tabellenbild::Inhalt::EigeneWerte) werte);
+    static std::vector<TabellenFenster*> Offene(const Liste& fenster);
     static void SchliesseAlle(Liste& fenster);
 
 private:
@@ -65,6 +65,6 @@ private:
     int m_Anzahl = 0;
     int m_TabellenTyp = 0;
     KvStringW m_Einheit;
-    decltype(jgjbild::Inhalt::EigenerKopf) m_Kopf = nullptr;
-    decltype(jgjbild::Inhalt::EigeneWerte) m_Werte = nullptr;
+    decltype(tabellenbild::Inhalt::EigenerKopf) m_Kopf = nullptr;
+    decltype(tabellenbild::Inhalt::EigeneWerte) m_Werte = nullptr;
 };

@@ -1,24 +1,24 @@
-#include "app/modes/groups/GruppenBereich.h"
+#include "app/shell/views/GruppenBereich.h"
 
 int GruppenBereich::AnzahlReihen() const {
     return Reihen() ? Gruppen() * ProGruppe() : 0;
 }
 
 int GruppenBereich::ZeileOben(int zeile) const {
-    return jgjbild::GruppenZeileOben(zeile, ProGruppe());
+    return tabellenbild::GruppenZeileOben(zeile, ProGruppe());
 }
 
 int GruppenBereich::ZeileBei(int x, int y) const {
-    return jgjbild::GruppenZeileBei(x, y, AnzahlReihen(), ProGruppe());
+    return tabellenbild::GruppenZeileBei(x, y, AnzahlReihen(), ProGruppe());
 }
 
 void GruppenBereich::ZeichneBild(Gdiplus::Graphics& g, int breite, int hoehe, int w, int oben) {
     if (!Reihen()) return;
     std::vector<KvStringW> titel;
     for (int gr = 0; gr < Gruppen(); ++gr) titel.push_back(GruppenTitel(gr));
-    jgjbild::ZeichneGruppen(g, BildInhalt(), ProGruppe(), titel, breite, hoehe, w, oben);
+    tabellenbild::ZeichneGruppen(g, BildInhalt(), ProGruppe(), titel, breite, hoehe, w, oben);
 }
 
 long GruppenBereich::GesamtHoehe(long legende) const {
-    return legende * 30 + 5 + Gruppen() * jgjbild::GruppenSchritt(ProGruppe());
+    return legende * 30 + 5 + Gruppen() * tabellenbild::GruppenSchritt(ProGruppe());
 }

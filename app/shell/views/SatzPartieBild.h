@@ -1,6 +1,6 @@
 // SatzPartieBild: wie eine Runde der Satzarten auf dem Bildschirm liegt und wie eine Partie mit ihren Spielen
 // und Sätzen gezeichnet wird; der Rundenplan des Satzmodus Jeder gegen Jeden und die Seite einer Gruppe im
-// Satzmodus Gruppe zeichnen dasselbe.
+// Satzmodus zeichnen dasselbe.
 #pragma once
 
 #include "app/shell/records/Satz.h"

@@ -1,6 +1,6 @@
 // Besondere Tabellenplätze: was der Dialog vorgefüllt bekommt und wie Zeilenfarben und Legende aus seiner
 // Liste neu entstehen; dazu ein echter Dialog, der abgebrochen wird. KV_TEST_FOKUS
-#include "app/modes/roundrobin/Tabellenplatzart.h"
+#include "app/dialogs/Tabellenplatzart.h"
 
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 #include "app/modes/roundrobin/SatzJgJDok.h"

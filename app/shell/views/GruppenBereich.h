@@ -1,9 +1,9 @@
-// GruppenBereich: die angedockte Tabelle beider Gruppenarten, alle Gruppen untereinander (Titel, Spaltentitel,
+// GruppenBereich: die angedockte Tabelle der Gruppenarten, alle Gruppen untereinander (Titel, Spaltentitel,
 // Zeilen), darunter die Legende. Die Zeilen liegen im Dokument Gruppe für Gruppe hintereinander; die Art
 // nennt nur Gruppenzahl, Größe und Titel.
 #pragma once
 
-#include "app/modes/roundrobin/TabellenBereich.h"
+#include "app/shell/views/TabellenBereich.h"
 
 #include <vector>
 

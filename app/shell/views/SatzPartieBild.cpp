@@ -1,10 +1,10 @@
 // Gemeinsame Auslage und Zeichnung einer Partie der Satzarten (SatzPartieBild.h).
-#include "app/modes/roundrobin/SatzPartieBild.h"
+#include "app/shell/views/SatzPartieBild.h"
 
-#include "app/modes/roundrobin/JgjTabellenBild.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/records/Teilnehmer.h"
 #include "app/shell/views/PlanZeichnen.h"
+#include "app/shell/views/TabellenBild.h"
 
 using namespace planbild;
 
@@ -54,7 +54,7 @@ void satzpartiebild::Zeichne(Gdiplus::Graphics& g, SatzJgJRundenPartie& p, int s
         const Gdiplus::Font* schrift = p.SpieleHeim > p.SpieleGast ? fett : normal;
         Schreibe(g, p.Heim->Name, schrift, Gdiplus::RectF(x, y, w * 0.5f - 5, 50), Gdiplus::StringAlignmentFar,
                  Gdiplus::StringAlignmentFar, text);
-        const int liste = jgjbild::LogoListe(*p.Heim);
+        const int liste = tabellenbild::LogoListe(*p.Heim);
         if (liste >= 0) {
             const int breite = static_cast<int>(Messe(g, p.Heim->Name, schrift).Width);
             Logo(g, liste, p.Heim->IndexIcon, static_cast<int>(w) / 2 - breite - sx - 32, static_cast<int>(y) - sy + 28);
@@ -62,7 +62,7 @@ void satzpartiebild::Zeichne(Gdiplus::Graphics& g, SatzJgJRundenPartie& p, int s
     }
     if (p.Gast) {
         const Gdiplus::Font* schrift = p.SpieleGast > p.SpieleHeim ? fett : normal;
-        const int liste = jgjbild::LogoListe(*p.Gast);
+        const int liste = tabellenbild::LogoListe(*p.Gast);
         const float ruecken = liste >= 0 ? 26.0f : 0.0f;
         if (liste >= 0)
             Logo(g, liste, p.Gast->IndexIcon, static_cast<int>(w * 0.5f + 10) - sx, static_cast<int>(y) - sy + 28);

@@ -1,4 +1,4 @@
-#include "app/modes/roundrobin/JgjTabellenBild.h"
+#include "app/shell/views/TabellenBild.h"
 
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/views/PlanZeichnen.h"
@@ -7,7 +7,7 @@
 
 #include <memory>
 
-namespace jgjbild {
+namespace tabellenbild {
 
 namespace {
 
@@ -306,4 +306,4 @@ int LogoListe(Teilnehmer& t) {
     return planbild::LogoListe(t.Name, t.ImageListName, t.IndexIcon);
 }
 
-} // namespace jgjbild
+} // namespace tabellenbild

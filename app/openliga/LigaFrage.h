@@ -1,5 +1,5 @@
-// Die Liga, mit der eine K.-o.-Runde abgleicht: "Check Runden", die Anstoßzeiten und der Start des
-// Live-Abgleichs fragen sie bei allen Runden-Arten gleich.
+// Die Liga, mit der ein Plan abgleicht: "Check Runden", die Anstoßzeiten und der Start des Live-Abgleichs
+// fragen sie bei jeder Art gleich (gespeicherte Liga oder Ligawahl).
 #pragma once
 
 #include "app/shell/kinds/TurnierUmgebung.h"
@@ -10,7 +10,7 @@
 
 #include <windows.h>
 
-namespace rundenliga {
+namespace ligafrage {
 
 // Steht schon ein Ligapfad, gilt er; mit frageNachLetzter erst nach Rückfrage (frage wie Melde: Text, Titel,
 // Knöpfe). Sonst wählt der Anwender eine Liga. Eine bestätigte oder neue Liga leert die Gruppen, damit sie
@@ -36,4 +36,4 @@ bool WaehleLiga(TurnierUmgebung* u, KvStringW& pfad, KvArray<GroupData>& gruppen
     return true;
 }
 
-} // namespace rundenliga
+} // namespace ligafrage

@@ -1,4 +1,4 @@
-#include "app/modes/knockout/KONamensFeld.h"
+#include "app/shell/views/NamensFeld.h"
 
 #include <commctrl.h>
 
@@ -8,11 +8,11 @@ constexpr wchar_t Freilos[] = L"FREILOS";
 
 } // namespace
 
-KONamensFeld::~KONamensFeld() {
+NamensFeld::~NamensFeld() {
     Abbauen();
 }
 
-bool KONamensFeld::Anlegen(HWND ansicht, unsigned id) {
+bool NamensFeld::Anlegen(HWND ansicht, unsigned id) {
     Abbauen();
     m_Id = id;
     if (!m_Feld.Create(WS_CHILD | WS_CLIPSIBLINGS | ES_AUTOHSCROLL, 0, 0, 0, 0, 0, ansicht, id)) return false;
@@ -25,7 +25,7 @@ bool KONamensFeld::Anlegen(HWND ansicht, unsigned id) {
     return true;
 }
 
-void KONamensFeld::Abbauen() {
+void NamensFeld::Abbauen() {
     if (m_Unterklasse && m_Feld && ::IsWindow(m_Feld)) LoeseEnter(m_Feld, m_Id);
     m_Unterklasse = false;
     if (m_Feld && ::IsWindow(m_Feld)) m_Feld.DestroyWindow();
@@ -33,16 +33,16 @@ void KONamensFeld::Abbauen() {
     m_Pinsel.DeleteObject();
 }
 
-bool KONamensFeld::MeldeEnter(HWND feld, unsigned id) {
-    return ::SetWindowSubclass(feld, &KONamensFeld::Prozedur, id, 0) != FALSE;
+bool NamensFeld::MeldeEnter(HWND feld, unsigned id) {
+    return ::SetWindowSubclass(feld, &NamensFeld::Prozedur, id, 0) != FALSE;
 }
 
-void KONamensFeld::LoeseEnter(HWND feld, unsigned id) {
-    ::RemoveWindowSubclass(feld, &KONamensFeld::Prozedur, id);
+void NamensFeld::LoeseEnter(HWND feld, unsigned id) {
+    ::RemoveWindowSubclass(feld, &NamensFeld::Prozedur, id);
 }
 
 // Enter schickt die eigene Nummer mit EnterCode an die Ansicht und wird verschluckt.
-LRESULT CALLBACK KONamensFeld::Prozedur(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam,
+LRESULT CALLBACK NamensFeld::Prozedur(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam,
                                         UINT_PTR kennung, DWORD_PTR /*daten*/) {
     if (nachricht == WM_CHAR && wParam == VK_RETURN) {
         ::SendMessageW(::GetParent(hwnd), WM_COMMAND, MAKEWPARAM(static_cast<WORD>(kennung), EnterCode),
@@ -52,7 +52,7 @@ LRESULT CALLBACK KONamensFeld::Prozedur(HWND hwnd, UINT nachricht, WPARAM wParam
     return ::DefSubclassProc(hwnd, nachricht, wParam, lParam);
 }
 
-void KONamensFeld::Zeige(int x, int y, int breite, int hoehe, const KvStringW& text) {
+void NamensFeld::Zeige(int x, int y, int breite, int hoehe, const KvStringW& text) {
     if (!m_Feld || !::IsWindow(m_Feld)) return;
     ::SetWindowPos(m_Feld, HWND_TOP, x, y, breite, hoehe, SWP_SHOWWINDOW);
     ::SetWindowTextW(m_Feld, text.getCount() ? text.getData() : L"");
@@ -60,21 +60,21 @@ void KONamensFeld::Zeige(int x, int y, int breite, int hoehe, const KvStringW& t
     ::SendMessageW(m_Feld, EM_SETSEL, 0, -1);
 }
 
-void KONamensFeld::Verstecke() {
+void NamensFeld::Verstecke() {
     if (m_Feld && ::IsWindow(m_Feld)) ::ShowWindow(m_Feld, SW_HIDE);
 }
 
-bool KONamensFeld::IstSichtbar() const {
+bool NamensFeld::IstSichtbar() const {
     return m_Feld && ::IsWindowVisible(m_Feld);
 }
 
-KvStringW KONamensFeld::GetText() {
+KvStringW NamensFeld::GetText() {
     wchar_t text[MaxZeichen + 2] = {};
     if (m_Feld && ::IsWindow(m_Feld)) ::GetWindowTextW(m_Feld, text, MaxZeichen + 1);
     return KvStringW(text);
 }
 
-POINT KONamensFeld::GetEcke() const {
+POINT NamensFeld::GetEcke() const {
     RECT r{};
     if (!m_Feld || !::IsWindow(m_Feld)) return POINT{0, 0};
     ::GetWindowRect(m_Feld, &r);
@@ -83,12 +83,12 @@ POINT KONamensFeld::GetEcke() const {
     return ecke;
 }
 
-HBRUSH KONamensFeld::Farbe(HDC hdc) const {
+HBRUSH NamensFeld::Farbe(HDC hdc) const {
     ::SetBkMode(hdc, TRANSPARENT);
     return static_cast<HBRUSH>(m_Pinsel);
 }
 
-KvStringW KONamensFeld::NormalisiereFreilos(const KvStringW& text) {
+KvStringW NamensFeld::NormalisiereFreilos(const KvStringW& text) {
     KvStringW gross(text);
     if (gross.getCount()) gross.UpperCase();
     if (gross.getCount() && (gross == L"X" || gross == Freilos)) return KvStringW(Freilos);

@@ -1,6 +1,6 @@
-#include "app/modes/knockout/KODruckHilfe.h"
+#include "app/shell/views/DruckHilfe.h"
 
-namespace kodruck {
+namespace druckhilfe {
 
 namespace {
 
@@ -35,4 +35,4 @@ std::unique_ptr<Gdiplus::Font> Schrift(const wchar_t* familie, float punkte, int
     return std::make_unique<Gdiplus::Font>(f, punkte * 96.0f / 72.0f, stil, Gdiplus::UnitPixel);
 }
 
-} // namespace kodruck
+} // namespace druckhilfe

@@ -1,4 +1,4 @@
-// Was die Teilnehmerimporte beider Gruppenarten gleich lesen: "Mannschaften,Anzahl", dann ein Name je Zeile
+// Was die Teilnehmerimporte der Gruppenarten gleich lesen: "Mannschaften,Anzahl", dann ein Name je Zeile
 // in der Folge der Teilnehmerliste (Gruppe für Gruppe). Kommas im Namen fallen weg, Leerzeichen an den Enden
 // auch, ein Name hat höchstens 32 Zeichen; Zeilen dürfen mit CR LF, CR oder LF enden.
 #pragma once

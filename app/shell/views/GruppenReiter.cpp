@@ -1,4 +1,4 @@
-#include "app/modes/groups/GruppenReiter.h"
+#include "app/shell/views/GruppenReiter.h"
 
 #include "app/shell/views/ReiterBild.h"
 
