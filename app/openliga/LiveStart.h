@@ -5,9 +5,9 @@
 // markiert eine neu gewählte Liga und sagt die Meldung seines Durchgangs.
 #pragma once
 
-#include "app/openliga/KoAbgleich.h"
 #include "app/openliga/OpenligaSpieltag.h"
 #include "app/shell/kinds/DokumentBeobachter.h"
+#include "app/shell/kinds/KoAbgleich.h"
 
 #include "gantrel/base/KvArray.h"
 #include "gantrel/base/KvStringW.h"

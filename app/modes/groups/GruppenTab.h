@@ -69,6 +69,6 @@ private:
     std::weak_ptr<int> m_PhaseLebt;
     LiveSteuerung m_Live{ID_GRP_OPENLIGA};
     // Die Brücke zur Phase, solange sie lebt; null ohne.
-    std::unique_ptr<GruppenTurnierDok::KoAbgleich> PhasenAbgleich() const;
+    std::unique_ptr<GruppenTurnierDok::KoAbgleich> PhasenAbgleich();
     std::vector<std::unique_ptr<GruppenPhasenAnsicht>> m_Gruppen;
 };

@@ -1,16 +1,18 @@
 // Der Reitercontainer des Gruppenturniers und OpenligaDB: "Import OpenligaDB" schaltet den Live-Abgleich der
 // Gruppen samt K.-o.-Phase um, "Check Zeiten" holt die Anstoßzeiten aller Gruppen, der Zeitgeber taktet.
-#include "app/modes/rounds/RundenKoAbgleich.h"
 #include "app/modes/groups/GruppenTab.h"
+
+#include "app/shell/program/TurnierFrame.h"
 
 void GruppenTab::SetPhasenDokument(TurnierDokument* phase) {
     m_pPhase = phase;
     m_PhaseLebt = phase ? phase->GetLebenszeichen() : std::weak_ptr<int>();
 }
 
-std::unique_ptr<GruppenTurnierDok::KoAbgleich> GruppenTab::PhasenAbgleich() const {
-    if (!m_pPhase || m_PhaseLebt.expired()) return nullptr;
-    return KoAbgleichFuer(m_pPhase);
+std::unique_ptr<GruppenTurnierDok::KoAbgleich> GruppenTab::PhasenAbgleich() {
+    auto* rahmen = dynamic_cast<TurnierFrame*>(GetFrameParent());
+    if (!rahmen || !m_pPhase || m_PhaseLebt.expired()) return nullptr;
+    return rahmen->PhasenAbgleich(m_pPhase);
 }
 
 bool GruppenTab::LiveSperre(HWND besitzer, const GruppenTurnierDok* dok) {

@@ -23,6 +23,7 @@
 
 #include <memory>
 
+class KoAbgleich;
 class SatzGrpDok;
 class TurnierDokument;
 class CFenster;
@@ -86,6 +87,8 @@ private:
     void ImportiereDatei(bool ergebnisse);
     void KontextBefehl(int id);
     void Suche(const wchar_t* name, bool vonAnfang);
+    // Die Brücke zur Phase, solange sie lebt; null ohne oder wenn sie nicht abgleicht.
+    std::unique_ptr<KoAbgleich> PhasenAbgleich();
 
     GruppenReiter m_Reiter;
     KvMenue m_Kontextmenue;

@@ -1,14 +1,21 @@
 // Der Reitercontainer der Satz-Gruppen und OpenligaDB: "Import OpenligaDB" schaltet den Live-Abgleich der
 // Gruppen samt K.-o.-Phase um, "Check Zeiten" holt die Anstoßzeiten aller Gruppen, der Zeitgeber taktet.
 // Satzrunden als Phase gleichen nur mit einem Satz ab: sonst wird es gesagt, und nichts startet.
-#include "app/modes/rounds/RundenKoAbgleich.h"
-#include "app/modes/groups/SatzGrpDok.h"
 #include "app/modes/groups/SatzGrpTab.h"
-#include "app/modes/rounds/SatzTurnierDok.h"
+
+#include "app/modes/groups/SatzGrpDok.h"
+#include "app/shell/kinds/KoAbgleich.h"
+#include "app/shell/program/TurnierFrame.h"
 
 void SatzGrpTab::SetPhasenDokument(TurnierDokument* phase) {
     m_pPhase = phase;
     m_PhaseLebt = phase ? phase->GetLebenszeichen() : std::weak_ptr<int>();
+}
+
+std::unique_ptr<KoAbgleich> SatzGrpTab::PhasenAbgleich() {
+    auto* rahmen = dynamic_cast<TurnierFrame*>(GetFrameParent());
+    if (!rahmen || !m_pPhase || m_PhaseLebt.expired()) return nullptr;
+    return rahmen->PhasenAbgleich(m_pPhase);
 }
 
 bool SatzGrpTab::LiveSperre() {
@@ -21,11 +28,9 @@ bool SatzGrpTab::LiveSperre() {
 bool SatzGrpTab::BefehlOpenliga(int id) {
     SatzGrpDok* dok = Dok();
     if (!dok || (id != ID_SATZGRP_IMPORT_OPENLIGA && id != ID_SATZGRP_CHECK_ZEITEN)) return false;
-    TurnierDokument* phase = m_PhaseLebt.expired() ? nullptr : m_pPhase;
-    std::unique_ptr<GruppenTurnierDok::KoAbgleich> ko = phase ? KoAbgleichFuer(phase) : nullptr;
+    std::unique_ptr<KoAbgleich> ko = PhasenAbgleich();
     const bool laeuft = dok->IstOpenligaAktiv() || (ko && ko->IstAktiv());
-    const auto* saetze = dynamic_cast<const SatzTurnierDok*>(phase);
-    if (id == ID_SATZGRP_IMPORT_OPENLIGA && !laeuft && !m_Live.Belegt(m_hWnd) && saetze && saetze->GetBestOf() > 1) {
+    if (id == ID_SATZGRP_IMPORT_OPENLIGA && !laeuft && !m_Live.Belegt(m_hWnd) && ko && !ko->KannAbgleichen()) {
         ::MessageBoxW(m_hWnd, L"Im Moment werden nur Spielpläne unterstützt mit einem Satz", L"Satz Runde",
                       MB_OK | MB_ICONINFORMATION);
         return true;
@@ -47,8 +52,7 @@ bool SatzGrpTab::BefehlOpenliga(int id) {
 long long SatzGrpTab::OnTimer(unsigned long long id) {
     SatzGrpDok* dok = Dok();
     if (id != TimerSync || !dok) return 0;
-    TurnierDokument* phase = m_PhaseLebt.expired() ? nullptr : m_pPhase;
-    std::unique_ptr<GruppenTurnierDok::KoAbgleich> ko = phase ? KoAbgleichFuer(phase) : nullptr;
+    std::unique_ptr<KoAbgleich> ko = PhasenAbgleich();
     m_Live.Takt(m_hWnd, *dok, dok->IstOpenligaAktiv() || (ko && ko->IstAktiv()),
                 [&](const SYSTEMTIME& jetzt) { return dok->OpenligaSyncTakt(jetzt, ko.get()); });
     return 0;

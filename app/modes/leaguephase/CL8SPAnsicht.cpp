@@ -1,7 +1,6 @@
 #include "app/modes/leaguephase/CL8SPAnsicht.h"
 
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
-#include "app/modes/rounds/RundenKoAbgleich.h"
 #include "app/shell/kinds/OffenesTurnier.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
@@ -80,14 +79,14 @@ void CL8SPAnsicht::OnDestroy() {
     TabellenBereich::OnDestroy();
 }
 
-std::unique_ptr<KoAbgleich> CL8SPAnsicht::PhasenAbgleich() const {
-    auto* rahmen = dynamic_cast<TurnierFrame*>(const_cast<CL8SPAnsicht*>(this)->GetFrameParent());
+std::unique_ptr<KoAbgleich> CL8SPAnsicht::PhasenAbgleich() {
+    auto* rahmen = dynamic_cast<TurnierFrame*>(GetFrameParent());
     CL8SPTurnierDok* dok = Dok();
     if (!rahmen || !dok) return nullptr;
     OffenesTurnier& turnier = rahmen->GetApp().GetTurnier();
     for (int i = 0; i < OffenesTurnier::MaxTeile; ++i) {
         auto* phase = dynamic_cast<TurnierDokument*>(turnier[i].Dokument.get());
-        if (phase && phase != dok) return KoAbgleichFuer(phase);
+        if (phase && phase != dok) return turnier[i].PhasenAbgleich();
     }
     return nullptr;
 }

@@ -5,9 +5,9 @@
 // der Ligaphase und ihrer K.-o.-Phase aus Runden.
 #pragma once
 
-#include "app/openliga/KoAbgleich.h"
 #include "app/openliga/LiveSteuerung.h"
 #include "app/resources/CL8AnsichtenIds.h"
+#include "app/shell/kinds/KoAbgleich.h"
 #include "app/shell/views/TabellenBereich.h"
 
 #include <memory>
@@ -51,7 +51,7 @@ protected:
 private:
     CL8SPTurnierDok* Dok() const;
     // Die Brücke zur K.-o.-Phase des offenen Turniers; null ohne eine, die live abgleicht.
-    std::unique_ptr<KoAbgleich> PhasenAbgleich() const;
+    std::unique_ptr<KoAbgleich> PhasenAbgleich();
 
     LiveSteuerung m_Live{ID_CL8_OPENLIGA};
 };

@@ -12,8 +12,8 @@
 // CL8SPTurnierDokDatei.cpp, Tabelle: CL8SPTurnierDokTabelle.cpp, Änderungen: CL8SPTurnierDokEingabe.cpp.
 #pragma once
 
-#include "app/openliga/KoAbgleich.h"
 #include "app/openliga/LiveDokument.h"
+#include "app/shell/kinds/KoAbgleich.h"
 #include "app/shell/records/OpenligaDaten.h"
 #include "app/shell/records/Partie.h"
 #include "app/shell/records/TabPtzLegende.h"

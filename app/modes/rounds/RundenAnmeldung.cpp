@@ -4,6 +4,7 @@
 #include "app/modes/rounds/RndDok.h"
 #include "app/modes/rounds/RndHRAnsicht.h"
 #include "app/modes/rounds/RndHRDok.h"
+#include "app/modes/rounds/RundenKoAbgleich.h"
 #include "app/modes/rounds/SatzPhasenAnsicht.h"
 #include "app/modes/rounds/SatzTurnierDok.h"
 #include "app/shell/kinds/NeuesTurnierRegeln.h"
@@ -226,6 +227,7 @@ void MeldeRundenAn() {
     rnd.Status = {L"---", L"---"};
     rnd.Import = ImportWeg::OpenligaOderCsv;
     MeldeAn<RndAnsicht, RndDok, SlotRnd>(rnd.Anmeldung, &PruefeRnd);
+    rnd.Anmeldung.PhasenAbgleich = &PhasenAbgleichDer<RndDok>;
     rnd.Anmeldung.ErstelleVonOpenliga = &ErstelleVonOpenliga<RndDok>;
     TurnierArten::Melde(rnd);
 
@@ -242,6 +244,7 @@ void MeldeRundenAn() {
     hinRueck.Status = {L"---", L"---"};
     hinRueck.Import = ImportWeg::NurCsv;
     MeldeAn<RndHRAnsicht, RndHRDok, SlotRndHR>(hinRueck.Anmeldung, &PruefeHinRueck);
+    hinRueck.Anmeldung.PhasenAbgleich = &PhasenAbgleichDer<RndHRDok>;
     TurnierArten::Melde(hinRueck);
 
     TurnierArt satz{};
@@ -256,6 +259,7 @@ void MeldeRundenAn() {
     satz.Status = {L"Anzahl Runden: %d", L"---"};
     satz.Import = ImportWeg::OpenligaOderCsv;
     MeldeAn<SatzPhasenAnsicht, SatzTurnierDok, SlotSatzTurnier>(satz.Anmeldung, &PruefeSatz);
+    satz.Anmeldung.PhasenAbgleich = &PhasenAbgleichDer<SatzTurnierDok>;
     satz.Anmeldung.ErstelleVonOpenliga = &ErstelleVonOpenliga<SatzTurnierDok>;
     satz.Anmeldung.StatusWerte = &SatzStatus;
     TurnierArten::Melde(satz);

@@ -1,5 +1,6 @@
 #include "app/shell/kinds/OffenesTurnier.h"
 
+#include "app/shell/kinds/KoAbgleich.h"
 #include "app/shell/kinds/TurnierArten.h"
 #include "app/shell/kinds/TurnierDokument.h"
 
@@ -19,6 +20,11 @@ void OffeneArt::Leere() {
     Offen = false;
     OhneSpeicher = false;
     Art = nullptr;
+}
+
+std::unique_ptr<KoAbgleich> OffeneArt::PhasenAbgleich() {
+    if (!Art || !Dokument || !Art->Anmeldung.PhasenAbgleich) return nullptr;
+    return Art->Anmeldung.PhasenAbgleich(*Dokument);
 }
 
 OffenesTurnier::~OffenesTurnier() {
@@ -54,6 +60,12 @@ OffeneArt& OffenesTurnier::Belege(TurnierSlot slot) {
 KvDokument* OffenesTurnier::Dokument(TurnierSlot slot) const {
     const OffeneArt* t = Teil(slot);
     return t ? t->Dokument.get() : nullptr;
+}
+
+std::unique_ptr<KoAbgleich> OffenesTurnier::PhasenAbgleich(const KvDokument* phase) {
+    for (OffeneArt& t : m_Teile)
+        if (phase && t.Dokument.get() == phase) return t.PhasenAbgleich();
+    return nullptr;
 }
 
 bool OffenesTurnier::ErzeugeDokument(TurnierSlot slot, TurnierUmgebung* umgebung) {

@@ -24,6 +24,9 @@ struct OffeneArt {
     bool OhneSpeicher = false;         // eine Ansicht ließ sich nicht anlegen (LegeAnsichtAn)
 
     TurnierSlot Slot() const { return Art ? Art->Slot : AnzahlSlots; }
+    // Die Brücke zum Live-Abgleich dieses Teils als K.-o.-Phase eines Wirts, von der Anmeldung seiner Art; null
+    // ohne Dokument oder wenn die Art als Phase nicht abgleicht.
+    std::unique_ptr<KoAbgleich> PhasenAbgleich();
     // Zerstört die Fenster der Ansichten und gibt sie frei.
     void LoescheAnsichten();
     // Ansichten, dann Dokument; der Teil ist danach frei.
@@ -48,6 +51,8 @@ public:
     const OffeneArt& operator[](int i) const { return m_Teile[i]; }
 
     KvDokument* Dokument(TurnierSlot slot) const;
+    // Die Brücke des Teils, der phase hält (OffeneArt::PhasenAbgleich); null, wenn phase nicht dazugehört.
+    std::unique_ptr<KoAbgleich> PhasenAbgleich(const KvDokument* phase);
     // Ersetzt das Dokument der Art durch ein neues ihrer Anmeldung; ein Dokument ohne eigene Umgebung
     // bekommt umgebung. false, wenn die Art keine Anmeldung hat oder kein Speicher da ist; der Teil ist dann
     // frei.

@@ -21,6 +21,7 @@
 
 class CFenster;
 class DialogEinstellungen;
+class KoAbgleich;
 class KvDokument;
 class KvStatusBar;
 class TurnierFrame;
@@ -240,6 +241,9 @@ struct TurnierArtAnmeldung {
     std::unique_ptr<CFenster> (*ErzeugeSeite)(KvDokument& dok, HWND eltern) = nullptr;
     // Ein Befehl aus dem Menü der Art, solange keine ihrer Ansichten ihn bekommt; true: erledigt.
     bool (*Befehl)(TurnierFrame& rahmen, OffeneArt& teil, int id) = nullptr;
+    // Die Brücke, über die ein Wirt den Live-Abgleich des Dokuments als seine K.-o.-Phase startet, taktet und
+    // beendet; null: die Art gleicht als Phase nicht ab (oder dok ist keins von ihr, oder kein Speicher).
+    std::unique_ptr<KoAbgleich> (*PhasenAbgleich)(KvDokument& dok) = nullptr;
 };
 
 // ---------------------------------------------------------------------------------------------- Beschreibung

@@ -130,6 +130,9 @@ public:
     CFenster* GetBereich(TurnierSlot slot) const;
     CFenster* GetHauptAnsicht(TurnierSlot slot) const;
     CFenster* GetWeitereAnsicht(TurnierSlot slot) const;
+    // Die Brücke, über die ein Wirt den Live-Abgleich seiner K.-o.-Phase phase führt; die Art der Phase gibt
+    // sie (OffenesTurnier::PhasenAbgleich). null, wenn phase nicht zum offenen Turnier gehört oder nicht abgleicht.
+    std::unique_ptr<KoAbgleich> PhasenAbgleich(const KvDokument* phase);
 
     CFenster* GetIndividuelleAnsicht() const { return GetBereich(SlotIndividuell); }
     CFenster* GetIndividuellePhasenAnsicht() const { return GetHauptAnsicht(SlotIndividuell); }

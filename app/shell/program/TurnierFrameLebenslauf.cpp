@@ -5,6 +5,7 @@
 #include "app/shell/program/Speichermangel.h"
 #include "app/shell/program/TurnierAnsicht.h"
 #include "app/shell/program/TurnierApp.h"
+#include "app/shell/kinds/KoAbgleich.h"
 #include "app/shell/kinds/TurnierBegleitDateien.h"
 #include "app/shell/kinds/TurnierDokument.h"
 #include "app/shell/wizard/FolgeplanDialoge.h"
@@ -525,6 +526,10 @@ CFenster* TurnierFrame::GetHauptAnsicht(TurnierSlot slot) const {
 CFenster* TurnierFrame::GetWeitereAnsicht(TurnierSlot slot) const {
     const OffeneArt* teil = m_App.GetTurnier().Teil(slot);
     return teil ? teil->Weitere.get() : nullptr;
+}
+
+std::unique_ptr<KoAbgleich> TurnierFrame::PhasenAbgleich(const KvDokument* phase) {
+    return m_App.GetTurnier().PhasenAbgleich(phase);
 }
 
 TurnierFrame::ImportQuelle TurnierFrame::FrageImport(ImportWeg weg, OpenligaLigaWahl& wahl,

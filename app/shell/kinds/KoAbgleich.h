@@ -1,6 +1,7 @@
 // KoAbgleich: die K.-o.-Phase eines Turniers im Live-Abgleich seines Wirts (Gruppen, Ligaphase). Der Wirt startet,
 // taktet und beendet sie über diese Brücke; sie bekommt seinen Ligapfad und die Endrunden-Gruppen der Liga.
-// Welche Arten das können, sagt app/modes/rounds/RundenKoAbgleich.h.
+// Welche Art das als Phase kann, sagt ihre Anmeldung (TurnierArtAnmeldung::PhasenAbgleich); der Wirt fragt das
+// offene Turnier (OffenesTurnier::PhasenAbgleich) und kennt die Art der Phase nicht.
 #pragma once
 
 #include "app/shell/records/OpenligaDaten.h"
@@ -13,6 +14,9 @@
 class KoAbgleich {
 public:
     virtual ~KoAbgleich() = default;
+    // false: die Phase folgt der Liga so nicht (Satzrunden nur mit einem Satz); der Wirt sagt es und startet
+    // nichts.
+    virtual bool KannAbgleichen() const = 0;
     virtual bool Starte(const KvStringW& ligaPfad, const KvArray<GroupData>& gruppen, const SYSTEMTIME& jetzt) = 0;
     virtual void Beende() = 0;
     virtual bool IstAktiv() const = 0;

@@ -1,0 +1,82 @@
+// Die Brücke zum Live-Abgleich einer K.-o.-Phase kommt von der Art des Teils, der die Phase hält: die drei
+// Runden-Arten geben sie für ihr eigenes Dokument, andere Arten keine, und ein Dokument außerhalb des offenen
+// Turniers bekommt keine. Satzrunden mit mehr als einem Satz lassen sich so nicht abgleichen.
+#include "app/shell/kinds/OffenesTurnier.h"
+
+#include "app/modes/TurnierArtenAnmeldung.h"
+#include "app/modes/rounds/RndDok.h"
+#include "app/modes/rounds/SatzTurnierDok.h"
+#include "app/shell/kinds/KoAbgleich.h"
+#include "app/shell/kinds/TurnierArten.h"
+#include "tests/support/KvTestUmgebung.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(OffenesTurnier, PhasenAbgleichNurVonDerArtDesTeils) {
+    MeldeTurnierArtenAn();
+    const struct {
+        TurnierSlot slot;
+        bool gleichtAb;
+    } faelle[] = {
+        {SlotRnd, true},  {SlotRndHR, true},    {SlotSatzTurnier, true}, {SlotKO, false},
+        {SlotJgJ, false}, {SlotGruppen, false}, {SlotCL8SP, false},      {SlotEishockeyRunden, false},
+    };
+    kvtest::TestUmgebung u;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(static_cast<int>(f.slot));
+        OffenesTurnier turnier;
+        ASSERT_TRUE(turnier.ErzeugeDokument(f.slot, &u));
+        KvDokument* dok = turnier.Dokument(f.slot);
+        std::unique_ptr<KoAbgleich> ko = turnier.PhasenAbgleich(dok);
+        EXPECT_EQ(ko != nullptr, f.gleichtAb);
+        EXPECT_EQ(turnier.Teil(f.slot)->PhasenAbgleich() != nullptr, f.gleichtAb);
+        if (ko) {
+            EXPECT_FALSE(ko->IstAktiv());
+        }
+    }
+
+    // Ein Dokument, das nicht zum offenen Turnier gehört, und keins.
+    OffenesTurnier turnier;
+    ASSERT_TRUE(turnier.ErzeugeDokument(SlotRnd, &u));
+    RndDok fremd(&u);
+    EXPECT_EQ(turnier.PhasenAbgleich(&fremd), nullptr);
+    EXPECT_EQ(turnier.PhasenAbgleich(nullptr), nullptr);
+    // Der Haken einer Art nimmt nur Dokumente seiner Art.
+    SatzTurnierDok satz(&u);
+    EXPECT_EQ(TurnierArten::Art(SlotRnd).Anmeldung.PhasenAbgleich(satz), nullptr);
+    EXPECT_NE(TurnierArten::Art(SlotSatzTurnier).Anmeldung.PhasenAbgleich(satz), nullptr);
+}
+
+// Satzrunden folgen der Liga nur mit einem Satz je Spiel; Runden immer.
+TEST(OffenesTurnier, SatzrundenGleichenNurMitEinemSatzAb) {
+    MeldeTurnierArtenAn();
+    kvtest::TestUmgebung u;
+    const struct {
+        int bestOf;
+        bool kann;
+    } faelle[] = {{1, true}, {3, false}, {5, false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.bestOf);
+        OffenesTurnier turnier;
+        ASSERT_TRUE(turnier.ErzeugeDokument(SlotSatzTurnier, &u));
+        auto* satz = dynamic_cast<SatzTurnierDok*>(turnier.Dokument(SlotSatzTurnier));
+        ASSERT_NE(satz, nullptr);
+        ModusEinstellungen e;
+        e.Modus = SatzTurnierDok::Modus;
+        e.FeldGroesse = 8;
+        e.SatzBestOf = f.bestOf;
+        ASSERT_TRUE(satz->ErstelleNeu(e));
+        std::unique_ptr<KoAbgleich> ko = turnier.PhasenAbgleich(satz);
+        ASSERT_NE(ko, nullptr);
+        EXPECT_EQ(ko->KannAbgleichen(), f.kann);
+    }
+    OffenesTurnier turnier;
+    ASSERT_TRUE(turnier.ErzeugeDokument(SlotRnd, &u));
+    std::unique_ptr<KoAbgleich> ko = turnier.PhasenAbgleich(turnier.Dokument(SlotRnd));
+    ASSERT_NE(ko, nullptr);
+    EXPECT_TRUE(ko->KannAbgleichen());
+}
+
+} // namespace
