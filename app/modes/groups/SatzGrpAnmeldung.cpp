@@ -3,7 +3,6 @@
 #include "app/modes/groups/SatzGrpAnsicht.h"
 #include "app/modes/groups/SatzGrpDok.h"
 #include "app/modes/groups/SatzGrpTab.h"
-#include "app/modes/rounds/SatzTurnierDok.h"
 #include "app/shell/kinds/AnsichtAnlegen.h"
 #include "app/shell/kinds/PhasenWirt.h"
 #include "app/shell/kinds/TurnierArten.h"
@@ -73,8 +72,8 @@ void UebernimmEinstellungen(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
     SatzGrpDok* dok = OffenesDokument(rahmen);
     if (!dok) return;
     dok->SetTitel(dialog.Titel);
-    auto* phase = dynamic_cast<SatzTurnierDok*>(rahmen.GetApp().GetDokument(SlotSatzTurnier));
-    if (phase && (dok->GetKoArt() == 1 || dok->GetKoArt() == 2)) phase->SetTitel(dialog.Titel);
+    auto* phase = dynamic_cast<TurnierDokument*>(rahmen.GetApp().GetDokument(SlotSatzTurnier));
+    if (phase && (dok->GetKoArt() == 1 || dok->GetKoArt() == 2)) phase->SetTurnierTitel(dialog.Titel);
     dok->SetLigaPfad(dialog.OpenligaImport);
     dok->SetzePunkte(dialog.PunkteSieg, dialog.PunkteUnentschieden);
     rahmen.SetzeTitel(dok->GetTitel(), dok->GetDateiPfad());

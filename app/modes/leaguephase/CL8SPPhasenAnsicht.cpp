@@ -5,7 +5,6 @@
 #include "app/modes/leaguephase/CL8SPAnsicht.h"
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 #include "app/modes/leaguephase/CL8Zeitplan.h"
-#include "app/modes/rounds/RundenPlanAnsicht.h"
 #include "app/openliga/TorEingabe.h"
 #include "app/resources/CL8AnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
@@ -14,6 +13,7 @@
 #include "app/shell/program/TurnierFrame.h"
 #include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/views/AnzeigeTrefferListe.h"
+#include "app/shell/views/PhasenSeite.h"
 #include "app/shell/views/PlanZeichnen.h"
 
 #include <commctrl.h>
@@ -567,8 +567,8 @@ long long CL8SPReiter::OnNotify(unsigned long long idFrom, unsigned int code, vo
     if (m_pDok) m_pDok->SetAktiverReiter(GetAktivTabIndex());
     if (CL8SPPhasenAnsicht* seite = GetAktivenSpieltag())
         seite->Aktualisiere();
-    else if (auto* runden = dynamic_cast<RundenPlanAnsicht*>(GetAktivTabFenster()))
-        runden->Aktualisiere(); // Runden der K.-o.-Phase; der Baum legt sich selbst aus
+    else if (auto* phase = dynamic_cast<PhasenSeite*>(GetAktivTabFenster()))
+        phase->Aktualisiere(); // Seite der K.-o.-Phase; der Baum legt sich selbst aus
     return ergebnis;
 }
 

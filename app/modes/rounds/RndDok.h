@@ -90,6 +90,7 @@ public:
     const KvStringW& GetTitel() const { return m_D.Titel; }
     KvStringW GetTurnierTitel() const override { return m_D.Titel; }
     void SetTitel(const KvStringW& titel);
+    void SetTurnierTitel(const KvStringW& titel) override { SetTitel(titel); }
     const KvStringW& GetKuerzel() const { return m_D.Kuerzel; }
     int GetTabellenTyp() const { return m_D.TabellenTyp; }
     int GetAuswaertstoreModus() const { return m_D.AuswaertstoreModus; }

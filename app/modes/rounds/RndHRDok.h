@@ -87,6 +87,7 @@ public:
     const KvStringW& GetTitel() const { return m_D.Titel; }
     KvStringW GetTurnierTitel() const override { return m_D.Titel; }
     void SetTitel(const KvStringW& titel);
+    void SetTurnierTitel(const KvStringW& titel) override { SetTitel(titel); }
     int GetHalbzeit() const { return m_D.Halbzeit; }
     int GetSpielzeit() const { return m_D.Spielzeit; }
     bool IstKOPhase() const { return m_IstKOPhase; }

@@ -14,6 +14,7 @@
 #include "app/shell/kinds/DokumentBeobachter.h"
 #include "app/shell/records/Trefferliste.h"
 #include "app/shell/views/NamensFeld.h"
+#include "app/shell/views/PhasenSeite.h"
 #include "app/shell/views/RundenplanSteuerung.h"
 #include "app/shell/views/SpielplanAnsicht.h"
 
@@ -28,7 +29,7 @@
 
 class TurnierDokument;
 
-class RundenPlanAnsicht : public SpielplanAnsicht, public DokumentBeobachter {
+class RundenPlanAnsicht : public SpielplanAnsicht, public DokumentBeobachter, public PhasenSeite {
 public:
     static constexpr unsigned NamenId = 49103;
     static constexpr int KopfHoehe = 100;
@@ -68,7 +69,7 @@ public:
     // Seite zeigt, ruft das, wenn die Seite aktiv wird); Aktualisiere setzt dazu den Inhaltsbereich und
     // zeichnet neu.
     void PositioniereRunde();
-    void Aktualisiere();
+    void Aktualisiere() override;
     // Zeigt Runde r (außerhalb: nichts), wählt sie in der Rundenwahl und legt aus.
     void ZeigeRunde(int r);
     // Was das Dokument geändert hat, zeigt die Ansicht neu ausgelegt.

@@ -84,6 +84,7 @@ public:
     const KvStringW& GetTitel() const { return m_D.Titel; }
     KvStringW GetTurnierTitel() const override { return m_D.Titel; }
     void SetTitel(const KvStringW& titel);
+    void SetTurnierTitel(const KvStringW& titel) override { SetTitel(titel); }
     const KvStringW& GetLigaPfad() const { return m_D.LigaPfad; }
     bool IstKOPhase() const { return m_IstKOPhase; }
     void SetIstKoPhase(bool phase) override { m_IstKOPhase = phase; }

@@ -62,6 +62,9 @@ public:
 
     // Der Titel des Turniers für die Titelleiste des Hauptfensters.
     virtual KvStringW GetTurnierTitel() const { return KvStringW(L""); }
+    // Ein Wirt gibt seiner K.-o.-Phase seinen Titel (nach seinen Einstellungen); Arten, denen kein Wirt einen
+    // gibt, lassen ihren.
+    virtual void SetTurnierTitel(const KvStringW& /*titel*/) {}
     // Die Frage vor dem Schließen eines geänderten Dokuments.
     static constexpr const wchar_t* StandardSchliessFrage =
         L"Änderungen wurde noch nicht gespeichert. Wollen Sie die Daten noch speichern ?";
