@@ -1,8 +1,6 @@
 // Der GET des OpenligaDB-Zugangs über WinINet, im Hilfsthread eines Durchgangs.
 #include "app/openliga/OpenligaAbruf.h"
 
-#include "app/openliga/OpenligaDienst.h"
-#include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaEinstellungen.h"
 #include "app/openliga/Utf8AnsiWandler.h"
 #include "gantrel/base/KvHandleHalter.h"
@@ -124,16 +122,4 @@ OpenligaAbruf::Fehler OpenligaAbruf::Hole() {
         return Fehler::KeineVerbindung;
     }
     return Fehler::Keiner;
-}
-
-// ---------------------------------------------------------------- der GET
-
-bool OpenligaDienst::HoleJsonVonOpenliga(const KvStringW& url, KvStringA& antwort) {
-    antwort.Empty();
-    if (url.getCount() == 0) return false;
-    if (OpenligaDurchgang* durchgang = OpenligaDurchgang::Aktuell()) return durchgang->Hole(url, antwort);
-    OpenligaDurchgang eigener(OpenligaEinstellungen::GetAbrufFrist());
-    if (eigener.Hole(url, antwort)) return true;
-    eigener.ZeigeFehlschlag();
-    return false;
 }

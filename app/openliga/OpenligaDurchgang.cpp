@@ -135,3 +135,16 @@ bool OpenligaDurchgang::Hole(const KvStringW& url, KvStringA& antwort) {
     }
 }
 
+// ---------------------------------------------------------------- der GET des Zugangs
+
+// Im laufenden Durchgang, sonst in einem eigenen, der seinen Fehlschlag selbst zeigt. Der Abruf selbst kennt
+// keinen Durchgang: der Durchgang legt ihn an und wartet auf ihn.
+bool OpenligaDienst::HoleJsonVonOpenliga(const KvStringW& url, KvStringA& antwort) {
+    antwort.Empty();
+    if (url.getCount() == 0) return false;
+    if (OpenligaDurchgang* durchgang = OpenligaDurchgang::Aktuell()) return durchgang->Hole(url, antwort);
+    OpenligaDurchgang eigener(OpenligaEinstellungen::GetAbrufFrist());
+    if (eigener.Hole(url, antwort)) return true;
+    eigener.ZeigeFehlschlag();
+    return false;
+}
