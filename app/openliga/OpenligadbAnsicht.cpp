@@ -11,7 +11,6 @@
 #include "app/shell/views/PlanZeichnen.h"
 #include "app/shell/records/RndHRPartie.h"
 #include "app/shell/store/TeilnehmerLogo.h"
-#include "app/shell/program/TurnierApp.h"
 
 #include <cwchar>
 #include <new>

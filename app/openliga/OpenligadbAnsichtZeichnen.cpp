@@ -8,7 +8,7 @@
 #include "app/shell/records/RndHRPartie.h"
 #include "app/shell/store/TeilnehmerSpeicher.h"
 #include "app/shell/views/PlanZeichnen.h"
-#include "app/shell/program/TurnierApp.h"
+#include "app/shell/views/Zeichenvorrat.h"
 
 using namespace planbild;
 
@@ -18,7 +18,7 @@ namespace {
 void Schreibe(Gdiplus::Graphics& g, const KvStringW& text, const Gdiplus::Font* schrift, const Gdiplus::RectF& r,
               Gdiplus::StringAlignment waagrecht) {
     planbild::Schreibe(g, text, schrift, r, waagrecht, Gdiplus::StringAlignmentNear,
-                       TurnierApp::Get()->GetPinsel(PinselText));
+                       Zeichenvorrat::Get()->GetPinsel(PinselText));
 }
 
 float Breite(Gdiplus::Graphics& g, const KvStringW& text, const Gdiplus::Font* schrift) {
@@ -27,10 +27,10 @@ float Breite(Gdiplus::Graphics& g, const KvStringW& text, const Gdiplus::Font* s
 
 // Das Logo eines Teams, wenn seine Bilderliste es gibt und der Index in ihr liegt.
 void ZeichneLogo(Gdiplus::Graphics& g, const Teilnehmer* tln, int x, int y) {
-    TurnierApp* app = TurnierApp::Get();
+    Zeichenvorrat* vorrat = Zeichenvorrat::Get();
     if (!tln || tln->IndexIcon < 0) return;
-    const int liste = app->FindeImageListe(tln->ImageListName);
-    if (liste < 0 || tln->IndexIcon >= app->GetAnzahlIcons(liste)) return;
+    const int liste = vorrat->FindeImageListe(tln->ImageListName);
+    if (liste < 0 || tln->IndexIcon >= vorrat->GetAnzahlIcons(liste)) return;
     Logo(g, liste, tln->IndexIcon, x, y);
 }
 
@@ -39,8 +39,8 @@ void ZeichneLogo(Gdiplus::Graphics& g, const Teilnehmer* tln, int x, int y) {
 long long OpenligadbAnsicht::WM_Paint(HWND hwnd) {
     PaintDC dc(hwnd);
     OpenligaDok* dok = GetOpenliga();
-    TurnierApp* app = TurnierApp::Get();
-    if (!dok || !app) return 0;
+    Zeichenvorrat* vorrat = Zeichenvorrat::Get();
+    if (!dok || !vorrat) return 0;
     const KvRect client = GetClientRect();
     const int sx = GetScrollPosx(), sy = GetScrollPosy();
     const int w = client.right;
@@ -59,13 +59,13 @@ long long OpenligadbAnsicht::WM_Paint(HWND hwnd) {
 }
 
 void OpenligadbAnsicht::ZeichneSpiel(Gdiplus::Graphics& g, RndHRPartie& p, int sx, int sy) {
-    TurnierApp* app = TurnierApp::Get();
+    Zeichenvorrat* vorrat = Zeichenvorrat::Get();
     OpenligaDok* dok = GetOpenliga();
-    const Gdiplus::Font* normal = app->GetSchrift(SchriftNormal);
-    const Gdiplus::Font* fett = app->GetSchrift(SchriftFett);
+    const Gdiplus::Font* normal = vorrat->GetSchrift(SchriftNormal);
+    const Gdiplus::Font* fett = vorrat->GetSchrift(SchriftFett);
     const Gdiplus::RectF& b = p.Rechteck;
     const float x = b.X, y = b.Y, w = b.Width, h = b.Height;
-    if (Gdiplus::Brush* pinsel = app->GetPinsel(PinselSpiel))
+    if (Gdiplus::Brush* pinsel = vorrat->GetPinsel(PinselSpiel))
         g.FillRectangle(pinsel, x + 2, y + 2, w - 4, h - 4);
 
     const Teilnehmer* heim = dok->GetTeam(p.Heim);
@@ -97,32 +97,32 @@ void OpenligadbAnsicht::ZeichneSpiel(Gdiplus::Graphics& g, RndHRPartie& p, int s
     if (p.Fertig && p.NachEntscheidung) zustand += L" n.E.";
     Schreibe(g, zustand, normal, Gdiplus::RectF(x, y + 2, w, h), Gdiplus::StringAlignmentCenter);
     if (p.Fertig) {
-        if (Gdiplus::Brush* pinsel = app->GetPinsel(PinselFertig)) g.FillRectangle(pinsel, b);
-        if (Gdiplus::Pen* stift = app->GetStift(StiftFertig)) g.DrawRectangle(stift, b);
+        if (Gdiplus::Brush* pinsel = vorrat->GetPinsel(PinselFertig)) g.FillRectangle(pinsel, b);
+        if (Gdiplus::Pen* stift = vorrat->GetStift(StiftFertig)) g.DrawRectangle(stift, b);
     } else if (p.Laeuft) {
-        if (Gdiplus::Pen* stift = app->GetStift(StiftLaeuft)) g.DrawRectangle(stift, b);
+        if (Gdiplus::Pen* stift = vorrat->GetStift(StiftLaeuft)) g.DrawRectangle(stift, b);
     }
 
     const int knopf = (p.TrefferOffen ? 2 : 0) + (p.TrefferAuswahl ? 1 : 0);
-    Symbol(g, app->GetBilder32(), knopf, static_cast<int>(p.TrefferKnopf.X) - sx,
+    Symbol(g, vorrat->GetBilder32(), knopf, static_cast<int>(p.TrefferKnopf.X) - sx,
            static_cast<int>(p.TrefferKnopf.Y) - sy);
     if (p.TrefferOffen) ZeichneTore(g, p, sx, sy);
 }
 
 void OpenligadbAnsicht::ZeichneTore(Gdiplus::Graphics& g, RndHRPartie& p, int sx, int sy) {
-    TurnierApp* app = TurnierApp::Get();
+    Zeichenvorrat* vorrat = Zeichenvorrat::Get();
     OpenligaDok* dok = GetOpenliga();
-    const Gdiplus::Font* normal = app->GetSchrift(SchriftNormal);
+    const Gdiplus::Font* normal = vorrat->GetSchrift(SchriftNormal);
     const Gdiplus::RectF& t = p.TrefferRechteck;
     const float gx = t.X, gy = t.Y, gw = t.Width;
-    if (Gdiplus::Brush* pinsel = app->GetPinsel(PinselTorkasten)) g.FillRectangle(pinsel, t);
+    if (Gdiplus::Brush* pinsel = vorrat->GetPinsel(PinselTorkasten)) g.FillRectangle(pinsel, t);
     if (dok->GetTeam(p.Heim)) {
         KvStringW name = dok->GetTeamName(p.Heim);
         name += L" : ";
         Schreibe(g, name, normal, Gdiplus::RectF(gx, gy + 8, gw / 2, 55),
                  Gdiplus::StringAlignmentFar);
         const float links = gw / 2 - Breite(g, name, normal) - 25;
-        Symbol(g, app->GetBilder24(), 0, static_cast<int>(links) - sx, static_cast<int>(gy + 5) - sy);
+        Symbol(g, vorrat->GetBilder24(), 0, static_cast<int>(links) - sx, static_cast<int>(gy + 5) - sy);
         p.BildRechteck1 = Gdiplus::RectF(links, gy + 5, 24, 24);
     }
     if (dok->GetTeam(p.Gast)) {
@@ -130,7 +130,7 @@ void OpenligadbAnsicht::ZeichneTore(Gdiplus::Graphics& g, RndHRPartie& p, int sx
         Schreibe(g, name, normal, Gdiplus::RectF(gx + gw / 2, gy + 8, gw / 2, 55),
                  Gdiplus::StringAlignmentNear);
         const float links = gx + gw / 2 + Breite(g, name, normal) + 2;
-        Symbol(g, app->GetBilder24(), 0, static_cast<int>(links) - sx, static_cast<int>(gy + 5) - sy);
+        Symbol(g, vorrat->GetBilder24(), 0, static_cast<int>(links) - sx, static_cast<int>(gy + 5) - sy);
         p.BildRechteck2 = Gdiplus::RectF(links, gy + 5, 24, 24);
     }
     for (long long i = 0; i < p.Treffer.GetAnzahlElemente(); ++i) {
@@ -138,7 +138,7 @@ void OpenligadbAnsicht::ZeichneTore(Gdiplus::Graphics& g, RndHRPartie& p, int sx
         if (tor.Seite != 1 && tor.Seite != 2) continue;
         const float zeile = gy + 40 + 30.0f * static_cast<float>(i);
         const float knopf = gy + 38 + 30.0f * static_cast<float>(i);
-        const unsigned treffer = static_cast<unsigned>(app->GetSpeicher().HoleTreffer(tor.Torschuetze));
+        const unsigned treffer = static_cast<unsigned>(vorrat->GetSpeicher().HoleTreffer(tor.Torschuetze));
         const KvStringW text = tor.GetZeile(treffer, tor.Minute);
         const KvStringW loeschen(L"Tor Löschen");
         if (tor.Seite == 1) {
@@ -152,7 +152,7 @@ void OpenligadbAnsicht::ZeichneTore(Gdiplus::Graphics& g, RndHRPartie& p, int sx
             Schreibe(g, loeschen, normal, Gdiplus::RectF(gw - 155, zeile, 150, 30),
                      Gdiplus::StringAlignmentNear);
         }
-        Symbol(g, app->GetBilder24(), 1, static_cast<int>(gw) - 40 - sx, static_cast<int>(knopf) - sy);
+        Symbol(g, vorrat->GetBilder24(), 1, static_cast<int>(gw) - 40 - sx, static_cast<int>(knopf) - sy);
         tor.LoeschBox = Gdiplus::RectF(gw - 40, knopf, 24, 24);
         tor.ZeilenBox = Gdiplus::RectF(gx, knopf, gw - 145, 30);
     }

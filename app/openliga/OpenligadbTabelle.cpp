@@ -1,7 +1,7 @@
 #include "app/openliga/OpenligadbTabelle.h"
 
 #include "app/shell/store/TeilnehmerSpeicher.h"
-#include "app/shell/program/TurnierApp.h"
+#include "app/shell/views/Zeichenvorrat.h"
 
 #include "gantrel/base/MemZeichenDC.h"
 
@@ -20,7 +20,7 @@ constexpr const wchar_t* Spalten[Tabellenreihe::AnzahlSpalten] = {L"SP", L"G",  
 
 void Schreibe(Gdiplus::Graphics& g, const wchar_t* text, const Gdiplus::Font* schrift,
               const Gdiplus::RectF& r, Gdiplus::StringAlignment waagrecht) {
-    const Gdiplus::Brush* pinsel = TurnierApp::Get()->GetPinsel(PinselText);
+    const Gdiplus::Brush* pinsel = Zeichenvorrat::Get()->GetPinsel(PinselText);
     if (!schrift || !pinsel || !text || !*text) return;
     Gdiplus::StringFormat format;
     format.SetAlignment(waagrecht);
@@ -76,25 +76,25 @@ long long OpenligadbTabelle::OnEraseBkGnd(HDC) {
 }
 
 void OpenligadbTabelle::ZeichneLogo(HDC dc, Teilnehmer& tln, int x, int y) {
-    TurnierApp* app = TurnierApp::Get();
-    int liste = app->FindeImageListe(tln.ImageListName);
+    Zeichenvorrat* vorrat = Zeichenvorrat::Get();
+    int liste = vorrat->FindeImageListe(tln.ImageListName);
     if (liste < 0) {
         KvStringW name;
         int icon = -1, listenIndex = -1;
-        if (!app->GetSpeicher().HoleTeilnehmerIcon(tln.Name, name, icon, listenIndex)) return;
-        liste = app->FindeImageListe(name);
-        if (liste < 0 || icon < 0 || icon >= app->GetAnzahlIcons(liste)) return;
+        if (!vorrat->GetSpeicher().HoleTeilnehmerIcon(tln.Name, name, icon, listenIndex)) return;
+        liste = vorrat->FindeImageListe(name);
+        if (liste < 0 || icon < 0 || icon >= vorrat->GetAnzahlIcons(liste)) return;
         tln.ImageListName = name;
         tln.IndexIcon = icon;
     }
-    if (tln.IndexIcon < 0 || tln.IndexIcon >= app->GetAnzahlIcons(liste)) return;
-    app->ZeichneIcon(liste, tln.IndexIcon, dc, x, y);
+    if (tln.IndexIcon < 0 || tln.IndexIcon >= vorrat->GetAnzahlIcons(liste)) return;
+    vorrat->ZeichneIcon(liste, tln.IndexIcon, dc, x, y);
 }
 
 long long OpenligadbTabelle::WM_Paint(HWND hwnd) {
     PaintDC dc(hwnd);
-    TurnierApp* app = TurnierApp::Get();
-    if (!app) return 0;
+    Zeichenvorrat* vorrat = Zeichenvorrat::Get();
+    if (!vorrat) return 0;
     const KvRect client = GetClientRect();
     const int w = client.right, sx = GetScrollPosx(), sy = GetScrollPosy();
     RECT sichtbar{0, 0, client.right, client.bottom};
@@ -103,15 +103,15 @@ long long OpenligadbTabelle::WM_Paint(HWND hwnd) {
     g.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
     g.TranslateTransform(static_cast<float>(-sx), static_cast<float>(-sy));
     const float t = static_cast<float>(sy);
-    if (Gdiplus::Brush* grund = app->GetPinsel(PinselGrund))
+    if (Gdiplus::Brush* grund = vorrat->GetPinsel(PinselGrund))
         g.FillRectangle(grund, static_cast<float>(sx), t, static_cast<float>(w),
                         static_cast<float>(client.bottom));
-    const Gdiplus::Font* normal = app->GetSchrift(SchriftNormal);
-    if (Gdiplus::Brush* titel = app->GetPinsel(PinselTitel))
+    const Gdiplus::Font* normal = vorrat->GetSchrift(SchriftNormal);
+    if (Gdiplus::Brush* titel = vorrat->GetPinsel(PinselTitel))
         g.FillRectangle(titel, w / 2.0f - 110, t + 10, 220.0f, 30.0f);
-    Schreibe(g, m_Ueberschrift.getData(), app->GetSchrift(SchriftTitel),
+    Schreibe(g, m_Ueberschrift.getData(), vorrat->GetSchrift(SchriftTitel),
              Gdiplus::RectF(w / 2.0f - 110, t + 10, 220, 30), Gdiplus::StringAlignmentCenter);
-    if (Gdiplus::Brush* kopf = app->GetPinsel(PinselKopf))
+    if (Gdiplus::Brush* kopf = vorrat->GetPinsel(PinselKopf))
         g.FillRectangle(kopf, 0.0f, t + 40, static_cast<float>(w), 24.0f);
     Schreibe(g, L"Pl.", normal, Gdiplus::RectF(10, t + 40, 30, 24), Gdiplus::StringAlignmentNear);
     Schreibe(g, L"Name", normal, Gdiplus::RectF(40, t + 40, 200, 24), Gdiplus::StringAlignmentNear);

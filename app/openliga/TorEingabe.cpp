@@ -2,7 +2,7 @@
 
 #include "app/dialogs/DialogTore.h"
 #include "app/shell/store/TeilnehmerSpeicher.h"
-#include "app/shell/program/TurnierApp.h"
+#include "app/shell/views/Zeichenvorrat.h"
 
 #include <cwchar>
 
@@ -38,9 +38,9 @@ void LetzterStand(const KvArray<Trefferliste>& tore, int& heim, int& gast) {
 }
 
 bool FrageNeuesTor(HWND besitzer, int seite, int standHeim, int standGast, Trefferliste& neu) {
-    TurnierApp* app = TurnierApp::Get();
-    if (!app) return false;
-    DialogTore dialog(app->GetSpeicher());
+    Zeichenvorrat* vorrat = Zeichenvorrat::Get();
+    if (!vorrat) return false;
+    DialogTore dialog(vorrat->GetSpeicher());
     dialog.Stand1 = Dezimal(standHeim);
     dialog.Stand2 = Dezimal(standGast);
     if (dialog.DoModal(besitzer) == IDCANCEL) return false;
@@ -53,9 +53,9 @@ bool FrageNeuesTor(HWND besitzer, int seite, int standHeim, int standGast, Treff
 }
 
 bool AendereTor(HWND besitzer, Trefferliste& t) {
-    TurnierApp* app = TurnierApp::Get();
-    if (!app) return false;
-    DialogTore dialog(app->GetSpeicher());
+    Zeichenvorrat* vorrat = Zeichenvorrat::Get();
+    if (!vorrat) return false;
+    DialogTore dialog(vorrat->GetSpeicher());
     dialog.Stand1 = Dezimal(t.StandHeim);
     dialog.Stand2 = Dezimal(t.StandGast);
     dialog.Torschuetze = t.Torschuetze;
@@ -70,7 +70,7 @@ bool AendereTor(HWND besitzer, Trefferliste& t) {
 }
 
 void VergissTreffer(const KvStringW& schuetze) {
-    if (TurnierApp* app = TurnierApp::Get()) app->GetSpeicher().VerringereTreffer(schuetze);
+    if (Zeichenvorrat* vorrat = Zeichenvorrat::Get()) vorrat->GetSpeicher().VerringereTreffer(schuetze);
 }
 
 } // namespace toreingabe

@@ -129,6 +129,7 @@ using KvGdiHalter = KvHandleHalter<KvGdiArt>;
 using KvFontHalter = KvHandleHalter<KvGdiObjektArt<HFONT>>;
 using KvBitmapHalter = KvHandleHalter<KvGdiObjektArt<HBITMAP>>;
 using KvPinselHalter = KvHandleHalter<KvGdiObjektArt<HBRUSH>>;
+using KvRegionHalter = KvHandleHalter<KvGdiObjektArt<HRGN>>;
 using KvDCHalter = KvHandleHalter<KvDCArt>;
 using KvKernelHalter = KvHandleHalter<KvKernelArt>;
 using KvDateiHalter = KvHandleHalter<KvDateiHandleArt>;

@@ -3,8 +3,9 @@
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
 #include "app/resources/IndividuellAnsichtenIds.h"
 #include "app/resources/ListenDialogeIds.h"
-#include "app/shell/program/TurnierApp.h"
+#include "app/shell/store/TeilnehmerSpeicher.h"
 #include "app/shell/views/DialogFelder.h"
+#include "app/shell/views/Zeichenvorrat.h"
 
 #include "gantrel/base/KvTime.h"
 
@@ -315,7 +316,7 @@ void DialogIndivTeilnehmer::Entfernen() {
 
 void ZeigeTeilnehmerDialog(HWND besitzer, IndividuellesTurnierDok& dok) {
     KvArray<KvStringW> gespeichert(20);
-    if (TurnierApp* app = TurnierApp::Get()) app->GetSpeicher().HoleTeilnehmerNamen(gespeichert);
+    if (Zeichenvorrat* vorrat = Zeichenvorrat::Get()) vorrat->GetSpeicher().HoleTeilnehmerNamen(gespeichert);
     std::vector<KvStringW> namen;
     for (long long i = 0; i < gespeichert.GetAnzahlElemente(); ++i) namen.push_back(gespeichert[i]);
     DialogIndivTeilnehmer dialog(&dok, std::move(namen));

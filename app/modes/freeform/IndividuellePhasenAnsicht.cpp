@@ -10,13 +10,13 @@
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/kinds/AnsichtAnlegen.h"
 #include "app/shell/kinds/TurnierArten.h"
-#include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
 #include "app/shell/records/DelPartie.h"
 #include "app/shell/records/Partie.h"
 #include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/views/PlanZeichnen.h"
 #include "app/shell/views/SpielZeichnen.h"
+#include "app/shell/views/Zeichenvorrat.h"
 
 #include "gantrel/window/KvFensterListe.h"
 
@@ -544,7 +544,7 @@ long long IndividuellePhasenAnsicht::OnRButtonDown(unsigned long long /*tasten*/
 long long IndividuellePhasenAnsicht::WM_Paint(HWND hwnd) {
     PaintDC dc(hwnd);
     const IndividuellesTurnierDok* dok = Dok();
-    if (!dok || !TurnierApp::Get() || dok->GetRundenArt() == RundenArt::Keine) return 0;
+    if (!dok || !Zeichenvorrat::Get() || dok->GetRundenArt() == RundenArt::Keine) return 0;
     const KvRect client = GetClientRect();
     const int sx = GetScrollPosx(), sy = GetScrollPosy();
     planbild::Leinwand leinwand(dc, client, sx, sy);

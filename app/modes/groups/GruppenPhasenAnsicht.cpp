@@ -6,11 +6,11 @@
 #include "app/openliga/TorEingabe.h"
 #include "app/resources/GruppenAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
-#include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
 #include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/views/PlanZeichnen.h"
 #include "app/shell/views/SpielZeichnen.h"
+#include "app/shell/views/Zeichenvorrat.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ KvStringW GruppenPhasenAnsicht::Statuszeile(const Partie& p) {
 long long GruppenPhasenAnsicht::WM_Paint(HWND hwnd) {
     PaintDC dc(hwnd);
     GruppenTurnierDok* dok = Dok();
-    if (!dok || !TurnierApp::Get()) return 0;
+    if (!dok || !Zeichenvorrat::Get()) return 0;
     const KvRect client = GetClientRect();
     const int sx = GetScrollPosx(), sy = GetScrollPosy();
     planbild::Leinwand leinwand(dc, client, sx, sy);

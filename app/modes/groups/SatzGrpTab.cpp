@@ -6,12 +6,12 @@
 #include "app/resources/GruppenAnsichtenIds.h"
 #include "app/resources/SatzGrpAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
-#include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
 #include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/views/PlanZeichnen.h"
 #include "app/shell/views/ReiterBild.h"
 #include "app/shell/views/SatzPartieBild.h"
+#include "app/shell/views/Zeichenvorrat.h"
 
 #include "gantrel/base/MemZeichenDC.h"
 #include "gantrel/window/CFenster.h"
@@ -129,7 +129,7 @@ void SatzGrpTab::DokumentGeaendert(unsigned was) {
 long long SatzGrpTab::WM_Paint(HWND hwnd) {
     PaintDC dc(hwnd);
     SatzGrpDok* dok = Dok();
-    TurnierApp* app = TurnierApp::Get();
+    Zeichenvorrat* app = Zeichenvorrat::Get();
     if (!dok || !app) return 0;
     const KvRect client = GetClientRect();
     const int sx = GetScrollPosx(), sy = GetScrollPosy();

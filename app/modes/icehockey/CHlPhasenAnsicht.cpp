@@ -329,7 +329,7 @@ void CHlPhasenAnsicht::Suche(const SuchAnfrage& anfrage) {
 long long CHlPhasenAnsicht::WM_Paint(HWND hwnd) {
     PaintDC dc(hwnd);
     ChlDok* dok = GetChl();
-    TurnierApp* app = TurnierApp::Get();
+    Zeichenvorrat* app = Zeichenvorrat::Get();
     if (!dok || !app) return 0;
     const KvRect client = GetClientRect();
     const int sx = GetScrollPosx(), sy = GetScrollPosy();

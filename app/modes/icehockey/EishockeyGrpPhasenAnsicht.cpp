@@ -206,7 +206,7 @@ void EishockeyGrpPhasenAnsicht::Suche(const SuchAnfrage& anfrage) {
 long long EishockeyGrpPhasenAnsicht::WM_Paint(HWND hwnd) {
     PaintDC dc(hwnd);
     EishockeyGruppeDok* dok = GetGruppen();
-    TurnierApp* app = TurnierApp::Get();
+    Zeichenvorrat* app = Zeichenvorrat::Get();
     const EishockeyGrp* grp = dok ? dok->GetGruppe(m_Gruppe) : nullptr;
     if (!grp || !app) return 0;
     const KvRect client = GetClientRect();

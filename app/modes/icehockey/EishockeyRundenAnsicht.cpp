@@ -448,7 +448,7 @@ void EishockeyRundenAnsicht::Suche(const SuchAnfrage& anfrage) {
 long long EishockeyRundenAnsicht::WM_Paint(HWND hwnd) {
     PaintDC dc(hwnd);
     EishockeyRundenDok* dok = GetRunden();
-    TurnierApp* app = TurnierApp::Get();
+    Zeichenvorrat* app = Zeichenvorrat::Get();
     const int r = dok ? dok->GetAktuelleRunde() : -1;
     const EishockeyRunde* runde = dok ? dok->GetRunde(r) : nullptr;
     if (!runde || !app) return 0;

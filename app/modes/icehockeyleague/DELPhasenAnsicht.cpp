@@ -227,7 +227,7 @@ long long DELPhasenAnsicht::OnCommand(int id, int code, HWND steuerelement) {
 long long DELPhasenAnsicht::WM_Paint(HWND hwnd) {
     PaintDC dc(hwnd);
     DELDok* dok = GetDEL();
-    TurnierApp* app = TurnierApp::Get();
+    Zeichenvorrat* app = Zeichenvorrat::Get();
     if (!dok || !app) return 0;
     const int d = dok->GetAktSpieltag();
     const KvRect client = GetClientRect();

@@ -271,7 +271,7 @@ long long DELPlayOFFAnsicht::OnCommand(int id, int code, HWND steuerelement) {
 long long DELPlayOFFAnsicht::WM_Paint(HWND hwnd) {
     PaintDC dc(hwnd);
     DELDok* dok = GetDEL();
-    TurnierApp* app = TurnierApp::Get();
+    Zeichenvorrat* app = Zeichenvorrat::Get();
     const int s = dok ? dok->GetAktStufe() : -1;
     const PlayoffRunde* stufe = dok ? dok->GetStufe(s) : nullptr;
     if (!stufe || !app) return 0;

@@ -9,10 +9,12 @@
 #include "app/modes/knockout/KOZeitplan.h"
 #include "app/resources/KOAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
-#include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
 #include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/store/TeilnehmerSpeicher.h"
+#include "app/shell/views/Zeichenvorrat.h"
+
+#include "gantrel/base/MemZeichenDC.h"
 
 #include <cmath>
 
@@ -538,15 +540,12 @@ void KOAnsicht::SpringeZuPartie(int m) {
     m_Namen.Verstecke();
     InvalidateRect(nullptr, FALSE);
     UpdateWindow();
-    TurnierApp* app = TurnierApp::Get();
-    Gdiplus::Pen* rot = app ? app->GetStift(4) : nullptr;
+    Zeichenvorrat* vorrat = Zeichenvorrat::Get();
+    Gdiplus::Pen* rot = vorrat ? vorrat->GetStift(4) : nullptr;
     if (!rot) return;
-    HDC dc = ::GetDC(m_hWnd);
-    {
-        Gdiplus::Graphics g(dc);
-        const float x = p->Box.X * m_Massstab - GetScrollPosx();
-        const float y = p->Box.Y * m_Massstab - GetScrollPosy();
-        kokasten::RundRahmen(g, rot, x, y, kokasten::Breite, kokasten::Hoehe, 10);
-    }
-    ::ReleaseDC(m_hWnd, dc);
+    const ClientDC dc(m_hWnd);
+    Gdiplus::Graphics g(dc);
+    const float x = p->Box.X * m_Massstab - GetScrollPosx();
+    const float y = p->Box.Y * m_Massstab - GetScrollPosy();
+    kokasten::RundRahmen(g, rot, x, y, kokasten::Breite, kokasten::Hoehe, 10);
 }

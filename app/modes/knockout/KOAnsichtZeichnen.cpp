@@ -6,7 +6,7 @@
 #include "app/modes/knockout/KOSpielKasten.h"
 #include "app/modes/knockout/KOTurnierDok.h"
 #include "app/shell/store/TeilnehmerSpeicher.h"
-#include "app/shell/program/TurnierApp.h"
+#include "app/shell/views/Zeichenvorrat.h"
 
 #include "gantrel/base/MemZeichenDC.h"
 
@@ -40,7 +40,7 @@ KvStringW KOAnsicht::SpaltenKopf(bool doppelt, int spalten, int i) {
 
 long long KOAnsicht::WM_Paint(HWND hwnd) {
     PaintDC dc(hwnd);
-    if (!GetKO() || !TurnierApp::Get()) return 0;
+    if (!GetKO() || !Zeichenvorrat::Get()) return 0;
     const KvRect client = GetClientRect();
     RECT sichtbar{0, 0, client.right, client.bottom};
     MemZeichenDC mem(&dc, sichtbar);
@@ -56,8 +56,8 @@ long long KOAnsicht::WM_Paint(HWND hwnd) {
 
 void KOAnsicht::ZeichneBaum(Gdiplus::Graphics& g, const RectF& sichtbar) {
     KOTurnierDok* dok = GetKO();
-    TurnierApp* app = TurnierApp::Get();
-    if (!dok || !app) return;
+    Zeichenvorrat* vorrat = Zeichenvorrat::Get();
+    if (!dok || !vorrat) return;
     const float sy = sichtbar.Y;
     if (m_pHintergrund) g.FillRectangle(m_pHintergrund.get(), sichtbar);
 
@@ -65,10 +65,10 @@ void KOAnsicht::ZeichneBaum(Gdiplus::Graphics& g, const RectF& sichtbar) {
     const int spalten = GetSpaltenZahl();
     for (int i = 0; i < spalten; ++i) {
         if (!RectF(300.0f + 300 * i, sy, 230, sichtbar.Height).IntersectsWith(sichtbar)) continue;
-        kokasten::Schreibe(g, SpaltenKopf(dok->IstDoppelKO(), spalten, i), app->GetSchrift(SchriftText),
+        kokasten::Schreibe(g, SpaltenKopf(dok->IstDoppelKO(), spalten, i), vorrat->GetSchrift(SchriftText),
                            RectF(380.0f + 300 * i, sy + 10, 100, 20), Gdiplus::StringAlignmentNear,
-                           Gdiplus::StringAlignmentCenter, app->GetPinsel(PinselHell), true);
-        if (Gdiplus::Brush* streifen = app->GetPinsel(PinselStreifen))
+                           Gdiplus::StringAlignmentCenter, vorrat->GetPinsel(PinselHell), true);
+        if (Gdiplus::Brush* streifen = vorrat->GetPinsel(PinselStreifen))
             g.FillRectangle(streifen, RectF(300.0f + 300 * i, sy + 30, 230, sichtbar.Height));
     }
     g.ExcludeClip(RectF(sichtbar.X, sy, sichtbar.Width, KopfHoehe / m_Massstab));
@@ -81,9 +81,9 @@ void KOAnsicht::ZeichneBaum(Gdiplus::Graphics& g, const RectF& sichtbar) {
         ZeichneSpiel(g, m, doppelt, sichtbar);
     if (!doppelt || dok->GetAnzahlPartien() <= n) return;
     if (const KOPartie* erstes = dok->GetPartie(n))
-        kokasten::Schreibe(g, KvStringW(L"Verliererrunde"), app->GetSchrift(SchriftKopf),
+        kokasten::Schreibe(g, KvStringW(L"Verliererrunde"), vorrat->GetSchrift(SchriftKopf),
                            RectF(300, erstes->Box.Y - 65, 200, 20), Gdiplus::StringAlignmentNear,
-                           Gdiplus::StringAlignmentCenter, app->GetPinsel(PinselHell), true);
+                           Gdiplus::StringAlignmentCenter, vorrat->GetPinsel(PinselHell), true);
     for (int m = n; m < dok->GetAnzahlPartien(); ++m)
         ZeichneSpiel(g, m, doppelt, sichtbar);
 }
@@ -91,8 +91,8 @@ void KOAnsicht::ZeichneBaum(Gdiplus::Graphics& g, const RectF& sichtbar) {
 // Ein großer Baum zeigt nur einen kleinen Teil: was außerhalb liegt, kostet sonst den größten Teil der Zeit.
 void KOAnsicht::ZeichneTeilnehmer(Gdiplus::Graphics& g, const RectF& sichtbar) {
     KOTurnierDok* dok = GetKO();
-    TurnierApp* app = TurnierApp::Get();
-    Gdiplus::Pen* linie = app->GetStift(StiftLinie);
+    Zeichenvorrat* vorrat = Zeichenvorrat::Get();
+    Gdiplus::Pen* linie = vorrat->GetStift(StiftLinie);
     Gdiplus::SolidBrush schwarz(Gdiplus::Color(0xFF00000A));
     for (int i = 0; i < dok->GetAnzahlTeilnehmer(); ++i) {
         const KOTeilnehmer* t = dok->GetTeilnehmer(i);
@@ -100,7 +100,7 @@ void KOAnsicht::ZeichneTeilnehmer(Gdiplus::Graphics& g, const RectF& sichtbar) {
         // Namensfeld und die Linien zum ersten Spiel.
         if (!RectF(x, y, 300, 72).IntersectsWith(sichtbar)) continue;
         if (m_pNamenBild) g.DrawImage(m_pNamenBild.get(), t->Box);
-        kokasten::Schreibe(g, t->Name, app->GetSchrift(SchriftText), RectF(x + 4, y, 206, 24),
+        kokasten::Schreibe(g, t->Name, vorrat->GetSchrift(SchriftText), RectF(x + 4, y, 206, 24),
                            Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentCenter, &schwarz, true);
         if (!linie) continue;
         g.DrawLine(linie, x + 210, y + 12, x + 240, y + 12);
@@ -113,12 +113,12 @@ void KOAnsicht::ZeichneTeilnehmer(Gdiplus::Graphics& g, const RectF& sichtbar) {
 
 void KOAnsicht::ZeichneSpiel(Gdiplus::Graphics& g, int m, bool doppelt, const RectF& sichtbar) {
     KOTurnierDok* dok = GetKO();
-    TurnierApp* app = TurnierApp::Get();
+    Zeichenvorrat* vorrat = Zeichenvorrat::Get();
     const KOPartie* p = dok->GetPartie(m);
     if (!p) return;
     const int n = dok->GetAnzahlTeilnehmer();
     const float x = p->Box.X, y = p->Box.Y;
-    Gdiplus::Pen* linie = app->GetStift(StiftLinie);
+    Gdiplus::Pen* linie = vorrat->GetStift(StiftLinie);
 
     // Die Linie zum nächsten Spiel liegt unter den Kästen.
     if (const KOPartie* ziel = dok->GetPartie(p->SiegerNach); ziel && linie) {
@@ -140,11 +140,11 @@ void KOAnsicht::ZeichneSpiel(Gdiplus::Graphics& g, int m, bool doppelt, const Re
 
     kokasten::Mittel mittel;
     mittel.Bild = m_pSpielBild.get();
-    mittel.Schrift = app->GetSchrift(SchriftText);
-    mittel.Text = app->GetPinsel(PinselHell);
+    mittel.Schrift = vorrat->GetSchrift(SchriftText);
+    mittel.Text = vorrat->GetPinsel(PinselHell);
     mittel.Hover = m_pHover.get();
-    mittel.Fertig = app->GetStift(StiftFertig);
-    mittel.Laeuft = app->GetStift(StiftLaeuft);
+    mittel.Fertig = vorrat->GetStift(StiftFertig);
+    mittel.Laeuft = vorrat->GetStift(StiftLaeuft);
     kokasten::Inhalt k;
     k.X = x;
     k.Y = y;
@@ -171,8 +171,8 @@ void KOAnsicht::ZeichneSpiel(Gdiplus::Graphics& g, int m, bool doppelt, const Re
     ZeichneLogo(g, p->TeilnehmerA, x + 33, y + 32);
     ZeichneLogo(g, p->TeilnehmerB, x + 200, y + 32);
 
-    const Gdiplus::Font* schrift = app->GetSchrift(SchriftText);
-    const Gdiplus::Brush* hell = app->GetPinsel(PinselHell);
+    const Gdiplus::Font* schrift = vorrat->GetSchrift(SchriftText);
+    const Gdiplus::Brush* hell = vorrat->GetPinsel(PinselHell);
     if (p->Finale)
         kokasten::Schreibe(g, KvStringW(L"Endpartie"), schrift,
                            doppelt ? RectF(x - 60, y + 50, 60, 14) : RectF(x, y + 60, 230, 14),
@@ -186,25 +186,25 @@ void KOAnsicht::ZeichneSpiel(Gdiplus::Graphics& g, int m, bool doppelt, const Re
 // Teilnehmerspeicher nach seinem Namen und das gefundene Logo bleibt am Teilnehmer.
 void KOAnsicht::ZeichneLogo(Gdiplus::Graphics& g, int teilnehmer, float x, float y) {
     KOTurnierDok* dok = GetKO();
-    TurnierApp* app = TurnierApp::Get();
+    Zeichenvorrat* vorrat = Zeichenvorrat::Get();
     KOTeilnehmer* t = dok->GetTeilnehmer(teilnehmer);
-    if (!t || !app || t->Name.getCount() == 0) return;
-    int liste = t->ImageListName.getCount() ? app->FindeImageListe(t->ImageListName) : -1;
-    if (liste < 0 && app->GetSpeicher().IstTeilnehmerDbOffen()) {
+    if (!t || !vorrat || t->Name.getCount() == 0) return;
+    int liste = t->ImageListName.getCount() ? vorrat->FindeImageListe(t->ImageListName) : -1;
+    if (liste < 0 && vorrat->GetSpeicher().IstTeilnehmerDbOffen()) {
         KvStringW name;
         int icon = -1, gefunden = -1;
-        if (app->GetSpeicher().HoleTeilnehmerIcon(t->Name, name, icon, gefunden) && name.getCount()) {
-            liste = app->FindeImageListe(name);
+        if (vorrat->GetSpeicher().HoleTeilnehmerIcon(t->Name, name, icon, gefunden) && name.getCount()) {
+            liste = vorrat->FindeImageListe(name);
             if (liste >= 0) {
                 t->ImageListName = name;
                 t->IndexIcon = icon;
             }
         }
     }
-    if (liste < 0 || t->IndexIcon < 0 || t->IndexIcon >= app->GetAnzahlIcons(liste)) return;
+    if (liste < 0 || t->IndexIcon < 0 || t->IndexIcon >= vorrat->GetAnzahlIcons(liste)) return;
     Gdiplus::PointF punkt(x, y);
     g.TransformPoints(Gdiplus::CoordinateSpaceDevice, Gdiplus::CoordinateSpaceWorld, &punkt, 1);
     HDC dc = g.GetHDC();
-    app->ZeichneIcon(liste, t->IndexIcon, dc, static_cast<int>(punkt.X), static_cast<int>(punkt.Y));
+    vorrat->ZeichneIcon(liste, t->IndexIcon, dc, static_cast<int>(punkt.X), static_cast<int>(punkt.Y));
     g.ReleaseHDC(dc);
 }

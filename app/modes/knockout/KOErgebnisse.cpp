@@ -2,8 +2,8 @@
 
 #include "app/modes/knockout/KOSpielKasten.h"
 #include "app/resources/KOAnsichtenIds.h"
-#include "app/shell/program/TurnierApp.h"
 #include "app/shell/views/DruckHilfe.h"
+#include "app/shell/views/Zeichenvorrat.h"
 
 #include "gantrel/base/MemZeichenDC.h"
 #include "gantrel/window/KvDruckDialog.h"
@@ -91,8 +91,8 @@ int KOErgebnisse::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* upda
 long long KOErgebnisse::WM_Paint(HWND hwnd) {
     PaintDC dc(hwnd);
     KOTurnierDok* dok = GetKO();
-    TurnierApp* app = TurnierApp::Get();
-    if (!dok || !app) return 0;
+    Zeichenvorrat* vorrat = Zeichenvorrat::Get();
+    if (!dok || !vorrat) return 0;
     const KvRect client = GetClientRect();
     MemZeichenDC mem(&dc, RECT{0, 0, client.right, client.bottom});
     Gdiplus::Graphics g(static_cast<HDC>(mem));
@@ -100,11 +100,11 @@ long long KOErgebnisse::WM_Paint(HWND hwnd) {
     const float sx = static_cast<float>(GetScrollPosx()), sy = static_cast<float>(GetScrollPosy());
     const float w = static_cast<float>(client.right);
     g.TranslateTransform(-sx, -sy);
-    if (Gdiplus::Brush* grund = app->GetPinsel(PinselListe))
+    if (Gdiplus::Brush* grund = vorrat->GetPinsel(PinselListe))
         g.FillRectangle(grund, RectF(sx, sy, w, static_cast<float>(client.bottom)));
-    const Gdiplus::Brush* hell = app->GetPinsel(PinselHell);
-    const Gdiplus::Font* zeile = app->GetSchrift(SchriftZeile);
-    Mittig(g, KvStringW(L"Ergebnisse KO Runde"), app->GetSchrift(SchriftKopf), RectF(0, 10, w, 28), hell);
+    const Gdiplus::Brush* hell = vorrat->GetPinsel(PinselHell);
+    const Gdiplus::Font* zeile = vorrat->GetSchrift(SchriftZeile);
+    Mittig(g, KvStringW(L"Ergebnisse KO Runde"), vorrat->GetSchrift(SchriftKopf), RectF(0, 10, w, 28), hell);
     float x0 = (w - Breite) / 2;
     if (x0 < 30) x0 = 30;
     Mittig(g, KvStringW(L"Nr."), zeile, RectF(x0, 50, 45, 24), hell);

@@ -5,7 +5,6 @@
 #include "app/modes/knockout/xWeiterDoc.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/resources/xWeiterAnsichtIds.h"
-#include "app/shell/program/TurnierApp.h"
 #include "app/shell/store/TeilnehmerLogo.h"
 
 #include <commctrl.h>

@@ -4,7 +4,8 @@
 #include "app/modes/knockout/xWeiterAnsicht.h"
 
 #include "app/modes/knockout/xWeiterDoc.h"
-#include "app/shell/program/TurnierApp.h"
+#include "app/shell/store/TeilnehmerSpeicher.h"
+#include "app/shell/views/Zeichenvorrat.h"
 
 #include "gantrel/base/MemZeichenDC.h"
 
@@ -52,18 +53,18 @@ void Schreibe(Gdiplus::Graphics& g, const wchar_t* text, const Gdiplus::Font* sc
 // Die Bilderliste des Logos eines Teams, -1 ohne brauchbares Logo. Kennt das Team keine Liste, fragt
 // mitSpeicher den Teilnehmerspeicher nach dem Namen und merkt sich dessen Antwort im Team.
 int LogoListe(XWeiterTeilnehmer& t, bool mitSpeicher) {
-    TurnierApp* app = TurnierApp::Get();
-    if (!app) return -1;
-    auto brauchbar = [app](int liste, int icon) {
-        return liste >= 0 && icon >= 0 && icon < app->GetAnzahlIcons(liste);
+    Zeichenvorrat* vorrat = Zeichenvorrat::Get();
+    if (!vorrat) return -1;
+    auto brauchbar = [vorrat](int liste, int icon) {
+        return liste >= 0 && icon >= 0 && icon < vorrat->GetAnzahlIcons(liste);
     };
-    const int liste = t.ImageListName.getCount() ? app->FindeImageListe(t.ImageListName) : -1;
+    const int liste = t.ImageListName.getCount() ? vorrat->FindeImageListe(t.ImageListName) : -1;
     if (liste >= 0) return brauchbar(liste, t.IndexIcon) ? liste : -1;
-    if (!mitSpeicher || !t.Name.getCount() || !app->GetSpeicher().IstTeilnehmerDbOffen()) return -1;
+    if (!mitSpeicher || !t.Name.getCount() || !vorrat->GetSpeicher().IstTeilnehmerDbOffen()) return -1;
     KvStringW name;
     int icon = -1, index = -1;
-    if (!app->GetSpeicher().HoleTeilnehmerIcon(t.Name, name, icon, index)) return -1;
-    const int gefunden = name.getCount() ? app->FindeImageListe(name) : -1;
+    if (!vorrat->GetSpeicher().HoleTeilnehmerIcon(t.Name, name, icon, index)) return -1;
+    const int gefunden = name.getCount() ? vorrat->FindeImageListe(name) : -1;
     if (!brauchbar(gefunden, icon)) return -1;
     t.ImageListName = name;
     t.IndexIcon = icon;
@@ -130,37 +131,38 @@ void xWeiterAnsicht::ZeichneBild(Gdiplus::Graphics& g, Gdiplus::Image* bild, con
 
 void xWeiterAnsicht::ZeichneTeam(Gdiplus::Graphics& g, int team, const Gdiplus::RectF& box, bool mitSpeicher,
                                  int sx, int sy) {
-    TurnierApp* app = TurnierApp::Get();
+    Zeichenvorrat* vorrat = Zeichenvorrat::Get();
     XWeiterTeilnehmer* t = GetXWeiter()->GetTeilnehmer(team);
-    if (!t || !app) return;
-    Schreibe(g, t->Name, app->GetSchrift(SchriftName),
+    if (!t || !vorrat) return;
+    Schreibe(g, t->Name, vorrat->GetSchrift(SchriftName),
              Gdiplus::RectF(box.X + 35, box.Y, box.Width - 35, box.Height), Gdiplus::StringAlignmentNear,
-             app->GetPinsel(PinselText));
+             vorrat->GetPinsel(PinselText));
     const int liste = LogoListe(*t, mitSpeicher);
     if (liste < 0) return;
     HDC dc = g.GetHDC();
-    app->ZeichneIcon(liste, t->IndexIcon, dc, static_cast<int>(box.X) + 9 - sx, static_cast<int>(box.Y) + 9 - sy);
+    vorrat->ZeichneIcon(liste, t->IndexIcon, dc, static_cast<int>(box.X) + 9 - sx,
+                        static_cast<int>(box.Y) + 9 - sy);
     g.ReleaseHDC(dc);
 }
 
 long long xWeiterAnsicht::WM_Paint(HWND hwnd) {
     PaintDC dc(hwnd);
     xWeiterDoc* dok = GetXWeiter();
-    TurnierApp* app = TurnierApp::Get();
-    if (!dok || !app) return 0;
+    Zeichenvorrat* vorrat = Zeichenvorrat::Get();
+    if (!dok || !vorrat) return 0;
     const KvRect client = GetClientRect();
     const int sx = GetScrollPosx(), sy = GetScrollPosy();
     MemZeichenDC mem(&dc, RECT{0, 0, client.right, client.bottom});
     Gdiplus::Graphics g(static_cast<HDC>(mem));
     g.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
     g.TranslateTransform(static_cast<float>(-sx), static_cast<float>(-sy));
-    if (Gdiplus::Brush* grund = app->GetPinsel(PinselGrund))
+    if (Gdiplus::Brush* grund = vorrat->GetPinsel(PinselGrund))
         g.FillRectangle(grund, static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(client.right),
                         static_cast<float>(client.bottom));
 
-    const Gdiplus::Font* kopf = app->GetSchrift(SchriftKopf);
-    const Gdiplus::Font* namen = app->GetSchrift(SchriftName);
-    const Gdiplus::Brush* text = app->GetPinsel(PinselText);
+    const Gdiplus::Font* kopf = vorrat->GetSchrift(SchriftKopf);
+    const Gdiplus::Font* namen = vorrat->GetSchrift(SchriftName);
+    const Gdiplus::Brush* text = vorrat->GetPinsel(PinselText);
     SIZE bereich{};
     GetClientRange(&bereich);
     Schreibe(g,
@@ -196,7 +198,8 @@ long long xWeiterAnsicht::WM_Paint(HWND hwnd) {
         if (p.ToreA != -1 && p.ToreB != -1) {
             KvStringW stand;
             stand.Format(L"%d:%d", p.ToreA, p.ToreB);
-            Schreibe(g, stand, namen, p.ErgebnisBox, Gdiplus::StringAlignmentCenter, app->GetPinsel(PinselErgebnis));
+            Schreibe(g, stand, namen, p.ErgebnisBox, Gdiplus::StringAlignmentCenter,
+                     vorrat->GetPinsel(PinselErgebnis));
         }
     }
 
@@ -217,8 +220,8 @@ long long xWeiterAnsicht::WM_Paint(HWND hwnd) {
 
     const Gdiplus::RectF* rahmen = dok->GetRahmen();
     for (int gi = 0; rahmen && gi < dok->GetAnzahlGruppen() && 2 * gi + 1 < dok->GetAnzahlRahmen(); ++gi) {
-        if (Gdiplus::Pen* stift = app->GetStift(StiftAussen)) g.DrawRectangle(stift, rahmen[2 * gi]);
-        if (Gdiplus::Pen* stift = app->GetStift(StiftInnen)) g.DrawRectangle(stift, rahmen[2 * gi + 1]);
+        if (Gdiplus::Pen* stift = vorrat->GetStift(StiftAussen)) g.DrawRectangle(stift, rahmen[2 * gi]);
+        if (Gdiplus::Pen* stift = vorrat->GetStift(StiftInnen)) g.DrawRectangle(stift, rahmen[2 * gi + 1]);
         KvStringW titel(L"Gruppe mit dem Ergebnis ");
         titel += dok->GetGruppe(gi)->Name;
         Schreibe(g, titel, kopf, ueber(rahmen[2 * gi]), Gdiplus::StringAlignmentCenter, text);

@@ -4,10 +4,10 @@
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 #include "app/resources/CL8AnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
-#include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
 #include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/views/PlanZeichnen.h"
+#include "app/shell/views/Zeichenvorrat.h"
 
 #include <commctrl.h>
 
@@ -249,7 +249,7 @@ void CL8PlayoffPhasenAnsicht::KontextBefehl(int id) {
 
 void CL8PlayoffPhasenAnsicht::ZeichneZusatz(Gdiplus::Graphics& g) {
     CL8SPTurnierDok* dok = GetCL8();
-    TurnierApp* app = TurnierApp::Get();
+    Zeichenvorrat* app = Zeichenvorrat::Get();
     const Gdiplus::Font* fett =
         m_Titelschrift ? m_Titelschrift.get() : app->GetSchrift(planbild::SchriftFett);
     const Gdiplus::Font* normal = app->GetSchrift(planbild::SchriftNormal);

@@ -4,16 +4,16 @@
 #include "app/modes/leaguephase/CL8SPPhasenAnsicht.h"
 
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
-#include "app/shell/program/TurnierApp.h"
 #include "app/shell/views/PlanZeichnen.h"
 #include "app/shell/views/SpielZeichnen.h"
+#include "app/shell/views/Zeichenvorrat.h"
 
 using namespace planbild;
 
 long long CL8SPPhasenAnsicht::WM_Paint(HWND hwnd) {
     PaintDC dc(hwnd);
     CL8SPTurnierDok* dok = GetCL8();
-    TurnierApp* app = TurnierApp::Get();
+    Zeichenvorrat* app = Zeichenvorrat::Get();
     if (!dok || !app || dok->SpieleAufSeite(m_Tag) == 0) return 0;
     const KvRect client = GetClientRect();
     const int sx = GetScrollPosx(), sy = GetScrollPosy();
@@ -43,7 +43,7 @@ KvStringW CL8SPPhasenAnsicht::Titel() const {
 // Je Spieltag mit einem Spiel des gewählten Teams eine Zeile; Tage ohne Spiel schließen auf.
 void CL8SPPhasenAnsicht::ZeichneFuss(Gdiplus::Graphics& g) {
     CL8SPTurnierDok* dok = GetCL8();
-    TurnierApp* app = TurnierApp::Get();
+    Zeichenvorrat* app = Zeichenvorrat::Get();
     const Gdiplus::Brush* text = app->GetPinsel(PinselText);
     const Gdiplus::Font* normal = app->GetSchrift(SchriftNormal);
     const float oben = FussOben();

@@ -4,8 +4,8 @@
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 #include "app/modes/roundrobin/JgjPhasenAnsicht.h"
 #include "app/resources/JgJAnsichtenIds.h"
-#include "app/shell/program/TurnierApp.h"
 #include "app/shell/views/ErgebnisListe.h"
+#include "app/shell/views/Zeichenvorrat.h"
 
 #include "gantrel/base/MemZeichenDC.h"
 #include "gantrel/window/KvFensterListe.h"
@@ -262,8 +262,8 @@ JgJTabAnsicht::~JgJTabAnsicht() {
 
 long long JgJTabAnsicht::OnCreate(CREATESTRUCTW* cs) {
     KvFensterTab::OnCreate(cs);
-    if (const TurnierApp* app = TurnierApp::Get())
-        if (const Gdiplus::SolidBrush* grund = app->GetPinsel(PinselGrund)) {
+    if (const Zeichenvorrat* vorrat = Zeichenvorrat::Get())
+        if (const Gdiplus::SolidBrush* grund = vorrat->GetPinsel(PinselGrund)) {
             Gdiplus::Color farbe;
             grund->GetColor(&farbe);
             SetBkGrColor(LeistenFarbe(farbe));

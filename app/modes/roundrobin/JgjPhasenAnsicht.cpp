@@ -10,7 +10,6 @@
 #include "app/shell/views/AnzeigeTrefferListe.h"
 #include "app/shell/views/PlanZeichnen.h"
 #include "app/shell/store/TeilnehmerLogo.h"
-#include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
 
 #include "gantrel/window/KvFensterListe.h"

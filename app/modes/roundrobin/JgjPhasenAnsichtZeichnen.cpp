@@ -4,11 +4,11 @@
 #include "app/modes/roundrobin/JgjPhasenAnsicht.h"
 
 #include "app/modes/roundrobin/JgJTurnierDok.h"
-#include "app/shell/program/TurnierApp.h"
 #include "app/shell/store/TeilnehmerSpeicher.h"
 #include "app/shell/views/PlanZeichnen.h"
 #include "app/shell/views/SpielZeichnen.h"
 #include "app/shell/views/TabellenBild.h"
+#include "app/shell/views/Zeichenvorrat.h"
 
 #include "gantrel/base/MemZeichenDC.h"
 #include "gantrel/window/KvDruckDialog.h"
@@ -18,17 +18,17 @@ using namespace planbild;
 long long JgjPhasenAnsicht::WM_Paint(HWND hwnd) {
     PaintDC dc(hwnd);
     JgJTurnierDok* dok = GetJgJ();
-    TurnierApp* app = TurnierApp::Get();
-    if (!dok || !app) return 0;
+    Zeichenvorrat* vorrat = Zeichenvorrat::Get();
+    if (!dok || !vorrat) return 0;
     const KvRect client = GetClientRect();
     const int sx = GetScrollPosx(), sy = GetScrollPosy();
     const int cw = client.right;
     Leinwand leinwand(dc, client, sx, sy);
     Gdiplus::Graphics& g = leinwand.G();
-    const Gdiplus::Brush* text = app->GetPinsel(PinselText);
+    const Gdiplus::Brush* text = vorrat->GetPinsel(PinselText);
 
     const KvStringW kopf = Fortschritt(dok->GetOffenePartien(), dok->GetAnzahlPartien());
-    Schreibe(g, kopf, app->GetSchrift(SchriftNormal),
+    Schreibe(g, kopf, vorrat->GetSchrift(SchriftNormal),
              Gdiplus::RectF(sx + cw * 0.5f - 130, sy + 70.0f, 0, 0), Gdiplus::StringAlignmentNear,
              Gdiplus::StringAlignmentCenter, text);
 

@@ -1,7 +1,6 @@
 #include "app/modes/roundrobin/SatzJgjAnsicht.h"
 
 #include "app/modes/roundrobin/SatzJgJDok.h"
-#include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
 #include "app/shell/views/TabellenBereichAndocken.h"
 

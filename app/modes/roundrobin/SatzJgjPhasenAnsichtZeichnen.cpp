@@ -14,8 +14,8 @@ using namespace planbild;
 long long SatzJgjPhasenAnsicht::WM_Paint(HWND hwnd) {
     PaintDC dc(hwnd);
     SatzJgJDok* dok = GetSatzJgJ();
-    TurnierApp* app = TurnierApp::Get();
-    if (!dok || !app) return 0;
+    Zeichenvorrat* vorrat = Zeichenvorrat::Get();
+    if (!dok || !vorrat) return 0;
     const KvRect client = GetClientRect();
     const int sx = GetScrollPosx(), sy = GetScrollPosy();
     const int cw = client.right;
@@ -23,8 +23,9 @@ long long SatzJgjPhasenAnsicht::WM_Paint(HWND hwnd) {
     Gdiplus::Graphics& g = leinwand.G();
 
     const KvStringW kopf = Fortschritt(dok->GetOffenePartien(), dok->GetAnzahlPartien());
-    Schreibe(g, kopf, app->GetSchrift(SchriftNormal), Gdiplus::RectF(sx + cw * 0.5f - 130, sy + 60.0f, 0, 0),
-             Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentNear, app->GetPinsel(PinselText));
+    Schreibe(g, kopf, vorrat->GetSchrift(SchriftNormal),
+             Gdiplus::RectF(sx + cw * 0.5f - 130, sy + 60.0f, 0, 0), Gdiplus::StringAlignmentNear,
+             Gdiplus::StringAlignmentNear, vorrat->GetPinsel(PinselText));
 
     leinwand.SchliesseKopfAus(KopfHoehe);
 

@@ -47,7 +47,7 @@ long long RndAnsicht::WM_Paint(HWND hwnd) {
     const int r = dok ? dok->GetAktuelleRunde() : -1;
     if (!dok || r < 0 || r >= dok->GetAnzahlRunden()) return 0;
     using namespace planbild;
-    TurnierApp* app = TurnierApp::Get();
+    Zeichenvorrat* app = Zeichenvorrat::Get();
     if (!app) return 0;
     const KvRect client = GetClientRect();
     const int sx = GetScrollPosx(), sy = GetScrollPosy();

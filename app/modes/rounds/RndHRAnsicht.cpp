@@ -190,7 +190,7 @@ void RndHRAnsicht::KlickeErgebnis(const Treffer& t) {
         if (Frage(L"Partie ist schon fertig. Wollen Sie das Ergebnis wirklich löschen ? Die Partie wird komplett "
                   L"zurück gesetzt",
                   L"Ergebnis löschen", MB_YESNO | MB_ICONINFORMATION) == IDYES) {
-            if (TurnierApp* app = TurnierApp::Get())
+            if (Zeichenvorrat* app = Zeichenvorrat::Get())
                 for (long long i = 0; i < p->Treffer.GetAnzahlElemente(); ++i)
                     app->GetSpeicher().VerringereTreffer(p->Treffer[i].Torschuetze);
             dok->LoescheErgebnis(e, t.Partie);

@@ -31,7 +31,7 @@ KvStringW Zustand(const RndHRPartie& p, bool platz3) {
 long long RndHRAnsicht::WM_Paint(HWND hwnd) {
     PaintDC dc(hwnd);
     RndHRDok* dok = GetHR();
-    TurnierApp* app = TurnierApp::Get();
+    Zeichenvorrat* app = Zeichenvorrat::Get();
     const int e = dok ? dok->GetAktuelleRunde() : -1;
     const RndHRRunde* runde = dok ? dok->GetRunde(e) : nullptr;
     if (!runde || !app) return 0;

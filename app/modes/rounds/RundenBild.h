@@ -25,7 +25,7 @@ template <class Spiel>
 void ZeichneTorkasten(Gdiplus::Graphics& g, Spiel& p, const RndTln* heim, const RndTln* gast, int halbzeit,
                       int spielzeit, int sx, int sy) {
     using namespace planbild;
-    TurnierApp* app = TurnierApp::Get();
+    Zeichenvorrat* app = Zeichenvorrat::Get();
     const Gdiplus::Brush* text = app->GetPinsel(PinselText);
     const Gdiplus::Font* normal = app->GetSchrift(SchriftNormal);
     const Gdiplus::RectF& t = p.TrefferRechteck;

@@ -4,10 +4,10 @@
 #include "app/resources/RundenAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/kinds/TurnierDokument.h"
-#include "app/shell/program/TurnierApp.h"
 #include "app/shell/store/TeilnehmerSpeicher.h"
 #include "app/shell/views/AnzeigeTrefferListe.h"
 #include "app/shell/views/PlanZeichnen.h"
+#include "app/shell/views/Zeichenvorrat.h"
 
 #include <commctrl.h>
 
@@ -308,7 +308,7 @@ void RundenPlanAnsicht::KlickeTorFeld(const Treffer& t) {
     Trefferliste tor = (*tore)[t.Tor];
     if (t.Art == FeldTorLoeschen) {
         if (!LoescheTor(t.Partie, t.Tor)) return;
-        if (TurnierApp* app = TurnierApp::Get()) app->GetSpeicher().VerringereTreffer(tor.Torschuetze);
+        if (Zeichenvorrat* app = Zeichenvorrat::Get()) app->GetSpeicher().VerringereTreffer(tor.Torschuetze);
     } else if (!toreingabe::AendereTor(m_hWnd, tor) || !AendereTor(t.Partie, t.Tor, tor)) {
         return;
     }

@@ -27,7 +27,7 @@ long long SatzPhasenAnsicht::WM_Paint(HWND hwnd) {
     PaintDC dc(hwnd);
     SatzTurnierDok* dok = GetSatz();
     const int r = dok ? dok->GetAktuelleRunde() : -1;
-    TurnierApp* app = TurnierApp::Get();
+    Zeichenvorrat* app = Zeichenvorrat::Get();
     if (!dok || !app || r < 0 || r >= dok->GetAnzahlRunden()) return 0;
     const KvRect client = GetClientRect();
     const int sx = GetScrollPosx(), sy = GetScrollPosy();

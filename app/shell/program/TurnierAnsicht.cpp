@@ -1,5 +1,6 @@
 #include "app/shell/program/TurnierAnsicht.h"
 
+#include "gantrel/base/KvHandleHalter.h"
 #include "gantrel/base/MemZeichenDC.h"
 
 #include <cmath>
@@ -22,9 +23,8 @@ Gdiplus::PointF TurnierAnsicht::TextUrsprung(int breite, int hoehe) {
 long long TurnierAnsicht::OnEraseBkGnd(HDC hdc) {
     RECT client{};
     ::GetClientRect(m_hWnd, &client);
-    HBRUSH grund = ::CreateSolidBrush(AlsGdi(Grund));
+    const KvPinselHalter grund(::CreateSolidBrush(AlsGdi(Grund)));
     ::FillRect(hdc, &client, grund);
-    ::DeleteObject(grund);
     return 1;
 }
 
@@ -48,8 +48,9 @@ long long TurnierAnsicht::WM_Paint(HWND hwnd) {
     ::GetClientRect(hwnd, &client);
     // Arial 12 Punkt, geglättet; fehlt Arial, wählt GDI eine serifenlose Ersatzschrift.
     const int hoehe = -::MulDiv(12, ::GetDeviceCaps(dc, LOGPIXELSY), 72);
-    HFONT schrift = ::CreateFontW(hoehe, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                  CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, VARIABLE_PITCH | FF_SWISS, L"Arial");
+    const KvFontHalter schrift(::CreateFontW(hoehe, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
+                                             VARIABLE_PITCH | FF_SWISS, L"Arial"));
     HGDIOBJ alt = ::SelectObject(dc, schrift);
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(dc, AlsGdi(Schrift));
@@ -59,6 +60,5 @@ long long TurnierAnsicht::WM_Paint(HWND hwnd) {
     const int laenge = static_cast<int>(wcslen(Einladung));
     ::TextOutW(dc, x, static_cast<int>(ursprung.Y), Einladung, laenge);
     ::SelectObject(dc, alt);
-    ::DeleteObject(schrift);
     return 0;
 }

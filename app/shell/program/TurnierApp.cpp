@@ -73,6 +73,7 @@ TurnierApp::TurnierApp() {
 TurnierApp::~TurnierApp() {
     Aufraeumen();
     if (s_pInstanz == this) s_pInstanz = nullptr;
+    if (Zeichenvorrat::Get() == this) Zeichenvorrat::Setze(nullptr);
 }
 
 // Bis zum ersten Bild nur, was das Hauptfenster braucht; GDI+ und COM, Datenbanken, Logo-Listen, die
@@ -81,6 +82,8 @@ TurnierApp::~TurnierApp() {
 // oder ein Befehl kommt.
 bool TurnierApp::OnInit() {
     s_pInstanz = this;
+    // Nur der Zeiger: die Zeichenobjekte selbst (und mit ihnen GDI+) kommen erst nach dem ersten Bild.
+    Zeichenvorrat::Setze(this);
     if (!FindeDatenOrdner()) return false;
     ::InitializeCriticalSection(&m_Abschnitt);
     m_AbschnittBereit = true;

@@ -1,14 +1,17 @@
 // TurnierApp: das eine Anwendungsobjekt des Programms. Es öffnet beim Start den Datenordner (den Mutex
 // "inCrittSek", den kritischen Abschnitt, nach dem ersten Bild die Teilnehmerdatenbanken), legt das
 // Hauptfenster an, besitzt das offene Turnier (OffenesTurnier: Arten, Dokumente in ihren Fächern,
-// Ansichten), die eigenen Bilderlisten und die GDI+-Objekte, die es allen Ansichten leiht, und gibt beim
-// Ende alles in einer Aufräumroutine frei, die beliebig oft laufen darf (Ende der Schleife und Prozessende).
+// Ansichten), die eigenen Bilderlisten und die GDI+-Objekte, die es allen Ansichten als Zeichenvorrat leiht
+// (beim Start angemeldet), und gibt beim Ende alles in einer Aufräumroutine frei, die beliebig oft laufen
+// darf (Ende der Schleife und Prozessende). Dem Logo-Editor gibt es sich als seine LogoListen mit.
 #pragma once
 
-#include "app/shell/store/ImageListenSpeicher.h"
-#include "app/shell/store/TeilnehmerSpeicher.h"
 #include "app/shell/kinds/OffenesTurnier.h"
 #include "app/shell/kinds/TurnierArten.h"
+#include "app/shell/store/ImageListenSpeicher.h"
+#include "app/shell/store/LogoListen.h"
+#include "app/shell/store/TeilnehmerSpeicher.h"
+#include "app/shell/views/Zeichenvorrat.h"
 
 #include "gantrel/base/KvHandleHalter.h"
 #include "gantrel/base/KvStringW.h"
@@ -24,7 +27,7 @@ class IconPickerAnsicht;
 class KvDokument;
 class TurnierFrame;
 
-class TurnierApp : public KvApp {
+class TurnierApp : public KvApp, public Zeichenvorrat, public LogoListen {
 public:
     static constexpr const wchar_t* MutexName = L"inCrittSek";
     // Nur einer bearbeitet die Logo-Listen zugleich, über alle Instanzen.
@@ -66,7 +69,7 @@ public:
     const KvStringW& GetUpdateOrdner() const { return m_UpdateOrdner; }
 
     TurnierFrame* GetTurnierFrame() const { return m_pTurnierFrame.get(); }
-    TeilnehmerSpeicher& GetSpeicher() { return m_Speicher; }
+    TeilnehmerSpeicher& GetSpeicher() override { return m_Speicher; }
     HANDLE GetMutex() const { return m_Mutex.Get(); }
     CRITICAL_SECTION* GetAbschnitt() { return m_AbschnittBereit ? &m_Abschnitt : nullptr; }
     bool GetEigeneSendung() const { return m_EigeneSendung; }
@@ -83,34 +86,34 @@ public:
     bool LoescheDokument(TurnierSlot slot);
 
     // ---- eigene Bilder und geliehene Zeichenobjekte (Nummern ab 1 wie in den Ansichten)
-    KvImageList& GetBilder32() { return m_Bilder32; }
-    KvImageList& GetBilder24() { return m_Bilder24; }
-    Gdiplus::SolidBrush* GetPinsel(int nr) const;
-    Gdiplus::Pen* GetStift(int nr) const;
-    Gdiplus::Font* GetSchrift(int nr) const;
-    Gdiplus::Image* GetBild(int nr) const;
-    Gdiplus::ImageAttributes* GetBildAttribute() const { return m_pBildAttribute.get(); }
+    KvImageList& GetBilder32() override { return m_Bilder32; }
+    KvImageList& GetBilder24() override { return m_Bilder24; }
+    Gdiplus::SolidBrush* GetPinsel(int nr) const override;
+    Gdiplus::Pen* GetStift(int nr) const override;
+    Gdiplus::Font* GetSchrift(int nr) const override;
+    Gdiplus::Image* GetBild(int nr) const override;
+    Gdiplus::ImageAttributes* GetBildAttribute() const override { return m_pBildAttribute.get(); }
 
     // ---- Logo-Bilderlisten (TurnierAppLogos.cpp); n ist ein Listenindex, i eine Bildnummer
     bool LadeImageListen();
     // Schreibt alle Listen und sagt es den anderen Instanzen; eine Meldung, wenn nicht alles ging.
-    bool SpeichereImageListen();
+    bool SpeichereImageListen() override;
     // Die Sendung "WM_IMGLSTLOSE" einer anderen Instanz: neu laden, bei offenem Logo-Editor erst danach.
     void ImageListenGeaendert();
-    bool NeueImageListe(const wchar_t* name);
-    bool LoescheImageListe(int n);
-    int FuegeIconHinzu(int n, HBITMAP bild);
-    bool ErsetzeIcon(int n, int i, HBITMAP bild);
-    void ZeichneIcon(int n, int i, HDC dc, int x, int y) const;
-    int GetAnzahlImageListen() const { return m_ImageListen.GetAnzahl(); }
-    int GetAnzahlIcons(int n) const { return m_ImageListen.GetAnzahlIcons(n); }
-    KvImageList* GetImageListe(int n) const { return m_ImageListen.GetListe(n); }
-    int FindeImageListe(const wchar_t* name) const { return m_ImageListen.Finde(name); }
-    KvStringW GetImageListenName(int n) const { return m_ImageListen.GetName(n); }
+    bool NeueImageListe(const wchar_t* name) override;
+    bool LoescheImageListe(int n) override;
+    int FuegeIconHinzu(int n, HBITMAP bild) override;
+    bool ErsetzeIcon(int n, int i, HBITMAP bild) override;
+    void ZeichneIcon(int n, int i, HDC dc, int x, int y) const override;
+    int GetAnzahlImageListen() const override { return m_ImageListen.GetAnzahl(); }
+    int GetAnzahlIcons(int n) const override { return m_ImageListen.GetAnzahlIcons(n); }
+    KvImageList* GetImageListe(int n) const override { return m_ImageListen.GetListe(n); }
+    int FindeImageListe(const wchar_t* name) const override { return m_ImageListen.Finde(name); }
+    KvStringW GetImageListenName(int n) const override { return m_ImageListen.GetName(n); }
     ImageListenSpeicher& GetImageListenSpeicher() { return m_ImageListen; }
     // Lässt den Benutzer im Logo-Editor ein Logo wählen; false bei Abbruch, belegtem Datenordner oder
     // schon offenem Editor.
-    bool WaehleTeilnehmerIcon(const KvStringW& name, KvStringW& imageListName, int& indexIcon);
+    bool WaehleTeilnehmerIcon(const KvStringW& name, KvStringW& imageListName, int& indexIcon) override;
     IconPickerAnsicht* GetIconPicker() const { return m_pIconPicker; }
 
     // Nummern der registrierten Nachrichten "WM_IMGLSTLOSE", "WM_TLNTORE", "WM_WM_SUCHEN".

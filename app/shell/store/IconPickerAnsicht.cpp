@@ -1,7 +1,7 @@
 #include "app/shell/store/IconPickerAnsicht.h"
 
 #include "app/shell/program/DialogEinstellungen.h"
-#include "app/shell/program/TurnierApp.h"
+#include "app/shell/store/ImageListenSpeicher.h"
 
 #include "gantrel/base/MemZeichenDC.h"
 #include "gantrel/window/KvDateiWahl.h"
@@ -165,7 +165,7 @@ KvStringW& IconPickerAnsicht::GemerkteListe() {
     return gemerkt;
 }
 
-IconPickerAnsicht::IconPickerAnsicht(TurnierApp& app) : m_App(app) {}
+IconPickerAnsicht::IconPickerAnsicht(LogoListen& logos) : m_Logos(logos) {}
 
 IconPickerAnsicht::~IconPickerAnsicht() {
     m_pRaster.reset();
@@ -194,17 +194,18 @@ long long IconPickerAnsicht::OnCreate(CREATESTRUCTW* cs) {
                         static_cast<CFenster*>(&m_Loeschen), static_cast<CFenster*>(&m_Global)})
         if (*s) s->SetFont(schrift);
 
-    const int anzahl = m_App.GetAnzahlImageListen();
+    const int anzahl = m_Logos.GetAnzahlImageListen();
     if (anzahl > 0) {
-        for (int n = 0; n < anzahl; ++n) m_Listen.AddString(Roh(m_App.GetImageListenName(n)));
+        for (int n = 0; n < anzahl; ++n)
+            m_Listen.AddString(Roh(m_Logos.GetImageListenName(n)));
         KvStringW& gemerkt = GemerkteListe();
         if (gemerkt.getCount()) {
-            m_Listen.SetCurSel(m_App.FindeImageListe(gemerkt));
+            m_Listen.SetCurSel(m_Logos.FindeImageListe(gemerkt));
         } else {
             m_Listen.SetCurSel(0);
-            gemerkt = m_App.GetImageListenName(0);
+            gemerkt = m_Logos.GetImageListenName(0);
         }
-        ZeigeListe(m_App.FindeImageListe(gemerkt));
+        ZeigeListe(m_Logos.FindeImageListe(gemerkt));
     }
     for (KvButton* b : {&m_Hinzufuegen, &m_Loeschen, &m_Ersetzen, &m_Zuweisen}) b->EnableWindow(anzahl > 0);
     return KvAnsicht::OnCreate(cs);
@@ -276,11 +277,11 @@ long long IconPickerAnsicht::OnClose() {
 }
 
 int IconPickerAnsicht::ListeDesTexts() {
-    return m_App.FindeImageListe(Roh(m_Listen.GetWindowTextW()));
+    return m_Logos.FindeImageListe(Roh(m_Listen.GetWindowTextW()));
 }
 
 void IconPickerAnsicht::ZeigeListe(int n) {
-    if (m_pRaster) m_pRaster->Zeige(n >= 0 ? m_App.GetImageListe(n) : nullptr);
+    if (m_pRaster) m_pRaster->Zeige(n >= 0 ? m_Logos.GetImageListe(n) : nullptr);
 }
 
 void IconPickerAnsicht::Aktualisiere() {
@@ -292,7 +293,7 @@ void IconPickerAnsicht::Aktualisiere() {
 
 void IconPickerAnsicht::Sichere() {
     Aktualisiere();
-    m_App.SpeichereImageListen();
+    m_Logos.SpeichereImageListen();
 }
 
 long long IconPickerAnsicht::OnCommand(int id, int code, HWND /*steuerelement*/) {
@@ -328,7 +329,7 @@ void IconPickerAnsicht::Zuweisen() {
     if (!m_pRaster) return;
     m_GewaehltesIcon = -1;
     const KvStringW text = m_Listen.GetWindowTextW();
-    if (m_App.FindeImageListe(Roh(text)) == -1) return;
+    if (m_Logos.FindeImageListe(Roh(text)) == -1) return;
     const int auswahl = m_pRaster->GetAuswahl();
     if (auswahl == -1) return;
     m_GewaehltesIcon = auswahl;
@@ -343,9 +344,9 @@ void IconPickerAnsicht::ListeGewaehlt() {
     const int wahl = m_Listen.GetCurSel();
     const KvStringW text = wahl >= 0 ? m_Listen.GetText(wahl) : m_Listen.GetWindowTextW();
     GemerkteListe() = text;
-    const int n = m_App.FindeImageListe(Roh(text));
+    const int n = m_Logos.FindeImageListe(Roh(text));
     if (n == -1) return;
-    m_Hinzufuegen.EnableWindow(m_App.GetAnzahlIcons(n) < AnzeigeGrenze);
+    m_Hinzufuegen.EnableWindow(m_Logos.GetAnzahlIcons(n) < AnzeigeGrenze);
     m_pRaster->OnUpdateData();
     ZeigeListe(n);
     m_pRaster->OnUpdateData();
@@ -377,11 +378,11 @@ void IconPickerAnsicht::NeueListe() {
     if (!m_pRaster) return;
     KvStringW name;
     if (!FrageListenName(name)) return;
-    if (!m_App.NeueImageListe(Roh(name))) return;
+    if (!m_Logos.NeueImageListe(Roh(name))) return;
     const int eintrag = m_Listen.AddString(Roh(name));
     m_Listen.SetCurSel(eintrag);
     GemerkteListe() = name;
-    ZeigeListe(m_App.FindeImageListe(Roh(name)));
+    ZeigeListe(m_Logos.FindeImageListe(Roh(name)));
     m_Loeschen.EnableWindow(TRUE);
     m_Hinzufuegen.EnableWindow(TRUE);
     m_Zuweisen.EnableWindow(FALSE);
@@ -423,13 +424,13 @@ KvBitmapHalter IconPickerAnsicht::LadePng() {
 void IconPickerAnsicht::Hinzufuegen() {
     const int n = ListeDesTexts();
     if (n == -1) return;
-    if (m_App.GetAnzahlIcons(n) >= MaxBilder) {
+    if (m_Logos.GetAnzahlIcons(n) >= MaxBilder) {
         ::MessageBoxW(m_hWnd, L"Imagelist ist voll, bitte neue erstellen", L"Max Image erreicht", MB_OK);
         return;
     }
     KvBitmapHalter bild = LadePng();
     if (!bild) return;
-    const int neu = m_App.FuegeIconHinzu(n, bild);
+    const int neu = m_Logos.FuegeIconHinzu(n, bild);
     bild.Leere();
     if (neu < 0) {
         ::MessageBoxW(m_hWnd, L"Das Bild konnte nicht in die Liste aufgenommen werden; die Liste ist beschädigt.",
@@ -451,13 +452,13 @@ void IconPickerAnsicht::Ersetzen() {
     if (s == -1) return;
     KvBitmapHalter bild = LadePng();
     if (!bild) return;
-    m_App.ErsetzeIcon(n, s, bild);
+    m_Logos.ErsetzeIcon(n, s, bild);
     bild.Leere();
     m_pRaster->OnUpdateData();
     ZeigeListe(n);
     m_pRaster->OnUpdateData();
     m_pRaster->InvalidateRect(nullptr, TRUE);
-    m_App.SpeichereImageListen();
+    m_Logos.SpeichereImageListen();
 }
 
 void IconPickerAnsicht::LoescheListe() {
@@ -470,7 +471,7 @@ void IconPickerAnsicht::LoescheListe() {
     // Das Raster darf die Liste nicht mehr zeigen, sobald sie freigegeben ist.
     ZeigeListe(-1);
     // Nicht gelöscht (eine andere Instanz hielt den Datenordner): die Liste bleibt, wie sie war.
-    if (!m_App.LoescheImageListe(n)) {
+    if (!m_Logos.LoescheImageListe(n)) {
         ZeigeListe(n);
         return;
     }
@@ -480,9 +481,9 @@ void IconPickerAnsicht::LoescheListe() {
     m_Listen.SetCurSel(0);
     KvStringW& gemerkt = GemerkteListe();
     gemerkt = m_Listen.GetCount() > 0 ? m_Listen.GetText(0) : KvStringW();
-    const int erste = m_App.FindeImageListe(Roh(gemerkt));
+    const int erste = m_Logos.FindeImageListe(Roh(gemerkt));
     if (erste != -1) {
-        if (m_App.GetAnzahlIcons(erste) == 0) {
+        if (m_Logos.GetAnzahlIcons(erste) == 0) {
             m_Zuweisen.EnableWindow(FALSE);
             m_Ersetzen.EnableWindow(FALSE);
         }

@@ -1,10 +1,13 @@
 // Der Logo-Editor: ein kleines Fenster über dem Hauptfenster, in dem der Benutzer die Logo-Bilderlisten
 // verwaltet (anlegen, löschen, Bilder aus PNG-Dateien hinzufügen oder ersetzen) und ein Logo für einen
 // Teilnehmer wählt. IconPickerAnsicht trägt die Knöpfe und die Listenwahl, IconAnsicht das Raster der
-// Bilder. Es lebt nur, solange TurnierApp::WaehleTeilnehmerIcon läuft: das legt ihn an, lässt seine eigene
-// Nachrichtenschleife laufen, bis er "Image Zuweisen" (1) oder "Abbrechen" (2) meldet, und liest dann die
-// Wahl. Jede Änderung an den Listen wird sofort gespeichert und den anderen Instanzen gemeldet.
+// Bilder. Es lebt nur, solange die Anwendung ein Logo wählen lässt (WaehleTeilnehmerIcon): sie legt ihn an,
+// gibt ihm ihre LogoListen mit, lässt seine eigene Nachrichtenschleife laufen, bis er "Image Zuweisen" (1)
+// oder "Abbrechen" (2) meldet, und liest dann die Wahl. Jede Änderung an den Listen wird sofort gespeichert
+// und den anderen Instanzen gemeldet.
 #pragma once
+
+#include "app/shell/store/LogoListen.h"
 
 #include "gantrel/base/KvHandleHalter.h"
 #include "gantrel/base/KvRect.h"
@@ -16,7 +19,6 @@
 #include <memory>
 
 class KvImageList;
-class TurnierApp;
 
 // Das Raster: Zellen von 33 x 33 Pixeln, 20 in einer Zeile, jedes 24er-Bild vergrößert in seiner Zelle.
 class IconAnsicht : public KvAnsicht {
@@ -73,7 +75,7 @@ public:
     static constexpr int AnzeigeGrenze = 400;
     static constexpr int MaxBilder = 4096;
 
-    explicit IconPickerAnsicht(TurnierApp& app);
+    explicit IconPickerAnsicht(LogoListen& logos);
     ~IconPickerAnsicht() override;
 
     long long OnClose() override;
@@ -111,7 +113,7 @@ private:
     void Ersetzen();
     void LoescheListe();
 
-    TurnierApp& m_App;
+    LogoListen& m_Logos;
     std::unique_ptr<IconAnsicht> m_pRaster;
     KvButton m_Abbrechen;
     KvButton m_Zuweisen;

@@ -1,16 +1,19 @@
 #include "app/shell/store/TeilnehmerLogo.h"
 
-#include "app/shell/program/TurnierApp.h"
 #include "app/shell/records/Teilnehmer.h"
 #include "app/shell/store/TeilnehmerSpeicher.h"
+#include "app/shell/views/Zeichenvorrat.h"
+
+#include "gantrel/base/KvHandleHalter.h"
+#include "gantrel/base/MemZeichenDC.h"
 
 bool WaehleTeilnehmerLogo(const KvStringW& name, bool zuweisen, KvStringW& liste, int& icon) {
-    TurnierApp* app = TurnierApp::Get();
-    if (!app) return false;
-    if (zuweisen) return app->WaehleTeilnehmerIcon(name, liste, icon);
+    Zeichenvorrat* vorrat = Zeichenvorrat::Get();
+    if (!vorrat) return false;
+    if (zuweisen) return vorrat->WaehleTeilnehmerIcon(name, liste, icon);
     liste = KvStringW(L"");
     icon = -1;
-    if (app->GetSpeicher().IstTeilnehmerDbOffen()) app->GetSpeicher().LoescheTeilnehmerIcon(name);
+    if (vorrat->GetSpeicher().IstTeilnehmerDbOffen()) vorrat->GetSpeicher().LoescheTeilnehmerIcon(name);
     return true;
 }
 
@@ -19,21 +22,19 @@ void LogoBildLoescher::operator()(HBITMAP bild) const {
 }
 
 LogoBild ErzeugeLogoBild(const Teilnehmer* tln) {
-    TurnierApp* app = TurnierApp::Get();
-    if (!tln || !app || tln->IndexIcon < 0) return nullptr;
-    const int liste = app->FindeImageListe(tln->ImageListName);
-    if (liste < 0 || tln->IndexIcon >= app->GetAnzahlIcons(liste)) return nullptr;
-    HDC schirm = ::GetDC(nullptr);
+    const Zeichenvorrat* vorrat = Zeichenvorrat::Get();
+    if (!tln || !vorrat || tln->IndexIcon < 0) return nullptr;
+    const int liste = vorrat->FindeImageListe(tln->ImageListName);
+    if (liste < 0 || tln->IndexIcon >= vorrat->GetAnzahlIcons(liste)) return nullptr;
+    const ClientDC schirm(nullptr);
     LogoBild bild(::CreateCompatibleBitmap(schirm, 24, 24));
-    HDC dc = ::CreateCompatibleDC(schirm);
-    if (bild && dc) {
+    const KvDCHalter dc(::CreateCompatibleDC(schirm));
+    if (bild && !dc.IstLeer()) {
         HGDIOBJ alt = ::SelectObject(dc, bild.get());
         RECT r{0, 0, 24, 24};
         ::FillRect(dc, &r, ::GetSysColorBrush(COLOR_BTNFACE));
-        app->ZeichneIcon(liste, tln->IndexIcon, dc, 0, 0);
+        vorrat->ZeichneIcon(liste, tln->IndexIcon, dc, 0, 0);
         ::SelectObject(dc, alt);
     }
-    if (dc) ::DeleteDC(dc);
-    ::ReleaseDC(nullptr, schirm);
     return bild;
 }

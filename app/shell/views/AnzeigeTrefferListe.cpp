@@ -1,7 +1,7 @@
 #include "app/shell/views/AnzeigeTrefferListe.h"
 
 #include "app/shell/views/TextZeichnen.h"
-#include "app/shell/program/TurnierApp.h"
+#include "app/shell/views/Zeichenvorrat.h"
 
 #include "gantrel/base/MemZeichenDC.h"
 
@@ -11,7 +11,7 @@
 
 namespace {
 
-// Geliehene Zeichenobjekte der Anwendung (Nummern ab 1).
+// Geliehene Zeichenobjekte des Zeichenvorrats (Nummern ab 1).
 enum Pinsel {
     PinselZeileUngerade = 1, // ffa0a0a0
     PinselZeileGerade = 2,   // ffbebebe
@@ -81,7 +81,7 @@ int AnzeigeTrefferListe::ScrollWindow(int dx, int dy, unsigned int merkmale, REC
 
 long long AnzeigeTrefferListe::WM_Paint(HWND hwnd) {
     PaintDC dc(hwnd);
-    TurnierApp* app = TurnierApp::Get();
+    Zeichenvorrat* vorrat = Zeichenvorrat::Get();
     const KvRect client = GetClientRect();
     const int cw = client.right, ch = client.bottom;
     const int sx = GetScrollPosx(), sy = GetScrollPosy();
@@ -93,8 +93,12 @@ long long AnzeigeTrefferListe::WM_Paint(HWND hwnd) {
     Gdiplus::Graphics g(static_cast<HDC>(mem));
     g.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
     g.TranslateTransform(static_cast<float>(-sx), static_cast<float>(-sy));
-    auto pinsel = [app](int nr) -> const Gdiplus::Brush* { return app ? app->GetPinsel(nr) : nullptr; };
-    auto schrift = [app](int nr) -> const Gdiplus::Font* { return app ? app->GetSchrift(nr) : nullptr; };
+    auto pinsel = [vorrat](int nr) -> const Gdiplus::Brush* {
+        return vorrat ? vorrat->GetPinsel(nr) : nullptr;
+    };
+    auto schrift = [vorrat](int nr) -> const Gdiplus::Font* {
+        return vorrat ? vorrat->GetSchrift(nr) : nullptr;
+    };
 
     const float fx = static_cast<float>(sx), fy = static_cast<float>(sy);
     Fuelle(g, pinsel(PinselGrund), fx, fy, static_cast<float>(cw), static_cast<float>(ch));
@@ -120,10 +124,11 @@ long long AnzeigeTrefferListe::WM_Paint(HWND hwnd) {
         Fuelle(g, pinsel(i % 2 ? PinselZeileUngerade : PinselZeileGerade), 10, y, w - 20, ZeilenHoehe);
         int x = TextStart;
         if (zeile.TeamIndexIcon != -1) {
-            if (app) {
+            if (vorrat) {
                 HDC icon = g.GetHDC();
-                app->ZeichneIcon(app->FindeImageListe(zeile.TeamImageListName.getData()), zeile.TeamIndexIcon,
-                                 icon, x - sx, static_cast<int>(y) + LogoAbstandOben - sy);
+                vorrat->ZeichneIcon(vorrat->FindeImageListe(zeile.TeamImageListName.getData()),
+                                    zeile.TeamIndexIcon, icon, x - sx,
+                                    static_cast<int>(y) + LogoAbstandOben - sy);
                 g.ReleaseHDC(icon);
             }
             x += LogoBreite;

@@ -1,7 +1,7 @@
 #include "app/shell/views/ErgebnisListe.h"
 
 #include "app/resources/JgJAnsichtenIds.h"
-#include "app/shell/program/TurnierApp.h"
+#include "app/shell/views/Zeichenvorrat.h"
 
 #include "gantrel/base/MemZeichenDC.h"
 #include "gantrel/window/KvAnsicht.h"
@@ -59,8 +59,8 @@ void Platten::GibFrei() {
 
 // Die Lagen auf Schirm und Papier unterscheiden sich um den Rand.
 void Zeichne(Gdiplus::Graphics& g, const Liste& liste, const std::vector<Zeile>& zeilen) {
-    TurnierApp* app = TurnierApp::Get();
-    Gdiplus::ImageAttributes* weiss = app ? app->GetBildAttribute() : nullptr;
+    Zeichenvorrat* vorrat = Zeichenvorrat::Get();
+    Gdiplus::ImageAttributes* weiss = vorrat ? vorrat->GetBildAttribute() : nullptr;
     const bool papier = liste.Papier;
     const auto titel = Schrift(20), normal = Schrift(12);
     const float links = papier ? 10 : 10, versatz = papier ? 20 : 0; // Spalten auf Papier 20 weiter links
@@ -107,7 +107,8 @@ void Zeichne(Gdiplus::Graphics& g, const Liste& liste, const std::vector<Zeile>&
             const float x = (seite == 0 ? 120 : 374) - versatz;
             bild(0, x, y, 210, 24);
             if (seite == 0 ? z.MarkeHeim : z.MarkeGast)
-                Abgerundet(g, app ? app->GetStift(StiftSieg) : nullptr, Gdiplus::RectF(x, y, 210, 24), 2);
+                Abgerundet(g, vorrat ? vorrat->GetStift(StiftSieg) : nullptr, Gdiplus::RectF(x, y, 210, 24),
+                           2);
             if (name)
                 Schreibe(g, *name, *normal, Gdiplus::RectF(x + 2, y, papier ? 208.0f : 210.0f, 24),
                          Gdiplus::StringAlignmentNear);
@@ -117,8 +118,8 @@ void Zeichne(Gdiplus::Graphics& g, const Liste& liste, const std::vector<Zeile>&
         const Gdiplus::RectF erg(604 - versatz, y, 80, 24);
         bild(2, erg.X, erg.Y, erg.Width, erg.Height);
         if (z.Fertig) {
-            Abgerundet(g, app ? app->GetStift(z.Rahmen) : nullptr, erg, papier ? 5.0f : 2.0f);
-        } else if (Gdiplus::Pen* offen = app ? app->GetStift(StiftOffen) : nullptr) {
+            Abgerundet(g, vorrat ? vorrat->GetStift(z.Rahmen) : nullptr, erg, papier ? 5.0f : 2.0f);
+        } else if (Gdiplus::Pen* offen = vorrat ? vorrat->GetStift(StiftOffen) : nullptr) {
             g.DrawRectangle(offen, erg);
         }
         KvStringW stand;

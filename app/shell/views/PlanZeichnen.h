@@ -3,20 +3,21 @@
 // Text messen und schreiben, Symbole und Logos aus den Bilderlisten in Client-Koordinaten.
 #pragma once
 
-#include "app/shell/views/TextZeichnen.h"
-#include "app/shell/program/TurnierApp.h"
 #include "app/shell/store/TeilnehmerSpeicher.h"
+#include "app/shell/views/TextZeichnen.h"
+#include "app/shell/views/Zeichenvorrat.h"
 
 #include "gantrel/base/KvRect.h"
 #include "gantrel/base/KvStringW.h"
 #include "gantrel/base/MemZeichenDC.h"
+#include "gantrel/window/KvImageList.h"
 
 #include <objidl.h>
 #include <gdiplus.h>
 
 namespace planbild {
 
-// Nummern der geliehenen Zeichenobjekte in TurnierApp.
+// Nummern der geliehenen Zeichenobjekte im Zeichenvorrat.
 enum Pinsel { PinselSpiel = 1, PinselTorkasten = 2, PinselFertig = 3, PinselText = 4, PinselGrund = 5 };
 enum Stift { StiftFertig = 2, StiftOffen = 3, StiftLaeuft = 5, StiftSuche = 9 };
 enum Schrift { SchriftNormal = 1, SchriftFett = 4 };
@@ -46,15 +47,12 @@ float LegeSpielAus(Spiel& p, float y, float breite) {
 
 // Umrandet einen Kasten (Client-Koordinaten) sofort im Fenster, etwa das gefundene Spiel einer Suche.
 inline void Umrande(HWND fenster, int stiftNummer, const Gdiplus::RectF& kasten) {
-    TurnierApp* app = TurnierApp::Get();
-    Gdiplus::Pen* stift = app ? app->GetStift(stiftNummer) : nullptr;
+    const Zeichenvorrat* vorrat = Zeichenvorrat::Get();
+    Gdiplus::Pen* stift = vorrat ? vorrat->GetStift(stiftNummer) : nullptr;
     if (!stift) return;
-    HDC dc = ::GetDC(fenster);
-    {
-        Gdiplus::Graphics g(dc);
-        g.DrawRectangle(stift, kasten);
-    }
-    ::ReleaseDC(fenster, dc);
+    const ClientDC dc(fenster);
+    Gdiplus::Graphics g(dc);
+    g.DrawRectangle(stift, kasten);
 }
 
 // Der sichtbare Teil einer rollenden Planansicht: ein Speicher-DC über dem Fenster-DC, darauf GDI+ in
@@ -67,7 +65,7 @@ public:
           m_Sx(sx), m_Sy(sy) {
         m_G.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
         m_G.TranslateTransform(static_cast<float>(-sx), static_cast<float>(-sy));
-        if (Gdiplus::Brush* grund = TurnierApp::Get()->GetPinsel(PinselGrund))
+        if (Gdiplus::Brush* grund = Zeichenvorrat::Get()->GetPinsel(PinselGrund))
             m_G.FillRectangle(grund, static_cast<float>(sx), static_cast<float>(sy),
                               static_cast<float>(client.right), static_cast<float>(client.bottom));
     }
@@ -87,9 +85,10 @@ public:
     // Das blinkende Live-Bild im Kopfband, x/y in Client-Koordinaten; bereich bekommt den Kasten des ersten
     // Bilds, den der Blinktakt neu zeichnet.
     void LiveBild(bool blinkphase, int x, int y, KvRect& bereich) {
-        TurnierApp* app = TurnierApp::Get();
-        if (Gdiplus::Image* bild = app->GetBild(blinkphase ? 2 : 1)) m_G.DrawImage(bild, x + m_Sx, m_Sy + y);
-        if (Gdiplus::Image* erstes = app->GetBild(1))
+        const Zeichenvorrat* vorrat = Zeichenvorrat::Get();
+        if (Gdiplus::Image* bild = vorrat->GetBild(blinkphase ? 2 : 1))
+            m_G.DrawImage(bild, x + m_Sx, m_Sy + y);
+        if (Gdiplus::Image* erstes = vorrat->GetBild(1))
             bereich = KvRect(x, y, x + static_cast<int>(erstes->GetWidth()), y + static_cast<int>(erstes->GetHeight()));
     }
 
@@ -111,13 +110,13 @@ inline KvStringW Fortschritt(int offen, int alle) {
 
 // Der Kasten eines Spiels: Grund, darin ein Rahmen nach Zustand (fertig auch gefüllt).
 inline void Spielkasten(Gdiplus::Graphics& g, const Gdiplus::RectF& b, bool fertig, bool laeuft) {
-    TurnierApp* app = TurnierApp::Get();
-    if (Gdiplus::Brush* pinsel = app->GetPinsel(PinselSpiel)) g.FillRectangle(pinsel, b);
+    const Zeichenvorrat* vorrat = Zeichenvorrat::Get();
+    if (Gdiplus::Brush* pinsel = vorrat->GetPinsel(PinselSpiel)) g.FillRectangle(pinsel, b);
     const Gdiplus::RectF innen(b.X + 2, b.Y + 2, b.Width - 4, b.Height - 4);
     if (fertig) {
-        if (Gdiplus::Brush* pinsel = app->GetPinsel(PinselFertig)) g.FillRectangle(pinsel, innen);
-        if (Gdiplus::Pen* stift = app->GetStift(StiftFertig)) g.DrawRectangle(stift, innen);
-    } else if (Gdiplus::Pen* stift = app->GetStift(laeuft ? StiftLaeuft : StiftOffen)) {
+        if (Gdiplus::Brush* pinsel = vorrat->GetPinsel(PinselFertig)) g.FillRectangle(pinsel, innen);
+        if (Gdiplus::Pen* stift = vorrat->GetStift(StiftFertig)) g.DrawRectangle(stift, innen);
+    } else if (Gdiplus::Pen* stift = vorrat->GetStift(laeuft ? StiftLaeuft : StiftOffen)) {
         g.DrawRectangle(stift, innen);
     }
 }
@@ -142,27 +141,29 @@ inline void Symbol(Gdiplus::Graphics& g, KvImageList& liste, int index, int x, i
 // fragt es den Teilnehmerspeicher und merkt sich, was es dort fand, in liste und icon (keine Änderung des
 // Plans, nur der schnellere Weg beim nächsten Zeichnen).
 inline int LogoListe(const KvStringW& name, KvStringW& liste, int& icon) {
-    TurnierApp* app = TurnierApp::Get();
-    if (!app) return -1;
-    const auto brauchbar = [app](int n, int i) { return n >= 0 && i >= 0 && i < app->GetAnzahlIcons(n); };
-    const int eigene = liste.getCount() ? app->FindeImageListe(liste) : -1;
+    Zeichenvorrat* vorrat = Zeichenvorrat::Get();
+    if (!vorrat) return -1;
+    const auto brauchbar = [vorrat](int n, int i) {
+        return n >= 0 && i >= 0 && i < vorrat->GetAnzahlIcons(n);
+    };
+    const int eigene = liste.getCount() ? vorrat->FindeImageListe(liste) : -1;
     if (eigene >= 0) return brauchbar(eigene, icon) ? eigene : -1;
-    if (!app->GetSpeicher().IstTeilnehmerDbOffen()) return -1;
+    if (!vorrat->GetSpeicher().IstTeilnehmerDbOffen()) return -1;
     KvStringW gespeichert;
     int gespeichertesIcon = -1;
     int gefunden = -1;
-    if (!app->GetSpeicher().HoleTeilnehmerIcon(name, gespeichert, gespeichertesIcon, gefunden)) return -1;
-    gefunden = gespeichert.getCount() ? app->FindeImageListe(gespeichert) : -1;
+    if (!vorrat->GetSpeicher().HoleTeilnehmerIcon(name, gespeichert, gespeichertesIcon, gefunden)) return -1;
+    gefunden = gespeichert.getCount() ? vorrat->FindeImageListe(gespeichert) : -1;
     if (!brauchbar(gefunden, gespeichertesIcon)) return -1;
     liste = gespeichert;
     icon = gespeichertesIcon;
     return gefunden;
 }
 
-// Ein Logo aus den Bilderlisten der Anwendung, ebenfalls in Client-Koordinaten.
+// Ein Logo aus den Logo-Bilderlisten des Zeichenvorrats, ebenfalls in Client-Koordinaten.
 inline void Logo(Gdiplus::Graphics& g, int liste, int icon, int x, int y) {
     HDC dc = g.GetHDC();
-    TurnierApp::Get()->ZeichneIcon(liste, icon, dc, x, y);
+    Zeichenvorrat::Get()->ZeichneIcon(liste, icon, dc, x, y);
     g.ReleaseHDC(dc);
 }
 

@@ -1,10 +1,10 @@
 // Gemeinsame Auslage und Zeichnung einer Partie der Satzarten (SatzPartieBild.h).
 #include "app/shell/views/SatzPartieBild.h"
 
-#include "app/shell/program/TurnierApp.h"
 #include "app/shell/records/Teilnehmer.h"
 #include "app/shell/views/PlanZeichnen.h"
 #include "app/shell/views/TabellenBild.h"
+#include "app/shell/views/Zeichenvorrat.h"
 
 using namespace planbild;
 
@@ -28,11 +28,11 @@ float satzpartiebild::LegeAus(SatzJgJRunden& runde, const KvArray<int>& folge, f
 
 void satzpartiebild::Zeichne(Gdiplus::Graphics& g, SatzJgJRundenPartie& p, int spieleProPartie, bool laeuft, int sx,
                              int sy) {
-    TurnierApp* app = TurnierApp::Get();
-    if (!app) return;
-    const Gdiplus::Brush* text = app->GetPinsel(PinselText);
-    const Gdiplus::Font* normal = app->GetSchrift(SchriftNormal);
-    const Gdiplus::Font* fett = app->GetSchrift(SchriftFett);
+    Zeichenvorrat* vorrat = Zeichenvorrat::Get();
+    if (!vorrat) return;
+    const Gdiplus::Brush* text = vorrat->GetPinsel(PinselText);
+    const Gdiplus::Font* normal = vorrat->GetSchrift(SchriftNormal);
+    const Gdiplus::Font* fett = vorrat->GetSchrift(SchriftFett);
     const Gdiplus::RectF& b = p.Rechteck;
     const float x = b.X, y = b.Y, w = b.Width;
     Spielkasten(g, b, p.SpieleHeim + p.SpieleGast == spieleProPartie, laeuft);
@@ -74,7 +74,8 @@ void satzpartiebild::Zeichne(Gdiplus::Graphics& g, SatzJgJRundenPartie& p, int s
     Gdiplus::SolidBrush gelb(SatzLaeuftFarbe);
     for (long long n = 0; n < p.Spiele.GetAnzahlElemente(); ++n) {
         SatzJgjSpiele& spiel = p.Spiele[n];
-        if (Gdiplus::Brush* pinsel = app->GetPinsel(PinselTorkasten)) g.FillRectangle(pinsel, spiel.Rechteck);
+        if (Gdiplus::Brush* pinsel = vorrat->GetPinsel(PinselTorkasten))
+            g.FillRectangle(pinsel, spiel.Rechteck);
         if (spiel.Saetze.GetAnzahlElemente() == 0) continue;
         KvStringW nummer;
         nummer.Format(L"Spiel %d", static_cast<int>(n + 1));

@@ -32,10 +32,10 @@ struct Kasten {
 void ZeichneTorkasten(Gdiplus::Graphics& g, Kasten& p, int sx, int sy);
 
 void ZeichneKasten(Gdiplus::Graphics& g, Kasten& p, int sx, int sy) {
-    TurnierApp* app = TurnierApp::Get();
-    const Gdiplus::Brush* text = app->GetPinsel(PinselText);
-    const Gdiplus::Font* normal = app->GetSchrift(SchriftNormal);
-    const Gdiplus::Font* fett = app->GetSchrift(SchriftFett);
+    Zeichenvorrat* vorrat = Zeichenvorrat::Get();
+    const Gdiplus::Brush* text = vorrat->GetPinsel(PinselText);
+    const Gdiplus::Font* normal = vorrat->GetSchrift(SchriftNormal);
+    const Gdiplus::Font* fett = vorrat->GetSchrift(SchriftFett);
     const Gdiplus::RectF& b = p.Box;
     const float x = b.X, y = b.Y, w = b.Width;
     Spielkasten(g, b, p.Fertig, p.Laeuft);
@@ -72,25 +72,25 @@ void ZeichneKasten(Gdiplus::Graphics& g, Kasten& p, int sx, int sy) {
              Gdiplus::StringAlignmentNear, text);
 
     const int knopf = (p.TrefferOffen ? 2 : 0) + (p.TrefferAuswahl ? 1 : 0);
-    Symbol(g, app->GetBilder32(), knopf, static_cast<int>(p.TrefferKnopf.X) - sx,
+    Symbol(g, vorrat->GetBilder32(), knopf, static_cast<int>(p.TrefferKnopf.X) - sx,
            static_cast<int>(p.TrefferKnopf.Y) - sy);
     if (p.TrefferOffen) ZeichneTorkasten(g, p, sx, sy);
 }
 
 void ZeichneTorkasten(Gdiplus::Graphics& g, Kasten& p, int sx, int sy) {
-    TurnierApp* app = TurnierApp::Get();
-    const Gdiplus::Brush* text = app->GetPinsel(PinselText);
-    const Gdiplus::Font* normal = app->GetSchrift(SchriftNormal);
+    Zeichenvorrat* vorrat = Zeichenvorrat::Get();
+    const Gdiplus::Brush* text = vorrat->GetPinsel(PinselText);
+    const Gdiplus::Font* normal = vorrat->GetSchrift(SchriftNormal);
     const Gdiplus::RectF& t = p.TrefferRechteck;
     const float gx = t.X, gy = t.Y, gw = t.Width;
-    if (Gdiplus::Brush* pinsel = app->GetPinsel(PinselTorkasten)) g.FillRectangle(pinsel, t);
+    if (Gdiplus::Brush* pinsel = vorrat->GetPinsel(PinselTorkasten)) g.FillRectangle(pinsel, t);
     if (p.Heim) {
         KvStringW name = p.Heim->Name;
         name += L" : ";
         Schreibe(g, name, normal, Gdiplus::RectF(gx, gy + 8, gw * 0.5f, 55), Gdiplus::StringAlignmentFar,
                  Gdiplus::StringAlignmentNear, text);
         const float breite = Messe(g, name, normal).Width;
-        Symbol(g, app->GetBilder24(), 0, static_cast<int>(gw) / 2 - static_cast<int>(breite) - sx - 25,
+        Symbol(g, vorrat->GetBilder24(), 0, static_cast<int>(gw) / 2 - static_cast<int>(breite) - sx - 25,
                static_cast<int>(gy) - sy + 5);
         p.Bild1 = Gdiplus::RectF(gw * 0.5f - breite - 25, gy + 5, 24, 24);
     }
@@ -98,7 +98,8 @@ void ZeichneTorkasten(Gdiplus::Graphics& g, Kasten& p, int sx, int sy) {
         Schreibe(g, p.Gast->Name, normal, Gdiplus::RectF(gx + gw * 0.5f, gy + 8, gw * 0.5f, 55),
                  Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentNear, text);
         const float breite = Messe(g, p.Gast->Name, normal).Width;
-        Symbol(g, app->GetBilder24(), 0, static_cast<int>(gx) + static_cast<int>(gw) / 2 + static_cast<int>(breite) - sx + 2,
+        Symbol(g, vorrat->GetBilder24(), 0,
+               static_cast<int>(gx) + static_cast<int>(gw) / 2 + static_cast<int>(breite) - sx + 2,
                static_cast<int>(gy) - sy + 5);
         p.Bild2 = Gdiplus::RectF(gw * 0.5f + gx + static_cast<int>(breite) + 2, gy + 5, 24, 24);
     }
@@ -107,7 +108,7 @@ void ZeichneTorkasten(Gdiplus::Graphics& g, Kasten& p, int sx, int sy) {
         if (tor.Seite != 1 && tor.Seite != 2) continue;
         const float oben = gy + 40 + 30.0f * static_cast<float>(i);
         const KvStringW minute = p.RoheMinute ? tor.Minute : tor.GetMinutenText(p.Halbzeit, p.Spielzeit);
-        const unsigned treffer = static_cast<unsigned>(app->GetSpeicher().HoleTreffer(tor.Torschuetze));
+        const unsigned treffer = static_cast<unsigned>(vorrat->GetSpeicher().HoleTreffer(tor.Torschuetze));
         const KvStringW zeile = tor.GetZeile(treffer, minute, p.Dritte);
         if (tor.Seite == 1) {
             Schreibe(g, zeile, normal, Gdiplus::RectF(gx, oben, gw * 0.5f + 17, 30), Gdiplus::StringAlignmentFar,
@@ -120,7 +121,8 @@ void ZeichneTorkasten(Gdiplus::Graphics& g, Kasten& p, int sx, int sy) {
             Schreibe(g, KvStringW(L"Tor Löschen"), normal, Gdiplus::RectF(gw - 155, oben, 150, 30),
                      Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentNear, text);
         }
-        Symbol(g, app->GetBilder24(), 1, static_cast<int>(gw) - sx - 40, static_cast<int>(gy) + 30 * static_cast<int>(i) - sy + 38);
+        Symbol(g, vorrat->GetBilder24(), 1, static_cast<int>(gw) - sx - 40,
+               static_cast<int>(gy) + 30 * static_cast<int>(i) - sy + 38);
         tor.LoeschBox = Gdiplus::RectF(gw - 40, gy + 38 + 30.0f * static_cast<float>(i), 24, 24);
         tor.ZeilenBox = Gdiplus::RectF(gx, gy + 38 + 30.0f * static_cast<float>(i), gw - 145, 30);
     }

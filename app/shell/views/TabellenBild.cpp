@@ -1,8 +1,8 @@
 #include "app/shell/views/TabellenBild.h"
 
-#include "app/shell/program/TurnierApp.h"
 #include "app/shell/views/PlanZeichnen.h"
 #include "app/shell/views/TextZeichnen.h"
+#include "app/shell/views/Zeichenvorrat.h"
 #include "gantrel/window/KvIcon.h"
 
 #include <memory>
@@ -11,7 +11,7 @@ namespace tabellenbild {
 
 namespace {
 
-// Nummern der geliehenen Zeichenobjekte in TurnierApp.
+// Nummern der geliehenen Zeichenobjekte im Zeichenvorrat.
 constexpr int PinselUngerade = 1;
 constexpr int PinselGerade = 2;
 constexpr int PinselText = 4;
@@ -32,16 +32,16 @@ struct Mittel {
     Gdiplus::Font* titelSchrift = nullptr;
 
     bool Hole() {
-        const TurnierApp* app = TurnierApp::Get();
-        if (!app) return false;
-        ungerade = app->GetPinsel(PinselUngerade);
-        gerade = app->GetPinsel(PinselGerade);
-        text = app->GetPinsel(PinselText);
-        grund = app->GetPinsel(PinselGrund);
-        titel = app->GetPinsel(PinselTitel);
-        kopf = app->GetPinsel(PinselKopf);
-        schrift = app->GetSchrift(SchriftNormal);
-        titelSchrift = app->GetSchrift(SchriftTitel);
+        const Zeichenvorrat* vorrat = Zeichenvorrat::Get();
+        if (!vorrat) return false;
+        ungerade = vorrat->GetPinsel(PinselUngerade);
+        gerade = vorrat->GetPinsel(PinselGerade);
+        text = vorrat->GetPinsel(PinselText);
+        grund = vorrat->GetPinsel(PinselGrund);
+        titel = vorrat->GetPinsel(PinselTitel);
+        kopf = vorrat->GetPinsel(PinselKopf);
+        schrift = vorrat->GetSchrift(SchriftNormal);
+        titelSchrift = vorrat->GetSchrift(SchriftTitel);
         return ungerade && gerade && text && grund && titel && kopf && schrift && titelSchrift;
     }
 };
@@ -96,7 +96,7 @@ void ZeichneKopf(Gdiplus::Graphics& g, const Inhalt& inhalt, const Mittel& m, in
 // Über GDI+, damit Bildlauf, Kopfausschnitt und Druckmaßstab auch für das Logo gelten.
 void ZeichneLogo(Gdiplus::Graphics& g, Teilnehmer& t, float x, float y) {
     const int liste = LogoListe(t);
-    KvImageList* bilder = liste >= 0 ? TurnierApp::Get()->GetImageListe(liste) : nullptr;
+    KvImageList* bilder = liste >= 0 ? Zeichenvorrat::Get()->GetImageListe(liste) : nullptr;
     const KvIcon icon(bilder ? bilder->GetIcon(t.IndexIcon, ILD_NORMAL) : nullptr);
     if (!icon) return;
     if (const std::unique_ptr<Gdiplus::Bitmap> bild{Gdiplus::Bitmap::FromHICON(icon)})
@@ -291,12 +291,12 @@ void ZeichneGruppen(Gdiplus::Graphics& g, const Inhalt& inhalt, int proGruppe, c
 void HoleLogo(Teilnehmer& t) {
     // Nur wer noch kein Logo hat, wird nachgeschlagen: sonst fragte jedes Zeichnen die Datenbank.
     if (t.ImageListName.getCount() && t.IndexIcon >= 0) return;
-    TurnierApp* app = TurnierApp::Get();
-    if (!app || !app->GetSpeicher().IstTeilnehmerDbOffen()) return;
+    Zeichenvorrat* vorrat = Zeichenvorrat::Get();
+    if (!vorrat || !vorrat->GetSpeicher().IstTeilnehmerDbOffen()) return;
     KvStringW liste;
     int icon = -1;
     int listenIndex = -1;
-    if (app->GetSpeicher().HoleTeilnehmerIcon(t.Name, liste, icon, listenIndex)) {
+    if (vorrat->GetSpeicher().HoleTeilnehmerIcon(t.Name, liste, icon, listenIndex)) {
         t.ImageListName = liste;
         t.IndexIcon = icon;
     }

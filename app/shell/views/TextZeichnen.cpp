@@ -1,9 +1,12 @@
 #include "app/shell/views/TextZeichnen.h"
 
+#include "gantrel/base/KvHandleHalter.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <utility>
 #include <vector>
 
 namespace textbild {
@@ -16,30 +19,26 @@ constexpr size_t MaxSchriften = 32;
 
 class GdiSchriften {
 public:
-    ~GdiSchriften() {
-        for (Eintrag& e : m_Eintraege) ::DeleteObject(e.schrift);
-    }
     // dc: der DC, in dem eine Schrift dieses Vorrats ausgewählt bleiben kann; eine verdrängte geht dort
     // vorher hinaus.
     HFONT Hole(const LOGFONTW& lf, HDC dc) {
         for (size_t i = 0; i < m_Eintraege.size(); ++i)
             if (std::memcmp(&m_Eintraege[i].lf, &lf, sizeof(lf)) == 0) return m_Eintraege[i].schrift;
-        HFONT neu = ::CreateFontIndirectW(&lf);
-        if (!neu) return nullptr;
+        KvFontHalter neu(::CreateFontIndirectW(&lf));
+        if (neu.IstLeer()) return nullptr;
         if (m_Eintraege.size() >= MaxSchriften) {
-            if (::GetCurrentObject(dc, OBJ_FONT) == m_Eintraege.front().schrift)
+            if (::GetCurrentObject(dc, OBJ_FONT) == m_Eintraege.front().schrift.Get())
                 ::SelectObject(dc, ::GetStockObject(SYSTEM_FONT));
-            ::DeleteObject(m_Eintraege.front().schrift);
             m_Eintraege.erase(m_Eintraege.begin());
         }
-        m_Eintraege.push_back({lf, neu});
-        return neu;
+        m_Eintraege.push_back({lf, std::move(neu)});
+        return m_Eintraege.back().schrift;
     }
 
 private:
     struct Eintrag {
         LOGFONTW lf;
-        HFONT schrift;
+        KvFontHalter schrift;
     };
     std::vector<Eintrag> m_Eintraege;
 };
@@ -103,10 +102,10 @@ bool MitGdi(Gdiplus::Graphics& g, const wchar_t* text, int laenge, const Gdiplus
 
     // Der Ausschnitt von GDI+ (etwa der ausgesparte Kopf eines Baums) gilt auch für GDI, in Gerätepunkten.
     Gdiplus::Region ausschnitt;
-    HRGN region = nullptr;
+    KvRegionHalter region;
     if (g.GetClip(&ausschnitt) == Gdiplus::Ok && !ausschnitt.IsInfinite(&g)) {
-        region = ausschnitt.GetHRGN(&g);
-        if (!region) return false;
+        region.Besitze(ausschnitt.GetHRGN(&g));
+        if (region.IstLeer()) return false;
     }
     // Nur auf den Bildschirm und in Speicherbilder: auf einer Druckseite misst GDI+ anders, und die
     // Druckausgabe soll ihre Texte behalten, wie GDI+ sie schreibt.
@@ -119,18 +118,17 @@ bool MitGdi(Gdiplus::Graphics& g, const wchar_t* text, int laenge, const Gdiplus
     HFONT gdiSchrift = dc ? schriften.Hole(lf, dc) : nullptr;
     if (!gdiSchrift) {
         if (dc) g.ReleaseHDC(dc);
-        if (region) ::DeleteObject(region);
         return false;
     }
     // Der DC gehört GDI+ und der Ansicht: was hier gesetzt wird, geht danach zurück, nur die Schrift nicht.
     // Unter Wine kostet jedes Auswählen einer Schrift ein Vielfaches des Schreibens; bleibt sie ausgewählt,
     // schreibt der nächste Text derselben Schrift ohne Wechsel (eine aus dem Vorrat verdrängte wird vorher
     // abgewählt, siehe GdiSchriften::Hole).
-    HRGN alterAusschnitt = nullptr;
+    KvRegionHalter alterAusschnitt;
     bool hatteAusschnitt = false;
-    if (region) {
-        alterAusschnitt = ::CreateRectRgn(0, 0, 0, 0);
-        hatteAusschnitt = alterAusschnitt && ::GetClipRgn(dc, alterAusschnitt) == 1;
+    if (!region.IstLeer()) {
+        alterAusschnitt.Besitze(::CreateRectRgn(0, 0, 0, 0));
+        hatteAusschnitt = !alterAusschnitt.IstLeer() && ::GetClipRgn(dc, alterAusschnitt) == 1;
         ::ExtSelectClipRgn(dc, region, RGN_AND);
     }
     const bool umgeformt = m[0] != 1 || m[3] != 1 || m[4] != 0 || m[5] != 0;
@@ -174,12 +172,8 @@ bool MitGdi(Gdiplus::Graphics& g, const wchar_t* text, int laenge, const Gdiplus
         ::SetWorldTransform(dc, &alteForm);
         if (alterModus) ::SetGraphicsMode(dc, alterModus);
     }
-    if (region) {
-        ::SelectClipRgn(dc, hatteAusschnitt ? alterAusschnitt : nullptr);
-        if (alterAusschnitt) ::DeleteObject(alterAusschnitt);
-    }
+    if (!region.IstLeer()) ::SelectClipRgn(dc, hatteAusschnitt ? alterAusschnitt.Get() : nullptr);
     g.ReleaseHDC(dc);
-    if (region) ::DeleteObject(region);
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -162,12 +163,11 @@ WarteSchleife::Ergebnis WarteSchleife::Warte(const std::shared_ptr<HintergrundAr
     g->arbeit = arbeit;
     g->fertig = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     if (!g->fertig) return Ergebnis::KeinThread;
-    auto* uebergabe = new std::shared_ptr<Gemeinsam>(g);
-    const uintptr_t faden = _beginthreadex(nullptr, 0, Faden, uebergabe, 0, nullptr);
-    if (!faden) {
-        delete uebergabe;
-        return Ergebnis::KeinThread;
-    }
+    // Die Übergabe gehört dem Hilfsthread, sobald er läuft; sonst geht sie hier.
+    auto uebergabe = std::make_unique<std::shared_ptr<Gemeinsam>>(g);
+    const uintptr_t faden = _beginthreadex(nullptr, 0, Faden, uebergabe.get(), 0, nullptr);
+    if (!faden) return Ergebnis::KeinThread;
+    uebergabe.release();
     CloseHandle(reinterpret_cast<HANDLE>(faden));
 
     Tiefe tiefe;

@@ -5,6 +5,7 @@
 #include "app/shell/program/TurnierAnsicht.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
+#include "app/shell/views/Zeichenvorrat.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvMutexHalter.h"
 #include "tests/support/KvProgrammAblauf.h"
@@ -200,6 +201,42 @@ TEST_F(TurnierAppTest, BefehlVorDemZeitgeberSchliesstDenStartAb) {
         EXPECT_NE(a.GetBilder32().GetImageCount(), 0);
     };
     EXPECT_EQ(Starte(L""), 0);
+    EXPECT_TRUE(kvtest::Dialoge().empty());
+}
+
+// Die Ansichten zeichnen mit dem Zeichenvorrat, den die Anwendung beim Start als sich selbst hereinreicht:
+// leer bis nach dem ersten Bild, dann mit den Objekten der Anwendung, nach dem Ende wieder leer, und mit dem
+// Abbau der Anwendung abgemeldet, damit keine Ansicht mit freigegebenen Objekten zeichnet.
+TEST(TurnierAppVorrat, NurSolangeDieAnwendungLebt) {
+    MeldeTurnierArtenAn();
+    kvtest::LeereDialoge();
+    kvtest::TempOrdner temp;
+    {
+        PruefApp app;
+        app.SetDatenOrdner((temp.Pfad() + L"\\ZiDezedir\\").c_str());
+        app.startVomZeitgeber = true;
+        EXPECT_EQ(Zeichenvorrat::Get(), nullptr);
+        app.pruefe = [](PruefApp& a) {
+            Zeichenvorrat* vorrat = Zeichenvorrat::Get();
+            ASSERT_EQ(vorrat, static_cast<Zeichenvorrat*>(&a));
+            EXPECT_EQ(vorrat->GetPinsel(1), nullptr);
+            EXPECT_EQ(vorrat->GetSchrift(1), nullptr);
+            a.SchliesseStartAb();
+            EXPECT_NE(vorrat->GetPinsel(1), nullptr);
+            EXPECT_NE(vorrat->GetPinsel(TurnierApp::AnzahlPinsel), nullptr);
+            EXPECT_EQ(vorrat->GetPinsel(TurnierApp::AnzahlPinsel + 1), nullptr);
+            EXPECT_NE(vorrat->GetStift(TurnierApp::AnzahlStifte), nullptr);
+            EXPECT_NE(vorrat->GetSchrift(TurnierApp::AnzahlSchriften), nullptr);
+            EXPECT_NE(vorrat->GetBildAttribute(), nullptr);
+            EXPECT_NE(vorrat->GetBilder24().GetImageCount(), 0);
+            EXPECT_EQ(&vorrat->GetSpeicher(), &a.GetSpeicher());
+        };
+        std::wstring befehle(1, L'\0');
+        EXPECT_EQ(app.AppInit(befehle.data(), SW_SHOW, ::GetModuleHandleW(nullptr)), 0);
+        ASSERT_EQ(Zeichenvorrat::Get(), static_cast<Zeichenvorrat*>(&app));
+        EXPECT_EQ(Zeichenvorrat::Get()->GetPinsel(1), nullptr);
+    }
+    EXPECT_EQ(Zeichenvorrat::Get(), nullptr);
     EXPECT_TRUE(kvtest::Dialoge().empty());
 }
 
