@@ -4,44 +4,34 @@
 #include "app/openliga/OpenligadbAnsicht.h"
 #include "app/resources/OpenligaAnsichtIds.h"
 #include "app/shell/kinds/AnsichtAnlegen.h"
-#include "app/shell/kinds/TurnierArten.h"
-#include "app/shell/program/TurnierApp.h"
-#include "app/shell/program/TurnierFrame.h"
+#include "app/shell/kinds/ArtAnmeldung.h"
 
 #include <memory>
-#include <new>
 
 namespace {
 
 TurnierUmgebung* g_pUmgebung = nullptr;
 
-KvDokument* ErzeugeDokument() {
-    return new (std::nothrow) OpenligaDok(g_pUmgebung);
-}
-
 // Die eine Ansicht über dem Client-Bereich; false, wenn das Fenster nicht entsteht.
-bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
-    auto* dok = dynamic_cast<OpenligaDok*>(art.Dokument.get());
-    if (!dok) return false;
+bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, OpenligaDok& dok, bool /*geoeffnet*/) {
     auto ansicht = LegeAnsichtAn<OpenligadbAnsicht>(art);
     if (!ansicht) return false;
-    ansicht->SetDokument(dok);
+    ansicht->SetDokument(&dok);
     const KvRect client = rahmen.GetClientRect();
     if (!ansicht->Create(L"ZiDezedirAnsicht", 0, nullptr,
                          WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER, client.left,
                          client.top, client.right - client.left, client.bottom - client.top, rahmen,
                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(OpenligadbAnsicht::Id))))
         return false;
-    ansicht->SetClientRange(dok->GetAnsichtBreite(), dok->GetAnsichtHoehe());
+    ansicht->SetClientRange(dok.GetAnsichtBreite(), dok.GetAnsichtHoehe());
     rahmen.KvXCommandMessage(ansicht.get());
     art.Haupt = std::move(ansicht);
     return true;
 }
 
-bool ErstelleVonOpenliga(KvDokument& dok, const OpenligaLigaWahl& wahl) {
-    auto* plan = dynamic_cast<OpenligaDok*>(&dok);
-    return plan && plan->ErstelleVonOpenliga(wahl);
-}
+// Ohne Speicher für die Ansicht: keine Meldung, das Dokument geht und das Turnier schließt.
+constexpr ArtAnmeldung<OpenligaDok> Anmeldung{
+    .Slot = SlotOpenliga, .Umgebung = &g_pUmgebung, .Zeige = &ZeigeAnsichten, .SpeichermangelSchliesst = true};
 
 } // namespace
 
@@ -50,25 +40,16 @@ void SetzeOpenligaUmgebung(TurnierUmgebung* umgebung) {
 }
 
 void MeldeOpenligaAn() {
-    TurnierArt art{};
-    art.Slot = SlotOpenliga;
-    art.DokumentKlasse = L"OpenligaDok";
-    art.Bezeichnung = L"Turnierplan aus OpenligaDB";
-    art.Kennung = OpenligaDok::DateiKennung;
-    art.KvtKennung = true;
-    art.DateiTyp = OpenligaDok::DateiTyp;
-    art.Rang = {.Groesse = 15, .Haupt = 15, .Einstellungen = -1};
-    art.Menue = {IDR_OLG_MENUE, L"Optionen", L"OLG Optionen"};
-    art.Befehle = {false, false, false};
-    // Der Befehl "Turnierplan aus Openliga anzeigen" legt den Plan an: erst die Liga, dann schließen.
-    art.NeuBefehl = TurnierFrame::BefehlOpenligaPlan;
-    art.Import = ImportWeg::NurOpenliga;
-
-    TurnierArtAnmeldung& a = art.Anmeldung;
-    a.ErzeugeDokument = &ErzeugeDokument;
-    a.ZeigeAnsichten = &ZeigeAnsichten;
-    // Ohne Speicher für die Ansicht: keine Meldung, das Dokument geht und das Turnier schließt.
-    a.SpeichermangelSchliesst = true;
-    a.ErstelleVonOpenliga = &ErstelleVonOpenliga;
-    TurnierArten::Melde(art);
+    MeldeAn<Anmeldung>({.DokumentKlasse = L"OpenligaDok",
+                        .Bezeichnung = L"Turnierplan aus OpenligaDB",
+                        .Kennung = OpenligaDok::DateiKennung,
+                        .KvtKennung = true,
+                        .DateiTyp = OpenligaDok::DateiTyp,
+                        .Rang = {.Groesse = 15, .Haupt = 15, .Einstellungen = -1},
+                        .Menue = {IDR_OLG_MENUE, L"Optionen", L"OLG Optionen"},
+                        .Befehle = {false, false, false},
+                        .Import = ImportWeg::NurOpenliga,
+                        // Der Befehl "Turnierplan aus Openliga anzeigen" legt den Plan an: erst die Liga, dann
+                        // schließen.
+                        .NeuBefehl = TurnierFrame::BefehlOpenligaPlan});
 }

@@ -5,18 +5,11 @@
 #include "app/modes/freeform/IndividuellePhasenAnsicht.h"
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
 #include "app/resources/IndividuellAnsichtenIds.h"
-#include "app/shell/kinds/OffenesTurnier.h"
+#include "app/shell/kinds/ArtAnmeldung.h"
 #include "app/shell/kinds/Tabellenarten.h"
-#include "app/shell/kinds/TurnierArten.h"
-#include "app/shell/program/DialogEinstellungen.h"
-#include "app/shell/program/TurnierApp.h"
-#include "app/shell/program/TurnierFrame.h"
 #include "app/shell/views/WarteSchleife.h"
 
 #include "gantrel/window/KvDateiWahl.h"
-
-#include <new>
-#include <vector>
 
 namespace {
 
@@ -47,44 +40,27 @@ constexpr ModusBeschreibung Modi[] = {
                .Folgen = Folgen}},
 };
 
-KvDokument* ErzeugeDokument() {
-    return new (std::nothrow) IndividuellesTurnierDok();
-}
-
 // Die Tabellen rechts (ohne Tabellen im Modus 3 keine), der Spieltag über dem Rest.
-bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
-    auto* dok = dynamic_cast<IndividuellesTurnierDok*>(art.Dokument.get());
-    if (!dok) return false;
-    if (dok->GetTabellenModus() <= 2 && !ErzeugeIndividuelleAnsicht(rahmen, *dok)) return false;
-    return ErzeugeIndividuellePhasenAnsicht(rahmen, *dok) != nullptr;
+bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& /*art*/, IndividuellesTurnierDok& dok, bool /*geoeffnet*/) {
+    if (dok.GetTabellenModus() <= 2 && !ErzeugeIndividuelleAnsicht(rahmen, dok)) return false;
+    return ErzeugeIndividuellePhasenAnsicht(rahmen, dok) != nullptr;
 }
 
-IndividuellesTurnierDok* OffenesDokument(TurnierFrame& rahmen) {
-    return dynamic_cast<IndividuellesTurnierDok*>(rahmen.GetApp().GetDokument(SlotIndividuell));
-}
-
-void FuelleEinstellungen(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
-    IndividuellesTurnierDok* dok = OffenesDokument(rahmen);
-    if (!dok) return;
-    dialog.FensterTitel = L"Individuell Modus";
-    dialog.Titel = dok->GetTitel();
-    dialog.Bezeichnung1 = dok->GetEinheit();
-    dialog.PunkteSieg = dok->GetPunkteSieg();
-    dialog.PunkteUnentschieden = dok->GetPunkteRemis();
-    dialog.PunkteOTS = dok->GetEisPunkte().OvertimeSieg;
-    dialog.PunkteOTN = dok->GetEisPunkte().OvertimeNiederlage;
-    dialog.PunktePS = dok->GetEisPunkte().PenaltySieg;
-    dialog.PunktePN = dok->GetEisPunkte().PenaltyNiederlage;
+void FuelleEinstellungen(const IndividuellesTurnierDok& dok, DialogEinstellungen& dialog) {
+    dialog.Bezeichnung1 = dok.GetEinheit();
+    dialog.PunkteSieg = dok.GetPunkteSieg();
+    dialog.PunkteUnentschieden = dok.GetPunkteRemis();
+    dialog.PunkteOTS = dok.GetEisPunkte().OvertimeSieg;
+    dialog.PunkteOTN = dok.GetEisPunkte().OvertimeNiederlage;
+    dialog.PunktePS = dok.GetEisPunkte().PenaltySieg;
+    dialog.PunktePN = dok.GetEisPunkte().PenaltyNiederlage;
 }
 
 // Nach "OK": Titel und Einheit, neue Punkte für alle aus ihren Zählern, die Tabellen neu geordnet.
-void UebernimmEinstellungen(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
-    IndividuellesTurnierDok* dok = OffenesDokument(rahmen);
-    if (!dok) return;
-    dok->SetzeTitel(dialog.Titel, dialog.Bezeichnung1);
-    dok->SetzePunktwerte(dialog.PunkteSieg, dialog.PunkteUnentschieden,
-                         {dialog.PunkteSieg, dialog.PunkteOTS, dialog.PunkteOTN, dialog.PunktePS, dialog.PunktePN});
-    rahmen.SetzeTitel(dok->GetTitel(), dok->GetDateiPfad());
+void UebernimmEinstellungen(TurnierFrame& /*rahmen*/, IndividuellesTurnierDok& dok,
+                            const DialogEinstellungen& dialog) {
+    dok.SetzeTitel(dialog.Titel, dialog.Bezeichnung1);
+    dok.SetzePunktwerte(dialog.PunkteSieg, dialog.PunkteUnentschieden, artanmeldung::EishockeyPunkte(dialog));
 }
 
 // Die Befehle des Menüs: Zuordnung und Import führt die Art aus, die Ansichtsbefehle der Spieltag.
@@ -117,36 +93,26 @@ bool Befehl(TurnierFrame& rahmen, OffeneArt& teil, int id) {
     }
 }
 
-// "Neu" mit Import: die Liga aus dem Dialog, dann der Plan.
-bool ErstelleVonOpenliga(KvDokument& dok, const OpenligaLigaWahl& wahl) {
-    auto* eigenes = dynamic_cast<IndividuellesTurnierDok*>(&dok);
-    if (!eigenes) return false;
-    eigenes->SetOpenligaGruppen(wahl.Gruppen);
-    eigenes->SetOpenligaTeilnehmer(wahl.TeamNamen);
-    return eigenes->ErstelleVonOpenliga(wahl.LigaName, wahl.LigaPfad);
-}
+constexpr ArtAnmeldung<IndividuellesTurnierDok> Anmeldung{
+    .Slot = SlotIndividuell,
+    .Zeige = &ZeigeAnsichten,
+    .EinstellungsTitel = L"Individuell Modus",
+    .Fuelle = &FuelleEinstellungen,
+    .Uebernimm = &UebernimmEinstellungen,
+    .Befehl = &Befehl,
+};
 
 } // namespace
 
 void MeldeIndividuellAn() {
-    TurnierArt art{};
-    art.Slot = SlotIndividuell;
-    art.DokumentKlasse = L"IndividuellesTurnierDok";
-    art.Bezeichnung = L"individueller Plan";
-    art.Modi = Modi;
-    art.Kennung = IndividuellesTurnierDok::Kennung;
-    art.KvtKennung = true;
-    art.DateiTyp = IndividuellesTurnierDok::DateiTyp;
-    art.Rang = {.Groesse = 0, .Haupt = 0, .Einstellungen = 1};
-    art.Menue = {individuell::Menue, L"Individuell Optionen", L"Individuell Optionen"};
-    art.Status = {L"---", L"---"};
-    art.Import = ImportWeg::NurOpenliga;
-    TurnierArtAnmeldung& a = art.Anmeldung;
-    a.ErzeugeDokument = &ErzeugeDokument;
-    a.ZeigeAnsichten = &ZeigeAnsichten;
-    a.FuelleEinstellungen = &FuelleEinstellungen;
-    a.UebernimmEinstellungen = &UebernimmEinstellungen;
-    a.Befehl = &Befehl;
-    a.ErstelleVonOpenliga = &ErstelleVonOpenliga;
-    TurnierArten::Melde(art);
+    MeldeAn<Anmeldung>({.DokumentKlasse = L"IndividuellesTurnierDok",
+                        .Bezeichnung = L"individueller Plan",
+                        .Modi = Modi,
+                        .Kennung = IndividuellesTurnierDok::Kennung,
+                        .KvtKennung = true,
+                        .DateiTyp = IndividuellesTurnierDok::DateiTyp,
+                        .Rang = {.Groesse = 0, .Haupt = 0, .Einstellungen = 1},
+                        .Menue = {individuell::Menue, L"Individuell Optionen", L"Individuell Optionen"},
+                        .Status = {L"---", L"---"},
+                        .Import = ImportWeg::NurOpenliga});
 }

@@ -8,16 +8,12 @@
 #include "app/modes/rounds/RundenAnmeldung.h"
 #include "app/resources/GruppenAnsichtenIds.h"
 #include "app/shell/kinds/AnsichtAnlegen.h"
+#include "app/shell/kinds/ArtAnmeldung.h"
 #include "app/shell/kinds/NeuesTurnierRegeln.h"
 #include "app/shell/kinds/PhasenWirt.h"
 #include "app/shell/kinds/Tabellenarten.h"
-#include "app/shell/kinds/TurnierArten.h"
-#include "app/shell/program/DialogEinstellungen.h"
-#include "app/shell/program/TurnierApp.h"
-#include "app/shell/program/TurnierFrame.h"
 
 #include <memory>
-#include <new>
 
 namespace {
 
@@ -71,23 +67,13 @@ const KoWirt Wirt{.Dialog = FolgeplanDialog::Fussball, .SatzRundeErlaubt = true,
 
 static_assert(MenueGruppe == IDR_GRP_MENUE, "das Menü der Art ist die Ressource");
 
-// Das Dokument, die Ansichten und was der Rahmen sonst von der Art wissen will.
-KvDokument* ErzeugeDokument() {
-    return new (std::nothrow) GruppenTurnierDok();
-}
-
-GruppenTurnierDok* OffenesDokument(TurnierFrame& rahmen) {
-    return dynamic_cast<GruppenTurnierDok*>(rahmen.GetApp().GetDokument(SlotGruppen));
-}
-
 // Die Tabelle rechts, der Reitercontainer über dem Rest und darin die Seite der K.-o.-Phase, wenn deren Art
 // eine Seite mitbringt.
-bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
-    auto* dok = dynamic_cast<GruppenTurnierDok*>(art.Dokument.get());
-    if (!dok || !ErzeugeGruppenBereich(rahmen, *dok)) return false;
+bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, GruppenTurnierDok& dok, bool /*geoeffnet*/) {
+    if (!ErzeugeGruppenBereich(rahmen, dok)) return false;
     auto tab = LegeAnsichtAn<GruppenTab>(art);
     if (!tab) return false;
-    tab->SetGruppen(dok);
+    tab->SetGruppen(&dok);
     GruppenTab& container = *tab;
     if (!phasenwirt::LegeContainerAn(rahmen, art, container, GruppenTab::Id,
                                       [&container](CFenster& seite, const wchar_t* reiter, OffeneArt& teil) {
@@ -105,43 +91,25 @@ void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     if (tab) phasenwirt::MeldeBefehleAn(rahmen, art, *tab);
 }
 
-void StatusWerte(const KvDokument& dok, int werte[3]) {
-    if (const auto* grp = dynamic_cast<const GruppenTurnierDok*>(&dok)) werte[0] = grp->GetOffenePartien();
+void UebernimmEinstellungen(TurnierFrame& /*rahmen*/, GruppenTurnierDok& dok, const DialogEinstellungen& dialog) {
+    dok.SetTitel(dialog.Titel);
+    dok.SetEinheiten(dialog.Bezeichnung1, dialog.Bezeichnung2);
+    dok.SetLigaPfad(dialog.OpenligaImport);
+    dok.SetSpielzeiten(dialog.Halbzeit, dialog.Spielzeit);
+    dok.SetzePunkte(dialog.PunkteSieg, dialog.PunkteUnentschieden);
+    dok.SortiereTabellen();
 }
 
-void ZeigeOffenePartien(TurnierFrame& rahmen, KvStatusBar& leiste) {
-    GruppenTurnierDok* dok = OffenesDokument(rahmen);
-    if (!dok) return;
-    KvStringW text;
-    text.Format(L"Anzahl der noch zu spielenden Partien: %d", dok->GetOffenePartien());
-    leiste.SetText(1, 0, text);
-}
-
-void FuelleEinstellungen(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
-    GruppenTurnierDok* dok = OffenesDokument(rahmen);
-    if (!dok) return;
-    dialog.FensterTitel = L"Gruppe";
-    dialog.Titel = dok->GetTitel();
-    dialog.Bezeichnung1 = dok->GetEinheit();
-    dialog.Bezeichnung2 = dok->GetEinheit2();
-    dialog.PunkteSieg = dok->GetPunkteSieg();
-    dialog.PunkteUnentschieden = dok->GetPunkteUnentschieden();
-    dialog.OpenligaImport = dok->GetLigaPfad();
-    dialog.Halbzeit = dok->GetHalbzeit();
-    dialog.Spielzeit = dok->GetSpielzeit();
-}
-
-void UebernimmEinstellungen(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
-    GruppenTurnierDok* dok = OffenesDokument(rahmen);
-    if (!dok) return;
-    dok->SetTitel(dialog.Titel);
-    dok->SetEinheiten(dialog.Bezeichnung1, dialog.Bezeichnung2);
-    dok->SetLigaPfad(dialog.OpenligaImport);
-    dok->SetSpielzeiten(dialog.Halbzeit, dialog.Spielzeit);
-    dok->SetzePunkte(dialog.PunkteSieg, dialog.PunkteUnentschieden);
-    dok->SortiereTabellen();
-    rahmen.SetzeTitel(dok->GetTitel(), dok->GetDateiPfad());
-}
+constexpr ArtAnmeldung<GruppenTurnierDok> Anmeldung{
+    .Slot = SlotGruppen,
+    .Zeige = &ZeigeAnsichten,
+    .NachDemZeigen = &NachDemZeigen,
+    .PruefeNeu = &GruppenTurnierDok::PlanGilt,
+    .Status = {&GruppenTurnierDok::GetOffenePartien},
+    .EinstellungsTitel = L"Gruppe",
+    .Fuelle = &artanmeldung::FuelleFussball<GruppenTurnierDok>,
+    .Uebernimm = &UebernimmEinstellungen,
+};
 
 // ---------------------------------------------------------------------------------------------- Satz Gruppe
 
@@ -181,43 +149,29 @@ const KoWirt WirtSatz{.Dialog = FolgeplanDialog::Satz, .SatzRundeErlaubt = false
 } // namespace
 
 void MeldeGruppenAn() {
-    TurnierArt gruppe{};
-    gruppe.Slot = SlotGruppen;
-    gruppe.DokumentKlasse = L"GruppenTurnierDok";
-    gruppe.Bezeichnung = L"Gruppe";
-    gruppe.Modi = Modi;
-    gruppe.Kennung = L"grp";
-    gruppe.DateiTyp = {L"Gruppe", L"*.grp", L"grp"};
-    gruppe.Rang = {.Groesse = 4, .Haupt = 8, .Einstellungen = 10, .Partien = 1, .Laden = 0};
-    gruppe.Menue = {MenueGruppe, L"Grp &Optionen", L"GRP Optionen"};
-    gruppe.Befehle = {true, true, true};
-    // Gruppen zeigen und drucken ihre Tabelle am Rand.
-    gruppe.Vorschau = DruckAnsicht::Bereich;
-    gruppe.Drucken = DruckAnsicht::Bereich;
-    gruppe.Status = {L"Anzahl der noch zu spielenden Partien: %d", L"---"};
-    gruppe.Wirt = &Wirt;
-    TurnierArtAnmeldung& a = gruppe.Anmeldung;
-    a.ErzeugeDokument = &ErzeugeDokument;
-    a.ZeigeAnsichten = &ZeigeAnsichten;
-    a.NachDemZeigen = &NachDemZeigen;
-    a.PruefeNeu = &GruppenTurnierDok::PlanGilt;
-    a.StatusWerte = &StatusWerte;
-    a.ZeigeOffenePartien = &ZeigeOffenePartien;
-    a.FuelleEinstellungen = &FuelleEinstellungen;
-    a.UebernimmEinstellungen = &UebernimmEinstellungen;
-    TurnierArten::Melde(gruppe);
+    MeldeAn<Anmeldung>({.DokumentKlasse = L"GruppenTurnierDok",
+                        .Bezeichnung = L"Gruppe",
+                        .Modi = Modi,
+                        .Kennung = L"grp",
+                        .DateiTyp = {L"Gruppe", L"*.grp", L"grp"},
+                        .Rang = {.Groesse = 4, .Haupt = 8, .Einstellungen = 10, .Partien = 1, .Laden = 0},
+                        .Menue = {MenueGruppe, L"Grp &Optionen", L"GRP Optionen"},
+                        .Befehle = {true, true, true},
+                        // Gruppen zeigen und drucken ihre Tabelle am Rand.
+                        .Vorschau = DruckAnsicht::Bereich,
+                        .Drucken = DruckAnsicht::Bereich,
+                        .Status = {.Teil1 = L"Anzahl der noch zu spielenden Partien: %d",
+                                   .Teil2 = L"---",
+                                   .OffenePartien = 1},
+                        .Wirt = &Wirt});
 
-    TurnierArt satz{};
-    satz.Slot = SlotSatzGrp;
-    satz.DokumentKlasse = L"SatzGrpDok";
-    satz.Bezeichnung = L"Satzmodus Gruppe";
-    satz.Modi = ModiSatz;
-    satz.Kennung = L"sgr";
-    satz.DateiTyp = {L"Satz Gruppe", L"*.sgr", L"sgr"};
-    satz.Rang = {.Groesse = 3, .Haupt = 4, .Einstellungen = 4, .Laden = 7};
-    satz.Menue = {MenueSatz, L"Satz Grp Optionen", L"Satz Grp Optionen"};
-    satz.Status = {L"Anzahl Gruppen: %d  Anzahl Partien pro Gruppe: %d", L"---"};
-    satz.Wirt = &WirtSatz;
-    FuelleSatzGrpAnmeldung(satz.Anmeldung);
-    TurnierArten::Melde(satz);
+    MeldeSatzGrpAn({.DokumentKlasse = L"SatzGrpDok",
+                    .Bezeichnung = L"Satzmodus Gruppe",
+                    .Modi = ModiSatz,
+                    .Kennung = L"sgr",
+                    .DateiTyp = {L"Satz Gruppe", L"*.sgr", L"sgr"},
+                    .Rang = {.Groesse = 3, .Haupt = 4, .Einstellungen = 4, .Laden = 7},
+                    .Menue = {MenueSatz, L"Satz Grp Optionen", L"Satz Grp Optionen"},
+                    .Status = {L"Anzahl Gruppen: %d  Anzahl Partien pro Gruppe: %d", L"---"},
+                    .Wirt = &WirtSatz});
 }

@@ -2,6 +2,7 @@
 // Dokument, Ansichten, Prüfung vor dem Anlegen, Status und Einstellungen.
 #pragma once
 
-struct TurnierArtAnmeldung;
+struct TurnierArt;
 
-void FuelleSatzGrpAnmeldung(TurnierArtAnmeldung& a);
+// Trägt die Beschreibung mit der Anmeldung des Satzmodus Gruppe ein.
+void MeldeSatzGrpAn(const TurnierArt& beschreibung);

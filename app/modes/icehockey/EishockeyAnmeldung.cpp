@@ -9,16 +9,11 @@
 #include "app/modes/icehockey/EishockeyRundenAnsicht.h"
 #include "app/modes/icehockey/EishockeyRundenDok.h"
 #include "app/shell/kinds/AnsichtAnlegen.h"
+#include "app/shell/kinds/ArtAnmeldung.h"
 #include "app/shell/kinds/NeuesTurnierRegeln.h"
 #include "app/shell/kinds/PhasenSeiten.h"
 #include "app/shell/kinds/PhasenWirt.h"
 #include "app/shell/kinds/Tabellenarten.h"
-#include "app/shell/kinds/TurnierArten.h"
-#include "app/shell/program/DialogEinstellungen.h"
-#include "app/shell/program/TurnierApp.h"
-#include "app/shell/program/TurnierFrame.h"
-
-#include <new>
 
 namespace eishockey {
 
@@ -75,61 +70,18 @@ constexpr ModusBeschreibung ModiGruppe[] = {
                .Folgen = FolgenGruppe}},
 };
 
-KvDokument* ErzeugeGruppe() {
-    return new (std::nothrow) EishockeyGruppeDok();
-}
-
-void StatusGruppe(const KvDokument& dok, int werte[3]) {
-    if (const auto* gruppe = dynamic_cast<const EishockeyGruppeDok*>(&dok)) {
-        werte[0] = gruppe->GetAnzahlGruppen();
-        werte[1] = gruppe->GetOffenePartien();
-    }
-}
-
-EishockeyGruppeDok* OffeneGruppe(TurnierFrame& rahmen) {
-    return dynamic_cast<EishockeyGruppeDok*>(rahmen.GetApp().GetDokument(SlotEishockeyGruppe));
-}
-
-void FuelleGruppe(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
-    EishockeyGruppeDok* dok = OffeneGruppe(rahmen);
-    if (!dok) return;
-    dialog.FensterTitel = L"Satz Grp Modus";
-    dialog.Titel = dok->GetTitel();
-    dialog.Bezeichnung1 = dok->GetKuerzel();
-    dialog.PunkteSieg = dok->GetPunktwerte().Sieg;
-    dialog.PunkteUnentschieden = dok->GetPunkteUnentschieden();
-    dialog.PunkteOTS = dok->GetPunktwerte().OvertimeSieg;
-    dialog.PunkteOTN = dok->GetPunktwerte().OvertimeNiederlage;
-    dialog.PunktePS = dok->GetPunktwerte().PenaltySieg;
-    dialog.PunktePN = dok->GetPunktwerte().PenaltyNiederlage;
-}
-
 // Nach "OK": Titel, neue Punktwerte (alle Punkte neu aus den Zählern, alle Gruppen neu geordnet).
-void UebernimmGruppe(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
-    EishockeyGruppeDok* dok = OffeneGruppe(rahmen);
-    if (!dok) return;
-    dok->SetzeTitel(dialog.Titel, dialog.Bezeichnung1);
-    dok->SetzePunktwerte(
-        {dialog.PunkteSieg, dialog.PunkteOTS, dialog.PunkteOTN, dialog.PunktePS, dialog.PunktePN},
-        dialog.PunkteUnentschieden);
-    rahmen.SetzeTitel(dok->GetTitel(), dok->GetDateiPfad());
-}
-
-void OffeneGruppenPartien(TurnierFrame& rahmen, KvStatusBar& leiste) {
-    EishockeyGruppeDok* dok = OffeneGruppe(rahmen);
-    if (!dok) return;
-    KvStringW text;
-    text.Format(L"Anzahl offener Partien in der Gruppe: %d", dok->GetOffenePartien());
-    leiste.SetText(2, 0, text);
+void UebernimmGruppe(TurnierFrame& /*rahmen*/, EishockeyGruppeDok& dok, const DialogEinstellungen& dialog) {
+    dok.SetzeTitel(dialog.Titel, dialog.Bezeichnung1);
+    dok.SetzePunktwerte(artanmeldung::EishockeyPunkte(dialog), dialog.PunkteUnentschieden);
 }
 
 // Die Tabelle rechts, der Reitercontainer über dem Rest und darin die Seite der Runden, wenn es sie gibt.
-bool ZeigeGruppe(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
-    auto* dok = dynamic_cast<EishockeyGruppeDok*>(art.Dokument.get());
-    if (!dok || !ErzeugeEishockeyGrpAnsicht(rahmen, *dok)) return false;
+bool ZeigeGruppe(TurnierFrame& rahmen, OffeneArt& art, EishockeyGruppeDok& dok, bool /*geoeffnet*/) {
+    if (!ErzeugeEishockeyGrpAnsicht(rahmen, dok)) return false;
     auto tab = LegeAnsichtAn<EishockeyGrpTab>(art);
     if (!tab) return false;
-    tab->SetGruppen(dok);
+    tab->SetGruppen(&dok);
     EishockeyGrpTab& container = *tab;
     if (!phasenwirt::LegeContainerAn(rahmen, art, container, EishockeyGrpTab::Id,
                                       [&container](CFenster& seite, const wchar_t* reiter, OffeneArt& /*teil*/) {
@@ -143,6 +95,16 @@ bool ZeigeGruppe(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
 void NachGruppe(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     if (auto* tab = dynamic_cast<EishockeyGrpTab*>(art.Haupt.get())) phasenwirt::MeldeBefehleAn(rahmen, art, *tab);
 }
+
+constexpr ArtAnmeldung<EishockeyGruppeDok> AnmeldungGruppe{
+    .Slot = SlotEishockeyGruppe,
+    .Zeige = &ZeigeGruppe,
+    .NachDemZeigen = &NachGruppe,
+    .Status = {&EishockeyGruppeDok::GetAnzahlGruppen, &EishockeyGruppeDok::GetOffenePartien},
+    .EinstellungsTitel = L"Satz Grp Modus",
+    .Fuelle = &artanmeldung::FuelleEishockey<EishockeyGruppeDok>,
+    .Uebernimm = &UebernimmGruppe,
+};
 
 const KoPhase PhasenGruppe[] = {Runden(1, L"gre"), Runden(2, L"gre")};
 const KoWirt WirtGruppe{
@@ -162,10 +124,6 @@ constexpr ModusBeschreibung ModiRunden[] = {
                .FeldWahl = L"8"}},
 };
 
-KvDokument* ErzeugeRunden() {
-    return new (std::nothrow) EishockeyRundenDok();
-}
-
 // Das Feld ist eine Zweierpotenz von 4 bis 128; mit Import bestimmt die Datei es.
 bool PruefeNeuRunden(const ModusEinstellungen& e, KvStringW& text, KvStringW& titel) {
     const int n = e.FeldGroesse;
@@ -176,22 +134,9 @@ bool PruefeNeuRunden(const ModusEinstellungen& e, KvStringW& text, KvStringW& ti
     return false;
 }
 
-// Nach "Import": das Feld aus der CSV-Datei, der Rest aus den Einstellungen des Assistenten.
-bool RundenAusCsv(KvDokument& dok, const KvStringW& pfad) {
-    auto* runden = dynamic_cast<EishockeyRundenDok*>(&dok);
-    return runden && runden->GetUmgebung() &&
-           runden->ErstelleAusCsv(pfad, runden->GetUmgebung()->GetEinstellungen());
-}
-
-bool LigaphaseAusCsv(KvDokument& dok, const KvStringW& pfad) {
-    auto* chl = dynamic_cast<ChlDok*>(&dok);
-    return chl && chl->GetUmgebung() && chl->ErstelleAusCsv(pfad, chl->GetUmgebung()->GetEinstellungen());
-}
-
 // Allein über dem Client-Bereich; als Phase zeigt der Container des Wirts die Seite (RundenSeite).
-bool ZeigeRunden(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
-    if (!art.Dokument) return false;
-    art.Haupt = ErzeugeEishockeyRundenSeite(*art.Dokument, rahmen, WS_VISIBLE);
+bool ZeigeRunden(TurnierFrame& rahmen, OffeneArt& art, EishockeyRundenDok& dok, bool /*geoeffnet*/) {
+    art.Haupt = ErzeugeEishockeyRundenSeite(dok, rahmen, WS_VISIBLE);
     return art.Haupt != nullptr;
 }
 
@@ -203,43 +148,29 @@ void NachRunden(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     ansicht->Aktualisiere();
 }
 
-EishockeyRundenDok* OffeneRunden(TurnierFrame& rahmen);
-
-// Allein: die Statuszeile folgt jedem Ergebnis (als Phase schreibt der Wirt seine).
-void OffeneRundenPartien(TurnierFrame& rahmen, KvStatusBar& leiste) {
-    EishockeyRundenDok* dok = OffeneRunden(rahmen);
-    if (!dok || dok->IstKoPhase()) return;
-    KvStringW text;
-    text.Format(L"Offene Partien %d", dok->GetOffenePartien());
-    leiste.SetText(1, 0, text);
-}
-
-std::unique_ptr<CFenster> RundenSeite(KvDokument& dok, HWND eltern) {
+std::unique_ptr<CFenster> RundenSeite(EishockeyRundenDok& dok, HWND eltern) {
     return ErzeugeEishockeyRundenSeite(dok, eltern);
 }
 
-void StatusRunden(const KvDokument& dok, int werte[3]) {
-    if (const auto* runden = dynamic_cast<const EishockeyRundenDok*>(&dok)) werte[0] = runden->GetOffenePartien();
+void FuelleRunden(const EishockeyRundenDok& dok, DialogEinstellungen& dialog) {
+    dialog.Bezeichnung1 = dok.GetKuerzel();
 }
 
-EishockeyRundenDok* OffeneRunden(TurnierFrame& rahmen) {
-    return dynamic_cast<EishockeyRundenDok*>(rahmen.GetApp().GetDokument(SlotEishockeyRunden));
+void UebernimmRunden(TurnierFrame& /*rahmen*/, EishockeyRundenDok& dok, const DialogEinstellungen& dialog) {
+    dok.SetzeTitel(dialog.Titel, dialog.Bezeichnung1);
 }
 
-void FuelleRunden(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
-    EishockeyRundenDok* dok = OffeneRunden(rahmen);
-    if (!dok) return;
-    dialog.FensterTitel = L"Satz Runden Modus";
-    dialog.Titel = dok->GetTitel();
-    dialog.Bezeichnung1 = dok->GetKuerzel();
-}
-
-void UebernimmRunden(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
-    EishockeyRundenDok* dok = OffeneRunden(rahmen);
-    if (!dok) return;
-    dok->SetzeTitel(dialog.Titel, dialog.Bezeichnung1);
-    if (!dok->IstKoPhase()) rahmen.SetzeTitel(dok->GetTitel(), dok->GetDateiPfad());
-}
+constexpr ArtAnmeldung<EishockeyRundenDok> AnmeldungRunden{
+    .Slot = SlotEishockeyRunden,
+    .Zeige = &ZeigeRunden,
+    .NachDemZeigen = &NachRunden,
+    .Seite = &RundenSeite,
+    .PruefeNeu = &PruefeNeuRunden,
+    .Status = {&EishockeyRundenDok::GetOffenePartien},
+    .EinstellungsTitel = L"Satz Runden Modus",
+    .Fuelle = &FuelleRunden,
+    .Uebernimm = &UebernimmRunden,
+};
 
 // ---------------------------------------------------------------------------------------------- Ligaphase
 
@@ -262,10 +193,6 @@ constexpr ModusBeschreibung ModiLigaphase[] = {
                .Folgen = FolgenLigaphase}},
 };
 
-KvDokument* ErzeugeLigaphase() {
-    return new (std::nothrow) ChlDok();
-}
-
 bool PruefeNeuLigaphase(const ModusEinstellungen& e, KvStringW& text, KvStringW& titel) {
     const int n = e.AnzahlTeilnehmer;
     if (e.Import || (n >= ChlDok::MinTeams && n <= ChlDok::MaxTeams)) return true;
@@ -275,14 +202,9 @@ bool PruefeNeuLigaphase(const ModusEinstellungen& e, KvStringW& text, KvStringW&
     return false;
 }
 
-void StatusLigaphase(const KvDokument& dok, int werte[3]) {
-    if (const auto* chl = dynamic_cast<const ChlDok*>(&dok)) werte[0] = chl->GetOffenePartien();
-}
-
 // Die Tabelle rechts, daneben der Reitercontainer mit einem Reiter je Spieltag.
-bool ZeigeLigaphase(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
-    auto* dok = dynamic_cast<ChlDok*>(art.Dokument.get());
-    if (!dok || !ErzeugeChlAnsicht(rahmen, *dok)) return false;
+bool ZeigeLigaphase(TurnierFrame& rahmen, OffeneArt& art, ChlDok& dok, bool /*geoeffnet*/) {
+    if (!ErzeugeChlAnsicht(rahmen, dok)) return false;
     auto reiter = LegeAnsichtAn<ChlTab>(art);
     if (!reiter) return false;
     const KvRect client = rahmen.GetClientRect();
@@ -290,14 +212,13 @@ bool ZeigeLigaphase(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
                         client.right, client.bottom, rahmen, ChlTab::Id))
         return false;
     ChlTab& container = *reiter;
-    const bool angelegt = reiter->ErzeugeSpieltage(*dok);
+    const bool angelegt = reiter->ErzeugeSpieltage(dok);
     art.Haupt = std::move(reiter);
     // Die K.-o.-Phase (Eishockey-Runden) als Reiter "Runden".
-    return angelegt && LegePhasenSeitenAn(rahmen.GetApp().GetTurnier(), art, container,
-                                          [&](OffeneArt& teil, const KoPhase* /*phase*/) {
-                                              return container.FuegeRundenSeiteHinzu(
-                                                  dynamic_cast<KvAnsicht*>(teil.Haupt.get()));
-                                          });
+    return angelegt &&
+           LegePhasenSeitenAn(rahmen, art, container, [&](OffeneArt& teil, const KoPhase* /*phase*/) {
+               return container.FuegeRundenSeiteHinzu(dynamic_cast<KvAnsicht*>(teil.Haupt.get()));
+           });
 }
 
 // Erst jetzt steht das Menü: seine Befehle gehen an die Tabelle.
@@ -311,85 +232,57 @@ void NachDemZeigenLigaphase(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffn
     if (CHlPhasenAnsicht* seite = reiter->GetAktivenSpieltag()) seite->Aktualisiere();
 }
 
-// Dieselbe Zeile, die der Rahmen beim Zeigen schreibt, mit der Zahl von jetzt.
-void OffeneSpieleLigaphase(TurnierFrame& rahmen, KvStatusBar& leiste) {
-    const auto* chl = dynamic_cast<const ChlDok*>(rahmen.GetApp().GetDokument(SlotChl));
-    if (!chl) return;
-    KvStringW text;
-    text.Format(L"Anzahl offener Spiele: %d", chl->GetOffenePartien());
-    leiste.SetText(1, 0, text);
-}
-
 const KoPhase PhasenLigaphase[] = {Runden(1, L"chr"), Runden(2, L"chr")};
 const KoWirt WirtLigaphase{
     .Dialog = FolgeplanDialog::Eishockey, .SatzRundeErlaubt = false, .Phasen = PhasenLigaphase};
 
+// Die Ligaphase hat keinen Einstellungsdialog.
+constexpr ArtAnmeldung<ChlDok> AnmeldungLigaphase{
+    .Slot = SlotChl,
+    .Zeige = &ZeigeLigaphase,
+    .NachDemZeigen = &NachDemZeigenLigaphase,
+    .PruefeNeu = &PruefeNeuLigaphase,
+    .Status = {&ChlDok::GetOffenePartien},
+};
+
 } // namespace
 
 void MeldeEishockeyAn() {
-    TurnierArt gruppe{};
-    gruppe.Slot = SlotEishockeyGruppe;
-    gruppe.DokumentKlasse = L"EishockeyGruppeDok";
-    gruppe.Bezeichnung = L"Eishockey Grp";
-    gruppe.Modi = ModiGruppe;
-    gruppe.Kennung = L"egr";
-    gruppe.DateiTyp = {L"Eishockey Gruppe", L"*.egr", L"egr"};
-    gruppe.Rang = {.Groesse = 2, .Haupt = 2, .Einstellungen = 2, .Partien = 3, .Laden = 8};
-    gruppe.Menue = {MenueGruppe, L"Eishockey Gruppe Optionen", L"Eishockey Gruppe Optionen"};
-    gruppe.Status = {L"Anzahl Gruppen: %d", L"Anzahl offener Partien in der Gruppe: %d"};
-    gruppe.Wirt = &WirtGruppe;
-    gruppe.Anmeldung.ErzeugeDokument = &ErzeugeGruppe;
-    gruppe.Anmeldung.StatusWerte = &StatusGruppe;
-    gruppe.Anmeldung.ZeigeAnsichten = &ZeigeGruppe;
-    gruppe.Anmeldung.NachDemZeigen = &NachGruppe;
-    gruppe.Anmeldung.ZeigeOffenePartien = &OffeneGruppenPartien;
-    gruppe.Anmeldung.FuelleEinstellungen = &FuelleGruppe;
-    gruppe.Anmeldung.UebernimmEinstellungen = &UebernimmGruppe;
-    TurnierArten::Melde(gruppe);
+    MeldeAn<AnmeldungGruppe>(
+        {.DokumentKlasse = L"EishockeyGruppeDok",
+         .Bezeichnung = L"Eishockey Grp",
+         .Modi = ModiGruppe,
+         .Kennung = L"egr",
+         .DateiTyp = {L"Eishockey Gruppe", L"*.egr", L"egr"},
+         .Rang = {.Groesse = 2, .Haupt = 2, .Einstellungen = 2, .Partien = 3, .Laden = 8},
+         .Menue = {MenueGruppe, L"Eishockey Gruppe Optionen", L"Eishockey Gruppe Optionen"},
+         .Status = {.Teil1 = L"Anzahl Gruppen: %d",
+                    .Teil2 = L"Anzahl offener Partien in der Gruppe: %d",
+                    .OffenePartien = 2},
+         .Wirt = &WirtGruppe});
 
-    TurnierArt runden{};
-    runden.Slot = SlotEishockeyRunden;
-    runden.DokumentKlasse = L"EishockeyRundenDok";
-    runden.Bezeichnung = L"Eishockey Runde";
-    runden.Modi = ModiRunden;
-    runden.Kennung = L"Eishockey Runde";
-    runden.KvtKennung = true;
-    runden.DateiTyp = {L"Eishockey Runde", L"*.kvt", L"kvt"};
-    runden.Rang = {.Groesse = 9, .Haupt = 3, .Einstellungen = 3, .Partien = 4};
-    runden.Menue = {MenueRunden, L"Eishockey Runden Optionen", L"Eishockey Runden Optionen"};
-    runden.Befehle = {false, true, true};
-    runden.Status = {L"Offene Partien %d", L"---"};
-    runden.Import = ImportWeg::NurCsv;
-    runden.Anmeldung.ErzeugeDokument = &ErzeugeRunden;
-    runden.Anmeldung.PruefeNeu = &PruefeNeuRunden;
-    runden.Anmeldung.ErstelleAusCsv = &RundenAusCsv;
-    runden.Anmeldung.StatusWerte = &StatusRunden;
-    runden.Anmeldung.ZeigeAnsichten = &ZeigeRunden;
-    runden.Anmeldung.NachDemZeigen = &NachRunden;
-    runden.Anmeldung.ErzeugeSeite = &RundenSeite;
-    runden.Anmeldung.ZeigeOffenePartien = &OffeneRundenPartien;
-    runden.Anmeldung.FuelleEinstellungen = &FuelleRunden;
-    runden.Anmeldung.UebernimmEinstellungen = &UebernimmRunden;
-    TurnierArten::Melde(runden);
+    MeldeAn<AnmeldungRunden>(
+        {.DokumentKlasse = L"EishockeyRundenDok",
+         .Bezeichnung = L"Eishockey Runde",
+         .Modi = ModiRunden,
+         .Kennung = L"Eishockey Runde",
+         .KvtKennung = true,
+         .DateiTyp = {L"Eishockey Runde", L"*.kvt", L"kvt"},
+         .Rang = {.Groesse = 9, .Haupt = 3, .Einstellungen = 3, .Partien = 4},
+         .Menue = {MenueRunden, L"Eishockey Runden Optionen", L"Eishockey Runden Optionen"},
+         .Befehle = {false, true, true},
+         .Status = {.Teil1 = L"Offene Partien %d", .Teil2 = L"---", .OffenePartien = 1},
+         .Import = ImportWeg::NurCsv});
 
-    TurnierArt ligaphase{};
-    ligaphase.Slot = SlotChl;
-    ligaphase.DokumentKlasse = L"ChlDok";
-    ligaphase.Bezeichnung = L"Champions Hockey League";
-    ligaphase.Modi = ModiLigaphase;
-    ligaphase.Kennung = L"chl";
-    ligaphase.DateiTyp = {L"Champions Hockey League", L"*.chl", L"chl"};
-    ligaphase.Rang = {.Groesse = 1, .Haupt = 1, .Einstellungen = -1, .Partien = 0, .Laden = 9};
-    ligaphase.Menue = {MenueLigaphase, L"Chl Optionen", L"Chl Optionen"};
-    ligaphase.Status = {L"Anzahl offener Spiele: %d", L"---"};
-    ligaphase.Import = ImportWeg::NurCsv;
-    ligaphase.Wirt = &WirtLigaphase;
-    ligaphase.Anmeldung.ErzeugeDokument = &ErzeugeLigaphase;
-    ligaphase.Anmeldung.PruefeNeu = &PruefeNeuLigaphase;
-    ligaphase.Anmeldung.ErstelleAusCsv = &LigaphaseAusCsv;
-    ligaphase.Anmeldung.ZeigeAnsichten = &ZeigeLigaphase;
-    ligaphase.Anmeldung.NachDemZeigen = &NachDemZeigenLigaphase;
-    ligaphase.Anmeldung.ZeigeOffenePartien = &OffeneSpieleLigaphase;
-    ligaphase.Anmeldung.StatusWerte = &StatusLigaphase;
-    TurnierArten::Melde(ligaphase);
+    MeldeAn<AnmeldungLigaphase>(
+        {.DokumentKlasse = L"ChlDok",
+         .Bezeichnung = L"Champions Hockey League",
+         .Modi = ModiLigaphase,
+         .Kennung = L"chl",
+         .DateiTyp = {L"Champions Hockey League", L"*.chl", L"chl"},
+         .Rang = {.Groesse = 1, .Haupt = 1, .Einstellungen = -1, .Partien = 0, .Laden = 9},
+         .Menue = {MenueLigaphase, L"Chl Optionen", L"Chl Optionen"},
+         .Status = {.Teil1 = L"Anzahl offener Spiele: %d", .Teil2 = L"---", .OffenePartien = 1},
+         .Import = ImportWeg::NurCsv,
+         .Wirt = &WirtLigaphase});
 }

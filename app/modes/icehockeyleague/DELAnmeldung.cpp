@@ -4,14 +4,9 @@
 #include "app/modes/icehockeyleague/DELDok.h"
 #include "app/modes/icehockeyleague/DELTab.h"
 #include "app/shell/kinds/AnsichtAnlegen.h"
+#include "app/shell/kinds/ArtAnmeldung.h"
 #include "app/shell/kinds/NeuesTurnierRegeln.h"
 #include "app/shell/kinds/Tabellenarten.h"
-#include "app/shell/kinds/TurnierArten.h"
-#include "app/shell/program/DialogEinstellungen.h"
-#include "app/shell/program/TurnierApp.h"
-#include "app/shell/program/TurnierFrame.h"
-
-#include <new>
 
 namespace {
 
@@ -43,15 +38,6 @@ constexpr ModusBeschreibung Modi[] = {
                .Folgen = Folgen}},
 };
 
-KvDokument* ErzeugeDokument() {
-    return new (std::nothrow) DELDok();
-}
-
-bool ErstelleAusCsv(KvDokument& dok, const KvStringW& pfad) {
-    auto* del = dynamic_cast<DELDok*>(&dok);
-    return del && del->GetUmgebung() && del->ErstelleAusCsv(pfad, del->GetUmgebung()->GetEinstellungen());
-}
-
 // Was das Dokument beim Anlegen ablehnt; mit Import bestimmt der Spielplan die Zahl.
 bool PruefeNeu(const ModusEinstellungen& e, KvStringW& text, KvStringW& titel) {
     if (e.Import || (e.AnzahlTeilnehmer >= DELDok::MinTeams && e.AnzahlTeilnehmer <= DELDok::MaxTeams))
@@ -63,16 +49,15 @@ bool PruefeNeu(const ModusEinstellungen& e, KvStringW& text, KvStringW& titel) {
 }
 
 // Die Tabelle rechts, der Reitercontainer über dem Rest mit "Ligaphase" und "Playoffs".
-bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
-    auto* dok = dynamic_cast<DELDok*>(art.Dokument.get());
-    if (!dok || !ErzeugeDELAnsicht(rahmen, *dok)) return false;
+bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, DELDok& dok, bool /*geoeffnet*/) {
+    if (!ErzeugeDELAnsicht(rahmen, dok)) return false;
     auto tab = LegeAnsichtAn<DELTab>(art);
     if (!tab) return false;
     const KvRect client = rahmen.GetClientRect();
     if (!tab->Create(0, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, client.left, client.top,
                      client.right, client.bottom, rahmen, DELTab::Id))
         return false;
-    const bool angelegt = tab->ErzeugeReiter(*dok);
+    const bool angelegt = tab->ErzeugeReiter(dok);
     art.Haupt = std::move(tab);
     return angelegt;
 }
@@ -87,68 +72,41 @@ void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     phasen->Aktualisiere();
 }
 
-void StatusWerte(const KvDokument& dok, int werte[3]) {
-    if (const auto* del = dynamic_cast<const DELDok*>(&dok)) {
-        werte[0] = del->GetAnzahlSpieltage();
-        werte[1] = del->GetSpieleProSpieltag();
-    }
-}
-
-DELDok* OffenesDokument(TurnierFrame& rahmen) {
-    return dynamic_cast<DELDok*>(rahmen.GetApp().GetDokument(SlotDEL));
-}
-
-void FuelleEinstellungen(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
-    DELDok* dok = OffenesDokument(rahmen);
-    if (!dok) return;
-    dialog.FensterTitel = L"DEL Eishockey";
-    dialog.Titel = dok->GetTitel();
-    dialog.Bezeichnung1 = dok->GetKuerzel();
-    dialog.PunkteSieg = dok->GetPunktwerte().Sieg;
-    dialog.PunkteUnentschieden = dok->GetPunkteUnentschieden();
-    dialog.PunkteOTS = dok->GetPunktwerte().OvertimeSieg;
-    dialog.PunkteOTN = dok->GetPunktwerte().OvertimeNiederlage;
-    dialog.PunktePS = dok->GetPunktwerte().PenaltySieg;
-    dialog.PunktePN = dok->GetPunktwerte().PenaltyNiederlage;
-    dialog.BestOfPre = dok->GetBestOfPre();
-    dialog.BestOfPlayoff = dok->GetBestOfPlayoff();
+void FuelleEinstellungen(const DELDok& dok, DialogEinstellungen& dialog) {
+    artanmeldung::FuelleEishockey(dok, dialog);
+    dialog.BestOfPre = dok.GetBestOfPre();
+    dialog.BestOfPlayoff = dok.GetBestOfPlayoff();
 }
 
 // Nach "OK": Best-of-Zahlen (3 bis 15, sonst bleiben beide und der Benutzer erfährt es), neue Punkte für die
-// ganze Tabelle, der Titel in der Titelleiste.
-void UebernimmEinstellungen(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
-    DELDok* dok = OffenesDokument(rahmen);
-    if (!dok) return;
-    dok->SetzeTitel(dialog.Titel, dialog.Bezeichnung1);
-    dok->SetzeBestOf(dialog.BestOfPre, dialog.BestOfPlayoff);
-    dok->SetzePunktwerte(
-        {dialog.PunkteSieg, dialog.PunkteOTS, dialog.PunkteOTN, dialog.PunktePS, dialog.PunktePN},
-        dialog.PunkteUnentschieden);
-    rahmen.SetzeTitel(dok->GetTitel(), dok->GetDateiPfad());
+// ganze Tabelle.
+void UebernimmEinstellungen(TurnierFrame& /*rahmen*/, DELDok& dok, const DialogEinstellungen& dialog) {
+    dok.SetzeTitel(dialog.Titel, dialog.Bezeichnung1);
+    dok.SetzeBestOf(dialog.BestOfPre, dialog.BestOfPlayoff);
+    dok.SetzePunktwerte(artanmeldung::EishockeyPunkte(dialog), dialog.PunkteUnentschieden);
 }
+
+constexpr ArtAnmeldung<DELDok> Anmeldung{
+    .Slot = SlotDEL,
+    .Zeige = &ZeigeAnsichten,
+    .NachDemZeigen = &NachDemZeigen,
+    .PruefeNeu = &PruefeNeu,
+    .Status = {&DELDok::GetAnzahlSpieltage, &DELDok::GetSpieleProSpieltag},
+    .EinstellungsTitel = L"DEL Eishockey",
+    .Fuelle = &FuelleEinstellungen,
+    .Uebernimm = &UebernimmEinstellungen,
+};
 
 } // namespace
 
 void MeldeDELAn() {
-    TurnierArt art{};
-    art.Slot = SlotDEL;
-    art.DokumentKlasse = L"DELDok";
-    art.Bezeichnung = L"Eishockey DEL";
-    art.Modi = Modi;
-    art.Kennung = L"del";
-    art.DateiTyp = {L"DEL", L"*.del", L"del"};
-    art.Rang = {.Groesse = 7, .Haupt = 7, .Einstellungen = 7, .Laden = 5};
-    art.Menue = {del::Menue, L"DEL Optionen", L"Optionen"};
-    art.Status = {L"Anzahl Spieltage: %d  Anzahl Spiele pro Spieltag: %d", L"---"};
-    art.Import = ImportWeg::NurCsv;
-    TurnierArtAnmeldung& a = art.Anmeldung;
-    a.ErzeugeDokument = &ErzeugeDokument;
-    a.ZeigeAnsichten = &ZeigeAnsichten;
-    a.NachDemZeigen = &NachDemZeigen;
-    a.ErstelleAusCsv = &ErstelleAusCsv;
-    a.PruefeNeu = &PruefeNeu;
-    a.StatusWerte = &StatusWerte;
-    a.FuelleEinstellungen = &FuelleEinstellungen;
-    a.UebernimmEinstellungen = &UebernimmEinstellungen;
-    TurnierArten::Melde(art);
+    MeldeAn<Anmeldung>({.DokumentKlasse = L"DELDok",
+                        .Bezeichnung = L"Eishockey DEL",
+                        .Modi = Modi,
+                        .Kennung = L"del",
+                        .DateiTyp = {L"DEL", L"*.del", L"del"},
+                        .Rang = {.Groesse = 7, .Haupt = 7, .Einstellungen = 7, .Laden = 5},
+                        .Menue = {del::Menue, L"DEL Optionen", L"Optionen"},
+                        .Status = {L"Anzahl Spieltage: %d  Anzahl Spiele pro Spieltag: %d", L"---"},
+                        .Import = ImportWeg::NurCsv});
 }

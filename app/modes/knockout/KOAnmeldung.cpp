@@ -4,11 +4,8 @@
 #include "app/modes/knockout/KOTurnierDok.h"
 #include "app/resources/KOAnsichtenIds.h"
 #include "app/shell/kinds/AnsichtAnlegen.h"
+#include "app/shell/kinds/ArtAnmeldung.h"
 #include "app/shell/kinds/Tabellenarten.h"
-#include "app/shell/kinds/TurnierArten.h"
-#include "app/shell/program/DialogEinstellungen.h"
-#include "app/shell/program/TurnierApp.h"
-#include "app/shell/program/TurnierFrame.h"
 
 #include <memory>
 #include <new>
@@ -27,21 +24,11 @@ constexpr ModusBeschreibung Modi[] = {
 
 // ---------------------------------------------------------------------------------------------- Anmeldung
 
-KvDokument* ErzeugeDokument() {
-    return new (std::nothrow) KOTurnierDok();
-}
-
-KOTurnierDok* OffenesDokument(TurnierFrame& rahmen) {
-    return dynamic_cast<KOTurnierDok*>(rahmen.GetApp().GetDokument(SlotKO));
-}
-
 // Die Baumansicht über dem Client-Bereich; false, wenn ihr Fenster nicht entsteht.
-bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
-    auto* dok = dynamic_cast<KOTurnierDok*>(art.Dokument.get());
-    if (!dok) return false;
+bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, KOTurnierDok& dok, bool /*geoeffnet*/) {
     auto ansicht = LegeAnsichtAn<KOAnsicht>(art);
     if (!ansicht) return false;
-    ansicht->SetDokument(dok);
+    ansicht->SetDokument(&dok);
     const KvRect client = rahmen.GetClientRect();
     if (!ansicht->Create(L"KOAnsicht", 0, L"",
                          WS_CHILD | WS_VISIBLE | WS_BORDER | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, client.left,
@@ -54,12 +41,11 @@ bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
 
 // Der Baum als Seite eines Wirts (K.-o.-Phase der Gruppen): ein verstecktes Kind des Containers, das der Wirt
 // unter seinem Reiter zeigt.
-std::unique_ptr<CFenster> ErzeugeSeite(KvDokument& dok, HWND eltern) {
-    auto* ko = dynamic_cast<KOTurnierDok*>(&dok);
-    if (!ko || !eltern) return nullptr;
+std::unique_ptr<CFenster> ErzeugeSeite(KOTurnierDok& ko, HWND eltern) {
+    if (!eltern) return nullptr;
     std::unique_ptr<KOAnsicht> ansicht(new (std::nothrow) KOAnsicht);
     if (!ansicht) return nullptr;
-    ansicht->SetDokument(ko);
+    ansicht->SetDokument(&ko);
     RECT r{};
     ::GetClientRect(eltern, &r);
     if (!ansicht->Create(L"KOAnsicht", 0, L"", WS_CHILD | WS_BORDER | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0, 0,
@@ -86,44 +72,24 @@ bool PruefeNeu(const ModusEinstellungen& e, KvStringW& text, KvStringW& titel) {
     return false;
 }
 
-void FuelleEinstellungen(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
-    KOTurnierDok* dok = OffenesDokument(rahmen);
-    if (!dok) return;
-    dialog.FensterTitel = L"KO";
-    dialog.Titel = dok->GetTitel();
-}
-
-void UebernimmEinstellungen(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
-    KOTurnierDok* dok = OffenesDokument(rahmen);
-    if (!dok) return;
-    dok->SetTitel(dialog.Titel);
-    dok->SetAenderungsStatus(1);
-    rahmen.SetzeTitel(dok->GetTitel(), dok->GetDateiPfad());
-}
+constexpr ArtAnmeldung<KOTurnierDok> Anmeldung{.Slot = SlotKO,
+                                               .Zeige = &ZeigeAnsichten,
+                                               .NachDemZeigen = &NachDemZeigen,
+                                               .Seite = &ErzeugeSeite,
+                                               .PruefeNeu = &PruefeNeu,
+                                               .EinstellungsTitel = L"KO"};
 
 } // namespace
 
 void MeldeKOAn() {
-    TurnierArt art{};
-    art.Slot = SlotKO;
-    art.DokumentKlasse = L"KOTurnierDok";
-    art.Bezeichnung = L"KO";
-    art.Modi = Modi;
-    art.Kennung = L"ko";
-    art.KvtKennung = false;
-    art.DateiTyp = KOTurnierDok::DateiTyp;
-    art.Rang = {.Groesse = 11, .Haupt = 11, .Einstellungen = 12, .Laden = 2};
-    art.Menue = {IDR_KO_MENUE, L"KO Optionen", L"KO Optionen"};
-    art.Befehle = {false, false, true};
-    art.Status = {L"---", L"---"};
-
-    TurnierArtAnmeldung& a = art.Anmeldung;
-    a.ErzeugeDokument = &ErzeugeDokument;
-    a.ZeigeAnsichten = &ZeigeAnsichten;
-    a.NachDemZeigen = &NachDemZeigen;
-    a.PruefeNeu = &PruefeNeu;
-    a.FuelleEinstellungen = &FuelleEinstellungen;
-    a.UebernimmEinstellungen = &UebernimmEinstellungen;
-    a.ErzeugeSeite = &ErzeugeSeite;
-    TurnierArten::Melde(art);
+    MeldeAn<Anmeldung>({.DokumentKlasse = L"KOTurnierDok",
+                        .Bezeichnung = L"KO",
+                        .Modi = Modi,
+                        .Kennung = L"ko",
+                        .KvtKennung = false,
+                        .DateiTyp = KOTurnierDok::DateiTyp,
+                        .Rang = {.Groesse = 11, .Haupt = 11, .Einstellungen = 12, .Laden = 2},
+                        .Menue = {IDR_KO_MENUE, L"KO Optionen", L"KO Optionen"},
+                        .Befehle = {false, false, true},
+                        .Status = {L"---", L"---"}});
 }

@@ -4,13 +4,9 @@
 #include "app/modes/knockout/xWeiterDoc.h"
 #include "app/resources/xWeiterAnsichtIds.h"
 #include "app/shell/kinds/AnsichtAnlegen.h"
-#include "app/shell/kinds/TurnierArten.h"
-#include "app/shell/program/DialogEinstellungen.h"
-#include "app/shell/program/TurnierApp.h"
-#include "app/shell/program/TurnierFrame.h"
+#include "app/shell/kinds/ArtAnmeldung.h"
 
 #include <memory>
-#include <new>
 
 namespace {
 
@@ -29,21 +25,11 @@ constexpr ModusBeschreibung Modi[] = {
 
 // ---------------------------------------------------------------------------------------------- Anmeldung
 
-KvDokument* ErzeugeDokument() {
-    return new (std::nothrow) xWeiterDoc();
-}
-
-xWeiterDoc* OffenesDokument(TurnierFrame& rahmen) {
-    return dynamic_cast<xWeiterDoc*>(rahmen.GetApp().GetDokument(SlotXWeiter));
-}
-
 // Die Ansicht über dem Client-Bereich; false, wenn ihr Fenster nicht entsteht.
-bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
-    auto* dok = dynamic_cast<xWeiterDoc*>(art.Dokument.get());
-    if (!dok) return false;
+bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, xWeiterDoc& dok, bool /*geoeffnet*/) {
     auto ansicht = LegeAnsichtAn<xWeiterAnsicht>(art);
     if (!ansicht) return false;
-    ansicht->SetDokument(dok);
+    ansicht->SetDokument(&dok);
     const KvRect client = rahmen.GetClientRect();
     if (!ansicht->Create(L"KOAnsicht", 0, L"",
                          WS_CHILD | WS_VISIBLE | WS_BORDER | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, client.left,
@@ -61,44 +47,24 @@ void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     rahmen.SetAktiveAnsicht(art.Haupt.get());
 }
 
-void FuelleEinstellungen(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
-    xWeiterDoc* dok = OffenesDokument(rahmen);
-    if (!dok) return;
-    dialog.FensterTitel = L"XWeiter";
-    dialog.Titel = dok->GetTitel();
-}
-
-void UebernimmEinstellungen(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
-    xWeiterDoc* dok = OffenesDokument(rahmen);
-    if (!dok) return;
-    dok->SetTitel(dialog.Titel);
-    // Ein neuer Titel ist eine Änderung: sonst ginge er beim Schließen ohne Frage verloren.
-    dok->SetAenderungsStatus(1);
-    rahmen.SetzeTitel(dok->GetTitel(), dok->GetDateiPfad());
-}
+constexpr ArtAnmeldung<xWeiterDoc> Anmeldung{.Slot = SlotXWeiter,
+                                             .Zeige = &ZeigeAnsichten,
+                                             .NachDemZeigen = &NachDemZeigen,
+                                             .EinstellungsTitel = L"XWeiter"};
 
 } // namespace
 
 void MeldeXWeiterAn() {
-    TurnierArt art{};
-    art.Slot = SlotXWeiter;
-    art.DokumentKlasse = L"xWeiterDoc";
-    art.Bezeichnung = L"xWeiter / xRaus";
-    art.Modi = Modi;
-    art.Kennung = xWeiterDoc::Kennung;
-    art.KvtKennung = true;
-    art.DateiTyp = xWeiterDoc::DateiTyp;
-    art.Rang = {.Groesse = 13, .Haupt = 14, .Einstellungen = 13};
-    art.Menue = {IDR_XWT_MENUE, L"XWT Optionen", L"XWT Optionen"};
-    art.Befehle = {false, false, true};
-    // Nach "Neu" "---"; nach dem Öffnen schreibt die Art nichts, es bleibt das "---" des Schließens.
-    art.Status = {L"---", L"---"};
-
-    TurnierArtAnmeldung& a = art.Anmeldung;
-    a.ErzeugeDokument = &ErzeugeDokument;
-    a.ZeigeAnsichten = &ZeigeAnsichten;
-    a.NachDemZeigen = &NachDemZeigen;
-    a.FuelleEinstellungen = &FuelleEinstellungen;
-    a.UebernimmEinstellungen = &UebernimmEinstellungen;
-    TurnierArten::Melde(art);
+    MeldeAn<Anmeldung>({.DokumentKlasse = L"xWeiterDoc",
+                        .Bezeichnung = L"xWeiter / xRaus",
+                        .Modi = Modi,
+                        .Kennung = xWeiterDoc::Kennung,
+                        .KvtKennung = true,
+                        .DateiTyp = xWeiterDoc::DateiTyp,
+                        .Rang = {.Groesse = 13, .Haupt = 14, .Einstellungen = 13},
+                        .Menue = {IDR_XWT_MENUE, L"XWT Optionen", L"XWT Optionen"},
+                        .Befehle = {false, false, true},
+                        // Nach "Neu" "---"; nach dem Öffnen schreibt die Art nichts, es bleibt das "---" des
+                        // Schließens.
+                        .Status = {L"---", L"---"}});
 }

@@ -84,6 +84,7 @@ public:
 
     // ---- Plan und Teilnehmer; jeder Zugriff prüft seine Grenzen (null außerhalb)
     bool HatPlan() const { return m_D.Tln != nullptr; }
+    int GetAnzahlSpieltage() const { return AnzahlSpieltage; }
     int GetOffenePartien() const { return m_D.OffenePartien; }
     int GetOffenePlayoffPartien() const { return m_D.OffenePlayoff; }
     Teilnehmer* GetTeilnehmer(int i);

@@ -7,14 +7,11 @@
 #include "app/modes/roundrobin/JgjPhasenAnsicht.h"
 #include "app/resources/JgJAnsichtenIds.h"
 #include "app/shell/kinds/AnsichtAnlegen.h"
+#include "app/shell/kinds/ArtAnmeldung.h"
 #include "app/shell/kinds/NeuesTurnierRegeln.h"
 #include "app/shell/kinds/Tabellenarten.h"
-#include "app/shell/kinds/TurnierArten.h"
-#include "app/shell/kinds/TurnierUmgebung.h"
 #include "app/shell/program/DialogAbfrageDrucken.h"
-#include "app/shell/program/DialogEinstellungen.h"
 #include "app/shell/program/TurnierApp.h"
-#include "app/shell/program/TurnierFrame.h"
 
 #include <new>
 
@@ -78,15 +75,9 @@ KvDokument* ErzeugeDokument() {
     return dok;
 }
 
-JgJTurnierDok* OffenesDokument(TurnierFrame& rahmen) {
-    return dynamic_cast<JgJTurnierDok*>(rahmen.GetApp().GetDokument(SlotJgJ));
-}
-
 // Reitercontainer und Rundenplan im Rahmen, dazu die angedockte Tabelle; false, wenn ein Fenster nicht
 // entsteht.
-bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
-    auto* dok = dynamic_cast<JgJTurnierDok*>(art.Dokument.get());
-    if (!dok) return false;
+bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, JgJTurnierDok& dok, bool /*geoeffnet*/) {
     auto tab = LegeAnsichtAn<JgJTabAnsicht>(art);
     if (!tab) return false;
     const KvRect client = rahmen.GetClientRect();
@@ -99,7 +90,7 @@ bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
         tab->DestroyWindow();
         return false;
     }
-    plan->SetDokument(dok);
+    plan->SetDokument(&dok);
     if (!plan->Create(L"ZiDezedirAnsicht", 0, L"", WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 200, 200, *tab,
                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(JgjPhasenAnsicht::Id)))) {
         tab->DestroyWindow();
@@ -112,7 +103,7 @@ bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     art.Haupt = std::move(tab);
     art.Weitere = std::move(plan);
     // Die angedockte Tabelle rechts (art.Bereich); der Rundenplan frischt sie über GetJgjAnsicht auf.
-    ErzeugeJgjBereich(rahmen, *dok);
+    ErzeugeJgjBereich(rahmen, dok);
     return true;
 }
 
@@ -132,32 +123,12 @@ void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art, bool geoeffnet) {
         if (namen[i]) tab->NeuerErgebnisReiter(*dok, *namen[i]);
 }
 
-bool ErstelleVonOpenliga(KvDokument& dok, const OpenligaLigaWahl& wahl) {
-    auto* jgj = dynamic_cast<JgJTurnierDok*>(&dok);
-    if (!jgj) return false;
-    jgj->SetOpenligaGruppen(wahl.Gruppen);
-    jgj->SetOpenligaTeilnehmer(wahl.TeamNamen);
-    return jgj->ErstelleVonOpenliga(wahl.LigaName, wahl.LigaPfad);
-}
-
-bool ErstelleAusCsv(KvDokument& dok, const KvStringW& pfad) {
-    auto* jgj = dynamic_cast<JgJTurnierDok*>(&dok);
-    return jgj && jgj->ErstelleAusCsv(pfad);
-}
-
 // Eine Teilnehmerzahl, mit der das Dokument keinen Plan baut (0 heißt: es fragt die Namen).
 bool PruefeNeu(const ModusEinstellungen& e, KvStringW& text, KvStringW& titel) {
     if (e.Import || e.AnzahlTeilnehmer == 0 || JgJTurnierDok::TeilnehmerZahlGilt(e.AnzahlTeilnehmer, &text))
         return true;
     titel = L"Teilnehmer";
     return false;
-}
-
-void StatusWerte(const KvDokument& dok, int werte[3]) {
-    if (const auto* jgj = dynamic_cast<const JgJTurnierDok*>(&dok)) {
-        werte[0] = jgj->GetAnzahlRunden();
-        werte[1] = jgj->GetPartienProRunde();
-    }
 }
 
 // Vor dem Rundenplan fragt der Rahmen, ob Tabelle oder Runden; jeder andere Reiter zeigt die Ergebnisse
@@ -179,37 +150,34 @@ CFenster* DruckZiel(TurnierFrame& rahmen, OffeneArt& art, bool vorschau) {
     }
 }
 
-void FuelleEinstellungen(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
-    JgJTurnierDok* dok = OffenesDokument(rahmen);
-    if (!dok) return;
-    dialog.FensterTitel = L"Jeder gegen Jeden";
-    dialog.Titel = dok->GetTitel();
-    dialog.Bezeichnung1 = dok->GetEinheit();
-    dialog.Bezeichnung2 = dok->GetEinheit2();
-    dialog.PunkteSieg = dok->GetPunkteSieg();
-    dialog.PunkteUnentschieden = dok->GetPunkteUnentschieden();
-    dialog.OpenligaImport = dok->GetLigaPfad();
-    dialog.Halbzeit = dok->GetHalbzeit();
-    dialog.Spielzeit = dok->GetSpielzeit();
-}
-
 // Nach "OK": neue Punkte gelten sofort für die ganze Tabelle, Titelleiste und Ansichten zeigen sie.
-void UebernimmEinstellungen(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
-    JgJTurnierDok* dok = OffenesDokument(rahmen);
-    if (!dok) return;
-    dok->SetTitel(dialog.Titel);
-    dok->SetEinheit(dialog.Bezeichnung1);
-    dok->SetEinheit2(dialog.Bezeichnung2);
-    dok->SetPunkte(dialog.PunkteSieg, dialog.PunkteUnentschieden);
-    dok->SetLigaPfad(dialog.OpenligaImport);
-    dok->SetSpielzeiten(dialog.Halbzeit, dialog.Spielzeit);
-    dok->BerechnePunkteNeu();
-    dok->SortiereTabelle(nullptr);
-    dok->SetAenderungsStatus(1);
-    rahmen.SetzeTitel(dok->GetTitel(), dok->GetDateiPfad());
+void UebernimmEinstellungen(TurnierFrame& rahmen, JgJTurnierDok& dok, const DialogEinstellungen& dialog) {
+    dok.SetTitel(dialog.Titel);
+    dok.SetEinheit(dialog.Bezeichnung1);
+    dok.SetEinheit2(dialog.Bezeichnung2);
+    dok.SetPunkte(dialog.PunkteSieg, dialog.PunkteUnentschieden);
+    dok.SetLigaPfad(dialog.OpenligaImport);
+    dok.SetSpielzeiten(dialog.Halbzeit, dialog.Spielzeit);
+    dok.BerechnePunkteNeu();
+    dok.SortiereTabelle(nullptr);
+    dok.SetAenderungsStatus(1);
     if (CFenster* bereich = rahmen.GetJgjAnsicht()) bereich->InvalidateRect(nullptr, TRUE);
     if (auto* plan = dynamic_cast<JgjPhasenAnsicht*>(rahmen.GetJgjPhasenAnsicht())) plan->Aktualisiere();
 }
+
+constexpr ArtAnmeldung<JgJTurnierDok> Anmeldung{
+    .Slot = SlotJgJ,
+    .Erzeuge = &ErzeugeDokument,
+    .Zeige = &ZeigeAnsichten,
+    .NachDemZeigen = &NachDemZeigen,
+    .PruefeNeu = &PruefeNeu,
+    .Status = {&JgJTurnierDok::GetAnzahlRunden, &JgJTurnierDok::GetPartienProRunde},
+    .EinstellungsTitel = L"Jeder gegen Jeden",
+    .Fuelle = &artanmeldung::FuelleFussball<JgJTurnierDok>,
+    .Uebernimm = &UebernimmEinstellungen,
+    .DruckZiel = &DruckZiel,
+    .NachSpeichern = &SchreibeJgJSeitenDatei,
+};
 
 } // namespace
 
@@ -221,39 +189,23 @@ void SetzeJgJUmgebung(TurnierUmgebung* umgebung) {
 
 bool SchreibeJgJSeitenDatei(TurnierFrame& rahmen) {
     auto* tab = dynamic_cast<JgJTabAnsicht*>(rahmen.GetJgJTabAnsicht());
-    auto* dok = dynamic_cast<JgJTurnierDok*>(rahmen.GetApp().GetDokument(SlotJgJ));
+    auto* dok = OffenesDokument<JgJTurnierDok>(rahmen, SlotJgJ);
     if (!tab || !dok) return false;
     return dok->SchreibeSeitenDatei(tab->ReiterNamen());
 }
 
 void MeldeJgJAn() {
-    TurnierArt art{};
-    art.Slot = SlotJgJ;
-    art.DokumentKlasse = L"JgJTurnierDok";
-    art.Bezeichnung = L"Jeder gegen Jeden";
-    art.Modi = Modi;
-    art.Kennung = L"jgj";
-    art.KvtKennung = false;
-    art.DateiTyp = JgJTurnierDok::DateiTyp;
-    art.Rang = {.Groesse = 5, .Haupt = 10, .Einstellungen = 8, .Laden = 1};
-    art.Menue = {IDR_JGJ_MENUE, L"Optionen", L"JGJ Optionen"};
-    art.Befehle = {true, true, true};
-    art.Vorschau = DruckAnsicht::Eigene;
-    art.Drucken = DruckAnsicht::Eigene;
-    art.Status = {L"Anzahl Runden: %d  Anzahl Spiele pro Runde: %d", L"---"};
-    art.Import = ImportWeg::OpenligaOderCsv;
-
-    TurnierArtAnmeldung& a = art.Anmeldung;
-    a.ErzeugeDokument = &ErzeugeDokument;
-    a.ZeigeAnsichten = &ZeigeAnsichten;
-    a.NachDemZeigen = &NachDemZeigen;
-    a.ErstelleVonOpenliga = &ErstelleVonOpenliga;
-    a.ErstelleAusCsv = &ErstelleAusCsv;
-    a.PruefeNeu = &PruefeNeu;
-    a.StatusWerte = &StatusWerte;
-    a.DruckZiel = &DruckZiel;
-    a.FuelleEinstellungen = &FuelleEinstellungen;
-    a.UebernimmEinstellungen = &UebernimmEinstellungen;
-    a.NachSpeichern = &SchreibeJgJSeitenDatei;
-    TurnierArten::Melde(art);
+    MeldeAn<Anmeldung>({.DokumentKlasse = L"JgJTurnierDok",
+                        .Bezeichnung = L"Jeder gegen Jeden",
+                        .Modi = Modi,
+                        .Kennung = L"jgj",
+                        .KvtKennung = false,
+                        .DateiTyp = JgJTurnierDok::DateiTyp,
+                        .Rang = {.Groesse = 5, .Haupt = 10, .Einstellungen = 8, .Laden = 1},
+                        .Menue = {IDR_JGJ_MENUE, L"Optionen", L"JGJ Optionen"},
+                        .Befehle = {true, true, true},
+                        .Vorschau = DruckAnsicht::Eigene,
+                        .Drucken = DruckAnsicht::Eigene,
+                        .Status = {L"Anzahl Runden: %d  Anzahl Spiele pro Runde: %d", L"---"},
+                        .Import = ImportWeg::OpenligaOderCsv});
 }

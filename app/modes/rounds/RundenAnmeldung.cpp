@@ -7,17 +7,12 @@
 #include "app/modes/rounds/RundenKoAbgleich.h"
 #include "app/modes/rounds/SatzPhasenAnsicht.h"
 #include "app/modes/rounds/SatzTurnierDok.h"
+#include "app/shell/kinds/ArtAnmeldung.h"
 #include "app/shell/kinds/NeuesTurnierRegeln.h"
-#include "app/shell/kinds/OffenesTurnier.h"
 #include "app/shell/kinds/Tabellenarten.h"
-#include "app/shell/kinds/TurnierArten.h"
 #include "app/shell/kinds/TurnierBegleitDateien.h"
-#include "app/shell/program/DialogEinstellungen.h"
-#include "app/shell/program/TurnierApp.h"
-#include "app/shell/program/TurnierFrame.h"
 
 #include <memory>
-#include <new>
 #include <type_traits>
 
 namespace runden {
@@ -101,17 +96,12 @@ constexpr ModusBeschreibung ModiSatz[] = {
 
 // ------------------------------------------------------------------------------------------ Anmeldung
 
-template <class Dok> KvDokument* Erzeuge() {
-    return new (std::nothrow) Dok();
-}
-
 // Die Ansicht einer Runden-Art: über dem Client-Bereich des Rahmens oder als Seite eines Wirts.
 template <class Ansicht, class Dok>
-std::unique_ptr<CFenster> ErzeugeAnsicht(KvDokument& dok, HWND eltern, unsigned long sichtbar) {
-    auto* eigenes = dynamic_cast<Dok*>(&dok);
-    if (!eigenes || !eltern) return nullptr;
+std::unique_ptr<CFenster> ErzeugeAnsicht(Dok& dok, HWND eltern, unsigned long sichtbar) {
+    if (!eltern) return nullptr;
     auto ansicht = std::make_unique<Ansicht>();
-    ansicht->SetDokument(eigenes);
+    ansicht->SetDokument(&dok);
     RECT r{};
     ::GetClientRect(eltern, &r);
     if (!ansicht->Create(L"ZiDezedirAnsicht", 0, L"",
@@ -121,13 +111,13 @@ std::unique_ptr<CFenster> ErzeugeAnsicht(KvDokument& dok, HWND eltern, unsigned 
     return ansicht;
 }
 
-template <class Ansicht, class Dok> std::unique_ptr<CFenster> ErzeugeSeite(KvDokument& dok, HWND eltern) {
-    return ErzeugeAnsicht<Ansicht, Dok>(dok, eltern, 0);
+template <class Ansicht, class Dok> std::unique_ptr<CFenster> ErzeugeSeite(Dok& dok, HWND eltern) {
+    return ErzeugeAnsicht<Ansicht>(dok, eltern, 0);
 }
 
-template <class Ansicht, class Dok> bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
-    if (!art.Dokument) return false;
-    art.Haupt = ErzeugeAnsicht<Ansicht, Dok>(*art.Dokument, rahmen, WS_VISIBLE);
+template <class Ansicht, class Dok>
+bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, Dok& dok, bool /*geoeffnet*/) {
+    art.Haupt = ErzeugeAnsicht<Ansicht>(dok, rahmen, WS_VISIBLE);
     return art.Haupt != nullptr;
 }
 
@@ -139,11 +129,6 @@ template <class Ansicht> void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art
     rahmen.KvXCommandMessage(ansicht);
     rahmen.SetAktiveAnsicht(ansicht);
     ansicht->Aktualisiere();
-}
-
-// Die Statuszeile der Satzrunden zeigt die Zahl der Runden.
-void SatzStatus(const KvDokument& dok, int werte[3]) {
-    if (const auto* satz = dynamic_cast<const SatzTurnierDok*>(&dok)) werte[0] = satz->GetAnzahlRunden();
 }
 
 bool PruefeRnd(const ModusEinstellungen& e, KvStringW& text, KvStringW& titel) {
@@ -161,106 +146,65 @@ bool PruefeHinRueck(const ModusEinstellungen& e, KvStringW& text, KvStringW& tit
     return false;
 }
 
-template <class Dok> Dok* OffenesDokument(TurnierFrame& rahmen, TurnierSlot slot) {
-    return dynamic_cast<Dok*>(rahmen.GetApp().GetDokument(slot));
+// Jede Runden-Art zeigt eine Ansicht, über dem Rahmen oder als Seite eines Wirts; die Überschrift ihres
+// Einstellungsdialogs ist nicht ihr Name im Assistenten.
+template <class Ansicht, class Dok>
+constexpr ArtAnmeldung<Dok> RundenArt(TurnierSlot slot, ModusPruefung pruefe,
+                                      const wchar_t* einstellungsTitel) {
+    return {.Slot = slot,
+            .Zeige = &ZeigeAnsichten<Ansicht, Dok>,
+            .NachDemZeigen = &NachDemZeigen<Ansicht>,
+            .Seite = &ErzeugeSeite<Ansicht, Dok>,
+            .PruefeNeu = pruefe,
+            .EinstellungsTitel = einstellungsTitel,
+            .PhasenAbgleich = &PhasenAbgleichDer<Dok>};
 }
 
-// Die Überschrift des Einstellungsdialogs ist nicht der Name der Art im Assistenten.
-constexpr const wchar_t* EinstellungsTitel(TurnierSlot s) {
-    return s == SlotRndHR ? L"Runden mit Hin/Rückpartie" : s == SlotSatzTurnier ? L"Satz Modus" : L"Runden";
-}
-
-template <class Dok, TurnierSlot S> void FuelleEinstellungen(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
-    if (Dok* dok = OffenesDokument<Dok>(rahmen, S)) {
-        dialog.FensterTitel = EinstellungsTitel(S);
-        dialog.Titel = dok->GetTitel();
-    }
-}
-
-template <class Dok, TurnierSlot S> void UebernimmEinstellungen(TurnierFrame& rahmen, DialogEinstellungen& dialog) {
-    if (Dok* dok = OffenesDokument<Dok>(rahmen, S)) {
-        dok->SetTitel(dialog.Titel);
-        rahmen.SetzeTitel(dok->GetTitel(), dok->GetDateiPfad());
-    }
-}
-
-template <class Dok> bool ErstelleAusCsv(KvDokument& dok, const KvStringW& pfad) {
-    auto* eigenes = dynamic_cast<Dok*>(&dok);
-    return eigenes && eigenes->ErstelleAusCsv(pfad);
-}
-
-// Ein neuer Plan aus der Liga, die der Anwender beim "Neu" mit Import gewählt hat.
-template <class Dok> bool ErstelleVonOpenliga(KvDokument& dok, const OpenligaLigaWahl& wahl) {
-    auto* eigenes = dynamic_cast<Dok*>(&dok);
-    if (!eigenes) return false;
-    eigenes->SetOpenligaGruppen(wahl.Gruppen);
-    eigenes->SetOpenligaTeilnehmer(wahl.TeamNamen);
-    return eigenes->ErstelleVonOpenliga(wahl.LigaName, wahl.LigaPfad);
-}
-
-template <class Ansicht, class Dok, TurnierSlot S> void MeldeAn(TurnierArtAnmeldung& a, ModusPruefung pruefe) {
-    a.ErstelleAusCsv = &ErstelleAusCsv<Dok>;
-    a.ErzeugeDokument = &Erzeuge<Dok>;
-    a.ZeigeAnsichten = &ZeigeAnsichten<Ansicht, Dok>;
-    a.NachDemZeigen = &NachDemZeigen<Ansicht>;
-    a.PruefeNeu = pruefe;
-    a.FuelleEinstellungen = &FuelleEinstellungen<Dok, S>;
-    a.UebernimmEinstellungen = &UebernimmEinstellungen<Dok, S>;
-    a.ErzeugeSeite = &ErzeugeSeite<Ansicht, Dok>;
-}
+constexpr ArtAnmeldung<RndDok> AnmeldungRunden =
+    RundenArt<RndAnsicht, RndDok>(SlotRnd, &PruefeRnd, L"Runden");
+constexpr ArtAnmeldung<RndHRDok> AnmeldungHinRueck =
+    RundenArt<RndHRAnsicht, RndHRDok>(SlotRndHR, &PruefeHinRueck, L"Runden mit Hin/Rückpartie");
+// Die Statuszeile der Satzrunden zeigt die Zahl der Runden.
+constexpr ArtAnmeldung<SatzTurnierDok> AnmeldungSatz = [] {
+    auto a = RundenArt<SatzPhasenAnsicht, SatzTurnierDok>(SlotSatzTurnier, &PruefeSatz, L"Satz Modus");
+    a.Status[0] = &SatzTurnierDok::GetAnzahlRunden;
+    return a;
+}();
 
 } // namespace
 
 void MeldeRundenAn() {
-    TurnierArt rnd{};
-    rnd.Slot = SlotRnd;
-    rnd.DokumentKlasse = L"RndDok";
-    rnd.Bezeichnung = L"Runden";
-    rnd.Modi = ModiRunden;
-    rnd.Kennung = L"rnd";
-    rnd.DateiTyp = {L"Runden", L"*.rnd", L"rnd"};
-    rnd.Rang = {.Groesse = 12, .Haupt = 12, .Einstellungen = 11, .Laden = 3};
-    rnd.Menue = {MenueRunden, L"RND Optionen", L"RND Optionen"};
-    rnd.Befehle = {false, true, true};
-    // Die Runden drucken sich nur; ihre Seitenansicht gibt es nicht.
-    rnd.Drucken = DruckAnsicht::Haupt;
-    rnd.Status = {L"---", L"---"};
-    rnd.Import = ImportWeg::OpenligaOderCsv;
-    MeldeAn<RndAnsicht, RndDok, SlotRnd>(rnd.Anmeldung, &PruefeRnd);
-    rnd.Anmeldung.PhasenAbgleich = &PhasenAbgleichDer<RndDok>;
-    rnd.Anmeldung.ErstelleVonOpenliga = &ErstelleVonOpenliga<RndDok>;
-    TurnierArten::Melde(rnd);
+    MeldeAn<AnmeldungRunden>({.DokumentKlasse = L"RndDok",
+                              .Bezeichnung = L"Runden",
+                              .Modi = ModiRunden,
+                              .Kennung = L"rnd",
+                              .DateiTyp = {L"Runden", L"*.rnd", L"rnd"},
+                              .Rang = {.Groesse = 12, .Haupt = 12, .Einstellungen = 11, .Laden = 3},
+                              .Menue = {MenueRunden, L"RND Optionen", L"RND Optionen"},
+                              .Befehle = {false, true, true},
+                              // Die Runden drucken sich nur; ihre Seitenansicht gibt es nicht.
+                              .Drucken = DruckAnsicht::Haupt,
+                              .Status = {L"---", L"---"},
+                              .Import = ImportWeg::OpenligaOderCsv});
 
-    TurnierArt hinRueck{};
-    hinRueck.Slot = SlotRndHR;
-    hinRueck.DokumentKlasse = L"RndHRDok";
-    hinRueck.Bezeichnung = L"Runden mit Hin/Rückspiel";
-    hinRueck.Modi = ModiHinRueck;
-    hinRueck.Kennung = L"Hin-Rückrunde";
-    hinRueck.KvtKennung = true;
-    hinRueck.DateiTyp = {L"Hin/Rückrunden", L"*.kvt", L"kvt"};
-    hinRueck.Rang = {.Groesse = 14, .Haupt = 13, .Einstellungen = 14};
-    hinRueck.Menue = {MenueHinRueck, L"RNDHR Optionen", L"HRR Optionen"};
-    hinRueck.Status = {L"---", L"---"};
-    hinRueck.Import = ImportWeg::NurCsv;
-    MeldeAn<RndHRAnsicht, RndHRDok, SlotRndHR>(hinRueck.Anmeldung, &PruefeHinRueck);
-    hinRueck.Anmeldung.PhasenAbgleich = &PhasenAbgleichDer<RndHRDok>;
-    TurnierArten::Melde(hinRueck);
+    MeldeAn<AnmeldungHinRueck>({.DokumentKlasse = L"RndHRDok",
+                                .Bezeichnung = L"Runden mit Hin/Rückspiel",
+                                .Modi = ModiHinRueck,
+                                .Kennung = L"Hin-Rückrunde",
+                                .KvtKennung = true,
+                                .DateiTyp = {L"Hin/Rückrunden", L"*.kvt", L"kvt"},
+                                .Rang = {.Groesse = 14, .Haupt = 13, .Einstellungen = 14},
+                                .Menue = {MenueHinRueck, L"RNDHR Optionen", L"HRR Optionen"},
+                                .Status = {L"---", L"---"},
+                                .Import = ImportWeg::NurCsv});
 
-    TurnierArt satz{};
-    satz.Slot = SlotSatzTurnier;
-    satz.DokumentKlasse = L"SatzTurnierDok";
-    satz.Bezeichnung = L"Satzmodus rundenbasiert";
-    satz.Modi = ModiSatz;
-    satz.Kennung = L"stz";
-    satz.DateiTyp = {L"Satz", L"*.stz", L"stz"};
-    satz.Rang = {.Groesse = 10, .Haupt = 6, .Einstellungen = 6, .Laden = 6};
-    satz.Menue = {MenueSatz, L"Satz Optionen", L"Satz Optionen"};
-    satz.Status = {L"Anzahl Runden: %d", L"---"};
-    satz.Import = ImportWeg::OpenligaOderCsv;
-    MeldeAn<SatzPhasenAnsicht, SatzTurnierDok, SlotSatzTurnier>(satz.Anmeldung, &PruefeSatz);
-    satz.Anmeldung.PhasenAbgleich = &PhasenAbgleichDer<SatzTurnierDok>;
-    satz.Anmeldung.ErstelleVonOpenliga = &ErstelleVonOpenliga<SatzTurnierDok>;
-    satz.Anmeldung.StatusWerte = &SatzStatus;
-    TurnierArten::Melde(satz);
+    MeldeAn<AnmeldungSatz>({.DokumentKlasse = L"SatzTurnierDok",
+                            .Bezeichnung = L"Satzmodus rundenbasiert",
+                            .Modi = ModiSatz,
+                            .Kennung = L"stz",
+                            .DateiTyp = {L"Satz", L"*.stz", L"stz"},
+                            .Rang = {.Groesse = 10, .Haupt = 6, .Einstellungen = 6, .Laden = 6},
+                            .Menue = {MenueSatz, L"Satz Optionen", L"Satz Optionen"},
+                            .Status = {L"Anzahl Runden: %d", L"---"},
+                            .Import = ImportWeg::OpenligaOderCsv});
 }

@@ -1,8 +1,11 @@
 #include "app/shell/kinds/PhasenSeiten.h"
 
 #include "app/shell/kinds/TurnierArt.h"
+#include "app/shell/program/TurnierApp.h"
+#include "app/shell/program/TurnierFrame.h"
 
-bool LegePhasenSeitenAn(OffenesTurnier& turnier, OffeneArt& wirt, HWND eltern, const PhasenSeitenHaken& nimm) {
+bool LegePhasenSeitenAn(TurnierFrame& rahmen, OffeneArt& wirt, HWND eltern, const PhasenSeitenHaken& nimm) {
+    OffenesTurnier& turnier = rahmen.GetApp().GetTurnier();
     for (int i = 0; i < OffenesTurnier::MaxTeile; ++i) {
         OffeneArt& teil = turnier[i];
         if (&teil == &wirt || !teil.Art || !teil.Dokument || !teil.Art->Anmeldung.ErzeugeSeite) continue;

@@ -9,8 +9,9 @@
 
 #include <functional>
 
+class TurnierFrame;
 struct KoPhase;
 
 using PhasenSeitenHaken = std::function<bool(OffeneArt& teil, const KoPhase* phase)>;
 // false, wenn eine Seite nicht entstand oder nimm sie nicht annahm.
-bool LegePhasenSeitenAn(OffenesTurnier& turnier, OffeneArt& wirt, HWND eltern, const PhasenSeitenHaken& nimm);
+bool LegePhasenSeitenAn(TurnierFrame& rahmen, OffeneArt& wirt, HWND eltern, const PhasenSeitenHaken& nimm);

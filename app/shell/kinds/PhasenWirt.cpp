@@ -13,7 +13,7 @@ bool LegeContainerAn(TurnierFrame& rahmen, OffeneArt& art, CFenster& tab, unsign
                     client.left, client.top, client.right, client.bottom, rahmen,
                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(id))))
         return false;
-    return LegePhasenSeitenAn(rahmen.GetApp().GetTurnier(), art, tab, [&](OffeneArt& teil, const KoPhase* phase) {
+    return LegePhasenSeitenAn(rahmen, art, tab, [&](OffeneArt& teil, const KoPhase* phase) {
         setzeSeite(*teil.Haupt, phase ? phase->Reiter : nullptr, teil);
         return true;
     });

@@ -201,6 +201,9 @@ struct ArtBefehle {
 struct ArtStatus {
     const wchar_t* Teil1 = nullptr;
     const wchar_t* Teil2 = nullptr;
+    // Der Teil (1 oder 2), dessen eine Zahl die offenen Partien sind: ihn schreibt die Art nach jedem Ergebnis
+    // neu (ZeigeOffenePartien). 0: keiner.
+    int OffenePartien = 0;
 };
 
 // ---------------------------------------------------------------------------------------------- Anmeldung

@@ -6,6 +6,7 @@
 #include "gantrel/base/KvFile.h"
 
 #include <algorithm>
+#include <cwchar>
 
 namespace {
 
@@ -46,6 +47,51 @@ const TurnierArt* SucheKennung(const KvStringW& kennung, bool kvt) {
         // Endungen gelten in jeder Schreibung, kvt-Kennungen nur genau so, wie sie in der Datei stehen.
         return kvt ? (kennung.getData() && kennung == art.Kennung) : GleichOhneGross(kennung, art.Kennung);
     });
+}
+
+// Modus-Codes und Plätze im Assistenten gelten über alle Arten, auch zwischen zwei Modi derselben Art.
+void SucheInModi(std::span<const TurnierArt* const> arten, std::vector<ArtKollision>& funde) {
+    struct Modus {
+        const TurnierArt* Art;
+        const ModusBeschreibung* Beschreibung;
+    };
+    std::vector<Modus> modi;
+    for (const TurnierArt* art : arten)
+        for (const ModusBeschreibung& m : art->Modi)
+            modi.push_back({art, &m});
+    for (size_t i = 0; i < modi.size(); ++i) {
+        for (size_t k = i + 1; k < modi.size(); ++k) {
+            const ModusBeschreibung& a = *modi[i].Beschreibung;
+            const ModusBeschreibung& b = *modi[k].Beschreibung;
+            if (a.Code == b.Code) funde.push_back({modi[i].Art, modi[k].Art, L"Modus-Code", a.Code});
+            if (a.Position == b.Position)
+                funde.push_back({modi[i].Art, modi[k].Art, L"Platz im Assistenten", a.Position});
+        }
+    }
+}
+
+// Wie die Suche nach Kennungen (SucheKennung): Endungen gleich welcher Schreibung, kvt-Kennungen genau.
+bool GleicheKennung(const TurnierArt& a, const TurnierArt& b) {
+    if (!a.Kennung || !b.Kennung || a.KvtKennung != b.KvtKennung) return false;
+    return a.KvtKennung ? wcscmp(a.Kennung, b.Kennung) == 0 : GleichOhneGross(KvStringW(a.Kennung), b.Kennung);
+}
+
+void SucheInPaar(const TurnierArt& a, const TurnierArt& b, std::vector<ArtKollision>& funde) {
+    static constexpr struct {
+        int ArtRaenge::*Rang;
+        const wchar_t* Name;
+    } Reihen[] = {{&ArtRaenge::Groesse, L"Rang Groesse"},
+                  {&ArtRaenge::Haupt, L"Rang Haupt"},
+                  {&ArtRaenge::Einstellungen, L"Rang Einstellungen"},
+                  {&ArtRaenge::Partien, L"Rang Partien"},
+                  {&ArtRaenge::Laden, L"Rang Laden"}};
+    for (const auto& reihe : Reihen) {
+        const int rang = a.Rang.*reihe.Rang;
+        if (rang >= 0 && rang == b.Rang.*reihe.Rang) funde.push_back({&a, &b, reihe.Name, rang});
+    }
+    if (GleicheKennung(a, b)) funde.push_back({&a, &b, L"Kennung", 0});
+    if (a.NeuBefehl != 0 && a.NeuBefehl == b.NeuBefehl)
+        funde.push_back({&a, &b, L"Befehl", static_cast<int>(a.NeuBefehl)});
 }
 
 } // namespace
@@ -181,6 +227,24 @@ KvStringW TurnierArten::LadeMuster() {
     muster += KvtEndung;
     muster += L";";
     return muster;
+}
+
+std::vector<ArtKollision> TurnierArten::Kollisionen(std::span<const TurnierArt* const> arten) {
+    std::vector<ArtKollision> funde;
+    SucheInModi(arten, funde);
+    for (size_t i = 0; i < arten.size(); ++i)
+        for (size_t k = i + 1; k < arten.size(); ++k)
+            SucheInPaar(*arten[i], *arten[k], funde);
+    return funde;
+}
+
+std::vector<ArtKollision> TurnierArten::Kollisionen() {
+    const TurnierArt* arten[AnzahlSlots];
+    size_t n = 0;
+    Eintrag* e = Eintraege();
+    for (int i = 0; i < AnzahlSlots; ++i)
+        if (e[i].Beschrieben) arten[n++] = &e[i].Art;
+    return Kollisionen(std::span<const TurnierArt* const>(arten, n));
 }
 
 KvStringW TurnierArten::NichtVerfuegbarText(const TurnierArt& art) {

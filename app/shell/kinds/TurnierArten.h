@@ -10,6 +10,17 @@
 #include "gantrel/base/KvBasis.h"
 #include "gantrel/base/KvStringW.h"
 
+#include <span>
+#include <vector>
+
+// Zwei beschriebene Arten (oder zwei Modi einer Art), die sich etwas teilen, das jede für sich braucht.
+struct ArtKollision {
+    const TurnierArt* Erste;
+    const TurnierArt* Zweite;
+    const wchar_t* Was; // "Modus-Code", "Platz im Assistenten", "Rang Groesse" ..., "Kennung", "Befehl"
+    int Wert;           // der geteilte Code, Platz, Rang oder Befehl; bei einer Kennung 0
+};
+
 class TurnierArten {
 public:
     static constexpr const wchar_t* KvtEndung = L"kvt";
@@ -50,6 +61,13 @@ public:
     // Das Muster des Öffnen-Dialogs: die Endungen der Arten in ihrer Folge, dann die gemeinsame Endung
     // ("*.grp; *.jgj; ...; *kvt;").
     static KvStringW LadeMuster();
+
+    // Was sich die Arten teilen: einen Modus-Code, einen Platz im Assistenten, einen Rang in einer Reihe des
+    // Rahmens (-1, nicht in der Reihe, darf mehrfach stehen), eine Endung (gleich welcher Schreibung) oder
+    // kvt-Kennung, einen Befehl, der anlegt. Still entschiede sonst das Fach, wer zuerst kommt.
+    static std::vector<ArtKollision> Kollisionen(std::span<const TurnierArt* const> arten);
+    // Dasselbe über alle beschriebenen Arten.
+    static std::vector<ArtKollision> Kollisionen();
 
     // Die Meldung an den Benutzer für eine Art ohne Anmeldung.
     static KvStringW NichtVerfuegbarText(const TurnierArt& art);

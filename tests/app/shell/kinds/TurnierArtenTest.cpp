@@ -1,12 +1,18 @@
 #include "app/modes/TurnierArtenAnmeldung.h"
 #include "app/shell/kinds/TurnierArten.h"
 #include "app/shell/kinds/TurnierDokument.h"
+#include "app/shell/program/TurnierFrame.h"
 #include "tests/support/KvTestHilfe.h"
 
 #include "gantrel/base/KvDateiStream.h"
 #include "gantrel/base/KvFile.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -137,6 +143,82 @@ TEST(TurnierArten, ImportNurMitErsteller) {
         if (f.csv) art.Anmeldung.ErstelleAusCsv = &ErstelleCsvProbe;
         EXPECT_EQ(art.TragenderImport(), f.getragen)
             << static_cast<int>(f.angesagt) << " " << f.openliga << " " << f.csv;
+    }
+}
+
+std::string Beschreibe(const ArtKollision& k) {
+    return kvtest::Utf8(std::wstring(k.Was) + L" " + std::to_wstring(k.Wert) + L": " + k.Erste->Bezeichnung +
+                        L" / " + k.Zweite->Bezeichnung);
+}
+
+// Keine zwei angemeldeten Arten teilen sich einen Modus-Code, einen Platz im Assistenten, einen Rang in einer
+// Reihe des Rahmens, eine Endung oder kvt-Kennung oder den Befehl, der sie anlegt: sonst entschiede still das
+// Fach, welche zuerst kommt.
+TEST(TurnierArten, KeineZweiArtenTeilenCodePlatzRangOderKennung) {
+    MeldeTurnierArtenAn();
+    for (int slot = 0; slot < AnzahlSlots; ++slot)
+        EXPECT_TRUE(TurnierArten::IstBeschrieben(static_cast<TurnierSlot>(slot))) << slot;
+    for (const ArtKollision& k : TurnierArten::Kollisionen())
+        ADD_FAILURE() << Beschreibe(k);
+}
+
+// Die Prüfung schlägt an: eine Doppelung, eingepflanzt in eine Abschrift der echten Beschreibungen, gibt
+// genau einen Fund mit beiden Arten. -1 (nicht in der Reihe) darf mehrfach stehen; Endungen gelten gleich
+// welcher Schreibung, kvt-Kennungen nur genau so, und eine Endung trifft keine kvt-Kennung.
+TEST(TurnierArten, KollisionenFindenEingepflanzteDoppelungen) {
+    MeldeTurnierArtenAn();
+    static constexpr ModusBeschreibung CodeVonJgJ[] = {{.Code = 2, .Name = L"Doppelt", .Position = 90}};
+    static constexpr ModusBeschreibung PlatzVonKO[] = {{.Code = 90, .Name = L"Doppelt", .Position = 4}};
+    const struct Fall {
+        const char* name;
+        TurnierSlot slot; // die Art, in die gepflanzt wird
+        std::function<void(TurnierArt&)> pflanze;
+        const wchar_t* was; // null: kein Fund
+        TurnierSlot mit;
+        int wert;
+    } faelle[] = {
+        {"Modus-Code", SlotDEL, [](TurnierArt& a) { a.Modi = CodeVonJgJ; }, L"Modus-Code", SlotJgJ, 2},
+        {"Platz im Assistenten", SlotDEL, [](TurnierArt& a) { a.Modi = PlatzVonKO; }, L"Platz im Assistenten",
+         SlotKO, 4},
+        {"Größe", SlotKO, [](TurnierArt& a) { a.Rang.Groesse = 5; }, L"Rang Groesse", SlotJgJ, 5},
+        {"Haupt", SlotKO, [](TurnierArt& a) { a.Rang.Haupt = 10; }, L"Rang Haupt", SlotJgJ, 10},
+        {"Einstellungen", SlotKO, [](TurnierArt& a) { a.Rang.Einstellungen = 8; }, L"Rang Einstellungen",
+         SlotJgJ, 8},
+        {"Partien", SlotCL8SP, [](TurnierArt& a) { a.Rang.Partien = 1; }, L"Rang Partien", SlotGruppen, 1},
+        {"Laden", SlotDEL, [](TurnierArt& a) { a.Rang.Laden = 1; }, L"Rang Laden", SlotJgJ, 1},
+        {"-1 mehrfach", SlotKO, [](TurnierArt& a) { a.Rang.Einstellungen = -1; }, nullptr, SlotKO, 0},
+        {"Endung", SlotDEL, [](TurnierArt& a) { a.Kennung = L"JGJ"; }, L"Kennung", SlotJgJ, 0},
+        {"kvt-Kennung", SlotXWeiter, [](TurnierArt& a) { a.Kennung = L"Hin-Rückrunde"; }, L"Kennung",
+         SlotRndHR, 0},
+        {"kvt-Kennung anders geschrieben", SlotXWeiter, [](TurnierArt& a) { a.Kennung = L"hin-rückrunde"; },
+         nullptr, SlotXWeiter, 0},
+        {"Endung wie eine kvt-Kennung", SlotDEL, [](TurnierArt& a) { a.Kennung = L"XWeiter"; }, nullptr,
+         SlotDEL, 0},
+        {"Befehl", SlotKO, [](TurnierArt& a) { a.NeuBefehl = TurnierFrame::BefehlOpenligaPlan; }, L"Befehl",
+         SlotOpenliga, TurnierFrame::BefehlOpenligaPlan},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::vector<TurnierArt> abschrift;
+        for (int slot = 0; slot < AnzahlSlots; ++slot)
+            if (TurnierArten::IstBeschrieben(static_cast<TurnierSlot>(slot)))
+                abschrift.push_back(TurnierArten::Art(static_cast<TurnierSlot>(slot)));
+        std::vector<const TurnierArt*> arten;
+        for (TurnierArt& art : abschrift) {
+            if (art.Slot == f.slot) f.pflanze(art);
+            arten.push_back(&art);
+        }
+        const std::vector<ArtKollision> funde = TurnierArten::Kollisionen(arten);
+        if (!f.was) {
+            for (const ArtKollision& k : funde)
+                ADD_FAILURE() << Beschreibe(k);
+            continue;
+        }
+        ASSERT_EQ(funde.size(), 1u);
+        EXPECT_EQ(std::wstring(funde[0].Was), f.was) << Beschreibe(funde[0]);
+        EXPECT_EQ(funde[0].Wert, f.wert);
+        EXPECT_EQ((std::set<int>{funde[0].Erste->Slot, funde[0].Zweite->Slot}),
+                  (std::set<int>{f.slot, f.mit}));
     }
 }
 
