@@ -3,10 +3,16 @@
 liegt (gantrel/base <- gantrel/window <- kvcrypt <- app/shell <- app/dialogs <- app/openliga <- app/modes).
 Die eine Stelle, an der das Programm zusammengesetzt wird, ist ausgenommen.
 
+In app/modes steht jede Familie von Arten für sich (app/modes/<familie>): sie bindet ihren eigenen Ordner und
+die gemeinsamen Schichten ein, dazu die Anmeldung (*Anmeldung.h) einer Familie nur, wenn sie deren Phase
+einbettet (WIRT_PHASEN). Die Dateien direkt in app/modes setzen die Arten zusammen und dürfen die Anmeldung
+jeder Art nennen.
+
 Aufruf: pruefe_schichten.py [Wurzel]   (ohne Wurzel: der Ordner über scripts/)
 Ergebnis 0, wenn alles stimmt; sonst 1 und je falscher Zeile eine Meldung mit Datei, Zeile und Ziel.
 """
 import os
+import posixpath
 import re
 import sys
 
@@ -22,11 +28,42 @@ SCHICHTEN = {
     "app/shell": UNTER_APP + ["app/shell"],
     "app/dialogs": UNTER_APP + ["app/shell", "app/dialogs"],
     "app/openliga": UNTER_APP + ["app/shell", "app/dialogs", "app/openliga"],
-    "app/modes": UNTER_APP + ["app/shell", "app/dialogs", "app/openliga", "app/modes"],
+    # Was app/modes darüber hinaus einbinden darf, regelt erlaubt_in_arten.
+    "app/modes": UNTER_APP + ["app/shell", "app/dialogs", "app/openliga"],
 }
 # Die Zusammensetzung des Programms: der Einstieg kennt die Anmeldung aller Arten.
 AUSNAHMEN = {
     "app/shell/program/KvBrisoltHaupt.cpp": ["app/modes/TurnierArtenAnmeldung.h"],
+}
+ARTEN = "app/modes"
+# Wirt -> die Familien, deren Phase er einbettet; er nennt von ihnen nur die Anmeldung. Die Eishockey-Wirte
+# betten die Eishockey-Runden aus ihrem eigenen Ordner ein und brauchen keinen Eintrag.
+WIRT_PHASEN = {
+    "groups": ["knockout", "rounds"],
+    "leaguephase": ["knockout", "rounds"],
+}
+ANMELDUNG = re.compile(r"Anmeldung\.h$")
+# Wird abgebaut: Einbindungen zwischen Arten, die es heute noch gibt (Datei, Ziel). Nur genau diese Paare
+# gelten vorerst; jede neue Einbindung dieser Art scheitert. Die Liste wird nur kürzer.
+NOCH_ERLAUBT = {
+    ("app/modes/groups/GruppenTabOpenliga.cpp", "app/modes/rounds/RundenKoAbgleich.h"),
+    ("app/modes/groups/SatzGrpAnmeldung.cpp", "app/modes/rounds/SatzTurnierDok.h"),
+    ("app/modes/groups/SatzGrpTabOpenliga.cpp", "app/modes/rounds/RundenKoAbgleich.h"),
+    ("app/modes/groups/SatzGrpTabOpenliga.cpp", "app/modes/rounds/SatzTurnierDok.h"),
+    ("app/modes/icehockey/CHlPhasenAnsicht.cpp", "app/modes/icehockeyleague/DELSeite.h"),
+    ("app/modes/icehockey/ChlAnsicht.cpp", "app/modes/icehockeyleague/DELAnsicht.h"),
+    ("app/modes/icehockey/ChlDok.cpp", "app/modes/icehockeyleague/DELDok.h"),
+    ("app/modes/icehockey/ChlDok.h", "app/modes/icehockeyleague/DELDok.h"),
+    ("app/modes/icehockey/ChlDokTabelle.cpp", "app/modes/icehockeyleague/DELAnsicht.h"),
+    ("app/modes/icehockey/ChlZeitplan.cpp", "app/modes/icehockeyleague/DELZeitplan.h"),
+    ("app/modes/icehockey/EishockeyGrpAnsicht.cpp", "app/modes/icehockeyleague/DELAnsicht.h"),
+    ("app/modes/icehockey/EishockeyGrpPhasenAnsicht.h", "app/modes/icehockeyleague/DELSeite.h"),
+    ("app/modes/icehockey/EishockeyGrpTab.cpp", "app/modes/icehockeyleague/DELSeite.h"),
+    ("app/modes/icehockey/EishockeyGruppeDokAnsicht.cpp", "app/modes/icehockeyleague/DELDok.h"),
+    ("app/modes/icehockey/EishockeyRundenAnsicht.h", "app/modes/icehockeyleague/DELSeite.h"),
+    ("app/modes/icehockey/EishockeyRundenDokAnsicht.cpp", "app/modes/icehockeyleague/DELDok.h"),
+    ("app/modes/leaguephase/CL8SPAnsicht.cpp", "app/modes/rounds/RundenKoAbgleich.h"),
+    ("app/modes/leaguephase/CL8SPPhasenAnsicht.cpp", "app/modes/rounds/RundenPlanAnsicht.h"),
 }
 # Nur Ziele in diesen Ordnern gehören dem Projekt; alles andere (Systemköpfe, Fremdbibliotheken) zählt nicht.
 EIGENE = ("gantrel/", "kvcrypt/", "app/")
@@ -48,8 +85,34 @@ def erlaubt(ziel, freigaben):
     return any(ziel == f or ziel.startswith(f + "/") for f in freigaben)
 
 
-def pruefe_datei(wurzel, pfad):
-    """Die falschen Zeilen einer Datei als Meldungen."""
+def familie(pfad):
+    """Die Familie einer Datei unter app/modes (ihr erster Ordner dort); None direkt in app/modes."""
+    teile = pfad[len(ARTEN) + 1:].split("/")
+    return teile[0] if len(teile) > 1 else None
+
+
+def erlaubt_in_arten(pfad, ziel):
+    """Ob eine Datei unter app/modes das Ziel unter app/modes einbinden darf."""
+    eigene, fremde = familie(pfad), familie(ziel)
+    anmeldung = fremde is not None and ANMELDUNG.search(ziel) is not None
+    if eigene is None:
+        return fremde is None or anmeldung
+    return fremde == eigene or (anmeldung and fremde in WIRT_PHASEN.get(eigene, []))
+
+
+def aufgeloest(wurzel, pfad, ziel):
+    """Das Ziel relativ zur Wurzel: ein Pfad ohne eigenen Ordner vorn ("X.h", "../y/X.h") zählt neben der
+    einbindenden Datei, wenn es ihn dort gibt; sonst bleibt er, wie er dasteht."""
+    if ziel.startswith(EIGENE):
+        return posixpath.normpath(ziel)
+    neben = posixpath.normpath(posixpath.join(posixpath.dirname(pfad), ziel))
+    if not neben.startswith("..") and os.path.isfile(os.path.join(wurzel, neben)):
+        return neben
+    return ziel
+
+
+def pruefe_datei(wurzel, pfad, benutzt):
+    """Die falschen Zeilen einer Datei als Meldungen; benutzt sammelt die gebrauchten NOCH_ERLAUBT-Paare."""
     eigene = schicht(pfad)
     if eigene is None:
         return []
@@ -61,9 +124,19 @@ def pruefe_datei(wurzel, pfad):
             treffer = INCLUDE.match(zeile)
             if not treffer:
                 continue
-            ziel = treffer.group(1).replace("\\", "/")
-            # Ohne Ordner: eine Datei neben der einbindenden (etwa Ressourcen-Ids), also dieselbe Schicht.
+            ziel = aufgeloest(wurzel, pfad, treffer.group(1).replace("\\", "/"))
             if not ziel.startswith(EIGENE) or ziel in ausnahmen or erlaubt(ziel, freigaben):
+                continue
+            if eigene == ARTEN and ziel.startswith(ARTEN + "/"):
+                if erlaubt_in_arten(pfad, ziel):
+                    continue
+                if (pfad, ziel) in NOCH_ERLAUBT:
+                    benutzt.add((pfad, ziel))
+                    continue
+                meldungen.append(
+                    f"{pfad}:{nummer}: {ARTEN}/{familie(pfad) or ''} darf {ziel} nicht einbinden "
+                    f"(eine Art bindet ihren eigenen Ordner, die gemeinsamen Schichten und nur als Wirt die "
+                    f"Anmeldung ihrer Phase ein)")
                 continue
             meldungen.append(
                 f"{pfad}:{nummer}: {eigene} darf {ziel} nicht einbinden "
@@ -71,15 +144,17 @@ def pruefe_datei(wurzel, pfad):
     return meldungen
 
 
-def pruefe(wurzel):
+def pruefe(wurzel, benutzt=None):
+    benutzt = set() if benutzt is None else benutzt
     meldungen = []
     for oben in ("gantrel", "kvcrypt", "app"):
-        for ordner, _, dateien in os.walk(os.path.join(wurzel, oben)):
+        for ordner, unter, dateien in os.walk(os.path.join(wurzel, oben)):
+            unter.sort()
             for name in sorted(dateien):
                 if not name.endswith(ENDUNGEN) or name.endswith("Test.cpp"):
                     continue
                 pfad = os.path.relpath(os.path.join(ordner, name), wurzel).replace(os.sep, "/")
-                meldungen += pruefe_datei(wurzel, pfad)
+                meldungen += pruefe_datei(wurzel, pfad, benutzt)
     return meldungen
 
 
@@ -88,9 +163,14 @@ def main(argv):
     if not os.path.isdir(os.path.join(wurzel, "app")):
         print(f"Kein Projekt unter {wurzel}", file=sys.stderr)
         return 2
-    meldungen = pruefe(wurzel)
+    benutzt = set()
+    meldungen = pruefe(wurzel, benutzt)
     for m in meldungen:
         print(m)
+    # Ein abgebautes Paar kann aus NOCH_ERLAUBT gestrichen werden; das scheitert nicht, es sagt es nur.
+    for pfad, ziel in sorted(NOCH_ERLAUBT - benutzt):
+        print(f"Hinweis: {pfad} bindet {ziel} nicht mehr ein; das Paar kann aus NOCH_ERLAUBT.",
+              file=sys.stderr)
     if meldungen:
         print(f"{len(meldungen)} Einbindung(en) gegen die Schichten", file=sys.stderr)
         return 1

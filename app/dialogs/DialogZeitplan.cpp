@@ -6,7 +6,6 @@
 #include "gantrel/base/KvFile.h"
 #include "gantrel/base/KvTime.h"
 #include "gantrel/window/KvDateiWahl.h"
-#include "gantrel/window/KvDokument.h"
 
 #include <cwctype>
 #include <string_view>
@@ -242,28 +241,14 @@ void DialogZeitplan::FuelleListe(bool beimOeffnen) {
     }
 }
 
-void DialogZeitplan::SchreibeAnstoss(const ZeitplanAnstoss& ziel, int tag, int monat, int jahr, int stunde,
-                                     int minute, bool mitWochentag) {
-    if (!ziel) return;
-    tm& t = *ziel.Zeit;
-    t.tm_min = minute;
-    t.tm_hour = stunde;
-    t.tm_mday = tag;
-    t.tm_mon = monat;
-    t.tm_year = jahr;
-    if (mitWochentag)
-        t.tm_wday = KvXGetWochentag(static_cast<unsigned>(tag), static_cast<unsigned>(monat),
-                                    static_cast<unsigned>(jahr));
-    *ziel.Bekannt = true;
-}
-
 void DialogZeitplan::WendeAn() {
     SYSTEMTIME datum{}, zeit{};
     m_Kalender.GetCurSel(&datum);
     m_Zeit.GetSystemTime(&zeit);
     const int eintrag = m_Runde.GetCurSel();
     const long long daten = eintrag >= 0 ? m_Runde.GetItemData(eintrag) : -1;
-    std::vector<ZeitplanZeile> zeilen = m_pQuelle->Zeilen(eintrag, daten, false);
+    const std::vector<ZeitplanZeile> zeilen = m_pQuelle->Zeilen(eintrag, daten, false);
+    std::vector<ZeitplanSetzung> setzungen;
     const int anzahl = m_Partien.GetSelCount();
     if (anzahl > 0) {
         std::vector<int> markiert(static_cast<size_t>(anzahl));
@@ -271,14 +256,14 @@ void DialogZeitplan::WendeAn() {
         for (int i = 0; i < n; ++i) {
             const int l = markiert[static_cast<size_t>(i)];
             if (l < 0 || l >= static_cast<int>(zeilen.size())) continue;
-            SchreibeAnstoss(zeilen[static_cast<size_t>(l)].Anstoss, datum.wDay, datum.wMonth, datum.wYear,
-                            zeit.wHour, zeit.wMinute, m_pQuelle->MitWochentag());
+            setzungen.push_back({zeilen[static_cast<size_t>(l)].Anstoss, datum.wDay, datum.wMonth, datum.wYear,
+                                 zeit.wHour, zeit.wMinute});
         }
     }
+    m_pQuelle->SetzeAnstoesse(setzungen, m_pQuelle->MitWochentag());
     m_Partien.SetSel(FALSE, -1);
     m_Anwenden.EnableWindow(FALSE);
     FuelleListe(false);
-    if (KvDokument* dok = m_pQuelle->Dokument()) dok->SetAenderungsStatus(1);
 }
 
 void DialogZeitplan::Maskiere(bool maskieren) {
@@ -289,7 +274,7 @@ void DialogZeitplan::Maskiere(bool maskieren) {
         std::vector<int> markiert(static_cast<size_t>(anzahl));
         const int n = m_Partien.GetSelItems(anzahl, markiert.data());
         for (int i = 0; i < n; ++i) daten.push_back(m_Partien.GetItemData(markiert[static_cast<size_t>(i)]));
-        m_pQuelle->Maskiere(m_Runde.GetItemData(eintrag), daten, maskieren);
+        m_pQuelle->SetzeMasken(m_Runde.GetItemData(eintrag), daten, maskieren);
     }
     m_Partien.SetSel(FALSE, -1);
     FuelleListe(false);
@@ -334,9 +319,11 @@ long long DialogZeitplan::OnCommand(int id, int code, HWND /*steuerelement*/) {
 // ---------------------------------------------------------------------------------------------
 // Import
 
-DialogZeitplan::ImportErgebnis DialogZeitplan::ImportiereText(ZeitplanQuelle& quelle,
-                                                              const std::wstring& alles) {
-    ImportErgebnis ergebnis;
+namespace {
+
+// Liest den ganzen Text nach den Regeln der Quelle; was gesetzt werden soll, sammelt sich in setzungen.
+void LeseZeilen(ZeitplanQuelle& quelle, const std::wstring& alles, DialogZeitplan::ImportErgebnis& ergebnis,
+                std::vector<ZeitplanSetzung>& setzungen) {
     const ZeitplanImportRegeln regeln = quelle.ImportRegeln();
     // Der Text endet an der ersten NUL.
     const std::wstring_view text(alles.c_str());
@@ -355,7 +342,7 @@ DialogZeitplan::ImportErgebnis DialogZeitplan::ImportiereText(ZeitplanQuelle& qu
             ergebnis.FehlerZeilen.push_back(f.Nummer);
             return;
         }
-        SchreibeAnstoss(ziel, d.Tag, d.Monat, d.Jahr, d.Stunde, d.Minute, regeln.MitWochentag);
+        setzungen.push_back({ziel, d.Tag, d.Monat, d.Jahr, d.Stunde, d.Minute});
         ++ergebnis.Geschrieben;
     };
 
@@ -365,7 +352,7 @@ DialogZeitplan::ImportErgebnis DialogZeitplan::ImportiereText(ZeitplanQuelle& qu
             if (IstLeer(zeile)) continue;
             behandle(Felder(zeile, ZeilenNummer(text, zeile), cr ? L"\n" : L"\r", !cr), 0);
         }
-        return ergebnis;
+        return;
     }
 
     // Abschnitte: Kopfzeile, dann Abschnitts- und Spielzeilen; Spiele vor dem ersten Abschnitt gehören zum
@@ -375,7 +362,7 @@ DialogZeitplan::ImportErgebnis DialogZeitplan::ImportiereText(ZeitplanQuelle& qu
     if (!regeln.Kopf || kopf != regeln.Kopf) {
         ergebnis.Abbruch = std::wstring(L"Die erste Zeile der Datei muss \"") +
                            (regeln.Kopf ? regeln.Kopf : L"") + L"\" lauten.";
-        return ergebnis;
+        return;
     }
     int abschnitt = 0;
     while (!zeilen.Fertig()) {
@@ -394,13 +381,24 @@ DialogZeitplan::ImportErgebnis DialogZeitplan::ImportiereText(ZeitplanQuelle& qu
             if (abschnitt < 0 || (regeln.AnzahlAbschnitte >= 0 && abschnitt >= regeln.AnzahlAbschnitte)) {
                 ergebnis.Abbruch = L"Zeile " + std::to_wstring(nummer) + L": \"" + regeln.Abschnitt + L" " +
                                    std::to_wstring(n) + L"\" gibt es in diesem Turnier nicht.";
-                return ergebnis;
+                return;
             }
             continue;
         }
         ImportZeile f = Felder(zeile, nummer, L"\n", false);
         behandle(f, abschnitt);
     }
+}
+
+} // namespace
+
+DialogZeitplan::ImportErgebnis DialogZeitplan::ImportiereText(ZeitplanQuelle& quelle,
+                                                              const std::wstring& alles) {
+    ImportErgebnis ergebnis;
+    std::vector<ZeitplanSetzung> setzungen;
+    LeseZeilen(quelle, alles, ergebnis, setzungen);
+    // Was vor einem Abbruch gelesen wurde, gilt; alles zusammen ist eine Änderung.
+    quelle.SetzeAnstoesse(setzungen, quelle.ImportRegeln().MitWochentag);
     return ergebnis;
 }
 
@@ -451,8 +449,6 @@ void DialogZeitplan::Importiere() {
     if (!LeseImportDatei(pfad, m_pQuelle->ImportRegeln().MaxBytes, text)) return;
 
     const ImportErgebnis ergebnis = ImportiereText(*m_pQuelle, text);
-    if (ergebnis.Geschrieben > 0)
-        if (KvDokument* dok = m_pQuelle->Dokument()) dok->SetAenderungsStatus(1);
     // Die neuen Zeiten zeigen; eine Markierung würde sonst die eingelesenen Zeiten überschreiben.
     m_Partien.SetSel(FALSE, -1);
     m_Anwenden.EnableWindow(FALSE);
@@ -473,65 +469,3 @@ void DialogZeitplan::Importiere() {
     }
     if (!meldung.empty()) MessageBoxW(meldung.c_str(), L"Fehler Import", m_hWnd, MB_OK | MB_ICONWARNING, 0);
 }
-
-// ---------------------------------------------------------------------------------------------
-// Namen und Nummern der Rundenauswahl
-
-namespace zeitplan {
-
-std::vector<KvStringW> JgJRundenNamen(bool rueckrunde, int runden) {
-    std::vector<KvStringW> namen;
-    KvStringW name;
-    if (!rueckrunde) {
-        for (int r = 1; r <= runden; ++r)
-            namen.push_back(name.Format(L"Runde %d", r));
-        return namen;
-    }
-    const int hin = runden / 2;
-    for (int r = 1; r <= hin; ++r)
-        namen.push_back(name.Format(L"Hinrunde %d", r));
-    for (int k = hin; k < runden; ++k)
-        namen.push_back(name.Format(L"Rückrunde %d(Runde %d)", k - hin + 1, k + 1));
-    return namen;
-}
-
-KvStringW GruppenName(int g) {
-    KvStringW name;
-    if (g < 26)
-        name.Format(L"Gruppe %c", static_cast<wchar_t>(L'A' + g));
-    else
-        name.Format(L"Gruppe %c%c", static_cast<wchar_t>(L'A' + g / 26 - 1),
-                    static_cast<wchar_t>(L'A' + g % 26));
-    return name;
-}
-
-int KORundenErsteNummer(int teilnehmer, int runde) {
-    int nummer = 1;
-    for (int k = 0; k < runde; ++k)
-        nummer += teilnehmer >> (k + 1);
-    return nummer;
-}
-
-void NummeriereKORunde(std::vector<ZeitplanZeile>& zeilen, int teilnehmer, int runde, int runden,
-                       bool beimOeffnen) {
-    const int erste = KORundenErsteNummer(teilnehmer, runde);
-    for (size_t l = 0; l < zeilen.size(); ++l)
-        zeilen[l].Nummer = erste + static_cast<int>(l);
-    if (!beimOeffnen && runde == runden - 1 && zeilen.size() > 1) zeilen[1].Zusatz = Platz3Zusatz;
-}
-
-KvStringW HinRueckRundenName(const KvStringW& name, int d) {
-    const std::wstring_view n(Roh(name));
-    if (n.find(L"Hinspiel") != std::wstring_view::npos) {
-        if (d == 7) return KvStringW(L"Hinspiel Achtelfinale");
-        if (d == 5) return KvStringW(L"Hinspiel Viertelfinale");
-        if (d == 3) return KvStringW(L"Hinspiel Halbfinale");
-    } else if (n.find(L"Rückspiel") != std::wstring_view::npos) {
-        if (d == 6) return KvStringW(L"Rückspiel Achtelfinale");
-        if (d == 4) return KvStringW(L"Rückspiel Viertelfinale");
-        if (d == 2) return KvStringW(L"Rückspiel Halbfinale");
-    }
-    return name;
-}
-
-} // namespace zeitplan

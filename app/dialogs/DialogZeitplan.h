@@ -3,9 +3,10 @@
 // einen Monatskalender und ein Zeitfeld; "Anwenden" schreibt Datum und Uhrzeit in jedes markierte Spiel,
 // "Importieren" liest Datum, Uhrzeit und Paarungen aus einer CSV-Datei (UTF-16LE mit Byte-Order-Mark).
 //
-// Was er liest und schreibt, kommt allein über die ZeitplanQuelle der Art; jede Änderung geht sofort ins
-// Dokument und markiert es geändert. Die Arten leiten ihren eigenen Dialog hiervon ab und geben ihm mit
-// SetDokument die Quelle über ihrem Dokument.
+// Was er liest und schreibt, geht allein über die ZeitplanQuelle der Art: er selbst schreibt kein Spiel und
+// markiert kein Dokument. "Anwenden", ein Import und das Maskieren sind je eine Operation der Quelle, die das
+// Dokument markiert und seinen Ansichten einmal meldet. Die Arten leiten ihren eigenen Dialog hiervon ab und
+// geben ihm mit SetDokument die Quelle über ihrem Dokument.
 #pragma once
 
 #include "app/dialogs/ZeitplanQuelle.h"
@@ -43,11 +44,9 @@ public:
         std::vector<int> FehlerZeilen; // Zeilen mit gefundenem Spiel, aber unlesbarem Datum oder Zeit
         std::wstring Abbruch;          // Grund, aus dem der Import vorzeitig endete (leer: keiner)
     };
-    // Liest den Text (ohne Byte-Order-Mark) nach den Regeln der Quelle und schreibt die Anstöße.
+    // Liest den Text (ohne Byte-Order-Mark) nach den Regeln der Quelle und gibt die Anstöße in einem an
+    // SetzeAnstoesse der Quelle.
     static ImportErgebnis ImportiereText(ZeitplanQuelle& quelle, const std::wstring& text);
-    // Schreibt Datum und Uhrzeit in einen Anstoß; die Sekunden bleiben.
-    static void SchreibeAnstoss(const ZeitplanAnstoss& ziel, int tag, int monat, int jahr, int stunde,
-                                int minute, bool mitWochentag);
 
 protected:
     void FuelleListe(bool beimOeffnen);

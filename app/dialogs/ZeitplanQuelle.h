@@ -4,7 +4,12 @@
 // (Stil, Nummer, Namen, Anstoß) und findet das Spiel einer Importzeile; die Texte setzt der Dialog.
 //
 // Zeile l einer Runde ist immer dasselbe Spiel, solange das Dokument sich nicht ändert: "Anwenden" fragt die
-// Zeilen neu ab und schreibt in den Anstoß der markierten.
+// Zeilen neu ab und gibt die Anstöße der markierten an SetzeAnstoesse.
+//
+// Der Dialog schreibt selbst nichts: "Anwenden" und ein Import sind je EINE Operation der Quelle
+// (SetzeAnstoesse), die Masken ebenso (SetzeMasken). Die Vorgabe hier genügt jeder Art: sie schreibt über die
+// Anstoß-Zeiger, die die Art gab, und das Dokument der Quelle markiert sich und meldet seinen Beobachtern
+// einmal aenderung::Plan, nur wenn sich etwas änderte.
 //
 // Dazu die Namens- und Nummernregeln der Rundenauswahl aller Arten, einmal hier.
 #pragma once
@@ -47,6 +52,12 @@ struct ZeitplanZeile {
     ZeitplanAnstoss Anstoss;
 };
 
+// Ein Anstoß, den "Anwenden" oder eine Importzeile setzt (Monat 1 bis 12, volles Jahr).
+struct ZeitplanSetzung {
+    ZeitplanAnstoss Ziel;
+    int Tag = 0, Monat = 0, Jahr = 0, Stunde = 0, Minute = 0;
+};
+
 struct ZeitplanRunde {
     KvStringW Name;
     long long Daten = 0; // Eintragsdaten in der Rundenauswahl
@@ -74,7 +85,7 @@ class ZeitplanQuelle {
 public:
     virtual ~ZeitplanQuelle() = default;
 
-    // Das Dokument, das nach einer Änderung als geändert gilt.
+    // Das Dokument der Quelle: es markiert sich und meldet, was SetzeAnstoesse und SetzeMasken änderten.
     virtual KvDokument* Dokument() = 0;
     // false: der Dialog bleibt leer (ein Dokument ohne Runden).
     virtual bool HatRunden() { return true; }
@@ -88,13 +99,21 @@ public:
     // "Anwenden" schreibt auch den Wochentag.
     virtual bool MitWochentag() const { return true; }
 
+    // Die eine Operation für "Anwenden" und einen Import: schreibt die Anstöße in dieser Folge (die Sekunden
+    // bleiben, den Wochentag nur mitWochentag) und meldet das Dokument einmal geändert (aenderung::Plan), nur
+    // wenn ein Anstoß wirklich anders wurde. false: nichts geändert.
+    virtual bool SetzeAnstoesse(const std::vector<ZeitplanSetzung>& setzungen, bool mitWochentag);
+
     // Arten mit maskierbaren Spielen zeigen "Ausmaskieren" und "Einmaskieren": Maskiere setzt oder löscht die
-    // Maske der Spiele mit den Zeilendaten des Eintrags und markiert das Dokument; false: nichts geändert.
+    // Maske der Spiele mit den Zeilendaten des Eintrags über die Operationen des Dokuments; false: nichts
+    // geändert. Der Dialog ruft sie über SetzeMasken, so dass die Beobachter es einmal hören.
     virtual bool KannMaskieren() const { return false; }
     virtual bool Maskiere(long long /*eintragDaten*/, const std::vector<long long>& /*zeilenDaten*/,
                           bool /*maskieren*/) {
         return false;
     }
+    // Maskiere als eine Operation des Dokuments; false: nichts geändert.
+    bool SetzeMasken(long long eintragDaten, const std::vector<long long>& zeilenDaten, bool maskieren);
 
     // Ob "Importieren" für den Eintrag mit diesen Daten gilt (die Ligaphase importiert ins Playoff nichts).
     virtual bool KannImportieren(long long /*eintragDaten*/) const { return true; }
@@ -104,6 +123,9 @@ public:
 };
 
 namespace zeitplan {
+
+// Schreibt Datum und Uhrzeit in den Anstoß (die Sekunden bleiben); true, wenn er danach anders ist als vorher.
+bool SchreibeAnstoss(const ZeitplanSetzung& setzung, bool mitWochentag);
 
 // Jeder gegen Jeden: "Runde 1".."Runde R"; mit Rückrunde "Hinrunde 1".."Hinrunde R/2", dann
 // "Rückrunde 1(Runde R/2 + 1)"...

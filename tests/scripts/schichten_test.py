@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Die Schichtenprüfung selbst: über einer Kopie der Quellen ist sie still; jede eingepflanzte Einbindung in
-falscher Richtung lässt sie scheitern und nennt Datei und Zeile; was erlaubt ist, bleibt still.
+falscher Richtung lässt sie scheitern und nennt Datei und Zeile; was erlaubt ist, bleibt still. Zwischen den
+Arten gilt: eine Art nennt keine Datei einer anderen außer als Wirt die Anmeldung ihrer Phase, und die Liste
+der noch abzubauenden Paare deckt nur genau diese Paare.
 
 Aufruf: schichten_test.py Wurzel
 """
@@ -22,9 +24,25 @@ FAELLE = [
     ("app/dialogs/DialogTore.cpp", '#include "app/openliga/OpenligaDienst.h"', True),
     ("app/dialogs/DialogTore.cpp", "#include <app/modes/knockout/KOTurnierDok.h>", True),
     ("app/openliga/OpenligaDok.cpp", '#  include "app/modes/roundrobin/JgJTurnierDok.h"', True),
+    # Zwischen Arten: kein Kopf einer anderen Art, die Anmeldung nur vom Wirt ihrer Phase.
+    ("app/modes/knockout/KOAnsicht.cpp", '#include "app/modes/roundrobin/JgJTurnierDok.h"', True),
+    ("app/modes/groups/GruppenAnmeldung.cpp", '#include "app/modes/rounds/RndDok.h"', True),
+    ("app/modes/roundrobin/JgjAnsicht.cpp", '#include "app/modes/knockout/KOAnmeldung.h"', True),
+    ("app/modes/freeform/IndividuellAnmeldung.cpp", '#include "app/modes/rounds/RundenAnmeldung.h"', True),
+    ("app/modes/groups/GruppenAnmeldung.cpp", '#include "app/modes/roundrobin/JgJAnmeldung.h"', True),
+    ("app/modes/knockout/KOAnsicht.cpp", '#include "app/modes/TurnierArtenAnmeldung.h"', True),
+    ("app/modes/TurnierArtenAnmeldung.cpp", '#include "app/modes/knockout/KOTurnierDok.h"', True),
+    ("app/modes/knockout/KOAnsicht.cpp", '#include "../roundrobin/JgJTurnierDok.h"', True),
+    # Eine Datei mit einem noch geduldeten Paar bekommt kein weiteres.
+    ("app/modes/icehockey/ChlDok.h", '#include "app/modes/icehockeyleague/DELTab.h"', True),
     # Erlaubt: abwärts, die Zusammensetzung im Einstieg, Fremdes.
     ("kvcrypt/KvCrypt.cpp", '#include "gantrel/window/KvDialog.h"', False),
     ("app/modes/knockout/KOAnsicht.cpp", '#include "app/openliga/OpenligaDienst.h"', False),
+    ("app/modes/knockout/KOAnsicht.cpp", '#include "app/modes/knockout/KOModus.h"', False),
+    ("app/modes/knockout/KOAnsicht.cpp", '#include "KOModus.h"', False),
+    ("app/modes/groups/GruppenAnmeldung.cpp", '#include "app/modes/knockout/KOAnmeldung.h"', False),
+    ("app/modes/leaguephase/CL8SPAnsicht.cpp", '#include "app/modes/rounds/RundenAnmeldung.h"', False),
+    ("app/modes/TurnierArtenAnmeldung.cpp", '#include "app/modes/icehockey/EishockeyAnmeldung.h"', False),
     ("app/shell/program/KvBrisoltHaupt.cpp", '#include "app/modes/TurnierArtenAnmeldung.h"', False),
     ("app/shell/kinds/TurnierArten.cpp", "#include <gtest/gtest.h>", False),
 ]

@@ -2,6 +2,7 @@
 // die Turnierart) und die Suche.
 #include "app/modes/freeform/IndividuellePhasenAnsicht.h"
 
+#include "app/dialogs/PlatzierungsWahl.h"
 #include "app/dialogs/Tabellenplatzart.h"
 #include "app/modes/freeform/IndividuellDialoge.h"
 #include "app/modes/freeform/IndividuellPartieBefehle.h"
@@ -10,16 +11,28 @@
 #include "app/resources/IndividuellAnsichtenIds.h"
 #include "app/shell/kinds/TurnierArten.h"
 #include "app/shell/program/TurnierFrame.h"
+#include "app/shell/standings/Platzierungsfolgen.h"
 #include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/views/AnzeigeTrefferListe.h"
 #include "app/shell/views/PlanZeichnen.h"
 
+#include <span>
 #include <vector>
 
-// IndividuellPlatzierungsWahl.cpp
-int WaehleIndividuellPlatzierungsfolge(HWND besitzer, int tabellenModus);
-
 namespace {
+
+// Die Folgen, die ein Tabellenmodus anbietet, in der Reihenfolge der gespeicherten Wahl; Modus 3 keine.
+std::span<const rangfolge::Folge* const> FolgenDesModus(int modus) {
+    namespace pf = platzierungsfolgen;
+    static constexpr const rangfolge::Folge* fussball[] = {&pf::IndividuellFussball[0], &pf::IndividuellFussball[1],
+                                                           &pf::IndividuellFussball[2]};
+    static constexpr const rangfolge::Folge* eishockey[] = {&pf::Eishockey};
+    static constexpr const rangfolge::Folge* schnitt[] = {&pf::EishockeySchnitt, &pf::EishockeySchnittLiga};
+    if (modus == 0) return fussball;
+    if (modus == 1) return eishockey;
+    if (modus == 2) return schnitt;
+    return {};
+}
 
 constexpr unsigned NotifyAuswahlBestaetigt = 9; // CBN_SELENDOK
 
@@ -186,7 +199,7 @@ void IndividuellePhasenAnsicht::BearbeiteTabellenplaetze() {
 
 void IndividuellePhasenAnsicht::WaehlePlatzierungsfolge() {
     IndividuellesTurnierDok* dok = Dok();
-    const int wahl = WaehleIndividuellPlatzierungsfolge(m_hWnd, dok->GetTabellenModus());
+    const int wahl = platzierungswahl::Waehle(m_hWnd, FolgenDesModus(dok->GetTabellenModus()));
     if (wahl >= 0) dok->WaehlePlatzierungsfolge(wahl);
 }
 

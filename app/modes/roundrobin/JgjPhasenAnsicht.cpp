@@ -1,6 +1,7 @@
 #include "app/modes/roundrobin/JgjPhasenAnsicht.h"
 
 #include "app/dialogs/ErgebnisDialoge.h"
+#include "app/dialogs/PlatzierungsWahl.h"
 #include "app/modes/roundrobin/JgJTabAnsicht.h"
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 #include "app/modes/roundrobin/JgJZeitplan.h"
@@ -11,6 +12,7 @@
 #include "app/shell/views/PlanZeichnen.h"
 #include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/program/TurnierFrame.h"
+#include "app/shell/standings/Platzierungsfolgen.h"
 
 #include "gantrel/window/KvFensterListe.h"
 
@@ -19,8 +21,10 @@
 #include <cwchar>
 #include <vector>
 
-// JgJPlatzierungsWahl.cpp
-int WaehleJgJPlatzierungsfolge(HWND besitzer);
+// Die drei Folgen des Rundenplans; die Gruppen bieten dieselben an (GruppenTab.cpp).
+int WaehleJgJPlatzierungsfolge(HWND besitzer) {
+    return platzierungswahl::Waehle(besitzer, platzierungsfolgen::Fussball);
+}
 
 namespace {
 

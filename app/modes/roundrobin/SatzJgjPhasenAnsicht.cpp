@@ -1,6 +1,7 @@
 #include "app/modes/roundrobin/SatzJgjPhasenAnsicht.h"
 
 #include "app/dialogs/ErgebnisDialoge.h"
+#include "app/dialogs/PlatzierungsWahl.h"
 #include "app/modes/roundrobin/JgJZeitplan.h"
 #include "app/modes/roundrobin/SatzJgJDok.h"
 #include "app/resources/JgJAnsichtenIds.h"
@@ -8,6 +9,7 @@
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
+#include "app/shell/standings/Platzierungsfolgen.h"
 #include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/views/PlanZeichnen.h"
 #include "app/shell/views/SatzPartieBild.h"
@@ -15,8 +17,11 @@
 #include <utility>
 #include <vector>
 
-// SatzJgjPhasenAnsichtWahl.cpp
-int WaehleSatzJgJPlatzierungsfolge(HWND besitzer);
+// Die eine Folge des Satzmodus; die Satzgruppen bieten dieselbe an (SatzGrpTab.cpp).
+int WaehleSatzJgJPlatzierungsfolge(HWND besitzer) {
+    const rangfolge::Folge* folgen[] = {&platzierungsfolgen::Satzmodus};
+    return platzierungswahl::Waehle(besitzer, folgen);
+}
 
 namespace {
 

@@ -46,6 +46,11 @@ void TurnierDokument::Benachrichtige(unsigned was) {
 }
 
 void TurnierDokument::Geaendert(unsigned was) {
+    if (m_Buendel.tiefe > 0) {
+        m_Buendel.geaendert = true;
+        m_Buendel.was |= was;
+        return;
+    }
     SetAenderungsStatus(1);
     Benachrichtige(was);
 }

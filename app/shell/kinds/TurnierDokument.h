@@ -21,6 +21,7 @@
 #include "gantrel/window/KvDokument.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class KvDateiStream;
@@ -80,6 +81,19 @@ public:
     // ---- Beobachter (über DokumentBeobachter::Beobachte)
     void MeldeAn(DokumentBeobachter* beobachter);
     void MeldeAb(DokumentBeobachter* beobachter);
+
+    // Viele Schritte als eine Operation, für die gemeinsamen Dialoge, die über das, was die Art ihnen gab,
+    // mehrere Spiele auf einmal ändern (der Zeitplan: Anstöße und Masken). schritte() ruft Operationen des
+    // Dokuments, deren Meldungen sich hier sammeln, oder schreibt selbst und sagt dann, ob es dabei etwas
+    // änderte (das meldet was). Danach höchstens einmal Geaendert mit allem zusammen; false: nichts geändert.
+    template <class Schritte> bool AendereZusammen(unsigned was, Schritte&& schritte) {
+        const Buendel aussen = std::exchange(m_Buendel, Buendel{m_Buendel.tiefe + 1});
+        const bool selbst = schritte();
+        const Buendel innen = std::exchange(m_Buendel, aussen);
+        if (!selbst && !innen.geaendert) return false;
+        Geaendert(innen.was | (selbst ? was : 0u));
+        return true;
+    }
 
 protected:
     // Liest die ganze Datei in ein frisches Objekt und übernimmt es nur bei Gelesen; sonst bleibt alles.
@@ -170,6 +184,13 @@ protected:
     void SchliesseDatei();
 
 private:
+    // Was Geaendert innerhalb von AendereZusammen sammelt, statt gleich zu melden.
+    struct Buendel {
+        int tiefe = 0;
+        bool geaendert = false;
+        unsigned was = 0;
+    };
+
     bool BereiteSpeichernVor(const wchar_t* pfad, const TurnierDateiTyp& typ, const KvStringW& titel);
     bool BeendeSpeichern(bool geschrieben);
     bool HalteDatei(const wchar_t* pfad);
@@ -180,4 +201,5 @@ private:
     KvFile m_Datei;
     bool m_SpeichernAls = false;
     std::shared_ptr<int> m_Lebenszeichen = std::make_shared<int>(0);
+    Buendel m_Buendel;
 };

@@ -1,13 +1,16 @@
 // Der Zeitplan-Dialog über einer kleinen Testquelle: Zeilentexte, Namens- und Nummernregeln der Runden, der
-// CSV-Import in allen drei Formen und der echte Dialog mit Anwenden, Rundenwechsel und Import aus Dateien.
+// CSV-Import in allen drei Formen und der echte Dialog mit Anwenden, Rundenwechsel, Masken und Import aus
+// Dateien. Der Dialog schreibt selbst nichts: jedes "Anwenden", jeder Import und jedes Maskieren ist eine
+// Operation des Dokuments, das sich einmal geändert meldet, und nur wenn sich etwas änderte.
 // KV_TEST_FOKUS: echte Dialoge und Meldungsfenster werden aktiv und nähmen anderen Tests den Fokus.
 #include "app/dialogs/DialogZeitplan.h"
 
 #include "app/resources/ZeitplanIds.h"
+#include "app/shell/kinds/TurnierDokument.h"
 #include "gantrel/base/KvFile.h"
-#include "gantrel/window/KvDokument.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvTestHilfe.h"
+#include "tests/support/KvZuschauer.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -25,6 +28,17 @@ struct Spiel {
     int abschnitt = 0;
     bool bekannt = false;
     tm zeit{};
+    bool maskiert = false;
+};
+
+// Das Dokument des Plans: seine Maske meldet sich je Spiel, wie die Operation einer Art.
+class PlanDok : public TurnierDokument {
+public:
+    void Maskiere(Spiel& s, bool maskiert) {
+        if (s.maskiert == maskiert) return;
+        s.maskiert = maskiert;
+        Geaendert(aenderung::Plan);
+    }
 };
 
 class Plan : public ZeitplanQuelle {
@@ -34,7 +48,9 @@ public:
     int abschnitte = 1;
     // Nummern und Platz-3-Zusatz wie die K.-o.-Runden (Teilnehmerzahl > 0).
     int koTeilnehmer = 0;
-    KvDokument dok;
+    bool masken = false;
+    PlanDok dok;
+    kvtest::Zuschauer zuschauer{&dok};
 
     KvDokument* Dokument() override { return &dok; }
     std::vector<ZeitplanRunde> Runden() override {
@@ -57,10 +73,18 @@ public:
             z.Heim = s.heim.c_str();
             z.Gast = s.gast.c_str();
             z.Anstoss = {&s.bekannt, &s.zeit};
+            z.HatDaten = true;
+            z.Daten = &s - spiele.data();
             zeilen.push_back(z);
         }
         if (koTeilnehmer) zeitplan::NummeriereKORunde(zeilen, koTeilnehmer, eintrag, abschnitte, beimOeffnen);
         return zeilen;
+    }
+    bool KannMaskieren() const override { return masken; }
+    bool Maskiere(long long /*eintragDaten*/, const std::vector<long long>& zeilenDaten, bool maskieren) override {
+        for (long long i : zeilenDaten)
+            dok.Maskiere(spiele[static_cast<size_t>(i)], maskieren);
+        return !zeilenDaten.empty();
     }
     ZeitplanImportRegeln ImportRegeln() const override { return regeln; }
     ZeitplanAnstoss FindeImport(const KvStringW& heim, const KvStringW& gast, int abschnitt) override {
@@ -84,8 +108,8 @@ public:
     }
 };
 
-Plan VierSpiele(ZeitplanSchema schema = ZeitplanSchema::ZeilenCR) {
-    Plan p;
+// Vier Spiele auf zwei Spieltagen (das Dokument lässt sich nicht kopieren: der Plan wird gefüllt).
+void VierSpiele(Plan& p, ZeitplanSchema schema = ZeitplanSchema::ZeilenCR) {
     p.regeln.Schema = schema;
     p.spiele = {{L"A", L"B", 0}, {L"C", L"D", 0}, {L"A", L"C", 1}, {L"B", L"D", 1}};
     p.abschnitte = 2;
@@ -94,7 +118,6 @@ Plan VierSpiele(ZeitplanSchema schema = ZeitplanSchema::ZeilenCR) {
         p.regeln.Abschnitt = L"Spieltag";
         p.regeln.AnzahlAbschnitte = 2;
     }
-    return p;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -305,7 +328,8 @@ TEST(ZeitplanImport, DreiFormenUndKaputteZeilen) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        Plan plan = VierSpiele(f.schema);
+        Plan plan;
+        VierSpiele(plan, f.schema);
         const DialogZeitplan::ImportErgebnis e = DialogZeitplan::ImportiereText(plan, f.text);
         EXPECT_EQ(plan.Zeiten(), f.zeiten);
         EXPECT_EQ(e.FehlerZeilen, f.fehler);
@@ -314,6 +338,17 @@ TEST(ZeitplanImport, DreiFormenUndKaputteZeilen) {
         for (const std::wstring& z : f.zeiten)
             gesetzt += z != nichts;
         EXPECT_EQ(e.Geschrieben, gesetzt);
+        // Der ganze Import ist eine Änderung, auch über mehrere Zeilen.
+        EXPECT_EQ(plan.zuschauer.meldungen,
+                  gesetzt ? std::vector<unsigned>{aenderung::Plan} : std::vector<unsigned>{});
+        EXPECT_EQ(plan.dok.GetAenderungsStatus(), gesetzt ? 1 : 0);
+        // Dieselbe Datei noch einmal ändert nichts mehr und markiert nichts.
+        plan.dok.SetAenderungsStatus(0);
+        plan.zuschauer.meldungen.clear();
+        EXPECT_EQ(DialogZeitplan::ImportiereText(plan, f.text).Geschrieben, gesetzt);
+        EXPECT_EQ(plan.Zeiten(), f.zeiten);
+        EXPECT_TRUE(plan.zuschauer.meldungen.empty());
+        EXPECT_EQ(plan.dok.GetAenderungsStatus(), 0);
     }
 }
 
@@ -364,7 +399,8 @@ protected:
 };
 
 TEST_F(ZeitplanDialog, AnwendenRundenwechselUndFertig) {
-    Plan plan = VierSpiele();
+    Plan plan;
+    VierSpiele(plan);
     plan.spiele[1].zeit.tm_sec = 42;
     DialogZeitplan dlg;
     dlg.SetQuelle(&plan);
@@ -413,6 +449,50 @@ TEST_F(ZeitplanDialog, AnwendenRundenwechselUndFertig) {
                                                         L"1.1.2026 9:5 4"}));
     EXPECT_EQ(plan.spiele[1].zeit.tm_sec, 42) << "die Sekunden bleiben";
     EXPECT_EQ(plan.dok.GetAenderungsStatus(), 1);
+    EXPECT_EQ(plan.zuschauer.meldungen, (std::vector<unsigned>{aenderung::Plan, aenderung::Plan}))
+        << "je Anwenden eine Meldung";
+}
+
+// Jedes "Anwenden" und jedes Maskieren ist eine Operation des Dokuments: die Ansichten hören einmal davon, auch
+// über mehrere Spiele; was nichts ändert (dieselbe Zeit, eine Maske, die schon steht), markiert nichts.
+TEST_F(ZeitplanDialog, AnwendenUndMaskierenMeldenEinmal) {
+    Plan plan;
+    VierSpiele(plan);
+    plan.masken = true;
+    struct Schritt {
+        const char* name;
+        int knopf;
+        WORD stunde;
+        std::vector<unsigned> meldungen;
+    };
+    const Schritt schritte[] = {
+        {"Anwenden auf zwei Spiele", IDC_ZP_ANWENDEN, 20, {aenderung::Plan}},
+        {"dieselbe Zeit noch einmal", IDC_ZP_ANWENDEN, 20, {}},
+        {"eine andere Stunde", IDC_ZP_ANWENDEN, 21, {aenderung::Plan}},
+        {"zwei Spiele ausmaskieren", IDC_ZP_AUSMASKIEREN, 21, {aenderung::Plan}},
+        {"schon ausmaskiert", IDC_ZP_AUSMASKIEREN, 21, {}},
+        {"wieder einmaskieren", IDC_ZP_EINMASKIEREN, 21, {aenderung::Plan}},
+    };
+    DialogZeitplan dlg;
+    dlg.SetQuelle(&plan);
+    Fuehre(dlg, [&](HWND d) {
+        EXPECT_TRUE(IsWindowVisible(GetDlgItem(d, IDC_ZP_AUSMASKIEREN)));
+        HWND liste = GetDlgItem(d, IDC_ZP_PARTIEN);
+        for (const Schritt& s : schritte) {
+            SCOPED_TRACE(s.name);
+            plan.dok.SetAenderungsStatus(0);
+            plan.zuschauer.meldungen.clear();
+            kvtest::KlickeZeile(liste, 0);
+            kvtest::KlickeZeile(liste, 1);
+            SetzeDatum(d, 21, 3, 2025, s.stunde, 30);
+            Druecke(d, s.knopf);
+            EXPECT_EQ(plan.zuschauer.meldungen, s.meldungen);
+            EXPECT_EQ(plan.dok.GetAenderungsStatus(), s.meldungen.empty() ? 0 : 1);
+        }
+        Druecke(d, IDCANCEL);
+    });
+    EXPECT_EQ(plan.Zeiten(), (std::vector<std::wstring>{L"21.3.2025 21:30 5", L"21.3.2025 21:30 5", L"-", L"-"}));
+    EXPECT_FALSE(plan.spiele[0].maskiert);
 }
 
 TEST_F(ZeitplanDialog, KORundenNummernUndPlatz3) {
@@ -505,7 +585,8 @@ TEST_F(ZeitplanDialog, ImportAusDateien) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        Plan plan = VierSpiele();
+        Plan plan;
+        VierSpiele(plan);
         kvtest::DateiWahlVorgabe wahl;
         wahl.antworten.push_back(f.datei);
         DialogZeitplan dlg;
@@ -522,6 +603,7 @@ TEST_F(ZeitplanDialog, ImportAusDateien) {
         EXPECT_EQ(plan.Zeiten(), f.zeiten);
         EXPECT_EQ(Meldungen(), f.meldungen);
         EXPECT_EQ(plan.dok.GetAenderungsStatus(), f.geaendert);
+        EXPECT_EQ(plan.zuschauer.meldungen.size(), static_cast<size_t>(f.geaendert)) << "eine Meldung je Import";
         ASSERT_EQ(wahl.anfragen.size(), 1u);
         EXPECT_EQ(wahl.anfragen[0].typen, (std::vector<std::wstring>{L"FileImport", L"*.csv"}));
         EXPECT_EQ(wahl.anfragen[0].endung, L"csv");

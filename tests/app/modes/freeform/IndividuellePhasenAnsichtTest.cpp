@@ -18,6 +18,7 @@
 #include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvPruefApp.h"
 #include "tests/support/KvTestHilfe.h"
+#include "tests/support/KvZeitplanHilfe.h"
 
 #include "gantrel/window/KvFensterListe.h"
 
@@ -306,6 +307,41 @@ TEST(IndividuellSpieltag, MenueBefehleUndFenster) {
         kvtest::SchliesseOhneSpeichern(rahmen);
         for (HWND f : fenster) EXPECT_FALSE(::IsWindow(f));
     });
+}
+
+// "Tabellenplatz Findung" bietet je Tabellenmodus genau die Folgen an, die das Dokument annimmt, mit ihren
+// Texten; die letzte gilt. Ohne Tabelle (Modus 3) ist die Liste leer, und nichts ändert sich.
+TEST(IndividuellSpieltag, PlatzierungsfolgenJeModus) {
+    struct Fall {
+        int modus;
+        std::vector<std::wstring> texte;
+        int folge;
+    };
+    const Fall faelle[] = {
+        {1, {L"Pkt. | Delta Tore | Tore+ | direkte Vergleich"}, 0},
+        {2,
+         {L"Ø | Delta Tore | Tore+ | direkte Vergleich",
+          L"Ø | Delta Tore | Tore+ | direkte Vergleich | Auswaertstore direkter Vergleich"},
+         1},
+        {3, {}, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.modus);
+        Starte(f.modus, [&](TurnierFrame& rahmen, IndividuellesTurnierDok& dok, IndividuellePhasenAnsicht&) {
+            std::vector<std::wstring> gezeigt;
+            kvtest::FuehreDialog([&](HWND d) {
+                gezeigt = kvtest::ListenTexte(::GetDlgItem(d, IDC_TPF_LISTE), CB_GETCOUNT, CB_GETLBTEXTLEN,
+                                              CB_GETLBTEXT);
+                ::SendDlgItemMessageW(d, IDC_TPF_LISTE, CB_SETCURSEL, gezeigt.size() - 1, 0);
+                Druecke(d, IDOK);
+            });
+            dok.SetAenderungsStatus(0);
+            rahmen.SendMessageW(WM_COMMAND, ID_IND_TABPL_FINDUNG, 0);
+            EXPECT_EQ(gezeigt, f.texte);
+            EXPECT_EQ(dok.GetFolge(), f.folge);
+            EXPECT_EQ(dok.GetAenderungsStatus(), f.texte.empty() ? 0 : 1);
+        });
+    }
 }
 
 // Ohne Tabelle (Modus 3) gibt es keine Tabellen rechts; Logos gehen über das Kontextmenü des Spieltags, die
