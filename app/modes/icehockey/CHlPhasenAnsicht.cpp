@@ -2,11 +2,11 @@
 
 #include "app/modes/icehockey/ChlAnsicht.h"
 #include "app/modes/icehockey/ChlTab.h"
-#include "app/modes/icehockeyleague/DELSeite.h"
 #include "app/openliga/TorEingabe.h"
 #include "app/resources/DELAnsichtenIds.h"
 #include "app/shell/program/TurnierFrame.h"
 #include "app/shell/store/TeilnehmerLogo.h"
+#include "app/shell/views/EishockeySeite.h"
 #include "app/shell/views/PlanZeichnen.h"
 #include "app/shell/views/SpielZeichnen.h"
 
@@ -171,7 +171,8 @@ long long CHlPhasenAnsicht::OnLButtonDown(unsigned long long tasten, POINT* pt) 
                                         static_cast<float>(jetzt.y + GetScrollPosy()));
         };
         const bool knopf = t.Ziel == DelZiel::Torknopf;
-        if (!delseite::TorKlick(m_hWnd, *dok, m_Tag, t, *p, m_Hover, [&] { PositioniereSpieltag(); }, maus) || knopf)
+        const auto lege = [&] { PositioniereSpieltag(); };
+        if (!eishockeyseite::TorKlick(m_hWnd, *dok, m_Tag, t, *p, m_Hover, lege, maus) || knopf)
             NeuZeichnen(false);
         return 0;
     }
@@ -181,7 +182,7 @@ long long CHlPhasenAnsicht::OnLButtonDown(unsigned long long tasten, POINT* pt) 
 void CHlPhasenAnsicht::KlickeNamensfeld(int m, int seite) {
     ChlDok* dok = GetChl();
     const DelPartie* p = dok->GetPartie(m_Tag, m);
-    delseite::FuelleNamenWahl(m_NamenWahl, *dok, m_Tag, *p, seite);
+    eishockeyseite::FuelleNamenWahl(m_NamenWahl, *dok, m_Tag, *p, seite);
     if (m_NamenWahl.GetCount() <= 0) {
         VersteckeNamenWahl();
         return;
@@ -201,7 +202,7 @@ void CHlPhasenAnsicht::WaehleTeilnehmer() {
     const int m = m_WahlSpiel, seite = m_WahlSeite;
     VersteckeNamenWahl();
     m_WahlSpiel = m_WahlSeite = -1;
-    if (dok) delseite::BesetzeSeite(*dok, m_Tag, m, seite, text);
+    if (dok) eishockeyseite::BesetzeSeite(*dok, m_Tag, m, seite, text);
 }
 
 // Ohne beide Mannschaften zeichnet die Ansicht nur neu.
@@ -210,7 +211,8 @@ void CHlPhasenAnsicht::FrageErgebnis(int m) {
     const auto zeigeOffene = [this] {
         if (m_pRahmen) m_pRahmen->ZeigeOffenePartien();
     };
-    if (!delseite::FrageErgebnis(m_hWnd, *dok, m_Tag, m, [&] { return GetChl() == dok; }, zeigeOffene)) {
+    const auto lebt = [&] { return GetChl() == dok; };
+    if (!eishockeyseite::FrageErgebnis(m_hWnd, *dok, m_Tag, m, lebt, zeigeOffene)) {
         NeuZeichnen(false);
         return;
     }
@@ -236,7 +238,7 @@ void CHlPhasenAnsicht::KontextBefehl(int id) {
     const DelTreffer t =
         dok->HitTestSpieltag(m_Tag, static_cast<float>(m_Kontextpunkt.x), static_cast<float>(m_Kontextpunkt.y));
     m_Kontextpunkt = KvPoint(0, 0);
-    delseite::KontextBefehl(*dok, m_Tag, t, id, ID_DEL_VERTAUSCHEN, ID_DEL_LOGO_ZUWEISEN);
+    eishockeyseite::KontextBefehl(*dok, m_Tag, t, id, ID_DEL_VERTAUSCHEN, ID_DEL_LOGO_ZUWEISEN);
 }
 
 long long CHlPhasenAnsicht::OnMouseMove(unsigned long long /*tasten*/, short x, short y) {

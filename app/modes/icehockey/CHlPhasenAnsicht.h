@@ -2,8 +2,8 @@
 // Ein Klick auf eine Seite eines offenen Spiels bietet die Mannschaften an, die an dem Tag noch nicht spielen;
 // ein Klick auf den Stand öffnet den Ergebnisdialog des Eishockeys (Drittel), der Torknopf klappt die Tore
 // auf, darin werden Tore aufgenommen, geändert und gelöscht. Das Kontextmenü tauscht Heim und Gast und weist
-// Logos zu. Gezeichnet wird mit dem Spielbild der Liga (planbild), geprüft mit ihrer Trefferprüfung; jede
-// Änderung ist ein Schritt des Dokuments.
+// Logos zu. Gezeichnet wird mit dem Spielbild aller Eishockeyarten (planbild), geprüft mit ihrer
+// Trefferprüfung (eishockeykasten); jede Änderung ist ein Schritt des Dokuments.
 #pragma once
 
 #include "app/dialogs/SuchDialoge.h"
