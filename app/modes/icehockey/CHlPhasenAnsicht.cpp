@@ -1,7 +1,6 @@
 #include "app/modes/icehockey/CHlPhasenAnsicht.h"
 
 #include "app/modes/icehockey/ChlAnsicht.h"
-#include "app/modes/icehockey/ChlTab.h"
 #include "app/openliga/TorEingabe.h"
 #include "app/resources/DELAnsichtenIds.h"
 #include "app/shell/program/TurnierFrame.h"
@@ -9,8 +8,6 @@
 #include "app/shell/views/EishockeySeite.h"
 #include "app/shell/views/PlanZeichnen.h"
 #include "app/shell/views/SpielZeichnen.h"
-
-#include "gantrel/window/KvFensterListe.h"
 
 #include <commctrl.h>
 
@@ -25,7 +22,6 @@ constexpr int SchriftTitel = 5;            // Verdana 18 Punkt der Anwendung
 
 CHlPhasenAnsicht::~CHlPhasenAnsicht() {
     Beobachte(nullptr);
-    if (m_Suche && ::IsWindow(m_Suche)) m_Suche.DestroyWindow();
 }
 
 ChlDok* CHlPhasenAnsicht::GetChl() const {
@@ -60,7 +56,6 @@ void CHlPhasenAnsicht::OnDestroy() {
         ::RemoveWindowSubclass(m_NamenWahl, &CHlPhasenAnsicht::WahlProzedur, NamenWahlId);
     m_Unterklasse = false;
     if (m_NamenWahl && ::IsWindow(m_NamenWahl)) m_NamenWahl.DestroyWindow();
-    if (m_Suche && ::IsWindow(m_Suche)) m_Suche.DestroyWindow();
     m_pRahmen = nullptr;
     KvAnsicht::OnDestroy();
 }
@@ -279,51 +274,17 @@ long long CHlPhasenAnsicht::OnCommand(int id, int code, HWND steuerelement) {
 
 // ---------------------------------------------------------------------------------------------- Suche
 
-void CHlPhasenAnsicht::OeffneSuche() {
-    ChlDok* dok = GetChl();
-    if (!dok) return;
-    m_Suche.Leere();
-    for (int i = 0; i < dok->GetAnzahlTeams(); ++i)
-        if (const Teilnehmer* t = dok->GetTeam(i)) m_Suche.Namen.AddElement(t->Name);
-    m_Suche.ZeigeUeber(m_hWnd, true);
-}
-
-long long CHlPhasenAnsicht::WndProc(unsigned int message, unsigned long long wParam, long long lParam) {
-    if (message != 0 && message == DialogOLDBSuchen::SuchNachricht()) {
-        const auto* anfrage = reinterpret_cast<const SuchAnfrage*>(lParam);
-        if (GetChl() && anfrage) Suche(*anfrage);
-        return 0;
+void CHlPhasenAnsicht::ZeigeGefunden(const Gdiplus::RectF& kasten) {
+    Aktualisiere();
+    if (::GetWindowLongW(m_hWnd, GWL_STYLE) & WS_VSCROLL) {
+        const int einheit = GetScrollFaktor(SB_VERT, 3) > 0 ? GetScrollFaktor(SB_VERT, 3) : 1;
+        SetScrollPos(static_cast<int>(kasten.Y - 200) / einheit, SB_VERT, TRUE);
+        InvalidateRect(nullptr, TRUE);
     }
-    return SpielplanAnsicht::WndProc(message, wParam, lParam);
-}
-
-// Nach einem Fund am Spieltag d beginnt die nächste Suche am Spieltag d + 1, auch wenn d noch ein Spiel hat.
-void CHlPhasenAnsicht::Suche(const SuchAnfrage& anfrage) {
-    ChlDok* dok = GetChl();
-    if (!dok) return;
-    if (anfrage.VonAnfang) m_SuchTag = 0;
-    int tag = -1;
-    const DelPartie* p = dok->SuchePartieAb(m_SuchTag, anfrage.Name1, tag);
-    auto* reiter = dynamic_cast<ChlTab*>(KvXFindeWinObjekt(::GetParent(m_hWnd)));
-    CHlPhasenAnsicht* ziel = reiter ? reiter->GetSpieltagSeite(tag) : nullptr;
-    if (!p || !ziel) {
-        m_SuchTag = 0;
-        m_Suche.SetSucheVonAnfang();
-        ::MessageBoxW(m_hWnd, L"Kein weiteres Suchergebnis", L"Suche", MB_OK);
-        return;
-    }
-    m_SuchTag = tag + 1;
-    reiter->SetAktivTab(ziel);
-    ziel->Aktualisiere();
-    if (::GetWindowLongW(*ziel, GWL_STYLE) & WS_VSCROLL) {
-        const int einheit = ziel->GetScrollFaktor(SB_VERT, 3) > 0 ? ziel->GetScrollFaktor(SB_VERT, 3) : 1;
-        ziel->SetScrollPos(static_cast<int>(p->Rechteck.Y - 200) / einheit, SB_VERT, TRUE);
-        ziel->InvalidateRect(nullptr, TRUE);
-    }
-    ziel->UpdateWindow();
-    planbild::Umrande(*ziel, planbild::StiftSuche,
-                      Gdiplus::RectF(p->Rechteck.X - ziel->GetScrollPosx(), p->Rechteck.Y - ziel->GetScrollPosy(),
-                                     p->Rechteck.Width, p->Rechteck.Height));
+    UpdateWindow();
+    planbild::Umrande(m_hWnd, planbild::StiftSuche,
+                      Gdiplus::RectF(kasten.X - GetScrollPosx(), kasten.Y - GetScrollPosy(), kasten.Width,
+                                     kasten.Height));
 }
 
 // ---------------------------------------------------------------------------------------------- Zeichnen

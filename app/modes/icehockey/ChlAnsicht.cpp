@@ -117,8 +117,7 @@ bool ChlAnsicht::MenueBefehl(int id) {
         return true;
     }
     case ID_CHL_SUCHEN: {
-        ChlTab* reiter = Reiter();
-        if (CHlPhasenAnsicht* seite = reiter ? reiter->GetSpieltagSeite(0) : nullptr) seite->OeffneSuche();
+        if (ChlTab* reiter = Reiter()) reiter->OeffneSuche();
         return true;
     }
     case ID_CHL_IMPORT_SPIELTAGE:
