@@ -182,16 +182,17 @@ void DialogDELErg::OnDestroy() {
 }
 
 // Overtime und Penalty beginnen im Dialog bei 0:0; was er zurückgibt, gilt in jedem Fall.
-bool FrageEishockeyStand(HWND besitzer, const DelPartie& p, DelStand& stand) {
+bool FrageEishockeyStand(HWND besitzer, const Teilnehmer* heim, const Teilnehmer* gast, const int* drittel,
+                         DelStand& stand) {
     DialogDELErg dialog(IDD_DELERG);
-    dialog.Name1 = p.Heim ? p.Heim->Name : KvStringW(L"");
-    dialog.Name2 = p.Gast ? p.Gast->Name : KvStringW(L"");
+    dialog.Name1 = heim ? heim->Name : KvStringW(L"");
+    dialog.Name2 = gast ? gast->Name : KvStringW(L"");
     for (int i = 0; i < DwOvertimeHeim; ++i)
-        dialog.Drittel[i] = p.Drittel[i];
-    const LogoBild heim = ErzeugeLogoBild(p.Heim);
-    const LogoBild gast = ErzeugeLogoBild(p.Gast);
-    dialog.Bild1 = heim.get();
-    dialog.Bild2 = gast.get();
+        dialog.Drittel[i] = drittel[i];
+    const LogoBild bild1 = ErzeugeLogoBild(heim);
+    const LogoBild bild2 = ErzeugeLogoBild(gast);
+    dialog.Bild1 = bild1.get();
+    dialog.Bild2 = bild2.get();
     dialog.DoModal(besitzer);
     stand.Heim = dialog.Gesamt1;
     stand.Gast = dialog.Gesamt2;
@@ -203,4 +204,8 @@ bool FrageEishockeyStand(HWND besitzer, const DelPartie& p, DelStand& stand) {
                 : dialog.Overtime ? DelEntscheidung::Overtime
                                   : DelEntscheidung::Regulaer;
     return true;
+}
+
+bool FrageEishockeyStand(HWND besitzer, const DelPartie& p, DelStand& stand) {
+    return FrageEishockeyStand(besitzer, p.Heim, p.Gast, p.Drittel, stand);
 }

@@ -14,6 +14,8 @@
 #include "gantrel/window/KvEdit.h"
 #include "gantrel/window/KvStatic.h"
 
+struct Teilnehmer;
+
 class DialogDELErg : public KvDialog {
 public:
     static constexpr int ErgebnisAktiv = 5039;
@@ -60,7 +62,9 @@ private:
     KvButton m_Penalty;
 };
 
-// Der Dialog über einem Spiel mit beiden Mannschaften (Namen, Logos, die sechs Drittelwerte); stand bekommt,
-// was er zurückgibt, auch nach "Abbrechen" (offen). true, sobald der Dialog lief; ob das Dokument danach noch
-// lebt, prüft der Aufrufer.
+// Der Dialog über einem Spiel mit beiden Mannschaften (Namen, Logos, die sechs Drittelwerte, drittel in der
+// Folge von DelPartie); stand bekommt, was er zurückgibt, auch nach "Abbrechen" (offen). true, sobald der
+// Dialog lief; ob das Dokument danach noch lebt, prüft der Aufrufer.
+bool FrageEishockeyStand(HWND besitzer, const Teilnehmer* heim, const Teilnehmer* gast, const int* drittel,
+                         DelStand& stand);
 bool FrageEishockeyStand(HWND besitzer, const DelPartie& p, DelStand& stand);
