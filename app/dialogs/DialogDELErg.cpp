@@ -1,7 +1,9 @@
 #include "app/dialogs/DialogDELErg.h"
 
-#include "app/shell/views/DialogFelder.h"
 #include "app/resources/SpielDialogeIds.h"
+#include "app/shell/records/Teilnehmer.h"
+#include "app/shell/store/TeilnehmerLogo.h"
+#include "app/shell/views/DialogFelder.h"
 
 using namespace dialogfelder;
 
@@ -177,4 +179,33 @@ void DialogDELErg::OnDestroy() {
     for (KvEdit& feld : m_Felder)
         feld.DetachWnd();
     Loese({&m_Name1, &m_Name2, &m_Gesamt, &m_Bild1, &m_Bild2, &m_Overtime, &m_Penalty});
+}
+
+// Overtime und Penalty beginnen im Dialog bei 0:0; was er zurückgibt, gilt in jedem Fall.
+bool FrageEishockeyStand(HWND besitzer, const Teilnehmer* heim, const Teilnehmer* gast, const int* drittel,
+                         DelStand& stand) {
+    DialogDELErg dialog(IDD_DELERG);
+    dialog.Name1 = heim ? heim->Name : KvStringW(L"");
+    dialog.Name2 = gast ? gast->Name : KvStringW(L"");
+    for (int i = 0; i < DwOvertimeHeim; ++i)
+        dialog.Drittel[i] = drittel[i];
+    const LogoBild bild1 = ErzeugeLogoBild(heim);
+    const LogoBild bild2 = ErzeugeLogoBild(gast);
+    dialog.Bild1 = bild1.get();
+    dialog.Bild2 = bild2.get();
+    dialog.DoModal(besitzer);
+    stand.Heim = dialog.Gesamt1;
+    stand.Gast = dialog.Gesamt2;
+    for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i)
+        stand.Drittel[i] = dialog.Drittel[i];
+    stand.Fertig = dialog.Fertig;
+    stand.Laeuft = dialog.Aktiv;
+    stand.Art = dialog.Penalty    ? DelEntscheidung::Penalty
+                : dialog.Overtime ? DelEntscheidung::Overtime
+                                  : DelEntscheidung::Regulaer;
+    return true;
+}
+
+bool FrageEishockeyStand(HWND besitzer, const DelPartie& p, DelStand& stand) {
+    return FrageEishockeyStand(besitzer, p.Heim, p.Gast, p.Drittel, stand);
 }

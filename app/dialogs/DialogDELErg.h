@@ -1,8 +1,9 @@
 // DialogDELErg (Vorlage 154): das Ergebnis eines Eishockeyspiels nach Dritteln, dazu Overtime und Penalty
 // und wie das Spiel entschieden wurde ("Normal", "Overtime", "Penalty"). Während der Eingabe zeigt er die
-// Summen. Die Ansicht setzt Namen, Logos und die sechs Drittelwerte aus ihrem DelPartie-Satz, Overtime und
-// Penalty auf 0, ruft DoModal und kopiert Summen, Drittelwerte und Marken zurück, was immer der Dialog
-// ergab: 1 "Fertig", 2 "Offen" (auch Escape und Schließknopf), 5039 "Aktiv". Geprüft wird nichts.
+// Summen. Wer fragt (FrageEishockeyStand, eine Ansicht), setzt Namen, Logos und die sechs Drittelwerte aus
+// seinem Spiel, Overtime und Penalty auf 0, ruft DoModal und kopiert Summen, Drittelwerte und Marken zurück,
+// was immer der Dialog ergab: 1 "Fertig", 2 "Offen" (auch Escape und Schließknopf), 5039 "Aktiv". Geprüft
+// wird nichts.
 #pragma once
 
 #include "app/shell/records/DelPartie.h"
@@ -12,6 +13,8 @@
 #include "gantrel/window/KvDialog.h"
 #include "gantrel/window/KvEdit.h"
 #include "gantrel/window/KvStatic.h"
+
+struct Teilnehmer;
 
 class DialogDELErg : public KvDialog {
 public:
@@ -58,3 +61,10 @@ private:
     KvButton m_Overtime;
     KvButton m_Penalty;
 };
+
+// Der Dialog über einem Spiel mit beiden Mannschaften (Namen, Logos, die sechs Drittelwerte, drittel in der
+// Folge von DelPartie); stand bekommt, was er zurückgibt, auch nach "Abbrechen" (offen). true, sobald der
+// Dialog lief; ob das Dokument danach noch lebt, prüft der Aufrufer.
+bool FrageEishockeyStand(HWND besitzer, const Teilnehmer* heim, const Teilnehmer* gast, const int* drittel,
+                         DelStand& stand);
+bool FrageEishockeyStand(HWND besitzer, const DelPartie& p, DelStand& stand);

@@ -11,6 +11,7 @@
 #include "app/modes/roundrobin/SatzJgJAnmeldung.h"
 #include "app/modes/rounds/RundenAnmeldung.h"
 #include "app/openliga/DialogTurnierOpenliga.h"
+#include "app/openliga/EishockeyEingabe.h"
 #include "app/openliga/OpenligaAnmeldung.h"
 #include "app/shell/program/RahmenUmgebung.h"
 
@@ -29,4 +30,6 @@ void MeldeTurnierArtenAn() {
     MeldeIndividuellAn();
     // Die Ligawahl nach "Import" gehört dem OpenligaDB-Teil; der Rahmen kennt nur die Frage.
     RahmenUmgebung::SetzeLigaWahl(&WaehleOpenligaLiga);
+    // Ergebnis- und Tordialog der Eishockeyseiten liegen über der Shell.
+    eishockeyseite::SetzeDialoge(EishockeyEingabe());
 }

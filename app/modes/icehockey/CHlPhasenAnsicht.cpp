@@ -1,16 +1,13 @@
 #include "app/modes/icehockey/CHlPhasenAnsicht.h"
 
 #include "app/modes/icehockey/ChlAnsicht.h"
-#include "app/modes/icehockey/ChlTab.h"
-#include "app/modes/icehockeyleague/DELSeite.h"
 #include "app/openliga/TorEingabe.h"
 #include "app/resources/DELAnsichtenIds.h"
 #include "app/shell/program/TurnierFrame.h"
 #include "app/shell/store/TeilnehmerLogo.h"
+#include "app/shell/views/EishockeySeite.h"
 #include "app/shell/views/PlanZeichnen.h"
 #include "app/shell/views/SpielZeichnen.h"
-
-#include "gantrel/window/KvFensterListe.h"
 
 #include <commctrl.h>
 
@@ -25,7 +22,6 @@ constexpr int SchriftTitel = 5;            // Verdana 18 Punkt der Anwendung
 
 CHlPhasenAnsicht::~CHlPhasenAnsicht() {
     Beobachte(nullptr);
-    if (m_Suche && ::IsWindow(m_Suche)) m_Suche.DestroyWindow();
 }
 
 ChlDok* CHlPhasenAnsicht::GetChl() const {
@@ -60,7 +56,6 @@ void CHlPhasenAnsicht::OnDestroy() {
         ::RemoveWindowSubclass(m_NamenWahl, &CHlPhasenAnsicht::WahlProzedur, NamenWahlId);
     m_Unterklasse = false;
     if (m_NamenWahl && ::IsWindow(m_NamenWahl)) m_NamenWahl.DestroyWindow();
-    if (m_Suche && ::IsWindow(m_Suche)) m_Suche.DestroyWindow();
     m_pRahmen = nullptr;
     KvAnsicht::OnDestroy();
 }
@@ -171,7 +166,8 @@ long long CHlPhasenAnsicht::OnLButtonDown(unsigned long long tasten, POINT* pt) 
                                         static_cast<float>(jetzt.y + GetScrollPosy()));
         };
         const bool knopf = t.Ziel == DelZiel::Torknopf;
-        if (!delseite::TorKlick(m_hWnd, *dok, m_Tag, t, *p, m_Hover, [&] { PositioniereSpieltag(); }, maus) || knopf)
+        const auto lege = [&] { PositioniereSpieltag(); };
+        if (!eishockeyseite::TorKlick(m_hWnd, *dok, m_Tag, t, *p, m_Hover, lege, maus) || knopf)
             NeuZeichnen(false);
         return 0;
     }
@@ -181,7 +177,7 @@ long long CHlPhasenAnsicht::OnLButtonDown(unsigned long long tasten, POINT* pt) 
 void CHlPhasenAnsicht::KlickeNamensfeld(int m, int seite) {
     ChlDok* dok = GetChl();
     const DelPartie* p = dok->GetPartie(m_Tag, m);
-    delseite::FuelleNamenWahl(m_NamenWahl, *dok, m_Tag, *p, seite);
+    eishockeyseite::FuelleNamenWahl(m_NamenWahl, *dok, m_Tag, *p, seite);
     if (m_NamenWahl.GetCount() <= 0) {
         VersteckeNamenWahl();
         return;
@@ -201,7 +197,7 @@ void CHlPhasenAnsicht::WaehleTeilnehmer() {
     const int m = m_WahlSpiel, seite = m_WahlSeite;
     VersteckeNamenWahl();
     m_WahlSpiel = m_WahlSeite = -1;
-    if (dok) delseite::BesetzeSeite(*dok, m_Tag, m, seite, text);
+    if (dok) eishockeyseite::BesetzeSeite(*dok, m_Tag, m, seite, text);
 }
 
 // Ohne beide Mannschaften zeichnet die Ansicht nur neu.
@@ -210,7 +206,8 @@ void CHlPhasenAnsicht::FrageErgebnis(int m) {
     const auto zeigeOffene = [this] {
         if (m_pRahmen) m_pRahmen->ZeigeOffenePartien();
     };
-    if (!delseite::FrageErgebnis(m_hWnd, *dok, m_Tag, m, [&] { return GetChl() == dok; }, zeigeOffene)) {
+    const auto lebt = [&] { return GetChl() == dok; };
+    if (!eishockeyseite::FrageErgebnis(m_hWnd, *dok, m_Tag, m, lebt, zeigeOffene)) {
         NeuZeichnen(false);
         return;
     }
@@ -236,7 +233,7 @@ void CHlPhasenAnsicht::KontextBefehl(int id) {
     const DelTreffer t =
         dok->HitTestSpieltag(m_Tag, static_cast<float>(m_Kontextpunkt.x), static_cast<float>(m_Kontextpunkt.y));
     m_Kontextpunkt = KvPoint(0, 0);
-    delseite::KontextBefehl(*dok, m_Tag, t, id, ID_DEL_VERTAUSCHEN, ID_DEL_LOGO_ZUWEISEN);
+    eishockeyseite::KontextBefehl(*dok, m_Tag, t, id, ID_DEL_VERTAUSCHEN, ID_DEL_LOGO_ZUWEISEN);
 }
 
 long long CHlPhasenAnsicht::OnMouseMove(unsigned long long /*tasten*/, short x, short y) {
@@ -277,51 +274,17 @@ long long CHlPhasenAnsicht::OnCommand(int id, int code, HWND steuerelement) {
 
 // ---------------------------------------------------------------------------------------------- Suche
 
-void CHlPhasenAnsicht::OeffneSuche() {
-    ChlDok* dok = GetChl();
-    if (!dok) return;
-    m_Suche.Leere();
-    for (int i = 0; i < dok->GetAnzahlTeams(); ++i)
-        if (const Teilnehmer* t = dok->GetTeam(i)) m_Suche.Namen.AddElement(t->Name);
-    m_Suche.ZeigeUeber(m_hWnd, true);
-}
-
-long long CHlPhasenAnsicht::WndProc(unsigned int message, unsigned long long wParam, long long lParam) {
-    if (message != 0 && message == DialogOLDBSuchen::SuchNachricht()) {
-        const auto* anfrage = reinterpret_cast<const SuchAnfrage*>(lParam);
-        if (GetChl() && anfrage) Suche(*anfrage);
-        return 0;
+void CHlPhasenAnsicht::ZeigeGefunden(const Gdiplus::RectF& kasten) {
+    Aktualisiere();
+    if (::GetWindowLongW(m_hWnd, GWL_STYLE) & WS_VSCROLL) {
+        const int einheit = GetScrollFaktor(SB_VERT, 3) > 0 ? GetScrollFaktor(SB_VERT, 3) : 1;
+        SetScrollPos(static_cast<int>(kasten.Y - 200) / einheit, SB_VERT, TRUE);
+        InvalidateRect(nullptr, TRUE);
     }
-    return SpielplanAnsicht::WndProc(message, wParam, lParam);
-}
-
-// Nach einem Fund am Spieltag d beginnt die nächste Suche am Spieltag d + 1, auch wenn d noch ein Spiel hat.
-void CHlPhasenAnsicht::Suche(const SuchAnfrage& anfrage) {
-    ChlDok* dok = GetChl();
-    if (!dok) return;
-    if (anfrage.VonAnfang) m_SuchTag = 0;
-    int tag = -1;
-    const DelPartie* p = dok->SuchePartieAb(m_SuchTag, anfrage.Name1, tag);
-    auto* reiter = dynamic_cast<ChlTab*>(KvXFindeWinObjekt(::GetParent(m_hWnd)));
-    CHlPhasenAnsicht* ziel = reiter ? reiter->GetSpieltagSeite(tag) : nullptr;
-    if (!p || !ziel) {
-        m_SuchTag = 0;
-        m_Suche.SetSucheVonAnfang();
-        ::MessageBoxW(m_hWnd, L"Kein weiteres Suchergebnis", L"Suche", MB_OK);
-        return;
-    }
-    m_SuchTag = tag + 1;
-    reiter->SetAktivTab(ziel);
-    ziel->Aktualisiere();
-    if (::GetWindowLongW(*ziel, GWL_STYLE) & WS_VSCROLL) {
-        const int einheit = ziel->GetScrollFaktor(SB_VERT, 3) > 0 ? ziel->GetScrollFaktor(SB_VERT, 3) : 1;
-        ziel->SetScrollPos(static_cast<int>(p->Rechteck.Y - 200) / einheit, SB_VERT, TRUE);
-        ziel->InvalidateRect(nullptr, TRUE);
-    }
-    ziel->UpdateWindow();
-    planbild::Umrande(*ziel, planbild::StiftSuche,
-                      Gdiplus::RectF(p->Rechteck.X - ziel->GetScrollPosx(), p->Rechteck.Y - ziel->GetScrollPosy(),
-                                     p->Rechteck.Width, p->Rechteck.Height));
+    UpdateWindow();
+    planbild::Umrande(m_hWnd, planbild::StiftSuche,
+                      Gdiplus::RectF(kasten.X - GetScrollPosx(), kasten.Y - GetScrollPosy(), kasten.Width,
+                                     kasten.Height));
 }
 
 // ---------------------------------------------------------------------------------------------- Zeichnen

@@ -2,11 +2,10 @@
 // Ein Klick auf eine Seite eines offenen Spiels bietet die Mannschaften an, die an dem Tag noch nicht spielen;
 // ein Klick auf den Stand öffnet den Ergebnisdialog des Eishockeys (Drittel), der Torknopf klappt die Tore
 // auf, darin werden Tore aufgenommen, geändert und gelöscht. Das Kontextmenü tauscht Heim und Gast und weist
-// Logos zu. Gezeichnet wird mit dem Spielbild der Liga (planbild), geprüft mit ihrer Trefferprüfung; jede
-// Änderung ist ein Schritt des Dokuments.
+// Logos zu. Gezeichnet wird mit dem Spielbild aller Eishockeyarten (planbild), geprüft mit ihrer
+// Trefferprüfung (eishockeykasten); jede Änderung ist ein Schritt des Dokuments.
 #pragma once
 
-#include "app/dialogs/SuchDialoge.h"
 #include "app/modes/icehockey/ChlDok.h"
 #include "app/shell/kinds/DokumentBeobachter.h"
 #include "app/shell/views/SpielplanAnsicht.h"
@@ -42,7 +41,6 @@ public:
     int ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion, RECT* rollen,
                      RECT* clip) override;
     long long WM_Paint(HWND hwnd) override;
-    long long WndProc(unsigned int message, unsigned long long wParam, long long lParam) override;
     void DokumentGeaendert(unsigned was) override;
 
     ChlDok* GetChl() const;
@@ -52,11 +50,8 @@ public:
     void Aktualisiere();
     SIZE GetZeichengroesse() const { return m_Groesse; }
     KvComboBox& GetNamenWahl() { return m_NamenWahl; }
-    DialogOLDBSuchen& GetSuchDialog() { return m_Suche; }
-    // "Suchen" des Menüs: der Dialog mit einem Namen über diesem Spieltag.
-    void OeffneSuche();
-    // Die Suche nach einer Mannschaft ab dem Spieltag der letzten Fundstelle + 1.
-    void Suche(const SuchAnfrage& anfrage);
+    // Legt aus, rollt den Kasten (Inhaltskoordinaten) in den Blick und umrandet ihn: ein Suchtreffer.
+    void ZeigeGefunden(const Gdiplus::RectF& kasten);
 
 private:
     bool Gesperrt();
@@ -73,8 +68,6 @@ private:
     KvComboBox m_NamenWahl;
     KvMenue m_Kontextmenue;
     KvPoint m_Kontextpunkt;
-    DialogOLDBSuchen m_Suche;
-    int m_SuchTag = 0;
     int m_WahlSpiel = -1;
     int m_WahlSeite = -1;
     bool m_Hover = false;

@@ -3,9 +3,9 @@
 #include "app/modes/icehockey/ChlDok.h"
 #include "app/modes/icehockey/ChlTab.h"
 #include "app/modes/icehockey/ChlZeitplan.h"
-#include "app/modes/icehockeyleague/DELAnsicht.h"
 #include "app/resources/EishockeyAnsichtenIds.h"
 #include "app/shell/views/AnzeigeTrefferListe.h"
+#include "app/shell/views/EishockeySpalten.h"
 #include "app/shell/views/TabellenBereichAndocken.h"
 
 // ChlPlatzierungsWahl.cpp
@@ -57,15 +57,15 @@ bool ChlAnsicht::KlickGesperrt() {
 tabellenbild::Inhalt ChlAnsicht::BildInhalt() const {
     ChlDok* dok = Dok();
     if (!dok) return {};
-    return DELAnsicht::EishockeyInhalt(Reihen(), AnzahlReihen(), dok->GetTabellenTyp(), &dok->GetLegende());
+    return eishockeyspalten::Inhalt(Reihen(), AnzahlReihen(), dok->GetTabellenTyp(), &dok->GetLegende());
 }
 
 void ChlAnsicht::SetzeBereich() {
     ChlDok* dok = Dok();
     if (!dok) return;
-    SetClientRange(DELAnsicht::Breite(dok->GetTabellenTyp()),
-                   DELAnsicht::BereichHoehe(dok->GetAnzahlTeams(),
-                                            static_cast<long>(dok->GetLegende().GetAnzahlElemente())));
+    SetClientRange(eishockeyspalten::Breite(dok->GetTabellenTyp()),
+                   eishockeyspalten::BereichHoehe(dok->GetAnzahlTeams(),
+                                                  static_cast<long>(dok->GetLegende().GetAnzahlElemente())));
 }
 
 void ChlAnsicht::OnDestroy() {
@@ -117,8 +117,7 @@ bool ChlAnsicht::MenueBefehl(int id) {
         return true;
     }
     case ID_CHL_SUCHEN: {
-        ChlTab* reiter = Reiter();
-        if (CHlPhasenAnsicht* seite = reiter ? reiter->GetSpieltagSeite(0) : nullptr) seite->OeffneSuche();
+        if (ChlTab* reiter = Reiter()) reiter->OeffneSuche();
         return true;
     }
     case ID_CHL_IMPORT_SPIELTAGE:
@@ -146,7 +145,8 @@ void ChlAnsicht::LegeNeuAus() {
 ChlAnsicht* ErzeugeChlAnsicht(TurnierFrame& rahmen, ChlDok& dok) {
     OffeneArt& art = rahmen.GetOffeneArt(SlotChl);
     auto ansicht = LegeAnsichtAn<ChlAnsicht>(art);
-    if (!ansicht || !DockeTabellenBereichAn(rahmen, *ansicht, dok, DELAnsicht::Breite(dok.GetTabellenTyp())))
+    if (!ansicht ||
+        !DockeTabellenBereichAn(rahmen, *ansicht, dok, eishockeyspalten::Breite(dok.GetTabellenTyp())))
         return nullptr;
     ansicht->SetzeBereich();
     ChlAnsicht* zeiger = ansicht.get();

@@ -1,7 +1,7 @@
 #include "app/modes/icehockey/ChlDok.h"
 
-#include "app/modes/icehockeyleague/DELDok.h"
 #include "app/shell/kinds/ModusEinstellungen.h"
+#include "app/shell/records/Kreisverfahren.h"
 #include "app/shell/standings/EishockeyTabelle.h"
 
 #include <utility>
@@ -46,7 +46,7 @@ bool ChlDok::ErstelleNeu(const ModusEinstellungen& e, bool mitPlan) {
     Daten d;
     const int n = e.AnzahlTeilnehmer;
     if (!NeueDaten(e, n, d)) return false;
-    const auto plan = DELDok::Kreisrunden(n, AnzahlSpieltage);
+    const auto plan = kreisverfahren::Runden(n, AnzahlSpieltage);
     for (int t = 0; mitPlan && t < AnzahlSpieltage; ++t)
         for (int m = 0; m < d.SpieleProTag && m < static_cast<int>(plan[t].size()); ++m) {
             d.Spieltage[t].Partien[m].Heim = &d.Teams[plan[t][m].first];

@@ -7,9 +7,9 @@
 // Ansichten. Datei: ChlDokDatei.cpp.
 #pragma once
 
-#include "app/modes/icehockeyleague/DELDok.h"
 #include "app/openliga/LiveDokument.h"
 #include "app/shell/records/DelPartie.h"
+#include "app/shell/records/EishockeyKasten.h"
 #include "app/shell/records/OpenligaDaten.h"
 #include "app/shell/records/TabPtzLegende.h"
 #include "app/shell/records/Teilnehmer.h"

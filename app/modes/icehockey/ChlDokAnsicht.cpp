@@ -1,6 +1,6 @@
-// Was die Ansichten der Eishockey-Ligaphase am Dokument tun: Trefferprüfung der Spielkästen (die der Liga),
-// das Ergebnis aus dem Dialog, Seiten tauschen, Logos, aktiver Reiter und Platzierungsfolge. Jede Operation
-// ist ein Schritt mit einer Meldung an die Ansichten.
+// Was die Ansichten der Eishockey-Ligaphase am Dokument tun: Trefferprüfung der Spielkästen
+// (eishockeykasten), das Ergebnis aus dem Dialog, Seiten tauschen, Logos, aktiver Reiter und
+// Platzierungsfolge. Jede Operation ist ein Schritt mit einer Meldung an die Ansichten.
 #include "app/modes/icehockey/ChlDok.h"
 
 bool ChlDok::SetzeAktTab(int i) {
@@ -14,11 +14,12 @@ DELSpieltage* ChlDok::GetSpieltagKaesten(int d) {
 }
 
 DelTreffer ChlDok::HitTestSpieltag(int d, float x, float y) const {
-    return DELDok::TesteSpieltag(GetSpieltag(d), x, y);
+    return eishockeykasten::TesteSpieltag(GetSpieltag(d), x, y);
 }
 
 bool ChlDok::IstTeilnehmerAmSpieltag(int d, const KvStringW& name) const {
-    return DELDok::SpieltAm(GetSpieltag(d), name);
+    const DELSpieltage* tag = GetSpieltag(d);
+    return tag && tag->Spielt(name);
 }
 
 bool ChlDok::TrageStandEin(int d, int m, const DelStand& stand) {

@@ -1,10 +1,10 @@
 // Was die Ligaphase über ihre Tabelle hinaus auswertet: Suchen, Anstoßfolge, Torschützen, direkter Vergleich,
 // vorläufige Tabelle und die besonderen Tabellenplätze. Gerechnet wird mit den Regeln aller Eishockeyarten
-// (EishockeyTabelle); die Fenster der Teiltabellen sind die der Eishockey-Liga.
+// (EishockeyTabelle); die Fenster der Teiltabellen zeigen die Spalten des Eishockeys (EishockeySpalten).
 #include "app/modes/icehockey/ChlDok.h"
 
 #include "app/dialogs/Tabellenplatzart.h"
-#include "app/modes/icehockeyleague/DELAnsicht.h"
+#include "app/shell/views/EishockeySpalten.h"
 #include "app/shell/views/TabellenFenster.h"
 
 #include <utility>
@@ -13,11 +13,11 @@ namespace {
 
 // Die Spalten der Liga, mit "Ø" bei Punkten je Spiel.
 std::vector<tabellenbild::Zelle> Kopf(int typ) {
-    return DELAnsicht::Kopf(typ == 1);
+    return eishockeyspalten::Kopf(typ == 1);
 }
 
 std::vector<tabellenbild::Zelle> Werte(const Teilnehmer& t, int typ) {
-    return DELAnsicht::Werte(t, typ == 1);
+    return eishockeyspalten::Werte(t, typ == 1);
 }
 
 } // namespace

@@ -40,6 +40,12 @@ CHlPhasenAnsicht* ChlTab::GetAktivenSpieltag() {
     return dynamic_cast<CHlPhasenAnsicht*>(GetAktivTabFenster());
 }
 
+ChlDok* ChlTab::Dok() const {
+    for (const auto& tag : m_Tage)
+        if (ChlDok* dok = tag ? tag->GetChl() : nullptr) return dok;
+    return nullptr;
+}
+
 // Ein Spieltag legt sich aus und die offenen Spiele in der Statusleiste stimmen; die Runden legen sich ebenso
 // sofort aus (Lage und Inhaltsbereich): was sich verborgen änderte, stünde sonst bis zum nächsten Anlass alt da.
 long long ChlTab::OnNotify(unsigned long long idFrom, unsigned int code, void* kopf, HWND hwndFrom) {
@@ -52,17 +58,57 @@ long long ChlTab::OnNotify(unsigned long long idFrom, unsigned int code, void* k
             runden->Aktualisiere();
         else if (CFenster* andere = GetAktivTabFenster())
             andere->InvalidateRect(nullptr, TRUE);
-        for (const auto& tag : m_Tage)
-            if (ChlDok* d = tag ? tag->GetChl() : nullptr) {
-                d->SetzeAktTab(GetAktivTabIndex());
-                break;
-            }
+        if (ChlDok* d = Dok()) d->SetzeAktTab(GetAktivTabIndex());
         return ergebnis;
     }
     if (dok) dok->SetzeAktTab(GetAktivTabIndex());
     seite->Aktualisiere();
     if (auto* rahmen = dynamic_cast<TurnierFrame*>(GetFrameParent())) rahmen->ZeigeOffenePartien();
     return ergebnis;
+}
+
+// ---------------------------------------------------------------------------------------------- Suche
+
+void ChlTab::OeffneSuche() {
+    ChlDok* dok = Dok();
+    if (!dok) return;
+    m_Suche.Leere();
+    for (int i = 0; i < dok->GetAnzahlTeams(); ++i)
+        if (const Teilnehmer* t = dok->GetTeam(i)) m_Suche.Namen.AddElement(t->Name);
+    m_Suche.ZeigeUeber(m_hWnd, true);
+}
+
+long long ChlTab::WndProc(unsigned int message, unsigned long long wParam, long long lParam) {
+    if (message != 0 && message == DialogOLDBSuchen::SuchNachricht()) {
+        const auto* anfrage = reinterpret_cast<const SuchAnfrage*>(lParam);
+        if (Dok() && anfrage) Suche(*anfrage);
+        return 0;
+    }
+    return KvFensterTab::WndProc(message, wParam, lParam);
+}
+
+// Nach einem Fund am Spieltag d beginnt die nächste Suche am Spieltag d + 1, auch wenn d noch ein Spiel hat.
+void ChlTab::Suche(const SuchAnfrage& anfrage) {
+    ChlDok* dok = Dok();
+    if (!dok) return;
+    if (anfrage.VonAnfang) m_SuchTag = 0;
+    int tag = -1;
+    const DelPartie* p = dok->SuchePartieAb(m_SuchTag, anfrage.Name1, tag);
+    CHlPhasenAnsicht* ziel = GetSpieltagSeite(tag);
+    if (!p || !ziel) {
+        m_SuchTag = 0;
+        m_Suche.SetSucheVonAnfang();
+        ::MessageBoxW(m_hWnd, L"Kein weiteres Suchergebnis", L"Suche", MB_OK);
+        return;
+    }
+    m_SuchTag = tag + 1;
+    SetAktivTab(ziel);
+    ziel->ZeigeGefunden(p->Rechteck);
+}
+
+void ChlTab::OnDestroy() {
+    if (m_Suche && ::IsWindow(m_Suche)) m_Suche.DestroyWindow();
+    KvFensterTab::OnDestroy();
 }
 
 // Die Seiten gehen mit dem Fenster des Containers; ihre Objekte erst danach.

@@ -1,9 +1,11 @@
 // ChlTab: der Reitercontainer der Eishockey-Ligaphase neben der Tabelle: ein CHlPhasenAnsicht je Spieltag
 // ("Spieltag %d", Daten 1) und, wenn die Ligaphase eine K.-o.-Phase hat, die Rundenansicht ("Runden", Daten 2),
 // die von außen über FuegeRundenSeiteHinzu kommt. Ein Reiter, der aktiv wird, legt sich neu aus; das Dokument
-// merkt sich den aktiven Reiter.
+// merkt sich den aktiven Reiter. Die Suche über alle Spieltage gehört dem Container: er hält den Suchdialog,
+// wählt den Spieltag des Treffers und lässt dessen Seite ihn zeigen.
 #pragma once
 
+#include "app/dialogs/SuchDialoge.h"
 #include "app/modes/icehockey/CHlPhasenAnsicht.h"
 
 #include "gantrel/window/KvFensterTab.h"
@@ -28,6 +30,8 @@ public:
     // Anleger. false ohne Ansicht oder Fenster.
     bool FuegeRundenSeiteHinzu(KvAnsicht* runden);
     long long OnNotify(unsigned long long idFrom, unsigned int code, void* kopf, HWND hwndFrom) override;
+    void OnDestroy() override;
+    long long WndProc(unsigned int message, unsigned long long wParam, long long lParam) override;
 
     CHlPhasenAnsicht* GetSpieltagSeite(int d) const {
         return d >= 0 && d < static_cast<int>(m_Tage.size()) ? m_Tage[static_cast<size_t>(d)].get() : nullptr;
@@ -36,6 +40,17 @@ public:
     CHlPhasenAnsicht* GetAktivenSpieltag();
     int GetAnzahlSpieltagSeiten() const { return static_cast<int>(m_Tage.size()); }
 
+    // "Suchen" des Menüs: der Dialog mit einem Namen über dem Container.
+    void OeffneSuche();
+    // Die Suche nach einer Mannschaft ab dem Spieltag der letzten Fundstelle + 1.
+    void Suche(const SuchAnfrage& anfrage);
+    DialogOLDBSuchen& GetSuchDialog() { return m_Suche; }
+
 private:
+    // Das Dokument der Spieltage; null ohne Seite.
+    ChlDok* Dok() const;
+
     std::vector<std::unique_ptr<CHlPhasenAnsicht>> m_Tage;
+    DialogOLDBSuchen m_Suche;
+    int m_SuchTag = 0;
 };

@@ -1,7 +1,7 @@
 #include "app/modes/icehockey/ChlZeitplan.h"
 
+#include "app/dialogs/ZeitplanSpieltage.h"
 #include "app/modes/icehockey/ChlDok.h"
-#include "app/modes/icehockeyleague/DELZeitplan.h"
 
 KvDokument* ChlZeitplanQuelle::Dokument() {
     return m_pDok;
@@ -17,16 +17,16 @@ long long ChlZeitplanQuelle::InitAntwort() const {
 }
 
 std::vector<ZeitplanRunde> ChlZeitplanQuelle::Runden() {
-    return m_pDok ? delzeitplan::Spieltage(m_pDok->GetAnzahlSpieltage()) : std::vector<ZeitplanRunde>{};
+    return m_pDok ? zeitplan::Spieltage(m_pDok->GetAnzahlSpieltage()) : std::vector<ZeitplanRunde>{};
 }
 
 std::vector<ZeitplanZeile> ChlZeitplanQuelle::Zeilen(int eintrag, long long daten, bool beimOeffnen) {
     if (!m_pDok || (eintrag < 0 && !beimOeffnen)) return {};
-    return delzeitplan::Zeilen(m_pDok->GetSpieltagKaesten(static_cast<int>(daten)));
+    return zeitplan::SpieltagZeilen(m_pDok->GetSpieltagKaesten(static_cast<int>(daten)));
 }
 
 ZeitplanImportRegeln ChlZeitplanQuelle::ImportRegeln() const {
-    return delzeitplan::LigaRegeln(m_pDok ? m_pDok->GetAnzahlSpieltage() : -1);
+    return zeitplan::SpieltagRegeln(m_pDok ? m_pDok->GetAnzahlSpieltage() : -1);
 }
 
 // Ab dem Spieltag des Abschnitts das erste Spiel der beiden, gleich wer Heim ist.

@@ -1,7 +1,7 @@
 #include "app/modes/icehockey/EishockeyGrpAnsicht.h"
 
 #include "app/modes/icehockey/EishockeyGruppeDok.h"
-#include "app/modes/icehockeyleague/DELAnsicht.h"
+#include "app/shell/views/EishockeySpalten.h"
 #include "app/shell/views/TabellenBereichAndocken.h"
 
 EishockeyGruppeDok* EishockeyGrpAnsicht::Dok() const {
@@ -73,12 +73,12 @@ void EishockeyGrpAnsicht::BenenneUm(Teilnehmer& tln, const KvStringW& name) {
 tabellenbild::Inhalt EishockeyGrpAnsicht::BildInhalt() const {
     EishockeyGruppeDok* dok = Dok();
     if (!dok) return {};
-    return DELAnsicht::EishockeyInhalt(Reihen(), AnzahlReihen(), dok->GetTabellenTyp(), &dok->GetLegende());
+    return eishockeyspalten::Inhalt(Reihen(), AnzahlReihen(), dok->GetTabellenTyp(), &dok->GetLegende());
 }
 
 void EishockeyGrpAnsicht::SetzeBereich() {
     if (EishockeyGruppeDok* dok = Dok())
-        SetClientRange(DELAnsicht::Breite(dok->GetTabellenTyp()),
+        SetClientRange(eishockeyspalten::Breite(dok->GetTabellenTyp()),
                        GesamtHoehe(static_cast<long>(dok->GetLegende().GetAnzahlElemente())));
 }
 

@@ -31,7 +31,7 @@ long long EishockeyGrpPhasenAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
 void EishockeyGrpPhasenAnsicht::OnDestroy() {
     if (m_Suche && ::IsWindow(m_Suche)) m_Suche.DestroyWindow();
     m_SuchGruppe = m_SuchSpiel = 0;
-    DELSeite::OnDestroy();
+    EishockeySeite::OnDestroy();
 }
 
 void EishockeyGrpPhasenAnsicht::LegeAus() {
@@ -176,7 +176,7 @@ long long EishockeyGrpPhasenAnsicht::WndProc(unsigned int message, unsigned long
         if (GetGruppen() && anfrage) Suche(*anfrage);
         return 0;
     }
-    return DELSeite::WndProc(message, wParam, lParam);
+    return EishockeySeite::WndProc(message, wParam, lParam);
 }
 
 // Ab der letzten Fundstelle: eine Gruppe ohne Treffer gibt an die nächste ab, die vorn beginnt.

@@ -1,16 +1,16 @@
 // EishockeyGrpPhasenAnsicht: die Spiele einer Eishockey-Gruppe als Spalte von Spielkästen nach Anstoß, eine
-// Seite je Gruppe im Reitercontainer. Sie teilt mit den Seiten der Eishockey-Liga (DELSeite) Zeichnen,
+// Seite je Gruppe im Reitercontainer. Sie teilt mit den Seiten der Eishockeyarten (EishockeySeite) Zeichnen,
 // Torliste, Ergebnisdialog und Kontextmenü; die Paarungen stehen fest, es gibt keine Namenswahl und keinen
 // Abgleich. Ein Klick auf den Stand oder einen Namen öffnet den Ergebnisdialog, der Torknopf klappt die Tore
 // auf, das Kontextmenü tauscht Heim und Gast und weist Logos zu.
 #pragma once
 
 #include "app/dialogs/SuchDialoge.h"
-#include "app/modes/icehockeyleague/DELSeite.h"
+#include "app/shell/views/EishockeySeite.h"
 
 class EishockeyGruppeDok;
 
-class EishockeyGrpPhasenAnsicht : public DELSeite {
+class EishockeyGrpPhasenAnsicht : public EishockeySeite {
 public:
     static constexpr unsigned Id = 49105;
     static constexpr int KopfHoehe = 60;

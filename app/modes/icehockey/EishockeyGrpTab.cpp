@@ -4,7 +4,6 @@
 #include "app/modes/icehockey/EishockeyGruppeDok.h"
 #include "app/modes/icehockey/EishockeyRundenAnsicht.h"
 #include "app/modes/icehockey/EishockeyZeitplan.h"
-#include "app/modes/icehockeyleague/DELSeite.h"
 #include "app/resources/EishockeyAnsichtenIds.h"
 #include "app/shell/kinds/GruppenImport.h"
 #include "app/shell/kinds/Tabellenarten.h"
@@ -137,8 +136,8 @@ bool EishockeyGrpTab::WaehleReiter(int i) {
     const bool phase = m_Reiter.SeiteAktiv();
     for (size_t g = 0; g < m_Gruppen.size(); ++g)
         if (*m_Gruppen[g]) ::ShowWindow(*m_Gruppen[g], !phase && static_cast<int>(g) == i ? SW_SHOW : SW_HIDE);
+    // Die Seite der Phase legt sich selbst aus, wenn sie sichtbar wird (EishockeySeite::OnShowWindow).
     if (EishockeyGrpPhasenAnsicht* aktiv = GetAktiveSeite()) aktiv->Aktualisiere();
-    if (auto* runden = phase ? dynamic_cast<DELSeite*>(m_Reiter.Seite()) : nullptr) runden->Aktualisiere();
     if (auto* rahmen = dynamic_cast<TurnierFrame*>(GetFrameParent())) rahmen->ZeigeOffenePartien();
     return true;
 }

@@ -3,7 +3,7 @@
 // mit einer Meldung an die Ansichten.
 #include "app/modes/icehockey/EishockeyGruppeDok.h"
 
-#include "app/modes/icehockeyleague/DELDok.h"
+#include "app/shell/records/EishockeyKasten.h"
 #include "app/shell/standings/EishockeyTabelle.h"
 
 bool EishockeyGruppeDok::ImPlan(const DelPartie& p) {
@@ -19,7 +19,7 @@ DelTreffer EishockeyGruppeDok::HitTestGruppe(int g, float x, float y) const {
     for (long long m = 0; grp && m < grp->Partien.GetAnzahlElemente(); ++m) {
         const DelPartie& p = grp->Partien[m];
         if (!ImPlan(p)) continue;
-        DelTreffer t = DELDok::TesteSpielkasten(p, x, y);
+        DelTreffer t = eishockeykasten::Teste(p, x, y);
         if (t.Ziel == DelZiel::Nichts) continue;
         t.Spiel = static_cast<int>(m);
         return t;

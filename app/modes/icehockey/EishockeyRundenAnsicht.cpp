@@ -76,14 +76,14 @@ void EishockeyRundenAnsicht::OnDestroy() {
     m_Schrift = KvFontHalter();
     m_EditSchrift = KvFontHalter();
     m_SuchRunde = m_SuchSpiel = 0;
-    DELSeite::OnDestroy();
+    EishockeySeite::OnDestroy();
 }
 
 void EishockeyRundenAnsicht::DokumentGeaendert(unsigned was) {
     EishockeyRundenDok* dok = GetRunden();
     if (dok && m_RundenWahl && m_RundenWahl.GetCurSel() != dok->GetAktuelleRunde())
         m_RundenWahl.SetCurSel(dok->GetAktuelleRunde());
-    DELSeite::DokumentGeaendert(was);
+    EishockeySeite::DokumentGeaendert(was);
 }
 
 // ---------------------------------------------------------------------------------------------- Auslegen
@@ -129,7 +129,7 @@ long long EishockeyRundenAnsicht::OnSize(unsigned long long art, SIZE* groesse) 
 int EishockeyRundenAnsicht::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion,
                                          RECT* rollen, RECT* clip) {
     VersteckeEdit();
-    return DELSeite::ScrollWindow(dx, dy, merkmale, update, updateRegion, rollen, clip);
+    return EishockeySeite::ScrollWindow(dx, dy, merkmale, update, updateRegion, rollen, clip);
 }
 
 // ---------------------------------------------------------------------------------------------- Namen
@@ -418,7 +418,7 @@ long long EishockeyRundenAnsicht::WndProc(unsigned int message, unsigned long lo
         if (GetRunden() && anfrage) Suche(*anfrage);
         return 0;
     }
-    return DELSeite::WndProc(message, wParam, lParam);
+    return EishockeySeite::WndProc(message, wParam, lParam);
 }
 
 // Ab der letzten Fundstelle: nach einem Hinspiel geht es in der zweiten Liste derselben Runde weiter.

@@ -5,13 +5,14 @@
 // Die Namen der ersten Runde werden an Ort und Stelle bearbeitet (und ins Rückspiel gespiegelt); die
 // Teilnehmer späterer Runden wählt der Benutzer aus denen, die in der Runde noch nicht spielen. Ein
 // unentschiedenes Gesamtergebnis nimmt das Dokument nicht an: der Ergebnisdialog kommt dann wieder. Die Seite
-// teilt mit den Seiten der Eishockey-Liga (DELSeite) Knöpfe, Namenswahl, Kontextmenü, Torliste und Dialog.
+// teilt mit den Seiten der anderen Eishockeyarten (EishockeySeite) Knöpfe, Namenswahl, Kontextmenü, Torliste
+// und Dialog.
 #pragma once
 
 #include "app/dialogs/SuchDialoge.h"
-#include "app/modes/icehockeyleague/DELSeite.h"
 #include "app/openliga/LiveSteuerung.h"
 #include "app/resources/EishockeyAnsichtenIds.h"
+#include "app/shell/views/EishockeySeite.h"
 
 #include "gantrel/base/KvHandleHalter.h"
 #include "gantrel/window/KvEdit.h"
@@ -20,7 +21,7 @@
 
 class EishockeyRundenDok;
 
-class EishockeyRundenAnsicht : public DELSeite {
+class EishockeyRundenAnsicht : public EishockeySeite {
 public:
     static constexpr unsigned Id = 49138;
     static constexpr unsigned RundenWahlId = 49137;

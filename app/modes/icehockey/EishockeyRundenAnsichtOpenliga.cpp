@@ -38,7 +38,7 @@ bool EishockeyRundenAnsicht::OpenligaBefehl(int id) {
 
 long long EishockeyRundenAnsicht::OnTimer(unsigned long long id) {
     EishockeyRundenDok* dok = GetRunden();
-    if (id != TimerRundenSync) return DELSeite::OnTimer(id);
+    if (id != TimerRundenSync) return EishockeySeite::OnTimer(id);
     if (!dok || !m_pRahmen) return 0;
     const LiveSteuerung::Folge folge =
         m_Live.Takt(m_hWnd, *dok, dok->IstOpenligaSyncAktiv(),

@@ -18,7 +18,6 @@
 
 #include <vector>
 
-struct DelStand;
 struct DelTreffer;
 struct ModusEinstellungen;
 struct TurnierDateiTyp;

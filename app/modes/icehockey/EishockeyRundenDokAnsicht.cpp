@@ -4,7 +4,7 @@
 // Meldung an die Ansichten.
 #include "app/modes/icehockey/EishockeyRundenDok.h"
 
-#include "app/modes/icehockeyleague/DELDok.h"
+#include "app/shell/records/EishockeyKasten.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ DelTreffer EishockeyRundenDok::HitTestRunde(int r, float x, float y, bool& zweit
         if (liste == 1 && (!ZeigtZweite(r) || (letzte && !m_D.Platz3))) break;
         const KvArray<DelPartie>& spiele = liste ? runde->Zweite : runde->Hinspiele;
         for (long long m = 0; m < spiele.GetAnzahlElemente(); ++m) {
-            DelTreffer t = DELDok::TesteSpielkasten(spiele[m], x, y);
+            DelTreffer t = eishockeykasten::Teste(spiele[m], x, y);
             if (t.Ziel == DelZiel::Nichts) continue;
             t.Spiel = static_cast<int>(m);
             zweite = liste == 1;

@@ -1,6 +1,7 @@
 #include "app/modes/icehockeyleague/DELDok.h"
 
 #include "app/shell/records/Kalender.h"
+#include "app/shell/records/Kreisverfahren.h"
 #include "app/shell/records/Trefferliste.h"
 #include "app/shell/standings/EishockeyTabelle.h"
 #include "app/shell/views/TabellenFenster.h"
@@ -11,20 +12,9 @@ const TurnierDateiTyp DELDok::DateiTyp = {L"DEL", L"*.del", L"del"};
 
 namespace {
 
-constexpr int Freilos = -2;
 const wchar_t* const StufenNamen[DELDok::AnzahlStufen] = {L"Pre-Playoff", L"Viertelfinale", L"Halbfinale",
                                                           L"Finale"};
 constexpr int SerienJeStufe[DELDok::AnzahlStufen] = {2, 4, 2, 1};
-
-std::vector<int> Kreis(int n) {
-    std::vector<int> w;
-    if (n % 2) w.push_back(Freilos);
-    for (int i = 0; i < n / 2; ++i)
-        w.push_back(i);
-    for (int i = n - 1; i >= n / 2; --i)
-        w.push_back(i);
-    return w;
-}
 
 } // namespace
 
@@ -35,43 +25,12 @@ DELDok::~DELDok() {
     SchliesseTeiltabellen();
 }
 
-std::vector<std::vector<std::pair<int, int>>> DELDok::Kreisrunden(int n, int anzahl) {
-    std::vector<std::vector<std::pair<int, int>>> tage;
-    if (n < 2 || anzahl < 0) return tage;
-    std::vector<int> w = Kreis(n);
-    const int l = static_cast<int>(w.size());
-    const int j = l / 2;
-    for (int r = 0; r < anzahl; ++r) {
-        std::vector<std::pair<int, int>> tag;
-        for (int k = 0; k < j; ++k) {
-            if (w[k] == Freilos) continue; // die Mannschaft an Stelle j hat frei
-            if (k == 0)
-                tag.push_back(r % 2 ? std::pair(w[j], w[0]) : std::pair(w[0], w[j]));
-            else if (k % 2)
-                tag.emplace_back(w[k], w[j + k]);
-            else
-                tag.emplace_back(w[j + k], w[k]);
-        }
-        tage.push_back(std::move(tag));
-        // Stelle 0 bleibt, die anderen wandern im Kreis.
-        const int a = w[j];
-        const int b = w[j - 1];
-        for (int i = j - 1; i >= 2; --i)
-            w[i] = w[i - 1];
-        w[1] = a;
-        for (int i = j; i < l - 1; ++i)
-            w[i] = w[i + 1];
-        w[l - 1] = b;
-    }
-    return tage;
-}
-
 std::vector<std::vector<std::pair<int, int>>> DELDok::Spielplan(int n) {
     std::vector<std::vector<std::pair<int, int>>> tage;
     if (n < 2 || n > MaxTeams) return tage;
     const int runden = n % 2 ? n : n - 1;
     for (int durchgang = 0; durchgang < 2; ++durchgang) {
-        const std::vector<std::vector<std::pair<int, int>>> hin = Kreisrunden(n, runden);
+        const std::vector<std::vector<std::pair<int, int>>> hin = kreisverfahren::Runden(n, runden);
         tage.insert(tage.end(), hin.begin(), hin.end());
         for (const auto& tag : hin) {
             std::vector<std::pair<int, int>> rueck;

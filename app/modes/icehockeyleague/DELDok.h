@@ -11,6 +11,7 @@
 
 #include "app/openliga/LiveDokument.h"
 #include "app/shell/records/DelPartie.h"
+#include "app/shell/records/EishockeyKasten.h"
 #include "app/shell/records/OpenligaDaten.h"
 #include "app/shell/records/Satz.h"
 #include "app/shell/records/TabPtzLegende.h"
@@ -34,35 +35,12 @@ struct PlayoffRunde {
     KvArray<KvStringW> Qualifiziert{20};
 };
 
-// Wie ein Spiel entschieden wurde.
-enum class DelEntscheidung { Regulaer, Overtime, Penalty };
-
-// Was der Ergebnisdialog eines Spiels zurückgibt: Endstand, die zehn Abschnittswerte und der Zustand.
-struct DelStand {
-    int Heim = 0;
-    int Gast = 0;
-    int Drittel[DelPartie::AnzahlDrittelwerte] = {};
-    bool Fertig = false;
-    bool Laeuft = false;
-    DelEntscheidung Art = DelEntscheidung::Regulaer;
-};
-
 // Die Tabellen in eigenen Fenstern: nur Heimspiele, nur Auswärtsspiele, laufende Spiele mitgezählt.
 enum class DelTeiltabelle { Heim, Auswaerts, Vorlaeufig };
 struct DelTabellenKopie {
     std::unique_ptr<Teilnehmer[]> Tln;
     std::unique_ptr<Tabellenreihe[]> Reihen; // zeigen in Tln
     int Anzahl = 0;
-};
-
-// Was ein Punkt in einem Spielkasten trifft (Ansichten der Liga).
-enum class DelZiel { Nichts, Kasten, Feld, Torknopf, TorHeim, TorGast, TorLoeschen, TorZeile };
-struct DelTreffer {
-    DelZiel Ziel = DelZiel::Nichts;
-    int Spiel = -1; // Index am Spieltag bzw. in der Serie
-    int Serie = -1; // nur Playoffs
-    int Seite = -1; // Feld: 0 Ergebnis, 1 Heim, 2 Gast
-    int Tor = -1;   // TorLoeschen, TorZeile
 };
 
 class DELDok : public LiveDokument {
@@ -81,10 +59,6 @@ public:
     // Die Paarungen einer vierfachen Runde nach dem Kreisverfahren: je Spieltag (Heim, Gast) als Index der
     // Mannschaft. 4(n-1) Spieltage für gerade n, 4n für ungerade; leer außerhalb 2 bis MaxTeams.
     static std::vector<std::vector<std::pair<int, int>>> Spielplan(int n);
-    // anzahl Spieltage des Kreisverfahrens, der Kreis dreht weiter (nach n-1 bzw. n Tagen wiederholen sich
-    // die Paarungen): Stelle 0 abwechselnd daheim, ungerade Stellen vorn daheim, gerade hinten. Die
-    // Eishockey-Ligaphase nimmt davon sechs.
-    static std::vector<std::vector<std::pair<int, int>>> Kreisrunden(int n, int anzahl);
     // Punkte je Spiel mal 100, kaufmännisch gerundet; ohne Spiel rangfolge::Fehlt.
     static long long PunkteJeSpiel(const Teilnehmer& t);
     // Gerade Best-of-Zahlen werden die nächste ungerade, damit keine Serie beim Gleichstand hängt.
@@ -206,12 +180,6 @@ public:
     // Trifft der Punkt (Inhaltskoordinaten) ein Spiel des Spieltags d / eine Serie der Stufe s?
     DelTreffer HitTestSpieltag(int d, float x, float y) const;
     DelTreffer HitTestPlayoff(int s, float x, float y) const;
-    // Dieselbe Prüfung über einer beliebigen Spieltagsliste (auch der Eishockey-Ligaphase); null: nichts.
-    static DelTreffer TesteSpieltag(const DELSpieltage* tag, float x, float y);
-    // Spielt die Mannschaft (beschnitten verglichen) in einem Spiel der Liste?
-    static bool SpieltAm(const DELSpieltage* tag, const KvStringW& name);
-    // Die Trefferprüfung eines einzelnen Spielkastens; die anderen Eishockeyarten prüfen damit ihre Listen.
-    static DelTreffer TesteSpielkasten(const DelPartie& p, float x, float y);
     // Spielt die Mannschaft (an den Enden beschnitten verglichen) am Spieltag d?
     bool IstTeilnehmerAmSpieltag(int d, const KvStringW& name) const;
     // Suche: ab Spieltag d das erste Spiel der beiden Mannschaften (in jeder Folge, beide Seiten besetzt);

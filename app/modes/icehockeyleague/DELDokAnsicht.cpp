@@ -9,44 +9,6 @@
 
 namespace {
 
-bool Innen(const Gdiplus::RectF& r, float x, float y) {
-    return r.Width > 0 && x >= r.X && x < r.X + r.Width && y >= r.Y && y < r.Y + r.Height;
-}
-
-// Ein Spielkasten (Spieltag oder Serie): erst der Torknopf, dann die Felder, dann der Torkasten.
-// Die Felder liegen im Playoff etwas anders als am Spieltag.
-template <class Spiel>
-DelTreffer TesteKasten(const Spiel& p, const Gdiplus::RectF& b, float x, float y, bool serie = false) {
-    DelTreffer t;
-    if (Innen(p.TrefferKnopf, x, y)) {
-        t.Ziel = DelZiel::Torknopf;
-        return t;
-    }
-    if (Innen(b, x, y)) {
-        const float c = static_cast<float>(static_cast<int>(b.Width) / 2);
-        t.Ziel = DelZiel::Kasten;
-        const float breit = serie ? 150.0f : 100.0f, band = serie ? 25.0f : 30.0f;
-        const float gastVon = serie ? 5.0f : 10.0f, gastBis = serie ? 250.0f : 260.0f;
-        if (x > c - breit && x < c + breit && y > b.Y + 50 && y < b.Y + (serie ? 80.0f : b.Height))
-            t.Seite = 0;
-        else if (x > c - 250 && x < c && y > b.Y + band && y < b.Y + 50)
-            t.Seite = 1;
-        else if (x > c + gastVon && x < c + gastBis && y > b.Y + band && y < b.Y + 50)
-            t.Seite = 2;
-        if (t.Seite >= 0) t.Ziel = DelZiel::Feld;
-        return t;
-    }
-    if (!p.TrefferOffen) return t;
-    if (Innen(p.BildRechteck1, x, y)) t.Ziel = DelZiel::TorHeim;
-    else if (Innen(p.BildRechteck2, x, y)) t.Ziel = DelZiel::TorGast;
-    for (long long i = 0; t.Ziel == DelZiel::Nichts && i < p.Treffer.GetAnzahlElemente(); ++i) {
-        if (Innen(p.Treffer[i].LoeschBox, x, y)) t.Ziel = DelZiel::TorLoeschen;
-        else if (Innen(p.Treffer[i].ZeilenBox, x, y)) t.Ziel = DelZiel::TorZeile;
-        if (t.Ziel != DelZiel::Nichts) t.Tor = static_cast<int>(i);
-    }
-    return t;
-}
-
 bool GueltigeSeite(int seite) {
     return seite == 1 || seite == 2;
 }
@@ -72,22 +34,7 @@ bool DELDok::SetzeAktStufe(int s) {
 }
 
 DelTreffer DELDok::HitTestSpieltag(int d, float x, float y) const {
-    return TesteSpieltag(GetSpieltag(d), x, y);
-}
-
-DelTreffer DELDok::TesteSpieltag(const DELSpieltage* tag, float x, float y) {
-    for (long long m = 0; tag && m < tag->Partien.GetAnzahlElemente(); ++m) {
-        const DelPartie& p = tag->Partien[m];
-        DelTreffer t = TesteKasten(p, p.Rechteck, x, y);
-        if (t.Ziel == DelZiel::Nichts) continue;
-        t.Spiel = static_cast<int>(m);
-        return t;
-    }
-    return {};
-}
-
-DelTreffer DELDok::TesteSpielkasten(const DelPartie& p, float x, float y) {
-    return TesteKasten(p, p.Rechteck, x, y);
+    return eishockeykasten::TesteSpieltag(GetSpieltag(d), x, y);
 }
 
 DelTreffer DELDok::HitTestPlayoff(int s, float x, float y) const {
@@ -97,7 +44,7 @@ DelTreffer DELDok::HitTestPlayoff(int s, float x, float y) const {
         for (long long g = 0; g < serie.Spiele.GetAnzahlElemente(); ++g) {
             const SatzPartien& spiel = serie.Spiele[g];
             if (!spiel.Aktiv) continue;
-            DelTreffer t = TesteKasten(spiel, spiel.SatzBox, x, y, true);
+            DelTreffer t = eishockeykasten::TesteSerienspiel(spiel, x, y);
             if (t.Ziel == DelZiel::Nichts) continue;
             t.Serie = static_cast<int>(k);
             t.Spiel = static_cast<int>(g);
@@ -107,29 +54,9 @@ DelTreffer DELDok::HitTestPlayoff(int s, float x, float y) const {
     return {};
 }
 
-namespace {
-
-// An den Enden beschnitten verglichen.
-bool GleichBeschnitten(const KvStringW& a, const KvStringW& b) {
-    KvStringW x(a), y(b);
-    x.Trim(L" ");
-    y.Trim(L" ");
-    return teilnehmername::GleicherName(x, y);
-}
-
-} // namespace
-
 bool DELDok::IstTeilnehmerAmSpieltag(int d, const KvStringW& name) const {
-    return SpieltAm(GetSpieltag(d), name);
-}
-
-bool DELDok::SpieltAm(const DELSpieltage* tag, const KvStringW& name) {
-    for (long long m = 0; tag && m < tag->Partien.GetAnzahlElemente(); ++m) {
-        const DelPartie& p = tag->Partien[m];
-        if ((p.Heim && GleichBeschnitten(p.Heim->Name, name)) || (p.Gast && GleichBeschnitten(p.Gast->Name, name)))
-            return true;
-    }
-    return false;
+    const DELSpieltage* tag = GetSpieltag(d);
+    return tag && tag->Spielt(name);
 }
 
 const DelPartie* DELDok::FindeBegegnung(int d, const KvStringW& a, const KvStringW& b, int& tag) const {

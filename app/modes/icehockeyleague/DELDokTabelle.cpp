@@ -5,9 +5,9 @@
 
 #include "app/dialogs/TabellenDialoge.h"
 #include "app/dialogs/Tabellenplatzart.h"
-#include "app/modes/icehockeyleague/DELAnsicht.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/standings/EishockeyTabelle.h"
+#include "app/shell/views/EishockeySpalten.h"
 #include "app/shell/views/TabellenFenster.h"
 
 #include <algorithm>
@@ -34,11 +34,11 @@ namespace {
 
 // Die Spalten der Fenster: ohne "Ø", gleich welcher Tabellentyp.
 std::vector<tabellenbild::Zelle> KopfOhneSchnitt(int /*typ*/) {
-    return DELAnsicht::Kopf(false);
+    return eishockeyspalten::Kopf(false);
 }
 
 std::vector<tabellenbild::Zelle> WerteOhneSchnitt(const Teilnehmer& t, int /*typ*/) {
-    return DELAnsicht::Werte(t, false);
+    return eishockeyspalten::Werte(t, false);
 }
 
 } // namespace

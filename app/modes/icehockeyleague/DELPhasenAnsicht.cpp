@@ -119,7 +119,7 @@ long long DELPhasenAnsicht::OnLButtonDown(unsigned long long /*tasten*/, POINT* 
             const Gdiplus::PointF jetzt = MausImInhalt();
             return dok->HitTestSpieltag(d, jetzt.X, jetzt.Y);
         };
-        delseite::TorKlick(m_hWnd, *dok, d, t, *p, m_Hover, [&] { Aktualisiere(); }, maus);
+        eishockeyseite::TorKlick(m_hWnd, *dok, d, t, *p, m_Hover, [&] { Aktualisiere(); }, maus);
         return 0;
     }
     }
@@ -129,7 +129,7 @@ void DELPhasenAnsicht::KlickeNamensfeld(int m, int seite) {
     DELDok* dok = GetDEL();
     const int d = dok->GetAktSpieltag();
     const DelPartie* p = dok->GetPartie(d, m);
-    delseite::FuelleNamenWahl(m_NamenWahl, *dok, d, *p, seite);
+    eishockeyseite::FuelleNamenWahl(m_NamenWahl, *dok, d, *p, seite);
     const int mitte = static_cast<int>(p->Rechteck.X + p->Rechteck.Width / 2);
     ZeigeNamenWahl(mitte - GetScrollPosx() + (seite == 1 ? -255 : 4),
                    static_cast<int>(p->Rechteck.Y) - GetScrollPosy() + 27, 50);
@@ -144,14 +144,15 @@ void DELPhasenAnsicht::WaehleTeilnehmer() {
     const int m = m_WahlSpiel, seite = m_WahlSeite;
     VersteckeNamenWahl();
     m_WahlSpiel = m_WahlSeite = -1;
-    if (dok) delseite::BesetzeSeite(*dok, dok->GetAktSpieltag(), m, seite, text);
+    if (dok) eishockeyseite::BesetzeSeite(*dok, dok->GetAktSpieltag(), m, seite, text);
 }
 
 // Nach "Ja" auf die Frage ist ein fertiges Ergebnis zurückgenommen; der Dialog beginnt mit Overtime und
 // Penalty bei 0:0.
 void DELPhasenAnsicht::FrageErgebnis(int m) {
     DELDok* dok = GetDEL();
-    delseite::FrageErgebnis(m_hWnd, *dok, dok->GetAktSpieltag(), m, [&] { return GetDEL() == dok; }, [] {});
+    eishockeyseite::FrageErgebnis(
+        m_hWnd, *dok, dok->GetAktSpieltag(), m, [&] { return GetDEL() == dok; }, [] {});
     if (m_pRahmen) m_pRahmen->ZeigeOffenePartien();
 }
 
@@ -175,7 +176,7 @@ void DELPhasenAnsicht::KontextBefehl(int id) {
     const DelTreffer t =
         dok->HitTestSpieltag(d, static_cast<float>(m_Kontextpunkt.x), static_cast<float>(m_Kontextpunkt.y));
     m_Kontextpunkt = KvPoint(0, 0);
-    delseite::KontextBefehl(*dok, d, t, id, ID_DEL_VERTAUSCHEN, ID_DEL_LOGO_ZUWEISEN);
+    eishockeyseite::KontextBefehl(*dok, d, t, id, ID_DEL_VERTAUSCHEN, ID_DEL_LOGO_ZUWEISEN);
 }
 
 long long DELPhasenAnsicht::OnMouseMove(unsigned long long /*tasten*/, short x, short y) {

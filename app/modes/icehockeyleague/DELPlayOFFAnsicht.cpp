@@ -183,28 +183,10 @@ void DELPlayOFFAnsicht::FrageErgebnis(int k, int g) {
             return;
         if (!dok->OeffneSerienspiel(s, k, g)) return;
     }
-    DialogDELErg dialog(IDD_DELERG);
-    dialog.Name1 = heim->Name;
-    dialog.Name2 = gast->Name;
-    for (int i = 0; i < DwOvertimeHeim; ++i)
-        dialog.Drittel[i] = spiel.Drittel[i];
-    const LogoBild bild1 = ErzeugeLogoBild(heim);
-    const LogoBild bild2 = ErzeugeLogoBild(gast);
-    dialog.Bild1 = bild1.get();
-    dialog.Bild2 = bild2.get();
     const auto leben = dok->GetLebenszeichen();
-    dialog.DoModal(m_hWnd);
-    if (leben.expired() || GetDEL() != dok) return;
     DelStand stand;
-    stand.Heim = dialog.Gesamt1;
-    stand.Gast = dialog.Gesamt2;
-    for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i)
-        stand.Drittel[i] = dialog.Drittel[i];
-    stand.Fertig = dialog.Fertig;
-    stand.Laeuft = dialog.Aktiv;
-    stand.Art = dialog.Penalty    ? DelEntscheidung::Penalty
-                : dialog.Overtime ? DelEntscheidung::Overtime
-                                  : DelEntscheidung::Regulaer;
+    FrageEishockeyStand(m_hWnd, heim, gast, spiel.Drittel, stand);
+    if (leben.expired() || GetDEL() != dok) return;
     dok->TrageSerienStandEin(s, k, g, stand);
 }
 

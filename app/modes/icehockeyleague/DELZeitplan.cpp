@@ -1,5 +1,6 @@
 #include "app/modes/icehockeyleague/DELZeitplan.h"
 
+#include "app/dialogs/ZeitplanSpieltage.h"
 #include "app/modes/icehockeyleague/DELDok.h"
 
 namespace {
@@ -16,39 +17,6 @@ bool Gleich(const KvStringW& a, const KvStringW& b) {
 
 } // namespace
 
-std::vector<ZeitplanRunde> delzeitplan::Spieltage(int anzahl) {
-    std::vector<ZeitplanRunde> runden;
-    for (int d = 0; d < anzahl; ++d) {
-        KvStringW name;
-        name.Format(L"Spieltag %d", d + 1);
-        runden.push_back({name, d});
-    }
-    return runden;
-}
-
-std::vector<ZeitplanZeile> delzeitplan::Zeilen(DELSpieltage* tag) {
-    std::vector<ZeitplanZeile> zeilen;
-    for (int m = 0; tag && m < tag->Partien.GetAnzahlElemente(); ++m) {
-        DelPartie& p = tag->Partien[m];
-        ZeitplanZeile z;
-        z.Nummer = m + 1;
-        if (p.Heim) z.Heim = p.Heim->Name;
-        if (p.Gast) z.Gast = p.Gast->Name;
-        z.Anstoss = {&p.AnstossBekannt, &p.Anstoss};
-        zeilen.push_back(z);
-    }
-    return zeilen;
-}
-
-ZeitplanImportRegeln delzeitplan::LigaRegeln(int anzahlSpieltage) {
-    ZeitplanImportRegeln r;
-    r.Schema = ZeitplanSchema::Abschnitte;
-    r.Kopf = L"Liga";
-    r.Abschnitt = L"Spieltag";
-    r.AnzahlAbschnitte = anzahlSpieltage;
-    return r;
-}
-
 KvDokument* DELZeitplanQuelle::Dokument() {
     return m_pDok;
 }
@@ -60,7 +28,7 @@ bool DELZeitplanQuelle::HatRunden() {
 std::vector<ZeitplanRunde> DELZeitplanQuelle::Runden() {
     std::vector<ZeitplanRunde> runden;
     if (!m_pDok) return runden;
-    if (!m_Playoffs) return delzeitplan::Spieltage(m_pDok->GetAnzahlSpieltage());
+    if (!m_Playoffs) return zeitplan::Spieltage(m_pDok->GetAnzahlSpieltage());
     for (int s = 0; s < DELDok::AnzahlStufen; ++s) {
         const PlayoffRunde* stufe = m_pDok->GetStufe(s);
         for (int k = 0; stufe && k < stufe->Serien.GetAnzahlElemente(); ++k) {
@@ -75,7 +43,7 @@ std::vector<ZeitplanRunde> DELZeitplanQuelle::Runden() {
 std::vector<ZeitplanZeile> DELZeitplanQuelle::Zeilen(int eintrag, long long daten, bool beimOeffnen) {
     std::vector<ZeitplanZeile> zeilen;
     if (!m_pDok || (eintrag < 0 && !beimOeffnen)) return zeilen;
-    if (!m_Playoffs) return delzeitplan::Zeilen(m_pDok->GetSpieltagKaesten(static_cast<int>(daten)));
+    if (!m_Playoffs) return zeitplan::SpieltagZeilen(m_pDok->GetSpieltagKaesten(static_cast<int>(daten)));
     Satz* serie = m_pDok->GetSerieKaesten(static_cast<int>(daten / 100), static_cast<int>(daten % 100));
     for (int g = 0; serie && g < serie->Spiele.GetAnzahlElemente(); ++g) {
         SatzPartien& spiel = serie->Spiele[g];
@@ -93,7 +61,7 @@ std::vector<ZeitplanZeile> DELZeitplanQuelle::Zeilen(int eintrag, long long date
 }
 
 ZeitplanImportRegeln DELZeitplanQuelle::ImportRegeln() const {
-    if (!m_Playoffs) return delzeitplan::LigaRegeln(m_pDok ? m_pDok->GetAnzahlSpieltage() : -1);
+    if (!m_Playoffs) return zeitplan::SpieltagRegeln(m_pDok ? m_pDok->GetAnzahlSpieltage() : -1);
     ZeitplanImportRegeln r;
     r.Schema = ZeitplanSchema::Abschnitte;
     r.Kopf = L"Playoff";

@@ -7,17 +7,6 @@
 #include "app/dialogs/DialogZeitplan.h"
 
 class DELDok;
-struct DELSpieltage;
-
-// Was die Zeitpläne mit Spieltagen von DelPartie teilen (Liga und Eishockey-Ligaphase): "Spieltag 1" … in der
-// Rundenauswahl (Daten: Index), die Zeilen eines Spieltags und die Abschnitte unter "Liga" im CSV-Import.
-namespace delzeitplan {
-
-std::vector<ZeitplanRunde> Spieltage(int anzahl);
-std::vector<ZeitplanZeile> Zeilen(DELSpieltage* tag);
-ZeitplanImportRegeln LigaRegeln(int anzahlSpieltage);
-
-} // namespace delzeitplan
 
 class DELZeitplanQuelle : public ZeitplanQuelle {
 public:

@@ -1,6 +1,7 @@
 #include "app/shell/records/DelPartie.h"
 
 #include "app/shell/records/Kalender.h"
+#include "app/shell/records/Teilnehmer.h"
 
 #include <cwchar>
 #include <utility>
@@ -119,4 +120,26 @@ std::vector<int> DelPartie::NachAnstoss(const KvArray<DelPartie>& liste) {
         for (int k = j + 1; k < n; ++k)
             if (schluessel[folge[k]] < schluessel[folge[j]]) std::swap(folge[j], folge[k]);
     return folge;
+}
+
+namespace {
+
+// An den Enden beschnitten verglichen.
+bool GleichBeschnitten(const KvStringW& a, const KvStringW& b) {
+    KvStringW x(a), y(b);
+    x.Trim(L" ");
+    y.Trim(L" ");
+    return teilnehmername::GleicherName(x, y);
+}
+
+} // namespace
+
+bool DELSpieltage::Spielt(const KvStringW& name) const {
+    for (long long m = 0; m < Partien.GetAnzahlElemente(); ++m) {
+        const DelPartie& p = Partien[m];
+        if ((p.Heim && GleichBeschnitten(p.Heim->Name, name)) ||
+            (p.Gast && GleichBeschnitten(p.Gast->Name, name)))
+            return true;
+    }
+    return false;
 }

@@ -1,6 +1,7 @@
 // DelPartie und DELSpieltage: das Eishockeyspiel zweier Teilnehmer mit seinen Drittelergebnissen und ein
 // Spieltag solcher Spiele. Die Regeln am Eishockeyspiel (Drittel aus den Toren, Seitentausch, Ergebnis- und
-// Zustandstext) teilen alle Eishockeyarten; sie stehen hier.
+// Zustandstext) und was der Ergebnisdialog eines Spiels zurückgibt (DelStand) teilen alle Eishockeyarten; sie
+// stehen hier.
 #pragma once
 
 #include "app/shell/records/Trefferliste.h"
@@ -84,4 +85,20 @@ struct DelPartie {
 struct DELSpieltage {
     int Nummer = 0; // ab 1; die Arten nummerieren beim Anlegen
     KvArray<DelPartie> Partien{20};
+
+    // Spielt die Mannschaft (an den Enden beschnitten verglichen) in einem Spiel des Tages?
+    bool Spielt(const KvStringW& name) const;
+};
+
+// Wie ein Spiel entschieden wurde.
+enum class DelEntscheidung { Regulaer, Overtime, Penalty };
+
+// Was der Ergebnisdialog eines Spiels zurückgibt: Endstand, die zehn Abschnittswerte und der Zustand.
+struct DelStand {
+    int Heim = 0;
+    int Gast = 0;
+    int Drittel[DelPartie::AnzahlDrittelwerte] = {};
+    bool Fertig = false;
+    bool Laeuft = false;
+    DelEntscheidung Art = DelEntscheidung::Regulaer;
 };

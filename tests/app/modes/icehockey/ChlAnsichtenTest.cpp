@@ -326,21 +326,20 @@ TEST_F(ChlAnsichten, MenueBefehle) {
 
         // T1 spielt an jedem Spieltag einmal: jede Suche geht einen Tag weiter, nach dem letzten "Kein
         // weiteres Suchergebnis" und wieder vorn.
-        CHlPhasenAnsicht& tag1 = *tab.GetSpieltagSeite(0);
         SuchAnfrage anfrage;
         anfrage.Name1 = L"T1";
         anfrage.VonAnfang = true;
-        tag1.Suche(anfrage);
+        tab.Suche(anfrage);
         EXPECT_EQ(tab.GetAktivTabFenster(), tab.GetSpieltagSeite(0));
         anfrage.VonAnfang = false;
-        tag1.Suche(anfrage);
+        tab.Suche(anfrage);
         EXPECT_EQ(tab.GetAktivTabFenster(), tab.GetSpieltagSeite(1));
-        for (int d = 2; d < ChlDok::AnzahlSpieltage; ++d) tag1.Suche(anfrage);
+        for (int d = 2; d < ChlDok::AnzahlSpieltage; ++d) tab.Suche(anfrage);
         EXPECT_EQ(tab.GetAktivTabFenster(), tab.GetSpieltagSeite(ChlDok::AnzahlSpieltage - 1));
         kvtest::LeereDialoge();
-        tag1.Suche(anfrage);
+        tab.Suche(anfrage);
         EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Suche"});
-        tag1.Suche(anfrage);
+        tab.Suche(anfrage);
         EXPECT_EQ(tab.GetAktivTabFenster(), tab.GetSpieltagSeite(0));
     });
 }

@@ -145,7 +145,7 @@ TEST(EishockeyRundenAnsicht, NamenErgebnisseUndSpaetereRunden) {
         kvtest::LeereDialoge();
 
         // Die nächste Runde: "weiter"; eine Seite bietet, wer dort noch nicht spielt, gespiegelt ins Rückspiel.
-        v->SendMessageW(WM_COMMAND, DELSeite::KnopfWeiter, 0);
+        v->SendMessageW(WM_COMMAND, EishockeySeite::KnopfWeiter, 0);
         EXPECT_EQ(dok->GetAktuelleRunde(), 1);
         EXPECT_EQ(v->GetRundenWahl().GetCurSel(), 1);
         const DelPartie& halb = *dok->GetPartie(1, false, 0);
@@ -153,7 +153,7 @@ TEST(EishockeyRundenAnsicht, NamenErgebnisseUndSpaetereRunden) {
         Klicke(*v, Name(*v, halb, 1));
         ASSERT_TRUE(::IsWindowVisible(wahl));
         EXPECT_EQ(wahl.GetCount(), 8);
-        kvtest::WaehleInListe(*v, wahl, DELSeite::NamenWahlId, L"Adler");
+        kvtest::WaehleInListe(*v, wahl, EishockeySeite::NamenWahlId, L"Adler");
         ASSERT_NE(halb.Heim, nullptr);
         EXPECT_EQ(kvtest::Text(halb.Heim->Name), L"Adler");
         EXPECT_EQ(dok->GetPartie(1, true, 0)->Gast, halb.Heim);
@@ -163,15 +163,15 @@ TEST(EishockeyRundenAnsicht, NamenErgebnisseUndSpaetereRunden) {
         // Ein besetzter Platz bietet nur "Feld leeren"; das leert auch die Seite im Rückspiel.
         Klicke(*v, Name(*v, halb, 1));
         ASSERT_EQ(wahl.GetCount(), 1);
-        kvtest::WaehleInListe(*v, wahl, DELSeite::NamenWahlId, L"Feld leeren");
+        kvtest::WaehleInListe(*v, wahl, EishockeySeite::NamenWahlId, L"Feld leeren");
         EXPECT_EQ(halb.Heim, nullptr);
         EXPECT_EQ(dok->GetPartie(1, true, 0)->Gast, nullptr);
 
         // Blättern bleibt in den Runden.
-        v->SendMessageW(WM_COMMAND, DELSeite::KnopfWeiter, 0);
-        v->SendMessageW(WM_COMMAND, DELSeite::KnopfWeiter, 0);
+        v->SendMessageW(WM_COMMAND, EishockeySeite::KnopfWeiter, 0);
+        v->SendMessageW(WM_COMMAND, EishockeySeite::KnopfWeiter, 0);
         EXPECT_EQ(dok->GetAktuelleRunde(), 2);
-        for (int i = 0; i < 4; ++i) v->SendMessageW(WM_COMMAND, DELSeite::KnopfZurueck, 0);
+        for (int i = 0; i < 4; ++i) v->SendMessageW(WM_COMMAND, EishockeySeite::KnopfZurueck, 0);
         EXPECT_EQ(dok->GetAktuelleRunde(), 0);
         EXPECT_TRUE(dok->IstStimmig());
     };

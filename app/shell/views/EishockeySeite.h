@@ -1,0 +1,229 @@
+// EishockeySeite: was die Seiten der Eishockeyarten (Spieltage und Playoffs der Liga, Gruppen, Runden)
+// teilen: Knöpfe zum Blättern, die Namenswahl unter einer Seite eines Spiels, das Kontextmenü, die Sperre
+// während des Live-Abgleichs, das Aufnehmen eines Tors und die Größe der Zeichnung. Jede Änderung geht als
+// ein Schritt an das Dokument; die Seite beobachtet es und legt neu aus. Welches Dokument sie zeigt und ob
+// sein Abgleich läuft, sagt die Art (SeitenDokument, LiveAktiv).
+//
+// Ergebnis- und Tordialog liegen über der Shell: das Programm reicht sie beim Start herein
+// (eishockeyseite::SetzeDialoge).
+#pragma once
+
+#include "app/shell/kinds/DokumentBeobachter.h"
+#include "app/shell/records/DelPartie.h"
+#include "app/shell/records/EishockeyKasten.h"
+#include "app/shell/records/Teilnehmer.h"
+#include "app/shell/store/TeilnehmerLogo.h"
+#include "app/shell/views/SpielplanAnsicht.h"
+
+#include "gantrel/base/KvArray.h"
+#include "gantrel/base/KvRect.h"
+#include "gantrel/window/KvButton.h"
+#include "gantrel/window/KvComboBox.h"
+#include "gantrel/window/KvMenue.h"
+
+#include <functional>
+#include <memory>
+
+class TurnierDokument;
+class TurnierFrame;
+
+class EishockeySeite : public SpielplanAnsicht, public DokumentBeobachter {
+public:
+    static constexpr unsigned KnopfWeiter = 49108;
+    static constexpr unsigned KnopfZurueck = 49109;
+    static constexpr unsigned NamenWahlId = 49126;
+    static constexpr const wchar_t* FeldLoeschen = L"Feld löschen";
+    static constexpr const wchar_t* NurOhneImport =
+        L"solange Import altiv ist können keine Änderungen gemacht werden";
+
+    ~EishockeySeite() override;
+
+    void OnDestroy() override;
+    long long OnKeyDown(unsigned long long wParam, long long lParam) override;
+    long long OnShowWindow(int zeigen, unsigned long status) override;
+    int ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion, RECT* rollen,
+                     RECT* clip) override;
+    long long OnTimer(unsigned long long id) override;
+    void DokumentGeaendert(unsigned was) override;
+
+    // Legt aus (die Art der Seite), setzt den Inhaltsbereich und zeichnet neu.
+    virtual void LegeAus() = 0;
+    void Aktualisiere();
+    // Legt aus, rollt den Kasten (Inhaltskoordinaten) in den Blick und umrandet ihn: ein Suchtreffer.
+    void ZeigeGefunden(const Gdiplus::RectF& kasten);
+    // Das Dokument der Seite und ob sein Live-Abgleich läuft; jede Art gibt ihres.
+    virtual TurnierDokument* SeitenDokument() const = 0;
+    virtual bool LiveAktiv() const = 0;
+    KvComboBox& GetNamenWahl() { return m_NamenWahl; }
+    SIZE GetZeichengroesse() const { return m_Groesse; }
+
+protected:
+    // Knöpfe, Namenswahl, Kontextmenü (ohne Logos, wenn ohneLogo), Rollschritte und Takt; false ohne Rahmen
+    // oder Dokument.
+    bool LegeSteuerungAn(bool ohneLogo);
+    void RaeumeAuf();
+    void VersteckeNamenWahl();
+    // Zeigt die Namenswahl mit ihren Einträgen am Client-Punkt; leer bleibt sie versteckt.
+    void ZeigeNamenWahl(int x, int y, int hoehe);
+    // Während des Live-Abgleichs: Meldung und true.
+    bool Gesperrt();
+    // Ein neues Tor der Seite (1 Heim, 2 Gast) nach dem letzten; mehr, als der Endstand dieser Seite hat,
+    // nimmt die Liste nicht auf. nimm(tor) gibt es dem Dokument.
+    void NeuesTor(const KvArray<Trefferliste>& tore, int seite, int endHeim, int endGast,
+                  const std::function<void(const Trefferliste&)>& nimm);
+    // "Die Partie ist schon fertig. …" (Ja/Nein); true bei Ja.
+    bool FrageAendern();
+    // Knöpfe und Auswahlliste mittig im Kopfband (Spieltage, Runden).
+    void PlatziereKopf(CFenster& wahl);
+    // Der Ergebnisdialog des Eishockeys über dem Spiel (Namen, Logos, Drittel); false, wenn das Dokument
+    // unterdessen ging. stand bekommt, was der Dialog sagt (auch nach "Abbrechen": offen).
+    bool FrageStand(const DelPartie& p, DelStand& stand);
+    // Die Klicks auf Torknopf und Torkasten eines Spiels (Aufklappen, Tor dazu, löschen, ändern): true, wenn
+    // der Treffer einer davon war. teste prüft einen Punkt (Inhaltskoordinaten) erneut; die übrigen Haken
+    // geben dem Dokument das Tor (Spiel und Liste kennen sie).
+    struct TorHaken {
+        std::function<DelTreffer(float, float)> teste;
+        std::function<void(const Trefferliste&)> neu;
+        std::function<bool(int)> loesche;
+        std::function<void(int, const Trefferliste&)> aendere;
+    };
+    bool TorKlick(DelPartie& p, const DelTreffer& t, const TorHaken& haken);
+    // Der Mausfang über den Torknöpfen; fuerAlle ruft f für jedes Spiel der Seite.
+    Maus MausArt(DelZiel ziel) const;
+    // Die Client-Breite des Inhalts: das Fenster, mindestens 800.
+    float Breite();
+    // Wo die Maus jetzt steht, in Inhaltskoordinaten (für die Prüfung nach einem Klick, der neu auslegte).
+    Gdiplus::PointF MausImInhalt();
+
+    TurnierFrame* m_pRahmen = nullptr;
+    KvButton m_Weiter;
+    KvButton m_Zurueck;
+    KvComboBox m_NamenWahl;
+    KvMenue m_Kontextmenue;
+    KvPoint m_Kontextpunkt;
+    bool m_Hover = false;
+    SIZE m_Groesse{820, 140};
+
+private:
+    static LRESULT CALLBACK WahlProzedur(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam,
+                                         UINT_PTR kennung, DWORD_PTR daten);
+    bool m_Unterklasse = false;
+};
+
+namespace eishockeyseite {
+
+using NimmTor = std::function<void(const Trefferliste&)>;
+using LoescheTorIndex = std::function<bool(int)>;
+using AendereTorIndex = std::function<void(int, const Trefferliste&)>;
+
+// Die Dialoge der Seiten: der Ergebnisdialog über einem Spiel (Namen, Logos, Drittel; stand bekommt, was er
+// zurückgibt, false ohne Dialog) und die Torschritte über dem Tordialog und dem Torschützenspeicher (ein
+// neues Tor mit vorgeschlagenem Stand, ein Tor ändern, ein Tor löschen).
+struct Dialoge {
+    bool (*FrageStand)(HWND besitzer, const DelPartie& p, DelStand& stand) = nullptr;
+    void (*NeuesTor)(HWND besitzer, const KvArray<Trefferliste>& tore, int toreHeim, int toreGast, int seite,
+                     const NimmTor& nimm) = nullptr;
+    void (*AendereTor)(HWND besitzer, const KvArray<Trefferliste>& tore, int index,
+                       const AendereTorIndex& uebernimm) = nullptr;
+    void (*LoescheTor)(const KvArray<Trefferliste>& tore, int index,
+                       const LoescheTorIndex& loesche) = nullptr;
+};
+void SetzeDialoge(const Dialoge& dialoge);
+
+// Der Ergebnisdialog des Eishockeys über einem Spiel mit beiden Mannschaften; stand bekommt, was der Dialog
+// zurückgibt. false ohne Dialog; sonst prüft der Aufrufer danach, ob sein Dokument noch lebt.
+bool FrageStand(HWND besitzer, const DelPartie& p, DelStand& stand);
+// "Die Partie ist schon fertig. …" (Ja/Nein); true bei Ja.
+bool FrageAendern(HWND besitzer);
+
+// Ein neues Tor der Seite (1 Heim, 2 Gast) nach dem letzten; mehr, als der Endstand dieser Seite hat, nimmt
+// die Liste nicht auf. nimm(tor) gibt es dem Dokument.
+void NeuesTor(HWND besitzer, const KvArray<Trefferliste>& tore, int seite, int endHeim, int endGast,
+              const NimmTor& nimm);
+
+// Was die Spieltage der Liga und der Eishockey-Ligaphase an ihrem Dokument gleich tun; Dok bietet die
+// Spieltagsschritte beider (GetPartie, IstTeilnehmerAmSpieltag, SetzeTeilnehmer, OeffneErgebnis,
+// TrageStandEin, TauscheSeiten, SetzeLogo, FindeTeilnehmerIndex).
+
+// Die Mannschaften, die am Spieltag d noch nicht spielen; ein besetzter Platz bietet auch "Feld löschen".
+template <class Dok>
+void FuelleNamenWahl(KvComboBox& wahl, const Dok& dok, int d, const DelPartie& p, int seite) {
+    for (int i = 0; i < dok.GetAnzahlTeams(); ++i) {
+        const Teilnehmer* t = dok.GetTeam(i);
+        KvStringW name = t ? t->Name : KvStringW(L"");
+        name.Trim(L" ");
+        if (name.getCount() && !dok.IstTeilnehmerAmSpieltag(d, t->Name)) wahl.AddString(t->Name);
+    }
+    if ((seite == 1 && p.Heim) || (seite == 2 && p.Gast)) wahl.AddString(EishockeySeite::FeldLoeschen);
+}
+
+// Die Wahl für eine Seite: eine Mannschaft (ohne Leerzeichen verglichen) oder "Feld löschen".
+template <class Dok> void BesetzeSeite(Dok& dok, int d, int m, int seite, const KvStringW& text) {
+    if (m < 0 || !text.getCount()) return;
+    if (text == KvStringW(EishockeySeite::FeldLoeschen))
+        dok.SetzeTeilnehmer(d, m, seite, -1);
+    else if (const int team = dok.FindeTeilnehmerIndex(text); team >= 0)
+        dok.SetzeTeilnehmer(d, m, seite, team);
+}
+
+// Ein Ergebnis über den Dialog; ein fertiges Spiel wird nach "Ja" erst zurückgenommen (danach nachOeffnen).
+// lebt() sagt nach dem Dialog, ob die Ansicht ihr Dokument noch hat.
+template <class Dok, class Lebt, class NachOeffnen>
+bool FrageErgebnis(HWND besitzer, Dok& dok, int d, int m, Lebt&& lebt, NachOeffnen&& nachOeffnen) {
+    const DelPartie* p = dok.GetPartie(d, m);
+    if (!p || !p->Heim || !p->Gast) return false;
+    if (p->Fertig) {
+        if (!FrageAendern(besitzer)) return true;
+        if (!dok.OeffneErgebnis(d, m)) return true;
+        nachOeffnen();
+    }
+    const auto leben = dok.GetLebenszeichen();
+    DelStand stand;
+    if (!FrageStand(besitzer, *p, stand) || leben.expired() || !lebt()) return true;
+    dok.TrageStandEin(d, m, stand);
+    return true;
+}
+
+// Was das Dokument mit einem Tor eines Spiels tut: aufnehmen, löschen (true, wenn es gelang), ändern.
+struct TorSchritte {
+    NimmTor neu;
+    LoescheTorIndex loesche;
+    AendereTorIndex aendere;
+};
+
+// Ein Klick in die Torliste des Spiels t.Spiel: Torknopf (auf- oder zuklappen, danach legt aktualisiere aus;
+// maus() prüft, ob die Maus noch über dem Knopf steht), Tor dazu, löschen, ändern. false, wenn der Klick
+// keines davon traf. Ein Dokument, das während eines Dialogs ging (leben), bekommt nichts.
+bool TorKlick(HWND fenster, const std::weak_ptr<int>& leben, const DelTreffer& t, DelPartie& p, bool& hover,
+              const std::function<void()>& aktualisiere, const std::function<DelTreffer()>& maus,
+              const TorSchritte& schritte);
+
+// Derselbe Klick am Spieltag d eines Dokuments mit den Torschritten der Spieltage (FuegeTorHinzu, LoescheTor,
+// AendereTor).
+template <class Dok, class Aktualisiere, class Maus>
+bool TorKlick(HWND fenster, Dok& dok, int d, const DelTreffer& t, DelPartie& p, bool& hover,
+              Aktualisiere&& aktualisiere, Maus&& maus) {
+    const int m = t.Spiel;
+    return TorKlick(fenster, dok.GetLebenszeichen(), t, p, hover, aktualisiere, maus,
+                    {[&](const Trefferliste& tor) { dok.FuegeTorHinzu(d, m, tor); },
+                     [&](int i) { return dok.LoescheTor(d, m, i); },
+                     [&](int i, const Trefferliste& neu) { dok.AendereTor(d, m, i, neu); }});
+}
+
+// Das Kontextmenü über einem Spiel: Vertauschen gilt dem Spiel, die Logos der Seite unter dem Rechtsklick.
+template <class Dok>
+void KontextBefehl(Dok& dok, int d, const DelTreffer& t, int befehl, int vertauschen, int zuweisen) {
+    const DelPartie* p = dok.GetPartie(d, t.Spiel);
+    if (!p) return;
+    if (befehl == vertauschen) {
+        dok.TauscheSeiten(d, t.Spiel);
+        return;
+    }
+    const Teilnehmer* tln = t.Seite == 1 ? p->Heim : t.Seite == 2 ? p->Gast : nullptr;
+    KvStringW liste;
+    int icon = -1;
+    if (tln && WaehleTeilnehmerLogo(tln->Name, befehl == zuweisen, liste, icon))
+        dok.SetzeLogo(dok.FindeTeilnehmerIndex(tln->Name), liste, icon);
+}
+
+} // namespace eishockeyseite
