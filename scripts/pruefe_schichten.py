@@ -43,28 +43,6 @@ WIRT_PHASEN = {
     "leaguephase": ["knockout", "rounds"],
 }
 ANMELDUNG = re.compile(r"Anmeldung\.h$")
-# Wird abgebaut: Einbindungen zwischen Arten, die es heute noch gibt (Datei, Ziel). Nur genau diese Paare
-# gelten vorerst; jede neue Einbindung dieser Art scheitert. Die Liste wird nur kürzer.
-NOCH_ERLAUBT = {
-    ("app/modes/groups/GruppenTabOpenliga.cpp", "app/modes/rounds/RundenKoAbgleich.h"),
-    ("app/modes/groups/SatzGrpAnmeldung.cpp", "app/modes/rounds/SatzTurnierDok.h"),
-    ("app/modes/groups/SatzGrpTabOpenliga.cpp", "app/modes/rounds/RundenKoAbgleich.h"),
-    ("app/modes/groups/SatzGrpTabOpenliga.cpp", "app/modes/rounds/SatzTurnierDok.h"),
-    ("app/modes/icehockey/CHlPhasenAnsicht.cpp", "app/modes/icehockeyleague/DELSeite.h"),
-    ("app/modes/icehockey/ChlAnsicht.cpp", "app/modes/icehockeyleague/DELAnsicht.h"),
-    ("app/modes/icehockey/ChlDok.cpp", "app/modes/icehockeyleague/DELDok.h"),
-    ("app/modes/icehockey/ChlDok.h", "app/modes/icehockeyleague/DELDok.h"),
-    ("app/modes/icehockey/ChlDokTabelle.cpp", "app/modes/icehockeyleague/DELAnsicht.h"),
-    ("app/modes/icehockey/ChlZeitplan.cpp", "app/modes/icehockeyleague/DELZeitplan.h"),
-    ("app/modes/icehockey/EishockeyGrpAnsicht.cpp", "app/modes/icehockeyleague/DELAnsicht.h"),
-    ("app/modes/icehockey/EishockeyGrpPhasenAnsicht.h", "app/modes/icehockeyleague/DELSeite.h"),
-    ("app/modes/icehockey/EishockeyGrpTab.cpp", "app/modes/icehockeyleague/DELSeite.h"),
-    ("app/modes/icehockey/EishockeyGruppeDokAnsicht.cpp", "app/modes/icehockeyleague/DELDok.h"),
-    ("app/modes/icehockey/EishockeyRundenAnsicht.h", "app/modes/icehockeyleague/DELSeite.h"),
-    ("app/modes/icehockey/EishockeyRundenDokAnsicht.cpp", "app/modes/icehockeyleague/DELDok.h"),
-    ("app/modes/leaguephase/CL8SPAnsicht.cpp", "app/modes/rounds/RundenKoAbgleich.h"),
-    ("app/modes/leaguephase/CL8SPPhasenAnsicht.cpp", "app/modes/rounds/RundenPlanAnsicht.h"),
-}
 # Nur Ziele in diesen Ordnern gehören dem Projekt; alles andere (Systemköpfe, Fremdbibliotheken) zählt nicht.
 EIGENE = ("gantrel/", "kvcrypt/", "app/")
 ENDUNGEN = (".h", ".cpp", ".hpp", ".inl")
@@ -111,8 +89,8 @@ def aufgeloest(wurzel, pfad, ziel):
     return ziel
 
 
-def pruefe_datei(wurzel, pfad, benutzt):
-    """Die falschen Zeilen einer Datei als Meldungen; benutzt sammelt die gebrauchten NOCH_ERLAUBT-Paare."""
+def pruefe_datei(wurzel, pfad):
+    """Die falschen Zeilen einer Datei als Meldungen."""
     eigene = schicht(pfad)
     if eigene is None:
         return []
@@ -130,9 +108,6 @@ def pruefe_datei(wurzel, pfad, benutzt):
             if eigene == ARTEN and ziel.startswith(ARTEN + "/"):
                 if erlaubt_in_arten(pfad, ziel):
                     continue
-                if (pfad, ziel) in NOCH_ERLAUBT:
-                    benutzt.add((pfad, ziel))
-                    continue
                 meldungen.append(
                     f"{pfad}:{nummer}: {ARTEN}/{familie(pfad) or ''} darf {ziel} nicht einbinden "
                     f"(eine Art bindet ihren eigenen Ordner, die gemeinsamen Schichten und nur als Wirt die "
@@ -144,8 +119,7 @@ def pruefe_datei(wurzel, pfad, benutzt):
     return meldungen
 
 
-def pruefe(wurzel, benutzt=None):
-    benutzt = set() if benutzt is None else benutzt
+def pruefe(wurzel):
     meldungen = []
     for oben in ("gantrel", "kvcrypt", "app"):
         for ordner, unter, dateien in os.walk(os.path.join(wurzel, oben)):
@@ -154,7 +128,7 @@ def pruefe(wurzel, benutzt=None):
                 if not name.endswith(ENDUNGEN) or name.endswith("Test.cpp"):
                     continue
                 pfad = os.path.relpath(os.path.join(ordner, name), wurzel).replace(os.sep, "/")
-                meldungen += pruefe_datei(wurzel, pfad, benutzt)
+                meldungen += pruefe_datei(wurzel, pfad)
     return meldungen
 
 
@@ -163,14 +137,9 @@ def main(argv):
     if not os.path.isdir(os.path.join(wurzel, "app")):
         print(f"Kein Projekt unter {wurzel}", file=sys.stderr)
         return 2
-    benutzt = set()
-    meldungen = pruefe(wurzel, benutzt)
+    meldungen = pruefe(wurzel)
     for m in meldungen:
         print(m)
-    # Ein abgebautes Paar kann aus NOCH_ERLAUBT gestrichen werden; das scheitert nicht, es sagt es nur.
-    for pfad, ziel in sorted(NOCH_ERLAUBT - benutzt):
-        print(f"Hinweis: {pfad} bindet {ziel} nicht mehr ein; das Paar kann aus NOCH_ERLAUBT.",
-              file=sys.stderr)
     if meldungen:
         print(f"{len(meldungen)} Einbindung(en) gegen die Schichten", file=sys.stderr)
         return 1

@@ -3,9 +3,11 @@
 #include "app/modes/groups/GruppenPhasenAnsicht.h"
 #include "app/modes/groups/GruppenTurnierDok.h"
 #include "app/modes/groups/GruppenZeitplan.h"
+#include "app/dialogs/PlatzierungsWahl.h"
 #include "app/resources/GruppenAnsichtenIds.h"
 #include "app/shell/kinds/GruppenImport.h"
 #include "app/shell/program/TurnierFrame.h"
+#include "app/shell/standings/Platzierungsfolgen.h"
 #include "app/shell/views/AnzeigeTrefferListe.h"
 #include "app/shell/views/ReiterBild.h"
 
@@ -13,9 +15,6 @@
 #include "gantrel/window/CFenster.h"
 
 #include <new>
-
-// Die Platzierungsfolgen der Gruppen tragen dieselben Texte wie die von Jeder gegen Jeden.
-int WaehleJgJPlatzierungsfolge(HWND besitzer);
 
 GruppenTab::GruppenTab() = default;
 
@@ -30,7 +29,7 @@ long long GruppenTab::OnCommand(int id, int code, HWND steuerelement) {
     if (!dok) return KvAnsicht::OnCommand(id, code, steuerelement);
     switch (id) {
     case ID_GRP_TABPL_FINDUNG: {
-        const int wahl = WaehleJgJPlatzierungsfolge(m_hWnd);
+        const int wahl = platzierungswahl::Waehle(m_hWnd, platzierungsfolgen::Gruppe);
         if (wahl >= 0) dok->WaehlePlatzierungsfolge(wahl);
         return 0;
     }

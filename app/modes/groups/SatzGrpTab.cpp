@@ -1,12 +1,14 @@
 #include "app/modes/groups/SatzGrpTab.h"
 
 #include "app/dialogs/ErgebnisDialoge.h"
+#include "app/dialogs/PlatzierungsWahl.h"
 #include "app/modes/groups/SatzGrpDok.h"
 #include "app/modes/groups/SatzGrpZeitplan.h"
 #include "app/resources/GruppenAnsichtenIds.h"
 #include "app/resources/SatzGrpAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/program/TurnierFrame.h"
+#include "app/shell/standings/Platzierungsfolgen.h"
 #include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/views/PlanZeichnen.h"
 #include "app/shell/views/ReiterBild.h"
@@ -16,8 +18,9 @@
 #include "gantrel/base/MemZeichenDC.h"
 #include "gantrel/window/CFenster.h"
 
-// Die eine Platzierungsfolge des Satzmodus, wie Jeder gegen Jeden sie anbietet.
-int WaehleSatzJgJPlatzierungsfolge(HWND besitzer);
+namespace {
+constexpr const rangfolge::Folge* SatzFolgen[] = {&platzierungsfolgen::Satzmodus};
+} // namespace
 
 SatzGrpTab::~SatzGrpTab() = default;
 
@@ -281,7 +284,7 @@ long long SatzGrpTab::OnCommand(int id, int code, HWND steuerelement) {
         OeffneSuche();
         return 0;
     case ID_SATZGRP_TABPL_FINDUNG:
-        if (WaehleSatzJgJPlatzierungsfolge(m_hWnd) == 0) dok->WaehlePlatzierungsfolge(0);
+        if (platzierungswahl::Waehle(m_hWnd, SatzFolgen) == 0) dok->WaehlePlatzierungsfolge(0);
         return 0;
     case ID_SATZGRP_ZEITPLAN: {
         DialogSatzGrpZeitplan dialog;

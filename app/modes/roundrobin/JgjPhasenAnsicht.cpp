@@ -21,11 +21,6 @@
 #include <cwchar>
 #include <vector>
 
-// Die drei Folgen des Rundenplans; die Gruppen bieten dieselben an (GruppenTab.cpp).
-int WaehleJgJPlatzierungsfolge(HWND besitzer) {
-    return platzierungswahl::Waehle(besitzer, platzierungsfolgen::Fussball);
-}
-
 namespace {
 
 constexpr unsigned NotifyAuswahlBestaetigt = 9; // CBN_SELENDOK
@@ -435,7 +430,7 @@ void JgjPhasenAnsicht::MenueBefehl(int id) {
         if (auto* tab = dynamic_cast<JgJTabAnsicht*>(m_pRahmen->GetJgJTabAnsicht())) tab->ZeigeErgebnisseTln();
         break;
     case ID_JGJ_TABPL_FINDUNG: {
-        const int wahl = WaehleJgJPlatzierungsfolge(m_hWnd);
+        const int wahl = platzierungswahl::Waehle(m_hWnd, platzierungsfolgen::Fussball);
         if (wahl >= 0) dok->WaehlePlatzierungsfolge(wahl);
         break;
     }

@@ -17,13 +17,9 @@
 #include <utility>
 #include <vector>
 
-// Die eine Folge des Satzmodus; die Satzgruppen bieten dieselbe an (SatzGrpTab.cpp).
-int WaehleSatzJgJPlatzierungsfolge(HWND besitzer) {
-    const rangfolge::Folge* folgen[] = {&platzierungsfolgen::Satzmodus};
-    return platzierungswahl::Waehle(besitzer, folgen);
-}
-
 namespace {
+
+constexpr const rangfolge::Folge* SatzFolgen[] = {&platzierungsfolgen::Satzmodus};
 
 constexpr unsigned NotifyAuswahlBestaetigt = 9; // CBN_SELENDOK
 constexpr unsigned NotifyAuswahlGeaendert = 1;  // CBN_SELCHANGE
@@ -358,7 +354,7 @@ void SatzJgjPhasenAnsicht::MenueBefehl(int id) {
         dok->BearbeiteTabellenplatzart(this);
         break;
     case ID_SATZJGJ_TABPL_FINDUNG:
-        if (WaehleSatzJgJPlatzierungsfolge(m_hWnd) == 0) dok->WaehlePlatzierungsfolge(0);
+        if (platzierungswahl::Waehle(m_hWnd, SatzFolgen) == 0) dok->WaehlePlatzierungsfolge(0);
         break;
     case ID_SATZJGJ_SUCHEN:
         m_Suche.Leere();
