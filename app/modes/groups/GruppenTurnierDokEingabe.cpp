@@ -59,7 +59,7 @@ bool GruppenTurnierDok::AendereTor(Partie* p, int index, const Trefferliste& tor
 }
 
 bool GruppenTurnierDok::BenenneTeilnehmer(Teilnehmer* tln, const KvStringW& name) {
-    return m_D.IndexVon(tln) >= 0 && BenenneTeilnehmerUm(*tln, name.left(MaxNamensLaenge));
+    return m_D.IndexVon(tln) >= 0 && BenenneTeilnehmerUm(*tln, name);
 }
 
 bool GruppenTurnierDok::SetzeLogo(Teilnehmer* tln, const KvStringW& liste, int icon) {

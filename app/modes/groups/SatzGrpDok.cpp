@@ -355,7 +355,7 @@ bool SatzGrpDok::SetzePunkte(int sieg, int unentschieden) {
 }
 
 bool SatzGrpDok::BenenneTeilnehmer(Teilnehmer* tln, const KvStringW& name) {
-    return m_D.IndexVon(tln) >= 0 && BenenneTeilnehmerUm(*tln, name.left(MaxNamensLaenge));
+    return m_D.IndexVon(tln) >= 0 && BenenneTeilnehmerUm(*tln, name);
 }
 
 bool SatzGrpDok::SetzeLogo(Teilnehmer* tln, const KvStringW& liste, int icon) {

@@ -9,6 +9,7 @@
 
 #include "app/modes/icehockey/EishockeyDateiTeile.h"
 #include "app/shell/kinds/TurnierDateiTeile.h"
+#include "app/shell/records/EingabeRegeln.h"
 
 #include "gantrel/base/KvDateiStream.h"
 
@@ -61,7 +62,9 @@ int ChlDok::OnSpeichernDokument(const wchar_t* pfad) {
 
 bool ChlDok::Schreibe(KvDateiStream& a) const {
     const Daten& d = m_D;
-    if (!IstStimmig(d)) return false;
+    if (!IstStimmig(d))
+        return SpeichernVerweigert(eingaberegeln::ErsteGleicheSeiten(
+            L"Spieltag", d.Spieltage, [](const DELSpieltage& tag) -> const auto& { return tag.Partien; }));
     bool ok = SchreibeText(a, Version);
     a << GetAnzahlTeams() << d.Folge << d.Modus << d.Punkte.OvertimeNiederlage << d.Punkte.OvertimeSieg
       << d.Punkte.PenaltyNiederlage << d.Punkte.PenaltySieg << d.PunkteRemis << d.TabellenTyp << d.Punkte.Sieg

@@ -7,6 +7,7 @@
 #include "app/modes/icehockey/EishockeyGruppeDok.h"
 
 #include "app/modes/icehockey/EishockeyDateiTeile.h"
+#include "app/shell/records/EingabeRegeln.h"
 
 #include "gantrel/base/KvDateiStream.h"
 
@@ -29,7 +30,9 @@ int EishockeyGruppeDok::OnSpeichernDokument(const wchar_t* pfad) {
 
 bool EishockeyGruppeDok::Schreibe(KvDateiStream& a) const {
     const Daten& d = m_D;
-    if (!IstStimmig(d)) return false;
+    if (!IstStimmig(d))
+        return SpeichernVerweigert(eingaberegeln::ErsteGleicheSeiten(
+            L"Gruppe", d.Gruppen, [](const EishockeyGrp& g) -> const auto& { return g.Partien; }));
     bool ok = SchreibeText(a, Version);
     a << d.Rueckspiele << d.Modus << d.TabellenTyp << d.AnzahlTeilnehmer << d.Punkte.Sieg << d.Punkte.OvertimeSieg
       << d.Punkte.OvertimeNiederlage << d.Punkte.PenaltySieg << d.Punkte.PenaltyNiederlage << d.PunkteRemis

@@ -5,6 +5,7 @@
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 
 #include "app/dialogs/Tabellenplatzart.h"
+#include "app/shell/records/EingabeRegeln.h"
 
 #include "gantrel/window/CFenster.h"
 
@@ -26,6 +27,7 @@ bool JgJTurnierDok::SetzeErgebnis(Partie* p, int toreHeim, int toreGast, bool fe
     // Ein laufendes Spiel ist nicht fertig; der Dialog kennt nur eins von beiden.
     if (laeuft) fertig = false;
     if (GleicherStand(*p, toreHeim, toreGast, fertig, laeuft)) return false;
+    if (Verweigere(eingaberegeln::Stand(toreHeim, toreGast))) return false;
     if (p->Fertig) NimmErgebnisZurueck(p);
     p->ToreHeim = toreHeim;
     p->ToreGast = toreGast;
@@ -43,6 +45,12 @@ bool JgJTurnierDok::SetzeTeilnehmer(Partie* p, int seite, Teilnehmer* tln) {
     Teilnehmer*& platz = seite == 1 ? p->Heim : p->Gast;
     if (platz == tln && !p->Laeuft && p->ToreHeim == 0 && p->ToreGast == 0 &&
         p->Treffer.GetAnzahlElemente() == 0)
+        return false;
+    const int index = static_cast<int>(p - m_D.Partien.get());
+    const int runde = m_D.PartienProRunde > 0 ? index / m_D.PartienProRunde : 0;
+    if (Verweigere(eingaberegeln::Seiten(tln, seite == 1 ? p->Gast : p->Heim))) return false;
+    if (tln && platz != tln && SpieltInRunde(m_D, runde, tln, index) &&
+        Verweigere(eingaberegeln::SpieltSchon(tln->Name, runde + 1)))
         return false;
     platz = tln;
     p->Laeuft = false;

@@ -7,6 +7,7 @@
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 
 #include "app/shell/kinds/ImportText.h"
+#include "app/shell/records/EingabeRegeln.h"
 
 #include <cwchar>
 #include <string>
@@ -45,10 +46,10 @@ struct Ergebnis {
 // Die erste falsche Zeile einer Importdatei; Zeile 0 heißt: der Speicher fehlte.
 struct ImportFehler {
     int Zeile = 0;
-    const wchar_t* Grund = L"";
+    KvStringW Grund;
 };
 
-bool Falsch(ImportFehler& f, int zeile, const wchar_t* grund) {
+bool Falsch(ImportFehler& f, int zeile, const KvStringW& grund) {
     f.Zeile = zeile;
     f.Grund = grund;
     return false;
@@ -58,8 +59,8 @@ bool Falsch(ImportFehler& f, int zeile, const wchar_t* grund) {
 bool LeseErgebniszeile(std::wstring_view zeile, Ergebnis& erg) {
     std::wstring_view stand;
     if (Enthaelt(zeile, L"Treffer") || !RestNach(zeile, 2, stand)) return false;
-    erg.Heim = Text(Trimme(Feld(zeile, 0), L" "));
-    erg.Gast = Text(Trimme(Feld(zeile, 1), L" "));
+    erg.Heim = eingaberegeln::Name(Text(Trimme(Feld(zeile, 0), L" ")));
+    erg.Gast = eingaberegeln::Name(Text(Trimme(Feld(zeile, 1), L" ")));
     const KvStringW ohneKommas = OhneKommas(stand);
     const std::wstring_view s =
         Trimme(std::wstring_view(ohneKommas.getData() ? ohneKommas.getData() : L"", ohneKommas.getCount()), L" \n");
@@ -123,14 +124,11 @@ struct Paarungen {
     bool Stimmt(int partie, KvStringW& grund) const {
         const Teilnehmer* h = Heim[partie];
         const Teilnehmer* g = Gast[partie];
-        if (h && h == g) {
-            grund = L"Eine Mannschaft kann nicht gegen sich selbst spielen.";
-            return false;
-        }
+        grund = eingaberegeln::Seiten(h, g);
+        if (grund.getCount()) return false;
         for (const Teilnehmer* t : {h, g}) {
             if (!t || !SpieltSonst(partie, t)) continue;
-            grund.Format(L"%s spielt an Spieltag %d schon.", t->Name.getData() ? t->Name.getData() : L"",
-                         partie / JeSpieltag + 1);
+            grund = eingaberegeln::SpieltSchon(t->Name, partie / JeSpieltag + 1);
             return false;
         }
         return true;
@@ -142,6 +140,8 @@ bool LeseErgebnisse(const KvArray<Zeile>& zeilen, KvArray<Ergebnis>& ergebnisse,
         Ergebnis erg;
         if (!LeseErgebniszeile(zeilen[i].Text, erg))
             return Falsch(f, zeilen[i].Nummer, L"Erwartet wird Heim, Gast, Ergebnis (etwa 2:1).");
+        const KvStringW grund = eingaberegeln::Stand(erg.ToreHeim, erg.ToreGast);
+        if (grund.getCount()) return Falsch(f, zeilen[i].Nummer, grund);
         if (!LeseTorblock(zeilen, i, erg, f)) return false;
         if (ergebnisse.AddElement(erg) < 0) return Falsch(f, 0, L"");
     }
@@ -184,7 +184,7 @@ bool JgJTurnierDok::ErstelleAusCsv(const wchar_t* pfad) {
             MeldeImportFehler(z.Nummer, L"Der Name der Mannschaft ist leer.");
             return false;
         }
-        neu.Tln[j].Name = name.left(MaxNamensLaenge);
+        neu.Tln[j].Name = eingaberegeln::Name(name);
     }
     if (!Enthaelt(zeilen[1 + n].Text, L"Spieltage")) {
         MeldeImportFehler(zeilen[1 + n].Nummer, L"Nach den Mannschaften muss die Zeile \"Spieltage\" kommen.");

@@ -9,6 +9,7 @@
 #include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaEinstellungen.h"
 #include "app/openliga/OpenligaSpieltag.h"
+#include "app/shell/records/EingabeRegeln.h"
 
 #include <cstring>
 #include <cwchar>
@@ -127,6 +128,13 @@ bool JgJTurnierDok::ErstelleVonOpenliga(const KvStringW& titel, const KvStringW&
             bool elfmeter = false, verlaengerung = false;
             dienst.WerteOpenligaPartieAus(s, p.ToreHeim, p.ToreGast, elfmeter, verlaengerung);
             p.Fertig = s.matchIsFinished;
+            // Ein Stand, den der Ergebnisdialog nicht annähme, bleibt draußen: das Spiel bleibt offen.
+            const KvStringW grund = eingaberegeln::Stand(p.ToreHeim, p.ToreGast);
+            if (grund.getCount()) {
+                MeldeLesefehler(eingaberegeln::Stelle(L"Spieltag", d, static_cast<int>(j) + 1, grund));
+                p.ToreHeim = p.ToreGast = 0;
+                p.Fertig = false;
+            }
             // Geordnet wird nach jedem Ergebnis: die Folge Gleichstehender hängt daran.
             if (p.Fertig) {
                 TrageErgebnisEin(&p, p.ToreHeim, p.ToreGast);
@@ -320,10 +328,20 @@ bool JgJTurnierDok::Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert) {
             }
             if (!p) continue;
             if (!p->Fertig) {
+                int toreHeim = 0, toreGast = 0;
+                bool elfmeter = false, verlaengerung = false;
+                dienst.WerteOpenligaPartieAus(s, toreHeim, toreGast, elfmeter, verlaengerung);
+                // Was der Ergebnisdialog nicht annähme, nimmt auch der Abgleich nicht: das Spiel bleibt.
+                const KvStringW grund = eingaberegeln::Stand(toreHeim, toreGast);
+                if (grund.getCount()) {
+                    const int partie = static_cast<int>(p - &m_D.Partien[i * m]) + 1;
+                    MeldeLesefehler(eingaberegeln::Stelle(L"Spieltag", i + 1, partie, grund));
+                    continue;
+                }
                 const Partie vorher = *p;
                 UebernimmAnstoss(s, p->Anstoss);
-                bool elfmeter = false, verlaengerung = false;
-                dienst.WerteOpenligaPartieAus(s, p->ToreHeim, p->ToreGast, elfmeter, verlaengerung);
+                p->ToreHeim = toreHeim;
+                p->ToreGast = toreGast;
                 UebernimmTore(s, p->Treffer);
                 if (s.matchIsFinished) {
                     p->Fertig = true;

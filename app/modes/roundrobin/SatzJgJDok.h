@@ -228,6 +228,10 @@ private:
     // Sortieren und Nummerieren ohne Änderungsmarke.
     void OrdneTabelle(Tabellenreihe* reihen);
     bool IstEigenePartie(const SatzJgJRundenPartie* partie) const;
+    // Der Spieltag der Partie (ab 0), -1 für eine fremde.
+    int RundeVon(const SatzJgJRundenPartie* partie) const;
+    // Ein Satz der Partie ist fertig oder läuft.
+    static bool HatSaetze(const SatzJgJRundenPartie& partie);
     static bool IstInRunde(const Daten& d, const KvStringW& name, int r);
     // Ob t in Runde r in einer anderen Partie als ausser steht.
     static bool SpieltInRunde(const Daten& d, int r, const Teilnehmer* t, const SatzJgJRundenPartie* ausser);

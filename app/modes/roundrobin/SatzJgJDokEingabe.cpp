@@ -5,6 +5,7 @@
 #include "app/modes/roundrobin/SatzJgJDok.h"
 
 #include "app/dialogs/Tabellenplatzart.h"
+#include "app/shell/records/EingabeRegeln.h"
 
 #include "gantrel/window/CFenster.h"
 
@@ -34,10 +35,23 @@ void OeffneSatz(SatzPartien& satz) {
 } // namespace
 
 bool SatzJgJDok::IstEigenePartie(const SatzJgJRundenPartie* partie) const {
+    return RundeVon(partie) >= 0;
+}
+
+int SatzJgJDok::RundeVon(const SatzJgJRundenPartie* partie) const {
     for (int r = 0; partie && m_D.Runden && r < m_D.AnzahlRunden; ++r) {
         const KvArray<SatzJgJRundenPartie>& partien = m_D.Runden[r].Partien;
         for (long long i = 0; i < partien.GetAnzahlElemente(); ++i)
-            if (&partien[i] == partie) return true;
+            if (&partien[i] == partie) return r;
+    }
+    return -1;
+}
+
+bool SatzJgJDok::HatSaetze(const SatzJgJRundenPartie& partie) {
+    for (long long k = 0; k < partie.Spiele.GetAnzahlElemente(); ++k) {
+        const KvArray<SatzPartien>& saetze = partie.Spiele[k].Saetze;
+        for (long long s = 0; s < saetze.GetAnzahlElemente(); ++s)
+            if (saetze[s].SatzFertig || saetze[s].SatzLaeuft) return true;
     }
     return false;
 }
@@ -46,6 +60,7 @@ bool SatzJgJDok::SetzeSatz(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, Sa
                            int gast, Satzstand stand) {
     if (!IstEigenePartie(partie) || !spiel || !satz || !partie->Heim || !partie->Gast) return false;
     if (stand == Satzstand::Fertig && heim == gast) return false;
+    if (Verweigere(eingaberegeln::Stand(heim, gast))) return false;
     const Satzbild vorher = Bild(*satz);
     if (satz->SatzFertig) NimmSatzZurueck(partie, spiel, satz);
     satz->PunkteHeim = heim;
@@ -65,6 +80,13 @@ bool SatzJgJDok::SetzeTeilnehmer(SatzJgJRundenPartie* partie, int seite, Teilneh
     Teilnehmer*& platz = seite == 1 ? partie->Heim : partie->Gast;
     if (tln) {
         if (platz == tln) return false;
+        // Wie die Ansicht: ein besetzter Platz mit gebuchten Sätzen wird erst gelöscht, sonst gehörten die
+        // Sätze dem neuen Teilnehmer.
+        if (platz && HatSaetze(*partie) && Verweigere(eingaberegeln::PlatzMitSaetzen())) return false;
+        if (Verweigere(eingaberegeln::Seiten(tln, seite == 1 ? partie->Gast : partie->Heim))) return false;
+        const int runde = RundeVon(partie);
+        if (SpieltInRunde(m_D, runde, tln, partie) && Verweigere(eingaberegeln::SpieltSchon(tln->Name, runde + 1)))
+            return false;
         platz = tln;
         Geaendert(aenderung::Plan);
         return true;

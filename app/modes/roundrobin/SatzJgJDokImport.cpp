@@ -4,6 +4,7 @@
 #include "app/modes/roundrobin/SatzJgJDok.h"
 
 #include "app/shell/kinds/ImportText.h"
+#include "app/shell/records/EingabeRegeln.h"
 
 #include <string>
 
@@ -14,9 +15,6 @@ using teilnehmername::Beschnitten;
 
 constexpr unsigned long MaxImportBytes = 8388606;
 
-KvStringW Gekuerzt(const KvStringW& name) {
-    return name.getCount() > SatzJgJDok::MaxNamensLaenge ? name.left(SatzJgJDok::MaxNamensLaenge) : name;
-}
 
 // Ein Satzergebnis: Heim, Gast, "Spiel g", "Satz s", "h:a".
 struct Satzzeile {
@@ -117,9 +115,9 @@ bool SatzJgJDok::ErstelleAusCsv(const wchar_t* pfad) {
                 Datiere(partie.Anstoss, s);
                 partie.AnstossBekannt = true;
                 // Wer in dieser Runde schon spielt, bekommt keinen zweiten Platz.
-                const int h = index(Gekuerzt(s.Heim), n);
+                const int h = index(eingaberegeln::Name(s.Heim), n);
                 if (h >= 0 && !IstInRunde(neu, neu.Tln[h].Name, k)) partie.Heim = &neu.Tln[h];
-                const int g = index(Gekuerzt(s.Gast), n);
+                const int g = index(eingaberegeln::Name(s.Gast), n);
                 if (g >= 0 && g != h && !IstInRunde(neu, neu.Tln[g].Name, k)) partie.Gast = &neu.Tln[g];
             }
             if (!FuelleSpiele(neu, partie) || runde.Partien.AddElement(partie) < 0) {
@@ -148,7 +146,8 @@ bool SatzJgJDok::ImportiereErgebnisse(const wchar_t* pfad) {
         const std::wstring_view z = zeilen[i].Text;
         Satzzeile s;
         s.Nummer = zeilen[i].Nummer;
-        s.Partie = FindePartie(Text(Trimme(Feld(z, 0), L" \"")), Text(Trimme(Feld(z, 1), L" \"")));
+        s.Partie = FindePartie(eingaberegeln::Name(Text(Trimme(Feld(z, 0), L" \""))),
+                               eingaberegeln::Name(Text(Trimme(Feld(z, 1), L" \""))));
         if (!s.Partie || !s.Partie->Heim || !s.Partie->Gast) {
             MeldeImportFehler(s.Nummer, L"die Partie gibt es im Plan nicht");
             return false;
@@ -166,6 +165,11 @@ bool SatzJgJDok::ImportiereErgebnisse(const wchar_t* pfad) {
         }
         s.Heim = Ziffern(punkte.substr(0, doppelpunkt));
         s.Gast = Ziffern(punkte.substr(doppelpunkt + 1));
+        const KvStringW grund = eingaberegeln::Stand(s.Heim, s.Gast);
+        if (grund.getCount()) {
+            MeldeImportFehler(s.Nummer, grund);
+            return false;
+        }
         saetze.AddElement(s);
     }
     for (long long i = 0; i < saetze.GetAnzahlElemente(); ++i) {
@@ -234,7 +238,7 @@ bool SatzJgJDok::ImportiereSpieltage(const wchar_t* pfad) {
     for (long long i = 0; i < plan.GetAnzahlElemente(); ++i) {
         const Tageszeile& t = plan[i];
         SatzJgJRundenPartie& p = m_D.Runden[t.Runde].Partien[t.Partie];
-        const KvStringW heim = Gekuerzt(t.Spiel.Heim), gast = Gekuerzt(t.Spiel.Gast);
+        const KvStringW heim = eingaberegeln::Name(t.Spiel.Heim), gast = eingaberegeln::Name(t.Spiel.Gast);
         const int h = GetTeilnehmerIndex(heim), g = GetTeilnehmerIndex(gast);
         if (p.Spiele.GetAnzahlElemente() == 0 || HatLaufendenSatz(&p) || h < 0 || g < 0) continue;
         if (!IstInRunde(m_D, heim, t.Runde) && !IstInRunde(m_D, gast, t.Runde) && h != g) {

@@ -1,5 +1,6 @@
 #include "app/modes/rounds/SatzTurnierDok.h"
 
+#include "app/shell/records/EingabeRegeln.h"
 #include "app/shell/records/RundenHilfe.h"
 #include "app/shell/records/Teilnehmer.h"
 
@@ -344,7 +345,7 @@ bool SatzTurnierDok::OeffneSatz(int r, int m, int s) {
 }
 
 bool SatzTurnierDok::SetBestOfRunde(int r, int b) {
-    if (r < 0 || r >= GetAnzahlRunden() || b < 1 || b > MaxBestOf || b % 2 == 0) return false;
+    if (r < 0 || r >= GetAnzahlRunden() || Verweigere(eingaberegeln::BestOf(b, 1, MaxBestOf))) return false;
     SatzTurnierRunde& runde = m_D.Runden[static_cast<size_t>(r)];
     std::vector<SatzRundenPartie> neu = runde.Partien;
     for (SatzRundenPartie& p : neu) {

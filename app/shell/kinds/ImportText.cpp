@@ -1,5 +1,6 @@
 #include "app/shell/kinds/ImportText.h"
 
+#include "app/shell/records/EingabeRegeln.h"
 #include "app/shell/records/Teilnehmer.h"
 
 #include <cwchar>
@@ -104,9 +105,11 @@ bool LeseSpielzeile(std::wstring_view zeile, Spielzeile& s) {
     if (!RestNach(zeile, 3, rest)) return false;
     const std::wstring_view datum = Trimme(Feld(zeile, 0), L" \"");
     const std::wstring_view zeit = Trimme(Feld(zeile, 1), L" \"");
-    s.Heim = Text(Trimme(Feld(zeile, 2), L" \""));
-    s.Gast = OhneKommas(Trimme(rest, L" \""));
-    s.Gast.Trim(L" \"");
+    // Gekürzt wie die Teilnehmer, die die Zeile nennt: sonst fände ein langer Name sein Team nicht.
+    s.Heim = eingaberegeln::Name(Text(Trimme(Feld(zeile, 2), L" \"")));
+    KvStringW gast = OhneKommas(Trimme(rest, L" \""));
+    gast.Trim(L" \"");
+    s.Gast = eingaberegeln::Name(gast);
     auto teil = [](std::wstring_view v, wchar_t trenner, int nr) {
         size_t anfang = 0;
         for (int i = 0; i < nr; ++i) {
@@ -158,8 +161,7 @@ bool LeereZeile(std::wstring_view zeile) {
 KvStringW TeamName(std::wstring_view feld) {
     KvStringW name = OhneKommas(Trimme(feld, L" ,"));
     name.Trim(L" ");
-    if (name.getCount() > Teilnehmer::MaxNamensLaenge) name = name.left(Teilnehmer::MaxNamensLaenge);
-    return name;
+    return eingaberegeln::Name(name);
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "app/shell/kinds/TurnierBegleitDateien.h"
 
+#include "gantrel/base/KvBasis.h"
+
 #include <initializer_list>
 
 namespace {
@@ -38,6 +40,13 @@ KvStringW BegleitDateiName(const KvStringW& pfad, const wchar_t* endung) {
     KvStringW name = punkt == KvStringW::npos ? pfad + L"." : pfad.left(punkt + 1);
     name += endung;
     return name;
+}
+
+bool DateiFehlt(const KvStringW& pfad) {
+    if (!pfad.getData()) return true;
+    if (::GetFileAttributesW(pfad.getData()) != INVALID_FILE_ATTRIBUTES) return false;
+    const DWORD fehler = ::GetLastError();
+    return fehler == ERROR_FILE_NOT_FOUND || fehler == ERROR_PATH_NOT_FOUND;
 }
 
 const wchar_t* KoBegleitEndung(TurnierSlot wirt, TurnierSlot ko) {

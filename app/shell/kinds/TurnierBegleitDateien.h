@@ -17,6 +17,9 @@ KvStringW DateiEndung(const KvStringW& pfad);
 // Der Pfad mit dem Dateinamen bis einschließlich seines letzten Punkts, dahinter endung (ohne Punkt). Ein
 // Name ohne Punkt bekommt ".endung" angehängt.
 KvStringW BegleitDateiName(const KvStringW& pfad, const wchar_t* endung);
+// Die Datei gibt es nicht (auch ihr Ordner nicht). Eine Datei, die nur gesperrt oder unlesbar ist, fehlt
+// nicht: das sagt dann ihr Leser.
+bool DateiFehlt(const KvStringW& pfad);
 
 // Die Endung der Begleitdatei; null, wenn wirt keine K.-o.-Phase dieser Art trägt.
 const wchar_t* KoBegleitEndung(TurnierSlot wirt, TurnierSlot ko);

@@ -1,5 +1,6 @@
 #include "app/shell/kinds/TurnierDokument.h"
 
+#include "app/shell/records/EingabeRegeln.h"
 #include "app/shell/records/Teilnehmer.h"
 
 #include "gantrel/base/KvDateiStream.h"
@@ -56,8 +57,9 @@ void TurnierDokument::Geaendert(unsigned was) {
 }
 
 bool TurnierDokument::BenenneTeilnehmerUm(Teilnehmer& t, const KvStringW& name) {
-    if (name.getCount() == 0 || name == t.Name) return false;
-    t.Name = name;
+    const KvStringW neu = eingaberegeln::Name(name);
+    if (neu.getCount() == 0 || neu == t.Name) return false;
+    t.Name = neu;
     t.ImageListName = KvStringW(L"");
     t.IndexIcon = -1;
     Geaendert(aenderung::Namen);
@@ -81,6 +83,19 @@ bool TurnierDokument::SchreibeText(KvDateiStream& archiv, const KvStringW& text)
 
 int TurnierDokument::Melde(const wchar_t* text, const wchar_t* titel, unsigned typ) {
     return m_pUmgebung ? m_pUmgebung->Meldung(text, titel, typ) : 0;
+}
+
+bool TurnierDokument::Verweigere(const KvStringW& grund) {
+    if (grund.getCount() == 0) return false;
+    KvStringW text;
+    text.Format(L"Die Eingabe wurde nicht übernommen: %s.", grund.getData());
+    Melde(text, L"Eingabe nicht möglich", MB_OK | MB_ICONWARNING);
+    return true;
+}
+
+bool TurnierDokument::SpeichernVerweigert(const KvStringW& grund) const {
+    m_SpeicherGrund = grund;
+    return false;
 }
 
 void TurnierDokument::MeldeKeinSpeicher() {

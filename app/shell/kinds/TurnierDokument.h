@@ -71,6 +71,10 @@ public:
         L"Änderungen wurde noch nicht gespeichert. Wollen Sie die Daten noch speichern ?";
     virtual const wchar_t* GetSchliessFrage() const { return StandardSchliessFrage; }
 
+    // Warum das letzte Speichern am Dokument selbst scheiterte ("Spieltag 3, Partie 2: ..."); leer, wenn es
+    // gelang oder an der Platte scheiterte.
+    const KvStringW& GetSpeicherGrund() const { return m_SpeicherGrund; }
+
     // Der vorgeschlagene Dateiname: der Titel, "\" und "/" als "-", "." als "_".
     static KvStringW DateinameAusTitel(const KvStringW& titel);
 
@@ -114,9 +118,9 @@ protected:
     void Geaendert(unsigned was);
     // Nur benachrichtigen, ohne Marke: was sich ändert, gehört nicht in die Datei (der Live-Abgleich an/aus).
     void Benachrichtige(unsigned was);
-    // Schritte an einem Teilnehmer, den die Art als ihren erkannt hat: ein neuer Name (das Logo wird neu
-    // gesucht; leer oder gleich ändert nichts) und ein Logo (liste leer, icon -1: keines) für jeden Satz mit
-    // ImageListName und IndexIcon. Null ändert nichts.
+    // Schritte an einem Teilnehmer, den die Art als ihren erkannt hat: ein neuer Name (gekürzt wie jeder
+    // gespeicherte; das Logo wird neu gesucht; leer oder gleich ändert nichts) und ein Logo (liste leer, icon
+    // -1: keines) für jeden Satz mit ImageListName und IndexIcon. Null ändert nichts.
     bool BenenneTeilnehmerUm(Teilnehmer& t, const KvStringW& name);
     template <class Satz> bool SetzeLogoVon(Satz* t, const KvStringW& liste, int icon) {
         if (!t) return false;
@@ -132,6 +136,12 @@ protected:
         Geaendert(aenderung::Plan);
         return true;
     }
+
+    // Eine Eingabe, die eine Regel verletzt (grund aus eingaberegeln, nicht leer): melden; die Operation
+    // ändert dann nichts. Ergebnis: true, wenn verweigert wurde.
+    bool Verweigere(const KvStringW& grund);
+    // Ein Schreiber, der einen Zustand nicht schreiben kann, sagt hier, was und wo; das Speichern scheitert.
+    bool SpeichernVerweigert(const KvStringW& grund) const;
 
     // Ein Meldungsfenster über die Umgebung (modal über dem Hauptfenster); ohne Umgebung wird nichts
     // gezeigt (Ergebnis 0).
@@ -165,6 +175,7 @@ protected:
     // Datei sicher. Gelingt das nicht, heißt das Dokument wieder "unbenannt" und bleibt geändert.
     template <class F>
     bool SpeichereTurnier(const wchar_t* pfad, const TurnierDateiTyp& typ, const KvStringW& titel, F&& schreibe) {
+        m_SpeicherGrund = KvStringW(L"");
         if (!BereiteSpeichernVor(pfad, typ, titel)) return false;
         return BeendeSpeichern(SpeichereSicher(m_DateiPfad, schreibe));
     }
@@ -198,6 +209,7 @@ private:
     TurnierUmgebung* m_pUmgebung;
     std::vector<DokumentBeobachter*> m_Beobachter;
     KvStringW m_DateiPfad;
+    mutable KvStringW m_SpeicherGrund; // die Schreiber sind const
     KvFile m_Datei;
     bool m_SpeichernAls = false;
     std::shared_ptr<int> m_Lebenszeichen = std::make_shared<int>(0);

@@ -1,8 +1,9 @@
 // Die eine Antwort des Programms auf fehlenden Speicher: die Meldung "Fehler bei der
 // Speicherreservierung. Programm wird beendet." (Titel "Fehler", Fehlersymbol) und das Ende mit 3.
-// Eigener Code legt mit new (std::nothrow) an und prüft; wo ein new ohne nothrow (auch in der
-// Standardbibliothek) keinen Speicher findet, antwortet der Handler von InstalliereSpeichermangel
-// genauso, bevor irgendetwas eine Ausnahme wirft.
+// Eigener Code legt mit new (std::nothrow) an und prüft; ein solches new gibt ohne Speicher null zurück und
+// fragt den Handler nicht (ersetzt in Speichermangel.cpp). Wo ein new ohne nothrow (auch in der
+// Standardbibliothek) keinen Speicher findet, antwortet der Handler von InstalliereSpeichermangel mit der
+// Meldung und dem Ende, bevor irgendetwas eine Ausnahme wirft.
 #pragma once
 
 #include "gantrel/base/KvBasis.h"

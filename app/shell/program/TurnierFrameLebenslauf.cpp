@@ -232,9 +232,20 @@ bool TurnierFrame::OeffneKoPhase(const TurnierArt& wirt, KvDokument& dok, const 
         GetOffeneArt(phase->Ko).Offen = true;
         if (TurnierDokument* t = AlsTurnier(ko); t && phase->PhasenMarke) t->SetIstKoPhase(true);
     }
-    if (ko && ko->OnOpenDokument(BegleitDateiName(pfad, phase->Endung))) return true;
-    // Eine fehlende Begleitdatei hat ihr Dokument schon gemeldet; offen bleibt nichts, auch die Hauptdatei
-    // nicht.
+    const KvStringW begleiter = BegleitDateiName(pfad, phase->Endung);
+    if (ko && DateiFehlt(begleiter)) {
+        // Wer nur die Hauptdatei bekam, soll lesen, welche Datei fehlt, statt zu raten, ob der Name falsch ist.
+        RaeumeAb();
+        KvStringW text;
+        text.Format(L"Zu diesem Turnier gehört die Datei der K.-o.-Phase \"%s\". Sie fehlt neben der "
+                    L"Turnierdatei; das Turnier wurde nicht geöffnet.",
+                    begleiter.getData());
+        Melde(text, L"Datei fehlt", MB_OK | MB_ICONERROR);
+        return false;
+    }
+    if (ko && ko->OnOpenDokument(begleiter)) return true;
+    // Eine Begleitdatei, die sich nicht lesen ließ, hat ihr Dokument schon gemeldet; offen bleibt nichts, auch
+    // die Hauptdatei nicht.
     RaeumeAb();
     return false;
 }
@@ -386,17 +397,30 @@ KvStringW TurnierFrame::Speichere(bool als) {
         if (!gespeichert) turnier->SetSpeichernAls(false);
     }
     // Die K.-o.-Phase liegt neben der Hauptdatei, geschrieben, ob sie Änderungen hat oder nicht.
+    // Scheitert es am Dokument selbst, hilft kein anderer Name: die Meldung sagt dann, was und wo.
+    KvStringW grund(turnier ? turnier->GetSpeicherGrund() : KvStringW(L""));
     if (gespeichert && pfad.getCount())
         FuerKoPhasen(m_App, haupt, [&](KvDokument& phase, const wchar_t* endung) {
-            if (!phase.OnSpeichernDokument(BegleitDateiName(pfad, endung))) gespeichert = false;
+            if (phase.OnSpeichernDokument(BegleitDateiName(pfad, endung))) return;
+            gespeichert = false;
+            const TurnierDokument* t = AlsTurnier(&phase);
+            if (t && grund.getCount() == 0) grund = t->GetSpeicherGrund();
         });
     const TurnierArt& art = TurnierArten::Art(haupt);
     if (gespeichert && pfad.getCount() && art.Anmeldung.NachSpeichern && !art.Anmeldung.NachSpeichern(*this))
         gespeichert = false;
-    if (!gespeichert && !m_Umgebung.GetSpeichernAbgebrochen())
+    if (gespeichert || m_Umgebung.GetSpeichernAbgebrochen()) return pfad;
+    if (grund.getCount()) {
+        KvStringW text;
+        text.Format(L"Das Turnier konnte nicht gespeichert werden. %s.\nDie Änderungen sind noch nicht "
+                    L"gesichert.",
+                    grund.getData());
+        Melde(text, L"Speichern fehlgeschlagen", MB_OK | MB_ICONERROR);
+    } else {
         Melde(L"Das Turnier konnte nicht gespeichert werden. Die Änderungen sind noch nicht gesichert; bitte "
               L"unter einem anderen Namen oder an einem anderen Ort speichern.",
               L"Speichern fehlgeschlagen", MB_OK | MB_ICONERROR);
+    }
     return pfad;
 }
 

@@ -287,15 +287,14 @@ TEST_F(ImportTest, FehlerhafteSpieltageAendernNichts) {
          L"kontrolliern"},
         {"falsche Endung", L"t.txt", L"Spieltag 2\r\n1.1.2024,1:00,Gelb,Grün\r\n", L"Fehler Import", nullptr},
         {"gegen sich selbst", L"t.csv", L"Spieltag 2\r\n1.1.2024,1:00,Gelb,Gelb\r\n", L"Fehler Import",
-         L"Falsches Format der Importdatei in Zeile 2: Eine Mannschaft kann nicht gegen sich selbst "
-         L"spielen.\n"
+         L"Falsches Format der Importdatei in Zeile 2: dieselbe Mannschaft auf beiden Seiten\n"
          L"Es wurde nichts übernommen."},
         {"zweimal am Spieltag", L"t.csv",
          L"Spieltag 2\r\n1.1.2024,1:00,Gelb,Grün\r\n1.1.2024,1:00,Blau,Gelb\r\n", L"Fehler Import", nullptr},
         // Das gespielte Spiel Rot Weiß - Gelb behält seinen Platz am ersten Spieltag.
         {"neben einem gespielten Spiel", L"t.csv",
          L"Spieltag 1\r\n1.1.2024,1:00,Grün,Blau\r\n1.1.2024,1:00,Gelb,Blau\r\n", L"Fehler Import",
-         L"Falsches Format der Importdatei in Zeile 3: Gelb spielt an Spieltag 1 schon.\nEs wurde nichts "
+         L"Falsches Format der Importdatei in Zeile 3: Gelb spielt an Spieltag 1 schon\nEs wurde nichts "
          L"übernommen."},
     };
     const std::string vorher = Abdruck(dok);

@@ -2,6 +2,7 @@
 // Best-of je Runde, Anmeldung und Umbenennen, die Trefferprüfung und die Datei ".stz" mit beschädigten
 // Dateien und gescheitertem Speichern.
 #include "app/modes/rounds/SatzTurnierDok.h"
+#include "app/shell/records/EingabeRegeln.h"
 
 #include "tests/support/KvDateiPruefung.h"
 #include "tests/support/KvProgrammAblauf.h"
@@ -247,7 +248,14 @@ TEST(SatzRegel, BestOfJeRunde) {
     ASSERT_TRUE(dok.SetzeAnstoss(2, 0, 1, 5, 2026, 18, 0));
     dok.SetAenderungsStatus(0);
     const std::string vorher = Abdruck(dok);
-    for (int b : {4, 43, 0, -1}) EXPECT_FALSE(dok.SetBestOfRunde(2, b)) << b;
+    for (int b : {4, 43, 0, -1}) {
+        u.Meldungen.clear();
+        EXPECT_FALSE(dok.SetBestOfRunde(2, b)) << b;
+        ASSERT_EQ(u.Meldungen.size(), 1u) << b;
+        EXPECT_NE(u.Meldungen[0].text.find(kvtest::Text(eingaberegeln::BestOf(b, 1, SatzTurnierDok::MaxBestOf))),
+                  std::wstring::npos)
+            << b;
+    }
     EXPECT_FALSE(dok.SetBestOfRunde(3, 3));
     EXPECT_EQ(Abdruck(dok), vorher);
     EXPECT_EQ(dok.GetAenderungsStatus(), 0);

@@ -532,6 +532,18 @@ TEST_F(Vertrag, WirtMitKoPhase) {
         EXPECT_EQ(rahmen.GetApp().GetDokument(SlotKO), nullptr);
         EXPECT_TRUE(::IsWindow(*rahmen.GetStartAnsicht()));
         EXPECT_EQ(FensterTitel(rahmen), L"Brisolt");
+
+        // Die Begleitdatei fehlt (nur die Hauptdatei kam an): die Meldung nennt sie, nichts offen.
+        ASSERT_TRUE(::DeleteFileW(begleiter.c_str()));
+        kvtest::LeereDialoge();
+        EXPECT_FALSE(rahmen.OeffneDatei(datei.c_str()));
+        ASSERT_EQ(DialogTitel(), std::vector<std::wstring>{L"Datei fehlt"});
+        EXPECT_NE(kvtest::Dialoge()[0].text.find(L"\"" + begleiter + L"\""), std::wstring::npos)
+            << kvtest::Utf8(kvtest::Dialoge()[0].text);
+        EXPECT_FALSE(rahmen.IstTurnierOffen());
+        EXPECT_EQ(rahmen.GetApp().GetDokument(SlotGruppen), nullptr);
+        EXPECT_EQ(rahmen.GetApp().GetDokument(SlotKO), nullptr);
+        EXPECT_EQ(FensterTitel(rahmen), L"Brisolt");
     });
 }
 

@@ -36,6 +36,8 @@ public:
     static constexpr TurnierDateiTyp Typ = {L"Probe", L"*.grp", L"grp"};
     KvStringW Titel;
     int Slot = -1;
+    // Gesetzt: der Schreiber nimmt den Zustand nicht an und sagt, was und wo.
+    KvStringW Verweigert;
 
     KvStringW GetTurnierTitel() const override { return Titel; }
     int OnNeuesDokument() override {
@@ -49,7 +51,11 @@ public:
     }
     int OnSpeichernDokument(const wchar_t* pfad) override {
         const KvStringW titel(Titel);
-        return SpeichereTurnier(pfad, Typ, titel, [&](KvDateiStream& a) { return SchreibeText(a, titel); }) ? 1 : 0;
+        return SpeichereTurnier(pfad, Typ, titel, [&](KvDateiStream& a) {
+                   return Verweigert.getCount() ? SpeichernVerweigert(Verweigert) : SchreibeText(a, titel);
+               })
+                   ? 1
+                   : 0;
     }
     int OnCloseDokument() override {
         FrageSpeichernUndSchliesse(GetSchliessFrage());
@@ -251,6 +257,7 @@ TEST_F(Lebenslauf, SchliessenFragtUndVerliertNichts) {
         std::wstring speicherPfad; // Antwort des Speichern-Dialogs; leer: abgebrochen
         bool geschlossen;
         std::vector<std::wstring> meldungen;
+        const wchar_t* verweigert = L""; // was der Schreiber des Dokuments nicht annimmt
     } faelle[] = {
         {"Ja", IDYES, temp.Datei(L"ja.grp"), true, {L"Änderung !"}},
         {"Nein", IDNO, L"", true, {L"Änderung !"}},
@@ -258,6 +265,8 @@ TEST_F(Lebenslauf, SchliessenFragtUndVerliertNichts) {
         {"Ja, Dialog abgebrochen", IDYES, L"", false, {L"Änderung !"}},
         {"Ja, Ordner fehlt", IDYES, temp.Datei(L"fehlt\\ja.grp"), false,
          {L"Änderung !", L"Speichern fehlgeschlagen"}},
+        {"Ja, Dokument nicht schreibbar", IDYES, temp.Datei(L"doppelt.grp"), false,
+         {L"Änderung !", L"Speichern fehlgeschlagen"}, L"Spieltag 3, Partie 2: dieselbe Mannschaft auf beiden Seiten"},
     };
     Starte([&](TurnierFrame& rahmen) {
         for (const auto& f : faelle) {
@@ -270,6 +279,7 @@ TEST_F(Lebenslauf, SchliessenFragtUndVerliertNichts) {
             // Drucken gibt frei, wessen Beschreibung es sagt (die Gruppen drucken ihre Tabelle).
             EXPECT_EQ(Grau(rahmen, TurnierFrame::BefehlDrucken), !TurnierArten::Art(SlotGruppen).Befehle.Drucken);
             dok->SetAenderungsStatus(1);
+            static_cast<ProbeDok*>(dok)->Verweigert = f.verweigert;
 
             kvtest::DateiWahlVorgabe wahl;
             wahl.antworten = {f.speicherPfad};
@@ -279,6 +289,17 @@ TEST_F(Lebenslauf, SchliessenFragtUndVerliertNichts) {
             EXPECT_EQ(Titel(kvtest::Dialoge()), f.meldungen);
             if (!kvtest::Dialoge().empty()) {
                 EXPECT_EQ(kvtest::Dialoge()[0].text, TurnierDokument::StandardSchliessFrage);
+            }
+            // Scheitert es am Dokument, nennt die Meldung Grund und Stelle statt eines anderen Namens.
+            if (kvtest::Dialoge().size() == 2) {
+                const std::wstring& text = kvtest::Dialoge()[1].text;
+                const size_t anderer = text.find(L"anderen Namen");
+                if (*f.verweigert) {
+                    EXPECT_NE(text.find(f.verweigert), std::wstring::npos) << kvtest::Utf8(text);
+                    EXPECT_EQ(anderer, std::wstring::npos) << kvtest::Utf8(text);
+                } else {
+                    EXPECT_NE(anderer, std::wstring::npos) << kvtest::Utf8(text);
+                }
             }
             EXPECT_EQ(rahmen.IstTurnierOffen(), !f.geschlossen);
             if (f.geschlossen) {

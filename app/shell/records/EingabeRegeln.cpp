@@ -1,0 +1,52 @@
+#include "app/shell/records/EingabeRegeln.h"
+
+namespace eingaberegeln {
+
+namespace {
+
+const wchar_t* Text(const KvStringW& s) {
+    return s.getData() ? s.getData() : L"";
+}
+
+} // namespace
+
+KvStringW Seiten(const void* heim, const void* gast) {
+    if (heim && heim == gast) return KvStringW(L"dieselbe Mannschaft auf beiden Seiten");
+    return KvStringW(L"");
+}
+
+KvStringW Stand(int heim, int gast) {
+    KvStringW grund;
+    if (heim < 0 || gast < 0 || heim > MaxStand || gast > MaxStand)
+        grund.Format(L"der Stand %d:%d liegt außerhalb von 0 bis %d", heim, gast, MaxStand);
+    return grund;
+}
+
+KvStringW BestOf(int bestOf, int min, int max) {
+    KvStringW grund;
+    if (bestOf < min || bestOf > max || bestOf % 2 == 0)
+        grund.Format(L"Best of %d ist nicht erlaubt (ungerade, %d bis %d)", bestOf, min, max);
+    return grund;
+}
+
+KvStringW SpieltSchon(const KvStringW& name, int spieltag) {
+    KvStringW grund;
+    grund.Format(L"%s spielt an Spieltag %d schon", Text(name), spieltag);
+    return grund;
+}
+
+KvStringW PlatzMitSaetzen() {
+    return KvStringW(L"der Platz ist besetzt und die Partie hat schon Sätze; erst das Feld löschen");
+}
+
+KvStringW Name(const KvStringW& name) {
+    return name.getCount() > static_cast<size_t>(MaxNamensLaenge) ? name.left(MaxNamensLaenge) : name;
+}
+
+KvStringW Stelle(const wchar_t* abschnitt, int nummer, int partie, const KvStringW& grund) {
+    KvStringW text;
+    text.Format(L"%s %d, Partie %d: %s", abschnitt ? abschnitt : L"", nummer, partie, Text(grund));
+    return text;
+}
+
+} // namespace eingaberegeln

@@ -1,0 +1,52 @@
+// Die Regeln, die jede Eingabe prüft, bevor sie etwas in ein Dokument bringt: Dialog, Import und Abgleich
+// einer Art fragen dieselbe Regel, damit nie ein Zustand entsteht, den das Programm dann nicht speichern
+// oder nicht wieder öffnen kann. Jede Prüfung gibt den Grund als deutschen Text zurück (leer: erlaubt); das
+// Dokument meldet ihn und ändert nichts.
+#pragma once
+
+#include "app/shell/records/Teilnehmer.h"
+
+#include "gantrel/base/KvStringW.h"
+
+namespace eingaberegeln {
+
+// Die Ergebnisdialoge nehmen drei Ziffern; mehr ließe die Zähler der Tabelle überlaufen.
+constexpr int MaxStand = 999;
+
+// Ein Teilnehmer auf beiden Seiten eines Spiels (leere Seiten stören nicht).
+KvStringW Seiten(const void* heim, const void* gast);
+// Ein Stand außerhalb 0 bis MaxStand.
+KvStringW Stand(int heim, int gast);
+// Best of außerhalb dessen, was die Einstellungen erlauben (min bis max, nur ungerade Werte).
+KvStringW BestOf(int bestOf, int min, int max);
+// name spielt an diesem Spieltag (ab 1) schon.
+KvStringW SpieltSchon(const KvStringW& name, int spieltag);
+// Der Platz ist besetzt und die Partie hat schon gebuchte Sätze.
+KvStringW PlatzMitSaetzen();
+
+// So lang bleibt ein Name in jedem Satz, der ihn hält (Teilnehmer, Spielzeilen, Seitendatei).
+constexpr int MaxNamensLaenge = Teilnehmer::MaxNamensLaenge;
+// Der Name, wie ihn ein Satz hält: gekürzt auf MaxNamensLaenge. Teilnehmer und die Spiele, die sie
+// nennen, kürzen gleich, damit ein Ergebnis seine Partie wiederfindet.
+KvStringW Name(const KvStringW& name);
+
+// Wo eine Regel verletzt ist, für die Meldung beim Speichern: "Spieltag 3, Partie 2: grund".
+KvStringW Stelle(const wchar_t* abschnitt, int nummer, int partie, const KvStringW& grund);
+
+// Die erste Partie, auf deren beiden Seiten derselbe Teilnehmer steht, als Stelle (Abschnitte ab 1, je
+// Abschnitt die Liste, die partien(abschnitt) gibt); leer, wenn es keine gibt.
+template <class Abschnitte, class Partien>
+KvStringW ErsteGleicheSeiten(const wchar_t* name, const Abschnitte& abschnitte, Partien&& partien) {
+    int nummer = 0;
+    for (const auto& abschnitt : abschnitte) {
+        ++nummer;
+        const auto& liste = partien(abschnitt);
+        for (long long i = 0; i < liste.GetAnzahlElemente(); ++i) {
+            const KvStringW grund = Seiten(liste[i].Heim, liste[i].Gast);
+            if (grund.getCount()) return Stelle(name, nummer, static_cast<int>(i) + 1, grund);
+        }
+    }
+    return KvStringW(L"");
+}
+
+} // namespace eingaberegeln
