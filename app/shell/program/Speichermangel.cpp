@@ -3,7 +3,6 @@
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
 
-#include <cstdlib>
 #include <new>
 
 namespace {
@@ -37,13 +36,3 @@ void InstalliereSpeichermangel() {
     std::set_new_handler(&OhneSpeicher);
 }
 
-// Wer mit nothrow anlegt, prüft selbst und hat einen eigenen Weg ohne Speicher (die Ansichten eines Turniers,
-// ein Leser, der "Speicher Fehler" meldet). Die Standardfassung riefe über das werfende new den Handler oben,
-// und der beendete das Programm, bevor der Aufrufer seine Null sieht; diese fragt ihn nicht.
-void* operator new(std::size_t groesse, const std::nothrow_t&) noexcept {
-    return std::malloc(groesse ? groesse : 1);
-}
-
-void* operator new[](std::size_t groesse, const std::nothrow_t&) noexcept {
-    return std::malloc(groesse ? groesse : 1);
-}

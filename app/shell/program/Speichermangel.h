@@ -1,7 +1,7 @@
 // Die eine Antwort des Programms auf fehlenden Speicher: die Meldung "Fehler bei der
 // Speicherreservierung. Programm wird beendet." (Titel "Fehler", Fehlersymbol) und das Ende mit 3.
 // Eigener Code legt mit new (std::nothrow) an und prüft; ein solches new gibt ohne Speicher null zurück und
-// fragt den Handler nicht (ersetzt in Speichermangel.cpp). Wo ein new ohne nothrow (auch in der
+// fragt den Handler nicht (ersetzt in NothrowAnlegen.cpp). Wo ein new ohne nothrow (auch in der
 // Standardbibliothek) keinen Speicher findet, antwortet der Handler von InstalliereSpeichermangel mit der
 // Meldung und dem Ende, bevor irgendetwas eine Ausnahme wirft.
 #pragma once
