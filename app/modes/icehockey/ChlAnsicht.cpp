@@ -129,7 +129,7 @@ void ChlAnsicht::LegeNeuAus() {
         seite->Aktualisiere();
     SetzeBereich();
     InvalidateRect(nullptr, TRUE);
-    if (auto* rahmen = dynamic_cast<TurnierFrame*>(GetFrameParent())) rahmen->ZeigeOffenePartien();
+    if (rahmen) rahmen->ZeigeOffenePartien();
 }
 
 ChlAnsicht* ErzeugeChlAnsicht(TurnierFrame& rahmen, ChlDok& dok) {

@@ -1,5 +1,6 @@
-// Die Befehle des Menüs "DEL Option" (140), die der Rahmen an den Spieltag gibt: Teiltabellen, Zeitplan,
-// Best-of je Stufe, Tabellenplatz Findung, Torschützen und die CSV-Importe. Jede Änderung macht das Dokument selbst.
+// Die Befehle des Menüs "DEL Option" (140), die der Rahmen an den Spieltag gibt: Teiltabellen, Best-of je Stufe,
+// Tabellenplatz Findung, Torschützen und die CSV-Importe; "Zeitplan Partien" bekommt die Seite des gewählten
+// Reiters (DELSeite). Jede Änderung macht das Dokument selbst.
 #include "app/dialogs/SuchDialoge.h"
 #include "app/modes/icehockeyleague/DELPhasenAnsicht.h"
 #include "app/modes/icehockeyleague/DELTab.h"
