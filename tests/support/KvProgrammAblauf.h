@@ -43,6 +43,15 @@ inline bool MenueGrau(HMENU menue, unsigned befehl) {
     return (::GetMenuState(menue, befehl, MF_BYCOMMAND) & MF_GRAYED) != 0;
 }
 
+// Wählt befehl im Menü des Rahmens wie der Benutzer: nur ein Eintrag, der in der Leiste steht und bedienbar ist,
+// schickt sein WM_COMMAND an den Rahmen. false, wenn der Eintrag fehlt oder grau ist (dann kommt nichts an).
+inline bool WaehleMenueBefehl(HWND rahmen, unsigned befehl) {
+    const UINT zustand = ::GetMenuState(::GetMenu(rahmen), befehl, MF_BYCOMMAND);
+    if (zustand == static_cast<UINT>(-1) || (zustand & (MF_GRAYED | MF_DISABLED)) != 0) return false;
+    ::SendMessageW(rahmen, WM_COMMAND, MAKEWPARAM(befehl, 0), 0);
+    return true;
+}
+
 // Ein Text als UTF-16LE ohne abschließende NUL in eine Datei, so wie ein Editor CSV-Dateien schreibt.
 inline bool SchreibeUtf16(const std::wstring& pfad, const std::wstring& text) {
     std::vector<unsigned char> bytes;

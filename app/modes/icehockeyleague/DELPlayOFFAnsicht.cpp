@@ -1,6 +1,7 @@
 #include "app/modes/icehockeyleague/DELPlayOFFAnsicht.h"
 
 #include "app/dialogs/DialogDELErg.h"
+#include "app/modes/icehockeyleague/DELZeitplan.h"
 #include "app/openliga/TorEingabe.h"
 #include "app/resources/DELAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
@@ -298,4 +299,10 @@ long long DELPlayOFFAnsicht::WM_Paint(HWND hwnd) {
                            Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentNear, text);
     }
     return 0;
+}
+
+void DELPlayOFFAnsicht::ZeigeZeitplan(DELDok& dok) {
+    DialogPODELZeitPlan dialog;
+    dialog.SetDokument(&dok);
+    dialog.DoModal(m_hWnd);
 }

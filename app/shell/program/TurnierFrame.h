@@ -133,6 +133,12 @@ public:
     // Die Brücke, über die ein Wirt den Live-Abgleich seiner K.-o.-Phase phase führt; die Art der Phase gibt
     // sie (OffenesTurnier::PhasenAbgleich). null, wenn phase nicht zum offenen Turnier gehört oder nicht abgleicht.
     std::unique_ptr<KoAbgleich> PhasenAbgleich(const KvDokument* phase);
+    // Die Ansicht, die der Benutzer vor sich hat: die des gewählten Reiters, wenn die Ansicht über dem
+    // Client-Bereich ein Reitercontainer ist (ReiterWahl), sonst diese selbst; null ohne Turnier.
+    CFenster* GewaehlteAnsicht() const;
+    // Gibt einen Befehl aus dem Menü an die gewählte Ansicht, wenn sie Befehle als aktive Ansicht nimmt
+    // (AktiveAnsicht); true, wenn sie ihn ausgeführt hat.
+    bool BefehlAnAktiveAnsicht(int id);
 
     CFenster* GetIndividuelleAnsicht() const { return GetBereich(SlotIndividuell); }
     CFenster* GetIndividuellePhasenAnsicht() const { return GetHauptAnsicht(SlotIndividuell); }
@@ -191,6 +197,8 @@ public:
     void PlanUpdate();
 
 private:
+    // Die Ansicht über dem Client-Bereich: die Hauptansicht der ersten offenen Art in der Reihe der Größe.
+    CFenster* FlaechenAnsicht() const;
     // UpdateUmgebung
     HWND UpdateBesitzer() override { return m_hWnd; }
     void SpeichereTurnier() override;
