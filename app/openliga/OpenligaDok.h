@@ -15,6 +15,7 @@
 // (OpenligaDokTabelle.cpp).
 #pragma once
 
+#include "app/shell/kinds/SpielTore.h"
 #include "app/shell/records/OpenligaDaten.h"
 #include "app/shell/records/RndHRPartie.h"
 #include "app/shell/records/Teilnehmer.h"
@@ -36,7 +37,7 @@ struct OldbSpieltag {
     int GruppenOrderId = 0; // 0, bis der Spieltag geholt wurde
 };
 
-class OpenligaDok : public TurnierDokument {
+class OpenligaDok : public TurnierDokument, public SpielTore<RndHRPartie*> {
 public:
     static constexpr const wchar_t* DateiKennung = L"OpenligaDB";
     static constexpr const wchar_t* DateiVersion = L"Version 4.0.3.7";
@@ -134,9 +135,6 @@ public:
     // Tore und Zustand eines Spiels. Laeuft schaltet die Laufmarke um; Los gibt dem Sieger 1:0 (heimSiegt).
     bool SetzeErgebnis(RndHRPartie* partie, int toreHeim, int toreGast, Ausgang ausgang,
                        bool heimSiegt = false);
-    bool FuegeTorHinzu(RndHRPartie* partie, const Trefferliste& tor);
-    bool LoescheTor(RndHRPartie* partie, int index);
-    bool AendereTor(RndHRPartie* partie, int index, const Trefferliste& tor);
     // Das Logo eines Teams (liste leer, icon -1: keines).
     bool SetzeLogo(Teilnehmer* team, const KvStringW& liste, int icon);
 
@@ -160,6 +158,8 @@ public:
     std::unique_ptr<Tabellenreihe[]> UebergibTabelle(int& zeilen);
 
 private:
+    KvArray<Trefferliste>* Torliste(RndHRPartie* partie) override;
+
     DateiLeser::Ergebnis LeseDatei(DateiLeser& leser);
     // Laufmarken und Abgleich ohne Marke; geaendert sagt, ob sich am Plan etwas änderte.
     bool SetzeLaufmarken(const SYSTEMTIME& jetzt, bool& geaendert);

@@ -105,7 +105,8 @@ template <class Runde> std::vector<int> NachAnstoss(const Runde* r) {
 
 } // namespace
 
-IndividuellesTurnierDok::IndividuellesTurnierDok(TurnierUmgebung* umgebung) : LiveDokument(umgebung) {}
+IndividuellesTurnierDok::IndividuellesTurnierDok(TurnierUmgebung* umgebung)
+    : LiveDokument(umgebung), SpielTore(this) {}
 
 IndividuellesTurnierDok::~IndividuellesTurnierDok() = default;
 

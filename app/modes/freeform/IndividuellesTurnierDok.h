@@ -12,6 +12,7 @@
 #pragma once
 
 #include "app/openliga/LiveDokument.h"
+#include "app/shell/kinds/SpielTore.h"
 #include "app/shell/kinds/TurnierDokument.h"
 #include "app/shell/records/OpenligaDaten.h"
 #include "app/shell/records/DelPartie.h"
@@ -51,6 +52,9 @@ struct EHPartie {
     Gdiplus::RectF BildRechteck2; // Tor für Gast dazu
     int Drittel[DelPartie::AnzahlDrittelwerte] = {};
     KvArray<Trefferliste> Treffer{20};
+
+    // Namen, Stand, Drittel und Tore gehören zu einer Seite; die Marken bleiben.
+    void VertauscheSeiten();
 };
 
 // Eine Runde: ihr Name (eindeutig unter den Runden ihrer Art) und ihre Spiele in Anzeigefolge.
@@ -90,7 +94,7 @@ enum class RundenArt { Keine, Fussball, Eishockey };
 // Wie ein Eishockeyspiel entschieden wurde.
 enum class EHEntscheidung { Regulaer, Overtime, Penalty };
 
-class IndividuellesTurnierDok : public LiveDokument {
+class IndividuellesTurnierDok : public LiveDokument, public SpielTore<int, int> {
 public:
     static constexpr int Modus = 17;
     static constexpr const wchar_t* Kennung = L"Individuell";
@@ -255,9 +259,6 @@ public:
     // Heim und Gast samt Stand, Toren und Dritteln; ein fertiges Ergebnis wird neu gebucht.
     bool TauscheSeiten(int runde, int partie);
     const KvArray<Trefferliste>* GetTore(int runde, int partie) const;
-    bool FuegeTorHinzu(int runde, int partie, const Trefferliste& tor);
-    bool AendereTor(int runde, int partie, int tor, const Trefferliste& neu);
-    bool LoescheTor(int runde, int partie, int tor);
     // Nur Anzeige: die Torliste eines Spiels auf- oder zugeklappt, ohne Änderungsmarke.
     bool SetzeTorlisteOffen(int runde, int partie, bool offen);
     bool IstTorlisteOffen(int runde, int partie) const;
@@ -306,6 +307,8 @@ protected:
     void NachDemOeffnen() override;
 
 private:
+    KvArray<Trefferliste>* Torliste(int runde, int partie) override;
+
     struct Daten {
         std::vector<Teilnehmer> Tln;
         std::vector<IndividuelleTabelle> Tabellen;

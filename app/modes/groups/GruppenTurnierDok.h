@@ -14,6 +14,7 @@
 
 #include "app/openliga/LiveDokument.h"
 #include "app/shell/kinds/KoAbgleich.h"
+#include "app/shell/kinds/SpielTore.h"
 #include "app/shell/records/OpenligaDaten.h"
 #include "app/shell/records/Partie.h"
 #include "app/shell/records/TabPtzLegende.h"
@@ -30,7 +31,7 @@ namespace rangfolge {
 struct Folge;
 }
 
-class GruppenTurnierDok : public LiveDokument {
+class GruppenTurnierDok : public LiveDokument, public SpielTore<Partie*> {
 public:
     static constexpr int ModusEinfach = 0;
     static constexpr int ModusHinRueck = 1;
@@ -159,9 +160,6 @@ public:
     bool SetzeErgebnis(Partie* partie, int toreHeim, int toreGast, bool fertig, bool laeuft);
     // Heim und Gast tauschen samt Toren; ein fertiges Spiel zählt danach mit den getauschten Seiten.
     bool TauscheSeiten(Partie* partie);
-    bool FuegeTorHinzu(Partie* partie, const Trefferliste& tor);
-    bool LoescheTor(Partie* partie, int index);
-    bool AendereTor(Partie* partie, int index, const Trefferliste& tor);
     // Name aus der Tabelle oder dem Namensfeld, auf 32 Zeichen gekürzt; das Logo wird neu gesucht.
     bool BenenneTeilnehmer(Teilnehmer* tln, const KvStringW& name);
     bool SetzeLogo(Teilnehmer* tln, const KvStringW& liste, int icon);
@@ -236,6 +234,8 @@ public:
     bool OpenligaSyncTakt(const SYSTEMTIME& jetzt, KoAbgleich* ko = nullptr);
 
 private:
+    KvArray<Trefferliste>* Torliste(Partie* partie) override;
+
     struct Daten {
         int AktiveGruppe = 0;
         bool Reserve = false;

@@ -363,10 +363,7 @@ bool SatzGrpDok::SetzeLogo(Teilnehmer* tln, const KvStringW& liste, int icon) {
 }
 
 bool SatzGrpDok::TauscheSeiten(SatzJgJRundenPartie* partie) {
-    if (!IstEigenePartie(partie)) return false;
-    VertauscheSeiten(*partie);
-    Geaendert(aenderung::Plan);
-    return true;
+    return TauscheSeitenVon(IstEigenePartie(partie) ? partie : nullptr);
 }
 
 bool SatzGrpDok::WaehlePlatzierungsfolge(int option) {

@@ -135,25 +135,9 @@ bool ChlDok::SetzeLaufend(int d, int m, int heim, int gast) {
     return true;
 }
 
-bool ChlDok::FuegeTorHinzu(int d, int m, const Trefferliste& tor) {
+KvArray<Trefferliste>* ChlDok::Torliste(int d, int m) {
     DelPartie* p = Partie(d, m);
-    if (!p || !Trefferliste::FuegeTorEin(p->Treffer, tor)) return false;
-    Geaendert(aenderung::Plan);
-    return true;
-}
-
-bool ChlDok::AendereTor(int d, int m, int i, const Trefferliste& tor) {
-    DelPartie* p = Partie(d, m);
-    if (!p || !Trefferliste::ErsetzeTor(p->Treffer, i, tor)) return false;
-    Geaendert(aenderung::Plan);
-    return true;
-}
-
-bool ChlDok::LoescheTor(int d, int m, int i) {
-    DelPartie* p = Partie(d, m);
-    if (!p || !Trefferliste::EntferneTor(p->Treffer, i)) return false;
-    Geaendert(aenderung::Plan);
-    return true;
+    return p ? &p->Treffer : nullptr;
 }
 
 bool ChlDok::BenenneTeilnehmer(int i, const KvStringW& name) {

@@ -9,7 +9,8 @@
 
 const TurnierDateiTyp EishockeyGruppeDok::DateiTyp = {L"Eishockey Gruppe", L"*.egr", L"egr"};
 
-EishockeyGruppeDok::EishockeyGruppeDok(TurnierUmgebung* umgebung) : TurnierDokument(umgebung) {}
+EishockeyGruppeDok::EishockeyGruppeDok(TurnierUmgebung* umgebung)
+    : TurnierDokument(umgebung), SpielTore(this) {}
 
 EishockeyGruppeDok::~EishockeyGruppeDok() = default;
 
@@ -205,13 +206,11 @@ bool EishockeyGruppeDok::OeffneErgebnis(int g, int m) {
 }
 
 bool EishockeyGruppeDok::TauscheSeiten(int g, int m) {
-    DelPartie* p = Partie(g, m);
-    if (!p) return false;
     // Die Zähler bleiben (Buchen ist für beide Seiten gleich); die Auswärtstore der Duelle ändern sich.
-    p->VertauscheSeiten();
-    Ordne(g);
-    Geaendert(aenderung::Plan | aenderung::Tabelle);
-    return true;
+    return TauscheSeitenVon(Partie(g, m), aenderung::Tabelle, [&](DelPartie&, auto&& tausche) {
+        tausche();
+        Ordne(g);
+    });
 }
 
 bool EishockeyGruppeDok::SetTeilnehmerName(int g, int s, const KvStringW& name) {
@@ -271,25 +270,9 @@ bool EishockeyGruppeDok::SetzeAnstoss(int g, int m, bool bekannt, const tm& anst
     return true;
 }
 
-bool EishockeyGruppeDok::FuegeTorHinzu(int g, int m, const Trefferliste& tor) {
+KvArray<Trefferliste>* EishockeyGruppeDok::Torliste(int g, int m) {
     DelPartie* p = Partie(g, m);
-    if (!p || !Trefferliste::FuegeTorEin(p->Treffer, tor)) return false;
-    Geaendert(aenderung::Plan);
-    return true;
-}
-
-bool EishockeyGruppeDok::AendereTor(int g, int m, int i, const Trefferliste& tor) {
-    DelPartie* p = Partie(g, m);
-    if (!p || !Trefferliste::ErsetzeTor(p->Treffer, i, tor)) return false;
-    Geaendert(aenderung::Plan);
-    return true;
-}
-
-bool EishockeyGruppeDok::LoescheTor(int g, int m, int i) {
-    DelPartie* p = Partie(g, m);
-    if (!p || !Trefferliste::EntferneTor(p->Treffer, i)) return false;
-    Geaendert(aenderung::Plan);
-    return true;
+    return p ? &p->Treffer : nullptr;
 }
 
 bool EishockeyGruppeDok::BearbeiteTabellenplaetze(HWND besitzer) {

@@ -7,6 +7,7 @@
 // den Ansichten. Datei: EishockeyGruppeDokDatei.cpp.
 #pragma once
 
+#include "app/shell/kinds/SpielTore.h"
 #include "app/shell/kinds/TurnierDokument.h"
 #include "app/shell/records/DelPartie.h"
 #include "app/shell/records/TabPtzLegende.h"
@@ -31,7 +32,7 @@ struct EishockeyGrp {
     int Offen = 0;
 };
 
-class EishockeyGruppeDok : public TurnierDokument {
+class EishockeyGruppeDok : public TurnierDokument, public SpielTore<int, int> {
 public:
     static constexpr int Modus = 14;
     static constexpr int MaxGruppen = 32;
@@ -107,10 +108,6 @@ public:
     bool SetTeilnehmerName(int g, int s, const KvStringW& name);
     // Anstoß des Spiels m der Gruppe g (Kalenderwerte); bekannt false löscht ihn.
     bool SetzeAnstoss(int g, int m, bool bekannt, const tm& anstoss);
-    // Tore eines Spiels, nach Stand geordnet.
-    bool FuegeTorHinzu(int g, int m, const Trefferliste& tor);
-    bool AendereTor(int g, int m, int i, const Trefferliste& tor);
-    bool LoescheTor(int g, int m, int i);
     bool SetzeTitel(const KvStringW& titel, const KvStringW& kuerzel);
     // Neue Punktwerte: die Punkte aller Teilnehmer neu aus ihren Zählern (Remis inbegriffen), alle Gruppen
     // neu geordnet.
@@ -147,6 +144,8 @@ public:
     bool ImportiereErgebnisse(const wchar_t* pfad);
 
 private:
+    KvArray<Trefferliste>* Torliste(int g, int m) override;
+
     struct Daten {
         std::vector<EishockeyGrp> Gruppen;
         KvArray<TabPtzLegende> Legende{20};

@@ -6,7 +6,8 @@
 
 const TurnierDateiTyp EishockeyRundenDok::DateiTyp = {L"Eishockey Runde", L"*.kvt", L"kvt"};
 
-EishockeyRundenDok::EishockeyRundenDok(TurnierUmgebung* umgebung) : LiveDokument(umgebung) {}
+EishockeyRundenDok::EishockeyRundenDok(TurnierUmgebung* umgebung)
+    : LiveDokument(umgebung), SpielTore(this) {}
 
 EishockeyRundenDok::~EishockeyRundenDok() = default;
 
@@ -138,25 +139,9 @@ bool EishockeyRundenDok::SetzeAnstoss(int r, bool zweite, int m, bool bekannt, c
     return true;
 }
 
-bool EishockeyRundenDok::FuegeTorHinzu(int r, bool zweite, int m, const Trefferliste& tor) {
+KvArray<Trefferliste>* EishockeyRundenDok::Torliste(int r, bool zweite, int m) {
     DelPartie* p = Partie(r, zweite, m);
-    if (!p || !Trefferliste::FuegeTorEin(p->Treffer, tor)) return false;
-    Geaendert(aenderung::Plan);
-    return true;
-}
-
-bool EishockeyRundenDok::AendereTor(int r, bool zweite, int m, int i, const Trefferliste& tor) {
-    DelPartie* p = Partie(r, zweite, m);
-    if (!p || !Trefferliste::ErsetzeTor(p->Treffer, i, tor)) return false;
-    Geaendert(aenderung::Plan);
-    return true;
-}
-
-bool EishockeyRundenDok::LoescheTor(int r, bool zweite, int m, int i) {
-    DelPartie* p = Partie(r, zweite, m);
-    if (!p || !Trefferliste::EntferneTor(p->Treffer, i)) return false;
-    Geaendert(aenderung::Plan);
-    return true;
+    return p ? &p->Treffer : nullptr;
 }
 
 const DelPartie* EishockeyRundenDok::SuchePartieAb(int r, int k, const KvStringW& name, bool& hinspiel,
@@ -240,12 +225,10 @@ bool EishockeyRundenDok::SetzeTeilnehmer(int r, bool zweite, int m, int seite, i
 }
 
 bool EishockeyRundenDok::TauscheSeiten(int r, bool zweite, int m) {
-    DelPartie* p = Partie(r, zweite, m);
-    if (!p) return false;
-    p->VertauscheSeiten();
-    if (p->Fertig) p->Status = p->ToreHeim > p->ToreGast ? 1 : p->ToreGast > p->ToreHeim ? 2 : 0;
-    Geaendert(aenderung::Plan);
-    return true;
+    return TauscheSeitenVon(Partie(r, zweite, m), 0u, [](DelPartie& p, auto&& tausche) {
+        tausche();
+        if (p.Fertig) p.Status = p.ToreHeim > p.ToreGast ? 1 : p.ToreGast > p.ToreHeim ? 2 : 0;
+    });
 }
 
 bool EishockeyRundenDok::BenenneTeilnehmer(int i, const KvStringW& name) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "app/openliga/LiveDokument.h"
+#include "app/shell/kinds/SpielTore.h"
 #include "app/shell/records/OpenligaDaten.h"
 #include "app/shell/records/DelPartie.h"
 #include "app/shell/records/Teilnehmer.h"
@@ -32,7 +33,7 @@ struct EishockeyRunde {
     int Offen = 0;
 };
 
-class EishockeyRundenDok : public LiveDokument {
+class EishockeyRundenDok : public LiveDokument, public SpielTore<int, bool, int> {
 public:
     static constexpr int Modus = 15;
     static constexpr int MinFeld = 4;   // was der Assistent anbietet
@@ -112,10 +113,6 @@ public:
     bool BenenneTeilnehmer(int i, const KvStringW& name);
     // Anstoß eines Spiels (Kalenderwerte); bekannt false löscht ihn.
     bool SetzeAnstoss(int r, bool zweite, int m, bool bekannt, const tm& anstoss);
-    // Tore eines Spiels, nach Stand geordnet.
-    bool FuegeTorHinzu(int r, bool zweite, int m, const Trefferliste& tor);
-    bool AendereTor(int r, bool zweite, int m, int i, const Trefferliste& tor);
-    bool LoescheTor(int r, bool zweite, int m, int i);
     bool SetzeTitel(const KvStringW& titel, const KvStringW& kuerzel);
 
     // Was das Programm selbst zwischen den Werten hält; eine Datei, die das bricht, ist beschädigt.
@@ -178,6 +175,8 @@ public:
     bool OpenligaSyncTakt(const SYSTEMTIME& jetzt);
 
 private:
+    KvArray<Trefferliste>* Torliste(int r, bool zweite, int m) override;
+
     struct Daten {
         std::vector<Teilnehmer> Teams;
         std::vector<EishockeyRunde> Runden;

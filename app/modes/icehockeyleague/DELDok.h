@@ -10,6 +10,7 @@
 #pragma once
 
 #include "app/openliga/LiveDokument.h"
+#include "app/shell/kinds/SpielTore.h"
 #include "app/shell/records/DelPartie.h"
 #include "app/shell/records/EishockeyKasten.h"
 #include "app/shell/records/OpenligaDaten.h"
@@ -43,7 +44,7 @@ struct DelTabellenKopie {
     int Anzahl = 0;
 };
 
-class DELDok : public LiveDokument {
+class DELDok : public LiveDokument, public SpielTore<int, int> {
 public:
     static constexpr int Modus = 10;
     static constexpr int MinTeams = 4;
@@ -196,10 +197,6 @@ public:
     bool SetzeTeilnehmer(int d, int m, int seite, int team);
     bool TauscheSeiten(int d, int m);
     bool SetzeLogo(int team, const KvStringW& liste, int icon);
-    // Tore eines Spiels (Spieltag) bzw. Serienspiels; nach Stand geordnet.
-    bool FuegeTorHinzu(int d, int m, const Trefferliste& tor);
-    bool AendereTor(int d, int m, int i, const Trefferliste& tor);
-    bool LoescheTor(int d, int m, int i);
     bool FuegeSerienTorHinzu(int s, int k, int g, const Trefferliste& tor);
     bool AendereSerienTor(int s, int k, int g, int i, const Trefferliste& tor);
     bool LoescheSerienTor(int s, int k, int g, int i);
@@ -249,6 +246,8 @@ public:
     void ImportierePlayoffsVonOpenliga();
 
 private:
+    KvArray<Trefferliste>* Torliste(int d, int m) override;
+
     struct Daten {
         std::vector<Teilnehmer> Teams;
         std::vector<Tabellenreihe> Reihen;
@@ -289,8 +288,7 @@ private:
                              DelEntscheidung art);
     // Nimmt ein fertiges Serienspiel zurück (Serie neu gezählt, Liste der Stufe nachgeführt); ohne Meldung.
     bool NimmSerienspielZurueck(int s, Satz& serie, SatzPartien& spiel);
-    // Die Torliste des Spiels m am Tag d / des Serienspiels; null außerhalb.
-    KvArray<Trefferliste>* Tore(int d, int m);
+    // Die Torliste des Serienspiels; null außerhalb.
     KvArray<Trefferliste>* SerienTore(int s, int k, int g);
     // Die Meldung eines Imports, der an einer Zeile aufhörte.
     void MeldeImportStopp(int zeile, const wchar_t* grund);

@@ -55,6 +55,9 @@ struct KOPartie {
     bool Flag2 = false;
     Gdiplus::RectF Rechteck[4];
     KvArray<Trefferliste> Treffer{20};
+
+    // Teilnehmer, Tore und Seitenwerte wandern mit ihrer Seite, der Sieger bleibt derselbe Teilnehmer.
+    void VertauscheSeiten();
 };
 
 class KOTurnierDok : public TurnierDokument {

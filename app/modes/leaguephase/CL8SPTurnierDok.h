@@ -14,6 +14,7 @@
 
 #include "app/openliga/LiveDokument.h"
 #include "app/shell/kinds/KoAbgleich.h"
+#include "app/shell/kinds/SpielTore.h"
 #include "app/shell/records/OpenligaDaten.h"
 #include "app/shell/records/Partie.h"
 #include "app/shell/records/TabPtzLegende.h"
@@ -52,7 +53,7 @@ struct CL8Einstellungen {
     int Spielzeit = 90;
 };
 
-class CL8SPTurnierDok : public LiveDokument {
+class CL8SPTurnierDok : public LiveDokument, public SpielTore<Partie*> {
 public:
     static constexpr int Modus = 9;
     static constexpr int AnzahlTeilnehmer = 36;
@@ -164,9 +165,6 @@ public:
     bool SetzeTeilnehmer(Partie* partie, int seite, Teilnehmer* tln);
     // Heim und Gast tauschen samt Toren; Tabelle und Auswärtswerte folgen.
     bool TauscheSeiten(Partie* partie);
-    bool FuegeTorHinzu(Partie* partie, const Trefferliste& tor);
-    bool LoescheTor(Partie* partie, int index);
-    bool AendereTor(Partie* partie, int index, const Trefferliste& tor);
     bool BenenneTeilnehmer(Teilnehmer* tln, const KvStringW& name);
     bool SetzeLogo(Teilnehmer* tln, const KvStringW& liste, int icon);
     // Neue Punkte für Sieg und Remis: die Punkte aller folgen sofort aus Siegen und Remis, die Tabelle auch.
@@ -315,6 +313,8 @@ protected:
     void NachDemOeffnen() override;
 
 private:
+    KvArray<Trefferliste>* Torliste(Partie* partie) override;
+
     struct Daten {
         std::unique_ptr<Teilnehmer[]> Tln;
         std::unique_ptr<Tabellenreihe[]> Reihen;

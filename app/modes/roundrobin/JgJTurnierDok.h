@@ -14,6 +14,7 @@
 #pragma once
 
 #include "app/openliga/LiveDokument.h"
+#include "app/shell/kinds/SpielTore.h"
 #include "app/shell/records/OpenligaDaten.h"
 #include "app/shell/records/Partie.h"
 #include "app/shell/records/TabPtzLegende.h"
@@ -41,7 +42,7 @@ public:
     virtual bool FrageTeilnehmerNamen(KvArray<KvStringW>& namen) = 0;
 };
 
-class JgJTurnierDok : public LiveDokument {
+class JgJTurnierDok : public LiveDokument, public SpielTore<Partie*> {
 public:
     // Die Modus-Codes des Assistenten: einfach und mit Rückrunde.
     static constexpr int ModusEinfach = 2;
@@ -216,10 +217,6 @@ public:
     bool SetzeTeilnehmer(Partie* partie, int seite, Teilnehmer* tln);
     // Heim und Gast tauschen samt Toren; die Tabelle bleibt, wie sie ist.
     bool TauscheSeiten(Partie* partie);
-    // Tore: ein neues (nach Stand eingeordnet), Tor index weg (der Stand danach sinkt), Tor index ersetzt.
-    bool FuegeTorHinzu(Partie* partie, const Trefferliste& tor);
-    bool LoescheTor(Partie* partie, int index);
-    bool AendereTor(Partie* partie, int index, const Trefferliste& tor);
     // Name aus der Tabelle (das Logo wird neu gesucht) und Logo aus dem Kontextmenü (liste leer, icon -1:
     // keines).
     bool BenenneTeilnehmer(Teilnehmer* tln, const KvStringW& name);
@@ -302,6 +299,8 @@ public:
     void LeseSeitenDatei(KvArray<Teilnehmer*>& teilnehmer);
 
 private:
+    KvArray<Trefferliste>* Torliste(Partie* partie) override;
+
     // Alles, was in der Datei steht: das Dokument liest und baut in ein frisches Objekt und übernimmt es
     // im Ganzen.
     struct Daten {

@@ -53,25 +53,11 @@ bool JgJTurnierDok::SetzeTeilnehmer(Partie* p, int seite, Teilnehmer* tln) {
 }
 
 bool JgJTurnierDok::TauscheSeiten(Partie* p) {
-    if (!IstEigenesSpiel(p)) return false;
-    p->VertauscheSeiten();
-    Geaendert(aenderung::Plan);
-    return true;
+    return TauscheSeitenVon(IstEigenesSpiel(p) ? p : nullptr);
 }
 
-bool JgJTurnierDok::FuegeTorHinzu(Partie* p, const Trefferliste& tor) {
-    return AendereTore(IstEigenesSpiel(p), p,
-                       [&](auto& tore) { return Trefferliste::FuegeTorEin(tore, tor); });
-}
-
-bool JgJTurnierDok::LoescheTor(Partie* p, int index) {
-    return AendereTore(IstEigenesSpiel(p), p,
-                       [&](auto& tore) { return Trefferliste::EntferneTor(tore, index); });
-}
-
-bool JgJTurnierDok::AendereTor(Partie* p, int index, const Trefferliste& tor) {
-    return AendereTore(IstEigenesSpiel(p), p,
-                       [&](auto& tore) { return Trefferliste::ErsetzeTor(tore, index, tor); });
+KvArray<Trefferliste>* JgJTurnierDok::Torliste(Partie* partie) {
+    return IstEigenesSpiel(partie) ? &partie->Treffer : nullptr;
 }
 
 bool JgJTurnierDok::BenenneTeilnehmer(Teilnehmer* tln, const KvStringW& name) {

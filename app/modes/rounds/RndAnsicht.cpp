@@ -227,16 +227,8 @@ const KvArray<Trefferliste>* RndAnsicht::Tore(int partie, int& toreHeim, int& to
     return &p->Treffer;
 }
 
-bool RndAnsicht::FuegeTorHinzu(int partie, const Trefferliste& tor) {
-    return GetRnd()->FuegeTorHinzu(AktuelleRunde(), partie, tor);
-}
-
-bool RndAnsicht::AendereTor(int partie, int index, const Trefferliste& tor) {
-    return GetRnd()->AendereTor(AktuelleRunde(), partie, index, tor);
-}
-
-bool RndAnsicht::LoescheTor(int partie, int index) {
-    return GetRnd()->LoescheTor(AktuelleRunde(), partie, index);
+SpielTore<int, int>* RndAnsicht::Torschritte() const {
+    return GetRnd();
 }
 
 void RndAnsicht::KlappeTore(int partie) {

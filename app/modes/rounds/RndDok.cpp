@@ -12,7 +12,7 @@ using rundenname::IstFreilos;
 
 const TurnierDateiTyp RndDok::DateiTyp = {L"Runden", L"*.rnd", L"rnd"};
 
-RndDok::RndDok(TurnierUmgebung* umgebung) : LiveDokument(umgebung) {}
+RndDok::RndDok(TurnierUmgebung* umgebung) : LiveDokument(umgebung), SpielTore(this) {}
 
 RndDok::~RndDok() = default;
 
@@ -176,12 +176,7 @@ bool RndDok::SetzePlatz(int r, int m, int seite, const KvStringW& name) {
 }
 
 bool RndDok::SetzeLogo(const KvStringW& name, const KvStringW& liste, int icon) {
-    RndTln* t = FindeTeilnehmer(name);
-    if (!t) return false;
-    t->ImageListe = liste;
-    t->IconIndex = icon;
-    Markiere(aenderung::Namen);
-    return true;
+    return SetzeLogoVon(FindeTeilnehmer(name), liste, icon);
 }
 
 // ---------------------------------------------------------------------------------------------- Spiele
@@ -279,25 +274,9 @@ bool RndDok::SetzeAnstoss(int r, int m, int tag, int monat, int jahr, int stunde
     return true;
 }
 
-bool RndDok::FuegeTorHinzu(int r, int m, const Trefferliste& tor) {
+KvArray<Trefferliste>* RndDok::Torliste(int r, int m) {
     RndPartie* p = GetPartie(r, m);
-    if (!p || !rundenplan::SetzeTor(*p, -1, tor)) return false;
-    Markiere();
-    return true;
-}
-
-bool RndDok::AendereTor(int r, int m, int t, const Trefferliste& tor) {
-    RndPartie* p = GetPartie(r, m);
-    if (!p || t < 0 || !rundenplan::SetzeTor(*p, t, tor)) return false;
-    Markiere();
-    return true;
-}
-
-bool RndDok::LoescheTor(int r, int m, int t) {
-    RndPartie* p = GetPartie(r, m);
-    if (!p || !rundenplan::LoescheTor(*p, t)) return false;
-    Markiere();
-    return true;
+    return p ? &p->Treffer : nullptr;
 }
 
 void RndDok::KlappeTore(int r, int m) {

@@ -11,6 +11,7 @@
 
 #include "app/modes/rounds/RndDok.h"
 #include "app/openliga/LiveDokument.h"
+#include "app/shell/kinds/SpielTore.h"
 #include "app/shell/records/RndHRPartie.h"
 
 #include "gantrel/base/KvArray.h"
@@ -30,7 +31,7 @@ struct RndHRRunde {
     std::vector<RndHRPartie> Partien;
 };
 
-class RndHRDok : public LiveDokument {
+class RndHRDok : public LiveDokument, public SpielTore<int, int> {
 public:
     static constexpr int Modus = 8;
     static constexpr int MaxTeilnehmer = 128;
@@ -133,9 +134,6 @@ public:
     // Wer die Paarung gewann (Teilnehmernummer), -1 solange sie nicht entschieden ist.
     int PaarungsSieger(int e, int m) const;
     bool SetzeAnstoss(int e, int m, int tag, int monat, int jahr, int stunde, int minute);
-    bool FuegeTorHinzu(int e, int m, const Trefferliste& tor);
-    bool AendereTor(int e, int m, int t, const Trefferliste& tor);
-    bool LoescheTor(int e, int m, int t);
     void KlappeTore(int e, int m);
     // Die Maus steht über dem Torknopf: Ansichtszustand, keine Änderung.
     void SetzeKnopfAuswahl(int e, int m, bool an);
@@ -182,6 +180,8 @@ public:
     bool IstStimmig() const { return IstStimmig(m_D); }
 
 private:
+    KvArray<Trefferliste>* Torliste(int e, int m) override;
+
     struct Daten {
         std::vector<RndTln> Teilnehmer;
         std::vector<RndHRRunde> Eintraege;

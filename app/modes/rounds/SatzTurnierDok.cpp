@@ -241,12 +241,7 @@ bool SatzTurnierDok::SetzePlatz(int r, int m, int seite, const KvStringW& name) 
 }
 
 bool SatzTurnierDok::SetzeLogo(const KvStringW& name, const KvStringW& liste, int icon) {
-    RndTln* t = FindeTeilnehmer(name);
-    if (!t) return false;
-    t->ImageListe = liste;
-    t->IconIndex = icon;
-    Markiere(aenderung::Namen);
-    return true;
+    return SetzeLogoVon(FindeTeilnehmer(name), liste, icon);
 }
 
 // ---------------------------------------------------------------------------------------------- Sätze

@@ -118,18 +118,35 @@ protected:
     // gesucht; leer oder gleich ändert nichts) und ein Logo (liste leer, icon -1: keines) für jeden Satz mit
     // ImageListName und IndexIcon. Null ändert nichts.
     bool BenenneTeilnehmerUm(Teilnehmer& t, const KvStringW& name);
+    // Die Sätze der Namensrunden heißen ihre Logofelder ImageListe und IconIndex.
     template <class Satz> bool SetzeLogoVon(Satz* t, const KvStringW& liste, int icon) {
         if (!t) return false;
-        t->ImageListName = liste;
-        t->IndexIcon = icon;
+        if constexpr (requires { t->ImageListe; }) {
+            t->ImageListe = liste;
+            t->IconIndex = icon;
+        } else {
+            t->ImageListName = liste;
+            t->IndexIcon = icon;
+        }
         Geaendert(aenderung::Namen);
         return true;
     }
-    // Eine Änderung an den Toren eines Spiels, das die Art als ihres erkannt hat: gelingt aendere(Torliste),
-    // ist das Dokument geändert.
-    template <class Spiel, class Aendere> bool AendereTore(bool eigenes, Spiel* spiel, Aendere&& aendere) {
-        if (!eigenes || !spiel || !aendere(spiel->Treffer)) return false;
-        Geaendert(aenderung::Plan);
+    // Heim und Gast eines Spiels tauschen, das die Art als ihres erkannt hat (null ändert nichts). Der Satz
+    // tauscht alles, was zu einer Seite gehört, samt Seiten und Ständen seiner Tore. Steht das Ergebnis in
+    // einer Tabelle, legt wertung(spiel, tausche) den Tausch zwischen Aus- und Wiederbuchen (Heim- und
+    // Auswärtswerte zählen verschieden) und ordnet danach; was sind die Bits, die das dazu meldet.
+    template <class Spiel> bool TauscheSeitenVon(Spiel* spiel) {
+        return TauscheSeitenVon(spiel, 0u, [](Spiel&, auto&& tausche) { tausche(); });
+    }
+    template <class Spiel, class Wertung> bool TauscheSeitenVon(Spiel* spiel, unsigned was, Wertung&& wertung) {
+        if (!spiel) return false;
+        wertung(*spiel, [spiel] {
+            if constexpr (requires { spiel->VertauscheSeiten(); })
+                spiel->VertauscheSeiten();
+            else
+                VertauscheSeiten(*spiel);
+        });
+        Geaendert(aenderung::Plan | was);
         return true;
     }
 
@@ -184,6 +201,9 @@ protected:
     void SchliesseDatei();
 
 private:
+    // Die Torschritte aller Arten melden ihre Änderung wie jede Operation des Dokuments.
+    template <class...> friend class SpielTore;
+
     // Was Geaendert innerhalb von AendereZusammen sammelt, statt gleich zu melden.
     struct Buendel {
         int tiefe = 0;

@@ -317,7 +317,11 @@ TEST(RndPlan, TorschuetzenSuchenUndAnstossfolge) {
         Trefferliste tor;
         tor.Torschuetze = t.schuetze;
         tor.Seite = t.seite;
-        ASSERT_TRUE(dok.FuegeTorHinzu(0, t.partie, tor));
+        // Ein Tor ohne Seite kommt nur aus einem Abgleich, die Eingabe nimmt keines an.
+        if (t.seite == 0)
+            dok.GetPartie(0, t.partie)->Treffer.AddElement(tor);
+        else
+            ASSERT_TRUE(dok.FuegeTorHinzu(0, t.partie, tor));
     }
     KvArray<TlnTore> liste(20);
     dok.ErstelleTrefferListe(liste);
