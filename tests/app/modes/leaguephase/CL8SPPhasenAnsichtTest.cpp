@@ -20,6 +20,7 @@
 #include "tests/support/KvPruefApp.h"
 #include "tests/support/KvRundenHilfe.h"
 #include "tests/support/KvTestHilfe.h"
+#include "tests/support/KvZeichnung.h"
 
 #include <gtest/gtest.h>
 
@@ -91,8 +92,8 @@ protected:
     std::wstring befehle;
 };
 
-bool Enthaelt(const kvtest::TextMitschrift& m, const std::wstring& teil) {
-    for (const auto& e : m.eintraege)
+bool Enthaelt(const kvtest::Zeichnung& m, const std::wstring& teil) {
+    for (const auto& e : m.Texte())
         if (e.text.find(teil) != std::wstring::npos) return true;
     return false;
 }
@@ -141,7 +142,7 @@ TEST_F(CL8Ansicht, TeamsErgebnisseToreUndSuche) {
         ASSERT_EQ(b.Treffer.GetAnzahlElemente(), 3);
         EXPECT_TRUE(b.Treffer[0].Nachspielzeit);
         {
-            kvtest::TextMitschrift mitschrift;
+            kvtest::Zeichnung mitschrift;
             tag.InvalidateRect(nullptr, FALSE);
             tag.UpdateWindow();
             EXPECT_TRUE(Enthaelt(mitschrift, L"45' + 2'"));
