@@ -14,6 +14,7 @@
 
 #include "app/shell/kinds/DateiLeser.h"
 #include "app/shell/kinds/DokumentBeobachter.h"
+#include "app/shell/kinds/ImportText.h"
 #include "app/shell/kinds/TurnierUmgebung.h"
 
 #include "gantrel/base/KvFile.h"
@@ -172,8 +173,21 @@ protected:
         MeldeImportFehler(zeile, grund);
         return false;
     }
+    // Ein Zeilenimport durch das Gerüst aus ImportText: liest die Datei, meldet den ersten Fehler (Zeile und
+    // Grund, oder den fehlenden Speicher) und bucht nur, wenn jede Zeile stimmte.
+    template <class Satz>
+    bool Importiere(const wchar_t* pfad, const importtext::Datei& datei,
+                    const importtext::Import<Satz>& imp) {
+        KvStringW text;
+        if (!LeseImportDatei(pfad, datei.NurCsv, datei.MaxBytes, text, datei.NurBom)) return false;
+        importtext::Fehler f;
+        if (importtext::Fuehre(imp, text, f)) return true;
+        MeldeImportFehler(f);
+        return false;
+    }
     // "Falsches Format der Importdatei in Zeile ...", dazu: nichts übernommen.
     void MeldeImportFehler(int zeile, const wchar_t* grund);
+    void MeldeImportFehler(const importtext::Fehler& f);
     // Ein Name einer Spielzeile ist keiner der Teilnehmer; partie zählt ab 1.
     void MeldeUnbekanntesTeam(const KvStringW& heim, const KvStringW& gast, int partie);
 
