@@ -143,9 +143,8 @@ DateiLeser::Ergebnis SatzJgJDok::LeseDatei(DateiLeser& l, Daten& d) {
     Daten soll;
     soll.SetzeZahlen(n, d.Rueckrunde);
     if (d.AnzahlRunden != soll.AnzahlRunden || d.AnzahlPartien != soll.AnzahlPartien ||
-        d.PartienProRunde != soll.PartienProRunde || d.OffenePartien < 0 || d.OffenePartien > d.AnzahlPartien ||
-        d.AktuelleRunde < 0 || d.AktuelleRunde >= d.AnzahlRunden || d.BestOf < 1 || d.BestOf > MaxBestOf ||
-        d.SpieleProPartie < 1 || d.SpieleProPartie > MaxSpieleProPartie)
+        d.PartienProRunde != soll.PartienProRunde || d.AktuelleRunde < 0 || d.AktuelleRunde >= d.AnzahlRunden ||
+        d.BestOf < 1 || d.BestOf > MaxBestOf || d.SpieleProPartie < 1 || d.SpieleProPartie > MaxSpieleProPartie)
         return DateiLeser::Beschaedigt;
 
     long long teilnehmer = 0;
