@@ -25,6 +25,7 @@
 #include "gantrel/base/KvArray.h"
 #include "gantrel/base/KvStringW.h"
 
+#include <cstddef>
 #include <ctime>
 #include <memory>
 
@@ -140,9 +141,9 @@ public:
 
     // Was das Programm selbst zwischen den Werten des Plans hält: Teams der Spiele aus der Teamliste, Tore
     // nicht negativ, ein fertiges Spiel läuft nicht, nach Elfmeterschießen ist nicht regulär entschieden, die
-    // nie gesetzten Werte stehen auf 0, und die Zähler jedes Teams passen zueinander (Spiele aus Siegen,
-    // Remis und Niederlagen, Differenz aus den Toren, Punkte 3 und 1) und zu seinen Spielen. Eine Datei, die
-    // das bricht, ist beschädigt.
+    // nie gesetzten Werte stehen auf 0 (eine Datei, die das bricht, ist beschädigt), und die Zähler jedes
+    // Teams passen zueinander (Spiele aus Siegen, Remis und Niederlagen, Differenz aus den Toren, Punkte 3
+    // und 1) und zu seinen Spielen (die zählt der Leser für das ganze Feld neu).
     bool IstStimmig() const;
 
     // ---- Tabellen
@@ -167,7 +168,15 @@ private:
     bool IstEigenesSpiel(const RndHRPartie* partie) const;
     static bool IstStimmig(const Teilnehmer* teams, int anzahlTeams, const OldbSpieltag* tage, int anzahlTage,
                            int aktuell);
-    DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override { return LeseDatei(leser); }
+    // LeseDatei liest selbst in Frisches und übernimmt nur, was ganz gelesen wurde.
+    DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override {
+        return LeseInFrisches(nullptr, [&](std::nullptr_t) { return LeseDatei(leser); }, [](std::nullptr_t) {});
+    }
+    void ZaehleNachLesen() override;
+    // Die Zähler der Teams aus den fertigen Spielen der Spieltage von bis vor bis.
+    void ZaehleSpiele(int von, int bis);
+    static bool IstLesbar(const Teilnehmer* teams, int anzahlTeams, const OldbSpieltag* tage, int anzahlTage,
+                          int aktuell);
     // Öffnen holt danach gleich den Abgleich; geändert ist der Plan nur, wenn der etwas nachholte.
     void NachDemOeffnen() override;
     void SortiereTabelle(int gruppe);

@@ -236,7 +236,10 @@ public:
     // den Import beendet; false, wenn nichts gelesen wurde.
     bool ImportiereErgebnisse(const wchar_t* pfad);
 
-    // Was das Programm selbst zwischen den Werten hält; eine Datei, die das bricht, ist beschädigt.
+    // Was das Programm selbst zwischen den Werten hält: bekannte Modi und Anzahlen (eine Datei, die das
+    // bricht, ist beschädigt) und eine aktive Runde, die es gibt (sonst zeigt der Leser die erste). Eine
+    // Zeile, deren Name keinen oder denselben Teilnehmer wie eine andere nennt, ist ein Stand wie jeder
+    // andere (umbenannt); die Zähler zählt der Leser neu.
     bool IstStimmig() const { return IstStimmig(m_D); }
 
     // ---- Eingabe in den Ansichten (IndividuellesTurnierDokEingabe.cpp). Runde und Spiel in den Runden der
@@ -304,6 +307,7 @@ public:
 
 protected:
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    void ZaehleNachLesen() override;
     void NachDemOeffnen() override;
 
 private:
@@ -343,6 +347,8 @@ private:
     bool Schreibe(KvDateiStream& a) const;
     static DateiLeser::Ergebnis Lese(DateiLeser& l, Daten& d);
     static bool IstStimmig(const Daten& d);
+    static bool IstLesbar(const Daten& d);
+    static int AnzahlRundenDerArt(const Daten& d);
     // Ordnen über eine gegebene Teilnehmerliste (das Dokument oder Kopien).
     void OrdneFussball(IndividuelleTabelle& t, std::vector<Teilnehmer>& tln) const;
     void OrdneEishockey(IndividuelleTabelle& t, std::vector<Teilnehmer>& tln) const;

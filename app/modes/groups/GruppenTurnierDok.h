@@ -102,7 +102,8 @@ public:
 
     // Was das Programm selbst zwischen den Werten hält: jede Zeile der Gruppe g zeigt auf einen anderen
     // Teilnehmer der Gruppe, jedes Spiel der Gruppe auf zwei verschiedene Teilnehmer der Gruppe, ein fertiges
-    // Spiel läuft nicht, und Zähler und offene Spiele folgen aus den fertigen Spielen.
+    // Spiel läuft nicht (so viel verlangt der Leser), und Zähler und offene Spiele folgen aus den fertigen
+    // Spielen (die zählt er neu).
     bool IstStimmig() const { return IstStimmig(m_D); }
 
     // ---- Einstellungen
@@ -275,6 +276,7 @@ private:
     static int PartienFuer(int n, int modus) { return modus != 0 ? n * (n - 1) : n * (n - 1) / 2; }
     static void ErzeugePaarungen(Daten& d);
     static bool IstStimmig(const Daten& d);
+    static bool IstLesbar(const Daten& d);
     static bool Zaehlt(const Daten& d, const Partie& p);
     static void Buche(const Daten& d, const Partie& p, int richtung);
     void Uebernehme(Daten& neu);
@@ -287,6 +289,7 @@ private:
     bool SchreibeGrp(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis LeseGrp(DateiLeser& leser, Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    void ZaehleNachLesen() override;
     // OpenligaDB (GruppenTurnierDokOpenliga.cpp)
     bool WaehleLiga();
     bool Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert);

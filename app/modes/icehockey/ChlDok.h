@@ -118,6 +118,9 @@ public:
     // Dieselben ohne Dialog: die Liste, wie der Dialog sie zurückgibt.
     bool SetzeTabellenplaetze(const KvArray<TabPtzLegende>& liste);
 
+    // Was das Programm selbst zwischen den Werten hält: Anzahlen, Verweise, zwei verschiedene Teams je Spiel
+    // (eine Datei, die das bricht, ist beschädigt) und offene Spiele im Rahmen (die zählt der Leser neu, wie
+    // die Zähler).
     bool IstStimmig() const { return IstStimmig(m_D); }
 
     // ---- Was die Ansichten brauchen (ChlDokAnsicht.cpp)
@@ -194,6 +197,7 @@ private:
     };
 
     static bool IstStimmig(const Daten& d);
+    static bool IstLesbar(const Daten& d);
     // Ein frisches Feld aus den Einstellungen: n Mannschaften mit Zeilen, sechs Spieltage zu n/2 leeren
     // Spielen.
     bool NeueDaten(const ModusEinstellungen& e, int n, Daten& d) const;
@@ -207,6 +211,7 @@ private:
     bool Schreibe(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis Lese(DateiLeser& leser, Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    void ZaehleNachLesen() override;
     void NachDemOeffnen() override;
 
     Daten m_D;

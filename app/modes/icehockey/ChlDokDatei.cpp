@@ -61,7 +61,7 @@ int ChlDok::OnSpeichernDokument(const wchar_t* pfad) {
 
 bool ChlDok::Schreibe(KvDateiStream& a) const {
     const Daten& d = m_D;
-    if (!IstStimmig(d)) return false;
+    if (!IstLesbar(d)) return false;
     bool ok = SchreibeText(a, Version);
     a << GetAnzahlTeams() << d.Folge << d.Modus << d.Punkte.OvertimeNiederlage << d.Punkte.OvertimeSieg
       << d.Punkte.PenaltyNiederlage << d.Punkte.PenaltySieg << d.PunkteRemis << d.TabellenTyp << d.Punkte.Sieg
@@ -143,6 +143,6 @@ DateiLeser::Ergebnis ChlDok::Lese(DateiLeser& l, Daten& d) {
         }
     }
     if (l.Ok() && !LeseLegende(l, d.Legende)) return DateiLeser::KeinSpeicher;
-    if (!l.Ok() || l.Rest() != 0 || !IstStimmig(d)) return DateiLeser::Beschaedigt;
+    if (!l.Ok() || l.Rest() != 0 || !IstLesbar(d)) return DateiLeser::Beschaedigt;
     return DateiLeser::Gelesen;
 }

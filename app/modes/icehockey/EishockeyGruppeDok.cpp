@@ -3,6 +3,7 @@
 #include "app/dialogs/Tabellenplatzart.h"
 #include "app/dialogs/ZeitplanQuelle.h"
 #include "app/shell/kinds/ModusEinstellungen.h"
+#include "app/shell/records/ZaehlerNeu.h"
 #include "app/shell/standings/EishockeyTabelle.h"
 
 #include <utility>
@@ -303,6 +304,25 @@ void EishockeyGruppeDok::Ordne(int erste) {
 }
 
 bool EishockeyGruppeDok::IstStimmig(const Daten& d) {
+    if (!IstLesbar(d)) return false;
+    for (const EishockeyGrp& g : d.Gruppen)
+        if (g.Offen < 0 || g.Offen > d.SpieleProGruppe) return false;
+    return true;
+}
+
+void EishockeyGruppeDok::ZaehleNachLesen() {
+    const eishockeytabelle::Wertung w{m_D.Punkte, m_D.PunkteRemis};
+    int erste = -1;
+    for (int g = 0; g < GetAnzahlGruppen(); ++g) {
+        EishockeyGrp& grp = m_D.Gruppen[g];
+        const ZaehlerNeu zaehler(grp.Teams.data(), static_cast<int>(grp.Teams.size()));
+        grp.Offen = m_D.SpieleProGruppe - eishockeytabelle::BucheFertige(grp.Partien, w, Zaehlt());
+        if (erste < 0 && zaehler.Anders()) erste = g;
+    }
+    if (erste >= 0) Ordne(erste);
+}
+
+bool EishockeyGruppeDok::IstLesbar(const Daten& d) {
     const int gruppen = static_cast<int>(d.Gruppen.size());
     const int t = d.ProGruppe;
     if (gruppen < 1 || gruppen > MaxGruppen || t < MinProGruppe || t > MaxProGruppe || d.Modus != Modus)
@@ -311,7 +331,7 @@ bool EishockeyGruppeDok::IstStimmig(const Daten& d) {
     if (d.AktTab < 0 || d.AktTab > gruppen) return false;
     for (const EishockeyGrp& g : d.Gruppen) {
         if (static_cast<int>(g.Teams.size()) != t || static_cast<int>(g.Reihen.size()) != t ||
-            g.Partien.GetAnzahlElemente() != d.SpieleProGruppe || g.Offen < 0 || g.Offen > d.SpieleProGruppe)
+            g.Partien.GetAnzahlElemente() != d.SpieleProGruppe)
             return false;
         const Teilnehmer* feld = g.Teams.data();
         std::vector<bool> gesehen(static_cast<size_t>(t));

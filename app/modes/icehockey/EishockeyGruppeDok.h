@@ -122,6 +122,9 @@ public:
     // Ordnet die Gruppen ab erste (auch ohne Änderung gilt das Dokument als geändert).
     void SortiereGruppen(int erste);
 
+    // Was das Programm selbst zwischen den Werten hält: Anzahlen, Verweise in die eigene Gruppe, zwei
+    // verschiedene Teams je Spiel (eine Datei, die das bricht, ist beschädigt) und offene Spiele im Rahmen
+    // (die zählt der Leser neu, wie die Zähler).
     bool IstStimmig() const { return IstStimmig(m_D); }
 
     // ---- Für die Ansichten (EishockeyGruppeDokAnsicht.cpp)
@@ -166,6 +169,7 @@ private:
     };
 
     static bool IstStimmig(const Daten& d);
+    static bool IstLesbar(const Daten& d);
     DelPartie* Partie(int g, int m);
     bool Zaehlt() const { return m_D.TabellenTyp == 0 || m_D.TabellenTyp == 1; }
     void Ordne(int erste);
@@ -174,6 +178,7 @@ private:
     bool Schreibe(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis Lese(DateiLeser& leser, Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    void ZaehleNachLesen() override;
     void NachDemOeffnen() override;
 
     Daten m_D;

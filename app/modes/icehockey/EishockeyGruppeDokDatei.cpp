@@ -29,7 +29,7 @@ int EishockeyGruppeDok::OnSpeichernDokument(const wchar_t* pfad) {
 
 bool EishockeyGruppeDok::Schreibe(KvDateiStream& a) const {
     const Daten& d = m_D;
-    if (!IstStimmig(d)) return false;
+    if (!IstLesbar(d)) return false;
     bool ok = SchreibeText(a, Version);
     a << d.Rueckspiele << d.Modus << d.TabellenTyp << d.AnzahlTeilnehmer << d.Punkte.Sieg << d.Punkte.OvertimeSieg
       << d.Punkte.OvertimeNiederlage << d.Punkte.PenaltySieg << d.Punkte.PenaltyNiederlage << d.PunkteRemis
@@ -110,6 +110,6 @@ DateiLeser::Ergebnis EishockeyGruppeDok::Lese(DateiLeser& l, Daten& d) {
         LesePartien(l, g.Partien, d.SpieleProGruppe, g.Teams.data(), g.Teams.size());
         if (!l.Ok()) break;
     }
-    if (!l.Ok() || l.Rest() != 0 || !IstStimmig(d)) return DateiLeser::Beschaedigt;
+    if (!l.Ok() || l.Rest() != 0 || !IstLesbar(d)) return DateiLeser::Beschaedigt;
     return DateiLeser::Gelesen;
 }

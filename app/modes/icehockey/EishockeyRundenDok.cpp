@@ -244,7 +244,27 @@ bool EishockeyRundenDok::SetzeTitel(const KvStringW& titel, const KvStringW& kue
     return true;
 }
 
+int EishockeyRundenDok::OffeneIn(const EishockeyRunde& runde) {
+    int offen = 0;
+    for (const KvArray<DelPartie>* liste : {&runde.Hinspiele, &runde.Zweite})
+        for (long long m = 0; m < liste->GetAnzahlElemente(); ++m)
+            if (!(*liste)[m].Fertig) ++offen;
+    return offen;
+}
+
+void EishockeyRundenDok::ZaehleNachLesen() {
+    for (EishockeyRunde& r : m_D.Runden)
+        r.Offen = OffeneIn(r);
+}
+
 bool EishockeyRundenDok::IstStimmig(const Daten& d) {
+    if (!IstLesbar(d)) return false;
+    for (const EishockeyRunde& r : d.Runden)
+        if (r.Offen < 0 || r.Offen > r.Hinspiele.GetAnzahlElemente() + r.Zweite.GetAnzahlElemente()) return false;
+    return true;
+}
+
+bool EishockeyRundenDok::IstLesbar(const Daten& d) {
     const int n = static_cast<int>(d.Teams.size());
     if (n < 2 || n > MaxFeld || (n & (n - 1)) != 0 || d.Modus != Modus) return false;
     const int runden = static_cast<int>(d.Runden.size());
@@ -255,7 +275,7 @@ bool EishockeyRundenDok::IstStimmig(const Daten& d) {
         const EishockeyRunde& r = d.Runden[i];
         const long long hin = r.Hinspiele.GetAnzahlElemente();
         const long long zweite = r.Zweite.GetAnzahlElemente();
-        if (hin != (n >> (i + 1)) || zweite > hin || r.Offen < 0 || r.Offen > hin + zweite) return false;
+        if (hin != (n >> (i + 1)) || zweite > hin) return false;
         for (const KvArray<DelPartie>* liste : {&r.Hinspiele, &r.Zweite})
             for (long long m = 0; m < liste->GetAnzahlElemente(); ++m) {
                 const DelPartie& p = (*liste)[m];

@@ -115,7 +115,8 @@ public:
     bool SetzeAnstoss(int r, bool zweite, int m, bool bekannt, const tm& anstoss);
     bool SetzeTitel(const KvStringW& titel, const KvStringW& kuerzel);
 
-    // Was das Programm selbst zwischen den Werten hält; eine Datei, die das bricht, ist beschädigt.
+    // Was das Programm selbst zwischen den Werten hält: Anzahlen, Verweise, zwei verschiedene Teams je Spiel
+    // (eine Datei, die das bricht, ist beschädigt) und offene Spiele im Rahmen (die zählt der Leser neu).
     bool IstStimmig() const { return IstStimmig(m_D); }
 
     // ---- Für die Ansicht (EishockeyRundenDokAnsicht.cpp)
@@ -192,12 +193,16 @@ private:
     };
 
     static bool IstStimmig(const Daten& d);
+    static bool IstLesbar(const Daten& d);
+    // Die offenen Spiele einer Runde: alles, was sie nicht fertig hat.
+    static int OffeneIn(const EishockeyRunde& runde);
     DelPartie* Partie(int r, bool zweite, int m);
 
     // Datei (EishockeyRundenDokDatei.cpp)
     bool Schreibe(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis Lese(DateiLeser& leser, Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    void ZaehleNachLesen() override;
     void NachDemOeffnen() override;
 
     Daten m_D;

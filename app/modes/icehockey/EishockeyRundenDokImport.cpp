@@ -181,11 +181,7 @@ bool EishockeyRundenDok::ImportiereRunde(const wchar_t* pfad) {
             ziel->Anstoss = s.Anstoss();
             ziel->AnstossBekannt = true;
         }
-    // Die offenen Spiele der Runde neu gezählt: alles, was die Runde jetzt nicht fertig hat.
-    runde.Offen = 0;
-    for (const KvArray<DelPartie>* liste : {&runde.Hinspiele, &runde.Zweite})
-        for (long long m = 0; m < liste->GetAnzahlElemente(); ++m)
-            if (!(*liste)[m].Fertig) ++runde.Offen;
+    runde.Offen = OffeneIn(runde);
     Geaendert(aenderung::Plan);
     return true;
 }

@@ -52,6 +52,8 @@ public:
     static constexpr int AnzahlStufen = 4; // 0 Pre-Playoff, 1 bis 3 Viertelfinale, Halbfinale, Finale
     static constexpr int MinBestOf = 3;
     static constexpr int MaxBestOf = 15;
+    // So lange Serien liest und schreibt die Datei; die Einstellungen erlauben höchstens MaxBestOf.
+    static constexpr int MaxSerie = 255;
     static const TurnierDateiTyp DateiTyp;
 
     explicit DELDok(TurnierUmgebung* umgebung = nullptr);
@@ -222,8 +224,9 @@ public:
     bool ImportierePlayoffPartien(const wchar_t* pfad);
     bool ImportiereErgebnisse(const wchar_t* pfad);
 
-    // Was das Programm selbst zwischen den Werten hält (Anzahlen, Spieltage, Verweise, Zähler); eine Datei,
-    // die das bricht, ist beschädigt.
+    // Was das Programm selbst zwischen den Werten hält: Anzahlen, Spieltage, Verweise, zwei verschiedene
+    // Mannschaften je Spiel, Serien bis MaxSerie (eine Datei, die das bricht, ist beschädigt), offene Spiele
+    // und Siege einer Serie im Rahmen (die zählt der Leser neu, wie die Zähler).
     bool IstStimmig() const { return IstStimmig(m_D); }
 
     // ---- OpenLigaDB (DELDokOpenliga.cpp): Gruppen der Liga, Teamprüfung, Live-Abgleich, Anstoßzeiten und die
@@ -278,6 +281,7 @@ private:
     // Die neue Liga bekommt ihre Playoffs und wird das Dokument (Anlegen und Spielplan).
     bool UebernimmNeu(Daten& neu);
     static bool IstStimmig(const Daten& d);
+    static bool IstLesbar(const Daten& d);
     // Der Index der Mannschaft, an den Enden beschnitten verglichen; -1 auch für einen leeren Namen.
     static int FindeIn(const Daten& d, const KvStringW& name);
 
@@ -300,6 +304,7 @@ private:
     bool Schreibe(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis Lese(DateiLeser& leser, Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    void ZaehleNachLesen() override;
     void NachDemOeffnen() override;
 
     Daten m_D;

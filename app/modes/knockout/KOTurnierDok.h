@@ -215,6 +215,8 @@ private:
     // Sieger() für ein Dokument, das noch nicht übernommen ist.
     static int Sieger(const Daten& d, const KOPartie& p);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    // Die Platzierungen der Datei gelten nicht: sie folgen aus den entschiedenen Spielen.
+    void ZaehleNachLesen() override { BerechnePlatzierungen(); }
 
     Daten m_D;
     std::unique_ptr<KOTeilnehmer[]> m_Rangliste;

@@ -275,8 +275,9 @@ public:
     void AktualisiereFolgeplaetze();
 
     // Was das Programm selbst zwischen den Werten hält: 36 verschiedene Teilnehmer in den Zeilen, niemand
-    // zweimal an einem Spieltag oder gegen sich selbst, kein fertiges Spiel ohne Teams oder zugleich laufend,
-    // Zähler und offene Spiele wie aus den fertigen Spielen gebucht.
+    // gegen sich selbst (so viel verlangt der Leser), kein fertiges Spiel zugleich laufend, Zähler und offene
+    // Spiele wie aus den fertigen Spielen mit zwei Teams gebucht (das zählt der Leser neu). Ein Team zweimal
+    // an einem Spieltag ist ein Stand wie jeder andere.
     bool IstStimmig() const { return IstStimmig(m_D); }
 
     // ---- OpenligaDB (CL8SPTurnierDokOpenliga.cpp). Spieltag n des Plans ist Gruppe n der Liga, das Playoff
@@ -310,6 +311,7 @@ public:
 
 protected:
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    void ZaehleNachLesen() override;
     void NachDemOeffnen() override;
 
 private:
@@ -357,6 +359,7 @@ private:
     bool IstSpieltagsSpiel(const Partie* partie) const;
     static void ErstellePlan(Daten& d);
     static bool IstStimmig(const Daten& d);
+    static bool IstLesbar(const Daten& d);
     static void Buche(const Daten& d, Teilnehmer& heim, Teilnehmer& gast, int toreHeim, int toreGast,
                       int richtung);
     bool SchreibeCl8(KvDateiStream& a) const;

@@ -87,9 +87,9 @@ public:
     // Die Tabellenzeilen, AnzahlTeilnehmer Stück; null ohne Plan.
     Tabellenreihe* GetTabelle() { return m_D.Reihen.get(); }
     // Was das Programm selbst zwischen den Werten des Plans hält: jede Tabellenzeile zeigt auf einen anderen
-    // Teilnehmer, niemand spielt gegen sich selbst oder zweimal an einem Spieltag, ein fertiges Spiel läuft
-    // nicht, und Zähler und offene Spiele folgen aus den fertigen Spielen. Eine Datei, die das bricht, ist
-    // beschädigt.
+    // Teilnehmer, niemand spielt gegen sich selbst, ein fertiges Spiel läuft nicht (eine Datei, die das
+    // bricht, ist beschädigt), und Zähler und offene Spiele folgen aus den fertigen Spielen (die zählt der
+    // Leser neu).
     bool IstStimmig() const { return IstStimmig(m_D); }
 
     // Erstes Spiel a <= i <= b mit diesen Namen, Heim zuerst; verglichen ohne Leerzeichen, sonst genau.
@@ -353,6 +353,7 @@ private:
     static void Buche(const Daten& d, Teilnehmer& heim, Teilnehmer& gast, int toreHeim, int toreGast,
                       int richtung = 1);
     static bool IstStimmig(const Daten& d);
+    static bool IstLesbar(const Daten& d);
     // Kreismethode: füllt d.Partien für d.AnzahlTeilnehmer und d.Modus; false, wenn der Speicher fehlte.
     static bool ErzeugeKreisplan(Daten& d);
     bool PruefeTeilnehmerZahl(int n);
@@ -375,6 +376,7 @@ private:
     bool SchreibeJgJ(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis LeseJgJ(DateiLeser& leser, Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    void ZaehleNachLesen() override;
     void NachDemOeffnen() override;
 
     Daten m_D;

@@ -3,6 +3,7 @@
 #include "app/shell/records/RundenHilfe.h"
 #include "app/shell/records/Trefferliste.h"
 
+#include <algorithm>
 #include <utility>
 
 using rundenname::Beschnitten;
@@ -228,6 +229,24 @@ void RndDok::ZieheWeiter(int r, int m, bool heimSiegt) {
             ++it;
     }
     gewinner.push_back(sieger);
+}
+
+void RndDok::ZaehleNachLesen() {
+    for (RndRunden& runde : m_D.Runden) {
+        std::vector<KvStringW> sieger;
+        for (const RndPartie& p : runde.Partien) {
+            if (!p.Fertig || p.ToreHeim == p.ToreGast) continue;
+            const KvStringW& name = p.ToreHeim > p.ToreGast ? p.Heim : p.Gast;
+            if (name.getCount() > 0) sieger.push_back(name);
+        }
+        // Die Folge der Datei bleibt (wie gebucht wurde): weg, wer kein Spiel gewann, dazu, wer fehlt.
+        auto gewann = [](const std::vector<KvStringW>& liste, const KvStringW& name) {
+            return std::any_of(liste.begin(), liste.end(), [&name](const KvStringW& g) { return Gleich(g, name); });
+        };
+        std::erase_if(runde.Gewinner, [&](const KvStringW& g) { return !gewann(sieger, g); });
+        for (const KvStringW& name : sieger)
+            if (!gewann(runde.Gewinner, name)) runde.Gewinner.push_back(name);
+    }
 }
 
 void RndDok::NimmSiegerZurueck(int r, int m) {

@@ -196,7 +196,7 @@ public:
 
     // Was das Programm selbst zwischen den Werten hält: die Form der Runden passt zur Teilnehmerzahl, die
     // Teilnehmerliste ist nicht übervoll, die aktuelle Runde liegt im Plan. Eine Datei, die das bricht, ist
-    // beschädigt.
+    // beschädigt; wer eine Runde gewann, zählt der Leser aus den fertigen Spielen neu.
     bool IstStimmig() const { return IstStimmig(m_D); }
 
 private:
@@ -233,6 +233,7 @@ private:
     static DateiLeser::Ergebnis LeseRnd(DateiLeser& leser, Daten& d);
     static bool IstStimmig(const Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    void ZaehleNachLesen() override;
 
     // OpenligaDB (RndDokOpenliga.cpp)
     bool IstOffen(int r, int m) const;

@@ -174,9 +174,10 @@ public:
     void BeendeOpenligaSync();
     bool OpenligaSyncTakt(const SYSTEMTIME& jetzt);
 
-    // Was das Programm selbst zwischen den Werten hält: der Plan hat die Form seiner Teilnehmerzahl, jedes
-    // Rückspiel spiegelt sein Hinspiel, Nummern zeigen auf Teilnehmer. Eine Datei, die das bricht, ist
-    // beschädigt.
+    // Was das Programm selbst zwischen den Werten hält: der Plan hat die Form seiner Teilnehmerzahl, Nummern
+    // zeigen auf Teilnehmer. Eine Datei, die das bricht, ist beschädigt. Ein Rückspiel, das sein Hinspiel
+    // nicht spiegelt, nimmt der Leser, wie es steht: ein Abgleich, der nur das Hinspiel neu besetzte,
+    // hinterlässt es, und es zu richten schöbe Ergebnisse anderen Teams zu.
     bool IstStimmig() const { return IstStimmig(m_D); }
 
 private:
@@ -213,9 +214,13 @@ private:
     // Datei (RndHRDokDatei.cpp)
     bool SchreibeHR(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis LeseHR(DateiLeser& leser, Daten& d);
-    static bool IstStimmig(const Daten& d);
+    static bool IstStimmig(const Daten& d) { return IstLesbar(d); }
+    static bool IstLesbar(const Daten& d);
+    // Jedes Rückspiel spiegelt sein Hinspiel (d hat die Form von IstLesbar).
+    static bool SpiegeltHinspiele(const Daten& d);
     static void LeiteDrittenAb(Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    void ZaehleNachLesen() override;
 
     // OpenligaDB (RndHRDokOpenliga.cpp)
     bool IstOffen(int e) const;

@@ -146,7 +146,7 @@ bool RndHRDok::ImportiereRunde(const KvStringW& pfad) {
                 }
             neu.Sieger = neu.Zweiter = neu.Dritter = -1;
         }
-        if (!IstStimmig(neu)) return false;
+        if (!IstStimmig(neu) || !SpiegeltHinspiele(neu)) return false;
         m_D = std::move(neu);
         Markiere(aenderung::Plan | aenderung::Namen);
         return true;

@@ -9,7 +9,8 @@
 // Gespeichert wird nur über KvDokument::SpeichereSicher: scheitert etwas, bleibt die alte Datei stehen und
 // das Dokument geändert. Öffnen und Schließen laufen für jede Art gleich (OnOpenDokument, OnCloseDokument):
 // die Art liest in LeseTurnier ihre Datei mit DateiLeser in ein frisches Objekt und übernimmt es nur, wenn
-// alles stimmte; was danach noch zu tun ist, tut sie in NachDemOeffnen.
+// alles stimmte; dann zählt sie in ZaehleNachLesen neu, was aus den Ergebnissen folgt, und was danach noch zu
+// tun ist, tut sie in NachDemOeffnen.
 #pragma once
 
 #include "app/shell/kinds/DateiLeser.h"
@@ -99,14 +100,25 @@ public:
 protected:
     // Liest die ganze Datei in ein frisches Objekt und übernimmt es nur bei Gelesen; sonst bleibt alles.
     virtual DateiLeser::Ergebnis LeseTurnier(DateiLeser& /*leser*/) { return DateiLeser::Beschaedigt; }
-    // Der Schritt jedes LeseTurnier: lies füllt neu; nur wenn alles gelesen wurde, bekommt uebernimm es.
-    // Eine beschädigte Datei lässt das Dokument so, wie es war.
+    // Der Schritt jedes LeseTurnier: lies füllt neu; nur wenn alles gelesen wurde, bekommt uebernimm es, und
+    // dann zählt die Art mit ZaehleNachLesen neu. Eine beschädigte Datei lässt das Dokument so, wie es war.
+    //
+    // Die Regel für jeden Leser: abgewiesen wird nur, was sich nicht sicher lesen lässt (eine Anzahl über den
+    // Rest der Datei, ein Index außerhalb seiner Liste, eine Größe, die keine Anforderung nehmen soll, eine
+    // fremde Version, Bytes nach dem Ende) und ein Stand, den keine Eingabe anlegt (ein Team gegen sich
+    // selbst). Was aus den Ergebnissen folgt, wird weder abgewiesen noch geglaubt, sondern neu gezählt.
     template <class Daten, class Lies, class Uebernimm>
-    static DateiLeser::Ergebnis LeseInFrisches(Daten neu, Lies&& lies, Uebernimm&& uebernimm) {
+    DateiLeser::Ergebnis LeseInFrisches(Daten neu, Lies&& lies, Uebernimm&& uebernimm) {
         const DateiLeser::Ergebnis ergebnis = lies(neu);
-        if (ergebnis == DateiLeser::Gelesen) uebernimm(neu);
+        if (ergebnis != DateiLeser::Gelesen) return ergebnis;
+        uebernimm(neu);
+        ZaehleNachLesen();
         return ergebnis;
     }
+    // Zählt nach dem Lesen alles neu, was aus den Ergebnissen folgt (Zähler, Punkte, offene Spiele, Siege
+    // einer Serie, Entscheidungen, Sätze), mit dem Code, der auch nach jedem gebuchten Ergebnis läuft. Jede
+    // Art hat es; was die Datei dazu hielt, gilt nicht.
+    virtual void ZaehleNachLesen() = 0;
     // Nach einem gelungenen Öffnen (etwa die Tabelle ordnen, laufende Spiele suchen).
     virtual void NachDemOeffnen() {}
 

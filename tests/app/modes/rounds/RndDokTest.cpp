@@ -469,7 +469,8 @@ TEST(RndDatei, AeltereVersionenMitVorgaben) {
         EXPECT_EQ(dok.GetHalbzeit(), v >= 10 ? 30 : 45);
         EXPECT_EQ(dok.GetSpielzeit(), v >= 10 ? 60 : 90);
         EXPECT_EQ(dok.GetAktuelleRunde(), v >= 7 ? 1 : 0);
-        EXPECT_EQ(dok.GetRunde(0)->Gewinner.size(), v >= 9 ? 1u : 0u);
+        // Wer die Runde gewann, folgt aus dem fertigen Spiel, auch wo die Version es nicht hält.
+        EXPECT_EQ(dok.GetRunde(0)->Gewinner.size(), 1u);
         EXPECT_EQ(dok.GetPartie(1, 1)->Platz3Spiel, v >= 3);
         EXPECT_EQ(dok.GetPartie(0, 0)->Treffer.GetAnzahlElemente(), v >= 6 ? 1 : 0);
         EXPECT_TRUE(dok.GetPartie(0, 0)->Fertig);

@@ -66,6 +66,8 @@ bool LigaZurProbe(OpenligaLigaWahl& wahl, HWND /*besitzer*/) {
 // Gruppenturniere (Endungen, Phasen, Reihenfolgen), aber ein Menü, das es schon gibt.
 class ProbeWirt : public TurnierDokument {
 public:
+    // Ein Titel und eine Phase: nichts, was aus Ergebnissen folgt.
+    void ZaehleNachLesen() override {}
     static constexpr const wchar_t* Version = L"Probewirt 1";
     KvStringW Titel;
     int KoArt = 0;
