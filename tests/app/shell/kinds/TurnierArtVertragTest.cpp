@@ -339,6 +339,11 @@ protected:
         if (art.Anmeldung.ZeigeAnsichten) {
             EXPECT_TRUE(rahmen.GetBereich(art.Slot) || rahmen.GetHauptAnsicht(art.Slot));
         }
+        // Eine angedockte Tabelle trägt die Kindkennung ihrer Beschreibung, keine 0.
+        if (CFenster* bereich = rahmen.GetBereich(art.Slot)) {
+            EXPECT_TRUE(art.Bereich.Id == 49104u || art.Bereich.Id == 49106u) << art.Bereich.Id;
+            EXPECT_EQ(static_cast<unsigned>(::GetDlgCtrlID(*bereich)), art.Bereich.Id);
+        }
         ASSERT_NO_FATAL_FAILURE(PruefeMenue(rahmen, art, false));
         PruefeStatus(rahmen, art);
         PruefeDruckZiel(rahmen, art);
