@@ -46,17 +46,6 @@ std::wstring Status(TurnierFrame& rahmen, int teil) {
     return kvtest::Text(rahmen.GetStatusLeiste().GetText(teil));
 }
 
-// Ein Mausklick auf Reiter i der Reiterleiste, wie ein Benutzer wählt.
-void KlickeReiter(HWND reiter, int i) {
-    RECT r{};
-    ASSERT_TRUE(
-        ::SendMessageW(reiter, TCM_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&r)));
-    const LPARAM punkt = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    ::SendMessageW(reiter, WM_LBUTTONDOWN, MK_LBUTTON, punkt);
-    ::SendMessageW(reiter, WM_LBUTTONUP, 0, punkt);
-    ASSERT_EQ(::SendMessageW(reiter, TCM_GETCURSEL, 0, 0), i);
-}
-
 } // namespace
 
 TEST(EishockeyLebenslauf, GruppenMitRundenAlsPhase) {
@@ -106,13 +95,13 @@ TEST(EishockeyLebenslauf, GruppenMitRundenAlsPhase) {
         auto* tab = dynamic_cast<EishockeyGrpTab*>(rahmen.GetHauptAnsicht(SlotEishockeyGruppe));
         ASSERT_NE(tab, nullptr);
         EXPECT_EQ(Status(rahmen, 2), L"Anzahl offener Partien in der Gruppe: 3");
-        KlickeReiter(tab->GetReiter(), 1);
+        ASSERT_TRUE(tab->WaehleReiter(1));
         EXPECT_EQ(Status(rahmen, 2), L"Anzahl offener Partien in der Gruppe: 5");
-        KlickeReiter(tab->GetReiter(), 2);
+        ASSERT_TRUE(tab->WaehleReiter(2));
         EXPECT_EQ(Status(rahmen, 2), L"Anzahl offener Partien in der Gruppe: 5");
-        KlickeReiter(tab->GetReiter(), 0);
+        ASSERT_TRUE(tab->WaehleReiter(0));
         EXPECT_EQ(Status(rahmen, 2), L"Anzahl offener Partien in der Gruppe: 3");
-        KlickeReiter(tab->GetReiter(), 1);
+        ASSERT_TRUE(tab->WaehleReiter(1));
         kvtest::DateiWahlVorgabe wahl;
         kvtest::SchliesseMitSpeichern(rahmen, datei, wahl);
         ASSERT_EQ(wahl.anfragen.size(), 1u);

@@ -421,7 +421,7 @@ TEST(NeuesTurnierRegeln, Tabelle) {
         {0, 300, 20, 3, false, 1, 8, false, L"Es dürfen maximal 256 Teilnehmer sein\nTeilnehmer verringern",
          L"Zu viele Teilnehmer"},
         {0, 10, 0, 3, false, 1, 8, false, keineGruppe, L"Zu wenig Gruppen"},
-        {14, 0, 0, 3, false, 1, 8, false, keineGruppe, L"Zu wenig Gruppen"},
+        {14, 8, 0, 3, false, 1, 8, false, keineGruppe, L"Zu wenig Gruppen"},
         {0, 10, 3, 3, false, 1, 8, false, nullptr, nullptr},
         {16, 3, 0, 3, false, 1, 8, false,
          L"Für den gewählten Modus sind mindest 4 Teilnehmer nötig.\nBitte ändern",
