@@ -109,5 +109,6 @@ void MeldeIndividuellAn() {
                         .Rang = {.Groesse = 0, .Haupt = 0, .Einstellungen = 1},
                         .Menue = {individuell::Menue, L"Individuell Optionen", L"Individuell Optionen"},
                         .Status = {L"---", L"---"},
+                        .Bereich = {.Breite = 630, .Hoehe = 850, .Id = 49104},
                         .Import = ImportWeg::NurOpenliga});
 }

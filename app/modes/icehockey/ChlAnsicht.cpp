@@ -135,9 +135,8 @@ void ChlAnsicht::LegeNeuAus() {
 ChlAnsicht* ErzeugeChlAnsicht(TurnierFrame& rahmen, ChlDok& dok) {
     OffeneArt& art = rahmen.GetOffeneArt(SlotChl);
     auto ansicht = LegeAnsichtAn<ChlAnsicht>(art);
-    if (!ansicht ||
-        !DockeTabellenBereichAn(rahmen, *ansicht, dok, eishockeyspalten::Breite(dok.GetTabellenTyp())))
-        return nullptr;
+    const long breite = eishockeyspalten::Breite(dok.GetTabellenTyp());
+    if (!ansicht || !DockeTabellenBereichAn(rahmen, *ansicht, dok, SlotChl, breite)) return nullptr;
     ansicht->SetzeBereich();
     ChlAnsicht* zeiger = ansicht.get();
     art.Bereich = std::move(ansicht);

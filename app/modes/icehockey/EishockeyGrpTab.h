@@ -47,12 +47,13 @@ public:
     // Die Seite der gewählten Gruppe; null, solange die Phase gewählt ist.
     EishockeyGrpPhasenAnsicht* GetAktiveSeite() const;
     CFenster* GetPhasenSeite() const { return m_Reiter.Seite(); }
+    // Die Gruppe des gewählten Reiters; -1, solange die Phase gewählt ist.
+    int GewaehlteGruppe() const { return m_Reiter.SeiteAktiv() ? -1 : m_Aktiv; }
 
 private:
     EishockeyGruppeDok* Dok() const;
     void LegeAus();
     bool ErzeugeSeiten(EishockeyGruppeDok& dok);
-    int AktiveGruppe() const { return m_Aktiv; }
 
     GruppenReiter m_Reiter;
     int m_Aktiv = 0;

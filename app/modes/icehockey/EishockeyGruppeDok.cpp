@@ -111,6 +111,11 @@ int EishockeyGruppeDok::GetOffenePartien() const {
     return offen;
 }
 
+int EishockeyGruppeDok::GetOffeneErsteGruppe() const {
+    const EishockeyGrp* erste = GetGruppe(0);
+    return erste ? erste->Offen : 0;
+}
+
 bool EishockeyGruppeDok::GibtTeilnehmer(const KvStringW& name) const {
     const KvStringW gesucht = teilnehmername::Beschnitten(name);
     for (const EishockeyGrp& g : m_D.Gruppen)

@@ -70,6 +70,8 @@ public:
     const Teilnehmer* GetTeilnehmer(int g, int s) const;
     const Tabellenreihe* GetReihe(int g, int r) const;
     int GetOffenePartien() const;
+    // Die offenen Spiele der ersten Gruppe: die Statusleiste nach Neu und Öffnen.
+    int GetOffeneErsteGruppe() const;
     int GetTabellenTyp() const { return m_D.TabellenTyp; }
     int GetFolge() const { return m_D.Folge; }
     bool GetRueckspiele() const { return m_D.Rueckspiele; }

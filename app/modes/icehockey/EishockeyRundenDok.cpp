@@ -87,6 +87,11 @@ int EishockeyRundenDok::GetOffenePartien() const {
     return offen;
 }
 
+int EishockeyRundenDok::GetOffeneDerRunde(int r) const {
+    const EishockeyRunde* runde = GetRunde(r);
+    return runde ? runde->Offen : 0;
+}
+
 const Teilnehmer* EishockeyRundenDok::FindeTeilnehmer(const KvStringW& name) const {
     const int i = teilnehmername::Suche(m_D.Teams.data(), GetFeld(), name, true);
     return i < 0 ? nullptr : &m_D.Teams[i];

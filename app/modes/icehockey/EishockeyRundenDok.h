@@ -71,6 +71,10 @@ public:
     const DelPartie* GetPartie(int r, bool zweite, int m) const;
     const Teilnehmer* GetTeilnehmer(int i) const;
     int GetOffenePartien() const;
+    // Die offenen Spiele der Runde r (0 außerhalb): die Statusleiste zeigt die erste nach Neu und Öffnen,
+    // danach die aktuelle.
+    int GetOffeneDerRunde(int r) const;
+    int GetOffeneErsteRunde() const { return GetOffeneDerRunde(0); }
     bool GetRueckspiele() const { return m_D.Rueckspiele; }
     bool GetPlatz3() const { return m_D.Platz3; }
     bool IstKoPhase() const { return m_D.KoPhase; }

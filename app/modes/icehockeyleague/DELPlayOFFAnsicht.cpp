@@ -186,7 +186,7 @@ void DELPlayOFFAnsicht::FrageErgebnis(int k, int g) {
     }
     const auto leben = dok->GetLebenszeichen();
     DelStand stand;
-    FrageEishockeyStand(m_hWnd, heim, gast, spiel.Drittel, stand);
+    if (!FrageEishockeyStand(m_hWnd, heim, gast, spiel.Drittel, stand)) return;
     if (leben.expired() || GetDEL() != dok) return;
     dok->TrageSerienStandEin(s, k, g, stand);
 }

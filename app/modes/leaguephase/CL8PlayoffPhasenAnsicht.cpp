@@ -222,6 +222,7 @@ void CL8PlayoffPhasenAnsicht::FrageErgebnis(Partie* p) {
         dialog.Bild2 = gast.get();
         dialog.OhneEntscheidung = !andere.Fertig;
         const INT_PTR ende = dialog.DoModal(m_hWnd);
+        if (!DialogErghrr::Beendet(ende)) break;
         tore1 = dialog.Tore1;
         tore2 = dialog.Tore2;
         Ausgang ausgang = Ausgang::Offen;

@@ -308,7 +308,7 @@ void CL8SPPhasenAnsicht::FrageErgebnis(Partie* p) {
     const LogoBild gast = ErzeugeLogoBild(p->Gast);
     dialog.Bild1 = heim.get();
     dialog.Bild2 = gast.get();
-    dialog.DoModal(m_hWnd);
+    if (!DialogErgebnis::Beendet(dialog.DoModal(m_hWnd))) return;
     dok->SetzeErgebnis(p, dialog.Tore1, dialog.Tore2, dialog.Fertig, dialog.Aktiv);
     if (m_pRahmen) m_pRahmen->ZeigeOffenePartien();
 }

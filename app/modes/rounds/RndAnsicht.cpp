@@ -197,6 +197,7 @@ void RndAnsicht::KlickeErgebnis(const Treffer& t) {
     dialog.Tore2 = p->ToreGast;
     for (;;) {
         const INT_PTR ende = dialog.DoModal(m_hWnd);
+        if (!DialogErghrr::Beendet(ende)) break;
         if (ende == IDCANCEL) {
             dok->OeffnePartie(r, t.Partie);
             break;

@@ -206,6 +206,7 @@ void RndHRAnsicht::KlickeErgebnis(const Treffer& t) {
     dialog.OhneEntscheidung = !dok->KannEntscheiden(e, t.Partie);
     for (;;) {
         const INT_PTR ende = dialog.DoModal(m_hWnd);
+        if (!DialogErghrr::Beendet(ende)) break;
         if (ende == IDCANCEL) {
             if (!p->Fertig) dok->OeffnePartie(e, t.Partie);
             break;

@@ -78,8 +78,8 @@ public:
     // Neu: der Assistent, dann NeuesTurnier mit seinen Einstellungen.
     void Neu();
     // Legt ein Turnier mit diesen Einstellungen an (sie gelten dann als die des letzten Assistentenlaufs):
-    // schließt das offene und ruft die Neu-Routine der Art des Modus. true, wenn danach ein Turnier offen
-    // ist.
+    // fragt bei einem Wirt den Folgeplan, schließt erst dann das offene und ruft die Neu-Routine der Art des
+    // Modus. true, wenn danach ein Turnier offen ist.
     bool NeuesTurnier(const ModusEinstellungen& einstellungen);
     const ModusEinstellungen& GetEinstellungen() const { return m_Einstellungen; }
     // Für die K.-o.-Phase, die Einstellungen überschreibt, bevor ihr Dokument sie liest.
@@ -217,8 +217,8 @@ private:
     bool FrageSpeichernVorSchliessen(bool mitAbbrechen);
     bool SchliesseTurnier(bool mitAbbrechen);
     bool HatAenderungen(TurnierSlot haupt);
-    // Neu und Öffnen für jede Art.
-    bool LegeNeuAn(const TurnierArt& art);
+    // Neu und Öffnen für jede Art; ein Wirt legt die K.-o.-Phase der schon gefragten Wahl an.
+    bool LegeNeuAn(const TurnierArt& art, const FolgeplanWahl& wahl);
     bool FuelleNeu(const TurnierArt& art, KvDokument& dok);
     bool Oeffne(const TurnierArt& art, const KvStringW& pfad);
     bool OeffneKoPhase(const TurnierArt& wirt, KvDokument& dok, const KvStringW& pfad);
@@ -229,6 +229,7 @@ private:
     // nicht entstand (dann ist nichts mehr offen).
     bool ZeigeTurnier(bool geoeffnet);
     void FuegeMenueEin(unsigned ressource, const wchar_t* titel, int position, unsigned grau);
+    void SetzeHaken(const MenueHaken& haken, const KvDokument& dok);
     void ZeigeStatus(const TurnierArt& art, const KvDokument& dok);
     // Nimmt das offene Turnier ohne Frage zurück: Ansichten und Dokumente weg, Startansicht, Hauptmenü.
     void RaeumeAb();

@@ -287,11 +287,11 @@ TEST(EishockeyZeitplan, LigaphaseInAbschnitten) {
         ModusEinstellungen e = kvtest::EishockeyLiga(6, L"Chl");
         e.Modus = eishockey::ModusLigaphase;
         kvtest::LeereDialoge();
-        kvtest::AntworteMit(IDYES); // "Partien besetzen"
         kvtest::FuehreDialog([](HWND d) {
             Druecke(d, IDC_FP_KEINER);
             Druecke(d, IDOK);
         });
+        kvtest::AntworteMit(IDYES); // "Partien besetzen"
         auto* dok = kvtest::LegeAn<ChlDok>(rahmen, e, SlotChl);
         ASSERT_NE(dok, nullptr);
         auto* tab = dynamic_cast<ChlTab*>(rahmen.GetChlTab());

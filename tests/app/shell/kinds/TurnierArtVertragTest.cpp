@@ -314,6 +314,13 @@ protected:
         if (art.Anmeldung.ZeigeAnsichten) {
             EXPECT_TRUE(rahmen.GetBereich(art.Slot) || rahmen.GetHauptAnsicht(art.Slot));
         }
+        // Eine angedockte Tabelle trägt die Kindkennung ihrer Beschreibung, keine 0 (der Wirt zur Probe baut
+        // seine eigene Probeansicht).
+        CFenster* bereich = rahmen.GetBereich(art.Slot);
+        if (bereich && art.Anmeldung.ZeigeAnsichten != &ZeigeWirt) {
+            EXPECT_TRUE(art.Bereich.Id == 49104u || art.Bereich.Id == 49106u) << art.Bereich.Id;
+            EXPECT_EQ(static_cast<unsigned>(::GetDlgCtrlID(*bereich)), art.Bereich.Id);
+        }
         ASSERT_NO_FATAL_FAILURE(PruefeMenue(rahmen, art, false));
         PruefeStatus(rahmen, art);
         PruefeDruckZiel(rahmen, art);
