@@ -48,14 +48,18 @@ bool JgJTurnierDok::SetzeTeilnehmer(Partie* p, int seite, Teilnehmer* tln) {
     p->Laeuft = false;
     p->ToreHeim = p->ToreGast = 0;
     p->Treffer.DeleteAllElemente();
-    Geaendert(aenderung::Plan);
+    // Auch ein offenes Spiel zählt mit seinem Stand im direkten Vergleich.
+    OrdneTabelle(nullptr);
+    Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }
 
 bool JgJTurnierDok::TauscheSeiten(Partie* p) {
     if (!IstEigenesSpiel(p)) return false;
     p->VertauscheSeiten();
-    Geaendert(aenderung::Plan);
+    // Auswärtstore zählen in der Platzierungsfolge.
+    OrdneTabelle(nullptr);
+    Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }
 
