@@ -83,9 +83,6 @@ bool JgJTurnierDok::LegePlanAn(Daten& d, const ModusEinstellungen& e, int n) {
 
 void JgJTurnierDok::UebernehmePlan(Daten& neu) {
     Uebernehme(neu);
-    // Ein neuer Plan steht geordnet da wie nach dem Öffnen (ohne Ergebnisse alle auf Platz 1), sonst
-    // speichert er andere Plätze, als er geöffnet zeigt.
-    OrdneTabelle(nullptr);
     SetSpeichernAls(false);
     SchalteLiveAus();
     SetAenderungsStatus(1);
