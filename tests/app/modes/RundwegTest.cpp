@@ -47,6 +47,13 @@ bool SchreibeImport(const std::wstring& pfad, const std::wstring& text) {
     return kvtest::SchreibeDatei(pfad, d.data(), d.size());
 }
 
+// Name und Zähler eines Teilnehmers als Zeile eines Abdrucks.
+std::string ZaehlerZeile(const Teilnehmer& t) {
+    std::string z = U8(t.Name);
+    for (int k = 0; k < 8; ++k) z += ' ' + std::to_string(t.Zaehler[k]);
+    return z + '\n';
+}
+
 // Namen, die Benutzer vergeben; einige mit Umlaut, manche schon vergeben.
 const wchar_t* const Namen[] = {L"Nord", L"Süd", L"Ost", L"West", L"Mitte", L"Tal", L"Höhe", L"Au", L"Feld"};
 
@@ -252,12 +259,7 @@ protected:
         std::ostringstream s;
         s << "Offen " << d.GetOffenePartien() << " Folge " << d.GetTabellenOption() << " Punkte "
           << d.GetPunkteSieg() << '/' << d.GetPunkteUnentschieden() << '\n';
-        for (int i = 0; i < d.GetAnzahlTeilnehmer(); ++i) {
-            const Teilnehmer* t = d.GetTeilnehmer(i);
-            s << U8(t->Name);
-            for (int k = 0; k < 8; ++k) s << ' ' << t->Zaehler[k];
-            s << '\n';
-        }
+        for (int i = 0; i < d.GetAnzahlTeilnehmer(); ++i) s << ZaehlerZeile(*d.GetTeilnehmer(i));
         for (int i = 0; i < d.GetAnzahlPartien(); ++i) {
             const Partie* p = d.GetPartie(i);
             s << i << ' ' << (p->Heim ? U8(p->Heim->Name) : "-") << '-' << (p->Gast ? U8(p->Gast->Name) : "-")
@@ -393,12 +395,7 @@ protected:
         auto& d = dynamic_cast<IndividuellesTurnierDok&>(dok);
         std::ostringstream s;
         s << "Folge " << d.GetFolge() << " Punkte " << d.GetPunkteSieg() << '/' << d.GetPunkteRemis() << '\n';
-        for (int i = 0; i < d.GetAnzahlTeilnehmer(); ++i) {
-            const Teilnehmer* t = d.GetTeilnehmer(i);
-            s << U8(t->Name);
-            for (int k = 0; k < 8; ++k) s << ' ' << t->Zaehler[k];
-            s << '\n';
-        }
+        for (int i = 0; i < d.GetAnzahlTeilnehmer(); ++i) s << ZaehlerZeile(*d.GetTeilnehmer(i));
         for (int r = 0; r < d.GetAnzahlAktuelleRunden(); ++r)
             for (int p = 0; p < d.GetAnzahlPartien(r); ++p) {
                 IndividuellesTurnierDok::SpielSicht v;
