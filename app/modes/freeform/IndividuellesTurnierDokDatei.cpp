@@ -149,8 +149,8 @@ DateiLeser::Ergebnis IndividuellesTurnierDok::LeseTurnier(DateiLeser& leser) {
 }
 
 void IndividuellesTurnierDok::NachDemOeffnen() {
-    // Die Tabellen ordnen wie nach jedem Ergebnis; das Dokument bleibt ungeändert.
-    SortiereTabellen();
+    // Die Tabellen stehen, wie sie gespeichert wurden: neu geordnet drehte der Tausch jeder Zeile gegen jede
+    // spätere Gleiche im direkten Vergleich, und das Öffnen zeigte eine andere Tabelle als gespeichert.
     Benachrichtige(aenderung::Plan | aenderung::Tabelle | aenderung::Namen | aenderung::Legende);
 }
 

@@ -75,8 +75,11 @@ bool IndividuellesTurnierDok::SetzeSeite(int runde, int partie, int seite, const
         LeereStand(p);
         return true;
     });
-    if (geaendert) Geaendert(aenderung::Plan);
-    return geaendert;
+    if (!geaendert) return false;
+    // Das Duell mit seinem Stand gehörte zum direkten Vergleich der alten Paarung.
+    SortiereTabellen();
+    Geaendert(aenderung::Plan | aenderung::Tabelle);
+    return true;
 }
 
 bool IndividuellesTurnierDok::TauscheSeiten(int runde, int partie) {

@@ -120,7 +120,9 @@ DateiLeser::Ergebnis JgJTurnierDok::LeseTurnier(DateiLeser& leser) {
 
 void JgJTurnierDok::NachDemOeffnen() {
     SchalteLiveAus();
-    SortiereTabelle(nullptr);
+    // Die Tabelle steht, wie sie gespeichert wurde: der Tausch jeder Zeile gegen jede spätere ordnet Gleiche
+    // im direkten Vergleich bei jedem Durchgang anders, neu geordnet zeigte das Öffnen eine andere Tabelle.
+    Benachrichtige(aenderung::Tabelle);
     SetAenderungsStatus(0);
     PruefeLaufendePartien(nullptr);
 }

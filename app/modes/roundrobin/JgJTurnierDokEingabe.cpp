@@ -48,12 +48,19 @@ bool JgJTurnierDok::SetzeTeilnehmer(Partie* p, int seite, Teilnehmer* tln) {
     p->Laeuft = false;
     p->ToreHeim = p->ToreGast = 0;
     p->Treffer.DeleteAllElemente();
-    Geaendert(aenderung::Plan);
+    // Auch ein offenes Spiel zählt mit seinem Stand im direkten Vergleich.
+    OrdneTabelle(nullptr);
+    Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }
 
 bool JgJTurnierDok::TauscheSeiten(Partie* p) {
-    return TauscheSeitenVon(IstEigenesSpiel(p) ? p : nullptr);
+    // Auswärtstore zählen in der Platzierungsfolge.
+    Partie* spiel = IstEigenesSpiel(p) ? p : nullptr;
+    return TauscheSeitenVon(spiel, aenderung::Tabelle, [this](Partie&, auto&& tausche) {
+        tausche();
+        OrdneTabelle(nullptr);
+    });
 }
 
 KvArray<Trefferliste>* JgJTurnierDok::Torliste(Partie* partie) {
