@@ -605,7 +605,9 @@ TEST_F(SatzGrpDatei, AbgeleitetesZaehltDasOeffnenNeu) {
         ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1);
         EXPECT_TRUE(umgebung.Meldungen.empty());
         EXPECT_TRUE(dok.IstStimmig());
-        if (f.zaehlerWieVorher) EXPECT_EQ(AlleZaehler(), vorher);
+        if (f.zaehlerWieVorher) {
+            EXPECT_EQ(AlleZaehler(), vorher);
+        }
     }
     // Offene Partien, wie sie keine Eingabe hinterlässt.
     Fuelle();

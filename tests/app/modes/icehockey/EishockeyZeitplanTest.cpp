@@ -33,17 +33,7 @@ using kvtest::AnstossText;
 using kvtest::DialogTitel;
 using kvtest::Druecke;
 
-// Startet das Programm mit dem Rahmen auf 1280 x 1000; das Turnier geht danach ohne Frage zu.
-void MitProgramm(const std::function<void(TurnierFrame&, const kvtest::TempOrdner&)>& pruefe) {
-    kvtest::TempOrdner temp;
-    kvtest::PruefApp app;
-    const auto mitRahmen = [&](TurnierFrame& rahmen) {
-        kvtest::SchliesstOhneSpeichern zu{rahmen};
-        kvtest::LeereDialoge();
-        pruefe(rahmen, temp);
-    };
-    ASSERT_EQ(app.StarteMitRahmen(temp, mitRahmen, 1280, 1000), 0);
-}
+using kvtest::MitProgramm;
 
 std::wstring Name(const Teilnehmer* t) {
     return t ? kvtest::Text(t->Name) : L"";

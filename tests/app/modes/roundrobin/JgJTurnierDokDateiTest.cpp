@@ -437,8 +437,11 @@ TEST(JgJDatei, UnstimmigeZaehlerWerdenNeuGezaehlt) {
         ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1);
         EXPECT_TRUE(u.Meldungen.empty());
         EXPECT_TRUE(dok.IstStimmig()) << "Zähler und offene Spiele folgen aus den Ergebnissen";
-        if (f.ergebnis == 1) EXPECT_EQ(stand(dok), gutStand);
-        if (f.ergebnis == 2) EXPECT_NE(stand(dok), gutStand);
+        if (f.ergebnis == 1) {
+            EXPECT_EQ(stand(dok), gutStand);
+        } else if (f.ergebnis == 2) {
+            EXPECT_NE(stand(dok), gutStand);
+        }
         // Gespeichert und wieder geöffnet bleibt der neu gezählte Stand.
         ASSERT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"wieder.jgj").c_str()), 1);
         const std::string neu = Abdruck(dok);

@@ -562,7 +562,9 @@ TEST_F(SatzDatei, AbgeleitetesZaehltDasOeffnenNeu) {
         ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1);
         EXPECT_TRUE(umgebung.Meldungen.empty());
         EXPECT_TRUE(dok.IstStimmig());
-        if (f.zaehlerWieVorher) EXPECT_EQ(AlleZaehler(), vorher);
+        if (f.zaehlerWieVorher) {
+            EXPECT_EQ(AlleZaehler(), vorher);
+        }
     }
     // Eine offene Partie mehr, als die Sätze sagen (im Kopf ab Byte 84).
     Fuelle();

@@ -50,17 +50,7 @@ namespace {
 
 using Liste = std::vector<std::wstring>;
 
-// Startet das Programm mit dem Rahmen auf 1280 x 1000; das Turnier geht danach ohne Frage zu.
-void MitProgramm(const std::function<void(TurnierFrame&, const kvtest::TempOrdner&)>& pruefe) {
-    kvtest::TempOrdner temp;
-    kvtest::PruefApp app;
-    const auto mitRahmen = [&](TurnierFrame& rahmen) {
-        kvtest::SchliesstOhneSpeichern zu{rahmen};
-        kvtest::LeereDialoge();
-        pruefe(rahmen, temp);
-    };
-    ASSERT_EQ(app.StarteMitRahmen(temp, mitRahmen, 1280, 1000), 0);
-}
+using kvtest::MitProgramm;
 
 // Was ein Befehl aus dem Menü öffnet: die Titel aller Dialoge und, ist der erste ein Zeitplan, seine Runden.
 // Jeder Dialog schließt wie über "Fertig" oder "Abbrechen".
@@ -110,7 +100,8 @@ Dok* LegeGruppenAn(TurnierFrame& rahmen, const ModusEinstellungen& e, TurnierSlo
 // gewählt ist.
 TEST(ReiterBefehle, LigaphaseImportiertInDenGewaehltenSpieltag) {
     MitProgramm([](TurnierFrame& rahmen, const kvtest::TempOrdner& temp) {
-        kvtest::AntworteMit(IDYES); // "Partien"; der Folgeplan endet ohne K.-o.-Phase
+        kvtest::AntworteMit(IDOK);  // der Folgeplan ohne K.-o.-Phase
+        kvtest::AntworteMit(IDYES); // "Partien"
         auto* dok = kvtest::LegeAn<CL8SPTurnierDok>(rahmen, cl8test::Einstellungen(), SlotCL8SP);
         ASSERT_NE(dok, nullptr);
         for (int i = 0; i < CL8SPTurnierDok::AnzahlTeilnehmer; ++i)
