@@ -181,7 +181,7 @@ void DialogDELErg::OnDestroy() {
     Loese({&m_Name1, &m_Name2, &m_Gesamt, &m_Bild1, &m_Bild2, &m_Overtime, &m_Penalty});
 }
 
-// Overtime und Penalty beginnen im Dialog bei 0:0; was er zurückgibt, gilt in jedem Fall.
+// Overtime und Penalty beginnen im Dialog bei 0:0; was er zurückgibt, gilt in jedem Fall, sobald er aufging.
 bool FrageEishockeyStand(HWND besitzer, const Teilnehmer* heim, const Teilnehmer* gast, const int* drittel,
                          DelStand& stand) {
     DialogDELErg dialog(IDD_DELERG);
@@ -193,7 +193,7 @@ bool FrageEishockeyStand(HWND besitzer, const Teilnehmer* heim, const Teilnehmer
     const LogoBild bild2 = ErzeugeLogoBild(gast);
     dialog.Bild1 = bild1.get();
     dialog.Bild2 = bild2.get();
-    dialog.DoModal(besitzer);
+    if (!DialogDELErg::Beendet(dialog.DoModal(besitzer))) return false;
     stand.Heim = dialog.Gesamt1;
     stand.Gast = dialog.Gesamt2;
     for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i)

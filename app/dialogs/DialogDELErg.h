@@ -19,6 +19,8 @@ struct Teilnehmer;
 class DialogDELErg : public KvDialog {
 public:
     static constexpr int ErgebnisAktiv = 5039;
+    // Der Dialog lief und endete mit "OK", "Offen" oder "Aktiv"; -1: er entstand nicht.
+    static bool Beendet(INT_PTR ende) { return ende == IDOK || ende == IDCANCEL || ende == ErgebnisAktiv; }
 
     explicit DialogDELErg(unsigned int vorlage);
     ~DialogDELErg() override;

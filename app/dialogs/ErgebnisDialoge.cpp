@@ -376,8 +376,8 @@ SpielErgebnis FrageSpielErgebnis(HWND besitzer, const KvStringW& einheit, const 
     const LogoBild gast = ErzeugeLogoBild(p.Gast);
     dialog.Bild1 = heim.get();
     dialog.Bild2 = gast.get();
-    dialog.DoModal(besitzer);
-    return {dialog.Tore1, dialog.Tore2, dialog.Fertig, dialog.Aktiv};
+    if (!DialogErgebnis::Beendet(dialog.DoModal(besitzer))) return {};
+    return {true, dialog.Tore1, dialog.Tore2, dialog.Fertig, dialog.Aktiv};
 }
 
 SatzErgebnis FrageSatzErgebnis(HWND besitzer, const Teilnehmer& heim, const Teilnehmer& gast, int punkteHeim,

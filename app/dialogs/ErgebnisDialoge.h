@@ -39,6 +39,9 @@ private:
 class DialogErgebnis : public KvDialog {
 public:
     static constexpr int ErgebnisAktiv = 5039;
+    // Wie der Dialog endete, wenn er überhaupt aufging: IDCANCEL ("Offen") oder eine Eingabe. Ein Dialog, der
+    // nicht entstand (-1), ändert nichts, auch nicht wie "Offen".
+    static bool Beendet(INT_PTR ende) { return ende == IDOK || ende == IDCANCEL || ende == ErgebnisAktiv; }
 
     explicit DialogErgebnis(unsigned int vorlage);
     ~DialogErgebnis() override;
@@ -81,6 +84,9 @@ class DialogErghrr : public KvDialog {
 public:
     static constexpr int ErgebnisLos = 0;
     static constexpr int ErgebnisAktiv = 5039;
+    static bool Beendet(INT_PTR ende) {
+        return ende == IDOK || ende == IDCANCEL || ende == ErgebnisAktiv || ende == ErgebnisLos;
+    }
 
     explicit DialogErghrr(unsigned int vorlage);
     ~DialogErghrr() override;
@@ -142,6 +148,7 @@ struct Partie;
 
 // Was der Ergebnisdialog für ein Spiel zurückgab.
 struct SpielErgebnis {
+    bool Beendet = false; // false: der Dialog ging nicht auf, es gilt nichts
     int ToreHeim = 0;
     int ToreGast = 0;
     bool Fertig = false;

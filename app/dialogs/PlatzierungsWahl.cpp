@@ -15,7 +15,7 @@ template <class Text> int Biete(HWND besitzer, size_t anzahl, Text&& text) {
         assert(text(i));
         dialog.AddEintrag(text(i));
     }
-    if (dialog.DoModal(besitzer) == IDCANCEL) return -1;
+    if (dialog.DoModal(besitzer) != IDOK) return -1;
     const int wahl = dialog.GetAuswahl();
     return wahl >= 0 && static_cast<size_t>(wahl) < anzahl ? wahl : -1;
 }

@@ -6,7 +6,7 @@
 
 const TurnierDateiTyp OpenligaDok::DateiTyp = {L"OpenligaDB Import", L"*.kvt", L"kvt"};
 
-OpenligaDok::OpenligaDok(TurnierUmgebung* umgebung) : TurnierDokument(umgebung) {}
+OpenligaDok::OpenligaDok(TurnierUmgebung* umgebung) : TurnierDokument(umgebung), SpielTore(this) {}
 
 OpenligaDok::~OpenligaDok() { LoescheDaten(); }
 

@@ -15,6 +15,7 @@
 // (OpenligaDokTabelle.cpp).
 #pragma once
 
+#include "app/shell/kinds/SpielTore.h"
 #include "app/shell/records/OpenligaDaten.h"
 #include "app/shell/records/RndHRPartie.h"
 #include "app/shell/records/Teilnehmer.h"
@@ -24,6 +25,7 @@
 #include "gantrel/base/KvArray.h"
 #include "gantrel/base/KvStringW.h"
 
+#include <cstddef>
 #include <ctime>
 #include <memory>
 
@@ -36,7 +38,7 @@ struct OldbSpieltag {
     int GruppenOrderId = 0; // 0, bis der Spieltag geholt wurde
 };
 
-class OpenligaDok : public TurnierDokument {
+class OpenligaDok : public TurnierDokument, public SpielTore<RndHRPartie*> {
 public:
     static constexpr const wchar_t* DateiKennung = L"OpenligaDB";
     static constexpr const wchar_t* DateiVersion = L"Version 4.0.3.7";
@@ -134,17 +136,14 @@ public:
     // Tore und Zustand eines Spiels. Laeuft schaltet die Laufmarke um; Los gibt dem Sieger 1:0 (heimSiegt).
     bool SetzeErgebnis(RndHRPartie* partie, int toreHeim, int toreGast, Ausgang ausgang,
                        bool heimSiegt = false);
-    bool FuegeTorHinzu(RndHRPartie* partie, const Trefferliste& tor);
-    bool LoescheTor(RndHRPartie* partie, int index);
-    bool AendereTor(RndHRPartie* partie, int index, const Trefferliste& tor);
     // Das Logo eines Teams (liste leer, icon -1: keines).
     bool SetzeLogo(Teilnehmer* team, const KvStringW& liste, int icon);
 
     // Was das Programm selbst zwischen den Werten des Plans hält: Teams der Spiele aus der Teamliste, Tore
     // nicht negativ, ein fertiges Spiel läuft nicht, nach Elfmeterschießen ist nicht regulär entschieden, die
-    // nie gesetzten Werte stehen auf 0, und die Zähler jedes Teams passen zueinander (Spiele aus Siegen,
-    // Remis und Niederlagen, Differenz aus den Toren, Punkte 3 und 1) und zu seinen Spielen. Eine Datei, die
-    // das bricht, ist beschädigt.
+    // nie gesetzten Werte stehen auf 0 (eine Datei, die das bricht, ist beschädigt), und die Zähler jedes
+    // Teams passen zueinander (Spiele aus Siegen, Remis und Niederlagen, Differenz aus den Toren, Punkte 3
+    // und 1) und zu seinen Spielen (die zählt der Leser für das ganze Feld neu).
     bool IstStimmig() const;
 
     // ---- Tabellen
@@ -160,6 +159,8 @@ public:
     std::unique_ptr<Tabellenreihe[]> UebergibTabelle(int& zeilen);
 
 private:
+    KvArray<Trefferliste>* Torliste(RndHRPartie* partie) override;
+
     DateiLeser::Ergebnis LeseDatei(DateiLeser& leser);
     // Laufmarken und Abgleich ohne Marke; geaendert sagt, ob sich am Plan etwas änderte.
     bool SetzeLaufmarken(const SYSTEMTIME& jetzt, bool& geaendert);
@@ -167,7 +168,15 @@ private:
     bool IstEigenesSpiel(const RndHRPartie* partie) const;
     static bool IstStimmig(const Teilnehmer* teams, int anzahlTeams, const OldbSpieltag* tage, int anzahlTage,
                            int aktuell);
-    DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override { return LeseDatei(leser); }
+    // LeseDatei liest selbst in Frisches und übernimmt nur, was ganz gelesen wurde.
+    DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override {
+        return LeseInFrisches(nullptr, [&](std::nullptr_t) { return LeseDatei(leser); }, [](std::nullptr_t) {});
+    }
+    void ZaehleNachLesen() override;
+    // Die Zähler der Teams aus den fertigen Spielen der Spieltage von bis vor bis.
+    void ZaehleSpiele(int von, int bis);
+    static bool IstLesbar(const Teilnehmer* teams, int anzahlTeams, const OldbSpieltag* tage, int anzahlTage,
+                          int aktuell);
     // Öffnen holt danach gleich den Abgleich; geändert ist der Plan nur, wenn der etwas nachholte.
     void NachDemOeffnen() override;
     void SortiereTabelle(int gruppe);

@@ -112,7 +112,7 @@ DateiLeser::Ergebnis OpenligaDok::LeseDatei(DateiLeser& l) {
         }
     }
     // Was hinter dem letzten Spieltag steht, gehört zu keiner Datei dieses Aufbaus.
-    if (!l.Ok() || l.Rest() != 0 || !IstStimmig(neueTeams.get(), teams, neueTage.get(), spieltage, aktuell))
+    if (!l.Ok() || l.Rest() != 0 || !IstLesbar(neueTeams.get(), teams, neueTage.get(), spieltage, aktuell))
         return DateiLeser::Beschaedigt;
 
     m_Tabelle.reset();
@@ -134,13 +134,11 @@ bool OpenligaDok::IstStimmig() const {
                       m_AktuellerSpieltag);
 }
 
-bool OpenligaDok::IstStimmig(const Teilnehmer* teams, int anzahlTeams, const OldbSpieltag* tage,
-                             int anzahlTage, int aktuell) {
+bool OpenligaDok::IstLesbar(const Teilnehmer* teams, int anzahlTeams, const OldbSpieltag* tage, int anzahlTage,
+                            int aktuell) {
     if (anzahlTeams < 0 || anzahlTage < 0 || (anzahlTeams > 0 && !teams) || (anzahlTage > 0 && !tage) ||
         aktuell < 0 || (anzahlTage > 0 ? aktuell >= anzahlTage : aktuell != 0))
         return false;
-    // Wie oft jedes Team in einem Spiel mit zwei Teams steht: mehr Spiele kann keine Tabelle zählen.
-    std::vector<long long> spiele(static_cast<size_t>(anzahlTeams));
     for (int s = 0; s < anzahlTage; ++s) {
         const KvArray<RndHRPartie>& partien = tage[s].Partien;
         for (long long k = 0; k < partien.GetAnzahlElemente(); ++k) {
@@ -150,6 +148,20 @@ bool OpenligaDok::IstStimmig(const Teilnehmer* teams, int anzahlTeams, const Old
                 (p.NachEntscheidung && p.PaarungEntschieden) || p.NachLos || p.ZusatzHeim != 0 ||
                 p.ZusatzGast != 0)
                 return false;
+        }
+    }
+    return true;
+}
+
+bool OpenligaDok::IstStimmig(const Teilnehmer* teams, int anzahlTeams, const OldbSpieltag* tage,
+                             int anzahlTage, int aktuell) {
+    if (!IstLesbar(teams, anzahlTeams, tage, anzahlTage, aktuell)) return false;
+    // Wie oft jedes Team in einem Spiel mit zwei Teams steht: mehr Spiele kann keine Tabelle zählen.
+    std::vector<long long> spiele(static_cast<size_t>(anzahlTeams));
+    for (int s = 0; s < anzahlTage; ++s) {
+        const KvArray<RndHRPartie>& partien = tage[s].Partien;
+        for (long long k = 0; k < partien.GetAnzahlElemente(); ++k) {
+            const RndHRPartie& p = partien[k];
             if (p.Heim < 0 || p.Gast < 0) continue;
             ++spiele[p.Heim];
             ++spiele[p.Gast];

@@ -48,19 +48,8 @@ bool OpenligaDok::SetzeErgebnis(RndHRPartie* p, int toreHeim, int toreGast, Ausg
     return true;
 }
 
-bool OpenligaDok::FuegeTorHinzu(RndHRPartie* p, const Trefferliste& tor) {
-    return AendereTore(IstEigenesSpiel(p), p,
-                       [&](auto& tore) { return Trefferliste::FuegeTorEin(tore, tor); });
-}
-
-bool OpenligaDok::LoescheTor(RndHRPartie* p, int index) {
-    return AendereTore(IstEigenesSpiel(p), p,
-                       [&](auto& tore) { return Trefferliste::EntferneTor(tore, index); });
-}
-
-bool OpenligaDok::AendereTor(RndHRPartie* p, int index, const Trefferliste& tor) {
-    return AendereTore(IstEigenesSpiel(p), p,
-                       [&](auto& tore) { return Trefferliste::ErsetzeTor(tore, index, tor); });
+KvArray<Trefferliste>* OpenligaDok::Torliste(RndHRPartie* partie) {
+    return IstEigenesSpiel(partie) ? &partie->Treffer : nullptr;
 }
 
 bool OpenligaDok::SetzeLogo(Teilnehmer* team, const KvStringW& liste, int icon) {

@@ -16,16 +16,9 @@ static void ZaehleSpiel(Teilnehmer& heim, Teilnehmer& gast, int toreHeim, int to
     gast.BucheErgebnis(toreGast, toreHeim, 3, 1);
 }
 
-void OpenligaDok::BerechneTabelle(bool gruppe) {
-    m_Tabelle.reset();
-    m_TabellenZeilen = 0;
-    if (m_AnzahlTeams == 0 || m_AnzahlSpieltage == 0) return;
-    if (gruppe && (m_AktuellerSpieltag < 0 || m_AktuellerSpieltag >= m_AnzahlSpieltage)) return;
-
+void OpenligaDok::ZaehleSpiele(int von, int bis) {
     for (int i = 0; i < m_AnzahlTeams; ++i)
         for (int& z : m_Teams[i].Zaehler) z = 0;
-    const int von = gruppe ? m_AktuellerSpieltag : 0;
-    const int bis = gruppe ? m_AktuellerSpieltag + 1 : m_AnzahlSpieltage;
     for (int s = von; s < bis; ++s) {
         const KvArray<RndHRPartie>& partien = m_Spieltage[s].Partien;
         for (long long k = 0; k < partien.GetAnzahlElemente(); ++k) {
@@ -35,6 +28,22 @@ void OpenligaDok::BerechneTabelle(bool gruppe) {
             if (p.Fertig && heim && gast) ZaehleSpiel(*heim, *gast, p.ToreHeim, p.ToreGast);
         }
     }
+}
+
+void OpenligaDok::ZaehleNachLesen() {
+    ZaehleSpiele(0, m_AnzahlSpieltage);
+}
+
+void OpenligaDok::BerechneTabelle(bool gruppe) {
+    m_Tabelle.reset();
+    m_TabellenZeilen = 0;
+    if (m_AnzahlTeams == 0 || m_AnzahlSpieltage == 0) return;
+    if (gruppe && (m_AktuellerSpieltag < 0 || m_AktuellerSpieltag >= m_AnzahlSpieltage)) return;
+
+    if (gruppe)
+        ZaehleSpiele(m_AktuellerSpieltag, m_AktuellerSpieltag + 1);
+    else
+        ZaehleSpiele(0, m_AnzahlSpieltage);
 
     std::vector<int> teams;
     if (gruppe) {

@@ -259,6 +259,8 @@ void OpenligadbAnsicht::FrageErgebnis(RndHRPartie& p) {
     dialog.Tore1 = p.ToreHeim;
     dialog.Tore2 = p.ToreGast;
     const long long ende = dialog.DoModal(m_hWnd);
+    // Ein Dialog, der nicht aufging, bucht nichts, auch nicht "Offen".
+    if (!DialogErghrr::Beendet(ende)) return;
     using Ausgang = OpenligaDok::Ausgang;
     const Ausgang ausgang = ende == IDCANCEL      ? Ausgang::Offen
                             : dialog.Aktiv        ? Ausgang::Laeuft

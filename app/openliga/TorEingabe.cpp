@@ -43,7 +43,7 @@ bool FrageNeuesTor(HWND besitzer, int seite, int standHeim, int standGast, Treff
     DialogTore dialog(vorrat->GetSpeicher());
     dialog.Stand1 = Dezimal(standHeim);
     dialog.Stand2 = Dezimal(standGast);
-    if (dialog.DoModal(besitzer) == IDCANCEL) return false;
+    if (dialog.DoModal(besitzer) != IDOK) return false;
     neu = Trefferliste();
     neu.Seite = seite;
     neu.Torschuetze = dialog.Torschuetze.getCount() > DialogTore::MaxName ? dialog.Torschuetze.left(DialogTore::MaxName)
@@ -63,7 +63,7 @@ bool AendereTor(HWND besitzer, Trefferliste& t) {
     dialog.Eigentor = t.Eigentor;
     dialog.Elfmeter = t.Elfmeter;
     dialog.Nachspielzeit = t.Nachspielzeit;
-    if (dialog.DoModal(besitzer) == IDCANCEL) return false;
+    if (dialog.DoModal(besitzer) != IDOK) return false;
     Uebernimm(dialog, t);
     t.Torschuetze = dialog.Torschuetze;
     return true;

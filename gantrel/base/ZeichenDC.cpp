@@ -46,6 +46,18 @@ ZeichenDC& ZeichenDC::operator=(const ZeichenDC& quelle) {
     return *this;
 }
 
+namespace {
+bool g_Mitlesen = false;
+} // namespace
+
+void ZeichenDC::SetMitlesen(bool an) {
+    g_Mitlesen = an;
+}
+
+bool ZeichenDC::IstMitlesen() {
+    return g_Mitlesen;
+}
+
 ZeichenDC::~ZeichenDC() {
     // Angehängt ist eine Aufnahme nur als Kopie eines aufnehmenden Wrappers: die Aufnahme gehört dem
     // Original, die Kopie darf sie nicht beenden.

@@ -107,6 +107,11 @@ public:
     void DCGroessetoClient(KvRect& rc) const;
     void SetPrinting(bool drucken) { m_bPrinting = drucken; }
     bool IsPrinting() const { return m_bPrinting; }
+    // Liest ein Test mit, was gezeichnet wird, nimmt Text den gewöhnlichen Weg über GDI+ statt der
+    // schnelleren Abkürzung über GDI: nur dort sieht die Mitschrift Schrift, Rahmen und Pinsel, wie die
+    // Ansicht sie übergab. Sonst ist sie aus und kostet nichts.
+    static void SetMitlesen(bool an);
+    static bool IstMitlesen();
 
     // ---- Koordinaten ----
     int SetMapMode(int modus);

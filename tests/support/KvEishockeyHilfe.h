@@ -132,12 +132,12 @@ inline ChlDok* LegeLigaphaseAn(TurnierFrame& rahmen, bool mitRunden = false) {
     ModusEinstellungen e = EishockeyLiga(6, L"Chl");
     e.Modus = eishockey::ModusLigaphase;
     LeereDialoge();
-    AntworteMit(IDYES); // "Partien besetzen"
     FuehreDialog([mitRunden](HWND d) {
         Druecke(d, mitRunden ? IDC_FP_PLAN1 : IDC_FP_KEINER);
         if (mitRunden) ::SendDlgItemMessageW(d, IDC_FP_TEILNEHMER, CB_SETCURSEL, 1, 0); // "8"
         Druecke(d, IDOK);
     });
+    AntworteMit(IDYES); // "Partien besetzen", nach dem Folgeplan
     auto* dok = LegeAn<ChlDok>(rahmen, e, SlotChl);
     for (int i = 0; dok && i < 6; ++i)
         if (!dok->BenenneTeilnehmer(i, KvStringW((L"T" + std::to_wstring(i + 1)).c_str()))) return nullptr;

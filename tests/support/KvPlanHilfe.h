@@ -1,9 +1,8 @@
 // Klicks in rollende Planansichten und Wahlen in ihren Listen: die Kästen der Spiele liegen in
-// Inhaltskoordinaten, die Maus klickt in Client-Koordinaten. Dazu eine Mitschrift der Texte, die Plan- und
-// Baumansichten schreiben. Nur für Tests des Programms (bindet den Programmkern ein).
+// Inhaltskoordinaten, die Maus klickt in Client-Koordinaten.
+// Nur für Tests des Programms (bindet den Programmkern ein).
 #pragma once
 
-#include "app/shell/views/TextZeichnen.h"
 #include "tests/support/KvFensterHilfe.h"
 
 #include "gantrel/window/KvAnsicht.h"
@@ -14,9 +13,6 @@
 
 #include <objidl.h>
 #include <gdiplus.h>
-
-#include <string>
-#include <vector>
 
 namespace kvtest {
 
@@ -40,38 +36,5 @@ inline void WaehleInListe(KvAnsicht& plan, KvComboBox& liste, unsigned id, const
     ::SendMessageW(plan, WM_COMMAND, MAKEWPARAM(id, CBN_SELENDOK),
                    reinterpret_cast<LPARAM>(static_cast<HWND>(liste)));
 }
-
-// Schreibt mit, was die Ansichten schreiben, solange sie lebt: Text und Rahmen in den Koordinaten der
-// Zeichnung.
-class TextMitschrift : public textbild::Mitschrift {
-public:
-    struct Eintrag {
-        std::wstring text;
-        Gdiplus::RectF rahmen;
-    };
-    TextMitschrift() : m_Vorher(textbild::AktuelleMitschrift()) { textbild::AktuelleMitschrift() = this; }
-    ~TextMitschrift() override { textbild::AktuelleMitschrift() = m_Vorher; }
-    TextMitschrift(const TextMitschrift&) = delete;
-    TextMitschrift& operator=(const TextMitschrift&) = delete;
-
-    void Geschrieben(const KvStringW& text, const Gdiplus::RectF& rahmen) override {
-        eintraege.push_back({text.getData() ? text.getData() : L"", rahmen});
-    }
-    // Ob text geschrieben wurde, wenn verlangt mit der linken oberen Ecke seines Rahmens bei (x, y).
-    bool Hat(const std::wstring& text) const {
-        for (const Eintrag& e : eintraege)
-            if (e.text == text) return true;
-        return false;
-    }
-    bool Hat(const std::wstring& text, float x, float y) const {
-        for (const Eintrag& e : eintraege)
-            if (e.text == text && e.rahmen.X == x && e.rahmen.Y == y) return true;
-        return false;
-    }
-    std::vector<Eintrag> eintraege;
-
-private:
-    textbild::Mitschrift* m_Vorher;
-};
 
 } // namespace kvtest

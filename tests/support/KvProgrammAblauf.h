@@ -3,10 +3,14 @@
 // Nur für Tests des Programms (sie linken den Programmkern).
 #pragma once
 
+#include "app/resources/NeuesTurnierIds.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
+#include "app/shell/wizard/DialogModusAuswahl.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvTestHilfe.h"
+
+#include "gantrel/window/KvEinstellung.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +47,15 @@ inline bool MenueGrau(HMENU menue, unsigned befehl) {
     return (::GetMenuState(menue, befehl, MF_BYCOMMAND) & MF_GRAYED) != 0;
 }
 
+// Wählt befehl im Menü des Rahmens wie der Benutzer: nur ein Eintrag, der in der Leiste steht und bedienbar ist,
+// schickt sein WM_COMMAND an den Rahmen. false, wenn der Eintrag fehlt oder grau ist (dann kommt nichts an).
+inline bool WaehleMenueBefehl(HWND rahmen, unsigned befehl) {
+    const UINT zustand = ::GetMenuState(::GetMenu(rahmen), befehl, MF_BYCOMMAND);
+    if (zustand == static_cast<UINT>(-1) || (zustand & (MF_GRAYED | MF_DISABLED)) != 0) return false;
+    ::SendMessageW(rahmen, WM_COMMAND, MAKEWPARAM(befehl, 0), 0);
+    return true;
+}
+
 // Ein Text als UTF-16LE ohne abschließende NUL in eine Datei, so wie ein Editor CSV-Dateien schreibt.
 inline bool SchreibeUtf16(const std::wstring& pfad, const std::wstring& text) {
     std::vector<unsigned char> bytes;
@@ -51,6 +64,28 @@ inline bool SchreibeUtf16(const std::wstring& pfad, const std::wstring& text) {
         bytes.push_back(static_cast<unsigned char>(z >> 8));
     }
     return SchreibeDatei(pfad, bytes.data(), bytes.size());
+}
+
+// Was der Assistent für den Modus mit diesem Code vorgibt, wenn der Benutzer nur den Modus wählt.
+inline ModusEinstellungen Vorgaben(HWND besitzer, int code) {
+    KvEinstellung rahmen;
+    DialogModusAuswahl seite;
+    EXPECT_TRUE(rahmen.Create(0, L"Neues Turnier anlegen", WS_POPUP | WS_CAPTION, 0, 0, 610, 650, besitzer,
+                              IDR_NEUESTURNIER));
+    EXPECT_TRUE(seite.Create(MAKEINTRESOURCEW(IDD_MODUSAUSWAHL), rahmen, 0));
+    rahmen.SetDialogAnsicht(&seite, -1);
+    HWND liste = ::GetDlgItem(seite, IDC_MA_MODUS);
+    const int n = static_cast<int>(::SendMessageW(liste, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < n; ++i) {
+        if (::SendMessageW(liste, CB_GETITEMDATA, i, 0) != code) continue;
+        ::SendMessageW(liste, CB_SETCURSEL, i, 0);
+        ::SendMessageW(seite, WM_COMMAND, MAKEWPARAM(IDC_MA_MODUS, CBN_SELCHANGE),
+                       reinterpret_cast<LPARAM>(liste));
+    }
+    seite.OnUpdateData();
+    ModusEinstellungen e = seite.Einstellungen;
+    rahmen.DestroyWindow();
+    return e;
 }
 
 // Legt über den Rahmen ein neues Turnier an; das Dokument der Art in `slot`, sonst nullptr.

@@ -10,6 +10,7 @@
 #include "gantrel/window/KvDokument.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvLeinwand.h"
+#include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvTestHilfe.h"
 
 #include <algorithm>
@@ -86,5 +87,18 @@ public:
 private:
     std::wstring m_Befehle;
 };
+
+// Startet das Programm mit dem Rahmen auf 1280 x 1000 und lässt `pruefe` prüfen; das Turnier geht danach ohne
+// Frage zu.
+inline void MitProgramm(const std::function<void(TurnierFrame&, const TempOrdner&)>& pruefe) {
+    TempOrdner temp;
+    PruefApp app;
+    const auto mitRahmen = [&](TurnierFrame& rahmen) {
+        SchliesstOhneSpeichern zu{rahmen};
+        LeereDialoge();
+        pruefe(rahmen, temp);
+    };
+    ASSERT_EQ(app.StarteMitRahmen(temp, mitRahmen, 1280, 1000), 0);
+}
 
 } // namespace kvtest

@@ -33,6 +33,21 @@ std::vector<Fuehrung> g_Fuehrungen;
 // Fenster anderer Klassen, die geführt werden sollen, sobald sie aktiv werden oder (g_NeueFenster) entstehen.
 std::deque<std::pair<std::wstring, std::function<void(HWND)>>> g_Fenster;
 std::deque<std::pair<std::wstring, std::function<void(HWND)>>> g_NeueFenster;
+// Fenster, die nicht entstehen sollen: Klasse und Kindkennung (-1: jede).
+std::deque<std::pair<std::wstring, long long>> g_Verweigert;
+
+bool Verweigere(HWND hwnd, const CBT_CREATEWNDW* anlage) {
+    if (g_Verweigert.empty() || !anlage || !anlage->lpcs) return false;
+    wchar_t klasse[64] = {};
+    GetClassNameW(hwnd, klasse, 64);
+    const auto& [gesucht, id] = g_Verweigert.front();
+    const bool kind = (anlage->lpcs->style & WS_CHILD) != 0;
+    if (gesucht != klasse ||
+        (id != -1 && (!kind || reinterpret_cast<long long>(anlage->lpcs->hMenu) != id)))
+        return false;
+    g_Verweigert.pop_front();
+    return true;
+}
 
 void CALLBACK FuehreJetzt(HWND, UINT, UINT_PTR zeitgeber, DWORD) {
     KillTimer(nullptr, zeitgeber);
@@ -83,6 +98,9 @@ Antwort WaehleAntwort(HWND dlg) {
 }
 
 LRESULT CALLBACK CbtHook(int code, WPARAM wp, LPARAM lp) {
+    if (code == HCBT_CREATEWND &&
+        Verweigere(reinterpret_cast<HWND>(wp), reinterpret_cast<const CBT_CREATEWNDW*>(lp)))
+        return 1;
     if (code == HCBT_CREATEWND && !g_NeueFenster.empty()) {
         HWND hwnd = reinterpret_cast<HWND>(wp);
         wchar_t klasse[32] = {};
@@ -146,7 +164,13 @@ void InSchleife(std::function<void()> schritte) {
 }
 
 const std::vector<DialogEintrag>& Dialoge() { return g_Dialoge; }
-void LeereDialoge() { g_Dialoge.clear(); g_Antworten.clear(); g_Fenster.clear(); g_NeueFenster.clear(); }
+void LeereDialoge() {
+    g_Dialoge.clear();
+    g_Antworten.clear();
+    g_Fenster.clear();
+    g_NeueFenster.clear();
+    g_Verweigert.clear();
+}
 void AntworteMit(int knopf) { g_Antworten.push_back({knopf, nullptr}); }
 void FuehreDialog(std::function<void(HWND)> schritte) { g_Antworten.push_back({0, std::move(schritte)}); }
 void FuehreFenster(const wchar_t* klasse, std::function<void(HWND)> schritte) {
@@ -154,6 +178,10 @@ void FuehreFenster(const wchar_t* klasse, std::function<void(HWND)> schritte) {
 }
 void FuehreNeuesFenster(const wchar_t* klasse, std::function<void(HWND)> schritte) {
     g_NeueFenster.emplace_back(klasse, std::move(schritte));
+}
+
+void VerweigereFenster(const wchar_t* klasse, long long id) {
+    g_Verweigert.emplace_back(klasse, id);
 }
 
 void WaechterAnThread() {

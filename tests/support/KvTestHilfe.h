@@ -44,6 +44,11 @@ void FuehreFenster(const wchar_t* klasse, std::function<void(HWND)> schritte);
 // Wartefenster); die Schritte laufen, sobald es sichtbar ist, in der Schleife, die dann läuft.
 void FuehreNeuesFenster(const wchar_t* klasse, std::function<void(HWND)> schritte);
 
+// Das nächste Fenster der Klasse `klasse` (mit Kindkennung `id`, wenn id nicht -1 ist), das dieser Thread
+// anlegt, entsteht nicht: CreateWindow scheitert, ein modaler Dialog ("#32770") endet mit -1. Für Proben,
+// wie der Code mit einem Fenster umgeht, das nicht aufgeht.
+void VerweigereFenster(const wchar_t* klasse, long long id = -1);
+
 // Hängt den Wächter an den aufrufenden Thread (der Testhauptthread hat ihn schon).
 void WaechterAnThread();
 

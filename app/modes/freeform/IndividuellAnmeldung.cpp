@@ -63,7 +63,8 @@ void UebernimmEinstellungen(TurnierFrame& /*rahmen*/, IndividuellesTurnierDok& d
     dok.SetzePunktwerte(dialog.PunkteSieg, dialog.PunkteUnentschieden, artanmeldung::EishockeyPunkte(dialog));
 }
 
-// Die Befehle des Menüs: Zuordnung und Import führt die Art aus, die Ansichtsbefehle der Spieltag.
+// Die Befehle des Menüs: Zuordnung und Import führt die Art aus; die Ansichtsbefehle gibt der Rahmen der
+// Rundenansicht (AktiveAnsicht).
 bool Befehl(TurnierFrame& rahmen, OffeneArt& teil, int id) {
     auto* dok = dynamic_cast<IndividuellesTurnierDok*>(teil.Dokument.get());
     if (!dok) return false;
@@ -79,17 +80,11 @@ bool Befehl(TurnierFrame& rahmen, OffeneArt& teil, int id) {
         if (KvXWaehleOeffnen(rahmen, typen, 1, L"csv", pfad)) dok->ImportiereErgebnisse(pfad);
         return true;
     }
-    case ID_IND_OPENLIGA:
-        if (auto* spieltag = dynamic_cast<IndividuellePhasenAnsicht*>(teil.Haupt.get()))
-            spieltag->SchalteOpenligaSync();
-        return true;
     case ID_IND_CHECK_RUNDEN:
         if (!WarteSchleife::Laeuft()) dok->AktualisiereVonOpenliga();
         return true;
-    default: {
-        auto* spieltag = dynamic_cast<IndividuellePhasenAnsicht*>(teil.Haupt.get());
-        return spieltag && spieltag->MenueBefehl(id);
-    }
+    default:
+        return false;
     }
 }
 
@@ -114,5 +109,6 @@ void MeldeIndividuellAn() {
                         .Rang = {.Groesse = 0, .Haupt = 0, .Einstellungen = 1},
                         .Menue = {individuell::Menue, L"Individuell Optionen", L"Individuell Optionen"},
                         .Status = {L"---", L"---"},
+                        .Bereich = {.Breite = 630, .Hoehe = 850, .Id = 49104},
                         .Import = ImportWeg::NurOpenliga});
 }

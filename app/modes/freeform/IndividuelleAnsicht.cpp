@@ -322,9 +322,13 @@ IndividuelleAnsicht* ErzeugeIndividuelleAnsicht(TurnierFrame& rahmen, Individuel
     auto ansicht = LegeAnsichtAn<IndividuelleAnsicht>(art);
     if (!ansicht) return nullptr;
     ansicht->SetDokument(&dok);
+    // Die Tabellen mit Wertungsspalten (Modus 1 und 2) beginnen breiter als die Beschreibung sagt.
+    const ArtBereich& anfang = TurnierArten::Art(SlotIndividuell).Bereich;
+    const int breite = dok.GetTabellenModus() == 0 ? anfang.Breite : IndividuelleAnsicht::BreiteMitWertung;
     const unsigned long stil = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER;
-    if (!ansicht->Create(L"ZiDezedirAnsicht", 0, L"", stil, 0, 0, 0, 0, rahmen,
-                         reinterpret_cast<HMENU>(static_cast<UINT_PTR>(IndividuelleAnsicht::Id)))) return nullptr;
+    if (!ansicht->Create(L"ZiDezedirAnsicht", 0, L"", stil, 0, 0, breite, anfang.Hoehe, rahmen,
+                         reinterpret_cast<HMENU>(static_cast<UINT_PTR>(anfang.Id))))
+        return nullptr;
     if (!rahmen.DockeFensterAn(ansicht.get(), DockRechts)) {
         ansicht->DestroyWindow();
         return nullptr;

@@ -26,6 +26,8 @@ class TurnierFrame;
 class IndividuelleAnsicht : public KvAnsicht, public DokumentBeobachter {
 public:
     static constexpr unsigned Id = 49104;
+    // Anfangsbreite der angedockten Tabelle in den Tabellenmodi 1 und 2.
+    static constexpr int BreiteMitWertung = 840;
 
     IndividuelleAnsicht() = default;
     ~IndividuelleAnsicht() override;

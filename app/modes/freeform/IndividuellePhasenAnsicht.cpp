@@ -422,8 +422,7 @@ void IndividuellePhasenAnsicht::FrageErgebnis(int partie) {
         dialog.Tore2 = s.ToreGast;
         dialog.Bild1 = bild1.get();
         dialog.Bild2 = bild2.get();
-        dialog.DoModal(m_hWnd);
-        if (leben.expired()) return;
+        if (!DialogErghrr::Beendet(dialog.DoModal(m_hWnd)) || leben.expired()) return;
         stand.Heim = dialog.Tore1;
         stand.Gast = dialog.Tore2;
         stand.Laeuft = dialog.Aktiv;
@@ -439,8 +438,7 @@ void IndividuellePhasenAnsicht::FrageErgebnis(int partie) {
         for (int i = 0; i < DwOvertimeHeim; ++i) dialog.Drittel[i] = e->Drittel[i];
         dialog.Bild1 = bild1.get();
         dialog.Bild2 = bild2.get();
-        dialog.DoModal(m_hWnd);
-        if (leben.expired()) return;
+        if (!DialogDELErg::Beendet(dialog.DoModal(m_hWnd)) || leben.expired()) return;
         stand.Heim = dialog.Gesamt1;
         stand.Gast = dialog.Gesamt2;
         for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i) stand.Drittel[i] = dialog.Drittel[i];

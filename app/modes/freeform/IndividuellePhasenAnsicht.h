@@ -14,6 +14,7 @@
 #include "app/openliga/LiveSteuerung.h"
 #include "app/resources/IndividuellAnsichtenIds.h"
 #include "app/shell/kinds/DokumentBeobachter.h"
+#include "app/shell/views/ReiterWahl.h"
 #include "app/shell/views/RundenplanSteuerung.h"
 #include "app/shell/views/SpielplanAnsicht.h"
 
@@ -27,7 +28,7 @@
 class IndividuellesTurnierDok;
 class TurnierFrame;
 
-class IndividuellePhasenAnsicht : public SpielplanAnsicht, public DokumentBeobachter {
+class IndividuellePhasenAnsicht : public SpielplanAnsicht, public DokumentBeobachter, public AktiveAnsicht {
 public:
     static constexpr unsigned Id = 49107;
     static constexpr int KopfHoehe = 120;
@@ -62,6 +63,8 @@ public:
 
     // Die Befehle des Menüs "Individuell Optionen"; false, wenn der Befehl nicht hierher gehört.
     bool MenueBefehl(int id);
+    // Der Rahmen gibt der Rundenansicht die Befehle des Menüs, die der aktiven Runde gelten, und den Abgleich.
+    bool BefehlAlsAktive(int id) override;
 
     // Legt die Spiele der aktiven Runde nach Anstoß aus (Kästen ab y 120, 80 hoch, aufgeklappte Torliste
     // darunter), den Rundenknopf und setzt den Rollbereich.

@@ -104,6 +104,12 @@ long long IndividuellePhasenAnsicht::OnCommand(int id, int code, HWND /*steuerel
     }
 }
 
+bool IndividuellePhasenAnsicht::BefehlAlsAktive(int id) {
+    if (id != ID_IND_OPENLIGA) return MenueBefehl(id);
+    SchalteOpenligaSync();
+    return true;
+}
+
 bool IndividuellePhasenAnsicht::MenueBefehl(int id) {
     IndividuellesTurnierDok* dok = Dok();
     if (!dok) return false;

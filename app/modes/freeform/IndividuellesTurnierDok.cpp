@@ -105,7 +105,8 @@ template <class Runde> std::vector<int> NachAnstoss(const Runde* r) {
 
 } // namespace
 
-IndividuellesTurnierDok::IndividuellesTurnierDok(TurnierUmgebung* umgebung) : LiveDokument(umgebung) {}
+IndividuellesTurnierDok::IndividuellesTurnierDok(TurnierUmgebung* umgebung)
+    : LiveDokument(umgebung), SpielTore(this) {}
 
 IndividuellesTurnierDok::~IndividuellesTurnierDok() = default;
 
@@ -553,7 +554,9 @@ bool IndividuellesTurnierDok::LoescheRunde(int runde) {
     };
     if (!InRunden(GetRundenArt(), m_D.Runden, m_D.EHRunden, loesche)) return false;
     if (m_D.AktRunde >= GetAnzahlAktuelleRunden()) m_D.AktRunde = std::max(0, GetAnzahlAktuelleRunden() - 1);
-    Geaendert(aenderung::Plan);
+    // Ihre offenen Spiele zählten im direkten Vergleich.
+    SortiereTabellen();
+    Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }
 
@@ -609,6 +612,8 @@ bool IndividuellesTurnierDok::LoeschePartie(int runde, int partie) {
         return true;
     };
     if (!InRunden(GetRundenArt(), m_D.Runden, m_D.EHRunden, loesche)) return false;
-    Geaendert(aenderung::Plan);
+    // Auch ein offenes Spiel zählte im direkten Vergleich.
+    SortiereTabellen();
+    Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }

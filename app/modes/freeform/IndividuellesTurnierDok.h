@@ -12,6 +12,7 @@
 #pragma once
 
 #include "app/openliga/LiveDokument.h"
+#include "app/shell/kinds/SpielTore.h"
 #include "app/shell/kinds/TurnierDokument.h"
 #include "app/shell/records/OpenligaDaten.h"
 #include "app/shell/records/DelPartie.h"
@@ -51,6 +52,9 @@ struct EHPartie {
     Gdiplus::RectF BildRechteck2; // Tor für Gast dazu
     int Drittel[DelPartie::AnzahlDrittelwerte] = {};
     KvArray<Trefferliste> Treffer{20};
+
+    // Namen, Stand, Drittel und Tore gehören zu einer Seite; die Marken bleiben.
+    void VertauscheSeiten();
 };
 
 // Eine Runde: ihr Name (eindeutig unter den Runden ihrer Art) und ihre Spiele in Anzeigefolge.
@@ -90,7 +94,7 @@ enum class RundenArt { Keine, Fussball, Eishockey };
 // Wie ein Eishockeyspiel entschieden wurde.
 enum class EHEntscheidung { Regulaer, Overtime, Penalty };
 
-class IndividuellesTurnierDok : public LiveDokument {
+class IndividuellesTurnierDok : public LiveDokument, public SpielTore<int, int> {
 public:
     static constexpr int Modus = 17;
     static constexpr const wchar_t* Kennung = L"Individuell";
@@ -232,7 +236,10 @@ public:
     // den Import beendet; false, wenn nichts gelesen wurde.
     bool ImportiereErgebnisse(const wchar_t* pfad);
 
-    // Was das Programm selbst zwischen den Werten hält; eine Datei, die das bricht, ist beschädigt.
+    // Was das Programm selbst zwischen den Werten hält: bekannte Modi und Anzahlen (eine Datei, die das
+    // bricht, ist beschädigt) und eine aktive Runde, die es gibt (sonst zeigt der Leser die erste). Eine
+    // Zeile, deren Name keinen oder denselben Teilnehmer wie eine andere nennt, ist ein Stand wie jeder
+    // andere (umbenannt); die Zähler zählt der Leser neu.
     bool IstStimmig() const { return IstStimmig(m_D); }
 
     // ---- Eingabe in den Ansichten (IndividuellesTurnierDokEingabe.cpp). Runde und Spiel in den Runden der
@@ -255,9 +262,6 @@ public:
     // Heim und Gast samt Stand, Toren und Dritteln; ein fertiges Ergebnis wird neu gebucht.
     bool TauscheSeiten(int runde, int partie);
     const KvArray<Trefferliste>* GetTore(int runde, int partie) const;
-    bool FuegeTorHinzu(int runde, int partie, const Trefferliste& tor);
-    bool AendereTor(int runde, int partie, int tor, const Trefferliste& neu);
-    bool LoescheTor(int runde, int partie, int tor);
     // Nur Anzeige: die Torliste eines Spiels auf- oder zugeklappt, ohne Änderungsmarke.
     bool SetzeTorlisteOffen(int runde, int partie, bool offen);
     bool IstTorlisteOffen(int runde, int partie) const;
@@ -303,9 +307,12 @@ public:
 
 protected:
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    void ZaehleNachLesen() override;
     void NachDemOeffnen() override;
 
 private:
+    KvArray<Trefferliste>* Torliste(int runde, int partie) override;
+
     struct Daten {
         std::vector<Teilnehmer> Tln;
         std::vector<IndividuelleTabelle> Tabellen;
@@ -340,6 +347,8 @@ private:
     bool Schreibe(KvDateiStream& a) const;
     static DateiLeser::Ergebnis Lese(DateiLeser& l, Daten& d);
     static bool IstStimmig(const Daten& d);
+    static bool IstLesbar(const Daten& d);
+    static int AnzahlRundenDerArt(const Daten& d);
     // Ordnen über eine gegebene Teilnehmerliste (das Dokument oder Kopien).
     void OrdneFussball(IndividuelleTabelle& t, std::vector<Teilnehmer>& tln) const;
     void OrdneEishockey(IndividuelleTabelle& t, std::vector<Teilnehmer>& tln) const;

@@ -7,10 +7,10 @@
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
 
 #include "app/shell/kinds/TurnierDateiTeile.h"
+#include "app/shell/records/ZaehlerNeu.h"
 
 #include "gantrel/base/KvDateiStream.h"
 
-#include <set>
 #include <utility>
 
 namespace {
@@ -110,7 +110,7 @@ int IndividuellesTurnierDok::OnSpeichernDokument(const wchar_t* pfad) {
 
 bool IndividuellesTurnierDok::Schreibe(KvDateiStream& a) const {
     const Daten& d = m_D;
-    if (!IstStimmig(d)) return false;
+    if (!IstLesbar(d)) return false;
     bool ok = SchreibeText(a, Kennung) && SchreibeText(a, Versionen[0]);
     a << d.Folge << d.Modus << d.PunkteSieg << d.PunkteRemis << d.TabellenModus << d.AktRunde << d.TabellenBreite
       << d.Eis.OvertimeNiederlage << d.Eis.OvertimeSieg << d.Eis.PenaltyNiederlage << d.Eis.PenaltySieg
@@ -149,8 +149,8 @@ DateiLeser::Ergebnis IndividuellesTurnierDok::LeseTurnier(DateiLeser& leser) {
 }
 
 void IndividuellesTurnierDok::NachDemOeffnen() {
-    // Die Tabellen ordnen wie nach jedem Ergebnis; das Dokument bleibt ungeändert.
-    SortiereTabellen();
+    // Die Tabellen stehen, wie sie gespeichert wurden: neu geordnet drehte der Tausch jeder Zeile gegen jede
+    // spätere Gleiche im direkten Vergleich, und das Öffnen zeigte eine andere Tabelle als gespeichert.
     Benachrichtige(aenderung::Plan | aenderung::Tabelle | aenderung::Namen | aenderung::Legende);
 }
 
@@ -194,27 +194,33 @@ DateiLeser::Ergebnis IndividuellesTurnierDok::Lese(DateiLeser& l, Daten& d) {
     if (l.Ok() && !turnierdatei::LeseLegende(l, d.Legende)) return DateiLeser::KeinSpeicher;
     if (l.Ok()) LeseRunden(l, d.Runden, MinFussballspiel);
     if (l.Ok()) LeseRunden(l, d.EHRunden, MinEishockeyspiel);
-    if (!l.Ok() || l.Rest() != 0 || !IstStimmig(d)) return DateiLeser::Beschaedigt;
+    if (!l.Ok() || l.Rest() != 0 || !IstLesbar(d)) return DateiLeser::Beschaedigt;
     return DateiLeser::Gelesen;
 }
 
+bool IndividuellesTurnierDok::IstLesbar(const Daten& d) {
+    if (d.Modus != Modus || d.TabellenModus < 0 || d.TabellenModus > 3 || d.Folge < 0 || d.AktRunde < 0) return false;
+    return d.Tln.size() <= static_cast<size_t>(MaxTeilnehmer) && d.Tabellen.size() <= static_cast<size_t>(MaxTabellen);
+}
+
 bool IndividuellesTurnierDok::IstStimmig(const Daten& d) {
-    if (d.Modus != Modus || d.TabellenModus < 0 || d.TabellenModus > 3 || d.Folge < 0) return false;
-    if (d.Tln.size() > static_cast<size_t>(MaxTeilnehmer) || d.Tabellen.size() > static_cast<size_t>(MaxTabellen))
-        return false;
-    const int runden = static_cast<int>(RundenArtVon(d.TabellenModus, d.Folge) == RundenArt::Eishockey
-                                            ? d.EHRunden.size()
-                                            : d.Runden.size());
-    if (d.AktRunde < 0 || (d.AktRunde > 0 && d.AktRunde >= runden)) return false;
-    // Jede Zeile nennt einen Teilnehmer, und keiner steht in zwei Zeilen.
-    std::set<std::wstring> namen;
-    for (const Teilnehmer& t : d.Tln)
-        namen.insert(std::wstring(static_cast<const wchar_t*>(t.Name)));
-    std::set<std::wstring> inTabelle;
-    for (const IndividuelleTabelle& t : d.Tabellen)
-        for (const InvidTabellenreihe& r : t.Reihen) {
-            const std::wstring name(static_cast<const wchar_t*>(r.Name));
-            if (!namen.count(name) || !inTabelle.insert(name).second) return false;
-        }
-    return true;
+    if (!IstLesbar(d)) return false;
+    return d.AktRunde == 0 || d.AktRunde < AnzahlRundenDerArt(d);
+}
+
+int IndividuellesTurnierDok::AnzahlRundenDerArt(const Daten& d) {
+    return static_cast<int>(RundenArtVon(d.TabellenModus, d.Folge) == RundenArt::Eishockey ? d.EHRunden.size()
+                                                                                            : d.Runden.size());
+}
+
+void IndividuellesTurnierDok::ZaehleNachLesen() {
+    const ZaehlerNeu zaehler(m_D.Tln.data(), static_cast<int>(m_D.Tln.size()));
+    for (const IndividuelleRnd& r : m_D.Runden)
+        for (const RndPartie& p : r.Partien)
+            if (p.Fertig) Buche(p, 1);
+    for (const IndividuelleEHRnd& r : m_D.EHRunden)
+        for (const EHPartie& p : r.Partien)
+            if (p.Fertig) Buche(p, 1);
+    // Eine Runde, die es nicht mehr gibt: gezeigt wird die erste.
+    if (m_D.AktRunde >= AnzahlRundenDerArt(m_D)) m_D.AktRunde = 0;
 }

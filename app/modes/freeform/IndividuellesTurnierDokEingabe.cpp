@@ -5,7 +5,6 @@
 
 #include "app/shell/standings/EishockeyTabelle.h"
 
-#include <type_traits>
 #include <utility>
 
 // Ruft f mit dem Spiel der geltenden Art (RndPartie oder EHPartie); false ohne Spiel.
@@ -23,12 +22,14 @@ void LeereStand(auto& p) {
     p.Treffer.DeleteAllElemente();
 }
 
-// Ein Drittelpaar je Seite tauschen (Heim, Gast nebeneinander).
-void TauscheDrittel(int* drittel) {
-    for (int i = 0; i + 1 < DelPartie::AnzahlDrittelwerte; i += 2) std::swap(drittel[i], drittel[i + 1]);
-}
-
 } // namespace
+
+void EHPartie::VertauscheSeiten() {
+    std::swap(Heim, Gast);
+    std::swap(ToreHeim, ToreGast);
+    DelPartie::TauscheDrittel(Drittel);
+    Trefferliste::TauscheSeiten(Treffer);
+}
 
 bool IndividuellesTurnierDok::TrageStandEin(int runde, int partie, const Stand& s) {
     if (s.Heim < 0 || s.Gast < 0) return false;
@@ -74,25 +75,24 @@ bool IndividuellesTurnierDok::SetzeSeite(int runde, int partie, int seite, const
         LeereStand(p);
         return true;
     });
-    if (geaendert) Geaendert(aenderung::Plan);
-    return geaendert;
-}
-
-bool IndividuellesTurnierDok::TauscheSeiten(int runde, int partie) {
-    const bool geaendert = MitSpiel(runde, partie, [&](auto& p) {
-        // Heim und Gast zählen verschieden (Auswärtstore): ein fertiges Ergebnis geht heraus und wieder hinein.
-        const bool gebucht = p.Fertig && Buche(p, -1);
-        std::swap(p.Heim, p.Gast);
-        std::swap(p.ToreHeim, p.ToreGast);
-        Trefferliste::TauscheSeiten(p.Treffer);
-        if constexpr (std::is_same_v<std::decay_t<decltype(p)>, EHPartie>) TauscheDrittel(p.Drittel);
-        if (gebucht) Buche(p, 1);
-        return true;
-    });
     if (!geaendert) return false;
+    // Das Duell mit seinem Stand gehörte zum direkten Vergleich der alten Paarung.
     SortiereTabellen();
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
+}
+
+bool IndividuellesTurnierDok::TauscheSeiten(int runde, int partie) {
+    return MitSpiel(runde, partie, [&](auto& spiel) {
+        return TauscheSeitenVon(&spiel, aenderung::Tabelle, [&](auto& p, auto&& tausche) {
+            // Heim und Gast zählen verschieden (Auswärtstore): ein fertiges Ergebnis geht heraus und wieder
+            // hinein.
+            const bool gebucht = p.Fertig && Buche(p, -1);
+            tausche();
+            if (gebucht) Buche(p, 1);
+            SortiereTabellen();
+        });
+    });
 }
 
 const KvArray<Trefferliste>* IndividuellesTurnierDok::GetTore(int runde, int partie) const {
@@ -101,24 +101,10 @@ const KvArray<Trefferliste>* IndividuellesTurnierDok::GetTore(int runde, int par
     return nullptr;
 }
 
-bool IndividuellesTurnierDok::FuegeTorHinzu(int runde, int partie, const Trefferliste& tor) {
-    if (tor.Seite != 1 && tor.Seite != 2) return false;
-    const bool geaendert = MitSpiel(runde, partie, [&](auto& p) { return Trefferliste::FuegeTorEin(p.Treffer, tor); });
-    if (geaendert) Geaendert(aenderung::Plan);
-    return geaendert;
-}
-
-bool IndividuellesTurnierDok::AendereTor(int runde, int partie, int tor, const Trefferliste& neu) {
-    const bool geaendert =
-        MitSpiel(runde, partie, [&](auto& p) { return Trefferliste::ErsetzeTor(p.Treffer, tor, neu); });
-    if (geaendert) Geaendert(aenderung::Plan);
-    return geaendert;
-}
-
-bool IndividuellesTurnierDok::LoescheTor(int runde, int partie, int tor) {
-    const bool geaendert = MitSpiel(runde, partie, [&](auto& p) { return Trefferliste::EntferneTor(p.Treffer, tor); });
-    if (geaendert) Geaendert(aenderung::Plan);
-    return geaendert;
+KvArray<Trefferliste>* IndividuellesTurnierDok::Torliste(int runde, int partie) {
+    if (RndPartie* p = Fussballspiel(runde, partie)) return &p->Treffer;
+    if (EHPartie* e = Eishockeyspiel(runde, partie)) return &e->Treffer;
+    return nullptr;
 }
 
 bool IndividuellesTurnierDok::SetzeTorlisteOffen(int runde, int partie, bool offen) {
@@ -136,12 +122,7 @@ bool IndividuellesTurnierDok::IstTorlisteOffen(int runde, int partie) const {
 }
 
 bool IndividuellesTurnierDok::SetzeLogo(const KvStringW& name, const KvStringW& liste, int icon) {
-    Teilnehmer* t = TeilnehmerVon(name);
-    if (!t || (t->ImageListName == liste && t->IndexIcon == icon)) return false;
-    t->ImageListName = liste;
-    t->IndexIcon = icon;
-    Geaendert(aenderung::Plan | aenderung::Tabelle);
-    return true;
+    return SetzeLogoVon(TeilnehmerVon(name), liste, icon);
 }
 
 bool IndividuellesTurnierDok::SetzeTabellenplaetze(const KvArray<TabPtzLegende>& liste) {

@@ -163,6 +163,7 @@ void MeldeGruppenAn() {
                         .Status = {.Teil1 = L"Anzahl der noch zu spielenden Partien: %d",
                                    .Teil2 = L"---",
                                    .OffenePartien = 1},
+                        .Bereich = {.Breite = 220, .Hoehe = 400, .Id = 49104},
                         .Wirt = &Wirt});
 
     MeldeSatzGrpAn({.DokumentKlasse = L"SatzGrpDok",
@@ -173,5 +174,6 @@ void MeldeGruppenAn() {
                     .Rang = {.Groesse = 3, .Haupt = 4, .Einstellungen = 4, .Laden = 7},
                     .Menue = {MenueSatz, L"Satz Grp Optionen", L"Satz Grp Optionen"},
                     .Status = {L"Anzahl Gruppen: %d  Anzahl Partien pro Gruppe: %d", L"---"},
+                    .Bereich = {.Breite = 220, .Hoehe = 400, .Id = 49104},
                     .Wirt = &WirtSatz});
 }

@@ -180,6 +180,7 @@ void GruppenPhasenAnsicht::FrageErgebnis(Partie* p) {
                       L"Achtung", MB_YESNO) != IDYES)
         return;
     const SpielErgebnis e = FrageSpielErgebnis(m_hWnd, dok->GetEinheit(), *p);
+    if (!e.Beendet) return;
     dok->SetzeErgebnis(p, e.ToreHeim, e.ToreGast, e.Fertig, e.Aktiv);
     if (dok->GetOffenePartien() < 1) ::MessageBoxW(m_hWnd, AllesGespielt, L"Gruppenphase!", MB_OK);
     if (m_pRahmen) m_pRahmen->ZeigeOffenePartien();

@@ -108,6 +108,10 @@ GruppenPhasenAnsicht* GruppenTab::GetAktiveSeite() const {
     return dok && !m_Reiter.SeiteAktiv() ? GetGruppenSeite(dok->GetAktiveGruppe()) : nullptr;
 }
 
+CFenster* GruppenTab::GewaehlteAnsicht() {
+    return m_Reiter.Gewaehlt(GetAktiveSeite());
+}
+
 void GruppenTab::SetSeite(CFenster* seite, const wchar_t* reiter) {
     m_Reiter.SetzeSeite(seite, reiter, L"KO Runde");
     if (m_Reiter.Feld() && seite) LegeAus();

@@ -11,6 +11,7 @@
 #include "app/resources/GruppenAnsichtenIds.h"
 #include "app/shell/kinds/DokumentBeobachter.h"
 #include "app/shell/views/GruppenReiter.h"
+#include "app/shell/views/ReiterWahl.h"
 
 #include "gantrel/base/KvStringW.h"
 #include "gantrel/window/KvAnsicht.h"
@@ -22,7 +23,7 @@ class GruppenTurnierDok;
 class GruppenPhasenAnsicht;
 class CFenster;
 
-class GruppenTab : public KvAnsicht, public DokumentBeobachter {
+class GruppenTab : public KvAnsicht, public DokumentBeobachter, public ReiterWahl {
 public:
     static constexpr unsigned Id = 49114;
     static constexpr unsigned ReiterId = 33630;
@@ -39,6 +40,7 @@ public:
     long long OnEraseBkGnd(HDC /*hdc*/) override { return 1; }
     long long WM_Paint(HWND hwnd) override;
     void DokumentGeaendert(unsigned was) override;
+    CFenster* GewaehlteAnsicht() override;
 
     void SetGruppen(GruppenTurnierDok* dok);
     // Die Seite der K.-o.-Phase mit ihrem Reitertext; sie wird unter ihrem Reiter gezeigt.

@@ -14,6 +14,7 @@
 
 #include "app/openliga/LiveDokument.h"
 #include "app/shell/kinds/KoAbgleich.h"
+#include "app/shell/kinds/SpielTore.h"
 #include "app/shell/records/OpenligaDaten.h"
 #include "app/shell/records/Partie.h"
 #include "app/shell/records/TabPtzLegende.h"
@@ -30,7 +31,7 @@ namespace rangfolge {
 struct Folge;
 }
 
-class GruppenTurnierDok : public LiveDokument {
+class GruppenTurnierDok : public LiveDokument, public SpielTore<Partie*> {
 public:
     static constexpr int ModusEinfach = 0;
     static constexpr int ModusHinRueck = 1;
@@ -101,7 +102,8 @@ public:
 
     // Was das Programm selbst zwischen den Werten hält: jede Zeile der Gruppe g zeigt auf einen anderen
     // Teilnehmer der Gruppe, jedes Spiel der Gruppe auf zwei verschiedene Teilnehmer der Gruppe, ein fertiges
-    // Spiel läuft nicht, und Zähler und offene Spiele folgen aus den fertigen Spielen.
+    // Spiel läuft nicht (so viel verlangt der Leser), und Zähler und offene Spiele folgen aus den fertigen
+    // Spielen (die zählt er neu).
     bool IstStimmig() const { return IstStimmig(m_D); }
 
     // ---- Einstellungen
@@ -159,9 +161,6 @@ public:
     bool SetzeErgebnis(Partie* partie, int toreHeim, int toreGast, bool fertig, bool laeuft);
     // Heim und Gast tauschen samt Toren; ein fertiges Spiel zählt danach mit den getauschten Seiten.
     bool TauscheSeiten(Partie* partie);
-    bool FuegeTorHinzu(Partie* partie, const Trefferliste& tor);
-    bool LoescheTor(Partie* partie, int index);
-    bool AendereTor(Partie* partie, int index, const Trefferliste& tor);
     // Name aus der Tabelle oder dem Namensfeld, auf 32 Zeichen gekürzt; das Logo wird neu gesucht.
     bool BenenneTeilnehmer(Teilnehmer* tln, const KvStringW& name);
     bool SetzeLogo(Teilnehmer* tln, const KvStringW& liste, int icon);
@@ -236,6 +235,8 @@ public:
     bool OpenligaSyncTakt(const SYSTEMTIME& jetzt, KoAbgleich* ko = nullptr);
 
 private:
+    KvArray<Trefferliste>* Torliste(Partie* partie) override;
+
     struct Daten {
         int AktiveGruppe = 0;
         bool Reserve = false;
@@ -275,6 +276,7 @@ private:
     static int PartienFuer(int n, int modus) { return modus != 0 ? n * (n - 1) : n * (n - 1) / 2; }
     static void ErzeugePaarungen(Daten& d);
     static bool IstStimmig(const Daten& d);
+    static bool IstLesbar(const Daten& d);
     static bool Zaehlt(const Daten& d, const Partie& p);
     static void Buche(const Daten& d, const Partie& p, int richtung);
     void Uebernehme(Daten& neu);
@@ -287,6 +289,7 @@ private:
     bool SchreibeGrp(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis LeseGrp(DateiLeser& leser, Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    void ZaehleNachLesen() override;
     // OpenligaDB (GruppenTurnierDokOpenliga.cpp)
     bool WaehleLiga();
     bool Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert);

@@ -1,10 +1,12 @@
 // Die Datei ".grp" des Gruppenturniers. Geschrieben wird immer die neueste Version, gelesen werden fünf;
 // was eine ältere nicht kennt, behält die Werte eines frischen Dokuments (Halbzeit 45, Spielzeit 90, keine
 // Farben, leere Legende, keine Tore, aktive Gruppe 0). Der Leser prüft Zahlen und Verweise, bevor er ihnen
-// folgt, liest in ein frisches Objekt und übernimmt es nur, wenn alles zusammenpasst.
+// folgt, liest in ein frisches Objekt und übernimmt es nur, wenn alles zusammenpasst; Zähler und offene
+// Spiele bucht er danach aus den fertigen Spielen neu.
 #include "app/modes/groups/GruppenTurnierDok.h"
 
 #include "app/shell/kinds/TurnierDateiTeile.h"
+#include "app/shell/records/ZaehlerNeu.h"
 
 #include "gantrel/base/KvDateiStream.h"
 
@@ -115,6 +117,19 @@ DateiLeser::Ergebnis GruppenTurnierDok::LeseTurnier(DateiLeser& leser) {
                           [this](Daten& d) { Uebernehme(d); });
 }
 
+void GruppenTurnierDok::ZaehleNachLesen() {
+    const ZaehlerNeu zaehler(m_D.Tln.get(), m_D.AnzahlTeilnehmer);
+    m_D.OffenePartien = m_D.AnzahlPartien;
+    for (int i = 0; i < m_D.AnzahlPartien; ++i) {
+        if (!Zaehlt(m_D, m_D.Partien[i])) continue;
+        Buche(m_D, m_D.Partien[i], 1);
+        --m_D.OffenePartien;
+    }
+    if (!zaehler.Anders()) return;
+    for (int g = 0; g < m_D.AnzahlGruppen; ++g)
+        OrdneGruppe(g);
+}
+
 void GruppenTurnierDok::NachDemOeffnen() {
     SYSTEMTIME jetzt;
     GetLocalTime(&jetzt);
@@ -142,8 +157,11 @@ DateiLeser::Ergebnis GruppenTurnierDok::LeseGrp(DateiLeser& l, Daten& d) {
         !l.PruefeAnzahl(d.AnzahlTeilnehmer, g * n, std::min(g * n, MaxTeilnehmer), MinTeilnehmer(v)) ||
         d.PartienProGruppe != PartienFuer(n, d.Modus) ||
         !l.PruefeAnzahl(d.AnzahlPartien, g * d.PartienProGruppe, g * d.PartienProGruppe, MinPartie(v)) ||
-        d.AktiveGruppe < 0 || d.AktiveGruppe >= g)
+        d.AktiveGruppe < 0 || d.AktiveGruppe > g)
         return DateiLeser::Beschaedigt;
+    // Gespeichert auf dem Reiter der K.-o.-Phase (der Index hinter der letzten Gruppe): geöffnet wird auf
+    // der ersten Gruppe.
+    if (d.AktiveGruppe == g) d.AktiveGruppe = 0;
     if (!d.LegeAn(g, n, d.AnzahlPartien)) return DateiLeser::KeinSpeicher;
 
     const int t = d.AnzahlTeilnehmer;
@@ -157,10 +175,10 @@ DateiLeser::Ergebnis GruppenTurnierDok::LeseGrp(DateiLeser& l, Daten& d) {
     }
     for (int i = 0; i < d.AnzahlPartien && l.Ok(); ++i)
         if (!LesePartie(l, v, d.Tln.get(), t, d.Partien[i])) return DateiLeser::KeinSpeicher;
-    return l.Ok() && l.Rest() == 0 && IstStimmig(d) ? DateiLeser::Gelesen : DateiLeser::Beschaedigt;
+    return l.Ok() && l.Rest() == 0 && IstLesbar(d) ? DateiLeser::Gelesen : DateiLeser::Beschaedigt;
 }
 
-bool GruppenTurnierDok::IstStimmig(const Daten& d) {
+bool GruppenTurnierDok::IstLesbar(const Daten& d) {
     const int g = d.AnzahlGruppen;
     const int n = d.TeilnehmerProGruppe;
     const int m = d.PartienProGruppe;
@@ -181,15 +199,23 @@ bool GruppenTurnierDok::IstStimmig(const Daten& d) {
         if (gesehen[d.IndexVon(t)]) return false;
         gesehen[d.IndexVon(t)] = true;
     }
+    for (int i = 0; i < d.AnzahlPartien; ++i) {
+        const Partie& p = d.Partien[i];
+        if (!inGruppe(p.Heim, i / m) || !inGruppe(p.Gast, i / m) || (p.Heim && p.Heim == p.Gast) ||
+            (p.Fertig && p.Laeuft) || p.ToreHeim < 0 || p.ToreGast < 0)
+            return false;
+    }
+    return true;
+}
+
+bool GruppenTurnierDok::IstStimmig(const Daten& d) {
+    if (!IstLesbar(d)) return false;
     // Die Zähler, wie die fertigen Spiele sie buchen.
     std::unique_ptr<Teilnehmer[]> soll(new (std::nothrow) Teilnehmer[d.AnzahlTeilnehmer]);
     if (!soll) return false;
     int offen = d.AnzahlPartien;
     for (int i = 0; i < d.AnzahlPartien; ++i) {
         const Partie& p = d.Partien[i];
-        if (!inGruppe(p.Heim, i / m) || !inGruppe(p.Gast, i / m) || (p.Heim && p.Heim == p.Gast) ||
-            (p.Fertig && p.Laeuft) || p.ToreHeim < 0 || p.ToreGast < 0)
-            return false;
         if (!Zaehlt(d, p)) continue;
         Partie kopie;
         kopie.Heim = &soll[d.IndexVon(p.Heim)];

@@ -34,28 +34,18 @@ bool GruppenTurnierDok::SetzeErgebnis(Partie* p, int toreHeim, int toreGast, boo
 
 bool GruppenTurnierDok::TauscheSeiten(Partie* p) {
     const int g = GruppeVon(p);
-    if (g < 0) return false;
     // Ein fertiges Spiel zählt weiter, aber mit Heim und Gast getauscht (Auswärtstore, direkter Vergleich).
-    const bool zaehlt = Zaehlt(m_D, *p);
-    if (zaehlt) Buche(m_D, *p, -1);
-    p->VertauscheSeiten();
-    if (zaehlt) Buche(m_D, *p, 1);
-    OrdneGruppe(g);
-    Geaendert(aenderung::Plan | aenderung::Tabelle);
-    return true;
+    return TauscheSeitenVon(g < 0 ? nullptr : p, aenderung::Tabelle, [&](Partie& s, auto&& tausche) {
+        const bool zaehlt = Zaehlt(m_D, s);
+        if (zaehlt) Buche(m_D, s, -1);
+        tausche();
+        if (zaehlt) Buche(m_D, s, 1);
+        OrdneGruppe(g);
+    });
 }
 
-bool GruppenTurnierDok::FuegeTorHinzu(Partie* p, const Trefferliste& tor) {
-    return AendereTore(IstEigenesSpiel(p), p, [&](auto& tore) { return Trefferliste::FuegeTorEin(tore, tor); });
-}
-
-bool GruppenTurnierDok::LoescheTor(Partie* p, int index) {
-    return AendereTore(IstEigenesSpiel(p), p, [&](auto& tore) { return Trefferliste::EntferneTor(tore, index); });
-}
-
-bool GruppenTurnierDok::AendereTor(Partie* p, int index, const Trefferliste& tor) {
-    return AendereTore(IstEigenesSpiel(p), p,
-                       [&](auto& tore) { return Trefferliste::ErsetzeTor(tore, index, tor); });
+KvArray<Trefferliste>* GruppenTurnierDok::Torliste(Partie* partie) {
+    return IstEigenesSpiel(partie) ? &partie->Treffer : nullptr;
 }
 
 bool GruppenTurnierDok::BenenneTeilnehmer(Teilnehmer* tln, const KvStringW& name) {

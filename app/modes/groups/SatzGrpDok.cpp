@@ -4,6 +4,7 @@
 #include "app/shell/standings/Platzierungsfolgen.h"
 #include "app/shell/standings/Rangfolge.h"
 #include "app/shell/kinds/TurnierDateiTeile.h"
+#include "app/shell/records/ZaehlerNeu.h"
 
 #include <new>
 #include <utility>
@@ -363,10 +364,7 @@ bool SatzGrpDok::SetzeLogo(Teilnehmer* tln, const KvStringW& liste, int icon) {
 }
 
 bool SatzGrpDok::TauscheSeiten(SatzJgJRundenPartie* partie) {
-    if (!IstEigenePartie(partie)) return false;
-    VertauscheSeiten(*partie);
-    Geaendert(aenderung::Plan);
-    return true;
+    return TauscheSeitenVon(IstEigenePartie(partie) ? partie : nullptr);
 }
 
 bool SatzGrpDok::WaehlePlatzierungsfolge(int option) {
@@ -405,7 +403,7 @@ bool SatzGrpDok::MarkiereLaufendePartien(const tm& jetzt, int& gruppe) {
 
 // ---------------------------------------------------------------- Prüfung
 
-bool SatzGrpDok::IstStimmig(const Daten& d) {
+bool SatzGrpDok::IstLesbar(const Daten& d) {
     const int n = d.TeilnehmerProGruppe;
     if (!d.Tln || !d.Reihen || !d.Gruppen || d.AnzahlGruppen < 1 || d.AnzahlGruppen > MaxGruppen ||
         n < MinProGruppe || n > MaxProGruppe || d.AnzahlTeilnehmer != d.AnzahlGruppen * n ||
@@ -416,27 +414,40 @@ bool SatzGrpDok::IstStimmig(const Daten& d) {
     // Jede Zeile einer Gruppe zeigt auf einen anderen Teilnehmer genau dieser Gruppe.
     for (int g = 0; g < d.AnzahlGruppen; ++g)
         if (!turnierdatei::JedeZeileEinTeilnehmer(&d.Reihen[g * n], &d.Tln[g * n], n)) return false;
-    const SatzWertung w = Wertung(d);
-    std::unique_ptr<Teilnehmer[]> zaehler(new (std::nothrow) Teilnehmer[d.AnzahlTeilnehmer]);
-    if (!zaehler) return false;
-    int offen = d.AnzahlGruppen * d.PartienProGruppe;
     for (int g = 0; g < d.AnzahlGruppen; ++g) {
         const SatzJgJRunden& gruppe = d.Gruppen[g];
         if (gruppe.Index != g || gruppe.Partien.GetAnzahlElemente() != d.PartienProGruppe) return false;
         for (long long j = 0; j < gruppe.Partien.GetAnzahlElemente(); ++j) {
             const SatzJgJRundenPartie& p = gruppe.Partien[j];
-            const int h = d.IndexVon(p.Heim);
-            const int a = d.IndexVon(p.Gast);
             if ((p.Heim && d.GruppeVon(p.Heim) != g) || (p.Gast && d.GruppeVon(p.Gast) != g) ||
                 (p.Heim && p.Heim == p.Gast) || p.BestOf != d.BestOf ||
                 p.Spiele.GetAnzahlElemente() != d.AnzahlSpiele)
                 return false;
             for (long long k = 0; k < p.Spiele.GetAnzahlElemente(); ++k)
                 if (p.Spiele[k].Saetze.GetAnzahlElemente() != d.BestOf) return false;
+        }
+    }
+    return true;
+}
+
+bool SatzGrpDok::IstStimmig(const Daten& d) {
+    if (!IstLesbar(d)) return false;
+    const SatzWertung w = Wertung(d);
+    std::unique_ptr<Teilnehmer[]> zaehler(new (std::nothrow) Teilnehmer[d.AnzahlTeilnehmer]);
+    if (!zaehler) return false;
+    int offen = d.AnzahlGruppen * d.PartienProGruppe;
+    for (int g = 0; g < d.AnzahlGruppen; ++g) {
+        const SatzJgJRunden& gruppe = d.Gruppen[g];
+        for (long long j = 0; j < gruppe.Partien.GetAnzahlElemente(); ++j) {
+            const SatzJgJRundenPartie& p = gruppe.Partien[j];
+            const int h = d.IndexVon(p.Heim);
+            const int a = d.IndexVon(p.Gast);
+            // Gebucht wird nur zwischen zwei Teilnehmern.
             Teilnehmer ohne[2];
+            const bool beide = h >= 0 && a >= 0;
             const SatzWertung::Nachrechnung nach =
-                w.RechneNach(p, h >= 0 ? zaehler[h] : ohne[0], a >= 0 ? zaehler[a] : ohne[1]);
-            if (!nach.StaendeStimmen || (nach.Gebucht && (h < 0 || a < 0))) return false;
+                w.RechneNach(p, beide ? zaehler[h] : ohne[0], beide ? zaehler[a] : ohne[1]);
+            if (!nach.StaendeStimmen) return false;
             if (nach.Komplett) --offen;
         }
     }
@@ -447,4 +458,16 @@ bool SatzGrpDok::IstStimmig(const Daten& d) {
             if (zaehler[t].Zaehler[z] != d.Tln[t].Zaehler[z] && (z != TzPunkte || d.TabellenArt == 0))
                 return false;
     return true;
+}
+
+void SatzGrpDok::ZaehleNachLesen() {
+    const ZaehlerNeu zaehler(m_D.Tln.get(), m_D.AnzahlTeilnehmer);
+    const SatzWertung w = Wertung(m_D);
+    m_D.OffenePartien = m_D.AnzahlGruppen * m_D.PartienProGruppe;
+    for (int g = 0; m_D.Gruppen && g < m_D.AnzahlGruppen; ++g) {
+        KvArray<SatzJgJRundenPartie>& partien = m_D.Gruppen[g].Partien;
+        for (long long j = 0; j < partien.GetAnzahlElemente(); ++j)
+            if (w.ZaehleNeu(partien[j]).Komplett) --m_D.OffenePartien;
+    }
+    if (zaehler.Anders()) OrdneTabellen(m_D);
 }

@@ -142,8 +142,9 @@ public:
     bool MarkiereLaufendePartien(const tm& jetzt, int& gruppe);
 
     // Was das Programm selbst zwischen den Werten hält: Zahlen und Listen passen zueinander, jede Zeile zeigt
-    // auf einen anderen Teilnehmer ihrer Gruppe, Partien nur zwischen Teilnehmern ihrer Gruppe, Stände und
-    // Zähler folgen aus den gebuchten Sätzen. Eine Datei, die das bricht, ist beschädigt.
+    // auf einen anderen Teilnehmer ihrer Gruppe, Partien nur zwischen Teilnehmern ihrer Gruppe (eine Datei,
+    // die das bricht, ist beschädigt), Stände, Zähler und offene Partien folgen aus den gebuchten Sätzen (die
+    // zählt der Leser neu).
     bool IstStimmig() const { return IstStimmig(m_D); }
 
     // ---- Importe (SatzGrpDokImport.cpp). Jede liest und prüft erst die ganze Datei und ändert nur, wenn alles
@@ -219,11 +220,13 @@ private:
     static void BerechnePunkteNeu(Daten& d);
     static SatzWertung Wertung(const Daten& d);
     static bool IstStimmig(const Daten& d);
+    static bool IstLesbar(const Daten& d);
 
     // Datei (SatzGrpDokDatei.cpp)
     bool SchreibeDatei(KvDateiStream& archiv) const;
     DateiLeser::Ergebnis LeseDatei(DateiLeser& leser, Daten& d) const;
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    void ZaehleNachLesen() override;
 
     Daten m_D;
     int m_AktiveGruppe = 0;

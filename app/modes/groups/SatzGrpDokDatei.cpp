@@ -179,5 +179,5 @@ DateiLeser::Ergebnis SatzGrpDok::LeseDatei(DateiLeser& l, Daten& d) const {
         }
     }
     // Was hinter der letzten Gruppe steht, gehört zu keiner Datei dieses Aufbaus.
-    return l.Ok() && l.Rest() == 0 && IstStimmig(d) ? DateiLeser::Gelesen : DateiLeser::Beschaedigt;
+    return l.Ok() && l.Rest() == 0 && IstLesbar(d) ? DateiLeser::Gelesen : DateiLeser::Beschaedigt;
 }

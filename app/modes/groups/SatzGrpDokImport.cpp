@@ -39,98 +39,88 @@ struct Vorher {
 // ---------------------------------------------------------------- Teilnehmer
 
 bool SatzGrpDok::ImportiereTeilnehmer(const wchar_t* pfad) {
-    std::vector<KvStringW> namen;
-    const bool gelesen = LeseUndDeute(pfad, MaxTeilnehmerBytes, [&](const KvStringW& text, int& nr, KvStringW& grund) {
-        return gruppenimport::LeseMannschaften(text, m_D.AnzahlTeilnehmer, m_D.AnzahlTeilnehmer, namen, nr, grund);
-    });
-    if (!gelesen) return false;
-    if (Melde(L"Es werden alle Teilnehmer überschrieben, sind Sie sich sicher?", L"Import",
-              MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return false;
-    // Die Marke eines Teilnehmers bleibt im Satzmodus stehen.
-    const bool geaendert = gruppenimport::UebernimmNamen(m_D.Tln.get(), namen, false);
-    if (!geaendert) {
-        Melde(L"Die Datei ändert keinen Namen.", L"Import", MB_OK | MB_ICONINFORMATION);
-        return false;
-    }
-    Geaendert(aenderung::Namen | aenderung::Plan | aenderung::Tabelle);
-    return true;
+    Import<KvStringW> imp = gruppenimport::MannschaftenImport(m_D.AnzahlTeilnehmer, m_D.AnzahlTeilnehmer);
+    imp.Buche = [this](std::vector<KvStringW>& namen) {
+        if (Melde(L"Es werden alle Teilnehmer überschrieben, sind Sie sich sicher?", L"Import",
+                  MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return false;
+        // Die Marke eines Teilnehmers bleibt im Satzmodus stehen.
+        if (!gruppenimport::UebernimmNamen(m_D.Tln.get(), namen, false)) {
+            Melde(L"Die Datei ändert keinen Namen.", L"Import", MB_OK | MB_ICONINFORMATION);
+            return false;
+        }
+        Geaendert(aenderung::Namen | aenderung::Plan | aenderung::Tabelle);
+        return true;
+    };
+    return Importiere(pfad, {MaxTeilnehmerBytes, true, true}, imp);
 }
 
 // ---------------------------------------------------------------- Ergebnisse
 
 bool SatzGrpDok::ImportiereErgebnisse(const wchar_t* pfad) {
-    std::vector<Satzzeile> saetze;
-    const bool gelesen = LeseUndDeute(pfad, MaxErgebnisBytes, [&](const KvStringW& text, int& nr, KvStringW& grund) {
-        KvArray<Zeile> zeilen;
-        ZerlegeZeilen(text, zeilen);
-        for (long long i = 0; i < zeilen.GetAnzahlElemente(); ++i) {
-            const std::wstring_view z = zeilen[i].Text;
-            nr = zeilen[i].Nummer;
-            Satzzeile s;
-            s.Nummer = nr;
-            s.Partie = FindePartie(Text(Trimme(Feld(z, 0), L" \"")).left(MaxNamensLaenge),
-                                   Text(Trimme(Feld(z, 1), L" \"")).left(MaxNamensLaenge));
-            if (!s.Partie || !s.Partie->Heim || !s.Partie->Gast) {
-                grund = L"die Partie gibt es im Plan nicht";
-                return false;
+    Import<Satzzeile> imp;
+    imp.Lies = [this](Leser& l, std::vector<Satzzeile>& saetze) {
+        const std::wstring_view z = l.Text();
+        Satzzeile s;
+        s.Nummer = l.Nummer();
+        s.Partie = FindePartie(Text(Trimme(Feld(z, 0), L" \"")).left(MaxNamensLaenge),
+                               Text(Trimme(Feld(z, 1), L" \"")).left(MaxNamensLaenge));
+        if (!s.Partie || !s.Partie->Heim || !s.Partie->Gast)
+            return l.Falsch(L"die Partie gibt es im Plan nicht");
+        const std::wstring_view spiel = Feld(z, 2), satz = Feld(z, 3), punkte = Trimme(Feld(z, 4), L" \r");
+        s.Spiel = Ziffern(spiel);
+        s.Satz = Ziffern(satz);
+        const size_t doppelpunkt = punkte.find(L':');
+        const std::wstring_view heim = punkte.substr(0, doppelpunkt);
+        const std::wstring_view gast =
+            doppelpunkt == std::wstring_view::npos ? std::wstring_view() : punkte.substr(doppelpunkt + 1);
+        if (!Enthaelt(spiel, L"Spiel") || s.Spiel < 1 || s.Spiel > m_D.AnzahlSpiele ||
+            !Enthaelt(satz, L"Satz") || s.Satz < 1 || s.Satz > m_D.BestOf || NurZiffern(heim).empty())
+            return l.Falsch(L"erwartet werden Heim, Gast, \"Spiel n\", \"Satz n\" und Punkte \"h:a\"");
+        // Ohne Doppelpunkt stehen die Heimpunkte gegen 0.
+        s.Heim = Ziffern(heim);
+        s.Gast = Ziffern(gast);
+        if (s.Heim == s.Gast) return l.Falsch(L"ein Satz braucht einen Sieger");
+        saetze.push_back(s);
+        return true;
+    };
+    imp.PruefeAlle = [](Leser& l, const std::vector<Satzzeile>& saetze) {
+        return !saetze.empty() || l.Falsch(L"die Datei enthält kein Satzergebnis");
+    };
+    imp.Buche = [this](std::vector<Satzzeile>& saetze) {
+        // Zeile für Zeile gebucht; lässt sich ein Satz nicht buchen (sein Spiel ist schon entschieden, der
+        // letzte Satz ist noch nicht dran), wird alles in umgekehrter Folge zurückgenommen: die Wertung
+        // rechnet jede Partie aus ihren Sätzen, so steht danach wieder genau der alte Stand.
+        std::vector<Vorher> vorher;
+        bool geaendert = false;
+        for (const Satzzeile& s : saetze) {
+            SatzJgjSpiele& spiel = s.Partie->Spiele[s.Spiel - 1];
+            SatzPartien& satz = spiel.Saetze[s.Satz - 1];
+            vorher.push_back({s.Partie, &spiel, &satz, satz.PunkteHeim, satz.PunkteGast, satz.SatzFertig,
+                              satz.SatzLaeuft});
+            const bool gleich = satz.SatzFertig && satz.PunkteHeim == s.Heim && satz.PunkteGast == s.Gast;
+            if (gleich) continue;
+            if (AendereSatz(s.Partie, &spiel, &satz, s.Heim, s.Gast, Satzstand::Fertig) && satz.SatzFertig) {
+                geaendert = true;
+                continue;
             }
-            const std::wstring_view spiel = Feld(z, 2), satz = Feld(z, 3), punkte = Trimme(Feld(z, 4), L" \r");
-            s.Spiel = Ziffern(spiel);
-            s.Satz = Ziffern(satz);
-            const size_t doppelpunkt = punkte.find(L':');
-            const std::wstring_view heim = punkte.substr(0, doppelpunkt);
-            const std::wstring_view gast =
-                doppelpunkt == std::wstring_view::npos ? std::wstring_view() : punkte.substr(doppelpunkt + 1);
-            if (!Enthaelt(spiel, L"Spiel") || s.Spiel < 1 || s.Spiel > m_D.AnzahlSpiele || !Enthaelt(satz, L"Satz") ||
-                s.Satz < 1 || s.Satz > m_D.BestOf || NurZiffern(heim).empty()) {
-                grund = L"erwartet werden Heim, Gast, \"Spiel n\", \"Satz n\" und Punkte \"h:a\"";
-                return false;
-            }
-            // Ohne Doppelpunkt stehen die Heimpunkte gegen 0.
-            s.Heim = Ziffern(heim);
-            s.Gast = Ziffern(gast);
-            if (s.Heim == s.Gast) {
-                grund = L"ein Satz braucht einen Sieger";
-                return false;
-            }
-            saetze.push_back(s);
-        }
-        if (saetze.empty()) {
-            grund = L"die Datei enthält kein Satzergebnis";
+            for (auto v = vorher.rbegin(); v != vorher.rend(); ++v)
+                AendereSatz(v->Partie, v->Spiel, v->Satz, v->Heim, v->Gast,
+                            v->Fertig   ? Satzstand::Fertig
+                            : v->Laeuft ? Satzstand::Laeuft
+                                        : Satzstand::Offen);
+            MeldeImportFehler(s.Nummer,
+                              L"der Satz kann jetzt nicht gebucht werden (Spiel entschieden oder Satz noch "
+                              L"nicht dran)");
             return false;
         }
-        return true;
-    });
-    if (!gelesen) return false;
-
-    // Zeile für Zeile gebucht; lässt sich ein Satz nicht buchen (sein Spiel ist schon entschieden, der letzte
-    // Satz ist noch nicht dran), wird alles in umgekehrter Folge zurückgenommen: die Wertung rechnet jede
-    // Partie aus ihren Sätzen, so steht danach wieder genau der alte Stand.
-    std::vector<Vorher> vorher;
-    bool geaendert = false;
-    for (const Satzzeile& s : saetze) {
-        SatzJgjSpiele& spiel = s.Partie->Spiele[s.Spiel - 1];
-        SatzPartien& satz = spiel.Saetze[s.Satz - 1];
-        vorher.push_back({s.Partie, &spiel, &satz, satz.PunkteHeim, satz.PunkteGast, satz.SatzFertig, satz.SatzLaeuft});
-        const bool gleich = satz.SatzFertig && satz.PunkteHeim == s.Heim && satz.PunkteGast == s.Gast;
-        if (gleich) continue;
-        if (AendereSatz(s.Partie, &spiel, &satz, s.Heim, s.Gast, Satzstand::Fertig) && satz.SatzFertig) {
-            geaendert = true;
-            continue;
+        if (!geaendert) {
+            Melde(L"Die Datei ändert kein Ergebnis.", L"Import", MB_OK | MB_ICONINFORMATION);
+            return false;
         }
-        for (auto v = vorher.rbegin(); v != vorher.rend(); ++v)
-            AendereSatz(v->Partie, v->Spiel, v->Satz, v->Heim, v->Gast,
-                        v->Fertig ? Satzstand::Fertig : v->Laeuft ? Satzstand::Laeuft : Satzstand::Offen);
-        MeldeImportFehler(s.Nummer, L"der Satz kann jetzt nicht gebucht werden (Spiel entschieden oder Satz noch "
-                                    L"nicht dran)");
-        return false;
-    }
-    if (!geaendert) {
-        Melde(L"Die Datei ändert kein Ergebnis.", L"Import", MB_OK | MB_ICONINFORMATION);
-        return false;
-    }
-    OrdneTabellen(m_D);
-    Geaendert(aenderung::Plan | aenderung::Tabelle);
-    return true;
+        OrdneTabellen(m_D);
+        Geaendert(aenderung::Plan | aenderung::Tabelle);
+        return true;
+    };
+    return Importiere(pfad, {MaxErgebnisBytes, true, true}, imp);
 }

@@ -15,6 +15,7 @@
 #include "app/resources/SatzGrpAnsichtenIds.h"
 #include "app/shell/kinds/DokumentBeobachter.h"
 #include "app/shell/views/GruppenReiter.h"
+#include "app/shell/views/ReiterWahl.h"
 #include "app/shell/views/SpielplanAnsicht.h"
 
 #include "gantrel/base/KvRect.h"
@@ -31,7 +32,7 @@ struct SatzJgJRundenPartie;
 struct SatzJgjSpiele;
 struct SatzPartien;
 
-class SatzGrpTab : public SpielplanAnsicht, public DokumentBeobachter {
+class SatzGrpTab : public SpielplanAnsicht, public DokumentBeobachter, public ReiterWahl {
 public:
     static constexpr unsigned Id = 49114;
     static constexpr unsigned ReiterId = 49105;
@@ -53,6 +54,8 @@ public:
                      RECT* clip) override;
     long long WM_Paint(HWND hwnd) override;
     void DokumentGeaendert(unsigned was) override;
+    // Unter einem Gruppenreiter zeichnet der Container die Gruppe selbst.
+    CFenster* GewaehlteAnsicht() override { return m_Reiter.Gewaehlt(this); }
 
     void SetGruppen(SatzGrpDok* dok);
     // Die Seite der K.-o.-Phase mit ihrem Reitertext; sie wird unter ihrem Reiter gezeigt.

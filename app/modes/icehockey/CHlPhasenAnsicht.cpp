@@ -1,8 +1,10 @@
 #include "app/modes/icehockey/CHlPhasenAnsicht.h"
 
 #include "app/modes/icehockey/ChlAnsicht.h"
+#include "app/modes/icehockey/ChlZeitplan.h"
 #include "app/openliga/TorEingabe.h"
 #include "app/resources/DELAnsichtenIds.h"
+#include "app/resources/EishockeyAnsichtenIds.h"
 #include "app/shell/program/TurnierFrame.h"
 #include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/views/EishockeySeite.h"
@@ -254,6 +256,16 @@ long long CHlPhasenAnsicht::OnMouseMove(unsigned long long /*tasten*/, short x, 
 }
 
 // ---------------------------------------------------------------------------------------------- Befehle
+
+bool CHlPhasenAnsicht::BefehlAlsAktive(int id) {
+    ChlDok* dok = GetChl();
+    if (id != ID_CHL_ZEITPLAN || !dok) return false;
+    DialogChlZeitPlan dialog;
+    dialog.SetDokument(dok);
+    dialog.DoModal(m_hWnd);
+    if (GetChl() == dok) Aktualisiere();
+    return true;
+}
 
 long long CHlPhasenAnsicht::OnCommand(int id, int code, HWND steuerelement) {
     ChlDok* dok = GetChl();

@@ -8,6 +8,7 @@
 
 #include "app/modes/icehockey/ChlDok.h"
 #include "app/shell/kinds/DokumentBeobachter.h"
+#include "app/shell/views/ReiterWahl.h"
 #include "app/shell/views/SpielplanAnsicht.h"
 
 #include "gantrel/base/KvRect.h"
@@ -16,7 +17,7 @@
 
 class TurnierFrame;
 
-class CHlPhasenAnsicht : public SpielplanAnsicht, public DokumentBeobachter {
+class CHlPhasenAnsicht : public SpielplanAnsicht, public DokumentBeobachter, public AktiveAnsicht {
 public:
     static constexpr unsigned Id = 49107;
     static constexpr unsigned NamenWahlId = 49126;
@@ -42,6 +43,8 @@ public:
                      RECT* clip) override;
     long long WM_Paint(HWND hwnd) override;
     void DokumentGeaendert(unsigned was) override;
+    // "Zeitplan Partien" des Menüs, solange dieser Spieltag gewählt ist: der Dialog über ihm, danach neu ausgelegt.
+    bool BefehlAlsAktive(int id) override;
 
     ChlDok* GetChl() const;
     int GetSpieltag() const { return m_Tag; }

@@ -2,7 +2,6 @@
 
 #include "app/modes/icehockey/ChlDok.h"
 #include "app/modes/icehockey/ChlTab.h"
-#include "app/modes/icehockey/ChlZeitplan.h"
 #include "app/resources/EishockeyAnsichtenIds.h"
 #include "app/shell/views/AnzeigeTrefferListe.h"
 #include "app/shell/views/EishockeySpalten.h"
@@ -87,16 +86,6 @@ bool ChlAnsicht::MenueBefehl(int id) {
     case ID_CHL_VORL_TABELLE:
         dok->ZeigeVorlaeufigeTabelle();
         return true;
-    case ID_CHL_ZEITPLAN: {
-        ChlTab* reiter = Reiter();
-        CHlPhasenAnsicht* seite = reiter ? reiter->GetAktivenSpieltag() : nullptr;
-        if (!seite) return true;
-        DialogChlZeitPlan dialog;
-        dialog.SetDokument(dok);
-        dialog.DoModal(*seite);
-        if (Dok() == dok) seite->Aktualisiere();
-        return true;
-    }
     case ID_CHL_TABPLATZART:
         // Die Tabelle legt sich über die Meldung des Dokuments neu aus.
         dok->BearbeiteTabellenplaetze(m_hWnd);
@@ -135,19 +124,19 @@ bool ChlAnsicht::MenueBefehl(int id) {
 // Nach einem Import oder Live-Schritt: der aktive Spieltag und die Tabelle neu ausgelegt, die offenen Spiele in der
 // Statusleiste.
 void ChlAnsicht::LegeNeuAus() {
-    if (ChlTab* reiter = Reiter())
-        if (CHlPhasenAnsicht* seite = reiter->GetAktivenSpieltag()) seite->Aktualisiere();
+    auto* rahmen = dynamic_cast<TurnierFrame*>(GetFrameParent());
+    if (auto* seite = rahmen ? dynamic_cast<CHlPhasenAnsicht*>(rahmen->GewaehlteAnsicht()) : nullptr)
+        seite->Aktualisiere();
     SetzeBereich();
     InvalidateRect(nullptr, TRUE);
-    if (auto* rahmen = dynamic_cast<TurnierFrame*>(GetFrameParent())) rahmen->ZeigeOffenePartien();
+    if (rahmen) rahmen->ZeigeOffenePartien();
 }
 
 ChlAnsicht* ErzeugeChlAnsicht(TurnierFrame& rahmen, ChlDok& dok) {
     OffeneArt& art = rahmen.GetOffeneArt(SlotChl);
     auto ansicht = LegeAnsichtAn<ChlAnsicht>(art);
-    if (!ansicht ||
-        !DockeTabellenBereichAn(rahmen, *ansicht, dok, eishockeyspalten::Breite(dok.GetTabellenTyp())))
-        return nullptr;
+    const long breite = eishockeyspalten::Breite(dok.GetTabellenTyp());
+    if (!ansicht || !DockeTabellenBereichAn(rahmen, *ansicht, dok, SlotChl, breite)) return nullptr;
     ansicht->SetzeBereich();
     ChlAnsicht* zeiger = ansicht.get();
     art.Bereich = std::move(ansicht);

@@ -2,6 +2,7 @@
 
 #include "app/shell/kinds/ModusEinstellungen.h"
 #include "app/shell/records/Kreisverfahren.h"
+#include "app/shell/records/ZaehlerNeu.h"
 #include "app/shell/standings/EishockeyTabelle.h"
 
 #include <utility>
@@ -135,25 +136,9 @@ bool ChlDok::SetzeLaufend(int d, int m, int heim, int gast) {
     return true;
 }
 
-bool ChlDok::FuegeTorHinzu(int d, int m, const Trefferliste& tor) {
+KvArray<Trefferliste>* ChlDok::Torliste(int d, int m) {
     DelPartie* p = Partie(d, m);
-    if (!p || !Trefferliste::FuegeTorEin(p->Treffer, tor)) return false;
-    Geaendert(aenderung::Plan);
-    return true;
-}
-
-bool ChlDok::AendereTor(int d, int m, int i, const Trefferliste& tor) {
-    DelPartie* p = Partie(d, m);
-    if (!p || !Trefferliste::ErsetzeTor(p->Treffer, i, tor)) return false;
-    Geaendert(aenderung::Plan);
-    return true;
-}
-
-bool ChlDok::LoescheTor(int d, int m, int i) {
-    DelPartie* p = Partie(d, m);
-    if (!p || !Trefferliste::EntferneTor(p->Treffer, i)) return false;
-    Geaendert(aenderung::Plan);
-    return true;
+    return p ? &p->Treffer : nullptr;
 }
 
 bool ChlDok::BenenneTeilnehmer(int i, const KvStringW& name) {
@@ -193,11 +178,23 @@ void ChlDok::Ordne() {
 }
 
 bool ChlDok::IstStimmig(const Daten& d) {
+    return IstLesbar(d) && d.Offen >= 0 && d.Offen <= d.Gesamt;
+}
+
+void ChlDok::ZaehleNachLesen() {
+    const ZaehlerNeu zaehler(m_D.Teams.data(), GetAnzahlTeams());
+    const eishockeytabelle::Wertung w{m_D.Punkte, m_D.PunkteRemis};
+    m_D.Offen = m_D.Gesamt;
+    for (const DELSpieltage& tag : m_D.Spieltage)
+        m_D.Offen -= eishockeytabelle::BucheFertige(tag.Partien, w, Zaehlt());
+    if (zaehler.Anders()) Ordne();
+}
+
+bool ChlDok::IstLesbar(const Daten& d) {
     const int n = static_cast<int>(d.Teams.size());
     if (n < 2 || n > MaxTeams || d.Modus != Modus || d.Reihen.size() != d.Teams.size()) return false;
     const int tage = static_cast<int>(d.Spieltage.size());
-    if (d.SpieleProTag != n / 2 || d.Gesamt != tage * d.SpieleProTag || d.Offen < 0 || d.Offen > d.Gesamt)
-        return false;
+    if (d.SpieleProTag != n / 2 || d.Gesamt != tage * d.SpieleProTag) return false;
     if (d.AktTab < 0 || d.AktTab > tage || d.KoArt > 2) return false;
     const Teilnehmer* feld = d.Teams.data();
     std::vector<bool> gesehen(static_cast<size_t>(n));

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "app/openliga/LiveDokument.h"
+#include "app/shell/kinds/SpielTore.h"
 #include "app/shell/records/DelPartie.h"
 #include "app/shell/records/EishockeyKasten.h"
 #include "app/shell/records/OpenligaDaten.h"
@@ -26,7 +27,7 @@ class EishockeyRundenDok;
 class TabellenFenster;
 struct ModusEinstellungen;
 
-class ChlDok : public LiveDokument {
+class ChlDok : public LiveDokument, public SpielTore<int, int> {
 public:
     static constexpr int Modus = 16;
     static constexpr int MinTeams = 4;
@@ -107,10 +108,6 @@ public:
     bool SetzeAnstoss(int d, int m, bool bekannt, const tm& anstoss);
     // Der laufende Stand eines offenen Spiels mit beiden Seiten: zählt nur in der vorläufigen Tabelle.
     bool SetzeLaufend(int d, int m, int heim, int gast);
-    // Tore eines Spiels, nach Stand geordnet.
-    bool FuegeTorHinzu(int d, int m, const Trefferliste& tor);
-    bool AendereTor(int d, int m, int i, const Trefferliste& tor);
-    bool LoescheTor(int d, int m, int i);
     bool SetzeTitel(const KvStringW& titel, const KvStringW& kuerzel);
     // Neue Punktwerte: die Punkte aller Mannschaften neu aus ihren Zählern (Remis inbegriffen).
     bool SetzePunktwerte(const EishockeyPunktwerte& werte, int remis);
@@ -121,6 +118,9 @@ public:
     // Dieselben ohne Dialog: die Liste, wie der Dialog sie zurückgibt.
     bool SetzeTabellenplaetze(const KvArray<TabPtzLegende>& liste);
 
+    // Was das Programm selbst zwischen den Werten hält: Anzahlen, Verweise, zwei verschiedene Teams je Spiel
+    // (eine Datei, die das bricht, ist beschädigt) und offene Spiele im Rahmen (die zählt der Leser neu, wie
+    // die Zähler).
     bool IstStimmig() const { return IstStimmig(m_D); }
 
     // ---- Was die Ansichten brauchen (ChlDokAnsicht.cpp)
@@ -171,6 +171,8 @@ public:
     bool ImportiereSpieltage(const wchar_t* pfad);
 
 private:
+    KvArray<Trefferliste>* Torliste(int d, int m) override;
+
     struct Daten {
         std::vector<Teilnehmer> Teams;
         std::vector<Tabellenreihe> Reihen;
@@ -195,6 +197,7 @@ private:
     };
 
     static bool IstStimmig(const Daten& d);
+    static bool IstLesbar(const Daten& d);
     // Ein frisches Feld aus den Einstellungen: n Mannschaften mit Zeilen, sechs Spieltage zu n/2 leeren
     // Spielen.
     bool NeueDaten(const ModusEinstellungen& e, int n, Daten& d) const;
@@ -208,6 +211,7 @@ private:
     bool Schreibe(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis Lese(DateiLeser& leser, Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    void ZaehleNachLesen() override;
     void NachDemOeffnen() override;
 
     Daten m_D;

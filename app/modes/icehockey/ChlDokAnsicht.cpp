@@ -44,18 +44,16 @@ bool ChlDok::TrageStandEin(int d, int m, const DelStand& stand) {
 }
 
 bool ChlDok::TauscheSeiten(int d, int m) {
-    DelPartie* p = Partie(d, m);
-    if (!p) return false;
-    const bool fertig = p->Fertig;
-    const int heim = p->ToreHeim, gast = p->ToreGast;
-    const bool overtime = p->Overtime, penalty = p->Penalty;
-    if (fertig) eishockeytabelle::NimmZurueck(*p, GetWertung(), Zaehlt());
-    p->VertauscheSeiten();
-    // Getauscht sind Stand und Drittel; gebucht wird mit dem getauschten Endstand.
-    if (fertig) eishockeytabelle::TrageEin(*p, gast, heim, overtime, penalty, GetWertung(), Zaehlt());
-    Ordne();
-    Geaendert(aenderung::Plan | aenderung::Tabelle);
-    return true;
+    return TauscheSeitenVon(Partie(d, m), aenderung::Tabelle, [&](DelPartie& p, auto&& tausche) {
+        const bool fertig = p.Fertig;
+        const int heim = p.ToreHeim, gast = p.ToreGast;
+        const bool overtime = p.Overtime, penalty = p.Penalty;
+        if (fertig) eishockeytabelle::NimmZurueck(p, GetWertung(), Zaehlt());
+        tausche();
+        // Getauscht sind Stand und Drittel; gebucht wird mit dem getauschten Endstand.
+        if (fertig) eishockeytabelle::TrageEin(p, gast, heim, overtime, penalty, GetWertung(), Zaehlt());
+        Ordne();
+    });
 }
 
 bool ChlDok::SetzeLogo(int team, const KvStringW& liste, int icon) {

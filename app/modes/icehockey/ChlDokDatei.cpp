@@ -62,7 +62,7 @@ int ChlDok::OnSpeichernDokument(const wchar_t* pfad) {
 
 bool ChlDok::Schreibe(KvDateiStream& a) const {
     const Daten& d = m_D;
-    if (!IstStimmig(d))
+    if (!IstLesbar(d))
         return SpeichernVerweigert(eingaberegeln::ErsteGleicheSeiten(
             L"Spieltag", d.Spieltage, [](const DELSpieltage& tag) -> const auto& { return tag.Partien; }));
     bool ok = SchreibeText(a, Version);
@@ -146,6 +146,6 @@ DateiLeser::Ergebnis ChlDok::Lese(DateiLeser& l, Daten& d) {
         }
     }
     if (l.Ok() && !LeseLegende(l, d.Legende)) return DateiLeser::KeinSpeicher;
-    if (!l.Ok() || l.Rest() != 0 || !IstStimmig(d)) return DateiLeser::Beschaedigt;
+    if (!l.Ok() || l.Rest() != 0 || !IstLesbar(d)) return DateiLeser::Beschaedigt;
     return DateiLeser::Gelesen;
 }

@@ -51,72 +51,62 @@ bool ChlDok::ErstelleAusCsv(const KvStringW& pfad, const ModusEinstellungen& e) 
 // ---------------------------------------------------------------------------------------------- Importe in den Plan
 
 bool ChlDok::ImportiereErgebnisse(const wchar_t* pfad) {
-    std::vector<eishockeyimport::Ergebnis> ergebnisse;
     const int spieltage = GetAnzahlSpieltage();
-    if (!LeseUndDeute(
-            pfad, eishockeyimport::MaxErgebnisse,
-            [&](const KvStringW& text, int& zeile, KvStringW& grund) {
-                return eishockeyimport::LeseLigaphasenErgebnisse(text, spieltage, ergebnisse, zeile, grund);
-            },
-            false))
-        return false;
-    for (const eishockeyimport::Ergebnis& e : ergebnisse) {
-        int tag = -1;
-        auto* p = const_cast<DelPartie*>(FindePartie(e.Spieltag - 1, e.Heim, e.Gast, tag));
-        if (!p || !p->Heim || !p->Gast) continue;
-        // Die Zeile zählt aus Sicht ihrer Heimmannschaft, auch wenn der Plan das Spiel andersherum führt.
-        const bool umgekehrt =
-            !(teilnehmername::Traegt(p->Heim, e.Heim) && teilnehmername::Traegt(p->Gast, e.Gast));
-        m_D.Offen += eishockeyimport::Buche(e, *p, umgekehrt, GetWertung(), Zaehlt(), GetUmgebung());
-    }
-    Ordne();
-    Geaendert(aenderung::Plan | aenderung::Tabelle);
-    return true;
+    Import<eishockeyimport::Ergebnis> imp = eishockeyimport::ErgebnisImport(spieltage);
+    // Ohne Spieltage gibt es nichts zu lesen.
+    if (spieltage < 1)
+        imp.Lies = [](Leser& l, std::vector<eishockeyimport::Ergebnis>&) { return l.Beende(); };
+    imp.Buche = [this](std::vector<eishockeyimport::Ergebnis>& ergebnisse) {
+        for (const eishockeyimport::Ergebnis& e : ergebnisse) {
+            int tag = -1;
+            auto* p = const_cast<DelPartie*>(FindePartie(e.Spieltag - 1, e.Heim, e.Gast, tag));
+            if (!p || !p->Heim || !p->Gast) continue;
+            // Die Zeile zählt aus Sicht ihrer Heimmannschaft, auch wenn der Plan das Spiel andersherum führt.
+            const bool umgekehrt =
+                !(teilnehmername::Traegt(p->Heim, e.Heim) && teilnehmername::Traegt(p->Gast, e.Gast));
+            m_D.Offen += eishockeyimport::Buche(e, *p, umgekehrt, GetWertung(), Zaehlt(), GetUmgebung());
+        }
+        Ordne();
+        Geaendert(aenderung::Plan | aenderung::Tabelle);
+        return true;
+    };
+    return Importiere(pfad, {eishockeyimport::MaxErgebnisse, false, true}, imp);
 }
 
 bool ChlDok::ImportiereSpieltage(const wchar_t* pfad) {
-    KvStringW text;
-    if (!LeseImportDatei(pfad, false, eishockeyimport::MaxErgebnisse, text, true)) return false;
-    std::vector<eishockeyimport::SpieltagsSpiel> spiele;
-    int zeile = 0;
-    KvStringW grund;
-    bool passt = eishockeyimport::LeseSpieltage(text, spiele, zeile, grund);
-    // Erst jede Zeile prüfen: ein Spiel, das es nicht gibt, oder eine fremde Mannschaft ändert nichts.
-    std::vector<std::pair<int, int>> paare;
-    for (size_t i = 0; passt && i < spiele.size(); ++i) {
-        const eishockeyimport::SpieltagsSpiel& s = spiele[i];
-        const int heim = FindeTeilnehmerIndex(s.Paar.Heim);
-        const int gast = FindeTeilnehmerIndex(s.Paar.Gast);
-        zeile = s.Zeile;
-        if (!Partie(s.Tag - 1, s.Nummer)) {
-            grund = L"diesen Spieltag oder dieses Spiel gibt es nicht.";
-            passt = false;
-        } else if (heim < 0 || gast < 0 || heim == gast) {
-            grund = L"Heim und Gast müssen zwei Mannschaften der Ligaphase sein.";
-            passt = false;
+    Import<eishockeyimport::SpieltagsSpiel> imp = eishockeyimport::SpieltagsImport();
+    // Erst jede Zeile lesen, dann prüfen: ein Spiel, das es nicht gibt, oder eine fremde Mannschaft ändert
+    // nichts.
+    imp.PruefeAlle = [this](Leser& l, const std::vector<eishockeyimport::SpieltagsSpiel>& spiele) {
+        for (const eishockeyimport::SpieltagsSpiel& s : spiele) {
+            const int heim = FindeTeilnehmerIndex(s.Paar.Heim);
+            const int gast = FindeTeilnehmerIndex(s.Paar.Gast);
+            if (!Partie(s.Tag - 1, s.Nummer))
+                return l.Falsch(s.Zeile, L"diesen Spieltag oder dieses Spiel gibt es nicht.");
+            if (heim < 0 || gast < 0 || heim == gast)
+                return l.Falsch(s.Zeile, L"Heim und Gast müssen zwei Mannschaften der Ligaphase sein.");
         }
-        paare.emplace_back(heim, gast);
-    }
-    if (!passt) {
-        MeldeImportFehler(zeile, grund);
-        return false;
-    }
-    for (size_t i = 0; i < spiele.size(); ++i) {
-        DelPartie& p = *Partie(spiele[i].Tag - 1, spiele[i].Nummer);
-        // Ein fertiges oder laufendes Spiel bleibt; die Zeile zählt trotzdem als seine.
-        if (p.Fertig || p.Laeuft) continue;
-        p.Heim = &m_D.Teams[static_cast<size_t>(paare[i].first)];
-        p.Gast = &m_D.Teams[static_cast<size_t>(paare[i].second)];
-        p.AnstossBekannt = true;
-        p.Anstoss = spiele[i].Paar.Anstoss();
-        // Eine neue Paarung fängt leer an: nichts von der alten gilt noch.
-        p.ToreHeim = p.ToreGast = 0;
-        p.Overtime = p.Penalty = false;
-        p.TrefferOffen = p.TrefferAuswahl = false;
-        p.Treffer.DeleteAllElemente();
-        for (int& wert : p.Drittel)
-            wert = 0;
-    }
-    Geaendert(aenderung::Plan);
-    return true;
+        return true;
+    };
+    imp.Buche = [this](std::vector<eishockeyimport::SpieltagsSpiel>& spiele) {
+        for (const eishockeyimport::SpieltagsSpiel& s : spiele) {
+            DelPartie& p = *Partie(s.Tag - 1, s.Nummer);
+            // Ein fertiges oder laufendes Spiel bleibt; die Zeile zählt trotzdem als seine.
+            if (p.Fertig || p.Laeuft) continue;
+            p.Heim = &m_D.Teams[static_cast<size_t>(FindeTeilnehmerIndex(s.Paar.Heim))];
+            p.Gast = &m_D.Teams[static_cast<size_t>(FindeTeilnehmerIndex(s.Paar.Gast))];
+            p.AnstossBekannt = true;
+            p.Anstoss = s.Paar.Anstoss();
+            // Eine neue Paarung fängt leer an: nichts von der alten gilt noch.
+            p.ToreHeim = p.ToreGast = 0;
+            p.Overtime = p.Penalty = false;
+            p.TrefferOffen = p.TrefferAuswahl = false;
+            p.Treffer.DeleteAllElemente();
+            for (int& wert : p.Drittel)
+                wert = 0;
+        }
+        Geaendert(aenderung::Plan);
+        return true;
+    };
+    return Importiere(pfad, {eishockeyimport::MaxErgebnisse, false, true}, imp);
 }

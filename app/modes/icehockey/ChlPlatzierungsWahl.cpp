@@ -10,7 +10,7 @@ int WaehleChlPlatzierung(HWND besitzer, int tabellenTyp) {
     DialogTabPlFind dialog;
     if (tabellenTyp == 0) dialog.AddEintrag(tabellenarten::FolgeChl);
     if (tabellenTyp == 1) dialog.AddEintrag(tabellenarten::FolgeChlSchnitt);
-    if (dialog.DoModal(besitzer) == IDCANCEL) return -1;
+    if (dialog.DoModal(besitzer) != IDOK) return -1;
     const int wahl = dialog.GetAuswahl();
     return wahl >= 0 && wahl <= 1 && (tabellenTyp == 0 || tabellenTyp == 1) ? wahl : -1;
 }

@@ -7,6 +7,7 @@
 
 #include "app/dialogs/SuchDialoge.h"
 #include "app/modes/icehockey/CHlPhasenAnsicht.h"
+#include "app/shell/views/ReiterWahl.h"
 
 #include "gantrel/window/KvFensterTab.h"
 
@@ -15,7 +16,7 @@
 
 class KvAnsicht;
 
-class ChlTab : public KvFensterTab {
+class ChlTab : public KvFensterTab, public ReiterWahl {
 public:
     static constexpr unsigned Id = 49114;
     static constexpr unsigned long long DatenSpieltag = 1;
@@ -38,6 +39,7 @@ public:
     }
     // Der aktive Reiter, wenn er ein Spieltag ist.
     CHlPhasenAnsicht* GetAktivenSpieltag();
+    CFenster* GewaehlteAnsicht() override { return GetAktivTabFenster(); }
     int GetAnzahlSpieltagSeiten() const { return static_cast<int>(m_Tage.size()); }
 
     // "Suchen" des Menüs: der Dialog mit einem Namen über dem Container.

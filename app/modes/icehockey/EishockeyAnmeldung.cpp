@@ -96,11 +96,21 @@ void NachGruppe(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     if (auto* tab = dynamic_cast<EishockeyGrpTab*>(art.Haupt.get())) phasenwirt::MeldeBefehleAn(rahmen, art, *tab);
 }
 
+// "in der Gruppe": die des gewählten Reiters; steht der Reiter der Phase vorn, bleibt die Leiste.
+int OffeneDerGewaehltenGruppe(TurnierFrame& rahmen, const EishockeyGruppeDok& dok) {
+    const OffeneArt& art = rahmen.GetOffeneArt(SlotEishockeyGruppe);
+    const auto* tab = dynamic_cast<const EishockeyGrpTab*>(art.Haupt.get());
+    const int g = tab ? tab->GewaehlteGruppe() : 0;
+    const EishockeyGrp* gruppe = dok.GetGruppe(g);
+    return gruppe ? gruppe->Offen : -1;
+}
+
 constexpr ArtAnmeldung<EishockeyGruppeDok> AnmeldungGruppe{
     .Slot = SlotEishockeyGruppe,
     .Zeige = &ZeigeGruppe,
     .NachDemZeigen = &NachGruppe,
-    .Status = {&EishockeyGruppeDok::GetAnzahlGruppen, &EishockeyGruppeDok::GetOffenePartien},
+    .Status = {&EishockeyGruppeDok::GetAnzahlGruppen, &EishockeyGruppeDok::GetOffeneErsteGruppe},
+    .Offene = &OffeneDerGewaehltenGruppe,
     .EinstellungsTitel = L"Satz Grp Modus",
     .Fuelle = &artanmeldung::FuelleEishockey<EishockeyGruppeDok>,
     .Uebernimm = &UebernimmGruppe,
@@ -152,6 +162,10 @@ std::unique_ptr<CFenster> RundenSeite(EishockeyRundenDok& dok, HWND eltern) {
     return ErzeugeEishockeyRundenSeite(dok, eltern);
 }
 
+int OffeneDerAktuellenRunde(TurnierFrame& /*rahmen*/, const EishockeyRundenDok& dok) {
+    return dok.GetOffeneDerRunde(dok.GetAktuelleRunde());
+}
+
 void FuelleRunden(const EishockeyRundenDok& dok, DialogEinstellungen& dialog) {
     dialog.Bezeichnung1 = dok.GetKuerzel();
 }
@@ -166,7 +180,8 @@ constexpr ArtAnmeldung<EishockeyRundenDok> AnmeldungRunden{
     .NachDemZeigen = &NachRunden,
     .Seite = &RundenSeite,
     .PruefeNeu = &PruefeNeuRunden,
-    .Status = {&EishockeyRundenDok::GetOffenePartien},
+    .Status = {&EishockeyRundenDok::GetOffeneErsteRunde},
+    .Offene = &OffeneDerAktuellenRunde,
     .EinstellungsTitel = L"Satz Runden Modus",
     .Fuelle = &FuelleRunden,
     .Uebernimm = &UebernimmRunden,
@@ -259,6 +274,7 @@ void MeldeEishockeyAn() {
          .Status = {.Teil1 = L"Anzahl Gruppen: %d",
                     .Teil2 = L"Anzahl offener Partien in der Gruppe: %d",
                     .OffenePartien = 2},
+         .Bereich = {.Breite = 795, .Hoehe = 845, .Id = 49104},
          .Wirt = &WirtGruppe});
 
     MeldeAn<AnmeldungRunden>(
@@ -283,6 +299,7 @@ void MeldeEishockeyAn() {
          .Rang = {.Groesse = 1, .Haupt = 1, .Einstellungen = -1, .Partien = 0, .Laden = 9},
          .Menue = {MenueLigaphase, L"Chl Optionen", L"Chl Optionen"},
          .Status = {.Teil1 = L"Anzahl offener Spiele: %d", .Teil2 = L"---", .OffenePartien = 1},
+         .Bereich = {.Breite = 795, .Hoehe = 850, .Id = 49104},
          .Import = ImportWeg::NurCsv,
          .Wirt = &WirtLigaphase});
 }

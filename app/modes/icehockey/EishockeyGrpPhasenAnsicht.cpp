@@ -1,8 +1,10 @@
 #include "app/modes/icehockey/EishockeyGrpPhasenAnsicht.h"
 
 #include "app/modes/icehockey/EishockeyGruppeDok.h"
+#include "app/modes/icehockey/EishockeyZeitplan.h"
 #include "app/openliga/TorEingabe.h"
 #include "app/resources/DELAnsichtenIds.h"
+#include "app/resources/EishockeyAnsichtenIds.h"
 #include "app/shell/program/TurnierFrame.h"
 #include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/views/PlanZeichnen.h"
@@ -142,6 +144,16 @@ long long EishockeyGrpPhasenAnsicht::OnMouseMove(unsigned long long /*tasten*/, 
             if (DelPartie* q = dok->GetPartieKaesten(m_Gruppe, static_cast<int>(m))) f(*q);
     }, m_Hover);
     return 0;
+}
+
+bool EishockeyGrpPhasenAnsicht::BefehlAlsAktive(int id) {
+    EishockeyGruppeDok* dok = GetGruppen();
+    if (id != ID_EISGRP_ZEITPLAN || !dok) return false;
+    DialogEishGrpZeitPlan dialog;
+    dialog.SetDokument(dok);
+    dialog.DoModal(m_hWnd);
+    if (GetGruppen() == dok) Aktualisiere();
+    return true;
 }
 
 long long EishockeyGrpPhasenAnsicht::OnCommand(int id, int code, HWND steuerelement) {

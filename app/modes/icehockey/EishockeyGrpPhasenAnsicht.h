@@ -7,10 +7,11 @@
 
 #include "app/dialogs/SuchDialoge.h"
 #include "app/shell/views/EishockeySeite.h"
+#include "app/shell/views/ReiterWahl.h"
 
 class EishockeyGruppeDok;
 
-class EishockeyGrpPhasenAnsicht : public EishockeySeite {
+class EishockeyGrpPhasenAnsicht : public EishockeySeite, public AktiveAnsicht {
 public:
     static constexpr unsigned Id = 49105;
     static constexpr int KopfHoehe = 60;
@@ -28,6 +29,8 @@ public:
     long long WndProc(unsigned int message, unsigned long long wParam, long long lParam) override;
     TurnierDokument* SeitenDokument() const override;
     bool LiveAktiv() const override { return false; }
+    // "Zeitplan Partien" des Menüs, solange diese Gruppe gewählt ist: der Zeitplan der Gruppen über ihr.
+    bool BefehlAlsAktive(int id) override;
 
     // Legt die Spiele der Gruppe nach Anstoß aus; Spiele ohne Namen bekommen keinen Platz.
     void LegeAus() override;

@@ -2,8 +2,6 @@
 
 #include "app/modes/icehockey/EishockeyGrpPhasenAnsicht.h"
 #include "app/modes/icehockey/EishockeyGruppeDok.h"
-#include "app/modes/icehockey/EishockeyRundenAnsicht.h"
-#include "app/modes/icehockey/EishockeyZeitplan.h"
 #include "app/resources/EishockeyAnsichtenIds.h"
 #include "app/shell/kinds/GruppenImport.h"
 #include "app/shell/kinds/Tabellenarten.h"
@@ -41,17 +39,6 @@ long long EishockeyGrpTab::OnCommand(int id, int code, HWND steuerelement) {
     EishockeyGruppeDok* dok = Dok();
     if (!dok || !GetFrameParent()) return KvAnsicht::OnCommand(id, code, steuerelement);
     switch (id) {
-    case ID_EISGRP_ZEITPLAN:
-        // Unter dem Reiter "Runden" der Zeitplan der Runden, sonst der der Gruppen.
-        if (auto* runden = m_Reiter.SeiteAktiv() ? dynamic_cast<EishockeyRundenAnsicht*>(m_Reiter.Seite()) : nullptr) {
-            runden->ZeigeZeitplan();
-        } else {
-            DialogEishGrpZeitPlan dialog;
-            dialog.SetDokument(dok);
-            dialog.DoModal(m_hWnd);
-            if (EishockeyGrpPhasenAnsicht* seite = GetAktiveSeite()) seite->Aktualisiere();
-        }
-        return 0;
     case ID_EISGRP_TABPLATZART:
         dok->BearbeiteTabellenplaetze(m_hWnd);
         return 0;
@@ -116,6 +103,10 @@ EishockeyGrpPhasenAnsicht* EishockeyGrpTab::GetGruppenSeite(int g) const {
 
 EishockeyGrpPhasenAnsicht* EishockeyGrpTab::GetAktiveSeite() const {
     return m_Reiter.SeiteAktiv() ? nullptr : GetGruppenSeite(m_Aktiv);
+}
+
+CFenster* EishockeyGrpTab::GewaehlteAnsicht() {
+    return m_Reiter.Gewaehlt(GetAktiveSeite());
 }
 
 void EishockeyGrpTab::SetSeite(CFenster* seite, const wchar_t* reiter) {

@@ -1,11 +1,13 @@
 // EishockeyGrpTab: der Reitercontainer der Eishockey-Gruppen über dem Client-Bereich. Oben ein Reiter je Gruppe
 // und, mit K.-o.-Phase, der Reiter "Runden" mit deren Seite; Reiter und Auswahl teilt er mit den anderen
 // Gruppenarten (GruppenReiter, ReiterBild). Unter einem Gruppenreiter steht die Seite der Gruppe
-// (EishockeyGrpPhasenAnsicht, sie gehört dem Container). Der Container trägt die Befehle des Menüs 160.
+// (EishockeyGrpPhasenAnsicht, sie gehört dem Container). Der Container trägt die Befehle des Menüs 160;
+// "Zeitplan Partien" gibt der Rahmen der Seite unter dem gewählten Reiter.
 #pragma once
 
 #include "app/shell/kinds/DokumentBeobachter.h"
 #include "app/shell/views/GruppenReiter.h"
+#include "app/shell/views/ReiterWahl.h"
 
 #include "gantrel/window/KvAnsicht.h"
 
@@ -16,7 +18,7 @@ class CFenster;
 class EishockeyGruppeDok;
 class EishockeyGrpPhasenAnsicht;
 
-class EishockeyGrpTab : public KvAnsicht, public DokumentBeobachter {
+class EishockeyGrpTab : public KvAnsicht, public DokumentBeobachter, public ReiterWahl {
 public:
     static constexpr unsigned Id = 49114;
     static constexpr unsigned ReiterId = 33631;
@@ -33,6 +35,7 @@ public:
     long long OnEraseBkGnd(HDC /*hdc*/) override { return 1; }
     long long WM_Paint(HWND hwnd) override;
     void DokumentGeaendert(unsigned was) override;
+    CFenster* GewaehlteAnsicht() override;
 
     void SetGruppen(EishockeyGruppeDok* dok);
     // Die Seite der K.-o.-Phase ("Runden"); sie steht unter ihrem Reiter hinter den Gruppen.
@@ -44,12 +47,13 @@ public:
     // Die Seite der gewählten Gruppe; null, solange die Phase gewählt ist.
     EishockeyGrpPhasenAnsicht* GetAktiveSeite() const;
     CFenster* GetPhasenSeite() const { return m_Reiter.Seite(); }
+    // Die Gruppe des gewählten Reiters; -1, solange die Phase gewählt ist.
+    int GewaehlteGruppe() const { return m_Reiter.SeiteAktiv() ? -1 : m_Aktiv; }
 
 private:
     EishockeyGruppeDok* Dok() const;
     void LegeAus();
     bool ErzeugeSeiten(EishockeyGruppeDok& dok);
-    int AktiveGruppe() const { return m_Aktiv; }
 
     GruppenReiter m_Reiter;
     int m_Aktiv = 0;

@@ -3,13 +3,15 @@
 #include "app/dialogs/Tabellenplatzart.h"
 #include "app/dialogs/ZeitplanQuelle.h"
 #include "app/shell/kinds/ModusEinstellungen.h"
+#include "app/shell/records/ZaehlerNeu.h"
 #include "app/shell/standings/EishockeyTabelle.h"
 
 #include <utility>
 
 const TurnierDateiTyp EishockeyGruppeDok::DateiTyp = {L"Eishockey Gruppe", L"*.egr", L"egr"};
 
-EishockeyGruppeDok::EishockeyGruppeDok(TurnierUmgebung* umgebung) : TurnierDokument(umgebung) {}
+EishockeyGruppeDok::EishockeyGruppeDok(TurnierUmgebung* umgebung)
+    : TurnierDokument(umgebung), SpielTore(this) {}
 
 EishockeyGruppeDok::~EishockeyGruppeDok() = default;
 
@@ -109,6 +111,11 @@ int EishockeyGruppeDok::GetOffenePartien() const {
     return offen;
 }
 
+int EishockeyGruppeDok::GetOffeneErsteGruppe() const {
+    const EishockeyGrp* erste = GetGruppe(0);
+    return erste ? erste->Offen : 0;
+}
+
 bool EishockeyGruppeDok::GibtTeilnehmer(const KvStringW& name) const {
     const KvStringW gesucht = teilnehmername::Beschnitten(name);
     for (const EishockeyGrp& g : m_D.Gruppen)
@@ -205,13 +212,11 @@ bool EishockeyGruppeDok::OeffneErgebnis(int g, int m) {
 }
 
 bool EishockeyGruppeDok::TauscheSeiten(int g, int m) {
-    DelPartie* p = Partie(g, m);
-    if (!p) return false;
     // Die Zähler bleiben (Buchen ist für beide Seiten gleich); die Auswärtstore der Duelle ändern sich.
-    p->VertauscheSeiten();
-    Ordne(g);
-    Geaendert(aenderung::Plan | aenderung::Tabelle);
-    return true;
+    return TauscheSeitenVon(Partie(g, m), aenderung::Tabelle, [&](DelPartie&, auto&& tausche) {
+        tausche();
+        Ordne(g);
+    });
 }
 
 bool EishockeyGruppeDok::SetTeilnehmerName(int g, int s, const KvStringW& name) {
@@ -271,25 +276,9 @@ bool EishockeyGruppeDok::SetzeAnstoss(int g, int m, bool bekannt, const tm& anst
     return true;
 }
 
-bool EishockeyGruppeDok::FuegeTorHinzu(int g, int m, const Trefferliste& tor) {
+KvArray<Trefferliste>* EishockeyGruppeDok::Torliste(int g, int m) {
     DelPartie* p = Partie(g, m);
-    if (!p || !Trefferliste::FuegeTorEin(p->Treffer, tor)) return false;
-    Geaendert(aenderung::Plan);
-    return true;
-}
-
-bool EishockeyGruppeDok::AendereTor(int g, int m, int i, const Trefferliste& tor) {
-    DelPartie* p = Partie(g, m);
-    if (!p || !Trefferliste::ErsetzeTor(p->Treffer, i, tor)) return false;
-    Geaendert(aenderung::Plan);
-    return true;
-}
-
-bool EishockeyGruppeDok::LoescheTor(int g, int m, int i) {
-    DelPartie* p = Partie(g, m);
-    if (!p || !Trefferliste::EntferneTor(p->Treffer, i)) return false;
-    Geaendert(aenderung::Plan);
-    return true;
+    return p ? &p->Treffer : nullptr;
 }
 
 bool EishockeyGruppeDok::BearbeiteTabellenplaetze(HWND besitzer) {
@@ -320,6 +309,25 @@ void EishockeyGruppeDok::Ordne(int erste) {
 }
 
 bool EishockeyGruppeDok::IstStimmig(const Daten& d) {
+    if (!IstLesbar(d)) return false;
+    for (const EishockeyGrp& g : d.Gruppen)
+        if (g.Offen < 0 || g.Offen > d.SpieleProGruppe) return false;
+    return true;
+}
+
+void EishockeyGruppeDok::ZaehleNachLesen() {
+    const eishockeytabelle::Wertung w{m_D.Punkte, m_D.PunkteRemis};
+    int erste = -1;
+    for (int g = 0; g < GetAnzahlGruppen(); ++g) {
+        EishockeyGrp& grp = m_D.Gruppen[g];
+        const ZaehlerNeu zaehler(grp.Teams.data(), static_cast<int>(grp.Teams.size()));
+        grp.Offen = m_D.SpieleProGruppe - eishockeytabelle::BucheFertige(grp.Partien, w, Zaehlt());
+        if (erste < 0 && zaehler.Anders()) erste = g;
+    }
+    if (erste >= 0) Ordne(erste);
+}
+
+bool EishockeyGruppeDok::IstLesbar(const Daten& d) {
     const int gruppen = static_cast<int>(d.Gruppen.size());
     const int t = d.ProGruppe;
     if (gruppen < 1 || gruppen > MaxGruppen || t < MinProGruppe || t > MaxProGruppe || d.Modus != Modus)
@@ -328,7 +336,7 @@ bool EishockeyGruppeDok::IstStimmig(const Daten& d) {
     if (d.AktTab < 0 || d.AktTab > gruppen) return false;
     for (const EishockeyGrp& g : d.Gruppen) {
         if (static_cast<int>(g.Teams.size()) != t || static_cast<int>(g.Reihen.size()) != t ||
-            g.Partien.GetAnzahlElemente() != d.SpieleProGruppe || g.Offen < 0 || g.Offen > d.SpieleProGruppe)
+            g.Partien.GetAnzahlElemente() != d.SpieleProGruppe)
             return false;
         const Teilnehmer* feld = g.Teams.data();
         std::vector<bool> gesehen(static_cast<size_t>(t));

@@ -7,6 +7,7 @@
 // den Ansichten. Datei: EishockeyGruppeDokDatei.cpp.
 #pragma once
 
+#include "app/shell/kinds/SpielTore.h"
 #include "app/shell/kinds/TurnierDokument.h"
 #include "app/shell/records/DelPartie.h"
 #include "app/shell/records/TabPtzLegende.h"
@@ -31,7 +32,7 @@ struct EishockeyGrp {
     int Offen = 0;
 };
 
-class EishockeyGruppeDok : public TurnierDokument {
+class EishockeyGruppeDok : public TurnierDokument, public SpielTore<int, int> {
 public:
     static constexpr int Modus = 14;
     static constexpr int MaxGruppen = 32;
@@ -69,6 +70,8 @@ public:
     const Teilnehmer* GetTeilnehmer(int g, int s) const;
     const Tabellenreihe* GetReihe(int g, int r) const;
     int GetOffenePartien() const;
+    // Die offenen Spiele der ersten Gruppe: die Statusleiste nach Neu und Öffnen.
+    int GetOffeneErsteGruppe() const;
     int GetTabellenTyp() const { return m_D.TabellenTyp; }
     int GetFolge() const { return m_D.Folge; }
     bool GetRueckspiele() const { return m_D.Rueckspiele; }
@@ -107,10 +110,6 @@ public:
     bool SetTeilnehmerName(int g, int s, const KvStringW& name);
     // Anstoß des Spiels m der Gruppe g (Kalenderwerte); bekannt false löscht ihn.
     bool SetzeAnstoss(int g, int m, bool bekannt, const tm& anstoss);
-    // Tore eines Spiels, nach Stand geordnet.
-    bool FuegeTorHinzu(int g, int m, const Trefferliste& tor);
-    bool AendereTor(int g, int m, int i, const Trefferliste& tor);
-    bool LoescheTor(int g, int m, int i);
     bool SetzeTitel(const KvStringW& titel, const KvStringW& kuerzel);
     // Neue Punktwerte: die Punkte aller Teilnehmer neu aus ihren Zählern (Remis inbegriffen), alle Gruppen
     // neu geordnet.
@@ -125,6 +124,9 @@ public:
     // Ordnet die Gruppen ab erste (auch ohne Änderung gilt das Dokument als geändert).
     void SortiereGruppen(int erste);
 
+    // Was das Programm selbst zwischen den Werten hält: Anzahlen, Verweise in die eigene Gruppe, zwei
+    // verschiedene Teams je Spiel (eine Datei, die das bricht, ist beschädigt) und offene Spiele im Rahmen
+    // (die zählt der Leser neu, wie die Zähler).
     bool IstStimmig() const { return IstStimmig(m_D); }
 
     // ---- Für die Ansichten (EishockeyGruppeDokAnsicht.cpp)
@@ -147,6 +149,8 @@ public:
     bool ImportiereErgebnisse(const wchar_t* pfad);
 
 private:
+    KvArray<Trefferliste>* Torliste(int g, int m) override;
+
     struct Daten {
         std::vector<EishockeyGrp> Gruppen;
         KvArray<TabPtzLegende> Legende{20};
@@ -167,6 +171,7 @@ private:
     };
 
     static bool IstStimmig(const Daten& d);
+    static bool IstLesbar(const Daten& d);
     DelPartie* Partie(int g, int m);
     bool Zaehlt() const { return m_D.TabellenTyp == 0 || m_D.TabellenTyp == 1; }
     void Ordne(int erste);
@@ -175,6 +180,7 @@ private:
     bool Schreibe(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis Lese(DateiLeser& leser, Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    void ZaehleNachLesen() override;
     void NachDemOeffnen() override;
 
     Daten m_D;

@@ -63,10 +63,5 @@ bool EishockeyGruppeDok::FindeTeilnehmer(const KvStringW& name, int& g, int& s) 
 }
 
 bool EishockeyGruppeDok::SetzeLogo(int g, int s, const KvStringW& liste, int icon) {
-    Teilnehmer* t = GetTeilnehmerZumZeichnen(g, s);
-    if (!t) return false;
-    t->ImageListName = liste;
-    t->IndexIcon = icon;
-    Geaendert(aenderung::Namen);
-    return true;
+    return SetzeLogoVon(GetTeilnehmerZumZeichnen(g, s), liste, icon);
 }

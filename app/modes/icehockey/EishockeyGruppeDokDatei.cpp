@@ -30,7 +30,7 @@ int EishockeyGruppeDok::OnSpeichernDokument(const wchar_t* pfad) {
 
 bool EishockeyGruppeDok::Schreibe(KvDateiStream& a) const {
     const Daten& d = m_D;
-    if (!IstStimmig(d))
+    if (!IstLesbar(d))
         return SpeichernVerweigert(eingaberegeln::ErsteGleicheSeiten(
             L"Gruppe", d.Gruppen, [](const EishockeyGrp& g) -> const auto& { return g.Partien; }));
     bool ok = SchreibeText(a, Version);
@@ -113,6 +113,6 @@ DateiLeser::Ergebnis EishockeyGruppeDok::Lese(DateiLeser& l, Daten& d) {
         LesePartien(l, g.Partien, d.SpieleProGruppe, g.Teams.data(), g.Teams.size());
         if (!l.Ok()) break;
     }
-    if (!l.Ok() || l.Rest() != 0 || !IstStimmig(d)) return DateiLeser::Beschaedigt;
+    if (!l.Ok() || l.Rest() != 0 || !IstLesbar(d)) return DateiLeser::Beschaedigt;
     return DateiLeser::Gelesen;
 }

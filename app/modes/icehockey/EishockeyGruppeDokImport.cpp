@@ -7,22 +7,18 @@
 #include "app/shell/standings/EishockeyTabelle.h"
 
 bool EishockeyGruppeDok::ImportiereErgebnisse(const wchar_t* pfad) {
-    std::vector<eishockeyimport::Ergebnis> ergebnisse;
-    if (!LeseUndDeute(
-            pfad, eishockeyimport::MaxErgebnisse,
-            [&](const KvStringW& text, int& zeile, KvStringW& grund) {
-                return eishockeyimport::LeseErgebnisse(text, ergebnisse, zeile, grund);
-            },
-            false))
-        return false;
-    const eishockeytabelle::Wertung w{m_D.Punkte, m_D.PunkteRemis};
-    for (const eishockeyimport::Ergebnis& e : ergebnisse) {
-        int g = -1;
-        auto* p = const_cast<DelPartie*>(FindePartieHeimGast(e.Heim, e.Gast, g));
-        if (!p || !p->Heim || !p->Gast) continue;
-        m_D.Gruppen[g].Offen += eishockeyimport::Buche(e, *p, false, w, Zaehlt(), GetUmgebung());
-    }
-    Ordne(0);
-    Geaendert(aenderung::Plan | aenderung::Tabelle);
-    return true;
+    importtext::Import<eishockeyimport::Ergebnis> imp = eishockeyimport::ErgebnisImport();
+    imp.Buche = [this](std::vector<eishockeyimport::Ergebnis>& ergebnisse) {
+        const eishockeytabelle::Wertung w{m_D.Punkte, m_D.PunkteRemis};
+        for (const eishockeyimport::Ergebnis& e : ergebnisse) {
+            int g = -1;
+            auto* p = const_cast<DelPartie*>(FindePartieHeimGast(e.Heim, e.Gast, g));
+            if (!p || !p->Heim || !p->Gast) continue;
+            m_D.Gruppen[g].Offen += eishockeyimport::Buche(e, *p, false, w, Zaehlt(), GetUmgebung());
+        }
+        Ordne(0);
+        Geaendert(aenderung::Plan | aenderung::Tabelle);
+        return true;
+    };
+    return Importiere(pfad, {eishockeyimport::MaxErgebnisse, false, true}, imp);
 }

@@ -24,68 +24,50 @@ bool Paar(std::wstring_view feld, int& heim, int& gast) {
 
 } // namespace
 
-namespace {
-
-// spieltage 0: Gruppen und Runden; sonst die Zeilen der Ligaphase mit Datum, Zeit und Spieltagszeilen.
-bool Lies(const KvStringW& text, int spieltage, std::vector<Ergebnis>& ergebnisse, int& zeile, KvStringW& grund) {
+importtext::Import<Ergebnis> ErgebnisImport(int spieltage) {
+    importtext::Import<Ergebnis> imp;
+    imp.LeereZeileEndet = true;
     const bool ligaphase = spieltage > 0;
     const int v = ligaphase ? 2 : 0; // Datum und Zeit vorn
-    const std::vector<std::wstring_view> zeilen = AlleZeilen(text);
-    int tag = 1;
-    for (size_t z = 0; z < zeilen.size(); ++z) {
-        const std::wstring_view l = Trimme(zeilen[z], L"\r");
-        if (LeereZeile(l)) break;
-        if (ligaphase && Enthaelt(l, L"Spieltag")) {
-            tag = Ziffern(l);
-            if (tag < 1 || tag > spieltage) {
-                zeile = static_cast<int>(z) + 1;
-                grund = L"diesen Spieltag gibt es nicht.";
-                return false;
-            }
-            continue;
+    // Der Spieltag der folgenden Zeilen lebt im Leser der Art, nicht in einer Variablen dieser Funktion.
+    imp.Lies = [ligaphase, v, spieltage, tag = 1](Leser& l, std::vector<Ergebnis>& ergebnisse) mutable {
+        const std::wstring_view z = l.Text();
+        if (ligaphase && Enthaelt(z, L"Spieltag")) {
+            tag = Ziffern(z);
+            return (tag >= 1 && tag <= spieltage) || l.Falsch(L"diesen Spieltag gibt es nicht.");
         }
         Ergebnis e;
         e.Spieltag = tag;
-        e.Heim = TeamName(Feld(l, v));
-        e.Gast = TeamName(Feld(l, v + 1));
-        if (!e.Heim.getCount() || !e.Gast.getCount()) break;
+        e.Heim = TeamName(Feld(z, v));
+        e.Gast = TeamName(Feld(z, v + 1));
+        if (!e.Heim.getCount() || !e.Gast.getCount()) return l.Beende();
         for (int d = 0; d < 3; ++d)
-            Paar(Feld(l, v + 2 + d), e.Drittel[2 * d], e.Drittel[2 * d + 1]);
-        const bool endstand = Paar(Feld(l, v + 5), e.ToreHeim, e.ToreGast);
-        e.Penalty = Enthaelt(Feld(l, v + 6), L"true");
-        e.Overtime = !e.Penalty && Enthaelt(Feld(l, v + 7), L"true");
+            Paar(Feld(z, v + 2 + d), e.Drittel[2 * d], e.Drittel[2 * d + 1]);
+        const bool endstand = Paar(Feld(z, v + 5), e.ToreHeim, e.ToreGast);
+        e.Penalty = Enthaelt(Feld(z, v + 6), L"true");
+        e.Overtime = !e.Penalty && Enthaelt(Feld(z, v + 7), L"true");
         // Der Torblock gehört zur Zeile, auch wenn sie übergangen wird.
-        if (z + 1 < zeilen.size() && Enthaelt(zeilen[z + 1], L"Treffer")) {
-            const int n = Ziffern(Feld(zeilen[++z], 1));
-            for (int k = 0; k < n && z + 1 < zeilen.size(); ++k) {
-                Trefferliste tor = LeseTorzeile(zeilen[++z]);
+        const Zeile* kopf = l.Folgende();
+        if (kopf && Enthaelt(kopf->Text, L"Treffer")) {
+            l.Nimm();
+            const int n = Ziffern(Feld(l.Text(), 1));
+            for (int k = 0; k < n && l.Folgende(); ++k) {
+                l.Nimm();
+                Trefferliste tor = LeseTorzeile(l.Text());
                 // Die Torzeilen der Ligaphase tragen keine Marken; was dort steht, zählt nicht.
                 if (ligaphase) tor.Eigentor = tor.Elfmeter = tor.Nachspielzeit = false;
                 e.Tore.AddElement(tor);
             }
-            if (n > 0 && (z + 1 >= zeilen.size() || !Enthaelt(zeilen[++z], L"End"))) {
-                zeile = static_cast<int>(z) + 1;
-                grund = L"ein Torblock endet nicht mit \"End\".";
-                return false;
-            }
-            if (n == 0 && z + 1 < zeilen.size() && Enthaelt(zeilen[z + 1], L"End")) ++z;
+            if (n > 0 && (!l.Nimm() || !Enthaelt(l.Text(), L"End")))
+                return l.Falsch(L"ein Torblock endet nicht mit \"End\".");
+            const Zeile* ende = l.Folgende();
+            if (n == 0 && ende && Enthaelt(ende->Text, L"End")) l.Nimm();
             e.MitToren = n > 0;
         }
         if (endstand) ergebnisse.push_back(std::move(e));
-    }
-    return true;
-}
-
-} // namespace
-
-bool LeseErgebnisse(const KvStringW& text, std::vector<Ergebnis>& ergebnisse, int& zeile, KvStringW& grund) {
-    return Lies(text, 0, ergebnisse, zeile, grund);
-}
-
-bool LeseLigaphasenErgebnisse(const KvStringW& text, int spieltage, std::vector<Ergebnis>& ergebnisse, int& zeile,
-                              KvStringW& grund) {
-    if (spieltage < 1) return true;
-    return Lies(text, spieltage, ergebnisse, zeile, grund);
+        return true;
+    };
+    return imp;
 }
 
 void UebernimmDrittelUndTore(const Ergebnis& e, DelPartie& p, bool umgekehrt) {
@@ -135,36 +117,35 @@ bool LeseRunde(const KvStringW& text, int paare, int rueck, Runde& runde) {
     return true;
 }
 
-bool LeseSpieltage(const KvStringW& text, std::vector<SpieltagsSpiel>& spiele, int& zeile, KvStringW& grund) {
-    const std::vector<std::wstring_view> zeilen = AlleZeilen(text);
-    if (zeilen.empty() || !Enthaelt(zeilen[0], L"Spieltag")) {
-        zeile = 1;
-        grund = L"die erste Zeile nennt keinen Spieltag.";
-        return false;
-    }
-    int tag = 0, nummer = 0;
-    for (size_t z = 0; z < zeilen.size(); ++z) {
-        const std::wstring_view l = Trimme(zeilen[z], L"\r");
-        if (LeereZeile(l)) break;
-        if (Enthaelt(l, L"Spieltag")) {
-            tag = Ziffern(l);
+importtext::Import<SpieltagsSpiel> SpieltagsImport() {
+    importtext::Import<SpieltagsSpiel> imp;
+    imp.LeereZeileEndet = true;
+    imp.Kopf = [](Leser& l) {
+        const Zeile* erste = l.Folgende();
+        return (erste && Enthaelt(erste->Text, L"Spieltag")) ||
+               l.Falsch(1, L"die erste Zeile nennt keinen Spieltag.");
+    };
+    imp.Lies = [tag = 0, nummer = 0](Leser& l, std::vector<SpieltagsSpiel>& spiele) mutable {
+        const std::wstring_view z = l.Text();
+        if (Enthaelt(z, L"Spieltag")) {
+            tag = Ziffern(z);
             nummer = 0;
-            continue;
+            return true;
         }
         SpieltagsSpiel s;
-        s.Zeile = static_cast<int>(z) + 1;
+        s.Zeile = l.Nummer();
         s.Tag = tag;
         s.Nummer = nummer++;
-        if (Trimme(Feld(l, 0), L" ").empty() || Trimme(Feld(l, 1), L" ").empty() || !LeseSpielzeile(l, s.Paar)) {
-            zeile = s.Zeile;
-            grund = L"erwartet werden Datum, Zeit, Heim und Gast.";
-            return false;
-        }
+        if (Trimme(Feld(z, 0), L" ").empty() || Trimme(Feld(z, 1), L" ").empty() ||
+            !LeseSpielzeile(z, s.Paar))
+            return l.Falsch(L"erwartet werden Datum, Zeit, Heim und Gast.");
         for (KvStringW* name : {&s.Paar.Heim, &s.Paar.Gast})
-            if (name->getCount() > Teilnehmer::MaxNamensLaenge) *name = name->left(Teilnehmer::MaxNamensLaenge);
+            if (name->getCount() > Teilnehmer::MaxNamensLaenge)
+                *name = name->left(Teilnehmer::MaxNamensLaenge);
         spiele.push_back(std::move(s));
-    }
-    return true;
+        return true;
+    };
+    return imp;
 }
 
 } // namespace eishockeyimport

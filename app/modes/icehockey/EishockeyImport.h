@@ -37,14 +37,11 @@ struct Ergebnis {
     int Spieltag = 1; // nur Ligaphase: ab 1
 };
 
-// false mit Zeile (ab 1) und Grund, wenn ein Torblock nicht mit "End" schließt.
-bool LeseErgebnisse(const KvStringW& text, std::vector<Ergebnis>& ergebnisse, int& zeile, KvStringW& grund);
-
-// Die Ergebnisse der Ligaphase: "Datum,Zeit," vor jeder Zeile (gelesen, nicht gebraucht), "Spieltag n" wählt
-// den Spieltag (ohne eine solche Zeile gilt 1), Torzeilen ohne Marken. Ein Spieltag außerhalb 1 bis
-// spieltage ist ein Fehler wie ein Torblock ohne "End".
-bool LeseLigaphasenErgebnisse(const KvStringW& text, int spieltage, std::vector<Ergebnis>& ergebnisse, int& zeile,
-                              KvStringW& grund);
+// Der Zeilenleser der Ergebnisdateien für das Importgerüst; die Art setzt nur noch ihre Buchung. Falsch ist
+// ein Torblock, der nicht mit "End" schließt. spieltage > 0: die Ergebnisse der Ligaphase, mit "Datum,Zeit,"
+// vor jeder Zeile (gelesen, nicht gebraucht); "Spieltag n" wählt den Spieltag (ohne eine solche Zeile gilt
+// 1), Torzeilen ohne Marken, und ein Spieltag außerhalb 1 bis spieltage ist falsch.
+importtext::Import<Ergebnis> ErgebnisImport(int spieltage = 0);
 
 // Schreibt Drittel, Entscheidungspaar und Tore (Seiten aus dem Stand) ins Spiel; buchen tut die Art.
 // umgekehrt: das Spiel steht mit Heim und Gast andersherum im Plan; alles geht auf die Seite seines Teams.
@@ -71,8 +68,8 @@ struct SpieltagsSpiel {
     int Nummer = 0; // ab 0, in der gespeicherten Folge des Tages
     importtext::Spielzeile Paar;
 };
-// false mit Zeile und Grund, wenn die erste Zeile keinen Spieltag nennt oder einer Zeile Datum, Zeit, Heim
-// oder Gast fehlt.
-bool LeseSpieltage(const KvStringW& text, std::vector<SpieltagsSpiel>& spiele, int& zeile, KvStringW& grund);
+// Der Zeilenleser der Spieltagsdatei für das Importgerüst: falsch, wenn die erste Zeile keinen Spieltag
+// nennt oder einer Zeile Datum, Zeit, Heim oder Gast fehlt.
+importtext::Import<SpieltagsSpiel> SpieltagsImport();
 
 } // namespace eishockeyimport

@@ -337,6 +337,12 @@ long long EishockeyRundenAnsicht::OnMouseMove(unsigned long long /*tasten*/, sho
 
 // ---------------------------------------------------------------------------------------------- Befehle
 
+bool EishockeyRundenAnsicht::BefehlAlsAktive(int id) {
+    if (id != ID_EISGRP_ZEITPLAN || !GetRunden()) return false;
+    ZeigeZeitplan();
+    return true;
+}
+
 long long EishockeyRundenAnsicht::OnCommand(int id, int code, HWND steuerelement) {
     EishockeyRundenDok* dok = GetRunden();
     if (!dok) return KvAnsicht::OnCommand(id, code, steuerelement);

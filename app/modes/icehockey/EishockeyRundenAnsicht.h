@@ -13,6 +13,7 @@
 #include "app/openliga/LiveSteuerung.h"
 #include "app/resources/EishockeyAnsichtenIds.h"
 #include "app/shell/views/EishockeySeite.h"
+#include "app/shell/views/ReiterWahl.h"
 
 #include "gantrel/base/KvHandleHalter.h"
 #include "gantrel/window/KvEdit.h"
@@ -21,7 +22,7 @@
 
 class EishockeyRundenDok;
 
-class EishockeyRundenAnsicht : public EishockeySeite {
+class EishockeyRundenAnsicht : public EishockeySeite, public AktiveAnsicht {
 public:
     static constexpr unsigned Id = 49138;
     static constexpr unsigned RundenWahlId = 49137;
@@ -33,6 +34,8 @@ public:
     ~EishockeyRundenAnsicht() override;
 
     long long OnCommand(int id, int code, HWND steuerelement) override;
+    // Unter dem Reiter "Runden" der Gruppen: deren "Zeitplan Partien" ist der Zeitplan der Runden.
+    bool BefehlAlsAktive(int id) override;
     long long OnCreate(CREATESTRUCTW* cs) override;
     void OnDestroy() override;
     long long OnLButtonDown(unsigned long long tasten, POINT* pt) override;

@@ -6,7 +6,8 @@
 
 const TurnierDateiTyp EishockeyRundenDok::DateiTyp = {L"Eishockey Runde", L"*.kvt", L"kvt"};
 
-EishockeyRundenDok::EishockeyRundenDok(TurnierUmgebung* umgebung) : LiveDokument(umgebung) {}
+EishockeyRundenDok::EishockeyRundenDok(TurnierUmgebung* umgebung)
+    : LiveDokument(umgebung), SpielTore(this) {}
 
 EishockeyRundenDok::~EishockeyRundenDok() = default;
 
@@ -86,6 +87,11 @@ int EishockeyRundenDok::GetOffenePartien() const {
     return offen;
 }
 
+int EishockeyRundenDok::GetOffeneDerRunde(int r) const {
+    const EishockeyRunde* runde = GetRunde(r);
+    return runde ? runde->Offen : 0;
+}
+
 const Teilnehmer* EishockeyRundenDok::FindeTeilnehmer(const KvStringW& name) const {
     const int i = teilnehmername::Suche(m_D.Teams.data(), GetFeld(), name, true);
     return i < 0 ? nullptr : &m_D.Teams[i];
@@ -138,25 +144,9 @@ bool EishockeyRundenDok::SetzeAnstoss(int r, bool zweite, int m, bool bekannt, c
     return true;
 }
 
-bool EishockeyRundenDok::FuegeTorHinzu(int r, bool zweite, int m, const Trefferliste& tor) {
+KvArray<Trefferliste>* EishockeyRundenDok::Torliste(int r, bool zweite, int m) {
     DelPartie* p = Partie(r, zweite, m);
-    if (!p || !Trefferliste::FuegeTorEin(p->Treffer, tor)) return false;
-    Geaendert(aenderung::Plan);
-    return true;
-}
-
-bool EishockeyRundenDok::AendereTor(int r, bool zweite, int m, int i, const Trefferliste& tor) {
-    DelPartie* p = Partie(r, zweite, m);
-    if (!p || !Trefferliste::ErsetzeTor(p->Treffer, i, tor)) return false;
-    Geaendert(aenderung::Plan);
-    return true;
-}
-
-bool EishockeyRundenDok::LoescheTor(int r, bool zweite, int m, int i) {
-    DelPartie* p = Partie(r, zweite, m);
-    if (!p || !Trefferliste::EntferneTor(p->Treffer, i)) return false;
-    Geaendert(aenderung::Plan);
-    return true;
+    return p ? &p->Treffer : nullptr;
 }
 
 const DelPartie* EishockeyRundenDok::SuchePartieAb(int r, int k, const KvStringW& name, bool& hinspiel,
@@ -240,12 +230,10 @@ bool EishockeyRundenDok::SetzeTeilnehmer(int r, bool zweite, int m, int seite, i
 }
 
 bool EishockeyRundenDok::TauscheSeiten(int r, bool zweite, int m) {
-    DelPartie* p = Partie(r, zweite, m);
-    if (!p) return false;
-    p->VertauscheSeiten();
-    if (p->Fertig) p->Status = p->ToreHeim > p->ToreGast ? 1 : p->ToreGast > p->ToreHeim ? 2 : 0;
-    Geaendert(aenderung::Plan);
-    return true;
+    return TauscheSeitenVon(Partie(r, zweite, m), 0u, [](DelPartie& p, auto&& tausche) {
+        tausche();
+        if (p.Fertig) p.Status = p.ToreHeim > p.ToreGast ? 1 : p.ToreGast > p.ToreHeim ? 2 : 0;
+    });
 }
 
 bool EishockeyRundenDok::BenenneTeilnehmer(int i, const KvStringW& name) {
@@ -261,7 +249,27 @@ bool EishockeyRundenDok::SetzeTitel(const KvStringW& titel, const KvStringW& kue
     return true;
 }
 
+int EishockeyRundenDok::OffeneIn(const EishockeyRunde& runde) {
+    int offen = 0;
+    for (const KvArray<DelPartie>* liste : {&runde.Hinspiele, &runde.Zweite})
+        for (long long m = 0; m < liste->GetAnzahlElemente(); ++m)
+            if (!(*liste)[m].Fertig) ++offen;
+    return offen;
+}
+
+void EishockeyRundenDok::ZaehleNachLesen() {
+    for (EishockeyRunde& r : m_D.Runden)
+        r.Offen = OffeneIn(r);
+}
+
 bool EishockeyRundenDok::IstStimmig(const Daten& d) {
+    if (!IstLesbar(d)) return false;
+    for (const EishockeyRunde& r : d.Runden)
+        if (r.Offen < 0 || r.Offen > r.Hinspiele.GetAnzahlElemente() + r.Zweite.GetAnzahlElemente()) return false;
+    return true;
+}
+
+bool EishockeyRundenDok::IstLesbar(const Daten& d) {
     const int n = static_cast<int>(d.Teams.size());
     if (n < 2 || n > MaxFeld || (n & (n - 1)) != 0 || d.Modus != Modus) return false;
     const int runden = static_cast<int>(d.Runden.size());
@@ -272,7 +280,7 @@ bool EishockeyRundenDok::IstStimmig(const Daten& d) {
         const EishockeyRunde& r = d.Runden[i];
         const long long hin = r.Hinspiele.GetAnzahlElemente();
         const long long zweite = r.Zweite.GetAnzahlElemente();
-        if (hin != (n >> (i + 1)) || zweite > hin || r.Offen < 0 || r.Offen > hin + zweite) return false;
+        if (hin != (n >> (i + 1)) || zweite > hin) return false;
         for (const KvArray<DelPartie>* liste : {&r.Hinspiele, &r.Zweite})
             for (long long m = 0; m < liste->GetAnzahlElemente(); ++m) {
                 const DelPartie& p = (*liste)[m];

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "app/openliga/LiveDokument.h"
+#include "app/shell/kinds/SpielTore.h"
 #include "app/shell/records/OpenligaDaten.h"
 #include "app/shell/records/DelPartie.h"
 #include "app/shell/records/Teilnehmer.h"
@@ -32,7 +33,7 @@ struct EishockeyRunde {
     int Offen = 0;
 };
 
-class EishockeyRundenDok : public LiveDokument {
+class EishockeyRundenDok : public LiveDokument, public SpielTore<int, bool, int> {
 public:
     static constexpr int Modus = 15;
     static constexpr int MinFeld = 4;   // was der Assistent anbietet
@@ -70,6 +71,10 @@ public:
     const DelPartie* GetPartie(int r, bool zweite, int m) const;
     const Teilnehmer* GetTeilnehmer(int i) const;
     int GetOffenePartien() const;
+    // Die offenen Spiele der Runde r (0 außerhalb): die Statusleiste zeigt die erste nach Neu und Öffnen,
+    // danach die aktuelle.
+    int GetOffeneDerRunde(int r) const;
+    int GetOffeneErsteRunde() const { return GetOffeneDerRunde(0); }
     bool GetRueckspiele() const { return m_D.Rueckspiele; }
     bool GetPlatz3() const { return m_D.Platz3; }
     bool IstKoPhase() const { return m_D.KoPhase; }
@@ -112,13 +117,10 @@ public:
     bool BenenneTeilnehmer(int i, const KvStringW& name);
     // Anstoß eines Spiels (Kalenderwerte); bekannt false löscht ihn.
     bool SetzeAnstoss(int r, bool zweite, int m, bool bekannt, const tm& anstoss);
-    // Tore eines Spiels, nach Stand geordnet.
-    bool FuegeTorHinzu(int r, bool zweite, int m, const Trefferliste& tor);
-    bool AendereTor(int r, bool zweite, int m, int i, const Trefferliste& tor);
-    bool LoescheTor(int r, bool zweite, int m, int i);
     bool SetzeTitel(const KvStringW& titel, const KvStringW& kuerzel);
 
-    // Was das Programm selbst zwischen den Werten hält; eine Datei, die das bricht, ist beschädigt.
+    // Was das Programm selbst zwischen den Werten hält: Anzahlen, Verweise, zwei verschiedene Teams je Spiel
+    // (eine Datei, die das bricht, ist beschädigt) und offene Spiele im Rahmen (die zählt der Leser neu).
     bool IstStimmig() const { return IstStimmig(m_D); }
 
     // ---- Für die Ansicht (EishockeyRundenDokAnsicht.cpp)
@@ -178,6 +180,8 @@ public:
     bool OpenligaSyncTakt(const SYSTEMTIME& jetzt);
 
 private:
+    KvArray<Trefferliste>* Torliste(int r, bool zweite, int m) override;
+
     struct Daten {
         std::vector<Teilnehmer> Teams;
         std::vector<EishockeyRunde> Runden;
@@ -193,12 +197,16 @@ private:
     };
 
     static bool IstStimmig(const Daten& d);
+    static bool IstLesbar(const Daten& d);
+    // Die offenen Spiele einer Runde: alles, was sie nicht fertig hat.
+    static int OffeneIn(const EishockeyRunde& runde);
     DelPartie* Partie(int r, bool zweite, int m);
 
     // Datei (EishockeyRundenDokDatei.cpp)
     bool Schreibe(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis Lese(DateiLeser& leser, Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    void ZaehleNachLesen() override;
     void NachDemOeffnen() override;
 
     Daten m_D;

@@ -143,11 +143,7 @@ bool EishockeyRundenDok::WaehleTeilnehmer(int r, bool zweite, int m, int seite, 
 }
 
 bool EishockeyRundenDok::SetzeLogo(int i, const KvStringW& liste, int icon) {
-    if (i < 0 || i >= GetFeld()) return false;
-    m_D.Teams[i].ImageListName = liste;
-    m_D.Teams[i].IndexIcon = icon;
-    Geaendert(aenderung::Namen);
-    return true;
+    return i >= 0 && i < GetFeld() && SetzeLogoVon(&m_D.Teams[i], liste, icon);
 }
 
 int EishockeyRundenDok::TeilnehmerIndex(const Teilnehmer* t) const {

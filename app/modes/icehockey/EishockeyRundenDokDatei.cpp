@@ -30,7 +30,7 @@ int EishockeyRundenDok::OnSpeichernDokument(const wchar_t* pfad) {
 
 bool EishockeyRundenDok::Schreibe(KvDateiStream& a) const {
     const Daten& d = m_D;
-    if (!IstStimmig(d)) return false;
+    if (!IstLesbar(d)) return false;
     bool ok = (!d.MitKennung || SchreibeText(a, Kennung)) && SchreibeText(a, Version);
     a << d.Rueckspiele << d.Modus << d.KoPhase << d.Platz3 << GetFeld() << GetAnzahlRunden() << d.AktRunde
       << d.Ausdehnung[0] << d.Ausdehnung[1];
@@ -102,6 +102,6 @@ DateiLeser::Ergebnis EishockeyRundenDok::Lese(DateiLeser& l, Daten& d) {
             if (l.Ok() && runde.Namen.AddElement(name) < 0) l.SetFehler();
         }
     }
-    if (!l.Ok() || l.Rest() != 0 || !IstStimmig(d)) return DateiLeser::Beschaedigt;
+    if (!l.Ok() || l.Rest() != 0 || !IstLesbar(d)) return DateiLeser::Beschaedigt;
     return DateiLeser::Gelesen;
 }

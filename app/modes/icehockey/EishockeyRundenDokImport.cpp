@@ -89,35 +89,31 @@ bool EishockeyRundenDok::ErstelleAusCsv(const KvStringW& pfad, const ModusEinste
 // ---------------------------------------------------------------------------------------------- Importe in den Plan
 
 bool EishockeyRundenDok::ImportiereErgebnisse(const wchar_t* pfad) {
-    std::vector<eishockeyimport::Ergebnis> ergebnisse;
-    if (!LeseUndDeute(
-            pfad, eishockeyimport::MaxErgebnisse,
-            [&](const KvStringW& text, int& zeile, KvStringW& grund) {
-                return eishockeyimport::LeseErgebnisse(text, ergebnisse, zeile, grund);
-            },
-            false))
-        return false;
-    for (const eishockeyimport::Ergebnis& e : ergebnisse) {
-        int r = -1;
-        bool hinspiel = true;
-        auto* p = const_cast<DelPartie*>(FindePartieHeimGast(e.Heim, e.Gast, r, hinspiel));
-        if (!p || !p->Heim || !p->Gast) continue;
-        if (!p->Fertig) --m_D.Runden[r].Offen;
-        eishockeyimport::UebernimmDrittelUndTore(e, *p);
-        if (e.MitToren && GetUmgebung())
-            for (long long k = 0; k < p->Treffer.GetAnzahlElemente(); ++k)
-                GetUmgebung()->LegeTrefferAn(p->Treffer[k].Torschuetze);
-        // Ein eingelesenes Ergebnis ist fertig, also nie laufend.
-        p->ToreHeim = e.ToreHeim;
-        p->ToreGast = e.ToreGast;
-        p->Fertig = true;
-        p->Laeuft = false;
-        p->Overtime = e.Overtime;
-        p->Penalty = e.Penalty;
-        p->Status = e.ToreHeim > e.ToreGast ? 1 : 2;
-    }
-    Geaendert(aenderung::Plan);
-    return true;
+    importtext::Import<eishockeyimport::Ergebnis> imp = eishockeyimport::ErgebnisImport();
+    imp.Buche = [this](std::vector<eishockeyimport::Ergebnis>& ergebnisse) {
+        for (const eishockeyimport::Ergebnis& e : ergebnisse) {
+            int r = -1;
+            bool hinspiel = true;
+            auto* p = const_cast<DelPartie*>(FindePartieHeimGast(e.Heim, e.Gast, r, hinspiel));
+            if (!p || !p->Heim || !p->Gast) continue;
+            if (!p->Fertig) --m_D.Runden[r].Offen;
+            eishockeyimport::UebernimmDrittelUndTore(e, *p);
+            if (e.MitToren && GetUmgebung())
+                for (long long k = 0; k < p->Treffer.GetAnzahlElemente(); ++k)
+                    GetUmgebung()->LegeTrefferAn(p->Treffer[k].Torschuetze);
+            // Ein eingelesenes Ergebnis ist fertig, also nie laufend.
+            p->ToreHeim = e.ToreHeim;
+            p->ToreGast = e.ToreGast;
+            p->Fertig = true;
+            p->Laeuft = false;
+            p->Overtime = e.Overtime;
+            p->Penalty = e.Penalty;
+            p->Status = e.ToreHeim > e.ToreGast ? 1 : 2;
+        }
+        Geaendert(aenderung::Plan);
+        return true;
+    };
+    return Importiere(pfad, {eishockeyimport::MaxErgebnisse, false, true}, imp);
 }
 
 bool EishockeyRundenDok::ImportiereRunde(const wchar_t* pfad) {
@@ -185,11 +181,7 @@ bool EishockeyRundenDok::ImportiereRunde(const wchar_t* pfad) {
             ziel->Anstoss = s.Anstoss();
             ziel->AnstossBekannt = true;
         }
-    // Die offenen Spiele der Runde neu gezählt: alles, was die Runde jetzt nicht fertig hat.
-    runde.Offen = 0;
-    for (const KvArray<DelPartie>* liste : {&runde.Hinspiele, &runde.Zweite})
-        for (long long m = 0; m < liste->GetAnzahlElemente(); ++m)
-            if (!(*liste)[m].Fertig) ++runde.Offen;
+    runde.Offen = OffeneIn(runde);
     Geaendert(aenderung::Plan);
     return true;
 }

@@ -108,5 +108,6 @@ void MeldeDELAn() {
                         .Rang = {.Groesse = 7, .Haupt = 7, .Einstellungen = 7, .Laden = 5},
                         .Menue = {del::Menue, L"DEL Optionen", L"Optionen"},
                         .Status = {L"Anzahl Spieltage: %d  Anzahl Spiele pro Spieltag: %d", L"---"},
+                        .Bereich = {.Breite = 795, .Hoehe = 845, .Id = 49104},
                         .Import = ImportWeg::NurCsv});
 }

@@ -59,9 +59,8 @@ void DELAnsicht::SetzeBereich() {
 DELAnsicht* ErzeugeDELAnsicht(TurnierFrame& rahmen, DELDok& dok) {
     OffeneArt& art = rahmen.GetOffeneArt(SlotDEL);
     auto ansicht = LegeAnsichtAn<DELAnsicht>(art);
-    if (!ansicht ||
-        !DockeTabellenBereichAn(rahmen, *ansicht, dok, eishockeyspalten::Breite(dok.GetTabellenTyp())))
-        return nullptr;
+    const long breite = eishockeyspalten::Breite(dok.GetTabellenTyp());
+    if (!ansicht || !DockeTabellenBereichAn(rahmen, *ansicht, dok, SlotDEL, breite)) return nullptr;
     ansicht->SetzeBereich();
     DELAnsicht* zeiger = ansicht.get();
     art.Bereich = std::move(ansicht);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "app/openliga/LiveDokument.h"
+#include "app/shell/kinds/SpielTore.h"
 #include "app/shell/records/DelPartie.h"
 #include "app/shell/records/EishockeyKasten.h"
 #include "app/shell/records/OpenligaDaten.h"
@@ -43,7 +44,7 @@ struct DelTabellenKopie {
     int Anzahl = 0;
 };
 
-class DELDok : public LiveDokument {
+class DELDok : public LiveDokument, public SpielTore<int, int> {
 public:
     static constexpr int Modus = 10;
     static constexpr int MinTeams = 4;
@@ -51,6 +52,8 @@ public:
     static constexpr int AnzahlStufen = 4; // 0 Pre-Playoff, 1 bis 3 Viertelfinale, Halbfinale, Finale
     static constexpr int MinBestOf = 3;
     static constexpr int MaxBestOf = 15;
+    // So lange Serien liest und schreibt die Datei; die Einstellungen erlauben höchstens MaxBestOf.
+    static constexpr int MaxSerie = 255;
     static const TurnierDateiTyp DateiTyp;
 
     explicit DELDok(TurnierUmgebung* umgebung = nullptr);
@@ -196,10 +199,6 @@ public:
     bool SetzeTeilnehmer(int d, int m, int seite, int team);
     bool TauscheSeiten(int d, int m);
     bool SetzeLogo(int team, const KvStringW& liste, int icon);
-    // Tore eines Spiels (Spieltag) bzw. Serienspiels; nach Stand geordnet.
-    bool FuegeTorHinzu(int d, int m, const Trefferliste& tor);
-    bool AendereTor(int d, int m, int i, const Trefferliste& tor);
-    bool LoescheTor(int d, int m, int i);
     bool FuegeSerienTorHinzu(int s, int k, int g, const Trefferliste& tor);
     bool AendereSerienTor(int s, int k, int g, int i, const Trefferliste& tor);
     bool LoescheSerienTor(int s, int k, int g, int i);
@@ -225,8 +224,9 @@ public:
     bool ImportierePlayoffPartien(const wchar_t* pfad);
     bool ImportiereErgebnisse(const wchar_t* pfad);
 
-    // Was das Programm selbst zwischen den Werten hält (Anzahlen, Spieltage, Verweise, Zähler); eine Datei,
-    // die das bricht, ist beschädigt.
+    // Was das Programm selbst zwischen den Werten hält: Anzahlen, Spieltage, Verweise, zwei verschiedene
+    // Mannschaften je Spiel, Serien bis MaxSerie (eine Datei, die das bricht, ist beschädigt), offene Spiele
+    // und Siege einer Serie im Rahmen (die zählt der Leser neu, wie die Zähler).
     bool IstStimmig() const { return IstStimmig(m_D); }
 
     // ---- OpenLigaDB (DELDokOpenliga.cpp): Gruppen der Liga, Teamprüfung, Live-Abgleich, Anstoßzeiten und die
@@ -249,6 +249,8 @@ public:
     void ImportierePlayoffsVonOpenliga();
 
 private:
+    KvArray<Trefferliste>* Torliste(int d, int m) override;
+
     struct Daten {
         std::vector<Teilnehmer> Teams;
         std::vector<Tabellenreihe> Reihen;
@@ -279,6 +281,7 @@ private:
     // Die neue Liga bekommt ihre Playoffs und wird das Dokument (Anlegen und Spielplan).
     bool UebernimmNeu(Daten& neu);
     static bool IstStimmig(const Daten& d);
+    static bool IstLesbar(const Daten& d);
     // Der Index der Mannschaft, an den Enden beschnitten verglichen; -1 auch für einen leeren Namen.
     static int FindeIn(const Daten& d, const KvStringW& name);
 
@@ -289,8 +292,7 @@ private:
                              DelEntscheidung art);
     // Nimmt ein fertiges Serienspiel zurück (Serie neu gezählt, Liste der Stufe nachgeführt); ohne Meldung.
     bool NimmSerienspielZurueck(int s, Satz& serie, SatzPartien& spiel);
-    // Die Torliste des Spiels m am Tag d / des Serienspiels; null außerhalb.
-    KvArray<Trefferliste>* Tore(int d, int m);
+    // Die Torliste des Serienspiels; null außerhalb.
     KvArray<Trefferliste>* SerienTore(int s, int k, int g);
     // Die Meldung eines Imports, der an einer Zeile aufhörte.
     void MeldeImportStopp(int zeile, const wchar_t* grund);
@@ -302,6 +304,7 @@ private:
     bool Schreibe(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis Lese(DateiLeser& leser, Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    void ZaehleNachLesen() override;
     void NachDemOeffnen() override;
 
     Daten m_D;

@@ -152,23 +152,21 @@ bool DELDok::SetzeTeilnehmer(int d, int m, int seite, int team) {
 }
 
 bool DELDok::TauscheSeiten(int d, int m) {
-    DelPartie* p = Partie(d, m);
-    if (!p) return false;
-    if (p->Fertig) Buche(*p, -1);
-    p->VertauscheSeiten();
-    if (p->Fertig) {
-        Buche(*p, 1);
-        Ordne();
-    }
-    Geaendert(aenderung::Plan | aenderung::Tabelle);
-    return true;
+    return TauscheSeitenVon(Partie(d, m), aenderung::Tabelle, [&](DelPartie& p, auto&& tausche) {
+        if (p.Fertig) Buche(p, -1);
+        tausche();
+        if (p.Fertig) {
+            Buche(p, 1);
+            Ordne();
+        }
+    });
 }
 
 bool DELDok::SetzeLogo(int team, const KvStringW& liste, int icon) {
     return team >= 0 && team < GetAnzahlTeams() && SetzeLogoVon(&m_D.Teams[team], liste, icon);
 }
 
-KvArray<Trefferliste>* DELDok::Tore(int d, int m) {
+KvArray<Trefferliste>* DELDok::Torliste(int d, int m) {
     DelPartie* p = Partie(d, m);
     return p ? &p->Treffer : nullptr;
 }
@@ -186,24 +184,6 @@ template <class Aendere> bool AendereListe(KvArray<Trefferliste>* tore, Aendere&
 }
 
 } // namespace
-
-bool DELDok::FuegeTorHinzu(int d, int m, const Trefferliste& tor) {
-    if (!AendereListe(Tore(d, m), [&](auto& t) { return Trefferliste::FuegeTorEin(t, tor); })) return false;
-    Geaendert(aenderung::Plan);
-    return true;
-}
-
-bool DELDok::AendereTor(int d, int m, int i, const Trefferliste& tor) {
-    if (!AendereListe(Tore(d, m), [&](auto& t) { return Trefferliste::ErsetzeTor(t, i, tor); })) return false;
-    Geaendert(aenderung::Plan);
-    return true;
-}
-
-bool DELDok::LoescheTor(int d, int m, int i) {
-    if (!AendereListe(Tore(d, m), [&](auto& t) { return Trefferliste::EntferneTor(t, i); })) return false;
-    Geaendert(aenderung::Plan);
-    return true;
-}
 
 bool DELDok::FuegeSerienTorHinzu(int s, int k, int g, const Trefferliste& tor) {
     if (!AendereListe(SerienTore(s, k, g), [&](auto& t) { return Trefferliste::FuegeTorEin(t, tor); }))

@@ -9,6 +9,8 @@
 #include "app/modes/icehockeyleague/DELDok.h"
 
 #include "app/shell/kinds/TurnierDateiTeile.h"
+#include "app/shell/records/ZaehlerNeu.h"
+#include "app/shell/standings/EishockeyTabelle.h"
 
 #include "gantrel/base/KvDateiStream.h"
 
@@ -95,7 +97,7 @@ void LeseStufe(DateiLeser& l, PlayoffRunde& r, int v) {
         Satz s;
         long long spiele = 0;
         l >> s.BestOf >> s.SiegeTeam1 >> s.SiegeTeam2 >> s.Team1 >> s.Team2;
-        if (!l.LeseAnzahl(spiele, DELDok::MaxBestOf, MinSpiel)) return;
+        if (!l.LeseAnzahl(spiele, DELDok::MaxSerie, MinSpiel)) return;
         for (long long g = 0; g < spiele && l.Ok(); ++g) {
             SatzPartien spiel;
             LeseSpiel(l, spiel, v);
@@ -156,7 +158,7 @@ int DELDok::OnSpeichernDokument(const wchar_t* pfad) {
 
 bool DELDok::Schreibe(KvDateiStream& a) const {
     const Daten& d = m_D;
-    if (!IstStimmig(d)) return false;
+    if (!IstLesbar(d)) return false;
     bool ok = SchreibeText(a, Versionen[0]);
     a << static_cast<int>(d.Teams.size()) << d.Folge << d.Modus << d.Punkte.OvertimeNiederlage
       << d.Punkte.OvertimeSieg << d.Punkte.PenaltyNiederlage << d.Punkte.PenaltySieg << d.PunkteRemis
@@ -245,30 +247,51 @@ DateiLeser::Ergebnis DELDok::Lese(DateiLeser& l, Daten& d) {
             l >> box;
     }
     if (v >= 3 && l.Ok() && !turnierdatei::LeseLegende(l, d.Legende)) return DateiLeser::KeinSpeicher;
-    if (!l.Ok() || l.Rest() != 0 || !IstStimmig(d)) return DateiLeser::Beschaedigt;
+    if (!l.Ok() || l.Rest() != 0 || !IstLesbar(d)) return DateiLeser::Beschaedigt;
     return DateiLeser::Gelesen;
 }
 
-bool DELDok::IstStimmig(const Daten& d) {
+bool DELDok::IstLesbar(const Daten& d) {
     const int n = static_cast<int>(d.Teams.size());
     if (n < 2 || n > MaxTeams || d.Reihen.size() != d.Teams.size() || d.Modus != Modus) return false;
-    if (d.SpieleProTag != n / 2 || d.Gesamt != (2 * n - 2) * n || d.Offen < 0 || d.Offen > d.Gesamt)
-        return false;
+    if (d.SpieleProTag != n / 2 || d.Gesamt != (2 * n - 2) * n) return false;
     const int tage = static_cast<int>(d.Spieltage.size());
     if (tage != d.Gesamt / d.SpieleProTag) return false;
     if (d.AktSpieltag < 0 || d.AktSpieltag >= tage || d.AktStufe < 0 || d.AktStufe >= AnzahlStufen)
         return false;
     if (d.TabellenTyp < 0 || d.Folge < 0 || d.Stufen.size() != AnzahlStufen) return false;
     for (int bestOf : {d.BestOfPre, d.BestOfPlayoff})
-        if (bestOf < 0 || bestOf > MaxBestOf) return false;
-    for (const DELSpieltage& tag : d.Spieltage)
+        if (bestOf < 0 || bestOf > MaxSerie) return false;
+    for (const DELSpieltage& tag : d.Spieltage) {
         if (tag.Partien.GetAnzahlElemente() > d.SpieleProTag) return false;
+        for (long long m = 0; m < tag.Partien.GetAnzahlElemente(); ++m)
+            if (tag.Partien[m].Heim && tag.Partien[m].Heim == tag.Partien[m].Gast) return false;
+    }
+    for (const PlayoffRunde& r : d.Stufen)
+        for (long long k = 0; k < r.Serien.GetAnzahlElemente(); ++k)
+            if (r.Serien[k].BestOf < 0 || r.Serien[k].BestOf > MaxSerie) return false;
+    return turnierdatei::JedeZeileEinTeilnehmer(d.Reihen.data(), d.Teams.data(), n);
+}
+
+bool DELDok::IstStimmig(const Daten& d) {
+    if (!IstLesbar(d) || d.Offen < 0 || d.Offen > d.Gesamt) return false;
     for (const PlayoffRunde& r : d.Stufen)
         for (long long k = 0; k < r.Serien.GetAnzahlElemente(); ++k) {
             const Satz& s = r.Serien[k];
-            if (s.BestOf < 0 || s.BestOf > MaxBestOf || s.SiegeTeam1 < 0 || s.SiegeTeam2 < 0 ||
-                s.SiegeTeam1 + s.SiegeTeam2 > s.Spiele.GetAnzahlElemente())
+            if (s.SiegeTeam1 < 0 || s.SiegeTeam2 < 0 || s.SiegeTeam1 + s.SiegeTeam2 > s.Spiele.GetAnzahlElemente())
                 return false;
         }
-    return turnierdatei::JedeZeileEinTeilnehmer(d.Reihen.data(), d.Teams.data(), n);
+    return true;
+}
+
+void DELDok::ZaehleNachLesen() {
+    const ZaehlerNeu zaehler(m_D.Teams.data(), GetAnzahlTeams());
+    const eishockeytabelle::Wertung w{m_D.Punkte, m_D.PunkteRemis};
+    m_D.Offen = m_D.Gesamt;
+    for (const DELSpieltage& tag : m_D.Spieltage)
+        m_D.Offen -= eishockeytabelle::BucheFertige(tag.Partien, w, m_D.TabellenTyp <= 1);
+    for (PlayoffRunde& r : m_D.Stufen)
+        for (long long k = 0; k < r.Serien.GetAnzahlElemente(); ++k)
+            r.Serien[k].ZaehleSiegeNeu();
+    if (zaehler.Anders()) Ordne();
 }

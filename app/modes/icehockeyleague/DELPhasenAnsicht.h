@@ -46,6 +46,9 @@ public:
     // verschachtelt), "Import OpenligaDB" schaltet ihn ein oder aus, der Haken im Menü folgt.
     long long OnTimer(unsigned long long id) override;
 
+protected:
+    void ZeigeZeitplan(DELDok& dok) override;
+
 private:
     // Ein Befehl des Menüs 140 (DELPhasenAnsichtBefehle.cpp); false, wenn er keiner ist.
     bool MenueBefehl(int id);

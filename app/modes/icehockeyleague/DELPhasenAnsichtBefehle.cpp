@@ -1,5 +1,6 @@
-// Die Befehle des Menüs "DEL Option" (140), die der Rahmen an den Spieltag gibt: Teiltabellen, Zeitplan,
-// Best-of je Stufe, Tabellenplatz Findung, Torschützen und die CSV-Importe. Jede Änderung macht das Dokument selbst.
+// Die Befehle des Menüs "DEL Option" (140), die der Rahmen an den Spieltag gibt: Teiltabellen, Best-of je Stufe,
+// Tabellenplatz Findung, Torschützen und die CSV-Importe; "Zeitplan Partien" bekommt die Seite des gewählten
+// Reiters (DELSeite). Jede Änderung macht das Dokument selbst.
 #include "app/dialogs/SuchDialoge.h"
 #include "app/modes/icehockeyleague/DELPhasenAnsicht.h"
 #include "app/modes/icehockeyleague/DELTab.h"
@@ -16,13 +17,19 @@ int WaehleDELPlatzierung(HWND besitzer, int tabellenTyp);
 
 namespace {
 
-// Nach einem Import oder einer neuen Stufe legt sich der aktive Reiter neu aus.
-void AktualisiereAktiven(HWND ansicht) {
-    auto* tab = dynamic_cast<DELTab*>(KvXFindeWinObjekt(::GetParent(ansicht)));
-    if (DELSeite* seite = tab ? tab->GetAktiveSeite() : nullptr) seite->Aktualisiere();
+// Nach einem Import oder einer neuen Stufe legt sich die Seite, die der Benutzer sieht, neu aus.
+void AktualisiereAktiven(CFenster& ansicht) {
+    auto* rahmen = dynamic_cast<TurnierFrame*>(ansicht.GetFrameParent());
+    if (auto* seite = rahmen ? dynamic_cast<DELSeite*>(rahmen->GewaehlteAnsicht()) : nullptr) seite->Aktualisiere();
 }
 
 } // namespace
+
+void DELPhasenAnsicht::ZeigeZeitplan(DELDok& dok) {
+    DialogDELZeitPlan dialog;
+    dialog.SetDokument(&dok);
+    dialog.DoModal(m_hWnd);
+}
 
 bool DELPhasenAnsicht::MenueBefehl(int id) {
     DELDok* dok = GetDEL();
@@ -36,23 +43,6 @@ bool DELPhasenAnsicht::MenueBefehl(int id) {
     case ID_DEL_AUSWAERTS:
         dok->ZeigeTeiltabelle(DelTeiltabelle::Auswaerts);
         return true;
-    case ID_DEL_ZEITPLAN: {
-        // Der Zeitplan des aktiven Reiters: Spieltage oder Serien.
-        auto* tab = dynamic_cast<DELTab*>(KvXFindeWinObjekt(::GetParent(m_hWnd)));
-        DELSeite* seite = tab ? tab->GetAktiveSeite() : nullptr;
-        if (!seite) return true;
-        if (seite == tab->GetPlayoffs()) {
-            DialogPODELZeitPlan dialog;
-            dialog.SetDokument(dok);
-            dialog.DoModal(*seite);
-        } else {
-            DialogDELZeitPlan dialog;
-            dialog.SetDokument(dok);
-            dialog.DoModal(*seite);
-        }
-        if (GetDEL() == dok) seite->Aktualisiere();
-        return true;
-    }
     case ID_DEL_ERGEBNISSE_TLN:
         if (auto* tab = dynamic_cast<DELTab*>(KvXFindeWinObjekt(::GetParent(m_hWnd)))) tab->ZeigeErgebnisseTln(*dok);
         return true;
@@ -88,7 +78,7 @@ bool DELPhasenAnsicht::MenueBefehl(int id) {
         if (id == ID_DEL_IMPORT_SPIELTAG) dok->ImportiereSpieltag(pfad);
         if (id == ID_DEL_IMPORT_PO) dok->ImportierePlayoffPartien(pfad);
         if (id == ID_DEL_IMPORT_ERG) dok->ImportiereErgebnisse(pfad);
-        AktualisiereAktiven(m_hWnd);
+        AktualisiereAktiven(*this);
         return true;
     }
     default:
@@ -116,7 +106,7 @@ void DELPhasenAnsicht::FrageBestOfRunde() {
             ::MessageBoxW(m_hWnd, L"Best of kann nicht größer als 15 sein oder kleiner 3", L"Best of zu groß", MB_OK);
             continue;
         }
-        if (GetDEL() == dok && dok->SetzeBestOfStufe(dialog.Auswahl, dialog.BestOf)) AktualisiereAktiven(m_hWnd);
+        if (GetDEL() == dok && dok->SetzeBestOfStufe(dialog.Auswahl, dialog.BestOf)) AktualisiereAktiven(*this);
         return;
     }
 }

@@ -13,7 +13,7 @@ int WaehleDELPlatzierung(HWND besitzer, int tabellenTyp, const wchar_t* zweiteSc
         dialog.AddEintrag(tabellenarten::FolgeSchnitt1);
         dialog.AddEintrag(zweiteSchnittfolge);
     }
-    if (dialog.DoModal(besitzer) == IDCANCEL) return -1;
+    if (dialog.DoModal(besitzer) != IDOK) return -1;
     const int wahl = dialog.GetAuswahl();
     return wahl >= 0 && wahl <= (tabellenTyp == 1 ? 1 : 0) ? wahl : -1;
 }

@@ -1,6 +1,7 @@
 #include "app/modes/icehockeyleague/DELPlayOFFAnsicht.h"
 
 #include "app/dialogs/DialogDELErg.h"
+#include "app/modes/icehockeyleague/DELZeitplan.h"
 #include "app/openliga/TorEingabe.h"
 #include "app/resources/DELAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
@@ -185,7 +186,7 @@ void DELPlayOFFAnsicht::FrageErgebnis(int k, int g) {
     }
     const auto leben = dok->GetLebenszeichen();
     DelStand stand;
-    FrageEishockeyStand(m_hWnd, heim, gast, spiel.Drittel, stand);
+    if (!FrageEishockeyStand(m_hWnd, heim, gast, spiel.Drittel, stand)) return;
     if (leben.expired() || GetDEL() != dok) return;
     dok->TrageSerienStandEin(s, k, g, stand);
 }
@@ -298,4 +299,10 @@ long long DELPlayOFFAnsicht::WM_Paint(HWND hwnd) {
                            Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentNear, text);
     }
     return 0;
+}
+
+void DELPlayOFFAnsicht::ZeigeZeitplan(DELDok& dok) {
+    DialogPODELZeitPlan dialog;
+    dialog.SetDokument(&dok);
+    dialog.DoModal(m_hWnd);
 }

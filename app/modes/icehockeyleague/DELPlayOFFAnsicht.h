@@ -26,6 +26,9 @@ public:
     void LegeAus() override;
     void ZeigeStufe(int s);
 
+protected:
+    void ZeigeZeitplan(DELDok& dok) override;
+
 private:
     void KlickeNamensfeld(int k, int g, int seite);
     void WaehleTeilnehmer();

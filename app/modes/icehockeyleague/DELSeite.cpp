@@ -1,5 +1,7 @@
 #include "app/modes/icehockeyleague/DELSeite.h"
 
+#include "app/resources/DELAnsichtenIds.h"
+
 DELDok* DELSeite::GetDEL() const {
     return dynamic_cast<DELDok*>(GetDokument());
 }
@@ -11,4 +13,13 @@ TurnierDokument* DELSeite::SeitenDokument() const {
 bool DELSeite::LiveAktiv() const {
     const DELDok* dok = GetDEL();
     return dok && dok->GetLiveImport();
+}
+
+bool DELSeite::BefehlAlsAktive(int id) {
+    DELDok* dok = GetDEL();
+    if (id != ID_DEL_ZEITPLAN || !dok) return false;
+    ZeigeZeitplan(*dok);
+    // Das Turnier kann während des Dialogs gegangen sein.
+    if (GetDEL() == dok) Aktualisiere();
+    return true;
 }

@@ -6,13 +6,14 @@
 #include "app/modes/icehockeyleague/DELErgebnis.h"
 #include "app/modes/icehockeyleague/DELPhasenAnsicht.h"
 #include "app/modes/icehockeyleague/DELPlayOFFAnsicht.h"
+#include "app/shell/views/ReiterWahl.h"
 
 #include "gantrel/window/KvFensterTab.h"
 
 #include <memory>
 #include <vector>
 
-class DELTab : public KvFensterTab {
+class DELTab : public KvFensterTab, public ReiterWahl {
 public:
     static constexpr unsigned Id = 49114;
     static constexpr unsigned long long DatenLigaphase = 1;
@@ -36,6 +37,7 @@ public:
     DELPlayOFFAnsicht* GetPlayoffs() const { return m_Playoffs.get(); }
     // Die Seite des aktiven Reiters, wenn es einer der beiden ist.
     DELSeite* GetAktiveSeite();
+    CFenster* GewaehlteAnsicht() override { return GetAktivTabFenster(); }
 
 private:
     std::unique_ptr<DELPhasenAnsicht> m_Phasen;

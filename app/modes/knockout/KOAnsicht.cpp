@@ -406,6 +406,7 @@ void KOAnsicht::ErgebnisEingabe(int m) {
     dialog.Tore1 = p->ToreA < 0 ? 0 : p->ToreA;
     dialog.Tore2 = p->ToreB < 0 ? 0 : p->ToreB;
     const INT_PTR ergebnis = dialog.DoModal(m_hWnd);
+    if (!DialogErgebnis::Beendet(ergebnis)) return;
     if (ergebnis == IDCANCEL) {
         dok->BeendeLaufend(m);
         return;

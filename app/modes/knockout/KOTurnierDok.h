@@ -55,6 +55,9 @@ struct KOPartie {
     bool Flag2 = false;
     Gdiplus::RectF Rechteck[4];
     KvArray<Trefferliste> Treffer{20};
+
+    // Teilnehmer, Tore und Seitenwerte wandern mit ihrer Seite, der Sieger bleibt derselbe Teilnehmer.
+    void VertauscheSeiten();
 };
 
 class KOTurnierDok : public TurnierDokument {
@@ -212,6 +215,8 @@ private:
     // Sieger() für ein Dokument, das noch nicht übernommen ist.
     static int Sieger(const Daten& d, const KOPartie& p);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    // Die Platzierungen der Datei gelten nicht: sie folgen aus den entschiedenen Spielen.
+    void ZaehleNachLesen() override { BerechnePlatzierungen(); }
 
     Daten m_D;
     std::unique_ptr<KOTeilnehmer[]> m_Rangliste;

@@ -186,16 +186,16 @@ void KOTurnierDok::BeendeLaufend(int m) {
     if (KOPartie* p = GetPartie(m)) p->Laeuft = false;
 }
 
-bool KOTurnierDok::TauscheSeiten(int m) {
-    KOPartie* p = GetPartie(m);
-    if (!p) return false;
-    std::swap(p->TeilnehmerA, p->TeilnehmerB);
-    std::swap(p->ToreA, p->ToreB);
-    std::swap(p->SeitenwertA, p->SeitenwertB);
+void KOPartie::VertauscheSeiten() {
+    std::swap(TeilnehmerA, TeilnehmerB);
+    std::swap(ToreA, ToreB);
+    std::swap(SeitenwertA, SeitenwertB);
     // Ein offenes Spiel hat keinen Sieger, auch nach dem Tausch nicht.
-    if (p->SiegerSeite == 1 || p->SiegerSeite == 2) p->SiegerSeite = 3 - p->SiegerSeite;
-    SetAenderungsStatus(1);
-    return true;
+    if (SiegerSeite == 1 || SiegerSeite == 2) SiegerSeite = 3 - SiegerSeite;
+}
+
+bool KOTurnierDok::TauscheSeiten(int m) {
+    return TauscheSeitenVon(GetPartie(m));
 }
 
 // ---------------------------------------------------------------- Plätze

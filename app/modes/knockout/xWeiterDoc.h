@@ -189,6 +189,9 @@ private:
     static DateiLeser::Ergebnis LeseXWeiter(DateiLeser& leser, Daten& d);
     static bool IstStimmig(const Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    // Bilanz, Weiter und Raus jedes Teams prüft der Leser gegen die Spiele, weil sie bestimmen, wer in
+    // welcher Gruppe steht; neu zu zählen bleibt nichts.
+    void ZaehleNachLesen() override {}
 
     Daten m_D;
 };

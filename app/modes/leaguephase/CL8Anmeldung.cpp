@@ -111,5 +111,6 @@ void MeldeCL8An() {
                         .Status = {.Teil1 = L"Spieltage: %d und Playoff",
                                    .Teil2 = L"Noch offene Partien: %d",
                                    .OffenePartien = 2},
+                        .Bereich = {.Breite = 220, .Hoehe = 400, .Id = 49106},
                         .Wirt = &Wirt});
 }

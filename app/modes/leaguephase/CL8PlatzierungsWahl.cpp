@@ -9,5 +9,5 @@
 bool WaehleCL8Platzierung(HWND besitzer) {
     DialogTabPlFind dialog;
     dialog.AddEintrag(platzierungsfolgen::Liga.text);
-    return dialog.DoModal(besitzer) != IDCANCEL && dialog.GetAuswahl() == 0;
+    return dialog.DoModal(besitzer) == IDOK && dialog.GetAuswahl() == 0;
 }

@@ -91,6 +91,12 @@ void CL8PlayoffPhasenAnsicht::UebernimmFolgeEdit() {
         if (dok->GetFolgeplatz(i) == platz) dok->SetzeFolgeplatz(i, name);
 }
 
+bool CL8PlayoffPhasenAnsicht::BefehlAlsAktive(int id) {
+    if (id != ID_CL8_IMPORT_TAG) return false;
+    ::MessageBoxW(m_hWnd, L"Bitte den gewünschten Spieltag im Tab anwählen", L"Falsche Tab gewählt", MB_OKCANCEL);
+    return true;
+}
+
 long long CL8PlayoffPhasenAnsicht::OnCommand(int id, int code, HWND steuerelement) {
     if (id == static_cast<int>(FolgeEditId)) {
         if (code == FolgeEditEnter) UebernimmFolgeEdit();
@@ -216,6 +222,7 @@ void CL8PlayoffPhasenAnsicht::FrageErgebnis(Partie* p) {
         dialog.Bild2 = gast.get();
         dialog.OhneEntscheidung = !andere.Fertig;
         const INT_PTR ende = dialog.DoModal(m_hWnd);
+        if (!DialogErghrr::Beendet(ende)) break;
         tore1 = dialog.Tore1;
         tore2 = dialog.Tore2;
         Ausgang ausgang = Ausgang::Offen;

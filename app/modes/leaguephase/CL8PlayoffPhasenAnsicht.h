@@ -25,6 +25,8 @@ public:
     long long OnCreate(CREATESTRUCTW* cs) override;
     void OnDestroy() override;
     long long OnLButtonDown(unsigned long long tasten, POINT* pt) override;
+    // "Import Spieltag" unter dem Reiter "Playoff": kein Spieltag gewählt, das wird gesagt.
+    bool BefehlAlsAktive(int id) override;
 
     KvEdit& GetFolgeEdit() { return m_FolgeEdit; }
 

@@ -308,7 +308,7 @@ void CL8SPPhasenAnsicht::FrageErgebnis(Partie* p) {
     const LogoBild gast = ErzeugeLogoBild(p->Gast);
     dialog.Bild1 = heim.get();
     dialog.Bild2 = gast.get();
-    dialog.DoModal(m_hWnd);
+    if (!DialogErgebnis::Beendet(dialog.DoModal(m_hWnd))) return;
     dok->SetzeErgebnis(p, dialog.Tore1, dialog.Tore2, dialog.Fertig, dialog.Aktiv);
     if (m_pRahmen) m_pRahmen->ZeigeOffenePartien();
 }
@@ -410,6 +410,12 @@ long long CL8SPPhasenAnsicht::OnCommand(int id, int code, HWND steuerelement) {
     return 0;
 }
 
+bool CL8SPPhasenAnsicht::BefehlAlsAktive(int id) {
+    if (id != ID_CL8_IMPORT_TAG || !GetCL8() || !m_pRahmen) return false;
+    ImportiereDatei(id);
+    return true;
+}
+
 void CL8SPPhasenAnsicht::MenueBefehl(int id) {
     CL8SPTurnierDok* dok = GetCL8();
     switch (id) {
@@ -417,7 +423,6 @@ void CL8SPPhasenAnsicht::MenueBefehl(int id) {
         dok->ZeigeVorlaeufigeTabelle();
         break;
     case ID_CL8_IMPORT_TLN:
-    case ID_CL8_IMPORT_TAG:
     case ID_CL8_IMPORT_PLAYOFF:
     case ID_CL8_IMPORT_ERG:
         ImportiereDatei(id);

@@ -2,7 +2,8 @@
 // geordnet, und der Reitercontainer mit den acht Spieltagen (danach der Reiter der K.-o.-Phase, wenn es eine
 // gibt). In einem Spieltag setzt der Benutzer Teams in die Spiele, trägt Ergebnisse ein, nimmt Tore auf, ändert
 // und löscht sie, weist Logos zu, tauscht Heim und Gast und sucht Spiele; am Fuß listet die Ansicht alle
-// Spiele eines gewählten Teams. Sie trägt auch das Menü "CL8 &Option" (135).
+// Spiele eines gewählten Teams. Der erste Spieltag trägt das Menü "CL8 &Option" (135); was dem gewählten Reiter
+// gilt ("Import Spieltag"), gibt der Rahmen der Seite unter ihm.
 //
 // Was der Benutzer ändert, gibt die Ansicht als einen Schritt an das Dokument; sie beobachtet es und legt aus
 // und zeichnet neu, wenn es eine Änderung meldet. Gezeichnet wird in CL8SPPhasenAnsichtZeichnen.cpp.
@@ -10,6 +11,7 @@
 
 #include "app/dialogs/SuchDialoge.h"
 #include "app/shell/kinds/DokumentBeobachter.h"
+#include "app/shell/views/ReiterWahl.h"
 #include "app/shell/views/SpielplanAnsicht.h"
 
 #include "gantrel/base/KvHandleHalter.h"
@@ -28,7 +30,7 @@ class CL8SPTurnierDok;
 class TurnierFrame;
 struct Partie;
 
-class CL8SPPhasenAnsicht : public SpielplanAnsicht, public DokumentBeobachter {
+class CL8SPPhasenAnsicht : public SpielplanAnsicht, public DokumentBeobachter, public AktiveAnsicht {
 public:
     static constexpr unsigned Id = 49107;
     static constexpr unsigned NamenWahlId = 49126;
@@ -56,6 +58,8 @@ public:
     long long WndProc(unsigned int message, unsigned long long wParam, long long lParam) override;
     long long WM_Paint(HWND hwnd) override;
     void DokumentGeaendert(unsigned was) override;
+    // "Import Spieltag" gilt dem Spieltag, dessen Reiter gewählt ist: also diesem.
+    bool BefehlAlsAktive(int id) override;
 
     // Der Spieltag (ab 0); der Reitercontainer setzt ihn vor dem Anlegen.
     void SetSpieltag(int tag) { m_Tag = tag; }
@@ -118,7 +122,7 @@ protected:
 // aktiv wird, legt sich neu aus; das Dokument merkt sich ihren Reiter.
 class CL8PlayoffPhasenAnsicht;
 
-class CL8SPReiter : public KvFensterTab {
+class CL8SPReiter : public KvFensterTab, public ReiterWahl {
 public:
     static constexpr unsigned Id = 49106;
     static constexpr unsigned long long DatenSpieltag = 1;
@@ -130,6 +134,7 @@ public:
     CL8SPPhasenAnsicht* GetSpieltag(int tag) { return tag >= 0 && tag < 8 ? m_Tage[tag].get() : nullptr; }
     CL8PlayoffPhasenAnsicht* GetPlayoff() { return m_Playoff.get(); }
     CL8SPPhasenAnsicht* GetAktivenSpieltag();
+    CFenster* GewaehlteAnsicht() override { return GetAktivTabFenster(); }
     CL8SPReiter();
     ~CL8SPReiter() override;
     long long OnNotify(unsigned long long idFrom, unsigned int code, void* kopf, HWND hwndFrom) override;

@@ -7,7 +7,7 @@
 
 const TurnierDateiTyp CL8SPTurnierDok::DateiTyp{L"Champions League", L"*.cl8", L"cl8"};
 
-CL8SPTurnierDok::CL8SPTurnierDok(TurnierUmgebung* umgebung) : LiveDokument(umgebung) {}
+CL8SPTurnierDok::CL8SPTurnierDok(TurnierUmgebung* umgebung) : LiveDokument(umgebung), SpielTore(this) {}
 
 // Die Fenster der vorläufigen Tabelle gehen mit dem Dokument: keines malt mit einem gelöschten.
 CL8SPTurnierDok::~CL8SPTurnierDok() {

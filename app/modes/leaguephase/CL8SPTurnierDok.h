@@ -14,6 +14,7 @@
 
 #include "app/openliga/LiveDokument.h"
 #include "app/shell/kinds/KoAbgleich.h"
+#include "app/shell/kinds/SpielTore.h"
 #include "app/shell/records/OpenligaDaten.h"
 #include "app/shell/records/Partie.h"
 #include "app/shell/records/TabPtzLegende.h"
@@ -52,7 +53,7 @@ struct CL8Einstellungen {
     int Spielzeit = 90;
 };
 
-class CL8SPTurnierDok : public LiveDokument {
+class CL8SPTurnierDok : public LiveDokument, public SpielTore<Partie*> {
 public:
     static constexpr int Modus = 9;
     static constexpr int AnzahlTeilnehmer = 36;
@@ -164,9 +165,6 @@ public:
     bool SetzeTeilnehmer(Partie* partie, int seite, Teilnehmer* tln);
     // Heim und Gast tauschen samt Toren; Tabelle und Auswärtswerte folgen.
     bool TauscheSeiten(Partie* partie);
-    bool FuegeTorHinzu(Partie* partie, const Trefferliste& tor);
-    bool LoescheTor(Partie* partie, int index);
-    bool AendereTor(Partie* partie, int index, const Trefferliste& tor);
     bool BenenneTeilnehmer(Teilnehmer* tln, const KvStringW& name);
     bool SetzeLogo(Teilnehmer* tln, const KvStringW& liste, int icon);
     // Neue Punkte für Sieg und Remis: die Punkte aller folgen sofort aus Siegen und Remis, die Tabelle auch.
@@ -277,8 +275,9 @@ public:
     void AktualisiereFolgeplaetze();
 
     // Was das Programm selbst zwischen den Werten hält: 36 verschiedene Teilnehmer in den Zeilen, niemand
-    // zweimal an einem Spieltag oder gegen sich selbst, kein fertiges Spiel ohne Teams oder zugleich laufend,
-    // Zähler und offene Spiele wie aus den fertigen Spielen gebucht.
+    // gegen sich selbst (so viel verlangt der Leser), kein fertiges Spiel zugleich laufend, Zähler und offene
+    // Spiele wie aus den fertigen Spielen mit zwei Teams gebucht (das zählt der Leser neu). Ein Team zweimal
+    // an einem Spieltag ist ein Stand wie jeder andere.
     bool IstStimmig() const { return IstStimmig(m_D); }
 
     // ---- OpenligaDB (CL8SPTurnierDokOpenliga.cpp). Spieltag n des Plans ist Gruppe n der Liga, das Playoff
@@ -312,9 +311,12 @@ public:
 
 protected:
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    void ZaehleNachLesen() override;
     void NachDemOeffnen() override;
 
 private:
+    KvArray<Trefferliste>* Torliste(Partie* partie) override;
+
     struct Daten {
         std::unique_ptr<Teilnehmer[]> Tln;
         std::unique_ptr<Tabellenreihe[]> Reihen;
@@ -357,6 +359,7 @@ private:
     bool IstSpieltagsSpiel(const Partie* partie) const;
     static void ErstellePlan(Daten& d);
     static bool IstStimmig(const Daten& d);
+    static bool IstLesbar(const Daten& d);
     static void Buche(const Daten& d, Teilnehmer& heim, Teilnehmer& gast, int toreHeim, int toreGast,
                       int richtung);
     bool SchreibeCl8(KvDateiStream& a) const;

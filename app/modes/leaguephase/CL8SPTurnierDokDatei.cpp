@@ -144,7 +144,7 @@ DateiLeser::Ergebnis CL8SPTurnierDok::LeseCl8(DateiLeser& l, Daten& d) {
         LesePartie(l, d.Playoff[AnzahlDuelle + i], d.Tln.get(), v);
     }
     for (int i = 0; i < AnzahlFolgeplaetze && l.Ok(); ++i) l >> d.Folgeplaetze[i].Name >> d.Folgeplaetze[i].Kasten;
-    return l.Ok() && l.Rest() == 0 && IstStimmig(d) ? DateiLeser::Gelesen : DateiLeser::Beschaedigt;
+    return l.Ok() && l.Rest() == 0 && IstLesbar(d) ? DateiLeser::Gelesen : DateiLeser::Beschaedigt;
 }
 
 // Die Punkte folgen aus Siegen und Remis; Plätze und Folgeplätze aus der Ordnung, nicht aus der Datei.

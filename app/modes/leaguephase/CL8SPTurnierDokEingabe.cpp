@@ -50,24 +50,15 @@ bool CL8SPTurnierDok::SetzeTeilnehmer(Partie* p, int seite, Teilnehmer* tln) {
 }
 
 bool CL8SPTurnierDok::TauscheSeiten(Partie* p) {
-    if (!IstSpieltagsSpiel(p) || !p->Heim || !p->Gast) return false;
-    p->VertauscheSeiten();
-    SortiereTabelle(nullptr);
-    Geaendert(aenderung::Plan | aenderung::Tabelle);
-    return true;
+    const bool besetzt = IstSpieltagsSpiel(p) && p->Heim && p->Gast;
+    return TauscheSeitenVon(besetzt ? p : nullptr, aenderung::Tabelle, [&](Partie&, auto&& tausche) {
+        tausche();
+        SortiereTabelle(nullptr);
+    });
 }
 
-bool CL8SPTurnierDok::FuegeTorHinzu(Partie* p, const Trefferliste& tor) {
-    return AendereTore(IstEigenesSpiel(p), p, [&](auto& tore) { return Trefferliste::FuegeTorEin(tore, tor); });
-}
-
-bool CL8SPTurnierDok::LoescheTor(Partie* p, int index) {
-    return AendereTore(IstEigenesSpiel(p), p, [&](auto& tore) { return Trefferliste::EntferneTor(tore, index); });
-}
-
-bool CL8SPTurnierDok::AendereTor(Partie* p, int index, const Trefferliste& tor) {
-    return AendereTore(IstEigenesSpiel(p), p,
-                       [&](auto& tore) { return Trefferliste::ErsetzeTor(tore, index, tor); });
+KvArray<Trefferliste>* CL8SPTurnierDok::Torliste(Partie* partie) {
+    return IstEigenesSpiel(partie) ? &partie->Treffer : nullptr;
 }
 
 bool CL8SPTurnierDok::BenenneTeilnehmer(Teilnehmer* tln, const KvStringW& name) {

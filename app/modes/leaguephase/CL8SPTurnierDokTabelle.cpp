@@ -10,6 +10,7 @@
 #include "app/shell/views/TabellenFenster.h"
 
 #include "app/shell/kinds/TurnierDateiTeile.h"
+#include "app/shell/records/ZaehlerNeu.h"
 #include "app/shell/standings/Platzierungsfolgen.h"
 
 #include <algorithm>
@@ -190,24 +191,31 @@ void CL8SPTurnierDok::AktualisiereFolgeplaetze() {
     }
 }
 
-bool CL8SPTurnierDok::IstStimmig(const Daten& d) {
+bool CL8SPTurnierDok::IstLesbar(const Daten& d) {
     if (!d.Tln || !d.Reihen || !d.Spieltage || !d.Playoff || !d.Folgeplaetze) return false;
     if (!turnierdatei::JedeZeileEinTeilnehmer(d.Reihen.get(), d.Tln.get(), AnzahlTeilnehmer)) return false;
+    auto verweist = [&d](const Partie& p) {
+        return (!p.Heim || d.IndexVon(p.Heim) >= 0) && (!p.Gast || d.IndexVon(p.Gast) >= 0) &&
+               (!p.Heim || p.Heim != p.Gast);
+    };
+    for (int t = 0; t < AnzahlSpieltage; ++t)
+        for (const Partie& p : d.Spieltage[t].Partien)
+            if (!verweist(p)) return false;
+    for (int i = 0; i < 2 * AnzahlDuelle; ++i)
+        if (!verweist(d.Playoff[i])) return false;
+    return true;
+}
+
+bool CL8SPTurnierDok::IstStimmig(const Daten& d) {
+    if (!IstLesbar(d)) return false;
     std::unique_ptr<Teilnehmer[]> soll(new (std::nothrow) Teilnehmer[AnzahlTeilnehmer]);
     if (!soll) return false;
     int offen = AnzahlPartien;
     for (int t = 0; t < AnzahlSpieltage; ++t) {
-        bool spielt[AnzahlTeilnehmer] = {};
         for (const Partie& p : d.Spieltage[t].Partien) {
             const int h = d.IndexVon(p.Heim), g = d.IndexVon(p.Gast);
-            if ((p.Heim && h < 0) || (p.Gast && g < 0) || (p.Fertig && p.Laeuft)) return false;
-            for (int i : {h, g}) {
-                if (i < 0) continue;
-                if (spielt[i]) return false;
-                spielt[i] = true;
-            }
-            if (!p.Fertig) continue;
-            if (h < 0 || g < 0) return false;
+            if (p.Fertig && p.Laeuft) return false;
+            if (!p.Fertig || h < 0 || g < 0) continue;
             Buche(d, soll[h], soll[g], p.ToreHeim, p.ToreGast, 1);
             --offen;
         }
@@ -216,9 +224,22 @@ bool CL8SPTurnierDok::IstStimmig(const Daten& d) {
     // Die Punkte nicht: sie folgen beim Öffnen aus Siegen und Remis.
     for (int i = 0; i < AnzahlTeilnehmer; ++i)
         if (!std::equal(soll[i].Zaehler, soll[i].Zaehler + TzPunkte, d.Tln[i].Zaehler)) return false;
-    for (int i = 0; i < 2 * AnzahlDuelle; ++i) {
-        const Partie& p = d.Playoff[i];
-        if ((p.Heim && d.IndexVon(p.Heim) < 0) || (p.Gast && d.IndexVon(p.Gast) < 0)) return false;
-    }
     return d.OffenePlayoff >= 0 && d.OffenePlayoff <= 2 * AnzahlDuelle;
+}
+
+void CL8SPTurnierDok::ZaehleNachLesen() {
+    const ZaehlerNeu zaehler(m_D.Tln.get(), AnzahlTeilnehmer);
+    m_D.OffenePartien = AnzahlPartien;
+    for (int t = 0; t < AnzahlSpieltage; ++t) {
+        for (Partie& p : m_D.Spieltage[t].Partien) {
+            if (!p.Fertig) continue;
+            p.Laeuft = false;
+            if (!p.Heim || !p.Gast) continue;
+            Buche(m_D, *p.Heim, *p.Gast, p.ToreHeim, p.ToreGast, 1);
+            --m_D.OffenePartien;
+        }
+    }
+    m_D.OffenePlayoff = 0;
+    for (int i = 0; i < 2 * AnzahlDuelle; ++i)
+        if (!m_D.Playoff[i].Fertig) ++m_D.OffenePlayoff;
 }

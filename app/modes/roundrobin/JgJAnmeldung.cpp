@@ -102,9 +102,9 @@ bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, JgJTurnierDok& dok, bo
     tab->SetWindowPos(HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     art.Haupt = std::move(tab);
     art.Weitere = std::move(plan);
-    // Die angedockte Tabelle rechts (art.Bereich); der Rundenplan frischt sie über GetJgjAnsicht auf.
-    ErzeugeJgjBereich(rahmen, dok);
-    return true;
+    // Die angedockte Tabelle rechts (art.Bereich); der Rundenplan frischt sie über GetJgjAnsicht auf. Ohne
+    // sie räumt der Rahmen das Turnier still ab.
+    return ErzeugeJgjBereich(rahmen, dok) != nullptr;
 }
 
 // Der Rundenplan wird aktiv; geöffnet kommen die Ergebnisreiter der Seitendatei dazu, nicht aktiviert, und
@@ -207,5 +207,6 @@ void MeldeJgJAn() {
                         .Vorschau = DruckAnsicht::Eigene,
                         .Drucken = DruckAnsicht::Eigene,
                         .Status = {L"Anzahl Runden: %d  Anzahl Spiele pro Runde: %d", L"---"},
+                        .Bereich = {.Breite = 220, .Hoehe = 400, .Id = 49106},
                         .Import = ImportWeg::OpenligaOderCsv});
 }

@@ -37,7 +37,7 @@ int JgJTurnierDok::Daten::IndexVon(const Teilnehmer* t) const {
 
 // ---------------------------------------------------------------- Lebenslauf
 
-JgJTurnierDok::JgJTurnierDok(TurnierUmgebung* umgebung) : LiveDokument(umgebung) {}
+JgJTurnierDok::JgJTurnierDok(TurnierUmgebung* umgebung) : LiveDokument(umgebung), SpielTore(this) {}
 
 JgJTurnierDok::~JgJTurnierDok() {
     SchliesseTeiltabellen();

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "app/openliga/LiveDokument.h"
+#include "app/shell/kinds/SpielTore.h"
 #include "app/shell/records/OpenligaDaten.h"
 #include "app/shell/records/Partie.h"
 #include "app/shell/records/TabPtzLegende.h"
@@ -41,7 +42,7 @@ public:
     virtual bool FrageTeilnehmerNamen(KvArray<KvStringW>& namen) = 0;
 };
 
-class JgJTurnierDok : public LiveDokument {
+class JgJTurnierDok : public LiveDokument, public SpielTore<Partie*> {
 public:
     // Die Modus-Codes des Assistenten: einfach und mit Rückrunde.
     static constexpr int ModusEinfach = 2;
@@ -86,9 +87,9 @@ public:
     // Die Tabellenzeilen, AnzahlTeilnehmer Stück; null ohne Plan.
     Tabellenreihe* GetTabelle() { return m_D.Reihen.get(); }
     // Was das Programm selbst zwischen den Werten des Plans hält: jede Tabellenzeile zeigt auf einen anderen
-    // Teilnehmer, niemand spielt gegen sich selbst oder zweimal an einem Spieltag, ein fertiges Spiel läuft
-    // nicht, und Zähler und offene Spiele folgen aus den fertigen Spielen. Eine Datei, die das bricht, ist
-    // beschädigt.
+    // Teilnehmer, niemand spielt gegen sich selbst, ein fertiges Spiel läuft nicht (eine Datei, die das
+    // bricht, ist beschädigt), und Zähler und offene Spiele folgen aus den fertigen Spielen (die zählt der
+    // Leser neu).
     bool IstStimmig() const { return IstStimmig(m_D); }
 
     // Erstes Spiel a <= i <= b mit diesen Namen, Heim zuerst; verglichen ohne Leerzeichen, sonst genau.
@@ -216,10 +217,6 @@ public:
     bool SetzeTeilnehmer(Partie* partie, int seite, Teilnehmer* tln);
     // Heim und Gast tauschen samt Toren; die Tabelle bleibt, wie sie ist.
     bool TauscheSeiten(Partie* partie);
-    // Tore: ein neues (nach Stand eingeordnet), Tor index weg (der Stand danach sinkt), Tor index ersetzt.
-    bool FuegeTorHinzu(Partie* partie, const Trefferliste& tor);
-    bool LoescheTor(Partie* partie, int index);
-    bool AendereTor(Partie* partie, int index, const Trefferliste& tor);
     // Name aus der Tabelle (das Logo wird neu gesucht) und Logo aus dem Kontextmenü (liste leer, icon -1:
     // keines).
     bool BenenneTeilnehmer(Teilnehmer* tln, const KvStringW& name);
@@ -302,6 +299,8 @@ public:
     void LeseSeitenDatei(KvArray<Teilnehmer*>& teilnehmer);
 
 private:
+    KvArray<Trefferliste>* Torliste(Partie* partie) override;
+
     // Alles, was in der Datei steht: das Dokument liest und baut in ein frisches Objekt und übernimmt es
     // im Ganzen.
     struct Daten {
@@ -354,6 +353,7 @@ private:
     static void Buche(const Daten& d, Teilnehmer& heim, Teilnehmer& gast, int toreHeim, int toreGast,
                       int richtung = 1);
     static bool IstStimmig(const Daten& d);
+    static bool IstLesbar(const Daten& d);
     // Kreismethode: füllt d.Partien für d.AnzahlTeilnehmer und d.Modus; false, wenn der Speicher fehlte.
     static bool ErzeugeKreisplan(Daten& d);
     bool PruefeTeilnehmerZahl(int n);
@@ -376,6 +376,7 @@ private:
     bool SchreibeJgJ(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis LeseJgJ(DateiLeser& leser, Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    void ZaehleNachLesen() override;
     void NachDemOeffnen() override;
 
     Daten m_D;

@@ -3,10 +3,12 @@
 // Geschrieben wird immer die neueste Version, gelesen werden die vier bekannten; Felder, die eine ältere
 // Version nicht kennt, behalten die Werte eines frischen Dokuments. Teilnehmer stehen in Zeilen und
 // Spielen als Index in die Teilnehmerliste (-1: keiner). Der Leser prüft Zahlen und Indizes, bevor er
-// ihnen folgt, und liest in ein frisches Objekt: eine beschädigte Datei ändert nichts.
+// ihnen folgt, und liest in ein frisches Objekt: eine beschädigte Datei ändert nichts. Zähler und offene
+// Spiele bucht er danach aus den fertigen Spielen neu.
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 
 #include "app/shell/kinds/TurnierDateiTeile.h"
+#include "app/shell/records/ZaehlerNeu.h"
 
 #include "gantrel/base/KvDateiStream.h"
 
@@ -118,7 +120,9 @@ DateiLeser::Ergebnis JgJTurnierDok::LeseTurnier(DateiLeser& leser) {
 
 void JgJTurnierDok::NachDemOeffnen() {
     SchalteLiveAus();
-    SortiereTabelle(nullptr);
+    // Die Tabelle steht, wie sie gespeichert wurde: der Tausch jeder Zeile gegen jede spätere ordnet Gleiche
+    // im direkten Vergleich bei jedem Durchgang anders, neu geordnet zeigte das Öffnen eine andere Tabelle.
+    Benachrichtige(aenderung::Tabelle);
     SetAenderungsStatus(0);
     PruefeLaufendePartien(nullptr);
 }
@@ -158,30 +162,36 @@ DateiLeser::Ergebnis JgJTurnierDok::LeseJgJ(DateiLeser& l, Daten& d) {
     for (int i = 0; i < m && l.Ok(); ++i)
         if (!LesePartie(l, v, d.Tln.get(), n, d.Partien[i])) return DateiLeser::KeinSpeicher;
     // Was hinter dem letzten Spiel steht, gehört zu keiner Datei dieses Aufbaus.
-    return l.Ok() && l.Rest() == 0 && IstStimmig(d) ? DateiLeser::Gelesen : DateiLeser::Beschaedigt;
+    return l.Ok() && l.Rest() == 0 && IstLesbar(d) ? DateiLeser::Gelesen : DateiLeser::Beschaedigt;
 }
 
-bool JgJTurnierDok::IstStimmig(const Daten& d) {
+bool JgJTurnierDok::IstLesbar(const Daten& d) {
     const int n = d.AnzahlTeilnehmer;
     const int m = d.PartienProRunde;
     if (!d.Tln || !d.Reihen || n < 2 || n > MaxTeilnehmer || m != n / 2 || d.AnzahlPartien < 0 ||
         (d.AnzahlPartien > 0 && !d.Partien))
         return false;
     if (!JedeZeileEinTeilnehmer(d.Reihen.get(), d.Tln.get(), n)) return false;
+    for (int i = 0; i < d.AnzahlPartien; ++i) {
+        const Partie& p = d.Partien[i];
+        if ((p.Heim && d.IndexVon(p.Heim) < 0) || (p.Gast && d.IndexVon(p.Gast) < 0) || (p.Fertig && p.Laeuft) ||
+            (p.Heim && p.Heim == p.Gast))
+            return false;
+    }
+    return true;
+}
+
+bool JgJTurnierDok::IstStimmig(const Daten& d) {
+    if (!IstLesbar(d)) return false;
+    const int n = d.AnzahlTeilnehmer;
     // Die Zähler, wie die fertigen Spiele sie buchen.
     std::unique_ptr<Teilnehmer[]> soll(new (std::nothrow) Teilnehmer[n]);
     if (!soll) return false;
     int offen = d.AnzahlPartien;
     for (int i = 0; i < d.AnzahlPartien; ++i) {
         const Partie& p = d.Partien[i];
-        const int h = d.IndexVon(p.Heim);
-        const int g = d.IndexVon(p.Gast);
-        if ((p.Heim && h < 0) || (p.Gast && g < 0) || (p.Fertig && p.Laeuft)) return false;
-        if ((p.Heim && (p.Heim == p.Gast || SpieltInRunde(d, i / m, p.Heim, i))) ||
-            (p.Gast && SpieltInRunde(d, i / m, p.Gast, i)))
-            return false;
         if (!Zaehlt(d, p)) continue;
-        Buche(d, soll[h], soll[g], p.ToreHeim, p.ToreGast);
+        Buche(d, soll[d.IndexVon(p.Heim)], soll[d.IndexVon(p.Gast)], p.ToreHeim, p.ToreGast);
         --offen;
     }
     if (offen != d.OffenePartien) return false;
@@ -189,6 +199,17 @@ bool JgJTurnierDok::IstStimmig(const Daten& d) {
         if (!std::equal(std::begin(soll[t].Zaehler), std::end(soll[t].Zaehler), std::begin(d.Tln[t].Zaehler)))
             return false;
     return true;
+}
+
+void JgJTurnierDok::ZaehleNachLesen() {
+    const ZaehlerNeu zaehler(m_D.Tln.get(), m_D.AnzahlTeilnehmer);
+    m_D.OffenePartien = m_D.AnzahlPartien;
+    for (int i = 0; i < m_D.AnzahlPartien; ++i) {
+        const Partie& p = m_D.Partien[i];
+        if (!Zaehlt(m_D, p)) continue;
+        Buche(m_D, *p.Heim, *p.Gast, p.ToreHeim, p.ToreGast);
+        --m_D.OffenePartien;
+    }
 }
 
 // ---------------------------------------------------------------- Seitendatei

@@ -56,30 +56,23 @@ bool JgJTurnierDok::SetzeTeilnehmer(Partie* p, int seite, Teilnehmer* tln) {
     p->Laeuft = false;
     p->ToreHeim = p->ToreGast = 0;
     p->Treffer.DeleteAllElemente();
-    Geaendert(aenderung::Plan);
+    // Auch ein offenes Spiel zählt mit seinem Stand im direkten Vergleich.
+    OrdneTabelle(nullptr);
+    Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }
 
 bool JgJTurnierDok::TauscheSeiten(Partie* p) {
-    if (!IstEigenesSpiel(p)) return false;
-    p->VertauscheSeiten();
-    Geaendert(aenderung::Plan);
-    return true;
+    // Auswärtstore zählen in der Platzierungsfolge.
+    Partie* spiel = IstEigenesSpiel(p) ? p : nullptr;
+    return TauscheSeitenVon(spiel, aenderung::Tabelle, [this](Partie&, auto&& tausche) {
+        tausche();
+        OrdneTabelle(nullptr);
+    });
 }
 
-bool JgJTurnierDok::FuegeTorHinzu(Partie* p, const Trefferliste& tor) {
-    return AendereTore(IstEigenesSpiel(p), p,
-                       [&](auto& tore) { return Trefferliste::FuegeTorEin(tore, tor); });
-}
-
-bool JgJTurnierDok::LoescheTor(Partie* p, int index) {
-    return AendereTore(IstEigenesSpiel(p), p,
-                       [&](auto& tore) { return Trefferliste::EntferneTor(tore, index); });
-}
-
-bool JgJTurnierDok::AendereTor(Partie* p, int index, const Trefferliste& tor) {
-    return AendereTore(IstEigenesSpiel(p), p,
-                       [&](auto& tore) { return Trefferliste::ErsetzeTor(tore, index, tor); });
+KvArray<Trefferliste>* JgJTurnierDok::Torliste(Partie* partie) {
+    return IstEigenesSpiel(partie) ? &partie->Treffer : nullptr;
 }
 
 bool JgJTurnierDok::BenenneTeilnehmer(Teilnehmer* tln, const KvStringW& name) {

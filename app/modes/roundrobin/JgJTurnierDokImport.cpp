@@ -43,18 +43,6 @@ struct Ergebnis {
     KvArray<Trefferliste> Tore;
 };
 
-// Die erste falsche Zeile einer Importdatei; Zeile 0 heißt: der Speicher fehlte.
-struct ImportFehler {
-    int Zeile = 0;
-    KvStringW Grund;
-};
-
-bool Falsch(ImportFehler& f, int zeile, const KvStringW& grund) {
-    f.Zeile = zeile;
-    f.Grund = grund;
-    return false;
-}
-
 // "Heim, Gast, h:a"; false, wenn etwas fehlt oder ein Stand negativ ist.
 bool LeseErgebniszeile(std::wstring_view zeile, Ergebnis& erg) {
     std::wstring_view stand;
@@ -74,37 +62,28 @@ bool LeseErgebniszeile(std::wstring_view zeile, Ergebnis& erg) {
            erg.ToreGast >= 0;
 }
 
-// Schützen, Stand Heim, Stand Gast, Minute, Eigentor, Elfmeter, Nachspielzeit.
-Trefferliste LeseTorzeile(std::wstring_view t) {
-    Trefferliste tor;
-    tor.Torschuetze = OhneKommas(Trimme(Feld(t, 0), L" "));
-    tor.StandHeim = Ziffern(Feld(t, 1));
-    tor.StandGast = Ziffern(Feld(t, 2));
-    tor.Minute = ZiffernText(Feld(t, 3));
-    tor.Eigentor = Ziffern(Feld(t, 4)) != 0;
-    tor.Elfmeter = Ziffern(Feld(t, 5)) != 0;
-    tor.Nachspielzeit = Ziffern(Feld(t, 6)) != 0;
-    tor.Seite = 0;
-    return tor;
-}
-
-// Ein Torblock nach der Ergebniszeile i: "Treffer,G", G Torzeilen, "End". i zeigt danach auf seine letzte
-// Zeile. Ohne Torblock bleibt i.
-bool LeseTorblock(const KvArray<Zeile>& zeilen, long long& i, Ergebnis& erg, ImportFehler& f) {
-    const long long anzahl = zeilen.GetAnzahlElemente();
-    if (i + 1 >= anzahl || !Enthaelt(zeilen[i + 1].Text, L"Treffer")) return true;
-    const int tore = Ziffern(Feld(zeilen[++i].Text, 1));
+// Ein Torblock nach der Ergebniszeile: "Treffer,G", G Torzeilen, "End". Der Leser steht danach auf seiner
+// letzten Zeile; ohne Torblock bleibt er.
+bool LeseTorblock(Leser& l, Ergebnis& erg) {
+    const Zeile* kopf = l.Folgende();
+    if (!kopf || !Enthaelt(kopf->Text, L"Treffer")) return true;
+    l.Nimm();
+    const int tore = Ziffern(Feld(l.Text(), 1));
     if (tore <= 0) {
         // Ein leerer Torblock darf sein "End" haben.
-        if (i + 1 < anzahl && Enthaelt(zeilen[i + 1].Text, L"End")) ++i;
+        const Zeile* ende = l.Folgende();
+        if (ende && Enthaelt(ende->Text, L"End")) l.Nimm();
         return true;
     }
-    if (tore > anzahl - i - 2 || !Enthaelt(zeilen[i + 1 + tore].Text, L"End"))
-        return Falsch(f, zeilen[i].Nummer, L"Nach den Torzeilen muss eine Zeile \"End\" kommen.");
+    const Zeile* ende = l.Folgende(tore + 1);
+    if (!ende || !Enthaelt(ende->Text, L"End"))
+        return l.Falsch(L"Nach den Torzeilen muss eine Zeile \"End\" kommen.");
     erg.MitToren = true;
-    for (int k = 0; k < tore; ++k)
-        if (erg.Tore.AddElement(LeseTorzeile(zeilen[i + 1 + k].Text)) < 0) return Falsch(f, 0, L"");
-    i += tore + 1;
+    for (int k = 0; k < tore; ++k) {
+        l.Nimm();
+        if (erg.Tore.AddElement(LeseTorzeile(l.Text())) < 0) return l.OhneSpeicher();
+    }
+    l.Nimm();
     return true;
 }
 
@@ -135,85 +114,62 @@ struct Paarungen {
     }
 };
 
-bool LeseErgebnisse(const KvArray<Zeile>& zeilen, KvArray<Ergebnis>& ergebnisse, ImportFehler& f) {
-    for (long long i = 0; i < zeilen.GetAnzahlElemente(); ++i) {
-        Ergebnis erg;
-        if (!LeseErgebniszeile(zeilen[i].Text, erg))
-            return Falsch(f, zeilen[i].Nummer, L"Erwartet wird Heim, Gast, Ergebnis (etwa 2:1).");
-        const KvStringW grund = eingaberegeln::Stand(erg.ToreHeim, erg.ToreGast);
-        if (grund.getCount()) return Falsch(f, zeilen[i].Nummer, grund);
-        if (!LeseTorblock(zeilen, i, erg, f)) return false;
-        if (ergebnisse.AddElement(erg) < 0) return Falsch(f, 0, L"");
-    }
-    return true;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- Plan
 
 bool JgJTurnierDok::ErstelleAusCsv(const wchar_t* pfad) {
     TurnierUmgebung* u = GetUmgebung();
-    KvStringW text;
-    if (!u || !LeseImportDatei(pfad, true, MaxImportBytes, text)) return false;
+    if (!u) return false;
     const ModusEinstellungen& e = u->GetEinstellungen();
-    if (e.Modus != ModusEinfach && e.Modus != ModusHinRueck) return false;
-    KvArray<Zeile> zeilen;
-    ZerlegeZeilen(text, zeilen);
-    const long long anzahlZeilen = zeilen.GetAnzahlElemente();
-    if (anzahlZeilen == 0 || Trimme(Feld(zeilen[0].Text, 0), L" ") != L"Mannschaften") {
-        MeldeImportFehler(anzahlZeilen ? zeilen[0].Nummer : 1,
-                          L"Die erste Zeile muss \"Mannschaften\" und die Zahl der Mannschaften enthalten. Die "
-                          L"Datei muss als Unicode (UTF-16) gespeichert sein.");
-        return false;
-    }
-    const int n = Zahl(Feld(zeilen[0].Text, 1));
-    if (!PruefeTeilnehmerZahl(n)) return false;
-    if (anzahlZeilen < n + 2) {
-        MeldeImportFehler(zeilen[anzahlZeilen - 1].Nummer, L"Es fehlen Mannschaften oder die Zeile \"Spieltage\".");
-        return false;
-    }
-
     Daten neu = Bleibendes();
-    if (!LegePlanAn(neu, e, n)) return false;
-    for (int j = 0; j < n; ++j) {
-        const Zeile& z = zeilen[1 + j];
-        KvStringW name = OhneKommas(z.Text);
-        name.Trim(L" ");
-        if (name.getCount() == 0) {
-            MeldeImportFehler(z.Nummer, L"Der Name der Mannschaft ist leer.");
+    Paarungen plan;
+    int n = 0;
+    Import<Spielzeile> imp;
+    imp.Kopf = [&](Leser& l) {
+        if (e.Modus != ModusEinfach && e.Modus != ModusHinRueck) return l.Gemeldet();
+        if (!l.Nimm() || Trimme(Feld(l.Text(), 0), L" ") != L"Mannschaften")
+            return l.Falsch(
+                L"Die erste Zeile muss \"Mannschaften\" und die Zahl der Mannschaften enthalten. Die "
+                L"Datei muss als Unicode (UTF-16) gespeichert sein.");
+        n = Zahl(Feld(l.Text(), 1));
+        if (!PruefeTeilnehmerZahl(n)) return l.Gemeldet();
+        if (l.Anzahl() < n + 2) {
+            l.Falsch(l.Folgende(l.Rest())->Nummer, L"Es fehlen Mannschaften oder die Zeile \"Spieltage\".");
             return false;
         }
-        neu.Tln[j].Name = eingaberegeln::Name(name);
-    }
-    if (!Enthaelt(zeilen[1 + n].Text, L"Spieltage")) {
-        MeldeImportFehler(zeilen[1 + n].Nummer, L"Nach den Mannschaften muss die Zeile \"Spieltage\" kommen.");
-        return false;
-    }
-
-    const long long spielzeilen = anzahlZeilen - (n + 2);
-    if (spielzeilen > neu.AnzahlPartien) {
-        KvStringW grund;
-        grund.Format(L"Die Datei hat %lld Partien, der Plan nur %d. Ist der Modus (mit oder ohne Rückrunde) richtig "
-                     L"gewählt?",
-                     spielzeilen, neu.AnzahlPartien);
-        MeldeImportFehler(zeilen[n + 2 + neu.AnzahlPartien].Nummer, grund);
-        return false;
-    }
-    Paarungen plan{std::vector<const Teilnehmer*>(neu.AnzahlPartien),
-                   std::vector<const Teilnehmer*>(neu.AnzahlPartien), neu.PartienProRunde};
-    for (int i = 0; i < spielzeilen; ++i) {
-        const Zeile& z = zeilen[n + 2 + i];
+        if (!LegePlanAn(neu, e, n)) return l.Gemeldet();
+        for (int j = 0; j < n; ++j) {
+            l.Nimm();
+            KvStringW name = OhneKommas(l.Text());
+            name.Trim(L" ");
+            if (name.getCount() == 0) return l.Falsch(L"Der Name der Mannschaft ist leer.");
+            neu.Tln[j].Name = eingaberegeln::Name(name);
+        }
+        l.Nimm();
+        if (!Enthaelt(l.Text(), L"Spieltage"))
+            return l.Falsch(L"Nach den Mannschaften muss die Zeile \"Spieltage\" kommen.");
+        if (l.Rest() > neu.AnzahlPartien) {
+            KvStringW grund;
+            grund.Format(
+                L"Die Datei hat %lld Partien, der Plan nur %d. Ist der Modus (mit oder ohne Rückrunde) "
+                L"richtig gewählt?",
+                l.Rest(), neu.AnzahlPartien);
+            return l.Falsch(l.Folgende(neu.AnzahlPartien + 1)->Nummer, grund);
+        }
+        plan = {std::vector<const Teilnehmer*>(neu.AnzahlPartien),
+                std::vector<const Teilnehmer*>(neu.AnzahlPartien), neu.PartienProRunde};
+        return true;
+    };
+    imp.Lies = [&](Leser& l, std::vector<Spielzeile>& spiele) {
+        const int i = static_cast<int>(spiele.size());
         Spielzeile s;
-        if (!LeseSpielzeile(z.Text, s)) {
-            MeldeImportFehler(z.Nummer, L"Erwartet wird Datum, Uhrzeit, Heim, Gast.");
-            return false;
-        }
+        if (!LeseSpielzeile(l.Text(), s)) return l.Falsch(L"Erwartet wird Datum, Uhrzeit, Heim, Gast.");
         const int heim = FindeIndexIn(neu, s.Heim);
         const int gast = FindeIndexIn(neu, s.Gast);
         if (heim < 0 || gast < 0) {
             MeldeUnbekanntesTeam(s.Heim, s.Gast, i + 1);
-            return false;
+            return l.Gemeldet();
         }
         Partie& p = neu.Partien[i];
         LeereSpiel(p);
@@ -223,90 +179,95 @@ bool JgJTurnierDok::ErstelleAusCsv(const wchar_t* pfad) {
         plan.Heim[i] = p.Heim;
         plan.Gast[i] = p.Gast;
         KvStringW grund;
-        if (!plan.Stimmt(i, grund)) {
-            MeldeImportFehler(z.Nummer, grund);
-            return false;
-        }
-    }
-
-    UebernehmePlan(neu);
-    return true;
+        if (!plan.Stimmt(i, grund)) return l.Falsch(grund);
+        spiele.push_back(s);
+        return true;
+    };
+    imp.Buche = [&](std::vector<Spielzeile>&) {
+        UebernehmePlan(neu);
+        return true;
+    };
+    return Importiere(pfad, {MaxImportBytes}, imp);
 }
 
 // ---------------------------------------------------------------- Ergebnisse
 
 bool JgJTurnierDok::ImportiereErgebnisse(const wchar_t* pfad) {
-    KvStringW text;
-    if (!LeseImportDatei(pfad, false, MaxImportBytes, text)) return false;
-    KvArray<Zeile> zeilen;
-    ZerlegeZeilen(text, zeilen);
-    KvArray<Ergebnis> ergebnisse;
-    ImportFehler fehler;
-    if (!LeseErgebnisse(zeilen, ergebnisse, fehler)) {
-        if (fehler.Zeile > 0)
-            MeldeImportFehler(fehler.Zeile, fehler.Grund);
-        else
-            MeldeKeinSpeicher();
-        return false;
-    }
-
-    TurnierUmgebung* u = GetUmgebung();
-    for (long long e = 0; e < ergebnisse.GetAnzahlElemente(); ++e) {
-        Ergebnis& erg = ergebnisse[e];
-        // Nicht im Plan: die Zeile wird übergangen.
-        Partie* p = GetPartie(FindePartie(0, m_D.AnzahlPartien - 1, erg.Heim, erg.Gast));
-        if (!p) continue;
-        if (p->Fertig) NimmErgebnisZurueck(p);
-        if (erg.MitToren) {
-            p->Treffer.DeleteAllElemente();
-            for (long long k = 0; k < erg.Tore.GetAnzahlElemente(); ++k) {
-                p->Treffer.AddElement(erg.Tore[k]);
-                if (u) u->LegeTrefferAn(erg.Tore[k].Torschuetze);
+    Import<Ergebnis> imp;
+    imp.Lies = [](Leser& l, std::vector<Ergebnis>& ergebnisse) {
+        Ergebnis erg;
+        if (!LeseErgebniszeile(l.Text(), erg))
+            return l.Falsch(L"Erwartet wird Heim, Gast, Ergebnis (etwa 2:1).");
+        const KvStringW grund = eingaberegeln::Stand(erg.ToreHeim, erg.ToreGast);
+        if (grund.getCount()) return l.Falsch(grund);
+        if (!LeseTorblock(l, erg)) return false;
+        ergebnisse.push_back(std::move(erg));
+        return true;
+    };
+    imp.Buche = [this](std::vector<Ergebnis>& ergebnisse) {
+        TurnierUmgebung* u = GetUmgebung();
+        for (Ergebnis& erg : ergebnisse) {
+            // Nicht im Plan: die Zeile wird übergangen.
+            Partie* p = GetPartie(FindePartie(0, m_D.AnzahlPartien - 1, erg.Heim, erg.Gast));
+            if (!p) continue;
+            if (p->Fertig) NimmErgebnisZurueck(p);
+            if (erg.MitToren) {
+                p->Treffer.DeleteAllElemente();
+                for (long long k = 0; k < erg.Tore.GetAnzahlElemente(); ++k) {
+                    p->Treffer.AddElement(erg.Tore[k]);
+                    if (u) u->LegeTrefferAn(erg.Tore[k].Torschuetze);
+                }
+                Partie::SortiereTreffer(p);
+                Trefferliste::SetzeSeitenNachStand(p->Treffer);
             }
-            Partie::SortiereTreffer(p);
-            Trefferliste::SetzeSeitenNachStand(p->Treffer);
+            p->Laeuft = false;
+            p->Fertig = true;
+            p->ToreHeim = erg.ToreHeim;
+            p->ToreGast = erg.ToreGast;
+            TrageErgebnisEin(p, erg.ToreHeim, erg.ToreGast);
         }
-        p->Laeuft = false;
-        p->Fertig = true;
-        p->ToreHeim = erg.ToreHeim;
-        p->ToreGast = erg.ToreGast;
-        TrageErgebnisEin(p, erg.ToreHeim, erg.ToreGast);
-    }
-    OrdneTabelle(nullptr);
-    Geaendert(aenderung::Plan | aenderung::Tabelle);
-    return true;
+        OrdneTabelle(nullptr);
+        Geaendert(aenderung::Plan | aenderung::Tabelle);
+        return true;
+    };
+    return Importiere(pfad, {MaxImportBytes, false}, imp);
 }
 
 // ---------------------------------------------------------------- Spieltage
 
-bool JgJTurnierDok::ImportiereSpieltage(const wchar_t* pfad) {
-    KvStringW text;
-    if (!GetUmgebung() || !LeseImportDatei(pfad, true, MaxImportBytes, text)) return false;
-    KvArray<Zeile> zeilen;
-    ZerlegeZeilen(text, zeilen);
-    if (zeilen.GetAnzahlElemente() == 0 || !Enthaelt(zeilen[0].Text, L"Spieltag")) {
-        MeldeImportFehler(zeilen.GetAnzahlElemente() ? zeilen[0].Nummer : 1,
-                          L"Die erste Zeile muss einen Spieltag nennen (\"Spieltag 1\").");
-        return false;
-    }
+namespace {
 
-    struct Paarung {
-        int Partie;
-        int Heim;
-        int Gast;
-        Spielzeile Zeit;
-        int Zeile;
-    };
-    KvArray<Paarung> paarungen;
+struct Paarung {
+    int Partie;
+    int Heim;
+    int Gast;
+    Spielzeile Zeit;
+    int Zeile;
+};
+
+} // namespace
+
+bool JgJTurnierDok::ImportiereSpieltage(const wchar_t* pfad) {
+    if (!GetUmgebung()) return false;
     const int m = m_D.PartienProRunde;
     int runde = -1;
     int platz = 0;
-    for (long long i = 0; i < zeilen.GetAnzahlElemente(); ++i) {
-        const Zeile& z = zeilen[i];
-        if (Enthaelt(z.Text, L"Spieltag")) {
-            runde = Ziffern(z.Text) - 1;
+    // Gespielte und laufende Spiele behalten Paarung, Anstoß und Ergebnis; der neue Stand jedes Spieltags
+    // muss auch mit ihnen stimmen, sonst bleibt alles, wie es war.
+    auto bleibt = [this](int i) { return m_D.Partien[i].Fertig || m_D.Partien[i].Laeuft; };
+    Import<Paarung> imp;
+    imp.Kopf = [](Leser& l) {
+        const Zeile* erste = l.Folgende();
+        if (!erste || !Enthaelt(erste->Text, L"Spieltag"))
+            return l.Falsch(erste ? erste->Nummer : 1,
+                            L"Die erste Zeile muss einen Spieltag nennen (\"Spieltag 1\").");
+        return true;
+    };
+    imp.Lies = [&](Leser& l, std::vector<Paarung>& paarungen) {
+        if (Enthaelt(l.Text(), L"Spieltag")) {
+            runde = Ziffern(l.Text()) - 1;
             platz = 0;
-            continue;
+            return true;
         }
         const long long v = static_cast<long long>(runde) * m + platz;
         if (runde < 0 || runde >= m_D.AnzahlRunden || platz >= m || v >= m_D.AnzahlPartien) {
@@ -315,58 +276,50 @@ bool JgJTurnierDok::ImportiereSpieltage(const wchar_t* pfad) {
                 grund.Format(L"Spieltag %d gibt es im Plan nicht (1 bis %d).", runde + 1, m_D.AnzahlRunden);
             else
                 grund.Format(L"Spieltag %d hat mehr als %d Partien.", runde + 1, m);
-            MeldeImportFehler(z.Nummer, grund);
-            return false;
+            return l.Falsch(grund);
         }
-        Paarung paarung{static_cast<int>(v), -1, -1, {}, z.Nummer};
-        if (!LeseSpielzeile(z.Text, paarung.Zeit)) {
-            MeldeImportFehler(z.Nummer, L"Erwartet wird Datum, Uhrzeit, Heim, Gast.");
-            return false;
-        }
+        Paarung paarung{static_cast<int>(v), -1, -1, {}, l.Nummer()};
+        if (!LeseSpielzeile(l.Text(), paarung.Zeit))
+            return l.Falsch(L"Erwartet wird Datum, Uhrzeit, Heim, Gast.");
         paarung.Heim = FindeTeilnehmerIndex(paarung.Zeit.Heim);
         paarung.Gast = FindeTeilnehmerIndex(paarung.Zeit.Gast);
         if (paarung.Heim < 0 || paarung.Gast < 0) {
             MeldeUnbekanntesTeam(paarung.Zeit.Heim, paarung.Zeit.Gast, paarung.Partie + 1);
-            return false;
+            return l.Gemeldet();
         }
-        if (paarungen.AddElement(paarung) < 0) {
-            MeldeKeinSpeicher();
-            return false;
-        }
+        paarungen.push_back(paarung);
         ++platz;
-    }
-
-    // Gespielte und laufende Spiele behalten Paarung, Anstoß und Ergebnis; der neue Stand jedes Spieltags
-    // muss auch mit ihnen stimmen, sonst bleibt alles, wie es war.
-    auto bleibt = [this](int i) { return m_D.Partien[i].Fertig || m_D.Partien[i].Laeuft; };
-    Paarungen plan{std::vector<const Teilnehmer*>(m_D.AnzahlPartien),
-                   std::vector<const Teilnehmer*>(m_D.AnzahlPartien), m};
-    for (int i = 0; i < m_D.AnzahlPartien; ++i) {
-        plan.Heim[i] = m_D.Partien[i].Heim;
-        plan.Gast[i] = m_D.Partien[i].Gast;
-    }
-    for (long long i = 0; i < paarungen.GetAnzahlElemente(); ++i) {
-        const Paarung& pa = paarungen[i];
-        if (bleibt(pa.Partie)) continue;
-        plan.Heim[pa.Partie] = &m_D.Tln[pa.Heim];
-        plan.Gast[pa.Partie] = &m_D.Tln[pa.Gast];
-    }
-    for (long long i = 0; i < paarungen.GetAnzahlElemente(); ++i) {
-        KvStringW grund;
-        if (bleibt(paarungen[i].Partie) || plan.Stimmt(paarungen[i].Partie, grund)) continue;
-        MeldeImportFehler(paarungen[i].Zeile, grund);
-        return false;
-    }
-
-    for (long long i = 0; i < paarungen.GetAnzahlElemente(); ++i) {
-        const Paarung& pa = paarungen[i];
-        Partie& p = m_D.Partien[pa.Partie];
-        if (bleibt(pa.Partie)) continue;
-        LeereSpiel(p);
-        p.Heim = &m_D.Tln[pa.Heim];
-        p.Gast = &m_D.Tln[pa.Gast];
-        SetzeAnstoss(p, pa.Zeit);
-    }
-    Geaendert(aenderung::Plan);
-    return true;
+        return true;
+    };
+    imp.PruefeAlle = [&](Leser& l, const std::vector<Paarung>& paarungen) {
+        Paarungen plan{std::vector<const Teilnehmer*>(m_D.AnzahlPartien),
+                       std::vector<const Teilnehmer*>(m_D.AnzahlPartien), m};
+        for (int i = 0; i < m_D.AnzahlPartien; ++i) {
+            plan.Heim[i] = m_D.Partien[i].Heim;
+            plan.Gast[i] = m_D.Partien[i].Gast;
+        }
+        for (const Paarung& pa : paarungen) {
+            if (bleibt(pa.Partie)) continue;
+            plan.Heim[pa.Partie] = &m_D.Tln[pa.Heim];
+            plan.Gast[pa.Partie] = &m_D.Tln[pa.Gast];
+        }
+        for (const Paarung& pa : paarungen) {
+            KvStringW grund;
+            if (!bleibt(pa.Partie) && !plan.Stimmt(pa.Partie, grund)) return l.Falsch(pa.Zeile, grund);
+        }
+        return true;
+    };
+    imp.Buche = [&](std::vector<Paarung>& paarungen) {
+        for (const Paarung& pa : paarungen) {
+            if (bleibt(pa.Partie)) continue;
+            Partie& p = m_D.Partien[pa.Partie];
+            LeereSpiel(p);
+            p.Heim = &m_D.Tln[pa.Heim];
+            p.Gast = &m_D.Tln[pa.Gast];
+            SetzeAnstoss(p, pa.Zeit);
+        }
+        Geaendert(aenderung::Plan);
+        return true;
+    };
+    return Importiere(pfad, {MaxImportBytes}, imp);
 }

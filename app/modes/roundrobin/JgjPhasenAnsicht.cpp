@@ -271,6 +271,7 @@ void JgjPhasenAnsicht::FrageErgebnis(Partie* p) {
         return;
     JgJTurnierDok::DialogSperre sperre(*dok);
     const SpielErgebnis e = FrageSpielErgebnis(m_hWnd, dok->GetEinheit(), *p);
+    if (!e.Beendet) return;
     dok->SetzeErgebnis(p, e.ToreHeim, e.ToreGast, e.Fertig, e.Aktiv);
 }
 

@@ -80,8 +80,8 @@ void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     rahmen.SetAktiveAnsicht(ansicht);
 }
 
+// Die Einheit bleibt außen vor: der Dialog zeigt seine eigene, und "OK" schreibt sie nicht zurück.
 void FuelleEinstellungen(const SatzJgJDok& dok, DialogEinstellungen& dialog) {
-    dialog.Bezeichnung1 = dok.GetEinheit();
     dialog.PunkteSieg = dok.GetPunkteSieg();
     dialog.PunkteUnentschieden = dok.GetPunkteUnentschieden();
     dialog.OpenligaImport = dok.GetOpenligaImportText();
@@ -128,5 +128,6 @@ void MeldeSatzJgJAn() {
                         // Weder Plan noch Tabelle dieser Art drucken: Seitenansicht und Drucken bleiben grau.
                         .Befehle = {false, false, true},
                         .Status = {L"Anzahl Runden: %d  Anzahl Spiele pro Runde: %d", L"---"},
+                        .Bereich = {.Breite = 705, .Hoehe = 800, .Id = 49106},
                         .Import = ImportWeg::NurCsv});
 }

@@ -69,9 +69,9 @@ public:
     // Die Tabellenzeilen, AnzahlTeilnehmer Stück; null ohne Plan.
     Tabellenreihe* GetTabelle() { return m_D.Reihen.get(); }
     // Was das Programm selbst zwischen den Werten des Plans hält: jede Tabellenzeile zeigt auf einen anderen
-    // Teilnehmer, niemand spielt gegen sich selbst oder zweimal in einer Runde, jede Partie hat ihre Spiele
-    // und Sätze, gewonnene Sätze und Spiele, Zähler und offene Partien folgen aus den gebuchten Sätzen. Eine
-    // Datei, die das bricht, ist beschädigt.
+    // Teilnehmer, niemand spielt gegen sich selbst, jede Partie hat ihre Spiele und Sätze (eine Datei, die das
+    // bricht, ist beschädigt); gewonnene Sätze und Spiele, Zähler und offene Partien folgen aus den gebuchten
+    // Sätzen (die zählt der Leser neu).
     bool IstStimmig() const { return IstStimmig(m_D); }
 
     // Erste Partie aller Runden mit diesen Namen, Heim zuerst, verglichen ohne jedes Leerzeichen; ein leerer
@@ -237,11 +237,13 @@ private:
     static bool SpieltInRunde(const Daten& d, int r, const Teilnehmer* t, const SatzJgJRundenPartie* ausser);
     static SatzWertung Wertung(const Daten& d);
     static bool IstStimmig(const Daten& d);
+    static bool IstLesbar(const Daten& d);
 
     // Datei (SatzJgJDokDatei.cpp)
     bool SchreibeDatei(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis LeseDatei(DateiLeser& leser, Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    void ZaehleNachLesen() override;
 
     Daten m_D;
     int m_PlanBreite = 0;

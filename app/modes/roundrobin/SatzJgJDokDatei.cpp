@@ -7,6 +7,7 @@
 #include "app/modes/roundrobin/SatzJgJDok.h"
 
 #include "app/shell/kinds/TurnierDateiTeile.h"
+#include "app/shell/records/ZaehlerNeu.h"
 
 #include "gantrel/base/KvDateiStream.h"
 
@@ -142,9 +143,8 @@ DateiLeser::Ergebnis SatzJgJDok::LeseDatei(DateiLeser& l, Daten& d) {
     Daten soll;
     soll.SetzeZahlen(n, d.Rueckrunde);
     if (d.AnzahlRunden != soll.AnzahlRunden || d.AnzahlPartien != soll.AnzahlPartien ||
-        d.PartienProRunde != soll.PartienProRunde || d.OffenePartien < 0 || d.OffenePartien > d.AnzahlPartien ||
-        d.AktuelleRunde < 0 || d.AktuelleRunde >= d.AnzahlRunden || d.BestOf < 1 || d.BestOf > MaxBestOf ||
-        d.SpieleProPartie < 1 || d.SpieleProPartie > MaxSpieleProPartie)
+        d.PartienProRunde != soll.PartienProRunde || d.AktuelleRunde < 0 || d.AktuelleRunde >= d.AnzahlRunden ||
+        d.BestOf < 1 || d.BestOf > MaxBestOf || d.SpieleProPartie < 1 || d.SpieleProPartie > MaxSpieleProPartie)
         return DateiLeser::Beschaedigt;
 
     long long teilnehmer = 0;
@@ -180,10 +180,10 @@ DateiLeser::Ergebnis SatzJgJDok::LeseDatei(DateiLeser& l, Daten& d) {
         }
     }
     // Was hinter der letzten Runde steht, gehört zu keiner Datei dieses Aufbaus.
-    return l.Ok() && l.Rest() == 0 && IstStimmig(d) ? DateiLeser::Gelesen : DateiLeser::Beschaedigt;
+    return l.Ok() && l.Rest() == 0 && IstLesbar(d) ? DateiLeser::Gelesen : DateiLeser::Beschaedigt;
 }
 
-bool SatzJgJDok::IstStimmig(const Daten& d) {
+bool SatzJgJDok::IstLesbar(const Daten& d) {
     const int n = d.AnzahlTeilnehmer;
     if (!d.Tln || !d.Reihen || !d.Runden || n < 2 || n > MaxTeilnehmer) return false;
     Daten soll;
@@ -193,6 +193,25 @@ bool SatzJgJDok::IstStimmig(const Daten& d) {
         d.BestOf % 2 == 0 || d.SpieleProPartie < 1 || d.SpieleProPartie > MaxSpieleProPartie)
         return false;
     if (!JedeZeileEinTeilnehmer(d.Reihen.get(), d.Tln.get(), n)) return false;
+    for (int r = 0; r < d.AnzahlRunden; ++r) {
+        const SatzJgJRunden& runde = d.Runden[r];
+        if (runde.Index != r || runde.Partien.GetAnzahlElemente() != d.PartienProRunde) return false;
+        for (long long j = 0; j < runde.Partien.GetAnzahlElemente(); ++j) {
+            const SatzJgJRundenPartie& p = runde.Partien[j];
+            if ((p.Heim && d.IndexVon(p.Heim) < 0) || (p.Gast && d.IndexVon(p.Gast) < 0) ||
+                (p.Heim && p.Heim == p.Gast) || (p.BestOf != 0 && p.BestOf != d.BestOf) ||
+                p.Spiele.GetAnzahlElemente() != d.SpieleProPartie)
+                return false;
+            for (long long k = 0; k < p.Spiele.GetAnzahlElemente(); ++k)
+                if (p.Spiele[k].Saetze.GetAnzahlElemente() != d.BestOf) return false;
+        }
+    }
+    return true;
+}
+
+bool SatzJgJDok::IstStimmig(const Daten& d) {
+    if (!IstLesbar(d)) return false;
+    const int n = d.AnzahlTeilnehmer;
     // Jede Partie neu ausgewertet: ihre Stände, ihr Beitrag zu den Zählern, ob sie komplett ist.
     const SatzWertung w = Wertung(d);
     std::unique_ptr<Teilnehmer[]> zaehler(new (std::nothrow) Teilnehmer[n]);
@@ -200,22 +219,16 @@ bool SatzJgJDok::IstStimmig(const Daten& d) {
     int offen = d.AnzahlPartien;
     for (int r = 0; r < d.AnzahlRunden; ++r) {
         const SatzJgJRunden& runde = d.Runden[r];
-        if (runde.Index != r || runde.Partien.GetAnzahlElemente() != d.PartienProRunde) return false;
         for (long long j = 0; j < runde.Partien.GetAnzahlElemente(); ++j) {
             const SatzJgJRundenPartie& p = runde.Partien[j];
             const int h = d.IndexVon(p.Heim);
             const int g = d.IndexVon(p.Gast);
-            if ((p.Heim && h < 0) || (p.Gast && g < 0) || (p.Heim && p.Heim == p.Gast) ||
-                SpieltInRunde(d, r, p.Heim, &p) || SpieltInRunde(d, r, p.Gast, &p) ||
-                (p.BestOf != 0 && p.BestOf != d.BestOf) || p.Spiele.GetAnzahlElemente() != d.SpieleProPartie)
-                return false;
-            for (long long k = 0; k < p.Spiele.GetAnzahlElemente(); ++k)
-                if (p.Spiele[k].Saetze.GetAnzahlElemente() != d.BestOf) return false;
-            Teilnehmer ohne[2];
-            const SatzWertung::Nachrechnung nach =
-                w.RechneNach(p, h >= 0 ? zaehler[h] : ohne[0], g >= 0 ? zaehler[g] : ohne[1]);
             // Gebucht wird nur zwischen zwei Teilnehmern.
-            if (!nach.StaendeStimmen || (nach.Gebucht && (h < 0 || g < 0))) return false;
+            Teilnehmer ohne[2];
+            const bool beide = h >= 0 && g >= 0;
+            const SatzWertung::Nachrechnung nach =
+                w.RechneNach(p, beide ? zaehler[h] : ohne[0], beide ? zaehler[g] : ohne[1]);
+            if (!nach.StaendeStimmen) return false;
             if (nach.Komplett) --offen;
         }
     }
@@ -226,4 +239,16 @@ bool SatzJgJDok::IstStimmig(const Daten& d) {
             if (zaehler[t].Zaehler[z] != d.Tln[t].Zaehler[z] && (z != TzPunkte || d.TabellenTyp == 0))
                 return false;
     return true;
+}
+
+void SatzJgJDok::ZaehleNachLesen() {
+    const ZaehlerNeu zaehler(m_D.Tln.get(), m_D.AnzahlTeilnehmer);
+    const SatzWertung w = Wertung(m_D);
+    m_D.OffenePartien = m_D.AnzahlPartien;
+    for (int r = 0; m_D.Runden && r < m_D.AnzahlRunden; ++r) {
+        KvArray<SatzJgJRundenPartie>& partien = m_D.Runden[r].Partien;
+        for (long long j = 0; j < partien.GetAnzahlElemente(); ++j)
+            if (w.ZaehleNeu(partien[j]).Komplett) --m_D.OffenePartien;
+    }
+    if (zaehler.Anders()) OrdneTabelle(nullptr);
 }

@@ -99,10 +99,7 @@ bool SatzJgJDok::SetzeTeilnehmer(SatzJgJRundenPartie* partie, int seite, Teilneh
 }
 
 bool SatzJgJDok::TauscheSeiten(SatzJgJRundenPartie* p) {
-    if (!IstEigenePartie(p)) return false;
-    VertauscheSeiten(*p);
-    Geaendert(aenderung::Plan);
-    return true;
+    return TauscheSeitenVon(IstEigenePartie(p) ? p : nullptr);
 }
 
 bool SatzJgJDok::BenenneTeilnehmer(Teilnehmer* tln, const KvStringW& name) {

@@ -197,6 +197,7 @@ void RndAnsicht::KlickeErgebnis(const Treffer& t) {
     dialog.Tore2 = p->ToreGast;
     for (;;) {
         const INT_PTR ende = dialog.DoModal(m_hWnd);
+        if (!DialogErghrr::Beendet(ende)) break;
         if (ende == IDCANCEL) {
             dok->OeffnePartie(r, t.Partie);
             break;
@@ -227,16 +228,8 @@ const KvArray<Trefferliste>* RndAnsicht::Tore(int partie, int& toreHeim, int& to
     return &p->Treffer;
 }
 
-bool RndAnsicht::FuegeTorHinzu(int partie, const Trefferliste& tor) {
-    return GetRnd()->FuegeTorHinzu(AktuelleRunde(), partie, tor);
-}
-
-bool RndAnsicht::AendereTor(int partie, int index, const Trefferliste& tor) {
-    return GetRnd()->AendereTor(AktuelleRunde(), partie, index, tor);
-}
-
-bool RndAnsicht::LoescheTor(int partie, int index) {
-    return GetRnd()->LoescheTor(AktuelleRunde(), partie, index);
+SpielTore<int, int>* RndAnsicht::Torschritte() const {
+    return GetRnd();
 }
 
 void RndAnsicht::KlappeTore(int partie) {

@@ -48,9 +48,7 @@ protected:
     void UebernimmWahl(const Treffer& t, const KvStringW& text, long long daten) override;
     void UebernimmName(const Treffer& t, const KvStringW& text) override;
     const KvArray<Trefferliste>* Tore(int partie, int& toreHeim, int& toreGast) const override;
-    bool FuegeTorHinzu(int partie, const Trefferliste& tor) override;
-    bool AendereTor(int partie, int index, const Trefferliste& tor) override;
-    bool LoescheTor(int partie, int index) override;
+    SpielTore<int, int>* Torschritte() const override;
     void KlappeTore(int partie) override;
     void SetzeKnopfAuswahl(int partie, bool an) override;
     Gdiplus::RectF Kasten(int partie, bool knopf) const override;

@@ -3,6 +3,7 @@
 #include "app/shell/records/RundenHilfe.h"
 #include "app/shell/records/Trefferliste.h"
 
+#include <algorithm>
 #include <utility>
 
 using rundenname::Beschnitten;
@@ -12,7 +13,7 @@ using rundenname::IstFreilos;
 
 const TurnierDateiTyp RndDok::DateiTyp = {L"Runden", L"*.rnd", L"rnd"};
 
-RndDok::RndDok(TurnierUmgebung* umgebung) : LiveDokument(umgebung) {}
+RndDok::RndDok(TurnierUmgebung* umgebung) : LiveDokument(umgebung), SpielTore(this) {}
 
 RndDok::~RndDok() = default;
 
@@ -176,12 +177,7 @@ bool RndDok::SetzePlatz(int r, int m, int seite, const KvStringW& name) {
 }
 
 bool RndDok::SetzeLogo(const KvStringW& name, const KvStringW& liste, int icon) {
-    RndTln* t = FindeTeilnehmer(name);
-    if (!t) return false;
-    t->ImageListe = liste;
-    t->IconIndex = icon;
-    Markiere(aenderung::Namen);
-    return true;
+    return SetzeLogoVon(FindeTeilnehmer(name), liste, icon);
 }
 
 // ---------------------------------------------------------------------------------------------- Spiele
@@ -235,6 +231,24 @@ void RndDok::ZieheWeiter(int r, int m, bool heimSiegt) {
     gewinner.push_back(sieger);
 }
 
+void RndDok::ZaehleNachLesen() {
+    for (RndRunden& runde : m_D.Runden) {
+        std::vector<KvStringW> sieger;
+        for (const RndPartie& p : runde.Partien) {
+            if (!p.Fertig || p.ToreHeim == p.ToreGast) continue;
+            const KvStringW& name = p.ToreHeim > p.ToreGast ? p.Heim : p.Gast;
+            if (name.getCount() > 0) sieger.push_back(name);
+        }
+        // Die Folge der Datei bleibt (wie gebucht wurde): weg, wer kein Spiel gewann, dazu, wer fehlt.
+        auto gewann = [](const std::vector<KvStringW>& liste, const KvStringW& name) {
+            return std::any_of(liste.begin(), liste.end(), [&name](const KvStringW& g) { return Gleich(g, name); });
+        };
+        std::erase_if(runde.Gewinner, [&](const KvStringW& g) { return !gewann(sieger, g); });
+        for (const KvStringW& name : sieger)
+            if (!gewann(runde.Gewinner, name)) runde.Gewinner.push_back(name);
+    }
+}
+
 void RndDok::NimmSiegerZurueck(int r, int m) {
     RndPartie* p = GetPartie(r, m);
     if (!p) return;
@@ -279,25 +293,9 @@ bool RndDok::SetzeAnstoss(int r, int m, int tag, int monat, int jahr, int stunde
     return true;
 }
 
-bool RndDok::FuegeTorHinzu(int r, int m, const Trefferliste& tor) {
+KvArray<Trefferliste>* RndDok::Torliste(int r, int m) {
     RndPartie* p = GetPartie(r, m);
-    if (!p || !rundenplan::SetzeTor(*p, -1, tor)) return false;
-    Markiere();
-    return true;
-}
-
-bool RndDok::AendereTor(int r, int m, int t, const Trefferliste& tor) {
-    RndPartie* p = GetPartie(r, m);
-    if (!p || t < 0 || !rundenplan::SetzeTor(*p, t, tor)) return false;
-    Markiere();
-    return true;
-}
-
-bool RndDok::LoescheTor(int r, int m, int t) {
-    RndPartie* p = GetPartie(r, m);
-    if (!p || !rundenplan::LoescheTor(*p, t)) return false;
-    Markiere();
-    return true;
+    return p ? &p->Treffer : nullptr;
 }
 
 void RndDok::KlappeTore(int r, int m) {

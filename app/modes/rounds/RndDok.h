@@ -9,6 +9,7 @@
 #pragma once
 
 #include "app/openliga/LiveDokument.h"
+#include "app/shell/kinds/SpielTore.h"
 #include "app/shell/records/OpenligaDaten.h"
 #include "app/shell/records/Partie.h"
 
@@ -35,7 +36,7 @@ struct RndRunden {
 // Wie ein Spiel entschieden wurde (die Wahl im Ergebnisdialog).
 enum class RndEntscheidung { Normal, Entscheidung, Los };
 
-class RndDok : public LiveDokument {
+class RndDok : public LiveDokument, public SpielTore<int, int> {
 public:
     static constexpr int Modus = 6;
     static constexpr int MaxTeilnehmer = 128;
@@ -142,10 +143,6 @@ public:
     static int Sieger(const RndPartie& p);
     // Der Anstoß eines Spiels (Zeitplan, Import).
     bool SetzeAnstoss(int r, int m, int tag, int monat, int jahr, int stunde, int minute);
-    // Tore: hinzufügen (sortiert nach Stand), ändern, löschen (die späteren Stände rücken nach).
-    bool FuegeTorHinzu(int r, int m, const Trefferliste& tor);
-    bool AendereTor(int r, int m, int t, const Trefferliste& tor);
-    bool LoescheTor(int r, int m, int t);
     // Die Torliste auf- oder zuklappen: Ansichtszustand, keine Änderung.
     void KlappeTore(int r, int m);
     // Die Maus steht über dem Torknopf: Ansichtszustand, keine Änderung.
@@ -199,10 +196,12 @@ public:
 
     // Was das Programm selbst zwischen den Werten hält: die Form der Runden passt zur Teilnehmerzahl, die
     // Teilnehmerliste ist nicht übervoll, die aktuelle Runde liegt im Plan. Eine Datei, die das bricht, ist
-    // beschädigt.
+    // beschädigt; wer eine Runde gewann, zählt der Leser aus den fertigen Spielen neu.
     bool IstStimmig() const { return IstStimmig(m_D); }
 
 private:
+    KvArray<Trefferliste>* Torliste(int r, int m) override;
+
     struct Daten {
         std::vector<RndRunden> Runden;
         std::vector<RndTln> Teilnehmer;
@@ -234,6 +233,7 @@ private:
     static DateiLeser::Ergebnis LeseRnd(DateiLeser& leser, Daten& d);
     static bool IstStimmig(const Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    void ZaehleNachLesen() override;
 
     // OpenligaDB (RndDokOpenliga.cpp)
     bool IstOffen(int r, int m) const;

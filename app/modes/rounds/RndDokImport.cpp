@@ -101,68 +101,66 @@ void BesetzePlatz(RndPartie& p, const rundentext::Paarung& paar) {
 bool RndDok::ImportiereRunde(const KvStringW& pfad) {
     if (!GetUmgebung() || m_D.Runden.empty()) return false;
     rundentext::Rundendatei datei;
-    if (!LeseUndDeute(pfad, rundentext::MaxBytes, [&datei](const KvStringW& text, int& zeile, KvStringW& grund) {
-            return rundentext::LeseRundendatei(text, datei, zeile, grund);
-        }))
-        return false;
-    if (datei.Runde > GetAnzahlRunden()) {
-        Melde(L"Runde zu groß", L"Kein Import", MB_OK);
-        return false;
-    }
-    if (datei.Runde < 1) {
-        MeldeImportFehler(1, L"die Runde muss mindestens 1 sein");
-        return false;
-    }
-    const int r = datei.Runde - 1;
-    // Spätere Runden nehmen nur, wer in Runde 1 spielt (dazu Freilos).
-    if (r > 0)
-        for (size_t i = 0; i < datei.Paare.size(); ++i)
-            for (const KvStringW* name : {&datei.Paare[i].Heim, &datei.Paare[i].Gast})
-                if (!IstTeilnehmerInRunde(*name, 0) && !(HatVorrunde() && IstTeilnehmer(*name))) {
-                    MeldeImportFehler(datei.Zeilen[i], L"der Name spielt nicht in der ersten Runde");
-                    return false;
-                }
-    if (static_cast<int>(datei.Paare.size()) != GetAnzahlPartien(r)) {
-        KvStringW meldung;
-        meldung.Format(L"die Runde hat %d Plätze, die Datei nennt %d Spiele", GetAnzahlPartien(r),
-                       static_cast<int>(datei.Paare.size()));
-        MeldeImportFehler(1, meldung);
-        return false;
-    }
-    if (r == 0 && Melde(L"Es werden alle Teilnehmer überschrieben und alle Runden zurück gesetzt, sind Sie sich sicher?",
-                        L"Import", MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return false;
-
-    RndDok neu;
-    neu.m_D = m_D;
-    std::vector<RndPartie>& plaetze = neu.m_D.Runden[static_cast<size_t>(r)].Partien;
-    for (size_t m = 0; m < plaetze.size(); ++m) {
+    importtext::Import<rundentext::Paarung> imp = rundentext::RundendateiImport(datei);
+    imp.PruefeAlle = [&](importtext::Leser& l, const std::vector<rundentext::Paarung>&) {
+        if (datei.Runde > GetAnzahlRunden()) {
+            Melde(L"Runde zu groß", L"Kein Import", MB_OK);
+            return l.Gemeldet();
+        }
+        if (datei.Runde < 1) return l.Falsch(1, L"die Runde muss mindestens 1 sein");
+        const int r = datei.Runde - 1;
+        // Spätere Runden nehmen nur, wer in Runde 1 spielt (dazu Freilos).
+        if (r > 0)
+            for (size_t i = 0; i < datei.Paare.size(); ++i)
+                for (const KvStringW* name : {&datei.Paare[i].Heim, &datei.Paare[i].Gast})
+                    if (!IstTeilnehmerInRunde(*name, 0) && !(HatVorrunde() && IstTeilnehmer(*name)))
+                        return l.Falsch(datei.Zeilen[i], L"der Name spielt nicht in der ersten Runde");
+        if (static_cast<int>(datei.Paare.size()) != GetAnzahlPartien(r)) {
+            KvStringW meldung;
+            meldung.Format(L"die Runde hat %d Plätze, die Datei nennt %d Spiele", GetAnzahlPartien(r),
+                           static_cast<int>(datei.Paare.size()));
+            return l.Falsch(1, meldung);
+        }
+        return true;
+    };
+    imp.Buche = [&](std::vector<rundentext::Paarung>&) {
+        const int r = datei.Runde - 1;
+        if (r == 0 && Melde(L"Es werden alle Teilnehmer überschrieben und alle Runden zurück gesetzt, sind "
+                            L"Sie sich sicher?",
+                            L"Import", MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return false;
+        RndDok neu;
+        neu.m_D = m_D;
+        std::vector<RndPartie>& plaetze = neu.m_D.Runden[static_cast<size_t>(r)].Partien;
+        for (size_t m = 0; m < plaetze.size(); ++m) {
+            if (r == 0) {
+                // Wer die erste Runde verlässt, ist nicht mehr angemeldet; die Namen der Datei kommen dazu.
+                neu.LoescheTeilnehmer(plaetze[m].Heim);
+                neu.LoescheTeilnehmer(plaetze[m].Gast);
+            } else if (plaetze[m].Fertig || plaetze[m].Laeuft) {
+                continue;
+            }
+            BesetzePlatz(plaetze[m], datei.Paare[m]);
+        }
         if (r == 0) {
-            // Wer die erste Runde verlässt, ist nicht mehr angemeldet; die Namen der Datei kommen dazu.
-            neu.LoescheTeilnehmer(plaetze[m].Heim);
-            neu.LoescheTeilnehmer(plaetze[m].Gast);
-        } else if (plaetze[m].Fertig || plaetze[m].Laeuft) {
-            continue;
-        }
-        BesetzePlatz(plaetze[m], datei.Paare[m]);
-    }
-    if (r == 0) {
-        for (const rundentext::Paarung& p : datei.Paare) {
-            neu.AddTeilnehmer(p.Heim);
-            neu.AddTeilnehmer(p.Gast);
-        }
-        for (RndRunden& runde : neu.m_D.Runden) {
-            runde.Gewinner.clear();
-            if (runde.RundenNummer == 1) continue;
-            for (RndPartie& p : runde.Partien) {
-                p.LoescheErgebnis();
-                p.Heim = p.Gast = L"";
+            for (const rundentext::Paarung& p : datei.Paare) {
+                neu.AddTeilnehmer(p.Heim);
+                neu.AddTeilnehmer(p.Gast);
+            }
+            for (RndRunden& runde : neu.m_D.Runden) {
+                runde.Gewinner.clear();
+                if (runde.RundenNummer == 1) continue;
+                for (RndPartie& p : runde.Partien) {
+                    p.LoescheErgebnis();
+                    p.Heim = p.Gast = L"";
+                }
             }
         }
-    }
-    m_D = std::move(neu.m_D);
-    Markiere(aenderung::Plan | aenderung::Namen);
-    return true;
+        m_D = std::move(neu.m_D);
+        Markiere(aenderung::Plan | aenderung::Namen);
+        return true;
+    };
+    return Importiere(pfad, {rundentext::MaxBytes, true, true}, imp);
 }
 
 bool RndDok::ImportiereTeilnehmer(const KvStringW& pfad) {

@@ -206,6 +206,7 @@ void RndHRAnsicht::KlickeErgebnis(const Treffer& t) {
     dialog.OhneEntscheidung = !dok->KannEntscheiden(e, t.Partie);
     for (;;) {
         const INT_PTR ende = dialog.DoModal(m_hWnd);
+        if (!DialogErghrr::Beendet(ende)) break;
         if (ende == IDCANCEL) {
             if (!p->Fertig) dok->OeffnePartie(e, t.Partie);
             break;
@@ -241,16 +242,8 @@ const KvArray<Trefferliste>* RndHRAnsicht::Tore(int partie, int& toreHeim, int& 
     return &p->Treffer;
 }
 
-bool RndHRAnsicht::FuegeTorHinzu(int partie, const Trefferliste& tor) {
-    return GetHR()->FuegeTorHinzu(AktuelleRunde(), partie, tor);
-}
-
-bool RndHRAnsicht::AendereTor(int partie, int index, const Trefferliste& tor) {
-    return GetHR()->AendereTor(AktuelleRunde(), partie, index, tor);
-}
-
-bool RndHRAnsicht::LoescheTor(int partie, int index) {
-    return GetHR()->LoescheTor(AktuelleRunde(), partie, index);
+SpielTore<int, int>* RndHRAnsicht::Torschritte() const {
+    return GetHR();
 }
 
 void RndHRAnsicht::KlappeTore(int partie) {

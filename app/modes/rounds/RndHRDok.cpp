@@ -30,7 +30,7 @@ int Regel(const RndHRPartie& p, const RndHRPartie* o, bool auswaerts) {
 
 } // namespace
 
-RndHRDok::RndHRDok(TurnierUmgebung* umgebung) : LiveDokument(umgebung) {}
+RndHRDok::RndHRDok(TurnierUmgebung* umgebung) : LiveDokument(umgebung), SpielTore(this) {}
 
 RndHRDok::~RndHRDok() = default;
 
@@ -190,11 +190,7 @@ bool RndHRDok::BenenneTeilnehmer(int n, const KvStringW& name) {
 }
 
 bool RndHRDok::SetzeLogo(int n, const KvStringW& liste, int icon) {
-    if (!GetTeilnehmer(n)) return false;
-    m_D.Teilnehmer[static_cast<size_t>(n)].ImageListe = liste;
-    m_D.Teilnehmer[static_cast<size_t>(n)].IconIndex = icon;
-    Markiere(aenderung::Namen);
-    return true;
+    return SetzeLogoVon(GetTeilnehmer(n), liste, icon);
 }
 
 void RndHRDok::SetzeZurueck(RndHRPartie& p) {
@@ -377,25 +373,9 @@ bool RndHRDok::SetzeAnstoss(int e, int m, int tag, int monat, int jahr, int stun
     return true;
 }
 
-bool RndHRDok::FuegeTorHinzu(int e, int m, const Trefferliste& tor) {
+KvArray<Trefferliste>* RndHRDok::Torliste(int e, int m) {
     RndHRPartie* p = GetPartie(e, m);
-    if (!p || !rundenplan::SetzeTor(*p, -1, tor)) return false;
-    Markiere();
-    return true;
-}
-
-bool RndHRDok::AendereTor(int e, int m, int t, const Trefferliste& tor) {
-    RndHRPartie* p = GetPartie(e, m);
-    if (!p || t < 0 || !rundenplan::SetzeTor(*p, t, tor)) return false;
-    Markiere();
-    return true;
-}
-
-bool RndHRDok::LoescheTor(int e, int m, int t) {
-    RndHRPartie* p = GetPartie(e, m);
-    if (!p || !rundenplan::LoescheTor(*p, t)) return false;
-    Markiere();
-    return true;
+    return p ? &p->Treffer : nullptr;
 }
 
 void RndHRDok::KlappeTore(int e, int m) {

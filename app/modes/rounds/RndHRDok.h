@@ -11,6 +11,7 @@
 
 #include "app/modes/rounds/RndDok.h"
 #include "app/openliga/LiveDokument.h"
+#include "app/shell/kinds/SpielTore.h"
 #include "app/shell/records/RndHRPartie.h"
 
 #include "gantrel/base/KvArray.h"
@@ -30,7 +31,7 @@ struct RndHRRunde {
     std::vector<RndHRPartie> Partien;
 };
 
-class RndHRDok : public LiveDokument {
+class RndHRDok : public LiveDokument, public SpielTore<int, int> {
 public:
     static constexpr int Modus = 8;
     static constexpr int MaxTeilnehmer = 128;
@@ -133,9 +134,6 @@ public:
     // Wer die Paarung gewann (Teilnehmernummer), -1 solange sie nicht entschieden ist.
     int PaarungsSieger(int e, int m) const;
     bool SetzeAnstoss(int e, int m, int tag, int monat, int jahr, int stunde, int minute);
-    bool FuegeTorHinzu(int e, int m, const Trefferliste& tor);
-    bool AendereTor(int e, int m, int t, const Trefferliste& tor);
-    bool LoescheTor(int e, int m, int t);
     void KlappeTore(int e, int m);
     // Die Maus steht über dem Torknopf: Ansichtszustand, keine Änderung.
     void SetzeKnopfAuswahl(int e, int m, bool an);
@@ -176,12 +174,15 @@ public:
     void BeendeOpenligaSync();
     bool OpenligaSyncTakt(const SYSTEMTIME& jetzt);
 
-    // Was das Programm selbst zwischen den Werten hält: der Plan hat die Form seiner Teilnehmerzahl, jedes
-    // Rückspiel spiegelt sein Hinspiel, Nummern zeigen auf Teilnehmer. Eine Datei, die das bricht, ist
-    // beschädigt.
+    // Was das Programm selbst zwischen den Werten hält: der Plan hat die Form seiner Teilnehmerzahl, Nummern
+    // zeigen auf Teilnehmer. Eine Datei, die das bricht, ist beschädigt. Ein Rückspiel, das sein Hinspiel
+    // nicht spiegelt, nimmt der Leser, wie es steht: ein Abgleich, der nur das Hinspiel neu besetzte,
+    // hinterlässt es, und es zu richten schöbe Ergebnisse anderen Teams zu.
     bool IstStimmig() const { return IstStimmig(m_D); }
 
 private:
+    KvArray<Trefferliste>* Torliste(int e, int m) override;
+
     struct Daten {
         std::vector<RndTln> Teilnehmer;
         std::vector<RndHRRunde> Eintraege;
@@ -213,9 +214,13 @@ private:
     // Datei (RndHRDokDatei.cpp)
     bool SchreibeHR(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis LeseHR(DateiLeser& leser, Daten& d);
-    static bool IstStimmig(const Daten& d);
+    static bool IstStimmig(const Daten& d) { return IstLesbar(d); }
+    static bool IstLesbar(const Daten& d);
+    // Jedes Rückspiel spiegelt sein Hinspiel (d hat die Form von IstLesbar).
+    static bool SpiegeltHinspiele(const Daten& d);
     static void LeiteDrittenAb(Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    void ZaehleNachLesen() override;
 
     // OpenligaDB (RndHRDokOpenliga.cpp)
     bool IstOffen(int e) const;

@@ -131,12 +131,25 @@ DateiLeser::Ergebnis RndHRDok::LeseHR(DateiLeser& l, Daten& d) {
         for (RndHRPartie& p : e.Partien)
             if (l.Ok()) LesePartie(l, p, v, teilnehmer);
     }
-    if (!l.Ok() || l.Rest() != 0 || !IstStimmig(d)) return DateiLeser::Beschaedigt;
-    LeiteDrittenAb(d);
+    if (!l.Ok() || l.Rest() != 0 || !IstLesbar(d)) return DateiLeser::Beschaedigt;
     return DateiLeser::Gelesen;
 }
 
-bool RndHRDok::IstStimmig(const Daten& d) {
+void RndHRDok::ZaehleNachLesen() {
+    LeiteDrittenAb(m_D);
+}
+
+bool RndHRDok::SpiegeltHinspiele(const Daten& d) {
+    for (const RndHRRunde& e : d.Eintraege) {
+        if (e.HinspielIndex < 0) continue;
+        const RndHRRunde& hin = d.Eintraege[static_cast<size_t>(e.HinspielIndex)];
+        for (size_t m = 0; m < e.Partien.size(); ++m)
+            if (e.Partien[m].Heim != hin.Partien[m].Gast || e.Partien[m].Gast != hin.Partien[m].Heim) return false;
+    }
+    return true;
+}
+
+bool RndHRDok::IstLesbar(const Daten& d) {
     const int n = static_cast<int>(d.Teilnehmer.size());
     if (!FeldGilt(n)) return false;
     // Der Plan, den das Programm für diese Zahl baut: Einträge, Verweise und Spielzahlen ändern sich nie.
@@ -151,11 +164,6 @@ bool RndHRDok::IstStimmig(const Daten& d) {
             e.RueckspielIndex != soll.RueckspielIndex || e.HinspielIndex != soll.HinspielIndex ||
             e.EintragIndex != soll.EintragIndex || e.TeilnehmerInRunde != soll.TeilnehmerInRunde)
             return false;
-        // Jedes Rückspiel spiegelt sein Hinspiel.
-        if (e.HinspielIndex < 0) continue;
-        const RndHRRunde& hin = d.Eintraege[static_cast<size_t>(e.HinspielIndex)];
-        for (size_t m = 0; m < e.Partien.size(); ++m)
-            if (e.Partien[m].Heim != hin.Partien[m].Gast || e.Partien[m].Gast != hin.Partien[m].Heim) return false;
     }
     return true;
 }

@@ -61,93 +61,97 @@ bool RndHRDok::ErstelleAusCsv(const KvStringW& pfad) {
 bool RndHRDok::ImportiereRunde(const KvStringW& pfad) {
     if (!GetUmgebung() || m_D.Eintraege.empty() || m_D.Teilnehmer.empty()) return false;
     rundentext::Rundendatei datei;
-    if (!LeseUndDeute(pfad, rundentext::MaxBytes, [&datei](const KvStringW& text, int& zeile, KvStringW& grund) {
-            return rundentext::LeseRundendatei(text, datei, zeile, grund);
-        }))
-        return false;
-    const int n = datei.Runde;
+    importtext::Import<rundentext::Paarung> imp = rundentext::RundendateiImport(datei);
     const int eintraege = GetAnzahlRunden();
-    // Ein Hinspieleintrag (ungerade, ab 1 gezählt) bis zum Endspiel.
-    if (n != 1 && (n < 3 || n % 2 == 0 || n > eintraege)) {
-        Melde(L"Runde muss größer gleich 3 sein und ungerade. Die Runde darf nicht größer sein wie Anzahl der "
-              L"Gesamtrunden",
-              L"Kein Import", MB_OK);
-        return false;
-    }
-    const int e = n - 1;
-    const int plaetze = static_cast<int>(m_D.Eintraege[static_cast<size_t>(e)].Partien.size());
-    if (n == 1 && static_cast<int>(datei.Paare.size()) != plaetze) {
-        Melde(L"Anzahl der Partien stimmt nicht mit der Runde überein, bitte nur ganze Runden importieren", L"Partien",
-              MB_OK);
-        return false;
-    }
-    if (n == 1)
-        for (size_t i = 0; i < 2 * datei.Paare.size(); ++i)
-            for (size_t j = i + 1; j < 2 * datei.Paare.size(); ++j) {
-                const rundentext::Paarung& a = datei.Paare[i / 2];
-                const rundentext::Paarung& b = datei.Paare[j / 2];
-                if (rundenname::GleichBeschnitten(i % 2 ? a.Gast : a.Heim, j % 2 ? b.Gast : b.Heim)) {
-                    MeldeImportFehler(datei.Zeilen[j / 2], L"der Name steht schon in einer früheren Spielzeile");
-                    return false;
+    imp.PruefeAlle = [&](importtext::Leser& l, const std::vector<rundentext::Paarung>&) {
+        const int n = datei.Runde;
+        // Ein Hinspieleintrag (ungerade, ab 1 gezählt) bis zum Endspiel.
+        if (n != 1 && (n < 3 || n % 2 == 0 || n > eintraege)) {
+            Melde(L"Runde muss größer gleich 3 sein und ungerade. Die Runde darf nicht größer sein wie "
+                  L"Anzahl der Gesamtrunden",
+                  L"Kein Import", MB_OK);
+            return l.Gemeldet();
+        }
+        const int plaetze = static_cast<int>(m_D.Eintraege[static_cast<size_t>(n - 1)].Partien.size());
+        if (n == 1 && static_cast<int>(datei.Paare.size()) != plaetze) {
+            Melde(
+                L"Anzahl der Partien stimmt nicht mit der Runde überein, bitte nur ganze Runden importieren",
+                L"Partien", MB_OK);
+            return l.Gemeldet();
+        }
+        if (n == 1)
+            for (size_t i = 0; i < 2 * datei.Paare.size(); ++i)
+                for (size_t j = i + 1; j < 2 * datei.Paare.size(); ++j) {
+                    const rundentext::Paarung& a = datei.Paare[i / 2];
+                    const rundentext::Paarung& b = datei.Paare[j / 2];
+                    if (rundenname::GleichBeschnitten(i % 2 ? a.Gast : a.Heim, j % 2 ? b.Gast : b.Heim))
+                        return l.Falsch(datei.Zeilen[j / 2],
+                                        L"der Name steht schon in einer früheren Spielzeile");
+                }
+        if (n > 1)
+            for (size_t i = 0; i < datei.Paare.size(); ++i)
+                if (FindeTeilnehmer(datei.Paare[i].Heim) < 0 || FindeTeilnehmer(datei.Paare[i].Gast) < 0)
+                    return l.Falsch(datei.Zeilen[i], L"der Name ist kein Teilnehmer");
+        return true;
+    };
+    imp.Buche = [&](std::vector<rundentext::Paarung>&) {
+        const int n = datei.Runde;
+        const int e = n - 1;
+        const int plaetze = static_cast<int>(m_D.Eintraege[static_cast<size_t>(e)].Partien.size());
+        if (n == 1 &&
+            Melde(L"Beim Import der ersten Runde werden alle Teilnehmer überschrieben und alle nachfolgenden "
+                  L"Runden zurück gesetzt, sind Sie sich sicher?",
+                  L"Import", MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return false;
+
+        Daten neu = m_D;
+        const auto besetze = [](RndHRPartie& p, int heim, int gast, const tm& anstoss) {
+            SetzeZurueck(p);
+            p.TrefferOffen = p.TrefferAuswahl = false;
+            p.Heim = heim;
+            p.Gast = gast;
+            p.Anstoss = anstoss;
+            p.AnstossBekannt = true;
+        };
+        for (size_t m = 0; m < datei.Paare.size() && m < static_cast<size_t>(plaetze); ++m) {
+            RndHRPartie& hin = neu.Eintraege[static_cast<size_t>(e)].Partien[m];
+            if (n > 1 && (hin.Fertig || hin.Laeuft)) continue;
+            int heim = 2 * static_cast<int>(m), gast = heim + 1;
+            if (n == 1) {
+                neu.Teilnehmer[static_cast<size_t>(heim)].Name = datei.Paare[m].Heim;
+                neu.Teilnehmer[static_cast<size_t>(gast)].Name = datei.Paare[m].Gast;
+            } else {
+                heim = FindeTeilnehmer(datei.Paare[m].Heim);
+                gast = FindeTeilnehmer(datei.Paare[m].Gast);
+            }
+            besetze(hin, heim, gast, datei.Paare[m].Anstoss);
+            const int r = neu.Eintraege[static_cast<size_t>(e)].RueckspielIndex;
+            if (r > 0) {
+                // Das Rückspiel spiegelt immer sein Hinspiel; ein ausmaskiertes behält Anstoß und Zustand.
+                RndHRPartie& rueck = neu.Eintraege[static_cast<size_t>(r)].Partien[m];
+                if (rueck.Maskiert) {
+                    rueck.Heim = gast;
+                    rueck.Gast = heim;
+                } else {
+                    besetze(rueck, gast, heim, datei.Paare[m].Anstoss);
                 }
             }
-    if (n > 1)
-        for (size_t i = 0; i < datei.Paare.size(); ++i)
-            if (FindeTeilnehmer(datei.Paare[i].Heim) < 0 || FindeTeilnehmer(datei.Paare[i].Gast) < 0) {
-                MeldeImportFehler(datei.Zeilen[i], L"der Name ist kein Teilnehmer");
-                return false;
-            }
-    if (n == 1 && Melde(L"Beim Import der ersten Runde werden alle Teilnehmer überschrieben und alle nachfolgenden "
-                        L"Runden zurück gesetzt, sind Sie sich sicher?",
-                        L"Import", MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return false;
-
-    Daten neu = m_D;
-    const auto besetze = [](RndHRPartie& p, int heim, int gast, const tm& anstoss) {
-        SetzeZurueck(p);
-        p.TrefferOffen = p.TrefferAuswahl = false;
-        p.Heim = heim;
-        p.Gast = gast;
-        p.Anstoss = anstoss;
-        p.AnstossBekannt = true;
-    };
-    for (size_t m = 0; m < datei.Paare.size() && m < static_cast<size_t>(plaetze); ++m) {
-        RndHRPartie& hin = neu.Eintraege[static_cast<size_t>(e)].Partien[m];
-        if (n > 1 && (hin.Fertig || hin.Laeuft)) continue;
-        int heim = 2 * static_cast<int>(m), gast = heim + 1;
+        }
         if (n == 1) {
-            neu.Teilnehmer[static_cast<size_t>(heim)].Name = datei.Paare[m].Heim;
-            neu.Teilnehmer[static_cast<size_t>(gast)].Name = datei.Paare[m].Gast;
-        } else {
-            heim = FindeTeilnehmer(datei.Paare[m].Heim);
-            gast = FindeTeilnehmer(datei.Paare[m].Gast);
+            // Alle späteren Einträge beginnen von vorn.
+            for (size_t i = 2; i < neu.Eintraege.size(); ++i)
+                for (RndHRPartie& p : neu.Eintraege[i].Partien) {
+                    SetzeZurueck(p);
+                    p.Heim = p.Gast = -1;
+                }
+            neu.Sieger = neu.Zweiter = neu.Dritter = -1;
         }
-        besetze(hin, heim, gast, datei.Paare[m].Anstoss);
-        const int r = neu.Eintraege[static_cast<size_t>(e)].RueckspielIndex;
-        if (r > 0) {
-            // Das Rückspiel spiegelt immer sein Hinspiel; ein ausmaskiertes behält Anstoß und Zustand.
-            RndHRPartie& rueck = neu.Eintraege[static_cast<size_t>(r)].Partien[m];
-            if (rueck.Maskiert) {
-                rueck.Heim = gast;
-                rueck.Gast = heim;
-            } else {
-                besetze(rueck, gast, heim, datei.Paare[m].Anstoss);
-            }
-        }
-    }
-    if (n == 1) {
-        // Alle späteren Einträge beginnen von vorn.
-        for (size_t i = 2; i < neu.Eintraege.size(); ++i)
-            for (RndHRPartie& p : neu.Eintraege[i].Partien) {
-                SetzeZurueck(p);
-                p.Heim = p.Gast = -1;
-            }
-        neu.Sieger = neu.Zweiter = neu.Dritter = -1;
-    }
-    if (!IstStimmig(neu)) return false;
-    m_D = std::move(neu);
-    Markiere(aenderung::Plan | aenderung::Namen);
-    return true;
+        if (!IstStimmig(neu) || !SpiegeltHinspiele(neu)) return false;
+        m_D = std::move(neu);
+        Markiere(aenderung::Plan | aenderung::Namen);
+        return true;
+    };
+    return Importiere(pfad, {rundentext::MaxBytes, true, true}, imp);
 }
 
 bool RndHRDok::ImportiereTeilnehmer(const KvStringW& pfad) {

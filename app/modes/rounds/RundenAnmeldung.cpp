@@ -17,6 +17,11 @@
 
 namespace runden {
 
+bool ZaehltAuswaertsDoppelt(const KvDokument& dok) {
+    const auto* hr = dynamic_cast<const RndHRDok*>(&dok);
+    return hr && hr->IstAuswaertstoreDoppelt();
+}
+
 void SetzeAuswaertsRegel(const FolgeplanWahl& wahl, ModusEinstellungen& e) {
     e.TabellenOption = wahl.AuswaertsDoppelt ? 11 : 10;
 }

@@ -22,6 +22,9 @@ constexpr unsigned MenueSatz = 143;
 constexpr unsigned BefehlImportRunden = 20041;
 constexpr unsigned BefehlImportHinRueck = 20040;
 constexpr unsigned BefehlImportSatz = 20104;
+// "Auswärtstore doppelt" im Menü der Runden mit Hin- und Rückspiel: der Haken zeigt die Regel des Dokuments.
+constexpr unsigned BefehlAuswaertsDoppelt = 20051;
+bool ZaehltAuswaertsDoppelt(const KvDokument& dok);
 
 // Runden als Phase: die Platzierungsfolge trägt die Auswärtstorregel (10 einfach, 11 doppelt).
 void SetzeAuswaertsRegel(const FolgeplanWahl& wahl, ModusEinstellungen& e);
@@ -62,7 +65,8 @@ constexpr KoPhase HinRueckAlsPhase(int code, const wchar_t* endung, int reiterDa
             .MenueTitelNeu = titelNeu,
             .MenueTitelOffen = titelOffen,
             .MenuePositionOffen = positionOffen,
-            .Grau = BefehlImportHinRueck};
+            .Grau = BefehlImportHinRueck,
+            .Haken = {BefehlAuswaertsDoppelt, &ZaehltAuswaertsDoppelt}};
 }
 constexpr KoPhase SatzAlsPhase(int code, const wchar_t* endung, int reiterDaten,
                                void (*einstellungen)(const FolgeplanWahl&, ModusEinstellungen&)) {

@@ -288,7 +288,8 @@ long long RundenPlanAnsicht::OnLButtonDown(unsigned long long tasten, POINT* pt)
 void RundenPlanAnsicht::NeuesTor(const Treffer& t, int seite) {
     int toreHeim = 0, toreGast = 0;
     const KvArray<Trefferliste>* tore = Tore(t.Partie, toreHeim, toreGast);
-    if (!tore) return;
+    SpielTore<int, int>* dok = Torschritte();
+    if (!tore || !dok) return;
     int heim = 0, gast = 0;
     toreingabe::LetzterStand(*tore, heim, gast);
     if (heim < 0) heim = 0;
@@ -297,19 +298,21 @@ void RundenPlanAnsicht::NeuesTor(const Treffer& t, int seite) {
     if (seite == 1 ? ++heim > toreHeim : ++gast > toreGast) return;
     Trefferliste neu;
     if (!toreingabe::FrageNeuesTor(m_hWnd, seite, heim, gast, neu)) return;
-    FuegeTorHinzu(t.Partie, neu);
+    dok->FuegeTorHinzu(AktuelleRunde(), t.Partie, neu);
     Aktualisiere();
 }
 
 void RundenPlanAnsicht::KlickeTorFeld(const Treffer& t) {
     int h = 0, g = 0;
     const KvArray<Trefferliste>* tore = Tore(t.Partie, h, g);
-    if (!tore || t.Tor < 0 || t.Tor >= tore->GetAnzahlElemente()) return;
+    SpielTore<int, int>* dok = Torschritte();
+    if (!tore || !dok || t.Tor < 0 || t.Tor >= tore->GetAnzahlElemente()) return;
     Trefferliste tor = (*tore)[t.Tor];
     if (t.Art == FeldTorLoeschen) {
-        if (!LoescheTor(t.Partie, t.Tor)) return;
+        if (!dok->LoescheTor(AktuelleRunde(), t.Partie, t.Tor)) return;
         if (Zeichenvorrat* app = Zeichenvorrat::Get()) app->GetSpeicher().VerringereTreffer(tor.Torschuetze);
-    } else if (!toreingabe::AendereTor(m_hWnd, tor) || !AendereTor(t.Partie, t.Tor, tor)) {
+    } else if (!toreingabe::AendereTor(m_hWnd, tor) ||
+               !dok->AendereTor(AktuelleRunde(), t.Partie, t.Tor, tor)) {
         return;
     }
     Aktualisiere();

@@ -12,6 +12,7 @@
 #include "app/dialogs/SuchDialoge.h"
 #include "app/openliga/LiveSteuerung.h"
 #include "app/shell/kinds/DokumentBeobachter.h"
+#include "app/shell/kinds/SpielTore.h"
 #include "app/shell/records/Trefferliste.h"
 #include "app/shell/views/NamensFeld.h"
 #include "app/shell/views/PhasenSeite.h"
@@ -100,9 +101,8 @@ protected:
     virtual void UebernimmName(const Treffer& t, const KvStringW& text) = 0;
     // Die Tore eines Spiels der gezeigten Runde, Ergebnis und Torliste lesen; ändern nur über die Schritte.
     virtual const KvArray<Trefferliste>* Tore(int partie, int& toreHeim, int& toreGast) const = 0;
-    virtual bool FuegeTorHinzu(int partie, const Trefferliste& tor) = 0;
-    virtual bool AendereTor(int partie, int index, const Trefferliste& tor) = 0;
-    virtual bool LoescheTor(int partie, int index) = 0;
+    // Die Torschritte des Dokuments (Runde, Spiel); null, wenn die Art keine Tore führt.
+    virtual SpielTore<int, int>* Torschritte() const = 0;
     virtual void KlappeTore(int partie) = 0;
     // Der Schwebezustand des Torknopfs eines Spiels und sein Kasten.
     virtual void SetzeKnopfAuswahl(int partie, bool an) = 0;

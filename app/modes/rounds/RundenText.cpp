@@ -69,27 +69,23 @@ bool LeseRundenplan(const KvStringW& text, Rundenplan& plan, int& zeile, KvStrin
     return true;
 }
 
-bool LeseRundendatei(const KvStringW& text, Rundendatei& datei, int& zeile, KvStringW& grund) {
-    KvArray<Zeile> zeilen(64);
-    ZerlegeZeilen(text, zeilen);
-    Rundendatei neu;
-    if (zeilen.GetAnzahlElemente() == 0 || !LeseKopf(zeilen[0].Text, L"Runde", neu.Runde)) {
-        zeile = zeilen.GetAnzahlElemente() ? zeilen[0].Nummer : 1;
-        grund = L"die erste Zeile muss \"Runde,<Nummer>\" lauten";
-        return false;
-    }
-    for (long long i = 1; i < zeilen.GetAnzahlElemente(); ++i) {
+importtext::Import<Paarung> RundendateiImport(Rundendatei& datei) {
+    Import<Paarung> imp;
+    imp.Kopf = [&datei](Leser& l) {
+        if (!l.Nimm() || !LeseKopf(l.Text(), L"Runde", datei.Runde))
+            return l.Falsch(L"die erste Zeile muss \"Runde,<Nummer>\" lauten");
+        return true;
+    };
+    imp.Lies = [&datei](Leser& l, std::vector<Paarung>& paare) {
         Paarung p;
-        if (!LesePaarung(zeilen[i].Text, p)) {
-            zeile = zeilen[i].Nummer;
-            grund = L"die Spielzeile braucht Datum, Uhrzeit, Heim und Gast";
-            return false;
-        }
-        neu.Paare.push_back(p);
-        neu.Zeilen.push_back(zeilen[i].Nummer);
-    }
-    datei = std::move(neu);
-    return true;
+        if (!LesePaarung(l.Text(), p))
+            return l.Falsch(L"die Spielzeile braucht Datum, Uhrzeit, Heim und Gast");
+        paare.push_back(p);
+        datei.Paare.push_back(p);
+        datei.Zeilen.push_back(l.Nummer());
+        return true;
+    };
+    return imp;
 }
 
 bool LeseTeilnehmerdatei(const KvStringW& text, size_t maxZeichen, int plan, std::vector<KvStringW>& namen,

@@ -54,7 +54,9 @@ struct Rundendatei {
     std::vector<Paarung> Paare;
     std::vector<int> Zeilen;
 };
-bool LeseRundendatei(const KvStringW& text, Rundendatei& datei, int& zeile, KvStringW& grund);
+// Der Zeilenleser einer Rundendatei für das Importgerüst: er füllt datei (die leben muss, solange der Import
+// läuft); die Art prüft und bucht dann mit datei.
+importtext::Import<Paarung> RundendateiImport(Rundendatei& datei);
 // Eine Teilnehmerdatei: "Rundenteilnehmer,n" mit n gleich der Teilnehmerzahl des Plans (8 bis 128), dann je
 // Zeile ein Name (Kommas weg, beschnitten, höchstens 32 Zeichen); eine Zeile mit weniger als 3 oder mehr als
 // maxZeichen Zeichen beendet die Liste, höchstens n Namen.

@@ -207,16 +207,8 @@ const KvArray<Trefferliste>* SatzPhasenAnsicht::Tore(int /*partie*/, int& /*tore
     return nullptr;
 }
 
-bool SatzPhasenAnsicht::FuegeTorHinzu(int /*partie*/, const Trefferliste& /*tor*/) {
-    return false;
-}
-
-bool SatzPhasenAnsicht::AendereTor(int /*partie*/, int /*index*/, const Trefferliste& /*tor*/) {
-    return false;
-}
-
-bool SatzPhasenAnsicht::LoescheTor(int /*partie*/, int /*index*/) {
-    return false;
+SpielTore<int, int>* SatzPhasenAnsicht::Torschritte() const {
+    return nullptr;
 }
 
 void SatzPhasenAnsicht::KlappeTore(int /*partie*/) {}

@@ -242,12 +242,7 @@ bool SatzTurnierDok::SetzePlatz(int r, int m, int seite, const KvStringW& name) 
 }
 
 bool SatzTurnierDok::SetzeLogo(const KvStringW& name, const KvStringW& liste, int icon) {
-    RndTln* t = FindeTeilnehmer(name);
-    if (!t) return false;
-    t->ImageListe = liste;
-    t->IconIndex = icon;
-    Markiere(aenderung::Namen);
-    return true;
+    return SetzeLogoVon(FindeTeilnehmer(name), liste, icon);
 }
 
 // ---------------------------------------------------------------------------------------------- Sätze
@@ -267,15 +262,25 @@ SatzTurnierDok::Eingabe SatzTurnierDok::TrageSatzEin(int r, int m, int s, int he
     return Eingetragen;
 }
 
+void SatzTurnierDok::ZaehleSatz(SatzRundenPartie& p, const SatzPartien& satz) {
+    const int noetig = satzregel::Noetig(p.BestOf);
+    int& sieger = satz.PunkteHeim > satz.PunkteGast ? p.SaetzeHeim : p.SaetzeGast;
+    if (sieger < noetig) ++sieger;
+}
+
+void SatzTurnierDok::ZaehleGewonneneSaetze(SatzRundenPartie& p) {
+    p.SaetzeHeim = p.SaetzeGast = 0;
+    for (long long i = 0; i < p.Saetze.GetAnzahlElemente(); ++i)
+        if (p.Saetze[i].SatzFertig && p.Saetze[i].PunkteHeim != p.Saetze[i].PunkteGast) ZaehleSatz(p, p.Saetze[i]);
+}
+
 void SatzTurnierDok::SchliesseSatz(SatzRundenPartie& p, int s, int heim, int gast) {
     SatzPartien& satz = p.Saetze[s];
     satz.PunkteHeim = heim;
     satz.PunkteGast = gast;
     LeereSatzMarken(satz);
     satz.SatzFertig = true;
-    const int noetig = satzregel::Noetig(p.BestOf);
-    int& sieger = heim > gast ? p.SaetzeHeim : p.SaetzeGast;
-    if (sieger < noetig) ++sieger;
+    ZaehleSatz(p, satz);
     const int naechster = satzregel::NaechsterSatz(p.BestOf, p.SaetzeHeim, p.SaetzeGast,
                                                    static_cast<int>(p.Saetze.GetAnzahlElemente()));
     if (naechster >= 0) p.Saetze[naechster].Aktiv = true;

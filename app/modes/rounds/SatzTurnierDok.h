@@ -157,9 +157,9 @@ public:
     void LegeAus(float breite);
 
     // Was das Programm selbst zwischen den Werten hält: die Runden haben die Form der Teilnehmerzahl (mit
-    // oder ohne Rückrunde), jede Paarung ihre BestOf Sätze, gewonnene Sätze im möglichen Bereich, die
-    // Teilnehmerliste ist nicht übervoll, die aktuelle Runde liegt im Plan. Eine Datei, die das bricht, ist
-    // beschädigt.
+    // oder ohne Rückrunde), jede Paarung ihre BestOf Sätze, die Teilnehmerliste ist nicht übervoll, die
+    // aktuelle Runde liegt im Plan (eine Datei, die das bricht, ist beschädigt), gewonnene Sätze im
+    // möglichen Bereich (die zählt der Leser aus den fertigen Sätzen neu).
     bool IstStimmig() const { return IstStimmig(m_D); }
 
     // ---- Textpläne und Importe (SatzTurnierDokImport.cpp)
@@ -215,6 +215,10 @@ private:
     SatzPartien* Satz(int r, int m, int s);
     // Zählt nach dem Öffnen von Satz s neu (ohne Marke).
     static void ZaehleNeu(SatzRundenPartie& p, int s);
+    // Ein fertiger Satz zählt für seinen Sieger, bis der die nötigen Sätze hat.
+    static void ZaehleSatz(SatzRundenPartie& p, const SatzPartien& satz);
+    // Die gewonnenen Sätze aus den fertigen Sätzen (nach dem Lesen).
+    static void ZaehleGewonneneSaetze(SatzRundenPartie& p);
     static void LeereSatzMarken(SatzPartien& s);
     void Markiere(unsigned was = aenderung::Plan) { Geaendert(was); }
 
@@ -222,7 +226,9 @@ private:
     bool SchreibeStz(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis LeseStz(DateiLeser& leser, Daten& d);
     static bool IstStimmig(const Daten& d);
+    static bool IstLesbar(const Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    void ZaehleNachLesen() override;
 
     // OpenligaDB (SatzTurnierDokOpenliga.cpp)
     bool HatOffenenSatz(int r) const;

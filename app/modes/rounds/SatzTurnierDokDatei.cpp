@@ -108,10 +108,10 @@ DateiLeser::Ergebnis SatzTurnierDok::LeseStz(DateiLeser& l, Daten& d) {
         }
         d.Runden.push_back(std::move(runde));
     }
-    return l.Ok() && l.Rest() == 0 && IstStimmig(d) ? DateiLeser::Gelesen : DateiLeser::Beschaedigt;
+    return l.Ok() && l.Rest() == 0 && IstLesbar(d) ? DateiLeser::Gelesen : DateiLeser::Beschaedigt;
 }
 
-bool SatzTurnierDok::IstStimmig(const Daten& d) {
+bool SatzTurnierDok::IstLesbar(const Daten& d) {
     const int runden = static_cast<int>(d.Runden.size());
     if (d.AktuelleRunde < 0 || d.AktuelleRunde >= runden) return false;
     if (d.BestOf < 1 || d.BestOf > MaxBestOf || d.BestOf % 2 == 0) return false;
@@ -125,13 +125,26 @@ bool SatzTurnierDok::IstStimmig(const Daten& d) {
         if (runde.RundenIndex != r || runde.AnzahlPartien != form[static_cast<size_t>(r)] ||
             static_cast<int>(runde.Partien.size()) != runde.AnzahlPartien)
             return false;
-        for (const SatzRundenPartie& p : runde.Partien) {
-            const int noetig = satzregel::Noetig(p.BestOf);
-            if (p.BestOf < 1 || p.BestOf > MaxBestOf || p.BestOf % 2 == 0 ||
-                p.Saetze.GetAnzahlElemente() != p.BestOf || p.SaetzeHeim < 0 || p.SaetzeGast < 0 ||
-                p.SaetzeHeim > noetig || p.SaetzeGast > noetig)
+        for (const SatzRundenPartie& p : runde.Partien)
+            if (p.BestOf < 1 || p.BestOf > MaxBestOf || p.BestOf % 2 == 0 || p.Saetze.GetAnzahlElemente() != p.BestOf)
                 return false;
-        }
     }
     return true;
+}
+
+bool SatzTurnierDok::IstStimmig(const Daten& d) {
+    if (!IstLesbar(d)) return false;
+    for (const SatzTurnierRunde& runde : d.Runden)
+        for (const SatzRundenPartie& p : runde.Partien) {
+            const int noetig = satzregel::Noetig(p.BestOf);
+            if (p.SaetzeHeim < 0 || p.SaetzeGast < 0 || p.SaetzeHeim > noetig || p.SaetzeGast > noetig)
+                return false;
+        }
+    return true;
+}
+
+void SatzTurnierDok::ZaehleNachLesen() {
+    for (SatzTurnierRunde& runde : m_D.Runden)
+        for (SatzRundenPartie& p : runde.Partien)
+            ZaehleGewonneneSaetze(p);
 }

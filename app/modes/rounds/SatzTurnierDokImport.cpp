@@ -59,59 +59,60 @@ bool SatzTurnierDok::ErstelleAusCsv(const KvStringW& pfad) {
 bool SatzTurnierDok::ImportiereRunde(const KvStringW& pfad) {
     if (!GetUmgebung() || m_D.Runden.empty()) return false;
     rundentext::Rundendatei datei;
-    if (!LeseUndDeute(pfad, rundentext::MaxBytes, [&datei](const KvStringW& text, int& zeile, KvStringW& grund) {
-            return rundentext::LeseRundendatei(text, datei, zeile, grund);
-        }))
-        return false;
-    const int runde = datei.Runde;
-    if (runde > GetAnzahlRunden()) {
-        Melde(L"importierte Runde zu groß", L"Runde stimmt nicht", MB_OK | MB_ICONERROR);
-        return false;
-    }
-    if (runde < 1) {
-        MeldeImportFehler(1, L"die Runde muss mindestens 1 sein");
-        return false;
-    }
-    const std::vector<rundentext::Paarung>& paare = datei.Paare;
-    if (runde == 1 &&
-        Melde(L"Beim Import der ersten Runde werden alle Teilnehmer überschrieben und alle nachfolgenden Runden "
-              L"zurück gesetzt, sind Sie sich sicher?",
-              L"Import", MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return false;
+    importtext::Import<rundentext::Paarung> imp = rundentext::RundendateiImport(datei);
+    imp.PruefeAlle = [&](importtext::Leser& l, const std::vector<rundentext::Paarung>&) {
+        if (datei.Runde > GetAnzahlRunden()) {
+            Melde(L"importierte Runde zu groß", L"Runde stimmt nicht", MB_OK | MB_ICONERROR);
+            return l.Gemeldet();
+        }
+        return datei.Runde >= 1 || l.Falsch(1, L"die Runde muss mindestens 1 sein");
+    };
+    imp.Buche = [&](std::vector<rundentext::Paarung>& paare) {
+        const int runde = datei.Runde;
+        if (runde == 1 &&
+            Melde(L"Beim Import der ersten Runde werden alle Teilnehmer überschrieben und alle nachfolgenden "
+                  L"Runden zurück gesetzt, sind Sie sich sicher?",
+                  L"Import", MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return false;
 
-    SatzTurnierDok neu;
-    neu.m_D = m_D;
-    const int r = runde - 1;
-    if (r == 0) {
-        // Runde 1 ersetzt alles: Anmeldung aus den Zeilen, jede Paarung leer, dann die Zeilen.
-        neu.m_D.Teilnehmer.clear();
-        for (const rundentext::Paarung& p : paare)
-            for (const KvStringW* name : {&p.Heim, &p.Gast})
-                if (static_cast<int>(neu.m_D.Teilnehmer.size()) < neu.m_D.AnzahlTeilnehmer) neu.AddTeilnehmer(*name);
-        for (SatzTurnierRunde& rr : neu.m_D.Runden)
-            for (SatzRundenPartie& p : rr.Partien) {
-                p.Heim = p.Gast = L"";
-                p.AnstossBekannt = false;
-                p.Anstoss = tm{};
-                LeerePartie(p, p.BestOf);
-            }
-    }
-    std::vector<SatzRundenPartie>& partien = neu.m_D.Runden[static_cast<size_t>(r)].Partien;
-    // Erst die Namen aller Paarungen weg, die neu besetzt werden: ein Name darf in eine andere wandern.
-    for (size_t m = 0; m < partien.size() && m < paare.size(); ++m)
-        if (!HatBegonnen(partien[m])) partien[m].Heim = partien[m].Gast = L"";
-    for (size_t m = 0; m < partien.size() && m < paare.size(); ++m) {
-        SatzRundenPartie& ziel = partien[m];
-        if (HatBegonnen(ziel)) continue;
-        if (neu.IstTeilnehmer(paare[m].Heim) && !neu.IstTeilnehmerInRunde(paare[m].Heim, r)) ziel.Heim = paare[m].Heim;
-        if (neu.IstTeilnehmer(paare[m].Gast) && !neu.IstTeilnehmerInRunde(paare[m].Gast, r)) ziel.Gast = paare[m].Gast;
-        ziel.Anstoss = paare[m].Anstoss;
-        ziel.AnstossBekannt = true;
-        LeerePartie(ziel, ziel.BestOf);
-    }
-    m_D = std::move(neu.m_D);
-    Markiere(aenderung::Plan | aenderung::Namen);
-    return true;
+        SatzTurnierDok neu;
+        neu.m_D = m_D;
+        const int r = runde - 1;
+        if (r == 0) {
+            // Runde 1 ersetzt alles: Anmeldung aus den Zeilen, jede Paarung leer, dann die Zeilen.
+            neu.m_D.Teilnehmer.clear();
+            for (const rundentext::Paarung& p : paare)
+                for (const KvStringW* name : {&p.Heim, &p.Gast})
+                    if (static_cast<int>(neu.m_D.Teilnehmer.size()) < neu.m_D.AnzahlTeilnehmer)
+                        neu.AddTeilnehmer(*name);
+            for (SatzTurnierRunde& rr : neu.m_D.Runden)
+                for (SatzRundenPartie& p : rr.Partien) {
+                    p.Heim = p.Gast = L"";
+                    p.AnstossBekannt = false;
+                    p.Anstoss = tm{};
+                    LeerePartie(p, p.BestOf);
+                }
+        }
+        std::vector<SatzRundenPartie>& partien = neu.m_D.Runden[static_cast<size_t>(r)].Partien;
+        // Erst die Namen aller Paarungen weg, die neu besetzt werden: ein Name darf in eine andere wandern.
+        for (size_t m = 0; m < partien.size() && m < paare.size(); ++m)
+            if (!HatBegonnen(partien[m])) partien[m].Heim = partien[m].Gast = L"";
+        for (size_t m = 0; m < partien.size() && m < paare.size(); ++m) {
+            SatzRundenPartie& ziel = partien[m];
+            if (HatBegonnen(ziel)) continue;
+            if (neu.IstTeilnehmer(paare[m].Heim) && !neu.IstTeilnehmerInRunde(paare[m].Heim, r))
+                ziel.Heim = paare[m].Heim;
+            if (neu.IstTeilnehmer(paare[m].Gast) && !neu.IstTeilnehmerInRunde(paare[m].Gast, r))
+                ziel.Gast = paare[m].Gast;
+            ziel.Anstoss = paare[m].Anstoss;
+            ziel.AnstossBekannt = true;
+            LeerePartie(ziel, ziel.BestOf);
+        }
+        m_D = std::move(neu.m_D);
+        Markiere(aenderung::Plan | aenderung::Namen);
+        return true;
+    };
+    return Importiere(pfad, {rundentext::MaxBytes, true, true}, imp);
 }
 
 // ---------------------------------------------------------------- Ergebnisse

@@ -40,6 +40,9 @@ template <class Dok> struct ArtAnmeldung {
     ModusPruefung PruefeNeu = nullptr;
     // Die Zahlen der Statustexte (TurnierArt::Status), der Reihe nach; null: keine.
     Zahl Status[3] = {};
+    // Die offenen Partien, die die Leiste nach jedem Ergebnis zeigt (ArtStatus::OffenePartien); negativ: die
+    // Leiste bleibt. null: alle offenen Partien des Dokuments.
+    int (*Offene)(TurnierFrame& rahmen, const Dok& dok) = nullptr;
     // Einstellungen: die Überschrift des Dialogs (null: die Art hat keinen), was er über den Titel hinaus
     // zeigt und was er übernimmt (null: nur den Titel, und das Dokument gilt als geändert).
     const wchar_t* EinstellungsTitel = nullptr;
@@ -178,8 +181,13 @@ template <auto& A> void StatusWerte(const KvDokument& dok, int werte[3]) {
 // Als K.-o.-Phase schreibt die Art nichts: die Zahl in der Leiste ist die ihres Wirts.
 template <auto& A> void ZeigeOffenePartien(TurnierFrame& rahmen, KvStatusBar& leiste) {
     const auto* dok = OffenesDokument<DokumentVon<A>>(rahmen, A.Slot);
-    if (dok && !IstKoPhase(rahmen, A.Slot))
-        SchreibeOffenePartien(leiste, TurnierArten::Art(A.Slot).Status, dok->GetOffenePartien());
+    if (!dok || IstKoPhase(rahmen, A.Slot)) return;
+    int offen = 0;
+    if constexpr (A.Offene != nullptr)
+        offen = A.Offene(rahmen, *dok);
+    else
+        offen = dok->GetOffenePartien();
+    if (offen >= 0) SchreibeOffenePartien(leiste, TurnierArten::Art(A.Slot).Status, offen);
 }
 
 template <auto& A> void FuelleEinstellungen(TurnierFrame& rahmen, DialogEinstellungen& dialog) {

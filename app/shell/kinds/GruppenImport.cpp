@@ -7,27 +7,27 @@
 
 using namespace importtext;
 
-bool gruppenimport::LeseMannschaften(const KvStringW& text, int maxAnzahl, int grenze, std::vector<KvStringW>& namen,
-                                     int& nr, KvStringW& grund) {
-    KvArray<Zeile> zeilen;
-    ZerlegeZeilen(text, zeilen);
-    if (zeilen.GetAnzahlElemente() == 0 || Trimme(Feld(zeilen[0].Text, 0), L" ") != L"Mannschaften" ||
-        Trimme(Feld(zeilen[0].Text, 1), L" ").empty()) {
-        nr = zeilen.GetAnzahlElemente() ? zeilen[0].Nummer : 1;
-        grund = L"die erste Zeile muss \"Mannschaften,Anzahl\" lauten";
-        return false;
-    }
-    const int anzahl = Zahl(Feld(zeilen[0].Text, 1));
-    if (maxAnzahl >= 0 && (anzahl < 0 || anzahl > maxAnzahl)) {
-        nr = zeilen[0].Nummer;
-        grund.Format(L"%d Teilnehmer, der Plan hat %d", anzahl, maxAnzahl);
-        return false;
-    }
-    for (long long i = 1; i < zeilen.GetAnzahlElemente() && static_cast<int>(namen.size()) < grenze; ++i) {
-        KvStringW name = OhneKommas(Trimme(zeilen[i].Text, L" \t"));
+importtext::Import<KvStringW> gruppenimport::MannschaftenImport(int maxAnzahl, int grenze) {
+    Import<KvStringW> imp;
+    imp.Kopf = [maxAnzahl](Leser& l) {
+        if (!l.Nimm() || Trimme(Feld(l.Text(), 0), L" ") != L"Mannschaften" ||
+            Trimme(Feld(l.Text(), 1), L" ").empty())
+            return l.Falsch(L"die erste Zeile muss \"Mannschaften,Anzahl\" lauten");
+        const int anzahl = Zahl(Feld(l.Text(), 1));
+        if (maxAnzahl >= 0 && (anzahl < 0 || anzahl > maxAnzahl)) {
+            KvStringW grund;
+            grund.Format(L"%d Teilnehmer, der Plan hat %d", anzahl, maxAnzahl);
+            return l.Falsch(grund);
+        }
+        return true;
+    };
+    imp.Lies = [grenze](Leser& l, std::vector<KvStringW>& namen) {
+        if (static_cast<int>(namen.size()) >= grenze) return l.Beende();
+        KvStringW name = OhneKommas(Trimme(l.Text(), L" \t"));
         namen.push_back(name.Trim(L" ").left(32));
-    }
-    return true;
+        return true;
+    };
+    return imp;
 }
 
 bool gruppenimport::UebernimmNamen(Teilnehmer* feld, const std::vector<KvStringW>& namen, bool mitMarke) {

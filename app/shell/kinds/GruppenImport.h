@@ -3,6 +3,8 @@
 // auch, ein Name hat höchstens 32 Zeichen; Zeilen dürfen mit CR LF, CR oder LF enden.
 #pragma once
 
+#include "app/shell/kinds/ImportText.h"
+
 #include "gantrel/base/KvStringW.h"
 
 #include <windows.h>
@@ -13,10 +15,9 @@ struct Teilnehmer;
 
 namespace gruppenimport {
 
-// Liest den Text; maxAnzahl >= 0 verlangt eine Anzahl von 0 bis maxAnzahl im Kopf. Höchstens grenze Namen
-// werden genommen. false mit Zeile und Grund, wenn der Kopf nicht passt.
-bool LeseMannschaften(const KvStringW& text, int maxAnzahl, int grenze, std::vector<KvStringW>& namen, int& zeile,
-                      KvStringW& grund);
+// Der Zeilenleser der Teilnehmerdatei für das Importgerüst; maxAnzahl >= 0 verlangt eine Anzahl von 0 bis
+// maxAnzahl im Kopf. Höchstens grenze Namen werden genommen, der Rest der Datei zählt nicht.
+importtext::Import<KvStringW> MannschaftenImport(int maxAnzahl, int grenze);
 
 // Gibt den ersten namen.size() Teilnehmern von feld ihre Namen und nimmt ihr Logo (mitMarke: auch die Marke);
 // true, wenn sich dabei etwas änderte.

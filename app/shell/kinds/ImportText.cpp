@@ -72,21 +72,34 @@ KvStringW ZiffernText(std::wstring_view s) {
     return KvStringW(NurZiffern(s).c_str());
 }
 
-void ZerlegeZeilen(const KvStringW& text, KvArray<Zeile>& zeilen) {
+namespace {
+
+void Zerlege(const KvStringW& text, bool mitLeeren, KvArray<Zeile>& zeilen) {
     const std::wstring_view alles(text.getData() ? text.getData() : L"", text.getCount());
     int nummer = 1;
     size_t anfang = 0;
-    while (anfang <= alles.size()) {
+    // Mit leeren Zeilen wie AlleZeilen: hinter dem letzten Zeilenende beginnt keine Zeile mehr.
+    while (mitLeeren ? anfang < alles.size() : anfang <= alles.size()) {
         size_t ende = alles.find_first_of(L"\r\n", anfang);
         if (ende == std::wstring_view::npos) ende = alles.size();
         const std::wstring_view zeile = alles.substr(anfang, ende - anfang);
-        if (!Trimme(zeile, L" \t").empty()) zeilen.AddElement({nummer, zeile});
+        if (mitLeeren || !Trimme(zeile, L" \t").empty()) zeilen.AddElement({nummer, zeile});
         // "\r\n" ist ein Zeilenende, nicht zwei.
         if (ende < alles.size() && alles[ende] == L'\r' && ende + 1 < alles.size() && alles[ende + 1] == L'\n')
             ++ende;
         ++nummer;
         anfang = ende + 1;
     }
+}
+
+} // namespace
+
+void ZerlegeZeilen(const KvStringW& text, KvArray<Zeile>& zeilen) {
+    Zerlege(text, false, zeilen);
+}
+
+void ZerlegeAlle(const KvStringW& text, KvArray<Zeile>& zeilen) {
+    Zerlege(text, true, zeilen);
 }
 
 tm Spielzeile::Anstoss() const {
@@ -141,16 +154,11 @@ Trefferliste LeseTorzeile(std::wstring_view t) {
 }
 
 std::vector<std::wstring_view> AlleZeilen(const KvStringW& text) {
+    KvArray<Zeile> alle;
+    ZerlegeAlle(text, alle);
     std::vector<std::wstring_view> zeilen;
-    const std::wstring_view t(text.getData() ? text.getData() : L"", text.getCount());
-    size_t anfang = 0;
-    while (anfang < t.size()) {
-        size_t ende = t.find_first_of(L"\r\n", anfang);
-        if (ende == std::wstring_view::npos) ende = t.size();
-        zeilen.push_back(t.substr(anfang, ende - anfang));
-        if (ende < t.size() && t[ende] == L'\r' && ende + 1 < t.size() && t[ende + 1] == L'\n') ++ende;
-        anfang = ende + 1;
-    }
+    for (long long i = 0; i < alle.GetAnzahlElemente(); ++i)
+        zeilen.push_back(alle[i].Text);
     return zeilen;
 }
 
@@ -234,6 +242,46 @@ bool LeseLigaPlan(const KvStringW& text, int minTeams, int maxTeams, int (*tage)
         if (z < zeilen.size() && LeereZeile(zeilen[z])) ++z;
     }
     return true;
+}
+
+// ---------------------------------------------------------------- Gerüst
+
+bool Leser::Nimm() {
+    if (m_Index + 1 >= Anzahl()) {
+        m_Index = Anzahl();
+        return false;
+    }
+    ++m_Index;
+    return true;
+}
+
+const Zeile* Leser::Folgende(long long abstand) const {
+    const long long i = m_Index + abstand;
+    return i >= 0 && i < Anzahl() ? &m_Zeilen[i] : nullptr;
+}
+
+int Leser::Nummer() const {
+    if (Anzahl() == 0 || m_Index < 0) return 1;
+    return m_Zeilen[m_Index < Anzahl() ? m_Index : Anzahl() - 1].Nummer;
+}
+
+bool Leser::Falsch(int zeile, const wchar_t* grund) {
+    if (m_Fehler.Was == Fehler::Keiner) {
+        m_Fehler.Was = Fehler::InZeile;
+        m_Fehler.Zeile = zeile;
+        m_Fehler.Grund = grund ? grund : L"";
+    }
+    return false;
+}
+
+bool Leser::Gemeldet() {
+    if (m_Fehler.Was == Fehler::Keiner) m_Fehler.Was = Fehler::Gemeldet;
+    return false;
+}
+
+bool Leser::OhneSpeicher() {
+    if (m_Fehler.Was == Fehler::Keiner) m_Fehler.Was = Fehler::Speicher;
+    return false;
 }
 
 } // namespace importtext

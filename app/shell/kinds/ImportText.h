@@ -2,7 +2,12 @@
 // Byte-Order-Mark, Zeilen enden mit "\r\n", "\r" oder "\n", leere Zeilen zählen nicht, Felder trennt ein
 // Komma. Eine Spielzeile trägt Datum ("TT.MM.JJJJ"), Uhrzeit ("hh:mm"), Heim und Gast.
 //
-// Die Ansichten (std::wstring_view) zeigen in den gelesenen Text; er muss leben, solange sie gebraucht werden.
+// Die Ansichten (std::wstring_view) zeigen in den gelesenen Text; er muss leben, solange sie gebraucht
+// werden.
+//
+// Dazu das Gerüst jedes Zeilenimports (Import, Fuehre): die Art liest Zeile für Zeile mit ihrem Zeilenleser
+// eigene Sätze, der erste Fehler hält an (Zeile und Grund der Art), und erst wenn jede Zeile stimmte, bucht
+// die Art alle Sätze auf einmal. Eine falsche Datei ändert so nie etwas.
 #pragma once
 
 #include "app/shell/records/Trefferliste.h"
@@ -11,6 +16,7 @@
 #include "gantrel/base/KvStringW.h"
 
 #include <ctime>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +44,8 @@ std::wstring NurZiffern(std::wstring_view s);
 KvStringW ZiffernText(std::wstring_view s);
 // Die nicht leeren Zeilen des Texts.
 void ZerlegeZeilen(const KvStringW& text, KvArray<Zeile>& zeilen);
+// Alle Zeilen des Texts, leere eingeschlossen.
+void ZerlegeAlle(const KvStringW& text, KvArray<Zeile>& zeilen);
 
 // Eine Spielzeile der Pläne und Spieltage: Datum, Zeit, Heim, Gast.
 struct Spielzeile {
@@ -82,5 +90,113 @@ struct LigaPlan {
 // verglichen, sonst an den Enden beschnitten.
 bool LeseLigaPlan(const KvStringW& text, int minTeams, int maxTeams, int (*tage)(int), bool ohneLeerzeichen,
                   LigaPlan& plan);
+
+// ---------------------------------------------------------------- Gerüst
+
+// Warum ein Import nicht bucht. InZeile: Zeile und Grund kommen in die Importmeldung; Gemeldet: die Art hat
+// schon selbst gemeldet (eigener Titel, eigener Text); Speicher: ein Satz ließ sich nicht ablegen.
+struct Fehler {
+    enum Art { Keiner, InZeile, Gemeldet, Speicher };
+    Art Was = Keiner;
+    int Zeile = 0;
+    KvStringW Grund;
+};
+
+// Die nicht leeren Zeilen einer Datei, wie ein Zeilenleser sie nimmt: Nimm geht eine Zeile weiter (auch
+// mitten in einem Block, etwa den Torzeilen nach einem Ergebnis), Folgende schaut voraus, ohne zu nehmen.
+// Jedes Falsch hält den ersten Fehler fest und gibt false, damit ein Leser "return l.Falsch(...)" schreibt.
+class Leser {
+public:
+    explicit Leser(const KvArray<Zeile>& zeilen) : m_Zeilen(zeilen) {}
+
+    bool Nimm();
+    // Die Zeile abstand nach der aktuellen; null hinter dem Ende.
+    const Zeile* Folgende(long long abstand = 1) const;
+    const Zeile& Aktuell() const { return m_Zeilen[m_Index]; }
+    std::wstring_view Text() const { return Aktuell().Text; }
+    // Die Nummer der aktuellen Zeile; vor der ersten 1, hinter der letzten deren Nummer.
+    int Nummer() const;
+    long long Index() const { return m_Index; }
+    long long Anzahl() const { return m_Zeilen.GetAnzahlElemente(); }
+    long long Rest() const { return Anzahl() - m_Index - 1; }
+
+    // Die Datei endet hier ohne Fehler (etwa an einer Zeile ohne Namen); true für "return l.Beende()".
+    bool Beende() {
+        m_Beendet = true;
+        return true;
+    }
+    bool Beendet() const { return m_Beendet; }
+
+    bool Falsch(const wchar_t* grund) { return Falsch(Nummer(), grund); }
+    bool Falsch(int zeile, const wchar_t* grund);
+    bool Gemeldet();
+    bool OhneSpeicher();
+    const Fehler& GetFehler() const { return m_Fehler; }
+
+private:
+    const KvArray<Zeile>& m_Zeilen;
+    long long m_Index = -1;
+    bool m_Beendet = false;
+    Fehler m_Fehler;
+};
+
+// Was eine Art in das Gerüst gibt. Kopf (wenn da) nimmt die Kopfzeilen vor den Sätzen; Lies nimmt die
+// nächste Zeile (der Leser steht schon auf ihr) samt ihrem Block und legt null oder mehr Sätze ab (eine
+// Überschrift wie "Spieltag 3" legt keinen ab, ändert aber, wohin die folgenden gehören). Pruefe (wenn da)
+// prüft jeden Satz, solange der Leser auf seiner Zeile steht; PruefeAlle, was erst alle zusammen zeigen.
+// Buche bekommt alle Sätze, nur wenn nichts davor scheiterte; sein Ergebnis ist das des Imports.
+// LeereZeileEndet: die erste leere Zeile (auch nur Kommas) beendet die Datei; sonst zählen leere Zeilen
+// nicht.
+template <class Satz> struct Import {
+    bool LeereZeileEndet = false;
+    std::function<bool(Leser&)> Kopf;
+    std::function<bool(Leser&, std::vector<Satz>&)> Lies;
+    std::function<bool(Leser&, const Satz&)> Pruefe;
+    std::function<bool(Leser&, const std::vector<Satz>&)> PruefeAlle;
+    std::function<bool(std::vector<Satz>&)> Buche;
+};
+
+// Liest die Zeilen durch imp; false mit dem ersten Fehler in f, und dann wurde nichts gebucht. Scheitert
+// erst Buche, bleibt f leer (die Buchung meldet selbst).
+template <class Satz> bool Fuehre(const Import<Satz>& imp, const KvArray<Zeile>& zeilen, Fehler& f) {
+    Leser l(zeilen);
+    std::vector<Satz> saetze;
+    bool gut = !imp.Kopf || imp.Kopf(l);
+    while (gut && !l.Beendet() && l.Nimm()) {
+        if (imp.LeereZeileEndet && LeereZeile(l.Text())) break;
+        const size_t vorher = saetze.size();
+        gut = imp.Lies(l, saetze);
+        for (size_t i = vorher; gut && imp.Pruefe && i < saetze.size(); ++i)
+            gut = imp.Pruefe(l, saetze[i]);
+    }
+    if (gut && imp.PruefeAlle) gut = imp.PruefeAlle(l, saetze);
+    f = l.GetFehler();
+    if (!gut) {
+        // Ein Leser, der false gibt, ohne zu sagen warum, ist trotzdem ein Fehler in seiner Zeile.
+        if (f.Was == Fehler::Keiner) {
+            l.Falsch(L"");
+            f = l.GetFehler();
+        }
+        return false;
+    }
+    return imp.Buche(saetze);
+}
+
+template <class Satz> bool Fuehre(const Import<Satz>& imp, const KvStringW& text, Fehler& f) {
+    KvArray<Zeile> zeilen;
+    if (imp.LeereZeileEndet)
+        ZerlegeAlle(text, zeilen);
+    else
+        ZerlegeZeilen(text, zeilen);
+    return Fuehre(imp, zeilen, f);
+}
+
+// Wie eine Importdatei gelesen wird: höchstens MaxBytes; NurCsv verlangt die Endung ".csv"; NurBom lässt
+// ein erstes Zeichen, das keine Byte-Order-Mark ist, stehen.
+struct Datei {
+    unsigned long MaxBytes = 0;
+    bool NurCsv = true;
+    bool NurBom = false;
+};
 
 } // namespace importtext

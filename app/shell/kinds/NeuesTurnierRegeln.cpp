@@ -2,6 +2,10 @@
 
 namespace neuesturnier {
 
+namespace {
+constexpr wchar_t ZuWenigGruppen[] = L"Zu wenig Gruppen";
+} // namespace
+
 bool Ablehnen(KvStringW& text, KvStringW& titel, const wchar_t* meldung, const wchar_t* ueberschrift) {
     text = meldung;
     titel = ueberschrift;
@@ -16,7 +20,11 @@ bool PruefeHoechstens(const ModusEinstellungen& e, int max, const wchar_t* meldu
 bool PruefeGruppen(const ModusEinstellungen& e, int proGruppe, KvStringW& text, KvStringW& titel) {
     const int n = e.AnzahlTeilnehmer, g = e.AnzahlGruppen;
     if (g > 32) return Ablehnen(text, titel, L"Es sind maximal 32 Gruppen zulässig", L"Zuviele Gruppen");
-    // Ohne Gruppen wird das Verhältnis unendlich und scheitert am Höchstwert.
+    // Ohne Gruppen liegt es an der Gruppenzahl, nicht an den Teilnehmern je Gruppe.
+    if (g < 1)
+        return Ablehnen(text, titel,
+                        L"Es muss mindestens eine Gruppe geben\nBitte die Anzahl der Gruppen erhöhen",
+                        ZuWenigGruppen);
     const float r = static_cast<float>(n) / static_cast<float>(g);
     if (r > static_cast<float>(proGruppe)) {
         text.Format(

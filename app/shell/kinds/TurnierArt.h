@@ -136,6 +136,13 @@ struct FolgeplanWahl {
 // Welcher der drei Folgeplan-Dialoge fragt.
 enum class FolgeplanDialog { Fussball, Satz, Eishockey };
 
+// Ein Befehl im Menü einer Phase, dessen Haken eine Regel ihres Dokuments zeigt: der Rahmen setzt ihn, sobald
+// er das Menü einfügt, danach hält ihn der Befehl selbst. Befehl 0: keiner.
+struct MenueHaken {
+    unsigned Befehl = 0;
+    bool (*Gesetzt)(const KvDokument& dok) = nullptr;
+};
+
 // Eine K.-o.-Phase, die ein Wirt tragen kann: der Code, den der Folgeplan-Dialog liefert und das Dokument
 // des Wirts in seiner Datei hält, die Art der Phase, die Endung ihrer Begleitdatei und was sie beim Anlegen
 // aus den Einstellungen liest, dazu ihr Reiter und ihr Menü im Wirt.
@@ -154,6 +161,7 @@ struct KoPhase {
     const wchar_t* MenueTitelOffen = nullptr;
     int MenuePositionOffen = 1; // beim Öffnen: 1 hinter "&Datei", 2 hinter "Listen speichern"
     unsigned Grau = 0;          // ein Befehl des Menüs der Phase, der grau bleibt; 0: keiner
+    MenueHaken Haken;
 };
 
 // Ein Wirt: welcher Folgeplan-Dialog fragt und welche Phasen er kennt.
@@ -204,6 +212,14 @@ struct ArtStatus {
     // Der Teil (1 oder 2), dessen eine Zahl die offenen Partien sind: ihn schreibt die Art nach jedem Ergebnis
     // neu (ZeigeOffenePartien). 0: keiner.
     int OffenePartien = 0;
+};
+
+// Die angedockte Tabelle rechts: ihr Rechteck beim Anlegen (links oben 0, 0) und ihre Kindkennung. Id 0: die
+// Art hat keine.
+struct ArtBereich {
+    int Breite = 0;
+    int Hoehe = 0;
+    unsigned Id = 0;
 };
 
 // ---------------------------------------------------------------------------------------------- Anmeldung
@@ -266,6 +282,7 @@ struct TurnierArt {
     DruckAnsicht Vorschau = DruckAnsicht::Keine;
     DruckAnsicht Drucken = DruckAnsicht::Keine;
     ArtStatus Status;
+    ArtBereich Bereich;
     ImportWeg Import = ImportWeg::Keiner;
     const KoWirt* Wirt = nullptr; // null: trägt keine K.-o.-Phase
     unsigned NeuBefehl = 0;       // ein Befehl des Hauptmenüs, der ein Turnier dieser Art anlegt; 0: keiner

@@ -144,6 +144,13 @@ void TurnierDokument::MeldeImportFehler(int zeile, const wchar_t* grund) {
     Melde(text, L"Fehler Import", MB_OK | MB_ICONERROR);
 }
 
+void TurnierDokument::MeldeImportFehler(const importtext::Fehler& f) {
+    if (f.Was == importtext::Fehler::InZeile)
+        MeldeImportFehler(f.Zeile, f.Grund.getData() ? f.Grund.getData() : L"");
+    else if (f.Was == importtext::Fehler::Speicher)
+        MeldeKeinSpeicher();
+}
+
 void TurnierDokument::MeldeUnbekanntesTeam(const KvStringW& heim, const KvStringW& gast, int partie) {
     KvStringW text;
     text.Format(L"Eine der Mannschaften %s - %s bei Partie %d konnte nicht gefunden werden, Bitte schreibweise "

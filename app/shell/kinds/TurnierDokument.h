@@ -9,11 +9,13 @@
 // Gespeichert wird nur über KvDokument::SpeichereSicher: scheitert etwas, bleibt die alte Datei stehen und
 // das Dokument geändert. Öffnen und Schließen laufen für jede Art gleich (OnOpenDokument, OnCloseDokument):
 // die Art liest in LeseTurnier ihre Datei mit DateiLeser in ein frisches Objekt und übernimmt es nur, wenn
-// alles stimmte; was danach noch zu tun ist, tut sie in NachDemOeffnen.
+// alles stimmte; dann zählt sie in ZaehleNachLesen neu, was aus den Ergebnissen folgt, und was danach noch zu
+// tun ist, tut sie in NachDemOeffnen.
 #pragma once
 
 #include "app/shell/kinds/DateiLeser.h"
 #include "app/shell/kinds/DokumentBeobachter.h"
+#include "app/shell/kinds/ImportText.h"
 #include "app/shell/kinds/TurnierUmgebung.h"
 
 #include "gantrel/base/KvFile.h"
@@ -102,14 +104,25 @@ public:
 protected:
     // Liest die ganze Datei in ein frisches Objekt und übernimmt es nur bei Gelesen; sonst bleibt alles.
     virtual DateiLeser::Ergebnis LeseTurnier(DateiLeser& /*leser*/) { return DateiLeser::Beschaedigt; }
-    // Der Schritt jedes LeseTurnier: lies füllt neu; nur wenn alles gelesen wurde, bekommt uebernimm es.
-    // Eine beschädigte Datei lässt das Dokument so, wie es war.
+    // Der Schritt jedes LeseTurnier: lies füllt neu; nur wenn alles gelesen wurde, bekommt uebernimm es, und
+    // dann zählt die Art mit ZaehleNachLesen neu. Eine beschädigte Datei lässt das Dokument so, wie es war.
+    //
+    // Die Regel für jeden Leser: abgewiesen wird nur, was sich nicht sicher lesen lässt (eine Anzahl über den
+    // Rest der Datei, ein Index außerhalb seiner Liste, eine Größe, die keine Anforderung nehmen soll, eine
+    // fremde Version, Bytes nach dem Ende) und ein Stand, den keine Eingabe anlegt (ein Team gegen sich
+    // selbst). Was aus den Ergebnissen folgt, wird weder abgewiesen noch geglaubt, sondern neu gezählt.
     template <class Daten, class Lies, class Uebernimm>
-    static DateiLeser::Ergebnis LeseInFrisches(Daten neu, Lies&& lies, Uebernimm&& uebernimm) {
+    DateiLeser::Ergebnis LeseInFrisches(Daten neu, Lies&& lies, Uebernimm&& uebernimm) {
         const DateiLeser::Ergebnis ergebnis = lies(neu);
-        if (ergebnis == DateiLeser::Gelesen) uebernimm(neu);
+        if (ergebnis != DateiLeser::Gelesen) return ergebnis;
+        uebernimm(neu);
+        ZaehleNachLesen();
         return ergebnis;
     }
+    // Zählt nach dem Lesen alles neu, was aus den Ergebnissen folgt (Zähler, Punkte, offene Spiele, Siege
+    // einer Serie, Entscheidungen, Sätze), mit dem Code, der auch nach jedem gebuchten Ergebnis läuft. Jede
+    // Art hat es; was die Datei dazu hielt, gilt nicht.
+    virtual void ZaehleNachLesen() = 0;
     // Nach einem gelungenen Öffnen (etwa die Tabelle ordnen, laufende Spiele suchen).
     virtual void NachDemOeffnen() {}
 
@@ -122,18 +135,35 @@ protected:
     // gespeicherte; das Logo wird neu gesucht; leer oder gleich ändert nichts) und ein Logo (liste leer, icon
     // -1: keines) für jeden Satz mit ImageListName und IndexIcon. Null ändert nichts.
     bool BenenneTeilnehmerUm(Teilnehmer& t, const KvStringW& name);
+    // Die Sätze der Namensrunden heißen ihre Logofelder ImageListe und IconIndex.
     template <class Satz> bool SetzeLogoVon(Satz* t, const KvStringW& liste, int icon) {
         if (!t) return false;
-        t->ImageListName = liste;
-        t->IndexIcon = icon;
+        if constexpr (requires { t->ImageListe; }) {
+            t->ImageListe = liste;
+            t->IconIndex = icon;
+        } else {
+            t->ImageListName = liste;
+            t->IndexIcon = icon;
+        }
         Geaendert(aenderung::Namen);
         return true;
     }
-    // Eine Änderung an den Toren eines Spiels, das die Art als ihres erkannt hat: gelingt aendere(Torliste),
-    // ist das Dokument geändert.
-    template <class Spiel, class Aendere> bool AendereTore(bool eigenes, Spiel* spiel, Aendere&& aendere) {
-        if (!eigenes || !spiel || !aendere(spiel->Treffer)) return false;
-        Geaendert(aenderung::Plan);
+    // Heim und Gast eines Spiels tauschen, das die Art als ihres erkannt hat (null ändert nichts). Der Satz
+    // tauscht alles, was zu einer Seite gehört, samt Seiten und Ständen seiner Tore. Steht das Ergebnis in
+    // einer Tabelle, legt wertung(spiel, tausche) den Tausch zwischen Aus- und Wiederbuchen (Heim- und
+    // Auswärtswerte zählen verschieden) und ordnet danach; was sind die Bits, die das dazu meldet.
+    template <class Spiel> bool TauscheSeitenVon(Spiel* spiel) {
+        return TauscheSeitenVon(spiel, 0u, [](Spiel&, auto&& tausche) { tausche(); });
+    }
+    template <class Spiel, class Wertung> bool TauscheSeitenVon(Spiel* spiel, unsigned was, Wertung&& wertung) {
+        if (!spiel) return false;
+        wertung(*spiel, [spiel] {
+            if constexpr (requires { spiel->VertauscheSeiten(); })
+                spiel->VertauscheSeiten();
+            else
+                VertauscheSeiten(*spiel);
+        });
+        Geaendert(aenderung::Plan | was);
         return true;
     }
 
@@ -165,8 +195,21 @@ protected:
         MeldeImportFehler(zeile, grund);
         return false;
     }
+    // Ein Zeilenimport durch das Gerüst aus ImportText: liest die Datei, meldet den ersten Fehler (Zeile und
+    // Grund, oder den fehlenden Speicher) und bucht nur, wenn jede Zeile stimmte.
+    template <class Satz>
+    bool Importiere(const wchar_t* pfad, const importtext::Datei& datei,
+                    const importtext::Import<Satz>& imp) {
+        KvStringW text;
+        if (!LeseImportDatei(pfad, datei.NurCsv, datei.MaxBytes, text, datei.NurBom)) return false;
+        importtext::Fehler f;
+        if (importtext::Fuehre(imp, text, f)) return true;
+        MeldeImportFehler(f);
+        return false;
+    }
     // "Falsches Format der Importdatei in Zeile ...", dazu: nichts übernommen.
     void MeldeImportFehler(int zeile, const wchar_t* grund);
+    void MeldeImportFehler(const importtext::Fehler& f);
     // Ein Name einer Spielzeile ist keiner der Teilnehmer; partie zählt ab 1.
     void MeldeUnbekanntesTeam(const KvStringW& heim, const KvStringW& gast, int partie);
 
@@ -195,6 +238,9 @@ protected:
     void SchliesseDatei();
 
 private:
+    // Die Torschritte aller Arten melden ihre Änderung wie jede Operation des Dokuments.
+    template <class...> friend class SpielTore;
+
     // Was Geaendert innerhalb von AendereZusammen sammelt, statt gleich zu melden.
     struct Buendel {
         int tiefe = 0;

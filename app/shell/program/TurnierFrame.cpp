@@ -4,9 +4,11 @@
 #include "app/shell/program/TurnierAnsicht.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/update/UpdateEinstellungen.h"
+#include "app/shell/views/ReiterWahl.h"
 #include "app/shell/views/WarteSchleife.h"
 
 #include "gantrel/window/KvDokument.h"
+#include "gantrel/window/KvFensterListe.h"
 
 namespace {
 
@@ -159,7 +161,9 @@ long long TurnierFrame::OnCommand(int id, int code, HWND steuerelement) {
         m_App.SpeichereImageListen();
         break;
     default:
-        // Befehle aus dem Menü einer Art, die ihre Anmeldung selbst ausführt.
+        // Erst die Ansicht, die der Benutzer sieht; dann Befehle aus dem Menü einer Art, die ihre Anmeldung
+        // selbst ausführt. Die angemeldeten Ansichten bekommen den Befehl danach ohnehin.
+        if (BefehlAnAktiveAnsicht(id)) break;
         for (int i = 0; i < OffenesTurnier::MaxTeile; ++i) {
             OffeneArt& teil = m_App.GetTurnier()[i];
             if (teil.Art && teil.Dokument && teil.Art->Anmeldung.Befehl &&
@@ -190,15 +194,31 @@ void TurnierFrame::ZeigeOpenligaPlan() {
     NeuUeberBefehl(BefehlOpenligaPlan);
 }
 
-long long TurnierFrame::OnSize(unsigned long long art, SIZE* groesse) {
-    // Eine Art mit K.-o.-Phase behält ihre eigene Hauptansicht vor der ihrer K.-o.-Phase.
-    CFenster* ziel = nullptr;
+// Eine Art mit K.-o.-Phase behält ihre eigene Hauptansicht vor der ihrer K.-o.-Phase.
+CFenster* TurnierFrame::FlaechenAnsicht() const {
     const TurnierArt* reihe[AnzahlSlots];
     const int n = TurnierArten::Reihe(&ArtRaenge::Groesse, reihe);
-    for (int i = 0; i < n && !ziel; ++i) {
+    for (int i = 0; i < n; ++i) {
         const OffeneArt* teil = Teil(reihe[i]->Slot);
-        if (teil && teil->Offen && teil->Haupt) ziel = teil->Haupt.get();
+        if (teil && teil->Offen && teil->Haupt) return teil->Haupt.get();
     }
+    return nullptr;
+}
+
+CFenster* TurnierFrame::GewaehlteAnsicht() const {
+    CFenster* flaeche = FlaechenAnsicht();
+    if (auto* reiter = dynamic_cast<ReiterWahl*>(flaeche)) return reiter->GewaehlteAnsicht();
+    return flaeche;
+}
+
+bool TurnierFrame::BefehlAnAktiveAnsicht(int id) {
+    CFenster* ansicht = GewaehlteAnsicht();
+    auto* aktive = dynamic_cast<AktiveAnsicht*>(ansicht);
+    return aktive && KvXIstWinObjekt(ansicht) && aktive->BefehlAlsAktive(id);
+}
+
+long long TurnierFrame::OnSize(unsigned long long art, SIZE* groesse) {
+    CFenster* ziel = FlaechenAnsicht();
     if (!ziel) ziel = m_pStartAnsicht.get();
     if (ziel && *ziel) {
         KvRect r = GetClientRect();

@@ -78,8 +78,8 @@ public:
     // Neu: der Assistent, dann NeuesTurnier mit seinen Einstellungen.
     void Neu();
     // Legt ein Turnier mit diesen Einstellungen an (sie gelten dann als die des letzten Assistentenlaufs):
-    // schließt das offene und ruft die Neu-Routine der Art des Modus. true, wenn danach ein Turnier offen
-    // ist.
+    // fragt bei einem Wirt den Folgeplan, schließt erst dann das offene und ruft die Neu-Routine der Art des
+    // Modus. true, wenn danach ein Turnier offen ist.
     bool NeuesTurnier(const ModusEinstellungen& einstellungen);
     const ModusEinstellungen& GetEinstellungen() const { return m_Einstellungen; }
     // Für die K.-o.-Phase, die Einstellungen überschreibt, bevor ihr Dokument sie liest.
@@ -133,6 +133,12 @@ public:
     // Die Brücke, über die ein Wirt den Live-Abgleich seiner K.-o.-Phase phase führt; die Art der Phase gibt
     // sie (OffenesTurnier::PhasenAbgleich). null, wenn phase nicht zum offenen Turnier gehört oder nicht abgleicht.
     std::unique_ptr<KoAbgleich> PhasenAbgleich(const KvDokument* phase);
+    // Die Ansicht, die der Benutzer vor sich hat: die des gewählten Reiters, wenn die Ansicht über dem
+    // Client-Bereich ein Reitercontainer ist (ReiterWahl), sonst diese selbst; null ohne Turnier.
+    CFenster* GewaehlteAnsicht() const;
+    // Gibt einen Befehl aus dem Menü an die gewählte Ansicht, wenn sie Befehle als aktive Ansicht nimmt
+    // (AktiveAnsicht); true, wenn sie ihn ausgeführt hat.
+    bool BefehlAnAktiveAnsicht(int id);
 
     CFenster* GetIndividuelleAnsicht() const { return GetBereich(SlotIndividuell); }
     CFenster* GetIndividuellePhasenAnsicht() const { return GetHauptAnsicht(SlotIndividuell); }
@@ -191,6 +197,8 @@ public:
     void PlanUpdate();
 
 private:
+    // Die Ansicht über dem Client-Bereich: die Hauptansicht der ersten offenen Art in der Reihe der Größe.
+    CFenster* FlaechenAnsicht() const;
     // UpdateUmgebung
     HWND UpdateBesitzer() override { return m_hWnd; }
     void SpeichereTurnier() override;
@@ -209,8 +217,8 @@ private:
     bool FrageSpeichernVorSchliessen(bool mitAbbrechen);
     bool SchliesseTurnier(bool mitAbbrechen);
     bool HatAenderungen(TurnierSlot haupt);
-    // Neu und Öffnen für jede Art.
-    bool LegeNeuAn(const TurnierArt& art);
+    // Neu und Öffnen für jede Art; ein Wirt legt die K.-o.-Phase der schon gefragten Wahl an.
+    bool LegeNeuAn(const TurnierArt& art, const FolgeplanWahl& wahl);
     bool FuelleNeu(const TurnierArt& art, KvDokument& dok);
     bool Oeffne(const TurnierArt& art, const KvStringW& pfad);
     bool OeffneKoPhase(const TurnierArt& wirt, KvDokument& dok, const KvStringW& pfad);
@@ -221,6 +229,7 @@ private:
     // nicht entstand (dann ist nichts mehr offen).
     bool ZeigeTurnier(bool geoeffnet);
     void FuegeMenueEin(unsigned ressource, const wchar_t* titel, int position, unsigned grau);
+    void SetzeHaken(const MenueHaken& haken, const KvDokument& dok);
     void ZeigeStatus(const TurnierArt& art, const KvDokument& dok);
     // Nimmt das offene Turnier ohne Frage zurück: Ansichten und Dokumente weg, Startansicht, Hauptmenü.
     void RaeumeAb();

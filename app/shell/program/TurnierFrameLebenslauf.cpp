@@ -67,9 +67,12 @@ bool TurnierFrame::NeuesTurnier(const ModusEinstellungen& einstellungen) {
         Melde(text, titel, MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
+    // Auch der Folgeplan vor dem Schließen: wer ihn wegklickt, behält das offene Turnier.
+    FolgeplanWahl wahl;
+    if (art->Wirt && !FrageFolgeplan(art->Slot, wahl)) return false;
     if (!SchliesseTurnier()) return false;
     m_Einstellungen = einstellungen;
-    return LegeNeuAn(*art);
+    return LegeNeuAn(*art, wahl);
 }
 
 bool TurnierFrame::NeuUeberBefehl(unsigned befehl) {
@@ -94,7 +97,7 @@ bool TurnierFrame::NeuUeberBefehl(unsigned befehl) {
     return ZeigeTurnier(false);
 }
 
-bool TurnierFrame::LegeNeuAn(const TurnierArt& art) {
+bool TurnierFrame::LegeNeuAn(const TurnierArt& art, const FolgeplanWahl& wahl) {
     KvDokument* dok = LegeDokumentAn(art.Slot);
     if (!dok) return false;
     if (!FuelleNeu(art, *dok)) {
@@ -104,11 +107,6 @@ bool TurnierFrame::LegeNeuAn(const TurnierArt& art) {
     }
     GetOffeneArt(art.Slot).Offen = true;
     if (art.Wirt) {
-        FolgeplanWahl wahl;
-        if (!FrageFolgeplan(art.Slot, wahl)) {
-            m_App.LoescheDokument(art.Slot);
-            return false;
-        }
         if (TurnierDokument* wirt = AlsTurnier(dok)) wirt->SetKoArt(wahl.Code);
         if (!LegeKoPhaseAn(art.Slot, wahl)) return false;
     }
@@ -269,9 +267,10 @@ bool TurnierFrame::ZeigeTurnier(bool geoeffnet) {
     for (int i = 0; i < OffenesTurnier::MaxTeile; ++i) {
         const OffeneArt& teil = m_App.GetTurnier()[i];
         const KoPhase* phase = teil.Art && &teil != &haupt ? art.PhaseDerArt(teil.Slot()) : nullptr;
-        if (phase && phase->MenueRessource)
-            FuegeMenueEin(phase->MenueRessource, geoeffnet ? phase->MenueTitelOffen : phase->MenueTitelNeu,
-                          geoeffnet ? phase->MenuePositionOffen : 1, phase->Grau);
+        if (!phase || !phase->MenueRessource) continue;
+        FuegeMenueEin(phase->MenueRessource, geoeffnet ? phase->MenueTitelOffen : phase->MenueTitelNeu,
+                      geoeffnet ? phase->MenuePositionOffen : 1, phase->Grau);
+        if (teil.Dokument) SetzeHaken(phase->Haken, *teil.Dokument);
     }
     if (art.Menue.Ressource)
         FuegeMenueEin(art.Menue.Ressource, geoeffnet ? art.Menue.TitelOffen : art.Menue.TitelNeu, 1, 0);
@@ -312,6 +311,12 @@ void TurnierFrame::FuegeMenueEin(unsigned ressource, const wchar_t* titel, int p
         ::InsertMenuW(leiste, position, MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(popup),
                       titel ? titel : eigener);
     if (grau) ::EnableMenuItem(leiste, grau, MF_BYCOMMAND | MF_GRAYED);
+}
+
+void TurnierFrame::SetzeHaken(const MenueHaken& haken, const KvDokument& dok) {
+    HMENU leiste = ::GetMenu(m_hWnd);
+    if (!leiste || !haken.Befehl || !haken.Gesetzt) return;
+    ::CheckMenuItem(leiste, haken.Befehl, MF_BYCOMMAND | (haken.Gesetzt(dok) ? MF_CHECKED : MF_UNCHECKED));
 }
 
 void TurnierFrame::ZeigeStatus(const TurnierArt& art, const KvDokument& dok) {

@@ -160,31 +160,6 @@ template <class Spiel> void SetzeAnstoss(Spiel& p, int tag, int monat, int jahr,
     p.AnstossBekannt = true;
 }
 
-// Ein Tor dazu oder an Stelle t ersetzt, danach nach Stand geordnet; false ohne Speicher oder Stelle.
-template <class Spiel> bool SetzeTor(Spiel& p, int t, const Trefferliste& tor) {
-    if (t < 0) {
-        if (p.Treffer.AddElement(tor) < 0) return false;
-    } else if (t < p.Treffer.GetAnzahlElemente()) {
-        p.Treffer[t] = tor;
-    } else {
-        return false;
-    }
-    Trefferliste::SortiereNachStand(p.Treffer);
-    return true;
-}
-
-// Löscht Tor t; die Stände dieses und aller späteren Tore seiner Seite sinken um eins.
-template <class Spiel> bool LoescheTor(Spiel& p, int t) {
-    if (t < 0 || t >= p.Treffer.GetAnzahlElemente()) return false;
-    const int seite = p.Treffer[t].Seite;
-    for (long long i = t; i < p.Treffer.GetAnzahlElemente(); ++i) {
-        if (seite == 1) --p.Treffer[i].StandHeim;
-        if (seite == 2) --p.Treffer[i].StandGast;
-    }
-    p.Treffer.DeleteElement(t);
-    return true;
-}
-
 // Ersetzt die Torliste durch tore (nach Stand geordnet, Seiten aus dem Stand) und meldet jeden Schützen an
 // den Torschützenspeicher der Umgebung.
 template <class Spiel, class Umgebung>

@@ -94,6 +94,14 @@ bool Satz::NimmSpielZurueck(SatzPartien& spiel) {
     return true;
 }
 
+void Satz::ZaehleSiegeNeu() {
+    int siege[3] = {};
+    for (long long i = 0; i < Spiele.GetAnzahlElemente(); ++i)
+        if (Spiele[i].SatzFertig) ++siege[SiegerDerSerie(*this, Spiele[i])];
+    SiegeTeam1 = siege[1];
+    SiegeTeam2 = siege[2];
+}
+
 void Satz::SortiereNachAnstoss() {
     const long long n = Spiele.GetAnzahlElemente();
     const auto schluessel = [](const SatzPartien& s) {
@@ -224,6 +232,16 @@ SatzWertung::Nachrechnung SatzWertung::RechneNach(const SatzJgJRundenPartie& par
     if (partie.SpieleHeim != b.Spiele[0] || partie.SpieleGast != b.Spiele[1]) n.StaendeStimmen = false;
     Teilnehmer* tln[2] = {&heim, &gast};
     Zaehle(*this, tln, b, 1);
+    n.Gebucht = b.Gebucht;
+    n.Komplett = b.Komplett;
+    return n;
+}
+
+SatzWertung::Nachrechnung SatzWertung::ZaehleNeu(SatzJgJRundenPartie& partie) const {
+    const Beitrag b = WertePartieAus(*this, partie);
+    Teilnehmer* tln[2] = {partie.Heim, partie.Gast};
+    if (tln[0] && tln[1]) Zaehle(*this, tln, b, 1);
+    Nachrechnung n;
     n.Gebucht = b.Gebucht;
     n.Komplett = b.Komplett;
     return n;

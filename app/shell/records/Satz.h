@@ -84,6 +84,8 @@ struct Satz {
     // bleiben davon die ersten BestOf / 2 + 1 und das zurückgenommene, außer die Serie ist schon
     // entschieden. false, wenn das Spiel nicht zur Serie gehört oder nicht fertig ist.
     bool NimmSpielZurueck(SatzPartien& spiel);
+    // Die Siege beider Clubs aus den fertigen Spielen der Serie, wie sie TrageSpielEin zählt (nach dem Lesen).
+    void ZaehleSiegeNeu();
     // Ordnet die gebrauchten Spiele nach Anstoß (ganze Records wandern); ein gebrauchtes Spiel ohne Anstoß
     // kommt nach vorn.
     void SortiereNachAnstoss();
@@ -194,4 +196,7 @@ struct SatzWertung {
         bool Komplett = false;
     };
     Nachrechnung RechneNach(const SatzJgJRundenPartie& partie, Teilnehmer& heim, Teilnehmer& gast) const;
+    // Nach dem Lesen: schreibt die Stände der Partie aus ihren gebuchten Sätzen neu, wie nach jeder Buchung,
+    // und zählt ihren Beitrag zu ihren Teilnehmern, wenn sie beide hat.
+    Nachrechnung ZaehleNeu(SatzJgJRundenPartie& partie) const;
 };

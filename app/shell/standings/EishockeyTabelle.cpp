@@ -64,6 +64,16 @@ void Buche(const DelPartie& p, const Wertung& w, int richtung) {
     verlierer[a.niederlageZaehler] += richtung;
 }
 
+int BucheFertige(const KvArray<DelPartie>& partien, const Wertung& w, bool zaehlt) {
+    int fertig = 0;
+    for (long long m = 0; m < partien.GetAnzahlElemente(); ++m) {
+        if (!partien[m].Fertig) continue;
+        ++fertig;
+        if (zaehlt) Buche(partien[m], w, 1);
+    }
+    return fertig;
+}
+
 void BerechnePunkte(Teilnehmer& t, const Wertung& w) {
     t.BerechneEishockeyPunkte(w.Punkte);
     int entschieden = 0;

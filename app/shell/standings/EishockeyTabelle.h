@@ -23,6 +23,10 @@ struct Wertung {
 // Bucht das Spiel in die Zähler von Heim und Gast (richtung -1 nimmt es heraus); ohne beide Seiten nichts.
 void Buche(const DelPartie& p, const Wertung& w, int richtung);
 
+// Nach dem Lesen: bucht jedes fertige Spiel der Liste (wenn zaehlt: ein Tabellentyp, der eine Tabelle führt)
+// in Zähler, die vorher auf null gesetzt wurden; Ergebnis die Zahl der fertigen Spiele.
+int BucheFertige(const KvArray<DelPartie>& partien, const Wertung& w, bool zaehlt);
+
 // Punkte mit neuen Werten aus den Sieg- und Niederlagenzählern, dazu die Remis (Spiele ohne Sieg und
 // Niederlage) mit ihren Punkten.
 void BerechnePunkte(Teilnehmer& t, const Wertung& w);

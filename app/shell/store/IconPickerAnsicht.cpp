@@ -358,7 +358,7 @@ bool IconPickerAnsicht::FrageListenName(KvStringW& name) {
         DialogEinstellungen dialog;
         dialog.NurName = 1;
         dialog.Titel.Empty();
-        if (dialog.DoModal(m_hWnd) == 2) return false;
+        if (dialog.DoModal(m_hWnd) != IDOK) return false;
         name = dialog.Titel;
         const wchar_t* text = Roh(name);
         const wchar_t* fehler = nullptr;

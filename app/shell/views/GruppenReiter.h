@@ -23,6 +23,8 @@ public:
     // Feld oben über die ganze Breite, die Seite der Phase ab oben bis unten.
     void LegeAus(int breite, int hoehe, int oben) const;
 
+    // Die Ansicht unter dem gewählten Reiter: die Seite der Phase oder gruppe, die Ansicht der gewählten Gruppe.
+    CFenster* Gewaehlt(CFenster* gruppe) const { return m_SeiteAktiv ? m_pSeite : gruppe; }
     HWND Feld() const { return m_Feld; }
     CFenster* Seite() const { return m_pSeite; }
     bool SeiteAktiv() const { return m_SeiteAktiv; }

@@ -9,10 +9,14 @@ constexpr wchar_t Klasse[] = L"ZiDezedirAnsicht";
 
 } // namespace
 
-bool DockeTabellenBereichAn(TurnierFrame& rahmen, TabellenBereich& bereich, KvDokument& dok, long groesse) {
+bool DockeTabellenBereichAn(TurnierFrame& rahmen, TabellenBereich& bereich, KvDokument& dok, TurnierSlot slot,
+                            long groesse) {
     bereich.SetDokument(&dok);
+    const ArtBereich& anfang = TurnierArten::Art(slot).Bereich;
     const unsigned long stil = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER;
-    if (!bereich.Create(Klasse, 0, L"", stil, 0, 0, 0, 0, rahmen, nullptr)) return false;
+    if (!bereich.Create(Klasse, 0, L"", stil, 0, 0, anfang.Breite, anfang.Hoehe, rahmen,
+                        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(anfang.Id))))
+        return false;
     if (!rahmen.DockeFensterAn(&bereich, DockRechts)) {
         bereich.DestroyWindow();
         return false;

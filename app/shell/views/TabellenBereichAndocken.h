@@ -11,16 +11,18 @@
 class KvDokument;
 class TabellenBereich;
 
-// Erzeugt das Fenster zum Dokument und dockt es rechts in der Breite groesse an; false (ohne Fenster), wenn
-// eins davon nicht gelingt.
-bool DockeTabellenBereichAn(TurnierFrame& rahmen, TabellenBereich& bereich, KvDokument& dok, long groesse);
+// Erzeugt das Fenster zum Dokument mit Rechteck und Kennung aus der Beschreibung der Art des Fachs und dockt
+// es rechts in der Breite groesse an; false (ohne Fenster), wenn eins davon nicht gelingt.
+bool DockeTabellenBereichAn(TurnierFrame& rahmen, TabellenBereich& bereich, KvDokument& dok, TurnierSlot slot,
+                            long groesse);
 
 // Legt die Tabelle der Klasse Bereich an, dockt sie an, setzt ihren Rollbereich und gibt sie dem Rahmen als
 // Randbereich der Art. null, wenn das Fenster nicht entsteht.
 template <class Bereich, class Dok>
 Bereich* ErzeugeTabellenBereich(TurnierFrame& rahmen, Dok& dok, TurnierSlot slot) {
     auto ansicht = LegeAnsichtAn<Bereich>(rahmen.GetOffeneArt(slot));
-    if (!ansicht || !DockeTabellenBereichAn(rahmen, *ansicht, dok, Bereich::DockGroesse)) return nullptr;
+    if (!ansicht || !DockeTabellenBereichAn(rahmen, *ansicht, dok, slot, Bereich::DockGroesse))
+        return nullptr;
     ansicht->SetzeBereich();
     Bereich* zeiger = ansicht.get();
     rahmen.GetOffeneArt(slot).Bereich = std::move(ansicht);

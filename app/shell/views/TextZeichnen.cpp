@@ -1,6 +1,7 @@
 #include "app/shell/views/TextZeichnen.h"
 
 #include "gantrel/base/KvHandleHalter.h"
+#include "gantrel/base/ZeichenDC.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -184,7 +185,8 @@ void Zeichne(Gdiplus::Graphics& g, const wchar_t* text, int laenge, const Gdiplu
     if (!text || !schrift || !pinsel) return;
     if (laenge < 0) laenge = static_cast<int>(std::wcslen(text));
     if (laenge == 0) return;
-    if (!MitGdi(g, text, laenge, *schrift, r, format, *pinsel)) g.DrawString(text, laenge, schrift, r, &format, pinsel);
+    if (ZeichenDC::IstMitlesen() || !MitGdi(g, text, laenge, *schrift, r, format, *pinsel))
+        g.DrawString(text, laenge, schrift, r, &format, pinsel);
 }
 
 } // namespace textbild

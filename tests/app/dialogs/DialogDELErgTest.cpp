@@ -152,4 +152,21 @@ TEST_F(DialogDELErgTest, AnzeigeBeimOeffnen) {
     EXPECT_EQ(dlg.Drittel[DwPenaltyGast], 1);
 }
 
+// Geht der Dialog nicht auf (-1), meldet die Frage false und lässt den Stand, wie er war: kein offenes 0:0
+// über einem fertigen Spiel.
+TEST_F(DialogDELErgTest, OhneFensterKeinStand) {
+    const int drittel[DelPartie::AnzahlDrittelwerte] = {1, 0, 2, 1, 0, 0};
+    DelStand stand;
+    stand.Heim = 3;
+    stand.Gast = 1;
+    stand.Fertig = true;
+    kvtest::LeereDialoge();
+    kvtest::VerweigereFenster(L"#32770");
+    EXPECT_FALSE(FrageEishockeyStand(eltern, nullptr, nullptr, drittel, stand));
+    EXPECT_TRUE(kvtest::Dialoge().empty());
+    EXPECT_EQ(stand.Heim, 3);
+    EXPECT_EQ(stand.Gast, 1);
+    EXPECT_TRUE(stand.Fertig);
+}
+
 } // namespace

@@ -102,6 +102,11 @@ TEST_F(PlatzierungsWahlTest, NurEineBestaetigteWahlZaehlt) {
     });
     EXPECT_EQ(platzierungswahl::Waehle(eltern, std::span<const rangfolge::Folge* const>{}), -1);
     EXPECT_EQ(eintraege, 0);
+    // Ein Dialog, der nicht aufgeht (-1), ist kein "OK": keine Wahl.
+    kvtest::LeereDialoge();
+    kvtest::VerweigereFenster(L"#32770");
+    EXPECT_EQ(platzierungswahl::Waehle(eltern, pf::Fussball), -1);
+    EXPECT_TRUE(kvtest::Dialoge().empty());
 }
 
 } // namespace

@@ -28,6 +28,7 @@ class Probe : public LiveDokument {
 public:
     using LiveDokument::LiveDokument;
     using LiveDokument::StarteLive;
+    void ZaehleNachLesen() override {}
     KvStringW Liga;
     KvArray<KvStringW> Fremde;
 };

@@ -18,6 +18,11 @@ SYSTEMTIME Stichtag() {
     return kvtest::Uhrzeit(2026, 12, 15, 20, 0);
 }
 
+// Ein Dokument ohne Inhalt: die Steuerung braucht nur sein Lebenszeichen.
+class LeeresDok : public TurnierDokument {
+    void ZaehleNachLesen() override {}
+};
+
 class LiveSteuerungTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -40,7 +45,7 @@ protected:
 
     HWND rahmen = nullptr;
     HWND ansicht = nullptr;
-    TurnierDokument dok;
+    LeeresDok dok;
     LiveSteuerung live{Befehl};
 };
 
@@ -124,7 +129,7 @@ TEST_F(LiveSteuerungTest, EineSperreFuerAlleUndDialogUeberDemRahmen) {
 TEST_F(LiveSteuerungTest, DokumentGehtWaehrendDesAbrufs) {
     for (int art = 0; art < 3; ++art) {
         SCOPED_TRACE(art);
-        auto weg = std::make_unique<TurnierDokument>();
+        auto weg = std::make_unique<LeeresDok>();
         auto steuerung = std::make_unique<LiveSteuerung>(Befehl);
         LiveSteuerung::SetzeHaken(ansicht, Befehl, true);
         LiveSteuerung& s = *steuerung;

@@ -368,7 +368,7 @@ TEST_F(OpenligaDokTest, BeschaedigteDateienDerGanzenPruefung) {
         << "Öffnen fragt nur nach offenen Spielen bis heute";
 }
 
-// Was das Programm selbst nie schreibt, öffnet es nicht.
+// Was das Programm selbst nie schreibt, öffnet es nicht; was aus den Spielen folgt, zählt es neu.
 TEST_F(OpenligaDokTest, UnstimmigeDateienWerdenAbgelehnt) {
     struct Fall {
         const char* name;
@@ -377,11 +377,6 @@ TEST_F(OpenligaDokTest, UnstimmigeDateienWerdenAbgelehnt) {
     const Fall faelle[] = {
         {"fertig und laufend", [](PlanDatei& p) { p.tage[0][0].laeuft = true; }},
         {"negative Tore", [](PlanDatei& p) { p.tage[1][1].toreGast = -1; }},
-        {"Spiele nicht aus Siegen, Remis, Niederlagen", [](PlanDatei& p) { p.zaehler[0][TzSpiele] = 2; }},
-        {"Differenz nicht aus den Toren", [](PlanDatei& p) { p.zaehler[1][TzDifferenz] = 3; }},
-        {"Punkte nicht 3 und 1", [](PlanDatei& p) { p.zaehler[2][TzPunkte] = 5; }},
-        {"mehr Spiele gezählt, als das Team hat",
-         [](PlanDatei& p) { p.zaehler[3] = {3, 0, 3, 0, 0, 0, 0, 3}; }},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -391,6 +386,38 @@ TEST_F(OpenligaDokTest, UnstimmigeDateienWerdenAbgelehnt) {
         umgebung.Meldungen.clear();
         EXPECT_FALSE(Oeffne(dok, plan.Bytes()));
         EXPECT_EQ(L"Datei beschädigt", umgebung.Titel());
+    }
+    // Zähler, die nicht zu den Spielen passen, glaubt das Öffnen nicht: es zählt sie aus den fertigen
+    // Spielen des ganzen Felds neu.
+    auto zaehler = [](OpenligaDok& dok) {
+        std::string s;
+        for (int t = 0; dok.GetTeam(t); ++t)
+            for (int z : dok.GetTeam(t)->Zaehler) s += std::to_string(z) + ' ';
+        return s;
+    };
+    std::string soll;
+    {
+        OpenligaDok dok(&umgebung);
+        ASSERT_TRUE(Oeffne(dok, KleinerPlan().Bytes()));
+        soll = zaehler(dok);
+    }
+    const Fall neuGezaehlt[] = {
+        {"Spiele nicht aus Siegen, Remis, Niederlagen", [](PlanDatei& p) { p.zaehler[0][TzSpiele] = 2; }},
+        {"Differenz nicht aus den Toren", [](PlanDatei& p) { p.zaehler[1][TzDifferenz] = 3; }},
+        {"Punkte nicht 3 und 1", [](PlanDatei& p) { p.zaehler[2][TzPunkte] = 5; }},
+        {"mehr Spiele gezählt, als das Team hat",
+         [](PlanDatei& p) { p.zaehler[3] = {3, 0, 3, 0, 0, 0, 0, 3}; }},
+    };
+    for (const Fall& f : neuGezaehlt) {
+        SCOPED_TRACE(f.name);
+        PlanDatei plan = KleinerPlan();
+        f.verbiege(plan);
+        OpenligaDok dok(&umgebung);
+        umgebung.Meldungen.clear();
+        ASSERT_TRUE(Oeffne(dok, plan.Bytes()));
+        EXPECT_TRUE(umgebung.Meldungen.empty());
+        EXPECT_EQ(zaehler(dok), soll);
+        EXPECT_TRUE(dok.IstStimmig());
     }
     // Einzelne Marken und Werte, die kein Aufbau und kein Abgleich setzt: das Elfmeterspiel zugleich regulär
     // entschieden, die sechste Marke, ein Zusatzwert.

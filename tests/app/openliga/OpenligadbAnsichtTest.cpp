@@ -454,6 +454,60 @@ TEST_F(OlgPlan, ErgebnisPerKlick) {
     });
 }
 
+// Ein Dialog, der nicht aufgeht (DoModal -1), ist keine Eingabe: kein Ergebnis gebucht (auch nicht "Offen"),
+// kein Tor angelegt oder geändert, das Dokument bleibt ungeändert.
+TEST_F(OlgPlan, DialogOhneFensterAendertNichts) {
+    StarteMitPlan([&](TurnierFrame& /*rahmen*/, OpenligaDok* dok, OpenligadbAnsicht& plan) {
+        plan.ZeigeSpieltag(Tag12);
+        RndHRPartie& p = *Spiel(*dok, Tag12, L"1. FC Heidenheim 1846");
+        const POINT mitte = Punkt(plan, p.Rechteck, 400, 60);
+        kvtest::FuehreDialog([](HWND d) {
+            Tippe(d, IDC_HRR_TORE1, L"2");
+            Tippe(d, IDC_HRR_TORE2, L"1");
+            Druecke(d, IDOK);
+        });
+        Klicke(plan, mitte);
+        ASSERT_TRUE(p.Fertig);
+        Klicke(plan, Punkt(plan, p.TrefferKnopf, 16, 16));
+        ASSERT_TRUE(p.TrefferOffen);
+        Zeichne(plan);
+        kvtest::FuehreDialog([](HWND d) {
+            Tippe(d, IDC_TOR_NEU, L"Kleindienst");
+            Tippe(d, IDC_TOR_MINUTE, L"23");
+            Druecke(d, IDOK);
+        });
+        Klicke(plan, Punkt(plan, p.BildRechteck1, 12, 12));
+        ASSERT_EQ(p.Treffer.GetAnzahlElemente(), 1);
+        Zeichne(plan);
+        dok->SetAenderungsStatus(0);
+
+        const struct Fall {
+            const char* was;
+            std::function<POINT()> wo;
+        } faelle[] = {
+            {"Ergebnis", [&] { return mitte; }},
+            {"neues Heimtor", [&] { return Punkt(plan, p.BildRechteck1, 12, 12); }},
+            {"neues Gasttor", [&] { return Punkt(plan, p.BildRechteck2, 12, 12); }},
+            {"Tor ändern", [&] { return Punkt(plan, p.Treffer[0].ZeilenBox, 20, 10); }},
+        };
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.was);
+            kvtest::LeereDialoge();
+            kvtest::VerweigereFenster(L"#32770");
+            Klicke(plan, f.wo());
+            EXPECT_TRUE(kvtest::Dialoge().empty());
+            EXPECT_TRUE(p.Fertig);
+            EXPECT_FALSE(p.Laeuft);
+            EXPECT_EQ(p.ToreHeim, 2);
+            EXPECT_EQ(p.ToreGast, 1);
+            ASSERT_EQ(p.Treffer.GetAnzahlElemente(), 1);
+            EXPECT_EQ(Text(p.Treffer[0].Torschuetze), L"Kleindienst");
+            EXPECT_EQ(Text(p.Treffer[0].Minute), L"23");
+            EXPECT_EQ(dok->GetAenderungsStatus(), 0);
+        }
+    });
+}
+
 // Tore per Klick: neues Gasttor, ein Tor ändern, das erste Tor löschen.
 TEST_F(OlgPlan, ToreHinzufuegenAendernLoeschen) {
     StarteMitPlan([&](TurnierFrame& rahmen, OpenligaDok* dok, OpenligadbAnsicht& plan) {

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -161,6 +162,87 @@ std::vector<unsigned char> AlteDatei(const wchar_t* version) {
 }
 
 } // namespace
+
+// Eine Zeile, deren Name keinen Teilnehmer oder denselben wie eine andere Zeile nennt (umbenannt), ist ein
+// Stand wie jeder andere: die Datei öffnet, zeigt die Zeilen, wie sie stehen, und öffnet nach dem Speichern
+// wieder so. Zähler, die nicht zu den Ergebnissen passen, zählt das Öffnen neu.
+TEST(IndividuellesTurnierDokDatei, UmbenannteZeilenUndFremdeZaehler) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const std::wstring gut = ordner.Datei(L"gut.kvt");
+    std::string soll;
+    {
+        IndividuellesTurnierDok dok(&u);
+        Fuelle(dok, 0, ordner);
+        soll = Abdruck(dok);
+        ASSERT_EQ(dok.OnSpeichernDokument(gut.c_str()), 1);
+    }
+    const std::vector<unsigned char> g = kvtest::LeseDatei(gut);
+    // Ersetzt das n-te Vorkommen (ab 0) eines Namens in der Datei durch einen gleich langen; die Teilnehmer
+    // stehen vor den Tabellen, die Zeilen vor den Spielen.
+    auto ersetze = [&g](const std::wstring& alt, const std::wstring& neu, int n) {
+        std::vector<unsigned char> d = g;
+        const std::vector<unsigned char> a = kvtest::DateiText(alt.c_str());
+        const std::vector<unsigned char> b = kvtest::DateiText(neu.c_str());
+        auto it = d.begin();
+        for (int i = 0; i <= n; ++i) {
+            it = std::search(i ? it + 1 : it, d.end(), a.begin(), a.end() - 2);
+            EXPECT_NE(it, d.end());
+            if (it == d.end()) return d;
+        }
+        std::copy(b.begin(), b.end() - 2, it);
+        return d;
+    };
+    auto zeilen = [](const IndividuellesTurnierDok& dok) {
+        std::wstring t;
+        for (int i = 0; i < dok.GetAnzahlTabellen(); ++i)
+            for (const InvidTabellenreihe& r : dok.GetTabelle(i)->Reihen) t += Text(r.Name) + L",";
+        return t;
+    };
+    const struct Fall {
+        const char* was;
+        std::vector<unsigned char> bytes;
+        const wchar_t* zeilen;
+    } faelle[] = {
+        {"Zeile ohne Teilnehmer", ersetze(L"Cobras", L"Cobrax", 1), L"Adler,Bären,Cobrax,"},
+        {"zwei Zeilen eines Namens", ersetze(L"Bären", L"Adler", 1), L"Adler,Adler,Cobras,"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        ASSERT_NE(f.bytes, g);
+        const std::wstring pfad = ordner.Datei(L"zeilen.kvt");
+        ASSERT_TRUE(kvtest::SchreibeDatei(pfad, f.bytes.data(), f.bytes.size()));
+        const std::wstring zweite = ordner.Datei(L"zweite.kvt");
+        std::string gelesen;
+        {
+            IndividuellesTurnierDok dok(&u);
+            u.Meldungen.clear();
+            ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1);
+            EXPECT_TRUE(u.Meldungen.empty());
+            EXPECT_EQ(zeilen(dok), f.zeilen);
+            EXPECT_TRUE(dok.IstStimmig());
+            gelesen = Abdruck(dok);
+            ASSERT_EQ(dok.OnSpeichernDokument(zweite.c_str()), 1);
+        }
+        IndividuellesTurnierDok wieder(&u);
+        ASSERT_EQ(wieder.OnOpenDokument(zweite.c_str()), 1);
+        EXPECT_EQ(Abdruck(wieder), gelesen);
+    }
+
+    // Zähler aus einer fremden Datei (vom Test ins Dokument geschrieben): nach dem Öffnen wieder gebucht.
+    IndividuellesTurnierDok dok(&u);
+    ASSERT_EQ(dok.OnOpenDokument(gut.c_str()), 1);
+    const_cast<Teilnehmer*>(dok.GetTeilnehmer(0))->Zaehler[TzPunkte] += 4;
+    const_cast<Teilnehmer*>(dok.GetTeilnehmer(1))->Zaehler[TzSiege] = 2;
+    ASSERT_NE(Abdruck(dok), soll);
+    const std::wstring fremd = ordner.Datei(L"fremd.kvt");
+    ASSERT_EQ(dok.OnSpeichernDokument(fremd.c_str()), 1);
+    dok.OnCloseDokument();
+    IndividuellesTurnierDok wieder(&u);
+    ASSERT_EQ(wieder.OnOpenDokument(fremd.c_str()), 1);
+    EXPECT_EQ(Abdruck(wieder), soll);
+    EXPECT_EQ(wieder.GetTeilnehmer(1)->Zaehler[TzSiege], 0);
+}
 
 TEST(IndividuellesTurnierDokDatei, AlteVersionUndFremdeVersion) {
     kvtest::TempOrdner ordner;

@@ -350,3 +350,28 @@ TEST(IndividuellesTurnierDok, SpielZwischenZaehlenUndNichtZaehlen) {
         EXPECT_EQ(s.Overtime, modus == 1);
     }
 }
+
+
+// Ein offenes Spiel hält seinen Stand und zählt damit im direkten Vergleich: was es wegnimmt oder leert,
+// ordnet die Tabelle neu (Spiel löschen, Runde löschen, eine Seite neu besetzen).
+TEST(IndividuellesTurnierDok, OffenesDuellWegOrdnetNeu) {
+    struct Fall {
+        const char* name;
+        bool (*schritt)(IndividuellesTurnierDok&);
+    };
+    const Fall faelle[] = {
+        {"Spiel löschen", [](IndividuellesTurnierDok& d) { return d.LoeschePartie(0, 0); }},
+        {"Runde löschen", [](IndividuellesTurnierDok& d) { return d.LoescheRunde(0); }},
+        {"Seite neu besetzen", [](IndividuellesTurnierDok& d) { return d.SetzeSeite(0, 0, 2, KvStringW(L"C")); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        IndividuellesTurnierDok dok;
+        dok.ErstelleNeu(Plan(0, 0));
+        Baue(dok, {L"A", L"B", L"C"}, {{L"A", L"B"}});
+        ASSERT_TRUE(dok.SetzeErgebnis(0, 0, 0, 2, false));
+        ASSERT_EQ(Reihenfolge(dok), L"B1A2C2");
+        ASSERT_TRUE(f.schritt(dok));
+        EXPECT_EQ(Reihenfolge(dok), L"B1A1C1");
+    }
+}

@@ -14,6 +14,7 @@
 #include "tests/support/KvPlanHilfe.h"
 #include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvPruefApp.h"
+#include "tests/support/KvZeichnung.h"
 
 using namespace grptest;
 using kvtest::Druecke;
@@ -133,13 +134,13 @@ TEST(GruppenPhasenAnsicht, ErgebnisToreTauschenUndSuche) {
         Klicke(seite, Punkt(seite, p.BildRechteck1, 12, 12));
         EXPECT_TRUE(kvtest::Dialoge().empty());
         {
-            kvtest::TextMitschrift mitschrift;
+            kvtest::Zeichnung mitschrift;
             seite.InvalidateRect(nullptr, FALSE);
             seite.UpdateWindow();
             EXPECT_TRUE(mitschrift.Hat(L"22.11.2022 - 20:00 - Partie ist zu Ende"));
             EXPECT_TRUE(mitschrift.Hat(L"Partie ist offen"));
             bool nachspiel = false;
-            for (const auto& e : mitschrift.eintraege) nachspiel = nachspiel || e.text.find(L"45' + 2'") != std::wstring::npos;
+            for (const auto& e : mitschrift.Texte()) nachspiel = nachspiel || e.text.find(L"45' + 2'") != std::wstring::npos;
             EXPECT_TRUE(nachspiel);
         }
         EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"Gruppen_Seite.png")));

@@ -20,6 +20,7 @@
 #include "tests/support/KvPlanHilfe.h"
 #include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvPruefApp.h"
+#include "tests/support/KvZeichnung.h"
 
 #include <commctrl.h>
 
@@ -130,7 +131,7 @@ TEST(GruppenAnsicht, AlleGruppenUntereinanderMitNamensfeld) {
         EXPECT_EQ(groesse.cx, 630);
         EXPECT_EQ(groesse.cy, 5 + 3 * (86 + 2 * 50));
         {
-            kvtest::TextMitschrift mitschrift;
+            kvtest::Zeichnung mitschrift;
             bereich->InvalidateRect(nullptr, FALSE);
             bereich->UpdateWindow();
             for (const wchar_t* text : {L"Gruppe A", L"Gruppe B", L"Gruppe C"})

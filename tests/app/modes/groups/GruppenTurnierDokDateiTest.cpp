@@ -167,7 +167,7 @@ TEST(GruppenDatei, FremdeVersionenUndUnstimmigeDateienWerdenAbgelehnt) {
     }
 
     // Was das Programm selbst nie schreibt: ein Verweis in eine fremde Gruppe, ein Spieler gegen sich
-    // selbst, Zähler, die nicht zu den fertigen Spielen passen, ein fertiges Spiel, das noch läuft.
+    // selbst, ein fertiges Spiel, das noch läuft.
     const struct Fall {
         const char* was;
         void (*verderbe)(GruppenTurnierDok&);
@@ -176,7 +176,6 @@ TEST(GruppenDatei, FremdeVersionenUndUnstimmigeDateienWerdenAbgelehnt) {
         {"Zeile doppelt", [](GruppenTurnierDok& d) { d.GetTabelle(0)[1].Tln = d.GetTabelle(0)[0].Tln; }},
         {"Spiel in fremder Gruppe", [](GruppenTurnierDok& d) { d.GetPartie(1)->Gast = d.GetTeilnehmer(6); }},
         {"gegen sich selbst", [](GruppenTurnierDok& d) { d.GetPartie(1)->Gast = d.GetPartie(1)->Heim; }},
-        {"Zähler", [](GruppenTurnierDok& d) { ++d.GetTeilnehmer(2)->Zaehler[TzPunkte]; }},
         {"fertig und laufend", [](GruppenTurnierDok& d) { d.GetPartie(0)->Laeuft = true; }},
     };
     for (const Fall& f : faelle) {
@@ -187,6 +186,65 @@ TEST(GruppenDatei, FremdeVersionenUndUnstimmigeDateienWerdenAbgelehnt) {
         f.verderbe(dok);
         kvtest::ErwarteBeschaedigt(dok, u, ordner.Datei(L"unstimmig.grp"));
     }
+}
+
+// Was aus den Ergebnissen folgt, glaubt das Öffnen der Datei nicht, es zählt neu: Zähler und offene Spiele
+// stehen danach, wie die fertigen Spiele sie buchen. Gespeichert auf dem Reiter der K.-o.-Phase (der Index
+// hinter der letzten Gruppe) öffnet die Datei auf der ersten Gruppe.
+TEST(GruppenDatei, AbgeleitetesZaehltDasOeffnenNeu) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    GruppenTurnierDok dok(&u);
+    ASSERT_NO_FATAL_FAILURE(Fuelle(dok, 2));
+    const std::wstring gut = ordner.Datei(L"gut.grp");
+    ASSERT_EQ(dok.OnSpeichernDokument(gut.c_str()), 1);
+    ASSERT_EQ(dok.GetAktiveGruppe(), 1);
+    const std::string soll = Abdruck(dok);
+    dok.OnCloseDokument();
+
+    // Hinter der Kennung (40 Bytes): aktive Gruppe, Reserve, Ligapfad, K.-o.-Phase, Option, Gruppen, offene.
+    const size_t kopf = 40 + 4 + 1 + 16 + 4 + 4;
+    const std::vector<unsigned char> g = Bytes(gut);
+    struct Fall {
+        const char* was;
+        size_t stelle;
+        int wert;
+        int aktiv; // die Gruppe, auf der das Dokument öffnet
+    } faelle[] = {
+        {"offene Spiele", kopf + 4, 0, 1},
+        {"K.-o.-Reiter", 40, 2, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        std::vector<unsigned char> d = g;
+        for (int b = 0; b < 4; ++b) d[f.stelle + b] = static_cast<unsigned char>(static_cast<unsigned>(f.wert) >> (8 * b));
+        ASSERT_NE(d, g);
+        const std::wstring pfad = ordner.Datei(L"anders.grp");
+        ASSERT_TRUE(kvtest::SchreibeDatei(pfad, d.data(), d.size()));
+        GruppenTurnierDok wieder(&u);
+        u.Meldungen.clear();
+        ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1);
+        EXPECT_TRUE(u.Meldungen.empty());
+        EXPECT_EQ(wieder.GetAktiveGruppe(), f.aktiv);
+        wieder.SetAktiveGruppe(1);
+        EXPECT_EQ(Abdruck(wieder), soll);
+        EXPECT_TRUE(wieder.IstStimmig());
+    }
+
+    // Zähler, die nicht zu den fertigen Spielen passen (vom Test ins Dokument geschrieben, wie eine fremde
+    // Datei sie hielte): nach dem Öffnen wieder die gebuchten, die Tabelle danach geordnet.
+    GruppenTurnierDok anders(&u);
+    ASSERT_EQ(anders.OnOpenDokument(gut.c_str()), 1);
+    anders.GetTeilnehmer(2)->Zaehler[TzPunkte] += 5;
+    anders.GetTeilnehmer(0)->Zaehler[TzSiege] = 0;
+    ASSERT_FALSE(anders.IstStimmig());
+    const std::wstring zaehler = ordner.Datei(L"zaehler.grp");
+    ASSERT_EQ(anders.OnSpeichernDokument(zaehler.c_str()), 1);
+    anders.OnCloseDokument();
+    GruppenTurnierDok wieder(&u);
+    ASSERT_EQ(wieder.OnOpenDokument(zaehler.c_str()), 1);
+    EXPECT_EQ(Abdruck(wieder), soll);
+    EXPECT_TRUE(wieder.IstStimmig());
 }
 
 TEST(GruppenDatei, BeschaedigteDateienAendernNichts) {

@@ -546,9 +546,6 @@ TEST_F(SatzGrpDatei, UnstimmigeDateienWerdenAbgelehnt) {
         {"eine Partie zu wenig", [](SatzGrpDok& d) { d.GetGruppenRunde(1)->Partien.DeleteElement(0); }},
         {"ein Satz zu wenig", [](SatzGrpDok& d) { d.GetGruppenRunde(0)->Partien[0].Spiele[1].Saetze.DeleteElement(2); }},
         {"eine falsche Gruppennummer", [](SatzGrpDok& d) { d.GetGruppenRunde(1)->Index = 0; }},
-        {"ein Sieg zu viel", [](SatzGrpDok& d) { ++d.GetTeilnehmer(2)->Zaehler[TzSiege]; }},
-        {"gewonnene Sätze ohne Satz", [](SatzGrpDok& d) { ++d.GetGruppenRunde(1)->Partien[2].Spiele[0].SaetzeGast; }},
-        {"ein gebuchter Satz ohne Gegner", [](SatzGrpDok& d) { d.GetGruppenRunde(0)->Partien[0].Gast = nullptr; }},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -565,7 +562,7 @@ TEST_F(SatzGrpDatei, UnstimmigeDateienWerdenAbgelehnt) {
         const char* name;
         size_t offset;
         int wert;
-    } stellen[] = {{"33 Gruppen", 76, 33}, {"9 je Gruppe", 72, 9}, {"offene Partien", 80, 11}};
+    } stellen[] = {{"33 Gruppen", 76, 33}, {"9 je Gruppe", 72, 9}};
     for (const Stelle& s : stellen) {
         SCOPED_TRACE(s.name);
         std::vector<unsigned char> b = gut;
@@ -578,6 +575,53 @@ TEST_F(SatzGrpDatei, UnstimmigeDateienWerdenAbgelehnt) {
         EXPECT_EQ(u2.Titel(), L"Datei beschädigt");
         EXPECT_EQ(zweites.GetGruppenRunde(0), nullptr);
     }
+}
+
+// Was aus den gebuchten Sätzen folgt (Zähler, gewonnene Sätze, offene Partien), glaubt das Öffnen der Datei
+// nicht, es zählt neu; ein gebuchter Satz in einer Partie ohne Gegner bleibt stehen und zählt für niemanden.
+TEST_F(SatzGrpDatei, AbgeleitetesZaehltDasOeffnenNeu) {
+    struct Fall {
+        const char* name;
+        void (*verbiege)(SatzGrpDok& d);
+        bool zaehlerWieVorher;
+    };
+    const Fall faelle[] = {
+        {"ein Sieg zu viel", [](SatzGrpDok& d) { ++d.GetTeilnehmer(2)->Zaehler[TzSiege]; }, true},
+        {"gewonnene Sätze ohne Satz", [](SatzGrpDok& d) { ++d.GetGruppenRunde(1)->Partien[2].Spiele[0].SaetzeGast; },
+         true},
+        {"ein gebuchter Satz ohne Gegner", [](SatzGrpDok& d) { d.GetGruppenRunde(0)->Partien[0].Gast = nullptr; },
+         false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Fuelle();
+        const std::string vorher = AlleZaehler();
+        f.verbiege(dok);
+        EXPECT_FALSE(dok.IstStimmig());
+        const std::wstring pfad = Pfad(L"anders.sgr");
+        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+        dok.OnCloseDokument();
+        umgebung.Meldungen.clear();
+        ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1);
+        EXPECT_TRUE(umgebung.Meldungen.empty());
+        EXPECT_TRUE(dok.IstStimmig());
+        if (f.zaehlerWieVorher) {
+            EXPECT_EQ(AlleZaehler(), vorher);
+        }
+    }
+    // Offene Partien, wie sie keine Eingabe hinterlässt.
+    Fuelle();
+    const int offen = dok.GetOffenePartien();
+    std::vector<unsigned char> b = Speichere(dok, Pfad(L"gut.sgr"));
+    const int falsch = offen + 5;
+    std::memcpy(&b[80], &falsch, 4);
+    const std::wstring pfad = Pfad(L"offen.sgr");
+    ASSERT_TRUE(kvtest::SchreibeDatei(pfad, b.data(), b.size()));
+    kvtest::TestUmgebung u2;
+    SatzGrpDok zweites(&u2);
+    ASSERT_EQ(zweites.OnOpenDokument(pfad.c_str()), 1);
+    EXPECT_EQ(zweites.GetOffenePartien(), offen);
+    EXPECT_TRUE(zweites.IstStimmig());
 }
 
 // ---------------------------------------------------------------- Zeitplan

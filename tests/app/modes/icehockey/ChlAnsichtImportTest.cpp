@@ -14,6 +14,7 @@
 #include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvPruefApp.h"
 #include "tests/support/KvTestHilfe.h"
+#include "tests/support/KvZeichnung.h"
 
 #include <gtest/gtest.h>
 
@@ -103,7 +104,7 @@ TEST(ChlAnsichtImport, ErgebnisseUndSpieltageUeberDasMenue) {
         EXPECT_EQ(dok->GetReihe(0)->Tln, b0.Heim);
         EXPECT_EQ(dok->GetReihe(1)->Tln, b0.Heim == a0.Gast ? a0.Heim : a0.Gast);
         {
-            kvtest::TextMitschrift mitschrift;
+            kvtest::Zeichnung mitschrift;
             tag.InvalidateRect(nullptr, FALSE);
             tag.UpdateWindow();
             EXPECT_TRUE(mitschrift.Hat(L"3 : 4 (0:1 ; 1:1 ; 0:1 ; 0:1)"));

@@ -22,6 +22,7 @@
 #include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvPruefApp.h"
 #include "tests/support/KvTestHilfe.h"
+#include "tests/support/KvZeichnung.h"
 
 #include <gtest/gtest.h>
 
@@ -140,7 +141,7 @@ TEST_F(ChlAnsichten, SpieltagErgebnisseUndTore) {
         EXPECT_EQ(b.Heim->Zaehler[EzSiegePenalty], 1);
         EXPECT_EQ(a.Gast->Zaehler[EzPunkte], 1);
         {
-            kvtest::TextMitschrift mitschrift;
+            kvtest::Zeichnung mitschrift;
             tag.InvalidateRect(nullptr, FALSE);
             tag.UpdateWindow();
             EXPECT_TRUE(mitschrift.Hat(L"Spieltag 1"));

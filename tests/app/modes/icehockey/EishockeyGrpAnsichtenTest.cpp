@@ -138,7 +138,8 @@ TEST_F(EishockeyGrpAnsichten, ErgebnisseToreUndTabelle) {
         EXPECT_EQ(kvtest::Text(p.GetErgebnisText()), L"3 : 2 (1:0 ; 1:1 ; 0:1 ; 1:0)");
         EXPECT_EQ(dok.GetAenderungsStatus(), 1);
         EXPECT_EQ(dok.GetGruppe(0)->Offen, dok.GetSpieleProGruppe() - 1);
-        EXPECT_EQ(kvtest::Text(rahmen.GetStatusLeiste().GetText(2)), L"Anzahl offener Partien in der Gruppe: 11");
+        // "in der Gruppe": die fünf offenen der gewählten ersten Gruppe, nicht die elf beider Gruppen.
+        EXPECT_EQ(kvtest::Text(rahmen.GetStatusLeiste().GetText(2)), L"Anzahl offener Partien in der Gruppe: 5");
         EXPECT_EQ(kvtest::Text(dok.GetReihe(0, 0)->Tln->Name), heim);
         EXPECT_EQ(dok.GetReihe(0, 0)->Tln->Zaehler[EzPunkte], 2);
         EXPECT_EQ(dok.GetReihe(0, 1)->Tln->Zaehler[EzPunkte], 1);

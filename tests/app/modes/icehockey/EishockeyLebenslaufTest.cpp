@@ -5,6 +5,7 @@
 // KV_TEST_FOKUS: echte Dialoge über dem Hauptfenster.
 #include "app/modes/icehockey/ChlDok.h"
 #include "app/modes/icehockey/EishockeyAnmeldung.h"
+#include "app/modes/icehockey/EishockeyGrpTab.h"
 #include "app/modes/icehockey/EishockeyGruppeDok.h"
 #include "app/modes/icehockey/EishockeyRundenDok.h"
 #include "app/resources/EishockeyAnsichtenIds.h"
@@ -41,6 +42,10 @@ ModusEinstellungen Gruppen() {
     return e;
 }
 
+std::wstring Status(TurnierFrame& rahmen, int teil) {
+    return kvtest::Text(rahmen.GetStatusLeiste().GetText(teil));
+}
+
 } // namespace
 
 TEST(EishockeyLebenslauf, GruppenMitRundenAlsPhase) {
@@ -66,7 +71,9 @@ TEST(EishockeyLebenslauf, GruppenMitRundenAlsPhase) {
         EXPECT_TRUE(runden->GetRueckspiele());
         EXPECT_EQ(runden->GetFeld(), 4);
         EXPECT_EQ(FensterTitel(rahmen), L"Eisgruppen - Datei: unbenannt");
-        EXPECT_EQ(kvtest::Text(rahmen.GetStatusLeiste().GetText(1)), L"Anzahl Gruppen: 2");
+        EXPECT_EQ(Status(rahmen, 1), L"Anzahl Gruppen: 2");
+        // "in der Gruppe": die erste mit ihren sechs Spielen, nicht die zwölf beider Gruppen.
+        EXPECT_EQ(Status(rahmen, 2), L"Anzahl offener Partien in der Gruppe: 6");
         // Die Menüs beider stehen hinter "Datei"; ihre Befehle brauchen die Ansichten und sind grau.
         HMENU leiste = ::GetMenu(rahmen);
         std::vector<std::wstring> titel;
@@ -79,7 +86,22 @@ TEST(EishockeyLebenslauf, GruppenMitRundenAlsPhase) {
 
         ASSERT_TRUE(grp->SetTeilnehmerName(0, 0, L"Adler"));
         ASSERT_TRUE(grp->SetzeErgebnis(0, 0, 3, 2, true, false));
+        ASSERT_TRUE(grp->SetzeErgebnis(0, 1, 1, 0, false, false));
+        ASSERT_TRUE(grp->SetzeErgebnis(0, 2, 0, 4, false, false));
+        ASSERT_TRUE(grp->SetzeErgebnis(1, 0, 2, 1, false, true));
         ASSERT_TRUE(runden->SetzeErgebnis(0, false, 0, 1, 0, false, false));
+        // Nach jedem Ergebnis die Gruppe des gewählten Reiters: 3 offen in der ersten, 5 in der zweiten; auf
+        // dem Reiter der Phase bleibt die Zahl stehen.
+        auto* tab = dynamic_cast<EishockeyGrpTab*>(rahmen.GetHauptAnsicht(SlotEishockeyGruppe));
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(Status(rahmen, 2), L"Anzahl offener Partien in der Gruppe: 3");
+        ASSERT_TRUE(tab->WaehleReiter(1));
+        EXPECT_EQ(Status(rahmen, 2), L"Anzahl offener Partien in der Gruppe: 5");
+        ASSERT_TRUE(tab->WaehleReiter(2));
+        EXPECT_EQ(Status(rahmen, 2), L"Anzahl offener Partien in der Gruppe: 5");
+        ASSERT_TRUE(tab->WaehleReiter(0));
+        EXPECT_EQ(Status(rahmen, 2), L"Anzahl offener Partien in der Gruppe: 3");
+        ASSERT_TRUE(tab->WaehleReiter(1));
         kvtest::DateiWahlVorgabe wahl;
         kvtest::SchliesseMitSpeichern(rahmen, datei, wahl);
         ASSERT_EQ(wahl.anfragen.size(), 1u);
@@ -94,6 +116,7 @@ TEST(EishockeyLebenslauf, GruppenMitRundenAlsPhase) {
         ASSERT_NE(runden, nullptr);
         EXPECT_TRUE(runden->GetPartie(0, false, 0)->Fertig);
         EXPECT_FALSE(grp->GetAenderungsStatus() || runden->GetAenderungsStatus());
+        EXPECT_EQ(Status(rahmen, 2), L"Anzahl offener Partien in der Gruppe: 3");
         kvtest::SchliesseOhneSpeichern(rahmen);
 
         // Eine halbe Begleitdatei: "Datei beschädigt", nichts bleibt offen.
@@ -130,7 +153,12 @@ TEST(EishockeyLebenslauf, RundenAllein) {
         auto* dok = kvtest::LegeAn<EishockeyRundenDok>(rahmen, e, SlotEishockeyRunden);
         ASSERT_NE(dok, nullptr);
         EXPECT_FALSE(dok->IstKoPhase());
-        EXPECT_EQ(kvtest::Text(rahmen.GetStatusLeiste().GetText(1)), L"Offene Partien 16");
+        // Die offenen Spiele der ersten Runde (8), nicht aller 16; danach die der aktuellen Runde.
+        EXPECT_EQ(Status(rahmen, 1), L"Offene Partien 8");
+        ASSERT_TRUE(dok->SetzeAktRunde(1));
+        ASSERT_TRUE(dok->SetzeErgebnis(0, false, 0, 3, 1, false, false));
+        rahmen.ZeigeOffenePartien();
+        EXPECT_EQ(Status(rahmen, 1), L"Offene Partien 4");
         EXPECT_EQ(kvtest::MenueText(::GetMenu(rahmen), 1), L"Eishockey Runden Optionen");
         EXPECT_EQ(FensterTitel(rahmen), L"Cup - Datei: unbenannt");
         kvtest::DateiWahlVorgabe wahl;
@@ -138,6 +166,8 @@ TEST(EishockeyLebenslauf, RundenAllein) {
         dok = kvtest::OeffneWieder<EishockeyRundenDok>(rahmen, datei, SlotEishockeyRunden);
         ASSERT_NE(dok, nullptr);
         EXPECT_EQ(dok->GetAnzahlRunden(), 4);
+        EXPECT_EQ(dok->GetAktuelleRunde(), 1);
+        EXPECT_EQ(Status(rahmen, 1), L"Offene Partien 7") << "nach dem Öffnen die erste Runde";
         EXPECT_EQ(FensterTitel(rahmen), L"Cup - Datei: " + datei);
         kvtest::SchliesseOhneSpeichern(rahmen);
     };
@@ -187,7 +217,8 @@ TEST(EishockeyLebenslauf, RundenAusCsvImAssistenten) {
         EXPECT_EQ(zweites->Anstoss.tm_mday, 7);
         EXPECT_TRUE(dok->GetPartie(0, false, 0)->AnstossBekannt);
         EXPECT_FALSE(dok->GetPartie(0, false, 4)->AnstossBekannt);
-        EXPECT_EQ(kvtest::Text(rahmen.GetStatusLeiste().GetText(1)), L"Offene Partien 30");
+        // Die erste Runde mit Hin- und Rückspielen: 16 von 30 offenen Spielen.
+        EXPECT_EQ(Status(rahmen, 1), L"Offene Partien 16");
         kvtest::SchliesseOhneSpeichern(rahmen);
     };
     ASSERT_EQ(app.Starte(temp), 0);
@@ -216,7 +247,8 @@ TEST(EishockeyLebenslauf, LigaphaseAusCsvImAssistenten) {
         wahl.antworten = {falsch};
         kvtest::LeereDialoge();
         EXPECT_FALSE(rahmen.NeuesTurnier(e));
-        EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Mannschaft nicht gefunden"});
+        // Der Folgeplan kommt vor allem anderen; der Plan scheitert danach an der Datei.
+        EXPECT_EQ(DialogTitel(), (std::vector<std::wstring>{L"Folgeplansatz", L"Mannschaft nicht gefunden"}));
         EXPECT_EQ(a.GetDokument(SlotChl), nullptr);
 
         wahl.antworten = {csv};
@@ -247,17 +279,17 @@ TEST(EishockeyLebenslauf, LigaphaseMitEinfachenRunden) {
         e.Modus = eishockey::ModusLigaphase;
         e.AnzahlTeilnehmer = 6;
         e.Titel = L"Chl";
-        // Erst die Frage nach den Partien, dann der Folgeplan.
+        // Erst der Folgeplan (vor dem Schließen des offenen Turniers), dann die Frage nach den Partien.
         kvtest::LeereDialoge();
-        kvtest::AntworteMit(IDYES);
         kvtest::FuehreDialog([](HWND d) {
             kvtest::Druecke(d, IDC_FP_PLAN1);
             ::SendDlgItemMessageW(d, IDC_FP_TEILNEHMER, CB_SETCURSEL, 1, 0); // "8"
             kvtest::Druecke(d, IDOK);
         });
+        kvtest::AntworteMit(IDYES);
         auto* chl = kvtest::LegeAn<ChlDok>(rahmen, e, SlotChl);
         ASSERT_NE(chl, nullptr);
-        EXPECT_EQ(DialogTitel(), (std::vector<std::wstring>{L"Partien", L"Folgeplansatz"}));
+        EXPECT_EQ(DialogTitel(), (std::vector<std::wstring>{L"Folgeplansatz", L"Partien"}));
         EXPECT_NE(chl->GetPartie(0, 0)->Heim, nullptr);
         EXPECT_EQ(kvtest::Text(rahmen.GetStatusLeiste().GetText(1)), L"Anzahl offener Spiele: 18");
         EXPECT_EQ(kvtest::MenueText(::GetMenu(rahmen), 1), L"Chl Optionen");

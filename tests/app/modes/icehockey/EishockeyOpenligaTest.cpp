@@ -366,11 +366,11 @@ TEST_F(EishockeyLive, LigaphaseImProgramm) {
     OpenligaEinstellungen::SetAbrufFrist(1500);
     ASSERT_EQ(app.StarteMitRahmen(temp, [&](TurnierFrame& rahmen) {
         kvtest::LeereDialoge();
-        kvtest::AntworteMit(IDNO); // "Partien besetzen": die Paarungen kommen von Hand wie beim Dienst
         kvtest::FuehreDialog([](HWND d) {
             kvtest::Druecke(d, IDC_FP_KEINER);
             kvtest::Druecke(d, IDOK);
         });
+        kvtest::AntworteMit(IDNO); // "Partien besetzen": die Paarungen kommen von Hand wie beim Dienst
         auto* dok = kvtest::LegeAn<ChlDok>(rahmen, LigaphaseVorgaben(), SlotChl);
         ASSERT_NE(dok, nullptr);
         Paarungen(*dok);

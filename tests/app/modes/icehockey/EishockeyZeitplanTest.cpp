@@ -33,17 +33,7 @@ using kvtest::AnstossText;
 using kvtest::DialogTitel;
 using kvtest::Druecke;
 
-// Startet das Programm mit dem Rahmen auf 1280 x 1000; das Turnier geht danach ohne Frage zu.
-void MitProgramm(const std::function<void(TurnierFrame&, const kvtest::TempOrdner&)>& pruefe) {
-    kvtest::TempOrdner temp;
-    kvtest::PruefApp app;
-    const auto mitRahmen = [&](TurnierFrame& rahmen) {
-        kvtest::SchliesstOhneSpeichern zu{rahmen};
-        kvtest::LeereDialoge();
-        pruefe(rahmen, temp);
-    };
-    ASSERT_EQ(app.StarteMitRahmen(temp, mitRahmen, 1280, 1000), 0);
-}
+using kvtest::MitProgramm;
 
 std::wstring Name(const Teilnehmer* t) {
     return t ? kvtest::Text(t->Name) : L"";
@@ -287,11 +277,11 @@ TEST(EishockeyZeitplan, LigaphaseInAbschnitten) {
         ModusEinstellungen e = kvtest::EishockeyLiga(6, L"Chl");
         e.Modus = eishockey::ModusLigaphase;
         kvtest::LeereDialoge();
-        kvtest::AntworteMit(IDYES); // "Partien besetzen"
         kvtest::FuehreDialog([](HWND d) {
             Druecke(d, IDC_FP_KEINER);
             Druecke(d, IDOK);
         });
+        kvtest::AntworteMit(IDYES); // "Partien besetzen"
         auto* dok = kvtest::LegeAn<ChlDok>(rahmen, e, SlotChl);
         ASSERT_NE(dok, nullptr);
         auto* tab = dynamic_cast<ChlTab*>(rahmen.GetChlTab());

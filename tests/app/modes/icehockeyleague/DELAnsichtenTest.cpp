@@ -19,6 +19,7 @@
 #include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvPruefApp.h"
 #include "tests/support/KvTestHilfe.h"
+#include "tests/support/KvZeichnung.h"
 
 #include <gtest/gtest.h>
 
@@ -80,8 +81,8 @@ protected:
         Klicke(seite, Punkt(seite, plus, 12, 12));
     }
 
-    static bool Enthaelt(const kvtest::TextMitschrift& m, const std::wstring& teil) {
-        for (const auto& e : m.eintraege)
+    static bool Enthaelt(const kvtest::Zeichnung& m, const std::wstring& teil) {
+        for (const auto& e : m.Texte())
             if (e.text.find(teil) != std::wstring::npos) return true;
         return false;
     }
@@ -162,7 +163,7 @@ TEST_F(DELAnsichten, SpieltagErgebnisseToreUndTabelle) {
         EXPECT_EQ(b.Treffer[2].StandHeim, 2);
         EXPECT_EQ(b.Treffer[2].StandGast, 1);
         {
-            kvtest::TextMitschrift mitschrift;
+            kvtest::Zeichnung mitschrift;
             tag.InvalidateRect(nullptr, FALSE);
             tag.UpdateWindow();
             EXPECT_TRUE(Enthaelt(mitschrift, L"|EM|NSZ|  2 : 1")) << "Torzeile";
@@ -288,7 +289,7 @@ TEST_F(DELAnsichten, PlayoffSerieBisZurEntscheidung) {
         Tor(po, serie.Spiele[0], 2, L"25", false, false);
         Tor(po, serie.Spiele[0], 1, L"63", true, true);
         {
-            kvtest::TextMitschrift mitschrift;
+            kvtest::Zeichnung mitschrift;
             po.InvalidateRect(nullptr, FALSE);
             po.UpdateWindow();
             EXPECT_TRUE(Enthaelt(mitschrift, L"|EM|OT|  2 : 1"));

@@ -146,6 +146,44 @@ std::vector<unsigned char> AlteDatei(int v) {
 
 } // namespace
 
+// Was aus den Ergebnissen folgt (die Zähler der Tabelle, die Siege einer Serie), glaubt das Öffnen der
+// Datei nicht, es zählt neu. Eine Serie über Best of 21 (eine Datei, die eine ältere Eingabe zuließ) speichert
+// und öffnet sich mit allen Spielen.
+TEST(DELDokDatei, AbgeleitetesZaehltDasOeffnenNeu) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    auto stand = [](const DELDok& d) {
+        std::string s = Abdruck(d);
+        for (int i = 0; i < d.GetAnzahlTeams(); ++i)
+            for (int z : d.GetTeam(i)->Zaehler) s += ' ' + std::to_string(z);
+        const Satz* serie = d.GetSerie(0, 0);
+        return s + ' ' + std::to_string(serie->SiegeTeam1) + ':' + std::to_string(serie->SiegeTeam2) + '/' +
+               std::to_string(serie->BestOf) + '/' + std::to_string(serie->Spiele.GetAnzahlElemente());
+    };
+    DELDok dok(&u);
+    ASSERT_NO_FATAL_FAILURE(Fuelle(dok, u));
+    Satz* serie = dok.GetSerieKaesten(0, 0);
+    serie->BestOf = 21;
+    ASSERT_TRUE(serie->PasseBestOfAn());
+    const std::string soll = stand(dok);
+    ASSERT_NE(soll.find(" 1:0/21/21"), std::string::npos);
+
+    dok.GetTeamZumZeichnen(1)->Zaehler[EzPunkte] += 7;
+    dok.GetTeamZumZeichnen(2)->Zaehler[EzSpiele] = 0;
+    serie->SiegeTeam2 = 3;
+    ASSERT_NE(stand(dok), soll);
+    const std::wstring pfad = ordner.Datei(L"anders.del");
+    ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+    dok.OnCloseDokument();
+
+    DELDok wieder(&u);
+    u.Meldungen.clear();
+    ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1);
+    EXPECT_TRUE(u.Meldungen.empty());
+    EXPECT_EQ(stand(wieder), soll);
+    EXPECT_TRUE(wieder.IstStimmig());
+}
+
 TEST(DELDokDatei, AeltereVersionenMitIhrenVorgaben) {
     kvtest::TempOrdner ordner;
     kvtest::TestUmgebung u;

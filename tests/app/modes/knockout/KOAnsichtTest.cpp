@@ -15,6 +15,7 @@
 #include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvPruefApp.h"
 #include "tests/support/KvTestHilfe.h"
+#include "tests/support/KvZeichnung.h"
 
 #include <gtest/gtest.h>
 
@@ -365,7 +366,7 @@ TEST_F(KOBaum, DoppelKO16AlsBild) {
         HDC mem = ::CreateCompatibleDC(schirm);
         HBITMAP bild = ::CreateCompatibleBitmap(schirm, w, h);
         HGDIOBJ alt = ::SelectObject(mem, bild);
-        kvtest::TextMitschrift texte;
+        kvtest::Zeichnung texte;
         {
             Gdiplus::Graphics g(mem);
             g.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);

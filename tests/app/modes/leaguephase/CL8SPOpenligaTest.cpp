@@ -154,6 +154,7 @@ TEST_F(CL8Openliga, MenueHakenUndGescheiterterTakt) {
             const UINT zustand = ::GetMenuState(::GetMenu(rahmen), ID_CL8_OPENLIGA, MF_BYCOMMAND);
             return zustand != static_cast<UINT>(-1) && (zustand & MF_CHECKED) != 0;
         };
+        kvtest::AntworteMit(IDOK); // der Folgeplan ohne K.-o.-Phase
         kvtest::AntworteMit(IDNO);
         auto* dok = kvtest::LegeAn<CL8SPTurnierDok>(rahmen, Einstellungen(), SlotCL8SP);
         ASSERT_NE(dok, nullptr);

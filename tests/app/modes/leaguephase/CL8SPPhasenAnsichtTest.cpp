@@ -20,6 +20,7 @@
 #include "tests/support/KvPruefApp.h"
 #include "tests/support/KvRundenHilfe.h"
 #include "tests/support/KvTestHilfe.h"
+#include "tests/support/KvZeichnung.h"
 
 #include <gtest/gtest.h>
 
@@ -42,14 +43,15 @@ protected:
         app.ohneSpeicherfrage = true;
     }
 
-    // Neu mit Plan ("Ja"), der Folgeplan ohne K.-o.-Phase; die Teams heißen "T1" bis "T36".
+    // Der Folgeplan ohne K.-o.-Phase, Neu mit Plan ("Ja"); die Teams heißen "T1" bis "T36".
     void Starte(std::function<void(TurnierFrame&, CL8SPTurnierDok&, CL8SPReiter&)> pruefe) {
         app.pruefe = [&](kvtest::PruefApp& a) {
             TurnierFrame& rahmen = *a.GetTurnierFrame();
             rahmen.SetWindowPos(HWND_TOP, 0, 0, 1000, 860, SWP_SHOWWINDOW);
+            kvtest::AntworteMit(IDOK);
             kvtest::AntworteMit(IDYES);
             ASSERT_TRUE(rahmen.NeuesTurnier(cl8test::Einstellungen()));
-            EXPECT_EQ(kvtest::DialogTitel(), (std::vector<std::wstring>{L"Partien", L"Folgeplan"}));
+            EXPECT_EQ(kvtest::DialogTitel(), (std::vector<std::wstring>{L"Folgeplan", L"Partien"}));
             auto* dok = dynamic_cast<CL8SPTurnierDok*>(a.GetDokument(SlotCL8SP));
             auto* reiter = dynamic_cast<CL8SPReiter*>(rahmen.GetHauptAnsicht(SlotCL8SP));
             ASSERT_NE(dok, nullptr);
@@ -91,8 +93,8 @@ protected:
     std::wstring befehle;
 };
 
-bool Enthaelt(const kvtest::TextMitschrift& m, const std::wstring& teil) {
-    for (const auto& e : m.eintraege)
+bool Enthaelt(const kvtest::Zeichnung& m, const std::wstring& teil) {
+    for (const auto& e : m.Texte())
         if (e.text.find(teil) != std::wstring::npos) return true;
     return false;
 }
@@ -141,7 +143,7 @@ TEST_F(CL8Ansicht, TeamsErgebnisseToreUndSuche) {
         ASSERT_EQ(b.Treffer.GetAnzahlElemente(), 3);
         EXPECT_TRUE(b.Treffer[0].Nachspielzeit);
         {
-            kvtest::TextMitschrift mitschrift;
+            kvtest::Zeichnung mitschrift;
             tag.InvalidateRect(nullptr, FALSE);
             tag.UpdateWindow();
             EXPECT_TRUE(Enthaelt(mitschrift, L"45' + 2'"));
@@ -390,12 +392,12 @@ TEST(CL8KoReiter, PhaseAlsLetzterReiterUndSchliessen) {
             TurnierFrame& rahmen = *a.GetTurnierFrame();
             rahmen.SetWindowPos(HWND_TOP, 0, 0, 1000, 860, SWP_SHOWWINDOW);
             kvtest::LeereDialoge();
-            kvtest::AntworteMit(IDYES);
             kvtest::FuehreDialog([&f](HWND d) {
                 kvtest::Druecke(d, f.knopf);
                 ::SendDlgItemMessageW(d, IDC_FP_TEILNEHMER, CB_SETCURSEL, 0, 0);
                 kvtest::Druecke(d, IDOK);
             });
+            kvtest::AntworteMit(IDYES);
             ASSERT_TRUE(rahmen.NeuesTurnier(cl8test::Einstellungen()));
             auto* reiter = dynamic_cast<CL8SPReiter*>(rahmen.GetHauptAnsicht(SlotCL8SP));
             auto* dok = dynamic_cast<CL8SPTurnierDok*>(a.GetDokument(SlotCL8SP));

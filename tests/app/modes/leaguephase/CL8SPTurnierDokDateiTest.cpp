@@ -185,6 +185,43 @@ TEST(CL8Datei, AeltereVersionenMitIhrenVorgaben) {
     }
 }
 
+// Ein Team, das nach dem Ergebnis ausgetauscht wurde, und ein Team zweimal an einem Spieltag: beides steht in
+// Dateien, die Ergebnisse umbesetzen. Die Datei öffnet; Zähler und offene Spiele folgen aus den Spielen, nicht
+// aus der Datei.
+TEST(CL8Datei, UmbesetzteSpieleOeffnenNeuGezaehlt) {
+    Vorlage f = Baue(29);
+    std::vector<unsigned char>& b = f.a.b;
+    auto lies = [&b](size_t o) { return b[o] | b[o + 1] << 8 | b[o + 2] << 16 | b[o + 3] << 24; };
+    auto setze = [&b](size_t o, int w) {
+        for (int k = 0; k < 4; ++k) b[o + k] = static_cast<unsigned char>(static_cast<unsigned>(w) >> (8 * k));
+    };
+    // Das erste Spiel mit seinem Tor ist 178 Bytes lang; dahinter liegt das zweite, leere.
+    const size_t zweitesHeim = f.erstesHeim + 178;
+    ASSERT_EQ(lies(f.erstesHeim + 4), 1);
+    ASSERT_EQ(lies(zweitesHeim), -1);
+    ASSERT_EQ(lies(zweitesHeim + 4), -1);
+    setze(f.erstesHeim + 4, 2); // "Team 03" statt "Team 02" im fertigen 2:1
+    setze(zweitesHeim, 0);      // "Team 01" spielt am ersten Spieltag ein zweites Mal
+    setze(f.P + 12, 100);       // offene Spiele, wie sie keine Eingabe hinterlässt
+
+    kvtest::TempOrdner ordner;
+    const std::wstring pfad = Schreibe(ordner, L"umbesetzt.cl8", b);
+    kvtest::TestUmgebung u;
+    CL8SPTurnierDok dok(&u);
+    ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1);
+    EXPECT_TRUE(u.Meldungen.empty());
+    EXPECT_EQ(dok.GetPartie(0, 1)->Heim, Team(dok, 1));
+    const int sieger[8] = {1, 1, 0, 0, 2, 1, 1, 3}, verlierer[8] = {1, 0, 0, 1, 1, 2, -1, 0}, ohne[8] = {};
+    for (int z = 0; z < 8; ++z) {
+        SCOPED_TRACE(z);
+        EXPECT_EQ(Team(dok, 1)->Zaehler[z], sieger[z]);
+        EXPECT_EQ(Team(dok, 2)->Zaehler[z], ohne[z]);
+        EXPECT_EQ(Team(dok, 3)->Zaehler[z], verlierer[z]);
+    }
+    EXPECT_EQ(dok.GetOffenePartien(), CL8SPTurnierDok::AnzahlPartien - 1);
+    EXPECT_TRUE(dok.IstStimmig());
+}
+
 TEST(CL8Datei, FremdeVersionenWerdenAbgelehnt) {
     std::vector<unsigned char> v24 = Baue(25).a.b;
     const std::vector<unsigned char> text24 = kvtest::DateiText(L"Version 04.00.01.24");

@@ -232,4 +232,38 @@ TEST(JgJLebenslauf, PruefenVorDemSchliessen) {
     ASSERT_EQ(app.Starte(temp), 0);
 }
 
+// Entsteht die angedockte Tabelle nicht, räumt der Rahmen still ab: keine Meldung, kein Turnier offen, die
+// Startansicht über dem Client-Bereich. Gelingt sie, trägt sie die Kennung aus der Beschreibung der Art.
+TEST(JgJLebenslauf, TabelleOhneFensterSchliesstStill) {
+    kvtest::TempOrdner temp;
+    kvtest::PruefApp app;
+    app.ohneSpeicherfrage = true;
+    app.pruefe = [&](kvtest::PruefApp& a) {
+        TurnierFrame& rahmen = *a.GetTurnierFrame();
+        ModusEinstellungen e;
+        e.Modus = JgJTurnierDok::ModusEinfach;
+        e.Titel = L"Stadtliga";
+        const unsigned kennung = TurnierArten::Art(SlotJgJ).Bereich.Id;
+        ASSERT_NE(kennung, 0u);
+        kvtest::LeereDialoge();
+        GibNamenEin();
+        kvtest::VerweigereFenster(L"ZiDezedirAnsicht", kennung);
+        EXPECT_FALSE(rahmen.NeuesTurnier(e));
+        EXPECT_EQ(DialogTitel().size(), 1u) << "nur der Namensdialog, keine Meldung";
+        EXPECT_FALSE(rahmen.IstTurnierOffen());
+        EXPECT_EQ(a.GetDokument(SlotJgJ), nullptr);
+        EXPECT_EQ(rahmen.GetJgJTabAnsicht(), nullptr);
+        ASSERT_NE(rahmen.GetStartAnsicht(), nullptr);
+        EXPECT_TRUE(::IsWindowVisible(*rahmen.GetStartAnsicht()));
+        EXPECT_EQ(FensterTitel(rahmen), L"Brisolt");
+
+        kvtest::LeereDialoge();
+        GibNamenEin();
+        ASSERT_NE(kvtest::LegeAn<JgJTurnierDok>(rahmen, e, SlotJgJ), nullptr);
+        ASSERT_NE(rahmen.GetJgjAnsicht(), nullptr);
+        EXPECT_EQ(static_cast<unsigned>(::GetDlgCtrlID(*rahmen.GetJgjAnsicht())), kennung);
+    };
+    ASSERT_EQ(app.Starte(temp), 0);
+}
+
 } // namespace

@@ -376,50 +376,80 @@ TEST(JgJDatei, BeschaedigteDateienAendernNichts) {
     EXPECT_EQ(meldungen, bilanz.Abgelehnt);
 }
 
-// Was das Programm selbst nie schreibt, öffnet es nicht: jede Änderung einer Stelle widerspricht dem Rest.
-TEST(JgJDatei, UnstimmigeDateienWerdenAbgelehnt) {
+// Abgewiesen wird nur, was keine Eingabe anlegt; was aus den Ergebnissen folgt (Zähler, offene Spiele),
+// zählt das Öffnen neu, statt der Datei zu glauben, und ein Team zweimal an einem Spieltag ist ein Stand wie
+// jeder andere.
+TEST(JgJDatei, UnstimmigeZaehlerWerdenNeuGezaehlt) {
     kvtest::TempOrdner ordner;
     kvtest::TestUmgebung u;
     const KleinesTurnier k = SpieleKleinesTurnier(ordner, u);
     const size_t zaehler0 = k.teilnehmer + 2 * (KleineNamen[0].size() + 1) + 1 + 4 + 2;
     // Feld eines Spiels ab seinem Anfang.
     constexpr size_t Fertig = 0, ToreHeim = 51, Heim = 67, Gast = 71;
+    const std::vector<unsigned char>& g = k.gut;
+    // Offene Spiele, Zähler und Tabelle: was das Öffnen aus den Ergebnissen zählt.
+    auto stand = [](JgJTurnierDok& dok) {
+        std::string s = std::to_string(dok.GetOffenePartien());
+        for (int i = 0; i < dok.GetAnzahlTeilnehmer(); ++i)
+            for (int z = 0; z < 8; ++z) s += ' ' + std::to_string(dok.GetTeilnehmer(i)->Zaehler[z]);
+        return s + ' ' + kvtest::Utf8(Tabelle(dok));
+    };
+    std::string gutStand;
+    {
+        JgJTurnierDok dok(&u);
+        ASSERT_EQ(dok.OnOpenDokument(ordner.Datei(L"gut.jgj").c_str()), 1);
+        gutStand = stand(dok);
+    }
     struct Fall {
         const char* name;
         size_t stelle;
-        int wert; // als int an die Stelle; ein bool-Feld nimmt nur das unterste Byte
+        int wert;      // als int an die Stelle; ein bool-Feld nimmt nur das unterste Byte
+        int ergebnis;  // 0 abgewiesen, 1 geöffnet wie die gute Datei, 2 geöffnet mit anderem Stand
     };
-    const std::vector<unsigned char>& g = k.gut;
     const Fall faelle[] = {
-        {"ein Team zweimal in der Tabelle", k.reihen + KleinesTurnier::Reihe + 5, LiesInt(g, k.reihen + 5)},
-        {"ein Team spielt gegen sich selbst", k.Spiel(1) + Gast, LiesInt(g, k.Spiel(1) + Heim)},
-        {"ein Team zweimal am ersten Spieltag", k.Spiel(1) + Heim, LiesInt(g, k.Spiel(0) + Heim)},
-        {"ein Sieg zu viel", zaehler0 + 4 * TzSiege, LiesInt(g, zaehler0 + 4 * TzSiege) + 1},
-        {"ein offenes Spiel zu wenig", 56, LiesInt(g, 56) - 1},
-        {"ein anderes Ergebnis als gebucht", k.Spiel(0) + ToreHeim, LiesInt(g, k.Spiel(0) + ToreHeim) + 1},
+        {"ein Team zweimal in der Tabelle", k.reihen + KleinesTurnier::Reihe + 5, LiesInt(g, k.reihen + 5), 0},
+        {"ein Team spielt gegen sich selbst", k.Spiel(1) + Gast, LiesInt(g, k.Spiel(1) + Heim), 0},
+        {"ein Sieg zu viel", zaehler0 + 4 * TzSiege, LiesInt(g, zaehler0 + 4 * TzSiege) + 1, 1},
+        {"ein offenes Spiel zu wenig", 56, LiesInt(g, 56) - 1, 1},
+        {"ein anderes Ergebnis als gebucht", k.Spiel(0) + ToreHeim, LiesInt(g, k.Spiel(0) + ToreHeim) + 1, 2},
+        {"ein Team zweimal am ersten Spieltag", k.Spiel(1) + Heim, LiesInt(g, k.Spiel(0) + Heim), 1},
+        {"ein gebuchtes Spiel heißt offen", k.Spiel(0) + Fertig, 0, 2},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         std::vector<unsigned char> d = g;
-        SetzeInt(d, f.stelle, f.wert);
+        if (f.stelle == k.Spiel(0) + Fertig) {
+            ASSERT_EQ(d[f.stelle], 1);
+            d[f.stelle] = static_cast<unsigned char>(f.wert);
+        } else {
+            SetzeInt(d, f.stelle, f.wert);
+        }
         ASSERT_NE(d, g);
         const std::wstring pfad = ordner.Datei(L"unstimmig.jgj");
         ASSERT_TRUE(Schreibe(pfad, d));
         JgJTurnierDok dok(&u);
         u.Meldungen.clear();
-        EXPECT_EQ(dok.OnOpenDokument(pfad.c_str()), 0);
-        EXPECT_EQ(u.Titel(), L"Datei beschädigt");
+        if (f.ergebnis == 0) {
+            EXPECT_EQ(dok.OnOpenDokument(pfad.c_str()), 0);
+            EXPECT_EQ(u.Titel(), L"Datei beschädigt");
+            continue;
+        }
+        ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1);
+        EXPECT_TRUE(u.Meldungen.empty());
+        EXPECT_TRUE(dok.IstStimmig()) << "Zähler und offene Spiele folgen aus den Ergebnissen";
+        if (f.ergebnis == 1) {
+            EXPECT_EQ(stand(dok), gutStand);
+        } else if (f.ergebnis == 2) {
+            EXPECT_NE(stand(dok), gutStand);
+        }
+        // Gespeichert und wieder geöffnet bleibt der neu gezählte Stand.
+        ASSERT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"wieder.jgj").c_str()), 1);
+        const std::string neu = Abdruck(dok);
+        dok.OnCloseDokument();
+        JgJTurnierDok wieder(&u);
+        ASSERT_EQ(wieder.OnOpenDokument(ordner.Datei(L"wieder.jgj").c_str()), 1);
+        EXPECT_EQ(Abdruck(wieder), neu);
     }
-    // Ein fertiges Spiel, das nicht mehr fertig heißt, passt nicht mehr zu den gebuchten Zählern.
-    std::vector<unsigned char> offen = g;
-    ASSERT_EQ(offen[k.Spiel(0) + Fertig], 1);
-    offen[k.Spiel(0) + Fertig] = 0;
-    const std::wstring pfad = ordner.Datei(L"offen.jgj");
-    ASSERT_TRUE(Schreibe(pfad, offen));
-    JgJTurnierDok dok(&u);
-    EXPECT_EQ(dok.OnOpenDokument(pfad.c_str()), 0);
-    EXPECT_TRUE(dok.OnOpenDokument(ordner.Datei(L"gut.jgj").c_str()));
-    EXPECT_TRUE(dok.IstStimmig());
 }
 
 // Die Zahlen des Kopfs werden einzeln verglichen: Produkte aus Dateiwerten liefen über und ließen einen Plan

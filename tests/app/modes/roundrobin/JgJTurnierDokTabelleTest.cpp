@@ -366,3 +366,77 @@ TEST(JgJTabelle, TorschuetzenlisteDesPlans) {
         EXPECT_EQ(liste[i].Treffer, erwartet[i].treffer);
     }
 }
+
+namespace {
+
+// Das erste Spiel heim gegen gast im Plan.
+Partie* SpielVon(JgJTurnierDok& dok, const wchar_t* heim, const wchar_t* gast) {
+    for (int i = 0; i < dok.GetAnzahlPartien(); ++i) {
+        Partie* p = dok.GetPartie(i);
+        if (p->Heim && p->Gast && W(p->Heim->Name) == heim && W(p->Gast->Name) == gast) return p;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// Ein Kreis im direkten Vergleich (A schlägt B, B schlägt C, C schlägt A) dreht sich bei jedem Ordnen weiter:
+// geöffnet steht die Tabelle so da, wie sie gespeichert wurde, nicht eine Drehung weiter.
+TEST(JgJTabelle, OeffnenZeigtDieGespeicherteTabelle) {
+    kvtest::TempOrdner ordner;
+    const std::wstring datei = ordner.Datei(L"kreis.jgj");
+    std::wstring gespeichert;
+    {
+        kvtest::TestUmgebung u;
+        JgJTurnierDok dok(&u);
+        ASSERT_TRUE(Erstelle(dok, Einstellungen(2, 4, 0, 0), {L"A", L"B", L"C", L"D"}));
+        for (auto [h, g] : {std::pair{L"A", L"B"}, {L"B", L"C"}, {L"C", L"A"}}) {
+            Partie* p = SpielVon(dok, h, g);
+            if (!p) p = SpielVon(dok, g, h);
+            ASSERT_NE(p, nullptr);
+            const bool heimGewinnt = W(p->Heim->Name) == h;
+            ASSERT_TRUE(dok.SetzeErgebnis(p, heimGewinnt ? 1 : 0, heimGewinnt ? 0 : 1, true, false));
+        }
+        gespeichert = Tabelle(dok);
+        ASSERT_EQ(dok.OnSpeichernDokument(datei.c_str()), 1);
+        dok.SortiereTabelle(nullptr);
+        ASSERT_NE(Tabelle(dok), gespeichert) << "ein Kreis, der sich beim Ordnen dreht";
+    }
+    kvtest::TestUmgebung u;
+    JgJTurnierDok geoeffnet(&u);
+    ASSERT_EQ(geoeffnet.OnOpenDokument(datei.c_str()), 1);
+    EXPECT_EQ(Tabelle(geoeffnet), gespeichert);
+    EXPECT_EQ(geoeffnet.GetAenderungsStatus(), 0);
+}
+
+// Was den direkten Vergleich oder die Auswärtstore ändert, ordnet die Tabelle neu, auch an einem offenen
+// Spiel, das seinen Stand hält: einen Platz neu besetzen und die Seiten tauschen.
+TEST(JgJTabelle, PlatzUndSeitentauschOrdnenNeu) {
+    struct Fall {
+        const char* name;
+        int heim, gast;
+        bool (*schritt)(JgJTurnierDok&, Partie*);
+        const wchar_t* vorher;
+        const wchar_t* nachher;
+    };
+    const Fall faelle[] = {
+        // Der Stand geht mit: kein Duell mehr, beide gleich.
+        {"Platz neu besetzen", 0, 2, [](JgJTurnierDok& d, Partie* p) { return d.SetzeTeilnehmer(p, 2, p->Gast); },
+         L"1 B|2 A", L"1 B|1 A"},
+        // Das Auswärtstor im Duell wechselt die Seite.
+        {"Seiten tauschen", 1, 1, [](JgJTurnierDok& d, Partie* p) { return d.TauscheSeiten(p); }, L"1 B|1 A",
+         L"1 A|1 B"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        JgJTurnierDok dok;
+        ASSERT_TRUE(Erstelle(dok, Einstellungen(2, 2, 0, 0), {L"A", L"B"}));
+        // Ein laufendes Spiel zählt mit seinem Stand im direkten Vergleich.
+        Partie* p = dok.GetPartie(0);
+        ASSERT_EQ(W(p->Heim->Name), L"A");
+        ASSERT_TRUE(dok.SetzeErgebnis(p, f.heim, f.gast, false, true));
+        ASSERT_EQ(Tabelle(dok), f.vorher);
+        ASSERT_TRUE(f.schritt(dok, p));
+        EXPECT_EQ(Tabelle(dok), f.nachher);
+    }
+}

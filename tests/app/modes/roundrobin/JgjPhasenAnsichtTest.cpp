@@ -22,6 +22,7 @@
 #include "tests/support/KvLeinwand.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
+#include "tests/support/KvZeichnung.h"
 #include "tests/support/KvZuschauer.h"
 
 #include <gtest/gtest.h>
@@ -317,7 +318,7 @@ TEST_F(JgjPlan, PlanZeigtNamenStandUndFarben) {
         a.ToreGast = 1;
         a.Fertig = true;
         dok.TrageErgebnisEin(&a, 2, 1);
-        kvtest::TextMitschrift texte;
+        kvtest::Zeichnung texte;
         plan.InvalidateRect(nullptr, FALSE);
         plan.UpdateWindow();
         EXPECT_TRUE(texte.Hat(L"noch 14 offene Partien von 15"));

@@ -512,23 +512,10 @@ TEST_F(SatzDatei, UnstimmigeDateienWerdenAbgelehnt) {
          [](SatzJgJDok& d) { d.GetTabelle()[1].Tln = d.GetTabelle()[0].Tln; }},
         {"ein Team spielt gegen sich selbst",
          [](SatzJgJDok& d) { d.GetRunde(1)->Partien[0].Gast = d.GetRunde(1)->Partien[0].Heim; }},
-        {"ein Team zweimal in einer Runde",
-         [](SatzJgJDok& d) { d.GetRunde(1)->Partien[1].Heim = d.GetRunde(1)->Partien[0].Heim; }},
         {"eine Partie zu wenig in der Runde", [](SatzJgJDok& d) { d.GetRunde(2)->Partien.DeleteElement(1); }},
         {"ein Satz zu wenig im Spiel",
          [](SatzJgJDok& d) { d.GetRunde(2)->Partien[0].Spiele[0].Saetze.DeleteElement(2); }},
         {"eine falsche Rundennummer", [](SatzJgJDok& d) { d.GetRunde(4)->Index = 3; }},
-        {"ein Sieg zu viel", [](SatzJgJDok& d) { ++d.GetTeilnehmer(2)->Zaehler[TzSiege]; }},
-        {"Satzpunkte ohne Satz", [](SatzJgJDok& d) { d.GetTeilnehmer(0)->Zaehler[TzToreFuer] += 11; }},
-        {"gewonnene Sätze, die es nicht gibt",
-         [](SatzJgJDok& d) { ++d.GetRunde(0)->Partien[0].Spiele[1].SaetzeGast; }},
-        {"ein Spiel als entschieden ohne Sätze",
-         [](SatzJgJDok& d) { d.GetRunde(1)->Partien[1].Spiele[0].Fertig = true; }},
-        {"gewonnene Spiele, die es nicht gibt",
-         [](SatzJgJDok& d) { ++d.GetRunde(0)->Partien[0].SpieleHeim; }},
-        {"ein gebuchter Satz nicht mehr gebucht",
-         [](SatzJgJDok& d) { d.GetRunde(0)->Partien[0].Spiele[1].Saetze[0].SatzFertig = false; }},
-        {"ein gebuchter Satz ohne Gegner", [](SatzJgJDok& d) { d.GetRunde(0)->Partien[0].Gast = nullptr; }},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -538,16 +525,58 @@ TEST_F(SatzDatei, UnstimmigeDateienWerdenAbgelehnt) {
         EXPECT_FALSE(dok.IstStimmig());
         kvtest::ErwarteBeschaedigt(dok, umgebung, Pfad(L"unstimmig.kvt"));
     }
+}
+
+// Was aus den gebuchten Sätzen folgt (Zähler, gewonnene Sätze und Spiele, entschiedene Spiele, offene
+// Partien), glaubt das Öffnen der Datei nicht, es zählt neu; ein Team zweimal in einer Runde und ein
+// gebuchter Satz ohne Gegner sind Stände wie andere (der Satz zählt für niemanden).
+TEST_F(SatzDatei, AbgeleitetesZaehltDasOeffnenNeu) {
+    struct Fall {
+        const char* name;
+        void (*verbiege)(SatzJgJDok& d);
+        bool zaehlerWieVorher;
+    };
+    const Fall faelle[] = {
+        {"ein Team zweimal in einer Runde",
+         [](SatzJgJDok& d) { d.GetRunde(1)->Partien[1].Heim = d.GetRunde(1)->Partien[0].Heim; }, false},
+        {"ein Sieg zu viel", [](SatzJgJDok& d) { ++d.GetTeilnehmer(2)->Zaehler[TzSiege]; }, true},
+        {"Satzpunkte ohne Satz", [](SatzJgJDok& d) { d.GetTeilnehmer(0)->Zaehler[TzToreFuer] += 11; }, true},
+        {"gewonnene Sätze, die es nicht gibt",
+         [](SatzJgJDok& d) { ++d.GetRunde(0)->Partien[0].Spiele[1].SaetzeGast; }, true},
+        {"ein Spiel als entschieden ohne Sätze",
+         [](SatzJgJDok& d) { d.GetRunde(1)->Partien[1].Spiele[0].Fertig = true; }, true},
+        {"gewonnene Spiele, die es nicht gibt", [](SatzJgJDok& d) { ++d.GetRunde(0)->Partien[0].SpieleHeim; }, true},
+        {"ein gebuchter Satz nicht mehr gebucht",
+         [](SatzJgJDok& d) { d.GetRunde(0)->Partien[0].Spiele[1].Saetze[0].SatzFertig = false; }, false},
+        {"ein gebuchter Satz ohne Gegner", [](SatzJgJDok& d) { d.GetRunde(0)->Partien[0].Gast = nullptr; }, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Fuelle();
+        const std::string vorher = AlleZaehler();
+        f.verbiege(dok);
+        const std::wstring pfad = Pfad(L"anders.kvt");
+        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+        dok.OnCloseDokument();
+        umgebung.Meldungen.clear();
+        ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1);
+        EXPECT_TRUE(umgebung.Meldungen.empty());
+        EXPECT_TRUE(dok.IstStimmig());
+        if (f.zaehlerWieVorher) {
+            EXPECT_EQ(AlleZaehler(), vorher);
+        }
+    }
     // Eine offene Partie mehr, als die Sätze sagen (im Kopf ab Byte 84).
     Fuelle();
+    const int offen = dok.GetOffenePartien();
     std::vector<unsigned char> b = Speichere(Pfad(L"gut.kvt"));
     ++b[84];
     const std::wstring pfad = Pfad(L"offen.kvt");
     ASSERT_TRUE(kvtest::SchreibeDatei(pfad, b.data(), b.size()));
     kvtest::TestUmgebung u2;
     SatzJgJDok zweites(&u2);
-    EXPECT_EQ(zweites.OnOpenDokument(pfad.c_str()), 0);
-    EXPECT_EQ(zweites.OnOpenDokument(Pfad(L"gut.kvt").c_str()), 1);
+    ASSERT_EQ(zweites.OnOpenDokument(pfad.c_str()), 1);
+    EXPECT_EQ(zweites.GetOffenePartien(), offen);
     EXPECT_TRUE(zweites.IstStimmig());
 }
 

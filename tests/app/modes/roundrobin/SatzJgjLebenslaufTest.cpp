@@ -94,17 +94,24 @@ TEST(SatzJgjLebenslauf, AnlegenEinstellenSpeichernWiederOeffnen) {
         EXPECT_NE(tabelle.find(L"|2 "), std::wstring::npos);
         EXPECT_NE(tabelle.find(L"|4 "), std::wstring::npos);
 
-        // Einstellungen: 3 Punkte je Sieg gelten sofort, der Titel auch in der Titelleiste.
+        // Einstellungen: 3 Punkte je Sieg gelten sofort, der Titel auch in der Titelleiste. Die Einheit
+        // gehört nicht zu den Einstellungen dieser Art: das Feld zeigt nicht die des Dokuments, und was darin
+        // steht, ändert sie nicht.
         kvtest::LeereDialoge();
-        kvtest::FuehreDialog([](HWND d) {
+        std::wstring einheitImDialog;
+        kvtest::FuehreDialog([&](HWND d) {
+            einheitImDialog = kvtest::Text(d, DialogEinstellungen::IdBezeichnung1);
             kvtest::Tippe(d, DialogEinstellungen::IdTitel, L"Satzcup");
             kvtest::Tippe(d, DialogEinstellungen::IdPunkteSieg, L"3");
+            kvtest::Tippe(d, DialogEinstellungen::IdBezeichnung1, L"Tore");
             kvtest::Druecke(d, IDOK);
         });
         rahmen.SendMessageW(WM_COMMAND, TurnierFrame::BefehlEinstellungen, 0);
         EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Satz Jgj Modus"});
         EXPECT_EQ(kvtest::Text(dok->GetTitel()), L"Satzcup");
         EXPECT_EQ(FensterTitel(rahmen), L"Satzcup - Datei: unbenannt");
+        EXPECT_NE(einheitImDialog, L"P");
+        EXPECT_EQ(kvtest::Text(dok->GetEinheit()), L"P");
         EXPECT_EQ(p->Heim->Zaehler[TzPunkte], 3);
 
         // Schließen fragt; "Ja" speichert unter dem gewählten Namen, vorn die Kennung "JgJ Satz".

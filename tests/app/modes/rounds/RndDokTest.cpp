@@ -317,7 +317,11 @@ TEST(RndPlan, TorschuetzenSuchenUndAnstossfolge) {
         Trefferliste tor;
         tor.Torschuetze = t.schuetze;
         tor.Seite = t.seite;
-        ASSERT_TRUE(dok.FuegeTorHinzu(0, t.partie, tor));
+        // Ein Tor ohne Seite kommt nur aus einem Abgleich, die Eingabe nimmt keines an.
+        if (t.seite == 0)
+            dok.GetPartie(0, t.partie)->Treffer.AddElement(tor);
+        else
+            ASSERT_TRUE(dok.FuegeTorHinzu(0, t.partie, tor));
     }
     KvArray<TlnTore> liste(20);
     dok.ErstelleTrefferListe(liste);
@@ -465,7 +469,8 @@ TEST(RndDatei, AeltereVersionenMitVorgaben) {
         EXPECT_EQ(dok.GetHalbzeit(), v >= 10 ? 30 : 45);
         EXPECT_EQ(dok.GetSpielzeit(), v >= 10 ? 60 : 90);
         EXPECT_EQ(dok.GetAktuelleRunde(), v >= 7 ? 1 : 0);
-        EXPECT_EQ(dok.GetRunde(0)->Gewinner.size(), v >= 9 ? 1u : 0u);
+        // Wer die Runde gewann, folgt aus dem fertigen Spiel, auch wo die Version es nicht hält.
+        EXPECT_EQ(dok.GetRunde(0)->Gewinner.size(), 1u);
         EXPECT_EQ(dok.GetPartie(1, 1)->Platz3Spiel, v >= 3);
         EXPECT_EQ(dok.GetPartie(0, 0)->Treffer.GetAnzahlElemente(), v >= 6 ? 1 : 0);
         EXPECT_TRUE(dok.GetPartie(0, 0)->Fertig);

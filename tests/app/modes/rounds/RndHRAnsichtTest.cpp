@@ -8,7 +8,10 @@
 #include "app/modes/rounds/RundenZeitplan.h"
 #include "app/resources/RundenAnsichtenIds.h"
 #include "app/resources/ZeitplanIds.h"
+#include "app/resources/FolgeplanDialogeIds.h"
 #include "app/shell/program/TurnierFrame.h"
+#include "tests/app/modes/groups/GruppenTestHilfe.h"
+#include "tests/app/modes/leaguephase/CL8TestHilfe.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvPruefApp.h"
@@ -276,6 +279,68 @@ TEST_F(RndHRAnsichtTest, ZeitplanMaskiertUndWeiterSpringt) {
         kvtest::Druecke(v, RundenplanSteuerung::KnopfZurueck);
         EXPECT_EQ(dok.GetAktuelleRunde(), 0);
     });
+}
+
+// Als K.-o.-Phase der Gruppen und der Ligaphase (Code 4): der Haken bei "Auswärtstore doppelt" zeigt nach Neu
+// und nach dem Öffnen die Regel des Dokuments, wie sie der Folgeplan setzte; ein Klick schaltet Regel und
+// Haken einmal um. Ein falscher Haken lädt dazu ein, die Regel beim "Einschalten" auszuschalten.
+TEST(RndHRAlsPhase, HakenZeigtDieAuswaertsregel) {
+    MeldeTurnierArtenAn();
+    const struct Fall {
+        const char* wirt;
+        ModusEinstellungen einstellungen;
+        const wchar_t* datei;
+        TurnierSlot slot;
+        int fragen; // Antworten auf die Fragen des Wirts nach dem Folgeplan (die Ligaphase: "Partien"?)
+    } faelle[] = {
+        {"Gruppen", grptest::Einstellungen(2, 4), L"Wirt.grp", SlotGruppen, 0},
+        {"Ligaphase", cl8test::Einstellungen(), L"Wirt.cl8", SlotCL8SP, 1},
+    };
+    for (const Fall& f : faelle) {
+        for (const bool doppelt : {true, false}) {
+            SCOPED_TRACE(testing::Message() << f.wirt << (doppelt ? ", doppelt" : ", einfach"));
+            kvtest::TempOrdner temp;
+            const std::wstring datei = temp.Datei(f.datei);
+            PruefApp app;
+            app.pruefe = [&](PruefApp& a) {
+                TurnierFrame& rahmen = *a.GetTurnierFrame();
+                const auto haken = [&] {
+                    const UINT zustand = ::GetMenuState(::GetMenu(rahmen), ID_RNDHR_AUSWAERTS, MF_BYCOMMAND);
+                    EXPECT_NE(zustand, static_cast<UINT>(-1)) << "kein Eintrag 20051";
+                    return zustand != static_cast<UINT>(-1) && (zustand & MF_CHECKED) != 0;
+                };
+                kvtest::LeereDialoge();
+                kvtest::FuehreDialog([&](HWND d) {
+                    kvtest::Druecke(d, IDC_FP_RUNDENHR);
+                    ::CheckDlgButton(d, IDC_FP_AUSWAERTS, doppelt ? BST_CHECKED : BST_UNCHECKED);
+                    ::SendDlgItemMessageW(d, IDC_FP_TEILNEHMER, CB_SETCURSEL, 0, 0);
+                    kvtest::Druecke(d, IDOK);
+                });
+                for (int i = 0; i < f.fragen; ++i) kvtest::AntworteMit(IDNO);
+                ASSERT_TRUE(rahmen.NeuesTurnier(f.einstellungen));
+                auto* hr = dynamic_cast<RndHRDok*>(a.GetDokument(SlotRndHR));
+                ASSERT_NE(hr, nullptr);
+                EXPECT_EQ(hr->IstAuswaertstoreDoppelt(), doppelt);
+                EXPECT_EQ(haken(), doppelt) << "nach Neu";
+
+                kvtest::DateiWahlVorgabe wahl;
+                kvtest::SchliesseMitSpeichern(rahmen, datei, wahl);
+                ASSERT_NE(kvtest::OeffneWieder<KvDokument>(rahmen, datei, f.slot), nullptr);
+                hr = dynamic_cast<RndHRDok*>(a.GetDokument(SlotRndHR));
+                ASSERT_NE(hr, nullptr);
+                EXPECT_EQ(hr->IstAuswaertstoreDoppelt(), doppelt);
+                EXPECT_EQ(haken(), doppelt) << "nach dem Öffnen";
+
+                // Ein Klick wie aus dem Menü: die Regel und der Haken einmal um, das Dokument geändert.
+                rahmen.SendMessageW(WM_COMMAND, ID_RNDHR_AUSWAERTS, 0);
+                EXPECT_EQ(hr->IstAuswaertstoreDoppelt(), !doppelt);
+                EXPECT_EQ(haken(), !doppelt);
+                EXPECT_EQ(hr->GetAenderungsStatus(), 1);
+                kvtest::SchliesseOhneSpeichern(rahmen);
+            };
+            ASSERT_EQ(app.Starte(temp), 0);
+        }
+    }
 }
 
 } // namespace

@@ -14,13 +14,11 @@
 #include "app/openliga/OpenligaDienst.h"
 #include "app/openliga/OpenligaEinstellungen.h"
 #include "app/resources/FolgeplanDialogeIds.h"
-#include "app/resources/NeuesTurnierIds.h"
 #include "app/resources/xWeiterAnsichtIds.h"
 #include "app/shell/kinds/TurnierArten.h"
 #include "app/shell/kinds/TurnierDokument.h"
 #include "app/shell/program/RahmenUmgebung.h"
 #include "app/shell/program/TurnierAnsicht.h"
-#include "app/shell/wizard/DialogModusAuswahl.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvPruefApp.h"
@@ -28,7 +26,6 @@
 
 #include "gantrel/base/KvDateiStream.h"
 #include "gantrel/window/KvAnsicht.h"
-#include "gantrel/window/KvEinstellung.h"
 
 #include <gtest/gtest.h>
 
@@ -41,30 +38,6 @@ namespace {
 
 using kvtest::DialogTitel;
 using kvtest::FensterTitel;
-
-// ---------------------------------------------------------------------------------------------- Vorgaben
-
-// Was der Assistent für den Modus vorgibt, wenn der Benutzer nur den Modus wählt.
-ModusEinstellungen Vorgaben(HWND besitzer, int code) {
-    KvEinstellung rahmen;
-    DialogModusAuswahl seite;
-    EXPECT_TRUE(rahmen.Create(0, L"Neues Turnier anlegen", WS_POPUP | WS_CAPTION, 0, 0, 610, 650, besitzer,
-                              IDR_NEUESTURNIER));
-    EXPECT_TRUE(seite.Create(MAKEINTRESOURCEW(IDD_MODUSAUSWAHL), rahmen, 0));
-    rahmen.SetDialogAnsicht(&seite, -1);
-    HWND liste = ::GetDlgItem(seite, IDC_MA_MODUS);
-    const int n = static_cast<int>(::SendMessageW(liste, CB_GETCOUNT, 0, 0));
-    for (int i = 0; i < n; ++i) {
-        if (::SendMessageW(liste, CB_GETITEMDATA, i, 0) != code) continue;
-        ::SendMessageW(liste, CB_SETCURSEL, i, 0);
-        ::SendMessageW(seite, WM_COMMAND, MAKEWPARAM(IDC_MA_MODUS, CBN_SELCHANGE),
-                       reinterpret_cast<LPARAM>(liste));
-    }
-    seite.OnUpdateData();
-    ModusEinstellungen e = seite.Einstellungen;
-    rahmen.DestroyWindow();
-    return e;
-}
 
 // Die Liga für Arten, die ein Befehl des Hauptmenüs anlegt: zwei Spieltage der Bundesliga 2023 vom
 // Ersatzserver.
@@ -93,6 +66,8 @@ bool LigaZurProbe(OpenligaLigaWahl& wahl, HWND /*besitzer*/) {
 // Gruppenturniere (Endungen, Phasen, Reihenfolgen), aber ein Menü, das es schon gibt.
 class ProbeWirt : public TurnierDokument {
 public:
+    // Ein Titel und eine Phase: nichts, was aus Ergebnissen folgt.
+    void ZaehleNachLesen() override {}
     static constexpr const wchar_t* Version = L"Probewirt 1";
     KvStringW Titel;
     int KoArt = 0;
@@ -241,7 +216,7 @@ protected:
 
     // Ein neues Turnier der Art: über den Modus mit den Vorgaben des Assistenten, sonst über ihren Befehl.
     bool LegeAn(TurnierFrame& rahmen, const TurnierArt& art, const ModusBeschreibung* modus) {
-        if (modus) return rahmen.NeuesTurnier(Vorgaben(rahmen, modus->Code));
+        if (modus) return rahmen.NeuesTurnier(kvtest::Vorgaben(rahmen, modus->Code));
         RahmenUmgebung::SetzeLigaWahl(&LigaZurProbe);
         return rahmen.NeuUeberBefehl(art.NeuBefehl);
     }
@@ -338,6 +313,13 @@ protected:
         // Eine Art mit Ansichten zeigt wenigstens eine davon (Rand oder Hauptansicht).
         if (art.Anmeldung.ZeigeAnsichten) {
             EXPECT_TRUE(rahmen.GetBereich(art.Slot) || rahmen.GetHauptAnsicht(art.Slot));
+        }
+        // Eine angedockte Tabelle trägt die Kindkennung ihrer Beschreibung, keine 0 (der Wirt zur Probe baut
+        // seine eigene Probeansicht).
+        CFenster* bereich = rahmen.GetBereich(art.Slot);
+        if (bereich && art.Anmeldung.ZeigeAnsichten != &ZeigeWirt) {
+            EXPECT_TRUE(art.Bereich.Id == 49104u || art.Bereich.Id == 49106u) << art.Bereich.Id;
+            EXPECT_EQ(static_cast<unsigned>(::GetDlgCtrlID(*bereich)), art.Bereich.Id);
         }
         ASSERT_NO_FATAL_FAILURE(PruefeMenue(rahmen, art, false));
         PruefeStatus(rahmen, art);

@@ -33,6 +33,7 @@ std::vector<Aufruf> geoeffnet;
 // Eine Art zur Probe: schreibt ihren Titel als Datei, fragt beim Schließen wie die echten Dokumente.
 class ProbeDok : public TurnierDokument {
 public:
+    void ZaehleNachLesen() override {}
     static constexpr TurnierDateiTyp Typ = {L"Probe", L"*.grp", L"grp"};
     KvStringW Titel;
     int Slot = -1;
@@ -481,6 +482,52 @@ TEST_F(Lebenslauf, FolgeplanLegtKoPhaseAn) {
 
 // Nach dem Schließen liegt die Startansicht über dem ganzen Client-Bereich und ist gezeichnet, auch im
 // maximierten Fenster, das danach keine Größenänderung mehr bekommt.
+// Der Folgeplan kommt vor dem Schließen des offenen Turniers, wie die Prüfung des Assistenten: mit dem X
+// geschlossen, bleibt das offene Turnier ungefragt stehen; gewählt, aber die Frage nach dem Speichern
+// abgebrochen, entsteht nichts und das offene bleibt auch.
+TEST_F(Lebenslauf, FolgeplanVorDemSchliessen) {
+    Starte([&](TurnierFrame& rahmen) {
+        ASSERT_TRUE(Neu(rahmen, 2, L"Offen"));
+        auto* offen = static_cast<ProbeDok*>(rahmen.GetApp().GetDokument(SlotJgJ));
+        ASSERT_NE(offen, nullptr);
+        offen->SetAenderungsStatus(1);
+        const auto waehleHinRueck = [] {
+            kvtest::FuehreDialog([](HWND d) {
+                kvtest::Druecke(d, IDC_FP_RUNDENHR);
+                kvtest::Druecke(d, IDOK);
+            });
+        };
+
+        kvtest::LeereDialoge();
+        kvtest::FuehreDialog([](HWND d) { ::SendMessageW(d, WM_CLOSE, 0, 0); });
+        EXPECT_FALSE(Neu(rahmen, 0, L"Gruppen"));
+        EXPECT_EQ(Titel(kvtest::Dialoge()), std::vector<std::wstring>{L"Folgeplan"});
+        EXPECT_TRUE(rahmen.IstOffen(SlotJgJ));
+        EXPECT_EQ(rahmen.GetApp().GetDokument(SlotGruppen), nullptr);
+        EXPECT_EQ(Titel(rahmen), L"Offen - Datei: unbenannt");
+
+        kvtest::LeereDialoge();
+        waehleHinRueck();
+        kvtest::AntworteMit(IDCANCEL);
+        EXPECT_FALSE(Neu(rahmen, 0, L"Gruppen"));
+        EXPECT_EQ(Titel(kvtest::Dialoge()), (std::vector<std::wstring>{L"Folgeplan", L"Änderung !"}));
+        EXPECT_TRUE(rahmen.IstOffen(SlotJgJ));
+        EXPECT_EQ(rahmen.GetApp().GetDokument(SlotGruppen), nullptr);
+        EXPECT_EQ(rahmen.GetApp().GetDokument(SlotRndHR), nullptr);
+
+        // Mit "Nein" zur Frage: das offene geht, die Gruppen kommen mit der gewählten Phase.
+        kvtest::LeereDialoge();
+        waehleHinRueck();
+        kvtest::AntworteMit(IDNO);
+        EXPECT_TRUE(Neu(rahmen, 0, L"Gruppen"));
+        EXPECT_FALSE(rahmen.IstOffen(SlotJgJ));
+        EXPECT_TRUE(rahmen.IstOffen(SlotGruppen));
+        EXPECT_TRUE(rahmen.IstOffen(SlotRndHR));
+        kvtest::AntworteMit(IDNO);
+        EXPECT_TRUE(rahmen.SchliesseTurnier());
+    });
+}
+
 TEST_F(Lebenslauf, StartansichtNachSchliessenImMaximiertenFenster) {
     Starte([&](TurnierFrame& rahmen) {
         rahmen.ShowWindow(SW_MAXIMIZE);

@@ -368,6 +368,9 @@ TEST(NeuesTurnierRegeln, Tabelle) {
                                  L"oder Teilnehmer verringern";
     const wchar_t* proGruppe8 =
         L"Es sind maximal 8 Teilnehmer pro Gruppe zulässig\nBitte Gruppen erhöhen oder Teilnehmer verringern";
+    // Ohne Gruppen liegt es an ihrer Zahl; früher kam hier die Meldung über zu viele je Gruppe.
+    const wchar_t* keineGruppe =
+        L"Es muss mindestens eine Gruppe geben\nBitte die Anzahl der Gruppen erhöhen";
     const wchar_t* zuWenig =
         L"Es müssen mindest 2 Teilnehmer pro Gruppe sein\nTeilnehmer erhöhen oder Gruppen verringern";
     const wchar_t* satzJgJ =
@@ -408,7 +411,8 @@ TEST(NeuesTurnierRegeln, Tabelle) {
         {13, 80, 33, 3, false, 1, 8, false, L"Es sind maximal 32 Gruppen zulässig", L"Zuviele Gruppen"},
         {13, 17, 2, 3, false, 1, 8, false, proGruppe8, L"Zu viele Teilnehmer pro Gruppe"},
         {13, 16, 2, 3, false, 1, 8, false, nullptr, nullptr},
-        {13, 4, 0, 3, false, 1, 8, false, proGruppe8, L"Zu viele Teilnehmer pro Gruppe"},
+        {13, 4, 0, 3, false, 1, 8, false, keineGruppe, L"Zu wenig Gruppen"},
+        {13, 4, -1, 3, false, 1, 8, false, keineGruppe, L"Zu wenig Gruppen"},
         {13, 5, 3, 3, false, 1, 8, false, zuWenig, L"Zu wenig Teilnehmer pro Gruppe"},
         {13, 256, 32, 15, true, 1, 8, false, nullptr, nullptr},
         {0, 33, 2, 3, false, 1, 8, false, proGruppe16, L"Zu viele Teilnehmer pro Gruppe"},
@@ -416,7 +420,8 @@ TEST(NeuesTurnierRegeln, Tabelle) {
         {14, 3, 2, 3, false, 1, 8, false, zuWenig, L"Zu wenig Teilnehmer pro Gruppe"},
         {0, 300, 20, 3, false, 1, 8, false, L"Es dürfen maximal 256 Teilnehmer sein\nTeilnehmer verringern",
          L"Zu viele Teilnehmer"},
-        {0, 10, 0, 3, false, 1, 8, false, proGruppe16, L"Zu viele Teilnehmer pro Gruppe"},
+        {0, 10, 0, 3, false, 1, 8, false, keineGruppe, L"Zu wenig Gruppen"},
+        {14, 8, 0, 3, false, 1, 8, false, keineGruppe, L"Zu wenig Gruppen"},
         {0, 10, 3, 3, false, 1, 8, false, nullptr, nullptr},
         {16, 3, 0, 3, false, 1, 8, false,
          L"Für den gewählten Modus sind mindest 4 Teilnehmer nötig.\nBitte ändern",

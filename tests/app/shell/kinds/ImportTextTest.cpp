@@ -1,0 +1,203 @@
+// Das Gerüst der Zeilenimporte an einer kleinen Probeart, über echte Dateien: Zeilenenden und leere Zeilen
+// wie ein Editor sie schreibt, die Nummer der ersten falschen Zeile in der Meldung, Blöcke über mehrere
+// Zeilen, die Prüfung je Satz und über alle Sätze, und eine Buchung nur, wenn jede Zeile stimmte.
+#include "app/shell/kinds/ImportText.h"
+#include "app/shell/kinds/TurnierDokument.h"
+#include "tests/support/KvProgrammAblauf.h"
+#include "tests/support/KvTestHilfe.h"
+#include "tests/support/KvTestUmgebung.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace importtext;
+
+// Zeilen "Name,Zahl"; ein Block "Tore,n" mit n Zeilen danach gehört zur Zeile davor. Mit Kopf steht vorn
+// "Probe". Ein Name "?" meldet die Art selbst, ein Name "!" scheitert ohne Grund.
+class Probe : public TurnierDokument {
+public:
+    struct Satz {
+        std::wstring Name;
+        int Zahl = 0;
+        int Tore = 0;
+    };
+    using TurnierDokument::TurnierDokument;
+    void ZaehleNachLesen() override {}
+
+    bool Lese(const std::wstring& pfad, bool mitKopf) {
+        Import<Satz> imp;
+        if (mitKopf)
+            imp.Kopf = [](Leser& l) {
+                if (!l.Nimm() || Trimme(l.Text(), L" ") != L"Probe")
+                    return l.Falsch(L"zuerst kommt \"Probe\"");
+                return true;
+            };
+        imp.Lies = [this](Leser& l, std::vector<Satz>& saetze) {
+            Satz s;
+            s.Name = std::wstring(Trimme(Feld(l.Text(), 0), L" "));
+            if (s.Name == L"!") return false;
+            if (s.Name == L"?") {
+                Melde(L"Unbekannt", L"Eigene Meldung", MB_OK);
+                return l.Gemeldet();
+            }
+            const std::wstring_view zahl = Trimme(Feld(l.Text(), 1), L" ");
+            if (s.Name.empty() || NurZiffern(zahl).size() != zahl.size() || zahl.empty())
+                return l.Falsch(L"Name und Zahl erwartet");
+            s.Zahl = Zahl(zahl);
+            const Zeile* block = l.Folgende();
+            if (block && Enthaelt(block->Text, L"Tore")) {
+                l.Nimm();
+                for (int k = Ziffern(Feld(l.Text(), 1)); k > 0; --k, ++s.Tore)
+                    if (!l.Nimm()) return l.Falsch(L"der Torblock ist zu kurz");
+            }
+            saetze.push_back(s);
+            return true;
+        };
+        // Die Eingabeprüfung je Satz: hier die Grenze eines Spielstands.
+        imp.Pruefe = [](Leser& l, const Satz& s) { return s.Zahl <= 999 || l.Falsch(L"höchstens 999"); };
+        imp.PruefeAlle = [](Leser& l, const std::vector<Satz>& saetze) {
+            for (size_t i = 0; i < saetze.size(); ++i)
+                for (size_t j = 0; j < i; ++j)
+                    if (saetze[i].Name == saetze[j].Name)
+                        return l.Falsch(static_cast<int>(i) + 1, L"doppelt");
+            return true;
+        };
+        imp.Buche = [this](std::vector<Satz>& saetze) {
+            ++Buchungen;
+            Gebucht.insert(Gebucht.end(), saetze.begin(), saetze.end());
+            Geaendert(aenderung::Plan);
+            return true;
+        };
+        return Importiere(pfad.c_str(), {4096}, imp);
+    }
+
+    std::vector<Satz> Gebucht;
+    int Buchungen = 0;
+};
+
+struct ImportTextTest : ::testing::Test {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    Probe dok{&u};
+
+    std::wstring Datei(const std::wstring& text) {
+        const std::wstring pfad = ordner.Datei(L"probe.csv");
+        EXPECT_TRUE(kvtest::SchreibeUtf16(pfad, L"\xFEFF" + text));
+        return pfad;
+    }
+    static std::wstring Meldung(int zeile, const wchar_t* grund) {
+        return L"Falsches Format der Importdatei in Zeile " + std::to_wstring(zeile) + L": " + grund +
+               L"\nEs wurde nichts übernommen.";
+    }
+};
+
+} // namespace
+
+// Gute und falsche Dateien: wie viele Sätze gebucht werden, sonst Zeile und Grund der Meldung. Die
+// Zeilennummer zählt wie ein Editor: leere Zeilen mit, "\r\n" als ein Ende, "\r" und "\n" allein auch.
+TEST_F(ImportTextTest, GuteUndFalscheDateien) {
+    struct Fall {
+        const char* was;
+        const wchar_t* text;
+        bool kopf;
+        int saetze; // gebucht, wenn zeile 0 ist
+        int zeile;
+        const wchar_t* grund;
+    };
+    const Fall faelle[] = {
+        {"CR LF", L"a,1\r\nb,2\r\n", false, 2, 0, L""},
+        {"nur LF, ohne letztes Ende", L"a,1\nb,2", false, 2, 0, L""},
+        {"nur CR", L"a,1\rb,2\r", false, 2, 0, L""},
+        {"gemischt, leere Zeilen", L"a,1\r\n\r\n \t\nb,2\rc,3\r\n", false, 3, 0, L""},
+        {"Fehler nach leeren Zeilen", L"a,1\r\n\r\n \t\r\nb,x\r\n", false, 0, 4, L"Name und Zahl erwartet"},
+        {"CR CR sind zwei Enden", L"a,1\r\rb,\r", false, 0, 3, L"Name und Zahl erwartet"},
+        {"LF CR sind zwei Enden", L"a,1\n\rb,\n", false, 0, 3, L"Name und Zahl erwartet"},
+        {"Fehler in der letzten Zeile", L"a,1\nb,2\nc,3\n,4", false, 0, 4, L"Name und Zahl erwartet"},
+        {"Block", L"a,1\nTore,2\nx\ny\nb,2\n", false, 2, 0, L""},
+        {"Block zu kurz", L"a,1\nTore,3\nx\n\n", false, 0, 3, L"der Torblock ist zu kurz"},
+        {"Fehler nach einem Block", L"a,1\nTore,1\nx\nb\n", false, 0, 4, L"Name und Zahl erwartet"},
+        {"Prüfung je Satz", L"a,1\nb,1000\nc,x\n", false, 0, 2, L"höchstens 999"},
+        {"Prüfung über alle", L"a,1\nb,2\na,3\n", false, 0, 3, L"doppelt"},
+        {"Leser ohne Grund", L"a,1\n\n!,2\n", false, 0, 3, L""},
+        {"mit Kopf", L"\r\nProbe\r\na,1\r\n", true, 1, 0, L""},
+        {"Kopf fehlt", L"a,1\r\n", true, 0, 1, L"zuerst kommt \"Probe\""},
+        {"nur Kopf", L"Probe\r\n", true, 0, 0, L""},
+        {"nur leere Zeilen", L"\r\n \r\n", true, 0, 1, L"zuerst kommt \"Probe\""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Probe probe(&u);
+        u.Meldungen.clear();
+        const bool gelesen = probe.Lese(Datei(f.text), f.kopf);
+        EXPECT_EQ(gelesen, f.zeile == 0);
+        if (f.zeile == 0) {
+            EXPECT_TRUE(u.Meldungen.empty());
+            EXPECT_EQ(probe.Gebucht.size(), static_cast<size_t>(f.saetze));
+            EXPECT_EQ(probe.Buchungen, 1);
+        } else {
+            ASSERT_EQ(u.Meldungen.size(), 1u);
+            EXPECT_EQ(u.Meldungen[0].text, Meldung(f.zeile, f.grund));
+            EXPECT_EQ(u.Meldungen[0].titel, L"Fehler Import");
+            EXPECT_EQ(probe.Buchungen, 0);
+            EXPECT_EQ(probe.GetAenderungsStatus(), 0);
+        }
+    }
+}
+
+// Was ein Block liest, gehört zu seinem Satz; die Zeilen des Blocks werden keine eigenen Sätze.
+TEST_F(ImportTextTest, BlockGehoertZumSatzDavor) {
+    ASSERT_TRUE(dok.Lese(Datei(L"a,1\nTore,2\nb,9\nc,9\nd,4\nTore,0\ne,5\n"), false));
+    ASSERT_EQ(dok.Gebucht.size(), 3u);
+    EXPECT_EQ(dok.Gebucht[0].Name, L"a");
+    EXPECT_EQ(dok.Gebucht[0].Tore, 2);
+    EXPECT_EQ(dok.Gebucht[1].Name, L"d");
+    EXPECT_EQ(dok.Gebucht[1].Tore, 0);
+    EXPECT_EQ(dok.Gebucht[2].Name, L"e");
+}
+
+// Alles oder nichts: eine falsche Zeile irgendwo lässt den Stand, wie er war, auch das Änderungszeichen; eine
+// gute Datei wird in einer Buchung ganz übernommen und einmal gemeldet.
+TEST_F(ImportTextTest, AllesOderNichts) {
+    ASSERT_TRUE(dok.Lese(Datei(L"alt,7\n"), false));
+    dok.SetAenderungsStatus(0);
+    for (const wchar_t* falsch : {L"a,1\nb,2\nc,3\nd\n", L"a,1\nb,1000\nc,3\n", L"a,1\nb,2\na,3\n"}) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(falsch)));
+        u.Meldungen.clear();
+        EXPECT_FALSE(dok.Lese(Datei(falsch), false));
+        EXPECT_EQ(u.Meldungen.size(), 1u);
+        ASSERT_EQ(dok.Gebucht.size(), 1u);
+        EXPECT_EQ(dok.Gebucht[0].Name, L"alt");
+        EXPECT_EQ(dok.Buchungen, 1);
+        EXPECT_EQ(dok.GetAenderungsStatus(), 0);
+    }
+    u.Meldungen.clear();
+    EXPECT_TRUE(dok.Lese(Datei(L"a,1\nb,2\nc,3\n"), false));
+    EXPECT_EQ(dok.Gebucht.size(), 4u);
+    EXPECT_EQ(dok.Buchungen, 2);
+    EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+    EXPECT_TRUE(u.Meldungen.empty());
+}
+
+// Meldet die Art selbst, kommt keine zweite Meldung dazu; der erste Fehler bleibt der gemeldete.
+TEST_F(ImportTextTest, EigeneMeldungUndErsterFehler) {
+    EXPECT_FALSE(dok.Lese(Datei(L"a,1\n?,2\nb,x\n"), false));
+    ASSERT_EQ(u.Meldungen.size(), 1u);
+    EXPECT_EQ(u.Meldungen[0].titel, L"Eigene Meldung");
+    EXPECT_EQ(dok.Buchungen, 0);
+
+    KvArray<Zeile> zeilen;
+    const KvStringW text(L"x\ny\n");
+    ZerlegeZeilen(text, zeilen);
+    Leser l(zeilen);
+    ASSERT_TRUE(l.Nimm());
+    EXPECT_FALSE(l.Falsch(L"erster"));
+    EXPECT_FALSE(l.OhneSpeicher());
+    EXPECT_FALSE(l.Falsch(2, L"zweiter"));
+    EXPECT_EQ(l.GetFehler().Was, Fehler::InZeile);
+    EXPECT_EQ(l.GetFehler().Zeile, 1);
+    EXPECT_TRUE(l.GetFehler().Grund == L"erster");
+}

@@ -1,0 +1,95 @@
+// Was eine Ansicht zeichnet, ohne Pixel zu vergleichen: solange eine Zeichnung lebt, schreibt sie jeden Text
+// mit Schrift, Rahmen und Farbe mit, jedes Bild mit seinem Rahmen und jede Form (Rechteck, Rahmen, Linie,
+// Fläche) mit Rahmen und Farbe. Sie hängt sich dafür in die Einsprünge von GDI+ und GDI im Testprogramm und
+// in Gantrel.dll; gezeichnet wird weiter echt. Mitgeschrieben wird nur, was auf dem Faden der Zeichnung
+// geschieht.
+#pragma once
+
+#include "gantrel/base/KvBasis.h"
+
+#include <objidl.h>
+#include <gdiplus.h>
+
+#include <string>
+#include <vector>
+
+namespace kvtest {
+
+struct ZeichenSchrift {
+    std::wstring name;
+    float punkt = 0;   // Größe in Punkt (bei GDI aus der Höhe im DC)
+    int gewicht = 400; // 700: fett
+    bool kursiv = false;
+    bool Fett() const { return gewicht >= 700; }
+};
+
+struct Gezeichnet {
+    enum Art { Text, Bild, Rechteck, Rahmen, Linie, Flaeche };
+    Art art = Text;
+    std::wstring text;
+    ZeichenSchrift schrift;
+    // In den Koordinaten, in denen die Ansicht zeichnet: bei GDI+ vor der Welttransformation (bei rollenden
+    // Plänen Inhaltskoordinaten), bei GDI die logischen des DCs. Bei GDI+ der Rahmen des Texts, den die
+    // Ansicht übergab (ohne Ausdehnung: der Punkt); bei GDI-Text der Rahmen, den der Text braucht, oder der
+    // von DrawText. Eine Linie: von (X, Y) um (Width, Height).
+    Gdiplus::RectF rahmen;
+    Gdiplus::RectF geraet; // derselbe in Gerätepunkten (Client-Koordinaten des gezeichneten DCs)
+    Gdiplus::ARGB farbe = 0;
+    bool einfarbig = false; // farbe gilt: einfarbiger Pinsel oder Stift, Textfarbe bei GDI
+    const void* bild = nullptr; // Bild: GDI+-Bild, Bilderliste oder Icon
+    int nummer = -1;            // Bild aus einer Bilderliste: sein Index
+    bool gdi = false;           // über GDI gezeichnet, nicht GDI+
+};
+
+class Zeichnung {
+public:
+    Zeichnung();
+    ~Zeichnung();
+    Zeichnung(const Zeichnung&) = delete;
+    Zeichnung& operator=(const Zeichnung&) = delete;
+
+    const std::vector<Gezeichnet>& Alles() const { return m_Alles; }
+    std::vector<Gezeichnet> Von(Gezeichnet::Art art) const;
+    std::vector<Gezeichnet> Texte() const { return Von(Gezeichnet::Text); }
+    void Leere() { m_Alles.clear(); }
+
+    // Der erste Text genau so; nullptr, wenn keiner.
+    const Gezeichnet* Text(const std::wstring& text) const;
+    // Alle Texte, die teil enthalten.
+    std::vector<Gezeichnet> TexteMit(const std::wstring& teil) const;
+    // Alle Texte, deren Rahmen ganz in bereich liegt (Koordinaten wie rahmen).
+    std::vector<Gezeichnet> TexteIn(const Gdiplus::RectF& bereich) const;
+    // Ob text geschrieben wurde, wenn verlangt mit der linken oberen Ecke seines Rahmens bei (x, y).
+    bool Hat(const std::wstring& text) const { return Text(text) != nullptr; }
+    bool Hat(const std::wstring& text, float x, float y) const;
+    // Alle Texte, eine Zeile je Text mit Rahmen und Schrift: für Meldungen, wenn etwas fehlt.
+    std::string Liste() const;
+
+    // Von den Einsprüngen gerufen.
+    void Nimm(const Gezeichnet& g) { m_Alles.push_back(g); }
+
+private:
+    std::vector<Gezeichnet> m_Alles;
+    Zeichnung* m_Vorher;
+};
+
+// Ein Text, den eine Ansicht zeichnen soll, für Tabellen von Fällen: Größe in Punkt, fett oder nicht, die
+// linke obere Ecke seines Rahmens (wie Gezeichnet::rahmen); mittig: x von der Mitte der Ansicht aus. Was
+// nicht zählt: Keine.
+struct SollText {
+    static constexpr float Keine = -1e9f;
+    const wchar_t* text;
+    float punkt = Keine;
+    int fett = -1; // 0 oder 1; -1: egal
+    float x = Keine, y = Keine;
+    bool mittig = false;
+};
+
+// Prüft jeden Text der Liste gegen die Zeichnung: es gibt ihn, und einer davon hat Größe, Gewicht und Ecke
+// wie verlangt (auf einen halben Punkt/Pixel genau). Fehlt einer, steht die ganze Liste in der Meldung.
+void PruefeTexte(const Zeichnung& zeichnung, const std::vector<SollText>& soll, float mitte = 0);
+
+// Zeichnet das Fenster samt Kindfenstern sofort neu, auf diesem Faden.
+void ZeichneNeu(HWND fenster);
+
+} // namespace kvtest
