@@ -122,9 +122,6 @@ TEST_F(ImportTest, FehlerhafterPlanAendertNichts) {
          L"Fehler Import"},
         {"Mannschaft fehlt", L"a.csv", kopf + L"1.1.2024,15:30,A,B\r\n2.1.2024,15:30,C,E\r\n", true, 2,
          L"Mannschaft nicht gefunden"},
-        {"Name auf 32 gekürzt", L"a.csv",
-         L"Mannschaften,2\r\nA\r\n" + lang + L"\r\nSpieltage\r\n1.1.2024,15:30,A," + lang + L"\r\n", true, 2,
-         L"Mannschaft nicht gefunden"},
         {"Spielzeile zu kurz", L"a.csv", kopf + L"1.1.2024,A,B\r\n", true, 2, L"Fehler Import"},
         {"mehr Spiele als der Plan", L"a.csv",
          kopf + L"1.1.2024,15:30,A,B\r\n1.1.2024,15:30,A,C\r\n1.1.2024,15:30,A,D\r\n1.1.2024,15:30,B,C\r\n"
@@ -165,6 +162,15 @@ TEST_F(ImportTest, FehlerhafterPlanAendertNichts) {
 
     JgJTurnierDok ohneRahmen;
     EXPECT_FALSE(ohneRahmen.ErstelleAusCsv(Datei(L"c.csv", PlanVier).c_str()));
+
+    // Ein zu langer Name wird für die Mannschaft und ihre Spielzeile gleich gekürzt: die Partie findet sie.
+    u.Meldungen.clear();
+    ASSERT_TRUE(dok.ErstelleAusCsv(
+        Datei(L"d.csv", L"Mannschaften,2\r\nA\r\n" + lang + L"\r\nSpieltage\r\n1.1.2024,15:30,A," + lang + L"\r\n")
+            .c_str()));
+    EXPECT_TRUE(u.Meldungen.empty());
+    ASSERT_NE(dok.GetPartie(0)->Gast, nullptr);
+    EXPECT_EQ(dok.GetPartie(0)->Gast->Name.getCount(), 32);
 }
 
 TEST_F(ImportTest, ErgebnisseMitToren) {
