@@ -9,6 +9,7 @@
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 #include "app/shell/kinds/TurnierArten.h"
 #include "app/shell/kinds/TurnierDokument.h"
+#include "tests/support/KvArtRundweg.h"
 #include "tests/support/KvEishockeyHilfe.h"
 #include "tests/support/KvRundweg.h"
 #include "tests/support/KvTestHilfe.h"
@@ -24,124 +25,12 @@
 
 namespace {
 
+using kvtest::ArtGang;
 using kvtest::RundwegGang;
-
-constexpr unsigned Saat = 20261216;
-constexpr int Schritte = 200;
-
-std::string U8(const KvStringW& s) {
-    return kvtest::Utf8(kvtest::Text(s));
-}
-
-int Wuerfel(std::mt19937& z, int von, int bis) {
-    return std::uniform_int_distribution<int>(von, bis)(z);
-}
-
-// Eine Importdatei wie die, die Benutzer schreiben: UTF-16LE mit Byte-Order-Mark.
-bool SchreibeImport(const std::wstring& pfad, const std::wstring& text) {
-    std::vector<unsigned char> d;
-    for (wchar_t z : L"\xFEFF" + text) {
-        d.push_back(static_cast<unsigned char>(z & 0xFF));
-        d.push_back(static_cast<unsigned char>(z >> 8));
-    }
-    return kvtest::SchreibeDatei(pfad, d.data(), d.size());
-}
-
-// Name und Zähler eines Teilnehmers als Zeile eines Abdrucks.
-std::string ZaehlerZeile(const Teilnehmer& t) {
-    std::string z = U8(t.Name);
-    for (int k = 0; k < 8; ++k) z += ' ' + std::to_string(t.Zaehler[k]);
-    return z + '\n';
-}
-
-// Namen, die Benutzer vergeben; einige mit Umlaut, manche schon vergeben.
-const wchar_t* const Namen[] = {L"Nord", L"Süd", L"Ost", L"West", L"Mitte", L"Tal", L"Höhe", L"Au", L"Feld"};
-
-// ---------------------------------------------------------------------------------------------- Gang
-
-// Was jeder Gang gleich tut: das Dokument der Art anlegen, speichern, in ein frisches öffnen, wieder
-// speichern und vergleichen. Die Art liefert ihren Abdruck (was das Dokument hält, als Text), damit ein
-// Unterschied sagt, was nicht stimmt.
-class ArtGang : public RundwegGang {
-public:
-    ArtGang(TurnierSlot slot, const kvtest::TempOrdner& ordner) : m_Art(TurnierArten::Art(slot)), m_Ordner(ordner) {}
-
-    std::string Pruefe() override {
-        const std::wstring endung = m_Art.DateiTyp.Endung;
-        const std::wstring erste = m_Ordner.Datei((L"weg." + endung).c_str());
-        const std::wstring zweite = m_Ordner.Datei((L"weg2." + endung).c_str());
-        m_U.Meldungen.clear();
-        if (m_Dok->OnSpeichernDokument(erste.c_str()) != 1) return "Speichern scheiterte" + Meldungen(m_U);
-        const std::string daten = Daten(*m_Dok);
-        const std::string tabellen = Tabellen(*m_Dok);
-        m_Dok->OnCloseDokument(); // gibt die Datei frei
-        kvtest::TestUmgebung u;
-        std::unique_ptr<TurnierDokument> neu = Erzeuge(u);
-        if (!neu) return "kein Dokument";
-        if (neu->OnOpenDokument(erste.c_str()) != 1) return "Wieder öffnen abgewiesen" + Meldungen(u);
-        const std::string datenNeu = Daten(*neu);
-        const std::string tabellenNeu = Tabellen(*neu);
-        const bool gespeichert = neu->OnSpeichernDokument(zweite.c_str()) == 1;
-        if (!gespeichert) return "Speichern des Geöffneten scheiterte" + Meldungen(u);
-        if (daten != datenNeu) return "Geöffnet hält anderes:\n" + Unterschied(daten, datenNeu);
-        if (tabellen != tabellenNeu) {
-            // Nur ein Kreis im direkten Vergleich (A vor B vor C vor A) darf die Folge beim Öffnen drehen: der
-            // Tausch jeder Zeile gegen jede spätere ordnet ihn bei jedem Ordnen anders, also auch das
-            // Geöffnete noch einmal. Ordnet das Geöffnete sich nicht mehr um, war die Tabelle vor dem
-            // Speichern veraltet.
-            OrdneNeu(*neu);
-            if (Tabellen(*neu) == tabellenNeu)
-                return "Tabelle nach dem Öffnen anders:\n" + Unterschied(tabellen, tabellenNeu);
-            return "";
-        }
-        neu->OnCloseDokument();
-        if (kvtest::LeseDatei(erste) != kvtest::LeseDatei(zweite)) return "Zweites Speichern gibt andere Bytes";
-        return "";
-    }
-
-protected:
-    std::unique_ptr<TurnierDokument> Erzeuge(kvtest::TestUmgebung& u) const {
-        std::unique_ptr<KvDokument> dok(m_Art.Anmeldung.ErzeugeDokument());
-        auto* turnier = dynamic_cast<TurnierDokument*>(dok.get());
-        if (!turnier) return nullptr;
-        dok.release();
-        turnier->SetUmgebung(&u);
-        return std::unique_ptr<TurnierDokument>(turnier);
-    }
-    // Was das Dokument hält, als Text, ohne und mit seinen Tabellen; OrdneNeu ordnet die Tabellen noch einmal.
-    virtual std::string Daten(TurnierDokument& dok) = 0;
-    virtual std::string Tabellen(TurnierDokument& dok) = 0;
-    virtual void OrdneNeu(TurnierDokument& dok) = 0;
-
-    static std::string Meldungen(const kvtest::TestUmgebung& u) {
-        std::string s;
-        for (const auto& m : u.Meldungen)
-            s += ": " + kvtest::Utf8(m.titel) + " – " + kvtest::Utf8(m.text);
-        return s;
-    }
-    // Die erste abweichende Zeile beider Abdrucke.
-    static std::string Unterschied(const std::string& a, const std::string& b) {
-        std::istringstream sa(a), sb(b);
-        std::string za, zb;
-        for (int zeile = 1;; ++zeile) {
-            const bool ea = !std::getline(sa, za);
-            const bool eb = !std::getline(sb, zb);
-            if (ea && eb) return "";
-            if (ea || eb || za != zb)
-                return "Zeile " + std::to_string(zeile) + "\n  vorher:  " + (ea ? "(Ende)" : za) +
-                       "\n  nachher: " + (eb ? "(Ende)" : zb);
-        }
-    }
-    std::wstring ImportDatei(const wchar_t* name, const std::wstring& text) const {
-        const std::wstring pfad = m_Ordner.Datei(name);
-        return SchreibeImport(pfad, text) ? pfad : L"";
-    }
-
-    const TurnierArt& m_Art;
-    const kvtest::TempOrdner& m_Ordner;
-    kvtest::TestUmgebung m_U;
-    std::unique_ptr<TurnierDokument> m_Dok;
-};
+using kvtest::U8;
+using kvtest::Wuerfel;
+using kvtest::ZaehlerZeile;
+constexpr auto& Namen = kvtest::WegNamen;
 
 // ------------------------------------------------------------------------------------- Jeder gegen Jeden
 
@@ -429,57 +318,24 @@ private:
 
 // ---------------------------------------------------------------------------------------------- Läufe
 
-// Vorläufig: Fehler, die andere Zweige beheben (Leser, die erreichbare Stände abweisen; Eingaben ohne
-// Prüfung). Ein Lauf, dessen kürzeste Folge mit diesem Schritt an dieser Meldung scheitert, gibt sie aus und
-// gilt als bekannt. Die Liste verschwindet, sobald jene Zweige da sind.
-struct BekannterFehler {
-    TurnierSlot slot;
-    const char* letzterSchritt;
-    const char* fehlerText; // Anfang der Meldung des Rundwegs
-};
-const BekannterFehler VorlaeufigBekannteFehler[] = {
-    // Eine Mannschaft in ein zweites Spiel desselben Spieltags gesetzt: die Ansicht lässt es nicht zu, das
-    // Dokument schon, und der Leser weist die Datei ab.
-    {SlotJgJ, "Teilnehmer", "Wieder öffnen abgewiesen"},
-};
-
-bool IstBekannt(TurnierSlot slot, const kvtest::RundwegBefund& b, const std::vector<std::string>& arten) {
-    if (b.folge.empty()) return false;
-    const std::string& letzter = arten[static_cast<size_t>(b.folge.back().art)];
-    for (const BekannterFehler& k : VorlaeufigBekannteFehler)
-        if (k.slot == slot && letzter == k.letzterSchritt && b.fehler.rfind(k.fehlerText, 0) == 0) return true;
-    return false;
-}
-
 class Rundweg : public ::testing::Test {
 protected:
     void SetUp() override { MeldeTurnierArtenAn(); }
 
-    template <class Gang> void Laufe(TurnierSlot slot) {
-        const kvtest::RundwegFabrik fabrik = [this]() -> std::unique_ptr<RundwegGang> {
-            return std::make_unique<Gang>(ordner);
-        };
-        const unsigned saat = kvtest::RundwegSaat(Saat);
-        const kvtest::RundwegBefund b = kvtest::LaufeRundweg(fabrik, saat, kvtest::RundwegSchritte(Schritte));
-        if (b.ok) return;
-        const std::vector<std::string> arten = fabrik()->Schrittarten();
-        const std::string text = kvtest::BeschreibeRundweg(b, arten, saat);
-        if (IstBekannt(slot, b, arten)) {
-            std::printf("Bekannt (vorläufig):\n%s\n", text.c_str());
-            return;
-        }
-        ADD_FAILURE() << text;
+    template <class Gang> void Laufe() {
+        const std::string befund = kvtest::LaufeArtRundweg<Gang>(ordner);
+        if (!befund.empty()) ADD_FAILURE() << befund;
     }
 
     kvtest::TempOrdner ordner;
 };
 
 TEST_F(Rundweg, JederGegenJeden) {
-    Laufe<JgJGang>(SlotJgJ);
+    Laufe<JgJGang>();
 }
 
 TEST_F(Rundweg, IndividuellerPlan) {
-    Laufe<IndividuellGang>(SlotIndividuell);
+    Laufe<IndividuellGang>();
 }
 
 // Der Rundweg selbst: er findet den Fehler, verkürzt die Folge auf die Schritte, die ihn brauchen, und

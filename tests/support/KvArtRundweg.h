@@ -1,0 +1,67 @@
+// Der Rundweg über eine Turnierart: ArtGang legt das Dokument der Art an, speichert nach jedem Schritt,
+// öffnet in ein frisches Dokument, speichert wieder und vergleicht (Abdruck der Daten, Tabellen, Bytes).
+// Eine Art gibt ihre Schritte und ihren Abdruck; LaufeArtRundweg spielt sie mit fester oder gegebener Saat.
+#pragma once
+
+#include "app/shell/kinds/TurnierArten.h"
+#include "app/shell/kinds/TurnierDokument.h"
+#include "tests/support/KvRundweg.h"
+#include "tests/support/KvTestHilfe.h"
+#include "tests/support/KvTestUmgebung.h"
+
+#include <memory>
+#include <random>
+#include <string>
+
+struct Teilnehmer;
+
+namespace kvtest {
+
+// Saat und Länge eines Laufs im CI.
+constexpr unsigned RundwegVorgabeSaat = 20261216;
+constexpr int RundwegVorgabeSchritte = 200;
+
+std::string U8(const KvStringW& s);
+int Wuerfel(std::mt19937& z, int von, int bis);
+// Eine Importdatei wie die, die Benutzer schreiben: UTF-16LE mit Byte-Order-Mark.
+bool SchreibeImport(const std::wstring& pfad, const std::wstring& text);
+// Name und Zähler eines Teilnehmers als Zeile eines Abdrucks.
+std::string ZaehlerZeile(const Teilnehmer& t);
+// Namen, die Benutzer vergeben; einige mit Umlaut, manche schon vergeben.
+extern const wchar_t* const WegNamen[9];
+
+// Was jeder Gang gleich tut: das Dokument der Art anlegen, speichern, in ein frisches öffnen, wieder
+// speichern und vergleichen. Die Art liefert ihren Abdruck (was das Dokument hält, als Text), damit ein
+// Unterschied sagt, was nicht stimmt.
+class ArtGang : public RundwegGang {
+public:
+    ArtGang(TurnierSlot slot, const TempOrdner& ordner);
+    std::string Pruefe() override;
+
+protected:
+    std::unique_ptr<TurnierDokument> Erzeuge(TestUmgebung& u) const;
+    // Was das Dokument hält, als Text, ohne und mit seinen Tabellen; OrdneNeu ordnet die Tabellen noch einmal.
+    virtual std::string Daten(TurnierDokument& dok) = 0;
+    virtual std::string Tabellen(TurnierDokument& dok) = 0;
+    virtual void OrdneNeu(TurnierDokument& dok) = 0;
+
+    static std::string Meldungen(const TestUmgebung& u);
+    // Die erste abweichende Zeile beider Abdrucke.
+    static std::string Unterschied(const std::string& a, const std::string& b);
+    std::wstring ImportDatei(const wchar_t* name, const std::wstring& text) const;
+
+    const TurnierArt& m_Art;
+    const TempOrdner& m_Ordner;
+    TestUmgebung m_U;
+    std::unique_ptr<TurnierDokument> m_Dok;
+};
+
+// Ein Lauf über Gang (Saat und Länge aus KV_WEG_SAAT/KV_WEG_SCHRITTE oder die Vorgabe); leer, wenn er
+// nichts fand, sonst der ganze Befund mit der kürzesten Folge.
+std::string LaufeArtRundweg(const RundwegFabrik& fabrik);
+
+template <class Gang> std::string LaufeArtRundweg(const TempOrdner& ordner) {
+    return LaufeArtRundweg([&ordner]() -> std::unique_ptr<RundwegGang> { return std::make_unique<Gang>(ordner); });
+}
+
+} // namespace kvtest
