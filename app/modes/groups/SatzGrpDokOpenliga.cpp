@@ -173,7 +173,8 @@ bool SatzGrpDok::Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert) {
             const KvStringW grund = eingaberegeln::Stand(heim, gast);
             if (grund.getCount()) {
                 const int partie = static_cast<int>(p - &m_D.Gruppen[gruppe].Partien[0]) + 1;
-                openligaspieltag::MeldeLesefehler(eingaberegeln::Stelle(L"Gruppe", gruppe + 1, partie, grund));
+                openligaspieltag::MeldeLesefehler(
+                    eingaberegeln::Stelle(L"Gruppe", gruppe + 1, partie, grund));
                 continue;
             }
             if (spiel->Fertig) {

@@ -282,7 +282,8 @@ bool CL8SPTurnierDok::ImportiereErgebnisse(const wchar_t* pfad) {
             const Ausgang ausgang = e.Entscheidung ? Ausgang::Entscheidung : Ausgang::Ergebnis;
             const int sieger = e.Entscheidung == 1 || e.Entscheidung == 2 ? e.Entscheidung : 0;
             PlayoffAntwort antwort = BucheDuell(p, e.ToreHeim, e.ToreGast, ausgang, sieger);
-            // Ein Gleichstand nach beiden Spielen: das Spiel bleibt mit seinem Stand offen für die Entscheidung.
+            // Ein Gleichstand nach beiden Spielen: das Spiel bleibt mit seinem Stand offen für die
+            // Entscheidung.
             if (antwort == PlayoffAntwort::Gleichstand)
                 antwort = BucheDuell(p, e.ToreHeim, e.ToreGast, Ausgang::Offen, 0);
             geaendert = geaendert || antwort == PlayoffAntwort::Gesetzt || e.MitToren;

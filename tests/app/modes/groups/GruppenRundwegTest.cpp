@@ -27,13 +27,15 @@ constexpr auto& Namen = kvtest::WegNamen;
 
 std::string TabelleText(const Tabellenreihe* r, int n) {
     std::ostringstream s;
-    for (int i = 0; r && i < n; ++i) s << r[i].Platz << '.' << (r[i].Tln ? U8(r[i].Tln->Name) : "-") << ' ';
+    for (int i = 0; r && i < n; ++i)
+        s << r[i].Platz << '.' << (r[i].Tln ? U8(r[i].Tln->Name) : "-") << ' ';
     return s.str();
 }
 
 // Mal ein Name aus der Liste der Benutzer, mal einer, der zu lang ist.
 KvStringW NeuerName(std::mt19937& z) {
-    if (Wuerfel(z, 0, 5) == 0) return KvStringW(L"Ein sehr langer Vereinsname, länger als jede Zeile erlaubt");
+    if (Wuerfel(z, 0, 5) == 0)
+        return KvStringW(L"Ein sehr langer Vereinsname, länger als jede Zeile erlaubt");
     return KvStringW(Namen[Wuerfel(z, 0, static_cast<int>(std::size(Namen)) - 1)]);
 }
 
@@ -53,7 +55,7 @@ public:
     }
 
     std::vector<std::string> Schrittarten() const override {
-        return {"Ergebnis", "Zurücknehmen", "Ändern",    "Umbenennen",        "Seiten tauschen",
+        return {"Ergebnis", "Zurücknehmen", "Ändern",        "Umbenennen",        "Seiten tauschen",
                 "Punkte",   "Platzierung",  "Stand zu hoch", "Import Ergebnisse", "Import Teilnehmer"};
     }
 
@@ -65,20 +67,22 @@ public:
         case 0: {
             const int h = Wuerfel(z, 0, 3), g = Wuerfel(z, 0, 3);
             const bool fertig = Wuerfel(z, 0, 3) > 0;
-            s << "Partie " << d.IndexVon(p) << ' ' << h << ':' << g << (fertig ? " fertig" : " läuft") << " -> "
-              << d.SetzeErgebnis(p, h, g, fertig, !fertig);
+            s << "Partie " << d.IndexVon(p) << ' ' << h << ':' << g << (fertig ? " fertig" : " läuft")
+              << " -> " << d.SetzeErgebnis(p, h, g, fertig, !fertig);
             break;
         }
         case 1:
             p = Fertige(z);
             if (!p) return "-";
-            s << "Partie " << d.IndexVon(p) << " -> " << d.SetzeErgebnis(p, p->ToreHeim, p->ToreGast, false, false);
+            s << "Partie " << d.IndexVon(p) << " -> "
+              << d.SetzeErgebnis(p, p->ToreHeim, p->ToreGast, false, false);
             break;
         case 2: {
             p = Fertige(z);
             if (!p) return "-";
             const int h = Wuerfel(z, 0, 3), g = Wuerfel(z, 0, 3);
-            s << "Partie " << d.IndexVon(p) << ' ' << h << ':' << g << " -> " << d.SetzeErgebnis(p, h, g, true, false);
+            s << "Partie " << d.IndexVon(p) << ' ' << h << ':' << g << " -> "
+              << d.SetzeErgebnis(p, h, g, true, false);
             break;
         }
         case 3: {
@@ -111,10 +115,11 @@ public:
             std::wostringstream t;
             for (int k = Wuerfel(z, 1, 3); k > 0; --k) {
                 const Partie* q = d.GetPartie(Wuerfel(z, 0, d.GetAnzahlPartien() - 1));
-                t << kvtest::Text(q->Heim->Name) << L',' << kvtest::Text(q->Gast->Name) << L',' << Wuerfel(z, 0, 3)
-                  << L':' << Wuerfel(z, 0, 3) << L"\r\n";
+                t << kvtest::Text(q->Heim->Name) << L',' << kvtest::Text(q->Gast->Name) << L','
+                  << Wuerfel(z, 0, 3) << L':' << Wuerfel(z, 0, 3) << L"\r\n";
             }
-            s << kvtest::Utf8(t.str()) << "-> " << d.ImportiereErgebnisse(ImportDatei(L"grp.csv", t.str()).c_str());
+            s << kvtest::Utf8(t.str()) << "-> "
+              << d.ImportiereErgebnisse(ImportDatei(L"grp.csv", t.str()).c_str());
             break;
         }
         case 9: {
@@ -124,7 +129,8 @@ public:
                 t << (Wuerfel(z, 0, 2) ? kvtest::Text(d.GetTeilnehmer(i)->Name) : kvtest::Text(NeuerName(z)))
                   << L"\r\n";
             m_U.Antworten.assign(1, IDYES);
-            s << kvtest::Utf8(t.str()) << "-> " << d.ImportiereTeilnehmer(ImportDatei(L"tln.csv", t.str()).c_str());
+            s << kvtest::Utf8(t.str()) << "-> "
+              << d.ImportiereTeilnehmer(ImportDatei(L"tln.csv", t.str()).c_str());
             m_U.Antworten.clear();
             break;
         }
@@ -139,7 +145,8 @@ protected:
     std::string Tabellen(TurnierDokument& dok) override {
         auto& d = dynamic_cast<GruppenTurnierDok&>(dok);
         std::string s;
-        for (int g = 0; g < d.GetAnzahlGruppen(); ++g) s += TabelleText(d.GetTabelle(g), d.GetTeilnehmerProGruppe());
+        for (int g = 0; g < d.GetAnzahlGruppen(); ++g)
+            s += TabelleText(d.GetTabelle(g), d.GetTeilnehmerProGruppe());
         return s;
     }
     void OrdneNeu(TurnierDokument& dok) override { dynamic_cast<GruppenTurnierDok&>(dok).SortiereTabellen(); }
@@ -180,8 +187,8 @@ public:
     }
 
     std::vector<std::string> Schrittarten() const override {
-        return {"Satz", "Satz öffnen", "Umbenennen", "Seiten tauschen", "Punkte", "Stand zu hoch",
-                "Import Sätze", "Import Teilnehmer"};
+        return {"Satz",   "Satz öffnen",   "Umbenennen",   "Seiten tauschen",
+                "Punkte", "Stand zu hoch", "Import Sätze", "Import Teilnehmer"};
     }
 
     std::string Tue(int art, std::mt19937& z) override {
@@ -200,11 +207,13 @@ public:
             const int h = Wuerfel(z, 0, 25), a = Wuerfel(z, 0, 25);
             const int stand = Wuerfel(z, 0, 3);
             const auto st = stand == 0 ? SatzGrpDok::Satzstand::Laeuft : SatzGrpDok::Satzstand::Fertig;
-            s << h << ':' << a << (stand ? " fertig" : " läuft") << " -> " << d.SetzeSatz(p, sp, sa, h, a, st);
+            s << h << ':' << a << (stand ? " fertig" : " läuft") << " -> "
+              << d.SetzeSatz(p, sp, sa, h, a, st);
             break;
         }
         case 1:
-            s << "offen -> " << d.SetzeSatz(p, sp, sa, sa->PunkteHeim, sa->PunkteGast, SatzGrpDok::Satzstand::Offen);
+            s << "offen -> "
+              << d.SetzeSatz(p, sp, sa, sa->PunkteHeim, sa->PunkteGast, SatzGrpDok::Satzstand::Offen);
             break;
         case 2: {
             Teilnehmer* t = d.GetTeilnehmer(Wuerfel(z, 0, d.GetAnzahlTeilnehmer() - 1));
@@ -229,13 +238,15 @@ public:
         case 6: {
             std::wostringstream t;
             for (int k = Wuerfel(z, 1, 3); k > 0; --k) {
-                const SatzJgJRundenPartie& q = partien[Wuerfel(z, 0, static_cast<int>(partien.GetAnzahlElemente()) - 1)];
+                const SatzJgJRundenPartie& q =
+                    partien[Wuerfel(z, 0, static_cast<int>(partien.GetAnzahlElemente()) - 1)];
                 const int h = Wuerfel(z, 0, 25);
                 t << kvtest::Text(q.Heim->Name) << L',' << kvtest::Text(q.Gast->Name) << L",Spiel "
-                  << Wuerfel(z, 1, d.GetAnzahlSpiele()) << L",Satz " << Wuerfel(z, 1, d.GetBestOf()) << L',' << h
-                  << L':' << (h == 11 ? 9 : 11) << L"\r\n";
+                  << Wuerfel(z, 1, d.GetAnzahlSpiele()) << L",Satz " << Wuerfel(z, 1, d.GetBestOf()) << L','
+                  << h << L':' << (h == 11 ? 9 : 11) << L"\r\n";
             }
-            s << kvtest::Utf8(t.str()) << "-> " << d.ImportiereErgebnisse(ImportDatei(L"saetze.csv", t.str()).c_str());
+            s << kvtest::Utf8(t.str()) << "-> "
+              << d.ImportiereErgebnisse(ImportDatei(L"saetze.csv", t.str()).c_str());
             break;
         }
         case 7: {
@@ -245,7 +256,8 @@ public:
                 t << (Wuerfel(z, 0, 2) ? kvtest::Text(d.GetTeilnehmer(i)->Name) : kvtest::Text(NeuerName(z)))
                   << L"\r\n";
             m_U.Antworten.assign(1, IDYES);
-            s << kvtest::Utf8(t.str()) << "-> " << d.ImportiereTeilnehmer(ImportDatei(L"stln.csv", t.str()).c_str());
+            s << kvtest::Utf8(t.str()) << "-> "
+              << d.ImportiereTeilnehmer(ImportDatei(L"stln.csv", t.str()).c_str());
             m_U.Antworten.clear();
             break;
         }
@@ -257,9 +269,10 @@ protected:
     std::string Daten(TurnierDokument& dok) override {
         auto& d = dynamic_cast<SatzGrpDok&>(dok);
         std::ostringstream s;
-        s << "Offen " << d.GetOffenePartien() << " Punkte " << d.GetPunkteSieg() << '/' << d.GetPunkteUnentschieden()
-          << '\n';
-        for (int i = 0; i < d.GetAnzahlTeilnehmer(); ++i) s << ZaehlerZeile(*d.GetTeilnehmer(i));
+        s << "Offen " << d.GetOffenePartien() << " Punkte " << d.GetPunkteSieg() << '/'
+          << d.GetPunkteUnentschieden() << '\n';
+        for (int i = 0; i < d.GetAnzahlTeilnehmer(); ++i)
+            s << ZaehlerZeile(*d.GetTeilnehmer(i));
         for (int g = 0; g < d.GetAnzahlGruppen(); ++g) {
             const KvArray<SatzJgJRundenPartie>& partien = d.GetGruppenRunde(g)->Partien;
             for (long long i = 0; i < partien.GetAnzahlElemente(); ++i) {
@@ -282,7 +295,8 @@ protected:
     std::string Tabellen(TurnierDokument& dok) override {
         auto& d = dynamic_cast<SatzGrpDok&>(dok);
         std::string s;
-        for (int g = 0; g < d.GetAnzahlGruppen(); ++g) s += TabelleText(d.GetTabelle(g), d.GetTeilnehmerProGruppe());
+        for (int g = 0; g < d.GetAnzahlGruppen(); ++g)
+            s += TabelleText(d.GetTabelle(g), d.GetTeilnehmerProGruppe());
         return s;
     }
     void OrdneNeu(TurnierDokument& dok) override { dynamic_cast<SatzGrpDok&>(dok).SortiereTabellen(); }
@@ -309,9 +323,21 @@ public:
     }
 
     std::vector<std::string> Schrittarten() const override {
-        return {"Ergebnis",       "Öffnen",           "Teilnehmer",      "Seiten tauschen", "Umbenennen",
-                "Punkte",         "Stand zu hoch",    "Import Ergebnisse", "Import Spieltag", "Liga beenden",
-                "Playoff-Team",   "Playoff-Ergebnis", "Playoff öffnen",  "Import Playoff",  "Import Playoff-Ergebnisse"};
+        return {"Ergebnis",
+                "Öffnen",
+                "Teilnehmer",
+                "Seiten tauschen",
+                "Umbenennen",
+                "Punkte",
+                "Stand zu hoch",
+                "Import Ergebnisse",
+                "Import Spieltag",
+                "Liga beenden",
+                "Playoff-Team",
+                "Playoff-Ergebnis",
+                "Playoff öffnen",
+                "Import Playoff",
+                "Import Playoff-Ergebnisse"};
     }
 
     std::string Tue(int art, std::mt19937& z) override {
@@ -326,7 +352,8 @@ public:
         case 0: {
             const int h = Wuerfel(z, 0, 3), g = Wuerfel(z, 0, 3);
             const bool fertig = Wuerfel(z, 0, 3) > 0;
-            s << h << ':' << g << (fertig ? " fertig" : " läuft") << " -> " << d.SetzeErgebnis(p, h, g, fertig, !fertig);
+            s << h << ':' << g << (fertig ? " fertig" : " läuft") << " -> "
+              << d.SetzeErgebnis(p, h, g, fertig, !fertig);
             break;
         }
         case 1:
@@ -366,16 +393,18 @@ public:
             for (int k = Wuerfel(z, 1, 3); k > 0; --k) {
                 const Partie* q = d.GetPartie(tag, Wuerfel(z, 0, Dok8::PartienProTag - 1));
                 if (!q->Heim || !q->Gast) continue;
-                t << kvtest::Text(q->Heim->Name) << L',' << kvtest::Text(q->Gast->Name) << L',' << Wuerfel(z, 0, 3)
-                  << L':' << Wuerfel(z, 0, 3) << L"\r\n";
+                t << kvtest::Text(q->Heim->Name) << L',' << kvtest::Text(q->Gast->Name) << L','
+                  << Wuerfel(z, 0, 3) << L':' << Wuerfel(z, 0, 3) << L"\r\n";
             }
-            s << kvtest::Utf8(t.str()) << "-> " << d.ImportiereErgebnisse(ImportDatei(L"cl8.txt", t.str()).c_str());
+            s << kvtest::Utf8(t.str()) << "-> "
+              << d.ImportiereErgebnisse(ImportDatei(L"cl8.txt", t.str()).c_str());
             break;
         }
         case 8: {
             std::wostringstream t;
             for (int k = 0; k < Dok8::PartienProTag; ++k) {
-                const int h = Wuerfel(z, 0, Dok8::AnzahlTeilnehmer - 1), g = Wuerfel(z, 0, Dok8::AnzahlTeilnehmer - 1);
+                const int h = Wuerfel(z, 0, Dok8::AnzahlTeilnehmer - 1),
+                          g = Wuerfel(z, 0, Dok8::AnzahlTeilnehmer - 1);
                 t << Wuerfel(z, 1, 28) << L".10.2026,21:00," << kvtest::Text(d.GetTeilnehmer(h)->Name) << L','
                   << kvtest::Text(d.GetTeilnehmer(g)->Name) << L"\r\n";
             }
@@ -406,7 +435,8 @@ public:
             const int h = Wuerfel(z, 0, 3), g = Wuerfel(z, 0, 3);
             const int a = Wuerfel(z, 0, 4);
             s << "Playoff " << h << ':' << g << " Ausgang " << a << " -> "
-              << static_cast<int>(d.SetzePlayoffErgebnis(po, h, g, static_cast<Dok8::Ausgang>(a), Wuerfel(z, 0, 2)));
+              << static_cast<int>(
+                     d.SetzePlayoffErgebnis(po, h, g, static_cast<Dok8::Ausgang>(a), Wuerfel(z, 0, 2)));
             break;
         }
         case 12:
@@ -416,18 +446,20 @@ public:
             const std::vector<KvStringW> kandidaten = d.PlayoffKandidaten();
             std::wostringstream t;
             for (size_t k = 0; k + 1 < kandidaten.size() && k < 2 * Dok8::AnzahlDuelle; k += 2)
-                t << L"01.02.2027,21:00," << kvtest::Text(kandidaten[k]) << L',' << kvtest::Text(kandidaten[k + 1])
-                  << L"\r\n";
-            s << kvtest::Utf8(t.str()) << "-> " << d.ImportierePlayoff(ImportDatei(L"po.csv", t.str()).c_str());
+                t << L"01.02.2027,21:00," << kvtest::Text(kandidaten[k]) << L','
+                  << kvtest::Text(kandidaten[k + 1]) << L"\r\n";
+            s << kvtest::Utf8(t.str()) << "-> "
+              << d.ImportierePlayoff(ImportDatei(L"po.csv", t.str()).c_str());
             break;
         }
         case 14: {
             std::wostringstream t;
             t << L"Playoff\r\n";
             if (po->Heim && po->Gast)
-                t << kvtest::Text(po->Heim->Name) << L',' << kvtest::Text(po->Gast->Name) << L',' << Wuerfel(z, 0, 3)
-                  << L':' << Wuerfel(z, 0, 3) << L',' << Wuerfel(z, 0, 2) << L"\r\n";
-            s << kvtest::Utf8(t.str()) << "-> " << d.ImportiereErgebnisse(ImportDatei(L"poerg.txt", t.str()).c_str());
+                t << kvtest::Text(po->Heim->Name) << L',' << kvtest::Text(po->Gast->Name) << L','
+                  << Wuerfel(z, 0, 3) << L':' << Wuerfel(z, 0, 3) << L',' << Wuerfel(z, 0, 2) << L"\r\n";
+            s << kvtest::Utf8(t.str()) << "-> "
+              << d.ImportiereErgebnisse(ImportDatei(L"poerg.txt", t.str()).c_str());
             break;
         }
         }

@@ -801,15 +801,23 @@ TEST_F(ImportFall, EingabenAusserhalbDerRegelnWerdenAbgewiesen) {
         const wchar_t* grund;
     };
     const Fall faelle[] = {
-        {"Stand über 999", [&] { return dok.SetzeErgebnis(p, 1000, 0, true, false); }, L"außerhalb von 0 bis 999"},
-        {"laufend über 999", [&] { return dok.SetzeErgebnis(p, 0, 1000, false, true); }, L"außerhalb von 0 bis 999"},
+        {"Stand über 999", [&] { return dok.SetzeErgebnis(p, 1000, 0, true, false); },
+         L"außerhalb von 0 bis 999"},
+        {"laufend über 999", [&] { return dok.SetzeErgebnis(p, 0, 1000, false, true); },
+         L"außerhalb von 0 bis 999"},
         {"dieselbe Mannschaft", [&] { return dok.SetzeTeilnehmer(p, 1, p->Gast); }, L"dieselbe Mannschaft"},
-        {"zweimal am Spieltag", [&] { return dok.SetzeTeilnehmer(p, 2, anderswo); }, L"spielt an Spieltag 1 schon"},
+        {"zweimal am Spieltag", [&] { return dok.SetzeTeilnehmer(p, 2, anderswo); },
+         L"spielt an Spieltag 1 schon"},
         {"Import Spieltag, dieselbe Mannschaft",
-         [&] { return dok.ImportiereSpieltag(Datei(L"t.csv", L"01.10.2024,21:00," + h + L"," + h).c_str(), 0); },
+         [&] {
+             return dok.ImportiereSpieltag(Datei(L"t.csv", L"01.10.2024,21:00," + h + L"," + h).c_str(), 0);
+         },
          L"dieselbe Mannschaft"},
         {"Import Spieltag, unlesbare Zeile",
-         [&] { return dok.ImportiereSpieltag(Datei(L"t.csv", L"01.10.2024,21:00,T5,T6\r\nT7 gegen T8").c_str(), 0); },
+         [&] {
+             return dok.ImportiereSpieltag(Datei(L"t.csv", L"01.10.2024,21:00,T5,T6\r\nT7 gegen T8").c_str(),
+                                           0);
+         },
          L"Zeile 2:"},
         {"Import Playoff, dieselbe Mannschaft",
          [&] { return dok.ImportierePlayoff(Datei(L"p.csv", L"01.02.2025,21:00," + h + L"," + h).c_str()); },
@@ -841,8 +849,9 @@ TEST_F(ImportFall, EingabenAusserhalbDerRegelnWerdenAbgewiesen) {
     EXPECT_EQ(Abdruck(dok), imPlayoff);
 }
 
-// Bei gleichem Stand zählen die Punkte der Gegner; eine Paarung aus der Datei ändert die Gegner, also auch die
-// Ordnung. Die Tabelle steht nach dem Import schon so, wie ein neues Ordnen (etwa nach dem Öffnen) sie stellt.
+// Bei gleichem Stand zählen die Punkte der Gegner; eine Paarung aus der Datei ändert die Gegner, also auch
+// die Ordnung. Die Tabelle steht nach dem Import schon so, wie ein neues Ordnen (etwa nach dem Öffnen) sie
+// stellt.
 TEST_F(ImportFall, PaarungenOrdnenDieTabelleNeu) {
     Erstelle(dok);
     Partie* p = dok.GetPartie(6, 9);
