@@ -6,15 +6,17 @@
 #include "app/dialogs/TabellenDialoge.h"
 #include "app/dialogs/Tabellenplatzart.h"
 #include "app/resources/SpielDialogeIds.h"
+#include "app/shell/records/EingabeRegeln.h"
 
 #include <vector>
 
 bool GruppenTurnierDok::SetzeErgebnis(Partie* p, int toreHeim, int toreGast, bool fertig, bool laeuft) {
     const int g = GruppeVon(p);
-    if (g < 0 || !p->Heim || !p->Gast || toreHeim < 0 || toreGast < 0) return false;
+    if (g < 0 || !p->Heim || !p->Gast) return false;
     if (laeuft) fertig = false;
     if (p->ToreHeim == toreHeim && p->ToreGast == toreGast && p->Fertig == fertig && p->Laeuft == laeuft)
         return false;
+    if (Verweigere(eingaberegeln::Stand(toreHeim, toreGast))) return false;
     if (Zaehlt(m_D, *p)) {
         Buche(m_D, *p, -1);
         ++m_D.OffenePartien;

@@ -6,6 +6,7 @@
 
 #include "app/shell/kinds/GruppenImport.h"
 #include "app/shell/kinds/ImportText.h"
+#include "app/shell/records/EingabeRegeln.h"
 
 #include <vector>
 
@@ -40,10 +41,13 @@ bool LeseErgebniszeile(Leser& l, Ergebniszeile& e) {
     if (heim.getCount() == 0 || gast.getCount() == 0 || doppelpunkt == std::wstring_view::npos ||
         !NurZiffernDa(stand.substr(0, doppelpunkt)) || !NurZiffernDa(stand.substr(doppelpunkt + 1)))
         return l.Falsch(L"erwartet wird Heim, Gast und Ergebnis \"h:a\"");
-    e.HeimName = heim;
-    e.GastName = gast;
+    // Gekürzt wie die Teilnehmer, sonst fände ein langer Name sein Spiel nicht.
+    e.HeimName = eingaberegeln::Name(heim);
+    e.GastName = eingaberegeln::Name(gast);
     e.Heim = Ziffern(stand.substr(0, doppelpunkt));
     e.Gast = Ziffern(stand.substr(doppelpunkt + 1));
+    const KvStringW grund = eingaberegeln::Stand(e.Heim, e.Gast);
+    if (grund.getCount()) return l.Falsch(grund);
     // Ein Torblock gehört zur Zeile davor.
     const Zeile* kopf = l.Folgende();
     if (kopf && Enthaelt(kopf->Text, L"Treffer")) {

@@ -10,6 +10,7 @@
 #include "app/openliga/LiveStart.h"
 #include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaSpieltag.h"
+#include "app/shell/records/EingabeRegeln.h"
 
 #include <cstring>
 #include <memory>
@@ -145,13 +146,20 @@ bool GruppenTurnierDok::Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert) {
             Partie* p = FindePartie(g * pro, Text(s.team1.teamName), Text(s.team2.teamName), index);
             if (!p) continue;
             if (!p->Fertig) {
+                int heim = 0, gast = 0;
+                bool elfmeter = false, verlaengerung = false;
+                dienst.WerteOpenligaPartieAus(s, heim, gast, elfmeter, verlaengerung);
+                // Was der Ergebnisdialog nicht annähme, nimmt auch der Abgleich nicht: das Spiel bleibt.
+                const KvStringW grund = eingaberegeln::Stand(heim, gast);
+                if (grund.getCount()) {
+                    openligaspieltag::MeldeLesefehler(
+                        eingaberegeln::Stelle(L"Gruppe", g + 1, index - g * pro + 1, grund));
+                    continue;
+                }
                 const Partie vorher = *p;
                 openligaspieltag::UebernimmAnstoss(s, p->Anstoss);
                 openligaspieltag::UebernimmTore(s, p->Treffer);
                 geaendert = geaendert || !GleicheZeitUndTore(vorher, *p);
-                int heim = 0, gast = 0;
-                bool elfmeter = false, verlaengerung = false;
-                dienst.WerteOpenligaPartieAus(s, heim, gast, elfmeter, verlaengerung);
                 // Bucht, ordnet und markiert selbst, wenn sich Stand oder Zustand ändern.
                 SetzeErgebnis(p, heim, gast, s.matchIsFinished, s.matchIsFinished ? false : p->Laeuft);
             } else if (!s.matchIsFinished) {

@@ -4,6 +4,7 @@
 #include "app/shell/standings/Platzierungsfolgen.h"
 #include "app/shell/standings/Rangfolge.h"
 #include "app/shell/kinds/TurnierDateiTeile.h"
+#include "app/shell/records/EingabeRegeln.h"
 #include "app/shell/records/ZaehlerNeu.h"
 
 #include <new>
@@ -92,7 +93,7 @@ bool SatzGrpDok::PlanGilt(const ModusEinstellungen& e, KvStringW& text, KvString
     if (g * n > MaxTeilnehmer)
         return Ablehnen(text, titel, L"Es dürfen maximal 256 Teilnehmer sein\nTeilnehmer verringern",
                         L"Zu viele Teilnehmer");
-    if (e.SatzBestOf < 1 || e.SatzBestOf > MaxBestOf || e.SatzBestOf % 2 == 0)
+    if (eingaberegeln::BestOf(e.SatzBestOf, 1, MaxBestOf).getCount())
         return Ablehnen(text, titel,
                         L"Bei Satzmodus Gruppe sind nicht mehr als 15 Sätze möglich und Anzahl muss ungerade sein",
                         L"Satzmodus Gruppe");
@@ -335,6 +336,8 @@ bool SatzGrpDok::AendereSatz(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, 
 bool SatzGrpDok::SetzeSatz(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, SatzPartien* satz, int heim,
                            int gast, Satzstand stand) {
     int g = -1;
+    if (!IstEigenePartie(partie) || !spiel || !satz || !partie->Heim || !partie->Gast) return false;
+    if (Verweigere(eingaberegeln::Stand(heim, gast))) return false;
     if (!AendereSatz(partie, spiel, satz, heim, gast, stand, &g)) return false;
     OrdneTabellen(m_D, g);
     Geaendert(aenderung::Plan | aenderung::Tabelle);

@@ -5,6 +5,7 @@
 
 #include "app/shell/kinds/GruppenImport.h"
 #include "app/shell/kinds/ImportText.h"
+#include "app/shell/records/EingabeRegeln.h"
 
 #include <vector>
 
@@ -63,8 +64,8 @@ bool SatzGrpDok::ImportiereErgebnisse(const wchar_t* pfad) {
         const std::wstring_view z = l.Text();
         Satzzeile s;
         s.Nummer = l.Nummer();
-        s.Partie = FindePartie(Text(Trimme(Feld(z, 0), L" \"")).left(MaxNamensLaenge),
-                               Text(Trimme(Feld(z, 1), L" \"")).left(MaxNamensLaenge));
+        s.Partie = FindePartie(eingaberegeln::Name(Text(Trimme(Feld(z, 0), L" \""))),
+                               eingaberegeln::Name(Text(Trimme(Feld(z, 1), L" \""))));
         if (!s.Partie || !s.Partie->Heim || !s.Partie->Gast)
             return l.Falsch(L"die Partie gibt es im Plan nicht");
         const std::wstring_view spiel = Feld(z, 2), satz = Feld(z, 3), punkte = Trimme(Feld(z, 4), L" \r");
@@ -81,6 +82,8 @@ bool SatzGrpDok::ImportiereErgebnisse(const wchar_t* pfad) {
         s.Heim = Ziffern(heim);
         s.Gast = Ziffern(gast);
         if (s.Heim == s.Gast) return l.Falsch(L"ein Satz braucht einen Sieger");
+        const KvStringW grund = eingaberegeln::Stand(s.Heim, s.Gast);
+        if (grund.getCount()) return l.Falsch(grund);
         saetze.push_back(s);
         return true;
     };

@@ -8,6 +8,7 @@
 #include "app/openliga/LiveStart.h"
 #include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaSpieltag.h"
+#include "app/shell/records/EingabeRegeln.h"
 
 #include <cstring>
 #include <memory>
@@ -160,13 +161,22 @@ bool SatzGrpDok::Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert) {
 
         for (long long k = 0; k < spiele.GetAnzahlElemente(); ++k) {
             const matcholgdb& s = spiele[k];
-            SatzJgJRundenPartie* p = FindePartie(s.team1.teamName, s.team2.teamName);
+            int gruppe = g;
+            SatzJgJRundenPartie* p = FindePartie(s.team1.teamName, s.team2.teamName, &gruppe);
             SatzJgjSpiele* spiel = nullptr;
             SatzPartien* satz = p ? ErsterSatz(*p, spiel) : nullptr;
             if (!satz) continue;
             int heim = 0, gast = 0;
             bool elfmeter = false, verlaengerung = false;
             dienst.WerteOpenligaPartieAus(s, heim, gast, elfmeter, verlaengerung);
+            // Was der Satzdialog nicht annähme, nimmt auch der Abgleich nicht: der Satz bleibt.
+            const KvStringW grund = eingaberegeln::Stand(heim, gast);
+            if (grund.getCount()) {
+                const int partie = static_cast<int>(p - &m_D.Gruppen[gruppe].Partien[0]) + 1;
+                openligaspieltag::MeldeLesefehler(
+                    eingaberegeln::Stelle(L"Gruppe", gruppe + 1, partie, grund));
+                continue;
+            }
             if (spiel->Fertig) {
                 // Der Dienst hat das Spiel wieder geöffnet: der Satz verlässt Spiel, Partie und Tabelle.
                 if (!s.matchIsFinished) geaendert = AendereSatz(p, spiel, satz, heim, gast, Satzstand::Offen) || geaendert;

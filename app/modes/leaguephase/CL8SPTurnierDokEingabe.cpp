@@ -4,13 +4,15 @@
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 
 #include "app/dialogs/Tabellenplatzart.h"
+#include "app/shell/records/EingabeRegeln.h"
 
 bool CL8SPTurnierDok::SetzeErgebnis(Partie* p, int toreHeim, int toreGast, bool fertig, bool laeuft) {
-    if (!IstSpieltagsSpiel(p) || !p->Heim || !p->Gast || toreHeim < 0 || toreGast < 0) return false;
+    if (!IstSpieltagsSpiel(p) || !p->Heim || !p->Gast) return false;
     // Ein laufendes Spiel ist nicht fertig; der Dialog kennt nur eins von beiden.
     if (laeuft) fertig = false;
     if (p->ToreHeim == toreHeim && p->ToreGast == toreGast && p->Fertig == fertig && p->Laeuft == laeuft)
         return false;
+    if (Verweigere(eingaberegeln::Stand(toreHeim, toreGast))) return false;
     if (p->Fertig) NimmErgebnisZurueck(p);
     p->ToreHeim = toreHeim;
     p->ToreGast = toreGast;
@@ -36,9 +38,12 @@ bool CL8SPTurnierDok::SetzeTeilnehmer(Partie* p, int seite, Teilnehmer* tln) {
     if (tln && IndexVon(tln) < 0) return false;
     Teilnehmer*& platz = seite == 1 ? p->Heim : p->Gast;
     if (platz == tln) return false;
+    if (Verweigere(eingaberegeln::Seiten(tln, seite == 1 ? p->Gast : p->Heim))) return false;
     // Jeder spielt an einem Spieltag einmal.
     for (int k = 0; tln && k < PartienProTag; ++k)
-        if (GetPartie(tag, k)->Heim == tln || GetPartie(tag, k)->Gast == tln) return false;
+        if ((GetPartie(tag, k)->Heim == tln || GetPartie(tag, k)->Gast == tln) &&
+            Verweigere(eingaberegeln::SpieltSchon(tln->Name, tag + 1)))
+            return false;
     platz = tln;
     // Stand und Tore gehörten zum alten Team.
     p->Laeuft = false;

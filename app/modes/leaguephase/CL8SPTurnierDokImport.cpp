@@ -1,13 +1,13 @@
 // Die vier Textimporte der Ligaphase: Teilnehmer, Paarungen eines Spieltags, Paarungen des Playoffs und
-// Ergebnisse mit Toren. Gelesen wird über den gemeinsamen Importweg (LeseImportDatei: Endung, Größe, nur eine
-// Byte-Order-Mark fällt weg) und die Zeilenhilfen von importtext. Die Teilnehmer gelten ganz oder gar nicht;
-// die übrigen übernehmen Zeile für Zeile, was passt, und sind am Ende ein Schritt: einmal geändert, eine
-// Meldung an die Ansichten. Ob ein Duell entschieden ist, sagt dieselbe Regel wie in der Ansicht
-// (BucheDuell).
+// Ergebnisse mit Toren. Jeder liest und prüft erst die ganze Datei (Gerüst aus importtext); eine falsche
+// Zeile meldet er mit ihrer Nummer und ändert nichts. Erst dann bucht er, und das in einem Schritt: einmal
+// geändert, eine Meldung an die Ansichten. Was eine Zeile im Plan nicht findet, wird beim Buchen übergangen.
+// Ob ein Duell entschieden ist, sagt dieselbe Regel wie in der Ansicht (BucheDuell).
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 
 #include "app/shell/kinds/ImportText.h"
 #include "app/shell/kinds/TurnierUmgebung.h"
+#include "app/shell/records/EingabeRegeln.h"
 
 #include <string_view>
 #include <vector>
@@ -27,11 +27,10 @@ bool Leer(std::wstring_view zeile) {
 KvStringW Name(std::wstring_view feld) {
     KvStringW name = OhneKommas(Trimme(feld, L" ,\""));
     name.Trim(L" ");
-    if (name.getCount() > Teilnehmer::MaxNamensLaenge) name = name.left(Teilnehmer::MaxNamensLaenge);
-    return name;
+    return eingaberegeln::Name(name);
 }
 
-// Eine Paarungszeile ohne Anführungszeichen an den Enden, Namen auf Teilnehmerlänge gekürzt.
+// Eine Paarungszeile ohne Anführungszeichen an den Enden, Namen gekürzt wie die Teilnehmer.
 bool LesePaarung(std::wstring_view zeile, Spielzeile& s) {
     if (!LeseSpielzeile(Trimme(zeile, L"\""), s)) return false;
     s.Heim = Name(std::wstring_view(s.Heim.getData(), s.Heim.getCount()));
@@ -39,10 +38,20 @@ bool LesePaarung(std::wstring_view zeile, Spielzeile& s) {
     return s.Heim.getCount() > 0 && s.Gast.getCount() > 0;
 }
 
-// "Heim, Gast, h:a[, d]".
+// Eine Paarungszeile samt ihren Teams (null: kein Teilnehmer dieses Namens, die Zeile wird übergangen).
+struct Paarung {
+    Spielzeile Zeit;
+    Teilnehmer* Heim = nullptr;
+    Teilnehmer* Gast = nullptr;
+};
+
+// "Heim, Gast, h:a[, d]" mit dem Torblock danach; Playoff: die Zeile stand im Abschnitt "Playoff".
 struct Ergebniszeile {
     KvStringW Heim, Gast;
     int ToreHeim = 0, ToreGast = 0, Entscheidung = 0;
+    bool Playoff = false;
+    bool MitToren = false;
+    KvArray<Trefferliste> Tore;
 };
 
 bool LeseErgebnis(std::wstring_view zeile, Ergebniszeile& e) {
@@ -58,186 +67,230 @@ bool LeseErgebnis(std::wstring_view zeile, Ergebniszeile& e) {
     return true;
 }
 
+// Der Torblock: "Treffer,n", n Torzeilen, "End". Der Leser steht danach auf seiner letzten Zeile; ohne
+// Torblock bleibt er.
+bool LeseTorblock(Leser& l, Ergebniszeile& e) {
+    const Zeile* kopf = l.Folgende();
+    if (!kopf || !Enthaelt(kopf->Text, L"Treffer")) return true;
+    l.Nimm();
+    const int n = Ziffern(Feld(l.Text(), 1));
+    if (n <= 0) {
+        const Zeile* ende = l.Folgende();
+        if (ende && Enthaelt(ende->Text, L"End")) l.Nimm();
+        return true;
+    }
+    const Zeile* ende = l.Folgende(n + 1);
+    if (!ende || !Enthaelt(ende->Text, L"End"))
+        return l.Falsch(L"Nach den Torzeilen muss eine Zeile \"End\" kommen.");
+    for (int k = 0; k < n; ++k) {
+        l.Nimm();
+        if (e.Tore.AddElement(LeseTorzeile(l.Text())) < 0) return l.OhneSpeicher();
+    }
+    l.Nimm();
+    Trefferliste::SortiereNachStand(e.Tore);
+    Trefferliste::SetzeSeitenNachStand(e.Tore);
+    e.MitToren = true;
+    return true;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------- Teilnehmer
 
 bool CL8SPTurnierDok::ImportiereTeilnehmer(const wchar_t* pfad, bool fragen) {
     if (!HatPlan()) return false;
-    KvStringW text;
-    if (!LeseImportDatei(pfad, true, MaxPaarungen, text, true)) return false;
-    const std::vector<std::wstring_view> zeilen = AlleZeilen(text);
-    size_t z = 0;
-    while (z < zeilen.size() && Leer(zeilen[z]))
-        ++z;
-    const std::wstring_view kopf = z < zeilen.size() ? zeilen[z] : std::wstring_view();
-    if (!(Text(Trimme(Feld(kopf, 0), L" ")) == L"Mannschaften") ||
-        Text(Trimme(Feld(kopf, 1), L" ")) != KvStringW(L"36")) {
-        MeldeImportFehler(static_cast<int>(z) + 1, L"die erste Zeile muss \"Mannschaften,36\" sein.");
-        return false;
-    }
-    std::vector<KvStringW> namen;
-    for (++z; z < zeilen.size() && namen.size() < AnzahlTeilnehmer; ++z) {
-        if (Leer(zeilen[z])) break;
-        const KvStringW name = Name(zeilen[z]);
+    Import<KvStringW> imp;
+    imp.LeereZeileEndet = true;
+    imp.Kopf = [](Leser& l) {
+        while (l.Nimm() && Leer(l.Text())) {
+        }
+        const std::wstring_view kopf = l.Index() < l.Anzahl() ? l.Text() : std::wstring_view();
+        if (!(Text(Trimme(Feld(kopf, 0), L" ")) == L"Mannschaften") ||
+            Text(Trimme(Feld(kopf, 1), L" ")) != KvStringW(L"36"))
+            return l.Falsch(L"die erste Zeile muss \"Mannschaften,36\" sein.");
+        return true;
+    };
+    imp.Lies = [](Leser& l, std::vector<KvStringW>& namen) {
+        if (Leer(l.Text())) return l.Beende();
+        const KvStringW name = Name(l.Text());
         for (const KvStringW& schon : namen)
-            if (schon == name) {
-                MeldeImportFehler(static_cast<int>(z) + 1, L"der Name steht zweimal in der Liste.");
-                return false;
-            }
+            if (schon == name) return l.Falsch(L"der Name steht zweimal in der Liste.");
         namen.push_back(name);
-    }
-    if (namen.size() < AnzahlTeilnehmer) {
-        MeldeImportFehler(static_cast<int>(z) + 1, L"es fehlen Namen; nötig sind 36.");
-        return false;
-    }
-    if (fragen && Melde(FrageTeilnehmer, L"Import", MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
-    for (int i = 0; i < AnzahlTeilnehmer; ++i) {
-        Teilnehmer& t = m_D.Tln[i];
-        t.Name = namen[i];
-        t.Flag = false;
-        t.IndexIcon = -1;
-        t.ImageListName = L"";
-    }
-    m_D.TeilnehmerImportiert = true;
-    SortiereTabelle(nullptr);
-    Geaendert(aenderung::Namen | aenderung::Plan | aenderung::Tabelle);
-    return true;
+        return namen.size() < AnzahlTeilnehmer ? true : l.Beende();
+    };
+    imp.PruefeAlle = [](Leser& l, const std::vector<KvStringW>& namen) {
+        if (namen.size() >= AnzahlTeilnehmer) return true;
+        // Die Zeile, in der der nächste Name hätte stehen müssen.
+        const bool aufLeerer = l.Index() < l.Anzahl() && Leer(l.Text());
+        return l.Falsch(aufLeerer ? l.Nummer() : l.Nummer() + 1, L"es fehlen Namen; nötig sind 36.");
+    };
+    imp.Buche = [this, fragen](std::vector<KvStringW>& namen) {
+        if (fragen && Melde(FrageTeilnehmer, L"Import", MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
+        for (int i = 0; i < AnzahlTeilnehmer; ++i) {
+            Teilnehmer& t = m_D.Tln[i];
+            t.Name = namen[i];
+            t.Flag = false;
+            t.IndexIcon = -1;
+            t.ImageListName = L"";
+        }
+        m_D.TeilnehmerImportiert = true;
+        SortiereTabelle(nullptr);
+        Geaendert(aenderung::Namen | aenderung::Plan | aenderung::Tabelle);
+        return true;
+    };
+    return Importiere(pfad, {MaxPaarungen, true, true}, imp);
 }
 
 // ---------------------------------------------------------------------------------------------- Paarungen
 
+namespace {
+
+// Paarungszeilen bis zur ersten leeren oder bis höchstens bis Zeilen; dieselbe Mannschaft auf beiden
+// Seiten weist die Datei ab, ein unbekannter Name lässt die Zeile übergehen.
+template <class Finde> Import<Paarung> PaarungsImport(int bis, Finde finde) {
+    Import<Paarung> imp;
+    imp.LeereZeileEndet = true;
+    imp.Lies = [bis, finde](Leser& l, std::vector<Paarung>& paarungen) {
+        if (Leer(l.Text())) return l.Beende();
+        Paarung pa;
+        if (!LesePaarung(l.Text(), pa.Zeit)) return l.Falsch(L"erwartet wird Datum, Uhrzeit, Heim, Gast.");
+        pa.Heim = finde(pa.Zeit.Heim);
+        pa.Gast = finde(pa.Zeit.Gast);
+        const KvStringW grund = eingaberegeln::Seiten(pa.Heim, pa.Gast);
+        if (grund.getCount()) return l.Falsch(grund);
+        paarungen.push_back(pa);
+        return static_cast<int>(paarungen.size()) < bis ? true : l.Beende();
+    };
+    return imp;
+}
+
+} // namespace
+
 bool CL8SPTurnierDok::ImportiereSpieltag(const wchar_t* pfad, int tag) {
     if (!GetSpieltag(tag)) return false;
-    KvStringW text;
-    if (!LeseImportDatei(pfad, true, MaxPaarungen, text, true)) return false;
-    const std::vector<std::wstring_view> zeilen = AlleZeilen(text);
-    bool geaendert = false;
-    for (int i = 0; i < PartienProTag && i < static_cast<int>(zeilen.size()); ++i) {
-        Spielzeile s;
-        if (Leer(zeilen[i]) || !LesePaarung(zeilen[i], s)) break;
-        Teilnehmer* heim = FindeTeilnehmer(s.Heim);
-        Teilnehmer* gast = FindeTeilnehmer(s.Gast);
-        Partie& p = *GetPartie(tag, i);
-        if (!heim || !gast || heim == gast || p.Fertig || p.Laeuft) continue;
-        // Niemand zweimal am Tag: wer noch in einem anderen Spiel steht, verlässt es, wenn es offen ist.
-        bool belegt = false;
-        for (int k = 0; k < PartienProTag; ++k) {
-            const Partie& q = *GetPartie(tag, k);
-            const bool spielt = q.Heim == heim || q.Gast == heim || q.Heim == gast || q.Gast == gast;
-            if (k != i && (q.Fertig || q.Laeuft) && spielt) belegt = true;
+    Import<Paarung> imp =
+        PaarungsImport(PartienProTag, [this](const KvStringW& name) { return FindeTeilnehmer(name); });
+    imp.Buche = [this, tag](std::vector<Paarung>& paarungen) {
+        bool geaendert = false;
+        for (int i = 0; i < static_cast<int>(paarungen.size()); ++i) {
+            Teilnehmer* heim = paarungen[i].Heim;
+            Teilnehmer* gast = paarungen[i].Gast;
+            Partie& p = *GetPartie(tag, i);
+            if (!heim || !gast || p.Fertig || p.Laeuft) continue;
+            // Niemand zweimal am Tag: wer noch in einem anderen Spiel steht, verlässt es, wenn es offen ist.
+            bool belegt = false;
+            for (int k = 0; k < PartienProTag; ++k) {
+                const Partie& q = *GetPartie(tag, k);
+                const bool spielt = q.Heim == heim || q.Gast == heim || q.Heim == gast || q.Gast == gast;
+                if (k != i && (q.Fertig || q.Laeuft) && spielt) belegt = true;
+            }
+            if (belegt) continue;
+            for (int k = 0; k < PartienProTag; ++k) {
+                Partie& q = *GetPartie(tag, k);
+                if (k == i) continue;
+                if (q.Heim == heim || q.Heim == gast) q.Heim = nullptr;
+                if (q.Gast == heim || q.Gast == gast) q.Gast = nullptr;
+            }
+            p.Heim = heim;
+            p.Gast = gast;
+            p.TrefferOffen = p.TrefferAuswahl = false;
+            p.AnstossBekannt = true;
+            p.Anstoss = paarungen[i].Zeit.Anstoss();
+            p.Treffer.DeleteAllElemente();
+            p.ZweiterIndex = 0;
+            p.ToreHeim = p.ToreGast = 0;
+            geaendert = true;
         }
-        if (belegt) continue;
-        for (int k = 0; k < PartienProTag; ++k) {
-            Partie& q = *GetPartie(tag, k);
-            if (k == i) continue;
-            if (q.Heim == heim || q.Heim == gast) q.Heim = nullptr;
-            if (q.Gast == heim || q.Gast == gast) q.Gast = nullptr;
-        }
-        p.Heim = heim;
-        p.Gast = gast;
-        p.TrefferOffen = p.TrefferAuswahl = false;
-        p.AnstossBekannt = true;
-        p.Anstoss = s.Anstoss();
-        p.Treffer.DeleteAllElemente();
-        p.ZweiterIndex = 0;
-        p.ToreHeim = p.ToreGast = 0;
-        geaendert = true;
-    }
-    if (geaendert) Geaendert(aenderung::Plan);
-    return true;
+        if (!geaendert) return true;
+        // Bei gleichem Stand zählen die Gegner mit, und die hat die Datei eben neu gesetzt.
+        SortiereTabelle(nullptr);
+        Geaendert(aenderung::Plan | aenderung::Tabelle);
+        return true;
+    };
+    return Importiere(pfad, {MaxPaarungen, true, true}, imp);
 }
 
 bool CL8SPTurnierDok::ImportierePlayoff(const wchar_t* pfad) {
     if (!HatPlan()) return false;
-    KvStringW text;
-    if (!LeseImportDatei(pfad, true, MaxPaarungen, text, true)) return false;
-    const std::vector<std::wstring_view> zeilen = AlleZeilen(text);
-    bool geaendert = false;
-    for (int i = 0; i < AnzahlDuelle && i < static_cast<int>(zeilen.size()); ++i) {
-        Spielzeile s;
-        if (Leer(zeilen[i]) || !LesePaarung(zeilen[i], s)) break;
-        Teilnehmer* heim = FindeTeilnehmer(s.Heim);
-        Teilnehmer* gast = FindeTeilnehmer(s.Gast);
-        const Partie& hin = *GetPlayoff(i, true);
-        if (!heim || !gast || heim == gast || hin.Fertig || hin.Laeuft) continue;
-        if (IstImPlayoff(heim->Name) || IstImPlayoff(gast->Name)) continue;
-        if (!IstPlayoffKandidat(heim->Name) || !IstPlayoffKandidat(gast->Name)) continue;
-        BesetzeDuell(i, heim, gast, s.Anstoss());
-        geaendert = true;
-    }
-    if (!geaendert) return true;
-    m_D.FolgeVonHand = false;
-    AktualisiereFolgeplaetze();
-    Geaendert(aenderung::Plan);
-    return true;
+    Import<Paarung> imp =
+        PaarungsImport(AnzahlDuelle, [this](const KvStringW& name) { return FindeTeilnehmer(name); });
+    imp.Buche = [this](std::vector<Paarung>& paarungen) {
+        bool geaendert = false;
+        for (int i = 0; i < static_cast<int>(paarungen.size()); ++i) {
+            Teilnehmer* heim = paarungen[i].Heim;
+            Teilnehmer* gast = paarungen[i].Gast;
+            const Partie& hin = *GetPlayoff(i, true);
+            if (!heim || !gast || hin.Fertig || hin.Laeuft) continue;
+            if (IstImPlayoff(heim->Name) || IstImPlayoff(gast->Name)) continue;
+            if (!IstPlayoffKandidat(heim->Name) || !IstPlayoffKandidat(gast->Name)) continue;
+            BesetzeDuell(i, heim, gast, paarungen[i].Zeit.Anstoss());
+            geaendert = true;
+        }
+        if (!geaendert) return true;
+        m_D.FolgeVonHand = false;
+        AktualisiereFolgeplaetze();
+        Geaendert(aenderung::Plan);
+        return true;
+    };
+    return Importiere(pfad, {MaxPaarungen, true, true}, imp);
 }
 
 // ---------------------------------------------------------------------------------------------- Ergebnisse
 
 bool CL8SPTurnierDok::ImportiereErgebnisse(const wchar_t* pfad) {
     if (!HatPlan()) return false;
-    KvStringW text;
-    if (!LeseImportDatei(pfad, false, MaxErgebnisse, text, true)) return false;
-    const std::vector<std::wstring_view> zeilen = AlleZeilen(text);
     enum class Abschnitt { Keiner, Spieltag, Playoff } abschnitt = Abschnitt::Keiner;
-    bool geaendert = false;
-    for (size_t z = 0; z < zeilen.size(); ++z) {
-        const std::wstring_view zeile = zeilen[z];
-        if (Leer(zeile)) continue;
+    Import<Ergebniszeile> imp;
+    imp.Lies = [&abschnitt](Leser& l, std::vector<Ergebniszeile>& ergebnisse) {
+        const std::wstring_view zeile = l.Text();
+        if (Leer(zeile)) return true;
         if (Enthaelt(zeile, L"Spieltag") || Enthaelt(zeile, L"Playoff")) {
             abschnitt = Enthaelt(zeile, L"Spieltag") ? Abschnitt::Spieltag : Abschnitt::Playoff;
-            continue;
+            return true;
         }
         Ergebniszeile e;
-        if (abschnitt == Abschnitt::Keiner || !LeseErgebnis(zeile, e)) {
-            MeldeImportFehler(static_cast<int>(z) + 1, L"erwartet wird Heim, Gast, Ergebnis (etwa 2:1).");
-            break;
-        }
-        Partie* p = abschnitt == Abschnitt::Spieltag ? FindePartieHeimGast(e.Heim, e.Gast)
-                                                     : FindePlayoffPartie(e.Heim, e.Gast);
-        // Der Torblock: "Treffer,n", n Torzeilen, "End".
-        KvArray<Trefferliste> tore(20);
-        bool mitToren = false;
-        if (z + 1 < zeilen.size() && Enthaelt(zeilen[z + 1], L"Treffer")) {
-            const int n = Ziffern(Feld(zeilen[++z], 1));
-            for (int k = 0; k < n && z + 1 < zeilen.size(); ++k)
-                tore.AddElement(LeseTorzeile(zeilen[++z]));
-            if (n > 0 && (z + 1 >= zeilen.size() || !Enthaelt(zeilen[++z], L"End"))) {
-                Melde(L"Falsches Format der Importdatei", L"Fehler Import", MB_OK | MB_ICONERROR);
-                break;
+        if (abschnitt == Abschnitt::Keiner || !LeseErgebnis(zeile, e))
+            return l.Falsch(L"erwartet wird Heim, Gast, Ergebnis (etwa 2:1).");
+        const KvStringW grund = eingaberegeln::Stand(e.ToreHeim, e.ToreGast);
+        if (grund.getCount()) return l.Falsch(grund);
+        e.Playoff = abschnitt == Abschnitt::Playoff;
+        if (!LeseTorblock(l, e)) return false;
+        ergebnisse.push_back(std::move(e));
+        return true;
+    };
+    imp.Buche = [this](std::vector<Ergebniszeile>& ergebnisse) {
+        bool geaendert = false;
+        for (Ergebniszeile& e : ergebnisse) {
+            Partie* p = e.Playoff ? FindePlayoffPartie(e.Heim, e.Gast) : FindePartieHeimGast(e.Heim, e.Gast);
+            if (!p) continue;
+            if (e.MitToren) {
+                for (long long k = 0; GetUmgebung() && k < e.Tore.GetAnzahlElemente(); ++k)
+                    GetUmgebung()->LegeTrefferAn(e.Tore[k].Torschuetze);
+                p->Treffer = e.Tore;
             }
-            if (n == 0 && z + 1 < zeilen.size() && Enthaelt(zeilen[z + 1], L"End")) ++z;
-            mitToren = n > 0;
+            if (!e.Playoff) {
+                if (p->Fertig) NimmErgebnisZurueck(p);
+                p->ToreHeim = e.ToreHeim;
+                p->ToreGast = e.ToreGast;
+                p->Fertig = true;
+                p->Laeuft = false;
+                TrageErgebnisEin(p, e.ToreHeim, e.ToreGast);
+                geaendert = true;
+                continue;
+            }
+            // Entscheidung 1 oder 2 nennt den Sieger dieses Spiels; der Stand der Zeile bleibt.
+            const Ausgang ausgang = e.Entscheidung ? Ausgang::Entscheidung : Ausgang::Ergebnis;
+            const int sieger = e.Entscheidung == 1 || e.Entscheidung == 2 ? e.Entscheidung : 0;
+            PlayoffAntwort antwort = BucheDuell(p, e.ToreHeim, e.ToreGast, ausgang, sieger);
+            // Ein Gleichstand nach beiden Spielen: das Spiel bleibt mit seinem Stand offen für die
+            // Entscheidung.
+            if (antwort == PlayoffAntwort::Gleichstand)
+                antwort = BucheDuell(p, e.ToreHeim, e.ToreGast, Ausgang::Offen, 0);
+            geaendert = geaendert || antwort == PlayoffAntwort::Gesetzt || e.MitToren;
         }
-        if (!p) continue;
-        if (mitToren) {
-            Trefferliste::SortiereNachStand(tore);
-            Trefferliste::SetzeSeitenNachStand(tore);
-            for (long long k = 0; GetUmgebung() && k < tore.GetAnzahlElemente(); ++k)
-                GetUmgebung()->LegeTrefferAn(tore[k].Torschuetze);
-            p->Treffer = tore;
-        }
-        if (abschnitt == Abschnitt::Spieltag) {
-            if (p->Fertig) NimmErgebnisZurueck(p);
-            p->ToreHeim = e.ToreHeim;
-            p->ToreGast = e.ToreGast;
-            p->Fertig = true;
-            p->Laeuft = false;
-            TrageErgebnisEin(p, e.ToreHeim, e.ToreGast);
-            geaendert = true;
-            continue;
-        }
-        // Entscheidung 1 oder 2 nennt den Sieger dieses Spiels; der Stand der Zeile bleibt.
-        const Ausgang ausgang = e.Entscheidung ? Ausgang::Entscheidung : Ausgang::Ergebnis;
-        const int sieger = e.Entscheidung == 1 || e.Entscheidung == 2 ? e.Entscheidung : 0;
-        PlayoffAntwort antwort = BucheDuell(p, e.ToreHeim, e.ToreGast, ausgang, sieger);
-        // Ein Gleichstand nach beiden Spielen: das Spiel bleibt mit seinem Stand offen für die Entscheidung.
-        if (antwort == PlayoffAntwort::Gleichstand)
-            antwort = BucheDuell(p, e.ToreHeim, e.ToreGast, Ausgang::Offen, 0);
-        geaendert = geaendert || antwort == PlayoffAntwort::Gesetzt || mitToren;
-    }
-    SortiereTabelle(nullptr);
-    if (geaendert) Geaendert(aenderung::Plan | aenderung::Tabelle);
-    return true;
+        SortiereTabelle(nullptr);
+        if (geaendert) Geaendert(aenderung::Plan | aenderung::Tabelle);
+        return true;
+    };
+    return Importiere(pfad, {MaxErgebnisse, false, true}, imp);
 }

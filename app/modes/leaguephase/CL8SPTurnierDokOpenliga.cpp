@@ -12,6 +12,7 @@
 #include "app/openliga/LiveStart.h"
 #include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaSpieltag.h"
+#include "app/shell/records/EingabeRegeln.h"
 
 #include <cstring>
 #include <memory>
@@ -19,6 +20,20 @@
 namespace {
 
 using openligaspieltag::ImportDienst;
+
+// Ein Stand, den der Ergebnisdialog nicht annähme: gemeldet mit seiner Stelle im Plan, true.
+bool StandAbgewiesen(const CL8SPTurnierDok& d, int heim, int gast, const Partie* p) {
+    const KvStringW grund = eingaberegeln::Stand(heim, gast);
+    if (!grund.getCount()) return false;
+    int tag = 0, nr = 0;
+    bool hinspiel = true;
+    if (d.FindeStelle(p, tag, nr))
+        openligaspieltag::MeldeLesefehler(eingaberegeln::Stelle(L"Spieltag", tag + 1, nr + 1, grund));
+    else if (d.FindeDuell(p, nr, hinspiel))
+        openligaspieltag::MeldeLesefehler(
+            eingaberegeln::Stelle(L"Playoff-Duell", nr + 1, hinspiel ? 1 : 2, grund));
+    return true;
+}
 
 constexpr const wchar_t* FalscherPlan =
     L"Teinehmer im Plan OpenligaDB stimmen nicht mit Teilnehmer im diesem Turnierplan überein";
@@ -183,12 +198,17 @@ bool CL8SPTurnierDok::GleicheSpieltagAb(const matcholgdb& s, bool& geaendert, co
         SetzeLaufmarken(jetzt, index, geaendert);
         return true;
     }
+    ImportDienst dienst(GetUmgebung());
+    int heim = 0, gast = 0;
+    bool elfmeter = false, verlaengerung = false;
+    dienst.WerteOpenligaPartieAus(s, heim, gast, elfmeter, verlaengerung);
+    // Was der Ergebnisdialog nicht annähme, nimmt auch der Abgleich nicht: das Spiel bleibt.
+    if (StandAbgewiesen(*this, heim, gast, p)) return true;
     const Partie vorher = *p;
     openligaspieltag::UebernimmAnstoss(s, p->Anstoss);
     openligaspieltag::UebernimmTore(s, p->Treffer);
-    ImportDienst dienst(GetUmgebung());
-    bool elfmeter = false, verlaengerung = false;
-    dienst.WerteOpenligaPartieAus(s, p->ToreHeim, p->ToreGast, elfmeter, verlaengerung);
+    p->ToreHeim = heim;
+    p->ToreGast = gast;
     if (s.matchIsFinished) {
         p->Fertig = true;
         p->Laeuft = false;
@@ -220,13 +240,14 @@ bool CL8SPTurnierDok::GleichePlayoffAb(Partie& p, const matcholgdb& s, bool& gea
         geaendert = true;
         return true;
     }
-    openligaspieltag::UebernimmAnstoss(s, p.Anstoss);
-    p.AnstossBekannt = true;
-    openligaspieltag::UebernimmTore(s, p.Treffer);
     ImportDienst dienst(GetUmgebung());
     int heim = 0, gast = 0;
     bool elfmeter = false, verlaengerung = false;
     dienst.WerteOpenligaPartieAus(s, heim, gast, elfmeter, verlaengerung);
+    if (StandAbgewiesen(*this, heim, gast, &p)) return true;
+    openligaspieltag::UebernimmAnstoss(s, p.Anstoss);
+    p.AnstossBekannt = true;
+    openligaspieltag::UebernimmTore(s, p.Treffer);
     if (!s.matchIsFinished) {
         p.ToreHeim = heim;
         p.ToreGast = gast;

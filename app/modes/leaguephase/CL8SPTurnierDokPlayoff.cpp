@@ -3,6 +3,7 @@
 // steht nur hier (SiegerNachToren und SetzePlayoffErgebnis); Ansicht, Importe und Abgleich rufen sie.
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 
+#include "app/shell/records/EingabeRegeln.h"
 #include "app/shell/views/PlanZeichnen.h"
 
 #include <algorithm>
@@ -77,6 +78,8 @@ CL8SPTurnierDok::PlayoffAntwort CL8SPTurnierDok::SetzePlayoffTeam(int duell, int
     if (m_D.OffenePartien > 0) return PlayoffAntwort::LigaOffen;
     Teilnehmer*& platz = seite == 1 ? hin->Heim : hin->Gast;
     if (platz == tln) return PlayoffAntwort::Unveraendert;
+    if (Verweigere(eingaberegeln::Seiten(tln, seite == 1 ? hin->Gast : hin->Heim)))
+        return PlayoffAntwort::Ungueltig;
     if (tln && (IstImPlayoff(tln->Name) || !IstPlayoffKandidat(tln->Name))) return PlayoffAntwort::Ungueltig;
     for (Partie* p : {hin, rueck}) {
         const int s = p == hin ? seite : 3 - seite;
@@ -98,10 +101,10 @@ CL8SPTurnierDok::PlayoffAntwort CL8SPTurnierDok::SetzePlayoffErgebnis(Partie* p,
                                                                       Ausgang ausgang, int sieger) {
     int duell = 0;
     bool hinspiel = true;
-    if (!FindeDuell(p, duell, hinspiel) || !p->Heim || !p->Gast || toreHeim < 0 || toreGast < 0)
-        return PlayoffAntwort::Ungueltig;
+    if (!FindeDuell(p, duell, hinspiel) || !p->Heim || !p->Gast) return PlayoffAntwort::Ungueltig;
     if (IstOpenligaSyncAktiv()) return PlayoffAntwort::Gesperrt;
     if (m_D.OffenePartien > 0) return PlayoffAntwort::LigaOffen;
+    if (Verweigere(eingaberegeln::Stand(toreHeim, toreGast))) return PlayoffAntwort::Ungueltig;
     const PlayoffAntwort antwort = BucheDuell(p, toreHeim, toreGast, ausgang, sieger);
     if (antwort == PlayoffAntwort::Gesetzt) Geaendert(aenderung::Plan);
     return antwort;

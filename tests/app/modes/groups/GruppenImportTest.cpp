@@ -179,10 +179,16 @@ TEST_F(GruppenImport, ToreNachStandVerkehrteFolgeUndAblehnungen) {
     } faelle[] = {
         // Der Gast zuerst findet kein Spiel: nichts geändert.
         {"Gast zuerst", gast + L"," + heim + L",0:3\r\n"},
-        {"Torblock ohne End", h2 + L"," + g2 + L",1:0\r\nTreffer,1\r\nA,1,0,10,0,0,0\r\n" + heim + L"," + gast + L",0:0\r\n"},
+        {"Torblock ohne End",
+         h2 + L"," + g2 + L",1:0\r\nTreffer,1\r\nA,1,0,10,0,0,0\r\n" + heim + L"," + gast + L",0:0\r\n"},
         {"Torblock zu kurz", h2 + L"," + g2 + L",1:0\r\nTreffer,2\r\nA,1,0,10,0,0,0\r\n"},
         {"Ergebnis ohne Doppelpunkt", h2 + L"," + g2 + L",1\r\n"},
-        {"ein fertiges Spiel, dann ein Fehler", heim + L"," + gast + L",0:0\r\n" + h2 + L"," + g2 + L",x:1\r\n"},
+        {"ein fertiges Spiel, dann ein Fehler",
+         heim + L"," + gast + L",0:0\r\n" + h2 + L"," + g2 + L",x:1\r\n"},
+        // Was der Ergebnisdialog nicht nimmt, nimmt auch der Import nicht.
+        {"Stand über 999", h2 + L"," + g2 + L",1000:1\r\n"},
+        {"ein fertiges Spiel, dann ein Stand über 999",
+         heim + L"," + gast + L",0:0\r\n" + h2 + L"," + g2 + L",1:1000\r\n"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -196,6 +202,13 @@ TEST_F(GruppenImport, ToreNachStandVerkehrteFolgeUndAblehnungen) {
     umgebung.Antworten = {IDYES};
     EXPECT_TRUE(Importiere(false, L"Mannschaften,4\nA\nB\nMüller, Hans\nD\n"));
     EXPECT_EQ(W(dok.GetTeilnehmer(2)->Name), L"Müller Hans");
+
+    // Ein Name über 32 Zeichen: gekürzt wie der Teilnehmer, findet die Zeile ihr Spiel.
+    const std::wstring lang = L"Ein sehr langer Vereinsname über zweiunddreißig Zeichen";
+    ASSERT_TRUE(dok.BenenneTeilnehmer(q->Heim, KvStringW(lang.c_str())));
+    ASSERT_TRUE(Importiere(true, lang + L"," + W(q->Gast->Name) + L",3:2\r\n"));
+    EXPECT_TRUE(q->Fertig);
+    EXPECT_EQ(q->ToreHeim, 3);
 }
 
 } // namespace

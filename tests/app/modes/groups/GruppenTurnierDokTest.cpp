@@ -168,6 +168,31 @@ TEST(GruppenTabelle, GeaendertesErgebnisUndSeitentauschBuchenGenau) {
     EXPECT_FALSE(dok.SetzeErgebnis(p, -1, 0, true, false));
 }
 
+// Ein Stand, den der Ergebnisdialog nicht nimmt, nimmt auch die Operation nicht: Meldung, nichts geändert.
+TEST(GruppenTabelle, StandAusserhalbDesDialogsWirdAbgewiesen) {
+    kvtest::TestUmgebung u;
+    GruppenTurnierDok dok(&u);
+    ASSERT_TRUE(Erstelle(dok, Einstellungen(1, 3), {L"A", L"B", L"C"}));
+    Partie* p = dok.GetPartie(0);
+    ASSERT_TRUE(dok.SetzeErgebnis(p, 2, 1, true, false));
+    dok.SetAenderungsStatus(0);
+    const std::string vorher = Abdruck(dok);
+    const struct Fall {
+        int heim, gast;
+        bool fertig;
+    } faelle[] = {{1000, 0, true}, {0, 1000, true}, {1000, 1000, false}, {-1, 2, true}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.heim) + ":" + std::to_string(f.gast));
+        u.Meldungen.clear();
+        EXPECT_FALSE(dok.SetzeErgebnis(p, f.heim, f.gast, f.fertig, !f.fertig));
+        ASSERT_EQ(u.Meldungen.size(), 1u);
+        EXPECT_NE(u.Meldungen[0].text.find(L"außerhalb von 0 bis 999"), std::wstring::npos);
+        EXPECT_EQ(Abdruck(dok), vorher);
+        EXPECT_EQ(dok.GetAenderungsStatus(), 0);
+    }
+    EXPECT_TRUE(dok.SetzeErgebnis(p, 999, 0, true, false));
+}
+
 // ---------------------------------------------------------------------------------------------- Folgen
 
 struct FolgenFall {

@@ -230,6 +230,34 @@ TEST_F(SatzGrp, SaetzeBuchenUndZuruecknehmen) {
     }
 }
 
+// Punkte, die der Satzdialog nicht nimmt, nimmt auch die Operation nicht: Meldung, nichts geändert; Best of
+// außerhalb von 1 bis 15 oder gerade legt keinen Plan an.
+TEST_F(SatzGrp, EingabenAusserhalbDerRegelnWerdenAbgewiesen) {
+    Erstelle({.bestOf = 3});
+    SatzJgJRundenPartie* p = Partie(L"A", L"B");
+    ASSERT_TRUE(Satz(p, 0, 0, 25, 20));
+    const std::string vorher = AlleZaehler();
+    const int faelle[][2] = {{1000, 3}, {3, 1000}, {-1, 11}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f[0]) + ":" + std::to_string(f[1]));
+        umgebung.Meldungen.clear();
+        EXPECT_FALSE(Satz(p, 0, 1, f[0], f[1]));
+        EXPECT_FALSE(Satz(p, 0, 0, f[0], f[1], Stand::Laeuft));
+        ASSERT_EQ(umgebung.Meldungen.size(), 2u);
+        EXPECT_NE(umgebung.Meldungen[0].text.find(L"außerhalb von 0 bis 999"), std::wstring::npos);
+        EXPECT_EQ(AlleZaehler(), vorher);
+        EXPECT_EQ(p->Spiele[0].Saetze[0].PunkteHeim, 25);
+        EXPECT_FALSE(p->Spiele[0].Saetze[1].SatzFertig);
+    }
+    for (int bestOf : {0, 2, 17}) {
+        SCOPED_TRACE(bestOf);
+        SatzGrpDok neu(&umgebung);
+        Plan plan;
+        plan.bestOf = bestOf;
+        EXPECT_FALSE(neu.ErstelleNeu(Einstellungen(plan)));
+    }
+}
+
 TEST_F(SatzGrp, EntscheidungssatzUndGesperrteSaetze) {
     Erstelle({.bestOf = 5, .tiebreak = true});
     SatzJgJRundenPartie* p = Partie(L"A", L"C");
@@ -759,6 +787,9 @@ TEST_F(SatzGrpImport, SatzergebnisseBuchen) {
          L"D,F,Spiel 1,Satz 1,11:3\r\nD,F,Spiel 1,Satz 2,11:3\r\nD,F,Spiel 1,Satz 3,11:3\r\n"
          L"D,F,Spiel 1,Satz 4,11:3\r\n"},
         {"leere Datei", L"\r\n"},
+        // Was der Satzdialog nicht nimmt, nimmt auch der Import nicht.
+        {"Punkte über 999", L"D,F,Spiel 1,Satz 1,1000:3\r\n"},
+        {"guter Satz, dann Punkte über 999", L"D,F,Spiel 1,Satz 1,11:3\r\nD,F,Spiel 1,Satz 2,3:1000\r\n"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

@@ -740,18 +740,39 @@ TEST_F(ImportFall, PaarungenVonSpieltagUndPlayoff) {
     EXPECT_TRUE(u.Meldungen.empty());
 }
 
-// Ergebnisse: Tore 1:0, 1:1, 2:1 geben Heim, Gast, Heim; ein Duell nach nur einem Spiel hat keinen Sieger;
-// ein Torblock ohne "End" meldet sich, was davor stand, bleibt.
+// Ergebnisse: Tore 1:0, 1:1, 2:1 geben Heim, Gast, Heim. Ein Torblock ohne "End" oder ein Stand über 999
+// irgendwo in der Datei: Meldung mit der Zeile, und nichts ist gebucht, auch nicht die guten Zeilen davor.
 TEST_F(ImportFall, ErgebnisseMitToren) {
     Erstelle(dok);
     const std::wstring a = W(dok.GetPartie(0, 0)->Heim->Name), b = W(dok.GetPartie(0, 0)->Gast->Name);
     const std::wstring c = W(dok.GetPartie(0, 1)->Heim->Name), d = W(dok.GetPartie(0, 1)->Gast->Name);
-    const std::wstring text = L"\xFEFFSpieltag 1\n" + a + L"," + b +
-                              L",2:1\nTreffer,3\nX,1,0,10,0,0,0\nY,1,1,20,0,0,0\n"
-                              L"X,2,1,80,0,1,0\nEnd\n" +
-                              c + L"," + d + L",1:0\nTreffer,1\nZ,1,0,5,0,0,0\nSchluss\n";
-    ASSERT_TRUE(dok.ImportiereErgebnisse(Datei(L"e.txt", text).c_str()));
-    EXPECT_EQ(u.Titel(), L"Fehler Import");
+    const std::wstring gut = L"\xFEFFSpieltag 1\n" + a + L"," + b +
+                             L",2:1\nTreffer,3\nX,1,0,10,0,0,0\nY,1,1,20,0,0,0\n"
+                             L"X,2,1,80,0,1,0\nEnd\n";
+    const std::string vorher = Abdruck(dok);
+    const struct Fall {
+        const char* name;
+        std::wstring text;
+        const wchar_t* zeile;
+    } faelle[] = {
+        {"Torblock ohne End", gut + c + L"," + d + L",1:0\nTreffer,1\nZ,1,0,5,0,0,0\nSchluss\n", L"Zeile 9:"},
+        {"Stand über 999", gut + c + L"," + d + L",1000:0\n", L"Zeile 8:"},
+        {"Playoff-Stand über 999", gut + L"Playoff\n" + c + L"," + d + L",0:1000,0\n", L"Zeile 9:"},
+        {"Ergebnis vor jedem Abschnitt", a + L"," + b + L",1:0\n" + gut, L"Zeile 1:"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        u.Meldungen.clear();
+        EXPECT_FALSE(dok.ImportiereErgebnisse(Datei(L"e.txt", f.text).c_str()));
+        ASSERT_EQ(u.Meldungen.size(), 1u);
+        EXPECT_EQ(u.Titel(), L"Fehler Import");
+        EXPECT_NE(u.Meldungen[0].text.find(f.zeile), std::wstring::npos) << kvtest::Utf8(u.Meldungen[0].text);
+        EXPECT_NE(u.Meldungen[0].text.find(L"nichts übernommen"), std::wstring::npos);
+        EXPECT_EQ(Abdruck(dok), vorher);
+    }
+    u.Meldungen.clear();
+    ASSERT_TRUE(dok.ImportiereErgebnisse(Datei(L"e.txt", gut + c + L"," + d + L",0:0\n").c_str()));
+    EXPECT_TRUE(u.Meldungen.empty());
     const Partie& p = *dok.GetPartie(0, 0);
     EXPECT_TRUE(p.Fertig);
     ASSERT_EQ(p.Treffer.GetAnzahlElemente(), 3);
@@ -759,8 +780,101 @@ TEST_F(ImportFall, ErgebnisseMitToren) {
     EXPECT_EQ(p.Treffer[1].Seite, 2);
     EXPECT_EQ(p.Treffer[2].Seite, 1);
     EXPECT_TRUE(p.Treffer[2].Elfmeter);
-    EXPECT_FALSE(dok.GetPartie(0, 1)->Fertig);
-    EXPECT_EQ(dok.GetOffenePartien(), 143);
+    EXPECT_TRUE(dok.GetPartie(0, 1)->Fertig);
+    EXPECT_EQ(dok.GetOffenePartien(), 142);
     EXPECT_EQ(dok.GetTabelle()[0].Tln, p.Heim);
     EXPECT_TRUE(dok.IstStimmig());
+}
+
+// Was die Dialoge nicht nehmen, nehmen weder die Operationen noch die Importe: dieselbe Mannschaft auf beiden
+// Seiten, ein Team zweimal am Spieltag, ein Stand über 999, eine unlesbare Paarung. Jedes Mal eine Meldung,
+// und das Dokument bleibt, wie es war.
+TEST_F(ImportFall, EingabenAusserhalbDerRegelnWerdenAbgewiesen) {
+    using A = CL8SPTurnierDok::PlayoffAntwort;
+    Erstelle(dok);
+    Partie* p = dok.GetPartie(0, 0);
+    Teilnehmer* anderswo = dok.GetPartie(0, 1)->Heim;
+    const std::wstring h = W(p->Heim->Name);
+    struct Fall {
+        const char* name;
+        std::function<bool()> tue;
+        const wchar_t* grund;
+    };
+    const Fall faelle[] = {
+        {"Stand über 999", [&] { return dok.SetzeErgebnis(p, 1000, 0, true, false); },
+         L"außerhalb von 0 bis 999"},
+        {"laufend über 999", [&] { return dok.SetzeErgebnis(p, 0, 1000, false, true); },
+         L"außerhalb von 0 bis 999"},
+        {"dieselbe Mannschaft", [&] { return dok.SetzeTeilnehmer(p, 1, p->Gast); }, L"dieselbe Mannschaft"},
+        {"zweimal am Spieltag", [&] { return dok.SetzeTeilnehmer(p, 2, anderswo); },
+         L"spielt an Spieltag 1 schon"},
+        {"Import Spieltag, dieselbe Mannschaft",
+         [&] {
+             return dok.ImportiereSpieltag(Datei(L"t.csv", L"01.10.2024,21:00," + h + L"," + h).c_str(), 0);
+         },
+         L"dieselbe Mannschaft"},
+        {"Import Spieltag, unlesbare Zeile",
+         [&] {
+             return dok.ImportiereSpieltag(Datei(L"t.csv", L"01.10.2024,21:00,T5,T6\r\nT7 gegen T8").c_str(),
+                                           0);
+         },
+         L"Zeile 2:"},
+        {"Import Playoff, dieselbe Mannschaft",
+         [&] { return dok.ImportierePlayoff(Datei(L"p.csv", L"01.02.2025,21:00," + h + L"," + h).c_str()); },
+         L"dieselbe Mannschaft"},
+    };
+    const std::string vorher = Abdruck(dok);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        u.Meldungen.clear();
+        EXPECT_FALSE(f.tue());
+        ASSERT_EQ(u.Meldungen.size(), 1u);
+        EXPECT_NE(u.Meldungen[0].text.find(f.grund), std::wstring::npos) << kvtest::Utf8(u.Meldungen[0].text);
+        EXPECT_EQ(Abdruck(dok), vorher);
+    }
+
+    // Im Playoff dasselbe: ein Team auf beiden Seiten eines Duells, ein Stand über 999.
+    SpieleAlles(dok);
+    Teilnehmer* a = AufPlatz(dok, 9);
+    ASSERT_EQ(dok.SetzePlayoffTeam(0, 1, a), A::Gesetzt);
+    ASSERT_EQ(dok.SetzePlayoffTeam(0, 2, AufPlatz(dok, 24)), A::Gesetzt);
+    const std::string imPlayoff = Abdruck(dok);
+    u.Meldungen.clear();
+    EXPECT_EQ(dok.SetzePlayoffTeam(0, 2, a), A::Ungueltig);
+    EXPECT_EQ(dok.SetzePlayoffErgebnis(dok.GetPlayoff(0, true), 1000, 0, CL8SPTurnierDok::Ausgang::Ergebnis),
+              A::Ungueltig);
+    ASSERT_EQ(u.Meldungen.size(), 2u);
+    EXPECT_NE(u.Meldungen[0].text.find(L"dieselbe Mannschaft"), std::wstring::npos);
+    EXPECT_NE(u.Meldungen[1].text.find(L"außerhalb von 0 bis 999"), std::wstring::npos);
+    EXPECT_EQ(Abdruck(dok), imPlayoff);
+}
+
+// Bei gleichem Stand zählen die Punkte der Gegner; eine Paarung aus der Datei ändert die Gegner, also auch
+// die Ordnung. Die Tabelle steht nach dem Import schon so, wie ein neues Ordnen (etwa nach dem Öffnen) sie
+// stellt.
+TEST_F(ImportFall, PaarungenOrdnenDieTabelleNeu) {
+    Erstelle(dok);
+    Partie* p = dok.GetPartie(6, 9);
+    ASSERT_TRUE(dok.SetzeErgebnis(p, 2, 2, true, false));
+    Teilnehmer* h = p->Heim;
+    // Ein Team ohne Punkte, das nie gegen h oder den Gast spielt: seine Gegner haben 0 Punkte.
+    Teilnehmer* y = nullptr;
+    for (int i = 0; i < CL8SPTurnierDok::AnzahlTeilnehmer && !y; ++i) {
+        Teilnehmer* t = dok.GetTeilnehmer(i);
+        bool trifft = t == h || t == p->Gast;
+        for (int tag = 0; tag < CL8SPTurnierDok::AnzahlSpieltage && !trifft; ++tag)
+            for (int k = 0; k < CL8SPTurnierDok::PartienProTag; ++k) {
+                const Partie* q = dok.GetPartie(tag, k);
+                trifft = trifft || (q->Heim == t && (q->Gast == h || q->Gast == p->Gast)) ||
+                         (q->Gast == t && (q->Heim == h || q->Heim == p->Gast));
+            }
+        if (!trifft) y = t;
+    }
+    ASSERT_NE(y, nullptr);
+    const std::wstring zeile = L"01.10.2024,21:00," + W(y->Name) + L"," + W(h->Name) + L"\r\n";
+    ASSERT_TRUE(dok.ImportiereSpieltag(Datei(L"tag.csv", zeile).c_str(), 4));
+    ASSERT_EQ(dok.GetPartie(4, 0)->Heim, y);
+    const std::wstring nachImport = Tabelle(dok.GetTabelle());
+    dok.SortiereTabelle(nullptr);
+    EXPECT_EQ(Tabelle(dok.GetTabelle()), nachImport);
 }
