@@ -3,6 +3,8 @@
 // Ansichten benachrichtigt.
 #include "app/openliga/OpenligaDok.h"
 
+#include "app/shell/records/EingabeRegeln.h"
+
 bool OpenligaDok::IstEigenesSpiel(const RndHRPartie* partie) const {
     for (int s = 0; partie && s < m_AnzahlSpieltage; ++s) {
         const KvArray<RndHRPartie>& partien = m_Spieltage[s].Partien;
@@ -14,6 +16,8 @@ bool OpenligaDok::IstEigenesSpiel(const RndHRPartie* partie) const {
 
 bool OpenligaDok::SetzeErgebnis(RndHRPartie* p, int toreHeim, int toreGast, Ausgang ausgang, bool heimSiegt) {
     if (!IstEigenesSpiel(p)) return false;
+    // Der Losentscheid setzt selbst 1:0; sonst gilt der Stand des Dialogs.
+    if (ausgang != Ausgang::Los && Verweigere(eingaberegeln::Stand(toreHeim, toreGast))) return false;
     const RndHRPartie vorher = *p;
     p->ToreHeim = toreHeim;
     p->ToreGast = toreGast;
