@@ -108,10 +108,10 @@ bool OpenligaDok::Abgleichen(const SYSTEMTIME& jetzt) {
             if (!p) continue;
             if (!p->Fertig) {
                 if (Tageszahl(p->Anstoss) > heute) continue;
-                // Was der Ergebnisdialog nicht annähme, nimmt auch der Abgleich nicht: das Spiel bleibt.
                 int toreHeim = 0, toreGast = 0;
-                bool e = false, v = false;
-                dienst.WerteOpenligaPartieAus(m, toreHeim, toreGast, e, v);
+                bool elfmeter = false, verlaengerung = false;
+                dienst.WerteOpenligaPartieAus(m, toreHeim, toreGast, elfmeter, verlaengerung);
+                // Was der Ergebnisdialog nicht annähme, nimmt auch der Abgleich nicht: das Spiel bleibt.
                 const KvStringW grund = eingaberegeln::Stand(toreHeim, toreGast);
                 if (grund.getCount()) {
                     const int partie = static_cast<int>(p - &m_Spieltage[s].Partien[0]) + 1;
@@ -121,8 +121,8 @@ bool OpenligaDok::Abgleichen(const SYSTEMTIME& jetzt) {
                 const RndHRPartie vorher = *p;
                 openligaspieltag::UebernimmAnstoss(m, p->Anstoss);
                 TeilnehmerSpeicher::LeereTrefferliste(&p->Treffer);
-                bool elfmeter = false, verlaengerung = false;
-                dienst.WerteOpenligaPartieAus(m, p->ToreHeim, p->ToreGast, elfmeter, verlaengerung);
+                p->ToreHeim = toreHeim;
+                p->ToreGast = toreGast;
                 p->NachEntscheidung = elfmeter;
                 p->NachLos = false;
                 p->PaarungEntschieden = !elfmeter;

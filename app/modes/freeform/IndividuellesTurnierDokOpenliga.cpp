@@ -18,6 +18,7 @@
 #include <cwctype>
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -326,19 +327,18 @@ template <class Spiel>
 bool IndividuellesTurnierDok::GleicheSpielAb(Spiel& p, const matcholgdb& s, const SYSTEMTIME& jetzt) {
     const Spiel vorher = p;
     if (!p.Fertig) {
+        Spiel neu = p;
+        ImportDienst dienst(GetUmgebung());
+        const EHEntscheidung art = UebernimmStand(dienst, s, neu);
         // Was der Ergebnisdialog nicht annähme, nimmt auch der Abgleich nicht: das Spiel bleibt.
-        int heim = 0, gast = 0;
-        bool elfmeter = false, verlaengerung = false;
-        ImportDienst(GetUmgebung()).WerteOpenligaPartieAus(s, heim, gast, elfmeter, verlaengerung);
-        const KvStringW grund = eingaberegeln::Stand(heim, gast);
+        const KvStringW grund = eingaberegeln::Stand(neu.ToreHeim, neu.ToreGast);
         if (grund.getCount()) {
             openligaspieltag::MeldeLesefehler(p.Heim + L" - " + p.Gast + L": " + grund);
             return false;
         }
+        p = std::move(neu);
         openligaspieltag::UebernimmAnstoss(s, p.Anstoss);
         SetzeWochentag(p.Anstoss);
-        ImportDienst dienst(GetUmgebung());
-        const EHEntscheidung art = UebernimmStand(dienst, s, p);
         if (s.matchIsFinished) {
             Beende(p, art);
             Buche(p, 1);
