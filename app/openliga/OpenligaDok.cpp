@@ -3,6 +3,7 @@
 #include "app/openliga/DialogTurnierOpenliga.h"
 #include "app/openliga/OpenligaDokHilfe.h"
 #include "app/openliga/OpenligaDurchgang.h"
+#include "app/shell/records/EingabeRegeln.h"
 
 const TurnierDateiTyp OpenligaDok::DateiTyp = {L"OpenligaDB Import", L"*.kvt", L"kvt"};
 
@@ -55,7 +56,7 @@ int OpenligaDok::ErstelleVonOpenliga(const OpenligaLigaWahl& wahl) {
     m_AnzahlTeams = anzahlTeams;
     for (int i = 0; i < anzahlTeams; ++i) {
         Teilnehmer& t = m_Teams[i];
-        t.Name = oldok::Links(wahl.TeamNamen[i], MaxNamensLaenge);
+        t.Name = eingaberegeln::Name(wahl.TeamNamen[i]);
         KvStringW liste;
         int icon = -1;
         if (TurnierUmgebung* u = GetUmgebung(); u && u->HoleTeilnehmerIcon(t.Name, liste, icon)) {
@@ -67,6 +68,7 @@ int OpenligaDok::ErstelleVonOpenliga(const OpenligaLigaWahl& wahl) {
     m_Spieltage.reset(new OldbSpieltag[anzahlSpieltage > 0 ? anzahlSpieltage : 0]);
     m_AnzahlSpieltage = anzahlSpieltage;
     openligaspieltag::ImportDienst dienst(GetUmgebung());
+    KvStringW verletzung;
     for (int s = 0; s < anzahlSpieltage; ++s) {
         const GroupData& g = wahl.Gruppen[s];
         const KvArray<matcholgdb>& spiele = geholt[s];
@@ -76,19 +78,32 @@ int OpenligaDok::ErstelleVonOpenliga(const OpenligaLigaWahl& wahl) {
         for (long long k = 0; k < spiele.GetAnzahlElemente(); ++k) {
             const matcholgdb& m = spiele[k];
             RndHRPartie p;
-            p.Heim = FindeTeam(oldok::Links(m.team1.teamName, MaxNamensLaenge));
-            p.Gast = FindeTeam(oldok::Links(m.team2.teamName, MaxNamensLaenge));
+            p.Heim = FindeTeam(eingaberegeln::Name(m.team1.teamName));
+            p.Gast = FindeTeam(eingaberegeln::Name(m.team2.teamName));
             p.Fertig = m.matchIsFinished;
             bool elfmeter = false, verlaengerung = false;
             dienst.WerteOpenligaPartieAus(m, p.ToreHeim, p.ToreGast, elfmeter, verlaengerung);
+            // Wie im Ergebnisdialog: ein Team gegen sich selbst bekommt keinen Gast, ein Stand über drei
+            // Ziffern bleibt draußen und das Spiel offen. Gesagt wird die erste Stelle.
+            const KvStringW seiten = eingaberegeln::Seiten(GetTeam(p.Heim), GetTeam(p.Gast));
+            const KvStringW stand = eingaberegeln::Stand(p.ToreHeim, p.ToreGast);
+            if (seiten.getCount()) p.Gast = -1;
+            if (stand.getCount()) {
+                p.ToreHeim = p.ToreGast = 0;
+                p.Fertig = elfmeter = false;
+            }
+            const KvStringW& grund = seiten.getCount() ? seiten : stand;
+            if (grund.getCount() && !verletzung.getCount())
+                verletzung = eingaberegeln::Stelle(L"Spieltag", s + 1, static_cast<int>(k) + 1, grund);
             p.AnstossBekannt = true;
             p.Anstoss = m.matchDateTime;
             p.NachEntscheidung = elfmeter;
             p.Rechteck = Gdiplus::RectF(0, 0, 800, 50);
-            openligaspieltag::UebernimmTore(m, p.Treffer, true);
+            if (!stand.getCount()) openligaspieltag::UebernimmTore(m, p.Treffer, true);
             tag.Partien.AddElement(p);
         }
     }
+    if (verletzung.getCount()) Melde(verletzung, L"OpenligaDB", MB_OK | MB_ICONWARNING);
     SetAenderungsStatus(1);
     return 1;
 }

@@ -140,8 +140,7 @@ public:
     bool SetzeLogo(Teilnehmer* team, const KvStringW& liste, int icon);
 
     // Was das Programm selbst zwischen den Werten des Plans hält: Teams der Spiele aus der Teamliste, Tore
-    // nicht negativ, ein fertiges Spiel läuft nicht, nach Elfmeterschießen ist nicht regulär entschieden, die
-    // nie gesetzten Werte stehen auf 0 (eine Datei, die das bricht, ist beschädigt), und die Zähler jedes
+    // nicht negativ, ein fertiges Spiel läuft nicht, die nie gesetzten Werte stehen auf 0 (eine Datei, die das bricht, ist beschädigt), und die Zähler jedes
     // Teams passen zueinander (Spiele aus Siegen, Remis und Niederlagen, Differenz aus den Toren, Punkte 3
     // und 1) und zu seinen Spielen (die zählt der Leser für das ganze Feld neu).
     bool IstStimmig() const;
@@ -175,6 +174,8 @@ private:
     void ZaehleNachLesen() override;
     // Die Zähler der Teams aus den fertigen Spielen der Spieltage von bis vor bis.
     void ZaehleSpiele(int von, int bis);
+    // Dasselbe in eine Kopie der Teams (Zähler des ganzen Felds), für die Datei.
+    static void ZaehleSpiele(Teilnehmer* teams, int anzahlTeams, const OldbSpieltag* tage, int von, int bis);
     static bool IstLesbar(const Teilnehmer* teams, int anzahlTeams, const OldbSpieltag* tage, int anzahlTage,
                           int aktuell);
     // Öffnen holt danach gleich den Abgleich; geändert ist der Plan nur, wenn der etwas nachholte.

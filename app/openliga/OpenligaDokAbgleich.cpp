@@ -4,6 +4,7 @@
 
 #include "app/openliga/OpenligaDokHilfe.h"
 #include "app/openliga/OpenligaDurchgang.h"
+#include "app/shell/records/EingabeRegeln.h"
 #include "app/shell/store/TeilnehmerSpeicher.h"
 
 #include <cstring>
@@ -102,16 +103,26 @@ bool OpenligaDok::Abgleichen(const SYSTEMTIME& jetzt) {
         if (!geholt) continue;
         for (long long k = 0; k < spiele.GetAnzahlElemente(); ++k) {
             const matcholgdb& m = spiele[k];
-            RndHRPartie* p = FindePartie(m.matchDateTime, s, oldok::Links(m.team1.teamName, MaxNamensLaenge),
-                                         oldok::Links(m.team2.teamName, MaxNamensLaenge));
+            RndHRPartie* p = FindePartie(m.matchDateTime, s, eingaberegeln::Name(m.team1.teamName),
+                                         eingaberegeln::Name(m.team2.teamName));
             if (!p) continue;
             if (!p->Fertig) {
                 if (Tageszahl(p->Anstoss) > heute) continue;
+                int toreHeim = 0, toreGast = 0;
+                bool elfmeter = false, verlaengerung = false;
+                dienst.WerteOpenligaPartieAus(m, toreHeim, toreGast, elfmeter, verlaengerung);
+                // Was der Ergebnisdialog nicht annähme, nimmt auch der Abgleich nicht: das Spiel bleibt.
+                const KvStringW grund = eingaberegeln::Stand(toreHeim, toreGast);
+                if (grund.getCount()) {
+                    const int partie = static_cast<int>(p - &m_Spieltage[s].Partien[0]) + 1;
+                    openligaspieltag::MeldeLesefehler(eingaberegeln::Stelle(L"Spieltag", s + 1, partie, grund));
+                    continue;
+                }
                 const RndHRPartie vorher = *p;
                 openligaspieltag::UebernimmAnstoss(m, p->Anstoss);
                 TeilnehmerSpeicher::LeereTrefferliste(&p->Treffer);
-                bool elfmeter = false, verlaengerung = false;
-                dienst.WerteOpenligaPartieAus(m, p->ToreHeim, p->ToreGast, elfmeter, verlaengerung);
+                p->ToreHeim = toreHeim;
+                p->ToreGast = toreGast;
                 p->NachEntscheidung = elfmeter;
                 p->NachLos = false;
                 p->PaarungEntschieden = !elfmeter;
@@ -124,9 +135,11 @@ bool OpenligaDok::Abgleichen(const SYSTEMTIME& jetzt) {
                 // Ein Spiel, das der Dienst so liefert, wie es schon war, ändert den Plan nicht.
                 geaendert = geaendert || !GleichesSpiel(vorher, *p);
             } else if (!m.matchIsFinished) {
-                // Der Dienst hat das Spiel wieder geöffnet: Stand ja, Tore bleiben.
+                // Der Dienst hat das Spiel wieder geöffnet: Stand ja, Tore bleiben; ein Stand über drei
+                // Ziffern öffnet es ohne Stand.
                 bool elfmeter = false, verlaengerung = false;
                 dienst.WerteOpenligaPartieAus(m, p->ToreHeim, p->ToreGast, elfmeter, verlaengerung);
+                if (eingaberegeln::Stand(p->ToreHeim, p->ToreGast).getCount()) p->ToreHeim = p->ToreGast = 0;
                 p->NachEntscheidung = elfmeter;
                 p->NachLos = false;
                 p->PaarungEntschieden = !elfmeter;

@@ -49,8 +49,11 @@ bool OpenligaDok::SchreibeDatei(KvDateiStream& a) const {
     bool ok = SchreibeText(a, DateiKennung) && SchreibeText(a, DateiVersion);
     a << m_AktuellerSpieltag << m_AnzahlSpieltage << m_AnzahlTeams << m_AnsichtBreite << m_AnsichtHoehe;
     ok = SchreibeText(a, m_LigaPfad) && SchreibeText(a, m_Titel) && ok;
-    for (int i = 0; i < m_AnzahlTeams; ++i) {
-        const Teilnehmer& t = m_Teams[i];
+    // In die Datei kommen die Zähler des ganzen Felds, wie der Leser sie neu zählt, nicht die der zuletzt
+    // gezeigten Tabelle (ein Spieltag oder vor dem letzten Ergebnis).
+    std::vector<Teilnehmer> feld(m_Teams.get(), m_Teams.get() + m_AnzahlTeams);
+    ZaehleSpiele(feld.data(), m_AnzahlTeams, m_Spieltage.get(), 0, m_AnzahlSpieltage);
+    for (const Teilnehmer& t : feld) {
         a << t.Flag << t.IndexIcon;
         ok = SchreibeText(a, t.Name) && SchreibeText(a, t.ImageListName) && ok;
         a.Write(t.Zaehler, 8 * sizeof(int));
@@ -143,9 +146,10 @@ bool OpenligaDok::IstLesbar(const Teilnehmer* teams, int anzahlTeams, const Oldb
         const KvArray<RndHRPartie>& partien = tage[s].Partien;
         for (long long k = 0; k < partien.GetAnzahlElemente(); ++k) {
             const RndHRPartie& p = partien[k];
+            // Losentscheid und Entscheidung setzt der Ergebnisdialog, auch über ein Ergebnis des Abgleichs:
+            // beides liest sich.
             if (p.Heim < -1 || p.Heim >= anzahlTeams || p.Gast < -1 || p.Gast >= anzahlTeams ||
-                p.ToreHeim < 0 || p.ToreGast < 0 || (p.Fertig && p.Laeuft) ||
-                (p.NachEntscheidung && p.PaarungEntschieden) || p.NachLos || p.ZusatzHeim != 0 ||
+                p.ToreHeim < 0 || p.ToreGast < 0 || (p.Fertig && p.Laeuft) || p.ZusatzHeim != 0 ||
                 p.ZusatzGast != 0)
                 return false;
         }

@@ -3,6 +3,8 @@
 // Ansichten benachrichtigt.
 #include "app/openliga/OpenligaDok.h"
 
+#include "app/shell/records/EingabeRegeln.h"
+
 bool OpenligaDok::IstEigenesSpiel(const RndHRPartie* partie) const {
     for (int s = 0; partie && s < m_AnzahlSpieltage; ++s) {
         const KvArray<RndHRPartie>& partien = m_Spieltage[s].Partien;
@@ -14,6 +16,8 @@ bool OpenligaDok::IstEigenesSpiel(const RndHRPartie* partie) const {
 
 bool OpenligaDok::SetzeErgebnis(RndHRPartie* p, int toreHeim, int toreGast, Ausgang ausgang, bool heimSiegt) {
     if (!IstEigenesSpiel(p)) return false;
+    // Der Losentscheid setzt selbst 1:0; sonst gilt der Stand des Dialogs.
+    if (ausgang != Ausgang::Los && Verweigere(eingaberegeln::Stand(toreHeim, toreGast))) return false;
     const RndHRPartie vorher = *p;
     p->ToreHeim = toreHeim;
     p->ToreGast = toreGast;
@@ -26,12 +30,13 @@ bool OpenligaDok::SetzeErgebnis(RndHRPartie* p, int toreHeim, int toreGast, Ausg
         p->Fertig = p->NachEntscheidung = p->NachLos = false;
         break;
     case Ausgang::Entscheidung:
+        // Nach Entscheidung ist nicht regulär entschieden, auch wenn der Abgleich es vorher so brachte.
         p->Fertig = p->NachEntscheidung = true;
-        p->Laeuft = p->NachLos = false;
+        p->Laeuft = p->NachLos = p->PaarungEntschieden = false;
         break;
     case Ausgang::Los:
         p->Fertig = p->NachLos = true;
-        p->Laeuft = p->NachEntscheidung = false;
+        p->Laeuft = p->NachEntscheidung = p->PaarungEntschieden = false;
         p->ToreHeim = heimSiegt ? 1 : 0;
         p->ToreGast = heimSiegt ? 0 : 1;
         break;
@@ -42,7 +47,7 @@ bool OpenligaDok::SetzeErgebnis(RndHRPartie* p, int toreHeim, int toreGast, Ausg
     }
     if (p->ToreHeim == vorher.ToreHeim && p->ToreGast == vorher.ToreGast && p->Fertig == vorher.Fertig &&
         p->Laeuft == vorher.Laeuft && p->NachEntscheidung == vorher.NachEntscheidung &&
-        p->NachLos == vorher.NachLos)
+        p->NachLos == vorher.NachLos && p->PaarungEntschieden == vorher.PaarungEntschieden)
         return false;
     Geaendert(aenderung::Plan);
     return true;

@@ -17,14 +17,19 @@ static void ZaehleSpiel(Teilnehmer& heim, Teilnehmer& gast, int toreHeim, int to
 }
 
 void OpenligaDok::ZaehleSpiele(int von, int bis) {
-    for (int i = 0; i < m_AnzahlTeams; ++i)
-        for (int& z : m_Teams[i].Zaehler) z = 0;
+    ZaehleSpiele(m_Teams.get(), m_AnzahlTeams, m_Spieltage.get(), von, bis);
+}
+
+void OpenligaDok::ZaehleSpiele(Teilnehmer* teams, int anzahlTeams, const OldbSpieltag* tage, int von, int bis) {
+    for (int i = 0; i < anzahlTeams; ++i)
+        for (int& z : teams[i].Zaehler) z = 0;
+    const auto team = [&](int i) { return i >= 0 && i < anzahlTeams ? &teams[i] : nullptr; };
     for (int s = von; s < bis; ++s) {
-        const KvArray<RndHRPartie>& partien = m_Spieltage[s].Partien;
+        const KvArray<RndHRPartie>& partien = tage[s].Partien;
         for (long long k = 0; k < partien.GetAnzahlElemente(); ++k) {
             const RndHRPartie& p = partien[k];
-            Teilnehmer* heim = GetTeam(p.Heim);
-            Teilnehmer* gast = GetTeam(p.Gast);
+            Teilnehmer* heim = team(p.Heim);
+            Teilnehmer* gast = team(p.Gast);
             if (p.Fertig && heim && gast) ZaehleSpiel(*heim, *gast, p.ToreHeim, p.ToreGast);
         }
     }

@@ -1,6 +1,7 @@
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
 
 #include "app/shell/kinds/ModusEinstellungen.h"
+#include "app/shell/records/EingabeRegeln.h"
 #include "app/shell/records/Kalender.h"
 
 #include "gantrel/base/KvTime.h"
@@ -296,7 +297,7 @@ std::vector<int> IndividuellesTurnierDok::RundeNachAnstoss(int runde) const {
 
 bool IndividuellesTurnierDok::SetzeErgebnis(int runde, int partie, int heim, int gast, bool fertig) {
     RndPartie* p = Fussballspiel(runde, partie);
-    if (!p || heim < 0 || gast < 0) return false;
+    if (!p || Verweigere(eingaberegeln::Stand(heim, gast))) return false;
     if (p->Fertig == fertig && p->ToreHeim == heim && p->ToreGast == gast) return false;
     if (p->Fertig) Buche(*p, -1);
     p->ToreHeim = heim;
@@ -312,7 +313,7 @@ bool IndividuellesTurnierDok::SetzeErgebnis(int runde, int partie, int heim, int
 
 bool IndividuellesTurnierDok::SetzeEHErgebnis(int runde, int partie, int heim, int gast, EHEntscheidung art) {
     EHPartie* p = Eishockeyspiel(runde, partie);
-    if (!p || heim < 0 || gast < 0) return false;
+    if (!p || Verweigere(eingaberegeln::Stand(heim, gast))) return false;
     const bool overtime = art == EHEntscheidung::Overtime;
     const bool penalty = art == EHEntscheidung::Penalty;
     if (p->Fertig && p->ToreHeim == heim && p->ToreGast == gast && p->Overtime == overtime &&
@@ -411,11 +412,15 @@ bool IndividuellesTurnierDok::IstNameFrei(const KvStringW& name, const KvStringW
     return true;
 }
 
+// Ein zu langer Name wird gekürzt, wie jeder Satz ihn hält; Spiele und Tabellenzeilen nennen ihn dann genauso.
+KvStringW IndividuellesTurnierDok::GespeicherterName(const KvStringW& name) {
+    return teilnehmername::Beschnitten(eingaberegeln::Name(teilnehmername::Beschnitten(name)));
+}
+
 bool IndividuellesTurnierDok::FuegeTeilnehmerHinzu(const KvStringW& name, const KvStringW& imageListName,
                                                    int indexIcon) {
-    const KvStringW neu = teilnehmername::Beschnitten(name);
-    if (neu.getCount() == 0 || neu.getCount() > Teilnehmer::MaxNamensLaenge || !IstNameFrei(neu, nullptr) ||
-        GetAnzahlTeilnehmer() >= MaxTeilnehmer)
+    const KvStringW neu = GespeicherterName(name);
+    if (neu.getCount() == 0 || !IstNameFrei(neu, nullptr) || GetAnzahlTeilnehmer() >= MaxTeilnehmer)
         return false;
     Teilnehmer t;
     t.Name = neu;
@@ -438,10 +443,9 @@ bool IndividuellesTurnierDok::LoescheTeilnehmer(const KvStringW& name) {
 }
 
 bool IndividuellesTurnierDok::BenenneTeilnehmerUm(const KvStringW& alt, const KvStringW& neuerName) {
-    const KvStringW neu = teilnehmername::Beschnitten(neuerName);
+    const KvStringW neu = GespeicherterName(neuerName);
     Teilnehmer* t = TeilnehmerVon(alt);
-    if (!t || neu.getCount() == 0 || neu == alt || neu.getCount() > Teilnehmer::MaxNamensLaenge ||
-        !IstNameFrei(neu, &alt))
+    if (!t || neu.getCount() == 0 || neu == alt || !IstNameFrei(neu, &alt))
         return false;
     t->Name = neu;
     // Das Logo gehörte zum alten Namen.
@@ -562,7 +566,9 @@ bool IndividuellesTurnierDok::LoescheRunde(int runde) {
 
 bool IndividuellesTurnierDok::FuegePartieHinzu(int runde, const KvStringW& heim, const KvStringW& gast,
                                                bool anstossBekannt, const tm& anstoss, std::optional<bool> zaehlt) {
-    if (HoleTeilnehmerIndex(heim) < 0 || HoleTeilnehmerIndex(gast) < 0 || heim == gast) return false;
+    if (HoleTeilnehmerIndex(heim) < 0 || HoleTeilnehmerIndex(gast) < 0 ||
+        Verweigere(eingaberegeln::Seiten(FindeTeilnehmer(heim), FindeTeilnehmer(gast))))
+        return false;
     auto lege = [&](auto& runden) {
         auto* r = Bei(runden, runde);
         if (!r || static_cast<int>(r->Partien.size()) >= MaxPartien) return false;
@@ -584,7 +590,9 @@ bool IndividuellesTurnierDok::FuegePartieHinzu(int runde, const KvStringW& heim,
 
 bool IndividuellesTurnierDok::BearbeitePartie(int runde, int partie, const KvStringW& heim, const KvStringW& gast,
                                               bool zaehlt, const tm& anstoss) {
-    if (HoleTeilnehmerIndex(heim) < 0 || HoleTeilnehmerIndex(gast) < 0 || heim == gast) return false;
+    if (HoleTeilnehmerIndex(heim) < 0 || HoleTeilnehmerIndex(gast) < 0 ||
+        Verweigere(eingaberegeln::Seiten(FindeTeilnehmer(heim), FindeTeilnehmer(gast))))
+        return false;
     const tm neu = MitWochentag(anstoss);
     auto setze = [&](auto& runden) {
         auto* r = Bei(runden, runde);

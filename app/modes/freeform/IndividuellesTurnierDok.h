@@ -232,9 +232,21 @@ public:
     // Ordnet jede Tabelle mit mindestens zwei Zeilen nach Modus und Folge (Modus 3: nichts).
     void SortiereTabellen();
 
-    // ---- Import der Ergebnisse (UTF-16LE, Komma-Felder). Was gelesen wurde, bleibt, auch wenn eine Zeile
-    // den Import beendet; false, wenn nichts gelesen wurde.
+    // ---- Import der Ergebnisse (UTF-16LE, Komma-Felder). Eine Zeile ohne Namen beendet den Fußballimport,
+    // was davor stand, zählt; eine falsche Zeile (Stand, Seiten, Torblock ohne "End") bucht nichts. false,
+    // wenn nichts gelesen oder nichts gebucht wurde.
     bool ImportiereErgebnisse(const wchar_t* pfad);
+    // Eine gelesene Ergebniszeile mit ihrem Spiel (Runde und Spiel der geltenden Art).
+    struct Ergebniszeile {
+        KvStringW Heim, Gast;
+        tm Anstoss{};
+        int ToreHeim = 0, ToreGast = 0;
+        int Drittel[6] = {};
+        bool Penalty = false, Overtime = false;
+        int Runde = -1, Partie = -1;
+        bool MitToren = false;
+        KvArray<Trefferliste> Tore{20};
+    };
 
     // Was das Programm selbst zwischen den Werten hält: bekannte Modi und Anzahlen (eine Datei, die das
     // bricht, ist beschädigt) und eine aktive Runde, die es gibt (sonst zeigt der Leser die erste). Eine
@@ -337,11 +349,14 @@ private:
     // beide Seiten Teilnehmer sind. false: nichts gebucht.
     bool Buche(const RndPartie& p, int richtung);
     bool Buche(const EHPartie& p, int richtung);
+    void BucheZeile(const Ergebniszeile& e, bool fussball);
     void BerechnePunkteNeu();
     RndPartie* Fussballspiel(int runde, int partie);
     EHPartie* Eishockeyspiel(int runde, int partie);
     Teilnehmer* TeilnehmerVon(const KvStringW& name);
     bool IstNameFrei(const KvStringW& name, const KvStringW* ausser) const;
+    // Ein Name, wie jeder Satz ihn hält: beschnitten und auf die gespeicherte Länge gekürzt.
+    static KvStringW GespeicherterName(const KvStringW& name);
     void OrdneFussball(IndividuelleTabelle& t);
     void OrdneEishockey(IndividuelleTabelle& t);
     bool Schreibe(KvDateiStream& a) const;
@@ -362,6 +377,8 @@ private:
     template <class Runde> bool FuelleRunde(Runde& runde, const KvStringW& gruppenName, const KvArray<matcholgdb>& spiele);
     template <class Spiel> bool GleicheSpielAb(Spiel& p, const matcholgdb& s, const SYSTEMTIME& jetzt);
     bool AktualisiereRunden(bool& geaendert);
+    // Meldet eine Regelverletzung eines Dienstspiels an den laufenden Durchgang; false ohne Grund.
+    static bool MeldeVerletzung(const KvStringW& runde, int partie, const KvStringW& grund);
     // f(runden) für die Runden der geltenden Art; ohne Rundenart true.
     template <class F> bool InRundenDerArt(F&& f) {
         switch (GetRundenArt()) {

@@ -3,6 +3,7 @@
 // und Tor selbst, ändert alles in einem Schritt und meldet es einmal.
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
 
+#include "app/shell/records/EingabeRegeln.h"
 #include "app/shell/standings/EishockeyTabelle.h"
 
 #include <utility>
@@ -32,7 +33,8 @@ void EHPartie::VertauscheSeiten() {
 }
 
 bool IndividuellesTurnierDok::TrageStandEin(int runde, int partie, const Stand& s) {
-    if (s.Heim < 0 || s.Gast < 0) return false;
+    if (GetAnzahlPartien(runde) <= partie || partie < 0) return false;
+    if (Verweigere(eingaberegeln::Stand(s.Heim, s.Gast))) return false;
     const bool fertig = s.Fertig && !s.Laeuft;
     if (RndPartie* p = Fussballspiel(runde, partie)) {
         if (p->Fertig) Buche(*p, -1);
@@ -70,7 +72,8 @@ bool IndividuellesTurnierDok::SetzeSeite(int runde, int partie, int seite, const
         if (p.Fertig) return false;
         KvStringW& platz = seite == 1 ? p.Heim : p.Gast;
         const KvStringW& andere = seite == 1 ? p.Gast : p.Heim;
-        if (name.getCount() && name == andere) return false;
+        if (name.getCount() && Verweigere(eingaberegeln::Seiten(FindeTeilnehmer(name), FindeTeilnehmer(andere))))
+            return false;
         platz = name;
         LeereStand(p);
         return true;

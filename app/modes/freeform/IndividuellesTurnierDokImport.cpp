@@ -2,10 +2,12 @@
 // hintereinander trennen wie eines). Fußballrunden lesen "Datum,Zeit,Heim,Gast,h:g", Eishockeyrunden
 // "Datum,Zeit,Heim,Gast,1. Drittel,2. Drittel,3. Drittel,Endstand,Penalty,Overtime" (die Marken gesetzt, wenn
 // "true" darin steht). Nach einer Zeile darf ein Torblock stehen: "Treffer,n", n Torzeilen, "End".
-// Gefunden wird ein Spiel an beiden Namen (ohne Leerzeichen) und am Anstoß.
+// Gefunden wird ein Spiel an beiden Namen (ohne Leerzeichen) und am Anstoß. Erst wenn jede Zeile stimmte,
+// wird gebucht; eine falsche Zeile ändert nichts.
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
 
 #include "app/shell/kinds/ImportText.h"
+#include "app/shell/records/EingabeRegeln.h"
 
 #include <string_view>
 #include <vector>
@@ -13,6 +15,8 @@
 namespace {
 
 using namespace importtext;
+
+using Ergebniszeile = IndividuellesTurnierDok::Ergebniszeile;
 
 constexpr unsigned long MaxImport = 512000;
 
@@ -64,14 +68,6 @@ bool Anstoss(std::wstring_view datum, std::wstring_view zeit, tm& anstoss) {
     return true;
 }
 
-struct Ergebniszeile {
-    KvStringW Heim, Gast;
-    tm Anstoss{};
-    int ToreHeim = 0, ToreGast = 0;
-    int Drittel[6] = {};
-    bool Penalty = false, Overtime = false;
-};
-
 bool LeseFussball(std::wstring_view zeile, Ergebniszeile& e) {
     const std::vector<std::wstring_view> f = Felder(zeile);
     if (f.size() < 5 || !Anstoss(f[0], f[1], e.Anstoss)) return false;
@@ -115,76 +111,86 @@ Trefferliste LeseTor(std::wstring_view zeile, bool fussball) {
 bool IndividuellesTurnierDok::ImportiereErgebnisse(const wchar_t* pfad) {
     const RundenArt art = GetRundenArt();
     if (art == RundenArt::Keine) return false;
-    KvStringW text;
-    // Nur eine echte Byte-Order-Mark fällt weg, sonst fehlte der ersten Zeile ihr erstes Zeichen.
-    if (!LeseImportDatei(pfad, false, MaxImport, text, true)) return false;
-    KvArray<Zeile> zeilen(64);
-    ZerlegeZeilen(text, zeilen);
     const bool fussball = art == RundenArt::Fussball;
-    const long long n = zeilen.GetAnzahlElemente();
-    for (long long z = 0; z < n; ++z) {
+    Import<Ergebniszeile> imp;
+    imp.Lies = [&](Leser& l, std::vector<Ergebniszeile>& saetze) {
         Ergebniszeile e;
-        const bool gelesen = fussball ? LeseFussball(zeilen[z].Text, e) : LeseEishockey(zeilen[z].Text, e);
-        if (!gelesen && fussball) break;
-        int runde = -1, partie = -1;
-        if (gelesen) FindePartie(0, e.Heim, e.Gast, true, e.Anstoss, runde, partie);
-        RndPartie* fs = fussball ? Fussballspiel(runde, partie) : nullptr;
-        EHPartie* es = fussball ? nullptr : Eishockeyspiel(runde, partie);
-        KvArray<Trefferliste>* liste = fs ? &fs->Treffer : es ? &es->Treffer : nullptr;
-
-        if (z + 1 < n && Enthaelt(zeilen[z + 1].Text, L"Treffer")) {
-            ++z;
-            const std::vector<std::wstring_view> f = Felder(zeilen[z].Text);
+        const bool gelesen = fussball ? LeseFussball(l.Text(), e) : LeseEishockey(l.Text(), e);
+        // Im Fußball endet die Datei an einer Zeile ohne Namen oder Stand (etwa einer Überschrift).
+        if (!gelesen && fussball) return l.Beende();
+        if (gelesen) {
+            KvStringW grund = eingaberegeln::Seiten(FindeTeilnehmer(e.Heim), FindeTeilnehmer(e.Gast));
+            if (!grund.getCount()) grund = eingaberegeln::Stand(e.ToreHeim, e.ToreGast);
+            if (grund.getCount()) return l.Falsch(grund.getData());
+            FindePartie(0, e.Heim, e.Gast, true, e.Anstoss, e.Runde, e.Partie);
+        }
+        if (const Zeile* treffer = l.Folgende(); treffer && Enthaelt(treffer->Text, L"Treffer")) {
+            l.Nimm();
+            const std::vector<std::wstring_view> f = Felder(l.Text());
             const int tore = f.size() > 1 ? Ziffern(f[1]) : 0;
-            if (liste && tore > 0) {
-                // Erst mit "End" gilt der Block; ohne bleibt von der ganzen Zeile nichts.
-                KvArray<Trefferliste> neu(20);
-                for (int i = 0; i < tore && z + 1 < n; ++i) {
-                    neu.AddElement(LeseTor(zeilen[++z].Text, fussball));
-                    Trefferliste::SortiereNachStand(neu);
-                    Trefferliste::SetzeSeitenNachStand(neu);
+            // Ohne Spiel oder ohne Tore fällt nur die Zeile "Treffer" weg.
+            if (e.Runde >= 0 && tore > 0) {
+                for (int i = 0; i < tore && l.Folgende(); ++i) {
+                    l.Nimm();
+                    e.Tore.AddElement(LeseTor(l.Text(), fussball));
+                    Trefferliste::SortiereNachStand(e.Tore);
+                    Trefferliste::SetzeSeitenNachStand(e.Tore);
                 }
-                if (z + 1 >= n || !Enthaelt(zeilen[++z].Text, L"End")) {
-                    Melde(L"Falsches Format der Importdatei", L"Fehler Import", MB_OK | MB_ICONERROR);
-                    break;
-                }
-                for (long long i = 0; GetUmgebung() && i < neu.GetAnzahlElemente(); ++i)
-                    if (neu[i].Torschuetze.getCount()) GetUmgebung()->LegeTrefferAn(neu[i].Torschuetze);
-                *liste = neu;
+                const Zeile* ende = l.Folgende();
+                l.Nimm();
+                if (!ende || !Enthaelt(ende->Text, L"End")) return l.Falsch(L"der Torblock endet nicht mit \"End\"");
+                e.MitToren = true;
             }
         }
-        // Ein fertiges Spiel verliert erst seine Buchung; ohne seine Teilnehmer bleibt ein Fußballspiel, wie es
-        // war.
-        if (fs && fs->Fertig && TeilnehmerVon(fs->Heim) && TeilnehmerVon(fs->Gast)) {
-            Buche(*fs, -1);
-            fs->Fertig = fs->Laeuft = false;
-        }
-        if (es && es->Fertig) {
-            Buche(*es, -1);
-            es->Fertig = es->Laeuft = false;
-        }
-        if (fs && !fs->Fertig) {
-            fs->Fertig = true;
-            fs->Laeuft = false;
-            fs->ToreHeim = e.ToreHeim;
-            fs->ToreGast = e.ToreGast;
-            Buche(*fs, 1);
-        }
-        if (es) {
-            es->Fertig = true;
-            es->Laeuft = false;
-            es->ToreHeim = e.ToreHeim;
-            es->ToreGast = e.ToreGast;
-            for (int d = 0; d < 6; ++d)
-                es->Drittel[d] = e.Drittel[d];
-            // Höchstens eine Entscheidung; Penalty geht vor.
-            es->Penalty = e.Penalty;
-            es->Overtime = e.Overtime && !e.Penalty;
-            DelPartie::SetzeEntscheidung(es->ToreHeim, es->ToreGast, es->Overtime, es->Penalty, es->Drittel);
-            Buche(*es, 1);
-        }
+        if (e.Runde >= 0) saetze.push_back(std::move(e));
+        return true;
+    };
+    imp.Buche = [&](std::vector<Ergebniszeile>& saetze) {
+        for (Ergebniszeile& e : saetze) BucheZeile(e, fussball);
+        SortiereTabellen();
+        Geaendert(aenderung::Plan | aenderung::Tabelle);
+        return true;
+    };
+    // Nur eine echte Byte-Order-Mark fällt weg, sonst fehlte der ersten Zeile ihr erstes Zeichen.
+    return Importiere(pfad, {MaxImport, false, true}, imp);
+}
+
+void IndividuellesTurnierDok::BucheZeile(const Ergebniszeile& e, bool fussball) {
+    RndPartie* fs = fussball ? Fussballspiel(e.Runde, e.Partie) : nullptr;
+    EHPartie* es = fussball ? nullptr : Eishockeyspiel(e.Runde, e.Partie);
+    if (e.MitToren) {
+        for (long long i = 0; GetUmgebung() && i < e.Tore.GetAnzahlElemente(); ++i)
+            if (e.Tore[i].Torschuetze.getCount()) GetUmgebung()->LegeTrefferAn(e.Tore[i].Torschuetze);
+        if (fs) fs->Treffer = e.Tore;
+        if (es) es->Treffer = e.Tore;
     }
-    SortiereTabellen();
-    Geaendert(aenderung::Plan | aenderung::Tabelle);
-    return true;
+    // Ein fertiges Spiel verliert erst seine Buchung; ohne seine Teilnehmer bleibt ein Fußballspiel, wie es
+    // war.
+    if (fs && fs->Fertig && TeilnehmerVon(fs->Heim) && TeilnehmerVon(fs->Gast)) {
+        Buche(*fs, -1);
+        fs->Fertig = fs->Laeuft = false;
+    }
+    if (es && es->Fertig) {
+        Buche(*es, -1);
+        es->Fertig = es->Laeuft = false;
+    }
+    if (fs && !fs->Fertig) {
+        fs->Fertig = true;
+        fs->Laeuft = false;
+        fs->ToreHeim = e.ToreHeim;
+        fs->ToreGast = e.ToreGast;
+        Buche(*fs, 1);
+    }
+    if (es) {
+        es->Fertig = true;
+        es->Laeuft = false;
+        es->ToreHeim = e.ToreHeim;
+        es->ToreGast = e.ToreGast;
+        for (int d = 0; d < 6; ++d) es->Drittel[d] = e.Drittel[d];
+        // Höchstens eine Entscheidung; Penalty geht vor.
+        es->Penalty = e.Penalty;
+        es->Overtime = e.Overtime && !e.Penalty;
+        DelPartie::SetzeEntscheidung(es->ToreHeim, es->ToreGast, es->Overtime, es->Penalty, es->Drittel);
+        Buche(*es, 1);
+    }
 }

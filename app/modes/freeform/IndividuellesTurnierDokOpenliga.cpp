@@ -10,6 +10,7 @@
 #include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaSpieltag.h"
 #include "app/shell/kinds/ModusEinstellungen.h"
+#include "app/shell/records/EingabeRegeln.h"
 
 #include "gantrel/base/KvTime.h"
 
@@ -17,6 +18,7 @@
 #include <cwctype>
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -111,6 +113,14 @@ bool IndividuellesTurnierDok::PruefeOpenligaTeilnehmer(const KvStringW& ligaPfad
                                              m_Abweichungen, abweichungen);
 }
 
+bool IndividuellesTurnierDok::MeldeVerletzung(const KvStringW& runde, int partie, const KvStringW& grund) {
+    if (grund.getCount() == 0) return false;
+    KvStringW text;
+    text.Format(L"%s, Partie %d: %s", runde.getData() ? runde.getData() : L"", partie, grund.getData());
+    openligaspieltag::MeldeLesefehler(text);
+    return true;
+}
+
 // Leert die Runde (fertige Ergebnisse gehen aus den Tabellen) und füllt sie mit den Spielen des Dienstes.
 template <class Runde>
 bool IndividuellesTurnierDok::FuelleRunde(Runde& runde, const KvStringW& gruppenName,
@@ -124,14 +134,24 @@ bool IndividuellesTurnierDok::FuelleRunde(Runde& runde, const KvStringW& gruppen
     for (long long i = 0; i < spiele.GetAnzahlElemente() && i < MaxPartien; ++i) {
         const matcholgdb& s = spiele[i];
         Spiel p;
-        p.Heim = teilnehmername::Beschnitten(s.team1.teamName);
-        p.Gast = teilnehmername::Beschnitten(s.team2.teamName);
+        p.Heim = GespeicherterName(s.team1.teamName);
+        p.Gast = GespeicherterName(s.team2.teamName);
         p.AnstossBekannt = true;
         p.Anstoss = s.matchDateTime;
         SetzeWochentag(p.Anstoss);
         p.InTabelle = runde.InTabelleVorgabe && m_D.TabellenModus != 3;
+        const int nummer = static_cast<int>(i) + 1;
+        // Wie im Spieldialog: eine Mannschaft gegen sich selbst bekommt keinen Gast.
+        if (MeldeVerletzung(runde.Name, nummer, eingaberegeln::Seiten(TeilnehmerVon(p.Heim), TeilnehmerVon(p.Gast))))
+            p.Gast = L"";
         const EHEntscheidung art = UebernimmStand(dienst, s, p);
-        if (s.matchIsFinished) {
+        // Ein Stand, den der Ergebnisdialog nicht annähme, bleibt draußen: das Spiel bleibt offen.
+        const bool standGilt = !MeldeVerletzung(runde.Name, nummer, eingaberegeln::Stand(p.ToreHeim, p.ToreGast));
+        if (!standGilt) {
+            p.ToreHeim = p.ToreGast = 0;
+            p.Treffer.DeleteAllElemente();
+        }
+        if (s.matchIsFinished && standGilt) {
             Beende(p, art);
             Buche(p, 1);
         }
@@ -150,8 +170,8 @@ bool IndividuellesTurnierDok::ErstelleVonOpenliga(const KvStringW& /*ligaName*/,
     if (m_D.TabellenModus == 3) m_D.Tabellen.push_back(IndividuelleTabelle{KvStringW(L"Teilnehmer"), 0, {}});
     for (long long i = 0; i < m_OpenligaTeilnehmer.GetAnzahlElemente(); ++i) {
         // Ein Name, der schon steht, käme zweimal in die Liste: er bleibt beim ersten.
-        const KvStringW name = teilnehmername::Beschnitten(m_OpenligaTeilnehmer[i]);
-        if (name.getCount() == 0 || name.getCount() > Teilnehmer::MaxNamensLaenge || HatTeilnehmer(name) ||
+        const KvStringW name = GespeicherterName(m_OpenligaTeilnehmer[i]);
+        if (name.getCount() == 0 || HatTeilnehmer(name) ||
             GetAnzahlTeilnehmer() >= MaxTeilnehmer)
             continue;
         Teilnehmer t;
@@ -246,8 +266,8 @@ void IndividuellesTurnierDok::AktualisiereVonOpenliga() {
         if (lebt.expired()) return;
         // Teams der Liga ohne Teilnehmer kommen dazu.
         for (long long i = 0; !passt && i < m_Abweichungen.GetAnzahlElemente(); ++i) {
-            const KvStringW name = teilnehmername::Beschnitten(m_Abweichungen[i]);
-            if (name.getCount() == 0 || name.getCount() > Teilnehmer::MaxNamensLaenge || HatTeilnehmer(name) ||
+            const KvStringW name = GespeicherterName(m_Abweichungen[i]);
+            if (name.getCount() == 0 || HatTeilnehmer(name) ||
                 GetAnzahlTeilnehmer() >= MaxTeilnehmer)
                 continue;
             Teilnehmer t;
@@ -307,10 +327,18 @@ template <class Spiel>
 bool IndividuellesTurnierDok::GleicheSpielAb(Spiel& p, const matcholgdb& s, const SYSTEMTIME& jetzt) {
     const Spiel vorher = p;
     if (!p.Fertig) {
+        Spiel neu = p;
+        ImportDienst dienst(GetUmgebung());
+        const EHEntscheidung art = UebernimmStand(dienst, s, neu);
+        // Was der Ergebnisdialog nicht annähme, nimmt auch der Abgleich nicht: das Spiel bleibt.
+        const KvStringW grund = eingaberegeln::Stand(neu.ToreHeim, neu.ToreGast);
+        if (grund.getCount()) {
+            openligaspieltag::MeldeLesefehler(p.Heim + L" - " + p.Gast + L": " + grund);
+            return false;
+        }
+        p = std::move(neu);
         openligaspieltag::UebernimmAnstoss(s, p.Anstoss);
         SetzeWochentag(p.Anstoss);
-        ImportDienst dienst(GetUmgebung());
-        const EHEntscheidung art = UebernimmStand(dienst, s, p);
         if (s.matchIsFinished) {
             Beende(p, art);
             Buche(p, 1);

@@ -7,6 +7,8 @@
 #include "app/modes/TurnierArtenAnmeldung.h"
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
 #include "app/modes/roundrobin/JgJTurnierDok.h"
+#include "app/modes/roundrobin/SatzJgJDok.h"
+#include "app/openliga/OpenligaDok.h"
 #include "app/shell/kinds/TurnierArten.h"
 #include "app/shell/kinds/TurnierDokument.h"
 #include "tests/support/KvArtRundweg.h"
@@ -17,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cwchar>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -316,6 +320,299 @@ private:
     }
 };
 
+// ------------------------------------------------------------------------------------ Satz: Jeder gegen Jeden
+
+class SatzJgJGang : public ArtGang {
+public:
+    explicit SatzJgJGang(const kvtest::TempOrdner& ordner) : ArtGang(SlotSatzJgJ, ordner) {
+        m_Dok = Erzeuge(m_U);
+        auto* dok = Dok();
+        ModusEinstellungen& e = m_U.Einstellungen;
+        e.Modus = SatzJgJDok::Modus;
+        e.AnzahlTeilnehmer = 5;
+        e.SatzBestOf = 3;
+        e.SpieleProPartie = 2;
+        e.PunkteSieg = 2;
+        e.Titel = L"Rundweg";
+        if (!dok || !dok->ErstelleNeu(e)) {
+            m_Dok.reset();
+            return;
+        }
+        for (int i = 0; i < e.AnzahlTeilnehmer; ++i) dok->BenenneTeilnehmer(dok->GetTeilnehmer(i), Namen[i]);
+    }
+
+    std::vector<std::string> Schrittarten() const override {
+        return {"Satz",       "Zurücknehmen", "Umbenennen",        "Seiten tauschen", "Platz",
+                "Platzierung", "Punkte",      "Import Ergebnisse", "Import Spieltage"};
+    }
+
+    std::string Tue(int art, std::mt19937& z) override {
+        SatzJgJDok& d = *Dok();
+        const int r = Wuerfel(z, 0, d.GetAnzahlRunden() - 1);
+        KvArray<SatzJgJRundenPartie>& partien = d.GetRunde(r)->Partien;
+        const int j = Wuerfel(z, 0, static_cast<int>(partien.GetAnzahlElemente()) - 1);
+        SatzJgJRundenPartie* p = &partien[j];
+        std::ostringstream s;
+        s << "Runde " << r << " Partie " << j << ": ";
+        switch (art) {
+        case 0:
+        case 1: { // ein Satz eintragen, laufen lassen oder zurücknehmen
+            if (p->Spiele.GetAnzahlElemente() == 0) return "-";
+            const int k = Wuerfel(z, 0, static_cast<int>(p->Spiele.GetAnzahlElemente()) - 1);
+            SatzJgjSpiele* spiel = &p->Spiele[k];
+            const int n = static_cast<int>(spiel->Saetze.GetAnzahlElemente());
+            const int t = Wuerfel(z, 0, n - 1);
+            SatzPartien* satz = &spiel->Saetze[t];
+            using St = SatzJgJDok::Satzstand;
+            const St stand = art == 1 ? St::Offen : Wuerfel(z, 0, 3) ? St::Fertig : St::Laeuft;
+            const int h = art == 1 ? satz->PunkteHeim : Wuerfel(z, 0, 11);
+            const int g = art == 1 ? satz->PunkteGast : Wuerfel(z, 0, 11);
+            s << "Spiel " << k << " Satz " << t << ' ' << h << ':' << g << ' ' << static_cast<int>(stand) << " -> "
+              << d.SetzeSatz(p, spiel, satz, h, g, stand);
+            break;
+        }
+        case 2: {
+            Teilnehmer* t = d.GetTeilnehmer(Wuerfel(z, 0, d.GetAnzahlTeilnehmer() - 1));
+            const wchar_t* name = Namen[Wuerfel(z, 0, std::size(Namen) - 1)];
+            s << U8(t->Name) << " -> " << kvtest::Utf8(name) << " -> " << d.BenenneTeilnehmer(t, name);
+            break;
+        }
+        case 3:
+            s << "-> " << d.TauscheSeiten(p);
+            break;
+        case 4: { // einen Platz neu besetzen oder leeren
+            const int seite = Wuerfel(z, 1, 2);
+            const int t = Wuerfel(z, -1, d.GetAnzahlTeilnehmer() - 1);
+            s << "Seite " << seite << ' ' << (t < 0 ? std::string("leer") : U8(d.GetTeilnehmer(t)->Name)) << " -> "
+              << d.SetzeTeilnehmer(p, seite, t < 0 ? nullptr : d.GetTeilnehmer(t));
+            break;
+        }
+        case 5: {
+            const int folge = Wuerfel(z, 0, 1);
+            s << "Folge " << folge << " -> " << d.WaehlePlatzierungsfolge(folge);
+            break;
+        }
+        case 6: { // die Einstellungen, wie ihr Dialog sie übernimmt
+            const int sieg = Wuerfel(z, 1, 3), remis = Wuerfel(z, 0, 1);
+            d.SetPunkte(sieg, remis);
+            d.BerechnePunkteNeu();
+            d.SortiereTabelle(nullptr);
+            s << "Sieg " << sieg << " Remis " << remis;
+            break;
+        }
+        case 7: { // Satzergebnisse von Partien des Plans, manchmal ein Satz, den es nicht gibt
+            std::wostringstream t;
+            for (int k = Wuerfel(z, 1, 3); k > 0; --k) {
+                const int rr = Wuerfel(z, 0, d.GetAnzahlRunden() - 1);
+                const KvArray<SatzJgJRundenPartie>& q = d.GetRunde(rr)->Partien;
+                const SatzJgJRundenPartie& x = q[Wuerfel(z, 0, static_cast<int>(q.GetAnzahlElemente()) - 1)];
+                if (!x.Heim || !x.Gast) continue;
+                t << kvtest::Text(x.Heim->Name) << L',' << kvtest::Text(x.Gast->Name) << L",Spiel "
+                  << Wuerfel(z, 1, 2) << L",Satz " << Wuerfel(z, 1, 4) << L',' << Wuerfel(z, 0, 11) << L':'
+                  << Wuerfel(z, 0, 11) << L"\r\n";
+            }
+            const std::wstring text = t.str();
+            s << kvtest::Utf8(text) << "-> " << d.ImportiereErgebnisse(ImportDatei(L"saetze.csv", text).c_str());
+            break;
+        }
+        case 8: { // Paarungen und Anstoß einer Runde
+            std::wostringstream t;
+            t << L"Spieltag " << r + 1 << L"\r\n";
+            for (int k = 0; k < d.GetPartienProRunde(); ++k)
+                t << Wuerfel(z, 1, 28) << L".0" << Wuerfel(z, 1, 9) << L".2026," << Wuerfel(z, 10, 20) << L":30,"
+                  << kvtest::Text(d.GetTeilnehmer(Wuerfel(z, 0, d.GetAnzahlTeilnehmer() - 1))->Name) << L','
+                  << kvtest::Text(d.GetTeilnehmer(Wuerfel(z, 0, d.GetAnzahlTeilnehmer() - 1))->Name) << L"\r\n";
+            const std::wstring text = t.str();
+            s << kvtest::Utf8(text) << "-> " << d.ImportiereSpieltage(ImportDatei(L"runden.csv", text).c_str());
+            break;
+        }
+        }
+        return s.str();
+    }
+
+protected:
+    std::string Daten(TurnierDokument& dok) override {
+        auto& d = dynamic_cast<SatzJgJDok&>(dok);
+        std::ostringstream s;
+        s << "Offen " << d.GetOffenePartien() << " Folge " << d.GetTabellenOption() << " Punkte "
+          << d.GetPunkteSieg() << '/' << d.GetPunkteUnentschieden() << '\n';
+        for (int i = 0; i < d.GetAnzahlTeilnehmer(); ++i) s << ZaehlerZeile(*d.GetTeilnehmer(i));
+        for (int r = 0; r < d.GetAnzahlRunden(); ++r) {
+            const KvArray<SatzJgJRundenPartie>& q = d.GetRunde(r)->Partien;
+            for (long long j = 0; j < q.GetAnzahlElemente(); ++j) {
+                const SatzJgJRundenPartie& p = q[j];
+                s << r << '/' << j << ' ' << (p.Heim ? U8(p.Heim->Name) : "-") << '-'
+                  << (p.Gast ? U8(p.Gast->Name) : "-") << ' ' << p.SpieleHeim << ':' << p.SpieleGast;
+                for (long long k = 0; k < p.Spiele.GetAnzahlElemente(); ++k) {
+                    const SatzJgjSpiele& sp = p.Spiele[k];
+                    s << " [" << sp.SaetzeHeim << ':' << sp.SaetzeGast << sp.Fertig;
+                    for (long long t = 0; t < sp.Saetze.GetAnzahlElemente(); ++t) {
+                        const SatzPartien& x = sp.Saetze[t];
+                        s << ' ' << x.PunkteHeim << ':' << x.PunkteGast << x.SatzFertig << x.SatzLaeuft;
+                    }
+                    s << ']';
+                }
+                s << '\n';
+            }
+        }
+        return s.str();
+    }
+    std::string Tabellen(TurnierDokument& dok) override {
+        auto& d = dynamic_cast<SatzJgJDok&>(dok);
+        std::ostringstream s;
+        const Tabellenreihe* r = d.GetTabelle();
+        for (int i = 0; r && i < d.GetAnzahlTeilnehmer(); ++i)
+            s << r[i].Platz << '.' << (r[i].Tln ? U8(r[i].Tln->Name) : "-") << ' ';
+        return s.str();
+    }
+    void OrdneNeu(TurnierDokument& dok) override { dynamic_cast<SatzJgJDok&>(dok).SortiereTabelle(nullptr); }
+
+private:
+    SatzJgJDok* Dok() const { return dynamic_cast<SatzJgJDok*>(m_Dok.get()); }
+};
+
+// ------------------------------------------------------------------------------------ OpenligaDB-Plan
+
+// Ein Plan, wie ihn "Liga wählen" aus dem Dienst baut, in seiner Dateiform: sechs Teams, drei Spieltage im
+// Jahr 2099 (kein Abgleich und keine Laufmarke beim Öffnen), am ersten Spieltag ein Team zweimal (ein
+// verlegtes Spiel) und ein Spiel gegen ein Team, das nicht in der Liste steht.
+std::vector<unsigned char> OpenligaStartplan() {
+    std::vector<unsigned char> b;
+    auto roh = [&b](const void* p, size_t n) {
+        const auto* c = static_cast<const unsigned char*>(p);
+        b.insert(b.end(), c, c + n);
+    };
+    auto zahl = [&](int v) { roh(&v, 4); };
+    auto text = [&](const wchar_t* t) { roh(t, (std::wcslen(t) + 1) * sizeof(wchar_t)); };
+    const int tage[3][4][2] = {{{0, 1}, {0, 2}, {3, 4}, {5, -1}},
+                               {{1, 2}, {2, 3}, {4, 5}, {3, 0}},
+                               {{5, 0}, {1, 3}, {2, 4}, {4, 1}}};
+    text(OpenligaDok::DateiKennung);
+    text(OpenligaDok::DateiVersion);
+    for (int v : {0, 3, 6, 0, 0}) zahl(v);
+    text(L"weg/2099");
+    text(L"Rundwegliga");
+    for (int t = 0; t < 6; ++t) {
+        b.push_back(0);
+        zahl(-1);
+        text(Namen[t]);
+        text(L"");
+        for (int i = 0; i < 8; ++i) zahl(0);
+    }
+    for (int tag = 0; tag < 3; ++tag) {
+        zahl(tag + 1);
+        text((std::to_wstring(tag + 1) + L". Spieltag").c_str());
+        const std::int64_t n = 4;
+        roh(&n, 8);
+        for (const auto& spiel : tage[tag]) {
+            for (int marke : {0, 0, 0, 0, 0, 1}) b.push_back(static_cast<unsigned char>(marke));
+            for (int v : {0, 0, 0, 0, spiel[0], spiel[1]}) zahl(v);
+            const float kasten[4] = {0, 0, 800, 50};
+            roh(kasten, sizeof(kasten));
+            for (int v : {2099, 3, 7 * tag + 1, 0, 15, 30, 0}) zahl(v);
+        }
+    }
+    return b;
+}
+
+class OpenligaGang : public ArtGang {
+public:
+    explicit OpenligaGang(const kvtest::TempOrdner& ordner) : ArtGang(SlotOpenliga, ordner) {
+        m_Dok = Erzeuge(m_U);
+        const std::vector<unsigned char> b = OpenligaStartplan();
+        const std::wstring pfad = ordner.Datei(L"start.kvt");
+        if (!Dok() || !kvtest::SchreibeDatei(pfad, b.data(), b.size()) || Dok()->OnOpenDokument(pfad.c_str()) != 1)
+            m_Dok.reset();
+    }
+
+    std::vector<std::string> Schrittarten() const override {
+        return {"Ergebnis", "Tor dazu", "Tor löschen", "Logo", "Spieltag", "Tabelle"};
+    }
+
+    std::string Tue(int art, std::mt19937& z) override {
+        OpenligaDok& d = *Dok();
+        const int tag = Wuerfel(z, 0, d.GetAnzahlSpieltage() - 1);
+        const int nr = Wuerfel(z, 0, static_cast<int>(d.GetSpieltag(tag)->Partien.GetAnzahlElemente()) - 1);
+        RndHRPartie* p = d.GetPartie(tag, nr);
+        std::ostringstream s;
+        s << "Spieltag " << tag << " Spiel " << nr << ": ";
+        switch (art) {
+        case 0: {
+            const int h = Wuerfel(z, 0, 4), g = Wuerfel(z, 0, 4);
+            const auto ausgang = static_cast<OpenligaDok::Ausgang>(Wuerfel(z, 0, 4));
+            const bool heimSiegt = Wuerfel(z, 0, 1);
+            s << h << ':' << g << " Ausgang " << static_cast<int>(ausgang) << " -> "
+              << d.SetzeErgebnis(p, h, g, ausgang, heimSiegt);
+            break;
+        }
+        case 1: {
+            Trefferliste tor;
+            tor.Torschuetze = Namen[Wuerfel(z, 0, std::size(Namen) - 1)];
+            tor.Seite = Wuerfel(z, 1, 2);
+            tor.Minute = L"10";
+            s << "-> " << d.FuegeTorHinzu(p, tor);
+            break;
+        }
+        case 2:
+            s << "-> " << d.LoescheTor(p, 0);
+            break;
+        case 3: {
+            Teilnehmer* t = d.GetTeam(Wuerfel(z, 0, d.GetAnzahlTeams() - 1));
+            const int icon = Wuerfel(z, -1, 3);
+            s << U8(t->Name) << " Logo " << icon << " -> "
+              << d.SetzeLogo(t, icon < 0 ? KvStringW(L"") : KvStringW(L"Wappen"), icon);
+            break;
+        }
+        case 4:
+            s << "-> " << d.SetAktuellerSpieltag(tag);
+            break;
+        case 5: { // die Tabelle, wie die Ansicht sie zeigt: der aktuelle Spieltag oder das ganze Feld
+            const bool gruppe = Wuerfel(z, 0, 1);
+            d.BerechneTabelle(gruppe);
+            s << "Gruppe " << gruppe << " Zeilen " << d.GetTabellenZeilen();
+            break;
+        }
+        }
+        return s.str();
+    }
+
+protected:
+    // Tore stehen nicht in der Datei; der Abgleich holt sie nach dem Öffnen zurück.
+    std::string Daten(TurnierDokument& dok) override {
+        auto& d = dynamic_cast<OpenligaDok&>(dok);
+        std::ostringstream s;
+        s << "Aktuell " << d.GetAktuellerSpieltag() << '\n';
+        for (int t = 0; t < d.GetAnzahlTeams(); ++t)
+            s << U8(d.GetTeam(t)->Name) << ' ' << U8(d.GetTeam(t)->ImageListName) << d.GetTeam(t)->IndexIcon << '\n';
+        for (int tag = 0; tag < d.GetAnzahlSpieltage(); ++tag) {
+            const KvArray<RndHRPartie>& q = d.GetSpieltag(tag)->Partien;
+            for (long long k = 0; k < q.GetAnzahlElemente(); ++k) {
+                const RndHRPartie& p = q[k];
+                s << tag << '/' << k << ' ' << p.Heim << '-' << p.Gast << ' ' << p.ToreHeim << ':' << p.ToreGast
+                  << ' ' << p.Fertig << p.Laeuft << p.NachEntscheidung << p.NachLos << p.PaarungEntschieden << '\n';
+            }
+        }
+        return s.str();
+    }
+    std::string Tabellen(TurnierDokument& dok) override {
+        auto& d = dynamic_cast<OpenligaDok&>(dok);
+        std::ostringstream s;
+        for (bool gruppe : {false, true}) {
+            d.BerechneTabelle(gruppe);
+            for (int i = 0; i < d.GetTabellenZeilen(); ++i) {
+                const Tabellenreihe& r = d.GetTabelle()[i];
+                s << r.Platz << '.' << U8(r.Tln->Name) << ' ' << ZaehlerZeile(*r.Tln);
+            }
+            s << '\n';
+        }
+        return s.str();
+    }
+    void OrdneNeu(TurnierDokument&) override {}
+
+private:
+    OpenligaDok* Dok() const { return dynamic_cast<OpenligaDok*>(m_Dok.get()); }
+};
+
 // ---------------------------------------------------------------------------------------------- Läufe
 
 class Rundweg : public ::testing::Test {
@@ -336,6 +633,14 @@ TEST_F(Rundweg, JederGegenJeden) {
 
 TEST_F(Rundweg, IndividuellerPlan) {
     Laufe<IndividuellGang>();
+}
+
+TEST_F(Rundweg, SatzJederGegenJeden) {
+    Laufe<SatzJgJGang>();
+}
+
+TEST_F(Rundweg, OpenligaPlan) {
+    Laufe<OpenligaGang>();
 }
 
 // Der Rundweg selbst: er findet den Fehler, verkürzt die Folge auf die Schritte, die ihn brauchen, und

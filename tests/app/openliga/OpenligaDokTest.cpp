@@ -419,12 +419,20 @@ TEST_F(OpenligaDokTest, UnstimmigeDateienWerdenAbgelehnt) {
         EXPECT_EQ(zaehler(dok), soll);
         EXPECT_TRUE(dok.IstStimmig());
     }
-    // Einzelne Marken und Werte, die kein Aufbau und kein Abgleich setzt: das Elfmeterspiel zugleich regulär
-    // entschieden, die sechste Marke, ein Zusatzwert.
+    // Ein Zusatzwert, den kein Aufbau, kein Abgleich und kein Dialog setzt. Das Elfmeterspiel zugleich
+    // regulär entschieden (Abgleich, dann "Entscheidung" im Dialog einer älteren Fassung) und der
+    // Losentscheid (vierte Marke) setzt das Programm selbst: sie öffnen sich.
     const std::vector<unsigned char> gut = KleinerPlan().Bytes();
     const size_t elfmeterSpiel = 22 + 32 + 5 * 4 + 2 + 18 + 4 * 43 + (4 + 24 + 8 + 2 * 74) + (4 + 24 + 8);
     ASSERT_EQ(gut[elfmeterSpiel + 1], 1);
-    for (size_t stelle : {elfmeterSpiel + 4, elfmeterSpiel + 3, elfmeterSpiel + 6}) {
+    for (size_t stelle : {elfmeterSpiel + 4, elfmeterSpiel + 3}) {
+        SCOPED_TRACE(stelle - elfmeterSpiel);
+        std::vector<unsigned char> b = gut;
+        b[stelle] = 1;
+        OpenligaDok dok(&umgebung);
+        EXPECT_TRUE(Oeffne(dok, b));
+    }
+    for (size_t stelle : {elfmeterSpiel + 6}) {
         SCOPED_TRACE(stelle - elfmeterSpiel);
         std::vector<unsigned char> b = gut;
         b[stelle] = 1;
@@ -721,3 +729,63 @@ TEST_F(OpenligaDokTest, SaisonTabelleIstDieAmtliche) {
 }
 
 } // namespace
+
+// Was die Planansicht und der Dienst in den Plan bringen, speichert sich und öffnet sich wieder, und ein
+// zweites Speichern gibt dieselben Bytes: Losentscheid, Entscheidung über ein reguläres Ergebnis, ein Team
+// zweimal an einem Spieltag (ein verlegtes Spiel), ein Ergebnis ohne neu gerechnete Tabelle.
+TEST_F(OpenligaDokTest, WasDasProgrammSchreibtOeffnetSich) {
+    PlanDatei plan = KleinerPlan();
+    plan.tage[0].push_back({0, 3, 1, 1, false}); // A spielt am ersten Spieltag zweimal
+    plan.zaehler.clear();
+    OpenligaDok dok(&umgebung);
+    ASSERT_TRUE(Oeffne(dok, plan.Bytes()));
+    ASSERT_TRUE(dok.SetzeErgebnis(dok.GetPartie(0, 0), 2, 1, OpenligaDok::Ausgang::Entscheidung));
+    EXPECT_FALSE(dok.GetPartie(0, 0)->PaarungEntschieden);
+    ASSERT_TRUE(dok.SetzeErgebnis(dok.GetPartie(1, 1), 0, 0, OpenligaDok::Ausgang::Los, true));
+    ASSERT_TRUE(dok.SetzeErgebnis(dok.GetPartie(0, 2), 3, 0, OpenligaDok::Ausgang::Fertig));
+    dok.SetAktuellerSpieltag(0);
+    dok.BerechneTabelle(true); // die Zähler nur dieses Spieltags
+    const std::wstring erste = ordner.Datei(L"erste.kvt"), zweite = ordner.Datei(L"zweite.kvt");
+    ASSERT_EQ(dok.OnSpeichernDokument(erste.c_str()), 1);
+    dok.OnCloseDokument();
+    OpenligaDok wieder(&umgebung);
+    umgebung.Meldungen.clear();
+    ASSERT_EQ(wieder.OnOpenDokument(erste.c_str()), 1) << kvtest::Utf8(umgebung.Titel());
+    EXPECT_TRUE(wieder.GetPartie(1, 1)->NachLos);
+    EXPECT_TRUE(wieder.GetPartie(0, 0)->NachEntscheidung);
+    // A: 2:1 gegen B, 3:0 gegen D am ersten Spieltag, dazu das Los gegen D am zweiten.
+    EXPECT_EQ(wieder.GetTeam(0)->Zaehler[TzSpiele], 3);
+    EXPECT_EQ(wieder.GetTeam(0)->Zaehler[TzPunkte], 6);
+    EXPECT_EQ(Tabelle(wieder, true).front(), L"1 A 6");
+    ASSERT_EQ(wieder.OnSpeichernDokument(zweite.c_str()), 1);
+    wieder.OnCloseDokument();
+    EXPECT_EQ(kvtest::LeseDatei(erste), kvtest::LeseDatei(zweite));
+}
+
+// Der Ergebnisdialog nimmt drei Ziffern: ein Stand darüber wird gemeldet und ändert nichts; der Losentscheid
+// setzt seinen Stand selbst.
+TEST_F(OpenligaDokTest, StandUeberDreiZiffernWirdAbgewiesen) {
+    OpenligaDok dok(&umgebung);
+    ASSERT_TRUE(Oeffne(dok, KleinerPlan().Bytes()));
+    dok.SetAenderungsStatus(0);
+    RndHRPartie* p = dok.GetPartie(1, 1);
+    const struct {
+        int heim, gast;
+        OpenligaDok::Ausgang ausgang;
+    } faelle[] = {{1000, 0, OpenligaDok::Ausgang::Fertig},
+                  {0, 1000, OpenligaDok::Ausgang::Laeuft},
+                  {-1, 0, OpenligaDok::Ausgang::Entscheidung}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.heim * 10000 + f.gast);
+        umgebung.Meldungen.clear();
+        EXPECT_FALSE(dok.SetzeErgebnis(p, f.heim, f.gast, f.ausgang));
+        EXPECT_EQ(umgebung.Titel(), L"Eingabe nicht möglich");
+        EXPECT_EQ(p->ToreHeim, 0);
+        EXPECT_FALSE(p->Fertig || p->Laeuft);
+        EXPECT_FALSE(dok.GetAenderungsStatus());
+    }
+    umgebung.Meldungen.clear();
+    EXPECT_TRUE(dok.SetzeErgebnis(p, 1000, 0, OpenligaDok::Ausgang::Los, false));
+    EXPECT_TRUE(umgebung.Meldungen.empty());
+    EXPECT_EQ(p->ToreGast, 1);
+}

@@ -5,6 +5,7 @@
 #include "app/shell/kinds/ModusEinstellungen.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvEishockeyHilfe.h"
+#include "tests/support/KvTestUmgebung.h"
 
 #include <gtest/gtest.h>
 
@@ -242,4 +243,79 @@ TEST(IndividuellEingabe, BesonderePlaetze) {
     ASSERT_EQ(f.dok.GetLegende().GetAnzahlElemente(), 2);
     EXPECT_EQ(Text(f.dok.GetLegende()[1].Bezeichnung), L"Abstieg");
     EXPECT_TRUE(f.dok.GetAenderungsStatus());
+}
+
+// Jede Eingabe, die einen Stand, eine Seite oder einen Namen in den Plan bringt, fragt dieselbe Regel: sie
+// meldet den Grund und ändert nichts (die Datei bleibt Byte für Byte dieselbe).
+TEST(IndividuellEingabe, RegelnJederEingabe) {
+    using Dok = IndividuellesTurnierDok;
+    struct Fall {
+        const char* name;
+        int modus;
+        bool (*tue)(Dok& d);
+    };
+    const Fall faelle[] = {
+        // Stand über drei Ziffern
+        {"Ergebnisdialog", 0, [](Dok& d) { return d.TrageStandEin(0, 0, Stand(1000, 1, true, false)); }},
+        {"Ergebnisdialog negativ", 1, [](Dok& d) { return d.TrageStandEin(0, 0, Stand(-1, 1, true, false)); }},
+        {"Ergebnis", 0, [](Dok& d) { return d.SetzeErgebnis(0, 0, 2, 1000, true); }},
+        {"Eishockeyergebnis", 1,
+         [](Dok& d) { return d.SetzeEHErgebnis(0, 0, 1000, 0, EHEntscheidung::Regulaer); }},
+        // Ein Teilnehmer auf beiden Seiten
+        {"Seite", 0, [](Dok& d) { return d.SetzeSeite(0, 0, 2, L"Adler"); }},
+        {"Seite Eishockey", 1, [](Dok& d) { return d.SetzeSeite(0, 0, 1, L"Bären"); }},
+        {"Spiel anlegen", 0,
+         [](Dok& d) { return d.FuegePartieHinzu(0, L"Füchse", L"Füchse", false, tm{}); }},
+        {"Spiel bearbeiten", 1,
+         [](Dok& d) { return d.BearbeitePartie(0, 0, L"Bären", L"Bären", true, tm{}); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        kvtest::TestUmgebung u;
+        kvtest::TempOrdner ordner;
+        Plan plan(f.modus, {{L"Adler", L"Bären"}});
+        plan.dok.SetUmgebung(&u);
+        const std::wstring vorher = ordner.Datei(L"vorher.kvt"), nachher = ordner.Datei(L"nachher.kvt");
+        ASSERT_EQ(plan.dok.OnSpeichernDokument(vorher.c_str()), 1);
+        plan.dok.SetAenderungsStatus(0);
+        u.Meldungen.clear();
+        EXPECT_FALSE(f.tue(plan.dok));
+        EXPECT_EQ(u.Titel(), L"Eingabe nicht möglich");
+        EXPECT_FALSE(plan.dok.GetAenderungsStatus());
+        ASSERT_EQ(plan.dok.OnSpeichernDokument(nachher.c_str()), 1);
+        plan.dok.OnCloseDokument(); // gibt die Datei frei
+        EXPECT_EQ(kvtest::LeseDatei(vorher), kvtest::LeseDatei(nachher));
+    }
+}
+
+// Ein zu langer Name wird gekürzt, wie die Datei ihn hält, für Teilnehmer, Spiele und Tabellenzeilen gleich:
+// das Ergebnis bucht, und der umbenannte Plan speichert und öffnet sich wieder.
+TEST(IndividuellEingabe, LangeNamenGleichGekuerzt) {
+    kvtest::TestUmgebung u;
+    kvtest::TempOrdner ordner;
+    const std::wstring lang(40, L'x');
+    const std::wstring gekuerzt(Teilnehmer::MaxNamensLaenge, L'x');
+    Plan plan(0, {{L"Adler", L"Bären"}});
+    plan.dok.SetUmgebung(&u);
+    ASSERT_TRUE(plan.dok.FuegeTeilnehmerHinzu((lang + L"1").c_str()));
+    EXPECT_EQ(Text(plan.dok.GetTeilnehmer(3)->Name), gekuerzt);
+    // Derselbe Name nach dem Kürzen ist vergeben.
+    EXPECT_FALSE(plan.dok.FuegeTeilnehmerHinzu((lang + L"2").c_str()));
+    ASSERT_TRUE(plan.dok.BenenneTeilnehmerUm(L"Adler", (L"A" + lang).c_str()));
+    const std::wstring adler = (L"A" + lang).substr(0, Teilnehmer::MaxNamensLaenge);
+    IndividuellesTurnierDok::SpielSicht sicht;
+    ASSERT_TRUE(plan.dok.GetSpiel(0, 0, sicht));
+    EXPECT_EQ(Text(sicht.Heim), adler);
+    EXPECT_EQ(Text(plan.dok.GetTabelle(0)->Reihen[0].Name).size(), static_cast<size_t>(Teilnehmer::MaxNamensLaenge));
+    ASSERT_TRUE(plan.dok.SetzeErgebnis(0, 0, 2, 0, true));
+    EXPECT_EQ(Zaehler(plan.dok, adler.c_str(), TzPunkte), 3);
+
+    const std::wstring pfad = ordner.Datei(L"lang.kvt");
+    ASSERT_EQ(plan.dok.OnSpeichernDokument(pfad.c_str()), 1);
+    const std::wstring zeile = Text(plan.dok.GetTabelle(0)->Reihen[0].Name);
+    plan.dok.OnCloseDokument();
+    IndividuellesTurnierDok wieder(&u);
+    ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1) << kvtest::Utf8(u.Titel());
+    EXPECT_EQ(Zaehler(wieder, adler.c_str(), TzPunkte), 3);
+    EXPECT_EQ(Text(wieder.GetTabelle(0)->Reihen[0].Name), zeile);
 }

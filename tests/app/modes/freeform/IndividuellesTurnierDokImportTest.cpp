@@ -106,11 +106,17 @@ TEST_F(IndividuellesTurnierDokImport, ZeilenDieBeendenOderNichtsTreffen) {
         {"ohne Marke", L"07.03.2025,19:30,A,B,2:1\n", false, true, false, L""},
         // Ein anderer Anstoß findet kein Spiel; die nächste Zeile zählt.
         {"anderer Anstoß", L"07.03.2025,19:31,A,B,2:1\n08.03.2025,19:30,C,D,1:0\n", true, false, true, L""},
-        // Ein Torblock ohne "End" beendet den Import mit "Fehler Import"; was davor stand, bleibt, von der
-        // Zeile des Blocks nichts.
+        // Ein Torblock ohne "End" ist ein Fehler in der Datei: "Fehler Import", und nichts wird gebucht, auch
+        // nicht, was davor stand.
         {"ohne End", L"08.03.2025,19:30,C,D,1:0\n07.03.2025,19:30,A,B,1:0\nTreffer,1\nX,1,0,5\n"
                      L"08.03.2025,19:30,C,D,1:0\n",
-         true, false, true, L"Fehler Import"},
+         true, false, false, L"Fehler Import"},
+        // Was der Ergebnisdialog nicht annähme, nimmt auch der Import nicht: ein Stand über drei Ziffern, ein
+        // Teilnehmer auf beiden Seiten.
+        {"Stand 1000", L"08.03.2025,19:30,C,D,1:0\n07.03.2025,19:30,A,B,1000:0\n", true, false, false,
+         L"Fehler Import"},
+        {"beide Seiten", L"08.03.2025,19:30,C,D,1:0\n07.03.2025,19:30,A,A,1:0\n", true, false, false,
+         L"Fehler Import"},
         // Ein Spiel, das es nicht gibt: nur die Zeile "Treffer" fällt weg, die Torzeilen beenden den Import.
         {"fremdes Spiel", L"09.03.2025,19:30,A,B,1:0\nTreffer,1\nX,1,0,5\nEnd\n07.03.2025,19:30,A,B,1:0\n", true,
          false, false, L""},
@@ -119,7 +125,7 @@ TEST_F(IndividuellesTurnierDokImport, ZeilenDieBeendenOderNichtsTreffen) {
         SCOPED_TRACE(f.name);
         IndividuellesTurnierDok dok(&u);
         Baue(dok, 0);
-        EXPECT_TRUE(Importiere(dok, f.text, f.bom));
+        EXPECT_EQ(Importiere(dok, f.text, f.bom), *f.titel == 0);
         EXPECT_EQ(u.Titel(), f.titel);
         EXPECT_EQ(dok.GetPartie(0, 0)->Fertig, f.aGebucht);
         EXPECT_EQ(dok.FindeTeilnehmer(L"A")->Zaehler[TzSpiele], f.aGebucht ? 1 : 0);
