@@ -80,10 +80,6 @@ void RndHRDok::FuelleEintrag(int e, const KvArray<matcholgdb>& spiele, bool& gea
         if (eintrag.IstHinspiel) {
             if (i >= anzahl) break;
             m = static_cast<int>(i);
-            // Das Rückspiel gilt wieder als offen: es wird im selben Durchgang neu geholt.
-            const int rueck = eintrag.RueckspielIndex;
-            if (rueck > 0 && rueck < GetAnzahlRunden() && !m_D.Eintraege[static_cast<size_t>(rueck)].Partien.empty())
-                m_D.Eintraege[static_cast<size_t>(rueck)].Partien[0].Fertig = false;
             RndHRPartie& p = eintrag.Partien[static_cast<size_t>(m)];
             // Ein Team, das noch kein Teilnehmer ist, übernimmt den Platz, der schon auf seiner Seite steht.
             const struct {
@@ -105,7 +101,21 @@ void RndHRDok::FuelleEintrag(int e, const KvArray<matcholgdb>& spiele, bool& gea
             m = hm;
         }
         UebernimmDienstSpiel(e, m, s, geaendert);
+        if (eintrag.IstHinspiel) SpiegleInsRueckspiel(e, m, geaendert);
     }
+}
+
+// Das Rückspiel folgt seinem Hinspiel sofort, wie bei SetzeSeite: scheitert danach die Anfrage seiner Gruppe,
+// steht trotzdem eine Paarung im Plan. Ein neu besetztes Rückspiel verliert sein Ergebnis, es gehörte zur
+// alten Paarung.
+void RndHRDok::SpiegleInsRueckspiel(int e, int m, bool& geaendert) {
+    const RndHRPartie* p = GetPartie(e, m);
+    RndHRPartie* o = Partner(e, m);
+    if (!p || !o || (o->Heim == p->Gast && o->Gast == p->Heim)) return;
+    o->Heim = p->Gast;
+    o->Gast = p->Heim;
+    SetzeZurueck(*o);
+    geaendert = true;
 }
 
 void RndHRDok::UebernehmeOpenligaPlan() {
@@ -154,8 +164,10 @@ bool RndHRDok::FuelleOffeneEintraege(bool& geaendert) {
     const bool gruppen = SichereGruppen();
     if (lebt.expired()) return false;
     const OpenligaDurchgang* d = OpenligaDurchgang::Aktuell();
+    int auchHolen = -1; // das Rückspiel eines eben geholten Hinspiels, im selben Durchgang
     for (int e = 0; gruppen && e < GetAnzahlRunden() && !(d && d->Gescheitert()); ++e) {
-        if (!IstOffen(e)) continue;
+        if (!IstOffen(e) && e != auchHolen) continue;
+        if (const RndHRRunde* r = GetRunde(e); r && r->IstHinspiel) auchHolen = r->RueckspielIndex;
         KvArray<matcholgdb> spiele;
         const bool geholt = HoleSpieltag(m_D.LigaPfad, GruppenNummer(m_OpenligaGruppen[e]), spiele);
         if (lebt.expired()) return false;
