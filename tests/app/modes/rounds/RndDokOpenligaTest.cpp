@@ -423,8 +423,11 @@ TEST_F(RndOpenliga, HinspieleNeuBesetztRueckspieleFolgenAuchOhneIhreGruppe) {
         EXPECT_TRUE(hin.Partien[j].Fertig);
         EXPECT_EQ(rueck.Partien[j].Heim, hin.Partien[j].Gast);
         EXPECT_EQ(rueck.Partien[j].Gast, hin.Partien[j].Heim);
-        neuBesetzt = neuBesetzt || hin.Partien[j].Heim != 2 * j || hin.Partien[j].Gast != 2 * j + 1;
-        if (hin.Partien[j].Heim != 2 * j || hin.Partien[j].Gast != 2 * j + 1) EXPECT_FALSE(rueck.Partien[j].Fertig);
+        const bool neu = hin.Partien[j].Heim != 2 * j || hin.Partien[j].Gast != 2 * j + 1;
+        neuBesetzt = neuBesetzt || neu;
+        if (neu) {
+            EXPECT_FALSE(rueck.Partien[j].Fertig);
+        }
     }
     EXPECT_TRUE(neuBesetzt);
     ASSERT_EQ(hr.OnSpeichernDokument(pfad.c_str()), 1);
