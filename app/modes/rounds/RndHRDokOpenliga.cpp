@@ -7,6 +7,7 @@
 #include "app/openliga/LigaFrage.h"
 #include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaSpieltag.h"
+#include "app/shell/records/EingabeRegeln.h"
 #include "app/shell/records/RundenHilfe.h"
 
 #include <cstring>
@@ -48,14 +49,23 @@ void RndHRDok::UebernimmDienstSpiel(int e, int m, const matcholgdb& s, bool& gea
     ImportDienst dienst(GetUmgebung());
     RndHRPartie& p = m_D.Eintraege[static_cast<size_t>(e)].Partien[static_cast<size_t>(m)];
     const RndHRPartie vorher = p;
-    p.Heim = FindeTeilnehmer(rundenname::Beschnitten(s.team1.teamName));
-    p.Gast = FindeTeilnehmer(rundenname::Beschnitten(s.team2.teamName));
-    p.AnstossBekannt = true;
-    openligaspieltag::UebernimmAnstoss(s, p.Anstoss);
-    p.Fertig = p.Laeuft = p.PaarungEntschieden = p.NachEntscheidung = p.NachLos = false;
+    const int heim = FindeTeilnehmer(rundenname::Beschnitten(s.team1.teamName));
+    const int gast = FindeTeilnehmer(rundenname::Beschnitten(s.team2.teamName));
     int toreHeim = 0, toreGast = 0;
     bool elfmeter = false, verlaengerung = false;
     dienst.WerteOpenligaPartieAus(s, toreHeim, toreGast, elfmeter, verlaengerung);
+    // Was der Dialog nicht annähme, nimmt auch der Abgleich nicht: das Spiel bleibt, wie es war.
+    KvStringW grund = eingaberegeln::Seiten(GetTeilnehmer(heim), GetTeilnehmer(gast));
+    if (grund.getCount() == 0) grund = eingaberegeln::Stand(toreHeim, toreGast);
+    if (grund.getCount()) {
+        openligaspieltag::MeldeLesefehler(eingaberegeln::Stelle(L"Eintrag", e + 1, m + 1, grund));
+        return;
+    }
+    p.Heim = heim;
+    p.Gast = gast;
+    p.AnstossBekannt = true;
+    openligaspieltag::UebernimmAnstoss(s, p.Anstoss);
+    p.Fertig = p.Laeuft = p.PaarungEntschieden = p.NachEntscheidung = p.NachLos = false;
     p.ToreHeim = toreHeim;
     p.ToreGast = toreGast;
     openligaspieltag::UebernimmTore(s, p.Treffer);
