@@ -1,5 +1,6 @@
 #include "app/modes/knockout/KOTurnierDok.h"
 
+#include "app/shell/records/EingabeRegeln.h"
 #include "app/shell/records/Teilnehmer.h"
 
 #include <new>
@@ -270,7 +271,7 @@ KvStringW KOTurnierDok::GetTeilnehmerName(int i) const {
 bool KOTurnierDok::SetTeilnehmerName(int i, const KvStringW& name) {
     KOTeilnehmer* t = GetTeilnehmer(i);
     if (!t) return false;
-    t->Name = name;
+    t->Name = eingaberegeln::Name(name);
     SetAenderungsStatus(1);
     return true;
 }

@@ -6,6 +6,8 @@
 // im großen Finale beide ins zweite Finale; ein Sieg von Seite A macht es überflüssig.
 #include "app/modes/knockout/KOTurnierDok.h"
 
+#include "app/shell/records/EingabeRegeln.h"
+
 #include <memory>
 #include <new>
 #include <utility>
@@ -132,7 +134,7 @@ void KOTurnierDok::OeffneErgebnis(int m) {
 }
 
 KOTurnierDok::Eingabe KOTurnierDok::TrageErgebnisEin(int m, int toreA, int toreB) {
-    if (!KannErgebnisEintragen(m) || toreA < 0 || toreB < 0) return Abgelehnt;
+    if (!KannErgebnisEintragen(m) || Verweigere(eingaberegeln::Stand(toreA, toreB))) return Abgelehnt;
     if (toreA == toreB) {
         Melde(L"Bitte Ergebnis korrigieren. Bei KO gibt es kein Unentschieden", L"Kein Gewinner",
               MB_OK | MB_ICONINFORMATION);
@@ -174,7 +176,7 @@ void KOTurnierDok::SetzeZweitesFinale(const KOPartie& finale) {
 
 bool KOTurnierDok::SetzeLaufend(int m, int toreA, int toreB) {
     KOPartie* p = GetPartie(m);
-    if (!p || p->Fertig || toreA < 0 || toreB < 0) return false;
+    if (!p || p->Fertig || Verweigere(eingaberegeln::Stand(toreA, toreB))) return false;
     p->Laeuft = true;
     p->ToreA = toreA;
     p->ToreB = toreB;

@@ -1,5 +1,6 @@
 #include "app/modes/knockout/xWeiterDoc.h"
 
+#include "app/shell/records/EingabeRegeln.h"
 #include "app/shell/records/Teilnehmer.h"
 
 #include <new>
@@ -160,7 +161,7 @@ bool xWeiterDoc::GetTeilnehmerName(int i, KvStringW& name) const {
 bool xWeiterDoc::SetTeilnehmerName(int i, KvStringW name) {
     XWeiterTeilnehmer* t = GetTeilnehmer(i);
     if (!t) return false;
-    t->Name = name;
+    t->Name = eingaberegeln::Name(name);
     return true;
 }
 
@@ -234,7 +235,8 @@ void xWeiterDoc::FreieMitglieder(int g, KvArray<int>& teams) const {
 
 // ---------------------------------------------------------------- Regeln
 
-bool xWeiterDoc::BenenneTeilnehmer(int i, const KvStringW& name) {
+bool xWeiterDoc::BenenneTeilnehmer(int i, const KvStringW& roh) {
+    const KvStringW name = eingaberegeln::Name(roh);
     XWeiterTeilnehmer* t = GetTeilnehmer(i);
     if (!t) return false;
     // Der eigene alte Name zählt nicht als vergeben.
@@ -290,7 +292,8 @@ void xWeiterDoc::NimmAusListe(int* liste, int anzahl, int t) {
 
 bool xWeiterDoc::TrageErgebnisEin(int m, int toreA, int toreB) {
     XWeiterPartie* p = GetPartie(m);
-    if (!p || p->Fertig || p->TeamA < 0 || p->TeamB < 0 || toreA < 0 || toreB < 0) return false;
+    if (!p || p->Fertig || p->TeamA < 0 || p->TeamB < 0 || Verweigere(eingaberegeln::Stand(toreA, toreB)))
+        return false;
     XWeiterTeilnehmer& a = m_D.Teams[p->TeamA];
     XWeiterTeilnehmer& b = m_D.Teams[p->TeamB];
     if (a.Name.getCount() == 0 || b.Name.getCount() == 0) return false;

@@ -1,5 +1,6 @@
 #include "app/modes/rounds/RndDok.h"
 
+#include "app/shell/records/EingabeRegeln.h"
 #include "app/shell/records/RundenHilfe.h"
 #include "app/shell/records/Trefferliste.h"
 
@@ -124,7 +125,8 @@ bool RndDok::WirdGespielt(int r, int m) const {
 // ---------------------------------------------------------------------------------------------- Teilnehmer
 
 bool RndDok::AddTeilnehmer(const KvStringW& name) {
-    const teilnehmerliste::Aufnahme a = teilnehmerliste::NimmAuf(m_D.Teilnehmer, m_D.AnzahlTeilnehmer, name, true);
+    const teilnehmerliste::Aufnahme a =
+        teilnehmerliste::NimmAuf(m_D.Teilnehmer, m_D.AnzahlTeilnehmer, eingaberegeln::Name(name), true);
     if (a == teilnehmerliste::Aufnahme::Voll) Melde(teilnehmerliste::VollText, teilnehmerliste::VollTitel, MB_OK);
     if (a != teilnehmerliste::Aufnahme::Neu) return false;
     Markiere(aenderung::Namen);
@@ -156,7 +158,9 @@ void RndDok::ErsetzeAbRunde(const KvStringW& alt, const KvStringW& neu, int ab) 
     });
 }
 
-void RndDok::BenenneTeilnehmerUm(const KvStringW& alt, const KvStringW& neu, int ab) {
+void RndDok::BenenneTeilnehmerUm(const KvStringW& alt, const KvStringW& neuerName, int ab) {
+    // Teilnehmer und Plätze kürzen gleich, damit der Plan den Teilnehmer wiederfindet.
+    const KvStringW neu = eingaberegeln::Name(neuerName);
     if (ab < 0 || ab >= GetAnzahlRunden() || IstTeilnehmer(neu)) return;
     if ((ab == 0 || (ab == 1 && HatVorrunde())) && neu.getCount() != 0)
         teilnehmerliste::BenenneUm(m_D.Teilnehmer, alt, neu);
@@ -171,7 +175,9 @@ void RndDok::LoescheTeilnehmer(const KvStringW& name) {
 bool RndDok::SetzePlatz(int r, int m, int seite, const KvStringW& name) {
     RndPartie* p = GetPartie(r, m);
     if (!p || (seite != 1 && seite != 2)) return false;
-    (seite == 1 ? p->Heim : p->Gast) = name;
+    const KvStringW neu = eingaberegeln::Name(name);
+    if (Verweigere(eingaberegeln::SeitenNamen(neu, seite == 1 ? p->Gast : p->Heim))) return false;
+    (seite == 1 ? p->Heim : p->Gast) = neu;
     Markiere();
     return true;
 }
@@ -202,6 +208,7 @@ RndDok::Eingabe RndDok::TrageErgebnisEin(int r, int m, int toreHeim, int toreGas
         // Eine Entscheidung trägt das Ergebnis mit ihr (etwa nach Elfmeterschießen): der Sieger hat mehr Tore.
         return Abgelehnt;
     }
+    if (Verweigere(eingaberegeln::Stand(toreHeim, toreGast))) return Abgelehnt;
     p->ToreHeim = toreHeim;
     p->ToreGast = toreGast;
     p->Fertig = true;
@@ -266,7 +273,7 @@ void RndDok::NimmSiegerZurueck(int r, int m) {
 
 bool RndDok::SetzeLaufend(int r, int m, int toreHeim, int toreGast) {
     RndPartie* p = GetPartie(r, m);
-    if (!p || !WirdGespielt(r, m)) return false;
+    if (!p || !WirdGespielt(r, m) || Verweigere(eingaberegeln::Stand(toreHeim, toreGast))) return false;
     p->ToreHeim = toreHeim;
     p->ToreGast = toreGast;
     p->Fertig = false;

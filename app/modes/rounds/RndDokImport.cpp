@@ -217,6 +217,7 @@ bool RndDok::ImportiereErgebnisse(const KvStringW& pfad) {
         Melde(L"Falsches Format der Importdatei", L"Fehler Import", MB_OK | MB_ICONERROR);
         return false;
     }
+    if (Verweigere(rundentext::ErsterFalscherStand(ergebnisse))) return false;
     for (rundentext::Ergebnis& e : ergebnisse) {
         int r = -1;
         RndPartie* p = FindePartie(e.Heim, e.Gast, r);

@@ -1,5 +1,6 @@
 #include "app/modes/rounds/RndHRDok.h"
 
+#include "app/shell/records/EingabeRegeln.h"
 #include "app/shell/records/RundenHilfe.h"
 #include "app/shell/records/Teilnehmer.h"
 #include "app/shell/records/Trefferliste.h"
@@ -179,7 +180,7 @@ bool RndHRDok::IstTeilnehmerInRunde(int e, int n) const {
 
 bool RndHRDok::BenenneTeilnehmer(int n, const KvStringW& name) {
     if (!GetTeilnehmer(n)) return false;
-    const KvStringW neu = name.left(Teilnehmer::MaxNamensLaenge);
+    const KvStringW neu = eingaberegeln::Name(name);
     if (IstTeilnehmer(neu) && !GleichBeschnitten(m_D.Teilnehmer[static_cast<size_t>(n)].Name, neu)) return false;
     RndTln& t = m_D.Teilnehmer[static_cast<size_t>(n)];
     t.Name = neu;
@@ -207,6 +208,8 @@ bool RndHRDok::SetzeSeite(int e, int m, int seite, int n) {
         return false;
     int& platz = seite == 1 ? p->Heim : p->Gast;
     if (platz == n) return true;
+    if (n >= 0 && Verweigere(eingaberegeln::Seiten(GetTeilnehmer(n), GetTeilnehmer(seite == 1 ? p->Gast : p->Heim))))
+        return false;
     platz = n;
     LeereEndspielPlaetze(e, m);
     // Das Ergebnis gehörte zur alten Paarung.
@@ -290,6 +293,7 @@ RndHRDok::Eingabe RndHRDok::TrageErgebnisEin(int e, int m, int toreHeim, int tor
     if (art != RndEntscheidung::Normal &&
         (oOffen || toreHeim == toreGast || (toreHeim > toreGast) != heimSiegt))
         return Abgelehnt;
+    if (Verweigere(eingaberegeln::Stand(toreHeim, toreGast))) return Abgelehnt;
     RndHRPartie neu = *p;
     neu.ToreHeim = toreHeim;
     neu.ToreGast = toreGast;
@@ -309,7 +313,7 @@ RndHRDok::Eingabe RndHRDok::TrageErgebnisEin(int e, int m, int toreHeim, int tor
 
 bool RndHRDok::SetzeLaufend(int e, int m, int toreHeim, int toreGast) {
     RndHRPartie* p = GetPartie(e, m);
-    if (!p || p->Maskiert) return false;
+    if (!p || p->Maskiert || Verweigere(eingaberegeln::Stand(toreHeim, toreGast))) return false;
     if (p->Fertig) {
         if (RndHRPartie* o = Partner(e, m)) o->PaarungEntschieden = false;
         LeereEndspielPlaetze(e, m);

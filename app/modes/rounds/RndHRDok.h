@@ -225,6 +225,7 @@ private:
     // OpenligaDB (RndHRDokOpenliga.cpp)
     bool IstOffen(int e) const;
     void FuelleEintrag(int e, const KvArray<matcholgdb>& spiele, bool& geaendert);
+    void SpiegleInsRueckspiel(int e, int m, bool& geaendert);
     // Stand, Tore und Anstoß eines Dienstspiels in Spiel m von Eintrag e; ein beendetes entscheidet über die
     // Regel der Paarung.
     void UebernimmDienstSpiel(int e, int m, const matcholgdb& s, bool& geaendert);

@@ -200,6 +200,7 @@ bool RndHRDok::ImportiereErgebnisse(const KvStringW& pfad) {
         Melde(L"Falsches Format der Importdatei", L"Fehler Import", MB_OK | MB_ICONERROR);
         return false;
     }
+    if (Verweigere(rundentext::ErsterFalscherStand(ergebnisse))) return false;
     for (rundentext::Ergebnis& x : ergebnisse) {
         int e = -1, m = -1;
         RndHRPartie* p = FindePartie(x.Heim, x.Gast, e, m);

@@ -7,6 +7,7 @@
 #include "app/openliga/LigaFrage.h"
 #include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaSpieltag.h"
+#include "app/shell/records/EingabeRegeln.h"
 #include "app/shell/records/RundenHilfe.h"
 
 #include <cstring>
@@ -48,14 +49,23 @@ void RndHRDok::UebernimmDienstSpiel(int e, int m, const matcholgdb& s, bool& gea
     ImportDienst dienst(GetUmgebung());
     RndHRPartie& p = m_D.Eintraege[static_cast<size_t>(e)].Partien[static_cast<size_t>(m)];
     const RndHRPartie vorher = p;
-    p.Heim = FindeTeilnehmer(rundenname::Beschnitten(s.team1.teamName));
-    p.Gast = FindeTeilnehmer(rundenname::Beschnitten(s.team2.teamName));
-    p.AnstossBekannt = true;
-    openligaspieltag::UebernimmAnstoss(s, p.Anstoss);
-    p.Fertig = p.Laeuft = p.PaarungEntschieden = p.NachEntscheidung = p.NachLos = false;
+    const int heim = FindeTeilnehmer(rundenname::Beschnitten(s.team1.teamName));
+    const int gast = FindeTeilnehmer(rundenname::Beschnitten(s.team2.teamName));
     int toreHeim = 0, toreGast = 0;
     bool elfmeter = false, verlaengerung = false;
     dienst.WerteOpenligaPartieAus(s, toreHeim, toreGast, elfmeter, verlaengerung);
+    // Was der Dialog nicht annähme, nimmt auch der Abgleich nicht: das Spiel bleibt, wie es war.
+    KvStringW grund = eingaberegeln::Seiten(GetTeilnehmer(heim), GetTeilnehmer(gast));
+    if (grund.getCount() == 0) grund = eingaberegeln::Stand(toreHeim, toreGast);
+    if (grund.getCount()) {
+        openligaspieltag::MeldeLesefehler(eingaberegeln::Stelle(L"Eintrag", e + 1, m + 1, grund));
+        return;
+    }
+    p.Heim = heim;
+    p.Gast = gast;
+    p.AnstossBekannt = true;
+    openligaspieltag::UebernimmAnstoss(s, p.Anstoss);
+    p.Fertig = p.Laeuft = p.PaarungEntschieden = p.NachEntscheidung = p.NachLos = false;
     p.ToreHeim = toreHeim;
     p.ToreGast = toreGast;
     openligaspieltag::UebernimmTore(s, p.Treffer);
@@ -80,10 +90,6 @@ void RndHRDok::FuelleEintrag(int e, const KvArray<matcholgdb>& spiele, bool& gea
         if (eintrag.IstHinspiel) {
             if (i >= anzahl) break;
             m = static_cast<int>(i);
-            // Das Rückspiel gilt wieder als offen: es wird im selben Durchgang neu geholt.
-            const int rueck = eintrag.RueckspielIndex;
-            if (rueck > 0 && rueck < GetAnzahlRunden() && !m_D.Eintraege[static_cast<size_t>(rueck)].Partien.empty())
-                m_D.Eintraege[static_cast<size_t>(rueck)].Partien[0].Fertig = false;
             RndHRPartie& p = eintrag.Partien[static_cast<size_t>(m)];
             // Ein Team, das noch kein Teilnehmer ist, übernimmt den Platz, der schon auf seiner Seite steht.
             const struct {
@@ -105,7 +111,21 @@ void RndHRDok::FuelleEintrag(int e, const KvArray<matcholgdb>& spiele, bool& gea
             m = hm;
         }
         UebernimmDienstSpiel(e, m, s, geaendert);
+        if (eintrag.IstHinspiel) SpiegleInsRueckspiel(e, m, geaendert);
     }
+}
+
+// Das Rückspiel folgt seinem Hinspiel sofort, wie bei SetzeSeite: scheitert danach die Anfrage seiner Gruppe,
+// steht trotzdem eine Paarung im Plan. Ein neu besetztes Rückspiel verliert sein Ergebnis, es gehörte zur
+// alten Paarung.
+void RndHRDok::SpiegleInsRueckspiel(int e, int m, bool& geaendert) {
+    const RndHRPartie* p = GetPartie(e, m);
+    RndHRPartie* o = Partner(e, m);
+    if (!p || !o || (o->Heim == p->Gast && o->Gast == p->Heim)) return;
+    o->Heim = p->Gast;
+    o->Gast = p->Heim;
+    SetzeZurueck(*o);
+    geaendert = true;
 }
 
 void RndHRDok::UebernehmeOpenligaPlan() {
@@ -154,8 +174,10 @@ bool RndHRDok::FuelleOffeneEintraege(bool& geaendert) {
     const bool gruppen = SichereGruppen();
     if (lebt.expired()) return false;
     const OpenligaDurchgang* d = OpenligaDurchgang::Aktuell();
+    int auchHolen = -1; // das Rückspiel eines eben geholten Hinspiels, im selben Durchgang
     for (int e = 0; gruppen && e < GetAnzahlRunden() && !(d && d->Gescheitert()); ++e) {
-        if (!IstOffen(e)) continue;
+        if (!IstOffen(e) && e != auchHolen) continue;
+        if (const RndHRRunde* r = GetRunde(e); r && r->IstHinspiel) auchHolen = r->RueckspielIndex;
         KvArray<matcholgdb> spiele;
         const bool geholt = HoleSpieltag(m_D.LigaPfad, GruppenNummer(m_OpenligaGruppen[e]), spiele);
         if (lebt.expired()) return false;

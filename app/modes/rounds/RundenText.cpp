@@ -1,5 +1,7 @@
 #include "app/modes/rounds/RundenText.h"
 
+#include "app/shell/records/EingabeRegeln.h"
+
 #include "gantrel/base/KvArray.h"
 
 namespace rundentext {
@@ -258,6 +260,38 @@ bool LeseErgebnisse(const KvStringW& text, const std::function<bool(const KvStri
     }
     ergebnisse = std::move(neu);
     return true;
+}
+
+namespace {
+
+template <class Liste, class Stand> KvStringW ErsterFalscher(const Liste& liste, Stand stand) {
+    for (const auto& e : liste) {
+        int heim = 0, gast = 0;
+        stand(e, heim, gast);
+        const KvStringW grund = eingaberegeln::Stand(heim, gast);
+        if (grund.getCount() == 0) continue;
+        KvStringW text;
+        text.Format(L"%s - %s: %s", e.Heim.getData() ? e.Heim.getData() : L"",
+                    e.Gast.getData() ? e.Gast.getData() : L"", grund.getData());
+        return text;
+    }
+    return KvStringW(L"");
+}
+
+} // namespace
+
+KvStringW ErsterFalscherStand(const std::vector<Ergebnis>& ergebnisse) {
+    return ErsterFalscher(ergebnisse, [](const Ergebnis& e, int& h, int& g) {
+        h = e.ToreHeim;
+        g = e.ToreGast;
+    });
+}
+
+KvStringW ErsterFalscherStand(const std::vector<SatzErgebnis>& ergebnisse) {
+    return ErsterFalscher(ergebnisse, [](const SatzErgebnis& e, int& h, int& g) {
+        h = e.PunkteHeim;
+        g = e.PunkteGast;
+    });
 }
 
 void LeseSatzErgebnisse(const KvStringW& text, std::vector<SatzErgebnis>& ergebnisse) {

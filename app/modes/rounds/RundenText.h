@@ -102,6 +102,11 @@ struct SatzErgebnis {
 };
 void LeseSatzErgebnisse(const KvStringW& text, std::vector<SatzErgebnis>& ergebnisse);
 
+// Der erste Stand, den auch der Ergebnisdialog nicht annähme, als "Heim - Gast: Grund"; leer, wenn alle passen.
+// Der Import bucht dann nichts.
+KvStringW ErsterFalscherStand(const std::vector<Ergebnis>& ergebnisse);
+KvStringW ErsterFalscherStand(const std::vector<SatzErgebnis>& ergebnisse);
+
 // Ob die Teilnehmerzahl einen Plan ergibt, dessen erste Runde die Hälfte spielt: 2 bis 128 als Zweierpotenz.
 bool IstZweierpotenz(int n);
 

@@ -236,6 +236,7 @@ bool SatzTurnierDok::SetzePlatz(int r, int m, int seite, const KvStringW& name) 
     KvStringW& platz = seite == 1 ? p->Heim : p->Gast;
     const KvStringW kurz = Gekuerzt(name);
     if (platz == kurz) return false;
+    if (Verweigere(eingaberegeln::SeitenNamen(kurz, seite == 1 ? p->Gast : p->Heim))) return false;
     platz = kurz;
     Markiere();
     return true;
@@ -256,6 +257,7 @@ SatzTurnierDok::Eingabe SatzTurnierDok::TrageSatzEin(int r, int m, int s, int he
     SatzPartien* satz = Satz(r, m, s);
     if (!p || !satz || p->Heim.getCount() == 0 || p->Gast.getCount() == 0 || !satz->Aktiv || satz->SatzFertig)
         return Abgelehnt;
+    if (Verweigere(eingaberegeln::Stand(heim, gast))) return Abgelehnt;
     if (heim == gast) return Unentschieden;
     SchliesseSatz(*p, s, heim, gast);
     Markiere();
@@ -288,7 +290,7 @@ void SatzTurnierDok::SchliesseSatz(SatzRundenPartie& p, int s, int heim, int gas
 
 bool SatzTurnierDok::SetzeSatzLaufend(int r, int m, int s, int heim, int gast) {
     SatzPartien* satz = Satz(r, m, s);
-    if (!satz) return false;
+    if (!satz || Verweigere(eingaberegeln::Stand(heim, gast))) return false;
     if (satz->SatzFertig) ZaehleNeu(*Partie(r, m), s);
     LeereSatzMarken(*satz);
     satz->SatzLaeuft = true;
@@ -300,7 +302,7 @@ bool SatzTurnierDok::SetzeSatzLaufend(int r, int m, int s, int heim, int gast) {
 
 bool SatzTurnierDok::SetzeSatzOffen(int r, int m, int s, int heim, int gast) {
     SatzPartien* satz = Satz(r, m, s);
-    if (!satz) return false;
+    if (!satz || Verweigere(eingaberegeln::Stand(heim, gast))) return false;
     if (satz->SatzFertig) ZaehleNeu(*Partie(r, m), s);
     LeereSatzMarken(*satz);
     satz->PunkteHeim = heim;

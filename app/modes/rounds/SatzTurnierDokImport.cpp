@@ -123,6 +123,7 @@ bool SatzTurnierDok::ImportiereErgebnisse(const KvStringW& pfad) {
     if (!LeseImportDatei(pfad.getData(), true, rundentext::MaxBytes, text, true)) return false;
     std::vector<rundentext::SatzErgebnis> ergebnisse;
     rundentext::LeseSatzErgebnisse(text, ergebnisse);
+    if (Verweigere(rundentext::ErsterFalscherStand(ergebnisse))) return false;
     for (const rundentext::SatzErgebnis& e : ergebnisse) {
         int r = -1, m = -1;
         const SatzPartien* satz = FindeSatz(e.Heim, e.Gast, e.Satz, r, m);

@@ -1,5 +1,7 @@
 #include "app/shell/records/EingabeRegeln.h"
 
+#include "app/shell/records/RundenHilfe.h"
+
 namespace eingaberegeln {
 
 namespace {
@@ -47,6 +49,15 @@ KvStringW Stelle(const wchar_t* abschnitt, int nummer, int partie, const KvStrin
     KvStringW text;
     text.Format(L"%s %d, Partie %d: %s", abschnitt ? abschnitt : L"", nummer, partie, Text(grund));
     return text;
+}
+
+// ---- Runden
+
+KvStringW SeitenNamen(const KvStringW& heim, const KvStringW& gast) {
+    if (rundenname::IstFreilos(heim) || !rundenname::GleichBeschnitten(heim, gast)) return KvStringW(L"");
+    KvStringW grund;
+    grund.Format(L"%s steht auf beiden Seiten", Text(rundenname::Beschnitten(heim)));
+    return grund;
 }
 
 } // namespace eingaberegeln

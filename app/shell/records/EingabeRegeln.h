@@ -49,4 +49,8 @@ KvStringW ErsteGleicheSeiten(const wchar_t* name, const Abschnitte& abschnitte, 
     return KvStringW(L"");
 }
 
+// ---- Runden: ihre Spiele halten Namen statt Teilnehmer.
+// Derselbe Name (an den Enden beschnitten) auf beiden Seiten; leere Seiten und Freilose stören nicht.
+KvStringW SeitenNamen(const KvStringW& heim, const KvStringW& gast);
+
 } // namespace eingaberegeln

@@ -402,6 +402,52 @@ TEST_F(RndOpenliga, HinUndRueckspielNachUmgekehrterPaarung) {
     EXPECT_FALSE(dok.GetRunde(6)->Partien[0].Fertig);
 }
 
+// "Check Runden" besetzt die Hinspiele neu, die Gruppe der Rückspiele antwortet mit 500: die Rückspiele folgen
+// ihren Hinspielen trotzdem, ohne Ergebnis der alten Paarung, und der gespeicherte Plan öffnet wieder gleich.
+TEST_F(RndOpenliga, HinspieleNeuBesetztRueckspieleFolgenAuchOhneIhreGruppe) {
+    kvtest::TempOrdner temp;
+    const std::wstring pfad = temp.Datei(L"cl.kvt");
+    RndHRDok hr(&u);
+    ClPlan(hr);
+    // Ein Rückspiel der alten Paarung mit Ergebnis: es gehört nicht mehr zu dem, was das Hinspiel bekommt.
+    ASSERT_EQ(hr.TrageErgebnisEin(1, 0, 2, 1, RndEntscheidung::Normal, true), RndHRDok::Offen);
+    u.Liga.LigaPfad = L"clhalb/2024";
+    hr.UebernehmeOpenligaPlan();
+    EXPECT_EQ(Anfragen("/getmatchdata/clhalb/2024/2"), 1);
+    ASSERT_EQ(u.Meldungen.size(), 1u);
+    const RndHRRunde& hin = *hr.GetRunde(0);
+    const RndHRRunde& rueck = *hr.GetRunde(1);
+    bool neuBesetzt = false;
+    for (int j = 0; j < 8; ++j) {
+        SCOPED_TRACE(j);
+        EXPECT_TRUE(hin.Partien[j].Fertig);
+        EXPECT_EQ(rueck.Partien[j].Heim, hin.Partien[j].Gast);
+        EXPECT_EQ(rueck.Partien[j].Gast, hin.Partien[j].Heim);
+        const bool neu = hin.Partien[j].Heim != 2 * j || hin.Partien[j].Gast != 2 * j + 1;
+        neuBesetzt = neuBesetzt || neu;
+        if (neu) {
+            EXPECT_FALSE(rueck.Partien[j].Fertig);
+        }
+    }
+    EXPECT_TRUE(neuBesetzt);
+    ASSERT_EQ(hr.OnSpeichernDokument(pfad.c_str()), 1);
+    const std::vector<unsigned char> bytes = kvtest::LeseDatei(pfad);
+    hr.OnCloseDokument();
+    u.Meldungen.clear();
+    RndHRDok wieder(&u);
+    ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1);
+    EXPECT_TRUE(u.Meldungen.empty());
+    for (int j = 0; j < 8; ++j) {
+        SCOPED_TRACE(j);
+        EXPECT_EQ(wieder.GetPartie(1, j)->Heim, wieder.GetPartie(0, j)->Gast);
+        EXPECT_EQ(W(wieder.GetTeilnehmerName(wieder.GetPartie(0, j)->Heim)),
+                  W(hr.GetTeilnehmerName(hin.Partien[j].Heim)));
+    }
+    const std::wstring zweite = temp.Datei(L"wieder.kvt");
+    ASSERT_EQ(wieder.OnSpeichernDokument(zweite.c_str()), 1);
+    EXPECT_TRUE(kvtest::LeseDatei(zweite) == bytes);
+}
+
 // Live mit Hin- und Rückspiel, Champions League 2024/25 am Abend der letzten Viertelfinal-Rückspiele: der Start
 // holt den ganzen Plan (Viertelfinal-Rückspiele noch offen), ein Takt entscheidet sie über beide Spiele, eine
 // unveränderte Änderungszeit holt nichts, ein wieder geöffnetes Spiel nimmt die Entscheidung zurück.

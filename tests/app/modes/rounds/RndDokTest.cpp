@@ -598,4 +598,46 @@ TEST(RndDatei, GescheitertesSpeichernUndDialog) {
     }
 }
 
+// Was der Ergebnisdialog und die Platzwahl nicht annehmen, nimmt auch das Dokument nicht: jede Ablehnung
+// meldet sich, und der Plan bleibt, wie er war. Ein zu langer Name wird für Teilnehmer und Platz gleich
+// gekürzt.
+TEST(RndEingabe, RegelnVerweigernUndKuerzenGleich) {
+    kvtest::TestUmgebung u;
+    RndDok dok(&u);
+    Baue(dok, u, 16);
+    BesetzeRunde1(dok, {L"A", L"B", L"C", L"D", L"E", L"F", L"G", L"H"});
+    const struct {
+        const char* name;
+        std::function<bool()> tue;
+    } faelle[] = {
+        {"Stand über 999", [&] { return dok.TrageErgebnisEin(0, 0, 1000, 0, RndEntscheidung::Normal, true) ==
+                                        RndDok::Eingetragen; }},
+        {"Stand negativ", [&] { return dok.TrageErgebnisEin(0, 0, 2, -1, RndEntscheidung::Normal, true) ==
+                                       RndDok::Eingetragen; }},
+        {"Entscheidung über 999", [&] { return dok.TrageErgebnisEin(0, 1, 1001, 1000, RndEntscheidung::Entscheidung,
+                                                                    true) == RndDok::Eingetragen; }},
+        {"laufend über 999", [&] { return dok.SetzeLaufend(0, 2, 0, 1000); }},
+        {"gleiche Seiten", [&] { return dok.SetzePlatz(0, 0, 2, L"A"); }},
+        {"gleiche Seiten beschnitten", [&] { return dok.SetzePlatz(0, 1, 1, L" D "); }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string vorher = Abdruck(dok);
+        u.Meldungen.clear();
+        EXPECT_FALSE(f.tue());
+        ASSERT_EQ(u.Meldungen.size(), 1u);
+        EXPECT_EQ(u.Meldungen[0].titel, L"Eingabe nicht möglich");
+        EXPECT_EQ(Abdruck(dok), vorher);
+    }
+    // Freilose dürfen sich gegenüberstehen.
+    EXPECT_TRUE(dok.SetzePlatz(0, 3, 1, L"Freilos"));
+    EXPECT_TRUE(dok.SetzePlatz(0, 3, 2, L"Freilos"));
+
+    const std::wstring lang(40, L'x');
+    ASSERT_TRUE(dok.AddTeilnehmer(lang.c_str()));
+    ASSERT_TRUE(dok.SetzePlatz(1, 0, 1, lang.c_str()));
+    EXPECT_EQ(dok.GetPartie(1, 0)->Heim.getCount(), 32u);
+    EXPECT_NE(dok.FindeTeilnehmer(dok.GetPartie(1, 0)->Heim), nullptr);
+}
+
 } // namespace

@@ -14,6 +14,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -458,6 +459,65 @@ TEST(RndHRDatei, FremdeUndBeschaedigteDateienAendernNichts) {
     EXPECT_EQ(bilanz.Kuerzungen, static_cast<int>(gut.size()));
     EXPECT_GT(bilanz.Abgelehnt, bilanz.Kuerzungen + 10);
     EXPECT_GT(bilanz.Angenommen, 0);
+}
+
+// Was der Ergebnisdialog und die Teilnehmerwahl nicht annehmen, nimmt auch das Dokument nicht: jede Ablehnung
+// meldet sich, und der Plan bleibt, wie er war.
+TEST(RndHREingabe, RegelnVerweigern) {
+    kvtest::TestUmgebung u;
+    RndHRDok dok(&u);
+    ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(8)));
+    Benenne(dok);
+    const struct {
+        const char* name;
+        std::function<bool()> tue;
+    } faelle[] = {
+        {"Stand über 999", [&] { return dok.TrageErgebnisEin(0, 0, 1000, 0, RndEntscheidung::Normal, true) !=
+                                        RndHRDok::Abgelehnt; }},
+        {"Stand negativ", [&] { return dok.TrageErgebnisEin(0, 1, -2, 0, RndEntscheidung::Normal, true) !=
+                                       RndHRDok::Abgelehnt; }},
+        {"laufend über 999", [&] { return dok.SetzeLaufend(1, 0, 999, 1000); }},
+        {"gleiche Seiten", [&] { return dok.SetzeSeite(0, 0, 2, dok.GetPartie(0, 0)->Heim); }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string vorher = Abdruck(dok);
+        u.Meldungen.clear();
+        EXPECT_FALSE(f.tue());
+        ASSERT_EQ(u.Meldungen.size(), 1u);
+        EXPECT_EQ(u.Meldungen[0].titel, L"Eingabe nicht möglich");
+        EXPECT_EQ(Abdruck(dok), vorher);
+    }
+    // 999 geht noch; ein zu langer Name wird gekürzt und findet seine Spiele.
+    EXPECT_EQ(dok.TrageErgebnisEin(0, 0, 999, 0, RndEntscheidung::Normal, true), RndHRDok::Offen);
+    const std::wstring lang(40, L'y');
+    ASSERT_TRUE(dok.BenenneTeilnehmer(0, lang.c_str()));
+    EXPECT_EQ(dok.GetTeilnehmerName(0).getCount(), 32u);
+    EXPECT_EQ(dok.FindeTeilnehmer(lang.c_str()), -1);
+    EXPECT_EQ(dok.FindeTeilnehmer(lang.substr(0, 32).c_str()), 0);
+}
+
+// Ein Rückspiel, das sein Hinspiel nicht spiegelt (ein älterer Abgleich schrieb so), öffnet, wie es steht.
+TEST(RndHRDatei, UngespiegeltesRueckspielOeffnetWieEsSteht) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const std::wstring pfad = ordner.Datei(L"alt.kvt");
+    std::string abdruck;
+    {
+        RndHRDok dok(&u);
+        ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(8)));
+        Benenne(dok);
+        ASSERT_EQ(dok.TrageErgebnisEin(1, 0, 2, 0, RndEntscheidung::Normal, true), RndHRDok::Offen);
+        RndHRPartie* hin = dok.GetPartie(0, 0);
+        std::swap(hin->Heim, dok.GetPartie(0, 1)->Heim);
+        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+        abdruck = Abdruck(dok);
+    }
+    RndHRDok gelesen(&u);
+    u.Meldungen.clear();
+    ASSERT_EQ(gelesen.OnOpenDokument(pfad.c_str()), 1);
+    EXPECT_TRUE(u.Meldungen.empty());
+    EXPECT_EQ(Abdruck(gelesen), abdruck);
 }
 
 } // namespace

@@ -252,10 +252,42 @@ TEST(RndErgebnisImport, AblehnungenAendernNichts) {
         {"Torblock abgeschnitten", L"b.csv", Bom + L"A,B,2:1,0\nTreffer,2\nX,1,0,5,0,0,0\n", IDOK, L"Fehler Import"},
         {"leer", L"c.csv", L"", IDOK, L"Fehler Import"},
         {"fehlt", nullptr, L"", IDOK, L"Dateifehler"},
+        {"Stand über 999", L"d.csv", Bom + L"A,B,2:1,0\nC,D,1000:0,0\n", IDOK, L"Eingabe nicht möglich"},
+        {"Stand negativ", L"e.csv", Bom + L"A,B,2:1,0\nC,D,-1:0,0\n", IDOK, L"Eingabe nicht möglich"},
     };
     PruefeAblehnungen(dok, u, ordner, faelle,
                       [](RndDok& d, const KvStringW& pfad) { return d.ImportiereErgebnisse(pfad); });
+    EXPECT_FALSE(dok.GetPartie(0, 0)->Fertig);
     EXPECT_FALSE(dok.GetPartie(0, 1)->Fertig);
+}
+
+// Ein Stand, den der Ergebnisdialog nicht annähme, lässt auch die Importe mit Hin- und Rückspiel und mit
+// Sätzen ganz liegen, samt den Zeilen davor.
+TEST(RundenErgebnisImport, StandAusserhalbBuchtNichts) {
+    kvtest::TestUmgebung u;
+    kvtest::TempOrdner ordner;
+    RndHRDok hr(&u);
+    ASSERT_TRUE(hr.ErstelleNeu(Einstellungen(RndHRDok::Modus, 4)));
+    const wchar_t* namen[] = {L"A", L"B", L"C", L"D"};
+    for (int n = 0; n < 4; ++n) ASSERT_TRUE(hr.BenenneTeilnehmer(n, namen[n]));
+    PruefeAblehnungen(hr, u, ordner,
+                      {{"über 999", L"hr1.csv", Bom + L"A,B,1:0,0\nC,D,1000:0,0\n", IDOK, L"Eingabe nicht möglich"},
+                       {"negativ", L"hr2.csv", Bom + L"A,B,1:0,0\nC,D,0:-3,0\n", IDOK, L"Eingabe nicht möglich"}},
+                      [](RndHRDok& d, const KvStringW& pfad) { return d.ImportiereErgebnisse(pfad); });
+    EXPECT_FALSE(hr.GetPartie(0, 0)->Fertig);
+
+    kvtest::TempOrdner satzOrdner;
+    SatzTurnierDok satz(&u);
+    ModusEinstellungen e = Einstellungen(SatzTurnierDok::Modus, 4);
+    e.SatzBestOf = 3;
+    ASSERT_TRUE(satz.ErstelleNeu(e));
+    ASSERT_TRUE(satz.SetzePlatz(0, 0, 1, L"Anna"));
+    ASSERT_TRUE(satz.SetzePlatz(0, 0, 2, L"Berta"));
+    PruefeAblehnungen(satz, u, satzOrdner,
+                      {{"über 999", L"s1.csv", Bom + L"Anna,Berta\nSatz 1,11:5\nSatz 2,1000:3\n", IDOK,
+                        L"Eingabe nicht möglich"}},
+                      [](SatzTurnierDok& d, const KvStringW& pfad) { return d.ImportiereErgebnisse(pfad); });
+    EXPECT_FALSE(satz.GetPartie(0, 0)->Saetze[0].SatzFertig);
 }
 
 // Ein maskiertes Spiel bekommt seine Tore, aber kein Ergebnis.

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -607,6 +608,36 @@ TEST(SatzImport, RundenAusCsv) {
     EXPECT_EQ(dok.GetPartie(1, 0)->Heim.getCount(), 0u);
     EXPECT_EQ(dok.GetPartie(1, 0)->SaetzeHeim, 0);
     EXPECT_TRUE(dok.IstStimmig());
+}
+
+// Was der Satzdialog und die Platzwahl nicht annehmen, nimmt auch das Dokument nicht: jede Ablehnung meldet
+// sich, und der Plan bleibt, wie er war.
+TEST(SatzEingabe, RegelnVerweigern) {
+    kvtest::TestUmgebung u;
+    SatzTurnierDok dok(&u);
+    ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(4, 3)));
+    ASSERT_TRUE(dok.SetzePlatz(0, 0, 1, L"Anna"));
+    ASSERT_TRUE(dok.SetzePlatz(0, 0, 2, L"Berta"));
+    const struct {
+        const char* name;
+        std::function<bool()> tue;
+    } faelle[] = {
+        {"Satz über 999", [&] { return dok.TrageSatzEin(0, 0, 0, 1000, 3) != SatzTurnierDok::Abgelehnt; }},
+        {"Satz negativ", [&] { return dok.TrageSatzEin(0, 0, 0, 11, -1) != SatzTurnierDok::Abgelehnt; }},
+        {"laufend über 999", [&] { return dok.SetzeSatzLaufend(0, 0, 0, 0, 1000); }},
+        {"offen über 999", [&] { return dok.SetzeSatzOffen(0, 0, 0, 1000, 0); }},
+        {"gleiche Seiten", [&] { return dok.SetzePlatz(0, 0, 2, L"Anna"); }},
+        {"Best of gerade", [&] { return dok.SetBestOfRunde(0, 4); }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string vorher = Abdruck(dok);
+        u.Meldungen.clear();
+        EXPECT_FALSE(f.tue());
+        ASSERT_EQ(u.Meldungen.size(), 1u);
+        EXPECT_EQ(u.Meldungen[0].titel, L"Eingabe nicht möglich");
+        EXPECT_EQ(Abdruck(dok), vorher);
+    }
 }
 
 } // namespace
