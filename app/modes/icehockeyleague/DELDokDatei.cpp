@@ -9,6 +9,7 @@
 #include "app/modes/icehockeyleague/DELDok.h"
 
 #include "app/shell/kinds/TurnierDateiTeile.h"
+#include "app/shell/records/EingabeRegeln.h"
 #include "app/shell/records/ZaehlerNeu.h"
 #include "app/shell/standings/EishockeyTabelle.h"
 
@@ -105,6 +106,28 @@ void LeseStufe(DateiLeser& l, PlayoffRunde& r, int v) {
         }
         if (l.Ok() && r.Serien.AddElement(s) < 0) l.SetFehler();
     }
+}
+
+// Die Liste der Stufe folgt aus den Serien: wer eine Serie gewonnen hat, steht darin, sonst niemand. Die
+// Reihenfolge der Datei bleibt, wo sie stimmt; ein fehlender Sieger kommt hinten dazu.
+void ZaehleQualifizierteNeu(PlayoffRunde& r) {
+    KvArray<KvStringW> sieger{20};
+    for (long long k = 0; k < r.Serien.GetAnzahlElemente(); ++k) {
+        const Satz& s = r.Serien[k];
+        if (s.IstEntschieden()) sieger.AddElement(s.SiegeTeam1 >= s.GetSiegeNoetig() ? s.Team1 : s.Team2);
+    }
+    const auto enthaelt = [](const KvArray<KvStringW>& liste, const KvStringW& name) {
+        for (long long i = 0; i < liste.GetAnzahlElemente(); ++i)
+            if (teilnehmername::GleicherName(liste[i], name)) return true;
+        return false;
+    };
+    KvArray<KvStringW> neu{20};
+    for (long long i = 0; i < r.Qualifiziert.GetAnzahlElemente(); ++i)
+        if (enthaelt(sieger, r.Qualifiziert[i]) && !enthaelt(neu, r.Qualifiziert[i]))
+            neu.AddElement(r.Qualifiziert[i]);
+    for (long long i = 0; i < sieger.GetAnzahlElemente(); ++i)
+        if (!enthaelt(neu, sieger[i])) neu.AddElement(sieger[i]);
+    r.Qualifiziert = neu;
 }
 
 int Verweis(const std::vector<Teilnehmer>& teams, const Teilnehmer* t) {
@@ -267,9 +290,12 @@ bool DELDok::IstLesbar(const Daten& d) {
         for (long long m = 0; m < tag.Partien.GetAnzahlElemente(); ++m)
             if (tag.Partien[m].Heim && tag.Partien[m].Heim == tag.Partien[m].Gast) return false;
     }
+    // Keine Eingabe setzt eine Mannschaft gegen sich selbst in eine Serie.
     for (const PlayoffRunde& r : d.Stufen)
         for (long long k = 0; k < r.Serien.GetAnzahlElemente(); ++k)
-            if (r.Serien[k].BestOf < 0 || r.Serien[k].BestOf > MaxSerie) return false;
+            if (r.Serien[k].BestOf < 0 || r.Serien[k].BestOf > MaxSerie ||
+                eingaberegeln::SeitenNamen(r.Serien[k].Team1, r.Serien[k].Team2).getCount())
+                return false;
     return turnierdatei::JedeZeileEinTeilnehmer(d.Reihen.data(), d.Teams.data(), n);
 }
 
@@ -290,8 +316,10 @@ void DELDok::ZaehleNachLesen() {
     m_D.Offen = m_D.Gesamt;
     for (const DELSpieltage& tag : m_D.Spieltage)
         m_D.Offen -= eishockeytabelle::BucheFertige(tag.Partien, w, m_D.TabellenTyp <= 1);
-    for (PlayoffRunde& r : m_D.Stufen)
+    for (PlayoffRunde& r : m_D.Stufen) {
         for (long long k = 0; k < r.Serien.GetAnzahlElemente(); ++k)
             r.Serien[k].ZaehleSiegeNeu();
+        ZaehleQualifizierteNeu(r);
+    }
     if (zaehler.Anders()) Ordne();
 }

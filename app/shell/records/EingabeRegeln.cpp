@@ -49,4 +49,18 @@ KvStringW Stelle(const wchar_t* abschnitt, int nummer, int partie, const KvStrin
     return text;
 }
 
+// Eishockey: Serien und Spielzeilen, die Mannschaften beim Namen nennen.
+KvStringW SeitenNamen(const KvStringW& heim, const KvStringW& gast) {
+    const KvStringW a = teilnehmername::Beschnitten(Text(heim));
+    if (a.getCount() && teilnehmername::GleicherName(a, teilnehmername::Beschnitten(Text(gast))))
+        return KvStringW(L"dieselbe Mannschaft auf beiden Seiten");
+    return KvStringW(L"");
+}
+
+KvStringW NameVergeben(const KvStringW& name) {
+    KvStringW grund;
+    grund.Format(L"den Namen %s trägt schon eine andere Mannschaft", Text(name));
+    return grund;
+}
+
 } // namespace eingaberegeln

@@ -49,4 +49,10 @@ KvStringW ErsteGleicheSeiten(const wchar_t* name, const Abschnitte& abschnitte, 
     return KvStringW(L"");
 }
 
+// Eishockey: Serien und Spielzeilen, die Mannschaften beim Namen nennen.
+// Dieselbe Mannschaft (an den Enden beschnitten verglichen) auf beiden Seiten; leere Seiten stören nicht.
+KvStringW SeitenNamen(const KvStringW& heim, const KvStringW& gast);
+// Der neue Name gehört schon einer anderen Mannschaft: Serien, die Namen tragen, hätten sie sonst zweimal.
+KvStringW NameVergeben(const KvStringW& name);
+
 } // namespace eingaberegeln
