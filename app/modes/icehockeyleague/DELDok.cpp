@@ -335,6 +335,8 @@ bool DELDok::SetzeSerie(int s, int k, const KvStringW& team1, const KvStringW& t
         spiel.Heim = g % 2 ? serie->Team2 : serie->Team1;
         spiel.Gast = g % 2 ? serie->Team1 : serie->Team2;
     }
+    // Gespielte Spiele zählen für die Namen, die die Serie jetzt trägt.
+    ZaehleStufeNeu(m_D.Stufen[s]);
     Geaendert(aenderung::Plan);
     return true;
 }
@@ -353,6 +355,24 @@ void Streiche(KvArray<KvStringW>& liste, const KvStringW& name) {
 }
 
 } // namespace
+
+// Siege und Liste der Stufe folgen aus den Serien: wer eine Serie gewonnen hat, steht in der Liste, sonst
+// niemand. Die Reihenfolge bleibt, wo sie stimmt; ein fehlender Sieger kommt hinten dazu.
+void DELDok::ZaehleStufeNeu(PlayoffRunde& r) {
+    KvArray<KvStringW> sieger{20};
+    for (long long k = 0; k < r.Serien.GetAnzahlElemente(); ++k) {
+        Satz& s = r.Serien[k];
+        s.ZaehleSiegeNeu();
+        if (s.IstEntschieden()) Trage(sieger, s.SiegeTeam1 >= s.GetSiegeNoetig() ? s.Team1 : s.Team2);
+    }
+    KvArray<KvStringW> neu{20};
+    for (long long i = 0; i < r.Qualifiziert.GetAnzahlElemente(); ++i)
+        for (long long j = 0; j < sieger.GetAnzahlElemente(); ++j)
+            if (teilnehmername::GleicherName(r.Qualifiziert[i], sieger[j])) Trage(neu, r.Qualifiziert[i]);
+    for (long long j = 0; j < sieger.GetAnzahlElemente(); ++j)
+        Trage(neu, sieger[j]);
+    r.Qualifiziert = neu;
+}
 
 bool DELDok::SetzeSerienTeam(int s, int k, int seite, const KvStringW& eingabe) {
     Satz* serie = const_cast<Satz*>(GetSerie(s, k));
@@ -470,6 +490,8 @@ bool DELDok::SetzeBestOfStufe(int s, int bestOf) {
             break;
         }
     }
+    // Mit dem Best of ändert sich, wie viele Siege eine Serie entscheiden.
+    ZaehleStufeNeu(m_D.Stufen[s]);
     Geaendert(aenderung::Plan);
     return true;
 }

@@ -108,28 +108,6 @@ void LeseStufe(DateiLeser& l, PlayoffRunde& r, int v) {
     }
 }
 
-// Die Liste der Stufe folgt aus den Serien: wer eine Serie gewonnen hat, steht darin, sonst niemand. Die
-// Reihenfolge der Datei bleibt, wo sie stimmt; ein fehlender Sieger kommt hinten dazu.
-void ZaehleQualifizierteNeu(PlayoffRunde& r) {
-    KvArray<KvStringW> sieger{20};
-    for (long long k = 0; k < r.Serien.GetAnzahlElemente(); ++k) {
-        const Satz& s = r.Serien[k];
-        if (s.IstEntschieden()) sieger.AddElement(s.SiegeTeam1 >= s.GetSiegeNoetig() ? s.Team1 : s.Team2);
-    }
-    const auto enthaelt = [](const KvArray<KvStringW>& liste, const KvStringW& name) {
-        for (long long i = 0; i < liste.GetAnzahlElemente(); ++i)
-            if (teilnehmername::GleicherName(liste[i], name)) return true;
-        return false;
-    };
-    KvArray<KvStringW> neu{20};
-    for (long long i = 0; i < r.Qualifiziert.GetAnzahlElemente(); ++i)
-        if (enthaelt(sieger, r.Qualifiziert[i]) && !enthaelt(neu, r.Qualifiziert[i]))
-            neu.AddElement(r.Qualifiziert[i]);
-    for (long long i = 0; i < sieger.GetAnzahlElemente(); ++i)
-        if (!enthaelt(neu, sieger[i])) neu.AddElement(sieger[i]);
-    r.Qualifiziert = neu;
-}
-
 int Verweis(const std::vector<Teilnehmer>& teams, const Teilnehmer* t) {
     for (size_t i = 0; i < teams.size(); ++i)
         if (&teams[i] == t) return static_cast<int>(i);
@@ -316,10 +294,7 @@ void DELDok::ZaehleNachLesen() {
     m_D.Offen = m_D.Gesamt;
     for (const DELSpieltage& tag : m_D.Spieltage)
         m_D.Offen -= eishockeytabelle::BucheFertige(tag.Partien, w, m_D.TabellenTyp <= 1);
-    for (PlayoffRunde& r : m_D.Stufen) {
-        for (long long k = 0; k < r.Serien.GetAnzahlElemente(); ++k)
-            r.Serien[k].ZaehleSiegeNeu();
-        ZaehleQualifizierteNeu(r);
-    }
+    for (PlayoffRunde& r : m_D.Stufen)
+        ZaehleStufeNeu(r);
     if (zaehler.Anders()) Ordne();
 }
