@@ -142,7 +142,9 @@ TEST(ChlDatei, AbgeleitetesZaehltDasOeffnenNeu) {
     dok.GetTeamZumZeichnen(0)->Zaehler[EzPunkte] += 7;
     dok.GetTeamZumZeichnen(3)->Zaehler[EzSpiele] = 9;
     ASSERT_EQ(dok.OnSpeichernDokument(anders.c_str()), 1);
+    dok.OnCloseDokument();
     std::vector<unsigned char> bytes = kvtest::LeseDatei(anders);
+    ASSERT_GT(bytes.size(), Zahlen + 11 * 4);
     bytes[Zahlen + 11 * 4] = 1; // offene Spiele
     ASSERT_TRUE(kvtest::SchreibeDatei(anders, bytes.data(), bytes.size()));
 
@@ -152,5 +154,6 @@ TEST(ChlDatei, AbgeleitetesZaehltDasOeffnenNeu) {
     EXPECT_TRUE(u.Meldungen.empty());
     EXPECT_EQ(Abdruck(neu), soll);
     ASSERT_EQ(neu.OnSpeichernDokument(wieder.c_str()), 1);
+    neu.OnCloseDokument();
     EXPECT_EQ(kvtest::LeseDatei(wieder), kvtest::LeseDatei(gut));
 }

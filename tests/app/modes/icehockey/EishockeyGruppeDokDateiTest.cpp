@@ -161,6 +161,7 @@ TEST(EishockeyGruppenDatei, AbgeleitetesZaehltDasOeffnenNeu) {
     dok.GetTeilnehmerZumZeichnen(1, 2)->Zaehler[EzSpiele] = 9;
     const_cast<EishockeyGrp*>(dok.GetGruppe(1))->Offen = 0;
     ASSERT_EQ(dok.OnSpeichernDokument(anders.c_str()), 1);
+    dok.OnCloseDokument();
     ASSERT_NE(kvtest::LeseDatei(anders), kvtest::LeseDatei(gut));
 
     EishockeyGruppeDok neu(&u);
@@ -169,5 +170,6 @@ TEST(EishockeyGruppenDatei, AbgeleitetesZaehltDasOeffnenNeu) {
     EXPECT_TRUE(u.Meldungen.empty());
     EXPECT_EQ(Abdruck(neu), soll);
     ASSERT_EQ(neu.OnSpeichernDokument(wieder.c_str()), 1);
+    neu.OnCloseDokument();
     EXPECT_EQ(kvtest::LeseDatei(wieder), kvtest::LeseDatei(gut));
 }

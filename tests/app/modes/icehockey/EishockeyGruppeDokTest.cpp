@@ -341,6 +341,8 @@ TEST(EishockeyGruppeDok, EingabenPruefenJedeRegel) {
     kvtest::TestUmgebung u;
     EishockeyGruppeDok dok(&u);
     ASSERT_TRUE(dok.ErstelleNeu(Gruppen(2, 4)));
+    for (int s = 0; s < 4; ++s)
+        dok.SetTeilnehmerName(0, s, KvStringW(std::wstring(1, static_cast<wchar_t>(L'A' + s)).c_str()));
     DelStand tausend;
     tausend.Heim = 1000;
     tausend.Fertig = true;

@@ -79,7 +79,7 @@ public:
     std::string Tue(int art, std::mt19937& z) override {
         DELDok& d = *Dok();
         const int tag = Wuerfel(z, 0, d.GetAnzahlSpieltage() - 1);
-        const int m = Wuerfel(z, 0, d.GetSpieleProTag() - 1);
+        const int m = Wuerfel(z, 0, d.GetSpieleProSpieltag() - 1);
         const int s = Wuerfel(z, 0, DELDok::AnzahlStufen - 1);
         const int k = Wuerfel(z, 0, d.GetStufe(s)->Serien.GetAnzahlElemente() - 1);
         const int g = Wuerfel(z, 0, d.GetSerie(s, k)->Spiele.GetAnzahlElemente() - 1);
@@ -157,7 +157,7 @@ public:
         case 14: { // Anstöße und Paarungen eines Spieltags, manchmal eine Mannschaft gegen sich selbst
             std::wostringstream t;
             t << L"Spieltag " << tag + 1 << L"\r\n";
-            for (int k = 0; k < d.GetSpieleProTag(); ++k) {
+            for (int k = 0; k < d.GetSpieleProSpieltag(); ++k) {
                 const int h = Wuerfel(z, 0, 3), g = Wuerfel(z, 0, 4) == 0 ? h : Wuerfel(z, 0, 3);
                 t << Wuerfel(z, 1, 28) << L".0" << Wuerfel(z, 1, 9) << L".2026," << Wuerfel(z, 10, 20) << L":30,"
                   << kvtest::Text(d.GetTeam(h)->Name) << L',' << kvtest::Text(d.GetTeam(g)->Name) << L"\r\n";

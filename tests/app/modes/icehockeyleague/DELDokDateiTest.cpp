@@ -193,9 +193,11 @@ TEST(DELDokDatei, AbgeleitetesZaehltDasOeffnenNeu) {
     // Ein zweites Speichern gibt dieselben Bytes wie das erste nach dem Öffnen.
     const std::wstring zweite = ordner.Datei(L"zweite.del"), dritte = ordner.Datei(L"dritte.del");
     ASSERT_EQ(wieder.OnSpeichernDokument(zweite.c_str()), 1);
+    wieder.OnCloseDokument();
     DELDok noch(&u);
     ASSERT_EQ(noch.OnOpenDokument(zweite.c_str()), 1);
     ASSERT_EQ(noch.OnSpeichernDokument(dritte.c_str()), 1);
+    noch.OnCloseDokument();
     EXPECT_EQ(kvtest::LeseDatei(dritte), kvtest::LeseDatei(zweite));
 }
 

@@ -621,6 +621,8 @@ TEST_F(LigaFixture, EingabenPruefenJedeRegel) {
     ASSERT_TRUE(dok.SetzeErgebnis(0, 0, 2, 1, DelEntscheidung::Regulaer));
     ASSERT_TRUE(dok.SetzeSerie(0, 0, KvStringW(L"A"), KvStringW(L"B")));
     const std::wstring vorher = ordner.Datei(L"vorher.del"), nachher = ordner.Datei(L"nachher.del");
+    // Das Dokument hält die zuletzt gespeicherte Datei offen: danach eine dritte, damit beide lesbar sind.
+    const std::wstring frei = ordner.Datei(L"frei.del");
     ASSERT_EQ(dok.OnSpeichernDokument(vorher.c_str()), 1);
     const Teilnehmer* a = dok.GetTeam(0);
     DelStand tausend;
@@ -648,6 +650,7 @@ TEST_F(LigaFixture, EingabenPruefenJedeRegel) {
         ASSERT_EQ(u.Meldungen.size(), 1u);
         EXPECT_EQ(u.Titel(), L"Eingabe nicht möglich");
         ASSERT_EQ(dok.OnSpeichernDokument(nachher.c_str()), 1);
+        ASSERT_EQ(dok.OnSpeichernDokument(frei.c_str()), 1);
         EXPECT_EQ(kvtest::LeseDatei(nachher), kvtest::LeseDatei(vorher));
     }
 
@@ -675,6 +678,7 @@ TEST_F(LigaFixture, EingabenPruefenJedeRegel) {
     EXPECT_EQ(lang21.GetSerie(3, 0)->Spiele.GetAnzahlElemente(), 21);
     const std::wstring pfad = ordner.Datei(L"bo21.del");
     ASSERT_EQ(lang21.OnSpeichernDokument(pfad.c_str()), 1);
+    lang21.OnCloseDokument();
     DELDok wieder(&u);
     ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1);
     EXPECT_EQ(wieder.GetBestOfPlayoff(), 21);
