@@ -1,6 +1,7 @@
 #include "app/modes/icehockey/ChlDok.h"
 
 #include "app/shell/kinds/ModusEinstellungen.h"
+#include "app/shell/records/EingabeRegeln.h"
 #include "app/shell/records/Kreisverfahren.h"
 #include "app/shell/records/ZaehlerNeu.h"
 #include "app/shell/standings/EishockeyTabelle.h"
@@ -83,7 +84,7 @@ const DelPartie* ChlDok::GetPartie(int d, int m) const {
 
 bool ChlDok::SetzeErgebnis(int d, int m, int heim, int gast, bool overtime, bool penalty) {
     DelPartie* p = Partie(d, m);
-    if (!p || heim < 0 || gast < 0) return false;
+    if (!p || Verweigere(eingaberegeln::Stand(heim, gast))) return false;
     const bool neu = !p->Fertig;
     if (!eishockeytabelle::TrageEin(*p, heim, gast, overtime, penalty, {m_D.Punkte, m_D.PunkteRemis}, Zaehlt()))
         return false;
@@ -107,7 +108,7 @@ bool ChlDok::SetzeTeilnehmer(int d, int m, int seite, int i) {
     if (!p || p->Fertig || (seite != 1 && seite != 2) || i < -1 || i >= GetAnzahlTeams()) return false;
     Teilnehmer* neu = i < 0 ? nullptr : &m_D.Teams[i];
     Teilnehmer*& ziel = seite == 1 ? p->Heim : p->Gast;
-    if (ziel == neu || (neu && (seite == 1 ? p->Gast : p->Heim) == neu)) return false;
+    if (ziel == neu || Verweigere(eingaberegeln::Seiten(neu, seite == 1 ? p->Gast : p->Heim))) return false;
     ziel = neu;
     // Mit einer anderen Mannschaft gilt nichts mehr, was für die alte eingetragen war.
     p->ToreHeim = p->ToreGast = 0;
@@ -128,7 +129,7 @@ bool ChlDok::SetzeAnstoss(int d, int m, bool bekannt, const tm& anstoss) {
 
 bool ChlDok::SetzeLaufend(int d, int m, int heim, int gast) {
     DelPartie* p = Partie(d, m);
-    if (!p || p->Fertig || !p->Heim || !p->Gast || heim < 0 || gast < 0) return false;
+    if (!p || p->Fertig || !p->Heim || !p->Gast || Verweigere(eingaberegeln::Stand(heim, gast))) return false;
     p->ToreHeim = heim;
     p->ToreGast = gast;
     p->Laeuft = true;

@@ -3,6 +3,8 @@
 // Platzierungsfolge. Jede Operation ist ein Schritt mit einer Meldung an die Ansichten.
 #include "app/modes/icehockey/ChlDok.h"
 
+#include "app/shell/records/EingabeRegeln.h"
+
 bool ChlDok::SetzeAktTab(int i) {
     if (i < 0 || i > GetAnzahlSpieltage()) return false;
     m_D.AktTab = i;
@@ -24,7 +26,7 @@ bool ChlDok::IstTeilnehmerAmSpieltag(int d, const KvStringW& name) const {
 
 bool ChlDok::TrageStandEin(int d, int m, const DelStand& stand) {
     DelPartie* p = Partie(d, m);
-    if (!p || !p->Heim || !p->Gast || stand.Heim < 0 || stand.Gast < 0) return false;
+    if (!p || !p->Heim || !p->Gast || Verweigere(eingaberegeln::Stand(stand.Heim, stand.Gast))) return false;
     const bool warFertig = p->Fertig;
     if (warFertig) eishockeytabelle::NimmZurueck(*p, GetWertung(), Zaehlt());
     for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i)

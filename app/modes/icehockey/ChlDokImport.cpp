@@ -6,6 +6,7 @@
 #include "app/modes/icehockey/EishockeyImport.h"
 #include "app/shell/kinds/ImportText.h"
 #include "app/shell/kinds/ModusEinstellungen.h"
+#include "app/shell/records/EingabeRegeln.h"
 
 #include <utility>
 
@@ -83,8 +84,10 @@ bool ChlDok::ImportiereSpieltage(const wchar_t* pfad) {
             const int gast = FindeTeilnehmerIndex(s.Paar.Gast);
             if (!Partie(s.Tag - 1, s.Nummer))
                 return l.Falsch(s.Zeile, L"diesen Spieltag oder dieses Spiel gibt es nicht.");
-            if (heim < 0 || gast < 0 || heim == gast)
+            if (heim < 0 || gast < 0)
                 return l.Falsch(s.Zeile, L"Heim und Gast müssen zwei Mannschaften der Ligaphase sein.");
+            const KvStringW seiten = eingaberegeln::Seiten(&m_D.Teams[heim], &m_D.Teams[gast]);
+            if (seiten.getCount()) return l.Falsch(s.Zeile, seiten.getData());
         }
         return true;
     };

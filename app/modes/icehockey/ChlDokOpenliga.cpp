@@ -10,6 +10,7 @@
 #include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaEishockey.h"
 #include "app/openliga/OpenligaSpieltag.h"
+#include "app/shell/records/EingabeRegeln.h"
 
 namespace {
 
@@ -60,6 +61,13 @@ void ChlDok::BucheDienstSpiel(int ab, const matcholgdb& s, const SYSTEMTIME& jet
     if (!p->Fertig) {
         const openligaeishockey::Auswertung a =
             openligaeishockey::Uebernimm(GetUmgebung(), s, *p, openligaeishockey::IstUmgekehrt(*p, s));
+        // Was der Ergebnisdialog nicht annähme, nimmt auch der Abgleich nicht: das Spiel bleibt, wie es war.
+        const KvStringW grund = eingaberegeln::Stand(a.heim, a.gast);
+        if (grund.getCount()) {
+            *p = vorher;
+            openligaspieltag::MeldeLesefehler(grund);
+            return;
+        }
         if (s.matchIsFinished && eishockeytabelle::TrageEin(*p, a.heim, a.gast, a.overtime, a.penalty,
                                                             GetWertung(), Zaehlt())) {
             --m_D.Offen;

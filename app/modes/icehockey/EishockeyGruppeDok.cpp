@@ -3,6 +3,7 @@
 #include "app/dialogs/Tabellenplatzart.h"
 #include "app/dialogs/ZeitplanQuelle.h"
 #include "app/shell/kinds/ModusEinstellungen.h"
+#include "app/shell/records/EingabeRegeln.h"
 #include "app/shell/records/ZaehlerNeu.h"
 #include "app/shell/standings/EishockeyTabelle.h"
 
@@ -192,7 +193,7 @@ bool EishockeyGruppeDok::DirekterVergleich(int g, int a, int b, Teilnehmer& ka, 
 
 bool EishockeyGruppeDok::SetzeErgebnis(int g, int m, int heim, int gast, bool overtime, bool penalty) {
     DelPartie* p = Partie(g, m);
-    if (!p || heim < 0 || gast < 0) return false;
+    if (!p || Verweigere(eingaberegeln::Stand(heim, gast))) return false;
     const bool neu = !p->Fertig;
     if (!eishockeytabelle::TrageEin(*p, heim, gast, overtime, penalty, {m_D.Punkte, m_D.PunkteRemis}, Zaehlt()))
         return false;
@@ -222,9 +223,7 @@ bool EishockeyGruppeDok::TauscheSeiten(int g, int m) {
 bool EishockeyGruppeDok::SetTeilnehmerName(int g, int s, const KvStringW& name) {
     const EishockeyGrp* grp = GetGruppe(g);
     if (!grp || s < 0 || s >= static_cast<int>(grp->Teams.size())) return false;
-    KvStringW kurz = name;
-    if (kurz.getCount() > Teilnehmer::MaxNamensLaenge) kurz = kurz.left(Teilnehmer::MaxNamensLaenge);
-    BenenneTeilnehmerUm(m_D.Gruppen[g].Teams[s], kurz);
+    BenenneTeilnehmerUm(m_D.Gruppen[g].Teams[s], eingaberegeln::Name(name));
     return true;
 }
 

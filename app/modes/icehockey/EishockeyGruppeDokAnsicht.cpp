@@ -3,6 +3,7 @@
 // mit einer Meldung an die Ansichten.
 #include "app/modes/icehockey/EishockeyGruppeDok.h"
 
+#include "app/shell/records/EingabeRegeln.h"
 #include "app/shell/records/EishockeyKasten.h"
 #include "app/shell/standings/EishockeyTabelle.h"
 
@@ -29,7 +30,7 @@ DelTreffer EishockeyGruppeDok::HitTestGruppe(int g, float x, float y) const {
 
 bool EishockeyGruppeDok::TrageStandEin(int g, int m, const DelStand& stand) {
     DelPartie* p = Partie(g, m);
-    if (!p || !ImPlan(*p) || stand.Heim < 0 || stand.Gast < 0) return false;
+    if (!p || !ImPlan(*p) || Verweigere(eingaberegeln::Stand(stand.Heim, stand.Gast))) return false;
     const eishockeytabelle::Wertung w{m_D.Punkte, m_D.PunkteRemis};
     if (p->Fertig && eishockeytabelle::NimmZurueck(*p, w, Zaehlt())) ++m_D.Gruppen[g].Offen;
     for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i)

@@ -1,6 +1,7 @@
 #include "app/modes/icehockey/EishockeyImport.h"
 
 #include "app/shell/kinds/TurnierUmgebung.h"
+#include "app/shell/records/EingabeRegeln.h"
 #include "app/shell/records/Teilnehmer.h"
 
 namespace eishockeyimport {
@@ -64,7 +65,11 @@ importtext::Import<Ergebnis> ErgebnisImport(int spieltage) {
             if (n == 0 && ende && Enthaelt(ende->Text, L"End")) l.Nimm();
             e.MitToren = n > 0;
         }
-        if (endstand) ergebnisse.push_back(std::move(e));
+        if (!endstand) return true;
+        // Was der Ergebnisdialog nicht annähme, nimmt auch der Import nicht.
+        const KvStringW grund = eingaberegeln::Stand(e.ToreHeim, e.ToreGast);
+        if (grund.getCount()) return l.Falsch(grund.getData());
+        ergebnisse.push_back(std::move(e));
         return true;
     };
     return imp;

@@ -1,6 +1,7 @@
 #include "app/modes/icehockey/EishockeyRundenDok.h"
 
 #include "app/shell/kinds/ModusEinstellungen.h"
+#include "app/shell/records/EingabeRegeln.h"
 
 #include <utility>
 
@@ -194,7 +195,7 @@ void EishockeyRundenDok::ErstelleTrefferListe(KvArray<TlnTore>& liste) const {
 bool EishockeyRundenDok::SetzeErgebnis(int r, bool zweite, int m, int heim, int gast, bool overtime,
                                        bool penalty) {
     DelPartie* p = Partie(r, zweite, m);
-    if (!p || !p->Heim || !p->Gast || heim < 0 || gast < 0) return false;
+    if (!p || !p->Heim || !p->Gast || Verweigere(eingaberegeln::Stand(heim, gast))) return false;
     if (!p->Fertig) --m_D.Runden[r].Offen;
     p->ToreHeim = heim;
     p->ToreGast = gast;
@@ -223,7 +224,7 @@ bool EishockeyRundenDok::SetzeTeilnehmer(int r, bool zweite, int m, int seite, i
     if (!p || p->Fertig || (seite != 1 && seite != 2) || i < -1 || i >= GetFeld()) return false;
     Teilnehmer*& ziel = seite == 1 ? p->Heim : p->Gast;
     Teilnehmer* neu = i < 0 ? nullptr : &m_D.Teams[i];
-    if (ziel == neu) return false;
+    if (ziel == neu || Verweigere(eingaberegeln::Seiten(neu, seite == 1 ? p->Gast : p->Heim))) return false;
     ziel = neu;
     Geaendert(aenderung::Plan);
     return true;

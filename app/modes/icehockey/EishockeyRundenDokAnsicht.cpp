@@ -4,6 +4,7 @@
 // Meldung an die Ansichten.
 #include "app/modes/icehockey/EishockeyRundenDok.h"
 
+#include "app/shell/records/EingabeRegeln.h"
 #include "app/shell/records/EishockeyKasten.h"
 
 namespace {
@@ -88,8 +89,8 @@ bool EishockeyRundenDok::Gleichstand(int r, bool zweite, int m, const DelStand& 
 
 bool EishockeyRundenDok::TrageStandEin(int r, bool zweite, int m, const DelStand& stand) {
     DelPartie* p = Partie(r, zweite, m);
-    if (!p || !p->Heim || !p->Gast || stand.Heim < 0 || stand.Gast < 0 || Gleichstand(r, zweite, m, stand))
-        return false;
+    if (!p || !p->Heim || !p->Gast || Gleichstand(r, zweite, m, stand)) return false;
+    if (Verweigere(eingaberegeln::Stand(stand.Heim, stand.Gast))) return false;
     if (p->Fertig) ++m_D.Runden[r].Offen;
     for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i)
         p->Drittel[i] = stand.Drittel[i];
@@ -128,6 +129,7 @@ bool EishockeyRundenDok::WaehleTeilnehmer(int r, bool zweite, int m, int seite, 
     DelPartie* p = Partie(r, zweite, m);
     if (!p || p->Fertig || (seite != 1 && seite != 2) || i < -1 || i >= GetFeld()) return false;
     Teilnehmer* neu = i < 0 ? nullptr : &m_D.Teams[i];
+    if (Verweigere(eingaberegeln::Seiten(neu, seite == 1 ? p->Gast : p->Heim))) return false;
     const bool platz3 = m_D.Platz3 && r == GetAnzahlRunden() - 1;
     DelPartie* spiegel = m_D.Rueckspiele && !platz3 ? Partie(r, !zweite, m) : nullptr;
     auto setze = [&](DelPartie& q, Teilnehmer*& ziel) {

@@ -7,6 +7,7 @@
 #include "app/shell/kinds/ImportText.h"
 #include "app/shell/kinds/TurnierUmgebung.h"
 #include "app/shell/kinds/ModusEinstellungen.h"
+#include "app/shell/records/EingabeRegeln.h"
 
 #include <vector>
 
@@ -148,6 +149,14 @@ bool EishockeyRundenDok::ImportiereRunde(const wchar_t* pfad) {
         const Teilnehmer* heim = GibtTeilnehmer(s.Heim) ? FindeTeilnehmer(s.Heim) : nullptr;
         const Teilnehmer* gast = GibtTeilnehmer(s.Gast) ? FindeTeilnehmer(s.Gast) : nullptr;
         if (!heim || !gast) break;
+        const KvStringW grund = eingaberegeln::Seiten(heim, gast);
+        if (grund.getCount()) {
+            KvStringW text;
+            text.Format(L"Paarung %d: %s; die Paarungen davor wurden übernommen.",
+                        static_cast<int>(teams.size()) + 1, grund.getData());
+            Melde(text, L"Fehler Import", MB_OK | MB_ICONERROR);
+            break;
+        }
         teams.emplace_back(heim, gast);
     }
     auto leere = [](DelPartie& p) {

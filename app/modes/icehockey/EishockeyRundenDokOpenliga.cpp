@@ -9,6 +9,7 @@
 #include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaEishockey.h"
 #include "app/openliga/OpenligaSpieltag.h"
+#include "app/shell/records/EingabeRegeln.h"
 
 namespace {
 
@@ -137,14 +138,28 @@ void EishockeyRundenDok::BaueRundeNeu(int r, const KvArray<matcholgdb>& spiele) 
                                                                             gefunden));
         }
         if (!p) continue;
-        p->Heim = NimmTeilnehmer(teilnehmername::Beschnitten(s.team1.teamName), spiele);
-        p->Gast = NimmTeilnehmer(teilnehmername::Beschnitten(s.team2.teamName), spiele);
+        Teilnehmer* heim = NimmTeilnehmer(teilnehmername::Beschnitten(s.team1.teamName), spiele);
+        Teilnehmer* gast = NimmTeilnehmer(teilnehmername::Beschnitten(s.team2.teamName), spiele);
+        const KvStringW seiten = eingaberegeln::Seiten(heim, gast);
+        if (seiten.getCount()) {
+            openligaspieltag::MeldeLesefehler(seiten);
+            continue;
+        }
+        p->Heim = heim;
+        p->Gast = gast;
         if (m_D.Rueckspiele && k < erste && k < runde.Zweite.GetAnzahlElemente()) {
             runde.Zweite[k].Heim = p->Gast;
             runde.Zweite[k].Gast = p->Heim;
         }
         p->Fertig = p->Laeuft = p->Overtime = p->Penalty = false;
         const openligaeishockey::Auswertung a = openligaeishockey::Uebernimm(GetUmgebung(), s, *p, false);
+        const KvStringW stand = eingaberegeln::Stand(a.heim, a.gast);
+        if (stand.getCount()) {
+            // Das Spiel bleibt offen, ohne den Stand, den der Ergebnisdialog nicht annähme.
+            openligaspieltag::MeldeLesefehler(stand);
+            p->ToreHeim = p->ToreGast = 0;
+            continue;
+        }
         if (s.matchIsFinished) {
             int* offen = &runde.Offen;
             // Ein Spiel, das über die Namen in einer anderen Runde lag, zählt dort.
@@ -263,6 +278,12 @@ void EishockeyRundenDok::BucheDienstSpiel(const matcholgdb& s, const SYSTEMTIME&
     const DelPartie vorher = *p;
     if (!p->Fertig) {
         const openligaeishockey::Auswertung a = openligaeishockey::Uebernimm(GetUmgebung(), s, *p, false);
+        const KvStringW grund = eingaberegeln::Stand(a.heim, a.gast);
+        if (grund.getCount()) {
+            *p = vorher;
+            openligaspieltag::MeldeLesefehler(grund);
+            return;
+        }
         if (s.matchIsFinished) BucheFertig(*p, a, m_D.Runden[r].Offen);
         p->BerechneDrittel();
     } else if (!s.matchIsFinished) {

@@ -1,5 +1,6 @@
 #include "app/modes/icehockeyleague/DELDok.h"
 
+#include "app/shell/records/EingabeRegeln.h"
 #include "app/shell/records/Kalender.h"
 #include "app/shell/records/Kreisverfahren.h"
 #include "app/shell/records/Trefferliste.h"
@@ -103,6 +104,9 @@ bool DELDok::ErstelleNeu(const ModusEinstellungen& e) {
     if (n < MinTeams || n > MaxTeams) return false;
     Daten neu;
     UebernimmEinstellungen(e, neu);
+    // Der Assistent lässt auch lange Serien zu (Best of 21); nur was die Datei halten kann.
+    for (int bestOf : {neu.BestOfPre, neu.BestOfPlayoff})
+        if (Verweigere(eingaberegeln::BestOf(bestOf, 1, MaxSerie))) return false;
     LegeTeamsAn(neu, n);
     const auto plan = Spielplan(n);
     const bool besetzt =
@@ -247,6 +251,7 @@ SatzPartien* DELDok::FindePlayoffSpielZeit(const tm& anstoss, const KvStringW& a
 bool DELDok::SetzeErgebnis(int d, int m, int heim, int gast, DelEntscheidung art) {
     DelPartie* p = Partie(d, m);
     if (!p || !p->Heim || !p->Gast) return false;
+    if (Verweigere(eingaberegeln::Stand(heim, gast))) return false;
     if (p->Fertig)
         Buche(*p, -1);
     else
@@ -321,15 +326,17 @@ void DELDok::SortiereTabelle() {
 
 bool DELDok::SetzeSerie(int s, int k, const KvStringW& team1, const KvStringW& team2) {
     Satz* serie = const_cast<Satz*>(GetSerie(s, k));
-    if (!serie) return false;
-    serie->Team1 = team1;
-    serie->Team2 = team2;
+    if (!serie || Verweigere(eingaberegeln::SeitenNamen(team1, team2))) return false;
+    serie->Team1 = eingaberegeln::Name(team1);
+    serie->Team2 = eingaberegeln::Name(team2);
     for (long long g = 0; g < serie->Spiele.GetAnzahlElemente(); ++g) {
         SatzPartien& spiel = serie->Spiele[g];
         if (spiel.Heim.getCount() || spiel.Gast.getCount()) continue;
-        spiel.Heim = g % 2 ? team2 : team1;
-        spiel.Gast = g % 2 ? team1 : team2;
+        spiel.Heim = g % 2 ? serie->Team2 : serie->Team1;
+        spiel.Gast = g % 2 ? serie->Team1 : serie->Team2;
     }
+    // Gespielte Spiele zählen für die Namen, die die Serie jetzt trägt.
+    ZaehleStufeNeu(m_D.Stufen[s]);
     Geaendert(aenderung::Plan);
     return true;
 }
@@ -349,11 +356,31 @@ void Streiche(KvArray<KvStringW>& liste, const KvStringW& name) {
 
 } // namespace
 
-bool DELDok::SetzeSerienTeam(int s, int k, int seite, const KvStringW& name) {
+// Siege und Liste der Stufe folgen aus den Serien: wer eine Serie gewonnen hat, steht in der Liste, sonst
+// niemand. Die Reihenfolge bleibt, wo sie stimmt; ein fehlender Sieger kommt hinten dazu.
+void DELDok::ZaehleStufeNeu(PlayoffRunde& r) {
+    KvArray<KvStringW> sieger{20};
+    for (long long k = 0; k < r.Serien.GetAnzahlElemente(); ++k) {
+        Satz& s = r.Serien[k];
+        s.ZaehleSiegeNeu();
+        if (s.IstEntschieden()) Trage(sieger, s.SiegeTeam1 >= s.GetSiegeNoetig() ? s.Team1 : s.Team2);
+    }
+    KvArray<KvStringW> neu{20};
+    for (long long i = 0; i < r.Qualifiziert.GetAnzahlElemente(); ++i)
+        for (long long j = 0; j < sieger.GetAnzahlElemente(); ++j)
+            if (teilnehmername::GleicherName(r.Qualifiziert[i], sieger[j])) Trage(neu, r.Qualifiziert[i]);
+    for (long long j = 0; j < sieger.GetAnzahlElemente(); ++j)
+        Trage(neu, sieger[j]);
+    r.Qualifiziert = neu;
+}
+
+bool DELDok::SetzeSerienTeam(int s, int k, int seite, const KvStringW& eingabe) {
     Satz* serie = const_cast<Satz*>(GetSerie(s, k));
     if (!serie || (seite != 1 && seite != 2)) return false;
+    const KvStringW name = eingaberegeln::Name(eingabe);
     KvStringW& platz = seite == 1 ? serie->Team1 : serie->Team2;
-    if (platz == name) return false;
+    if (teilnehmername::GleicherName(platz, name)) return false;
+    if (Verweigere(eingaberegeln::SeitenNamen(name, seite == 1 ? serie->Team2 : serie->Team1))) return false;
     // Mit einer neuen Mannschaft beginnt die Serie von vorn: Siege, Ergebnisse und die Liste der Stufe.
     Streiche(m_D.Stufen[s].Qualifiziert, serie->Team1);
     Streiche(m_D.Stufen[s].Qualifiziert, serie->Team2);
@@ -413,7 +440,7 @@ bool DELDok::IstTeilnehmerInPlayoffRunde(const KvStringW& name) const {
 bool DELDok::SetzeSerienspiel(int s, int k, int g, int heim, int gast, DelEntscheidung art) {
     Satz* serie = nullptr;
     SatzPartien* spiel = Serienspiel(s, k, g, serie);
-    if (!spiel) return false;
+    if (!spiel || Verweigere(eingaberegeln::Stand(heim, gast))) return false;
     TrageSerienspielEin(s, *serie, *spiel, heim, gast, art);
     Geaendert(aenderung::Plan);
     return true;
@@ -453,8 +480,8 @@ bool DELDok::NimmSerienspielZurueck(int s, Satz& serie, SatzPartien& spiel) {
 
 bool DELDok::SetzeBestOfStufe(int s, int bestOf) {
     bestOf = UngeradesBestOf(bestOf);
-    if (s < 0 || s >= static_cast<int>(m_D.Stufen.size()) || bestOf < MinBestOf || bestOf > MaxBestOf)
-        return false;
+    if (s < 0 || s >= static_cast<int>(m_D.Stufen.size())) return false;
+    if (Verweigere(eingaberegeln::BestOf(bestOf, MinBestOf, MaxBestOf))) return false;
     KvArray<Satz>& serien = m_D.Stufen[s].Serien;
     for (long long k = 0; k < serien.GetAnzahlElemente(); ++k) {
         serien[k].BestOf = bestOf;
@@ -463,6 +490,8 @@ bool DELDok::SetzeBestOfStufe(int s, int bestOf) {
             break;
         }
     }
+    // Mit dem Best of ändert sich, wie viele Siege eine Serie entscheiden.
+    ZaehleStufeNeu(m_D.Stufen[s]);
     Geaendert(aenderung::Plan);
     return true;
 }

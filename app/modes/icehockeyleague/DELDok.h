@@ -292,6 +292,8 @@ private:
                              DelEntscheidung art);
     // Nimmt ein fertiges Serienspiel zurück (Serie neu gezählt, Liste der Stufe nachgeführt); ohne Meldung.
     bool NimmSerienspielZurueck(int s, Satz& serie, SatzPartien& spiel);
+    // Siege jeder Serie und die Liste der Sieger einer Stufe aus ihren Spielen.
+    static void ZaehleStufeNeu(PlayoffRunde& r);
     // Die Torliste des Serienspiels; null außerhalb.
     KvArray<Trefferliste>* SerienTore(int s, int k, int g);
     // Die Meldung eines Imports, der an einer Zeile aufhörte.

@@ -3,6 +3,7 @@
 // ist ein Schritt mit einer Meldung an die Ansichten.
 #include "app/modes/icehockeyleague/DELDok.h"
 
+#include "app/shell/records/EingabeRegeln.h"
 #include "app/shell/records/Trefferliste.h"
 
 #include <algorithm>
@@ -97,6 +98,7 @@ const Satz* DELDok::FindeSerie(int s, const KvStringW& a, const KvStringW& b, in
 bool DELDok::TrageStandEin(int d, int m, const DelStand& stand) {
     DelPartie* p = Partie(d, m);
     if (!p || !p->Heim || !p->Gast) return false;
+    if (Verweigere(eingaberegeln::Stand(stand.Heim, stand.Gast))) return false;
     if (p->Fertig) {
         Buche(*p, -1);
         ++m_D.Offen;
@@ -122,6 +124,7 @@ bool DELDok::TrageSerienStandEin(int s, int k, int g, const DelStand& stand) {
     Satz* serie = nullptr;
     SatzPartien* spiel = Serienspiel(s, k, g, serie);
     if (!spiel || !spiel->Heim.getCount() || !spiel->Gast.getCount()) return false;
+    if (Verweigere(eingaberegeln::Stand(stand.Heim, stand.Gast))) return false;
     if (spiel->SatzFertig) NimmSerienspielZurueck(s, *serie, *spiel);
     for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i)
         spiel->Drittel[i] = stand.Drittel[i];
@@ -142,6 +145,7 @@ bool DELDok::SetzeTeilnehmer(int d, int m, int seite, int team) {
     Teilnehmer*& platz = seite == 1 ? p->Heim : p->Gast;
     Teilnehmer* neu = team < 0 ? nullptr : &m_D.Teams[team];
     if (platz == neu) return false;
+    if (Verweigere(eingaberegeln::Seiten(neu, seite == 1 ? p->Gast : p->Heim))) return false;
     platz = neu;
     // Mit einer anderen Mannschaft gilt nichts mehr, was für die alte eingetragen war.
     p->ToreHeim = p->ToreGast = 0;
@@ -209,10 +213,12 @@ bool DELDok::LoescheSerienTor(int s, int k, int g, int i) {
 bool DELDok::BenenneMitPlayoffs(int i, const KvStringW& name) {
     if (i < 0 || i >= GetAnzahlTeams()) return false;
     Teilnehmer& t = m_D.Teams[i];
-    if (name.getCount() == 0 || name == t.Name) return false;
+    const KvStringW neu = eingaberegeln::Name(name);
+    if (neu.getCount() == 0 || teilnehmername::GleicherName(neu, t.Name)) return false;
+    const int andere = FindeIn(m_D, neu);
+    if (andere >= 0 && andere != i && Verweigere(eingaberegeln::NameVergeben(neu))) return false;
     const KvStringW alt = t.Name;
-    const KvStringW neu = name;
-    t.Name = name;
+    t.Name = neu;
     t.ImageListName = KvStringW(L"");
     t.IndexIcon = -1;
     for (PlayoffRunde& stufe : m_D.Stufen) {

@@ -9,6 +9,7 @@
 #include "app/modes/icehockeyleague/DELDok.h"
 
 #include "app/shell/kinds/TurnierDateiTeile.h"
+#include "app/shell/records/EingabeRegeln.h"
 #include "app/shell/records/ZaehlerNeu.h"
 #include "app/shell/standings/EishockeyTabelle.h"
 
@@ -267,9 +268,12 @@ bool DELDok::IstLesbar(const Daten& d) {
         for (long long m = 0; m < tag.Partien.GetAnzahlElemente(); ++m)
             if (tag.Partien[m].Heim && tag.Partien[m].Heim == tag.Partien[m].Gast) return false;
     }
+    // Keine Eingabe setzt eine Mannschaft gegen sich selbst in eine Serie.
     for (const PlayoffRunde& r : d.Stufen)
         for (long long k = 0; k < r.Serien.GetAnzahlElemente(); ++k)
-            if (r.Serien[k].BestOf < 0 || r.Serien[k].BestOf > MaxSerie) return false;
+            if (r.Serien[k].BestOf < 0 || r.Serien[k].BestOf > MaxSerie ||
+                eingaberegeln::SeitenNamen(r.Serien[k].Team1, r.Serien[k].Team2).getCount())
+                return false;
     return turnierdatei::JedeZeileEinTeilnehmer(d.Reihen.data(), d.Teams.data(), n);
 }
 
@@ -291,7 +295,6 @@ void DELDok::ZaehleNachLesen() {
     for (const DELSpieltage& tag : m_D.Spieltage)
         m_D.Offen -= eishockeytabelle::BucheFertige(tag.Partien, w, m_D.TabellenTyp <= 1);
     for (PlayoffRunde& r : m_D.Stufen)
-        for (long long k = 0; k < r.Serien.GetAnzahlElemente(); ++k)
-            r.Serien[k].ZaehleSiegeNeu();
+        ZaehleStufeNeu(r);
     if (zaehler.Anders()) Ordne();
 }

@@ -5,6 +5,7 @@
 #include "app/modes/icehockeyleague/DELDok.h"
 
 #include "app/shell/kinds/ImportText.h"
+#include "app/shell/records/EingabeRegeln.h"
 
 #include <string_view>
 #include <utility>
@@ -108,6 +109,11 @@ bool DELDok::ImportiereSpieltag(const wchar_t* pfad) {
             MeldeImportStopp(zeile, L"Datum, Zeit, Heim und Gast einer Mannschaft der Liga erwartet.");
             break;
         }
+        const KvStringW seiten = eingaberegeln::Seiten(&m_D.Teams[heim], &m_D.Teams[gast]);
+        if (seiten.getCount()) {
+            MeldeImportStopp(zeile, seiten.getData());
+            break;
+        }
         if (!p->Fertig && !p->Laeuft) {
             p->Heim = &m_D.Teams[heim];
             p->Gast = &m_D.Teams[gast];
@@ -163,6 +169,15 @@ bool DELDok::ImportierePlayoffPartien(const wchar_t* pfad) {
             break;
         }
         if (spiel->SatzFertig || spiel->SatzLaeuft) continue;
+        // Auch die Serie darf danach keine Mannschaft gegen sich selbst führen.
+        const KvStringW team1 = spielNr == 0 && !serie->Team1.getCount() ? s.Heim : serie->Team1;
+        const KvStringW team2 = spielNr == 0 && !serie->Team2.getCount() ? s.Gast : serie->Team2;
+        KvStringW seiten = eingaberegeln::SeitenNamen(s.Heim, s.Gast);
+        if (!seiten.getCount()) seiten = eingaberegeln::SeitenNamen(team1, team2);
+        if (seiten.getCount()) {
+            MeldeImportStopp(static_cast<int>(z) + 1, seiten.getData());
+            break;
+        }
         spiel->Heim = s.Heim;
         spiel->Gast = s.Gast;
         spiel->AnstossBekannt = true;
@@ -263,6 +278,11 @@ bool DELDok::ImportiereErgebnisse(const wchar_t* pfad) {
             Trefferliste::SetzeSeitenNachStand(tore);
         }
         if (!partie && !spiel) continue; // ein Spiel, das es nicht gibt, wird übersprungen
+        const KvStringW stand = eingaberegeln::Stand(e.Heim, e.Gast);
+        if (stand.getCount()) {
+            MeldeImportStopp(static_cast<int>(z) + 1, stand.getData());
+            break;
+        }
         if (tore.GetAnzahlElemente() && GetUmgebung())
             for (long long i = 0; i < tore.GetAnzahlElemente(); ++i)
                 GetUmgebung()->LegeTrefferAn(tore[i].Torschuetze);

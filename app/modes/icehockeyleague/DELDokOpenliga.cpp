@@ -10,6 +10,7 @@
 #include "app/openliga/LiveStart.h"
 #include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaSpieltag.h"
+#include "app/shell/records/EingabeRegeln.h"
 
 #include <cstring>
 #include <memory>
@@ -151,9 +152,19 @@ bool DELDok::Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert) {
             if (!p) continue;
             const DelPartie vorher = *p;
             if (!p->Fertig) {
-                openligaspieltag::UebernimmAnstoss(s, p->Anstoss);
+                int heim = 0, gast = 0;
                 bool elfmeter = false, verlaengerung = false;
-                dienst.WerteOpenligaPartieAus(s, p->ToreHeim, p->ToreGast, elfmeter, verlaengerung);
+                dienst.WerteOpenligaPartieAus(s, heim, gast, elfmeter, verlaengerung);
+                // Was der Ergebnisdialog nicht annähme, nimmt auch der Abgleich nicht: das Spiel bleibt.
+                const KvStringW grund = eingaberegeln::Stand(heim, gast);
+                if (grund.getCount()) {
+                    const int m = static_cast<int>(p - &m_D.Spieltage[d].Partien[0]) + 1;
+                    openligaspieltag::MeldeLesefehler(eingaberegeln::Stelle(L"Spieltag", d + 1, m, grund));
+                    continue;
+                }
+                openligaspieltag::UebernimmAnstoss(s, p->Anstoss);
+                p->ToreHeim = heim;
+                p->ToreGast = gast;
                 openligaspieltag::UebernimmTore(s, p->Treffer);
                 if (s.matchIsFinished) {
                     // Gebucht wie ein Ergebnis aus dem Dialog; ein Gleichstand zählt als Remis.
@@ -217,10 +228,15 @@ bool DELDok::GleicheStufeAb(int stufe, const SYSTEMTIME& jetzt, bool& geaendert)
         const SatzPartien vorher = *spiel;
         const int siege = serie->SiegeTeam1 * 100 + serie->SiegeTeam2;
         if (!spiel->SatzFertig) {
-            openligaspieltag::UebernimmAnstoss(s, spiel->Anstoss);
             int heim = 0, gast = 0;
             bool elfmeter = false, verlaengerung = false;
             dienst.WerteOpenligaPartieAus(s, heim, gast, elfmeter, verlaengerung);
+            const KvStringW grund = eingaberegeln::Stand(heim, gast);
+            if (grund.getCount()) {
+                openligaspieltag::MeldeLesefehler(grund);
+                continue;
+            }
+            openligaspieltag::UebernimmAnstoss(s, spiel->Anstoss);
             openligaspieltag::UebernimmTore(s, spiel->Treffer);
             if (s.matchIsFinished) {
                 TrageSerienspielEin(st, *serie, *spiel, heim, gast, Entscheidung(elfmeter, verlaengerung));
@@ -332,7 +348,18 @@ bool DELDok::FuelleStufe(int stufe, bool& geaendert) {
     long long naechste = 0;
     for (long long i = 0; i < spiele.GetAnzahlElemente(); ++i) {
         const matcholgdb& s = spiele[i];
-        const KvStringW team1 = Beschnitten(s.team1.teamName), team2 = Beschnitten(s.team2.teamName);
+        const KvStringW team1 = eingaberegeln::Name(Beschnitten(s.team1.teamName));
+        const KvStringW team2 = eingaberegeln::Name(Beschnitten(s.team2.teamName));
+        int heim = 0, gast = 0;
+        bool elfmeter = false, verlaengerung = false;
+        dienst.WerteOpenligaPartieAus(s, heim, gast, elfmeter, verlaengerung);
+        // Ein Spiel, das der Dialog nicht annähme (eine Mannschaft gegen sich, ein Stand über 999), bleibt draußen.
+        KvStringW grund = eingaberegeln::SeitenNamen(team1, team2);
+        if (!grund.getCount()) grund = eingaberegeln::Stand(heim, gast);
+        if (grund.getCount()) {
+            openligaspieltag::MeldeLesefehler(grund);
+            continue;
+        }
         const auto leeresSpiel = [](Satz& serie) -> long long {
             for (long long g = 0; g < serie.Spiele.GetAnzahlElemente(); ++g)
                 if (!serie.Spiele[g].Heim.getCount() || !serie.Spiele[g].Gast.getCount()) return g;
@@ -359,9 +386,6 @@ bool DELDok::FuelleStufe(int stufe, bool& geaendert) {
         spiel.SatzFertig = spiel.Overtime = spiel.Penalty = false;
         for (int& wert : spiel.Drittel)
             wert = 0;
-        int heim = 0, gast = 0;
-        bool elfmeter = false, verlaengerung = false;
-        dienst.WerteOpenligaPartieAus(s, heim, gast, elfmeter, verlaengerung);
         openligaspieltag::UebernimmTore(s, spiel.Treffer);
         spiel.PunkteHeim = heim;
         spiel.PunkteGast = gast;

@@ -51,12 +51,16 @@ KvStringW Stelle(const wchar_t* abschnitt, int nummer, int partie, const KvStrin
     return text;
 }
 
-// ---- Runden
-
 KvStringW SeitenNamen(const KvStringW& heim, const KvStringW& gast) {
     if (rundenname::IstFreilos(heim) || !rundenname::GleichBeschnitten(heim, gast)) return KvStringW(L"");
     KvStringW grund;
     grund.Format(L"%s steht auf beiden Seiten", Text(rundenname::Beschnitten(heim)));
+    return grund;
+}
+
+KvStringW NameVergeben(const KvStringW& name) {
+    KvStringW grund;
+    grund.Format(L"den Namen %s trägt schon eine andere Mannschaft", Text(name));
     return grund;
 }
 

@@ -49,8 +49,10 @@ KvStringW ErsteGleicheSeiten(const wchar_t* name, const Abschnitte& abschnitte, 
     return KvStringW(L"");
 }
 
-// ---- Runden: ihre Spiele halten Namen statt Teilnehmer.
+// Spiele, Serien und Spielzeilen, die Teilnehmer beim Namen nennen (Runden, Eishockey-Serien).
 // Derselbe Name (an den Enden beschnitten) auf beiden Seiten; leere Seiten und Freilose stören nicht.
 KvStringW SeitenNamen(const KvStringW& heim, const KvStringW& gast);
+// Der neue Name gehört schon einem anderen Teilnehmer: Serien, die Namen tragen, hätten ihn sonst zweimal.
+KvStringW NameVergeben(const KvStringW& name);
 
 } // namespace eingaberegeln

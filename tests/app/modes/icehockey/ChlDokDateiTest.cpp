@@ -127,3 +127,33 @@ TEST(ChlDatei, FremdeVersionenUndBeschaedigteDateien) {
     EXPECT_EQ(bilanz.Kuerzungen, static_cast<int>(gut.size()));
     EXPECT_EQ(bilanz.Angenommen, bilanz.Stimmig);
 }
+
+// Zähler der Tabelle und offene Spiele, die nicht zu den Ergebnissen passen (eine von Hand geänderte Datei),
+// zählt das Öffnen neu: das Geöffnete gleicht dem Dokument vor der Änderung, und Speichern gibt dessen Bytes.
+TEST(ChlDatei, AbgeleitetesZaehltDasOeffnenNeu) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const std::wstring gut = ordner.Datei(L"gut.chl"), anders = ordner.Datei(L"anders.chl");
+    const std::wstring wieder = ordner.Datei(L"wieder.chl");
+    ChlDok dok(&u);
+    ASSERT_NO_FATAL_FAILURE(Fuelle(dok));
+    const std::string soll = Abdruck(dok);
+    ASSERT_EQ(dok.OnSpeichernDokument(gut.c_str()), 1);
+    dok.GetTeamZumZeichnen(0)->Zaehler[EzPunkte] += 7;
+    dok.GetTeamZumZeichnen(3)->Zaehler[EzSpiele] = 9;
+    ASSERT_EQ(dok.OnSpeichernDokument(anders.c_str()), 1);
+    dok.OnCloseDokument();
+    std::vector<unsigned char> bytes = kvtest::LeseDatei(anders);
+    ASSERT_GT(bytes.size(), Zahlen + 11 * 4);
+    bytes[Zahlen + 11 * 4] = 1; // offene Spiele
+    ASSERT_TRUE(kvtest::SchreibeDatei(anders, bytes.data(), bytes.size()));
+
+    ChlDok neu(&u);
+    u.Meldungen.clear();
+    ASSERT_EQ(neu.OnOpenDokument(anders.c_str()), 1);
+    EXPECT_TRUE(u.Meldungen.empty());
+    EXPECT_EQ(Abdruck(neu), soll);
+    ASSERT_EQ(neu.OnSpeichernDokument(wieder.c_str()), 1);
+    neu.OnCloseDokument();
+    EXPECT_EQ(kvtest::LeseDatei(wieder), kvtest::LeseDatei(gut));
+}

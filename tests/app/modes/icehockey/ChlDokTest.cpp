@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -373,4 +374,37 @@ TEST(ChlAuswertung, BesondereTabellenplaetze) {
     EXPECT_EQ(eintraege, 2);
     EXPECT_EQ(farben(), (std::vector<int>{Gruen, Gruen, -1, -1}));
     EXPECT_EQ(dok.GetLegende().GetAnzahlElemente(), 1);
+}
+
+// Ein Stand über 999 und eine Mannschaft auf beiden Seiten weist jeder Schritt mit einer Meldung ab; die
+// Ligaphase bleibt, wie sie war.
+TEST(ChlDok, EingabenPruefenJedeRegel) {
+    kvtest::TestUmgebung u;
+    ChlDok dok(&u);
+    ASSERT_TRUE(dok.ErstelleNeu(Liga(4), true));
+    DelStand tausend;
+    tausend.Gast = 1000;
+    tausend.Fertig = true;
+    const DelPartie& p = *dok.GetPartie(0, 0);
+    const int gast = static_cast<int>(p.Gast - dok.GetTeam(0));
+    struct Fall {
+        const char* regel;
+        std::function<bool()> eingabe;
+    };
+    const Fall faelle[] = {
+        {"Stand Ergebnis", [&] { return dok.SetzeErgebnis(0, 0, 1000, 1, false, false); }},
+        {"Stand Dialog", [&] { return dok.TrageStandEin(0, 0, tausend); }},
+        {"Stand laufend", [&] { return dok.SetzeLaufend(0, 0, 2, 1000); }},
+        {"Seiten", [&] { return dok.SetzeTeilnehmer(0, 0, 1, gast); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.regel);
+        u.Meldungen.clear();
+        EXPECT_FALSE(f.eingabe());
+        EXPECT_EQ(u.Titel(), L"Eingabe nicht möglich");
+        EXPECT_FALSE(p.Fertig || p.Laeuft);
+        EXPECT_EQ(p.ToreHeim + p.ToreGast, 0);
+        EXPECT_NE(p.Heim, p.Gast);
+        EXPECT_EQ(dok.GetOffenePartien(), dok.GetGesamtPartien());
+    }
 }

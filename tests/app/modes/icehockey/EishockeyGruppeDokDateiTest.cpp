@@ -145,3 +145,31 @@ TEST(EishockeyGruppenDatei, FremdeVersionenUndBeschaedigteDateien) {
     EXPECT_EQ(bilanz.Kuerzungen, static_cast<int>(gut.size()));
     EXPECT_EQ(bilanz.Angenommen, bilanz.Stimmig);
 }
+
+// Zähler der Tabelle und offene Spiele einer Gruppe, die nicht zu den Ergebnissen passen, zählt das Öffnen
+// neu: das Geöffnete gleicht dem Dokument vor der Änderung, und Speichern gibt dessen Bytes.
+TEST(EishockeyGruppenDatei, AbgeleitetesZaehltDasOeffnenNeu) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const std::wstring gut = ordner.Datei(L"gut.egr"), anders = ordner.Datei(L"anders.egr");
+    const std::wstring wieder = ordner.Datei(L"wieder.egr");
+    EishockeyGruppeDok dok(&u);
+    ASSERT_NO_FATAL_FAILURE(Fuelle(dok));
+    const std::string soll = Abdruck(dok);
+    ASSERT_EQ(dok.OnSpeichernDokument(gut.c_str()), 1);
+    dok.GetTeilnehmerZumZeichnen(0, 1)->Zaehler[EzPunkte] += 7;
+    dok.GetTeilnehmerZumZeichnen(1, 2)->Zaehler[EzSpiele] = 9;
+    const_cast<EishockeyGrp*>(dok.GetGruppe(1))->Offen = 0;
+    ASSERT_EQ(dok.OnSpeichernDokument(anders.c_str()), 1);
+    dok.OnCloseDokument();
+    ASSERT_NE(kvtest::LeseDatei(anders), kvtest::LeseDatei(gut));
+
+    EishockeyGruppeDok neu(&u);
+    u.Meldungen.clear();
+    ASSERT_EQ(neu.OnOpenDokument(anders.c_str()), 1);
+    EXPECT_TRUE(u.Meldungen.empty());
+    EXPECT_EQ(Abdruck(neu), soll);
+    ASSERT_EQ(neu.OnSpeichernDokument(wieder.c_str()), 1);
+    neu.OnCloseDokument();
+    EXPECT_EQ(kvtest::LeseDatei(wieder), kvtest::LeseDatei(gut));
+}

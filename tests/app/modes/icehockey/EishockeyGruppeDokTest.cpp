@@ -335,3 +335,29 @@ TEST(EishockeyGruppenZeitplan, ZeilenUndImport) {
     EXPECT_EQ(q.FindeImport(L" B1", L"B2 ", 0).Zeit, &p->Anstoss);
     EXPECT_FALSE(q.FindeImport(L"B2", L"B1", 0));
 }
+
+// Ein Stand über 999 weist jeder Ergebnisschritt mit einer Meldung ab; ein zu langer Name wird gekürzt.
+TEST(EishockeyGruppeDok, EingabenPruefenJedeRegel) {
+    kvtest::TestUmgebung u;
+    EishockeyGruppeDok dok(&u);
+    ASSERT_TRUE(dok.ErstelleNeu(Gruppen(2, 4)));
+    for (int s = 0; s < 4; ++s)
+        dok.SetTeilnehmerName(0, s, KvStringW(std::wstring(1, static_cast<wchar_t>(L'A' + s)).c_str()));
+    DelStand tausend;
+    tausend.Heim = 1000;
+    tausend.Fertig = true;
+    const DelPartie& p = *dok.GetPartie(0, 0);
+    const int offen = dok.GetOffenePartien();
+    for (int fall = 0; fall < 2; ++fall) {
+        SCOPED_TRACE(fall);
+        u.Meldungen.clear();
+        EXPECT_FALSE(fall == 0 ? dok.SetzeErgebnis(0, 0, 1000, 0, false, false) : dok.TrageStandEin(0, 0, tausend));
+        EXPECT_EQ(u.Titel(), L"Eingabe nicht möglich");
+        EXPECT_FALSE(p.Fertig);
+        EXPECT_EQ(p.ToreHeim, 0);
+        EXPECT_EQ(dok.GetOffenePartien(), offen);
+    }
+    const std::wstring lang(40, L'z');
+    dok.SetTeilnehmerName(0, 0, KvStringW(lang.c_str()));
+    EXPECT_EQ(Text(dok.GetTeilnehmer(0, 0)->Name), lang.substr(0, 32));
+}

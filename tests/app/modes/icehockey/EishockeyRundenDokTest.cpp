@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -453,4 +454,37 @@ TEST(EishockeyRundenZeitplan, ZeilenUndImport) {
     EXPECT_EQ(q.FindeImport(L" Adler ", L"Bären", 0).Bekannt, &dok.GetPartieKaesten(0, false, 0)->AnstossBekannt);
     EXPECT_EQ(q.FindeImport(L"Bären", L"Adler", 0).Zeit, &dok.GetPartieKaesten(0, true, 0)->Anstoss);
     EXPECT_FALSE(q.FindeImport(L"Adler", L"Haie", 0));
+}
+
+// Ein Stand über 999 und eine Mannschaft auf beiden Seiten weist jeder Schritt mit einer Meldung ab.
+TEST(EishockeyRundenDok, EingabenPruefenJedeRegel) {
+    kvtest::TestUmgebung u;
+    EishockeyRundenDok dok(&u);
+    ASSERT_TRUE(dok.ErstelleNeu(Feld(8, true)));
+    DelStand tausend;
+    tausend.Heim = 1000;
+    tausend.Fertig = true;
+    const DelPartie& p = *dok.GetPartie(0, false, 0);
+    ASSERT_TRUE(p.Heim && p.Gast);
+    const int heim = static_cast<int>(p.Heim - dok.GetTeilnehmer(0));
+    const int offen = dok.GetOffenePartien();
+    struct Fall {
+        const char* regel;
+        std::function<bool()> eingabe;
+    };
+    const Fall faelle[] = {
+        {"Stand Ergebnis", [&] { return dok.SetzeErgebnis(0, false, 0, 1000, 0, false, false); }},
+        {"Stand Dialog", [&] { return dok.TrageStandEin(0, false, 0, tausend); }},
+        {"Seiten", [&] { return dok.WaehleTeilnehmer(0, false, 0, 2, heim); }},
+        {"Seiten Platz", [&] { return dok.SetzeTeilnehmer(0, false, 0, 2, heim); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.regel);
+        u.Meldungen.clear();
+        EXPECT_FALSE(f.eingabe());
+        EXPECT_EQ(u.Titel(), L"Eingabe nicht möglich");
+        EXPECT_FALSE(p.Fertig);
+        EXPECT_NE(p.Heim, p.Gast);
+        EXPECT_EQ(dok.GetOffenePartien(), offen);
+    }
 }

@@ -171,17 +171,34 @@ TEST(DELDokDatei, AbgeleitetesZaehltDasOeffnenNeu) {
     dok.GetTeamZumZeichnen(1)->Zaehler[EzPunkte] += 7;
     dok.GetTeamZumZeichnen(2)->Zaehler[EzSpiele] = 0;
     serie->SiegeTeam2 = 3;
+    // Die Liste der Sieger einer Stufe folgt auch aus den Serien.
+    const_cast<PlayoffRunde*>(dok.GetStufe(1))->Qualifiziert.AddElement(KvStringW(L"C"));
     ASSERT_NE(stand(dok), soll);
     const std::wstring pfad = ordner.Datei(L"anders.del");
     ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
     dok.OnCloseDokument();
+    std::vector<unsigned char> bytes = kvtest::LeseDatei(pfad);
+    const size_t offene = kvtest::DateiText(L"Version 01.00.05").size() + 40 + 4 + 2 + 4 + 8;
+    ASSERT_EQ(bytes[offene], 22); // 24 Spiele, zwei fertig
+    bytes[offene] = 2;
+    ASSERT_TRUE(kvtest::SchreibeDatei(pfad, bytes.data(), bytes.size()));
 
     DELDok wieder(&u);
     u.Meldungen.clear();
     ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1);
     EXPECT_TRUE(u.Meldungen.empty());
     EXPECT_EQ(stand(wieder), soll);
+    EXPECT_EQ(wieder.GetStufe(1)->Qualifiziert.GetAnzahlElemente(), 0);
     EXPECT_TRUE(wieder.IstStimmig());
+    // Ein zweites Speichern gibt dieselben Bytes wie das erste nach dem Öffnen.
+    const std::wstring zweite = ordner.Datei(L"zweite.del"), dritte = ordner.Datei(L"dritte.del");
+    ASSERT_EQ(wieder.OnSpeichernDokument(zweite.c_str()), 1);
+    wieder.OnCloseDokument();
+    DELDok noch(&u);
+    ASSERT_EQ(noch.OnOpenDokument(zweite.c_str()), 1);
+    ASSERT_EQ(noch.OnSpeichernDokument(dritte.c_str()), 1);
+    noch.OnCloseDokument();
+    EXPECT_EQ(kvtest::LeseDatei(dritte), kvtest::LeseDatei(zweite));
 }
 
 TEST(DELDokDatei, AeltereVersionenMitIhrenVorgaben) {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -610,4 +611,80 @@ TEST_F(LigaFixture, TrefferpruefungDesSpieltags) {
     }
     p.TrefferOffen = true;
     EXPECT_EQ(dok.HitTestSpieltag(0, 310, 210).Ziel, DelZiel::TorHeim);
+}
+
+// Jede Eingabe, die eine Mannschaft, einen Stand, ein Best of oder einen Namen ins Dokument bringt, prüft
+// dieselbe Regel: abgewiesen wird mit einer Meldung, und die gespeicherte Datei bleibt Byte für Byte gleich.
+TEST_F(LigaFixture, EingabenPruefenJedeRegel) {
+    kvtest::TempOrdner ordner;
+    Lege(4);
+    ASSERT_TRUE(dok.SetzeErgebnis(0, 0, 2, 1, DelEntscheidung::Regulaer));
+    ASSERT_TRUE(dok.SetzeSerie(0, 0, KvStringW(L"A"), KvStringW(L"B")));
+    const std::wstring vorher = ordner.Datei(L"vorher.del"), nachher = ordner.Datei(L"nachher.del");
+    // Das Dokument hält die zuletzt gespeicherte Datei offen: danach eine dritte, damit beide lesbar sind.
+    const std::wstring frei = ordner.Datei(L"frei.del");
+    ASSERT_EQ(dok.OnSpeichernDokument(vorher.c_str()), 1);
+    const Teilnehmer* a = dok.GetTeam(0);
+    DelStand tausend;
+    tausend.Heim = 1000;
+    tausend.Fertig = true;
+    struct Fall {
+        const char* regel;
+        std::function<bool()> eingabe;
+    };
+    const Fall faelle[] = {
+        {"Stand Dialog", [&] { return dok.TrageStandEin(0, 0, tausend); }},
+        {"Stand Ergebnis", [&] { return dok.SetzeErgebnis(0, 1, 3, 1000, DelEntscheidung::Regulaer); }},
+        {"Stand Serie", [&] { return dok.SetzeSerienspiel(0, 0, 0, 1000, 0, DelEntscheidung::Regulaer); }},
+        {"Stand Seriendialog", [&] { return dok.TrageSerienStandEin(0, 0, 0, tausend); }},
+        {"Seiten Serie", [&] { return dok.SetzeSerie(0, 1, KvStringW(L"C"), KvStringW(L" C")); }},
+        {"Seiten Serienteam", [&] { return dok.SetzeSerienTeam(0, 0, 2, KvStringW(L"A")); }},
+        {"Best of zu groß", [&] { return dok.SetzeBestOfStufe(1, 17); }},
+        {"Best of zu klein", [&] { return dok.SetzeBestOfStufe(1, 1); }},
+        {"Name vergeben", [&] { return dok.BenenneMitPlayoffs(0, KvStringW(L"B")); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.regel);
+        u.Meldungen.clear();
+        EXPECT_FALSE(f.eingabe());
+        ASSERT_EQ(u.Meldungen.size(), 1u);
+        EXPECT_EQ(u.Titel(), L"Eingabe nicht möglich");
+        ASSERT_EQ(dok.OnSpeichernDokument(nachher.c_str()), 1);
+        ASSERT_EQ(dok.OnSpeichernDokument(frei.c_str()), 1);
+        EXPECT_EQ(kvtest::LeseDatei(nachher), kvtest::LeseDatei(vorher));
+    }
+
+    // Eine Mannschaft gegen sich selbst an einem offenen Spiel.
+    const DelPartie& offen = *dok.GetPartie(1, 0);
+    const int gast = static_cast<int>(offen.Gast - a);
+    u.Meldungen.clear();
+    EXPECT_FALSE(dok.SetzeTeilnehmer(1, 0, 1, gast));
+    EXPECT_EQ(u.Titel(), L"Eingabe nicht möglich");
+    EXPECT_NE(offen.Heim, offen.Gast);
+
+    // Ein zu langer Name wird in Mannschaft und Serien gleich gekürzt; Best of 21 aus dem Assistenten geht.
+    const std::wstring lang(40, L'x');
+    ASSERT_TRUE(dok.BenenneMitPlayoffs(0, KvStringW(lang.c_str())));
+    EXPECT_EQ(Text(dok.GetTeam(0)->Name), lang.substr(0, 32));
+    EXPECT_EQ(Text(dok.GetSerie(0, 0)->Team1), lang.substr(0, 32));
+    ASSERT_TRUE(dok.SetzeSerienTeam(0, 1, 1, KvStringW((lang + L"y").c_str())));
+    EXPECT_EQ(Text(dok.GetSerie(0, 1)->Team1), lang.substr(0, 32));
+
+    ModusEinstellungen e = Liga(4);
+    e.BestOfPlayoff = 21;
+    u.Antworten = {IDYES};
+    DELDok lang21(&u);
+    ASSERT_TRUE(lang21.ErstelleNeu(e));
+    EXPECT_EQ(lang21.GetSerie(3, 0)->Spiele.GetAnzahlElemente(), 21);
+    const std::wstring pfad = ordner.Datei(L"bo21.del");
+    ASSERT_EQ(lang21.OnSpeichernDokument(pfad.c_str()), 1);
+    lang21.OnCloseDokument();
+    DELDok wieder(&u);
+    ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1);
+    EXPECT_EQ(wieder.GetBestOfPlayoff(), 21);
+    e.BestOfPlayoff = 301;
+    u.Meldungen.clear();
+    DELDok zuLang(&u);
+    EXPECT_FALSE(zuLang.ErstelleNeu(e));
+    EXPECT_EQ(u.Titel(), L"Eingabe nicht möglich");
 }
