@@ -15,7 +15,8 @@ public:
     static constexpr DWORD Frist = 30000;
 
     ProgrammProzess(const wchar_t* programm, const std::wstring& argumente) {
-        std::wstring zeile = std::wstring(programm) + (argumente.empty() ? L"" : L" " + argumente);
+        std::wstring zeile(programm);
+        if (!argumente.empty()) zeile += L' ' + argumente;
         STARTUPINFOW si{sizeof(si)};
         m_Gestartet = ::CreateProcessW(programm, zeile.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
                                        &m_Info) != FALSE;

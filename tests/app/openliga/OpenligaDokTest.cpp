@@ -71,13 +71,13 @@ struct PlanDatei {
         Int(static_cast<int>(teams.size()));
         Int(0);
         Int(0);
-        Text(L"");
+        Text(std::wstring());
         Text(L"Handplan");
         for (size_t k = 0; k < teams.size(); ++k) {
             Bool(false);
             Int(-1);
             Text(teams[k]);
-            Text(L"");
+            Text(std::wstring());
             for (int i = 0; i < 8; ++i)
                 Int(k < zaehler.size() ? zaehler[k][i] : 0);
         }

@@ -77,8 +77,8 @@ TEST(RndImport, RundeUndTeilnehmer) {
     const std::vector<Fall> faelle = {
         {"Runde zu groß", L"r.csv", Bom + L"Runde,4\r\n", IDOK, L"Kein Import"},
         {"Endung txt", L"r.txt", runde2, IDOK, L"Fehler Import"},
-        {"Datei fehlt", nullptr, L"", IDOK, L"Dateifehler"},
-        {"leer", L"r.csv", L"", IDOK, L"Fehler Import"},
+        {"Datei fehlt", nullptr, {}, IDOK, L"Dateifehler"},
+        {"leer", L"r.csv", {}, IDOK, L"Fehler Import"},
         {"Name nicht in Runde 1", L"r.csv", Bom + L"Runde,2\r\n1.5.2026, 18:00, Ulm, Kiel\r\n2.5.2026, 18:00, Hof, Rom\r\n",
          IDOK, L"Fehler Import"},
         {"zu wenige Spiele", L"r.csv", Bom + L"Runde,2\r\n1.5.2026, 18:00, Ulm, Kiel\r\n", IDOK, L"Fehler Import"},
@@ -250,8 +250,8 @@ TEST(RndErgebnisImport, AblehnungenAendernNichts) {
         {"ohne End", L"a.csv", Bom + L"C,D,3:0,0\nA,B,2:1,0\nTreffer,1\nX,1,0,5,0,0,0\nC,D,1:0,0\n", IDOK,
          L"Fehler Import"},
         {"Torblock abgeschnitten", L"b.csv", Bom + L"A,B,2:1,0\nTreffer,2\nX,1,0,5,0,0,0\n", IDOK, L"Fehler Import"},
-        {"leer", L"c.csv", L"", IDOK, L"Fehler Import"},
-        {"fehlt", nullptr, L"", IDOK, L"Dateifehler"},
+        {"leer", L"c.csv", {}, IDOK, L"Fehler Import"},
+        {"fehlt", nullptr, {}, IDOK, L"Dateifehler"},
         {"Stand über 999", L"d.csv", Bom + L"A,B,2:1,0\nC,D,1000:0,0\n", IDOK, L"Eingabe nicht möglich"},
         {"Stand negativ", L"e.csv", Bom + L"A,B,2:1,0\nC,D,-1:0,0\n", IDOK, L"Eingabe nicht möglich"},
     };

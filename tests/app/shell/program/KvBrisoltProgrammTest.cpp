@@ -22,7 +22,7 @@ std::wstring DatenOrdner() {
     wchar_t profil[512] = {};
     DWORD laenge = 512;
     if (!::GetAllUsersProfileDirectoryW(profil, &laenge) && !::GetEnvironmentVariableW(L"ALLUSERSPROFILE", profil, 512))
-        return L"";
+        return {};
     return std::wstring(profil) + L"\\ZiDezedir\\";
 }
 
@@ -30,13 +30,13 @@ TEST(KvBrisoltProgramm, ZweiInstanzenStartenUndEndenMitNull) {
     const std::wstring ordner = DatenOrdner();
     ASSERT_FALSE(ordner.empty());
 
-    Programm erste(L"");
+    Programm erste({});
     ASSERT_TRUE(erste.Gestartet());
     HWND fenster1 = erste.WarteAufFenster(L"KvRozevavuzezidozir");
     ASSERT_NE(fenster1, nullptr);
 
     // Die zweite Instanz findet den Mutex der ersten vor und startet trotzdem.
-    Programm zweite(L"");
+    Programm zweite({});
     HWND fenster2 = zweite.WarteAufFenster(L"KvRozevavuzezidozir");
     ASSERT_NE(fenster2, nullptr);
     EXPECT_NE(fenster1, fenster2);

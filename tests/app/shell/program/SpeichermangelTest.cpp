@@ -56,9 +56,9 @@ std::wstring LegeVorlageAb(const kvtest::TempOrdner& temp) {
     const HMODULE modul = ::GetModuleHandleW(nullptr);
     HRSRC fund = ::FindResourceW(modul, MAKEINTRESOURCEW(401), MAKEINTRESOURCEW(10) /* RT_RCDATA */);
     HGLOBAL daten = fund ? ::LoadResource(modul, fund) : nullptr;
-    if (!daten) return L"";
+    if (!daten) return {};
     const std::wstring pfad = temp.Datei(L"Runde.jgj");
-    if (!kvtest::SchreibeDatei(pfad, ::LockResource(daten), ::SizeofResource(modul, fund))) return L"";
+    if (!kvtest::SchreibeDatei(pfad, ::LockResource(daten), ::SizeofResource(modul, fund))) return {};
     return pfad;
 }
 
