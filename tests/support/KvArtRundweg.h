@@ -3,11 +3,14 @@
 // Eine Art gibt ihre Schritte und ihren Abdruck; LaufeArtRundweg spielt sie mit fester oder gegebener Saat.
 #pragma once
 
+#include "app/modes/TurnierArtenAnmeldung.h"
 #include "app/shell/kinds/TurnierArten.h"
 #include "app/shell/kinds/TurnierDokument.h"
 #include "tests/support/KvRundweg.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
+
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <random>
@@ -63,5 +66,19 @@ std::string LaufeArtRundweg(const RundwegFabrik& fabrik);
 template <class Gang> std::string LaufeArtRundweg(const TempOrdner& ordner) {
     return LaufeArtRundweg([&ordner]() -> std::unique_ptr<RundwegGang> { return std::make_unique<Gang>(ordner); });
 }
+
+// Die Vorrichtung der Lauf-Tests: alle Arten angemeldet, ein Ordner für die Dateien; Laufe<Gang>() meldet
+// den Befund als Fehler des Tests.
+class ArtRundweg : public ::testing::Test {
+protected:
+    void SetUp() override { MeldeTurnierArtenAn(); }
+
+    template <class Gang> void Laufe() {
+        const std::string befund = LaufeArtRundweg<Gang>(ordner);
+        if (!befund.empty()) ADD_FAILURE() << befund;
+    }
+
+    TempOrdner ordner;
+};
 
 } // namespace kvtest

@@ -615,17 +615,7 @@ private:
 
 // ---------------------------------------------------------------------------------------------- Läufe
 
-class Rundweg : public ::testing::Test {
-protected:
-    void SetUp() override { MeldeTurnierArtenAn(); }
-
-    template <class Gang> void Laufe() {
-        const std::string befund = kvtest::LaufeArtRundweg<Gang>(ordner);
-        if (!befund.empty()) ADD_FAILURE() << befund;
-    }
-
-    kvtest::TempOrdner ordner;
-};
+using Rundweg = kvtest::ArtRundweg;
 
 TEST_F(Rundweg, JederGegenJeden) {
     Laufe<JgJGang>();

@@ -479,17 +479,7 @@ private:
 
 // ---------------------------------------------------------------------------------------------- Läufe
 
-class GruppenRundweg : public ::testing::Test {
-protected:
-    void SetUp() override { MeldeTurnierArtenAn(); }
-
-    template <class Gang> void Laufe() {
-        const std::string befund = kvtest::LaufeArtRundweg<Gang>(ordner);
-        if (!befund.empty()) ADD_FAILURE() << befund;
-    }
-
-    kvtest::TempOrdner ordner;
-};
+using GruppenRundweg = kvtest::ArtRundweg;
 
 TEST_F(GruppenRundweg, Gruppenturnier) {
     Laufe<GruppenGang>();

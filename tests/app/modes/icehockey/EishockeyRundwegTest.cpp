@@ -435,17 +435,7 @@ private:
 
 // ---------------------------------------------------------------------------------------------- Läufe
 
-class EishockeyRundweg : public ::testing::Test {
-protected:
-    void SetUp() override { MeldeTurnierArtenAn(); }
-
-    template <class Gang> void Laufe() {
-        const std::string befund = kvtest::LaufeArtRundweg<Gang>(ordner);
-        if (!befund.empty()) ADD_FAILURE() << befund;
-    }
-
-    kvtest::TempOrdner ordner;
-};
+using EishockeyRundweg = kvtest::ArtRundweg;
 
 TEST_F(EishockeyRundweg, LigaMitPlayoffs) {
     Laufe<DelGang>();
