@@ -714,4 +714,82 @@ void ZeichneNeu(HWND fenster) {
     ::RedrawWindow(fenster, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
+// ---- Ganze Rahmen und Formen
+
+namespace {
+
+bool GleicherRahmen(const RectF& ist, const RectF& soll) {
+    return Passt(ist.X, soll.X) && Passt(ist.Y, soll.Y) && Passt(ist.Width, soll.Width) &&
+           Passt(ist.Height, soll.Height);
+}
+
+std::string Formen(const Zeichnung& zeichnung, Gezeichnet::Art art) {
+    std::string liste;
+    char zeile[120];
+    for (const Gezeichnet& g : zeichnung.Alles()) {
+        if (g.art != art) continue;
+        std::snprintf(zeile, sizeof(zeile), " (%g, %g, %g, %g) #%08lX%s\n", g.rahmen.X, g.rahmen.Y, g.rahmen.Width,
+                      g.rahmen.Height, static_cast<unsigned long>(g.farbe), g.einfarbig ? "" : " (nicht einfarbig)");
+        liste += zeile;
+    }
+    return liste;
+}
+
+} // namespace
+
+std::wstring EchteFamilie(const wchar_t* name) {
+    const FontFamily familie(name);
+    wchar_t echt[LF_FACESIZE] = {};
+    if (familie.GetLastStatus() != Ok || familie.GetFamilyName(echt) != Ok) return std::wstring();
+    return echt;
+}
+
+::testing::AssertionResult HatText(const Zeichnung& zeichnung, const std::wstring& text,
+                                   const ZeichenSchrift& schrift, const RectF& rahmen) {
+    bool gesehen = false;
+    for (const Gezeichnet& g : zeichnung.Alles()) {
+        if (g.art != Gezeichnet::Text || g.text != text) continue;
+        gesehen = true;
+        if (g.schrift.name == schrift.name && Passt(g.schrift.punkt, schrift.punkt) &&
+            g.schrift.Fett() == schrift.Fett() && GleicherRahmen(g.rahmen, rahmen))
+            return ::testing::AssertionSuccess();
+    }
+    char soll[160];
+    std::snprintf(soll, sizeof(soll), " (%g, %g, %g, %g) %s %g pt %d", rahmen.X, rahmen.Y, rahmen.Width, rahmen.Height,
+                  Utf8(schrift.name).c_str(), schrift.punkt, schrift.gewicht);
+    return ::testing::AssertionFailure() << "\"" << Utf8(text) << "\"" << (gesehen ? " anders als" : " fehlt, soll")
+                                         << soll << "; gezeichnet wurde:\n"
+                                         << zeichnung.Liste();
+}
+
+::testing::AssertionResult HatForm(const Zeichnung& zeichnung, Gezeichnet::Art art, const RectF& rahmen,
+                                   ARGB farbe) {
+    for (const Gezeichnet& g : FormenIn(zeichnung, art, farbe))
+        if (GleicherRahmen(g.rahmen, rahmen)) return ::testing::AssertionSuccess();
+    char soll[120];
+    std::snprintf(soll, sizeof(soll), " (%g, %g, %g, %g) #%08lX", rahmen.X, rahmen.Y, rahmen.Width, rahmen.Height,
+                  static_cast<unsigned long>(farbe));
+    return ::testing::AssertionFailure() << "keine Form" << soll << "; gezeichnet wurde:\n" << Formen(zeichnung, art);
+}
+
+::testing::AssertionResult HatSymbol(const Zeichnung& zeichnung, int nummer, float x, float y) {
+    std::string liste;
+    char zeile[100];
+    for (const Gezeichnet& g : zeichnung.Von(Gezeichnet::Bild)) {
+        if (g.nummer == nummer && Passt(g.rahmen.X, x) && Passt(g.rahmen.Y, y)) return ::testing::AssertionSuccess();
+        std::snprintf(zeile, sizeof(zeile), " %d bei (%g, %g)\n", g.nummer, g.rahmen.X, g.rahmen.Y);
+        liste += zeile;
+    }
+    return ::testing::AssertionFailure() << "kein Bild " << nummer << " bei (" << x << ", " << y
+                                         << "); gezeichnet wurde:\n"
+                                         << liste;
+}
+
+std::vector<Gezeichnet> FormenIn(const Zeichnung& zeichnung, Gezeichnet::Art art, ARGB farbe) {
+    std::vector<Gezeichnet> formen;
+    for (const Gezeichnet& g : zeichnung.Alles())
+        if (g.art == art && g.einfarbig && g.farbe == farbe) formen.push_back(g);
+    return formen;
+}
+
 } // namespace kvtest

@@ -10,6 +10,8 @@
 #include <objidl.h>
 #include <gdiplus.h>
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -91,5 +93,20 @@ void PruefeTexte(const Zeichnung& zeichnung, const std::vector<SollText>& soll, 
 
 // Zeichnet das Fenster samt Kindfenstern sofort neu, auf diesem Faden.
 void ZeichneNeu(HWND fenster);
+
+// ---- Ganze Rahmen und Formen, für Ansichten mit festen Maßen (Spielkästen, Torlisten).
+// Die Familie, die GDI+ für name wirklich nimmt (unter Wine ersetzt, etwa Verdana).
+std::wstring EchteFamilie(const wchar_t* name);
+// Der Text genau so, in dieser Schrift (Familie, Größe, Gewicht) und diesem Rahmen (wie Gezeichnet::rahmen,
+// auf einen halben Pixel genau). Sonst steht in der Meldung, was gezeichnet wurde.
+::testing::AssertionResult HatText(const Zeichnung& zeichnung, const std::wstring& text,
+                                   const ZeichenSchrift& schrift, const Gdiplus::RectF& rahmen);
+// Eine Form der Art (Rechteck: gefüllt, Rahmen: umrandet) mit genau diesem Rahmen und dieser Farbe.
+::testing::AssertionResult HatForm(const Zeichnung& zeichnung, Gezeichnet::Art art, const Gdiplus::RectF& rahmen,
+                                   Gdiplus::ARGB farbe);
+// Ein Bild aus einer Bilderliste (ihr Index nummer) mit der linken oberen Ecke bei (x, y).
+::testing::AssertionResult HatSymbol(const Zeichnung& zeichnung, int nummer, float x, float y);
+// Alle Formen der Art in dieser Farbe (etwa: ob ein offenes Spiel keinen Rand bekam).
+std::vector<Gezeichnet> FormenIn(const Zeichnung& zeichnung, Gezeichnet::Art art, Gdiplus::ARGB farbe);
 
 } // namespace kvtest

@@ -2,7 +2,7 @@
 // echten Ligawahl holt die Bundesliga 2023/24 (Spieltag 12 erst im Live-Stand), die Ansicht zeigt und
 // blättert die Spieltage, der Live-Import hält laufende Spiele am Laufen, Speichern und Wiederöffnen über
 // den Rahmen (mit sofortigem Abgleich). Dazu Auslegen, Trefferprüfung, Ergebnisse, Tore, Suche und Logos
-// per Maus. Bilder unter bilder\OlgPlan_*.png.
+// per Maus; was die Ansicht zeichnet, mit Schrift, Rahmen und Farbe. Bilder unter bilder\OlgPlan_*.png.
 // KV_TEST_FOKUS: echte Dialoge und Meldungsfenster.
 #include "app/openliga/DialogTurnierOpenliga.h"
 #include "app/openliga/OpenligaAnmeldung.h"
@@ -22,9 +22,12 @@
 #include "tests/support/KvPruefApp.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
+#include "tests/support/KvZeichnung.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -675,3 +678,135 @@ TEST_F(OlgPlan, TabellenFenster) {
 }
 
 } // namespace
+
+// Was Spieltag 12 zeichnet, wie ihn der Ersatzserver liefert: fertige Spiele grün gefüllt und umrandet (der
+// Sieger fett), offene ohne Rand, Dortmund mit aufgeklapptem Torkasten; live laufen die beiden letzten Spiele
+// gelb umrandet, und das Live-Bild steht mittig über ihnen.
+TEST_F(OlgPlan, Zeichnung) {
+    StarteMitPlan([&](TurnierFrame& rahmen, OpenligaDok* dok, OpenligadbAnsicht& plan) {
+        using kvtest::Gezeichnet;
+        using kvtest::HatForm;
+        using kvtest::HatText;
+        kvtest::ZeichenSchrift normal, fett;
+        normal.name = fett.name = kvtest::EchteFamilie(L"Verdana");
+        normal.punkt = fett.punkt = 11;
+        fett.gewicht = 700;
+        constexpr Gdiplus::ARGB KastenGrau = 0xFFA0A0A0, FertigGruen = 0x140AD20A, RandGruen = 0xFF0AD20A,
+                                RandGelb = 0xFFF0F00A, TorkastenGrau = 0xFFBEBEBE;
+        for (int i = 0; i < 2; ++i)
+            plan.SetWindowPos(nullptr, 0, 0, 1000 + (plan.GetWindowRect().Breite() - plan.GetClientRect().right),
+                              500, SWP_NOMOVE | SWP_NOZORDER);
+        ASSERT_EQ(plan.GetClientRect().right, 1000);
+        const float w = 1000;
+        plan.ZeigeSpieltag(Tag12);
+        RndHRPartie* koeln = Spiel(*dok, Tag12, L"1. FC Köln");
+        RndHRPartie* dortmund = Spiel(*dok, Tag12, L"Borussia Dortmund");
+        RndHRPartie* heidenheim = Spiel(*dok, Tag12, L"1. FC Heidenheim 1846");
+        ASSERT_TRUE(koeln && dortmund && heidenheim);
+        Klicke(plan, Punkt(plan, dortmund->TrefferKnopf, 16, 16));
+        ASSERT_TRUE(dortmund->TrefferOffen);
+
+        kvtest::Zeichnung z;
+        Zeichne(plan);
+        // Ein Spiel: Kasten, Namen halb links (bündig zur Mitte) und halb rechts, der Stand darunter, der Status
+        // oben mittig, bei fertigen die grüne Decke mit Rand über allem.
+        struct Fall {
+            RndHRPartie* spiel;
+            const wchar_t *heim, *gast, *standHeim, *standGast, *zustand;
+            int fettSeite; // 0: keine
+        };
+        const Fall faelle[] = {
+            {koeln, L"1. FC Köln : ", L"FC Bayern München", L"0 : ", L"1", L"24.11.2023  20:30  Ende", 2},
+            {dortmund, L"Borussia Dortmund : ", L"Borussia Mönchengladbach", L"4 : ", L"2",
+             L"25.11.2023  15:30  Ende", 1},
+            {heidenheim, L"1. FC Heidenheim 1846 : ", L"VfL Bochum", L"0 : ", L"0", L"26.11.2023  15:30  offen", 0},
+        };
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(kvtest::Utf8(f.heim));
+            const Gdiplus::RectF& k = f.spiel->Rechteck;
+            const float y = k.Y;
+            EXPECT_TRUE(HatForm(z, Gezeichnet::Rechteck, Gdiplus::RectF(2, y + 2, w - 4, 76), KastenGrau));
+            EXPECT_TRUE(HatText(z, f.heim, f.fettSeite == 1 ? fett : normal, Gdiplus::RectF(0, y + 30, w / 2, 80)));
+            EXPECT_TRUE(HatText(z, f.gast, f.fettSeite == 2 ? fett : normal,
+                                Gdiplus::RectF(w / 2 + 28, y + 30, w / 2, 80)));
+            EXPECT_TRUE(HatText(z, f.standHeim, normal, Gdiplus::RectF(0, y + 55, w / 2, 80)));
+            EXPECT_TRUE(HatText(z, f.standGast, normal, Gdiplus::RectF(w / 2 + 2, y + 55, w / 2, 80)));
+            EXPECT_TRUE(HatText(z, f.zustand, normal, Gdiplus::RectF(0, y + 2, w, 80)));
+            const bool fertig = f.spiel->Fertig;
+            EXPECT_EQ(static_cast<bool>(HatForm(z, Gezeichnet::Rechteck, k, FertigGruen)), fertig);
+            EXPECT_EQ(static_cast<bool>(HatForm(z, Gezeichnet::Rahmen, k, RandGruen)), fertig);
+        }
+        EXPECT_TRUE(kvtest::FormenIn(z, Gezeichnet::Rahmen, RandGelb).empty());
+
+        // Der Torkasten unter Dortmund: Kopf mit beiden Namen, je Tor eine Zeile (Heim bis zur Mitte, Gast ab
+        // ihr), "Tor Löschen" und der Löschknopf; die Kästen, die die Maus prüft, liegen unter den Symbolen.
+        const float gy = dortmund->TrefferRechteck.Y;
+        ASSERT_EQ(dortmund->Treffer.GetAnzahlElemente(), 6);
+        EXPECT_TRUE(HatForm(z, Gezeichnet::Rechteck, Gdiplus::RectF(0, gy, w, 50 + 6 * 30), TorkastenGrau));
+        EXPECT_TRUE(HatText(z, L"Borussia Dortmund : ", normal, Gdiplus::RectF(0, gy + 8, w / 2, 55)));
+        EXPECT_TRUE(HatText(z, L"Borussia Mönchengladbach", normal, Gdiplus::RectF(w / 2, gy + 8, w / 2, 55)));
+        EXPECT_EQ(dortmund->BildRechteck1.Y, gy + 5);
+        EXPECT_LT(dortmund->BildRechteck1.X + 24, w / 2);
+        EXPECT_GT(dortmund->BildRechteck2.X, w / 2);
+        for (const Gdiplus::RectF& knopf : {dortmund->BildRechteck1, dortmund->BildRechteck2}) {
+            const std::vector<Gezeichnet> bilder = z.Von(Gezeichnet::Bild);
+            EXPECT_TRUE(std::any_of(bilder.begin(), bilder.end(), [&](const Gezeichnet& b) {
+                return b.nummer == 0 && std::abs(b.rahmen.X - knopf.X) < 1 && b.rahmen.Y == knopf.Y;
+            })) << knopf.X;
+        }
+        // Die Minute steht, wie der Plan sie beim Holen ablegt (mit Akzent); die Schützen zählen im leeren
+        // Speicher null Treffer.
+        struct Zeile {
+            const wchar_t* text;
+            int seite;
+        };
+        const Zeile zeilen[] = {
+            {L"0 : 1  R. Reitz(0)  \u00b413' |", 2},       {L"0 : 2  K. Kone(0)  \u00b428' |", 2},
+            {L"M. Sabitzer(0)  \u00b430' |  1 : 2", 1},    {L"N. Füllkrug(0)  \u00b433' |  2 : 2", 1},
+            {L"J. Bynoe-Gittens(0)  \u00b445' |  3 : 2", 1}, {L"D. Malen(0)  \u00b490' |NSZ|  4 : 2", 1},
+        };
+        for (int i = 0; i < 6; ++i) {
+            const Zeile& zeile = zeilen[i];
+            const Trefferliste& tor = dortmund->Treffer[i];
+            SCOPED_TRACE(i);
+            const float ry = gy + 40 + 30.0f * static_cast<float>(i);
+            EXPECT_EQ(tor.Seite, zeile.seite);
+            if (zeile.seite == 1) {
+                EXPECT_TRUE(HatText(z, zeile.text, normal, Gdiplus::RectF(0, ry, w / 2 + 17, 30)));
+                EXPECT_TRUE(HatText(z, L"Tor Löschen", normal, Gdiplus::RectF(w - 200, ry, 150, 30)));
+            } else {
+                EXPECT_TRUE(HatText(z, zeile.text, normal, Gdiplus::RectF(w / 2 - 27, ry, w / 2, 30)));
+                EXPECT_TRUE(HatText(z, L"Tor Löschen", normal, Gdiplus::RectF(w - 155, ry, 150, 30)));
+            }
+            EXPECT_TRUE(kvtest::HatSymbol(z, 1, w - 40, ry - 2));
+            EXPECT_TRUE(tor.LoeschBox.Equals(Gdiplus::RectF(w - 40, ry - 2, 24, 24)));
+            EXPECT_TRUE(tor.ZeilenBox.Equals(Gdiplus::RectF(0, ry - 2, w - 145, 30)));
+        }
+
+        // Live mit der Uhr des Sonntags 18:00: die beiden letzten Spiele laufen, gelb umrandet; das Live-Bild
+        // steht mittig im Kopfband.
+        const SYSTEMTIME sonntag = kvtest::Uhrzeit(2023, 11, 26, 18, 0);
+        dok->SetFesteZeit(&sonntag);
+        rahmen.SendMessageW(WM_COMMAND, ID_OLG_IMPORT, 0);
+        ASSERT_TRUE(dok->GetImportAktiv());
+        z.Leere();
+        Zeichne(plan);
+        for (const auto& [heim, zustand] : {std::pair{L"1. FC Heidenheim 1846", L"26.11.2023  15:30  läuft"},
+                                            std::pair{L"TSG 1899 Hoffenheim", L"26.11.2023  17:30  läuft"}}) {
+            SCOPED_TRACE(kvtest::Utf8(heim));
+            const RndHRPartie* p = Spiel(*dok, Tag12, heim);
+            ASSERT_NE(p, nullptr);
+            EXPECT_TRUE(HatForm(z, Gezeichnet::Rahmen, p->Rechteck, RandGelb));
+            EXPECT_TRUE(HatText(z, zustand, normal, Gdiplus::RectF(0, p->Rechteck.Y + 2, w, 80)));
+        }
+        EXPECT_EQ(kvtest::FormenIn(z, Gezeichnet::Rahmen, RandGelb).size(), 2u);
+        const std::vector<Gezeichnet> bilder = z.Von(Gezeichnet::Bild);
+        EXPECT_TRUE(std::any_of(bilder.begin(), bilder.end(), [&](const Gezeichnet& b) {
+            return b.nummer < 0 && b.rahmen.X == w / 2 - 60 && b.rahmen.Y == 65;
+        }));
+        EXPECT_EQ(plan.GetBlinkbereich().left, 1000 / 2 - 60);
+        EXPECT_EQ(plan.GetBlinkbereich().top, 65);
+        EXPECT_GT(plan.GetBlinkbereich().right, plan.GetBlinkbereich().left);
+        rahmen.SendMessageW(WM_COMMAND, ID_OLG_IMPORT, 0);
+    });
+}

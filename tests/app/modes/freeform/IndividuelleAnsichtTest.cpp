@@ -1,6 +1,7 @@
 // Die Tabellen des individuellen Plans am rechten Rand, im Programm unter Xvfb: je Tabelle ein Knopf über
 // ihrem Titel (benennt sie um), das Namensfeld über einer Zeile (Enter benennt den Teilnehmer um und geht zur
-// nächsten Zeile, leer und doppelt werden gemeldet), die Sperre während des Abgleichs und das Kontextmenü.
+// nächsten Zeile, leer und doppelt werden gemeldet), die Sperre während des Abgleichs und das Kontextmenü;
+// was die Tabellen nach einem Spieltag zeichnen.
 #include "app/modes/freeform/IndividuelleAnsicht.h"
 #include "app/modes/freeform/IndividuellePhasenAnsicht.h"
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
@@ -12,9 +13,11 @@
 #include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvPruefApp.h"
 #include "tests/support/KvTestHilfe.h"
+#include "tests/support/KvZeichnung.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -138,6 +141,111 @@ TEST(IndividuellTabellen, KnoepfeUndNamensfeld) {
         EXPECT_EQ(DialogTitel(), (std::vector<std::wstring>{L"Achtung", L"Achtung"}));
         EXPECT_FALSE(pane->GetNamensFeld().IstSichtbar());
         EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"IndividuellTabellen0.png")));
+    };
+    ASSERT_EQ(app.Starte(temp.Pfad() + L"\\"), 0);
+}
+
+// Nach einem Spieltag (Adler 2 : 1 Bären) mit dem besonderen Platz 1 in Rot: zwei Tabellen mit 3 und 1 Zeilen.
+// Titel, Kopfbalken mit den Spalten der Einheit "T", je Zeile Band, Platz, Name und Werte, dahinter die
+// Legende; jeder Text mit Schrift und Rahmen, die Flächen mit ihren Farben.
+TEST(IndividuellTabellen, Zeichnung) {
+    using kvtest::Gezeichnet;
+    using kvtest::HatForm;
+    using kvtest::HatText;
+    kvtest::TempOrdner temp;
+    kvtest::PruefApp app;
+    app.ohneSpeicherfrage = true;
+    app.pruefe = [&](kvtest::PruefApp& a) {
+        TurnierFrame& rahmen = *a.GetTurnierFrame();
+        auto* dok = kvtest::LegeAn<IndividuellesTurnierDok>(rahmen, kvtest::FreierPlan(0), SlotIndividuell);
+        ASSERT_NE(dok, nullptr);
+        auto* pane = dynamic_cast<IndividuelleAnsicht*>(rahmen.GetOffeneArt(SlotIndividuell).Bereich.get());
+        ASSERT_NE(pane, nullptr);
+        ASSERT_TRUE(dok->SetzeTitel(L"Probe", L"T"));
+        for (const wchar_t* t : {L"Nord", L"Süd"}) ASSERT_TRUE(dok->FuegeTabelleHinzu(t));
+        const std::pair<const wchar_t*, int> tln[] = {{L"Adler", 0}, {L"Bären", 0}, {L"Füchse", 0}, {L"Luchse", 1}};
+        for (const auto& [name, tabelle] : tln) {
+            ASSERT_TRUE(dok->FuegeTeilnehmerHinzu(name));
+            ASSERT_TRUE(dok->SetzeInTabelle(KvStringW(name), tabelle));
+        }
+        ASSERT_TRUE(dok->FuegeRundeHinzu(L"1. Spieltag"));
+        ASSERT_TRUE(dok->FuegePartieHinzu(0, L"Adler", L"Bären", false, tm{}));
+        IndividuellesTurnierDok::Stand s;
+        s.Heim = 2;
+        s.Gast = 1;
+        s.Fertig = true;
+        ASSERT_TRUE(dok->TrageStandEin(0, 0, s));
+        KvArray<TabPtzLegende> legende;
+        TabPtzLegende meister;
+        meister.Platz = 1;
+        meister.Bezeichnung = L"Meister";
+        meister.Farbe = RGB(255, 0, 0);
+        legende.AddElement(meister);
+        ASSERT_TRUE(dok->SetzeTabellenplaetze(legende));
+        ::MoveWindow(rahmen, 0, 0, 1280, 900, TRUE);
+        ::UpdateWindow(rahmen);
+
+        kvtest::ZeichenSchrift normal, titel;
+        normal.name = titel.name = kvtest::EchteFamilie(L"Verdana");
+        normal.punkt = 11;
+        titel.punkt = 18;
+        const float cw = static_cast<float>(pane->GetClientRect().right);
+        SIZE bereich{};
+        pane->GetClientRange(&bereich);
+        const float w = std::max(cw, static_cast<float>(bereich.cx));
+        kvtest::Zeichnung z;
+        kvtest::ZeichneNeu(*pane);
+
+        // Titel und Kopfbalken: der zweite Titel 90 + 3 × 50 unter dem ersten.
+        const wchar_t* spalten[] = {L"SP", L"G", L"U", L"V", L"T+", L"T-", L"TD", L"P"};
+        for (const auto& [name, y] : {std::pair{L"Nord", 5.0f}, std::pair{L"Süd", 245.0f}}) {
+            SCOPED_TRACE(kvtest::Utf8(name));
+            EXPECT_TRUE(HatText(z, name, titel, Gdiplus::RectF(cw * 0.5f - 31, y, 0, 0)));
+            EXPECT_TRUE(HatForm(z, Gezeichnet::Rechteck, Gdiplus::RectF(0, y + 30, cw, 24), 0xFF4682B4));
+            EXPECT_TRUE(HatText(z, L"Pl.", normal, Gdiplus::RectF(10, y + 30, 0, 0)));
+            EXPECT_TRUE(HatText(z, L"Name", normal, Gdiplus::RectF(40, y + 30, 0, 0)));
+            for (int c = 0; c < 8; ++c)
+                EXPECT_TRUE(HatText(z, spalten[c], normal, Gdiplus::RectF(340.0f + 35 * c, y + 30, 35, 24)));
+        }
+
+        // Die Zeilen nach dem Spieltag: Band (gerade hell, ungerade dunkel), Platz, Name, die acht Werte.
+        struct Zeile {
+            const wchar_t* name;
+            float y;
+            const wchar_t* platz;
+            std::vector<const wchar_t*> werte;
+        };
+        const Zeile zeilen[] = {
+            {L"Adler", 65, L"1", {L"1", L"1", L"0", L"0", L"2", L"1", L"1", L"3"}},
+            {L"Füchse", 115, L"2", {L"0", L"0", L"0", L"0", L"0", L"0", L"0", L"0"}},
+            {L"Bären", 165, L"3", {L"1", L"0", L"0", L"1", L"1", L"2", L"-1", L"0"}},
+            {L"Luchse", 305, L"1", {L"0", L"0", L"0", L"0", L"0", L"0", L"0", L"0"}},
+        };
+        int j = 0;
+        for (const Zeile& zeile : zeilen) {
+            SCOPED_TRACE(kvtest::Utf8(zeile.name));
+            const float y = zeile.y;
+            const bool gerade = j++ % 2 == 0 || zeile.y == 305;
+            EXPECT_TRUE(HatForm(z, Gezeichnet::Rechteck, Gdiplus::RectF(0, y, w, 48), gerade ? 0xFFBEBEBE : 0xFFA0A0A0));
+            EXPECT_TRUE(HatText(z, zeile.platz, normal, Gdiplus::RectF(10, y, w, 48)));
+            EXPECT_TRUE(HatText(z, zeile.name, normal, Gdiplus::RectF(65, y, 275, 48)));
+            for (size_t c = 0; c < zeile.werte.size(); ++c) {
+                const Gdiplus::RectF kasten(340.0f + 35 * static_cast<float>(c), y, 35, 48);
+                const std::vector<Gezeichnet> drin = z.TexteIn(kasten);
+                EXPECT_TRUE(std::any_of(drin.begin(), drin.end(),
+                                        [&](const Gezeichnet& g) {
+                                            return g.text == zeile.werte[c] && g.rahmen.Equals(kasten);
+                                        }))
+                    << c << "\n" << z.Liste();
+            }
+        }
+        // Platz 1 jeder Tabelle bekommt den roten Balken, die Legende ihr Quadrat; sonst nichts in Rot.
+        const Gdiplus::ARGB rot = 0xFFFF0000;
+        EXPECT_TRUE(HatForm(z, Gezeichnet::Rechteck, Gdiplus::RectF(0, 65, 6, 48), rot));
+        EXPECT_TRUE(HatForm(z, Gezeichnet::Rechteck, Gdiplus::RectF(0, 305, 6, 48), rot));
+        EXPECT_TRUE(HatForm(z, Gezeichnet::Rechteck, Gdiplus::RectF(0, 395, 24, 24), rot));
+        EXPECT_EQ(kvtest::FormenIn(z, Gezeichnet::Rechteck, rot).size(), 3u);
+        EXPECT_TRUE(HatText(z, L"Meister", normal, Gdiplus::RectF(30, 395, 500, 24)));
     };
     ASSERT_EQ(app.Starte(temp.Pfad() + L"\\"), 0);
 }

@@ -2,6 +2,7 @@
 // Ergebnisse über die Ergebnisdialoge (Fußball und Eishockey), Tore dazu, ändern, löschen, die Sperre während
 // des Abgleichs, das Kontextmenü (tauschen), der Rundenknopf und die Befehle des Menüs "Individuell Optionen"
 // (vorläufige Tabelle, Torschützen, Suche, Platzierungsfolge), deren Fenster mit dem Turnier gehen.
+// Was der Spieltag zeichnet (Kästen, Namen, Stand, Status, Torliste) mit Schrift, Rahmen und Farbe.
 // Bildschirmfotos IndividuellSpieltag0.png und IndividuellSpieltag1.png zum Anschauen.
 #include "app/dialogs/SuchDialoge.h"
 #include "app/modes/freeform/IndividuellTabelle.h"
@@ -12,19 +13,24 @@
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/kinds/ModusEinstellungen.h"
 #include "app/shell/views/AnzeigeTrefferListe.h"
+#include "app/shell/views/PlanZeichnen.h"
 #include "tests/support/KvEishockeyHilfe.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvPlanHilfe.h"
 #include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvPruefApp.h"
 #include "tests/support/KvTestHilfe.h"
+#include "tests/support/KvZeichnung.h"
 #include "tests/support/KvZeitplanHilfe.h"
 
 #include "gantrel/window/KvFensterListe.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -403,5 +409,216 @@ TEST(IndividuellSpieltag, AuslageUndBlaettern) {
         for (const int knopf : {RundenplanSteuerung::KnopfZurueck, RundenplanSteuerung::KnopfZurueck})
             v.SendMessageW(WM_COMMAND, MAKEWPARAM(knopf, BN_CLICKED), 0);
         EXPECT_EQ(v.GetRunde(), 0);
+    });
+}
+
+namespace {
+
+using kvtest::Gezeichnet;
+using kvtest::HatForm;
+using kvtest::HatSymbol;
+using kvtest::HatText;
+using kvtest::Zeichnung;
+
+// Die Farben der Spielkästen.
+constexpr Gdiplus::ARGB KastenGrau = 0xFFA0A0A0, FertigGruen = 0x140AD20A, RandGruen = 0xFF0AD20A,
+                        RandGelb = 0xFFF0F00A, RandOffen = 0xFF505050, TorlisteGrau = 0xFFBEBEBE;
+
+struct Schriften {
+    kvtest::ZeichenSchrift normal, fett;
+    Schriften() {
+        normal.name = fett.name = kvtest::EchteFamilie(L"Verdana");
+        normal.punkt = fett.punkt = 11;
+        fett.gewicht = 700;
+    }
+};
+
+Trefferliste TorVon(int seite, const wchar_t* schuetze, const wchar_t* minute, int heim, int gast) {
+    Trefferliste t;
+    t.Seite = seite;
+    t.Torschuetze = schuetze;
+    t.Minute = minute;
+    t.StandHeim = heim;
+    t.StandGast = gast;
+    return t;
+}
+
+// Zeichnet die Ansicht neu und schreibt mit.
+void Zeichne(IndividuellePhasenAnsicht& v, Zeichnung& z) {
+    z.Leere();
+    kvtest::ZeichneNeu(v);
+}
+
+// Der Kasten eines Spiels: Grund, innen der Rand nach Zustand (fertig auch grün gefüllt), Namen (der Führende
+// fett), Stand mittig, Statuszeile oben.
+void PruefeKasten(const Zeichnung& z, const Gdiplus::RectF& k, Gdiplus::ARGB rand, const wchar_t* heim, bool heimFett,
+                  const wchar_t* gast, bool gastFett, const wchar_t* stand, const wchar_t* zustand) {
+    const Schriften s;
+    const float x = k.X, y = k.Y, w = k.Width;
+    const Gdiplus::RectF innen(x + 2, y + 2, w - 4, 76);
+    EXPECT_TRUE(HatForm(z, Gezeichnet::Rechteck, k, KastenGrau));
+    EXPECT_TRUE(HatForm(z, Gezeichnet::Rahmen, innen, rand));
+    EXPECT_EQ(static_cast<bool>(HatForm(z, Gezeichnet::Rechteck, innen, FertigGruen)), rand == RandGruen);
+    EXPECT_TRUE(HatText(z, std::wstring(heim) + L" : ", heimFett ? s.fett : s.normal,
+                        Gdiplus::RectF(x + 25, y, w / 2 - 25, 50)));
+    EXPECT_TRUE(HatText(z, gast, gastFett ? s.fett : s.normal, Gdiplus::RectF(w / 2 + 2, y, w / 2 - 2, 50)));
+    EXPECT_TRUE(HatText(z, zustand, s.normal, Gdiplus::RectF(x, y + 5, w, 24)));
+    // Der Stand steht mittig über dem Kasten, unten im Band von 76.
+    const Gezeichnet* st = z.Text(stand);
+    ASSERT_NE(st, nullptr) << z.Liste();
+    EXPECT_NEAR(st->rahmen.X + st->rahmen.Width / 2, w / 2, 0.5f);
+    EXPECT_EQ(st->rahmen.Y, y);
+    EXPECT_EQ(st->rahmen.Height, 76.0f);
+    EXPECT_EQ(st->schrift.name, s.normal.name);
+    EXPECT_FALSE(st->schrift.Fett());
+}
+
+} // namespace
+
+// Fußball nach einem Spieltag mit Ergebnissen: ein fertiges Spiel 2 : 1 mit aufgeklappter Torliste (Marken,
+// Nachspielzeit), ein laufendes 0 : 2 ohne Anstoß, ein offenes. Jeder Text mit Schrift und Rahmen, die Kästen
+// mit ihren Farben, die Knöpfe der Torliste, wo die Maus sie sucht.
+TEST(IndividuellSpieltag, ZeichnungFussball) {
+    Starte(0, [](TurnierFrame& /*rahmen*/, IndividuellesTurnierDok& dok, IndividuellePhasenAnsicht& v) {
+        ASSERT_TRUE(dok.FuegePartieHinzu(0, L"Füchse", L"Adler", false, tm{}));
+        tm samstag{};
+        samstag.tm_year = 2025;
+        samstag.tm_mon = 3;
+        samstag.tm_mday = 8;
+        samstag.tm_hour = 18;
+        ASSERT_TRUE(dok.FuegePartieHinzu(0, L"Bären", L"Füchse", true, samstag));
+        IndividuellesTurnierDok::Stand fertig;
+        fertig.Heim = 2;
+        fertig.Gast = 1;
+        fertig.Fertig = true;
+        ASSERT_TRUE(dok.TrageStandEin(0, 0, fertig));
+        Trefferliste nsz = TorVon(1, L"Kane", L"5", 1, 0);
+        nsz.Nachspielzeit = true;
+        Trefferliste elf = TorVon(1, L"Kane", L"12", 2, 0);
+        elf.Elfmeter = elf.Eigentor = true;
+        for (const Trefferliste& t : {nsz, elf, TorVon(2, L"Wolf", L"30", 2, 1)}) ASSERT_TRUE(dok.FuegeTorHinzu(0, 0, t));
+        IndividuellesTurnierDok::Stand laeuft;
+        laeuft.Gast = 2;
+        laeuft.Laeuft = true;
+        ASSERT_TRUE(dok.TrageStandEin(0, 1, laeuft));
+        kvtest::Klicke(v, kvtest::Punkt(v, v.KastenVon(0), 5 + 16, 44 + 16));
+        ASSERT_TRUE(dok.IstTorlisteOffen(0, 0));
+
+        // Ohne Anstoß vorn, dann nach Anstoß; die Torliste (drei Tore) schiebt das letzte Spiel nach unten.
+        const float w = v.KastenVon(0).Width;
+        EXPECT_EQ(w, planbild::KastenBreite(v.GetClientRect().right));
+        EXPECT_EQ(v.KastenVon(1).Y, 120.0f);
+        EXPECT_EQ(v.KastenVon(0).Y, 200.0f);
+        EXPECT_EQ(v.KastenVon(2).Y, 420.0f);
+        Zeichnung z;
+        Zeichne(v, z);
+        {
+            SCOPED_TRACE("fertig");
+            PruefeKasten(z, v.KastenVon(0), RandGruen, L"Adler", true, L"Bären", false, L"2  :  1",
+                         L"07.03.2025  15:30  Ende");
+        }
+        {
+            SCOPED_TRACE("läuft");
+            PruefeKasten(z, v.KastenVon(1), RandGelb, L"Füchse", false, L"Adler", true, L"0  :  2", L"läuft");
+        }
+        {
+            SCOPED_TRACE("offen");
+            PruefeKasten(z, v.KastenVon(2), RandOffen, L"Bären", false, L"Füchse", false, L"0  :  0",
+                         L"08.03.2025  18:00  offen");
+        }
+        // Die Knöpfe der Torlisten: zu (0), offen (2).
+        EXPECT_TRUE(HatSymbol(z, 0, 5, 120 + 44));
+        EXPECT_TRUE(HatSymbol(z, 2, 5, 200 + 44));
+        EXPECT_TRUE(HatSymbol(z, 0, 5, 420 + 44));
+
+        // Die Torliste: Kopf mit beiden Namen und ihren Knöpfen "Tor dazu", je Tor eine Zeile (Heim rechts
+        // bündig bis zur Mitte, Gast ab der Mitte) mit "Tor Löschen" und dem Löschknopf.
+        const Schriften s;
+        const float gy = 280;
+        EXPECT_TRUE(HatForm(z, Gezeichnet::Rechteck, Gdiplus::RectF(0, gy, w, 50 + 3 * 30), TorlisteGrau));
+        EXPECT_TRUE(HatText(z, L"Adler : ", s.normal, Gdiplus::RectF(0, gy + 8, w / 2, 55)));
+        EXPECT_TRUE(HatText(z, L"Bären", s.normal, Gdiplus::RectF(w / 2, gy + 8, w / 2, 55)));
+        for (const int seite : {1, 2}) {
+            const Gdiplus::RectF knopf = v.TorKnopfVon(0, seite);
+            SCOPED_TRACE(seite);
+            EXPECT_EQ(knopf.Y, gy + 5);
+            EXPECT_EQ(knopf.Width, 24.0f);
+            EXPECT_EQ(seite == 1 ? knopf.X + 24 < w / 2 : knopf.X > w / 2, true) << knopf.X;
+            // Das Symbol liegt auf ganzen Pixeln, der Kasten nicht: höchstens ein Pixel daneben.
+            const std::vector<Gezeichnet> bilder = z.Von(Gezeichnet::Bild);
+            EXPECT_TRUE(std::any_of(bilder.begin(), bilder.end(), [&](const Gezeichnet& b) {
+                return b.nummer == 0 && std::abs(b.rahmen.X - knopf.X) < 1 && b.rahmen.Y == knopf.Y;
+            })) << knopf.X;
+        }
+        struct Zeile {
+            const wchar_t* text;
+            int seite;
+        };
+        // Mit Halbzeit und Spielzeit 0 (neues Turnier) zählt die Nachspielzeit ab 0.
+        const Zeile zeilen[] = {{L"Kane(0)  0' + 5' |NSZ|  1 : 0", 1},
+                                {L"Kane(0)  12' |EM|ET|  2 : 0", 1},
+                                {L"2 : 1  Wolf(0)  30' |", 2}};
+        for (int i = 0; i < 3; ++i) {
+            const Zeile& zeile = zeilen[i];
+            SCOPED_TRACE(i);
+            const float ry = gy + 40 + 30.0f * static_cast<float>(i);
+            if (zeile.seite == 1) {
+                EXPECT_TRUE(HatText(z, zeile.text, s.normal, Gdiplus::RectF(0, ry, w / 2 + 17, 30)));
+                EXPECT_TRUE(HatText(z, L"Tor Löschen", s.normal, Gdiplus::RectF(w - 200, ry, 150, 30)));
+            } else {
+                EXPECT_TRUE(HatText(z, zeile.text, s.normal, Gdiplus::RectF(w / 2 - 27, ry, w / 2, 30)));
+                EXPECT_TRUE(HatText(z, L"Tor Löschen", s.normal, Gdiplus::RectF(w - 155, ry, 150, 30)));
+            }
+            EXPECT_TRUE(HatSymbol(z, 1, w - 40, ry - 2));
+            const Gdiplus::RectF loeschen = v.TorZeileVon(0, i, true), linie = v.TorZeileVon(0, i, false);
+            EXPECT_TRUE(loeschen.Equals(Gdiplus::RectF(w - 40, ry - 2, 24, 24))) << loeschen.X << ", " << loeschen.Y;
+            EXPECT_TRUE(linie.Equals(Gdiplus::RectF(0, ry - 2, w - 145, 30))) << linie.Width;
+        }
+
+        // Während des Abgleichs blinkt das Live-Bild mittig im Kopfband.
+        dok.SetOpenligaSyncAktiv(true);
+        Zeichne(v, z);
+        dok.SetOpenligaSyncAktiv(false);
+        const std::vector<Gezeichnet> bilder = z.Von(Gezeichnet::Bild);
+        const float mitte = static_cast<float>(v.GetClientRect().right / 2 - 60);
+        EXPECT_TRUE(std::any_of(bilder.begin(), bilder.end(),
+                                [&](const Gezeichnet& b) {
+                                    return b.nummer < 0 && b.rahmen.X == mitte && b.rahmen.Width > 0;
+                                }));
+    });
+}
+
+// Eishockey: der Stand mit den Dritteln, Verlängerung oder Penaltyschießen dahinter, und wie entschieden.
+TEST(IndividuellSpieltag, ZeichnungEishockey) {
+    Starte(1, [](TurnierFrame& /*rahmen*/, IndividuellesTurnierDok& dok, IndividuellePhasenAnsicht& v) {
+        ASSERT_TRUE(dok.FuegePartieHinzu(0, L"Bären", L"Füchse", false, tm{}));
+        IndividuellesTurnierDok::Stand ot;
+        ot.Heim = 3;
+        ot.Gast = 2;
+        ot.Fertig = true;
+        ot.Art = EHEntscheidung::Overtime;
+        const int drittelOt[] = {1, 0, 0, 1, 1, 1, 1, 0, 0, 0};
+        std::copy(std::begin(drittelOt), std::end(drittelOt), ot.Drittel);
+        ASSERT_TRUE(dok.TrageStandEin(0, 0, ot));
+        IndividuellesTurnierDok::Stand ps;
+        ps.Heim = 1;
+        ps.Gast = 2;
+        ps.Fertig = true;
+        ps.Art = EHEntscheidung::Penalty;
+        const int drittelPs[] = {1, 0, 0, 1, 0, 0, 0, 0, 0, 1};
+        std::copy(std::begin(drittelPs), std::end(drittelPs), ps.Drittel);
+        ASSERT_TRUE(dok.TrageStandEin(0, 1, ps));
+        Zeichnung z;
+        Zeichne(v, z);
+        {
+            SCOPED_TRACE("Overtime");
+            PruefeKasten(z, v.KastenVon(0), RandGruen, L"Adler", true, L"Bären", false,
+                         L"3 : 2 (1:0 ; 0:1 ; 1:1 ; 1:0)", L"07.03.2025  15:30  Ende Overtime");
+        }
+        {
+            SCOPED_TRACE("Penalty");
+            PruefeKasten(z, v.KastenVon(1), RandGruen, L"Bären", false, L"Füchse", true,
+                         L"1 : 2 (1:0 ; 0:1 ; 0:0 ; 0:0 ; 0:1)", L"Ende Penalty");
+        }
     });
 }
