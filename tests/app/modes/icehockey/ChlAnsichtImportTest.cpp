@@ -23,7 +23,8 @@
 namespace {
 
 std::wstring Name(const Teilnehmer* t) {
-    return t ? kvtest::Text(t->Name) : L"";
+    if (!t) return {};
+    return kvtest::Text(t->Name);
 }
 
 } // namespace
