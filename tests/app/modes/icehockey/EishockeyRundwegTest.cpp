@@ -142,7 +142,7 @@ public:
             break;
         }
         case 11: o << "-> " << d.FuegeTorHinzu(tag, m, ZufallsTor(z)); break;
-        case 12: o << "-> " << d.FuegeSerienTorHinzu(s, k, g, ZufallsTor(z)); break;
+        case 12: o << "-> " << d.FuegeTorHinzu(s, k, g, ZufallsTor(z)); break;
         case 13: { // Ergebnisse der Liga mit Anstoß, wie sie im Plan stehen
             const DelPartie* p = d.GetPartie(tag, m);
             if (!p->Heim || !p->Gast || !p->AnstossBekannt) return "-";
