@@ -487,6 +487,19 @@ TEST(EishockeyRundenDok, EingabenPruefenJedeRegel) {
         EXPECT_NE(p.Heim, p.Gast);
         EXPECT_EQ(dok.GetOffenePartien(), offen);
     }
+
+    // Eine Seite des noch leeren Rückspiels setzt die andere des Hinspiels mit: auch dort darf niemand gegen
+    // sich selbst spielen, sonst ließe sich die Runde nicht mehr speichern.
+    const DelPartie& hin = *dok.GetPartie(0, false, 1);
+    const DelPartie& rueck = *dok.GetPartie(0, true, 1);
+    ASSERT_TRUE(hin.Heim && hin.Gast && !rueck.Heim && !rueck.Gast);
+    u.Meldungen.clear();
+    EXPECT_FALSE(dok.WaehleTeilnehmer(0, true, 1, 1, static_cast<int>(hin.Heim - dok.GetTeilnehmer(0))));
+    EXPECT_EQ(u.Titel(), L"Eingabe nicht möglich");
+    EXPECT_NE(hin.Heim, hin.Gast);
+    EXPECT_FALSE(rueck.Heim);
+    kvtest::TempOrdner temp;
+    EXPECT_EQ(dok.OnSpeichernDokument(temp.Datei(L"r.kvt").c_str()), 1);
 }
 
 // Die Paarungen einer späteren Runde enden an der ersten Zeile, die keine ist: die Runde fängt leer an, was
