@@ -100,28 +100,6 @@ int Buche(const Ergebnis& e, DelPartie& p, bool umgekehrt, const eishockeytabell
     return offen - 1;
 }
 
-bool LeseRunde(const KvStringW& text, int paare, int rueck, Runde& runde) {
-    const std::vector<std::wstring_view> zeilen = AlleZeilen(text);
-    if (zeilen.empty()) return false;
-    const std::wstring_view kopf = Trimme(zeilen[0], L"\r");
-    if (Trimme(Feld(kopf, 0), L" ") != L"Runde") return false;
-    std::wstring_view rest;
-    if (!RestNach(kopf, 1, rest)) return false;
-    runde.Nummer = Zahl(rest);
-    size_t z = 1;
-    auto lies = [&](std::vector<Spielzeile>& ziel, int anzahl) {
-        for (int i = 0; i < anzahl && z < zeilen.size(); ++i, ++z) {
-            Spielzeile s;
-            const std::wstring_view l = Trimme(zeilen[z], L"\r");
-            if (LeereZeile(l) || !LeseSpielzeile(l, s)) return false;
-            ziel.push_back(s);
-        }
-        return true;
-    };
-    if (lies(runde.Paare, paare)) lies(runde.Rueckspiele, rueck);
-    return true;
-}
-
 importtext::Import<SpieltagsSpiel> SpieltagsImport() {
     importtext::Import<SpieltagsSpiel> imp;
     imp.LeereZeileEndet = true;

@@ -3,9 +3,6 @@
 // irgendwo im Feld); darunter wahlweise ein Torblock "Treffer,n", n Torzeilen, "End". Eine Zeile ohne Heim
 // oder Gast beendet die Datei; eine Zeile ohne vollständigen Endstand wird übergangen (nie als -1 gebucht).
 //
-// Die Runden lesen dazu die Paarungen einer späteren Runde: "Runde,N", dann je Hinspiel Datum, Zeit, Heim,
-// Gast, mit Rückspielen danach deren Anstöße.
-//
 // Die Ligaphase schreibt vor Heim und Gast Datum und Zeit, und eine Zeile mit "Spieltag" wählt den Spieltag
 // der folgenden Zeilen; ihre Spieltagsdatei trägt je Spieltag die Paarungen mit Anstoß.
 #pragma once
@@ -51,14 +48,6 @@ void UebernimmDrittelUndTore(const Ergebnis& e, DelPartie& p, bool umgekehrt = f
 // viel sich die offenen Spiele ändern (-1, wenn das Spiel offen war, sonst 0).
 int Buche(const Ergebnis& e, DelPartie& p, bool umgekehrt, const eishockeytabelle::Wertung& w, bool zaehlt,
           TurnierUmgebung* u);
-
-struct Runde {
-    int Nummer = 0; // 0: die erste Zeile ist kein "Runde,N"
-    std::vector<importtext::Spielzeile> Paare;
-    std::vector<importtext::Spielzeile> Rueckspiele;
-};
-// Die Paarungen bis zur ersten unbrauchbaren Zeile; paare und rueck: wie viele Zeilen die Runde höchstens hat.
-bool LeseRunde(const KvStringW& text, int paare, int rueck, Runde& runde);
 
 // Eine Paarung der Spieltagsdatei: "Spieltag n" fängt beim ersten Spiel des Tages an, jede weitere Zeile ist
 // das nächste. Namen höchstens 32 Zeichen; eine leere Zeile beendet die Datei.

@@ -156,8 +156,10 @@ public:
     // Textimporte in den bestehenden Plan (EishockeyRundenDokImport.cpp); die Datei wird ganz gelesen, bevor
     // sich etwas ändert. Ergebnisse: fertig, nie laufend, ein altes Ergebnis wird ersetzt.
     bool ImportiereErgebnisse(const wchar_t* pfad);
-    // Die Paarungen einer späteren Runde ("Runde,N"); Runde 1 und eine Runde außerhalb werden gemeldet. Die
-    // offenen Spiele der Runde werden neu gezählt.
+    // Die Paarungen einer späteren Runde ("Runde,N", je Hinspiel Datum, Zeit, Heim, Gast, mit Rückspielen
+    // danach deren Anstöße); Runde 1 und eine Runde außerhalb werden gemeldet. Die Runde fängt leer an, die
+    // erste Zeile, die keine Paarung ist, beendet die Datei, gebucht wird, was davor stand. Die offenen Spiele
+    // der Runde werden neu gezählt.
     bool ImportiereRunde(const wchar_t* pfad);
     // ---- OpenligaDB (EishockeyRundenDokOpenliga.cpp). Runde i ist Gruppe i der Gruppenliste; als K.-o.-Phase
     // nur die Endrunden der Liga ("final", "Runde", ...).

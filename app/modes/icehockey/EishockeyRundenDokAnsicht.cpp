@@ -132,6 +132,8 @@ bool EishockeyRundenDok::WaehleTeilnehmer(int r, bool zweite, int m, int seite, 
     if (Verweigere(eingaberegeln::Seiten(neu, seite == 1 ? p->Gast : p->Heim))) return false;
     const bool platz3 = m_D.Platz3 && r == GetAnzahlRunden() - 1;
     DelPartie* spiegel = m_D.Rueckspiele && !platz3 ? Partie(r, !zweite, m) : nullptr;
+    // Das gespiegelte Spiel muss nicht dieselben Gegner tragen (etwa nach dem Import einer Runde).
+    if (spiegel && Verweigere(eingaberegeln::Seiten(neu, seite == 1 ? spiegel->Heim : spiegel->Gast))) return false;
     auto setze = [&](DelPartie& q, Teilnehmer*& ziel) {
         ziel = neu;
         if (neu) return;

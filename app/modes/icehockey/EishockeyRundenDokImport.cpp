@@ -1,6 +1,7 @@
 // Die Eishockey-Runden aus einer Textdatei (UTF-16LE, Felder mit Komma): das Feld samt Namen und die Anstöße
 // der ersten Runde. Erst wird alles gelesen und geprüft, dann das Feld gebaut: eine falsche Datei lässt das
-// Dokument, wie es war.
+// Dokument, wie es war. Dazu die Importe in einen bestehenden Plan: Ergebnisse und die Paarungen einer
+// späteren Runde.
 #include "app/modes/icehockey/EishockeyRundenDok.h"
 
 #include "app/modes/icehockey/EishockeyImport.h"
@@ -117,80 +118,113 @@ bool EishockeyRundenDok::ImportiereErgebnisse(const wchar_t* pfad) {
     return Importiere(pfad, {eishockeyimport::MaxErgebnisse, false, true}, imp);
 }
 
+namespace {
+
+// Eine Zeile der Rundendatei: eine Paarung (mit ihren Teilnehmern) oder der Anstoß eines Rückspiels.
+struct RundenZeile {
+    bool Rueckspiel = false;
+    importtext::Spielzeile Spiel;
+    const Teilnehmer* Heim = nullptr;
+    const Teilnehmer* Gast = nullptr;
+};
+
+} // namespace
+
+// Die Paarungen enden an der ersten Zeile, die keine ist; was davor stand, wird gebucht. Nur eine Mannschaft
+// gegen sich selbst sagt, wo es aufhörte.
 bool EishockeyRundenDok::ImportiereRunde(const wchar_t* pfad) {
-    KvStringW text;
-    if (!LeseImportDatei(pfad, false, eishockeyimport::MaxRunde, text, true)) return false;
-    eishockeyimport::Runde gelesen;
-    // Wie viele Zeilen die Runde höchstens hat, steht erst nach der Nummer fest: zuerst nur die Nummer.
-    if (!eishockeyimport::LeseRunde(text, 0, 0, gelesen)) {
-        MeldeImportFehler(1, L"erwartet wird \"Runde,N\".");
-        return false;
-    }
-    const int n = gelesen.Nummer;
-    if (n == 1) {
-        Melde(L"Import der ersten Runde nicht möglich", L"Import Runde 1", MB_OK);
-        return false;
-    }
-    if (n < 1 || n > GetAnzahlRunden()) {
-        Melde(L"Die Runde darf nicht größer sein wie Anzahl der Gesamtrunden oder kleiner 1", L"Kein Import", MB_OK);
-        return false;
-    }
-    const int r = n - 1;
-    EishockeyRunde& runde = m_D.Runden[r];
-    const int paare = static_cast<int>(runde.Hinspiele.GetAnzahlElemente());
-    const bool letzte = r == GetAnzahlRunden() - 1;
-    const bool platz3 = letzte && m_D.Platz3 && !m_D.Rueckspiele;
-    const int rueck = m_D.Rueckspiele ? static_cast<int>(runde.Zweite.GetAnzahlElemente()) : 0;
-    gelesen = {};
-    eishockeyimport::LeseRunde(text, paare + (platz3 ? 1 : 0), rueck, gelesen);
-    // Die Namen müssen Teilnehmer sein; die erste Zeile, die das nicht erfüllt, beendet die Paarungen.
-    std::vector<std::pair<const Teilnehmer*, const Teilnehmer*>> teams;
-    for (const importtext::Spielzeile& s : gelesen.Paare) {
-        const Teilnehmer* heim = GibtTeilnehmer(s.Heim) ? FindeTeilnehmer(s.Heim) : nullptr;
-        const Teilnehmer* gast = GibtTeilnehmer(s.Gast) ? FindeTeilnehmer(s.Gast) : nullptr;
-        if (!heim || !gast) break;
-        const KvStringW grund = eingaberegeln::Seiten(heim, gast);
-        if (grund.getCount()) {
-            KvStringW text;
-            text.Format(L"Paarung %d: %s; die Paarungen davor wurden übernommen.",
-                        static_cast<int>(teams.size()) + 1, grund.getData());
-            Melde(text, L"Fehler Import", MB_OK | MB_ICONERROR);
-            break;
+    int r = -1;
+    int paare = 0, rueck = 0;
+    int gelesenHin = 0, gelesenRueck = 0;
+    KvStringW halt;
+    Import<RundenZeile> imp;
+    imp.LeereZeileEndet = true;
+    imp.Kopf = [&](Leser& l) {
+        const std::wstring_view kopf = l.Nimm() ? l.Text() : std::wstring_view();
+        std::wstring_view rest;
+        if (Trimme(Feld(kopf, 0), L" ") != L"Runde" || !RestNach(kopf, 1, rest))
+            return l.Falsch(1, L"erwartet wird \"Runde,N\".");
+        const int n = Zahl(rest);
+        if (n == 1) {
+            Melde(L"Import der ersten Runde nicht möglich", L"Import Runde 1", MB_OK);
+            return l.Gemeldet();
         }
-        teams.emplace_back(heim, gast);
-    }
-    auto leere = [](DelPartie& p) {
-        p = DelPartie();
+        if (n < 1 || n > GetAnzahlRunden()) {
+            Melde(L"Die Runde darf nicht größer sein wie Anzahl der Gesamtrunden oder kleiner 1", L"Kein Import",
+                  MB_OK);
+            return l.Gemeldet();
+        }
+        r = n - 1;
+        const EishockeyRunde& runde = m_D.Runden[r];
+        const bool platz3 = r == GetAnzahlRunden() - 1 && m_D.Platz3 && !m_D.Rueckspiele;
+        paare = static_cast<int>(runde.Hinspiele.GetAnzahlElemente()) + (platz3 ? 1 : 0);
+        rueck = m_D.Rueckspiele ? static_cast<int>(runde.Zweite.GetAnzahlElemente()) : 0;
+        return true;
     };
-    for (long long m = 0; m < runde.Hinspiele.GetAnzahlElemente(); ++m) leere(runde.Hinspiele[m]);
-    if (m_D.Rueckspiele)
-        for (long long m = 0; m < runde.Zweite.GetAnzahlElemente(); ++m) leere(runde.Zweite[m]);
-    for (size_t i = 0; i < teams.size(); ++i) {
-        const importtext::Spielzeile& s = gelesen.Paare[i];
-        const bool dritter = platz3 && static_cast<int>(i) == paare;
-        DelPartie* p = dritter ? Partie(r, true, 0) : Partie(r, false, static_cast<int>(i));
-        if (!p) break;
-        if (dritter) leere(*p);
-        p->Heim = const_cast<Teilnehmer*>(teams[i].first);
-        p->Gast = const_cast<Teilnehmer*>(teams[i].second);
-        p->Anstoss = s.Anstoss();
-        p->AnstossBekannt = true;
-        if (DelPartie* q = m_D.Rueckspiele && !letzte ? Partie(r, true, static_cast<int>(i)) : nullptr) {
-            q->Heim = p->Gast;
-            q->Gast = p->Heim;
+    imp.Lies = [&](Leser& l, std::vector<RundenZeile>& zeilen) {
+        RundenZeile z;
+        if (!LeseSpielzeile(l.Text(), z.Spiel)) return l.Beende();
+        if (gelesenHin < paare) {
+            // Die Namen müssen Teilnehmer sein; die erste Zeile, die das nicht erfüllt, beendet die Paarungen.
+            z.Heim = GibtTeilnehmer(z.Spiel.Heim) ? FindeTeilnehmer(z.Spiel.Heim) : nullptr;
+            z.Gast = GibtTeilnehmer(z.Spiel.Gast) ? FindeTeilnehmer(z.Spiel.Gast) : nullptr;
+            if (!z.Heim || !z.Gast) return l.Beende();
+            const KvStringW grund = eingaberegeln::Seiten(z.Heim, z.Gast);
+            if (grund.getCount()) {
+                halt.Format(L"Paarung %d: %s; die Paarungen davor wurden übernommen.", gelesenHin + 1,
+                            grund.getData());
+                return l.Beende();
+            }
+            ++gelesenHin;
+        } else if (gelesenRueck < rueck) {
+            z.Rueckspiel = true;
+            ++gelesenRueck;
+        } else {
+            return l.Beende();
         }
-    }
-    if (teams.size() == gelesen.Paare.size())
-        for (const importtext::Spielzeile& s : gelesen.Rueckspiele) {
-            int rr = -1;
-            bool hin = true;
-            const DelPartie* q = FindePartieHeimGast(s.Heim, s.Gast, rr, hin);
-            if (!q || hin) continue;
-            auto* ziel = const_cast<DelPartie*>(q);
-            ziel->Anstoss = s.Anstoss();
-            ziel->AnstossBekannt = true;
+        zeilen.push_back(z);
+        return true;
+    };
+    // Die Runde fängt leer an; die Rückspiele der Paarungen folgen gespiegelt, ihre Anstöße aus den Zeilen danach
+    // (gesucht, wenn die Paarungen stehen).
+    imp.Buche = [&](std::vector<RundenZeile>& zeilen) {
+        EishockeyRunde& runde = m_D.Runden[r];
+        const bool letzte = r == GetAnzahlRunden() - 1;
+        const int hinspiele = static_cast<int>(runde.Hinspiele.GetAnzahlElemente());
+        for (long long m = 0; m < runde.Hinspiele.GetAnzahlElemente(); ++m) runde.Hinspiele[m] = DelPartie();
+        if (m_D.Rueckspiele)
+            for (long long m = 0; m < runde.Zweite.GetAnzahlElemente(); ++m) runde.Zweite[m] = DelPartie();
+        int i = 0;
+        for (const RundenZeile& z : zeilen) {
+            if (z.Rueckspiel) {
+                int rr = -1;
+                bool hin = true;
+                const DelPartie* q = FindePartieHeimGast(z.Spiel.Heim, z.Spiel.Gast, rr, hin);
+                if (!q || hin) continue;
+                auto* ziel = const_cast<DelPartie*>(q);
+                ziel->Anstoss = z.Spiel.Anstoss();
+                ziel->AnstossBekannt = true;
+                continue;
+            }
+            const bool dritter = i == hinspiele;
+            DelPartie* p = dritter ? Partie(r, true, 0) : Partie(r, false, i);
+            ++i;
+            if (!p) continue;
+            if (dritter) *p = DelPartie();
+            p->Heim = const_cast<Teilnehmer*>(z.Heim);
+            p->Gast = const_cast<Teilnehmer*>(z.Gast);
+            p->Anstoss = z.Spiel.Anstoss();
+            p->AnstossBekannt = true;
+            if (DelPartie* q = m_D.Rueckspiele && !letzte ? Partie(r, true, i - 1) : nullptr) {
+                q->Heim = p->Gast;
+                q->Gast = p->Heim;
+            }
         }
-    runde.Offen = OffeneIn(runde);
-    Geaendert(aenderung::Plan);
+        runde.Offen = OffeneIn(runde);
+        Geaendert(aenderung::Plan);
+        return true;
+    };
+    if (!Importiere(pfad, {eishockeyimport::MaxRunde, false, true}, imp)) return false;
+    if (halt.getCount()) Melde(halt, L"Fehler Import", MB_OK | MB_ICONERROR);
     return true;
 }

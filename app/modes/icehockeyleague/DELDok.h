@@ -44,8 +44,15 @@ struct DelTabellenKopie {
     int Anzahl = 0;
 };
 
-class DELDok : public LiveDokument, public SpielTore<int, int> {
+// Tore gibt es an zwei Orten: Spieltag und Spiel, oder Stufe, Serie und Spiel der Playoffs.
+class DELDok : public LiveDokument, public SpielTore<int, int>, public SpielTore<int, int, int> {
 public:
+    using SpielTore<int, int>::FuegeTorHinzu;
+    using SpielTore<int, int>::AendereTor;
+    using SpielTore<int, int>::LoescheTor;
+    using SpielTore<int, int, int>::FuegeTorHinzu;
+    using SpielTore<int, int, int>::AendereTor;
+    using SpielTore<int, int, int>::LoescheTor;
     static constexpr int Modus = 10;
     static constexpr int MinTeams = 4;
     static constexpr int MaxTeams = 40;
@@ -199,9 +206,6 @@ public:
     bool SetzeTeilnehmer(int d, int m, int seite, int team);
     bool TauscheSeiten(int d, int m);
     bool SetzeLogo(int team, const KvStringW& liste, int icon);
-    bool FuegeSerienTorHinzu(int s, int k, int g, const Trefferliste& tor);
-    bool AendereSerienTor(int s, int k, int g, int i, const Trefferliste& tor);
-    bool LoescheSerienTor(int s, int k, int g, int i);
     // Benennt eine Mannschaft und ihre Namen in allen Serien um (Spieltage tragen Verweise).
     bool BenenneMitPlayoffs(int i, const KvStringW& name);
 
@@ -250,6 +254,8 @@ public:
 
 private:
     KvArray<Trefferliste>* Torliste(int d, int m) override;
+    // Die Torliste des Serienspiels (Stufe, Serie, Spiel); null außerhalb.
+    KvArray<Trefferliste>* Torliste(int s, int k, int g) override;
 
     struct Daten {
         std::vector<Teilnehmer> Teams;
@@ -294,8 +300,6 @@ private:
     bool NimmSerienspielZurueck(int s, Satz& serie, SatzPartien& spiel);
     // Siege jeder Serie und die Liste der Sieger einer Stufe aus ihren Spielen.
     static void ZaehleStufeNeu(PlayoffRunde& r);
-    // Die Torliste des Serienspiels; null außerhalb.
-    KvArray<Trefferliste>* SerienTore(int s, int k, int g);
     // Die Meldung eines Imports, der an einer Zeile aufhörte.
     void MeldeImportStopp(int zeile, const wchar_t* grund);
     // Bucht den Endstand eines fertigen Spiels in die Zähler seiner Mannschaften (richtung -1: heraus).

@@ -175,38 +175,10 @@ KvArray<Trefferliste>* DELDok::Torliste(int d, int m) {
     return p ? &p->Treffer : nullptr;
 }
 
-KvArray<Trefferliste>* DELDok::SerienTore(int s, int k, int g) {
+KvArray<Trefferliste>* DELDok::Torliste(int s, int k, int g) {
     Satz* serie = nullptr;
     SatzPartien* spiel = Serienspiel(s, k, g, serie);
     return spiel ? &spiel->Treffer : nullptr;
-}
-
-namespace {
-
-template <class Aendere> bool AendereListe(KvArray<Trefferliste>* tore, Aendere&& aendere) {
-    return tore && aendere(*tore);
-}
-
-} // namespace
-
-bool DELDok::FuegeSerienTorHinzu(int s, int k, int g, const Trefferliste& tor) {
-    if (!AendereListe(SerienTore(s, k, g), [&](auto& t) { return Trefferliste::FuegeTorEin(t, tor); }))
-        return false;
-    Geaendert(aenderung::Plan);
-    return true;
-}
-
-bool DELDok::AendereSerienTor(int s, int k, int g, int i, const Trefferliste& tor) {
-    if (!AendereListe(SerienTore(s, k, g), [&](auto& t) { return Trefferliste::ErsetzeTor(t, i, tor); }))
-        return false;
-    Geaendert(aenderung::Plan);
-    return true;
-}
-
-bool DELDok::LoescheSerienTor(int s, int k, int g, int i) {
-    if (!AendereListe(SerienTore(s, k, g), [&](auto& t) { return Trefferliste::EntferneTor(t, i); })) return false;
-    Geaendert(aenderung::Plan);
-    return true;
 }
 
 // Die Serien tragen Namen, keine Verweise: ohne sie verlöre eine umbenannte Mannschaft ihre Serien.

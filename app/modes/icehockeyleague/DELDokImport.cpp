@@ -7,6 +7,7 @@
 #include "app/shell/kinds/ImportText.h"
 #include "app/shell/records/EingabeRegeln.h"
 
+#include <map>
 #include <string_view>
 #include <utility>
 
@@ -69,6 +70,19 @@ void DELDok::MeldeImportStopp(int zeile, const wchar_t* grund) {
 
 namespace {
 
+// Die Importe der Liga hören an der ersten Zeile auf, die nicht passt, und buchen, was davor stand: Halt
+// merkt sich die Zeile und beendet das Lesen ohne Fehler; gemeldet wird erst nach der Buchung.
+struct Halt {
+    int Zeile = 0;
+    KvStringW Grund;
+
+    bool Bei(Leser& l, const wchar_t* grund) {
+        Zeile = l.Nummer();
+        Grund = grund;
+        return l.Beende();
+    }
+};
+
 // Eine Spielzeile mit Namen, die auf die Länge eines Teilnehmernamens gekürzt sind.
 bool LeseKurzeSpielzeile(std::wstring_view zeile, Spielzeile& s) {
     if (!LeseSpielzeile(zeile, s)) return false;
@@ -77,120 +91,141 @@ bool LeseKurzeSpielzeile(std::wstring_view zeile, Spielzeile& s) {
     return true;
 }
 
+// Eine Paarung der Spieltagsdatei: Spiel k des Spieltags d.
+struct SpieltagsPaar {
+    int Tag, Spiel, Heim, Gast;
+    tm Anstoss;
+};
+
 } // namespace
 
 bool DELDok::ImportiereSpieltag(const wchar_t* pfad) {
-    KvStringW text;
-    if (!LeseImportDatei(pfad, false, MaxImport, text, true)) return false;
-    const std::vector<std::wstring_view> zeilen = AlleZeilen(text);
-    if (zeilen.empty() || !Enthaelt(zeilen[0], L"Spieltag")) {
-        MeldeImportFehler(1, L"die erste Zeile nennt keinen Spieltag.");
-        return false;
-    }
-    bool geaendert = false;
+    Halt halt;
     int d = -1;
     int k = 0;
-    for (size_t z = 0; z < zeilen.size() && !LeereZeile(zeilen[z]); ++z) {
-        if (Enthaelt(zeilen[z], L"Spieltag")) {
-            d = Ziffern(zeilen[z]) - 1;
+    Import<SpieltagsPaar> imp;
+    imp.LeereZeileEndet = true;
+    imp.Kopf = [](Leser& l) {
+        const Zeile* erste = l.Folgende();
+        return erste && Enthaelt(erste->Text, L"Spieltag") ? true
+                                                            : l.Falsch(1, L"die erste Zeile nennt keinen Spieltag.");
+    };
+    imp.Lies = [&](Leser& l, std::vector<SpieltagsPaar>& paare) {
+        if (Enthaelt(l.Text(), L"Spieltag")) {
+            d = Ziffern(l.Text()) - 1;
             k = 0;
-            continue;
+            return true;
         }
+        if (!Partie(d, k) || k >= m_D.SpieleProTag)
+            return halt.Bei(l, L"diesen Spieltag oder dieses Spiel gibt es nicht.");
         Spielzeile s;
-        const int zeile = static_cast<int>(z) + 1;
-        DelPartie* p = Partie(d, k);
-        if (!p || k >= m_D.SpieleProTag) {
-            MeldeImportStopp(zeile, L"diesen Spieltag oder dieses Spiel gibt es nicht.");
-            break;
-        }
-        const int heim = LeseKurzeSpielzeile(zeilen[z], s) ? FindeTeilnehmer(s.Heim) : -1;
+        const int heim = LeseKurzeSpielzeile(l.Text(), s) ? FindeTeilnehmer(s.Heim) : -1;
         const int gast = heim >= 0 ? FindeTeilnehmer(s.Gast) : -1;
-        if (gast < 0) {
-            MeldeImportStopp(zeile, L"Datum, Zeit, Heim und Gast einer Mannschaft der Liga erwartet.");
-            break;
-        }
+        if (gast < 0) return halt.Bei(l, L"Datum, Zeit, Heim und Gast einer Mannschaft der Liga erwartet.");
         const KvStringW seiten = eingaberegeln::Seiten(&m_D.Teams[heim], &m_D.Teams[gast]);
-        if (seiten.getCount()) {
-            MeldeImportStopp(zeile, seiten.getData());
-            break;
-        }
-        if (!p->Fertig && !p->Laeuft) {
-            p->Heim = &m_D.Teams[heim];
-            p->Gast = &m_D.Teams[gast];
+        if (seiten.getCount()) return halt.Bei(l, seiten.getData());
+        paare.push_back({d, k++, heim, gast, s.Anstoss()});
+        return true;
+    };
+    // Ein fertiges oder laufendes Spiel behält alles; seine Zeile zählt trotzdem.
+    imp.Buche = [&](std::vector<SpieltagsPaar>& paare) {
+        bool geaendert = false;
+        for (const SpieltagsPaar& paar : paare) {
+            DelPartie* p = Partie(paar.Tag, paar.Spiel);
+            if (!p || p->Fertig || p->Laeuft) continue;
+            p->Heim = &m_D.Teams[paar.Heim];
+            p->Gast = &m_D.Teams[paar.Gast];
             p->AnstossBekannt = true;
-            p->Anstoss = s.Anstoss();
+            p->Anstoss = paar.Anstoss;
             p->ToreHeim = p->ToreGast = 0;
             p->Overtime = p->Penalty = false;
             p->Treffer.DeleteAllElemente();
             geaendert = true;
         }
-        ++k;
-    }
-    if (geaendert) Geaendert(aenderung::Plan);
+        if (geaendert) Geaendert(aenderung::Plan);
+        return true;
+    };
+    if (!Importiere(pfad, {MaxImport, false, true}, imp)) return false;
+    if (halt.Zeile) MeldeImportStopp(halt.Zeile, halt.Grund.getData());
     return true;
 }
 
+namespace {
+
+// Ein Spiel der Playoff-Datei: Stufe, Serie und Spiel, dazu die Zeile.
+struct PlayoffPaar {
+    int Stufe, Serie, Spiel;
+    Spielzeile Zeile;
+};
+
+} // namespace
+
 bool DELDok::ImportierePlayoffPartien(const wchar_t* pfad) {
     if (m_D.Stufen.empty()) return false;
-    KvStringW text;
-    if (!LeseImportDatei(pfad, false, MaxImport, text, true)) return false;
-    const std::vector<std::wstring_view> zeilen = AlleZeilen(text);
     constexpr const wchar_t* Marken[] = {L"PrePlayoff", L"Viertelfinale", L"Halbfinale", L"Finale"};
-    bool geaendert = false;
+    Halt halt;
     int stufe = -1;
     int serieNr = 0;
     int spielNr = 0;
-    for (size_t z = 0; z < zeilen.size() && !LeereZeile(zeilen[z]); ++z) {
-        const std::wstring_view zeile = zeilen[z];
-        int marke = -1;
-        for (int m = 0; m < AnzahlStufen && marke < 0; ++m)
-            if (Enthaelt(zeile, Marken[m])) marke = m;
-        if (marke >= 0) {
-            stufe = marke;
-            continue;
-        }
+    // Die Mannschaften jeder Serie, wie sie nach den Zeilen davor hießen: Spiel 0 besetzt eine leere Seite.
+    std::map<std::pair<int, int>, std::pair<KvStringW, KvStringW>> teams;
+    Import<PlayoffPaar> imp;
+    imp.LeereZeileEndet = true;
+    imp.Lies = [&](Leser& l, std::vector<PlayoffPaar>& paare) {
+        const std::wstring_view zeile = l.Text();
+        for (int m = 0; m < AnzahlStufen; ++m)
+            if (Enthaelt(zeile, Marken[m])) {
+                stufe = m;
+                return true;
+            }
         if (Enthaelt(zeile, L"Spiel Nr.")) {
             spielNr = Ziffern(zeile) - 1;
-            continue;
+            return true;
         }
         if (Enthaelt(zeile, L"Partie Nr.")) {
             serieNr = Ziffern(zeile) - 1;
-            continue;
+            return true;
         }
         Satz* serie = nullptr;
-        SatzPartien* spiel = Serienspiel(stufe, serieNr, spielNr, serie);
+        const SatzPartien* spiel = Serienspiel(stufe, serieNr, spielNr, serie);
+        if (!spiel) return halt.Bei(l, L"diese Stufe, Serie oder dieses Spiel gibt es nicht.");
         Spielzeile s;
-        if (!spiel) {
-            MeldeImportStopp(static_cast<int>(z) + 1, L"diese Stufe, Serie oder dieses Spiel gibt es nicht.");
-            break;
-        }
-        if (!LeseKurzeSpielzeile(zeile, s)) {
-            MeldeImportStopp(static_cast<int>(z) + 1, L"Datum, Zeit, Heim und Gast erwartet.");
-            break;
-        }
-        if (spiel->SatzFertig || spiel->SatzLaeuft) continue;
+        if (!LeseKurzeSpielzeile(zeile, s)) return halt.Bei(l, L"Datum, Zeit, Heim und Gast erwartet.");
+        if (spiel->SatzFertig || spiel->SatzLaeuft) return true;
         // Auch die Serie darf danach keine Mannschaft gegen sich selbst führen.
-        const KvStringW team1 = spielNr == 0 && !serie->Team1.getCount() ? s.Heim : serie->Team1;
-        const KvStringW team2 = spielNr == 0 && !serie->Team2.getCount() ? s.Gast : serie->Team2;
+        std::pair<KvStringW, KvStringW>& paar =
+            teams.try_emplace({stufe, serieNr}, serie->Team1, serie->Team2).first->second;
+        const KvStringW team1 = spielNr == 0 && !paar.first.getCount() ? s.Heim : paar.first;
+        const KvStringW team2 = spielNr == 0 && !paar.second.getCount() ? s.Gast : paar.second;
         KvStringW seiten = eingaberegeln::SeitenNamen(s.Heim, s.Gast);
         if (!seiten.getCount()) seiten = eingaberegeln::SeitenNamen(team1, team2);
-        if (seiten.getCount()) {
-            MeldeImportStopp(static_cast<int>(z) + 1, seiten.getData());
-            break;
+        if (seiten.getCount()) return halt.Bei(l, seiten.getData());
+        paar = {team1, team2};
+        paare.push_back({stufe, serieNr, spielNr, s});
+        return true;
+    };
+    imp.Buche = [&](std::vector<PlayoffPaar>& paare) {
+        for (const PlayoffPaar& paar : paare) {
+            Satz* serie = nullptr;
+            SatzPartien* spiel = Serienspiel(paar.Stufe, paar.Serie, paar.Spiel, serie);
+            if (!spiel) continue;
+            const Spielzeile& s = paar.Zeile;
+            spiel->Heim = s.Heim;
+            spiel->Gast = s.Gast;
+            spiel->AnstossBekannt = true;
+            spiel->Anstoss = s.Anstoss();
+            spiel->Aktiv = true;
+            spiel->PunkteHeim = spiel->PunkteGast = 0;
+            spiel->Overtime = spiel->Penalty = false;
+            spiel->Treffer.DeleteAllElemente();
+            if (paar.Spiel == 0 && serie->Team1.getCount() == 0) serie->Team1 = s.Heim;
+            if (paar.Spiel == 0 && serie->Team2.getCount() == 0) serie->Team2 = s.Gast;
         }
-        spiel->Heim = s.Heim;
-        spiel->Gast = s.Gast;
-        spiel->AnstossBekannt = true;
-        spiel->Anstoss = s.Anstoss();
-        spiel->Aktiv = true;
-        spiel->PunkteHeim = spiel->PunkteGast = 0;
-        spiel->Overtime = spiel->Penalty = false;
-        spiel->Treffer.DeleteAllElemente();
-        if (spielNr == 0 && serie->Team1.getCount() == 0) serie->Team1 = s.Heim;
-        if (spielNr == 0 && serie->Team2.getCount() == 0) serie->Team2 = s.Gast;
-        geaendert = true;
-    }
-    if (geaendert) Geaendert(aenderung::Plan);
+        if (!paare.empty()) Geaendert(aenderung::Plan);
+        return true;
+    };
+    if (!Importiere(pfad, {MaxImport, false, true}, imp)) return false;
+    if (halt.Zeile) MeldeImportStopp(halt.Zeile, halt.Grund.getData());
     return true;
 }
 
@@ -232,90 +267,108 @@ bool LeseErgebnis(std::wstring_view zeile, bool liga, Ergebniszeile& e) {
 
 } // namespace
 
-bool DELDok::ImportiereErgebnisse(const wchar_t* pfad) {
-    KvStringW text;
-    if (!LeseImportDatei(pfad, false, MaxImport, text, true)) return false;
-    const std::vector<std::wstring_view> zeilen = AlleZeilen(text);
-    const std::wstring_view art = zeilen.empty() ? std::wstring_view() : Trimme(zeilen[0], L"\r ,");
-    const bool liga = art == L"Liga";
-    if (!liga && art != L"Playoff") {
-        MeldeImportFehler(1, L"die erste Zeile ist weder \"Liga\" noch \"Playoff\".");
-        return false;
-    }
-    bool geaendert = false;
-    for (size_t z = 1; z < zeilen.size() && !LeereZeile(zeilen[z]); ++z) {
-        Ergebniszeile e;
-        if (!LeseErgebnis(zeilen[z], liga, e)) {
-            MeldeImportStopp(static_cast<int>(z) + 1, L"Datum, Zeit, Heim, Gast und Ergebnisse erwartet.");
-            break;
-        }
-        int tag = -1, stufe = -1;
-        Satz* serie = nullptr;
-        DelPartie* partie =
-            liga ? FindePartieZeit(e.Spiel.Anstoss(), e.Spiel.Heim, e.Spiel.Gast, tag) : nullptr;
-        SatzPartien* spiel =
-            liga ? nullptr
-                 : FindePlayoffSpielZeit(e.Spiel.Anstoss(), e.Spiel.Heim, e.Spiel.Gast, serie, stufe);
+namespace {
 
+// Ein Ergebnis mit seinen Toren und dem Spiel, das es trifft: eine Partie der Liga oder ein Serienspiel.
+struct LigaErgebnis {
+    Ergebniszeile Zeile;
+    KvArray<Trefferliste> Tore;
+    DelPartie* Partie = nullptr;
+    SatzPartien* Spiel = nullptr;
+    Satz* Serie = nullptr;
+    int Stufe = -1;
+};
+
+} // namespace
+
+bool DELDok::ImportiereErgebnisse(const wchar_t* pfad) {
+    Halt halt;
+    bool liga = false;
+    Import<LigaErgebnis> imp;
+    imp.LeereZeileEndet = true;
+    imp.Kopf = [&](Leser& l) {
+        const std::wstring_view art = l.Nimm() ? Trimme(l.Text(), L"\r ,") : std::wstring_view();
+        liga = art == L"Liga";
+        return liga || art == L"Playoff" ? true
+                                         : l.Falsch(1, L"die erste Zeile ist weder \"Liga\" noch \"Playoff\".");
+    };
+    imp.Lies = [&](Leser& l, std::vector<LigaErgebnis>& ergebnisse) {
+        LigaErgebnis e;
+        Ergebniszeile& z = e.Zeile;
+        if (!LeseErgebnis(l.Text(), liga, z))
+            return halt.Bei(l, L"Datum, Zeit, Heim, Gast und Ergebnisse erwartet.");
+        int tag = -1;
+        if (liga)
+            e.Partie = FindePartieZeit(z.Spiel.Anstoss(), z.Spiel.Heim, z.Spiel.Gast, tag);
+        else
+            e.Spiel = FindePlayoffSpielZeit(z.Spiel.Anstoss(), z.Spiel.Heim, z.Spiel.Gast, e.Serie, e.Stufe);
         // Die Tore: "Treffer,g", g Zeilen Schütze, Stand Heim, Stand Gast, Minute, dann "End".
-        KvArray<Trefferliste> tore;
-        if (z + 1 < zeilen.size() && Enthaelt(zeilen[z + 1], L"Treffer")) {
-            const int g = Ziffern(Feld(zeilen[++z], 1));
-            for (int i = 0; i < g && z + 1 < zeilen.size(); ++i) {
-                const std::wstring_view t = zeilen[++z];
+        if (l.Folgende() && Enthaelt(l.Folgende()->Text, L"Treffer")) {
+            l.Nimm();
+            const int g = Ziffern(Feld(l.Text(), 1));
+            for (int i = 0; i < g && l.Folgende(); ++i) {
+                l.Nimm();
+                const std::wstring_view t = l.Text();
                 Trefferliste tor;
                 tor.Torschuetze = OhneKommas(Trimme(Feld(t, 0), L" "));
                 tor.StandHeim = Ziffern(Feld(t, 1));
                 tor.StandGast = Ziffern(Feld(t, 2));
                 tor.Minute = ZiffernText(Feld(t, 3));
-                tore.AddElement(tor);
+                if (e.Tore.AddElement(tor) < 0) return l.OhneSpeicher();
             }
-            if (z + 1 >= zeilen.size() || !Enthaelt(zeilen[++z], L"End")) {
-                MeldeImportStopp(static_cast<int>(z) + 1, L"die Tore enden nicht mit \"End\".");
-                break;
-            }
-            Trefferliste::SortiereNachStand(tore);
-            Trefferliste::SetzeSeitenNachStand(tore);
+            if (!l.Nimm() || !Enthaelt(l.Text(), L"End")) return halt.Bei(l, L"die Tore enden nicht mit \"End\".");
+            Trefferliste::SortiereNachStand(e.Tore);
+            Trefferliste::SetzeSeitenNachStand(e.Tore);
         }
-        if (!partie && !spiel) continue; // ein Spiel, das es nicht gibt, wird übersprungen
-        const KvStringW stand = eingaberegeln::Stand(e.Heim, e.Gast);
-        if (stand.getCount()) {
-            MeldeImportStopp(static_cast<int>(z) + 1, stand.getData());
-            break;
-        }
-        if (tore.GetAnzahlElemente() && GetUmgebung())
-            for (long long i = 0; i < tore.GetAnzahlElemente(); ++i)
-                GetUmgebung()->LegeTrefferAn(tore[i].Torschuetze);
-        const DelEntscheidung entscheidung = e.Penalty    ? DelEntscheidung::Penalty
-                                             : e.Overtime ? DelEntscheidung::Overtime
-                                                          : DelEntscheidung::Regulaer;
-        if (partie) {
-            if (partie->Fertig)
-                Buche(*partie, -1);
-            else
-                --m_D.Offen;
-            if (tore.GetAnzahlElemente()) partie->Treffer = tore;
-            partie->ToreHeim = e.Heim;
-            partie->ToreGast = e.Gast;
-            partie->Fertig = true;
-            partie->Laeuft = false;
-            partie->Overtime = entscheidung == DelEntscheidung::Overtime;
-            partie->Penalty = entscheidung == DelEntscheidung::Penalty;
+        if (!e.Partie && !e.Spiel) return true; // ein Spiel, das es nicht gibt, wird übersprungen
+        const KvStringW stand = eingaberegeln::Stand(z.Heim, z.Gast);
+        if (stand.getCount()) return halt.Bei(l, stand.getData());
+        ergebnisse.push_back(std::move(e));
+        return true;
+    };
+    // Eine Zeile für ein schon fertiges Spiel ersetzt dessen Ergebnis: das alte geht erst heraus.
+    const auto bucheEins = [&](const LigaErgebnis& e) {
+        const Ergebniszeile& z = e.Zeile;
+        if (e.Tore.GetAnzahlElemente() && GetUmgebung())
+            for (long long i = 0; i < e.Tore.GetAnzahlElemente(); ++i)
+                GetUmgebung()->LegeTrefferAn(e.Tore[i].Torschuetze);
+        const DelEntscheidung art = z.Penalty    ? DelEntscheidung::Penalty
+                                    : z.Overtime ? DelEntscheidung::Overtime
+                                                 : DelEntscheidung::Regulaer;
+        if (!e.Partie) {
+            if (e.Tore.GetAnzahlElemente()) e.Spiel->Treffer = e.Tore;
             for (int i = 0; i < 6; ++i)
-                partie->Drittel[i] = e.Drittel[i];
-            DelPartie::SetzeEntscheidung(e.Heim, e.Gast, partie->Overtime, partie->Penalty, partie->Drittel);
-            Buche(*partie, 1);
-        } else {
-            if (tore.GetAnzahlElemente()) spiel->Treffer = tore;
-            for (int i = 0; i < 6; ++i)
-                spiel->Drittel[i] = e.Drittel[i];
-            TrageSerienspielEin(stufe, *serie, *spiel, e.Heim, e.Gast, entscheidung);
+                e.Spiel->Drittel[i] = z.Drittel[i];
+            TrageSerienspielEin(e.Stufe, *e.Serie, *e.Spiel, z.Heim, z.Gast, art);
+            return;
         }
-        geaendert = true;
-    }
-    if (geaendert) {
-        Ordne();
-        Geaendert(aenderung::Plan | aenderung::Tabelle);
-    }
+        DelPartie& p = *e.Partie;
+        if (p.Fertig)
+            Buche(p, -1);
+        else
+            --m_D.Offen;
+        if (e.Tore.GetAnzahlElemente()) p.Treffer = e.Tore;
+        p.ToreHeim = z.Heim;
+        p.ToreGast = z.Gast;
+        p.Fertig = true;
+        p.Laeuft = false;
+        p.Overtime = art == DelEntscheidung::Overtime;
+        p.Penalty = art == DelEntscheidung::Penalty;
+        for (int i = 0; i < 6; ++i)
+            p.Drittel[i] = z.Drittel[i];
+        DelPartie::SetzeEntscheidung(z.Heim, z.Gast, p.Overtime, p.Penalty, p.Drittel);
+        Buche(p, 1);
+    };
+    imp.Buche = [&](std::vector<LigaErgebnis>& ergebnisse) {
+        for (const LigaErgebnis& e : ergebnisse)
+            bucheEins(e);
+        if (!ergebnisse.empty()) {
+            Ordne();
+            Geaendert(aenderung::Plan | aenderung::Tabelle);
+        }
+        return true;
+    };
+    if (!Importiere(pfad, {MaxImport, false, true}, imp)) return false;
+    if (halt.Zeile) MeldeImportStopp(halt.Zeile, halt.Grund.getData());
     return true;
 }

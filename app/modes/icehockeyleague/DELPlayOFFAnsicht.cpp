@@ -100,15 +100,15 @@ long long DELPlayOFFAnsicht::OnLButtonDown(unsigned long long /*tasten*/, POINT*
     case DelZiel::TorHeim:
     case DelZiel::TorGast:
         NeuesTor(spiel.Treffer, t.Ziel == DelZiel::TorHeim ? 1 : 2, spiel.PunkteHeim, spiel.PunkteGast,
-                 [&](const Trefferliste& tor) { dok->FuegeSerienTorHinzu(s, t.Serie, t.Spiel, tor); });
+                 [&](const Trefferliste& tor) { dok->FuegeTorHinzu(s, t.Serie, t.Spiel, tor); });
         return 0;
     case DelZiel::TorLoeschen:
         toreingabe::LoescheTor(spiel.Treffer, t.Tor,
-                               [&](int i) { return dok->LoescheSerienTor(s, t.Serie, t.Spiel, i); });
+                               [&](int i) { return dok->LoescheTor(s, t.Serie, t.Spiel, i); });
         return 0;
     case DelZiel::TorZeile:
         toreingabe::AendereTor(m_hWnd, spiel.Treffer, t.Tor, [&](int i, const Trefferliste& neu) {
-            dok->AendereSerienTor(s, t.Serie, t.Spiel, i, neu);
+            dok->AendereTor(s, t.Serie, t.Spiel, i, neu);
         });
         return 0;
     default:

@@ -487,4 +487,67 @@ TEST(EishockeyRundenDok, EingabenPruefenJedeRegel) {
         EXPECT_NE(p.Heim, p.Gast);
         EXPECT_EQ(dok.GetOffenePartien(), offen);
     }
+
+    // Eine Seite des noch leeren Rückspiels setzt die andere des Hinspiels mit: auch dort darf niemand gegen
+    // sich selbst spielen, sonst ließe sich die Runde nicht mehr speichern.
+    const DelPartie& hin = *dok.GetPartie(0, false, 1);
+    const DelPartie& rueck = *dok.GetPartie(0, true, 1);
+    ASSERT_TRUE(hin.Heim && hin.Gast && !rueck.Heim && !rueck.Gast);
+    u.Meldungen.clear();
+    EXPECT_FALSE(dok.WaehleTeilnehmer(0, true, 1, 1, static_cast<int>(hin.Heim - dok.GetTeilnehmer(0))));
+    EXPECT_EQ(u.Titel(), L"Eingabe nicht möglich");
+    EXPECT_NE(hin.Heim, hin.Gast);
+    EXPECT_FALSE(rueck.Heim);
+    kvtest::TempOrdner temp;
+    EXPECT_EQ(dok.OnSpeichernDokument(temp.Datei(L"r.kvt").c_str()), 1);
+}
+
+// Die Paarungen einer späteren Runde enden an der ersten Zeile, die keine ist: die Runde fängt leer an, was
+// davor stand, ist gebucht; nur eine Mannschaft gegen sich selbst wird gemeldet. Anstöße der Rückspiele
+// gelten erst, wenn alle Paarungen stehen, und finden die eben gesetzten Rückspiele.
+TEST(EishockeyRundenDok, RundenimportBuchtBisZurErstenFalschenZeile) {
+    kvtest::TempOrdner temp;
+    kvtest::TestUmgebung u;
+    EishockeyRundenDok dok(&u);
+    ASSERT_TRUE(dok.ErstelleNeu(Feld(8, true)));
+    for (int i = 0; i < 8; ++i)
+        ASSERT_TRUE(dok.BenenneTeilnehmer(i, KvStringW(std::wstring(1, static_cast<wchar_t>(L'A' + i)).c_str())));
+    struct Fall {
+        const char* was;
+        const wchar_t* zeilen;
+        const wchar_t* paare; // "Heim-Gast" der beiden Hinspiele, "-" für leer
+        int rueckTag;         // Anstoßtag des ersten Rückspiels, 0 für keinen
+        const wchar_t* meldung;
+    };
+    const Fall faelle[] = {
+        {"alles", L"01.03.2026,19:30,A,C\r\n02.03.2026,19:30,E,G\r\n08.03.2026,18:00,C,A\r\n", L"A-C E-G", 8,
+         nullptr},
+        {"gegen sich selbst", L"01.03.2026,19:30,A,C\r\n02.03.2026,19:30,E, E \r\n08.03.2026,18:00,C,A\r\n",
+         L"A-C -", 0, L"Paarung 2"},
+        {"kein Teilnehmer", L"01.03.2026,19:30,B,D\r\n02.03.2026,19:30,X,G\r\n", L"B-D -", 0, nullptr},
+        {"leere Zeile", L"01.03.2026,19:30,B,D\r\n\r\n02.03.2026,19:30,E,G\r\n", L"B-D -", 0, nullptr},
+    };
+    const std::wstring rnd = temp.Datei(L"runde.csv");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        u.Meldungen.clear();
+        ASSERT_TRUE(kvtest::SchreibeUtf16(rnd, std::wstring(L"\xFEFFRunde,2\r\n") + f.zeilen));
+        ASSERT_TRUE(dok.ImportiereRunde(rnd.c_str()));
+        std::wstring paare;
+        for (int m = 0; m < 2; ++m) {
+            const DelPartie& p = *dok.GetPartie(1, false, m);
+            paare += (m ? L" " : L"") + (p.Heim ? Text(p.Heim->Name) + L"-" + Text(p.Gast->Name) : L"-");
+            const DelPartie& q = *dok.GetPartie(1, true, m);
+            EXPECT_EQ(q.Heim, p.Gast) << "Rückspiel gespiegelt";
+        }
+        EXPECT_EQ(paare, f.paare);
+        const DelPartie& rueck = *dok.GetPartie(1, true, 0);
+        EXPECT_EQ(rueck.AnstossBekannt ? rueck.Anstoss.tm_mday : 0, f.rueckTag);
+        ASSERT_EQ(u.Meldungen.size(), f.meldung ? 1u : 0u);
+        if (f.meldung) {
+            EXPECT_NE(u.Meldungen[0].text.find(f.meldung), std::wstring::npos);
+        }
+        EXPECT_EQ(dok.GetRunde(1)->Offen, 4);
+        EXPECT_TRUE(dok.IstStimmig());
+    }
 }

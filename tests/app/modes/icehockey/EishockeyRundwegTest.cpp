@@ -73,7 +73,7 @@ public:
     std::vector<std::string> Schrittarten() const override {
         return {"Ergebnis",  "Zurücknehmen", "Teilnehmer", "Seiten tauschen", "Umbenennen", "Serie",
                 "Serienspiel", "Serienspiel zurück", "Best of", "Tabellenart", "Punkte", "Tor",
-                "Serientor", "Import Ergebnisse", "Import Spieltag"};
+                "Serientor", "Import Ergebnisse", "Import Spieltag", "Import Playoff"};
     }
 
     std::string Tue(int art, std::mt19937& z) override {
@@ -142,7 +142,7 @@ public:
             break;
         }
         case 11: o << "-> " << d.FuegeTorHinzu(tag, m, ZufallsTor(z)); break;
-        case 12: o << "-> " << d.FuegeSerienTorHinzu(s, k, g, ZufallsTor(z)); break;
+        case 12: o << "-> " << d.FuegeTorHinzu(s, k, g, ZufallsTor(z)); break;
         case 13: { // Ergebnisse der Liga mit Anstoß, wie sie im Plan stehen
             const DelPartie* p = d.GetPartie(tag, m);
             if (!p->Heim || !p->Gast || !p->AnstossBekannt) return "-";
@@ -163,6 +163,19 @@ public:
                   << kvtest::Text(d.GetTeam(h)->Name) << L',' << kvtest::Text(d.GetTeam(g)->Name) << L"\r\n";
             }
             o << kvtest::Utf8(t.str()) << "-> " << d.ImportiereSpieltag(ImportDatei(L"tag.csv", t.str()).c_str());
+            break;
+        }
+        case 15: { // Spiele einer Serie, manchmal eine Mannschaft gegen sich selbst
+            const wchar_t* marken[] = {L"PrePlayoff", L"Viertelfinale", L"Halbfinale", L"Finale"};
+            std::wostringstream t;
+            t << marken[s] << L"\r\nPartie Nr. " << k + 1 << L"\r\n";
+            for (int i = 0; i < 2; ++i) {
+                const int h = Wuerfel(z, 0, 3), gast = Wuerfel(z, 0, 4) == 0 ? h : Wuerfel(z, 0, 3);
+                t << L"Spiel Nr. " << g + i + 1 << L"\r\n" << Wuerfel(z, 1, 28) << L".04.2026,19:30,"
+                  << kvtest::Text(d.GetTeam(h)->Name) << L',' << kvtest::Text(d.GetTeam(gast)->Name) << L"\r\n";
+            }
+            o << kvtest::Utf8(t.str()) << "-> "
+              << d.ImportierePlayoffPartien(ImportDatei(L"playoff.csv", t.str()).c_str());
             break;
         }
         }
@@ -378,7 +391,7 @@ public:
     }
 
     std::vector<std::string> Schrittarten() const override {
-        return {"Ergebnis", "Zurücknehmen", "Teilnehmer", "Seiten tauschen", "Umbenennen", "Tor"};
+        return {"Ergebnis", "Zurücknehmen", "Teilnehmer", "Seiten tauschen", "Umbenennen", "Tor", "Import Runde"};
     }
 
     std::string Tue(int art, std::mt19937& z) override {
@@ -409,6 +422,22 @@ public:
             break;
         }
         case 5: o << "-> " << d.FuegeTorHinzu(r, zweite, m, ZufallsTor(z)); break;
+        case 6: { // Paarungen und Rückspielanstöße einer späteren Runde, manchmal eine Mannschaft gegen sich selbst
+            const int n = Wuerfel(z, 2, d.GetAnzahlRunden());
+            const EishockeyRunde& runde = *d.GetRunde(n - 1);
+            const long long zeilen = runde.Hinspiele.GetAnzahlElemente() + runde.Zweite.GetAnzahlElemente();
+            std::wostringstream t;
+            t << L"Runde," << n << L"\r\n";
+            for (long long i = 0; i < zeilen; ++i) {
+                const int h = Wuerfel(z, 0, d.GetFeld() - 1);
+                const int g = Wuerfel(z, 0, 6) == 0 ? h : Wuerfel(z, 0, d.GetFeld() - 1);
+                t << Wuerfel(z, 1, 28) << L".05.2026," << Wuerfel(z, 10, 20) << L":00,"
+                  << kvtest::Text(d.GetTeilnehmer(h)->Name) << L',' << kvtest::Text(d.GetTeilnehmer(g)->Name)
+                  << L"\r\n";
+            }
+            o << kvtest::Utf8(t.str()) << "-> " << d.ImportiereRunde(ImportDatei(L"runde.csv", t.str()).c_str());
+            break;
+        }
         }
         return o.str();
     }

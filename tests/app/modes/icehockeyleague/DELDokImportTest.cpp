@@ -281,3 +281,52 @@ TEST_F(ImportFixture, ErgebnisseLigaUndPlayoff) {
 
     EXPECT_FALSE(dok.ImportiereErgebnisse(Datei(L"Ergebnisse\r\n").c_str()));
 }
+
+// Jeder Import der Liga hört an der ersten Zeile auf, die nicht passt: was davor stand, ist gebucht, die
+// Zeile selbst nicht, und die Meldung nennt sie. Geprüft wird jede Zeile gegen den Stand nach den Zeilen
+// davor, auch wenn erst am Ende gebucht wird.
+TEST_F(ImportFixture, ImportHaeltUndBuchtWasDavorStand) {
+    // Spieltage: die zweite Zeile führt Team 2 gegen sich selbst.
+    ASSERT_TRUE(dok.ImportiereSpieltag(Datei(L"Spieltag 1\r\n"
+                                             L"05.02.2025,20:00,Team 4,Team 1\r\n"
+                                             L"05.02.2025,20:15,Team 2,Team2\r\n")
+                                           .c_str()));
+    EXPECT_EQ(Text(dok.GetPartie(0, 0)->Heim->Name), L"Team 4");
+    EXPECT_EQ(Text(dok.GetPartie(0, 1)->Heim->Name), L"Team 2");
+    EXPECT_EQ(Text(dok.GetPartie(0, 1)->Gast->Name), L"Team 3");
+    ASSERT_EQ(u.Meldungen.size(), 1u);
+    EXPECT_NE(u.Meldungen[0].text.find(L"Zeile 3"), std::wstring::npos) << kvtest::Utf8(u.Meldungen[0].text);
+    EXPECT_NE(u.Meldungen[0].text.find(L"übernommen"), std::wstring::npos);
+
+    // Playoffs: Spiel 0 füllt die leere Seite einer Serie; die nächste Zeile für Spiel 0 prüft gegen die
+    // Serie, wie sie danach heißt.
+    ASSERT_TRUE(dok.SetzeSerienTeam(1, 2, 1, KvStringW(L"Team 1")));
+    u.Meldungen.clear();
+    ASSERT_TRUE(dok.ImportierePlayoffPartien(Datei(L"Viertelfinale\r\nPartie Nr. 3\r\nSpiel Nr. 1\r\n"
+                                                   L"01.04.2025,19:30,Team 3,Team 2\r\n"
+                                                   L"02.04.2025,19:30,Team 4,Team 1\r\n"
+                                                   L"Spiel Nr. 2\r\n"
+                                                   L"03.04.2025,19:30,Team 3,Team 3\r\n")
+                                                 .c_str()));
+    const Satz& s = *dok.GetSerie(1, 2);
+    EXPECT_EQ(Text(s.Team1) + L"-" + Text(s.Team2), L"Team 1-Team 2");
+    EXPECT_EQ(Text(s.Spiele[0].Heim), L"Team 4");
+    EXPECT_EQ(s.Spiele[0].Anstoss.tm_mday, 2);
+    EXPECT_FALSE(s.Spiele[1].AnstossBekannt);
+    ASSERT_EQ(u.Meldungen.size(), 1u);
+    EXPECT_NE(u.Meldungen[0].text.find(L"Zeile 7"), std::wstring::npos) << kvtest::Utf8(u.Meldungen[0].text);
+
+    // Ergebnisse: das zweite hat einen Stand über 999.
+    u.Meldungen.clear();
+    ASSERT_TRUE(dok.ImportiereErgebnisse(Datei(L"Liga\r\n"
+                                               L"02.01.2025,19:30,Team 2,Team 3,1:0,0:0,0:0,1:0,false,false\r\n"
+                                               L"05.02.2025,20:00,Team 4,Team 1,0:0,0:0,0:0,1000:0,false,false\r\n")
+                                             .c_str()));
+    EXPECT_TRUE(dok.GetPartie(0, 1)->Fertig);
+    EXPECT_FALSE(dok.GetPartie(0, 0)->Fertig);
+    EXPECT_EQ(dok.GetOffenePartien(), 23);
+    EXPECT_EQ(dok.GetTeam(1)->Zaehler[EzSiegeRegulaer], 1);
+    ASSERT_EQ(u.Meldungen.size(), 1u);
+    EXPECT_NE(u.Meldungen[0].text.find(L"Zeile 3"), std::wstring::npos) << kvtest::Utf8(u.Meldungen[0].text);
+    EXPECT_TRUE(dok.IstStimmig());
+}

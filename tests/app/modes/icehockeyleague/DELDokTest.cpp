@@ -541,6 +541,22 @@ TEST_F(LigaFixture, SeitenUndToreAmSpieltag) {
     ASSERT_EQ(dok.GetPartie(0, 0)->Treffer.GetAnzahlElemente(), 1);
     EXPECT_EQ(dok.GetPartie(0, 0)->Treffer[0].StandHeim, 1);
     EXPECT_FALSE(dok.LoescheTor(0, 0, 5));
+
+    // Dieselben Schritte im Serienspiel (Stufe, Serie, Spiel): ein Tor ohne Seite zählt für niemanden.
+    const auto serienTore = [&]() -> const KvArray<Trefferliste>& { return dok.GetSerie(1, 0)->Spiele[0].Treffer; };
+    ASSERT_TRUE(dok.FuegeTorHinzu(1, 0, 0, tor));
+    tor.StandHeim = 1;
+    ASSERT_TRUE(dok.FuegeTorHinzu(1, 0, 0, tor));
+    EXPECT_EQ(serienTore()[0].StandHeim, 1) << "nach Stand geordnet";
+    tor.Seite = 0;
+    EXPECT_FALSE(dok.FuegeTorHinzu(1, 0, 0, tor));
+    tor.Seite = 2;
+    ASSERT_TRUE(dok.AendereTor(1, 0, 0, 1, tor));
+    EXPECT_EQ(serienTore()[1].Seite, 2);
+    EXPECT_FALSE(dok.FuegeTorHinzu(1, 9, 0, tor)) << "keine solche Serie";
+    EXPECT_FALSE(dok.LoescheTor(1, 0, 0, 2));
+    ASSERT_TRUE(dok.LoescheTor(1, 0, 0, 0));
+    EXPECT_EQ(serienTore().GetAnzahlElemente(), 1);
     EXPECT_TRUE(dok.IstStimmig());
 }
 
