@@ -8,6 +8,7 @@
 #include "app/modes/icehockey/EishockeyRundenDok.h"
 
 #include "app/modes/icehockey/EishockeyDateiTeile.h"
+#include "app/shell/records/EingabeRegeln.h"
 
 #include "gantrel/base/KvDateiStream.h"
 
@@ -30,7 +31,14 @@ int EishockeyRundenDok::OnSpeichernDokument(const wchar_t* pfad) {
 
 bool EishockeyRundenDok::Schreibe(KvDateiStream& a) const {
     const Daten& d = m_D;
-    if (!IstLesbar(d)) return false;
+    if (!IstLesbar(d)) {
+        KvStringW grund = eingaberegeln::ErsteGleicheSeiten(
+            L"Runde", d.Runden, [](const EishockeyRunde& r) -> const auto& { return r.Hinspiele; });
+        if (!grund.getCount())
+            grund = eingaberegeln::ErsteGleicheSeiten(
+                L"Runde", d.Runden, [](const EishockeyRunde& r) -> const auto& { return r.Zweite; });
+        return SpeichernVerweigert(grund);
+    }
     bool ok = (!d.MitKennung || SchreibeText(a, Kennung)) && SchreibeText(a, Version);
     a << d.Rueckspiele << d.Modus << d.KoPhase << d.Platz3 << GetFeld() << GetAnzahlRunden() << d.AktRunde
       << d.Ausdehnung[0] << d.Ausdehnung[1];
