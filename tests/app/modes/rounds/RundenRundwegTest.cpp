@@ -15,6 +15,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -109,8 +110,9 @@ public:
 
     std::string Tue(int art, std::mt19937& z) override {
         RndDok& d = *Dok();
-        const int r = Wuerfel(z, 0, d.GetAnzahlRunden() - 1);
-        const int m = Wuerfel(z, 0, d.GetAnzahlPartien(r) - 1);
+        int r = Wuerfel(z, 0, d.GetAnzahlRunden() - 1);
+        int m = Wuerfel(z, 0, d.GetAnzahlPartien(r) - 1);
+        if (Wuerfel(z, 0, 3)) WaehleBesetzt(d, z, r, m);
         const RndPartie* p = d.GetPartie(r, m);
         std::ostringstream s;
         s << "Runde " << r << " Spiel " << m << ' ';
@@ -226,6 +228,18 @@ protected:
 
 private:
     RndDok* Dok() const { return dynamic_cast<RndDok*>(m_Dok.get()); }
+    // Ein Spiel mit beiden Namen, wenn es eines gibt: dort passiert das meiste.
+    static void WaehleBesetzt(const RndDok& d, std::mt19937& z, int& r, int& m) {
+        std::vector<std::pair<int, int>> besetzt;
+        for (int rr = 0; rr < d.GetAnzahlRunden(); ++rr)
+            for (int mm = 0; mm < d.GetAnzahlPartien(rr); ++mm)
+                if (d.GetPartie(rr, mm)->Heim.getCount() && d.GetPartie(rr, mm)->Gast.getCount())
+                    besetzt.emplace_back(rr, mm);
+        if (besetzt.empty()) return;
+        const auto& [rr, mm] = besetzt[static_cast<size_t>(Wuerfel(z, 0, static_cast<int>(besetzt.size()) - 1))];
+        r = rr;
+        m = mm;
+    }
 };
 
 // ------------------------------------------------------------------------- Runden mit Hin- und Rückspiel
@@ -409,10 +423,16 @@ public:
 
     std::string Tue(int art, std::mt19937& z) override {
         SatzTurnierDok& d = *Dok();
-        const int r = Wuerfel(z, 0, d.GetAnzahlRunden() - 1);
-        const int m = Wuerfel(z, 0, d.GetAnzahlPartien(r) - 1);
+        int r = Wuerfel(z, 0, d.GetAnzahlRunden() - 1);
+        int m = Wuerfel(z, 0, d.GetAnzahlPartien(r) - 1);
+        if (Wuerfel(z, 0, 3)) WaehleBesetzt(d, z, r, m);
         const SatzRundenPartie* p = d.GetPartie(r, m);
-        const int satz = Wuerfel(z, 0, p->BestOf - 1);
+        int satz = Wuerfel(z, 0, p->BestOf - 1);
+        for (int k = 0; Wuerfel(z, 0, 2) && k < p->Saetze.GetAnzahlElemente(); ++k)
+            if (p->Saetze[k].Aktiv && !p->Saetze[k].SatzFertig) {
+                satz = k;
+                break;
+            }
         std::ostringstream s;
         s << "Runde " << r << " Paarung " << m << " Satz " << satz << ' ';
         const int h = Wuerfel(z, 0, 25), g = Wuerfel(z, 0, 25);
@@ -524,6 +544,17 @@ protected:
 
 private:
     SatzTurnierDok* Dok() const { return dynamic_cast<SatzTurnierDok*>(m_Dok.get()); }
+    static void WaehleBesetzt(const SatzTurnierDok& d, std::mt19937& z, int& r, int& m) {
+        std::vector<std::pair<int, int>> besetzt;
+        for (int rr = 0; rr < d.GetAnzahlRunden(); ++rr)
+            for (int mm = 0; mm < d.GetAnzahlPartien(rr); ++mm)
+                if (d.GetPartie(rr, mm)->Heim.getCount() && d.GetPartie(rr, mm)->Gast.getCount())
+                    besetzt.emplace_back(rr, mm);
+        if (besetzt.empty()) return;
+        const auto& [rr, mm] = besetzt[static_cast<size_t>(Wuerfel(z, 0, static_cast<int>(besetzt.size()) - 1))];
+        r = rr;
+        m = mm;
+    }
 };
 
 // -------------------------------------------------------------------------------------------- K.-o.-Baum
@@ -544,18 +575,25 @@ public:
             return;
         }
         m_U.Antworten.clear();
+        // Ein Freilos, dann gestartet: das meiste geschieht im laufenden Baum.
         for (int i = 0; i < d->GetAnzahlTeilnehmer(); ++i)
-            d->SetTeilnehmerName(i, KvStringW((L"K" + std::to_wstring(i + 1)).c_str()));
+            d->SetTeilnehmerName(i, KvStringW(i == 5 ? KOTurnierDok::Freilos : (L"K" + std::to_wstring(i + 1)).c_str()));
+        d->Starte();
     }
 
     std::vector<std::string> Schrittarten() const override {
         return {"Ergebnis", "Zwischenstand", "Offen", "Ändern", "Ändern abgebrochen", "Seiten tauschen",
-                "Umbenennen", "Freilos", "Starten", "Stand zu hoch"};
+                "Umbenennen", "Stand zu hoch"};
     }
 
     std::string Tue(int art, std::mt19937& z) override {
         KOTurnierDok& d = *Dok();
-        const int m = Wuerfel(z, 0, d.GetAnzahlPartien() - 1);
+        int m = Wuerfel(z, 0, d.GetAnzahlPartien() - 1);
+        for (int k = 0; Wuerfel(z, 0, 3) && k < d.GetAnzahlPartien(); ++k)
+            if (d.KannErgebnisEintragen((m + k) % d.GetAnzahlPartien())) {
+                m = (m + k) % d.GetAnzahlPartien();
+                break;
+            }
         const KOPartie* p = d.GetPartie(m);
         const int h = Wuerfel(z, 0, 3), g = Wuerfel(z, 0, 3);
         std::ostringstream s;
@@ -595,16 +633,6 @@ public:
             break;
         }
         case 7: {
-            if (d.IstGestartet()) return "-";
-            const int i = Wuerfel(z, 0, d.GetAnzahlTeilnehmer() - 1);
-            s << i << " Freilos -> " << d.SetTeilnehmerName(i, KvStringW(KOTurnierDok::Freilos));
-            break;
-        }
-        case 8:
-            if (d.IstGestartet()) return "-";
-            s << "starten -> " << d.Starte();
-            break;
-        case 9: {
             if (!d.KannErgebnisEintragen(m)) return "-";
             const KOTurnierDok::Eingabe e = d.TrageErgebnisEin(m, 1000, 1);
             s << "1000:1 -> " << e;
@@ -670,7 +698,8 @@ public:
 
     std::string Tue(int art, std::mt19937& z) override {
         xWeiterDoc& d = *Dok();
-        const int m = Wuerfel(z, 0, d.GetAnzahlPartien() - 1);
+        int m = Wuerfel(z, 0, d.GetAnzahlPartien() - 1);
+        if (Wuerfel(z, 0, 3)) m = Gespielt(d, z, art == 0, m);
         const XWeiterPartie* p = d.GetPartie(m);
         const int h = Wuerfel(z, 0, 3), g = Wuerfel(z, 0, 3);
         std::ostringstream s;
@@ -745,6 +774,18 @@ protected:
 
 private:
     xWeiterDoc* Dok() const { return dynamic_cast<xWeiterDoc*>(m_Dok.get()); }
+    // Für ein Feld ein offenes Spiel einer Gruppe mit wartenden Teams, sonst ein Spiel mit zwei Teams.
+    static int Gespielt(xWeiterDoc& d, std::mt19937& z, bool feld, int m) {
+        std::vector<int> kandidaten;
+        for (int i = 0; i < d.GetAnzahlPartien(); ++i) {
+            const XWeiterPartie& p = *d.GetPartie(i);
+            KvArray<int> frei;
+            if (feld) d.FreieMitglieder(d.GruppeVonPartie(i), frei);
+            if (feld ? !p.Fertig && frei.GetAnzahlElemente() > 0 : p.TeamA >= 0 && p.TeamB >= 0)
+                kandidaten.push_back(i);
+        }
+        return kandidaten.empty() ? m : kandidaten[static_cast<size_t>(Wuerfel(z, 0, static_cast<int>(kandidaten.size()) - 1))];
+    }
 };
 
 // ---------------------------------------------------------------------------------------------- Läufe
