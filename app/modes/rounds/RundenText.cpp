@@ -4,6 +4,9 @@
 
 #include "gantrel/base/KvArray.h"
 
+#include <memory>
+#include <utility>
+
 namespace rundentext {
 
 using namespace importtext;
@@ -294,31 +297,32 @@ KvStringW ErsterFalscherStand(const std::vector<SatzErgebnis>& ergebnisse) {
     });
 }
 
-void LeseSatzErgebnisse(const KvStringW& text, std::vector<SatzErgebnis>& ergebnisse) {
-    KvArray<Zeile> zeilen(64);
-    ZerlegeZeilen(text, zeilen);
-    KvStringW heim, gast;
-    for (long long i = 0; i < zeilen.GetAnzahlElemente(); ++i) {
-        const std::wstring_view z = Trimme(zeilen[i].Text, L"\r");
+importtext::Import<SatzErgebnis> SatzErgebnisImport() {
+    Import<SatzErgebnis> imp;
+    auto paarung = std::make_shared<std::pair<KvStringW, KvStringW>>();
+    imp.Lies = [paarung](Leser& l, std::vector<SatzErgebnis>& ergebnisse) {
+        const std::wstring_view z = Trimme(l.Text(), L"\r");
         if (!Enthaelt(z, L"Satz")) {
             const size_t komma = z.find(L',');
-            heim = NameOhneKommas(z.substr(0, komma));
-            gast = komma == std::wstring_view::npos ? KvStringW() : NameOhneKommas(z.substr(komma + 1));
-            continue;
+            paarung->first = NameOhneKommas(z.substr(0, komma));
+            paarung->second = komma == std::wstring_view::npos ? KvStringW() : NameOhneKommas(z.substr(komma + 1));
+            return true;
         }
         const std::vector<std::wstring_view> f = Felder(z);
         const int satz = Ziffern(FeldOderLeer(f, 0));
-        if (satz < 1) break;
+        if (satz < 1) return l.Beende();
         SatzErgebnis e;
-        e.Heim = heim;
-        e.Gast = gast;
+        e.Heim = paarung->first;
+        e.Gast = paarung->second;
         e.Satz = satz - 1;
         const std::wstring_view stand = FeldOderLeer(f, 1);
         const size_t doppelpunkt = stand.find(L':');
         e.PunkteHeim = Ziffern(stand.substr(0, doppelpunkt));
         e.PunkteGast = doppelpunkt == std::wstring_view::npos ? 0 : Ziffern(stand.substr(doppelpunkt + 1));
         ergebnisse.push_back(e);
-    }
+        return true;
+    };
+    return imp;
 }
 
 } // namespace rundentext

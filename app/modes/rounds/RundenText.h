@@ -100,7 +100,8 @@ struct SatzErgebnis {
     int PunkteHeim = 0;
     int PunkteGast = 0;
 };
-void LeseSatzErgebnisse(const KvStringW& text, std::vector<SatzErgebnis>& ergebnisse);
+// Der Zeilenleser einer Satzdatei für das Importgerüst; die Paarungszeile gilt für die Satzzeilen danach.
+importtext::Import<SatzErgebnis> SatzErgebnisImport();
 
 // Der erste Stand, den auch der Ergebnisdialog nicht annähme, als "Heim - Gast: Grund"; leer, wenn alle passen.
 // Der Import bucht dann nichts.
