@@ -137,11 +137,13 @@ public:
     // Vor dem Ändern eines fertigen Ergebnisses: beide Teilnehmer gelten wieder als Platz 1.
     void OeffneErgebnis(int m);
     // Ein Endergebnis: speichert es, führt Sieger und Verlierer weiter, rechnet die Plätze neu und setzt
-    // neue Freilose. Gleichstand: Meldung "Kein Gewinner", nichts ändert sich.
+    // neue Freilose. Gleichstand: Meldung "Kein Gewinner", nichts ändert sich; abgewiesen oder Gleichstand
+    // nach OeffneErgebnis: die Plätze der fertigen Spiele gelten wieder.
     Eingabe TrageErgebnisEin(int m, int toreA, int toreB);
     // Ein Zwischenstand eines noch nicht fertigen Spiels.
     bool SetzeLaufend(int m, int toreA, int toreB);
-    // "Offen": das Spiel läuft nicht mehr; sonst bleibt alles.
+    // "Offen": das Spiel läuft nicht mehr (geändert, wenn es lief); die Plätze kommen wieder aus den
+    // fertigen Spielen, auch nach OeffneErgebnis ohne neues Ergebnis.
     void BeendeLaufend(int m);
     // Tauscht die Seiten von Spiel m samt Toren und Seitenwerten; die Verweise bleiben.
     bool TauscheSeiten(int m);

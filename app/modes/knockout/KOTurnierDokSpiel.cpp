@@ -134,8 +134,13 @@ void KOTurnierDok::OeffneErgebnis(int m) {
 }
 
 KOTurnierDok::Eingabe KOTurnierDok::TrageErgebnisEin(int m, int toreA, int toreB) {
-    if (!KannErgebnisEintragen(m) || Verweigere(eingaberegeln::Stand(toreA, toreB))) return Abgelehnt;
+    // Ohne neues Ergebnis gelten wieder die Plätze der fertigen Spiele (OeffneErgebnis setzte Platz 1).
+    if (!KannErgebnisEintragen(m) || Verweigere(eingaberegeln::Stand(toreA, toreB))) {
+        BerechnePlatzierungen();
+        return Abgelehnt;
+    }
     if (toreA == toreB) {
+        BerechnePlatzierungen();
         Melde(L"Bitte Ergebnis korrigieren. Bei KO gibt es kein Unentschieden", L"Kein Gewinner",
               MB_OK | MB_ICONINFORMATION);
         return KeinSieger;
@@ -185,7 +190,13 @@ bool KOTurnierDok::SetzeLaufend(int m, int toreA, int toreB) {
 }
 
 void KOTurnierDok::BeendeLaufend(int m) {
-    if (KOPartie* p = GetPartie(m)) p->Laeuft = false;
+    KOPartie* p = GetPartie(m);
+    if (!p) return;
+    // Auch das Ende einer abgebrochenen Änderung: OeffneErgebnis setzte beide auf Platz 1.
+    BerechnePlatzierungen();
+    if (!p->Laeuft) return;
+    p->Laeuft = false;
+    SetAenderungsStatus(1);
 }
 
 void KOPartie::VertauscheSeiten() {

@@ -239,6 +239,10 @@ void RndDok::ZieheWeiter(int r, int m, bool heimSiegt) {
 }
 
 void RndDok::ZaehleNachLesen() {
+    ZaehleSieger();
+}
+
+void RndDok::ZaehleSieger() {
     for (RndRunden& runde : m_D.Runden) {
         std::vector<KvStringW> sieger;
         for (const RndPartie& p : runde.Partien) {

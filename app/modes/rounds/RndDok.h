@@ -225,8 +225,14 @@ private:
     void NimmSiegerZurueck(int r, int m);
     // Ersetzt den Namen alt ab Runde ab in jedem Platz; ein leerer neuer Name leert auch das Ergebnis.
     void ErsetzeAbRunde(const KvStringW& alt, const KvStringW& neu, int ab);
-    // Das Ende jeder ändernden Operation: markiert und sagt es den Ansichten.
-    void Markiere(unsigned was = aenderung::Plan) { Geaendert(was); }
+    // Die Siegerlisten aus den fertigen Spielen: die Folge bleibt, wer kein Spiel (mehr) gewann, geht, wer
+    // fehlt, kommt dazu. Auch Umbenennen und Importe ändern Namen in fertigen Spielen.
+    void ZaehleSieger();
+    // Das Ende jeder ändernden Operation: Siegerlisten nachgezogen, markiert, den Ansichten gesagt.
+    void Markiere(unsigned was = aenderung::Plan) {
+        ZaehleSieger();
+        Geaendert(was);
+    }
 
     // Datei (RndDokDatei.cpp)
     bool SchreibeRnd(KvDateiStream& archiv) const;

@@ -205,31 +205,30 @@ constexpr unsigned long MaxErgebnisBytes = 512000;
 } // namespace
 
 bool RndDok::ImportiereErgebnisse(const KvStringW& pfad) {
-    KvStringW text;
-    if (!LeseImportDatei(pfad.getData(), false, MaxErgebnisBytes, text, true)) return false;
-    std::vector<rundentext::Ergebnis> ergebnisse;
-    int zeile = 0;
-    const auto bekannt = [this](const KvStringW& heim, const KvStringW& gast) {
+    importtext::Import<rundentext::Ergebnis> imp = rundentext::ErgebnisImport([this](const KvStringW& heim,
+                                                                                     const KvStringW& gast) {
         int r = -1;
         return FindePartie(heim, gast, r) != nullptr;
+    });
+    // Ein Stand, den der Dialog nicht annähme, lässt die ganze Datei liegen.
+    imp.PruefeAlle = [this](importtext::Leser& l, const std::vector<rundentext::Ergebnis>& alle) {
+        return !Verweigere(rundentext::ErsterFalscherStand(alle)) || l.Gemeldet();
     };
-    if (!rundentext::LeseErgebnisse(text, bekannt, ergebnisse, zeile)) {
-        Melde(L"Falsches Format der Importdatei", L"Fehler Import", MB_OK | MB_ICONERROR);
-        return false;
-    }
-    if (Verweigere(rundentext::ErsterFalscherStand(ergebnisse))) return false;
-    for (rundentext::Ergebnis& e : ergebnisse) {
-        int r = -1;
-        RndPartie* p = FindePartie(e.Heim, e.Gast, r);
-        if (!p) continue;
-        const int m = static_cast<int>(p - m_D.Runden[static_cast<size_t>(r)].Partien.data());
-        if (e.MitToren) {
-            rundenplan::ErsetzeTore(*p, e.Tore, GetUmgebung());
-            Markiere();
+    imp.Buche = [this](std::vector<rundentext::Ergebnis>& ergebnisse) {
+        for (rundentext::Ergebnis& e : ergebnisse) {
+            int r = -1;
+            RndPartie* p = FindePartie(e.Heim, e.Gast, r);
+            if (!p) continue;
+            const int m = static_cast<int>(p - m_D.Runden[static_cast<size_t>(r)].Partien.data());
+            if (e.MitToren) {
+                rundenplan::ErsetzeTore(*p, e.Tore, GetUmgebung());
+                Markiere();
+            }
+            TrageErgebnisEin(r, m, e.ToreHeim, e.ToreGast,
+                             e.Entscheidung ? RndEntscheidung::Entscheidung : RndEntscheidung::Normal,
+                             e.ToreHeim > e.ToreGast);
         }
-        TrageErgebnisEin(r, m, e.ToreHeim, e.ToreGast,
-                         e.Entscheidung ? RndEntscheidung::Entscheidung : RndEntscheidung::Normal,
-                         e.ToreHeim > e.ToreGast);
-    }
-    return true;
+        return true;
+    };
+    return Importiere(pfad.getData(), {MaxErgebnisBytes, false, true}, imp);
 }

@@ -188,32 +188,31 @@ constexpr unsigned long MaxErgebnisBytes = 512000;
 } // namespace
 
 bool RndHRDok::ImportiereErgebnisse(const KvStringW& pfad) {
-    KvStringW text;
-    if (!LeseImportDatei(pfad.getData(), false, MaxErgebnisBytes, text, true)) return false;
-    std::vector<rundentext::Ergebnis> ergebnisse;
-    int zeile = 0;
-    const auto bekannt = [this](const KvStringW& heim, const KvStringW& gast) {
+    importtext::Import<rundentext::Ergebnis> imp = rundentext::ErgebnisImport([this](const KvStringW& heim,
+                                                                                     const KvStringW& gast) {
         int e = -1, m = -1;
         return FindePartie(heim, gast, e, m) != nullptr;
+    });
+    // Ein Stand, den der Dialog nicht annähme, lässt die ganze Datei liegen.
+    imp.PruefeAlle = [this](importtext::Leser& l, const std::vector<rundentext::Ergebnis>& alle) {
+        return !Verweigere(rundentext::ErsterFalscherStand(alle)) || l.Gemeldet();
     };
-    if (!rundentext::LeseErgebnisse(text, bekannt, ergebnisse, zeile)) {
-        Melde(L"Falsches Format der Importdatei", L"Fehler Import", MB_OK | MB_ICONERROR);
-        return false;
-    }
-    if (Verweigere(rundentext::ErsterFalscherStand(ergebnisse))) return false;
-    for (rundentext::Ergebnis& x : ergebnisse) {
-        int e = -1, m = -1;
-        RndHRPartie* p = FindePartie(x.Heim, x.Gast, e, m);
-        if (!p) continue;
-        // Auch ein maskiertes Spiel bekommt seine Tore; sein Ergebnis zählt nicht.
-        if (x.MitToren) {
-            rundenplan::ErsetzeTore(*p, x.Tore, GetUmgebung());
-            Markiere();
+    imp.Buche = [this](std::vector<rundentext::Ergebnis>& ergebnisse) {
+        for (rundentext::Ergebnis& x : ergebnisse) {
+            int e = -1, m = -1;
+            RndHRPartie* p = FindePartie(x.Heim, x.Gast, e, m);
+            if (!p) continue;
+            // Auch ein maskiertes Spiel bekommt seine Tore; sein Ergebnis zählt nicht.
+            if (x.MitToren) {
+                rundenplan::ErsetzeTore(*p, x.Tore, GetUmgebung());
+                Markiere();
+            }
+            if (p->Maskiert) continue;
+            TrageErgebnisEin(e, m, x.ToreHeim, x.ToreGast,
+                             x.Entscheidung ? RndEntscheidung::Entscheidung : RndEntscheidung::Normal,
+                             x.ToreHeim > x.ToreGast);
         }
-        if (p->Maskiert) continue;
-        TrageErgebnisEin(e, m, x.ToreHeim, x.ToreGast,
-                         x.Entscheidung ? RndEntscheidung::Entscheidung : RndEntscheidung::Normal,
-                         x.ToreHeim > x.ToreGast);
-    }
-    return true;
+        return true;
+    };
+    return Importiere(pfad.getData(), {MaxErgebnisBytes, false, true}, imp);
 }

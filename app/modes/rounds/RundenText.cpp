@@ -4,6 +4,9 @@
 
 #include "gantrel/base/KvArray.h"
 
+#include <memory>
+#include <utility>
+
 namespace rundentext {
 
 using namespace importtext;
@@ -212,31 +215,25 @@ KvStringW NameOhneKommas(std::wstring_view s) {
 
 } // namespace
 
-bool LeseErgebnisse(const KvStringW& text, const std::function<bool(const KvStringW&, const KvStringW&)>& spielBekannt,
-                    std::vector<Ergebnis>& ergebnisse, int& zeile) {
-    KvArray<Zeile> zeilen(64);
-    ZerlegeZeilen(text, zeilen);
-    const long long n = zeilen.GetAnzahlElemente();
-    std::vector<Ergebnis> neu;
-    for (long long i = 0; i < n; ++i) {
-        const std::vector<std::wstring_view> f = Felder(zeilen[i].Text);
+importtext::Import<Ergebnis> ErgebnisImport(std::function<bool(const KvStringW&, const KvStringW&)> spielBekannt) {
+    Import<Ergebnis> imp;
+    imp.Lies = [bekannt = std::move(spielBekannt)](Leser& l, std::vector<Ergebnis>& ergebnisse) {
+        const std::vector<std::wstring_view> f = Felder(l.Text());
         Ergebnis e;
         e.Heim = Name(FeldOderLeer(f, 0));
         e.Gast = Name(FeldOderLeer(f, 1));
+        // Eine Zeile ohne Namen oder Ergebnis beendet die Liste; was davor stand, gilt.
         if (e.Heim.getCount() == 0 || e.Gast.getCount() == 0 || !LeseStand(FeldOderLeer(f, 2), e.ToreHeim, e.ToreGast))
-            break;
+            return l.Beende();
         e.Entscheidung = Ziffern(FeldOderLeer(f, 3)) != 0;
-        if (i + 1 < n && Enthaelt(zeilen[i + 1].Text, L"Treffer")) {
-            const int anzahl = Ziffern(FeldOderLeer(Felder(zeilen[i + 1].Text), 1));
-            ++i;
-            if (anzahl > 0 && spielBekannt(e.Heim, e.Gast)) {
-                // Torzeilen und "End" müssen in der Datei stehen.
-                if (i + anzahl + 1 >= n) {
-                    zeile = zeilen[n - 1].Nummer + 1;
-                    return false;
-                }
+        const Zeile* naechste = l.Folgende();
+        if (naechste && Enthaelt(naechste->Text, L"Treffer")) {
+            l.Nimm();
+            const int anzahl = Ziffern(FeldOderLeer(Felder(l.Text()), 1));
+            if (anzahl > 0 && bekannt(e.Heim, e.Gast)) {
                 for (int t = 0; t < anzahl; ++t) {
-                    const std::vector<std::wstring_view> g = Felder(zeilen[i + 1 + t].Text);
+                    if (!l.Nimm()) return l.Falsch(l.Nummer() + 1, L"der Torblock endet vor seiner letzten Torzeile");
+                    const std::vector<std::wstring_view> g = Felder(l.Text());
                     Trefferliste tor;
                     tor.Torschuetze = Text(Trimme(FeldOderLeer(g, 0), L" \t"));
                     tor.StandHeim = Ziffern(FeldOderLeer(g, 1));
@@ -248,18 +245,15 @@ bool LeseErgebnisse(const KvStringW& text, const std::function<bool(const KvStri
                     tor.Seite = 0;
                     e.Tore.push_back(tor);
                 }
-                i += anzahl + 1;
-                if (!Enthaelt(zeilen[i].Text, L"End")) {
-                    zeile = zeilen[i].Nummer;
-                    return false;
-                }
+                if (!l.Nimm()) return l.Falsch(l.Nummer() + 1, L"nach den Torzeilen fehlt die Zeile \"End\"");
+                if (!Enthaelt(l.Text(), L"End")) return l.Falsch(L"nach den Torzeilen fehlt die Zeile \"End\"");
                 e.MitToren = true;
             }
         }
-        neu.push_back(std::move(e));
-    }
-    ergebnisse = std::move(neu);
-    return true;
+        ergebnisse.push_back(std::move(e));
+        return true;
+    };
+    return imp;
 }
 
 namespace {
@@ -294,31 +288,32 @@ KvStringW ErsterFalscherStand(const std::vector<SatzErgebnis>& ergebnisse) {
     });
 }
 
-void LeseSatzErgebnisse(const KvStringW& text, std::vector<SatzErgebnis>& ergebnisse) {
-    KvArray<Zeile> zeilen(64);
-    ZerlegeZeilen(text, zeilen);
-    KvStringW heim, gast;
-    for (long long i = 0; i < zeilen.GetAnzahlElemente(); ++i) {
-        const std::wstring_view z = Trimme(zeilen[i].Text, L"\r");
+importtext::Import<SatzErgebnis> SatzErgebnisImport() {
+    Import<SatzErgebnis> imp;
+    auto paarung = std::make_shared<std::pair<KvStringW, KvStringW>>();
+    imp.Lies = [paarung](Leser& l, std::vector<SatzErgebnis>& ergebnisse) {
+        const std::wstring_view z = Trimme(l.Text(), L"\r");
         if (!Enthaelt(z, L"Satz")) {
             const size_t komma = z.find(L',');
-            heim = NameOhneKommas(z.substr(0, komma));
-            gast = komma == std::wstring_view::npos ? KvStringW() : NameOhneKommas(z.substr(komma + 1));
-            continue;
+            paarung->first = NameOhneKommas(z.substr(0, komma));
+            paarung->second = komma == std::wstring_view::npos ? KvStringW() : NameOhneKommas(z.substr(komma + 1));
+            return true;
         }
         const std::vector<std::wstring_view> f = Felder(z);
         const int satz = Ziffern(FeldOderLeer(f, 0));
-        if (satz < 1) break;
+        if (satz < 1) return l.Beende();
         SatzErgebnis e;
-        e.Heim = heim;
-        e.Gast = gast;
+        e.Heim = paarung->first;
+        e.Gast = paarung->second;
         e.Satz = satz - 1;
         const std::wstring_view stand = FeldOderLeer(f, 1);
         const size_t doppelpunkt = stand.find(L':');
         e.PunkteHeim = Ziffern(stand.substr(0, doppelpunkt));
         e.PunkteGast = doppelpunkt == std::wstring_view::npos ? 0 : Ziffern(stand.substr(doppelpunkt + 1));
         ergebnisse.push_back(e);
-    }
+        return true;
+    };
+    return imp;
 }
 
 } // namespace rundentext

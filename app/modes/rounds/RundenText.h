@@ -86,10 +86,10 @@ struct Ergebnis {
     bool MitToren = false; // die Torliste des Spiels wird ersetzt
     std::vector<Trefferliste> Tore;
 };
-// spielBekannt(heim, gast) sagt, ob der Plan das Spiel hat: nur dann gehört ein Torblock zu ihm. Ein Torblock
-// ohne "End"-Zeile macht die ganze Datei ungültig: false, zeile nennt die Zeile.
-bool LeseErgebnisse(const KvStringW& text, const std::function<bool(const KvStringW&, const KvStringW&)>& spielBekannt,
-                    std::vector<Ergebnis>& ergebnisse, int& zeile);
+// Der Zeilenleser einer Ergebnisdatei für das Importgerüst. spielBekannt(heim, gast) sagt, ob der Plan das
+// Spiel hat: nur dann gehört ein Torblock zu ihm. Ein Torblock ohne "End"-Zeile macht die ganze Datei
+// ungültig (Zeile und Grund im Fehler).
+importtext::Import<Ergebnis> ErgebnisImport(std::function<bool(const KvStringW&, const KvStringW&)> spielBekannt);
 
 // Eine Satzdatei: Paarungszeilen "Heim,Gast" (ohne "Satz"), danach Satzzeilen "Satz n,a:b". Ein Satz mit
 // Nummer unter 1 beendet die Liste.
@@ -100,7 +100,8 @@ struct SatzErgebnis {
     int PunkteHeim = 0;
     int PunkteGast = 0;
 };
-void LeseSatzErgebnisse(const KvStringW& text, std::vector<SatzErgebnis>& ergebnisse);
+// Der Zeilenleser einer Satzdatei für das Importgerüst; die Paarungszeile gilt für die Satzzeilen danach.
+importtext::Import<SatzErgebnis> SatzErgebnisImport();
 
 // Der erste Stand, den auch der Ergebnisdialog nicht annähme, als "Heim - Gast: Grund"; leer, wenn alle passen.
 // Der Import bucht dann nichts.

@@ -119,19 +119,22 @@ bool SatzTurnierDok::ImportiereRunde(const KvStringW& pfad) {
 
 bool SatzTurnierDok::ImportiereErgebnisse(const KvStringW& pfad) {
     if (!GetUmgebung() || pfad.getCount() == 0) return false;
-    KvStringW text;
-    if (!LeseImportDatei(pfad.getData(), true, rundentext::MaxBytes, text, true)) return false;
-    std::vector<rundentext::SatzErgebnis> ergebnisse;
-    rundentext::LeseSatzErgebnisse(text, ergebnisse);
-    if (Verweigere(rundentext::ErsterFalscherStand(ergebnisse))) return false;
-    for (const rundentext::SatzErgebnis& e : ergebnisse) {
-        int r = -1, m = -1;
-        const SatzPartien* satz = FindeSatz(e.Heim, e.Gast, e.Satz, r, m);
-        if (!satz) continue;
-        // Ein Satz, der schon fertig ist, wird neu eingetragen: erst zählt die Paarung ohne ihn.
-        if (satz->SatzFertig) ZaehleSaetze(r, m, e.Satz);
-        // Gleiche Punkte zählen für niemanden.
-        TrageSatzEin(r, m, e.Satz, e.PunkteHeim, e.PunkteGast);
-    }
-    return true;
+    importtext::Import<rundentext::SatzErgebnis> imp = rundentext::SatzErgebnisImport();
+    // Ein Stand, den der Dialog nicht annähme, lässt die ganze Datei liegen.
+    imp.PruefeAlle = [this](importtext::Leser& l, const std::vector<rundentext::SatzErgebnis>& alle) {
+        return !Verweigere(rundentext::ErsterFalscherStand(alle)) || l.Gemeldet();
+    };
+    imp.Buche = [this](std::vector<rundentext::SatzErgebnis>& ergebnisse) {
+        for (const rundentext::SatzErgebnis& e : ergebnisse) {
+            int r = -1, m = -1;
+            const SatzPartien* satz = FindeSatz(e.Heim, e.Gast, e.Satz, r, m);
+            if (!satz) continue;
+            // Ein Satz, der schon fertig ist, wird neu eingetragen: erst zählt die Paarung ohne ihn.
+            if (satz->SatzFertig) ZaehleSaetze(r, m, e.Satz);
+            // Gleiche Punkte zählen für niemanden.
+            TrageSatzEin(r, m, e.Satz, e.PunkteHeim, e.PunkteGast);
+        }
+        return true;
+    };
+    return Importiere(pfad, {rundentext::MaxBytes, true, true}, imp);
 }

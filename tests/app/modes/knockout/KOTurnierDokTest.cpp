@@ -568,14 +568,27 @@ TEST(KOBaum, ErgebnisseAendernUndGleichstand) {
 
     EXPECT_TRUE(dok.SetzeLaufend(0, 1, 0));
     EXPECT_TRUE(dok.GetPartie(0)->Laeuft);
+    dok.SetAenderungsStatus(0);
     dok.BeendeLaufend(0);
     EXPECT_FALSE(dok.GetPartie(0)->Laeuft);
+    EXPECT_EQ(dok.GetAenderungsStatus(), 1) << "die Laufmarke steht in der Datei";
 
     ASSERT_EQ(dok.TrageErgebnisEin(0, 2, 1), KOTurnierDok::Eingetragen);
     ASSERT_EQ(dok.TrageErgebnisEin(1, 0, 1), KOTurnierDok::Eingetragen);
     EXPECT_EQ(dok.GetPartie(4)->TeilnehmerA, 0);
     EXPECT_EQ(dok.GetTeilnehmer(1)->Platzierung, 5);
     EXPECT_FALSE(dok.SetzeLaufend(0, 1, 1)) << "fertig läuft nicht mehr";
+
+    // Eine abgebrochene Änderung ("Offen" im Dialog) lässt die Plätze, wie die Ergebnisse sie geben.
+    dok.OeffneErgebnis(1);
+    dok.BeendeLaufend(1);
+    EXPECT_EQ(dok.GetTeilnehmer(2)->Platzierung, 5);
+    // Ebenso ein Gleichstand oder ein abgewiesener Stand statt des neuen Ergebnisses.
+    for (const int tore : {1, 1000}) {
+        dok.OeffneErgebnis(1);
+        EXPECT_NE(dok.TrageErgebnisEin(1, tore, 1), KOTurnierDok::Eingetragen);
+        EXPECT_EQ(dok.GetTeilnehmer(2)->Platzierung, 5) << tore;
+    }
 
     // Das Halbfinale ist offen: das Viertelfinale lässt sich drehen, der andere rückt nach.
     EXPECT_TRUE(dok.KannErgebnisEintragen(0));

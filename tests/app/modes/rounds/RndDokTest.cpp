@@ -266,6 +266,31 @@ TEST(RndPlan, EntschiedenesSpielZiehtDenSiegerWeiter) {
     EXPECT_EQ(dok.TrageErgebnisEin(2, 1, 1, 0, RndEntscheidung::Normal, true), RndDok::Abgelehnt);
 }
 
+// Die Siegerliste folgt den Namen fertiger Spiele: ein umbenannter Sieger steht unter neuem Namen darin,
+// ein geleertes Feld nimmt seinen Sieg mit. Sonst hielte sie, was der Leser aus den Spielen neu zählt.
+TEST(RndPlan, SiegerlisteFolgtDenNamen) {
+    kvtest::TestUmgebung u;
+    kvtest::TempOrdner ordner;
+    RndDok dok(&u);
+    Baue(dok, u, 8);
+    BesetzeRunde1(dok, {L"Köln", L"Jena", L"Aue", L"Ulm", L"Kiel", L"Lok", L"Ost", L"Nord"});
+    ASSERT_EQ(dok.TrageErgebnisEin(0, 0, 2, 0, RndEntscheidung::Normal, true), RndDok::Eingetragen);
+    ASSERT_EQ(dok.TrageErgebnisEin(0, 1, 0, 1, RndEntscheidung::Normal, true), RndDok::Eingetragen);
+    dok.BenenneTeilnehmerUm(L"Köln", L"Bonn", 0);
+    dok.BenenneTeilnehmerUm(L"Ulm", L"", 0);
+    ASSERT_EQ(dok.GetRunde(0)->Gewinner.size(), 1u);
+    EXPECT_EQ(Text(dok.GetRunde(0)->Gewinner[0]), L"Bonn");
+
+    // Wie gespeichert, so gelesen.
+    const std::wstring pfad = ordner.Datei(L"sieger.rnd");
+    ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+    const std::string abdruck = Abdruck(dok);
+    dok.OnCloseDokument(); // gibt die Datei frei
+    RndDok gelesen(&u);
+    ASSERT_EQ(gelesen.OnOpenDokument(pfad.c_str()), 1);
+    EXPECT_EQ(Abdruck(gelesen), abdruck);
+}
+
 // Jede Änderung markiert den Plan (auch ein Platz, der leer wird, und ein Name aus der Auswahl).
 TEST(RndPlan, JedeAenderungMarkiert) {
     kvtest::TestUmgebung u;

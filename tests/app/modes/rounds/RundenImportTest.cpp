@@ -124,6 +124,15 @@ TEST(RndImport, RundeUndTeilnehmer) {
     EXPECT_EQ(Text(dok.GetPartie(0, 2)->Heim), L"Hof");
     EXPECT_EQ(dok.GetTeilnehmer().size(), 8u);
     EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+
+    // Ein fertiges Spiel behält seinen Sieger unter dem neuen Namen, auch in der Siegerliste.
+    ASSERT_EQ(dok.TrageErgebnisEin(0, 0, 0, 1, RndEntscheidung::Normal, false), RndDok::Eingetragen);
+    ASSERT_TRUE(kvtest::SchreibeUtf16(ordner.Datei(L"t.csv"), Bom + L"Rundenteilnehmer,8\r\nAue\r\nGotha\r\nUlm\r\n"
+                                                                L"Kiel\r\nHof\r\nGera\r\nSuhl\r\nZeitz\r\n"));
+    u.Antworten = {IDYES};
+    ASSERT_TRUE(dok.ImportiereTeilnehmer(ordner.Datei(L"t.csv").c_str()));
+    ASSERT_EQ(dok.GetRunde(0)->Gewinner.size(), 1u);
+    EXPECT_EQ(Text(dok.GetRunde(0)->Gewinner[0]), L"Gotha");
 }
 
 TEST(RndHRImport, RundeUndTeilnehmer) {
