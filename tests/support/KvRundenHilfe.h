@@ -171,7 +171,7 @@ inline std::vector<Spiel> LeseOpenfootball(const wchar_t* teilpfad) {
         R"re("round": "([^"]+)",[^{}]*?"team1": "([^"]+)",\s*"team2": "([^"]+)",\s*"score": \{([^}]*)\})re");
     const std::regex wert(R"re("(ft|et|p)": \[\s*(\d+),\s*(\d+)\s*\])re");
     for (auto it = std::sregex_iterator(text.begin(), text.end(), spiel); it != std::sregex_iterator(); ++it) {
-        Spiel s{Breit((*it)[1]), Breit((*it)[2]), Breit((*it)[3]), L""};
+        Spiel s{Breit((*it)[1]), Breit((*it)[2]), Breit((*it)[3]), {}};
         const std::string stand = (*it)[4];
         bool ft = false, et = false;
         for (auto w = std::sregex_iterator(stand.begin(), stand.end(), wert); w != std::sregex_iterator(); ++w) {

@@ -790,17 +790,7 @@ private:
 
 // ---------------------------------------------------------------------------------------------- Läufe
 
-class RundenRundweg : public ::testing::Test {
-protected:
-    void SetUp() override { MeldeTurnierArtenAn(); }
-
-    template <class Gang> void Laufe() {
-        const std::string befund = kvtest::LaufeArtRundweg<Gang>(ordner);
-        if (!befund.empty()) ADD_FAILURE() << befund;
-    }
-
-    kvtest::TempOrdner ordner;
-};
+using RundenRundweg = kvtest::ArtRundweg;
 
 TEST_F(RundenRundweg, EinSpiel) {
     Laufe<RndGang>();
