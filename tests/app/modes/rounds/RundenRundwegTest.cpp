@@ -78,6 +78,19 @@ int Antwort(std::mt19937& z) {
     return Wuerfel(z, 0, 3) ? IDYES : IDNO;
 }
 
+// Ein Spiel mit beiden Namen, wenn es eines gibt: dort passiert das meiste.
+template <class Dok> void WaehleBesetzt(const Dok& d, std::mt19937& z, int& r, int& m) {
+    std::vector<std::pair<int, int>> besetzt;
+    for (int rr = 0; rr < d.GetAnzahlRunden(); ++rr)
+        for (int mm = 0; mm < d.GetAnzahlPartien(rr); ++mm)
+            if (d.GetPartie(rr, mm)->Heim.getCount() && d.GetPartie(rr, mm)->Gast.getCount())
+                besetzt.emplace_back(rr, mm);
+    if (besetzt.empty()) return;
+    const auto& [rr, mm] = besetzt[static_cast<size_t>(Wuerfel(z, 0, static_cast<int>(besetzt.size()) - 1))];
+    r = rr;
+    m = mm;
+}
+
 // ------------------------------------------------------------------------------- Runden mit einem Spiel
 
 class RndGang : public ArtGang {
@@ -228,18 +241,6 @@ protected:
 
 private:
     RndDok* Dok() const { return dynamic_cast<RndDok*>(m_Dok.get()); }
-    // Ein Spiel mit beiden Namen, wenn es eines gibt: dort passiert das meiste.
-    static void WaehleBesetzt(const RndDok& d, std::mt19937& z, int& r, int& m) {
-        std::vector<std::pair<int, int>> besetzt;
-        for (int rr = 0; rr < d.GetAnzahlRunden(); ++rr)
-            for (int mm = 0; mm < d.GetAnzahlPartien(rr); ++mm)
-                if (d.GetPartie(rr, mm)->Heim.getCount() && d.GetPartie(rr, mm)->Gast.getCount())
-                    besetzt.emplace_back(rr, mm);
-        if (besetzt.empty()) return;
-        const auto& [rr, mm] = besetzt[static_cast<size_t>(Wuerfel(z, 0, static_cast<int>(besetzt.size()) - 1))];
-        r = rr;
-        m = mm;
-    }
 };
 
 // ------------------------------------------------------------------------- Runden mit Hin- und Rückspiel
@@ -544,17 +545,6 @@ protected:
 
 private:
     SatzTurnierDok* Dok() const { return dynamic_cast<SatzTurnierDok*>(m_Dok.get()); }
-    static void WaehleBesetzt(const SatzTurnierDok& d, std::mt19937& z, int& r, int& m) {
-        std::vector<std::pair<int, int>> besetzt;
-        for (int rr = 0; rr < d.GetAnzahlRunden(); ++rr)
-            for (int mm = 0; mm < d.GetAnzahlPartien(rr); ++mm)
-                if (d.GetPartie(rr, mm)->Heim.getCount() && d.GetPartie(rr, mm)->Gast.getCount())
-                    besetzt.emplace_back(rr, mm);
-        if (besetzt.empty()) return;
-        const auto& [rr, mm] = besetzt[static_cast<size_t>(Wuerfel(z, 0, static_cast<int>(besetzt.size()) - 1))];
-        r = rr;
-        m = mm;
-    }
 };
 
 // -------------------------------------------------------------------------------------------- K.-o.-Baum
