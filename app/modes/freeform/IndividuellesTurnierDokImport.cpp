@@ -34,9 +34,7 @@ std::vector<std::wstring_view> Felder(std::wstring_view zeile) {
 }
 
 KvStringW Name(std::wstring_view feld) {
-    KvStringW name = OhneKommas(Trimme(feld, L" ,"));
-    if (name.getCount() > Teilnehmer::MaxNamensLaenge) name = name.left(Teilnehmer::MaxNamensLaenge);
-    return name;
+    return eingaberegeln::Name(OhneKommas(Trimme(feld, L" ,")));
 }
 
 // "h:g": h vor dem ersten Doppelpunkt, g die Zahl dahinter ("2:1:0" ist 2:1). false, wenn eine Seite leer ist.

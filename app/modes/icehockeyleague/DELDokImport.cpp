@@ -86,8 +86,7 @@ struct Halt {
 // Eine Spielzeile mit Namen, die auf die Länge eines Teilnehmernamens gekürzt sind.
 bool LeseKurzeSpielzeile(std::wstring_view zeile, Spielzeile& s) {
     if (!LeseSpielzeile(zeile, s)) return false;
-    for (KvStringW* name : {&s.Heim, &s.Gast})
-        if (name->getCount() > Teilnehmer::MaxNamensLaenge) *name = name->left(Teilnehmer::MaxNamensLaenge);
+    for (KvStringW* name : {&s.Heim, &s.Gast}) *name = eingaberegeln::Name(*name);
     return true;
 }
 

@@ -99,7 +99,7 @@ void RndHRDok::FuelleEintrag(int e, const KvArray<matcholgdb>& spiele, bool& gea
             for (const auto& x : seiten)
                 if (!IstTeilnehmer(x.name) && x.seite >= 0 && x.seite < GetAnzahlTeilnehmer()) {
                     RndTln& t = m_D.Teilnehmer[static_cast<size_t>(x.seite)];
-                    t.Name = x.name.left(Teilnehmer::MaxNamensLaenge);
+                    t.Name = eingaberegeln::Name(x.name);
                     t.IconIndex = -1;
                     t.ImageListe = KvStringW();
                     geaendert = true;

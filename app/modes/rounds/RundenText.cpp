@@ -24,8 +24,8 @@ bool LeseKopf(std::wstring_view zeile, const wchar_t* wort, int& zahl) {
 bool LesePaarung(std::wstring_view zeile, Paarung& p) {
     Spielzeile s;
     if (!LeseSpielzeile(zeile, s)) return false;
-    p.Heim = s.Heim.getCount() > MaxNamensLaenge ? s.Heim.left(MaxNamensLaenge) : s.Heim;
-    p.Gast = s.Gast.getCount() > MaxNamensLaenge ? s.Gast.left(MaxNamensLaenge) : s.Gast;
+    p.Heim = eingaberegeln::Name(s.Heim);
+    p.Gast = eingaberegeln::Name(s.Gast);
     p.Anstoss = s.Anstoss();
     return true;
 }
@@ -113,7 +113,7 @@ bool LeseTeilnehmerdatei(const KvStringW& text, size_t maxZeichen, int plan, std
         if (roh.size() < 3 || roh.size() > maxZeichen) break;
         KvStringW name = OhneKommas(roh);
         name.Trim(L" \t");
-        namen.push_back(name.getCount() > MaxNamensLaenge ? name.left(MaxNamensLaenge) : name);
+        namen.push_back(eingaberegeln::Name(name));
     }
     return true;
 }
@@ -137,7 +137,7 @@ bool LeseTextplan(const KvStringW& text, bool namen, Textplan& plan, int& zeile,
         zeile = zeilen[i].Nummer;
         KvStringW name = OhneKommas(zeilen[i].Text);
         name.Trim(L" \t");
-        if (name.getCount() > MaxNamensLaenge) name = name.left(MaxNamensLaenge);
+        name = eingaberegeln::Name(name);
         if (name.getCount() == 0) {
             grund = L"der Name ist leer";
             return false;
@@ -202,8 +202,7 @@ bool LeseStand(std::wstring_view feld, int& a, int& b) {
 }
 
 KvStringW Name(std::wstring_view s) {
-    KvStringW n = Text(Trimme(s, L" \t"));
-    return n.getCount() > static_cast<size_t>(MaxNamensLaenge) ? n.left(MaxNamensLaenge) : n;
+    return eingaberegeln::Name(Text(Trimme(s, L" \t")));
 }
 
 KvStringW NameOhneKommas(std::wstring_view s) {

@@ -1,6 +1,7 @@
 #include "app/shell/kinds/GruppenImport.h"
 
 #include "app/shell/kinds/ImportText.h"
+#include "app/shell/records/EingabeRegeln.h"
 #include "app/shell/records/Teilnehmer.h"
 
 #include "gantrel/window/KvDateiWahl.h"
@@ -24,7 +25,7 @@ importtext::Import<KvStringW> gruppenimport::MannschaftenImport(int maxAnzahl, i
     imp.Lies = [grenze](Leser& l, std::vector<KvStringW>& namen) {
         if (static_cast<int>(namen.size()) >= grenze) return l.Beende();
         KvStringW name = OhneKommas(Trimme(l.Text(), L" \t"));
-        namen.push_back(name.Trim(L" ").left(32));
+        namen.push_back(eingaberegeln::Name(name.Trim(L" ")));
         return true;
     };
     return imp;

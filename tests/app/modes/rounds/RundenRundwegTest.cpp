@@ -73,6 +73,14 @@ std::wstring Ergebniszeile(const std::wstring& heim, const std::wstring& gast, s
     return t.str();
 }
 
+// Eine Teilnehmerdatei der Runden: halb neue, halb vorhandene oder erfundene Namen.
+std::wstring Teilnehmerdatei(int n, std::mt19937& z) {
+    std::wostringstream t;
+    t << L"Rundenteilnehmer," << n << L"\r\n";
+    for (int i = 0; i < n; ++i) t << (Wuerfel(z, 0, 1) ? L"Neu" + std::to_wstring(i) : W(NeuerName(z))) << L"\r\n";
+    return t.str();
+}
+
 // Die Antwort auf die Rückfrage eines Imports: meist Ja.
 int Antwort(std::mt19937& z) {
     return Wuerfel(z, 0, 3) ? IDYES : IDNO;
@@ -194,13 +202,9 @@ public:
             break;
         }
         case 9: {
-            std::wostringstream t;
-            t << L"Rundenteilnehmer," << d.GetAnzahlTeilnehmer() << L"\r\n";
-            for (int i = 0; i < d.GetAnzahlTeilnehmer(); ++i)
-                t << (Wuerfel(z, 0, 1) ? L"Neu" + std::to_wstring(i) : W(NeuerName(z))) << L"\r\n";
+            const std::wstring t = Teilnehmerdatei(d.GetAnzahlTeilnehmer(), z);
             m_U.Antworten.assign(1, Antwort(z));
-            s << kvtest::Utf8(t.str()) << "-> "
-              << d.ImportiereTeilnehmer(ImportDatei(L"tln.csv", t.str()).c_str());
+            s << kvtest::Utf8(t) << "-> " << d.ImportiereTeilnehmer(ImportDatei(L"tln.csv", t).c_str());
             m_U.Antworten.clear();
             break;
         }
@@ -341,13 +345,9 @@ public:
             break;
         }
         case 10: {
-            std::wostringstream t;
-            t << L"Rundenteilnehmer," << d.GetAnzahlTeilnehmer() << L"\r\n";
-            for (int i = 0; i < d.GetAnzahlTeilnehmer(); ++i)
-                t << (Wuerfel(z, 0, 1) ? L"Neu" + std::to_wstring(i) : W(NeuerName(z))) << L"\r\n";
+            const std::wstring t = Teilnehmerdatei(d.GetAnzahlTeilnehmer(), z);
             m_U.Antworten.assign(1, Antwort(z));
-            s << kvtest::Utf8(t.str()) << "-> "
-              << d.ImportiereTeilnehmer(ImportDatei(L"hrtln.csv", t.str()).c_str());
+            s << kvtest::Utf8(t) << "-> " << d.ImportiereTeilnehmer(ImportDatei(L"hrtln.csv", t).c_str());
             m_U.Antworten.clear();
             break;
         }
