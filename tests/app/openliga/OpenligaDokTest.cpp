@@ -3,6 +3,7 @@
 // amtliche Tabelle 2023/24.
 #include "app/openliga/OpenligaDok.h"
 #include "app/openliga/OpenligaLigaAuswahl.h"
+#include "app/shell/records/EingabeRegeln.h"
 #include "tests/support/KvDateiPruefung.h"
 #include "tests/support/KvOpenligaServer.h"
 #include "tests/support/KvTestUmgebung.h"
@@ -788,4 +789,26 @@ TEST_F(OpenligaDokTest, StandUeberDreiZiffernWirdAbgewiesen) {
     EXPECT_TRUE(dok.SetzeErgebnis(p, 1000, 0, OpenligaDok::Ausgang::Los, false));
     EXPECT_TRUE(umgebung.Meldungen.empty());
     EXPECT_EQ(p->ToreGast, 1);
+}
+
+// Der Abgleich nimmt keinen Stand, den der Ergebnisdialog nicht nähme: das Spiel bleibt offen, der Grund mit
+// Spieltag und Partie steht einmal in der Meldung; das andere Spiel des Tages bucht.
+TEST_F(OpenligaDokTest, AbgleichNimmtKeinenStandUeberDreiZiffern) {
+    OpenligaDok dok(&umgebung);
+    ASSERT_EQ(1, dok.ErstelleVonOpenliga(Wahl(L"gross", L"2023")));
+    RndHRPartie* heidenheim = dok.FindePartieVonTeam(0, L"1. FC Heidenheim 1846");
+    RndHRPartie* hoffenheim = dok.FindePartieVonTeam(0, L"TSG 1899 Hoffenheim");
+    ASSERT_TRUE(heidenheim && hoffenheim);
+    ASSERT_FALSE(hoffenheim->Fertig);
+    umgebung.Meldungen.clear();
+    EXPECT_TRUE(dok.AktualisiereSpieltage(Uhrzeit(2023, 11, 26, 19, 30)));
+    EXPECT_TRUE(heidenheim->Fertig);
+    EXPECT_FALSE(hoffenheim->Fertig);
+    EXPECT_EQ(hoffenheim->ToreHeim, 0);
+    const int partie = static_cast<int>(hoffenheim - dok.GetPartie(0, 0)) + 1;
+    const std::wstring grund =
+        kvtest::Text(eingaberegeln::Stelle(L"Spieltag", 1, partie, eingaberegeln::Stand(1000, 1)));
+    int gesagt = 0;
+    for (const auto& m : umgebung.Meldungen) gesagt += m.text.find(grund) != std::wstring::npos;
+    EXPECT_EQ(gesagt, 1) << kvtest::Utf8(umgebung.Titel());
 }
