@@ -1,6 +1,7 @@
 // K.-o.-Baum: Aufbau für alle Feldgrößen, Freilose, Ergebnisse, Plätze, das zweite Finale, die Datei und
 // die WM 2022 als echter gespielter Baum.
 #include "app/modes/knockout/KOTurnierDok.h"
+#include "app/shell/records/EingabeRegeln.h"
 
 #include "tests/support/KvDateiPruefung.h"
 #include "tests/support/KvTestHilfe.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <functional>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -629,6 +631,39 @@ TEST(KOBaum, ErgebnisseAendernUndGleichstand) {
 
 // Ein Seitentausch im Zielspiel, bevor oder nachdem ein Sieger dort ankam: wer schon drin steht, bleibt, und
 // ein geändertes Ergebnis ersetzt genau den alten Sieger und den alten Verlierer.
+// Ein Stand über drei Ziffern, über den Ergebnisdialog und als laufender Stand: gemeldet, das Dokument bleibt
+// Byte für Byte; ein zu langer Name wird gekürzt wie überall.
+TEST(KOBaum, EingabenUeberDerGrenzeAendernNichts) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    KOTurnierDok dok(&u);
+    Baue(dok, u, 4, 8);
+    Benenne(dok);
+    ASSERT_TRUE(dok.Starte());
+    const std::wstring pfad = ordner.Datei(L"pokal.ko");
+    ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+    const std::vector<unsigned char> davor = kvtest::LeseDatei(pfad);
+    const struct {
+        const char* weg;
+        std::function<bool()> eingabe;
+    } faelle[] = {
+        {"Ergebnis", [&] { return dok.TrageErgebnisEin(0, 1000, 1) == KOTurnierDok::Eingetragen; }},
+        {"Ergebnis Gast", [&] { return dok.TrageErgebnisEin(0, 2, 1000) == KOTurnierDok::Eingetragen; }},
+        {"läuft", [&] { return dok.SetzeLaufend(1, 0, 1000); }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.weg);
+        u.Meldungen.clear();
+        EXPECT_FALSE(f.eingabe());
+        EXPECT_EQ(u.Titel(), L"Eingabe nicht möglich");
+        EXPECT_EQ(dok.GetAenderungsStatus(), 0);
+        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+        EXPECT_TRUE(kvtest::LeseDatei(pfad) == davor);
+    }
+    dok.SetTeilnehmerName(2, std::wstring(40, L'x').c_str());
+    EXPECT_EQ(W(dok.GetTeilnehmer(2)->Name), std::wstring(eingaberegeln::MaxNamensLaenge, L'x'));
+}
+
 TEST(KOBaum, SeitentauschImZielspielVerliertNiemanden) {
     kvtest::TestUmgebung u;
     KOTurnierDok dok(&u);

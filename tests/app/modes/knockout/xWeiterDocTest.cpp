@@ -1,5 +1,6 @@
 // xWeiter / xRaus: die vier Pläne, Namen, Felder, Ergebnisse, das Zurücknehmen und die Datei.
 #include "app/modes/knockout/xWeiterDoc.h"
+#include "app/shell/records/EingabeRegeln.h"
 
 #include "tests/support/KvDateiPruefung.h"
 #include "tests/support/KvTestHilfe.h"
@@ -250,6 +251,31 @@ TEST(XWeiter, ZugriffeNamenUndFelder) {
     int teil = 9;
     EXPECT_EQ(dok.FindePartieAnPunkt(nullptr, teil, POINT{300, 100}), -1);
     EXPECT_EQ(teil, 0);
+}
+
+// Ein Stand über drei Ziffern wird gemeldet und ändert nichts; ein zu langer Name wird gekürzt wie überall.
+TEST(XWeiter, EingabenUeberDerGrenzeAendernNichts) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    xWeiterDoc dok(&u);
+    ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(16, true)));
+    BenenneAlle(dok);
+    ASSERT_TRUE(dok.SetzeFeld(0, 1, L"Team 0"));
+    ASSERT_TRUE(dok.SetzeFeld(0, 2, L"Team 1"));
+    const std::wstring pfad = ordner.Datei(L"runde.kvt");
+    ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+    const std::vector<unsigned char> davor = kvtest::LeseDatei(pfad);
+    for (const auto& [a, b] : {std::pair{1000, 0}, std::pair{2, 1000}}) {
+        SCOPED_TRACE(a * 10000 + b);
+        u.Meldungen.clear();
+        EXPECT_FALSE(dok.TrageErgebnisEin(0, a, b));
+        EXPECT_EQ(u.Titel(), L"Eingabe nicht möglich");
+        EXPECT_EQ(dok.GetAenderungsStatus(), 0);
+        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+        EXPECT_TRUE(kvtest::LeseDatei(pfad) == davor);
+    }
+    ASSERT_TRUE(dok.BenenneTeilnehmer(5, std::wstring(40, L'x').c_str()));
+    EXPECT_EQ(W(dok.GetTeilnehmer(5)->Name), std::wstring(eingaberegeln::MaxNamensLaenge, L'x'));
 }
 
 TEST(XWeiter, GanzeRundeMitZweiUndDreiSiegen) {
