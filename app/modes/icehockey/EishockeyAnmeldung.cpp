@@ -137,7 +137,8 @@ constexpr ModusBeschreibung ModiRunden[] = {
 // Das Feld ist eine Zweierpotenz von 4 bis 128; mit Import bestimmt die Datei es.
 bool PruefeNeuRunden(const ModusEinstellungen& e, KvStringW& text, KvStringW& titel) {
     const int n = e.FeldGroesse;
-    if (e.Import || (n >= EishockeyRundenDok::MinFeld && n <= EishockeyRundenDok::MaxFeld && (n & (n - 1)) == 0))
+    if (e.Import ||
+        (n >= EishockeyRundenDok::MinFeldAssistent && n <= EishockeyRundenDok::MaxFeld && (n & (n - 1)) == 0))
         return true;
     text.Format(L"Das Teilnehmerfeld muss 4, 8, 16, 32, 64 oder 128 Teilnehmer haben, angegeben sind %d.", n);
     titel = L"Eishockey Runde";

@@ -36,7 +36,8 @@ struct EishockeyRunde {
 class EishockeyRundenDok : public LiveDokument, public SpielTore<int, bool, int> {
 public:
     static constexpr int Modus = 15;
-    static constexpr int MinFeld = 4;   // was der Assistent anbietet
+    static constexpr int MinFeld = 2;   // zwei spielen nur das Finale
+    static constexpr int MinFeldAssistent = 4; // was der Assistent anbietet
     static constexpr int MaxFeld = 128;
     static constexpr const wchar_t* Kennung = L"Eishockey Runde";
     static const TurnierDateiTyp DateiTyp;

@@ -36,7 +36,7 @@ bool EishockeyRundenDok::ErstelleAusCsv(const KvStringW& pfad, const ModusEinste
         const int n = Zahl(Trimme(Feld(kopf, 1), L" ,"));
         if (!(Text(Trimme(Feld(kopf, 0), L" ,")) == L"Rundenteilnehmer") || n < MinFeld || n > MaxFeld ||
             (n & (n - 1)) != 0) {
-            grund = L"die erste Zeile nennt nicht \"Rundenteilnehmer\" und 4, 8, 16, 32, 64 oder 128.";
+            grund = L"die erste Zeile nennt nicht \"Rundenteilnehmer\" und 2, 4, 8, 16, 32, 64 oder 128.";
             return false;
         }
         std::vector<KvStringW> namen;

@@ -236,6 +236,12 @@ bool LeseLigaPlan(const KvStringW& text, int minTeams, int maxTeams, int (*tage)
                 plan.Gast = s.Gast;
                 return false;
             }
+            // Kein Dialog ließe so ein Spiel zu, und der Plan ließe sich danach nicht mehr speichern.
+            plan.Grund = eingaberegeln::Seiten(&plan.Teams[heim], &plan.Teams[gast]);
+            if (plan.Grund.getCount()) {
+                plan.Zeile = static_cast<int>(z) + 1;
+                return false;
+            }
             tag.push_back({heim, gast, s.Anstoss()});
         }
         // Eine leere Zeile beendete den Spieltag: der nächste beginnt mit der Zeile danach.

@@ -295,6 +295,25 @@ TEST(ChlImport, Spieltage) {
 }
 
 // Eine Spieltagsdatei, die nicht passt, meldet die Zeile und ändert nichts, auch an den Zeilen davor.
+// Ein Spielplan, der eine Mannschaft gegen sich selbst spielen lässt, legt keine Ligaphase an: die Zeile wird
+// genannt, das Dokument bleibt leer.
+TEST(ChlImport, PlanMitEinerMannschaftAufBeidenSeiten) {
+    kvtest::TempOrdner temp;
+    const std::wstring pfad = temp.Datei(L"plan.csv");
+    ASSERT_TRUE(kvtest::SchreibeUtf16(pfad, Bom + std::wstring(L"Mannschaften,4\r\nAdler\r\nBären\r\nHaie\r\n"
+                                                                L"Tiger\r\nDatum,Zeit,Heim,Gast\r\n"
+                                                                L"01.10.2025,19:30,Adler,Adler\r\n")));
+    kvtest::TestUmgebung u;
+    ChlDok dok(&u);
+    EXPECT_FALSE(dok.ErstelleAusCsv(pfad.c_str(), kvtest::Ligaphase(4)));
+    ASSERT_EQ(u.Meldungen.size(), 1u);
+    EXPECT_EQ(u.Meldungen[0].titel, L"Fehler Import");
+    EXPECT_NE(u.Meldungen[0].text.find(L"Zeile 7: dieselbe Mannschaft auf beiden Seiten"), std::wstring::npos)
+        << kvtest::Utf8(u.Meldungen[0].text);
+    EXPECT_EQ(dok.GetAnzahlTeams(), 0);
+    EXPECT_EQ(dok.GetAenderungsStatus(), 0);
+}
+
 TEST(ChlImport, SpieltageDieNichtPassen) {
     struct Fall {
         const char* name;

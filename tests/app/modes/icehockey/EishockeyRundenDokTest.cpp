@@ -74,10 +74,10 @@ TEST(EishockeyRundenPlan, FelderUndRunden) {
         EXPECT_EQ(dok.GetOffenePartien(), offen);
         EXPECT_TRUE(dok.GetAenderungsStatus());
     }
-    // Felder, die der Assistent nicht anbietet, legen nichts an; das alte Feld bleibt.
+    // Felder, die keine Zweierpotenz von 2 bis 128 sind, legen nichts an; das alte Feld bleibt.
     EishockeyRundenDok dok;
     ASSERT_TRUE(dok.ErstelleNeu(Feld(8)));
-    for (int n : {0, 2, 6, 12, 256}) {
+    for (int n : {0, 1, 6, 12, 256}) {
         EXPECT_FALSE(dok.ErstelleNeu(Feld(n))) << n;
         EXPECT_EQ(dok.GetFeld(), 8);
     }
@@ -356,6 +356,22 @@ TEST(EishockeyRundenImport, FeldAusCsv) {
         // "X" ist kein Teilnehmer: die Anstöße enden dort.
         EXPECT_FALSE(dok.GetPartie(0, false, 0)->AnstossBekannt);
     }
+
+    // Zwei Teilnehmer spielen nur das Finale; das Feld speichert sich und liest sich wieder.
+    kvtest::TestUmgebung u;
+    EishockeyRundenDok zwei(&u);
+    const std::wstring pfad = temp.Datei(L"zwei.csv");
+    ASSERT_TRUE(kvtest::SchreibeUtf16(pfad, L"\xFEFFRundenteilnehmer,2\r\nA\r\nB\r\n01.02.2026,19:00,A,B\r\n"));
+    ASSERT_TRUE(zwei.ErstelleAusCsv(pfad.c_str(), Feld(0))) << kvtest::Utf8(u.Titel());
+    ASSERT_EQ(zwei.GetAnzahlRunden(), 1);
+    EXPECT_EQ(Text(zwei.GetRunde(0)->Name), L"Finale");
+    EXPECT_TRUE(zwei.GetPartie(0, false, 0)->AnstossBekannt);
+    const std::wstring datei = temp.Datei(L"zwei.kvt");
+    ASSERT_EQ(zwei.OnSpeichernDokument(datei.c_str()), 1) << kvtest::Utf8(u.Titel());
+    zwei.OnCloseDokument();
+    EishockeyRundenDok wieder(&u);
+    ASSERT_EQ(wieder.OnOpenDokument(datei.c_str()), 1) << kvtest::Utf8(u.Titel());
+    EXPECT_EQ(wieder.GetFeld(), 2);
 }
 
 // Ergebnisse und eine spätere Runde aus Textdateien: Torseiten aus dem Stand, fertig und nie laufend, zweimal

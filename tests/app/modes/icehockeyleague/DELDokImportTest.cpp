@@ -96,6 +96,8 @@ TEST(DELDokImport, SpielplanMitFehlern) {
     unbekannt.replace(unbekannt.find(L"Team 4", unbekannt.find(L"Gast")), 6, L"Team 9");
     std::wstring doppelt = gut;
     doppelt.replace(doppelt.find(L"Team 2"), 6, L"Team 1");
+    std::wstring selbst = gut;
+    selbst.replace(selbst.find(L"Team 4", selbst.find(L"Gast")), 6, L"Team 1");
     const struct {
         const char* name;
         const wchar_t* datei;
@@ -112,6 +114,8 @@ TEST(DELDokImport, SpielplanMitFehlern) {
         {"doppelter Name", L"e.csv", doppelt, true, L"Fehler Import", L"Zeile 3"},
         {"ohne Kopf", L"f.csv", L"Teams,4\r\n", true, L"Fehler Import", L"Zeile 1"},
         {"Text statt csv", L"g.txt", gut, true, L"Fehler Import", L".csv"},
+        {"gegen sich selbst", L"h.csv", selbst, true, L"Fehler Import",
+         L"Zeile 7: dieselbe Mannschaft auf beiden Seiten"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
