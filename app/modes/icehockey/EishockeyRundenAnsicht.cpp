@@ -195,9 +195,13 @@ void EishockeyRundenAnsicht::BieteTeilnehmerAn(bool zweite, int m, int seite, co
     if ((seite == 1 && p.Heim) || (seite == 2 && p.Gast)) {
         m_NamenWahl.AddString(L"Feld leeren");
     } else {
+        // Wer schon auf der anderen Seite steht, fehlt auch dann, wenn er kein Hinspiel der Runde hat (Spiel um
+        // Platz 3).
+        const Teilnehmer* gegenueber = seite == 1 ? p.Gast : p.Heim;
         for (int i = 0; i < dok->GetFeld(); ++i) {
             const Teilnehmer* t = dok->GetTeilnehmer(i);
-            if (t && t->Name.getCount() && !dok->SpieltInRunde(r, t->Name)) m_NamenWahl.AddString(t->Name);
+            if (t && t != gegenueber && t->Name.getCount() && !dok->SpieltInRunde(r, t->Name))
+                m_NamenWahl.AddString(t->Name);
         }
     }
     const int mitte = static_cast<int>(p.Rechteck.Width / 2);

@@ -46,7 +46,7 @@ DelTreffer EishockeyRundenDok::HitTestRunde(int r, float x, float y, bool& zweit
         if (liste == 1 && (!ZeigtZweite(r) || (letzte && !m_D.Platz3))) break;
         const KvArray<DelPartie>& spiele = liste ? runde->Zweite : runde->Hinspiele;
         for (long long m = 0; m < spiele.GetAnzahlElemente(); ++m) {
-            DelTreffer t = eishockeykasten::Teste(spiele[m], x, y);
+            DelTreffer t = eishockeykasten::Teste(spiele[m], x, y, 150.0f);
             if (t.Ziel == DelZiel::Nichts) continue;
             t.Spiel = static_cast<int>(m);
             zweite = liste == 1;

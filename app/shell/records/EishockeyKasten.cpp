@@ -11,7 +11,7 @@ bool Innen(const Gdiplus::RectF& r, float x, float y) {
 // Ein Spielkasten (Spieltag oder Serie): erst der Torknopf, dann die Felder, dann der Torkasten.
 // Die Felder liegen im Playoff etwas anders als am Spieltag.
 template <class Spiel>
-DelTreffer TesteKasten(const Spiel& p, const Gdiplus::RectF& b, float x, float y, bool serie = false) {
+DelTreffer TesteKasten(const Spiel& p, const Gdiplus::RectF& b, float x, float y, bool serie, float breit) {
     DelTreffer t;
     if (Innen(p.TrefferKnopf, x, y)) {
         t.Ziel = DelZiel::Torknopf;
@@ -20,7 +20,7 @@ DelTreffer TesteKasten(const Spiel& p, const Gdiplus::RectF& b, float x, float y
     if (Innen(b, x, y)) {
         const float c = static_cast<float>(static_cast<int>(b.Width) / 2);
         t.Ziel = DelZiel::Kasten;
-        const float breit = serie ? 150.0f : 100.0f, band = serie ? 25.0f : 30.0f;
+        const float band = serie ? 25.0f : 30.0f;
         const float gastVon = serie ? 5.0f : 10.0f, gastBis = serie ? 250.0f : 260.0f;
         if (x > c - breit && x < c + breit && y > b.Y + 50 && y < b.Y + (serie ? 80.0f : b.Height))
             t.Seite = 0;
@@ -44,12 +44,12 @@ DelTreffer TesteKasten(const Spiel& p, const Gdiplus::RectF& b, float x, float y
 
 } // namespace
 
-DelTreffer eishockeykasten::Teste(const DelPartie& p, float x, float y) {
-    return TesteKasten(p, p.Rechteck, x, y);
+DelTreffer eishockeykasten::Teste(const DelPartie& p, float x, float y, float ergebnisHalb) {
+    return TesteKasten(p, p.Rechteck, x, y, false, ergebnisHalb);
 }
 
 DelTreffer eishockeykasten::TesteSerienspiel(const SatzPartien& spiel, float x, float y) {
-    return TesteKasten(spiel, spiel.SatzBox, x, y, true);
+    return TesteKasten(spiel, spiel.SatzBox, x, y, true, 150.0f);
 }
 
 DelTreffer eishockeykasten::TesteSpieltag(const DELSpieltage* tag, float x, float y) {

@@ -19,8 +19,9 @@ struct DelTreffer {
 
 namespace eishockeykasten {
 
-// Ein Spielkasten; Spiel bleibt -1.
-DelTreffer Teste(const DelPartie& p, float x, float y);
+// Ein Spielkasten; Spiel bleibt -1. Das Ergebnisfeld reicht ergebnisHalb zu beiden Seiten der Mitte (die
+// Runden haben ein breiteres).
+DelTreffer Teste(const DelPartie& p, float x, float y, float ergebnisHalb = 100.0f);
 // Ein Spiel einer Best-of-Serie: seine Felder liegen etwas anders; Spiel und Serie bleiben -1.
 DelTreffer TesteSerienspiel(const SatzPartien& spiel, float x, float y);
 // Die Spiele eines Spieltags, das erste getroffene mit seinem Index; null: nichts.

@@ -178,6 +178,57 @@ TEST(EishockeyRundenAnsicht, NamenErgebnisseUndSpaetereRunden) {
     ASSERT_EQ(app.Starte(temp), 0);
 }
 
+// Spiel um Platz 3: wer auf einer Seite steht, fehlt in der Wahl der anderen; das Ergebnisfeld reicht 150 zu
+// beiden Seiten der Mitte.
+TEST(EishockeyRundenAnsicht, SpielUmPlatzDrei) {
+    kvtest::TempOrdner temp;
+    kvtest::PruefApp app;
+    app.pruefe = [&](kvtest::PruefApp& a) {
+        TurnierFrame& rahmen = *a.GetTurnierFrame();
+        rahmen.SetWindowPos(HWND_TOP, 0, 0, 1280, 1000, SWP_SHOWWINDOW);
+        kvtest::SchliesstOhneSpeichern zu{rahmen};
+        kvtest::LeereDialoge();
+        ModusEinstellungen e = Runden(4, false);
+        e.Platz3Spiel = true;
+        auto* dok = kvtest::LegeAn<EishockeyRundenDok>(rahmen, e, SlotEishockeyRunden);
+        ASSERT_NE(dok, nullptr);
+        auto* v = dynamic_cast<EishockeyRundenAnsicht*>(rahmen.GetHauptAnsicht(SlotEishockeyRunden));
+        ASSERT_NE(v, nullptr);
+        v->Aktualisiere();
+        const wchar_t* namen[] = {L"Adler", L"Bären", L"Haie", L"Tiger"};
+        for (int m = 0; m < 2; ++m) {
+            Benenne(*v, *dok->GetPartie(0, false, m), 1, namen[2 * m]);
+            Benenne(*v, *dok->GetPartie(0, false, m), 2, namen[2 * m + 1]);
+        }
+        v->SendMessageW(WM_COMMAND, EishockeySeite::KnopfWeiter, 0);
+        ASSERT_EQ(dok->GetAktuelleRunde(), 1);
+        const DelPartie& dritter = *dok->GetPartie(1, true, 0);
+        ASSERT_GT(dritter.Rechteck.Width, 0.0f);
+        KvComboBox& wahl = v->GetNamenWahl();
+        Klicke(*v, Name(*v, dritter, 1));
+        ASSERT_EQ(wahl.GetCount(), 4);
+        kvtest::WaehleInListe(*v, wahl, EishockeySeite::NamenWahlId, L"Adler");
+        ASSERT_NE(dritter.Heim, nullptr);
+        Klicke(*v, Name(*v, dritter, 2));
+        ASSERT_EQ(wahl.GetCount(), 3);
+        for (int i = 0; i < wahl.GetCount(); ++i) EXPECT_NE(kvtest::Text(wahl.GetText(i)), L"Adler");
+        kvtest::WaehleInListe(*v, wahl, EishockeySeite::NamenWahlId, L"Haie");
+        ASSERT_NE(dritter.Gast, nullptr);
+        // Das Dokument lässt dieselbe Mannschaft auch ohne Liste nicht auf beide Seiten.
+        kvtest::LeereDialoge();
+        kvtest::AntworteMit(IDOK);
+        EXPECT_FALSE(dok->WaehleTeilnehmer(1, true, 0, 2, dok->TeilnehmerIndex(dritter.Heim)));
+        EXPECT_EQ(kvtest::Text(dritter.Gast->Name), L"Haie");
+
+        kvtest::LeereDialoge();
+        kvtest::FuehreDialog([](HWND d) { Druecke(d, IDCANCEL); });
+        const int mitte = static_cast<int>(dritter.Rechteck.Width) / 2;
+        Klicke(*v, Punkt(*v, dritter.Rechteck, mitte + 120, 60));
+        EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Ergebnis eintragen"});
+    };
+    ASSERT_EQ(app.Starte(temp), 0);
+}
+
 // Als K.-o.-Phase der Gruppen steht die Ansicht unter dem Reiter "Runden" hinter den Gruppen.
 TEST(EishockeyRundenAnsicht, ReiterRundenDerGruppen) {
     kvtest::TempOrdner temp;
