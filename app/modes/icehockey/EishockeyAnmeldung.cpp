@@ -287,7 +287,8 @@ void MeldeEishockeyAn() {
          .DateiTyp = {L"Eishockey Runde", L"*.kvt", L"kvt"},
          .Rang = {.Groesse = 9, .Haupt = 3, .Einstellungen = 3, .Partien = 4},
          .Menue = {MenueRunden, L"Eishockey Runden Optionen", L"Eishockey Runden Optionen"},
-         .Befehle = {false, true, true},
+         // Die Runden drucken nichts: "Seitenansicht" und "Drucken" bleiben grau.
+         .Befehle = {false, false, true},
          .Status = {.Teil1 = L"Offene Partien %d", .Teil2 = L"---", .OffenePartien = 1},
          .Import = ImportWeg::NurCsv});
 

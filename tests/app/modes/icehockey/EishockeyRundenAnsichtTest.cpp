@@ -179,7 +179,7 @@ TEST(EishockeyRundenAnsicht, NamenErgebnisseUndSpaetereRunden) {
 }
 
 // Spiel um Platz 3: wer auf einer Seite steht, fehlt in der Wahl der anderen; das Ergebnisfeld reicht 150 zu
-// beiden Seiten der Mitte.
+// beiden Seiten der Mitte. Drucken gibt es hier nicht.
 TEST(EishockeyRundenAnsicht, SpielUmPlatzDrei) {
     kvtest::TempOrdner temp;
     kvtest::PruefApp app;
@@ -192,6 +192,9 @@ TEST(EishockeyRundenAnsicht, SpielUmPlatzDrei) {
         e.Platz3Spiel = true;
         auto* dok = kvtest::LegeAn<EishockeyRundenDok>(rahmen, e, SlotEishockeyRunden);
         ASSERT_NE(dok, nullptr);
+        // Die Runden drucken nichts, also bieten sie es nicht an.
+        for (unsigned befehl : {TurnierFrame::BefehlSeitenansicht, TurnierFrame::BefehlDrucken})
+            EXPECT_TRUE(kvtest::MenueGrau(::GetMenu(rahmen), befehl)) << befehl;
         auto* v = dynamic_cast<EishockeyRundenAnsicht*>(rahmen.GetHauptAnsicht(SlotEishockeyRunden));
         ASSERT_NE(v, nullptr);
         v->Aktualisiere();
