@@ -22,10 +22,11 @@ constexpr const wchar_t* ZuWenigGruppen =
     L"Anzahl der Runden stimmt nicht mit den Anzahl der Runden bei OpenligaDB überein, bitte prüfen";
 
 // Ein fertiges Ergebnis mit beiden Seiten: Entscheidung und Sieger; die Runde hat ein offenes Spiel weniger.
+// Ohne beide Seiten bleibt das Spiel offen, sonst zählte jeder neue Aufbau es noch einmal als offen.
 void BucheFertig(DelPartie& p, const openligaeishockey::Auswertung& a, int& offen) {
+    if (!p.Heim || !p.Gast) return;
     p.Fertig = true;
     p.Laeuft = false;
-    if (!p.Heim || !p.Gast) return;
     p.Overtime = a.overtime;
     p.Penalty = a.penalty;
     p.Status = a.heim > a.gast ? 1 : a.gast > a.heim ? 2 : 0;
@@ -116,8 +117,8 @@ void EishockeyRundenDok::BaueRundeNeu(int r, const KvArray<matcholgdb>& spiele) 
     for (int liste = 0; liste < (m_D.Rueckspiele ? 2 : 1); ++liste) {
         KvArray<DelPartie>& partien = liste == 0 ? runde.Hinspiele : runde.Zweite;
         for (long long m = 0; m < partien.GetAnzahlElemente(); ++m) {
-            // Nur ein fertiges Spiel wird wieder offen; ein offenes zählt schon.
-            if (partien[m].Fertig) ++runde.Offen;
+            // Nur ein fertiges Spiel mit beiden Seiten wird wieder offen; ein offenes zählt schon.
+            if (partien[m].Fertig && partien[m].Heim && partien[m].Gast) ++runde.Offen;
             DelPartie leer;
             leer.Status = 0;
             partien[m] = leer;

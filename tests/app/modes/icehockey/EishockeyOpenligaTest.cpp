@@ -259,6 +259,28 @@ TEST_F(EishockeyOpenliga, CheckRundenBautAufUndBehaeltTeilnehmer) {
     EXPECT_EQ(Anfragen("/getmatchdata/ehko/2026/2"), 1);
 }
 
+// Eine Mannschaft des Halbfinales, die im vollen Feld keinen Platz findet: ihr Spiel wird nicht fertig, und
+// wiederholte Checks lassen die offenen Spiele der Runde, wie sie sind; gespeichert wird weiter.
+TEST_F(EishockeyOpenliga, CheckRundenZaehltOffeneSpieleNichtHoch) {
+    KoPhase();
+    KvArray<GroupData> gruppen;
+    ASSERT_TRUE(openligaspieltag::HoleGruppen(L"ehfremd/2026", gruppen, true));
+    runden.UebernimmLiga(L"ehfremd/2026", gruppen);
+    kvtest::TempOrdner ordner;
+    const std::wstring pfad = ordner.Datei(L"runden.kvt");
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        runden.PruefeRunden();
+        EXPECT_EQ(runden.GetRunde(0)->Offen, 0);
+        const DelPartie& fremd = *runden.GetPartie(1, false, 1);
+        ASSERT_NE(fremd.Heim, nullptr);
+        EXPECT_EQ(fremd.Gast, nullptr);
+        EXPECT_FALSE(fremd.Fertig);
+        EXPECT_EQ(runden.GetRunde(1)->Offen, 2);
+        EXPECT_EQ(runden.OnSpeichernDokument(pfad.c_str()), 1) << kvtest::Utf8(u.Titel());
+    }
+}
+
 TEST_F(EishockeyOpenliga, CheckRundenSetztRueckspieleUmgekehrt) {
     KoPhase(true);
     runden.PruefeRunden();

@@ -61,5 +61,17 @@ a["/getmatchdata/%s/2" % K] = {"json": [
     spiel(K, h, "Elche", "Geier", "2026-12-12T19:30:00", True, [], ("Endergebnis nach Penaltyschießen", 4, 3))]}
 a["/getmatchdata/%s/3" % K] = {"json": [spiel(K, f, "Adler", "Elche", "2026-12-15T19:30:00", False, [(0, 1, 4, "Elk")])]}
 for g in (1, 2, 3): a["/getlastchangedate/%s/%d" % (K, g)] = {"json": "2026-12-15T19:40:00"}
+# Dieselben Runden, im Halbfinale mit einer Mannschaft, die im vollen Feld keinen Platz findet.
+F = "ehfremd/2026"
+a["/getavailablegroups/" + F] = gruppen(["Viertelfinale", "Halbfinale", "Finale"])
+a["/getmatchdata/%s/1" % F] = {"json": [
+    spiel(F, v, "Adler", "Biber", "2026-12-10T19:30:00", True, [], ("Endergebnis", 3, 1)),
+    spiel(F, v, "Crocs", "Dachse", "2026-12-10T19:30:00", True, [], ("Endergebnis", 2, 3)),
+    spiel(F, v, "Elche", "Füchse", "2026-12-10T19:30:00", True, [], ("Endergebnis", 1, 0)),
+    spiel(F, v, "Geier", "Hirsche", "2026-12-10T19:30:00", True, [], ("Endergebnis", 4, 0))]}
+a["/getmatchdata/%s/2" % F] = {"json": [
+    spiel(F, h, "Adler", "Dachse", "2026-12-20T19:30:00", False),
+    spiel(F, h, "Elche", "Zander", "2026-12-12T19:30:00", True, [], ("Endergebnis", 2, 1))]}
+a["/getmatchdata/%s/3" % F] = {"json": []}
 json.dump({"antworten": a}, open(__file__.replace(".szenario.py", ".server.json"), "w", encoding="utf-8"),
           ensure_ascii=False, indent=1)
