@@ -193,7 +193,6 @@ private:
         int Bereich[2] = {};
         int Ausdehnung[2] = {};
         bool Mitgetragen = false; // nur von der Datei gelesen und geschrieben
-        bool Live = false;
     };
 
     static bool IstStimmig(const Daten& d);

@@ -68,8 +68,9 @@ bool ChlDok::Schreibe(KvDateiStream& a) const {
     bool ok = SchreibeText(a, Version);
     a << GetAnzahlTeams() << d.Folge << d.Modus << d.Punkte.OvertimeNiederlage << d.Punkte.OvertimeSieg
       << d.Punkte.PenaltyNiederlage << d.Punkte.PenaltySieg << d.PunkteRemis << d.TabellenTyp << d.Punkte.Sieg
-      << d.AktTab << d.Offen << d.Gesamt << d.KoArt << GetAnzahlSpieltage() << d.Mitgetragen << d.Live
-      << d.Abfragegrenze << d.SpieleProTag << d.Bereich[0] << d.Bereich[1] << d.Ausdehnung[0] << d.Ausdehnung[1];
+      << d.AktTab << d.Offen << d.Gesamt << d.KoArt << GetAnzahlSpieltage() << d.Mitgetragen
+      << IstOpenligaSyncAktiv() << d.Abfragegrenze << d.SpieleProTag << d.Bereich[0] << d.Bereich[1]
+      << d.Ausdehnung[0] << d.Ausdehnung[1];
     for (const KvStringW* text : {&d.Titel, &d.LigaPfad, &d.Kuerzel})
         ok = SchreibeText(a, *text) && ok;
     a << static_cast<long long>(d.Teams.size());
@@ -109,14 +110,13 @@ DateiLeser::Ergebnis ChlDok::Lese(DateiLeser& l, Daten& d) {
 
     int n = 0, tage = 0;
     unsigned long koArt = 0;
+    bool live = false; // ein gespeicherter Abgleich läuft nicht still an: der Benutzer startet ihn in der Ansicht
     l >> n >> d.Folge >> d.Modus >> d.Punkte.OvertimeNiederlage >> d.Punkte.OvertimeSieg >>
         d.Punkte.PenaltyNiederlage >> d.Punkte.PenaltySieg >> d.PunkteRemis >> d.TabellenTyp >> d.Punkte.Sieg >>
-        d.AktTab >> d.Offen >> d.Gesamt >> koArt >> tage >> d.Mitgetragen >> d.Live >> d.Abfragegrenze >>
+        d.AktTab >> d.Offen >> d.Gesamt >> koArt >> tage >> d.Mitgetragen >> live >> d.Abfragegrenze >>
         d.SpieleProTag >> d.Bereich[0] >> d.Bereich[1] >> d.Ausdehnung[0] >> d.Ausdehnung[1] >> d.Titel >>
         d.LigaPfad >> d.Kuerzel;
     d.KoArt = static_cast<unsigned>(koArt);
-    // Ein gespeicherter Abgleich läuft nicht still an: der Benutzer startet ihn in der Ansicht.
-    d.Live = false;
     long long anzahl = 0, reihen = 0, spieltage = 0;
     if (!l.Ok() || !l.LeseAnzahl(anzahl, MaxTeams, MinTeilnehmer) || anzahl != n) return DateiLeser::Beschaedigt;
     d.Teams.resize(static_cast<size_t>(n));

@@ -72,12 +72,19 @@ TEST(ChlDatei, SpeichernUndOeffnenGebenDieselbeDatei) {
         dok.OnCloseDokument();
         EXPECT_EQ(kvtest::LeseDatei(ordner.Datei(L"zweite.chl")), bytes);
     }
-    // Mit gesetzter Marke des Live-Abgleichs gespeichert: geöffnet läuft er nicht.
+    // Während des Live-Abgleichs gespeichert, steht seine Marke in der Datei; geöffnet läuft er nicht.
     ASSERT_EQ(bytes[Live], 0);
+    const std::wstring pfad = ordner.Datei(L"live.chl");
+    {
+        ChlDok dok(&u);
+        ASSERT_EQ(dok.OnOpenDokument(erste.c_str()), 1);
+        dok.SetOpenligaSyncAktiv(true);
+        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+        dok.OnCloseDokument();
+    }
     std::vector<unsigned char> live = bytes;
     live[Live] = 1;
-    const std::wstring pfad = ordner.Datei(L"live.chl");
-    ASSERT_TRUE(kvtest::SchreibeDatei(pfad, live.data(), live.size()));
+    EXPECT_EQ(kvtest::LeseDatei(pfad), live);
     ChlDok dok(&u);
     ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1);
     EXPECT_FALSE(dok.IstLiveAbgleich());
