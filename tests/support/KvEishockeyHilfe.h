@@ -127,10 +127,11 @@ inline ModusEinstellungen Ligaphase(int n, int typ = 0) {
 
 // Über den Rahmen (1600 x 900) eine Ligaphase mit sechs Mannschaften "T1" bis "T6", besetzten Spielen und ohne
 // K.-o.-Phase (mitRunden: mit einfachen Runden für acht); null, wenn sie nicht entsteht.
-inline ChlDok* LegeLigaphaseAn(TurnierFrame& rahmen, bool mitRunden = false) {
+inline ChlDok* LegeLigaphaseAn(TurnierFrame& rahmen, bool mitRunden = false, int tabellenTyp = 0) {
     rahmen.SetWindowPos(HWND_TOP, 0, 0, 1600, 900, SWP_SHOWWINDOW);
     ModusEinstellungen e = EishockeyLiga(6, L"Chl");
     e.Modus = eishockey::ModusLigaphase;
+    e.TabellenTyp = tabellenTyp;
     LeereDialoge();
     FuehreDialog([mitRunden](HWND d) {
         Druecke(d, mitRunden ? IDC_FP_PLAN1 : IDC_FP_KEINER);

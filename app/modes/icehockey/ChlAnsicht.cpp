@@ -10,6 +10,15 @@
 // ChlPlatzierungsWahl.cpp
 int WaehleChlPlatzierung(HWND besitzer, int tabellenTyp);
 
+namespace {
+
+// Die Ligaphase lässt der Spalte "Ø" etwas mehr Raum als die Liga.
+long Breite(int tabellenTyp) {
+    return tabellenTyp == 1 ? 850 : eishockeyspalten::Breite(tabellenTyp);
+}
+
+} // namespace
+
 ChlDok* ChlAnsicht::Dok() const {
     return dynamic_cast<ChlDok*>(GetDokument());
 }
@@ -62,7 +71,7 @@ tabellenbild::Inhalt ChlAnsicht::BildInhalt() const {
 void ChlAnsicht::SetzeBereich() {
     ChlDok* dok = Dok();
     if (!dok) return;
-    SetClientRange(eishockeyspalten::Breite(dok->GetTabellenTyp()),
+    SetClientRange(Breite(dok->GetTabellenTyp()),
                    eishockeyspalten::BereichHoehe(dok->GetAnzahlTeams(),
                                                   static_cast<long>(dok->GetLegende().GetAnzahlElemente())));
 }
@@ -135,7 +144,7 @@ void ChlAnsicht::LegeNeuAus() {
 ChlAnsicht* ErzeugeChlAnsicht(TurnierFrame& rahmen, ChlDok& dok) {
     OffeneArt& art = rahmen.GetOffeneArt(SlotChl);
     auto ansicht = LegeAnsichtAn<ChlAnsicht>(art);
-    const long breite = eishockeyspalten::Breite(dok.GetTabellenTyp());
+    const long breite = Breite(dok.GetTabellenTyp());
     if (!ansicht || !DockeTabellenBereichAn(rahmen, *ansicht, dok, SlotChl, breite)) return nullptr;
     ansicht->SetzeBereich();
     ChlAnsicht* zeiger = ansicht.get();

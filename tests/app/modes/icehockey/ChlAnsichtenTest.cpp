@@ -43,7 +43,7 @@ protected:
     void Starte(std::function<void(TurnierFrame&, ChlDok&, ChlTab&, ChlAnsicht&)> pruefe) {
         app.pruefe = [&](kvtest::PruefApp& a) {
             TurnierFrame& rahmen = *a.GetTurnierFrame();
-            auto* dok = kvtest::LegeLigaphaseAn(rahmen, mitRunden);
+            auto* dok = kvtest::LegeLigaphaseAn(rahmen, mitRunden, tabellenTyp);
             ASSERT_NE(dok, nullptr);
             auto* tab = dynamic_cast<ChlTab*>(rahmen.GetChlTab());
             auto* tabelle = dynamic_cast<ChlAnsicht*>(rahmen.GetChlAnsicht());
@@ -83,6 +83,7 @@ protected:
     kvtest::TempOrdner temp;
     kvtest::PruefApp app;
     bool mitRunden = false;
+    int tabellenTyp = 0;
 };
 
 } // namespace
@@ -348,6 +349,38 @@ TEST_F(ChlAnsichten, MenueBefehle) {
 // Der Reiter "Runden" legt sich beim Wechsel sofort aus wie ein Spieltag: was sich verborgen änderte (Anstöße,
 // wie der Zeitplan sie ohne Meldung in die Spiele schreibt, eine aufgeklappte Torliste), steht gleich an seinem
 // Platz, und der Inhaltsbereich passt zur Zeichnung.
+// "Tabellenplatz Findung" bietet je Tabellentyp die Folge mit dem direkten Vergleich; mit "Ø" ist die Tabelle
+// 850 breit.
+TEST_F(ChlAnsichten, FolgeUndBreiteJeTabellentyp) {
+    const struct {
+        int typ;
+        long breite;
+        const wchar_t* folge;
+    } faelle[] = {
+        {0, 795, L"Pkt.| Siege normale Spielzeit | Siege gesamt | Delta Tore | Tore+ | direkte Vergleich"},
+        {1, 850, L"Ø.| Siege normale Spielzeit | Siege gesamt | Delta Tore | Tore+ | direkte Vergleich"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.typ);
+        tabellenTyp = f.typ;
+        Starte([&](TurnierFrame& rahmen, ChlDok&, ChlTab&, ChlAnsicht& tabelle) {
+            SIZE bereich{};
+            tabelle.GetClientRange(&bereich);
+            EXPECT_EQ(bereich.cx, f.breite);
+            std::wstring text;
+            kvtest::LeereDialoge();
+            kvtest::FuehreDialog([&](HWND d) {
+                wchar_t puffer[160] = {};
+                ::SendDlgItemMessageW(d, IDC_TPF_LISTE, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(puffer));
+                text = puffer;
+                Druecke(d, IDCANCEL);
+            });
+            rahmen.SendMessageW(WM_COMMAND, ID_CHL_TABPL_FINDUNG, 0);
+            EXPECT_EQ(text, f.folge);
+        });
+    }
+}
+
 TEST_F(ChlAnsichten, ReiterRundenLegtSichBeimWechselAus) {
     mitRunden = true;
     Starte([&](TurnierFrame& rahmen, ChlDok& dok, ChlTab& tab, ChlAnsicht&) {
