@@ -64,14 +64,15 @@ long long EishockeyGrpPhasenAnsicht::OnSize(unsigned long long art, SIZE* groess
 
 // ---------------------------------------------------------------------------------------------- Maus
 
-long long EishockeyGrpPhasenAnsicht::OnLButtonDown(unsigned long long /*tasten*/, POINT* pt) {
+long long EishockeyGrpPhasenAnsicht::OnLButtonDown(unsigned long long tasten, POINT* pt) {
     EishockeyGruppeDok* dok = GetGruppen();
-    if (!dok || !m_pRahmen || !pt) return 0;
+    // Im Band oben liegt kein Spiel, auch wenn ein gerolltes darunter läge.
+    if (!dok || !m_pRahmen || !pt || pt->y <= KopfHoehe) return EishockeySeite::OnLButtonDown(tasten, pt);
     const int g = m_Gruppe;
     const DelTreffer t = dok->HitTestGruppe(g, static_cast<float>(pt->x + GetScrollPosx()),
                                             static_cast<float>(pt->y + GetScrollPosy()));
     DelPartie* p = dok->GetPartieKaesten(g, t.Spiel);
-    if (!p) return 0;
+    if (!p) return EishockeySeite::OnLButtonDown(tasten, pt);
     if (t.Ziel == DelZiel::Feld) {
         FrageErgebnis(t.Spiel);
         return 0;
@@ -225,14 +226,7 @@ long long EishockeyGrpPhasenAnsicht::WM_Paint(HWND hwnd) {
     const int sx = GetScrollPosx(), sy = GetScrollPosy();
     planbild::Leinwand leinwand(dc, client, sx, sy);
     Gdiplus::Graphics& g = leinwand.G();
-    KvStringW kopf;
-    kopf.Format(L"%s: %s", grp->Name.getData(),
-                planbild::Fortschritt(grp->Offen, static_cast<int>(grp->Partien.GetAnzahlElemente())).getData());
-    planbild::Schreibe(g, kopf, app->GetSchrift(planbild::SchriftFett),
-                       Gdiplus::RectF(static_cast<float>(sx + client.right / 2 - 200), static_cast<float>(sy + 30), 0,
-                                      0),
-                       Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentCenter,
-                       app->GetPinsel(planbild::PinselText));
+    // Die Gruppen haben keinen Abgleich: das Band bleibt leer.
     leinwand.SchliesseKopfAus(KopfHoehe);
     for (long long m = 0; m < grp->Partien.GetAnzahlElemente(); ++m)
         if (DelPartie* p = dok->GetPartieKaesten(m_Gruppe, static_cast<int>(m)); p && EishockeyGruppeDok::ImPlan(*p))

@@ -14,7 +14,7 @@ class EishockeyGruppeDok;
 class EishockeyGrpPhasenAnsicht : public EishockeySeite, public AktiveAnsicht {
 public:
     static constexpr unsigned Id = 49105;
-    static constexpr int KopfHoehe = 60;
+    static constexpr int KopfHoehe = 40; // ein leeres Band über den Spielen
 
     ~EishockeyGrpPhasenAnsicht() override;
 

@@ -19,6 +19,7 @@
 #include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvPruefApp.h"
 #include "tests/support/KvTestHilfe.h"
+#include "tests/support/KvZeichnung.h"
 
 #include <gtest/gtest.h>
 
@@ -195,6 +196,46 @@ TEST_F(EishockeyGrpAnsichten, ErgebnisseToreUndTabelle) {
         EXPECT_TRUE(::IsWindowVisible(*tab.GetGruppenSeite(1)));
         EXPECT_FALSE(::IsWindowVisible(a));
         EXPECT_TRUE(dok.IstStimmig());
+    });
+}
+
+// Über den Spielen einer Gruppe liegt ein leeres Band von 40 Pixeln: nichts wird dort gezeichnet, und ein Klick
+// dorthin trifft kein Spiel, auch wenn ein gerolltes darunter liegt.
+TEST_F(EishockeyGrpAnsichten, BandUeberDenSpielen) {
+    Starte([&](TurnierFrame& rahmen, EishockeyGruppeDok& dok, EishockeyGrpTab& tab, EishockeyGrpAnsicht&) {
+        EishockeyGrpPhasenAnsicht& a = *tab.GetGruppenSeite(0);
+        const DelPartie* erstes = nullptr;
+        for (int m = 0; const DelPartie* p = dok.GetPartie(0, m); ++m)
+            if (p->Rechteck.Width > 0 && (!erstes || p->Rechteck.Y < erstes->Rechteck.Y)) erstes = p;
+        ASSERT_NE(erstes, nullptr);
+        EXPECT_EQ(erstes->Rechteck.Y, 40.0f);
+        {
+            kvtest::Zeichnung z;
+            ::RedrawWindow(a, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+            ASSERT_FALSE(z.Texte().empty());
+            for (const kvtest::Gezeichnet& g : z.Alles()) {
+                if (g.art == kvtest::Gezeichnet::Text || g.art == kvtest::Gezeichnet::Bild) {
+                    EXPECT_GE(g.geraet.Y, 40.0f) << kvtest::Utf8(g.text);
+                }
+            }
+        }
+
+        // Klein genug zum Rollen; das erste Spiel rollt mit seinem Stand unter das Band.
+        rahmen.SetWindowPos(HWND_TOP, 0, 0, 1600, 420, SWP_SHOWWINDOW);
+        kvtest::PumpeNachrichten();
+        int min = 0, max = 0;
+        ::GetScrollRange(a, SB_VERT, &min, &max);
+        for (int pos = 1; pos <= max && a.GetScrollPosy() < 75; ++pos) {
+            ::SendMessageW(a, WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, pos), 0);
+            ::SendMessageW(a, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, pos), 0);
+        }
+        ASSERT_GE(a.GetScrollPosy(), 75);
+        ASSERT_LE(a.GetScrollPosy(), 95);
+        kvtest::LeereDialoge();
+        kvtest::AntworteMit(IDCANCEL);
+        Klicke(a, POINT{static_cast<int>(erstes->Rechteck.Width) / 2, 20});
+        EXPECT_TRUE(kvtest::Dialoge().empty());
+        kvtest::LeereDialoge();
     });
 }
 
