@@ -18,7 +18,6 @@
 namespace {
 
 constexpr int NotifyAuswahlBestaetigt = 9; // CBN_SELENDOK
-constexpr int SchriftTitel = 5;            // Verdana 18 Punkt der Anwendung
 
 } // namespace
 
@@ -312,7 +311,7 @@ long long CHlPhasenAnsicht::WM_Paint(HWND hwnd) {
     Gdiplus::Graphics& g = leinwand.G();
     KvStringW titel;
     titel.Format(L"Spieltag %d", m_Tag + 1);
-    planbild::Schreibe(g, titel, app->GetSchrift(SchriftTitel),
+    planbild::Schreibe(g, titel, app->GetSchrift(planbild::SchriftTitel),
                        Gdiplus::RectF(static_cast<float>(sx + client.right / 2 - 55), static_cast<float>(sy + 28), 0, 0),
                        Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentNear, app->GetPinsel(planbild::PinselText));
     if (dok->IstLiveAbgleich()) leinwand.LiveBild(m_Blinkphase, client.right / 2 - 45, 65, m_Blinkbereich);

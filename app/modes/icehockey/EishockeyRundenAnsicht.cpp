@@ -466,27 +466,24 @@ long long EishockeyRundenAnsicht::WM_Paint(HWND hwnd) {
     const int sx = GetScrollPosx(), sy = GetScrollPosy();
     planbild::Leinwand leinwand(dc, client, sx, sy);
     Gdiplus::Graphics& g = leinwand.G();
-    const long long alle = runde->Hinspiele.GetAnzahlElemente() + runde->Zweite.GetAnzahlElemente();
-    planbild::Schreibe(g, planbild::Fortschritt(runde->Offen, static_cast<int>(alle)),
-                       app->GetSchrift(planbild::SchriftNormal),
-                       Gdiplus::RectF(static_cast<float>(sx + client.right / 2 - 150), static_cast<float>(sy + 80), 0,
-                                      0),
-                       Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentCenter,
-                       app->GetPinsel(planbild::PinselText));
+    // Der Kopf trägt nur das Live-Bild; die Titel rollen mit den Listen.
     if (dok->IstOpenligaSyncAktiv()) leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 90, m_Blinkbereich);
     leinwand.SchliesseKopfAus(KopfHoehe);
     const bool letzte = r == dok->GetAnzahlRunden() - 1;
-    const float titelX = static_cast<float>(sx + client.right / 2 - 55);
-    auto titel = [&](const wchar_t* text, const DelPartie& erstes) {
-        planbild::Schreibe(g, KvStringW(text), app->GetSchrift(planbild::SchriftNormal),
-                           Gdiplus::RectF(titelX, erstes.Rechteck.Y - 35, 0, 0), Gdiplus::StringAlignmentNear,
-                           Gdiplus::StringAlignmentNear, app->GetPinsel(planbild::PinselText));
+    auto titel = [&](const wchar_t* text, float x, float y) {
+        planbild::Schreibe(g, KvStringW(text), app->GetSchrift(planbild::SchriftTitel),
+                           Gdiplus::RectF(static_cast<float>(sx + client.right / 2) + x, y, 0, 0),
+                           Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentNear,
+                           app->GetPinsel(planbild::PinselText));
     };
     for (int liste = 0; liste < 2; ++liste) {
         if (liste == 1 && !dok->ZeigtZweite(r)) break;
         const KvArray<DelPartie>& spiele = liste ? runde->Zweite : runde->Hinspiele;
         if (spiele.GetAnzahlElemente() == 0) continue;
-        titel(liste == 0 ? L"Hinspiele" : letzte && dok->GetPlatz3() ? L"Spiel um Platz 3" : L"Rückspiele", spiele[0]);
+        if (liste == 0)
+            titel(L"Hinspiele", -65, 120);
+        else
+            titel(letzte && dok->GetPlatz3() ? L"Spiel um Platz 3" : L"Rückspiele", -55, spiele[0].Rechteck.Y - 35);
         for (long long m = 0; m < spiele.GetAnzahlElemente(); ++m) {
             DelPartie* p = dok->GetPartieKaesten(r, liste == 1, static_cast<int>(m));
             int heim = 0, gast = 0;

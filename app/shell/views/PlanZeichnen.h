@@ -20,7 +20,7 @@ namespace planbild {
 // Nummern der geliehenen Zeichenobjekte im Zeichenvorrat.
 enum Pinsel { PinselSpiel = 1, PinselTorkasten = 2, PinselFertig = 3, PinselText = 4, PinselGrund = 5 };
 enum Stift { StiftFertig = 2, StiftOffen = 3, StiftLaeuft = 5, StiftSuche = 9 };
-enum Schrift { SchriftNormal = 1, SchriftFett = 4 };
+enum Schrift { SchriftNormal = 1, SchriftFett = 4, SchriftTitel = 5 }; // 5: Verdana 18 Punkt
 // Die Schrift eines Satzstands in den Satzarten: fertig dunkelgrün, laufend gelb.
 inline const Gdiplus::Color SatzFertigFarbe(0xFF, 0x00, 0x78, 0x00);
 inline const Gdiplus::Color SatzLaeuftFarbe(0xFF, 0xFF, 0xFF, 0x00);

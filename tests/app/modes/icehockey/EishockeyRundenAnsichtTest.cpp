@@ -19,6 +19,7 @@
 #include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvPruefApp.h"
 #include "tests/support/KvTestHilfe.h"
+#include "tests/support/KvZeichnung.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,25 @@ void Benenne(EishockeyRundenAnsicht& v, const DelPartie& p, int seite, const wch
     ::SendMessageW(v.GetEdit(), WM_CHAR, VK_RETURN, 0);
 }
 
+// Die Titel der Listen in Verdana 18: "Hinspiele" bei Inhalt-y 120, der zweite 35 über dem ersten Kasten
+// seiner Liste; über dem Kopfband (120) steht kein Text.
+void PruefeTitel(EishockeyRundenAnsicht& v, const wchar_t* zweiter, const DelPartie* zweiterKasten) {
+    ::SendMessageW(v, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 0), 0);
+    kvtest::Zeichnung z;
+    kvtest::ZeichneNeu(v);
+    std::vector<kvtest::SollText> soll{{L"Hinspiele", 18, 0, -65, 120, true}};
+    if (zweiter) soll.push_back({zweiter, 18, 0, -55, zweiterKasten->Rechteck.Y - 35, true});
+    RECT client{};
+    ::GetClientRect(v, &client);
+    kvtest::PruefeTexte(z, soll, static_cast<float>(client.right / 2));
+    for (const kvtest::Gezeichnet& t : z.Texte()) EXPECT_GE(t.rahmen.Y, 120.0f) << kvtest::Utf8(t.text);
+    for (const wchar_t* anderer : {L"Rückspiele", L"Spiel um Platz 3"}) {
+        if (!zweiter || std::wstring(anderer) != zweiter) {
+            EXPECT_FALSE(z.Hat(anderer)) << kvtest::Utf8(anderer);
+        }
+    }
+}
+
 } // namespace
 
 TEST(EishockeyRundenAnsicht, NamenErgebnisseUndSpaetereRunden) {
@@ -73,6 +93,7 @@ TEST(EishockeyRundenAnsicht, NamenErgebnisseUndSpaetereRunden) {
         ASSERT_NE(v, nullptr);
         v->Aktualisiere();
         EXPECT_EQ(v->GetRundenWahl().GetCount(), 3);
+        PruefeTitel(*v, L"Rückspiele", dok->GetPartie(0, true, 0));
 
         // Namen der ersten Runde: das Rückspiel derselben Stelle trägt denselben Teilnehmer gespiegelt.
         const DelPartie& hin = *dok->GetPartie(0, false, 0);
@@ -203,10 +224,12 @@ TEST(EishockeyRundenAnsicht, SpielUmPlatzDrei) {
             Benenne(*v, *dok->GetPartie(0, false, m), 1, namen[2 * m]);
             Benenne(*v, *dok->GetPartie(0, false, m), 2, namen[2 * m + 1]);
         }
+        PruefeTitel(*v, nullptr, nullptr);
         v->SendMessageW(WM_COMMAND, EishockeySeite::KnopfWeiter, 0);
         ASSERT_EQ(dok->GetAktuelleRunde(), 1);
         const DelPartie& dritter = *dok->GetPartie(1, true, 0);
         ASSERT_GT(dritter.Rechteck.Width, 0.0f);
+        PruefeTitel(*v, L"Spiel um Platz 3", &dritter);
         KvComboBox& wahl = v->GetNamenWahl();
         Klicke(*v, Name(*v, dritter, 1));
         ASSERT_EQ(wahl.GetCount(), 4);
