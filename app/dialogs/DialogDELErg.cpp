@@ -81,6 +81,9 @@ long long DialogDELErg::OnInitDialog(LPARAM /*lParam*/) {
     }
     BildeSumme();
     ZeigeSumme();
+    // Getippte Ziffern landen gleich im ersten Drittel; 0 zurück, sonst nähme der Dialog den Fokus wieder.
+    m_Felder[0].SetFocus();
+    m_Felder[0].SetSel(0, -1);
     return 0;
 }
 

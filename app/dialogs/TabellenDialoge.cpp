@@ -27,6 +27,9 @@ long long DialogTabPlFind::OnInitDialog(LPARAM /*lParam*/) {
         const int index = m_Liste.AddString(Roh(Namen[i]));
         if (index >= 0) m_Liste.SetItemData(index, i);
     }
+    // Eine Auswahl von außen ist die Folge, die gerade gilt.
+    for (int i = 0; Auswahl >= 0 && i < m_Liste.GetCount(); ++i)
+        if (m_Liste.GetItemData(i) == Auswahl) m_Liste.SetCurSel(i);
     return 1;
 }
 

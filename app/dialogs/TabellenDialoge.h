@@ -32,7 +32,7 @@ public:
     void AddEintrag(const wchar_t* text);
     int GetAuswahl() const { return Auswahl; }
 
-    int Auswahl = -1;
+    int Auswahl = -1; // vor DoModal gesetzt: dieser Eintrag ist gewählt
     KvArray<KvStringW> Namen{20};
 
 private:

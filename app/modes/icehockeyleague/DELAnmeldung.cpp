@@ -38,8 +38,10 @@ constexpr ModusBeschreibung Modi[] = {
                .Folgen = Folgen}},
 };
 
-// Was das Dokument beim Anlegen ablehnt; mit Import bestimmt der Spielplan die Zahl.
+// Was das Dokument beim Anlegen ablehnt; mit Import bestimmt der Spielplan die Zahl, die Best-of-Zahlen
+// gelten für beide Wege.
 bool PruefeNeu(const ModusEinstellungen& e, KvStringW& text, KvStringW& titel) {
+    if (!DELDok::BestOfErlaubt(e.BestOfPrePlayoff, e.BestOfPlayoff, text, titel)) return false;
     if (e.Import || (e.AnzahlTeilnehmer >= DELDok::MinTeams && e.AnzahlTeilnehmer <= DELDok::MaxTeams))
         return true;
     text.Format(L"Die Liga braucht %d bis %d Mannschaften, angegeben sind %d.", DELDok::MinTeams,

@@ -28,11 +28,19 @@ void DELAnsicht::SortiereDokument() {
     if (DELDok* dok = Dok()) dok->SortiereTabelle();
 }
 
-// Auf jedem Weg (Klick daneben, Fokuswechsel, Enter) mit den Namen der Serien.
+long long DELAnsicht::OnCommand(int id, int code, HWND steuerelement) {
+    m_Fokusverlust = id == static_cast<int>(EditId) && code == EN_KILLFOCUS;
+    const long long ergebnis = TabellenBereich::OnCommand(id, code, steuerelement);
+    m_Fokusverlust = false;
+    return ergebnis;
+}
+
+// Auf jedem Weg (Klick daneben, Fokuswechsel, Enter) mit den Namen der Serien; nur der Fokuswechsel lässt
+// das Logo, er ändert allein den Namen.
 void DELAnsicht::BenenneUm(Teilnehmer& tln, const KvStringW& name) {
     DELDok* dok = Dok();
     for (int i = 0; dok && i < dok->GetAnzahlTeams(); ++i)
-        if (dok->GetTeamZumZeichnen(i) == &tln) dok->BenenneMitPlayoffs(i, name);
+        if (dok->GetTeamZumZeichnen(i) == &tln) dok->BenenneMitPlayoffs(i, name, m_Fokusverlust);
 }
 
 bool DELAnsicht::KlickGesperrt() {

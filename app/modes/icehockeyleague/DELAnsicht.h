@@ -18,6 +18,7 @@ public:
     DELAnsicht() : TabellenBereich(EditGrund) {}
 
     void SetzeBereich() override;
+    long long OnCommand(int id, int code, HWND steuerelement) override;
 
 protected:
     Tabellenreihe* Reihen() const override;
@@ -31,6 +32,8 @@ protected:
 
 private:
     DELDok* Dok() const;
+
+    bool m_Fokusverlust = false; // das Bearbeiten endet, weil das Feld den Fokus verliert
 };
 
 // Legt die Tabelle zum Dokument an und dockt sie rechts an; null, wenn das Fenster nicht entsteht.

@@ -47,6 +47,23 @@ int DELDok::UngeradesBestOf(int bestOf) {
     return bestOf % 2 == 0 ? bestOf + 1 : bestOf;
 }
 
+bool DELDok::BestOfErlaubt(int pre, int playoff, KvStringW& text, KvStringW& titel) {
+    for (int bestOf : {UngeradesBestOf(pre), UngeradesBestOf(playoff)})
+        if (bestOf < MinBestOf || bestOf > MaxBestOf) {
+            text = L"Best of kann nicht größer als 15 sein oder kleiner 3";
+            titel = L"Best of zu groß";
+            return false;
+        }
+    return true;
+}
+
+bool DELDok::VerweigereBestOf(int pre, int playoff) {
+    KvStringW text, titel;
+    if (BestOfErlaubt(pre, playoff, text, titel)) return false;
+    Melde(text, titel, MB_OK | MB_ICONEXCLAMATION);
+    return true;
+}
+
 // ---------------------------------------------------------------------------------------------- Anlegen
 
 int DELDok::OnNeuesDokument() {
@@ -102,11 +119,9 @@ bool DELDok::LegePlayoffsAn(Daten& d) {
 bool DELDok::ErstelleNeu(const ModusEinstellungen& e) {
     const int n = e.AnzahlTeilnehmer;
     if (n < MinTeams || n > MaxTeams) return false;
+    if (VerweigereBestOf(e.BestOfPrePlayoff, e.BestOfPlayoff)) return false;
     Daten neu;
     UebernimmEinstellungen(e, neu);
-    // Der Assistent lässt auch lange Serien zu (Best of 21); nur was die Datei halten kann.
-    for (int bestOf : {neu.BestOfPre, neu.BestOfPlayoff})
-        if (Verweigere(eingaberegeln::BestOf(bestOf, 1, MaxSerie))) return false;
     LegeTeamsAn(neu, n);
     const auto plan = Spielplan(n);
     const bool besetzt =
@@ -422,6 +437,15 @@ bool DELDok::SetzeSerienspielSeite(int s, int k, int g, int seite, const KvStrin
     return true;
 }
 
+bool DELDok::TauscheSerienspielSeiten(int s, int k, int g) {
+    Satz* serie = nullptr;
+    SatzPartien* spiel = Serienspiel(s, k, g, serie);
+    if (!spiel) return false;
+    spiel->VertauscheSeiten();
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
 bool DELDok::IstTeilnehmerInPlayoffRunde(const KvStringW& name) const {
     const PlayoffRunde* stufe = GetStufe(m_D.AktStufe);
     for (long long k = 0; stufe && k < stufe->Serien.GetAnzahlElemente(); ++k) {
@@ -440,7 +464,8 @@ bool DELDok::IstTeilnehmerInPlayoffRunde(const KvStringW& name) const {
 bool DELDok::SetzeSerienspiel(int s, int k, int g, int heim, int gast, DelEntscheidung art) {
     Satz* serie = nullptr;
     SatzPartien* spiel = Serienspiel(s, k, g, serie);
-    if (!spiel || Verweigere(eingaberegeln::Stand(heim, gast))) return false;
+    if (!spiel || Verweigere(eingaberegeln::Stand(heim, gast)) || VerweigereGleichstand(heim, gast))
+        return false;
     TrageSerienspielEin(s, *serie, *spiel, heim, gast, art);
     Geaendert(aenderung::Plan);
     return true;
@@ -448,7 +473,8 @@ bool DELDok::SetzeSerienspiel(int s, int k, int g, int heim, int gast, DelEntsch
 
 void DELDok::TrageSerienspielEin(int stufe, Satz& serie, SatzPartien& spiel, int heim, int gast,
                                  DelEntscheidung art) {
-    if (spiel.SatzFertig) serie.NimmSpielZurueck(spiel);
+    // Über die Serie zurückgenommen: wer sie mit dem alten Ergebnis gewann, verlässt die Liste der Stufe.
+    if (spiel.SatzFertig) NimmSerienspielZurueck(stufe, serie, spiel);
     const bool vorher = serie.IstEntschieden();
     spiel.SatzFertig = true;
     spiel.SatzLaeuft = false;
@@ -458,6 +484,12 @@ void DELDok::TrageSerienspielEin(int stufe, Satz& serie, SatzPartien& spiel, int
     if (!vorher && serie.IstEntschieden())
         Trage(m_D.Stufen[stufe].Qualifiziert,
               serie.SiegeTeam1 >= serie.GetSiegeNoetig() ? serie.Team1 : serie.Team2);
+}
+
+bool DELDok::VerweigereGleichstand(int heim, int gast) {
+    if (heim != gast) return false;
+    Melde(GleichstandText, L"Gleichstand", MB_OK | MB_ICONEXCLAMATION);
+    return true;
 }
 
 bool DELDok::OeffneSerienspiel(int s, int k, int g) {
@@ -497,13 +529,9 @@ bool DELDok::SetzeBestOfStufe(int s, int bestOf) {
 }
 
 bool DELDok::SetzeBestOf(int pre, int playoff) {
+    if (VerweigereBestOf(pre, playoff)) return false;
     pre = UngeradesBestOf(pre);
     playoff = UngeradesBestOf(playoff);
-    if (pre < MinBestOf || pre > MaxBestOf || playoff < MinBestOf || playoff > MaxBestOf) {
-        Melde(L"Best of kann nicht größer als 15 sein oder kleiner 3", L"Best of zu groß",
-              MB_OK | MB_ICONEXCLAMATION);
-        return false;
-    }
     m_D.BestOfPre = pre;
     m_D.BestOfPlayoff = playoff;
     for (int s = 0; s < static_cast<int>(m_D.Stufen.size()); ++s)

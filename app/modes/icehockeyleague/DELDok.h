@@ -59,8 +59,6 @@ public:
     static constexpr int AnzahlStufen = 4; // 0 Pre-Playoff, 1 bis 3 Viertelfinale, Halbfinale, Finale
     static constexpr int MinBestOf = 3;
     static constexpr int MaxBestOf = 15;
-    // So lange Serien liest und schreibt die Datei; die Einstellungen erlauben höchstens MaxBestOf.
-    static constexpr int MaxSerie = 255;
     static const TurnierDateiTyp DateiTyp;
 
     explicit DELDok(TurnierUmgebung* umgebung = nullptr);
@@ -73,6 +71,8 @@ public:
     static long long PunkteJeSpiel(const Teilnehmer& t);
     // Gerade Best-of-Zahlen werden die nächste ungerade, damit keine Serie beim Gleichstand hängt.
     static int UngeradesBestOf(int bestOf);
+    // Liegen beide Zahlen (nach dem Schritt zur ungeraden) in MinBestOf bis MaxBestOf? Sonst die Meldung.
+    static bool BestOfErlaubt(int pre, int playoff, KvStringW& text, KvStringW& titel);
 
     // ---- KvDokument
     int OnNeuesDokument() override;
@@ -151,10 +151,18 @@ public:
     bool SetzeSerienTeam(int s, int k, int seite, const KvStringW& name);
     // Welche der beiden Mannschaften der Serie in einem späteren, offenen Spiel auf dieser Seite spielt.
     bool SetzeSerienspielSeite(int s, int k, int g, int seite, const KvStringW& name);
+    // Heim und Gast eines Serienspiels tauschen, mit Stand, Dritteln und Toren; gespielt oder nicht. Die
+    // Siege der Serie bleiben: derselbe Club hat gewonnen.
+    bool TauscheSerienspielSeiten(int s, int k, int g);
     // Steht der Name (beschnitten verglichen) in einem Spiel der gezeigten Stufe?
     bool IstTeilnehmerInPlayoffRunde(const KvStringW& name) const;
+    // Ein fertiges Serienspiel braucht einen Sieger: ein Gleichstand zählte für niemanden, und die Serie
+    // bekäme kein weiteres Spiel.
+    static constexpr const wchar_t* GleichstandText =
+        L"Ein Playoff-Spiel braucht einen Sieger, bitte neue Eingabe";
+    static bool IstGleichstand(const DelStand& stand) { return stand.Fertig && stand.Heim == stand.Gast; }
     // Ergebnis von Spiel g der Serie k in Stufe s: fertig, der Sieg zählt, ein weiteres Spiel wird gebraucht,
-    // wenn die Serie weitergeht; der Sieger der Serie kommt in die Liste der Stufe.
+    // wenn die Serie weitergeht; der Sieger der Serie kommt in die Liste der Stufe. Gleichstand: Meldung.
     bool SetzeSerienspiel(int s, int k, int g, int heim, int gast, DelEntscheidung art);
     // Nimmt ein Serienspiel zurück: die Serie zählt neu, spätere Spiele werden zurückgesetzt, ihre Namen
     // verlassen die Liste der Stufe.
@@ -206,8 +214,9 @@ public:
     bool SetzeTeilnehmer(int d, int m, int seite, int team);
     bool TauscheSeiten(int d, int m);
     bool SetzeLogo(int team, const KvStringW& liste, int icon);
-    // Benennt eine Mannschaft und ihre Namen in allen Serien um (Spieltage tragen Verweise).
-    bool BenenneMitPlayoffs(int i, const KvStringW& name);
+    // Benennt eine Mannschaft und ihre Namen in allen Serien um (Spieltage tragen Verweise); das Logo geht mit
+    // dem alten Namen, außer logoBleibt.
+    bool BenenneMitPlayoffs(int i, const KvStringW& name, bool logoBleibt = false);
 
     // ---- Teiltabellen (DELDokTabelle.cpp): Kopien der Mannschaften und Zeilen, geordnet wie die Tabelle; das
     // Dokument und seine Änderungsmarke bleiben, wie sie sind. Heim und Auswärts ohne gezähltes Spiel: false.
@@ -229,8 +238,8 @@ public:
     bool ImportiereErgebnisse(const wchar_t* pfad);
 
     // Was das Programm selbst zwischen den Werten hält: Anzahlen, Spieltage, Verweise, zwei verschiedene
-    // Mannschaften je Spiel, Serien bis MaxSerie (eine Datei, die das bricht, ist beschädigt), offene Spiele
-    // und Siege einer Serie im Rahmen (die zählt der Leser neu, wie die Zähler).
+    // Mannschaften je Spiel, Serien bis MaxBestOf Spiele (eine Datei, die das bricht, ist beschädigt),
+    // offene Spiele und Siege einer Serie im Rahmen (die zählt der Leser neu, wie die Zähler).
     bool IstStimmig() const { return IstStimmig(m_D); }
 
     // ---- OpenLigaDB (DELDokOpenliga.cpp): Gruppen der Liga, Teamprüfung, Live-Abgleich, Anstoßzeiten und die
@@ -282,6 +291,8 @@ private:
 
     // Plan, Playoffs und Zahlen aus den Einstellungen in ein frisches Objekt.
     static void UebernimmEinstellungen(const ModusEinstellungen& e, Daten& d);
+    // Meldet Best-of-Zahlen außerhalb (true: abgelehnt).
+    bool VerweigereBestOf(int pre, int playoff);
     static bool LegeTeamsAn(Daten& d, int n);
     static bool LegePlayoffsAn(Daten& d);
     // Die neue Liga bekommt ihre Playoffs und wird das Dokument (Anlegen und Spielplan).
@@ -296,6 +307,8 @@ private:
     // Ergebnis eines Serienspiels: fertig, Sieg gezählt, der Sieger der Serie in die Liste der Stufe.
     void TrageSerienspielEin(int stufe, Satz& serie, SatzPartien& spiel, int heim, int gast,
                              DelEntscheidung art);
+    // Meldet einen Gleichstand als Endstand eines Serienspiels (true: abgelehnt).
+    bool VerweigereGleichstand(int heim, int gast);
     // Nimmt ein fertiges Serienspiel zurück (Serie neu gezählt, Liste der Stufe nachgeführt); ohne Meldung.
     bool NimmSerienspielZurueck(int s, Satz& serie, SatzPartien& spiel);
     // Siege jeder Serie und die Liste der Sieger einer Stufe aus ihren Spielen.

@@ -125,6 +125,7 @@ bool DELDok::TrageSerienStandEin(int s, int k, int g, const DelStand& stand) {
     SatzPartien* spiel = Serienspiel(s, k, g, serie);
     if (!spiel || !spiel->Heim.getCount() || !spiel->Gast.getCount()) return false;
     if (Verweigere(eingaberegeln::Stand(stand.Heim, stand.Gast))) return false;
+    if (stand.Fertig && VerweigereGleichstand(stand.Heim, stand.Gast)) return false;
     if (spiel->SatzFertig) NimmSerienspielZurueck(s, *serie, *spiel);
     for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i)
         spiel->Drittel[i] = stand.Drittel[i];
@@ -182,7 +183,7 @@ KvArray<Trefferliste>* DELDok::Torliste(int s, int k, int g) {
 }
 
 // Die Serien tragen Namen, keine Verweise: ohne sie verlöre eine umbenannte Mannschaft ihre Serien.
-bool DELDok::BenenneMitPlayoffs(int i, const KvStringW& name) {
+bool DELDok::BenenneMitPlayoffs(int i, const KvStringW& name, bool logoBleibt) {
     if (i < 0 || i >= GetAnzahlTeams()) return false;
     Teilnehmer& t = m_D.Teams[i];
     const KvStringW neu = eingaberegeln::Name(name);
@@ -191,8 +192,10 @@ bool DELDok::BenenneMitPlayoffs(int i, const KvStringW& name) {
     if (andere >= 0 && andere != i && Verweigere(eingaberegeln::NameVergeben(neu))) return false;
     const KvStringW alt = t.Name;
     t.Name = neu;
-    t.ImageListName = KvStringW(L"");
-    t.IndexIcon = -1;
+    if (!logoBleibt) {
+        t.ImageListName = KvStringW(L"");
+        t.IndexIcon = -1;
+    }
     for (PlayoffRunde& stufe : m_D.Stufen) {
         for (long long k = 0; k < stufe.Serien.GetAnzahlElemente(); ++k) {
             Satz& serie = stufe.Serien[k];

@@ -36,22 +36,14 @@ int Drittelwerte(int v) {
     return v >= 5 ? 10 : v == 4 ? 6 : 0;
 }
 
-void SchreibeAnstoss(KvDateiStream& a, const tm& z) {
-    a << z.tm_year << z.tm_mon << z.tm_mday << z.tm_hour << z.tm_min;
-}
-
-void LeseAnstoss(DateiLeser& l, tm& z) {
-    z = tm{};
-    l >> z.tm_year >> z.tm_mon >> z.tm_mday >> z.tm_hour >> z.tm_min;
-}
-
-// Spiel einer Serie. Die fünf Kästen: Logo, Torliste, Spiel, Heimtor dazu, Gasttor dazu.
+// Spiel einer Serie. Die fünf Kästen wie im gemeinsamen Satz: Logo, Torliste, Spiel, Heimtor dazu,
+// Gasttor dazu.
 void SchreibeSpiel(KvDateiStream& a, const SatzPartien& s, bool& ok) {
     a << s.SatzLaeuft << s.SatzFertig << s.TrefferOffen << s.TrefferAuswahl << s.Overtime << s.Penalty
-      << s.Aktiv << s.AnstossBekannt << s.PunkteHeim << s.PunkteGast << s.BildRechteck1 << s.TrefferRechteck
-      << s.SatzBox << s.TrefferKnopf << s.BildRechteck2;
+      << s.Aktiv << s.AnstossBekannt << s.PunkteHeim << s.PunkteGast << s.TrefferKnopf << s.TrefferRechteck
+      << s.SatzBox << s.BildRechteck1 << s.BildRechteck2;
     ok = TurnierDokument::SchreibeText(a, s.Heim) && TurnierDokument::SchreibeText(a, s.Gast) && ok;
-    SchreibeAnstoss(a, s.Anstoss);
+    turnierdatei::SchreibeDatum(a, s.Anstoss);
     for (int w : s.Drittel)
         a << w;
     turnierdatei::SchreibeTore(a, s.Treffer, ok);
@@ -59,9 +51,9 @@ void SchreibeSpiel(KvDateiStream& a, const SatzPartien& s, bool& ok) {
 
 void LeseSpiel(DateiLeser& l, SatzPartien& s, int v) {
     l >> s.SatzLaeuft >> s.SatzFertig >> s.TrefferOffen >> s.TrefferAuswahl >> s.Overtime >> s.Penalty >>
-        s.Aktiv >> s.AnstossBekannt >> s.PunkteHeim >> s.PunkteGast >> s.BildRechteck1 >> s.TrefferRechteck >>
-        s.SatzBox >> s.TrefferKnopf >> s.BildRechteck2 >> s.Heim >> s.Gast;
-    LeseAnstoss(l, s.Anstoss);
+        s.Aktiv >> s.AnstossBekannt >> s.PunkteHeim >> s.PunkteGast >> s.TrefferKnopf >> s.TrefferRechteck >>
+        s.SatzBox >> s.BildRechteck1 >> s.BildRechteck2 >> s.Heim >> s.Gast;
+    turnierdatei::LeseDatum(l, s.Anstoss);
     for (int i = 0; i < Drittelwerte(v); ++i)
         l >> s.Drittel[i];
     if (l.Ok() && !turnierdatei::LeseTore(l, s.Treffer)) l.SetFehler();
@@ -98,7 +90,7 @@ void LeseStufe(DateiLeser& l, PlayoffRunde& r, int v) {
         Satz s;
         long long spiele = 0;
         l >> s.BestOf >> s.SiegeTeam1 >> s.SiegeTeam2 >> s.Team1 >> s.Team2;
-        if (!l.LeseAnzahl(spiele, DELDok::MaxSerie, MinSpiel)) return;
+        if (!l.LeseAnzahl(spiele, DELDok::MaxBestOf, MinSpiel)) return;
         for (long long g = 0; g < spiele && l.Ok(); ++g) {
             SatzPartien spiel;
             LeseSpiel(l, spiel, v);
@@ -129,9 +121,9 @@ void LeseTeam(DateiLeser& l, std::vector<Teilnehmer>& teams, int v, Teilnehmer*&
 
 void SchreibePartie(KvDateiStream& a, const DelPartie& p, const std::vector<Teilnehmer>& teams, bool& ok) {
     a << p.Laeuft << p.Fertig << p.TrefferOffen << p.TrefferAuswahl << p.Overtime << p.Penalty
-      << p.AnstossBekannt << p.ToreHeim << p.ToreGast << p.Status << p.BildRechteck1 << p.TrefferRechteck
-      << p.Rechteck << p.TrefferKnopf << p.BildRechteck2;
-    SchreibeAnstoss(a, p.Anstoss);
+      << p.AnstossBekannt << p.ToreHeim << p.ToreGast << p.Status << p.TrefferKnopf << p.TrefferRechteck
+      << p.Rechteck << p.BildRechteck1 << p.BildRechteck2;
+    turnierdatei::SchreibeDatum(a, p.Anstoss);
     a << Verweis(teams, p.Heim) << Verweis(teams, p.Gast);
     for (int w : p.Drittel)
         a << w;
@@ -140,9 +132,9 @@ void SchreibePartie(KvDateiStream& a, const DelPartie& p, const std::vector<Teil
 
 void LesePartie(DateiLeser& l, DelPartie& p, std::vector<Teilnehmer>& teams, int v) {
     l >> p.Laeuft >> p.Fertig >> p.TrefferOffen >> p.TrefferAuswahl >> p.Overtime >> p.Penalty >>
-        p.AnstossBekannt >> p.ToreHeim >> p.ToreGast >> p.Status >> p.BildRechteck1 >> p.TrefferRechteck >>
-        p.Rechteck >> p.TrefferKnopf >> p.BildRechteck2;
-    LeseAnstoss(l, p.Anstoss);
+        p.AnstossBekannt >> p.ToreHeim >> p.ToreGast >> p.Status >> p.TrefferKnopf >> p.TrefferRechteck >>
+        p.Rechteck >> p.BildRechteck1 >> p.BildRechteck2;
+    turnierdatei::LeseDatum(l, p.Anstoss);
     LeseTeam(l, teams, v, p.Heim);
     LeseTeam(l, teams, v, p.Gast);
     for (int i = 0; i < Drittelwerte(v); ++i)
@@ -262,18 +254,20 @@ bool DELDok::IstLesbar(const Daten& d) {
         return false;
     if (d.TabellenTyp < 0 || d.Folge < 0 || d.Stufen.size() != AnzahlStufen) return false;
     for (int bestOf : {d.BestOfPre, d.BestOfPlayoff})
-        if (bestOf < 0 || bestOf > MaxSerie) return false;
+        if (bestOf < 0 || bestOf > MaxBestOf) return false;
     for (const DELSpieltage& tag : d.Spieltage) {
         if (tag.Partien.GetAnzahlElemente() > d.SpieleProTag) return false;
         for (long long m = 0; m < tag.Partien.GetAnzahlElemente(); ++m)
             if (tag.Partien[m].Heim && tag.Partien[m].Heim == tag.Partien[m].Gast) return false;
     }
-    // Keine Eingabe setzt eine Mannschaft gegen sich selbst in eine Serie.
+    // Keine Eingabe setzt eine Mannschaft gegen sich selbst in eine Serie oder macht sie länger als MaxBestOf.
     for (const PlayoffRunde& r : d.Stufen)
-        for (long long k = 0; k < r.Serien.GetAnzahlElemente(); ++k)
-            if (r.Serien[k].BestOf < 0 || r.Serien[k].BestOf > MaxSerie ||
-                eingaberegeln::SeitenNamen(r.Serien[k].Team1, r.Serien[k].Team2).getCount())
+        for (long long k = 0; k < r.Serien.GetAnzahlElemente(); ++k) {
+            const Satz& s = r.Serien[k];
+            if (s.BestOf < 0 || s.BestOf > MaxBestOf || s.Spiele.GetAnzahlElemente() > MaxBestOf ||
+                eingaberegeln::SeitenNamen(s.Team1, s.Team2).getCount())
                 return false;
+        }
     return turnierdatei::JedeZeileEinTeilnehmer(d.Reihen.data(), d.Teams.data(), n);
 }
 

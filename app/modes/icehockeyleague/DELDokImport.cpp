@@ -22,6 +22,7 @@ constexpr unsigned long MaxImport = 512000;
 } // namespace
 
 bool DELDok::ErstelleAusCsv(const wchar_t* pfad, const ModusEinstellungen& e) {
+    if (VerweigereBestOf(e.BestOfPrePlayoff, e.BestOfPlayoff)) return false;
     KvStringW text;
     if (!LeseImportDatei(pfad, true, MaxSpielplan, text, true)) return false;
     LigaPlan plan;
@@ -322,6 +323,7 @@ bool DELDok::ImportiereErgebnisse(const wchar_t* pfad) {
         if (!e.Partie && !e.Spiel) return true; // ein Spiel, das es nicht gibt, wird übersprungen
         const KvStringW stand = eingaberegeln::Stand(z.Heim, z.Gast);
         if (stand.getCount()) return halt.Bei(l, stand.getData());
+        if (e.Spiel && z.Heim == z.Gast) return halt.Bei(l, L"ein Playoff-Spiel braucht einen Sieger.");
         ergebnisse.push_back(std::move(e));
         return true;
     };

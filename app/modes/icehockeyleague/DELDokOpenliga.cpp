@@ -238,11 +238,13 @@ bool DELDok::GleicheStufeAb(int stufe, const SYSTEMTIME& jetzt, bool& geaendert)
             }
             openligaspieltag::UebernimmAnstoss(s, spiel->Anstoss);
             openligaspieltag::UebernimmTore(s, spiel->Treffer);
-            if (s.matchIsFinished) {
+            // Ein Endstand ohne Sieger läuft weiter, bis der Dienst den Sieger nennt.
+            if (s.matchIsFinished && heim != gast) {
                 TrageSerienspielEin(st, *serie, *spiel, heim, gast, Entscheidung(elfmeter, verlaengerung));
             } else {
                 spiel->PunkteHeim = heim;
                 spiel->PunkteGast = gast;
+                spiel->SatzLaeuft = spiel->SatzLaeuft || s.matchIsFinished;
             }
             spiel->BerechneDrittel();
         } else if (!s.matchIsFinished) {
@@ -317,6 +319,15 @@ bool DELDok::FuelleStufe(int stufe, bool& geaendert) {
             offen = runde.Serien[k].Spiele[g].Aktiv && !runde.Serien[k].Spiele[g].SatzFertig;
     // Eine Stufe, deren gebrauchte Spiele alle entschieden sind, bleibt, wie sie ist.
     if (!offen) return true;
+    // Erst fragen, dann leeren: ohne Gruppe, ohne Antwort oder ohne ein Spiel darin bleibt die Stufe, wie sie
+    // von Hand eingetragen wurde.
+    const int gruppe = StufenGruppe(stufe);
+    if (gruppe < 0) return true;
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    KvArray<matcholgdb> spiele;
+    const bool geholt = HoleSpieltag(m_D.LigaPfad, gruppe, spiele);
+    if (lebt.expired() || !geholt) return false;
+    if (spiele.GetAnzahlElemente() == 0) return true;
     // Sonst kommt die ganze Stufe neu vom Dienst: erst leeren, über die Serie zurückgenommen.
     for (long long k = 0; k < runde.Serien.GetAnzahlElemente(); ++k) {
         Satz& serie = runde.Serien[k];
@@ -337,12 +348,6 @@ bool DELDok::FuelleStufe(int stufe, bool& geaendert) {
         serie.SortiereNachAnstoss();
     }
     geaendert = true;
-    const int gruppe = StufenGruppe(stufe);
-    if (gruppe < 0) return true;
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    KvArray<matcholgdb> spiele;
-    const bool geholt = HoleSpieltag(m_D.LigaPfad, gruppe, spiele);
-    if (lebt.expired() || !geholt) return false;
 
     ImportDienst dienst(GetUmgebung());
     long long naechste = 0;
@@ -389,7 +394,8 @@ bool DELDok::FuelleStufe(int stufe, bool& geaendert) {
         openligaspieltag::UebernimmTore(s, spiel.Treffer);
         spiel.PunkteHeim = heim;
         spiel.PunkteGast = gast;
-        if (s.matchIsFinished) {
+        spiel.SatzLaeuft = s.matchIsFinished && heim == gast;
+        if (s.matchIsFinished && heim != gast) {
             // Das nächste gebrauchte Spiel bleibt ohne Namen: der Dienst liefert es mit eigenem Anstoß.
             std::vector<bool> leer;
             for (long long j = 0; j < serie->Spiele.GetAnzahlElemente(); ++j)

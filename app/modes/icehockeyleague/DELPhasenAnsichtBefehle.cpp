@@ -13,7 +13,7 @@
 #include "gantrel/window/KvFensterListe.h"
 
 // DELPlatzierungsWahl.cpp
-int WaehleDELPlatzierung(HWND besitzer, int tabellenTyp);
+int WaehleDELPlatzierung(HWND besitzer, int tabellenTyp, int aktuell);
 
 namespace {
 
@@ -60,7 +60,7 @@ bool DELPhasenAnsicht::MenueBefehl(int id) {
         FrageBestOfRunde();
         return true;
     case ID_DEL_TABPL_FINDUNG: {
-        const int wahl = WaehleDELPlatzierung(m_hWnd, dok->GetTabellenTyp());
+        const int wahl = WaehleDELPlatzierung(m_hWnd, dok->GetTabellenTyp(), dok->GetFolge());
         if (wahl >= 0) dok->SetzeTabellenart(dok->GetTabellenTyp(), wahl);
         return true;
     }

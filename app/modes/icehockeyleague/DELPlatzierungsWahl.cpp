@@ -1,13 +1,14 @@
-// Der Dialog "Tabellenplatz Findung" der Eishockey-Liga. Eigene Übersetzungseinheit: der Dialog bringt seinen
-// eigenen Legendensatz mit, der sich mit dem des Dokuments nicht verträgt.
+// Der Dialog "Tabellenplatz Findung" der Eishockey-Arten: bietet die Folgen des Tabellentyps an, die geltende
+// gewählt.
 #include "app/dialogs/TabellenDialoge.h"
 #include "app/shell/kinds/Tabellenarten.h"
 
 #include <windows.h>
 
 // Die Folgen des Tabellentyps (0: eine, 1: zwei); -1 bei Abbruch oder ohne Folge.
-int WaehleDELPlatzierung(HWND besitzer, int tabellenTyp, const wchar_t* zweiteSchnittfolge) {
+int WaehleDELPlatzierung(HWND besitzer, int tabellenTyp, const wchar_t* zweiteSchnittfolge, int aktuell) {
     DialogTabPlFind dialog;
+    dialog.Auswahl = aktuell;
     if (tabellenTyp == 0) dialog.AddEintrag(tabellenarten::FolgeEishockey);
     if (tabellenTyp == 1) {
         dialog.AddEintrag(tabellenarten::FolgeSchnitt1);
@@ -18,6 +19,10 @@ int WaehleDELPlatzierung(HWND besitzer, int tabellenTyp, const wchar_t* zweiteSc
     return wahl >= 0 && wahl <= (tabellenTyp == 1 ? 1 : 0) ? wahl : -1;
 }
 
-int WaehleDELPlatzierung(HWND besitzer, int tabellenTyp) {
-    return WaehleDELPlatzierung(besitzer, tabellenTyp, tabellenarten::FolgeSchnittDel);
+int WaehleDELPlatzierung(HWND besitzer, int tabellenTyp, const wchar_t* zweiteSchnittfolge) {
+    return WaehleDELPlatzierung(besitzer, tabellenTyp, zweiteSchnittfolge, -1);
+}
+
+int WaehleDELPlatzierung(HWND besitzer, int tabellenTyp, int aktuell) {
+    return WaehleDELPlatzierung(besitzer, tabellenTyp, tabellenarten::FolgeSchnittDel, aktuell);
 }

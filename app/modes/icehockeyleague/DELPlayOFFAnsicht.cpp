@@ -10,6 +10,9 @@
 #include "app/shell/views/PlanZeichnen.h"
 #include "app/shell/views/SpielZeichnen.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 constexpr int NotifyAuswahlBestaetigt = 9; // CBN_SELENDOK
@@ -28,7 +31,8 @@ void DELPlayOFFAnsicht::LegeAus() {
     float y = 120;
     for (int k = 0; k < stufe->Serien.GetAnzahlElemente(); ++k) {
         Satz* serie = dok->GetSerieKaesten(dok->GetAktStufe(), k);
-        for (long long g = 0; g < serie->Spiele.GetAnzahlElemente(); ++g) {
+        // Nach Anstoß ausgelegt, die Records bleiben: Spiel 0 bleibt das erste der Serie, wie es gezählt wird.
+        for (int g : serie->FolgeNachAnstoss()) {
             SatzPartien& spiel = serie->Spiele[g];
             if (!spiel.Aktiv) continue;
             spiel.SatzBox = Gdiplus::RectF(0, y, w, 80);
@@ -51,6 +55,25 @@ void DELPlayOFFAnsicht::ZeigeStufe(int s) {
     VersteckeNamenWahl();
     SetScrollPos(0, SB_VERT, TRUE);
     Aktualisiere();
+}
+
+// Die offene Namenswahl rollt mit dem Inhalt, bis sie in den Kopf geriete.
+int DELPlayOFFAnsicht::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion,
+                                    RECT* rollen, RECT* clip) {
+    KvComboBox& wahl = GetNamenWahl();
+    if (!wahl || !::IsWindowVisible(wahl))
+        return EishockeySeite::ScrollWindow(dx, dy, merkmale, update, updateRegion, rollen, clip);
+    RECT platz{};
+    ::GetWindowRect(wahl, &platz);
+    POINT oben{platz.left, platz.top};
+    ::ScreenToClient(m_hWnd, &oben);
+    if (oben.y + dy >= KopfHoehe)
+        wahl.MoveWindow(oben.x + dx, oben.y + dy, 250, 50, TRUE);
+    else
+        VersteckeNamenWahl();
+    InvalidateRect(nullptr, TRUE);
+    return KvAnsicht::ScrollWindow(dx, dy, merkmale & ~static_cast<unsigned>(SW_SCROLLCHILDREN), update,
+                                   updateRegion, rollen, clip);
 }
 
 long long DELPlayOFFAnsicht::OnSize(unsigned long long art, SIZE* groesse) {
@@ -179,16 +202,18 @@ void DELPlayOFFAnsicht::FrageErgebnis(int k, int g) {
     const Teilnehmer* heim = dok->GetTeam(dok->FindeTeilnehmer(spiel.Heim));
     const Teilnehmer* gast = dok->GetTeam(dok->FindeTeilnehmer(spiel.Gast));
     if (!heim || !gast) return;
-    if (spiel.SatzFertig) {
-        if (!FrageAendern())
-            return;
-        if (!dok->OeffneSerienspiel(s, k, g)) return;
-    }
+    // Das alte Ergebnis nimmt erst die Eingabe heraus: wer den Dialog abbricht, behält es.
+    if (spiel.SatzFertig && !FrageAendern()) return;
     const auto leben = dok->GetLebenszeichen();
+    int drittel[DelPartie::AnzahlDrittelwerte] = {};
+    std::copy(std::begin(spiel.Drittel), std::end(spiel.Drittel), drittel);
     DelStand stand;
-    if (!FrageEishockeyStand(m_hWnd, heim, gast, spiel.Drittel, stand)) return;
-    if (leben.expired() || GetDEL() != dok) return;
-    dok->TrageSerienStandEin(s, k, g, stand);
+    // Ein Gleichstand als Endstand: das Dokument meldet ihn, der Dialog kommt mit der Eingabe wieder.
+    do {
+        if (!FrageEishockeyStand(m_hWnd, heim, gast, drittel, stand)) return;
+        if (leben.expired() || GetDEL() != dok) return;
+        std::copy(std::begin(stand.Drittel), std::end(stand.Drittel), drittel);
+    } while (!dok->TrageSerienStandEin(s, k, g, stand) && DELDok::IstGleichstand(stand));
 }
 
 long long DELPlayOFFAnsicht::OnRButtonDown(unsigned long long /*tasten*/, POINT* pt) {
@@ -237,11 +262,7 @@ long long DELPlayOFFAnsicht::OnCommand(int id, int code, HWND steuerelement) {
     case ID_DEL_VERTAUSCHEN: {
         const DelTreffer t = dok->HitTestPlayoff(dok->GetAktStufe(), static_cast<float>(m_Kontextpunkt.x),
                                                  static_cast<float>(m_Kontextpunkt.y));
-        const Satz* serie = dok->GetSerie(dok->GetAktStufe(), t.Serie);
-        if (serie && t.Spiel >= 0) {
-            const SatzPartien& spiel = serie->Spiele[t.Spiel];
-            dok->SetzeSerienspielSeite(dok->GetAktStufe(), t.Serie, t.Spiel, 1, spiel.Gast);
-        }
+        dok->TauscheSerienspielSeiten(dok->GetAktStufe(), t.Serie, t.Spiel);
         return 0;
     }
     default:

@@ -19,10 +19,12 @@ public:
     long long OnRButtonDown(unsigned long long tasten, POINT* pt) override;
     long long OnMouseMove(unsigned long long tasten, short x, short y) override;
     long long OnSize(unsigned long long art, SIZE* groesse) override;
+    int ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion, RECT* rollen,
+                     RECT* clip) override;
     long long WM_Paint(HWND hwnd) override;
 
-    // Legt die aktuelle Stufe aus: je Serie ihre gebrauchten Spiele in ihrer Folge, 80 Abstand zwischen
-    // Serien. Die Ansicht ordnet die Spiele nicht um (das gehört dem Dokument).
+    // Legt die aktuelle Stufe aus: je Serie ihre gebrauchten Spiele nach Anstoß, 80 Abstand zwischen Serien.
+    // Die Ansicht ordnet die Records nicht um (das gehört dem Dokument).
     void LegeAus() override;
     void ZeigeStufe(int s);
 

@@ -102,16 +102,34 @@ void Satz::ZaehleSiegeNeu() {
     SiegeTeam2 = siege[2];
 }
 
-void Satz::SortiereNachAnstoss() {
-    const long long n = Spiele.GetAnzahlElemente();
+namespace {
+
+// Die Tauschregel der Folge nach Anstoß: b kommt vor a, wenn beide gebraucht werden, a einen Anstoß hat und
+// b früher angesetzt ist (ein Spiel ohne Anstoß zählt als der früheste).
+bool KommtVor(const SatzPartien& b, const SatzPartien& a) {
     const auto schluessel = [](const SatzPartien& s) {
         return s.AnstossBekannt ? kalender::Anstossschluessel(s.Anstoss) : 0;
     };
+    return schluessel(b) < schluessel(a) && a.Aktiv && a.AnstossBekannt && b.Aktiv;
+}
+
+} // namespace
+
+void Satz::SortiereNachAnstoss() {
+    const long long n = Spiele.GetAnzahlElemente();
     for (long long i = 0; i + 1 < n; ++i)
         for (long long j = i + 1; j < n; ++j)
-            if (schluessel(Spiele[j]) < schluessel(Spiele[i]) && Spiele[i].Aktiv && Spiele[i].AnstossBekannt &&
-                Spiele[j].Aktiv)
-                Spiele.TauscheElemente(i, j);
+            if (KommtVor(Spiele[j], Spiele[i])) Spiele.TauscheElemente(i, j);
+}
+
+std::vector<int> Satz::FolgeNachAnstoss() const {
+    std::vector<int> folge;
+    for (int i = 0; i < static_cast<int>(Spiele.GetAnzahlElemente()); ++i)
+        folge.push_back(i);
+    for (size_t i = 0; i + 1 < folge.size(); ++i)
+        for (size_t j = i + 1; j < folge.size(); ++j)
+            if (KommtVor(Spiele[folge[j]], Spiele[folge[i]])) std::swap(folge[i], folge[j]);
+    return folge;
 }
 
 // ---------------------------------------------------------------- Satzwertung

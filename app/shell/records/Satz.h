@@ -10,6 +10,7 @@
 #include "gantrel/base/KvStringW.h"
 
 #include <ctime>
+#include <vector>
 
 struct Teilnehmer;
 
@@ -89,6 +90,8 @@ struct Satz {
     // Ordnet die gebrauchten Spiele nach Anstoß (ganze Records wandern); ein gebrauchtes Spiel ohne Anstoß
     // kommt nach vorn.
     void SortiereNachAnstoss();
+    // Dieselbe Folge als Indizes; die Records bleiben, wo sie sind (die Playoff-Ansicht legt so aus).
+    std::vector<int> FolgeNachAnstoss() const;
 };
 
 struct SatzJgjSpiele {

@@ -27,7 +27,16 @@ struct Kasten {
     int Halbzeit, Spielzeit;
     bool RoheMinute;       // Eishockey: die Minute, wie sie gespeichert ist
     const wchar_t* Dritte; // die dritte Marke eines Tors
+    // Namen als Text (ein Serienspiel nennt seine Seiten selbst; leer: die Seite ist leer). Ohne sie tragen
+    // Heim und Gast den Namen; sonst geben sie nur das Logo.
+    const KvStringW* HeimName = nullptr;
+    const KvStringW* GastName = nullptr;
 };
+
+const KvStringW* Seitenname(const KvStringW* text, const Teilnehmer* t) {
+    if (text) return text->getCount() ? text : nullptr;
+    return t ? &t->Name : nullptr;
+}
 
 void ZeichneTorkasten(Gdiplus::Graphics& g, Kasten& p, int sx, int sy);
 
@@ -42,22 +51,22 @@ void ZeichneKasten(Gdiplus::Graphics& g, Kasten& p, int sx, int sy) {
 
     const Gdiplus::Font* heimSchrift = p.ToreHeim > p.ToreGast ? fett : normal;
     const Gdiplus::Font* gastSchrift = p.ToreGast > p.ToreHeim ? fett : normal;
-    if (p.Heim) {
-        KvStringW name = p.Heim->Name;
+    if (const KvStringW* heim = Seitenname(p.HeimName, p.Heim)) {
+        KvStringW name = *heim;
         name += L" : ";
         Schreibe(g, name, heimSchrift, Gdiplus::RectF(x + 25, y, w * 0.5f - 25, 50), Gdiplus::StringAlignmentFar,
                  Gdiplus::StringAlignmentFar, text);
-        const int liste = LogoListe(p.Heim->Name, p.Heim->ImageListName, p.Heim->IndexIcon);
+        const int liste = p.Heim ? LogoListe(p.Heim->Name, p.Heim->ImageListName, p.Heim->IndexIcon) : -1;
         if (liste >= 0) {
             const int breite = static_cast<int>(Messe(g, name, heimSchrift).Width);
             Logo(g, liste, p.Heim->IndexIcon, static_cast<int>(w) / 2 - breite - sx - 26,
                  static_cast<int>(y) - sy + 26);
         }
     }
-    if (p.Gast) {
-        const int liste = LogoListe(p.Gast->Name, p.Gast->ImageListName, p.Gast->IndexIcon);
+    if (const KvStringW* gast = Seitenname(p.GastName, p.Gast)) {
+        const int liste = p.Gast ? LogoListe(p.Gast->Name, p.Gast->ImageListName, p.Gast->IndexIcon) : -1;
         const float ruecken = liste >= 0 ? 26.0f : 0.0f;
-        Schreibe(g, p.Gast->Name, gastSchrift, Gdiplus::RectF(w * 0.5f + 2 + ruecken, y, w * 0.5f - 2 - ruecken, 50),
+        Schreibe(g, *gast, gastSchrift, Gdiplus::RectF(w * 0.5f + 2 + ruecken, y, w * 0.5f - 2 - ruecken, 50),
                  Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentFar, text);
         if (liste >= 0)
             Logo(g, liste, p.Gast->IndexIcon, static_cast<int>(w * 0.5f + 2) - sx + 2, static_cast<int>(y) - sy + 26);
@@ -84,8 +93,8 @@ void ZeichneTorkasten(Gdiplus::Graphics& g, Kasten& p, int sx, int sy) {
     const Gdiplus::RectF& t = p.TrefferRechteck;
     const float gx = t.X, gy = t.Y, gw = t.Width;
     if (Gdiplus::Brush* pinsel = vorrat->GetPinsel(PinselTorkasten)) g.FillRectangle(pinsel, t);
-    if (p.Heim) {
-        KvStringW name = p.Heim->Name;
+    if (const KvStringW* heim = Seitenname(p.HeimName, p.Heim)) {
+        KvStringW name = *heim;
         name += L" : ";
         Schreibe(g, name, normal, Gdiplus::RectF(gx, gy + 8, gw * 0.5f, 55), Gdiplus::StringAlignmentFar,
                  Gdiplus::StringAlignmentNear, text);
@@ -94,10 +103,10 @@ void ZeichneTorkasten(Gdiplus::Graphics& g, Kasten& p, int sx, int sy) {
                static_cast<int>(gy) - sy + 5);
         p.Bild1 = Gdiplus::RectF(gw * 0.5f - breite - 25, gy + 5, 24, 24);
     }
-    if (p.Gast) {
-        Schreibe(g, p.Gast->Name, normal, Gdiplus::RectF(gx + gw * 0.5f, gy + 8, gw * 0.5f, 55),
+    if (const KvStringW* gast = Seitenname(p.GastName, p.Gast)) {
+        Schreibe(g, *gast, normal, Gdiplus::RectF(gx + gw * 0.5f, gy + 8, gw * 0.5f, 55),
                  Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentNear, text);
-        const float breite = Messe(g, p.Gast->Name, normal).Width;
+        const float breite = Messe(g, *gast, normal).Width;
         Symbol(g, vorrat->GetBilder24(), 0,
                static_cast<int>(gx) + static_cast<int>(gw) / 2 + static_cast<int>(breite) - sx + 2,
                static_cast<int>(gy) - sy + 5);
@@ -203,7 +212,7 @@ void ZeichneSpiel(Gdiplus::Graphics& g, SatzPartien& p, Teilnehmer* heim, Teilne
              heim,            gast,             SerienStand(p),  p.GetStatusText(),
              p.TrefferOffen,  p.TrefferAuswahl, p.TrefferKnopf,  p.TrefferRechteck,
              p.BildRechteck1, p.BildRechteck2,  p.Treffer,       0,                 0,
-             true,            L"|OT"};
+             true,            L"|OT",           &p.Heim,         &p.Gast};
     ZeichneKasten(g, k, sx, sy);
 }
 

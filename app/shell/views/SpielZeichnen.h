@@ -22,7 +22,8 @@ void ZeichneSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit,
                   const KvStringW& zustand);
 void ZeichneTore(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, int spielzeit);
 // Ein Eishockeyspiel: Stand mit Dritteln, Zustand mit der Entscheidung, Tore mit "|NSZ" (Spieltag) bzw.
-// "|OT" (Serienspiel, dessen Seiten die Liga beim Namen nachschlägt; null: die Seite ist leer).
+// "|OT" (Serienspiel: es nennt seine Seiten selbst, auch ohne Mannschaft dieses Namens; heim und gast
+// geben nur die Logos, null: keines).
 void ZeichneSpiel(Gdiplus::Graphics& g, DelPartie& p, int sx, int sy);
 // Dasselbe mit dem Standtext der Art; fett steht die Seite mit dem höheren Wert von heim und gast (die
 // K.-o.-Runden geben im Rückspiel das Gesamtergebnis).

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -654,5 +655,175 @@ TEST_F(DELAnsichten, SucheSpieltageDannPlayoffs) {
         EXPECT_EQ(tab.GetAktivTabFenster(), &tag);
         EXPECT_TRUE(spieltUm(dok.GetAktSpieltag()));
         EXPECT_TRUE(kvtest::Dialoge().empty());
+    });
+}
+
+// Die Playoffs zeichnen die Namen des Spiels selbst, auch ohne Mannschaft dieses Namens (ein Import mit
+// anderer Schreibweise): Kasten, Torkasten und beide "+" stehen, ein Tor geht an "Team X". Eine Serie liegt
+// nach Anstoß (die Records bleiben), ihr Stand über dem obersten Kasten; die offene Namenswahl rollt mit,
+// bis sie in den Kopf geriete.
+TEST_F(DELAnsichten, PlayoffKaestenNamenFolgeUndRollen) {
+    Starte([&](TurnierFrame& /*rahmen*/, DELDok& dok, DELTab& tab, DELAnsicht& /*tabelle*/) {
+        tab.SetAktivTab(1);
+        DELPlayOFFAnsicht& po = *tab.GetPlayoffs();
+        po.SendMessageW(WM_COMMAND, DELSeite::KnopfWeiter, 0); // Viertelfinale, Best of 7
+        ASSERT_EQ(dok.GetAktStufe(), 1);
+        ASSERT_TRUE(dok.SetzeSerie(1, 0, L"Team X", L"T5"));
+        ASSERT_TRUE(dok.SetzeSerienspiel(1, 0, 0, 2, 1, DelEntscheidung::Regulaer));
+        const SatzPartien& x = dok.GetSerie(1, 0)->Spiele[0];
+        Klicke(po, Punkt(po, x.TrefferKnopf, 16, 16));
+        {
+            kvtest::Zeichnung mitschrift;
+            po.InvalidateRect(nullptr, FALSE);
+            po.UpdateWindow();
+            // Im Kasten (120) und im Torkasten darunter (120 + 80 + 8).
+            const float y = x.SatzBox.Y;
+            EXPECT_TRUE(mitschrift.Hat(L"Team X : ", 25, y)) << mitschrift.Liste();
+            EXPECT_TRUE(mitschrift.Hat(L"T5", 402, y));
+            EXPECT_TRUE(mitschrift.Hat(L"Team X : ", 0, y + 88));
+            EXPECT_TRUE(mitschrift.Hat(L"T5", 400, y + 88));
+        }
+        EXPECT_GT(x.BildRechteck1.Width, 0);
+        EXPECT_GT(x.BildRechteck2.Width, 0);
+        Tor(po, x, 1, L"10", false, false);
+        Tor(po, x, 2, L"20", false, false);
+        ASSERT_EQ(x.Treffer.GetAnzahlElemente(), 2);
+        EXPECT_EQ(x.Treffer[0].Seite + x.Treffer[1].Seite, 3);
+
+        // Spiel 1 der dritten Serie ist vor Spiel 0 angesetzt: sein Kasten liegt darüber.
+        const std::wstring pfad = temp.Datei(L"po.csv");
+        const std::wstring text = L"\xFEFFViertelfinale\r\nPartie Nr. 3\r\nSpiel Nr. 1\r\n"
+                                  L"05.04.2025,19:30,T1,T2\r\nSpiel Nr. 2\r\n03.04.2025,19:30,T2,T1\r\n";
+        ASSERT_TRUE(kvtest::SchreibeDatei(pfad, text.data(), text.size() * sizeof(wchar_t)));
+        ASSERT_TRUE(dok.ImportierePlayoffPartien(pfad.c_str()));
+        const Satz& dritte = *dok.GetSerie(1, 2);
+        EXPECT_EQ(dritte.Spiele[0].Anstoss.tm_mday, 5);
+        EXPECT_EQ(dritte.Spiele[1].Anstoss.tm_mday, 3);
+        EXPECT_LT(dritte.Spiele[1].SatzBox.Y, dritte.Spiele[0].SatzBox.Y);
+        float oben = dritte.Spiele[0].SatzBox.Y;
+        for (long long g = 0; g < dritte.Spiele.GetAnzahlElemente(); ++g)
+            if (dritte.Spiele[g].Aktiv) oben = std::min(oben, dritte.Spiele[g].SatzBox.Y);
+        {
+            kvtest::Zeichnung mitschrift;
+            po.InvalidateRect(nullptr, FALSE);
+            po.UpdateWindow();
+            const kvtest::Gezeichnet* titel = mitschrift.Text(L"T1 0:0 T2");
+            ASSERT_NE(titel, nullptr) << mitschrift.Liste();
+            EXPECT_FLOAT_EQ(titel->rahmen.Y, oben - 20);
+        }
+
+        // Die Namenswahl am zweiten Spiel der ersten Serie rollt mit; oberhalb von 100 verschwindet sie.
+        const SatzPartien& zweites = dok.GetSerie(1, 0)->Spiele[1];
+        KvComboBox& wahl = po.GetNamenWahl();
+        Klicke(po, Punkt(po, zweites.SatzBox, static_cast<int>(zweites.SatzBox.Width) / 2 - 100, 40));
+        ASSERT_TRUE(::IsWindowVisible(wahl));
+        const auto obenVon = [&] {
+            RECT r{};
+            ::GetWindowRect(wahl, &r);
+            POINT p{r.left, r.top};
+            ::ScreenToClient(po, &p);
+            return p.y;
+        };
+        const int vorher = obenVon();
+        const int rolleVorher = po.GetScrollPosy();
+        po.SendMessageW(WM_VSCROLL, SB_PAGEDOWN, 0);
+        const int gerollt = po.GetScrollPosy() - rolleVorher;
+        EXPECT_EQ(gerollt, 48);
+        EXPECT_TRUE(::IsWindowVisible(wahl));
+        EXPECT_EQ(obenVon(), vorher - gerollt);
+        while (obenVon() - 48 >= DELPlayOFFAnsicht::KopfHoehe) po.SendMessageW(WM_VSCROLL, SB_PAGEDOWN, 0);
+        po.SendMessageW(WM_VSCROLL, SB_PAGEDOWN, 0);
+        EXPECT_FALSE(::IsWindowVisible(wahl));
+    });
+}
+
+// Tastatur und Rückfragen: der Ergebnisdialog beginnt im ersten Drittelfeld, Tab läuft durch die zehn Felder
+// vor den Knöpfen; ein Gleichstand als Endstand eines Playoff-Spiels bringt den Dialog mit der Eingabe wieder;
+// "Teilnehmer vertauschen" tauscht ein gespieltes Spiel; "Tabellenplatz Findung" zeigt die geltende Folge;
+// ein Name, den der Fokuswechsel übernimmt, behält das Logo, Enter nimmt es.
+TEST_F(DELAnsichten, TastaturUndBefehle) {
+    Starte([&](TurnierFrame& /*rahmen*/, DELDok& dok, DELTab& tab, DELAnsicht& tabelle) {
+        DELPhasenAnsicht& phasen = *tab.GetPhasen();
+        const DelPartie& p = *dok.GetPartie(0, 0);
+        std::vector<int> reihe;
+        TrageEin(phasen, p.Rechteck, [&](HWND d) {
+            HWND f = ::GetFocus();
+            for (int i = 0; i < 10 && f; ++i) {
+                reihe.push_back(::GetDlgCtrlID(f));
+                f = ::GetNextDlgTabItem(d, f, FALSE);
+            }
+            Druecke(d, IDCANCEL);
+        });
+        EXPECT_EQ(reihe, (std::vector<int>{IDC_DEL_D1_HEIM, IDC_DEL_D1_GAST, IDC_DEL_D2_HEIM, IDC_DEL_D2_GAST,
+                                           IDC_DEL_D3_HEIM, IDC_DEL_D3_GAST, IDC_DEL_OT_HEIM, IDC_DEL_OT_GAST,
+                                           IDC_DEL_PE_HEIM, IDC_DEL_PE_GAST}));
+
+        tab.SetAktivTab(1);
+        DELPlayOFFAnsicht& po = *tab.GetPlayoffs();
+        ASSERT_TRUE(dok.SetzeSerie(0, 0, L"T1", L"T2"));
+        const Satz& serie = *dok.GetSerie(0, 0);
+        const SatzPartien& erstes = serie.Spiele[0];
+        po.Aktualisiere();
+        kvtest::LeereDialoge();
+        std::wstring wieder;
+        kvtest::FuehreDialog([](HWND d) {
+            kvtest::Tippe(d, IDC_DEL_D1_HEIM, L"2");
+            kvtest::Tippe(d, IDC_DEL_D1_GAST, L"2");
+            Druecke(d, IDOK);
+        });
+        kvtest::AntworteMit(IDOK); // "Gleichstand"
+        kvtest::FuehreDialog([&](HWND d) {
+            wchar_t feld[8] = {};
+            ::GetDlgItemTextW(d, IDC_DEL_D1_GAST, feld, 8);
+            wieder = feld;
+            kvtest::Tippe(d, IDC_DEL_D2_HEIM, L"1");
+            Druecke(d, IDOK);
+        });
+        Klicke(po, Punkt(po, erstes.SatzBox, static_cast<int>(erstes.SatzBox.Width) / 2, 70));
+        EXPECT_EQ(kvtest::DialogTitel(),
+                  (std::vector<std::wstring>{L"Ergebnis eintragen", L"Gleichstand", L"Ergebnis eintragen"}));
+        EXPECT_EQ(wieder, L"2");
+        EXPECT_TRUE(erstes.SatzFertig);
+        EXPECT_EQ(erstes.PunkteHeim * 10 + erstes.PunkteGast, 32);
+        EXPECT_EQ(serie.SiegeTeam1, 1);
+
+        // Rechtsklick auf das gespielte Spiel, "Teilnehmer vertauschen": T2 zu Hause, T1 behält den Sieg.
+        kvtest::LeereDialoge();
+        const POINT rechts = Punkt(po, erstes.SatzBox, static_cast<int>(erstes.SatzBox.Width) / 2, 70);
+        kvtest::WaehleKontextBefehl(po, rechts.x, rechts.y, ID_DEL_VERTAUSCHEN);
+        EXPECT_EQ(kvtest::Text(erstes.Heim), L"T2");
+        EXPECT_EQ(erstes.PunkteGast * 10 + erstes.PunkteHeim, 32);
+        EXPECT_EQ(serie.SiegeTeam1 * 10 + serie.SiegeTeam2, 10);
+
+        tab.SetAktivTab(0);
+        int gewaehlt = -2;
+        kvtest::LeereDialoge();
+        kvtest::FuehreDialog([&](HWND d) {
+            gewaehlt = static_cast<int>(::SendDlgItemMessageW(d, IDC_TPF_LISTE, CB_GETCURSEL, 0, 0));
+            Druecke(d, IDCANCEL);
+        });
+        phasen.SendMessageW(WM_COMMAND, ID_DEL_TABPL_FINDUNG, 0);
+        EXPECT_EQ(gewaehlt, dok.GetFolge());
+
+        // Umbenennen mit Logo: Fokuswechsel lässt es, Enter nimmt es.
+        const int zeile = 0;
+        const int team = static_cast<int>(dok.GetReihe(zeile)->Tln - dok.GetTeam(0));
+        ASSERT_TRUE(dok.SetzeLogo(team, KvStringW(L"Liste"), 3));
+        const auto benenne = [&](const wchar_t* neu, bool enter) {
+            Klicke(tabelle, 100, 70 + 50 * zeile + 20);
+            ASSERT_TRUE(::IsWindowVisible(tabelle.GetEdit()));
+            ::SetWindowTextW(tabelle.GetEdit(), neu);
+            ::SendMessageW(tabelle.GetEdit(), EM_SETMODIFY, TRUE, 0);
+            if (enter)
+                ::SendMessageW(tabelle.GetEdit(), WM_CHAR, VK_RETURN, 0);
+            else
+                ::SetFocus(phasen);
+        };
+        benenne(L"Adler", false);
+        EXPECT_EQ(kvtest::Text(dok.GetTeam(team)->Name), L"Adler");
+        EXPECT_EQ(dok.GetTeam(team)->IndexIcon, 3);
+        benenne(L"Falken", true);
+        EXPECT_EQ(kvtest::Text(dok.GetTeam(team)->Name), L"Falken");
+        EXPECT_EQ(dok.GetTeam(team)->IndexIcon, -1);
     });
 }

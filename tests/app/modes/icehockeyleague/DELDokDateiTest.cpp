@@ -147,8 +147,7 @@ std::vector<unsigned char> AlteDatei(int v) {
 } // namespace
 
 // Was aus den Ergebnissen folgt (die Zähler der Tabelle, die Siege einer Serie), glaubt das Öffnen der
-// Datei nicht, es zählt neu. Eine Serie über Best of 21 (eine Datei, die eine ältere Eingabe zuließ) speichert
-// und öffnet sich mit allen Spielen.
+// Datei nicht, es zählt neu. Eine Serie mit Best of 15 speichert und öffnet sich mit allen Spielen.
 TEST(DELDokDatei, AbgeleitetesZaehltDasOeffnenNeu) {
     kvtest::TempOrdner ordner;
     kvtest::TestUmgebung u;
@@ -163,10 +162,10 @@ TEST(DELDokDatei, AbgeleitetesZaehltDasOeffnenNeu) {
     DELDok dok(&u);
     ASSERT_NO_FATAL_FAILURE(Fuelle(dok, u));
     Satz* serie = dok.GetSerieKaesten(0, 0);
-    serie->BestOf = 21;
+    serie->BestOf = 15;
     ASSERT_TRUE(serie->PasseBestOfAn());
     const std::string soll = stand(dok);
-    ASSERT_NE(soll.find(" 1:0/21/21"), std::string::npos);
+    ASSERT_NE(soll.find(" 1:0/15/15"), std::string::npos);
 
     dok.GetTeamZumZeichnen(1)->Zaehler[EzPunkte] += 7;
     dok.GetTeamZumZeichnen(2)->Zaehler[EzSpiele] = 0;
@@ -274,4 +273,156 @@ TEST(DELDokDatei, BeschaedigteDateienWerdenAbgelehnt) {
         kvtest::PruefeBeschaedigteDateien(gut, p, ordner.Datei(L"ziel.del"), ordner.Datei(L"versuch.del"));
     EXPECT_EQ(bilanz.Kuerzungen, static_cast<int>(gut.size()));
     EXPECT_EQ(bilanz.Angenommen, bilanz.Stimmig);
+}
+
+// Eine Datei Version 01.00.05, Feld für Feld von Hand gelegt (nicht vom Schreiber): vier Mannschaften, ein
+// Spiel des Spieltags und ein Serienspiel mit fünf verschiedenen Kästen, ein Tor mit Marken, ein Sieger der
+// Pre-Playoffs und ein Eintrag der Legende. Die Kästen stehen in der Folge Logo, Torliste, Spiel, Heimtor
+// dazu, Gasttor dazu.
+namespace {
+
+// Fünf Kästen, jeder mit eigenen Zahlen ab basis.
+void Kaesten(kvtest::ArchivBytes& a, float basis) {
+    for (int k = 0; k < 5; ++k) {
+        const float b = basis + 4.0f * static_cast<float>(k);
+        a.R(b + 1, b + 2, b + 3, b + 4);
+    }
+}
+
+std::vector<unsigned char> GoldeneDatei() {
+    kvtest::ArchivBytes a;
+    a.S(L"Version 01.00.05");
+    a.I(4).I(0).I(10).I(1).I(2).I(1).I(2).I(0).I(0).I(3).S(L"Gold").S(L"").S(L"T");
+    a.I(0).I(0).I(24).I(24).I(2).I(12).I(7).I(3).I(795).I(600).I(10).I(20);
+    const wchar_t* namen[] = {L"Adler", L"Bären", L"Cobras", L"Drachen"};
+    for (const wchar_t* name : namen) {
+        a.F(false).I(-1).S(name).S(L"");
+        for (int z = 0; z < 16; ++z)
+            a.I(0);
+    }
+    const wchar_t* stufen[] = {L"Pre-Playoff", L"Viertelfinale", L"Halbfinale", L"Finale"};
+    for (int s = 0; s < 4; ++s) {
+        a.S(stufen[s]);
+        if (s != 0) {
+            a.L(0).L(0);
+            continue;
+        }
+        // Best of 3: Adler gewinnt beide Spiele und steht in der Liste.
+        a.L(1).S(L"Adler").L(1).I(3).I(2).I(0).S(L"Adler").S(L"Bären").L(3);
+        const struct {
+            bool fertig, aktiv;
+            int heim, gast;
+            const wchar_t *h, *g;
+        } spiele[] = {{true, true, 2, 1, L"Adler", L"Bären"},
+                      {true, true, 0, 3, L"Bären", L"Adler"},
+                      {false, false, 0, 0, L"", L""}};
+        for (int g = 0; g < 3; ++g) {
+            const auto& sp = spiele[g];
+            a.F(false).F(sp.fertig).F(g == 0).F(false).F(false).F(false).F(sp.aktiv).F(sp.fertig);
+            a.I(sp.heim).I(sp.gast);
+            if (g == 0)
+                Kaesten(a, 100);
+            else
+                a.R(0, 0, 0, 0).R(0, 0, 0, 0).R(0, 0, 0, 0).R(0, 0, 0, 0).R(0, 0, 0, 0);
+            a.S(sp.h).S(sp.g).I(2025).I(3).I(7 + g).I(19).I(30);
+            for (int i = 0; i < 10; ++i)
+                a.I(g == 0 && i < 2 ? 1 - i : 0);
+            if (g != 0) {
+                a.L(0);
+                continue;
+            }
+            a.L(1).F(true).F(false).F(true).R(31, 32, 33, 34).R(35, 36, 37, 38).S(L"Schütze").S(L"12");
+            a.I(1).I(1).I(0);
+        }
+    }
+    for (int d = 0; d < 12; ++d) {
+        a.I(d + 1).L(d == 0 ? 2 : 0);
+        if (d != 0) continue;
+        for (int m = 0; m < 2; ++m) {
+            for (int f = 0; f < 7; ++f)
+                a.F(f == 6);
+            a.I(0).I(0).I(0);
+            if (m == 0)
+                Kaesten(a, 0);
+            else
+                a.R(0, 0, 0, 0).R(0, 0, 0, 0).R(0, 0, 0, 0).R(0, 0, 0, 0).R(0, 0, 0, 0);
+            a.I(2025).I(1).I(5).I(19).I(30).I(2 * m).I(2 * m + 1);
+            for (int i = 0; i < 10; ++i)
+                a.I(0);
+            a.L(0);
+        }
+    }
+    for (int r = 0; r < 4; ++r) {
+        a.F(false).I(r + 1).R().R().I(r == 0 ? 0x00FF00 : -1).I(r);
+        for (int k = 0; k < 8; ++k)
+            a.R();
+    }
+    a.L(1).S(L"Playoffs").I(1).I(0x00FF00);
+    return a.b;
+}
+
+std::string Kasten(const Gdiplus::RectF& r) {
+    return std::to_string(static_cast<int>(r.X)) + "," + std::to_string(static_cast<int>(r.Y)) + "," +
+           std::to_string(static_cast<int>(r.Width)) + "," + std::to_string(static_cast<int>(r.Height));
+}
+
+} // namespace
+
+TEST(DELDokDatei, GoldeneDateiFeldFuerFeld) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const std::vector<unsigned char> gold = GoldeneDatei();
+    const std::wstring pfad = ordner.Datei(L"gold.del"), wieder = ordner.Datei(L"wieder.del");
+    ASSERT_TRUE(kvtest::SchreibeDatei(pfad, gold.data(), gold.size()));
+    DELDok dok(&u);
+    ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1) << kvtest::Utf8(u.Titel());
+    const DelPartie& p = *dok.GetPartie(0, 0);
+    EXPECT_EQ(Kasten(p.TrefferKnopf), "1,2,3,4");
+    EXPECT_EQ(Kasten(p.TrefferRechteck), "5,6,7,8");
+    EXPECT_EQ(Kasten(p.Rechteck), "9,10,11,12");
+    EXPECT_EQ(Kasten(p.BildRechteck1), "13,14,15,16");
+    EXPECT_EQ(Kasten(p.BildRechteck2), "17,18,19,20");
+    const SatzPartien& s = dok.GetSerie(0, 0)->Spiele[0];
+    EXPECT_EQ(Kasten(s.TrefferKnopf), "101,102,103,104");
+    EXPECT_EQ(Kasten(s.TrefferRechteck), "105,106,107,108");
+    EXPECT_EQ(Kasten(s.SatzBox), "109,110,111,112");
+    EXPECT_EQ(Kasten(s.BildRechteck1), "113,114,115,116");
+    EXPECT_EQ(Kasten(s.BildRechteck2), "117,118,119,120");
+    ASSERT_EQ(s.Treffer.GetAnzahlElemente(), 1);
+    EXPECT_TRUE(s.Treffer[0].Eigentor && s.Treffer[0].Nachspielzeit && !s.Treffer[0].Elfmeter);
+    EXPECT_EQ(Kasten(s.Treffer[0].ZeilenBox), "31,32,33,34");
+    ASSERT_EQ(dok.GetStufe(0)->Qualifiziert.GetAnzahlElemente(), 1);
+    EXPECT_EQ(Text(dok.GetStufe(0)->Qualifiziert[0]), L"Adler");
+    ASSERT_EQ(dok.GetLegende().GetAnzahlElemente(), 1);
+    EXPECT_EQ(dok.GetPartie(0, 1)->Heim, dok.GetTeam(2));
+    ASSERT_EQ(dok.OnSpeichernDokument(wieder.c_str()), 1);
+    dok.OnCloseDokument();
+    EXPECT_EQ(kvtest::LeseDatei(wieder), gold);
+}
+
+// Eine Serie hat höchstens 15 Spiele: mehr schreibt der Schreiber nicht, denn kein Leser nähme sie.
+TEST(DELDokDatei, SerienlaengeBeimSpeichern) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const struct {
+        int bestOf, spiele;
+        bool gespeichert;
+    } faelle[] = {{15, 15, true}, {7, 16, false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.bestOf << "/" << f.spiele);
+        DELDok dok(&u);
+        ASSERT_NO_FATAL_FAILURE(Fuelle(dok, u));
+        Satz* serie = dok.GetSerieKaesten(1, 0);
+        serie->BestOf = f.bestOf;
+        while (serie->Spiele.GetAnzahlElemente() < f.spiele)
+            serie->Spiele.AddElement(SatzPartien());
+        EXPECT_EQ(dok.IstStimmig(), f.gespeichert);
+        const std::wstring pfad = ordner.Datei(L"serie.del");
+        EXPECT_EQ(dok.OnSpeichernDokument(pfad.c_str()), f.gespeichert ? 1 : 0);
+        dok.OnCloseDokument();
+        if (!f.gespeichert) continue;
+        DELDok wieder(&u);
+        ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1);
+        EXPECT_EQ(wieder.GetSerie(1, 0)->Spiele.GetAnzahlElemente(), f.spiele);
+    }
 }

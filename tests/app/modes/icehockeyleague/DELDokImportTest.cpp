@@ -333,4 +333,46 @@ TEST_F(ImportFixture, ImportHaeltUndBuchtWasDavorStand) {
     ASSERT_EQ(u.Meldungen.size(), 1u);
     EXPECT_NE(u.Meldungen[0].text.find(L"Zeile 3"), std::wstring::npos) << kvtest::Utf8(u.Meldungen[0].text);
     EXPECT_TRUE(dok.IstStimmig());
+
+    // Playoff-Ergebnisse: ein Gleichstand als Endstand hat keinen Sieger; die Zeile davor zählt.
+    ASSERT_TRUE(dok.SetzeSerie(1, 3, L"Team 3", L"Team 4"));
+    ASSERT_TRUE(dok.ImportierePlayoffPartien(Datei(L"Viertelfinale\r\nPartie Nr. 4\r\nSpiel Nr. 1\r\n"
+                                                   L"06.04.2025,19:30,Team 3,Team 4\r\nSpiel Nr. 2\r\n"
+                                                   L"08.04.2025,19:30,Team 4,Team 3\r\n")
+                                                 .c_str()));
+    u.Meldungen.clear();
+    ASSERT_TRUE(dok.ImportiereErgebnisse(Datei(L"Playoff\r\n"
+                                               L"06.04.2025,19:30,Team 3,Team 4,1:0,0:0,1:1,2:1,false\r\n"
+                                               L"08.04.2025,19:30,Team 4,Team 3,1:0,0:1,1:1,2:2,false\r\n")
+                                             .c_str()));
+    const Satz& viertes = *dok.GetSerie(1, 3);
+    EXPECT_TRUE(viertes.Spiele[0].SatzFertig);
+    EXPECT_FALSE(viertes.Spiele[1].SatzFertig);
+    EXPECT_EQ(viertes.SiegeTeam1 * 10 + viertes.SiegeTeam2, 10);
+    ASSERT_EQ(u.Meldungen.size(), 1u);
+    EXPECT_NE(u.Meldungen[0].text.find(L"Zeile 3: ein Playoff-Spiel braucht einen Sieger"), std::wstring::npos)
+        << kvtest::Utf8(u.Meldungen[0].text);
+}
+
+// Best of aus den Einstellungen auch beim Spielplan: außerhalb 3 bis 15 entsteht keine Liga.
+TEST(DELDokImport, SpielplanMitBestOfAusserhalb) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const std::wstring pfad = ordner.Datei(L"plan.csv");
+    ASSERT_TRUE(Schreibe(pfad, Spielplan(4, L"\r\n")));
+    const struct {
+        int pre, playoff;
+        bool angelegt;
+    } faelle[] = {{3, 21, false}, {3, 16, false}, {1, 7, false}, {3, 14, true}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.pre << "/" << f.playoff);
+        ModusEinstellungen e = Vorgaben();
+        e.BestOfPrePlayoff = f.pre;
+        e.BestOfPlayoff = f.playoff;
+        DELDok dok(&u);
+        u.Meldungen.clear();
+        EXPECT_EQ(dok.ErstelleAusCsv(pfad.c_str(), e), f.angelegt);
+        EXPECT_EQ(u.Titel(), f.angelegt ? L"" : L"Best of zu groß");
+        EXPECT_EQ(dok.GetBestOfPlayoff(), f.angelegt ? 15 : 0);
+    }
 }

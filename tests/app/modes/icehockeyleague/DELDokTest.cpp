@@ -332,8 +332,11 @@ TEST_F(LigaFixture, SerieBisZurEntscheidungUndZurueck) {
     EXPECT_FALSE(s.Spiele[3].SatzFertig || s.Spiele[2].Overtime);
     EXPECT_EQ(s.Spiele[3].PunkteHeim + s.Spiele[3].PunkteGast, 0);
 
-    // Ein Remis zählt für niemanden.
-    ASSERT_TRUE(dok.SetzeSerienspiel(1, 0, 2, 2, 2, DelEntscheidung::Regulaer));
+    // Ein Gleichstand als Endstand zählte für niemanden, und die Serie hinge: abgelehnt.
+    u.Meldungen.clear();
+    EXPECT_FALSE(dok.SetzeSerienspiel(1, 0, 2, 2, 2, DelEntscheidung::Regulaer));
+    EXPECT_EQ(u.Titel(), L"Gleichstand");
+    EXPECT_FALSE(s.Spiele[2].SatzFertig);
     EXPECT_EQ(s.SiegeTeam1 + s.SiegeTeam2, 2);
 
     // Bis 4:1 für A: A steht in der Liste der Stufe; zurückgenommen verlässt es sie wieder.
@@ -360,6 +363,146 @@ TEST_F(LigaFixture, RuecknahmeNachEntschiedenerSerie) {
     ASSERT_TRUE(dok.OeffneSerienspiel(0, 0, 2));
     EXPECT_EQ(Gebraucht(s), "110");
     EXPECT_EQ(s.SiegeTeam1, 2);
+}
+
+// Ein neu gebuchtes Serienspiel nimmt das alte Ergebnis über die Serie heraus: die Liste der Stufe nennt
+// danach nur, wer die Serie mit den neuen Ergebnissen gewonnen hat. Best of 3, Pre-Playoff.
+TEST_F(LigaFixture, NeuGebuchtesSerienspielFuehrtDieListeNach) {
+    struct Fall {
+        const char* name;
+        std::vector<std::pair<int, int>> vorher; // Spiel g: Heim, Gast
+        int spiel, heim, gast;                   // neu gebucht
+        const wchar_t* liste;
+        int siege1, siege2;
+    };
+    const Fall faelle[] = {
+        // A 2:0, Spiel 1 (B zu Hause) neu als Sieg für B: 1:1, niemand weiter.
+        {"zweites Spiel kippt", {{3, 1}, {1, 2}}, 1, 4, 0, L"", 1, 1},
+        // A, B, A: das entscheidende Spiel 2 neu als Sieg für B: nur B.
+        {"Entscheidung kippt", {{3, 1}, {2, 1}, {2, 0}}, 2, 0, 1, L"B", 1, 2},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Lege(4);
+        ASSERT_TRUE(dok.SetzeSerie(0, 0, L"A", L"B"));
+        for (size_t g = 0; g < f.vorher.size(); ++g)
+            ASSERT_TRUE(dok.SetzeSerienspiel(0, 0, static_cast<int>(g), f.vorher[g].first, f.vorher[g].second,
+                                             DelEntscheidung::Regulaer));
+        ASSERT_EQ(dok.GetStufe(0)->Qualifiziert.GetAnzahlElemente(), 1);
+        ASSERT_TRUE(dok.SetzeSerienspiel(0, 0, f.spiel, f.heim, f.gast, DelEntscheidung::Regulaer));
+        std::wstring liste;
+        for (long long i = 0; i < dok.GetStufe(0)->Qualifiziert.GetAnzahlElemente(); ++i)
+            liste += Text(dok.GetStufe(0)->Qualifiziert[i]);
+        EXPECT_EQ(liste, f.liste);
+        EXPECT_EQ(dok.GetSerie(0, 0)->SiegeTeam1, f.siege1);
+        EXPECT_EQ(dok.GetSerie(0, 0)->SiegeTeam2, f.siege2);
+    }
+}
+
+// Ein fertiges Serienspiel braucht einen Sieger, auf jedem Weg des Dokuments; ein laufendes darf gleich
+// stehen. Sonst hinge die Serie (A, B, A, 2:2: kein fünftes Spiel).
+TEST_F(LigaFixture, PlayoffSpielBrauchtEinenSieger) {
+    Lege(4);
+    ASSERT_TRUE(dok.SetzeSerie(1, 0, L"A", L"B"));
+    dok.SetAenderungsStatus(0);
+    const Satz& s = *dok.GetSerie(1, 0);
+    DelStand gleich;
+    gleich.Heim = gleich.Gast = 2;
+    gleich.Fertig = true;
+    u.Meldungen.clear();
+    EXPECT_FALSE(dok.TrageSerienStandEin(1, 0, 0, gleich));
+    EXPECT_FALSE(dok.SetzeSerienspiel(1, 0, 0, 1, 1, DelEntscheidung::Overtime));
+    ASSERT_EQ(u.Meldungen.size(), 2u);
+    EXPECT_EQ(u.Meldungen[0].text, DELDok::GleichstandText);
+    EXPECT_EQ(u.Titel(), L"Gleichstand|Gleichstand");
+    EXPECT_FALSE(s.Spiele[0].SatzFertig);
+    EXPECT_FALSE(dok.GetAenderungsStatus());
+    gleich.Fertig = false;
+    gleich.Laeuft = true;
+    ASSERT_TRUE(dok.TrageSerienStandEin(1, 0, 0, gleich));
+    EXPECT_TRUE(s.Spiele[0].SatzLaeuft);
+    EXPECT_EQ(s.Spiele[0].PunkteHeim, 2);
+}
+
+// "Teilnehmer vertauschen" im Playoff: das Spiel tauscht Seiten, Stand, Drittel und Tore, gespielt oder
+// halb eingetragen; die Siege der Serie bleiben, denn derselbe Club hat gewonnen.
+TEST_F(LigaFixture, SerienspielSeitenTauschen) {
+    Lege(4);
+    ASSERT_TRUE(dok.SetzeSerie(1, 0, L"A", L"B"));
+    ASSERT_TRUE(dok.SetzeSerienspiel(1, 0, 0, 3, 1, DelEntscheidung::Regulaer));
+    Trefferliste tor;
+    tor.Seite = 1;
+    tor.StandHeim = 1;
+    tor.StandGast = 0;
+    tor.Minute = L"12";
+    ASSERT_TRUE(dok.FuegeTorHinzu(1, 0, 0, tor));
+    DelStand halb;
+    halb.Heim = 1;
+    halb.Drittel[0] = 1;
+    halb.Laeuft = true;
+    ASSERT_TRUE(dok.TrageSerienStandEin(1, 0, 1, halb));
+    const Satz& s = *dok.GetSerie(1, 0);
+    for (int g : {0, 1}) {
+        SCOPED_TRACE(g);
+        const SatzPartien vorher = s.Spiele[g];
+        dok.SetAenderungsStatus(0);
+        ASSERT_TRUE(dok.TauscheSerienspielSeiten(1, 0, g));
+        const SatzPartien& nach = s.Spiele[g];
+        EXPECT_EQ(Text(nach.Heim), Text(vorher.Gast));
+        EXPECT_EQ(Text(nach.Gast), Text(vorher.Heim));
+        EXPECT_EQ(nach.PunkteHeim, vorher.PunkteGast);
+        EXPECT_EQ(nach.PunkteGast, vorher.PunkteHeim);
+        EXPECT_EQ(nach.Drittel[1], vorher.Drittel[0]);
+        EXPECT_EQ(nach.SatzFertig, vorher.SatzFertig);
+        EXPECT_TRUE(dok.GetAenderungsStatus());
+        EXPECT_EQ(s.SiegeTeam1, 1);
+        EXPECT_EQ(s.SiegeTeam2, 0);
+    }
+    ASSERT_EQ(s.Spiele[0].Treffer.GetAnzahlElemente(), 1);
+    EXPECT_EQ(s.Spiele[0].Treffer[0].Seite, 2);
+    EXPECT_FALSE(dok.TauscheSerienspielSeiten(1, 0, 99));
+}
+
+// Die Folge nach Anstoß: getauscht wird nur, wo beide Spiele gebraucht werden und das vordere einen Anstoß
+// hat; die Ansicht legt mit den Indizes aus, das Dokument tauscht Records, beide in derselben Folge.
+TEST(DELSerienspiel, FolgeNachAnstoss) {
+    struct Spiel {
+        int tag; // 0: kein Anstoß
+        bool aktiv;
+    };
+    struct Fall {
+        const char* name;
+        std::vector<Spiel> spiele;
+        std::vector<int> folge;
+    };
+    const Fall faelle[] = {
+        {"schon geordnet", {{1, true}, {2, true}, {3, true}}, {0, 1, 2}},
+        {"zweites früher", {{5, true}, {3, true}, {0, false}}, {1, 0, 2}},
+        {"ohne Anstoß nach vorn", {{5, true}, {0, true}}, {1, 0}},
+        {"vorne ohne Anstoß bleibt", {{0, true}, {3, true}}, {0, 1}},
+        {"nicht gebraucht bleibt", {{5, true}, {3, false}}, {0, 1}},
+        {"umgekehrt", {{9, true}, {7, true}, {4, true}}, {2, 1, 0}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Satz serie;
+        for (size_t i = 0; i < f.spiele.size(); ++i) {
+            SatzPartien sp;
+            sp.Aktiv = f.spiele[i].aktiv;
+            sp.AnstossBekannt = f.spiele[i].tag > 0;
+            sp.Anstoss.tm_year = 2025;
+            sp.Anstoss.tm_mon = 3;
+            sp.Anstoss.tm_mday = f.spiele[i].tag;
+            sp.PunkteHeim = static_cast<int>(i); // zeigt, welches Spiel wohin wanderte
+            serie.Spiele.AddElement(sp);
+        }
+        EXPECT_EQ(serie.FolgeNachAnstoss(), f.folge);
+        serie.SortiereNachAnstoss();
+        std::vector<int> getauscht;
+        for (long long i = 0; i < serie.Spiele.GetAnzahlElemente(); ++i)
+            getauscht.push_back(serie.Spiele[i].PunkteHeim);
+        EXPECT_EQ(getauscht, f.folge);
+    }
 }
 
 TEST_F(LigaFixture, BestOfAendern) {
@@ -686,21 +829,33 @@ TEST_F(LigaFixture, EingabenPruefenJedeRegel) {
     ASSERT_TRUE(dok.SetzeSerienTeam(0, 1, 1, KvStringW((lang + L"y").c_str())));
     EXPECT_EQ(Text(dok.GetSerie(0, 1)->Team1), lang.substr(0, 32));
 
-    ModusEinstellungen e = Liga(4);
-    e.BestOfPlayoff = 21;
-    u.Antworten = {IDYES};
-    DELDok lang21(&u);
-    ASSERT_TRUE(lang21.ErstelleNeu(e));
-    EXPECT_EQ(lang21.GetSerie(3, 0)->Spiele.GetAnzahlElemente(), 21);
-    const std::wstring pfad = ordner.Datei(L"bo21.del");
-    ASSERT_EQ(lang21.OnSpeichernDokument(pfad.c_str()), 1);
-    lang21.OnCloseDokument();
-    DELDok wieder(&u);
-    ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1);
-    EXPECT_EQ(wieder.GetBestOfPlayoff(), 21);
-    e.BestOfPlayoff = 301;
-    u.Meldungen.clear();
-    DELDok zuLang(&u);
-    EXPECT_FALSE(zuLang.ErstelleNeu(e));
-    EXPECT_EQ(u.Titel(), L"Eingabe nicht möglich");
+    // Best of aus den Einstellungen: nach dem Schritt zur ungeraden Zahl 3 bis 15, sonst entsteht nichts.
+    const struct {
+        int pre, playoff;
+        bool angelegt;
+        int soll;
+    } bestOf[] = {{3, 21, false, 0}, {3, 16, false, 0}, {1, 7, false, 0}, {3, 301, false, 0},
+                  {3, 14, true, 15}, {2, 15, true, 15}};
+    for (const auto& b : bestOf) {
+        SCOPED_TRACE(testing::Message() << b.pre << "/" << b.playoff);
+        ModusEinstellungen e = Liga(4);
+        e.BestOfPrePlayoff = b.pre;
+        e.BestOfPlayoff = b.playoff;
+        u.Meldungen.clear();
+        u.Antworten = {IDYES};
+        DELDok neu(&u);
+        EXPECT_EQ(neu.ErstelleNeu(e), b.angelegt);
+        if (!b.angelegt) {
+            EXPECT_EQ(u.Titel(), L"Best of zu groß");
+            EXPECT_EQ(neu.GetAnzahlTeams(), 0);
+            continue;
+        }
+        EXPECT_EQ(neu.GetSerie(3, 0)->Spiele.GetAnzahlElemente(), b.soll);
+        const std::wstring pfad = ordner.Datei(L"bo15.del");
+        ASSERT_EQ(neu.OnSpeichernDokument(pfad.c_str()), 1);
+        neu.OnCloseDokument();
+        DELDok wieder(&u);
+        ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1);
+        EXPECT_EQ(wieder.GetBestOfPlayoff(), b.soll);
+    }
 }

@@ -6,6 +6,7 @@
 #include "app/resources/DELAnsichtenIds.h"
 #include "app/shell/program/DialogEinstellungen.h"
 #include "app/shell/program/TurnierAnsicht.h"
+#include "app/shell/wizard/DialogModusAuswahl.h"
 #include "tests/support/KvEishockeyHilfe.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvProgrammAblauf.h"
@@ -134,6 +135,49 @@ TEST(DELLebenslauf, ImportAusSpielplan) {
         EXPECT_EQ(dok->GetSpieltag(0)->Partien.GetAnzahlElemente(), 2);
         EXPECT_EQ(kvtest::Text(dok->GetTeam(1)->Name), L"Grün");
         EXPECT_EQ(FensterTitel(rahmen), L"Eisliga - Datei: unbenannt");
+        kvtest::SchliesseOhneSpeichern(rahmen);
+    };
+    ASSERT_EQ(app.Starte(temp), 0);
+}
+
+// Best of außerhalb 3 bis 15 (nach dem Schritt zur ungeraden Zahl) lehnt schon der Assistent ab: er bleibt
+// mit der Meldung offen, mit und ohne "Import"; das Turnier entsteht auch über den Rahmen nicht.
+TEST(DELLebenslauf, BestOfImAssistenten) {
+    kvtest::TempOrdner temp;
+    kvtest::PruefApp app;
+    app.pruefe = [&](kvtest::PruefApp& a) {
+        TurnierFrame& rahmen = *a.GetTurnierFrame();
+        const struct {
+            int pre, playoff;
+            bool erlaubt;
+        } faelle[] = {{3, 21, false}, {3, 16, false}, {1, 7, false}, {3, 14, true}, {14, 7, true}};
+        for (bool import : {false, true})
+            for (const auto& f : faelle) {
+                SCOPED_TRACE(testing::Message() << f.pre << "/" << f.playoff << (import ? " Import" : ""));
+                ModusEinstellungen e = Liga();
+                e.Import = import;
+                e.BestOfPrePlayoff = f.pre;
+                e.BestOfPlayoff = f.playoff;
+                KvStringW text, titel;
+                EXPECT_EQ(PruefeNeuesTurnier(e, text, titel), f.erlaubt);
+                EXPECT_EQ(kvtest::Text(titel), f.erlaubt ? L"" : L"Best of zu groß");
+                EXPECT_EQ(kvtest::Text(text),
+                          f.erlaubt ? L"" : L"Best of kann nicht größer als 15 sein oder kleiner 3");
+                if (f.erlaubt || import) continue;
+                kvtest::LeereDialoge();
+                EXPECT_FALSE(rahmen.NeuesTurnier(e));
+                EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Best of zu groß"});
+                EXPECT_EQ(a.GetDokument(SlotDEL), nullptr);
+            }
+        // 14 wird 15.
+        ModusEinstellungen e = Liga();
+        e.BestOfPlayoff = 14;
+        kvtest::LeereDialoge();
+        kvtest::AntworteMit(IDYES);
+        auto* dok = kvtest::LegeAn<DELDok>(rahmen, e, SlotDEL);
+        ASSERT_NE(dok, nullptr);
+        EXPECT_EQ(dok->GetBestOfPlayoff(), 15);
+        EXPECT_EQ(dok->GetSerie(3, 0)->Spiele.GetAnzahlElemente(), 15);
         kvtest::SchliesseOhneSpeichern(rahmen);
     };
     ASSERT_EQ(app.Starte(temp), 0);

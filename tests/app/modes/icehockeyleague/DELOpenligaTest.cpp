@@ -19,6 +19,7 @@
 #include "tests/support/KvOpenligaServer.h"
 #include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvPruefApp.h"
+#include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
 
 #include <commctrl.h>
@@ -112,6 +113,26 @@ protected:
     }
 
     const Satz& Serie(int s, int k) const { return *dok.GetSerie(s, k); }
+
+    // Eine Stufe als Text: Serien mit Namen und Siegen, je Spiel Seiten, Stand und Marken, die Liste.
+    std::wstring Stufe(int s) const {
+        const PlayoffRunde& r = *dok.GetStufe(s);
+        std::wstring t;
+        for (long long k = 0; k < r.Serien.GetAnzahlElemente(); ++k) {
+            const Satz& serie = r.Serien[k];
+            t += W(serie.Team1) + L"-" + W(serie.Team2) + L" " + std::to_wstring(serie.SiegeTeam1) + L":" +
+                 std::to_wstring(serie.SiegeTeam2) + L"[";
+            for (long long g = 0; g < serie.Spiele.GetAnzahlElemente(); ++g) {
+                const SatzPartien& sp = serie.Spiele[g];
+                t += W(sp.Heim) + L"-" + W(sp.Gast) + L" " + std::to_wstring(sp.PunkteHeim) + L":" +
+                     std::to_wstring(sp.PunkteGast) + (sp.SatzFertig ? L"F" : L"") + (sp.Aktiv ? L"A;" : L";");
+            }
+            t += L"]";
+        }
+        for (long long q = 0; q < r.Qualifiziert.GetAnzahlElemente(); ++q)
+            t += L"|" + W(r.Qualifiziert[q]);
+        return t;
+    }
 
     kvtest::TestUmgebung u;
     DELDok dok{&u};
@@ -246,6 +267,40 @@ TEST_F(DELOpenliga, TakteOeffnenWiederUndScheitern) {
     EXPECT_FALSE(dok.IstOpenligaSyncAktiv());
     ASSERT_EQ(u.Meldungen.size(), 1u);
     EXPECT_NE(u.Meldungen[0].text.find(L"ausgeschaltet"), std::wstring::npos);
+}
+
+// Von Hand eingetragene Serien bleiben, wo der Dienst nichts für ihre Stufe hat: das Viertelfinale hat dort
+// keine Gruppe, das Halbfinale eine leere Antwort. Scheitert der Abruf, bleibt jede Stufe, wie sie war, und
+// das Dokument ungeändert.
+TEST_F(DELOpenliga, HandSerienBleibenBeiCheckRunden) {
+    HoleAnstoesse();
+    u.Antworten.push_back(IDYES);
+    ASSERT_TRUE(dok.StarteOpenligaSync(Uhrzeit(2024, 6, 1, 12, 0)));
+    dok.BeendeOpenligaSync();
+    ASSERT_TRUE(dok.SetzeSerie(1, 0, L"Toronto", L"Ottawa"));
+    ASSERT_TRUE(dok.SetzeSerienspiel(1, 0, 0, 3, 1, DelEntscheidung::Regulaer));
+    ASSERT_TRUE(dok.SetzeSerie(2, 0, L"Boston", L"Montreal"));
+    ASSERT_TRUE(dok.SetzeSerienspiel(2, 0, 0, 2, 1, DelEntscheidung::Overtime));
+    const std::wstring viertel = Stufe(1), halb = Stufe(2);
+    ASSERT_NE(viertel.find(L"3:1F"), std::wstring::npos) << kvtest::Utf8(viertel);
+    dok.ImportierePlayoffsVonOpenliga();
+    EXPECT_EQ(Stufe(1), viertel);
+    EXPECT_EQ(Stufe(2), halb);
+
+    // Der Server stirbt: "Check Runden" scheitert an den Pre-Playoffs (ihr fünftes Spiel ist offen).
+    kvtest::TempOrdner ordner;
+    const std::wstring vorher = ordner.Datei(L"vorher.del"), nachher = ordner.Datei(L"nachher.del");
+    ASSERT_EQ(dok.OnSpeichernDokument(vorher.c_str()), 1);
+    const std::wstring pre = Stufe(0);
+    Hole(L"/_sterben/0");
+    u.Meldungen.clear();
+    dok.ImportierePlayoffsVonOpenliga();
+    EXPECT_EQ(u.Meldungen.size(), 1u);
+    EXPECT_FALSE(dok.GetAenderungsStatus());
+    EXPECT_EQ(Stufe(0), pre);
+    ASSERT_EQ(dok.OnSpeichernDokument(nachher.c_str()), 1);
+    dok.OnCloseDokument();
+    EXPECT_EQ(kvtest::LeseDatei(nachher), kvtest::LeseDatei(vorher));
 }
 
 // Zwei Mannschaften heißen im Dienst anders: der Start nennt beide und bleibt aus; "Eintrag vorhanden" mit
