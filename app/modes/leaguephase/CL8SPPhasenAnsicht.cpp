@@ -431,7 +431,10 @@ void CL8SPPhasenAnsicht::MenueBefehl(int id) {
         DialogCL8SPZeitPlan dialog;
         dialog.SetDokument(dok);
         dialog.DoModal(m_hWnd);
-        Aktualisiere();
+        // Neu ausgelegt wird, was der Benutzer sieht, nicht der Spieltag, der die Befehle bekommt.
+        auto* reiter = dynamic_cast<CL8SPReiter*>(KvXFindeWinObjekt(::GetParent(m_hWnd)));
+        CL8SPPhasenAnsicht* seite = reiter ? reiter->GetAktivenSpieltag() : this;
+        if (seite) seite->Aktualisiere();
         break;
     }
     case ID_CL8_TABPLATZART:
@@ -486,6 +489,8 @@ void CL8SPPhasenAnsicht::ImportiereDatei(int id) {
     else
         dok->ImportiereErgebnisse(pfad);
     if (m_pRahmen) m_pRahmen->ZeigeOffenePartien();
+    if (auto* reiter = dynamic_cast<CL8SPReiter*>(KvXFindeWinObjekt(::GetParent(m_hWnd))))
+        reiter->SchalteImporte();
 }
 
 // ---------------------------------------------------------------------------------------------- Suche
@@ -567,16 +572,27 @@ CL8SPPhasenAnsicht* CL8SPReiter::GetAktivenSpieltag() {
 long long CL8SPReiter::OnNotify(unsigned long long idFrom, unsigned int code, void* kopf, HWND hwndFrom) {
     const long long ergebnis = KvFensterTab::OnNotify(idFrom, code, kopf, hwndFrom);
     if (idFrom != LeistenId || code != KvTabControl::TabGewechselt) return ergebnis;
-    SchalteImporte();
     if (m_pDok) m_pDok->SetAktiverReiter(GetAktivTabIndex());
+    LegeAktiveSeiteAus();
+    return ergebnis;
+}
+
+void CL8SPReiter::LegeAktiveSeiteAus() {
+    SchalteImporte();
     if (CL8SPPhasenAnsicht* seite = GetAktivenSpieltag())
         seite->Aktualisiere();
     else if (auto* phase = dynamic_cast<PhasenSeite*>(GetAktivTabFenster()))
         phase->Aktualisiere(); // Seite der K.-o.-Phase; der Baum legt sich selbst aus
-    return ergebnis;
 }
 
-// "Import Spieltag" gilt auf einem Spieltag, "Import Playoff" auf dem Playoff, auf anderen Seiten keiner.
+void CL8SPReiter::ZeigeGespeichertenReiter() {
+    const int reiter = m_pDok ? m_pDok->GetAktiverReiter() : 0;
+    if (reiter > 0 && reiter < GetTabCount()) SetAktivTab(reiter);
+    LegeAktiveSeiteAus();
+}
+
+// "Import Spieltag" gilt auf einem Spieltag, "Import Playoff" auf dem Playoff, auf anderen Seiten keiner;
+// "Import Tln" nur, solange die Teilnehmer nicht importiert sind.
 void CL8SPReiter::SchalteImporte() {
     HWND rahmen = ::GetAncestor(m_hWnd, GA_ROOT);
     HMENU menue = rahmen ? ::GetMenu(rahmen) : nullptr;
@@ -587,6 +603,9 @@ void CL8SPReiter::SchalteImporte() {
                      MF_BYCOMMAND | (daten == DatenSpieltag ? MF_ENABLED : MF_GRAYED));
     ::EnableMenuItem(menue, ID_CL8_IMPORT_PLAYOFF,
                      MF_BYCOMMAND | (daten == DatenPlayoff ? MF_ENABLED : MF_GRAYED));
+    // Die Teilnehmer kommen nur einmal aus einer Datei.
+    const bool importiert = m_pDok && m_pDok->GetTeilnehmerImportiert();
+    ::EnableMenuItem(menue, ID_CL8_IMPORT_TLN, MF_BYCOMMAND | (importiert ? MF_GRAYED : MF_ENABLED));
 }
 
 // Die Seiten gehen mit dem Fenster des Containers; ihre Objekte erst danach.

@@ -138,10 +138,15 @@ public:
     CL8SPReiter();
     ~CL8SPReiter() override;
     long long OnNotify(unsigned long long idFrom, unsigned int code, void* kopf, HWND hwndFrom) override;
-    // Schaltet "Import Spieltag" und "Import Playoff" im Menü des Rahmens nach der aktiven Seite.
+    // Schaltet "Import Spieltag" und "Import Playoff" im Menü des Rahmens nach der aktiven Seite, "Import Tln"
+    // nach dem Dokument.
     void SchalteImporte();
+    // Nach dem Öffnen: der gespeicherte Reiter wird aktiv (einer außerhalb lässt den ersten).
+    void ZeigeGespeichertenReiter();
 
 private:
+    void LegeAktiveSeiteAus();
+
     CL8SPTurnierDok* m_pDok = nullptr;
     std::unique_ptr<CL8SPPhasenAnsicht> m_Tage[8];
     std::unique_ptr<CL8PlayoffPhasenAnsicht> m_Playoff;

@@ -368,6 +368,69 @@ TEST_F(CL8Ansicht, PlayoffDuelleUndFolgeplaetze) {
     });
 }
 
+// Über das Menü des Rahmens: "Import Spieltag" auf dem Reiter "Spieltag 5" füllt nur Spieltag 5, "Zeitplan
+// Partien" legt ihn neu aus; "Import Tln" ist nach dem Import grau, und das Öffnen zeigt es grau und den Reiter
+// "Spieltag 5" wieder.
+TEST_F(CL8Ansicht, ImporteUndReiterUeberDasMenue) {
+    Starte([&](TurnierFrame& rahmen, CL8SPTurnierDok& dok, CL8SPReiter& reiter) {
+        HMENU menue = ::GetMenu(rahmen);
+        EXPECT_FALSE(kvtest::MenueGrau(menue, ID_CL8_IMPORT_TLN));
+        std::wstring namen = L"\xFEFFMannschaften,36\r\n";
+        for (int i = 1; i <= 36; ++i) namen += L"T" + std::to_wstring(i) + L"\r\n";
+        const std::wstring tln = temp.Datei(L"tln.csv"), tag = temp.Datei(L"tag5.csv");
+        ASSERT_TRUE(kvtest::SchreibeUtf16(tln, namen));
+        ASSERT_TRUE(kvtest::SchreibeUtf16(tag, L"\xFEFF" L"01.10.2025,21:00,T1,T2\r\n01.10.2025,18:45,T3,T4\r\n"));
+        {
+            kvtest::DateiWahlVorgabe wahl;
+            wahl.antworten = {tln};
+            kvtest::AntworteMit(IDYES);
+            rahmen.SendMessageW(WM_COMMAND, ID_CL8_IMPORT_TLN, 0);
+        }
+        EXPECT_TRUE(kvtest::MenueGrau(menue, ID_CL8_IMPORT_TLN));
+
+        reiter.SetAktivTab(4);
+        CL8SPPhasenAnsicht* fuenfter = reiter.GetSpieltag(4);
+        ASSERT_EQ(reiter.GetAktivenSpieltag(), fuenfter);
+        {
+            kvtest::DateiWahlVorgabe wahl;
+            wahl.antworten = {tag};
+            rahmen.SendMessageW(WM_COMMAND, ID_CL8_IMPORT_TAG, 0);
+        }
+        for (int t = 0; t < CL8SPTurnierDok::AnzahlSpieltage; ++t) {
+            SCOPED_TRACE(t + 1);
+            EXPECT_EQ(dok.GetPartie(t, 0)->AnstossBekannt, t == 4);
+            EXPECT_EQ(dok.GetPartie(t, 1)->AnstossBekannt, t == 4);
+        }
+        const Partie& erstes = *dok.GetPartie(4, 0);
+        const Partie& zweites = *dok.GetPartie(4, 1);
+        EXPECT_EQ(cl8test::W(erstes.Heim->Name), L"T1");
+        EXPECT_EQ(cl8test::W(zweites.Gast->Name), L"T4");
+        EXPECT_LT(zweites.Rechteck.Y, erstes.Rechteck.Y) << "18:45 vor 21:00";
+
+        // Der Zeitplan ändert, ohne zu melden: ausgelegt wird die Seite, die der Benutzer sieht.
+        dok.GetPartie(4, 1)->Anstoss.tm_hour = 22;
+        kvtest::FuehreDialog([](HWND d) { ::PostMessageW(d, WM_COMMAND, IDCANCEL, 0); });
+        rahmen.SendMessageW(WM_COMMAND, ID_CL8_ZEITPLAN, 0);
+        EXPECT_LT(erstes.Rechteck.Y, zweites.Rechteck.Y) << "21:00 vor 22:00";
+
+        const std::wstring datei = temp.Datei(L"liga.cl8");
+        {
+            kvtest::DateiWahlVorgabe wahl;
+            wahl.antworten = {datei};
+            EXPECT_EQ(kvtest::Text(rahmen.Speichern()), datei);
+        }
+        EXPECT_TRUE(rahmen.SchliesseTurnier());
+        ASSERT_NE(kvtest::OeffneWieder<CL8SPTurnierDok>(rahmen, datei, SlotCL8SP), nullptr);
+        auto* wieder = dynamic_cast<CL8SPReiter*>(rahmen.GetHauptAnsicht(SlotCL8SP));
+        ASSERT_NE(wieder, nullptr);
+        EXPECT_EQ(wieder->GetAktivTabIndex(), 4);
+        EXPECT_EQ(wieder->GetAktivenSpieltag(), wieder->GetSpieltag(4));
+        EXPECT_TRUE(kvtest::MenueGrau(::GetMenu(rahmen), ID_CL8_IMPORT_TLN));
+        EXPECT_FALSE(kvtest::MenueGrau(::GetMenu(rahmen), ID_CL8_IMPORT_TAG));
+        kvtest::SchliesseOhneSpeichern(rahmen);
+    });
+}
+
 // Die K.-o.-Phase steht als letzter Reiter im Container der Ligaphase (Daten 3 Baum, 4 Runden, 5 Runden mit
 // Rückspiel); auf ihr sind beide Importe grau, und das Turnier schließt mit diesem Reiter aktiv, ohne dass der
 // Container ihre schon freigegebene Seite noch einmal anfasst. Bild unter bilder\CL8_KoReiter.png.
