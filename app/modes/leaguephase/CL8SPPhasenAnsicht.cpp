@@ -139,8 +139,8 @@ float CL8SPPhasenAnsicht::FussOben() const {
 void CL8SPPhasenAnsicht::ZeigeErgebnisWahl() {
     CL8SPTurnierDok* dok = GetCL8();
     if (!dok || !m_ErgebnisWahl) return;
-    m_ErgebnisWahl.MoveWindow(25 - GetScrollPosx(), static_cast<int>(FussOben()) + 25 - GetScrollPosy(), 195,
-                              50, TRUE);
+    m_ErgebnisWahl.MoveWindow(FussLinks() - GetScrollPosx(), static_cast<int>(FussOben()) + 25 - GetScrollPosy(),
+                              195, 50, TRUE);
     m_ErgebnisWahl.ShowWindow(SW_SHOW);
 }
 
@@ -198,7 +198,7 @@ long long CL8SPPhasenAnsicht::OnLButtonDown(unsigned long long, POINT* pt) {
     CL8SPTurnierDok* dok = GetCL8();
     if (!dok || !m_pRahmen || !pt || !dok->HatPlan()) return 0;
     VersteckeNamenWahl();
-    if (pt->y <= KopfHoehe) return 0;
+    if (pt->y <= Kopf()) return 0;
     int seite = -1, zone = CL8SPTurnierDok::ZoneKeine, tor = -1;
     bool ergebnis = false;
     Partie* p = dok->FindePartieAnPunkt(m_Tag, Zeichenpunkt(*pt), seite, ergebnis, &zone, &tor);
@@ -325,7 +325,7 @@ long long CL8SPPhasenAnsicht::OnRButtonDown(unsigned long long, POINT* pt) {
     bool ergebnis = false;
     const KvPoint punkt = Zeichenpunkt(*pt);
     Partie* p = dok->FindePartieAnPunkt(m_Tag, punkt, seite, ergebnis);
-    if (!p || !((seite == 1 && p->Heim) || (seite == 2 && p->Gast))) return 0;
+    if (!p || !((seite == 1 && p->Heim) || (seite == 2 && p->Gast)) || !HatKontextmenue(*p)) return 0;
     m_Kontextpunkt = punkt;
     ZeigeKontextmenue(m_Kontextmenue, *pt);
     return 0;

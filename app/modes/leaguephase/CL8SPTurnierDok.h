@@ -139,6 +139,11 @@ public:
     int GetPlatzierung() const { return m_D.Platzierung; }
     int GetHalbzeit() const { return m_D.Halbzeit; }
     int GetSpielzeit() const { return m_D.Spielzeit; }
+    // Die Kästen der Tabellenzeilen (Logo, Name, acht Spalten; 25 Punkte je Zeile ab 80) und die Zeichengröße
+    // der Tabelle, wie die Datei sie hält; gezeichnet wird nach den Maßen der Tabelle selbst. Markiert nicht.
+    void LegeTabelleAus();
+    int GetBereichBreite() const { return m_D.BereichBreite; }
+    int GetBereichHoehe() const { return m_D.BereichHoehe; }
     int GetAnsichtBreite() const { return m_D.AnsichtBreite; }
     int GetAnsichtHoehe() const { return m_D.AnsichtHoehe; }
     void SetAnsichtGroesse(int breite, int hoehe) {

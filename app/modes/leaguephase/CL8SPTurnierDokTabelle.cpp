@@ -190,6 +190,21 @@ void CL8SPTurnierDok::AktualisiereFolgeplaetze() {
     }
 }
 
+void CL8SPTurnierDok::LegeTabelleAus() {
+    if (!m_D.Reihen) return;
+    for (int i = 0; i < AnzahlTeilnehmer; ++i) {
+        Tabellenreihe& r = m_D.Reihen[i];
+        const float y = 80.0f + 25.0f * static_cast<float>(i);
+        r.LogoBox = Gdiplus::RectF(10, y, 24, 24);
+        r.NameBox = Gdiplus::RectF(35, y, 210, 24);
+        for (int k = 0; k < Tabellenreihe::AnzahlSpalten; ++k)
+            r.SpaltenBoxen[k] = Gdiplus::RectF(246.0f + 41.0f * static_cast<float>(k), y, 40, 24);
+    }
+    m_D.BereichBreite = 630;
+    m_D.BereichHoehe =
+        AnzahlTeilnehmer * 50 + static_cast<int>(m_D.Legende.GetAnzahlElemente()) * 30 + 80;
+}
+
 bool CL8SPTurnierDok::IstLesbar(const Daten& d) {
     if (!d.Tln || !d.Reihen || !d.Spieltage || !d.Playoff || !d.Folgeplaetze) return false;
     if (!turnierdatei::JedeZeileEinTeilnehmer(d.Reihen.get(), d.Tln.get(), AnzahlTeilnehmer)) return false;
