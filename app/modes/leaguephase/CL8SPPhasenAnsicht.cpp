@@ -1,6 +1,7 @@
 #include "app/modes/leaguephase/CL8SPPhasenAnsicht.h"
 
 #include "app/dialogs/ErgebnisDialoge.h"
+#include "app/dialogs/TabellenDialoge.h"
 #include "app/modes/leaguephase/CL8PlayoffPhasenAnsicht.h"
 #include "app/modes/leaguephase/CL8SPAnsicht.h"
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
@@ -9,6 +10,7 @@
 #include "app/resources/CL8AnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/kinds/AnsichtAnlegen.h"
+#include "app/shell/standings/Platzierungsfolgen.h"
 #include "app/shell/program/TurnierFrame.h"
 #include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/views/AnzeigeTrefferListe.h"
@@ -19,10 +21,14 @@
 
 #include <cwchar>
 
-// CL8PlatzierungsWahl.cpp
-bool WaehleCL8Platzierung(HWND besitzer);
-
 namespace {
+
+// "Tabellenplatz Findung" mit der einen, festen Folge der Liga; true, wenn sie bestätigt wurde.
+bool WaehleCL8Platzierung(HWND besitzer) {
+    DialogTabPlFind dialog;
+    dialog.AddEintrag(platzierungsfolgen::Liga.text);
+    return dialog.DoModal(besitzer) == IDOK && dialog.GetAuswahl() == 0;
+}
 
 constexpr int NotifyAuswahlBestaetigt = 9; // CBN_SELENDOK
 
