@@ -150,15 +150,17 @@ void CALLBACK SchliesseKontextMenue(HWND, UINT, UINT_PTR id, DWORD) {
 }
 } // namespace
 
-void WaehleKontextBefehl(HWND hwnd, int x, int y, int befehl) {
+bool WaehleKontextBefehl(HWND hwnd, int x, int y, int befehl) {
     g_KontextFenster = hwnd;
     g_KontextBefehl = befehl;
     g_KontextMenuOffen = false;
     const UINT_PTR zeit = ::SetTimer(nullptr, 0, 100, SchliesseKontextMenue);
     ::SendMessageW(hwnd, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(x, y));
     // Ging kein Menü auf, kommt auch kein Befehl.
-    if (!g_KontextMenuOffen) ::KillTimer(nullptr, zeit);
+    const bool offen = g_KontextMenuOffen;
+    if (!offen) ::KillTimer(nullptr, zeit);
     PumpeNachrichten();
+    return offen;
 }
 
 std::vector<std::wstring> MitDialog::Meldungen(size_t ab) {

@@ -178,8 +178,8 @@ private:
 void Klicke(HWND hwnd, int x, int y);
 
 // Ein Rechtsklick an (x, y), dessen Kontextmenü sich öffnet und wie nach der Wahl von `befehl` schließt:
-// das Menü wird beendet und der Befehl kommt als WM_COMMAND beim Fenster an.
-void WaehleKontextBefehl(HWND hwnd, int x, int y, int befehl);
+// das Menü wird beendet und der Befehl kommt als WM_COMMAND beim Fenster an. false: es ging keines auf.
+bool WaehleKontextBefehl(HWND hwnd, int x, int y, int befehl);
 
 // ---- Dialoge führen, wie es ein Benutzer täte
 using Schritte = std::function<void(HWND)>;

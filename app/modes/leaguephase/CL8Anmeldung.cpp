@@ -62,14 +62,18 @@ bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, CL8SPTurnierDok& dok, 
     });
 }
 
-// Erst jetzt steht das Menü: der erste Spieltag bekommt seine Befehle und wird aktiv.
-void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
+// Erst jetzt steht das Menü: der erste Spieltag bekommt seine Befehle; aktiv wird der gespeicherte Reiter.
+void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art, bool geoeffnet) {
     auto* reiter = dynamic_cast<CL8SPReiter*>(art.Haupt.get());
     CL8SPPhasenAnsicht* erster = reiter ? reiter->GetSpieltag(0) : nullptr;
     if (!erster) return;
     // Auch die Seite der K.-o.-Phase bekommt die Befehle ihres Menüs.
     phasenwirt::MeldeBefehleAn(rahmen, art, *erster);
     erster->Aktualisiere();
+    if (geoeffnet)
+        reiter->ZeigeGespeichertenReiter();
+    else
+        reiter->SchalteImporte();
 }
 
 void FuelleEinstellungen(const CL8SPTurnierDok& dok, DialogEinstellungen& dialog) {

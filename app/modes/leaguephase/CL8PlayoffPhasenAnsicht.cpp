@@ -7,6 +7,7 @@
 #include "app/shell/program/TurnierFrame.h"
 #include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/views/PlanZeichnen.h"
+#include "app/shell/views/SpielZeichnen.h"
 #include "app/shell/views/Zeichenvorrat.h"
 
 #include <commctrl.h>
@@ -36,6 +37,7 @@ long long CL8PlayoffPhasenAnsicht::OnCreate(CREATESTRUCTW* cs) {
         m_EditUnterklasse = ::SetWindowSubclass(m_FolgeEdit, &CL8PlayoffPhasenAnsicht::FolgeEditProzedur,
                                                 FolgeEditId, 0) != FALSE;
     }
+    m_Listenschrift = std::make_unique<Gdiplus::Font>(L"Verdana", 12.0f, Gdiplus::FontStyleRegular);
     const long long ergebnis = CL8SPPhasenAnsicht::OnCreate(cs);
     // Logos weist nur ein Spieltag zu.
     if (HMENU menue = m_Kontextmenue.GetSubMenu(0)) {
@@ -47,6 +49,7 @@ long long CL8PlayoffPhasenAnsicht::OnCreate(CREATESTRUCTW* cs) {
 
 void CL8PlayoffPhasenAnsicht::OnDestroy() {
     GibEditFrei();
+    m_Listenschrift.reset();
     CL8SPPhasenAnsicht::OnDestroy();
 }
 
@@ -143,6 +146,23 @@ void CL8PlayoffPhasenAnsicht::AktualisiereBereich() {
 float CL8PlayoffPhasenAnsicht::FussOben() const {
     const CL8SPTurnierDok* dok = GetCL8();
     return dok ? static_cast<float>(dok->GetListenPunkt().y - 25) : 0.0f;
+}
+
+int CL8PlayoffPhasenAnsicht::FussLinks() const {
+    const CL8SPTurnierDok* dok = GetCL8();
+    return dok ? dok->GetListenPunkt().x : 30;
+}
+
+// Der Fuß des Playoffs hat seinen eigenen Grund und schreibt alles in Verdana 12.
+CL8PlayoffPhasenAnsicht::Fussbild CL8PlayoffPhasenAnsicht::Fuss() const {
+    const CL8SPTurnierDok* dok = GetCL8();
+    const Gdiplus::Font* schrift =
+        m_Listenschrift ? m_Listenschrift.get() : Zeichenvorrat::Get()->GetSchrift(planbild::SchriftNormal);
+    if (!dok) return {schrift, schrift, 30, 0, 0, Gdiplus::RectF()};
+    const POINT liste = dok->GetListenPunkt();
+    const float x = static_cast<float>(liste.x), y = static_cast<float>(liste.y);
+    return {schrift, schrift, x, y - 24, y + 30,
+            Gdiplus::RectF(30, y - 30, static_cast<float>(dok->GetPlayoffBreite() - 50), 292)};
 }
 
 // ---------------------------------------------------------------------------------------------- Eingaben
@@ -252,7 +272,51 @@ void CL8PlayoffPhasenAnsicht::KontextBefehl(int id) {
         dok->TauschePlayoff(duell);
 }
 
+bool CL8PlayoffPhasenAnsicht::HatKontextmenue(const Partie& p) const {
+    int duell = 0;
+    bool hinspiel = false;
+    const CL8SPTurnierDok* dok = GetCL8();
+    return dok && dok->FindeDuell(&p, duell, hinspiel) && hinspiel;
+}
+
 // ---------------------------------------------------------------------------------------------- Zeichnen
+
+namespace {
+
+// "Ende" mit der Art der Entscheidung, sonst "offen" (ein Duell läuft nicht), je hinter dem Anstoß.
+KvStringW PlayoffZustand(const Partie& p) {
+    KvStringW wort(p.Fertig ? L"Ende" : L"offen");
+    if (p.Fertig && p.GruppenIndex == 1) wort += L" - per Los";
+    if (p.Fertig && p.GruppenIndex == 2) wort += L" - per Entscheidung";
+    if (!p.AnstossBekannt) return wort;
+    KvStringW zustand;
+    zustand.Format(L"%02d.%02d.%04d  %02d:%02d  %s", p.Anstoss.tm_mday, p.Anstoss.tm_mon, p.Anstoss.tm_year,
+                   p.Anstoss.tm_hour, p.Anstoss.tm_min, wort.getData());
+    return zustand;
+}
+
+} // namespace
+
+// Das Rückspiel zeigt dazu die Summe beider Spiele je Team und setzt den fett, der in der Summe führt; grün
+// gefüllt ist nur ein fertiges Hinspiel.
+void CL8PlayoffPhasenAnsicht::ZeichneSpielKasten(Gdiplus::Graphics& g, Partie& p, int sx, int sy) {
+    CL8SPTurnierDok* dok = GetCL8();
+    int duell = 0;
+    bool hinspiel = true;
+    if (!dok->FindeDuell(&p, duell, hinspiel)) return;
+    KvStringW stand;
+    int heim = p.ToreHeim, gast = p.ToreGast;
+    if (hinspiel) {
+        stand.Format(L"%d  :  %d", p.ToreHeim, p.ToreGast);
+    } else {
+        const Partie& hin = *dok->GetPlayoff(duell, true);
+        heim = p.ToreHeim + hin.ToreGast;
+        gast = p.ToreGast + hin.ToreHeim;
+        stand.Format(L"%d  :  %d  (%d : %d)", p.ToreHeim, p.ToreGast, heim, gast);
+    }
+    planbild::ZeichneSpiel(g, p, sx, sy, dok->GetHalbzeit(), dok->GetSpielzeit(), PlayoffZustand(p), stand, heim,
+                           gast, !hinspiel);
+}
 
 void CL8PlayoffPhasenAnsicht::ZeichneZusatz(Gdiplus::Graphics& g) {
     CL8SPTurnierDok* dok = GetCL8();
@@ -261,6 +325,8 @@ void CL8PlayoffPhasenAnsicht::ZeichneZusatz(Gdiplus::Graphics& g) {
         m_Titelschrift ? m_Titelschrift.get() : app->GetSchrift(planbild::SchriftFett);
     const Gdiplus::Font* normal = app->GetSchrift(planbild::SchriftNormal);
     const Gdiplus::Brush* text = app->GetPinsel(planbild::PinselText);
+    planbild::Schreibe(g, Titel(), fett, Gdiplus::RectF(20, 70, 0, 0), Gdiplus::StringAlignmentNear,
+                       Gdiplus::StringAlignmentNear, text);
     float rueckOben = 1e9f;
     for (int d = 0; d < CL8SPTurnierDok::AnzahlDuelle; ++d)
         rueckOben = std::min(rueckOben, dok->GetPlayoff(d, false)->Rechteck.Y);

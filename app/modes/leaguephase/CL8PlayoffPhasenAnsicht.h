@@ -12,6 +12,8 @@
 #include "gantrel/base/KvXGdiObjekt.h"
 #include "gantrel/window/KvEdit.h"
 
+#include <memory>
+
 class CL8PlayoffPhasenAnsicht : public CL8SPPhasenAnsicht {
 public:
     static constexpr unsigned FolgeEditId = 49103;
@@ -34,6 +36,15 @@ protected:
     void Positioniere() override;
     void AktualisiereBereich() override;
     float FussOben() const override;
+    int FussLinks() const override;
+    Fussbild Fuss() const override;
+    // Das Band oben ist schmaler als an einem Spieltag; der Titel rollt mit den Spielen.
+    int Kopf() const override { return 50; }
+    bool TitelImKopf() const override { return false; }
+    int LiveOben() const override { return 10; }
+    // Nur die Seiten eines Hinspiels setzen Teams; nur dort tauscht das Kontextmenü.
+    bool HatKontextmenue(const Partie& p) const override;
+    void ZeichneSpielKasten(Gdiplus::Graphics& g, Partie& p, int sx, int sy) override;
     KvStringW Titel() const override { return KvStringW(L"Playoff Hinrunde"); }
     bool SpielGesperrt() override;
     void KlickeNamensfeld(Partie* partie, int seite) override;
@@ -46,6 +57,7 @@ private:
     void GibEditFrei();
     void VersteckeFolgeEdit();
     void UebernimmFolgeEdit();
+    std::unique_ptr<Gdiplus::Font> m_Listenschrift; // Verdana 12 des Fußes
     static LRESULT CALLBACK FolgeEditProzedur(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam,
                                               UINT_PTR kennung, DWORD_PTR daten);
 

@@ -52,14 +52,16 @@ tabellenbild::Inhalt CL8SPAnsicht::BildInhalt() const {
     inhalt.Einheit = dok->GetEinheit();
     inhalt.Legende = &dok->GetLegende();
     inhalt.Farbbalken = true;
+    inhalt.KopfNameLinks = 45;
+    inhalt.KopfSpaltenLinks = 345;
     return inhalt;
 }
 
 void CL8SPAnsicht::SetzeBereich() {
     CL8SPTurnierDok* dok = Dok();
     if (!dok) return;
-    const long legende = static_cast<long>(dok->GetLegende().GetAnzahlElemente());
-    SetClientRange(BereichBreite, legende * 30 + CL8SPTurnierDok::AnzahlTeilnehmer * 50 + 80);
+    dok->LegeTabelleAus();
+    SetClientRange(dok->GetBereichBreite(), dok->GetBereichHoehe());
 }
 
 CL8SPAnsicht* ErzeugeCL8SPAnsicht(TurnierFrame& rahmen, CL8SPTurnierDok& dok) {

@@ -47,6 +47,7 @@ protected:
     void BenenneUm(Teilnehmer& tln, const KvStringW& name) override;
     tabellenbild::Inhalt BildInhalt() const override;
     bool KlickGesperrt() override;
+    int EditLinks() const override { return 35; }
 
 private:
     CL8SPTurnierDok* Dok() const;

@@ -1,6 +1,7 @@
 #include "app/modes/leaguephase/CL8SPPhasenAnsicht.h"
 
 #include "app/dialogs/ErgebnisDialoge.h"
+#include "app/dialogs/TabellenDialoge.h"
 #include "app/modes/leaguephase/CL8PlayoffPhasenAnsicht.h"
 #include "app/modes/leaguephase/CL8SPAnsicht.h"
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
@@ -9,6 +10,7 @@
 #include "app/resources/CL8AnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/kinds/AnsichtAnlegen.h"
+#include "app/shell/standings/Platzierungsfolgen.h"
 #include "app/shell/program/TurnierFrame.h"
 #include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/views/AnzeigeTrefferListe.h"
@@ -19,10 +21,14 @@
 
 #include <cwchar>
 
-// CL8PlatzierungsWahl.cpp
-bool WaehleCL8Platzierung(HWND besitzer);
-
 namespace {
+
+// "Tabellenplatz Findung" mit der einen, festen Folge der Liga; true, wenn sie bestätigt wurde.
+bool WaehleCL8Platzierung(HWND besitzer) {
+    DialogTabPlFind dialog;
+    dialog.AddEintrag(platzierungsfolgen::Liga.text);
+    return dialog.DoModal(besitzer) == IDOK && dialog.GetAuswahl() == 0;
+}
 
 constexpr int NotifyAuswahlBestaetigt = 9; // CBN_SELENDOK
 
@@ -139,8 +145,8 @@ float CL8SPPhasenAnsicht::FussOben() const {
 void CL8SPPhasenAnsicht::ZeigeErgebnisWahl() {
     CL8SPTurnierDok* dok = GetCL8();
     if (!dok || !m_ErgebnisWahl) return;
-    m_ErgebnisWahl.MoveWindow(25 - GetScrollPosx(), static_cast<int>(FussOben()) + 25 - GetScrollPosy(), 195,
-                              50, TRUE);
+    m_ErgebnisWahl.MoveWindow(FussLinks() - GetScrollPosx(), static_cast<int>(FussOben()) + 25 - GetScrollPosy(),
+                              195, 50, TRUE);
     m_ErgebnisWahl.ShowWindow(SW_SHOW);
 }
 
@@ -198,7 +204,7 @@ long long CL8SPPhasenAnsicht::OnLButtonDown(unsigned long long, POINT* pt) {
     CL8SPTurnierDok* dok = GetCL8();
     if (!dok || !m_pRahmen || !pt || !dok->HatPlan()) return 0;
     VersteckeNamenWahl();
-    if (pt->y <= KopfHoehe) return 0;
+    if (pt->y <= Kopf()) return 0;
     int seite = -1, zone = CL8SPTurnierDok::ZoneKeine, tor = -1;
     bool ergebnis = false;
     Partie* p = dok->FindePartieAnPunkt(m_Tag, Zeichenpunkt(*pt), seite, ergebnis, &zone, &tor);
@@ -325,7 +331,7 @@ long long CL8SPPhasenAnsicht::OnRButtonDown(unsigned long long, POINT* pt) {
     bool ergebnis = false;
     const KvPoint punkt = Zeichenpunkt(*pt);
     Partie* p = dok->FindePartieAnPunkt(m_Tag, punkt, seite, ergebnis);
-    if (!p || !((seite == 1 && p->Heim) || (seite == 2 && p->Gast))) return 0;
+    if (!p || !((seite == 1 && p->Heim) || (seite == 2 && p->Gast)) || !HatKontextmenue(*p)) return 0;
     m_Kontextpunkt = punkt;
     ZeigeKontextmenue(m_Kontextmenue, *pt);
     return 0;
@@ -431,7 +437,10 @@ void CL8SPPhasenAnsicht::MenueBefehl(int id) {
         DialogCL8SPZeitPlan dialog;
         dialog.SetDokument(dok);
         dialog.DoModal(m_hWnd);
-        Aktualisiere();
+        // Neu ausgelegt wird, was der Benutzer sieht, nicht der Spieltag, der die Befehle bekommt.
+        auto* reiter = dynamic_cast<CL8SPReiter*>(KvXFindeWinObjekt(::GetParent(m_hWnd)));
+        CL8SPPhasenAnsicht* seite = reiter ? reiter->GetAktivenSpieltag() : this;
+        if (seite) seite->Aktualisiere();
         break;
     }
     case ID_CL8_TABPLATZART:
@@ -486,6 +495,8 @@ void CL8SPPhasenAnsicht::ImportiereDatei(int id) {
     else
         dok->ImportiereErgebnisse(pfad);
     if (m_pRahmen) m_pRahmen->ZeigeOffenePartien();
+    if (auto* reiter = dynamic_cast<CL8SPReiter*>(KvXFindeWinObjekt(::GetParent(m_hWnd))))
+        reiter->SchalteImporte();
 }
 
 // ---------------------------------------------------------------------------------------------- Suche
@@ -567,16 +578,27 @@ CL8SPPhasenAnsicht* CL8SPReiter::GetAktivenSpieltag() {
 long long CL8SPReiter::OnNotify(unsigned long long idFrom, unsigned int code, void* kopf, HWND hwndFrom) {
     const long long ergebnis = KvFensterTab::OnNotify(idFrom, code, kopf, hwndFrom);
     if (idFrom != LeistenId || code != KvTabControl::TabGewechselt) return ergebnis;
-    SchalteImporte();
     if (m_pDok) m_pDok->SetAktiverReiter(GetAktivTabIndex());
+    LegeAktiveSeiteAus();
+    return ergebnis;
+}
+
+void CL8SPReiter::LegeAktiveSeiteAus() {
+    SchalteImporte();
     if (CL8SPPhasenAnsicht* seite = GetAktivenSpieltag())
         seite->Aktualisiere();
     else if (auto* phase = dynamic_cast<PhasenSeite*>(GetAktivTabFenster()))
         phase->Aktualisiere(); // Seite der K.-o.-Phase; der Baum legt sich selbst aus
-    return ergebnis;
 }
 
-// "Import Spieltag" gilt auf einem Spieltag, "Import Playoff" auf dem Playoff, auf anderen Seiten keiner.
+void CL8SPReiter::ZeigeGespeichertenReiter() {
+    const int reiter = m_pDok ? m_pDok->GetAktiverReiter() : 0;
+    if (reiter > 0 && reiter < GetTabCount()) SetAktivTab(reiter);
+    LegeAktiveSeiteAus();
+}
+
+// "Import Spieltag" gilt auf einem Spieltag, "Import Playoff" auf dem Playoff, auf anderen Seiten keiner;
+// "Import Tln" nur, solange die Teilnehmer nicht importiert sind.
 void CL8SPReiter::SchalteImporte() {
     HWND rahmen = ::GetAncestor(m_hWnd, GA_ROOT);
     HMENU menue = rahmen ? ::GetMenu(rahmen) : nullptr;
@@ -587,6 +609,9 @@ void CL8SPReiter::SchalteImporte() {
                      MF_BYCOMMAND | (daten == DatenSpieltag ? MF_ENABLED : MF_GRAYED));
     ::EnableMenuItem(menue, ID_CL8_IMPORT_PLAYOFF,
                      MF_BYCOMMAND | (daten == DatenPlayoff ? MF_ENABLED : MF_GRAYED));
+    // Die Teilnehmer kommen nur einmal aus einer Datei.
+    const bool importiert = m_pDok && m_pDok->GetTeilnehmerImportiert();
+    ::EnableMenuItem(menue, ID_CL8_IMPORT_TLN, MF_BYCOMMAND | (importiert ? MF_GRAYED : MF_ENABLED));
 }
 
 // Die Seiten gehen mit dem Fenster des Containers; ihre Objekte erst danach.

@@ -79,8 +79,13 @@ protected:
     virtual void Positioniere() { PositioniereSpieltag(); }
     virtual void AktualisiereBereich();
     void ZeigeErgebnisWahl();
-    // Oberkante des Fußes mit der Ergebniswahl (Zeichenkoordinaten).
+    // Oberkante und linke Kante des Fußes mit der Ergebniswahl (Zeichenkoordinaten).
     virtual float FussOben() const;
+    virtual int FussLinks() const { return 25; }
+    // Der feste Kopf oben im Fenster: dort trifft kein Klick, und die Spiele laufen unter ihm durch.
+    virtual int Kopf() const { return KopfHoehe; }
+    // Ob ein Rechtsklick auf eine besetzte Seite dieses Spiels das Kontextmenü öffnet.
+    virtual bool HatKontextmenue(const Partie& /*p*/) const { return true; }
     virtual KvStringW Titel() const;
     // Vor jedem Klick auf ein Spiel: true, wenn die Seite ihn gerade ablehnt (sie hat es gemeldet).
     virtual bool SpielGesperrt() { return Gesperrt(); }
@@ -88,7 +93,20 @@ protected:
     virtual void WaehleTeilnehmer();
     virtual void FrageErgebnis(Partie* partie);
     virtual void KontextBefehl(int id);
+    // Wie der Fuß aussieht: Schrift und Lage von Titel und Zeilen; x ist die linke Kante der Zeilen, der Grund
+    // (Breite 0: keiner) wird vorher gefüllt.
+    struct Fussbild {
+        const Gdiplus::Font* Titelschrift;
+        const Gdiplus::Font* Zeilenschrift;
+        float X, TitelY, ZeilenY;
+        Gdiplus::RectF Grund;
+    };
+    virtual Fussbild Fuss() const;
     void ZeichneFuss(Gdiplus::Graphics& g);
+    // Der Titel steht fest im Kopf; das Playoff lässt ihn mit dem Plan rollen (ZeichneZusatz).
+    virtual bool TitelImKopf() const { return true; }
+    virtual int LiveOben() const { return 65; }
+    virtual void ZeichneSpielKasten(Gdiplus::Graphics& g, Partie& p, int sx, int sy);
     // Nach den Spielen: was die Seite sonst zeigt (das Playoff seine Folgeplätze).
     virtual void ZeichneZusatz(Gdiplus::Graphics& /*g*/) {}
 
@@ -138,10 +156,15 @@ public:
     CL8SPReiter();
     ~CL8SPReiter() override;
     long long OnNotify(unsigned long long idFrom, unsigned int code, void* kopf, HWND hwndFrom) override;
-    // Schaltet "Import Spieltag" und "Import Playoff" im Menü des Rahmens nach der aktiven Seite.
+    // Schaltet "Import Spieltag" und "Import Playoff" im Menü des Rahmens nach der aktiven Seite, "Import Tln"
+    // nach dem Dokument.
     void SchalteImporte();
+    // Nach dem Öffnen: der gespeicherte Reiter wird aktiv (einer außerhalb lässt den ersten).
+    void ZeigeGespeichertenReiter();
 
 private:
+    void LegeAktiveSeiteAus();
+
     CL8SPTurnierDok* m_pDok = nullptr;
     std::unique_ptr<CL8SPPhasenAnsicht> m_Tage[8];
     std::unique_ptr<CL8PlayoffPhasenAnsicht> m_Playoff;

@@ -20,18 +20,25 @@ long long CL8SPPhasenAnsicht::WM_Paint(HWND hwnd) {
     Leinwand leinwand(dc, client, sx, sy);
     Gdiplus::Graphics& g = leinwand.G();
 
-    const KvStringW titel = Titel();
-    const Gdiplus::Font* titelSchrift = m_Titelschrift ? m_Titelschrift.get() : app->GetSchrift(SchriftFett);
-    Schreibe(g, titel, titelSchrift, Gdiplus::RectF(sx + 20.0f, sy + 35.0f, 0, 0), Gdiplus::StringAlignmentNear,
-             Gdiplus::StringAlignmentNear, app->GetPinsel(PinselText));
-    if (dok->IstOpenligaSyncAktiv()) leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 65, m_Blinkbereich);
-    leinwand.SchliesseKopfAus(KopfHoehe);
+    if (TitelImKopf()) {
+        const Gdiplus::Font* titelSchrift = m_Titelschrift ? m_Titelschrift.get() : app->GetSchrift(SchriftFett);
+        Schreibe(g, Titel(), titelSchrift, Gdiplus::RectF(sx + 20.0f, sy + 35.0f, 0, 0),
+                 Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentNear, app->GetPinsel(PinselText));
+    }
+    if (dok->IstOpenligaSyncAktiv())
+        leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, LiveOben(), m_Blinkbereich);
+    leinwand.SchliesseKopfAus(Kopf());
 
     for (int k = 0; k < dok->SpieleAufSeite(m_Tag); ++k)
-        ZeichneSpiel(g, *dok->GetSeitenSpiel(m_Tag, k), sx, sy, dok->GetHalbzeit(), dok->GetSpielzeit());
+        ZeichneSpielKasten(g, *dok->GetSeitenSpiel(m_Tag, k), sx, sy);
     ZeichneZusatz(g);
     ZeichneFuss(g);
     return 0;
+}
+
+void CL8SPPhasenAnsicht::ZeichneSpielKasten(Gdiplus::Graphics& g, Partie& p, int sx, int sy) {
+    const CL8SPTurnierDok* dok = GetCL8();
+    ZeichneSpiel(g, p, sx, sy, dok->GetHalbzeit(), dok->GetSpielzeit());
 }
 
 KvStringW CL8SPPhasenAnsicht::Titel() const {
@@ -41,19 +48,27 @@ KvStringW CL8SPPhasenAnsicht::Titel() const {
 }
 
 // Je Spieltag mit einem Spiel des gewählten Teams eine Zeile; Tage ohne Spiel schließen auf.
+CL8SPPhasenAnsicht::Fussbild CL8SPPhasenAnsicht::Fuss() const {
+    Zeichenvorrat* app = Zeichenvorrat::Get();
+    const float oben = FussOben();
+    const Gdiplus::Font* titel = m_Titelschrift ? m_Titelschrift.get() : app->GetSchrift(SchriftFett);
+    return {titel, app->GetSchrift(SchriftNormal), 25, oben, oben + 50, Gdiplus::RectF()};
+}
+
 void CL8SPPhasenAnsicht::ZeichneFuss(Gdiplus::Graphics& g) {
     CL8SPTurnierDok* dok = GetCL8();
     Zeichenvorrat* app = Zeichenvorrat::Get();
     const Gdiplus::Brush* text = app->GetPinsel(PinselText);
-    const Gdiplus::Font* normal = app->GetSchrift(SchriftNormal);
-    const float oben = FussOben();
-    const Gdiplus::Font* titelSchrift = m_Titelschrift ? m_Titelschrift.get() : app->GetSchrift(SchriftFett);
-    Schreibe(g, KvStringW(L"Ergebnisse Teilnehmer anzeigen"), titelSchrift, Gdiplus::RectF(25, oben, 0, 0),
+    const Fussbild f = Fuss();
+    const Gdiplus::Font* normal = f.Zeilenschrift;
+    if (f.Grund.Width > 0)
+        if (Gdiplus::Brush* grund = app->GetPinsel(PinselGrund)) g.FillRectangle(grund, f.Grund);
+    Schreibe(g, KvStringW(L"Ergebnisse Teilnehmer anzeigen"), f.Titelschrift, Gdiplus::RectF(f.X, f.TitelY, 0, 0),
              Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentNear, text);
     const int index = m_ErgebnisWahl ? m_ErgebnisWahl.GetCurSel() : -1;
     if (index < 0) return;
     const KvStringW team = m_ErgebnisWahl.GetText(index);
-    float y = oben + 50;
+    float y = f.ZeilenY;
     for (int tag = 0; tag < CL8SPTurnierDok::AnzahlSpieltage; ++tag) {
         const Partie* p = dok->FindeTagesPartie(tag, team);
         if (!p) continue;
@@ -67,10 +82,10 @@ void CL8SPPhasenAnsicht::ZeichneFuss(Gdiplus::Graphics& g) {
         };
         KvStringW tagText;
         tagText.Format(L"%d.Spieltag: ", tag + 1);
-        schreibe(tagText, 25);
-        schreibe(name(p->Heim), 125);
-        schreibe(KvStringW(L"gegen"), 335);
-        schreibe(name(p->Gast), 390);
+        schreibe(tagText, f.X);
+        schreibe(name(p->Heim), f.X + 100);
+        schreibe(KvStringW(L"gegen"), f.X + 310);
+        schreibe(name(p->Gast), f.X + 365);
         if (p->Fertig) {
             KvStringW stand;
             if (p->AnstossBekannt)
@@ -78,7 +93,7 @@ void CL8SPPhasenAnsicht::ZeichneFuss(Gdiplus::Graphics& g) {
                              p->Anstoss.tm_mon, p->Anstoss.tm_year);
             else
                 stand.Format(L"%d : %d", p->ToreHeim, p->ToreGast);
-            schreibe(stand, 600);
+            schreibe(stand, f.X + 575);
         }
         y += 24;
     }

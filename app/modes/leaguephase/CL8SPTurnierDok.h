@@ -139,6 +139,11 @@ public:
     int GetPlatzierung() const { return m_D.Platzierung; }
     int GetHalbzeit() const { return m_D.Halbzeit; }
     int GetSpielzeit() const { return m_D.Spielzeit; }
+    // Die Kästen der Tabellenzeilen (Logo, Name, acht Spalten; 25 Punkte je Zeile ab 80) und die Zeichengröße
+    // der Tabelle, wie die Datei sie hält; gezeichnet wird nach den Maßen der Tabelle selbst. Markiert nicht.
+    void LegeTabelleAus();
+    int GetBereichBreite() const { return m_D.BereichBreite; }
+    int GetBereichHoehe() const { return m_D.BereichHoehe; }
     int GetAnsichtBreite() const { return m_D.AnsichtBreite; }
     int GetAnsichtHoehe() const { return m_D.AnsichtHoehe; }
     void SetAnsichtGroesse(int breite, int hoehe) {
@@ -235,6 +240,7 @@ public:
     int GetPlayoffHoehe() const { return m_D.PlayoffHoehe; }
     POINT GetListenPunkt() const { return POINT{m_D.ListeX, m_D.ListeY}; }
     int GetAktiverReiter() const { return m_D.AktiverReiter; }
+    bool GetTeilnehmerImportiert() const { return m_D.TeilnehmerImportiert; }
     void SetAktiverReiter(int reiter) { m_D.AktiverReiter = reiter; }
 
     // ---- Textimporte (CL8SPTurnierDokImport.cpp). UTF-16LE-Dateien; nur eine Byte-Order-Mark am Anfang
@@ -264,8 +270,8 @@ public:
     void BerechnePunkteNeu();
     // Ordnet die Zeilen (null: die eigene Tabelle) und nummeriert die Plätze; die Folgeplätze folgen.
     void SortiereTabelle(Tabellenreihe* reihen = nullptr);
-    // Die vorläufige Tabelle: Kopien der Teilnehmer, in die laufende Spiele mit ihrem Stand zählen, und
-    // Kopien der Zeilen, nach denselben zehn Schlüsseln auf den Kopien geordnet (Gegner beim Namen).
+    // Die vorläufige Tabelle: Kopien der Teilnehmer (jede am Index ihres Teilnehmers), in die laufende Spiele
+    // mit ihrem Stand zählen, und Kopien der Zeilen, nach denselben zehn Schlüsseln auf den Kopien geordnet.
     bool VorlaeufigeTabelle(std::unique_ptr<Teilnehmer[]>& tln, std::unique_ptr<Tabellenreihe[]>& reihen) const;
     // Öffnet die vorläufige Tabelle in einem eigenen Fenster über den Kopien; null, wenn das nicht gelingt.
     // Die Fenster gehören dem Dokument und gehen mit ihm.
@@ -313,6 +319,7 @@ protected:
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
     void ZaehleNachLesen() override;
     void NachDemOeffnen() override;
+    void MeldeKeinSpeicherBeimOeffnen() override { MeldeKeinSpeicher(); }
 
 private:
     KvArray<Trefferliste>* Torliste(Partie* partie) override;
@@ -354,6 +361,9 @@ private:
     void SortiereNachAnstoss(int seite, int gruppe, KvArray<int>& folge) const;
     // Die Regel eines Duells ohne die Sperren der Ansicht (Abgleich, offene Spieltage); markiert nicht.
     PlayoffAntwort BucheDuell(Partie* p, int toreHeim, int toreGast, Ausgang ausgang, int sieger);
+    // Ein Playoffspiel wieder offen, mit seinem Stand: kein Sieger, keine Entscheidung im Duell, Folgeplätze
+    // wieder automatisch; markiert nicht.
+    bool OeffneImDuell(Partie& p);
     // Heim und Gast des Hinspiels, vertauscht ins Rückspiel; beide offen, ohne Tore und Sieger.
     void BesetzeDuell(int duell, Teilnehmer* heim, Teilnehmer* gast, const tm& anstoss);
     bool IstSpieltagsSpiel(const Partie* partie) const;

@@ -147,8 +147,15 @@ DateiLeser::Ergebnis CL8SPTurnierDok::LeseCl8(DateiLeser& l, Daten& d) {
     return l.Ok() && l.Rest() == 0 && IstLesbar(d) ? DateiLeser::Gelesen : DateiLeser::Beschaedigt;
 }
 
-// Die Punkte folgen aus Siegen und Remis; Plätze und Folgeplätze aus der Ordnung, nicht aus der Datei.
+// Die Punkte folgen aus Siegen und Remis; Plätze und Folgeplätze aus der Ordnung, nicht aus der Datei. Was
+// gerade läuft, sagt die Uhr, nicht die Datei; das allein ist keine Änderung.
 void CL8SPTurnierDok::NachDemOeffnen() {
     BerechnePunkteNeu();
     SortiereTabelle(nullptr);
+    SYSTEMTIME jetzt;
+    ::GetLocalTime(&jetzt);
+    int index = -1;
+    bool geaendert = false;
+    SetzeLaufmarken(jetzt, index, geaendert);
+    if (geaendert) Benachrichtige(aenderung::Plan);
 }

@@ -278,8 +278,13 @@ bool CL8SPTurnierDok::ImportiereErgebnisse(const wchar_t* pfad) {
                 geaendert = true;
                 continue;
             }
-            // Entscheidung 1 oder 2 nennt den Sieger dieses Spiels; der Stand der Zeile bleibt.
-            const Ausgang ausgang = e.Entscheidung ? Ausgang::Entscheidung : Ausgang::Ergebnis;
+            // Entscheidung 1 oder 2 nennt den Sieger eines Rückspiels, dessen Hinspiel fertig ist; der Stand
+            // der Zeile bleibt. Ein Hinspiel, oder ein Rückspiel vor seinem Hinspiel, ist ein Ergebnis.
+            int duell = 0;
+            bool hinspiel = true;
+            FindeDuell(p, duell, hinspiel);
+            const bool entscheidet = e.Entscheidung && !hinspiel && GetPlayoff(duell, true)->Fertig;
+            const Ausgang ausgang = entscheidet ? Ausgang::Entscheidung : Ausgang::Ergebnis;
             const int sieger = e.Entscheidung == 1 || e.Entscheidung == 2 ? e.Entscheidung : 0;
             PlayoffAntwort antwort = BucheDuell(p, e.ToreHeim, e.ToreGast, ausgang, sieger);
             // Ein Gleichstand nach beiden Spielen: das Spiel bleibt mit seinem Stand offen für die

@@ -221,7 +221,8 @@ bool CL8SPTurnierDok::GleicheSpieltagAb(const matcholgdb& s, bool& geaendert, co
 
 // Ein Playoffspiel: Anstoß, Tore und Stand; fertig geht es durch die Regel des Duells. Steht die Summe nach
 // beiden Spielen gleich, bleibt das Spiel mit seinem Stand offen für die Entscheidung in der Ansicht; ein
-// Rückspiel, das der Dienst im Elfmeterschießen entschied, ist entschieden (für die Seite mit mehr Toren).
+// Rückspiel, das der Dienst im Elfmeterschießen entschied, ist entschieden (für die Seite mit mehr Toren),
+// sobald sein Hinspiel fertig ist; bis dahin ist es ein fertiges Ergebnis.
 bool CL8SPTurnierDok::GleichePlayoffAb(Partie& p, const matcholgdb& s, bool& geaendert) {
     int duell = 0;
     bool hinspiel = true;
@@ -229,14 +230,8 @@ bool CL8SPTurnierDok::GleichePlayoffAb(Partie& p, const matcholgdb& s, bool& gea
     if (p.Fertig && s.matchIsFinished) return true;
     const Partie vorher = p;
     if (p.Fertig) {
-        // Der Dienst hat das Spiel wieder geöffnet: kein Sieger, keine Entscheidung im Duell.
-        p.Fertig = false;
-        ++m_D.OffenePlayoff;
-        GetPlayoff(duell, true)->GruppenIndex = 0;
-        GetPlayoff(duell, false)->GruppenIndex = 0;
-        GetPlayoff(duell, true)->ZweiterIndex = 0;
-        m_D.FolgeVonHand = false;
-        AktualisiereFolgeplaetze();
+        // Der Dienst hat das Spiel wieder geöffnet.
+        OeffneImDuell(p);
         geaendert = true;
         return true;
     }
@@ -248,13 +243,22 @@ bool CL8SPTurnierDok::GleichePlayoffAb(Partie& p, const matcholgdb& s, bool& gea
     openligaspieltag::UebernimmAnstoss(s, p.Anstoss);
     p.AnstossBekannt = true;
     openligaspieltag::UebernimmTore(s, p.Treffer);
+    Partie& hin = *GetPlayoff(duell, true);
+    Partie& rueck = *GetPlayoff(duell, false);
     if (!s.matchIsFinished) {
         p.ToreHeim = heim;
         p.ToreGast = gast;
-    } else if (elfmeter && !hinspiel && heim != gast) {
+    } else if (elfmeter && !hinspiel && heim != gast && hin.Fertig) {
         BucheDuell(&p, heim, gast, Ausgang::Entscheidung, heim > gast ? 1 : 2);
     } else if (BucheDuell(&p, heim, gast, Ausgang::Ergebnis, 0) == PlayoffAntwort::Gleichstand) {
-        BucheDuell(&p, heim, gast, Ausgang::Offen, 0);
+        // Ein Hinspiel, das nach seinem Rückspiel fertig wird: das Rückspiel öffnet wieder, damit seine
+        // Entscheidung des Dienstes im selben Abgleich gilt; sonst bleibt das Spiel offen zur Entscheidung.
+        if (hinspiel && rueck.Fertig) {
+            OeffneImDuell(rueck);
+            BucheDuell(&p, heim, gast, Ausgang::Ergebnis, 0);
+        } else {
+            BucheDuell(&p, heim, gast, Ausgang::Offen, 0);
+        }
     }
     geaendert = geaendert || !GleichesSpiel(vorher, p);
     return true;

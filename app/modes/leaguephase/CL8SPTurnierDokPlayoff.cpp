@@ -176,17 +176,22 @@ void CL8SPTurnierDok::BesetzeDuell(int duell, Teilnehmer* heim, Teilnehmer* gast
 }
 
 bool CL8SPTurnierDok::OeffnePlayoff(Partie* p) {
+    if (!p || !p->Fertig || !OeffneImDuell(*p)) return false;
+    Geaendert(aenderung::Plan);
+    return true;
+}
+
+bool CL8SPTurnierDok::OeffneImDuell(Partie& p) {
     int duell = 0;
     bool hinspiel = true;
-    if (!FindeDuell(p, duell, hinspiel) || !p->Fertig) return false;
-    p->Fertig = false;
-    ++m_D.OffenePlayoff;
+    if (!FindeDuell(&p, duell, hinspiel)) return false;
+    if (p.Fertig) ++m_D.OffenePlayoff;
+    p.Fertig = false;
     GetPlayoff(duell, true)->GruppenIndex = 0;
     GetPlayoff(duell, false)->GruppenIndex = 0;
     GetPlayoff(duell, true)->ZweiterIndex = 0;
     m_D.FolgeVonHand = false;
     AktualisiereFolgeplaetze();
-    Geaendert(aenderung::Plan);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "app/shell/views/TabellenFenster.h"
 
 #include "app/shell/kinds/TurnierDateiTeile.h"
+#include "app/shell/records/EingabeRegeln.h"
 #include "app/shell/records/ZaehlerNeu.h"
 #include "app/shell/standings/Platzierungsfolgen.h"
 
@@ -118,10 +119,8 @@ bool CL8SPTurnierDok::VorlaeufigeTabelle(std::unique_ptr<Teilnehmer[]>& tln,
         kopie[i] = m_D.Tln[i];
         kopie[i].Flag = false;
     }
-    // Die Kopien werden beim Namen gefunden, wie die Zeilen und Spiele sie nennen.
-    auto kopieVon = [&](const Teilnehmer* t) {
-        return t ? teilnehmername::Suche(kopie.get(), AnzahlTeilnehmer, t->Name, true) : -1;
-    };
+    // Die Kopie steht am Index ihres Teilnehmers: beim Namen fänden leere Namen alle dieselbe.
+    auto kopieVon = [this](const Teilnehmer* t) { return m_D.IndexVon(t); };
     for (int i = 0; i < AnzahlTeilnehmer; ++i) {
         zeilen[i] = m_D.Reihen[i];
         zeilen[i].Flag = false;
@@ -191,12 +190,28 @@ void CL8SPTurnierDok::AktualisiereFolgeplaetze() {
     }
 }
 
+void CL8SPTurnierDok::LegeTabelleAus() {
+    if (!m_D.Reihen) return;
+    for (int i = 0; i < AnzahlTeilnehmer; ++i) {
+        Tabellenreihe& r = m_D.Reihen[i];
+        const float y = 80.0f + 25.0f * static_cast<float>(i);
+        r.LogoBox = Gdiplus::RectF(10, y, 24, 24);
+        r.NameBox = Gdiplus::RectF(35, y, 210, 24);
+        for (int k = 0; k < Tabellenreihe::AnzahlSpalten; ++k)
+            r.SpaltenBoxen[k] = Gdiplus::RectF(246.0f + 41.0f * static_cast<float>(k), y, 40, 24);
+    }
+    m_D.BereichBreite = 630;
+    m_D.BereichHoehe =
+        AnzahlTeilnehmer * 50 + static_cast<int>(m_D.Legende.GetAnzahlElemente()) * 30 + 80;
+}
+
 bool CL8SPTurnierDok::IstLesbar(const Daten& d) {
     if (!d.Tln || !d.Reihen || !d.Spieltage || !d.Playoff || !d.Folgeplaetze) return false;
     if (!turnierdatei::JedeZeileEinTeilnehmer(d.Reihen.get(), d.Tln.get(), AnzahlTeilnehmer)) return false;
+    // Ein Stand außerhalb 0 bis 999 lässt die Zähler überlaufen; so einen nimmt keine Eingabe an.
     auto verweist = [&d](const Partie& p) {
         return (!p.Heim || d.IndexVon(p.Heim) >= 0) && (!p.Gast || d.IndexVon(p.Gast) >= 0) &&
-               (!p.Heim || p.Heim != p.Gast);
+               (!p.Heim || p.Heim != p.Gast) && eingaberegeln::Stand(p.ToreHeim, p.ToreGast).getCount() == 0;
     };
     for (int t = 0; t < AnzahlSpieltage; ++t)
         for (const Partie& p : d.Spieltage[t].Partien)

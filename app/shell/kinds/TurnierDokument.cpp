@@ -205,6 +205,10 @@ bool TurnierDokument::OeffneTurnierDatei(const wchar_t* pfad) {
     return false;
 }
 
+void TurnierDokument::MeldeKeinSpeicherBeimOeffnen() {
+    Melde(L"Nicht genug Speicher um das Programm zu starten !", L"Speicher Fehler", MB_OK | MB_ICONERROR);
+}
+
 bool TurnierDokument::BeendeOeffnen(const wchar_t* pfad, DateiLeser::Ergebnis ergebnis) {
     switch (ergebnis) {
     case DateiLeser::Gelesen: {
@@ -218,7 +222,7 @@ bool TurnierDokument::BeendeOeffnen(const wchar_t* pfad, DateiLeser::Ergebnis er
         return false;
     case DateiLeser::KeinSpeicher:
         SchliesseDatei();
-        Melde(L"Nicht genug Speicher um das Programm zu starten !", L"Speicher Fehler", MB_OK | MB_ICONERROR);
+        MeldeKeinSpeicherBeimOeffnen();
         return false;
     case DateiLeser::Beschaedigt:
         break;

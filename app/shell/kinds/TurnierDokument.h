@@ -125,6 +125,8 @@ protected:
     virtual void ZaehleNachLesen() = 0;
     // Nach einem gelungenen Öffnen (etwa die Tabelle ordnen, laufende Spiele suchen).
     virtual void NachDemOeffnen() {}
+    // Was das Öffnen sagt, wenn der Speicher nicht reicht; eine Art mit eigenem Wortlaut sagt ihn hier.
+    virtual void MeldeKeinSpeicherBeimOeffnen();
 
     // Das Ende einer Operation, die etwas geändert hat: einmal geändert markieren, dann die Beobachter
     // benachrichtigen (was: Bits aus aenderung).

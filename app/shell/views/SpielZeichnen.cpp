@@ -184,6 +184,21 @@ void ZeichneSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit,
     ZeichneKasten(g, k, sx, sy);
 }
 
+void ZeichneSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, int spielzeit,
+                  const KvStringW& zustand, const KvStringW& stand, int heim, int gast, bool nurRahmen) {
+    Kasten k = FussballKasten(p, halbzeit, spielzeit);
+    k.Zustand = zustand;
+    k.Stand = stand;
+    k.ToreHeim = heim;
+    k.ToreGast = gast;
+    k.Fertig = p.Fertig && !nurRahmen;
+    ZeichneKasten(g, k, sx, sy);
+    if (k.Fertig == p.Fertig) return;
+    const Gdiplus::RectF& b = p.Rechteck;
+    if (Gdiplus::Pen* stift = Zeichenvorrat::Get()->GetStift(StiftFertig))
+        g.DrawRectangle(stift, Gdiplus::RectF(b.X + 2, b.Y + 2, b.Width - 4, b.Height - 4));
+}
+
 void ZeichneTore(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, int spielzeit) {
     Kasten k = FussballKasten(p, halbzeit, spielzeit);
     ZeichneTorkasten(g, k, sx, sy);

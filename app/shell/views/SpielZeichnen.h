@@ -21,6 +21,10 @@ void ZeichneSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit,
 void ZeichneSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, int spielzeit,
                   const KvStringW& zustand);
 void ZeichneTore(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, int spielzeit);
+// Dasselbe mit Stand und Statuszeile der Art; fett steht die Seite mit dem höheren Wert von heim und gast. Mit
+// nurRahmen trägt ein fertiges Spiel nur den Rahmen "fertig", ohne Füllung (das Rückspiel eines Duells).
+void ZeichneSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, int spielzeit,
+                  const KvStringW& zustand, const KvStringW& stand, int heim, int gast, bool nurRahmen);
 // Ein Eishockeyspiel: Stand mit Dritteln, Zustand mit der Entscheidung, Tore mit "|NSZ" (Spieltag) bzw.
 // "|OT" (Serienspiel: es nennt seine Seiten selbst, auch ohne Mannschaft dieses Namens; heim und gast
 // geben nur die Logos, null: keines).

@@ -126,7 +126,7 @@ void TabellenBereich::PlatziereEdit() {
 
 void TabellenBereich::ZeigeEdit(int zeile) {
     m_pReihe = &Reihen()[zeile];
-    m_EditRect = KvRect(40, ZeileOben(zeile), 300, tabellenbild::ZeilenAbstand);
+    m_EditRect = KvRect(EditLinks(), ZeileOben(zeile), 300, tabellenbild::ZeilenAbstand);
     PlatziereEdit();
     m_Edit.ShowWindow(SW_SHOW);
     m_Edit.SetWindowTextW(m_pReihe->Tln ? m_pReihe->Tln->Name.getData() : L"");

@@ -76,6 +76,8 @@ protected:
     virtual int ZeileOben(int zeile) const { return tabellenbild::ZeileOben(zeile); }
     virtual int ZeileBei(int x, int y) const { return tabellenbild::ZeileBei(x, y, AnzahlReihen()); }
     virtual int FesterKopf() const { return tabellenbild::KopfHoehe; }
+    // Linke Kante des Eingabefelds über dem Namen.
+    virtual int EditLinks() const { return 40; }
     virtual void ZeichneBild(Gdiplus::Graphics& g, int breite, int hoehe, int w, int oben) {
         tabellenbild::Zeichne(g, BildInhalt(), breite, hoehe, w, oben, true);
     }

@@ -72,7 +72,8 @@ void ZeichneKopf(Gdiplus::Graphics& g, const Inhalt& inhalt, const Mittel& m, in
          Box(static_cast<float>(breite * 0.5 - 31), oben + 10, 0, 0), nullptr);
     g.FillRectangle(m.kopf, Box(0, oben + 40, static_cast<float>(breite), 24));
     Text(g, KvStringW(L"Pl."), m, m.schrift, Box(10, oben + 40, 0, 0), nullptr);
-    Text(g, KvStringW(L"Name"), m, m.schrift, Box(40, oben + 40, 0, 0), nullptr);
+    Text(g, KvStringW(L"Name"), m, m.schrift, Box(static_cast<float>(inhalt.KopfNameLinks), oben + 40, 0, 0),
+         nullptr);
     Gdiplus::StringFormat mitte;
     mitte.SetAlignment(Gdiplus::StringAlignmentCenter);
     if (inhalt.EigenerKopf) {
@@ -90,7 +91,9 @@ void ZeichneKopf(Gdiplus::Graphics& g, const Inhalt& inhalt, const Mittel& m, in
     const std::vector<KvStringW> titel = SpaltenTitel(inhalt.TabellenTyp, inhalt.Einheit);
     for (size_t c = 0; c < titel.size(); ++c)
         Text(g, titel[c], m, m.schrift,
-             Box(static_cast<float>(WerteLinks + WerteBreite * c), oben + 40, WerteBreite, 24), &mitte);
+             Box(static_cast<float>(inhalt.KopfSpaltenLinks + WerteBreite * static_cast<int>(c)), oben + 40,
+                 WerteBreite, 24),
+             &mitte);
 }
 
 // Über GDI+, damit Bildlauf, Kopfausschnitt und Druckmaßstab auch für das Logo gelten.

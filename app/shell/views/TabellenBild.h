@@ -39,6 +39,10 @@ struct Inhalt {
     // Eigene Spalten einer Art (Kopf und Werte einer Zeile); null: die Spalten nach Tabellentyp.
     std::vector<Zelle> (*EigenerKopf)(int tabellenTyp) = nullptr;
     std::vector<Zelle> (*EigeneWerte)(const Teilnehmer& t, int tabellenTyp) = nullptr;
+    // Wo der Kopf "Name" und die Spaltentitel beginnen; die Ligaphase rückt beide 5 nach rechts, ihre Werte
+    // bleiben bei WerteLinks.
+    int KopfNameLinks = 40;
+    int KopfSpaltenLinks = WerteLinks;
 };
 
 // Eine Zelle der Kopfzeile oder einer Zeile: Text, linke Kante und Breite.

@@ -142,6 +142,49 @@ TEST_F(CL8Openliga, AnstosszeitenUndTeamPruefung) {
     EXPECT_EQ(dok.GetOpenligaFremdTeams().GetAnzahlElemente(), 2);
 }
 
+// Ein Rückspiel, das der Dienst im Elfmeterschießen entschied, bevor das Hinspiel fertig ist: es behält seinen
+// Stand als fertiges Ergebnis, und sobald das Hinspiel fertig ist (Summe 5:5), gilt der Sieger des Dienstes.
+TEST_F(CL8Openliga, ElfmeterImRueckspielVorDemHinspiel) {
+    kvtest::TestUmgebung u;
+    CL8SPTurnierDok dok(&u);
+    Erstelle(dok);
+    CL8Einstellungen e = dok.GetEinstellungen();
+    e.Liga = L"elf/2025";
+    ASSERT_TRUE(dok.SetzeEinstellungen(e));
+    Partie& hin = *dok.GetPlayoff(0, true);
+    Partie& rueck = *dok.GetPlayoff(0, false);
+    for (Partie* p : {&hin, &rueck}) {
+        const bool h = p == &hin;
+        p->Heim = Team(dok, h ? 1 : 2);
+        p->Gast = Team(dok, h ? 2 : 1);
+        p->AnstossBekannt = true;
+        p->Anstoss.tm_year = 2025;
+        p->Anstoss.tm_mon = 2;
+        p->Anstoss.tm_mday = h ? 11 : 18;
+        p->Anstoss.tm_hour = 21;
+    }
+    const SYSTEMTIME jetzt = Uhrzeit(2025, 2, 19, 12, 0);
+
+    ASSERT_TRUE(dok.SynchronisiereOpenliga(jetzt));
+    EXPECT_FALSE(hin.Fertig);
+    EXPECT_TRUE(rueck.Fertig);
+    EXPECT_EQ(rueck.ToreHeim, 5);
+    EXPECT_EQ(rueck.ToreGast, 4);
+    EXPECT_EQ(hin.ZweiterIndex, 0);
+    EXPECT_EQ(dok.GetOffenePlayoffPartien(), 15);
+
+    ASSERT_TRUE(dok.SynchronisiereOpenliga(jetzt));
+    EXPECT_TRUE(hin.Fertig);
+    EXPECT_TRUE(rueck.Fertig);
+    EXPECT_EQ(hin.ToreHeim, 1);
+    EXPECT_EQ(rueck.GruppenIndex, 2) << "entschieden";
+    EXPECT_EQ(hin.ZweiterIndex, 2) << "T2, Heim des Rückspiels, gewann im Elfmeterschießen";
+    EXPECT_EQ(W(dok.GetFolgeplatz(8)->Name), L"T2");
+    EXPECT_EQ(dok.GetOffenePlayoffPartien(), 14);
+    EXPECT_EQ(Anfragen("/getmatchdata/elf/2025/9"), 2);
+    EXPECT_TRUE(u.Meldungen.empty());
+}
+
 // Im echten Programm: "Import von Openliga" über das Menü (gespeicherte Liga, "Eintrag vorhanden": Ja) setzt den
 // Haken und gleicht die ganze Saison ab; ein Takt des Zeitgebers, dessen Abruf scheitert, beendet den Abgleich
 // und nimmt den Haken weg.

@@ -359,12 +359,187 @@ TEST_F(CL8Ansicht, PlayoffDuelleUndFolgeplaetze) {
         dok.SortiereTabelle();
         EXPECT_EQ(cl8test::W(dok.GetFolgeplatz(0)->Name), L"Hand");
 
+        // Ein zweites Duell: 0:1, das Rückspiel läuft 3:0. Ein Rechtsklick öffnet das Kontextmenü nur im Hinspiel.
+        const std::wstring zehnter = cl8test::W(dok.GetTabelle()[9].Tln->Name);
+        const std::wstring vorletzter = cl8test::W(dok.GetTabelle()[22].Tln->Name);
+        Partie& hin2 = *dok.GetPlayoff(1, true);
+        Partie& rueck2 = *dok.GetPlayoff(1, false);
+        ASSERT_EQ(dok.SetzePlayoffTeam(1, 1, dok.GetTabelle()[9].Tln), CL8SPTurnierDok::PlayoffAntwort::Gesetzt);
+        ASSERT_EQ(dok.SetzePlayoffTeam(1, 2, dok.GetTabelle()[22].Tln), CL8SPTurnierDok::PlayoffAntwort::Gesetzt);
+        using E = CL8SPTurnierDok::Ausgang;
+        ASSERT_EQ(dok.SetzePlayoffErgebnis(&hin2, 0, 1, E::Ergebnis), CL8SPTurnierDok::PlayoffAntwort::Gesetzt);
+        ASSERT_EQ(dok.SetzePlayoffErgebnis(&rueck2, 3, 0, E::Laeuft), CL8SPTurnierDok::PlayoffAntwort::Gesetzt);
+        EXPECT_FALSE(kvtest::WaehleKontextBefehl(po, Punkt(po, rueck2.Rechteck, mitte - 100, 45).x,
+                                                 Punkt(po, rueck2.Rechteck, mitte - 100, 45).y, ID_CL8_VERTAUSCHEN));
+        EXPECT_EQ(cl8test::W(rueck2.Heim->Name), vorletzter);
+
+        // Was das Playoff zeichnet, in Planpunkten: Titel, Zustände mit der Entscheidung, "offen" statt
+        // "läuft", die Summe im Rückspiel mit dem in der Summe Führenden fett, grün gefüllt nur das fertige
+        // Hinspiel, das Live-Bild oben im Band und der Fuß in Verdana 12 auf eigenem Grund.
+        po.SetScrollPos(0, SB_VERT, TRUE);
+        po.SetScrollPos(0, SB_HORZ, TRUE);
+        dok.SetOpenligaSyncAktiv(true);
+        const POINT liste = dok.GetListenPunkt();
+        po.GetErgebnisWahl().SetCurSel(po.GetErgebnisWahl().FindStringExact(-1, neunter.c_str()));
+        {
+            kvtest::Zeichnung z;
+            po.InvalidateRect(nullptr, FALSE);
+            po.UpdateWindow();
+            const kvtest::Gezeichnet* titel = z.Text(L"Playoff Hinrunde");
+            ASSERT_NE(titel, nullptr);
+            EXPECT_EQ(titel->rahmen.X, 20.0f);
+            EXPECT_EQ(titel->rahmen.Y, 70.0f);
+            const struct {
+                const wchar_t* text;
+                float y; // Oberkante des Kastens
+            } texte[] = {
+                {L"Ende", hin.Rechteck.Y},
+                {L"Ende - per Entscheidung", rueck.Rechteck.Y},
+                {L"1  :  0  (2 : 2)", rueck.Rechteck.Y},
+                {L"0  :  1", hin2.Rechteck.Y},
+                {L"offen", rueck2.Rechteck.Y},
+                {L"3  :  0  (4 : 0)", rueck2.Rechteck.Y},
+            };
+            for (const auto& t : texte) {
+                SCOPED_TRACE(kvtest::Utf8(t.text));
+                bool gefunden = false;
+                for (const auto& x : z.Texte())
+                    gefunden = gefunden || (x.text == t.text && x.rahmen.Y >= t.y && x.rahmen.Y < t.y + 30);
+                EXPECT_TRUE(gefunden);
+            }
+            EXPECT_EQ(z.Text(L"läuft"), nullptr);
+            const kvtest::Gezeichnet* fuehrt = z.Text(vorletzter + L" : ");
+            ASSERT_NE(fuehrt, nullptr) << "Heim des Rückspiels";
+            EXPECT_TRUE(fuehrt->schrift.Fett());
+            const kvtest::Gezeichnet* zurueck = z.Text(zehnter);
+            ASSERT_NE(zurueck, nullptr) << "Gast des Rückspiels";
+            EXPECT_FALSE(zurueck->schrift.Fett());
+            int gruenHin = 0, gruenRueck = 0;
+            for (const auto& f : z.Von(kvtest::Gezeichnet::Rechteck)) {
+                if (f.farbe != 0x140AD20A) continue;
+                if (f.rahmen.Y == hin.Rechteck.Y + 2) ++gruenHin;
+                if (f.rahmen.Y == rueck.Rechteck.Y + 2) ++gruenRueck;
+            }
+            EXPECT_EQ(gruenHin, 1);
+            EXPECT_EQ(gruenRueck, 0) << "ein fertiges Rückspiel trägt nur den Rahmen";
+            const KvRect client = po.GetClientRect();
+            bool live = false;
+            for (const auto& b : z.Von(kvtest::Gezeichnet::Bild))
+                live = live || (b.rahmen.X == static_cast<float>(client.right / 2 - 60) && b.rahmen.Y == 10.0f);
+            EXPECT_TRUE(live);
+            const kvtest::Gezeichnet* fuss = z.Text(L"Ergebnisse Teilnehmer anzeigen");
+            ASSERT_NE(fuss, nullptr);
+            EXPECT_EQ(fuss->rahmen.X, static_cast<float>(liste.x));
+            EXPECT_EQ(fuss->rahmen.Y, static_cast<float>(liste.y - 24));
+            EXPECT_EQ(fuss->schrift.punkt, 12.0f);
+            EXPECT_FALSE(fuss->schrift.Fett());
+            const kvtest::Gezeichnet* zeile = z.Text(L"1.Spieltag: ");
+            ASSERT_NE(zeile, nullptr);
+            EXPECT_EQ(zeile->rahmen.X, static_cast<float>(liste.x));
+            EXPECT_EQ(zeile->rahmen.Y, static_cast<float>(liste.y + 30));
+            EXPECT_NE(z.Text(L"gegen"), nullptr);
+            EXPECT_EQ(z.Text(L"gegen")->rahmen.X, static_cast<float>(liste.x + 310));
+            bool grund = false;
+            for (const auto& f : z.Von(kvtest::Gezeichnet::Rechteck))
+                grund = grund || (f.rahmen.X == 30.0f && f.rahmen.Y == static_cast<float>(liste.y - 30) &&
+                                  f.rahmen.Width == static_cast<float>(dok.GetPlayoffBreite() - 50) &&
+                                  f.rahmen.Height == 292.0f);
+            EXPECT_TRUE(grund);
+        }
+        dok.SetOpenligaSyncAktiv(false);
+        RECT wahlRect{};
+        ::GetWindowRect(po.GetErgebnisWahl(), &wahlRect);
+        ::MapWindowPoints(nullptr, po, reinterpret_cast<POINT*>(&wahlRect), 2);
+        EXPECT_EQ(wahlRect.left, 30) << "die Ergebniswahl des Playoffs";
+
         const int rollen = static_cast<int>(erster.Y) - 420; // die letzten Rückspiele und die Folgeplätze
         po.SetScrollPos(rollen / std::max(1, po.GetScrollFaktor(SB_VERT, 3)), SB_VERT, TRUE);
         po.InvalidateRect(nullptr, FALSE);
         po.UpdateWindow();
         EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"CL8_Playoff.png")));
         EXPECT_TRUE(dok.IstStimmig());
+    });
+}
+
+// Über das Menü des Rahmens: "Import Spieltag" auf dem Reiter "Spieltag 5" füllt nur Spieltag 5, "Zeitplan
+// Partien" legt ihn neu aus; "Import Tln" ist nach dem Import grau, und das Öffnen zeigt es grau und den Reiter
+// "Spieltag 5" wieder.
+TEST_F(CL8Ansicht, ImporteUndReiterUeberDasMenue) {
+    Starte([&](TurnierFrame& rahmen, CL8SPTurnierDok& dok, CL8SPReiter& reiter) {
+        HMENU menue = ::GetMenu(rahmen);
+        EXPECT_FALSE(kvtest::MenueGrau(menue, ID_CL8_IMPORT_TLN));
+        std::wstring namen = L"\xFEFFMannschaften,36\r\n";
+        for (int i = 1; i <= 36; ++i) namen += L"T" + std::to_wstring(i) + L"\r\n";
+        const std::wstring tln = temp.Datei(L"tln.csv"), tag = temp.Datei(L"tag5.csv");
+        ASSERT_TRUE(kvtest::SchreibeUtf16(tln, namen));
+        ASSERT_TRUE(kvtest::SchreibeUtf16(tag, L"\xFEFF" L"01.10.2025,21:00,T1,T2\r\n01.10.2025,18:45,T3,T4\r\n"));
+        {
+            kvtest::DateiWahlVorgabe wahl;
+            wahl.antworten = {tln};
+            kvtest::AntworteMit(IDYES);
+            rahmen.SendMessageW(WM_COMMAND, ID_CL8_IMPORT_TLN, 0);
+        }
+        EXPECT_TRUE(kvtest::MenueGrau(menue, ID_CL8_IMPORT_TLN));
+
+        reiter.SetAktivTab(4);
+        CL8SPPhasenAnsicht* fuenfter = reiter.GetSpieltag(4);
+        ASSERT_EQ(reiter.GetAktivenSpieltag(), fuenfter);
+        {
+            kvtest::DateiWahlVorgabe wahl;
+            wahl.antworten = {tag};
+            rahmen.SendMessageW(WM_COMMAND, ID_CL8_IMPORT_TAG, 0);
+        }
+        for (int t = 0; t < CL8SPTurnierDok::AnzahlSpieltage; ++t) {
+            SCOPED_TRACE(t + 1);
+            EXPECT_EQ(dok.GetPartie(t, 0)->AnstossBekannt, t == 4);
+            EXPECT_EQ(dok.GetPartie(t, 1)->AnstossBekannt, t == 4);
+        }
+        const Partie& erstes = *dok.GetPartie(4, 0);
+        const Partie& zweites = *dok.GetPartie(4, 1);
+        EXPECT_EQ(cl8test::W(erstes.Heim->Name), L"T1");
+        EXPECT_EQ(cl8test::W(zweites.Gast->Name), L"T4");
+        EXPECT_LT(zweites.Rechteck.Y, erstes.Rechteck.Y) << "18:45 vor 21:00";
+
+        // Der Zeitplan ändert, ohne zu melden: ausgelegt wird die Seite, die der Benutzer sieht.
+        dok.GetPartie(4, 1)->Anstoss.tm_hour = 22;
+        kvtest::FuehreDialog([](HWND d) { ::PostMessageW(d, WM_COMMAND, IDCANCEL, 0); });
+        rahmen.SendMessageW(WM_COMMAND, ID_CL8_ZEITPLAN, 0);
+        EXPECT_LT(erstes.Rechteck.Y, zweites.Rechteck.Y) << "21:00 vor 22:00";
+
+        const std::wstring datei = temp.Datei(L"liga.cl8");
+        {
+            kvtest::DateiWahlVorgabe wahl;
+            wahl.antworten = {datei};
+            EXPECT_EQ(kvtest::Text(rahmen.Speichern()), datei);
+        }
+        EXPECT_TRUE(rahmen.SchliesseTurnier());
+        ASSERT_NE(kvtest::OeffneWieder<CL8SPTurnierDok>(rahmen, datei, SlotCL8SP), nullptr);
+        auto* wieder = dynamic_cast<CL8SPReiter*>(rahmen.GetHauptAnsicht(SlotCL8SP));
+        ASSERT_NE(wieder, nullptr);
+        EXPECT_EQ(wieder->GetAktivTabIndex(), 4);
+        EXPECT_EQ(wieder->GetAktivenSpieltag(), wieder->GetSpieltag(4));
+        EXPECT_TRUE(kvtest::MenueGrau(::GetMenu(rahmen), ID_CL8_IMPORT_TLN));
+        EXPECT_FALSE(kvtest::MenueGrau(::GetMenu(rahmen), ID_CL8_IMPORT_TAG));
+        // Das Eingabefeld zum Umbenennen liegt in der Tabelle der Ligaphase bei x 35.
+        auto* tabelle = dynamic_cast<CL8SPAnsicht*>(rahmen.GetBereich(SlotCL8SP));
+        ASSERT_NE(tabelle, nullptr);
+        Klicke(*tabelle, 100, tabellenbild::ZeileOben(0) + 10 - tabelle->GetScrollPosy());
+        EXPECT_EQ(tabelle->GetEditRect().left, 35);
+        kvtest::SchliesseOhneSpeichern(rahmen);
+
+        // Die Kästen der Tabellenzeilen und ihre Zeichengröße stehen in der Datei.
+        CL8SPTurnierDok gelesen;
+        ASSERT_EQ(gelesen.OnOpenDokument(datei.c_str()), 1);
+        const Tabellenreihe& vierte = gelesen.GetTabelle()[3];
+        EXPECT_EQ(vierte.LogoBox.X, 10.0f);
+        EXPECT_EQ(vierte.LogoBox.Y, 155.0f);
+        EXPECT_EQ(vierte.NameBox.X, 35.0f);
+        EXPECT_EQ(vierte.NameBox.Width, 210.0f);
+        EXPECT_EQ(vierte.SpaltenBoxen[7].X, 246.0f + 7 * 41.0f);
+        EXPECT_EQ(vierte.SpaltenBoxen[7].Width, 40.0f);
+        EXPECT_EQ(gelesen.GetBereichBreite(), 630);
+        EXPECT_EQ(gelesen.GetBereichHoehe(), 36 * 50 + 80);
+        gelesen.OnCloseDokument();
     });
 }
 

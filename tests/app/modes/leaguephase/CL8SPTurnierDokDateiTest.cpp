@@ -222,6 +222,112 @@ TEST(CL8Datei, UmbesetzteSpieleOeffnenNeuGezaehlt) {
     EXPECT_TRUE(dok.IstStimmig());
 }
 
+namespace {
+
+void SetzeInt(std::vector<unsigned char>& b, size_t o, int w) {
+    for (int k = 0; k < 4; ++k) b[o + k] = static_cast<unsigned char>(static_cast<unsigned>(w) >> (8 * k));
+}
+
+// Ein Spiel in der Datei: drei Marken, Sieger und Entscheidung, Heim und Gast, Kasten, sechs Zahlen des Anstoßes,
+// dann die Tore. Das erste Spiel mit seinem Tor ist 178 Bytes lang.
+constexpr size_t SpielHeim = 11, SpielAnstoss = 35, SpielToreHeim = 59, SpielToreGast = 67;
+
+} // namespace
+
+// Ein Stand außerhalb 0 bis 999 ließe die Zähler überlaufen; keine Eingabe legt ihn an. Fertig oder offen:
+// die Datei ist beschädigt. 999 öffnet.
+TEST(CL8Datei, StandAusserhalbDerRegelIstBeschaedigt) {
+    const struct {
+        const char* name;
+        bool fertig;
+        size_t feld;
+        int wert;
+        bool oeffnet;
+    } faelle[] = {
+        {"999 fertig", true, SpielToreHeim, 999, true},
+        {"1000 fertig", true, SpielToreHeim, 1000, false},
+        {"-1 fertig", true, SpielToreGast, -1, false},
+        {"größte Zahl fertig", true, SpielToreHeim, 0x7FFFFFFF, false},
+        {"1000 offen", false, SpielToreGast, 1000, false},
+    };
+    kvtest::TempOrdner ordner;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Vorlage v = Baue(29);
+        const size_t spiel = v.erstesHeim - SpielHeim + (f.fertig ? 0 : 178);
+        SetzeInt(v.a.b, spiel + f.feld, f.wert);
+        const std::wstring pfad = Schreibe(ordner, L"stand.cl8", v.a.b);
+        kvtest::TestUmgebung u;
+        CL8SPTurnierDok dok(&u);
+        EXPECT_EQ(dok.OnOpenDokument(pfad.c_str()), f.oeffnet ? 1 : 0);
+        if (f.oeffnet) {
+            EXPECT_TRUE(u.Meldungen.empty());
+            EXPECT_EQ(Team(dok, 1)->Zaehler[TzToreFuer], 999);
+            dok.OnCloseDokument();
+        } else {
+            EXPECT_EQ(u.Titel(), L"Datei beschädigt");
+            EXPECT_FALSE(dok.HatPlan());
+        }
+    }
+}
+
+// Nach dem Öffnen läuft, was nach der Ortszeit läuft: bis 300 Minuten nach dem Anstoß, nicht vorher; die Datei
+// gilt nicht als geändert.
+TEST(CL8Datei, LaufmarkenNachDerUhrBeimOeffnen) {
+    const struct {
+        const char* name;
+        int minuten; // Anstoß so viele Minuten vor jetzt
+        bool laeuft;
+    } faelle[] = {{"vor 10 Minuten", 10, true}, {"in 30 Minuten", -30, false}, {"vor 301 Minuten", 301, false}};
+    kvtest::TempOrdner ordner;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        SYSTEMTIME jetzt;
+        ::GetLocalTime(&jetzt);
+        FILETIME ft;
+        ASSERT_TRUE(::SystemTimeToFileTime(&jetzt, &ft));
+        ULARGE_INTEGER z{};
+        z.LowPart = ft.dwLowDateTime;
+        z.HighPart = ft.dwHighDateTime;
+        z.QuadPart -= static_cast<long long>(f.minuten) * 600000000LL;
+        ft.dwLowDateTime = z.LowPart;
+        ft.dwHighDateTime = z.HighPart;
+        SYSTEMTIME anstoss;
+        ASSERT_TRUE(::FileTimeToSystemTime(&ft, &anstoss));
+        Vorlage v = Baue(29);
+        std::vector<unsigned char>& b = v.a.b;
+        const size_t spiel = v.erstesHeim - SpielHeim + 178;
+        b[spiel + 2] = 1; // Anstoß bekannt
+        SetzeInt(b, spiel + SpielHeim, 2);
+        SetzeInt(b, spiel + SpielHeim + 4, 3);
+        const int zeit[] = {anstoss.wDay, anstoss.wMonth, anstoss.wYear, anstoss.wHour, anstoss.wMinute};
+        for (int k = 0; k < 5; ++k) SetzeInt(b, spiel + SpielAnstoss + 4 * static_cast<size_t>(k), zeit[k]);
+        b[v.erstesHeim - SpielHeim] = 1; // das fertige erste Spiel stand als laufend in der Datei
+        const std::wstring pfad = Schreibe(ordner, L"uhr.cl8", b);
+        kvtest::TestUmgebung u;
+        CL8SPTurnierDok dok(&u);
+        ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1);
+        EXPECT_EQ(dok.GetPartie(0, 1)->Laeuft, f.laeuft);
+        EXPECT_FALSE(dok.GetPartie(0, 0)->Laeuft);
+        EXPECT_EQ(dok.GetAenderungsStatus(), 0);
+        dok.OnCloseDokument();
+    }
+}
+
+// Fehlt beim Öffnen der Speicher, sagt die Ligaphase ihren eigenen Wortlaut.
+TEST(CL8Datei, OhneSpeicherBeimOeffnen) {
+    struct Oeffner : CL8SPTurnierDok {
+        using CL8SPTurnierDok::CL8SPTurnierDok;
+        using CL8SPTurnierDok::BeendeOeffnen;
+    };
+    kvtest::TestUmgebung u;
+    Oeffner dok(&u);
+    EXPECT_FALSE(dok.BeendeOeffnen(L"x.cl8", DateiLeser::KeinSpeicher));
+    ASSERT_EQ(u.Meldungen.size(), 1u);
+    EXPECT_EQ(u.Meldungen[0].titel, L"Speicherfehler");
+    EXPECT_EQ(u.Meldungen[0].text, L"Nicht genug Speicher frei für die Anwendung. Das Programm wird geschlossen");
+}
+
 TEST(CL8Datei, FremdeVersionenWerdenAbgelehnt) {
     std::vector<unsigned char> v24 = Baue(25).a.b;
     const std::vector<unsigned char> text24 = kvtest::DateiText(L"Version 04.00.01.24");

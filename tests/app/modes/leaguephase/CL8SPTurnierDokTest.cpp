@@ -317,6 +317,38 @@ TEST(CL8Tabelle, VorlaeufigeTabelleZaehltLaufendeSpiele) {
     EXPECT_EQ(dok.GetOffenePartien(), 143);
 }
 
+// Im frischen Plan heißen alle Teams gleich (leer): jede Kopie bleibt ihr Teilnehmer, ein laufendes Spiel zählt
+// für beide Seiten getrennt.
+TEST(CL8Tabelle, VorlaeufigeTabelleOhneNamen) {
+    kvtest::TestUmgebung u;
+    CL8SPTurnierDok dok(&u);
+    ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(), true));
+    const Partie& p = *dok.GetPartie(0, 0);
+    const int heim = dok.IndexVon(p.Heim), gast = dok.IndexVon(p.Gast);
+    ASSERT_TRUE(dok.SetzeErgebnis(dok.GetPartie(0, 0), 2, 1, false, true));
+    std::unique_ptr<Teilnehmer[]> tln;
+    std::unique_ptr<Tabellenreihe[]> reihen;
+    ASSERT_TRUE(dok.VorlaeufigeTabelle(tln, reihen));
+    const struct {
+        int index, siege, niederlagen, toreFuer;
+    } faelle[] = {{heim, 1, 0, 2}, {gast, 0, 1, 1}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.index);
+        EXPECT_EQ(tln[f.index].Zaehler[TzSpiele], 1);
+        EXPECT_EQ(tln[f.index].Zaehler[TzSiege], f.siege);
+        EXPECT_EQ(tln[f.index].Zaehler[TzNiederlagen], f.niederlagen);
+        EXPECT_EQ(tln[f.index].Zaehler[TzToreFuer], f.toreFuer);
+    }
+    int gezeigt = 0;
+    for (int i = 0; i < CL8SPTurnierDok::AnzahlTeilnehmer; ++i) {
+        ASSERT_TRUE(reihen[i].Tln >= tln.get() && reihen[i].Tln < tln.get() + 36);
+        gezeigt += reihen[i].Tln->Zaehler[TzSpiele];
+        for (int k = 0; k < i; ++k) EXPECT_NE(reihen[i].Tln, reihen[k].Tln) << "Zeile " << i << " wie " << k;
+    }
+    EXPECT_EQ(gezeigt, 2);
+    EXPECT_EQ(reihen[0].Tln, &tln[heim]);
+}
+
 // ---------------------------------------------------------------------------------------------- Änderungen
 
 TEST(CL8Eingabe, TeamsEinesFertigenSpielsBleiben) {
@@ -727,11 +759,19 @@ TEST_F(ImportFall, PaarungenVonSpieltagUndPlayoff) {
     EXPECT_EQ(rueck.Heim, hin.Gast);
     EXPECT_EQ(rueck.Gast, hin.Heim);
 
-    // Ergebnis nur des Hinspiels: noch kein Sieger; mit dem Rückspiel (Summe 3:2) der Gast des Hinspiels.
-    const std::wstring hinText = L"\xFEFFPlayoff\r\n" + name(9) + L"," + name(24) + L",1:0,0\r\n";
-    ASSERT_TRUE(dok.ImportiereErgebnisse(Datei(L"hin.txt", hinText).c_str()));
-    EXPECT_EQ(hin.ZweiterIndex, 0);
-    EXPECT_EQ(W(dok.GetFolgeplatz(9)->Name), L"");
+    // Ergebnis nur des Hinspiels, was auch im vierten Feld steht: gebucht, noch kein Sieger; mit dem Rückspiel
+    // (Summe 3:2) der Gast des Hinspiels.
+    for (const wchar_t* feld : {L"1", L"2", L"0"}) {
+        SCOPED_TRACE(kvtest::Utf8(feld));
+        const std::wstring hinText = L"\xFEFFPlayoff\r\n" + name(9) + L"," + name(24) + L",1:0," + feld + L"\r\n";
+        ASSERT_TRUE(dok.ImportiereErgebnisse(Datei(L"hin.txt", hinText).c_str()));
+        EXPECT_TRUE(hin.Fertig);
+        EXPECT_EQ(hin.ToreHeim, 1);
+        EXPECT_EQ(hin.GruppenIndex, 0);
+        EXPECT_EQ(hin.ZweiterIndex, 0);
+        EXPECT_EQ(dok.GetOffenePlayoffPartien(), 15);
+        EXPECT_EQ(W(dok.GetFolgeplatz(9)->Name), L"");
+    }
     const std::wstring rueckText = L"\xFEFFPlayoff\r\n" + name(24) + L"," + name(9) + L",3:1,0\r\n";
     ASSERT_TRUE(dok.ImportiereErgebnisse(Datei(L"rueck.txt", rueckText).c_str()));
     EXPECT_EQ(hin.ZweiterIndex, 2);
