@@ -567,6 +567,7 @@ TEST(SatzImport, RundenAusCsv) {
         {"Runde 1 abgelehnt", L"r.csv", runde1, IDNO, L"Import"},
         {"kaputte Zeile am Ende", L"r.csv", runde1 + L"3.5.2026, 18:00, Nur Heim\r\n", IDYES, L"Fehler Import"},
         {"ohne Byte-Order-Mark bleibt das R", L"r.csv", L"XRunde,1\r\n", IDYES, L"Fehler Import"},
+        {"gleiche Seiten", L"r.csv", bom + L"Runde,2\r\n1.5.2026, 18:00, Kiel, Kiel\r\n", IDOK, L"Fehler Import"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -596,17 +597,25 @@ TEST(SatzImport, RundenAusCsv) {
     EXPECT_EQ(dok.GetPartie(1, 1)->Anstoss.tm_min, 30);
     EXPECT_EQ(dok.GetAenderungsStatus(), 1);
 
-    // Runde 1 nach "Ja": neue Anmeldung aus den Zeilen, jede Runde leer, die Zeilen in Runde 1.
+    // Runde 1 nach "Ja": neue Anmeldung aus den Zeilen, die Zeilen in Runde 1; eine Paarung ohne Zeile behält
+    // alles, spätere Runden verlieren Namen und Sätze, aber nicht ihre Anstoßzeiten.
+    ASSERT_TRUE(dok.SetzeAnstoss(0, 3, 4, 5, 2026, 15, 0));
     ASSERT_TRUE(kvtest::SchreibeUtf16(ordner.Datei(L"r1.csv"), runde1));
     u.Antworten = {IDYES};
     ASSERT_TRUE(dok.ImportiereRunde(ordner.Datei(L"r1.csv").c_str()));
     ASSERT_EQ(dok.GetTeilnehmer().size(), 6u);
     EXPECT_EQ(Text(dok.GetTeilnehmer()[0].Name), L"Gera");
     EXPECT_EQ(Text(dok.GetPartie(0, 2)->Gast), L"Zeitz");
-    EXPECT_EQ(dok.GetPartie(0, 3)->Heim.getCount(), 0u) << "ohne Zeile leer";
+    EXPECT_EQ(dok.GetPartie(0, 3)->Heim.getCount(), 0u);
+    EXPECT_TRUE(dok.GetPartie(0, 3)->AnstossBekannt) << "ohne Zeile bleibt alles";
+    EXPECT_EQ(dok.GetPartie(0, 3)->Anstoss.tm_hour, 15);
     EXPECT_EQ(Saetze(dok), "0:0 aaa--");
     EXPECT_EQ(dok.GetPartie(1, 0)->Heim.getCount(), 0u);
     EXPECT_EQ(dok.GetPartie(1, 0)->SaetzeHeim, 0);
+    EXPECT_EQ(Saetze(dok, 1, 0), "0:0 aaa--");
+    EXPECT_EQ(dok.GetPartie(1, 1)->Heim.getCount(), 0u);
+    EXPECT_TRUE(dok.GetPartie(1, 1)->AnstossBekannt);
+    EXPECT_EQ(dok.GetPartie(1, 1)->Anstoss.tm_min, 30);
     EXPECT_TRUE(dok.IstStimmig());
 }
 
