@@ -244,6 +244,28 @@ TEST_F(RndHRAnsichtTest, AuswaertstoreBringenAtleticoWeiter) {
     });
 }
 
+// Ein Gleichstand im Endspiel: solange es offen ist, sagt es das Gesamtergebnis ("Ergebis"); ein fertiges
+// Endspiel sagt, dass es nicht unentschieden sein kann.
+TEST_F(RndHRAnsichtTest, GleichstandImEndspiel) {
+    Starte(4, [&](TurnierFrame&, RndHRDok& dok, RndHRAnsicht& v) {
+        const wchar_t* namen[] = {L"Aue", L"Jena", L"Ulm", L"Kiel"};
+        for (int n = 0; n < 4; ++n) ASSERT_TRUE(dok.BenenneTeilnehmer(n, namen[n]));
+        ASSERT_TRUE(dok.SetzeSeite(2, 0, 1, 0));
+        ASSERT_TRUE(dok.SetzeSeite(2, 0, 2, 2));
+        v.ZeigeRunde(2);
+        const RndHRPartie& finale = *dok.GetPartie(2, 0);
+        kvtest::LeereDialoge();
+        kvtest::runden::TrageEin(v, finale, {Ergebnis::Normal, 1, 1}, {{Ergebnis::Entscheidung, 2, 1}});
+        EXPECT_EQ(DialogTitel(), (std::vector<std::wstring>{L"Ergebnis eintragen", L"Ergebis", L"Ergebnis eintragen"}));
+        ASSERT_TRUE(finale.Fertig);
+        kvtest::LeereDialoge();
+        kvtest::runden::TrageEin(v, finale, {Ergebnis::Normal, 2, 2}, {{Ergebnis::Normal, 3, 2}});
+        EXPECT_EQ(DialogTitel(),
+                  (std::vector<std::wstring>{L"Ergebnis eintragen", L"Unentschieden", L"Ergebnis eintragen"}));
+        EXPECT_EQ(finale.ToreHeim, 3);
+    });
+}
+
 // Der Zeitplan maskiert Rückspiele und im Endspiel nur das Spiel um Platz 3; "weiter" überspringt Einträge,
 // deren Spiele alle maskiert sind.
 TEST_F(RndHRAnsichtTest, ZeitplanMaskiertUndWeiterSpringt) {
