@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -265,6 +266,23 @@ TEST_F(RndAnsichtTest, DruckAlsListeDerSpiele) {
         EXPECT_GT(zeilen.back().Seite, seiten);
         EXPECT_EQ(kvtest::Text(zeilen[1].Text), L"Partie 01  T001 gegen T002 - 2:1");
         plan.DestroyWindow();
+    });
+}
+
+// In Runde 2 eines Plans mit Vorrunde (48) bietet die Wahl über einem besetzten Platz auch "!Neuer
+// Teilnehmer", solange die Anmeldung nicht voll ist.
+TEST_F(RndAnsichtTest, VorrundeBietetNeuenTeilnehmerAuchUeberEinemNamen) {
+    Starte(48, [&](TurnierFrame&, RndDok& dok, RndAnsicht& v) {
+        ASSERT_TRUE(dok.AddTeilnehmer(L"Adler"));
+        ASSERT_TRUE(dok.SetzePlatz(1, 0, 1, L"Adler"));
+        v.ZeigeRunde(1);
+        kvtest::runden::KlickeFeld(v, *dok.GetPartie(1, 0), RundenPlanAnsicht::FeldHeim);
+        KvComboBox& wahl = v.GetTeilnehmerWahl();
+        ASSERT_TRUE(::IsWindowVisible(wahl));
+        std::vector<std::wstring> eintraege;
+        for (int i = 0; i < wahl.GetCount(); ++i) eintraege.push_back(Text(wahl.GetText(i)));
+        std::sort(eintraege.begin(), eintraege.end());
+        EXPECT_EQ(eintraege, (std::vector<std::wstring>{L"!Neuer Teilnehmer", L"Feld löschen", L"Name ändern"}));
     });
 }
 

@@ -947,6 +947,11 @@ TEST_F(RndOpenliga, MenueBefehleImRahmen) {
         EXPECT_TRUE(sperre(ID_RND_IMPORT_ERG));
         CFenster* ansicht = rahmen.GetHauptAnsicht(SlotRnd);
         ASSERT_NE(ansicht, nullptr);
+        // Ein Rechtsklick im laufenden Abgleich sagt nur "Achtung", ein Menü kommt nicht.
+        kvtest::LeereDialoge();
+        kvtest::AntworteMit(IDOK);
+        ansicht->SendMessageW(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(300, 300));
+        EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Achtung"});
         ansicht->SendMessageW(WM_TIMER, SpielplanAnsicht::TimerSync, 0);
         EXPECT_EQ(Sieger(*rnd, 0), WmSieger[0]);
         rahmen.SendMessageW(WM_COMMAND, ID_RND_OPENLIGA, 0);
