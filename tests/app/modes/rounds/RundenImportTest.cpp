@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,44 @@ TEST(RndImport, RundeUndTeilnehmer) {
     ASSERT_TRUE(dok.ImportiereTeilnehmer(ordner.Datei(L"t.csv").c_str()));
     ASSERT_EQ(dok.GetRunde(0)->Gewinner.size(), 1u);
     EXPECT_EQ(Text(dok.GetRunde(0)->Gewinner[0]), L"Gotha");
+}
+
+// Runde 1 leert die späteren Runden nach ihrer Stelle im Plan: eine gelesene Datei, deren zweite Runde sich
+// als Runde 1 ausgibt (kein Leser prüft die Nummer), verliert ihre Plätze trotzdem.
+TEST(RndImport, Runde1LeertSpaetereRundenNachDerStelle) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    RndDok dok(&u);
+    u.Antworten = {IDNO};
+    ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(RndDok::Modus, 8)));
+    const wchar_t* namen[] = {L"Aue", L"Jena", L"Ulm", L"Kiel", L"Hof", L"Gera", L"Suhl", L"Zeitz"};
+    for (int i = 0; i < 8; ++i) {
+        ASSERT_TRUE(dok.AddTeilnehmer(namen[i]));
+        ASSERT_TRUE(dok.SetzePlatz(0, i / 2, 1 + i % 2, namen[i]));
+    }
+    ASSERT_TRUE(dok.SetzePlatz(1, 0, 1, L"Aue"));
+    const std::wstring pfad = ordner.Datei(L"plan.rnd");
+    ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+    dok.OnCloseDokument();
+    // Der Kopf der zweiten Runde: zwei Plätze, Nummer 2, keine Sieger.
+    std::vector<unsigned char> bytes = kvtest::LeseDatei(pfad);
+    const unsigned char kopf[16] = {2, 0, 0, 0, 2, 0, 0, 0};
+    std::vector<size_t> stellen;
+    for (size_t i = 0; i + sizeof kopf <= bytes.size(); ++i)
+        if (std::equal(kopf, kopf + sizeof kopf, bytes.begin() + static_cast<long>(i))) stellen.push_back(i);
+    ASSERT_EQ(stellen.size(), 1u);
+    bytes[stellen[0] + 4] = 1;
+    ASSERT_TRUE(kvtest::SchreibeDatei(pfad, bytes.data(), bytes.size()));
+    RndDok gelesen(&u);
+    ASSERT_EQ(gelesen.OnOpenDokument(pfad.c_str()), 1);
+    ASSERT_EQ(Text(gelesen.GetPartie(1, 0)->Heim), L"Aue");
+    ASSERT_TRUE(kvtest::SchreibeUtf16(ordner.Datei(L"r1.csv"),
+                                      Bom + L"Runde,1\r\n1.5.2026, 18:00, A1, A2\r\n1.5.2026, 18:00, A3, A4\r\n"
+                                            L"1.5.2026, 18:00, A5, A6\r\n1.5.2026, 18:00, A7, A8\r\n"));
+    u.Antworten = {IDYES};
+    ASSERT_TRUE(gelesen.ImportiereRunde(ordner.Datei(L"r1.csv").c_str()));
+    EXPECT_EQ(Text(gelesen.GetPartie(0, 0)->Heim), L"A1");
+    EXPECT_EQ(gelesen.GetPartie(1, 0)->Heim.getCount(), 0u);
 }
 
 TEST(RndHRImport, RundeUndTeilnehmer) {
