@@ -17,6 +17,7 @@
 #include "tests/support/KvPruefApp.h"
 #include "tests/support/KvRundenHilfe.h"
 #include "tests/support/KvTestHilfe.h"
+#include "tests/support/KvZeichnung.h"
 
 #include <gtest/gtest.h>
 
@@ -283,6 +284,43 @@ TEST_F(RndAnsichtTest, VorrundeBietetNeuenTeilnehmerAuchUeberEinemNamen) {
         for (int i = 0; i < wahl.GetCount(); ++i) eintraege.push_back(Text(wahl.GetText(i)));
         std::sort(eintraege.begin(), eintraege.end());
         EXPECT_EQ(eintraege, (std::vector<std::wstring>{L"!Neuer Teilnehmer", L"Feld löschen", L"Name ändern"}));
+    });
+}
+
+// Was eine Runde zeichnet, an den Stellen der Spielkästen: die Zustandszeile oben (fertig, läuft mit Anstoß,
+// unvollständiges Endspiel), der Stand unten in der Mitte, der Sieger fett.
+TEST_F(RndAnsichtTest, ZustandStandUndSiegerJeSpiel) {
+    Starte(4, [&](TurnierFrame&, RndDok& dok, RndAnsicht& v) {
+        const wchar_t* namen[] = {L"Adler", L"Bären", L"Cobras", L"Delfine"};
+        for (int i = 0; i < 4; ++i) {
+            ASSERT_TRUE(dok.AddTeilnehmer(namen[i]));
+            ASSERT_TRUE(dok.SetzePlatz(0, i / 2, 1 + i % 2, namen[i]));
+        }
+        ASSERT_EQ(dok.TrageErgebnisEin(0, 0, 2, 1, RndEntscheidung::Normal, true), RndDok::Eingetragen);
+        ASSERT_TRUE(dok.SetzeAnstoss(0, 1, 10, 6, 2024, 14, 0));
+        ASSERT_TRUE(dok.SetzeLaufend(0, 1, 1, 0));
+        const struct {
+            int r, m;
+            const wchar_t* zustand;
+            const wchar_t* stand;
+            const wchar_t* fett; // nullptr: keiner
+        } faelle[] = {
+            {0, 0, L"Partie ist fertig Zeit:", L"2  :  1", L"Adler : "},
+            {0, 1, L"Partie läuft Zeit: 10.06.2024 - 14:00", L"1  :  0", L"Cobras : "},
+            {1, 0, L"Endspiel ist unvollständig Zeit:", L"0  :  0", nullptr},
+        };
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(kvtest::Utf8(f.zustand));
+            v.ZeigeRunde(f.r);
+            kvtest::Zeichnung z;
+            v.InvalidateRect(nullptr, TRUE);
+            ::UpdateWindow(v);
+            const RndPartie& p = *dok.GetPartie(f.r, f.m);
+            EXPECT_TRUE(z.Hat(f.zustand, p.Rechteck.X, p.Rechteck.Y)) << z.Liste();
+            EXPECT_TRUE(z.Hat(f.stand, p.Rechteck.X, p.Rechteck.Y)) << z.Liste();
+            for (const kvtest::Gezeichnet& t : z.TexteMit(L" : "))
+                if (t.rahmen.Y == p.Rechteck.Y) EXPECT_EQ(t.schrift.Fett(), f.fett && t.text == f.fett) << kvtest::Utf8(t.text);
+        }
     });
 }
 
