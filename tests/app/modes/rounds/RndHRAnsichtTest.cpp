@@ -245,15 +245,26 @@ TEST_F(RndHRAnsichtTest, AuswaertstoreBringenAtleticoWeiter) {
     });
 }
 
-// Ein Gleichstand im Endspiel: solange es offen ist, sagt es das Gesamtergebnis ("Ergebis"); ein fertiges
-// Endspiel sagt, dass es nicht unentschieden sein kann.
+// Die Teilnehmerwahl übernimmt, sobald sich ihre Auswahl ändert. Ein Gleichstand im Endspiel: solange es offen
+// ist, sagt es das Gesamtergebnis ("Ergebis"); ein fertiges Endspiel sagt, dass es nicht unentschieden sein kann.
 TEST_F(RndHRAnsichtTest, GleichstandImEndspiel) {
     Starte(4, [&](TurnierFrame&, RndHRDok& dok, RndHRAnsicht& v) {
         const wchar_t* namen[] = {L"Aue", L"Jena", L"Ulm", L"Kiel"};
         for (int n = 0; n < 4; ++n) ASSERT_TRUE(dok.BenenneTeilnehmer(n, namen[n]));
-        ASSERT_TRUE(dok.SetzeSeite(2, 0, 1, 0));
-        ASSERT_TRUE(dok.SetzeSeite(2, 0, 2, 2));
         v.ZeigeRunde(2);
+        kvtest::runden::KlickeFeld(v, *dok.GetPartie(2, 0), RundenPlanAnsicht::FeldHeim);
+        KvComboBox& wahl = v.GetTeilnehmerWahl();
+        ASSERT_TRUE(::IsWindowVisible(wahl));
+        const int aue = static_cast<int>(
+            ::SendMessageW(wahl, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(L"Aue")));
+        ASSERT_GE(aue, 0);
+        wahl.SetCurSel(aue);
+        ::SendMessageW(v, WM_COMMAND, MAKEWPARAM(RundenplanSteuerung::TeilnehmerWahlId, CBN_SELCHANGE),
+                       reinterpret_cast<LPARAM>(static_cast<HWND>(wahl)));
+        kvtest::PumpeNachrichten();
+        EXPECT_EQ(dok.GetPartie(2, 0)->Heim, 0);
+        EXPECT_FALSE(::IsWindowVisible(wahl));
+        ASSERT_TRUE(dok.SetzeSeite(2, 0, 2, 2));
         const RndHRPartie& finale = *dok.GetPartie(2, 0);
         kvtest::LeereDialoge();
         kvtest::runden::TrageEin(v, finale, {Ergebnis::Normal, 1, 1}, {{Ergebnis::Entscheidung, 2, 1}});
