@@ -231,7 +231,7 @@ public:
     bool StarteOpenligaSync(const SYSTEMTIME& jetzt, KoAbgleich* ko = nullptr);
     void BeendeOpenligaSync(KoAbgleich* ko = nullptr);
     // Ein Takt (alle 30 Sekunden): Laufmarken, Abgleich, jeden fünften Takt die Anstoßzeiten (vier Gruppen);
-    // die K.-o.-Phase taktet mit. false: der Abgleich ist aus.
+    // die K.-o.-Phase taktet ihre eigene Seite (ko hier nur für den Rückgabewert). false: der Abgleich ist aus.
     bool OpenligaSyncTakt(const SYSTEMTIME& jetzt, KoAbgleich* ko = nullptr);
 
 private:

@@ -206,11 +206,8 @@ void GruppenTurnierDok::BeendeOpenligaSync(KoAbgleich* ko) {
 }
 
 bool GruppenTurnierDok::OpenligaSyncTakt(const SYSTEMTIME& jetzt, KoAbgleich* ko) {
+    // Die Phase taktet ihre eigene Seite; der Wirt startet und beendet sie nur (sonst fragte sie doppelt).
     const std::weak_ptr<int> lebt = GetLebenszeichen();
-    if (ko && ko->IstAktiv()) {
-        ko->Takt(jetzt);
-        if (lebt.expired()) return false;
-    }
     if (!IstOpenligaSyncAktiv()) return ko && ko->IstAktiv();
     const Takt takt = LiveTakt(
         ZeitenGruppenTakt, L"Die Gruppe wird beim nächsten Abgleich wieder geholt.",

@@ -6,6 +6,7 @@
 #include "app/modes/rounds/RundenZeitplan.h"
 #include "app/resources/RundenAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
+#include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/views/PlanZeichnen.h"
 #include "app/shell/views/WarteSchleife.h"
 
@@ -130,7 +131,7 @@ Gdiplus::RectF RndAnsicht::Kasten(int partie, bool knopf) const {
 
 void RndAnsicht::KlickeName(const Treffer& t, POINT /*client*/) {
     if (LiveSperre()) return;
-    ZeigeNamenWahl(*GetRnd(), t, 1, 29, 28, false);
+    ZeigeNamenWahl(*GetRnd(), t, 1, 29, 28, false, true);
 }
 
 void RndAnsicht::UebernimmWahl(const Treffer& t, const KvStringW& roh, long long /*daten*/) {
@@ -317,9 +318,15 @@ bool RndAnsicht::KontextErlaubt(const Treffer& t) const {
 void RndAnsicht::Logo(int partie, int seite, bool zuweisen) {
     RndDok* dok = GetRnd();
     const RndPartie* p = dok->GetPartie(AktuelleRunde(), partie);
-    const RndTln* tln = p ? dok->FindeTeilnehmer(seite == 1 ? p->Heim : p->Gast) : nullptr;
-    if (!tln) return;
+    if (!p) return;
+    const KvStringW& name = seite == 1 ? p->Heim : p->Gast;
+    const RndTln* tln = dok->FindeTeilnehmer(name);
     KvStringW liste;
     int icon = -1;
+    // Das Logo im Speicher gehört zum Namen: entfernt wird es auch für einen Namen ohne Anmeldung.
+    if (!tln) {
+        if (!zuweisen && name.getCount()) WaehleTeilnehmerLogo(name, false, liste, icon);
+        return;
+    }
     if (rundenbild::AendereLogo(*tln, zuweisen, liste, icon)) dok->SetzeLogo(tln->Name, liste, icon);
 }

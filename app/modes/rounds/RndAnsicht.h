@@ -62,6 +62,7 @@ protected:
     bool Befehl(int id) override;
     void Logo(int partie, int seite, bool zuweisen) override;
     bool KontextErlaubt(const Treffer& t) const override;
+    bool KontextSperrtImAbgleich() const override { return true; }
 
 private:
     // Der Name einer Seite eines Spiels der gezeigten Runde.

@@ -221,6 +221,21 @@ RndDok::Eingabe RndDok::TrageErgebnisEin(int r, int m, int toreHeim, int toreGas
     return Eingetragen;
 }
 
+bool RndDok::SpeichereGleichstand(int r, int m, int tore, bool entscheidung) {
+    RndPartie* p = GetPartie(r, m);
+    if (!p || !WirdGespielt(r, m) || p->Heim.getCount() == 0 || p->Gast.getCount() == 0) return false;
+    if (Verweigere(eingaberegeln::Stand(tore, tore))) return false;
+    NimmSiegerZurueck(r, m);
+    p->ToreHeim = p->ToreGast = tore;
+    p->Fertig = true;
+    p->Laeuft = false;
+    p->NachEntscheidung = entscheidung;
+    p->NormalesErgebnis = !entscheidung;
+    p->NachLos = false;
+    Markiere();
+    return true;
+}
+
 void RndDok::ZieheWeiter(int r, int m, bool heimSiegt) {
     const RndPartie* p = GetPartie(r, m);
     if (!p) return;

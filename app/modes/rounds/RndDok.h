@@ -135,6 +135,9 @@ public:
     // normalen Ergebnis der mit mehr Toren, sonst heimSiegt. Er ersetzt den Verlierer ab der nächsten Runde
     // und steht in der Siegerliste der Runde. Ein normales Unentschieden ändert nichts.
     Eingabe TrageErgebnisEin(int r, int m, int toreHeim, int toreGast, RndEntscheidung art, bool heimSiegt);
+    // Ein Gleichstand, wie ihn eine Ergebnisdatei bringt (auch mit Entscheidung, deren Sieger sie nicht nennen
+    // kann): fertig gespeichert, aber niemand zieht weiter; ein früherer Sieger verlässt die Siegerliste.
+    bool SpeichereGleichstand(int r, int m, int tore, bool entscheidung);
     // Ein Zwischenstand: das Spiel läuft, ist nicht fertig.
     bool SetzeLaufend(int r, int m, int toreHeim, int toreGast);
     // "Offen": nicht mehr fertig, läuft nicht, die Tore bleiben.

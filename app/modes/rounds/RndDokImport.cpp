@@ -147,9 +147,11 @@ bool RndDok::ImportiereRunde(const KvStringW& pfad) {
                 neu.AddTeilnehmer(p.Heim);
                 neu.AddTeilnehmer(p.Gast);
             }
-            for (RndRunden& runde : neu.m_D.Runden) {
+            // Nach der Stelle, nicht nach der gespeicherten Rundennummer: die prüft kein Leser.
+            for (size_t i = 0; i < neu.m_D.Runden.size(); ++i) {
+                RndRunden& runde = neu.m_D.Runden[i];
                 runde.Gewinner.clear();
-                if (runde.RundenNummer == 1) continue;
+                if (i == 0) continue;
                 for (RndPartie& p : runde.Partien) {
                     p.LoescheErgebnis();
                     p.Heim = p.Gast = L"";
@@ -160,7 +162,8 @@ bool RndDok::ImportiereRunde(const KvStringW& pfad) {
         Markiere(aenderung::Plan | aenderung::Namen);
         return true;
     };
-    return Importiere(pfad, {rundentext::MaxBytes, true, true}, imp);
+    // Eine Runde nimmt jede Endung (die Dateiwahl bietet "*.csv" an).
+    return Importiere(pfad, {rundentext::MaxBytes, false, true}, imp);
 }
 
 bool RndDok::ImportiereTeilnehmer(const KvStringW& pfad) {
@@ -224,9 +227,13 @@ bool RndDok::ImportiereErgebnisse(const KvStringW& pfad) {
                 rundenplan::ErsetzeTore(*p, e.Tore, GetUmgebung());
                 Markiere();
             }
-            TrageErgebnisEin(r, m, e.ToreHeim, e.ToreGast,
-                             e.Entscheidung ? RndEntscheidung::Entscheidung : RndEntscheidung::Normal,
-                             e.ToreHeim > e.ToreGast);
+            // Einen Sieger bei Gleichstand kann die Datei nicht nennen: das Ergebnis bleibt ohne ihn.
+            if (e.ToreHeim == e.ToreGast)
+                SpeichereGleichstand(r, m, e.ToreHeim, e.Entscheidung);
+            else
+                TrageErgebnisEin(r, m, e.ToreHeim, e.ToreGast,
+                                 e.Entscheidung ? RndEntscheidung::Entscheidung : RndEntscheidung::Normal,
+                                 e.ToreHeim > e.ToreGast);
         }
         return true;
     };

@@ -9,6 +9,7 @@
 #include "app/openliga/LigaFrage.h"
 #include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaSpieltag.h"
+#include "app/openliga/RundenDienstSpiel.h"
 #include "app/shell/records/RundenHilfe.h"
 
 #include <cstring>
@@ -36,13 +37,18 @@ bool GleichesSpiel(const RndPartie& a, const RndPartie& b) {
            std::memcmp(&a.Anstoss, &b.Anstoss, sizeof(tm)) == 0 && Trefferliste::GleicheTore(a.Treffer, b.Treffer);
 }
 
+// Das Dienstspiel, ausgewertet und geprüft wie eine Eingabe im Ergebnisdialog; false: es bleibt draußen.
+bool WerteAus(ImportDienst& dienst, const matcholgdb& s, int r, int m, rundendienst::Stand& stand) {
+    return rundendienst::WerteAus(dienst, s, L"Runde", r + 1, m + 1, stand);
+}
+
 // Stand, Marken und Tore eines Dienstspiels; Fertig entscheidet der Aufrufer.
-void UebernimmErgebnis(ImportDienst& dienst, const matcholgdb& s, RndPartie& p) {
-    bool elfmeter = false, verlaengerung = false;
-    dienst.WerteOpenligaPartieAus(s, p.ToreHeim, p.ToreGast, elfmeter, verlaengerung);
-    p.NachEntscheidung = elfmeter;
+void UebernimmErgebnis(const rundendienst::Stand& stand, const matcholgdb& s, RndPartie& p) {
+    p.ToreHeim = stand.Heim;
+    p.ToreGast = stand.Gast;
+    p.NachEntscheidung = stand.Elfmeter;
     p.NachLos = false;
-    p.NormalesErgebnis = !elfmeter;
+    p.NormalesErgebnis = !stand.Elfmeter;
     p.ZweitwertHeim = p.ZweitwertGast = 0;
     openligaspieltag::UebernimmTore(s, p.Treffer);
 }
@@ -131,6 +137,8 @@ bool RndDok::ErstelleVonOpenliga(const KvStringW& titel, const KvStringW& ligaPf
              ++j) {
             const matcholgdb& s = spiele[j];
             RndPartie& p = runde.Partien[static_cast<size_t>(j)];
+            rundendienst::Stand stand;
+            if (!WerteAus(dienst, s, g, static_cast<int>(j), stand)) continue;
             p.AnstossBekannt = true;
             p.Anstoss = s.matchDateTime;
             const KvStringW heim = Beschnitten(s.team1.teamName);
@@ -141,7 +149,7 @@ bool RndDok::ErstelleVonOpenliga(const KvStringW& titel, const KvStringW& ligaPf
             }
             // Ein Spiel, das der Dienst liefert, findet statt: auch das um Platz 3.
             if (IstPlatz3Partie(g, static_cast<int>(j))) p.Platz3Spiel = true;
-            UebernimmErgebnis(dienst, s, p);
+            UebernimmErgebnis(stand, s, p);
             p.Fertig = s.matchIsFinished;
             p.Laeuft = false;
             if (!p.Fertig || p.ToreHeim == p.ToreGast || p.Heim.getCount() == 0 || p.Gast.getCount() == 0) continue;
@@ -183,6 +191,8 @@ bool RndDok::FuelleRunde(int r, const KvArray<matcholgdb>& spiele, bool& geaende
         const matcholgdb& s = spiele[i];
         const int m = static_cast<int>(i);
         RndPartie& p = runde.Partien[static_cast<size_t>(m)];
+        rundendienst::Stand stand;
+        if (!WerteAus(dienst, s, r, m, stand)) continue;
         const RndPartie vorher = p;
         const KvStringW heim = Beschnitten(s.team1.teamName);
         const KvStringW gast = Beschnitten(s.team2.teamName);
@@ -195,7 +205,7 @@ bool RndDok::FuelleRunde(int r, const KvArray<matcholgdb>& spiele, bool& geaende
         p.AnstossBekannt = true;
         openligaspieltag::UebernimmAnstoss(s, p.Anstoss);
         if (IstPlatz3Partie(r, m)) p.Platz3Spiel = true;
-        UebernimmErgebnis(dienst, s, p);
+        UebernimmErgebnis(stand, s, p);
         p.Fertig = false;
         if (s.matchIsFinished) {
             p.Laeuft = false;
@@ -367,8 +377,10 @@ bool RndDok::Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert) {
             const int m = static_cast<int>(p - m_D.Runden[static_cast<size_t>(r)].Partien.data());
             const RndPartie vorher = *p;
             if (!p->Fertig) {
+                rundendienst::Stand stand;
+                if (!WerteAus(dienst, s, r, m, stand)) continue;
                 openligaspieltag::UebernimmAnstoss(s, p->Anstoss);
-                UebernimmErgebnis(dienst, s, *p);
+                UebernimmErgebnis(stand, s, *p);
                 if (s.matchIsFinished && WirdGespielt(r, m)) {
                     p->Laeuft = false;
                     p->Fertig = true;
@@ -408,7 +420,7 @@ bool RndDok::StarteOpenligaSync(const SYSTEMTIME& jetzt) {
     if (durchgang.HatMeldung()) return nichtAn();
     if (!passt && !HatVorrunde()) {
         nichtAn();
-        Melde(openligaspieltag::AbweichungsText(fehlend, m_Abweichungen), L"Spielplan", MB_OK);
+        Melde(rundendienst::AbweichungsText(fehlend, m_Abweichungen), L"Spielplan", MB_OK);
         return false;
     }
     m_AenderungsZeiten.assign(static_cast<size_t>(GetAnzahlRunden()), tm{});
@@ -432,7 +444,11 @@ bool RndDok::OpenligaSyncTakt(const SYSTEMTIME& jetzt) {
                ZeitenJedenTakt, L"Die Runde wird beim nächsten Abgleich wieder geholt.",
                [&](bool mitZeiten, bool& geaendert) {
                    SetzeLaufmarken(jetzt, geaendert);
-                   return Abgleichen(jetzt, geaendert) && (!mitZeiten || PruefeAnstoesse(geaendert));
+                   if (!Abgleichen(jetzt, geaendert)) return false;
+                   // Scheitert die Prüfung der Anstoßzeiten, endet nur sie: der Abgleich bleibt an, gesagt
+                   // wird es einmal.
+                   if (mitZeiten) PruefeAnstoesse(geaendert);
+                   return true;
                },
                [&] { Markiere(); }) == Takt::Weiter;
 }

@@ -6,6 +6,7 @@
 #include "app/modes/rounds/RundenZeitplan.h"
 #include "app/resources/RundenAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
+#include "app/shell/records/RundenHilfe.h"
 #include "app/shell/views/PlanZeichnen.h"
 #include "app/shell/views/WarteSchleife.h"
 
@@ -160,12 +161,27 @@ void RndHRAnsicht::KlickeName(const Treffer& t, POINT /*client*/) {
             if (dok->GetTeilnehmerName(k).getCount() && !dok->IstTeilnehmerInRunde(e, k))
                 wahl.push_back({dok->GetTeilnehmerName(k), k});
     }
-    ZeigeWahl(x, y, 200, wahl);
+    ZeigeWahl(x, y, t.Art == FeldHeim ? 36 : 25, wahl);
 }
 
 void RndHRAnsicht::UebernimmWahl(const Treffer& t, const KvStringW& text, long long daten) {
     const int n = text == FeldLeeren ? -1 : static_cast<int>(daten);
     GetHR()->SetzeSeite(AktuelleRunde(), t.Partie, t.Art == FeldHeim ? 1 : 2, n);
+}
+
+// Der nächste Klick übernimmt nur einen Namen, der nicht leer ist und keinem anderen gehört.
+void RndHRAnsicht::UebernimmVorKlick() {
+    const Treffer t = FeldUnter(m_Namen.GetHwnd());
+    const KvStringW text = rundenname::Beschnitten(m_Namen.GetText());
+    const int n = Teilnehmer(t);
+    const int schon = text.getCount() ? GetHR()->FindeTeilnehmer(text) : -1;
+    if (n >= 0 && (text.getCount() == 0 || (schon >= 0 && schon != n))) {
+        VersteckeEingaben();
+        Melde(L"Den Teilnehmer mit dem Namen gibt es schon oder die Anzahl Zeichen ist 0, bitte anderen wählen",
+              L"Name falsch");
+        return;
+    }
+    RundenPlanAnsicht::UebernimmVorKlick();
 }
 
 void RndHRAnsicht::UebernimmName(const Treffer& t, const KvStringW& text) {
@@ -222,7 +238,8 @@ void RndHRAnsicht::KlickeErgebnis(const Treffer& t) {
         const bool heimSiegt = dialog.Los ? dialog.Sieger == heim : dialog.Tore1 > dialog.Tore2;
         if (dok->TrageErgebnisEin(e, t.Partie, dialog.Tore1, dialog.Tore2, art, heimSiegt) != RndHRDok::Gleichstand)
             break;
-        if (endspiel && dialog.Tore1 == dialog.Tore2)
+        // Ein fertiges Endspiel kann nicht unentschieden sein; ein offenes sagt es über das Gesamtergebnis.
+        if (endspiel && p->Fertig && dialog.Tore1 == dialog.Tore2)
             Melde(L"Das Ergebnis kann nicht unentschieden sein, bitte ändern", L"Unentschieden",
                   MB_OK | MB_ICONINFORMATION);
         else

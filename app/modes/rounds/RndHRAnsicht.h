@@ -50,6 +50,10 @@ protected:
     bool KopfbandSperrt() const override { return false; }
     void Logo(int partie, int seite, bool zuweisen) override;
     bool KontextErlaubt(const Treffer& t) const override;
+    bool EscapeUebernimmt() const override { return false; }
+    bool FokusUebernimmt() const override { return false; }
+    bool WahlBeiAenderung() const override { return true; }
+    void UebernimmVorKlick() override;
     int Nachbar(int r, int schritt) const override;
 
 private:

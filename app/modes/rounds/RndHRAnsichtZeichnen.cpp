@@ -42,6 +42,8 @@ long long RndHRAnsicht::WM_Paint(HWND hwnd) {
     Gdiplus::Graphics& g = leinwand.G();
     Gdiplus::SolidBrush band(Gdiplus::Color(0xFF, 0xE1, 0xE1, 0xE1));
     g.FillRectangle(&band, static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(client.right), 100.0f);
+    // Wie bei den Runden mit einem Spiel: das Bild setzt den Bereich, den der Blinktakt neu zeichnet.
+    if (dok->IstOpenligaSyncAktiv()) leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 65, m_Blinkbereich);
     if (runde->Partien.empty()) return 0;
     leinwand.SchliesseKopfAus(KopfHoehe);
     const Gdiplus::Brush* text = app->GetPinsel(PinselText);

@@ -311,6 +311,21 @@ RndHRDok::Eingabe RndHRDok::TrageErgebnisEin(int e, int m, int toreHeim, int tor
     return oOffen ? Offen : Entschieden;
 }
 
+bool RndHRDok::SpeichereOhneSieger(int e, int m, int toreHeim, int toreGast, bool entscheidung) {
+    RndHRPartie* p = GetPartie(e, m);
+    if (!p || p->Maskiert || !GetTeilnehmer(p->Heim) || !GetTeilnehmer(p->Gast)) return false;
+    if (Verweigere(eingaberegeln::Stand(toreHeim, toreGast))) return false;
+    p->ToreHeim = toreHeim;
+    p->ToreGast = toreGast;
+    p->Fertig = true;
+    p->Laeuft = p->NachLos = p->PaarungEntschieden = false;
+    p->NachEntscheidung = entscheidung;
+    if (RndHRPartie* o = Partner(e, m)) o->PaarungEntschieden = false;
+    SetzePlaetze(e, m, -1);
+    Markiere();
+    return true;
+}
+
 bool RndHRDok::SetzeLaufend(int e, int m, int toreHeim, int toreGast) {
     RndHRPartie* p = GetPartie(e, m);
     if (!p || p->Maskiert || Verweigere(eingaberegeln::Stand(toreHeim, toreGast))) return false;

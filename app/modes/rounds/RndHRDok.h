@@ -116,6 +116,10 @@ public:
     // Spiel fehlt (dieses ist dann fertig); Gleichstand, wenn die Regel keinen Sieger findet (nichts ändert
     // sich). Entscheidung und Los entscheiden für heimSiegt (die Seite dieses Spiels), das Los mit 1:0.
     Eingabe TrageErgebnisEin(int e, int m, int toreHeim, int toreGast, RndEntscheidung art, bool heimSiegt);
+    // Ein Ergebnis, das die Paarung nicht entscheidet, wie eine Ergebnisdatei es bringt (Gleichstand über beide
+    // Spiele, ein Gleichstand mit Entscheidung ohne genannten Sieger): fertig gespeichert, die Paarung bleibt
+    // unentschieden.
+    bool SpeichereOhneSieger(int e, int m, int toreHeim, int toreGast, bool entscheidung);
     bool SetzeLaufend(int e, int m, int toreHeim, int toreGast);
     // "Offen": läuft nicht mehr; ein fertiges Spiel wird wieder offen, seine Paarung unentschieden.
     bool OeffnePartie(int e, int m);

@@ -34,13 +34,12 @@ bool RndHRDok::ErstelleAusCsv(const KvStringW& pfad) {
     neu.Kuerzel = e.Einheit;
     neu.Kuerzel2 = e.Einheit2;
     BaueEintraege(neu, n);
+    // Ein Plan aus Text nennt seine Spiele nach Runden, nicht nach Hin- und Rückspiel.
+    for (size_t i = 0; i + 1 < neu.Eintraege.size(); ++i)
+        neu.Eintraege[i].Name.Format(i % 2 == 0 ? L"Hinrunde %d" : L"Rückrunde %d", static_cast<int>(i / 2) + 1);
     for (int k = 0; k < n / 2; ++k) {
         const rundentext::Paarung& p = plan.Paare[static_cast<size_t>(k)];
         const int zeile = plan.Zeilen[static_cast<size_t>(k)];
-        if (rundenname::GleichBeschnitten(p.Heim, p.Gast)) {
-            MeldeImportFehler(zeile, L"Heim und Gast sind derselbe Name");
-            return false;
-        }
         for (int t = 0; t < 2 * k; ++t)
             if (rundenname::GleichBeschnitten(neu.Teilnehmer[static_cast<size_t>(t)].Name, p.Heim) ||
                 rundenname::GleichBeschnitten(neu.Teilnehmer[static_cast<size_t>(t)].Name, p.Gast)) {
@@ -151,7 +150,8 @@ bool RndHRDok::ImportiereRunde(const KvStringW& pfad) {
         Markiere(aenderung::Plan | aenderung::Namen);
         return true;
     };
-    return Importiere(pfad, {rundentext::MaxBytes, true, true}, imp);
+    // Eine Runde nimmt jede Endung (die Dateiwahl bietet "*.csv" an).
+    return Importiere(pfad, {rundentext::MaxBytes, false, true}, imp);
 }
 
 bool RndHRDok::ImportiereTeilnehmer(const KvStringW& pfad) {
@@ -161,12 +161,6 @@ bool RndHRDok::ImportiereTeilnehmer(const KvStringW& pfad) {
             return rundentext::LeseTeilnehmerdatei(text, 63, GetAnzahlTeilnehmer(), namen, zeile, grund);
         }))
         return false;
-    for (size_t i = 0; i < namen.size(); ++i)
-        for (size_t j = i + 1; j < namen.size(); ++j)
-            if (rundenname::GleichBeschnitten(namen[i], namen[j])) {
-                MeldeImportFehler(static_cast<int>(j) + 2, L"der Name steht schon in der Liste");
-                return false;
-            }
     if (Melde(L"Es werden alle Teilnehmer überschrieben, sind Sie sich sicher?", L"Import",
               MB_YESNO | MB_ICONQUESTION) != IDYES)
         return false;
@@ -208,9 +202,15 @@ bool RndHRDok::ImportiereErgebnisse(const KvStringW& pfad) {
                 Markiere();
             }
             if (p->Maskiert) continue;
-            TrageErgebnisEin(e, m, x.ToreHeim, x.ToreGast,
-                             x.Entscheidung ? RndEntscheidung::Entscheidung : RndEntscheidung::Normal,
-                             x.ToreHeim > x.ToreGast);
+            // Eine Entscheidung gilt erst, wenn beide Spiele da sind; einen Sieger bei Gleichstand kann die Datei
+            // nicht nennen. Was die Paarung nicht entscheidet, bleibt als Ergebnis dieses Spiels.
+            const bool gleich = x.ToreHeim == x.ToreGast;
+            const RndEntscheidung art = x.Entscheidung && !gleich && KannEntscheiden(e, m)
+                                            ? RndEntscheidung::Entscheidung
+                                            : RndEntscheidung::Normal;
+            if ((gleich && x.Entscheidung) ||
+                TrageErgebnisEin(e, m, x.ToreHeim, x.ToreGast, art, x.ToreHeim > x.ToreGast) == Gleichstand)
+                SpeichereOhneSieger(e, m, x.ToreHeim, x.ToreGast, x.Entscheidung);
         }
         return true;
     };

@@ -357,7 +357,11 @@ bool RndHRDok::OpenligaSyncTakt(const SYSTEMTIME& jetzt) {
                ZeitenJedenTakt, L"Die Runde wird beim nächsten Abgleich wieder geholt.",
                [&](bool mitZeiten, bool& geaendert) {
                    SetzeLaufmarken(jetzt, geaendert);
-                   return Abgleichen(jetzt, geaendert) && (!mitZeiten || PruefeAnstoesse(geaendert));
+                   if (!Abgleichen(jetzt, geaendert)) return false;
+                   // Scheitert die Prüfung der Anstoßzeiten, endet nur sie: der Abgleich bleibt an, gesagt
+                   // wird es einmal.
+                   if (mitZeiten) PruefeAnstoesse(geaendert);
+                   return true;
                },
                [&] { Markiere(); }) == Takt::Weiter;
 }

@@ -43,7 +43,7 @@ long long RundenPlanAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
     art.WahlSichtbar = 20;
     art.WahlSchrifthoehe = 18;
     m_Steuerung.Erzeuge(m_hWnd, art, RundenNamen(), AktuelleRunde());
-    if (!m_Namen.Anlegen(m_hWnd, NamenId)) return -1;
+    if (!m_Namen.Anlegen(m_hWnd, NamenId, NamensArt())) return -1;
     if (m_Kontext.LoadMenuW(MAKEINTRESOURCEW(IDR_RND_KONTEXT), ::GetModuleHandleW(nullptr)))
         ::EnableMenuItem(m_Kontext.GetSubMenu(0), ID_RND_VERTAUSCHEN, MF_BYCOMMAND | MF_GRAYED);
     SetScrollFaktor(SB_VERT, 16, 48, 4);
@@ -68,8 +68,19 @@ void RundenPlanAnsicht::OnDestroy() {
     KvAnsicht::OnDestroy();
 }
 
-HBRUSH RundenPlanAnsicht::OnCtColorEdit(HDC hdc, HWND /*hwnd*/) {
-    return m_Namen.Farbe(hdc);
+HBRUSH RundenPlanAnsicht::OnCtColorEdit(HDC hdc, HWND hwnd) {
+    if (HBRUSH pinsel = m_Namen.Farbe(hdc)) return pinsel;
+    return KvAnsicht::OnCtColorEdit(hdc, hwnd);
+}
+
+NamensFeld::Art RundenPlanAnsicht::NamensArt() const {
+    NamensFeld::Art art;
+    art.Schrift = L"Verdana";
+    art.Hoehe = 18;
+    art.Grund = RGB(225, 225, 225);
+    art.Text = RGB(16, 16, 16);
+    art.MeldeEscape = true;
+    return art;
 }
 
 // ---------------------------------------------------------------------------------------------- Auslegen
@@ -189,7 +200,17 @@ long long RundenPlanAnsicht::OnCommand(int id, int code, HWND /*steuerelement*/)
     switch (id) {
     case NamenId: {
         const bool geaendert = ::SendMessageW(m_Namen.GetHwnd(), EM_GETMODIFY, 0, 0) != 0;
-        if (code != static_cast<int>(NamensFeld::EnterCode) && !(code == EN_KILLFOCUS && geaendert)) return 0;
+        if (code == static_cast<int>(NamensFeld::EscapeCode)) {
+            // Escape übernimmt einen geänderten Namen wie Enter, oder die Art verwirft ihn.
+            if (!EscapeUebernimmt() || !geaendert) {
+                ::SetWindowTextW(m_Namen.GetHwnd(), L"");
+                VersteckeEingaben();
+                return 0;
+            }
+            code = static_cast<int>(NamensFeld::EnterCode);
+        }
+        if (code != static_cast<int>(NamensFeld::EnterCode) && !(code == EN_KILLFOCUS && geaendert && FokusUebernimmt()))
+            return 0;
         if (!m_Namen.IstSichtbar()) return 0;
         const Treffer t = FeldUnter(m_Namen.GetHwnd());
         const KvStringW text = m_Namen.GetText();
@@ -199,7 +220,7 @@ long long RundenPlanAnsicht::OnCommand(int id, int code, HWND /*steuerelement*/)
         return 0;
     }
     case RundenplanSteuerung::TeilnehmerWahlId: {
-        if (code != AuswahlBestaetigt) return 0;
+        if (code != AuswahlBestaetigt && !(code == AuswahlGeaendert && WahlBeiAenderung())) return 0;
         KvComboBox& wahl = m_Steuerung.Teilnehmerauswahl;
         const int i = wahl.GetCurSel();
         if (i < 0) return 0;
@@ -234,6 +255,10 @@ long long RundenPlanAnsicht::OnCommand(int id, int code, HWND /*steuerelement*/)
     }
 }
 
+void RundenPlanAnsicht::UebernimmVorKlick() {
+    OnCommand(NamenId, NamensFeld::EnterCode, m_Namen.GetHwnd());
+}
+
 int RundenPlanAnsicht::Nachbar(int r, int schritt) const {
     const int n = r + schritt;
     return n < 0 ? 0 : n >= AnzahlRunden() ? AnzahlRunden() - 1 : n;
@@ -243,8 +268,7 @@ int RundenPlanAnsicht::Nachbar(int r, int schritt) const {
 
 long long RundenPlanAnsicht::OnLButtonDown(unsigned long long tasten, POINT* pt) {
     // Ein geänderter Name gilt, bevor die Maus etwas anderes tut.
-    if (m_Namen.IstSichtbar() && ::SendMessageW(m_Namen.GetHwnd(), EM_GETMODIFY, 0, 0))
-        OnCommand(NamenId, NamensFeld::EnterCode, m_Namen.GetHwnd());
+    if (m_Namen.IstSichtbar() && ::SendMessageW(m_Namen.GetHwnd(), EM_GETMODIFY, 0, 0)) UebernimmVorKlick();
     VersteckeEingaben();
     if (!Dok() || !pt || (KopfbandSperrt() && pt->y <= KopfHoehe)) return KvAnsicht::OnLButtonDown(tasten, pt);
     const Treffer t = FindeFeld(Zeichenpunkt(*pt));
@@ -320,6 +344,7 @@ void RundenPlanAnsicht::KlickeTorFeld(const Treffer& t) {
 
 long long RundenPlanAnsicht::OnRButtonDown(unsigned long long tasten, POINT* pt) {
     m_KontextTreffer = Treffer();
+    if (Dok() && pt && KontextSperrtImAbgleich() && LiveSperre()) return KvAnsicht::OnRButtonDown(tasten, pt);
     if (Dok() && pt) {
         const Treffer t = FindeFeld(Zeichenpunkt(*pt));
         if (KontextErlaubt(t)) {

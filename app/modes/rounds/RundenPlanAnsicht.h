@@ -128,6 +128,17 @@ protected:
     // Das Logo eines Namens (Kontextmenü); seite 1 Heim, 2 Gast.
     virtual void Logo(int partie, int seite, bool zuweisen) = 0;
     virtual bool KontextErlaubt(const Treffer& t) const = 0;
+    // Ein Rechtsklick im laufenden Abgleich: true, wenn die Art dann nur sagt, dass nichts geht (kein Menü).
+    virtual bool KontextSperrtImAbgleich() const { return false; }
+    // Die Teilnehmerwahl übernimmt schon, wenn sich die Auswahl ändert (nicht erst beim Bestätigen).
+    virtual bool WahlBeiAenderung() const { return false; }
+    // Das Namensfeld der Art: Schrift und Farben (Verdana 18 auf Hellgrau) und was mit einem geänderten Namen
+    // geschieht, wenn Escape kommt oder das Feld den Fokus verliert: übernehmen wie Enter oder verwerfen.
+    virtual NamensFeld::Art NamensArt() const;
+    virtual bool EscapeUebernimmt() const { return true; }
+    virtual bool FokusUebernimmt() const { return true; }
+    // Ein geänderter Name, bevor ein Klick etwas anderes tut: wie Enter; eine Art darf vorher prüfen.
+    virtual void UebernimmVorKlick();
 
     // ---- Hilfen
     POINT Zeichenpunkt(POINT client) const;
@@ -169,9 +180,10 @@ protected:
     // Ein Klick auf einen Namen: in Runde 1 das Namensfeld, sonst die Teilnehmerwahl ("Feld löschen" und in
     // der Vorrunde "Name ändern" über einem Namen; über einem leeren Platz die freien Teilnehmer und in der
     // Vorrunde "Neuer Teilnehmer"). Was die Art anders legt: der Versatz der Gastseite, die Höhe der Wahl
-    // über Heim und Gast und ob "Neuer Teilnehmer" vor den Namen steht.
+    // über Heim und Gast, ob "Neuer Teilnehmer" vor den Namen steht und ob er auch über einem Namen kommt.
     template <class D>
-    void ZeigeNamenWahl(const D& dok, const Treffer& t, int gastX, int heimY, int gastY, bool neuerZuerst) {
+    void ZeigeNamenWahl(const D& dok, const Treffer& t, int gastX, int heimY, int gastY, bool neuerZuerst,
+                        bool neuUeberNamen = false) {
         const auto* p = dok.GetPartie(AktuelleRunde(), t.Partie);
         const int w = static_cast<int>(p->Rechteck.Width) / 2;
         const int x = w - GetScrollPosx() + (t.Art == FeldHeim ? -257 : gastX);
@@ -188,6 +200,7 @@ protected:
         if (name.getCount()) {
             wahl.push_back({KvStringW(RundenplanSteuerung::FeldLoeschen), 0});
             if (vorrunde) wahl.push_back({KvStringW(NameAendern), 0});
+            if (neu && neuUeberNamen) wahl.push_back({KvStringW(NeuerTeilnehmer), 0});
         } else {
             if (neu && neuerZuerst) wahl.push_back({KvStringW(NeuerTeilnehmer), 0});
             for (const auto& tln : dok.GetTeilnehmer())

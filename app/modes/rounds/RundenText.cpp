@@ -1,6 +1,7 @@
 #include "app/modes/rounds/RundenText.h"
 
 #include "app/shell/records/EingabeRegeln.h"
+#include "app/shell/records/RundenHilfe.h"
 
 #include "gantrel/base/KvArray.h"
 
@@ -60,11 +61,13 @@ bool LeseRundenplan(const KvStringW& text, Rundenplan& plan, int& zeile, KvStrin
                 return false;
             }
             Paarung p;
+            zeile = zeilen[i].Nummer;
             if (!LesePaarung(zeilen[i].Text, p)) {
-                zeile = zeilen[i].Nummer;
                 grund = L"die Spielzeile braucht Datum, Uhrzeit, Heim und Gast";
                 return false;
             }
+            grund = eingaberegeln::SeitenNamen(p.Heim, p.Gast);
+            if (grund.getCount()) return false;
             runde.Partien.push_back(p);
         }
         ++i;
@@ -85,6 +88,8 @@ importtext::Import<Paarung> RundendateiImport(Rundendatei& datei) {
         Paarung p;
         if (!LesePaarung(l.Text(), p))
             return l.Falsch(L"die Spielzeile braucht Datum, Uhrzeit, Heim und Gast");
+        const KvStringW grund = eingaberegeln::SeitenNamen(p.Heim, p.Gast);
+        if (grund.getCount()) return l.Falsch(grund.getData());
         paare.push_back(p);
         datei.Paare.push_back(p);
         datei.Zeilen.push_back(l.Nummer());
@@ -113,7 +118,19 @@ bool LeseTeilnehmerdatei(const KvStringW& text, size_t maxZeichen, int plan, std
         if (roh.size() < 3 || roh.size() > maxZeichen) break;
         KvStringW name = OhneKommas(roh);
         name.Trim(L" \t");
-        namen.push_back(eingaberegeln::Name(name));
+        name = eingaberegeln::Name(name);
+        zeile = zeilen[i].Nummer;
+        // Ein leerer oder doppelter Name gäbe einen Platz, den keine Paarung wiederfindet.
+        if (name.getCount() == 0) {
+            grund = L"der Name ist leer";
+            return false;
+        }
+        for (const KvStringW& da : namen)
+            if (rundenname::GleichBeschnitten(da, name)) {
+                grund = L"der Name steht schon in der Liste";
+                return false;
+            }
+        namen.push_back(name);
     }
     return true;
 }
@@ -151,11 +168,13 @@ bool LeseTextplan(const KvStringW& text, bool namen, Textplan& plan, int& zeile,
     }
     for (; i < zeilen.GetAnzahlElemente(); ++i) {
         Paarung p;
+        zeile = zeilen[i].Nummer;
         if (!LesePaarung(zeilen[i].Text, p)) {
-            zeile = zeilen[i].Nummer;
             grund = L"die Spielzeile braucht Datum, Uhrzeit, Heim und Gast";
             return false;
         }
+        grund = eingaberegeln::SeitenNamen(p.Heim, p.Gast);
+        if (grund.getCount()) return false;
         neu.Paare.push_back(p);
         neu.Zeilen.push_back(zeilen[i].Nummer);
     }

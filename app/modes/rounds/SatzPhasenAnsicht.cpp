@@ -323,6 +323,13 @@ unsigned SatzPhasenAnsicht::LiveBefehl() const {
     return ID_SATZ_OPENLIGA;
 }
 
+// Das Namensfeld der Satzrunden bleibt in den Farben des Systems.
+NamensFeld::Art SatzPhasenAnsicht::NamensArt() const {
+    NamensFeld::Art art = RundenPlanAnsicht::NamensArt();
+    art.EigeneFarben = false;
+    return art;
+}
+
 bool SatzPhasenAnsicht::KontextErlaubt(const Treffer& t) const {
     return t.Partie >= 0 && (t.Art == FeldHeim || t.Art == FeldGast);
 }

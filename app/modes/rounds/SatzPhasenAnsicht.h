@@ -53,6 +53,7 @@ protected:
     unsigned LiveBefehl() const override;
     void Logo(int partie, int seite, bool zuweisen) override;
     bool KontextErlaubt(const Treffer& t) const override;
+    NamensFeld::Art NamensArt() const override;
 
 private:
     KvStringW Seite(const Treffer& t) const;

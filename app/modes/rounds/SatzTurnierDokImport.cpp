@@ -79,27 +79,28 @@ bool SatzTurnierDok::ImportiereRunde(const KvStringW& pfad) {
         neu.m_D = m_D;
         const int r = runde - 1;
         if (r == 0) {
-            // Runde 1 ersetzt alles: Anmeldung aus den Zeilen, jede Paarung leer, dann die Zeilen.
+            // Runde 1 ersetzt die Anmeldung aus den Zeilen; die späteren Runden verlieren Namen und Sätze, ihre
+            // Anstoßzeiten bleiben. Paarungen der Runde 1 ohne Zeile behalten alles.
             neu.m_D.Teilnehmer.clear();
             for (const rundentext::Paarung& p : paare)
                 for (const KvStringW* name : {&p.Heim, &p.Gast})
                     if (static_cast<int>(neu.m_D.Teilnehmer.size()) < neu.m_D.AnzahlTeilnehmer)
                         neu.AddTeilnehmer(*name);
-            for (SatzTurnierRunde& rr : neu.m_D.Runden)
-                for (SatzRundenPartie& p : rr.Partien) {
+            for (size_t rr = 1; rr < neu.m_D.Runden.size(); ++rr)
+                for (SatzRundenPartie& p : neu.m_D.Runden[rr].Partien) {
                     p.Heim = p.Gast = L"";
-                    p.AnstossBekannt = false;
-                    p.Anstoss = tm{};
                     LeerePartie(p, p.BestOf);
                 }
         }
         std::vector<SatzRundenPartie>& partien = neu.m_D.Runden[static_cast<size_t>(r)].Partien;
+        // In Runde 1 beginnt jede Paarung mit Zeile neu; später behält eine begonnene alles.
+        const auto bleibt = [r](const SatzRundenPartie& p) { return r > 0 && HatBegonnen(p); };
         // Erst die Namen aller Paarungen weg, die neu besetzt werden: ein Name darf in eine andere wandern.
         for (size_t m = 0; m < partien.size() && m < paare.size(); ++m)
-            if (!HatBegonnen(partien[m])) partien[m].Heim = partien[m].Gast = L"";
+            if (!bleibt(partien[m])) partien[m].Heim = partien[m].Gast = L"";
         for (size_t m = 0; m < partien.size() && m < paare.size(); ++m) {
             SatzRundenPartie& ziel = partien[m];
-            if (HatBegonnen(ziel)) continue;
+            if (bleibt(ziel)) continue;
             if (neu.IstTeilnehmer(paare[m].Heim) && !neu.IstTeilnehmerInRunde(paare[m].Heim, r))
                 ziel.Heim = paare[m].Heim;
             if (neu.IstTeilnehmer(paare[m].Gast) && !neu.IstTeilnehmerInRunde(paare[m].Gast, r))

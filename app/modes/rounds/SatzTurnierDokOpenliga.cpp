@@ -5,6 +5,7 @@
 #include "app/openliga/LigaFrage.h"
 #include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaSpieltag.h"
+#include "app/openliga/RundenDienstSpiel.h"
 #include "app/shell/records/RundenHilfe.h"
 
 #include <cstring>
@@ -18,6 +19,8 @@ using openligaspieltag::ImportDienst;
 
 constexpr int ZeitenJedenTakt = 5;
 constexpr const wchar_t* NurEinSatz = L"Im Moment werden nur Spielpläne unterstützt mit einem Satz";
+constexpr const wchar_t* FalscherPlan =
+    L"Teilnehmer im Plan OpenligaDB stimmen nicht mit Teilnehmer im diesem Turnierplan überein";
 
 } // namespace
 
@@ -82,6 +85,8 @@ void SatzTurnierDok::FuelleRunde(int r, const KvArray<matcholgdb>& spiele, bool&
     for (long long j = 0; j < spiele.GetAnzahlElemente() && j < static_cast<long long>(runde.Partien.size()); ++j) {
         const matcholgdb& s = spiele[j];
         SatzRundenPartie& p = runde.Partien[static_cast<size_t>(j)];
+        rundendienst::Stand stand;
+        if (!rundendienst::WerteAus(dienst, s, L"Runde", r + 1, static_cast<int>(j) + 1, stand)) continue;
         const KvStringW heim = rundenname::Beschnitten(s.team1.teamName);
         const KvStringW gast = rundenname::Beschnitten(s.team2.teamName);
         for (const KvStringW* name : {&heim, &gast})
@@ -93,9 +98,7 @@ void SatzTurnierDok::FuelleRunde(int r, const KvArray<matcholgdb>& spiele, bool&
         p.AnstossBekannt = true;
         openligaspieltag::UebernimmAnstoss(s, p.Anstoss);
         if (p.Saetze.GetAnzahlElemente() == 0) continue;
-        int toreHeim = 0, toreGast = 0;
-        bool elfmeter = false, verlaengerung = false;
-        dienst.WerteOpenligaPartieAus(s, toreHeim, toreGast, elfmeter, verlaengerung);
+        const int toreHeim = stand.Heim, toreGast = stand.Gast;
         SatzPartien& satz = p.Saetze[0];
         const SatzPartien vorher = satz;
         // Der erste Satz beginnt neu und wird nachgezählt; die Namen gehören zu jedem Satz.
@@ -135,22 +138,39 @@ bool SatzTurnierDok::PruefeRunden(bool& geaendert) {
 void SatzTurnierDok::UebernehmeOpenligaPlan() {
     TurnierUmgebung* u = GetUmgebung();
     if (!u) return;
+    // Mit mehr als einem Satz wird nur gesagt, dass es nicht geht: keine Ligafrage, nichts gespeichert.
+    if (m_D.BestOf > 1) {
+        Melde(NurEinSatz, L"Nur bei einem Satz möglich", MB_OK | MB_ICONINFORMATION);
+        return;
+    }
     const std::weak_ptr<int> lebt = GetLebenszeichen();
     bool geaendert = false;
+    OpenligaDurchgang durchgang;
+    const auto ende = [&]() {
+        if (lebt.expired()) return;
+        if (geaendert) Markiere(aenderung::Plan | aenderung::Namen);
+        if (durchgang.HatMeldung())
+            Melde(durchgang.Meldung(L"Die Runden wurden nicht vollständig geprüft."), durchgang.GetTitel(),
+                  MB_OK | MB_ICONWARNING);
+    };
     if (m_D.LigaPfad.getCount() == 0) {
         OpenligaLigaWahl wahl;
         if (!u->WaehleOpenligaLiga(wahl, nullptr) || wahl.LigaPfad.getCount() == 0) return;
         m_D.LigaPfad = wahl.LigaPfad;
         m_OpenligaGruppen.DeleteAllElemente();
         geaendert = true;
+        // Die Teams der Liga gegen die Anmeldung; die gewählte Liga bleibt auch dann gespeichert.
+        const bool passt = PruefeOpenligaPlan(m_D.LigaPfad, nullptr);
+        if (lebt.expired()) return;
+        if (durchgang.HatMeldung()) return ende();
+        if (!passt && !HatVorrunde()) {
+            ende();
+            Melde(FalscherPlan, L"Falsche Plan", MB_OK);
+            return;
+        }
     }
-    OpenligaDurchgang durchgang;
     PruefeRunden(geaendert);
-    if (lebt.expired()) return;
-    if (geaendert) Markiere(aenderung::Plan | aenderung::Namen);
-    if (durchgang.HatMeldung())
-        Melde(durchgang.Meldung(L"Die Runden wurden nicht vollständig geprüft."), durchgang.GetTitel(),
-              MB_OK | MB_ICONWARNING);
+    ende();
 }
 
 bool SatzTurnierDok::PruefeOpenligaPlan(const KvStringW& ligaPfad, int* abweichungen) {
@@ -228,9 +248,10 @@ bool SatzTurnierDok::Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert) {
             int runde = -1;
             SatzRundenPartie* p = FindeDienstPartie(0, s, runde);
             if (!p || p->Saetze.GetAnzahlElemente() == 0) continue;
-            int toreHeim = 0, toreGast = 0;
-            bool elfmeter = false, verlaengerung = false;
-            dienst.WerteOpenligaPartieAus(s, toreHeim, toreGast, elfmeter, verlaengerung);
+            rundendienst::Stand stand;
+            const int m = static_cast<int>(p - m_D.Runden[static_cast<size_t>(runde)].Partien.data());
+            if (!rundendienst::WerteAus(dienst, s, L"Runde", runde + 1, m + 1, stand)) continue;
+            const int toreHeim = stand.Heim, toreGast = stand.Gast;
             SatzPartien& erster = p->Saetze[0];
             const SatzPartien vorher = erster;
             const tm anstoss = p->Anstoss;
@@ -365,6 +386,12 @@ bool SatzTurnierDok::StarteOpenligaSync(const SYSTEMTIME& jetzt) {
     TurnierUmgebung* u = GetUmgebung();
     if (!u) return false;
     BeendeOpenligaSync();
+    // Der Dienst kennt nur Endstände: mit mehr als einem Satz gehörten sie in keinen Satz. Gesagt wird es vor
+    // jeder Frage und jedem Abruf, auch als Phase eines Wirts.
+    if (m_D.BestOf > 1) {
+        Melde(NurEinSatz, L"Nur bei einem Satz möglich", MB_OK | MB_ICONINFORMATION);
+        return false;
+    }
     const std::weak_ptr<int> lebt = GetLebenszeichen();
     const KvStringW pfadVorher = m_D.LigaPfad;
     if (!m_IstKOPhase && !ligafrage::WaehleLiga(GetUmgebung(), m_D.LigaPfad, m_OpenligaGruppen, true, Frage()))
@@ -385,7 +412,7 @@ bool SatzTurnierDok::StarteOpenligaSync(const SYSTEMTIME& jetzt) {
     if (durchgang.HatMeldung()) return nichtAn();
     if (!passt && !HatVorrunde()) {
         nichtAn();
-        Melde(openligaspieltag::AbweichungsText(fehlend, m_Abweichungen), L"Spielplan", MB_OK);
+        Melde(rundendienst::AbweichungsText(fehlend, m_Abweichungen), L"Spielplan", MB_OK);
         return false;
     }
     m_AenderungsZeiten.assign(static_cast<size_t>(GetAnzahlRunden()), tm{});
@@ -417,7 +444,9 @@ bool SatzTurnierDok::OpenligaSyncTakt(const SYSTEMTIME& jetzt) {
                    // Start schon.
                    if (!Abgleichen(jetzt, geaendert)) return false;
                    if (!mitZeiten) return true;
-                   if (!PruefeAnstoesse(geaendert) || !PruefeRundeDerLiga(geaendert)) return false;
+                   // Scheitert die Prüfung der Anstoßzeiten, endet nur sie (und die aktuelle Runde, die danach
+                   // käme): der Abgleich bleibt an, gesagt wird es einmal.
+                   if (PruefeAnstoesse(geaendert) && !PruefeRundeDerLiga(geaendert)) return false;
                    SetzeLaufmarken(jetzt, geaendert);
                    return true;
                },

@@ -13,15 +13,20 @@ NamensFeld::~NamensFeld() {
 }
 
 bool NamensFeld::Anlegen(HWND ansicht, unsigned id) {
+    return Anlegen(ansicht, id, Art{});
+}
+
+bool NamensFeld::Anlegen(HWND ansicht, unsigned id, const Art& art) {
     Abbauen();
     m_Id = id;
+    m_Art = art;
     if (!m_Feld.Create(WS_CHILD | WS_CLIPSIBLINGS | ES_AUTOHSCROLL, 0, 0, 0, 0, 0, ansicht, id)) return false;
-    m_Schrift.CreateFontW(11, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"MS Sans Serif");
+    m_Schrift.CreateFontW(art.Hoehe, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, art.Schrift);
     if (static_cast<HFONT>(m_Schrift))
         ::SendMessageW(m_Feld, WM_SETFONT, reinterpret_cast<WPARAM>(static_cast<HFONT>(m_Schrift)), FALSE);
     ::SendMessageW(m_Feld, EM_LIMITTEXT, MaxZeichen, 0);
-    m_Unterklasse = MeldeEnter(m_Feld, id);
-    m_Pinsel.CreateSolidBrush(RGB(187, 204, 153));
+    m_Unterklasse = MeldeEnter(m_Feld, id, art.MeldeEscape);
+    if (art.EigeneFarben) m_Pinsel.CreateSolidBrush(art.Grund);
     return true;
 }
 
@@ -33,19 +38,21 @@ void NamensFeld::Abbauen() {
     m_Pinsel.DeleteObject();
 }
 
-bool NamensFeld::MeldeEnter(HWND feld, unsigned id) {
-    return ::SetWindowSubclass(feld, &NamensFeld::Prozedur, id, 0) != FALSE;
+bool NamensFeld::MeldeEnter(HWND feld, unsigned id, bool escape) {
+    return ::SetWindowSubclass(feld, &NamensFeld::Prozedur, id, escape ? 1 : 0) != FALSE;
 }
 
 void NamensFeld::LoeseEnter(HWND feld, unsigned id) {
     ::RemoveWindowSubclass(feld, &NamensFeld::Prozedur, id);
 }
 
-// Enter schickt die eigene Nummer mit EnterCode an die Ansicht und wird verschluckt.
+// Enter (und mit daten Escape) schickt die eigene Nummer mit seinem Code an die Ansicht und wird verschluckt.
 LRESULT CALLBACK NamensFeld::Prozedur(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam,
-                                        UINT_PTR kennung, DWORD_PTR /*daten*/) {
-    if (nachricht == WM_CHAR && wParam == VK_RETURN) {
-        ::SendMessageW(::GetParent(hwnd), WM_COMMAND, MAKEWPARAM(static_cast<WORD>(kennung), EnterCode),
+                                        UINT_PTR kennung, DWORD_PTR daten) {
+    const bool escape = daten != 0 && wParam == VK_ESCAPE;
+    if (nachricht == WM_CHAR && (wParam == VK_RETURN || escape)) {
+        ::SendMessageW(::GetParent(hwnd), WM_COMMAND,
+                       MAKEWPARAM(static_cast<WORD>(kennung), escape ? EscapeCode : EnterCode),
                        reinterpret_cast<LPARAM>(hwnd));
         return 0;
     }
@@ -84,7 +91,9 @@ POINT NamensFeld::GetEcke() const {
 }
 
 HBRUSH NamensFeld::Farbe(HDC hdc) const {
+    if (!m_Art.EigeneFarben) return nullptr;
     ::SetBkMode(hdc, TRANSPARENT);
+    if (m_Art.Text != CLR_INVALID) ::SetTextColor(hdc, m_Art.Text);
     return static_cast<HBRUSH>(m_Pinsel);
 }
 

@@ -6,6 +6,8 @@
 // KV_TEST_DRUCKER: druckt über den gemeinsamen Standarddrucker.
 #include "app/modes/rounds/RndAnsicht.h"
 #include "app/modes/rounds/RndDok.h"
+#include "app/modes/rounds/RndHRDok.h"
+#include "app/modes/rounds/SatzTurnierDok.h"
 #include "app/resources/RundenAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/program/TurnierFrame.h"
@@ -15,9 +17,11 @@
 #include "tests/support/KvPruefApp.h"
 #include "tests/support/KvRundenHilfe.h"
 #include "tests/support/KvTestHilfe.h"
+#include "tests/support/KvZeichnung.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -264,6 +268,158 @@ TEST_F(RndAnsichtTest, DruckAlsListeDerSpiele) {
         EXPECT_EQ(kvtest::Text(zeilen[1].Text), L"Partie 01  T001 gegen T002 - 2:1");
         plan.DestroyWindow();
     });
+}
+
+// In Runde 2 eines Plans mit Vorrunde (48) bietet die Wahl über einem besetzten Platz auch "!Neuer
+// Teilnehmer", solange die Anmeldung nicht voll ist.
+TEST_F(RndAnsichtTest, VorrundeBietetNeuenTeilnehmerAuchUeberEinemNamen) {
+    Starte(48, [&](TurnierFrame&, RndDok& dok, RndAnsicht& v) {
+        ASSERT_TRUE(dok.AddTeilnehmer(L"Adler"));
+        ASSERT_TRUE(dok.SetzePlatz(1, 0, 1, L"Adler"));
+        v.ZeigeRunde(1);
+        kvtest::runden::KlickeFeld(v, *dok.GetPartie(1, 0), RundenPlanAnsicht::FeldHeim);
+        KvComboBox& wahl = v.GetTeilnehmerWahl();
+        ASSERT_TRUE(::IsWindowVisible(wahl));
+        std::vector<std::wstring> eintraege;
+        for (int i = 0; i < wahl.GetCount(); ++i) eintraege.push_back(Text(wahl.GetText(i)));
+        std::sort(eintraege.begin(), eintraege.end());
+        EXPECT_EQ(eintraege, (std::vector<std::wstring>{L"!Neuer Teilnehmer", L"Feld löschen", L"Name ändern"}));
+    });
+}
+
+// Was eine Runde zeichnet, an den Stellen der Spielkästen: die Zustandszeile oben (fertig, läuft mit Anstoß,
+// unvollständiges Endspiel), der Stand unten in der Mitte, der Sieger fett.
+TEST_F(RndAnsichtTest, ZustandStandUndSiegerJeSpiel) {
+    Starte(4, [&](TurnierFrame&, RndDok& dok, RndAnsicht& v) {
+        const wchar_t* namen[] = {L"Adler", L"Bären", L"Cobras", L"Delfine"};
+        for (int i = 0; i < 4; ++i) {
+            ASSERT_TRUE(dok.AddTeilnehmer(namen[i]));
+            ASSERT_TRUE(dok.SetzePlatz(0, i / 2, 1 + i % 2, namen[i]));
+        }
+        ASSERT_EQ(dok.TrageErgebnisEin(0, 0, 2, 1, RndEntscheidung::Normal, true), RndDok::Eingetragen);
+        ASSERT_TRUE(dok.SetzeAnstoss(0, 1, 10, 6, 2024, 14, 0));
+        ASSERT_TRUE(dok.SetzeLaufend(0, 1, 1, 0));
+        const struct {
+            int r, m;
+            const wchar_t* zustand;
+            const wchar_t* stand;
+            const wchar_t* fett; // nullptr: keiner
+        } faelle[] = {
+            {0, 0, L"Partie ist fertig Zeit:", L"2  :  1", L"Adler : "},
+            {0, 1, L"Partie läuft Zeit: 10.06.2024 - 14:00", L"1  :  0", L"Cobras : "},
+            {1, 0, L"Endspiel ist unvollständig Zeit:", L"0  :  0", nullptr},
+        };
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(kvtest::Utf8(f.zustand));
+            v.ZeigeRunde(f.r);
+            kvtest::Zeichnung z;
+            v.InvalidateRect(nullptr, TRUE);
+            ::UpdateWindow(v);
+            const RndPartie& p = *dok.GetPartie(f.r, f.m);
+            EXPECT_TRUE(z.Hat(f.zustand, p.Rechteck.X, p.Rechteck.Y)) << z.Liste();
+            EXPECT_TRUE(z.Hat(f.stand, p.Rechteck.X, p.Rechteck.Y)) << z.Liste();
+            for (const kvtest::Gezeichnet& t : z.TexteMit(L" : "))
+                if (t.rahmen.Y == p.Rechteck.Y) EXPECT_EQ(t.schrift.Fett(), f.fett && t.text == f.fett) << kvtest::Utf8(t.text);
+        }
+    });
+}
+
+std::wstring Heimname(const RndDok& d) {
+    return Text(d.GetPartie(0, 0)->Heim);
+}
+std::wstring Heimname(const RndHRDok& d) {
+    return Text(d.GetTeilnehmerName(d.GetPartie(0, 0)->Heim));
+}
+std::wstring Heimname(const SatzTurnierDok& d) {
+    return Text(d.GetPartie(0, 0)->Heim);
+}
+
+// Das Namensfeld jeder Runden-Art mit echter Eingabe: Schrift und Farben, dann was Escape, Enter, ein Klick
+// daneben und der Fokusverlust mit einem geänderten Namen tun. Hin- und Rückspiel verwirft bei Escape und
+// Fokusverlust, und ein Klick nimmt keinen leeren Namen.
+TEST(RundenNamensfeld, SchriftFarbenUndEingaben) {
+    enum Eingabe { Escape, Enter, Klick, Fokus, KlickLeer };
+    struct Schritt {
+        Eingabe eingabe;
+        bool uebernommen;
+    };
+    kvtest::TempOrdner temp;
+    PruefApp app;
+    app.ohneSpeicherfrage = true;
+    app.pruefe = [&](PruefApp& a) {
+        TurnierFrame& rahmen = *a.GetTurnierFrame();
+        rahmen.SetWindowPos(HWND_TOP, 0, 0, 1100, 900, SWP_SHOWWINDOW);
+        const auto pruefe = [&](auto* dok, TurnierSlot slot, bool eigeneFarben, const std::vector<Schritt>& schritte) {
+            ASSERT_NE(dok, nullptr);
+            auto* v = dynamic_cast<RundenPlanAnsicht*>(rahmen.GetHauptAnsicht(slot));
+            ASSERT_NE(v, nullptr);
+            kvtest::PumpeNachrichten();
+            HWND feld = v->GetNamenFeld().GetHwnd();
+            LOGFONTW schrift{};
+            ASSERT_NE(::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(feld, WM_GETFONT, 0, 0)), sizeof schrift,
+                                   &schrift),
+                      0);
+            EXPECT_EQ(std::wstring(schrift.lfFaceName), L"Verdana");
+            EXPECT_EQ(schrift.lfHeight, 18);
+            HDC dc = ::GetDC(feld);
+            ::SetTextColor(dc, RGB(1, 2, 3));
+            LOGBRUSH pinsel{};
+            ::GetObjectW(reinterpret_cast<HBRUSH>(::SendMessageW(*v, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
+                                                                 reinterpret_cast<LPARAM>(feld))),
+                         sizeof pinsel, &pinsel);
+            EXPECT_EQ(pinsel.lbColor, eigeneFarben ? RGB(225, 225, 225) : ::GetSysColor(COLOR_WINDOW));
+            EXPECT_EQ(::GetTextColor(dc), eigeneFarben ? RGB(16, 16, 16) : ::GetSysColor(COLOR_WINDOWTEXT));
+            ::ReleaseDC(feld, dc);
+            RECT client{};
+            ::GetClientRect(*v, &client);
+            int nummer = 0;
+            for (const Schritt& s : schritte) {
+                SCOPED_TRACE(static_cast<int>(s.eingabe));
+                const std::wstring vorher = Heimname(*dok);
+                const std::wstring name = s.eingabe == KlickLeer ? L"" : L"Name " + std::to_wstring(++nummer);
+                kvtest::runden::KlickeFeld(*v, *dok->GetPartie(0, 0), RundenPlanAnsicht::FeldHeim);
+                ASSERT_TRUE(::IsWindowVisible(feld));
+                ::SetWindowTextW(feld, name.c_str());
+                ::SendMessageW(feld, EM_SETMODIFY, TRUE, 0);
+                kvtest::LeereDialoge();
+                kvtest::AntworteMit(IDOK);
+                switch (s.eingabe) {
+                case Escape: ::SendMessageW(feld, WM_CHAR, VK_ESCAPE, 0); break;
+                case Enter: ::SendMessageW(feld, WM_CHAR, VK_RETURN, 0); break;
+                case Klick:
+                case KlickLeer: kvtest::Klicke(*v, 5, client.bottom - 5); break;
+                case Fokus: ::SetFocus(*v); break;
+                }
+                kvtest::PumpeNachrichten();
+                EXPECT_EQ(Heimname(*dok), s.uebernommen ? name : vorher);
+                EXPECT_EQ(kvtest::DialogTitel(),
+                          s.eingabe == KlickLeer ? std::vector<std::wstring>{L"Name falsch"} : std::vector<std::wstring>{});
+                if (s.eingabe == Escape && !s.uebernommen) {
+                    EXPECT_FALSE(::IsWindowVisible(feld));
+                    EXPECT_EQ(::GetWindowTextLengthW(feld), 0);
+                }
+                // Was noch offen steht, verwirft Escape (oder übernimmt es, wo Escape übernimmt).
+                if (::IsWindowVisible(feld)) ::SendMessageW(feld, WM_CHAR, VK_ESCAPE, 0);
+                kvtest::LeereDialoge();
+            }
+            kvtest::SchliesseOhneSpeichern(rahmen);
+        };
+        ModusEinstellungen e;
+        e.Titel = L"Pokal";
+        e.FeldGroesse = 8;
+        e.Modus = RndDok::Modus;
+        kvtest::LeereDialoge();
+        kvtest::AntworteMit(IDYES); // Spiel um Platz 3
+        const std::vector<Schritt> alle = {{Escape, true}, {Enter, true}, {Klick, true}, {Fokus, true}};
+        pruefe(kvtest::LegeAn<RndDok>(rahmen, e, SlotRnd), SlotRnd, true, alle);
+        e.Modus = RndHRDok::Modus;
+        pruefe(kvtest::LegeAn<RndHRDok>(rahmen, e, SlotRndHR), SlotRndHR, true,
+               {{Escape, false}, {Enter, true}, {Klick, true}, {Fokus, false}, {KlickLeer, false}});
+        e.Modus = SatzTurnierDok::Modus;
+        e.SatzBestOf = 1;
+        pruefe(kvtest::LegeAn<SatzTurnierDok>(rahmen, e, SlotSatzTurnier), SlotSatzTurnier, false, alle);
+    };
+    ASSERT_EQ(app.Starte(temp), 0);
 }
 
 } // namespace

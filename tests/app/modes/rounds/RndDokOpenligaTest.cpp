@@ -3,16 +3,22 @@
 // kaputte Antworten, die nichts am Plan ändern. Dazu "Neu" mit Import über den echten Rahmen und die echte
 // Ligawahl.
 // KV_TEST_FOKUS: echte Dialoge und Meldungsfenster über dem Hauptfenster.
+#include "app/modes/groups/GruppenTab.h"
+#include "app/modes/groups/GruppenTurnierDok.h"
 #include "app/modes/rounds/RndDok.h"
 #include "app/modes/rounds/RndHRDok.h"
 #include "app/modes/rounds/SatzTurnierDok.h"
 #include "app/modes/rounds/RundenAnmeldung.h"
+#include "app/modes/rounds/RundenKoAbgleich.h"
 #include "app/openliga/DialogTurnierOpenliga.h"
+#include "app/resources/FolgeplanDialogeIds.h"
 #include "app/resources/RundenAnsichtenIds.h"
+#include "app/shell/records/EingabeRegeln.h"
 #include "app/shell/views/SpielplanAnsicht.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
 
+#include "tests/app/modes/groups/GruppenTestHilfe.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvOpenligaServer.h"
 #include "tests/support/KvProgrammAblauf.h"
@@ -216,7 +222,7 @@ TEST_F(RndOpenliga, StartMitFehlendemTeamNenntAbweichung) {
     EXPECT_EQ(u.Meldungen[0].titel, L"Spielplan");
     const std::wstring fehlend = W(namen[15]);
     EXPECT_EQ(u.Meldungen[0].text, L"Die Liga stimmt nicht mit dem Plan überein. Es gibt 1 Abweichungen bei den "
-                                   L"Teilnehmern\n" + fehlend + L"\n");
+                                   L"Teilnehmern.\n\n" + fehlend + L"\n");
 }
 
 // Eine Gruppenliste mit einem Namen ohne Reihenfolge-ID endet am Ende der Antwort (der Name fällt weg); eine
@@ -335,6 +341,165 @@ TEST_F(RndOpenliga, KaputteAntwortenAendernNichts) {
     EXPECT_TRUE(gleich());
     EXPECT_FALSE(dok.IstOpenligaSyncAktiv());
     EXPECT_EQ(u.Meldungen.size(), 1u);
+}
+
+// Was der Ergebnisdialog nicht annähme, nimmt kein Weg vom Dienst: ein Stand über 999 (Spiel 1) und ein Team auf
+// beiden Seiten (Spiel 2) bleiben draußen, der erste Grund steht einmal in der Meldung; Spiel 3 bucht.
+TEST_F(RndOpenliga, StandUeberDerGrenzeUndGleicheSeitenBleibenDraussen) {
+    const SYSTEMTIME abend = Uhrzeit(2022, 12, 3, 19, 0);
+    const std::wstring grund = W(eingaberegeln::Stelle(L"Runde", 1, 1, eingaberegeln::Stand(1000, 1)));
+    // Netherlands - USA, schon mit Anstoß besetzt: so kommt auch der Abgleich der fälligen Runde an das Spiel.
+    const auto besetze = [](auto& d) {
+        ASSERT_TRUE(d.SetzePlatz(0, 0, 1, L"Netherlands"));
+        ASSERT_TRUE(d.SetzePlatz(0, 0, 2, L"USA"));
+        ASSERT_TRUE(d.SetzeAnstoss(0, 0, 3, 12, 2022, 16, 0));
+    };
+    const struct {
+        const char* weg;
+        bool satz;
+        bool besetzt; // Spiel 1 stand schon im Plan
+    } faelle[] = {{"Plan aus der Liga", false, false}, {"Check Runden", false, false}, {"Live", false, true},
+                  {"Satzrunden live", true, true}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.weg);
+        u.Meldungen.clear();
+        u.Liga.LigaPfad = L"gross/2022";
+        RndDok rnd(&u);
+        SatzTurnierDok satz(&u);
+        if (f.satz) {
+            SatzPlan(satz);
+            besetze(satz);
+            ASSERT_TRUE(satz.StarteOpenligaSync(abend));
+            ASSERT_TRUE(satz.OpenligaSyncTakt(abend));
+            const SatzRundenPartie& eins = *satz.GetPartie(0, 0);
+            EXPECT_EQ(W(eins.Heim), L"Netherlands");
+            EXPECT_EQ(eins.Saetze[0].PunkteHeim, 0);
+            EXPECT_FALSE(eins.Saetze[0].SatzFertig);
+            EXPECT_EQ(satz.GetPartie(0, 1)->Heim.getCount(), 0u);
+            EXPECT_EQ(satz.GetPartie(0, 2)->SaetzeHeim, 1);
+        } else {
+            if (f.besetzt || std::string(f.weg) == "Check Runden") {
+                ASSERT_TRUE(rnd.ErstelleNeu(u.Einstellungen));
+                for (long long i = 0; i < namen.GetAnzahlElemente(); ++i) ASSERT_TRUE(rnd.AddTeilnehmer(namen[i]));
+            }
+            if (f.besetzt) {
+                besetze(rnd);
+                ASSERT_TRUE(rnd.StarteOpenligaSync(abend));
+                ASSERT_TRUE(rnd.OpenligaSyncTakt(abend));
+            } else if (std::string(f.weg) == "Check Runden") {
+                rnd.UebernehmeOpenligaPlan();
+            } else {
+                rnd.SetOpenligaTeilnehmer(namen);
+                rnd.SetOpenligaGruppen(Gruppen({L"Achtelfinale", L"Viertelfinale", L"Halbfinale", L"Finale"}));
+                ASSERT_TRUE(rnd.ErstelleVonOpenliga(L"WM", L"gross/2022"));
+            }
+            const RndPartie& eins = *rnd.GetPartie(0, 0);
+            EXPECT_EQ(W(eins.Heim), f.besetzt ? L"Netherlands" : L"");
+            EXPECT_EQ(eins.ToreHeim, 0);
+            EXPECT_FALSE(eins.Fertig);
+            EXPECT_EQ(rnd.GetPartie(0, 1)->Heim.getCount(), 0u);
+            EXPECT_TRUE(rnd.GetPartie(0, 2)->Fertig);
+            EXPECT_EQ(rnd.GetPartie(0, 2)->ToreHeim, 3);
+        }
+        int gesagt = 0;
+        for (const auto& m : u.Meldungen) gesagt += m.text.find(grund) != std::wstring::npos;
+        EXPECT_EQ(gesagt, 1) << kvtest::Utf8(u.Titel());
+    }
+}
+
+// Scheitert im fünften Takt die Prüfung der Anstoßzeiten (Runde 2 antwortet mit 500), endet nur sie: der
+// Abgleich bleibt an, gesagt wird es einmal.
+TEST_F(RndOpenliga, FehlschlagDerAnstosszeitenLaesstDenAbgleichAn) {
+    const SYSTEMTIME spaeter = Uhrzeit(2023, 1, 10, 12, 0);
+    for (const bool satzArt : {false, true}) {
+        SCOPED_TRACE(satzArt ? "Satzrunden" : "Runden");
+        Hole(L"/_zuruecksetzen");
+        u.Liga.LigaPfad = L"zeiten/2022";
+        RndDok rnd(&u);
+        SatzTurnierDok satz(&u);
+        LiveDokument* live = nullptr;
+        if (satzArt) {
+            SatzPlan(satz);
+            ASSERT_TRUE(satz.StarteOpenligaSync(spaeter));
+            live = &satz;
+        } else {
+            ASSERT_TRUE(rnd.ErstelleNeu(u.Einstellungen));
+            for (long long i = 0; i < namen.GetAnzahlElemente(); ++i) ASSERT_TRUE(rnd.AddTeilnehmer(namen[i]));
+            ASSERT_TRUE(rnd.StarteOpenligaSync(spaeter));
+            live = &rnd;
+        }
+        EXPECT_EQ(Anfragen("/getmatchdata/zeiten/2022/2"), 1);
+        u.Meldungen.clear();
+        for (int takt = 1; takt <= 5; ++takt) {
+            const bool weiter = satzArt ? satz.OpenligaSyncTakt(spaeter) : rnd.OpenligaSyncTakt(spaeter);
+            EXPECT_TRUE(weiter) << takt;
+        }
+        EXPECT_EQ(Anfragen("/getmatchdata/zeiten/2022/2"), 2);
+        EXPECT_TRUE(live->IstOpenligaSyncAktiv());
+        EXPECT_EQ(u.Meldungen.size(), 1u) << kvtest::Utf8(u.Titel());
+        if (satzArt)
+            satz.BeendeOpenligaSync();
+        else
+            rnd.BeendeOpenligaSync();
+    }
+}
+
+// "Check Runden" der Satzrunden: mit mehr als einem Satz nur die Meldung (keine Ligafrage, nichts gespeichert);
+// nach der Ligawahl die Teams, ein fremdes sagt "Falsche Plan", die Liga bleibt gespeichert, nichts wird geholt.
+TEST_F(RndOpenliga, SatzrundenCheckRundenPrueftSaetzeUndTeams) {
+    const struct {
+        const char* name;
+        int bestOf;
+        const wchar_t* titel;
+        const wchar_t* liga; // danach gespeichert
+        int ligaFragen;
+    } faelle[] = {{"Best of 3", 3, L"Nur bei einem Satz möglich", L"", 0},
+                  {"fremdes Team", 1, L"Falsche Plan", L"wmko/2022", 1}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        SatzTurnierDok satz(&u);
+        ModusEinstellungen e;
+        e.Modus = SatzTurnierDok::Modus;
+        e.FeldGroesse = 16;
+        e.SatzBestOf = f.bestOf;
+        ASSERT_TRUE(satz.ErstelleNeu(e));
+        for (long long i = 0; i < 15; ++i) ASSERT_TRUE(satz.AddTeilnehmer(namen[i]));
+        ASSERT_TRUE(satz.AddTeilnehmer(L"Atlantis"));
+        u.Meldungen.clear();
+        u.LigaFragen = 0;
+        u.Liga.LigaPfad = L"wmko/2022";
+        const int geholt = Anfragen("/getmatchdata/wmko/2022/1");
+        satz.UebernehmeOpenligaPlan();
+        ASSERT_EQ(u.Meldungen.size(), 1u) << kvtest::Utf8(u.Titel());
+        EXPECT_EQ(u.Meldungen[0].titel, f.titel);
+        EXPECT_EQ(u.LigaFragen, f.ligaFragen);
+        EXPECT_EQ(W(satz.GetLigaPfad()), f.liga);
+        EXPECT_EQ(Anfragen("/getmatchdata/wmko/2022/1"), geholt);
+        EXPECT_EQ(satz.GetPartie(0, 0)->Heim.getCount(), 0u);
+    }
+}
+
+// Best of 3 als Phase eines Wirts: der Wirt startet über die Brücke, die Phase sagt, dass es nicht geht, und
+// bleibt aus, ohne einen Abruf.
+TEST_F(RndOpenliga, SatzrundenMitMehrSaetzenStartenAuchAlsPhaseNicht) {
+    SatzTurnierDok satz(&u);
+    ModusEinstellungen e;
+    e.Modus = SatzTurnierDok::Modus;
+    e.FeldGroesse = 16;
+    e.SatzBestOf = 3;
+    ASSERT_TRUE(satz.ErstelleNeu(e));
+    for (long long i = 0; i < namen.GetAnzahlElemente(); ++i) ASSERT_TRUE(satz.AddTeilnehmer(namen[i]));
+    u.Meldungen.clear();
+    std::unique_ptr<KoAbgleich> ko = KoAbgleichFuer(&satz);
+    ASSERT_NE(ko, nullptr);
+    EXPECT_FALSE(ko->Starte(L"wmko/2022", Gruppen({L"Achtelfinale", L"Viertelfinale", L"Halbfinale", L"Finale"}),
+                            Uhrzeit(2022, 12, 3, 18, 0)));
+    EXPECT_FALSE(ko->IstAktiv());
+    ASSERT_EQ(u.Meldungen.size(), 1u);
+    EXPECT_EQ(u.Meldungen[0].titel, L"Nur bei einem Satz möglich");
+    EXPECT_EQ(u.Meldungen[0].text, L"Im Moment werden nur Spielpläne unterstützt mit einem Satz");
+    EXPECT_EQ(u.LigaFragen, 0);
+    EXPECT_EQ(Anfragen("/getmatchdata/wmko/2022/1"), 0);
 }
 
 // Satzrunden aus derselben Liga: ein Satz je Spiel, der Endstand ist der Satz; das Finale hat einen Platz.
@@ -658,6 +823,80 @@ TEST_F(RndOpenliga, NeuMitImportAusOpenligaUeberDenRahmen) {
 // Die Befehle der drei Runden-Menüs im echten Programm: "Import Ergebnisse" (über die Dateiwahl), "Import
 // OpenligaDB" mit der gespeicherten Liga ("Eintrag vorhanden": Ja) und Haken, der Zeitgeber der Ansicht, die
 // Sperre von "Import Ergebnisse" während des Abgleichs, Abschalten und "Check Runden".
+// Eine Runden-Art als K.-o.-Phase eines Gruppenturniers im echten Rahmen: der Wirt startet sie, getaktet wird
+// sie nur von ihrer Seite. Zehn Zeiträume (je ein Takt des Reiters und der Seite) fragen die Änderungszeit der
+// fälligen Runde zehnmal, die Anstoßzeiten jeden fünften Zeitraum.
+TEST_F(RndOpenliga, PhaseImGruppenturnierTaktetEinmalJeZeitraum) {
+    kvtest::TempOrdner temp;
+    kvtest::PruefApp app;
+    app.ohneSpeicherfrage = true;
+    ASSERT_EQ(app.StarteMitRahmen(temp, [&](TurnierFrame& rahmen) {
+        // Die aktuelle Runde, nach der Satzrunden jeden fünften Zeitraum fragen, ist keine des Plans.
+        const struct {
+            const char* name;
+            int knopf;
+            TurnierSlot slot;
+        } phasen[] = {{"Runden", IDC_FP_RUNDEN, SlotRnd},
+                      {"Hin und Rück", IDC_FP_RUNDENHR, SlotRndHR},
+                      {"Satzrunden", IDC_FP_SATZRUNDE, SlotSatzTurnier}};
+        SYSTEMTIME jetzt{};
+        ::GetLocalTime(&jetzt);
+        for (const auto& f : phasen) {
+            SCOPED_TRACE(f.name);
+            Hole(L"/_zuruecksetzen");
+            kvtest::LeereDialoge();
+            kvtest::FuehreDialog([&f](HWND d) {
+                kvtest::Druecke(d, f.knopf);
+                ::SendDlgItemMessageW(d, IDC_FP_TEILNEHMER, CB_SETCURSEL, 0, 0);
+                kvtest::Druecke(d, IDOK);
+            });
+            ASSERT_NE(kvtest::LegeAn<GruppenTurnierDok>(rahmen, grptest::Einstellungen(2, 4), SlotGruppen), nullptr);
+            kvtest::LeereDialoge();
+            auto* seite = dynamic_cast<KvAnsicht*>(rahmen.GetHauptAnsicht(f.slot));
+            CFenster* reiter = rahmen.GetHauptAnsicht(SlotGruppen);
+            ASSERT_NE(seite, nullptr);
+            ASSERT_NE(reiter, nullptr);
+            auto* phase = dynamic_cast<TurnierDokument*>(seite->GetDokument());
+            ASSERT_NE(phase, nullptr);
+            // Spiel 1 der ersten Runde besetzt und mit einem vergangenen Anstoß offen: die Runde ist fällig.
+            if (auto* rnd = dynamic_cast<RndDok*>(phase)) {
+                ASSERT_TRUE(rnd->AddTeilnehmer(L"Netherlands"));
+                ASSERT_TRUE(rnd->AddTeilnehmer(L"USA"));
+                ASSERT_TRUE(rnd->SetzePlatz(0, 0, 1, L"Netherlands"));
+                ASSERT_TRUE(rnd->SetzePlatz(0, 0, 2, L"USA"));
+                ASSERT_TRUE(rnd->SetzeAnstoss(0, 0, 3, 12, 2022, 16, 0));
+            } else if (auto* hr = dynamic_cast<RndHRDok*>(phase)) {
+                ASSERT_TRUE(hr->BenenneTeilnehmer(0, L"Netherlands"));
+                ASSERT_TRUE(hr->BenenneTeilnehmer(1, L"USA"));
+                ASSERT_TRUE(hr->SetzeAnstoss(0, 0, 3, 12, 2022, 16, 0));
+            } else if (auto* satz = dynamic_cast<SatzTurnierDok*>(phase)) {
+                ASSERT_TRUE(satz->AddTeilnehmer(L"Netherlands"));
+                ASSERT_TRUE(satz->AddTeilnehmer(L"USA"));
+                ASSERT_TRUE(satz->SetzePlatz(0, 0, 1, L"Netherlands"));
+                ASSERT_TRUE(satz->SetzePlatz(0, 0, 2, L"USA"));
+                ASSERT_TRUE(satz->SetzeAnstoss(0, 0, 3, 12, 2022, 16, 0));
+            }
+            std::unique_ptr<KoAbgleich> ko = rahmen.PhasenAbgleich(phase);
+            ASSERT_NE(ko, nullptr);
+            ASSERT_TRUE(ko->Starte(L"takt/2022",
+                                   Gruppen({L"Runde 1", L"Runde 2", L"Runde 3", L"Runde 4", L"Runde 5", L"Runde 6",
+                                            L"Runde 7"}),
+                                   jetzt));
+            const int aenderungen = Anfragen("/getlastchangedate/takt/2022/1");
+            const int spiele = Anfragen("/getmatchdata/takt/2022/1");
+            for (int zeitraum = 0; zeitraum < 10; ++zeitraum) {
+                reiter->SendMessageW(WM_TIMER, GruppenTab::TimerSync, 0);
+                seite->SendMessageW(WM_TIMER, SpielplanAnsicht::TimerSync, 0);
+            }
+            EXPECT_TRUE(ko->IstAktiv());
+            EXPECT_EQ(Anfragen("/getlastchangedate/takt/2022/1"), aenderungen + 10);
+            EXPECT_EQ(Anfragen("/getmatchdata/takt/2022/1"), spiele + 2);
+            ko->Beende();
+            kvtest::SchliesseOhneSpeichern(rahmen);
+        }
+    }), 0);
+}
+
 TEST_F(RndOpenliga, MenueBefehleImRahmen) {
     kvtest::TempOrdner temp;
     kvtest::PruefApp app;
@@ -708,6 +947,11 @@ TEST_F(RndOpenliga, MenueBefehleImRahmen) {
         EXPECT_TRUE(sperre(ID_RND_IMPORT_ERG));
         CFenster* ansicht = rahmen.GetHauptAnsicht(SlotRnd);
         ASSERT_NE(ansicht, nullptr);
+        // Ein Rechtsklick im laufenden Abgleich sagt nur "Achtung", ein Menü kommt nicht.
+        kvtest::LeereDialoge();
+        kvtest::AntworteMit(IDOK);
+        ansicht->SendMessageW(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(300, 300));
+        EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Achtung"});
         ansicht->SendMessageW(WM_TIMER, SpielplanAnsicht::TimerSync, 0);
         EXPECT_EQ(Sieger(*rnd, 0), WmSieger[0]);
         rahmen.SendMessageW(WM_COMMAND, ID_RND_OPENLIGA, 0);
@@ -726,6 +970,15 @@ TEST_F(RndOpenliga, MenueBefehleImRahmen) {
         for (int n = 0; n < 16; ++n) ASSERT_TRUE(hr->BenenneTeilnehmer(n, teams[15 - n].Team1));
         hr->SetLigaPfad(L"cl/2024");
         ASSERT_TRUE(starte(ID_RNDHR_OPENLIGA));
+        // Das Live-Bild steht mitten im Kopfband wie bei den Runden mit einem Spiel und setzt den Blinkbereich.
+        auto* hrAnsicht = dynamic_cast<SpielplanAnsicht*>(rahmen.GetHauptAnsicht(SlotRndHR));
+        ASSERT_NE(hrAnsicht, nullptr);
+        hrAnsicht->InvalidateRect(nullptr, TRUE);
+        ::UpdateWindow(*hrAnsicht);
+        const KvRect live = hrAnsicht->GetBlinkbereich();
+        ASSERT_FALSE(::IsRectEmpty(&live));
+        EXPECT_EQ(live.left, hrAnsicht->GetClientRect().right / 2 - 60);
+        EXPECT_EQ(live.top, 65);
         EXPECT_TRUE(sperre(ID_RNDHR_IMPORT_ERG));
         EXPECT_EQ(W(hr->GetTeilnehmerName(hr->GetRunde(6)->Partien[0].Heim)), L"Paris Saint-Germain FC (FRA)");
         rahmen.SendMessageW(WM_COMMAND, ID_RNDHR_OPENLIGA, 0);
@@ -744,6 +997,27 @@ TEST_F(RndOpenliga, MenueBefehleImRahmen) {
         EXPECT_TRUE(SatzTurnierDok::IstFertig(*satz->GetPartie(3, 0)));
         rahmen.SendMessageW(WM_COMMAND, ID_SATZ_OPENLIGA, 0);
         EXPECT_FALSE(satz->IstOpenligaSyncAktiv());
+        kvtest::SchliesseOhneSpeichern(rahmen);
+
+        // Best of 3: der Start sagt nur, dass es nicht geht; keine Ligafrage, kein Abruf, kein Haken.
+        e.SatzBestOf = 3;
+        satz = kvtest::LegeAn<SatzTurnierDok>(rahmen, e, SlotSatzTurnier);
+        ASSERT_NE(satz, nullptr);
+        for (long long i = 0; i < namen.GetAnzahlElemente(); ++i) ASSERT_TRUE(satz->AddTeilnehmer(namen[i]));
+        satz->SetLigaPfad(L"wmko/2022");
+        const int teamAnfragen = Anfragen("/getavailableteams/wmko/2022");
+        const int spiele = Anfragen("/getmatchdata/wmko/2022/1");
+        kvtest::LeereDialoge();
+        kvtest::AntworteMit(IDOK);
+        ASSERT_TRUE(kvtest::WaehleMenueBefehl(rahmen, ID_SATZ_OPENLIGA));
+        ASSERT_EQ(kvtest::Dialoge().size(), 1u);
+        EXPECT_EQ(kvtest::Dialoge()[0].titel, L"Nur bei einem Satz möglich");
+        EXPECT_NE(kvtest::Dialoge()[0].text.find(L"Im Moment werden nur Spielpläne unterstützt mit einem Satz"),
+                  std::wstring::npos);
+        EXPECT_FALSE(satz->IstOpenligaSyncAktiv());
+        EXPECT_FALSE(haken(ID_SATZ_OPENLIGA));
+        EXPECT_EQ(Anfragen("/getavailableteams/wmko/2022"), teamAnfragen);
+        EXPECT_EQ(Anfragen("/getmatchdata/wmko/2022/1"), spiele);
         kvtest::SchliesseOhneSpeichern(rahmen);
     }), 0);
 }

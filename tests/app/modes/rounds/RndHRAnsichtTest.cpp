@@ -17,6 +17,7 @@
 #include "tests/support/KvPruefApp.h"
 #include "tests/support/KvRundenHilfe.h"
 #include "tests/support/KvTestHilfe.h"
+#include "tests/support/KvZeichnung.h"
 
 #include <gtest/gtest.h>
 
@@ -241,6 +242,71 @@ TEST_F(RndHRAnsichtTest, AuswaertstoreBringenAtleticoWeiter) {
         EXPECT_EQ(DialogTitel(), (std::vector<std::wstring>{L"Ergebnis eintragen", L"Ergebis", L"Ergebnis eintragen"}));
         EXPECT_EQ(Text(dok.GetTeilnehmerName(dok.PaarungsSieger(1, liverpool))), L"Paris Saint-Germain FC (FRA)");
         kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"HinRueck_Auswaertstore.png"));
+    });
+}
+
+// Die Teilnehmerwahl übernimmt, sobald sich ihre Auswahl ändert. Ein Gleichstand im Endspiel: solange es offen
+// ist, sagt es das Gesamtergebnis ("Ergebis"); ein fertiges Endspiel sagt, dass es nicht unentschieden sein kann.
+TEST_F(RndHRAnsichtTest, GleichstandImEndspiel) {
+    Starte(4, [&](TurnierFrame&, RndHRDok& dok, RndHRAnsicht& v) {
+        const wchar_t* namen[] = {L"Aue", L"Jena", L"Ulm", L"Kiel"};
+        for (int n = 0; n < 4; ++n) ASSERT_TRUE(dok.BenenneTeilnehmer(n, namen[n]));
+        v.ZeigeRunde(2);
+        kvtest::runden::KlickeFeld(v, *dok.GetPartie(2, 0), RundenPlanAnsicht::FeldHeim);
+        KvComboBox& wahl = v.GetTeilnehmerWahl();
+        ASSERT_TRUE(::IsWindowVisible(wahl));
+        const int aue = static_cast<int>(
+            ::SendMessageW(wahl, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(L"Aue")));
+        ASSERT_GE(aue, 0);
+        wahl.SetCurSel(aue);
+        ::SendMessageW(v, WM_COMMAND, MAKEWPARAM(RundenplanSteuerung::TeilnehmerWahlId, CBN_SELCHANGE),
+                       reinterpret_cast<LPARAM>(static_cast<HWND>(wahl)));
+        kvtest::PumpeNachrichten();
+        EXPECT_EQ(dok.GetPartie(2, 0)->Heim, 0);
+        EXPECT_FALSE(::IsWindowVisible(wahl));
+        ASSERT_TRUE(dok.SetzeSeite(2, 0, 2, 2));
+        const RndHRPartie& finale = *dok.GetPartie(2, 0);
+        kvtest::LeereDialoge();
+        kvtest::runden::TrageEin(v, finale, {Ergebnis::Normal, 1, 1}, {{Ergebnis::Entscheidung, 2, 1}});
+        EXPECT_EQ(DialogTitel(), (std::vector<std::wstring>{L"Ergebnis eintragen", L"Ergebis", L"Ergebnis eintragen"}));
+        ASSERT_TRUE(finale.Fertig);
+        kvtest::LeereDialoge();
+        kvtest::runden::TrageEin(v, finale, {Ergebnis::Normal, 2, 2}, {{Ergebnis::Normal, 3, 2}});
+        EXPECT_EQ(DialogTitel(),
+                  (std::vector<std::wstring>{L"Ergebnis eintragen", L"Unentschieden", L"Ergebnis eintragen"}));
+        EXPECT_EQ(finale.ToreHeim, 3);
+    });
+}
+
+// Was ein entschiedenes Rückspiel zeichnet, an den Stellen seines Kastens: den Zustand oben, den Stand mit dem
+// schlichten Gesamtergebnis beider Spiele ("Ges:"), den Sieger der Paarung fett.
+TEST_F(RndHRAnsichtTest, RueckspielZeichnetGesamtergebnis) {
+    Starte(4, [&](TurnierFrame&, RndHRDok& dok, RndHRAnsicht& v) {
+        const wchar_t* namen[] = {L"Aue", L"Jena", L"Ulm", L"Kiel"};
+        for (int n = 0; n < 4; ++n) ASSERT_TRUE(dok.BenenneTeilnehmer(n, namen[n]));
+        ASSERT_EQ(dok.TrageErgebnisEin(0, 0, 2, 1, RndEntscheidung::Normal, true), RndHRDok::Offen);
+        ASSERT_EQ(dok.TrageErgebnisEin(1, 0, 1, 1, RndEntscheidung::Normal, false), RndHRDok::Entschieden);
+        v.ZeigeRunde(1);
+        kvtest::Zeichnung z;
+        v.InvalidateRect(nullptr, TRUE);
+        ::UpdateWindow(v);
+        const RndHRPartie& p = *dok.GetPartie(1, 0);
+        const kvtest::Gezeichnet* zustand = z.Text(L"fertig - ");
+        ASSERT_NE(zustand, nullptr) << z.Liste();
+        EXPECT_FLOAT_EQ(zustand->rahmen.X, p.Rechteck.X);
+        EXPECT_FLOAT_EQ(zustand->rahmen.Y, p.Rechteck.Y + 2);
+        const kvtest::Gezeichnet* stand = z.Text(L"1 : 1 - Ges:(2 : 3)");
+        ASSERT_NE(stand, nullptr) << z.Liste();
+        EXPECT_FLOAT_EQ(stand->rahmen.Y, p.Rechteck.Y + 55);
+        const kvtest::Gezeichnet* heim = z.Text(L"Jena : ");
+        const kvtest::Gezeichnet* gast = z.Text(L"Aue");
+        ASSERT_NE(heim, nullptr);
+        ASSERT_NE(gast, nullptr);
+        EXPECT_FALSE(heim->schrift.Fett());
+        EXPECT_TRUE(gast->schrift.Fett());
+        EXPECT_FLOAT_EQ(gast->rahmen.Y, p.Rechteck.Y + 30);
+        // Ohne Abgleich kein Live-Bild und kein Blinkbereich.
+        EXPECT_TRUE(::IsRectEmpty(&v.GetBlinkbereich()));
     });
 }
 

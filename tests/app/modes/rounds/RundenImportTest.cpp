@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -76,7 +77,6 @@ TEST(RndImport, RundeUndTeilnehmer) {
     const std::wstring runde2 = Bom + L"Runde,2\r\n1.5.2026, 18:00, Ulm, Kiel\r\n2.5.2026, 18:00, Hof, Suhl\r\n";
     const std::vector<Fall> faelle = {
         {"Runde zu groß", L"r.csv", Bom + L"Runde,4\r\n", IDOK, L"Kein Import"},
-        {"Endung txt", L"r.txt", runde2, IDOK, L"Fehler Import"},
         {"Datei fehlt", nullptr, {}, IDOK, L"Dateifehler"},
         {"leer", L"r.csv", {}, IDOK, L"Fehler Import"},
         {"Name nicht in Runde 1", L"r.csv", Bom + L"Runde,2\r\n1.5.2026, 18:00, Ulm, Kiel\r\n2.5.2026, 18:00, Hof, Rom\r\n",
@@ -88,21 +88,30 @@ TEST(RndImport, RundeUndTeilnehmer) {
          IDNO, L"Import"},
         {"Teilnehmer: 4", L"t.csv", Bom + L"Rundenteilnehmer,4\r\nAue\r\nJena\r\nUlm\r\nKiel\r\n", IDYES,
          L"Fehler Import"},
+        {"Runde 2 gleiche Seiten", L"r.csv", Bom + L"Runde,2\r\n1.5.2026, 18:00, Ulm, Ulm \r\n2.5.2026, 18:00, Hof, Suhl\r\n",
+         IDOK, L"Fehler Import"},
+        {"Teilnehmer doppelt", L"t.csv", Bom + L"Rundenteilnehmer,8\r\nAue\r\nJena\r\nUlm\r\nKiel\r\nHof\r\nGera\r\n"
+                                                 L"Suhl\r\n Aue\r\n",
+         IDYES, L"Fehler Import"},
+        {"Teilnehmer leer", L"t.csv", Bom + L"Rundenteilnehmer,8\r\nAue\r\n,,,\r\nUlm\r\nKiel\r\nHof\r\nGera\r\n"
+                                              L"Suhl\r\nZeitz\r\n",
+         IDYES, L"Fehler Import"},
     };
     PruefeAblehnungen(dok, u, ordner, faelle, [](RndDok& d, const KvStringW& pfad) {
         return pfad.Find(L"t.csv") != KvStringW::npos ? d.ImportiereTeilnehmer(pfad) : d.ImportiereRunde(pfad);
     });
 
-    // Runde 2: das laufende Spiel bleibt, das andere bekommt Namen und Anstoß.
-    ASSERT_TRUE(kvtest::SchreibeUtf16(ordner.Datei(L"r2.csv"), runde2));
-    ASSERT_TRUE(dok.ImportiereRunde(ordner.Datei(L"r2.csv").c_str())) << kvtest::Utf8(u.Titel());
+    // Runde 2: das laufende Spiel bleibt, das andere bekommt Namen und Anstoß. Eine Runde braucht keine
+    // Endung ".csv".
+    ASSERT_TRUE(kvtest::SchreibeUtf16(ordner.Datei(L"r2.txt"), runde2));
+    ASSERT_TRUE(dok.ImportiereRunde(ordner.Datei(L"r2.txt").c_str())) << kvtest::Utf8(u.Titel());
     EXPECT_EQ(Text(dok.GetPartie(1, 0)->Heim), L"Aue");
     EXPECT_TRUE(dok.GetPartie(1, 0)->Laeuft);
     EXPECT_EQ(Text(dok.GetPartie(1, 1)->Gast), L"Suhl");
     EXPECT_EQ(dok.GetPartie(1, 1)->Anstoss.tm_mday, 2);
 
     // Runde 1 nach "Ja": die Namen der Datei, spätere Runden und Siegerlisten leer.
-    ASSERT_TRUE(kvtest::SchreibeUtf16(ordner.Datei(L"r1.csv"), faelle[6].text));
+    ASSERT_TRUE(kvtest::SchreibeUtf16(ordner.Datei(L"r1.csv"), faelle[5].text));
     u.Antworten = {IDYES};
     ASSERT_TRUE(dok.ImportiereRunde(ordner.Datei(L"r1.csv").c_str()));
     EXPECT_EQ(Text(dok.GetPartie(0, 3)->Gast), L"A8");
@@ -135,6 +144,44 @@ TEST(RndImport, RundeUndTeilnehmer) {
     EXPECT_EQ(Text(dok.GetRunde(0)->Gewinner[0]), L"Gotha");
 }
 
+// Runde 1 leert die späteren Runden nach ihrer Stelle im Plan: eine gelesene Datei, deren zweite Runde sich
+// als Runde 1 ausgibt (kein Leser prüft die Nummer), verliert ihre Plätze trotzdem.
+TEST(RndImport, Runde1LeertSpaetereRundenNachDerStelle) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    RndDok dok(&u);
+    u.Antworten = {IDNO};
+    ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(RndDok::Modus, 8)));
+    const wchar_t* namen[] = {L"Aue", L"Jena", L"Ulm", L"Kiel", L"Hof", L"Gera", L"Suhl", L"Zeitz"};
+    for (int i = 0; i < 8; ++i) {
+        ASSERT_TRUE(dok.AddTeilnehmer(namen[i]));
+        ASSERT_TRUE(dok.SetzePlatz(0, i / 2, 1 + i % 2, namen[i]));
+    }
+    ASSERT_TRUE(dok.SetzePlatz(1, 0, 1, L"Aue"));
+    const std::wstring pfad = ordner.Datei(L"plan.rnd");
+    ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+    dok.OnCloseDokument();
+    // Der Kopf der zweiten Runde: zwei Plätze, Nummer 2, keine Sieger.
+    std::vector<unsigned char> bytes = kvtest::LeseDatei(pfad);
+    const unsigned char kopf[16] = {2, 0, 0, 0, 2, 0, 0, 0};
+    std::vector<size_t> stellen;
+    for (size_t i = 0; i + sizeof kopf <= bytes.size(); ++i)
+        if (std::equal(kopf, kopf + sizeof kopf, bytes.begin() + static_cast<long>(i))) stellen.push_back(i);
+    ASSERT_EQ(stellen.size(), 1u);
+    bytes[stellen[0] + 4] = 1;
+    ASSERT_TRUE(kvtest::SchreibeDatei(pfad, bytes.data(), bytes.size()));
+    RndDok gelesen(&u);
+    ASSERT_EQ(gelesen.OnOpenDokument(pfad.c_str()), 1);
+    ASSERT_EQ(Text(gelesen.GetPartie(1, 0)->Heim), L"Aue");
+    ASSERT_TRUE(kvtest::SchreibeUtf16(ordner.Datei(L"r1.csv"),
+                                      Bom + L"Runde,1\r\n1.5.2026, 18:00, A1, A2\r\n1.5.2026, 18:00, A3, A4\r\n"
+                                            L"1.5.2026, 18:00, A5, A6\r\n1.5.2026, 18:00, A7, A8\r\n"));
+    u.Antworten = {IDYES};
+    ASSERT_TRUE(gelesen.ImportiereRunde(ordner.Datei(L"r1.csv").c_str()));
+    EXPECT_EQ(Text(gelesen.GetPartie(0, 0)->Heim), L"A1");
+    EXPECT_EQ(gelesen.GetPartie(1, 0)->Heim.getCount(), 0u);
+}
+
 TEST(RndHRImport, RundeUndTeilnehmer) {
     kvtest::TempOrdner ordner;
     kvtest::TestUmgebung u;
@@ -160,6 +207,14 @@ TEST(RndHRImport, RundeUndTeilnehmer) {
         {"Teilnehmer: 4", L"t.csv", Bom + L"Rundenteilnehmer,4\r\nAue\r\nJena\r\nUlm\r\nKiel\r\n", IDYES,
          L"Fehler Import"},
         {"Teilnehmer txt", L"t.txt", Bom + L"Rundenteilnehmer,8\r\n", IDYES, L"Fehler Import"},
+        {"Runde 3 gleiche Seiten", L"r.csv", Bom + L"Runde,3\r\n1.5.2026, 18:00, Ulm, Ulm\r\n2.5.2026, 18:00, Hof, Suhl\r\n",
+         IDOK, L"Fehler Import"},
+        {"Teilnehmer doppelt", L"t.csv", Bom + L"Rundenteilnehmer,8\r\nAue\r\nJena\r\nUlm\r\nKiel\r\nHof\r\nGera\r\n"
+                                                 L"Suhl\r\nJena\r\n",
+         IDYES, L"Fehler Import"},
+        {"Teilnehmer leer", L"t.csv", Bom + L"Rundenteilnehmer,8\r\nAue\r\n,,,\r\nUlm\r\nKiel\r\nHof\r\nGera\r\n"
+                                              L"Suhl\r\nZeitz\r\n",
+         IDYES, L"Fehler Import"},
     };
     PruefeAblehnungen(dok, u, ordner, faelle, [](RndHRDok& d, const KvStringW& pfad) {
         return pfad.Find(L"\\t.") != KvStringW::npos ? d.ImportiereTeilnehmer(pfad) : d.ImportiereRunde(pfad);
@@ -167,9 +222,9 @@ TEST(RndHRImport, RundeUndTeilnehmer) {
 
     // Runde 3 (das Halbfinale): das laufende Spiel bleibt, das andere bekommt Namen; sein Rückspiel ist
     // ausmaskiert und spiegelt nur die Seiten.
-    ASSERT_TRUE(kvtest::SchreibeUtf16(ordner.Datei(L"r3.csv"),
+    ASSERT_TRUE(kvtest::SchreibeUtf16(ordner.Datei(L"r3"),
                                       Bom + L"Runde,3\r\n1.5.2026, 18:00, Ulm, Kiel\r\n2.5.2026, 18:00, Hof, Suhl\r\n"));
-    ASSERT_TRUE(dok.ImportiereRunde(ordner.Datei(L"r3.csv").c_str())) << kvtest::Utf8(u.Titel());
+    ASSERT_TRUE(dok.ImportiereRunde(ordner.Datei(L"r3").c_str())) << kvtest::Utf8(u.Titel());
     EXPECT_EQ(dok.GetPartie(2, 0)->Heim, 0);
     EXPECT_TRUE(dok.GetPartie(2, 0)->Laeuft);
     EXPECT_EQ(dok.GetPartie(2, 1)->Heim, 4);
@@ -188,7 +243,7 @@ TEST(RndHRImport, RundeUndTeilnehmer) {
     EXPECT_TRUE(dok.IstStimmig());
 }
 
-// Ergebnisse mit Torblock und Entscheidung; ein Unentschieden ohne Entscheidung bleibt offen.
+// Ergebnisse mit Torblock und Entscheidung; ein Unentschieden ohne Entscheidung ist fertig, ohne Sieger.
 TEST(RndErgebnisImport, ToreEntscheidungUndSieger) {
     kvtest::TestUmgebung u;
     kvtest::TempOrdner ordner;
@@ -229,7 +284,8 @@ TEST(RndErgebnisImport, ToreEntscheidungUndSieger) {
     EXPECT_TRUE(ab.Treffer[1].Elfmeter);
     EXPECT_EQ(Text(ab.Treffer[0].Minute), L"10");
     EXPECT_EQ(u.Torschuetzen.size(), 3u);
-    EXPECT_FALSE(dok.GetPartie(0, 1)->Fertig);
+    EXPECT_TRUE(dok.GetPartie(0, 1)->Fertig);
+    EXPECT_EQ(RndDok::Sieger(*dok.GetPartie(0, 1)), 0);
     // Die Entscheidung bringt F weiter, an die Stelle von E.
     const RndPartie& ef = *dok.GetPartie(0, 2);
     EXPECT_TRUE(ef.Fertig);
@@ -243,6 +299,67 @@ TEST(RndErgebnisImport, ToreEntscheidungUndSieger) {
     ASSERT_TRUE(dok.ImportiereErgebnisse(KvStringW(pfad.c_str())));
     EXPECT_TRUE(dok.GetPartie(0, 3)->Fertig);
     EXPECT_EQ(RndDok::Sieger(*dok.GetPartie(0, 3)), 2);
+}
+
+// Eine Zeile, die keinen Sieger nennt, geht nicht verloren: gespeichert und fertig, aber niemand zieht weiter,
+// die Paarung mit Hin- und Rückspiel bleibt unentschieden. Die Datei kann bei Gleichstand keinen Sieger nennen.
+TEST(RndErgebnisImport, ZeilenOhneSiegerBleiben) {
+    struct Fall {
+        const char* name;
+        bool hinRueck;
+        const wchar_t* zeilen;
+        int e, m; // das geprüfte Spiel
+        int heim, gast;
+        bool entscheidung;
+        const wchar_t* sieger; // der Runde oder Paarung; leer: keiner
+    };
+    const Fall faelle[] = {
+        {"Unentschieden", false, L"C,D,1:1,0\n", 0, 1, 1, 1, false, L""},
+        {"Gleichstand mit Entscheidung", false, L"C,D,2:2,1\n", 0, 1, 2, 2, true, L""},
+        {"normal", false, L"C,D,0:2,0\n", 0, 1, 0, 2, false, L"D"},
+        {"Gleichstand über beide Spiele", true, L"A,B,2:1,0\nB,A,2:1,0\n", 1, 0, 2, 1, false, L""},
+        {"Gleichstand mit Entscheidung im Rückspiel", true, L"A,B,0:0,0\nB,A,1:1,1\n", 1, 0, 1, 1, true, L""},
+        {"Hin- und Rückspiel normal", true, L"A,B,0:0,0\nB,A,1:0,0\n", 1, 0, 1, 0, false, L"B"},
+    };
+    const wchar_t* namen[] = {L"A", L"B", L"C", L"D"};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        kvtest::TestUmgebung u;
+        kvtest::TempOrdner ordner;
+        const std::wstring pfad = ordner.Datei(L"ergebnisse.csv");
+        ASSERT_TRUE(kvtest::SchreibeUtf16(pfad, Bom + f.zeilen));
+        if (f.hinRueck) {
+            RndHRDok dok(&u);
+            ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(RndHRDok::Modus, 4)));
+            for (int n = 0; n < 4; ++n) ASSERT_TRUE(dok.BenenneTeilnehmer(n, namen[n]));
+            ASSERT_TRUE(dok.ImportiereErgebnisse(KvStringW(pfad.c_str())));
+            const RndHRPartie& p = *dok.GetPartie(f.e, f.m);
+            EXPECT_TRUE(p.Fertig);
+            EXPECT_TRUE(dok.GetPartie(0, f.m)->Fertig);
+            EXPECT_EQ(p.ToreHeim, f.heim);
+            EXPECT_EQ(p.ToreGast, f.gast);
+            EXPECT_EQ(p.NachEntscheidung, f.entscheidung);
+            const int sieger = dok.PaarungsSieger(f.e, f.m);
+            EXPECT_EQ(sieger < 0 ? std::wstring() : Text(dok.GetTeilnehmerName(sieger)), f.sieger);
+        } else {
+            RndDok dok(&u);
+            ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(RndDok::Modus, 4)));
+            for (int i = 0; i < 4; ++i) ASSERT_TRUE(dok.SetzePlatz(0, i / 2, 1 + i % 2, namen[i]));
+            // Ein früherer Sieger verlässt die Siegerliste, wenn die Datei das Spiel neu bringt.
+            ASSERT_EQ(dok.TrageErgebnisEin(0, 1, 3, 0, RndEntscheidung::Normal, true), RndDok::Eingetragen);
+            u.Meldungen.clear();
+            ASSERT_TRUE(dok.ImportiereErgebnisse(KvStringW(pfad.c_str())));
+            const RndPartie& p = *dok.GetPartie(f.e, f.m);
+            EXPECT_TRUE(p.Fertig);
+            EXPECT_EQ(p.ToreHeim, f.heim);
+            EXPECT_EQ(p.ToreGast, f.gast);
+            EXPECT_EQ(p.NachEntscheidung, f.entscheidung);
+            std::wstring sieger;
+            for (const KvStringW& g : dok.GetRunde(0)->Gewinner) sieger += Text(g);
+            EXPECT_EQ(sieger, f.sieger);
+        }
+        EXPECT_TRUE(u.Meldungen.empty()) << kvtest::Utf8(u.Titel());
+    }
 }
 
 // Ein Torblock ohne "End" oder eine Datei, die nicht geht: gemeldet, false, nichts ändert sich.

@@ -149,6 +149,10 @@ TEST_F(RundenTextplan, AchtelfinaleMitHinUndRueckspiel) {
     }
     EXPECT_TRUE(dok.IstStimmig());
     EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+    // Die Einträge heißen nach Runden; das Endspiel bleibt.
+    const wchar_t* namen[] = {L"Hinrunde 1", L"Rückrunde 1", L"Hinrunde 2", L"Rückrunde 2",
+                              L"Hinrunde 3", L"Rückrunde 3", L"Endspiel"};
+    for (int e = 0; e < 7; ++e) EXPECT_EQ(Text(dok.GetRunde(e)->Name), namen[e]) << e;
 }
 
 TEST_F(RundenTextplan, AchtelfinaleAlsSatzplan) {
@@ -186,6 +190,12 @@ TEST_F(RundenTextplan, AbgelehnteDateienAendernNichts) {
     std::wstring fuenfzehn = LayoutA();
     fuenfzehn.replace(fuenfzehn.find(L"16"), 2, L"15");
     std::wstring ohneBom = LayoutB().substr(1);
+    // Eine Spielzeile mit demselben Team auf beiden Seiten.
+    const auto gleicheSeiten = [&](std::wstring t) {
+        Paarung p = paare[1];
+        p.gast = p.heim;
+        return t.replace(t.find(Spielzeile(paare[1])), Spielzeile(paare[1]).size(), Spielzeile(p));
+    };
     struct Fall {
         const char* name;
         int art; // 0 Runden, 1 Hin/Rück, 2 Satz
@@ -201,6 +211,9 @@ TEST_F(RundenTextplan, AbgelehnteDateienAendernNichts) {
         {"Satz mit 8 statt 16", 2, L"plan.csv", satzAcht, L"Teilnehmer stimmen nicht"},
         {"zu wenige Spielzeilen", 1, L"plan.csv", LayoutB().substr(0, LayoutB().rfind(L"0")), L"Fehler Import"},
         {"leer", 1, L"plan.csv", L"", L"Fehler Import"},
+        {"gleiche Seiten", 0, L"plan.csv", gleicheSeiten(LayoutA()), L"Fehler Import"},
+        {"gleiche Seiten Hin/Rück", 1, L"plan.csv", gleicheSeiten(LayoutB()), L"Fehler Import"},
+        {"gleiche Seiten Satz", 2, L"plan.csv", gleicheSeiten(LayoutC()), L"Fehler Import"},
     };
     // Ohne Byte-Order-Mark bleibt das erste Zeichen: der Plan ist trotzdem lesbar.
     RndHRDok lesbar(&u);

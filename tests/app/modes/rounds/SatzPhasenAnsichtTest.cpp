@@ -14,6 +14,7 @@
 #include "tests/support/KvPruefApp.h"
 #include "tests/support/KvRundenHilfe.h"
 #include "tests/support/KvTestHilfe.h"
+#include "tests/support/KvZeichnung.h"
 
 #include <gtest/gtest.h>
 
@@ -160,6 +161,46 @@ TEST_F(SatzPhasenAnsichtTest, SaetzeTeilnehmerUndBestOf) {
         EXPECT_EQ(dok.GetAenderungsStatus(), 1);
         EXPECT_EQ(dok.GetBestOf(), 5);
         kvtest::SchliesseOhneSpeichern(rahmen);
+    });
+}
+
+// Was eine Paarung zeichnet, an den Stellen ihres Kastens: die Startzeile mit Anstoß, "gesamt" mit den
+// gewonnenen Sätzen, den Sieger der Sätze fett, jeden aktiven Satz in seinem Kasten (fertig grün, laufend gelb).
+TEST_F(SatzPhasenAnsichtTest, PaarungZeichnetStartGesamtUndSaetze) {
+    Starte([&](TurnierFrame&, SatzTurnierDok& dok, SatzPhasenAnsicht& v) {
+        ASSERT_TRUE(dok.AddTeilnehmer(L"Jena"));
+        ASSERT_TRUE(dok.AddTeilnehmer(L"Aue"));
+        ASSERT_TRUE(dok.SetzePlatz(0, 0, 1, L"Jena"));
+        ASSERT_TRUE(dok.SetzePlatz(0, 0, 2, L"Aue"));
+        ASSERT_TRUE(dok.SetzeAnstoss(0, 0, 21, 3, 2025, 20, 30));
+        ASSERT_EQ(dok.TrageSatzEin(0, 0, 0, 11, 5), SatzTurnierDok::Eingetragen);
+        ASSERT_TRUE(dok.SetzeSatzLaufend(0, 0, 1, 4, 3));
+        v.ZeigeRunde(0);
+        kvtest::Zeichnung z;
+        v.InvalidateRect(nullptr, TRUE);
+        ::UpdateWindow(v);
+        const SatzRundenPartie& p = *dok.GetPartie(0, 0);
+        EXPECT_TRUE(z.Hat(L"Start am 21.03.2025 um 20:30", p.Rechteck.X, p.Rechteck.Y + 4)) << z.Liste();
+        EXPECT_TRUE(z.Hat(L"gesamt 1:0", p.Rechteck.X, p.Rechteck.Y)) << z.Liste();
+        const kvtest::Gezeichnet* jena = z.Text(L"Jena");
+        const kvtest::Gezeichnet* aue = z.Text(L"Aue");
+        ASSERT_NE(jena, nullptr);
+        ASSERT_NE(aue, nullptr);
+        EXPECT_TRUE(jena->schrift.Fett());
+        EXPECT_FALSE(aue->schrift.Fett());
+        const struct {
+            int satz;
+            const wchar_t* text;
+            Gdiplus::ARGB farbe;
+        } saetze[] = {{0, L"Satz 1  11 : 5", 0xFF007800}, {1, L"Satz 2  4 : 3", 0xFFFFFF00}};
+        for (const auto& f : saetze) {
+            SCOPED_TRACE(f.satz);
+            const kvtest::Gezeichnet* t = z.Text(f.text);
+            ASSERT_NE(t, nullptr) << z.Liste();
+            EXPECT_FLOAT_EQ(t->rahmen.X, p.Saetze[f.satz].SatzBox.X);
+            EXPECT_FLOAT_EQ(t->rahmen.Y, p.Saetze[f.satz].SatzBox.Y);
+            EXPECT_EQ(t->farbe, f.farbe);
+        }
     });
 }
 

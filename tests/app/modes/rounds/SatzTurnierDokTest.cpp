@@ -536,6 +536,49 @@ TEST(SatzDatei, GescheitertesSpeichernBehaeltAlteDatei) {
     }
 }
 
+// Die Vorlage (tests/scripts/satzrunden_vorlage.py), Feld für Feld nach dem Dateiaufbau geschrieben: gelesen
+// trägt sie jedes Feld, wieder geschrieben ist sie Byte für Byte dieselbe.
+TEST(SatzDatei, VorlageLesenUndGleichSchreiben) {
+    HRSRC r = ::FindResourceW(nullptr, MAKEINTRESOURCEW(401), MAKEINTRESOURCEW(10)); // RT_RCDATA
+    ASSERT_NE(r, nullptr);
+    const auto* daten = static_cast<const unsigned char*>(::LockResource(::LoadResource(nullptr, r)));
+    const std::vector<unsigned char> vorlage(daten, daten + ::SizeofResource(nullptr, r));
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const std::wstring pfad = ordner.Datei(L"vorlage.stz");
+    ASSERT_TRUE(kvtest::SchreibeDatei(pfad, vorlage.data(), vorlage.size()));
+    SatzTurnierDok dok(&u);
+    ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1) << kvtest::Utf8(u.Titel());
+    EXPECT_EQ(Text(dok.GetTitel()), L"Pokal Süd");
+    EXPECT_EQ(Text(dok.GetLigaPfad()), L"bl1/2024");
+    EXPECT_EQ(dok.GetBestOf(), 3);
+    EXPECT_EQ(dok.GetAktuelleRunde(), 1);
+    EXPECT_EQ(dok.GetZeichenBreite(), 1200);
+    EXPECT_EQ(dok.GetZeichenHoehe(), 900);
+    ASSERT_EQ(dok.GetTeilnehmer().size(), 4u);
+    EXPECT_EQ(dok.GetTeilnehmer()[1].IconIndex, 3);
+    EXPECT_EQ(Text(dok.GetTeilnehmer()[1].ImageListe), L"3. Liga");
+    ASSERT_EQ(dok.GetAnzahlRunden(), 2);
+    EXPECT_EQ(Text(dok.GetRunde(1)->Name), L"Finale");
+    const SatzRundenPartie& fertig = *dok.GetPartie(0, 0);
+    EXPECT_EQ(Text(fertig.Gast), L"Aue");
+    EXPECT_EQ(Saetze(dok), "2:1 FFF");
+    EXPECT_EQ(fertig.Anstoss.tm_year, 2025);
+    EXPECT_EQ(fertig.Anstoss.tm_mon, 3);
+    EXPECT_EQ(fertig.Anstoss.tm_min, 30);
+    EXPECT_FLOAT_EQ(fertig.Rechteck.X, 10.5f);
+    EXPECT_FLOAT_EQ(fertig.Saetze[0].SatzBox.Y, 140.5f);
+    ASSERT_EQ(fertig.Saetze[0].Treffer.GetAnzahlElemente(), 1);
+    EXPECT_EQ(Text(fertig.Saetze[0].Treffer[0].Torschuetze), L"Meyer");
+    EXPECT_TRUE(fertig.Saetze[0].Treffer[0].Elfmeter);
+    EXPECT_TRUE(dok.GetPartie(0, 1)->Saetze[0].SatzLaeuft);
+    EXPECT_EQ(Saetze(dok, 0, 1), "0:0 aa-");
+    const std::wstring wieder = ordner.Datei(L"wieder.stz");
+    ASSERT_EQ(dok.OnSpeichernDokument(wieder.c_str()), 1);
+    dok.OnCloseDokument();
+    EXPECT_TRUE(kvtest::LeseDatei(wieder) == vorlage);
+}
+
 // ============================================================================================ Import einer Runde
 
 // Nach jeder Ablehnung schreibt das Dokument dieselben Bytes wie vorher; Runde 1 fragt und ersetzt dann
@@ -567,6 +610,7 @@ TEST(SatzImport, RundenAusCsv) {
         {"Runde 1 abgelehnt", L"r.csv", runde1, IDNO, L"Import"},
         {"kaputte Zeile am Ende", L"r.csv", runde1 + L"3.5.2026, 18:00, Nur Heim\r\n", IDYES, L"Fehler Import"},
         {"ohne Byte-Order-Mark bleibt das R", L"r.csv", L"XRunde,1\r\n", IDYES, L"Fehler Import"},
+        {"gleiche Seiten", L"r.csv", bom + L"Runde,2\r\n1.5.2026, 18:00, Kiel, Kiel\r\n", IDOK, L"Fehler Import"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -596,17 +640,25 @@ TEST(SatzImport, RundenAusCsv) {
     EXPECT_EQ(dok.GetPartie(1, 1)->Anstoss.tm_min, 30);
     EXPECT_EQ(dok.GetAenderungsStatus(), 1);
 
-    // Runde 1 nach "Ja": neue Anmeldung aus den Zeilen, jede Runde leer, die Zeilen in Runde 1.
+    // Runde 1 nach "Ja": neue Anmeldung aus den Zeilen, die Zeilen in Runde 1; eine Paarung ohne Zeile behält
+    // alles, spätere Runden verlieren Namen und Sätze, aber nicht ihre Anstoßzeiten.
+    ASSERT_TRUE(dok.SetzeAnstoss(0, 3, 4, 5, 2026, 15, 0));
     ASSERT_TRUE(kvtest::SchreibeUtf16(ordner.Datei(L"r1.csv"), runde1));
     u.Antworten = {IDYES};
     ASSERT_TRUE(dok.ImportiereRunde(ordner.Datei(L"r1.csv").c_str()));
     ASSERT_EQ(dok.GetTeilnehmer().size(), 6u);
     EXPECT_EQ(Text(dok.GetTeilnehmer()[0].Name), L"Gera");
     EXPECT_EQ(Text(dok.GetPartie(0, 2)->Gast), L"Zeitz");
-    EXPECT_EQ(dok.GetPartie(0, 3)->Heim.getCount(), 0u) << "ohne Zeile leer";
+    EXPECT_EQ(dok.GetPartie(0, 3)->Heim.getCount(), 0u);
+    EXPECT_TRUE(dok.GetPartie(0, 3)->AnstossBekannt) << "ohne Zeile bleibt alles";
+    EXPECT_EQ(dok.GetPartie(0, 3)->Anstoss.tm_hour, 15);
     EXPECT_EQ(Saetze(dok), "0:0 aaa--");
     EXPECT_EQ(dok.GetPartie(1, 0)->Heim.getCount(), 0u);
     EXPECT_EQ(dok.GetPartie(1, 0)->SaetzeHeim, 0);
+    EXPECT_EQ(Saetze(dok, 1, 0), "0:0 aaa--");
+    EXPECT_EQ(dok.GetPartie(1, 1)->Heim.getCount(), 0u);
+    EXPECT_TRUE(dok.GetPartie(1, 1)->AnstossBekannt);
+    EXPECT_EQ(dok.GetPartie(1, 1)->Anstoss.tm_min, 30);
     EXPECT_TRUE(dok.IstStimmig());
 }
 

@@ -1,0 +1,31 @@
+#include "app/openliga/RundenDienstSpiel.h"
+
+#include "app/shell/records/EingabeRegeln.h"
+#include "app/shell/records/RundenHilfe.h"
+
+namespace rundendienst {
+
+bool WerteAus(openligaspieltag::ImportDienst& dienst, const matcholgdb& s, const wchar_t* abschnitt, int nummer,
+              int partie, Stand& stand) {
+    bool verlaengerung = false;
+    dienst.WerteOpenligaPartieAus(s, stand.Heim, stand.Gast, stand.Elfmeter, verlaengerung);
+    KvStringW grund =
+        eingaberegeln::SeitenNamen(rundenname::Beschnitten(s.team1.teamName), rundenname::Beschnitten(s.team2.teamName));
+    if (grund.getCount() == 0) grund = eingaberegeln::Stand(stand.Heim, stand.Gast);
+    if (grund.getCount() == 0) return true;
+    openligaspieltag::MeldeLesefehler(eingaberegeln::Stelle(abschnitt, nummer, partie, grund));
+    return false;
+}
+
+KvStringW AbweichungsText(int fehlend, const KvArray<KvStringW>& fremde) {
+    KvStringW text;
+    text.Format(L"Die Liga stimmt nicht mit dem Plan überein. Es gibt %d Abweichungen bei den Teilnehmern.\n\n",
+                fehlend);
+    for (long long i = 0; i < fremde.GetAnzahlElemente(); ++i) {
+        text += fremde[i];
+        text += L"\n";
+    }
+    return text;
+}
+
+} // namespace rundendienst

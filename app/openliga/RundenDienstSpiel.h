@@ -1,0 +1,27 @@
+// Ein Dienstspiel für die K.-o.-Runden: einmal ausgewertet (die Auswertung zählt auch die Torschützen der
+// Statistik) und geprüft wie eine Eingabe im Ergebnisdialog, bevor eine Runde etwas davon übernimmt.
+#pragma once
+
+#include "app/openliga/OpenligaSpieltag.h"
+
+#include "gantrel/base/KvArray.h"
+#include "gantrel/base/KvStringW.h"
+
+namespace rundendienst {
+
+struct Stand {
+    int Heim = 0;
+    int Gast = 0;
+    bool Elfmeter = false;
+};
+
+// Wertet s aus und prüft Seiten und Stand. false: der Grund steht mit Abschnitt, Nummer und Partie (ab 1)
+// in der Meldung des laufenden Durchgangs, und das Spiel bleibt, wie es war.
+bool WerteAus(openligaspieltag::ImportDienst& dienst, const matcholgdb& s, const wchar_t* abschnitt, int nummer,
+              int partie, Stand& stand);
+
+// Die Meldung, wenn Teams der Liga nicht im Plan stehen (Runden mit einem Spiel und Satzrunden): die Zahl der
+// Abweichungen, eine Leerzeile, dann je Zeile ein Name.
+KvStringW AbweichungsText(int fehlend, const KvArray<KvStringW>& fremde);
+
+} // namespace rundendienst
