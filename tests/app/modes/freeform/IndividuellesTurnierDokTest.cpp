@@ -222,7 +222,8 @@ TEST(IndividuellesTurnierDok, EishockeyBuchenUndZuruecknehmen) {
     }
 }
 
-// Modus 2: 7 Punkte aus 3 Spielen sind 233 je hundert Spiele; wer kein Spiel hat, steht hinten.
+// Modus 2: 7 Punkte aus 3 Spielen sind 233 je hundert Spiele; wer kein Spiel hat, steht hinten und zählt
+// beim Nummerieren mit dem Schnitt 0: er bekommt seinen eigenen Platz. Zwei ohne Spiel teilen sich einen.
 TEST(IndividuellesTurnierDok, EishockeyPunkteJeSpiel) {
     Teilnehmer t;
     t.Zaehler[EzSpiele] = 3;
@@ -232,16 +233,26 @@ TEST(IndividuellesTurnierDok, EishockeyPunkteJeSpiel) {
     t.Zaehler[EzPunkte] = 233;
     EXPECT_EQ(eishockeytabelle::PunkteJeSpiel(t), 233);
 
-    IndividuellesTurnierDok dok;
-    dok.ErstelleNeu(Plan(2, 0, 3, 0));
-    Baue(dok, {L"Ohne", L"A", L"B", L"C"}, {{L"A", L"B"}, {L"B", L"C"}, {L"A", L"C"}, {L"C", L"A"}});
-    ASSERT_TRUE(dok.SetzeEHErgebnis(0, 0, 1, 0, EHEntscheidung::Regulaer));  // A 3
-    ASSERT_TRUE(dok.SetzeEHErgebnis(0, 1, 2, 1, EHEntscheidung::Overtime));  // B 2, C 1
-    ASSERT_TRUE(dok.SetzeEHErgebnis(0, 2, 2, 3, EHEntscheidung::Regulaer));  // C 3
-    ASSERT_TRUE(dok.SetzeEHErgebnis(0, 3, 1, 5, EHEntscheidung::Regulaer));  // A 3
-    // A 6/3 = 200, C 4/3 = 133, B 2/2 = 100; "Ohne" ohne Spiel hinten, und wie in jeder Eishockeytabelle
-    // trennt ein fehlender Schnitt keinen Platz.
-    EXPECT_EQ(Reihenfolge(dok), L"A1C2B3Ohne3");
+    struct Fall {
+        int folge;
+        std::vector<const wchar_t*> namen;
+        const wchar_t* erwartet;
+    };
+    // A 6/3 = 200, C 4/3 = 133, B 2/2 = 100.
+    const Fall faelle[] = {{0, {L"Ohne", L"A", L"B", L"C"}, L"A1C2B3Ohne4"},
+                           {1, {L"Ohne", L"A", L"B", L"C"}, L"A1C2B3Ohne4"},
+                           {0, {L"A", L"Ohne", L"B", L"Leer", L"C"}, L"A1C2B3Ohne4Leer4"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(kvtest::Utf8(f.erwartet));
+        IndividuellesTurnierDok dok;
+        dok.ErstelleNeu(Plan(2, f.folge, 3, 0));
+        Baue(dok, f.namen, {{L"A", L"B"}, {L"B", L"C"}, {L"A", L"C"}, {L"C", L"A"}});
+        ASSERT_TRUE(dok.SetzeEHErgebnis(0, 0, 1, 0, EHEntscheidung::Regulaer)); // A 3
+        ASSERT_TRUE(dok.SetzeEHErgebnis(0, 1, 2, 1, EHEntscheidung::Overtime)); // B 2, C 1
+        ASSERT_TRUE(dok.SetzeEHErgebnis(0, 2, 2, 3, EHEntscheidung::Regulaer)); // C 3
+        ASSERT_TRUE(dok.SetzeEHErgebnis(0, 3, 1, 5, EHEntscheidung::Regulaer)); // A 3
+        EXPECT_EQ(Reihenfolge(dok), f.erwartet);
+    }
 }
 
 // Der direkte Vergleich im Eishockey: A und B stehen gleich in Punkten (3), Differenz (0) und Toren (3); A
