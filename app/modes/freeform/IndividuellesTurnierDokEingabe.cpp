@@ -160,9 +160,8 @@ void IndividuellesTurnierDok::ErstelleTrefferliste(KvArray<TlnTore>& liste) cons
 
 bool IndividuellesTurnierDok::FindeNaechstePartieVon(const KvStringW& name, int& runde, int& partie) const {
     auto suche = [&](const auto& runden, auto vergleich) {
-        if (runde < 0 || runde >= static_cast<int>(runden.size()) || partie < 0 ||
-            partie >= static_cast<int>(runden[static_cast<size_t>(runde)].Partien.size()))
-            return false;
+        // Hinter dem letzten Spiel einer Runde, auch einer leeren, geht es mit der nächsten weiter.
+        if (runde < 0 || runde > static_cast<int>(runden.size()) || partie < 0) return false;
         const KvStringW gesucht = vergleich(name);
         for (size_t r = static_cast<size_t>(runde); r < runden.size(); ++r)
             for (size_t m = r == static_cast<size_t>(runde) ? static_cast<size_t>(partie) : 0;

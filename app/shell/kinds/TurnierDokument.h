@@ -125,6 +125,8 @@ protected:
     virtual void ZaehleNachLesen() = 0;
     // Nach einem gelungenen Öffnen (etwa die Tabelle ordnen, laufende Spiele suchen).
     virtual void NachDemOeffnen() {}
+    // Was das Öffnen einer Datei mit fremder Version sagt (Titel "Falsche Version").
+    virtual const wchar_t* GetVersionsText() const { return L"Diese Dateiversion wird nicht mehr unterstützt"; }
 
     // Das Ende einer Operation, die etwas geändert hat: einmal geändert markieren, dann die Beobachter
     // benachrichtigen (was: Bits aus aenderung).

@@ -278,6 +278,8 @@ TEST(IndividuellesTurnierDokDatei, AlteVersionUndFremdeVersion) {
         u.Meldungen.clear();
         EXPECT_EQ(dok.OnOpenDokument(pfad.c_str()), 0);
         EXPECT_EQ(u.Titel(), L"Falsche Version");
+        ASSERT_EQ(u.Meldungen.size(), 1u);
+        EXPECT_EQ(u.Meldungen[0].text, L"Diese Dateiversion wird nicht unterstützt");
         EXPECT_EQ(dok.GetAnzahlTeilnehmer(), 0);
     }
 }
