@@ -129,6 +129,8 @@ public:
     const KvStringW& GetEinheit() const { return m_D.Einheit; }
     const KvStringW& GetLigaPfad() const { return m_D.LigaPfad; }
     int GetAktiveRunde() const { return m_D.AktRunde; }
+    SIZE GetTabellenGroesse() const { return SIZE{m_D.TabellenBreite, m_D.TabellenHoehe}; }
+    SIZE GetRundenGroesse() const { return SIZE{m_D.RundenBreite, m_D.RundenHoehe}; }
     int GetHalbzeit() const { return m_D.Halbzeit; }
     int GetSpielzeit() const { return m_D.Spielzeit; }
 
@@ -279,6 +281,11 @@ public:
     // Nur Anzeige: die Torliste eines Spiels auf- oder zugeklappt, ohne Änderungsmarke.
     bool SetzeTorlisteOffen(int runde, int partie, bool offen);
     bool IstTorlisteOffen(int runde, int partie) const;
+    // Nur Anzeige, ohne Änderungsmarke und ohne Nachricht: was die Ansichten zuletzt auslegten (die Größe der
+    // Tabellen, die gezeigte Runde und die Größe der Rundenansicht). Es steht in der Datei, und ein Öffnen
+    // zeigt wieder diese Runde.
+    void MerkeTabellenGroesse(SIZE groesse);
+    void MerkeRunde(int runde, SIZE groesse);
     // Das Logo eines Teilnehmers (leere Liste und -1: keines).
     bool SetzeLogo(const KvStringW& name, const KvStringW& liste, int icon);
     // Die besonderen Plätze (Platz ab 1) in jeder Tabelle, die Legende neu.

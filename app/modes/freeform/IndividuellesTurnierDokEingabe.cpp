@@ -128,7 +128,20 @@ bool IndividuellesTurnierDok::SetzeLogo(const KvStringW& name, const KvStringW& 
     return SetzeLogoVon(TeilnehmerVon(name), liste, icon);
 }
 
-bool IndividuellesTurnierDok::SetzeTabellenplaetze(const KvArray<TabPtzLegende>& liste) {
+void IndividuellesTurnierDok::MerkeTabellenGroesse(SIZE groesse) {
+    m_D.TabellenBreite = groesse.cx;
+    m_D.TabellenHoehe = groesse.cy;
+}
+
+void IndividuellesTurnierDok::MerkeRunde(int runde, SIZE groesse) {
+    if (runde >= 0) m_D.AktRunde = runde;
+    m_D.RundenBreite = groesse.cx;
+    m_D.RundenHoehe = groesse.cy;
+}
+
+bool IndividuellesTurnierDok::SetzeTabellenplaetze(const KvArray<TabPtzLegende>& neueListe) {
+    // Eine Kopie: die Liste darf die eigene Legende sein, die hier erst geleert wird.
+    const KvArray<TabPtzLegende> liste = neueListe;
     for (IndividuelleTabelle& t : m_D.Tabellen)
         for (InvidTabellenreihe& r : t.Reihen) r.Farbe = -1;
     m_D.Legende.DeleteAllElemente();

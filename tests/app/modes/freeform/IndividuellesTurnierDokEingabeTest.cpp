@@ -280,6 +280,10 @@ TEST(IndividuellEingabe, BesonderePlaetze) {
     ASSERT_EQ(f.dok.GetLegende().GetAnzahlElemente(), 2);
     EXPECT_EQ(Text(f.dok.GetLegende()[1].Bezeichnung), L"Abstieg");
     EXPECT_TRUE(f.dok.GetAenderungsStatus());
+    // Die eigene Legende noch einmal gesetzt: alles bleibt (sie wird erst geleert, dann gelesen).
+    ASSERT_TRUE(f.dok.SetzeTabellenplaetze(f.dok.GetLegende()));
+    ASSERT_EQ(f.dok.GetLegende().GetAnzahlElemente(), 2);
+    EXPECT_EQ(f.dok.GetTabelle(0)->Reihen[2].Farbe, 0x00FF00);
 }
 
 // Jede Eingabe, die einen Stand, eine Seite oder einen Namen in den Plan bringt, fragt dieselbe Regel: sie

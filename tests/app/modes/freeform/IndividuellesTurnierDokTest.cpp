@@ -165,6 +165,26 @@ TEST(IndividuellesTurnierDok, FussballtabelleJeFolge) {
     }
 }
 
+// Folge 1 nimmt den direkten Vergleich vor die Tordifferenz: A 1:0 B, B 4:0 D, A 0:0 D, B 0:0 C. A und B
+// haben je 4 Punkte, B die bessere Differenz (+3 gegen +1), A gewann das Duell. C und D (je 1 Punkt) trennt
+// die Differenz.
+TEST(IndividuellesTurnierDok, FussballVergleichVorTordifferenz) {
+    struct Fall {
+        int folge;
+        const wchar_t* erwartet;
+    };
+    for (const Fall& f : {Fall{0, L"B1A2C3D4"}, Fall{1, L"A1B2C3D4"}}) {
+        SCOPED_TRACE(f.folge);
+        IndividuellesTurnierDok dok;
+        dok.ErstelleNeu(Plan(0, f.folge));
+        Baue(dok, {L"D", L"C", L"B", L"A"}, {{L"A", L"B"}, {L"B", L"D"}, {L"A", L"D"}, {L"B", L"C"}});
+        const int tore[4][2] = {{1, 0}, {4, 0}, {0, 0}, {0, 0}};
+        for (int m = 0; m < 4; ++m)
+            ASSERT_TRUE(dok.SetzeErgebnis(0, m, tore[m][0], tore[m][1], true));
+        EXPECT_EQ(Reihenfolge(dok), f.erwartet);
+    }
+}
+
 // Ein Remis bringt beiden die Remispunkte und ein Remis; Zurücknehmen stellt jeden Zähler wieder her, neue
 // Punktwerte rechnen aus den Zählern.
 TEST(IndividuellesTurnierDok, FussballRemisUndZuruecknehmen) {
