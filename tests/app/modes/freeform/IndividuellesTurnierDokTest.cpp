@@ -165,22 +165,43 @@ TEST(IndividuellesTurnierDok, FussballtabelleJeFolge) {
     }
 }
 
-// Folge 1 nimmt den direkten Vergleich vor die Tordifferenz: A 1:0 B, B 4:0 D, A 0:0 D, B 0:0 C. A und B
-// haben je 4 Punkte, B die bessere Differenz (+3 gegen +1), A gewann das Duell. C und D (je 1 Punkt) trennt
-// die Differenz.
-TEST(IndividuellesTurnierDok, FussballVergleichVorTordifferenz) {
+// Folge 1: Punkte, direkter Vergleich, Tordifferenz, Tore, Auswärtstore, Siege, Auswärtssiege; Plätze trennen
+// nur die ersten vier. Je Fall die Spiele (Heim, Gast, Tore) einer Runde.
+TEST(IndividuellesTurnierDok, FussballFolgeEins) {
+    struct Spiel {
+        const wchar_t *heim, *gast;
+        int h, g;
+    };
     struct Fall {
+        const char* was;
         int folge;
+        std::vector<Spiel> spiele;
         const wchar_t* erwartet;
     };
-    for (const Fall& f : {Fall{0, L"B1A2C3D4"}, Fall{1, L"A1B2C3D4"}}) {
-        SCOPED_TRACE(f.folge);
+    // A und B je 4 Punkte, B mit der besseren Differenz (+3 gegen +1), A gewann das Duell.
+    const std::vector<Spiel> vergleich = {{L"A", L"B", 1, 0}, {L"B", L"D", 4, 0}, {L"A", L"D", 0, 0}, {L"B", L"C", 0, 0}};
+    const Fall faelle[] = {
+        {"Folge 0: Differenz vor Vergleich", 0, vergleich, L"B1A2C3D4"},
+        {"Folge 1: Vergleich vor Differenz", 1, vergleich, L"A1B2C3D4"},
+        // A und B ohne Duell gleich in Punkten, Differenz, Toren und Auswärtstoren: A hat einen Sieg, B drei
+        // Remis; der Sieg ordnet, der Platz bleibt geteilt.
+        {"Siege", 1,
+         {{L"A", L"C", 1, 0}, {L"A", L"D", 0, 1}, {L"B", L"C", 1, 1}, {L"B", L"D", 0, 0}, {L"B", L"C", 0, 0}},
+         L"D1A2B2C4"},
+        // Dazu gleich in Siegen: A gewann auswärts, B daheim.
+        {"Auswärtssiege", 1,
+         {{L"C", L"A", 0, 1}, {L"A", L"D", 1, 2}, {L"B", L"C", 1, 0}, {L"D", L"B", 2, 1}},
+         L"D1A2B2C4"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
         IndividuellesTurnierDok dok;
         dok.ErstelleNeu(Plan(0, f.folge));
-        Baue(dok, {L"D", L"C", L"B", L"A"}, {{L"A", L"B"}, {L"B", L"D"}, {L"A", L"D"}, {L"B", L"C"}});
-        const int tore[4][2] = {{1, 0}, {4, 0}, {0, 0}, {0, 0}};
-        for (int m = 0; m < 4; ++m)
-            ASSERT_TRUE(dok.SetzeErgebnis(0, m, tore[m][0], tore[m][1], true));
+        std::vector<std::pair<const wchar_t*, const wchar_t*>> paare;
+        for (const Spiel& sp : f.spiele) paare.emplace_back(sp.heim, sp.gast);
+        Baue(dok, {L"D", L"C", L"B", L"A"}, paare);
+        for (size_t m = 0; m < f.spiele.size(); ++m)
+            ASSERT_TRUE(dok.SetzeErgebnis(0, static_cast<int>(m), f.spiele[m].h, f.spiele[m].g, true));
         EXPECT_EQ(Reihenfolge(dok), f.erwartet);
     }
 }
