@@ -134,8 +134,9 @@ TEST_F(IndividuellesTurnierDokImport, ZeilenDieBeendenOderNichtsTreffen) {
         Baue(dok, 0);
         EXPECT_EQ(Importiere(dok, f.text, f.bom), std::wstring(f.titel) != L"Fehler Import");
         EXPECT_EQ(u.Titel(), f.titel);
-        if (std::wstring(f.titel) == L"Import")
+        if (std::wstring(f.titel) == L"Import") {
             EXPECT_NE(u.Meldungen[0].text.find(L"außerhalb von 0 bis 999"), std::wstring::npos);
+        }
         EXPECT_EQ(dok.GetPartie(0, 0)->Fertig, f.aGebucht);
         EXPECT_EQ(dok.FindeTeilnehmer(L"A")->Zaehler[TzSpiele], f.aGebucht ? 1 : 0);
         EXPECT_EQ(dok.GetPartie(0, 1)->Fertig, f.cGebucht);
