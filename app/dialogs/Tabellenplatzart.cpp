@@ -46,11 +46,16 @@ void UebernehmeListe(const KvArray<TabPtzLegende>& liste, Tabellenreihe* reihen,
 
 bool FrageListe(HWND besitzer, const Tabellenreihe* reihen, int anzahl, const KvArray<TabPtzLegende>& legende,
                 KvArray<TabPtzLegende>& liste) {
-    if (!besitzer || !reihen || anzahl <= 0) return false;
-    std::vector<Tabellenreihe> kopie(reihen, reihen + anzahl);
+    if (!besitzer) return false;
+    const int n = reihen && anzahl > 0 ? anzahl : 0;
+    std::vector<Tabellenreihe> kopie(reihen, reihen + n);
     DialogTabellenplatz dialog(IDD_TABELLENPLATZ);
-    FuelleListe(kopie.data(), anzahl, legende, dialog.Legende);
-    dialog.DoModal(besitzer);
+    FuelleListe(kopie.data(), n, legende, dialog.Legende);
+    // Plätze hinter den Zeilen (sie gelten in längeren Tabellen) kennt nur die Legende: sie stehen mit in
+    // der Liste, sonst ginge jedes OK über sie hinweg.
+    for (long long i = 0; i < legende.GetAnzahlElemente(); ++i)
+        if (legende[i].Platz > n && legende[i].Bezeichnung.getCount() > 0) dialog.Legende.AddElement(legende[i]);
+    if (dialog.DoModal(besitzer) != IDOK) return false;
     liste = dialog.Legende;
     return true;
 }

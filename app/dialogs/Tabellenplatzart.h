@@ -19,8 +19,9 @@ void FuelleListe(Tabellenreihe* reihen, int anzahl, const KvArray<TabPtzLegende>
 // 1 … anzahl fallen weg.
 void UebernehmeListe(const KvArray<TabPtzLegende>& liste, Tabellenreihe* reihen, int anzahl,
                      KvArray<TabPtzLegende>& legende);
-// Nur der Dialog über besitzer, die Liste aus Kopien der Zeilen (die Zeilen selbst bleiben): seine Liste,
-// auch nach "Abbrechen" (dann hält sie, was vorher galt). Für Arten, deren Platz in mehreren Tabellen gilt.
+// Nur der Dialog über besitzer, auch ohne Zeilen: die Liste aus Kopien der Zeilen (die Zeilen selbst
+// bleiben) und den Einträgen der Legende hinter der letzten Zeile. true und seine Liste nach "OK"; false
+// nach "Abbrechen" oder ohne Besitzer. Für Arten, deren Platz in mehreren Tabellen gilt.
 bool FrageListe(HWND besitzer, const Tabellenreihe* reihen, int anzahl, const KvArray<TabPtzLegende>& legende,
                 KvArray<TabPtzLegende>& liste);
 // Der ganze Ablauf mit dem Dialog über besitzer; nichts ohne Besitzer oder Zeilen. true, wenn danach eine

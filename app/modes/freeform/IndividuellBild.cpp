@@ -137,10 +137,12 @@ std::vector<int> ReihenZahlen(const TabellenInhalt& inhalt) {
 } // namespace
 
 SIZE TabellenGroesse(const TabellenInhalt& inhalt) {
-    const TabellenLage lage = LegeTabellenAus(ReihenZahlen(inhalt));
+    // Wie die Ansicht ihre Zeilen auslegt: die erste bei 65, je Tabelle ihre Zeilen und 90 Abstand.
+    long y = 65;
+    for (const int reihen : ReihenZahlen(inhalt)) y += 50L * reihen + 90;
     const long legende = inhalt.Legende ? static_cast<long>(inhalt.Legende->GetAnzahlElemente()) : 0;
     const long breite = inhalt.Modus == 1 ? 780 : inhalt.Modus == 2 ? 840 : 630;
-    return SIZE{breite, lage.Legende + 30 * legende};
+    return SIZE{breite, y + 30 * legende};
 }
 
 void ZeichneTabellen(Gdiplus::Graphics& g, const TabellenInhalt& inhalt, int sx, int sy, int breite, int hoehe, int w) {

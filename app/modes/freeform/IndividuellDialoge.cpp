@@ -378,6 +378,8 @@ void DialogTabRunden::Anlegen(bool einfuegen) {
     const int gleich = m_Liste.FindStringExact(-1, text);
     const bool eigenerName = gleich >= 0 && static_cast<int>(m_Liste.GetItemData(gleich)) == m_Umbenennen &&
                              m_Art == Art::Runden && NameVon(m_Umbenennen) == text;
+    // "Insert" beendet ein offenes Umbenennen immer, auch mit leerem oder doppeltem Text.
+    if (einfuegen) m_Umbenennen = -1;
     if (gleich >= 0 && !eigenerName) {
         ::MessageBoxW(m_hWnd,
                       m_Art == Art::Tabellen ? L"Es gibt schon eine Tabelle mit dem Namen"
@@ -385,19 +387,18 @@ void DialogTabRunden::Anlegen(bool einfuegen) {
                       L"Name doppelt", MB_OK);
         return;
     }
-    if (m_Umbenennen >= 0 && !einfuegen) {
+    if (einfuegen) {
+        if (text.getCount() && gewaehlt >= 0) m_pDok->FuegeRundeEin(gewaehlt, text);
+    } else if (m_Umbenennen >= 0) {
         if (!eigenerName)
             m_Art == Art::Tabellen ? m_pDok->BenenneTabelleUm(m_Umbenennen, text)
                                    : m_pDok->BenenneRundeUm(m_Umbenennen, text);
         m_Umbenennen = -1;
     } else if (text.getCount()) {
-        m_Umbenennen = -1;
         if (m_Art == Art::Tabellen)
             m_pDok->FuegeTabelleHinzu(text);
-        else if (!einfuegen)
+        else
             m_pDok->FuegeRundeHinzu(text);
-        else if (gewaehlt >= 0)
-            m_pDok->FuegeRundeEin(gewaehlt, text);
     }
     Fuelle();
     if (m_Art == Art::Tabellen) {
@@ -460,6 +461,11 @@ long long DialogTabRunden::OnCommand(int id, int code, HWND /*steuerelement*/) {
         Loeschen();
         break;
     case IDC_IND_NAME:
+        // Das Feld bekommt den Fokus: erst ein Text gibt die Knöpfe wieder frei.
+        if (code == EN_SETFOCUS) {
+            if (m_Art == Art::Tabellen) m_Liste.SetCurSel(-1);
+            Sperre(false, false, false);
+        }
         if (code == EN_CHANGE && Eingabe(m_Name).getCount()) {
             if (m_Art == Art::Tabellen) m_Liste.SetCurSel(-1);
             m_Anlegen.EnableWindow(TRUE);

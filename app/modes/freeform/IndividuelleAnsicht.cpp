@@ -124,7 +124,8 @@ bool IndividuelleAnsicht::NimmNamen(bool weiter) {
         SchliesseFeld();
         return false;
     }
-    if (dok->HatTeilnehmer(text) && !(text == m_Edit.Name)) {
+    // Die Regel des Dokuments: beschnitten und ohne Unterschied von Groß und Klein.
+    if (!dok->IstNameFrei(text, &m_Edit.Name)) {
         if (!veraendert) return true;
         ::MessageBoxW(m_hWnd, L"Es gibt schon einen Teilnehmer mit dem Namen", L"Name doppelt", MB_OK);
         if (weiter) ::SetFocus(m_Feld.GetHwnd());
@@ -234,7 +235,11 @@ void IndividuelleAnsicht::BenenneTabelleUm(int tabelle) {
     dialog.Name = t->Name;
     dialog.Platz = RECT{x, r.top, x + 444, r.top + 52};
     if (dialog.DoModal(m_hWnd) != 1 || dialog.Name == t->Name) return;
-    dok->BenenneTabelleUm(tabelle, dialog.Name);
+    if (dok->BenenneTabelleUm(tabelle, dialog.Name)) return;
+    if (teilnehmername::Beschnitten(dialog.Name).getCount() == 0)
+        ::MessageBoxW(m_hWnd, L"Der Name muss mindest 1 Zeichen enthalten", L"Falsche Eingabe", MB_OK);
+    else
+        ::MessageBoxW(m_hWnd, L"Es gibt schon eine Tabelle mit dem Namen", L"Name doppelt", MB_OK);
 }
 
 void IndividuelleAnsicht::Logo(bool zuweisen) {
@@ -278,7 +283,7 @@ individuellbild::TabellenInhalt IndividuelleAnsicht::Inhalt() const {
 }
 
 void IndividuelleAnsicht::PositioniereTabellen() {
-    const IndividuellesTurnierDok* dok = Dok();
+    IndividuellesTurnierDok* dok = Dok();
     if (!dok || !m_hWnd) return;
     m_Zeilen.clear();
     const int sx = GetScrollPosx(), sy = GetScrollPosy();
@@ -309,6 +314,7 @@ void IndividuelleAnsicht::PositioniereTabellen() {
     }
     SIZE groesse = individuellbild::TabellenGroesse(Inhalt());
     SetClientRange(&groesse);
+    dok->MerkeTabellenGroesse(groesse);
 }
 
 long long IndividuelleAnsicht::WM_Paint(HWND hwnd) {

@@ -26,22 +26,12 @@ namespace {
 
 constexpr unsigned NotifyAuswahlBestaetigt = 9; // CBN_SELENDOK
 
-// Eine Seite zum Zeichnen: nur wenn der Name einem Teilnehmer gehört (eine Kopie, das Bild merkt sich Logos).
-Teilnehmer* Seite(const IndividuellesTurnierDok& dok, const KvStringW& name, Teilnehmer& ablage) {
-    const Teilnehmer* t = dok.FindeTeilnehmer(name);
-    if (!t) return nullptr;
-    ablage.Name = t->Name;
-    ablage.ImageListName = t->ImageListName;
-    ablage.IndexIcon = t->IndexIcon;
-    return &ablage;
-}
-
-// Was das Zeichnen eines Spiels braucht, in den Zeichensatz übertragen; die Seiten als Kopien in heim, gast.
+// Was das Zeichnen eines Spiels braucht, in den Zeichensatz übertragen; die Seiten (schon als Kopien) dazu.
 template <class Bild, class Spiel>
-void Uebertrage(Bild& bild, const Spiel& p, const IndividuellesTurnierDok& dok, Teilnehmer& heim, Teilnehmer& gast,
-                const Gdiplus::RectF& kasten, const Gdiplus::RectF& torliste, bool hover) {
-    bild.Heim = Seite(dok, p.Heim, heim);
-    bild.Gast = Seite(dok, p.Gast, gast);
+void Uebertrage(Bild& bild, const Spiel& p, Teilnehmer* heim, Teilnehmer* gast, const Gdiplus::RectF& kasten,
+                const Gdiplus::RectF& torliste, bool hover) {
+    bild.Heim = heim;
+    bild.Gast = gast;
     bild.ToreHeim = p.ToreHeim;
     bild.ToreGast = p.ToreGast;
     bild.Fertig = p.Fertig;
@@ -57,6 +47,26 @@ void Uebertrage(Bild& bild, const Spiel& p, const IndividuellesTurnierDok& dok, 
 }
 
 } // namespace
+
+Teilnehmer* IndividuellePhasenAnsicht::Seite(const KvStringW& name, Teilnehmer& ablage) {
+    const Teilnehmer* t = Dok()->FindeTeilnehmer(name);
+    if (!t) return nullptr;
+    ablage.Name = t->Name;
+    ablage.ImageListName = t->ImageListName;
+    ablage.IndexIcon = t->IndexIcon;
+    if (ablage.ImageListName.getCount()) return &ablage;
+    const std::wstring schluessel = t->Name.getData() ? t->Name.getData() : L"";
+    auto logo = m_Logos.find(schluessel);
+    if (logo == m_Logos.end()) {
+        KvStringW liste;
+        int icon = -1;
+        planbild::LogoListe(t->Name, liste, icon);
+        logo = m_Logos.emplace(schluessel, std::make_pair(liste, icon)).first;
+    }
+    ablage.ImageListName = logo->second.first;
+    ablage.IndexIcon = logo->second.second;
+    return &ablage;
+}
 
 // Was das Zeichnen an Kästen schrieb ("Tor dazu", je Tor Löschen und Zeile), prüft die Maus.
 template <class Bild> void IndividuellePhasenAnsicht::MerkeTorkaesten(Kasten& k, const Bild& bild) {
@@ -213,7 +223,9 @@ void IndividuellePhasenAnsicht::PositioniereRunde() {
         }
         m_Kaesten.push_back(k);
     }
-    SetClientRange(820, gibtRunde ? static_cast<long>(y) + 20 : 20);
+    const SIZE groesse{820, gibtRunde ? static_cast<long>(y) + 20 : 20};
+    SetClientRange(groesse.cx, groesse.cy);
+    dok->MerkeRunde(m_Runde, groesse);
 }
 
 int IndividuellePhasenAnsicht::SpielBei(float x, float y) const {
@@ -278,6 +290,7 @@ Gdiplus::RectF IndividuellePhasenAnsicht::TorZeileVon(int partie, int tor, bool 
 }
 
 void IndividuellePhasenAnsicht::DokumentGeaendert(unsigned was) {
+    if (was & aenderung::Namen) m_Logos.clear();
     if (!m_hWnd || !::IsWindow(m_hWnd) || !(was & (aenderung::Plan | aenderung::Namen | aenderung::Live))) return;
     FuelleRunden();
     PositioniereRunde();
@@ -546,20 +559,22 @@ long long IndividuellePhasenAnsicht::WM_Paint(HWND hwnd) {
     const KvRect client = GetClientRect();
     const int sx = GetScrollPosx(), sy = GetScrollPosy();
     planbild::Leinwand leinwand(dc, client, sx, sy);
-    if (dok->IstOpenligaSyncAktiv()) leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 65, m_Blinkbereich);
+    if (dok->IstOpenligaSyncAktiv()) leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 90, m_Blinkbereich);
     leinwand.SchliesseKopfAus(KopfHoehe);
     Gdiplus::Graphics& g = leinwand.G();
     for (Kasten& k : m_Kaesten) {
         Teilnehmer heim, gast;
         if (const RndPartie* p = dok->GetPartie(m_Runde, k.Partie)) {
             Partie bild;
-            Uebertrage(bild, *p, *dok, heim, gast, k.Rechteck, k.TrefferRechteck, k.TrefferAuswahl);
+            Uebertrage(bild, *p, Seite(p->Heim, heim), Seite(p->Gast, gast), k.Rechteck, k.TrefferRechteck,
+                       k.TrefferAuswahl);
             planbild::ZeichneSpiel(g, bild, sx, sy, dok->GetHalbzeit(), dok->GetSpielzeit(),
                                    individuellbild::Zustand(*p));
             MerkeTorkaesten(k, bild);
         } else if (const EHPartie* e = dok->GetEHPartie(m_Runde, k.Partie)) {
             DelPartie bild;
-            Uebertrage(bild, *e, *dok, heim, gast, k.Rechteck, k.TrefferRechteck, k.TrefferAuswahl);
+            Uebertrage(bild, *e, Seite(e->Heim, heim), Seite(e->Gast, gast), k.Rechteck, k.TrefferRechteck,
+                       k.TrefferAuswahl);
             bild.Overtime = e->Overtime;
             bild.Penalty = e->Penalty;
             for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i) bild.Drittel[i] = e->Drittel[i];

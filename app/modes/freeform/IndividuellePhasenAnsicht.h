@@ -23,9 +23,13 @@
 #include "gantrel/window/KvImageList.h"
 #include "gantrel/window/KvMenue.h"
 
+#include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 class IndividuellesTurnierDok;
+struct Teilnehmer;
 class TurnierFrame;
 
 class IndividuellePhasenAnsicht : public SpielplanAnsicht, public DokumentBeobachter, public AktiveAnsicht {
@@ -106,6 +110,8 @@ private:
     IndividuellesTurnierDok* Dok() const;
     bool SyncAktiv() const;
     template <class Bild> static void MerkeTorkaesten(Kasten& k, const Bild& bild);
+    // Eine Seite zum Zeichnen, eine Kopie in ablage; null, wenn der Name keinem Teilnehmer gehört.
+    Teilnehmer* Seite(const KvStringW& name, Teilnehmer& ablage);
     void FuelleRunden();
     void WaehleRunde(int runde);
     void NachAenderung();
@@ -146,6 +152,9 @@ private:
     int m_SuchRunde = 0, m_SuchPartie = 0;
     bool m_Hover = false;
     LiveSteuerung m_Live{ID_IND_OPENLIGA};
+    // Logos, die nur der Teilnehmerspeicher kennt, je Name einmal geholt (Liste und Icon); gilt, bis sich
+    // Namen oder Logos ändern. Das Zeichnen fragt so nicht bei jedem Bild den Speicher.
+    std::map<std::wstring, std::pair<KvStringW, int>> m_Logos;
 };
 
 // Legt den Spieltag über den Client-Bereich des Rahmens; null, wenn das Fenster nicht entsteht.

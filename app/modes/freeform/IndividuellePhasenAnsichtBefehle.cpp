@@ -27,7 +27,8 @@ std::span<const rangfolge::Folge* const> FolgenDesModus(int modus) {
     static constexpr const rangfolge::Folge* fussball[] = {&pf::IndividuellFussball[0], &pf::IndividuellFussball[1],
                                                            &pf::IndividuellFussball[2]};
     static constexpr const rangfolge::Folge* eishockey[] = {&pf::Eishockey};
-    static constexpr const rangfolge::Folge* schnitt[] = {&pf::EishockeySchnitt, &pf::EishockeySchnittLiga};
+    static constexpr const rangfolge::Folge* schnitt[] = {&pf::IndividuellEishockeySchnitt[0],
+                                                         &pf::IndividuellEishockeySchnitt[1]};
     if (modus == 0) return fussball;
     if (modus == 1) return eishockey;
     if (modus == 2) return schnitt;
@@ -152,7 +153,11 @@ void IndividuellePhasenAnsicht::BenenneRundeUm() {
     dialog.Platz = RECT{x, knopf.top, x + 444, knopf.top + 52};
     if (dialog.DoModal(m_hWnd) != 1 || dialog.Name == alt) return;
     // Der Name gilt, wenn das Dokument ihn nimmt (nicht leer, unter den Runden frei); die Wahl bleibt.
-    dok->BenenneRundeUm(m_Runde, dialog.Name);
+    if (dok->BenenneRundeUm(m_Runde, dialog.Name)) return;
+    if (teilnehmername::Beschnitten(dialog.Name).getCount() == 0)
+        Melde(L"Der Name muss mindest 1 Zeichen enthalten", L"Falsche Eingabe");
+    else
+        Melde(L"Es gibt schon eine Runde mit dem Namen", L"Name doppelt");
 }
 
 void IndividuellePhasenAnsicht::Logo(bool zuweisen) {
@@ -191,16 +196,17 @@ void IndividuellePhasenAnsicht::ZeigeTreffer() {
 // Die Farben gelten je Platz in jeder Tabelle; der Dialog zeigt die der ersten.
 void IndividuellePhasenAnsicht::BearbeiteTabellenplaetze() {
     IndividuellesTurnierDok* dok = Dok();
+    // Der Dialog auch ohne Zeilen in der ersten Tabelle: die Legende trägt dann, was gilt.
     const IndividuelleTabelle* erste = dok->GetTabelle(0);
-    if (!erste) return;
-    std::vector<Tabellenreihe> reihen(erste->Reihen.size());
+    std::vector<Tabellenreihe> reihen(erste ? erste->Reihen.size() : 0);
     for (size_t i = 0; i < reihen.size(); ++i) {
         reihen[i].Platz = static_cast<int>(i) + 1;
         reihen[i].Farbe = erste->Reihen[i].Farbe;
     }
     KvArray<TabPtzLegende> liste(20);
-    tabellenplatzart::FrageListe(m_hWnd, reihen.data(), static_cast<int>(reihen.size()), dok->GetLegende(), liste);
-    dok->SetzeTabellenplaetze(liste);
+    if (tabellenplatzart::FrageListe(m_hWnd, reihen.data(), static_cast<int>(reihen.size()), dok->GetLegende(),
+                                     liste))
+        dok->SetzeTabellenplaetze(liste);
 }
 
 void IndividuellePhasenAnsicht::WaehlePlatzierungsfolge() {

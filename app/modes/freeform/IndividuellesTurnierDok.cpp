@@ -412,9 +412,11 @@ bool IndividuellesTurnierDok::IstNameFrei(const KvStringW& name, const KvStringW
     return true;
 }
 
-// Ein zu langer Name wird gekürzt, wie jeder Satz ihn hält; Spiele und Tabellenzeilen nennen ihn dann genauso.
+// Namen sind hier so lang, wie sie kommen (ein Team der Liga mit 40 Zeichen bucht wie jedes andere); nur was
+// die Datei nicht mehr hielte, wird gekürzt, für Teilnehmer und Spiele gleich.
 KvStringW IndividuellesTurnierDok::GespeicherterName(const KvStringW& name) {
-    return teilnehmername::Beschnitten(eingaberegeln::Name(teilnehmername::Beschnitten(name)));
+    const KvStringW n = teilnehmername::Beschnitten(name);
+    return n.getCount() > DateiLeser::MaxText ? teilnehmername::Beschnitten(n.left(DateiLeser::MaxText)) : n;
 }
 
 bool IndividuellesTurnierDok::FuegeTeilnehmerHinzu(const KvStringW& name, const KvStringW& imageListName,

@@ -129,6 +129,8 @@ public:
     const KvStringW& GetEinheit() const { return m_D.Einheit; }
     const KvStringW& GetLigaPfad() const { return m_D.LigaPfad; }
     int GetAktiveRunde() const { return m_D.AktRunde; }
+    SIZE GetTabellenGroesse() const { return SIZE{m_D.TabellenBreite, m_D.TabellenHoehe}; }
+    SIZE GetRundenGroesse() const { return SIZE{m_D.RundenBreite, m_D.RundenHoehe}; }
     int GetHalbzeit() const { return m_D.Halbzeit; }
     int GetSpielzeit() const { return m_D.Spielzeit; }
 
@@ -183,6 +185,8 @@ public:
     bool WaehlePlatzierungsfolge(int folge);
 
     // ---- Teilnehmer, Tabellen, Runden (die Dialoge). Jede Operation meldet false, wenn sie nichts änderte.
+    // Kein Teilnehmer außer dem Namens ausser (genau verglichen) heißt so (beschnitten, ohne Groß/Klein).
+    bool IstNameFrei(const KvStringW& name, const KvStringW* ausser) const;
     // Ein neuer Teilnehmer; leer oder (beschnitten) schon da: false.
     bool FuegeTeilnehmerHinzu(const KvStringW& name, const KvStringW& imageListName = KvStringW(L""),
                               int indexIcon = -1);
@@ -249,9 +253,9 @@ public:
     };
 
     // Was das Programm selbst zwischen den Werten hält: bekannte Modi und Anzahlen (eine Datei, die das
-    // bricht, ist beschädigt) und eine aktive Runde, die es gibt (sonst zeigt der Leser die erste). Eine
-    // Zeile, deren Name keinen oder denselben Teilnehmer wie eine andere nennt, ist ein Stand wie jeder
-    // andere (umbenannt); die Zähler zählt der Leser neu.
+    // bricht, ist beschädigt). Eine Zeile, deren Name keinen oder denselben Teilnehmer wie eine andere nennt,
+    // und eine aktive Runde hinter den Runden sind Stände wie jeder andere (umbenannt, Runden gelöscht): die
+    // Ansicht zeigt dann die erste Runde, die Zähler zählt der Leser neu.
     bool IstStimmig() const { return IstStimmig(m_D); }
 
     // ---- Eingabe in den Ansichten (IndividuellesTurnierDokEingabe.cpp). Runde und Spiel in den Runden der
@@ -277,6 +281,11 @@ public:
     // Nur Anzeige: die Torliste eines Spiels auf- oder zugeklappt, ohne Änderungsmarke.
     bool SetzeTorlisteOffen(int runde, int partie, bool offen);
     bool IstTorlisteOffen(int runde, int partie) const;
+    // Nur Anzeige, ohne Änderungsmarke und ohne Nachricht: was die Ansichten zuletzt auslegten (die Größe der
+    // Tabellen, die gezeigte Runde und die Größe der Rundenansicht). Es steht in der Datei, und ein Öffnen
+    // zeigt wieder diese Runde.
+    void MerkeTabellenGroesse(SIZE groesse);
+    void MerkeRunde(int runde, SIZE groesse);
     // Das Logo eines Teilnehmers (leere Liste und -1: keines).
     bool SetzeLogo(const KvStringW& name, const KvStringW& liste, int icon);
     // Die besonderen Plätze (Platz ab 1) in jeder Tabelle, die Legende neu.
@@ -284,8 +293,9 @@ public:
     // Die Torschützen aller Spiele der geltenden Art, meiste Treffer zuerst.
     void ErstelleTrefferliste(KvArray<TlnTore>& liste) const;
     // Das nächste Spiel ab (runde, partie), in dem name Heim oder Gast ist (Fußball beschnitten, Eishockey
-    // ohne Leerzeichen verglichen); false und (-1, -1) ohne Treffer, false und unverändert bei einer
-    // Stelle außerhalb.
+    // ohne Leerzeichen verglichen), über leere Runden hinweg; eine Stelle hinter dem letzten Spiel einer
+    // Runde sucht ab der nächsten. false und (-1, -1) ohne Treffer, false und unverändert bei einer
+    // negativen Stelle oder einer Runde hinter den Runden.
     bool FindeNaechstePartieVon(const KvStringW& name, int& runde, int& partie) const;
     // Kopien der Teilnehmer und Tabellen mit den laufenden, zählenden Spielen wie fertig gebucht und danach
     // geordnet; das Dokument bleibt, wie es ist.
@@ -321,6 +331,8 @@ protected:
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
     void ZaehleNachLesen() override;
     void NachDemOeffnen() override;
+    // Diese Art kannte nie eine andere Version, die sie nicht mehr liest.
+    const wchar_t* GetVersionsText() const override { return L"Diese Dateiversion wird nicht unterstützt"; }
 
 private:
     KvArray<Trefferliste>* Torliste(int runde, int partie) override;
@@ -354,8 +366,7 @@ private:
     RndPartie* Fussballspiel(int runde, int partie);
     EHPartie* Eishockeyspiel(int runde, int partie);
     Teilnehmer* TeilnehmerVon(const KvStringW& name);
-    bool IstNameFrei(const KvStringW& name, const KvStringW* ausser) const;
-    // Ein Name, wie jeder Satz ihn hält: beschnitten und auf die gespeicherte Länge gekürzt.
+    // Ein Name, wie jeder Satz ihn hält: beschnitten, ohne Grenze außer der des Dateitexts.
     static KvStringW GespeicherterName(const KvStringW& name);
     void OrdneFussball(IndividuelleTabelle& t);
     void OrdneEishockey(IndividuelleTabelle& t);
@@ -363,7 +374,6 @@ private:
     static DateiLeser::Ergebnis Lese(DateiLeser& l, Daten& d);
     static bool IstStimmig(const Daten& d);
     static bool IstLesbar(const Daten& d);
-    static int AnzahlRundenDerArt(const Daten& d);
     // Ordnen über eine gegebene Teilnehmerliste (das Dokument oder Kopien).
     void OrdneFussball(IndividuelleTabelle& t, std::vector<Teilnehmer>& tln) const;
     void OrdneEishockey(IndividuelleTabelle& t, std::vector<Teilnehmer>& tln) const;

@@ -2,8 +2,8 @@
 // "Version 1.0.0.0" hat die vier Overtime- und Penaltypunkte noch nicht, sie bleiben 0.
 //
 // Der Leser glaubt keiner Zahl der Datei: Listen haben Obergrenzen und müssen in den Rest der Datei passen,
-// Tabellenzeilen nennen Teilnehmer, keinen zweimal, und eine Datei, die früher endet oder danach
-// weitergeht, ist beschädigt.
+// und eine Datei, die früher endet oder danach weitergeht, ist beschädigt. Was das Programm selbst schreibt
+// (Zeilen ohne oder mit doppeltem Teilnehmer, eine aktive Runde hinter den Runden), öffnet es wieder.
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
 
 #include "app/shell/kinds/TurnierDateiTeile.h"
@@ -204,13 +204,7 @@ bool IndividuellesTurnierDok::IstLesbar(const Daten& d) {
 }
 
 bool IndividuellesTurnierDok::IstStimmig(const Daten& d) {
-    if (!IstLesbar(d)) return false;
-    return d.AktRunde == 0 || d.AktRunde < AnzahlRundenDerArt(d);
-}
-
-int IndividuellesTurnierDok::AnzahlRundenDerArt(const Daten& d) {
-    return static_cast<int>(RundenArtVon(d.TabellenModus, d.Folge) == RundenArt::Eishockey ? d.EHRunden.size()
-                                                                                            : d.Runden.size());
+    return IstLesbar(d);
 }
 
 void IndividuellesTurnierDok::ZaehleNachLesen() {
@@ -221,6 +215,4 @@ void IndividuellesTurnierDok::ZaehleNachLesen() {
     for (const IndividuelleEHRnd& r : m_D.EHRunden)
         for (const EHPartie& p : r.Partien)
             if (p.Fertig) Buche(p, 1);
-    // Eine Runde, die es nicht mehr gibt: gezeigt wird die erste.
-    if (m_D.AktRunde >= AnzahlRundenDerArt(m_D)) m_D.AktRunde = 0;
 }

@@ -128,7 +128,20 @@ bool IndividuellesTurnierDok::SetzeLogo(const KvStringW& name, const KvStringW& 
     return SetzeLogoVon(TeilnehmerVon(name), liste, icon);
 }
 
-bool IndividuellesTurnierDok::SetzeTabellenplaetze(const KvArray<TabPtzLegende>& liste) {
+void IndividuellesTurnierDok::MerkeTabellenGroesse(SIZE groesse) {
+    m_D.TabellenBreite = groesse.cx;
+    m_D.TabellenHoehe = groesse.cy;
+}
+
+void IndividuellesTurnierDok::MerkeRunde(int runde, SIZE groesse) {
+    if (runde >= 0) m_D.AktRunde = runde;
+    m_D.RundenBreite = groesse.cx;
+    m_D.RundenHoehe = groesse.cy;
+}
+
+bool IndividuellesTurnierDok::SetzeTabellenplaetze(const KvArray<TabPtzLegende>& neueListe) {
+    // Eine Kopie: die Liste darf die eigene Legende sein, die hier erst geleert wird.
+    const KvArray<TabPtzLegende> liste = neueListe;
     for (IndividuelleTabelle& t : m_D.Tabellen)
         for (InvidTabellenreihe& r : t.Reihen) r.Farbe = -1;
     m_D.Legende.DeleteAllElemente();
@@ -160,9 +173,8 @@ void IndividuellesTurnierDok::ErstelleTrefferliste(KvArray<TlnTore>& liste) cons
 
 bool IndividuellesTurnierDok::FindeNaechstePartieVon(const KvStringW& name, int& runde, int& partie) const {
     auto suche = [&](const auto& runden, auto vergleich) {
-        if (runde < 0 || runde >= static_cast<int>(runden.size()) || partie < 0 ||
-            partie >= static_cast<int>(runden[static_cast<size_t>(runde)].Partien.size()))
-            return false;
+        // Hinter dem letzten Spiel einer Runde, auch einer leeren, geht es mit der nächsten weiter.
+        if (runde < 0 || runde > static_cast<int>(runden.size()) || partie < 0) return false;
         const KvStringW gesucht = vergleich(name);
         for (size_t r = static_cast<size_t>(runde); r < runden.size(); ++r)
             for (size_t m = r == static_cast<size_t>(runde) ? static_cast<size_t>(partie) : 0;

@@ -33,8 +33,9 @@ std::vector<std::wstring_view> Felder(std::wstring_view zeile) {
     return felder;
 }
 
+// Ungekürzt: die Spiele nennen ihre Teilnehmer mit dem ganzen Namen.
 KvStringW Name(std::wstring_view feld) {
-    return eingaberegeln::Name(OhneKommas(Trimme(feld, L" ,")));
+    return OhneKommas(Trimme(feld, L" ,"));
 }
 
 // "h:g": h vor dem ersten Doppelpunkt, g die Zahl dahinter ("2:1:0" ist 2:1). false, wenn eine Seite leer ist.
@@ -50,25 +51,33 @@ bool Stand(std::wstring_view feld, int& heim, int& gast) {
     return true;
 }
 
-bool Anstoss(std::wstring_view datum, std::wstring_view zeit, tm& anstoss) {
+// Der Teil nr (ab 0) von text zwischen den Trennzeichen; leer, wenn es ihn nicht gibt.
+std::wstring_view Teil(std::wstring_view text, wchar_t trenner, int nr) {
+    for (; nr > 0; --nr) {
+        const size_t stelle = text.find(trenner);
+        if (stelle == std::wstring_view::npos) return {};
+        text.remove_prefix(stelle + 1);
+    }
+    return text.substr(0, text.find(trenner));
+}
+
+// "TT.MM.JJJJ" und "hh:mm"; ein fehlender Teil ist 0 (das Spiel findet sich dann nicht, die Zeilen danach
+// zählen weiter).
+void Anstoss(std::wstring_view datum, std::wstring_view zeit, tm& anstoss) {
     const std::wstring_view d = Trimme(datum, L" ,");
-    const size_t p1 = d.find(L'.');
-    const size_t p2 = p1 == std::wstring_view::npos ? p1 : d.find(L'.', p1 + 1);
     const std::wstring_view z = Trimme(zeit, L" ,");
-    const size_t dp = z.find(L':');
-    if (p2 == std::wstring_view::npos || dp == std::wstring_view::npos) return false;
     anstoss = tm{};
-    anstoss.tm_mday = Zahl(d.substr(0, p1));
-    anstoss.tm_mon = Zahl(d.substr(p1 + 1, p2 - p1 - 1));
-    anstoss.tm_year = Zahl(d.substr(p2 + 1));
-    anstoss.tm_hour = Zahl(z.substr(0, dp));
-    anstoss.tm_min = Zahl(z.substr(dp + 1));
-    return true;
+    anstoss.tm_mday = Zahl(Teil(d, L'.', 0));
+    anstoss.tm_mon = Zahl(Teil(d, L'.', 1));
+    anstoss.tm_year = Zahl(Teil(d, L'.', 2));
+    anstoss.tm_hour = Zahl(Teil(z, L':', 0));
+    anstoss.tm_min = Zahl(Teil(z, L':', 1));
 }
 
 bool LeseFussball(std::wstring_view zeile, Ergebniszeile& e) {
     const std::vector<std::wstring_view> f = Felder(zeile);
-    if (f.size() < 5 || !Anstoss(f[0], f[1], e.Anstoss)) return false;
+    if (f.size() < 5) return false;
+    Anstoss(f[0], f[1], e.Anstoss);
     e.Heim = Name(f[2]);
     e.Gast = Name(f[3]);
     return e.Heim.getCount() && e.Gast.getCount() && Stand(f[4], e.ToreHeim, e.ToreGast);
@@ -77,7 +86,8 @@ bool LeseFussball(std::wstring_view zeile, Ergebniszeile& e) {
 // Eine Zeile, der ein Feld fehlt, bucht nichts (kein 0:0).
 bool LeseEishockey(std::wstring_view zeile, Ergebniszeile& e) {
     const std::vector<std::wstring_view> f = Felder(zeile);
-    if (f.size() < 10 || !Anstoss(f[0], f[1], e.Anstoss)) return false;
+    if (f.size() < 10) return false;
+    Anstoss(f[0], f[1], e.Anstoss);
     e.Heim = Name(f[2]);
     e.Gast = Name(f[3]);
     for (int d = 0; d < 3; ++d)
@@ -111,16 +121,26 @@ bool IndividuellesTurnierDok::ImportiereErgebnisse(const wchar_t* pfad) {
     if (art == RundenArt::Keine) return false;
     const bool fussball = art == RundenArt::Fussball;
     Import<Ergebniszeile> imp;
+    // Zeilen mit einem Stand, den der Ergebnisdialog nicht annähme: sie buchen nichts, das Lesen geht weiter,
+    // und am Ende wird es einmal gesagt.
+    KvStringW uebergangen;
     imp.Lies = [&](Leser& l, std::vector<Ergebniszeile>& saetze) {
         Ergebniszeile e;
         const bool gelesen = fussball ? LeseFussball(l.Text(), e) : LeseEishockey(l.Text(), e);
         // Im Fußball endet die Datei an einer Zeile ohne Namen oder Stand (etwa einer Überschrift).
         if (!gelesen && fussball) return l.Beende();
+        bool bucht = gelesen;
         if (gelesen) {
-            KvStringW grund = eingaberegeln::Seiten(FindeTeilnehmer(e.Heim), FindeTeilnehmer(e.Gast));
-            if (!grund.getCount()) grund = eingaberegeln::Stand(e.ToreHeim, e.ToreGast);
+            const KvStringW grund = eingaberegeln::Seiten(FindeTeilnehmer(e.Heim), FindeTeilnehmer(e.Gast));
             if (grund.getCount()) return l.Falsch(grund.getData());
-            FindePartie(0, e.Heim, e.Gast, true, e.Anstoss, e.Runde, e.Partie);
+            const KvStringW stand = eingaberegeln::Stand(e.ToreHeim, e.ToreGast);
+            bucht = stand.getCount() == 0;
+            if (!bucht) {
+                KvStringW zeile;
+                zeile.Format(L"Zeile %d: %s\n", l.Nummer(), stand.getData());
+                uebergangen = uebergangen + zeile;
+            }
+            if (bucht) FindePartie(0, e.Heim, e.Gast, true, e.Anstoss, e.Runde, e.Partie);
         }
         if (const Zeile* treffer = l.Folgende(); treffer && Enthaelt(treffer->Text, L"Treffer")) {
             l.Nimm();
@@ -150,7 +170,11 @@ bool IndividuellesTurnierDok::ImportiereErgebnisse(const wchar_t* pfad) {
         return true;
     };
     // Nur eine echte Byte-Order-Mark fällt weg, sonst fehlte der ersten Zeile ihr erstes Zeichen.
-    return Importiere(pfad, {MaxImport, false, true}, imp);
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    const bool ok = Importiere(pfad, {MaxImport, false, true}, imp);
+    if (ok && !lebt.expired() && uebergangen.getCount())
+        Melde(uebergangen + L"Diese Zeilen wurden nicht gebucht.", L"Import", MB_OK | MB_ICONWARNING);
+    return ok;
 }
 
 void IndividuellesTurnierDok::BucheZeile(const Ergebniszeile& e, bool fussball) {

@@ -7,6 +7,7 @@
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
 
 #include "app/openliga/LigaFrage.h"
+#include "app/openliga/LiveStart.h"
 #include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaSpieltag.h"
 #include "app/shell/kinds/ModusEinstellungen.h"
@@ -400,46 +401,36 @@ bool IndividuellesTurnierDok::GleicheMitOpenligaAb(const SYSTEMTIME& jetzt) {
 }
 
 bool IndividuellesTurnierDok::StarteOpenligaSync(const SYSTEMTIME& jetzt) {
-    TurnierUmgebung* u = GetUmgebung();
-    if (!u) return false;
+    if (!GetUmgebung()) return false;
     BeendeOpenligaSync();
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    const KvStringW pfadVorher = m_D.LigaPfad;
-    if (!ligafrage::WaehleLiga(GetUmgebung(), m_D.LigaPfad, m_OpenligaGruppen, true, Frage()))
-        return false;
-    bool geaendert = !(pfadVorher == m_D.LigaPfad);
-    OpenligaDurchgang durchgang;
-    const auto markiere = [&](unsigned was) {
-        if (!geaendert) return Benachrichtige(was);
-        SortiereTabellen();
-        Geaendert(was | aenderung::Plan | aenderung::Tabelle | aenderung::Namen);
+    LiveStart start;
+    start.liga = &m_D.LigaPfad;
+    start.waehleLiga = [this] {
+        return ligafrage::WaehleLiga(GetUmgebung(), m_D.LigaPfad, m_OpenligaGruppen, true, Frage());
     };
-    const auto nichtAn = [&]() {
-        if (lebt.expired()) return false;
-        if (geaendert) markiere(0);
-        return LiveNichtAn(durchgang);
+    start.holeGruppen = [this] { openligaspieltag::HoleLigaGruppen(*this, m_D.LigaPfad, false, m_OpenligaGruppen); };
+    start.gruppenZuerst = true;
+    start.pruefeTeams = [this](int& fehlend) {
+        // Eine Liga ohne Gruppen hat nichts abzugleichen: kein Start, und keine Teams zu nennen.
+        return m_OpenligaGruppen.GetAnzahlElemente() == 0 || PruefeOpenligaTeilnehmer(m_D.LigaPfad, &fehlend);
     };
-    openligaspieltag::HoleLigaGruppen(*this, m_D.LigaPfad, false, m_OpenligaGruppen);
-    if (lebt.expired()) return false;
-    if (m_OpenligaGruppen.GetAnzahlElemente() == 0) return nichtAn();
-    int fehlend = 0;
-    const bool passt = PruefeOpenligaTeilnehmer(m_D.LigaPfad, &fehlend);
-    if (lebt.expired()) return false;
-    if (durchgang.HatMeldung()) return nichtAn();
-    if (!passt) {
-        nichtAn();
-        if (!lebt.expired()) Melde(openligaspieltag::AbweichungsText(fehlend, m_Abweichungen), L"Spielplan", MB_OK);
-        return false;
-    }
-    m_AenderungsZeiten.assign(static_cast<size_t>(GetAnzahlAktuelleRunden()), tm{});
-    if (!GleicheAb(jetzt, geaendert) || durchgang.Gescheitert()) return nichtAn();
-    // Die Runden wie bei "Check Runden", im selben Durchgang.
-    if (!AktualisiereRunden(geaendert)) return false;
-    bool laufend = false;
-    SetzeLaufmarken(jetzt, laufend);
-    if (!SchalteLiveEin(durchgang)) return false;
-    markiere(aenderung::Live | aenderung::Plan);
-    return true;
+    start.fremde = &m_Abweichungen;
+    start.abgleich = [&](bool& geaendert) {
+        if (m_OpenligaGruppen.GetAnzahlElemente() == 0) return false;
+        m_AenderungsZeiten.assign(static_cast<size_t>(GetAnzahlAktuelleRunden()), tm{});
+        const OpenligaDurchgang* durchgang = OpenligaDurchgang::Aktuell();
+        return GleicheAb(jetzt, geaendert) && !(durchgang && durchgang->Gescheitert());
+    };
+    // Die Runden wie bei "Check Runden", im selben Durchgang; die Laufmarken stehen nicht in der Datei.
+    start.danach = [&](bool& geaendert) {
+        if (!AktualisiereRunden(geaendert)) return false;
+        bool laufend = false;
+        SetzeLaufmarken(jetzt, laufend);
+        return true;
+    };
+    start.ordne = [this] { SortiereTabellen(); };
+    start.nichtAnWas = start.anWas = aenderung::Plan | aenderung::Tabelle | aenderung::Namen;
+    return StarteLive(start);
 }
 
 void IndividuellesTurnierDok::BeendeOpenligaSync() { SchalteLiveAus(); }

@@ -218,7 +218,7 @@ bool TurnierDokument::BeendeOeffnen(const wchar_t* pfad, DateiLeser::Ergebnis er
     }
     case DateiLeser::FalscheVersion:
         SchliesseDatei();
-        Melde(L"Diese Dateiversion wird nicht mehr unterstützt", L"Falsche Version", MB_OK | MB_ICONINFORMATION);
+        Melde(GetVersionsText(), L"Falsche Version", MB_OK | MB_ICONINFORMATION);
         return false;
     case DateiLeser::KeinSpeicher:
         SchliesseDatei();

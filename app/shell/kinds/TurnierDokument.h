@@ -127,6 +127,8 @@ protected:
     virtual void NachDemOeffnen() {}
     // Was das Öffnen sagt, wenn der Speicher nicht reicht; eine Art mit eigenem Wortlaut sagt ihn hier.
     virtual void MeldeKeinSpeicherBeimOeffnen();
+    // Was das Öffnen einer Datei mit fremder Version sagt (Titel "Falsche Version").
+    virtual const wchar_t* GetVersionsText() const { return L"Diese Dateiversion wird nicht mehr unterstützt"; }
 
     // Das Ende einer Operation, die etwas geändert hat: einmal geändert markieren, dann die Beobachter
     // benachrichtigen (was: Bits aus aenderung).

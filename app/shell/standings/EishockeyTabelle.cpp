@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <new>
 #include <set>
 #include <utility>
@@ -107,12 +108,12 @@ namespace {
 // Ordnet die n Zeilen mit folge nach den gegebenen Duellen (Indizes in das Feld).
 void OrdneMitDuellen(const rangfolge::Folge& folge, Tabellenreihe* reihen, int n, const Teilnehmer* feld,
                      int anzahl, std::span<const rangfolge::Spiel> duelle) {
-    std::vector<int> jePaar(static_cast<size_t>(anzahl) * anzahl, 0);
+    // Gezählt wird nur für Paare, die sich trafen: die Zahl der Teilnehmer gibt eine Datei vor.
+    std::map<std::pair<int, int>, int> jePaar;
     int maxDuelle = 1;
     for (const rangfolge::Spiel& s : duelle) {
         if (s.heim < 0 || s.gast < 0 || s.heim >= anzahl || s.gast >= anzahl) continue;
-        int& zahl = jePaar[static_cast<size_t>(std::min(s.heim, s.gast)) * anzahl + std::max(s.heim, s.gast)];
-        maxDuelle = std::max(maxDuelle, ++zahl);
+        maxDuelle = std::max(maxDuelle, ++jePaar[std::minmax(s.heim, s.gast)]);
     }
     using platzierungsfolgen::EisSpalten;
     std::vector<long long> werte(static_cast<size_t>(anzahl) * EisSpalten);
@@ -138,7 +139,8 @@ void OrdneMitDuellen(const rangfolge::Folge& folge, Tabellenreihe* reihen, int n
 
 void OrdneDuelle(Tabellenreihe* reihen, int n, const Teilnehmer* feld, int anzahl,
                  std::span<const rangfolge::Spiel> duelle, int typ, int wahl) {
-    const rangfolge::Folge* folge = FolgeZu(typ, wahl);
+    const rangfolge::Folge* folge = typ == 1 ? &platzierungsfolgen::IndividuellEishockeySchnitt[wahl == 1 ? 1 : 0]
+                                             : FolgeZu(typ, wahl);
     if (!folge || !reihen || n <= 0 || !feld || anzahl <= 0) return;
     OrdneMitDuellen(*folge, reihen, n, feld, anzahl, duelle);
 }

@@ -60,7 +60,8 @@ bool NimmZurueck(DelPartie& p, const Wertung& w, bool zaehlt);
 // Ein fertiges Spiel als Duell des direkten Vergleichs (heim, gast: Indizes in das Feld) mit den Punkten, die
 // es jeder Seite gab; false für ein offenes Spiel und ein Remis ohne Penaltyschießen.
 bool AlsDuell(const DelPartie& p, const Wertung& w, int heim, int gast, rangfolge::Spiel& s);
-// Ordnet wie Ordne, mit den Duellen, die die Art selbst ausgewählt hat (jedes zählt).
+// Ordnet wie Ordne, mit den Duellen, die die Art selbst ausgewählt hat (jedes zählt); Punkte je Spiel
+// nummerieren mit den Folgen des individuellen Plans (ohne Spiel der Schnitt 0).
 void OrdneDuelle(Tabellenreihe* reihen, int n, const Teilnehmer* feld, int anzahl,
                  std::span<const rangfolge::Spiel> duelle, int typ, int wahl);
 

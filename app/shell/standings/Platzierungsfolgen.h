@@ -97,6 +97,15 @@ inline constexpr Schluessel Individuell1[] = {Punkte,        DirektDifferenz, Di
                                               AuswaertsTore, Siege,           {Art::Wert, 0}};
 inline constexpr Schluessel Individuell1Platz[] = {Punkte, DirektDifferenz, Differenz, ToreFuer};
 
+// Individueller Plan, Eishockey mit Punkten je Spiel: sortiert wie oben, beim Nummerieren zählt eine Zeile
+// ohne Spiel mit dem Schnitt 0 und bekommt so ihren eigenen Platz unter den anderen.
+inline constexpr Schluessel EisSchnittNull{Art::SchnittNull, 1};
+inline constexpr Schluessel IndividuellEishockeySchnittPlatz[] = {
+    EisSchnittNull, EisDifferenz, EisTore, {Art::DirektWertung}, DirektDifferenz, {Art::DirektTore}};
+inline constexpr Schluessel IndividuellEishockeySchnittAuswaertsPlatz[] = {
+    EisSchnittNull, EisDifferenz, EisTore, {Art::DirektWertung}, DirektDifferenz, {Art::DirektTore},
+    DirektAuswaerts};
+
 } // namespace schluessel
 
 // Die Spalten der vorab gerechneten Werte der Eishockey-Folgen.
@@ -145,6 +154,12 @@ inline constexpr Folge EishockeySchnitt{L"Ø | Delta Tore | Tore+ | direkte Verg
 inline constexpr Folge EishockeySchnittLiga{
     L"Ø | Delta Tore | Tore+ | direkte Vergleich | Auswaertstore direkter Vergleich",
     schluessel::EishockeySchnittAuswaerts, schluessel::EishockeySchnittAuswaerts};
+// Individueller Plan, Eishockey mit Punkten je Spiel, Folge 0 und 1: Texte und Sortieren wie die Liga.
+inline constexpr Folge IndividuellEishockeySchnitt[] = {
+    {EishockeySchnitt.text, schluessel::EishockeySchnitt, schluessel::IndividuellEishockeySchnittPlatz},
+    {EishockeySchnittLiga.text, schluessel::EishockeySchnittAuswaerts,
+     schluessel::IndividuellEishockeySchnittAuswaertsPlatz},
+};
 // Eishockey-Gruppen mit Punkten je Spiel, Wahl 1: zuletzt die eigenen Tore als Gast in den Duellen der beiden.
 inline constexpr Folge EishockeySchnittGruppe{
     L"Ø | Delta Tore | Tore+ | direkte Vergleich | Auswaertstore dirketer Vergleich",

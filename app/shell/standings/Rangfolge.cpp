@@ -4,6 +4,7 @@
 
 #include <cwchar>
 #include <map>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -23,7 +24,6 @@ public:
         const int n = g.anzahl > 0 ? g.anzahl : 0;
         m_AuswaertsTore.assign(n, 0);
         m_AuswaertsSiege.assign(n, 0);
-        if (g.maxDuelle > 0) m_Duelle.assign(static_cast<size_t>(n) * n * g.maxDuelle, -1);
         for (size_t k = 0; k < g.spiele.size(); ++k) {
             const Spiel& s = g.spiele[k];
             const bool gast = s.gast >= 0 && s.gast < n;
@@ -32,12 +32,8 @@ public:
                 if (s.toreGast > s.toreHeim) ++m_AuswaertsSiege[s.gast];
             }
             if (!gast || s.heim < 0 || s.heim >= n || g.maxDuelle <= 0) continue;
-            int* duell = Duelle(s.heim, s.gast);
-            for (int d = 0; d < g.maxDuelle; ++d)
-                if (duell[d] < 0) {
-                    duell[d] = static_cast<int>(k);
-                    break;
-                }
+            std::vector<int>& duelle = m_Duelle[Paar(s.heim, s.gast)];
+            if (duelle.size() < static_cast<size_t>(g.maxDuelle)) duelle.push_back(static_cast<int>(k));
         }
     }
 
@@ -61,14 +57,19 @@ public:
             const long long wb = Wert(b, s.index);
             return wa == Fehlt || wb == Fehlt ? 0 : Vorzeichen(wa - wb);
         }
+        case Art::SchnittNull: {
+            const long long wa = Wert(a, s.index);
+            const long long wb = Wert(b, s.index);
+            return Vorzeichen((wa == Fehlt ? 0 : wa) - (wb == Fehlt ? 0 : wb));
+        }
         case Art::AuswaertsTore:
             return Vorzeichen(Feld(m_AuswaertsTore, a) - Feld(m_AuswaertsTore, b));
         case Art::AuswaertsSiege:
             return Vorzeichen(Feld(m_AuswaertsSiege, a) - Feld(m_AuswaertsSiege, b));
         case Art::OhneDuell: {
-            const int* d = DuelleVon(a, b);
-            for (int k = 0; d && k < m_G.maxDuelle && d[k] >= 0; ++k)
-                if (m_G.spiele[d[k]].fertig) return 0;
+            if (const std::vector<int>* d = DuelleVon(a, b))
+                for (int k : *d)
+                    if (m_G.spiele[k].fertig) return 0;
             return 1;
         }
         case Art::Name: {
@@ -116,27 +117,29 @@ private:
         const size_t stelle = static_cast<size_t>(i) * m_G.spalten + spalte;
         return stelle < m_G.werte.size() ? m_G.werte[stelle] : 0;
     }
-    int* Duelle(int i, int j) {
+    static unsigned long long Paar(int i, int j) {
         if (i > j) std::swap(i, j);
-        return &m_Duelle[(static_cast<size_t>(i) * m_G.anzahl + j) * m_G.maxDuelle];
+        return static_cast<unsigned long long>(i) << 32 | static_cast<unsigned>(j);
     }
-    const int* DuelleVon(const Teilnehmer* a, const Teilnehmer* b) const {
-        int i = Index(a);
-        int j = Index(b);
-        if (i < 0 || j < 0 || m_Duelle.empty()) return nullptr;
-        if (i > j) std::swap(i, j);
-        return &m_Duelle[(static_cast<size_t>(i) * m_G.anzahl + j) * m_G.maxDuelle];
+    // Die Duelle der beiden; null, wenn sie sich nie trafen.
+    const std::vector<int>* DuelleVon(const Teilnehmer* a, const Teilnehmer* b) const {
+        const int i = Index(a);
+        const int j = Index(b);
+        if (i < 0 || j < 0) return nullptr;
+        const auto paar = m_Duelle.find(Paar(i, j));
+        return paar == m_Duelle.end() ? nullptr : &paar->second;
     }
 
     // Die Schlüssel des direkten Vergleichs über die Duelle, mit den Toren, die die Spiele gerade halten.
     int Direkt(Art art, const Teilnehmer* a, const Teilnehmer* b) const {
-        const int* duelle = DuelleVon(a, b);
+        const std::vector<int>* duelle = DuelleVon(a, b);
+        if (!duelle) return 0;
         const int ia = Index(a);
         const int ib = Index(b);
         long long wertA = 0;
         long long wertB = 0;
-        for (int d = 0; duelle && d < m_G.maxDuelle && duelle[d] >= 0; ++d) {
-            const Spiel& s = m_G.spiele[duelle[d]];
+        for (int d : *duelle) {
+            const Spiel& s = m_G.spiele[d];
             const int toreA = s.heim == ia ? s.toreHeim : s.toreGast;
             const int toreB = s.heim == ib ? s.toreHeim : s.toreGast;
             switch (art) {
@@ -169,7 +172,9 @@ private:
     const Grundlage& m_G;
     std::vector<long long> m_AuswaertsTore;
     std::vector<long long> m_AuswaertsSiege;
-    std::vector<int> m_Duelle; // je Paar (i < j) die Stellen seiner Duelle in den Spielen, -1 keins
+    // Nur die Paare, die sich trafen, mit den Stellen ihrer Duelle in den Spielen: ein Feld für jedes denkbare
+    // Paar wüchse mit dem Quadrat der Teilnehmer, und eine Datei gibt deren Zahl vor.
+    std::unordered_map<unsigned long long, std::vector<int>> m_Duelle;
 };
 
 } // namespace

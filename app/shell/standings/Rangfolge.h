@@ -30,6 +30,7 @@ enum class Art : unsigned char {
                      // dann keiner der folgenden Schlüssel mehr: die beiden teilen sich den Platz
     SchnittBleibt,   // Spalte index der Werte; fehlt einem der beiden der Wert, bleiben beide, wo sie sind,
                      // kein folgender Schlüssel zählt, und beim Nummerieren teilen sie sich den Platz
+    SchnittNull,     // Spalte index der Werte; ohne Wert zählt 0 (nummeriert wie jeder andere Schlüssel)
     OhneDuell,       // nur zum Nummerieren: vorn, wenn die beiden kein fertiges Duell hatten
     Name,            // Name in UTF-16-Codeeinheiten, der kleinere vorn
 };

@@ -201,7 +201,7 @@ public:
     std::vector<std::string> Schrittarten() const override {
         return {"Spiel anlegen", "Ergebnis",        "Zurücknehmen", "Umbenennen", "Seiten tauschen",
                 "Teilnehmer",    "Platzierung",     "Punkte",       "Runde",      "Spiel löschen",
-                "In Tabelle",    "Import Ergebnisse"};
+                "In Tabelle",    "Import Ergebnisse", "Plätze", "Auslage", "Langer Name"};
     }
 
     std::string Tue(int art, std::mt19937& z) override {
@@ -277,6 +277,33 @@ public:
                       << L':' << Wuerfel(z, 0, 3) << L"\r\n";
             const std::wstring text = t.str();
             s << kvtest::Utf8(text) << "-> " << d.ImportiereErgebnisse(ImportDatei(L"frei.csv", text).c_str());
+            break;
+        }
+        case 12: {
+            // Auch Plätze hinter den Zeilen; ab und zu die eigene Legende noch einmal.
+            if (Wuerfel(z, 0, 3) == 0) {
+                s << "eigene Legende -> " << d.SetzeTabellenplaetze(d.GetLegende());
+                break;
+            }
+            KvArray<TabPtzLegende> liste(20);
+            for (int k = Wuerfel(z, 0, 2); k > 0; --k)
+                liste.AddElement({Wuerfel(z, 1, 7), KvStringW(k == 1 ? L"Meister" : L"Abstieg"),
+                                  Wuerfel(z, 0, 1) ? 0x0000FF : 0x00FF00});
+            s << liste.GetAnzahlElemente() << " Plätze -> " << d.SetzeTabellenplaetze(liste);
+            break;
+        }
+        case 13: {
+            // Was die Ansichten auslegen, auch eine Runde hinter den Runden.
+            const int gezeigt = Wuerfel(z, 0, runden + 1);
+            d.MerkeRunde(gezeigt, SIZE{820, Wuerfel(z, 20, 900)});
+            d.MerkeTabellenGroesse(SIZE{630, Wuerfel(z, 65, 900)});
+            s << "Runde " << gezeigt;
+            break;
+        }
+        case 14: {
+            const KvStringW alt(Name(z).c_str());
+            const std::wstring neu = std::wstring(40, L'L') + std::to_wstring(Wuerfel(z, 0, 9));
+            s << U8(alt) << " -> lang -> " << d.BenenneTeilnehmerUm(alt, KvStringW(neu.c_str()));
             break;
         }
         }

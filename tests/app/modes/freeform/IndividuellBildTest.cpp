@@ -90,6 +90,35 @@ TEST(IndividuellBild, LageDerTabellen) {
     EXPECT_EQ(individuellbild::LegeTabellenAus({0, 0}).Titel, (std::vector<int>{5, 95}));
 }
 
+// Die Größe des Inhalts folgt der Auslage der Ansicht (erste Zeile bei 65, je Tabelle 90 dazu): ohne
+// Tabellen 65, Tabellen mit 2, 0 und 1 Zeilen 485, je Legendeneintrag 30 mehr; die Breite nach Modus.
+TEST(IndividuellBild, GroesseDerTabellen) {
+    struct Fall {
+        int modus;
+        std::vector<int> reihen;
+        int legende;
+        SIZE groesse;
+    };
+    const Fall faelle[] = {{0, {}, 0, {630, 65}},         {1, {}, 2, {780, 65 + 60}},
+                           {2, {2, 0, 1}, 0, {840, 485}}, {0, {2, 0, 1}, 3, {630, 485 + 90}}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.groesse.cy);
+        std::vector<IndividuelleTabelle> tabellen(f.reihen.size());
+        individuellbild::TabellenInhalt inhalt;
+        inhalt.Modus = f.modus;
+        for (size_t t = 0; t < tabellen.size(); ++t) {
+            tabellen[t].Reihen.resize(static_cast<size_t>(f.reihen[t]));
+            inhalt.Tabellen.push_back(&tabellen[t]);
+        }
+        KvArray<TabPtzLegende> legende(20);
+        for (int i = 0; i < f.legende; ++i) legende.AddElement(TabPtzLegende{i + 1, KvStringW(L"P"), 255});
+        inhalt.Legende = &legende;
+        const SIZE g = individuellbild::TabellenGroesse(inhalt);
+        EXPECT_EQ(g.cx, f.groesse.cx);
+        EXPECT_EQ(g.cy, f.groesse.cy);
+    }
+}
+
 // Stand und Statuszeile: Fußball "%d  :  %d" mit "Ende durch Los/Entscheidung" (ein Leerzeichen nach dem
 // Anstoß) und "Ende", "läuft", "offen" (zwei); Eishockey mit Dritteln, Overtime- und Penaltypaar.
 TEST(IndividuellBild, StandUndZustand) {
@@ -213,7 +242,7 @@ TEST(IndividuellBild, TabellenBild) {
     inhalt.Legende = &legende;
     const SIZE groesse = individuellbild::TabellenGroesse(inhalt);
     EXPECT_EQ(groesse.cx, 630);
-    EXPECT_EQ(groesse.cy, 395 + 30);
+    EXPECT_EQ(groesse.cy, 65 + 4 * 50 + 2 * 90 + 30);
 
     for (const int modus : {0, 3}) {
         SCOPED_TRACE(modus);

@@ -162,11 +162,24 @@ TEST_F(IndividuellDialoge, RundenUndTabellen) {
         Waehle(d, IDC_IND_LISTE, L"R3");
         kvtest::Druecke(d, IDC_IND_LOESCHEN);
         EXPECT_EQ(Eintraege(d, IDC_IND_LISTE), (std::vector<std::wstring>{L"R1"}));
+        // Das Namensfeld bekommt den Fokus: alle vier Knöpfe sind gesperrt, bis ein Text kommt.
+        Waehle(d, IDC_IND_LISTE, L"R1");
+        ::SetFocus(::GetDlgItem(d, IDC_IND_NAME));
+        for (const int id : {IDC_IND_ANLEGEN, IDC_IND_AENDERN, IDC_IND_LOESCHEN, IDC_IND_INSERT})
+            EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(d, id))) << id;
+        // "Insert" mit leerem Text beendet ein offenes Umbenennen: R9 ist danach eine neue Runde.
+        Waehle(d, IDC_IND_LISTE, L"R1");
+        kvtest::Druecke(d, IDC_IND_AENDERN);
+        kvtest::SetzeText(d, IDC_IND_NAME, L"");
+        ::SendMessageW(d, WM_COMMAND, MAKEWPARAM(IDC_IND_INSERT, BN_CLICKED), 0);
+        kvtest::SetzeText(d, IDC_IND_NAME, L"R9");
+        kvtest::Druecke(d, IDC_IND_ANLEGEN);
+        EXPECT_EQ(Eintraege(d, IDC_IND_LISTE), (std::vector<std::wstring>{L"R1", L"R9"}));
         meldungen = Meldungen();
         kvtest::Druecke(d, IDOK);
     });
     EXPECT_EQ(meldungen, (std::vector<std::wstring>{L"Name doppelt", L"Runde löschen"}));
-    EXPECT_EQ(dok.GetAnzahlRunden(), 1);
+    EXPECT_EQ(dok.GetAnzahlRunden(), 2);
 
     DialogTabRunden tabellen(&dok, DialogTabRunden::Art::Tabellen);
     Fuehre(tabellen, [&](HWND d) {
@@ -184,6 +197,12 @@ TEST_F(IndividuellDialoge, RundenUndTabellen) {
         Waehle(d, IDC_IND_LISTE, L"Süd");
         kvtest::Druecke(d, IDC_IND_LOESCHEN);
         EXPECT_EQ(Eintraege(d, IDC_IND_LISTE), (std::vector<std::wstring>{L"T"}));
+        // Der Fokus im Namensfeld nimmt die Wahl und sperrt die drei Knöpfe.
+        Waehle(d, IDC_IND_LISTE, L"T");
+        ::SetFocus(::GetDlgItem(d, IDC_IND_NAME));
+        EXPECT_EQ(::SendDlgItemMessageW(d, IDC_IND_LISTE, LB_GETCURSEL, 0, 0), LB_ERR);
+        for (const int id : {IDC_IND_ANLEGEN, IDC_IND_AENDERN, IDC_IND_LOESCHEN})
+            EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(d, id))) << id;
         meldungen = Meldungen();
         kvtest::Druecke(d, IDOK);
     });

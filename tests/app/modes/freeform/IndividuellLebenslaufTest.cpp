@@ -82,7 +82,7 @@ TEST(IndividuellLebenslauf, AnlegenBearbeitenSpeichernWiederOeffnen) {
         SIZE bereich{};
         tabellen->GetClientRange(&bereich);
         EXPECT_EQ(bereich.cx, 780);
-        EXPECT_EQ(bereich.cy, 5 + 30 + 30 + 2 * 50 + 30 + 10);
+        EXPECT_EQ(bereich.cy, 65 + 2 * 50 + 90);
         ::MoveWindow(rahmen, 0, 0, 1280, 900, TRUE);
         ::UpdateWindow(rahmen);
         EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"IndividuellRahmen1.png")));
@@ -207,7 +207,7 @@ TEST(IndividuellLebenslauf, FussballAnsichten) {
         EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Tabellen/Runden"});
         ASSERT_EQ(dok->GetAnzahlTabellen(), 2);
         tabellen->GetClientRange(&bereich);
-        EXPECT_EQ(bereich.cy, 5 + 60 + 2 * 50 + 30 + 90 + 10);
+        EXPECT_EQ(bereich.cy, 65 + 2 * 50 + 90 + 90);
         kvtest::SchliesseOhneSpeichern(rahmen);
     };
     ASSERT_EQ(app.Starte(temp), 0);

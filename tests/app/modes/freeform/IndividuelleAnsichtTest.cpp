@@ -53,6 +53,15 @@ TEST(IndividuellTabellen, KnoepfeUndNamensfeld) {
         ASSERT_NE(dok, nullptr);
         auto* pane = dynamic_cast<IndividuelleAnsicht*>(rahmen.GetOffeneArt(SlotIndividuell).Bereich.get());
         ASSERT_NE(pane, nullptr);
+        // Ohne Tabellen ist die Ansicht 65 hoch, mit einem Legendeneintrag 30 mehr.
+        SIZE bereich{};
+        pane->GetClientRange(&bereich);
+        EXPECT_EQ(bereich.cy, 65);
+        KvArray<TabPtzLegende> legende(20);
+        legende.AddElement(TabPtzLegende{1, KvStringW(L"Meister"), 255});
+        ASSERT_TRUE(dok->SetzeTabellenplaetze(legende));
+        pane->GetClientRange(&bereich);
+        EXPECT_EQ(bereich.cy, 65 + 30);
         // Drei Tabellen mit 2, 0 und 1 Zeilen: Zeilen bei 65 und 115, die dritte bei 345; Knöpfe 63 darüber.
         for (const wchar_t* t : {L"Nord", L"Mitte", L"Süd"}) ASSERT_TRUE(dok->FuegeTabelleHinzu(t));
         const std::pair<const wchar_t*, int> tln[] = {{L"Adler", 0}, {L"Bären", 0}, {L"Füchse", 2}};
@@ -71,8 +80,26 @@ TEST(IndividuellTabellen, KnoepfeUndNamensfeld) {
             EXPECT_EQ(knopf.top, erwartet[t]) << t;
             EXPECT_EQ(knopf.right - knopf.left, 32);
         }
+        pane->GetClientRange(&bereich);
+        EXPECT_EQ(bereich.cy, 485 + 30);
         ::MoveWindow(rahmen, 0, 0, 1280, 900, TRUE);
         ::UpdateWindow(rahmen);
+
+        // Ein vergebener oder leerer Name über den Knopf wird gemeldet, die Tabelle behält ihren.
+        kvtest::LeereDialoge();
+        for (const wchar_t* name : {L"Süd", L" "}) {
+            kvtest::FuehreDialog([name](HWND d) {
+                kvtest::SetzeText(d, IDC_IND_NAME, name);
+                kvtest::Druecke(d, IDC_IND_ANLEGEN);
+            });
+            ::SendMessageW(pane->GetKnopf(0), BM_CLICK, 0, 0);
+            kvtest::PumpeNachrichten();
+        }
+        ASSERT_EQ(kvtest::Dialoge().size(), 4u);
+        EXPECT_EQ(kvtest::Dialoge()[1].titel, L"Name doppelt");
+        EXPECT_EQ(kvtest::Dialoge()[1].text, L"Es gibt schon eine Tabelle mit dem Namen");
+        EXPECT_EQ(kvtest::Dialoge()[3].titel, L"Falsche Eingabe");
+        EXPECT_EQ(Text(dok->GetTabelle(0)->Name), L"Nord");
 
         // Der Knopf der zweiten Tabelle benennt sie um; eine gelöschte Tabelle nimmt ihren Knopf mit.
         kvtest::LeereDialoge();
@@ -107,7 +134,10 @@ TEST(IndividuellTabellen, KnoepfeUndNamensfeld) {
         kvtest::LeereDialoge();
         Enter(*pane, L"   ");
         Enter(*pane, L"Füchse");
-        EXPECT_EQ(DialogTitel(), (std::vector<std::wstring>{L"Falsche Eingabe", L"Name doppelt"}));
+        // Wie das Dokument: ohne Unterschied von Groß und Klein.
+        Enter(*pane, L" füchse");
+        EXPECT_EQ(DialogTitel(), (std::vector<std::wstring>{L"Falsche Eingabe", L"Name doppelt", L"Name doppelt"}));
+        EXPECT_EQ(kvtest::Dialoge().back().text, L"Es gibt schon einen Teilnehmer mit dem Namen");
         EXPECT_EQ(Text(dok->GetTabelle(0)->Reihen[0].Name), L"Adler");
         EXPECT_EQ(pane->GetNamensReihe(), 0);
         // Escape schließt das Feld ohne Umbenennen.

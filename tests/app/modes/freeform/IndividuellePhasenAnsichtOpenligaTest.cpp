@@ -87,6 +87,8 @@ TEST_F(IndividuellLive, BefehlTaktUndSchweigenderServer) {
         ::UpdateWindow(*spieltag);
         const KvRect live = spieltag->GetBlinkbereich();
         ASSERT_FALSE(::IsRectEmpty(&live)) << "das Live-Bild hat seinen Kasten";
+        EXPECT_EQ(live.left, spieltag->GetClientRect().right / 2 - 60);
+        EXPECT_EQ(live.top, 90);
         // Es ist auch zu sehen: im Kasten weicht ein Punkt vom Hintergrund des Kopfbands ab.
         HDC dc = ::GetDC(*spieltag);
         const COLORREF hintergrund = ::GetPixel(dc, 2, live.top);

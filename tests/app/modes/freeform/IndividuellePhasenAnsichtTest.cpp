@@ -228,6 +228,22 @@ TEST(IndividuellSpieltag, EishockeyUndRundenknopf) {
         KvComboBox& runden = v.GetSteuerung().Rundenauswahl;
         EXPECT_EQ(Eintraege(runden), (std::vector<std::wstring>{L"Auftakt", L"2. Spieltag"}));
         EXPECT_EQ(runden.GetCurSel(), 0);
+
+        // Ein vergebener oder leerer Name wird gemeldet, die Runde behält ihren.
+        kvtest::LeereDialoge();
+        for (const wchar_t* name : {L"2. Spieltag", L"  "}) {
+            kvtest::FuehreDialog([name](HWND d) {
+                kvtest::SetzeText(d, IDC_IND_NAME, name);
+                Druecke(d, IDC_IND_ANLEGEN);
+            });
+            ::SendMessageW(v.GetRundenKnopf(), BM_CLICK, 0, 0);
+            kvtest::PumpeNachrichten();
+        }
+        ASSERT_EQ(kvtest::Dialoge().size(), 4u);
+        EXPECT_EQ(kvtest::Dialoge()[1].titel, L"Name doppelt");
+        EXPECT_EQ(kvtest::Dialoge()[1].text, L"Es gibt schon eine Runde mit dem Namen");
+        EXPECT_EQ(kvtest::Dialoge()[3].titel, L"Falsche Eingabe");
+        EXPECT_EQ(Text(dok.GetEHRunde(0)->Name), L"Auftakt");
     });
 }
 
@@ -309,6 +325,39 @@ TEST(IndividuellSpieltag, MenueBefehleUndFenster) {
         EXPECT_EQ(dok.GetTabelle(0)->Reihen[1].Farbe, -1);
         tabellen->GetClientRange(&nachher);
         EXPECT_EQ(nachher.cy, vorher.cy + 30);
+
+        // Eine leere erste Tabelle: der Dialog kommt trotzdem, mit dem Platz aus der Legende; Schließen lässt
+        // Legende, Farben und Marke, wie sie sind, OK übernimmt die Liste.
+        ASSERT_TRUE(dok.LoeschePartie(0, 0));
+        ASSERT_TRUE(dok.FuegeTabelleHinzu(L"Süd"));
+        for (const wchar_t* n : {L"Adler", L"Bären", L"Füchse"}) {
+            ASSERT_TRUE(dok.EntferneAusTabelle(KvStringW(n)));
+            ASSERT_TRUE(dok.SetzeInTabelle(KvStringW(n), 1));
+        }
+        ASSERT_TRUE(dok.SetzeTabellenplaetze(dok.GetLegende()));
+        const int meister = dok.GetLegende()[0].Farbe;
+        ASSERT_EQ(dok.GetTabelle(1)->Reihen[0].Farbe, meister);
+        dok.SetAenderungsStatus(0);
+        kvtest::LeereDialoge();
+        long long eintraege = -1;
+        kvtest::ZaehleUndSchliesse(IDC_TP_LISTE, eintraege);
+        rahmen.SendMessageW(WM_COMMAND, ID_IND_TABPLATZART, 0);
+        EXPECT_EQ(kvtest::Dialoge().size(), 1u);
+        EXPECT_EQ(eintraege, 1);
+        ASSERT_EQ(dok.GetLegende().GetAnzahlElemente(), 1);
+        EXPECT_EQ(dok.GetTabelle(1)->Reihen[0].Farbe, meister);
+        EXPECT_EQ(dok.GetAenderungsStatus(), 0);
+        kvtest::FuehreDialog([](HWND d) {
+            Tippe(d, IDC_TP_PLATZ, L"3");
+            Tippe(d, IDC_TP_NAME, L"Abstieg");
+            Druecke(d, IDC_TP_ADD);
+            Druecke(d, IDOK);
+        });
+        rahmen.SendMessageW(WM_COMMAND, ID_IND_TABPLATZART, 0);
+        ASSERT_EQ(dok.GetLegende().GetAnzahlElemente(), 2);
+        EXPECT_EQ(dok.GetTabelle(1)->Reihen[0].Farbe, meister);
+        EXPECT_EQ(dok.GetTabelle(1)->Reihen[2].Farbe, dok.GetLegende()[1].Farbe);
+        EXPECT_EQ(dok.GetAenderungsStatus(), 1);
 
         kvtest::SchliesseOhneSpeichern(rahmen);
         for (HWND f : fenster) EXPECT_FALSE(::IsWindow(f));
@@ -409,6 +458,27 @@ TEST(IndividuellSpieltag, AuslageUndBlaettern) {
         for (const int knopf : {RundenplanSteuerung::KnopfZurueck, RundenplanSteuerung::KnopfZurueck})
             v.SendMessageW(WM_COMMAND, MAKEWPARAM(knopf, BN_CLICKED), 0);
         EXPECT_EQ(v.GetRunde(), 0);
+
+        // Die Auslage steht im Dokument, ohne Änderungsmarke: gezeigte Runde, Größe der Rundenansicht und
+        // der Tabellen (drei Zeilen, eine Tabelle); sie gehen mit der Datei und öffnen wieder so.
+        dok.SetAenderungsStatus(0);
+        v.SendMessageW(WM_COMMAND, MAKEWPARAM(RundenplanSteuerung::KnopfWeiter, BN_CLICKED), 0);
+        EXPECT_EQ(dok.GetAenderungsStatus(), 0);
+        EXPECT_EQ(dok.GetAktiveRunde(), 1);
+        EXPECT_EQ(dok.GetRundenGroesse().cx, 820);
+        EXPECT_EQ(dok.GetRundenGroesse().cy, 120 + 20);
+        EXPECT_EQ(dok.GetTabellenGroesse().cx, 630);
+        EXPECT_EQ(dok.GetTabellenGroesse().cy, 65 + 3 * 50 + 90);
+        kvtest::TempOrdner ordner;
+        const std::wstring pfad = ordner.Datei(L"auslage.kvt");
+        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+        // Gespeichert unter einem zweiten Namen gibt das Dokument die erste Datei frei.
+        ASSERT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"frei.kvt").c_str()), 1);
+        IndividuellesTurnierDok wieder;
+        ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1);
+        EXPECT_EQ(wieder.GetAktiveRunde(), 1);
+        EXPECT_EQ(wieder.GetRundenGroesse().cy, 140);
+        EXPECT_EQ(wieder.GetTabellenGroesse().cy, 65 + 3 * 50 + 90);
     });
 }
 

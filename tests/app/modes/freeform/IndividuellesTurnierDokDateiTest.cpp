@@ -244,6 +244,163 @@ TEST(IndividuellesTurnierDokDatei, UmbenannteZeilenUndFremdeZaehler) {
     EXPECT_EQ(wieder.GetTeilnehmer(1)->Zaehler[TzSiege], 0);
 }
 
+namespace {
+
+// Eine Datei "Version 1.0.0.1" von Hand, unabhängig vom Schreiber: Tabellenmodus 0, eine aktive Runde hinter
+// den Runden, drei Teilnehmer mit den Zählern ihrer Ergebnisse, die Tabelle "Nord" mit einer Zeile ohne
+// Teilnehmer und zwei Zeilen desselben Namens, eine Legende, eine Fußballrunde mit Toren und eine
+// Eishockeyrunde mit einem Sieg nach Overtime und einem nach Penaltyschießen.
+std::vector<unsigned char> GoldeneDatei() {
+    kvtest::ArchivBytes a;
+    a.S(L"Individuell").S(L"Version 1.0.0.1");
+    // Folge, Modus, Sieg, Remis, Tabellenmodus, aktive Runde, Breite der Tabellen, OT-N, OT-S, P-N, P-S,
+    // Breite der Runde, Höhe der Tabellen, Höhe der Runde.
+    for (int v : {0, 17, 3, 1, 0, 7, 630, 1, 2, 1, 2, 820, 515, 490}) a.I(v);
+    a.S(L"T").S(L"").S(L"Gold").S(L"bl1/2024").I(45).I(90);
+    // SP, G, U, V, Tore+, Tore-, Differenz, Punkte aus Adler 2:1 Bären und Cobras 0:0 Adler.
+    const std::pair<const wchar_t*, std::vector<int>> tln[] = {{L"Adler", {2, 1, 1, 0, 2, 1, 1, 4}},
+                                                             {L"Bären", {1, 0, 0, 1, 1, 2, -1, 0}},
+                                                             {L"Cobras", {1, 0, 1, 0, 0, 0, 0, 1}}};
+    a.L(3);
+    for (const auto& [name, zaehler] : tln) {
+        a.S(name).F(false).I(-1).S(L"");
+        for (int z = 0; z < 16; ++z) a.I(z < 8 ? zaehler[static_cast<size_t>(z)] : 0);
+    }
+    const std::pair<const wchar_t*, std::vector<const wchar_t*>> tabellen[] = {
+        {L"Nord", {L"Adler", L"Adler", L"Geister"}}, {L"Süd", {L"Bären", L"Cobras"}}};
+    a.L(2);
+    for (const auto& [name, reihen] : tabellen) {
+        a.S(name).L(static_cast<long long>(reihen.size()));
+        for (size_t r = 0; r < reihen.size(); ++r) {
+            a.F(false).I(static_cast<int>(r) + 1).S(reihen[r]).R(5, 65 + 50.0f * r, 300, 50).R(0, 0, 0, 0);
+            a.Roh(static_cast<unsigned>(r == 0 ? 255 : 0xFFFFFFFFu));
+            for (int k = 0; k < 8; ++k) a.R(static_cast<float>(k), 1, 2, 3);
+        }
+    }
+    a.L(1).S(L"Meister").I(1).Roh(255u);
+    auto tor = [&a](const wchar_t* schuetze, const wchar_t* minute, int seite, int heim, int gast) {
+        a.F(false).F(seite == 1).F(false).R().R().S(schuetze).S(minute).I(seite).I(heim).I(gast);
+    };
+    // Fußball: Fertig, Läuft, Anstoß bekannt, zählt, Los, Entscheidung, Platz 3; Anstoß; Kasten; Stand; Namen.
+    a.L(1).S(L"R1").I(0).L(3);
+    a.F(true).F(false).F(true).F(true).F(false).F(false).F(false);
+    a.I(5).I(7).I(3).I(2025).I(15).I(30).R().I(2).I(1).S(L"Adler").S(L"Bären").R().R();
+    a.L(3);
+    tor(L"Müller", L"12", 1, 1, 0);
+    tor(L"Meier", L"30", 2, 1, 1);
+    tor(L"Schulz", L"452", 1, 2, 1);
+    a.F(true).F(false).F(true).F(true).F(false).F(false).F(false);
+    a.I(6).I(8).I(3).I(2025).I(18).I(0).R().I(0).I(0).S(L"Cobras").S(L"Adler").R().R().L(0);
+    a.F(false).F(false).F(false).F(true).F(false).F(false).F(false);
+    a.I(0).I(0).I(0).I(0).I(0).I(0).R().I(0).I(0).S(L"Bären").S(L"Cobras").R().R().L(0);
+    // Eishockey: Fertig, Penalty, Anstoß bekannt, zählt, Overtime; Anstoß; Kasten; Stand; Namen; Drittel.
+    a.L(1).S(L"E1").I(0).L(2);
+    a.F(true).F(false).F(true).F(true).F(true);
+    a.I(5).I(7).I(3).I(2025).I(19).I(30).R().I(3).I(2).S(L"Adler").S(L"Bären");
+    for (int d : {1, 0, 1, 1, 0, 1, 1, 0, 0, 0}) a.I(d);
+    a.R().R().L(1);
+    tor(L"Kane", L"63", 1, 3, 2);
+    a.F(true).F(true).F(true).F(true).F(false);
+    a.I(6).I(8).I(3).I(2025).I(19).I(30).R().I(2).I(1).S(L"Cobras").S(L"Adler");
+    for (int d : {0, 0, 1, 1, 0, 0, 0, 0, 1, 0}) a.I(d);
+    a.R().R().L(0);
+    return a.b;
+}
+
+} // namespace
+
+// Die Datei von Hand öffnet und speichert sich Byte für Byte zurück: Zeilen ohne und mit doppeltem
+// Teilnehmer, die aktive Runde hinter den Runden, Tore, Legende und die Entscheidungen im Eishockey bleiben.
+TEST(IndividuellesTurnierDokDatei, GoldeneDateiBleibtByteFuerByte) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const std::vector<unsigned char> gold = GoldeneDatei();
+    const std::wstring pfad = ordner.Datei(L"gold.kvt");
+    const std::wstring zurueck = ordner.Datei(L"zurueck.kvt");
+    ASSERT_TRUE(kvtest::SchreibeDatei(pfad, gold.data(), gold.size()));
+    {
+        IndividuellesTurnierDok dok(&u);
+        ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1) << kvtest::Utf8(u.Titel());
+        EXPECT_TRUE(u.Meldungen.empty());
+        EXPECT_EQ(dok.GetAktiveRunde(), 7);
+        EXPECT_EQ(dok.GetTabellenGroesse().cy, 515);
+        ASSERT_EQ(dok.GetTabelle(0)->Reihen.size(), 3u);
+        EXPECT_EQ(Text(dok.GetTabelle(0)->Reihen[2].Name), L"Geister");
+        EXPECT_EQ(dok.GetPartie(0, 0)->Treffer.GetAnzahlElemente(), 3);
+        EXPECT_EQ(dok.FindeTeilnehmer(L"Adler")->Zaehler[TzPunkte], 4);
+        ASSERT_NE(dok.GetEHRunde(0), nullptr);
+        EXPECT_TRUE(dok.GetEHRunde(0)->Partien[0].Overtime);
+        EXPECT_TRUE(dok.GetEHRunde(0)->Partien[1].Penalty);
+        ASSERT_EQ(dok.OnSpeichernDokument(zurueck.c_str()), 1);
+        dok.OnCloseDokument();
+    }
+    const std::vector<unsigned char> neu = kvtest::LeseDatei(zurueck);
+    ASSERT_EQ(neu.size(), gold.size());
+    EXPECT_TRUE(neu == gold) << "erste Abweichung bei Byte "
+                             << std::mismatch(neu.begin(), neu.end(), gold.begin()).first - neu.begin();
+}
+
+// Eine Datei mit der höchsten Zahl an Teilnehmern und ebenso vielen Spielen desselben Paars: das Ordnen
+// nach einem Ergebnis merkt sich nur die Paare, die sich trafen, und fordert keinen großen Block an (ein Feld
+// für jedes denkbare Paar wären Hunderte Gigabyte).
+TEST(IndividuellesTurnierDokDatei, VieleTeilnehmerOhneRiesigenSpeicher) {
+    kvtest::TempOrdner ordner;
+    const int n = IndividuellesTurnierDok::MaxTeilnehmer;
+    for (const int modus : {0, 2}) {
+        SCOPED_TRACE(modus);
+        kvtest::ArchivBytes a;
+        a.S(L"Individuell").S(L"Version 1.0.0.1");
+        for (int v : {0, 17, 3, 1, modus, 0, 0, 1, 2, 1, 2, 0, 0, 0}) a.I(v);
+        a.S(L"").S(L"").S(L"Viele").S(L"").I(0).I(0);
+        std::vector<std::wstring> namen;
+        for (int i = 0; i < n; ++i) namen.push_back(L"T" + std::to_wstring(i));
+        a.L(n);
+        for (const std::wstring& name : namen) {
+            a.S(name.c_str()).F(false).I(-1).S(L"");
+            for (int z = 0; z < 16; ++z) a.I(0);
+        }
+        a.L(1).S(L"Alle").L(2);
+        for (int r = 0; r < 2; ++r) {
+            a.F(false).I(r + 1).S(namen[static_cast<size_t>(r)].c_str()).R().R().Roh(0xFFFFFFFFu);
+            for (int k = 0; k < 8; ++k) a.R();
+        }
+        a.L(0);
+        const int spiele = IndividuellesTurnierDok::MaxPartien;
+        a.L(modus == 0 ? 1 : 0);
+        if (modus == 0) {
+            a.S(L"R").I(0).L(spiele);
+            for (int m = 0; m < spiele; ++m) {
+                a.F(true).F(false).F(false).F(true).F(false).F(false).F(false);
+                a.I(0).I(0).I(0).I(0).I(0).I(0).R().I(1).I(0).S(L"T0").S(L"T1").R().R().L(0);
+            }
+        }
+        a.L(modus == 0 ? 0 : 1);
+        if (modus != 0) {
+            a.S(L"E").I(0).L(spiele);
+            for (int m = 0; m < spiele; ++m) {
+                a.F(true).F(false).F(false).F(true).F(false);
+                a.I(0).I(0).I(0).I(0).I(0).I(0).R().I(1).I(0).S(L"T0").S(L"T1");
+                for (int d = 0; d < 10; ++d) a.I(0);
+                a.R().R().L(0);
+            }
+        }
+        const std::wstring pfad = ordner.Datei(L"viele.kvt");
+        ASSERT_TRUE(kvtest::SchreibeDatei(pfad, a.b.data(), a.b.size()));
+        IndividuellesTurnierDok dok;
+        ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1);
+        ASSERT_EQ(dok.GetAnzahlTeilnehmer(), n);
+        kvtest::GroessteAnforderung();
+        IndividuellesTurnierDok::Stand s;
+        s.Heim = 0;
+        s.Gast = 3;
+        s.Fertig = true;
+        ASSERT_TRUE(dok.TrageStandEin(0, 0, s));
+        EXPECT_LE(kvtest::GroessteAnforderung(), size_t{1} << 20);
+        EXPECT_EQ(Text(dok.GetTabelle(0)->Reihen[0].Name), L"T0");
+        dok.OnCloseDokument();
+    }
+}
+
 TEST(IndividuellesTurnierDokDatei, AlteVersionUndFremdeVersion) {
     kvtest::TempOrdner ordner;
     kvtest::TestUmgebung u;
@@ -278,6 +435,8 @@ TEST(IndividuellesTurnierDokDatei, AlteVersionUndFremdeVersion) {
         u.Meldungen.clear();
         EXPECT_EQ(dok.OnOpenDokument(pfad.c_str()), 0);
         EXPECT_EQ(u.Titel(), L"Falsche Version");
+        ASSERT_EQ(u.Meldungen.size(), 1u);
+        EXPECT_EQ(u.Meldungen[0].text, L"Diese Dateiversion wird nicht unterstützt");
         EXPECT_EQ(dok.GetAnzahlTeilnehmer(), 0);
     }
 }

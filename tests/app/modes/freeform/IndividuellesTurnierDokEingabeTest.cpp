@@ -204,6 +204,43 @@ TEST(IndividuellEingabe, TorschuetzenUndSuche) {
     EXPECT_EQ(runde, 4);
 }
 
+// Die Suche geht über leere Runden hinweg, wie die Ansicht sie führt: nach einem Treffer hinter ihm weiter,
+// hinter dem letzten Spiel einer Runde in der nächsten. Je Fall: Runden (leer: ohne Spiel) und die Treffer
+// als Runde*10 + Spiel.
+TEST(IndividuellEingabe, SucheUeberLeereRunden) {
+    struct Fall {
+        const char* was;
+        std::vector<int> spieleJeRunde; // 1: Adler – Bären, 0: leer
+        std::vector<int> treffer;
+    };
+    const Fall faelle[] = {{"leere Runde dazwischen", {1, 0, 1}, {0, 20}},
+                           {"erste Runde leer", {0, 1}, {10}},
+                           {"zwei leere am Anfang", {0, 0, 1, 1}, {20, 30}},
+                           {"alle leer", {0, 0}, {}}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        Plan f(0, {});
+        ASSERT_TRUE(f.dok.LoescheRunde(0));
+        for (size_t r = 0; r < fall.spieleJeRunde.size(); ++r) {
+            ASSERT_TRUE(f.dok.FuegeRundeHinzu(KvStringW(std::to_wstring(r + 1).c_str())));
+            if (fall.spieleJeRunde[r]) {
+                ASSERT_TRUE(f.dok.FuegePartieHinzu(static_cast<int>(r), L"Adler", L"Bären", false, tm{}, true));
+            }
+        }
+        std::vector<int> gefunden;
+        int runde = 0, partie = 0;
+        while (gefunden.size() < 10 && f.dok.FindeNaechstePartieVon(KvStringW(L"Adler"), runde, partie)) {
+            gefunden.push_back(runde * 10 + partie);
+            if (++partie >= f.dok.GetAnzahlPartien(runde)) {
+                ++runde;
+                partie = 0;
+            }
+        }
+        EXPECT_EQ(gefunden, fall.treffer);
+        EXPECT_EQ(runde, -1);
+    }
+}
+
 // Die vorläufige Tabelle bucht laufende, zählende Spiele mit zwei Seiten auf Kopien; das Dokument bleibt.
 TEST(IndividuellEingabe, VorlaeufigeTabelleAufKopien) {
     Plan f(0, {{L"Bären", L"Adler"}, {L"Füchse", L"Adler"}, {L"Füchse", L"Bären"}});
@@ -243,6 +280,10 @@ TEST(IndividuellEingabe, BesonderePlaetze) {
     ASSERT_EQ(f.dok.GetLegende().GetAnzahlElemente(), 2);
     EXPECT_EQ(Text(f.dok.GetLegende()[1].Bezeichnung), L"Abstieg");
     EXPECT_TRUE(f.dok.GetAenderungsStatus());
+    // Die eigene Legende noch einmal gesetzt: alles bleibt (sie wird erst geleert, dann gelesen).
+    ASSERT_TRUE(f.dok.SetzeTabellenplaetze(f.dok.GetLegende()));
+    ASSERT_EQ(f.dok.GetLegende().GetAnzahlElemente(), 2);
+    EXPECT_EQ(f.dok.GetTabelle(0)->Reihen[2].Farbe, 0x00FF00);
 }
 
 // Jede Eingabe, die einen Stand, eine Seite oder einen Namen in den Plan bringt, fragt dieselbe Regel: sie
@@ -288,34 +329,39 @@ TEST(IndividuellEingabe, RegelnJederEingabe) {
     }
 }
 
-// Ein zu langer Name wird gekürzt, wie die Datei ihn hält, für Teilnehmer, Spiele und Tabellenzeilen gleich:
-// das Ergebnis bucht, und der umbenannte Plan speichert und öffnet sich wieder.
-TEST(IndividuellEingabe, LangeNamenGleichGekuerzt) {
+// Namen sind so lang, wie sie kommen: zwei Namen, die sich erst hinter dem 32. Zeichen unterscheiden, sind
+// zwei Teilnehmer, ein langer Name bucht in Spiel und Tabelle, und der Plan öffnet sich wieder. Gekürzt wird
+// nur, was die Datei nicht hielte, für Teilnehmer und Spiele gleich.
+TEST(IndividuellEingabe, LangeNamenBleibenGanz) {
     kvtest::TestUmgebung u;
     kvtest::TempOrdner ordner;
     const std::wstring lang(40, L'x');
-    const std::wstring gekuerzt(Teilnehmer::MaxNamensLaenge, L'x');
     Plan plan(0, {{L"Adler", L"Bären"}});
     plan.dok.SetUmgebung(&u);
     ASSERT_TRUE(plan.dok.FuegeTeilnehmerHinzu((lang + L"1").c_str()));
-    EXPECT_EQ(Text(plan.dok.GetTeilnehmer(3)->Name), gekuerzt);
-    // Derselbe Name nach dem Kürzen ist vergeben.
-    EXPECT_FALSE(plan.dok.FuegeTeilnehmerHinzu((lang + L"2").c_str()));
-    ASSERT_TRUE(plan.dok.BenenneTeilnehmerUm(L"Adler", (L"A" + lang).c_str()));
-    const std::wstring adler = (L"A" + lang).substr(0, Teilnehmer::MaxNamensLaenge);
+    EXPECT_EQ(Text(plan.dok.GetTeilnehmer(3)->Name), lang + L"1");
+    EXPECT_TRUE(plan.dok.FuegeTeilnehmerHinzu((lang + L"2").c_str()));
+    const std::wstring adler = L"A" + lang;
+    ASSERT_TRUE(plan.dok.BenenneTeilnehmerUm(L"Adler", adler.c_str()));
     IndividuellesTurnierDok::SpielSicht sicht;
     ASSERT_TRUE(plan.dok.GetSpiel(0, 0, sicht));
     EXPECT_EQ(Text(sicht.Heim), adler);
-    EXPECT_EQ(Text(plan.dok.GetTabelle(0)->Reihen[0].Name).size(), static_cast<size_t>(Teilnehmer::MaxNamensLaenge));
+    EXPECT_EQ(Text(plan.dok.GetTabelle(0)->Reihen[0].Name), adler);
     ASSERT_TRUE(plan.dok.SetzeErgebnis(0, 0, 2, 0, true));
     EXPECT_EQ(Zaehler(plan.dok, adler.c_str(), TzPunkte), 3);
 
+    // Über der Grenze des Dateitexts: gekürzt, und derselbe Name nach dem Kürzen ist vergeben.
+    const std::wstring riesig(DateiLeser::MaxText + 10, L'y');
+    ASSERT_TRUE(plan.dok.FuegeTeilnehmerHinzu((riesig + L"1").c_str()));
+    EXPECT_EQ(plan.dok.GetTeilnehmer(5)->Name.getCount(), DateiLeser::MaxText);
+    EXPECT_FALSE(plan.dok.FuegeTeilnehmerHinzu((riesig + L"2").c_str()));
+
     const std::wstring pfad = ordner.Datei(L"lang.kvt");
     ASSERT_EQ(plan.dok.OnSpeichernDokument(pfad.c_str()), 1);
-    const std::wstring zeile = Text(plan.dok.GetTabelle(0)->Reihen[0].Name);
     plan.dok.OnCloseDokument();
     IndividuellesTurnierDok wieder(&u);
     ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1) << kvtest::Utf8(u.Titel());
     EXPECT_EQ(Zaehler(wieder, adler.c_str(), TzPunkte), 3);
-    EXPECT_EQ(Text(wieder.GetTabelle(0)->Reihen[0].Name), zeile);
+    EXPECT_EQ(Text(wieder.GetTabelle(0)->Reihen[0].Name), adler);
+    EXPECT_EQ(wieder.GetAnzahlTeilnehmer(), 6);
 }

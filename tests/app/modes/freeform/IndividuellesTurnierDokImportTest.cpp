@@ -111,10 +111,17 @@ TEST_F(IndividuellesTurnierDokImport, ZeilenDieBeendenOderNichtsTreffen) {
         {"ohne End", L"08.03.2025,19:30,C,D,1:0\n07.03.2025,19:30,A,B,1:0\nTreffer,1\nX,1,0,5\n"
                      L"08.03.2025,19:30,C,D,1:0\n",
          true, false, false, L"Fehler Import"},
-        // Was der Ergebnisdialog nicht annähme, nimmt auch der Import nicht: ein Stand über drei Ziffern, ein
-        // Teilnehmer auf beiden Seiten.
-        {"Stand 1000", L"08.03.2025,19:30,C,D,1:0\n07.03.2025,19:30,A,B,1000:0\n", true, false, false,
-         L"Fehler Import"},
+        // Ein Datum ohne zwei Punkte, eine Zeit ohne Doppelpunkt: die fehlenden Teile sind 0, die Zeile findet
+        // kein Spiel, die nächste zählt.
+        {"Datum ohne Punkte", L"07-03-2025,19:30,A,B,2:1\n08.03.2025,19:30,C,D,1:0\n", true, false, true, L""},
+        {"Zeit ohne Doppelpunkt", L"07.03.2025,1930,A,B,2:1\n08.03.2025,19:30,C,D,1:0\n", true, false, true, L""},
+        // Was der Ergebnisdialog nicht annähme, bucht auch der Import nicht: eine Seite über drei Ziffern bucht
+        // nichts, die Zeilen davor und danach zählen, und die Meldung nennt die Zeile. Ein Teilnehmer auf
+        // beiden Seiten ist ein Fehler in der Datei.
+        {"Stand 1000", L"07.03.2025,19:30,A,B,1000:0\n08.03.2025,19:30,C,D,1:0\n", true, false, true, L"Import"},
+        {"Stand 1000 nach Datum ohne Punkte", L"07-03,19:30,C,D,2:1\n07.03.2025,19:30,A,B,0:2147483647\n"
+                                              L"08.03.2025,19:30,C,D,1:0\n",
+         true, false, true, L"Import"},
         {"beide Seiten", L"08.03.2025,19:30,C,D,1:0\n07.03.2025,19:30,A,A,1:0\n", true, false, false,
          L"Fehler Import"},
         // Ein Spiel, das es nicht gibt: nur die Zeile "Treffer" fällt weg, die Torzeilen beenden den Import.
@@ -125,8 +132,11 @@ TEST_F(IndividuellesTurnierDokImport, ZeilenDieBeendenOderNichtsTreffen) {
         SCOPED_TRACE(f.name);
         IndividuellesTurnierDok dok(&u);
         Baue(dok, 0);
-        EXPECT_EQ(Importiere(dok, f.text, f.bom), *f.titel == 0);
+        EXPECT_EQ(Importiere(dok, f.text, f.bom), std::wstring(f.titel) != L"Fehler Import");
         EXPECT_EQ(u.Titel(), f.titel);
+        if (std::wstring(f.titel) == L"Import") {
+            EXPECT_NE(u.Meldungen[0].text.find(L"außerhalb von 0 bis 999"), std::wstring::npos);
+        }
         EXPECT_EQ(dok.GetPartie(0, 0)->Fertig, f.aGebucht);
         EXPECT_EQ(dok.FindeTeilnehmer(L"A")->Zaehler[TzSpiele], f.aGebucht ? 1 : 0);
         EXPECT_EQ(dok.GetPartie(0, 1)->Fertig, f.cGebucht);

@@ -9,6 +9,7 @@
 #include "tests/support/KvEchtdaten.h"
 #include "tests/support/KvEishockeyHilfe.h"
 #include "tests/support/KvOpenligaServer.h"
+#include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
 
 #include <gtest/gtest.h>
@@ -264,6 +265,51 @@ TEST_F(IndividuellOpenliga, EishockeyNachOvertime) {
     };
     EXPECT_EQ(zaehler(L"Adler"), (std::vector<int>{1, 0, 1, 0, 0, 0, 0, 3, 2, 2}));
     EXPECT_EQ(zaehler(L"Eisbären"), (std::vector<int>{1, 0, 0, 0, 0, 1, 0, 2, 3, 1}));
+}
+
+// Ein Team mit 40 Zeichen ist ein Teilnehmer wie jeder andere, und sein Ergebnis bucht. Dann meldet der
+// Dienst im Live-Abgleich 1000:0: der Ergebnisdialog nähme das nicht an, also bucht der Abgleich nichts,
+// sagt es einmal, und die Datei bleibt Byte für Byte, wie sie war.
+TEST_F(IndividuellOpenliga, LangesTeamUndAbgleichOhneTausendTore) {
+    const wchar_t* lang = L"Eishockeyclub Langenhagen-Hannover Nords";
+    KvArray<GroupData> gruppen;
+    gruppen.AddElement(GroupData{L"1. Spieltag", L"1"});
+    KvArray<KvStringW> namen;
+    namen.AddElement(KvStringW(L"Adler"));
+    namen.AddElement(KvStringW(L"Eisbären"));
+    namen.AddElement(KvStringW(lang));
+    dok.SetOpenligaGruppen(gruppen);
+    dok.SetOpenligaTeilnehmer(namen);
+    ASSERT_TRUE(dok.ErstelleVonOpenliga(L"Tausend", L"tsd/2024"));
+    ASSERT_NE(dok.FindeTeilnehmer(lang), nullptr);
+    const RndPartie* langesSpiel = Spiel(lang, L"Adler");
+    ASSERT_NE(langesSpiel, nullptr);
+    EXPECT_TRUE(langesSpiel->Fertig);
+    EXPECT_EQ(dok.FindeTeilnehmer(lang)->Zaehler[TzPunkte], 3);
+    EXPECT_EQ(GebuchteSpiele(), 2);
+    const SYSTEMTIME abends = Uhrzeit(2024, 9, 20, 21, 0);
+    u.Antworten.push_back(IDYES);
+    ASSERT_TRUE(dok.StarteOpenligaSync(abends));
+    dok.SetAenderungsStatus(0);
+    kvtest::TempOrdner ordner;
+    ASSERT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"vorher.kvt").c_str()), 1);
+    u.Meldungen.clear();
+
+    EXPECT_TRUE(dok.OpenligaSyncTakt(abends));
+    EXPECT_EQ(Anfragen("/getmatchdata/tsd/2024/1"), 4);
+    ASSERT_EQ(u.Meldungen.size(), 1u);
+    EXPECT_NE(u.Meldungen[0].text.find(L"der Stand 1000:0 liegt außerhalb von 0 bis 999"), std::wstring::npos)
+        << kvtest::Utf8(u.Meldungen[0].text);
+    const RndPartie* p = Spiel(L"Adler", L"Eisbären");
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(p->Fertig);
+    EXPECT_EQ(p->ToreHeim, 0);
+    EXPECT_EQ(GebuchteSpiele(), 2);
+    EXPECT_EQ(dok.GetAenderungsStatus(), 0);
+    ASSERT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"nachher.kvt").c_str()), 1);
+    dok.BeendeOpenligaSync();
+    dok.OnCloseDokument(); // gibt die Datei frei
+    EXPECT_EQ(kvtest::LeseDatei(ordner.Datei(L"vorher.kvt")), kvtest::LeseDatei(ordner.Datei(L"nachher.kvt")));
 }
 
 } // namespace

@@ -165,6 +165,47 @@ TEST(IndividuellesTurnierDok, FussballtabelleJeFolge) {
     }
 }
 
+// Folge 1: Punkte, direkter Vergleich, Tordifferenz, Tore, Auswärtstore, Siege, Auswärtssiege; Plätze trennen
+// nur die ersten vier. Je Fall die Spiele (Heim, Gast, Tore) einer Runde.
+TEST(IndividuellesTurnierDok, FussballFolgeEins) {
+    struct Spiel {
+        const wchar_t *heim, *gast;
+        int h, g;
+    };
+    struct Fall {
+        const char* was;
+        int folge;
+        std::vector<Spiel> spiele;
+        const wchar_t* erwartet;
+    };
+    // A und B je 4 Punkte, B mit der besseren Differenz (+3 gegen +1), A gewann das Duell.
+    const std::vector<Spiel> vergleich = {{L"A", L"B", 1, 0}, {L"B", L"D", 4, 0}, {L"A", L"D", 0, 0}, {L"B", L"C", 0, 0}};
+    const Fall faelle[] = {
+        {"Folge 0: Differenz vor Vergleich", 0, vergleich, L"B1A2C3D4"},
+        {"Folge 1: Vergleich vor Differenz", 1, vergleich, L"A1B2C3D4"},
+        // A und B ohne Duell gleich in Punkten, Differenz, Toren und Auswärtstoren: A hat einen Sieg, B drei
+        // Remis; der Sieg ordnet, der Platz bleibt geteilt.
+        {"Siege", 1,
+         {{L"A", L"C", 1, 0}, {L"A", L"D", 0, 1}, {L"B", L"C", 1, 1}, {L"B", L"D", 0, 0}, {L"B", L"C", 0, 0}},
+         L"D1A2B2C4"},
+        // Dazu gleich in Siegen: A gewann auswärts, B daheim.
+        {"Auswärtssiege", 1,
+         {{L"C", L"A", 0, 1}, {L"A", L"D", 1, 2}, {L"B", L"C", 1, 0}, {L"D", L"B", 2, 1}},
+         L"D1A2B2C4"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        IndividuellesTurnierDok dok;
+        dok.ErstelleNeu(Plan(0, f.folge));
+        std::vector<std::pair<const wchar_t*, const wchar_t*>> paare;
+        for (const Spiel& sp : f.spiele) paare.emplace_back(sp.heim, sp.gast);
+        Baue(dok, {L"D", L"C", L"B", L"A"}, paare);
+        for (size_t m = 0; m < f.spiele.size(); ++m)
+            ASSERT_TRUE(dok.SetzeErgebnis(0, static_cast<int>(m), f.spiele[m].h, f.spiele[m].g, true));
+        EXPECT_EQ(Reihenfolge(dok), f.erwartet);
+    }
+}
+
 // Ein Remis bringt beiden die Remispunkte und ein Remis; Zurücknehmen stellt jeden Zähler wieder her, neue
 // Punktwerte rechnen aus den Zählern.
 TEST(IndividuellesTurnierDok, FussballRemisUndZuruecknehmen) {
@@ -222,7 +263,8 @@ TEST(IndividuellesTurnierDok, EishockeyBuchenUndZuruecknehmen) {
     }
 }
 
-// Modus 2: 7 Punkte aus 3 Spielen sind 233 je hundert Spiele; wer kein Spiel hat, steht hinten.
+// Modus 2: 7 Punkte aus 3 Spielen sind 233 je hundert Spiele; wer kein Spiel hat, steht hinten und zählt
+// beim Nummerieren mit dem Schnitt 0: er bekommt seinen eigenen Platz. Zwei ohne Spiel teilen sich einen.
 TEST(IndividuellesTurnierDok, EishockeyPunkteJeSpiel) {
     Teilnehmer t;
     t.Zaehler[EzSpiele] = 3;
@@ -232,16 +274,26 @@ TEST(IndividuellesTurnierDok, EishockeyPunkteJeSpiel) {
     t.Zaehler[EzPunkte] = 233;
     EXPECT_EQ(eishockeytabelle::PunkteJeSpiel(t), 233);
 
-    IndividuellesTurnierDok dok;
-    dok.ErstelleNeu(Plan(2, 0, 3, 0));
-    Baue(dok, {L"Ohne", L"A", L"B", L"C"}, {{L"A", L"B"}, {L"B", L"C"}, {L"A", L"C"}, {L"C", L"A"}});
-    ASSERT_TRUE(dok.SetzeEHErgebnis(0, 0, 1, 0, EHEntscheidung::Regulaer));  // A 3
-    ASSERT_TRUE(dok.SetzeEHErgebnis(0, 1, 2, 1, EHEntscheidung::Overtime));  // B 2, C 1
-    ASSERT_TRUE(dok.SetzeEHErgebnis(0, 2, 2, 3, EHEntscheidung::Regulaer));  // C 3
-    ASSERT_TRUE(dok.SetzeEHErgebnis(0, 3, 1, 5, EHEntscheidung::Regulaer));  // A 3
-    // A 6/3 = 200, C 4/3 = 133, B 2/2 = 100; "Ohne" ohne Spiel hinten, und wie in jeder Eishockeytabelle
-    // trennt ein fehlender Schnitt keinen Platz.
-    EXPECT_EQ(Reihenfolge(dok), L"A1C2B3Ohne3");
+    struct Fall {
+        int folge;
+        std::vector<const wchar_t*> namen;
+        const wchar_t* erwartet;
+    };
+    // A 6/3 = 200, C 4/3 = 133, B 2/2 = 100.
+    const Fall faelle[] = {{0, {L"Ohne", L"A", L"B", L"C"}, L"A1C2B3Ohne4"},
+                           {1, {L"Ohne", L"A", L"B", L"C"}, L"A1C2B3Ohne4"},
+                           {0, {L"A", L"Ohne", L"B", L"Leer", L"C"}, L"A1C2B3Ohne4Leer4"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(kvtest::Utf8(f.erwartet));
+        IndividuellesTurnierDok dok;
+        dok.ErstelleNeu(Plan(2, f.folge, 3, 0));
+        Baue(dok, f.namen, {{L"A", L"B"}, {L"B", L"C"}, {L"A", L"C"}, {L"C", L"A"}});
+        ASSERT_TRUE(dok.SetzeEHErgebnis(0, 0, 1, 0, EHEntscheidung::Regulaer)); // A 3
+        ASSERT_TRUE(dok.SetzeEHErgebnis(0, 1, 2, 1, EHEntscheidung::Overtime)); // B 2, C 1
+        ASSERT_TRUE(dok.SetzeEHErgebnis(0, 2, 2, 3, EHEntscheidung::Regulaer)); // C 3
+        ASSERT_TRUE(dok.SetzeEHErgebnis(0, 3, 1, 5, EHEntscheidung::Regulaer)); // A 3
+        EXPECT_EQ(Reihenfolge(dok), f.erwartet);
+    }
 }
 
 // Der direkte Vergleich im Eishockey: A und B stehen gleich in Punkten (3), Differenz (0) und Toren (3); A
