@@ -11,13 +11,13 @@
 
 namespace {
 
-// Die Spalten der Liga, mit "Ø" bei Punkten je Spiel.
-std::vector<tabellenbild::Zelle> Kopf(int typ) {
-    return eishockeyspalten::Kopf(typ == 1);
+// Die Spalten der Teiltabellen: wie bei der Liga ohne "Ø", gleich welcher Tabellentyp.
+std::vector<tabellenbild::Zelle> Kopf(int /*typ*/) {
+    return eishockeyspalten::Kopf(false);
 }
 
-std::vector<tabellenbild::Zelle> Werte(const Teilnehmer& t, int typ) {
-    return eishockeyspalten::Werte(t, typ == 1);
+std::vector<tabellenbild::Zelle> Werte(const Teilnehmer& t, int /*typ*/) {
+    return eishockeyspalten::Werte(t, false);
 }
 
 } // namespace
