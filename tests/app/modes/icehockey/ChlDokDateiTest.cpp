@@ -3,7 +3,7 @@
 // Kürzung und jede beschädigte Anzahl wird abgelehnt, ohne das Dokument zu ändern.
 #include "app/modes/icehockey/ChlDok.h"
 #include "tests/support/KvDateiPruefung.h"
-#include "tests/support/KvEishockeyGold.h"
+#include "tests/support/KvEishockeyHilfe.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
 
