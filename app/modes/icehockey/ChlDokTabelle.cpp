@@ -23,7 +23,7 @@ std::vector<tabellenbild::Zelle> Werte(const Teilnehmer& t, int /*typ*/) {
 } // namespace
 
 // Hier, wo die Fenster der Teiltabellen vollständig bekannt sind.
-ChlDok::ChlDok(TurnierUmgebung* umgebung) : LiveDokument(umgebung), SpielTore(this) {}
+ChlDok::ChlDok(TurnierUmgebung* umgebung) : LiveDokument(umgebung), EishockeySpiel(this) {}
 
 ChlDok::~ChlDok() {
     TabellenFenster::SchliesseAlle(m_Teiltabellen);
