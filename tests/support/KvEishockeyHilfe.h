@@ -1,6 +1,6 @@
 // Für Tests der Eishockeyarten: die Einstellungen einer neuen Liga (Punkte 3/2/1/2/1) und welche Spiele
 // einer Best-of-Serie gebraucht werden; dazu die eines individuellen Plans, der Eishockeyrunden kennt. Nur
-// für Tests unter tests/app (bindet den Programmkern ein).
+// für Tests unter tests/app (bindet den Programmkern ein). Am Ende die Bausteine der goldenen Dateien.
 #pragma once
 
 #include "app/shell/kinds/ModusEinstellungen.h"
@@ -148,3 +148,178 @@ inline ChlDok* LegeLigaphaseAn(TurnierFrame& rahmen, bool mitRunden = false, int
 }
 
 } // namespace kvtest
+
+// ---- Goldene Dateien: Mannschaften, Spiele und Tore Byte für Byte nach dem Dateiformat gebaut, nicht mit dem
+// Schreiber des Programms, und nach dem Lesen Feld für Feld geprüft. Eine Reihenfolge, die Leser und Schreiber
+// gemeinsam vertauschen, besteht jeden Rundweg, aber nicht diese Dateien. Der Stand aller drei Dateien: vier
+// Mannschaften mit Logolisten, A–B 2:1 (ein Tor), C–D 1:0, sonst offen.
+#include "app/shell/records/DelPartie.h"
+#include "app/shell/records/Teilnehmer.h"
+#include "tests/support/KvDateiPruefung.h"
+#include "tests/support/KvTestHilfe.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+namespace kvtest::eisgold {
+
+struct Team {
+    const wchar_t* name;
+    const wchar_t* logos;
+    int icon;
+    int zaehler[16];
+};
+
+// Zähler: Spiele, S, OTS, PS, N, OTN, PN, Tore für, gegen, Punkte (Sieg 3), sechs weitere.
+inline const Team Teams[4] = {
+    {L"Adler", L"Logos Nord", 2, {1, 1, 0, 0, 0, 0, 0, 2, 1, 3}},
+    {L"Haie", L"Logos Nord", 5, {1, 0, 0, 0, 1, 0, 0, 1, 2, 0}},
+    {L"Pinguine", L"Logos Süd", 0, {1, 1, 0, 0, 0, 0, 0, 1, 0, 3}},
+    {L"Tiger", L"Logos Süd", 7, {1, 0, 0, 0, 1, 0, 0, 0, 1, 0}},
+};
+// Die Tabelle danach: Adler vor Pinguine (mehr Tore), Haie vor Tiger.
+inline const int Rangfolge[4] = {0, 2, 1, 3};
+
+struct Spiel {
+    int heim, gast;
+    bool fertig = false;
+    int toreHeim = 0, toreGast = 0;
+    int drittel[10] = {};
+    bool mitTor = false; // das eine Tor des Spiels: Kane, 12. Minute, 1:0, Marke "|EM"
+    int kasten = 0;      // Grundwert der fünf Kästen, damit jedes Spiel eigene hat
+};
+
+inline Spiel Fertig(int heim, int gast, int h, int g, std::initializer_list<int> drittel, bool mitTor, int kasten) {
+    Spiel s{heim, gast, true, h, g};
+    int i = 0;
+    for (int d : drittel) s.drittel[i++] = d;
+    s.mitTor = mitTor;
+    s.kasten = kasten;
+    return s;
+}
+inline Spiel Offen(int heim, int gast) {
+    return Spiel{heim, gast};
+}
+inline const Spiel AB = Fertig(0, 1, 2, 1, {1, 0, 1, 1}, true, 100);
+inline const Spiel CD = Fertig(2, 3, 1, 0, {0, 0, 1}, false, 200);
+
+// Anstoß des ersten Spiels: Mittwoch, 1.10.2025, 19:30 (Monat 1–12, volles Jahr).
+inline tm Anstoss() {
+    tm t{};
+    t.tm_min = 30;
+    t.tm_hour = 19;
+    t.tm_mday = 1;
+    t.tm_mon = 10;
+    t.tm_year = 2025;
+    t.tm_wday = 3;
+    t.tm_yday = 273;
+    return t;
+}
+
+inline Gdiplus::RectF Kasten(int grund, int k) {
+    const float x = static_cast<float>(grund + 10 * k);
+    return Gdiplus::RectF(x, x + 1, x + 2, x + 3);
+}
+
+// Der Teilnehmerblock; listeZuerst: die Logoliste steht vor dem Namen (Rundendatei).
+inline void SchreibeTeam(ArchivBytes& a, const Team& t, bool listeZuerst, bool mitZaehlern = true) {
+    a.F(false).I(t.icon);
+    if (listeZuerst)
+        a.S(t.logos).S(t.name);
+    else
+        a.S(t.name).S(t.logos);
+    for (int z : t.zaehler) a.I(mitZaehlern ? z : 0);
+}
+
+inline void SchreibeTore(ArchivBytes& a, const Spiel& s) {
+    a.L(s.mitTor ? 1 : 0);
+    if (!s.mitTor) return;
+    a.F(false).F(true).F(false).R(1, 2, 3, 4).R(5, 6, 7, 8).S(L"Kane").S(L"12").I(1).I(1).I(0);
+}
+
+inline void SchreibeKaesten(ArchivBytes& a, const Spiel& s) {
+    for (int k = 0; k < 5; ++k) {
+        const Gdiplus::RectF r = Kasten(s.kasten, k);
+        a.R(r.X, r.Y, r.Width, r.Height);
+    }
+}
+
+inline void SchreibeAnstoss(ArchivBytes& a, const Spiel& s) {
+    const tm t = s.mitTor ? Anstoss() : tm{};
+    for (int v : {t.tm_sec, t.tm_min, t.tm_hour, t.tm_mday, t.tm_mon, t.tm_year, t.tm_wday, t.tm_yday, t.tm_isdst})
+        a.I(v);
+}
+
+// Die sieben Marken; das Spiel mit Tor hat einen bekannten Anstoß.
+inline void SchreibeMarken(ArchivBytes& a, const Spiel& s) {
+    a.F(false).F(s.fertig).F(false).F(false).F(false).F(false).F(s.mitTor);
+}
+
+// Spielblock der Ligaphase: Stand und Sieger, Kästen, Anstoß, int32-Indizes, dann die Drittel.
+inline void SchreibeLigaphasenSpiel(ArchivBytes& a, const Spiel& s) {
+    SchreibeMarken(a, s);
+    a.I(s.toreHeim).I(s.toreGast).I(s.fertig ? 1 : 0);
+    SchreibeKaesten(a, s);
+    SchreibeAnstoss(a, s);
+    a.I(s.heim).I(s.gast);
+    for (int d : s.drittel) a.I(d);
+    SchreibeTore(a, s);
+}
+
+// Spielblock der Gruppen und Runden: die Drittel vor dem Stand, int64-Indizes, dann Kästen und Anstoß.
+inline void SchreibeSpiel(ArchivBytes& a, const Spiel& s) {
+    SchreibeMarken(a, s);
+    for (int d : s.drittel) a.I(d);
+    a.I(s.toreHeim).I(s.toreGast).I(s.fertig ? 1 : 0).L(s.heim).L(s.gast);
+    SchreibeKaesten(a, s);
+    SchreibeAnstoss(a, s);
+    SchreibeTore(a, s);
+}
+
+inline void PruefeTeam(const Teilnehmer& t, const Team& soll, bool mitZaehlern = true) {
+    SCOPED_TRACE(Utf8(soll.name));
+    EXPECT_EQ(Text(t.Name), soll.name);
+    EXPECT_EQ(Text(t.ImageListName), soll.logos);
+    EXPECT_EQ(t.IndexIcon, soll.icon);
+    for (int z = 0; z < 16; ++z) EXPECT_EQ(t.Zaehler[z], mitZaehlern ? soll.zaehler[z] : 0) << z;
+}
+
+inline void PruefeSpiel(const DelPartie& p, const Spiel& s, const Teilnehmer* teams) {
+    SCOPED_TRACE(std::to_string(s.heim) + "-" + std::to_string(s.gast));
+    EXPECT_EQ(p.Heim, teams + s.heim);
+    EXPECT_EQ(p.Gast, teams + s.gast);
+    EXPECT_EQ(p.Fertig, s.fertig);
+    EXPECT_FALSE(p.Laeuft);
+    EXPECT_EQ(p.ToreHeim, s.toreHeim);
+    EXPECT_EQ(p.ToreGast, s.toreGast);
+    for (int d = 0; d < 10; ++d) EXPECT_EQ(p.Drittel[d], s.drittel[d]) << d;
+    EXPECT_EQ(p.AnstossBekannt, s.mitTor);
+    if (s.mitTor) {
+        EXPECT_EQ(p.Anstoss.tm_hour, 19);
+        EXPECT_EQ(p.Anstoss.tm_mon, 10);
+        EXPECT_EQ(p.Anstoss.tm_year, 2025);
+    }
+    if (s.kasten) {
+        EXPECT_EQ(p.TrefferKnopf.X, Kasten(s.kasten, 0).X);
+        EXPECT_EQ(p.TrefferRechteck.X, Kasten(s.kasten, 1).X);
+        EXPECT_EQ(p.Rechteck.X, Kasten(s.kasten, 2).X);
+        EXPECT_EQ(p.BildRechteck1.X, Kasten(s.kasten, 3).X);
+        EXPECT_EQ(p.BildRechteck2.Height, Kasten(s.kasten, 4).Height);
+    }
+    ASSERT_EQ(p.Treffer.GetAnzahlElemente(), s.mitTor ? 1 : 0);
+    if (!s.mitTor) return;
+    const Trefferliste& t = p.Treffer[0];
+    EXPECT_EQ(Text(t.Torschuetze), L"Kane");
+    EXPECT_EQ(Text(t.Minute), L"12");
+    EXPECT_EQ(t.Seite, 1);
+    EXPECT_EQ(t.StandHeim, 1);
+    EXPECT_EQ(t.StandGast, 0);
+    EXPECT_FALSE(t.Eigentor);
+    EXPECT_TRUE(t.Elfmeter);
+    EXPECT_FALSE(t.Nachspielzeit);
+    EXPECT_EQ(t.ZeilenBox.X, 1.0f);
+    EXPECT_EQ(t.LoeschBox.Height, 8.0f);
+}
+
+} // namespace kvtest::eisgold

@@ -118,15 +118,6 @@ bool ChlDok::SetzeTeilnehmer(int d, int m, int seite, int i) {
     return true;
 }
 
-bool ChlDok::SetzeAnstoss(int d, int m, bool bekannt, const tm& anstoss) {
-    DelPartie* p = Partie(d, m);
-    if (!p) return false;
-    p->AnstossBekannt = bekannt;
-    p->Anstoss = bekannt ? anstoss : tm{};
-    Geaendert(aenderung::Plan);
-    return true;
-}
-
 bool ChlDok::SetzeLaufend(int d, int m, int heim, int gast) {
     DelPartie* p = Partie(d, m);
     if (!p || p->Fertig || !p->Heim || !p->Gast || Verweigere(eingaberegeln::Stand(heim, gast))) return false;
@@ -135,11 +126,6 @@ bool ChlDok::SetzeLaufend(int d, int m, int heim, int gast) {
     p->Laeuft = true;
     Geaendert(aenderung::Plan);
     return true;
-}
-
-KvArray<Trefferliste>* ChlDok::Torliste(int d, int m) {
-    DelPartie* p = Partie(d, m);
-    return p ? &p->Treffer : nullptr;
 }
 
 bool ChlDok::BenenneTeilnehmer(int i, const KvStringW& name) {

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "app/openliga/LiveDokument.h"
-#include "app/shell/kinds/SpielTore.h"
+#include "app/shell/kinds/EishockeySpiel.h"
 #include "app/shell/records/DelPartie.h"
 #include "app/shell/records/EishockeyKasten.h"
 #include "app/shell/records/OpenligaDaten.h"
@@ -27,7 +27,7 @@ class EishockeyRundenDok;
 class TabellenFenster;
 struct ModusEinstellungen;
 
-class ChlDok : public LiveDokument, public SpielTore<int, int> {
+class ChlDok : public LiveDokument, public EishockeySpiel<int, int> {
 public:
     static constexpr int Modus = 16;
     static constexpr int MinTeams = 4;
@@ -104,8 +104,6 @@ public:
     // Teilnehmer i (-1: keiner) auf eine Seite (1 Heim, 2 Gast) eines offenen Spiels.
     bool SetzeTeilnehmer(int d, int m, int seite, int i);
     bool BenenneTeilnehmer(int i, const KvStringW& name);
-    // Anstoß eines Spiels (Kalenderwerte, Monat 1 bis 12, volles Jahr); bekannt false löscht ihn.
-    bool SetzeAnstoss(int d, int m, bool bekannt, const tm& anstoss);
     // Der laufende Stand eines offenen Spiels mit beiden Seiten: zählt nur in der vorläufigen Tabelle.
     bool SetzeLaufend(int d, int m, int heim, int gast);
     bool SetzeTitel(const KvStringW& titel, const KvStringW& kuerzel);
@@ -171,7 +169,7 @@ public:
     bool ImportiereSpieltage(const wchar_t* pfad);
 
 private:
-    KvArray<Trefferliste>* Torliste(int d, int m) override;
+    DelPartie* SpielAn(int d, int m) override { return Partie(d, m); }
 
     struct Daten {
         std::vector<Teilnehmer> Teams;

@@ -11,19 +11,19 @@
 
 namespace {
 
-// Die Spalten der Liga, mit "Ø" bei Punkten je Spiel.
-std::vector<tabellenbild::Zelle> Kopf(int typ) {
-    return eishockeyspalten::Kopf(typ == 1);
+// Die Spalten der Teiltabellen: wie bei der Liga ohne "Ø", gleich welcher Tabellentyp.
+std::vector<tabellenbild::Zelle> Kopf(int /*typ*/) {
+    return eishockeyspalten::Kopf(false);
 }
 
-std::vector<tabellenbild::Zelle> Werte(const Teilnehmer& t, int typ) {
-    return eishockeyspalten::Werte(t, typ == 1);
+std::vector<tabellenbild::Zelle> Werte(const Teilnehmer& t, int /*typ*/) {
+    return eishockeyspalten::Werte(t, false);
 }
 
 } // namespace
 
 // Hier, wo die Fenster der Teiltabellen vollständig bekannt sind.
-ChlDok::ChlDok(TurnierUmgebung* umgebung) : LiveDokument(umgebung), SpielTore(this) {}
+ChlDok::ChlDok(TurnierUmgebung* umgebung) : LiveDokument(umgebung), EishockeySpiel(this) {}
 
 ChlDok::~ChlDok() {
     TabellenFenster::SchliesseAlle(m_Teiltabellen);

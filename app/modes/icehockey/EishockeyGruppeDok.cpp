@@ -12,7 +12,7 @@
 const TurnierDateiTyp EishockeyGruppeDok::DateiTyp = {L"Eishockey Gruppe", L"*.egr", L"egr"};
 
 EishockeyGruppeDok::EishockeyGruppeDok(TurnierUmgebung* umgebung)
-    : TurnierDokument(umgebung), SpielTore(this) {}
+    : TurnierDokument(umgebung), EishockeySpiel(this) {}
 
 EishockeyGruppeDok::~EishockeyGruppeDok() = default;
 
@@ -264,20 +264,6 @@ bool EishockeyGruppeDok::SetzeTabellenplaetze(const KvArray<TabPtzLegende>& list
     }
     Geaendert(aenderung::Legende | aenderung::Tabelle);
     return true;
-}
-
-bool EishockeyGruppeDok::SetzeAnstoss(int g, int m, bool bekannt, const tm& anstoss) {
-    DelPartie* p = Partie(g, m);
-    if (!p) return false;
-    p->AnstossBekannt = bekannt;
-    p->Anstoss = bekannt ? anstoss : tm{};
-    Geaendert(aenderung::Plan);
-    return true;
-}
-
-KvArray<Trefferliste>* EishockeyGruppeDok::Torliste(int g, int m) {
-    DelPartie* p = Partie(g, m);
-    return p ? &p->Treffer : nullptr;
 }
 
 bool EishockeyGruppeDok::BearbeiteTabellenplaetze(HWND besitzer) {

@@ -7,7 +7,7 @@
 // den Ansichten. Datei: EishockeyGruppeDokDatei.cpp.
 #pragma once
 
-#include "app/shell/kinds/SpielTore.h"
+#include "app/shell/kinds/EishockeySpiel.h"
 #include "app/shell/kinds/TurnierDokument.h"
 #include "app/shell/records/DelPartie.h"
 #include "app/shell/records/TabPtzLegende.h"
@@ -32,7 +32,7 @@ struct EishockeyGrp {
     int Offen = 0;
 };
 
-class EishockeyGruppeDok : public TurnierDokument, public SpielTore<int, int> {
+class EishockeyGruppeDok : public TurnierDokument, public EishockeySpiel<int, int> {
 public:
     static constexpr int Modus = 14;
     static constexpr int MaxGruppen = 32;
@@ -108,8 +108,6 @@ public:
     bool TauscheSeiten(int g, int m);
     // Der Name von Teilnehmer s der Gruppe g, höchstens 32 Zeichen.
     bool SetTeilnehmerName(int g, int s, const KvStringW& name);
-    // Anstoß des Spiels m der Gruppe g (Kalenderwerte); bekannt false löscht ihn.
-    bool SetzeAnstoss(int g, int m, bool bekannt, const tm& anstoss);
     bool SetzeTitel(const KvStringW& titel, const KvStringW& kuerzel);
     // Neue Punktwerte: die Punkte aller Teilnehmer neu aus ihren Zählern (Remis inbegriffen), alle Gruppen
     // neu geordnet.
@@ -149,7 +147,7 @@ public:
     bool ImportiereErgebnisse(const wchar_t* pfad);
 
 private:
-    KvArray<Trefferliste>* Torliste(int g, int m) override;
+    DelPartie* SpielAn(int g, int m) override { return Partie(g, m); }
 
     struct Daten {
         std::vector<EishockeyGrp> Gruppen;

@@ -8,7 +8,7 @@
 const TurnierDateiTyp EishockeyRundenDok::DateiTyp = {L"Eishockey Runde", L"*.kvt", L"kvt"};
 
 EishockeyRundenDok::EishockeyRundenDok(TurnierUmgebung* umgebung)
-    : LiveDokument(umgebung), SpielTore(this) {}
+    : LiveDokument(umgebung), EishockeySpiel(this) {}
 
 EishockeyRundenDok::~EishockeyRundenDok() = default;
 
@@ -134,20 +134,6 @@ bool EishockeyRundenDok::SpieltInRunde(int r, const KvStringW& name) const {
             if (t && t->Name == name) return true;
     }
     return false;
-}
-
-bool EishockeyRundenDok::SetzeAnstoss(int r, bool zweite, int m, bool bekannt, const tm& anstoss) {
-    DelPartie* p = Partie(r, zweite, m);
-    if (!p) return false;
-    p->AnstossBekannt = bekannt;
-    p->Anstoss = bekannt ? anstoss : tm{};
-    Geaendert(aenderung::Plan);
-    return true;
-}
-
-KvArray<Trefferliste>* EishockeyRundenDok::Torliste(int r, bool zweite, int m) {
-    DelPartie* p = Partie(r, zweite, m);
-    return p ? &p->Treffer : nullptr;
 }
 
 const DelPartie* EishockeyRundenDok::SuchePartieAb(int r, int k, const KvStringW& name, bool& hinspiel,

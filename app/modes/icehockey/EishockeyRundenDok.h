@@ -8,7 +8,7 @@
 #pragma once
 
 #include "app/openliga/LiveDokument.h"
-#include "app/shell/kinds/SpielTore.h"
+#include "app/shell/kinds/EishockeySpiel.h"
 #include "app/shell/records/OpenligaDaten.h"
 #include "app/shell/records/DelPartie.h"
 #include "app/shell/records/Teilnehmer.h"
@@ -33,7 +33,7 @@ struct EishockeyRunde {
     int Offen = 0;
 };
 
-class EishockeyRundenDok : public LiveDokument, public SpielTore<int, bool, int> {
+class EishockeyRundenDok : public LiveDokument, public EishockeySpiel<int, bool, int> {
 public:
     static constexpr int Modus = 15;
     static constexpr int MinFeld = 2;   // zwei spielen nur das Finale
@@ -116,8 +116,6 @@ public:
     // Tauscht Heim und Gast samt Endstand, Drittel und Toren.
     bool TauscheSeiten(int r, bool zweite, int m);
     bool BenenneTeilnehmer(int i, const KvStringW& name);
-    // Anstoß eines Spiels (Kalenderwerte); bekannt false löscht ihn.
-    bool SetzeAnstoss(int r, bool zweite, int m, bool bekannt, const tm& anstoss);
     bool SetzeTitel(const KvStringW& titel, const KvStringW& kuerzel);
 
     // Was das Programm selbst zwischen den Werten hält: Anzahlen, Verweise, zwei verschiedene Teams je Spiel
@@ -183,7 +181,7 @@ public:
     bool OpenligaSyncTakt(const SYSTEMTIME& jetzt);
 
 private:
-    KvArray<Trefferliste>* Torliste(int r, bool zweite, int m) override;
+    DelPartie* SpielAn(int r, bool zweite, int m) override { return Partie(r, zweite, m); }
 
     struct Daten {
         std::vector<Teilnehmer> Teams;

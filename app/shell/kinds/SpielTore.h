@@ -41,6 +41,8 @@ protected:
 
     // Die Torliste des Spiels an ort, wenn es ein Spiel dieses Dokuments ist, das Tore hat; sonst null.
     virtual KvArray<Trefferliste>* Torliste(Ort... ort) = 0;
+    // Für weitere Schritte an einem Spiel, die eine Familie von Arten teilt (EishockeySpiel).
+    void PlanGeaendert() { m_Dok.Geaendert(aenderung::Plan); }
 
 private:
     template <class Schritt> bool Aendere(KvArray<Trefferliste>* tore, Schritt&& schritt) {

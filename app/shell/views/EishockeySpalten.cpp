@@ -47,6 +47,21 @@ std::vector<tabellenbild::Zelle> WerteNachTyp(const Teilnehmer& t, int typ) {
     return eishockeyspalten::Werte(t, typ == 1);
 }
 
+// In den Gruppen stehen die Spaltentitel 5 Pixel weiter links, die sieben Zähler in schmaleren Zellen.
+std::vector<tabellenbild::Zelle> GruppenKopf(int typ) {
+    std::vector<tabellenbild::Zelle> kopf = eishockeyspalten::Kopf(typ == 1);
+    for (tabellenbild::Zelle& z : kopf) z.Links -= 5;
+    return kopf;
+}
+
+std::vector<tabellenbild::Zelle> GruppenWerte(const Teilnehmer& t, int typ) {
+    std::vector<tabellenbild::Zelle> werte = eishockeyspalten::Werte(t, typ == 1);
+    for (size_t i = 0; i < werte.size() && i < 7; ++i) werte[i].Breite = 35;
+    return werte;
+}
+
+const tabellenbild::GruppenForm Gruppenform{305, 140, &GruppenKopf, &GruppenWerte};
+
 } // namespace
 
 tabellenbild::Inhalt eishockeyspalten::Inhalt(Tabellenreihe* reihen, int anzahl, int tabellenTyp,
@@ -59,5 +74,6 @@ tabellenbild::Inhalt eishockeyspalten::Inhalt(Tabellenreihe* reihen, int anzahl,
     inhalt.Farbbalken = true;
     inhalt.EigenerKopf = &KopfNachTyp;
     inhalt.EigeneWerte = &WerteNachTyp;
+    inhalt.Gruppenform = &Gruppenform;
     return inhalt;
 }

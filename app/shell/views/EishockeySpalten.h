@@ -13,7 +13,8 @@ namespace eishockeyspalten {
 // Die Spalten ab x 340: Kopf und Werte einer Zeile; mitSchnitt hängt "Ø" an (Tabellentyp 1).
 std::vector<tabellenbild::Zelle> Kopf(bool mitSchnitt);
 std::vector<tabellenbild::Zelle> Werte(const Teilnehmer& t, bool mitSchnitt);
-// Das Bild einer Eishockeytabelle: Spalten nach Tabellentyp, Farbbalken, Legende.
+// Das Bild einer Eishockeytabelle: Spalten nach Tabellentyp, Farbbalken, Legende; als Gruppen gezeichnet in
+// der Form der Eishockeygruppen.
 tabellenbild::Inhalt Inhalt(Tabellenreihe* reihen, int anzahl, int tabellenTyp,
                             const KvArray<TabPtzLegende>* legende);
 // Breite der Tabelle: 795 bei Tabellentyp 0, 845 bei 1 (Spalte "Ø").

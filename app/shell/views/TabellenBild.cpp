@@ -146,17 +146,63 @@ void ZeichneZeilen(Gdiplus::Graphics& g, const Inhalt& inhalt, const Mittel& m, 
     }
 }
 
-void ZeichneLegende(Gdiplus::Graphics& g, const Inhalt& inhalt, const Mittel& m) {
+void ZeichneLegende(Gdiplus::Graphics& g, const Inhalt& inhalt, const Mittel& m, float y) {
     if (!inhalt.Legende) return;
     Gdiplus::StringFormat links;
     links.SetLineAlignment(Gdiplus::StringAlignmentCenter);
-    float y = static_cast<float>(LegendeOben(inhalt.Anzahl));
     for (long long i = 0; i < inhalt.Legende->GetAnzahlElemente(); ++i, y += LegendenAbstand) {
         const TabPtzLegende& e = (*inhalt.Legende)[i];
         Gdiplus::SolidBrush farbe(Deckend(e.Farbe));
         g.FillRectangle(&farbe, Box(0, y, 24, 24));
         Text(g, e.Bezeichnung, m, m.schrift, Box(30, y, 500, 24), &links);
     }
+}
+
+// Die Gruppen einer Art mit eigener Form (GruppenForm); Abstände wie bei den übrigen Gruppenarten.
+void ZeichneFormGruppen(Gdiplus::Graphics& g, const Inhalt& inhalt, const Mittel& m, int proGruppe,
+                        const std::vector<KvStringW>& titel, int w) {
+    const GruppenForm& form = *inhalt.Gruppenform;
+    Gdiplus::StringFormat mitte;
+    mitte.SetAlignment(Gdiplus::StringAlignmentCenter);
+    mitte.SetLineAlignment(Gdiplus::StringAlignmentCenter);
+    Gdiplus::StringFormat links;
+    links.SetLineAlignment(Gdiplus::StringAlignmentCenter);
+    Gdiplus::Pen rahmen(Gdiplus::Color(255, 0, 0, 0), 2.0f);
+    const auto zellen = [&](const std::vector<Zelle>& liste, float y, float h) {
+        for (const Zelle& z : liste)
+            Text(g, z.Text, m, m.schrift, Box(static_cast<float>(z.Links), y, static_cast<float>(z.Breite), h),
+                 &mitte);
+    };
+    float y = 5;
+    for (int gr = 0; gr < inhalt.Anzahl / proGruppe; ++gr) {
+        g.DrawRectangle(&rahmen, Box(form.TitelLinks, y, form.TitelBreite, 23));
+        const Gdiplus::RectF innen = Box(form.TitelLinks + 1, y + 1, form.TitelBreite - 2, 21);
+        g.FillRectangle(m.titel, innen);
+        if (gr < static_cast<int>(titel.size())) Text(g, titel[gr], m, m.titelSchrift, innen, &mitte);
+        y += 30;
+        g.FillRectangle(m.kopf, Box(0, y, static_cast<float>(w), 24));
+        Text(g, KvStringW(L"Pl."), m, m.schrift, Box(5, y, 0, 0), nullptr);
+        Text(g, KvStringW(L"Name"), m, m.schrift, Box(35, y, 0, 0), nullptr);
+        if (inhalt.TabellenTyp == 0 || inhalt.TabellenTyp == 1) zellen(form.Kopf(inhalt.TabellenTyp), y, 24);
+        y += 26;
+        for (int r = 0; r < proGruppe; ++r, y += ZeilenAbstand) {
+            Tabellenreihe& reihe = inhalt.Reihen[gr * proGruppe + r];
+            g.FillRectangle(r % 2 ? m.ungerade : m.gerade, Box(0, y, static_cast<float>(w), ZeilenHoehe));
+            if (inhalt.Farbbalken && reihe.Farbe != -1) {
+                Gdiplus::SolidBrush balken(Deckend(reihe.Farbe));
+                g.FillRectangle(&balken, Box(0, y, Tabellenreihe::BalkenBreite, ZeilenHoehe));
+            }
+            KvStringW platz;
+            platz.Format(L"%d", reihe.Platz);
+            Text(g, platz, m, m.schrift, Box(5, y, 35, ZeilenHoehe), &mitte);
+            if (!reihe.Tln) continue;
+            ZeichneLogo(g, *reihe.Tln, 40.0f, y + 12);
+            Text(g, reihe.Tln->Name, m, m.schrift, Box(64, y, 300, ZeilenHoehe), &links);
+            zellen(form.Werte(*reihe.Tln, inhalt.TabellenTyp), y, ZeilenHoehe);
+        }
+        y += 30;
+    }
+    ZeichneLegende(g, inhalt, m, y - 20);
 }
 
 } // namespace
@@ -225,7 +271,7 @@ void Zeichne(Gdiplus::Graphics& g, const Inhalt& inhalt, int breite, int hoehe, 
     // Die Zeilen laufen unter dem festen Kopf durch.
     if (kopfFest) g.ExcludeClip(Box(0, sy, static_cast<float>(w > breite ? w : breite), KopfHoehe));
     ZeichneZeilen(g, inhalt, m, w);
-    ZeichneLegende(g, inhalt, m);
+    ZeichneLegende(g, inhalt, m, static_cast<float>(LegendeOben(inhalt.Anzahl)));
     if (kopfFest) g.ResetClip();
 }
 
@@ -243,6 +289,7 @@ void ZeichneGruppen(Gdiplus::Graphics& g, const Inhalt& inhalt, int proGruppe, c
     Mittel m;
     if (!m.Hole() || proGruppe <= 0) return;
     g.FillRectangle(m.grund, Box(0, static_cast<float>(oben), static_cast<float>(w + breite), static_cast<float>(hoehe)));
+    if (inhalt.Gruppenform && inhalt.Reihen) return ZeichneFormGruppen(g, inhalt, m, proGruppe, titel, w);
     const int gruppen = inhalt.Anzahl / proGruppe;
     Gdiplus::StringFormat mitte;
     mitte.SetAlignment(Gdiplus::StringAlignmentCenter);
@@ -287,7 +334,7 @@ void ZeichneGruppen(Gdiplus::Graphics& g, const Inhalt& inhalt, int proGruppe, c
     legende.Anzahl = 0;
     const float verschub = y - 20 - static_cast<float>(LegendeOben(0));
     g.TranslateTransform(0, verschub);
-    ZeichneLegende(g, legende, m);
+    ZeichneLegende(g, legende, m, static_cast<float>(LegendeOben(0)));
     g.TranslateTransform(0, -verschub);
 }
 

@@ -27,6 +27,16 @@ constexpr int LegendenAbstand = 30;
 
 struct Zelle;
 
+// Gruppentabellen einer Art mit eigenen Maßen: Titelkasten (Rahmen, Gruppenname in 18 pt), "Pl." und "Name"
+// als Punkte bei x 5 und 35, Spaltentitel und Zeilenzellen nach der Art; der Platz mittig in 5 … 40, der Name
+// in 64 … 364, und eine Zeile ohne Teilnehmer zeigt Grund, Balken und Platz. Ohne: die übrigen Gruppenarten.
+struct GruppenForm {
+    float TitelLinks;
+    float TitelBreite;
+    std::vector<Zelle> (*Kopf)(int tabellenTyp);
+    std::vector<Zelle> (*Werte)(const Teilnehmer& t, int tabellenTyp);
+};
+
 // Was eine Tabelle zeigt; nichts davon gehört dem Bild.
 struct Inhalt {
     Tabellenreihe* Reihen = nullptr;
@@ -43,6 +53,7 @@ struct Inhalt {
     // bleiben bei WerteLinks.
     int KopfNameLinks = 40;
     int KopfSpaltenLinks = WerteLinks;
+    const GruppenForm* Gruppenform = nullptr; // nur für ZeichneGruppen
 };
 
 // Eine Zelle der Kopfzeile oder einer Zeile: Text, linke Kante und Breite.

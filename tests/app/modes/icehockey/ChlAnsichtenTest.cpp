@@ -350,7 +350,7 @@ TEST_F(ChlAnsichten, MenueBefehle) {
 // wie der Zeitplan sie ohne Meldung in die Spiele schreibt, eine aufgeklappte Torliste), steht gleich an seinem
 // Platz, und der Inhaltsbereich passt zur Zeichnung.
 // "Tabellenplatz Findung" bietet je Tabellentyp die Folge mit dem direkten Vergleich; mit "Ø" ist die Tabelle
-// 850 breit.
+// 850 breit. Die vorläufige Tabelle zeigt "SP" bis "Pkt." und nie "Ø".
 TEST_F(ChlAnsichten, FolgeUndBreiteJeTabellentyp) {
     const struct {
         int typ;
@@ -363,7 +363,7 @@ TEST_F(ChlAnsichten, FolgeUndBreiteJeTabellentyp) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.typ);
         tabellenTyp = f.typ;
-        Starte([&](TurnierFrame& rahmen, ChlDok&, ChlTab&, ChlAnsicht& tabelle) {
+        Starte([&](TurnierFrame& rahmen, ChlDok& dok, ChlTab&, ChlAnsicht& tabelle) {
             SIZE bereich{};
             tabelle.GetClientRange(&bereich);
             EXPECT_EQ(bereich.cx, f.breite);
@@ -377,6 +377,20 @@ TEST_F(ChlAnsichten, FolgeUndBreiteJeTabellentyp) {
             });
             rahmen.SendMessageW(WM_COMMAND, ID_CHL_TABPL_FINDUNG, 0);
             EXPECT_EQ(text, f.folge);
+
+            rahmen.SendMessageW(WM_COMMAND, ID_CHL_VORL_TABELLE, 0);
+            ASSERT_EQ(dok.GetOffeneTeiltabellen().size(), 1u);
+            kvtest::Zeichnung z;
+            kvtest::ZeichneNeu(*dok.GetOffeneTeiltabellen()[0]);
+            kvtest::ZeichenSchrift normal;
+            normal.name = kvtest::EchteFamilie(L"Verdana");
+            normal.punkt = 11;
+            EXPECT_TRUE(kvtest::HatText(z, L"SP", normal, Gdiplus::RectF(340, 40, 45, 24)));
+            EXPECT_TRUE(kvtest::HatText(z, L"Tore", normal, Gdiplus::RectF(655, 40, 80, 24)));
+            EXPECT_TRUE(kvtest::HatText(z, L"Pkt.", normal, Gdiplus::RectF(735, 40, 50, 24)));
+            EXPECT_TRUE(kvtest::HatText(z, L"0:0", normal, Gdiplus::RectF(655, 70, 80, 48)));
+            EXPECT_FALSE(z.Hat(L"Ø"));
+            EXPECT_TRUE(z.TexteIn(Gdiplus::RectF(785, 0, 200, 2000)).empty()) << z.Liste();
         });
     }
 }

@@ -3,6 +3,7 @@
 // Kürzung und jede beschädigte Anzahl wird abgelehnt, ohne das Dokument zu ändern.
 #include "app/modes/icehockey/ChlDok.h"
 #include "tests/support/KvDateiPruefung.h"
+#include "tests/support/KvEishockeyHilfe.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
 
@@ -163,4 +164,81 @@ TEST(ChlDatei, AbgeleitetesZaehltDasOeffnenNeu) {
     ASSERT_EQ(neu.OnSpeichernDokument(wieder.c_str()), 1);
     neu.OnCloseDokument();
     EXPECT_EQ(kvtest::LeseDatei(wieder), kvtest::LeseDatei(gut));
+}
+
+// Eine Datei, Byte für Byte nach dem Format gebaut: Kopf, vier Mannschaften mit Logolisten, die Tabelle, sechs
+// Spieltage (A–B 2:1 mit einem Tor, C–D 1:0), eine Legende. Gelesen steht jedes Feld an seinem Platz;
+// gespeichert gibt sie dieselben Bytes.
+TEST(ChlDatei, GoldeneDatei) {
+    namespace gold = kvtest::eisgold;
+    kvtest::ArchivBytes a;
+    a.S(L"Version 01.00.00");
+    // Mannschaften, Platzierung, Modus, OTN, OTS, PN, PS, Remis, Tabellentyp, Sieg, Reiter, offen, alle.
+    for (int v : {4, 0, 16, 1, 2, 0, 2, 1, 0, 3, 2, 10, 12}) a.I(v);
+    a.Roh(1u).I(6).F(false).F(false).I(7).I(2).I(795).I(420).I(1200).I(900);
+    a.S(L"Goldliga").S(L"chl/2025").S(L"Y");
+    a.L(4);
+    for (const gold::Team& t : gold::Teams) gold::SchreibeTeam(a, t, false);
+    a.L(4);
+    for (int r = 0; r < 4; ++r) {
+        a.F(false).Roh(r == 0 ? 255u : 0xFFFFFFFFu).I(r + 1);
+        for (int k = 0; k < 10; ++k) a.R(static_cast<float>(r * 100 + k));
+        a.I(gold::Rangfolge[r]);
+    }
+    const gold::Spiel spiele[6][2] = {{gold::AB, gold::CD},
+                                      {gold::Offen(0, 2), gold::Offen(1, 3)},
+                                      {gold::Offen(0, 3), gold::Offen(1, 2)},
+                                      {gold::Offen(1, 0), gold::Offen(3, 2)},
+                                      {gold::Offen(2, 0), gold::Offen(3, 1)},
+                                      {gold::Offen(3, 0), gold::Offen(2, 1)}};
+    a.L(6);
+    for (int d = 0; d < 6; ++d) {
+        a.I(d + 1).L(2);
+        for (const gold::Spiel& s : spiele[d]) gold::SchreibeLigaphasenSpiel(a, s);
+    }
+    a.L(1).S(L"Playoffs").Roh(255u).I(1);
+
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const std::wstring pfad = ordner.Datei(L"gold.chl"), wieder = ordner.Datei(L"wieder.chl");
+    ASSERT_TRUE(kvtest::SchreibeDatei(pfad, a.b.data(), a.b.size()));
+    ChlDok dok(&u);
+    ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1) << kvtest::Utf8(u.Titel());
+    EXPECT_EQ(dok.GetAnzahlTeams(), 4);
+    EXPECT_EQ(dok.GetPunktwerte().Sieg, 3);
+    EXPECT_EQ(dok.GetPunktwerte().OvertimeSieg, 2);
+    EXPECT_EQ(dok.GetPunktwerte().OvertimeNiederlage, 1);
+    EXPECT_EQ(dok.GetPunktwerte().PenaltyNiederlage, 0);
+    EXPECT_EQ(dok.GetPunkteUnentschieden(), 1);
+    EXPECT_EQ(dok.GetAktTab(), 2);
+    EXPECT_EQ(dok.GetOffenePartien(), 10);
+    EXPECT_EQ(dok.GetGesamtPartien(), 12);
+    EXPECT_EQ(dok.GetKoArt(), 1);
+    EXPECT_FALSE(dok.IstLiveAbgleich());
+    EXPECT_EQ(Text(dok.GetTitel()), L"Goldliga");
+    EXPECT_EQ(Text(dok.GetLigaPfad()), L"chl/2025");
+    EXPECT_EQ(Text(dok.GetKuerzel()), L"Y");
+    for (int i = 0; i < 4; ++i) gold::PruefeTeam(*dok.GetTeam(i), gold::Teams[i]);
+    for (int r = 0; r < 4; ++r) {
+        const Tabellenreihe& z = *dok.GetReihe(r);
+        EXPECT_EQ(z.Tln, dok.GetTeam(gold::Rangfolge[r])) << r;
+        EXPECT_EQ(z.Platz, r + 1);
+        EXPECT_EQ(z.Farbe, r == 0 ? 255 : -1);
+        EXPECT_EQ(z.SpaltenBoxen[0].X, r * 100.0f);
+        EXPECT_EQ(z.SpaltenBoxen[7].X, r * 100.0f + 7);
+        EXPECT_EQ(z.NameBox.X, r * 100.0f + 8);
+        EXPECT_EQ(z.LogoBox.X, r * 100.0f + 9);
+    }
+    ASSERT_EQ(dok.GetAnzahlSpieltage(), 6);
+    for (int d = 0; d < 6; ++d) {
+        EXPECT_EQ(dok.GetSpieltag(d)->Nummer, d + 1);
+        for (int m = 0; m < 2; ++m) gold::PruefeSpiel(*dok.GetPartie(d, m), spiele[d][m], dok.GetTeam(0));
+    }
+    ASSERT_EQ(dok.GetLegende().GetAnzahlElemente(), 1);
+    EXPECT_EQ(Text(dok.GetLegende()[0].Bezeichnung), L"Playoffs");
+    EXPECT_EQ(dok.GetLegende()[0].Farbe, 255);
+    EXPECT_EQ(dok.GetLegende()[0].Platz, 1);
+    ASSERT_EQ(dok.OnSpeichernDokument(wieder.c_str()), 1);
+    dok.OnCloseDokument();
+    EXPECT_EQ(kvtest::LeseDatei(wieder), a.b);
 }

@@ -13,6 +13,7 @@
 #include "app/resources/FolgeplanDialogeIds.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/program/TurnierFrame.h"
+#include "app/shell/views/EishockeySpalten.h"
 #include "app/shell/views/TabellenBild.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvPlanHilfe.h"
@@ -281,5 +282,83 @@ TEST_F(EishockeyGrpAnsichten, UmbenennenUndSuche) {
         a.Suche(anfrage);
         EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Suche"});
         EXPECT_TRUE(dok.IstStimmig());
+    });
+}
+
+// Die Tabelle am Rand: je Gruppe ein gerahmter Titelkasten mit dem Namen in 18 pt, "Pl." und "Name" als Punkte,
+// Spaltentitel ab x 335, Zähler in 35 breiten Zellen ab 340; "Ø" nur bei Tabellentyp 1; eine Zeile ohne
+// Teilnehmer zeigt Grund, Balken und Platz; die Legende 20 unter der letzten Gruppe.
+TEST_F(EishockeyGrpAnsichten, TabelleAmRandGezeichnet) {
+    Starte([&](TurnierFrame&, EishockeyGruppeDok& dok, EishockeyGrpTab&, EishockeyGrpAnsicht& tabelle) {
+        using kvtest::Gezeichnet;
+        using Gdiplus::RectF;
+        KvArray<TabPtzLegende> plaetze;
+        plaetze.AddElement(TabPtzLegende{3, KvStringW(L"Playoffs"), 255});
+        ASSERT_TRUE(dok.SetzeTabellenplaetze(plaetze));
+        kvtest::ZeichenSchrift normal, titel;
+        normal.name = titel.name = kvtest::EchteFamilie(L"Verdana");
+        normal.punkt = 11;
+        titel.punkt = 18;
+
+        // Die Reihen beider Gruppen hintereinander, wie der Bereich sie hält; Gruppe A Zeile 3 (Platz 3) leer.
+        std::vector<Tabellenreihe> reihen;
+        for (int g = 0; g < 2; ++g)
+            for (int r = 0; r < 4; ++r) reihen.push_back(*dok.GetReihe(g, r));
+        std::vector<Tabellenreihe> mitLuecke = reihen;
+        mitLuecke[2].Tln = nullptr;
+        const auto platz = [&](int i) { return std::to_wstring(reihen[static_cast<size_t>(i)].Platz); };
+
+        struct Fall {
+            const char* was;
+            int typ;
+            bool fenster; // über das echte Fenster, sonst das Tabellenbild mit einer Lücke
+        } const faelle[] = {{"Fenster, Typ 0", 0, true}, {"Typ 0 mit Lücke", 0, false}, {"Typ 1 mit Lücke", 1, false}};
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.was);
+            kvtest::Zeichnung z;
+            const int w = 795;
+            if (f.fenster) {
+                ASSERT_EQ(tabelle.GetScrollPosy(), 0);
+                kvtest::ZeichneNeu(tabelle);
+            } else {
+                Gdiplus::Bitmap bild(w, 700);
+                Gdiplus::Graphics g(&bild);
+                const tabellenbild::Inhalt inhalt =
+                    eishockeyspalten::Inhalt(mitLuecke.data(), 8, f.typ, &dok.GetLegende());
+                tabellenbild::ZeichneGruppen(g, inhalt, 4, {L"Gruppe A", L"Gruppe B"}, w, 700, w, 0);
+            }
+            for (const float y : {5.0f, 291.0f}) {
+                EXPECT_TRUE(kvtest::HatForm(z, Gezeichnet::Rahmen, RectF(305, y, 140, 23), 0xFF000000));
+                EXPECT_TRUE(kvtest::HatForm(z, Gezeichnet::Rechteck, RectF(306, y + 1, 138, 21), 0xFF00BFFF));
+                EXPECT_TRUE(kvtest::HatForm(z, Gezeichnet::Rechteck, RectF(0, y + 30, w, 24), 0xFF4682B4));
+                EXPECT_TRUE(kvtest::HatText(z, L"Pl.", normal, RectF(5, y + 30, 0, 0)));
+                EXPECT_TRUE(kvtest::HatText(z, L"Name", normal, RectF(35, y + 30, 0, 0)));
+                EXPECT_TRUE(kvtest::HatText(z, L"SP", normal, RectF(335, y + 30, 45, 24)));
+                EXPECT_TRUE(kvtest::HatText(z, L"PN", normal, RectF(605, y + 30, 45, 24)));
+                EXPECT_TRUE(kvtest::HatText(z, L"Tore", normal, RectF(650, y + 30, 80, 24)));
+                EXPECT_TRUE(kvtest::HatText(z, L"Pkt.", normal, RectF(730, y + 30, 50, 24)));
+                EXPECT_EQ(static_cast<bool>(kvtest::HatText(z, L"Ø", normal, RectF(780, y + 30, 50, 24))), f.typ == 1);
+            }
+            EXPECT_TRUE(kvtest::HatText(z, L"Gruppe A", titel, RectF(306, 6, 138, 21)));
+            EXPECT_TRUE(kvtest::HatText(z, L"Gruppe B", titel, RectF(306, 292, 138, 21)));
+            EXPECT_FALSE(z.Hat(L"Pl"));
+            // Erste Zeile: Platz mittig, Name, Zähler, Tore, Punkte, bei Typ 1 der Schnitt.
+            EXPECT_TRUE(kvtest::HatForm(z, Gezeichnet::Rechteck, RectF(0, 61, w, 48), 0xFFBEBEBE));
+            EXPECT_TRUE(kvtest::HatText(z, platz(0), normal, RectF(5, 61, 35, 48)));
+            EXPECT_TRUE(kvtest::HatText(z, kvtest::Text(reihen[0].Tln->Name), normal, RectF(64, 61, 300, 48)));
+            EXPECT_TRUE(kvtest::HatText(z, L"0", normal, RectF(340, 61, 35, 48)));
+            EXPECT_TRUE(kvtest::HatText(z, L"0", normal, RectF(610, 61, 35, 48)));
+            EXPECT_TRUE(kvtest::HatText(z, L"0:0", normal, RectF(655, 61, 80, 48)));
+            EXPECT_TRUE(kvtest::HatText(z, L"0", normal, RectF(735, 61, 50, 48)));
+            EXPECT_EQ(static_cast<bool>(kvtest::HatText(z, L"0.00", normal, RectF(785, 61, 50, 48))), f.typ == 1);
+            // Platz 3 trägt den Balken; ohne Teilnehmer bleiben Grund, Balken und Platz, Name und Werte fehlen.
+            EXPECT_TRUE(kvtest::HatForm(z, Gezeichnet::Rechteck, RectF(0, 161, w, 48), 0xFFBEBEBE));
+            EXPECT_TRUE(kvtest::HatForm(z, Gezeichnet::Rechteck, RectF(0, 161, 6, 48), 0xFFFF0000));
+            EXPECT_TRUE(kvtest::HatText(z, platz(2), normal, RectF(5, 161, 35, 48)));
+            EXPECT_EQ(z.TexteIn(RectF(40, 161, 800, 48)).empty(), !f.fenster);
+            // Legende: 20 über dem Ende der zweiten Gruppe (5 + 2 × 286).
+            EXPECT_TRUE(kvtest::HatForm(z, Gezeichnet::Rechteck, RectF(0, 557, 24, 24), 0xFFFF0000));
+            EXPECT_TRUE(kvtest::HatText(z, L"Playoffs", normal, RectF(30, 557, 500, 24)));
+        }
     });
 }

@@ -3,6 +3,7 @@
 // "Falsche Version", jede Kürzung und jede beschädigte Anzahl wird abgelehnt, ohne das Dokument zu ändern.
 #include "app/modes/icehockey/EishockeyGruppeDok.h"
 #include "tests/support/KvDateiPruefung.h"
+#include "tests/support/KvEishockeyHilfe.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
 
@@ -172,4 +173,72 @@ TEST(EishockeyGruppenDatei, AbgeleitetesZaehltDasOeffnenNeu) {
     ASSERT_EQ(neu.OnSpeichernDokument(wieder.c_str()), 1);
     neu.OnCloseDokument();
     EXPECT_EQ(kvtest::LeseDatei(wieder), kvtest::LeseDatei(gut));
+}
+
+// Eine Datei, Byte für Byte nach dem Format gebaut: Kopf, Legende, eine Gruppe zu vier mit Logolisten, ihre
+// Tabelle (Index als int64 vor den Kästen) und sechs Spiele (Drittel vor dem Stand; A–B 2:1 mit einem Tor,
+// C–D 1:0). Gelesen steht jedes Feld an seinem Platz; gespeichert gibt sie dieselben Bytes.
+TEST(EishockeyGruppeDatei, GoldeneDatei) {
+    namespace gold = kvtest::eisgold;
+    kvtest::ArchivBytes a;
+    a.S(L"Version 01.00.00.00").F(false);
+    // Modus, Tabellentyp, Teilnehmer, Sieg, OTS, OTN, PS, PN, Remis.
+    for (int v : {14, 0, 4, 3, 2, 1, 2, 0, 1}) a.I(v);
+    a.Roh(1u);
+    // Platzierung, Gruppen, Spiele je Gruppe, Größe, Reiter, vier Maße.
+    for (int v : {0, 1, 6, 4, 0, 795, 420, 1200, 900}) a.I(v);
+    a.S(L"Y").S(L"egr/2025").S(L"Goldgruppe");
+    a.L(1).S(L"Playoffs").Roh(255u).I(1);
+    a.L(1).S(L"Gruppe A").I(4).L(4);
+    for (const gold::Team& t : gold::Teams) gold::SchreibeTeam(a, t, false);
+    a.L(4);
+    for (int r = 0; r < 4; ++r) {
+        a.F(false).Roh(r == 0 ? 255u : 0xFFFFFFFFu).I(r + 1).L(gold::Rangfolge[r]);
+        for (int k : {8, 9, 0, 1, 2, 3, 4, 5, 6, 7}) a.R(static_cast<float>(r * 100 + k));
+    }
+    const gold::Spiel spiele[6] = {gold::AB,           gold::CD,           gold::Offen(0, 2),
+                                   gold::Offen(1, 3), gold::Offen(0, 3), gold::Offen(1, 2)};
+    a.L(6);
+    for (const gold::Spiel& s : spiele) gold::SchreibeSpiel(a, s);
+
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const std::wstring pfad = ordner.Datei(L"gold.egr"), wieder = ordner.Datei(L"wieder.egr");
+    ASSERT_TRUE(kvtest::SchreibeDatei(pfad, a.b.data(), a.b.size()));
+    EishockeyGruppeDok dok(&u);
+    ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1) << kvtest::Utf8(u.Titel());
+    EXPECT_FALSE(dok.GetRueckspiele());
+    EXPECT_EQ(dok.GetTabellenTyp(), 0);
+    EXPECT_EQ(dok.GetPunktwerte().Sieg, 3);
+    EXPECT_EQ(dok.GetPunktwerte().OvertimeNiederlage, 1);
+    EXPECT_EQ(dok.GetPunktwerte().PenaltySieg, 2);
+    EXPECT_EQ(dok.GetPunktwerte().PenaltyNiederlage, 0);
+    EXPECT_EQ(dok.GetPunkteUnentschieden(), 1);
+    EXPECT_EQ(dok.GetKoArt(), 1);
+    EXPECT_EQ(dok.GetAnzahlGruppen(), 1);
+    EXPECT_EQ(dok.GetSpieleProGruppe(), 6);
+    EXPECT_EQ(dok.GetProGruppe(), 4);
+    EXPECT_EQ(Text(dok.GetKuerzel()), L"Y");
+    EXPECT_EQ(Text(dok.GetTitel()), L"Goldgruppe");
+    ASSERT_EQ(dok.GetLegende().GetAnzahlElemente(), 1);
+    EXPECT_EQ(Text(dok.GetLegende()[0].Bezeichnung), L"Playoffs");
+    EXPECT_EQ(dok.GetLegende()[0].Farbe, 255);
+    const EishockeyGrp& g = *dok.GetGruppe(0);
+    EXPECT_EQ(Text(g.Name), L"Gruppe A");
+    EXPECT_EQ(g.Offen, 4);
+    for (int i = 0; i < 4; ++i) gold::PruefeTeam(*dok.GetTeilnehmer(0, i), gold::Teams[i]);
+    for (int r = 0; r < 4; ++r) {
+        const Tabellenreihe& z = *dok.GetReihe(0, r);
+        EXPECT_EQ(z.Tln, dok.GetTeilnehmer(0, gold::Rangfolge[r])) << r;
+        EXPECT_EQ(z.Platz, r + 1);
+        EXPECT_EQ(z.Farbe, r == 0 ? 255 : -1);
+        EXPECT_EQ(z.SpaltenBoxen[0].X, r * 100.0f);
+        EXPECT_EQ(z.SpaltenBoxen[7].X, r * 100.0f + 7);
+        EXPECT_EQ(z.NameBox.X, r * 100.0f + 8);
+        EXPECT_EQ(z.LogoBox.X, r * 100.0f + 9);
+    }
+    for (int m = 0; m < 6; ++m) gold::PruefeSpiel(*dok.GetPartie(0, m), spiele[m], dok.GetTeilnehmer(0, 0));
+    ASSERT_EQ(dok.OnSpeichernDokument(wieder.c_str()), 1);
+    dok.OnCloseDokument();
+    EXPECT_EQ(kvtest::LeseDatei(wieder), a.b);
 }

@@ -3,6 +3,7 @@
 // beschädigte Anzahl wird abgelehnt, ohne das Dokument zu ändern.
 #include "app/modes/icehockey/EishockeyRundenDok.h"
 #include "tests/support/KvDateiPruefung.h"
+#include "tests/support/KvEishockeyHilfe.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
 
@@ -154,4 +155,57 @@ TEST(EishockeyRundenDatei, FremdeVersionenUndBeschaedigteDateien) {
         kvtest::PruefeBeschaedigteDateien(gut, p, ordner.Datei(L"ziel.kvt"), ordner.Datei(L"versuch.kvt"));
     EXPECT_EQ(bilanz.Kuerzungen, static_cast<int>(gut.size()));
     EXPECT_EQ(bilanz.Angenommen, bilanz.Stimmig);
+}
+
+// Eine Datei, Byte für Byte nach dem Format gebaut: Kennung, Kopf, vier Teilnehmer (Logoliste vor dem Namen),
+// Halbfinale A–B 2:1 mit einem Tor und C–D 1:0, das Finale der Sieger offen; die Namensliste einer Runde wird
+// nur mitgetragen. Gelesen steht jedes Feld an seinem Platz; gespeichert gibt sie dieselben Bytes.
+TEST(EishockeyRundenDatei, GoldeneDatei) {
+    namespace gold = kvtest::eisgold;
+    kvtest::ArchivBytes a;
+    a.S(L"Eishockey Runde").S(L"Version 01.00.00.00");
+    a.F(false).I(15).F(false).F(false).I(4).I(2).I(1).I(1200).I(900);
+    a.S(L"Y").S(L"kvt/2025").S(L"Goldrunde");
+    a.L(4);
+    for (const gold::Team& t : gold::Teams) gold::SchreibeTeam(a, t, true, false);
+    a.L(2);
+    a.S(L"Halbfinale").I(0).L(2);
+    gold::SchreibeSpiel(a, gold::AB);
+    gold::SchreibeSpiel(a, gold::CD);
+    a.L(0).L(1).S(L"Notiz");
+    const gold::Spiel finale = gold::Offen(0, 2);
+    a.S(L"Finale").I(1).L(1);
+    gold::SchreibeSpiel(a, finale);
+    a.L(0).L(0);
+
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const std::wstring pfad = ordner.Datei(L"gold.kvt"), wieder = ordner.Datei(L"wieder.kvt");
+    ASSERT_TRUE(kvtest::SchreibeDatei(pfad, a.b.data(), a.b.size()));
+    EishockeyRundenDok dok(&u);
+    ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1) << kvtest::Utf8(u.Titel());
+    EXPECT_FALSE(dok.GetRueckspiele());
+    EXPECT_FALSE(dok.IstKoPhase());
+    EXPECT_FALSE(dok.GetPlatz3());
+    EXPECT_EQ(dok.GetFeld(), 4);
+    EXPECT_EQ(dok.GetAktuelleRunde(), 1);
+    EXPECT_EQ(Text(dok.GetKuerzel()), L"Y");
+    EXPECT_EQ(Text(dok.GetLigaPfad()), L"kvt/2025");
+    EXPECT_EQ(Text(dok.GetTitel()), L"Goldrunde");
+    for (int i = 0; i < 4; ++i) gold::PruefeTeam(*dok.GetTeilnehmer(i), gold::Teams[i], false);
+    ASSERT_EQ(dok.GetAnzahlRunden(), 2);
+    const EishockeyRunde& halb = *dok.GetRunde(0);
+    EXPECT_EQ(Text(halb.Name), L"Halbfinale");
+    EXPECT_EQ(halb.Offen, 0);
+    EXPECT_EQ(halb.Zweite.GetAnzahlElemente(), 0);
+    ASSERT_EQ(halb.Namen.GetAnzahlElemente(), 1);
+    EXPECT_EQ(Text(halb.Namen[0]), L"Notiz");
+    gold::PruefeSpiel(*dok.GetPartie(0, false, 0), gold::AB, dok.GetTeilnehmer(0));
+    gold::PruefeSpiel(*dok.GetPartie(0, false, 1), gold::CD, dok.GetTeilnehmer(0));
+    EXPECT_EQ(Text(dok.GetRunde(1)->Name), L"Finale");
+    EXPECT_EQ(dok.GetRunde(1)->Offen, 1);
+    gold::PruefeSpiel(*dok.GetPartie(1, false, 0), finale, dok.GetTeilnehmer(0));
+    ASSERT_EQ(dok.OnSpeichernDokument(wieder.c_str()), 1);
+    dok.OnCloseDokument();
+    EXPECT_EQ(kvtest::LeseDatei(wieder), a.b);
 }
