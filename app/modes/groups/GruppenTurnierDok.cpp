@@ -146,8 +146,13 @@ void GruppenTurnierDok::ErzeugePaarungen(Daten& d) {
 // ---------------------------------------------------------------- Zugriffe
 
 bool GruppenTurnierDok::SetAktiveGruppe(int g) {
+    if (g == m_D.AnzahlGruppen && m_D.KOPhase > 0) {
+        m_D.KoReiter = true;
+        return true;
+    }
     if (g < 0 || g >= m_D.AnzahlGruppen) return false;
     m_D.AktiveGruppe = g;
+    m_D.KoReiter = false;
     return true;
 }
 

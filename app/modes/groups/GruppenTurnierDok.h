@@ -76,7 +76,10 @@ public:
     int GetPunkteSieg() const { return m_D.PunkteSieg; }
     int GetPunkteUnentschieden() const { return m_D.PunkteUnentschieden; }
     int GetAktiveGruppe() const { return m_D.AktiveGruppe; }
-    // Nur Gruppen des Plans; wohin der Reiter zeigt, gehört nicht zum Turnier: keine Marke.
+    // Der gewählte Reiter: eine Gruppe oder, hinter der letzten, der der K.-o.-Phase.
+    int GetAktiverReiter() const { return m_D.KoReiter ? m_D.AnzahlGruppen : m_D.AktiveGruppe; }
+    // Gruppen des Plans und, mit K.-o.-Phase, deren Reiter (AnzahlGruppen); die Datei hält ihn, er gehört
+    // aber nicht zum Turnier: keine Marke.
     bool SetAktiveGruppe(int g);
 
     // Spiel i (über alle Gruppen), null außerhalb des Plans.
@@ -239,6 +242,8 @@ private:
 
     struct Daten {
         int AktiveGruppe = 0;
+        // Der Reiter der K.-o.-Phase ist gewählt; AktiveGruppe bleibt die zuletzt gezeigte Gruppe.
+        bool KoReiter = false;
         bool Reserve = false;
         KvStringW LigaPfad;
         unsigned long KOPhase = 0;

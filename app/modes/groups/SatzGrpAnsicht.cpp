@@ -3,6 +3,21 @@
 #include "app/modes/groups/SatzGrpDok.h"
 #include "app/shell/views/TabellenBereichAndocken.h"
 
+namespace {
+
+// Die Spaltentitel der Satzgruppen über den Werten, die SatzWerte schreibt; ohne Tabellenart 0 nur "SP".
+std::vector<tabellenbild::Zelle> SatzGruppenKopf(int tabellenTyp) {
+    std::vector<tabellenbild::Zelle> kopf{{KvStringW(L"SP"), 340, 35}};
+    if (tabellenTyp != 0) return kopf;
+    const tabellenbild::Zelle weitere[] = {{KvStringW(L"S"), 375, 35},      {KvStringW(L"U"), 410, 35},
+                                           {KvStringW(L"N"), 445, 35},      {KvStringW(L"Spiele"), 480, 70},
+                                           {KvStringW(L"Dif"), 550, 70},    {KvStringW(L"Pkt."), 620, 35}};
+    for (const tabellenbild::Zelle& z : weitere) kopf.push_back(z);
+    return kopf;
+}
+
+} // namespace
+
 SatzGrpDok* SatzGrpAnsicht::Dok() const {
     return static_cast<SatzGrpDok*>(m_pDokument);
 }
@@ -49,6 +64,7 @@ tabellenbild::Inhalt SatzGrpAnsicht::BildInhalt() const {
     inhalt.TabellenTyp = dok->GetTabellenArt();
     inhalt.Einheit = dok->GetEinheit();
     inhalt.Satzspalten = true;
+    inhalt.EigenerKopf = &SatzGruppenKopf;
     return inhalt;
 }
 

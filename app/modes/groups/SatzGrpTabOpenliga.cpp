@@ -21,7 +21,10 @@ std::unique_ptr<KoAbgleich> SatzGrpTab::PhasenAbgleich() {
 bool SatzGrpTab::LiveSperre() {
     const SatzGrpDok* dok = Dok();
     if (!dok || !dok->IstOpenligaAktiv()) return false;
-    ::MessageBoxW(m_hWnd, L"solange Import altiv ist können keine Änderungen gemacht werden", L"Achtung", MB_OK);
+    // Dem Rahmen gehört die Meldung: nichts schließt das Turnier hinter ihr.
+    CFenster* rahmen = GetFrameParent();
+    ::MessageBoxW(rahmen ? static_cast<HWND>(*rahmen) : m_hWnd,
+                  L"Solange Import aus OpenligaDB aktiv ist sind keine Änderungen möglich", L"Import aktiv", MB_OK);
     return true;
 }
 

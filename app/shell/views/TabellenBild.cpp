@@ -247,7 +247,11 @@ void ZeichneGruppen(Gdiplus::Graphics& g, const Inhalt& inhalt, int proGruppe, c
     Gdiplus::StringFormat links;
     links.SetLineAlignment(Gdiplus::StringAlignmentCenter);
     Gdiplus::Pen rahmen(Gdiplus::Color(255, 0, 0, 0), 2.0f);
-    const std::vector<KvStringW> spalten = SpaltenTitel(inhalt.TabellenTyp, inhalt.Einheit);
+    // Ohne Tabelle (Tabellenart 2) zeigen die Gruppen doch ihre Spiele, Siege, Remis, Niederlagen und Punkte.
+    const std::vector<KvStringW> spalten =
+        inhalt.TabellenTyp == 2 ? std::vector<KvStringW>{KvStringW(L"SP"), KvStringW(L"G"), KvStringW(L"U"),
+                                                         KvStringW(L"V"), KvStringW(L"P")}
+                                : SpaltenTitel(inhalt.TabellenTyp, inhalt.Einheit);
     float y = 5;
     for (int gr = 0; gr < gruppen; ++gr) {
         g.DrawRectangle(&rahmen, Box(255, y, 90, 23));

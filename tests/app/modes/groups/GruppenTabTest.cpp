@@ -341,6 +341,20 @@ TEST(GruppenDruck, TabellenUndSpieleMitSeitenzahl) {
             << "2 Gruppe 7 16.0 16.1\n2 Gruppe 8 16.0 131.3\n"
             << "3 Partie 1 --- 20.11.2022 17:00 16.0 16.1\n3 Partie 18 16.0 750.5\n"
             << "4 Partie 19 16.0 16.1\n4 Seite 4 von 5 268.0 786.5\n5 Partie 37 16.0 16.1\n";
+        // Im Dialog "Seiten 1 bis 1": genau eine Seite (in eine eigene Datei, die obige prüft das PDF).
+        druck.datei = temp.Datei(L"eine.ps");
+        druck.seiten.clear();
+        druck.probe.merkmale = PD_PAGENUMS;
+        druck.probe.von = druck.probe.bis = 1;
+        kvtest::AntworteMit(IDYES);
+        EXPECT_EQ(druck.Drucken(), 0);
+        EXPECT_EQ(druck.seiten, std::vector<unsigned>{1});
+        const std::vector<unsigned char> eine = kvtest::LeseDatei(druck.datei);
+        const std::string eineSeite(eine.begin(), eine.end());
+        size_t seitenImPs = 0;
+        for (size_t p = eineSeite.find("%%Page: "); p != std::string::npos; p = eineSeite.find("%%Page: ", p + 1))
+            ++seitenImPs;
+        EXPECT_EQ(seitenImPs, 1u);
         druck.DestroyWindow();
         kvtest::SchliesseOhneSpeichern(rahmen);
     };
