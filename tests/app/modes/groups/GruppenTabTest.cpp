@@ -244,6 +244,31 @@ TEST(GruppenTab, KoPhaseUnterEigenemReiter) {
             EXPECT_TRUE(rahmen.SchliesseTurnier());
             ASSERT_TRUE(rahmen.OeffneDatei(KvStringW(datei.c_str())));
             pruefeReiter(true);
+            if (f.slot == SlotKO) {
+                // Ein Klick auf den Reiter der Phase, gespeichert: die Datei öffnet wieder dort.
+                auto* tab = dynamic_cast<GruppenTab*>(rahmen.GetHauptAnsicht(SlotGruppen));
+                ASSERT_NE(tab, nullptr);
+                RECT r{};
+                ASSERT_TRUE(::SendMessageW(tab->GetReiter(), TCM_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&r)));
+                kvtest::Klicke(tab->GetReiter(), (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+                kvtest::PumpeNachrichten();
+                auto* offen = dynamic_cast<GruppenTurnierDok*>(rahmen.GetApp().GetDokument(SlotGruppen));
+                ASSERT_NE(offen, nullptr);
+                ASSERT_EQ(offen->GetAktiverReiter(), 2);
+                {
+                    kvtest::DateiWahlVorgabe wahl;
+                    wahl.antworten = {datei};
+                    EXPECT_EQ(kvtest::Text(rahmen.Speichern()), datei);
+                }
+                EXPECT_TRUE(rahmen.SchliesseTurnier());
+                ASSERT_TRUE(rahmen.OeffneDatei(KvStringW(datei.c_str())));
+                tab = dynamic_cast<GruppenTab*>(rahmen.GetHauptAnsicht(SlotGruppen));
+                ASSERT_NE(tab, nullptr);
+                EXPECT_EQ(::SendMessageW(tab->GetReiter(), TCM_GETCURSEL, 0, 0), 2);
+                EXPECT_EQ(tab->GetAktiveSeite(), nullptr);
+                EXPECT_TRUE(::IsWindowVisible(*rahmen.GetHauptAnsicht(f.slot)));
+                EXPECT_FALSE(::IsWindowVisible(*tab->GetGruppenSeite(0)));
+            }
             kvtest::SchliesseOhneSpeichern(rahmen);
         };
         ASSERT_EQ(app.Starte(temp), 0);
