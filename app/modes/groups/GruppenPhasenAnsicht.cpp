@@ -137,7 +137,7 @@ long long GruppenPhasenAnsicht::OnLButtonDown(unsigned long long, POINT* pt) {
     const bool aendert = art == GruppenTurnierDok::PunktSpiel || art == GruppenTurnierDok::PunktTorHeim ||
                          art == GruppenTurnierDok::PunktTorGast || art == GruppenTurnierDok::PunktTorLoeschen ||
                          art == GruppenTurnierDok::PunktTorZeile;
-    if (aendert && GruppenTab::LiveSperre(m_hWnd, dok)) return 0;
+    if (aendert && GruppenTab::LiveSperre(*m_pRahmen, dok)) return 0;
     switch (art) {
     case GruppenTurnierDok::PunktSpiel:
         FrageErgebnis(p);
@@ -179,6 +179,7 @@ void GruppenPhasenAnsicht::FrageErgebnis(Partie* p) {
         ::MessageBoxW(m_hWnd, L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
                       L"Achtung", MB_YESNO) != IDYES)
         return;
+    dok->LoescheMarken(p);
     const SpielErgebnis e = FrageSpielErgebnis(m_hWnd, dok->GetEinheit(), *p);
     if (!e.Beendet) return;
     dok->SetzeErgebnis(p, e.ToreHeim, e.ToreGast, e.Fertig, e.Aktiv);
@@ -194,6 +195,8 @@ void GruppenPhasenAnsicht::NeuesTor(Partie* p, int seite) {
 long long GruppenPhasenAnsicht::OnRButtonDown(unsigned long long, POINT* pt) {
     GruppenTurnierDok* dok = Dok();
     if (!dok || !m_pRahmen || !pt) return 0;
+    // Während des Abgleichs gibt es kein Menü: Tauschen und Logos änderten, was der Dienst hält.
+    if (GruppenTab::LiveSperre(*m_pRahmen, dok)) return 0;
     int i = -1, art = GruppenTurnierDok::PunktNichts, tor = -1;
     const KvPoint punkt = Zeichenpunkt(*pt);
     if (!dok->FindePartieAnPunkt(m_Gruppe, punkt, i, art, tor)) return 0;

@@ -162,6 +162,8 @@ public:
     // Das Ergebnis aus dem Dialog: ein fertiges Spiel verlässt erst die Tabelle, dann gelten Tore und
     // Marken; ein fertiges zählt. Ein laufendes Spiel ist nicht fertig.
     bool SetzeErgebnis(Partie* partie, int toreHeim, int toreGast, bool fertig, bool laeuft);
+    // Vor dem Ergebnisdialog verlieren beide Seiten ihre Marke (Teilnehmer::Flag, die Datei hält sie).
+    void LoescheMarken(Partie* partie);
     // Heim und Gast tauschen samt Toren; ein fertiges Spiel zählt danach mit den getauschten Seiten.
     bool TauscheSeiten(Partie* partie);
     // Name aus der Tabelle oder dem Namensfeld, auf 32 Zeichen gekürzt; das Logo wird neu gesucht.

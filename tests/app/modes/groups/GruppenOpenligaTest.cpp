@@ -284,6 +284,16 @@ TEST_F(GruppenOpenliga, MenueUndSperreImRahmen) {
         EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Achtung"});
         EXPECT_FALSE(p.Fertig);
 
+        // Die rechte Taste: die Meldung, kein Menü.
+        const POINT mitte = kvtest::Punkt(*seite, p.Rechteck, static_cast<int>(p.Rechteck.Width) / 2, 20);
+        kvtest::LeereDialoge();
+        kvtest::AntworteMit(IDOK);
+        seite->SendMessageW(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(mitte.x, mitte.y));
+        ASSERT_EQ(kvtest::Dialoge().size(), 1u);
+        EXPECT_EQ(kvtest::Dialoge()[0].titel, L"Achtung");
+        EXPECT_EQ(kvtest::Dialoge()[0].text, L"solange Import altiv ist können keine Änderungen gemacht werden");
+        EXPECT_EQ(kvtest::Dialoge()[0].besitzer, static_cast<HWND>(rahmen));
+
         // Ebenso ein Klick auf einen Namen in der Tabelle am Rand: die Meldung, kein Feld, kein Name anders.
         CFenster* bereich = rahmen.GetBereich(SlotGruppen);
         ASSERT_NE(bereich, nullptr);

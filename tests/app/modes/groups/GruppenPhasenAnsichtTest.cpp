@@ -120,9 +120,13 @@ TEST(GruppenPhasenAnsicht, ErgebnisToreTauschenUndSuche) {
         EXPECT_EQ(y(2), 40.0f + 4 * 80);
         EXPECT_EQ(y(0), 40.0f + 5 * 80);
 
-        // Ergebnis über den Dialog, dann drei Heimtore; ein viertes gibt es bei drei Toren nicht.
+        // Ergebnis über den Dialog (beide Seiten verlieren davor ihre Marke), dann drei Heimtore; ein viertes
+        // gibt es bei drei Toren nicht.
+        p.Heim->Flag = p.Gast->Flag = true;
         TrageEin(seite, p, L"3", L"1");
         ASSERT_TRUE(p.Fertig);
+        EXPECT_FALSE(p.Heim->Flag);
+        EXPECT_FALSE(p.Gast->Flag);
         EXPECT_EQ(W(dok->GetTabelle(1)[0].Tln->Name), L"B2");
         Tor(seite, p, 1, L"Kane", L"12", false);
         Tor(seite, p, 1, L"Kane", L"47", true);
