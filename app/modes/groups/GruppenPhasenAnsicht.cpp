@@ -115,6 +115,8 @@ long long GruppenPhasenAnsicht::WM_Paint(HWND hwnd) {
     const KvRect client = GetClientRect();
     const int sx = GetScrollPosx(), sy = GetScrollPosy();
     planbild::Leinwand leinwand(dc, client, sx, sy);
+    // Das Live-Bild steht im Kopfband, vor dessen Ausschluss.
+    if (dok->IstOpenligaAktiv()) leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 5, m_Blinkbereich);
     leinwand.SchliesseKopfAus(KopfHoehe);
     for (int i = 0; i < dok->GetPartienProGruppe(); ++i) {
         Partie* p = dok->GetGruppenPartie(m_Gruppe, i);
@@ -248,8 +250,8 @@ int GruppenPhasenAnsicht::ScrollWindow(int dx, int dy, unsigned int merkmale, RE
 }
 
 long long GruppenPhasenAnsicht::OnTimer(unsigned long long id) {
-    // Das Live-Bild blinkt erst, wenn ein Abgleich der Gruppen läuft; bis dahin ruht der Takt.
-    if (Dok() && m_pRahmen && id == TimerBlinken) Blinke(false);
+    // Das Live-Bild blinkt nur, solange der Abgleich der Gruppen läuft.
+    if (Dok() && m_pRahmen && id == TimerBlinken) Blinke(Dok()->IstOpenligaAktiv());
     return 0;
 }
 

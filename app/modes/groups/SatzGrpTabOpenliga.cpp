@@ -54,6 +54,7 @@ bool SatzGrpTab::BefehlOpenliga(int id) {
 
 long long SatzGrpTab::OnTimer(unsigned long long id) {
     SatzGrpDok* dok = Dok();
+    if (id == TimerBlinken && dok) Blinke(dok->IstOpenligaAktiv());
     if (id != TimerSync || !dok) return 0;
     std::unique_ptr<KoAbgleich> ko = PhasenAbgleich();
     m_Live.Takt(m_hWnd, *dok, dok->IstOpenligaAktiv() || (ko && ko->IstAktiv()),

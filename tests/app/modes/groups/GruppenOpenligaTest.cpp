@@ -275,6 +275,9 @@ TEST_F(GruppenOpenliga, MenueUndSperreImRahmen) {
         GruppenPhasenAnsicht* seite = tab->GetAktiveSeite();
         ASSERT_NE(seite, nullptr);
         seite->UpdateWindow();
+        // Das Live-Bild oben in der Mitte der Seite blinkt.
+        const int liveX = seite->GetClientRect().right / 2 - 60;
+        kvtest::PruefeLiveBild(*seite, liveX, 5, true);
         const Partie& p = *dok->GetPartie(0);
         ASSERT_GT(p.Rechteck.Width, 0.0f);
         kvtest::LeereDialoge();
@@ -314,6 +317,7 @@ TEST_F(GruppenOpenliga, MenueUndSperreImRahmen) {
         rahmen.SendMessageW(WM_COMMAND, ID_GRP_OPENLIGA, 0);
         EXPECT_FALSE(dok->IstOpenligaAktiv());
         EXPECT_FALSE(haken());
+        kvtest::PruefeLiveBild(*seite, liveX, 5, false);
         kvtest::SchliesseOhneSpeichern(rahmen);
     }), 0);
 }

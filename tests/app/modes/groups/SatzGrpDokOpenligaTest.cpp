@@ -12,6 +12,7 @@
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
 #include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvPlanHilfe.h"
 #include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvPruefApp.h"
 
@@ -222,9 +223,11 @@ TEST_F(SatzGrpOpenliga, MenueZeitgeberUndSperre) {
         EXPECT_EQ(dessau->Zaehler[TzSiege], 2);
         EXPECT_EQ(Anfragen("/getmatchdata/satzgrp/2025/2"), 2);
 
-        // Gesperrt: ein Klick auf einen Satz und der Ergebnisimport sagen es nur.
+        // Gesperrt: ein Klick auf einen Satz und der Ergebnisimport sagen es nur. Oben blinkt das Live-Bild.
         ASSERT_TRUE(tab->WaehleReiter(0));
         tab->UpdateWindow();
+        const int liveX = tab->GetClientRect().right / 2 - 60;
+        kvtest::PruefeLiveBild(*tab, liveX, 5, true);
         const SatzJgJRundenPartie* p = grp->FindePartie(KvStringW(L"Bremen"), KvStringW(L"Celle"));
         ASSERT_NE(p, nullptr);
         const Gdiplus::RectF& k = p->Spiele[0].Saetze[0].SatzBox;
@@ -251,6 +254,7 @@ TEST_F(SatzGrpOpenliga, MenueZeitgeberUndSperre) {
 
         rahmen.SendMessageW(WM_COMMAND, ID_SATZGRP_IMPORT_OPENLIGA, 0);
         EXPECT_FALSE(grp->IstOpenligaAktiv());
+        kvtest::PruefeLiveBild(*tab, liveX, 5, false);
         EXPECT_EQ(::GetMenuState(menue, ID_SATZGRP_IMPORT_OPENLIGA, MF_BYCOMMAND) & MF_CHECKED, 0u);
         kvtest::SchliesseOhneSpeichern(rahmen);
     }), 0);
