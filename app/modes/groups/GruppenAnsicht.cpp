@@ -69,6 +69,7 @@ tabellenbild::Inhalt GruppenAnsicht::BildInhalt() const {
     inhalt.Einheit = dok->GetEinheit();
     inhalt.Legende = &dok->GetLegende();
     inhalt.Farbbalken = true;
+    inhalt.GruppenZeilen = true;
     return inhalt;
 }
 

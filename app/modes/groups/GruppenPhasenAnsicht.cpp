@@ -97,13 +97,18 @@ KvPoint GruppenPhasenAnsicht::Zeichenpunkt(const POINT& client) {
     return KvPoint(client.x + GetScrollPosx(), client.y + GetScrollPosy());
 }
 
-KvStringW GruppenPhasenAnsicht::Statuszeile(const Partie& p) {
+KvStringW GruppenPhasenAnsicht::StatusAnfang(const Partie& p) {
     KvStringW text;
     const tm& a = p.Anstoss;
     if (p.AnstossBekannt && a.tm_wday >= 0 && a.tm_wday <= 6)
         text.Format(L"%02d.%02d.%04d - %02d:%02d - Partie", a.tm_mday, a.tm_mon, a.tm_year, a.tm_hour, a.tm_min);
     else
         text = L"Partie";
+    return text;
+}
+
+KvStringW GruppenPhasenAnsicht::Statuszeile(const Partie& p) {
+    KvStringW text = StatusAnfang(p);
     text += p.Fertig ? L" ist zu Ende" : p.Laeuft ? L" läuft" : L" ist offen";
     return text;
 }
@@ -121,7 +126,8 @@ long long GruppenPhasenAnsicht::WM_Paint(HWND hwnd) {
     for (int i = 0; i < dok->GetPartienProGruppe(); ++i) {
         Partie* p = dok->GetGruppenPartie(m_Gruppe, i);
         if (!p || !Benannt(*p)) continue;
-        planbild::ZeichneSpiel(leinwand.G(), *p, sx, sy, dok->GetHalbzeit(), dok->GetSpielzeit(), Statuszeile(*p));
+        planbild::ZeichneGruppenSpiel(leinwand.G(), *p, sx, sy, dok->GetHalbzeit(), dok->GetSpielzeit(),
+                                      StatusAnfang(*p), Statuszeile(*p));
     }
     return 0;
 }

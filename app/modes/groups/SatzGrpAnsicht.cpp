@@ -65,6 +65,7 @@ tabellenbild::Inhalt SatzGrpAnsicht::BildInhalt() const {
     inhalt.Einheit = dok->GetEinheit();
     inhalt.Satzspalten = true;
     inhalt.EigenerKopf = &SatzGruppenKopf;
+    inhalt.GruppenZeilen = true;
     return inhalt;
 }
 

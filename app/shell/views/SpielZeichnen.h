@@ -20,6 +20,10 @@ void ZeichneSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit,
 // Dasselbe mit der Statuszeile, die die Art vorgibt (das Gruppenturnier schreibt sie anders).
 void ZeichneSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, int spielzeit,
                   const KvStringW& zustand);
+// Das Gruppenturnier: Namenszeilen 55 hoch, Logos bei y + 31, die Statuszeile zustand bei y + 3 so gesetzt,
+// dass ihr anfang (ohne die Zustandswörter) mittig steht.
+void ZeichneGruppenSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, int spielzeit,
+                         const KvStringW& anfang, const KvStringW& zustand);
 void ZeichneTore(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, int spielzeit);
 // Ein Eishockeyspiel: Stand mit Dritteln, Zustand mit der Entscheidung, Tore mit "|NSZ" (Spieltag) bzw.
 // "|OT" (Serienspiel, dessen Seiten die Liga beim Namen nachschlägt; null: die Seite ist leer).

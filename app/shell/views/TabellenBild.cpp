@@ -112,7 +112,7 @@ void ZeichneZeilen(Gdiplus::Graphics& g, const Inhalt& inhalt, const Mittel& m, 
     const int werte = AnzahlWerte(inhalt.TabellenTyp);
     for (int i = 0; inhalt.Reihen && i < inhalt.Anzahl; ++i) {
         Tabellenreihe& r = inhalt.Reihen[i];
-        if (!r.Tln) continue;
+        if (!r.Tln && !inhalt.GruppenZeilen) continue;
         const float y = static_cast<float>(ZeileOben(i));
         const Gdiplus::RectF zeile = Box(0, y, static_cast<float>(w), ZeilenHoehe);
         g.FillRectangle(i % 2 ? m.ungerade : m.gerade, zeile);
@@ -122,9 +122,16 @@ void ZeichneZeilen(Gdiplus::Graphics& g, const Inhalt& inhalt, const Mittel& m, 
         }
         KvStringW zahl;
         zahl.Format(L"%d", r.Platz);
-        Text(g, zahl, m, m.schrift, Box(10, y, static_cast<float>(w), ZeilenHoehe), &links);
+        if (inhalt.GruppenZeilen)
+            Text(g, zahl, m, m.schrift, Box(5, y, 35, ZeilenHoehe), &mitte);
+        else
+            Text(g, zahl, m, m.schrift, Box(10, y, static_cast<float>(w), ZeilenHoehe), &links);
+        if (!r.Tln) continue;
         ZeichneLogo(g, *r.Tln, 40.0f, y + 12);
-        Text(g, r.Tln->Name, m, m.schrift, Box(65, y, 275, ZeilenHoehe), &links);
+        if (inhalt.GruppenZeilen)
+            Text(g, r.Tln->Name, m, m.schrift, Box(64, y, 300, ZeilenHoehe), &links);
+        else
+            Text(g, r.Tln->Name, m, m.schrift, Box(65, y, 275, ZeilenHoehe), &links);
         if (inhalt.EigeneWerte) {
             for (const Zelle& z : inhalt.EigeneWerte(*r.Tln, inhalt.TabellenTyp))
                 Text(g, z.Text, m, m.schrift,

@@ -9,6 +9,7 @@
 #include "app/shell/program/TurnierFrame.h"
 #include "app/shell/store/IconPickerAnsicht.h"
 #include "app/shell/views/AnzeigeTrefferListe.h"
+#include "app/shell/views/Zeichenvorrat.h"
 #include "tests/app/modes/groups/GruppenTestHilfe.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvPlanHilfe.h"
@@ -141,7 +142,24 @@ TEST(GruppenPhasenAnsicht, ErgebnisToreTauschenUndSuche) {
             kvtest::Zeichnung mitschrift;
             seite.InvalidateRect(nullptr, FALSE);
             seite.UpdateWindow();
-            EXPECT_TRUE(mitschrift.Hat(L"22.11.2022 - 20:00 - Partie ist zu Ende"));
+            // Die Statuszeile beginnt bei y + 3 so, dass ihr Anfang ohne "ist zu Ende" mittig steht; die
+            // Namenszeilen sind 55 hoch.
+            const kvtest::Gezeichnet* zeile = mitschrift.Text(L"22.11.2022 - 20:00 - Partie ist zu Ende");
+            ASSERT_NE(zeile, nullptr) << mitschrift.Liste();
+            {
+                HDC hdc = ::GetDC(seite);
+                Gdiplus::Graphics mg(hdc);
+                Gdiplus::RectF anfang;
+                mg.MeasureString(L"22.11.2022 - 20:00 - Partie", -1, Zeichenvorrat::Get()->GetSchrift(1),
+                                 Gdiplus::PointF(0, 0), &anfang);
+                ::ReleaseDC(seite, hdc);
+                EXPECT_NEAR(zeile->rahmen.X, p.Rechteck.Width / 2 - anfang.Width / 2, 1.0f);
+            }
+            EXPECT_NEAR(zeile->rahmen.Y, p.Rechteck.Y + 3, 0.5f);
+            const kvtest::Gezeichnet* heim = mitschrift.Text(L"B2 : ");
+            ASSERT_NE(heim, nullptr) << mitschrift.Liste();
+            EXPECT_EQ(heim->rahmen.Height, 55.0f);
+            EXPECT_EQ(heim->rahmen.Y, p.Rechteck.Y);
             EXPECT_TRUE(mitschrift.Hat(L"Partie ist offen"));
             bool nachspiel = false;
             for (const auto& e : mitschrift.Texte()) nachspiel = nachspiel || e.text.find(L"45' + 2'") != std::wstring::npos;

@@ -22,6 +22,8 @@ TEST(GruppenZeichnung, TabellenUndReiter) {
 }
 
 // Die Spaltentitel der ersten Gruppe (Kopfband bei y 35) je Art und Tabellenart; was nicht dazugehört, fehlt.
+// Der Platz der ersten Zeile steht mittig in (5, y, 35); die Zeilen einer Gruppe zeichnet die Tabelle um die
+// Lage der Gruppe verschoben, mitgeschrieben wird y vor der Verschiebung (70).
 TEST(GruppenZeichnung, SpaltentitelJeTabellenart) {
     const float y = 35;
     const struct Fall {
@@ -32,22 +34,22 @@ TEST(GruppenZeichnung, SpaltentitelJeTabellenart) {
         std::vector<const wchar_t*> nicht;
     } faelle[] = {
         {SlotGruppen, 0, 0,
-         {{L"SP", 11, 0, 340, y}, {L"G", 11, 0, 375, y}, {L"U", 11, 0, 410, y}, {L"V", 11, 0, 445, y},
+         {{L"1", 11, 0, 5, 70}, {L"SP", 11, 0, 340, y}, {L"G", 11, 0, 375, y}, {L"U", 11, 0, 410, y}, {L"V", 11, 0, 445, y},
           {L"X+", 11, 0, 480, y}, {L"X-", 11, 0, 515, y}, {L"XD", 11, 0, 550, y}, {L"P", 11, 0, 585, y}},
          {}},
         {SlotGruppen, 0, 1,
-         {{L"SP", 11, 0, 340, y}, {L"G", 11, 0, 375, y}, {L"U", 11, 0, 410, y}, {L"V", 11, 0, 445, y},
+         {{L"1", 11, 0, 5, 70}, {L"SP", 11, 0, 340, y}, {L"G", 11, 0, 375, y}, {L"U", 11, 0, 410, y}, {L"V", 11, 0, 445, y},
           {L"X", 11, 0, 480, y}, {L"P", 11, 0, 515, y}},
          {L"XD"}},
         {SlotGruppen, 0, 2,
-         {{L"SP", 11, 0, 340, y}, {L"G", 11, 0, 375, y}, {L"U", 11, 0, 410, y}, {L"V", 11, 0, 445, y},
+         {{L"1", 11, 0, 5, 70}, {L"SP", 11, 0, 340, y}, {L"G", 11, 0, 375, y}, {L"U", 11, 0, 410, y}, {L"V", 11, 0, 445, y},
           {L"P", 11, 0, 480, y}},
          {L"X", L"XD"}},
         {SlotSatzGrp, 0, 0,
-         {{L"SP", 11, 0, 340, y}, {L"S", 11, 0, 375, y}, {L"U", 11, 0, 410, y}, {L"N", 11, 0, 445, y},
+         {{L"1", 11, 0, 5, 70}, {L"SP", 11, 0, 340, y}, {L"S", 11, 0, 375, y}, {L"U", 11, 0, 410, y}, {L"N", 11, 0, 445, y},
           {L"Spiele", 11, 0, 480, y}, {L"Dif", 11, 0, 550, y}, {L"Pkt.", 11, 0, 620, y}},
          {L"G", L"V", L"Diff", L"Pkt"}},
-        {SlotSatzGrp, 0, 1, {{L"SP", 11, 0, 340, y}}, {L"S", L"G", L"Spiele", L"Pkt."}},
+        {SlotSatzGrp, 0, 1, {{L"1", 11, 0, 5, 70}, {L"SP", 11, 0, 340, y}}, {L"S", L"G", L"Spiele", L"Pkt."}},
     };
     kvtest::TempOrdner temp;
     kvtest::PruefApp app;
