@@ -70,7 +70,14 @@ tabellenbild::Inhalt SatzGrpAnsicht::BildInhalt() const {
 }
 
 void SatzGrpAnsicht::SetzeBereich() {
-    if (Dok()) SetClientRange(BereichBreite, GesamtHoehe(0));
+    SatzGrpDok* dok = Dok();
+    if (!dok) return;
+    // Die Datei trägt die Maße der Auslage: 50, sobald eine Zeile liegt, sonst 10; die Höhe hinter der letzten
+    // Gruppe (ab 61 je Zeile 50, je Gruppe 86 dazu).
+    const int n = dok->GetTeilnehmerProGruppe();
+    const int gruppen = dok->GetAnzahlGruppen();
+    dok->SetTabellenGroesse(gruppen * n > 0 ? 50 : 10, 61 + gruppen * (tabellenbild::ZeilenAbstand * n + 86));
+    SetClientRange(BereichBreite, GesamtHoehe(0));
 }
 
 SatzGrpAnsicht* ErzeugeSatzGrpBereich(TurnierFrame& rahmen, SatzGrpDok& dok) {
