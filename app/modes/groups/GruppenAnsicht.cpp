@@ -53,6 +53,13 @@ void GruppenAnsicht::BenenneUm(Teilnehmer& tln, const KvStringW& name) {
     if (GruppenTurnierDok* dok = Dok()) dok->BenenneTeilnehmer(&tln, name);
 }
 
+bool GruppenAnsicht::KlickGesperrt() {
+    const GruppenTurnierDok* dok = Dok();
+    if (!dok || !dok->IstOpenligaAktiv()) return false;
+    Melde(L"solange Import altiv ist können keine Änderungen gemacht werden", L"Achtung");
+    return true;
+}
+
 tabellenbild::Inhalt GruppenAnsicht::BildInhalt() const {
     GruppenTurnierDok* dok = Dok();
     tabellenbild::Inhalt inhalt;
@@ -62,6 +69,7 @@ tabellenbild::Inhalt GruppenAnsicht::BildInhalt() const {
     inhalt.Einheit = dok->GetEinheit();
     inhalt.Legende = &dok->GetLegende();
     inhalt.Farbbalken = true;
+    inhalt.GruppenZeilen = true;
     return inhalt;
 }
 
@@ -134,12 +142,8 @@ int GruppenAnsicht::OnStartDrucken(ZeichenDC* dc, tag_pi* pi) {
     const bool mitPartien = MitPartien(dc);
     m_Druck = BerechneDruck(dok->GetAnzahlGruppen(), dok->GetTeilnehmerProGruppe(), dok->GetAnzahlPartien(),
                             DruckHoehe(dc), mitPartien);
-    const int seiten = std::max(1, m_Druck.Seiten());
-    if (KvCommonPrint* dialog = pi->m_pDruckDialog) {
-        dialog->SetMaxPage(seiten);
-        dialog->SetFromPage(1, 0);
-        dialog->SetToPage(seiten, 0);
-    }
+    // Nur die höchste Seite: den Bereich hat der Benutzer im Dialog schon gewählt.
+    if (KvCommonPrint* dialog = pi->m_pDruckDialog) dialog->SetMaxPage(std::max(1, m_Druck.Seiten()));
     if (mitPartien) pi->SetDokumentName(L"Runden");
     return 1;
 }
@@ -247,14 +251,15 @@ int GruppenAnsicht::OnDrucken(ZeichenDC* dc, tag_pi* pi) {
     Gdiplus::Graphics g(static_cast<HDC>(*dc));
     g.SetPageUnit(Gdiplus::UnitPixel);
     g.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
-    float proZoll = g.GetDpiY();
+    // Seitenansicht und Drucker zeichnen in 1/100 Zoll: dieselben Seiten aus denselben Maßen.
+    float dpiX = g.GetDpiX();
+    float dpiY = g.GetDpiY();
     if (!IsSeitenAnsicht()) {
-        const int dpiX = dc->GetDeviceCaps(LOGPIXELSX) > 0 ? dc->GetDeviceCaps(LOGPIXELSX) : 100;
-        const int dpiY = dc->GetDeviceCaps(LOGPIXELSY) > 0 ? dc->GetDeviceCaps(LOGPIXELSY) : 100;
-        g.ScaleTransform(dpiX / 100.0f, dpiY / 100.0f);
-        proZoll = 100.0f;
+        dpiX = dc->GetDeviceCaps(LOGPIXELSX) > 0 ? static_cast<float>(dc->GetDeviceCaps(LOGPIXELSX)) : 100.0f;
+        dpiY = dc->GetDeviceCaps(LOGPIXELSY) > 0 ? static_cast<float>(dc->GetDeviceCaps(LOGPIXELSY)) : 100.0f;
     }
-    DruckFlaeche f(g, proZoll);
+    g.ScaleTransform(dpiX / 100.0f, dpiY / 100.0f);
+    DruckFlaeche f(g, 100.0f);
     KvStringW fuss;
     fuss.Format(L"Seite %d von %d", seite, m_Druck.Seiten());
     f.Text(fuss, f.gross.get(), 350, 1070);

@@ -54,6 +54,8 @@ protected:
     void SortiereDokument() override;
     void BenenneUm(Teilnehmer& tln, const KvStringW& name) override;
     tabellenbild::Inhalt BildInhalt() const override;
+    // Solange der Abgleich läuft, ändert ein Klick keinen Namen: nur die Meldung.
+    bool KlickGesperrt() override;
 
 private:
     GruppenTurnierDok* Dok() const;

@@ -97,13 +97,18 @@ KvPoint GruppenPhasenAnsicht::Zeichenpunkt(const POINT& client) {
     return KvPoint(client.x + GetScrollPosx(), client.y + GetScrollPosy());
 }
 
-KvStringW GruppenPhasenAnsicht::Statuszeile(const Partie& p) {
+KvStringW GruppenPhasenAnsicht::StatusAnfang(const Partie& p) {
     KvStringW text;
     const tm& a = p.Anstoss;
     if (p.AnstossBekannt && a.tm_wday >= 0 && a.tm_wday <= 6)
         text.Format(L"%02d.%02d.%04d - %02d:%02d - Partie", a.tm_mday, a.tm_mon, a.tm_year, a.tm_hour, a.tm_min);
     else
         text = L"Partie";
+    return text;
+}
+
+KvStringW GruppenPhasenAnsicht::Statuszeile(const Partie& p) {
+    KvStringW text = StatusAnfang(p);
     text += p.Fertig ? L" ist zu Ende" : p.Laeuft ? L" läuft" : L" ist offen";
     return text;
 }
@@ -115,11 +120,14 @@ long long GruppenPhasenAnsicht::WM_Paint(HWND hwnd) {
     const KvRect client = GetClientRect();
     const int sx = GetScrollPosx(), sy = GetScrollPosy();
     planbild::Leinwand leinwand(dc, client, sx, sy);
+    // Das Live-Bild steht im Kopfband, vor dessen Ausschluss.
+    if (dok->IstOpenligaAktiv()) leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 5, m_Blinkbereich);
     leinwand.SchliesseKopfAus(KopfHoehe);
     for (int i = 0; i < dok->GetPartienProGruppe(); ++i) {
         Partie* p = dok->GetGruppenPartie(m_Gruppe, i);
         if (!p || !Benannt(*p)) continue;
-        planbild::ZeichneSpiel(leinwand.G(), *p, sx, sy, dok->GetHalbzeit(), dok->GetSpielzeit(), Statuszeile(*p));
+        planbild::ZeichneGruppenSpiel(leinwand.G(), *p, sx, sy, dok->GetHalbzeit(), dok->GetSpielzeit(),
+                                      StatusAnfang(*p), Statuszeile(*p));
     }
     return 0;
 }
@@ -137,7 +145,7 @@ long long GruppenPhasenAnsicht::OnLButtonDown(unsigned long long, POINT* pt) {
     const bool aendert = art == GruppenTurnierDok::PunktSpiel || art == GruppenTurnierDok::PunktTorHeim ||
                          art == GruppenTurnierDok::PunktTorGast || art == GruppenTurnierDok::PunktTorLoeschen ||
                          art == GruppenTurnierDok::PunktTorZeile;
-    if (aendert && GruppenTab::LiveSperre(m_hWnd, dok)) return 0;
+    if (aendert && GruppenTab::LiveSperre(*m_pRahmen, dok)) return 0;
     switch (art) {
     case GruppenTurnierDok::PunktSpiel:
         FrageErgebnis(p);
@@ -179,6 +187,7 @@ void GruppenPhasenAnsicht::FrageErgebnis(Partie* p) {
         ::MessageBoxW(m_hWnd, L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
                       L"Achtung", MB_YESNO) != IDYES)
         return;
+    dok->LoescheMarken(p);
     const SpielErgebnis e = FrageSpielErgebnis(m_hWnd, dok->GetEinheit(), *p);
     if (!e.Beendet) return;
     dok->SetzeErgebnis(p, e.ToreHeim, e.ToreGast, e.Fertig, e.Aktiv);
@@ -194,6 +203,8 @@ void GruppenPhasenAnsicht::NeuesTor(Partie* p, int seite) {
 long long GruppenPhasenAnsicht::OnRButtonDown(unsigned long long, POINT* pt) {
     GruppenTurnierDok* dok = Dok();
     if (!dok || !m_pRahmen || !pt) return 0;
+    // Während des Abgleichs gibt es kein Menü: Tauschen und Logos änderten, was der Dienst hält.
+    if (GruppenTab::LiveSperre(*m_pRahmen, dok)) return 0;
     int i = -1, art = GruppenTurnierDok::PunktNichts, tor = -1;
     const KvPoint punkt = Zeichenpunkt(*pt);
     if (!dok->FindePartieAnPunkt(m_Gruppe, punkt, i, art, tor)) return 0;
@@ -245,8 +256,8 @@ int GruppenPhasenAnsicht::ScrollWindow(int dx, int dy, unsigned int merkmale, RE
 }
 
 long long GruppenPhasenAnsicht::OnTimer(unsigned long long id) {
-    // Das Live-Bild blinkt erst, wenn ein Abgleich der Gruppen läuft; bis dahin ruht der Takt.
-    if (Dok() && m_pRahmen && id == TimerBlinken) Blinke(false);
+    // Das Live-Bild blinkt nur, solange der Abgleich der Gruppen läuft.
+    if (Dok() && m_pRahmen && id == TimerBlinken) Blinke(Dok()->IstOpenligaAktiv());
     return 0;
 }
 

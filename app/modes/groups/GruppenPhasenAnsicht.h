@@ -54,6 +54,8 @@ public:
     int GetSuchposition() const { return m_Suchposition; }
     // Die Statuszeile eines Spiels: mit bekanntem Anstoß "TT.MM.JJJJ - hh:mm - Partie", dann der Zustand.
     static KvStringW Statuszeile(const Partie& p);
+    // Ihr Anfang ohne die Zustandswörter: nach ihm wird die Zeile mittig gesetzt.
+    static KvStringW StatusAnfang(const Partie& p);
 
 private:
     GruppenTurnierDok* Dok() const;

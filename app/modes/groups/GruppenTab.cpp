@@ -79,7 +79,12 @@ long long GruppenTab::OnCreate(CREATESTRUCTW* cs) {
     for (int g = 0; dok && g < dok->GetAnzahlGruppen(); ++g) namen.push_back(GruppenTurnierDok::GruppenName(g));
     if (!m_Reiter.Erzeuge(m_hWnd, ReiterId, cs->cx, namen, dok ? dok->GetAktiveGruppe() : 0)) return -1;
     if (dok && !ErzeugeSeiten(*dok)) return -1;
-    if (dok) WaehleReiter(dok->GetAktiveGruppe());
+    if (dok) {
+        // Der Reiter der Phase kommt erst mit ihrer Seite (SetSeite); bis dahin die zuletzt gezeigte Gruppe.
+        const int reiter = dok->GetAktiverReiter();
+        WaehleReiter(dok->GetAktiveGruppe());
+        dok->SetAktiveGruppe(reiter);
+    }
     SetTimer(TimerSync, LiveSteuerung::TaktMs, nullptr);
     return 0;
 }
@@ -114,15 +119,20 @@ CFenster* GruppenTab::GewaehlteAnsicht() {
 
 void GruppenTab::SetSeite(CFenster* seite, const wchar_t* reiter) {
     m_Reiter.SetzeSeite(seite, reiter, L"KO Runde");
-    if (m_Reiter.Feld() && seite) LegeAus();
+    if (!m_Reiter.Feld() || !seite) return;
+    LegeAus();
+    // Gespeichert auf dem Reiter der Phase: jetzt, da es ihn gibt, wieder dort.
+    if (const GruppenTurnierDok* dok = Dok(); dok && dok->GetAktiverReiter() == dok->GetAnzahlGruppen())
+        WaehleReiter(dok->GetAnzahlGruppen());
 }
 
 bool GruppenTab::WaehleReiter(int i) {
     GruppenTurnierDok* dok = Dok();
     if (!dok || !m_Reiter.Waehle(i, dok->GetAnzahlGruppen(), [dok](int g) { return dok->SetAktiveGruppe(g); }))
         return false;
-    LegeAus();
     const bool seite = m_Reiter.SeiteAktiv();
+    if (seite) dok->SetAktiveGruppe(i);
+    LegeAus();
     for (size_t g = 0; g < m_Gruppen.size(); ++g)
         if (*m_Gruppen[g]) ::ShowWindow(*m_Gruppen[g], !seite && static_cast<int>(g) == i ? SW_SHOW : SW_HIDE);
     if (GruppenPhasenAnsicht* aktiv = GetAktiveSeite()) aktiv->Aktualisiere();

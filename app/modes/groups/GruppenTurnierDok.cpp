@@ -145,9 +145,20 @@ void GruppenTurnierDok::ErzeugePaarungen(Daten& d) {
 
 // ---------------------------------------------------------------- Zugriffe
 
+void GruppenTurnierDok::LoescheMarken(Partie* partie) {
+    if (IndexVon(partie) < 0) return;
+    if (partie->Heim) partie->Heim->Flag = false;
+    if (partie->Gast) partie->Gast->Flag = false;
+}
+
 bool GruppenTurnierDok::SetAktiveGruppe(int g) {
+    if (g == m_D.AnzahlGruppen && m_D.KOPhase > 0) {
+        m_D.KoReiter = true;
+        return true;
+    }
     if (g < 0 || g >= m_D.AnzahlGruppen) return false;
     m_D.AktiveGruppe = g;
+    m_D.KoReiter = false;
     return true;
 }
 

@@ -76,7 +76,10 @@ public:
     int GetPunkteSieg() const { return m_D.PunkteSieg; }
     int GetPunkteUnentschieden() const { return m_D.PunkteUnentschieden; }
     int GetAktiveGruppe() const { return m_D.AktiveGruppe; }
-    // Nur Gruppen des Plans; wohin der Reiter zeigt, gehört nicht zum Turnier: keine Marke.
+    // Der gewählte Reiter: eine Gruppe oder, hinter der letzten, der der K.-o.-Phase.
+    int GetAktiverReiter() const { return m_D.KoReiter ? m_D.AnzahlGruppen : m_D.AktiveGruppe; }
+    // Gruppen des Plans und, mit K.-o.-Phase, deren Reiter (AnzahlGruppen); die Datei hält ihn, er gehört
+    // aber nicht zum Turnier: keine Marke.
     bool SetAktiveGruppe(int g);
 
     // Spiel i (über alle Gruppen), null außerhalb des Plans.
@@ -159,6 +162,8 @@ public:
     // Das Ergebnis aus dem Dialog: ein fertiges Spiel verlässt erst die Tabelle, dann gelten Tore und
     // Marken; ein fertiges zählt. Ein laufendes Spiel ist nicht fertig.
     bool SetzeErgebnis(Partie* partie, int toreHeim, int toreGast, bool fertig, bool laeuft);
+    // Vor dem Ergebnisdialog verlieren beide Seiten ihre Marke (Teilnehmer::Flag, die Datei hält sie).
+    void LoescheMarken(Partie* partie);
     // Heim und Gast tauschen samt Toren; ein fertiges Spiel zählt danach mit den getauschten Seiten.
     bool TauscheSeiten(Partie* partie);
     // Name aus der Tabelle oder dem Namensfeld, auf 32 Zeichen gekürzt; das Logo wird neu gesucht.
@@ -239,6 +244,8 @@ private:
 
     struct Daten {
         int AktiveGruppe = 0;
+        // Der Reiter der K.-o.-Phase ist gewählt; AktiveGruppe bleibt die zuletzt gezeigte Gruppe.
+        bool KoReiter = false;
         bool Reserve = false;
         KvStringW LigaPfad;
         unsigned long KOPhase = 0;

@@ -6,6 +6,7 @@
 #include "app/modes/groups/GruppenTurnierDok.h"
 
 #include "app/shell/kinds/TurnierDateiTeile.h"
+#include "app/shell/records/EingabeRegeln.h"
 #include "app/shell/records/ZaehlerNeu.h"
 
 #include "gantrel/base/KvDateiStream.h"
@@ -87,7 +88,7 @@ bool GruppenTurnierDok::SchreibeGrp(KvDateiStream& a) const {
     // Ohne Plan entstünde eine Datei, die kein Leser annimmt.
     if (!d.Tln || d.AnzahlGruppen < 1) return false;
     bool ok = SchreibeText(a, Versionen[V0505]);
-    a << d.AktiveGruppe << d.Reserve;
+    a << (d.KoReiter ? d.AnzahlGruppen : d.AktiveGruppe) << d.Reserve;
     ok = SchreibeText(a, d.LigaPfad) && ok;
     a << d.KOPhase << d.TabellenKriterium << d.AnzahlGruppen << d.OffenePartien << d.AnzahlPartien
       << d.AnzahlTeilnehmer << d.PartienProGruppe << d.Modus << d.PunkteSieg << d.PunkteUnentschieden
@@ -159,9 +160,12 @@ DateiLeser::Ergebnis GruppenTurnierDok::LeseGrp(DateiLeser& l, Daten& d) {
         !l.PruefeAnzahl(d.AnzahlPartien, g * d.PartienProGruppe, g * d.PartienProGruppe, MinPartie(v)) ||
         d.AktiveGruppe < 0 || d.AktiveGruppe > g)
         return DateiLeser::Beschaedigt;
-    // Gespeichert auf dem Reiter der K.-o.-Phase (der Index hinter der letzten Gruppe): geöffnet wird auf
-    // der ersten Gruppe.
-    if (d.AktiveGruppe == g) d.AktiveGruppe = 0;
+    // Gespeichert auf dem Reiter der K.-o.-Phase (der Index hinter der letzten Gruppe): geöffnet wird dort,
+    // ohne Phase auf der ersten Gruppe.
+    if (d.AktiveGruppe == g) {
+        d.KoReiter = d.KOPhase > 0;
+        d.AktiveGruppe = 0;
+    }
     if (!d.LegeAn(g, n, d.AnzahlPartien)) return DateiLeser::KeinSpeicher;
 
     const int t = d.AnzahlTeilnehmer;
@@ -202,7 +206,7 @@ bool GruppenTurnierDok::IstLesbar(const Daten& d) {
     for (int i = 0; i < d.AnzahlPartien; ++i) {
         const Partie& p = d.Partien[i];
         if (!inGruppe(p.Heim, i / m) || !inGruppe(p.Gast, i / m) || (p.Heim && p.Heim == p.Gast) ||
-            (p.Fertig && p.Laeuft) || p.ToreHeim < 0 || p.ToreGast < 0)
+            (p.Fertig && p.Laeuft) || eingaberegeln::Stand(p.ToreHeim, p.ToreGast).getCount() != 0)
             return false;
     }
     return true;

@@ -426,8 +426,13 @@ bool SatzGrpDok::IstLesbar(const Daten& d) {
                 (p.Heim && p.Heim == p.Gast) || p.BestOf != d.BestOf ||
                 p.Spiele.GetAnzahlElemente() != d.AnzahlSpiele)
                 return false;
-            for (long long k = 0; k < p.Spiele.GetAnzahlElemente(); ++k)
-                if (p.Spiele[k].Saetze.GetAnzahlElemente() != d.BestOf) return false;
+            for (long long k = 0; k < p.Spiele.GetAnzahlElemente(); ++k) {
+                const KvArray<SatzPartien>& saetze = p.Spiele[k].Saetze;
+                if (saetze.GetAnzahlElemente() != d.BestOf) return false;
+                // Kein Satz, den keine Eingabe annimmt: die Zähler liefen sonst über.
+                for (long long s = 0; s < saetze.GetAnzahlElemente(); ++s)
+                    if (eingaberegeln::Stand(saetze[s].PunkteHeim, saetze[s].PunkteGast).getCount()) return false;
+            }
         }
     }
     return true;

@@ -112,6 +112,11 @@ public:
     // Die Zeichengröße der Seite einer Gruppe, von der Ansicht gesetzt (gespeichert, keine Marke).
     int GetPhasenBreite() const { return m_D.PhasenBreite; }
     int GetPhasenHoehe() const { return m_D.PhasenHoehe; }
+    // Die Maße der Tabellen am Rand, wie deren Auslage sie setzt; die Datei trägt sie.
+    void SetTabellenGroesse(int breite, int hoehe) {
+        m_D.TabellenBreite = breite;
+        m_D.TabellenHoehe = hoehe;
+    }
     void SetPhasenGroesse(int breite, int hoehe) {
         m_D.PhasenBreite = breite;
         m_D.PhasenHoehe = hoehe;

@@ -77,10 +77,20 @@ int SatzGrpDok::OnSpeichernDokument(const wchar_t* pfad) {
 bool SatzGrpDok::SchreibeDatei(KvDateiStream& a) const {
     const Daten& d = m_D;
     if (!d.Tln || !d.Reihen || !d.Gruppen) return false;
+    // Die Datei zählt offen wie gewohnt: alle Partien, weniger je gebuchtem Satz. Gelesen wird es nicht.
+    int offen = d.AnzahlGruppen * d.PartienProGruppe;
+    for (int g = 0; g < d.AnzahlGruppen; ++g) {
+        const KvArray<SatzJgJRundenPartie>& partien = d.Gruppen[g].Partien;
+        for (long long j = 0; j < partien.GetAnzahlElemente(); ++j)
+            for (long long k = 0; k < partien[j].Spiele.GetAnzahlElemente(); ++k) {
+                const KvArray<SatzPartien>& saetze = partien[j].Spiele[k].Saetze;
+                for (long long s = 0; s < saetze.GetAnzahlElemente(); ++s) offen -= saetze[s].SatzFertig ? 1 : 0;
+            }
+    }
     bool ok = SchreibeText(a, Version);
     a << d.BestOf << IstOpenligaSyncAktiv() << d.Reserve << d.MitRueckrunde << d.LetzterSatzTiebreak << d.KOPhase
       << d.AnzahlTeilnehmer << d.TabellenKriterium << d.Modus << d.PunkteSieg << d.PunkteUnentschieden
-      << d.AnzahlSpiele << d.TabellenArt << d.TeilnehmerProGruppe << d.AnzahlGruppen << d.OffenePartien
+      << d.AnzahlSpiele << d.TabellenArt << d.TeilnehmerProGruppe << d.AnzahlGruppen << offen
       << d.PartienProGruppe << d.TabellenBreite << d.PhasenBreite << d.TabellenHoehe << d.PhasenHoehe;
     // Der Pfad beim Speichern wird nie gelesen; leer verrät er keinen Ordner, und eine gespeicherte Kopie
     // gleicht ihrem Original Byte für Byte.

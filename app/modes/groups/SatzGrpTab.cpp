@@ -42,6 +42,7 @@ long long SatzGrpTab::OnCreate(CREATESTRUCTW* cs) {
     // Dasselbe Kontextmenü wie auf den Seiten des Gruppenturniers.
     m_Kontextmenue.LoadMenuW(MAKEINTRESOURCEW(IDR_GRP_KONTEXT), ::GetModuleHandleW(nullptr));
     SetTimer(TimerSync, LiveSteuerung::TaktMs, nullptr);
+    SetTimer(TimerBlinken, 1500, nullptr);
     return 0;
 }
 
@@ -138,6 +139,8 @@ long long SatzGrpTab::WM_Paint(HWND hwnd) {
     const int sx = GetScrollPosx(), sy = GetScrollPosy();
     planbild::Leinwand leinwand(dc, client, sx, sy);
     if (m_Reiter.SeiteAktiv()) return 0;
+    // Das Live-Bild steht im Kopfband, vor dessen Ausschluss.
+    if (dok->IstOpenligaAktiv()) leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 5, m_Blinkbereich);
     leinwand.SchliesseKopfAus(KopfHoehe);
     SatzJgJRunden* gruppe = dok->GetGruppenRunde(dok->GetAktiveGruppe());
     const SatzWertung wertung = dok->GetWertung();

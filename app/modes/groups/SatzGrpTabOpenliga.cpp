@@ -21,7 +21,10 @@ std::unique_ptr<KoAbgleich> SatzGrpTab::PhasenAbgleich() {
 bool SatzGrpTab::LiveSperre() {
     const SatzGrpDok* dok = Dok();
     if (!dok || !dok->IstOpenligaAktiv()) return false;
-    ::MessageBoxW(m_hWnd, L"solange Import altiv ist können keine Änderungen gemacht werden", L"Achtung", MB_OK);
+    // Dem Rahmen gehört die Meldung: nichts schließt das Turnier hinter ihr.
+    CFenster* rahmen = GetFrameParent();
+    ::MessageBoxW(rahmen ? static_cast<HWND>(*rahmen) : m_hWnd,
+                  L"Solange Import aus OpenligaDB aktiv ist sind keine Änderungen möglich", L"Import aktiv", MB_OK);
     return true;
 }
 
@@ -51,6 +54,7 @@ bool SatzGrpTab::BefehlOpenliga(int id) {
 
 long long SatzGrpTab::OnTimer(unsigned long long id) {
     SatzGrpDok* dok = Dok();
+    if (id == TimerBlinken && dok) Blinke(dok->IstOpenligaAktiv());
     if (id != TimerSync || !dok) return 0;
     std::unique_ptr<KoAbgleich> ko = PhasenAbgleich();
     m_Live.Takt(m_hWnd, *dok, dok->IstOpenligaAktiv() || (ko && ko->IstAktiv()),

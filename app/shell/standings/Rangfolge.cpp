@@ -3,7 +3,9 @@
 #include "app/shell/records/Teilnehmer.h"
 
 #include <cwchar>
+#include <functional>
 #include <map>
+#include <set>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -187,35 +189,53 @@ long long Stufe(const Folge& folge, const Teilnehmer* t) {
     return s.art == Art::Zaehler && s.index >= 0 && s.index < Teilnehmer::AnzahlZaehler ? t->Zaehler[s.index] : 0;
 }
 
+// Die Stufen, deren Zeilen im Schlüssel s einen Kreis bilden (A vor B, B vor C, C vor A). Gefragt wird die
+// ganze Stufe, nicht die Täusche unterwegs: sonst hinge die Tabelle an der Folge der Eingabe.
+std::set<long long> KreisStufen(const Tabellenreihe* reihen, int n, const Folge& folge, const Schluessel& s,
+                                const Rechner& r) {
+    std::map<long long, std::vector<const Teilnehmer*>> stufen;
+    for (int i = 0; i < n; ++i)
+        if (reihen[i].Tln) stufen[Stufe(folge, reihen[i].Tln)].push_back(reihen[i].Tln);
+    std::set<long long> kreise;
+    for (const auto& [stufe, tln] : stufen) {
+        // Tiefensuche: 1 auf dem Weg, 2 fertig; ein Schritt zurück auf den Weg schließt einen Kreis.
+        std::vector<int> farbe(tln.size(), 0);
+        const std::function<bool(size_t)> kreis = [&](size_t a) {
+            farbe[a] = 1;
+            for (size_t b = 0; b < tln.size(); ++b) {
+                if (b == a || r.Vergleiche(s, tln[a], tln[b]) <= 0) continue;
+                if (farbe[b] == 1 || (farbe[b] == 0 && kreis(b))) return true;
+            }
+            farbe[a] = 2;
+            return false;
+        };
+        for (size_t a = 0; a < tln.size(); ++a)
+            if (farbe[a] == 0 && kreis(a)) {
+                kreise.insert(stufe);
+                break;
+            }
+    }
+    return kreise;
+}
+
 } // namespace
 
 void Ordne(Tabellenreihe* reihen, int n, const Folge& folge, const Grundlage& grundlage) {
     if (!reihen || n <= 0 || folge.sortieren.empty()) return;
     const Rechner r(grundlage);
-    // Täusche durch einen Schlüssel mit Kreisschutz je Stufe. Jede Stufe erreicht die 2 höchstens einmal,
-    // also beginnt das Sortieren höchstens so oft von vorn, wie es Stufen gibt.
-    std::map<long long, int> kreis;
+    std::vector<std::set<long long>> kreise(folge.sortieren.size());
+    for (size_t k = 0; k < folge.sortieren.size(); ++k)
+        if (folge.sortieren[k].zyklusSchutz) kreise[k] = KreisStufen(reihen, n, folge, folge.sortieren[k], r);
     for (int l = 0; l + 1 < n; ++l)
         for (int m = l + 1; m < n; ++m) {
             if (!reihen[l].Tln || !reihen[m].Tln) continue;
-            bool vonVorn = false;
-            for (const Schluessel& s : folge.sortieren) {
-                int* zaehler = nullptr;
-                if (s.zyklusSchutz) {
-                    zaehler = &kreis[Stufe(folge, reihen[l].Tln)];
-                    if (*zaehler >= 2) continue;
-                }
+            for (size_t k = 0; k < folge.sortieren.size(); ++k) {
+                const Schluessel& s = folge.sortieren[k];
+                if (s.zyklusSchutz && kreise[k].count(Stufe(folge, reihen[l].Tln))) continue;
                 if (s.art == Art::SchnittBleibt && r.FehltWert(s, reihen[l].Tln, reihen[m].Tln)) break;
                 const int c = r.Vergleiche(s, reihen[l].Tln, reihen[m].Tln);
-                if (c < 0) {
-                    std::swap(reihen[l].Tln, reihen[m].Tln);
-                    if (zaehler) vonVorn = ++*zaehler == 2;
-                }
+                if (c < 0) std::swap(reihen[l].Tln, reihen[m].Tln);
                 if (c != 0) break;
-            }
-            if (vonVorn) {
-                l = -1;
-                break;
             }
         }
     int platz = 1;

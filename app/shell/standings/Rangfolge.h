@@ -42,8 +42,8 @@ struct Schluessel {
     // nächsten Schlüssel weiter.
     bool nurVorn = false;
     // Nur beim Sortieren: ein Kreis im direkten Vergleich (A schlägt B, B schlägt C, C schlägt A) tauschte
-    // ohne Ende. Nach zwei Täuschen durch diesen Schlüssel auf einer Stufe (gleicher Wert im ersten
-    // Schlüssel) beginnt das Sortieren von vorn, und auf dieser Stufe zählt der Schlüssel nicht mehr.
+    // ohne Ende. Bilden die Zeilen einer Stufe (gleicher Wert im ersten Schlüssel) in diesem Schlüssel einen
+    // Kreis, zählt er auf dieser Stufe nicht, und die folgenden entscheiden; sonst zählt er wie jeder.
     bool zyklusSchutz = false;
 };
 

@@ -31,6 +31,10 @@ struct Kasten {
     // Heim und Gast den Namen; sonst geben sie nur das Logo.
     const KvStringW* HeimName = nullptr;
     const KvStringW* GastName = nullptr;
+    // Nur das Gruppenturnier: Namenszeilen 55 hoch, Logos bei y + 31, und die Statuszeile links ab der Mitte
+    // ihres Anfangs (ohne die Zustandswörter) bei y + 3.
+    bool Gruppenform = false;
+    KvStringW ZustandAnfang;
 };
 
 const KvStringW* Seitenname(const KvStringW* text, const Teilnehmer* t) {
@@ -51,25 +55,29 @@ void ZeichneKasten(Gdiplus::Graphics& g, Kasten& p, int sx, int sy) {
 
     const Gdiplus::Font* heimSchrift = p.ToreHeim > p.ToreGast ? fett : normal;
     const Gdiplus::Font* gastSchrift = p.ToreGast > p.ToreHeim ? fett : normal;
+    const float zeile = p.Gruppenform ? 55.0f : 50.0f;
+    const int logoTiefe = p.Gruppenform ? 31 : 26;
     if (const KvStringW* heim = Seitenname(p.HeimName, p.Heim)) {
         KvStringW name = *heim;
         name += L" : ";
-        Schreibe(g, name, heimSchrift, Gdiplus::RectF(x + 25, y, w * 0.5f - 25, 50), Gdiplus::StringAlignmentFar,
+        Schreibe(g, name, heimSchrift, Gdiplus::RectF(x + 25, y, w * 0.5f - 25, zeile), Gdiplus::StringAlignmentFar,
                  Gdiplus::StringAlignmentFar, text);
         const int liste = p.Heim ? LogoListe(p.Heim->Name, p.Heim->ImageListName, p.Heim->IndexIcon) : -1;
         if (liste >= 0) {
             const int breite = static_cast<int>(Messe(g, name, heimSchrift).Width);
             Logo(g, liste, p.Heim->IndexIcon, static_cast<int>(w) / 2 - breite - sx - 26,
-                 static_cast<int>(y) - sy + 26);
+                 static_cast<int>(y) - sy + logoTiefe);
         }
     }
     if (const KvStringW* gast = Seitenname(p.GastName, p.Gast)) {
         const int liste = p.Gast ? LogoListe(p.Gast->Name, p.Gast->ImageListName, p.Gast->IndexIcon) : -1;
         const float ruecken = liste >= 0 ? 26.0f : 0.0f;
-        Schreibe(g, *gast, gastSchrift, Gdiplus::RectF(w * 0.5f + 2 + ruecken, y, w * 0.5f - 2 - ruecken, 50),
+        Schreibe(g, *gast, gastSchrift,
+                 Gdiplus::RectF(w * 0.5f + 2 + ruecken, y, w * 0.5f - 2 - ruecken, zeile),
                  Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentFar, text);
         if (liste >= 0)
-            Logo(g, liste, p.Gast->IndexIcon, static_cast<int>(w * 0.5f + 2) - sx + 2, static_cast<int>(y) - sy + 26);
+            Logo(g, liste, p.Gast->IndexIcon, static_cast<int>(w * 0.5f + 2) - sx + 2,
+                 static_cast<int>(y) - sy + logoTiefe);
     }
 
     const KvStringW& stand = p.Stand;
@@ -77,8 +85,14 @@ void ZeichneKasten(Gdiplus::Graphics& g, Kasten& p, int sx, int sy) {
     Schreibe(g, stand, normal, Gdiplus::RectF(w * 0.5f - breite * 0.5f - 2, y, breite + 4, 76),
              Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentFar, text);
 
-    Schreibe(g, p.Zustand, normal, Gdiplus::RectF(x, y + 5, w, 24), Gdiplus::StringAlignmentCenter,
-             Gdiplus::StringAlignmentNear, text);
+    if (p.Gruppenform) {
+        const float anfang = Messe(g, p.ZustandAnfang, normal).Width;
+        g.DrawString(p.Zustand.getData() ? p.Zustand.getData() : L"", -1, normal,
+                     Gdiplus::PointF(x + w * 0.5f - anfang * 0.5f, y + 3), text);
+    } else {
+        Schreibe(g, p.Zustand, normal, Gdiplus::RectF(x, y + 5, w, 24), Gdiplus::StringAlignmentCenter,
+                 Gdiplus::StringAlignmentNear, text);
+    }
 
     const int knopf = (p.TrefferOffen ? 2 : 0) + (p.TrefferAuswahl ? 1 : 0);
     Symbol(g, vorrat->GetBilder32(), knopf, static_cast<int>(p.TrefferKnopf.X) - sx,
@@ -197,6 +211,15 @@ void ZeichneSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit,
     const Gdiplus::RectF& b = p.Rechteck;
     if (Gdiplus::Pen* stift = Zeichenvorrat::Get()->GetStift(StiftFertig))
         g.DrawRectangle(stift, Gdiplus::RectF(b.X + 2, b.Y + 2, b.Width - 4, b.Height - 4));
+}
+
+void ZeichneGruppenSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, int spielzeit,
+                         const KvStringW& anfang, const KvStringW& zustand) {
+    Kasten k = FussballKasten(p, halbzeit, spielzeit);
+    k.Zustand = zustand;
+    k.Gruppenform = true;
+    k.ZustandAnfang = anfang;
+    ZeichneKasten(g, k, sx, sy);
 }
 
 void ZeichneTore(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, int spielzeit) {

@@ -20,6 +20,10 @@ void ZeichneSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit,
 // Dasselbe mit der Statuszeile, die die Art vorgibt (das Gruppenturnier schreibt sie anders).
 void ZeichneSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, int spielzeit,
                   const KvStringW& zustand);
+// Das Gruppenturnier: Namenszeilen 55 hoch, Logos bei y + 31, die Statuszeile zustand bei y + 3 so gesetzt,
+// dass ihr anfang (ohne die Zustandswörter) mittig steht.
+void ZeichneGruppenSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, int spielzeit,
+                         const KvStringW& anfang, const KvStringW& zustand);
 void ZeichneTore(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, int spielzeit);
 // Dasselbe mit Stand und Statuszeile der Art; fett steht die Seite mit dem höheren Wert von heim und gast. Mit
 // nurRahmen trägt ein fertiges Spiel nur den Rahmen "fertig", ohne Füllung (das Rückspiel eines Duells).

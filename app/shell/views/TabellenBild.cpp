@@ -115,7 +115,7 @@ void ZeichneZeilen(Gdiplus::Graphics& g, const Inhalt& inhalt, const Mittel& m, 
     const int werte = AnzahlWerte(inhalt.TabellenTyp);
     for (int i = 0; inhalt.Reihen && i < inhalt.Anzahl; ++i) {
         Tabellenreihe& r = inhalt.Reihen[i];
-        if (!r.Tln) continue;
+        if (!r.Tln && !inhalt.GruppenZeilen) continue;
         const float y = static_cast<float>(ZeileOben(i));
         const Gdiplus::RectF zeile = Box(0, y, static_cast<float>(w), ZeilenHoehe);
         g.FillRectangle(i % 2 ? m.ungerade : m.gerade, zeile);
@@ -125,9 +125,16 @@ void ZeichneZeilen(Gdiplus::Graphics& g, const Inhalt& inhalt, const Mittel& m, 
         }
         KvStringW zahl;
         zahl.Format(L"%d", r.Platz);
-        Text(g, zahl, m, m.schrift, Box(10, y, static_cast<float>(w), ZeilenHoehe), &links);
+        if (inhalt.GruppenZeilen)
+            Text(g, zahl, m, m.schrift, Box(5, y, 35, ZeilenHoehe), &mitte);
+        else
+            Text(g, zahl, m, m.schrift, Box(10, y, static_cast<float>(w), ZeilenHoehe), &links);
+        if (!r.Tln) continue;
         ZeichneLogo(g, *r.Tln, 40.0f, y + 12);
-        Text(g, r.Tln->Name, m, m.schrift, Box(65, y, 275, ZeilenHoehe), &links);
+        if (inhalt.GruppenZeilen)
+            Text(g, r.Tln->Name, m, m.schrift, Box(64, y, 300, ZeilenHoehe), &links);
+        else
+            Text(g, r.Tln->Name, m, m.schrift, Box(65, y, 275, ZeilenHoehe), &links);
         if (inhalt.EigeneWerte) {
             for (const Zelle& z : inhalt.EigeneWerte(*r.Tln, inhalt.TabellenTyp))
                 Text(g, z.Text, m, m.schrift,
@@ -297,7 +304,11 @@ void ZeichneGruppen(Gdiplus::Graphics& g, const Inhalt& inhalt, int proGruppe, c
     Gdiplus::StringFormat links;
     links.SetLineAlignment(Gdiplus::StringAlignmentCenter);
     Gdiplus::Pen rahmen(Gdiplus::Color(255, 0, 0, 0), 2.0f);
-    const std::vector<KvStringW> spalten = SpaltenTitel(inhalt.TabellenTyp, inhalt.Einheit);
+    // Ohne Tabelle (Tabellenart 2) zeigen die Gruppen doch ihre Spiele, Siege, Remis, Niederlagen und Punkte.
+    const std::vector<KvStringW> spalten =
+        inhalt.TabellenTyp == 2 ? std::vector<KvStringW>{KvStringW(L"SP"), KvStringW(L"G"), KvStringW(L"U"),
+                                                         KvStringW(L"V"), KvStringW(L"P")}
+                                : SpaltenTitel(inhalt.TabellenTyp, inhalt.Einheit);
     float y = 5;
     for (int gr = 0; gr < gruppen; ++gr) {
         g.DrawRectangle(&rahmen, Box(255, y, 90, 23));

@@ -46,6 +46,9 @@ struct Inhalt {
     const KvArray<TabPtzLegende>* Legende = nullptr; // null: keine Legende
     bool Farbbalken = false;                         // Balken der besonderen Plätze
     bool Satzspalten = false;                        // die Spalten des Satzmodus (SatzKopf, SatzWerte)
+    // Die Zeilen der Gruppenarten: Platz mittig in (5, y, 35), Name ab 64 auf 300; eine Zeile ohne
+    // Teilnehmer zeigt ihren Platz.
+    bool GruppenZeilen = false;
     // Eigene Spalten einer Art (Kopf und Werte einer Zeile); null: die Spalten nach Tabellentyp.
     std::vector<Zelle> (*EigenerKopf)(int tabellenTyp) = nullptr;
     std::vector<Zelle> (*EigeneWerte)(const Teilnehmer& t, int tabellenTyp) = nullptr;

@@ -187,6 +187,7 @@ TEST_F(GruppenImport, ToreNachStandVerkehrteFolgeUndAblehnungen) {
          heim + L"," + gast + L",0:0\r\n" + h2 + L"," + g2 + L",x:1\r\n"},
         // Was der Ergebnisdialog nicht nimmt, nimmt auch der Import nicht.
         {"Stand über 999", h2 + L"," + g2 + L",1000:1\r\n"},
+        {"Stand über jede Zahl", h2 + L"," + g2 + L",99999999999:0\r\n"},
         {"ein fertiges Spiel, dann ein Stand über 999",
          heim + L"," + gast + L",0:0\r\n" + h2 + L"," + g2 + L",1:1000\r\n"},
     };

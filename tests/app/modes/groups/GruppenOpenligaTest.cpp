@@ -20,6 +20,8 @@
 #include "app/modes/rounds/RndHRDok.h"
 #include "app/modes/rounds/SatzTurnierDok.h"
 #include "app/openliga/OpenligaSpieltag.h"
+#include "app/shell/records/EingabeRegeln.h"
+#include "app/shell/views/TabellenBild.h"
 #include "tests/support/KvOpenligaServer.h"
 
 #include <algorithm>
@@ -140,6 +142,43 @@ TEST_F(GruppenOpenliga, TeamsUndAnstosszeiten) {
               L"Die Liga stimmt nicht mit dem Plan überein. Es gibt 1 Abweichungen bei den Teilnehmern\nT18\nT19\nT20\n");
 }
 
+// Der Dienst meldet 1000:1: der Abgleich nennt die Stelle, das Spiel bleibt offen, das andere wird gebucht.
+TEST_F(GruppenOpenliga, StandUeber999BleibtDraussen) {
+    kvtest::TestUmgebung u;
+    GruppenTurnierDok dok(&u);
+    ASSERT_TRUE(Erstelle(dok, Einstellungen(1, 4),
+                         {L"TSG 1899 Hoffenheim", L"1. FSV Mainz 05", L"1. FC Heidenheim 1846", L"VfL Bochum"}));
+    const auto spiel = [&](const wchar_t* heim, const wchar_t* gast) {
+        int index = -1;
+        if (Partie* p = dok.FindePartie(0, heim, gast, index)) return p;
+        Partie* p = dok.FindePartie(0, gast, heim, index);
+        return p && dok.TauscheSeiten(p) ? p : nullptr;
+    };
+    Partie* gross = spiel(L"TSG 1899 Hoffenheim", L"1. FSV Mainz 05");
+    Partie* normal = spiel(L"1. FC Heidenheim 1846", L"VfL Bochum");
+    ASSERT_NE(gross, nullptr);
+    ASSERT_NE(normal, nullptr);
+    dok.SetLigaPfad(L"stand1000/2023");
+    dok.PruefeAnstosszeiten(GruppenTurnierDok::ZeitenGruppenAlle);
+    ASSERT_TRUE(gross->AnstossBekannt);
+    const std::string vorher = Abdruck(dok);
+
+    u.Meldungen.clear();
+    u.Antworten = {IDYES};
+    ASSERT_TRUE(dok.StarteOpenligaSync(Uhrzeit(2023, 11, 26, 20, 0)));
+    EXPECT_FALSE(gross->Fertig);
+    EXPECT_EQ(gross->ToreHeim, 0);
+    EXPECT_TRUE(normal->Fertig);
+    EXPECT_EQ(dok.GetOffenePartien(), dok.GetAnzahlPartien() - 1);
+    const std::wstring grund = W(eingaberegeln::Stelle(L"Gruppe", 1, static_cast<int>(gross - dok.GetPartie(0)) + 1,
+                                                       eingaberegeln::Stand(1000, 1)));
+    int gesagt = 0;
+    for (const auto& m : u.Meldungen) gesagt += m.text.find(grund) != std::wstring::npos;
+    EXPECT_EQ(gesagt, 1) << kvtest::Utf8(u.Titel());
+    EXPECT_NE(Abdruck(dok), vorher);
+    dok.BeendeOpenligaSync();
+}
+
 // Hin- und Rückspiel und Satzrunden als K.-o.-Phase: die Brücke startet, taktet und beendet sie mit den
 // Endrunden-Gruppen, die der Wirt aus der Liga filtert (die Ligaphase bleibt draußen).
 TEST_F(GruppenOpenliga, PhasenMitHinUndRueckspielUndSaetzen) {
@@ -236,6 +275,9 @@ TEST_F(GruppenOpenliga, MenueUndSperreImRahmen) {
         GruppenPhasenAnsicht* seite = tab->GetAktiveSeite();
         ASSERT_NE(seite, nullptr);
         seite->UpdateWindow();
+        // Das Live-Bild oben in der Mitte der Seite blinkt.
+        const int liveX = seite->GetClientRect().right / 2 - 60;
+        kvtest::PruefeLiveBild(*seite, liveX, 5, true);
         const Partie& p = *dok->GetPartie(0);
         ASSERT_GT(p.Rechteck.Width, 0.0f);
         kvtest::LeereDialoge();
@@ -245,6 +287,29 @@ TEST_F(GruppenOpenliga, MenueUndSperreImRahmen) {
         EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Achtung"});
         EXPECT_FALSE(p.Fertig);
 
+        // Die rechte Taste: die Meldung, kein Menü.
+        const POINT mitte = kvtest::Punkt(*seite, p.Rechteck, static_cast<int>(p.Rechteck.Width) / 2, 20);
+        kvtest::LeereDialoge();
+        kvtest::AntworteMit(IDOK);
+        seite->SendMessageW(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(mitte.x, mitte.y));
+        ASSERT_EQ(kvtest::Dialoge().size(), 1u);
+        EXPECT_EQ(kvtest::Dialoge()[0].titel, L"Achtung");
+        EXPECT_EQ(kvtest::Dialoge()[0].text, L"solange Import altiv ist können keine Änderungen gemacht werden");
+        EXPECT_EQ(kvtest::Dialoge()[0].besitzer, static_cast<HWND>(rahmen));
+
+        // Ebenso ein Klick auf einen Namen in der Tabelle am Rand: die Meldung, kein Feld, kein Name anders.
+        CFenster* bereich = rahmen.GetBereich(SlotGruppen);
+        ASSERT_NE(bereich, nullptr);
+        const std::string abdruck = Abdruck(*dok);
+        kvtest::LeereDialoge();
+        kvtest::AntworteMit(IDOK);
+        kvtest::Klicke(*bereich, 100, tabellenbild::GruppenZeileOben(0, 3) + 10);
+        kvtest::PumpeNachrichten();
+        ASSERT_EQ(kvtest::Dialoge().size(), 1u);
+        EXPECT_EQ(kvtest::Dialoge()[0].titel, L"Achtung");
+        EXPECT_EQ(kvtest::Dialoge()[0].text, L"solange Import altiv ist können keine Änderungen gemacht werden");
+        EXPECT_EQ(Abdruck(*dok), abdruck);
+
         const int vorher = Anfragen("/getmatchdata/zwanzig/2022/6");
         rahmen.SendMessageW(WM_COMMAND, ID_GRP_CHECK_ZEITEN, 0);
         EXPECT_EQ(Anfragen("/getmatchdata/zwanzig/2022/6"), vorher + 1);
@@ -252,6 +317,7 @@ TEST_F(GruppenOpenliga, MenueUndSperreImRahmen) {
         rahmen.SendMessageW(WM_COMMAND, ID_GRP_OPENLIGA, 0);
         EXPECT_FALSE(dok->IstOpenligaAktiv());
         EXPECT_FALSE(haken());
+        kvtest::PruefeLiveBild(*seite, liveX, 5, false);
         kvtest::SchliesseOhneSpeichern(rahmen);
     }), 0);
 }

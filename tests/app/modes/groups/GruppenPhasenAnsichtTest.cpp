@@ -9,6 +9,7 @@
 #include "app/shell/program/TurnierFrame.h"
 #include "app/shell/store/IconPickerAnsicht.h"
 #include "app/shell/views/AnzeigeTrefferListe.h"
+#include "app/shell/views/Zeichenvorrat.h"
 #include "tests/app/modes/groups/GruppenTestHilfe.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvPlanHilfe.h"
@@ -120,9 +121,13 @@ TEST(GruppenPhasenAnsicht, ErgebnisToreTauschenUndSuche) {
         EXPECT_EQ(y(2), 40.0f + 4 * 80);
         EXPECT_EQ(y(0), 40.0f + 5 * 80);
 
-        // Ergebnis über den Dialog, dann drei Heimtore; ein viertes gibt es bei drei Toren nicht.
+        // Ergebnis über den Dialog (beide Seiten verlieren davor ihre Marke), dann drei Heimtore; ein viertes
+        // gibt es bei drei Toren nicht.
+        p.Heim->Flag = p.Gast->Flag = true;
         TrageEin(seite, p, L"3", L"1");
         ASSERT_TRUE(p.Fertig);
+        EXPECT_FALSE(p.Heim->Flag);
+        EXPECT_FALSE(p.Gast->Flag);
         EXPECT_EQ(W(dok->GetTabelle(1)[0].Tln->Name), L"B2");
         Tor(seite, p, 1, L"Kane", L"12", false);
         Tor(seite, p, 1, L"Kane", L"47", true);
@@ -137,7 +142,24 @@ TEST(GruppenPhasenAnsicht, ErgebnisToreTauschenUndSuche) {
             kvtest::Zeichnung mitschrift;
             seite.InvalidateRect(nullptr, FALSE);
             seite.UpdateWindow();
-            EXPECT_TRUE(mitschrift.Hat(L"22.11.2022 - 20:00 - Partie ist zu Ende"));
+            // Die Statuszeile beginnt bei y + 3 so, dass ihr Anfang ohne "ist zu Ende" mittig steht; die
+            // Namenszeilen sind 55 hoch.
+            const kvtest::Gezeichnet* zeile = mitschrift.Text(L"22.11.2022 - 20:00 - Partie ist zu Ende");
+            ASSERT_NE(zeile, nullptr) << mitschrift.Liste();
+            {
+                HDC hdc = ::GetDC(seite);
+                Gdiplus::Graphics mg(hdc);
+                Gdiplus::RectF anfang;
+                mg.MeasureString(L"22.11.2022 - 20:00 - Partie", -1, Zeichenvorrat::Get()->GetSchrift(1),
+                                 Gdiplus::PointF(0, 0), &anfang);
+                ::ReleaseDC(seite, hdc);
+                EXPECT_NEAR(zeile->rahmen.X, p.Rechteck.Width / 2 - anfang.Width / 2, 1.0f);
+            }
+            EXPECT_NEAR(zeile->rahmen.Y, p.Rechteck.Y + 3, 0.5f);
+            const kvtest::Gezeichnet* heim = mitschrift.Text(L"B2 : ");
+            ASSERT_NE(heim, nullptr) << mitschrift.Liste();
+            EXPECT_EQ(heim->rahmen.Height, 55.0f);
+            EXPECT_EQ(heim->rahmen.Y, p.Rechteck.Y);
             EXPECT_TRUE(mitschrift.Hat(L"Partie ist offen"));
             bool nachspiel = false;
             for (const auto& e : mitschrift.Texte()) nachspiel = nachspiel || e.text.find(L"45' + 2'") != std::wstring::npos;

@@ -244,6 +244,31 @@ TEST(GruppenTab, KoPhaseUnterEigenemReiter) {
             EXPECT_TRUE(rahmen.SchliesseTurnier());
             ASSERT_TRUE(rahmen.OeffneDatei(KvStringW(datei.c_str())));
             pruefeReiter(true);
+            if (f.slot == SlotKO) {
+                // Ein Klick auf den Reiter der Phase, gespeichert: die Datei öffnet wieder dort.
+                auto* tab = dynamic_cast<GruppenTab*>(rahmen.GetHauptAnsicht(SlotGruppen));
+                ASSERT_NE(tab, nullptr);
+                RECT r{};
+                ASSERT_TRUE(::SendMessageW(tab->GetReiter(), TCM_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&r)));
+                kvtest::Klicke(tab->GetReiter(), (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+                kvtest::PumpeNachrichten();
+                auto* offen = dynamic_cast<GruppenTurnierDok*>(rahmen.GetApp().GetDokument(SlotGruppen));
+                ASSERT_NE(offen, nullptr);
+                ASSERT_EQ(offen->GetAktiverReiter(), 2);
+                {
+                    kvtest::DateiWahlVorgabe wahl;
+                    wahl.antworten = {datei};
+                    EXPECT_EQ(kvtest::Text(rahmen.Speichern()), datei);
+                }
+                EXPECT_TRUE(rahmen.SchliesseTurnier());
+                ASSERT_TRUE(rahmen.OeffneDatei(KvStringW(datei.c_str())));
+                tab = dynamic_cast<GruppenTab*>(rahmen.GetHauptAnsicht(SlotGruppen));
+                ASSERT_NE(tab, nullptr);
+                EXPECT_EQ(::SendMessageW(tab->GetReiter(), TCM_GETCURSEL, 0, 0), 2);
+                EXPECT_EQ(tab->GetAktiveSeite(), nullptr);
+                EXPECT_TRUE(::IsWindowVisible(*rahmen.GetHauptAnsicht(f.slot)));
+                EXPECT_FALSE(::IsWindowVisible(*tab->GetGruppenSeite(0)));
+            }
             kvtest::SchliesseOhneSpeichern(rahmen);
         };
         ASSERT_EQ(app.Starte(temp), 0);
@@ -341,6 +366,20 @@ TEST(GruppenDruck, TabellenUndSpieleMitSeitenzahl) {
             << "2 Gruppe 7 16.0 16.1\n2 Gruppe 8 16.0 131.3\n"
             << "3 Partie 1 --- 20.11.2022 17:00 16.0 16.1\n3 Partie 18 16.0 750.5\n"
             << "4 Partie 19 16.0 16.1\n4 Seite 4 von 5 268.0 786.5\n5 Partie 37 16.0 16.1\n";
+        // Im Dialog "Seiten 1 bis 1": genau eine Seite (in eine eigene Datei, die obige prüft das PDF).
+        druck.datei = temp.Datei(L"eine.ps");
+        druck.seiten.clear();
+        druck.probe.merkmale = PD_PAGENUMS;
+        druck.probe.von = druck.probe.bis = 1;
+        kvtest::AntworteMit(IDYES);
+        EXPECT_EQ(druck.Drucken(), 0);
+        EXPECT_EQ(druck.seiten, std::vector<unsigned>{1});
+        const std::vector<unsigned char> eine = kvtest::LeseDatei(druck.datei);
+        const std::string eineSeite(eine.begin(), eine.end());
+        size_t seitenImPs = 0;
+        for (size_t p = eineSeite.find("%%Page: "); p != std::string::npos; p = eineSeite.find("%%Page: ", p + 1))
+            ++seitenImPs;
+        EXPECT_EQ(seitenImPs, 1u);
         druck.DestroyWindow();
         kvtest::SchliesseOhneSpeichern(rahmen);
     };

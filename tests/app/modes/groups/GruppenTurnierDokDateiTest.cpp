@@ -6,6 +6,9 @@
 
 #include "tests/support/KvDateiPruefung.h"
 
+#include <utility>
+#include <vector>
+
 using namespace grptest;
 
 namespace {
@@ -190,7 +193,7 @@ TEST(GruppenDatei, FremdeVersionenUndUnstimmigeDateienWerdenAbgelehnt) {
 
 // Was aus den Ergebnissen folgt, glaubt das Öffnen der Datei nicht, es zählt neu: Zähler und offene Spiele
 // stehen danach, wie die fertigen Spiele sie buchen. Gespeichert auf dem Reiter der K.-o.-Phase (der Index
-// hinter der letzten Gruppe) öffnet die Datei auf der ersten Gruppe.
+// hinter der letzten Gruppe) öffnet die Datei dort und schreibt ihn wieder; ohne Phase auf der ersten Gruppe.
 TEST(GruppenDatei, AbgeleitetesZaehltDasOeffnenNeu) {
     kvtest::TempOrdner ordner;
     kvtest::TestUmgebung u;
@@ -207,17 +210,19 @@ TEST(GruppenDatei, AbgeleitetesZaehltDasOeffnenNeu) {
     const std::vector<unsigned char> g = Bytes(gut);
     struct Fall {
         const char* was;
-        size_t stelle;
-        int wert;
-        int aktiv; // die Gruppe, auf der das Dokument öffnet
+        std::vector<std::pair<size_t, int>> stellen;
+        int reiter; // der Reiter, auf dem das Dokument öffnet
+        bool gleicheBytes; // wieder gespeichert wie gelesen
     } faelle[] = {
-        {"offene Spiele", kopf + 4, 0, 1},
-        {"K.-o.-Reiter", 40, 2, 0},
+        {"offene Spiele", {{kopf + 4, 0}}, 1, false},
+        {"K.-o.-Reiter", {{40, 2}}, 2, true},
+        {"K.-o.-Reiter ohne Phase", {{40, 2}, {40 + 4 + 1 + 16, 0}}, 0, false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         std::vector<unsigned char> d = g;
-        for (int b = 0; b < 4; ++b) d[f.stelle + b] = static_cast<unsigned char>(static_cast<unsigned>(f.wert) >> (8 * b));
+        for (const auto& [stelle, wert] : f.stellen)
+            for (int b = 0; b < 4; ++b) d[stelle + b] = static_cast<unsigned char>(static_cast<unsigned>(wert) >> (8 * b));
         ASSERT_NE(d, g);
         const std::wstring pfad = ordner.Datei(L"anders.grp");
         ASSERT_TRUE(kvtest::SchreibeDatei(pfad, d.data(), d.size()));
@@ -225,7 +230,15 @@ TEST(GruppenDatei, AbgeleitetesZaehltDasOeffnenNeu) {
         u.Meldungen.clear();
         ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1);
         EXPECT_TRUE(u.Meldungen.empty());
-        EXPECT_EQ(wieder.GetAktiveGruppe(), f.aktiv);
+        EXPECT_EQ(wieder.GetAktiverReiter(), f.reiter);
+        EXPECT_EQ(wieder.GetAktiveGruppe(), f.reiter == 2 ? 0 : f.reiter);
+        const std::wstring neu = ordner.Datei(L"neu.grp");
+        ASSERT_EQ(wieder.OnSpeichernDokument(neu.c_str()), 1);
+        wieder.OnCloseDokument(); // gibt die gehaltene Datei frei
+        if (f.gleicheBytes) {
+            EXPECT_EQ(Bytes(neu), d);
+        }
+        if (f.stellen.size() > 1) continue; // ohne Phase ist es ein anderes Turnier
         wieder.SetAktiveGruppe(1);
         EXPECT_EQ(Abdruck(wieder), soll);
         EXPECT_TRUE(wieder.IstStimmig());
@@ -245,6 +258,17 @@ TEST(GruppenDatei, AbgeleitetesZaehltDasOeffnenNeu) {
     ASSERT_EQ(wieder.OnOpenDokument(zaehler.c_str()), 1);
     EXPECT_EQ(Abdruck(wieder), soll);
     EXPECT_TRUE(wieder.IstStimmig());
+}
+
+// Ein Stand, den keine Eingabe annimmt, steht in keiner Datei des Programms: beschädigt.
+TEST(GruppenDatei, StandUeber999WirdAbgelehnt) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    GruppenTurnierDok dok(&u);
+    ASSERT_NO_FATAL_FAILURE(Fuelle(dok, 2));
+    ASSERT_TRUE(dok.GetPartie(0)->Fertig);
+    dok.GetPartie(0)->ToreHeim = 1000;
+    kvtest::ErwarteBeschaedigt(dok, u, ordner.Datei(L"tausend.grp"));
 }
 
 TEST(GruppenDatei, BeschaedigteDateienAendernNichts) {

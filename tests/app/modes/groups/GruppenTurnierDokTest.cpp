@@ -5,6 +5,7 @@
 #include "app/shell/kinds/DokumentBeobachter.h"
 
 #include <array>
+#include <utility>
 
 using namespace grptest;
 
@@ -225,7 +226,7 @@ TEST(GruppenTabelle, PlatzierungsfolgenUndPlaetze) {
          0, 2, 1, {L"P", L"R", L"Q"},
          {{L"R", L"P", 2, 0}, {L"P", L"R", 1, 0}, {L"R", L"Q", 2, 1}, {L"P", L"Q", 3, 0}},
          L"1 R|2 P|3 Q"},
-        // Ein Kreis A > B > C > A bei gleichen Punkten: nach zwei Täuschen entscheiden Differenz und Tore.
+        // Ein Kreis A > B > C > A bei gleichen Punkten: dort entscheiden Differenz und Tore.
         {"Option 1, Kreis",
          0, 1, 0, {L"A", L"B", L"C"},
          {{L"A", L"B", 1, 0}, {L"B", L"C", 3, 0}, {L"C", L"A", 2, 0}},
@@ -254,6 +255,38 @@ TEST(GruppenTabelle, PlatzierungsfolgenUndPlaetze) {
         for (const auto& e : f.ergebnisse) ASSERT_NO_FATAL_FAILURE(Spiel(dok, e.a, e.b, e.toreA, e.toreB));
         EXPECT_EQ(Tabelle(dok, 0), f.tabelle);
         EXPECT_TRUE(dok.IstStimmig());
+    }
+}
+
+// Option 1 ohne Kreis: A, B, C mit 12 Punkten, im Vergleich C vor B vor A. Die Tabelle hängt nicht an der
+// Folge, in der die Ergebnisse eingetragen werden; der Vergleich bleibt vor der Tordifferenz (A hat die beste).
+TEST(GruppenTabelle, DirekterVergleichOhneKreisGleichInJederFolge) {
+    const std::vector<std::pair<const wchar_t*, const wchar_t*>> paare = {
+        {L"B", L"A"}, {L"A", L"B"}, {L"A", L"C"}, {L"C", L"A"}, {L"B", L"C"}, {L"C", L"B"},
+        {L"D", L"A"}, {L"A", L"D"}, {L"D", L"B"}, {L"B", L"D"}, {L"C", L"D"}, {L"D", L"C"}};
+    const int tore[][2] = {{3, 0}, {1, 0}, {0, 3}, {0, 1}, {0, 3}, {0, 1},
+                           {0, 10}, {10, 0}, {0, 1}, {1, 0}, {1, 0}, {0, 1}};
+    const struct {
+        const char* was;
+        std::vector<int> folge;
+    } faelle[] = {
+        {"Planfolge", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+        {"rückwärts", {11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}},
+        {"gemischt", {6, 2, 9, 0, 11, 4, 1, 8, 3, 10, 5, 7}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        kvtest::TestUmgebung u;
+        GruppenTurnierDok dok(&u);
+        ASSERT_TRUE(Erstelle(dok, Einstellungen(1, 4, 1, 1), {L"A", L"B", L"C", L"D"}));
+        for (int k : f.folge) {
+            // Heim und Gast wie angegeben: das Spiel mit diesem Heimrecht.
+            int index = -1;
+            Partie* p = dok.FindePartie(0, paare[k].first, paare[k].second, index);
+            ASSERT_NE(p, nullptr) << k;
+            ASSERT_TRUE(dok.SetzeErgebnis(p, tore[k][0], tore[k][1], true, false));
+        }
+        EXPECT_EQ(Tabelle(dok, 0), L"1 C|2 B|3 A|4 D");
     }
 }
 

@@ -1,12 +1,15 @@
 // Was die Gruppenarten zeichnen: die Tabellen der Gruppen mit Titelkasten und Kopfband, die Reiter der
-// Gruppen, mit Schrift und Ort.
+// Gruppen, mit Schrift und Ort; die Spaltentitel über den Zahlen je Tabellenart, bei Sätzen die eigenen.
+#include "app/resources/FolgeplanDialogeIds.h"
 #include "tests/support/KvArtZeichnung.h"
+#include "tests/support/KvFensterHilfe.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using kvtest::ArtFenster;
+using kvtest::SollText;
 
 TEST(GruppenZeichnung, TabellenUndReiter) {
     kvtest::PruefeArtZeichnungen({
@@ -16,6 +19,68 @@ TEST(GruppenZeichnung, TabellenUndReiter) {
         {SlotSatzGrp, 0, ArtFenster::Bereich,
          {{L"Gruppe A", 11, 0, 256, 6}, {L"Pl", 11, 0, 5, 35}, {L"Name", 11, 0, 40, 35}, {L"SP", 11, 0, 340, 35}}},
     });
+}
+
+// Die Spaltentitel der ersten Gruppe (Kopfband bei y 35) je Art und Tabellenart; was nicht dazugehört, fehlt.
+// Der Platz der ersten Zeile steht mittig in (5, y, 35); die Zeilen einer Gruppe zeichnet die Tabelle um die
+// Lage der Gruppe verschoben, mitgeschrieben wird y vor der Verschiebung (70).
+TEST(GruppenZeichnung, SpaltentitelJeTabellenart) {
+    const float y = 35;
+    const struct Fall {
+        TurnierSlot slot;
+        int modus; // Index in den Modi der Art
+        int typ;
+        std::vector<SollText> da;
+        std::vector<const wchar_t*> nicht;
+    } faelle[] = {
+        {SlotGruppen, 0, 0,
+         {{L"1", 11, 0, 5, 70}, {L"SP", 11, 0, 340, y}, {L"G", 11, 0, 375, y}, {L"U", 11, 0, 410, y}, {L"V", 11, 0, 445, y},
+          {L"X+", 11, 0, 480, y}, {L"X-", 11, 0, 515, y}, {L"XD", 11, 0, 550, y}, {L"P", 11, 0, 585, y}},
+         {}},
+        {SlotGruppen, 0, 1,
+         {{L"1", 11, 0, 5, 70}, {L"SP", 11, 0, 340, y}, {L"G", 11, 0, 375, y}, {L"U", 11, 0, 410, y}, {L"V", 11, 0, 445, y},
+          {L"X", 11, 0, 480, y}, {L"P", 11, 0, 515, y}},
+         {L"XD"}},
+        {SlotGruppen, 0, 2,
+         {{L"1", 11, 0, 5, 70}, {L"SP", 11, 0, 340, y}, {L"G", 11, 0, 375, y}, {L"U", 11, 0, 410, y}, {L"V", 11, 0, 445, y},
+          {L"P", 11, 0, 480, y}},
+         {L"X", L"XD"}},
+        {SlotSatzGrp, 0, 0,
+         {{L"1", 11, 0, 5, 70}, {L"SP", 11, 0, 340, y}, {L"S", 11, 0, 375, y}, {L"U", 11, 0, 410, y}, {L"N", 11, 0, 445, y},
+          {L"Spiele", 11, 0, 480, y}, {L"Dif", 11, 0, 550, y}, {L"Pkt.", 11, 0, 620, y}},
+         {L"G", L"V", L"Diff", L"Pkt"}},
+        {SlotSatzGrp, 0, 1, {{L"1", 11, 0, 5, 70}, {L"SP", 11, 0, 340, y}}, {L"S", L"G", L"Spiele", L"Pkt."}},
+    };
+    kvtest::TempOrdner temp;
+    kvtest::PruefApp app;
+    app.ohneSpeicherfrage = true;
+    app.pruefe = [&](kvtest::PruefApp& a) {
+        TurnierFrame& rahmen = *a.GetTurnierFrame();
+        rahmen.SetWindowPos(HWND_TOP, 0, 0, 1000, 760, SWP_SHOWWINDOW);
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(testing::Message() << f.slot << " Tabellenart " << f.typ);
+            kvtest::LeereDialoge();
+            ModusEinstellungen e = kvtest::Vorgaben(rahmen, TurnierArten::Art(f.slot).Modi[f.modus].Code);
+            e.TabellenTyp = f.typ;
+            if (f.slot == SlotSatzGrp)
+                kvtest::FuehreDialog([](HWND d) {
+                    kvtest::Druecke(d, IDC_FP_KEINER);
+                    kvtest::Druecke(d, IDOK);
+                });
+            ASSERT_TRUE(rahmen.NeuesTurnier(e));
+            CFenster* bereich = rahmen.GetBereich(f.slot);
+            ASSERT_NE(bereich, nullptr);
+            // Nur das Kopfband der ersten Gruppe zählt: darunter stehen Zahlen und Namen.
+            kvtest::Zeichnung zeichnung;
+            kvtest::ZeichneNeu(*bereich);
+            kvtest::PruefeTexte(zeichnung, f.da);
+            const std::vector<kvtest::Gezeichnet> kopf = zeichnung.TexteIn(Gdiplus::RectF(300, y, 400, 24));
+            for (const wchar_t* t : f.nicht)
+                for (const kvtest::Gezeichnet& g : kopf) EXPECT_NE(g.text, t) << zeichnung.Liste();
+            kvtest::SchliesseOhneSpeichern(rahmen);
+        }
+    };
+    ASSERT_EQ(app.Starte(temp), 0);
 }
 
 } // namespace

@@ -8,9 +8,11 @@
 #include "app/modes/groups/SatzGrpTab.h"
 #include "app/resources/FolgeplanDialogeIds.h"
 #include "app/resources/SatzGrpAnsichtenIds.h"
+#include "app/shell/records/EingabeRegeln.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
 #include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvPlanHilfe.h"
 #include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvPruefApp.h"
 
@@ -124,6 +126,37 @@ TEST_F(SatzGrpOpenliga, LiveAbgleichBuchtOeffnetUndUeberspringt) {
     EXPECT_TRUE(u.Meldungen.empty());
 }
 
+// Der Dienst meldet 1000:1: der Abgleich nennt die Stelle, der Satz bleibt leer.
+TEST_F(SatzGrpOpenliga, StandUeber999BleibtDraussen) {
+    ModusEinstellungen e = Einstellungen();
+    e.AnzahlGruppen = 1;
+    e.TeilnehmerProGruppe = 4;
+    e.AnzahlTeilnehmer = 4;
+    ASSERT_TRUE(dok.ErstelleNeu(e));
+    const wchar_t* namen[] = {L"TSG 1899 Hoffenheim", L"1. FSV Mainz 05", L"1. FC Heidenheim 1846", L"VfL Bochum"};
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(dok.BenenneTeilnehmer(dok.GetTeilnehmer(i), namen[i]));
+    dok.SetLigaPfad(L"stand1000/2023");
+    u.Meldungen.clear();
+    u.Antworten = {IDYES};
+    const SYSTEMTIME abend = Uhrzeit(2023, 11, 26, 20, 0);
+    ASSERT_TRUE(dok.StarteOpenligaSync(abend));
+    ASSERT_TRUE(dok.OpenligaSyncTakt(abend));
+    const SatzPartien& gross = ErsterSatz(namen[0], namen[1]);
+    EXPECT_FALSE(gross.SatzFertig);
+    EXPECT_EQ(gross.PunkteHeim, 0);
+    EXPECT_EQ(Zaehler(namen[0]), "0 0/0/0 0:0 0");
+    int partie = 0;
+    const KvArray<SatzJgJRundenPartie>& partien = dok.GetGruppenRunde(0)->Partien;
+    for (long long i = 0; i < partien.GetAnzahlElemente(); ++i)
+        if (&partien[i] == dok.FindePartie(KvStringW(namen[0]), KvStringW(namen[1]))) partie = static_cast<int>(i) + 1;
+    const std::wstring grund =
+        eingaberegeln::Stelle(L"Gruppe", 1, partie, eingaberegeln::Stand(1000, 1)).getData();
+    int gesagt = 0;
+    for (const auto& m : u.Meldungen) gesagt += m.text.find(grund) != std::wstring::npos;
+    EXPECT_EQ(gesagt, 1) << kvtest::Utf8(u.Titel());
+    dok.BeendeOpenligaSync();
+}
+
 // Mehr als ein Satz oder ein Spiel: nur die Meldung, kein Abruf. Ein Teilnehmer, den die Liga nicht kennt: die
 // Abweichung mit Zahl und den Teams der Liga ohne Platz im Plan; der Abgleich bleibt aus.
 TEST_F(SatzGrpOpenliga, StartLehntAb) {
@@ -155,7 +188,8 @@ TEST_F(SatzGrpOpenliga, StartLehntAb) {
 }
 
 // Über das Menü des echten Programms: Start mit der gespeicherten Liga ("Eintrag vorhanden": Ja) setzt den
-// Haken, ein Takt des Zeitgebers bucht, während des Abgleichs sind Satzeingabe und Ergebnisimport gesperrt,
+// Haken, ein Takt des Zeitgebers bucht, während des Abgleichs sind Satzeingabe und Ergebnisimport gesperrt (die
+// Meldung gehört dem Rahmen),
 // "Check Zeiten" holt nur Gruppen mit offenen Spielen, ein zweites "Import OpenligaDB" schaltet ab.
 TEST_F(SatzGrpOpenliga, MenueZeitgeberUndSperre) {
     kvtest::TempOrdner temp;
@@ -189,9 +223,11 @@ TEST_F(SatzGrpOpenliga, MenueZeitgeberUndSperre) {
         EXPECT_EQ(dessau->Zaehler[TzSiege], 2);
         EXPECT_EQ(Anfragen("/getmatchdata/satzgrp/2025/2"), 2);
 
-        // Gesperrt: ein Klick auf einen Satz und der Ergebnisimport sagen es nur.
+        // Gesperrt: ein Klick auf einen Satz und der Ergebnisimport sagen es nur. Oben blinkt das Live-Bild.
         ASSERT_TRUE(tab->WaehleReiter(0));
         tab->UpdateWindow();
+        const int liveX = tab->GetClientRect().right / 2 - 60;
+        kvtest::PruefeLiveBild(*tab, liveX, 5, true);
         const SatzJgJRundenPartie* p = grp->FindePartie(KvStringW(L"Bremen"), KvStringW(L"Celle"));
         ASSERT_NE(p, nullptr);
         const Gdiplus::RectF& k = p->Spiele[0].Saetze[0].SatzBox;
@@ -203,7 +239,12 @@ TEST_F(SatzGrpOpenliga, MenueZeitgeberUndSperre) {
         kvtest::PumpeNachrichten();
         kvtest::AntworteMit(IDOK);
         rahmen.SendMessageW(WM_COMMAND, ID_SATZGRP_IMPORT_ERG, 0);
-        EXPECT_EQ(kvtest::DialogTitel(), (std::vector<std::wstring>{L"Achtung", L"Achtung"}));
+        ASSERT_EQ(kvtest::Dialoge().size(), 2u);
+        for (const kvtest::DialogEintrag& d : kvtest::Dialoge()) {
+            EXPECT_EQ(d.titel, L"Import aktiv");
+            EXPECT_EQ(d.text, L"Solange Import aus OpenligaDB aktiv ist sind keine Änderungen möglich");
+            EXPECT_EQ(d.besitzer, static_cast<HWND>(rahmen));
+        }
         EXPECT_FALSE(p->Spiele[0].Saetze[0].SatzFertig);
 
         // "Check Zeiten": Gruppe 1 hat noch ein offenes Spiel, Gruppe 2 keines mehr.
@@ -213,6 +254,7 @@ TEST_F(SatzGrpOpenliga, MenueZeitgeberUndSperre) {
 
         rahmen.SendMessageW(WM_COMMAND, ID_SATZGRP_IMPORT_OPENLIGA, 0);
         EXPECT_FALSE(grp->IstOpenligaAktiv());
+        kvtest::PruefeLiveBild(*tab, liveX, 5, false);
         EXPECT_EQ(::GetMenuState(menue, ID_SATZGRP_IMPORT_OPENLIGA, MF_BYCOMMAND) & MF_CHECKED, 0u);
         kvtest::SchliesseOhneSpeichern(rahmen);
     }), 0);

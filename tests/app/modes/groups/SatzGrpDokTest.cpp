@@ -487,6 +487,10 @@ TEST_F(SatzGrpDatei, SpeichernLesenSpeichernGibtDieselbenBytes) {
     EXPECT_EQ(zweites.GetAenderungsStatus(), 0);
     // Unter anderem Namen gespeichert: dieselben Bytes (kein Ordner in der Datei).
     EXPECT_EQ(Speichere(zweites, Pfad(L"anders.sgr")), bytes);
+    // Offen zählt die Datei je gebuchtem Satz: 12 Partien, fünf Sätze gebucht.
+    int offen = 0;
+    std::memcpy(&offen, &bytes[80], 4);
+    EXPECT_EQ(offen, 12 - 5);
 
     // In einen anderen Ordner kopiert: der neue Pfad gilt.
     const std::wstring kopie = Pfad(L"kopie.sgr");
@@ -574,6 +578,7 @@ TEST_F(SatzGrpDatei, UnstimmigeDateienWerdenAbgelehnt) {
         {"eine Partie zu wenig", [](SatzGrpDok& d) { d.GetGruppenRunde(1)->Partien.DeleteElement(0); }},
         {"ein Satz zu wenig", [](SatzGrpDok& d) { d.GetGruppenRunde(0)->Partien[0].Spiele[1].Saetze.DeleteElement(2); }},
         {"eine falsche Gruppennummer", [](SatzGrpDok& d) { d.GetGruppenRunde(1)->Index = 0; }},
+        {"Satzpunkte über 999", [](SatzGrpDok& d) { d.GetGruppenRunde(0)->Partien[0].Spiele[0].Saetze[0].PunkteHeim = 1000; }},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -789,6 +794,7 @@ TEST_F(SatzGrpImport, SatzergebnisseBuchen) {
         {"leere Datei", L"\r\n"},
         // Was der Satzdialog nicht nimmt, nimmt auch der Import nicht.
         {"Punkte über 999", L"D,F,Spiel 1,Satz 1,1000:3\r\n"},
+        {"Punkte über jede Zahl", L"D,F,Spiel 1,Satz 1,99999999999:0\r\n"},
         {"guter Satz, dann Punkte über 999", L"D,F,Spiel 1,Satz 1,11:3\r\nD,F,Spiel 1,Satz 2,3:1000\r\n"},
     };
     for (const Fall& f : faelle) {

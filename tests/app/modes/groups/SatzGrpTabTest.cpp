@@ -20,6 +20,8 @@
 
 #include <commctrl.h>
 
+#include <cstring>
+
 using kvtest::PruefApp;
 using kvtest::runden::Ergebnis;
 
@@ -183,6 +185,12 @@ TEST(SatzGrpTab, SaetzeDurchKlickenMitKoSeite) {
         const std::vector<unsigned char> ko = kvtest::LeseDatei(begleiter);
         ASSERT_GT(haupt.size(), 100u);
         ASSERT_GT(ko.size(), 10u);
+        // Die Maße der Tabellen am Rand stehen in der Datei (Breite bei 88, Höhe bei 96).
+        int tabelle[2] = {};
+        std::memcpy(&tabelle[0], &haupt[88], 4);
+        std::memcpy(&tabelle[1], &haupt[96], 4);
+        EXPECT_EQ(tabelle[0], 50);
+        EXPECT_EQ(tabelle[1], 61 + 2 * (50 * 4 + 86)); // zwei Gruppen zu vier
         ASSERT_TRUE(rahmen.OeffneDatei(KvStringW(datei.c_str())));
         ASSERT_NE(rahmen.GetApp().GetDokument(SlotSatzTurnier), nullptr);
         tab = dynamic_cast<SatzGrpTab*>(rahmen.GetHauptAnsicht(SlotSatzGrp));

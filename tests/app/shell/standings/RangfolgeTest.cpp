@@ -97,8 +97,8 @@ TEST(Rangfolge, TauschUndPlaetzeNachDerFolge) {
         {"ohne Duell getrennt", gleich2Kurz, {}, FussballKurz, {}, false, -1, L"1 A|2 B"},
         // Ein Duell, das nicht fertig ist, zählt für "kein Duell" nicht.
         {"nur offenes Duell", gleich2Kurz, {{0, 1, 1, 1, 0, 0, false}}, FussballKurz, {}, false, -1, L"1 A|2 B"},
-        // Kreisschutz: nach zwei Täuschen durch den direkten Vergleich auf einer Punktstufe beginnt das
-        // Sortieren von vorn, und dort entscheiden Differenz und Tore.
+        // Kreisschutz: bilden die Zeilen einer Punktstufe im direkten Vergleich einen Kreis, entscheiden
+        // dort Differenz und Tore.
         {"Kreis mit Kreisschutz", {{L"A", 3, -1, 1}, {L"B", 3, 2, 3}, {L"C", 3, -1, 2}}, kreis,
          platzierungsfolgen::Gruppe[1], {}, false, -1, L"1 B|2 C|3 A"},
         // Kopien nehmen an keinem Spiel teil: kein Duell, also getrennt, und die Folge bleibt.
