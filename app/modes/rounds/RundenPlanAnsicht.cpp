@@ -343,7 +343,7 @@ void RundenPlanAnsicht::KlickeTorFeld(const Treffer& t) {
 }
 
 long long RundenPlanAnsicht::OnRButtonDown(unsigned long long tasten, POINT* pt) {
-    m_KontextTreffer = Treffer();
+    if (!KontextBleibtOhneTreffer()) m_KontextTreffer = Treffer();
     if (Dok() && pt && KontextSperrtImAbgleich() && LiveSperre()) return KvAnsicht::OnRButtonDown(tasten, pt);
     if (Dok() && pt) {
         const Treffer t = FindeFeld(Zeichenpunkt(*pt));

@@ -130,6 +130,8 @@ protected:
     virtual bool KontextErlaubt(const Treffer& t) const = 0;
     // Ein Rechtsklick im laufenden Abgleich: true, wenn die Art dann nur sagt, dass nichts geht (kein Menü).
     virtual bool KontextSperrtImAbgleich() const { return false; }
+    // Ob ein Rechtsklick, der keinen Namen trifft, den Platz des letzten Kontextmenüs behält.
+    virtual bool KontextBleibtOhneTreffer() const { return false; }
     // Die Teilnehmerwahl übernimmt schon, wenn sich die Auswahl ändert (nicht erst beim Bestätigen).
     virtual bool WahlBeiAenderung() const { return false; }
     // Das Namensfeld der Art: Schrift und Farben (Verdana 18 auf Hellgrau) und was mit einem geänderten Namen

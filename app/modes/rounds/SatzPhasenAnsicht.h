@@ -53,6 +53,7 @@ protected:
     unsigned LiveBefehl() const override;
     void Logo(int partie, int seite, bool zuweisen) override;
     bool KontextErlaubt(const Treffer& t) const override;
+    bool KontextBleibtOhneTreffer() const override { return true; }
     NamensFeld::Art NamensArt() const override;
 
 private:
