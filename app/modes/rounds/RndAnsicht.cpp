@@ -261,54 +261,25 @@ void RndAnsicht::ErstelleTrefferListe(KvArray<TlnTore>& liste) const {
     GetRnd()->ErstelleTrefferListe(liste);
 }
 
-bool RndAnsicht::Befehl(int id) {
-    switch (id) {
-    case ID_RND_ZEITPLAN: {
-        DialogRNDZeitplan dialog;
-        dialog.SetDokument(GetRnd());
-        dialog.DoModal(m_hWnd);
-        Aktualisiere();
-        return true;
-    }
-    case ID_RND_TREFFER:
-        OeffneTrefferListe();
-        return true;
-    case ID_RND_SUCHEN:
-        OeffneSuche();
-        return true;
-    case ID_RND_IMPORT_RUNDE:
-        ImportiereDatei([this](const KvStringW& pfad) { GetRnd()->ImportiereRunde(pfad); });
-        return true;
-    case ID_RND_IMPORT_TLN:
-        ImportiereDatei([this](const KvStringW& pfad) { GetRnd()->ImportiereTeilnehmer(pfad); });
-        return true;
-    case ID_RND_IMPORT_ERG:
-        if (!LiveSperre()) ImportiereDatei([this](const KvStringW& pfad) { GetRnd()->ImportiereErgebnisse(pfad); });
-        return true;
-    case ID_RND_CHECK:
-        if (!WarteSchleife::Laeuft()) GetRnd()->UebernehmeOpenligaPlan();
-        Aktualisiere();
-        return true;
-    case ID_RND_OPENLIGA:
-        SchalteLive(
-            [this](const SYSTEMTIME& jetzt) { return GetRnd()->StarteOpenligaSync(jetzt); },
-            [this]() { GetRnd()->BeendeOpenligaSync(); });
-        return true;
-    default:
-        return false;
-    }
+RundenPlanAnsicht::GemeinsameBefehle RndAnsicht::ArtBefehle() const {
+    GemeinsameBefehle b;
+    b.Zeitplan = ID_RND_ZEITPLAN;
+    b.Treffer = ID_RND_TREFFER;
+    b.Suchen = ID_RND_SUCHEN;
+    b.ImportRunde = ID_RND_IMPORT_RUNDE;
+    b.ImportTeilnehmer = ID_RND_IMPORT_TLN;
+    b.ImportErgebnisse = ID_RND_IMPORT_ERG;
+    b.Check = ID_RND_CHECK;
+    b.Live = ID_RND_OPENLIGA;
+    return b;
 }
 
-bool RndAnsicht::LiveAktiv() const {
-    return GetRnd() && GetRnd()->IstOpenligaSyncAktiv();
+bool RndAnsicht::Befehl(int id) {
+    return FuehreGemeinsamAus<DialogRNDZeitplan>(*GetRnd(), id);
 }
 
 bool RndAnsicht::LiveTakt(const SYSTEMTIME& jetzt) {
     return GetRnd()->OpenligaSyncTakt(jetzt);
-}
-
-unsigned RndAnsicht::LiveBefehl() const {
-    return ID_RND_OPENLIGA;
 }
 
 bool RndAnsicht::KontextErlaubt(const Treffer& t) const {

@@ -56,9 +56,8 @@ protected:
     bool SuchePartie(int ab, const KvStringW& name, int& runde, int& partie) const override;
     std::vector<KvStringW> SuchNamen() const override;
     void ErstelleTrefferListe(KvArray<TlnTore>& liste) const override;
-    bool LiveAktiv() const override;
+    GemeinsameBefehle ArtBefehle() const override;
     bool LiveTakt(const SYSTEMTIME& jetzt) override;
-    unsigned LiveBefehl() const override;
     bool Befehl(int id) override;
     void Logo(int partie, int seite, bool zuweisen) override;
     bool KontextErlaubt(const Treffer& t) const override;

@@ -14,7 +14,7 @@ using rundenname::IstFreilos;
 
 const TurnierDateiTyp RndDok::DateiTyp = {L"Runden", L"*.rnd", L"rnd"};
 
-RndDok::RndDok(TurnierUmgebung* umgebung) : LiveDokument(umgebung), SpielTore(this) {}
+RndDok::RndDok(TurnierUmgebung* umgebung) : LiveDokument(umgebung), RundenSpielSchritte(this) {}
 
 RndDok::~RndDok() = default;
 
@@ -309,27 +309,6 @@ bool RndDok::OeffnePartie(int r, int m) {
     p->Fertig = p->Laeuft = p->NormalesErgebnis = p->NachEntscheidung = p->NachLos = false;
     if (war) Markiere();
     return true;
-}
-
-bool RndDok::SetzeAnstoss(int r, int m, int tag, int monat, int jahr, int stunde, int minute) {
-    RndPartie* p = GetPartie(r, m);
-    if (!p) return false;
-    rundenplan::SetzeAnstoss(*p, tag, monat, jahr, stunde, minute);
-    Markiere();
-    return true;
-}
-
-KvArray<Trefferliste>* RndDok::Torliste(int r, int m) {
-    RndPartie* p = GetPartie(r, m);
-    return p ? &p->Treffer : nullptr;
-}
-
-void RndDok::KlappeTore(int r, int m) {
-    if (RndPartie* p = GetPartie(r, m)) p->TrefferOffen = !p->TrefferOffen;
-}
-
-void RndDok::SetzeKnopfAuswahl(int r, int m, bool an) {
-    if (RndPartie* p = GetPartie(r, m)) p->TrefferAuswahl = an;
 }
 
 // ---------------------------------------------------------------------------------------------- Suchen

@@ -8,8 +8,8 @@
 // Änderung markiert das Dokument. Die Datei schreibt und liest RndDokDatei.cpp.
 #pragma once
 
+#include "app/modes/rounds/RundenSpielSchritte.h"
 #include "app/openliga/LiveDokument.h"
-#include "app/shell/kinds/SpielTore.h"
 #include "app/shell/records/OpenligaDaten.h"
 #include "app/shell/records/Partie.h"
 
@@ -36,7 +36,7 @@ struct RndRunden {
 // Wie ein Spiel entschieden wurde (die Wahl im Ergebnisdialog).
 enum class RndEntscheidung { Normal, Entscheidung, Los };
 
-class RndDok : public LiveDokument, public SpielTore<int, int> {
+class RndDok : public LiveDokument, public RundenSpielSchritte<RndDok, RndPartie> {
 public:
     static constexpr int Modus = 6;
     static constexpr int MaxTeilnehmer = 128;
@@ -144,12 +144,6 @@ public:
     bool OeffnePartie(int r, int m);
     // Die Seite (1 Heim, 2 Gast), die das fertige Spiel gewann; 0 sonst.
     static int Sieger(const RndPartie& p);
-    // Der Anstoß eines Spiels (Zeitplan, Import).
-    bool SetzeAnstoss(int r, int m, int tag, int monat, int jahr, int stunde, int minute);
-    // Die Torliste auf- oder zuklappen: Ansichtszustand, keine Änderung.
-    void KlappeTore(int r, int m);
-    // Die Maus steht über dem Torknopf: Ansichtszustand, keine Änderung.
-    void SetzeKnopfAuswahl(int r, int m, bool an);
 
     // ---- Suchen
     // Erstes Spiel mit genau diesen Namen in dieser Folge; runde -1 und null, wenn keines.
@@ -203,7 +197,7 @@ public:
     bool IstStimmig() const { return IstStimmig(m_D); }
 
 private:
-    KvArray<Trefferliste>* Torliste(int r, int m) override;
+    friend class RundenSpielSchritte<RndDok, RndPartie>;
 
     struct Daten {
         std::vector<RndRunden> Runden;

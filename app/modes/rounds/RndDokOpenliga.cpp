@@ -9,6 +9,7 @@
 #include "app/openliga/LigaFrage.h"
 #include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaSpieltag.h"
+#include "app/openliga/RundenAbruf.h"
 #include "app/openliga/RundenDienstSpiel.h"
 #include "app/shell/records/RundenHilfe.h"
 
@@ -233,17 +234,23 @@ void RndDok::UebernehmeOpenligaPlan() {
                   MB_OK | MB_ICONWARNING);
     };
     if (m_D.LigaPfad.getCount() == 0) {
-        if (!WaehleLiga(false)) return;
-        geaendert = true;
+        bool passt = true;
+        switch (rundenabruf::WaehleUndPruefe(
+            lebt, {!m_IstKOPhase, !HatVorrunde()}, [this] { return WaehleLiga(false); },
+            [&] { return passt = PruefeOpenligaPlan(m_D.LigaPfad, nullptr); }, geaendert)) {
+        case rundenabruf::LigaWahl::Weiter:
+            break;
+        case rundenabruf::LigaWahl::Beanstandet:
+            return ende();
+        case rundenabruf::LigaWahl::Falsch:
+            ende();
+            Melde(FalscherPlan, L"Falsche Plan", MB_OK);
+            return;
+        default:
+            return;
+        }
+        // Mit Vorrunde kommen die Teams der Liga, die noch fehlen, in die Anmeldung.
         if (!m_IstKOPhase) {
-            const bool passt = PruefeOpenligaPlan(m_D.LigaPfad, nullptr);
-            if (lebt.expired()) return;
-            if (durchgang.HatMeldung()) return ende();
-            if (!passt && !HatVorrunde()) {
-                ende();
-                Melde(FalscherPlan, L"Falsche Plan", MB_OK);
-                return;
-            }
             for (long long i = 0; !passt && i < m_Abweichungen.GetAnzahlElemente(); ++i)
                 teilnehmerliste::NimmAuf(m_D.Teilnehmer, m_D.AnzahlTeilnehmer, Beschnitten(m_Abweichungen[i]), false);
             HoleOpenligaGruppen(m_D.LigaPfad);
@@ -258,15 +265,11 @@ bool RndDok::FuelleOffeneRunden(bool& geaendert) {
     const std::weak_ptr<int> lebt = GetLebenszeichen();
     const bool gruppen = SichereGruppen();
     if (lebt.expired()) return false;
-    const OpenligaDurchgang* d = OpenligaDurchgang::Aktuell();
-    for (int r = 0; gruppen && r < GetAnzahlRunden() && !(d && d->Gescheitert()); ++r) {
-        if (!HatOffenesSpiel(r)) continue;
-        KvArray<matcholgdb> spiele;
-        const bool geholt = HoleSpieltag(m_D.LigaPfad, GruppenNummer(m_OpenligaGruppen[r]), spiele);
-        if (lebt.expired()) return false;
-        if (geholt) FuelleRunde(r, spiele, geaendert);
-    }
-    return true;
+    if (!gruppen) return true;
+    return rundenabruf::FuelleOffene(
+        rundenabruf::Liga{m_D.LigaPfad, m_OpenligaGruppen, lebt}, GetAnzahlRunden(),
+        [this](int r) { return HatOffenesSpiel(r); },
+        [&](int r, const KvArray<matcholgdb>& spiele) { FuelleRunde(r, spiele, geaendert); });
 }
 
 void RndDok::PruefeAnstosszeiten() {
@@ -279,42 +282,35 @@ void RndDok::PruefeAnstosszeiten() {
 bool RndDok::PruefeAnstoesse(bool& geaendert) {
     const std::weak_ptr<int> lebt = GetLebenszeichen();
     if (m_D.LigaPfad.getCount() == 0) {
-        if (!WaehleLiga(false)) return true;
-        geaendert = true;
-        const bool passt = PruefeOpenligaPlan(m_D.LigaPfad, nullptr);
-        if (lebt.expired()) return false;
-        const OpenligaDurchgang* d = OpenligaDurchgang::Aktuell();
-        if (d && d->HatMeldung()) return false;
-        if (!passt && !HatVorrunde()) {
+        switch (rundenabruf::WaehleUndPruefe(
+            lebt, {true, !HatVorrunde()}, [this] { return WaehleLiga(false); },
+            [this] { return PruefeOpenligaPlan(m_D.LigaPfad, nullptr); }, geaendert)) {
+        case rundenabruf::LigaWahl::Weiter:
+            break;
+        case rundenabruf::LigaWahl::Falsch:
             Melde(FalscherPlan, L"Falsche Plan", MB_OK);
             return true;
+        case rundenabruf::LigaWahl::Keine:
+            return true;
+        default:
+            return false;
         }
     }
     const bool gruppen = SichereGruppen();
     if (lebt.expired()) return false;
     if (!gruppen) return true;
-    for (int r = 0; r < GetAnzahlRunden(); ++r) {
-        if (!HatOffenesSpiel(r)) continue;
-        KvArray<matcholgdb> spiele;
-        const bool geholt = HoleSpieltag(m_D.LigaPfad, GruppenNummer(m_OpenligaGruppen[r]), spiele);
-        if (lebt.expired()) return false;
-        if (!geholt) {
-            const OpenligaDurchgang* d = OpenligaDurchgang::Aktuell();
-            if (d && !d->Gescheitert()) continue;
-            return false;
-        }
-        for (long long k = 0; k < spiele.GetAnzahlElemente(); ++k) {
+    return rundenabruf::PruefeAnstoesse(
+        rundenabruf::Liga{m_D.LigaPfad, m_OpenligaGruppen, lebt}, GetAnzahlRunden(),
+        [this](int r) { return HatOffenesSpiel(r); },
+        [&](int /*r*/, const matcholgdb& s) {
             int runde = -1;
-            RndPartie* p = FindePartie(Beschnitten(spiele[k].team1.teamName), Beschnitten(spiele[k].team2.teamName),
-                                       runde);
-            if (!p) continue;
+            RndPartie* p = FindePartie(Beschnitten(s.team1.teamName), Beschnitten(s.team2.teamName), runde);
+            if (!p) return;
             const RndPartie vorher = *p;
-            openligaspieltag::UebernimmAnstoss(spiele[k], p->Anstoss);
+            openligaspieltag::UebernimmAnstoss(s, p->Anstoss);
             p->AnstossBekannt = true;
             geaendert = geaendert || !GleichesSpiel(vorher, *p);
-        }
-    }
-    return true;
+        });
 }
 
 // ---------------------------------------------------------------- Live-Abgleich

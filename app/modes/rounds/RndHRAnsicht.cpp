@@ -299,59 +299,30 @@ void RndHRAnsicht::ZeigeAuswaertsRegel() {
                         MF_BYCOMMAND | (GetHR()->IstAuswaertstoreDoppelt() ? MF_CHECKED : MF_UNCHECKED));
 }
 
-bool RndHRAnsicht::Befehl(int id) {
-    switch (id) {
-    case ID_RNDHR_ZEITPLAN: {
-        DialogHRRNDZeitplan dialog;
-        dialog.SetDokument(GetHR());
-        dialog.DoModal(m_hWnd);
-        Aktualisiere();
-        return true;
-    }
-    case ID_RNDHR_AUSWAERTS:
-        GetHR()->SetAuswaertstoreDoppelt(!GetHR()->IstAuswaertstoreDoppelt());
-        ZeigeAuswaertsRegel();
-        NeuZeichnen(true);
-        return true;
-    case ID_RNDHR_TREFFER:
-        OeffneTrefferListe();
-        return true;
-    case ID_RNDHR_SUCHEN:
-        OeffneSuche();
-        return true;
-    case ID_RNDHR_IMPORT_RUNDE:
-        ImportiereDatei([this](const KvStringW& pfad) { GetHR()->ImportiereRunde(pfad); });
-        return true;
-    case ID_RNDHR_IMPORT_TLN:
-        ImportiereDatei([this](const KvStringW& pfad) { GetHR()->ImportiereTeilnehmer(pfad); });
-        return true;
-    case ID_RNDHR_IMPORT_ERG:
-        if (!LiveSperre()) ImportiereDatei([this](const KvStringW& pfad) { GetHR()->ImportiereErgebnisse(pfad); });
-        return true;
-    case ID_RNDHR_CHECK:
-        if (!WarteSchleife::Laeuft()) GetHR()->UebernehmeOpenligaPlan();
-        Aktualisiere();
-        return true;
-    case ID_RNDHR_OPENLIGA:
-        SchalteLive(
-            [this](const SYSTEMTIME& jetzt) { return GetHR()->StarteOpenligaSync(jetzt); },
-            [this]() { GetHR()->BeendeOpenligaSync(); });
-        return true;
-    default:
-        return false;
-    }
+RundenPlanAnsicht::GemeinsameBefehle RndHRAnsicht::ArtBefehle() const {
+    GemeinsameBefehle b;
+    b.Zeitplan = ID_RNDHR_ZEITPLAN;
+    b.Treffer = ID_RNDHR_TREFFER;
+    b.Suchen = ID_RNDHR_SUCHEN;
+    b.ImportRunde = ID_RNDHR_IMPORT_RUNDE;
+    b.ImportTeilnehmer = ID_RNDHR_IMPORT_TLN;
+    b.ImportErgebnisse = ID_RNDHR_IMPORT_ERG;
+    b.Check = ID_RNDHR_CHECK;
+    b.Live = ID_RNDHR_OPENLIGA;
+    return b;
 }
 
-bool RndHRAnsicht::LiveAktiv() const {
-    return GetHR() && GetHR()->IstOpenligaSyncAktiv();
+bool RndHRAnsicht::Befehl(int id) {
+    if (FuehreGemeinsamAus<DialogHRRNDZeitplan>(*GetHR(), id)) return true;
+    if (id != ID_RNDHR_AUSWAERTS) return false;
+    GetHR()->SetAuswaertstoreDoppelt(!GetHR()->IstAuswaertstoreDoppelt());
+    ZeigeAuswaertsRegel();
+    NeuZeichnen(true);
+    return true;
 }
 
 bool RndHRAnsicht::LiveTakt(const SYSTEMTIME& jetzt) {
     return GetHR()->OpenligaSyncTakt(jetzt);
-}
-
-unsigned RndHRAnsicht::LiveBefehl() const {
-    return ID_RNDHR_OPENLIGA;
 }
 
 bool RndHRAnsicht::KontextErlaubt(const Treffer& t) const {

@@ -31,7 +31,7 @@ int Regel(const RndHRPartie& p, const RndHRPartie* o, bool auswaerts) {
 
 } // namespace
 
-RndHRDok::RndHRDok(TurnierUmgebung* umgebung) : LiveDokument(umgebung), SpielTore(this) {}
+RndHRDok::RndHRDok(TurnierUmgebung* umgebung) : LiveDokument(umgebung), RundenSpielSchritte(this) {}
 
 RndHRDok::~RndHRDok() = default;
 
@@ -382,27 +382,6 @@ void RndHRDok::SetAuswaertstoreDoppelt(bool doppelt) {
     if (m_D.AuswaertstoreModus == modus) return;
     m_D.AuswaertstoreModus = modus;
     Markiere();
-}
-
-bool RndHRDok::SetzeAnstoss(int e, int m, int tag, int monat, int jahr, int stunde, int minute) {
-    RndHRPartie* p = GetPartie(e, m);
-    if (!p) return false;
-    rundenplan::SetzeAnstoss(*p, tag, monat, jahr, stunde, minute);
-    Markiere();
-    return true;
-}
-
-KvArray<Trefferliste>* RndHRDok::Torliste(int e, int m) {
-    RndHRPartie* p = GetPartie(e, m);
-    return p ? &p->Treffer : nullptr;
-}
-
-void RndHRDok::KlappeTore(int e, int m) {
-    if (RndHRPartie* p = GetPartie(e, m)) p->TrefferOffen = !p->TrefferOffen;
-}
-
-void RndHRDok::SetzeKnopfAuswahl(int e, int m, bool an) {
-    if (RndHRPartie* p = GetPartie(e, m)) p->TrefferAuswahl = an;
 }
 
 // ---------------------------------------------------------------------------------------------- Suchen

@@ -10,8 +10,8 @@
 #pragma once
 
 #include "app/modes/rounds/RndDok.h"
+#include "app/modes/rounds/RundenSpielSchritte.h"
 #include "app/openliga/LiveDokument.h"
-#include "app/shell/kinds/SpielTore.h"
 #include "app/shell/records/RndHRPartie.h"
 
 #include "gantrel/base/KvArray.h"
@@ -31,7 +31,7 @@ struct RndHRRunde {
     std::vector<RndHRPartie> Partien;
 };
 
-class RndHRDok : public LiveDokument, public SpielTore<int, int> {
+class RndHRDok : public LiveDokument, public RundenSpielSchritte<RndHRDok, RndHRPartie> {
 public:
     static constexpr int Modus = 8;
     static constexpr int MaxTeilnehmer = 128;
@@ -137,10 +137,6 @@ public:
     bool Gesamt(int e, int m, int& heim, int& gast) const;
     // Wer die Paarung gewann (Teilnehmernummer), -1 solange sie nicht entschieden ist.
     int PaarungsSieger(int e, int m) const;
-    bool SetzeAnstoss(int e, int m, int tag, int monat, int jahr, int stunde, int minute);
-    void KlappeTore(int e, int m);
-    // Die Maus steht über dem Torknopf: Ansichtszustand, keine Änderung.
-    void SetzeKnopfAuswahl(int e, int m, bool an);
 
     // ---- Suchen
     // Beide Namen als Teilnehmer, dann das erste Spiel mit genau diesen Nummern; sonst null und -1, -1.
@@ -185,7 +181,7 @@ public:
     bool IstStimmig() const { return IstStimmig(m_D); }
 
 private:
-    KvArray<Trefferliste>* Torliste(int e, int m) override;
+    friend class RundenSpielSchritte<RndHRDok, RndHRPartie>;
 
     struct Daten {
         std::vector<RndTln> Teilnehmer;

@@ -7,6 +7,7 @@
 #include "app/openliga/LigaFrage.h"
 #include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaSpieltag.h"
+#include "app/openliga/RundenAbruf.h"
 #include "app/shell/records/EingabeRegeln.h"
 #include "app/shell/records/RundenHilfe.h"
 
@@ -16,7 +17,6 @@
 namespace {
 
 using openligaspieltag::GruppenNummer;
-using openligaspieltag::HoleSpieltag;
 using openligaspieltag::ImportDienst;
 
 constexpr int ZeitenJedenTakt = 5;
@@ -142,17 +142,19 @@ void RndHRDok::UebernehmeOpenligaPlan() {
                   MB_OK | MB_ICONWARNING);
     };
     if (m_D.LigaPfad.getCount() == 0) {
-        if (!WaehleLiga(false)) return;
-        geaendert = true;
-        if (!m_IstKOPhase) {
-            const bool passt = PruefeOpenligaPlan(m_D.LigaPfad, nullptr);
-            if (lebt.expired()) return;
-            if (durchgang.HatMeldung()) return ende();
-            if (!passt) {
-                ende();
-                Melde(FalscherPlan, L"Falsche Plan", MB_OK);
-                return;
-            }
+        switch (rundenabruf::WaehleUndPruefe(
+            lebt, {!m_IstKOPhase, true}, [this] { return WaehleLiga(false); },
+            [this] { return PruefeOpenligaPlan(m_D.LigaPfad, nullptr); }, geaendert)) {
+        case rundenabruf::LigaWahl::Weiter:
+            break;
+        case rundenabruf::LigaWahl::Beanstandet:
+            return ende();
+        case rundenabruf::LigaWahl::Falsch:
+            ende();
+            Melde(FalscherPlan, L"Falsche Plan", MB_OK);
+            return;
+        default:
+            return;
         }
     }
     if (!FuelleOffeneEintraege(geaendert)) return;
@@ -173,17 +175,16 @@ bool RndHRDok::FuelleOffeneEintraege(bool& geaendert) {
     const std::weak_ptr<int> lebt = GetLebenszeichen();
     const bool gruppen = SichereGruppen();
     if (lebt.expired()) return false;
-    const OpenligaDurchgang* d = OpenligaDurchgang::Aktuell();
+    if (!gruppen) return true;
     int auchHolen = -1; // das Rückspiel eines eben geholten Hinspiels, im selben Durchgang
-    for (int e = 0; gruppen && e < GetAnzahlRunden() && !(d && d->Gescheitert()); ++e) {
-        if (!IstOffen(e) && e != auchHolen) continue;
-        if (const RndHRRunde* r = GetRunde(e); r && r->IstHinspiel) auchHolen = r->RueckspielIndex;
-        KvArray<matcholgdb> spiele;
-        const bool geholt = HoleSpieltag(m_D.LigaPfad, GruppenNummer(m_OpenligaGruppen[e]), spiele);
-        if (lebt.expired()) return false;
-        if (geholt) FuelleEintrag(e, spiele, geaendert);
-    }
-    return true;
+    return rundenabruf::FuelleOffene(
+        rundenabruf::Liga{m_D.LigaPfad, m_OpenligaGruppen, lebt}, GetAnzahlRunden(),
+        [&](int e) {
+            if (!IstOffen(e) && e != auchHolen) return false;
+            if (const RndHRRunde* r = GetRunde(e); r && r->IstHinspiel) auchHolen = r->RueckspielIndex;
+            return true;
+        },
+        [&](int e, const KvArray<matcholgdb>& spiele) { FuelleEintrag(e, spiele, geaendert); });
 }
 
 // ---------------------------------------------------------------- Anstoßzeiten
@@ -198,44 +199,33 @@ void RndHRDok::PruefeAnstosszeiten() {
 bool RndHRDok::PruefeAnstoesse(bool& geaendert) {
     const std::weak_ptr<int> lebt = GetLebenszeichen();
     if (m_D.LigaPfad.getCount() == 0) {
-        if (!WaehleLiga(false)) return true;
-        geaendert = true;
-        const bool passt = PruefeOpenligaPlan(m_D.LigaPfad, nullptr);
-        if (lebt.expired()) return false;
-        const OpenligaDurchgang* d = OpenligaDurchgang::Aktuell();
-        if (d && d->HatMeldung()) return false;
-        if (!passt) {
+        switch (rundenabruf::WaehleUndPruefe(
+            lebt, {true, true}, [this] { return WaehleLiga(false); },
+            [this] { return PruefeOpenligaPlan(m_D.LigaPfad, nullptr); }, geaendert)) {
+        case rundenabruf::LigaWahl::Weiter:
+            break;
+        case rundenabruf::LigaWahl::Falsch:
             Melde(FalscherPlan, L"Falsche Plan", MB_OK);
             return true;
+        case rundenabruf::LigaWahl::Keine:
+            return true;
+        default:
+            return false;
         }
     }
     const bool gruppen = SichereGruppen();
     if (lebt.expired()) return false;
     if (!gruppen) return true;
-    for (int e = 0; e < GetAnzahlRunden(); ++e) {
-        if (!IstOffen(e)) continue;
-        KvArray<matcholgdb> spiele;
-        const bool geholt = HoleSpieltag(m_D.LigaPfad, GruppenNummer(m_OpenligaGruppen[e]), spiele);
-        if (lebt.expired()) return false;
-        if (!geholt) {
-            const OpenligaDurchgang* d = OpenligaDurchgang::Aktuell();
-            if (d && !d->Gescheitert()) continue;
-            return false;
-        }
-        // Jedes Spiel bekommt seinen Anstoß, auch ein Rückspiel: es steht mit Heim und Gast genau so im Plan.
-        for (long long k = 0; k < spiele.GetAnzahlElemente(); ++k) {
+    // Jedes Spiel bekommt seinen Anstoß, auch ein Rückspiel: es steht mit Heim und Gast genau so im Plan.
+    return rundenabruf::PruefeAnstoesse(
+        rundenabruf::Liga{m_D.LigaPfad, m_OpenligaGruppen, lebt}, GetAnzahlRunden(),
+        [this](int e) { return IstOffen(e); },
+        [&](int /*e*/, const matcholgdb& s) {
             int pe = -1, pm = -1;
-            RndHRPartie* p = FindePartie(rundenname::Beschnitten(spiele[k].team1.teamName),
-                                         rundenname::Beschnitten(spiele[k].team2.teamName), pe, pm);
-            if (!p) continue;
-            const tm vorher = p->Anstoss;
-            const bool bekannt = p->AnstossBekannt;
-            openligaspieltag::UebernimmAnstoss(spiele[k], p->Anstoss);
-            p->AnstossBekannt = true;
-            geaendert = geaendert || !bekannt || std::memcmp(&vorher, &p->Anstoss, sizeof(tm)) != 0;
-        }
-    }
-    return true;
+            RndHRPartie* p = FindePartie(rundenname::Beschnitten(s.team1.teamName),
+                                         rundenname::Beschnitten(s.team2.teamName), pe, pm);
+            if (p && rundenabruf::UebernimmAnstoss(s, *p)) geaendert = true;
+        });
 }
 
 // ---------------------------------------------------------------- Live-Abgleich

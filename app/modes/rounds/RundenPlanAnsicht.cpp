@@ -1,5 +1,6 @@
 #include "app/modes/rounds/RundenPlanAnsicht.h"
 
+#include "app/openliga/LiveDokument.h"
 #include "app/openliga/TorEingabe.h"
 #include "app/resources/RundenAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
@@ -342,8 +343,13 @@ void RundenPlanAnsicht::KlickeTorFeld(const Treffer& t) {
     Aktualisiere();
 }
 
+bool RundenPlanAnsicht::LiveAktiv() const {
+    const auto* dok = dynamic_cast<const LiveDokument*>(Dok());
+    return dok && dok->IstOpenligaSyncAktiv();
+}
+
 long long RundenPlanAnsicht::OnRButtonDown(unsigned long long tasten, POINT* pt) {
-    m_KontextTreffer = Treffer();
+    if (!KontextBleibtOhneTreffer()) m_KontextTreffer = Treffer();
     if (Dok() && pt && KontextSperrtImAbgleich() && LiveSperre()) return KvAnsicht::OnRButtonDown(tasten, pt);
     if (Dok() && pt) {
         const Treffer t = FindeFeld(Zeichenpunkt(*pt));

@@ -18,6 +18,7 @@
 #include "app/shell/views/PhasenSeite.h"
 #include "app/shell/views/RundenplanSteuerung.h"
 #include "app/shell/views/SpielplanAnsicht.h"
+#include "app/shell/views/WarteSchleife.h"
 
 #include "gantrel/base/KvArray.h"
 #include "gantrel/base/KvRect.h"
@@ -112,16 +113,22 @@ protected:
     virtual bool SuchePartie(int ab, const KvStringW& name, int& runde, int& partie) const = 0;
     virtual std::vector<KvStringW> SuchNamen() const = 0;
     virtual void ErstelleTrefferListe(KvArray<TlnTore>& liste) const = 0;
-    // Der Live-Abgleich der Art mit OpenligaDB: ob er läuft, ein Takt (false: er ist aus) und der Menübefehl,
-    // dessen Haken ihn zeigt. Ohne Abgleich tut der Zeitgeber nichts.
-    virtual bool LiveAktiv() const { return false; }
-    virtual bool LiveTakt(const SYSTEMTIME& /*jetzt*/) { return true; }
-    virtual unsigned LiveBefehl() const { return 0; }
+    // Die Menübefehle, die jede Runden-Art gleich ausführt, mit den Nummern ihres Menüs (0: hat sie nicht).
+    struct GemeinsameBefehle {
+        unsigned Zeitplan = 0, Treffer = 0, Suchen = 0, ImportRunde = 0, ImportTeilnehmer = 0,
+                 ImportErgebnisse = 0, Check = 0, Live = 0;
+    };
+    virtual GemeinsameBefehle ArtBefehle() const = 0;
+    // Der Live-Abgleich der Art mit OpenligaDB: ob er läuft (der Stand des Dokuments), ein Takt (false: er ist
+    // aus) und der Menübefehl, dessen Haken ihn zeigt.
+    bool LiveAktiv() const;
+    virtual bool LiveTakt(const SYSTEMTIME& jetzt) = 0;
+    unsigned LiveBefehl() const { return ArtBefehle().Live; }
     // Solange der Abgleich läuft, sind keine Änderungen möglich: true (und gesagt), wenn er läuft.
     bool LiveSperre();
     // Der Menübefehl "Import OpenligaDB": schaltet den Abgleich um und setzt den Haken.
     void SchalteLive(const LiveSteuerung::Start& starte, const std::function<void()>& beende);
-    // Befehle des Menüs der Art; true, wenn behandelt.
+    // Befehle des Menüs der Art; true, wenn behandelt. Die gemeinsamen führt FuehreGemeinsamAus aus.
     virtual bool Befehl(int id) = 0;
     // Klicks im Kopfband gelten nur bei Arten, die es prüfen.
     virtual bool KopfbandSperrt() const { return true; }
@@ -130,6 +137,8 @@ protected:
     virtual bool KontextErlaubt(const Treffer& t) const = 0;
     // Ein Rechtsklick im laufenden Abgleich: true, wenn die Art dann nur sagt, dass nichts geht (kein Menü).
     virtual bool KontextSperrtImAbgleich() const { return false; }
+    // Ob ein Rechtsklick, der keinen Namen trifft, den Platz des letzten Kontextmenüs behält.
+    virtual bool KontextBleibtOhneTreffer() const { return false; }
     // Die Teilnehmerwahl übernimmt schon, wenn sich die Auswahl ändert (nicht erst beim Bestätigen).
     virtual bool WahlBeiAenderung() const { return false; }
     // Das Namensfeld der Art: Schrift und Farben (Verdana 18 auf Hellgrau) und was mit einem geänderten Namen
@@ -170,6 +179,38 @@ protected:
         KvStringW pfad;
         if (WaehleImportDatei(pfad) && pfad.getCount()) importiere(pfad);
         Aktualisiere();
+    }
+    // Ein gemeinsamer Befehl (ArtBefehle) am Dokument dok der Art; Zeitplan ist ihr Zeitplandialog. true,
+    // wenn id einer davon war.
+    template <class Zeitplan, class D> bool FuehreGemeinsamAus(D& dok, int id) {
+        const GemeinsameBefehle b = ArtBefehle();
+        const auto ist = [id](unsigned befehl) { return befehl != 0 && static_cast<unsigned>(id) == befehl; };
+        if (ist(b.Zeitplan)) {
+            Zeitplan dialog;
+            dialog.SetDokument(&dok);
+            dialog.DoModal(m_hWnd);
+            Aktualisiere();
+        } else if (ist(b.Treffer)) {
+            OeffneTrefferListe();
+        } else if (ist(b.Suchen)) {
+            OeffneSuche();
+        } else if (ist(b.ImportRunde)) {
+            ImportiereDatei([&dok](const KvStringW& pfad) { dok.ImportiereRunde(pfad); });
+        } else if (ist(b.ImportTeilnehmer)) {
+            if constexpr (requires(const KvStringW& pfad) { dok.ImportiereTeilnehmer(pfad); })
+                ImportiereDatei([&dok](const KvStringW& pfad) { dok.ImportiereTeilnehmer(pfad); });
+        } else if (ist(b.ImportErgebnisse)) {
+            if (!LiveSperre()) ImportiereDatei([&dok](const KvStringW& pfad) { dok.ImportiereErgebnisse(pfad); });
+        } else if (ist(b.Check)) {
+            if (!WarteSchleife::Laeuft()) dok.UebernehmeOpenligaPlan();
+            Aktualisiere();
+        } else if (ist(b.Live)) {
+            SchalteLive([&dok](const SYSTEMTIME& jetzt) { return dok.StarteOpenligaSync(jetzt); },
+                        [&dok]() { dok.BeendeOpenligaSync(); });
+        } else {
+            return false;
+        }
+        return true;
     }
     // Der Name einer Seite eines Spiels der gezeigten Runde im Dokument dok.
     template <class D> KvStringW PlatzName(const D& dok, const Treffer& t) const {

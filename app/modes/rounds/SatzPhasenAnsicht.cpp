@@ -270,35 +270,23 @@ void SatzPhasenAnsicht::AendereBestOf() {
     Aktualisiere();
 }
 
+// Die Satzrunden haben keine Torschützen und keinen Import der Teilnehmer.
+RundenPlanAnsicht::GemeinsameBefehle SatzPhasenAnsicht::ArtBefehle() const {
+    GemeinsameBefehle b;
+    b.Zeitplan = ID_SATZ_ZEITPLAN;
+    b.Suchen = ID_SATZ_SUCHEN;
+    b.ImportRunde = ID_SATZ_IMPORT_RUNDE;
+    b.ImportErgebnisse = ID_SATZ_IMPORT_ERG;
+    b.Check = ID_SATZ_CHECK;
+    b.Live = ID_SATZ_OPENLIGA;
+    return b;
+}
+
 bool SatzPhasenAnsicht::Befehl(int id) {
+    if (FuehreGemeinsamAus<DialogSatzZeitplan>(*GetSatz(), id)) return true;
     switch (id) {
-    case ID_SATZ_ZEITPLAN: {
-        DialogSatzZeitplan dialog;
-        dialog.SetDokument(GetSatz());
-        dialog.DoModal(m_hWnd);
-        Aktualisiere();
-        return true;
-    }
-    case ID_SATZ_SUCHEN:
-        OeffneSuche();
-        return true;
     case ID_SATZ_TLN_BEARBEITEN:
         BearbeiteTeilnehmer();
-        return true;
-    case ID_SATZ_IMPORT_RUNDE:
-        ImportiereDatei([this](const KvStringW& pfad) { GetSatz()->ImportiereRunde(pfad); });
-        return true;
-    case ID_SATZ_IMPORT_ERG:
-        if (!LiveSperre()) ImportiereDatei([this](const KvStringW& pfad) { GetSatz()->ImportiereErgebnisse(pfad); });
-        return true;
-    case ID_SATZ_CHECK:
-        if (!WarteSchleife::Laeuft()) GetSatz()->UebernehmeOpenligaPlan();
-        Aktualisiere();
-        return true;
-    case ID_SATZ_OPENLIGA:
-        SchalteLive(
-            [this](const SYSTEMTIME& jetzt) { return GetSatz()->StarteOpenligaSync(jetzt); },
-            [this]() { GetSatz()->BeendeOpenligaSync(); });
         return true;
     case ID_SATZ_BESTOF:
         if (Frage(L"Wenn Sie Bestof in einer Runde ändern, werden alle Ergebnisse zurück gesetzt. Sind Sie sich "
@@ -311,16 +299,8 @@ bool SatzPhasenAnsicht::Befehl(int id) {
     }
 }
 
-bool SatzPhasenAnsicht::LiveAktiv() const {
-    return GetSatz() && GetSatz()->IstOpenligaSyncAktiv();
-}
-
 bool SatzPhasenAnsicht::LiveTakt(const SYSTEMTIME& jetzt) {
     return GetSatz()->OpenligaSyncTakt(jetzt);
-}
-
-unsigned SatzPhasenAnsicht::LiveBefehl() const {
-    return ID_SATZ_OPENLIGA;
 }
 
 // Das Namensfeld der Satzrunden bleibt in den Farben des Systems.

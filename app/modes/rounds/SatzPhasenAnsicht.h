@@ -47,12 +47,12 @@ protected:
     bool SuchePartie(int ab, const KvStringW& name, int& runde, int& partie) const override;
     std::vector<KvStringW> SuchNamen() const override;
     void ErstelleTrefferListe(KvArray<TlnTore>& liste) const override;
+    GemeinsameBefehle ArtBefehle() const override;
     bool Befehl(int id) override;
-    bool LiveAktiv() const override;
     bool LiveTakt(const SYSTEMTIME& jetzt) override;
-    unsigned LiveBefehl() const override;
     void Logo(int partie, int seite, bool zuweisen) override;
     bool KontextErlaubt(const Treffer& t) const override;
+    bool KontextBleibtOhneTreffer() const override { return true; }
     NamensFeld::Art NamensArt() const override;
 
 private:

@@ -5,6 +5,7 @@
 #include "app/openliga/LigaFrage.h"
 #include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaSpieltag.h"
+#include "app/openliga/RundenAbruf.h"
 #include "app/openliga/RundenDienstSpiel.h"
 #include "app/shell/records/RundenHilfe.h"
 
@@ -14,7 +15,6 @@
 namespace {
 
 using openligaspieltag::GruppenNummer;
-using openligaspieltag::HoleSpieltag;
 using openligaspieltag::ImportDienst;
 
 constexpr int ZeitenJedenTakt = 5;
@@ -124,15 +124,10 @@ bool SatzTurnierDok::PruefeRunden(bool& geaendert) {
     const bool gruppen = SichereGruppen();
     if (lebt.expired()) return false;
     if (!gruppen) return true;
-    const OpenligaDurchgang* d = OpenligaDurchgang::Aktuell();
-    for (int r = 0; r < GetAnzahlRunden() && !(d && d->Gescheitert()); ++r) {
-        if (!HatOffenenSatz(r)) continue;
-        KvArray<matcholgdb> spiele;
-        const bool geholt = HoleSpieltag(m_D.LigaPfad, GruppenNummer(m_OpenligaGruppen[r]), spiele);
-        if (lebt.expired()) return false;
-        if (geholt) FuelleRunde(r, spiele, geaendert);
-    }
-    return true;
+    return rundenabruf::FuelleOffene(
+        rundenabruf::Liga{m_D.LigaPfad, m_OpenligaGruppen, lebt}, GetAnzahlRunden(),
+        [this](int r) { return HatOffenenSatz(r); },
+        [&](int r, const KvArray<matcholgdb>& spiele) { FuelleRunde(r, spiele, geaendert); });
 }
 
 void SatzTurnierDok::UebernehmeOpenligaPlan() {
@@ -154,18 +149,26 @@ void SatzTurnierDok::UebernehmeOpenligaPlan() {
                   MB_OK | MB_ICONWARNING);
     };
     if (m_D.LigaPfad.getCount() == 0) {
-        OpenligaLigaWahl wahl;
-        if (!u->WaehleOpenligaLiga(wahl, nullptr) || wahl.LigaPfad.getCount() == 0) return;
-        m_D.LigaPfad = wahl.LigaPfad;
-        m_OpenligaGruppen.DeleteAllElemente();
-        geaendert = true;
+        const auto waehle = [&] {
+            OpenligaLigaWahl wahl;
+            if (!u->WaehleOpenligaLiga(wahl, nullptr) || wahl.LigaPfad.getCount() == 0) return false;
+            m_D.LigaPfad = wahl.LigaPfad;
+            m_OpenligaGruppen.DeleteAllElemente();
+            return true;
+        };
         // Die Teams der Liga gegen die Anmeldung; die gewählte Liga bleibt auch dann gespeichert.
-        const bool passt = PruefeOpenligaPlan(m_D.LigaPfad, nullptr);
-        if (lebt.expired()) return;
-        if (durchgang.HatMeldung()) return ende();
-        if (!passt && !HatVorrunde()) {
+        switch (rundenabruf::WaehleUndPruefe(
+            lebt, {true, !HatVorrunde()}, waehle, [this] { return PruefeOpenligaPlan(m_D.LigaPfad, nullptr); },
+            geaendert)) {
+        case rundenabruf::LigaWahl::Weiter:
+            break;
+        case rundenabruf::LigaWahl::Beanstandet:
+            return ende();
+        case rundenabruf::LigaWahl::Falsch:
             ende();
             Melde(FalscherPlan, L"Falsche Plan", MB_OK);
+            return;
+        default:
             return;
         }
     }
@@ -302,29 +305,14 @@ bool SatzTurnierDok::PruefeAnstoesse(bool& geaendert) {
     const bool gruppen = SichereGruppen();
     if (lebt.expired()) return false;
     if (!gruppen) return true;
-    for (int r = 0; r < GetAnzahlRunden(); ++r) {
-        if (!HatOffenenSatz(r)) continue;
-        KvArray<matcholgdb> spiele;
-        const bool geholt = HoleSpieltag(m_D.LigaPfad, GruppenNummer(m_OpenligaGruppen[r]), spiele);
-        if (lebt.expired()) return false;
-        if (!geholt) {
-            const OpenligaDurchgang* d = OpenligaDurchgang::Aktuell();
-            if (d && !d->Gescheitert()) continue;
-            return false;
-        }
-        for (long long k = 0; k < spiele.GetAnzahlElemente(); ++k) {
+    return rundenabruf::PruefeAnstoesse(
+        rundenabruf::Liga{m_D.LigaPfad, m_OpenligaGruppen, lebt}, GetAnzahlRunden(),
+        [this](int r) { return HatOffenenSatz(r); },
+        [&](int r, const matcholgdb& s) {
             int runde = -1;
-            SatzRundenPartie* p = FindeDienstPartie(r, spiele[k], runde);
-            if (!p) continue;
-            const tm vorher = p->Anstoss;
-            const bool bekannt = p->AnstossBekannt;
-            openligaspieltag::UebernimmAnstoss(spiele[k], p->Anstoss);
-            p->AnstossBekannt = true;
-            // Ein neuer Anstoß ist eine Änderung: sonst ginge er beim Speichern verloren.
-            geaendert = geaendert || !bekannt || std::memcmp(&vorher, &p->Anstoss, sizeof(tm)) != 0;
-        }
-    }
-    return true;
+            SatzRundenPartie* p = FindeDienstPartie(r, s, runde);
+            if (p && rundenabruf::UebernimmAnstoss(s, *p)) geaendert = true;
+        });
 }
 
 void SatzTurnierDok::PruefeAktuelleRunde(const SYSTEMTIME& jetzt) {

@@ -318,8 +318,10 @@ TEST_F(RndAnsichtTest, ZustandStandUndSiegerJeSpiel) {
             const RndPartie& p = *dok.GetPartie(f.r, f.m);
             EXPECT_TRUE(z.Hat(f.zustand, p.Rechteck.X, p.Rechteck.Y)) << z.Liste();
             EXPECT_TRUE(z.Hat(f.stand, p.Rechteck.X, p.Rechteck.Y)) << z.Liste();
-            for (const kvtest::Gezeichnet& t : z.TexteMit(L" : "))
-                if (t.rahmen.Y == p.Rechteck.Y) EXPECT_EQ(t.schrift.Fett(), f.fett && t.text == f.fett) << kvtest::Utf8(t.text);
+            for (const kvtest::Gezeichnet& t : z.TexteMit(L" : ")) {
+                if (t.rahmen.Y != p.Rechteck.Y) continue;
+                EXPECT_EQ(t.schrift.Fett(), f.fett && t.text == f.fett) << kvtest::Utf8(t.text);
+            }
         }
     });
 }

@@ -92,6 +92,21 @@ TEST_F(SatzPhasenAnsichtTest, SaetzeTeilnehmerUndBestOf) {
         ASSERT_EQ(dok.GetTeilnehmer().size(), 8u);
         EXPECT_EQ(Text(dok.GetPartie(0, 3)->Gast), L"Hagen");
 
+        // Ein Rechtsklick auf einen Satz öffnet kein Menü und lässt den Platz des letzten Menüs stehen: "Logo
+        // entfernen" gilt danach noch Ahlen.
+        const SatzRundenPartie& p0 = *dok.GetPartie(0, 0);
+        ASSERT_TRUE(dok.SetzeLogo(L"Ahlen", L"Liga", 4));
+        const int w = static_cast<int>(p0.Rechteck.Width) / 2;
+        POINT pt = kvtest::runden::Punkt(v, p0, p0.Rechteck, w - 100, 40);
+        EXPECT_TRUE(kvtest::WaehleKontextBefehl(v, pt.x, pt.y, 0));
+        pt = kvtest::runden::Punkt(v, p0, p0.Saetze[0].SatzBox, 5, 5);
+        ASSERT_EQ(v.FindeFeld(POINT{pt.x + v.GetScrollPosx(), pt.y + v.GetScrollPosy()}).Art,
+                  RundenPlanAnsicht::FeldErgebnis);
+        EXPECT_FALSE(kvtest::WaehleKontextBefehl(v, pt.x, pt.y, 0));
+        v.SendMessageW(WM_COMMAND, MAKEWPARAM(ID_RND_LOGO_ENTFERNEN, 0), 0);
+        EXPECT_EQ(dok.FindeTeilnehmer(L"Ahlen")->IconIndex, -1);
+        EXPECT_EQ(Text(dok.FindeTeilnehmer(L"Ahlen")->ImageListe), L"");
+
         // Sätze durch Klicken: 11:5, 9:11, ein Unentschieden abgelehnt, 11:7 bringt Satz 4 ins Spiel.
         const SatzRundenPartie& p = *dok.GetPartie(0, 0);
         TrageSatzEin(v, p, 0, {Ergebnis::Normal, 11, 5});

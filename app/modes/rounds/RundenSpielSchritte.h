@@ -1,0 +1,41 @@
+// RundenSpielSchritte: was die Runden mit Toren (ein Spiel, Hin- und Rückspiel) an einem Spiel gleich tun:
+// den Anstoß setzen, die Torliste auf- und zuklappen, den Torknopf hervorheben, und wo die Tore eines Spiels
+// für die gemeinsamen Torschritte liegen. Das Dokument Dok gibt sein Spiel über GetPartie(Runde, Spiel)
+// und markiert eine Änderung mit seinem eigenen Markiere (die Runden mit einem Spiel ziehen dort ihre
+// Siegerlisten nach).
+#pragma once
+
+#include "app/shell/kinds/SpielTore.h"
+#include "app/shell/records/RundenHilfe.h"
+
+template <class Dok, class Spiel> class RundenSpielSchritte : public SpielTore<int, int> {
+public:
+    // Der Anstoß eines Spiels (Zeitplan, Import).
+    bool SetzeAnstoss(int r, int m, int tag, int monat, int jahr, int stunde, int minute) {
+        Spiel* p = Selbst().GetPartie(r, m);
+        if (!p) return false;
+        rundenplan::SetzeAnstoss(*p, tag, monat, jahr, stunde, minute);
+        Selbst().Markiere();
+        return true;
+    }
+    // Die Torliste auf- oder zuklappen: Ansichtszustand, keine Änderung.
+    void KlappeTore(int r, int m) {
+        if (Spiel* p = Selbst().GetPartie(r, m)) p->TrefferOffen = !p->TrefferOffen;
+    }
+    // Die Maus steht über dem Torknopf: Ansichtszustand, keine Änderung.
+    void SetzeKnopfAuswahl(int r, int m, bool an) {
+        if (Spiel* p = Selbst().GetPartie(r, m)) p->TrefferAuswahl = an;
+    }
+
+protected:
+    explicit RundenSpielSchritte(TurnierDokument* dok) : SpielTore(dok) {}
+    ~RundenSpielSchritte() = default;
+
+    KvArray<Trefferliste>* Torliste(int r, int m) override {
+        Spiel* p = Selbst().GetPartie(r, m);
+        return p ? &p->Treffer : nullptr;
+    }
+
+private:
+    Dok& Selbst() { return static_cast<Dok&>(*this); }
+};
