@@ -55,12 +55,23 @@ Teilnehmer* IndividuellePhasenAnsicht::Seite(const KvStringW& name, Teilnehmer& 
     ablage.ImageListName = t->ImageListName;
     ablage.IndexIcon = t->IndexIcon;
     if (ablage.ImageListName.getCount()) return &ablage;
+    // Ändert der Speicher ein Logo, gilt keine gemerkte Antwort mehr.
+    Zeichenvorrat* vorrat = Zeichenvorrat::Get();
+    const unsigned long long stand = vorrat ? vorrat->GetSpeicher().GetLogoStand() : 0;
+    if (stand != m_LogoStand) {
+        m_Logos.clear();
+        m_LogoStand = stand;
+    }
     const std::wstring schluessel = t->Name.getData() ? t->Name.getData() : L"";
     auto logo = m_Logos.find(schluessel);
     if (logo == m_Logos.end()) {
         KvStringW liste;
         int icon = -1;
-        planbild::LogoListe(t->Name, liste, icon);
+        // Auch "nichts" wird gemerkt, sonst fragte das Zeichnen des Spiels den Speicher doch wieder.
+        if (planbild::LogoListe(t->Name, liste, icon) < 0) {
+            liste.Empty();
+            icon = planbild::OhneSpeicherLogo;
+        }
         logo = m_Logos.emplace(schluessel, std::make_pair(liste, icon)).first;
     }
     ablage.ImageListName = logo->second.first;

@@ -155,6 +155,7 @@ private:
     // Logos, die nur der Teilnehmerspeicher kennt, je Name einmal geholt (Liste und Icon); gilt, bis sich
     // Namen oder Logos ändern. Das Zeichnen fragt so nicht bei jedem Bild den Speicher.
     std::map<std::wstring, std::pair<KvStringW, int>> m_Logos;
+    unsigned long long m_LogoStand = 0; // der Stand des Speichers, zu dem m_Logos gilt
 };
 
 // Legt den Spieltag über den Client-Bereich des Rahmens; null, wenn das Fenster nicht entsteht.

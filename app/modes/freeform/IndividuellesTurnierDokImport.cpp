@@ -114,55 +114,70 @@ Trefferliste LeseTor(std::wstring_view zeile, bool fussball) {
     return t;
 }
 
+// Ein Torblock nach der Zeile: "Treffer,n", n Torzeilen, "End". Hat die Zeile kein Spiel oder der Block keine
+// Tore, fällt nur die Zeile "Treffer" weg; was danach kommt, liest sich wieder als Ergebniszeile.
+bool LeseTorblock(Leser& l, Ergebniszeile& e, bool fussball) {
+    const Zeile* treffer = l.Folgende();
+    if (!treffer || !Enthaelt(treffer->Text, L"Treffer")) return true;
+    l.Nimm();
+    const std::vector<std::wstring_view> f = Felder(l.Text());
+    const int tore = f.size() > 1 ? Ziffern(f[1]) : 0;
+    if (e.Runde < 0 || tore <= 0) return true;
+    for (int i = 0; i < tore && l.Folgende(); ++i) {
+        l.Nimm();
+        e.Tore.AddElement(LeseTor(l.Text(), fussball));
+        Trefferliste::SortiereNachStand(e.Tore);
+        Trefferliste::SetzeSeitenNachStand(e.Tore);
+    }
+    const Zeile* ende = l.Folgende();
+    l.Nimm();
+    if (!ende || !Enthaelt(ende->Text, L"End")) return l.Falsch(L"der Torblock endet nicht mit \"End\"");
+    e.MitToren = true;
+    return true;
+}
+
 } // namespace
 
 bool IndividuellesTurnierDok::ImportiereErgebnisse(const wchar_t* pfad) {
     const RundenArt art = GetRundenArt();
     if (art == RundenArt::Keine) return false;
     const bool fussball = art == RundenArt::Fussball;
-    Import<Ergebniszeile> imp;
     // Zeilen mit einem Stand, den der Ergebnisdialog nicht annähme: sie buchen nichts, das Lesen geht weiter,
     // und am Ende wird es einmal gesagt.
     KvStringW uebergangen;
-    imp.Lies = [&](Leser& l, std::vector<Ergebniszeile>& saetze) {
-        Ergebniszeile e;
-        const bool gelesen = fussball ? LeseFussball(l.Text(), e) : LeseEishockey(l.Text(), e);
-        // Im Fußball endet die Datei an einer Zeile ohne Namen oder Stand (etwa einer Überschrift).
-        if (!gelesen && fussball) return l.Beende();
-        bool bucht = gelesen;
-        if (gelesen) {
-            const KvStringW grund = eingaberegeln::Seiten(FindeTeilnehmer(e.Heim), FindeTeilnehmer(e.Gast));
-            if (grund.getCount()) return l.Falsch(grund.getData());
-            const KvStringW stand = eingaberegeln::Stand(e.ToreHeim, e.ToreGast);
-            bucht = stand.getCount() == 0;
-            if (!bucht) {
-                KvStringW zeile;
-                zeile.Format(L"Zeile %d: %s\n", l.Nummer(), stand.getData());
-                uebergangen = uebergangen + zeile;
-            }
-            if (bucht) FindePartie(0, e.Heim, e.Gast, true, e.Anstoss, e.Runde, e.Partie);
+    // Was beide Aufbauten mit einer gelesenen Zeile tun. Ein Teilnehmer auf beiden Seiten ist ein Fehler in
+    // der Datei; ein Stand über drei Ziffern übergeht nur diese Zeile.
+    auto nimm = [&](Leser& l, Ergebniszeile& e, std::vector<Ergebniszeile>& saetze) {
+        const KvStringW grund = eingaberegeln::Seiten(FindeTeilnehmer(e.Heim), FindeTeilnehmer(e.Gast));
+        if (grund.getCount()) return l.Falsch(grund.getData());
+        const KvStringW stand = eingaberegeln::Stand(e.ToreHeim, e.ToreGast);
+        if (stand.getCount()) {
+            KvStringW zeile;
+            zeile.Format(L"Zeile %d: %s\n", l.Nummer(), stand.getData());
+            uebergangen = uebergangen + zeile;
+        } else {
+            FindePartie(0, e.Heim, e.Gast, true, e.Anstoss, e.Runde, e.Partie);
         }
-        if (const Zeile* treffer = l.Folgende(); treffer && Enthaelt(treffer->Text, L"Treffer")) {
-            l.Nimm();
-            const std::vector<std::wstring_view> f = Felder(l.Text());
-            const int tore = f.size() > 1 ? Ziffern(f[1]) : 0;
-            // Ohne Spiel oder ohne Tore fällt nur die Zeile "Treffer" weg.
-            if (e.Runde >= 0 && tore > 0) {
-                for (int i = 0; i < tore && l.Folgende(); ++i) {
-                    l.Nimm();
-                    e.Tore.AddElement(LeseTor(l.Text(), fussball));
-                    Trefferliste::SortiereNachStand(e.Tore);
-                    Trefferliste::SetzeSeitenNachStand(e.Tore);
-                }
-                const Zeile* ende = l.Folgende();
-                l.Nimm();
-                if (!ende || !Enthaelt(ende->Text, L"End")) return l.Falsch(L"der Torblock endet nicht mit \"End\"");
-                e.MitToren = true;
-            }
-        }
+        if (!LeseTorblock(l, e, fussball)) return false;
         if (e.Runde >= 0) saetze.push_back(std::move(e));
         return true;
     };
+    Import<Ergebniszeile> imp;
+    if (fussball) {
+        imp.Lies = [&](Leser& l, std::vector<Ergebniszeile>& saetze) {
+            Ergebniszeile e;
+            // Die Datei endet an einer Zeile ohne Namen oder Stand (etwa einer Überschrift).
+            if (!LeseFussball(l.Text(), e)) return l.Beende();
+            return nimm(l, e, saetze);
+        };
+    } else {
+        imp.Lies = [&](Leser& l, std::vector<Ergebniszeile>& saetze) {
+            Ergebniszeile e;
+            // Einer Zeile fehlt ein Feld: sie bucht nichts, das Lesen geht weiter.
+            if (!LeseEishockey(l.Text(), e)) return LeseTorblock(l, e, false);
+            return nimm(l, e, saetze);
+        };
+    }
     imp.Buche = [&](std::vector<Ergebniszeile>& saetze) {
         for (Ergebniszeile& e : saetze) BucheZeile(e, fussball);
         SortiereTabellen();

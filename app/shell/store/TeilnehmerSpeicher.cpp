@@ -38,6 +38,7 @@ KvStringW Pfad(const KvStringW& ordner, const wchar_t* datei) {
 
 bool TeilnehmerSpeicher::Oeffne(const wchar_t* datenOrdner) {
     Schliesse();
+    ++m_LogoStand;
     if (!datenOrdner) return false;
     m_Ordner = datenOrdner;
     if (m_UserTln.Oeffne(Pfad(m_Ordner, L"UserTln.db"))) {
@@ -49,6 +50,7 @@ bool TeilnehmerSpeicher::Oeffne(const wchar_t* datenOrdner) {
 }
 
 void TeilnehmerSpeicher::Schliesse() {
+    ++m_LogoStand;
     m_UserTln.Schliesse();
     m_ImportTore.Schliesse();
 }
@@ -89,6 +91,7 @@ bool TeilnehmerSpeicher::SucheTorschuetze(const std::string& schluessel, Zahl& z
 
 bool TeilnehmerSpeicher::HoleTeilnehmerIcon(const KvStringW& name, KvStringW& imageListName, int& indexIcon,
                                             int& listenIndex) {
+    ++m_IconAbfragen;
     listenIndex = -1;
     const std::string schluessel = Schluessel(name);
     Logo logo;
@@ -99,6 +102,7 @@ bool TeilnehmerSpeicher::HoleTeilnehmerIcon(const KvStringW& name, KvStringW& im
 }
 
 bool TeilnehmerSpeicher::LoescheTeilnehmerIcon(const KvStringW& name) {
+    ++m_LogoStand;
     const std::string schluessel = Schluessel(name);
     Logo logo;
     if (schluessel.empty() || !SucheLogo(schluessel, logo) || !logo.gefunden) return false;
@@ -108,6 +112,7 @@ bool TeilnehmerSpeicher::LoescheTeilnehmerIcon(const KvStringW& name) {
 
 bool TeilnehmerSpeicher::SchreibeLogo(const std::string& schluessel, const std::string& imageListName,
                                       long long indexIcon) {
+    ++m_LogoStand;
     Logo logo;
     if (schluessel.empty() || !SucheLogo(schluessel, logo)) return false;
     if (!logo.gefunden)
@@ -132,6 +137,7 @@ void TeilnehmerSpeicher::HoleTeilnehmerNamen(KvArray<KvStringW>& namen) {
 }
 
 bool TeilnehmerSpeicher::BenenneTeilnehmerUm(const KvStringW& alt, const KvStringW& neu) {
+    ++m_LogoStand;
     const std::string schluesselAlt = Schluessel(alt);
     const std::string schluesselNeu = Schluessel(neu);
     if (schluesselAlt.empty() || schluesselNeu.empty()) return false;

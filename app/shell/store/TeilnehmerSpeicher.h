@@ -62,6 +62,11 @@ public:
     void HoleTeilnehmerNamen(KvArray<KvStringW>& namen);
     // Benennt alle Zeilen des alten Namens um; ein leerer neuer Name wird abgelehnt.
     bool BenenneTeilnehmerUm(const KvStringW& alt, const KvStringW& neu);
+    // Zählt jede Änderung an den Logos (auch Öffnen und Schließen): wer sich Antworten merkt, sieht daran,
+    // dass sie veraltet sind.
+    unsigned long long GetLogoStand() const { return m_LogoStand; }
+    // Wie oft HoleTeilnehmerIcon gefragt wurde; so sieht ein Test, ob Zeichnen den Speicher meidet.
+    unsigned long long GetIconAbfragen() const { return m_IconAbfragen; }
 
     // ---- Torschützen
     // Lokale Zahl plus Zahl der importierten Tore des Schützen.
@@ -117,4 +122,6 @@ private:
     SqliteDb m_UserTln;
     SqliteDb m_ImportTore;
     KvStringW m_Meldung;
+    unsigned long long m_LogoStand = 0;
+    unsigned long long m_IconAbfragen = 0;
 };

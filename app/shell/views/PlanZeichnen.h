@@ -12,6 +12,7 @@
 #include "gantrel/base/MemZeichenDC.h"
 #include "gantrel/window/KvImageList.h"
 
+#include <climits>
 #include <objidl.h>
 #include <gdiplus.h>
 
@@ -137,6 +138,10 @@ inline void Symbol(Gdiplus::Graphics& g, KvImageList& liste, int index, int x, i
     g.ReleaseHDC(dc);
 }
 
+// Ohne Liste mit diesem Icon: der Aufrufer weiß schon, dass der Teilnehmerspeicher zu dem Namen nichts
+// Brauchbares hat, und LogoListe fragt ihn nicht noch einmal.
+constexpr int OhneSpeicherLogo = INT_MIN;
+
 // Die Bilderliste des Logos eines Teilnehmers (Name, Liste, Icon); -1 ohne brauchbares. Ohne eigene Liste
 // fragt es den Teilnehmerspeicher und merkt sich, was es dort fand, in liste und icon (keine Änderung des
 // Plans, nur der schnellere Weg beim nächsten Zeichnen).
@@ -148,6 +153,7 @@ inline int LogoListe(const KvStringW& name, KvStringW& liste, int& icon) {
     };
     const int eigene = liste.getCount() ? vorrat->FindeImageListe(liste) : -1;
     if (eigene >= 0) return brauchbar(eigene, icon) ? eigene : -1;
+    if (!liste.getCount() && icon == OhneSpeicherLogo) return -1;
     if (!vorrat->GetSpeicher().IstTeilnehmerDbOffen()) return -1;
     KvStringW gespeichert;
     int gespeichertesIcon = -1;

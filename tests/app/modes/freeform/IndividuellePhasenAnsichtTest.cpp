@@ -12,8 +12,10 @@
 #include "app/resources/IndividuellAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/kinds/ModusEinstellungen.h"
+#include "app/shell/store/TeilnehmerSpeicher.h"
 #include "app/shell/views/AnzeigeTrefferListe.h"
 #include "app/shell/views/PlanZeichnen.h"
+#include "app/shell/views/Zeichenvorrat.h"
 #include "tests/support/KvEishockeyHilfe.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvPlanHilfe.h"
@@ -690,5 +692,53 @@ TEST(IndividuellSpieltag, ZeichnungEishockey) {
             PruefeKasten(z, v.KastenVon(1), RandGruen, L"Bären", false, L"Füchse", true,
                          L"1 : 2 (1:0 ; 0:1 ; 0:0 ; 0:0 ; 0:1)", L"Ende Penalty");
         }
+    });
+}
+
+// Logos, die nur der Teilnehmerspeicher kennt: je Name einmal gefragt, auch wenn er keines hat; das zweite
+// Bild fragt nicht mehr. Ändert der Speicher ein Logo, zeichnet das nächste Bild das neue.
+TEST(IndividuellSpieltag, LogosAusDemSpeicherGemerkt) {
+    Starte(3, [](TurnierFrame& /*rahmen*/, IndividuellesTurnierDok& dok, IndividuellePhasenAnsicht& v) {
+        auto* app = dynamic_cast<kvtest::PruefApp*>(Zeichenvorrat::Get());
+        ASSERT_NE(app, nullptr);
+        TeilnehmerSpeicher& speicher = app->GetSpeicher();
+        ASSERT_TRUE(speicher.IstTeilnehmerDbOffen());
+        const int icon = app->LegeLogoAn(L"Wappen", RGB(200, 0, 0));
+        ASSERT_GE(icon, 0);
+        ASSERT_TRUE(speicher.SpeichereTeilnehmerIcon(L"Adler", L"Wappen", icon));
+        ASSERT_EQ(dok.FindeTeilnehmer(L"Adler")->ImageListName.getCount(), 0);
+        const float logoY = v.KastenVon(0).Y + 26;
+        auto logos = [&](const Zeichnung& z) {
+            const std::vector<Gezeichnet> bilder = z.Von(Gezeichnet::Bild);
+            return std::count_if(bilder.begin(), bilder.end(),
+                                 [&](const Gezeichnet& b) { return b.nummer == icon && b.rahmen.Y == logoY; });
+        };
+        struct Bild {
+            const char* name;
+            const wchar_t* neuesLogo; // vorher im Speicher gesetzt
+            unsigned long long abfragen;
+            long long logos;
+        };
+        const Bild bilder[] = {
+            {"erstes Bild: Adler und Bären", nullptr, 2, 1},
+            {"zweites Bild", nullptr, 0, 1},
+            {"Bären bekommt ein Logo", L"Bären", 2, 2},
+            {"danach", nullptr, 0, 2},
+        };
+        const int status = dok.GetAenderungsStatus();
+        Zeichnung z;
+        for (const Bild& b : bilder) {
+            SCOPED_TRACE(b.name);
+            if (b.neuesLogo) {
+                ASSERT_TRUE(speicher.SpeichereTeilnehmerIcon(b.neuesLogo, L"Wappen", icon));
+            }
+            const unsigned long long vorher = speicher.GetIconAbfragen();
+            Zeichne(v, z);
+            EXPECT_EQ(speicher.GetIconAbfragen() - vorher, b.abfragen);
+            EXPECT_EQ(logos(z), b.logos);
+        }
+        // Zeichnen schreibt nichts in den Plan.
+        EXPECT_EQ(dok.GetAenderungsStatus(), status);
+        EXPECT_EQ(dok.FindeTeilnehmer(L"Bären")->ImageListName.getCount(), 0);
     });
 }
