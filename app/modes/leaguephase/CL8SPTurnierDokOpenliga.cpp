@@ -427,11 +427,8 @@ void CL8SPTurnierDok::BeendeOpenligaSync(KoAbgleich* ko) {
 }
 
 bool CL8SPTurnierDok::OpenligaSyncTakt(const SYSTEMTIME& jetzt, KoAbgleich* ko) {
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    if (ko && ko->IstAktiv()) {
-        ko->Takt(jetzt);
-        if (lebt.expired()) return false;
-    }
+    // Die K.-o.-Phase taktet ihre eigene Seite; die Ligaphase startet und beendet sie nur (sonst fragte sie
+    // doppelt).
     if (!IstOpenligaSyncAktiv()) return false;
     const Takt takt = LiveTakt(
         ZeitenGrenze, L"Der Spieltag wird beim nächsten Abgleich wieder geholt.",

@@ -9,6 +9,7 @@
 #include "app/modes/leaguephase/CL8SPAnsicht.h"
 #include "app/modes/rounds/RndDok.h"
 #include "app/modes/rounds/RundenKoAbgleich.h"
+#include "app/openliga/OpenligaSpieltag.h"
 #include "app/resources/CL8AnsichtenIds.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
@@ -94,13 +95,19 @@ TEST_F(CL8Openliga, SaisonUndPlayoffMitKoPhase) {
     EXPECT_EQ(dok.GetPlayoff(2, false)->ToreHeim, 3);
     EXPECT_TRUE(dok.IstStimmig());
 
-    // Ein Takt ohne Fälliges fragt nur das Playoff nach seiner Änderungszeit und ändert nichts.
+    // Ein Takt ohne Fälliges fragt nur das Playoff nach seiner Änderungszeit und ändert nichts. Die K.-o.-Phase
+    // taktet ihre eigene Seite: der Takt der Ligaphase fragt für sie nichts.
     const std::string vorher = Abdruck(dok);
     dok.SetAenderungsStatus(0);
     const int tag1 = Anfragen("/getlastchangedate/cl/2024/1");
     const int playoff = Anfragen("/getmatchdata/cl/2024/9");
     const int geprueft = Anfragen("/getlastchangedate/cl/2024/9");
+    const std::string achtel =
+        "/getlastchangedate/cl/2024/" + std::to_string(openligaspieltag::GruppenNummer(ko.GetOpenligaGruppen()[0]));
+    const int phasenFragen = Anfragen(achtel.c_str());
     EXPECT_TRUE(dok.OpenligaSyncTakt(danach, phase.get()));
+    EXPECT_EQ(Anfragen(achtel.c_str()), phasenFragen);
+    EXPECT_TRUE(ko.IstOpenligaSyncAktiv());
     EXPECT_EQ(Anfragen("/getlastchangedate/cl/2024/1"), tag1);
     EXPECT_EQ(Anfragen("/getlastchangedate/cl/2024/9"), geprueft + 1);
     EXPECT_EQ(Anfragen("/getmatchdata/cl/2024/9"), playoff);
