@@ -3,6 +3,7 @@
 #include "app/modes/knockout/KOAnmeldung.h"
 #include "app/modes/leaguephase/CL8SPAnsicht.h"
 #include "app/modes/leaguephase/CL8SPPhasenAnsicht.h"
+#include "app/modes/leaguephase/CL8SPReiter.h"
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 #include "app/modes/rounds/RundenAnmeldung.h"
 #include "app/shell/kinds/AnsichtAnlegen.h"
@@ -42,23 +43,25 @@ const KoWirt Wirt{.Dialog = FolgeplanDialog::Fussball, .SatzRundeErlaubt = false
 
 // Die Tabelle rechts, die acht Spieltage und das Playoff in ihrem Reitercontainer über dem Rest; die Seite
 // einer K.-o.-Phase legt deren Art an, sie kommt als letzter Reiter dazu (Daten ihrer Phase). Die Seite gehört
-// dem Teil der Phase; geht sie, verlässt sie ihren Reiter von selbst (KvFensterTab).
+// dem Teil der Phase; geht sie, verlässt sie ihren Reiter von selbst.
 bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, CL8SPTurnierDok& dok, bool /*geoeffnet*/) {
     if (!ErzeugeCL8SPAnsicht(rahmen, dok)) return false;
     auto reiter = LegeAnsichtAn<CL8SPReiter>(art);
     if (!reiter) return false;
     const KvRect client = rahmen.GetClientRect();
-    if (!reiter->Create(0, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER, client.left,
-                        client.top, client.right, client.bottom, rahmen, CL8SPReiter::Id))
+    if (!reiter->Create(L"ZiDezedirAnsicht", 0, L"",
+                        WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER, client.left,
+                        client.top, client.right, client.bottom, rahmen,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(CL8SPReiter::Id))))
         return false;
     const bool angelegt = reiter->ErzeugeSpieltage(dok);
     CL8SPReiter& container = *reiter;
     art.Haupt = std::move(reiter);
     if (!angelegt) return false;
     return LegePhasenSeitenAn(rahmen, art, container, [&](OffeneArt& teil, const KoPhase* phase) {
-        container.AddTab(teil.Haupt.get(), phase && phase->Reiter ? phase->Reiter : L"KO", false,
-                         phase ? static_cast<unsigned long long>(phase->ReiterDaten) : CL8SPReiter::DatenKoBaum);
-        return true;
+        const unsigned long long daten =
+            phase ? static_cast<unsigned long long>(phase->ReiterDaten) : CL8SPReiter::DatenKoBaum;
+        return container.AddTab(teil.Haupt.get(), phase && phase->Reiter ? phase->Reiter : L"KO", daten) >= 0;
     });
 }
 

@@ -110,12 +110,13 @@ long long CL8PlayoffPhasenAnsicht::OnCommand(int id, int code, HWND steuerelemen
     return CL8SPPhasenAnsicht::OnCommand(id, code, steuerelement);
 }
 
-// Ein Klick in einen Folgeplatz legt das Eingabefeld darüber; jeder andere versteckt es.
+// Ein Klick in einen Folgeplatz legt das Eingabefeld darüber; jeder andere versteckt es. Im Band oben trifft
+// er nichts, auch keinen Folgeplatz, der gerade darunter durchrollt.
 long long CL8PlayoffPhasenAnsicht::OnLButtonDown(unsigned long long tasten, POINT* pt) {
     CL8SPTurnierDok* dok = GetCL8();
     if (!dok || !pt) return 0;
     const KvPoint punkt = Zeichenpunkt(*pt);
-    CL8Folgeplatz* platz = dok->FindeFolgeplatz(POINT{punkt.x, punkt.y});
+    CL8Folgeplatz* platz = pt->y > Kopf() ? dok->FindeFolgeplatz(POINT{punkt.x, punkt.y}) : nullptr;
     if (!platz) {
         VersteckeFolgeEdit();
         return CL8SPPhasenAnsicht::OnLButtonDown(tasten, pt);

@@ -4,6 +4,7 @@
 #include "app/dialogs/TabellenDialoge.h"
 #include "app/modes/leaguephase/CL8PlayoffPhasenAnsicht.h"
 #include "app/modes/leaguephase/CL8SPAnsicht.h"
+#include "app/modes/leaguephase/CL8SPReiter.h"
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 #include "app/modes/leaguephase/CL8Zeitplan.h"
 #include "app/openliga/TorEingabe.h"
@@ -14,7 +15,6 @@
 #include "app/shell/program/TurnierFrame.h"
 #include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/views/AnzeigeTrefferListe.h"
-#include "app/shell/views/PhasenSeite.h"
 #include "app/shell/views/PlanZeichnen.h"
 
 #include <commctrl.h>
@@ -326,7 +326,8 @@ void CL8SPPhasenAnsicht::NeuesTor(Partie* p, int seite) {
 
 long long CL8SPPhasenAnsicht::OnRButtonDown(unsigned long long, POINT* pt) {
     CL8SPTurnierDok* dok = GetCL8();
-    if (!dok || !m_pRahmen || !pt || Gesperrt()) return 0;
+    // Unter dem festen Kopf rollen Spiele durch, die der Benutzer dort nicht sieht.
+    if (!dok || !m_pRahmen || !pt || pt->y <= Kopf() || Gesperrt()) return 0;
     int seite = -1;
     bool ergebnis = false;
     const KvPoint punkt = Zeichenpunkt(*pt);
@@ -538,83 +539,4 @@ void CL8SPPhasenAnsicht::Suche(const wchar_t* name, bool vonAnfang) {
     planbild::Umrande(*ziel, planbild::StiftSuche,
                       Gdiplus::RectF(p->Rechteck.X - ziel->GetScrollPosx(), p->Rechteck.Y - ziel->GetScrollPosy(),
                                      p->Rechteck.Width, p->Rechteck.Height));
-}
-
-// ---------------------------------------------------------------------------------------------- Reiter
-
-CL8SPReiter::CL8SPReiter() = default;
-
-bool CL8SPReiter::ErzeugeSpieltage(CL8SPTurnierDok& dok) {
-    m_pDok = &dok;
-    auto lege = [&](CL8SPPhasenAnsicht& ansicht, const KvStringW& name, unsigned long long daten) {
-        ansicht.SetDokument(&dok);
-        if (!ansicht.Create(L"ZiDezedirAnsicht", WS_EX_CLIENTEDGE, L"",
-                            WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0, 0, 200, 200, m_hWnd,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(CL8SPPhasenAnsicht::Id))))
-            return false;
-        AddTab(&ansicht, name, false, daten);
-        return true;
-    };
-    for (int tag = 0; tag < CL8SPTurnierDok::AnzahlSpieltage; ++tag) {
-        std::unique_ptr<CL8SPPhasenAnsicht> ansicht(new (std::nothrow) CL8SPPhasenAnsicht);
-        if (!ansicht) return false;
-        ansicht->SetSpieltag(tag);
-        KvStringW name;
-        name.Format(L"Spieltag %d", tag + 1);
-        const bool angelegt = lege(*ansicht, name, DatenSpieltag);
-        m_Tage[tag] = std::move(ansicht);
-        if (!angelegt) return false;
-    }
-    m_Playoff.reset(new (std::nothrow) CL8PlayoffPhasenAnsicht);
-    if (!m_Playoff || !lege(*m_Playoff, KvStringW(L"Playoff"), DatenPlayoff)) return false;
-    SetAktivTab(0);
-    return true;
-}
-
-CL8SPPhasenAnsicht* CL8SPReiter::GetAktivenSpieltag() {
-    return dynamic_cast<CL8SPPhasenAnsicht*>(GetAktivTabFenster());
-}
-
-long long CL8SPReiter::OnNotify(unsigned long long idFrom, unsigned int code, void* kopf, HWND hwndFrom) {
-    const long long ergebnis = KvFensterTab::OnNotify(idFrom, code, kopf, hwndFrom);
-    if (idFrom != LeistenId || code != KvTabControl::TabGewechselt) return ergebnis;
-    if (m_pDok) m_pDok->SetAktiverReiter(GetAktivTabIndex());
-    LegeAktiveSeiteAus();
-    return ergebnis;
-}
-
-void CL8SPReiter::LegeAktiveSeiteAus() {
-    SchalteImporte();
-    if (CL8SPPhasenAnsicht* seite = GetAktivenSpieltag())
-        seite->Aktualisiere();
-    else if (auto* phase = dynamic_cast<PhasenSeite*>(GetAktivTabFenster()))
-        phase->Aktualisiere(); // Seite der K.-o.-Phase; der Baum legt sich selbst aus
-}
-
-void CL8SPReiter::ZeigeGespeichertenReiter() {
-    const int reiter = m_pDok ? m_pDok->GetAktiverReiter() : 0;
-    if (reiter > 0 && reiter < GetTabCount()) SetAktivTab(reiter);
-    LegeAktiveSeiteAus();
-}
-
-// "Import Spieltag" gilt auf einem Spieltag, "Import Playoff" auf dem Playoff, auf anderen Seiten keiner;
-// "Import Tln" nur, solange die Teilnehmer nicht importiert sind.
-void CL8SPReiter::SchalteImporte() {
-    HWND rahmen = ::GetAncestor(m_hWnd, GA_ROOT);
-    HMENU menue = rahmen ? ::GetMenu(rahmen) : nullptr;
-    if (!menue) return;
-    unsigned long long daten = 0;
-    if (!GetTabData(GetAktivTabIndex(), daten)) daten = 0;
-    ::EnableMenuItem(menue, ID_CL8_IMPORT_TAG,
-                     MF_BYCOMMAND | (daten == DatenSpieltag ? MF_ENABLED : MF_GRAYED));
-    ::EnableMenuItem(menue, ID_CL8_IMPORT_PLAYOFF,
-                     MF_BYCOMMAND | (daten == DatenPlayoff ? MF_ENABLED : MF_GRAYED));
-    // Die Teilnehmer kommen nur einmal aus einer Datei.
-    const bool importiert = m_pDok && m_pDok->GetTeilnehmerImportiert();
-    ::EnableMenuItem(menue, ID_CL8_IMPORT_TLN, MF_BYCOMMAND | (importiert ? MF_GRAYED : MF_ENABLED));
-}
-
-// Die Seiten gehen mit dem Fenster des Containers; ihre Objekte erst danach.
-CL8SPReiter::~CL8SPReiter() {
-    if (m_hWnd && ::IsWindow(m_hWnd)) DestroyWindow();
 }

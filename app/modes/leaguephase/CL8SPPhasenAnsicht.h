@@ -1,8 +1,7 @@
-// CL8SPPhasenAnsicht und CL8SPReiter: ein Spieltag der Ligaphase als Spalte von Spielkästen, nach Anstoß
-// geordnet, und der Reitercontainer mit den acht Spieltagen (danach der Reiter der K.-o.-Phase, wenn es eine
-// gibt). In einem Spieltag setzt der Benutzer Teams in die Spiele, trägt Ergebnisse ein, nimmt Tore auf, ändert
-// und löscht sie, weist Logos zu, tauscht Heim und Gast und sucht Spiele; am Fuß listet die Ansicht alle
-// Spiele eines gewählten Teams. Der erste Spieltag trägt das Menü "CL8 &Option" (135); was dem gewählten Reiter
+// CL8SPPhasenAnsicht: ein Spieltag der Ligaphase als Spalte von Spielkästen, nach Anstoß geordnet; er steht
+// unter seinem Reiter im Container der Ligaphase (CL8SPReiter). In einem Spieltag setzt der Benutzer Teams in
+// die Spiele, trägt Ergebnisse ein, nimmt Tore auf, ändert und löscht sie, weist Logos zu, tauscht Heim und
+// Gast und sucht Spiele; am Fuß listet die Ansicht alle Spiele eines gewählten Teams. Der erste Spieltag trägt das Menü "CL8 &Option" (135); was dem gewählten Reiter
 // gilt ("Import Spieltag"), gibt der Rahmen der Seite unter ihm.
 //
 // Was der Benutzer ändert, gibt die Ansicht als einen Schritt an das Dokument; sie beobachtet es und legt aus
@@ -18,7 +17,6 @@
 #include "gantrel/base/KvRect.h"
 #include "gantrel/base/KvStringW.h"
 #include "gantrel/window/KvComboBox.h"
-#include "gantrel/window/KvFensterTab.h"
 #include "gantrel/window/KvMenue.h"
 
 #include <objidl.h>
@@ -133,39 +131,4 @@ protected:
     KvPoint m_Kontextpunkt;
     DialogOLDBSuchen m_Suche;
     std::unique_ptr<Gdiplus::Font> m_Titelschrift;
-};
-
-// Die Reiter der Ligaphase: "Spieltag 1" bis "Spieltag 8" (Daten 1) und "Playoff" (Daten 2), die ihm gehören,
-// und dahinter die Seite der K.-o.-Phase (Daten ihrer Phase), die dem offenen Turnier gehört. Eine Seite, die
-// aktiv wird, legt sich neu aus; das Dokument merkt sich ihren Reiter.
-class CL8PlayoffPhasenAnsicht;
-
-class CL8SPReiter : public KvFensterTab, public ReiterWahl {
-public:
-    static constexpr unsigned Id = 49106;
-    static constexpr unsigned long long DatenSpieltag = 1;
-    static constexpr unsigned long long DatenPlayoff = 2;
-    static constexpr unsigned long long DatenKoBaum = 3; // danach 4 Runden, 5 Runden mit Rückspiel
-
-    // Legt die acht Spieltage und das Playoff über dem Dokument an; false, wenn ein Fenster nicht entsteht.
-    bool ErzeugeSpieltage(CL8SPTurnierDok& dok);
-    CL8SPPhasenAnsicht* GetSpieltag(int tag) { return tag >= 0 && tag < 8 ? m_Tage[tag].get() : nullptr; }
-    CL8PlayoffPhasenAnsicht* GetPlayoff() { return m_Playoff.get(); }
-    CL8SPPhasenAnsicht* GetAktivenSpieltag();
-    CFenster* GewaehlteAnsicht() override { return GetAktivTabFenster(); }
-    CL8SPReiter();
-    ~CL8SPReiter() override;
-    long long OnNotify(unsigned long long idFrom, unsigned int code, void* kopf, HWND hwndFrom) override;
-    // Schaltet "Import Spieltag" und "Import Playoff" im Menü des Rahmens nach der aktiven Seite, "Import Tln"
-    // nach dem Dokument.
-    void SchalteImporte();
-    // Nach dem Öffnen: der gespeicherte Reiter wird aktiv (einer außerhalb lässt den ersten).
-    void ZeigeGespeichertenReiter();
-
-private:
-    void LegeAktiveSeiteAus();
-
-    CL8SPTurnierDok* m_pDok = nullptr;
-    std::unique_ptr<CL8SPPhasenAnsicht> m_Tage[8];
-    std::unique_ptr<CL8PlayoffPhasenAnsicht> m_Playoff;
 };

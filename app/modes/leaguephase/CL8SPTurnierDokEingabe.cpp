@@ -4,21 +4,20 @@
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 
 #include "app/dialogs/Tabellenplatzart.h"
+#include "app/shell/kinds/PartieStand.h"
 #include "app/shell/records/EingabeRegeln.h"
 
 bool CL8SPTurnierDok::SetzeErgebnis(Partie* p, int toreHeim, int toreGast, bool fertig, bool laeuft) {
-    if (!IstSpieltagsSpiel(p) || !p->Heim || !p->Gast) return false;
-    // Ein laufendes Spiel ist nicht fertig; der Dialog kennt nur eins von beiden.
-    if (laeuft) fertig = false;
-    if (p->ToreHeim == toreHeim && p->ToreGast == toreGast && p->Fertig == fertig && p->Laeuft == laeuft)
+    if (!IstSpieltagsSpiel(p) ||
+        !partiestand::Setze(
+            *p, toreHeim, toreGast, fertig, laeuft, [this](const KvStringW& grund) { return Verweigere(grund); },
+            [this](Partie& s, bool ein) {
+                if (ein)
+                    TrageErgebnisEin(&s, s.ToreHeim, s.ToreGast);
+                else
+                    NimmErgebnisZurueck(&s);
+            }))
         return false;
-    if (Verweigere(eingaberegeln::Stand(toreHeim, toreGast))) return false;
-    if (p->Fertig) NimmErgebnisZurueck(p);
-    p->ToreHeim = toreHeim;
-    p->ToreGast = toreGast;
-    p->Fertig = fertig;
-    p->Laeuft = laeuft;
-    if (fertig) TrageErgebnisEin(p, toreHeim, toreGast);
     SortiereTabelle(nullptr);
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;

@@ -8,6 +8,7 @@
 // sind und die Summe nicht gleich steht.
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 
+#include "app/openliga/AnstossPruefung.h"
 #include "app/openliga/LigaFrage.h"
 #include "app/openliga/LiveStart.h"
 #include "app/openliga/OpenligaDurchgang.h"
@@ -301,35 +302,20 @@ void CL8SPTurnierDok::AktualisiereZeitenVonOpenliga(int grenze) {
 // Ohne Liga erst die Wahl und die Teamprüfung. Ein Spieltag zählt mit einem offenen Spiel mit beiden Teams; beim
 // grenze-ten zählenden endet die Prüfung. Ein Spieltag, dessen Antwort sich nicht lesen ließ, wird übersprungen.
 bool CL8SPTurnierDok::PruefeAnstoesse(int grenze, bool& geaendert) {
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
     bool ergebnis = true;
     if (!HatPlan()) return true;
     if (!HatLiga(geaendert, ergebnis)) return ergebnis;
-    int gezaehlt = 0;
-    for (int t = 0; t < AnzahlSpieltage; ++t) {
-        bool offen = false;
-        for (const Partie& p : m_D.Spieltage[t].Partien)
-            offen = offen || (!p.Fertig && p.Heim && p.Gast);
-        if (!offen) continue;
-        if (++gezaehlt >= grenze) return true;
-        KvArray<matcholgdb> spiele;
-        const bool geholt = openligaspieltag::HoleSpieltag(m_D.Liga, t + 1, spiele);
-        if (lebt.expired()) return false;
-        if (!geholt) {
-            const OpenligaDurchgang* d = OpenligaDurchgang::Aktuell();
-            if (d && !d->Gescheitert()) continue;
+    return anstosspruefung::Pruefe(
+        *this, m_D.Liga, AnzahlSpieltage, grenze,
+        [&](int t) {
+            for (const Partie& p : m_D.Spieltage[t].Partien)
+                if (!p.Fertig && p.Heim && p.Gast) return true;
             return false;
-        }
-        for (long long k = 0; k < spiele.GetAnzahlElemente(); ++k) {
-            Partie* p = FindePartieHeimGast(Beschnitten(spiele[k].team1.teamName), Beschnitten(spiele[k].team2.teamName));
-            if (!p || p->Fertig || !p->Heim || !p->Gast) continue;
-            const Partie vorher = *p;
-            p->AnstossBekannt = true;
-            p->Anstoss = spiele[k].matchDateTime;
-            geaendert = geaendert || !GleichesSpiel(vorher, *p);
-        }
-    }
-    return true;
+        },
+        [&](const matcholgdb& s) {
+            return FindePartieHeimGast(Beschnitten(s.team1.teamName), Beschnitten(s.team2.teamName));
+        },
+        geaendert);
 }
 
 // ---------------------------------------------------------------- Playoff aus Gruppe 9

@@ -5,17 +5,10 @@
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 
 #include "app/dialogs/Tabellenplatzart.h"
+#include "app/shell/kinds/PartieStand.h"
 #include "app/shell/records/EingabeRegeln.h"
 
 #include "gantrel/window/CFenster.h"
-
-namespace {
-
-bool GleicherStand(const Partie& a, int toreHeim, int toreGast, bool fertig, bool laeuft) {
-    return a.ToreHeim == toreHeim && a.ToreGast == toreGast && a.Fertig == fertig && a.Laeuft == laeuft;
-}
-
-} // namespace
 
 bool JgJTurnierDok::IstEigenesSpiel(const Partie* partie) const {
     return partie && m_D.Partien && partie >= m_D.Partien.get() &&
@@ -23,17 +16,16 @@ bool JgJTurnierDok::IstEigenesSpiel(const Partie* partie) const {
 }
 
 bool JgJTurnierDok::SetzeErgebnis(Partie* p, int toreHeim, int toreGast, bool fertig, bool laeuft) {
-    if (!IstEigenesSpiel(p) || !p->Heim || !p->Gast) return false;
-    // Ein laufendes Spiel ist nicht fertig; der Dialog kennt nur eins von beiden.
-    if (laeuft) fertig = false;
-    if (GleicherStand(*p, toreHeim, toreGast, fertig, laeuft)) return false;
-    if (Verweigere(eingaberegeln::Stand(toreHeim, toreGast))) return false;
-    if (p->Fertig) NimmErgebnisZurueck(p);
-    p->ToreHeim = toreHeim;
-    p->ToreGast = toreGast;
-    p->Fertig = fertig;
-    p->Laeuft = laeuft;
-    if (fertig) TrageErgebnisEin(p, toreHeim, toreGast);
+    if (!IstEigenesSpiel(p) ||
+        !partiestand::Setze(
+            *p, toreHeim, toreGast, fertig, laeuft, [this](const KvStringW& grund) { return Verweigere(grund); },
+            [this](Partie& s, bool ein) {
+                if (ein)
+                    TrageErgebnisEin(&s, s.ToreHeim, s.ToreGast);
+                else
+                    NimmErgebnisZurueck(&s);
+            }))
+        return false;
     OrdneTabelle(nullptr);
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;

@@ -5,6 +5,7 @@
 // OpenligaSyncTakt aus ihrem Zeitgeber (alle 30 Sekunden); beide bekommen die Uhrzeit übergeben.
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 
+#include "app/openliga/AnstossPruefung.h"
 #include "app/openliga/OpenligaDienst.h"
 #include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaEinstellungen.h"
@@ -206,37 +207,21 @@ bool JgJTurnierDok::PruefeAnstoesse(bool& geaendert) {
     const std::weak_ptr<int> lebt = GetLebenszeichen();
     if (m_D.LigaPfad.getCount() == 0 && !WaehleLigaFuerZeiten()) return !lebt.expired();
     const int m = m_D.PartienProRunde;
-    int gezaehlt = 0;
-    for (int i = 0; m > 0 && i < m_D.AnzahlRunden; ++i) {
-        int offen = 0;
-        for (int j = i * m; j < (i + 1) * m && j < m_D.AnzahlPartien; ++j) {
-            const Partie& p = m_D.Partien[j];
-            if (!p.Fertig && p.Heim && p.Gast) ++offen;
-        }
-        if (offen == 0) continue;
-        if (++gezaehlt >= m_SyncRundenLimit) return true;
-        KvArray<matcholgdb> spiele;
-        const bool geholt = HoleSpieltag(m_D.LigaPfad, i + 1, spiele);
-        if (lebt.expired()) return false;
-        if (!geholt) {
-            // Eine unlesbare Antwort ist beanstandet; die übrigen Spieltage lassen sich noch prüfen.
-            const OpenligaDurchgang* durchgang = OpenligaDurchgang::Aktuell();
-            if (durchgang && !durchgang->Gescheitert()) continue;
+    return anstosspruefung::Pruefe(
+        *this, m_D.LigaPfad, m > 0 ? m_D.AnzahlRunden : 0, m_SyncRundenLimit,
+        [&](int runde) {
+            for (int j = runde * m; j < (runde + 1) * m && j < m_D.AnzahlPartien; ++j) {
+                const Partie& p = m_D.Partien[j];
+                if (!p.Fertig && p.Heim && p.Gast) return true;
+            }
             return false;
-        }
-        for (long long k = 0; k < spiele.GetAnzahlElemente(); ++k) {
-            const matcholgdb& s = spiele[k];
-            const int index = FindePartie(0, m_D.AnzahlPartien - 1, Text(s.team1.teamName), Text(s.team2.teamName));
-            if (index < 0) continue;
-            Partie& p = m_D.Partien[index];
-            if (p.Fertig || !p.Heim || !p.Gast) continue;
-            const Partie vorher = p;
-            p.AnstossBekannt = true;
-            p.Anstoss = s.matchDateTime;
-            geaendert = geaendert || !GleichesSpiel(vorher, p);
-        }
-    }
-    return true;
+        },
+        [&](const matcholgdb& s) -> Partie* {
+            const int index =
+                FindePartie(0, m_D.AnzahlPartien - 1, Text(s.team1.teamName), Text(s.team2.teamName));
+            return index >= 0 ? &m_D.Partien[index] : nullptr;
+        },
+        geaendert);
 }
 
 // ---------------------------------------------------------------- Abgleich

@@ -6,15 +6,18 @@
 #include "app/modes/leaguephase/CL8PlayoffPhasenAnsicht.h"
 #include "app/modes/leaguephase/CL8SPAnsicht.h"
 #include "app/modes/leaguephase/CL8SPPhasenAnsicht.h"
+#include "app/modes/leaguephase/CL8SPReiter.h"
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 #include "app/resources/CL8AnsichtenIds.h"
 #include "app/resources/FolgeplanDialogeIds.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
+#include "app/shell/views/ReiterBild.h"
 #include "app/shell/views/TabellenFenster.h"
 #include "tests/app/modes/leaguephase/CL8TestHilfe.h"
 #include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvLeinwand.h"
 #include "tests/support/KvPlanHilfe.h"
 #include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvPruefApp.h"
@@ -457,6 +460,42 @@ TEST_F(CL8Ansicht, PlayoffDuelleUndFolgeplaetze) {
         po.InvalidateRect(nullptr, FALSE);
         po.UpdateWindow();
         EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"CL8_Playoff.png")));
+
+        // Im Band oben (y < 50) öffnet ein Klick nichts, auch wenn gerade ein Folgeplatz oder ein Hinspiel
+        // darunter durchrollt.
+        Partie& hin3 = *dok.GetPlayoff(2, true);
+        rahmen.SetWindowPos(nullptr, 0, 0, 1000, 420, SWP_NOMOVE | SWP_NOZORDER); // Platz zum Rollen
+        const struct {
+            const char* was;
+            Gdiplus::PointF ziel; // in Planpunkten
+            bool rechts;
+        } band[] = {
+            {"Folgeplatz", {erster.X + 20, erster.Y + 10}, false},
+            {"Ergebnis eines Hinspiels", {hin2.Rechteck.X + mitte, hin2.Rechteck.Y + 70}, false},
+            {"Name eines offenen Hinspiels", {hin3.Rechteck.X + mitte - 100, hin3.Rechteck.Y + 45}, false},
+            {"Kontextmenü eines Hinspiels", {hin2.Rechteck.X + mitte - 100, hin2.Rechteck.Y + 45}, true},
+        };
+        const int faktor = std::max(1, po.GetScrollFaktor(SB_VERT, 3));
+        for (const auto& f : band) {
+            SCOPED_TRACE(f.was);
+            po.SetScrollPos(0, SB_HORZ, TRUE);
+            po.SetScrollPos((static_cast<int>(f.ziel.Y) - 25) / faktor, SB_VERT, TRUE);
+            po.InvalidateRect(nullptr, FALSE);
+            po.UpdateWindow();
+            const POINT pt{static_cast<int>(f.ziel.X) - po.GetScrollPosx(),
+                           static_cast<int>(f.ziel.Y) - po.GetScrollPosy()};
+            ASSERT_GT(pt.y, 0);
+            ASSERT_LT(pt.y, 50);
+            kvtest::LeereDialoge();
+            if (f.rechts)
+                EXPECT_FALSE(kvtest::WaehleKontextBefehl(po, pt.x, pt.y, ID_CL8_VERTAUSCHEN));
+            else
+                Klicke(po, pt.x, pt.y);
+            EXPECT_TRUE(kvtest::Dialoge().empty());
+            EXPECT_FALSE(::IsWindowVisible(wahl));
+            EXPECT_FALSE(::IsWindowVisible(po.GetFolgeEdit()));
+        }
+        EXPECT_EQ(cl8test::W(rueck2.Heim->Name), vorletzter);
         EXPECT_TRUE(dok.IstStimmig());
     });
 }
@@ -513,13 +552,58 @@ TEST_F(CL8Ansicht, ImporteUndReiterUeberDasMenue) {
             EXPECT_EQ(kvtest::Text(rahmen.Speichern()), datei);
         }
         EXPECT_TRUE(rahmen.SchliesseTurnier());
-        ASSERT_NE(kvtest::OeffneWieder<CL8SPTurnierDok>(rahmen, datei, SlotCL8SP), nullptr);
+        auto* offen = kvtest::OeffneWieder<CL8SPTurnierDok>(rahmen, datei, SlotCL8SP);
+        ASSERT_NE(offen, nullptr);
         auto* wieder = dynamic_cast<CL8SPReiter*>(rahmen.GetHauptAnsicht(SlotCL8SP));
         ASSERT_NE(wieder, nullptr);
         EXPECT_EQ(wieder->GetAktivTabIndex(), 4);
         EXPECT_EQ(wieder->GetAktivenSpieltag(), wieder->GetSpieltag(4));
         EXPECT_TRUE(kvtest::MenueGrau(::GetMenu(rahmen), ID_CL8_IMPORT_TLN));
         EXPECT_FALSE(kvtest::MenueGrau(::GetMenu(rahmen), ID_CL8_IMPORT_TAG));
+        EXPECT_EQ(offen->GetAenderungsStatus(), 0);
+
+        // Die Reiter zeichnet der gemeinsame Reitermaler: der gewählte hell, die anderen dunkel, ihr Text
+        // weiß in Verdana 8; um sie liegt der Grund der Ansichten. Ein Klick wählt einen Reiter, das Dokument
+        // merkt ihn.
+        HWND feld = wieder->GetFeld();
+        ASSERT_NE(feld, nullptr);
+        RECT streifen{};
+        ::GetClientRect(feld, &streifen);
+        kvtest::Leinwand bild(streifen.right, streifen.bottom, kvtest::farben::Rot);
+        {
+            kvtest::Zeichnung z;
+            ::SendMessageW(feld, WM_ERASEBKGND, reinterpret_cast<WPARAM>(bild.Dc()), 0);
+            ::SendMessageW(feld, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(bild.Dc()), PRF_CLIENT);
+            EXPECT_EQ(bild.Pixel(streifen.right - 3, 1), reiterbild::Gewaehlt) << "Grund neben den Reitern";
+            int gezeichnet = 0;
+            for (int i = 0; i < wieder->GetTabCount(); ++i) {
+                const kvtest::Gezeichnet* text = z.Text(wieder->GetTabName(i));
+                // Ein Reiter, der nicht ganz in die Leiste passt, zählt nicht.
+                if (!text || text->geraet.GetRight() > static_cast<float>(streifen.right)) continue;
+                SCOPED_TRACE(i);
+                ++gezeichnet;
+                EXPECT_EQ(text->schrift.name, L"Verdana");
+                EXPECT_NEAR(text->schrift.punkt, 8.0f, 0.5f);
+                EXPECT_EQ(text->farbe & 0xFFFFFFu, 0xFFFFFFu);
+                // Die Ecken des Reiters tragen seinen Grund; der Text steht mittig.
+                const COLORREF soll = i == 4 ? reiterbild::Gewaehlt : reiterbild::Andere;
+                const int l = static_cast<int>(text->geraet.X), o = static_cast<int>(text->geraet.Y);
+                const int r = static_cast<int>(text->geraet.GetRight()) - 1;
+                const int u = static_cast<int>(text->geraet.GetBottom()) - 1;
+                EXPECT_EQ(bild.Pixel(l + 1, o + 1), soll);
+                EXPECT_EQ(bild.Pixel(r - 1, u - 1), soll);
+            }
+            EXPECT_NE(z.Text(L"Spieltag 5"), nullptr) << z.Liste();
+            EXPECT_GE(gezeichnet, 3);
+        }
+        RECT dritter{};
+        ::SendMessageW(feld, TCM_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&dritter));
+        Klicke(feld, (dritter.left + dritter.right) / 2, (dritter.top + dritter.bottom) / 2);
+        EXPECT_EQ(wieder->GetAktivTabIndex(), 2);
+        EXPECT_EQ(offen->GetAktiverReiter(), 2);
+        EXPECT_EQ(rahmen.GewaehlteAnsicht(), wieder->GetSpieltag(2));
+        EXPECT_TRUE(::IsWindowVisible(*wieder->GetSpieltag(2)));
+        EXPECT_FALSE(::IsWindowVisible(*wieder->GetSpieltag(4)));
         // Das Eingabefeld zum Umbenennen liegt in der Tabelle der Ligaphase bei x 35.
         auto* tabelle = dynamic_cast<CL8SPAnsicht*>(rahmen.GetBereich(SlotCL8SP));
         ASSERT_NE(tabelle, nullptr);

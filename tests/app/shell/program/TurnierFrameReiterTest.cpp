@@ -19,6 +19,7 @@
 #include "app/modes/icehockeyleague/DELDok.h"
 #include "app/modes/icehockeyleague/DELTab.h"
 #include "app/modes/leaguephase/CL8SPPhasenAnsicht.h"
+#include "app/modes/leaguephase/CL8SPReiter.h"
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 #include "app/resources/CL8AnsichtenIds.h"
 #include "app/resources/DELAnsichtenIds.h"
