@@ -38,7 +38,7 @@ long long CL8SPPhasenAnsicht::WM_Paint(HWND hwnd) {
 
 void CL8SPPhasenAnsicht::ZeichneSpielKasten(Gdiplus::Graphics& g, Partie& p, int sx, int sy) {
     const CL8SPTurnierDok* dok = GetCL8();
-    ZeichneSpiel(g, p, sx, sy, dok->GetHalbzeit(), dok->GetSpielzeit());
+    planbild::ZeichneLigaphasenSpiel(g, p, sx, sy, dok->GetHalbzeit(), dok->GetSpielzeit());
 }
 
 KvStringW CL8SPPhasenAnsicht::Titel() const {

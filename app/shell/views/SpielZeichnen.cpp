@@ -35,6 +35,9 @@ struct Kasten {
     // ihres Anfangs (ohne die Zustandswörter) bei y + 3.
     bool Gruppenform = false;
     KvStringW ZustandAnfang;
+    // Nur die Ligaphase: Namenszeilen 55 hoch, Logos bei y + 31, die Statuszeile mittig am Fuß von
+    // (x, y + 2, w, 22).
+    bool Ligaphasenform = false;
 };
 
 const KvStringW* Seitenname(const KvStringW* text, const Teilnehmer* t) {
@@ -55,8 +58,9 @@ void ZeichneKasten(Gdiplus::Graphics& g, Kasten& p, int sx, int sy) {
 
     const Gdiplus::Font* heimSchrift = p.ToreHeim > p.ToreGast ? fett : normal;
     const Gdiplus::Font* gastSchrift = p.ToreGast > p.ToreHeim ? fett : normal;
-    const float zeile = p.Gruppenform ? 55.0f : 50.0f;
-    const int logoTiefe = p.Gruppenform ? 31 : 26;
+    const bool hoch = p.Gruppenform || p.Ligaphasenform;
+    const float zeile = hoch ? 55.0f : 50.0f;
+    const int logoTiefe = hoch ? 31 : 26;
     if (const KvStringW* heim = Seitenname(p.HeimName, p.Heim)) {
         KvStringW name = *heim;
         name += L" : ";
@@ -85,7 +89,10 @@ void ZeichneKasten(Gdiplus::Graphics& g, Kasten& p, int sx, int sy) {
     Schreibe(g, stand, normal, Gdiplus::RectF(w * 0.5f - breite * 0.5f - 2, y, breite + 4, 76),
              Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentFar, text);
 
-    if (p.Gruppenform) {
+    if (p.Ligaphasenform) {
+        Schreibe(g, p.Zustand, normal, Gdiplus::RectF(x, y + 2, w, 22), Gdiplus::StringAlignmentCenter,
+                 Gdiplus::StringAlignmentFar, text);
+    } else if (p.Gruppenform) {
         const float anfang = Messe(g, p.ZustandAnfang, normal).Width;
         g.DrawString(p.Zustand.getData() ? p.Zustand.getData() : L"", -1, normal,
                      Gdiplus::PointF(x + w * 0.5f - anfang * 0.5f, y + 3), text);
@@ -206,11 +213,18 @@ void ZeichneSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit,
     k.ToreHeim = heim;
     k.ToreGast = gast;
     k.Fertig = p.Fertig && !nurRahmen;
+    k.Ligaphasenform = true;
     ZeichneKasten(g, k, sx, sy);
     if (k.Fertig == p.Fertig) return;
     const Gdiplus::RectF& b = p.Rechteck;
     if (Gdiplus::Pen* stift = Zeichenvorrat::Get()->GetStift(StiftFertig))
         g.DrawRectangle(stift, Gdiplus::RectF(b.X + 2, b.Y + 2, b.Width - 4, b.Height - 4));
+}
+
+void ZeichneLigaphasenSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, int spielzeit) {
+    Kasten k = FussballKasten(p, halbzeit, spielzeit);
+    k.Ligaphasenform = true;
+    ZeichneKasten(g, k, sx, sy);
 }
 
 void ZeichneGruppenSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, int spielzeit,

@@ -24,9 +24,12 @@ void ZeichneSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit,
 // dass ihr anfang (ohne die Zustandswörter) mittig steht.
 void ZeichneGruppenSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, int spielzeit,
                          const KvStringW& anfang, const KvStringW& zustand);
+// Die Ligaphase: Namenszeilen 55 hoch, Logos bei y + 31, die Statuszeile mittig am Fuß von (x, y + 2, w, 22).
+void ZeichneLigaphasenSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, int spielzeit);
 void ZeichneTore(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, int spielzeit);
-// Dasselbe mit Stand und Statuszeile der Art; fett steht die Seite mit dem höheren Wert von heim und gast. Mit
-// nurRahmen trägt ein fertiges Spiel nur den Rahmen "fertig", ohne Füllung (das Rückspiel eines Duells).
+// Das Playoff der Ligaphase, in deren Kasten: mit Stand und Statuszeile der Art; fett steht die Seite mit dem
+// höheren Wert von heim und gast. Mit nurRahmen trägt ein fertiges Spiel nur den Rahmen "fertig", ohne Füllung
+// (das Rückspiel eines Duells).
 void ZeichneSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, int spielzeit,
                   const KvStringW& zustand, const KvStringW& stand, int heim, int gast, bool nurRahmen);
 // Ein Eishockeyspiel: Stand mit Dritteln, Zustand mit der Entscheidung, Tore mit "|NSZ" (Spieltag) bzw.

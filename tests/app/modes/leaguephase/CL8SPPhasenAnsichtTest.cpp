@@ -153,6 +153,16 @@ TEST_F(CL8Ansicht, TeamsErgebnisseToreUndSuche) {
             EXPECT_TRUE(Enthaelt(mitschrift, L"90' + 5'"));
             EXPECT_TRUE(Enthaelt(mitschrift, L"  105' "));
             EXPECT_TRUE(mitschrift.Hat(L"Spieltag 1"));
+            // Der Kasten der Ligaphase: Namenszeilen 55 hoch, die Statuszeile am Fuß von (x, y + 2, w, 22).
+            const Gdiplus::RectF& k = b.Rechteck;
+            bool name = false, status = false;
+            for (const kvtest::Gezeichnet& t : mitschrift.Texte()) {
+                const Gdiplus::RectF& r = t.rahmen;
+                name = name || (t.text == L"T2 : " && r.X == k.X + 25 && r.Y == k.Y && r.Height == 55);
+                status = status || (r.X == k.X && r.Y == k.Y + 2 && r.Width == k.Width && r.Height == 22);
+            }
+            EXPECT_TRUE(name) << mitschrift.Liste();
+            EXPECT_TRUE(status) << mitschrift.Liste();
         }
         // Ein viertes Heimtor gibt es bei 3 Toren nicht.
         kvtest::LeereDialoge();
