@@ -19,7 +19,8 @@ constexpr int SerienJeStufe[DELDok::AnzahlStufen] = {2, 4, 2, 1};
 
 } // namespace
 
-DELDok::DELDok(TurnierUmgebung* umgebung) : LiveDokument(umgebung), SpielTore<int, int>(this), SpielTore<int, int, int>(this) {}
+DELDok::DELDok(TurnierUmgebung* umgebung)
+    : LiveDokument(umgebung), EishockeySpiel<int, int>(this), SpielTore<int, int, int>(this) {}
 
 // Die Fenster der Teiltabellen gehen mit dem Dokument: keines malt mit einem gelöschten.
 DELDok::~DELDok() {

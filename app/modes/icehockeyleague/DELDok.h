@@ -10,6 +10,7 @@
 #pragma once
 
 #include "app/openliga/LiveDokument.h"
+#include "app/shell/kinds/EishockeySpiel.h"
 #include "app/shell/kinds/SpielTore.h"
 #include "app/shell/records/DelPartie.h"
 #include "app/shell/records/EishockeyKasten.h"
@@ -44,12 +45,13 @@ struct DelTabellenKopie {
     int Anzahl = 0;
 };
 
-// Tore gibt es an zwei Orten: Spieltag und Spiel, oder Stufe, Serie und Spiel der Playoffs.
-class DELDok : public LiveDokument, public SpielTore<int, int>, public SpielTore<int, int, int> {
+// Tore gibt es an zwei Orten: Spieltag und Spiel (ein Spiel wie in jeder Eishockeyart, mit Anstoß), oder
+// Stufe, Serie und Spiel der Playoffs.
+class DELDok : public LiveDokument, public EishockeySpiel<int, int>, public SpielTore<int, int, int> {
 public:
-    using SpielTore<int, int>::FuegeTorHinzu;
-    using SpielTore<int, int>::AendereTor;
-    using SpielTore<int, int>::LoescheTor;
+    using EishockeySpiel<int, int>::FuegeTorHinzu;
+    using EishockeySpiel<int, int>::AendereTor;
+    using EishockeySpiel<int, int>::LoescheTor;
     using SpielTore<int, int, int>::FuegeTorHinzu;
     using SpielTore<int, int, int>::AendereTor;
     using SpielTore<int, int, int>::LoescheTor;
@@ -262,7 +264,7 @@ public:
     void ImportierePlayoffsVonOpenliga();
 
 private:
-    KvArray<Trefferliste>* Torliste(int d, int m) override;
+    DelPartie* SpielAn(int d, int m) override { return Partie(d, m); }
     // Die Torliste des Serienspiels (Stufe, Serie, Spiel); null außerhalb.
     KvArray<Trefferliste>* Torliste(int s, int k, int g) override;
 
