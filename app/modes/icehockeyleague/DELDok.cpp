@@ -300,19 +300,6 @@ void DELDok::NimmErgebnisZurueck(DelPartie& p) {
     p.Fertig = p.Laeuft = p.Overtime = p.Penalty = false;
 }
 
-bool DELDok::BenenneTeilnehmer(int i, const KvStringW& name) {
-    return i >= 0 && i < GetAnzahlTeams() && BenenneTeilnehmerUm(m_D.Teams[i], name);
-}
-
-bool DELDok::SetzeTitel(const KvStringW& titel, const KvStringW& kuerzel) {
-    if (teilnehmername::GleicherName(titel, m_D.Titel) && teilnehmername::GleicherName(kuerzel, m_D.Kuerzel))
-        return false;
-    m_D.Titel = titel;
-    m_D.Kuerzel = kuerzel;
-    Geaendert(aenderung::Namen);
-    return true;
-}
-
 bool DELDok::SetzePunktwerte(const EishockeyPunktwerte& werte, int remis) {
     m_D.Punkte = werte;
     m_D.PunkteRemis = remis;

@@ -47,7 +47,10 @@ struct DelTabellenKopie {
 
 // Tore gibt es an zwei Orten: Spieltag und Spiel (ein Spiel wie in jeder Eishockeyart, mit Anstoß), oder
 // Stufe, Serie und Spiel der Playoffs.
-class DELDok : public LiveDokument, public EishockeySpiel<int, int>, public SpielTore<int, int, int> {
+class DELDok : public LiveDokument,
+               public EishockeySpiel<int, int>,
+               public SpielTore<int, int, int>,
+               public EishockeyNamen<DELDok> {
 public:
     using EishockeySpiel<int, int>::FuegeTorHinzu;
     using EishockeySpiel<int, int>::AendereTor;
@@ -128,10 +131,6 @@ public:
     bool SetzeErgebnis(int d, int m, int heim, int gast, DelEntscheidung art);
     // Nimmt ein fertiges Ergebnis heraus; das Spiel ist wieder offen.
     bool OeffneErgebnis(int d, int m);
-    // Ein neuer Name für Mannschaft i; leer oder gleich ändert nichts.
-    bool BenenneTeilnehmer(int i, const KvStringW& name);
-    // Titel und Kürzel der Tore (Einstellungen).
-    bool SetzeTitel(const KvStringW& titel, const KvStringW& kuerzel);
     // Punktwerte ändern (Einstellungen): die Punkte aller Mannschaften werden neu gerechnet.
     bool SetzePunktwerte(const EishockeyPunktwerte& werte, int remis);
     // Tabellentyp (0 Punkte, 1 Punkte je Spiel) und Platzierungsfolge.
@@ -215,7 +214,6 @@ public:
     // Eine Seite eines offenen Spiels besetzen (team -1: Feld leeren).
     bool SetzeTeilnehmer(int d, int m, int seite, int team);
     bool TauscheSeiten(int d, int m);
-    bool SetzeLogo(int team, const KvStringW& liste, int icon);
     // Benennt eine Mannschaft und ihre Namen in allen Serien um (Spieltage tragen Verweise); das Logo geht mit
     // dem alten Namen, außer logoBleibt.
     bool BenenneMitPlayoffs(int i, const KvStringW& name, bool logoBleibt = false);
@@ -264,6 +262,7 @@ public:
     void ImportierePlayoffsVonOpenliga();
 
 private:
+    friend class EishockeyNamen<DELDok>;
     DelPartie* SpielAn(int d, int m) override { return Partie(d, m); }
     // Die Torliste des Serienspiels (Stufe, Serie, Spiel); null außerhalb.
     KvArray<Trefferliste>* Torliste(int s, int k, int g) override;
