@@ -128,19 +128,6 @@ bool ChlDok::SetzeLaufend(int d, int m, int heim, int gast) {
     return true;
 }
 
-bool ChlDok::BenenneTeilnehmer(int i, const KvStringW& name) {
-    return i >= 0 && i < GetAnzahlTeams() && BenenneTeilnehmerUm(m_D.Teams[i], name);
-}
-
-bool ChlDok::SetzeTitel(const KvStringW& titel, const KvStringW& kuerzel) {
-    if (teilnehmername::GleicherName(titel, m_D.Titel) && teilnehmername::GleicherName(kuerzel, m_D.Kuerzel))
-        return false;
-    m_D.Titel = titel;
-    m_D.Kuerzel = kuerzel;
-    Geaendert(aenderung::Namen);
-    return true;
-}
-
 bool ChlDok::SetzePunktwerte(const EishockeyPunktwerte& werte, int remis) {
     m_D.Punkte = werte;
     m_D.PunkteRemis = remis;

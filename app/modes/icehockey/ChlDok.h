@@ -27,7 +27,7 @@ class EishockeyRundenDok;
 class TabellenFenster;
 struct ModusEinstellungen;
 
-class ChlDok : public LiveDokument, public EishockeySpiel<int, int> {
+class ChlDok : public LiveDokument, public EishockeySpiel<int, int>, public EishockeyNamen<ChlDok> {
 public:
     static constexpr int Modus = 16;
     static constexpr int MinTeams = 4;
@@ -103,10 +103,8 @@ public:
     bool OeffneErgebnis(int d, int m);
     // Teilnehmer i (-1: keiner) auf eine Seite (1 Heim, 2 Gast) eines offenen Spiels.
     bool SetzeTeilnehmer(int d, int m, int seite, int i);
-    bool BenenneTeilnehmer(int i, const KvStringW& name);
     // Der laufende Stand eines offenen Spiels mit beiden Seiten: zählt nur in der vorläufigen Tabelle.
     bool SetzeLaufend(int d, int m, int heim, int gast);
-    bool SetzeTitel(const KvStringW& titel, const KvStringW& kuerzel);
     // Neue Punktwerte: die Punkte aller Mannschaften neu aus ihren Zählern (Remis inbegriffen).
     bool SetzePunktwerte(const EishockeyPunktwerte& werte, int remis);
     // Ordnet die Tabelle (auch ohne Änderung gilt das Dokument als geändert).
@@ -140,7 +138,6 @@ public:
     bool TrageStandEin(int d, int m, const DelStand& stand);
     // Heim und Gast tauschen mit Stand, Dritteln und Toren; ein fertiges Spiel wird neu gebucht.
     bool TauscheSeiten(int d, int m);
-    bool SetzeLogo(int team, const KvStringW& liste, int icon);
     // Platzierungsfolge (0 oder 1) aus "Tabellenplatz Findung"; ordnet neu.
     bool SetzeFolge(int folge);
     // ---- OpenligaDB (ChlDokOpenliga.cpp). Spieltag n ist Gruppe n der Liga; runden ist die K.-o.-Phase
@@ -169,6 +166,7 @@ public:
     bool ImportiereSpieltage(const wchar_t* pfad);
 
 private:
+    friend class EishockeyNamen<ChlDok>;
     DelPartie* SpielAn(int d, int m) override { return Partie(d, m); }
 
     struct Daten {

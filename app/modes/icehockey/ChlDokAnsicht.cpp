@@ -58,10 +58,6 @@ bool ChlDok::TauscheSeiten(int d, int m) {
     });
 }
 
-bool ChlDok::SetzeLogo(int team, const KvStringW& liste, int icon) {
-    return team >= 0 && team < GetAnzahlTeams() && SetzeLogoVon(&m_D.Teams[team], liste, icon);
-}
-
 bool ChlDok::SetzeFolge(int folge) {
     if (folge < 0 || folge > 1) return false;
     m_D.Folge = folge;

@@ -10,6 +10,7 @@
 #include "app/modes/icehockey/EishockeyRundenDok.h"
 #include "app/shell/kinds/AnsichtAnlegen.h"
 #include "app/shell/kinds/ArtAnmeldung.h"
+#include "app/shell/kinds/EishockeyArt.h"
 #include "app/shell/kinds/NeuesTurnierRegeln.h"
 #include "app/shell/kinds/PhasenSeiten.h"
 #include "app/shell/kinds/PhasenWirt.h"
@@ -70,12 +71,6 @@ constexpr ModusBeschreibung ModiGruppe[] = {
                .Folgen = FolgenGruppe}},
 };
 
-// Nach "OK": Titel, neue Punktwerte (alle Punkte neu aus den Zählern, alle Gruppen neu geordnet).
-void UebernimmGruppe(TurnierFrame& /*rahmen*/, EishockeyGruppeDok& dok, const DialogEinstellungen& dialog) {
-    dok.SetzeTitel(dialog.Titel, dialog.Bezeichnung1);
-    dok.SetzePunktwerte(artanmeldung::EishockeyPunkte(dialog), dialog.PunkteUnentschieden);
-}
-
 // Die Tabelle rechts, der Reitercontainer über dem Rest und darin die Seite der Runden, wenn es sie gibt.
 bool ZeigeGruppe(TurnierFrame& rahmen, OffeneArt& art, EishockeyGruppeDok& dok, bool /*geoeffnet*/) {
     if (!ErzeugeEishockeyGrpAnsicht(rahmen, dok)) return false;
@@ -105,16 +100,15 @@ int OffeneDerGewaehltenGruppe(TurnierFrame& rahmen, const EishockeyGruppeDok& do
     return gruppe ? gruppe->Offen : -1;
 }
 
-constexpr ArtAnmeldung<EishockeyGruppeDok> AnmeldungGruppe{
-    .Slot = SlotEishockeyGruppe,
-    .Zeige = &ZeigeGruppe,
-    .NachDemZeigen = &NachGruppe,
-    .Status = {&EishockeyGruppeDok::GetAnzahlGruppen, &EishockeyGruppeDok::GetOffeneErsteGruppe},
-    .Offene = &OffeneDerGewaehltenGruppe,
-    .EinstellungsTitel = L"Satz Grp Modus",
-    .Fuelle = &artanmeldung::FuelleEishockey<EishockeyGruppeDok>,
-    .Uebernimm = &UebernimmGruppe,
-};
+// Neue Punktwerte rechnen alle Punkte neu aus den Zählern und ordnen alle Gruppen neu.
+constexpr ArtAnmeldung<EishockeyGruppeDok> AnmeldungGruppe = [] {
+    auto a = eishockeyart::Art<EishockeyGruppeDok>(SlotEishockeyGruppe, &ZeigeGruppe, &NachGruppe,
+                                                   L"Satz Grp Modus");
+    a.Status[0] = &EishockeyGruppeDok::GetAnzahlGruppen;
+    a.Status[1] = &EishockeyGruppeDok::GetOffeneErsteGruppe;
+    a.Offene = &OffeneDerGewaehltenGruppe;
+    return a;
+}();
 
 const KoPhase PhasenGruppe[] = {Runden(1, L"gre"), Runden(2, L"gre")};
 const KoWirt WirtGruppe{
@@ -167,26 +161,15 @@ int OffeneDerAktuellenRunde(TurnierFrame& /*rahmen*/, const EishockeyRundenDok& 
     return dok.GetOffeneDerRunde(dok.GetAktuelleRunde());
 }
 
-void FuelleRunden(const EishockeyRundenDok& dok, DialogEinstellungen& dialog) {
-    dialog.Bezeichnung1 = dok.GetKuerzel();
-}
-
-void UebernimmRunden(TurnierFrame& /*rahmen*/, EishockeyRundenDok& dok, const DialogEinstellungen& dialog) {
-    dok.SetzeTitel(dialog.Titel, dialog.Bezeichnung1);
-}
-
-constexpr ArtAnmeldung<EishockeyRundenDok> AnmeldungRunden{
-    .Slot = SlotEishockeyRunden,
-    .Zeige = &ZeigeRunden,
-    .NachDemZeigen = &NachRunden,
-    .Seite = &RundenSeite,
-    .PruefeNeu = &PruefeNeuRunden,
-    .Status = {&EishockeyRundenDok::GetOffeneErsteRunde},
-    .Offene = &OffeneDerAktuellenRunde,
-    .EinstellungsTitel = L"Satz Runden Modus",
-    .Fuelle = &FuelleRunden,
-    .Uebernimm = &UebernimmRunden,
-};
+constexpr ArtAnmeldung<EishockeyRundenDok> AnmeldungRunden = [] {
+    auto a = eishockeyart::Art<EishockeyRundenDok>(SlotEishockeyRunden, &ZeigeRunden, &NachRunden,
+                                                   L"Satz Runden Modus");
+    a.Seite = &RundenSeite;
+    a.PruefeNeu = &PruefeNeuRunden;
+    a.Status[0] = &EishockeyRundenDok::GetOffeneErsteRunde;
+    a.Offene = &OffeneDerAktuellenRunde;
+    return a;
+}();
 
 // ---------------------------------------------------------------------------------------------- Ligaphase
 
@@ -209,14 +192,8 @@ constexpr ModusBeschreibung ModiLigaphase[] = {
                .Folgen = FolgenLigaphase}},
 };
 
-bool PruefeNeuLigaphase(const ModusEinstellungen& e, KvStringW& text, KvStringW& titel) {
-    const int n = e.AnzahlTeilnehmer;
-    if (e.Import || (n >= ChlDok::MinTeams && n <= ChlDok::MaxTeams)) return true;
-    text.Format(L"Die Ligaphase braucht %d bis %d Mannschaften, angegeben sind %d.", ChlDok::MinTeams,
-                ChlDok::MaxTeams, n);
-    titel = L"Champions Hockey League";
-    return false;
-}
+constexpr wchar_t Ligaphase[] = L"Die Ligaphase";
+constexpr wchar_t LigaphaseTitel[] = L"Champions Hockey League";
 
 // Die Tabelle rechts, daneben der Reitercontainer mit einem Reiter je Spieltag.
 bool ZeigeLigaphase(TurnierFrame& rahmen, OffeneArt& art, ChlDok& dok, bool /*geoeffnet*/) {
@@ -253,13 +230,12 @@ const KoWirt WirtLigaphase{
     .Dialog = FolgeplanDialog::Eishockey, .SatzRundeErlaubt = false, .Phasen = PhasenLigaphase};
 
 // Die Ligaphase hat keinen Einstellungsdialog.
-constexpr ArtAnmeldung<ChlDok> AnmeldungLigaphase{
-    .Slot = SlotChl,
-    .Zeige = &ZeigeLigaphase,
-    .NachDemZeigen = &NachDemZeigenLigaphase,
-    .PruefeNeu = &PruefeNeuLigaphase,
-    .Status = {&ChlDok::GetOffenePartien},
-};
+constexpr ArtAnmeldung<ChlDok> AnmeldungLigaphase = [] {
+    auto a = eishockeyart::Art<ChlDok>(SlotChl, &ZeigeLigaphase, &NachDemZeigenLigaphase, nullptr);
+    a.PruefeNeu = &eishockeyart::PruefeTeams<ChlDok, Ligaphase, LigaphaseTitel>;
+    a.Status[0] = &ChlDok::GetOffenePartien;
+    return a;
+}();
 
 } // namespace
 

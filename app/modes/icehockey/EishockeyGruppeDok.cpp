@@ -227,15 +227,6 @@ bool EishockeyGruppeDok::SetTeilnehmerName(int g, int s, const KvStringW& name) 
     return true;
 }
 
-bool EishockeyGruppeDok::SetzeTitel(const KvStringW& titel, const KvStringW& kuerzel) {
-    if (teilnehmername::GleicherName(titel, m_D.Titel) && teilnehmername::GleicherName(kuerzel, m_D.Kuerzel))
-        return false;
-    m_D.Titel = titel;
-    m_D.Kuerzel = kuerzel;
-    Geaendert(aenderung::Namen);
-    return true;
-}
-
 bool EishockeyGruppeDok::SetzePunktwerte(const EishockeyPunktwerte& werte, int remis) {
     m_D.Punkte = werte;
     m_D.PunkteRemis = remis;

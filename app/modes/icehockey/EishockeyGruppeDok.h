@@ -32,7 +32,9 @@ struct EishockeyGrp {
     int Offen = 0;
 };
 
-class EishockeyGruppeDok : public TurnierDokument, public EishockeySpiel<int, int> {
+class EishockeyGruppeDok : public TurnierDokument,
+                           public EishockeySpiel<int, int>,
+                           public EishockeyNamen<EishockeyGruppeDok> {
 public:
     static constexpr int Modus = 14;
     static constexpr int MaxGruppen = 32;
@@ -108,7 +110,6 @@ public:
     bool TauscheSeiten(int g, int m);
     // Der Name von Teilnehmer s der Gruppe g, höchstens 32 Zeichen.
     bool SetTeilnehmerName(int g, int s, const KvStringW& name);
-    bool SetzeTitel(const KvStringW& titel, const KvStringW& kuerzel);
     // Neue Punktwerte: die Punkte aller Teilnehmer neu aus ihren Zählern (Remis inbegriffen), alle Gruppen
     // neu geordnet.
     bool SetzePunktwerte(const EishockeyPunktwerte& werte, int remis);
@@ -147,6 +148,7 @@ public:
     bool ImportiereErgebnisse(const wchar_t* pfad);
 
 private:
+    friend class EishockeyNamen<EishockeyGruppeDok>;
     DelPartie* SpielAn(int g, int m) override { return Partie(g, m); }
 
     struct Daten {

@@ -223,19 +223,6 @@ bool EishockeyRundenDok::TauscheSeiten(int r, bool zweite, int m) {
     });
 }
 
-bool EishockeyRundenDok::BenenneTeilnehmer(int i, const KvStringW& name) {
-    return i >= 0 && i < GetFeld() && BenenneTeilnehmerUm(m_D.Teams[i], name);
-}
-
-bool EishockeyRundenDok::SetzeTitel(const KvStringW& titel, const KvStringW& kuerzel) {
-    if (teilnehmername::GleicherName(titel, m_D.Titel) && teilnehmername::GleicherName(kuerzel, m_D.Kuerzel))
-        return false;
-    m_D.Titel = titel;
-    m_D.Kuerzel = kuerzel;
-    Geaendert(aenderung::Namen);
-    return true;
-}
-
 int EishockeyRundenDok::OffeneIn(const EishockeyRunde& runde) {
     int offen = 0;
     for (const KvArray<DelPartie>* liste : {&runde.Hinspiele, &runde.Zweite})

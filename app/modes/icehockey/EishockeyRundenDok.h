@@ -33,7 +33,9 @@ struct EishockeyRunde {
     int Offen = 0;
 };
 
-class EishockeyRundenDok : public LiveDokument, public EishockeySpiel<int, bool, int> {
+class EishockeyRundenDok : public LiveDokument,
+                           public EishockeySpiel<int, bool, int>,
+                           public EishockeyNamen<EishockeyRundenDok> {
 public:
     static constexpr int Modus = 15;
     static constexpr int MinFeld = 2;   // zwei spielen nur das Finale
@@ -115,8 +117,6 @@ public:
     bool SetzeTeilnehmer(int r, bool zweite, int m, int seite, int i);
     // Tauscht Heim und Gast samt Endstand, Drittel und Toren.
     bool TauscheSeiten(int r, bool zweite, int m);
-    bool BenenneTeilnehmer(int i, const KvStringW& name);
-    bool SetzeTitel(const KvStringW& titel, const KvStringW& kuerzel);
 
     // Was das Programm selbst zwischen den Werten hält: Anzahlen, Verweise, zwei verschiedene Teams je Spiel
     // (eine Datei, die das bricht, ist beschädigt) und offene Spiele im Rahmen (die zählt der Leser neu).
@@ -149,8 +149,6 @@ public:
     // Teilnehmer i (-1: "Feld leeren") auf eine Seite eines offenen Spiels, gespiegelt ins Gegenstück (nicht
     // in der letzten Runde mit Spiel um Platz 3). Leeren nimmt Stand, Marken, Drittel und Tore des Spiels mit.
     bool WaehleTeilnehmer(int r, bool zweite, int m, int seite, int i);
-    // Logo eines Teilnehmers.
-    bool SetzeLogo(int i, const KvStringW& liste, int icon);
     int TeilnehmerIndex(const Teilnehmer* t) const;
     // Textimporte in den bestehenden Plan (EishockeyRundenDokImport.cpp); die Datei wird ganz gelesen, bevor
     // sich etwas ändert. Ergebnisse: fertig, nie laufend, ein altes Ergebnis wird ersetzt.
@@ -181,6 +179,7 @@ public:
     bool OpenligaSyncTakt(const SYSTEMTIME& jetzt);
 
 private:
+    friend class EishockeyNamen<EishockeyRundenDok>;
     DelPartie* SpielAn(int r, bool zweite, int m) override { return Partie(r, zweite, m); }
 
     struct Daten {

@@ -146,10 +146,6 @@ bool EishockeyRundenDok::WaehleTeilnehmer(int r, bool zweite, int m, int seite, 
     return true;
 }
 
-bool EishockeyRundenDok::SetzeLogo(int i, const KvStringW& liste, int icon) {
-    return i >= 0 && i < GetFeld() && SetzeLogoVon(&m_D.Teams[i], liste, icon);
-}
-
 int EishockeyRundenDok::TeilnehmerIndex(const Teilnehmer* t) const {
     for (size_t i = 0; i < m_D.Teams.size(); ++i)
         if (&m_D.Teams[i] == t) return static_cast<int>(i);

@@ -5,6 +5,7 @@
 #include "app/modes/icehockeyleague/DELTab.h"
 #include "app/shell/kinds/AnsichtAnlegen.h"
 #include "app/shell/kinds/ArtAnmeldung.h"
+#include "app/shell/kinds/EishockeyArt.h"
 #include "app/shell/kinds/NeuesTurnierRegeln.h"
 #include "app/shell/kinds/Tabellenarten.h"
 
@@ -38,17 +39,8 @@ constexpr ModusBeschreibung Modi[] = {
                .Folgen = Folgen}},
 };
 
-// Was das Dokument beim Anlegen ablehnt; mit Import bestimmt der Spielplan die Zahl, die Best-of-Zahlen
-// gelten für beide Wege.
-bool PruefeNeu(const ModusEinstellungen& e, KvStringW& text, KvStringW& titel) {
-    if (!DELDok::BestOfErlaubt(e.BestOfPrePlayoff, e.BestOfPlayoff, text, titel)) return false;
-    if (e.Import || (e.AnzahlTeilnehmer >= DELDok::MinTeams && e.AnzahlTeilnehmer <= DELDok::MaxTeams))
-        return true;
-    text.Format(L"Die Liga braucht %d bis %d Mannschaften, angegeben sind %d.", DELDok::MinTeams,
-                DELDok::MaxTeams, e.AnzahlTeilnehmer);
-    titel = L"Eishockey";
-    return false;
-}
+constexpr wchar_t Liga[] = L"Die Liga";
+constexpr wchar_t LigaTitel[] = L"Eishockey";
 
 // Die Tabelle rechts, der Reitercontainer über dem Rest mit "Ligaphase" und "Playoffs".
 bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, DELDok& dok, bool /*geoeffnet*/) {
@@ -74,30 +66,14 @@ void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     phasen->Aktualisiere();
 }
 
-void FuelleEinstellungen(const DELDok& dok, DialogEinstellungen& dialog) {
-    artanmeldung::FuelleEishockey(dok, dialog);
-    dialog.BestOfPre = dok.GetBestOfPre();
-    dialog.BestOfPlayoff = dok.GetBestOfPlayoff();
-}
-
-// Nach "OK": Best-of-Zahlen (3 bis 15, sonst bleiben beide und der Benutzer erfährt es), neue Punkte für die
-// ganze Tabelle.
-void UebernimmEinstellungen(TurnierFrame& /*rahmen*/, DELDok& dok, const DialogEinstellungen& dialog) {
-    dok.SetzeTitel(dialog.Titel, dialog.Bezeichnung1);
-    dok.SetzeBestOf(dialog.BestOfPre, dialog.BestOfPlayoff);
-    dok.SetzePunktwerte(artanmeldung::EishockeyPunkte(dialog), dialog.PunkteUnentschieden);
-}
-
-constexpr ArtAnmeldung<DELDok> Anmeldung{
-    .Slot = SlotDEL,
-    .Zeige = &ZeigeAnsichten,
-    .NachDemZeigen = &NachDemZeigen,
-    .PruefeNeu = &PruefeNeu,
-    .Status = {&DELDok::GetAnzahlSpieltage, &DELDok::GetSpieleProSpieltag},
-    .EinstellungsTitel = L"DEL Eishockey",
-    .Fuelle = &FuelleEinstellungen,
-    .Uebernimm = &UebernimmEinstellungen,
-};
+// Die Einstellungen übernehmen Best-of-Zahlen 3 bis 15 (sonst bleiben beide) und Punkte für die ganze Tabelle.
+constexpr ArtAnmeldung<DELDok> Anmeldung = [] {
+    auto a = eishockeyart::Art<DELDok>(SlotDEL, &ZeigeAnsichten, &NachDemZeigen, L"DEL Eishockey");
+    a.PruefeNeu = &eishockeyart::PruefeTeams<DELDok, Liga, LigaTitel>;
+    a.Status[0] = &DELDok::GetAnzahlSpieltage;
+    a.Status[1] = &DELDok::GetSpieleProSpieltag;
+    return a;
+}();
 
 } // namespace
 

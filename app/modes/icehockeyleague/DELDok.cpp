@@ -19,7 +19,8 @@ constexpr int SerienJeStufe[DELDok::AnzahlStufen] = {2, 4, 2, 1};
 
 } // namespace
 
-DELDok::DELDok(TurnierUmgebung* umgebung) : LiveDokument(umgebung), SpielTore<int, int>(this), SpielTore<int, int, int>(this) {}
+DELDok::DELDok(TurnierUmgebung* umgebung)
+    : LiveDokument(umgebung), EishockeySpiel<int, int>(this), SpielTore<int, int, int>(this) {}
 
 // Die Fenster der Teiltabellen gehen mit dem Dokument: keines malt mit einem gelöschten.
 DELDok::~DELDok() {
@@ -297,19 +298,6 @@ void DELDok::NimmErgebnisZurueck(DelPartie& p) {
     Buche(p, -1);
     ++m_D.Offen;
     p.Fertig = p.Laeuft = p.Overtime = p.Penalty = false;
-}
-
-bool DELDok::BenenneTeilnehmer(int i, const KvStringW& name) {
-    return i >= 0 && i < GetAnzahlTeams() && BenenneTeilnehmerUm(m_D.Teams[i], name);
-}
-
-bool DELDok::SetzeTitel(const KvStringW& titel, const KvStringW& kuerzel) {
-    if (teilnehmername::GleicherName(titel, m_D.Titel) && teilnehmername::GleicherName(kuerzel, m_D.Kuerzel))
-        return false;
-    m_D.Titel = titel;
-    m_D.Kuerzel = kuerzel;
-    Geaendert(aenderung::Namen);
-    return true;
 }
 
 bool DELDok::SetzePunktwerte(const EishockeyPunktwerte& werte, int remis) {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "app/openliga/LiveDokument.h"
+#include "app/shell/kinds/EishockeySpiel.h"
 #include "app/shell/kinds/SpielTore.h"
 #include "app/shell/records/DelPartie.h"
 #include "app/shell/records/EishockeyKasten.h"
@@ -44,12 +45,16 @@ struct DelTabellenKopie {
     int Anzahl = 0;
 };
 
-// Tore gibt es an zwei Orten: Spieltag und Spiel, oder Stufe, Serie und Spiel der Playoffs.
-class DELDok : public LiveDokument, public SpielTore<int, int>, public SpielTore<int, int, int> {
+// Tore gibt es an zwei Orten: Spieltag und Spiel (ein Spiel wie in jeder Eishockeyart, mit Anstoß), oder
+// Stufe, Serie und Spiel der Playoffs.
+class DELDok : public LiveDokument,
+               public EishockeySpiel<int, int>,
+               public SpielTore<int, int, int>,
+               public EishockeyNamen<DELDok> {
 public:
-    using SpielTore<int, int>::FuegeTorHinzu;
-    using SpielTore<int, int>::AendereTor;
-    using SpielTore<int, int>::LoescheTor;
+    using EishockeySpiel<int, int>::FuegeTorHinzu;
+    using EishockeySpiel<int, int>::AendereTor;
+    using EishockeySpiel<int, int>::LoescheTor;
     using SpielTore<int, int, int>::FuegeTorHinzu;
     using SpielTore<int, int, int>::AendereTor;
     using SpielTore<int, int, int>::LoescheTor;
@@ -126,10 +131,6 @@ public:
     bool SetzeErgebnis(int d, int m, int heim, int gast, DelEntscheidung art);
     // Nimmt ein fertiges Ergebnis heraus; das Spiel ist wieder offen.
     bool OeffneErgebnis(int d, int m);
-    // Ein neuer Name für Mannschaft i; leer oder gleich ändert nichts.
-    bool BenenneTeilnehmer(int i, const KvStringW& name);
-    // Titel und Kürzel der Tore (Einstellungen).
-    bool SetzeTitel(const KvStringW& titel, const KvStringW& kuerzel);
     // Punktwerte ändern (Einstellungen): die Punkte aller Mannschaften werden neu gerechnet.
     bool SetzePunktwerte(const EishockeyPunktwerte& werte, int remis);
     // Tabellentyp (0 Punkte, 1 Punkte je Spiel) und Platzierungsfolge.
@@ -213,7 +214,6 @@ public:
     // Eine Seite eines offenen Spiels besetzen (team -1: Feld leeren).
     bool SetzeTeilnehmer(int d, int m, int seite, int team);
     bool TauscheSeiten(int d, int m);
-    bool SetzeLogo(int team, const KvStringW& liste, int icon);
     // Benennt eine Mannschaft und ihre Namen in allen Serien um (Spieltage tragen Verweise); das Logo geht mit
     // dem alten Namen, außer logoBleibt.
     bool BenenneMitPlayoffs(int i, const KvStringW& name, bool logoBleibt = false);
@@ -262,7 +262,8 @@ public:
     void ImportierePlayoffsVonOpenliga();
 
 private:
-    KvArray<Trefferliste>* Torliste(int d, int m) override;
+    friend class EishockeyNamen<DELDok>;
+    DelPartie* SpielAn(int d, int m) override { return Partie(d, m); }
     // Die Torliste des Serienspiels (Stufe, Serie, Spiel); null außerhalb.
     KvArray<Trefferliste>* Torliste(int s, int k, int g) override;
 

@@ -167,15 +167,6 @@ bool DELDok::TauscheSeiten(int d, int m) {
     });
 }
 
-bool DELDok::SetzeLogo(int team, const KvStringW& liste, int icon) {
-    return team >= 0 && team < GetAnzahlTeams() && SetzeLogoVon(&m_D.Teams[team], liste, icon);
-}
-
-KvArray<Trefferliste>* DELDok::Torliste(int d, int m) {
-    DelPartie* p = Partie(d, m);
-    return p ? &p->Treffer : nullptr;
-}
-
 KvArray<Trefferliste>* DELDok::Torliste(int s, int k, int g) {
     Satz* serie = nullptr;
     SatzPartien* spiel = Serienspiel(s, k, g, serie);

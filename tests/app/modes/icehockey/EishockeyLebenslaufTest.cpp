@@ -11,6 +11,7 @@
 #include "app/resources/EishockeyAnsichtenIds.h"
 #include "app/resources/FolgeplanDialogeIds.h"
 #include "app/shell/views/TabellenFenster.h"
+#include "app/shell/wizard/DialogModusAuswahl.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvPruefApp.h"
@@ -243,6 +244,17 @@ TEST(EishockeyLebenslauf, LigaphaseAusCsvImAssistenten) {
         e.Modus = eishockey::ModusLigaphase;
         e.Import = true;
         e.Titel = L"Chl";
+        // Ohne Spielplan gelten die Grenzen des Dokuments schon im Assistenten.
+        for (bool import : {false, true}) {
+            ModusEinstellungen zuViele = e;
+            zuViele.Import = import;
+            zuViele.AnzahlTeilnehmer = ChlDok::MaxTeams + 1;
+            KvStringW text, titel;
+            EXPECT_EQ(PruefeNeuesTurnier(zuViele, text, titel), import);
+            EXPECT_EQ(kvtest::Text(text),
+                      import ? L"" : L"Die Ligaphase braucht 4 bis 256 Mannschaften, angegeben sind 257.");
+            EXPECT_EQ(kvtest::Text(titel), import ? L"" : L"Champions Hockey League");
+        }
         kvtest::DateiWahlVorgabe wahl;
         wahl.antworten = {falsch};
         kvtest::LeereDialoge();

@@ -685,6 +685,20 @@ TEST_F(LigaFixture, SeitenUndToreAmSpieltag) {
     EXPECT_EQ(dok.GetPartie(0, 0)->Treffer[0].StandHeim, 1);
     EXPECT_FALSE(dok.LoescheTor(0, 0, 5));
 
+    // Der Anstoß eines Spieltagsspiels; ohne "bekannt" bleibt keine alte Zeit stehen.
+    tm anstoss{};
+    anstoss.tm_year = 2025;
+    anstoss.tm_mon = 10;
+    anstoss.tm_mday = 1;
+    anstoss.tm_hour = 19;
+    ASSERT_TRUE(dok.SetzeAnstoss(0, 1, true, anstoss));
+    EXPECT_TRUE(dok.GetPartie(0, 1)->AnstossBekannt);
+    EXPECT_EQ(dok.GetPartie(0, 1)->Anstoss.tm_hour, 19);
+    ASSERT_TRUE(dok.SetzeAnstoss(0, 1, false, anstoss));
+    EXPECT_FALSE(dok.GetPartie(0, 1)->AnstossBekannt);
+    EXPECT_EQ(dok.GetPartie(0, 1)->Anstoss.tm_hour, 0);
+    EXPECT_FALSE(dok.SetzeAnstoss(99, 0, true, anstoss)) << "kein solcher Spieltag";
+
     // Dieselben Schritte im Serienspiel (Stufe, Serie, Spiel): ein Tor ohne Seite zählt für niemanden.
     const auto serienTore = [&]() -> const KvArray<Trefferliste>& { return dok.GetSerie(1, 0)->Spiele[0].Treffer; };
     ASSERT_TRUE(dok.FuegeTorHinzu(1, 0, 0, tor));

@@ -2,8 +2,10 @@
 // aus einem Spielplan angelegt, mit ihrem Menü und ihrer Statuszeile gezeigt, eingestellt (Punkte und
 // Best-of), beim Schließen gespeichert und wieder geöffnet. KV_TEST_FOKUS:
 // echte Dialoge und Meldungsfenster über dem Hauptfenster.
+#include "app/modes/icehockeyleague/DELAnmeldung.h"
 #include "app/modes/icehockeyleague/DELDok.h"
 #include "app/resources/DELAnsichtenIds.h"
+#include "app/shell/kinds/TurnierArten.h"
 #include "app/shell/program/DialogEinstellungen.h"
 #include "app/shell/program/TurnierAnsicht.h"
 #include "app/shell/wizard/DialogModusAuswahl.h"
@@ -169,6 +171,18 @@ TEST(DELLebenslauf, BestOfImAssistenten) {
                 EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Best of zu groß"});
                 EXPECT_EQ(a.GetDokument(SlotDEL), nullptr);
             }
+        // Die Grenzen des Dokuments, hinter denen des Assistenten: ohne Spielplan 4 bis 40 Mannschaften.
+        const ModusPruefung pruefeNeu = TurnierArten::NachModus(del::Modus)->Anmeldung.PruefeNeu;
+        for (bool import : {false, true}) {
+            ModusEinstellungen e = Liga();
+            e.Import = import;
+            e.AnzahlTeilnehmer = DELDok::MaxTeams + 1;
+            KvStringW text, titel;
+            EXPECT_EQ(pruefeNeu(e, text, titel), import);
+            EXPECT_EQ(kvtest::Text(text),
+                      import ? L"" : L"Die Liga braucht 4 bis 40 Mannschaften, angegeben sind 41.");
+            EXPECT_EQ(kvtest::Text(titel), import ? L"" : L"Eishockey");
+        }
         // 14 wird 15.
         ModusEinstellungen e = Liga();
         e.BestOfPlayoff = 14;
