@@ -65,4 +65,12 @@ public:
     }
 };
 
+// Die Seiten einer gedruckten PostScript-Datei, gezählt an ihren "%%Page: "-Marken.
+inline size_t PsSeiten(const std::vector<unsigned char>& ps) {
+    const std::string text(ps.begin(), ps.end());
+    size_t n = 0;
+    for (size_t p = text.find("%%Page: "); p != std::string::npos; p = text.find("%%Page: ", p + 1)) ++n;
+    return n;
+}
+
 } // namespace kvtest

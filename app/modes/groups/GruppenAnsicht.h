@@ -56,6 +56,7 @@ protected:
     tabellenbild::Inhalt BildInhalt() const override;
     // Solange der Abgleich läuft, ändert ein Klick keinen Namen: nur die Meldung.
     bool KlickGesperrt() override;
+    bool MeldeDoppeltBeimKlick() const override { return false; }
 
 private:
     GruppenTurnierDok* Dok() const;

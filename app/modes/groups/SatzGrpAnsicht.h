@@ -29,6 +29,7 @@ protected:
     void SortiereDokument() override;
     void BenenneUm(Teilnehmer& tln, const KvStringW& name) override;
     tabellenbild::Inhalt BildInhalt() const override;
+    bool MeldeDoppeltBeimKlick() const override { return false; }
 
 private:
     SatzGrpDok* Dok() const;

@@ -18,8 +18,9 @@ namespace {
 using openligaspieltag::HoleSpieltag;
 using openligaspieltag::ImportDienst;
 
+// Wortlaut wie beim Gruppenturnier, Tippfehler eingeschlossen: Anwender suchen nach genau diesem Text.
 constexpr const wchar_t* FalscherPlan =
-    L"Teilnehmer im Plan OpenligaDB stimmen nicht mit Teilnehmer im diesem Turnierplan überein";
+    L"Teinehmer im Plan OpenligaDB stimmen nicht mit Teilnehmer im diesem Turnierplan überein";
 
 const wchar_t* Text(const KvStringW& s) {
     return s.getData() ? s.getData() : L"";

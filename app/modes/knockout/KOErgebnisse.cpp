@@ -159,11 +159,8 @@ int KOErgebnisse::OnStartDrucken(ZeichenDC* /*dc*/, tag_pi* pi) {
     m_Seiten = (anzahl + ZeilenProSeite - 1) / ZeilenProSeite;
     // Ohne fertiges Spiel gibt es nichts zu drucken.
     if (m_Seiten == 0) return 0;
-    if (KvCommonPrint* dialog = pi->m_pDruckDialog) {
-        dialog->SetMaxPage(m_Seiten);
-        dialog->SetFromPage(1, 0);
-        dialog->SetToPage(m_Seiten, 0);
-    }
+    // Nur die höchste Seite: den Bereich hat der Benutzer im Dialog schon gewählt.
+    if (KvCommonPrint* dialog = pi->m_pDruckDialog) dialog->SetMaxPage(m_Seiten);
     pi->SetDokumentName(L"Ergebnisse KO Runde");
     return 1;
 }

@@ -80,11 +80,8 @@ int KOTabelle::OnStartDrucken(ZeichenDC* dc, tag_pi* pi) {
     // Aufgerundet: eine volle letzte Seite bekommt keine leere hinterher.
     const int n = dok->GetAnzahlTeilnehmer();
     m_Seiten = n > 0 ? (n + m_ZeilenProSeite - 1) / m_ZeilenProSeite : 1;
-    if (KvCommonPrint* dialog = pi->m_pDruckDialog) {
-        dialog->SetMaxPage(m_Seiten);
-        dialog->SetFromPage(1, 0);
-        dialog->SetToPage(m_Seiten, 0);
-    }
+    // Nur die höchste Seite: den Bereich hat der Benutzer im Dialog schon gewählt.
+    if (KvCommonPrint* dialog = pi->m_pDruckDialog) dialog->SetMaxPage(m_Seiten);
     pi->SetDokumentName(L"Tabelle KO Runde");
     return KvAnsicht::OnStartDrucken(dc, pi);
 }

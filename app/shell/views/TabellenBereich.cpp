@@ -149,11 +149,11 @@ long long TabellenBereich::OnLButtonDown(unsigned long long tasten, POINT* pt) {
     if (m_pReihe) {
         bool doppelt = false;
         const KvStringW text = EditText(doppelt);
-        if (doppelt) {
+        if (doppelt && MeldeDoppeltBeimKlick()) {
             Melde(TextDoppelt, TitelDoppelt);
             return KvAnsicht::OnLButtonDown(tasten, pt);
         }
-        if (text.getCount()) SpeichereName(text);
+        if (!doppelt && text.getCount()) SpeichereName(text);
     }
     const int zeile = ZeileBei(x, y);
     if (zeile >= 0)

@@ -72,6 +72,9 @@ protected:
     virtual tabellenbild::Inhalt BildInhalt() const = 0;
     // Vor jedem Klick: true, wenn die Art ihn gerade ablehnt (sie hat es dann gemeldet).
     virtual bool KlickGesperrt() { return false; }
+    // Ein vergebener Name, den ein Klick übernehmen soll: true meldet ihn und lässt das Feld stehen; false
+    // verwirft ihn still, der Klick öffnet seine Zeile (so arbeiten die Gruppen).
+    virtual bool MeldeDoppeltBeimKlick() const { return true; }
     // Wo die Zeilen liegen und wie das Bild aussieht; die Gruppen legen mehrere Tabellen untereinander.
     virtual int ZeileOben(int zeile) const { return tabellenbild::ZeileOben(zeile); }
     virtual int ZeileBei(int x, int y) const { return tabellenbild::ZeileBei(x, y, AnzahlReihen()); }

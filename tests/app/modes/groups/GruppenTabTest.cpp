@@ -157,6 +157,21 @@ TEST(GruppenAnsicht, AlleGruppenUntereinanderMitNamensfeld) {
         EXPECT_EQ(zeile(), &dok->GetTabelle(0)[0]);
         EXPECT_EQ(bereich->GetEditRect().top, 61);
         EXPECT_EQ(bereich->GetScrollPosy(), 0);
+        // Ein vergebener Name, mit einem Klick übernommen: nichts gespeichert, keine Meldung, die angeklickte
+        // Zeile öffnet. Mit Enter bleibt es bei "Name doppelt", das Feld steht.
+        const std::wstring eigener = W(dok->GetTabelle(0)[0].Tln->Name);
+        const std::wstring vergeben = W(dok->GetTabelle(1)[0].Tln->Name);
+        kvtest::LeereDialoge();
+        kvtest::Tippe(pane, GruppenAnsicht::EditId, vergeben.c_str());
+        kvtest::Klicke(pane, 100, obenB1 + 10);
+        EXPECT_EQ(W(dok->GetTabelle(0)[0].Tln->Name), eigener);
+        EXPECT_TRUE(kvtest::DialogTitel().empty());
+        EXPECT_EQ(zeile(), &dok->GetTabelle(1)[1]);
+        kvtest::Tippe(pane, GruppenAnsicht::EditId, vergeben.c_str());
+        ::SendMessageW(edit, WM_CHAR, VK_RETURN, 1);
+        EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Name doppelt"});
+        EXPECT_NE(W(dok->GetTabelle(1)[1].Tln->Name), vergeben);
+        EXPECT_EQ(zeile(), &dok->GetTabelle(1)[1]);
         kvtest::PumpeNachrichten();
         EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"Gruppen_Tabellen.png")));
         kvtest::SchliesseOhneSpeichern(rahmen);
@@ -374,12 +389,7 @@ TEST(GruppenDruck, TabellenUndSpieleMitSeitenzahl) {
         kvtest::AntworteMit(IDYES);
         EXPECT_EQ(druck.Drucken(), 0);
         EXPECT_EQ(druck.seiten, std::vector<unsigned>{1});
-        const std::vector<unsigned char> eine = kvtest::LeseDatei(druck.datei);
-        const std::string eineSeite(eine.begin(), eine.end());
-        size_t seitenImPs = 0;
-        for (size_t p = eineSeite.find("%%Page: "); p != std::string::npos; p = eineSeite.find("%%Page: ", p + 1))
-            ++seitenImPs;
-        EXPECT_EQ(seitenImPs, 1u);
+        EXPECT_EQ(kvtest::PsSeiten(kvtest::LeseDatei(druck.datei)), 1u);
         druck.DestroyWindow();
         kvtest::SchliesseOhneSpeichern(rahmen);
     };

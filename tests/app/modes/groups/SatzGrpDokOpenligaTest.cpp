@@ -185,6 +185,19 @@ TEST_F(SatzGrpOpenliga, StartLehntAb) {
     EXPECT_NE(u.Meldungen[0].text.find(L"Es gibt 1 Abweichungen bei den Teilnehmern"), std::wstring::npos);
     EXPECT_NE(u.Meldungen[0].text.find(L"Fulda"), std::wstring::npos);
     EXPECT_EQ(Anfragen("/getmatchdata/satzgrp/2025/1"), 0);
+
+    // "Check Zeiten" ohne gespeicherte Liga: nach der Wahl passt der Plan nicht, derselbe Wortlaut wie beim
+    // Gruppenturnier.
+    Plan();
+    ASSERT_TRUE(dok.BenenneTeilnehmer(dok.GetTeilnehmer(5), L"Zwickau"));
+    dok.SetLigaPfad(L"");
+    u.Meldungen.clear();
+    dok.PruefeAnstosszeiten();
+    ASSERT_FALSE(u.Meldungen.empty());
+    EXPECT_EQ(u.Meldungen.back().titel, L"Falsche Plan");
+    EXPECT_EQ(u.Meldungen.back().text, L"Teinehmer im Plan OpenligaDB stimmen nicht mit Teilnehmer im diesem "
+                                       L"Turnierplan überein");
+    EXPECT_EQ(Anfragen("/getmatchdata/satzgrp/2025/1"), 0);
 }
 
 // Über das Menü des echten Programms: Start mit der gespeicherten Liga ("Eintrag vorhanden": Ja) setzt den

@@ -35,6 +35,17 @@ std::vector<unsigned> Seiten(unsigned bis) {
     return s;
 }
 
+// Im Dialog "Seiten 1 bis 1": genau eine Seite, in eine eigene Datei neben der des ganzen Drucks.
+template <class Fenster> void DruckeSeiteEins(Fenster& f, const std::wstring& datei) {
+    f.datei = datei;
+    f.seiten.clear();
+    f.probe.merkmale = PD_PAGENUMS;
+    f.probe.von = f.probe.bis = 1;
+    EXPECT_EQ(f.Drucken(), 0);
+    EXPECT_EQ(f.seiten, std::vector<unsigned>{1});
+    EXPECT_EQ(kvtest::PsSeiten(kvtest::LeseDatei(datei)), 1u);
+}
+
 bool HatSeite(const std::vector<unsigned char>& ps, int seite) {
     const std::string text(ps.begin(), ps.end());
     return text.find("%%Page: " + std::to_string(seite)) != std::string::npos;
@@ -95,6 +106,7 @@ TEST_F(KODruck, ErgebnislisteZweiSeiten) {
         // Wo die Grenze liegt: 054 noch auf Seite 1, 055 oben auf Seite 2 (druck_pdf.sh misst nach).
         std::ofstream(kvtest::Utf8(datei + L".erwartet"))
             << "1 001 37.4 86.1\n1 054 37.4 797.6\n2 055 37.4 86.1\n2 060 37.4 153.2\n";
+        DruckeSeiteEins(liste, temp.Datei(L"eine.ps"));
         liste.DestroyWindow();
     });
 }
@@ -145,6 +157,7 @@ TEST_F(KODruck, RanglisteFaehrtFort) {
         std::ofstream erwartet(kvtest::Utf8(datei + L".erwartet"));
         for (int s = 0; s < tabelle.GetSeitenZahl(); ++s)
             erwartet << s + 1 << " " << kvtest::Utf8(kvtest::Text(rang[s * zeilen].Name)) << " 68.6 39.7\n";
+        DruckeSeiteEins(tabelle, temp.Datei(L"eine.ps"));
         tabelle.DestroyWindow();
     });
 }
