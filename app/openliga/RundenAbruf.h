@@ -58,6 +58,15 @@ LigaWahl WaehleUndPruefe(const std::weak_ptr<int>& lebt, const Pruefung& wie, Wa
     return passt || !wie.UnterschiedZaehlt ? LigaWahl::Weiter : LigaWahl::Falsch;
 }
 
+// Nach der Ligawahl von "Check Runden": true, wenn es weitergeht. Sonst ist gesagt, was zu sagen war: ende()
+// bei einem beanstandeten Durchgang und bei Teams, die nicht passen, dazu dann falsch().
+template <class Ende, class Falsch> bool WeiterNachWahl(LigaWahl wahl, Ende ende, Falsch falsch) {
+    if (wahl == LigaWahl::Weiter) return true;
+    if (wahl == LigaWahl::Beanstandet || wahl == LigaWahl::Falsch) ende();
+    if (wahl == LigaWahl::Falsch) falsch();
+    return false;
+}
+
 // Der Spieltag von Eintrag i. false, wenn der Abruf scheiterte (leben sagt, ob das Dokument noch da ist).
 inline bool HoleEintrag(const Liga& liga, int i, KvArray<matcholgdb>& spiele, bool& leben) {
     const bool geholt =

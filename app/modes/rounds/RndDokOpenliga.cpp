@@ -235,20 +235,11 @@ void RndDok::UebernehmeOpenligaPlan() {
     };
     if (m_D.LigaPfad.getCount() == 0) {
         bool passt = true;
-        switch (rundenabruf::WaehleUndPruefe(
+        const rundenabruf::LigaWahl wahl = rundenabruf::WaehleUndPruefe(
             lebt, {!m_IstKOPhase, !HatVorrunde()}, [this] { return WaehleLiga(false); },
-            [&] { return passt = PruefeOpenligaPlan(m_D.LigaPfad, nullptr); }, geaendert)) {
-        case rundenabruf::LigaWahl::Weiter:
-            break;
-        case rundenabruf::LigaWahl::Beanstandet:
-            return ende();
-        case rundenabruf::LigaWahl::Falsch:
-            ende();
-            Melde(FalscherPlan, L"Falsche Plan", MB_OK);
+            [&] { return passt = PruefeOpenligaPlan(m_D.LigaPfad, nullptr); }, geaendert);
+        if (!rundenabruf::WeiterNachWahl(wahl, ende, [this] { Melde(FalscherPlan, L"Falsche Plan", MB_OK); }))
             return;
-        default:
-            return;
-        }
         // Mit Vorrunde kommen die Teams der Liga, die noch fehlen, in die Anmeldung.
         if (!m_IstKOPhase) {
             for (long long i = 0; !passt && i < m_Abweichungen.GetAnzahlElemente(); ++i)

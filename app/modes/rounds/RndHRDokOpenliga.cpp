@@ -142,20 +142,11 @@ void RndHRDok::UebernehmeOpenligaPlan() {
                   MB_OK | MB_ICONWARNING);
     };
     if (m_D.LigaPfad.getCount() == 0) {
-        switch (rundenabruf::WaehleUndPruefe(
+        const rundenabruf::LigaWahl wahl = rundenabruf::WaehleUndPruefe(
             lebt, {!m_IstKOPhase, true}, [this] { return WaehleLiga(false); },
-            [this] { return PruefeOpenligaPlan(m_D.LigaPfad, nullptr); }, geaendert)) {
-        case rundenabruf::LigaWahl::Weiter:
-            break;
-        case rundenabruf::LigaWahl::Beanstandet:
-            return ende();
-        case rundenabruf::LigaWahl::Falsch:
-            ende();
-            Melde(FalscherPlan, L"Falsche Plan", MB_OK);
+            [this] { return PruefeOpenligaPlan(m_D.LigaPfad, nullptr); }, geaendert);
+        if (!rundenabruf::WeiterNachWahl(wahl, ende, [this] { Melde(FalscherPlan, L"Falsche Plan", MB_OK); }))
             return;
-        default:
-            return;
-        }
     }
     if (!FuelleOffeneEintraege(geaendert)) return;
     ende();

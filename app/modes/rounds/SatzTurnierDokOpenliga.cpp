@@ -157,20 +157,11 @@ void SatzTurnierDok::UebernehmeOpenligaPlan() {
             return true;
         };
         // Die Teams der Liga gegen die Anmeldung; die gewählte Liga bleibt auch dann gespeichert.
-        switch (rundenabruf::WaehleUndPruefe(
+        const rundenabruf::LigaWahl wahl = rundenabruf::WaehleUndPruefe(
             lebt, {true, !HatVorrunde()}, waehle, [this] { return PruefeOpenligaPlan(m_D.LigaPfad, nullptr); },
-            geaendert)) {
-        case rundenabruf::LigaWahl::Weiter:
-            break;
-        case rundenabruf::LigaWahl::Beanstandet:
-            return ende();
-        case rundenabruf::LigaWahl::Falsch:
-            ende();
-            Melde(FalscherPlan, L"Falsche Plan", MB_OK);
+            geaendert);
+        if (!rundenabruf::WeiterNachWahl(wahl, ende, [this] { Melde(FalscherPlan, L"Falsche Plan", MB_OK); }))
             return;
-        default:
-            return;
-        }
     }
     PruefeRunden(geaendert);
     ende();
