@@ -177,10 +177,10 @@ Abruf HoleGeaendertenSpieltag(const KvStringW& ligaPfad, int nummer, const tm* g
     return Abruf::Geholt;
 }
 
-KvStringW AbweichungsText(int fehlend, const KvArray<KvStringW>& fremde) {
+KvStringW AbweichungsText(int fehlend, const KvArray<KvStringW>& fremde, const wchar_t* schluss) {
     KvStringW text;
-    text.Format(L"Die Liga stimmt nicht mit dem Plan überein. Es gibt %d Abweichungen bei den Teilnehmern\n",
-                fehlend);
+    text.Format(L"Die Liga stimmt nicht mit dem Plan überein. Es gibt %d Abweichungen bei den Teilnehmern%s",
+                fehlend, schluss);
     for (long long i = 0; i < fremde.GetAnzahlElemente(); ++i) {
         text += fremde[i];
         text += L"\n";

@@ -125,7 +125,8 @@ Abruf HoleGeaendertenSpieltag(const KvStringW& ligaPfad, int nummer, const tm* g
 // Der Name der aktuellen Gruppe einer Liga ("/getcurrentgroup/" + Kürzel); false, wenn Abruf oder Lesen
 // scheiterten (eine unlesbare Antwort beanstandet der Durchgang).
 bool HoleAktuelleGruppe(const KvStringW& ligaPfad, KvStringW& name);
-// Die Meldung einer gescheiterten Teamprüfung beim Start des Abgleichs: Zahl und Namen.
-KvStringW AbweichungsText(int fehlend, const KvArray<KvStringW>& fremde);
+// Die Meldung einer gescheiterten Teamprüfung beim Start des Abgleichs: Zahl und Namen; schluss endet den Satz
+// mit der Zahl (die Runden mit einem Spiel und die Satzrunden: ".\n\n").
+KvStringW AbweichungsText(int fehlend, const KvArray<KvStringW>& fremde, const wchar_t* schluss = L"\n");
 
 } // namespace openligaspieltag

@@ -17,15 +17,4 @@ bool WerteAus(openligaspieltag::ImportDienst& dienst, const matcholgdb& s, const
     return false;
 }
 
-KvStringW AbweichungsText(int fehlend, const KvArray<KvStringW>& fremde) {
-    KvStringW text;
-    text.Format(L"Die Liga stimmt nicht mit dem Plan überein. Es gibt %d Abweichungen bei den Teilnehmern.\n\n",
-                fehlend);
-    for (long long i = 0; i < fremde.GetAnzahlElemente(); ++i) {
-        text += fremde[i];
-        text += L"\n";
-    }
-    return text;
-}
-
 } // namespace rundendienst

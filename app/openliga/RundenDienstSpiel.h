@@ -4,9 +4,6 @@
 
 #include "app/openliga/OpenligaSpieltag.h"
 
-#include "gantrel/base/KvArray.h"
-#include "gantrel/base/KvStringW.h"
-
 namespace rundendienst {
 
 struct Stand {
@@ -19,9 +16,5 @@ struct Stand {
 // in der Meldung des laufenden Durchgangs, und das Spiel bleibt, wie es war.
 bool WerteAus(openligaspieltag::ImportDienst& dienst, const matcholgdb& s, const wchar_t* abschnitt, int nummer,
               int partie, Stand& stand);
-
-// Die Meldung, wenn Teams der Liga nicht im Plan stehen (Runden mit einem Spiel und Satzrunden): die Zahl der
-// Abweichungen, eine Leerzeile, dann je Zeile ein Name.
-KvStringW AbweichungsText(int fehlend, const KvArray<KvStringW>& fremde);
 
 } // namespace rundendienst

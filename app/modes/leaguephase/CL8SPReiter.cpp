@@ -148,13 +148,9 @@ long long CL8SPReiter::OnNotify(unsigned long long idFrom, unsigned int code, vo
     return KvAnsicht::OnNotify(idFrom, code, kopf, hwndFrom);
 }
 
-// Gewählt ist der Reiter, dessen Zustand "gewählt" sagt, auch wenn er zugleich den Fokus trägt: das
-// Reiterfeld meldet beides für denselben Reiter, und der gewählte stünde sonst dunkel wie die anderen da.
+// Gewählt ist der Reiter, dessen Zustand "gewählt" sagt, auch wenn er zugleich den Fokus trägt.
 long long CL8SPReiter::OnDrawItem(unsigned long long id, DRAWITEMSTRUCT* dis) {
-    if (!dis) return KvAnsicht::OnDrawItem(id, dis);
-    DRAWITEMSTRUCT reiter = *dis;
-    reiter.itemState = (dis->itemState & ODS_SELECTED) ? ODS_SELECTED : 0;
-    return reiterbild::Zeichne(static_cast<unsigned>(id), &reiter) ? 1 : KvAnsicht::OnDrawItem(id, dis);
+    return reiterbild::Zeichne(static_cast<unsigned>(id), dis, true) ? 1 : KvAnsicht::OnDrawItem(id, dis);
 }
 
 // Der Reiter geht ohne Meldung an das Dokument; war er gewählt, steht die Seite davor.

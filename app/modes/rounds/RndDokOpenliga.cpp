@@ -407,7 +407,7 @@ bool RndDok::StarteOpenligaSync(const SYSTEMTIME& jetzt) {
     if (durchgang.HatMeldung()) return nichtAn();
     if (!passt && !HatVorrunde()) {
         nichtAn();
-        Melde(rundendienst::AbweichungsText(fehlend, m_Abweichungen), L"Spielplan", MB_OK);
+        Melde(openligaspieltag::AbweichungsText(fehlend, m_Abweichungen, L".\n\n"), L"Spielplan", MB_OK);
         return false;
     }
     m_AenderungsZeiten.assign(static_cast<size_t>(GetAnzahlRunden()), tm{});

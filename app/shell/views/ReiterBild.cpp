@@ -21,11 +21,11 @@ void FuegeEin(HWND feld, int position, const wchar_t* text) {
     ::SendMessageW(feld, TCM_INSERTITEMW, position, reinterpret_cast<LPARAM>(&eintrag));
 }
 
-bool Zeichne(unsigned id, const DRAWITEMSTRUCT* d) {
+bool Zeichne(unsigned id, const DRAWITEMSTRUCT* d, bool mitFokus) {
     if (!d || d->CtlID != id) return false;
-    // Nur "gewählt" allein gilt als gewählt; mit Fokus- oder anderen Marken zeichnet der Reiter dunkel.
+    const bool gewaehlt = mitFokus ? (d->itemState & ODS_SELECTED) != 0 : d->itemState == ODS_SELECTED;
     KvPinselHalter grund;
-    grund.Besitze(::CreateSolidBrush(d->itemState == ODS_SELECTED ? Gewaehlt : Andere));
+    grund.Besitze(::CreateSolidBrush(gewaehlt ? Gewaehlt : Andere));
     if (grund) ::FillRect(d->hDC, &d->rcItem, grund.Get());
 
     wchar_t text[128] = {};

@@ -11,8 +11,10 @@ constexpr COLORREF Gewaehlt = RGB(153, 153, 187);
 constexpr COLORREF Andere = RGB(68, 68, 102);
 
 // Zeichnet einen Reiter des Reiterfelds mit der Kennung id aus dem WM_DRAWITEM des Containers. false (nichts
-// gezeichnet), wenn die Nachricht nicht von diesem Feld kommt oder daten fehlen.
-bool Zeichne(unsigned id, const DRAWITEMSTRUCT* daten);
+// gezeichnet), wenn die Nachricht nicht von diesem Feld kommt oder daten fehlen. Hell steht der Reiter, dessen
+// Zustand allein "gewählt" ist; mitFokus: auch gewählt mit weiteren Marken (das Feld meldet den gewählten
+// Reiter oft zugleich mit Fokus).
+bool Zeichne(unsigned id, const DRAWITEMSTRUCT* daten, bool mitFokus = false);
 
 // Das Reiterfeld eines Containers: oben, 30 hoch, selbst gezeichnet (Zeichne); null, wenn es nicht entsteht.
 HWND ErzeugeFeld(HWND container, unsigned id, int breite);

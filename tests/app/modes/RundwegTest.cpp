@@ -634,7 +634,6 @@ protected:
         }
         return s.str();
     }
-    void OrdneNeu(TurnierDokument&) override {}
 
 private:
     OpenligaDok* Dok() const { return dynamic_cast<OpenligaDok*>(m_Dok.get()); }

@@ -456,7 +456,6 @@ protected:
         return s.str();
     }
     std::string Tabellen(TurnierDokument&) override { return ""; }
-    void OrdneNeu(TurnierDokument&) override {}
 
 private:
     EishockeyRundenDok* Dok() const { return dynamic_cast<EishockeyRundenDok*>(m_Dok.get()); }

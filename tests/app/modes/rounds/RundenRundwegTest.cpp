@@ -240,8 +240,6 @@ protected:
         }
         return s.str();
     }
-    std::string Tabellen(TurnierDokument&) override { return {}; }
-    void OrdneNeu(TurnierDokument&) override {}
 
 private:
     RndDok* Dok() const { return dynamic_cast<RndDok*>(m_Dok.get()); }
@@ -387,8 +385,6 @@ protected:
         }
         return s.str();
     }
-    std::string Tabellen(TurnierDokument&) override { return {}; }
-    void OrdneNeu(TurnierDokument&) override {}
 
 private:
     RndHRDok* Dok() const { return dynamic_cast<RndHRDok*>(m_Dok.get()); }
@@ -540,8 +536,6 @@ protected:
         }
         return s.str();
     }
-    std::string Tabellen(TurnierDokument&) override { return {}; }
-    void OrdneNeu(TurnierDokument&) override {}
 
 private:
     SatzTurnierDok* Dok() const { return dynamic_cast<SatzTurnierDok*>(m_Dok.get()); }
@@ -759,8 +753,6 @@ protected:
             s << d.GetWeiterListe()[i] << '/' << d.GetRausListe()[i] << ' ';
         return s.str();
     }
-    std::string Tabellen(TurnierDokument&) override { return {}; }
-    void OrdneNeu(TurnierDokument&) override {}
 
 private:
     xWeiterDoc* Dok() const { return dynamic_cast<xWeiterDoc*>(m_Dok.get()); }
