@@ -11,22 +11,7 @@
 #include <algorithm>
 #include <memory>
 
-GruppenTurnierDok* GruppenAnsicht::Dok() const {
-    return static_cast<GruppenTurnierDok*>(m_pDokument);
-}
-
-// Alle Gruppen untereinander: die Zeilen liegen im Dokument Gruppe für Gruppe hintereinander.
-Tabellenreihe* GruppenAnsicht::Reihen() const {
-    return Dok() ? Dok()->GetTabelle(0) : nullptr;
-}
-
-int GruppenAnsicht::Gruppen() const {
-    return Dok() ? Dok()->GetAnzahlGruppen() : 0;
-}
-
-int GruppenAnsicht::ProGruppe() const {
-    return Dok() ? Dok()->GetTeilnehmerProGruppe() : 0;
-}
+template class GruppenBereichVon<GruppenTurnierDok>;
 
 KvStringW GruppenAnsicht::GruppenTitel(int g) const {
     return GruppenTurnierDok::GruppenName(g);
@@ -37,22 +22,6 @@ long GruppenAnsicht::BereichBreiteFuer(int tabellenArt) {
     return spalten ? tabellenbild::WerteLinks + tabellenbild::WerteBreite * spalten + 10 : 350;
 }
 
-int GruppenAnsicht::NamensIndex(const wchar_t* name) const {
-    return Dok() ? Dok()->FindeTeilnehmer(name) : -1;
-}
-
-Teilnehmer* GruppenAnsicht::TeilnehmerBei(int index) const {
-    return Dok() ? Dok()->GetTeilnehmer(index) : nullptr;
-}
-
-void GruppenAnsicht::SortiereDokument() {
-    if (GruppenTurnierDok* dok = Dok()) dok->SortiereTabellen();
-}
-
-void GruppenAnsicht::BenenneUm(Teilnehmer& tln, const KvStringW& name) {
-    if (GruppenTurnierDok* dok = Dok()) dok->BenenneTeilnehmer(&tln, name);
-}
-
 bool GruppenAnsicht::KlickGesperrt() {
     const GruppenTurnierDok* dok = Dok();
     if (!dok || !dok->IstOpenligaAktiv()) return false;
@@ -61,15 +30,9 @@ bool GruppenAnsicht::KlickGesperrt() {
 }
 
 tabellenbild::Inhalt GruppenAnsicht::BildInhalt() const {
-    GruppenTurnierDok* dok = Dok();
-    tabellenbild::Inhalt inhalt;
-    inhalt.Reihen = Reihen();
-    inhalt.Anzahl = AnzahlReihen();
-    inhalt.TabellenTyp = dok->GetTabellenArt();
-    inhalt.Einheit = dok->GetEinheit();
-    inhalt.Legende = &dok->GetLegende();
+    tabellenbild::Inhalt inhalt = GruppenInhalt();
+    inhalt.Legende = &Dok()->GetLegende();
     inhalt.Farbbalken = true;
-    inhalt.GruppenZeilen = true;
     return inhalt;
 }
 

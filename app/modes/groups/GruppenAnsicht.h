@@ -13,13 +13,15 @@
 class GruppenTurnierDok;
 class TurnierFrame;
 
-class GruppenAnsicht : public GruppenBereich {
+extern template class GruppenBereichVon<GruppenTurnierDok>;
+
+class GruppenAnsicht : public GruppenBereichVon<GruppenTurnierDok> {
 public:
     static constexpr long DockGroesse = 650;
     static constexpr long BereichBreite = 630;
     static constexpr COLORREF EditGrund = RGB(187, 204, 153);
 
-    GruppenAnsicht() : GruppenBereich(EditGrund) {}
+    GruppenAnsicht() : GruppenBereichVon(EditGrund) {}
 
     int OnStartDrucken(ZeichenDC* dc, tag_pi* pi) override;
     int OnDrucken(ZeichenDC* dc, tag_pi* pi) override;
@@ -45,21 +47,12 @@ public:
     int GetDruckSeiten() const { return m_Druck.Seiten(); }
 
 protected:
-    Tabellenreihe* Reihen() const override;
-    int Gruppen() const override;
-    int ProGruppe() const override;
     KvStringW GruppenTitel(int g) const override;
-    int NamensIndex(const wchar_t* name) const override;
-    Teilnehmer* TeilnehmerBei(int index) const override;
-    void SortiereDokument() override;
-    void BenenneUm(Teilnehmer& tln, const KvStringW& name) override;
     tabellenbild::Inhalt BildInhalt() const override;
     // Solange der Abgleich läuft, ändert ein Klick keinen Namen: nur die Meldung.
     bool KlickGesperrt() override;
-    bool MeldeDoppeltBeimKlick() const override { return false; }
 
 private:
-    GruppenTurnierDok* Dok() const;
     int DruckHoehe(ZeichenDC* dc);
 
     // Spiele kommen mit, wenn der Benutzer es wollte; die Seitenansicht zeigt sie immer.

@@ -18,54 +18,17 @@ std::vector<tabellenbild::Zelle> SatzGruppenKopf(int tabellenTyp) {
 
 } // namespace
 
-SatzGrpDok* SatzGrpAnsicht::Dok() const {
-    return static_cast<SatzGrpDok*>(m_pDokument);
-}
-
-// Alle Gruppen untereinander: die Zeilen liegen im Dokument Gruppe für Gruppe hintereinander.
-Tabellenreihe* SatzGrpAnsicht::Reihen() const {
-    return Dok() ? Dok()->GetTabelle(0) : nullptr;
-}
-
-int SatzGrpAnsicht::Gruppen() const {
-    return Dok() ? Dok()->GetAnzahlGruppen() : 0;
-}
-
-int SatzGrpAnsicht::ProGruppe() const {
-    return Dok() ? Dok()->GetTeilnehmerProGruppe() : 0;
-}
+template class GruppenBereichVon<SatzGrpDok>;
 
 KvStringW SatzGrpAnsicht::GruppenTitel(int g) const {
     const SatzJgJRunden* gruppe = Dok() ? Dok()->GetGruppenRunde(g) : nullptr;
     return gruppe ? gruppe->Name : KvStringW(L"");
 }
 
-int SatzGrpAnsicht::NamensIndex(const wchar_t* name) const {
-    return Dok() ? Dok()->FindeTeilnehmer(name) : -1;
-}
-
-Teilnehmer* SatzGrpAnsicht::TeilnehmerBei(int index) const {
-    return Dok() ? Dok()->GetTeilnehmer(index) : nullptr;
-}
-
-void SatzGrpAnsicht::SortiereDokument() {
-    if (SatzGrpDok* dok = Dok()) dok->SortiereTabellen();
-}
-
-void SatzGrpAnsicht::BenenneUm(Teilnehmer& tln, const KvStringW& name) {
-    if (SatzGrpDok* dok = Dok()) dok->BenenneTeilnehmer(&tln, name);
-}
-
 tabellenbild::Inhalt SatzGrpAnsicht::BildInhalt() const {
-    SatzGrpDok* dok = Dok();
-    tabellenbild::Inhalt inhalt;
-    inhalt.Reihen = Reihen();
-    inhalt.Anzahl = AnzahlReihen();
-    inhalt.TabellenTyp = dok->GetTabellenArt();
-    inhalt.Einheit = dok->GetEinheit();
+    tabellenbild::Inhalt inhalt = GruppenInhalt();
     inhalt.Satzspalten = true;
     inhalt.EigenerKopf = &SatzGruppenKopf;
-    inhalt.GruppenZeilen = true;
     return inhalt;
 }
 

@@ -8,31 +8,22 @@
 class SatzGrpDok;
 class TurnierFrame;
 
-class SatzGrpAnsicht : public GruppenBereich {
+extern template class GruppenBereichVon<SatzGrpDok>;
+
+class SatzGrpAnsicht : public GruppenBereichVon<SatzGrpDok> {
 public:
     static constexpr long DockGroesse = 685;
     static constexpr long BereichBreite = 680;
 
     static constexpr COLORREF EditGrund = RGB(255, 255, 255);
 
-    SatzGrpAnsicht() : GruppenBereich(EditGrund) {}
+    SatzGrpAnsicht() : GruppenBereichVon(EditGrund) {}
 
     void SetzeBereich() override;
 
 protected:
-    Tabellenreihe* Reihen() const override;
-    int Gruppen() const override;
-    int ProGruppe() const override;
     KvStringW GruppenTitel(int g) const override;
-    int NamensIndex(const wchar_t* name) const override;
-    Teilnehmer* TeilnehmerBei(int index) const override;
-    void SortiereDokument() override;
-    void BenenneUm(Teilnehmer& tln, const KvStringW& name) override;
     tabellenbild::Inhalt BildInhalt() const override;
-    bool MeldeDoppeltBeimKlick() const override { return false; }
-
-private:
-    SatzGrpDok* Dok() const;
 };
 
 // Legt die Tabelle zum Dokument an und dockt sie rechts an; null, wenn das Fenster nicht entsteht.
