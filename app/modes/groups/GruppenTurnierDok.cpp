@@ -31,7 +31,7 @@ int GruppenTurnierDok::Daten::IndexVon(const Teilnehmer* t) const {
 
 // ---------------------------------------------------------------- Lebenslauf
 
-GruppenTurnierDok::GruppenTurnierDok(TurnierUmgebung* umgebung) : LiveDokument(umgebung), SpielTore(this) {}
+GruppenTurnierDok::GruppenTurnierDok(TurnierUmgebung* umgebung) : GruppenLiveDokument(umgebung), SpielTore(this) {}
 
 GruppenTurnierDok::~GruppenTurnierDok() = default;
 

@@ -12,8 +12,7 @@
 // GruppenTurnierDokDatei.cpp; Tabelle: GruppenTurnierDokTabelle.cpp; Änderungen: GruppenTurnierDokEingabe.cpp.
 #pragma once
 
-#include "app/openliga/LiveDokument.h"
-#include "app/shell/kinds/KoAbgleich.h"
+#include "app/openliga/GruppenLiveDokument.h"
 #include "app/shell/kinds/SpielTore.h"
 #include "app/shell/records/OpenligaDaten.h"
 #include "app/shell/records/Partie.h"
@@ -31,7 +30,7 @@ namespace rangfolge {
 struct Folge;
 }
 
-class GruppenTurnierDok : public LiveDokument, public SpielTore<Partie*> {
+class GruppenTurnierDok : public GruppenLiveDokument, public SpielTore<Partie*> {
 public:
     static constexpr int ModusEinfach = 0;
     static constexpr int ModusHinRueck = 1;
@@ -66,7 +65,7 @@ public:
     // ---- Plan und Teilnehmer
     int GetAnzahlGruppen() const { return m_D.AnzahlGruppen; }
     int GetTeilnehmerProGruppe() const { return m_D.TeilnehmerProGruppe; }
-    int GetAnzahlTeilnehmer() const { return m_D.AnzahlTeilnehmer; }
+    int GetAnzahlTeilnehmer() const override { return m_D.AnzahlTeilnehmer; }
     int GetPartienProGruppe() const { return m_D.PartienProGruppe; }
     int GetAnzahlPartien() const { return m_D.AnzahlPartien; }
     int GetOffenePartien() const { return m_D.OffenePartien; }
@@ -94,7 +93,7 @@ public:
     // Name des Teilnehmers in Zeile zeile der Gruppe g; null außerhalb.
     const KvStringW* GetTeilnehmerName(int g, int zeile) const;
     // Index des ersten Teilnehmers, dessen an den Enden beschnittener Name gleich ist; -1, wenn keiner.
-    int FindeTeilnehmer(const wchar_t* name) const;
+    int FindeTeilnehmer(const wchar_t* name) const override;
     // Erstes Spiel ab start mit genau diesen Namen, Heim zuerst; null (index unverändert bei start außerhalb).
     Partie* FindePartie(int start, const wchar_t* heim, const wchar_t* gast, int& index);
     // Die Gruppe des Spiels und die Zeilen seiner beiden Seiten; false (alle -1) außerhalb.
@@ -217,24 +216,12 @@ public:
 
     // ---- OpenligaDB (GruppenTurnierDokOpenliga.cpp). Gruppe g des Plans ist Gruppe g + 1 der Liga; der
     // Ligapfad steht in der Datei. Die Uhr wird übergeben.
-    // Die K.-o.-Phase, die mit abgleicht: sie bekommt Ligapfad und die Endrunden-Gruppen der Liga.
-    using KoAbgleich = ::KoAbgleich;
-    // Anstoßzeiten eines Takts: höchstens vier Gruppen; "Check Zeiten": alle.
-    static constexpr int ZeitenGruppenTakt = 5;
-    static constexpr int ZeitenGruppenAlle = 1000;
-    bool IstOpenligaAktiv() const { return IstOpenligaSyncAktiv(); }
-    const KvArray<GroupData>& GetOpenligaGruppen() const { return m_OpenligaGruppen; }
-    // Teams der Liga, die kein Teilnehmer sind (letzte Teamprüfung).
-    const KvArray<KvStringW>& GetOpenligaFremdTeams() const { return m_OpenligaFremdTeams; }
-    bool PruefeOpenligaPlan(const KvStringW& ligaPfad, int* abweichungen);
-    bool HoleOpenligaGruppen(const KvStringW& ligaPfad);
     // Ein Abgleich der fälligen Spiele; false: ein Abruf scheiterte.
     bool AktualisiereVonOpenliga(const SYSTEMTIME& jetzt);
     // Anstoßzeiten der Gruppen mit offenen Spielen, bis zur maxGruppen-ten (ausschließlich).
     void PruefeAnstosszeiten(int maxGruppen = ZeitenGruppenAlle);
     // Der Befehl "Import OpenligaDB": Liga, Teamprüfung, Gruppen, K.-o.-Phase, erster Abgleich. true: läuft.
     bool StarteOpenligaSync(const SYSTEMTIME& jetzt, KoAbgleich* ko = nullptr);
-    void BeendeOpenligaSync(KoAbgleich* ko = nullptr);
     // Ein Takt (alle 30 Sekunden): Laufmarken, Abgleich, jeden fünften Takt die Anstoßzeiten (vier Gruppen);
     // die K.-o.-Phase taktet ihre eigene Seite (ko hier nur für den Rückgabewert). false: der Abgleich ist aus.
     bool OpenligaSyncTakt(const SYSTEMTIME& jetzt, KoAbgleich* ko = nullptr);
@@ -301,9 +288,6 @@ private:
     bool WaehleLiga();
     bool Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert);
     bool PruefeAnstoesse(int maxGruppen, bool& geaendert);
-    KvArray<GroupData> m_OpenligaGruppen;
-    KvArray<KvStringW> m_OpenligaFremdTeams;
-    std::vector<tm> m_OpenligaAenderungen;
     void NachDemOeffnen() override;
 
     Daten m_D;

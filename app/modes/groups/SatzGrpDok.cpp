@@ -67,7 +67,7 @@ int SatzGrpDok::Daten::GruppeVon(const Teilnehmer* t) const {
 
 // ---------------------------------------------------------------- Lebenslauf
 
-SatzGrpDok::SatzGrpDok(TurnierUmgebung* umgebung) : LiveDokument(umgebung) {}
+SatzGrpDok::SatzGrpDok(TurnierUmgebung* umgebung) : GruppenLiveDokument(umgebung) {}
 
 SatzGrpDok::~SatzGrpDok() = default;
 

@@ -12,7 +12,7 @@
 
 #include "app/modes/groups/GruppenTurnierDok.h"
 #include "app/shell/kinds/ModusEinstellungen.h"
-#include "app/openliga/LiveDokument.h"
+#include "app/openliga/GruppenLiveDokument.h"
 #include "app/shell/records/Satz.h"
 #include "app/shell/records/Teilnehmer.h"
 
@@ -22,7 +22,7 @@
 #include <memory>
 #include <vector>
 
-class SatzGrpDok : public LiveDokument {
+class SatzGrpDok : public GruppenLiveDokument {
 public:
     static constexpr int Modus = 13;
     static constexpr int MaxGruppen = 32;
@@ -60,7 +60,7 @@ public:
     // ---- Plan
     int GetAnzahlGruppen() const { return m_D.AnzahlGruppen; }
     int GetTeilnehmerProGruppe() const { return m_D.TeilnehmerProGruppe; }
-    int GetAnzahlTeilnehmer() const { return m_D.AnzahlTeilnehmer; }
+    int GetAnzahlTeilnehmer() const override { return m_D.AnzahlTeilnehmer; }
     int GetPartienProGruppe() const { return m_D.PartienProGruppe; }
     int GetOffenePartien() const { return m_D.OffenePartien; }
     int GetBestOf() const { return m_D.BestOf; }
@@ -88,7 +88,7 @@ public:
     // Der Name in Zeile row der Gruppe g; null außerhalb.
     const KvStringW* GetTeilnehmerName(int g, int row) const;
     // Index des ersten Teilnehmers mit diesem Namen (an den Enden beschnitten verglichen); -1, wenn keiner.
-    int FindeTeilnehmer(const wchar_t* name) const;
+    int FindeTeilnehmer(const wchar_t* name) const override;
     // Die Gruppe, in der der Teilnehmer spielt; -1 für einen fremden.
     int GruppeVon(const Teilnehmer* t) const;
     // Erste Partie in Gruppen- und Partienfolge mit diesen Namen, Heim zuerst, ohne jedes Leerzeichen verglichen.
@@ -164,16 +164,10 @@ public:
     // K.-o.-Phase gleicht über die Brücke der Gruppenturniere mit ab.
     static constexpr const wchar_t* NurEinSatzText =
         L"Im Moment werden nur Spielpläne unterstützt mit einem Satz und einem Spiel";
-    bool IstOpenligaAktiv() const { return IstOpenligaSyncAktiv(); }
-    const KvArray<GroupData>& GetOpenligaGruppen() const { return m_OpenligaGruppen; }
-    const KvArray<KvStringW>& GetOpenligaFremdTeams() const { return m_OpenligaFremdTeams; }
-    bool PruefeOpenligaPlan(const KvStringW& ligaPfad, int* abweichungen);
-    bool HoleOpenligaGruppen(const KvStringW& ligaPfad);
     bool AktualisiereVonOpenliga(const SYSTEMTIME& jetzt);
     // "Check Zeiten" (alle Gruppen) und der Takt (vier Gruppen), wie beim Gruppenturnier.
     void PruefeAnstosszeiten(int maxGruppen = GruppenTurnierDok::ZeitenGruppenAlle);
     bool StarteOpenligaSync(const SYSTEMTIME& jetzt, GruppenTurnierDok::KoAbgleich* ko = nullptr);
-    void BeendeOpenligaSync(GruppenTurnierDok::KoAbgleich* ko = nullptr);
     bool OpenligaSyncTakt(const SYSTEMTIME& jetzt, GruppenTurnierDok::KoAbgleich* ko = nullptr);
 
 private:
@@ -241,7 +235,4 @@ private:
     bool Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert);
     bool PruefeAnstoesse(int maxGruppen, bool& geaendert);
     void MarkiereLaufende(const SYSTEMTIME& jetzt);
-    KvArray<GroupData> m_OpenligaGruppen;
-    KvArray<KvStringW> m_OpenligaFremdTeams;
-    std::vector<tm> m_OpenligaAenderungen; // je Gruppe
 };
