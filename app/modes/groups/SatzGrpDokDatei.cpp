@@ -21,10 +21,7 @@ const wchar_t* const Versionen[] = {SatzGrpDok::Version};
 constexpr size_t MinTeilnehmer = 1 + 4 + 2 + 2 + 64;
 constexpr size_t MinReihe = 4 + 1 + 4 + 2 * 16 + 128;
 constexpr size_t MinGruppe = 2 + 4 + 8;
-constexpr size_t MinSpiel = 1 + 2 * 4 + 16 + 8;
 constexpr size_t MinPartie = 4 + 1 + 2 * 4 + 16 + 36 + 2 * 4 + 8;
-// Ein Satz mit ganzem tm statt fünf int.
-constexpr size_t MinSatzZeit = MinSatz - 5 * 4 + 36;
 
 static_assert(sizeof(Gdiplus::RectF) == 16, "Rechtecke stehen als vier float in der Datei");
 static_assert(sizeof(Tabellenreihe::SpaltenBoxen) == 128, "die Spalten stehen als 128 Bytes in der Datei");
@@ -32,35 +29,14 @@ static_assert(sizeof(Teilnehmer::Zaehler) == 64, "die Zähler stehen als 64 Byte
 
 void SchreibePartie(KvDateiStream& a, const SatzJgJRundenPartie& p, int heim, int gast, bool& ok) {
     a << p.BestOf << p.AnstossBekannt << p.SpieleHeim << p.SpieleGast << p.Rechteck << p.Anstoss << heim << gast;
-    a << static_cast<long long>(p.Spiele.GetAnzahlElemente());
-    for (long long g = 0; g < p.Spiele.GetAnzahlElemente(); ++g) {
-        const SatzJgjSpiele& spiel = p.Spiele[g];
-        a << spiel.Fertig << spiel.SaetzeHeim << spiel.SaetzeGast << spiel.Rechteck
-          << static_cast<long long>(spiel.Saetze.GetAnzahlElemente());
-        for (long long s = 0; s < spiel.Saetze.GetAnzahlElemente(); ++s)
-            SchreibeSatz(a, spiel.Saetze[s], ok, true);
-    }
+    SchreibeSpiele(a, p.Spiele, ok, true);
 }
 
 bool LesePartie(DateiLeser& l, Teilnehmer* feld, int n, SatzJgJRundenPartie& p) {
     l >> p.BestOf >> p.AnstossBekannt >> p.SpieleHeim >> p.SpieleGast >> p.Rechteck >> p.Anstoss;
     LeseVerweis(l, feld, n, p.Heim);
     LeseVerweis(l, feld, n, p.Gast);
-    long long spiele = 0;
-    l.LeseAnzahl(spiele, SatzGrpDok::MaxSpiele, MinSpiel);
-    for (long long g = 0; g < spiele && l.Ok(); ++g) {
-        if (p.Spiele.AddElement(SatzJgjSpiele()) < 0) return false;
-        SatzJgjSpiele& spiel = p.Spiele[g];
-        long long saetze = 0;
-        l >> spiel.Fertig >> spiel.SaetzeHeim >> spiel.SaetzeGast >> spiel.Rechteck;
-        l.LeseAnzahl(saetze, SatzGrpDok::MaxBestOf, MinSatzZeit);
-        for (long long s = 0; s < saetze && l.Ok(); ++s) {
-            if (spiel.Saetze.AddElement(SatzPartien()) < 0 || !LeseSatz(l, spiel.Saetze[s], true)) return false;
-            // Ein gebuchter Satz läuft nicht mehr.
-            if (spiel.Saetze[s].SatzFertig) spiel.Saetze[s].SatzLaeuft = false;
-        }
-    }
-    return true;
+    return LeseSpiele(l, p.Spiele, SatzGrpDok::MaxSpiele, SatzGrpDok::MaxBestOf, true);
 }
 
 } // namespace
@@ -99,12 +75,7 @@ bool SatzGrpDok::SchreibeDatei(KvDateiStream& a) const {
          SchreibeText(a, d.Ergebnisbezeichnung1) && SchreibeText(a, d.Ergebnisbezeichnung2) && ok;
 
     a << static_cast<long long>(d.AnzahlTeilnehmer);
-    for (int i = 0; i < d.AnzahlTeilnehmer; ++i) {
-        const Teilnehmer& t = d.Tln[i];
-        a << t.Flag << t.IndexIcon;
-        ok = SchreibeText(a, t.Name) && SchreibeText(a, t.ImageListName) && ok;
-        a.Write(t.Zaehler, sizeof(t.Zaehler));
-    }
+    for (int i = 0; i < d.AnzahlTeilnehmer; ++i) SchreibeSatzTeilnehmer(a, d.Tln[i], ok);
     const int n = d.TeilnehmerProGruppe;
     for (int g = 0; g < d.AnzahlGruppen; ++g) {
         a << static_cast<long long>(n);
@@ -160,11 +131,7 @@ DateiLeser::Ergebnis SatzGrpDok::LeseDatei(DateiLeser& l, Daten& d) const {
     if (!l.LeseAnzahl(anzahl, d.AnzahlTeilnehmer, MinTeilnehmer) || anzahl != d.AnzahlTeilnehmer)
         return DateiLeser::Beschaedigt;
     if (!d.LegeAn()) return DateiLeser::KeinSpeicher;
-    for (int i = 0; i < d.AnzahlTeilnehmer; ++i) {
-        Teilnehmer& t = d.Tln[i];
-        l >> t.Flag >> t.IndexIcon >> t.Name >> t.ImageListName;
-        l.LeseBlock(t.Zaehler, sizeof(t.Zaehler));
-    }
+    for (int i = 0; i < d.AnzahlTeilnehmer; ++i) LeseSatzTeilnehmer(l, d.Tln[i]);
     for (int g = 0; g < d.AnzahlGruppen && l.Ok(); ++g) {
         if (!l.LeseAnzahl(anzahl, n, MinReihe) || anzahl != n) return DateiLeser::Beschaedigt;
         for (int k = 0; k < n; ++k) {

@@ -24,7 +24,6 @@ enum KopfIndex { Art = 0, V100 = 1, V101 = 2 };
 
 // Mindestgrößen der Einträge in Bytes: so viel muss für jeden noch in der Datei stehen.
 constexpr size_t MinTeilnehmer = 1 + 4 + 2 + 2 + 64;
-constexpr size_t MinSpiel = 1 + 2 * 4 + 16 + 8;
 constexpr size_t MinPartie = 4 + 1 + 2 * 4 + 16 + 2 * 4 + 5 * 4 + 8;
 
 static_assert(sizeof(Gdiplus::RectF) == 16, "Rechtecke stehen als vier float in der Datei");
@@ -33,21 +32,7 @@ static_assert(sizeof(Teilnehmer::Zaehler) == 64, "die Zähler stehen als 64 Byte
 void SchreibePartie(KvDateiStream& a, const SatzJgJRundenPartie& p, int heim, int gast, bool& ok) {
     a << p.BestOf << p.AnstossBekannt << p.SpieleHeim << p.SpieleGast << p.Rechteck << heim << gast;
     SchreibeDatum(a, p.Anstoss);
-    a << static_cast<long long>(p.Spiele.GetAnzahlElemente());
-    for (long long g = 0; g < p.Spiele.GetAnzahlElemente(); ++g) {
-        const SatzJgjSpiele& spiel = p.Spiele[g];
-        a << spiel.Fertig << spiel.SaetzeHeim << spiel.SaetzeGast << spiel.Rechteck
-          << static_cast<long long>(spiel.Saetze.GetAnzahlElemente());
-        for (long long s = 0; s < spiel.Saetze.GetAnzahlElemente(); ++s)
-            SchreibeSatz(a, spiel.Saetze[s], ok);
-    }
-}
-
-bool LeseSpielSatz(DateiLeser& l, SatzPartien& s) {
-    if (!turnierdatei::LeseSatz(l, s)) return false;
-    // Ein gebuchter Satz läuft nicht mehr.
-    if (s.SatzFertig) s.SatzLaeuft = false;
-    return true;
+    SchreibeSpiele(a, p.Spiele, ok);
 }
 
 bool LesePartie(DateiLeser& l, int maxSpiele, int maxSaetze, Teilnehmer* feld, int n, SatzJgJRundenPartie& p) {
@@ -55,19 +40,7 @@ bool LesePartie(DateiLeser& l, int maxSpiele, int maxSaetze, Teilnehmer* feld, i
     LeseVerweis(l, feld, n, p.Heim);
     LeseVerweis(l, feld, n, p.Gast);
     LeseDatum(l, p.Anstoss);
-    long long spiele = 0;
-    l.LeseAnzahl(spiele, maxSpiele, MinSpiel);
-    for (long long g = 0; g < spiele && l.Ok(); ++g) {
-        if (p.Spiele.AddElement(SatzJgjSpiele()) < 0) return false;
-        SatzJgjSpiele& spiel = p.Spiele[g];
-        long long saetze = 0;
-        l >> spiel.Fertig >> spiel.SaetzeHeim >> spiel.SaetzeGast >> spiel.Rechteck;
-        l.LeseAnzahl(saetze, maxSaetze, MinSatz);
-        for (long long s = 0; s < saetze && l.Ok(); ++s) {
-            if (spiel.Saetze.AddElement(SatzPartien()) < 0 || !LeseSpielSatz(l, spiel.Saetze[s])) return false;
-        }
-    }
-    return true;
+    return LeseSpiele(l, p.Spiele, maxSpiele, maxSaetze);
 }
 
 } // namespace
@@ -91,12 +64,7 @@ bool SatzJgJDok::SchreibeDatei(KvDateiStream& a) const {
     ok = SchreibeText(a, d.OpenligaImportText) && SchreibeText(a, d.Titel) && SchreibeText(a, d.Einheit) && ok;
 
     a << static_cast<long long>(d.AnzahlTeilnehmer);
-    for (int i = 0; i < d.AnzahlTeilnehmer; ++i) {
-        const Teilnehmer& t = d.Tln[i];
-        a << t.Flag << t.IndexIcon;
-        ok = SchreibeText(a, t.Name) && SchreibeText(a, t.ImageListName) && ok;
-        a.Write(t.Zaehler, sizeof(t.Zaehler));
-    }
+    for (int i = 0; i < d.AnzahlTeilnehmer; ++i) SchreibeSatzTeilnehmer(a, d.Tln[i], ok);
     for (int i = 0; i < d.AnzahlTeilnehmer; ++i) {
         const Tabellenreihe& r = d.Reihen[i];
         a << r.Flag << r.Platz << d.IndexVon(r.Tln);
@@ -150,11 +118,7 @@ DateiLeser::Ergebnis SatzJgJDok::LeseDatei(DateiLeser& l, Daten& d) {
     long long teilnehmer = 0;
     if (!l.LeseAnzahl(teilnehmer, n, MinTeilnehmer) || teilnehmer != n) return DateiLeser::Beschaedigt;
     if (!d.LegeAn()) return DateiLeser::KeinSpeicher;
-    for (int i = 0; i < n; ++i) {
-        Teilnehmer& t = d.Tln[i];
-        l >> t.Flag >> t.IndexIcon >> t.Name >> t.ImageListName;
-        l.LeseBlock(t.Zaehler, sizeof(t.Zaehler));
-    }
+    for (int i = 0; i < n; ++i) LeseSatzTeilnehmer(l, d.Tln[i]);
     for (int i = 0; i < n; ++i) {
         Tabellenreihe& r = d.Reihen[i];
         r.Tln = nullptr;

@@ -126,4 +126,46 @@ bool JedeZeileEinTeilnehmer(const Tabellenreihe* reihen, const Teilnehmer* feld,
     return true;
 }
 
+void SchreibeSatzTeilnehmer(KvDateiStream& a, const Teilnehmer& t, bool& ok) {
+    a << t.Flag << t.IndexIcon;
+    ok = TurnierDokument::SchreibeText(a, t.Name) && TurnierDokument::SchreibeText(a, t.ImageListName) && ok;
+    a.Write(t.Zaehler, sizeof(t.Zaehler));
+}
+
+void LeseSatzTeilnehmer(DateiLeser& l, Teilnehmer& t) {
+    l >> t.Flag >> t.IndexIcon >> t.Name >> t.ImageListName;
+    l.LeseBlock(t.Zaehler, sizeof(t.Zaehler));
+}
+
+void SchreibeSpiele(KvDateiStream& a, const KvArray<SatzJgjSpiele>& spiele, bool& ok, bool ganzeZeit) {
+    a << static_cast<long long>(spiele.GetAnzahlElemente());
+    for (long long g = 0; g < spiele.GetAnzahlElemente(); ++g) {
+        const SatzJgjSpiele& spiel = spiele[g];
+        a << spiel.Fertig << spiel.SaetzeHeim << spiel.SaetzeGast << spiel.Rechteck
+          << static_cast<long long>(spiel.Saetze.GetAnzahlElemente());
+        for (long long s = 0; s < spiel.Saetze.GetAnzahlElemente(); ++s)
+            SchreibeSatz(a, spiel.Saetze[s], ok, ganzeZeit);
+    }
+}
+
+bool LeseSpiele(DateiLeser& l, KvArray<SatzJgjSpiele>& spiele, int maxSpiele, int maxSaetze, bool ganzeZeit) {
+    // Ein Satz mit ganzem tm hat neun int statt fünf.
+    const size_t minSatz = ganzeZeit ? MinSatz - 5 * 4 + 36 : MinSatz;
+    long long anzahl = 0;
+    l.LeseAnzahl(anzahl, maxSpiele, MinSatzSpiel);
+    for (long long g = 0; g < anzahl && l.Ok(); ++g) {
+        const long long neu = spiele.AddElement(SatzJgjSpiele());
+        if (neu < 0) return false;
+        SatzJgjSpiele& spiel = spiele[neu];
+        long long saetze = 0;
+        l >> spiel.Fertig >> spiel.SaetzeHeim >> spiel.SaetzeGast >> spiel.Rechteck;
+        l.LeseAnzahl(saetze, maxSaetze, minSatz);
+        for (long long s = 0; s < saetze && l.Ok(); ++s) {
+            if (spiel.Saetze.AddElement(SatzPartien()) < 0 || !LeseSatz(l, spiel.Saetze[s], ganzeZeit)) return false;
+            if (spiel.Saetze[s].SatzFertig) spiel.Saetze[s].SatzLaeuft = false;
+        }
+    }
+    return true;
+}
+
 } // namespace turnierdatei

@@ -45,4 +45,13 @@ void LeseVerweis(DateiLeser& l, Teilnehmer* feld, int n, Teilnehmer*& ziel);
 // Sortieren tauscht nur Zeiger: jede der n Zeilen zeigt auf einen anderen der n Teilnehmer in feld.
 bool JedeZeileEinTeilnehmer(const Tabellenreihe* reihen, const Teilnehmer* feld, int n);
 
+// Die Satzarten: ein Teilnehmer mit der Marke vorn (Marke, Logo, Name, Bilderliste, Zähler) und die Spiele
+// einer Partie mit ihren Sätzen (Anzahl, je Spiel Stand, Kasten und Sätze; ganzeZeit wie bei SchreibeSatz).
+constexpr size_t MinSatzSpiel = 1 + 2 * 4 + 16 + 8;
+void SchreibeSatzTeilnehmer(KvDateiStream& a, const Teilnehmer& t, bool& ok);
+void LeseSatzTeilnehmer(DateiLeser& l, Teilnehmer& t);
+void SchreibeSpiele(KvDateiStream& a, const KvArray<SatzJgjSpiele>& spiele, bool& ok, bool ganzeZeit = false);
+// Hängt an; ein gebuchter Satz läuft danach nicht mehr. false nur, wenn der Speicher fehlte.
+bool LeseSpiele(DateiLeser& l, KvArray<SatzJgjSpiele>& spiele, int maxSpiele, int maxSaetze, bool ganzeZeit = false);
+
 } // namespace turnierdatei
