@@ -68,3 +68,17 @@ protected:
     KvDateTimePicker m_Zeit;
     KvMonthCalandar m_Kalender;
 };
+
+// Der Dialog einer Art mit ihrer Quelle: SetDokument gibt der Quelle das Dokument; ohne eins bleibt er leer.
+template <class Quelle>
+class DialogZeitplanMit : public DialogZeitplan {
+public:
+    template <class Dok>
+    void SetDokument(Dok* dok) {
+        m_Quelle.SetDokument(dok);
+        SetQuelle(dok ? &m_Quelle : nullptr);
+    }
+
+private:
+    Quelle m_Quelle;
+};

@@ -122,6 +122,17 @@ public:
     virtual ZeitplanAnstoss FindeImport(const KvStringW& heim, const KvStringW& gast, int abschnitt) = 0;
 };
 
+// Eine Quelle über dem Dokument einer Art; die Art schreibt nur ihre Zugriffe.
+template <class Dok>
+class ZeitplanQuelleVon : public ZeitplanQuelle {
+public:
+    explicit ZeitplanQuelleVon(Dok* dok = nullptr) : m_pDok(dok) {}
+    void SetDokument(Dok* dok) { m_pDok = dok; }
+
+protected:
+    Dok* m_pDok;
+};
+
 namespace zeitplan {
 
 // Schreibt Datum und Uhrzeit in den Anstoß (die Sekunden bleiben); true, wenn er danach anders ist als vorher.

@@ -7,28 +7,15 @@
 
 class GruppenTurnierDok;
 
-class GruppenZeitplanQuelle : public ZeitplanQuelle {
+class GruppenZeitplanQuelle : public ZeitplanQuelleVon<GruppenTurnierDok> {
 public:
-    explicit GruppenZeitplanQuelle(GruppenTurnierDok* dok = nullptr) : m_pDok(dok) {}
-    void SetDokument(GruppenTurnierDok* dok) { m_pDok = dok; }
+    using ZeitplanQuelleVon::ZeitplanQuelleVon;
 
     KvDokument* Dokument() override;
     std::vector<ZeitplanRunde> Runden() override;
     std::vector<ZeitplanZeile> Zeilen(int eintrag, long long daten, bool beimOeffnen) override;
     ZeitplanImportRegeln ImportRegeln() const override;
     ZeitplanAnstoss FindeImport(const KvStringW& heim, const KvStringW& gast, int abschnitt) override;
-
-private:
-    GruppenTurnierDok* m_pDok;
 };
 
-class DialogGRPZeitPlan : public DialogZeitplan {
-public:
-    void SetDokument(GruppenTurnierDok* dok) {
-        m_Quelle.SetDokument(dok);
-        SetQuelle(dok ? &m_Quelle : nullptr);
-    }
-
-private:
-    GruppenZeitplanQuelle m_Quelle;
-};
+class DialogGRPZeitPlan : public DialogZeitplanMit<GruppenZeitplanQuelle> {};

@@ -7,10 +7,9 @@
 
 class SatzGrpDok;
 
-class SatzGrpZeitplanQuelle : public ZeitplanQuelle {
+class SatzGrpZeitplanQuelle : public ZeitplanQuelleVon<SatzGrpDok> {
 public:
-    explicit SatzGrpZeitplanQuelle(SatzGrpDok* dok = nullptr) : m_pDok(dok) {}
-    void SetDokument(SatzGrpDok* dok) { m_pDok = dok; }
+    using ZeitplanQuelleVon::ZeitplanQuelleVon;
 
     KvDokument* Dokument() override;
     bool HatRunden() override;
@@ -18,18 +17,6 @@ public:
     std::vector<ZeitplanZeile> Zeilen(int eintrag, long long daten, bool beimOeffnen) override;
     ZeitplanImportRegeln ImportRegeln() const override;
     ZeitplanAnstoss FindeImport(const KvStringW& heim, const KvStringW& gast, int abschnitt) override;
-
-private:
-    SatzGrpDok* m_pDok;
 };
 
-class DialogSatzGrpZeitplan : public DialogZeitplan {
-public:
-    void SetDokument(SatzGrpDok* dok) {
-        m_Quelle.SetDokument(dok);
-        SetQuelle(dok ? &m_Quelle : nullptr);
-    }
-
-private:
-    SatzGrpZeitplanQuelle m_Quelle;
-};
+class DialogSatzGrpZeitplan : public DialogZeitplanMit<SatzGrpZeitplanQuelle> {};

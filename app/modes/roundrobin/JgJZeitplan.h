@@ -9,10 +9,9 @@ class JgJTurnierDok;
 class SatzJgJDok;
 
 // Runden nach Spieltagen; die Zeilen zählen über den ganzen Plan (Runde r beginnt bei r * M + 1).
-class JgJZeitplanQuelle : public ZeitplanQuelle {
+class JgJZeitplanQuelle : public ZeitplanQuelleVon<JgJTurnierDok> {
 public:
-    explicit JgJZeitplanQuelle(JgJTurnierDok* dok = nullptr) : m_pDok(dok) {}
-    void SetDokument(JgJTurnierDok* dok) { m_pDok = dok; }
+    using ZeitplanQuelleVon::ZeitplanQuelleVon;
 
     KvDokument* Dokument() override;
     std::vector<ZeitplanRunde> Runden() override;
@@ -20,16 +19,12 @@ public:
     ZeitplanImportRegeln ImportRegeln() const override;
     // Heim und Gast in dieser Folge, über alle Spiele.
     ZeitplanAnstoss FindeImport(const KvStringW& heim, const KvStringW& gast, int abschnitt) override;
-
-private:
-    JgJTurnierDok* m_pDok;
 };
 
 // Die Runden mit ihren Namen aus dem Dokument; die Zeilen zählen je Runde ab 1.
-class SatzJgJZeitplanQuelle : public ZeitplanQuelle {
+class SatzJgJZeitplanQuelle : public ZeitplanQuelleVon<SatzJgJDok> {
 public:
-    explicit SatzJgJZeitplanQuelle(SatzJgJDok* dok = nullptr) : m_pDok(dok) {}
-    void SetDokument(SatzJgJDok* dok) { m_pDok = dok; }
+    using ZeitplanQuelleVon::ZeitplanQuelleVon;
 
     KvDokument* Dokument() override;
     bool HatRunden() override;
@@ -37,29 +32,8 @@ public:
     std::vector<ZeitplanZeile> Zeilen(int eintrag, long long daten, bool beimOeffnen) override;
     ZeitplanImportRegeln ImportRegeln() const override;
     ZeitplanAnstoss FindeImport(const KvStringW& heim, const KvStringW& gast, int abschnitt) override;
-
-private:
-    SatzJgJDok* m_pDok;
 };
 
-class DialogJGJZeitPlan : public DialogZeitplan {
-public:
-    void SetDokument(JgJTurnierDok* dok) {
-        m_Quelle.SetDokument(dok);
-        SetQuelle(dok ? &m_Quelle : nullptr);
-    }
+class DialogJGJZeitPlan : public DialogZeitplanMit<JgJZeitplanQuelle> {};
 
-private:
-    JgJZeitplanQuelle m_Quelle;
-};
-
-class DialogSatzJgJZeitplan : public DialogZeitplan {
-public:
-    void SetDokument(SatzJgJDok* dok) {
-        m_Quelle.SetDokument(dok);
-        SetQuelle(dok ? &m_Quelle : nullptr);
-    }
-
-private:
-    SatzJgJZeitplanQuelle m_Quelle;
-};
+class DialogSatzJgJZeitplan : public DialogZeitplanMit<SatzJgJZeitplanQuelle> {};
