@@ -70,20 +70,7 @@ static_assert(MenueGruppe == IDR_GRP_MENUE, "das Menü der Art ist die Ressource
 // Die Tabelle rechts, der Reitercontainer über dem Rest und darin die Seite der K.-o.-Phase, wenn deren Art
 // eine Seite mitbringt.
 bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, GruppenTurnierDok& dok, bool /*geoeffnet*/) {
-    if (!ErzeugeGruppenBereich(rahmen, dok)) return false;
-    auto tab = LegeAnsichtAn<GruppenTab>(art);
-    if (!tab) return false;
-    tab->SetGruppen(&dok);
-    GruppenTab& container = *tab;
-    if (!phasenwirt::LegeContainerAn(rahmen, art, container, GruppenTab::Id,
-                                      [&container](CFenster& seite, const wchar_t* reiter, OffeneArt& teil) {
-                                          container.SetSeite(&seite, reiter);
-                                          container.SetPhasenDokument(
-                                              dynamic_cast<TurnierDokument*>(teil.Dokument.get()));
-                                      }))
-        return false;
-    art.Haupt = std::move(tab);
-    return true;
+    return ErzeugeGruppenBereich(rahmen, dok) && phasenwirt::LegeGruppenContainerAn<GruppenTab>(rahmen, art, dok);
 }
 
 void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {

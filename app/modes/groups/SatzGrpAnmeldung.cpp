@@ -12,20 +12,7 @@ namespace {
 // Die Tabelle rechts, der Reitercontainer über dem Rest und darin die Seite der K.-o.-Phase, wenn deren Art
 // eine Seite mitbringt.
 bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, SatzGrpDok& dok, bool /*geoeffnet*/) {
-    if (!ErzeugeSatzGrpBereich(rahmen, dok)) return false;
-    auto tab = LegeAnsichtAn<SatzGrpTab>(art);
-    if (!tab) return false;
-    tab->SetGruppen(&dok);
-    SatzGrpTab& container = *tab;
-    if (!phasenwirt::LegeContainerAn(rahmen, art, container, SatzGrpTab::Id,
-                                      [&container](CFenster& seite, const wchar_t* reiter, OffeneArt& teil) {
-                                          container.SetSeite(&seite, reiter);
-                                          container.SetPhasenDokument(
-                                              dynamic_cast<TurnierDokument*>(teil.Dokument.get()));
-                                      }))
-        return false;
-    art.Haupt = std::move(tab);
-    return true;
+    return ErzeugeSatzGrpBereich(rahmen, dok) && phasenwirt::LegeGruppenContainerAn<SatzGrpTab>(rahmen, art, dok);
 }
 
 void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {

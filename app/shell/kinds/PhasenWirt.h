@@ -4,6 +4,9 @@
 // allein die Seite.
 #pragma once
 
+#include "app/shell/kinds/AnsichtAnlegen.h"
+#include "app/shell/kinds/TurnierDokument.h"
+
 #include <functional>
 
 class CFenster;
@@ -21,5 +24,24 @@ bool LegeContainerAn(TurnierFrame& rahmen, OffeneArt& art, CFenster& tab, unsign
 
 // Container und Phasenseiten bekommen die Befehle des Rahmens; der Container wird die aktive Ansicht.
 void MeldeBefehleAn(TurnierFrame& rahmen, OffeneArt& art, CFenster& tab);
+
+// Der Container einer Gruppenart (Tab mit SetGruppen, SetSeite, SetPhasenDokument und Id) über dem Rest, darin
+// die Seite der K.-o.-Phase mit ihrem Dokument, wenn deren Art eine Seite mitbringt; er wird das Hauptfenster
+// der Art. false, wenn ein Fenster nicht entsteht.
+template <class Tab, class Dok>
+bool LegeGruppenContainerAn(TurnierFrame& rahmen, OffeneArt& art, Dok& dok) {
+    auto tab = LegeAnsichtAn<Tab>(art);
+    if (!tab) return false;
+    tab->SetGruppen(&dok);
+    Tab& container = *tab;
+    if (!LegeContainerAn(rahmen, art, container, Tab::Id,
+                         [&container](CFenster& seite, const wchar_t* reiter, OffeneArt& teil) {
+                             container.SetSeite(&seite, reiter);
+                             container.SetPhasenDokument(dynamic_cast<TurnierDokument*>(teil.Dokument.get()));
+                         }))
+        return false;
+    art.Haupt = std::move(tab);
+    return true;
+}
 
 } // namespace phasenwirt
