@@ -8,15 +8,8 @@
 #include "app/shell/records/EingabeRegeln.h"
 
 bool CL8SPTurnierDok::SetzeErgebnis(Partie* p, int toreHeim, int toreGast, bool fertig, bool laeuft) {
-    if (!IstSpieltagsSpiel(p) ||
-        !partiestand::Setze(
-            *p, toreHeim, toreGast, fertig, laeuft, [this](const KvStringW& grund) { return Verweigere(grund); },
-            [this](Partie& s, bool ein) {
-                if (ein)
-                    TrageErgebnisEin(&s, s.ToreHeim, s.ToreGast);
-                else
-                    NimmErgebnisZurueck(&s);
-            }))
+    if (!IstSpieltagsSpiel(p) || !partiestand::SetzeIm(*this, *p, toreHeim, toreGast, fertig, laeuft,
+                                                 [this](const KvStringW& grund) { return Verweigere(grund); }))
         return false;
     SortiereTabelle(nullptr);
     Geaendert(aenderung::Plan | aenderung::Tabelle);

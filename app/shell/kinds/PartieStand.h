@@ -29,4 +29,15 @@ bool Setze(Partie& p, int toreHeim, int toreGast, bool fertig, bool laeuft, Verw
     return true;
 }
 
+// Dasselbe für eine Art, die mit TrageErgebnisEin und NimmErgebnisZurueck ihres Dokuments bucht.
+template <class Dok, class Verweigere>
+bool SetzeIm(Dok& dok, Partie& p, int toreHeim, int toreGast, bool fertig, bool laeuft, Verweigere&& verweigere) {
+    return Setze(p, toreHeim, toreGast, fertig, laeuft, verweigere, [&dok](Partie& s, bool ein) {
+        if (ein)
+            dok.TrageErgebnisEin(&s, s.ToreHeim, s.ToreGast);
+        else
+            dok.NimmErgebnisZurueck(&s);
+    });
+}
+
 } // namespace partiestand
