@@ -26,6 +26,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace grptest;
 using kvtest::PruefApp;
@@ -318,6 +321,23 @@ TEST(GruppenDruck, SeitenMasse) {
     }
 }
 
+// Die Köpfe der Spiele auf einer Seite mit ihrer Höhe in Einheiten der Seite, in der Folge des Zeichnens; die
+// Seite beginnt mit ihrem Fuß "Seite %d von %d" (zuletzt gezeichnet zählt).
+std::vector<std::pair<std::wstring, float>> SpieleAufSeite(const kvtest::Zeichnung& bild, int seite) {
+    const std::wstring fuss = L"Seite " + std::to_wstring(seite) + L" von ";
+    std::vector<std::pair<std::wstring, float>> spiele;
+    bool drin = false;
+    for (const kvtest::Gezeichnet& t : bild.Texte()) {
+        if (t.text.rfind(L"Seite ", 0) == 0) {
+            drin = t.text.rfind(fuss, 0) == 0;
+            if (drin) spiele.clear();
+        } else if (drin && t.text.rfind(L"Partie ", 0) == 0) {
+            spiele.emplace_back(t.text, t.rahmen.Y);
+        }
+    }
+    return spiele;
+}
+
 tm DruckAnstoss() {
     tm t{};
     t.tm_mday = 20;
@@ -430,6 +450,16 @@ TEST(GruppenDruck, SeitenansichtUeberDasMenue) {
         // Die Seitenansicht zeigt die Spiele, ohne zu fragen; gedruckt wird nach der Frage.
         EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{});
         EXPECT_GT(tabelle->GetDruckSeiten(), 2);
+        // Vorschau und Druck teilen die Seiten nach einem Maß: die erste Seite der Spiele (Seite 3) trägt in
+        // beiden dieselben Spiele an denselben Stellen, keins fehlt.
+        for (int s = 1; s < 3; ++s)
+            ::SendMessageW(*vorschau, WM_COMMAND, MAKEWPARAM(KvSeitenAnsicht::SEITE_VOR, 0), 0);
+        kvtest::PumpeNachrichten();
+        ASSERT_EQ(vorschau->GetAktuelleSeite(), 3u);
+        kvtest::Zeichnung vorschauBild;
+        ::RedrawWindow(*vorschau, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        const std::vector<std::pair<std::wstring, float>> inDerVorschau = SpieleAufSeite(vorschauBild, 3);
+        kvtest::Zeichnung druckBild;
         tabelle->seiten.clear();
         kvtest::AntworteMit(IDYES);
         ::SendMessageW(*vorschau, WM_COMMAND, MAKEWPARAM(KvSeitenAnsicht::DRUCKEN, 0), 0);
@@ -438,6 +468,11 @@ TEST(GruppenDruck, SeitenansichtUeberDasMenue) {
         const int seiten = tabelle->GetDruckSeiten();
         EXPECT_GE(seiten, 3);
         EXPECT_EQ(tabelle->seiten.size(), static_cast<size_t>(seiten));
+        const std::vector<std::pair<std::wstring, float>> imDruck = SpieleAufSeite(druckBild, 3);
+        ASSERT_EQ(imDruck.size(), 18u);
+        EXPECT_EQ(imDruck.front().first, L"Partie 1 --- 20.11.2022 17:00");
+        EXPECT_EQ(imDruck.back().first, L"Partie 18");
+        EXPECT_EQ(inDerVorschau, imDruck);
         kvtest::SchliesseOhneSpeichern(rahmen);
     };
     ASSERT_EQ(app.Starte(temp), 0);
