@@ -13,12 +13,11 @@
 
 namespace anstosspruefung {
 
-// offen(t): ob Spieltag t (ab 0) ein offenes Spiel beider Teams hat; finde(dienstspiel): das Spiel des Plans
-// oder null. Nur ein offenes Spiel beider Teams nimmt den Anstoß des Dienstes; geaendert wird gesetzt, wenn
-// sich einer änderte. false: abgebrochen (Abruf gescheitert oder das Dokument ging während des Abrufs).
-template <class Dok, class Offen, class Finde>
-bool Pruefe(const Dok& dok, const KvStringW& ligaPfad, int tage, int grenze, Offen&& offen, Finde&& finde,
-            bool& geaendert) {
+// Die Schleife darunter für jede Art von Spiel: holt jeden Spieltag t (ab 0) mit offen(t) bis zum
+// grenze-ten (ausschließlich) und gibt jedes Dienstspiel an jeSpiel(t, dienstspiel). false: abgebrochen.
+template <class Dok, class Offen, class JeSpiel>
+bool JeOffenerTag(const Dok& dok, const KvStringW& ligaPfad, int tage, int grenze, Offen&& offen,
+                  JeSpiel&& jeSpiel) {
     const std::weak_ptr<int> lebt = dok.GetLebenszeichen();
     int gezaehlt = 0;
     for (int t = 0; t < tage; ++t) {
@@ -32,17 +31,25 @@ bool Pruefe(const Dok& dok, const KvStringW& ligaPfad, int tage, int grenze, Off
             if (durchgang && !durchgang->Gescheitert()) continue;
             return false;
         }
-        for (long long k = 0; k < spiele.GetAnzahlElemente(); ++k) {
-            Partie* p = finde(spiele[k]);
-            if (!p || p->Fertig || !p->Heim || !p->Gast) continue;
-            const tm vorher = p->Anstoss;
-            geaendert = geaendert || !p->AnstossBekannt ||
-                        std::memcmp(&vorher, &spiele[k].matchDateTime, sizeof(tm)) != 0;
-            p->AnstossBekannt = true;
-            p->Anstoss = spiele[k].matchDateTime;
-        }
+        for (long long k = 0; k < spiele.GetAnzahlElemente(); ++k) jeSpiel(t, spiele[k]);
     }
     return true;
+}
+
+// offen(t): ob Spieltag t (ab 0) ein offenes Spiel beider Teams hat; finde(dienstspiel): das Spiel des Plans
+// oder null. Nur ein offenes Spiel beider Teams nimmt den Anstoß des Dienstes; geaendert wird gesetzt, wenn
+// sich einer änderte. false: abgebrochen (Abruf gescheitert oder das Dokument ging während des Abrufs).
+template <class Dok, class Offen, class Finde>
+bool Pruefe(const Dok& dok, const KvStringW& ligaPfad, int tage, int grenze, Offen&& offen, Finde&& finde,
+            bool& geaendert) {
+    return JeOffenerTag(dok, ligaPfad, tage, grenze, offen, [&](int, const matcholgdb& s) {
+        Partie* p = finde(s);
+        if (!p || p->Fertig || !p->Heim || !p->Gast) return;
+        const tm vorher = p->Anstoss;
+        geaendert = geaendert || !p->AnstossBekannt || std::memcmp(&vorher, &s.matchDateTime, sizeof(tm)) != 0;
+        p->AnstossBekannt = true;
+        p->Anstoss = s.matchDateTime;
+    });
 }
 
 } // namespace anstosspruefung

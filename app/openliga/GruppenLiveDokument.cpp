@@ -1,5 +1,6 @@
 #include "app/openliga/GruppenLiveDokument.h"
 
+#include "app/openliga/AnstossPruefung.h"
 #include "app/openliga/LigaFrage.h"
 #include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaSpieltag.h"
@@ -57,22 +58,7 @@ bool GruppenLiveDokument::HatLigaFuerZeiten(KvStringW& liga, const std::function
 
 bool GruppenLiveDokument::HoleOffeneGruppen(const KvStringW& liga, int gruppen, int maxGruppen,
                                             const std::function<bool(int)>& offen, const JeSpiel& jeSpiel) {
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    int gezaehlt = 0;
-    for (int g = 0; g < gruppen; ++g) {
-        if (!offen(g)) continue;
-        if (++gezaehlt >= maxGruppen) return true;
-        KvArray<matcholgdb> spiele;
-        const bool geholt = openligaspieltag::HoleSpieltag(liga, g + 1, spiele);
-        if (lebt.expired()) return false;
-        if (!geholt) {
-            const OpenligaDurchgang* d = OpenligaDurchgang::Aktuell();
-            if (d && !d->Gescheitert()) continue;
-            return false;
-        }
-        for (long long k = 0; k < spiele.GetAnzahlElemente(); ++k) jeSpiel(g, spiele[k]);
-    }
-    return true;
+    return anstosspruefung::JeOffenerTag(*this, liga, gruppen, maxGruppen, offen, jeSpiel);
 }
 
 bool GruppenLiveDokument::HoleFaelligeGruppen(const KvStringW& liga, int gruppen,

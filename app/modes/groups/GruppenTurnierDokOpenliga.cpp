@@ -6,6 +6,7 @@
 // einmal gesagt. Ein Ergebnis geht über SetzeErgebnis in die Tabelle, wie eines aus der Ansicht.
 #include "app/modes/groups/GruppenTurnierDok.h"
 
+#include "app/openliga/AnstossPruefung.h"
 #include "app/openliga/LigaFrage.h"
 #include "app/openliga/LiveStart.h"
 #include "app/openliga/OpenligaSpieltag.h"
@@ -56,16 +57,12 @@ bool GruppenTurnierDok::PruefeAnstoesse(int maxGruppen, bool& geaendert) {
         }
         return false;
     };
-    return HoleOffeneGruppen(m_D.LigaPfad, pro > 0 ? m_D.AnzahlGruppen : 0, maxGruppen, offen,
-        [&](int, const matcholgdb& s) {
-            int index = -1;
-            Partie* p = FindePartie(0, Text(s.team1.teamName), Text(s.team2.teamName), index);
-            if (!p || p->Fertig || !p->Heim || !p->Gast) return;
-            const Partie vorher = *p;
-            p->AnstossBekannt = true;
-            p->Anstoss = s.matchDateTime;
-            geaendert = geaendert || !GleicheZeitUndTore(vorher, *p);
-        });
+    return anstosspruefung::Pruefe(*this, m_D.LigaPfad, pro > 0 ? m_D.AnzahlGruppen : 0, maxGruppen, offen,
+                                   [this](const matcholgdb& s) {
+                                       int index = -1;
+                                       return FindePartie(0, Text(s.team1.teamName), Text(s.team2.teamName), index);
+                                   },
+                                   geaendert);
 }
 
 // ---------------------------------------------------------------- Abgleich
