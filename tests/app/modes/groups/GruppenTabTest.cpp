@@ -470,7 +470,7 @@ TEST(GruppenDruck, SeitenansichtUeberDasMenue) {
         EXPECT_EQ(tabelle->seiten.size(), static_cast<size_t>(seiten));
         const std::vector<std::pair<std::wstring, float>> imDruck = SpieleAufSeite(druckBild, 3);
         ASSERT_EQ(imDruck.size(), 18u);
-        EXPECT_EQ(imDruck.front().first, L"Partie 1 --- 20.11.2022 17:00");
+        EXPECT_EQ(imDruck.front().first, L"Partie 1 --- 20.11.2022  17:00");
         EXPECT_EQ(imDruck.back().first, L"Partie 18");
         EXPECT_EQ(inDerVorschau, imDruck);
         kvtest::SchliesseOhneSpeichern(rahmen);
