@@ -28,13 +28,11 @@ ReiterContainer<Ansicht>::ReiterContainer(int seitenOben, bool mitFokus, bool gr
     : m_SeitenOben(seitenOben), m_MitFokus(mitFokus), m_GrundImFeld(grundImFeld) {}
 
 // Die Seiten gehen mit dem Fenster des Containers; ihre Objekte erst danach.
-template <class Ansicht>
-ReiterContainer<Ansicht>::~ReiterContainer() {
+template <class Ansicht> ReiterContainer<Ansicht>::~ReiterContainer() {
     if (this->m_hWnd && ::IsWindow(this->m_hWnd)) this->DestroyWindow();
 }
 
-template <class Ansicht>
-bool ReiterContainer<Ansicht>::ErzeugeFeld(unsigned id, int breite) {
+template <class Ansicht> bool ReiterContainer<Ansicht>::ErzeugeFeld(unsigned id, int breite) {
     m_FeldId = id;
     m_Feld = reiterbild::ErzeugeFeld(this->m_hWnd, id, breite);
     if (m_Feld && m_GrundImFeld) ::SetWindowSubclass(m_Feld, &FeldMitGrund, id, 0);
@@ -56,19 +54,19 @@ int ReiterContainer<Ansicht>::FuegeReiterAn(CFenster* seite, const wchar_t* text
 }
 
 template <class Ansicht>
-CFenster* ReiterContainer<Ansicht>::LegeSeiteAn(std::unique_ptr<CFenster> seite, unsigned id, const wchar_t* text,
-                                                unsigned long long daten) {
+CFenster* ReiterContainer<Ansicht>::LegeSeiteAn(std::unique_ptr<CFenster> seite, unsigned id,
+                                                const wchar_t* text, unsigned long long daten) {
     if (!seite) return nullptr;
     CFenster* roh = seite.get();
     m_Eigene.push_back(std::move(seite));
-    if (!roh->Create(L"ZiDezedirAnsicht", WS_EX_CLIENTEDGE, L"", WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0,
-                     m_SeitenOben, 200, 200, this->m_hWnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id))))
+    if (!roh->Create(L"ZiDezedirAnsicht", WS_EX_CLIENTEDGE, L"", WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
+                     0, m_SeitenOben, 200, 200, this->m_hWnd,
+                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(id))))
         return nullptr;
     return FuegeReiterAn(roh, text, daten) >= 0 ? roh : nullptr;
 }
 
-template <class Ansicht>
-void ReiterContainer<Ansicht>::Zeige(int index) {
+template <class Ansicht> void ReiterContainer<Ansicht>::Zeige(int index) {
     if (!Gueltig(index)) return;
     m_Aktiv = index;
     ::SendMessageW(m_Feld, TCM_SETCURSEL, index, 0);
@@ -77,21 +75,18 @@ void ReiterContainer<Ansicht>::Zeige(int index) {
             ::ShowWindow(hwnd, i == index ? SW_SHOW : SW_HIDE);
 }
 
-template <class Ansicht>
-bool ReiterContainer<Ansicht>::WaehleReiter(int i) {
+template <class Ansicht> bool ReiterContainer<Ansicht>::WaehleReiter(int i) {
     if (!m_Feld || !Gueltig(i) || !NimmReiter(i)) return false;
     Zeige(i);
     NachWahl(i);
     return true;
 }
 
-template <class Ansicht>
-CFenster* ReiterContainer<Ansicht>::GetFensterbyIndex(int index) const {
+template <class Ansicht> CFenster* ReiterContainer<Ansicht>::GetFensterbyIndex(int index) const {
     return Gueltig(index) ? m_Reiter[static_cast<size_t>(index)].Seite : nullptr;
 }
 
-template <class Ansicht>
-const wchar_t* ReiterContainer<Ansicht>::GetTabName(int index) const {
+template <class Ansicht> const wchar_t* ReiterContainer<Ansicht>::GetTabName(int index) const {
     return Gueltig(index) ? m_Reiter[static_cast<size_t>(index)].Text.getData() : nullptr;
 }
 
@@ -102,15 +97,13 @@ bool ReiterContainer<Ansicht>::GetTabData(int index, unsigned long long& daten) 
     return true;
 }
 
-template <class Ansicht>
-int ReiterContainer<Ansicht>::IndexVon(const CFenster* seite) const {
+template <class Ansicht> int ReiterContainer<Ansicht>::IndexVon(const CFenster* seite) const {
     for (int i = 0; seite && i < GetTabCount(); ++i)
         if (m_Reiter[static_cast<size_t>(i)].Seite == seite) return i;
     return -1;
 }
 
-template <class Ansicht>
-CFenster* ReiterContainer<Ansicht>::GewaehlteAnsicht() {
+template <class Ansicht> CFenster* ReiterContainer<Ansicht>::GewaehlteAnsicht() {
     if (!Gueltig(m_Aktiv)) return nullptr;
     CFenster* seite = GetAktivTabFenster();
     return seite ? seite : this;
@@ -148,15 +141,13 @@ long long ReiterContainer<Ansicht>::OnParentNotify(unsigned int ereignis, int ki
     return Ansicht::OnParentNotify(ereignis, kindId, kind);
 }
 
-template <class Ansicht>
-long long ReiterContainer<Ansicht>::OnSize(unsigned long long art, SIZE* groesse) {
+template <class Ansicht> long long ReiterContainer<Ansicht>::OnSize(unsigned long long art, SIZE* groesse) {
     Ansicht::OnSize(art, groesse);
     LegeAus();
     return 0;
 }
 
-template <class Ansicht>
-void ReiterContainer<Ansicht>::LegeAus() {
+template <class Ansicht> void ReiterContainer<Ansicht>::LegeAus() {
     RECT r{};
     ::GetClientRect(this->m_hWnd, &r);
     if (m_Feld) ::MoveWindow(m_Feld, 0, 0, r.right, ReiterHoehe, TRUE);
@@ -167,8 +158,7 @@ void ReiterContainer<Ansicht>::LegeAus() {
 }
 
 // Unter den Seiten liegt nur der Grund.
-template <class Ansicht>
-long long ReiterContainer<Ansicht>::WM_Paint(HWND hwnd) {
+template <class Ansicht> long long ReiterContainer<Ansicht>::WM_Paint(HWND hwnd) {
     PAINTSTRUCT ps;
     HDC dc = ::BeginPaint(hwnd, &ps);
     reiterbild::FuelleGrund(hwnd, dc);

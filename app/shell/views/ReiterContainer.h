@@ -2,11 +2,11 @@
 // selbst gezeichnete Reiterfeld (ReiterBild), darunter die Seite des gewählten Reiters; ein Reiter ohne Seite
 // gehört dem Container selbst, der dann zeichnet (Satz-Gruppen). Der Container wählt, zeigt, legt aus, füllt
 // den Grund und sagt dem Rahmen, welche Ansicht gewählt ist. Eine Seite, die ihr Besitzer zerstört, verlässt
-// still ihren Reiter. Die Art gibt nur, was sich unterscheidet: ob ein Reiter gewählt werden darf und was nach
-// der Wahl geschieht.
+// still ihren Reiter. Die Art gibt nur, was sich unterscheidet: ob ein Reiter gewählt werden darf und was
+// nach der Wahl geschieht.
 //
-// Als Vorlage über der Ansicht, auf der der Container steht: KvAnsicht mit Seiten oder SpielplanAnsicht, wenn er
-// eine Gruppe selbst zeichnet.
+// Als Vorlage über der Ansicht, auf der der Container steht: KvAnsicht mit Seiten oder SpielplanAnsicht, wenn
+// er eine Gruppe selbst zeichnet.
 #pragma once
 
 #include "app/shell/views/ReiterWahl.h"
@@ -18,8 +18,7 @@
 
 class CFenster;
 
-template <class Ansicht>
-class ReiterContainer : public Ansicht, public ReiterWahl {
+template <class Ansicht> class ReiterContainer : public Ansicht, public ReiterWahl {
 public:
     static constexpr int ReiterHoehe = 30;
 
@@ -56,12 +55,12 @@ protected:
 
     // Das Reiterfeld in OnCreate; false, wenn es nicht entsteht.
     bool ErzeugeFeld(unsigned id, int breite);
-    // Hängt einen Reiter mit text und daten hinten an; seite null: der Container zeichnet selbst. Die Seite wird
-    // Kind des Containers und bleibt verborgen, bis ihr Reiter gewählt wird; der erste Reiter ist sofort
+    // Hängt einen Reiter mit text und daten hinten an; seite null: der Container zeichnet selbst. Die Seite
+    // wird Kind des Containers und bleibt verborgen, bis ihr Reiter gewählt wird; der erste Reiter ist sofort
     // gewählt. -1 ohne Feld oder mit einer Seite ohne Fenster.
     int FuegeReiterAn(CFenster* seite, const wchar_t* text, unsigned long long daten);
-    // Legt seite als Fenster unter dem Feld an und hängt ihren Reiter an; sie gehört dem Container. null, wenn
-    // ihr Fenster nicht entsteht.
+    // Legt seite als Fenster unter dem Feld an und hängt ihren Reiter an; sie gehört dem Container. null,
+    // wenn ihr Fenster nicht entsteht.
     CFenster* LegeSeiteAn(std::unique_ptr<CFenster> seite, unsigned id, const wchar_t* text,
                           unsigned long long daten);
     // Wählt Reiter index und zeigt nur seine Seite; fragt, merkt und legt nichts aus.
