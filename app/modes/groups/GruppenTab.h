@@ -10,8 +10,7 @@
 #include "app/openliga/LiveSteuerung.h"
 #include "app/resources/GruppenAnsichtenIds.h"
 #include "app/shell/kinds/DokumentBeobachter.h"
-#include "app/shell/views/GruppenReiter.h"
-#include "app/shell/views/ReiterWahl.h"
+#include "app/shell/views/ReiterContainer.h"
 
 #include "gantrel/base/KvStringW.h"
 #include "gantrel/window/KvAnsicht.h"
@@ -23,31 +22,21 @@ class GruppenTurnierDok;
 class GruppenPhasenAnsicht;
 class CFenster;
 
-class GruppenTab : public KvAnsicht, public DokumentBeobachter, public ReiterWahl {
+class GruppenTab : public ReiterContainer<KvAnsicht>, public DokumentBeobachter {
 public:
     static constexpr unsigned Id = 49114;
     static constexpr unsigned ReiterId = 33630;
-    static constexpr int ReiterHoehe = 30;
 
     GruppenTab();
     ~GruppenTab() override;
 
     long long OnCommand(int id, int code, HWND steuerelement) override;
     long long OnCreate(CREATESTRUCTW* cs) override;
-    long long OnSize(unsigned long long art, SIZE* groesse) override;
-    long long OnDrawItem(unsigned long long id, DRAWITEMSTRUCT* dis) override;
-    long long OnNotify(unsigned long long idFrom, unsigned int code, void* kopf, HWND hwndFrom) override;
-    long long OnEraseBkGnd(HDC /*hdc*/) override { return 1; }
-    long long WM_Paint(HWND hwnd) override;
     void DokumentGeaendert(unsigned was) override;
-    CFenster* GewaehlteAnsicht() override;
 
     void SetGruppen(GruppenTurnierDok* dok);
     // Die Seite der K.-o.-Phase mit ihrem Reitertext; sie wird unter ihrem Reiter gezeigt.
     void SetSeite(CFenster* seite, const wchar_t* reiter);
-    // Wählt Reiter i (Gruppe i, hinter den Gruppen die Phase); false außerhalb.
-    bool WaehleReiter(int i);
-    HWND GetReiter() const { return m_Reiter.Feld(); }
     // OpenligaDB (GruppenTabOpenliga.cpp): die K.-o.-Phase, die mit abgleicht, die Befehle "Import OpenligaDB"
     // und "Check Zeiten" und der Takt des Abgleichs (Zeitgeber 1000, alle 30 Sekunden).
     static constexpr unsigned TimerSync = 1000;
@@ -63,14 +52,15 @@ public:
 
 private:
     GruppenTurnierDok* Dok() const;
-    void LegeAus();
     bool ErzeugeSeiten(GruppenTurnierDok& dok);
+    // Gruppe i wird die aktive des Dokuments; der Reiter hinter den Gruppen ist der der Phase.
+    bool NimmReiter(int i) override;
+    void NachWahl(int i) override;
 
-    GruppenReiter m_Reiter;
     TurnierDokument* m_pPhase = nullptr;
     std::weak_ptr<int> m_PhaseLebt;
     LiveSteuerung m_Live{ID_GRP_OPENLIGA};
     // Die Brücke zur Phase, solange sie lebt; null ohne.
     std::unique_ptr<GruppenTurnierDok::KoAbgleich> PhasenAbgleich();
-    std::vector<std::unique_ptr<GruppenPhasenAnsicht>> m_Gruppen;
+    std::vector<GruppenPhasenAnsicht*> m_Gruppen;
 };

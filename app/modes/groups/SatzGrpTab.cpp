@@ -11,7 +11,6 @@
 #include "app/shell/standings/Platzierungsfolgen.h"
 #include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/views/PlanZeichnen.h"
-#include "app/shell/views/ReiterBild.h"
 #include "app/shell/views/SatzPartieBild.h"
 #include "app/shell/views/Zeichenvorrat.h"
 
@@ -22,6 +21,8 @@ namespace {
 constexpr const rangfolge::Folge* SatzFolgen[] = {&platzierungsfolgen::Satzmodus};
 } // namespace
 
+// Die Seite der Phase steht unter dem Kopfband mit dem Live-Bild.
+SatzGrpTab::SatzGrpTab() : ReiterContainer(KopfHoehe) {}
 SatzGrpTab::~SatzGrpTab() = default;
 
 SatzGrpDok* SatzGrpTab::Dok() const {
@@ -36,9 +37,10 @@ void SatzGrpTab::SetGruppen(SatzGrpDok* dok) {
 long long SatzGrpTab::OnCreate(CREATESTRUCTW* cs) {
     KvAnsicht::OnCreate(cs);
     SatzGrpDok* dok = Dok();
-    std::vector<KvStringW> namen;
-    for (int g = 0; dok && g < dok->GetAnzahlGruppen(); ++g) namen.push_back(dok->GetGruppenRunde(g)->Name);
-    if (!m_Reiter.Erzeuge(m_hWnd, ReiterId, cs->cx, namen, dok ? dok->GetAktiveGruppe() : 0)) return -1;
+    if (!ErzeugeFeld(ReiterId, cs->cx)) return -1;
+    for (int g = 0; dok && g < dok->GetAnzahlGruppen(); ++g)
+        FuegeReiterAn(nullptr, dok->GetGruppenRunde(g)->Name.getData(), 0);
+    if (dok) Zeige(dok->GetAktiveGruppe());
     // Dasselbe Kontextmenü wie auf den Seiten des Gruppenturniers.
     m_Kontextmenue.LoadMenuW(MAKEINTRESOURCEW(IDR_GRP_KONTEXT), ::GetModuleHandleW(nullptr));
     SetTimer(TimerSync, LiveSteuerung::TaktMs, nullptr);
@@ -55,35 +57,17 @@ void SatzGrpTab::OnDestroy() {
 }
 
 void SatzGrpTab::SetSeite(CFenster* seite, const wchar_t* reiter) {
-    m_Reiter.SetzeSeite(seite, reiter, L"Satz");
-    if (m_Reiter.Feld() && seite) LegeAus();
+    if (FuegeReiterAn(seite, reiter ? reiter : L"Satz", 0) >= 0) LegeAus();
 }
 
-bool SatzGrpTab::WaehleReiter(int i) {
+bool SatzGrpTab::NimmReiter(int i) {
     SatzGrpDok* dok = Dok();
-    if (!dok || !m_Reiter.Waehle(i, dok->GetAnzahlGruppen(), [dok](int g) { return dok->SetAktiveGruppe(g); }))
-        return false;
-    if (!m_Reiter.SeiteAktiv()) DokumentGeaendert(aenderung::Tabelle);
+    return dok && (i >= dok->GetAnzahlGruppen() || dok->SetAktiveGruppe(i));
+}
+
+void SatzGrpTab::NachWahl(int /*i*/) {
+    if (!SeiteAktiv()) DokumentGeaendert(aenderung::Tabelle);
     LegeAus();
-    return true;
-}
-
-long long SatzGrpTab::OnNotify(unsigned long long idFrom, unsigned int code, void* kopf, HWND hwndFrom) {
-    if (const int i = m_Reiter.Gewechselt(idFrom, code); i >= 0) {
-        WaehleReiter(i);
-        return 0;
-    }
-    return KvAnsicht::OnNotify(idFrom, code, kopf, hwndFrom);
-}
-
-long long SatzGrpTab::OnDrawItem(unsigned long long id, DRAWITEMSTRUCT* dis) {
-    return reiterbild::Zeichne(static_cast<unsigned>(id), dis) ? 1 : KvAnsicht::OnDrawItem(id, dis);
-}
-
-long long SatzGrpTab::OnSize(unsigned long long art, SIZE* groesse) {
-    KvAnsicht::OnSize(art, groesse);
-    LegeAus();
-    return 0;
 }
 
 int SatzGrpTab::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion, RECT* rollen,
@@ -107,16 +91,13 @@ void SatzGrpTab::PositioniereGruppe() {
     const float y = satzpartiebild::LegeAus(*gruppe, folge, w, KopfHoehe, true);
     const int hoehe = gruppe->Partien.GetAnzahlElemente() > 0 ? static_cast<int>(y) + 20 : 60;
     dok->SetPhasenGroesse(820, hoehe);
-    const bool seite = m_Reiter.SeiteAktiv();
+    const bool seite = SeiteAktiv();
     SetClientRange(seite ? 0 : dok->GetPhasenBreite(), seite ? 0 : dok->GetPhasenHoehe());
 }
 
 void SatzGrpTab::LegeAus() {
-    RECT r{};
-    ::GetClientRect(m_hWnd, &r);
-    m_Reiter.LegeAus(r.right, r.bottom, KopfHoehe);
+    ReiterContainer::LegeAus();
     PositioniereGruppe();
-    ::InvalidateRect(m_hWnd, nullptr, FALSE);
 }
 
 void SatzGrpTab::DokumentGeaendert(unsigned was) {
@@ -138,7 +119,7 @@ long long SatzGrpTab::WM_Paint(HWND hwnd) {
     const KvRect client = GetClientRect();
     const int sx = GetScrollPosx(), sy = GetScrollPosy();
     planbild::Leinwand leinwand(dc, client, sx, sy);
-    if (m_Reiter.SeiteAktiv()) return 0;
+    if (SeiteAktiv()) return 0;
     // Das Live-Bild steht im Kopfband, vor dessen Ausschluss.
     if (dok->IstOpenligaAktiv()) leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 5, m_Blinkbereich);
     leinwand.SchliesseKopfAus(KopfHoehe);
@@ -154,7 +135,7 @@ long long SatzGrpTab::WM_Paint(HWND hwnd) {
 
 long long SatzGrpTab::OnLButtonDown(unsigned long long /*tasten*/, POINT* pt) {
     SatzGrpDok* dok = Dok();
-    if (!dok || !pt || m_Reiter.SeiteAktiv()) return 0;
+    if (!dok || !pt || SeiteAktiv()) return 0;
     int art = SatzGrpDok::PunktNichts;
     SatzJgjSpiele* spiel = nullptr;
     SatzPartien* satz = nullptr;
@@ -197,7 +178,7 @@ void SatzGrpTab::TrageSatzEin(SatzJgJRundenPartie* p, SatzJgjSpiele* spiel, Satz
 long long SatzGrpTab::OnRButtonDown(unsigned long long /*tasten*/, POINT* pt) {
     SatzGrpDok* dok = Dok();
     m_KontextPartie = nullptr;
-    if (!dok || !pt || m_Reiter.SeiteAktiv()) return 0;
+    if (!dok || !pt || SeiteAktiv()) return 0;
     const KvPoint punkt(pt->x + GetScrollPosx(), pt->y + GetScrollPosy());
     int art = SatzGrpDok::PunktNichts;
     SatzJgJRundenPartie* p = dok->FindePartieAnPunkt(dok->GetAktiveGruppe(), static_cast<float>(punkt.x),

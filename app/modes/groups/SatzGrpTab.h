@@ -14,8 +14,7 @@
 #include "app/openliga/LiveSteuerung.h"
 #include "app/resources/SatzGrpAnsichtenIds.h"
 #include "app/shell/kinds/DokumentBeobachter.h"
-#include "app/shell/views/GruppenReiter.h"
-#include "app/shell/views/ReiterWahl.h"
+#include "app/shell/views/ReiterContainer.h"
 #include "app/shell/views/SpielplanAnsicht.h"
 
 #include "gantrel/base/KvRect.h"
@@ -32,13 +31,13 @@ struct SatzJgJRundenPartie;
 struct SatzJgjSpiele;
 struct SatzPartien;
 
-class SatzGrpTab : public SpielplanAnsicht, public DokumentBeobachter, public ReiterWahl {
+class SatzGrpTab : public ReiterContainer<SpielplanAnsicht>, public DokumentBeobachter {
 public:
     static constexpr unsigned Id = 49114;
     static constexpr unsigned ReiterId = 49105;
     static constexpr int KopfHoehe = 40;
 
-    SatzGrpTab() = default;
+    SatzGrpTab();
     ~SatzGrpTab() override;
 
     long long OnCommand(int id, int code, HWND steuerelement) override;
@@ -47,22 +46,15 @@ public:
     long long OnRButtonDown(unsigned long long tasten, POINT* pt) override;
     void OnDestroy() override;
     long long WndProc(unsigned int message, unsigned long long wParam, long long lParam) override;
-    long long OnSize(unsigned long long art, SIZE* groesse) override;
-    long long OnDrawItem(unsigned long long id, DRAWITEMSTRUCT* dis) override;
-    long long OnNotify(unsigned long long idFrom, unsigned int code, void* kopf, HWND hwndFrom) override;
     int ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion, RECT* rollen,
                      RECT* clip) override;
     long long WM_Paint(HWND hwnd) override;
     void DokumentGeaendert(unsigned was) override;
-    // Unter einem Gruppenreiter zeichnet der Container die Gruppe selbst.
-    CFenster* GewaehlteAnsicht() override { return m_Reiter.Gewaehlt(this); }
 
     void SetGruppen(SatzGrpDok* dok);
-    // Die Seite der K.-o.-Phase mit ihrem Reitertext; sie wird unter ihrem Reiter gezeigt.
+    // Die Seite der K.-o.-Phase mit ihrem Reitertext; sie wird unter ihrem Reiter gezeigt. Unter einem
+    // Gruppenreiter zeichnet der Container die Gruppe selbst.
     void SetSeite(CFenster* seite, const wchar_t* reiter);
-    // Wählt Reiter i (Gruppe i, hinter den Gruppen die Phase); false außerhalb.
-    bool WaehleReiter(int i);
-    HWND GetReiter() const { return m_Reiter.Feld(); }
     // Legt die Partien der aktiven Gruppe aus (Kästen in den Records, Größe ins Dokument) und setzt den
     // Rollbereich.
     void PositioniereGruppe();
@@ -86,14 +78,15 @@ public:
 
 private:
     SatzGrpDok* Dok() const;
-    void LegeAus();
+    bool NimmReiter(int i) override;
+    void NachWahl(int i) override;
+    void LegeAus() override;
     void ImportiereDatei(bool ergebnisse);
     void KontextBefehl(int id);
     void Suche(const wchar_t* name, bool vonAnfang);
     // Die Brücke zur Phase, solange sie lebt; null ohne oder wenn sie nicht abgleicht.
     std::unique_ptr<KoAbgleich> PhasenAbgleich();
 
-    GruppenReiter m_Reiter;
     KvMenue m_Kontextmenue;
     SatzJgJRundenPartie* m_KontextPartie = nullptr;
     KvPoint m_Kontextpunkt;

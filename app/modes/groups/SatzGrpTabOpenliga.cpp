@@ -47,7 +47,7 @@ bool SatzGrpTab::BefehlOpenliga(int id) {
                   [&](const SYSTEMTIME& jetzt) { return dok->StarteOpenligaSync(jetzt, ko.get()); },
                   [&] { dok->BeendeOpenligaSync(ko.get()); });
     if (!LiveSteuerung::Lief(folge)) return true;
-    if (!m_Reiter.SeiteAktiv()) PositioniereGruppe();
+    if (!SeiteAktiv()) PositioniereGruppe();
     ::InvalidateRect(m_hWnd, nullptr, TRUE);
     return true;
 }

@@ -1,10 +1,33 @@
 #include "app/shell/views/ReiterBild.h"
 
+#include "app/shell/views/PlanZeichnen.h"
+
 #include "gantrel/base/KvHandleHalter.h"
 
 #include <commctrl.h>
 
 namespace reiterbild {
+
+namespace {
+
+COLORREF Grundfarbe() {
+    if (const Zeichenvorrat* vorrat = Zeichenvorrat::Get())
+        if (const Gdiplus::SolidBrush* grund = vorrat->GetPinsel(planbild::PinselGrund)) {
+            Gdiplus::Color farbe;
+            if (grund->GetColor(&farbe) == Gdiplus::Ok) return farbe.ToCOLORREF();
+        }
+    return Gewaehlt;
+}
+
+} // namespace
+
+void FuelleGrund(HWND hwnd, HDC dc) {
+    RECT r{};
+    ::GetClientRect(hwnd, &r);
+    KvPinselHalter grund;
+    grund.Besitze(::CreateSolidBrush(Grundfarbe()));
+    if (grund) ::FillRect(dc, &r, grund.Get());
+}
 
 HWND ErzeugeFeld(HWND container, unsigned id, int breite) {
     return ::CreateWindowExW(0, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | TCS_OWNERDRAWFIXED, 0,

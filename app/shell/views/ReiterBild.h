@@ -20,5 +20,7 @@ bool Zeichne(unsigned id, const DRAWITEMSTRUCT* daten, bool mitFokus = false);
 HWND ErzeugeFeld(HWND container, unsigned id, int breite);
 // Fügt einen Reiter mit text an position ein; -1: hinten.
 void FuegeEin(HWND feld, int position, const wchar_t* text);
+// Füllt den Client-Bereich von hwnd mit dem Grund der Ansichten; vor dem ersten Bild mit GDI+ mit Gewaehlt.
+void FuelleGrund(HWND hwnd, HDC dc);
 
 } // namespace reiterbild

@@ -286,6 +286,12 @@ TEST(GruppenTab, KoPhaseUnterEigenemReiter) {
                 EXPECT_EQ(tab->GetAktiveSeite(), nullptr);
                 EXPECT_TRUE(::IsWindowVisible(*rahmen.GetHauptAnsicht(f.slot)));
                 EXPECT_FALSE(::IsWindowVisible(*tab->GetGruppenSeite(0)));
+                // Zerstört ihr Besitzer die Seite, verlässt sie still ihren Reiter; die Gruppe davor steht.
+                ::DestroyWindow(*rahmen.GetHauptAnsicht(f.slot));
+                EXPECT_EQ(::SendMessageW(tab->GetReiter(), TCM_GETITEMCOUNT, 0, 0), 2);
+                EXPECT_EQ(::SendMessageW(tab->GetReiter(), TCM_GETCURSEL, 0, 0), 1);
+                EXPECT_EQ(tab->GewaehlteAnsicht(), tab->GetGruppenSeite(1));
+                EXPECT_TRUE(::IsWindowVisible(*tab->GetGruppenSeite(1)));
             }
             kvtest::SchliesseOhneSpeichern(rahmen);
         };
