@@ -36,10 +36,6 @@ std::vector<KvStringW> RndAnsicht::RundenNamen() const {
     return namen;
 }
 
-int RndAnsicht::AnzahlPartien() const {
-    return GetRnd() ? GetRnd()->GetAnzahlPartien(AktuelleRunde()) : 0;
-}
-
 // ---------------------------------------------------------------------------------------------- Treffer
 
 RundenPlanAnsicht::Treffer RndAnsicht::FindeFeld(POINT zeichen) const {

@@ -24,11 +24,6 @@ std::vector<KvStringW> RndHRAnsicht::RundenNamen() const {
     return namen;
 }
 
-int RndHRAnsicht::AnzahlPartien() const {
-    const RndHRRunde* r = GetHR() ? GetHR()->GetRunde(AktuelleRunde()) : nullptr;
-    return r ? static_cast<int>(r->Partien.size()) : 0;
-}
-
 // Weiter zum nächsten Eintrag mit einem sichtbaren Spiel; fehlt einer, der letzte (vorwärts) oder der erste.
 int RndHRAnsicht::Nachbar(int r, int schritt) const {
     const RndHRDok* dok = GetHR();

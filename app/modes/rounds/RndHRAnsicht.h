@@ -29,7 +29,6 @@ protected:
     void UebernimmName(const Treffer& t, const KvStringW& text) override;
     const KvArray<Trefferliste>* Tore(int partie, int& toreHeim, int& toreGast) const override;
     Gdiplus::RectF Kasten(int partie, bool knopf) const override;
-    int AnzahlPartien() const override;
     bool SuchePartie(int ab, const KvStringW& name, int& runde, int& partie) const override;
     std::vector<KvStringW> SuchNamen() const override;
     GemeinsameBefehle ArtBefehle() const override;

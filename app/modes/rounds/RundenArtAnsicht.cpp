@@ -57,6 +57,11 @@ template <class D> int RundenArtAnsicht<D>::ZeichenHoehe() const {
     return ArtDok()->GetZeichenHoehe();
 }
 
+template <class D> int RundenArtAnsicht<D>::AnzahlPartien() const {
+    const auto* runde = ArtDok() ? ArtDok()->GetRunde(AktuelleRunde()) : nullptr;
+    return runde ? static_cast<int>(runde->Partien.size()) : 0;
+}
+
 template <class D> SpielTore<int, int>* RundenArtAnsicht<D>::Torschritte() const {
     if constexpr (MitToren<D>)
         return ArtDok();

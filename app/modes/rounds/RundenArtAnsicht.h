@@ -23,6 +23,7 @@ protected:
     void LegeAus(float breite) override;
     int ZeichenBreite() const override;
     int ZeichenHoehe() const override;
+    int AnzahlPartien() const override;
     SpielTore<int, int>* Torschritte() const override;
     void KlappeTore(int partie) override;
     void SetzeKnopfAuswahl(int partie, bool an) override;

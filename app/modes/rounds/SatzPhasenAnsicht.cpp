@@ -33,10 +33,6 @@ std::vector<KvStringW> SatzPhasenAnsicht::RundenNamen() const {
     return namen;
 }
 
-int SatzPhasenAnsicht::AnzahlPartien() const {
-    return GetSatz() ? GetSatz()->GetAnzahlPartien(AktuelleRunde()) : 0;
-}
-
 // ---------------------------------------------------------------------------------------------- Treffer
 
 RundenPlanAnsicht::Treffer SatzPhasenAnsicht::FindeFeld(POINT zeichen) const {

@@ -33,7 +33,6 @@ protected:
     // Keine Torliste: die Tor-Schritte tun nichts.
     const KvArray<Trefferliste>* Tore(int partie, int& toreHeim, int& toreGast) const override;
     Gdiplus::RectF Kasten(int partie, bool knopf) const override;
-    int AnzahlPartien() const override;
     bool SuchePartie(int ab, const KvStringW& name, int& runde, int& partie) const override;
     std::vector<KvStringW> SuchNamen() const override;
     GemeinsameBefehle ArtBefehle() const override;
