@@ -22,9 +22,9 @@ bool RundenLigaDok::HoleOpenligaGruppen(const KvStringW& ligaPfad) {
 bool RundenLigaDok::PruefeOpenligaPlan(const KvStringW& ligaPfad, int* abweichungen) {
     if (abweichungen) *abweichungen = 0;
     if (m_IstKOPhase) return true;
-    return openligaspieltag::PruefeLigaTeams(*this, ligaPfad, LigaTeilnehmerZahl(),
-                                             [this](const KvStringW& team) { return IstLigaTeilnehmer(team); },
-                                             m_Abweichungen, abweichungen);
+    return openligaspieltag::PruefeLigaTeams(
+        *this, ligaPfad, LigaTeilnehmerZahl(),
+        [this](const KvStringW& team) { return IstLigaTeilnehmer(team); }, m_Abweichungen, abweichungen);
 }
 
 bool RundenLigaDok::WaehleLiga(bool frageNachLetzter) {
@@ -34,7 +34,8 @@ bool RundenLigaDok::WaehleLiga(bool frageNachLetzter) {
 bool RundenLigaDok::SichereGruppen() {
     if (m_OpenligaGruppen.GetAnzahlElemente() == 0) HoleOpenligaGruppen(LigaPfadFeld());
     if (m_IstKOPhase) m_OpenligaGruppen = openligaspieltag::KoPhasenGruppen(m_OpenligaGruppen);
-    return m_OpenligaGruppen.GetAnzahlElemente() > 0 && m_OpenligaGruppen.GetAnzahlElemente() >= LigaEintraege();
+    return m_OpenligaGruppen.GetAnzahlElemente() > 0 &&
+           m_OpenligaGruppen.GetAnzahlElemente() >= LigaEintraege();
 }
 
 rundenabruf::Liga RundenLigaDok::Liga() {
@@ -58,7 +59,8 @@ void RundenLigaDok::UebernehmeOpenligaPlan() {
     if (LigaPfadFeld().getCount() == 0) {
         bool passt = true;
         const rundenabruf::LigaWahl wahl = rundenabruf::WaehleUndPruefe(
-            lebt, {!m_IstKOPhase || PrueftTeamsAlsPhase(), !NimmtFremdeTeams()}, [this] { return WaehleLiga(false); },
+            lebt, {!m_IstKOPhase || PrueftTeamsAlsPhase(), !NimmtFremdeTeams()},
+            [this] { return WaehleLiga(false); },
             [&] { return passt = PruefeOpenligaPlan(LigaPfadFeld(), nullptr); }, geaendert);
         if (!rundenabruf::WeiterNachWahl(wahl, ende, [this] { Melde(FalscherPlan, L"Falsche Plan", MB_OK); }))
             return;
@@ -85,8 +87,7 @@ void RundenLigaDok::PruefeAnstosszeiten() {
     if (!LigaGeht()) return;
     EinDurchgang(
         L"Die Anstoßzeiten wurden nicht vollständig geprüft.",
-        [&](bool& geaendert) { PruefeAnstoesse(geaendert); },
-        [&] { Markiere(); });
+        [&](bool& geaendert) { PruefeAnstoesse(geaendert); }, [&] { Markiere(); });
 }
 
 bool RundenLigaDok::PruefeAnstoesse(bool& geaendert) {
@@ -138,7 +139,8 @@ bool RundenLigaDok::AktualisiereVonOpenliga(const SYSTEMTIME& jetzt) {
 
 bool RundenLigaDok::Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert) {
     const int eintraege = LigaEintraege();
-    if (m_OpenligaGruppen.GetAnzahlElemente() == 0 || m_OpenligaGruppen.GetAnzahlElemente() < eintraege) return false;
+    if (m_OpenligaGruppen.GetAnzahlElemente() == 0 || m_OpenligaGruppen.GetAnzahlElemente() < eintraege)
+        return false;
     const std::weak_ptr<int> lebt = GetLebenszeichen();
     openligaspieltag::ImportDienst dienst(GetUmgebung());
     for (int e = 0; e < eintraege; ++e) {
@@ -151,8 +153,10 @@ bool RundenLigaDok::Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert) {
             mitStand ? &m_AenderungsZeiten[static_cast<size_t>(e)] : nullptr, neu, spiele);
         if (lebt.expired() || abruf == openligaspieltag::Abruf::Gescheitert) return false;
         if (abruf != openligaspieltag::Abruf::Geholt) continue;
-        if (mitStand) OpenligaDienst::SpeichereAenderungsDatum(neu, m_AenderungsZeiten[static_cast<size_t>(e)]);
-        for (long long k = 0; k < spiele.GetAnzahlElemente(); ++k) GleicheSpielAb(dienst, spiele[k], jetzt, geaendert);
+        if (mitStand)
+            OpenligaDienst::SpeichereAenderungsDatum(neu, m_AenderungsZeiten[static_cast<size_t>(e)]);
+        for (long long k = 0; k < spiele.GetAnzahlElemente(); ++k)
+            GleicheSpielAb(dienst, spiele[k], jetzt, geaendert);
     }
     return true;
 }
@@ -180,7 +184,8 @@ bool RundenLigaDok::StarteOpenligaSync(const SYSTEMTIME& jetzt) {
     if (durchgang.HatMeldung()) return nichtAn();
     if (!passt && !NimmtFremdeTeams()) {
         nichtAn();
-        Melde(openligaspieltag::AbweichungsText(fehlend, m_Abweichungen, AbweichungsSchluss()), L"Spielplan", MB_OK);
+        Melde(openligaspieltag::AbweichungsText(fehlend, m_Abweichungen, AbweichungsSchluss()), L"Spielplan",
+              MB_OK);
         return false;
     }
     m_AenderungsZeiten.assign(static_cast<size_t>(LigaEintraege()), tm{});

@@ -86,8 +86,11 @@ protected:
                                 const SYSTEMTIME& jetzt, bool& geaendert) = 0;
     virtual void SetzeLaufmarken(const SYSTEMTIME& jetzt, bool& geaendert) = 0;
     // Der erste Abgleich des Starts (die Änderungsstempel sind frisch).
-    virtual bool ErsterAbgleich(const SYSTEMTIME& jetzt, bool& geaendert) { return Abgleichen(jetzt, geaendert); }
-    // Die Anstoßzeiten; ohne Liga erst Wahl und Teamprüfung. false: ein Abruf scheiterte oder das Dokument ging.
+    virtual bool ErsterAbgleich(const SYSTEMTIME& jetzt, bool& geaendert) {
+        return Abgleichen(jetzt, geaendert);
+    }
+    // Die Anstoßzeiten; ohne Liga erst Wahl und Teamprüfung. false: ein Abruf scheiterte oder das Dokument
+    // ging.
     virtual bool PruefeAnstoesse(bool& geaendert);
     // Was jeder fünfte Takt nach dem Abgleich prüft (false: der Abgleich endet) und was ein Takt markiert.
     virtual bool TaktZeiten(const SYSTEMTIME& jetzt, bool& geaendert);
