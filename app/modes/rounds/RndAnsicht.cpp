@@ -7,7 +7,6 @@
 #include "app/resources/RundenAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/store/TeilnehmerLogo.h"
-#include "app/shell/views/PlanZeichnen.h"
 #include "app/shell/views/WarteSchleife.h"
 
 namespace {
@@ -22,26 +21,6 @@ KvStringW OhnePlatz3(const KvStringW& text) {
 
 } // namespace
 
-RndDok* RndAnsicht::GetRnd() const {
-    return dynamic_cast<RndDok*>(GetDokument());
-}
-
-TurnierDokument* RndAnsicht::Dok() const {
-    return GetRnd();
-}
-
-int RndAnsicht::AnzahlRunden() const {
-    return GetRnd() ? GetRnd()->GetAnzahlRunden() : 0;
-}
-
-int RndAnsicht::AktuelleRunde() const {
-    return GetRnd() ? GetRnd()->GetAktuelleRunde() : -1;
-}
-
-void RndAnsicht::SetzeAktuelleRunde(int r) {
-    GetRnd()->SetAktuelleRunde(r);
-}
-
 std::vector<KvStringW> RndAnsicht::RundenNamen() const {
     std::vector<KvStringW> namen;
     const int n = AnzahlRunden();
@@ -55,29 +34,6 @@ std::vector<KvStringW> RndAnsicht::RundenNamen() const {
         namen.push_back(text);
     }
     return namen;
-}
-
-void RndAnsicht::LegeAus(float breite) {
-    RndDok* dok = GetRnd();
-    const int r = dok->GetAktuelleRunde();
-    std::vector<int> folge;
-    dok->GetPartienNachAnstoss(r, folge);
-    float y = KopfHoehe;
-    for (int m : folge)
-        y = planbild::LegeSpielAus(*dok->GetPartie(r, m), y, breite);
-    dok->SetZeichenGroesse(820, static_cast<int>(y) + 20);
-}
-
-int RndAnsicht::ZeichenBreite() const {
-    return GetRnd()->GetZeichenBreite();
-}
-
-int RndAnsicht::ZeichenHoehe() const {
-    return GetRnd()->GetZeichenHoehe();
-}
-
-int RndAnsicht::AnzahlPartien() const {
-    return GetRnd() ? GetRnd()->GetAnzahlPartien(AktuelleRunde()) : 0;
 }
 
 // ---------------------------------------------------------------------------------------------- Treffer
@@ -229,18 +185,6 @@ const KvArray<Trefferliste>* RndAnsicht::Tore(int partie, int& toreHeim, int& to
     return &p->Treffer;
 }
 
-SpielTore<int, int>* RndAnsicht::Torschritte() const {
-    return GetRnd();
-}
-
-void RndAnsicht::KlappeTore(int partie) {
-    GetRnd()->KlappeTore(AktuelleRunde(), partie);
-}
-
-void RndAnsicht::SetzeKnopfAuswahl(int partie, bool an) {
-    GetRnd()->SetzeKnopfAuswahl(AktuelleRunde(), partie, an);
-}
-
 // ---------------------------------------------------------------------------------------------- Befehle
 
 bool RndAnsicht::SuchePartie(int ab, const KvStringW& name, int& runde, int& partie) const {
@@ -255,10 +199,6 @@ std::vector<KvStringW> RndAnsicht::SuchNamen() const {
     std::vector<KvStringW> namen;
     for (const RndTln& t : GetRnd()->GetTeilnehmer()) namen.push_back(t.Name);
     return namen;
-}
-
-void RndAnsicht::ErstelleTrefferListe(KvArray<TlnTore>& liste) const {
-    GetRnd()->ErstelleTrefferListe(liste);
 }
 
 RundenPlanAnsicht::GemeinsameBefehle RndAnsicht::ArtBefehle() const {
@@ -276,10 +216,6 @@ RundenPlanAnsicht::GemeinsameBefehle RndAnsicht::ArtBefehle() const {
 
 bool RndAnsicht::Befehl(int id) {
     return FuehreGemeinsamAus<DialogRNDZeitplan>(*GetRnd(), id);
-}
-
-bool RndAnsicht::LiveTakt(const SYSTEMTIME& jetzt) {
-    return GetRnd()->OpenligaSyncTakt(jetzt);
 }
 
 bool RndAnsicht::KontextErlaubt(const Treffer& t) const {

@@ -6,15 +6,15 @@
 // RndAnsichtZeichnen.cpp.
 #pragma once
 
-#include "app/modes/rounds/RundenPlanAnsicht.h"
+#include "app/modes/rounds/RundenArtAnsicht.h"
 
 class RndDok;
 
-class RndAnsicht : public RundenPlanAnsicht {
+class RndAnsicht : public RundenArtAnsicht<RndDok> {
 public:
     static constexpr unsigned Id = 49127;
 
-    RndDok* GetRnd() const;
+    RndDok* GetRnd() const { return ArtDok(); }
 
     // Eine Zeile des Ausdrucks: Seite ab 1, Höhe in 1/96 Zoll, Text.
     struct DruckZeile {
@@ -35,29 +35,16 @@ public:
     int GetDruckSeiten() const { return m_DruckSeiten; }
 
 protected:
-    TurnierDokument* Dok() const override;
-    int AnzahlRunden() const override;
-    int AktuelleRunde() const override;
-    void SetzeAktuelleRunde(int r) override;
     std::vector<KvStringW> RundenNamen() const override;
-    void LegeAus(float breite) override;
-    int ZeichenBreite() const override;
-    int ZeichenHoehe() const override;
     void KlickeName(const Treffer& t, POINT client) override;
     void KlickeErgebnis(const Treffer& t) override;
     void UebernimmWahl(const Treffer& t, const KvStringW& text, long long daten) override;
     void UebernimmName(const Treffer& t, const KvStringW& text) override;
     const KvArray<Trefferliste>* Tore(int partie, int& toreHeim, int& toreGast) const override;
-    SpielTore<int, int>* Torschritte() const override;
-    void KlappeTore(int partie) override;
-    void SetzeKnopfAuswahl(int partie, bool an) override;
     Gdiplus::RectF Kasten(int partie, bool knopf) const override;
-    int AnzahlPartien() const override;
     bool SuchePartie(int ab, const KvStringW& name, int& runde, int& partie) const override;
     std::vector<KvStringW> SuchNamen() const override;
-    void ErstelleTrefferListe(KvArray<TlnTore>& liste) const override;
     GemeinsameBefehle ArtBefehle() const override;
-    bool LiveTakt(const SYSTEMTIME& jetzt) override;
     bool Befehl(int id) override;
     void Logo(int partie, int seite, bool zuweisen) override;
     bool KontextErlaubt(const Treffer& t) const override;

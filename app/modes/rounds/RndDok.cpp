@@ -14,7 +14,7 @@ using rundenname::IstFreilos;
 
 const TurnierDateiTyp RndDok::DateiTyp = {L"Runden", L"*.rnd", L"rnd"};
 
-RndDok::RndDok(TurnierUmgebung* umgebung) : LiveDokument(umgebung), RundenSpielSchritte(this) {}
+RndDok::RndDok(TurnierUmgebung* umgebung) : RundenLigaDok(umgebung), RundenSpielSchritte(this) {}
 
 RndDok::~RndDok() = default;
 

@@ -8,8 +8,8 @@
 // Änderung markiert das Dokument. Die Datei schreibt und liest RndDokDatei.cpp.
 #pragma once
 
+#include "app/modes/rounds/RundenLigaDok.h"
 #include "app/modes/rounds/RundenSpielSchritte.h"
-#include "app/openliga/LiveDokument.h"
 #include "app/shell/records/OpenligaDaten.h"
 #include "app/shell/records/Partie.h"
 
@@ -36,7 +36,7 @@ struct RndRunden {
 // Wie ein Spiel entschieden wurde (die Wahl im Ergebnisdialog).
 enum class RndEntscheidung { Normal, Entscheidung, Los };
 
-class RndDok : public LiveDokument, public RundenSpielSchritte<RndDok, RndPartie> {
+class RndDok : public RundenLigaDok, public RundenSpielSchritte<RndDok, RndPartie> {
 public:
     static constexpr int Modus = 6;
     static constexpr int MaxTeilnehmer = 128;
@@ -98,8 +98,6 @@ public:
     int GetHalbzeit() const { return m_D.Halbzeit; }
     int GetSpielzeit() const { return m_D.Spielzeit; }
     const KvStringW& GetLigaPfad() const { return m_D.LigaPfad; }
-    bool IstKOPhase() const { return m_IstKOPhase; }
-    void SetIstKoPhase(bool phase) override { m_IstKOPhase = phase; }
     const wchar_t* GetSchliessFrage() const override;
     // Eine Vorrunde (48 oder 96): Namen dürfen auch in Runde 2 neu angemeldet werden.
     bool HatVorrunde() const { return m_D.AnzahlTeilnehmer == 48 || m_D.AnzahlTeilnehmer == 96; }
@@ -155,33 +153,12 @@ public:
     // Die Torschützenliste aller Runden, meiste Treffer zuerst.
     void ErstelleTrefferListe(KvArray<TlnTore>& liste) const;
 
-    // ---- OpenligaDB (RndDokOpenliga.cpp). Gruppe n der Liga speist Runde n. Die Uhr wird übergeben.
-    void SetOpenligaGruppen(const KvArray<GroupData>& gruppen) { m_OpenligaGruppen = gruppen; }
+    // ---- OpenligaDB (RndDokOpenliga.cpp, der Gang in RundenLigaDok). Gruppe n der Liga speist Runde n; bei
+    // "Check Runden" und im Abgleich ziehen entschiedene Spiele weiter. Die Uhr wird übergeben.
     void SetOpenligaTeilnehmer(const KvArray<KvStringW>& teams) { m_OpenligaTeilnehmer = teams; }
-    const KvArray<GroupData>& GetOpenligaGruppen() const { return m_OpenligaGruppen; }
-    // Teams der Liga, die kein Teilnehmer sind (letzte Teamprüfung).
-    const KvArray<KvStringW>& GetAbweichungen() const { return m_Abweichungen; }
     void SetLigaPfad(const KvStringW& pfad) { m_D.LigaPfad = pfad; }
-    // Holt die Gruppen der Liga; eine K.-o.-Phase behält nur die Endrunden.
-    bool HoleOpenligaGruppen(const KvStringW& ligaPfad);
-    // Teamprüfung: eine K.-o.-Phase besteht immer.
-    bool PruefeOpenligaPlan(const KvStringW& ligaPfad, int* abweichungen);
     // Ein neuer Plan aus OpenligaGruppen und OpenligaTeilnehmer (vorher setzen). false: abgelehnt (gemeldet).
     bool ErstelleVonOpenliga(const KvStringW& titel, const KvStringW& ligaPfad);
-    // "Check Runden": jede Runde mit offenen Spielen von ihrer Gruppe; entschiedene Spiele ziehen weiter.
-    void UebernehmeOpenligaPlan();
-    // Laufmarken nach der Uhr; true, wenn sich eine änderte.
-    bool MarkiereLaufendePartien(const SYSTEMTIME& jetzt);
-    // Ein Abgleich der fälligen Spiele; false: ein Abruf scheiterte (der Abgleich endet).
-    bool AktualisiereVonOpenliga(const SYSTEMTIME& jetzt);
-    // Anstoßzeiten aller Runden mit offenen Spielen.
-    void PruefeAnstosszeiten();
-    // Der Befehl "Import OpenligaDB": Liga, Teamprüfung, erster Abgleich, Plan, Laufmarken. true: läuft.
-    bool StarteOpenligaSync(const SYSTEMTIME& jetzt);
-    void BeendeOpenligaSync();
-    // Ein Takt (alle 30 Sekunden): Laufmarken, Abgleich, jeden fünften Takt die Anstoßzeiten. false: der
-    // Abgleich ist aus.
-    bool OpenligaSyncTakt(const SYSTEMTIME& jetzt);
 
     // Zeichengröße, die die Ansicht ablegt.
     void SetZeichenGroesse(int breite, int hoehe) {
@@ -197,6 +174,7 @@ public:
     bool IstStimmig() const { return IstStimmig(m_D); }
 
 private:
+    friend class RundenAnstoss<RndDok, RndPartie>;
     friend class RundenSpielSchritte<RndDok, RndPartie>;
 
     struct Daten {
@@ -226,7 +204,7 @@ private:
     // fehlt, kommt dazu. Auch Umbenennen und Importe ändern Namen in fertigen Spielen.
     void ZaehleSieger();
     // Das Ende jeder ändernden Operation: Siegerlisten nachgezogen, markiert, den Ansichten gesagt.
-    void Markiere(unsigned was = aenderung::Plan) {
+    void Markiere(unsigned was = aenderung::Plan) override {
         ZaehleSieger();
         Geaendert(was);
     }
@@ -240,20 +218,22 @@ private:
 
     // OpenligaDB (RndDokOpenliga.cpp)
     bool IstOffen(int r, int m) const;
-    bool HatOffenesSpiel(int r) const;
-    bool WaehleLiga(bool frageNachLetzter);
-    bool SichereGruppen();
-    bool FuelleRunde(int r, const KvArray<matcholgdb>& spiele, bool& geaendert);
-    // Jede Runde mit offenem Spiel von ihrer Gruppe; false, wenn das Dokument ging.
-    bool FuelleOffeneRunden(bool& geaendert);
-    bool Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert);
-    bool SetzeLaufmarken(const SYSTEMTIME& jetzt, bool& geaendert);
-    bool PruefeAnstoesse(bool& geaendert);
+    KvStringW& LigaPfadFeld() override { return m_D.LigaPfad; }
+    int LigaEintraege() const override { return GetAnzahlRunden(); }
+    int LigaTeilnehmerZahl() const override { return m_D.AnzahlTeilnehmer; }
+    bool IstLigaTeilnehmer(const KvStringW& name) const override { return IstTeilnehmer(name); }
+    bool NimmtFremdeTeams() const override { return HatVorrunde(); }
+    const wchar_t* AbweichungsSchluss() const override { return L".\n\n"; }
+    // Mit Vorrunde kommen die Teams der Liga, die noch fehlen, in die Anmeldung.
+    void NachLigaWahl(bool passt) override;
+    bool HatOffenesSpiel(int r) const override;
+    void FuelleEintrag(int r, const KvArray<matcholgdb>& spiele, bool& geaendert) override;
+    void NimmAnstoss(int r, const matcholgdb& s, bool& geaendert) override;
+    bool IstFaellig(int r, const SYSTEMTIME& jetzt) const override;
+    void GleicheSpielAb(openligaspieltag::ImportDienst& dienst, const matcholgdb& s, const SYSTEMTIME& jetzt,
+                        bool& geaendert) override;
+    void SetzeLaufmarken(const SYSTEMTIME& jetzt, bool& geaendert) override;
 
     Daten m_D;
-    bool m_IstKOPhase = false;
-    KvArray<GroupData> m_OpenligaGruppen;
     KvArray<KvStringW> m_OpenligaTeilnehmer;
-    KvArray<KvStringW> m_Abweichungen;
-    std::vector<tm> m_AenderungsZeiten;
 };

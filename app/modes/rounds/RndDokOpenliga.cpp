@@ -1,12 +1,12 @@
-// K.-o.-Runden mit einem Spiel und OpenligaDB: Plan aus einer Liga, "Check Runden", Anstoßzeiten und der
-// Live-Abgleich. Gruppe n der Liga speist Runde n. Ein entschiedenes Spiel zieht seinen Sieger über dieselbe
-// Regel weiter wie ein Ergebnis aus der Ansicht (ZieheWeiter).
+// K.-o.-Runden mit einem Spiel und OpenligaDB: der Plan aus einer Liga und was ein Dienstspiel in einer Runde
+// bewirkt ("Check Runden", Anstoßzeiten, Live-Abgleich; den Gang gibt RundenLigaDok). Gruppe n der Liga speist
+// Runde n. Ein entschiedenes Spiel zieht seinen Sieger über dieselbe Regel weiter wie ein Ergebnis aus der
+// Ansicht (ZieheWeiter).
 //
 // Jeder Befehl ist ein Durchgang (OpenligaDurchgang): die Abrufe laufen im Hilfsthread, der erste
 // Fehlschlag beendet ihn, gesagt wird er einmal. Geht das Dokument währenddessen, endet alles still.
 #include "app/modes/rounds/RndDok.h"
 
-#include "app/openliga/LigaFrage.h"
 #include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaSpieltag.h"
 #include "app/openliga/RundenAbruf.h"
@@ -23,10 +23,6 @@ namespace {
 using openligaspieltag::GruppenNummer;
 using openligaspieltag::HoleSpieltag;
 using openligaspieltag::ImportDienst;
-
-constexpr int ZeitenJedenTakt = 5;
-constexpr const wchar_t* FalscherPlan =
-    L"Teilnehmer im Plan OpenligaDB stimmen nicht mit Teilnehmer im diesem Turnierplan überein";
 
 // Was in der Datei steht: geändert ist nur, was sich davon unterscheidet.
 bool GleichesSpiel(const RndPartie& a, const RndPartie& b) {
@@ -56,19 +52,7 @@ void UebernimmErgebnis(const rundendienst::Stand& stand, const matcholgdb& s, Rn
 
 } // namespace
 
-// ---------------------------------------------------------------- Gruppen und Teams
-
-bool RndDok::HoleOpenligaGruppen(const KvStringW& ligaPfad) {
-    return openligaspieltag::HoleLigaGruppen(*this, ligaPfad, m_IstKOPhase, m_OpenligaGruppen);
-}
-
-bool RndDok::PruefeOpenligaPlan(const KvStringW& ligaPfad, int* abweichungen) {
-    if (abweichungen) *abweichungen = 0;
-    if (m_IstKOPhase) return true;
-    return openligaspieltag::PruefeLigaTeams(*this, ligaPfad, m_D.AnzahlTeilnehmer,
-                                             [this](const KvStringW& team) { return IstTeilnehmer(team); },
-                                             m_Abweichungen, abweichungen);
-}
+// ---------------------------------------------------------------- Offene Spiele
 
 bool RndDok::IstOffen(int r, int m) const {
     const RndPartie* p = GetPartie(r, m);
@@ -175,17 +159,7 @@ bool RndDok::ErstelleVonOpenliga(const KvStringW& titel, const KvStringW& ligaPf
 
 // ---------------------------------------------------------------- Check Runden
 
-bool RndDok::SichereGruppen() {
-    if (m_OpenligaGruppen.GetAnzahlElemente() == 0) HoleOpenligaGruppen(m_D.LigaPfad);
-    if (m_IstKOPhase) m_OpenligaGruppen = openligaspieltag::KoPhasenGruppen(m_OpenligaGruppen);
-    return m_OpenligaGruppen.GetAnzahlElemente() > 0 && m_OpenligaGruppen.GetAnzahlElemente() >= GetAnzahlRunden();
-}
-
-bool RndDok::WaehleLiga(bool frageNachLetzter) {
-    return ligafrage::WaehleLiga(GetUmgebung(), m_D.LigaPfad, m_OpenligaGruppen, frageNachLetzter, Frage());
-}
-
-bool RndDok::FuelleRunde(int r, const KvArray<matcholgdb>& spiele, bool& geaendert) {
+void RndDok::FuelleEintrag(int r, const KvArray<matcholgdb>& spiele, bool& geaendert) {
     ImportDienst dienst(GetUmgebung());
     RndRunden& runde = m_D.Runden[static_cast<size_t>(r)];
     for (long long i = 0; i < spiele.GetAnzahlElemente() && i < static_cast<long long>(runde.Partien.size()); ++i) {
@@ -217,103 +191,24 @@ bool RndDok::FuelleRunde(int r, const KvArray<matcholgdb>& spiele, bool& geaende
         }
         geaendert = geaendert || !GleichesSpiel(vorher, p);
     }
-    return true;
 }
 
-void RndDok::UebernehmeOpenligaPlan() {
-    TurnierUmgebung* u = GetUmgebung();
-    if (!u) return;
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    OpenligaDurchgang durchgang;
-    bool geaendert = false;
-    const auto ende = [&]() {
-        if (lebt.expired()) return;
-        if (geaendert) Markiere(aenderung::Plan | aenderung::Namen);
-        if (durchgang.HatMeldung())
-            Melde(durchgang.Meldung(L"Die Runden wurden nicht vollständig geprüft."), durchgang.GetTitel(),
-                  MB_OK | MB_ICONWARNING);
-    };
-    if (m_D.LigaPfad.getCount() == 0) {
-        bool passt = true;
-        const rundenabruf::LigaWahl wahl = rundenabruf::WaehleUndPruefe(
-            lebt, {!m_IstKOPhase, !HatVorrunde()}, [this] { return WaehleLiga(false); },
-            [&] { return passt = PruefeOpenligaPlan(m_D.LigaPfad, nullptr); }, geaendert);
-        if (!rundenabruf::WeiterNachWahl(wahl, ende, [this] { Melde(FalscherPlan, L"Falsche Plan", MB_OK); }))
-            return;
-        // Mit Vorrunde kommen die Teams der Liga, die noch fehlen, in die Anmeldung.
-        if (!m_IstKOPhase) {
-            for (long long i = 0; !passt && i < m_Abweichungen.GetAnzahlElemente(); ++i)
-                teilnehmerliste::NimmAuf(m_D.Teilnehmer, m_D.AnzahlTeilnehmer, Beschnitten(m_Abweichungen[i]), false);
-            HoleOpenligaGruppen(m_D.LigaPfad);
-            if (lebt.expired()) return;
-        }
-    }
-    if (!FuelleOffeneRunden(geaendert)) return;
-    ende();
+void RndDok::NachLigaWahl(bool passt) {
+    if (IstKOPhase()) return;
+    for (long long i = 0; !passt && i < m_Abweichungen.GetAnzahlElemente(); ++i)
+        teilnehmerliste::NimmAuf(m_D.Teilnehmer, m_D.AnzahlTeilnehmer, Beschnitten(m_Abweichungen[i]), false);
+    HoleOpenligaGruppen(m_D.LigaPfad);
 }
 
-bool RndDok::FuelleOffeneRunden(bool& geaendert) {
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    const bool gruppen = SichereGruppen();
-    if (lebt.expired()) return false;
-    if (!gruppen) return true;
-    return rundenabruf::FuelleOffene(
-        rundenabruf::Liga{m_D.LigaPfad, m_OpenligaGruppen, lebt}, GetAnzahlRunden(),
-        [this](int r) { return HatOffenesSpiel(r); },
-        [&](int r, const KvArray<matcholgdb>& spiele) { FuelleRunde(r, spiele, geaendert); });
-}
-
-void RndDok::PruefeAnstosszeiten() {
-    EinDurchgang(
-        L"Die Anstoßzeiten wurden nicht vollständig geprüft.",
-        [&](bool& geaendert) { PruefeAnstoesse(geaendert); },
-        [&] { Markiere(); });
-}
-
-bool RndDok::PruefeAnstoesse(bool& geaendert) {
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    if (m_D.LigaPfad.getCount() == 0) {
-        switch (rundenabruf::WaehleUndPruefe(
-            lebt, {true, !HatVorrunde()}, [this] { return WaehleLiga(false); },
-            [this] { return PruefeOpenligaPlan(m_D.LigaPfad, nullptr); }, geaendert)) {
-        case rundenabruf::LigaWahl::Weiter:
-            break;
-        case rundenabruf::LigaWahl::Falsch:
-            Melde(FalscherPlan, L"Falsche Plan", MB_OK);
-            return true;
-        case rundenabruf::LigaWahl::Keine:
-            return true;
-        default:
-            return false;
-        }
-    }
-    const bool gruppen = SichereGruppen();
-    if (lebt.expired()) return false;
-    if (!gruppen) return true;
-    return rundenabruf::PruefeAnstoesse(
-        rundenabruf::Liga{m_D.LigaPfad, m_OpenligaGruppen, lebt}, GetAnzahlRunden(),
-        [this](int r) { return HatOffenesSpiel(r); },
-        [&](int /*r*/, const matcholgdb& s) {
-            int runde = -1;
-            RndPartie* p = FindePartie(Beschnitten(s.team1.teamName), Beschnitten(s.team2.teamName), runde);
-            if (!p) return;
-            const RndPartie vorher = *p;
-            openligaspieltag::UebernimmAnstoss(s, p->Anstoss);
-            p->AnstossBekannt = true;
-            geaendert = geaendert || !GleichesSpiel(vorher, *p);
-        });
+void RndDok::NimmAnstoss(int /*r*/, const matcholgdb& s, bool& geaendert) {
+    int runde = -1;
+    RndPartie* p = FindePartie(Beschnitten(s.team1.teamName), Beschnitten(s.team2.teamName), runde);
+    if (p && rundenabruf::UebernimmAnstoss(s, *p)) geaendert = true;
 }
 
 // ---------------------------------------------------------------- Live-Abgleich
 
-bool RndDok::MarkiereLaufendePartien(const SYSTEMTIME& jetzt) {
-    bool geaendert = false;
-    SetzeLaufmarken(jetzt, geaendert);
-    if (geaendert) Markiere();
-    return geaendert;
-}
-
-bool RndDok::SetzeLaufmarken(const SYSTEMTIME& jetzt, bool& geaendert) {
+void RndDok::SetzeLaufmarken(const SYSTEMTIME& jetzt, bool& geaendert) {
     for (RndRunden& runde : m_D.Runden)
         for (RndPartie& p : runde.Partien) {
             if (!p.AnstossBekannt || p.Heim.getCount() == 0 || p.Gast.getCount() == 0) continue;
@@ -321,121 +216,39 @@ bool RndDok::SetzeLaufmarken(const SYSTEMTIME& jetzt, bool& geaendert) {
             geaendert = geaendert || p.Laeuft == p.Fertig;
             p.Laeuft = !p.Fertig;
         }
-    return true;
 }
 
-bool RndDok::AktualisiereVonOpenliga(const SYSTEMTIME& jetzt) {
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    bool geaendert = false;
-    const bool ok = Abgleichen(jetzt, geaendert);
-    if (lebt.expired()) return false;
-    if (geaendert) Markiere();
-    return ok;
-}
-
-bool RndDok::Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert) {
-    const int runden = GetAnzahlRunden();
-    if (m_OpenligaGruppen.GetAnzahlElemente() == 0 || m_OpenligaGruppen.GetAnzahlElemente() < runden) return false;
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    ImportDienst dienst(GetUmgebung());
-    for (int e = 0; e < runden; ++e) {
-        bool faellig = false;
-        for (int m = 0; m < GetAnzahlPartien(e) && !faellig; ++m) {
-            const RndPartie& p = *GetPartie(e, m);
-            faellig = p.AnstossBekannt && p.Heim.getCount() > 0 && p.Gast.getCount() > 0 &&
-                      openligaspieltag::IstFaellig(p.Anstoss, !p.Fertig, jetzt);
-        }
-        if (!faellig) continue;
-        const bool mitStand = e < static_cast<int>(m_AenderungsZeiten.size());
-        tm neu{};
-        KvArray<matcholgdb> spiele;
-        const openligaspieltag::Abruf abruf = openligaspieltag::HoleGeaendertenSpieltag(
-            m_D.LigaPfad, GruppenNummer(m_OpenligaGruppen[e]), mitStand ? &m_AenderungsZeiten[e] : nullptr, neu,
-            spiele);
-        if (lebt.expired() || abruf == openligaspieltag::Abruf::Gescheitert) return false;
-        if (abruf != openligaspieltag::Abruf::Geholt) continue;
-        if (mitStand) OpenligaDienst::SpeichereAenderungsDatum(neu, m_AenderungsZeiten[e]);
-
-        for (long long k = 0; k < spiele.GetAnzahlElemente(); ++k) {
-            const matcholgdb& s = spiele[k];
-            int r = -1;
-            RndPartie* p = FindePartie(Beschnitten(s.team1.teamName), Beschnitten(s.team2.teamName), r);
-            if (!p) continue;
-            const int m = static_cast<int>(p - m_D.Runden[static_cast<size_t>(r)].Partien.data());
-            const RndPartie vorher = *p;
-            if (!p->Fertig) {
-                rundendienst::Stand stand;
-                if (!WerteAus(dienst, s, r, m, stand)) continue;
-                openligaspieltag::UebernimmAnstoss(s, p->Anstoss);
-                UebernimmErgebnis(stand, s, *p);
-                if (s.matchIsFinished && WirdGespielt(r, m)) {
-                    p->Laeuft = false;
-                    p->Fertig = true;
-                    if (p->ToreHeim != p->ToreGast) ZieheWeiter(r, m, p->ToreHeim > p->ToreGast);
-                }
-                geaendert = geaendert || !GleichesSpiel(vorher, *p);
-            } else if (!s.matchIsFinished) {
-                // Der Dienst hat das Spiel wieder geöffnet: es ist nicht mehr entschieden.
-                NimmSiegerZurueck(r, m);
-                geaendert = true;
-                SetzeLaufmarken(jetzt, geaendert);
-            }
-        }
+bool RndDok::IstFaellig(int r, const SYSTEMTIME& jetzt) const {
+    for (int m = 0; m < GetAnzahlPartien(r); ++m) {
+        const RndPartie& p = *GetPartie(r, m);
+        if (p.AnstossBekannt && p.Heim.getCount() > 0 && p.Gast.getCount() > 0 &&
+            openligaspieltag::IstFaellig(p.Anstoss, !p.Fertig, jetzt))
+            return true;
     }
-    return true;
+    return false;
 }
 
-bool RndDok::StarteOpenligaSync(const SYSTEMTIME& jetzt) {
-    if (!GetUmgebung()) return false;
-    BeendeOpenligaSync();
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    const KvStringW pfadVorher = m_D.LigaPfad;
-    if (!m_IstKOPhase && !WaehleLiga(true)) return false;
-    bool geaendert = !(pfadVorher == m_D.LigaPfad);
-    OpenligaDurchgang durchgang;
-    const auto nichtAn = [&]() {
-        if (lebt.expired()) return false;
-        if (geaendert) Markiere();
-        return LiveNichtAn(durchgang);
-    };
-    if (!m_IstKOPhase) HoleOpenligaGruppen(m_D.LigaPfad);
-    if (lebt.expired()) return false;
-    if (m_OpenligaGruppen.GetAnzahlElemente() == 0) return nichtAn();
-    int fehlend = 0;
-    const bool passt = PruefeOpenligaPlan(m_D.LigaPfad, &fehlend);
-    if (lebt.expired()) return false;
-    if (durchgang.HatMeldung()) return nichtAn();
-    if (!passt && !HatVorrunde()) {
-        nichtAn();
-        Melde(openligaspieltag::AbweichungsText(fehlend, m_Abweichungen, L".\n\n"), L"Spielplan", MB_OK);
-        return false;
+void RndDok::GleicheSpielAb(ImportDienst& dienst, const matcholgdb& s, const SYSTEMTIME& jetzt, bool& geaendert) {
+    int r = -1;
+    RndPartie* p = FindePartie(Beschnitten(s.team1.teamName), Beschnitten(s.team2.teamName), r);
+    if (!p) return;
+    const int m = static_cast<int>(p - m_D.Runden[static_cast<size_t>(r)].Partien.data());
+    const RndPartie vorher = *p;
+    if (!p->Fertig) {
+        rundendienst::Stand stand;
+        if (!WerteAus(dienst, s, r, m, stand)) return;
+        openligaspieltag::UebernimmAnstoss(s, p->Anstoss);
+        UebernimmErgebnis(stand, s, *p);
+        if (s.matchIsFinished && WirdGespielt(r, m)) {
+            p->Laeuft = false;
+            p->Fertig = true;
+            if (p->ToreHeim != p->ToreGast) ZieheWeiter(r, m, p->ToreHeim > p->ToreGast);
+        }
+        geaendert = geaendert || !GleichesSpiel(vorher, *p);
+    } else if (!s.matchIsFinished) {
+        // Der Dienst hat das Spiel wieder geöffnet: es ist nicht mehr entschieden.
+        NimmSiegerZurueck(r, m);
+        geaendert = true;
+        SetzeLaufmarken(jetzt, geaendert);
     }
-    m_AenderungsZeiten.assign(static_cast<size_t>(GetAnzahlRunden()), tm{});
-    if (!Abgleichen(jetzt, geaendert)) return nichtAn();
-    if (lebt.expired()) return false;
-    // Der ganze Plan wie bei "Check Runden", im selben Durchgang.
-    if (!FuelleOffeneRunden(geaendert)) return false;
-    SetzeLaufmarken(jetzt, geaendert);
-    if (!SchalteLiveEin(durchgang)) return false;
-    if (geaendert)
-        Markiere(aenderung::Plan | aenderung::Namen | aenderung::Live);
-    else
-        Benachrichtige(aenderung::Live | aenderung::Plan);
-    return true;
-}
-
-void RndDok::BeendeOpenligaSync() { SchalteLiveAus(); }
-
-bool RndDok::OpenligaSyncTakt(const SYSTEMTIME& jetzt) {
-    return LiveTakt(
-               ZeitenJedenTakt, L"Die Runde wird beim nächsten Abgleich wieder geholt.",
-               [&](bool mitZeiten, bool& geaendert) {
-                   SetzeLaufmarken(jetzt, geaendert);
-                   if (!Abgleichen(jetzt, geaendert)) return false;
-                   // Scheitert die Prüfung der Anstoßzeiten, endet nur sie: der Abgleich bleibt an, gesagt
-                   // wird es einmal.
-                   if (mitZeiten) PruefeAnstoesse(geaendert);
-                   return true;
-               },
-               [&] { Markiere(); }) == Takt::Weiter;
 }

@@ -7,28 +7,7 @@
 #include "app/resources/RundenAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/records/RundenHilfe.h"
-#include "app/shell/views/PlanZeichnen.h"
 #include "app/shell/views/WarteSchleife.h"
-
-RndHRDok* RndHRAnsicht::GetHR() const {
-    return dynamic_cast<RndHRDok*>(GetDokument());
-}
-
-TurnierDokument* RndHRAnsicht::Dok() const {
-    return GetHR();
-}
-
-int RndHRAnsicht::AnzahlRunden() const {
-    return GetHR() ? GetHR()->GetAnzahlRunden() : 0;
-}
-
-int RndHRAnsicht::AktuelleRunde() const {
-    return GetHR() ? GetHR()->GetAktuelleRunde() : -1;
-}
-
-void RndHRAnsicht::SetzeAktuelleRunde(int r) {
-    GetHR()->SetAktuelleRunde(r);
-}
 
 std::vector<KvStringW> RndHRAnsicht::RundenNamen() const {
     static const wchar_t* const Letzte[] = {L"Endspiel",
@@ -43,30 +22,6 @@ std::vector<KvStringW> RndHRAnsicht::RundenNamen() const {
     for (int i = 0; i < n; ++i)
         namen.push_back(n - i <= 7 ? KvStringW(Letzte[n - i - 1]) : GetHR()->GetRunde(i)->Name);
     return namen;
-}
-
-void RndHRAnsicht::LegeAus(float breite) {
-    RndHRDok* dok = GetHR();
-    const int e = dok->GetAktuelleRunde();
-    std::vector<int> folge;
-    dok->GetPartienNachAnstoss(e, folge);
-    float y = KopfHoehe;
-    for (int m : folge)
-        y = planbild::LegeSpielAus(*dok->GetPartie(e, m), y, breite);
-    dok->SetZeichenGroesse(820, static_cast<int>(y) + 20);
-}
-
-int RndHRAnsicht::ZeichenBreite() const {
-    return GetHR()->GetZeichenBreite();
-}
-
-int RndHRAnsicht::ZeichenHoehe() const {
-    return GetHR()->GetZeichenHoehe();
-}
-
-int RndHRAnsicht::AnzahlPartien() const {
-    const RndHRRunde* r = GetHR() ? GetHR()->GetRunde(AktuelleRunde()) : nullptr;
-    return r ? static_cast<int>(r->Partien.size()) : 0;
 }
 
 // Weiter zum nächsten Eintrag mit einem sichtbaren Spiel; fehlt einer, der letzte (vorwärts) oder der erste.
@@ -259,18 +214,6 @@ const KvArray<Trefferliste>* RndHRAnsicht::Tore(int partie, int& toreHeim, int& 
     return &p->Treffer;
 }
 
-SpielTore<int, int>* RndHRAnsicht::Torschritte() const {
-    return GetHR();
-}
-
-void RndHRAnsicht::KlappeTore(int partie) {
-    GetHR()->KlappeTore(AktuelleRunde(), partie);
-}
-
-void RndHRAnsicht::SetzeKnopfAuswahl(int partie, bool an) {
-    GetHR()->SetzeKnopfAuswahl(AktuelleRunde(), partie, an);
-}
-
 // ---------------------------------------------------------------------------------------------- Befehle
 
 bool RndHRAnsicht::SuchePartie(int ab, const KvStringW& name, int& runde, int& partie) const {
@@ -285,10 +228,6 @@ std::vector<KvStringW> RndHRAnsicht::SuchNamen() const {
     std::vector<KvStringW> namen;
     for (int n = 0; n < GetHR()->GetAnzahlTeilnehmer(); ++n) namen.push_back(GetHR()->GetTeilnehmerName(n));
     return namen;
-}
-
-void RndHRAnsicht::ErstelleTrefferListe(KvArray<TlnTore>& liste) const {
-    GetHR()->ErstelleTrefferListe(liste);
 }
 
 void RndHRAnsicht::ZeigeAuswaertsRegel() {
@@ -319,10 +258,6 @@ bool RndHRAnsicht::Befehl(int id) {
     ZeigeAuswaertsRegel();
     NeuZeichnen(true);
     return true;
-}
-
-bool RndHRAnsicht::LiveTakt(const SYSTEMTIME& jetzt) {
-    return GetHR()->OpenligaSyncTakt(jetzt);
 }
 
 bool RndHRAnsicht::KontextErlaubt(const Treffer& t) const {

@@ -6,46 +6,33 @@
 // (RndHRAnsichtZeichnen.cpp). Diese Ansicht druckt nicht.
 #pragma once
 
-#include "app/modes/rounds/RundenPlanAnsicht.h"
+#include "app/modes/rounds/RundenArtAnsicht.h"
 
 class RndHRDok;
 
-class RndHRAnsicht : public RundenPlanAnsicht {
+class RndHRAnsicht : public RundenArtAnsicht<RndHRDok> {
 public:
     static constexpr unsigned Id = 49128;
     static constexpr const wchar_t* FeldLeeren = L"Feld leeren";
 
-    RndHRDok* GetHR() const;
+    RndHRDok* GetHR() const { return ArtDok(); }
     Treffer FindeFeld(POINT zeichen) const override;
     long long WM_Paint(HWND hwnd) override;
     // Das Häkchen von "Auswärtstore doppelt" im Menü des Rahmens nach der Regel des Dokuments.
     void ZeigeAuswaertsRegel();
 
 protected:
-    TurnierDokument* Dok() const override;
-    int AnzahlRunden() const override;
-    int AktuelleRunde() const override;
-    void SetzeAktuelleRunde(int r) override;
     std::vector<KvStringW> RundenNamen() const override;
-    void LegeAus(float breite) override;
-    int ZeichenBreite() const override;
-    int ZeichenHoehe() const override;
     void KlickeName(const Treffer& t, POINT client) override;
     void KlickeErgebnis(const Treffer& t) override;
     void UebernimmWahl(const Treffer& t, const KvStringW& text, long long daten) override;
     void UebernimmName(const Treffer& t, const KvStringW& text) override;
     const KvArray<Trefferliste>* Tore(int partie, int& toreHeim, int& toreGast) const override;
-    SpielTore<int, int>* Torschritte() const override;
-    void KlappeTore(int partie) override;
-    void SetzeKnopfAuswahl(int partie, bool an) override;
     Gdiplus::RectF Kasten(int partie, bool knopf) const override;
-    int AnzahlPartien() const override;
     bool SuchePartie(int ab, const KvStringW& name, int& runde, int& partie) const override;
     std::vector<KvStringW> SuchNamen() const override;
-    void ErstelleTrefferListe(KvArray<TlnTore>& liste) const override;
     GemeinsameBefehle ArtBefehle() const override;
     bool Befehl(int id) override;
-    bool LiveTakt(const SYSTEMTIME& jetzt) override;
     bool KopfbandSperrt() const override { return false; }
     void Logo(int partie, int seite, bool zuweisen) override;
     bool KontextErlaubt(const Treffer& t) const override;

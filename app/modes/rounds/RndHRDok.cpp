@@ -31,7 +31,7 @@ int Regel(const RndHRPartie& p, const RndHRPartie* o, bool auswaerts) {
 
 } // namespace
 
-RndHRDok::RndHRDok(TurnierUmgebung* umgebung) : LiveDokument(umgebung), RundenSpielSchritte(this) {}
+RndHRDok::RndHRDok(TurnierUmgebung* umgebung) : RundenLigaDok(umgebung), RundenSpielSchritte(this) {}
 
 RndHRDok::~RndHRDok() = default;
 

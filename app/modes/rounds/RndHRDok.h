@@ -10,8 +10,8 @@
 #pragma once
 
 #include "app/modes/rounds/RndDok.h"
+#include "app/modes/rounds/RundenLigaDok.h"
 #include "app/modes/rounds/RundenSpielSchritte.h"
-#include "app/openliga/LiveDokument.h"
 #include "app/shell/records/RndHRPartie.h"
 
 #include "gantrel/base/KvArray.h"
@@ -31,7 +31,7 @@ struct RndHRRunde {
     std::vector<RndHRPartie> Partien;
 };
 
-class RndHRDok : public LiveDokument, public RundenSpielSchritte<RndHRDok, RndHRPartie> {
+class RndHRDok : public RundenLigaDok, public RundenSpielSchritte<RndHRDok, RndHRPartie> {
 public:
     static constexpr int Modus = 8;
     static constexpr int MaxTeilnehmer = 128;
@@ -91,8 +91,6 @@ public:
     void SetTurnierTitel(const KvStringW& titel) override { SetTitel(titel); }
     int GetHalbzeit() const { return m_D.Halbzeit; }
     int GetSpielzeit() const { return m_D.Spielzeit; }
-    bool IstKOPhase() const { return m_IstKOPhase; }
-    void SetIstKoPhase(bool phase) override { m_IstKOPhase = phase; }
     const wchar_t* GetSchliessFrage() const override;
 
     // ---- Teilnehmer
@@ -153,26 +151,12 @@ public:
     int GetZeichenBreite() const { return m_D.ZeichenBreite; }
     int GetZeichenHoehe() const { return m_D.ZeichenHoehe; }
 
-    // ---- OpenligaDB (RndHRDokOpenliga.cpp). Gruppe n der Liga speist Eintrag n (Hinspiele, Rückspiele, ...).
-    void SetOpenligaGruppen(const KvArray<GroupData>& gruppen) { m_OpenligaGruppen = gruppen; }
-    const KvArray<GroupData>& GetOpenligaGruppen() const { return m_OpenligaGruppen; }
-    const KvArray<KvStringW>& GetAbweichungen() const { return m_Abweichungen; }
+    // ---- OpenligaDB (RndHRDokOpenliga.cpp, der Gang in RundenLigaDok). Gruppe n der Liga speist Eintrag n
+    // (Hinspiele, Rückspiele, ...). "Check Runden" setzt Hinspiele nach Stelle, Rückspiele an die Stelle ihres
+    // Hinspiels (die umgekehrte Paarung); der Abgleich holt einen Eintrag, wenn er ein fälliges, nicht
+    // maskiertes Spiel hat.
     const KvStringW& GetLigaPfad() const { return m_D.LigaPfad; }
     void SetLigaPfad(const KvStringW& pfad) { m_D.LigaPfad = pfad; }
-    bool HoleOpenligaGruppen(const KvStringW& ligaPfad);
-    // Teamprüfung: eine K.-o.-Phase besteht immer.
-    bool PruefeOpenligaPlan(const KvStringW& ligaPfad, int* abweichungen);
-    // "Check Runden": jeder Eintrag mit offenen Spielen von seiner Gruppe; Hinspiele nach Stelle, Rückspiele
-    // an der Stelle ihres Hinspiels (die umgekehrte Paarung).
-    void UebernehmeOpenligaPlan();
-    // Der Live-Abgleich (Uhr übergeben): Laufmarken, ein Durchgang, Anstoßzeiten, Start, Takt und Ende wie bei
-    // den Runden mit einem Spiel; ein Eintrag wird geholt, wenn er ein fälliges, nicht maskiertes Spiel hat.
-    bool MarkiereLaufendePartien(const SYSTEMTIME& jetzt);
-    bool AktualisiereVonOpenliga(const SYSTEMTIME& jetzt);
-    void PruefeAnstosszeiten();
-    bool StarteOpenligaSync(const SYSTEMTIME& jetzt);
-    void BeendeOpenligaSync();
-    bool OpenligaSyncTakt(const SYSTEMTIME& jetzt);
 
     // Was das Programm selbst zwischen den Werten hält: der Plan hat die Form seiner Teilnehmerzahl, Nummern
     // zeigen auf Teilnehmer. Eine Datei, die das bricht, ist beschädigt. Ein Rückspiel, das sein Hinspiel
@@ -181,6 +165,7 @@ public:
     bool IstStimmig() const { return IstStimmig(m_D); }
 
 private:
+    friend class RundenAnstoss<RndHRDok, RndHRPartie>;
     friend class RundenSpielSchritte<RndHRDok, RndHRPartie>;
 
     struct Daten {
@@ -208,8 +193,6 @@ private:
     void SetzePlaetze(int e, int m, int sieger);
     void LeereEndspielPlaetze(int e, int m);
     static void SetzeZurueck(RndHRPartie& p);
-    // Das Ende jeder ändernden Operation: markiert und sagt es den Ansichten.
-    void Markiere(unsigned was = aenderung::Plan) { Geaendert(was); }
 
     // Datei (RndHRDokDatei.cpp)
     bool SchreibeHR(KvDateiStream& archiv) const;
@@ -223,23 +206,22 @@ private:
     void ZaehleNachLesen() override;
 
     // OpenligaDB (RndHRDokOpenliga.cpp)
-    bool IstOffen(int e) const;
-    void FuelleEintrag(int e, const KvArray<matcholgdb>& spiele, bool& geaendert);
+    KvStringW& LigaPfadFeld() override { return m_D.LigaPfad; }
+    int LigaEintraege() const override { return GetAnzahlRunden(); }
+    int LigaTeilnehmerZahl() const override { return GetAnzahlTeilnehmer(); }
+    bool IstLigaTeilnehmer(const KvStringW& name) const override { return IstTeilnehmer(name); }
+    bool HatOffenesSpiel(int e) const override;
+    void FuelleEintrag(int e, const KvArray<matcholgdb>& spiele, bool& geaendert) override;
     void SpiegleInsRueckspiel(int e, int m, bool& geaendert);
     // Stand, Tore und Anstoß eines Dienstspiels in Spiel m von Eintrag e; ein beendetes entscheidet über die
     // Regel der Paarung.
     void UebernimmDienstSpiel(int e, int m, const matcholgdb& s, bool& geaendert);
-    bool FuelleOffeneEintraege(bool& geaendert);
-    bool HatFaelligesSpiel(int e, const SYSTEMTIME& jetzt) const;
-    void SetzeLaufmarken(const SYSTEMTIME& jetzt, bool& geaendert);
-    bool Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert);
-    bool PruefeAnstoesse(bool& geaendert);
-    bool WaehleLiga(bool frageNachLetzter);
-    bool SichereGruppen();
+    bool FuelleOffeneEintraege(bool& geaendert) override;
+    void NimmAnstoss(int e, const matcholgdb& s, bool& geaendert) override;
+    bool IstFaellig(int e, const SYSTEMTIME& jetzt) const override;
+    void GleicheSpielAb(openligaspieltag::ImportDienst& dienst, const matcholgdb& s, const SYSTEMTIME& jetzt,
+                        bool& geaendert) override;
+    void SetzeLaufmarken(const SYSTEMTIME& jetzt, bool& geaendert) override;
 
     Daten m_D;
-    bool m_IstKOPhase = false;
-    KvArray<GroupData> m_OpenligaGruppen;
-    KvArray<KvStringW> m_Abweichungen;
-    std::vector<tm> m_AenderungsZeiten;
 };

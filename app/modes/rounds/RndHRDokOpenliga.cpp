@@ -1,11 +1,9 @@
-// K.-o.-Runden mit Hin- und Rückspiel und OpenligaDB: "Check Runden". Gruppe n der Liga speist Eintrag n. Ein
-// Hinspiel kommt nach seiner Stelle, ein Rückspiel an die Stelle seines Hinspiels: die Paarung mit getauschten
-// Seiten, wie der Dienst sie in beliebiger Folge liefert. Entschieden wird über die eine Regel der Paarung
-// (TrageErgebnisEin).
+// K.-o.-Runden mit Hin- und Rückspiel und OpenligaDB: was ein Dienstspiel in einem Eintrag bewirkt (den Gang
+// gibt RundenLigaDok). Gruppe n der Liga speist Eintrag n. Ein Hinspiel kommt nach seiner Stelle, ein
+// Rückspiel an die Stelle seines Hinspiels: die Paarung mit getauschten Seiten, wie der Dienst sie in
+// beliebiger Folge liefert. Entschieden wird über die eine Regel der Paarung (TrageErgebnisEin).
 #include "app/modes/rounds/RndHRDok.h"
 
-#include "app/openliga/LigaFrage.h"
-#include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaSpieltag.h"
 #include "app/openliga/RundenAbruf.h"
 #include "app/shell/records/EingabeRegeln.h"
@@ -14,30 +12,9 @@
 #include <cstring>
 #include <memory>
 
-namespace {
-
-using openligaspieltag::GruppenNummer;
 using openligaspieltag::ImportDienst;
 
-constexpr int ZeitenJedenTakt = 5;
-constexpr const wchar_t* FalscherPlan =
-    L"Teilnehmer im Plan OpenligaDB stimmen nicht mit Teilnehmer im diesem Turnierplan überein";
-
-} // namespace
-
-bool RndHRDok::HoleOpenligaGruppen(const KvStringW& ligaPfad) {
-    return openligaspieltag::HoleLigaGruppen(*this, ligaPfad, m_IstKOPhase, m_OpenligaGruppen);
-}
-
-bool RndHRDok::PruefeOpenligaPlan(const KvStringW& ligaPfad, int* abweichungen) {
-    if (abweichungen) *abweichungen = 0;
-    if (m_IstKOPhase) return true;
-    return openligaspieltag::PruefeLigaTeams(*this, ligaPfad, GetAnzahlTeilnehmer(),
-                                             [this](const KvStringW& team) { return IstTeilnehmer(team); },
-                                             m_Abweichungen, abweichungen);
-}
-
-bool RndHRDok::IstOffen(int e) const {
+bool RndHRDok::HatOffenesSpiel(int e) const {
     const RndHRRunde* r = GetRunde(e);
     if (!r) return false;
     for (const RndHRPartie& p : r->Partien)
@@ -128,100 +105,28 @@ void RndHRDok::SpiegleInsRueckspiel(int e, int m, bool& geaendert) {
     geaendert = true;
 }
 
-void RndHRDok::UebernehmeOpenligaPlan() {
-    TurnierUmgebung* u = GetUmgebung();
-    if (!u) return;
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    OpenligaDurchgang durchgang;
-    bool geaendert = false;
-    const auto ende = [&]() {
-        if (lebt.expired()) return;
-        if (geaendert) Markiere(aenderung::Plan | aenderung::Namen);
-        if (durchgang.HatMeldung())
-            Melde(durchgang.Meldung(L"Die Runden wurden nicht vollständig geprüft."), durchgang.GetTitel(),
-                  MB_OK | MB_ICONWARNING);
-    };
-    if (m_D.LigaPfad.getCount() == 0) {
-        const rundenabruf::LigaWahl wahl = rundenabruf::WaehleUndPruefe(
-            lebt, {!m_IstKOPhase, true}, [this] { return WaehleLiga(false); },
-            [this] { return PruefeOpenligaPlan(m_D.LigaPfad, nullptr); }, geaendert);
-        if (!rundenabruf::WeiterNachWahl(wahl, ende, [this] { Melde(FalscherPlan, L"Falsche Plan", MB_OK); }))
-            return;
-    }
-    if (!FuelleOffeneEintraege(geaendert)) return;
-    ende();
-}
-
-bool RndHRDok::WaehleLiga(bool frageNachLetzter) {
-    return ligafrage::WaehleLiga(GetUmgebung(), m_D.LigaPfad, m_OpenligaGruppen, frageNachLetzter, Frage());
-}
-
-bool RndHRDok::SichereGruppen() {
-    if (m_OpenligaGruppen.GetAnzahlElemente() == 0) HoleOpenligaGruppen(m_D.LigaPfad);
-    if (m_IstKOPhase) m_OpenligaGruppen = openligaspieltag::KoPhasenGruppen(m_OpenligaGruppen);
-    return m_OpenligaGruppen.GetAnzahlElemente() > 0 && m_OpenligaGruppen.GetAnzahlElemente() >= GetAnzahlRunden();
-}
-
 bool RndHRDok::FuelleOffeneEintraege(bool& geaendert) {
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    const bool gruppen = SichereGruppen();
-    if (lebt.expired()) return false;
-    if (!gruppen) return true;
     int auchHolen = -1; // das Rückspiel eines eben geholten Hinspiels, im selben Durchgang
-    return rundenabruf::FuelleOffene(
-        rundenabruf::Liga{m_D.LigaPfad, m_OpenligaGruppen, lebt}, GetAnzahlRunden(),
-        [&](int e) {
-            if (!IstOffen(e) && e != auchHolen) return false;
-            if (const RndHRRunde* r = GetRunde(e); r && r->IstHinspiel) auchHolen = r->RueckspielIndex;
-            return true;
-        },
-        [&](int e, const KvArray<matcholgdb>& spiele) { FuelleEintrag(e, spiele, geaendert); });
+    return FuelleEintraege(geaendert, [&](int e) {
+        if (!HatOffenesSpiel(e) && e != auchHolen) return false;
+        if (const RndHRRunde* r = GetRunde(e); r && r->IstHinspiel) auchHolen = r->RueckspielIndex;
+        return true;
+    });
 }
 
 // ---------------------------------------------------------------- Anstoßzeiten
 
-void RndHRDok::PruefeAnstosszeiten() {
-    EinDurchgang(
-        L"Die Anstoßzeiten wurden nicht vollständig geprüft.",
-        [&](bool& geaendert) { PruefeAnstoesse(geaendert); },
-        [&] { Markiere(); });
-}
-
-bool RndHRDok::PruefeAnstoesse(bool& geaendert) {
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    if (m_D.LigaPfad.getCount() == 0) {
-        switch (rundenabruf::WaehleUndPruefe(
-            lebt, {true, true}, [this] { return WaehleLiga(false); },
-            [this] { return PruefeOpenligaPlan(m_D.LigaPfad, nullptr); }, geaendert)) {
-        case rundenabruf::LigaWahl::Weiter:
-            break;
-        case rundenabruf::LigaWahl::Falsch:
-            Melde(FalscherPlan, L"Falsche Plan", MB_OK);
-            return true;
-        case rundenabruf::LigaWahl::Keine:
-            return true;
-        default:
-            return false;
-        }
-    }
-    const bool gruppen = SichereGruppen();
-    if (lebt.expired()) return false;
-    if (!gruppen) return true;
-    // Jedes Spiel bekommt seinen Anstoß, auch ein Rückspiel: es steht mit Heim und Gast genau so im Plan.
-    return rundenabruf::PruefeAnstoesse(
-        rundenabruf::Liga{m_D.LigaPfad, m_OpenligaGruppen, lebt}, GetAnzahlRunden(),
-        [this](int e) { return IstOffen(e); },
-        [&](int /*e*/, const matcholgdb& s) {
-            int pe = -1, pm = -1;
-            RndHRPartie* p = FindePartie(rundenname::Beschnitten(s.team1.teamName),
-                                         rundenname::Beschnitten(s.team2.teamName), pe, pm);
-            if (p && rundenabruf::UebernimmAnstoss(s, *p)) geaendert = true;
-        });
+// Jedes Spiel bekommt seinen Anstoß, auch ein Rückspiel: es steht mit Heim und Gast genau so im Plan.
+void RndHRDok::NimmAnstoss(int /*e*/, const matcholgdb& s, bool& geaendert) {
+    int pe = -1, pm = -1;
+    RndHRPartie* p =
+        FindePartie(rundenname::Beschnitten(s.team1.teamName), rundenname::Beschnitten(s.team2.teamName), pe, pm);
+    if (p && rundenabruf::UebernimmAnstoss(s, *p)) geaendert = true;
 }
 
 // ---------------------------------------------------------------- Live-Abgleich
 
-bool RndHRDok::HatFaelligesSpiel(int e, const SYSTEMTIME& jetzt) const {
+bool RndHRDok::IstFaellig(int e, const SYSTEMTIME& jetzt) const {
     const RndHRRunde* r = GetRunde(e);
     if (!r) return false;
     for (const RndHRPartie& p : r->Partien)
@@ -229,13 +134,6 @@ bool RndHRDok::HatFaelligesSpiel(int e, const SYSTEMTIME& jetzt) const {
             openligaspieltag::IstFaellig(p.Anstoss, !p.Fertig, jetzt))
             return true;
     return false;
-}
-
-bool RndHRDok::MarkiereLaufendePartien(const SYSTEMTIME& jetzt) {
-    bool geaendert = false;
-    SetzeLaufmarken(jetzt, geaendert);
-    if (geaendert) Markiere();
-    return geaendert;
 }
 
 void RndHRDok::SetzeLaufmarken(const SYSTEMTIME& jetzt, bool& geaendert) {
@@ -248,101 +146,18 @@ void RndHRDok::SetzeLaufmarken(const SYSTEMTIME& jetzt, bool& geaendert) {
         }
 }
 
-bool RndHRDok::AktualisiereVonOpenliga(const SYSTEMTIME& jetzt) {
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    bool geaendert = false;
-    const bool ok = Abgleichen(jetzt, geaendert);
-    if (lebt.expired()) return false;
-    if (geaendert) Markiere();
-    return ok;
-}
-
-bool RndHRDok::Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert) {
-    const int eintraege = GetAnzahlRunden();
-    if (m_OpenligaGruppen.GetAnzahlElemente() == 0 || m_OpenligaGruppen.GetAnzahlElemente() < eintraege) return false;
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    for (int e = 0; e < eintraege; ++e) {
-        if (!HatFaelligesSpiel(e, jetzt)) continue;
-        const bool mitStand = e < static_cast<int>(m_AenderungsZeiten.size());
-        tm neu{};
-        KvArray<matcholgdb> spiele;
-        const openligaspieltag::Abruf abruf = openligaspieltag::HoleGeaendertenSpieltag(
-            m_D.LigaPfad, GruppenNummer(m_OpenligaGruppen[e]), mitStand ? &m_AenderungsZeiten[e] : nullptr, neu,
-            spiele);
-        if (lebt.expired() || abruf == openligaspieltag::Abruf::Gescheitert) return false;
-        if (abruf != openligaspieltag::Abruf::Geholt) continue;
-        if (mitStand) OpenligaDienst::SpeichereAenderungsDatum(neu, m_AenderungsZeiten[e]);
-
-        for (long long k = 0; k < spiele.GetAnzahlElemente(); ++k) {
-            const matcholgdb& s = spiele[k];
-            int pe = -1, pm = -1;
-            RndHRPartie* p = FindePartie(rundenname::Beschnitten(s.team1.teamName),
-                                         rundenname::Beschnitten(s.team2.teamName), pe, pm);
-            if (!p || p->Maskiert) continue;
-            if (!p->Fertig) {
-                UebernimmDienstSpiel(pe, pm, s, geaendert);
-            } else if (!s.matchIsFinished) {
-                // Der Dienst hat das Spiel wieder geöffnet: die Paarung ist nicht mehr entschieden.
-                OeffnePartie(pe, pm);
-                geaendert = true;
-                SetzeLaufmarken(jetzt, geaendert);
-            }
-        }
+void RndHRDok::GleicheSpielAb(ImportDienst& /*dienst*/, const matcholgdb& s, const SYSTEMTIME& jetzt,
+                              bool& geaendert) {
+    int pe = -1, pm = -1;
+    RndHRPartie* p =
+        FindePartie(rundenname::Beschnitten(s.team1.teamName), rundenname::Beschnitten(s.team2.teamName), pe, pm);
+    if (!p || p->Maskiert) return;
+    if (!p->Fertig) {
+        UebernimmDienstSpiel(pe, pm, s, geaendert);
+    } else if (!s.matchIsFinished) {
+        // Der Dienst hat das Spiel wieder geöffnet: die Paarung ist nicht mehr entschieden.
+        OeffnePartie(pe, pm);
+        geaendert = true;
+        SetzeLaufmarken(jetzt, geaendert);
     }
-    return true;
-}
-
-bool RndHRDok::StarteOpenligaSync(const SYSTEMTIME& jetzt) {
-    if (!GetUmgebung()) return false;
-    BeendeOpenligaSync();
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    const KvStringW pfadVorher = m_D.LigaPfad;
-    if (!m_IstKOPhase && !WaehleLiga(true)) return false;
-    bool geaendert = !(pfadVorher == m_D.LigaPfad);
-    OpenligaDurchgang durchgang;
-    const auto nichtAn = [&]() {
-        if (lebt.expired()) return false;
-        if (geaendert) Markiere();
-        return LiveNichtAn(durchgang);
-    };
-    if (!m_IstKOPhase) HoleOpenligaGruppen(m_D.LigaPfad);
-    if (lebt.expired()) return false;
-    if (m_OpenligaGruppen.GetAnzahlElemente() == 0) return nichtAn();
-    int fehlend = 0;
-    const bool passt = PruefeOpenligaPlan(m_D.LigaPfad, &fehlend);
-    if (lebt.expired()) return false;
-    if (durchgang.HatMeldung()) return nichtAn();
-    if (!passt) {
-        nichtAn();
-        Melde(openligaspieltag::AbweichungsText(fehlend, m_Abweichungen), L"Spielplan", MB_OK);
-        return false;
-    }
-    m_AenderungsZeiten.assign(static_cast<size_t>(GetAnzahlRunden()), tm{});
-    if (!Abgleichen(jetzt, geaendert)) return nichtAn();
-    if (lebt.expired()) return false;
-    // Der ganze Plan wie bei "Check Runden", im selben Durchgang.
-    if (!FuelleOffeneEintraege(geaendert)) return false;
-    SetzeLaufmarken(jetzt, geaendert);
-    if (!SchalteLiveEin(durchgang)) return false;
-    if (geaendert)
-        Markiere(aenderung::Plan | aenderung::Namen | aenderung::Live);
-    else
-        Benachrichtige(aenderung::Live | aenderung::Plan);
-    return true;
-}
-
-void RndHRDok::BeendeOpenligaSync() { SchalteLiveAus(); }
-
-bool RndHRDok::OpenligaSyncTakt(const SYSTEMTIME& jetzt) {
-    return LiveTakt(
-               ZeitenJedenTakt, L"Die Runde wird beim nächsten Abgleich wieder geholt.",
-               [&](bool mitZeiten, bool& geaendert) {
-                   SetzeLaufmarken(jetzt, geaendert);
-                   if (!Abgleichen(jetzt, geaendert)) return false;
-                   // Scheitert die Prüfung der Anstoßzeiten, endet nur sie: der Abgleich bleibt an, gesagt
-                   // wird es einmal.
-                   if (mitZeiten) PruefeAnstoesse(geaendert);
-                   return true;
-               },
-               [&] { Markiere(); }) == Takt::Weiter;
 }

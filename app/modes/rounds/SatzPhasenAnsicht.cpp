@@ -27,46 +27,10 @@ LogoBild LogoVon(const RndTln* t) {
 
 } // namespace
 
-SatzTurnierDok* SatzPhasenAnsicht::GetSatz() const {
-    return dynamic_cast<SatzTurnierDok*>(GetDokument());
-}
-
-TurnierDokument* SatzPhasenAnsicht::Dok() const {
-    return GetSatz();
-}
-
-int SatzPhasenAnsicht::AnzahlRunden() const {
-    return GetSatz() ? GetSatz()->GetAnzahlRunden() : 0;
-}
-
-int SatzPhasenAnsicht::AktuelleRunde() const {
-    return GetSatz() ? GetSatz()->GetAktuelleRunde() : -1;
-}
-
-void SatzPhasenAnsicht::SetzeAktuelleRunde(int r) {
-    GetSatz()->SetAktuelleRunde(r);
-}
-
 std::vector<KvStringW> SatzPhasenAnsicht::RundenNamen() const {
     std::vector<KvStringW> namen;
     for (int r = 0; r < AnzahlRunden(); ++r) namen.push_back(GetSatz()->GetRunde(r)->Name);
     return namen;
-}
-
-void SatzPhasenAnsicht::LegeAus(float breite) {
-    GetSatz()->LegeAus(breite);
-}
-
-int SatzPhasenAnsicht::ZeichenBreite() const {
-    return GetSatz()->GetZeichenBreite();
-}
-
-int SatzPhasenAnsicht::ZeichenHoehe() const {
-    return GetSatz()->GetZeichenHoehe();
-}
-
-int SatzPhasenAnsicht::AnzahlPartien() const {
-    return GetSatz() ? GetSatz()->GetAnzahlPartien(AktuelleRunde()) : 0;
 }
 
 // ---------------------------------------------------------------------------------------------- Treffer
@@ -207,16 +171,6 @@ const KvArray<Trefferliste>* SatzPhasenAnsicht::Tore(int /*partie*/, int& /*tore
     return nullptr;
 }
 
-SpielTore<int, int>* SatzPhasenAnsicht::Torschritte() const {
-    return nullptr;
-}
-
-void SatzPhasenAnsicht::KlappeTore(int /*partie*/) {}
-
-void SatzPhasenAnsicht::SetzeKnopfAuswahl(int /*partie*/, bool /*an*/) {}
-
-void SatzPhasenAnsicht::ErstelleTrefferListe(KvArray<TlnTore>& /*liste*/) const {}
-
 // ---------------------------------------------------------------------------------------------- Befehle
 
 bool SatzPhasenAnsicht::SuchePartie(int ab, const KvStringW& name, int& runde, int& partie) const {
@@ -297,10 +251,6 @@ bool SatzPhasenAnsicht::Befehl(int id) {
     default:
         return false;
     }
-}
-
-bool SatzPhasenAnsicht::LiveTakt(const SYSTEMTIME& jetzt) {
-    return GetSatz()->OpenligaSyncTakt(jetzt);
 }
 
 // Das Namensfeld der Satzrunden bleibt in den Farben des Systems.

@@ -6,15 +6,15 @@
 // nicht. Gezeichnet wird in SatzPhasenAnsichtZeichnen.cpp.
 #pragma once
 
-#include "app/modes/rounds/RundenPlanAnsicht.h"
+#include "app/modes/rounds/RundenArtAnsicht.h"
 
 class SatzTurnierDok;
 
-class SatzPhasenAnsicht : public RundenPlanAnsicht {
+class SatzPhasenAnsicht : public RundenArtAnsicht<SatzTurnierDok> {
 public:
     static constexpr unsigned Id = 49129;
 
-    SatzTurnierDok* GetSatz() const;
+    SatzTurnierDok* GetSatz() const { return ArtDok(); }
 
     Treffer FindeFeld(POINT zeichen) const override;
     long long WM_Paint(HWND hwnd) override;
@@ -25,31 +25,18 @@ public:
     void AendereBestOf();
 
 protected:
-    TurnierDokument* Dok() const override;
-    int AnzahlRunden() const override;
-    int AktuelleRunde() const override;
-    void SetzeAktuelleRunde(int r) override;
     std::vector<KvStringW> RundenNamen() const override;
-    void LegeAus(float breite) override;
-    int ZeichenBreite() const override;
-    int ZeichenHoehe() const override;
     void KlickeName(const Treffer& t, POINT client) override;
     void KlickeErgebnis(const Treffer& t) override;
     void UebernimmWahl(const Treffer& t, const KvStringW& text, long long daten) override;
     void UebernimmName(const Treffer& t, const KvStringW& text) override;
     // Keine Torliste: die Tor-Schritte tun nichts.
     const KvArray<Trefferliste>* Tore(int partie, int& toreHeim, int& toreGast) const override;
-    SpielTore<int, int>* Torschritte() const override;
-    void KlappeTore(int partie) override;
-    void SetzeKnopfAuswahl(int partie, bool an) override;
     Gdiplus::RectF Kasten(int partie, bool knopf) const override;
-    int AnzahlPartien() const override;
     bool SuchePartie(int ab, const KvStringW& name, int& runde, int& partie) const override;
     std::vector<KvStringW> SuchNamen() const override;
-    void ErstelleTrefferListe(KvArray<TlnTore>& liste) const override;
     GemeinsameBefehle ArtBefehle() const override;
     bool Befehl(int id) override;
-    bool LiveTakt(const SYSTEMTIME& jetzt) override;
     void Logo(int partie, int seite, bool zuweisen) override;
     bool KontextErlaubt(const Treffer& t) const override;
     bool KontextBleibtOhneTreffer() const override { return true; }

@@ -27,7 +27,7 @@ KvStringW Gekuerzt(const KvStringW& name) {
 
 const TurnierDateiTyp SatzTurnierDok::DateiTyp = {L"Satz", L"*.stz", L"stz"};
 
-SatzTurnierDok::SatzTurnierDok(TurnierUmgebung* umgebung) : LiveDokument(umgebung) {}
+SatzTurnierDok::SatzTurnierDok(TurnierUmgebung* umgebung) : RundenLigaDok(umgebung) {}
 
 SatzTurnierDok::~SatzTurnierDok() = default;
 
@@ -361,14 +361,6 @@ bool SatzTurnierDok::SetBestOfRunde(int r, int b) {
     }
     runde.Partien = std::move(neu);
     if (r == 0) m_D.BestOf = b;
-    Markiere();
-    return true;
-}
-
-bool SatzTurnierDok::SetzeAnstoss(int r, int m, int tag, int monat, int jahr, int stunde, int minute) {
-    SatzRundenPartie* p = Partie(r, m);
-    if (!p) return false;
-    rundenplan::SetzeAnstoss(*p, tag, monat, jahr, stunde, minute);
     Markiere();
     return true;
 }

@@ -10,7 +10,8 @@
 #pragma once
 
 #include "app/modes/rounds/RndDok.h"
-#include "app/openliga/LiveDokument.h"
+#include "app/modes/rounds/RundenLigaDok.h"
+#include "app/modes/rounds/RundenSpielSchritte.h"
 #include "app/shell/records/OpenligaDaten.h"
 #include "app/shell/records/Satz.h"
 
@@ -40,7 +41,7 @@ struct SatzTurnierRunde {
     int AnzahlPartien = 0;
 };
 
-class SatzTurnierDok : public LiveDokument {
+class SatzTurnierDok : public RundenLigaDok, public RundenAnstoss<SatzTurnierDok, SatzRundenPartie> {
 public:
     static constexpr int Modus = 11;
     static constexpr int MaxTeilnehmer = 128;
@@ -86,8 +87,6 @@ public:
     void SetTitel(const KvStringW& titel);
     void SetTurnierTitel(const KvStringW& titel) override { SetTitel(titel); }
     const KvStringW& GetLigaPfad() const { return m_D.LigaPfad; }
-    bool IstKOPhase() const { return m_IstKOPhase; }
-    void SetIstKoPhase(bool phase) override { m_IstKOPhase = phase; }
     // Eine Vorrunde (48 oder 96): Namen dürfen auch in Runde 2 neu angemeldet werden.
     bool HatVorrunde() const { return m_D.AnzahlTeilnehmer == 48 || m_D.AnzahlTeilnehmer == 96; }
     int GetZeichenBreite() const { return m_D.ZeichenBreite; }
@@ -135,7 +134,6 @@ public:
     // Best-of einer Runde (ungerade, höchstens 41): jede Paarung bekommt b leere Sätze; Namen und Anstoß
     // bleiben. Runde 0 setzt auch das Best-of des Plans. Sonst: false, nichts ändert sich.
     bool SetBestOfRunde(int r, int b);
-    bool SetzeAnstoss(int r, int m, int tag, int monat, int jahr, int stunde, int minute);
     // Der Anstoß einer Paarung für den Zeitplan-Dialog, der ihn schreibt und das Dokument dann selbst als
     // geändert meldet; false ohne Paarung.
     bool HoleAnstoss(int r, int m, bool*& bekannt, tm*& zeit);
@@ -168,33 +166,22 @@ public:
     // Paarungen und Anstoß einer Runde; Runde 1 ersetzt nach Rückfrage alle Teilnehmer und leert die
     // späteren Runden. Gelesen und geprüft wird die ganze Datei, bevor sich etwas ändert.
     bool ImportiereRunde(const KvStringW& pfad);
-    // ---- OpenligaDB (SatzTurnierDokOpenliga.cpp). Gruppe n der Liga speist Runde n; nur ein Satz je Spiel.
-    void SetOpenligaGruppen(const KvArray<GroupData>& gruppen) { m_OpenligaGruppen = gruppen; }
+    // ---- OpenligaDB (SatzTurnierDokOpenliga.cpp, der Gang in RundenLigaDok). Gruppe n der Liga speist
+    // Runde n; nur ein Satz je Spiel ("Check Runden" ist die Runde mit offenem Satz).
     void SetOpenligaTeilnehmer(const KvArray<KvStringW>& teams) { m_OpenligaTeilnehmer = teams; }
-    const KvArray<GroupData>& GetOpenligaGruppen() const { return m_OpenligaGruppen; }
-    bool HoleOpenligaGruppen(const KvStringW& ligaPfad);
     // Ein neuer Plan mit einem Satz je Spiel aus OpenligaGruppen und OpenligaTeilnehmer (vorher setzen).
     bool ErstelleVonOpenliga(const KvStringW& titel, const KvStringW& ligaPfad);
-    // "Check Runden": jede Runde mit offenem Satz von ihrer Gruppe.
-    void UebernehmeOpenligaPlan();
-    // Teamprüfung: eine K.-o.-Phase besteht immer.
-    bool PruefeOpenligaPlan(const KvStringW& ligaPfad, int* abweichungen);
-    const KvArray<KvStringW>& GetAbweichungen() const { return m_Abweichungen; }
     void SetLigaPfad(const KvStringW& pfad) { m_D.LigaPfad = pfad; }
     // Der Live-Abgleich (Uhr übergeben), wie bei den Runden mit einem Spiel: der Endstand eines Dienstspiels
     // ist der erste Satz. Jeden fünften Takt die Anstoßzeiten und die aktuelle Runde der Liga: passen ihre
     // Paarungen nicht mehr zum Plan, läuft "Check Runden".
-    bool MarkiereLaufendePartien(const SYSTEMTIME& jetzt);
-    bool AktualisiereVonOpenliga(const SYSTEMTIME& jetzt);
-    void PruefeAnstosszeiten();
     void PruefeAktuelleRunde(const SYSTEMTIME& jetzt);
-    bool StarteOpenligaSync(const SYSTEMTIME& jetzt);
-    void BeendeOpenligaSync();
-    bool OpenligaSyncTakt(const SYSTEMTIME& jetzt);
     // Satzergebnisse aus einer ".csv"-Datei (Paarungszeilen, dann "Satz n,a:b"). false: nicht gelesen (gemeldet).
     bool ImportiereErgebnisse(const KvStringW& pfad);
 
 private:
+    friend class RundenAnstoss<SatzTurnierDok, SatzRundenPartie>;
+
     struct Daten {
         std::vector<SatzTurnierRunde> Runden;
         std::vector<RndTln> Teilnehmer;
@@ -220,7 +207,6 @@ private:
     // Die gewonnenen Sätze aus den fertigen Sätzen (nach dem Lesen).
     static void ZaehleGewonneneSaetze(SatzRundenPartie& p);
     static void LeereSatzMarken(SatzPartien& s);
-    void Markiere(unsigned was = aenderung::Plan) { Geaendert(was); }
 
     // Datei (SatzTurnierDokDatei.cpp)
     bool SchreibeStz(KvDateiStream& archiv) const;
@@ -231,23 +217,34 @@ private:
     void ZaehleNachLesen() override;
 
     // OpenligaDB (SatzTurnierDokOpenliga.cpp)
-    bool HatOffenenSatz(int r) const;
-    void FuelleRunde(int r, const KvArray<matcholgdb>& spiele, bool& geaendert);
-    bool PruefeRunden(bool& geaendert);
+    KvStringW& LigaPfadFeld() override { return m_D.LigaPfad; }
+    int LigaEintraege() const override { return GetAnzahlRunden(); }
+    int LigaTeilnehmerZahl() const override { return m_D.AnzahlTeilnehmer; }
+    bool IstLigaTeilnehmer(const KvStringW& name) const override { return IstTeilnehmer(name); }
+    bool NimmtFremdeTeams() const override { return HatVorrunde(); }
+    bool PrueftTeamsAlsPhase() const override { return true; }
+    const wchar_t* AbweichungsSchluss() const override { return L".\n\n"; }
+    // Mit mehr als einem Satz wird nur gesagt, dass es nicht geht: keine Ligafrage, kein Abruf.
+    bool LigaGeht() override;
+    bool HatOffenesSpiel(int r) const override;
+    void FuelleEintrag(int r, const KvArray<matcholgdb>& spiele, bool& geaendert) override;
+    bool FuelleOffeneEintraege(bool& geaendert) override;
     // Satz s ist beendet: zählt für den Sieger (nicht über das Nötige) und öffnet den nächsten Satz.
     static void SchliesseSatz(SatzRundenPartie& p, int s, int heim, int gast);
     static bool IstOffen(const SatzRundenPartie& p);
-    void SetzeLaufmarken(const SYSTEMTIME& jetzt, bool& geaendert);
-    bool Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert);
-    bool PruefeAnstoesse(bool& geaendert);
+    void SetzeLaufmarken(const SYSTEMTIME& jetzt, bool& geaendert) override;
+    bool IstFaellig(int r, const SYSTEMTIME& jetzt) const override;
+    void GleicheSpielAb(openligaspieltag::ImportDienst& dienst, const matcholgdb& s, const SYSTEMTIME& jetzt,
+                        bool& geaendert) override;
+    bool ErsterAbgleich(const SYSTEMTIME& jetzt, bool& geaendert) override;
+    bool PruefeAnstoesse(bool& geaendert) override;
+    bool TaktZeiten(const SYSTEMTIME& jetzt, bool& geaendert) override;
+    unsigned TaktMarke() const override { return aenderung::Plan | aenderung::Namen; }
+    void NimmAnstoss(int r, const matcholgdb& s, bool& geaendert) override;
     bool PruefeRundeDerLiga(bool& geaendert);
     SatzRundenPartie* FindeDienstPartie(int ab, const matcholgdb& s, int& runde);
-    bool SichereGruppen();
 
     Daten m_D;
-    bool m_IstKOPhase = false;
-    KvArray<GroupData> m_OpenligaGruppen;
     KvArray<KvStringW> m_OpenligaTeilnehmer;
-    KvArray<KvStringW> m_Abweichungen;
-    std::vector<tm> m_AenderungsZeiten, m_AenderungsZeiten2; // je Runde; je Gruppe der Liga
+    std::vector<tm> m_AenderungsZeiten2; // je Gruppe der Liga
 };

@@ -1,8 +1,8 @@
-// Satzrunden mit OpenligaDB: ein Plan mit einem Satz je Spiel aus einer Liga und "Check Runden". Gruppe n der
-// Liga speist Runde n; der Endstand eines Dienstspiels ist der eine Satz. Ein Gleichstand zählt für niemanden.
+// Satzrunden mit OpenligaDB: ein Plan mit einem Satz je Spiel aus einer Liga und was ein Dienstspiel in einer
+// Runde bewirkt (den Gang gibt RundenLigaDok). Gruppe n der Liga speist Runde n; der Endstand eines
+// Dienstspiels ist der eine Satz. Ein Gleichstand zählt für niemanden.
 #include "app/modes/rounds/SatzTurnierDok.h"
 
-#include "app/openliga/LigaFrage.h"
 #include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaSpieltag.h"
 #include "app/openliga/RundenAbruf.h"
@@ -17,18 +17,17 @@ namespace {
 using openligaspieltag::GruppenNummer;
 using openligaspieltag::ImportDienst;
 
-constexpr int ZeitenJedenTakt = 5;
 constexpr const wchar_t* NurEinSatz = L"Im Moment werden nur Spielpläne unterstützt mit einem Satz";
-constexpr const wchar_t* FalscherPlan =
-    L"Teilnehmer im Plan OpenligaDB stimmen nicht mit Teilnehmer im diesem Turnierplan überein";
 
 } // namespace
 
-bool SatzTurnierDok::HoleOpenligaGruppen(const KvStringW& ligaPfad) {
-    return openligaspieltag::HoleLigaGruppen(*this, ligaPfad, m_IstKOPhase, m_OpenligaGruppen);
+bool SatzTurnierDok::LigaGeht() {
+    if (m_D.BestOf <= 1) return true;
+    Melde(NurEinSatz, L"Nur bei einem Satz möglich", MB_OK | MB_ICONINFORMATION);
+    return false;
 }
 
-bool SatzTurnierDok::HatOffenenSatz(int r) const {
+bool SatzTurnierDok::HatOffenesSpiel(int r) const {
     const SatzTurnierRunde* runde = GetRunde(r);
     if (!runde) return false;
     for (const SatzRundenPartie& p : runde->Partien)
@@ -69,7 +68,7 @@ bool SatzTurnierDok::ErstelleVonOpenliga(const KvStringW& titel, const KvStringW
     const std::weak_ptr<int> lebt = GetLebenszeichen();
     OpenligaDurchgang durchgang;
     bool geaendert = false;
-    PruefeRunden(geaendert);
+    FuelleOffeneEintraege(geaendert);
     if (lebt.expired()) return false;
     if (durchgang.HatMeldung())
         Melde(durchgang.Meldung(L"Der Plan enthält nur, was bis dahin geholt wurde."), durchgang.GetTitel(),
@@ -79,7 +78,7 @@ bool SatzTurnierDok::ErstelleVonOpenliga(const KvStringW& titel, const KvStringW
     return true;
 }
 
-void SatzTurnierDok::FuelleRunde(int r, const KvArray<matcholgdb>& spiele, bool& geaendert) {
+void SatzTurnierDok::FuelleEintrag(int r, const KvArray<matcholgdb>& spiele, bool& geaendert) {
     ImportDienst dienst(GetUmgebung());
     SatzTurnierRunde& runde = m_D.Runden[static_cast<size_t>(r)];
     for (long long j = 0; j < spiele.GetAnzahlElemente() && j < static_cast<long long>(runde.Partien.size()); ++j) {
@@ -115,64 +114,9 @@ void SatzTurnierDok::FuelleRunde(int r, const KvArray<matcholgdb>& spiele, bool&
     }
 }
 
-bool SatzTurnierDok::PruefeRunden(bool& geaendert) {
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    if (m_D.BestOf > 1) {
-        Melde(NurEinSatz, L"Nur bei einem Satz möglich", MB_OK | MB_ICONINFORMATION);
-        return true;
-    }
-    const bool gruppen = SichereGruppen();
-    if (lebt.expired()) return false;
-    if (!gruppen) return true;
-    return rundenabruf::FuelleOffene(
-        rundenabruf::Liga{m_D.LigaPfad, m_OpenligaGruppen, lebt}, GetAnzahlRunden(),
-        [this](int r) { return HatOffenenSatz(r); },
-        [&](int r, const KvArray<matcholgdb>& spiele) { FuelleRunde(r, spiele, geaendert); });
-}
-
-void SatzTurnierDok::UebernehmeOpenligaPlan() {
-    TurnierUmgebung* u = GetUmgebung();
-    if (!u) return;
-    // Mit mehr als einem Satz wird nur gesagt, dass es nicht geht: keine Ligafrage, nichts gespeichert.
-    if (m_D.BestOf > 1) {
-        Melde(NurEinSatz, L"Nur bei einem Satz möglich", MB_OK | MB_ICONINFORMATION);
-        return;
-    }
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    bool geaendert = false;
-    OpenligaDurchgang durchgang;
-    const auto ende = [&]() {
-        if (lebt.expired()) return;
-        if (geaendert) Markiere(aenderung::Plan | aenderung::Namen);
-        if (durchgang.HatMeldung())
-            Melde(durchgang.Meldung(L"Die Runden wurden nicht vollständig geprüft."), durchgang.GetTitel(),
-                  MB_OK | MB_ICONWARNING);
-    };
-    if (m_D.LigaPfad.getCount() == 0) {
-        const auto waehle = [&] {
-            OpenligaLigaWahl wahl;
-            if (!u->WaehleOpenligaLiga(wahl, nullptr) || wahl.LigaPfad.getCount() == 0) return false;
-            m_D.LigaPfad = wahl.LigaPfad;
-            m_OpenligaGruppen.DeleteAllElemente();
-            return true;
-        };
-        // Die Teams der Liga gegen die Anmeldung; die gewählte Liga bleibt auch dann gespeichert.
-        const rundenabruf::LigaWahl wahl = rundenabruf::WaehleUndPruefe(
-            lebt, {true, !HatVorrunde()}, waehle, [this] { return PruefeOpenligaPlan(m_D.LigaPfad, nullptr); },
-            geaendert);
-        if (!rundenabruf::WeiterNachWahl(wahl, ende, [this] { Melde(FalscherPlan, L"Falsche Plan", MB_OK); }))
-            return;
-    }
-    PruefeRunden(geaendert);
-    ende();
-}
-
-bool SatzTurnierDok::PruefeOpenligaPlan(const KvStringW& ligaPfad, int* abweichungen) {
-    if (abweichungen) *abweichungen = 0;
-    if (m_IstKOPhase) return true;
-    return openligaspieltag::PruefeLigaTeams(*this, ligaPfad, m_D.AnzahlTeilnehmer,
-                                             [this](const KvStringW& team) { return IstTeilnehmer(team); },
-                                             m_Abweichungen, abweichungen);
+bool SatzTurnierDok::FuelleOffeneEintraege(bool& geaendert) {
+    if (!LigaGeht()) return true;
+    return FuelleEintraege(geaendert, nullptr);
 }
 
 // ---------------------------------------------------------------- Live-Abgleich
@@ -189,13 +133,6 @@ SatzRundenPartie* SatzTurnierDok::FindeDienstPartie(int ab, const matcholgdb& s,
     return const_cast<SatzRundenPartie*>(p);
 }
 
-bool SatzTurnierDok::MarkiereLaufendePartien(const SYSTEMTIME& jetzt) {
-    bool geaendert = false;
-    SetzeLaufmarken(jetzt, geaendert);
-    if (geaendert) Markiere();
-    return geaendert;
-}
-
 void SatzTurnierDok::SetzeLaufmarken(const SYSTEMTIME& jetzt, bool& geaendert) {
     for (SatzTurnierRunde& runde : m_D.Runden)
         for (SatzRundenPartie& p : runde.Partien) {
@@ -207,110 +144,59 @@ void SatzTurnierDok::SetzeLaufmarken(const SYSTEMTIME& jetzt, bool& geaendert) {
         }
 }
 
-bool SatzTurnierDok::AktualisiereVonOpenliga(const SYSTEMTIME& jetzt) {
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    bool geaendert = false;
-    const bool ok = Abgleichen(jetzt, geaendert);
-    if (lebt.expired()) return false;
-    if (geaendert) Markiere();
-    return ok;
+bool SatzTurnierDok::IstFaellig(int r, const SYSTEMTIME& jetzt) const {
+    for (const SatzRundenPartie& p : m_D.Runden[static_cast<size_t>(r)].Partien)
+        if (p.AnstossBekannt && p.Heim.getCount() > 0 && p.Gast.getCount() > 0 &&
+            openligaspieltag::IstFaellig(p.Anstoss, IstOffen(p), jetzt))
+            return true;
+    return false;
 }
 
-bool SatzTurnierDok::Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert) {
-    const int runden = GetAnzahlRunden();
-    if (m_OpenligaGruppen.GetAnzahlElemente() == 0 || m_OpenligaGruppen.GetAnzahlElemente() < runden) return false;
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    ImportDienst dienst(GetUmgebung());
-    for (int r = 0; r < runden; ++r) {
-        bool faellig = false;
-        for (const SatzRundenPartie& p : m_D.Runden[static_cast<size_t>(r)].Partien)
-            faellig = faellig || (p.AnstossBekannt && p.Heim.getCount() > 0 && p.Gast.getCount() > 0 &&
-                                  openligaspieltag::IstFaellig(p.Anstoss, IstOffen(p), jetzt));
-        if (!faellig) continue;
-        const bool mitStand = r < static_cast<int>(m_AenderungsZeiten.size());
-        tm neu{};
-        KvArray<matcholgdb> spiele;
-        const openligaspieltag::Abruf abruf = openligaspieltag::HoleGeaendertenSpieltag(
-            m_D.LigaPfad, GruppenNummer(m_OpenligaGruppen[r]), mitStand ? &m_AenderungsZeiten[r] : nullptr, neu,
-            spiele);
-        if (lebt.expired() || abruf == openligaspieltag::Abruf::Gescheitert) return false;
-        if (abruf != openligaspieltag::Abruf::Geholt) continue;
-        if (mitStand) OpenligaDienst::SpeichereAenderungsDatum(neu, m_AenderungsZeiten[r]);
-
-        for (long long k = 0; k < spiele.GetAnzahlElemente(); ++k) {
-            const matcholgdb& s = spiele[k];
-            int runde = -1;
-            SatzRundenPartie* p = FindeDienstPartie(0, s, runde);
-            if (!p || p->Saetze.GetAnzahlElemente() == 0) continue;
-            rundendienst::Stand stand;
-            const int m = static_cast<int>(p - m_D.Runden[static_cast<size_t>(runde)].Partien.data());
-            if (!rundendienst::WerteAus(dienst, s, L"Runde", runde + 1, m + 1, stand)) continue;
-            const int toreHeim = stand.Heim, toreGast = stand.Gast;
-            SatzPartien& erster = p->Saetze[0];
-            const SatzPartien vorher = erster;
-            const tm anstoss = p->Anstoss;
-            if (IstOffen(*p)) {
-                openligaspieltag::UebernimmAnstoss(s, p->Anstoss);
-                // Der Dienst kennt nur den Endstand: er ist der erste Satz; spätere Sätze bleiben dem Anwender.
-                if (erster.SatzFertig) continue;
-                erster.PunkteHeim = toreHeim;
-                erster.PunkteGast = toreGast;
-                // Ein Gleichstand zählt für niemanden: der Satz bleibt offen.
-                if (s.matchIsFinished && toreHeim != toreGast) SchliesseSatz(*p, 0, toreHeim, toreGast);
-            } else if (!s.matchIsFinished) {
-                // Der Dienst hat das Spiel wieder geöffnet: der erste Satz beginnt neu, gezählt wird nach.
-                ZaehleNeu(*p, 0);
-                erster.PunkteHeim = toreHeim;
-                erster.PunkteGast = toreGast;
-                geaendert = true;
-                SetzeLaufmarken(jetzt, geaendert);
-            }
-            geaendert = geaendert || vorher.PunkteHeim != erster.PunkteHeim ||
-                        vorher.PunkteGast != erster.PunkteGast || vorher.SatzFertig != erster.SatzFertig ||
-                        std::memcmp(&anstoss, &p->Anstoss, sizeof(tm)) != 0;
-        }
+void SatzTurnierDok::GleicheSpielAb(ImportDienst& dienst, const matcholgdb& s, const SYSTEMTIME& jetzt,
+                                    bool& geaendert) {
+    int runde = -1;
+    SatzRundenPartie* p = FindeDienstPartie(0, s, runde);
+    if (!p || p->Saetze.GetAnzahlElemente() == 0) return;
+    rundendienst::Stand stand;
+    const int m = static_cast<int>(p - m_D.Runden[static_cast<size_t>(runde)].Partien.data());
+    if (!rundendienst::WerteAus(dienst, s, L"Runde", runde + 1, m + 1, stand)) return;
+    const int toreHeim = stand.Heim, toreGast = stand.Gast;
+    SatzPartien& erster = p->Saetze[0];
+    const SatzPartien vorher = erster;
+    const tm anstoss = p->Anstoss;
+    if (IstOffen(*p)) {
+        openligaspieltag::UebernimmAnstoss(s, p->Anstoss);
+        // Der Dienst kennt nur den Endstand: er ist der erste Satz; spätere Sätze bleiben dem Anwender.
+        if (erster.SatzFertig) return;
+        erster.PunkteHeim = toreHeim;
+        erster.PunkteGast = toreGast;
+        // Ein Gleichstand zählt für niemanden: der Satz bleibt offen.
+        if (s.matchIsFinished && toreHeim != toreGast) SchliesseSatz(*p, 0, toreHeim, toreGast);
+    } else if (!s.matchIsFinished) {
+        // Der Dienst hat das Spiel wieder geöffnet: der erste Satz beginnt neu, gezählt wird nach.
+        ZaehleNeu(*p, 0);
+        erster.PunkteHeim = toreHeim;
+        erster.PunkteGast = toreGast;
+        geaendert = true;
+        SetzeLaufmarken(jetzt, geaendert);
     }
-    return true;
-}
-
-bool SatzTurnierDok::SichereGruppen() {
-    if (m_OpenligaGruppen.GetAnzahlElemente() == 0) HoleOpenligaGruppen(m_D.LigaPfad);
-    if (m_IstKOPhase) m_OpenligaGruppen = openligaspieltag::KoPhasenGruppen(m_OpenligaGruppen);
-    return m_OpenligaGruppen.GetAnzahlElemente() > 0 && m_OpenligaGruppen.GetAnzahlElemente() >= GetAnzahlRunden();
-}
-
-void SatzTurnierDok::PruefeAnstosszeiten() {
-    if (m_D.BestOf > 1) {
-        Melde(NurEinSatz, L"Nur bei einem Satz möglich", MB_OK | MB_ICONINFORMATION);
-        return;
-    }
-    EinDurchgang(
-        L"Die Anstoßzeiten wurden nicht vollständig geprüft.",
-        [&](bool& geaendert) { PruefeAnstoesse(geaendert); },
-        [&] { Markiere(); });
+    geaendert = geaendert || vorher.PunkteHeim != erster.PunkteHeim || vorher.PunkteGast != erster.PunkteGast ||
+                vorher.SatzFertig != erster.SatzFertig || std::memcmp(&anstoss, &p->Anstoss, sizeof(tm)) != 0;
 }
 
 bool SatzTurnierDok::PruefeAnstoesse(bool& geaendert) {
     if (m_D.BestOf > 1 || m_D.LigaPfad.getCount() == 0) return true;
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    const bool gruppen = SichereGruppen();
-    if (lebt.expired()) return false;
-    if (!gruppen) return true;
-    return rundenabruf::PruefeAnstoesse(
-        rundenabruf::Liga{m_D.LigaPfad, m_OpenligaGruppen, lebt}, GetAnzahlRunden(),
-        [this](int r) { return HatOffenenSatz(r); },
-        [&](int r, const matcholgdb& s) {
-            int runde = -1;
-            SatzRundenPartie* p = FindeDienstPartie(r, s, runde);
-            if (p && rundenabruf::UebernimmAnstoss(s, *p)) geaendert = true;
-        });
+    return HoleAnstoesse(geaendert);
+}
+
+void SatzTurnierDok::NimmAnstoss(int r, const matcholgdb& s, bool& geaendert) {
+    int runde = -1;
+    SatzRundenPartie* p = FindeDienstPartie(r, s, runde);
+    if (p && rundenabruf::UebernimmAnstoss(s, *p)) geaendert = true;
 }
 
 void SatzTurnierDok::PruefeAktuelleRunde(const SYSTEMTIME& jetzt) {
-    if (m_D.BestOf > 1) {
-        Melde(NurEinSatz, L"Nur bei einem Satz möglich", MB_OK | MB_ICONINFORMATION);
-        return;
-    }
+    if (!LigaGeht()) return;
     EinDurchgang(
         L"Die aktuelle Runde wurde nicht vollständig geprüft.",
         [&](bool& geaendert) { if (PruefeRundeDerLiga(geaendert)) SetzeLaufmarken(jetzt, geaendert); },
@@ -339,7 +225,7 @@ bool SatzTurnierDok::PruefeRundeDerLiga(bool& geaendert) {
     if (start < 0) return true;
     for (long long i = start; i < gruppen.GetAnzahlElemente(); ++i) {
         const int r = GruppenNummer(gruppen[i]) - 1;
-        if (r < 0 || r >= GetAnzahlRunden() || !HatOffenenSatz(r)) continue;
+        if (r < 0 || r >= GetAnzahlRunden() || !HatOffenesSpiel(r)) continue;
         const bool mitStand = i < static_cast<long long>(m_AenderungsZeiten2.size());
         tm neu{};
         KvArray<matcholgdb> spiele;
@@ -356,78 +242,25 @@ bool SatzTurnierDok::PruefeRundeDerLiga(bool& geaendert) {
             int runde = -1;
             passt = FindeDienstPartie(r, spiele[k], runde) && runde == r;
         }
-        if (!passt) return PruefeRunden(geaendert);
+        if (!passt) return FuelleOffeneEintraege(geaendert);
     }
     return true;
 }
 
-bool SatzTurnierDok::StarteOpenligaSync(const SYSTEMTIME& jetzt) {
-    TurnierUmgebung* u = GetUmgebung();
-    if (!u) return false;
-    BeendeOpenligaSync();
-    // Der Dienst kennt nur Endstände: mit mehr als einem Satz gehörten sie in keinen Satz. Gesagt wird es vor
-    // jeder Frage und jedem Abruf, auch als Phase eines Wirts.
-    if (m_D.BestOf > 1) {
-        Melde(NurEinSatz, L"Nur bei einem Satz möglich", MB_OK | MB_ICONINFORMATION);
-        return false;
-    }
+// Ein Fehlschlag lässt die Laufmarken trotzdem nach der Uhr stehen.
+bool SatzTurnierDok::ErsterAbgleich(const SYSTEMTIME& jetzt, bool& geaendert) {
     const std::weak_ptr<int> lebt = GetLebenszeichen();
-    const KvStringW pfadVorher = m_D.LigaPfad;
-    if (!m_IstKOPhase && !ligafrage::WaehleLiga(GetUmgebung(), m_D.LigaPfad, m_OpenligaGruppen, true, Frage()))
-        return false;
-    bool geaendert = !(pfadVorher == m_D.LigaPfad);
-    OpenligaDurchgang durchgang;
-    const auto nichtAn = [&]() {
-        if (lebt.expired()) return false;
-        if (geaendert) Markiere();
-        return LiveNichtAn(durchgang);
-    };
-    if (!m_IstKOPhase) HoleOpenligaGruppen(m_D.LigaPfad);
-    if (lebt.expired()) return false;
-    if (m_OpenligaGruppen.GetAnzahlElemente() == 0) return nichtAn();
-    int fehlend = 0;
-    const bool passt = PruefeOpenligaPlan(m_D.LigaPfad, &fehlend);
-    if (lebt.expired()) return false;
-    if (durchgang.HatMeldung()) return nichtAn();
-    if (!passt && !HatVorrunde()) {
-        nichtAn();
-        Melde(openligaspieltag::AbweichungsText(fehlend, m_Abweichungen, L".\n\n"), L"Spielplan", MB_OK);
-        return false;
-    }
-    m_AenderungsZeiten.assign(static_cast<size_t>(GetAnzahlRunden()), tm{});
     m_AenderungsZeiten2.assign(static_cast<size_t>(GetAnzahlRunden()), tm{});
-    if (!Abgleichen(jetzt, geaendert)) {
-        if (!lebt.expired()) SetzeLaufmarken(jetzt, geaendert);
-        return nichtAn();
-    }
-    if (lebt.expired()) return false;
-    // Der ganze Plan wie bei "Check Runden", im selben Durchgang.
-    if (!PruefeRunden(geaendert)) return false;
-    SetzeLaufmarken(jetzt, geaendert);
-    if (!SchalteLiveEin(durchgang)) return false;
-    if (geaendert)
-        Markiere(aenderung::Plan | aenderung::Namen | aenderung::Live);
-    else
-        Benachrichtige(aenderung::Live | aenderung::Plan);
-    return true;
+    if (Abgleichen(jetzt, geaendert)) return true;
+    if (!lebt.expired()) SetzeLaufmarken(jetzt, geaendert);
+    return false;
 }
 
-void SatzTurnierDok::BeendeOpenligaSync() { SchalteLiveAus(); }
-
-bool SatzTurnierDok::OpenligaSyncTakt(const SYSTEMTIME& jetzt) {
-    return LiveTakt(
-               ZeitenJedenTakt, L"Die Runde wird beim nächsten Abgleich wieder geholt.",
-               [&](bool mitZeiten, bool& geaendert) {
-                   SetzeLaufmarken(jetzt, geaendert);
-                   // Jeden fünften Takt Anstoßzeiten und aktuelle Runde; mit mehr als einem Satz sagte das der
-                   // Start schon.
-                   if (!Abgleichen(jetzt, geaendert)) return false;
-                   if (!mitZeiten) return true;
-                   // Scheitert die Prüfung der Anstoßzeiten, endet nur sie (und die aktuelle Runde, die danach
-                   // käme): der Abgleich bleibt an, gesagt wird es einmal.
-                   if (PruefeAnstoesse(geaendert) && !PruefeRundeDerLiga(geaendert)) return false;
-                   SetzeLaufmarken(jetzt, geaendert);
-                   return true;
-               },
-               [&] { Markiere(aenderung::Plan | aenderung::Namen); }) == Takt::Weiter;
+// Jeden fünften Takt Anstoßzeiten und aktuelle Runde; mit mehr als einem Satz sagte das der Start schon.
+bool SatzTurnierDok::TaktZeiten(const SYSTEMTIME& jetzt, bool& geaendert) {
+    // Scheitert die Prüfung der Anstoßzeiten, endet nur sie (und die aktuelle Runde, die danach käme): der
+    // Abgleich bleibt an, gesagt wird es einmal.
+    if (PruefeAnstoesse(geaendert) && !PruefeRundeDerLiga(geaendert)) return false;
+    SetzeLaufmarken(jetzt, geaendert);
+    return true;
 }
