@@ -222,10 +222,8 @@ void GruppenPhasenAnsicht::KontextBefehl(int id) {
     if (tln && WaehleTeilnehmerLogo(tln->Name, id == ID_GRP_LOGO_ZUWEISEN, liste, icon)) dok->SetzeLogo(tln, liste, icon);
 }
 
-long long GruppenPhasenAnsicht::OnTimer(unsigned long long id) {
-    // Das Live-Bild blinkt nur, solange der Abgleich der Gruppen läuft.
-    if (Dok() && m_pRahmen && id == TimerBlinken) Blinke(Dok()->IstOpenligaAktiv());
-    return 0;
+bool GruppenPhasenAnsicht::LiveAktiv() const {
+    return Dok()->IstOpenligaAktiv();
 }
 
 long long GruppenPhasenAnsicht::OnCommand(int id, int code, HWND steuerelement) {

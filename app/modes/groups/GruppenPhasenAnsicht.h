@@ -31,7 +31,6 @@ public:
     long long OnCreate(CREATESTRUCTW* cs) override;
     void OnDestroy() override;
     long long OnSize(unsigned long long art, SIZE* groesse) override;
-    long long OnTimer(unsigned long long id) override;
     long long WndProc(unsigned int message, unsigned long long wParam, long long lParam) override;
     long long WM_Paint(HWND hwnd) override;
     void DokumentGeaendert(unsigned was) override;
@@ -56,6 +55,8 @@ protected:
     bool Bereit() const override;
     Treffer Triff(const KvPoint& punkt) override;
     void FuerJedenKnopf(const KnopfBesuch& f) override;
+    // Das Live-Bild blinkt nur, solange der Abgleich der Gruppen läuft.
+    bool LiveAktiv() const override;
     bool Gesperrt() override;
     // Während des Abgleichs ändert nur der Dienst die Spiele; aufklappen bleibt erlaubt.
     bool KlickGesperrt(Zone zone) override { return zone != Zone::Umschalter && Gesperrt(); }

@@ -343,10 +343,8 @@ void CL8SPPhasenAnsicht::KontextBefehl(int id) {
         dok->SetzeLogo(tln, liste, icon);
 }
 
-long long CL8SPPhasenAnsicht::OnTimer(unsigned long long id) {
-    CL8SPTurnierDok* dok = GetCL8();
-    if (dok && m_pRahmen && id == TimerBlinken) Blinke(dok->IstOpenligaSyncAktiv());
-    return 0;
+bool CL8SPPhasenAnsicht::LiveAktiv() const {
+    return GetCL8()->IstOpenligaSyncAktiv();
 }
 
 // ---------------------------------------------------------------------------------------------- Befehle

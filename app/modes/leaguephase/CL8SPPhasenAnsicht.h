@@ -46,7 +46,6 @@ public:
     long long OnCreate(CREATESTRUCTW* cs) override;
     void OnDestroy() override;
     long long OnSize(unsigned long long art, SIZE* groesse) override;
-    long long OnTimer(unsigned long long id) override;
     long long WndProc(unsigned int message, unsigned long long wParam, long long lParam) override;
     long long WM_Paint(HWND hwnd) override;
     void DokumentGeaendert(unsigned was) override;
@@ -90,6 +89,7 @@ protected:
     bool Bereit() const override;
     Treffer Triff(const KvPoint& punkt) override;
     void FuerJedenKnopf(const KnopfBesuch& f) override;
+    bool LiveAktiv() const override;
     bool Gesperrt() override;
     void VersteckeWahl() override { VersteckeNamenWahl(); }
     void SchalteTorliste(int spiel) override;

@@ -96,6 +96,11 @@ int SpieltagSeite::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* upd
     return KvAnsicht::ScrollWindow(dx, dy, merkmale, update, updateRegion, rollen, clip);
 }
 
+long long SpieltagSeite::OnTimer(unsigned long long id) {
+    if (id == TimerBlinken && Bereit()) Blinke(LiveAktiv());
+    return 0;
+}
+
 long long SpieltagSeite::OnRButtonDown(unsigned long long, POINT* pt) {
     if (!pt || !Bereit() || !NimmtRechtsklick(*pt) || Gesperrt()) return 0;
     ZeigeKontext(*pt);

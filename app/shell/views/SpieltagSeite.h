@@ -37,6 +37,8 @@ public:
     long long OnKeyDown(unsigned long long wParam, long long lParam) override;
     int ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion, RECT* rollen,
                      RECT* clip) override;
+    // Der Blinktakt: das Live-Bild wechselt, solange LiveAktiv() gilt.
+    long long OnTimer(unsigned long long id) override;
 
 protected:
     KvPoint Zeichenpunkt(const POINT& client);
@@ -55,6 +57,8 @@ protected:
     // f(spiel, hervorgehoben, knopf) für jedes Spiel der Seite, mit der Nummer, die Triff vergibt.
     using KnopfBesuch = std::function<void(int, bool&, const Gdiplus::RectF&)>;
     virtual void FuerJedenKnopf(const KnopfBesuch& f) = 0;
+    // Ob der Live-Abgleich läuft (dann blinkt das Live-Bild).
+    virtual bool LiveAktiv() const { return false; }
     // Die eine Sperre des Abgleichs: true, wenn sie gilt; gemeldet hat sie es dann schon.
     virtual bool Gesperrt() = 0;
     // Ob ein Klick in diese Zone gerade abgelehnt wird. Vorgabe: nur das Spiel selbst wartet, Tore nicht.
