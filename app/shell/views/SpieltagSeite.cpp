@@ -64,7 +64,9 @@ long long SpieltagSeite::OnLButtonDown(unsigned long long, POINT* pt) {
         ::ScreenToClient(m_hWnd, &jetzt);
         const Treffer nun = Triff(Zeichenpunkt(jetzt));
         if (nun.Art != Zone::Umschalter || nun.Spiel != t.Spiel) m_Hover = false;
-        FuerJedenKnopf([&](int k, bool& auswahl, const Gdiplus::RectF&) { auswahl = m_Hover && k == t.Spiel; });
+        FuerJedenKnopf([&](int k, bool& auswahl, const Gdiplus::RectF&) {
+            auswahl = m_Hover && k == t.Spiel;
+        });
         NeuZeichnen(false);
         return 0;
     }
