@@ -240,16 +240,16 @@ void IndividuellePhasenAnsicht::PositioniereRunde() {
 }
 
 int IndividuellePhasenAnsicht::SpielBei(float x, float y) const {
-    const Treffer t = Triff(x, y);
-    return t.Art == Ziel::Spiel || t.Art == Ziel::Umschalter ? t.Partie : -1;
+    const Treffer t = TriffBei(x, y);
+    return t.Art == Zone::Spiel || t.Art == Zone::Umschalter ? t.Spiel : -1;
 }
 
-IndividuellePhasenAnsicht::Treffer IndividuellePhasenAnsicht::Triff(float x, float y) const {
+SpieltagSeite::Treffer IndividuellePhasenAnsicht::TriffBei(float x, float y) const {
     Treffer t;
     for (const Kasten& k : m_Kaesten) {
-        t.Partie = k.Partie;
+        t.Spiel = k.Partie;
         if (k.Rechteck.Contains(x, y)) {
-            t.Art = k.TrefferKnopf.Contains(x, y) ? Ziel::Umschalter : Ziel::Spiel;
+            t.Art = k.TrefferKnopf.Contains(x, y) ? Zone::Umschalter : Zone::Spiel;
             const float mitte = k.Rechteck.X + k.Rechteck.Width / 2;
             const bool band = y >= k.Rechteck.Y + 25 && y <= k.Rechteck.Y + 50;
             if (band && x >= mitte - 250 && x <= mitte) t.Seite = 1;
@@ -258,21 +258,21 @@ IndividuellePhasenAnsicht::Treffer IndividuellePhasenAnsicht::Triff(float x, flo
         }
         if (k.TrefferRechteck.IsEmptyArea()) continue;
         if (k.BildRechteck1.Contains(x, y)) {
-            t.Art = Ziel::TorHeim;
+            t.Art = Zone::TorHeim;
             return t;
         }
         if (k.BildRechteck2.Contains(x, y)) {
-            t.Art = Ziel::TorGast;
+            t.Art = Zone::TorGast;
             return t;
         }
         for (size_t i = 0; i < k.Loeschen.size(); ++i) {
             t.Tor = static_cast<int>(i);
             if (k.Loeschen[i].Contains(x, y)) {
-                t.Art = Ziel::TorLoeschen;
+                t.Art = Zone::TorLoeschen;
                 return t;
             }
             if (k.Zeilen[i].Contains(x, y)) {
-                t.Art = Ziel::TorZeile;
+                t.Art = Zone::TorZeile;
                 return t;
             }
         }
@@ -317,19 +317,6 @@ long long IndividuellePhasenAnsicht::OnSize(unsigned long long art, SIZE* groess
     return ergebnis;
 }
 
-int IndividuellePhasenAnsicht::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion,
-                                            RECT* rollen, RECT* clip) {
-    m_Steuerung.VersteckeWahl();
-    InvalidateRect(nullptr, TRUE);
-    // Knöpfe und Wahllisten bleiben stehen; den Rundenknopf rückt die nächste Auslegung nach.
-    return KvAnsicht::ScrollWindow(dx, dy, merkmale & ~SW_SCROLLCHILDREN, update, updateRegion, rollen, clip);
-}
-
-long long IndividuellePhasenAnsicht::OnKeyDown(unsigned long long wParam, long long lParam) {
-    if (wParam == VK_ESCAPE) m_Steuerung.VersteckeWahl();
-    return KvAnsicht::OnKeyDown(wParam, lParam);
-}
-
 void IndividuellePhasenAnsicht::NachAenderung() {
     m_Kontextpartie = -1;
     FuelleRunden();
@@ -338,47 +325,28 @@ void IndividuellePhasenAnsicht::NachAenderung() {
 
 // ---------------------------------------------------------------------------------------------- Maus
 
-long long IndividuellePhasenAnsicht::OnLButtonDown(unsigned long long /*tasten*/, POINT* pt) {
-    IndividuellesTurnierDok* dok = Dok();
-    if (!dok || !pt) return 0;
-    m_Steuerung.VersteckeWahl();
-    if (pt->y <= KopfHoehe) return 0;
-    const Treffer t = Triff(static_cast<float>(pt->x + GetScrollPosx()), static_cast<float>(pt->y + GetScrollPosy()));
-    switch (t.Art) {
-    case Ziel::Spiel: {
-        if (SyncAktiv()) {
-            Melde(NurOhneImport, L"Achtung");
-            return 0;
-        }
-        IndividuellesTurnierDok::SpielSicht s;
-        if (t.Seite != 0 && dok->GetSpiel(m_Runde, t.Partie, s) && !s.Fertig) {
-            KlickeName(t.Partie, t.Seite);
-            return 0;
-        }
-        FrageErgebnis(t.Partie);
-        return 0;
-    }
-    case Ziel::Umschalter:
-        SchalteTorliste(t.Partie);
-        return 0;
-    case Ziel::TorHeim:
-    case Ziel::TorGast:
-        NeuesTor(t.Partie, t.Art == Ziel::TorHeim ? 1 : 2);
-        return 0;
-    case Ziel::TorLoeschen:
-        LoescheTor(t.Partie, t.Tor);
-        return 0;
-    case Ziel::TorZeile:
-        AendereTor(t.Partie, t.Tor);
-        return 0;
-    default:
-        return 0;
-    }
+SpieltagSeite::Treffer IndividuellePhasenAnsicht::Triff(const KvPoint& punkt) {
+    return TriffBei(static_cast<float>(punkt.x), static_cast<float>(punkt.y));
+}
+
+void IndividuellePhasenAnsicht::FuerJedenKnopf(const KnopfBesuch& f) {
+    for (Kasten& k : m_Kaesten) f(k.Partie, k.TrefferAuswahl, k.TrefferKnopf);
+}
+
+bool IndividuellePhasenAnsicht::Gesperrt() {
+    if (!SyncAktiv()) return false;
+    Melde(NurOhneImport, L"Achtung");
+    return true;
+}
+
+bool IndividuellePhasenAnsicht::NamenWaehlbar(int partie) {
+    IndividuellesTurnierDok::SpielSicht s;
+    return Dok()->GetSpiel(m_Runde, partie, s) && !s.Fertig;
 }
 
 // Unter dem Namen einer Seite eines offenen Spiels: alle Teilnehmer außer dem der anderen Seite, dazu
 // "Feld löschen", wenn die Seite etwas zu leeren hat.
-void IndividuellePhasenAnsicht::KlickeName(int partie, int seite) {
+void IndividuellePhasenAnsicht::KlickeNamensfeld(int partie, int seite) {
     IndividuellesTurnierDok* dok = Dok();
     IndividuellesTurnierDok::SpielSicht s;
     if (!dok->GetSpiel(m_Runde, partie, s)) return;
@@ -393,30 +361,22 @@ void IndividuellePhasenAnsicht::KlickeName(int partie, int seite) {
     const bool leerbar = dok->GetRundenArt() == RundenArt::Fussball ? eigene.getCount() > 0
                                                                       : dok->FindeTeilnehmer(eigene) != nullptr;
     if (leerbar) wahl.AddString(RundenplanSteuerung::FeldLoeschen);
-    if (wahl.GetCount() <= 0) {
-        m_Steuerung.VersteckeWahl();
-        return;
-    }
-    const Gdiplus::RectF k = KastenVon(partie);
-    const int mitte = static_cast<int>(k.Width) / 2;
-    const int x = seite == 1 ? static_cast<int>(k.X) + mitte - 255 : static_cast<int>(k.X) + mitte + 4;
-    wahl.MoveWindow(x - GetScrollPosx(), static_cast<int>(k.Y) - GetScrollPosy() + 27, 250, 50, TRUE);
-    wahl.ShowWindow(SW_SHOW);
+    ZeigeNamenWahl(wahl, KastenVon(partie), seite, 27);
 }
 
 void IndividuellePhasenAnsicht::WaehleTeilnehmer() {
     IndividuellesTurnierDok* dok = Dok();
     const RECT r = m_Steuerung.WahlRechteck();
-    const Treffer t = Triff(static_cast<float>(r.left + GetScrollPosx() + 50),
-                            static_cast<float>(r.top + GetScrollPosy() + 10));
+    const Treffer t = TriffBei(static_cast<float>(r.left + GetScrollPosx() + 50),
+                               static_cast<float>(r.top + GetScrollPosy() + 10));
     // Die Wahl liegt über dem Namensband ihrer Seite: der Punkt trifft dieses Band.
     const int seite = t.Seite;
     const KvStringW text = m_Steuerung.GewaehlterText();
-    if (dok && t.Art == Ziel::Spiel && seite != 0 && text.getCount()) {
+    if (dok && t.Art == Zone::Spiel && seite != 0 && text.getCount()) {
         if (text == KvStringW(RundenplanSteuerung::FeldLoeschen))
-            dok->SetzeSeite(m_Runde, t.Partie, seite, KvStringW(L""));
+            dok->SetzeSeite(m_Runde, t.Spiel, seite, KvStringW(L""));
         else if (dok->FindeTeilnehmer(text))
-            dok->SetzeSeite(m_Runde, t.Partie, seite, text);
+            dok->SetzeSeite(m_Runde, t.Spiel, seite, text);
     }
     m_Steuerung.VersteckeWahl();
 }
@@ -479,14 +439,6 @@ void IndividuellePhasenAnsicht::SchalteTorliste(int partie) {
     IndividuellesTurnierDok* dok = Dok();
     dok->SetzeTorlisteOffen(m_Runde, partie, !dok->IstTorlisteOffen(m_Runde, partie));
     PositioniereRunde();
-    // Steht die Maus danach nicht mehr über demselben Knopf, ist er nicht mehr hervorgehoben.
-    POINT jetzt{};
-    ::GetCursorPos(&jetzt);
-    ::ScreenToClient(m_hWnd, &jetzt);
-    const Treffer t = Triff(static_cast<float>(jetzt.x + GetScrollPosx()), static_cast<float>(jetzt.y + GetScrollPosy()));
-    if (t.Art != Ziel::Umschalter || t.Partie != partie) m_Hover = false;
-    for (Kasten& k : m_Kaesten) k.TrefferAuswahl = m_Hover && k.Partie == partie;
-    NeuZeichnen(false);
 }
 
 void IndividuellePhasenAnsicht::NeuesTor(int partie, int seite) {
@@ -520,30 +472,9 @@ void IndividuellePhasenAnsicht::LoescheTor(int partie, int tor) {
     toreingabe::LoescheTor(*tore, tor, [&](int i) { return dok->LoescheTor(m_Runde, partie, i); });
 }
 
-long long IndividuellePhasenAnsicht::OnMouseMove(unsigned long long /*tasten*/, short x, short y) {
-    if (!Dok()) return 0;
-    const Treffer t = Triff(static_cast<float>(x + GetScrollPosx()), static_cast<float>(y + GetScrollPosy()));
-    Kasten* getroffen = nullptr;
-    for (Kasten& k : m_Kaesten)
-        if (k.Partie == t.Partie) getroffen = &k;
-    const Maus maus = t.Art == Ziel::Nichts        ? Maus::Nichts
-                      : t.Art == Ziel::Umschalter ? Maus::Torknopf
-                      : t.Art == Ziel::Spiel      ? Maus::Spielkasten
-                                                  : Maus::Anderes;
-    SchwebeUeberTorknopf(getroffen, maus, [&](auto f) {
-        for (Kasten& k : m_Kaesten) f(k);
-    }, m_Hover);
-    return 0;
-}
-
-long long IndividuellePhasenAnsicht::OnRButtonDown(unsigned long long /*tasten*/, POINT* pt) {
+void IndividuellePhasenAnsicht::ZeigeKontext(const POINT& client) {
     IndividuellesTurnierDok* dok = Dok();
-    if (!dok || !pt) return 0;
-    if (SyncAktiv()) {
-        Melde(NurOhneImport, L"Achtung");
-        return 0;
-    }
-    m_Kontextpunkt = POINT{pt->x + GetScrollPosx(), pt->y + GetScrollPosy()};
+    m_Kontextpunkt = POINT{client.x + GetScrollPosx(), client.y + GetScrollPosy()};
     m_Kontextpartie = SpielBei(static_cast<float>(m_Kontextpunkt.x), static_cast<float>(m_Kontextpunkt.y));
     const UINT spiel = m_Kontextpartie >= 0 ? MF_ENABLED : MF_GRAYED;
     const UINT nurOhneTabelle = dok->GetTabellenModus() == 3 ? MF_ENABLED : MF_GRAYED;
@@ -557,8 +488,7 @@ long long IndividuellePhasenAnsicht::OnRButtonDown(unsigned long long /*tasten*/
         ::EnableMenuItem(popup, ID_IND_RUNDEN, MF_BYCOMMAND | MF_ENABLED);
         ::EnableMenuItem(popup, ID_IND_PARTIE_HINZU, MF_BYCOMMAND | MF_ENABLED);
     }
-    ZeigeKontextmenue(m_Kontextmenue, *pt);
-    return 0;
+    ZeigeKontextmenue(m_Kontextmenue, client);
 }
 
 // ---------------------------------------------------------------------------------------------- Zeichnen

@@ -16,7 +16,7 @@
 #include "app/shell/kinds/DokumentBeobachter.h"
 #include "app/shell/views/ReiterWahl.h"
 #include "app/shell/views/RundenplanSteuerung.h"
-#include "app/shell/views/SpielplanAnsicht.h"
+#include "app/shell/views/SpieltagSeite.h"
 
 #include "gantrel/base/KvFlag.h"
 #include "gantrel/window/KvButton.h"
@@ -32,20 +32,11 @@ class IndividuellesTurnierDok;
 struct Teilnehmer;
 class TurnierFrame;
 
-class IndividuellePhasenAnsicht : public SpielplanAnsicht, public DokumentBeobachter, public AktiveAnsicht {
+class IndividuellePhasenAnsicht : public SpieltagSeite, public DokumentBeobachter, public AktiveAnsicht {
 public:
     static constexpr unsigned Id = 49107;
     static constexpr int KopfHoehe = 120;
     static constexpr const wchar_t* NurOhneImport = L"solange Import altiv ist können keine Änderungen gemacht werden";
-
-    // Was ein Punkt in der aktiven Runde trifft, in der Reihenfolge der Prüfung.
-    enum class Ziel { Nichts, Spiel, Umschalter, TorHeim, TorGast, TorLoeschen, TorZeile };
-    struct Treffer {
-        Ziel Art = Ziel::Nichts;
-        int Partie = -1; // Index in der Runde
-        int Tor = -1;
-        int Seite = 0; // beim Spiel: 1 Heimname, 2 Gastname, 0 anderswo
-    };
 
     IndividuellePhasenAnsicht() = default;
     ~IndividuellePhasenAnsicht() override;
@@ -54,13 +45,7 @@ public:
     void OnDestroy() override;
     long long OnClose() override { return 1; }
     long long OnCommand(int id, int code, HWND steuerelement) override;
-    long long OnLButtonDown(unsigned long long tasten, POINT* pt) override;
-    long long OnRButtonDown(unsigned long long tasten, POINT* pt) override;
-    long long OnMouseMove(unsigned long long tasten, short x, short y) override;
-    long long OnKeyDown(unsigned long long wParam, long long lParam) override;
     long long OnSize(unsigned long long art, SIZE* groesse) override;
-    int ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion, RECT* rollen,
-                     RECT* clip) override;
     long long WndProc(unsigned int message, unsigned long long wParam, long long lParam) override;
     long long WM_Paint(HWND hwnd) override;
     void DokumentGeaendert(unsigned was) override;
@@ -76,7 +61,9 @@ public:
     // Die aktive Runde (Index in den Runden der geltenden Art) und das Spiel unter einem Inhaltspunkt (-1).
     int GetRunde() const { return m_Runde; }
     int SpielBei(float x, float y) const;
-    Treffer Triff(float x, float y) const;
+    // Was ein Punkt in der aktiven Runde trifft, in der Reihenfolge der Prüfung; Spiel ist der Index in der
+    // Runde.
+    Treffer TriffBei(float x, float y) const;
     // Wo ein Spiel liegt (Inhaltskoordinaten); leer, wenn es nicht gezeigt wird.
     Gdiplus::RectF KastenVon(int partie) const;
     // Die Kästen "Tor dazu" (Heim, Gast) eines aufgeklappten Spiels, nach dem Zeichnen.
@@ -95,6 +82,25 @@ public:
     void SchalteOpenligaSync();
     // Zeigt das Spiel in seiner Runde und rollt es nach oben; falsche Indizes tun nichts.
     void ZeigePartie(int partie, int runde);
+
+protected:
+    // Der Klickweg der gemeinsamen Spieltagseite; die Spiele zählen mit ihrem Index in der Runde.
+    bool Bereit() const override { return Dok() != nullptr; }
+    Treffer Triff(const KvPoint& punkt) override;
+    void FuerJedenKnopf(const KnopfBesuch& f) override;
+    bool Gesperrt() override;
+    int Kopf() const override { return KopfHoehe; }
+    void VersteckeWahl() override { m_Steuerung.VersteckeWahl(); }
+    bool NamenWaehlbar(int partie) override;
+    void KlickeNamensfeld(int partie, int seite) override;
+    void FrageErgebnis(int partie) override;
+    void NeuesTor(int partie, int seite) override;
+    void AendereTor(int partie, int tor) override;
+    void LoescheTor(int partie, int tor) override;
+    void SchalteTorliste(int partie) override;
+    void ZeigeKontext(const POINT& client) override;
+    // Knöpfe und Wahllisten bleiben stehen; den Rundenknopf rückt die nächste Auslegung nach.
+    bool KinderRollenMit() const override { return false; }
 
 private:
     struct Kasten {
@@ -117,13 +123,6 @@ private:
     void NachAenderung();
     void Aktualisiere(bool loeschen);
     void Melde(const wchar_t* text, const wchar_t* titel);
-    // Maus
-    void KlickeName(int partie, int seite);
-    void FrageErgebnis(int partie);
-    void NeuesTor(int partie, int seite);
-    void AendereTor(int partie, int tor);
-    void LoescheTor(int partie, int tor);
-    void SchalteTorliste(int partie);
     void WaehleTeilnehmer();
     // Befehle
     void BenenneRundeUm();
@@ -150,7 +149,6 @@ private:
     int m_Kontextpartie = -1; // das rechts geklickte Spiel der aktiven Runde
     POINT m_Kontextpunkt{};   // Inhaltskoordinaten
     int m_SuchRunde = 0, m_SuchPartie = 0;
-    bool m_Hover = false;
     LiveSteuerung m_Live{ID_IND_OPENLIGA};
     // Logos, die nur der Teilnehmerspeicher kennt, je Name einmal geholt (Liste und Icon); gilt, bis sich
     // Namen oder Logos ändern. Das Zeichnen fragt so nicht bei jedem Bild den Speicher.

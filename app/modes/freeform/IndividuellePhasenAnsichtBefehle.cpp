@@ -14,7 +14,6 @@
 #include "app/shell/standings/Platzierungsfolgen.h"
 #include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/views/AnzeigeTrefferListe.h"
-#include "app/shell/views/PlanZeichnen.h"
 
 #include <span>
 #include <vector>
@@ -246,13 +245,5 @@ void IndividuellePhasenAnsicht::Suche(const SuchAnfrage& anfrage) {
     m_Runde = runde;
     m_Steuerung.Rundenauswahl.SetCurSel(runde);
     Aktualisiere(true);
-    const Gdiplus::RectF k = KastenVon(partie);
-    if (::GetWindowLongW(m_hWnd, GWL_STYLE) & WS_VSCROLL) {
-        const int einheit = GetScrollFaktor(SB_VERT, 2) > 0 ? GetScrollFaktor(SB_VERT, 2) : 1;
-        SetScrollPos(static_cast<int>(k.Y - 200) / einheit, SB_VERT, TRUE);
-        NeuZeichnen(true);
-    }
-    UpdateWindow();
-    planbild::Umrande(m_hWnd, planbild::StiftSuche,
-                      Gdiplus::RectF(k.X, k.Y - static_cast<float>(GetScrollPosy()), k.Width, k.Height));
+    ZeigeSuchtreffer(KastenVon(partie));
 }

@@ -93,10 +93,6 @@ long long GruppenPhasenAnsicht::OnSize(unsigned long long art, SIZE* groesse) {
     return ergebnis;
 }
 
-KvPoint GruppenPhasenAnsicht::Zeichenpunkt(const POINT& client) {
-    return KvPoint(client.x + GetScrollPosx(), client.y + GetScrollPosy());
-}
-
 KvStringW GruppenPhasenAnsicht::StatusAnfang(const Partie& p) {
     KvStringW text;
     const tm& a = p.Anstoss;
@@ -134,54 +130,36 @@ long long GruppenPhasenAnsicht::WM_Paint(HWND hwnd) {
 
 // ---------------------------------------------------------------------------------------------- Maus
 
-long long GruppenPhasenAnsicht::OnLButtonDown(unsigned long long, POINT* pt) {
-    GruppenTurnierDok* dok = Dok();
-    if (!dok || !m_pRahmen || !pt || m_Gruppe < 0 || m_Gruppe >= dok->GetAnzahlGruppen()) return 0;
-    int i = -1, art = GruppenTurnierDok::PunktNichts, tor = -1;
-    if (!dok->FindePartieAnPunkt(m_Gruppe, Zeichenpunkt(*pt), i, art, tor)) return 0;
-    Partie* p = dok->GetGruppenPartie(m_Gruppe, i);
-    if (!p) return 0;
-    // Während des Abgleichs ändert nur der Dienst die Spiele; aufklappen bleibt erlaubt.
-    const bool aendert = art == GruppenTurnierDok::PunktSpiel || art == GruppenTurnierDok::PunktTorHeim ||
-                         art == GruppenTurnierDok::PunktTorGast || art == GruppenTurnierDok::PunktTorLoeschen ||
-                         art == GruppenTurnierDok::PunktTorZeile;
-    if (aendert && GruppenTab::LiveSperre(*m_pRahmen, dok)) return 0;
-    switch (art) {
-    case GruppenTurnierDok::PunktSpiel:
-        FrageErgebnis(p);
-        return 0;
-    case GruppenTurnierDok::PunktUmschalter: {
-        p->TrefferOffen = !p->TrefferOffen;
-        Aktualisiere();
-        // Liegt der Zeiger danach nicht mehr auf dem Knopf, endet das Hervorheben.
-        POINT jetzt{};
-        ::GetCursorPos(&jetzt);
-        ::ScreenToClient(m_hWnd, &jetzt);
-        int i2 = -1, art2 = GruppenTurnierDok::PunktNichts, tor2 = -1;
-        if (dok->FindePartieAnPunkt(m_Gruppe, Zeichenpunkt(jetzt), i2, art2, tor2) && (i2 != i || art2 != art)) {
-            p->TrefferAuswahl = false;
-            m_Hover = false;
-        }
-        return 0;
-    }
-    case GruppenTurnierDok::PunktTorHeim:
-    case GruppenTurnierDok::PunktTorGast:
-        NeuesTor(p, art == GruppenTurnierDok::PunktTorHeim ? 1 : 2);
-        return 0;
-    case GruppenTurnierDok::PunktTorLoeschen:
-        toreingabe::LoescheTor(p->Treffer, tor, [&](int k) { return dok->LoescheTor(p, k); });
-        return 0;
-    case GruppenTurnierDok::PunktTorZeile:
-        toreingabe::AendereTor(m_hWnd, p->Treffer, tor,
-                               [&](int k, const Trefferliste& neu) { dok->AendereTor(p, k, neu); });
-        return 0;
-    default:
-        return 0;
-    }
+bool GruppenPhasenAnsicht::Bereit() const {
+    const GruppenTurnierDok* dok = Dok();
+    return dok && m_pRahmen && m_Gruppe >= 0 && m_Gruppe < dok->GetAnzahlGruppen();
 }
 
-void GruppenPhasenAnsicht::FrageErgebnis(Partie* p) {
+Partie* GruppenPhasenAnsicht::Spiel(int i) const {
     GruppenTurnierDok* dok = Dok();
+    return dok ? dok->GetGruppenPartie(m_Gruppe, i) : nullptr;
+}
+
+SpieltagSeite::Treffer GruppenPhasenAnsicht::Triff(const KvPoint& punkt) {
+    Treffer t;
+    int art = GruppenTurnierDok::PunktNichts;
+    if (!Dok()->FindePartieAnPunkt(m_Gruppe, punkt, t.Spiel, art, t.Tor) || !Spiel(t.Spiel)) return Treffer{};
+    t.Art = ZoneVon(art);
+    return t;
+}
+
+void GruppenPhasenAnsicht::FuerJedenKnopf(const KnopfBesuch& f) {
+    for (int k = 0; k < Dok()->GetPartienProGruppe(); ++k)
+        if (Partie* q = Spiel(k)) f(k, q->TrefferAuswahl, q->TrefferKnopf);
+}
+
+bool GruppenPhasenAnsicht::Gesperrt() {
+    return GruppenTab::LiveSperre(*m_pRahmen, Dok());
+}
+
+void GruppenPhasenAnsicht::FrageErgebnis(int spiel) {
+    GruppenTurnierDok* dok = Dok();
+    Partie* p = Spiel(spiel);
     if (!Benannt(*p)) return;
     if (p->Fertig &&
         ::MessageBoxW(m_hWnd, L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
@@ -195,32 +173,44 @@ void GruppenPhasenAnsicht::FrageErgebnis(Partie* p) {
     if (m_pRahmen) m_pRahmen->ZeigeOffenePartien();
 }
 
-void GruppenPhasenAnsicht::NeuesTor(Partie* p, int seite) {
+void GruppenPhasenAnsicht::SchalteTorliste(int spiel) {
+    Partie* p = Spiel(spiel);
+    p->TrefferOffen = !p->TrefferOffen;
+    PositioniereGruppe();
+    SetClientRange(Dok()->GetPhasenBreite(), Dok()->GetPhasenHoehe());
+}
+
+void GruppenPhasenAnsicht::NeuesTor(int spiel, int seite) {
+    Partie* p = Spiel(spiel);
     toreingabe::NeuesTor(m_hWnd, p->Treffer, p->ToreHeim, p->ToreGast, seite,
                          [&](const Trefferliste& t) { Dok()->FuegeTorHinzu(p, t); });
 }
 
-long long GruppenPhasenAnsicht::OnRButtonDown(unsigned long long, POINT* pt) {
-    GruppenTurnierDok* dok = Dok();
-    if (!dok || !m_pRahmen || !pt) return 0;
-    // Während des Abgleichs gibt es kein Menü: Tauschen und Logos änderten, was der Dienst hält.
-    if (GruppenTab::LiveSperre(*m_pRahmen, dok)) return 0;
-    int i = -1, art = GruppenTurnierDok::PunktNichts, tor = -1;
-    const KvPoint punkt = Zeichenpunkt(*pt);
-    if (!dok->FindePartieAnPunkt(m_Gruppe, punkt, i, art, tor)) return 0;
+void GruppenPhasenAnsicht::LoescheTor(int spiel, int tor) {
+    Partie* p = Spiel(spiel);
+    toreingabe::LoescheTor(p->Treffer, tor, [&](int k) { return Dok()->LoescheTor(p, k); });
+}
+
+void GruppenPhasenAnsicht::AendereTor(int spiel, int tor) {
+    Partie* p = Spiel(spiel);
+    toreingabe::AendereTor(m_hWnd, p->Treffer, tor,
+                           [&](int k, const Trefferliste& neu) { Dok()->AendereTor(p, k, neu); });
+}
+
+void GruppenPhasenAnsicht::ZeigeKontext(const POINT& client) {
+    const KvPoint punkt = Zeichenpunkt(client);
+    if (Triff(punkt).Art == Zone::Nichts) return;
     m_Kontextpunkt = punkt;
-    ZeigeKontextmenue(m_Kontextmenue, *pt);
-    return 0;
+    ZeigeKontextmenue(m_Kontextmenue, client);
 }
 
 // Heim oder Gast nach der Seite des Klicks: bis zur Mitte des Kastens Heim.
 void GruppenPhasenAnsicht::KontextBefehl(int id) {
     GruppenTurnierDok* dok = Dok();
-    int i = -1, art = GruppenTurnierDok::PunktNichts, tor = -1;
     const KvPoint punkt = m_Kontextpunkt;
     m_Kontextpunkt = KvPoint(0, 0);
-    if (!dok || !dok->FindePartieAnPunkt(m_Gruppe, punkt, i, art, tor)) return;
-    Partie* p = dok->GetGruppenPartie(m_Gruppe, i);
+    const Treffer t = dok ? Triff(punkt) : Treffer{};
+    Partie* p = t.Art != Zone::Nichts ? Spiel(t.Spiel) : nullptr;
     if (!p) return;
     if (id == ID_GRP_VERTAUSCHEN) {
         if (!GruppenTab::LiveSperre(m_hWnd, dok)) dok->TauscheSeiten(p);
@@ -232,33 +222,8 @@ void GruppenPhasenAnsicht::KontextBefehl(int id) {
     if (tln && WaehleTeilnehmerLogo(tln->Name, id == ID_GRP_LOGO_ZUWEISEN, liste, icon)) dok->SetzeLogo(tln, liste, icon);
 }
 
-long long GruppenPhasenAnsicht::OnMouseMove(unsigned long long, short x, short y) {
-    GruppenTurnierDok* dok = Dok();
-    if (!dok) return 0;
-    int i = -1, art = GruppenTurnierDok::PunktNichts, tor = -1;
-    const bool treffer = dok->FindePartieAnPunkt(m_Gruppe, Zeichenpunkt(POINT{x, y}), i, art, tor);
-    Partie* p = treffer ? dok->GetGruppenPartie(m_Gruppe, i) : nullptr;
-    const Maus maus = !p                                         ? Maus::Nichts
-                      : art == GruppenTurnierDok::PunktUmschalter ? Maus::Torknopf
-                      : art == GruppenTurnierDok::PunktSpiel      ? Maus::Spielkasten
-                                                                  : Maus::Anderes;
-    SchwebeUeberTorknopf(p, maus, [&](auto f) {
-        for (int k = 0; k < dok->GetPartienProGruppe(); ++k)
-            if (Partie* q = dok->GetGruppenPartie(m_Gruppe, k)) f(*q);
-    }, m_Hover);
-    return 0;
-}
-
-int GruppenPhasenAnsicht::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion,
-                                       RECT* rollen, RECT* clip) {
-    InvalidateRect(nullptr, TRUE);
-    return KvAnsicht::ScrollWindow(dx, dy, merkmale, update, updateRegion, rollen, clip);
-}
-
-long long GruppenPhasenAnsicht::OnTimer(unsigned long long id) {
-    // Das Live-Bild blinkt nur, solange der Abgleich der Gruppen läuft.
-    if (Dok() && m_pRahmen && id == TimerBlinken) Blinke(Dok()->IstOpenligaAktiv());
-    return 0;
+bool GruppenPhasenAnsicht::LiveAktiv() const {
+    return Dok()->IstOpenligaAktiv();
 }
 
 long long GruppenPhasenAnsicht::OnCommand(int id, int code, HWND steuerelement) {
@@ -313,13 +278,5 @@ void GruppenPhasenAnsicht::Suche(const wchar_t* name, bool vonAnfang) {
     if (!ziel) return;
     if (tab) tab->WaehleReiter(gruppe);
     ziel->Aktualisiere();
-    if (::GetWindowLongW(*ziel, GWL_STYLE) & WS_VSCROLL) {
-        const int einheit = ziel->GetScrollFaktor(SB_VERT, 3) > 0 ? ziel->GetScrollFaktor(SB_VERT, 3) : 1;
-        ziel->SetScrollPos(static_cast<int>(p->Rechteck.Y - 200) / einheit, SB_VERT, TRUE);
-        ziel->NeuZeichnen(true);
-    }
-    ziel->UpdateWindow();
-    planbild::Umrande(*ziel, planbild::StiftSuche,
-                      Gdiplus::RectF(p->Rechteck.X - ziel->GetScrollPosx(), p->Rechteck.Y - ziel->GetScrollPosy(),
-                                     p->Rechteck.Width, p->Rechteck.Height));
+    ziel->ZeigeSuchtreffer(p->Rechteck);
 }

@@ -8,7 +8,7 @@
 
 #include "app/dialogs/SuchDialoge.h"
 #include "app/shell/kinds/DokumentBeobachter.h"
-#include "app/shell/views/SpielplanAnsicht.h"
+#include "app/shell/views/SpieltagSeite.h"
 
 #include "gantrel/base/KvRect.h"
 #include "gantrel/base/KvStringW.h"
@@ -18,7 +18,7 @@ class GruppenTurnierDok;
 class TurnierFrame;
 struct Partie;
 
-class GruppenPhasenAnsicht : public SpielplanAnsicht, public DokumentBeobachter {
+class GruppenPhasenAnsicht : public SpieltagSeite, public DokumentBeobachter {
 public:
     static constexpr unsigned Id = 49105;
     static constexpr int KopfHoehe = 40;
@@ -30,13 +30,7 @@ public:
     long long OnCommand(int id, int code, HWND steuerelement) override;
     long long OnCreate(CREATESTRUCTW* cs) override;
     void OnDestroy() override;
-    long long OnLButtonDown(unsigned long long tasten, POINT* pt) override;
-    long long OnRButtonDown(unsigned long long tasten, POINT* pt) override;
-    long long OnMouseMove(unsigned long long tasten, short x, short y) override;
     long long OnSize(unsigned long long art, SIZE* groesse) override;
-    long long OnTimer(unsigned long long id) override;
-    int ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion, RECT* rollen,
-                     RECT* clip) override;
     long long WndProc(unsigned int message, unsigned long long wParam, long long lParam) override;
     long long WM_Paint(HWND hwnd) override;
     void DokumentGeaendert(unsigned was) override;
@@ -57,18 +51,31 @@ public:
     // Ihr Anfang ohne die Zustandswörter: nach ihm wird die Zeile mittig gesetzt.
     static KvStringW StatusAnfang(const Partie& p);
 
+protected:
+    bool Bereit() const override;
+    Treffer Triff(const KvPoint& punkt) override;
+    void FuerJedenKnopf(const KnopfBesuch& f) override;
+    // Das Live-Bild blinkt nur, solange der Abgleich der Gruppen läuft.
+    bool LiveAktiv() const override;
+    bool Gesperrt() override;
+    // Während des Abgleichs ändert nur der Dienst die Spiele; aufklappen bleibt erlaubt.
+    bool KlickGesperrt(Zone zone) override { return zone != Zone::Umschalter && Gesperrt(); }
+    void FrageErgebnis(int spiel) override;
+    void SchalteTorliste(int spiel) override;
+    void NeuesTor(int spiel, int seite) override;
+    void LoescheTor(int spiel, int tor) override;
+    void AendereTor(int spiel, int tor) override;
+    void ZeigeKontext(const POINT& client) override;
+
 private:
     GruppenTurnierDok* Dok() const;
-    KvPoint Zeichenpunkt(const POINT& client);
-    void FrageErgebnis(Partie* p);
-    void NeuesTor(Partie* p, int seite);
+    Partie* Spiel(int i) const;
     void KontextBefehl(int id);
     void Suche(const wchar_t* name, bool vonAnfang);
     void GibRessourcenFrei();
 
     int m_Gruppe = -1;
     TurnierFrame* m_pRahmen = nullptr;
-    bool m_Hover = false;
     KvMenue m_Kontextmenue;
     KvPoint m_Kontextpunkt;
     DialogOLDBSuchen m_Suche;

@@ -177,24 +177,16 @@ bool CL8PlayoffPhasenAnsicht::SpielGesperrt() {
 }
 
 // Nur im Hinspiel; angeboten werden die Plätze 9 bis 24, die noch in keinem Duell stehen.
-void CL8PlayoffPhasenAnsicht::KlickeNamensfeld(Partie* p, int seite) {
+void CL8PlayoffPhasenAnsicht::KlickeNamensfeld(int spiel, int seite) {
     CL8SPTurnierDok* dok = GetCL8();
+    Partie* p = SeitenSpiel(spiel);
     int duell = 0;
     bool hinspiel = false;
     if (!dok->FindeDuell(p, duell, hinspiel) || !hinspiel) return;
     for (const KvStringW& name : dok->PlayoffKandidaten())
         m_NamenWahl.AddString(name);
     if ((seite == 1 && p->Heim) || (seite == 2 && p->Gast)) m_NamenWahl.AddString(FeldLoeschen);
-    if (m_NamenWahl.GetCount() <= 0) {
-        VersteckeNamenWahl();
-        return;
-    }
-    const int mitte = static_cast<int>(p->Rechteck.Width) / 2;
-    const int x = static_cast<int>(p->Rechteck.X) + mitte + (seite == 1 ? -255 : 4);
-    m_NamenWahl.MoveWindow(x - GetScrollPosx(), static_cast<int>(p->Rechteck.Y) + 31 - GetScrollPosy(), 250,
-                           50, TRUE);
-    m_NamenWahl.ShowWindow(SW_SHOW);
-    m_NamenWahl.SetFocus();
+    if (ZeigeNamenWahl(m_NamenWahl, p->Rechteck, seite, 31)) m_NamenWahl.SetFocus();
 }
 
 void CL8PlayoffPhasenAnsicht::WaehleTeilnehmer() {
@@ -217,8 +209,9 @@ void CL8PlayoffPhasenAnsicht::WaehleTeilnehmer() {
 }
 
 // Der Dialog kommt wieder, solange ein normales Ergebnis die Summe gleichstellt.
-void CL8PlayoffPhasenAnsicht::FrageErgebnis(Partie* p) {
+void CL8PlayoffPhasenAnsicht::FrageErgebnis(int spiel) {
     CL8SPTurnierDok* dok = GetCL8();
+    Partie* p = SeitenSpiel(spiel);
     int duell = 0;
     bool hinspiel = false;
     if (!dok->FindeDuell(p, duell, hinspiel) || !p->Heim || !p->Gast) return;

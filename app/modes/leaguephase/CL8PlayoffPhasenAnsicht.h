@@ -47,9 +47,9 @@ protected:
     void ZeichneSpielKasten(Gdiplus::Graphics& g, Partie& p, int sx, int sy) override;
     KvStringW Titel() const override { return KvStringW(L"Playoff Hinrunde"); }
     bool SpielGesperrt() override;
-    void KlickeNamensfeld(Partie* partie, int seite) override;
+    void KlickeNamensfeld(int spiel, int seite) override;
     void WaehleTeilnehmer() override;
-    void FrageErgebnis(Partie* partie) override;
+    void FrageErgebnis(int spiel) override;
     void KontextBefehl(int id) override;
     void ZeichneZusatz(Gdiplus::Graphics& g) override;
 

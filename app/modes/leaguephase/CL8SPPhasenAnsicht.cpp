@@ -171,10 +171,6 @@ long long CL8SPPhasenAnsicht::OnSize(unsigned long long art, SIZE* groesse) {
     return ergebnis;
 }
 
-KvPoint CL8SPPhasenAnsicht::Zeichenpunkt(const POINT& client) {
-    return KvPoint(client.x + GetScrollPosx(), client.y + GetScrollPosy());
-}
-
 void CL8SPPhasenAnsicht::VersteckeNamenWahl() {
     if (!m_NamenWahl || !::IsWindow(m_NamenWahl)) return;
     m_NamenWahl.ShowWindow(SW_HIDE);
@@ -200,57 +196,47 @@ LRESULT CALLBACK CL8SPPhasenAnsicht::WahlProzedur(HWND hwnd, UINT nachricht, WPA
 
 // ---------------------------------------------------------------------------------------------- Maus
 
-long long CL8SPPhasenAnsicht::OnLButtonDown(unsigned long long, POINT* pt) {
+bool CL8SPPhasenAnsicht::Bereit() const {
+    const CL8SPTurnierDok* dok = GetCL8();
+    return dok && m_pRahmen && dok->HatPlan();
+}
+
+Partie* CL8SPPhasenAnsicht::SeitenSpiel(int k) const {
     CL8SPTurnierDok* dok = GetCL8();
-    if (!dok || !m_pRahmen || !pt || !dok->HatPlan()) return 0;
-    VersteckeNamenWahl();
-    if (pt->y <= Kopf()) return 0;
-    int seite = -1, zone = CL8SPTurnierDok::ZoneKeine, tor = -1;
-    bool ergebnis = false;
-    Partie* p = dok->FindePartieAnPunkt(m_Tag, Zeichenpunkt(*pt), seite, ergebnis, &zone, &tor);
-    if (!p) return 0;
-    switch (zone) {
-    case CL8SPTurnierDok::ZoneSpiel:
-        if (SpielGesperrt()) return 0;
-        if (seite == 1 || seite == 2)
-            KlickeNamensfeld(p, seite);
-        else if (ergebnis)
-            FrageErgebnis(p);
-        return 0;
-    case CL8SPTurnierDok::ZoneKnopf: {
-        p->TrefferOffen = !p->TrefferOffen;
-        Aktualisiere();
-        POINT jetzt{};
-        ::GetCursorPos(&jetzt);
-        ::ScreenToClient(m_hWnd, &jetzt);
-        int s2 = -1, z2 = CL8SPTurnierDok::ZoneKeine;
-        bool e2 = false;
-        if (dok->FindePartieAnPunkt(m_Tag, Zeichenpunkt(jetzt), s2, e2, &z2) != p || z2 != zone) {
-            p->TrefferAuswahl = false;
-            m_Hover = false;
-        }
-        return 0;
-    }
-    case CL8SPTurnierDok::ZoneTorHeim:
-    case CL8SPTurnierDok::ZoneTorGast:
-        NeuesTor(p, zone == CL8SPTurnierDok::ZoneTorHeim ? 1 : 2);
-        return 0;
-    case CL8SPTurnierDok::ZoneTorLoeschen:
-        toreingabe::LoescheTor(p->Treffer, tor, [&](int i) { return dok->LoescheTor(p, i); });
-        return 0;
-    case CL8SPTurnierDok::ZoneTorZeile:
-        toreingabe::AendereTor(m_hWnd, p->Treffer, tor,
-                               [&](int i, const Trefferliste& neu) { dok->AendereTor(p, i, neu); });
-        return 0;
-    default:
-        return 0;
-    }
+    return dok && k >= 0 && k < dok->SpieleAufSeite(m_Tag) ? dok->GetSeitenSpiel(m_Tag, k) : nullptr;
+}
+
+SpieltagSeite::Treffer CL8SPPhasenAnsicht::Triff(const KvPoint& punkt) {
+    CL8SPTurnierDok* dok = GetCL8();
+    Treffer t;
+    int seite = -1, zone = CL8SPTurnierDok::ZoneKeine;
+    Partie* p = dok->FindePartieAnPunkt(m_Tag, punkt, seite, t.Ergebnis, &zone, &t.Tor);
+    for (int k = 0; p && k < dok->SpieleAufSeite(m_Tag); ++k)
+        if (dok->GetSeitenSpiel(m_Tag, k) == p) t.Spiel = k;
+    if (t.Spiel < 0) return Treffer{};
+    t.Art = ZoneVon(zone);
+    t.Seite = seite == 1 || seite == 2 ? seite : 0;
+    return t;
+}
+
+void CL8SPPhasenAnsicht::FuerJedenKnopf(const KnopfBesuch& f) {
+    for (int k = 0; k < GetCL8()->SpieleAufSeite(m_Tag); ++k)
+        if (Partie* q = SeitenSpiel(k)) f(k, q->TrefferAuswahl, q->TrefferKnopf);
+}
+
+void CL8SPPhasenAnsicht::SchalteTorliste(int spiel) {
+    Partie* p = SeitenSpiel(spiel);
+    p->TrefferOffen = !p->TrefferOffen;
+    Positioniere();
+    AktualisiereBereich();
+    ZeigeErgebnisWahl();
 }
 
 // Ein Klick auf einen Namen: die Teams, die an diesem Spieltag noch nicht spielen, zur Wahl unter dem Namen;
 // ein besetzter Platz bietet auch "Feld löschen". Ein fertiges Spiel behält seine Teams.
-void CL8SPPhasenAnsicht::KlickeNamensfeld(Partie* p, int seite) {
+void CL8SPPhasenAnsicht::KlickeNamensfeld(int spiel, int seite) {
     CL8SPTurnierDok* dok = GetCL8();
+    Partie* p = SeitenSpiel(spiel);
     if (p->Fertig) return;
     for (int i = 0; i < CL8SPTurnierDok::AnzahlTeilnehmer; ++i) {
         const Teilnehmer* t = dok->GetTeilnehmer(i);
@@ -264,15 +250,7 @@ void CL8SPPhasenAnsicht::KlickeNamensfeld(Partie* p, int seite) {
         if (!spielt) m_NamenWahl.AddString(t->Name);
     }
     if ((seite == 1 && p->Heim) || (seite == 2 && p->Gast)) m_NamenWahl.AddString(FeldLoeschen);
-    if (m_NamenWahl.GetCount() <= 0) {
-        VersteckeNamenWahl();
-        return;
-    }
-    const int mitte = static_cast<int>(p->Rechteck.Width) / 2;
-    const int x = static_cast<int>(p->Rechteck.X) + mitte + (seite == 1 ? -255 : 4);
-    m_NamenWahl.MoveWindow(x - GetScrollPosx(), static_cast<int>(p->Rechteck.Y) + 31 - GetScrollPosy(), 250, 50,
-                           TRUE);
-    m_NamenWahl.ShowWindow(SW_SHOW);
+    ZeigeNamenWahl(m_NamenWahl, p->Rechteck, seite, 31);
 }
 
 // Die Wahl landet auf der Seite, deren Namen die Liste verdeckt.
@@ -295,8 +273,9 @@ void CL8SPPhasenAnsicht::WaehleTeilnehmer() {
     VersteckeNamenWahl();
 }
 
-void CL8SPPhasenAnsicht::FrageErgebnis(Partie* p) {
+void CL8SPPhasenAnsicht::FrageErgebnis(int spiel) {
     CL8SPTurnierDok* dok = GetCL8();
+    Partie* p = SeitenSpiel(spiel);
     if (p->Fertig) {
         if (::MessageBoxW(m_hWnd, L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
                           L"Achtung", MB_YESNO) != IDYES)
@@ -319,23 +298,30 @@ void CL8SPPhasenAnsicht::FrageErgebnis(Partie* p) {
     if (m_pRahmen) m_pRahmen->ZeigeOffenePartien();
 }
 
-void CL8SPPhasenAnsicht::NeuesTor(Partie* p, int seite) {
+void CL8SPPhasenAnsicht::NeuesTor(int spiel, int seite) {
+    Partie* p = SeitenSpiel(spiel);
     toreingabe::NeuesTor(m_hWnd, p->Treffer, p->ToreHeim, p->ToreGast, seite,
                          [&](const Trefferliste& t) { GetCL8()->FuegeTorHinzu(p, t); });
 }
 
-long long CL8SPPhasenAnsicht::OnRButtonDown(unsigned long long, POINT* pt) {
-    CL8SPTurnierDok* dok = GetCL8();
-    // Unter dem festen Kopf rollen Spiele durch, die der Benutzer dort nicht sieht.
-    if (!dok || !m_pRahmen || !pt || pt->y <= Kopf() || Gesperrt()) return 0;
-    int seite = -1;
-    bool ergebnis = false;
-    const KvPoint punkt = Zeichenpunkt(*pt);
-    Partie* p = dok->FindePartieAnPunkt(m_Tag, punkt, seite, ergebnis);
-    if (!p || !((seite == 1 && p->Heim) || (seite == 2 && p->Gast)) || !HatKontextmenue(*p)) return 0;
+void CL8SPPhasenAnsicht::LoescheTor(int spiel, int tor) {
+    Partie* p = SeitenSpiel(spiel);
+    toreingabe::LoescheTor(p->Treffer, tor, [&](int i) { return GetCL8()->LoescheTor(p, i); });
+}
+
+void CL8SPPhasenAnsicht::AendereTor(int spiel, int tor) {
+    Partie* p = SeitenSpiel(spiel);
+    toreingabe::AendereTor(m_hWnd, p->Treffer, tor,
+                           [&](int i, const Trefferliste& neu) { GetCL8()->AendereTor(p, i, neu); });
+}
+
+void CL8SPPhasenAnsicht::ZeigeKontext(const POINT& client) {
+    const KvPoint punkt = Zeichenpunkt(client);
+    const Treffer t = Triff(punkt);
+    Partie* p = t.Art != Zone::Nichts ? SeitenSpiel(t.Spiel) : nullptr;
+    if (!p || !((t.Seite == 1 && p->Heim) || (t.Seite == 2 && p->Gast)) || !HatKontextmenue(*p)) return;
     m_Kontextpunkt = punkt;
-    ZeigeKontextmenue(m_Kontextmenue, *pt);
-    return 0;
+    ZeigeKontextmenue(m_Kontextmenue, client);
 }
 
 void CL8SPPhasenAnsicht::KontextBefehl(int id) {
@@ -357,42 +343,8 @@ void CL8SPPhasenAnsicht::KontextBefehl(int id) {
         dok->SetzeLogo(tln, liste, icon);
 }
 
-long long CL8SPPhasenAnsicht::OnMouseMove(unsigned long long, short x, short y) {
-    CL8SPTurnierDok* dok = GetCL8();
-    if (!dok) return 0;
-    int seite = -1, zone = CL8SPTurnierDok::ZoneKeine;
-    bool ergebnis = false;
-    Partie* p = dok->FindePartieAnPunkt(m_Tag, Zeichenpunkt(POINT{x, y}), seite, ergebnis, &zone);
-    const Maus maus = !p                                   ? Maus::Nichts
-                      : zone == CL8SPTurnierDok::ZoneKnopf ? Maus::Torknopf
-                      : zone == CL8SPTurnierDok::ZoneSpiel ? Maus::Spielkasten
-                                                           : Maus::Anderes;
-    SchwebeUeberTorknopf(
-        p, maus,
-        [&](auto f) {
-            for (int k = 0; k < dok->SpieleAufSeite(m_Tag); ++k)
-                if (Partie* q = dok->GetSeitenSpiel(m_Tag, k)) f(*q);
-        },
-        m_Hover);
-    return 0;
-}
-
-long long CL8SPPhasenAnsicht::OnKeyDown(unsigned long long wParam, long long lParam) {
-    if (wParam == VK_ESCAPE) VersteckeNamenWahl();
-    return KvAnsicht::OnKeyDown(wParam, lParam);
-}
-
-int CL8SPPhasenAnsicht::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion,
-                                     RECT* rollen, RECT* clip) {
-    VersteckeNamenWahl();
-    InvalidateRect(nullptr, TRUE);
-    return KvAnsicht::ScrollWindow(dx, dy, merkmale, update, updateRegion, rollen, clip);
-}
-
-long long CL8SPPhasenAnsicht::OnTimer(unsigned long long id) {
-    CL8SPTurnierDok* dok = GetCL8();
-    if (dok && m_pRahmen && id == TimerBlinken) Blinke(dok->IstOpenligaSyncAktiv());
-    return 0;
+bool CL8SPPhasenAnsicht::LiveAktiv() const {
+    return GetCL8()->IstOpenligaSyncAktiv();
 }
 
 // ---------------------------------------------------------------------------------------------- Befehle
@@ -530,13 +482,5 @@ void CL8SPPhasenAnsicht::Suche(const wchar_t* name, bool vonAnfang) {
     if (!ziel) return;
     if (reiter) reiter->SetAktivTab(ziel);
     ziel->Aktualisiere();
-    if (::GetWindowLongW(*ziel, GWL_STYLE) & WS_VSCROLL) {
-        const int einheit = ziel->GetScrollFaktor(SB_VERT, 3) > 0 ? ziel->GetScrollFaktor(SB_VERT, 3) : 1;
-        ziel->SetScrollPos(static_cast<int>(p->Rechteck.Y - 200) / einheit, SB_VERT, TRUE);
-        ziel->NeuZeichnen(true);
-    }
-    ziel->UpdateWindow();
-    planbild::Umrande(*ziel, planbild::StiftSuche,
-                      Gdiplus::RectF(p->Rechteck.X - ziel->GetScrollPosx(), p->Rechteck.Y - ziel->GetScrollPosy(),
-                                     p->Rechteck.Width, p->Rechteck.Height));
+    ziel->ZeigeSuchtreffer(p->Rechteck);
 }

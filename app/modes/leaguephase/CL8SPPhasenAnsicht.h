@@ -11,7 +11,7 @@
 #include "app/dialogs/SuchDialoge.h"
 #include "app/shell/kinds/DokumentBeobachter.h"
 #include "app/shell/views/ReiterWahl.h"
-#include "app/shell/views/SpielplanAnsicht.h"
+#include "app/shell/views/SpieltagSeite.h"
 
 #include "gantrel/base/KvHandleHalter.h"
 #include "gantrel/base/KvRect.h"
@@ -28,7 +28,7 @@ class CL8SPTurnierDok;
 class TurnierFrame;
 struct Partie;
 
-class CL8SPPhasenAnsicht : public SpielplanAnsicht, public DokumentBeobachter, public AktiveAnsicht {
+class CL8SPPhasenAnsicht : public SpieltagSeite, public DokumentBeobachter, public AktiveAnsicht {
 public:
     static constexpr unsigned Id = 49107;
     static constexpr unsigned NamenWahlId = 49126;
@@ -45,14 +45,7 @@ public:
     long long OnCommand(int id, int code, HWND steuerelement) override;
     long long OnCreate(CREATESTRUCTW* cs) override;
     void OnDestroy() override;
-    long long OnKeyDown(unsigned long long wParam, long long lParam) override;
-    long long OnLButtonDown(unsigned long long tasten, POINT* pt) override;
-    long long OnRButtonDown(unsigned long long tasten, POINT* pt) override;
-    long long OnMouseMove(unsigned long long tasten, short x, short y) override;
     long long OnSize(unsigned long long art, SIZE* groesse) override;
-    long long OnTimer(unsigned long long id) override;
-    int ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion, RECT* rollen,
-                     RECT* clip) override;
     long long WndProc(unsigned int message, unsigned long long wParam, long long lParam) override;
     long long WM_Paint(HWND hwnd) override;
     void DokumentGeaendert(unsigned was) override;
@@ -81,16 +74,32 @@ protected:
     virtual float FussOben() const;
     virtual int FussLinks() const { return 25; }
     // Der feste Kopf oben im Fenster: dort trifft kein Klick, und die Spiele laufen unter ihm durch.
-    virtual int Kopf() const { return KopfHoehe; }
+    int Kopf() const override { return KopfHoehe; }
     // Ob ein Rechtsklick auf eine besetzte Seite dieses Spiels das Kontextmenü öffnet.
     virtual bool HatKontextmenue(const Partie& /*p*/) const { return true; }
     virtual KvStringW Titel() const;
     // Vor jedem Klick auf ein Spiel: true, wenn die Seite ihn gerade ablehnt (sie hat es gemeldet).
     virtual bool SpielGesperrt() { return Gesperrt(); }
-    virtual void KlickeNamensfeld(Partie* partie, int seite);
+    bool KlickGesperrt(Zone zone) override { return zone == Zone::Spiel && SpielGesperrt(); }
+    void KlickeNamensfeld(int spiel, int seite) override;
     virtual void WaehleTeilnehmer();
-    virtual void FrageErgebnis(Partie* partie);
+    void FrageErgebnis(int spiel) override;
     virtual void KontextBefehl(int id);
+    // Der Klickweg der gemeinsamen Spieltagseite; die Spiele zählen wie die Seite des Dokuments (k).
+    bool Bereit() const override;
+    Treffer Triff(const KvPoint& punkt) override;
+    void FuerJedenKnopf(const KnopfBesuch& f) override;
+    bool LiveAktiv() const override;
+    bool Gesperrt() override;
+    void VersteckeWahl() override { VersteckeNamenWahl(); }
+    void SchalteTorliste(int spiel) override;
+    void NeuesTor(int spiel, int seite) override;
+    void LoescheTor(int spiel, int tor) override;
+    void AendereTor(int spiel, int tor) override;
+    // Unter dem festen Kopf rollen Spiele durch, die der Benutzer dort nicht sieht.
+    bool NimmtRechtsklick(const POINT& client) const override { return client.y > Kopf(); }
+    void ZeigeKontext(const POINT& client) override;
+    Partie* SeitenSpiel(int k) const;
     // Wie der Fuß aussieht: Schrift und Lage von Titel und Zeilen; x ist die linke Kante der Zeilen, der Grund
     // (Breite 0: keiner) wird vorher gefüllt.
     struct Fussbild {
@@ -109,21 +118,17 @@ protected:
     virtual void ZeichneZusatz(Gdiplus::Graphics& /*g*/) {}
 
     void GibRessourcenFrei();
-    KvPoint Zeichenpunkt(const POINT& client);
     void VersteckeNamenWahl();
     void FuelleErgebnisWahl();
-    void NeuesTor(Partie* partie, int seite);
     void MenueBefehl(int id);
     void ImportiereDatei(int id);
     void Suche(const wchar_t* name, bool vonAnfang);
-    bool Gesperrt();
     static LRESULT CALLBACK WahlProzedur(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam, UINT_PTR kennung,
                                          DWORD_PTR daten);
 
     TurnierFrame* m_pRahmen = nullptr;
     int m_Tag = 0;
     int m_Suchposition = 0;
-    bool m_Hover = false;
     bool m_Unterklasse = false;
     KvComboBox m_NamenWahl;
     KvComboBox m_ErgebnisWahl;

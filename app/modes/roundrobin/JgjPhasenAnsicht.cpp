@@ -62,7 +62,7 @@ void JgjPhasenAnsicht::GibRessourcenFrei() {
     m_Steuerung.GibFrei();
     m_pRahmen = nullptr;
     m_pKontextpartie = nullptr;
-    m_UmschaltHover = false;
+    m_Hover = false;
     m_Suchposition = 0;
 }
 
@@ -147,10 +147,6 @@ long long JgjPhasenAnsicht::OnSize(unsigned long long art, SIZE* groesse) {
     return ergebnis;
 }
 
-KvPoint JgjPhasenAnsicht::Zeichenpunkt(const POINT& client) {
-    return KvPoint(client.x + GetScrollPosx(), client.y + GetScrollPosy());
-}
-
 void JgjPhasenAnsicht::VersteckeTeilnehmerWahl() {
     m_Steuerung.VersteckeWahl();
 }
@@ -177,63 +173,53 @@ void JgjPhasenAnsicht::ZeigeRunde(int runde) {
 // ---------------------------------------------------------------------------------------------
 // Maus
 
-long long JgjPhasenAnsicht::OnLButtonDown(unsigned long long, POINT* pt) {
+bool JgjPhasenAnsicht::Bereit() const {
+    return GetJgJ() && m_pRahmen;
+}
+
+SpieltagSeite::Treffer JgjPhasenAnsicht::Triff(const KvPoint& punkt) {
     JgJTurnierDok* dok = GetJgJ();
-    if (!dok || !m_pRahmen || !pt) return 0;
-    VersteckeTeilnehmerWahl();
-    if (pt->y <= KopfHoehe) return 0;
-    int art = 0, tor = -1, seite = 0;
-    Partie* p = dok->GetPartieAnPunkt(dok->GetAktuelleRunde(), Zeichenpunkt(*pt), art, tor, &seite);
-    if (!p) return 0;
-    switch (art) {
-    case JgJTurnierDok::PunktSpiel:
-        if (dok->IstOpenligaSyncAktiv()) {
-            Melde(NurOhneImport, L"Achtung");
-            return 0;
-        }
-        if (seite != 0 && !p->Fertig) {
-            KlickeNamensfeld(p, seite);
-            return 0;
-        }
-        FrageErgebnis(p);
-        return 0;
-    case JgJTurnierDok::PunktUmschalter: {
-        p->TrefferOffen = !p->TrefferOffen;
-        PositioniereRunde();
-        AktualisiereBereich();
-        POINT jetzt{};
-        ::GetCursorPos(&jetzt);
-        ::ScreenToClient(m_hWnd, &jetzt);
-        int art2 = 0, tor2 = -1;
-        Partie* p2 = dok->GetPartieAnPunkt(dok->GetAktuelleRunde(), Zeichenpunkt(jetzt), art2, tor2);
-        if (p2 != p || art2 != art) {
-            p->TrefferAuswahl = false;
-            m_UmschaltHover = false;
-        }
-        NeuZeichnen(false);
-        return 0;
-    }
-    case JgJTurnierDok::PunktTorHeim:
-        NeuesTor(p, 1);
-        return 0;
-    case JgJTurnierDok::PunktTorGast:
-        NeuesTor(p, 2);
-        return 0;
-    case JgJTurnierDok::PunktTorLoeschen:
-        LoescheTor(p, tor);
-        return 0;
-    case JgJTurnierDok::PunktTorZeile:
-        AendereTor(p, tor);
-        return 0;
-    default:
-        return 0;
-    }
+    Treffer t;
+    int art = JgJTurnierDok::PunktNichts;
+    const int runde = dok->GetAktuelleRunde(), k = dok->GetPartienProRunde();
+    Partie* p = dok->GetPartieAnPunkt(runde, punkt, art, t.Tor, &t.Seite);
+    for (int i = runde * k; p && i < runde * k + k; ++i)
+        if (dok->GetPartie(i) == p) t.Spiel = i;
+    if (t.Spiel < 0) return Treffer{};
+    t.Art = ZoneVon(art);
+    return t;
+}
+
+void JgjPhasenAnsicht::FuerJedenKnopf(const KnopfBesuch& f) {
+    JgJTurnierDok* dok = GetJgJ();
+    const int runde = dok->GetAktuelleRunde(), k = dok->GetPartienProRunde();
+    for (int i = runde * k; i < runde * k + k; ++i)
+        if (Partie* q = dok->GetPartie(i)) f(i, q->TrefferAuswahl, q->TrefferKnopf);
+}
+
+// Solange der Live-Abgleich läuft, bleiben Teilnehmer und Ergebnisse, wie sie sind.
+bool JgjPhasenAnsicht::Gesperrt() {
+    if (!GetJgJ()->IstOpenligaSyncAktiv()) return false;
+    Melde(NurOhneImport, L"Achtung");
+    return true;
+}
+
+bool JgjPhasenAnsicht::NamenWaehlbar(int spiel) {
+    return !GetJgJ()->GetPartie(spiel)->Fertig;
+}
+
+void JgjPhasenAnsicht::SchalteTorliste(int spiel) {
+    Partie* p = GetJgJ()->GetPartie(spiel);
+    p->TrefferOffen = !p->TrefferOffen;
+    PositioniereRunde();
+    AktualisiereBereich();
 }
 
 // Ein Klick auf den Namen einer Seite eines offenen Spiels: die Teilnehmer, die an diesem Spieltag noch
 // nicht spielen, zur Wahl unter dem Namen.
-void JgjPhasenAnsicht::KlickeNamensfeld(Partie* p, int seite) {
+void JgjPhasenAnsicht::KlickeNamensfeld(int spiel, int seite) {
     JgJTurnierDok* dok = GetJgJ();
+    const Partie* p = dok->GetPartie(spiel);
     const int k = dok->GetPartienProRunde();
     const int erstes = dok->GetAktuelleRunde() * k;
     for (int t = 0; t < dok->GetAnzahlTeilnehmer(); ++t) {
@@ -249,20 +235,12 @@ void JgjPhasenAnsicht::KlickeNamensfeld(Partie* p, int seite) {
         if (!spielt) m_Steuerung.Teilnehmerauswahl.AddString(tln->Name);
     }
     if ((seite == 1 && p->Heim) || (seite == 2 && p->Gast)) m_Steuerung.Teilnehmerauswahl.AddString(FeldLoeschen);
-    if (m_Steuerung.Teilnehmerauswahl.GetCount() <= 0) {
-        VersteckeTeilnehmerWahl();
-        return;
-    }
-    const int mitte = static_cast<int>(p->Rechteck.Width) / 2;
-    const int x = seite == 1 ? static_cast<int>(p->Rechteck.X) - 255 + mitte
-                             : static_cast<int>(p->Rechteck.X) + 4 + mitte;
-    m_Steuerung.Teilnehmerauswahl.MoveWindow(x - GetScrollPosx(), static_cast<int>(p->Rechteck.Y) - GetScrollPosy() + 27, 250,
-                                   50, TRUE);
-    m_Steuerung.Teilnehmerauswahl.ShowWindow(SW_SHOW);
+    ZeigeNamenWahl(m_Steuerung.Teilnehmerauswahl, p->Rechteck, seite, 27);
 }
 
-void JgjPhasenAnsicht::FrageErgebnis(Partie* p) {
+void JgjPhasenAnsicht::FrageErgebnis(int spiel) {
     JgJTurnierDok* dok = GetJgJ();
+    Partie* p = dok->GetPartie(spiel);
     if (!p->Heim || !p->Gast) return;
     if (p->Fertig &&
         ::MessageBoxW(m_hWnd,
@@ -275,21 +253,24 @@ void JgjPhasenAnsicht::FrageErgebnis(Partie* p) {
     dok->SetzeErgebnis(p, e.ToreHeim, e.ToreGast, e.Fertig, e.Aktiv);
 }
 
-void JgjPhasenAnsicht::NeuesTor(Partie* p, int seite) {
+void JgjPhasenAnsicht::NeuesTor(int spiel, int seite) {
     JgJTurnierDok* dok = GetJgJ();
+    Partie* p = dok->GetPartie(spiel);
     JgJTurnierDok::DialogSperre sperre(*dok);
     toreingabe::NeuesTor(m_hWnd, p->Treffer, p->ToreHeim, p->ToreGast, seite,
                          [&](const Trefferliste& t) { dok->FuegeTorHinzu(p, t); });
 }
 
-void JgjPhasenAnsicht::LoescheTor(Partie* p, int j) {
+void JgjPhasenAnsicht::LoescheTor(int spiel, int j) {
+    Partie* p = GetJgJ()->GetPartie(spiel);
     toreingabe::LoescheTor(p->Treffer, j, [&](int i) { return GetJgJ()->LoescheTor(p, i); });
 }
 
 // Der Dialog bearbeitet eine Kopie: der Live-Takt wartet, bis er zu ist, und das Dokument übernimmt das Tor
 // nur, wenn es das Spiel und das Tor dann noch gibt.
-void JgjPhasenAnsicht::AendereTor(Partie* p, int j) {
+void JgjPhasenAnsicht::AendereTor(int spiel, int j) {
     JgJTurnierDok* dok = GetJgJ();
+    Partie* p = dok->GetPartie(spiel);
     JgJTurnierDok::DialogSperre sperre(*dok);
     toreingabe::AendereTor(m_hWnd, p->Treffer, j,
                            [&](int i, const Trefferliste& tor) { dok->AendereTor(p, i, tor); });
@@ -318,52 +299,14 @@ void JgjPhasenAnsicht::WaehleTeilnehmer() {
     VersteckeTeilnehmerWahl();
 }
 
-long long JgjPhasenAnsicht::OnRButtonDown(unsigned long long, POINT* pt) {
-    JgJTurnierDok* dok = GetJgJ();
-    if (!dok || !m_pRahmen || !pt) return 0;
-    if (dok->IstOpenligaSyncAktiv()) {
-        Melde(NurOhneImport, L"Achtung");
-        return 0;
-    }
+void JgjPhasenAnsicht::ZeigeKontext(const POINT& client) {
     m_pKontextpartie = nullptr;
-    int art = 0, tor = -1;
-    const KvPoint punkt = Zeichenpunkt(*pt);
-    Partie* p = dok->GetPartieAnPunkt(dok->GetAktuelleRunde(), punkt, art, tor);
-    if (!p) return 0;
-    m_pKontextpartie = p;
+    const KvPoint punkt = Zeichenpunkt(client);
+    const Treffer t = Triff(punkt);
+    if (t.Art == Zone::Nichts) return;
+    m_pKontextpartie = GetJgJ()->GetPartie(t.Spiel);
     m_Kontextpunkt = punkt;
-    ZeigeKontextmenue(m_Kontextmenue, *pt);
-    return 0;
-}
-
-long long JgjPhasenAnsicht::OnMouseMove(unsigned long long, short x, short y) {
-    JgJTurnierDok* dok = GetJgJ();
-    if (!dok) return 0;
-    const int runde = dok->GetAktuelleRunde();
-    const int k = dok->GetPartienProRunde();
-    int art = 0, tor = -1;
-    Partie* p = dok->GetPartieAnPunkt(runde, Zeichenpunkt(POINT{x, y}), art, tor);
-    const Maus maus = !p                                     ? Maus::Nichts
-                      : art == JgJTurnierDok::PunktUmschalter ? Maus::Torknopf
-                      : art == JgJTurnierDok::PunktSpiel      ? Maus::Spielkasten
-                                                              : Maus::Anderes;
-    SchwebeUeberTorknopf(p, maus, [&](auto f) {
-        for (int i = runde * k; i < runde * k + k; ++i)
-            if (Partie* q = dok->GetPartie(i)) f(*q);
-    }, m_UmschaltHover);
-    return 0;
-}
-
-long long JgjPhasenAnsicht::OnKeyDown(unsigned long long wParam, long long lParam) {
-    if (wParam == VK_ESCAPE) VersteckeTeilnehmerWahl();
-    return KvAnsicht::OnKeyDown(wParam, lParam);
-}
-
-int JgjPhasenAnsicht::ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion,
-                                   RECT* rollen, RECT* clip) {
-    if (m_Steuerung.Teilnehmerauswahl && ::IsWindowVisible(m_Steuerung.Teilnehmerauswahl)) VersteckeTeilnehmerWahl();
-    InvalidateRect(nullptr, TRUE);
-    return KvAnsicht::ScrollWindow(dx, dy, merkmale & ~SW_SCROLLCHILDREN, update, updateRegion, rollen, clip);
+    ZeigeKontextmenue(m_Kontextmenue, client);
 }
 
 // ---------------------------------------------------------------------------------------------

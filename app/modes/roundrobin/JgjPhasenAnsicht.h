@@ -15,7 +15,7 @@
 #include "app/resources/JgJAnsichtenIds.h"
 #include "app/shell/kinds/DokumentBeobachter.h"
 #include "app/shell/views/RundenplanSteuerung.h"
-#include "app/shell/views/SpielplanAnsicht.h"
+#include "app/shell/views/SpieltagSeite.h"
 
 #include "gantrel/base/KvRect.h"
 #include "gantrel/base/KvStringW.h"
@@ -30,7 +30,7 @@ class JgJTurnierDok;
 class TurnierFrame;
 struct Partie;
 
-class JgjPhasenAnsicht : public SpielplanAnsicht, public DokumentBeobachter {
+class JgjPhasenAnsicht : public SpieltagSeite, public DokumentBeobachter {
 public:
     static constexpr unsigned Id = 49107;
     static constexpr unsigned KnopfWeiter = RundenplanSteuerung::KnopfWeiter;
@@ -47,17 +47,11 @@ public:
     long long OnCommand(int id, int code, HWND steuerelement) override;
     long long OnCreate(CREATESTRUCTW* cs) override;
     void OnDestroy() override;
-    long long OnKeyDown(unsigned long long wParam, long long lParam) override;
-    long long OnLButtonDown(unsigned long long tasten, POINT* pt) override;
-    long long OnRButtonDown(unsigned long long tasten, POINT* pt) override;
-    long long OnMouseMove(unsigned long long tasten, short x, short y) override;
     long long OnSize(unsigned long long art, SIZE* groesse) override;
     long long OnTimer(unsigned long long id) override;
     int OnStartDrucken(ZeichenDC* dc, tag_pi* pi) override;
     int OnDrucken(ZeichenDC* dc, tag_pi* pi) override;
     int OnInitDruckDialog(tag_pi* pi) override;
-    int ScrollWindow(int dx, int dy, unsigned int merkmale, RECT* update, HRGN updateRegion, RECT* rollen,
-                     RECT* clip) override;
     long long WndProc(unsigned int message, unsigned long long wParam, long long lParam) override;
     long long WM_Paint(HWND hwnd) override;
     void DokumentGeaendert(unsigned was) override;
@@ -72,18 +66,31 @@ public:
     DialogOLDBSuchen& GetSuchDialog() { return m_Suche; }
     int GetSuchposition() const { return m_Suchposition; }
 
+protected:
+    // Der Klickweg der gemeinsamen Spieltagseite; die Spiele zählen mit ihrem Index im Plan.
+    bool Bereit() const override;
+    Treffer Triff(const KvPoint& punkt) override;
+    void FuerJedenKnopf(const KnopfBesuch& f) override;
+    bool Gesperrt() override;
+    int Kopf() const override { return KopfHoehe; }
+    void VersteckeWahl() override { VersteckeTeilnehmerWahl(); }
+    bool NamenWaehlbar(int spiel) override;
+    void KlickeNamensfeld(int spiel, int seite) override;
+    void FrageErgebnis(int spiel) override;
+    void SchalteTorliste(int spiel) override;
+    void NeuesTor(int spiel, int seite) override;
+    void LoescheTor(int spiel, int tor) override;
+    void AendereTor(int spiel, int tor) override;
+    void ZeigeKontext(const POINT& client) override;
+    // Knöpfe und Wahllisten der Steuerung bleiben beim Rollen stehen.
+    bool KinderRollenMit() const override { return false; }
+
 private:
     void GibRessourcenFrei();
-    KvPoint Zeichenpunkt(const POINT& client);
     void VersteckeTeilnehmerWahl();
     void ZeigeRunde(int runde);
     void AktualisiereBereich();
     void Melde(const wchar_t* text, const wchar_t* titel, unsigned typ = MB_OK);
-    void FrageErgebnis(Partie* partie);
-    void KlickeNamensfeld(Partie* partie, int seite);
-    void NeuesTor(Partie* partie, int seite);
-    void LoescheTor(Partie* partie, int j);
-    void AendereTor(Partie* partie, int j);
     void WaehleTeilnehmer();
     void KontextBefehl(int id);
     void MenueBefehl(int id);
@@ -101,7 +108,6 @@ private:
     int m_Suchposition = 0;
     int m_Taktzaehler = 0;
     LiveSteuerung m_Live{ID_JGJ_OPENLIGA};
-    bool m_UmschaltHover = false;
     KvMenue m_Kontextmenue;
     Partie* m_pKontextpartie = nullptr;
     KvPoint m_Kontextpunkt;

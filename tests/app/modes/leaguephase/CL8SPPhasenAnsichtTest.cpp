@@ -169,6 +169,19 @@ TEST_F(CL8Ansicht, TeamsErgebnisseToreUndSuche) {
         Klicke(tag, Punkt(tag, b.BildRechteck1, 12, 12));
         EXPECT_TRUE(kvtest::Dialoge().empty());
 
+        // Während des Abgleichs: Namensklick, Ergebnisklick und Rechtsklick melden dieselbe Sperre.
+        Partie& c = *dok.GetPartie(0, 2);
+        dok.SetOpenligaSyncAktiv(true);
+        kvtest::LeereDialoge();
+        const POINT name = Punkt(tag, c.Rechteck, mitte - 100, 45);
+        Klicke(tag, name);
+        Klicke(tag, Punkt(tag, c.Rechteck, mitte, 70));
+        tag.SendMessageW(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(name.x, name.y));
+        EXPECT_EQ(kvtest::DialogTitel(), (std::vector<std::wstring>{L"Achtung", L"Achtung", L"Achtung"}));
+        EXPECT_FALSE(::IsWindowVisible(wahl));
+        EXPECT_FALSE(c.Fertig);
+        dok.SetOpenligaSyncAktiv(false);
+
         // Die Spiele von T2 am Fuß.
         kvtest::WaehleInListe(tag, tag.GetErgebnisWahl(), CL8SPPhasenAnsicht::ErgebnisWahlId, L"T2");
         tag.InvalidateRect(nullptr, FALSE);

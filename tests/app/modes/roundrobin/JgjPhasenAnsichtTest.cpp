@@ -242,6 +242,17 @@ TEST_F(JgjPlan, ErgebnisseUndTorePerKlick) {
         EXPECT_EQ(dok.GetOffenePartien(), 15 - 2);
         EXPECT_EQ(b.Heim->Zaehler[TzPunkte], 0);
         EXPECT_EQ(b.Heim->Zaehler[TzSpiele], 0);
+
+        // Während des Abgleichs: Klick und Rechtsklick melden dieselbe Sperre, kein Dialog, kein Menü.
+        dok.SetOpenligaSyncAktiv(true);
+        kvtest::LeereDialoge();
+        const POINT mitte = Punkt(plan, b.Rechteck, static_cast<int>(b.Rechteck.Width) / 2, 65);
+        Klicke(plan, mitte);
+        plan.SendMessageW(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(mitte.x, mitte.y));
+        EXPECT_EQ(kvtest::DialogTitel(), (std::vector<std::wstring>{L"Achtung", L"Achtung"}));
+        EXPECT_FALSE(b.Fertig);
+        EXPECT_EQ(b.ToreHeim, 1);
+        dok.SetOpenligaSyncAktiv(false);
     });
 }
 
