@@ -259,6 +259,10 @@ bool eishockeyseite::FrageAendern(HWND besitzer) {
                          L"Achtung", MB_YESNO) == IDYES;
 }
 
+void EishockeySeite::ZeigeOffene() {
+    if (m_pRahmen) m_pRahmen->ZeigeOffenePartien();
+}
+
 void EishockeySeite::PlatziereKopf(CFenster& wahl) {
     const int w = GetClientRect().right;
     if (m_Zurueck) m_Zurueck.MoveWindow(w / 2 - 240, 25, 80, 36, TRUE);
