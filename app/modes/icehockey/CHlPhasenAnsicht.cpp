@@ -25,10 +25,7 @@ bool CHlPhasenAnsicht::LiveAktiv() const {
 
 // Blättern gibt es nicht: jeder Spieltag hat seinen Reiter.
 long long CHlPhasenAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
-    if (!LegeSteuerungAn(false)) return -1;
-    m_Weiter.ShowWindow(SW_HIDE);
-    m_Zurueck.ShowWindow(SW_HIDE);
-    return 1;
+    return LegeSteuerungAn(false, false) ? 1 : -1;
 }
 
 // Die Spiele nach Anstoß, jedes mit seiner Torliste darunter, wenn sie offen ist.

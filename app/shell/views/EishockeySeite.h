@@ -4,6 +4,8 @@
 // ein Schritt an das Dokument; die Seite beobachtet es und legt neu aus. Welches Dokument sie zeigt und ob
 // sein Abgleich läuft, sagt die Art (SeitenDokument, LiveAktiv).
 //
+// EishockeySpieltagSeite legt darauf den Ablauf eines Spieltags, den Liga und Ligaphase teilen.
+//
 // Ergebnis- und Tordialog liegen über der Shell: das Programm reicht sie beim Start herein
 // (eishockeyseite::SetzeDialoge).
 #pragma once
@@ -61,9 +63,9 @@ public:
     SIZE GetZeichengroesse() const { return m_Groesse; }
 
 protected:
-    // Knöpfe, Namenswahl, Kontextmenü (ohne Logos, wenn ohneLogo), Rollschritte und Takt; false ohne Rahmen
-    // oder Dokument.
-    bool LegeSteuerungAn(bool ohneLogo);
+    // Knöpfe (nur mitBlaettern), Namenswahl, Kontextmenü (ohne Logos, wenn ohneLogo), Rollschritte und Takt;
+    // false ohne Rahmen oder Dokument.
+    bool LegeSteuerungAn(bool ohneLogo, bool mitBlaettern = true);
     void RaeumeAuf();
     void VersteckeNamenWahl();
     // Zeigt die Namenswahl mit ihren Einträgen am Client-Punkt; leer bleibt sie versteckt.
