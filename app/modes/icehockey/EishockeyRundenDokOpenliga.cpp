@@ -199,8 +199,9 @@ EishockeyRundenDok::Vorbereitung EishockeyRundenDok::BereiteLigaVor(bool& geaend
     return Vorbereitung::Weiter;
 }
 
-bool EishockeyRundenDok::HoleUngespielteRunden(bool& geaendert, const std::function<bool()>& beiFehler,
-                                               const std::function<void(int, const KvArray<matcholgdb>&)>& nimm) {
+bool EishockeyRundenDok::HoleUngespielteRunden(
+    bool& geaendert, const std::function<bool()>& beiFehler,
+    const std::function<void(int, const KvArray<matcholgdb>&)>& nimm) {
     const std::weak_ptr<int> lebt = GetLebenszeichen();
     const Vorbereitung v = BereiteLigaVor(geaendert);
     if (v != Vorbereitung::Weiter) return v == Vorbereitung::Fertig;
@@ -217,10 +218,11 @@ bool EishockeyRundenDok::HoleUngespielteRunden(bool& geaendert, const std::funct
 
 // Erst holen, dann leeren: ein gescheiterter Abruf lässt die Runde, wie sie war.
 bool EishockeyRundenDok::PruefeRundenImDurchgang(bool& geaendert) {
-    return HoleUngespielteRunden(geaendert, [] { return false; }, [&](int r, const KvArray<matcholgdb>& spiele) {
+    const auto baue = [&](int r, const KvArray<matcholgdb>& spiele) {
         BaueRundeNeu(r, spiele);
         geaendert = true;
-    });
+    };
+    return HoleUngespielteRunden(geaendert, [] { return false; }, baue);
 }
 
 void EishockeyRundenDok::PruefeRunden() {

@@ -114,7 +114,8 @@ long long DELPhasenAnsicht::OnCommand(int id, int code, HWND steuerelement) {
             ZeigeSpieltag(static_cast<int>(m_SpieltagWahl.GetItemData(m_SpieltagWahl.GetCurSel())));
         return 0;
     default:
-        return SpieltagBefehl(id, code) || MenueBefehl(id) ? 0 : KvAnsicht::OnCommand(id, code, steuerelement);
+        if (SpieltagBefehl(id, code) || MenueBefehl(id)) return 0;
+        return KvAnsicht::OnCommand(id, code, steuerelement);
     }
 }
 
