@@ -4,6 +4,7 @@
 #include "app/modes/icehockey/ChlTab.h"
 #include "app/resources/EishockeyAnsichtenIds.h"
 #include "app/shell/views/AnzeigeTrefferListe.h"
+#include "app/shell/views/EishockeySeite.h"
 #include "app/shell/views/EishockeySpalten.h"
 #include "app/shell/views/TabellenBereichAndocken.h"
 
@@ -28,12 +29,16 @@ ChlTab* ChlAnsicht::Reiter() const {
     return rahmen ? dynamic_cast<ChlTab*>(rahmen->GetChlTab()) : nullptr;
 }
 
-Tabellenreihe* ChlAnsicht::Reihen() const {
-    return Dok() ? Dok()->GetReihen() : nullptr;
+bool ChlAnsicht::GibTabelle(Tabelle& t) const {
+    ChlDok* dok = Dok();
+    if (!dok) return false;
+    t = {dok->GetReihen(), dok->GetAnzahlTeams(), dok->GetTabellenTyp(), &dok->GetLegende(),
+         dok->IstLiveAbgleich()};
+    return true;
 }
 
-int ChlAnsicht::AnzahlReihen() const {
-    return Dok() && Dok()->GetReihen() ? Dok()->GetAnzahlTeams() : 0;
+long ChlAnsicht::TabellenBreite(int typ) const {
+    return Breite(typ);
 }
 
 int ChlAnsicht::NamensIndex(const wchar_t* name) const {
@@ -55,36 +60,15 @@ void ChlAnsicht::BenenneUm(Teilnehmer& tln, const KvStringW& name) {
         if (dok->GetTeamZumZeichnen(i) == &tln) dok->BenenneTeilnehmer(i, name);
 }
 
-bool ChlAnsicht::KlickGesperrt() {
-    ChlDok* dok = Dok();
-    if (!dok || !dok->IstLiveAbgleich()) return false;
-    Melde(NurOhneImport, L"Achtung");
-    return true;
-}
-
-tabellenbild::Inhalt ChlAnsicht::BildInhalt() const {
-    ChlDok* dok = Dok();
-    if (!dok) return {};
-    return eishockeyspalten::Inhalt(Reihen(), AnzahlReihen(), dok->GetTabellenTyp(), &dok->GetLegende());
-}
-
-void ChlAnsicht::SetzeBereich() {
-    ChlDok* dok = Dok();
-    if (!dok) return;
-    SetClientRange(Breite(dok->GetTabellenTyp()),
-                   eishockeyspalten::BereichHoehe(dok->GetAnzahlTeams(),
-                                                  static_cast<long>(dok->GetLegende().GetAnzahlElemente())));
-}
-
 void ChlAnsicht::OnDestroy() {
     // Der Rahmen gibt die Befehle des Menüs nicht mehr hierher.
     if (CFenster* rahmen = GetFrameParent()) rahmen->KvXClearCommandMessage(this);
     KillTimer(TimerSync);
-    TabellenBereich::OnDestroy();
+    EishockeyBereich::OnDestroy();
 }
 
 long long ChlAnsicht::OnCommand(int id, int code, HWND steuerelement) {
-    if (id == static_cast<int>(EditId)) return TabellenBereich::OnCommand(id, code, steuerelement);
+    if (id == static_cast<int>(EditId)) return EishockeyBereich::OnCommand(id, code, steuerelement);
     if (!Dok() || !HatRahmen()) return 0;
     return MenueBefehl(id) ? 1 : 0;
 }
@@ -134,7 +118,7 @@ bool ChlAnsicht::MenueBefehl(int id) {
 // Statusleiste.
 void ChlAnsicht::LegeNeuAus() {
     auto* rahmen = dynamic_cast<TurnierFrame*>(GetFrameParent());
-    if (auto* seite = rahmen ? dynamic_cast<CHlPhasenAnsicht*>(rahmen->GewaehlteAnsicht()) : nullptr)
+    if (auto* seite = rahmen ? dynamic_cast<EishockeySeite*>(rahmen->GewaehlteAnsicht()) : nullptr)
         seite->Aktualisiere();
     SetzeBereich();
     InvalidateRect(nullptr, TRUE);
@@ -142,12 +126,5 @@ void ChlAnsicht::LegeNeuAus() {
 }
 
 ChlAnsicht* ErzeugeChlAnsicht(TurnierFrame& rahmen, ChlDok& dok) {
-    OffeneArt& art = rahmen.GetOffeneArt(SlotChl);
-    auto ansicht = LegeAnsichtAn<ChlAnsicht>(art);
-    const long breite = Breite(dok.GetTabellenTyp());
-    if (!ansicht || !DockeTabellenBereichAn(rahmen, *ansicht, dok, SlotChl, breite)) return nullptr;
-    ansicht->SetzeBereich();
-    ChlAnsicht* zeiger = ansicht.get();
-    art.Bereich = std::move(ansicht);
-    return zeiger;
+    return ErzeugeTabellenBereich<ChlAnsicht>(rahmen, dok, SlotChl, Breite(dok.GetTabellenTyp()));
 }

@@ -1,40 +1,30 @@
 // ChlAnsicht: die Tabelle der Eishockey-Ligaphase am rechten Rand. Sie zeichnet wie die Tabelle der
-// Eishockey-Liga (TabellenBereich mit deren Spalten, bei Tabellentyp 1 dazu "Ø"); ein Klick auf einen Namen
+// Eishockey-Liga (EishockeyBereich, bei Tabellentyp 1 dazu "Ø" etwas breiter); ein Klick auf einen Namen
 // benennt die Mannschaft um ("Name doppelt" für einen vergebenen Namen). Sie bekommt die Befehle des Menüs
 // "Chl Optionen" (162) vom Rahmen und trägt den Takt des Live-Abgleichs (ChlAnsichtOpenliga.cpp).
 #pragma once
 
 #include "app/openliga/LiveSteuerung.h"
 #include "app/resources/EishockeyAnsichtenIds.h"
-#include "app/shell/views/TabellenBereich.h"
+#include "app/shell/views/EishockeyBereich.h"
 
 class ChlDok;
 class EishockeyRundenDok;
 class ChlTab;
 class TurnierFrame;
 
-class ChlAnsicht : public TabellenBereich {
+class ChlAnsicht : public EishockeyBereich {
 public:
-    static constexpr unsigned Id = 49104;
-    static constexpr COLORREF EditGrund = RGB(187, 204, 153);
-    static constexpr const wchar_t* NurOhneImport =
-        L"solange Import altiv ist können keine Änderungen gemacht werden";
-
-    ChlAnsicht() : TabellenBereich(EditGrund) {}
-
     long long OnCommand(int id, int code, HWND steuerelement) override;
     void OnDestroy() override;
-    void SetzeBereich() override;
 
 protected:
-    Tabellenreihe* Reihen() const override;
-    int AnzahlReihen() const override;
+    bool GibTabelle(Tabelle& t) const override;
+    long TabellenBreite(int typ) const override;
     int NamensIndex(const wchar_t* name) const override;
     Teilnehmer* TeilnehmerBei(int index) const override;
     void SortiereDokument() override;
     void BenenneUm(Teilnehmer& tln, const KvStringW& name) override;
-    tabellenbild::Inhalt BildInhalt() const override;
-    bool KlickGesperrt() override;
 
 private:
     ChlDok* Dok() const;

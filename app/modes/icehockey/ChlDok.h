@@ -169,25 +169,17 @@ private:
     friend class EishockeyNamen<ChlDok>;
     DelPartie* SpielAn(int d, int m) override { return Partie(d, m); }
 
-    struct Daten {
+    struct Daten : EishockeyTabellenKopf {
         std::vector<Teilnehmer> Teams;
         std::vector<Tabellenreihe> Reihen;
         std::vector<DELSpieltage> Spieltage;
-        KvArray<TabPtzLegende> Legende{20};
-        KvStringW Titel, LigaPfad, Kuerzel;
-        EishockeyPunktwerte Punkte;
-        int PunkteRemis = 0;
         unsigned KoArt = 0;
         int Modus = ChlDok::Modus;
-        int TabellenTyp = 0;
-        int Folge = 0;
         int AktTab = 0;
         int Offen = 0;
         int Gesamt = 0;
         int SpieleProTag = 0;
         int Abfragegrenze = 5;
-        int Bereich[2] = {};
-        int Ausdehnung[2] = {};
         bool Mitgetragen = false; // nur von der Datei gelesen und geschrieben
     };
 

@@ -24,10 +24,7 @@ TurnierDokument* EishockeyGrpPhasenAnsicht::SeitenDokument() const {
 
 // Blättern gibt es nicht: jede Gruppe hat ihre Seite.
 long long EishockeyGrpPhasenAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
-    if (!LegeSteuerungAn(false)) return -1;
-    m_Weiter.ShowWindow(SW_HIDE);
-    m_Zurueck.ShowWindow(SW_HIDE);
-    return 1;
+    return LegeSteuerungAn(false, false) ? 1 : -1;
 }
 
 void EishockeyGrpPhasenAnsicht::OnDestroy() {

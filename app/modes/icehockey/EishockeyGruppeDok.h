@@ -151,22 +151,14 @@ private:
     friend class EishockeyNamen<EishockeyGruppeDok>;
     DelPartie* SpielAn(int g, int m) override { return Partie(g, m); }
 
-    struct Daten {
+    struct Daten : EishockeyTabellenKopf {
         std::vector<EishockeyGrp> Gruppen;
-        KvArray<TabPtzLegende> Legende{20};
-        KvStringW Titel, LigaPfad, Kuerzel;
-        EishockeyPunktwerte Punkte;
-        int PunkteRemis = 0;
         unsigned KoArt = 0;
         int Modus = EishockeyGruppeDok::Modus;
-        int TabellenTyp = 0;
-        int Folge = 0;
         int AnzahlTeilnehmer = 0;
         int SpieleProGruppe = 0;
         int ProGruppe = 0;
         int AktTab = 0;
-        int Bereich[2] = {};
-        int Ausdehnung[2] = {};
         bool Rueckspiele = false;
     };
 

@@ -17,6 +17,7 @@
 #include "gantrel/base/KvArray.h"
 #include "gantrel/base/KvStringW.h"
 
+#include <functional>
 #include <vector>
 
 struct DelTreffer;
@@ -221,6 +222,10 @@ private:
     // weiter zu tun; Abbruch: der Durchgang scheiterte oder das Dokument ging.
     enum class Vorbereitung { Weiter, Fertig, Abbruch };
     Vorbereitung BereiteLigaVor(bool& geaendert);
+    // Nach der Vorbereitung die Spiele jeder ungespielten Runde r vom Dienst an nimm(r, spiele); ein Abruf,
+    // der scheitert, endet mit beiFehler(), ein Dokument, das unterdessen ging, mit false.
+    bool HoleUngespielteRunden(bool& geaendert, const std::function<bool()>& beiFehler,
+                               const std::function<void(int, const KvArray<matcholgdb>&)>& nimm);
     bool PruefeRundenImDurchgang(bool& geaendert);
     void BaueRundeNeu(int r, const KvArray<matcholgdb>& spiele);
     Teilnehmer* NimmTeilnehmer(const KvStringW& name, const KvArray<matcholgdb>& spiele);

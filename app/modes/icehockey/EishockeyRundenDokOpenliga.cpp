@@ -199,21 +199,30 @@ EishockeyRundenDok::Vorbereitung EishockeyRundenDok::BereiteLigaVor(bool& geaend
     return Vorbereitung::Weiter;
 }
 
-bool EishockeyRundenDok::PruefeRundenImDurchgang(bool& geaendert) {
+bool EishockeyRundenDok::HoleUngespielteRunden(
+    bool& geaendert, const std::function<bool()>& beiFehler,
+    const std::function<void(int, const KvArray<matcholgdb>&)>& nimm) {
     const std::weak_ptr<int> lebt = GetLebenszeichen();
     const Vorbereitung v = BereiteLigaVor(geaendert);
     if (v != Vorbereitung::Weiter) return v == Vorbereitung::Fertig;
     for (int r = 0; r < GetAnzahlRunden(); ++r) {
         if (!IstUngespielt(r)) continue;
-        // Erst holen, dann leeren: ein gescheiterter Abruf lässt die Runde, wie sie war.
         KvArray<matcholgdb> spiele;
         const bool geholt = openligaspieltag::HoleSpieltag(m_D.LigaPfad, GruppenNummer(m_OpenligaGruppen[r]), spiele);
         if (lebt.expired()) return false;
-        if (!geholt) return false;
-        BaueRundeNeu(r, spiele);
-        geaendert = true;
+        if (!geholt) return beiFehler();
+        nimm(r, spiele);
     }
     return true;
+}
+
+// Erst holen, dann leeren: ein gescheiterter Abruf lässt die Runde, wie sie war.
+bool EishockeyRundenDok::PruefeRundenImDurchgang(bool& geaendert) {
+    const auto baue = [&](int r, const KvArray<matcholgdb>& spiele) {
+        BaueRundeNeu(r, spiele);
+        geaendert = true;
+    };
+    return HoleUngespielteRunden(geaendert, [] { return false; }, baue);
 }
 
 void EishockeyRundenDok::PruefeRunden() {
@@ -226,24 +235,18 @@ void EishockeyRundenDok::PruefeRunden() {
 
 // ---------------------------------------------------------------- Anstoßzeiten
 
+// Dieselbe Vorbereitung wie "Check Runden", ohne neu aufzubauen.
 bool EishockeyRundenDok::PruefeAnstoesse(bool& geaendert) {
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    // Dieselbe Vorbereitung wie "Check Runden", ohne neu aufzubauen.
-    const Vorbereitung v = BereiteLigaVor(geaendert);
-    if (v != Vorbereitung::Weiter) return v == Vorbereitung::Fertig;
-    for (int r = 0; r < GetAnzahlRunden(); ++r) {
-        if (!IstUngespielt(r)) continue;
-        KvArray<matcholgdb> spiele;
-        const bool geholt = openligaspieltag::HoleSpieltag(m_D.LigaPfad, GruppenNummer(m_OpenligaGruppen[r]), spiele);
-        if (lebt.expired()) return false;
-        if (!geholt) {
-            const OpenligaDurchgang* d = OpenligaDurchgang::Aktuell();
-            return d && !d->Gescheitert();
-        }
+    const auto beiFehler = [] {
+        const OpenligaDurchgang* d = OpenligaDurchgang::Aktuell();
+        return d && !d->Gescheitert();
+    };
+    return HoleUngespielteRunden(geaendert, beiFehler, [&](int /*r*/, const KvArray<matcholgdb>& spiele) {
         for (long long k = 0; k < spiele.GetAnzahlElemente(); ++k) {
             int pr = -1;
             bool hin = false;
-            const DelPartie* gefunden = FindePartieHeimGast(spiele[k].team1.teamName, spiele[k].team2.teamName, pr, hin);
+            const DelPartie* gefunden =
+                FindePartieHeimGast(spiele[k].team1.teamName, spiele[k].team2.teamName, pr, hin);
             if (!gefunden) continue;
             DelPartie* p = Partie(pr, !hin,
                                   openligaeishockey::StelleIn(hin ? m_D.Runden[pr].Hinspiele : m_D.Runden[pr].Zweite,
@@ -254,8 +257,7 @@ bool EishockeyRundenDok::PruefeAnstoesse(bool& geaendert) {
             openligaspieltag::UebernimmAnstoss(spiele[k], p->Anstoss);
             geaendert = geaendert || !openligaeishockey::Gleich(vorher, *p);
         }
-    }
-    return true;
+    });
 }
 
 void EishockeyRundenDok::PruefeSpielzeiten() {

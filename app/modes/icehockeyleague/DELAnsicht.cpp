@@ -8,12 +8,12 @@ DELDok* DELAnsicht::Dok() const {
     return dynamic_cast<DELDok*>(GetDokument());
 }
 
-Tabellenreihe* DELAnsicht::Reihen() const {
-    return Dok() ? Dok()->GetReihen() : nullptr;
-}
-
-int DELAnsicht::AnzahlReihen() const {
-    return Dok() && Dok()->GetReihen() ? Dok()->GetAnzahlTeams() : 0;
+bool DELAnsicht::GibTabelle(Tabelle& t) const {
+    DELDok* dok = Dok();
+    if (!dok) return false;
+    t = {dok->GetReihen(), dok->GetAnzahlTeams(), dok->GetTabellenTyp(), &dok->GetLegende(),
+         dok->GetLiveImport()};
+    return true;
 }
 
 int DELAnsicht::NamensIndex(const wchar_t* name) const {
@@ -30,7 +30,7 @@ void DELAnsicht::SortiereDokument() {
 
 long long DELAnsicht::OnCommand(int id, int code, HWND steuerelement) {
     m_Fokusverlust = id == static_cast<int>(EditId) && code == EN_KILLFOCUS;
-    const long long ergebnis = TabellenBereich::OnCommand(id, code, steuerelement);
+    const long long ergebnis = EishockeyBereich::OnCommand(id, code, steuerelement);
     m_Fokusverlust = false;
     return ergebnis;
 }
@@ -43,34 +43,7 @@ void DELAnsicht::BenenneUm(Teilnehmer& tln, const KvStringW& name) {
         if (dok->GetTeamZumZeichnen(i) == &tln) dok->BenenneMitPlayoffs(i, name, m_Fokusverlust);
 }
 
-bool DELAnsicht::KlickGesperrt() {
-    DELDok* dok = Dok();
-    if (!dok || !dok->GetLiveImport()) return false;
-    Melde(NurOhneImport, L"Achtung");
-    return true;
-}
-
-tabellenbild::Inhalt DELAnsicht::BildInhalt() const {
-    DELDok* dok = Dok();
-    if (!dok) return {};
-    return eishockeyspalten::Inhalt(Reihen(), AnzahlReihen(), dok->GetTabellenTyp(), &dok->GetLegende());
-}
-
-void DELAnsicht::SetzeBereich() {
-    DELDok* dok = Dok();
-    if (!dok) return;
-    SetClientRange(eishockeyspalten::Breite(dok->GetTabellenTyp()),
-                   eishockeyspalten::BereichHoehe(dok->GetAnzahlTeams(),
-                                                  static_cast<long>(dok->GetLegende().GetAnzahlElemente())));
-}
-
 DELAnsicht* ErzeugeDELAnsicht(TurnierFrame& rahmen, DELDok& dok) {
-    OffeneArt& art = rahmen.GetOffeneArt(SlotDEL);
-    auto ansicht = LegeAnsichtAn<DELAnsicht>(art);
-    const long breite = eishockeyspalten::Breite(dok.GetTabellenTyp());
-    if (!ansicht || !DockeTabellenBereichAn(rahmen, *ansicht, dok, SlotDEL, breite)) return nullptr;
-    ansicht->SetzeBereich();
-    DELAnsicht* zeiger = ansicht.get();
-    art.Bereich = std::move(ansicht);
-    return zeiger;
+    return ErzeugeTabellenBereich<DELAnsicht>(rahmen, dok, SlotDEL,
+                                              eishockeyspalten::Breite(dok.GetTabellenTyp()));
 }

@@ -1,34 +1,23 @@
 // DELAnsicht: die Tabelle der Eishockey-Liga am rechten Rand. Sie zeichnet wie jede angedockte Tabelle
-// (TabellenBereich) mit den Spalten des Eishockeys (EishockeySpalten); ein Klick auf einen Namen benennt die
+// des Eishockeys (EishockeyBereich); ein Klick auf einen Namen benennt die
 // Mannschaft um, in den Serien der Playoffs gleich mit.
 #pragma once
 
-#include "app/shell/views/TabellenBereich.h"
+#include "app/shell/views/EishockeyBereich.h"
 
 class DELDok;
 class TurnierFrame;
 
-class DELAnsicht : public TabellenBereich {
+class DELAnsicht : public EishockeyBereich {
 public:
-    static constexpr unsigned Id = 49104;
-    static constexpr COLORREF EditGrund = RGB(187, 204, 153);
-    static constexpr const wchar_t* NurOhneImport =
-        L"solange Import altiv ist können keine Änderungen gemacht werden";
-
-    DELAnsicht() : TabellenBereich(EditGrund) {}
-
-    void SetzeBereich() override;
     long long OnCommand(int id, int code, HWND steuerelement) override;
 
 protected:
-    Tabellenreihe* Reihen() const override;
-    int AnzahlReihen() const override;
+    bool GibTabelle(Tabelle& t) const override;
     int NamensIndex(const wchar_t* name) const override;
     Teilnehmer* TeilnehmerBei(int index) const override;
     void SortiereDokument() override;
     void BenenneUm(Teilnehmer& tln, const KvStringW& name) override;
-    tabellenbild::Inhalt BildInhalt() const override;
-    bool KlickGesperrt() override;
 
 private:
     DELDok* Dok() const;

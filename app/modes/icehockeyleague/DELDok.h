@@ -267,18 +267,12 @@ private:
     // Die Torliste des Serienspiels (Stufe, Serie, Spiel); null außerhalb.
     KvArray<Trefferliste>* Torliste(int s, int k, int g) override;
 
-    struct Daten {
+    struct Daten : EishockeyTabellenKopf {
         std::vector<Teilnehmer> Teams;
         std::vector<Tabellenreihe> Reihen;
         std::vector<DELSpieltage> Spieltage;
         std::vector<PlayoffRunde> Stufen; // leer oder AnzahlStufen
-        KvArray<TabPtzLegende> Legende{20};
-        KvStringW Titel, LigaPfad, Kuerzel;
-        EishockeyPunktwerte Punkte;
-        int PunkteRemis = 0;
         int Modus = DELDok::Modus;
-        int TabellenTyp = 0;
-        int Folge = 0;
         int SpieleProTag = 0;
         int AktSpieltag = 0;
         int AktStufe = 0;
@@ -286,8 +280,6 @@ private:
         int Offen = 0;
         int BestOfPlayoff = 0;
         int BestOfPre = 0;
-        int Bereich[2] = {};
-        int Ausdehnung[2] = {};
     };
 
     // Plan, Playoffs und Zahlen aus den Einstellungen in ein frisches Objekt.

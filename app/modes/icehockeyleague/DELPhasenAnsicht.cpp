@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int NotifyAuswahlBestaetigt = 9; // CBN_SELENDOK
 constexpr int NotifyAuswahlGeaendert = 1;  // CBN_SELCHANGE
 
 } // namespace
@@ -93,106 +92,10 @@ long long DELPhasenAnsicht::OnSize(unsigned long long art, SIZE* groesse) {
 }
 
 
-// ---------------------------------------------------------------------------------------------- Maus
-
-long long DELPhasenAnsicht::OnLButtonDown(unsigned long long /*tasten*/, POINT* pt) {
+int DELPhasenAnsicht::GezeigterTag() const {
     DELDok* dok = GetDEL();
-    if (!dok || !m_pRahmen || !pt) return 0;
-    VersteckeNamenWahl();
-    m_WahlSpiel = m_WahlSeite = -1;
-    if (pt->y <= KopfHoehe) return 0;
-    const int d = dok->GetAktSpieltag();
-    const DelTreffer t = dok->HitTestSpieltag(d, static_cast<float>(pt->x + GetScrollPosx()),
-                                              static_cast<float>(pt->y + GetScrollPosy()));
-    DelPartie* p = dok->GetPartieKaesten(d, t.Spiel);
-    if (!p) return 0;
-    switch (t.Ziel) {
-    case DelZiel::Feld:
-        if (Gesperrt()) return 0;
-        if ((t.Seite == 1 || t.Seite == 2) && !p->Fertig)
-            KlickeNamensfeld(t.Spiel, t.Seite);
-        else
-            FrageErgebnis(t.Spiel);
-        return 0;
-    default: {
-        const auto maus = [&] {
-            const Gdiplus::PointF jetzt = MausImInhalt();
-            return dok->HitTestSpieltag(d, jetzt.X, jetzt.Y);
-        };
-        eishockeyseite::TorKlick(m_hWnd, *dok, d, t, *p, m_Hover, [&] { Aktualisiere(); }, maus);
-        return 0;
-    }
-    }
+    return dok ? dok->GetAktSpieltag() : 0;
 }
-
-void DELPhasenAnsicht::KlickeNamensfeld(int m, int seite) {
-    DELDok* dok = GetDEL();
-    const int d = dok->GetAktSpieltag();
-    const DelPartie* p = dok->GetPartie(d, m);
-    eishockeyseite::FuelleNamenWahl(m_NamenWahl, *dok, d, *p, seite);
-    const int mitte = static_cast<int>(p->Rechteck.X + p->Rechteck.Width / 2);
-    ZeigeNamenWahl(mitte - GetScrollPosx() + (seite == 1 ? -255 : 4),
-                   static_cast<int>(p->Rechteck.Y) - GetScrollPosy() + 27, 50);
-    m_WahlSpiel = m;
-    m_WahlSeite = seite;
-}
-
-void DELPhasenAnsicht::WaehleTeilnehmer() {
-    DELDok* dok = GetDEL();
-    const int wahl = m_NamenWahl.GetCurSel();
-    const KvStringW text = wahl >= 0 ? m_NamenWahl.GetText(wahl) : KvStringW(L"");
-    const int m = m_WahlSpiel, seite = m_WahlSeite;
-    VersteckeNamenWahl();
-    m_WahlSpiel = m_WahlSeite = -1;
-    if (dok) eishockeyseite::BesetzeSeite(*dok, dok->GetAktSpieltag(), m, seite, text);
-}
-
-// Nach "Ja" auf die Frage ist ein fertiges Ergebnis zurückgenommen; der Dialog beginnt mit Overtime und
-// Penalty bei 0:0.
-void DELPhasenAnsicht::FrageErgebnis(int m) {
-    DELDok* dok = GetDEL();
-    eishockeyseite::FrageErgebnis(
-        m_hWnd, *dok, dok->GetAktSpieltag(), m, [&] { return GetDEL() == dok; }, [] {});
-    if (m_pRahmen) m_pRahmen->ZeigeOffenePartien();
-}
-
-
-long long DELPhasenAnsicht::OnRButtonDown(unsigned long long /*tasten*/, POINT* pt) {
-    DELDok* dok = GetDEL();
-    if (!dok || !m_pRahmen || !pt || Gesperrt()) return 0;
-    const KvPoint punkt(pt->x + GetScrollPosx(), pt->y + GetScrollPosy());
-    const DelTreffer t =
-        dok->HitTestSpieltag(dok->GetAktSpieltag(), static_cast<float>(punkt.x), static_cast<float>(punkt.y));
-    if (t.Ziel == DelZiel::Nichts) return 0;
-    m_Kontextpunkt = punkt;
-    ZeigeKontextmenue(m_Kontextmenue, *pt);
-    return 0;
-}
-
-void DELPhasenAnsicht::KontextBefehl(int id) {
-    VersteckeNamenWahl();
-    DELDok* dok = GetDEL();
-    const int d = dok->GetAktSpieltag();
-    const DelTreffer t =
-        dok->HitTestSpieltag(d, static_cast<float>(m_Kontextpunkt.x), static_cast<float>(m_Kontextpunkt.y));
-    m_Kontextpunkt = KvPoint(0, 0);
-    eishockeyseite::KontextBefehl(*dok, d, t, id, ID_DEL_VERTAUSCHEN, ID_DEL_LOGO_ZUWEISEN);
-}
-
-long long DELPhasenAnsicht::OnMouseMove(unsigned long long /*tasten*/, short x, short y) {
-    DELDok* dok = GetDEL();
-    if (!dok) return 0;
-    const int d = dok->GetAktSpieltag();
-    const DelTreffer t = dok->HitTestSpieltag(d, static_cast<float>(x + GetScrollPosx()),
-                                              static_cast<float>(y + GetScrollPosy()));
-    SchwebeUeberTorknopf(dok->GetPartieKaesten(d, t.Spiel), MausArt(t.Ziel), [&](auto f) {
-        const DELSpieltage* tag = dok->GetSpieltag(d);
-        for (long long m = 0; tag && m < tag->Partien.GetAnzahlElemente(); ++m)
-            if (DelPartie* q = dok->GetPartieKaesten(d, static_cast<int>(m))) f(*q);
-    }, m_Hover);
-    return 0;
-}
-
 
 // ---------------------------------------------------------------------------------------------- Befehle
 
@@ -206,20 +109,13 @@ long long DELPhasenAnsicht::OnCommand(int id, int code, HWND steuerelement) {
     case KnopfZurueck:
         if (dok->GetAktSpieltag() > 0) ZeigeSpieltag(dok->GetAktSpieltag() - 1);
         return 0;
-    case NamenWahlId:
-        if (code == NotifyAuswahlBestaetigt) WaehleTeilnehmer();
-        return 0;
     case SpieltagWahlId:
         if (code == NotifyAuswahlGeaendert && m_SpieltagWahl.GetCurSel() >= 0)
             ZeigeSpieltag(static_cast<int>(m_SpieltagWahl.GetItemData(m_SpieltagWahl.GetCurSel())));
         return 0;
-    case ID_DEL_VERTAUSCHEN:
-    case ID_DEL_LOGO_ZUWEISEN:
-    case ID_DEL_LOGO_ENTFERNEN:
-        KontextBefehl(id);
-        return 0;
     default:
-        return MenueBefehl(id) ? 0 : KvAnsicht::OnCommand(id, code, steuerelement);
+        if (SpieltagBefehl(id, code) || MenueBefehl(id)) return 0;
+        return KvAnsicht::OnCommand(id, code, steuerelement);
     }
 }
 

@@ -2,7 +2,8 @@
 // Spielkästen nach Anstoß, mit Knöpfen und Liste zum Blättern. Ein Klick auf eine Seite eines offenen Spiels
 // bietet die Mannschaften an, die an dem Tag noch nicht spielen; ein Klick auf den Stand öffnet den
 // Ergebnisdialog des Eishockeys, der Torknopf klappt die Tore auf, darin werden Tore aufgenommen, geändert
-// und gelöscht. Das Kontextmenü tauscht Heim und Gast und weist Logos zu.
+// und gelöscht. Das Kontextmenü tauscht Heim und Gast und weist Logos zu; das alles teilt er mit den
+// Spieltagen der Eishockey-Ligaphase (EishockeySpieltagSeite).
 #pragma once
 
 #include "app/dialogs/SuchDialoge.h"
@@ -12,7 +13,7 @@
 
 #include "gantrel/base/KvHandleHalter.h"
 
-class DELPhasenAnsicht : public DELSeite {
+class DELPhasenAnsicht : public EishockeySpieltagSeite<DELSeite, DELDok> {
 public:
     static constexpr unsigned Id = 49105;
     static constexpr unsigned SpieltagWahlId = 49137;
@@ -24,9 +25,6 @@ public:
     long long OnCommand(int id, int code, HWND steuerelement) override;
     long long OnCreate(CREATESTRUCTW* cs) override;
     void OnDestroy() override;
-    long long OnLButtonDown(unsigned long long tasten, POINT* pt) override;
-    long long OnRButtonDown(unsigned long long tasten, POINT* pt) override;
-    long long OnMouseMove(unsigned long long tasten, short x, short y) override;
     long long OnSize(unsigned long long art, SIZE* groesse) override;
     long long WM_Paint(HWND hwnd) override;
     void DokumentGeaendert(unsigned was) override;
@@ -48,21 +46,18 @@ public:
 
 protected:
     void ZeigeZeitplan(DELDok& dok) override;
+    DELDok* SpieltagDok() const override { return GetDEL(); }
+    int GezeigterTag() const override;
+    int KopfBand() const override { return KopfHoehe; }
 
 private:
     // Ein Befehl des Menüs 140 (DELPhasenAnsichtBefehle.cpp); false, wenn er keiner ist.
     bool MenueBefehl(int id);
     void FrageBestOfRunde();
-    void KlickeNamensfeld(int m, int seite);
-    void WaehleTeilnehmer();
-    void FrageErgebnis(int m);
-    void KontextBefehl(int id);
     void OeffneSuche();
 
     KvComboBox m_SpieltagWahl;
     KvFontHalter m_Schrift;
-    int m_WahlSpiel = -1; // das Spiel, dessen Seite die Namenswahl besetzt
-    int m_WahlSeite = -1;
     DialogOLDBSuchen m_Suche;
     int m_SuchTag = 0;   // hier beginnt die nächste Suche in den Spieltagen
     int m_SuchStufe = 0; // und in den Playoffs

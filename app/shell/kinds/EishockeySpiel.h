@@ -2,13 +2,16 @@
 // Anstoß setzen. Eine Art sagt nur in SpielAn, welches Spiel an einem Ort liegt (Spieltag und Spiel, Gruppe
 // und Spiel, Runde, Rückspiel und Spiel); Torliste und Anstoß folgen daraus.
 // EishockeyNamen: Titel und Kürzel der Tore, Namen und Logos der Mannschaften, für jede Eishockeyart gleich.
+// EishockeyTabellenKopf: was die Eishockeyarten mit Tabelle daneben gleich in ihren Daten halten.
 #pragma once
 
 #include "app/shell/kinds/DokumentBeobachter.h"
 #include "app/shell/kinds/SpielTore.h"
 #include "app/shell/records/DelPartie.h"
+#include "app/shell/records/TabPtzLegende.h"
 #include "app/shell/records/Teilnehmer.h"
 
+#include "gantrel/base/KvArray.h"
 #include "gantrel/base/KvStringW.h"
 
 #include <ctime>
@@ -37,6 +40,19 @@ protected:
         DelPartie* p = SpielAn(ort...);
         return p ? &p->Treffer : nullptr;
     }
+};
+
+// Liga, Ligaphase und Gruppen: Legende der Tabellenplätze, Titel, Ligapfad und Kürzel, Punktwerte, Tabellentyp
+// und Platzierungsfolge, Rollbereich und Fenstermaße; die Daten einer Art erben sie.
+struct EishockeyTabellenKopf {
+    KvArray<TabPtzLegende> Legende{20};
+    KvStringW Titel, LigaPfad, Kuerzel;
+    EishockeyPunktwerte Punkte;
+    int PunkteRemis = 0;
+    int TabellenTyp = 0;
+    int Folge = 0;
+    int Bereich[2] = {};
+    int Ausdehnung[2] = {};
 };
 
 // Art erbt EishockeyNamen<Art> und lässt es an ihre Daten (friend): Titel und Kuerzel in m_D, die Mannschaften

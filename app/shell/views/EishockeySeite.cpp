@@ -23,18 +23,22 @@ EishockeySeite::~EishockeySeite() {
     RaeumeAuf();
 }
 
-bool EishockeySeite::LegeSteuerungAn(bool ohneLogo) {
+bool EishockeySeite::LegeSteuerungAn(bool ohneLogo, bool mitBlaettern) {
     m_pRahmen = dynamic_cast<TurnierFrame*>(GetFrameParent());
     TurnierDokument* dok = SeitenDokument();
     if (!m_pRahmen || !dok) return false;
     const HINSTANCE modul = ::GetModuleHandleW(nullptr);
-    const unsigned long knopfStil = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_PUSHBUTTON | BS_ICON;
-    m_Weiter.Create(L"weiter", knopfStil, 0, 500, 2, 60, 36, m_hWnd, KnopfWeiter);
-    m_Zurueck.Create(L"zurück", knopfStil, 0, 680, 2, 36, 36, m_hWnd, KnopfZurueck);
-    m_Weiter.SetIcon(static_cast<HICON>(
-        ::LoadImageW(modul, MAKEINTRESOURCEW(IDI_JGJ_WEITER), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED)));
-    m_Zurueck.SetIcon(static_cast<HICON>(::LoadImageW(modul, MAKEINTRESOURCEW(IDI_JGJ_ZURUECK), IMAGE_ICON, 0,
-                                                      0, LR_DEFAULTSIZE | LR_SHARED)));
+    if (mitBlaettern) {
+        const unsigned long knopfStil = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_PUSHBUTTON | BS_ICON;
+        m_Weiter.Create(L"weiter", knopfStil, 0, 500, 2, 60, 36, m_hWnd, KnopfWeiter);
+        m_Zurueck.Create(L"zurück", knopfStil, 0, 680, 2, 36, 36, m_hWnd, KnopfZurueck);
+        const auto bild = [&](int id) {
+            return static_cast<HICON>(
+                ::LoadImageW(modul, MAKEINTRESOURCEW(id), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
+        };
+        m_Weiter.SetIcon(bild(IDI_JGJ_WEITER));
+        m_Zurueck.SetIcon(bild(IDI_JGJ_ZURUECK));
+    }
     m_NamenWahl.Create(WS_CHILD | WS_VSCROLL | WS_HSCROLL | CBS_DROPDOWNLIST | CBS_SORT | CBS_AUTOHSCROLL |
                            WS_CLIPSIBLINGS,
                        0, 0, 40, 195, 50, m_hWnd, NamenWahlId);
@@ -257,6 +261,10 @@ bool eishockeyseite::FrageAendern(HWND besitzer) {
     return ::MessageBoxW(besitzer,
                          L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
                          L"Achtung", MB_YESNO) == IDYES;
+}
+
+void EishockeySeite::ZeigeOffene() {
+    if (m_pRahmen) m_pRahmen->ZeigeOffenePartien();
 }
 
 void EishockeySeite::PlatziereKopf(CFenster& wahl) {

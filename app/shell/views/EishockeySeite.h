@@ -4,10 +4,13 @@
 // ein Schritt an das Dokument; die Seite beobachtet es und legt neu aus. Welches Dokument sie zeigt und ob
 // sein Abgleich läuft, sagt die Art (SeitenDokument, LiveAktiv).
 //
+// EishockeySpieltagSeite legt darauf den Ablauf eines Spieltags, den Liga und Ligaphase teilen.
+//
 // Ergebnis- und Tordialog liegen über der Shell: das Programm reicht sie beim Start herein
 // (eishockeyseite::SetzeDialoge).
 #pragma once
 
+#include "app/resources/DELAnsichtenIds.h"
 #include "app/shell/kinds/DokumentBeobachter.h"
 #include "app/shell/records/DelPartie.h"
 #include "app/shell/records/EishockeyKasten.h"
@@ -20,6 +23,8 @@
 #include "gantrel/window/KvButton.h"
 #include "gantrel/window/KvComboBox.h"
 #include "gantrel/window/KvMenue.h"
+
+#include <commctrl.h>
 
 #include <functional>
 #include <memory>
@@ -58,9 +63,9 @@ public:
     SIZE GetZeichengroesse() const { return m_Groesse; }
 
 protected:
-    // Knöpfe, Namenswahl, Kontextmenü (ohne Logos, wenn ohneLogo), Rollschritte und Takt; false ohne Rahmen
-    // oder Dokument.
-    bool LegeSteuerungAn(bool ohneLogo);
+    // Knöpfe (nur mitBlaettern), Namenswahl, Kontextmenü (ohne Logos, wenn ohneLogo), Rollschritte und Takt;
+    // false ohne Rahmen oder Dokument.
+    bool LegeSteuerungAn(bool ohneLogo, bool mitBlaettern = true);
     void RaeumeAuf();
     void VersteckeNamenWahl();
     // Zeigt die Namenswahl mit ihren Einträgen am Client-Punkt; leer bleibt sie versteckt.
@@ -73,6 +78,8 @@ protected:
                   const std::function<void(const Trefferliste&)>& nimm);
     // "Die Partie ist schon fertig. …" (Ja/Nein); true bei Ja.
     bool FrageAendern();
+    // Die offenen Spiele in der Statusleiste des Rahmens.
+    void ZeigeOffene();
     // Knöpfe und Auswahlliste mittig im Kopfband (Spieltage, Runden).
     void PlatziereKopf(CFenster& wahl);
     // Der Ergebnisdialog des Eishockeys über dem Spiel (Namen, Logos, Drittel); false, wenn das Dokument
@@ -227,3 +234,148 @@ void KontextBefehl(Dok& dok, int d, const DelTreffer& t, int befehl, int vertaus
 }
 
 } // namespace eishockeyseite
+
+// Die Seite eines Spieltags (Spieltage der Liga und der Eishockey-Ligaphase) über Basis (einer
+// EishockeySeite) und einem Dokument mit den Spieltagsschritten (siehe oben): ein Klick auf eine Seite eines
+// offenen Spiels bietet die Mannschaften an, die am Tag noch nicht spielen, ein Klick auf den Stand öffnet den
+// Ergebnisdialog, der Torknopf klappt die Tore auf; dazu Kontextmenü und Mausfang. Die Art gibt ihr Dokument,
+// den gezeigten Spieltag und die Höhe ihres Kopfbands.
+template <class Basis, class Dok> class EishockeySpieltagSeite : public Basis {
+public:
+    long long OnLButtonDown(unsigned long long tasten, POINT* pt) override;
+    long long OnRButtonDown(unsigned long long tasten, POINT* pt) override;
+    long long OnMouseMove(unsigned long long tasten, short x, short y) override;
+
+protected:
+    virtual Dok* SpieltagDok() const = 0;
+    virtual int GezeigterTag() const = 0;
+    virtual int KopfBand() const = 0;
+    // Namenswahl und Kontextmenü; false, wenn id keins davon ist.
+    bool SpieltagBefehl(int id, int code);
+
+private:
+    DelTreffer Teste(Dok& dok, float x, float y) {
+        return dok.HitTestSpieltag(GezeigterTag(), x + this->GetScrollPosx(), y + this->GetScrollPosy());
+    }
+    void KlickeNamensfeld(Dok& dok, int m, int seite);
+    void WaehleTeilnehmer();
+    void FrageErgebnis(Dok& dok, int m);
+    void KontextBefehl(int id);
+
+    int m_WahlSpiel = -1; // das Spiel, dessen Seite die Namenswahl besetzt
+    int m_WahlSeite = -1;
+};
+
+template <class Basis, class Dok>
+long long EishockeySpieltagSeite<Basis, Dok>::OnLButtonDown(unsigned long long /*tasten*/, POINT* pt) {
+    Dok* dok = SpieltagDok();
+    if (!dok || !this->m_pRahmen || !pt) return 0;
+    this->VersteckeNamenWahl();
+    m_WahlSpiel = m_WahlSeite = -1;
+    // Unter dem Kopfband liegt ein gerolltes Spiel, das nicht zu sehen ist.
+    if (pt->y <= KopfBand()) return 0;
+    const int d = GezeigterTag();
+    const DelTreffer t = Teste(*dok, static_cast<float>(pt->x), static_cast<float>(pt->y));
+    DelPartie* p = dok->GetPartieKaesten(d, t.Spiel);
+    if (!p) {
+        this->NeuZeichnen(false);
+        return 0;
+    }
+    if (t.Ziel == DelZiel::Feld) {
+        if (this->Gesperrt()) return 0;
+        if ((t.Seite == 1 || t.Seite == 2) && !p->Fertig)
+            KlickeNamensfeld(*dok, t.Spiel, t.Seite);
+        else
+            FrageErgebnis(*dok, t.Spiel);
+        return 0;
+    }
+    const auto maus = [&] {
+        const Gdiplus::PointF jetzt = this->MausImInhalt();
+        return dok->HitTestSpieltag(d, jetzt.X, jetzt.Y);
+    };
+    if (!eishockeyseite::TorKlick(this->m_hWnd, *dok, d, t, *p, this->m_Hover, [&] { this->Aktualisiere(); },
+                                  maus))
+        this->NeuZeichnen(false);
+    return 0;
+}
+
+template <class Basis, class Dok>
+void EishockeySpieltagSeite<Basis, Dok>::KlickeNamensfeld(Dok& dok, int m, int seite) {
+    const DelPartie* p = dok.GetPartie(GezeigterTag(), m);
+    eishockeyseite::FuelleNamenWahl(this->m_NamenWahl, dok, GezeigterTag(), *p, seite);
+    const int mitte = static_cast<int>(p->Rechteck.X + p->Rechteck.Width / 2);
+    this->ZeigeNamenWahl(mitte - this->GetScrollPosx() + (seite == 1 ? -255 : 4),
+                         static_cast<int>(p->Rechteck.Y) - this->GetScrollPosy() + 27, 50);
+    m_WahlSpiel = m;
+    m_WahlSeite = seite;
+}
+
+template <class Basis, class Dok> void EishockeySpieltagSeite<Basis, Dok>::WaehleTeilnehmer() {
+    const int wahl = this->m_NamenWahl.GetCurSel();
+    const KvStringW text = wahl >= 0 ? this->m_NamenWahl.GetText(wahl) : KvStringW(L"");
+    const int m = m_WahlSpiel, seite = m_WahlSeite;
+    this->VersteckeNamenWahl();
+    m_WahlSpiel = m_WahlSeite = -1;
+    if (Dok* dok = SpieltagDok()) eishockeyseite::BesetzeSeite(*dok, GezeigterTag(), m, seite, text);
+}
+
+// Ohne beide Mannschaften zeichnet die Seite nur neu; die offenen Spiele in der Statusleiste folgen dem
+// Zurücknehmen und dem neuen Stand.
+template <class Basis, class Dok> void EishockeySpieltagSeite<Basis, Dok>::FrageErgebnis(Dok& dok, int m) {
+    const auto zeigeOffene = [this] { this->ZeigeOffene(); };
+    const auto lebt = [&] { return SpieltagDok() == &dok; };
+    if (!eishockeyseite::FrageErgebnis(this->m_hWnd, dok, GezeigterTag(), m, lebt, zeigeOffene))
+        this->NeuZeichnen(false);
+    zeigeOffene();
+}
+
+template <class Basis, class Dok>
+long long EishockeySpieltagSeite<Basis, Dok>::OnRButtonDown(unsigned long long /*tasten*/, POINT* pt) {
+    Dok* dok = SpieltagDok();
+    if (!dok || !this->m_pRahmen || !pt || this->Gesperrt()) return 0;
+    const DelTreffer t = Teste(*dok, static_cast<float>(pt->x), static_cast<float>(pt->y));
+    if (t.Ziel == DelZiel::Nichts) return 0;
+    this->m_Kontextpunkt = KvPoint(pt->x + this->GetScrollPosx(), pt->y + this->GetScrollPosy());
+    this->ZeigeKontextmenue(this->m_Kontextmenue, *pt);
+    return 0;
+}
+
+template <class Basis, class Dok> void EishockeySpieltagSeite<Basis, Dok>::KontextBefehl(int id) {
+    this->VersteckeNamenWahl();
+    Dok* dok = SpieltagDok();
+    if (!dok) return;
+    const KvPoint punkt = this->m_Kontextpunkt;
+    this->m_Kontextpunkt = KvPoint(0, 0);
+    const DelTreffer t =
+        dok->HitTestSpieltag(GezeigterTag(), static_cast<float>(punkt.x), static_cast<float>(punkt.y));
+    eishockeyseite::KontextBefehl(*dok, GezeigterTag(), t, id, ID_DEL_VERTAUSCHEN, ID_DEL_LOGO_ZUWEISEN);
+}
+
+template <class Basis, class Dok>
+long long EishockeySpieltagSeite<Basis, Dok>::OnMouseMove(unsigned long long /*tasten*/, short x, short y) {
+    Dok* dok = SpieltagDok();
+    if (!dok) return 0;
+    const int d = GezeigterTag();
+    const DelTreffer t = Teste(*dok, x, y);
+    this->SchwebeUeberTorknopf(dok->GetPartieKaesten(d, t.Spiel), this->MausArt(t.Ziel), [&](auto f) {
+        const DELSpieltage* tag = dok->GetSpieltag(d);
+        for (long long m = 0; tag && m < tag->Partien.GetAnzahlElemente(); ++m)
+            if (DelPartie* q = dok->GetPartieKaesten(d, static_cast<int>(m))) f(*q);
+    }, this->m_Hover);
+    return 0;
+}
+
+template <class Basis, class Dok> bool EishockeySpieltagSeite<Basis, Dok>::SpieltagBefehl(int id, int code) {
+    switch (id) {
+    case EishockeySeite::NamenWahlId:
+        if (code == CBN_SELENDOK) WaehleTeilnehmer();
+        return true;
+    case ID_DEL_VERTAUSCHEN:
+    case ID_DEL_LOGO_ZUWEISEN:
+    case ID_DEL_LOGO_ENTFERNEN:
+        KontextBefehl(id);
+        return true;
+    default:
+        return false;
+    }
+}

@@ -17,11 +17,13 @@ bool DockeTabellenBereichAn(TurnierFrame& rahmen, TabellenBereich& bereich, KvDo
                             long groesse);
 
 // Legt die Tabelle der Klasse Bereich an, dockt sie an, setzt ihren Rollbereich und gibt sie dem Rahmen als
-// Randbereich der Art. null, wenn das Fenster nicht entsteht.
+// Randbereich der Art (in der Breite groesse, sonst Bereich::DockGroesse). null, wenn das Fenster nicht
+// entsteht.
 template <class Bereich, class Dok>
-Bereich* ErzeugeTabellenBereich(TurnierFrame& rahmen, Dok& dok, TurnierSlot slot) {
+Bereich* ErzeugeTabellenBereich(TurnierFrame& rahmen, Dok& dok, TurnierSlot slot,
+                                long groesse = Bereich::DockGroesse) {
     auto ansicht = LegeAnsichtAn<Bereich>(rahmen.GetOffeneArt(slot));
-    if (!ansicht || !DockeTabellenBereichAn(rahmen, *ansicht, dok, slot, Bereich::DockGroesse))
+    if (!ansicht || !DockeTabellenBereichAn(rahmen, *ansicht, dok, slot, groesse))
         return nullptr;
     ansicht->SetzeBereich();
     Bereich* zeiger = ansicht.get();
