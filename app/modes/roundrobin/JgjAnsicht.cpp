@@ -16,54 +16,22 @@ constexpr wchar_t TitelImport[] = L"Achtung";
 
 } // namespace
 
-JgJTurnierDok* JgjAnsicht::Dok() const {
-    return static_cast<JgJTurnierDok*>(m_pDokument);
-}
+JgjAnsicht::JgjAnsicht() : DokTabellenBereich(EditGrund) {}
 
-Tabellenreihe* JgjAnsicht::Reihen() const {
-    return Dok() ? Dok()->GetTabelle() : nullptr;
-}
-
-int JgjAnsicht::AnzahlReihen() const {
-    return Dok() ? Dok()->GetAnzahlTeilnehmer() : 0;
-}
-
-int JgjAnsicht::NamensIndex(const wchar_t* name) const {
-    return Dok() ? Dok()->GetTeilnehmerIndex(name) : -1;
-}
-
-Teilnehmer* JgjAnsicht::TeilnehmerBei(int index) const {
-    return Dok() ? Dok()->GetTeilnehmer(index) : nullptr;
-}
+JgjAnsicht::~JgjAnsicht() = default;
 
 void JgjAnsicht::SortiereDokument() {
-    if (JgJTurnierDok* dok = Dok()) dok->SortiereTabelle(nullptr);
-}
-
-void JgjAnsicht::BenenneUm(Teilnehmer& tln, const KvStringW& name) {
-    if (JgJTurnierDok* dok = Dok()) dok->BenenneTeilnehmer(&tln, name);
+    if (JgJTurnierDok* dok = Dokument()) dok->SortiereTabelle(nullptr);
 }
 
 bool JgjAnsicht::KlickGesperrt() {
-    if (!Dok()->IstOpenligaSyncAktiv()) return false;
+    if (!Dokument()->IstOpenligaSyncAktiv()) return false;
     Melde(TextImport, TitelImport);
     return true;
 }
 
-tabellenbild::Inhalt JgjAnsicht::BildInhalt() const {
-    JgJTurnierDok* dok = Dok();
-    tabellenbild::Inhalt inhalt;
-    inhalt.Reihen = dok->GetTabelle();
-    inhalt.Anzahl = dok->GetAnzahlTeilnehmer();
-    inhalt.TabellenTyp = dok->GetTabellenTyp();
-    inhalt.Einheit = dok->GetEinheit();
-    inhalt.Legende = &dok->GetLegende();
-    inhalt.Farbbalken = true;
-    return inhalt;
-}
-
 void JgjAnsicht::SetzeBereich() {
-    JgJTurnierDok* dok = Dok();
+    JgJTurnierDok* dok = Dokument();
     if (!dok) return;
     const long legende = static_cast<long>(dok->GetLegende().GetAnzahlElemente());
     SetClientRange(BereichBreite, legende * 30 + dok->GetAnzahlTeilnehmer() * 50 + 90);
@@ -84,7 +52,7 @@ int JgjAnsicht::OnInitDruckDialog(tag_pi* pi) {
 // der Rollbereich: ein zusammengefallenes oder verstecktes Fenster hätte sonst den Titel "Tabelle" links
 // vom Blatt und die Zahlenspalten rechts davon abgeschnitten.
 int JgjAnsicht::OnDrucken(ZeichenDC* dc, tag_pi* /*pi*/) {
-    JgJTurnierDok* dok = Dok();
+    JgJTurnierDok* dok = Dokument();
     if (!dok || !dc) return 0;
     const KvRect client = GetClientRect();
     SIZE bereich{};

@@ -5,19 +5,19 @@
 // Die Neu- und Öffnen-Routine der Art legt sie mit ErzeugeJgjBereich an; der Rahmen besitzt sie dann.
 #pragma once
 
-#include "app/shell/views/TabellenBereich.h"
+#include "app/shell/views/DokTabellenBereich.h"
 
 class JgJTurnierDok;
 class TurnierFrame;
 
-class JgjAnsicht : public TabellenBereich {
+class JgjAnsicht : public DokTabellenBereich<JgJTurnierDok> {
 public:
     static constexpr long DockGroesse = 650;
     static constexpr long BereichBreite = 630;
     static constexpr COLORREF EditGrund = RGB(187, 204, 153);
 
-    JgjAnsicht() : TabellenBereich(EditGrund) {}
-    ~JgjAnsicht() override = default;
+    JgjAnsicht();
+    ~JgjAnsicht() override;
 
     int OnStartDrucken(ZeichenDC* dc, tag_pi* pi) override;
     int OnDrucken(ZeichenDC* dc, tag_pi* pi) override;
@@ -27,17 +27,8 @@ public:
     void SetzeBereich() override;
 
 protected:
-    Tabellenreihe* Reihen() const override;
-    int AnzahlReihen() const override;
-    int NamensIndex(const wchar_t* name) const override;
-    Teilnehmer* TeilnehmerBei(int index) const override;
     void SortiereDokument() override;
-    void BenenneUm(Teilnehmer& tln, const KvStringW& name) override;
-    tabellenbild::Inhalt BildInhalt() const override;
     bool KlickGesperrt() override;
-
-private:
-    JgJTurnierDok* Dok() const;
 };
 
 // Legt die Ansicht zum Dokument an, dockt sie rechts an (Breite 650), setzt ihren Rollbereich und gibt sie

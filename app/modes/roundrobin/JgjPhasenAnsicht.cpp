@@ -23,9 +23,6 @@
 
 namespace {
 
-constexpr unsigned NotifyAuswahlBestaetigt = 9; // CBN_SELENDOK
-constexpr unsigned NotifyAuswahlGeaendert = 1;  // CBN_SELCHANGE
-
 // Ohne Leerzeichen an den Enden, zum Vergleich der Namen eines Spieltags.
 KvStringW Getrimmt(const KvStringW& name) {
     KvStringW t(name);
@@ -157,6 +154,14 @@ void JgjPhasenAnsicht::Melde(const wchar_t* text, const wchar_t* titel, unsigned
 
 // ---------------------------------------------------------------------------------------------
 // Blättern
+
+int JgjPhasenAnsicht::AktuelleRunde() const {
+    return GetJgJ()->GetAktuelleRunde();
+}
+
+void JgjPhasenAnsicht::SetzeRunde(int runde) {
+    GetJgJ()->SetAktuelleRunde(runde);
+}
 
 void JgjPhasenAnsicht::ZeigeRunde(int runde) {
     JgJTurnierDok* dok = GetJgJ();
@@ -313,33 +318,11 @@ void JgjPhasenAnsicht::ZeigeKontext(const POINT& client) {
 // Befehle
 
 long long JgjPhasenAnsicht::OnCommand(int id, int code, HWND steuerelement) {
-    JgJTurnierDok* dok = GetJgJ();
-    if (id == static_cast<int>(TeilnehmerWahlId)) {
-        if (dok && code == static_cast<int>(NotifyAuswahlBestaetigt)) WaehleTeilnehmer();
-        return 0;
-    }
-    if (!dok) {
+    if (!GetJgJ()) {
         VersteckeTeilnehmerWahl();
         return 0;
     }
-    if (id == static_cast<int>(KnopfWeiter) && code == BN_CLICKED) {
-        ZeigeRunde(dok->GetAktuelleRunde() + 1);
-        return 0;
-    }
-    if (id == static_cast<int>(KnopfZurueck) && code == BN_CLICKED) {
-        ZeigeRunde(dok->GetAktuelleRunde() - 1);
-        return 0;
-    }
-    if (id == static_cast<int>(RundenWahlId)) {
-        if (code == static_cast<int>(NotifyAuswahlGeaendert)) {
-            VersteckeTeilnehmerWahl();
-            const int wahl = m_Steuerung.Rundenauswahl.GetCurSel();
-            if (wahl >= 0) dok->SetAktuelleRunde(static_cast<int>(m_Steuerung.Rundenauswahl.GetItemData(wahl)));
-            ::SetFocus(m_hWnd);
-            Aktualisiere();
-        }
-        return 0;
-    }
+    if (m_Steuerung.Befehl(id, code, *this)) return 0;
     if (id == ID_JGJ_VERTAUSCHEN || id == ID_JGJ_LOGO_ZUWEISEN || id == ID_JGJ_LOGO_ENTFERNEN) {
         KontextBefehl(id);
         return 0;
@@ -470,11 +453,7 @@ void JgjPhasenAnsicht::RolleZuSpiel(int index) {
     PositioniereRunde();
     AktualisiereBereich();
     NeuZeichnen(true);
-    if (::GetWindowLongW(m_hWnd, GWL_STYLE) & WS_VSCROLL) {
-        const int einheit = GetScrollFaktor(SB_VERT, 2) > 0 ? GetScrollFaktor(SB_VERT, 2) : 1;
-        SetScrollPos(static_cast<int>(p->Rechteck.Y - 200) / einheit, SB_VERT, TRUE);
-        NeuZeichnen(true);
-    }
+    RolleNachOben(p->Rechteck.Y);
 }
 
 void JgjPhasenAnsicht::AktualisiereReiter() {
@@ -529,10 +508,7 @@ void JgjPhasenAnsicht::Suche(const wchar_t* name1, const wchar_t* name2, bool vo
     }
     RolleZuSpiel(treffer);
     m_Suchposition = treffer + 1;
-    Partie* p = dok->GetPartie(treffer);
-    planbild::Umrande(m_hWnd, planbild::StiftSuche,
-                      Gdiplus::RectF(p->Rechteck.X - GetScrollPosx(), p->Rechteck.Y - GetScrollPosy(),
-                                     p->Rechteck.Width, p->Rechteck.Height));
+    UmrandeSuchtreffer(dok->GetPartie(treffer)->Rechteck);
 }
 
 long long JgjPhasenAnsicht::OnTimer(unsigned long long id) {

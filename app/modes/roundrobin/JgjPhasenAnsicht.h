@@ -30,7 +30,7 @@ class JgJTurnierDok;
 class TurnierFrame;
 struct Partie;
 
-class JgjPhasenAnsicht : public SpieltagSeite, public DokumentBeobachter {
+class JgjPhasenAnsicht : public SpieltagSeite, public DokumentBeobachter, private RundenplanSteuerung::Plan {
 public:
     static constexpr unsigned Id = 49107;
     static constexpr unsigned KnopfWeiter = RundenplanSteuerung::KnopfWeiter;
@@ -59,7 +59,7 @@ public:
     // Legt den aktuellen Spieltag aus und schreibt die Zeichengröße ins Dokument.
     void PositioniereRunde();
     // Legt aus, setzt den Inhaltsbereich und zeichnet neu (der Reiter wurde aktiv, ein Import kam).
-    void Aktualisiere();
+    void Aktualisiere() override;
     JgJTurnierDok* GetJgJ() const;
     KvComboBox& GetTeilnehmerWahl() { return m_Steuerung.Teilnehmerauswahl; }
     KvComboBox& GetRundenWahl() { return m_Steuerung.Rundenauswahl; }
@@ -88,10 +88,12 @@ protected:
 private:
     void GibRessourcenFrei();
     void VersteckeTeilnehmerWahl();
-    void ZeigeRunde(int runde);
+    int AktuelleRunde() const override;
+    void ZeigeRunde(int runde) override;
+    void SetzeRunde(int runde) override;
     void AktualisiereBereich();
     void Melde(const wchar_t* text, const wchar_t* titel, unsigned typ = MB_OK);
-    void WaehleTeilnehmer();
+    void WaehleTeilnehmer() override;
     void KontextBefehl(int id);
     void MenueBefehl(int id);
     void Suche(const wchar_t* name1, const wchar_t* name2, bool vonAnfang);

@@ -18,21 +18,13 @@ using namespace planbild;
 long long JgjPhasenAnsicht::WM_Paint(HWND hwnd) {
     PaintDC dc(hwnd);
     JgJTurnierDok* dok = GetJgJ();
-    Zeichenvorrat* vorrat = Zeichenvorrat::Get();
-    if (!dok || !vorrat) return 0;
+    if (!dok || !Zeichenvorrat::Get()) return 0;
     const KvRect client = GetClientRect();
     const int sx = GetScrollPosx(), sy = GetScrollPosy();
-    const int cw = client.right;
     Leinwand leinwand(dc, client, sx, sy);
     Gdiplus::Graphics& g = leinwand.G();
-    const Gdiplus::Brush* text = vorrat->GetPinsel(PinselText);
-
-    const KvStringW kopf = Fortschritt(dok->GetOffenePartien(), dok->GetAnzahlPartien());
-    Schreibe(g, kopf, vorrat->GetSchrift(SchriftNormal),
-             Gdiplus::RectF(sx + cw * 0.5f - 130, sy + 70.0f, 0, 0), Gdiplus::StringAlignmentNear,
-             Gdiplus::StringAlignmentCenter, text);
-
-    if (dok->IstOpenligaSyncAktiv()) leinwand.LiveBild(m_Blinkphase, cw / 2 - 60, 90, m_Blinkbereich);
+    leinwand.Kopfzeile(dok->GetOffenePartien(), dok->GetAnzahlPartien(), 70.0f, Gdiplus::StringAlignmentCenter);
+    if (dok->IstOpenligaSyncAktiv()) leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 90, m_Blinkbereich);
 
     leinwand.SchliesseKopfAus(KopfHoehe);
 

@@ -4,49 +4,22 @@
 #include "app/shell/program/TurnierFrame.h"
 #include "app/shell/views/TabellenBereichAndocken.h"
 
-SatzJgJDok* SatzJgjAnsicht::Dok() const {
-    return static_cast<SatzJgJDok*>(m_pDokument);
-}
+SatzJgjAnsicht::SatzJgjAnsicht() : DokTabellenBereich(EditGrund) {}
 
-Tabellenreihe* SatzJgjAnsicht::Reihen() const {
-    return Dok() ? Dok()->GetTabelle() : nullptr;
-}
-
-int SatzJgjAnsicht::AnzahlReihen() const {
-    return Dok() ? Dok()->GetAnzahlTeilnehmer() : 0;
-}
-
-int SatzJgjAnsicht::NamensIndex(const wchar_t* name) const {
-    return Dok() ? Dok()->GetTeilnehmerIndex(name) : -1;
-}
-
-Teilnehmer* SatzJgjAnsicht::TeilnehmerBei(int index) const {
-    return Dok() ? Dok()->GetTeilnehmer(index) : nullptr;
-}
+SatzJgjAnsicht::~SatzJgjAnsicht() = default;
 
 void SatzJgjAnsicht::SortiereDokument() {
-    if (SatzJgJDok* dok = Dok()) dok->SortiereTabelle();
-}
-
-void SatzJgjAnsicht::BenenneUm(Teilnehmer& tln, const KvStringW& name) {
-    if (SatzJgJDok* dok = Dok()) dok->BenenneTeilnehmer(&tln, name);
+    if (SatzJgJDok* dok = Dokument()) dok->SortiereTabelle();
 }
 
 tabellenbild::Inhalt SatzJgjAnsicht::BildInhalt() const {
-    SatzJgJDok* dok = Dok();
-    tabellenbild::Inhalt inhalt;
-    inhalt.Reihen = dok->GetTabelle();
-    inhalt.Anzahl = dok->GetAnzahlTeilnehmer();
-    inhalt.TabellenTyp = dok->GetTabellenTyp();
-    inhalt.Einheit = dok->GetEinheit();
-    inhalt.Legende = &dok->GetLegende();
-    inhalt.Farbbalken = true;
+    tabellenbild::Inhalt inhalt = DokTabellenBereich::BildInhalt();
     inhalt.Satzspalten = true;
     return inhalt;
 }
 
 void SatzJgjAnsicht::InitAnsicht() {
-    SatzJgJDok* dok = Dok();
+    SatzJgJDok* dok = Dokument();
     if (!dok) return;
     const int n = dok->GetAnzahlTeilnehmer();
     Tabellenreihe* reihen = dok->GetTabelle();
@@ -67,7 +40,7 @@ void SatzJgjAnsicht::InitAnsicht() {
 }
 
 void SatzJgjAnsicht::SetzeBereich() {
-    SatzJgJDok* dok = Dok();
+    SatzJgJDok* dok = Dokument();
     if (!dok) return;
     InitAnsicht();
     SetClientRange(dok->GetTabelleBreite(), dok->GetTabelleHoehe());

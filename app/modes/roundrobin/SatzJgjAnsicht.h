@@ -3,19 +3,19 @@
 // (InitAnsicht); gedruckt wird sie nicht.
 #pragma once
 
-#include "app/shell/views/TabellenBereich.h"
+#include "app/shell/views/DokTabellenBereich.h"
 
 class SatzJgJDok;
 class TurnierFrame;
 
-class SatzJgjAnsicht : public TabellenBereich {
+class SatzJgjAnsicht : public DokTabellenBereich<SatzJgJDok> {
 public:
     static constexpr long DockGroesse = 705;
     static constexpr long BereichBreite = 700;
     static constexpr COLORREF EditGrund = RGB(187, 204, 204);
 
-    SatzJgjAnsicht() : TabellenBereich(EditGrund) {}
-    ~SatzJgjAnsicht() override = default;
+    SatzJgjAnsicht();
+    ~SatzJgjAnsicht() override;
 
     // Platz, Logo- und Namenskasten jeder Zeile; die Zeichengröße kommt ins Dokument. Eine Zeile, die es
     // nicht gibt, meldet "Index Fehler in InitAnsicht" und beendet die Auslage dort.
@@ -24,16 +24,8 @@ public:
     void SetzeBereich() override;
 
 protected:
-    Tabellenreihe* Reihen() const override;
-    int AnzahlReihen() const override;
-    int NamensIndex(const wchar_t* name) const override;
-    Teilnehmer* TeilnehmerBei(int index) const override;
     void SortiereDokument() override;
-    void BenenneUm(Teilnehmer& tln, const KvStringW& name) override;
     tabellenbild::Inhalt BildInhalt() const override;
-
-private:
-    SatzJgJDok* Dok() const;
 };
 
 // Legt die Ansicht zum Dokument an, dockt sie rechts an (Breite 705), legt sie aus, setzt ihren Rollbereich

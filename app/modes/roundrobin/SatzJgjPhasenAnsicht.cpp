@@ -21,9 +21,6 @@ namespace {
 
 constexpr const rangfolge::Folge* SatzFolgen[] = {&platzierungsfolgen::Satzmodus};
 
-constexpr unsigned NotifyAuswahlBestaetigt = 9; // CBN_SELENDOK
-constexpr unsigned NotifyAuswahlGeaendert = 1;  // CBN_SELCHANGE
-
 TurnierFrame* Hauptrahmen() {
     TurnierApp* app = TurnierApp::Get();
     return app ? app->GetTurnierFrame() : nullptr;
@@ -125,6 +122,14 @@ int SatzJgjPhasenAnsicht::Melde(const wchar_t* text, const wchar_t* titel, unsig
 
 // ---------------------------------------------------------------------------------------------
 // Blättern
+
+int SatzJgjPhasenAnsicht::AktuelleRunde() const {
+    return GetSatzJgJ()->GetAktuelleRunde();
+}
+
+void SatzJgjPhasenAnsicht::SetzeRunde(int runde) {
+    GetSatzJgJ()->SetAktuelleRunde(runde);
+}
 
 void SatzJgjPhasenAnsicht::ZeigeRunde(int runde) {
     SatzJgJDok* dok = GetSatzJgJ();
@@ -276,29 +281,7 @@ int SatzJgjPhasenAnsicht::ScrollWindow(int dx, int dy, unsigned int merkmale, RE
 long long SatzJgjPhasenAnsicht::OnCommand(int id, int code, HWND steuerelement) {
     SatzJgJDok* dok = GetSatzJgJ();
     if (!dok) return 0;
-    if (id == static_cast<int>(RundenplanSteuerung::TeilnehmerWahlId)) {
-        if (code == static_cast<int>(NotifyAuswahlBestaetigt)) WaehleTeilnehmer();
-        return 0;
-    }
-    if (id == static_cast<int>(RundenplanSteuerung::KnopfWeiter) && code == BN_CLICKED) {
-        ZeigeRunde(dok->GetAktuelleRunde() + 1);
-        return 0;
-    }
-    if (id == static_cast<int>(RundenplanSteuerung::KnopfZurueck) && code == BN_CLICKED) {
-        m_Steuerung.VersteckeWahl(false);
-        ZeigeRunde(dok->GetAktuelleRunde() - 1);
-        return 0;
-    }
-    if (id == static_cast<int>(RundenplanSteuerung::RundenWahlId)) {
-        if (code == static_cast<int>(NotifyAuswahlGeaendert)) {
-            m_Steuerung.VersteckeWahl();
-            const int wahl = m_Steuerung.Rundenauswahl.GetCurSel();
-            if (wahl >= 0) dok->SetAktuelleRunde(static_cast<int>(m_Steuerung.Rundenauswahl.GetItemData(wahl)));
-            ::SetFocus(m_hWnd);
-            Aktualisiere();
-        }
-        return 0;
-    }
+    if (m_Steuerung.Befehl(id, code, *this)) return 0;
     if (id == ID_JGJ_VERTAUSCHEN || id == ID_JGJ_LOGO_ZUWEISEN || id == ID_JGJ_LOGO_ENTFERNEN) {
         KontextBefehl(id);
         return 0;
@@ -412,12 +395,6 @@ void SatzJgjPhasenAnsicht::Suche(const KvStringW& name1, const KvStringW& name2,
     AktualisiereBereich();
     NeuZeichnen(true);
     m_Suchposition = runde + 1;
-    if (::GetWindowLongW(m_hWnd, GWL_STYLE) & WS_VSCROLL) {
-        const int einheit = GetScrollFaktor(SB_VERT, 2) > 0 ? GetScrollFaktor(SB_VERT, 2) : 1;
-        SetScrollPos(static_cast<int>(p->Rechteck.Y - 200) / einheit, SB_VERT, TRUE);
-        NeuZeichnen(true);
-    }
-    planbild::Umrande(m_hWnd, planbild::StiftSuche,
-                      Gdiplus::RectF(p->Rechteck.X - GetScrollPosx(), p->Rechteck.Y - GetScrollPosy(),
-                                     p->Rechteck.Width, p->Rechteck.Height));
+    RolleNachOben(p->Rechteck.Y);
+    UmrandeSuchtreffer(p->Rechteck);
 }

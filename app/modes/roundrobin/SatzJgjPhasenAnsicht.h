@@ -24,7 +24,7 @@ struct SatzJgJRundenPartie;
 struct SatzJgjSpiele;
 struct SatzPartien;
 
-class SatzJgjPhasenAnsicht : public SpielplanAnsicht, public DokumentBeobachter {
+class SatzJgjPhasenAnsicht : public SpielplanAnsicht, public DokumentBeobachter, private RundenplanSteuerung::Plan {
 public:
     static constexpr unsigned Id = 49107;
     static constexpr int KopfHoehe = 100;
@@ -48,7 +48,7 @@ public:
     // Legt die aktuelle Runde aus und schreibt die Zeichengröße ins Dokument.
     void PositioniereRunde();
     // Legt aus, setzt den Inhaltsbereich und zeichnet neu.
-    void Aktualisiere();
+    void Aktualisiere() override;
     // Tauscht Heim und Gast einer Partie samt Spielen, Sätzen und Toren (über das Dokument); die Tabelle
     // bleibt.
     void TauscheTeilnehmer(SatzJgJRundenPartie* partie);
@@ -62,12 +62,14 @@ public:
 private:
     void GibRessourcenFrei();
     Gdiplus::PointF Zeichenpunkt(const POINT& client);
-    void ZeigeRunde(int runde);
+    int AktuelleRunde() const override;
+    void ZeigeRunde(int runde) override;
+    void SetzeRunde(int runde) override;
     void AktualisiereBereich();
     int Melde(const wchar_t* text, const wchar_t* titel, unsigned typ = MB_OK);
     void KlickeNamensfeld(SatzJgJRundenPartie* partie, int seite);
     void TrageSatzEin(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, SatzPartien* satz);
-    void WaehleTeilnehmer();
+    void WaehleTeilnehmer() override;
     void KontextBefehl(int id);
     void MenueBefehl(int id);
     void Suche(const KvStringW& name1, const KvStringW& name2, bool vonAnfang);

@@ -14,19 +14,12 @@ using namespace planbild;
 long long SatzJgjPhasenAnsicht::WM_Paint(HWND hwnd) {
     PaintDC dc(hwnd);
     SatzJgJDok* dok = GetSatzJgJ();
-    Zeichenvorrat* vorrat = Zeichenvorrat::Get();
-    if (!dok || !vorrat) return 0;
+    if (!dok || !Zeichenvorrat::Get()) return 0;
     const KvRect client = GetClientRect();
     const int sx = GetScrollPosx(), sy = GetScrollPosy();
-    const int cw = client.right;
     Leinwand leinwand(dc, client, sx, sy);
     Gdiplus::Graphics& g = leinwand.G();
-
-    const KvStringW kopf = Fortschritt(dok->GetOffenePartien(), dok->GetAnzahlPartien());
-    Schreibe(g, kopf, vorrat->GetSchrift(SchriftNormal),
-             Gdiplus::RectF(sx + cw * 0.5f - 130, sy + 60.0f, 0, 0), Gdiplus::StringAlignmentNear,
-             Gdiplus::StringAlignmentNear, vorrat->GetPinsel(PinselText));
-
+    leinwand.Kopfzeile(dok->GetOffenePartien(), dok->GetAnzahlPartien(), 60.0f, Gdiplus::StringAlignmentNear);
     leinwand.SchliesseKopfAus(KopfHoehe);
 
     SatzJgJRunden* runde = dok->GetRunde(dok->GetAktuelleRunde());

@@ -56,6 +56,16 @@ inline void Umrande(HWND fenster, int stiftNummer, const Gdiplus::RectF& kasten)
     g.DrawRectangle(stift, kasten);
 }
 
+// Die Kopfzeile eines Plans: wie viele Partien noch offen sind.
+inline KvStringW Fortschritt(int offen, int alle) {
+    KvStringW text;
+    if (offen > 0)
+        text.Format(L"noch %d offene Partien von %d", offen, alle);
+    else
+        text.Format(L"Alle %d Partien sind fertig", alle);
+    return text;
+}
+
 // Der sichtbare Teil einer rollenden Planansicht: ein Speicher-DC über dem Fenster-DC, darauf GDI+ in
 // Inhaltskoordinaten (um die Rollposition verschoben) und mit dem Grund gefüllt. Das Bild geht beim Abbau
 // ins Fenster.
@@ -83,6 +93,15 @@ public:
         ::ExcludeClipRect(Dc(), 0, 0, m_Breite, hoehe);
     }
 
+    // Die Kopfzeile mit dem Stand des Turniers (Fortschritt): ab 130 links der Mitte, auf Höhe y (Client),
+    // senkrecht so ausgerichtet.
+    void Kopfzeile(int offen, int alle, float y, Gdiplus::StringAlignment senkrecht) {
+        const Zeichenvorrat* vorrat = Zeichenvorrat::Get();
+        textbild::Schreibe(m_G, Fortschritt(offen, alle), vorrat->GetSchrift(SchriftNormal),
+                           Gdiplus::RectF(m_Sx + m_Breite * 0.5f - 130, m_Sy + y, 0, 0),
+                           Gdiplus::StringAlignmentNear, senkrecht, vorrat->GetPinsel(PinselText));
+    }
+
     // Das blinkende Live-Bild im Kopfband, x/y in Client-Koordinaten; bereich bekommt den Kasten des ersten
     // Bilds, den der Blinktakt neu zeichnet.
     void LiveBild(bool blinkphase, int x, int y, KvRect& bereich) {
@@ -98,16 +117,6 @@ private:
     Gdiplus::Graphics m_G;
     int m_Breite, m_Sx, m_Sy;
 };
-
-// Die Kopfzeile eines Plans: wie viele Partien noch offen sind.
-inline KvStringW Fortschritt(int offen, int alle) {
-    KvStringW text;
-    if (offen > 0)
-        text.Format(L"noch %d offene Partien von %d", offen, alle);
-    else
-        text.Format(L"Alle %d Partien sind fertig", alle);
-    return text;
-}
 
 // Der Kasten eines Spiels: Grund, darin ein Rahmen nach Zustand (fertig auch gefüllt).
 inline void Spielkasten(Gdiplus::Graphics& g, const Gdiplus::RectF& b, bool fertig, bool laeuft) {

@@ -91,6 +91,30 @@ void RundenplanSteuerung::GibFrei() {
     m_WahlSchrift.Leere();
 }
 
+// "zurück" versteckt die Teilnehmerwahl, ohne sie zu leeren; "weiter" lässt das dem Plan.
+bool RundenplanSteuerung::Befehl(int id, int code, Plan& plan) {
+    if (id == static_cast<int>(TeilnehmerWahlId)) {
+        if (code == CBN_SELENDOK) plan.WaehleTeilnehmer();
+        return true;
+    }
+    if (id == static_cast<int>(KnopfWeiter) || id == static_cast<int>(KnopfZurueck)) {
+        if (code != BN_CLICKED) return false;
+        const bool weiter = id == static_cast<int>(KnopfWeiter);
+        if (!weiter) VersteckeWahl(false);
+        plan.ZeigeRunde(plan.AktuelleRunde() + (weiter ? 1 : -1));
+        return true;
+    }
+    if (id != static_cast<int>(RundenWahlId)) return false;
+    if (code == CBN_SELCHANGE) {
+        VersteckeWahl();
+        const int wahl = Rundenauswahl.GetCurSel();
+        if (wahl >= 0) plan.SetzeRunde(static_cast<int>(Rundenauswahl.GetItemData(wahl)));
+        ::SetFocus(::GetParent(Rundenauswahl));
+        plan.Aktualisiere();
+    }
+    return true;
+}
+
 // Die Unterklasse der Teilnehmerwahl: Escape versteckt sie.
 LRESULT CALLBACK RundenplanSteuerung::WahlProzedur(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam,
                                                    UINT_PTR /*kennung*/, DWORD_PTR daten) {

@@ -26,6 +26,22 @@ public:
         int WahlSchrifthoehe = 0;  // eigene Schrift der Teilnehmerwahl, 0: keine
     };
 
+    // Was der Plan für die Befehle der Steuerung gibt.
+    class Plan {
+    public:
+        virtual int AktuelleRunde() const = 0;
+        // Blättert zur Runde neben der aktuellen (an den Enden bleibt sie).
+        virtual void ZeigeRunde(int runde) = 0;
+        // Die Runde aus der Rundenwahl wird die aktuelle; gezeichnet wird danach mit Aktualisiere.
+        virtual void SetzeRunde(int runde) = 0;
+        virtual void Aktualisiere() = 0;
+        // Übernimmt den Namen der Teilnehmerwahl.
+        virtual void WaehleTeilnehmer() = 0;
+
+    protected:
+        ~Plan() = default;
+    };
+
     RundenplanSteuerung() = default;
     ~RundenplanSteuerung();
     RundenplanSteuerung(const RundenplanSteuerung&) = delete;
@@ -44,6 +60,8 @@ public:
     // Die Stelle der Teilnehmerwahl in Client-Koordinaten ihres Elternfensters.
     RECT WahlRechteck() const;
     void GibFrei();
+    // Führt einen Befehl (WM_COMMAND) der vier Elemente am Plan aus; false, wenn id keines von ihnen ist.
+    bool Befehl(int id, int code, Plan& plan);
 
     KvButton Weiter;
     KvButton Zurueck;

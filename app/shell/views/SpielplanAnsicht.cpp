@@ -1,5 +1,7 @@
 #include "app/shell/views/SpielplanAnsicht.h"
 
+#include "app/shell/views/PlanZeichnen.h"
+
 #include "gantrel/window/KvDateiWahl.h"
 
 long long SpielplanAnsicht::OnEraseBkGnd(HDC) {
@@ -49,4 +51,24 @@ void SpielplanAnsicht::ZeichneKnopfNeu(const Gdiplus::RectF& knopf) {
     r.right = r.left + 32;
     r.bottom = r.top + 32;
     InvalidateRect(&r, TRUE);
+}
+
+// Die Rollposition zählt in Einheiten des senkrechten Balkens.
+void SpielplanAnsicht::RolleNachOben(float y) {
+    if (!(::GetWindowLongW(m_hWnd, GWL_STYLE) & WS_VSCROLL)) return;
+    const int einheit = GetScrollFaktor(SB_VERT, 3) > 0 ? GetScrollFaktor(SB_VERT, 3) : 1;
+    SetScrollPos(static_cast<int>(y - 200) / einheit, SB_VERT, TRUE);
+    NeuZeichnen(true);
+}
+
+void SpielplanAnsicht::ZeigeSuchtreffer(const Gdiplus::RectF& kasten) {
+    RolleNachOben(kasten.Y);
+    UpdateWindow();
+    UmrandeSuchtreffer(kasten);
+}
+
+void SpielplanAnsicht::UmrandeSuchtreffer(const Gdiplus::RectF& kasten) {
+    planbild::Umrande(m_hWnd, planbild::StiftSuche,
+                      Gdiplus::RectF(kasten.X - GetScrollPosx(), kasten.Y - GetScrollPosy(), kasten.Width,
+                                     kasten.Height));
 }

@@ -71,6 +71,15 @@ protected:
     // Ein Blinktakt: bei laufendem Import wechselt das Live-Bild in seinem Kasten.
     void Blinke(bool importAktiv);
 
+    // Rollt senkrecht, bis y (Inhaltskoordinaten) 200 unter der Oberkante steht, und zeichnet neu; ohne
+    // senkrechten Rollbalken bleibt alles, wie es ist.
+    void RolleNachOben(float y);
+    // Ein Suchtreffer auf der ausgelegten Seite: rollt den Kasten (Inhaltskoordinaten) nach oben und umrandet
+    // ihn bis zum nächsten Zeichnen.
+    void ZeigeSuchtreffer(const Gdiplus::RectF& kasten);
+    // Umrandet den Kasten (Inhaltskoordinaten) dort, wo er gerade steht.
+    void UmrandeSuchtreffer(const Gdiplus::RectF& kasten);
+
     // Der 32-px-Knopf (Inhaltskoordinaten) wird beim nächsten Zeichnen neu gemalt.
     void ZeichneKnopfNeu(const Gdiplus::RectF& knopf);
 

@@ -2,6 +2,7 @@
 // angelegt, Ergebnisse und Tore per Mausklick in den Plan über die echten Dialoge eingetragen, Teilnehmer
 // im Plan gewählt, Spieltage geblättert, Ergebnisreiter, Seitendatei und Wiederöffnen. Bilder unter
 // bilder\JgjPlan_*.png. KV_TEST_FOKUS: echte Dialoge und Meldungsfenster.
+#include "app/dialogs/SuchDialoge.h"
 #include "app/modes/TurnierArtenAnmeldung.h"
 #include "app/modes/roundrobin/JgJAnmeldung.h"
 #include "app/modes/roundrobin/JgJTabAnsicht.h"
@@ -27,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -461,6 +463,29 @@ TEST_F(JgjPlan, SpieltageBlaettern) {
         EXPECT_EQ(dok.GetAktuelleRunde(), 1);
         // Ein Klick in das Kopfband tut nichts.
         kvtest::Klicke(plan, 400, 100);
+        EXPECT_TRUE(kvtest::Dialoge().empty());
+    });
+}
+
+// Die Suche rollt das gefundene Spiel 200 unter die Oberkante, in Einheiten des senkrechten Balkens.
+TEST_F(JgjPlan, SucheRolltZumSpiel) {
+    Starte([&](TurnierFrame& rahmen, JgJTurnierDok& dok, JgjPhasenAnsicht& plan) {
+        rahmen.SetWindowPos(HWND_TOP, 0, 0, 1000, 420, SWP_SHOWWINDOW);
+        const int letzte = dok.GetAnzahlRunden() - 1, k = dok.GetPartienProRunde();
+        for (int i = letzte * k; i < letzte * k + k; ++i) dok.GetPartie(i)->TrefferOffen = true;
+        const Partie& p = *dok.GetPartie(letzte * k + k - 1);
+        SuchAnfrage anfrage;
+        anfrage.Name1 = p.Heim->Name;
+        anfrage.Name2 = p.Gast->Name;
+        anfrage.VonAnfang = true;
+        ::SendMessageW(plan, DialogOLDBSuchen::SuchNachricht(), 0, reinterpret_cast<LPARAM>(&anfrage));
+        EXPECT_EQ(dok.GetAktuelleRunde(), letzte);
+        ASSERT_TRUE(::GetWindowLongW(plan, GWL_STYLE) & WS_VSCROLL);
+        SCROLLINFO si{sizeof(SCROLLINFO), SIF_ALL};
+        ::GetScrollInfo(plan, SB_VERT, &si);
+        const int ziel = std::min(static_cast<int>(p.Rechteck.Y) - 200, si.nMax - static_cast<int>(si.nPage) + 1);
+        EXPECT_GT(ziel, 20);
+        EXPECT_EQ(plan.GetScrollPosy(), ziel);
         EXPECT_TRUE(kvtest::Dialoge().empty());
     });
 }
