@@ -1,5 +1,7 @@
 #include "app/shell/views/SpielplanAnsicht.h"
 
+#include "app/shell/views/PlanZeichnen.h"
+
 #include "gantrel/window/KvDateiWahl.h"
 
 long long SpielplanAnsicht::OnEraseBkGnd(HDC) {
@@ -9,6 +11,19 @@ long long SpielplanAnsicht::OnEraseBkGnd(HDC) {
 void SpielplanAnsicht::NeuZeichnen(bool loeschen) {
     InvalidateRect(nullptr, loeschen ? TRUE : FALSE);
     UpdateWindow();
+}
+
+void SpielplanAnsicht::ZeigeSuchtreffer(const Gdiplus::RectF& kasten, bool neuZeichnen) {
+    const bool gerollt = (::GetWindowLongW(m_hWnd, GWL_STYLE) & WS_VSCROLL) != 0;
+    if (gerollt) {
+        const int einheit = GetScrollFaktor(SB_VERT, 3) > 0 ? GetScrollFaktor(SB_VERT, 3) : 1;
+        SetScrollPos(static_cast<int>(kasten.Y - 200) / einheit, SB_VERT, TRUE);
+    }
+    if (gerollt || neuZeichnen) NeuZeichnen(true);
+    UpdateWindow();
+    planbild::Umrande(m_hWnd, planbild::StiftSuche,
+                      Gdiplus::RectF(kasten.X - GetScrollPosx(), kasten.Y - GetScrollPosy(), kasten.Width,
+                                     kasten.Height));
 }
 
 void SpielplanAnsicht::ZeigeKontextmenue(const KvMenue& menue, POINT client) {

@@ -24,6 +24,9 @@ public:
 
 protected:
     void NeuZeichnen(bool loeschen);
+    // Ein Suchtreffer auf der ausgelegten Seite: rollt den Kasten (Inhaltskoordinaten) nach oben und umrandet
+    // ihn bis zum nächsten Zeichnen. neuZeichnen: auch ungerollt neu zeichnen (etwa nach einem Reiterwechsel).
+    void ZeigeSuchtreffer(const Gdiplus::RectF& kasten, bool neuZeichnen = false);
     // Das erste Untermenü am Client-Punkt; seine Befehle gehen an dieses Fenster.
     void ZeigeKontextmenue(const KvMenue& menue, POINT client);
     // "Turnier als csv" zum Import wählen; false bei Abbruch.

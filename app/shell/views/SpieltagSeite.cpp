@@ -1,6 +1,5 @@
 #include "app/shell/views/SpieltagSeite.h"
 
-#include "app/shell/views/PlanZeichnen.h"
 
 #include <vector>
 
@@ -29,18 +28,6 @@ bool SpieltagSeite::ZeigeNamenWahl(KvComboBox& wahl, const Gdiplus::RectF& kaste
     wahl.MoveWindow(x - GetScrollPosx(), static_cast<int>(kasten.Y) + dy - GetScrollPosy(), 250, 50, TRUE);
     wahl.ShowWindow(SW_SHOW);
     return true;
-}
-
-void SpieltagSeite::ZeigeSuchtreffer(const Gdiplus::RectF& kasten) {
-    if (::GetWindowLongW(m_hWnd, GWL_STYLE) & WS_VSCROLL) {
-        const int einheit = GetScrollFaktor(SB_VERT, 3) > 0 ? GetScrollFaktor(SB_VERT, 3) : 1;
-        SetScrollPos(static_cast<int>(kasten.Y - 200) / einheit, SB_VERT, TRUE);
-        NeuZeichnen(true);
-    }
-    UpdateWindow();
-    planbild::Umrande(m_hWnd, planbild::StiftSuche,
-                      Gdiplus::RectF(kasten.X - GetScrollPosx(), kasten.Y - GetScrollPosy(), kasten.Width,
-                                     kasten.Height));
 }
 
 long long SpieltagSeite::OnLButtonDown(unsigned long long, POINT* pt) {

@@ -45,9 +45,6 @@ protected:
     // Die Namenswahl unter dem Namen der Seite (1 links, 2 rechts der Mitte des Kastens), dy unter seiner
     // Oberkante; eine leere Wahl geht zu. false, wenn sie leer war.
     bool ZeigeNamenWahl(KvComboBox& wahl, const Gdiplus::RectF& kasten, int seite, int dy);
-    // Ein Suchtreffer auf der ausgelegten Seite: rollt den Kasten (Inhaltskoordinaten) nach oben und umrandet
-    // ihn bis zum nächsten Zeichnen.
-    void ZeigeSuchtreffer(const Gdiplus::RectF& kasten);
 
     // ---- Was die Art gibt
     // Ob Dokument und Rahmen da sind und die Seite Klicks nimmt.
