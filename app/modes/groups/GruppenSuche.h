@@ -37,8 +37,8 @@ bool NimmNachricht(unsigned int message, long long lParam, bool hatDok, Suche&& 
 // Kein Treffer mehr: die nächste Suche beginnt vorn.
 inline void MeldeEnde(DialogOLDBSuchen& dialog, HWND fenster) {
     dialog.SetSucheVonAnfang();
-    ::MessageBoxW(dialog && ::IsWindow(dialog) ? static_cast<HWND>(dialog) : fenster, L"Kein weiteres Suchergebnis",
-                  L"Suche", MB_OK);
+    const HWND besitzer = dialog && ::IsWindow(dialog) ? static_cast<HWND>(dialog) : fenster;
+    ::MessageBoxW(besitzer, L"Kein weiteres Suchergebnis", L"Suche", MB_OK);
 }
 
 } // namespace gruppensuche

@@ -293,11 +293,13 @@ bool SatzGrpDok::AendereSatz(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, 
     if (!KannSatzEintragen(*spiel, StelleIn(*partie, *spiel, *satz))) return false;
     const SatzWertung w = Wertung(m_D);
     const Satzbild vorher = Bild(*satz);
-    if (satz->SatzFertig) satzspiele::ZaehleOffene(m_D.OffenePartien, w.NimmSatzZurueck(*partie, *spiel, *satz));
+    if (satz->SatzFertig)
+        satzspiele::ZaehleOffene(m_D.OffenePartien, w.NimmSatzZurueck(*partie, *spiel, *satz));
     satz->PunkteHeim = heim;
     satz->PunkteGast = gast;
     satz->SatzLaeuft = stand == Satzstand::Laeuft;
-    if (stand == Satzstand::Fertig) satzspiele::ZaehleOffene(m_D.OffenePartien, w.BucheSatz(*partie, *spiel, *satz, heim, gast));
+    if (stand == Satzstand::Fertig)
+        satzspiele::ZaehleOffene(m_D.OffenePartien, w.BucheSatz(*partie, *spiel, *satz, heim, gast));
     return !(vorher == Bild(*satz));
 }
 

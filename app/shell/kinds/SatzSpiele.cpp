@@ -32,8 +32,8 @@ void ZaehleOffene(int& offene, SatzWertung::Folge folge) {
     if (folge == SatzWertung::PartieOffen) ++offene;
 }
 
-SatzJgJRundenPartie* FindePartie(SatzJgJRunden* runden, int anzahl, const KvStringW& heim, const KvStringW& gast,
-                                 int* runde) {
+SatzJgJRundenPartie* FindePartie(SatzJgJRunden* runden, int anzahl, const KvStringW& heim,
+                                 const KvStringW& gast, int* runde) {
     using teilnehmername::GleicherName;
     using teilnehmername::OhneLeerzeichen;
     const KvStringW h = OhneLeerzeichen(heim);

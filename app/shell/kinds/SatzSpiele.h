@@ -23,9 +23,10 @@ namespace satzspiele {
 bool FuelleSpiele(SatzJgJRundenPartie& partie, int bestOf, int spiele);
 // Eine Buchung, die eine Partie komplett machte oder wieder öffnete, ändert die Zahl der offenen.
 void ZaehleOffene(int& offene, SatzWertung::Folge folge);
-// Die erste Partie der Runden mit diesem Heim und Gast, ohne Leerzeichen verglichen; runde bekommt ihre Runde.
-SatzJgJRundenPartie* FindePartie(SatzJgJRunden* runden, int anzahl, const KvStringW& heim, const KvStringW& gast,
-                                 int* runde = nullptr);
+// Die erste Partie der Runden mit diesem Heim und Gast, ohne Leerzeichen verglichen; runde bekommt
+// ihre Runde.
+SatzJgJRundenPartie* FindePartie(SatzJgJRunden* runden, int anzahl, const KvStringW& heim,
+                                 const KvStringW& gast, int* runde = nullptr);
 // Punkte aus Siegen und Unentschieden.
 void RechnePunkte(Teilnehmer& t, int sieg, int unentschieden);
 // Ordnet n Reihen nach der Folge des Satzmodus; die Zähler stehen in den n Teilnehmern ab feld.
@@ -40,7 +41,8 @@ struct Satzzeile {
     int Heim = 0;
     int Gast = 0;
 };
-// Die Felder nach Heim und Gast, wie sie in der Zeile stehen; die Punkte ohne Leerzeichen und CR an den Enden.
+// Die Felder nach Heim und Gast, wie sie in der Zeile stehen; die Punkte ohne Leerzeichen und CR an den
+// Enden.
 struct Satzfelder {
     std::wstring_view Spiel, Satz, Punkte;
 };
