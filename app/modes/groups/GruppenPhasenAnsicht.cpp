@@ -1,6 +1,7 @@
 #include "app/modes/groups/GruppenPhasenAnsicht.h"
 
 #include "app/dialogs/ErgebnisDialoge.h"
+#include "app/modes/groups/GruppenSuche.h"
 #include "app/modes/groups/GruppenTab.h"
 #include "app/modes/groups/GruppenTurnierDok.h"
 #include "app/openliga/TorEingabe.h"
@@ -237,24 +238,12 @@ long long GruppenPhasenAnsicht::OnCommand(int id, int code, HWND steuerelement) 
 // ---------------------------------------------------------------------------------------------- Suche
 
 void GruppenPhasenAnsicht::OeffneSuche() {
-    GruppenTurnierDok* dok = Dok();
-    if (!dok || !m_hWnd) return;
-    m_Suche.Leere();
-    for (int g = 0; g < dok->GetAnzahlGruppen(); ++g)
-        for (int z = 0; z < dok->GetTeilnehmerProGruppe(); ++z)
-            if (const KvStringW* name = dok->GetTeilnehmerName(g, z); name && name->getCount())
-                m_Suche.Namen.AddElement(*name);
-    m_Suche.ZeigeUeber(m_hWnd, true);
+    gruppensuche::Oeffne(m_Suche, Dok(), m_hWnd);
 }
 
 long long GruppenPhasenAnsicht::WndProc(unsigned int message, unsigned long long wParam, long long lParam) {
-    if (message != 0 && message == DialogOLDBSuchen::SuchNachricht()) {
-        const auto* anfrage = reinterpret_cast<const SuchAnfrage*>(lParam);
-        if (!Dok()) return 0;
-        if (!anfrage) return KvAnsicht::WndProc(message, wParam, lParam);
-        Suche(anfrage->Name1, anfrage->VonAnfang);
-        return 0;
-    }
+    auto suche = [this](const wchar_t* name, bool vonAnfang) { Suche(name, vonAnfang); };
+    if (gruppensuche::NimmNachricht(message, lParam, Dok() != nullptr, suche)) return 0;
     return KvAnsicht::WndProc(message, wParam, lParam);
 }
 
@@ -266,9 +255,7 @@ void GruppenPhasenAnsicht::Suche(const wchar_t* name, bool vonAnfang) {
     Partie* p = dok->SuchePartieAb(m_Suchposition, name, index);
     if (!p) {
         m_Suchposition = 0;
-        m_Suche.SetSucheVonAnfang();
-        ::MessageBoxW(m_Suche && ::IsWindow(m_Suche) ? static_cast<HWND>(m_Suche) : m_hWnd,
-                      L"Kein weiteres Suchergebnis", L"Suche", MB_OK);
+        gruppensuche::MeldeEnde(m_Suche, m_hWnd);
         return;
     }
     m_Suchposition = index + 1;

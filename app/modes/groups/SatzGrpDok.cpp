@@ -1,8 +1,7 @@
 #include "app/modes/groups/SatzGrpDok.h"
 
 #include "app/dialogs/ZeitplanQuelle.h"
-#include "app/shell/standings/Platzierungsfolgen.h"
-#include "app/shell/standings/Rangfolge.h"
+#include "app/shell/kinds/SatzSpiele.h"
 #include "app/shell/kinds/TurnierDateiTeile.h"
 #include "app/shell/records/EingabeRegeln.h"
 #include "app/shell/records/ZaehlerNeu.h"
@@ -109,14 +108,7 @@ int SatzGrpDok::OnNeuesDokument() {
 
 bool SatzGrpDok::FuellePartie(const Daten& d, SatzJgJRundenPartie& partie) {
     partie.BestOf = d.BestOf;
-    SatzJgjSpiele spiel;
-    SatzPartien satz;
-    satz.Aktiv = true;
-    for (int s = 0; s < d.BestOf; ++s)
-        if (spiel.Saetze.AddElement(satz) < 0) return false;
-    for (int g = 0; g < d.AnzahlSpiele; ++g)
-        if (partie.Spiele.AddElement(spiel) < 0) return false;
-    return true;
+    return satzspiele::FuelleSpiele(partie, d.BestOf, d.AnzahlSpiele);
 }
 
 bool SatzGrpDok::ErstelleNeu(const ModusEinstellungen& e) {
@@ -203,18 +195,7 @@ int SatzGrpDok::GruppeVon(const Teilnehmer* t) const {
 }
 
 SatzJgJRundenPartie* SatzGrpDok::FindePartie(const KvStringW& heim, const KvStringW& gast, int* gruppe) {
-    const KvStringW h = OhneLeerzeichen(heim);
-    const KvStringW a = OhneLeerzeichen(gast);
-    for (int g = 0; m_D.Gruppen && g < m_D.AnzahlGruppen; ++g) {
-        KvArray<SatzJgJRundenPartie>& partien = m_D.Gruppen[g].Partien;
-        for (long long i = 0; i < partien.GetAnzahlElemente(); ++i)
-            if (GleicherName(OhneLeerzeichen(NameVon(partien[i].Heim)), h) &&
-                GleicherName(OhneLeerzeichen(NameVon(partien[i].Gast)), a)) {
-                if (gruppe) *gruppe = g;
-                return &partien[i];
-            }
-    }
-    return nullptr;
+    return satzspiele::FindePartie(m_D.Gruppen.get(), m_D.AnzahlGruppen, heim, gast, gruppe);
 }
 
 SatzJgJRundenPartie* SatzGrpDok::SuchePartie(int g, int start, const KvStringW& name, int& gruppe, int& index) {
@@ -258,13 +239,11 @@ bool SatzGrpDok::IstEigenePartie(const SatzJgJRundenPartie* partie, int* gruppe)
 // ---------------------------------------------------------------- Sätze und Tabelle
 
 SatzWertung SatzGrpDok::Wertung(const Daten& d) {
-    SatzWertung w;
-    w.BestOf = d.BestOf;
-    w.SpieleProPartie = d.AnzahlSpiele;
-    w.PunkteSieg = d.PunkteSieg;
-    w.PunkteUnentschieden = d.PunkteUnentschieden;
-    w.LetzterSatzTiebreak = d.LetzterSatzTiebreak;
-    return w;
+    return {.BestOf = d.BestOf,
+            .SpieleProPartie = d.AnzahlSpiele,
+            .PunkteSieg = d.PunkteSieg,
+            .PunkteUnentschieden = d.PunkteUnentschieden,
+            .LetzterSatzTiebreak = d.LetzterSatzTiebreak};
 }
 
 void SatzGrpDok::OrdneTabellen(Daten& d, int nur) {
@@ -272,20 +251,14 @@ void SatzGrpDok::OrdneTabellen(Daten& d, int nur) {
     const int n = d.TeilnehmerProGruppe;
     for (int g = 0; g < d.AnzahlGruppen; ++g) {
         if (nur >= 0 && g != nur) continue;
-        // Nur Zähler: die Grundlage braucht weder Spiele noch Werte.
-        rangfolge::Grundlage grundlage;
-        grundlage.feld = &d.Tln[g * n];
-        grundlage.anzahl = n;
-        rangfolge::Ordne(&d.Reihen[g * n], n, platzierungsfolgen::Satzmodus, grundlage);
+        satzspiele::OrdneNachZaehlern(&d.Reihen[g * n], &d.Tln[g * n], n);
     }
 }
 
 void SatzGrpDok::BerechnePunkteNeu(Daten& d) {
     if (d.TabellenArt != 0 || !d.Tln) return;
-    for (int i = 0; i < d.AnzahlTeilnehmer; ++i) {
-        int* z = d.Tln[i].Zaehler;
-        z[TzPunkte] = z[TzSiege] * d.PunkteSieg + z[TzUnentschieden] * d.PunkteUnentschieden;
-    }
+    for (int i = 0; i < d.AnzahlTeilnehmer; ++i)
+        satzspiele::RechnePunkte(d.Tln[i], d.PunkteSieg, d.PunkteUnentschieden);
 }
 
 namespace {
@@ -310,11 +283,6 @@ int StelleIn(const SatzJgJRundenPartie& partie, const SatzJgjSpiele& spiel, cons
     return -1;
 }
 
-void ZaehleOffene(int& offene, SatzWertung::Folge folge) {
-    if (folge == SatzWertung::PartieFertig) --offene;
-    if (folge == SatzWertung::PartieOffen) ++offene;
-}
-
 } // namespace
 
 bool SatzGrpDok::AendereSatz(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, SatzPartien* satz, int heim,
@@ -325,11 +293,13 @@ bool SatzGrpDok::AendereSatz(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, 
     if (!KannSatzEintragen(*spiel, StelleIn(*partie, *spiel, *satz))) return false;
     const SatzWertung w = Wertung(m_D);
     const Satzbild vorher = Bild(*satz);
-    if (satz->SatzFertig) ZaehleOffene(m_D.OffenePartien, w.NimmSatzZurueck(*partie, *spiel, *satz));
+    if (satz->SatzFertig)
+        satzspiele::ZaehleOffene(m_D.OffenePartien, w.NimmSatzZurueck(*partie, *spiel, *satz));
     satz->PunkteHeim = heim;
     satz->PunkteGast = gast;
     satz->SatzLaeuft = stand == Satzstand::Laeuft;
-    if (stand == Satzstand::Fertig) ZaehleOffene(m_D.OffenePartien, w.BucheSatz(*partie, *spiel, *satz, heim, gast));
+    if (stand == Satzstand::Fertig)
+        satzspiele::ZaehleOffene(m_D.OffenePartien, w.BucheSatz(*partie, *spiel, *satz, heim, gast));
     return !(vorher == Bild(*satz));
 }
 

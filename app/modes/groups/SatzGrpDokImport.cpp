@@ -5,26 +5,17 @@
 
 #include "app/shell/kinds/GruppenImport.h"
 #include "app/shell/kinds/ImportText.h"
-#include "app/shell/records/EingabeRegeln.h"
+#include "app/shell/kinds/SatzSpiele.h"
 
 #include <vector>
 
 namespace {
 
 using namespace importtext;
+using satzspiele::Satzzeile;
 
 constexpr unsigned long MaxTeilnehmerBytes = 16384;
 constexpr unsigned long MaxErgebnisBytes = 8388606;
-
-// Ein Satzergebnis: Heim, Gast, "Spiel g", "Satz s", "h:a".
-struct Satzzeile {
-    int Nummer = 0;
-    SatzJgJRundenPartie* Partie = nullptr;
-    int Spiel = 0;
-    int Satz = 0;
-    int Heim = 0;
-    int Gast = 0;
-};
 
 // Was ein Satz vor dem Import war, um ihn wiederherzustellen.
 struct Vorher {
@@ -61,16 +52,10 @@ bool SatzGrpDok::ImportiereTeilnehmer(const wchar_t* pfad) {
 bool SatzGrpDok::ImportiereErgebnisse(const wchar_t* pfad) {
     Import<Satzzeile> imp;
     imp.Lies = [this](Leser& l, std::vector<Satzzeile>& saetze) {
-        const std::wstring_view z = l.Text();
         Satzzeile s;
-        s.Nummer = l.Nummer();
-        s.Partie = FindePartie(eingaberegeln::Name(Text(Trimme(Feld(z, 0), L" \""))),
-                               eingaberegeln::Name(Text(Trimme(Feld(z, 1), L" \""))));
-        if (!s.Partie || !s.Partie->Heim || !s.Partie->Gast)
-            return l.Falsch(L"die Partie gibt es im Plan nicht");
-        const std::wstring_view spiel = Feld(z, 2), satz = Feld(z, 3), punkte = Trimme(Feld(z, 4), L" \r");
-        s.Spiel = Ziffern(spiel);
-        s.Satz = Ziffern(satz);
+        satzspiele::Satzfelder f;
+        if (!satzspiele::LiesSatzzeile(l, m_D.Gruppen.get(), m_D.AnzahlGruppen, s, f)) return false;
+        const std::wstring_view spiel = f.Spiel, satz = f.Satz, punkte = f.Punkte;
         const size_t doppelpunkt = punkte.find(L':');
         const std::wstring_view heim = punkte.substr(0, doppelpunkt);
         const std::wstring_view gast =
@@ -82,10 +67,7 @@ bool SatzGrpDok::ImportiereErgebnisse(const wchar_t* pfad) {
         s.Heim = Ziffern(heim);
         s.Gast = Ziffern(gast);
         if (s.Heim == s.Gast) return l.Falsch(L"ein Satz braucht einen Sieger");
-        const KvStringW grund = eingaberegeln::Stand(s.Heim, s.Gast);
-        if (grund.getCount()) return l.Falsch(grund);
-        saetze.push_back(s);
-        return true;
+        return satzspiele::NimmSatzzeile(l, s, saetze);
     };
     imp.PruefeAlle = [](Leser& l, const std::vector<Satzzeile>& saetze) {
         return !saetze.empty() || l.Falsch(L"die Datei enthält kein Satzergebnis");

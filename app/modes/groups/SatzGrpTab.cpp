@@ -2,6 +2,7 @@
 
 #include "app/dialogs/ErgebnisDialoge.h"
 #include "app/dialogs/PlatzierungsWahl.h"
+#include "app/modes/groups/GruppenSuche.h"
 #include "app/modes/groups/SatzGrpDok.h"
 #include "app/modes/groups/SatzGrpZeitplan.h"
 #include "app/resources/GruppenAnsichtenIds.h"
@@ -207,24 +208,12 @@ void SatzGrpTab::KontextBefehl(int id) {
 }
 
 void SatzGrpTab::OeffneSuche() {
-    SatzGrpDok* dok = Dok();
-    if (!dok || !m_hWnd) return;
-    m_Suche.Leere();
-    for (int g = 0; g < dok->GetAnzahlGruppen(); ++g)
-        for (int z = 0; z < dok->GetTeilnehmerProGruppe(); ++z)
-            if (const KvStringW* name = dok->GetTeilnehmerName(g, z); name && name->getCount())
-                m_Suche.Namen.AddElement(*name);
-    m_Suche.ZeigeUeber(m_hWnd, true);
+    gruppensuche::Oeffne(m_Suche, Dok(), m_hWnd);
 }
 
 long long SatzGrpTab::WndProc(unsigned int message, unsigned long long wParam, long long lParam) {
-    if (message != 0 && message == DialogOLDBSuchen::SuchNachricht()) {
-        const auto* anfrage = reinterpret_cast<const SuchAnfrage*>(lParam);
-        if (!Dok()) return 0;
-        if (!anfrage) return SpielplanAnsicht::WndProc(message, wParam, lParam);
-        Suche(anfrage->Name1, anfrage->VonAnfang);
-        return 0;
-    }
+    auto suche = [this](const wchar_t* name, bool vonAnfang) { Suche(name, vonAnfang); };
+    if (gruppensuche::NimmNachricht(message, lParam, Dok() != nullptr, suche)) return 0;
     return SpielplanAnsicht::WndProc(message, wParam, lParam);
 }
 
@@ -236,23 +225,13 @@ void SatzGrpTab::Suche(const wchar_t* name, bool vonAnfang) {
     SatzJgJRundenPartie* p = dok->SuchePartie(m_SuchGruppe, m_SuchPosition, KvStringW(name ? name : L""), gruppe, index);
     if (!p) {
         m_SuchGruppe = m_SuchPosition = 0;
-        m_Suche.SetSucheVonAnfang();
-        ::MessageBoxW(m_Suche && ::IsWindow(m_Suche) ? static_cast<HWND>(m_Suche) : m_hWnd,
-                      L"Kein weiteres Suchergebnis", L"Suche", MB_OK);
+        gruppensuche::MeldeEnde(m_Suche, m_hWnd);
         return;
     }
     m_SuchGruppe = gruppe;
     m_SuchPosition = index + 1;
     WaehleReiter(gruppe);
-    if (::GetWindowLongW(m_hWnd, GWL_STYLE) & WS_VSCROLL) {
-        const int einheit = GetScrollFaktor(SB_VERT, 3) > 0 ? GetScrollFaktor(SB_VERT, 3) : 1;
-        SetScrollPos(static_cast<int>(p->Rechteck.Y - 200) / einheit, SB_VERT, TRUE);
-    }
-    NeuZeichnen(true);
-    UpdateWindow();
-    planbild::Umrande(*this, planbild::StiftSuche,
-                      Gdiplus::RectF(p->Rechteck.X - GetScrollPosx(), p->Rechteck.Y - GetScrollPosy(),
-                                     p->Rechteck.Width, p->Rechteck.Height));
+    ZeigeSuchtreffer(p->Rechteck, true);
 }
 
 long long SatzGrpTab::OnCommand(int id, int code, HWND steuerelement) {

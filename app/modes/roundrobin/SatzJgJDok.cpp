@@ -1,7 +1,7 @@
 #include "app/modes/roundrobin/SatzJgJDok.h"
 
 #include "app/modes/roundrobin/Kreisplan.h"
-#include "app/shell/standings/Platzierungsfolgen.h"
+#include "app/shell/kinds/SatzSpiele.h"
 
 #include "gantrel/window/CFenster.h"
 
@@ -14,11 +14,6 @@ namespace {
 
 using teilnehmername::Beschnitten;
 using teilnehmername::GleicherName;
-using teilnehmername::OhneLeerzeichen;
-
-const wchar_t* NameVon(const Teilnehmer* t) {
-    return t && t->Name.getData() ? t->Name.getData() : L"";
-}
 
 } // namespace
 
@@ -140,14 +135,7 @@ bool SatzJgJDok::LegePlanAn(Daten& d, const ModusEinstellungen& e) {
 
 bool SatzJgJDok::FuelleSpiele(const Daten& d, SatzJgJRundenPartie& partie) {
     partie.Spiele.DeleteAllElemente();
-    SatzJgjSpiele spiel;
-    SatzPartien satz;
-    satz.Aktiv = true;
-    for (int s = 0; s < d.BestOf; ++s)
-        if (spiel.Saetze.AddElement(satz) < 0) return false;
-    for (int g = 0; g < d.SpieleProPartie; ++g)
-        if (partie.Spiele.AddElement(spiel) < 0) return false;
-    return true;
+    return satzspiele::FuelleSpiele(partie, d.BestOf, d.SpieleProPartie);
 }
 
 int SatzJgJDok::OnNeuesDokument() {
@@ -213,16 +201,7 @@ bool SatzJgJDok::SetAktuelleRunde(int runde) {
 }
 
 SatzJgJRundenPartie* SatzJgJDok::FindePartie(const KvStringW& heim, const KvStringW& gast) {
-    const KvStringW h = OhneLeerzeichen(heim);
-    const KvStringW g = OhneLeerzeichen(gast);
-    for (int r = 0; m_D.Runden && r < m_D.AnzahlRunden; ++r) {
-        KvArray<SatzJgJRundenPartie>& partien = m_D.Runden[r].Partien;
-        for (long long i = 0; i < partien.GetAnzahlElemente(); ++i)
-            if (GleicherName(OhneLeerzeichen(NameVon(partien[i].Heim)), h) &&
-                GleicherName(OhneLeerzeichen(NameVon(partien[i].Gast)), g))
-                return &partien[i];
-    }
-    return nullptr;
+    return satzspiele::FindePartie(m_D.Runden.get(), m_D.AnzahlRunden, heim, gast);
 }
 
 int SatzJgJDok::FindeIndexIn(const Daten& d, const KvStringW& name) {
@@ -275,37 +254,26 @@ SatzWertung SatzJgJDok::GetWertung() const {
 }
 
 SatzWertung SatzJgJDok::Wertung(const Daten& d) {
-    SatzWertung w;
-    w.BestOf = d.BestOf;
-    w.SpieleProPartie = d.SpieleProPartie;
-    w.PunkteSieg = d.PunkteSieg;
-    w.PunkteUnentschieden = d.PunkteUnentschieden;
-    w.LetzterSatzTiebreak = d.LetzterSatzTiebreak;
-    return w;
+    return {.BestOf = d.BestOf,
+            .SpieleProPartie = d.SpieleProPartie,
+            .PunkteSieg = d.PunkteSieg,
+            .PunkteUnentschieden = d.PunkteUnentschieden,
+            .LetzterSatzTiebreak = d.LetzterSatzTiebreak};
 }
-
-namespace {
-
-void ZaehleOffene(int& offene, SatzWertung::Folge folge) {
-    if (folge == SatzWertung::PartieFertig) --offene;
-    if (folge == SatzWertung::PartieOffen) ++offene;
-}
-
-} // namespace
 
 void SatzJgJDok::TrageSatzEin(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, SatzPartien* satz, int heim,
                               int gast) {
     if (!partie || !spiel || !satz) return;
-    ZaehleOffene(m_D.OffenePartien, GetWertung().BucheSatz(*partie, *spiel, *satz, heim, gast));
+    satzspiele::ZaehleOffene(m_D.OffenePartien, GetWertung().BucheSatz(*partie, *spiel, *satz, heim, gast));
 }
 
 void SatzJgJDok::NimmSatzZurueck(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, SatzPartien* satz) {
     if (!partie || !spiel || !satz) return;
-    ZaehleOffene(m_D.OffenePartien, GetWertung().NimmSatzZurueck(*partie, *spiel, *satz));
+    satzspiele::ZaehleOffene(m_D.OffenePartien, GetWertung().NimmSatzZurueck(*partie, *spiel, *satz));
 }
 
 void SatzJgJDok::SetzePartieZurueck(SatzJgJRundenPartie* partie) {
-    if (partie) ZaehleOffene(m_D.OffenePartien, GetWertung().SetzePartieZurueck(*partie));
+    if (partie) satzspiele::ZaehleOffene(m_D.OffenePartien, GetWertung().SetzePartieZurueck(*partie));
 }
 
 bool SatzJgJDok::HatLaufendenSatz(const SatzJgJRundenPartie* partie) const {
@@ -316,20 +284,13 @@ void SatzJgJDok::BerechnePunkteNeu() {
     if (!m_D.Reihen || m_D.TabellenTyp != 0) return;
     for (int i = 0; i < m_D.AnzahlTeilnehmer; ++i) {
         Teilnehmer* t = m_D.Reihen[i].Tln;
-        if (t)
-            t->Zaehler[TzPunkte] =
-                t->Zaehler[TzSiege] * m_D.PunkteSieg + t->Zaehler[TzUnentschieden] * m_D.PunkteUnentschieden;
+        if (t) satzspiele::RechnePunkte(*t, m_D.PunkteSieg, m_D.PunkteUnentschieden);
     }
 }
 
 void SatzJgJDok::OrdneTabelle(Tabellenreihe* reihen) {
     if (m_D.TabellenTyp != 0 || m_D.TabellenOption != 0) return;
-    // Nur Zähler: die Grundlage braucht weder Spiele noch Werte.
-    rangfolge::Grundlage grundlage;
-    grundlage.feld = m_D.Tln.get();
-    grundlage.anzahl = m_D.AnzahlTeilnehmer;
-    rangfolge::Ordne(reihen ? reihen : m_D.Reihen.get(), m_D.AnzahlTeilnehmer, platzierungsfolgen::Satzmodus,
-                     grundlage);
+    satzspiele::OrdneNachZaehlern(reihen ? reihen : m_D.Reihen.get(), m_D.Tln.get(), m_D.AnzahlTeilnehmer);
 }
 
 void SatzJgJDok::SortiereTabelle(Tabellenreihe* reihen) {

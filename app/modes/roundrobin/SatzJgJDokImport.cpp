@@ -4,6 +4,7 @@
 #include "app/modes/roundrobin/SatzJgJDok.h"
 
 #include "app/shell/kinds/ImportText.h"
+#include "app/shell/kinds/SatzSpiele.h"
 #include "app/shell/records/EingabeRegeln.h"
 
 #include <string>
@@ -12,19 +13,10 @@
 namespace {
 
 using namespace importtext;
+using satzspiele::Satzzeile;
 using teilnehmername::Beschnitten;
 
 constexpr unsigned long MaxImportBytes = 8388606;
-
-// Ein Satzergebnis: Heim, Gast, "Spiel g", "Satz s", "h:a".
-struct Satzzeile {
-    int Nummer = 0;
-    SatzJgJRundenPartie* Partie = nullptr;
-    int Spiel = 0;
-    int Satz = 0;
-    int Heim = 0;
-    int Gast = 0;
-};
 
 // Eine Zeile eines Spieltagsblocks.
 struct Tageszeile {
@@ -135,16 +127,10 @@ bool SatzJgJDok::ImportiereErgebnisse(const wchar_t* pfad) {
     if (!GetUmgebung()) return false;
     Import<Satzzeile> imp;
     imp.Lies = [this](Leser& l, std::vector<Satzzeile>& saetze) {
-        const std::wstring_view z = l.Text();
         Satzzeile s;
-        s.Nummer = l.Nummer();
-        s.Partie = FindePartie(eingaberegeln::Name(Text(Trimme(Feld(z, 0), L" \""))),
-                               eingaberegeln::Name(Text(Trimme(Feld(z, 1), L" \""))));
-        if (!s.Partie || !s.Partie->Heim || !s.Partie->Gast)
-            return l.Falsch(L"die Partie gibt es im Plan nicht");
-        const std::wstring_view spiel = Feld(z, 2), satz = Feld(z, 3), punkte = Trimme(Feld(z, 4), L" \r");
-        s.Spiel = Ziffern(spiel);
-        s.Satz = Ziffern(satz);
+        satzspiele::Satzfelder f;
+        if (!satzspiele::LiesSatzzeile(l, m_D.Runden.get(), m_D.AnzahlRunden, s, f)) return false;
+        const std::wstring_view spiel = f.Spiel, satz = f.Satz, punkte = f.Punkte;
         const size_t doppelpunkt = punkte.find(L':');
         if (!Enthaelt(spiel, L"Spiel") || s.Spiel < 1 || s.Spiel > s.Partie->Spiele.GetAnzahlElemente() ||
             !Enthaelt(satz, L"Satz") || s.Satz < 1 ||
@@ -154,10 +140,7 @@ bool SatzJgJDok::ImportiereErgebnisse(const wchar_t* pfad) {
             return l.Falsch(L"erwartet werden Heim, Gast, \"Spiel n\", \"Satz n\" und Punkte \"h:a\"");
         s.Heim = Ziffern(punkte.substr(0, doppelpunkt));
         s.Gast = Ziffern(punkte.substr(doppelpunkt + 1));
-        const KvStringW grund = eingaberegeln::Stand(s.Heim, s.Gast);
-        if (grund.getCount()) return l.Falsch(grund);
-        saetze.push_back(s);
-        return true;
+        return satzspiele::NimmSatzzeile(l, s, saetze);
     };
     imp.Buche = [this](std::vector<Satzzeile>& saetze) {
         for (const Satzzeile& s : saetze) {

@@ -61,8 +61,11 @@ void SpielplanAnsicht::RolleNachOben(float y) {
     NeuZeichnen(true);
 }
 
-void SpielplanAnsicht::ZeigeSuchtreffer(const Gdiplus::RectF& kasten) {
-    RolleNachOben(kasten.Y);
+void SpielplanAnsicht::ZeigeSuchtreffer(const Gdiplus::RectF& kasten, bool neuZeichnen) {
+    if (::GetWindowLongW(m_hWnd, GWL_STYLE) & WS_VSCROLL)
+        RolleNachOben(kasten.Y);
+    else if (neuZeichnen)
+        NeuZeichnen(true);
     UpdateWindow();
     UmrandeSuchtreffer(kasten);
 }

@@ -75,8 +75,8 @@ protected:
     // senkrechten Rollbalken bleibt alles, wie es ist.
     void RolleNachOben(float y);
     // Ein Suchtreffer auf der ausgelegten Seite: rollt den Kasten (Inhaltskoordinaten) nach oben und umrandet
-    // ihn bis zum nächsten Zeichnen.
-    void ZeigeSuchtreffer(const Gdiplus::RectF& kasten);
+    // ihn bis zum nächsten Zeichnen. neuZeichnen: auch ungerollt neu zeichnen (etwa nach einem Reiterwechsel).
+    void ZeigeSuchtreffer(const Gdiplus::RectF& kasten, bool neuZeichnen = false);
     // Umrandet den Kasten (Inhaltskoordinaten) dort, wo er gerade steht.
     void UmrandeSuchtreffer(const Gdiplus::RectF& kasten);
 

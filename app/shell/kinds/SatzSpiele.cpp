@@ -1,0 +1,85 @@
+#include "app/shell/kinds/SatzSpiele.h"
+
+#include "app/shell/kinds/ImportText.h"
+#include "app/shell/records/EingabeRegeln.h"
+#include "app/shell/records/Teilnehmer.h"
+#include "app/shell/standings/Platzierungsfolgen.h"
+#include "app/shell/standings/Rangfolge.h"
+
+namespace satzspiele {
+
+namespace {
+
+const wchar_t* NameVon(const Teilnehmer* t) {
+    return t && t->Name.getData() ? t->Name.getData() : L"";
+}
+
+} // namespace
+
+bool FuelleSpiele(SatzJgJRundenPartie& partie, int bestOf, int spiele) {
+    SatzJgjSpiele spiel;
+    SatzPartien satz;
+    satz.Aktiv = true;
+    for (int s = 0; s < bestOf; ++s)
+        if (spiel.Saetze.AddElement(satz) < 0) return false;
+    for (int g = 0; g < spiele; ++g)
+        if (partie.Spiele.AddElement(spiel) < 0) return false;
+    return true;
+}
+
+void ZaehleOffene(int& offene, SatzWertung::Folge folge) {
+    if (folge == SatzWertung::PartieFertig) --offene;
+    if (folge == SatzWertung::PartieOffen) ++offene;
+}
+
+SatzJgJRundenPartie* FindePartie(SatzJgJRunden* runden, int anzahl, const KvStringW& heim,
+                                 const KvStringW& gast, int* runde) {
+    using teilnehmername::GleicherName;
+    using teilnehmername::OhneLeerzeichen;
+    const KvStringW h = OhneLeerzeichen(heim);
+    const KvStringW g = OhneLeerzeichen(gast);
+    for (int r = 0; runden && r < anzahl; ++r) {
+        KvArray<SatzJgJRundenPartie>& partien = runden[r].Partien;
+        for (long long i = 0; i < partien.GetAnzahlElemente(); ++i)
+            if (GleicherName(OhneLeerzeichen(NameVon(partien[i].Heim)), h) &&
+                GleicherName(OhneLeerzeichen(NameVon(partien[i].Gast)), g)) {
+                if (runde) *runde = r;
+                return &partien[i];
+            }
+    }
+    return nullptr;
+}
+
+void RechnePunkte(Teilnehmer& t, int sieg, int unentschieden) {
+    t.Zaehler[TzPunkte] = t.Zaehler[TzSiege] * sieg + t.Zaehler[TzUnentschieden] * unentschieden;
+}
+
+void OrdneNachZaehlern(Tabellenreihe* reihen, Teilnehmer* feld, int n) {
+    // Nur Zähler: die Grundlage braucht weder Spiele noch Werte.
+    rangfolge::Grundlage grundlage;
+    grundlage.feld = feld;
+    grundlage.anzahl = n;
+    rangfolge::Ordne(reihen, n, platzierungsfolgen::Satzmodus, grundlage);
+}
+
+bool LiesSatzzeile(importtext::Leser& l, SatzJgJRunden* runden, int anzahl, Satzzeile& s, Satzfelder& f) {
+    using namespace importtext;
+    const std::wstring_view z = l.Text();
+    s.Nummer = l.Nummer();
+    s.Partie = FindePartie(runden, anzahl, eingaberegeln::Name(Text(Trimme(Feld(z, 0), L" \""))),
+                           eingaberegeln::Name(Text(Trimme(Feld(z, 1), L" \""))));
+    if (!s.Partie || !s.Partie->Heim || !s.Partie->Gast) return l.Falsch(L"die Partie gibt es im Plan nicht");
+    f = {Feld(z, 2), Feld(z, 3), Trimme(Feld(z, 4), L" \r")};
+    s.Spiel = Ziffern(f.Spiel);
+    s.Satz = Ziffern(f.Satz);
+    return true;
+}
+
+bool NimmSatzzeile(importtext::Leser& l, const Satzzeile& s, std::vector<Satzzeile>& saetze) {
+    const KvStringW grund = eingaberegeln::Stand(s.Heim, s.Gast);
+    if (grund.getCount()) return l.Falsch(grund);
+    saetze.push_back(s);
+    return true;
+}
+
+} // namespace satzspiele

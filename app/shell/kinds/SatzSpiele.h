@@ -1,0 +1,55 @@
+// Was die Satzarten (Jeder gegen Jeden in Sätzen, Satzmodus Gruppe) an ihren Partien gleich tun: eine neue
+// Partie mit offenen Sätzen füllen, die offenen Partien nach einer Buchung zählen, eine Partie nach Heim und
+// Gast finden, die Tabelle allein nach den Zählern ordnen und den Anfang einer Zeile des Satzimports lesen.
+// Die Runden sind Spieltage oder Gruppen.
+#pragma once
+
+#include "app/shell/records/Satz.h"
+
+#include "gantrel/base/KvStringW.h"
+
+#include <string_view>
+#include <vector>
+
+struct Tabellenreihe;
+struct Teilnehmer;
+namespace importtext {
+class Leser;
+}
+
+namespace satzspiele {
+
+// Hängt spiele Spiele mit je bestOf offenen Sätzen an; false, wenn der Speicher nicht reicht.
+bool FuelleSpiele(SatzJgJRundenPartie& partie, int bestOf, int spiele);
+// Eine Buchung, die eine Partie komplett machte oder wieder öffnete, ändert die Zahl der offenen.
+void ZaehleOffene(int& offene, SatzWertung::Folge folge);
+// Die erste Partie der Runden mit diesem Heim und Gast, ohne Leerzeichen verglichen; runde bekommt
+// ihre Runde.
+SatzJgJRundenPartie* FindePartie(SatzJgJRunden* runden, int anzahl, const KvStringW& heim,
+                                 const KvStringW& gast, int* runde = nullptr);
+// Punkte aus Siegen und Unentschieden.
+void RechnePunkte(Teilnehmer& t, int sieg, int unentschieden);
+// Ordnet n Reihen nach der Folge des Satzmodus; die Zähler stehen in den n Teilnehmern ab feld.
+void OrdneNachZaehlern(Tabellenreihe* reihen, Teilnehmer* feld, int n);
+
+// Ein Satzergebnis des Imports: Heim, Gast, "Spiel g", "Satz s", "h:a".
+struct Satzzeile {
+    int Nummer = 0;
+    SatzJgJRundenPartie* Partie = nullptr;
+    int Spiel = 0;
+    int Satz = 0;
+    int Heim = 0;
+    int Gast = 0;
+};
+// Die Felder nach Heim und Gast, wie sie in der Zeile stehen; die Punkte ohne Leerzeichen und CR an den
+// Enden.
+struct Satzfelder {
+    std::wstring_view Spiel, Satz, Punkte;
+};
+// Liest Heim und Gast, findet ihre Partie in den Runden und die Nummern von Spiel und Satz. false (gemeldet),
+// wenn es die Partie nicht gibt; ob Spiel, Satz und Punkte taugen, prüft die Art nach ihren Regeln.
+bool LiesSatzzeile(importtext::Leser& l, SatzJgJRunden* runden, int anzahl, Satzzeile& s, Satzfelder& f);
+// Nimmt die Zeile, wenn ihr Stand eine Eingabe wäre; sonst gemeldet und false.
+bool NimmSatzzeile(importtext::Leser& l, const Satzzeile& s, std::vector<Satzzeile>& saetze);
+
+} // namespace satzspiele
