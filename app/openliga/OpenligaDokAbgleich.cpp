@@ -4,6 +4,7 @@
 
 #include "app/openliga/OpenligaDokHilfe.h"
 #include "app/openliga/OpenligaDurchgang.h"
+#include "app/openliga/RundenDienstSpiel.h"
 #include "app/shell/records/EingabeRegeln.h"
 #include "app/shell/store/TeilnehmerSpeicher.h"
 
@@ -108,24 +109,18 @@ bool OpenligaDok::Abgleichen(const SYSTEMTIME& jetzt) {
             if (!p) continue;
             if (!p->Fertig) {
                 if (Tageszahl(p->Anstoss) > heute) continue;
-                int toreHeim = 0, toreGast = 0;
-                bool elfmeter = false, verlaengerung = false;
-                dienst.WerteOpenligaPartieAus(m, toreHeim, toreGast, elfmeter, verlaengerung);
                 // Was der Ergebnisdialog nicht annähme, nimmt auch der Abgleich nicht: das Spiel bleibt.
-                const KvStringW grund = eingaberegeln::Stand(toreHeim, toreGast);
-                if (grund.getCount()) {
-                    const int partie = static_cast<int>(p - &m_Spieltage[s].Partien[0]) + 1;
-                    openligaspieltag::MeldeLesefehler(eingaberegeln::Stelle(L"Spieltag", s + 1, partie, grund));
-                    continue;
-                }
+                const int partie = static_cast<int>(p - &m_Spieltage[s].Partien[0]) + 1;
+                rundendienst::Stand stand;
+                if (!rundendienst::WerteAus(dienst, m, L"Spieltag", s + 1, partie, stand)) continue;
                 const RndHRPartie vorher = *p;
                 openligaspieltag::UebernimmAnstoss(m, p->Anstoss);
                 TeilnehmerSpeicher::LeereTrefferliste(&p->Treffer);
-                p->ToreHeim = toreHeim;
-                p->ToreGast = toreGast;
-                p->NachEntscheidung = elfmeter;
+                p->ToreHeim = stand.Heim;
+                p->ToreGast = stand.Gast;
+                p->NachEntscheidung = stand.Elfmeter;
                 p->NachLos = false;
-                p->PaarungEntschieden = !elfmeter;
+                p->PaarungEntschieden = !stand.Elfmeter;
                 if (m.matchIsFinished) {
                     p->Fertig = true;
                     p->Laeuft = false;

@@ -7,8 +7,7 @@ namespace rundendienst {
 
 bool WerteAus(openligaspieltag::ImportDienst& dienst, const matcholgdb& s, const wchar_t* abschnitt, int nummer,
               int partie, Stand& stand) {
-    bool verlaengerung = false;
-    dienst.WerteOpenligaPartieAus(s, stand.Heim, stand.Gast, stand.Elfmeter, verlaengerung);
+    dienst.WerteOpenligaPartieAus(s, stand.Heim, stand.Gast, stand.Elfmeter, stand.Verlaengerung);
     KvStringW grund =
         eingaberegeln::SeitenNamen(rundenname::Beschnitten(s.team1.teamName), rundenname::Beschnitten(s.team2.teamName));
     if (grund.getCount() == 0) grund = eingaberegeln::Stand(stand.Heim, stand.Gast);

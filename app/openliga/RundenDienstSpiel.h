@@ -1,5 +1,5 @@
-// Ein Dienstspiel für die K.-o.-Runden: einmal ausgewertet (die Auswertung zählt auch die Torschützen der
-// Statistik) und geprüft wie eine Eingabe im Ergebnisdialog, bevor eine Runde etwas davon übernimmt.
+// Ein Dienstspiel: einmal ausgewertet (die Auswertung zählt auch die Torschützen der Statistik) und geprüft wie
+// eine Eingabe im Ergebnisdialog, bevor ein Plan (Runde, Gruppe, Spieltag) etwas davon übernimmt.
 #pragma once
 
 #include "app/openliga/OpenligaSpieltag.h"
@@ -10,6 +10,7 @@ struct Stand {
     int Heim = 0;
     int Gast = 0;
     bool Elfmeter = false;
+    bool Verlaengerung = false;
 };
 
 // Wertet s aus und prüft Seiten und Stand. false: der Grund steht mit Abschnitt, Nummer und Partie (ab 1)

@@ -10,6 +10,7 @@
 #include "app/openliga/LigaFrage.h"
 #include "app/openliga/LiveStart.h"
 #include "app/openliga/OpenligaSpieltag.h"
+#include "app/openliga/RundenDienstSpiel.h"
 #include "app/shell/records/EingabeRegeln.h"
 
 #include <cstring>
@@ -93,21 +94,15 @@ bool GruppenTurnierDok::Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert) {
         Partie* p = FindePartie(g * pro, Text(s.team1.teamName), Text(s.team2.teamName), index);
         if (!p) return;
         if (!p->Fertig) {
-            int heim = 0, gast = 0;
-            bool elfmeter = false, verlaengerung = false;
-            dienst.WerteOpenligaPartieAus(s, heim, gast, elfmeter, verlaengerung);
             // Was der Ergebnisdialog nicht annähme, nimmt auch der Abgleich nicht: das Spiel bleibt.
-            const KvStringW grund = eingaberegeln::Stand(heim, gast);
-            if (grund.getCount()) {
-                openligaspieltag::MeldeLesefehler(eingaberegeln::Stelle(L"Gruppe", g + 1, index - g * pro + 1, grund));
-                return;
-            }
+            rundendienst::Stand stand;
+            if (!rundendienst::WerteAus(dienst, s, L"Gruppe", g + 1, index - g * pro + 1, stand)) return;
             const Partie vorher = *p;
             openligaspieltag::UebernimmAnstoss(s, p->Anstoss);
             openligaspieltag::UebernimmTore(s, p->Treffer);
             geaendert = geaendert || !GleicheZeitUndTore(vorher, *p);
             // Bucht, ordnet und markiert selbst, wenn sich Stand oder Zustand ändern.
-            SetzeErgebnis(p, heim, gast, s.matchIsFinished, s.matchIsFinished ? false : p->Laeuft);
+            SetzeErgebnis(p, stand.Heim, stand.Gast, s.matchIsFinished, s.matchIsFinished ? false : p->Laeuft);
         } else if (!s.matchIsFinished) {
             // Der Dienst hat das Spiel wieder geöffnet: das Ergebnis verlässt die Tabelle.
             SetzeErgebnis(p, p->ToreHeim, p->ToreGast, false, false);

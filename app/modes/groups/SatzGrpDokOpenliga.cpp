@@ -7,6 +7,7 @@
 #include "app/openliga/LigaFrage.h"
 #include "app/openliga/LiveStart.h"
 #include "app/openliga/OpenligaSpieltag.h"
+#include "app/openliga/RundenDienstSpiel.h"
 #include "app/shell/records/EingabeRegeln.h"
 
 #include <cstring>
@@ -113,16 +114,11 @@ bool SatzGrpDok::Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert) {
         SatzJgjSpiele* spiel = nullptr;
         SatzPartien* satz = p ? ErsterSatz(*p, spiel) : nullptr;
         if (!satz) return;
-        int heim = 0, gast = 0;
-        bool elfmeter = false, verlaengerung = false;
-        dienst.WerteOpenligaPartieAus(s, heim, gast, elfmeter, verlaengerung);
         // Was der Satzdialog nicht annähme, nimmt auch der Abgleich nicht: der Satz bleibt.
-        const KvStringW grund = eingaberegeln::Stand(heim, gast);
-        if (grund.getCount()) {
-            const int partie = static_cast<int>(p - &m_D.Gruppen[gruppe].Partien[0]) + 1;
-            openligaspieltag::MeldeLesefehler(eingaberegeln::Stelle(L"Gruppe", gruppe + 1, partie, grund));
-            return;
-        }
+        const int partie = static_cast<int>(p - &m_D.Gruppen[gruppe].Partien[0]) + 1;
+        rundendienst::Stand stand;
+        if (!rundendienst::WerteAus(dienst, s, L"Gruppe", gruppe + 1, partie, stand)) return;
+        const int heim = stand.Heim, gast = stand.Gast;
         if (spiel->Fertig) {
             // Der Dienst hat das Spiel wieder geöffnet: der Satz verlässt Spiel, Partie und Tabelle.
             if (!s.matchIsFinished) geaendert = AendereSatz(p, spiel, satz, heim, gast, Satzstand::Offen) || geaendert;

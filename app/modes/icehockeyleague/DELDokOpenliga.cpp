@@ -10,6 +10,7 @@
 #include "app/openliga/LiveStart.h"
 #include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaSpieltag.h"
+#include "app/openliga/RundenDienstSpiel.h"
 #include "app/shell/records/EingabeRegeln.h"
 
 #include <cstring>
@@ -152,24 +153,19 @@ bool DELDok::Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert) {
             if (!p) continue;
             const DelPartie vorher = *p;
             if (!p->Fertig) {
-                int heim = 0, gast = 0;
-                bool elfmeter = false, verlaengerung = false;
-                dienst.WerteOpenligaPartieAus(s, heim, gast, elfmeter, verlaengerung);
                 // Was der Ergebnisdialog nicht annähme, nimmt auch der Abgleich nicht: das Spiel bleibt.
-                const KvStringW grund = eingaberegeln::Stand(heim, gast);
-                if (grund.getCount()) {
-                    const int m = static_cast<int>(p - &m_D.Spieltage[d].Partien[0]) + 1;
-                    openligaspieltag::MeldeLesefehler(eingaberegeln::Stelle(L"Spieltag", d + 1, m, grund));
-                    continue;
-                }
+                const int partie = static_cast<int>(p - &m_D.Spieltage[d].Partien[0]) + 1;
+                rundendienst::Stand stand;
+                if (!rundendienst::WerteAus(dienst, s, L"Spieltag", d + 1, partie, stand)) continue;
                 openligaspieltag::UebernimmAnstoss(s, p->Anstoss);
-                p->ToreHeim = heim;
-                p->ToreGast = gast;
+                p->ToreHeim = stand.Heim;
+                p->ToreGast = stand.Gast;
                 openligaspieltag::UebernimmTore(s, p->Treffer);
                 if (s.matchIsFinished) {
                     // Gebucht wie ein Ergebnis aus dem Dialog; ein Gleichstand zählt als Remis.
                     const DelEntscheidung art =
-                        p->ToreHeim == p->ToreGast ? DelEntscheidung::Regulaer : Entscheidung(elfmeter, verlaengerung);
+                        p->ToreHeim == p->ToreGast ? DelEntscheidung::Regulaer
+                                                   : Entscheidung(stand.Elfmeter, stand.Verlaengerung);
                     p->Fertig = true;
                     p->Laeuft = false;
                     p->Overtime = art == DelEntscheidung::Overtime;

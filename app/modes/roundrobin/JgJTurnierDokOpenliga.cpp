@@ -10,6 +10,7 @@
 #include "app/openliga/OpenligaDurchgang.h"
 #include "app/openliga/OpenligaEinstellungen.h"
 #include "app/openliga/OpenligaSpieltag.h"
+#include "app/openliga/RundenDienstSpiel.h"
 #include "app/shell/records/EingabeRegeln.h"
 
 #include <cstring>
@@ -313,20 +314,14 @@ bool JgJTurnierDok::Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert) {
             }
             if (!p) continue;
             if (!p->Fertig) {
-                int toreHeim = 0, toreGast = 0;
-                bool elfmeter = false, verlaengerung = false;
-                dienst.WerteOpenligaPartieAus(s, toreHeim, toreGast, elfmeter, verlaengerung);
                 // Was der Ergebnisdialog nicht annähme, nimmt auch der Abgleich nicht: das Spiel bleibt.
-                const KvStringW grund = eingaberegeln::Stand(toreHeim, toreGast);
-                if (grund.getCount()) {
-                    const int partie = static_cast<int>(p - &m_D.Partien[i * m]) + 1;
-                    MeldeLesefehler(eingaberegeln::Stelle(L"Spieltag", i + 1, partie, grund));
-                    continue;
-                }
+                const int partie = static_cast<int>(p - &m_D.Partien[i * m]) + 1;
+                rundendienst::Stand stand;
+                if (!rundendienst::WerteAus(dienst, s, L"Spieltag", i + 1, partie, stand)) continue;
                 const Partie vorher = *p;
                 UebernimmAnstoss(s, p->Anstoss);
-                p->ToreHeim = toreHeim;
-                p->ToreGast = toreGast;
+                p->ToreHeim = stand.Heim;
+                p->ToreGast = stand.Gast;
                 UebernimmTore(s, p->Treffer);
                 if (s.matchIsFinished) {
                     p->Fertig = true;

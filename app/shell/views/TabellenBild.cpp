@@ -46,6 +46,17 @@ struct Mittel {
     }
 };
 
+// Die Ausrichtungen der Zellen: links (senkrecht mittig) und ganz mittig.
+struct Formate {
+    Gdiplus::StringFormat links;
+    Gdiplus::StringFormat mitte;
+    Formate() {
+        links.SetLineAlignment(Gdiplus::StringAlignmentCenter);
+        mitte.SetAlignment(Gdiplus::StringAlignmentCenter);
+        mitte.SetLineAlignment(Gdiplus::StringAlignmentCenter);
+    }
+};
+
 // Windows-Farbwerte (Rot im unteren Byte) deckend.
 Gdiplus::Color Deckend(int farbe) {
     const COLORREF c = static_cast<COLORREF>(farbe);
@@ -107,11 +118,8 @@ void ZeichneLogo(Gdiplus::Graphics& g, Teilnehmer& t, float x, float y) {
 }
 
 void ZeichneZeilen(Gdiplus::Graphics& g, const Inhalt& inhalt, const Mittel& m, int w) {
-    Gdiplus::StringFormat links;
-    links.SetLineAlignment(Gdiplus::StringAlignmentCenter);
-    Gdiplus::StringFormat mitte;
-    mitte.SetAlignment(Gdiplus::StringAlignmentCenter);
-    mitte.SetLineAlignment(Gdiplus::StringAlignmentCenter);
+    Formate f;
+    Gdiplus::StringFormat &links = f.links, &mitte = f.mitte;
     const int werte = AnzahlWerte(inhalt.TabellenTyp);
     for (int i = 0; inhalt.Reihen && i < inhalt.Anzahl; ++i) {
         Tabellenreihe& r = inhalt.Reihen[i];
@@ -169,11 +177,8 @@ void ZeichneLegende(Gdiplus::Graphics& g, const Inhalt& inhalt, const Mittel& m,
 void ZeichneFormGruppen(Gdiplus::Graphics& g, const Inhalt& inhalt, const Mittel& m, int proGruppe,
                         const std::vector<KvStringW>& titel, int w) {
     const GruppenForm& form = *inhalt.Gruppenform;
-    Gdiplus::StringFormat mitte;
-    mitte.SetAlignment(Gdiplus::StringAlignmentCenter);
-    mitte.SetLineAlignment(Gdiplus::StringAlignmentCenter);
-    Gdiplus::StringFormat links;
-    links.SetLineAlignment(Gdiplus::StringAlignmentCenter);
+    Formate f;
+    Gdiplus::StringFormat &links = f.links, &mitte = f.mitte;
     Gdiplus::Pen rahmen(Gdiplus::Color(255, 0, 0, 0), 2.0f);
     const auto zellen = [&](const std::vector<Zelle>& liste, float y, float h) {
         for (const Zelle& z : liste)
@@ -298,11 +303,8 @@ void ZeichneGruppen(Gdiplus::Graphics& g, const Inhalt& inhalt, int proGruppe, c
     g.FillRectangle(m.grund, Box(0, static_cast<float>(oben), static_cast<float>(w + breite), static_cast<float>(hoehe)));
     if (inhalt.Gruppenform && inhalt.Reihen) return ZeichneFormGruppen(g, inhalt, m, proGruppe, titel, w);
     const int gruppen = inhalt.Anzahl / proGruppe;
-    Gdiplus::StringFormat mitte;
-    mitte.SetAlignment(Gdiplus::StringAlignmentCenter);
-    mitte.SetLineAlignment(Gdiplus::StringAlignmentCenter);
-    Gdiplus::StringFormat links;
-    links.SetLineAlignment(Gdiplus::StringAlignmentCenter);
+    Formate f;
+    Gdiplus::StringFormat &links = f.links, &mitte = f.mitte;
     Gdiplus::Pen rahmen(Gdiplus::Color(255, 0, 0, 0), 2.0f);
     // Ohne Tabelle (Tabellenart 2) zeigen die Gruppen doch ihre Spiele, Siege, Remis, Niederlagen und Punkte.
     const std::vector<KvStringW> spalten =
