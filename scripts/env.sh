@@ -56,6 +56,26 @@ kv_start_wine() {
     wine cmd /c exit >/dev/null 2>&1 </dev/null || true
 }
 
+# Bahn 2 für Tests, die Eingabefokus brauchen (tests/scripts/bahn.sh): eine zweite Anzeige und ein eigener
+# Wine-Server in der Kopie "bahn2" des Präfixes. DISPLAY und WINEPREFIX bleiben die der Bahn 1; ctest erbt
+# KV_BAHN2_DISPLAY und KV_BAHN2_PREFIX. kv_stop_bahn2 beendet beides.
+kv_start_bahn2() {
+    local anzeige=$DISPLAY praefix=$WINEPREFIX xvfb=${KV_XVFB_PID:-}
+    kv_start_xvfb || return 1
+    KV_BAHN2_XVFB_PID=$KV_XVFB_PID
+    export KV_BAHN2_DISPLAY=$DISPLAY
+    kv_eigenes_praefix bahn2
+    export KV_BAHN2_PREFIX=$WINEPREFIX
+    kv_start_wine
+    export DISPLAY=$anzeige WINEPREFIX=$praefix
+    KV_XVFB_PID=$xvfb
+}
+kv_stop_bahn2() {
+    [ -n "${KV_BAHN2_PREFIX:-}" ] && { WINEPREFIX=$KV_BAHN2_PREFIX wineserver -k 2>/dev/null || true; }
+    [ -n "${KV_BAHN2_XVFB_PID:-}" ] && { kill "$KV_BAHN2_XVFB_PID" 2>/dev/null; wait "$KV_BAHN2_XVFB_PID" 2>/dev/null || true; }
+    unset KV_BAHN2_DISPLAY KV_BAHN2_PREFIX KV_BAHN2_XVFB_PID
+}
+
 # Ein eigenes Präfix (eine Kopie des vorbereiteten) für alles, was neben den Tests laufen soll: run.sh,
 # die Messung. Jeder beendet am Ende nur seinen eigenen Wine-Server. Neu kopiert wird, wenn setup.sh das
 # vorbereitete Präfix seit der letzten Kopie weitergebracht hat.

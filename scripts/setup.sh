@@ -72,13 +72,20 @@ build_third_party() {
     jobs=$(nproc)
     export CC=$host-gcc-posix CXX=$host-g++-posix AR=$host-ar RANLIB=$host-ranlib
 
+    # SQLite hängt von nichts ab und läuft neben der Kette mbedTLS, libssh2, libcurl: deren configure-Läufe
+    # lassen den zweiten Kern sonst meist leer.
+    local sqlite=
     if [ ! -f "$prefix/lib/libsqlite3.a" ]; then
         log "SQLite"
-        entpacke sqlite3 sqlite
-        ( cd "$src/sqlite" && CC=gcc CXX=g++ AR=ar RANLIB=ranlib ./configure -q >/dev/null && make -s sqlite3.c >/dev/null )
-        $CC -O2 -c "$src/sqlite/sqlite3.c" -o "$src/sqlite/sqlite3.o" -DSQLITE_THREADSAFE=1 -DSQLITE_DEFAULT_FOREIGN_KEYS=1
-        $AR rcs "$prefix/lib/libsqlite3.a" "$src/sqlite/sqlite3.o"
-        cp "$src/sqlite/sqlite3.h" "$prefix/include/"
+        (
+            entpacke sqlite3 sqlite
+            ( cd "$src/sqlite" && CC=gcc CXX=g++ AR=ar RANLIB=ranlib ./configure -q >/dev/null && make -s sqlite3.c >/dev/null )
+            $CC -O2 -c "$src/sqlite/sqlite3.c" -o "$src/sqlite/sqlite3.o" -DSQLITE_THREADSAFE=1 -DSQLITE_DEFAULT_FOREIGN_KEYS=1
+            $AR rcs "$prefix/lib/libsqlite3.a.neu" "$src/sqlite/sqlite3.o"
+            cp "$src/sqlite/sqlite3.h" "$prefix/include/"
+            mv "$prefix/lib/libsqlite3.a.neu" "$prefix/lib/libsqlite3.a"
+        ) &
+        sqlite=$!
     fi
 
     if [ ! -f "$KV_DEPS_DIR/.mbedtls" ]; then
@@ -129,6 +136,9 @@ build_third_party() {
         ( cd "$src/curl" && make -s -j"$jobs" -C lib >/dev/null && make -s -C lib install >/dev/null \
           && make -s -C include install >/dev/null )
         touch "$KV_DEPS_DIR/.curl-mbedtls"
+    fi
+    if [ -n "$sqlite" ]; then
+        wait "$sqlite" || { echo "SQLite ließ sich nicht bauen" >&2; exit 1; }
     fi
     touch "$marke"
     flock -u 9
@@ -207,7 +217,10 @@ setup_locale() {
 
 install_packages
 setup_locale
-build_third_party
+# Das Wine-Präfix wartet meist auf wineboot: es entsteht neben den Fremdbibliotheken.
+build_third_party &
+fremd=$!
 setup_wine_prefix
+wait "$fremd" || { echo "Die Fremdbibliotheken ließen sich nicht bauen" >&2; exit 1; }
 setup_printer
 log "fertig"

@@ -30,7 +30,8 @@ Oben im Szenario stirbt der Server mit "sterben_nach": N nach N Anfragen (ohne d
 weitere wird wie "tot" behandelt, bis /_zuruecksetzen ihn wiederbelebt.
 Dazu eigene Pfade: /_erwartung/<Realdatenpfad> (was in einer Spieldaten-Datei steht, für Tests),
 /_protokoll (Anfragen mit User-Agent und Accept), /_zuruecksetzen (Folgen, Protokoll und Tod von vorn) und
-/_sterben/<N> (stirbt nach N weiteren Anfragen, 0: sofort) und /_verstummen/<N> (schweigt danach).
+/_sterben/<N> (stirbt nach N weiteren Anfragen, 0: sofort), /_verstummen/<N> (schweigt danach) und /_loslassen
+(schließt jede Verbindung, die gerade schweigt oder tröpfelt: aufgegebene Abrufe enden sofort).
 """
 import argparse
 import json
@@ -65,6 +66,7 @@ class Szenario:
         self.ordner_regeln = daten.get("ordner", {})
         self.sterben_nach = daten.get("sterben_nach")
         self.sperre = threading.Lock()
+        self.haengend = set()
         self.zurueck()
 
     def zurueck(self):
@@ -80,6 +82,26 @@ class Szenario:
             self.anfragen = 0
             self.tod_nach = n
             self.tod = {wie: True}
+
+    def halte(self, verbindung):
+        with self.sperre:
+            self.haengend.add(verbindung)
+
+    def haengt(self, verbindung):
+        with self.sperre:
+            return verbindung in self.haengend
+
+    def lasse_los(self, verbindung=None):
+        with self.sperre:
+            alle = [verbindung] if verbindung is not None else list(self.haengend)
+            for v in alle:
+                self.haengend.discard(v)
+        if verbindung is None:
+            for v in alle:
+                try:
+                    v.shutdown(socket.SHUT_RDWR)
+                except OSError:
+                    pass
 
     def naechste(self, pfad, kopf):
         with self.sperre:
@@ -160,6 +182,10 @@ class Bearbeiter(BaseHTTPRequestHandler):
             self.sende(200, inhalt, "text/plain; charset=utf-8")
             self.wfile.write(inhalt)
             return
+        if self.path == "/_loslassen":
+            sz.lasse_los()
+            self.sende(200, b"")
+            return
         if self.path == "/_zuruecksetzen":
             sz.zurueck()
             self.sende(200, b"")
@@ -185,11 +211,13 @@ class Bearbeiter(BaseHTTPRequestHandler):
         if antwort.get("stumm"):
             # Annehmen und schweigen, bis der Aufrufer aufgibt.
             self.request.settimeout(60)
+            sz.halte(self.request)
             try:
                 while self.request.recv(1024):
                     pass
             except OSError:
                 pass
+            sz.lasse_los(self.request)
             self.close_connection = True
             return
 
@@ -207,13 +235,18 @@ class Bearbeiter(BaseHTTPRequestHandler):
             self.wfile.write(daten)
         elif "troepfeln" in antwort:
             # So langsam, dass keine Empfangsgrenze greift: nur eine Frist beendet das.
+            sz.halte(self.request)
             for i in range(len(inhalt)):
+                if not sz.haengt(self.request):
+                    return
                 try:
                     self.wfile.write(inhalt[i:i + 1])
                     self.wfile.flush()
                 except OSError:
+                    sz.lasse_los(self.request)
                     return
                 time.sleep(antwort["troepfeln"])
+            sz.lasse_los(self.request)
         elif "teilen_bei" in antwort:
             schnitt = antwort["teilen_bei"]
             self.wfile.write(inhalt[:schnitt])

@@ -248,6 +248,28 @@ void TippeTasten(HWND dialog, const wchar_t* tasten) {
     }
 }
 
+namespace {
+struct FokusWache {
+    WNDPROC alt = nullptr;
+    bool bekommen = false;
+};
+FokusWache g_fokus;
+
+LRESULT CALLBACK FokusProzedur(HWND h, UINT nachricht, WPARAM w, LPARAM l) {
+    if (nachricht == WM_SETFOCUS) g_fokus.bekommen = true;
+    return ::CallWindowProcW(g_fokus.alt, h, nachricht, w, l);
+}
+} // namespace
+
+bool BekommtFokus(HWND feld, const std::function<void()>& tat) {
+    g_fokus = {};
+    g_fokus.alt = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrW(feld, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FokusProzedur)));
+    tat();
+    ::SetWindowLongPtrW(feld, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_fokus.alt));
+    return g_fokus.bekommen;
+}
+
 void SetzeText(HWND dialog, int id, const wchar_t* text) {
     ::SetDlgItemTextW(dialog, id, text);
 }

@@ -211,6 +211,9 @@ std::wstring Text(HWND dialog, int id);
 // eine Wahl mit der Maus (CBN_SELCHANGE); false, wenn es den Eintrag nicht gibt.
 bool WaehleEintrag(HWND dialog, int id, const wchar_t* text);
 bool IstAn(HWND dialog, int id);
+// Führt `tat` aus und meldet, ob `feld` dabei den Fokus bekam (WM_SETFOCUS). Anders als GetFocus() danach
+// hält das auch, wenn das Fenster eines gleichzeitig laufenden Tests den Dialog inzwischen deaktiviert hat.
+bool BekommtFokus(HWND feld, const std::function<void()>& tat);
 // Öffnet mit `oeffne` einen Dialog, merkt sich, ob seine Bildfelder heim und gast ein Bitmap zeigen, und
 // bricht ihn ab.
 struct Bilder {

@@ -6,6 +6,7 @@
 
 #include "app/openliga/OpenligaDienst.h"
 #include "app/openliga/OpenligaEinstellungen.h"
+#include "app/shell/views/WarteSchleife.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvTestHilfe.h"
 
@@ -39,6 +40,13 @@ protected:
         EXPECT_TRUE(OpenligaDienst::HoleJsonVonOpenliga(OpenligaEinstellungen::Adresse(pfad), antwort))
             << Utf8(pfad);
         return antwort;
+    }
+
+    // Aufgegebene Abrufe laufen aus, bevor der nächste Test abruft: der Server lässt ihre schweigenden oder
+    // tröpfelnden Verbindungen los, statt sie die Empfangsgrenze von WinINet mehrmals abwarten zu lassen.
+    static void LasseAufgegebeneAuslaufen() {
+        Hole(L"/_loslassen");
+        EXPECT_TRUE(WarteAuf([] { return WarteSchleife::Aufgegeben() == 0; }, 15000));
     }
 
     // Wie oft der Ersatzserver diesen Pfad seit dem Zurücksetzen bekam.

@@ -66,8 +66,7 @@ TEST_F(DialogJgjTeilnehmerTest, EingabeUndRegeln) {
         Druecke(d, IDC_JT_LOESCHEN); // gesperrt ohne Wahl
         Tippe(d, IDC_JT_NAME, L"");
         ::SetFocus(::GetDlgItem(d, IDOK));
-        Druecke(d, IDC_JT_HINZU);
-        fokusImFeld = ::GetFocus() == ::GetDlgItem(d, IDC_JT_NAME);
+        fokusImFeld = kvtest::BekommtFokus(::GetDlgItem(d, IDC_JT_NAME), [&] { Druecke(d, IDC_JT_HINZU); });
         nachZwei = kvtest::Text(d, IDC_JT_ANZAHL);
         Druecke(d, IDOK);
     });

@@ -42,8 +42,7 @@ protected:
         OpenligaEinstellungen::SetEmpfangsZeitlimit(2000);
     }
     void TearDown() override {
-        // Aufgegebene Abrufe laufen aus, bevor der nächste Test abruft.
-        EXPECT_TRUE(kvtest::WarteAuf([] { return WarteSchleife::Aufgegeben() == 0; }, 15000));
+        if (!IsSkipped()) LasseAufgegebeneAuslaufen();
         OpenligaEinstellungen::SetAbrufFrist(OpenligaEinstellungen::StandardAbrufFrist);
         OpenligaEinstellungen::SetDurchgangsFrist(OpenligaEinstellungen::StandardDurchgangsFrist);
         kvtest::OpenligaServerTest::TearDown();

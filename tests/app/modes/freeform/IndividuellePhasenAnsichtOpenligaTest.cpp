@@ -33,7 +33,7 @@ protected:
         OpenligaEinstellungen::SetEmpfangsZeitlimit(2000);
     }
     void TearDown() override {
-        EXPECT_TRUE(kvtest::WarteAuf([] { return WarteSchleife::Aufgegeben() == 0; }, 15000));
+        if (!IsSkipped()) LasseAufgegebeneAuslaufen();
         OpenligaEinstellungen::SetAbrufFrist(OpenligaEinstellungen::StandardAbrufFrist);
         kvtest::OpenligaServerTest::TearDown();
     }

@@ -367,7 +367,7 @@ protected:
     }
     void TearDown() override {
         LiveSteuerung::SetzeUhr(nullptr);
-        EXPECT_TRUE(kvtest::WarteAuf([] { return WarteSchleife::Aufgegeben() == 0; }, 15000));
+        if (!IsSkipped()) LasseAufgegebeneAuslaufen();
         OpenligaEinstellungen::SetAbrufFrist(OpenligaEinstellungen::StandardAbrufFrist);
         EishockeyOpenliga::TearDown();
     }

@@ -377,7 +377,7 @@ TEST_F(DELOpenliga, MenueHakenUndSchweigenderServer) {
         kvtest::SchliesseOhneSpeichern(rahmen);
     };
     ASSERT_EQ(app.Starte(temp), 0);
-    EXPECT_TRUE(kvtest::WarteAuf([] { return WarteSchleife::Aufgegeben() == 0; }, 15000));
+    LasseAufgegebeneAuslaufen();
     OpenligaEinstellungen::SetAbrufFrist(OpenligaEinstellungen::StandardAbrufFrist);
 }
 
