@@ -162,7 +162,9 @@ TEST_F(PanelBars, OrdnenAbsteigendNachLage) {
             lagen.push_back(f.code == 7 || f.code == 8 ? zeile.bars[i]->rect.left : zeile.bars[i]->rect.top);
         EXPECT_EQ(lagen, f.nachher) << f.code;
         // Der angehängte Satz steht vor einem gleich weit rechts liegenden.
-        if (f.code == 5) EXPECT_EQ(zeile.bars[0], &saetze.back());
+        if (f.code == 5) {
+            EXPECT_EQ(zeile.bars[0], &saetze.back());
+        }
     }
 }
 
