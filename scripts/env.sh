@@ -56,24 +56,35 @@ kv_start_wine() {
     wine cmd /c exit >/dev/null 2>&1 </dev/null || true
 }
 
-# Bahn 2 für Tests, die Eingabefokus brauchen (tests/scripts/bahn.sh): eine zweite Anzeige und ein eigener
-# Wine-Server in der Kopie "bahn2" des Präfixes. DISPLAY und WINEPREFIX bleiben die der Bahn 1; ctest erbt
-# KV_BAHN2_DISPLAY und KV_BAHN2_PREFIX. kv_stop_bahn2 beendet beides.
-kv_start_bahn2() {
-    local anzeige=$DISPLAY praefix=$WINEPREFIX xvfb=${KV_XVFB_PID:-}
-    kv_start_xvfb || return 1
-    KV_BAHN2_XVFB_PID=$KV_XVFB_PID
-    export KV_BAHN2_DISPLAY=$DISPLAY
-    kv_eigenes_praefix bahn2
-    export KV_BAHN2_PREFIX=$WINEPREFIX
-    kv_start_wine
+# Zwei Bahnen für Tests, die Eingabefokus brauchen (tests/scripts/bahn.sh): je eine eigene Anzeige und ein
+# eigener Wine-Server in der Kopie "bahnN" des Präfixes, ohne andere Tests daneben. DISPLAY und WINEPREFIX
+# bleiben die der übrigen Tests; ctest erbt KV_BAHN1_*, KV_BAHN2_*. kv_stop_bahnen beendet alles.
+kv_start_bahnen() {
+    local anzeige=$DISPLAY praefix=$WINEPREFIX xvfb=${KV_XVFB_PID:-} n
+    KV_BAHN_XVFB_PIDS=""
+    for n in 1 2; do
+        kv_start_xvfb || return 1
+        KV_BAHN_XVFB_PIDS="$KV_BAHN_XVFB_PIDS $KV_XVFB_PID"
+        export "KV_BAHN${n}_DISPLAY=$DISPLAY"
+        kv_eigenes_praefix "bahn$n"
+        export "KV_BAHN${n}_PREFIX=$WINEPREFIX"
+        kv_start_wine
+    done
     export DISPLAY=$anzeige WINEPREFIX=$praefix
     KV_XVFB_PID=$xvfb
 }
-kv_stop_bahn2() {
-    [ -n "${KV_BAHN2_PREFIX:-}" ] && { WINEPREFIX=$KV_BAHN2_PREFIX wineserver -k 2>/dev/null || true; }
-    [ -n "${KV_BAHN2_XVFB_PID:-}" ] && { kill "$KV_BAHN2_XVFB_PID" 2>/dev/null; wait "$KV_BAHN2_XVFB_PID" 2>/dev/null || true; }
-    unset KV_BAHN2_DISPLAY KV_BAHN2_PREFIX KV_BAHN2_XVFB_PID
+kv_stop_bahnen() {
+    local n pid name
+    for n in 1 2; do
+        name=KV_BAHN${n}_PREFIX
+        [ -n "${!name:-}" ] && { WINEPREFIX=${!name} wineserver -k 2>/dev/null || true; }
+        unset "KV_BAHN${n}_DISPLAY" "KV_BAHN${n}_PREFIX"
+    done
+    for pid in ${KV_BAHN_XVFB_PIDS:-}; do
+        kill "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null || true
+    done
+    KV_BAHN_XVFB_PIDS=""
 }
 
 # Ein eigenes Präfix (eine Kopie des vorbereiteten) für alles, was neben den Tests laufen soll: run.sh,

@@ -4,6 +4,7 @@
 // folgt, liest in ein frisches Objekt und übernimmt es nur, wenn alles zusammenpasst; Zähler und offene
 // Spiele bucht er danach aus den fertigen Spielen neu.
 #include "app/modes/groups/GruppenTurnierDok.h"
+#include "app/openliga/LiveSteuerung.h"
 
 #include "app/shell/kinds/TurnierDateiTeile.h"
 #include "app/shell/records/EingabeRegeln.h"
@@ -132,8 +133,7 @@ void GruppenTurnierDok::ZaehleNachLesen() {
 }
 
 void GruppenTurnierDok::NachDemOeffnen() {
-    SYSTEMTIME jetzt;
-    GetLocalTime(&jetzt);
+    const SYSTEMTIME jetzt = LiveSteuerung::Jetzt();
     int laufend = -1;
     MarkiereLaufendePartien(jetzt, laufend);
     SetAenderungsStatus(0);

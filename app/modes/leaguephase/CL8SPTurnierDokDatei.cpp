@@ -7,6 +7,7 @@
 // und 8 Duelle sind die einzigen Werte, jeder Verweis zeigt in die Teilnehmerliste, die Datei endet genau
 // nach den Folgeplätzen, und Zähler und offene Spiele müssen zu den fertigen Spielen passen.
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
+#include "app/openliga/LiveSteuerung.h"
 
 #include "app/shell/kinds/TurnierDateiTeile.h"
 
@@ -152,8 +153,7 @@ DateiLeser::Ergebnis CL8SPTurnierDok::LeseCl8(DateiLeser& l, Daten& d) {
 void CL8SPTurnierDok::NachDemOeffnen() {
     BerechnePunkteNeu();
     SortiereTabelle(nullptr);
-    SYSTEMTIME jetzt;
-    ::GetLocalTime(&jetzt);
+    const SYSTEMTIME jetzt = LiveSteuerung::Jetzt();
     int index = -1;
     bool geaendert = false;
     SetzeLaufmarken(jetzt, index, geaendert);

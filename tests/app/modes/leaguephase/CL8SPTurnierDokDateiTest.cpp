@@ -2,8 +2,10 @@
 // (von Hand nach dem Aufbau der Datei gebaut) öffnen mit ihren Vorgaben, andere Versionen mit "Falsche
 // Version", und jede Kürzung, jede falsche Anzahl und jeder falsche Index wird abgelehnt, ohne das Dokument zu
 // ändern. Ein gescheitertes Speichern lässt die alte Datei und die Änderungsmarke.
+#include "app/openliga/LiveSteuerung.h"
 #include "tests/app/modes/leaguephase/CL8TestHilfe.h"
 #include "tests/support/KvDateiPruefung.h"
+#include "tests/support/KvTestHilfe.h"
 
 #include <gtest/gtest.h>
 
@@ -271,9 +273,17 @@ TEST(CL8Datei, StandAusserhalbDerRegelIstBeschaedigt) {
     }
 }
 
-// Nach dem Öffnen läuft, was nach der Ortszeit läuft: bis 300 Minuten nach dem Anstoß, nicht vorher; die Datei
-// gilt nicht als geändert.
+// Nach dem Öffnen läuft, was nach der Uhr läuft: bis 300 Minuten nach dem Anstoß, nicht vorher; die Datei gilt
+// nicht als geändert. Die Uhr steht mitten am Tag: gezählt werden nur Spiele von heute.
+namespace {
+SYSTEMTIME Nachmittag() { return kvtest::Uhrzeit(2024, 10, 2, 17, 40); }
+} // namespace
+
 TEST(CL8Datei, LaufmarkenNachDerUhrBeimOeffnen) {
+    LiveSteuerung::SetzeUhr(&Nachmittag);
+    struct Zurueck {
+        ~Zurueck() { LiveSteuerung::SetzeUhr(nullptr); }
+    } zurueck;
     const struct {
         const char* name;
         int minuten; // Anstoß so viele Minuten vor jetzt
@@ -282,8 +292,7 @@ TEST(CL8Datei, LaufmarkenNachDerUhrBeimOeffnen) {
     kvtest::TempOrdner ordner;
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        SYSTEMTIME jetzt;
-        ::GetLocalTime(&jetzt);
+        const SYSTEMTIME jetzt = Nachmittag();
         FILETIME ft;
         ASSERT_TRUE(::SystemTimeToFileTime(&jetzt, &ft));
         ULARGE_INTEGER z{};
