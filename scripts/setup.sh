@@ -79,6 +79,7 @@ build_third_party() {
         log "SQLite"
         (
             entpacke sqlite3 sqlite
+            rm -f "$prefix/lib/libsqlite3.a.neu"
             ( cd "$src/sqlite" && CC=gcc CXX=g++ AR=ar RANLIB=ranlib ./configure -q >/dev/null && make -s sqlite3.c >/dev/null )
             $CC -O2 -c "$src/sqlite/sqlite3.c" -o "$src/sqlite/sqlite3.o" -DSQLITE_THREADSAFE=1 -DSQLITE_DEFAULT_FOREIGN_KEYS=1
             $AR rcs "$prefix/lib/libsqlite3.a.neu" "$src/sqlite/sqlite3.o"
