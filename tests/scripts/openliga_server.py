@@ -91,17 +91,19 @@ class Szenario:
         with self.sperre:
             return verbindung in self.haengend
 
-    def lasse_los(self, verbindung=None):
+    def vergiss(self, verbindung):
         with self.sperre:
-            alle = [verbindung] if verbindung is not None else list(self.haengend)
-            for v in alle:
-                self.haengend.discard(v)
-        if verbindung is None:
-            for v in alle:
-                try:
-                    v.shutdown(socket.SHUT_RDWR)
-                except OSError:
-                    pass
+            self.haengend.discard(verbindung)
+
+    def lasse_alle_los(self):
+        with self.sperre:
+            alle = list(self.haengend)
+            self.haengend.clear()
+        for v in alle:
+            try:
+                v.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
 
     def naechste(self, pfad, kopf):
         with self.sperre:
@@ -183,7 +185,7 @@ class Bearbeiter(BaseHTTPRequestHandler):
             self.wfile.write(inhalt)
             return
         if self.path == "/_loslassen":
-            sz.lasse_los()
+            sz.lasse_alle_los()
             self.sende(200, b"")
             return
         if self.path == "/_zuruecksetzen":
@@ -217,7 +219,7 @@ class Bearbeiter(BaseHTTPRequestHandler):
                     pass
             except OSError:
                 pass
-            sz.lasse_los(self.request)
+            sz.vergiss(self.request)
             self.close_connection = True
             return
 
@@ -243,10 +245,10 @@ class Bearbeiter(BaseHTTPRequestHandler):
                     self.wfile.write(inhalt[i:i + 1])
                     self.wfile.flush()
                 except OSError:
-                    sz.lasse_los(self.request)
+                    sz.vergiss(self.request)
                     return
                 time.sleep(antwort["troepfeln"])
-            sz.lasse_los(self.request)
+            sz.vergiss(self.request)
         elif "teilen_bei" in antwort:
             schnitt = antwort["teilen_bei"]
             self.wfile.write(inhalt[:schnitt])
