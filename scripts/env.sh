@@ -1,6 +1,11 @@
 # Gemeinsame Umgebung der Skripte: Bauordner, Wine-Präfix, Locale mit Codepage 1252.
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 export BUILD_DIR=${BUILD_DIR:-$ROOT/build}
+# Zwischenlager außerhalb des Checkouts, für alle Klone dieses Rechners: Fremdbibliotheken, Wine-Präfix,
+# Compiler-Cache (scripts/setup.sh, kv_build).
+export KV_CACHE=${KV_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kvbrisolt}
+# Ein eigener KV_DEPS_DIR wird dort gebaut; sonst zeigt build/deps ins Zwischenlager.
+[ -n "${KV_DEPS_DIR:-}" ] && [ "$KV_DEPS_DIR" != "$BUILD_DIR/deps" ] && export KV_DEPS_EIGEN=1
 export KV_DEPS_DIR=${KV_DEPS_DIR:-$BUILD_DIR/deps}
 export WINEPREFIX=$BUILD_DIR/wineprefix
 export WINEDEBUG=${WINEDEBUG:--all}
@@ -17,9 +22,22 @@ if [ -z "${KV_REALDATA:-}" ]; then
 fi
 export KV_REALDATA
 
+# Baut mit ccache (scripts/setup.sh installiert ihn) im Zwischenlager: ein weiterer Klon übersetzt nur, was sich
+# geändert hat. Pfade unter dem Checkout zählen relativ, so treffen Klone in anderen Ordnern denselben Eintrag;
+# die Vorköpfe verlangen die Nachsicht pch_defines und time_macros.
 kv_build() {
-    cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64.cmake" \
-          -DKV_DEPS_DIR="$KV_DEPS_DIR" -Wno-dev >/dev/null
+    local starter=""
+    if command -v ccache >/dev/null; then
+        starter="env;CCACHE_DIR=$KV_CACHE/ccache;CCACHE_BASEDIR=$ROOT;CCACHE_NOHASHDIR=1;CCACHE_MAXSIZE=8G"
+        starter="$starter;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;ccache"
+    fi
+    # Ein Bauordner aus der Zeit vor Ninja wird neu eingerichtet.
+    if grep -qs '^CMAKE_GENERATOR:INTERNAL=Unix Makefiles' "$BUILD_DIR/CMakeCache.txt"; then
+        rm -rf "$BUILD_DIR/CMakeCache.txt" "$BUILD_DIR/CMakeFiles"
+    fi
+    cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64.cmake" \
+          -DKV_DEPS_DIR="$KV_DEPS_DIR" -DCMAKE_C_COMPILER_LAUNCHER="$starter" \
+          -DCMAKE_CXX_COMPILER_LAUNCHER="$starter" -Wno-dev >/dev/null
     cmake --build "$BUILD_DIR" -j"$(nproc)"
 }
 
@@ -56,26 +74,34 @@ kv_start_wine() {
     wine cmd /c exit >/dev/null 2>&1 </dev/null || true
 }
 
-# Zwei Bahnen für Tests, die Eingabefokus brauchen (tests/scripts/bahn.sh): je eine eigene Anzeige und ein
-# eigener Wine-Server in der Kopie "bahnN" des Präfixes, ohne andere Tests daneben. DISPLAY und WINEPREFIX
-# bleiben die der übrigen Tests; ctest erbt KV_BAHN1_*, KV_BAHN2_*. kv_stop_bahnen beendet alles.
+# Bahnen für Tests, die Eingabefokus brauchen (tests/scripts/bahn.sh): je eine eigene Anzeige und ein eigener
+# Wine-Server in der Kopie "bahnN" des Präfixes, ohne andere Tests daneben. Bahnen 1..KV_FOKUSBAHNEN (Vorgabe 2)
+# nehmen die Fokusfälle, die letzte nur die Drucke über Menü und Dialoge. ctest teilt sie als Ressourcen zu
+# ("bahn", "druckbahn") aus der Datei $KV_BAHNEN_DATEI (ctest --resource-spec-file). DISPLAY und WINEPREFIX
+# bleiben die der übrigen Tests; ctest erbt KV_BAHN<N>_DISPLAY und KV_BAHN<N>_PREFIX. kv_stop_bahnen beendet
+# alles.
 kv_start_bahnen() {
-    local anzeige=$DISPLAY praefix=$WINEPREFIX xvfb=${KV_XVFB_PID:-} n
+    local anzeige=$DISPLAY praefix=$WINEPREFIX xvfb=${KV_XVFB_PID:-} fokus=${KV_FOKUSBAHNEN:-2} n ids=""
     KV_BAHN_XVFB_PIDS=""
-    for n in 1 2; do
+    KV_BAHN_ANZAHL=$((fokus + 1))
+    for n in $(seq 1 "$KV_BAHN_ANZAHL"); do
         kv_start_xvfb || return 1
         KV_BAHN_XVFB_PIDS="$KV_BAHN_XVFB_PIDS $KV_XVFB_PID"
         export "KV_BAHN${n}_DISPLAY=$DISPLAY"
         kv_eigenes_praefix "bahn$n"
         export "KV_BAHN${n}_PREFIX=$WINEPREFIX"
         kv_start_wine
+        [ "$n" -le "$fokus" ] && ids="$ids${ids:+,}{\"id\":\"$n\",\"slots\":1}"
     done
+    export KV_BAHNEN_DATEI=$BUILD_DIR/bahnen.json
+    printf '{"version":{"major":1,"minor":0},"local":[{"bahn":[%s],"druckbahn":[{"id":"%s","slots":1}]}]}\n' \
+        "$ids" "$KV_BAHN_ANZAHL" >"$KV_BAHNEN_DATEI"
     export DISPLAY=$anzeige WINEPREFIX=$praefix
     KV_XVFB_PID=$xvfb
 }
 kv_stop_bahnen() {
     local n pid name
-    for n in 1 2; do
+    for n in $(seq 1 "${KV_BAHN_ANZAHL:-0}"); do
         name=KV_BAHN${n}_PREFIX
         [ -n "${!name:-}" ] && { WINEPREFIX=${!name} wineserver -k 2>/dev/null || true; }
         unset "KV_BAHN${n}_DISPLAY" "KV_BAHN${n}_PREFIX"
@@ -87,24 +113,28 @@ kv_stop_bahnen() {
     KV_BAHN_XVFB_PIDS=""
 }
 
-# Ein eigenes Präfix (eine Kopie des vorbereiteten) für alles, was neben den Tests laufen soll: run.sh,
-# die Messung. Jeder beendet am Ende nur seinen eigenen Wine-Server. Neu kopiert wird, wenn setup.sh das
-# vorbereitete Präfix seit der letzten Kopie weitergebracht hat.
-# Zwei, die dieselbe Kopie zugleich wollen, kopieren nacheinander.
-kv_eigenes_praefix() {
-    local basis=$BUILD_DIR/wineprefix ziel=$BUILD_DIR/wineprefix-$1
+# Kopiert ein vorbereitetes Präfix nach ZIEL, wenn dort keine Kopie liegt oder das Original seit der letzten
+# Kopie neu vorbereitet wurde (seine Marke .fertig ist jünger). Zwei, die dieselbe Kopie zugleich wollen,
+# kopieren nacheinander.
+#   kv_praefix_kopie ORIGINAL ZIEL
+kv_praefix_kopie() {
+    local basis=$1 ziel=$2
     (
         flock 9
-        local marke
-        marke=$(ls -t "$basis"/.fertig-* 2>/dev/null | head -1)
-        if [ ! -f "$ziel/.kopie" ] || { [ -n "$marke" ] && [ "$marke" -nt "$ziel/.kopie" ]; }; then
+        if [ ! -f "$ziel/.kopie" ] || [ "$basis/.fertig" -nt "$ziel/.kopie" ]; then
             WINEPREFIX=$ziel wineserver -k 2>/dev/null || true
             rm -rf "$ziel"
             cp -a "$basis" "$ziel"
             touch "$ziel/.kopie"
         fi
     ) 9>"$ziel.lock"
-    export WINEPREFIX=$ziel
+}
+
+# Ein eigenes Präfix (eine Kopie des vorbereiteten) für alles, was neben den Tests laufen soll: run.sh,
+# die Messung, die Bahnen. Jeder beendet am Ende nur seinen eigenen Wine-Server.
+kv_eigenes_praefix() {
+    kv_praefix_kopie "$BUILD_DIR/wineprefix" "$BUILD_DIR/wineprefix-$1"
+    export WINEPREFIX=$BUILD_DIR/wineprefix-$1
 }
 
 # Für die Messprogramme (bench/): gebaut, im eigenen Präfix "messung", mit eigener Anzeige und bereitem

@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
 # Richtet einen frischen Debian-12-Rechner für Bau und Tests ein. Jeder Schritt prüft zuerst,
 # ob er schon erledigt ist; ein zweiter Lauf kostet nur Sekunden.
+# Fremdbibliotheken und vorbereitetes Wine-Präfix liegen einmal je Rechner im Zwischenlager ($KV_CACHE), unter
+# einem Schlüssel aus allem, was ihre Bytes bestimmt (Quellpaketversionen, die Bauschritte hier, Toolchain,
+# Wine und Schriften): ein weiterer Klon baut sie nicht noch einmal, und eine Änderung an einem davon baut neu.
 #   BUILD_DIR     Bauordner (Vorgabe: build neben diesem Skript)
-#   KV_DEPS_DIR   Zwischenlager der Fremdbibliotheken (Vorgabe: $BUILD_DIR/deps)
+#   KV_CACHE      Zwischenlager (Vorgabe: ${XDG_CACHE_HOME:-$HOME/.cache}/kvbrisolt)
+#   KV_DEPS_DIR   eigener Ordner der Fremdbibliotheken statt des Zwischenlagers
 set -euo pipefail
 
-ROOT=$(cd "$(dirname "$0")/.." && pwd)
-BUILD_DIR=${BUILD_DIR:-$ROOT/build}
-KV_DEPS_DIR=${KV_DEPS_DIR:-$BUILD_DIR/deps}
-mkdir -p "$BUILD_DIR" "$KV_DEPS_DIR"
+source "$(dirname "$0")/env.sh"
+mkdir -p "$BUILD_DIR" "$KV_CACHE"
 
 log() { echo "[setup] $*"; }
 as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
 
-PACKAGES=(g++-mingw-w64-x86-64-posix mingw-w64-tools cmake make wine wine64 xvfb xauth x11-utils
+PACKAGES=(g++-mingw-w64-x86-64-posix mingw-w64-tools cmake make ninja-build ccache wine wine64 xvfb xauth x11-utils
           imagemagick fonts-wine fonts-liberation fonts-dejavu-core googletest cups printer-driver-cups-pdf
           openssh-server openssl libodbc2 libsqliteodbc python3 ghostscript poppler-utils dpkg-dev tcl xz-utils locales)
 
@@ -49,22 +51,46 @@ SRC
     as_root apt-get update -qq
 }
 
+# Ein Schlüssel aus Texten: die ersten 16 Stellen ihres SHA-256.
+schluessel() { sha256sum | cut -c1-16; }
+
+# Legt einen Eintrag des Zwischenlagers an, wenn er fehlt: unter einer Sperre, in seinem endgültigen Ordner,
+# fertig erst mit der Marke am Ende; ein abgebrochener Lauf hinterlässt keinen gültigen Eintrag.
+#   im_lager ORDNER BAUFUNKTION
+im_lager() {
+    local ordner=$1 bau=$2
+    [ -f "$ordner/.fertig" ] && return 0
+    (
+        flock 8
+        [ -f "$ordner/.fertig" ] && exit 0
+        rm -rf "$ordner"
+        mkdir -p "$ordner"
+        "$bau" "$ordner"
+        touch "$ordner/.fertig"
+    ) 8>"$ordner.lock"
+}
+
 # SQLite, mbedTLS, libssh2 und libcurl für mingw aus Debians Quellpaketen. libssh2 rechnet mit mbedTLS:
 # mit WinCNG scheitert unter Wine 8 schon der Schlüsseltausch (bcrypt kennt dort weder DH noch rohes RSA).
-# Jeder Schritt hinterlässt eine eigene Marke; ein älterer Ordner mit WinCNG-libssh2 wird so neu gebaut.
+third_party_key() {
+    local pkg
+    {
+        declare -f build_third_party entpacke
+        x86_64-w64-mingw32-gcc-posix --version | head -1
+        dpkg-query -W g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
+        for pkg in sqlite3 mbedtls libssh2 curl; do
+            apt-cache showsrc --only-source "$pkg" 2>/dev/null | sed -n 's/^Version: //p' | sort -V | tail -1
+        done
+    } | schluessel
+}
+
 build_third_party() {
-    local prefix=$KV_DEPS_DIR/prefix src=$KV_DEPS_DIR/src marke=$KV_DEPS_DIR/.fertig-mbedtls
-    [ -f "$marke" ] && return 0
-    exec 9>"$KV_DEPS_DIR/.lock"
-    flock 9
-    [ -f "$marke" ] && { flock -u 9; return 0; }
-    add_deb_src
+    local deps=$1 prefix=$1/prefix src=$1/src
     mkdir -p "$src" "$prefix/include" "$prefix/lib"
     # Gebraucht werden die .orig-Archive, für libssh2 auch Debians Patches; fehlt einem Sicherheitsupdate
     # die .dsc, reichen die Archive.
     local pkg
     for pkg in sqlite3 mbedtls libssh2 curl; do
-        ls "$src/${pkg}"_*.orig.tar.* >/dev/null 2>&1 && ls "$src/${pkg}"_*.debian.tar.* >/dev/null 2>&1 && continue
         ( cd "$src" && apt-get source --download-only -qq "$pkg" >/dev/null 2>&1 ) || true
         ls "$src/${pkg}"_*.orig.tar.* >/dev/null 2>&1 || { echo "Quellpaket $pkg fehlt" >&2; exit 1; }
     done
@@ -74,91 +100,92 @@ build_third_party() {
 
     # SQLite hängt von nichts ab und läuft neben der Kette mbedTLS, libssh2, libcurl: deren configure-Läufe
     # lassen den zweiten Kern sonst meist leer.
-    local sqlite=
-    if [ ! -f "$prefix/lib/libsqlite3.a" ]; then
-        log "SQLite"
-        (
-            entpacke sqlite3 sqlite
-            rm -f "$prefix/lib/libsqlite3.a.neu"
-            ( cd "$src/sqlite" && CC=gcc CXX=g++ AR=ar RANLIB=ranlib ./configure -q >/dev/null && make -s sqlite3.c >/dev/null )
-            $CC -O2 -c "$src/sqlite/sqlite3.c" -o "$src/sqlite/sqlite3.o" -DSQLITE_THREADSAFE=1 -DSQLITE_DEFAULT_FOREIGN_KEYS=1
-            $AR rcs "$prefix/lib/libsqlite3.a.neu" "$src/sqlite/sqlite3.o"
-            cp "$src/sqlite/sqlite3.h" "$prefix/include/"
-            mv "$prefix/lib/libsqlite3.a.neu" "$prefix/lib/libsqlite3.a"
-        ) &
-        sqlite=$!
+    log "SQLite"
+    (
+        entpacke "$src" sqlite3 sqlite
+        ( cd "$src/sqlite" && CC=gcc CXX=g++ AR=ar RANLIB=ranlib ./configure -q >/dev/null && make -s sqlite3.c >/dev/null )
+        $CC -O2 -c "$src/sqlite/sqlite3.c" -o "$src/sqlite/sqlite3.o" -DSQLITE_THREADSAFE=1 -DSQLITE_DEFAULT_FOREIGN_KEYS=1
+        $AR rcs "$prefix/lib/libsqlite3.a" "$src/sqlite/sqlite3.o"
+        cp "$src/sqlite/sqlite3.h" "$prefix/include/"
+    ) &
+    local sqlite=$!
+
+    log "mbedTLS"
+    entpacke "$src" mbedtls mbedtls
+    make -s -C "$src/mbedtls/library" -j"$jobs" CC="$CC" AR="$AR" WINDOWS_BUILD=1 static >/dev/null
+    cp -r "$src/mbedtls/include/mbedtls" "$prefix/include/"
+    cp "$src/mbedtls/library/libmbedcrypto.a" "$prefix/lib/"
+
+    log "libssh2 (mbedTLS)"
+    entpacke "$src" libssh2 libssh2
+    tar -xf "$(ls "$src"/libssh2_*.debian.tar.* | head -1)" -C "$src/libssh2"
+    local patch
+    while read -r patch; do
+        case $patch in ''|\#*) continue ;; esac
+        patch -s -p1 -d "$src/libssh2" < "$src/libssh2/debian/patches/$patch"
+    done < "$src/libssh2/debian/patches/series"
+    ( cd "$src/libssh2" && ./configure -q --host=$host --prefix="$prefix" --with-crypto=mbedtls \
+          --with-libmbedcrypto-prefix="$prefix" --disable-shared --enable-static --disable-examples-build >/dev/null \
+      && make -s -j"$jobs" >/dev/null && make -s install >/dev/null )
+    # Rutscht doch WinCNG hinein, scheitert später jede SFTP-Verbindung unter Wine: lieber hier.
+    if $host-nm "$prefix/lib/libssh2.a" | grep BCrypt >/dev/null; then
+        echo "libssh2 enthält WinCNG (BCrypt) statt mbedTLS" >&2
+        exit 1
     fi
 
-    if [ ! -f "$KV_DEPS_DIR/.mbedtls" ]; then
-        log "mbedTLS"
-        entpacke mbedtls mbedtls
-        make -s -C "$src/mbedtls/library" -j"$jobs" CC="$CC" AR="$AR" WINDOWS_BUILD=1 static >/dev/null
-        rm -rf "$prefix/include/mbedtls" && cp -r "$src/mbedtls/include/mbedtls" "$prefix/include/"
-        cp "$src/mbedtls/library/libmbedcrypto.a" "$prefix/lib/"
-        rm -f "$KV_DEPS_DIR/.libssh2-mbedtls"
-        touch "$KV_DEPS_DIR/.mbedtls"
+    log "libcurl"
+    entpacke "$src" curl curl
+    ( cd "$src/curl" && ./configure -q --host=$host --prefix="$prefix" --with-libssh2="$prefix" --with-schannel \
+          --disable-shared --enable-static --disable-ldap --without-zlib --without-brotli --without-zstd \
+          --without-libidn2 --without-nghttp2 --without-libpsl --disable-manual \
+          CPPFLAGS="-isystem $prefix/include" LDFLAGS="-L$prefix/lib" \
+          LIBS="-lmbedcrypto -lbcrypt -ladvapi32 -lcrypt32 -lws2_32" >/dev/null )
+    if ! grep -q '^#define USE_LIBSSH2 1' "$src/curl/lib/curl_config.h"; then
+        echo "libcurl fand libssh2 nicht (kein SFTP)" >&2
+        exit 1
     fi
-
-    if [ ! -f "$KV_DEPS_DIR/.libssh2-mbedtls" ]; then
-        log "libssh2 (mbedTLS)"
-        entpacke libssh2 libssh2
-        tar -xf "$(ls "$src"/libssh2_*.debian.tar.* | head -1)" -C "$src/libssh2"
-        local patch
-        while read -r patch; do
-            case $patch in ''|\#*) continue ;; esac
-            patch -s -p1 -d "$src/libssh2" < "$src/libssh2/debian/patches/$patch"
-        done < "$src/libssh2/debian/patches/series"
-        rm -f "$prefix/lib/libssh2.a" "$prefix/lib/libssh2.la"
-        ( cd "$src/libssh2" && ./configure -q --host=$host --prefix="$prefix" --with-crypto=mbedtls \
-              --with-libmbedcrypto-prefix="$prefix" --disable-shared --enable-static --disable-examples-build >/dev/null \
-          && make -s -j"$jobs" >/dev/null && make -s install >/dev/null )
-        # Rutscht doch WinCNG hinein, scheitert später jede SFTP-Verbindung unter Wine: lieber hier.
-        if $host-nm "$prefix/lib/libssh2.a" | grep BCrypt >/dev/null; then
-            echo "libssh2 enthält WinCNG (BCrypt) statt mbedTLS" >&2
-            exit 1
-        fi
-        rm -f "$KV_DEPS_DIR/.curl-mbedtls"
-        touch "$KV_DEPS_DIR/.libssh2-mbedtls"
-    fi
-
-    if [ ! -f "$KV_DEPS_DIR/.curl-mbedtls" ]; then
-        log "libcurl"
-        entpacke curl curl
-        rm -f "$prefix/lib/libcurl.a" "$prefix/lib/libcurl.la"
-        ( cd "$src/curl" && ./configure -q --host=$host --prefix="$prefix" --with-libssh2="$prefix" --with-schannel \
-              --disable-shared --enable-static --disable-ldap --without-zlib --without-brotli --without-zstd \
-              --without-libidn2 --without-nghttp2 --without-libpsl --disable-manual \
-              CPPFLAGS="-isystem $prefix/include" LDFLAGS="-L$prefix/lib" \
-              LIBS="-lmbedcrypto -lbcrypt -ladvapi32 -lcrypt32 -lws2_32" >/dev/null )
-        if ! grep -q '^#define USE_LIBSSH2 1' "$src/curl/lib/curl_config.h"; then
-            echo "libcurl fand libssh2 nicht (kein SFTP)" >&2
-            exit 1
-        fi
-        ( cd "$src/curl" && make -s -j"$jobs" -C lib >/dev/null && make -s -C lib install >/dev/null \
-          && make -s -C include install >/dev/null )
-        touch "$KV_DEPS_DIR/.curl-mbedtls"
-    fi
-    if [ -n "$sqlite" ]; then
-        wait "$sqlite" || { echo "SQLite ließ sich nicht bauen" >&2; exit 1; }
-    fi
-    touch "$marke"
-    flock -u 9
+    ( cd "$src/curl" && make -s -j"$jobs" -C lib >/dev/null && make -s -C lib install >/dev/null \
+      && make -s -C include install >/dev/null )
+    wait "$sqlite" || { echo "SQLite ließ sich nicht bauen" >&2; exit 1; }
+    # Gebraucht wird nur, was installiert ist.
+    rm -rf "$src"
 }
 
-# Packt das .orig-Archiv eines Quellpakets frisch nach $src/ORDNER aus.
+# Packt das .orig-Archiv eines Quellpakets frisch nach QUELLEN/ORDNER aus.
+#   entpacke QUELLEN PAKET ORDNER
 entpacke() {
-    local src=$KV_DEPS_DIR/src
-    rm -rf "${src:?}/$2" && mkdir -p "$src/$2"
-    tar -xf "$(ls "$src/$1"_*.orig.tar.* | grep -v -e www -e '\.asc$' | head -1)" -C "$src/$2" --strip-components=1
+    local src=$1
+    rm -rf "${src:?}/$3" && mkdir -p "$src/$3"
+    tar -xf "$(ls "$src/$2"_*.orig.tar.* | grep -v -e www -e '\.asc$' | head -1)" -C "$src/$3" --strip-components=1
+}
+
+# Die Fremdbibliotheken: aus dem Zwischenlager (build/deps zeigt darauf) oder, mit eigenem KV_DEPS_DIR, dort.
+provide_third_party() {
+    add_deb_src
+    if [ -n "${KV_DEPS_EIGEN:-}" ]; then
+        im_lager "$KV_DEPS_DIR" build_third_party
+        return
+    fi
+    local eintrag
+    eintrag=$KV_CACHE/deps-$(third_party_key)
+    im_lager "$eintrag" build_third_party
+    if [ "$(readlink "$KV_DEPS_DIR" 2>/dev/null)" != "$eintrag" ]; then
+        rm -rf "$KV_DEPS_DIR"
+        ln -s "$eintrag" "$KV_DEPS_DIR"
+    fi
 }
 
 # Ein Wine-Präfix nur für dieses Projekt, mit Schriften, Codepage 1252 und Drucker.
-setup_wine_prefix() {
-    export WINEPREFIX=$BUILD_DIR/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-    [ -f "$WINEPREFIX/.fertig-3" ] && return 0
+wine_prefix_key() {
+    {
+        declare -f prepare_wine_prefix
+        dpkg-query -W wine wine64 libwine fonts-wine fonts-liberation fonts-dejavu-core
+    } | schluessel
+}
+
+prepare_wine_prefix() {
+    export WINEPREFIX=$1
     log "Wine-Präfix"
-    # Ein dauerhaft laufender Server (wineserver -p aus einem früheren Lauf) ließe "-w" ewig warten.
-    wineserver -k >/dev/null 2>&1 || true
     wineboot -i >/dev/null 2>&1 || true
     wineserver -w || true
     local fonts=$WINEPREFIX/drive_c/windows/Fonts
@@ -168,7 +195,7 @@ setup_wine_prefix() {
     cp -n /usr/share/fonts/truetype/dejavu/*.ttf "$fonts"/ 2>/dev/null || true
     # "Managed"="N": ohne Fenstermanager wartet Wine beim Verstecken oder Zerstören jedes verwalteten Fensters
     # (Titelleiste, aktiviert) bis zu zwei Sekunden auf ihn; unverwaltete Fenster schließen sofort.
-    local reg=$BUILD_DIR/prefix.reg
+    local reg=$WINEPREFIX/../prefix-$$.reg
     cat > "$reg" <<'REG'
 REGEDIT4
 
@@ -191,8 +218,18 @@ REGEDIT4
 "OEMCP"="850"
 REG
     wine regedit /S "$reg" >/dev/null 2>&1
+    rm -f "$reg"
+    # Der Server des Lagerpräfixes endet hier: jeder Lauf arbeitet in seiner eigenen Kopie.
     wineserver -w || true
-    touch "$WINEPREFIX/.fertig-3"
+}
+
+# Das Präfix der Tests (build/wineprefix) ist eine Kopie des Lagerpräfixes; Kopien davon (Bahnen, run.sh)
+# folgen, wenn es neu ist.
+setup_wine_prefix() {
+    local eintrag
+    eintrag=$KV_CACHE/wineprefix-$(wine_prefix_key)
+    im_lager "$eintrag" prepare_wine_prefix
+    kv_praefix_kopie "$eintrag" "$BUILD_DIR/wineprefix"
 }
 
 setup_printer() {
@@ -219,7 +256,7 @@ setup_locale() {
 install_packages
 setup_locale
 # Das Wine-Präfix wartet meist auf wineboot: es entsteht neben den Fremdbibliotheken.
-build_third_party &
+provide_third_party &
 fremd=$!
 setup_wine_prefix
 wait "$fremd" || { echo "Die Fremdbibliotheken ließen sich nicht bauen" >&2; exit 1; }

@@ -1,15 +1,48 @@
 #!/usr/bin/env bash
 # Richtet ein, baut und führt alle Tests unter Wine und Xvfb aus. Weitere Argumente gehen an ctest.
+# Am Ende stehen die Zeiten der Phasen und die langsamsten Tests; KV_KOSTEN=1 schreibt die Laufzeiten dieses
+# Laufs nach tests/testkosten.txt (ctest startet danach die teuren Tests zuerst, auch in einem frischen Klon).
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
+kv_uhr_start=$(date +%s)
+kv_phasen=""
+kv_phase() { local jetzt; jetzt=$(date +%s); kv_phasen="$kv_phasen$1 $((jetzt - kv_phase_start)) s, "; kv_phase_start=$jetzt; }
+kv_phase_start=$kv_uhr_start
+
 bash "$ROOT/scripts/setup.sh"
+kv_phase Einrichten
 kv_build
+kv_phase Bauen
+
 kv_start_xvfb
 trap 'wineserver -k 2>/dev/null || true; kv_stop_bahnen; kv_stop_xvfb' EXIT
 kv_start_wine
 kv_start_bahnen
 cd "$BUILD_DIR"
 # Kein zweiter Versuch: ein Test, der nur manchmal grün wird, ist ein Fehler im Test oder im Programm.
-# Tests, die Fokus oder Drucker brauchen, laufen über RESOURCE_LOCK nacheinander (tests/CMakeLists.txt), die
-# mit Fokus auf zwei eigenen Bahnen (tests/scripts/bahn.sh).
-ctest -j"$(nproc)" --output-on-failure "$@"
+# Tests, die Drucker brauchen, laufen über RESOURCE_LOCK nacheinander (tests/CMakeLists.txt), die mit Fokus
+# auf den Bahnen, die ctest als Ressourcen zuteilt (tests/scripts/bahn.sh).
+set +e
+ctest -j"$(nproc)" --output-on-failure --resource-spec-file "$KV_BAHNEN_DATEI" "$@" | tee "$BUILD_DIR/ctest.log"
+rc=${PIPESTATUS[0]}
+set -e
+kv_phase Tests
+
+# Die Zeilen "12/258 Test #34: Name ....   Passed   12.34 sec" nach Dauer.
+kv_laufzeiten() {
+    sed -n 's/^ *[0-9]*\/[0-9]* Test *#[0-9]*: \([^ ]*\) .* \([0-9.]*\) sec$/\2 \1/p' "$BUILD_DIR/ctest.log" |
+        LC_ALL=C sort -rn
+}
+echo "Die 15 langsamsten Tests:"
+kv_laufzeiten | head -15 | LC_ALL=C awk '{ printf "  %8.1f s  %s\n", $1, $2 }'
+if [ "${KV_KOSTEN:-}" = 1 ] && [ "$rc" = 0 ]; then
+    kv_laufzeiten | awk '{ print $2, $1 }' | LC_ALL=C sort >"$ROOT/tests/testkosten.txt"
+    echo "Laufzeiten nach tests/testkosten.txt geschrieben"
+fi
+gesamt=$(($(date +%s) - kv_uhr_start))
+echo "Zeiten: ${kv_phasen}gesamt $gesamt s ($(nproc) Kerne, Last $(cut -d' ' -f1-3 /proc/loadavg))"
+# CI bricht nach 30 Minuten ab; ab 80 % davon eine Warnung, kein Fehler.
+if [ "$gesamt" -gt $((30 * 60 * 80 / 100)) ]; then
+    echo "WARNUNG: $gesamt s sind mehr als 80 % der 30 Minuten, die CI einem Lauf lässt"
+fi
+exit "$rc"
