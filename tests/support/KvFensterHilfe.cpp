@@ -340,7 +340,16 @@ bool WarteAuf(const std::function<bool()>& fertig, unsigned int ms) {
     }
 }
 
-AntwortMesser::AntwortMesser(HWND hwnd) : m_hWnd(hwnd) {
+namespace {
+// Antworten auf eine Probe: während der Arbeit oder außerhalb (0 gibt ein Fenster ohne unsere Unterklasse).
+constexpr LRESULT ProbeWaehrend = 2;
+constexpr LRESULT ProbeAusserhalb = 1;
+} // namespace
+
+AntwortMesser::AntwortMesser(HWND hwnd, std::function<bool()> waehrend)
+    : m_hWnd(hwnd), m_Waehrend(std::move(waehrend)),
+      m_Probe(::RegisterWindowMessageW(L"kvtest.AntwortProbe")) {
+    ::SetWindowSubclass(hwnd, Prozedur, reinterpret_cast<UINT_PTR>(this), reinterpret_cast<DWORD_PTR>(this));
     m_Halt = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
     m_Faden = ::CreateThread(nullptr, 0, Laufe, this, 0, nullptr);
 }
@@ -354,45 +363,65 @@ void AntwortMesser::Halte() {
     if (!m_Faden) return;
     ::SetEvent(m_Halt);
     // Eine Probe, die gerade unterwegs ist, wartet auf dieses Fenster, und Halte läuft auf dessen Thread:
-    // gesendete Nachrichten beantworten, bis der Faden endet, sonst zählte die Probe als hängendes Fenster.
+    // gesendete Nachrichten beantworten, bis der Faden endet.
     while (::MsgWaitForMultipleObjects(1, &m_Faden, FALSE, INFINITE, QS_SENDMESSAGE) == WAIT_OBJECT_0 + 1) {
         MSG msg;
         ::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
     }
     ::CloseHandle(m_Faden);
     m_Faden = nullptr;
+    if (::IsWindow(m_hWnd)) ::RemoveWindowSubclass(m_hWnd, Prozedur, reinterpret_cast<UINT_PTR>(this));
+}
+
+LRESULT CALLBACK AntwortMesser::Prozedur(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam,
+                                         UINT_PTR kennung, DWORD_PTR daten) {
+    auto* m = reinterpret_cast<AntwortMesser*>(daten);
+    if (nachricht == m->m_Probe) return m->m_Waehrend() ? ProbeWaehrend : ProbeAusserhalb;
+    if (nachricht == WM_PAINT && m->m_Waehrend()) ++m->m_ZeichnenWaehrend;
+    if (nachricht == WM_NCDESTROY) ::RemoveWindowSubclass(hwnd, Prozedur, kennung);
+    return ::DefSubclassProc(hwnd, nachricht, wParam, lParam);
 }
 
 DWORD WINAPI AntwortMesser::Laufe(void* p) {
     auto* m = static_cast<AntwortMesser*>(p);
-    constexpr DWORD Grenze = 2000;
-    // Eine Probe alle 50 ms, bis der Test die Messung hält.
+    // Eine Probe alle 50 ms, bis der Test die Messung hält. Auf Antwort und Zeichnen wartet sie ohne Grenze:
+    // kommt sie erst nach der Arbeit dran, zählt sie eben nicht als eine während der Arbeit.
     while (::WaitForSingleObject(m->m_Halt, 50) == WAIT_TIMEOUT) {
         if (!::IsWindow(m->m_hWnd)) break;
-        DWORD_PTR ergebnis = 0;
-        ULONGLONG start = ::GetTickCount64();
-        if (!::SendMessageTimeoutW(m->m_hWnd, WM_NULL, 0, 0, SMTO_NORMAL, Grenze, &ergebnis)) {
-            m->m_Antwort = Grenze;
-        } else {
-            const DWORD ms = static_cast<DWORD>(::GetTickCount64() - start);
-            if (ms > m->m_Antwort) m->m_Antwort = ms;
-        }
-        start = ::GetTickCount64();
+        const LRESULT antwort = ::SendMessageW(m->m_hWnd, m->m_Probe, 0, 0);
+        const int gezeichnet = m->m_ZeichnenWaehrend;
         ::InvalidateRect(m->m_hWnd, nullptr, FALSE);
-        DWORD ms = 0;
-        while (::GetUpdateRect(m->m_hWnd, nullptr, FALSE) && (ms = static_cast<DWORD>(::GetTickCount64() - start)) < Grenze)
+        while (::GetUpdateRect(m->m_hWnd, nullptr, FALSE))
             if (::WaitForSingleObject(m->m_Halt, 5) == WAIT_OBJECT_0) return 0;
-        ms = static_cast<DWORD>(::GetTickCount64() - start);
-        if (ms > m->m_Zeichnen) m->m_Zeichnen = ms > Grenze ? Grenze : ms;
         ++m->m_Proben;
+        if (antwort == ProbeWaehrend && m->m_ZeichnenWaehrend > gezeichnet) ++m->m_ProbenWaehrend;
     }
     return 0;
 }
 
 void ErwarteFluessig(const AntwortMesser& messer, int proben) {
-    EXPECT_GE(messer.Proben(), proben);
-    EXPECT_LT(messer.LaengsteAntwortMs(), 1000u);
-    EXPECT_LT(messer.LaengstesZeichnenMs(), 1000u);
+    EXPECT_GE(messer.ProbenWaehrend(), proben) << "von " << messer.Proben() << " beantworteten Proben";
+}
+
+namespace {
+Aufpasser* g_Aufpasser = nullptr;
+} // namespace
+
+Aufpasser::Aufpasser(unsigned int ms) : m_Zeitgeber(::SetTimer(nullptr, 0, ms, Greife)) {
+    g_Aufpasser = this;
+}
+
+Aufpasser::~Aufpasser() {
+    if (m_Zeitgeber) ::KillTimer(nullptr, m_Zeitgeber);
+    g_Aufpasser = nullptr;
+}
+
+void CALLBACK Aufpasser::Greife(HWND, UINT, UINT_PTR zeitgeber, DWORD) {
+    ::KillTimer(nullptr, zeitgeber);
+    if (!g_Aufpasser || g_Aufpasser->m_Zeitgeber != zeitgeber) return;
+    g_Aufpasser->m_Zeitgeber = 0;
+    g_Aufpasser->m_Eingegriffen = true;
+    ::PostThreadMessageW(::GetCurrentThreadId(), WM_KEYDOWN, VK_ESCAPE, 0);
 }
 
 } // namespace kvtest

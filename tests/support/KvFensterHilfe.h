@@ -1,12 +1,14 @@
 // Hilfen für Tests mit echten Steuerelementen: ein Elternfenster, das die Meldungen seiner Kinder
 // mitschreibt (WM_COMMAND, WM_NOTIFY, Rollbalken, selbst gezeichnete Knöpfe) und einen Test auf eine
 // Meldung antworten lässt, ein Spion, der die Nachrichten an ein Fenster mitschreibt, Klicks als
-// Nachrichten und das Abarbeiten der Nachrichten ohne feste Wartezeit.
+// Nachrichten und das Abarbeiten der Nachrichten ohne feste Wartezeit. Dazu Proben, ob ein Fenster während
+// langer Arbeit Nachrichten holt, und ein Aufpasser, der ein Warten beendet, das keine Grenze beendet.
 #pragma once
 
 #include "gantrel/base/MemZeichenDC.h"
 #include "gantrel/window/CFenster.h"
 #include "gantrel/window/KvDateiWahl.h"
+#include "gantrel/window/KvFensterListe.h"
 #include "tests/support/KvTestHilfe.h"
 
 #include <gtest/gtest.h>
@@ -224,37 +226,73 @@ Bilder ZeigtBilder(int heim, int gast, const std::function<void()>& oeffne);
 // Klickt mitten in eine Zeile eines Listenfelds oder einer Listenansicht.
 void KlickeZeile(HWND liste, int zeile);
 
-// Misst aus einem eigenen Thread, solange das Objekt lebt, wie schnell ein Fenster antwortet: reihum eine
-// Nachricht über SendMessageTimeout und ein Neuzeichnen (der ganze Client-Bereich ungültig, bis WM_PAINT
-// ihn wieder gültig machte). Für Tests, die zeigen, dass ein Fenster während langer Arbeit nicht einfriert.
+// Prüft aus einem eigenen Thread, solange das Objekt lebt, ob ein Fenster während langer Arbeit Nachrichten
+// holt: reihum eine Probe, das ist eine Nachricht, die es beantwortet, und ein Neuzeichnen des ganzen
+// Client-Bereichs. Ob die Arbeit gerade läuft, sagt `waehrend`, gefragt im Thread des Fensters, wenn er die
+// Probe beantwortet und wenn er zeichnet. Gemessen wird keine Zeit: ein Fenster, das erst nach der Arbeit
+// wieder Nachrichten holt, beantwortet während der Arbeit keine Probe, wie schnell die Maschine auch ist.
 class AntwortMesser {
 public:
-    explicit AntwortMesser(HWND hwnd);
+    AntwortMesser(HWND hwnd, std::function<bool()> waehrend);
     ~AntwortMesser();
     AntwortMesser(const AntwortMesser&) = delete;
     AntwortMesser& operator=(const AntwortMesser&) = delete;
 
-    // Beendet die Messung (auch der Destruktor tut es); danach stehen die Werte fest.
+    // Beendet die Messung (auch der Destruktor tut es); danach stehen die Zahlen fest.
     void Halte();
-    // Die längste Wartezeit auf eine Antwort und auf ein Zeichnen; eine ausbleibende zählt mit der Grenze
-    // von 2000 ms.
-    DWORD LaengsteAntwortMs() const { return m_Antwort; }
-    DWORD LaengstesZeichnenMs() const { return m_Zeichnen; }
+    // Proben, die das Fenster beantwortet und gezeichnet hat: alle, und die ganz während der Arbeit.
     int Proben() const { return m_Proben; }
+    int ProbenWaehrend() const { return m_ProbenWaehrend; }
 
 private:
     static DWORD WINAPI Laufe(void* p);
+    static LRESULT CALLBACK Prozedur(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam,
+                                     UINT_PTR kennung, DWORD_PTR daten);
     HWND m_hWnd;
+    std::function<bool()> m_Waehrend;
+    UINT m_Probe;
     HANDLE m_Halt;
     HANDLE m_Faden;
-    std::atomic<DWORD> m_Antwort{0};
-    std::atomic<DWORD> m_Zeichnen{0};
     std::atomic<int> m_Proben{0};
+    std::atomic<int> m_ProbenWaehrend{0};
+    std::atomic<int> m_ZeichnenWaehrend{0};
 };
 
-// Das gemessene Fenster antwortete und zeichnete immer in unter einer Sekunde, bei mindestens `proben`
-// Proben.
+// Das gemessene Fenster beantwortete und zeichnete mindestens `proben` Proben, während die Arbeit lief.
+// Begrenzt eine Frist des Programms die Arbeit, bleibt die Zahl klein: mehr verlangte eine schnelle Maschine.
 void ErwarteFluessig(const AntwortMesser& messer, int proben);
+
+// Ob dieser Thread ein sichtbares Fenster der Art T hat (ein CFenster, etwa das Wartefenster einer Arbeit).
+template <class T> bool HatFenster() {
+    bool da = false;
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND h, LPARAM p) -> BOOL {
+            if (!::IsWindowVisible(h) || !dynamic_cast<T*>(KvXFindeWinObjekt(h))) return TRUE;
+            *reinterpret_cast<bool*>(p) = true;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&da));
+    return da;
+}
+
+// Ein Aufpasser für Tests, die abwarten, bis eine Frist oder Grenze des Programms ein Warten beendet: dauert
+// es länger als `ms`, drückt er in der Schleife dieses Threads Escape (eine WarteSchleife endet dann als
+// abgebrochen). Ein Programm, das seine Grenze übersieht, hängt den Test so nicht auf, und am Ausgang des
+// Wartens sieht der Test, wer es beendete; eine Zeitgrenze, an der er scheitert, ist das nicht.
+class Aufpasser {
+public:
+    explicit Aufpasser(unsigned int ms);
+    ~Aufpasser();
+    Aufpasser(const Aufpasser&) = delete;
+    Aufpasser& operator=(const Aufpasser&) = delete;
+    bool Eingegriffen() const { return m_Eingegriffen; }
+
+private:
+    static void CALLBACK Greife(HWND, UINT, UINT_PTR zeitgeber, DWORD);
+    UINT_PTR m_Zeitgeber;
+    bool m_Eingegriffen = false;
+};
 
 // Arbeitet die Nachrichten des Threads ab, bis `fertig` gilt oder `ms` vergangen sind; true, wenn
 // `fertig` galt.

@@ -4,8 +4,10 @@
 // Nur für Tests unter tests/app: bindet den Programmkern ein.
 #pragma once
 
+#include "app/openliga/LiveSteuerung.h"
 #include "app/openliga/OpenligaDienst.h"
 #include "app/openliga/OpenligaEinstellungen.h"
+#include "app/shell/views/AnzeigeDownloadAnsicht.h"
 #include "app/shell/views/WarteSchleife.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvTestHilfe.h"
@@ -16,6 +18,23 @@
 #include <string>
 
 namespace kvtest {
+
+// Stellt die Uhr des Live-Abgleichs (LiveSteuerung: Start aus dem Menü, Takt des Zeitgebers) für die
+// Lebenszeit des Objekts fest: was nach ihr fällig ist oder läuft, hängt dann nicht vom Tag des Testlaufs ab.
+class LiveUhr {
+public:
+    explicit LiveUhr(const SYSTEMTIME& zeit) {
+        s_Zeit = zeit;
+        LiveSteuerung::SetzeUhr(&Lies);
+    }
+    ~LiveUhr() { LiveSteuerung::SetzeUhr(nullptr); }
+    LiveUhr(const LiveUhr&) = delete;
+    LiveUhr& operator=(const LiveUhr&) = delete;
+
+private:
+    static SYSTEMTIME Lies() { return s_Zeit; }
+    static inline SYSTEMTIME s_Zeit{};
+};
 
 class OpenligaServerTest : public ::testing::Test {
 protected:
@@ -58,13 +77,14 @@ protected:
         return n;
     }
 
-    // Ein Takt gegen den verstummten Server: das Hauptfenster muss antworten (mindestens `proben` Proben), bis
-    // die Frist den Takt beendet; die Meldung danach wird mit OK geschlossen. Dialoge() hält sie danach.
+    // Ein Takt gegen den verstummten Server: das Hauptfenster muss antworten (mindestens `proben` Proben,
+    // solange das Wartefenster steht), bis die Frist den Takt beendet; die Meldung danach wird mit OK
+    // geschlossen. Dialoge() hält sie danach.
     static void TaktGegenStummenServer(HWND rahmen, const std::function<void()>& takt, int proben) {
         Hole(L"/_verstummen/0");
         LeereDialoge();
         FuehreDialog([](HWND box) { Druecke(box, IDOK); });
-        AntwortMesser messer(rahmen);
+        AntwortMesser messer(rahmen, &HatFenster<AnzeigeDownloadAnsicht>);
         takt();
         messer.Halte();
         ErwarteFluessig(messer, proben);

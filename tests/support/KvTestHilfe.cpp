@@ -276,7 +276,15 @@ static bool PngEncoder(CLSID* clsid) {
     return false;
 }
 
+bool BilderGewuenscht() {
+    return Umgebung(L"KV_BILDER") == L"1";
+}
+
 bool SpeichereBitmapPng(HBITMAP bitmap, const std::wstring& pfad) {
+    return !BilderGewuenscht() || SchreibeBitmapPng(bitmap, pfad);
+}
+
+bool SchreibeBitmapPng(HBITMAP bitmap, const std::wstring& pfad) {
     Gdiplus::GdiplusStartupInput eingabe;
     ULONG_PTR token = 0;
     if (Gdiplus::GdiplusStartup(&token, &eingabe, nullptr) != Gdiplus::Ok) return false;
@@ -307,7 +315,7 @@ bool SpeichereFensterBild(HWND hwnd, const std::wstring& pfad, bool mitKindern) 
     BOOL gemalt =
         mitKindern ? BitBlt(mem, 0, 0, breite, hoehe, quelle, 0, 0, SRCCOPY) : PrintWindow(hwnd, mem, 0);
     SelectObject(mem, alt);
-    bool ok = gemalt && SpeichereBitmapPng(bmp, pfad);
+    bool ok = gemalt && SchreibeBitmapPng(bmp, pfad);
     DeleteObject(bmp);
     DeleteDC(mem);
     ReleaseDC(quellFenster, quelle);
@@ -317,15 +325,15 @@ bool SpeichereFensterBild(HWND hwnd, const std::wstring& pfad, bool mitKindern) 
 } // namespace
 
 bool SpeichereFensterPng(HWND hwnd, const std::wstring& pfad) {
-    return SpeichereFensterBild(hwnd, pfad, false);
+    return !BilderGewuenscht() || SpeichereFensterBild(hwnd, pfad, false);
 }
 
 bool SpeichereBildschirmPng(HWND hwnd, const std::wstring& pfad) {
-    return SpeichereFensterBild(hwnd, pfad, true);
+    return !BilderGewuenscht() || SpeichereFensterBild(hwnd, pfad, true);
 }
 
 std::wstring BildDatei(const wchar_t* name) {
-    CreateDirectoryW(L"bilder", nullptr);
+    if (BilderGewuenscht()) CreateDirectoryW(L"bilder", nullptr);
     return std::wstring(L"bilder\\") + name;
 }
 

@@ -1,5 +1,7 @@
 // Hilfen für alle Testprogramme: Meldungsfenster und Dialoge, die der geprüfte Code öffnet, werden
-// sofort geschlossen und mitgeschrieben (kein Test blockiert), dazu Temp-Ordner und Bildschirmfotos.
+// sofort geschlossen und mitgeschrieben (kein Test blockiert), dazu Temp-Ordner und Bildschirmfotos. Die
+// Fotos zum Anschauen entstehen nur mit KV_BILDER=1 in der Umgebung; sonst kostet ein Test, der eines
+// machen würde, nichts dafür.
 #pragma once
 
 #include "gantrel/base/KvBasis.h"
@@ -71,6 +73,9 @@ bool SchreibeDatei(const std::wstring& pfad, const void* daten, size_t groesse);
 // Ein Text, wie das Archiv ihn schreibt: UTF-16LE samt abschließender NUL.
 std::vector<unsigned char> DateiText(const wchar_t* text);
 
+// Ob Bildschirmfotos zum Anschauen gewünscht sind (KV_BILDER=1). Ohne tun die drei Speichere...Png nichts,
+// kein PrintWindow, kein BitBlt, keine Datei, und melden Erfolg: geprüft wird an ihnen nichts.
+bool BilderGewuenscht();
 // Fenster über PrintWindow als PNG sichern (zum Anschauen von Zeichnungen).
 bool SpeichereFensterPng(HWND hwnd, const std::wstring& pfad);
 // Was im Fenster zu sehen ist, samt Kindfenstern, als PNG sichern (PrintWindow zeichnet unter Wine
@@ -78,8 +83,10 @@ bool SpeichereFensterPng(HWND hwnd, const std::wstring& pfad);
 bool SpeichereBildschirmPng(HWND hwnd, const std::wstring& pfad);
 // Ablage für Bildschirmfotos zum Anschauen: bilder\<name> im Arbeitsordner (build/bin).
 std::wstring BildDatei(const wchar_t* name);
-// Eine Bitmap (DDB oder DIB) als PNG sichern.
+// Eine Bitmap (DDB oder DIB) als PNG sichern, zum Anschauen.
 bool SpeichereBitmapPng(HBITMAP bitmap, const std::wstring& pfad);
+// Dasselbe immer, auch ohne KV_BILDER: für PNG-Dateien, die ein Test braucht (etwa als Eingabe).
+bool SchreibeBitmapPng(HBITMAP bitmap, const std::wstring& pfad);
 
 // Der Text eines Strings zum Vergleichen in gtest ("" ohne Puffer): zwei leere KvStringW sind mit
 // ihrem eigenen == nicht gleich.

@@ -106,15 +106,16 @@ TEST_F(OpenligaServerTest, OhneErreichbarenDienstKeinInternet) {
     EXPECT_NE(kvtest::Dialoge()[0].text.find(L"Keine Internetverbindung möglich"), std::wstring::npos);
 }
 
+// Die Empfangsgrenze beendet den Abruf, nicht seine Frist (45 s): die sagte "nicht rechtzeitig".
 TEST_F(OpenligaServerTest, SchweigenderServerEndetNachDerEmpfangsgrenze) {
     OpenligaEinstellungen::SetEmpfangsZeitlimit(1000);
     KvStringA antwort;
-    DWORD start = GetTickCount();
     EXPECT_FALSE(OpenligaDienst::HoleJsonVonOpenliga(OpenligaEinstellungen::Adresse(L"/stumm"), antwort));
-    EXPECT_LT(GetTickCount() - start, 10000u);
     EXPECT_EQ(Meldungen(), KeineVerbindung);
     ASSERT_EQ(kvtest::Dialoge().size(), 1u);
-    EXPECT_NE(kvtest::Dialoge()[0].text.find(L"kein Import zur Zeit möglich"), std::wstring::npos);
+    const std::wstring& text = kvtest::Dialoge()[0].text;
+    EXPECT_NE(text.find(L"kein Import zur Zeit möglich"), std::wstring::npos);
+    EXPECT_EQ(text.rfind(L"Fehler bei Verbindung zu OpenligaDB", 0), 0u) << kvtest::Utf8(text);
 }
 
 // Der Test-CA vertraut das Präfix; einem selbst signierten Zertifikat nicht, und dann scheitert der Abruf:

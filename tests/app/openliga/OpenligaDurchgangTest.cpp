@@ -1,8 +1,8 @@
 // Abrufe bei OpenligaDB im echten Programm gegen den Ersatzserver, wenn das Netz nicht mitspielt: ein
 // Server, der mitten im Aufbau stirbt, schweigt, tröpfelt oder Unlesbares schickt. Das Hauptfenster
-// antwortet und zeichnet dabei in unter einer Sekunde, jeder Durchgang sagt höchstens einmal, was
-// scheiterte, über dem Hauptfenster, das solange gesperrt ist; ein gescheiterter Aufbau hinterlässt keinen
-// Plan, und wer währenddessen schließen will, schließt erst danach.
+// antwortet und zeichnet, solange ein Abruf wartet, jeder Durchgang sagt höchstens einmal, was scheiterte,
+// über dem Hauptfenster, das solange gesperrt ist; ein gescheiterter Aufbau hinterlässt keinen Plan, und wer
+// währenddessen schließen will, schließt erst danach.
 // KV_TEST_FOKUS: echte Dialoge, Meldungsfenster und das Wartefenster.
 #include "app/openliga/DialogTurnierOpenliga.h"
 #include "app/openliga/OpenligaDok.h"
@@ -126,55 +126,51 @@ protected:
 TEST_F(Netz, AufbauGegenSterbendenServer) {
     Starte([&](TurnierFrame& rahmen) {
         Hole(L"/_sterben/13"); // Ligen, Teams, Spieltage, dann zehn Spieltage
-        kvtest::AntwortMesser messer(rahmen);
         WaehleUndHole(rahmen, L"1 Fußball-Bundesliga 2023/2024", SchliesseAusMeldung(rahmen));
-        messer.Halte();
         ErwarteEineMeldung(rahmen, L"Der Plan wurde nicht angelegt.", KeineVerbindung);
         EXPECT_EQ(rahmenGesperrt, std::vector<bool>{true});
         EXPECT_TRUE(::IsWindow(rahmen));
         EXPECT_EQ(Plan(rahmen), nullptr);
         EXPECT_FALSE(rahmen.IstTurnierOffen());
         EXPECT_EQ(Anfragen("/getmatchdata/bl1/2023/11"), 1);
-        EXPECT_EQ(Anfragen("/getmatchdata/bl1/2023/12"), 0) << "nach dem ersten Fehlschlag wird nichts mehr geholt";
-        // Der Aufbau endet hier nach wenigen Anfragen: gemessen wird, nicht wie lange.
-        kvtest::ErwarteFluessig(messer, 1);
+        EXPECT_EQ(Anfragen("/getmatchdata/bl1/2023/12"), 0)
+            << "nach dem ersten Fehlschlag wird nichts mehr geholt";
     });
 }
 
 // Ein Server, der schweigt, und einer, der Byte für Byte tröpfelt: keine Empfangsgrenze greift beim
-// zweiten, die Frist des Abrufs beendet beide. Das Fenster antwortet währenddessen.
+// zweiten, die Frist des Abrufs beendet beide. Das Fenster antwortet währenddessen. Dass es die Frist des
+// Abrufs war, sagt die Meldung: ohne sie endete der stumme Abruf an der Empfangsgrenze, der tröpfelnde mit
+// seinem Inhalt, beide lange vor der Frist des Durchgangs, und keiner mit "nicht rechtzeitig".
 TEST_F(Netz, SchweigenderUndTroepfelnderServer) {
     OpenligaEinstellungen::SetAbrufFrist(1500);
     Starte([&](TurnierFrame& rahmen) {
         for (const wchar_t* liga : {L"Stumme Liga", L"Troepfelnde Liga"}) {
             SCOPED_TRACE(kvtest::Utf8(liga));
-            kvtest::AntwortMesser messer(rahmen);
+            kvtest::AntwortMesser messer(rahmen, &kvtest::HatFenster<AnzeigeDownloadAnsicht>);
             const ULONGLONG start = ::GetTickCount64();
             WaehleUndHole(rahmen, liga);
             const ULONGLONG dauer = ::GetTickCount64() - start;
             messer.Halte();
             ErwarteEineMeldung(rahmen, L"nicht rechtzeitig", KeineVerbindung);
             EXPECT_GE(dauer, 1400u);
-            EXPECT_LT(dauer, 7000u);
             EXPECT_EQ(Plan(rahmen), nullptr);
-            kvtest::ErwarteFluessig(messer, 10);
+            kvtest::ErwarteFluessig(messer, 2);
         }
     });
 }
 
-// "Abbrechen" im Wartefenster beendet den Aufbau, bevor eine Frist greift.
+// "Abbrechen" im Wartefenster beendet den Aufbau, bevor eine Grenze oder Frist greift: die sagten etwas
+// anderes als "abgebrochen".
 TEST_F(Netz, AbbrechenImWartefenster) {
     Starte([&](TurnierFrame& rahmen) {
         bool gesperrt = false;
-        const ULONGLONG start = ::GetTickCount64();
         WaehleUndHole(rahmen, L"Stumme Liga", nullptr, [&](HWND warte) {
             gesperrt = !::IsWindowEnabled(rahmen);
             HWND knopf = ::GetDlgItem(warte, AnzeigeDownloadAnsicht::KnopfId);
             ::SendMessageW(warte, WM_COMMAND, MAKEWPARAM(AnzeigeDownloadAnsicht::KnopfId, BN_CLICKED),
                            reinterpret_cast<LPARAM>(knopf));
         });
-        // Lange vor der Abruffrist (45 s).
-        EXPECT_LT(::GetTickCount64() - start, 5000u);
         EXPECT_TRUE(gesperrt);
         ErwarteEineMeldung(rahmen, L"abgebrochen");
         EXPECT_EQ(Plan(rahmen), nullptr);

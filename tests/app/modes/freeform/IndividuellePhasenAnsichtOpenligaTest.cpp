@@ -42,6 +42,8 @@ protected:
         return (::GetMenuState(::GetMenu(rahmen), ID_IND_OPENLIGA, MF_BYCOMMAND) & MF_CHECKED) != 0;
     }
 
+    // Nach der Saison: Spieltag 12 mit offenen Spielen ist fällig.
+    kvtest::LiveUhr uhr{kvtest::Uhrzeit(2024, 7, 1)};
     kvtest::TempOrdner temp;
     kvtest::PruefApp app;
 };

@@ -247,6 +247,7 @@ TEST_F(GruppenOpenliga, PhasenMitHinUndRueckspielUndSaetzen) {
 // Haken; solange der Abgleich läuft, sagt ein Klick auf ein Spiel nur "Achtung" und ändert nichts; "Check
 // Zeiten" holt alle sechs Gruppen; ein zweites "Import OpenligaDB" schaltet ab.
 TEST_F(GruppenOpenliga, MenueUndSperreImRahmen) {
+    kvtest::LiveUhr uhr(Uhrzeit(2025, 7, 1)); // nach allen Spielen der Daten
     kvtest::TempOrdner temp;
     kvtest::PruefApp app;
     app.ohneSpeicherfrage = true;

@@ -205,6 +205,7 @@ TEST_F(SatzGrpOpenliga, StartLehntAb) {
 // Meldung gehört dem Rahmen),
 // "Check Zeiten" holt nur Gruppen mit offenen Spielen, ein zweites "Import OpenligaDB" schaltet ab.
 TEST_F(SatzGrpOpenliga, MenueZeitgeberUndSperre) {
+    kvtest::LiveUhr uhr(Uhrzeit(2025, 7, 1)); // nach allen Spielen der Daten
     kvtest::TempOrdner temp;
     kvtest::PruefApp app;
     app.ohneSpeicherfrage = true;

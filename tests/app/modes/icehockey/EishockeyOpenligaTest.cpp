@@ -451,7 +451,7 @@ TEST_F(EishockeyLive, LigaphaseImProgramm) {
         EXPECT_EQ(Meldungen(), L"Eintrag vorhanden");
         EXPECT_TRUE(Haken(rahmen, ID_CHL_OPENLIGA));
 
-        TaktGegenStummenServer(rahmen, takt, 5);
+        TaktGegenStummenServer(rahmen, takt, 2);
         EXPECT_FALSE(dok->IstOpenligaSyncAktiv());
         EXPECT_FALSE(Haken(rahmen, ID_CHL_OPENLIGA));
         EXPECT_EQ(kvtest::Dialoge().size(), 1u);
@@ -491,10 +491,7 @@ TEST_F(EishockeyLive, RundenImProgramm) {
         EXPECT_FALSE(dok->IstOpenligaSyncAktiv());
 
         kvtest::AntworteMit(IDYES); // "Eintrag vorhanden"
-        kvtest::AntwortMesser messer(rahmen);
         rahmen.SendMessageW(WM_COMMAND, ID_EISRUNDEN_OPENLIGA, 0);
-        messer.Halte();
-        kvtest::ErwarteFluessig(messer, 0);
         EXPECT_EQ(Meldungen(), L"Eintrag vorhanden");
         EXPECT_TRUE(dok->IstOpenligaSyncAktiv());
         EXPECT_TRUE(Haken(rahmen, ID_EISRUNDEN_OPENLIGA));

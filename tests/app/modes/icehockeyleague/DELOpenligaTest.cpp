@@ -336,6 +336,7 @@ TEST_F(DELOpenliga, TeampruefungUndGruppen) {
 // Ligawahl; schweigt der Server, antwortet das Fenster weiter, der Takt scheitert nach seiner Frist, sagt es
 // einmal und nimmt den Haken.
 TEST_F(DELOpenliga, MenueHakenUndSchweigenderServer) {
+    kvtest::LiveUhr uhr(Uhrzeit(2024, 7, 1)); // nach der Saison, ihre offenen Spieltage sind fällig
     kvtest::TempOrdner temp;
     kvtest::PruefApp app;
     app.ohneSpeicherfrage = true;
@@ -370,7 +371,7 @@ TEST_F(DELOpenliga, MenueHakenUndSchweigenderServer) {
 
         // Schweigender Server: der Takt wartet seine Frist ab, das Fenster antwortet solange.
         TaktGegenStummenServer(
-            rahmen, [&] { tab->GetPhasen()->SendMessageW(WM_TIMER, SpielplanAnsicht::TimerSync, 0); }, 5);
+            rahmen, [&] { tab->GetPhasen()->SendMessageW(WM_TIMER, SpielplanAnsicht::TimerSync, 0); }, 2);
         EXPECT_FALSE(liga->IstOpenligaSyncAktiv());
         EXPECT_FALSE(::GetMenuState(leiste, ID_DEL_OPENLIGA, MF_BYCOMMAND) & MF_CHECKED);
         EXPECT_EQ(kvtest::Dialoge().size(), 1u);

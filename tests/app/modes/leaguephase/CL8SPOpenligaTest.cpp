@@ -196,6 +196,7 @@ TEST_F(CL8Openliga, ElfmeterImRueckspielVorDemHinspiel) {
 // Haken und gleicht die ganze Saison ab; ein Takt des Zeitgebers, dessen Abruf scheitert, beendet den Abgleich
 // und nimmt den Haken weg.
 TEST_F(CL8Openliga, MenueHakenUndGescheiterterTakt) {
+    kvtest::LiveUhr uhr(Uhrzeit(2025, 2, 20, 12, 0)); // wie der Takt unten: nach den Playoffs
     kvtest::TempOrdner temp;
     kvtest::PruefApp app;
     app.ohneSpeicherfrage = true;

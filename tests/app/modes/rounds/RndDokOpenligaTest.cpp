@@ -11,6 +11,7 @@
 #include "app/modes/rounds/RundenAnmeldung.h"
 #include "app/modes/rounds/RundenKoAbgleich.h"
 #include "app/openliga/DialogTurnierOpenliga.h"
+#include "app/openliga/LiveSteuerung.h"
 #include "app/resources/FolgeplanDialogeIds.h"
 #include "app/resources/RundenAnsichtenIds.h"
 #include "app/shell/records/EingabeRegeln.h"
@@ -123,6 +124,8 @@ protected:
     KvArray<KvStringW> namen;
     kvtest::TestUmgebung u;
     RndDok dok{&u};
+    // Start aus dem Menü, Takt und Laufmarken im Rahmen gehen nach einer Uhr nach allen Spielen der Daten.
+    kvtest::LiveUhr uhr{Uhrzeit(2025, 7, 1)};
 };
 
 // Die Sieger der Paarungen eines Rückspieleintrags, sortiert; "-" für offene.
@@ -839,8 +842,7 @@ TEST_F(RndOpenliga, PhaseImGruppenturnierTaktetEinmalJeZeitraum) {
         } phasen[] = {{"Runden", IDC_FP_RUNDEN, SlotRnd},
                       {"Hin und Rück", IDC_FP_RUNDENHR, SlotRndHR},
                       {"Satzrunden", IDC_FP_SATZRUNDE, SlotSatzTurnier}};
-        SYSTEMTIME jetzt{};
-        ::GetLocalTime(&jetzt);
+        const SYSTEMTIME jetzt = LiveSteuerung::Jetzt();
         for (const auto& f : phasen) {
             SCOPED_TRACE(f.name);
             Hole(L"/_zuruecksetzen");

@@ -22,7 +22,7 @@ using kvtest::Farbbild;
 
 bool SchreibePng(const std::wstring& pfad, COLORREF farbe, int breite, int hoehe) {
     HBITMAP bild = Farbbild(farbe, breite, hoehe);
-    const bool ok = kvtest::SpeichereBitmapPng(bild, pfad);
+    const bool ok = kvtest::SchreibeBitmapPng(bild, pfad);
     ::DeleteObject(bild);
     return ok;
 }

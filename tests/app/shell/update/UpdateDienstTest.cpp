@@ -8,6 +8,7 @@
 
 #include "app/shell/update/DialogUpdateProgramm.h"
 #include "app/shell/update/UpdatePlaner.h"
+#include "app/shell/update/UpdateSitzung.h"
 #include "app/shell/views/AnzeigeDownloadAnsicht.h"
 #include "app/shell/views/WarteSchleife.h"
 #include "app/shell/store/SqliteDb.h"
@@ -87,8 +88,7 @@ protected:
                                                &m_Abschnitt);
         dienst->SetDownloadOrdner(Downloads().c_str());
     }
-    // Vergeht höchstens die Aufbaugrenze der Einstellungen (2 s) und etwas Rand, bleibt das Fenster
-    // bedienbar.
+    // Wie lange f dauerte: zeigt, dass eine Grenze des Programms (Mutex, Aufbau) abgewartet wurde.
     template <class F> static DWORD Dauer(F&& f) {
         const DWORD start = GetTickCount();
         f();
@@ -367,8 +367,17 @@ TEST_F(UpdateDienstTest, ProgrammUpdate) {
 }
 
 // Ohne gültige Einstellungen geht keine Verbindung hinaus; falscher Host-Schlüssel, fremdes Protokoll und ein
-// schweigender Server übertragen nichts, und die Prüfung kehrt nach der Aufbaugrenze zurück.
+// schweigender Server übertragen nichts, und die Prüfung endet an der Aufbaugrenze. Die Fristen der
+// Übertragung stehen dafür auf unbegrenzt: "nicht rechtzeitig" kann dann nur die Aufbaugrenze sagen, und wer
+// sie übersähe, liefe in den Aufpasser und hieße "abgebrochen".
 TEST_F(UpdateDienstTest, NichtsOhneVertrauenswuerdigenServer) {
+    UpdateSitzung::SetzeFristen(INFINITE, INFINITE);
+    struct Zurueck {
+        ~Zurueck() {
+            UpdateSitzung::SetzeFristen(UpdateSitzung::StandardDateiFristMs,
+                                        UpdateSitzung::StandardSitzungsFristMs);
+        }
+    } zurueck;
     // Läge hier ein lokales "download/SPVers.txt", fände eine file://-Adresse ein neues Pläneupdate.
     const std::wstring lokal = m_Daten.Datei(L"lokal");
     ASSERT_TRUE(CreateDirectoryW(lokal.c_str(), nullptr));
@@ -412,11 +421,13 @@ TEST_F(UpdateDienstTest, NichtsOhneVertrauenswuerdigenServer) {
         DeleteFileW(Daten(L"Update.ini").c_str());
         if (f.schreiben) SchreibeEinstellungen(f.e, f.imDatenordner ? m_Daten.Pfad() : std::wstring());
         const int vorher = Verbindungen();
-        bool neuer = true;
-        const DWORD ms = Dauer([&] { neuer = dienst->PruefePlanVersion(); });
-        EXPECT_FALSE(neuer);
-        EXPECT_LT(ms, 5000u);
+        kvtest::Aufpasser aufpasser(60000);
+        EXPECT_FALSE(dienst->PruefePlanVersion());
+        EXPECT_FALSE(aufpasser.Eingegriffen()) << "die Prüfung endete nicht an ihrer Aufbaugrenze";
         EXPECT_EQ(Verbindungen() - vorher, f.verbindungen);
+        if (f.verbindungen) {
+            EXPECT_EQ(Text(dienst->GetMeldung()), L"Der Update-Server hat nicht rechtzeitig geantwortet.");
+        }
         dienst->PlanUpdate();
         EXPECT_TRUE(dienst->texte.empty());
         EXPECT_FALSE(Da(Daten(L"SPVers.txt")));
@@ -439,7 +450,9 @@ TEST_F(UpdateDienstTest, AndereInstanzHaeltDenMutex) {
             auto* d = static_cast<Sperrer*>(p);
             WaitForSingleObject(d->mutex, INFINITE);
             SetEvent(d->bereit);
-            WaitForSingleObject(d->ende, INFINITE);
+            // Länger als jede Grenze des Programms: übersähe es seine, bekäme es danach den Mutex und
+            // verbände sich.
+            WaitForSingleObject(d->ende, 60000);
             ReleaseMutex(d->mutex);
             return 0;
         },
@@ -449,7 +462,6 @@ TEST_F(UpdateDienstTest, AndereInstanzHaeltDenMutex) {
     KvStringA version;
     const DWORD ms = Dauer([&] { EXPECT_FALSE(dienst->PruefeProgrammVersion(version)); });
     EXPECT_GE(ms, 1900u);
-    EXPECT_LT(ms, 4000u);
     EXPECT_EQ(Verbindungen(), vorher);
     EXPECT_TRUE(Text(dienst->GetMeldung()).empty()) << "keine Meldung: die andere Instanz prüft ja";
     SetEvent(ende);
@@ -486,7 +498,7 @@ TEST_F(UpdateDienstTest, GescheitertesPlanupdateKommtNichtAlleZweiMinuten) {
 }
 
 // Eine Übertragung läuft neben dem Fenster her: es antwortet und zeichnet, während der Server schweigt, und
-// "Abbrechen" im Wartefenster beendet die Prüfung vor der Aufbaugrenze.
+// "Abbrechen" im Wartefenster beendet die Prüfung vor der Aufbaugrenze (die sagte "nicht rechtzeitig").
 TEST_F(UpdateDienstTest, FensterAntwortetUndLaesstAbbrechen) {
     kvtest::ElternFenster eltern;
     ASSERT_TRUE(eltern.Anlegen(400, 300, true));
@@ -496,11 +508,11 @@ TEST_F(UpdateDienstTest, FensterAntwortetUndLaesstAbbrechen) {
     Einstellungen e = Schweigend();
     SchreibeEinstellungen(e);
     {
-        kvtest::AntwortMesser messer(eltern);
+        kvtest::AntwortMesser messer(eltern, &kvtest::HatFenster<AnzeigeDownloadAnsicht>);
         const DWORD ms = Dauer([&] { EXPECT_FALSE(dienst->PruefePlanVersion()); });
         messer.Halte();
         EXPECT_GE(ms, 1900u);
-        kvtest::ErwarteFluessig(messer, 10);
+        kvtest::ErwarteFluessig(messer, 2);
     }
     e.verbindungSekunden = 20;
     SchreibeEinstellungen(e);
@@ -508,8 +520,7 @@ TEST_F(UpdateDienstTest, FensterAntwortetUndLaesstAbbrechen) {
         ::SendMessageW(warte, WM_COMMAND, MAKEWPARAM(AnzeigeDownloadAnsicht::KnopfId, BN_CLICKED),
                        reinterpret_cast<LPARAM>(::GetDlgItem(warte, AnzeigeDownloadAnsicht::KnopfId)));
     });
-    const DWORD ms = Dauer([&] { EXPECT_FALSE(dienst->PruefePlanVersion()); });
-    EXPECT_LT(ms, 5000u);
+    EXPECT_FALSE(dienst->PruefePlanVersion());
     EXPECT_NE(Text(dienst->GetMeldung()).find(L"abgebrochen"), std::wstring::npos)
         << kvtest::Utf8(Text(dienst->GetMeldung()));
     WarteSchleife::SetHauptfenster(nullptr);

@@ -16,13 +16,21 @@
 
 namespace {
 
-// Läuft, bis der Test sie freigibt oder sie abgebrochen wird.
+// Läuft, bis der Test sie freigibt oder sie abgebrochen wird; mit `bis` auch, bis das gilt.
 class Probe : public HintergrundArbeit {
 public:
     Probe() : freigabe(::CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
     ~Probe() override { ::CloseHandle(freigabe); }
     void Laufe() override {
-        ::WaitForSingleObject(freigabe, INFINITE);
+        // Gilt `bis` nach einer Minute noch nicht, gibt sie auf: ein Fenster, das nie antwortet, hängt den
+        // Test nicht auf, sondern scheitert an dem, was er zählt.
+        const ULONGLONG aufgeben = ::GetTickCount64() + 60000;
+        if (bis) {
+            while (!bis() && ::GetTickCount64() < aufgeben)
+                if (::WaitForSingleObject(freigabe, 10) == WAIT_OBJECT_0) break;
+        } else {
+            ::WaitForSingleObject(freigabe, INFINITE);
+        }
         ergebnis = abgebrochen ? -1 : 42;
         fertig = true;
     }
@@ -33,6 +41,7 @@ public:
     void GibFrei() { ::SetEvent(freigabe); }
 
     HANDLE freigabe;
+    std::function<bool()> bis;
     bool beiAbbruchFrei = true;
     std::atomic<bool> abgebrochen{false};
     std::atomic<bool> fertig{false};
@@ -64,21 +73,57 @@ protected:
     WarteSchleife::Vorgaben vorgaben;
 };
 
+// Zählt über einen Zeitgeber des Threads, wie oft die Schleife von Warte nach ihrer Frist noch Nachrichten
+// holte: er feuert nur dort. Die Frist rechnet ab seinem ersten Feuern, endet also nie vor der der Schleife.
+// Wer seine Frist einhält, holt danach höchstens noch einmal, so langsam die Maschine auch ist; wer sie
+// übersieht, immer wieder, bis der Zeuge die Arbeit freigibt, und das Warten endet als fertig.
+class FristZeuge {
+public:
+    static constexpr int Genug = 25;
+
+    FristZeuge(DWORD fristMs, Probe& probe) : m_FristMs(fristMs), m_Probe(probe) {
+        s_Aktiv = this;
+        m_Zeitgeber = ::SetTimer(nullptr, 0, 20, Tick);
+    }
+    ~FristZeuge() {
+        ::KillTimer(nullptr, m_Zeitgeber);
+        s_Aktiv = nullptr;
+    }
+    FristZeuge(const FristZeuge&) = delete;
+    FristZeuge& operator=(const FristZeuge&) = delete;
+    int NachDerFrist() const { return m_Nach; }
+
+private:
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+        FristZeuge* z = s_Aktiv;
+        if (!z) return;
+        const ULONGLONG jetzt = ::GetTickCount64();
+        if (z->m_Ende == 0) z->m_Ende = jetzt + z->m_FristMs;
+        if (jetzt >= z->m_Ende && ++z->m_Nach == Genug) z->m_Probe.GibFrei();
+    }
+
+    static inline FristZeuge* s_Aktiv = nullptr;
+    const DWORD m_FristMs;
+    Probe& m_Probe;
+    UINT_PTR m_Zeitgeber = 0;
+    ULONGLONG m_Ende = 0;
+    int m_Nach = 0;
+};
+
 } // namespace
 
-// Solange gewartet wird, ist das Fenster gesperrt, das Wartefenster zu sehen, und es antwortet und zeichnet
-// in weit unter einer Sekunde; danach ist alles wie vorher und das Ergebnis da.
+// Solange gewartet wird, ist das Fenster gesperrt, das Wartefenster zu sehen, und es antwortet und zeichnet;
+// danach ist alles wie vorher und das Ergebnis da. Die Arbeit läuft, bis das Fenster acht Proben beantwortet
+// und gezeichnet hat: die holt allein die Schleife des Wartens, nicht der Test.
 TEST_F(WarteSchleifeTest, FensterAntwortetUndZeichnetWaehrendDerArbeit) {
     auto probe = std::make_shared<Probe>();
-    kvtest::AntwortMesser messer(eltern);
+    kvtest::AntwortMesser messer(eltern, &WarteSchleife::Laeuft);
+    probe->bis = [&messer] { return messer.ProbenWaehrend() >= 8; };
     bool gesperrt = false, warteDa = false, laeuft = false;
     kvtest::InSchleife([&] {
         gesperrt = !::IsWindowEnabled(eltern);
         warteDa = Wartefenster() != nullptr;
         laeuft = WarteSchleife::Laeuft();
-        // Eine Weile messen, während der Hilfsthread arbeitet.
-        kvtest::WarteAuf([&] { return messer.Proben() >= 8; }, 10000);
-        probe->GibFrei();
     });
     EXPECT_FALSE(WarteSchleife::Laeuft());
     EXPECT_EQ(WarteSchleife::Warte(probe, vorgaben), WarteSchleife::Ergebnis::Fertig);
@@ -110,11 +155,12 @@ TEST_F(WarteSchleifeTest, FristenBeendenDasWarten) {
         const ULONGLONG start = ::GetTickCount64();
         {
             WarteSchleife::Durchgang durchgang(f.durchgangMs);
+            FristZeuge zeuge(300, *probe);
             EXPECT_EQ(WarteSchleife::Warte(probe, vorgaben), WarteSchleife::Ergebnis::Frist);
+            EXPECT_LT(zeuge.NachDerFrist(), FristZeuge::Genug)
+                << "die Schleife holte nach ihrer Frist weiter";
         }
-        const ULONGLONG dauer = ::GetTickCount64() - start;
-        EXPECT_GE(dauer, 290u);
-        EXPECT_LT(dauer, 1500u);
+        EXPECT_GE(::GetTickCount64() - start, 290u);
         EXPECT_TRUE(probe->abgebrochen);
         EXPECT_EQ(WarteSchleife::Aufgegeben(), 1);
         EXPECT_TRUE(::IsWindowEnabled(eltern));
