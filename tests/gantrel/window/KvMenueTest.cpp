@@ -1,4 +1,5 @@
-// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster werden aktiv und nähmen anderen Tests den Fokus.
+// Die Menühülle: leere Objekte, Besitz und Ablösen, Laden aus dem Modul, Einträge und Zustände, dazu
+// TrackPopupMenu, geführt von Tasten, die sich das Besitzerfenster selbst postet.
 #include "gantrel/window/KvMenue.h"
 
 #include "tests/support/KvTestHilfe.h"
