@@ -140,13 +140,23 @@ namespace {
 HWND g_KontextFenster = nullptr;
 int g_KontextBefehl = 0;
 bool g_KontextMenuOffen = false;
+HHOOK g_KontextFilter = nullptr;
 
-// Läuft in der Schleife des offenen Menüs: Menü schließen, Befehl nachreichen.
-void CALLBACK SchliesseKontextMenue(HWND, UINT, UINT_PTR id, DWORD) {
+// Läuft für jede Nachricht, die die Schleife des offenen Menüs holt: Menü schließen, Befehl nachreichen. So
+// zählt schon die erste Nachricht, auch das WM_CANCELMODE, mit dem Wine das Menü schließt, wenn ein anderes
+// Programm der Anzeige den Fokus nimmt; ein Zeitgeber danach käme nie mehr ins Menü.
+LRESULT CALLBACK KontextFilter(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == MSGF_MENU && !g_KontextMenuOffen) {
+        g_KontextMenuOffen = true;
+        ::EndMenu();
+        ::PostMessageW(g_KontextFenster, WM_COMMAND, MAKEWPARAM(g_KontextBefehl, 0), 0);
+    }
+    return ::CallNextHookEx(g_KontextFilter, code, wParam, lParam);
+}
+
+// Sorgt nur dafür, dass die Schleife des Menüs eine Nachricht bekommt.
+void CALLBACK WeckeMenue(HWND, UINT, UINT_PTR id, DWORD) {
     ::KillTimer(nullptr, id);
-    g_KontextMenuOffen = true;
-    ::EndMenu();
-    ::PostMessageW(g_KontextFenster, WM_COMMAND, MAKEWPARAM(g_KontextBefehl, 0), 0);
 }
 } // namespace
 
@@ -154,11 +164,14 @@ bool WaehleKontextBefehl(HWND hwnd, int x, int y, int befehl) {
     g_KontextFenster = hwnd;
     g_KontextBefehl = befehl;
     g_KontextMenuOffen = false;
-    const UINT_PTR zeit = ::SetTimer(nullptr, 0, 100, SchliesseKontextMenue);
+    g_KontextFilter = ::SetWindowsHookExW(WH_MSGFILTER, KontextFilter, nullptr, ::GetCurrentThreadId());
+    const UINT_PTR zeit = ::SetTimer(nullptr, 0, 0, WeckeMenue);
     ::SendMessageW(hwnd, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(x, y));
+    ::UnhookWindowsHookEx(g_KontextFilter);
+    g_KontextFilter = nullptr;
     // Ging kein Menü auf, kommt auch kein Befehl.
     const bool offen = g_KontextMenuOffen;
-    if (!offen) ::KillTimer(nullptr, zeit);
+    ::KillTimer(nullptr, zeit);
     PumpeNachrichten();
     return offen;
 }

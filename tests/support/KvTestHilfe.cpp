@@ -97,6 +97,14 @@ Antwort WaehleAntwort(HWND dlg) {
     return {IDOK, nullptr};
 }
 
+// Wine ruft den Haken auch mit Fenstern anderer Testprogramme auf derselben Anzeige. Deren Dialoge führt
+// jenes Programm: hier markiert und mit der Vorgabe beantwortet, endeten sie dort ohne ihre Schritte.
+bool EigenesFenster(HWND hwnd) {
+    DWORD prozess = 0;
+    GetWindowThreadProcessId(hwnd, &prozess);
+    return prozess == GetCurrentProcessId();
+}
+
 LRESULT CALLBACK CbtHook(int code, WPARAM wp, LPARAM lp) {
     if (code == HCBT_CREATEWND &&
         Verweigere(reinterpret_cast<HWND>(wp), reinterpret_cast<const CBT_CREATEWNDW*>(lp)))
@@ -111,7 +119,7 @@ LRESULT CALLBACK CbtHook(int code, WPARAM wp, LPARAM lp) {
             g_NeueFenster.pop_front();
         }
     }
-    if (code == HCBT_ACTIVATE) {
+    if (code == HCBT_ACTIVATE && EigenesFenster(reinterpret_cast<HWND>(wp))) {
         HWND hwnd = reinterpret_cast<HWND>(wp);
         wchar_t klasse[32] = {};
         GetClassNameW(hwnd, klasse, 32);

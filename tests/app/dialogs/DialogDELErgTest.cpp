@@ -1,6 +1,5 @@
 // Das Eishockey-Ergebnis nach Dritteln als echter modaler Dialog: der Test tippt Drittel, drückt "+"/"-"
 // und die Auswahlknöpfe und liest Summen, Drittelwerte und Marken nach dem Ende.
-// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster werden aktiv und nähmen anderen Tests den Fokus.
 #include "app/dialogs/DialogDELErg.h"
 
 #include "app/resources/SpielDialogeIds.h"

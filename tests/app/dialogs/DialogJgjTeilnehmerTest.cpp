@@ -1,6 +1,5 @@
 // Die Namensabfrage für ein neues Turnier Jeder gegen Jeden als echter modaler Dialog: Eingabefolge,
 // Grenzen von 2 und 40 Namen, doppelte Namen, Löschen und Abbruch.
-// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster werden aktiv.
 #include "app/dialogs/DialogJgjTeilnehmer.h"
 
 #include "app/resources/NeuesTurnierIds.h"

@@ -1,6 +1,6 @@
 // Der Rahmen des Teilnehmerdialogs des individuellen Plans: beide Listen hellgrau, auch hinter den
 // Einträgen, die Schrift bleibt dunkel; nach dem Ende des Fensters hängt keine Hülle mehr, der Pinsel lebt
-// bis zum Ende des Objekts. KV_TEST_FOKUS
+// bis zum Ende des Objekts.
 #include "app/dialogs/DialogTeilnehmer.h"
 
 #include "app/resources/ListenDialogeIds.h"

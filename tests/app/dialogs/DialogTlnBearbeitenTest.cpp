@@ -1,5 +1,5 @@
 // Umbenennen und Löschen von Teilnehmern als echter modaler Dialog: welche Zeile welche Marke bekommt,
-// wann der Dialog endet und wann er offen bleibt. KV_TEST_FOKUS
+// wann der Dialog endet und wann er offen bleibt.
 #include "app/dialogs/DialogTlnBearbeiten.h"
 
 #include "app/resources/ListenDialogeIds.h"

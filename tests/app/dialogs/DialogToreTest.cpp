@@ -1,6 +1,5 @@
 // Der Tordialog als echter modaler Dialog über einer echten Schützenliste (UserTln.db im Temp-Ordner): der
 // Test wählt, tippt, nimmt Schützen auf und prüft nach dem Ende Felder und Torzahlen in der Datenbank.
-// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster werden aktiv und nähmen anderen Tests den Fokus.
 #include "app/dialogs/DialogTore.h"
 
 #include "app/resources/SpielDialogeIds.h"

@@ -2,7 +2,6 @@
 // CSV-Import in allen drei Formen und der echte Dialog mit Anwenden, Rundenwechsel, Masken und Import aus
 // Dateien. Der Dialog schreibt selbst nichts: jedes "Anwenden", jeder Import und jedes Maskieren ist eine
 // Operation des Dokuments, das sich einmal geändert meldet, und nur wenn sich etwas änderte.
-// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster werden aktiv und nähmen anderen Tests den Fokus.
 #include "app/dialogs/DialogZeitplan.h"
 
 #include "app/resources/ZeitplanIds.h"

@@ -1,6 +1,8 @@
 // Die Ergebnisdialoge als echte modale Dialoge aus den Vorlagen des Programms: der Test tippt, drückt Knöpfe
 // und liest nach dem Ende Rückgabewert und Felder. Meldungen schließt der Wächter und schreibt sie mit.
-// Geprüft wird auch, dass "Ergebnis" den Fokus ins Heimfeld setzt: KV_TEST_FOKUS.
+// Geprüft wird auch, dass "Ergebnis" den Fokus ins Heimfeld setzt.
+// KV_TEST_FOKUS_FAELLE: ErgebnisDialogeTest.ErgebnisZeigtWasDieAnsichtSetzt liest den Fokus, den der Dialog
+// beim Zeigen setzt.
 #include "app/dialogs/ErgebnisDialoge.h"
 
 #include "app/resources/SpielDialogeIds.h"

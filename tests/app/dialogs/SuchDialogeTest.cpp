@@ -1,6 +1,5 @@
 // Suchen, Springen und Sätze pro Runde als echte Dialoge: der nicht modale Suchdialog schickt seiner Ansicht
 // (hier ein Testfenster, das mithört) "WM_WM_SUCHEN"; die modalen führt der Test.
-// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster werden aktiv und nähmen anderen Tests den Fokus.
 #include "app/dialogs/SuchDialoge.h"
 
 #include "app/resources/SpielDialogeIds.h"

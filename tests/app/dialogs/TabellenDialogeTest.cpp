@@ -1,6 +1,7 @@
 // Tabellenoptionen als echte modale Dialoge: Reihenfolge der Platzfindung, besondere Tabellenplätze mit
 // ihren Regeln für Art und Farbe (über die Farbwahl und ihren Farbdialog), Gruppen- oder Feldtabelle.
-// KV_TEST_FOKUS: die Farbwahl setzt beim Öffnen den Mauszeiger.
+// KV_TEST_FOKUS_FAELLE: TabellenDialogeTest.BesondereTabellenplaetze die Farbwahl setzt beim Öffnen den
+// Mauszeiger, den alle Fenster der Anzeige teilen.
 #include "app/dialogs/TabellenDialoge.h"
 
 #include "app/shell/views/DialogFelder.h"

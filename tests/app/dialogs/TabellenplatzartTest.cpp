@@ -1,5 +1,5 @@
 // Besondere Tabellenplätze: was der Dialog vorgefüllt bekommt und wie Zeilenfarben und Legende aus seiner
-// Liste neu entstehen; dazu ein echter Dialog, der abgebrochen wird. KV_TEST_FOKUS
+// Liste neu entstehen; dazu ein echter Dialog, der abgebrochen wird.
 #include "app/dialogs/Tabellenplatzart.h"
 
 #include "app/modes/roundrobin/JgJTurnierDok.h"

@@ -1,7 +1,6 @@
 // Der Dialog "Liga wählen" an der echten Vorlage 102 gegen den OpenligaDB-Ersatzserver: Saisonwahl, Klicks
 // auf Ligen (mit scheiternden Spieltagen), die Wege aus dem Dialog und ein Bildschirmfoto
 // (bilder\LigaWaehlen.png).
-// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster werden aktiv und nähmen anderen Tests den Fokus.
 #include "app/openliga/DialogTurnierOpenliga.h"
 
 #include "tests/support/KvOpenligaServer.h"

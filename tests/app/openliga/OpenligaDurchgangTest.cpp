@@ -3,7 +3,6 @@
 // antwortet und zeichnet, solange ein Abruf wartet, jeder Durchgang sagt höchstens einmal, was scheiterte,
 // über dem Hauptfenster, das solange gesperrt ist; ein gescheiterter Aufbau hinterlässt keinen Plan, und wer
 // währenddessen schließen will, schließt erst danach.
-// KV_TEST_FOKUS: echte Dialoge, Meldungsfenster und das Wartefenster.
 #include "app/openliga/DialogTurnierOpenliga.h"
 #include "app/openliga/OpenligaDok.h"
 #include "app/openliga/OpenligadbAnsicht.h"

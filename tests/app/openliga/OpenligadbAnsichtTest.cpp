@@ -3,7 +3,6 @@
 // blättert die Spieltage, der Live-Import hält laufende Spiele am Laufen, Speichern und Wiederöffnen über
 // den Rahmen (mit sofortigem Abgleich). Dazu Auslegen, Trefferprüfung, Ergebnisse, Tore, Suche und Logos
 // per Maus; was die Ansicht zeichnet, mit Schrift, Rahmen und Farbe. Bilder unter bilder\OlgPlan_*.png.
-// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster.
 #include "app/openliga/DialogTurnierOpenliga.h"
 #include "app/openliga/OpenligaAnmeldung.h"
 #include "app/openliga/OpenligaDok.h"

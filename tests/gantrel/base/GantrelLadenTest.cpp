@@ -1,4 +1,4 @@
-// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster werden aktiv und nähmen anderen Tests den Fokus.
+// Die Gantrel-DLL ist geladen und kennt ihr Modul; der Wächter der Testhilfe schließt Meldungsfenster.
 #include "gantrel/base/GlobalData.h"
 #include "tests/support/KvTestHilfe.h"
 

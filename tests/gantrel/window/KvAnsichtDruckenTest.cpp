@@ -3,7 +3,6 @@
 // Drucker und DC sind echt. druck_pdf.sh macht aus dem Zwei-Seiten-Druck ein PDF und prüft Text und
 // Lage auf jeder Seite.
 // KV_TEST_DRUCKER: druckt über den gemeinsamen Standarddrucker.
-// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster werden aktiv und nähmen anderen Tests den Fokus.
 #include "gantrel/window/KvAnsicht.h"
 
 #include "gantrel/base/ZeichenDC.h"

@@ -1,7 +1,8 @@
 // Panelleiste an einem echten Rahmen: Maße und Lage des Kindes, der Greifer als einziger Griff zum
 // Schieben, Schieben bis an den Rand, und eine schwebende Leiste, die nach der Pause über der oberen
 // Kante wieder andockt.
-// KV_TEST_FOKUS: setzt den Mauszeiger, den alle Fenster der Anzeige teilen.
+// KV_TEST_FOKUS_FAELLE: Bar.SchwebendeLeisteDocktNachDerPause setzt und liest den Mauszeiger, den alle
+// Fenster der Anzeige teilen.
 #include "gantrel/window/KvBar.h"
 
 #include "gantrel/base/KvFlag.h"

@@ -1,5 +1,6 @@
 // Knöpfe am echten System-Knopf: Anlegen, Zustände, Bilder, Meldungen an das Elternfenster und der
-// Hover-Effekt mit der echten Maus (KV_TEST_FOKUS: die Maus gehört dem Test allein).
+// Hover-Effekt mit der echten Maus.
+// KV_TEST_FOKUS_FAELLE: KvButtonHover.* die Maus gehört dem Test allein.
 #include "gantrel/window/KvButton.h"
 
 #include "gantrel/window/KvFensterListe.h"

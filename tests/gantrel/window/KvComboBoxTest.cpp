@@ -1,6 +1,6 @@
 // Kombinationsfelder am echten System-Steuerelement: Einträge mit ihrer Textgrenze, Daten, Hinweis,
 // Auswahl im Eingabeteil, aufgeklappte Liste, Auswahlmeldung; das erweiterte Kombinationsfeld mit
-// seinem inneren Kombinationsfeld. KV_TEST_FOKUS: ein Test setzt den Eingabefokus.
+// seinem inneren Kombinationsfeld.
 #include "gantrel/window/KvComboBox.h"
 
 #include "tests/support/KvFensterHilfe.h"
@@ -224,8 +224,7 @@ TEST_F(KvComboExBoxTest, FokusAbgeben) {
     ::SetFocus(eingabe);
     ASSERT_EQ(::GetFocus(), eingabe);
     kvtest::Spion spion(combo);
-    combo.KillComboFocus();
-    EXPECT_EQ(::GetFocus(), static_cast<HWND>(eltern));
+    EXPECT_TRUE(kvtest::BekommtFokus(eltern, [&] { combo.KillComboFocus(); }));
     EXPECT_EQ(spion.Letzte(WM_CREATE), nullptr);
     // Liegt der Fokus anderswo, bleibt er dort.
     combo.KillComboFocus();

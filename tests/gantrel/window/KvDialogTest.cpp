@@ -2,7 +2,6 @@
 // Schließknopf, Eingabe, Escape und EndDialog, Tab, fehlende Vorlage, nicht modale Dialoge, die Lage auf
 // dem Bildschirm. Der Test führt jeden Dialog über Nachrichten, die er ihm beim Start in die Schlange
 // stellt, oder über Schritte in seiner Schleife.
-// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster werden aktiv und nähmen anderen Tests den Fokus.
 #include "gantrel/window/KvDialog.h"
 
 #include "gantrel/window/KvFensterListe.h"
@@ -158,12 +157,13 @@ TEST_F(KvDialogTest, TabUndEingabeFuehrenDurchDenDialog) {
     std::wstring erstes, zweites;
     bool zweitesHatFokus = false, abbrechenHatFokus = false;
     kvtest::FuehreDialog([&](HWND d) {
-        kvtest::TippeTasten(d, L"0\t4");
+        zweitesHatFokus =
+            kvtest::BekommtFokus(::GetDlgItem(d, IDC_ZWEITES), [&] { kvtest::TippeTasten(d, L"0\t4"); });
         erstes = kvtest::Text(d, IDC_ERSTES);
         zweites = kvtest::Text(d, IDC_ZWEITES);
-        zweitesHatFokus = ::GetFocus() == ::GetDlgItem(d, IDC_ZWEITES);
-        ::SendMessageW(d, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(::GetDlgItem(d, IDCANCEL)), TRUE);
-        abbrechenHatFokus = ::GetFocus() == ::GetDlgItem(d, IDCANCEL);
+        HWND abbrechen = ::GetDlgItem(d, IDCANCEL);
+        abbrechenHatFokus = kvtest::BekommtFokus(
+            abbrechen, [&] { ::SendMessageW(d, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(abbrechen), TRUE); });
         ::SendMessageW(d, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(::GetDlgItem(d, IDC_ERSTES)), TRUE);
         kvtest::TippeTasten(d, L"\r");
     });

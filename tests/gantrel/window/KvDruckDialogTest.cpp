@@ -1,7 +1,6 @@
 // Druckdialoge und "Seite einrichten" mit dem echten Standarddrucker des Präfixes; die Dialoge des
 // Systems schließt der Wächter der Testhilfe mit dem vorgegebenen Knopf.
 // KV_TEST_DRUCKER: druckt über den gemeinsamen Standarddrucker.
-// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster werden aktiv und nähmen anderen Tests den Fokus.
 #include "gantrel/window/KvDruckDialog.h"
 
 #include "gantrel/window/KvFensterListe.h"

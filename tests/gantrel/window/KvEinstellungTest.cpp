@@ -2,7 +2,6 @@
 // (KvEinstellungTest.rc), ein Besitzer, der die Meldungen beantwortet, und die eigene Schleife. Was in
 // der Schleife geschehen soll, stellt der Besitzer beim Startmelden in die Schlange (Knopfklicks,
 // Schließknopf, Tasten); die Schleife arbeitet es ab.
-// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster werden aktiv und nähmen anderen Tests den Fokus.
 #include "gantrel/window/KvEinstellung.h"
 
 #include "gantrel/window/KvDialogAnsicht.h"

@@ -1,6 +1,5 @@
 // Klassischer Dateidialog: der Datensatz aus dem Konstruktor, die Filtergrenze und ein echter
 // Öffnen-Dialog, den der Wächter der Testhilfe mit OK auf einer vorhandenen Datei schließt.
-// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster werden aktiv und nähmen anderen Tests den Fokus.
 #include "gantrel/window/KvFileDialog.h"
 
 #include "gantrel/window/KvFensterListe.h"

@@ -1,7 +1,8 @@
 // Panelleisten an den Kanten eines echten Rahmens: Zeilen füllen und öffnen, das Layout einer Zeile, die
 // passt, und einer, die überläuft, Ordnen, Tauschen überlappender Nachbarn, Zeilenwechsel beim Ziehen
 // und das Loslösen zur schwebenden Leiste.
-// KV_TEST_FOKUS: setzt den Mauszeiger, den alle Fenster der Anzeige teilen.
+// KV_TEST_FOKUS_FAELLE: PanelBars.NachbarnTauschenErstUeberZweiPixel:PanelBars.ZiehenWechseltDieZeile:PanelBars.LoesenLaesstSchweben
+// setzen (und lesen) den Mauszeiger, den alle Fenster der Anzeige teilen.
 #include "gantrel/window/KvFrameFenster.h"
 
 #include "gantrel/window/KvBar.h"

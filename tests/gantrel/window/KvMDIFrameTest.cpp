@@ -1,7 +1,6 @@
 // MDI-Rahmen und -Kinder an echten Fenstern unter Xvfb: Client und Kennungen, die drei Wege, ein Kind
 // anzulegen, Aktivieren mit Menüwechsel und Fokus, Kacheln und Kaskade, Schließen bis zum letzten Kind,
 // Seitenansicht, Layout mit einem Panel, abgelehnte Anlagen und ein Rahmen ohne Client.
-// KV_TEST_FOKUS: Aktivieren und Fokus der Kinder hängen am aktiven Rahmen.
 #include "gantrel/window/KvMDIFrame.h"
 
 #include "gantrel/window/KvFensterListe.h"
@@ -260,10 +259,12 @@ TEST_F(KvMDIFrameTest, BefehleGehenAnDasAktiveKind) {
 
     rahmen().SendMessageW(WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(a), 0), 0);
     EXPECT_EQ(Aktiv(), static_cast<HWND>(a));
-    ::SendMessageW(b, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(static_cast<HWND>(rahmen())),
-                   MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN));
+    const bool fokus = kvtest::BekommtFokus(b, [&] {
+        ::SendMessageW(b, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(static_cast<HWND>(rahmen())),
+                       MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN));
+    });
     EXPECT_EQ(Aktiv(), static_cast<HWND>(b));
-    EXPECT_EQ(::GetFocus(), static_cast<HWND>(b));
+    EXPECT_TRUE(fokus);
 }
 
 // Untereinander, nebeneinander, gestaffelt, maximiert und zurück.

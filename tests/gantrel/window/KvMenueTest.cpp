@@ -1,4 +1,7 @@
-// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster werden aktiv und nähmen anderen Tests den Fokus.
+// Die Menühülle: leere Objekte, Besitz und Ablösen, Laden aus dem Modul, Einträge und Zustände, dazu
+// TrackPopupMenu, geführt von Tasten, die sich das Besitzerfenster selbst postet.
+// KV_TEST_FOKUS_FAELLE: KvMenue.TrackPopupMenuEx* nimmt ein anderes Programm der Anzeige den Fokus, schließt
+// Wine das Menü (WM_CANCELMODE), bevor die Tasten ankommen.
 #include "gantrel/window/KvMenue.h"
 
 #include "tests/support/KvTestHilfe.h"

@@ -4,7 +4,6 @@
 // endet die Vorschau nach der Meldung.
 // Die Fälle OhneDrucker laufen in einer Kopie des Präfixes ohne jeden Drucker. KV_TEST_OHNE_DRUCKER: OhneDrucker.*
 // KV_TEST_DRUCKER: druckt über den gemeinsamen Standarddrucker.
-// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster werden aktiv und nähmen anderen Tests den Fokus.
 #include "gantrel/window/KvSeitenAnsicht.h"
 
 #include "gantrel/base/ZeichenDC.h"

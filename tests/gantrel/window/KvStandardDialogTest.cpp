@@ -1,6 +1,5 @@
 // Farb-, Schrift- und Suchdialog des Systems; der Wächter der Testhilfe schließt sie mit dem
 // vorgegebenen Knopf.
-// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster werden aktiv und nähmen anderen Tests den Fokus.
 #include "gantrel/window/KvStandardDialog.h"
 
 #include "gantrel/base/GlobalData.h"

@@ -1,7 +1,8 @@
 // Die selbst gezeichnete Reiterleiste an einem echten Rahmen: Meldungen 1024 und 1025 an das
 // Elternfenster, Einfügen, Anordnen in einer Zeile, Maus (Hervorheben, Auswählen, Schließen, Ziehen mit
 // echter Mauseingabe), die aufklappende Liste aller Reiter und ein Bild der Leiste.
-// KV_TEST_FOKUS: das Ziehen bewegt den echten Mauszeiger.
+// KV_TEST_FOKUS_FAELLE: Reiterleiste.ZiehenMitDerMausOrdnetUm:Reiterleiste.LoslassenNebenDerLeisteBeendetDasZiehen
+// das Ziehen bewegt den echten Mauszeiger und klickt mit echter Mauseingabe ins aktive Fenster.
 #include "gantrel/window/KvTabControl.h"
 
 #include "tests/support/KvFensterHilfe.h"

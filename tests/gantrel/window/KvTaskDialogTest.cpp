@@ -1,7 +1,6 @@
 // Aufgabendialog: der Rückruf ordnet jede Meldung ihrer virtuellen Funktion zu, die volle Form läuft
 // als echter Dialog und wird aus ihren eigenen Rückmeldungen gesteuert, die einfache Form beendet der
 // Wächter der Testhilfe; Fehler des Systems landen im Knopffeld.
-// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster werden aktiv und nähmen anderen Tests den Fokus.
 #include "gantrel/window/KvTaskDialog.h"
 
 #include "gantrel/window/KvFensterListe.h"

@@ -1,7 +1,6 @@
 // Werkzeugleiste mit echtem Steuerelement: die Leiste der Seitenansicht aus der Ressource der
 // Bibliothek, Verstecken hinter der Marke, das Chevron-Fenster mit den versteckten Knöpfen und seinen
 // Befehlen, Andocken in Panelleisten eines Rahmens.
-// KV_TEST_FOKUS: das Chevron-Fenster wird aktiv und verschwindet, wenn es die Aktivierung verliert.
 #include "gantrel/window/KvToolBar.h"
 
 #include "gantrel/base/GlobalData.h"

@@ -1,7 +1,7 @@
 // Die Bearbeitungsdialoge des individuellen Plans unter Xvfb, geführt wie von einem Benutzer: Teilnehmer aus
 // dem Teilnehmerspeicher anlegen, umbenennen (ein doppelter Name wird abgelehnt), Tabellen zuordnen und
 // löschen; Runden und Tabellen anlegen, umbenennen, löschen; Spiele zwischen "zählt" und "zählt nicht"
-// verschieben. Jede Ablehnung zeigt ihre Meldung. KV_TEST_FOKUS
+// verschieben. Jede Ablehnung zeigt ihre Meldung.
 #include "app/modes/freeform/IndividuellDialoge.h"
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
 #include "app/resources/IndividuellAnsichtenIds.h"

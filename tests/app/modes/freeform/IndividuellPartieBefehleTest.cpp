@@ -1,6 +1,6 @@
 // Spiele des individuellen Plans anlegen, bearbeiten und entfernen über den echten Spieldialog unter Xvfb:
 // das Anstoßgedächtnis schlägt jeweils den zuletzt eingegebenen Anstoß vor, ein fertiges Spiel wird
-// abgelehnt, Seiten ohne zwei verschiedene Teilnehmer fragen noch einmal. KV_TEST_FOKUS
+// abgelehnt, Seiten ohne zwei verschiedene Teilnehmer fragen noch einmal.
 #include "app/modes/freeform/IndividuellPartieBefehle.h"
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
 #include "app/resources/IndividuellAnsichtenIds.h"

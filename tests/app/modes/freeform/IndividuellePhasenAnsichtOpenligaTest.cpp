@@ -2,7 +2,6 @@
 // schaltet ihn mit Haken und Live-Bild ein, Zeitgeber 137 fragt nur, solange er an ist und kein Dialog offen
 // steht, und ein Server, der schweigt, lässt das Fenster antworten; der gescheiterte Takt schaltet ab und sagt
 // es genau einmal.
-// KV_TEST_FOKUS: echtes Hauptfenster mit Menü und Meldungsfenstern.
 #include "app/modes/freeform/IndividuellePhasenAnsicht.h"
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
 #include "app/openliga/OpenligaDienst.h"

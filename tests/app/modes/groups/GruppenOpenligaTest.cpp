@@ -3,7 +3,6 @@
 // Endrunden-Gruppen der Liga bekommt. Die Tabellen müssen den amtlichen gleichen, jede Runde ihre Sieger haben.
 // Dazu die Teamprüfung (mehr Teams in der Liga als im Plan) und die Grenze der Anstoßprüfung je Takt, die
 // Brücken der anderen Runden-Arten und im echten Programm Menü und Sperre der Ergebniseingabe.
-// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster.
 #include "tests/app/modes/groups/GruppenTestHilfe.h"
 
 #include "app/modes/rounds/RundenKoAbgleich.h"

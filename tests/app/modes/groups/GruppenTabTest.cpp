@@ -2,7 +2,6 @@
 // des Reitercontainers und den echten Ergebnisdialog eingetragen, bis die Tabellen den berechneten gleichen;
 // die Tabelle am Rand folgt dem gewählten Reiter. Der Ausdruck: erst die Gruppen als linierte Tabellen, dann auf
 // Wunsch die Spiele, jede Seite mit "Seite %d von %d". Bilder unter bilder\Gruppen_*.png.
-// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster.
 // KV_TEST_DRUCKER: druckt über den gemeinsamen Standarddrucker.
 #include "app/modes/groups/GruppenAnsicht.h"
 #include "app/modes/groups/GruppenPhasenAnsicht.h"

@@ -3,7 +3,6 @@
 // unveränderte Änderungszeit holt nichts, ein wieder geöffnetes Spiel verlässt die Tabelle. Dazu was der Start
 // ablehnt: mehr als ein Satz oder Spiel, ein Teilnehmer, den die Liga nicht kennt. Im echten Programm über das
 // Menü: "Import OpenligaDB" mit Haken, der Zeitgeber, "Check Zeiten" und die Sperre der Satzeingabe.
-// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster.
 #include "app/modes/groups/SatzGrpDok.h"
 #include "app/modes/groups/SatzGrpTab.h"
 #include "app/resources/FolgeplanDialogeIds.h"

@@ -2,7 +2,6 @@
 // Klicken in die Seite einer Gruppe über den echten Satzdialog (der letzte Satz erst, wenn er entscheidet; ein
 // Unentschieden abgelehnt), die Tabelle am Rand; gespeichert samt Begleitdatei, wieder geöffnet und noch einmal
 // gespeichert: dieselben Bytes. Bilder unter bilder\SatzGruppen_*.png.
-// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster.
 #include "app/modes/groups/SatzGrpAnsicht.h"
 #include "app/modes/groups/SatzGrpDok.h"
 #include "app/modes/groups/SatzGrpTab.h"

@@ -2,7 +2,6 @@
 // Dateiwahl ("Turnier als csv") steht über dem Rahmen, danach zeigen Spieltag und Tabelle die Ergebnisse, die
 // Statusleiste die offenen Spiele; die Paarungen eines Spieltags legen den aktiven Reiter nach Anstoß neu aus.
 // Bild unter bilder\Chl_Import.png.
-// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster über dem Hauptfenster.
 #include "app/modes/icehockey/ChlAnsicht.h"
 #include "app/modes/icehockey/ChlDok.h"
 #include "app/modes/icehockey/ChlTab.h"

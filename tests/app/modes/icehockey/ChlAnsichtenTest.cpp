@@ -2,7 +2,6 @@
 // Reiter je Spieltag; Ergebnisse über den echten Ergebnisdialog (Overtime, Penalty, regulär), Tore über den
 // Tordialog, Namenswahl, Umbenennen in der Tabelle am Rand und die Befehle des Menüs "Chl Optionen".
 // Bilder unter bilder\Chl_Spieltag.png, bilder\Chl_Tabelle.png und bilder\Chl_Runden.png.
-// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster über dem Hauptfenster.
 #include "app/modes/icehockey/ChlAnsicht.h"
 #include "app/modes/icehockey/ChlDok.h"
 #include "app/modes/icehockey/ChlTab.h"

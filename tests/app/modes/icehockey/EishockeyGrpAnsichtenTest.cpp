@@ -2,7 +2,6 @@
 // Tabelle am Rand, ein Reiter je Gruppe mit ihren Spielen. Ergebnisse nach Dritteln über den echten
 // Ergebnisdialog, Tore über den Tordialog, Umbenennen in der Tabelle ("Name doppelt" über alle Gruppen),
 // Seiten tauschen über das Kontextmenü, die Suche über die Gruppen. Bild unter bilder\EishockeyGruppen.png.
-// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster über dem Hauptfenster.
 #include "app/modes/icehockey/EishockeyAnmeldung.h"
 #include "app/modes/icehockey/EishockeyGrpAnsicht.h"
 #include "app/modes/icehockey/EishockeyGrpPhasenAnsicht.h"

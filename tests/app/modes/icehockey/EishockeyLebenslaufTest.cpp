@@ -2,7 +2,6 @@
 // Rückspiel als K.-o.-Phase (Folgeplan), gespeichert mit der Begleitdatei ".gre", wieder geöffnet; eine
 // beschädigte Begleitdatei lässt nichts offen. Die Ligaphase mit einfachen Runden (".chr"), die Runden allein
 // mit Menü, Statuszeile und Titel.
-// KV_TEST_FOKUS: echte Dialoge über dem Hauptfenster.
 #include "app/modes/icehockey/ChlDok.h"
 #include "app/modes/icehockey/EishockeyAnmeldung.h"
 #include "app/modes/icehockey/EishockeyGrpTab.h"

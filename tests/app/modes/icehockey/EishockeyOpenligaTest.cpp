@@ -5,7 +5,6 @@
 // Halbfinale und laufendem Finale. Die Uhr ist fest: 15.12.2026, 20:00.
 // Dazu beide im echten Programm: Befehle mit Haken, Takte der Zeitgeber, Sperre und ein schweigender Server.
 // Bilder unter bilder\Chl_Live.png und bilder\EishockeyRunden_Live.png.
-// KV_TEST_FOKUS: echtes Hauptfenster mit Menü und Meldungsfenstern.
 #include "app/modes/icehockey/CHlPhasenAnsicht.h"
 #include "app/modes/icehockey/ChlAnsicht.h"
 #include "app/modes/icehockey/ChlDok.h"

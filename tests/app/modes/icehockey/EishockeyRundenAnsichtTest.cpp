@@ -2,7 +2,6 @@
 // Reiter "Runden" der Eishockey-Gruppen. Namen der ersten Runde an Ort und Stelle (ins Rückspiel gespiegelt,
 // "Name doppelt"), Ergebnisse über den echten Ergebnisdialog mit abgelehntem Gleichstand im Gesamtergebnis,
 // spätere Runden über die Namenswahl. Bild unter bilder\EishockeyRunden.png.
-// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster über dem Hauptfenster.
 #include "app/modes/icehockey/EishockeyAnmeldung.h"
 #include "app/modes/icehockey/EishockeyGrpTab.h"
 #include "app/modes/icehockey/EishockeyGruppeDok.h"

@@ -3,7 +3,6 @@
 // dann der Import einer CSV-Datei mit einer unlesbaren Zeile (Meldung, ihr Spiel behält seine Zeit), "Fertig"
 // und der Plan danach, neu ausgelegt; ohne "Anwenden" und Import bleibt der Plan, wie er war.
 // Bilder unter bilder\DialogEishGrpZeitPlan.png, bilder\DialogEishRndZeitPlan.png, bilder\DialogChlZeitPlan.png.
-// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster über dem Hauptfenster.
 #include "app/modes/icehockey/ChlDok.h"
 #include "app/modes/icehockey/ChlTab.h"
 #include "app/modes/icehockey/EishockeyAnmeldung.h"

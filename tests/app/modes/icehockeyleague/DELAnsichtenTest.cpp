@@ -2,7 +2,8 @@
 // Ergebnisse über den echten Ergebnisdialog (regulär, Overtime, Penalty) und Tore über den Tordialog, die
 // Tabelle am Rand ordnet neu; Playoff-Serien über die Namenswahl besetzt und bis zur Entscheidung gespielt.
 // Bilder unter bilder\DEL_Spieltag.png, bilder\DEL_Playoffs.png und bilder\DEL_Ergebnisse.png.
-// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster über dem Hauptfenster.
+// KV_TEST_FOKUS_FAELLE: DELAnsichten.TastaturUndBefehle liest das Feld, in dem der Ergebnisdialog mit dem
+// Fokus beginnt.
 #include "app/modes/icehockeyleague/DELAnsicht.h"
 #include "app/dialogs/SuchDialoge.h"
 #include "app/modes/icehockeyleague/DELDok.h"

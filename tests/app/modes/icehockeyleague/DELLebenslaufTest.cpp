@@ -1,7 +1,6 @@
 // Die Eishockey-Liga im ganzen Programm: aus dem Assistenten mit Frage nach den Spielen oder über "Import"
 // aus einem Spielplan angelegt, mit ihrem Menü und ihrer Statuszeile gezeigt, eingestellt (Punkte und
-// Best-of), beim Schließen gespeichert und wieder geöffnet. KV_TEST_FOKUS:
-// echte Dialoge und Meldungsfenster über dem Hauptfenster.
+// Best-of), beim Schließen gespeichert und wieder geöffnet.
 #include "app/modes/icehockeyleague/DELAnmeldung.h"
 #include "app/modes/icehockeyleague/DELDok.h"
 #include "app/resources/DELAnsichtenIds.h"

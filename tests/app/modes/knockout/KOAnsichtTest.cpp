@@ -1,7 +1,7 @@
 // Die Baumansicht im echten Programm: ein K.-o.-Baum über den Rahmen angelegt, Namen im Eingabefeld getippt
 // (mit Enter und per Klick), Freilose, Start, Ergebnisse über den echten Ergebnisdialog per Klick auf das
 // Spiel, Seitentausch über das Kontextmenü, Sprung, Ergebnislisten und Rangliste. Bilder unter
-// bilder\KOBaum_*.png. KV_TEST_FOKUS: echte Dialoge und Meldungsfenster.
+// bilder\KOBaum_*.png.
 #include "app/modes/knockout/KOAnsicht.h"
 #include "app/modes/knockout/KOErgebnisse.h"
 #include "app/modes/knockout/KOTabelle.h"

@@ -1,7 +1,7 @@
 // Der K.-o.-Baum im ganzen Programm: über den Rahmen angelegt (Doppel-K.-o. mit der Frage nach dem zweiten
 // Finale), Menü der Art und seine Befehle über die Menüleiste des Rahmens, gespielt, beim Schließen auf die
 // Frage hin gespeichert, wieder geöffnet (gestartet: "Start" abgehakt und grau) und durch einen einfachen
-// Baum ersetzt. KV_TEST_FOKUS: echte Dialoge und Meldungsfenster über dem Hauptfenster.
+// Baum ersetzt.
 #include "app/modes/knockout/KOAnsicht.h"
 #include "app/modes/knockout/KOErgebnisse.h"
 #include "app/modes/knockout/KOTurnierDok.h"

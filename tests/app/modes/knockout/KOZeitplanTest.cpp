@@ -1,6 +1,5 @@
 // Die Zeitplan-Dialoge des K.-o.-Baums und von xWeiter / xRaus auf echten Dokumenten: der ganze Plan in
 // einer Liste bei grauer Rundenauswahl, Anwenden und der Import aus einer echten Datei.
-// KV_TEST_FOKUS: echte Dialoge werden aktiv und nähmen anderen Tests den Fokus.
 #include "app/modes/knockout/KOZeitplan.h"
 
 #include "app/modes/knockout/KOTurnierDok.h"

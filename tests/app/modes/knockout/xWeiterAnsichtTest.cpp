@@ -2,7 +2,7 @@
 // Eingabefeld getippt (Enter springt weiter), Teams über die Auswahlliste in die Felder gesetzt, Ergebnisse
 // über den echten Ergebnisdialog, bis mit zwei und mit drei Siegen die Hälfte weiter und die Hälfte raus
 // ist. Dazu der feste Plan, Rollen, Ändern eines fertigen Spiels, "Feld löschen" und das Kontextmenü.
-// Bilder unter bilder\xWeiter_*.png. KV_TEST_FOKUS: echte Dialoge und Meldungsfenster.
+// Bilder unter bilder\xWeiter_*.png.
 #include "app/modes/knockout/xWeiterAnsicht.h"
 #include "app/modes/knockout/xWeiterDoc.h"
 #include "app/resources/SpielDialogeIds.h"

@@ -3,7 +3,6 @@
 // dann der Live-Abgleich mit den Runden als K.-o.-Phase. Die Tabelle gleicht der amtlichen, das Playoff setzt
 // seine acht Sieger auf die Folgeplätze 9 bis 16. Dazu die Grenze der Anstoßprüfung je Takt, ein Takt ohne
 // Fälliges und ein gescheiterter Takt, der beide Abgleiche beendet; im echten Programm Menü und Haken.
-// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster.
 #include "tests/app/modes/leaguephase/CL8TestHilfe.h"
 
 #include "app/modes/leaguephase/CL8SPAnsicht.h"

@@ -1,7 +1,6 @@
 // Die Spieltage der Ligaphase im echten Programm: über den Assistenten angelegt (mit Plan, ohne K.-o.-Phase),
 // Teams per Namenswahl gesetzt, Ergebnisse und Tore über die echten Dialoge eingetragen, ein Team durch alle
 // Spieltage gesucht, die Minuten der Nachspielzeit gezeichnet. Bild unter bilder\CL8_Spieltag.png.
-// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster.
 #include "app/modes/TurnierArtenAnmeldung.h"
 #include "app/modes/leaguephase/CL8PlayoffPhasenAnsicht.h"
 #include "app/modes/leaguephase/CL8SPAnsicht.h"

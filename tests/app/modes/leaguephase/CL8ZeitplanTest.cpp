@@ -1,6 +1,5 @@
 // Der Zeitplan der Ligaphase: acht Spieltage und das Playoff in der Rundenauswahl, die Zeilen beider, der
 // CSV-Import über die Teams der Zeile (gleich wer Heim ist) und "Importieren", das im Playoff grau ist.
-// KV_TEST_FOKUS: ein echter Dialog wird aktiv.
 #include "app/modes/leaguephase/CL8Zeitplan.h"
 
 #include "app/resources/ZeitplanIds.h"

@@ -1,7 +1,6 @@
 // Jeder gegen Jeden im ganzen Programm: angelegt über den Rahmen mit dem echten Teilnehmerdialog, gezeigt
 // mit Plan, Reitern und angedockter Tabelle, eingestellt, gespeichert beim Schließen auf die Frage hin und
 // wieder geöffnet.
-// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster über dem Hauptfenster.
 #include "app/modes/knockout/KOTurnierDok.h"
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 #include "app/resources/JgJAnsichtenIds.h"

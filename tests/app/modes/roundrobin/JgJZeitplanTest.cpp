@@ -1,6 +1,5 @@
 // Die Zeitplan-Dialoge von Jeder gegen Jeden und Jeder gegen Jeden in Sätzen auf echten Dokumenten: Runden,
 // Zeilen, Anwenden und der Import aus echten Dateien.
-// KV_TEST_FOKUS: echte Dialoge werden aktiv und nähmen anderen Tests den Fokus.
 #include "app/modes/roundrobin/JgJZeitplan.h"
 
 #include "app/modes/roundrobin/SatzJgJDok.h"

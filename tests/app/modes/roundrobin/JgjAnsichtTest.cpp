@@ -1,6 +1,6 @@
 // Die angedockte Tabelle von Jeder gegen Jeden und die Fenster der Teiltabellen in einem echten
 // Hauptfenster: das Programm startet im Testprozess, der Test prüft, solange es steht, und beendet es.
-// Das Dokument entsteht aus Einstellungen ohne Assistent. KV_TEST_FOKUS
+// Das Dokument entsteht aus Einstellungen ohne Assistent.
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 #include "app/modes/TurnierArtenAnmeldung.h"
 #include "app/modes/roundrobin/JgjAnsicht.h"

@@ -1,7 +1,7 @@
 // Der Rundenplan im echten Programm: Jeder gegen Jeden mit sechs Teilnehmern über die Anmeldung der Art
 // angelegt, Ergebnisse und Tore per Mausklick in den Plan über die echten Dialoge eingetragen, Teilnehmer
 // im Plan gewählt, Spieltage geblättert, Ergebnisreiter, Seitendatei und Wiederöffnen. Bilder unter
-// bilder\JgjPlan_*.png. KV_TEST_FOKUS: echte Dialoge und Meldungsfenster.
+// bilder\JgjPlan_*.png.
 #include "app/dialogs/SuchDialoge.h"
 #include "app/modes/TurnierArtenAnmeldung.h"
 #include "app/modes/roundrobin/JgJAnmeldung.h"

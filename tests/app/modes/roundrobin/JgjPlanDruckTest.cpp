@@ -3,7 +3,6 @@
 // den Standarddrucker des Präfixes (PDF-Warteschlange) in eine PostScript-Datei. druck_pdf.sh prüft die
 // Texte im PDF. Ein Druckdialog ohne Fenster wählt den Drucker; Seitenzahl und Bereich kommen vom Plan.
 // KV_TEST_DRUCKER: druckt über den gemeinsamen Standarddrucker.
-// KV_TEST_FOKUS: das echte Programm mit Hauptfenster.
 #include "app/modes/TurnierArtenAnmeldung.h"
 #include "app/modes/roundrobin/JgJAnmeldung.h"
 #include "app/modes/roundrobin/JgJTabAnsicht.h"

@@ -2,7 +2,7 @@
 // (Sonntag des 12. Spieltags 2023/24): der Menübefehl schaltet den Abgleich ein und aus, jeder Takt von
 // Zeitgeber 137 fragt nur, solange er an ist, und ein gescheiterter Abruf schaltet ihn samt Menühaken ab.
 // Dazu, was ein Takt schreibt: nichts, solange ein Tordialog offen ist, und eine Marke nur, wenn sich etwas
-// änderte. KV_TEST_FOKUS: echtes Hauptfenster mit Menü.
+// änderte.
 #include "app/modes/TurnierArtenAnmeldung.h"
 #include "app/modes/roundrobin/JgJAnmeldung.h"
 #include "app/modes/roundrobin/JgJTurnierDok.h"

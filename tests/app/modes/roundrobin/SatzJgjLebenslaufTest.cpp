@@ -1,7 +1,6 @@
 // Der Satzmodus Jeder gegen Jeden im ganzen Programm: angelegt über den Rahmen, gezeigt mit Plan und
 // angedockter Tabelle, eingestellt, gespeichert beim Schließen auf die Frage hin, über die kvt-Kennung
 // wieder geöffnet und nach "Import" aus einer CSV-Datei angelegt.
-// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster über dem Hauptfenster.
 #include "app/modes/roundrobin/SatzJgJDok.h"
 #include "app/modes/roundrobin/SatzJgjAnsicht.h"
 #include "app/modes/roundrobin/SatzJgjPhasenAnsicht.h"

@@ -2,7 +2,6 @@
 // angelegt, Sätze per Mausklick über den echten Ergebnisdialog eingetragen, der Entscheidungssatz erst,
 // wenn er fällig ist, Teilnehmer im Plan gewählt und gelöscht, geblättert, gesucht und getauscht; dazu die
 // Auslage und die Trefferprüfung am Dokument. Bilder unter bilder\SatzJgj_*.png.
-// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster.
 #include "app/modes/TurnierArtenAnmeldung.h"
 #include "app/modes/roundrobin/SatzJgJAnmeldung.h"
 #include "app/modes/roundrobin/SatzJgJDok.h"

@@ -2,7 +2,8 @@
 // Runden aus der Teilnehmerwahl, Ergebnisse über den echten Ergebnisdialog (normal, Entscheidung, Los,
 // Unentschieden abgelehnt), Tore, Suche und Blättern; die WM 2022 ab dem Achtelfinale wie gespielt; der
 // Ausdruck als Liste der Spiele. Bilder unter bilder\Runden_*.png.
-// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster.
+// KV_TEST_FOKUS_FAELLE: RundenNamensfeld.SchriftFarbenUndEingaben der Fokusverlust des Namensfelds übernimmt
+// den Namen; nimmt das Fenster eines anderen Tests den Fokus vorher, geht er dort verloren.
 // KV_TEST_DRUCKER: druckt über den gemeinsamen Standarddrucker.
 #include "app/modes/rounds/RndAnsicht.h"
 #include "app/modes/rounds/RndDok.h"

@@ -2,7 +2,6 @@
 // Rückspiele folgen von selbst, Ergebnisse über den echten Ergebnisdialog; die Champions League 2024/25 vom
 // Achtelfinale bis zum Halbfinale wie gespielt (Liverpool–PSG und Atlético–Real nur durch Entscheidung),
 // mit Auswärtstorregel kommt Atlético weiter; Masken im Zeitplan. Bilder unter bilder\HinRueck_*.png.
-// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster.
 #include "app/modes/rounds/RndHRAnsicht.h"
 #include "app/modes/rounds/RndHRDok.h"
 #include "app/modes/rounds/RundenZeitplan.h"

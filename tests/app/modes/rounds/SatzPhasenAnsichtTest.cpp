@@ -2,7 +2,6 @@
 // echten Ergebnisdialog (der nächste Satz kommt ins Spiel, Unentschieden abgelehnt, ein fertiger Satz erst
 // nach Rückfrage geändert), der Teilnehmereditor, das Best-of einer Runde und die Teilnehmerwahl der nächsten
 // Runde. Bild unter bilder\Satzrunden_Viertelfinale.png.
-// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster.
 #include "app/modes/rounds/SatzPhasenAnsicht.h"
 #include "app/modes/rounds/SatzTurnierDok.h"
 #include "app/resources/ListenDialogeIds.h"

@@ -1,6 +1,5 @@
 // Die eine Vorlage, über die sich jede Art anmeldet: was die Beschreibung nennt (Importweg, Teil der offenen
 // Partien), trägt die Anmeldung auch, und die Einstellungen einer K.-o.-Phase lassen die Titelleiste dem Wirt.
-// KV_TEST_FOKUS: echte Dialoge über dem Hauptfenster.
 #include "app/modes/TurnierArtenAnmeldung.h"
 #include "app/resources/FolgeplanDialogeIds.h"
 #include "app/shell/kinds/ArtAnmeldung.h"

@@ -4,7 +4,6 @@
 // Meldung abweisen ohne halb offenes Dokument, die Frage nach ungesicherten Änderungen, Menü und Befehle,
 // Seitenansicht und Drucken, die Statusleiste. Eine neue Art bekommt diese Prüfungen, indem sie sich
 // anmeldet. Der OpenligaDB-Plan holt seine Spieltage vom Ersatzserver (TurnierArtVertragTest.server.json).
-// KV_TEST_FOKUS: echte Meldungsfenster und Dialoge über dem Hauptfenster.
 #include "app/modes/TurnierArtenAnmeldung.h"
 #include "app/modes/knockout/KOTurnierDok.h"
 #include "app/modes/rounds/RndAnsicht.h"

@@ -1,5 +1,5 @@
 // Der Einstellungsdialog eines offenen Turniers, seine Namensfrage für den Logo-Editor und der Befehl
-// "Einstellungen" des Hauptfensters, der den Dialog je offenem Dokument zeigt. KV_TEST_FOKUS
+// "Einstellungen" des Hauptfensters, der den Dialog je offenem Dokument zeigt.
 #include "app/shell/program/DialogEinstellungen.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvPruefApp.h"

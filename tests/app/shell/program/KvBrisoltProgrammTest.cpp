@@ -1,5 +1,5 @@
 // Das fertige Programm als eigener Prozess: zwei Instanzen zugleich, ein Dateipfad auf der Befehlszeile,
-// Ende über "Beenden" mit Rückgabe 0. KV_TEST_FOKUS
+// Ende über "Beenden" mit Rückgabe 0.
 #include "tests/support/KvProgrammProzess.h"
 #include "tests/support/KvTestHilfe.h"
 

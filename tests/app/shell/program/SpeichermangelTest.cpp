@@ -5,7 +5,6 @@
 // Ein Anlegen mit nothrow dagegen gibt ohne Speicher null an seinen Aufrufer, auch mit dem Handler des
 // Programms: geprüft mit einem Zuteiler, der wirklich scheitert (dieses Testprogramm leitet malloc über
 // eine Grenze, CMake: --wrap=malloc), und mit einer Anforderung, die kein Speicher erfüllt.
-// KV_TEST_FOKUS
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 #include "app/shell/program/Speichermangel.h"
 #include "tests/support/KvProgrammProzess.h"

@@ -1,5 +1,5 @@
 // Start, Hauptfenster und Ende des Programms im Testprozess: eine Anwendung, die statt der Schleife erst
-// prüft und dann über Befehl 20000 endet. Der Datenordner ist ein Temp-Ordner. KV_TEST_FOKUS
+// prüft und dann über Befehl 20000 endet. Der Datenordner ist ein Temp-Ordner.
 #include "app/modes/TurnierArtenAnmeldung.h"
 #include "app/shell/store/SqliteDb.h"
 #include "app/shell/program/TurnierAnsicht.h"

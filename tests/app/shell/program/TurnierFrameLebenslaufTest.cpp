@@ -2,7 +2,6 @@
 // Dokumente, die echte Dateien schreiben, angemeldet über die Daten der echten Beschreibungen; der
 // Assistent bleibt draußen (die Einstellungen kommen direkt), Dateidialoge beantwortet die Vorgabe des
 // Tests, der Folgeplan eines Wirts endet ohne Vorgabe mit "Keiner".
-// KV_TEST_FOKUS: echte Meldungsfenster über dem Hauptfenster.
 #include "app/modes/TurnierArtenAnmeldung.h"
 #include "app/resources/FolgeplanDialogeIds.h"
 #include "app/shell/program/TurnierAnsicht.h"

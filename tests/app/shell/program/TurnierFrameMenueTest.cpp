@@ -3,7 +3,6 @@
 // (hier an einen Ersatz, der sich die Adresse merkt); eine gespeicherte Datei öffnet wieder mit Menü,
 // Statusleiste und Ergebnisreitern, eine beschädigte oder fremde mit einer deutschen Meldung und ohne
 // etwas zu verlieren.
-// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster über dem Hauptfenster.
 // KV_TEST_DRUCKER: die Seitenansicht holt sich den Standarddrucker.
 #include "app/modes/TurnierArtenAnmeldung.h"
 #include "app/modes/roundrobin/JgJAnmeldung.h"

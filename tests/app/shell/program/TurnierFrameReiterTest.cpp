@@ -1,7 +1,6 @@
 // Befehle aus dem Menü des Rahmens erreichen die Ansicht, die der Benutzer vor sich hat: je Art mit Reitern ein
 // Befehl, über seinen Menüeintrag gewählt wie vom Benutzer, auf einem Reiter, der nicht der erste ist. Eine
 // Seite, die für die Befehle angemeldet und zugleich gewählt ist, bekommt jeden Befehl genau einmal.
-// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster über dem Hauptfenster.
 #include "app/modes/freeform/IndividuellePhasenAnsicht.h"
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
 #include "app/modes/groups/GruppenPhasenAnsicht.h"

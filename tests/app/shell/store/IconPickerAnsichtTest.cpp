@@ -1,6 +1,6 @@
 // Der Logo-Editor im laufenden Programm: eine Liste anlegen (mit abgelehntem Namen), Bilder aus PNG-Dateien
 // aufnehmen (eine unlesbare Datei nimmt er nicht), ein Bild wählen und zuweisen, auch rechnerweit, und die
-// Liste wieder löschen. KV_TEST_FOKUS
+// Liste wieder löschen.
 #include "app/shell/store/IconPickerAnsicht.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvLeinwand.h"

@@ -1,6 +1,6 @@
 // Die Menübefehle "Trefferliste bearbeiten" und "globale Liste bearbeiten" im laufenden Programm: sie
 // öffnen ihre Dialoge über dem Hauptfenster auf den Datenbanken des Datenordners, und was dort gelöscht
-// wird, fehlt danach in den Dateien. KV_TEST_FOKUS
+// wird, fehlt danach in den Dateien.
 #include "app/resources/ListenDialogeIds.h"
 #include "app/shell/store/TeilnehmerSpeicher.h"
 #include "tests/support/KvFensterHilfe.h"

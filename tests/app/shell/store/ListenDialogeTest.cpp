@@ -1,7 +1,7 @@
 // Die globale Teilnehmerliste und die Trefferliste als echte modale Dialoge über echten SQLite-Dateien im
 // Temp-Ordner: was gelöscht wird, sind genau die Zeilen der gewählten Einträge; Umbenennen, Torzahlen,
 // die Wahl in einer Liste hebt die der anderen auf. Geprüft wird in den Dateien über eine eigene
-// Verbindung. KV_TEST_FOKUS
+// Verbindung.
 #include "app/shell/store/ListenDialoge.h"
 
 #include "app/resources/ListenDialogeIds.h"

@@ -1,7 +1,6 @@
 // Der Textbetrachter der Updates an der echten Vorlage 159: Fettmarken (auch eine ohne Ende), welche
 // Verweise an die Shell gehen (echte Klicks auf erkannte Verweise und Meldungen von Hand), die Wege aus dem
 // Dialog und ein Bildschirmfoto (bilder\UpdateBetrachter.png).
-// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster werden aktiv und nähmen anderen Tests den Fokus.
 #include "app/shell/update/DialogUpdateProgramm.h"
 
 #include "tests/support/KvFensterHilfe.h"

@@ -3,7 +3,6 @@
 // Probe-Installer mit openssl). Geprüft wird, was ankommt, was gestartet und was verzeichnet wird, und
 // dass ohne gültige Einstellungen, mit falschem Host-Schlüssel, fremdem Protokoll oder schweigendem Server
 // nichts übertragen, nichts gestartet und keine Versionsdatei geändert wird.
-// KV_TEST_FOKUS: echte Dialoge und Meldungsfenster werden aktiv und nähmen anderen Tests den Fokus.
 #include "app/shell/update/UpdateDienst.h"
 
 #include "app/shell/update/DialogUpdateProgramm.h"

@@ -1,6 +1,6 @@
 // Die Torschützenliste als eigenes Fenster im laufenden Programm (geliehene Pinsel, Schriften und Logos
 // der Anwendung): Lage und Stil, Rollbereich, Zeilenfarben, Logo und Textbeginn, fester Kopf beim Rollen,
-// zwei unabhängige Fenster und kein Fenster ohne Zeilen (bilder\Trefferliste*.png). KV_TEST_FOKUS
+// zwei unabhängige Fenster und kein Fenster ohne Zeilen (bilder\Trefferliste*.png).
 #include "app/shell/views/AnzeigeTrefferListe.h"
 
 #include "gantrel/window/KvFensterListe.h"

@@ -1,7 +1,6 @@
 // Die Seite "Neues Turnier anlegen" an echten Fenstern: ihre Modi und was ein Modus freigibt, das
 // Zurücklesen in den Record, die Regeln, nach denen der Assistent endet, und der ganze Assistent über
 // FrageNeuesTurnier mit seiner eigenen Schleife, seinen Meldungen und einem Bildschirmfoto.
-// KV_TEST_FOKUS: der Assistent und seine Meldungen werden aktive Fenster.
 #include "app/shell/wizard/DialogModusAuswahl.h"
 
 #include "app/modes/TurnierArtenAnmeldung.h"

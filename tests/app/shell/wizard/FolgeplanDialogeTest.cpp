@@ -1,6 +1,5 @@
 // Die Folgeplan-Dialoge als echte Dialoge, geführt wie vom Benutzer: Planwahl, Teilnehmerliste,
 // Auswärtstore und Satzzahl.
-// KV_TEST_FOKUS: echte Dialoge werden aktiv und nähmen anderen Tests den Fokus.
 #include "app/shell/wizard/FolgeplanDialoge.h"
 
 #include "app/resources/FolgeplanDialogeIds.h"
