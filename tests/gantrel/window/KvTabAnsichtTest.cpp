@@ -72,6 +72,9 @@ protected:
 
     kvtest::TestRahmen rahmen;
     PruefAnsicht ansicht;
+    // Was eine Seite beim Löschen meldet, lebt so lange wie die Seiten: die übrigen löscht erst das Ende des
+    // Tests.
+    bool geloescht[3] = {};
     std::vector<std::unique_ptr<Seite>> eigene;
 };
 
@@ -146,7 +149,6 @@ TEST_F(TabAnsicht, KlickAufReiterWechseltDieSeite) {
 }
 
 TEST_F(TabAnsicht, EntfernenGibtSeitenAnOnTabDelete) {
-    bool geloescht[3] = {};
     Seite* seiten[3];
     for (int i = 0; i < 3; ++i) {
         seiten[i] = NeueSeite(&geloescht[i]);
@@ -186,7 +188,6 @@ TEST_F(TabAnsicht, EntfernenGibtSeitenAnOnTabDelete) {
 }
 
 TEST_F(TabAnsicht, EndeDerAnsichtLaesstDieSeitenLeben) {
-    bool geloescht[2] = {};
     for (int i = 0; i < 2; ++i)
         ASSERT_TRUE(Fuege(i, NeueSeite(&geloescht[i]), L"Tabelle"));
     ansicht.DestroyWindow();
