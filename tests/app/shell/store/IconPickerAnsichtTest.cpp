@@ -1,6 +1,8 @@
 // Der Logo-Editor im laufenden Programm: eine Liste anlegen (mit abgelehntem Namen), Bilder aus PNG-Dateien
 // aufnehmen (eine unlesbare Datei nimmt er nicht), ein Bild wählen und zuweisen, auch rechnerweit, und die
 // Liste wieder löschen.
+// KV_TEST_FOKUS: eine Bahn mit eigenem Wine-Server, denn der Editor hält den Mutex, den alle Instanzen
+// teilen, und jede Sicherung ruft alle Hauptfenster der Anzeige zum Neuladen ihrer Logos (WM_IMGLSTLOSE).
 #include "app/shell/store/IconPickerAnsicht.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvLeinwand.h"

@@ -1,6 +1,8 @@
 // Zwei laufende Programme (zwei Prozesse) teilen die Logo-Bilderlisten eines Datenordners: wer speichert,
 // sagt es mit "WM_IMGLSTLOSE", die andere Instanz lädt neu, und die eigene Sendung lädt nichts. Der Test
 // startet sich selbst ein zweites Mal als andere Instanz.
+// KV_TEST_FOKUS: eine Bahn mit eigenem Wine-Server, denn die Rundsendung erreicht alle Hauptfenster der
+// Anzeige, und die Fälle zählen, wer neu lädt.
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvPruefApp.h"
 #include "tests/support/KvTestHilfe.h"

@@ -3,6 +3,9 @@
 // Probe-Installer mit openssl). Geprüft wird, was ankommt, was gestartet und was verzeichnet wird, und
 // dass ohne gültige Einstellungen, mit falschem Host-Schlüssel, fremdem Protokoll oder schweigendem Server
 // nichts übertragen, nichts gestartet und keine Versionsdatei geändert wird.
+// KV_TEST_FOKUS_FAELLE: UpdateDienstTest.PlanUpdate auf einer Bahn mit eigenem Wine-Server: das Pläneupdate
+// ruft alle Hauptfenster der Anzeige zum Neuladen der Logos (WM_IMGLSTLOSE), und der Fall zählt diese
+// Rundsendung.
 #include "app/shell/update/UpdateDienst.h"
 
 #include "app/shell/update/DialogUpdateProgramm.h"
