@@ -3,6 +3,8 @@
 // über den echten Ergebnisdialog, bis mit zwei und mit drei Siegen die Hälfte weiter und die Hälfte raus
 // ist. Dazu der feste Plan, Rollen, Ändern eines fertigen Spiels, "Feld löschen" und das Kontextmenü.
 // Bilder unter bilder\xWeiter_*.png.
+// KV_TEST_FOKUS_FAELLE: XWeiterPlan.DreiSiegeGanzGespieltUnentschiedenAbgelehnt:XWeiterPlan.FertigesSpielAendern:XWeiterPlan.NamenFeld:XWeiterPlan.ZweiSiegeGanzGespielt
+// Die Fälle, die Namen tippen: neben den Fenstern anderer Tests brauchten sie das Sechsfache.
 #include "app/modes/knockout/xWeiterAnsicht.h"
 #include "app/modes/knockout/xWeiterDoc.h"
 #include "app/resources/SpielDialogeIds.h"
