@@ -76,12 +76,11 @@ kv_start_wine() {
 
 # Bahnen für Tests, die Eingabefokus brauchen (tests/scripts/bahn.sh): je eine eigene Anzeige und ein eigener
 # Wine-Server in der Kopie "bahnN" des Präfixes, ohne andere Tests daneben. Bahnen 1..KV_FOKUSBAHNEN (Vorgabe 2)
-# nehmen die Fokusfälle, die letzte nur die Drucke über Menü und Dialoge. ctest teilt sie als Ressourcen zu
-# ("bahn", "druckbahn") aus der Datei $KV_BAHNEN_DATEI (ctest --resource-spec-file). DISPLAY und WINEPREFIX
-# bleiben die der übrigen Tests; ctest erbt KV_BAHN<N>_DISPLAY und KV_BAHN<N>_PREFIX. kv_stop_bahnen beendet
-# alles.
+# nehmen die Fokusfälle (KV_BAHNEN), die letzte nur die Drucke über Menü und Dialoge (KV_DRUCKBAHN). DISPLAY und
+# WINEPREFIX bleiben die der übrigen Tests; ctest erbt KV_BAHN<N>_DISPLAY und KV_BAHN<N>_PREFIX.
+# kv_stop_bahnen beendet alles.
 kv_start_bahnen() {
-    local anzeige=$DISPLAY praefix=$WINEPREFIX xvfb=${KV_XVFB_PID:-} fokus=${KV_FOKUSBAHNEN:-2} n ids=""
+    local anzeige=$DISPLAY praefix=$WINEPREFIX xvfb=${KV_XVFB_PID:-} fokus=${KV_FOKUSBAHNEN:-2} n
     KV_BAHN_XVFB_PIDS=""
     KV_BAHN_ANZAHL=$((fokus + 1))
     for n in $(seq 1 "$KV_BAHN_ANZAHL"); do
@@ -91,11 +90,9 @@ kv_start_bahnen() {
         kv_eigenes_praefix "bahn$n"
         export "KV_BAHN${n}_PREFIX=$WINEPREFIX"
         kv_start_wine
-        [ "$n" -le "$fokus" ] && ids="$ids${ids:+,}{\"id\":\"$n\",\"slots\":1}"
     done
-    export KV_BAHNEN_DATEI=$BUILD_DIR/bahnen.json
-    printf '{"version":{"major":1,"minor":0},"local":[{"bahn":[%s],"druckbahn":[{"id":"%s","slots":1}]}]}\n' \
-        "$ids" "$KV_BAHN_ANZAHL" >"$KV_BAHNEN_DATEI"
+    export KV_BAHNEN KV_DRUCKBAHN=$KV_BAHN_ANZAHL
+    KV_BAHNEN=$(seq -s ' ' 1 "$fokus")
     export DISPLAY=$anzeige WINEPREFIX=$praefix
     KV_XVFB_PID=$xvfb
 }
@@ -106,6 +103,7 @@ kv_stop_bahnen() {
         [ -n "${!name:-}" ] && { WINEPREFIX=${!name} wineserver -k 2>/dev/null || true; }
         unset "KV_BAHN${n}_DISPLAY" "KV_BAHN${n}_PREFIX"
     done
+    unset KV_BAHNEN KV_DRUCKBAHN
     for pid in ${KV_BAHN_XVFB_PIDS:-}; do
         kill "$pid" 2>/dev/null
         wait "$pid" 2>/dev/null || true

@@ -21,9 +21,9 @@ kv_start_bahnen
 cd "$BUILD_DIR"
 # Kein zweiter Versuch: ein Test, der nur manchmal grün wird, ist ein Fehler im Test oder im Programm.
 # Tests, die Drucker brauchen, laufen über RESOURCE_LOCK nacheinander (tests/CMakeLists.txt), die mit Fokus
-# auf den Bahnen, die ctest als Ressourcen zuteilt (tests/scripts/bahn.sh).
+# auf einer freien Bahn (tests/scripts/bahn.sh).
 set +e
-ctest -j"$(nproc)" --output-on-failure --resource-spec-file "$KV_BAHNEN_DATEI" "$@" | tee "$BUILD_DIR/ctest.log"
+ctest -j"$(nproc)" --output-on-failure "$@" | tee "$BUILD_DIR/ctest.log"
 rc=${PIPESTATUS[0]}
 set -e
 kv_phase Tests
