@@ -171,7 +171,7 @@ private:
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override {
         return LeseInFrisches(nullptr, [&](std::nullptr_t) { return LeseDatei(leser); }, [](std::nullptr_t) {});
     }
-    void ZaehleNachLesen() override;
+    void ZaehleNeu() override;
     // Die Zähler der Teams aus den fertigen Spielen der Spieltage von bis vor bis.
     void ZaehleSpiele(int von, int bis);
     // Dasselbe in eine Kopie der Teams (Zähler des ganzen Felds), für die Datei.

@@ -35,7 +35,7 @@ void OpenligaDok::ZaehleSpiele(Teilnehmer* teams, int anzahlTeams, const OldbSpi
     }
 }
 
-void OpenligaDok::ZaehleNachLesen() {
+void OpenligaDok::ZaehleNeu() {
     ZaehleSpiele(0, m_AnzahlSpieltage);
 }
 

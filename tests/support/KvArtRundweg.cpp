@@ -52,16 +52,7 @@ std::string ArtGang::Pruefe() {
     const bool gespeichert = neu->OnSpeichernDokument(zweite.c_str()) == 1;
     if (!gespeichert) return "Speichern des Geöffneten scheiterte" + Meldungen(u);
     if (daten != datenNeu) return "Geöffnet hält anderes:\n" + Unterschied(daten, datenNeu);
-    if (tabellen != tabellenNeu) {
-        // Nur ein Kreis im direkten Vergleich (A vor B vor C vor A) darf die Folge beim Öffnen drehen: der
-        // Tausch jeder Zeile gegen jede spätere ordnet ihn bei jedem Ordnen anders, also auch das
-        // Geöffnete noch einmal. Ordnet das Geöffnete sich nicht mehr um, war die Tabelle vor dem
-        // Speichern veraltet.
-        OrdneNeu(*neu);
-        if (Tabellen(*neu) == tabellenNeu)
-            return "Tabelle nach dem Öffnen anders:\n" + Unterschied(tabellen, tabellenNeu);
-        return "";
-    }
+    if (tabellen != tabellenNeu) return "Tabelle nach dem Öffnen anders:\n" + Unterschied(tabellen, tabellenNeu);
     neu->OnCloseDokument();
     if (LeseDatei(erste) != LeseDatei(zweite)) return "Zweites Speichern gibt andere Bytes";
     return "";

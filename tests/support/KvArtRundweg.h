@@ -43,11 +43,9 @@ public:
 
 protected:
     std::unique_ptr<TurnierDokument> Erzeuge(TestUmgebung& u) const;
-    // Was das Dokument hält, als Text, ohne und mit seinen Tabellen; OrdneNeu ordnet die Tabellen noch einmal.
-    // Eine Art ohne Tabellen gibt nur Daten.
+    // Was das Dokument hält, als Text, ohne und mit seinen Tabellen. Eine Art ohne Tabellen gibt nur Daten.
     virtual std::string Daten(TurnierDokument& dok) = 0;
     virtual std::string Tabellen(TurnierDokument&) { return {}; }
-    virtual void OrdneNeu(TurnierDokument&) {}
 
     static std::string Meldungen(const TestUmgebung& u);
     // Die erste abweichende Zeile beider Abdrucke.

@@ -329,7 +329,7 @@ public:
 
 protected:
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
-    void ZaehleNachLesen() override;
+    void ZaehleNeu() override;
     void NachDemOeffnen() override;
     // Diese Art kannte nie eine andere Version, die sie nicht mehr liest.
     const wchar_t* GetVersionsText() const override { return L"Diese Dateiversion wird nicht unterstützt"; }

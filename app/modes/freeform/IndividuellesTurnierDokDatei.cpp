@@ -207,7 +207,7 @@ bool IndividuellesTurnierDok::IstStimmig(const Daten& d) {
     return IstLesbar(d);
 }
 
-void IndividuellesTurnierDok::ZaehleNachLesen() {
+void IndividuellesTurnierDok::ZaehleNeu() {
     const ZaehlerNeu zaehler(m_D.Tln.data(), static_cast<int>(m_D.Tln.size()));
     for (const IndividuelleRnd& r : m_D.Runden)
         for (const RndPartie& p : r.Partien)

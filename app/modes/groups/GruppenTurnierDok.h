@@ -283,7 +283,7 @@ private:
     bool SchreibeGrp(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis LeseGrp(DateiLeser& leser, Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
-    void ZaehleNachLesen() override;
+    void ZaehleNeu() override;
     // OpenligaDB (GruppenTurnierDokOpenliga.cpp)
     bool WaehleLiga();
     bool Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert);

@@ -119,7 +119,7 @@ DateiLeser::Ergebnis GruppenTurnierDok::LeseTurnier(DateiLeser& leser) {
                           [this](Daten& d) { Uebernehme(d); });
 }
 
-void GruppenTurnierDok::ZaehleNachLesen() {
+void GruppenTurnierDok::ZaehleNeu() {
     const ZaehlerNeu zaehler(m_D.Tln.get(), m_D.AnzahlTeilnehmer);
     m_D.OffenePartien = m_D.AnzahlPartien;
     for (int i = 0; i < m_D.AnzahlPartien; ++i) {

@@ -438,7 +438,7 @@ bool SatzGrpDok::IstStimmig(const Daten& d) {
     return true;
 }
 
-void SatzGrpDok::ZaehleNachLesen() {
+void SatzGrpDok::ZaehleNeu() {
     const ZaehlerNeu zaehler(m_D.Tln.get(), m_D.AnzahlTeilnehmer);
     const SatzWertung w = Wertung(m_D);
     m_D.OffenePartien = m_D.AnzahlGruppen * m_D.PartienProGruppe;

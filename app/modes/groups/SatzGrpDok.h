@@ -225,7 +225,7 @@ private:
     bool SchreibeDatei(KvDateiStream& archiv) const;
     DateiLeser::Ergebnis LeseDatei(DateiLeser& leser, Daten& d) const;
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
-    void ZaehleNachLesen() override;
+    void ZaehleNeu() override;
 
     Daten m_D;
     int m_AktiveGruppe = 0;

@@ -155,7 +155,7 @@ bool ChlDok::IstStimmig(const Daten& d) {
     return IstLesbar(d) && d.Offen >= 0 && d.Offen <= d.Gesamt;
 }
 
-void ChlDok::ZaehleNachLesen() {
+void ChlDok::ZaehleNeu() {
     const ZaehlerNeu zaehler(m_D.Teams.data(), GetAnzahlTeams());
     const eishockeytabelle::Wertung w{m_D.Punkte, m_D.PunkteRemis};
     m_D.Offen = m_D.Gesamt;

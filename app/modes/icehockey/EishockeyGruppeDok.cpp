@@ -291,7 +291,7 @@ bool EishockeyGruppeDok::IstStimmig(const Daten& d) {
     return true;
 }
 
-void EishockeyGruppeDok::ZaehleNachLesen() {
+void EishockeyGruppeDok::ZaehleNeu() {
     const eishockeytabelle::Wertung w{m_D.Punkte, m_D.PunkteRemis};
     int erste = -1;
     for (int g = 0; g < GetAnzahlGruppen(); ++g) {

@@ -231,7 +231,7 @@ int EishockeyRundenDok::OffeneIn(const EishockeyRunde& runde) {
     return offen;
 }
 
-void EishockeyRundenDok::ZaehleNachLesen() {
+void EishockeyRundenDok::ZaehleNeu() {
     for (EishockeyRunde& r : m_D.Runden)
         r.Offen = OffeneIn(r);
 }

@@ -282,7 +282,7 @@ bool DELDok::IstStimmig(const Daten& d) {
     return true;
 }
 
-void DELDok::ZaehleNachLesen() {
+void DELDok::ZaehleNeu() {
     const ZaehlerNeu zaehler(m_D.Teams.data(), GetAnzahlTeams());
     const eishockeytabelle::Wertung w{m_D.Punkte, m_D.PunkteRemis};
     m_D.Offen = m_D.Gesamt;

@@ -218,7 +218,7 @@ private:
     static int Sieger(const Daten& d, const KOPartie& p);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
     // Die Platzierungen der Datei gelten nicht: sie folgen aus den entschiedenen Spielen.
-    void ZaehleNachLesen() override { BerechnePlatzierungen(); }
+    void ZaehleNeu() override { BerechnePlatzierungen(); }
 
     Daten m_D;
     std::unique_ptr<KOTeilnehmer[]> m_Rangliste;

@@ -191,7 +191,7 @@ private:
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
     // Bilanz, Weiter und Raus jedes Teams prüft der Leser gegen die Spiele, weil sie bestimmen, wer in
     // welcher Gruppe steht; neu zu zählen bleibt nichts.
-    void ZaehleNachLesen() override {}
+    void ZaehleNeu() override {}
 
     Daten m_D;
 };

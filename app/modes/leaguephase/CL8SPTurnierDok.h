@@ -317,7 +317,7 @@ public:
 
 protected:
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
-    void ZaehleNachLesen() override;
+    void ZaehleNeu() override;
     void NachDemOeffnen() override;
     void MeldeKeinSpeicherBeimOeffnen() override { MeldeKeinSpeicher(); }
 

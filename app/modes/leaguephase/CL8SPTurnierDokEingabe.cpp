@@ -8,10 +8,9 @@
 #include "app/shell/records/EingabeRegeln.h"
 
 bool CL8SPTurnierDok::SetzeErgebnis(Partie* p, int toreHeim, int toreGast, bool fertig, bool laeuft) {
-    if (!IstSpieltagsSpiel(p) || !partiestand::SetzeIm(*this, *p, toreHeim, toreGast, fertig, laeuft,
-                                                 [this](const KvStringW& grund) { return Verweigere(grund); }))
+    if (!IstSpieltagsSpiel(p) || !partiestand::Setze(*p, toreHeim, toreGast, fertig, laeuft,
+                                               [this](const KvStringW& grund) { return Verweigere(grund); }))
         return false;
-    SortiereTabelle(nullptr);
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }

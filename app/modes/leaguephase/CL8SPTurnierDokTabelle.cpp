@@ -242,7 +242,7 @@ bool CL8SPTurnierDok::IstStimmig(const Daten& d) {
     return d.OffenePlayoff >= 0 && d.OffenePlayoff <= 2 * AnzahlDuelle;
 }
 
-void CL8SPTurnierDok::ZaehleNachLesen() {
+void CL8SPTurnierDok::ZaehleNeu() {
     const ZaehlerNeu zaehler(m_D.Tln.get(), AnzahlTeilnehmer);
     m_D.OffenePartien = AnzahlPartien;
     for (int t = 0; t < AnzahlSpieltage; ++t) {

@@ -376,7 +376,7 @@ private:
     bool SchreibeJgJ(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis LeseJgJ(DateiLeser& leser, Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
-    void ZaehleNachLesen() override;
+    void ZaehleNeu() override;
     void NachDemOeffnen() override;
 
     Daten m_D;

@@ -201,7 +201,7 @@ bool JgJTurnierDok::IstStimmig(const Daten& d) {
     return true;
 }
 
-void JgJTurnierDok::ZaehleNachLesen() {
+void JgJTurnierDok::ZaehleNeu() {
     const ZaehlerNeu zaehler(m_D.Tln.get(), m_D.AnzahlTeilnehmer);
     m_D.OffenePartien = m_D.AnzahlPartien;
     for (int i = 0; i < m_D.AnzahlPartien; ++i) {

@@ -16,10 +16,9 @@ bool JgJTurnierDok::IstEigenesSpiel(const Partie* partie) const {
 }
 
 bool JgJTurnierDok::SetzeErgebnis(Partie* p, int toreHeim, int toreGast, bool fertig, bool laeuft) {
-    if (!IstEigenesSpiel(p) || !partiestand::SetzeIm(*this, *p, toreHeim, toreGast, fertig, laeuft,
-                                                 [this](const KvStringW& grund) { return Verweigere(grund); }))
+    if (!IstEigenesSpiel(p) || !partiestand::Setze(*p, toreHeim, toreGast, fertig, laeuft,
+                                               [this](const KvStringW& grund) { return Verweigere(grund); }))
         return false;
-    OrdneTabelle(nullptr);
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }

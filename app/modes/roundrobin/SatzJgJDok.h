@@ -243,7 +243,7 @@ private:
     bool SchreibeDatei(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis LeseDatei(DateiLeser& leser, Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
-    void ZaehleNachLesen() override;
+    void ZaehleNeu() override;
 
     Daten m_D;
     int m_PlanBreite = 0;

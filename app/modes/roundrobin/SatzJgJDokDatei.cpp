@@ -205,7 +205,7 @@ bool SatzJgJDok::IstStimmig(const Daten& d) {
     return true;
 }
 
-void SatzJgJDok::ZaehleNachLesen() {
+void SatzJgJDok::ZaehleNeu() {
     const ZaehlerNeu zaehler(m_D.Tln.get(), m_D.AnzahlTeilnehmer);
     const SatzWertung w = Wertung(m_D);
     m_D.OffenePartien = m_D.AnzahlPartien;

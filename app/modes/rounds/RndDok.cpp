@@ -253,7 +253,7 @@ void RndDok::ZieheWeiter(int r, int m, bool heimSiegt) {
     gewinner.push_back(sieger);
 }
 
-void RndDok::ZaehleNachLesen() {
+void RndDok::ZaehleNeu() {
     ZaehleSieger();
 }
 

@@ -214,7 +214,7 @@ private:
     static DateiLeser::Ergebnis LeseRnd(DateiLeser& leser, Daten& d);
     static bool IstStimmig(const Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
-    void ZaehleNachLesen() override;
+    void ZaehleNeu() override;
 
     // OpenligaDB (RndDokOpenliga.cpp)
     bool IstOffen(int r, int m) const;

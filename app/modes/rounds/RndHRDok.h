@@ -203,7 +203,7 @@ private:
     static bool SpiegeltHinspiele(const Daten& d);
     static void LeiteDrittenAb(Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
-    void ZaehleNachLesen() override;
+    void ZaehleNeu() override;
 
     // OpenligaDB (RndHRDokOpenliga.cpp)
     KvStringW& LigaPfadFeld() override { return m_D.LigaPfad; }

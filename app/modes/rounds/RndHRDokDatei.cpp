@@ -135,7 +135,7 @@ DateiLeser::Ergebnis RndHRDok::LeseHR(DateiLeser& l, Daten& d) {
     return DateiLeser::Gelesen;
 }
 
-void RndHRDok::ZaehleNachLesen() {
+void RndHRDok::ZaehleNeu() {
     LeiteDrittenAb(m_D);
 }
 

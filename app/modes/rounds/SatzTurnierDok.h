@@ -214,7 +214,7 @@ private:
     static bool IstStimmig(const Daten& d);
     static bool IstLesbar(const Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
-    void ZaehleNachLesen() override;
+    void ZaehleNeu() override;
 
     // OpenligaDB (SatzTurnierDokOpenliga.cpp)
     KvStringW& LigaPfadFeld() override { return m_D.LigaPfad; }

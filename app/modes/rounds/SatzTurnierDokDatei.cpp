@@ -143,7 +143,7 @@ bool SatzTurnierDok::IstStimmig(const Daten& d) {
     return true;
 }
 
-void SatzTurnierDok::ZaehleNachLesen() {
+void SatzTurnierDok::ZaehleNeu() {
     for (SatzTurnierRunde& runde : m_D.Runden)
         for (SatzRundenPartie& p : runde.Partien)
             ZaehleGewonneneSaetze(p);

@@ -52,6 +52,7 @@ void TurnierDokument::Geaendert(unsigned was) {
         m_Buendel.was |= was;
         return;
     }
+    ZaehleNeu();
     SetAenderungsStatus(1);
     Benachrichtige(was);
 }

@@ -3,14 +3,16 @@
 // geöffnet wurde), die Marke "Speichern unter" und die Datei selbst, die es vom ersten Lesen oder
 // Schreiben bis zum Schließen exklusiv offen hält, damit eine zweite laufende Instanz sie nicht öffnet.
 //
-// Jede Operation eines Dokuments, die etwas ändert, endet mit Geaendert: einmal die Änderungsmarke, dann
-// erfahren die angemeldeten Ansichten (DokumentBeobachter), was sich geändert hat.
+// Jede Operation eines Dokuments, die etwas ändert, endet mit Geaendert: die Art zählt ihre Tabellen aus den
+// Ergebnissen neu und ordnet sie (ZaehleNeu), einmal die Änderungsmarke, dann erfahren die angemeldeten
+// Ansichten (DokumentBeobachter), was sich geändert hat. Eine Tabelle ist so immer eine Funktion ihrer
+// Ergebnisse: keine Operation bucht einzeln hinein oder heraus.
 //
 // Gespeichert wird nur über KvDokument::SpeichereSicher: scheitert etwas, bleibt die alte Datei stehen und
 // das Dokument geändert. Öffnen und Schließen laufen für jede Art gleich (OnOpenDokument, OnCloseDokument):
 // die Art liest in LeseTurnier ihre Datei mit DateiLeser in ein frisches Objekt und übernimmt es nur, wenn
-// alles stimmte; dann zählt sie in ZaehleNachLesen neu, was aus den Ergebnissen folgt, und was danach noch zu
-// tun ist, tut sie in NachDemOeffnen.
+// alles stimmte; dann zählt und ordnet sie in ZaehleNeu neu, was aus den Ergebnissen folgt, und was danach
+// noch zu tun ist, tut sie in NachDemOeffnen.
 #pragma once
 
 #include "app/shell/kinds/DateiLeser.h"
@@ -105,7 +107,7 @@ protected:
     // Liest die ganze Datei in ein frisches Objekt und übernimmt es nur bei Gelesen; sonst bleibt alles.
     virtual DateiLeser::Ergebnis LeseTurnier(DateiLeser& /*leser*/) { return DateiLeser::Beschaedigt; }
     // Der Schritt jedes LeseTurnier: lies füllt neu; nur wenn alles gelesen wurde, bekommt uebernimm es, und
-    // dann zählt die Art mit ZaehleNachLesen neu. Eine beschädigte Datei lässt das Dokument so, wie es war.
+    // dann zählt die Art mit ZaehleNeu neu. Eine beschädigte Datei lässt das Dokument so, wie es war.
     //
     // Die Regel für jeden Leser: abgewiesen wird nur, was sich nicht sicher lesen lässt (eine Anzahl über den
     // Rest der Datei, ein Index außerhalb seiner Liste, eine Größe, die keine Anforderung nehmen soll, eine
@@ -116,13 +118,14 @@ protected:
         const DateiLeser::Ergebnis ergebnis = lies(neu);
         if (ergebnis != DateiLeser::Gelesen) return ergebnis;
         uebernimm(neu);
-        ZaehleNachLesen();
+        ZaehleNeu();
         return ergebnis;
     }
-    // Zählt nach dem Lesen alles neu, was aus den Ergebnissen folgt (Zähler, Punkte, offene Spiele, Siege
-    // einer Serie, Entscheidungen, Sätze), mit dem Code, der auch nach jedem gebuchten Ergebnis läuft. Jede
-    // Art hat es; was die Datei dazu hielt, gilt nicht.
-    virtual void ZaehleNachLesen() = 0;
+    // Die eine Rechnung der Tabellen einer Art: zählt von null alles, was aus den Ergebnissen folgt (Zähler,
+    // Punkte, offene Spiele, Siege einer Serie, Entscheidungen, Sätze), und ordnet und nummeriert jede Tabelle,
+    // beginnend in der Folge der Teilnehmerliste. Läuft nach dem Lesen und am Ende jeder Operation (Geaendert);
+    // was die Datei oder die vorige Tabelle dazu hielt, gilt nicht. Ruft selbst kein Geaendert.
+    virtual void ZaehleNeu() = 0;
     // Nach einem gelungenen Öffnen (etwa die Tabelle ordnen, laufende Spiele suchen).
     virtual void NachDemOeffnen() {}
     // Was das Öffnen sagt, wenn der Speicher nicht reicht; eine Art mit eigenem Wortlaut sagt ihn hier.
@@ -130,8 +133,8 @@ protected:
     // Was das Öffnen einer Datei mit fremder Version sagt (Titel "Falsche Version").
     virtual const wchar_t* GetVersionsText() const { return L"Diese Dateiversion wird nicht mehr unterstützt"; }
 
-    // Das Ende einer Operation, die etwas geändert hat: einmal geändert markieren, dann die Beobachter
-    // benachrichtigen (was: Bits aus aenderung).
+    // Das Ende einer Operation, die etwas geändert hat: neu zählen und ordnen, einmal geändert markieren, dann
+    // die Beobachter benachrichtigen (was: Bits aus aenderung). In AendereZusammen erst am Ende.
     void Geaendert(unsigned was);
     // Nur benachrichtigen, ohne Marke: was sich ändert, gehört nicht in die Datei (der Live-Abgleich an/aus).
     void Benachrichtige(unsigned was);

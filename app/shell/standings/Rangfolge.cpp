@@ -2,6 +2,7 @@
 
 #include "app/shell/records/Teilnehmer.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <functional>
 #include <map>
@@ -218,10 +219,32 @@ std::set<long long> KreisStufen(const Tabellenreihe* reihen, int n, const Folge&
     return kreise;
 }
 
+// Die Zeilen einer Tabelle zeigen auf Teilnehmer eines Felds (Kopien: eines eigenen). Vor jedem Sortieren
+// stehen sie in der Folge dieses Felds, also der Teilnehmerliste; leere Zeilen bleiben, wo sie sind.
+void StelleAnAnfang(Tabellenreihe* reihen, int n, const Grundlage& g) {
+    std::vector<Teilnehmer*> tln;
+    tln.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        if (reihen[i].Tln) tln.push_back(reihen[i].Tln);
+    const auto imFeld = [&g](const Teilnehmer* t) { return g.feld && t >= g.feld && t < g.feld + g.anzahl; };
+    // Zeilen aus dem Feld in dessen Folge, dann Kopien in der Folge ihres Speichers (ein Feld je Tabelle).
+    std::stable_sort(tln.begin(), tln.end(), [&imFeld](const Teilnehmer* a, const Teilnehmer* b) {
+        const bool fa = imFeld(a);
+        const bool fb = imFeld(b);
+        if (fa != fb) return fa;
+        return std::less<const Teilnehmer*>()(a, b);
+    });
+    size_t k = 0;
+    for (int i = 0; i < n; ++i)
+        if (reihen[i].Tln) reihen[i].Tln = tln[k++];
+}
+
 } // namespace
 
 void Ordne(Tabellenreihe* reihen, int n, const Folge& folge, const Grundlage& grundlage) {
-    if (!reihen || n <= 0 || folge.sortieren.empty()) return;
+    if (!reihen || n <= 0) return;
+    StelleAnAnfang(reihen, n, grundlage);
+    if (folge.sortieren.empty()) return;
     const Rechner r(grundlage);
     std::vector<std::set<long long>> kreise(folge.sortieren.size());
     for (size_t k = 0; k < folge.sortieren.size(); ++k)

@@ -5,7 +5,8 @@
 // Sortiert wird mit dem Tausch jeder Zeile gegen jede spätere: nur die Teilnehmerzeiger wandern, Platz,
 // Kästen, Marke und Farbe bleiben an der Zeile. Gespeicherte Dateien und die amtlichen Tabellen hängen an
 // genau dieser Folge, denn die Schlüssel des direkten Vergleichs sind nicht transitiv; ein schnelleres
-// Verfahren ergäbe bei Gleichstand andere Tabellen.
+// Verfahren ergäbe bei Gleichstand andere Tabellen. Aus demselben Grund beginnt jedes Sortieren in der Folge
+// der Teilnehmerliste, nie in der vorigen Tabelle: sonst hinge die Tabelle an der Folge der Eingabe.
 #pragma once
 
 #include <span>
@@ -41,9 +42,10 @@ struct Schluessel {
     // Nur beim Nummerieren: trennt, wenn der Obere hier vorn liegt; gleich oder hinten geht es mit dem
     // nächsten Schlüssel weiter.
     bool nurVorn = false;
-    // Nur beim Sortieren: ein Kreis im direkten Vergleich (A schlägt B, B schlägt C, C schlägt A) tauschte
-    // ohne Ende. Bilden die Zeilen einer Stufe (gleicher Wert im ersten Schlüssel) in diesem Schlüssel einen
-    // Kreis, zählt er auf dieser Stufe nicht, und die folgenden entscheiden; sonst zählt er wie jeder.
+    // Nur beim Sortieren: bei einem Kreis im direkten Vergleich (A schlägt B, B schlägt C, C schlägt A)
+    // entschiede sonst die Folge der Teilnehmerliste. Bilden die Zeilen einer Stufe (gleicher Wert im ersten
+    // Schlüssel) in diesem Schlüssel einen Kreis, zählt er auf dieser Stufe nicht, und die folgenden
+    // (Differenz, Tore) entscheiden; sonst zählt er wie jeder.
     bool zyklusSchutz = false;
 };
 
@@ -84,8 +86,10 @@ struct Grundlage {
     int spalten = 0;
 };
 
-// Sortiert die n Zeilen nach der Folge und nummeriert ihre Plätze. Zeilen ohne Teilnehmer vergleichen
-// nichts und geben ihren Platz unverändert weiter. Eine Folge ohne Schlüssel lässt die Zeilen, wie sie sind.
+// Stellt die Teilnehmer der n Zeilen in die Folge ihres Felds (grundlage.feld; Zeilen, die auf Kopien zeigen,
+// in die Folge ihres eigenen Felds), sortiert sie nach der Folge und nummeriert ihre Plätze. Zeilen ohne
+// Teilnehmer bleiben an ihrer Stelle, vergleichen nichts und geben ihren Platz unverändert weiter. Eine Folge
+// ohne Schlüssel stellt nur die Zeilen in die Folge des Felds und lässt ihre Plätze.
 void Ordne(Tabellenreihe* reihen, int n, const Folge& folge, const Grundlage& grundlage);
 
 } // namespace rangfolge

@@ -33,7 +33,7 @@ struct Spiel {
 // Das Dokument des Plans: seine Maske meldet sich je Spiel, wie die Operation einer Art.
 class PlanDok : public TurnierDokument {
 public:
-    void ZaehleNachLesen() override {}
+    void ZaehleNeu() override {}
     void Maskiere(Spiel& s, bool maskiert) {
         if (s.maskiert == maskiert) return;
         s.maskiert = maskiert;

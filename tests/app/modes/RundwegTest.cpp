@@ -168,7 +168,6 @@ protected:
             s << r[i].Platz << '.' << (r[i].Tln ? U8(r[i].Tln->Name) : "-") << ' ';
         return s.str();
     }
-    void OrdneNeu(TurnierDokument& dok) override { dynamic_cast<JgJTurnierDok&>(dok).SortiereTabelle(nullptr); }
 
 private:
     JgJTurnierDok* Dok() const { return dynamic_cast<JgJTurnierDok*>(m_Dok.get()); }
@@ -335,7 +334,6 @@ protected:
         }
         return s.str();
     }
-    void OrdneNeu(TurnierDokument& dok) override { dynamic_cast<IndividuellesTurnierDok&>(dok).SortiereTabellen(); }
 
 private:
     IndividuellesTurnierDok* Dok() const { return dynamic_cast<IndividuellesTurnierDok*>(m_Dok.get()); }
@@ -492,7 +490,6 @@ protected:
             s << r[i].Platz << '.' << (r[i].Tln ? U8(r[i].Tln->Name) : "-") << ' ';
         return s.str();
     }
-    void OrdneNeu(TurnierDokument& dok) override { dynamic_cast<SatzJgJDok&>(dok).SortiereTabelle(nullptr); }
 
 private:
     SatzJgJDok* Dok() const { return dynamic_cast<SatzJgJDok*>(m_Dok.get()); }

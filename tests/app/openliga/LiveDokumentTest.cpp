@@ -28,7 +28,7 @@ class Probe : public LiveDokument {
 public:
     using LiveDokument::LiveDokument;
     using LiveDokument::StarteLive;
-    void ZaehleNachLesen() override {}
+    void ZaehleNeu() override {}
     KvStringW Liga;
     KvArray<KvStringW> Fremde;
 };

@@ -20,7 +20,7 @@ SYSTEMTIME Stichtag() {
 
 // Ein Dokument ohne Inhalt: die Steuerung braucht nur sein Lebenszeichen.
 class LeeresDok : public TurnierDokument {
-    void ZaehleNachLesen() override {}
+    void ZaehleNeu() override {}
 };
 
 class LiveSteuerungTest : public ::testing::Test {

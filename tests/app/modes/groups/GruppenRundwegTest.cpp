@@ -149,7 +149,6 @@ protected:
             s += TabelleText(d.GetTabelle(g), d.GetTeilnehmerProGruppe());
         return s;
     }
-    void OrdneNeu(TurnierDokument& dok) override { dynamic_cast<GruppenTurnierDok&>(dok).SortiereTabellen(); }
 
 private:
     GruppenTurnierDok* Dok() const { return dynamic_cast<GruppenTurnierDok*>(m_Dok.get()); }
@@ -299,7 +298,6 @@ protected:
             s += TabelleText(d.GetTabelle(g), d.GetTeilnehmerProGruppe());
         return s;
     }
-    void OrdneNeu(TurnierDokument& dok) override { dynamic_cast<SatzGrpDok&>(dok).SortiereTabellen(); }
 
 private:
     SatzGrpDok* Dok() const { return dynamic_cast<SatzGrpDok*>(m_Dok.get()); }
@@ -471,7 +469,6 @@ protected:
     std::string Tabellen(TurnierDokument& dok) override {
         return TabelleText(dynamic_cast<Dok8&>(dok).GetTabelle(), Dok8::AnzahlTeilnehmer);
     }
-    void OrdneNeu(TurnierDokument& dok) override { dynamic_cast<Dok8&>(dok).SortiereTabelle(nullptr); }
 
 private:
     Dok8* Dok() const { return dynamic_cast<Dok8*>(m_Dok.get()); }

@@ -213,7 +213,6 @@ protected:
         auto& d = dynamic_cast<DELDok&>(dok);
         return Reihen(d.GetReihe(0), d.GetAnzahlTeams());
     }
-    void OrdneNeu(TurnierDokument& dok) override { dynamic_cast<DELDok&>(dok).SortiereTabelle(); }
 
 private:
     DELDok* Dok() const { return dynamic_cast<DELDok*>(m_Dok.get()); }
@@ -296,7 +295,6 @@ protected:
         auto& d = dynamic_cast<ChlDok&>(dok);
         return Reihen(d.GetReihe(0), d.GetAnzahlTeams());
     }
-    void OrdneNeu(TurnierDokument& dok) override { dynamic_cast<ChlDok&>(dok).SortiereTabelle(); }
 
 private:
     ChlDok* Dok() const { return dynamic_cast<ChlDok*>(m_Dok.get()); }
@@ -370,7 +368,6 @@ protected:
         for (int g = 0; g < d.GetAnzahlGruppen(); ++g) s += Reihen(d.GetReihe(g, 0), d.GetProGruppe());
         return s;
     }
-    void OrdneNeu(TurnierDokument& dok) override { dynamic_cast<EishockeyGruppeDok&>(dok).SortiereGruppen(0); }
 
 private:
     EishockeyGruppeDok* Dok() const { return dynamic_cast<EishockeyGruppeDok*>(m_Dok.get()); }

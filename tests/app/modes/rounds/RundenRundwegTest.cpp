@@ -650,7 +650,6 @@ protected:
         for (int i = 0; r && i < d.GetAnzahlTeilnehmer(); ++i) s << r[i].Platzierung << '.' << U8(r[i].Name) << ' ';
         return s.str();
     }
-    void OrdneNeu(TurnierDokument& dok) override { dynamic_cast<KOTurnierDok&>(dok).ErstelleRangliste(); }
 
 private:
     KOTurnierDok* Dok() const { return dynamic_cast<KOTurnierDok*>(m_Dok.get()); }

@@ -16,7 +16,7 @@ namespace {
 // Ein Dokument, dessen einzige Operation etwas ändert.
 class Probe : public TurnierDokument {
 public:
-    void ZaehleNachLesen() override {}
+    void ZaehleNeu() override {}
     void Aendere(unsigned was) { Geaendert(was); }
     void SetAenderungsStatus(int status) override {
         if (status) ++marken;

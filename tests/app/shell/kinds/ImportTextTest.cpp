@@ -26,7 +26,7 @@ public:
         int Tore = 0;
     };
     using TurnierDokument::TurnierDokument;
-    void ZaehleNachLesen() override {}
+    void ZaehleNeu() override {}
 
     bool Lese(const std::wstring& pfad, bool mitKopf) {
         Import<Satz> imp;

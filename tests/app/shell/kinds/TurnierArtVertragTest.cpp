@@ -66,7 +66,7 @@ bool LigaZurProbe(OpenligaLigaWahl& wahl, HWND /*besitzer*/) {
 class ProbeWirt : public TurnierDokument {
 public:
     // Ein Titel und eine Phase: nichts, was aus Ergebnissen folgt.
-    void ZaehleNachLesen() override {}
+    void ZaehleNeu() override {}
     static constexpr const wchar_t* Version = L"Probewirt 1";
     KvStringW Titel;
     int KoArt = 0;

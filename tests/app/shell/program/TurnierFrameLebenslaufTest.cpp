@@ -32,7 +32,7 @@ std::vector<Aufruf> geoeffnet;
 // Eine Art zur Probe: schreibt ihren Titel als Datei, fragt beim Schließen wie die echten Dokumente.
 class ProbeDok : public TurnierDokument {
 public:
-    void ZaehleNachLesen() override {}
+    void ZaehleNeu() override {}
     static constexpr TurnierDateiTyp Typ = {L"Probe", L"*.grp", L"grp"};
     KvStringW Titel;
     int Slot = -1;

@@ -342,7 +342,7 @@ TEST_F(Menue, SchliessenUndLadenMittenInDerSeitenansicht) {
 // Hauptansicht sind schlichte Ansichten.
 class ProbeDok : public TurnierDokument {
 public:
-    void ZaehleNachLesen() override {}
+    void ZaehleNeu() override {}
     KvStringW GetTurnierTitel() const override { return KvStringW(L"Probe"); }
     int OnNeuesDokument() override { return 1; }
     int OnOpenDokument(const wchar_t*) override { return 0; }
