@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -48,7 +50,8 @@ constexpr Schluessel NachWertung[] = {{Art::DirektWertung}};
 constexpr Schluessel NachDirektToren[] = {{Art::DirektTore}};
 constexpr long long Fehlt = rangfolge::Fehlt;
 
-std::wstring Ordne(const Fall& f) {
+// start: in welcher Folge die Zeilen vor dem Ordnen auf die Teams zeigen (leer: in der Folge des Felds).
+std::wstring Ordne(const Fall& f, const std::vector<int>& start = {}) {
     std::vector<Teilnehmer> feld(f.teams.size());
     for (size_t i = 0; i < f.teams.size(); ++i) {
         feld[i].Name = f.teams[i].name;
@@ -59,7 +62,8 @@ std::wstring Ordne(const Fall& f) {
     std::vector<Teilnehmer> kopien = feld;
     std::vector<Tabellenreihe> reihen(f.teams.size());
     for (size_t i = 0; i < reihen.size(); ++i) {
-        reihen[i].Tln = static_cast<int>(i) == f.leereZeile ? nullptr : f.kopien ? &kopien[i] : &feld[i];
+        const size_t t = start.empty() ? i : static_cast<size_t>(start[i]);
+        reihen[i].Tln = static_cast<int>(i) == f.leereZeile ? nullptr : f.kopien ? &kopien[t] : &feld[t];
         reihen[i].Platz = 9;
     }
     rangfolge::Grundlage g;
@@ -140,6 +144,37 @@ TEST(Rangfolge, TauschUndPlaetzeNachDerFolge) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         EXPECT_EQ(Ordne(f), f.erwartet);
+    }
+}
+
+// Die Tabelle hängt nicht an der Folge, in der die Zeilen vorher standen (der vorigen Tabelle): jede
+// Ausgangsfolge gibt dieselben Zeilen und Plätze, auch wo der direkte Vergleich nicht transitiv ist.
+TEST(Rangfolge, JedeAusgangsfolgeGibtDieselbeTabelle) {
+    using platzierungsfolgen::Fussball;
+    using platzierungsfolgen::Gruppe;
+    const std::vector<Spiel> kreis = {{0, 1, 1, 0}, {1, 2, 1, 0}, {2, 0, 1, 0}};
+    // A schlägt B, B schlägt C, A und C remis: kein Kreis, und doch nicht transitiv.
+    const std::vector<Spiel> halbKreis = {{0, 1, 1, 0}, {1, 2, 1, 0}, {0, 2, 1, 1}};
+    const std::vector<Team> gleich4 = {{L"A", 4, 0, 2}, {L"B", 4, 0, 2}, {L"C", 4, 0, 2}, {L"D", 4, 0, 2}};
+    // clang-format off
+    const Fall faelle[] = {
+        {"Kreis", gleich4, kreis, Fussball[0], {}, false, -1, L"1 C|2 A|3 B|3 D"},
+        {"halber Kreis", gleich4, halbKreis, Gruppe[1], {}, false, -1, L"1 C|1 A|3 B|3 D"},
+        {"Kreis mit Kreisschutz", gleich4, kreis, Gruppe[1], {}, false, -1, L"1 A|2 B|3 C|3 D"},
+        {"Kopien", gleich4, {}, Fussball[0], {}, true, -1, L"1 A|1 B|1 C|1 D"},
+        {"Schnitt ohne Werte", gleich4, {}, Folge{L"", NachSchnitt, NachSchnitt}, {Fehlt, 5, Fehlt, 5}, false,
+         -1, L"1 B|2 D|2 C|2 A"},
+    };
+    // clang-format on
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::vector<int> start(f.teams.size());
+        std::iota(start.begin(), start.end(), 0);
+        const std::wstring erwartet = Ordne(f);
+        EXPECT_EQ(erwartet, f.erwartet);
+        do
+            EXPECT_EQ(Ordne(f, start), erwartet);
+        while (std::next_permutation(start.begin(), start.end()));
     }
 }
 
