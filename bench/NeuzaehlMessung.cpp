@@ -1,0 +1,394 @@
+// Messung der einen Rechnung der Tabellen (ZaehleNeu: Zähler auf null, jedes fertige Spiel zählen, jede
+// Tabelle ordnen und nummerieren) am größten üblichen Plan jeder Art, gegen ein Bild bei 60 Hz: Jeder gegen
+// Jeden mit 40 und Rückrunde, die Ligaphase mit Playoff, die Eishockey-Liga mit 14 und Playoff-Serien, zwölf
+// Gruppen zu vier, ein freier Plan mit sechs Tabellen. Gebaut wird nur über die öffentlichen Operationen.
+// Je Art zwei Zeiten, jede die beste vieler Läufe: einmal neu zählen ohne Änderung (AendereZusammen ohne
+// Schritt) und ein geändertes Ergebnis samt Neuzählen; nur das zweite ordnet sicher, denn eine Art darf das
+// Ordnen auslassen, wenn die Zähler gleich blieben. Danach die Prüfung, dass die Tabelle wirklich geordnet
+// ist und nichts offen blieb.
+#include "app/modes/freeform/IndividuellesTurnierDok.h"
+#include "app/modes/groups/GruppenTurnierDok.h"
+#include "app/modes/icehockeyleague/DELDok.h"
+#include "app/modes/leaguephase/CL8SPTurnierDok.h"
+#include "app/modes/roundrobin/JgJTurnierDok.h"
+#include "app/shell/kinds/DokumentBeobachter.h"
+#include "bench/MessHilfe.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using messung::Bestzeit;
+
+constexpr double Bild = 16667.0; // ein Bild bei 60 Hz in us
+constexpr int Laeufe = 201;
+
+// Die Liga fragt beim Anlegen, ob sie die Spiele besetzt: hier heißt jede Antwort Ja. Gezählt wird, was sonst
+// gemeldet wird (eine verweigerte Eingabe), damit kein halber Plan gemessen wird.
+class JaUmgebung : public TurnierUmgebung {
+public:
+    const ModusEinstellungen& GetEinstellungen() override { return m_E; }
+    int Meldung(const wchar_t* /*text*/, const wchar_t* /*titel*/, unsigned /*typ*/) override {
+        ++Meldungen;
+        return IDYES;
+    }
+    bool FrageSpeicherPfad(const TurnierDateiTyp& /*typ*/, const wchar_t* /*titel*/,
+                           const wchar_t* /*vorschlag*/, KvStringW& /*pfad*/) override {
+        return false;
+    }
+    void LegeTrefferAn(const KvStringW& /*name*/) override {}
+    int Meldungen = 0;
+
+private:
+    ModusEinstellungen m_E;
+};
+
+int g_Abgelehnt = 0; // Operationen des Aufbaus, die nichts taten
+
+void Pruefe(bool gelungen) {
+    if (!gelungen) ++g_Abgelehnt;
+}
+
+KvStringW Name(const wchar_t* vorn, int i) {
+    return KvStringW((vorn + std::to_wstring(i)).c_str());
+}
+
+void Zeile(const char* was, double us) {
+    std::printf("%-58s %9.1f us   ein Bild bei 60 Hz %6.0f us   Verhaeltnis %7.4f\n", was, us, Bild,
+                us / Bild);
+}
+
+// Einmal neu zählen ohne Änderung, dann ein Ergebnis im Wechsel (wechsle(1) ein anderes, wechsle(0) das alte)
+// samt Neuzählen; am Ende steht wieder das alte Ergebnis.
+template <class Dok, class Wechsle> void Messe(const char* was, Dok& dok, Wechsle&& wechsle) {
+    const double neu =
+        Bestzeit(Laeufe, [&] { dok.AendereZusammen(aenderung::Tabelle, [] { return true; }); });
+    int lauf = 0;
+    const double geaendert = Bestzeit(Laeufe, [&] { wechsle(++lauf % 2); });
+    if (lauf % 2) wechsle(0);
+    Zeile(was, geaendert);
+    std::printf("  nur neu zaehlen, ohne Aenderung: %.1f us\n", neu);
+}
+
+// Eine Zeile einer Tabelle: ihr Platz und die Punkte ihres Teilnehmers.
+struct Rang {
+    int platz;
+    int punkte;
+};
+
+// Geordnet heißt: Plätze ab 1 aufsteigend, Punkte fallend. Die Folge der Teilnehmerliste ist es bei diesen
+// Ergebnissen nie.
+bool Geordnet(const std::vector<Rang>& r) {
+    if (r.empty() || r[0].platz != 1) return false;
+    for (size_t i = 1; i < r.size(); ++i)
+        if (r[i].platz < r[i - 1].platz || r[i].punkte > r[i - 1].punkte) return false;
+    return true;
+}
+
+bool Pruefung(const std::vector<std::vector<Rang>>& tabellen, int offen, const char* dazu = "") {
+    bool alle = !tabellen.empty();
+    int zeilen = 0;
+    for (const std::vector<Rang>& t : tabellen) {
+        alle = alle && Geordnet(t);
+        zeilen += static_cast<int>(t.size());
+    }
+    const bool gut = alle && offen == 0;
+    std::printf(
+        "  Pruefung: %zu Tabelle(n), %d Zeilen, Platz 1 mit %d Punkten, Letzter %d; geordnet %s, offene "
+        "Spiele %d%s -> %s\n",
+        tabellen.size(), zeilen, tabellen.empty() || tabellen[0].empty() ? 0 : tabellen[0][0].punkte,
+        tabellen.empty() || tabellen[0].empty() ? 0 : tabellen[0].back().punkte, alle ? "ja" : "NEIN", offen,
+        dazu, gut ? "ok" : "NICHT OK");
+    return gut;
+}
+
+// ---------------------------------------------------------------------------------------------- Arten
+
+bool JederGegenJeden() {
+    ModusEinstellungen e;
+    e.Modus = JgJTurnierDok::ModusHinRueck;
+    e.AnzahlTeilnehmer = 40;
+    e.TabellenOption = 0; // direkter Vergleich
+    e.PunkteSieg = 3;
+    e.PunkteUnentschieden = 1;
+    e.Titel = L"Messung";
+    KvArray<KvStringW> namen;
+    for (int i = 0; i < 40; ++i)
+        namen.AddElement(Name(L"Verein ", i));
+    JgJTurnierDok dok;
+    Pruefe(dok.ErstelleNeu(e, &namen));
+    // Kleine Ergebnisse geben viele Gleichstände, also viel direkten Vergleich.
+    dok.AendereZusammen(aenderung::Plan, [&] {
+        for (int i = 0; i < dok.GetAnzahlPartien(); ++i)
+            Pruefe(dok.SetzeErgebnis(dok.GetPartie(i), std::rand() % 3, std::rand() % 3, true, false));
+        return true;
+    });
+    Partie* p = dok.GetPartie(0);
+    const int h = p->ToreHeim, g = p->ToreGast;
+    Messe("Jeder gegen Jeden, 40 mit Rueckrunde (1560 Spiele)", dok,
+          [&](int w) { dok.SetzeErgebnis(p, w ? g + 1 : h, w ? h : g, true, false); });
+
+    std::vector<Rang> t;
+    for (int i = 0; i < dok.GetAnzahlTeilnehmer(); ++i)
+        t.push_back({dok.GetTabelle()[i].Platz, dok.GetTabelle()[i].Tln->Zaehler[TzPunkte]});
+    return Pruefung({t}, dok.GetOffenePartien());
+}
+
+bool Ligaphase() {
+    ModusEinstellungen e;
+    e.Modus = CL8SPTurnierDok::Modus;
+    e.AnzahlTeilnehmer = CL8SPTurnierDok::AnzahlTeilnehmer;
+    e.PunkteSieg = 3;
+    e.PunkteUnentschieden = 1;
+    e.Titel = L"Messung";
+    CL8SPTurnierDok dok;
+    Pruefe(dok.ErstelleNeu(e, true));
+    dok.AendereZusammen(aenderung::Plan, [&] {
+        for (int i = 0; i < CL8SPTurnierDok::AnzahlTeilnehmer; ++i)
+            Pruefe(dok.BenenneTeilnehmer(dok.GetTeilnehmer(i), Name(L"Verein ", i)));
+        for (int t = 0; t < CL8SPTurnierDok::AnzahlSpieltage; ++t)
+            for (int k = 0; k < CL8SPTurnierDok::PartienProTag; ++k)
+                Pruefe(dok.SetzeErgebnis(dok.GetPartie(t, k), std::rand() % 4, std::rand() % 3, true, false));
+        return true;
+    });
+    // Playoff: Platz 9 gegen 24, 10 gegen 23 ...; das Hinspiel 2:1, das Rückspiel nie zum Gleichstand in der
+    // Summe (er bräuchte Los oder Entscheidung).
+    using A = CL8SPTurnierDok::PlayoffAntwort;
+    Teilnehmer* paar[CL8SPTurnierDok::AnzahlDuelle][2];
+    for (int d = 0; d < CL8SPTurnierDok::AnzahlDuelle; ++d) {
+        paar[d][0] = dok.GetTabelle()[8 + d].Tln;
+        paar[d][1] = dok.GetTabelle()[23 - d].Tln;
+    }
+    const int rueck[CL8SPTurnierDok::AnzahlDuelle][2] = {{0, 0}, {1, 1}, {3, 0}, {0, 1},
+                                                         {2, 2}, {3, 1}, {1, 3}, {0, 2}};
+    for (int d = 0; d < CL8SPTurnierDok::AnzahlDuelle; ++d) {
+        Pruefe(dok.SetzePlayoffTeam(d, 1, paar[d][0]) == A::Gesetzt);
+        Pruefe(dok.SetzePlayoffTeam(d, 2, paar[d][1]) == A::Gesetzt);
+        Pruefe(dok.SetzePlayoffErgebnis(dok.GetPlayoff(d, true), 2, 1, CL8SPTurnierDok::Ausgang::Ergebnis) ==
+               A::Gesetzt);
+        Pruefe(dok.SetzePlayoffErgebnis(dok.GetPlayoff(d, false), rueck[d][0], rueck[d][1],
+                                        CL8SPTurnierDok::Ausgang::Ergebnis) == A::Gesetzt);
+    }
+    Partie* p = dok.GetPartie(0, 0);
+    const int h = p->ToreHeim, g = p->ToreGast;
+    Messe("Ligaphase, 36 Teams (144 Spiele, Playoff 16)", dok,
+          [&](int w) { dok.SetzeErgebnis(p, w ? g + 1 : h, w ? h : g, true, false); });
+
+    std::vector<Rang> t;
+    for (int i = 0; i < CL8SPTurnierDok::AnzahlTeilnehmer; ++i)
+        t.push_back({dok.GetTabelle()[i].Platz, dok.GetTabelle()[i].Tln->Zaehler[TzPunkte]});
+    int folge = 0;
+    for (int i = 0; i < CL8SPTurnierDok::AnzahlFolgeplaetze; ++i)
+        if (dok.GetFolgeplatz(i)->Name.getCount()) ++folge;
+    char dazu[64];
+    std::snprintf(dazu, sizeof dazu, ", offene Playoffspiele %d, Folgeplaetze %d/16",
+                  dok.GetOffenePlayoffPartien(), folge);
+    return Pruefung({t}, dok.GetOffenePartien() + dok.GetOffenePlayoffPartien(), dazu) && folge == 16;
+}
+
+// Serie k der Stufe s bis zur Entscheidung: die erste Mannschaft gewinnt, außer in den Spielen 1 und 3. Heim
+// ist die erste in geraden Spielen; Spiel 2 geht in die Verlängerung, Spiel 5 ins Penaltyschießen.
+void SpieleSerie(DELDok& dok, int s, int k, const KvStringW& eins, const KvStringW& zwei) {
+    Pruefe(dok.SetzeSerie(s, k, eins, zwei));
+    for (int g = 0; !dok.GetSerie(s, k)->IstEntschieden() && g < DELDok::MaxBestOf; ++g) {
+        const bool ersteGewinnt = g != 1 && g != 3;
+        const bool heimGewinnt = ersteGewinnt == (g % 2 == 0);
+        const DelEntscheidung art = g == 2   ? DelEntscheidung::Overtime
+                                    : g == 5 ? DelEntscheidung::Penalty
+                                             : DelEntscheidung::Regulaer;
+        const int sieger = art == DelEntscheidung::Regulaer ? 4 : 3;
+        const int verlierer = art == DelEntscheidung::Regulaer ? 1 : 2;
+        Pruefe(dok.SetzeSerienspiel(s, k, g, heimGewinnt ? sieger : verlierer,
+                                    heimGewinnt ? verlierer : sieger, art));
+    }
+}
+
+bool EishockeyLiga() {
+    ModusEinstellungen e;
+    e.Modus = DELDok::Modus;
+    e.AnzahlTeilnehmer = 14;
+    e.PunkteSieg = 3;
+    e.PunkteUnentschieden = 1;
+    e.PunkteOvertimeSieg = 2;
+    e.PunkteOvertimeNiederlage = 1;
+    e.PunktePenaltySieg = 2;
+    e.PunktePenaltyNiederlage = 1;
+    e.BestOfPrePlayoff = 3;
+    e.BestOfPlayoff = 7;
+    e.Titel = L"Messung";
+    JaUmgebung u;
+    DELDok dok(&u);
+    Pruefe(dok.ErstelleNeu(e));
+    const int frage = u.Meldungen;
+    // Halb regulär, je ein Viertel nach Verlängerung und Penaltyschießen.
+    dok.AendereZusammen(aenderung::Plan, [&] {
+        for (int i = 0; i < dok.GetAnzahlTeams(); ++i)
+            Pruefe(dok.BenenneTeilnehmer(i, Name(L"Club ", i)));
+        for (int d = 0; d < dok.GetAnzahlSpieltage(); ++d)
+            for (int m = 0; m < dok.GetSpieleProSpieltag(); ++m) {
+                const int art = std::rand() % 4;
+                const bool heim = std::rand() % 2;
+                int a = 2 + std::rand() % 4, b = std::rand() % 3;
+                DelEntscheidung ent = DelEntscheidung::Regulaer;
+                if (art == 2) {
+                    ent = DelEntscheidung::Overtime;
+                    a = 3, b = 2;
+                } else if (art == 3) {
+                    ent = DelEntscheidung::Penalty;
+                    a = 2, b = 1;
+                }
+                Pruefe(dok.SetzeErgebnis(d, m, heim ? a : b, heim ? b : a, ent));
+            }
+        return true;
+    });
+    // Pre-Playoffs 7 gegen 10 und 8 gegen 9 (Best of 3), dann Viertel-, Halbfinale und Finale (Best of 7).
+    auto platz = [&](int p) { return dok.GetReihe(p - 1)->Tln->Name; };
+    SpieleSerie(dok, 0, 0, platz(7), platz(10));
+    SpieleSerie(dok, 0, 1, platz(8), platz(9));
+    const KvArray<KvStringW>& pre = dok.GetStufe(0)->Qualifiziert;
+    if (pre.GetAnzahlElemente() == 2) {
+        SpieleSerie(dok, 1, 0, platz(1), pre[1]);
+        SpieleSerie(dok, 1, 1, platz(2), pre[0]);
+    }
+    SpieleSerie(dok, 1, 2, platz(3), platz(6));
+    SpieleSerie(dok, 1, 3, platz(4), platz(5));
+    const KvArray<KvStringW>& viertel = dok.GetStufe(1)->Qualifiziert;
+    if (viertel.GetAnzahlElemente() == 4) {
+        SpieleSerie(dok, 2, 0, viertel[0], viertel[3]);
+        SpieleSerie(dok, 2, 1, viertel[1], viertel[2]);
+    }
+    const KvArray<KvStringW>& halb = dok.GetStufe(2)->Qualifiziert;
+    if (halb.GetAnzahlElemente() == 2) SpieleSerie(dok, 3, 0, halb[0], halb[1]);
+
+    const DelPartie* p = dok.GetPartie(0, 0);
+    const int h = p->ToreHeim, g = p->ToreGast;
+    const DelEntscheidung art = p->Overtime  ? DelEntscheidung::Overtime
+                                : p->Penalty ? DelEntscheidung::Penalty
+                                             : DelEntscheidung::Regulaer;
+    Messe("Eishockey-Liga, 14 Teams (364 Spiele, 9 Serien)", dok,
+          [&](int w) { dok.SetzeErgebnis(0, 0, w ? g : h, w ? h : g, art); });
+
+    std::vector<Rang> t;
+    for (int i = 0; i < dok.GetAnzahlTeams(); ++i)
+        t.push_back({dok.GetReihe(i)->Platz, dok.GetReihe(i)->Tln->Zaehler[EzPunkte]});
+    const bool meister = dok.GetStufe(3)->Qualifiziert.GetAnzahlElemente() == 1;
+    char dazu[64];
+    std::snprintf(dazu, sizeof dazu, ", Meister %s, weitere Meldungen %d", meister ? "ja" : "NEIN",
+                  u.Meldungen - frage);
+    return Pruefung({t}, dok.GetOffenePartien(), dazu) && meister && frage == 1;
+}
+
+bool Gruppen() {
+    ModusEinstellungen e;
+    e.Modus = GruppenTurnierDok::ModusHinRueck;
+    e.AnzahlGruppen = 12;
+    e.TeilnehmerProGruppe = 4;
+    e.AnzahlTeilnehmer = 48;
+    e.TabellenOption = 0;
+    e.PunkteSieg = 3;
+    e.PunkteUnentschieden = 1;
+    e.Titel = L"Messung";
+    GruppenTurnierDok dok;
+    Pruefe(dok.ErstelleNeu(e));
+    dok.AendereZusammen(aenderung::Plan, [&] {
+        for (int i = 0; i < dok.GetAnzahlTeilnehmer(); ++i)
+            Pruefe(dok.BenenneTeilnehmer(dok.GetTeilnehmer(i), Name(L"Verein ", i)));
+        for (int i = 0; i < dok.GetAnzahlPartien(); ++i)
+            Pruefe(dok.SetzeErgebnis(dok.GetPartie(i), std::rand() % 3, std::rand() % 3, true, false));
+        return true;
+    });
+    Partie* p = dok.GetPartie(0);
+    const int h = p->ToreHeim, g = p->ToreGast;
+    Messe("Gruppen, 12 zu 4 mit Rueckrunde (144 Spiele)", dok,
+          [&](int w) { dok.SetzeErgebnis(p, w ? g + 1 : h, w ? h : g, true, false); });
+
+    std::vector<std::vector<Rang>> tabellen;
+    for (int gr = 0; gr < dok.GetAnzahlGruppen(); ++gr) {
+        std::vector<Rang> t;
+        for (int i = 0; i < dok.GetTeilnehmerProGruppe(); ++i)
+            t.push_back({dok.GetTabelle(gr)[i].Platz, dok.GetTabelle(gr)[i].Tln->Zaehler[TzPunkte]});
+        tabellen.push_back(t);
+    }
+    return Pruefung(tabellen, dok.GetOffenePartien());
+}
+
+// Sechs Staffeln zu acht, jede mit Hin- und Rückrunde nach der Kreismethode: 14 Runden zu 24 Spielen.
+bool FreierPlan() {
+    constexpr int Tabellen = 6, JeTabelle = 8, Hinrunde = JeTabelle - 1;
+    ModusEinstellungen e;
+    e.Modus = IndividuellesTurnierDok::Modus;
+    e.TabellenTyp = 0; // Fußball
+    e.TabellenOption = 0;
+    e.PunkteSieg = 3;
+    e.PunkteUnentschieden = 1;
+    e.Titel = L"Messung";
+    IndividuellesTurnierDok dok;
+    dok.ErstelleNeu(e);
+    auto team = [](int t, int i) {
+        return KvStringW((L"S" + std::to_wstring(t + 1) + L" Verein " + std::to_wstring(i)).c_str());
+    };
+    dok.AendereZusammen(aenderung::Plan, [&] {
+        for (int t = 0; t < Tabellen; ++t) {
+            Pruefe(dok.FuegeTabelleHinzu(Name(L"Staffel ", t + 1)));
+            for (int i = 0; i < JeTabelle; ++i) {
+                Pruefe(dok.FuegeTeilnehmerHinzu(team(t, i)));
+                Pruefe(dok.SetzeInTabelle(team(t, i), t));
+            }
+        }
+        for (int r = 0; r < 2 * Hinrunde; ++r)
+            Pruefe(dok.FuegeRundeHinzu(Name(L"Spieltag ", r + 1)));
+        for (int r = 0; r < Hinrunde; ++r)
+            for (int t = 0; t < Tabellen; ++t)
+                for (int k = 0; k < JeTabelle / 2; ++k) {
+                    // Kreismethode: der Letzte steht fest, die übrigen drehen sich.
+                    int a = k == 0 ? JeTabelle - 1 : (r + k) % Hinrunde;
+                    int b = (r + Hinrunde - k) % Hinrunde;
+                    if (r % 2) std::swap(a, b);
+                    Pruefe(dok.FuegePartieHinzu(r, team(t, a), team(t, b), false, tm{}));
+                    Pruefe(dok.FuegePartieHinzu(r + Hinrunde, team(t, b), team(t, a), false, tm{}));
+                }
+        for (int r = 0; r < dok.GetAnzahlRunden(); ++r)
+            for (int i = 0; i < dok.GetAnzahlPartien(r); ++i)
+                Pruefe(dok.SetzeErgebnis(r, i, std::rand() % 3, std::rand() % 3, true));
+        return true;
+    });
+    const RndPartie* p = dok.GetPartie(0, 0);
+    const int h = p->ToreHeim, g = p->ToreGast;
+    Messe("Freier Plan, 6 Tabellen zu 8 (14 Runden, 336 Spiele)", dok,
+          [&](int w) { dok.SetzeErgebnis(0, 0, w ? g + 1 : h, w ? h : g, true); });
+
+    std::vector<std::vector<Rang>> tabellen;
+    for (int t = 0; t < dok.GetAnzahlTabellen(); ++t) {
+        std::vector<Rang> z;
+        for (const InvidTabellenreihe& r : dok.GetTabelle(t)->Reihen) {
+            const Teilnehmer* tln = dok.FindeTeilnehmer(r.Name);
+            z.push_back({r.Platz, tln ? tln->Zaehler[TzPunkte] : -1});
+        }
+        tabellen.push_back(z);
+    }
+    int offen = 0, spiele = 0;
+    for (int r = 0; r < dok.GetAnzahlRunden(); ++r)
+        for (int i = 0; i < dok.GetAnzahlPartien(r); ++i) {
+            IndividuellesTurnierDok::SpielSicht s;
+            ++spiele;
+            if (!dok.GetSpiel(r, i, s) || !s.Fertig) ++offen;
+        }
+    return Pruefung(tabellen, offen) && spiele == Tabellen * JeTabelle * Hinrunde;
+}
+
+} // namespace
+
+int wmain() {
+    std::srand(1);
+    std::printf("Neu zaehlen und ordnen nach einem geaenderten Ergebnis, beste von %d Laeufen:\n\n", Laeufe);
+    bool gut = JederGegenJeden();
+    gut = Ligaphase() && gut;
+    gut = EishockeyLiga() && gut;
+    gut = Gruppen() && gut;
+    gut = FreierPlan() && gut;
+    std::printf("\nAbgelehnte Operationen beim Aufbau: %d\n", g_Abgelehnt);
+    return gut && g_Abgelehnt == 0 ? 0 : 1;
+}
