@@ -103,7 +103,6 @@ bool SatzGrpDok::ImportiereErgebnisse(const wchar_t* pfad) {
             Melde(L"Die Datei ändert kein Ergebnis.", L"Import", MB_OK | MB_ICONINFORMATION);
             return false;
         }
-        OrdneTabellen(m_D);
         Geaendert(aenderung::Plan | aenderung::Tabelle);
         return true;
     };

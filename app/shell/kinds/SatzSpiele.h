@@ -1,6 +1,6 @@
 // Was die Satzarten (Jeder gegen Jeden in Sätzen, Satzmodus Gruppe) an ihren Partien gleich tun: eine neue
-// Partie mit offenen Sätzen füllen, die offenen Partien nach einer Buchung zählen, eine Partie nach Heim und
-// Gast finden, die Tabelle allein nach den Zählern ordnen und den Anfang einer Zeile des Satzimports lesen.
+// Partie mit offenen Sätzen füllen, die offenen Partien nach einer Buchung zählen, die Stände einer Partie
+// neu schreiben, eine Partie nach Heim und Gast finden, die Tabelle allein nach den Zählern ordnen und den Anfang einer Zeile des Satzimports lesen.
 // Die Runden sind Spieltage oder Gruppen.
 #pragma once
 
@@ -23,6 +23,10 @@ namespace satzspiele {
 bool FuelleSpiele(SatzJgJRundenPartie& partie, int bestOf, int spiele);
 // Eine Buchung, die eine Partie komplett machte oder wieder öffnete, ändert die Zahl der offenen.
 void ZaehleOffene(int& offene, SatzWertung::Folge folge);
+// Schreibt gewonnene Sätze, Entscheidung jedes Spiels und gewonnene Spiele der Partie aus ihren gebuchten
+// Sätzen neu, ohne einen Zähler anzufassen: für Schritte, die mehrere Sätze nacheinander prüfen, bevor die Art
+// ihre Tabellen neu zählt.
+SatzWertung::Nachrechnung SchreibeStaende(const SatzWertung& w, SatzJgJRundenPartie& partie);
 // Die erste Partie der Runden mit diesem Heim und Gast, ohne Leerzeichen verglichen; runde bekommt
 // ihre Runde.
 SatzJgJRundenPartie* FindePartie(SatzJgJRunden* runden, int anzahl, const KvStringW& heim,
