@@ -441,7 +441,8 @@ bool SatzGrpDok::IstStimmig(const Daten& d) {
     }
     if (offen != d.OffenePartien) return false;
     for (int t = 0; t < d.AnzahlTeilnehmer; ++t)
-        if (!std::equal(std::begin(zaehler[t].Zaehler), std::end(zaehler[t].Zaehler), std::begin(d.Tln[t].Zaehler)))
+        if (!std::equal(std::begin(zaehler[t].Zaehler), std::end(zaehler[t].Zaehler),
+                        std::begin(d.Tln[t].Zaehler)))
             return false;
     // Jede Gruppe so, wie sie von ihrer Teilnehmerfolge aus geordnet stünde.
     const int n = d.TeilnehmerProGruppe;

@@ -1,6 +1,6 @@
 // Was die Satzarten (Jeder gegen Jeden in Sätzen, Satzmodus Gruppe) an ihren Partien gleich tun: eine neue
-// Partie mit offenen Sätzen füllen, die offenen Partien nach einer Buchung zählen, die Stände einer Partie
-// neu schreiben, eine Partie nach Heim und Gast finden, die Tabelle allein nach den Zählern ordnen und den Anfang einer Zeile des Satzimports lesen.
+// Partie mit offenen Sätzen füllen, die offenen Partien nach einer Buchung zählen, eine Partie nach Heim und
+// Gast finden, die Tabelle allein nach den Zählern ordnen und den Anfang einer Zeile des Satzimports lesen.
 // Die Runden sind Spieltage oder Gruppen.
 #pragma once
 

@@ -298,7 +298,8 @@ TEST(GruppenTabelle, GleicheErgebnisseInJederFolgeGleicheTabelle) {
           {L"C", L"D", 3, 0}, {L"A", L"B", 2, 0}, {L"C", L"A", 1, 0}, {L"A", L"D", 1, 0}, {L"C", L"B", 1, 0},
           {L"B", L"D", 1, 0}, {L"D", L"C", 0, 3}},
          L"1 C|2 A|3 B|4 D"},
-        // Ein Kreis A > B > C > A bei 6 Punkten: der Kreisschutz lässt Differenz (B) und Tore (C vor A) entscheiden.
+        // Ein Kreis A > B > C > A bei 6 Punkten: der Kreisschutz lässt Differenz (B vorn) und Tore (C vor A)
+        // entscheiden.
         {"Option 1, Kreis im Vergleich", 0, 1,
          {{L"B", L"A", 0, 1}, {L"A", L"C", 0, 2}, {L"D", L"A", 0, 1}, {L"B", L"C", 3, 0}, {L"D", L"B", 0, 1},
           {L"C", L"D", 1, 0}},

@@ -894,6 +894,11 @@ TEST_F(SatzGrpImport, SatzergebnisseBuchen) {
         {"Satz eines entschiedenen Spiels",
          L"D,F,Spiel 1,Satz 1,11:3\r\nD,F,Spiel 1,Satz 2,11:3\r\nD,F,Spiel 1,Satz 3,11:3\r\n"
          L"D,F,Spiel 1,Satz 4,11:3\r\n"},
+        // Ohne den gebuchten Satz 3 ist das Spiel schon entschieden (Sätze 1, 2, 4): er wird nicht neu gebucht,
+        // und alles steht wieder wie vorher, auch Satz 3 selbst.
+        {"ein Satz, ohne den sein Spiel schon entschieden ist",
+         L"Team Nord,B,Spiel 2,Satz 2,11:3\r\nTeam Nord,B,Spiel 2,Satz 4,11:3\r\n"
+         L"Team Nord,B,Spiel 2,Satz 3,2:11\r\n"},
         {"leere Datei", L"\r\n"},
         // Was der Satzdialog nicht nimmt, nimmt auch der Import nicht.
         {"Punkte über 999", L"D,F,Spiel 1,Satz 1,1000:3\r\n"},
