@@ -111,6 +111,8 @@ bool GruppenTurnierDok::ErstelleNeu(const ModusEinstellungen& e) {
     }
     ErzeugePaarungen(d);
     Uebernehme(d);
+    // Auch ein Plan ohne Ergebnis steht so nummeriert, wie jede spätere Rechnung ihn nummerierte.
+    ZaehleNeu();
     SetSpeichernAls(false);
     SetAenderungsStatus(1);
     return true;

@@ -4,9 +4,10 @@
 // ist Spiel i der Gruppe g). Zeilen und Spiele zeigen in das Teilnehmerfeld; Sortieren tauscht nur die
 // Teilnehmerzeiger der Zeilen einer Gruppe.
 //
-// Jede Tabelle ordnet die eine Rangfolge der Shell mit der Folge aus Tabellentyp und Option. Gebucht wird
-// nach der Marke "fertig" eines Spiels, ohne Ansicht: ein Ergebnis, eine Rücknahme, ein Name ist je ein
-// Schritt des Dokuments, der einmal markiert und die Ansichten benachrichtigt.
+// Jede Tabelle ordnet die eine Rangfolge der Shell mit der Folge aus Tabellentyp und Option. Eine Tabelle ist
+// eine Funktion der Ergebnisse: ein Ergebnis, eine Rücknahme, ein Name ist je ein Schritt des Dokuments, der
+// nur das Spiel (oder die Einstellung) ändert; danach zählt ZaehleNeu alles aus den fertigen Spielen neu und
+// ordnet jede Gruppe von der Folge ihrer Teilnehmer aus, einmal wird markiert und benachrichtigt.
 //
 // Anlegen und Lesen bauen erst ein neues Ganzes und übernehmen es nur, wenn alles gelang. Die Datei ".grp":
 // GruppenTurnierDokDatei.cpp; Tabelle: GruppenTurnierDokTabelle.cpp; Änderungen: GruppenTurnierDokEingabe.cpp.
@@ -104,8 +105,8 @@ public:
 
     // Was das Programm selbst zwischen den Werten hält: jede Zeile der Gruppe g zeigt auf einen anderen
     // Teilnehmer der Gruppe, jedes Spiel der Gruppe auf zwei verschiedene Teilnehmer der Gruppe, ein fertiges
-    // Spiel läuft nicht (so viel verlangt der Leser), und Zähler und offene Spiele folgen aus den fertigen
-    // Spielen (die zählt er neu).
+    // Spiel läuft nicht (so viel verlangt der Leser), Zähler und offene Spiele folgen aus den fertigen
+    // Spielen, und jede Gruppe steht so geordnet und nummeriert, wie ZaehleNeu sie ordnet.
     bool IstStimmig() const { return IstStimmig(m_D); }
 
     // ---- Einstellungen
@@ -144,22 +145,21 @@ public:
     // ---- Tabelle (GruppenTurnierDokTabelle.cpp)
     // Die Folge aus Tabellenart und Option; null, wenn die Tabellen ungeordnet bleiben.
     const rangfolge::Folge* GetPlatzierungsfolge() const;
-    // Punkte aus Siegen und Remis neu (nach geänderten Punkten); geordnet wird mit SortiereTabellen.
-    void BerechnePunkteNeu();
-    // Ordnet und nummeriert jede Gruppe und markiert das Dokument geändert.
+    // Die Tabellen frisch gerechnet und geordnet; markiert das Dokument geändert (wie nach dem
+    // Einstellungsdialog).
     void SortiereTabellen();
-    // Neue Punkte für Sieg und Remis: Punkte neu, Tabellen neu geordnet, ein Schritt.
+    // Neue Punkte für Sieg und Remis, ein Schritt.
     bool SetzePunkte(int sieg, int unentschieden);
     // Die Platzierungsfolge (0 bis 2) aus "Tabellenplatz Findung".
     bool WaehlePlatzierungsfolge(int option);
     void ErstelleTrefferliste(KvArray<TlnTore>& liste) const;
 
     // ---- Änderungen (GruppenTurnierDokEingabe.cpp). Jede ist ein Schritt: sie ändert Spiel oder
-    // Teilnehmer, führt Zähler, Tabelle und offene Spiele nach, markiert einmal und sagt es den Ansichten.
-    // false: nichts geändert (ein fremdes Spiel, ein Index außerhalb ...), dann bleibt alles in Ruhe.
+    // Teilnehmer, danach folgen Zähler, Tabelle und offene Spiele neu gezählt, einmal markiert, und die
+    // Ansichten erfahren es. false: nichts geändert (ein fremdes Spiel, ein Index außerhalb ...).
 
-    // Das Ergebnis aus dem Dialog: ein fertiges Spiel verlässt erst die Tabelle, dann gelten Tore und
-    // Marken; ein fertiges zählt. Ein laufendes Spiel ist nicht fertig.
+    // Das Ergebnis aus dem Dialog: Tore und Marken; nur ein fertiges Spiel zählt. Ein laufendes Spiel ist
+    // nicht fertig.
     bool SetzeErgebnis(Partie* partie, int toreHeim, int toreGast, bool fertig, bool laeuft);
     // Vor dem Ergebnisdialog verlieren beide Seiten ihre Marke (Teilnehmer::Flag, die Datei hält sie).
     void LoescheMarken(Partie* partie);
@@ -272,10 +272,14 @@ private:
     static bool IstStimmig(const Daten& d);
     static bool IstLesbar(const Daten& d);
     static bool Zaehlt(const Daten& d, const Partie& p);
-    static void Buche(const Daten& d, const Partie& p, int richtung);
+    // Zählt ein fertiges Spiel in die Zähler seiner beiden Teilnehmer (nur aus ZaehleNeu und IstStimmig).
+    static void Buche(const Daten& d, const Partie& p);
+    static const rangfolge::Folge* FolgeVon(const Daten& d);
+    // Ordnet und nummeriert reihen, die Zeilen der Gruppe g oder eine Kopie davon, ohne Marke.
+    static void OrdneGruppe(const Daten& d, int g, Tabellenreihe* reihen);
+    // Zähler und offene Spiele von null aus den fertigen Spielen, dann jede Gruppe geordnet (Tabelle.cpp).
+    void ZaehleNeu() override;
     void Uebernehme(Daten& neu);
-    // Ordnet Gruppe g ohne Marke.
-    void OrdneGruppe(int g);
     int GruppeVon(const Partie* partie) const;
     bool IstEigenesSpiel(const Partie* partie) const { return IndexVon(partie) >= 0; }
 
@@ -283,7 +287,6 @@ private:
     bool SchreibeGrp(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis LeseGrp(DateiLeser& leser, Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
-    void ZaehleNeu() override;
     // OpenligaDB (GruppenTurnierDokOpenliga.cpp)
     bool WaehleLiga();
     bool Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert);

@@ -1,14 +1,13 @@
 // Die Datei ".grp" des Gruppenturniers. Geschrieben wird immer die neueste Version, gelesen werden fünf;
 // was eine ältere nicht kennt, behält die Werte eines frischen Dokuments (Halbzeit 45, Spielzeit 90, keine
 // Farben, leere Legende, keine Tore, aktive Gruppe 0). Der Leser prüft Zahlen und Verweise, bevor er ihnen
-// folgt, liest in ein frisches Objekt und übernimmt es nur, wenn alles zusammenpasst; Zähler und offene
-// Spiele bucht er danach aus den fertigen Spielen neu.
+// folgt, liest in ein frisches Objekt und übernimmt es nur, wenn alles zusammenpasst; Zähler, offene Spiele
+// und die Folge der Zeilen rechnet danach ZaehleNeu aus den Spielen neu.
 #include "app/modes/groups/GruppenTurnierDok.h"
 #include "app/openliga/LiveSteuerung.h"
 
 #include "app/shell/kinds/TurnierDateiTeile.h"
 #include "app/shell/records/EingabeRegeln.h"
-#include "app/shell/records/ZaehlerNeu.h"
 
 #include "gantrel/base/KvDateiStream.h"
 
@@ -119,19 +118,6 @@ DateiLeser::Ergebnis GruppenTurnierDok::LeseTurnier(DateiLeser& leser) {
                           [this](Daten& d) { Uebernehme(d); });
 }
 
-void GruppenTurnierDok::ZaehleNeu() {
-    const ZaehlerNeu zaehler(m_D.Tln.get(), m_D.AnzahlTeilnehmer);
-    m_D.OffenePartien = m_D.AnzahlPartien;
-    for (int i = 0; i < m_D.AnzahlPartien; ++i) {
-        if (!Zaehlt(m_D, m_D.Partien[i])) continue;
-        Buche(m_D, m_D.Partien[i], 1);
-        --m_D.OffenePartien;
-    }
-    if (!zaehler.Anders()) return;
-    for (int g = 0; g < m_D.AnzahlGruppen; ++g)
-        OrdneGruppe(g);
-}
-
 void GruppenTurnierDok::NachDemOeffnen() {
     const SYSTEMTIME jetzt = LiveSteuerung::Jetzt();
     int laufend = -1;
@@ -226,12 +212,21 @@ bool GruppenTurnierDok::IstStimmig(const Daten& d) {
         kopie.Gast = &soll[d.IndexVon(p.Gast)];
         kopie.ToreHeim = p.ToreHeim;
         kopie.ToreGast = p.ToreGast;
-        Buche(d, kopie, 1);
+        Buche(d, kopie);
         --offen;
     }
     if (offen != d.OffenePartien) return false;
     for (int i = 0; i < d.AnzahlTeilnehmer; ++i)
         if (!std::equal(std::begin(soll[i].Zaehler), std::end(soll[i].Zaehler), std::begin(d.Tln[i].Zaehler)))
             return false;
+    // Jede Gruppe so, wie sie von ihrer Teilnehmerfolge aus geordnet stünde.
+    const int n = d.TeilnehmerProGruppe;
+    for (int g = 0; g < d.AnzahlGruppen; ++g) {
+        const Tabellenreihe* reihen = &d.Reihen[g * n];
+        std::vector<Tabellenreihe> geordnet(reihen, reihen + n);
+        OrdneGruppe(d, g, geordnet.data());
+        for (int k = 0; k < n; ++k)
+            if (geordnet[k].Tln != reihen[k].Tln || geordnet[k].Platz != reihen[k].Platz) return false;
+    }
     return true;
 }

@@ -1,49 +1,27 @@
-// Was Ansichten, Dialoge und Importe am Gruppenplan ändern. Gebucht wird allein nach der Marke "fertig":
-// ein fertiges Spiel zählt, eine Rücknahme nimmt genau das gespeicherte Ergebnis heraus. Keine Operation
+// Was Ansichten, Dialoge und Importe am Gruppenplan ändern. Eine Operation ändert nur Spiel, Teilnehmer oder
+// Einstellung; was daraus für Zähler, Tabellen und offene Spiele folgt, rechnet Geaendert neu. Keine Operation
 // braucht eine Ansicht; jede markiert einmal und benachrichtigt.
 #include "app/modes/groups/GruppenTurnierDok.h"
 
 #include "app/dialogs/TabellenDialoge.h"
 #include "app/dialogs/Tabellenplatzart.h"
 #include "app/resources/SpielDialogeIds.h"
-#include "app/shell/records/EingabeRegeln.h"
+#include "app/shell/kinds/PartieStand.h"
 
 #include <vector>
 
 bool GruppenTurnierDok::SetzeErgebnis(Partie* p, int toreHeim, int toreGast, bool fertig, bool laeuft) {
-    const int g = GruppeVon(p);
-    if (g < 0 || !p->Heim || !p->Gast) return false;
-    if (laeuft) fertig = false;
-    if (p->ToreHeim == toreHeim && p->ToreGast == toreGast && p->Fertig == fertig && p->Laeuft == laeuft)
+    if (!IstEigenesSpiel(p) || !partiestand::Setze(*p, toreHeim, toreGast, fertig, laeuft,
+                                               [this](const KvStringW& grund) { return Verweigere(grund); }))
         return false;
-    if (Verweigere(eingaberegeln::Stand(toreHeim, toreGast))) return false;
-    if (Zaehlt(m_D, *p)) {
-        Buche(m_D, *p, -1);
-        ++m_D.OffenePartien;
-    }
-    p->ToreHeim = toreHeim;
-    p->ToreGast = toreGast;
-    p->Fertig = fertig;
-    p->Laeuft = laeuft;
-    if (Zaehlt(m_D, *p)) {
-        Buche(m_D, *p, 1);
-        --m_D.OffenePartien;
-    }
-    OrdneGruppe(g);
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }
 
 bool GruppenTurnierDok::TauscheSeiten(Partie* p) {
-    const int g = GruppeVon(p);
     // Ein fertiges Spiel zählt weiter, aber mit Heim und Gast getauscht (Auswärtstore, direkter Vergleich).
-    return TauscheSeitenVon(g < 0 ? nullptr : p, aenderung::Tabelle, [&](Partie& s, auto&& tausche) {
-        const bool zaehlt = Zaehlt(m_D, s);
-        if (zaehlt) Buche(m_D, s, -1);
-        tausche();
-        if (zaehlt) Buche(m_D, s, 1);
-        OrdneGruppe(g);
-    });
+    return TauscheSeitenVon(IstEigenesSpiel(p) ? p : nullptr, aenderung::Tabelle,
+                            [](Partie&, auto&& tausche) { tausche(); });
 }
 
 KvArray<Trefferliste>* GruppenTurnierDok::Torliste(Partie* partie) {

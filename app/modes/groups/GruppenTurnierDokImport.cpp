@@ -1,7 +1,7 @@
 // Die Textimporte des Gruppenturniers: die Namen aller Teilnehmer und Ergebnisse mit Torlisten. Jeder Import
 // liest erst die ganze Datei und prüft jede Zeile; eine fehlerhafte Zeile (auch ein Torblock ohne "End")
-// meldet er mit ihrer Nummer und ändert nichts. Ein fertiges Spiel verlässt die Tabelle erst, wenn sein
-// neues Ergebnis geschrieben wird.
+// meldet er mit ihrer Nummer und ändert nichts. Die Ergebnisse einer Datei sind ein Schritt: die Tabellen
+// rechnet er einmal am Ende.
 #include "app/modes/groups/GruppenTurnierDok.h"
 
 #include "app/shell/kinds/GruppenImport.h"
@@ -110,24 +110,26 @@ bool GruppenTurnierDok::ImportiereErgebnisse(const wchar_t* pfad) {
         return true;
     };
     imp.Buche = [this](std::vector<Ergebniszeile>& ergebnisse) {
-        bool geaendert = false;
-        for (Ergebniszeile& e : ergebnisse) {
-            Partie* p = e.Spiel;
-            if (!p) continue;
-            if (e.MitToren && !Trefferliste::GleicheTore(p->Treffer, e.Tore)) {
-                p->Treffer = e.Tore;
-                for (long long k = 0; GetUmgebung() && k < e.Tore.GetAnzahlElemente(); ++k)
-                    GetUmgebung()->LegeTrefferAn(e.Tore[k].Torschuetze);
-                geaendert = true;
+        // Die ganze Datei ist ein Schritt: gezählt, geordnet und benachrichtigt wird einmal am Ende.
+        const bool geaendert = AendereZusammen(aenderung::Plan | aenderung::Tabelle, [&] {
+            bool tore = false;
+            for (Ergebniszeile& e : ergebnisse) {
+                Partie* p = e.Spiel;
+                if (!p) continue;
+                if (e.MitToren && !Trefferliste::GleicheTore(p->Treffer, e.Tore)) {
+                    p->Treffer = e.Tore;
+                    for (long long k = 0; GetUmgebung() && k < e.Tore.GetAnzahlElemente(); ++k)
+                        GetUmgebung()->LegeTrefferAn(e.Tore[k].Torschuetze);
+                    tore = true;
+                }
+                SetzeErgebnis(p, e.Heim, e.Gast, true, false);
             }
-            // Ein fertiges Spiel verlässt die Tabelle erst hier, mit dem neuen Ergebnis.
-            if (SetzeErgebnis(p, e.Heim, e.Gast, true, false)) geaendert = true;
-        }
+            return tore;
+        });
         if (!geaendert) {
             Melde(L"Die Datei ändert kein Ergebnis.", L"Import", MB_OK | MB_ICONINFORMATION);
             return false;
         }
-        SortiereTabellen();
         return true;
     };
     return Importiere(pfad, {MaxErgebnisBytes, true, true}, imp);

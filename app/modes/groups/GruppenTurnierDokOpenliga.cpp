@@ -101,7 +101,7 @@ bool GruppenTurnierDok::Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert) {
             openligaspieltag::UebernimmAnstoss(s, p->Anstoss);
             openligaspieltag::UebernimmTore(s, p->Treffer);
             geaendert = geaendert || !GleicheZeitUndTore(vorher, *p);
-            // Bucht, ordnet und markiert selbst, wenn sich Stand oder Zustand ändern.
+            // Ändern sich Stand oder Zustand, zählt und markiert SetzeErgebnis selbst.
             SetzeErgebnis(p, stand.Heim, stand.Gast, s.matchIsFinished, s.matchIsFinished ? false : p->Laeuft);
         } else if (!s.matchIsFinished) {
             // Der Dienst hat das Spiel wieder geöffnet: das Ergebnis verlässt die Tabelle.

@@ -1,9 +1,11 @@
-// Tabellen des Gruppenturniers: Ergebnisse buchen und zurücknehmen, Punkte neu, jede Gruppe mit der
-// Rangfolge der Shell ordnen und nummerieren, die Torschützenliste.
+// Tabellen des Gruppenturniers: die eine Rechnung aus den Ergebnissen (ZaehleNeu), jede Gruppe mit der
+// Rangfolge der Shell geordnet und nummeriert, die Schritte an Punkten und Folge, die Torschützenliste.
 #include "app/modes/groups/GruppenTurnierDok.h"
 
 #include "app/shell/standings/Platzierungsfolgen.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 bool GruppenTurnierDok::Zaehlt(const Daten& d, const Partie& p) {
@@ -11,49 +13,45 @@ bool GruppenTurnierDok::Zaehlt(const Daten& d, const Partie& p) {
 }
 
 // Tabellenart 0 mit Gegentoren und Differenz, Art 1 nur eigene Tore und Punkte in Zähler 5.
-void GruppenTurnierDok::Buche(const Daten& d, const Partie& p, int richtung) {
+void GruppenTurnierDok::Buche(const Daten& d, const Partie& p) {
     const int ps = d.PunkteSieg;
     const int pu = d.PunkteUnentschieden;
     if (d.TabellenArt == 0) {
-        p.Heim->BucheErgebnis(p.ToreHeim, p.ToreGast, ps, pu, richtung);
-        p.Gast->BucheErgebnis(p.ToreGast, p.ToreHeim, ps, pu, richtung);
+        p.Heim->BucheErgebnis(p.ToreHeim, p.ToreGast, ps, pu);
+        p.Gast->BucheErgebnis(p.ToreGast, p.ToreHeim, ps, pu);
     } else if (d.TabellenArt == 1) {
-        p.Heim->BucheErgebnisOhneGegentore(p.ToreHeim, p.ToreGast, ps, pu, richtung);
-        p.Gast->BucheErgebnisOhneGegentore(p.ToreGast, p.ToreHeim, ps, pu, richtung);
+        p.Heim->BucheErgebnisOhneGegentore(p.ToreHeim, p.ToreGast, ps, pu);
+        p.Gast->BucheErgebnisOhneGegentore(p.ToreGast, p.ToreHeim, ps, pu);
     }
 }
 
-void GruppenTurnierDok::BerechnePunkteNeu() {
-    const int zaehler = m_D.TabellenArt == 0 ? TzPunkte : m_D.TabellenArt == 1 ? TzToreGegen : -1;
-    for (int i = 0; zaehler >= 0 && m_D.Tln && i < m_D.AnzahlTeilnehmer; ++i) {
-        Teilnehmer& t = m_D.Tln[i];
-        t.Zaehler[zaehler] =
-            t.Zaehler[TzSiege] * m_D.PunkteSieg + t.Zaehler[TzUnentschieden] * m_D.PunkteUnentschieden;
-    }
-}
-
-const rangfolge::Folge* GruppenTurnierDok::GetPlatzierungsfolge() const {
-    if (m_D.TabellenArt == 1) return &platzierungsfolgen::GruppeKurz;
-    if (m_D.TabellenArt == 0 && m_D.TabellenKriterium >= 0 && m_D.TabellenKriterium <= 2)
-        return &platzierungsfolgen::Gruppe[m_D.TabellenKriterium];
+const rangfolge::Folge* GruppenTurnierDok::FolgeVon(const Daten& d) {
+    if (d.TabellenArt == 1) return &platzierungsfolgen::GruppeKurz;
+    if (d.TabellenArt == 0 && d.TabellenKriterium >= 0 && d.TabellenKriterium <= 2)
+        return &platzierungsfolgen::Gruppe[d.TabellenKriterium];
     return nullptr;
 }
 
-void GruppenTurnierDok::OrdneGruppe(int g) {
-    const rangfolge::Folge* folge = GetPlatzierungsfolge();
-    Tabellenreihe* reihen = GetTabelle(g);
-    if (!folge || !reihen) return;
-    // Die Teilnehmer der Gruppe als eigenes Feld; jedes Spiel der Gruppe mit dem Stand, den es hält.
-    const int n = m_D.TeilnehmerProGruppe;
-    const Teilnehmer* feld = &m_D.Tln[g * n];
+const rangfolge::Folge* GruppenTurnierDok::GetPlatzierungsfolge() const {
+    return FolgeVon(m_D);
+}
+
+void GruppenTurnierDok::OrdneGruppe(const Daten& d, int g, Tabellenreihe* reihen) {
+    const rangfolge::Folge* folge = FolgeVon(d);
+    if (!folge || !reihen || !d.Tln || !d.Partien || g < 0 || g >= d.AnzahlGruppen) return;
+    // Die Teilnehmer der Gruppe sind das Feld ihrer Zeilen: jedes Ordnen beginnt in ihrer Listenfolge. Jedes
+    // Spiel der Gruppe zählt mit dem Stand, den es hält.
+    const int n = d.TeilnehmerProGruppe;
+    const Teilnehmer* feld = &d.Tln[g * n];
     auto index = [&](const Teilnehmer* t) {
-        const int i = m_D.IndexVon(t) - g * n;
+        const int i = d.IndexVon(t) - g * n;
         return i >= 0 && i < n ? i : -1;
     };
-    std::vector<rangfolge::Spiel> spiele(m_D.PartienProGruppe);
-    for (int k = 0; k < m_D.PartienProGruppe; ++k) {
-        const Partie& p = m_D.Partien[g * m_D.PartienProGruppe + k];
-        spiele[k] = {index(p.Heim), index(p.Gast), p.ToreHeim, p.ToreGast, p.Fertig};
+    std::vector<rangfolge::Spiel> spiele(d.PartienProGruppe);
+    for (int k = 0; k < d.PartienProGruppe; ++k) {
+        const Partie& p = d.Partien[g * d.PartienProGruppe + k];
+        spiele[k] = {index(p.Heim), index(p.Gast), p.ToreHeim, p.ToreGast};
+        spiele[k].fertig = p.Fertig;
     }
     rangfolge::Grundlage grundlage;
     grundlage.feld = feld;
@@ -62,10 +60,21 @@ void GruppenTurnierDok::OrdneGruppe(int g) {
     rangfolge::Ordne(reihen, n, *folge, grundlage);
 }
 
+void GruppenTurnierDok::ZaehleNeu() {
+    Daten& d = m_D;
+    for (int i = 0; d.Tln && i < d.AnzahlTeilnehmer; ++i)
+        std::fill(std::begin(d.Tln[i].Zaehler), std::end(d.Tln[i].Zaehler), 0);
+    d.OffenePartien = d.AnzahlPartien;
+    for (int i = 0; d.Partien && i < d.AnzahlPartien; ++i) {
+        if (!Zaehlt(d, d.Partien[i])) continue;
+        Buche(d, d.Partien[i]);
+        --d.OffenePartien;
+    }
+    for (int g = 0; d.Reihen && g < d.AnzahlGruppen; ++g)
+        OrdneGruppe(d, g, &d.Reihen[g * d.TeilnehmerProGruppe]);
+}
+
 void GruppenTurnierDok::SortiereTabellen() {
-    if (m_D.AnzahlGruppen < 1 || m_D.AnzahlGruppen > MaxGruppen) return;
-    for (int g = 0; g < m_D.AnzahlGruppen; ++g)
-        OrdneGruppe(g);
     Geaendert(aenderung::Tabelle);
 }
 
@@ -73,15 +82,14 @@ bool GruppenTurnierDok::SetzePunkte(int sieg, int unentschieden) {
     if (sieg == m_D.PunkteSieg && unentschieden == m_D.PunkteUnentschieden) return false;
     m_D.PunkteSieg = sieg;
     m_D.PunkteUnentschieden = unentschieden;
-    BerechnePunkteNeu();
-    SortiereTabellen();
+    Geaendert(aenderung::Tabelle);
     return true;
 }
 
 bool GruppenTurnierDok::WaehlePlatzierungsfolge(int option) {
     if (option < 0 || option > 2) return false;
     m_D.TabellenKriterium = option;
-    SortiereTabellen();
+    Geaendert(aenderung::Tabelle);
     return true;
 }
 

@@ -4,10 +4,12 @@
 #include "app/shell/kinds/SatzSpiele.h"
 #include "app/shell/kinds/TurnierDateiTeile.h"
 #include "app/shell/records/EingabeRegeln.h"
-#include "app/shell/records/ZaehlerNeu.h"
 
+#include <algorithm>
+#include <iterator>
 #include <new>
 #include <utility>
+#include <vector>
 
 const TurnierDateiTyp SatzGrpDok::DateiTyp = {L"Satz Gruppe", L"*.sgr", L"sgr"};
 
@@ -155,6 +157,8 @@ bool SatzGrpDok::ErstelleNeu(const ModusEinstellungen& e) {
         return false;
     }
     Uebernehme(d);
+    // Auch ein Plan ohne Satz steht so nummeriert, wie jede spätere Rechnung ihn nummerierte.
+    ZaehleNeu();
     SetSpeichernAls(false);
     SetAenderungsStatus(1);
     return true;
@@ -246,19 +250,26 @@ SatzWertung SatzGrpDok::Wertung(const Daten& d) {
             .LetzterSatzTiebreak = d.LetzterSatzTiebreak};
 }
 
-void SatzGrpDok::OrdneTabellen(Daten& d, int nur) {
-    if (d.TabellenArt != 0 || d.TabellenKriterium != 0 || !d.Reihen) return;
+void SatzGrpDok::OrdneGruppe(const Daten& d, int g, Tabellenreihe* reihen) {
+    if (d.TabellenArt != 0 || d.TabellenKriterium != 0 || !reihen || !d.Tln || g < 0 || g >= d.AnzahlGruppen)
+        return;
+    // Die Teilnehmer der Gruppe sind das Feld ihrer Zeilen: jedes Ordnen beginnt in ihrer Listenfolge.
     const int n = d.TeilnehmerProGruppe;
-    for (int g = 0; g < d.AnzahlGruppen; ++g) {
-        if (nur >= 0 && g != nur) continue;
-        satzspiele::OrdneNachZaehlern(&d.Reihen[g * n], &d.Tln[g * n], n);
-    }
+    satzspiele::OrdneNachZaehlern(reihen, &d.Tln[g * n], n);
 }
 
-void SatzGrpDok::BerechnePunkteNeu(Daten& d) {
-    if (d.TabellenArt != 0 || !d.Tln) return;
-    for (int i = 0; i < d.AnzahlTeilnehmer; ++i)
-        satzspiele::RechnePunkte(d.Tln[i], d.PunkteSieg, d.PunkteUnentschieden);
+void SatzGrpDok::ZaehleNeu() {
+    Daten& d = m_D;
+    for (int i = 0; d.Tln && i < d.AnzahlTeilnehmer; ++i)
+        std::fill(std::begin(d.Tln[i].Zaehler), std::end(d.Tln[i].Zaehler), 0);
+    const SatzWertung w = Wertung(d);
+    d.OffenePartien = d.AnzahlGruppen * d.PartienProGruppe;
+    for (int g = 0; d.Gruppen && g < d.AnzahlGruppen; ++g) {
+        KvArray<SatzJgJRundenPartie>& partien = d.Gruppen[g].Partien;
+        for (long long j = 0; j < partien.GetAnzahlElemente(); ++j)
+            if (w.ZaehleNeu(partien[j]).Komplett) --d.OffenePartien;
+    }
+    for (int g = 0; d.Reihen && g < d.AnzahlGruppen; ++g) OrdneGruppe(d, g, &d.Reihen[g * d.TeilnehmerProGruppe]);
 }
 
 namespace {
@@ -293,37 +304,37 @@ bool SatzGrpDok::AendereSatz(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, 
     if (!KannSatzEintragen(*spiel, StelleIn(*partie, *spiel, *satz))) return false;
     const SatzWertung w = Wertung(m_D);
     const Satzbild vorher = Bild(*satz);
-    if (satz->SatzFertig)
-        satzspiele::ZaehleOffene(m_D.OffenePartien, w.NimmSatzZurueck(*partie, *spiel, *satz));
+    if (satz->SatzFertig || stand == Satzstand::Fertig) satz->Overtime = satz->Penalty = false;
     satz->PunkteHeim = heim;
     satz->PunkteGast = gast;
     satz->SatzLaeuft = stand == Satzstand::Laeuft;
-    if (stand == Satzstand::Fertig)
-        satzspiele::ZaehleOffene(m_D.OffenePartien, w.BucheSatz(*partie, *spiel, *satz, heim, gast));
+    satz->SatzFertig = false;
+    // Die Stände ohne diesen Satz: ein entschiedenes Spiel nimmt keinen Satz mehr, er zählte doppelt. Der
+    // nächste Satz eines Imports oder Abgleichs prüft gegen die Stände mit diesem.
+    satzspiele::SchreibeStaende(w, *partie);
+    if (stand == Satzstand::Fertig && !spiel->Fertig && !w.IstKomplett(*partie)) {
+        satz->SatzFertig = true;
+        satzspiele::SchreibeStaende(w, *partie);
+    }
     return !(vorher == Bild(*satz));
 }
 
 bool SatzGrpDok::SetzeSatz(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, SatzPartien* satz, int heim,
                            int gast, Satzstand stand) {
-    int g = -1;
     if (!IstEigenePartie(partie) || !spiel || !satz || !partie->Heim || !partie->Gast) return false;
     if (Verweigere(eingaberegeln::Stand(heim, gast))) return false;
-    if (!AendereSatz(partie, spiel, satz, heim, gast, stand, &g)) return false;
-    OrdneTabellen(m_D, g);
+    if (!AendereSatz(partie, spiel, satz, heim, gast, stand)) return false;
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }
 
 void SatzGrpDok::SortiereTabellen() {
-    OrdneTabellen(m_D);
     Geaendert(aenderung::Tabelle);
 }
 
 bool SatzGrpDok::SetzePunkte(int sieg, int unentschieden) {
     m_D.PunkteSieg = sieg;
     m_D.PunkteUnentschieden = unentschieden;
-    BerechnePunkteNeu(m_D);
-    OrdneTabellen(m_D);
     Geaendert(aenderung::Tabelle);
     return true;
 }
@@ -343,7 +354,6 @@ bool SatzGrpDok::TauscheSeiten(SatzJgJRundenPartie* partie) {
 bool SatzGrpDok::WaehlePlatzierungsfolge(int option) {
     if (option != 0) return false;
     m_D.TabellenKriterium = option;
-    OrdneTabellen(m_D);
     Geaendert(aenderung::Tabelle);
     return true;
 }
@@ -430,22 +440,18 @@ bool SatzGrpDok::IstStimmig(const Daten& d) {
         }
     }
     if (offen != d.OffenePartien) return false;
-    // Punkte rechnet nur Tabellenart 0 nach neuen Punktwerten neu; sonst stehen sie, wie sie gebucht sind.
     for (int t = 0; t < d.AnzahlTeilnehmer; ++t)
-        for (int z = 0; z < Teilnehmer::AnzahlZaehler; ++z)
-            if (zaehler[t].Zaehler[z] != d.Tln[t].Zaehler[z] && (z != TzPunkte || d.TabellenArt == 0))
-                return false;
-    return true;
-}
-
-void SatzGrpDok::ZaehleNeu() {
-    const ZaehlerNeu zaehler(m_D.Tln.get(), m_D.AnzahlTeilnehmer);
-    const SatzWertung w = Wertung(m_D);
-    m_D.OffenePartien = m_D.AnzahlGruppen * m_D.PartienProGruppe;
-    for (int g = 0; m_D.Gruppen && g < m_D.AnzahlGruppen; ++g) {
-        KvArray<SatzJgJRundenPartie>& partien = m_D.Gruppen[g].Partien;
-        for (long long j = 0; j < partien.GetAnzahlElemente(); ++j)
-            if (w.ZaehleNeu(partien[j]).Komplett) --m_D.OffenePartien;
+        if (!std::equal(std::begin(zaehler[t].Zaehler), std::end(zaehler[t].Zaehler),
+                        std::begin(d.Tln[t].Zaehler)))
+            return false;
+    // Jede Gruppe so, wie sie von ihrer Teilnehmerfolge aus geordnet stünde.
+    const int n = d.TeilnehmerProGruppe;
+    for (int g = 0; g < d.AnzahlGruppen; ++g) {
+        const Tabellenreihe* reihen = &d.Reihen[g * n];
+        std::vector<Tabellenreihe> geordnet(reihen, reihen + n);
+        OrdneGruppe(d, g, geordnet.data());
+        for (int k = 0; k < n; ++k)
+            if (geordnet[k].Tln != reihen[k].Tln || geordnet[k].Platz != reihen[k].Platz) return false;
     }
-    if (zaehler.Anders()) OrdneTabellen(m_D);
+    return true;
 }

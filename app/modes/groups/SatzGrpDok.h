@@ -4,8 +4,10 @@
 // Partie, Spiel und Satz sind die Records des Satzmodus Jeder gegen Jeden (Satz.h), und wie ein Satz zählt,
 // sagt SatzWertung, dieselbe für alle Satzarten.
 //
-// Jede Änderung (Satz, Name, Logo, Punkte) ist ein Schritt: sie bucht, ordnet die Gruppe, markiert einmal und
-// sagt es den Ansichten. Anlegen und Lesen bauen erst ein neues Ganzes und übernehmen es nur, wenn alles gelang.
+// Jede Änderung (Satz, Name, Logo, Punkte) ist ein Schritt: sie ändert Satz, Teilnehmer oder Einstellung, dann
+// zählt ZaehleNeu Stände, Zähler und offene Partien aus den gebuchten Sätzen neu und ordnet jede Gruppe von der
+// Folge ihrer Teilnehmer aus; einmal wird markiert, und die Ansichten erfahren es. Anlegen und Lesen bauen erst
+// ein neues Ganzes und übernehmen es nur, wenn alles gelang.
 //
 // Datei: SatzGrpDokDatei.cpp; Importe: SatzGrpDokImport.cpp.
 #pragma once
@@ -126,13 +128,13 @@ public:
     SatzWertung GetWertung() const { return Wertung(m_D); }
     // Wie der Ergebnisdialog einen Satz zurückgibt.
     enum class Satzstand { Offen, Laeuft, Fertig };
-    // Ein gebuchter Satz verlässt erst Spiel, Partie und Tabelle; dann gelten die Punkte, und Fertig bucht ihn
-    // (nur mit einem Sieger). Die Gruppe wird geordnet. false: nichts geändert.
+    // Die Punkte eines Satzes; Fertig bucht ihn (nur mit einem Sieger und nur in einem Spiel, das ohne ihn noch
+    // offen ist), sonst bleibt er offen oder läuft. false: nichts geändert.
     bool SetzeSatz(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, SatzPartien* satz, int heim, int gast,
                    Satzstand stand);
-    // Ordnet alle Gruppen (nur Tabellenart 0 mit Kriterium 0) und markiert das Dokument in jedem Fall.
+    // Die Tabellen frisch gerechnet (geordnet nur Tabellenart 0 mit Kriterium 0); markiert in jedem Fall.
     void SortiereTabellen();
-    // Neue Punkte für Sieg und Remis: Punkte neu (nur Tabellenart 0), Tabellen geordnet.
+    // Neue Punkte für Sieg und Remis, ein Schritt.
     bool SetzePunkte(int sieg, int unentschieden);
     // Name (auf 32 Zeichen gekürzt) und Logo eines eigenen Teilnehmers.
     bool BenenneTeilnehmer(Teilnehmer* tln, const KvStringW& name);
@@ -148,8 +150,8 @@ public:
 
     // Was das Programm selbst zwischen den Werten hält: Zahlen und Listen passen zueinander, jede Zeile zeigt
     // auf einen anderen Teilnehmer ihrer Gruppe, Partien nur zwischen Teilnehmern ihrer Gruppe (eine Datei,
-    // die das bricht, ist beschädigt), Stände, Zähler und offene Partien folgen aus den gebuchten Sätzen (die
-    // zählt der Leser neu).
+    // die das bricht, ist beschädigt), Stände, Zähler und offene Partien folgen aus den gebuchten Sätzen, und
+    // jede Gruppe steht so geordnet und nummeriert, wie ZaehleNeu sie ordnet.
     bool IstStimmig() const { return IstStimmig(m_D); }
 
     // ---- Importe (SatzGrpDokImport.cpp). Jede liest und prüft erst die ganze Datei und ändert nur, wenn alles
@@ -211,12 +213,15 @@ private:
     Daten Bleibendes() const;
     static bool FuellePartie(const Daten& d, SatzJgJRundenPartie& partie);
     bool IstEigenePartie(const SatzJgJRundenPartie* partie, int* gruppe = nullptr) const;
-    // SetzeSatz ohne Ordnen und Marke; gruppe bekommt die Gruppe der Partie. false: nichts geändert.
+    // SetzeSatz ohne Neuzählen und Marke; nur die Stände der Partie folgen gleich. gruppe bekommt die Gruppe
+    // der Partie. false: nichts geändert.
     bool AendereSatz(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, SatzPartien* satz, int heim, int gast,
                      Satzstand stand, int* gruppe = nullptr);
-    // Sortieren und Nummerieren ohne Marke (nur Tabellenart 0 mit Kriterium 0); g -1: alle Gruppen.
-    static void OrdneTabellen(Daten& d, int g = -1);
-    static void BerechnePunkteNeu(Daten& d);
+    // Ordnet und nummeriert reihen, die Zeilen der Gruppe g oder eine Kopie davon, ohne Marke (nur
+    // Tabellenart 0 mit Kriterium 0).
+    static void OrdneGruppe(const Daten& d, int g, Tabellenreihe* reihen);
+    // Stände, Zähler und offene Partien von null aus den gebuchten Sätzen, dann jede Gruppe geordnet.
+    void ZaehleNeu() override;
     static SatzWertung Wertung(const Daten& d);
     static bool IstStimmig(const Daten& d);
     static bool IstLesbar(const Daten& d);
@@ -225,7 +230,6 @@ private:
     bool SchreibeDatei(KvDateiStream& archiv) const;
     DateiLeser::Ergebnis LeseDatei(DateiLeser& leser, Daten& d) const;
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
-    void ZaehleNeu() override;
 
     Daten m_D;
     int m_AktiveGruppe = 0;

@@ -20,10 +20,8 @@ constexpr unsigned long MaxErgebnisBytes = 8388606;
 // Was ein Satz vor dem Import war, um ihn wiederherzustellen.
 struct Vorher {
     SatzJgJRundenPartie* Partie;
-    SatzJgjSpiele* Spiel;
     SatzPartien* Satz;
-    int Heim, Gast;
-    bool Fertig, Laeuft;
+    SatzPartien Alt;
 };
 
 } // namespace
@@ -74,26 +72,24 @@ bool SatzGrpDok::ImportiereErgebnisse(const wchar_t* pfad) {
     };
     imp.Buche = [this](std::vector<Satzzeile>& saetze) {
         // Zeile für Zeile gebucht; lässt sich ein Satz nicht buchen (sein Spiel ist schon entschieden, der
-        // letzte Satz ist noch nicht dran), wird alles in umgekehrter Folge zurückgenommen: die Wertung
-        // rechnet jede Partie aus ihren Sätzen, so steht danach wieder genau der alte Stand.
+        // letzte Satz ist noch nicht dran), steht jeder Satz wieder, wie er war, in umgekehrter Folge, und die
+        // Stände jeder Partie folgen aus ihren Sätzen: so steht danach wieder genau der alte Stand. Nicht über
+        // AendereSatz: ein Satz, ohne den sein Spiel schon entschieden ist, ließe sich nicht wieder buchen.
+        const SatzWertung w = Wertung(m_D);
         std::vector<Vorher> vorher;
         bool geaendert = false;
         for (const Satzzeile& s : saetze) {
             SatzJgjSpiele& spiel = s.Partie->Spiele[s.Spiel - 1];
             SatzPartien& satz = spiel.Saetze[s.Satz - 1];
-            vorher.push_back({s.Partie, &spiel, &satz, satz.PunkteHeim, satz.PunkteGast, satz.SatzFertig,
-                              satz.SatzLaeuft});
             const bool gleich = satz.SatzFertig && satz.PunkteHeim == s.Heim && satz.PunkteGast == s.Gast;
             if (gleich) continue;
+            vorher.push_back({s.Partie, &satz, satz});
             if (AendereSatz(s.Partie, &spiel, &satz, s.Heim, s.Gast, Satzstand::Fertig) && satz.SatzFertig) {
                 geaendert = true;
                 continue;
             }
-            for (auto v = vorher.rbegin(); v != vorher.rend(); ++v)
-                AendereSatz(v->Partie, v->Spiel, v->Satz, v->Heim, v->Gast,
-                            v->Fertig   ? Satzstand::Fertig
-                            : v->Laeuft ? Satzstand::Laeuft
-                                        : Satzstand::Offen);
+            for (auto v = vorher.rbegin(); v != vorher.rend(); ++v) *v->Satz = v->Alt;
+            for (const Vorher& v : vorher) satzspiele::SchreibeStaende(w, *v.Partie);
             MeldeImportFehler(s.Nummer,
                               L"der Satz kann jetzt nicht gebucht werden (Spiel entschieden oder Satz noch "
                               L"nicht dran)");
@@ -103,7 +99,6 @@ bool SatzGrpDok::ImportiereErgebnisse(const wchar_t* pfad) {
             Melde(L"Die Datei ändert kein Ergebnis.", L"Import", MB_OK | MB_ICONINFORMATION);
             return false;
         }
-        OrdneTabellen(m_D);
         Geaendert(aenderung::Plan | aenderung::Tabelle);
         return true;
     };

@@ -88,10 +88,7 @@ bool SatzGrpDok::AktualisiereVonOpenliga(const SYSTEMTIME& jetzt) {
     bool geaendert = false;
     const bool ok = Abgleichen(jetzt, geaendert);
     if (lebt.expired()) return false;
-    if (geaendert) {
-        OrdneTabellen(m_D);
-        Geaendert(aenderung::Plan | aenderung::Tabelle);
-    }
+    if (geaendert) Geaendert(aenderung::Plan | aenderung::Tabelle);
     return ok;
 }
 
@@ -146,7 +143,6 @@ bool SatzGrpDok::StarteOpenligaSync(const SYSTEMTIME& jetzt, KoAbgleich* ko) {
         MarkiereLaufende(jetzt);
         return true;
     };
-    start.ordne = [this] { OrdneTabellen(m_D); };
     start.anWas = aenderung::Plan | aenderung::Tabelle;
     return StarteLive(start);
 }
@@ -163,7 +159,6 @@ bool SatzGrpDok::OpenligaSyncTakt(const SYSTEMTIME& jetzt, GruppenTurnierDok::Ko
                    (!mitZeiten || PruefeAnstoesse(GruppenTurnierDok::ZeitenGruppenTakt, geaendert));
         },
         [&] {
-            OrdneTabellen(m_D);
             Geaendert(aenderung::Plan | aenderung::Tabelle);
             MarkiereLaufende(jetzt);
         });

@@ -6,6 +6,8 @@
 #include "app/shell/standings/Platzierungsfolgen.h"
 #include "app/shell/standings/Rangfolge.h"
 
+#include <utility>
+
 namespace satzspiele {
 
 namespace {
@@ -30,6 +32,15 @@ bool FuelleSpiele(SatzJgJRundenPartie& partie, int bestOf, int spiele) {
 void ZaehleOffene(int& offene, SatzWertung::Folge folge) {
     if (folge == SatzWertung::PartieFertig) --offene;
     if (folge == SatzWertung::PartieOffen) ++offene;
+}
+
+SatzWertung::Nachrechnung SchreibeStaende(const SatzWertung& w, SatzJgJRundenPartie& partie) {
+    // ZaehleNeu zählt nur in eine Partie mit beiden Teilnehmern; ohne den Heimteilnehmer schreibt es allein
+    // die Stände.
+    Teilnehmer* heim = std::exchange(partie.Heim, nullptr);
+    const SatzWertung::Nachrechnung n = w.ZaehleNeu(partie);
+    partie.Heim = heim;
+    return n;
 }
 
 SatzJgJRundenPartie* FindePartie(SatzJgJRunden* runden, int anzahl, const KvStringW& heim,

@@ -23,6 +23,10 @@ namespace satzspiele {
 bool FuelleSpiele(SatzJgJRundenPartie& partie, int bestOf, int spiele);
 // Eine Buchung, die eine Partie komplett machte oder wieder öffnete, ändert die Zahl der offenen.
 void ZaehleOffene(int& offene, SatzWertung::Folge folge);
+// Schreibt gewonnene Sätze, Entscheidung jedes Spiels und gewonnene Spiele der Partie aus ihren gebuchten
+// Sätzen neu, ohne einen Zähler anzufassen: für Schritte, die mehrere Sätze nacheinander prüfen, bevor die Art
+// ihre Tabellen neu zählt.
+SatzWertung::Nachrechnung SchreibeStaende(const SatzWertung& w, SatzJgJRundenPartie& partie);
 // Die erste Partie der Runden mit diesem Heim und Gast, ohne Leerzeichen verglichen; runde bekommt
 // ihre Runde.
 SatzJgJRundenPartie* FindePartie(SatzJgJRunden* runden, int anzahl, const KvStringW& heim,

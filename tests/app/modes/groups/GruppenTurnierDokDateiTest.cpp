@@ -6,6 +6,7 @@
 
 #include "tests/support/KvDateiPruefung.h"
 
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -258,6 +259,54 @@ TEST(GruppenDatei, AbgeleitetesZaehltDasOeffnenNeu) {
     ASSERT_EQ(wieder.OnOpenDokument(zaehler.c_str()), 1);
     EXPECT_EQ(Abdruck(wieder), soll);
     EXPECT_TRUE(wieder.IstStimmig());
+}
+
+// Wo die Zeilen der ersten Gruppe in der Datei stehen: hinter Kopf und Teilnehmern, je Zeile 173 Bytes, vorn
+// der Index ihres Teilnehmers.
+size_t ZeilenAnfang(GruppenTurnierDok& dok) {
+    const auto text = [](const KvStringW& s) { return kvtest::DateiText(W(s).c_str()).size(); };
+    size_t stelle = kvtest::DateiText(L"Version 04.00.05.05").size() + 4 + 1 + text(dok.GetLigaPfad()) + 16 * 4 +
+                    text(dok.GetEinheit()) + text(dok.GetEinheit2()) + text(dok.GetTitel()) + 2 * 4;
+    for (int i = 0; i < dok.GetAnzahlTeilnehmer(); ++i) {
+        const Teilnehmer& t = *dok.GetTeilnehmer(i);
+        stelle += text(t.Name) + 1 + 4 + text(t.ImageListName) + 8 * 4;
+    }
+    return stelle;
+}
+constexpr size_t ZeilenBytes = 173;
+
+// Eine Datei, deren Zeilen nicht in der Folge der Tabelle stehen (hier in den Bytes umgedreht, Gruppe für
+// Gruppe): sie öffnet geordnet und nummeriert, und gespeichert stehen wieder die geordneten Zeilen.
+TEST(GruppenDatei, UmgedrehteZeilenOeffnenGeordnet) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    GruppenTurnierDok dok(&u);
+    ASSERT_NO_FATAL_FAILURE(Fuelle(dok, 0));
+    const std::wstring soll[] = {Tabelle(dok, 0), Tabelle(dok, 1)};
+    const int n = dok.GetTeilnehmerProGruppe();
+    std::vector<int> folge;
+    for (int i = 0; i < dok.GetAnzahlTeilnehmer(); ++i)
+        folge.push_back(dok.IndexVon(dok.GetTabelle(i / n)[i % n].Tln));
+    const size_t anfang = ZeilenAnfang(dok);
+    const std::vector<unsigned char> gut = Gespeichert(dok, ordner.Datei(L"gut.grp"));
+
+    std::vector<unsigned char> d = gut;
+    for (int i = 0; i < static_cast<int>(folge.size()); ++i) {
+        int index = -1;
+        std::memcpy(&index, &gut[anfang + i * ZeilenBytes], 4);
+        ASSERT_EQ(index, folge[i]) << "Zeile " << i;
+        const int gegenueber = i / n * n + (n - 1 - i % n);
+        std::memcpy(&d[anfang + gegenueber * ZeilenBytes], &index, 4);
+    }
+    ASSERT_NE(d, gut);
+    const std::wstring pfad = ordner.Datei(L"umgedreht.grp");
+    ASSERT_TRUE(kvtest::SchreibeDatei(pfad, d.data(), d.size()));
+    GruppenTurnierDok wieder(&u);
+    ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1) << kvtest::Utf8(u.Titel());
+    EXPECT_EQ(Tabelle(wieder, 0), soll[0]);
+    EXPECT_EQ(Tabelle(wieder, 1), soll[1]);
+    EXPECT_TRUE(wieder.IstStimmig());
+    EXPECT_EQ(Gespeichert(wieder, ordner.Datei(L"wieder.grp")), gut);
 }
 
 // Ein Stand, den keine Eingabe annimmt, steht in keiner Datei des Programms: beschädigt.

@@ -4,7 +4,9 @@
 
 #include "app/shell/kinds/DokumentBeobachter.h"
 
+#include <algorithm>
 #include <array>
+#include <random>
 #include <utility>
 
 using namespace grptest;
@@ -216,6 +218,15 @@ TEST(GruppenTabelle, PlatzierungsfolgenUndPlaetze) {
          0, 0, 0, {L"B", L"A", L"C", L"D"},
          {{L"A", L"B", 1, 0}, {L"C", L"A", 1, 0}, {L"B", L"D", 1, 0}},
          L"1 C|2 A|3 B|4 D"},
+        // Gleich in Punkten, Differenz und Toren, aber noch ohne fertiges Duell: Listenfolge, eigene Plätze.
+        {"Option 0, gleich ohne Duell",
+         0, 0, 0, {L"A", L"B", L"C", L"D"},
+         {{L"A", L"C", 1, 0}, {L"B", L"C", 1, 0}},
+         L"1 A|2 B|3 D|4 C"},
+        {"Option 2, gleich ohne Duell",
+         0, 2, 0, {L"A", L"B", L"C", L"D"},
+         {{L"A", L"C", 1, 0}, {L"B", L"C", 1, 0}},
+         L"1 A|2 B|3 D|4 C"},
         // Alles gleich, auch auswärts: ein geteilter Platz.
         {"Option 0, ganz gleich",
          0, 0, 1, {L"A", L"B", L"C"},
@@ -258,35 +269,81 @@ TEST(GruppenTabelle, PlatzierungsfolgenUndPlaetze) {
     }
 }
 
-// Option 1 ohne Kreis: A, B, C mit 12 Punkten, im Vergleich C vor B vor A. Die Tabelle hängt nicht an der
-// Folge, in der die Ergebnisse eingetragen werden; der Vergleich bleibt vor der Tordifferenz (A hat die beste).
-TEST(GruppenTabelle, DirekterVergleichOhneKreisGleichInJederFolge) {
-    const std::vector<std::pair<const wchar_t*, const wchar_t*>> paare = {
-        {L"B", L"A"}, {L"A", L"B"}, {L"A", L"C"}, {L"C", L"A"}, {L"B", L"C"}, {L"C", L"B"},
-        {L"D", L"A"}, {L"A", L"D"}, {L"D", L"B"}, {L"B", L"D"}, {L"C", L"D"}, {L"D", L"C"}};
-    const int tore[][2] = {{3, 0}, {1, 0}, {0, 3}, {0, 1}, {0, 3}, {0, 1},
-                           {0, 10}, {10, 0}, {0, 1}, {1, 0}, {1, 0}, {0, 1}};
-    const struct {
-        const char* was;
-        std::vector<int> folge;
-    } faelle[] = {
-        {"Planfolge", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
-        {"rückwärts", {11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}},
-        {"gemischt", {6, 2, 9, 0, 11, 4, 1, 8, 3, 10, 5, 7}},
+// Eine Tabelle ist eine Funktion ihrer Ergebnisse: dieselben Ergebnisse in Planfolge, rückwärts und gemischt
+// (feste Saat) eingetragen geben dieselben Zeilen, Plätze und Bytes. Wo der direkte Vergleich nicht transitiv
+// ordnet, entscheidet der Tausch von der Teilnehmerliste aus, nie die Tabelle davor.
+TEST(GruppenTabelle, GleicheErgebnisseInJederFolgeGleicheTabelle) {
+    struct Ergebnis {
+        const wchar_t* heim; // Heim und Gast wie im Plan
+        const wchar_t* gast;
+        int toreHeim, toreGast;
     };
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.was);
-        kvtest::TestUmgebung u;
-        GruppenTurnierDok dok(&u);
-        ASSERT_TRUE(Erstelle(dok, Einstellungen(1, 4, 1, 1), {L"A", L"B", L"C", L"D"}));
-        for (int k : f.folge) {
-            // Heim und Gast wie angegeben: das Spiel mit diesem Heimrecht.
-            int index = -1;
-            Partie* p = dok.FindePartie(0, paare[k].first, paare[k].second, index);
-            ASSERT_NE(p, nullptr) << k;
-            ASSERT_TRUE(dok.SetzeErgebnis(p, tore[k][0], tore[k][1], true, false));
+    const struct Szenario {
+        const char* was;
+        int modus, option;
+        std::vector<Ergebnis> ergebnisse;
+        const wchar_t* tabelle;
+    } szenarien[] = {
+        // A, B, C mit 12 Punkten, im Vergleich C vor B vor A: der Vergleich bleibt vor der Tordifferenz (A hat
+        // die beste).
+        {"Option 1, Vergleich transitiv", 1, 1,
+         {{L"B", L"A", 3, 0}, {L"A", L"B", 1, 0}, {L"A", L"C", 0, 3}, {L"C", L"A", 0, 1}, {L"B", L"C", 0, 3},
+          {L"C", L"B", 0, 1}, {L"D", L"A", 0, 10}, {L"A", L"D", 10, 0}, {L"D", L"B", 0, 1}, {L"B", L"D", 1, 0},
+          {L"C", L"D", 1, 0}, {L"D", L"C", 0, 1}},
+         L"1 C|2 B|3 A|4 D"},
+        // A schlägt B im Vergleich, B schlägt C, A und C gleich (kein Kreis): von A, B, C, D aus zieht C über die
+        // Differenz an A vorbei, dann A über den Vergleich an B, obwohl B im Vergleich vor C liegt.
+        {"Option 1, Vergleich nicht transitiv", 1, 1,
+         {{L"B", L"A", 1, 0}, {L"A", L"C", 1, 0}, {L"D", L"A", 0, 1}, {L"B", L"C", 2, 0}, {L"D", L"B", 0, 1},
+          {L"C", L"D", 3, 0}, {L"A", L"B", 2, 0}, {L"C", L"A", 1, 0}, {L"A", L"D", 1, 0}, {L"C", L"B", 1, 0},
+          {L"B", L"D", 1, 0}, {L"D", L"C", 0, 3}},
+         L"1 C|2 A|3 B|4 D"},
+        // Ein Kreis A > B > C > A bei 6 Punkten: der Kreisschutz lässt Differenz (B vorn) und Tore (C vor A)
+        // entscheiden.
+        {"Option 1, Kreis im Vergleich", 0, 1,
+         {{L"B", L"A", 0, 1}, {L"A", L"C", 0, 2}, {L"D", L"A", 0, 1}, {L"B", L"C", 3, 0}, {L"D", L"B", 0, 1},
+          {L"C", L"D", 1, 0}},
+         L"1 B|2 C|3 A|4 D"},
+        // Derselbe Kreis, gleich auch in Differenz und Toren, ohne Kreisschutz: C schlägt A und rückt vor, dann
+        // schlägt A den B.
+        {"Option 2, Kreis ohne Schutz", 0, 2,
+         {{L"B", L"A", 0, 1}, {L"A", L"C", 0, 1}, {L"D", L"A", 0, 1}, {L"B", L"C", 1, 0}, {L"D", L"B", 0, 1},
+          {L"C", L"D", 1, 0}},
+         L"1 C|2 A|3 B|4 D"},
+    };
+    for (const Szenario& sz : szenarien) {
+        SCOPED_TRACE(sz.was);
+        const int n = static_cast<int>(sz.ergebnisse.size());
+        std::vector<std::vector<int>> folgen(2);
+        for (int k = 0; k < n; ++k) {
+            folgen[0].push_back(k);
+            folgen[1].insert(folgen[1].begin(), k);
         }
-        EXPECT_EQ(Tabelle(dok, 0), L"1 C|2 B|3 A|4 D");
+        std::mt19937 zufall(20261217);
+        for (int m = 0; m < 3; ++m) {
+            folgen.push_back(folgen[0]);
+            std::shuffle(folgen.back().begin(), folgen.back().end(), zufall);
+        }
+        kvtest::TempOrdner ordner;
+        std::vector<unsigned char> erste;
+        for (size_t f = 0; f < folgen.size(); ++f) {
+            SCOPED_TRACE(testing::Message() << "Folge " << f);
+            kvtest::TestUmgebung u;
+            GruppenTurnierDok dok(&u);
+            ASSERT_TRUE(Erstelle(dok, Einstellungen(1, 4, sz.modus, sz.option), {L"A", L"B", L"C", L"D"}));
+            for (int k : folgen[f]) {
+                const Ergebnis& e = sz.ergebnisse[k];
+                int index = -1;
+                Partie* p = dok.FindePartie(0, e.heim, e.gast, index);
+                ASSERT_NE(p, nullptr) << k;
+                ASSERT_TRUE(dok.SetzeErgebnis(p, e.toreHeim, e.toreGast, true, false));
+            }
+            EXPECT_EQ(Tabelle(dok, 0), sz.tabelle);
+            EXPECT_TRUE(dok.IstStimmig());
+            const std::vector<unsigned char> bytes = Gespeichert(dok, ordner.Datei(L"folge.grp"));
+            if (f == 0) erste = bytes;
+            EXPECT_EQ(bytes, erste);
+        }
     }
 }
 

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <random>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -123,8 +125,9 @@ TEST_F(SatzGrp, PaarungenJeGruppeMitUndOhneRueckrunde) {
         ASSERT_EQ(p.Spiele.GetAnzahlElemente(), 2);
         ASSERT_EQ(p.Spiele[1].Saetze.GetAnzahlElemente(), 5);
         EXPECT_TRUE(p.Spiele[1].Saetze[4].Aktiv);
-        // Die Zeilen der Gruppe zeigen auf ihre Teilnehmer, Platz 1 bis n.
-        EXPECT_EQ(Tabelle(1).substr(0, 6), f.proGruppe == 3 ? L"1D 2E " : L"1E 2F ");
+        // Die Zeilen der Gruppe zeigen auf ihre Teilnehmer in Listenfolge; ohne Satz stehen alle gleich und
+        // teilen sich Platz 1, wie nach jeder späteren Rechnung.
+        EXPECT_EQ(Tabelle(1).substr(0, 6), f.proGruppe == 3 ? L"1D 1E " : L"1E 1F ");
         EXPECT_TRUE(dok.IstStimmig());
     }
     EXPECT_EQ(dok.GetGruppenRunde(2), nullptr);
@@ -313,6 +316,11 @@ TEST_F(SatzGrp, OrdnenNurMitTabellenartUndFolgeNull) {
         ASSERT_TRUE(Satz(Partie(L"B", L"C"), 0, 0, 5, 11));
         ASSERT_TRUE(Satz(Partie(L"A", L"B"), 0, 0, 5, 11));
         EXPECT_EQ(Tabelle(0), f.tabelle);
+        // Neue Punkte zählen in jeder Tabellenart gleich neu; geordnet wird weiter nur unter 0 und 0.
+        ASSERT_TRUE(dok.SetzePunkte(3, 1));
+        EXPECT_EQ(Zaehler(L"C"), "1 1/0/0 11:5 6 3");
+        EXPECT_EQ(Tabelle(0), f.tabelle);
+        EXPECT_TRUE(dok.IstStimmig());
     }
     // Gleich in allen vier Werten: derselbe Platz.
     Erstelle({.proGruppe = 4, .bestOf = 1});
@@ -610,6 +618,101 @@ TEST_F(SatzGrpDatei, UnstimmigeDateienWerdenAbgelehnt) {
     }
 }
 
+// Eine Tabelle ist eine Funktion ihrer Sätze: dieselben Sätze in Planfolge, rückwärts und gemischt (feste
+// Saat) gebucht geben dieselben Zeilen, Plätze und Bytes. A und B stehen in allen vier Werten gleich, C und D
+// auch: beide Paare bleiben in der Folge der Teilnehmerliste, gleich, wer zuletzt vorn lag.
+TEST_F(SatzGrpDatei, GleicheSaetzeInJederFolgeGleicheTabelle) {
+    struct Eintrag {
+        const wchar_t* heim; // Heim und Gast wie im Plan
+        const wchar_t* gast;
+        int satz, punkteHeim, punkteGast;
+    };
+    std::vector<Eintrag> eintraege;
+    const std::pair<const wchar_t*, const wchar_t*> sieger[] = {
+        {L"A", L"B"}, {L"D", L"A"}, {L"A", L"C"}, {L"B", L"C"}, {L"B", L"D"}, {L"C", L"D"}};
+    for (const auto& [vorn, hinten] : sieger) {
+        const bool heimGewinnt = std::wstring(vorn) < std::wstring(hinten);
+        const wchar_t* heim = heimGewinnt ? vorn : hinten;
+        const wchar_t* gast = heimGewinnt ? hinten : vorn;
+        for (int satz = 0; satz < 2; ++satz)
+            eintraege.push_back({heim, gast, satz, heimGewinnt ? 11 : 5, heimGewinnt ? 5 : 11});
+    }
+    std::vector<std::vector<size_t>> folgen(2);
+    for (size_t k = 0; k < eintraege.size(); ++k) {
+        folgen[0].push_back(k);
+        folgen[1].insert(folgen[1].begin(), k);
+    }
+    std::mt19937 zufall(20261217);
+    for (int m = 0; m < 3; ++m) {
+        folgen.push_back(folgen[0]);
+        std::shuffle(folgen.back().begin(), folgen.back().end(), zufall);
+    }
+    std::vector<unsigned char> erste;
+    for (size_t f = 0; f < folgen.size(); ++f) {
+        SCOPED_TRACE(testing::Message() << "Folge " << f);
+        Erstelle({.proGruppe = 4, .bestOf = 3});
+        for (size_t k : folgen[f]) {
+            const Eintrag& e = eintraege[k];
+            ASSERT_TRUE(Satz(Partie(e.heim, e.gast), 0, e.satz, e.punkteHeim, e.punkteGast)) << k;
+        }
+        EXPECT_EQ(Tabelle(dok, 0), L"1A 1B 3C 3D ");
+        EXPECT_EQ(Zaehler(L"B"), "3 2/0/1 54:42 12 4");
+        EXPECT_EQ(dok.GetOffenePartien(), 0);
+        EXPECT_TRUE(dok.IstStimmig());
+        const std::vector<unsigned char> bytes = Speichere(dok, Pfad(L"folge.sgr"));
+        if (f == 0) erste = bytes;
+        EXPECT_EQ(bytes, erste);
+    }
+}
+
+// Eine Datei, deren Zeilen nicht in der Folge der Tabelle stehen (hier in den Bytes umgedreht, Gruppe für
+// Gruppe): sie öffnet geordnet und nummeriert, und gespeichert stehen wieder die geordneten Zeilen.
+TEST_F(SatzGrpDatei, UmgedrehteZeilenOeffnenGeordnet) {
+    Erstelle({.gruppen = 2, .proGruppe = 4, .bestOf = 1});
+    dok.SetLigaPfad(L"bvl/2026");
+    dok.GetTeilnehmer(5)->ImageListName = L"logo";
+    ASSERT_TRUE(Satz(Partie(L"B", L"C"), 0, 0, 11, 4));
+    ASSERT_TRUE(Satz(Partie(L"C", L"D"), 0, 0, 11, 9));
+    ASSERT_TRUE(Satz(Partie(L"G", L"H"), 0, 0, 3, 11));
+    const std::wstring soll[] = {Tabelle(dok, 0), Tabelle(dok, 1)};
+    const int n = dok.GetTeilnehmerProGruppe();
+    std::vector<int> folge;
+    for (int i = 0; i < dok.GetAnzahlTeilnehmer(); ++i) {
+        const Teilnehmer* t = dok.GetTabelle(i / n)[i % n].Tln;
+        folge.push_back(static_cast<int>(t - dok.GetTeilnehmer(0)));
+    }
+    // Hinter dem Kopf (wie oben) und der Teilnehmerliste je Gruppe ihre Anzahl, dann 169 Bytes je Zeile, vorn
+    // der Index ihres Teilnehmers.
+    size_t anfang = 32 + 4 + 4 + 4 + 15 * 4 + 8;
+    const std::wstring texte[] = {W(dok.GetLigaPfad()), L"", W(dok.GetTitel()), W(dok.GetEinheit()), L""};
+    for (const std::wstring& t : texte) anfang += (t.size() + 1) * 2;
+    for (int i = 0; i < dok.GetAnzahlTeilnehmer(); ++i) {
+        const Teilnehmer& t = *dok.GetTeilnehmer(i);
+        anfang += 1 + 4 + (W(t.Name).size() + 1) * 2 + (W(t.ImageListName).size() + 1) * 2 + 64;
+    }
+    constexpr size_t Zeile = 169;
+    const auto stelle = [&](int i) { return anfang + (i / n + 1) * 8 + i * Zeile; };
+    const std::vector<unsigned char> gut = Speichere(dok, Pfad(L"gut.sgr"));
+
+    std::vector<unsigned char> b = gut;
+    for (int i = 0; i < static_cast<int>(folge.size()); ++i) {
+        int index = -1;
+        std::memcpy(&index, &gut[stelle(i)], 4);
+        ASSERT_EQ(index, folge[i]) << "Zeile " << i;
+        std::memcpy(&b[stelle(i / n * n + (n - 1 - i % n))], &index, 4);
+    }
+    ASSERT_NE(b, gut);
+    const std::wstring pfad = Pfad(L"umgedreht.sgr");
+    ASSERT_TRUE(kvtest::SchreibeDatei(pfad, b.data(), b.size()));
+    kvtest::TestUmgebung u2;
+    SatzGrpDok wieder(&u2);
+    ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1) << kvtest::Utf8(u2.Titel());
+    EXPECT_EQ(Tabelle(wieder, 0), soll[0]);
+    EXPECT_EQ(Tabelle(wieder, 1), soll[1]);
+    EXPECT_TRUE(wieder.IstStimmig());
+    EXPECT_EQ(Speichere(wieder, Pfad(L"wieder.sgr")), gut);
+}
+
 // Was aus den gebuchten Sätzen folgt (Zähler, gewonnene Sätze, offene Partien), glaubt das Öffnen der Datei
 // nicht, es zählt neu; ein gebuchter Satz in einer Partie ohne Gegner bleibt stehen und zählt für niemanden.
 TEST_F(SatzGrpDatei, AbgeleitetesZaehltDasOeffnenNeu) {
@@ -791,6 +894,11 @@ TEST_F(SatzGrpImport, SatzergebnisseBuchen) {
         {"Satz eines entschiedenen Spiels",
          L"D,F,Spiel 1,Satz 1,11:3\r\nD,F,Spiel 1,Satz 2,11:3\r\nD,F,Spiel 1,Satz 3,11:3\r\n"
          L"D,F,Spiel 1,Satz 4,11:3\r\n"},
+        // Ohne den gebuchten Satz 3 ist das Spiel schon entschieden (Sätze 1, 2, 4): er wird nicht neu gebucht,
+        // und alles steht wieder wie vorher, auch Satz 3 selbst.
+        {"ein Satz, ohne den sein Spiel schon entschieden ist",
+         L"Team Nord,B,Spiel 2,Satz 2,11:3\r\nTeam Nord,B,Spiel 2,Satz 4,11:3\r\n"
+         L"Team Nord,B,Spiel 2,Satz 3,2:11\r\n"},
         {"leere Datei", L"\r\n"},
         // Was der Satzdialog nicht nimmt, nimmt auch der Import nicht.
         {"Punkte über 999", L"D,F,Spiel 1,Satz 1,1000:3\r\n"},
