@@ -324,12 +324,13 @@ inline void PruefeSpiel(const DelPartie& p, const Spiel& s, const Teilnehmer* te
 
 } // namespace kvtest::eisgold
 
-// ---- Tabellen als Funktion ihrer Ergebnisse: ein Satz Ergebnisse mit Gleichständen, die Folgen, in denen ein
-// Test sie einträgt, und gespeicherte Tabellenzeilen, am Schreiber vorbei rückwärts gestellt.
+// ---- Tabellen als Funktion ihrer Ergebnisse: ein Satz Ergebnisse mit Gleichständen, die Folgen, in denen
+// ein Test sie einträgt, und gespeicherte Tabellenzeilen, am Schreiber vorbei rückwärts gestellt.
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace kvtest {
@@ -345,12 +346,21 @@ struct EisErgebnis {
 // 3:2; mitOvertime nach Overtime, 2 und 1 Punkt, sonst regulär) und stehen gleich in Differenz und Toren; D
 // und E trennt nur ihr Duell (D 2:1 E), beide mit einem 0:1 und 1:0 gegen F, das die wenigsten Tore hat.
 inline std::vector<EisErgebnis> KreisUndDuell(bool mitOvertime) {
-    return {{0, 1, 3, 2, mitOvertime}, {1, 2, 3, 2, mitOvertime}, {2, 0, 3, 2, mitOvertime},
-            {3, 4, 2, 1},              {5, 3, 1, 0},              {4, 5, 1, 0}};
+    return {{0, 1, 3, 2, mitOvertime},
+            {1, 2, 3, 2, mitOvertime},
+            {2, 0, 3, 2, mitOvertime},
+            {3, 4, 2, 1},
+            {5, 3, 1, 0},
+            {4, 5, 1, 0}};
 }
 // Die Tabelle danach ("Platz Name|…"), von der Teilnehmerliste aus geordnet: der Kreis, von A, B, C aus
 // getauscht, wo der Spätere das Duell gewann, ergibt C, A, B; dann D vor E nach ihrem Duell.
 inline constexpr const wchar_t* KreisUndDuellTabelle = L"1 C|2 A|3 B|4 D|5 E|6 F";
+
+// Der Name der Mannschaft i: "A", "B", … mit anhang ("Ab" für die zweite Gruppe).
+inline KvStringW EisName(int i, const wchar_t* anhang = L"") {
+    return KvStringW((std::wstring(1, static_cast<wchar_t>(L'A' + i)) + anhang).c_str());
+}
 
 // Wo ein Ergebnis im Plan steht: Liste (Spieltag, Gruppe) und Spiel des ersten Spiels seiner beiden
 // Mannschaften, umgekehrt, wenn der Plan es andersherum führt; liste -1, wenn keines.
@@ -393,7 +403,8 @@ inline constexpr ZeilenFormat ZeilenGruppe{177, 9, 8};
 // Stellt in den Bytes einer gespeicherten Datei, ohne den Schreiber, Tabellenzeilen rückwärts: jeder Block
 // von folge.size() Zeilen, deren Verweise der Reihe nach folge nennen, bekommt sie in umgekehrter Folge;
 // Platz, Kästen und Farbe bleiben an ihrer Zeile. Ergebnis: die Zahl der umgekehrten Blöcke.
-inline int KehreZeilenUm(std::vector<unsigned char>& bytes, const std::vector<long long>& folge, ZeilenFormat f) {
+inline int KehreZeilenUm(std::vector<unsigned char>& bytes, const std::vector<long long>& folge,
+                         ZeilenFormat f) {
     const size_t n = folge.size();
     const auto wert = [&](size_t stelle) {
         long long w = 0;
@@ -415,7 +426,8 @@ inline int KehreZeilenUm(std::vector<unsigned char>& bytes, const std::vector<lo
         }
     };
     int bloecke = 0;
-    for (size_t anfang = 0; n > 0 && anfang + (n - 1) * f.schritt + f.versatz + f.breite <= bytes.size(); ++anfang) {
+    const size_t block = n > 0 ? (n - 1) * f.schritt + f.versatz + f.breite : 0;
+    for (size_t anfang = 0; n > 0 && anfang + block <= bytes.size(); ++anfang) {
         bool passt = true;
         for (size_t i = 0; i < n && passt; ++i)
             passt = wert(anfang + i * f.schritt + f.versatz) == folge[i];

@@ -277,9 +277,9 @@ void EishockeyGruppeDok::ZaehleNeu() {
     // Jede Gruppe für sich: ihre Spiele zeigen nur auf ihre eigenen Teilnehmer.
     for (EishockeyGrp& grp : m_D.Gruppen) {
         const KvArray<DelPartie>* listen[] = {&grp.Partien};
-        grp.Offen = m_D.SpieleProGruppe - eishockeytabelle::ZaehleNeu(grp.Teams.data(),
-                                                                      static_cast<int>(grp.Teams.size()), listen,
-                                                                      {m_D.Punkte, m_D.PunkteRemis}, Zaehlt());
+        grp.Offen = m_D.SpieleProGruppe -
+                    eishockeytabelle::ZaehleNeu(grp.Teams.data(), static_cast<int>(grp.Teams.size()), listen,
+                                                {m_D.Punkte, m_D.PunkteRemis}, Zaehlt());
     }
     Ordne();
 }

@@ -4,8 +4,8 @@
 //
 // Wer ein Ergebnis entscheidet (Ansicht, Import, Abgleich), ruft eine Operation des Dokuments: sie schreibt
 // das Spiel und sagt es einmal den Ansichten (Geaendert). Davor zählt ZaehleNeu alles, was aus den
-// Ergebnissen folgt, von null: Zähler, offene Spiele, Siege der Serien, Sieger der Stufen und die Tabelle, die
-// die eine Rangfolge (app/shell/standings) mit den Eishockey-Folgen von der Teilnehmerliste aus ordnet.
+// Ergebnissen folgt, von null: Zähler, offene Spiele, Siege der Serien, Sieger der Stufen und die Tabelle,
+// die die eine Rangfolge (app/shell/standings) mit den Eishockey-Folgen von der Teilnehmerliste aus ordnet.
 // Datei: DELDokDatei.cpp, Importe: DELDokImport.cpp, Tabelle: DELDokTabelle.cpp.
 #pragma once
 
@@ -126,8 +126,8 @@ public:
                                        Satz*& serie, int& stufe);
 
     // ---- Ergebnisse und Tabelle
-    // Schreibt den Endstand des Spiels m am Spieltag d als fertig (ein altes Ergebnis wird ersetzt). Ein Spiel
-    // mit leerer Seite nimmt kein Ergebnis.
+    // Schreibt den Endstand des Spiels m am Spieltag d als fertig (ein altes Ergebnis wird ersetzt). Ein
+    // Spiel mit leerer Seite nimmt kein Ergebnis.
     bool SetzeErgebnis(int d, int m, int heim, int gast, DelEntscheidung art);
     // Öffnet ein fertiges Ergebnis; das Spiel ist wieder offen.
     bool OeffneErgebnis(int d, int m);
@@ -207,8 +207,8 @@ public:
     // Ab Stufe s (0 Pre-Playoff bis 3 Finale) die Serie der beiden (in jeder Folge); stufe wird ihre Stufe,
     // -1 und null, wenn keine.
     const Satz* FindeSerie(int s, const KvStringW& a, const KvStringW& b, int& stufe) const;
-    // Ergebnis aus dem Dialog: der neue Stand ersetzt den alten; fertig zählt er, "läuft" und "offen" behalten
-    // nur die Werte.
+    // Ergebnis aus dem Dialog: der neue Stand ersetzt den alten; fertig zählt er, "läuft" und "offen"
+    // behalten nur die Werte.
     bool TrageStandEin(int d, int m, const DelStand& stand);
     bool TrageSerienStandEin(int s, int k, int g, const DelStand& stand);
     // Eine Seite eines offenen Spiels besetzen (team -1: Feld leeren).

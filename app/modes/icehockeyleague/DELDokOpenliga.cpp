@@ -163,7 +163,7 @@ bool DELDok::Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert) {
                 p->ToreGast = stand.Gast;
                 openligaspieltag::UebernimmTore(s, p->Treffer);
                 if (s.matchIsFinished) {
-                    // Gebucht wie ein Ergebnis aus dem Dialog; ein Gleichstand zählt als Remis.
+                    // Eingetragen wie ein Ergebnis aus dem Dialog; ein Gleichstand zählt als Remis.
                     const DelEntscheidung art =
                         p->ToreHeim == p->ToreGast ? DelEntscheidung::Regulaer
                                                    : Entscheidung(stand.Elfmeter, stand.Verlaengerung);

@@ -70,8 +70,8 @@ void Buche(const DelPartie& p, const Wertung& w, int richtung) {
     verlierer[a.niederlageZaehler] += richtung;
 }
 
-int ZaehleNeu(Teilnehmer* feld, int anzahl, std::span<const KvArray<DelPartie>* const> listen, const Wertung& w,
-              bool zaehlt) {
+int ZaehleNeu(Teilnehmer* feld, int anzahl, std::span<const KvArray<DelPartie>* const> listen,
+              const Wertung& w, bool zaehlt) {
     for (int i = 0; feld && i < anzahl; ++i)
         std::fill(std::begin(feld[i].Zaehler), std::end(feld[i].Zaehler), 0);
     int fertig = 0;

@@ -29,8 +29,8 @@ void Buche(const DelPartie& p, const Wertung& w, int richtung);
 // Die eine Zählung einer Tabelle: die Zähler der anzahl Mannschaften in feld auf null, dann jedes fertige
 // Spiel der Listen in Planfolge gebucht (nur wenn zaehlt: ein Tabellentyp, der eine Tabelle führt). Ergebnis:
 // die Zahl der fertigen Spiele, auch wenn nichts gebucht wurde.
-int ZaehleNeu(Teilnehmer* feld, int anzahl, std::span<const KvArray<DelPartie>* const> listen, const Wertung& w,
-              bool zaehlt);
+int ZaehleNeu(Teilnehmer* feld, int anzahl, std::span<const KvArray<DelPartie>* const> listen,
+              const Wertung& w, bool zaehlt);
 
 // Punkte mit neuen Werten aus den Sieg- und Niederlagenzählern, dazu die Remis (Spiele ohne Sieg und
 // Niederlage) mit ihren Punkten.
@@ -100,8 +100,8 @@ struct Tabellenstand {
     bool zaehlt = true;
     const rangfolge::Folge* folge = nullptr;
 };
-// Kopien der Mannschaften und Zeilen, von null gezählt und von der Folge der Mannschaften aus geordnet wie die
-// Tabelle; das Original bleibt, wie es ist. Heim und Auswärts ohne gezähltes Spiel: false.
+// Kopien der Mannschaften und Zeilen, von null gezählt und von der Folge der Mannschaften aus geordnet wie
+// die Tabelle; das Original bleibt, wie es ist. Heim und Auswärts ohne gezähltes Spiel: false.
 bool BaueTeiltabelle(Teil art, const Tabellenstand& stand, TabellenKopie& kopie);
 
 } // namespace eishockeytabelle

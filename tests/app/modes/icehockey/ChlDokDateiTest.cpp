@@ -176,7 +176,8 @@ TEST(ChlDatei, RueckwaertsGespeicherteZeilenOeffnenGeordnet) {
     const auto tabelle = [](const ChlDok& d) {
         std::wstring t;
         for (int i = 0; i < d.GetAnzahlTeams(); ++i)
-            t += (i ? L"|" : L"") + std::to_wstring(d.GetReihe(i)->Platz) + L" " + Text(d.GetReihe(i)->Tln->Name);
+            t += (i ? L"|" : L"") + std::to_wstring(d.GetReihe(i)->Platz) + L" " +
+                 Text(d.GetReihe(i)->Tln->Name);
         return t;
     };
     std::vector<long long> folge;
@@ -184,7 +185,7 @@ TEST(ChlDatei, RueckwaertsGespeicherteZeilenOeffnenGeordnet) {
         ChlDok dok(&u);
         ASSERT_TRUE(dok.ErstelleNeu(kvtest::Ligaphase(6), true));
         for (int i = 0; i < 6; ++i)
-            ASSERT_TRUE(dok.BenenneTeilnehmer(i, KvStringW(std::wstring(1, static_cast<wchar_t>(L'A' + i)).c_str())));
+            ASSERT_TRUE(dok.BenenneTeilnehmer(i, kvtest::EisName(i)));
         for (const kvtest::EisErgebnis& e : kvtest::KreisUndDuell(true)) {
             const kvtest::EisOrt o = kvtest::FindeSpiel(
                 dok.GetAnzahlSpieltage(), [&](int d, int m) { return dok.GetPartie(d, m); },

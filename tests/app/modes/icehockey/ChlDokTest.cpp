@@ -219,7 +219,7 @@ TEST(ChlTabelle, JedeFolgeDerEingabeGibtDieselbeTabelle) {
         ChlDok dok;
         ASSERT_TRUE(dok.ErstelleNeu(Liga(6), true));
         for (int i = 0; i < 6; ++i)
-            ASSERT_TRUE(dok.BenenneTeilnehmer(i, KvStringW(std::wstring(1, static_cast<wchar_t>(L'A' + i)).c_str())));
+            ASSERT_TRUE(dok.BenenneTeilnehmer(i, kvtest::EisName(i)));
         std::vector<std::function<bool(bool)>> schritte;
         for (const kvtest::EisErgebnis& e : kvtest::KreisUndDuell(false)) {
             const kvtest::EisOrt o = kvtest::FindeSpiel(
@@ -231,8 +231,10 @@ TEST(ChlTabelle, JedeFolgeDerEingabeGibtDieselbeTabelle) {
             stand.Gast = o.umgekehrt ? e.toreHeim : e.toreGast;
             stand.Fertig = true;
             schritte.push_back([&dok, o, stand, art](bool falsch) {
-                if (falsch) return dok.SetzeErgebnis(o.liste, o.spiel, stand.Gast, stand.Heim + 3, true, false);
-                if (art == 0) return dok.SetzeErgebnis(o.liste, o.spiel, stand.Heim, stand.Gast, false, false);
+                if (falsch)
+                    return dok.SetzeErgebnis(o.liste, o.spiel, stand.Gast, stand.Heim + 3, true, false);
+                if (art == 0)
+                    return dok.SetzeErgebnis(o.liste, o.spiel, stand.Heim, stand.Gast, false, false);
                 return dok.TrageStandEin(o.liste, o.spiel, stand);
             });
         }

@@ -175,12 +175,9 @@ TEST(EishockeyGruppenDatei, AbgeleitetesZaehltDasOeffnenNeu) {
     EXPECT_EQ(kvtest::LeseDatei(wieder), kvtest::LeseDatei(gut));
 }
 
-// Eine Datei, Byte für Byte nach dem Format gebaut: Kopf, Legende, eine Gruppe zu vier mit Logolisten, ihre
-// Tabelle (Index als int64 vor den Kästen) und sechs Spiele (Drittel vor dem Stand; A–B 2:1 mit einem Tor,
-// C–D 1:0). Gelesen steht jedes Feld an seinem Platz; gespeichert gibt sie dieselben Bytes.
 // Eine Datei, deren Tabellenzeilen in jeder Gruppe rückwärts stehen (in den Bytes umgestellt, nicht vom
-// Schreiber): das Öffnen ordnet jede Gruppe, das Speichern schreibt die geordneten Zeilen, Byte für Byte wie die
-// Datei davor. Beide Gruppen spielen den Kreis A, B, C und das Duell D gegen E, die zweite nach Overtime.
+// Schreiber): das Öffnen ordnet jede Gruppe, das Speichern schreibt die geordneten Zeilen, Byte für Byte wie
+// die Datei davor. Beide Gruppen spielen den Kreis A, B, C und das Duell D gegen E, die zweite nach Overtime.
 TEST(EishockeyGruppenDatei, RueckwaertsGespeicherteZeilenOeffnenGeordnet) {
     kvtest::TempOrdner ordner;
     kvtest::TestUmgebung u;
@@ -202,12 +199,11 @@ TEST(EishockeyGruppenDatei, RueckwaertsGespeicherteZeilenOeffnenGeordnet) {
         ASSERT_TRUE(dok.ErstelleNeu(e));
         for (int g = 0; g < 2; ++g) {
             for (int s = 0; s < 6; ++s)
-                ASSERT_TRUE(dok.SetTeilnehmerName(
-                    g, s, KvStringW((std::wstring(1, static_cast<wchar_t>(L'A' + s)) + (g ? L"b" : L"a")).c_str())));
+                ASSERT_TRUE(dok.SetTeilnehmerName(g, s, kvtest::EisName(s, g ? L"b" : L"a")));
             for (const kvtest::EisErgebnis& x : kvtest::KreisUndDuell(g == 1)) {
                 const kvtest::EisOrt o = kvtest::FindeSpiel(
-                    1, [&](int, int m) { return dok.GetPartie(g, m); }, [&](int i) { return dok.GetTeilnehmer(g, i); },
-                    x);
+                    1, [&](int, int m) { return dok.GetPartie(g, m); },
+                    [&](int i) { return dok.GetTeilnehmer(g, i); }, x);
                 ASSERT_GE(o.liste, 0);
                 ASSERT_TRUE(dok.SetzeErgebnis(g, o.spiel, o.umgekehrt ? x.toreGast : x.toreHeim,
                                               o.umgekehrt ? x.toreHeim : x.toreGast, x.overtime, false));
@@ -233,6 +229,9 @@ TEST(EishockeyGruppenDatei, RueckwaertsGespeicherteZeilenOeffnenGeordnet) {
     EXPECT_EQ(kvtest::LeseDatei(wieder), bytes);
 }
 
+// Eine Datei, Byte für Byte nach dem Format gebaut: Kopf, Legende, eine Gruppe zu vier mit Logolisten, ihre
+// Tabelle (Index als int64 vor den Kästen) und sechs Spiele (Drittel vor dem Stand; A–B 2:1 mit einem Tor,
+// C–D 1:0). Gelesen steht jedes Feld an seinem Platz; gespeichert gibt sie dieselben Bytes.
 TEST(EishockeyGruppeDatei, GoldeneDatei) {
     namespace gold = kvtest::eisgold;
     kvtest::ArchivBytes a;

@@ -174,10 +174,11 @@ TEST(EishockeyGruppenEingabe, SeitentauschOrdnetNachAuswaertstoren) {
     EXPECT_EQ(Tabelle(dok, 0), "A1B1");
 }
 
-// Die Tabellen sind eine Funktion der Ergebnisse: dieselben Ergebnisse in Planfolge (SetzeErgebnis), rückwärts
-// (ein Import) und gemischt (erst alle falsch, dann über den Ergebnisdialog berichtigt) geben dieselben Zeilen,
-// Plätze und Zähler jeder Gruppe und dieselbe Datei. In Gruppe B schlagen A, B und C einander im Kreis nach
-// Overtime, D und E trennt ihr Duell; Gruppe A spielt dasselbe mit vertauschten Rollen (aus A wird F, aus B E, …).
+// Die Tabellen sind eine Funktion der Ergebnisse: dieselben Ergebnisse in Planfolge (SetzeErgebnis),
+// rückwärts (ein Import) und gemischt (erst alle falsch, dann über den Ergebnisdialog berichtigt) geben
+// dieselben Zeilen, Plätze und Zähler jeder Gruppe und dieselbe Datei. In Gruppe B schlagen A, B und C
+// einander im Kreis nach Overtime, D und E trennt ihr Duell; Gruppe A spielt dasselbe mit vertauschten Rollen
+// (aus A wird F, aus B E, …).
 TEST(EishockeyGruppenTabelle, JedeFolgeDerEingabeGibtDieselbenTabellen) {
     kvtest::TempOrdner ordner;
     std::vector<unsigned char> erste;
@@ -188,8 +189,7 @@ TEST(EishockeyGruppenTabelle, JedeFolgeDerEingabeGibtDieselbenTabellen) {
         ASSERT_TRUE(dok.ErstelleNeu(Gruppen(2, 6)));
         for (int g = 0; g < 2; ++g)
             for (int s = 0; s < 6; ++s)
-                ASSERT_TRUE(dok.SetTeilnehmerName(
-                    g, s, KvStringW((std::wstring(1, static_cast<wchar_t>(L'A' + s)) + (g ? L"b" : L"a")).c_str())));
+                ASSERT_TRUE(dok.SetTeilnehmerName(g, s, kvtest::EisName(s, g ? L"b" : L"a")));
         // Ein Schritt je Ergebnis: 0 SetzeErgebnis, 1 falsch, 2 der Ergebnisdialog; dazu seine Importzeile.
         std::vector<std::function<bool(int)>> schritte;
         std::vector<std::wstring> zeilen;
@@ -200,8 +200,8 @@ TEST(EishockeyGruppenTabelle, JedeFolgeDerEingabeGibtDieselbenTabellen) {
                     e.gast = 5 - e.gast;
                 }
                 const kvtest::EisOrt o = kvtest::FindeSpiel(
-                    1, [&](int, int m) { return dok.GetPartie(g, m); }, [&](int i) { return dok.GetTeilnehmer(g, i); },
-                    e);
+                    1, [&](int, int m) { return dok.GetPartie(g, m); },
+                    [&](int i) { return dok.GetTeilnehmer(g, i); }, e);
                 ASSERT_GE(o.liste, 0);
                 DelStand stand;
                 stand.Heim = o.umgekehrt ? e.toreGast : e.toreHeim;
@@ -209,14 +209,16 @@ TEST(EishockeyGruppenTabelle, JedeFolgeDerEingabeGibtDieselbenTabellen) {
                 stand.Fertig = true;
                 stand.Art = e.overtime ? DelEntscheidung::Overtime : DelEntscheidung::Regulaer;
                 schritte.push_back([&dok, g, o, stand, e](int weg) {
-                    if (weg == 0) return dok.SetzeErgebnis(g, o.spiel, stand.Heim, stand.Gast, e.overtime, false);
-                    if (weg == 1) return dok.SetzeErgebnis(g, o.spiel, stand.Gast + 2, stand.Heim, false, true);
+                    if (weg == 0)
+                        return dok.SetzeErgebnis(g, o.spiel, stand.Heim, stand.Gast, e.overtime, false);
+                    if (weg == 1)
+                        return dok.SetzeErgebnis(g, o.spiel, stand.Gast + 2, stand.Heim, false, true);
                     return dok.TrageStandEin(g, o.spiel, stand);
                 });
                 const DelPartie& p = *dok.GetPartie(g, o.spiel);
                 zeilen.push_back(Text(p.Heim->Name) + L"," + Text(p.Gast->Name) + L",0:0,0:0,0:0," +
-                                 std::to_wstring(stand.Heim) + L":" + std::to_wstring(stand.Gast) + L",false," +
-                                 (e.overtime ? L"true" : L"false") + L"\r\n");
+                                 std::to_wstring(stand.Heim) + L":" + std::to_wstring(stand.Gast) +
+                                 L",false," + (e.overtime ? L"true" : L"false") + L"\r\n");
             }
         if (art == 1) {
             std::wstring text = L"\xFEFF";

@@ -210,7 +210,8 @@ TEST(DELDokDatei, RueckwaertsGespeicherteZeilenOeffnenGeordnet) {
     const auto tabelle = [](const DELDok& d) {
         std::wstring t;
         for (int i = 0; i < d.GetAnzahlTeams(); ++i)
-            t += (i ? L"|" : L"") + std::to_wstring(d.GetReihe(i)->Platz) + L" " + Text(d.GetReihe(i)->Tln->Name);
+            t += (i ? L"|" : L"") + std::to_wstring(d.GetReihe(i)->Platz) + L" " +
+                 Text(d.GetReihe(i)->Tln->Name);
         return t;
     };
     std::vector<long long> folge;
@@ -219,7 +220,7 @@ TEST(DELDokDatei, RueckwaertsGespeicherteZeilenOeffnenGeordnet) {
         u.Antworten = {IDYES};
         ASSERT_TRUE(dok.ErstelleNeu(Liga(6)));
         for (int i = 0; i < 6; ++i)
-            ASSERT_TRUE(dok.BenenneTeilnehmer(i, KvStringW(std::wstring(1, static_cast<wchar_t>(L'A' + i)).c_str())));
+            ASSERT_TRUE(dok.BenenneTeilnehmer(i, kvtest::EisName(i)));
         for (const kvtest::EisErgebnis& e : kvtest::KreisUndDuell(false)) {
             const kvtest::EisOrt o = kvtest::FindeSpiel(
                 dok.GetAnzahlSpieltage(), [&](int d, int m) { return dok.GetPartie(d, m); },

@@ -147,7 +147,7 @@ TEST(DELDok, NeueLigaAusDenEinstellungen) {
 
 // ---------------------------------------------------------------------------------------------- Ergebnisse
 
-// Punkte 3/2/1/2/1, Remis 1: was ein Ergebnis bucht, nimmt das Zurücknehmen genau wieder heraus.
+// Punkte 3/2/1/2/1, Remis 1: was ein Ergebnis zählt, ist nach dem Zurücknehmen genau wieder weg.
 TEST_F(LigaFixture, ErgebnisseBuchenUndGenauZuruecknehmen) {
     Lege(4);
     const auto vorher0 = Zaehler(0), vorher3 = Zaehler(3);
@@ -228,9 +228,9 @@ TEST_F(LigaFixture, TabelleNachPunktenUndDirektemVergleich) {
 }
 
 // Die Tabelle ist eine Funktion der Ergebnisse: dieselben Ergebnisse in Planfolge, rückwärts und gemischt
-// eingetragen (gemischt jedes Spiel des Spieltags zuerst falsch, dann berichtigt) geben dieselben Zeilen, Plätze
-// und Zähler, dieselben Siege und Sieger der Serie und dieselbe Datei. Alle sechs stehen auf 3 Punkten; A, B
-// und C schlagen einander im Kreis nach Overtime, D und E trennt ihr Duell.
+// eingetragen (gemischt jedes Spiel des Spieltags zuerst falsch, dann berichtigt) geben dieselben Zeilen,
+// Plätze und Zähler, dieselben Siege und Sieger der Serie und dieselbe Datei. Alle sechs stehen auf 3
+// Punkten; A, B und C schlagen einander im Kreis nach Overtime, D und E trennt ihr Duell.
 TEST(DELTabelle, JedeFolgeDerEingabeGibtDieselbeTabelle) {
     kvtest::TempOrdner ordner;
     const std::vector<kvtest::EisErgebnis> ergebnisse = kvtest::KreisUndDuell(true);
@@ -242,7 +242,7 @@ TEST(DELTabelle, JedeFolgeDerEingabeGibtDieselbeTabelle) {
         u.Antworten = {IDYES};
         ASSERT_TRUE(dok.ErstelleNeu(Liga(6)));
         for (int i = 0; i < 6; ++i)
-            ASSERT_TRUE(dok.BenenneTeilnehmer(i, KvStringW(std::wstring(1, static_cast<wchar_t>(L'A' + i)).c_str())));
+            ASSERT_TRUE(dok.BenenneTeilnehmer(i, kvtest::EisName(i)));
         ASSERT_TRUE(dok.SetzeSerie(0, 0, L"A", L"B"));
         // Jedes Ergebnis über sein erstes Spiel im Plan; die Serie: A 2:1 zu Hause, dann 3:1 als Gast.
         std::vector<std::function<bool(bool)>> schritte;
@@ -251,7 +251,8 @@ TEST(DELTabelle, JedeFolgeDerEingabeGibtDieselbeTabelle) {
                 dok.GetAnzahlSpieltage(), [&](int d, int m) { return dok.GetPartie(d, m); },
                 [&](int i) { return dok.GetTeam(i); }, e);
             ASSERT_GE(o.liste, 0);
-            const int heim = o.umgekehrt ? e.toreGast : e.toreHeim, gast = o.umgekehrt ? e.toreHeim : e.toreGast;
+            const int heim = o.umgekehrt ? e.toreGast : e.toreHeim,
+                      gast = o.umgekehrt ? e.toreHeim : e.toreGast;
             const auto art = e.overtime ? DelEntscheidung::Overtime : DelEntscheidung::Regulaer;
             schritte.push_back([&dok, o, heim, gast, art](bool falsch) {
                 return falsch ? dok.SetzeErgebnis(o.liste, o.spiel, gast, heim + 2, DelEntscheidung::Penalty)
@@ -305,7 +306,7 @@ TEST_F(LigaFixture, DirekterVergleichWertetNurEntschiedeneDuelle) {
         // A verliert gegen D, B gewinnt gegen C (je nach Overtime), A gewinnt das Duell nach Penalty.
         {"Penalty", 1, 2, 2, 1, DelEntscheidung::Penalty, L"1 A|2 B|3 D|4 C"},
         // Beide verlieren nach Overtime; ein Remis ohne Penalty zählt im Vergleich nicht. C und D (ohne Duell)
-        // wie A und B gleich: die Folge der Mannschaften.
+        // stehen wie A und B gleich: die Folge der Mannschaften.
         {"Remis", 1, 1, 1, 1, DelEntscheidung::Regulaer, L"1 C|1 D|3 A|3 B"},
     };
     for (const auto& f : faelle) {

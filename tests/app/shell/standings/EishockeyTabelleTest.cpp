@@ -1,8 +1,8 @@
 // Die Eishockey-Tabelle an zwei echten Spielzeiten: die regulären Saisons der PWHL 2024 und 2024/25, alle
-// Spiele in einem Zug gezählt ("Final OT" als Overtime, "Final SO" als Penalty, Punkte 3/2/1/2/1), ergeben die
-// Zähler und Punkte jeder Mannschaft der berechneten Tabelle, in jeder Folge der Spiele. Geordnet wird nach der
-// Folge der Liga (Tordifferenz vor Siegen in der regulären Spielzeit); bei den Gleichständen, die die Daten
-// nennen, weicht sie darum von der Reihenfolge der PWHL ab.
+// Spiele in einem Zug gezählt ("Final OT" als Overtime, "Final SO" als Penalty, Punkte 3/2/1/2/1), ergeben
+// die Zähler und Punkte jeder Mannschaft der berechneten Tabelle, in jeder Folge der Spiele. Geordnet wird
+// nach der Folge der Liga (Tordifferenz vor Siegen in der regulären Spielzeit); bei den Gleichständen, die
+// die Daten nennen, weicht sie darum von der Reihenfolge der PWHL ab.
 #include "app/shell/standings/EishockeyTabelle.h"
 #include "app/shell/standings/Platzierungsfolgen.h"
 #include "tests/support/KvTestHilfe.h"
@@ -157,7 +157,8 @@ TEST(EishockeyTabelle, PwhlSaisonenSpielFuerSpiel) {
         EXPECT_EQ(folge, s.folgeLigaphase);
 
         // Die Spiele in gemischter Folge gezählt und aus einer anderen Tabelle heraus geordnet: dieselben
-        // Zeilen. Ohne Tabelle (zaehlt false) bleibt jede Mannschaft auf null, die Spiele sind trotzdem fertig.
+        // Zeilen. Ohne Tabelle (zaehlt false) bleibt jede Mannschaft auf null, die Spiele sind trotzdem
+        // fertig.
         std::vector<int> vorher;
         for (const Tabellenreihe& r : reihen)
             vorher.push_back(static_cast<int>(r.Tln - teams.data()));
@@ -253,7 +254,9 @@ TEST(EishockeyTabelle, WasEinErgebnisZaehlt) {
     ASSERT_GE(spiele.AddElement(neu), 0);
     DelPartie& p = spiele[0];
     const KvArray<DelPartie>* listen[] = {&spiele};
-    const auto zaehle = [&](bool zaehlt) { return eishockeytabelle::ZaehleNeu(feld, 2, listen, Wertung321, zaehlt); };
+    const auto zaehle = [&](bool zaehlt) {
+        return eishockeytabelle::ZaehleNeu(feld, 2, listen, Wertung321, zaehlt);
+    };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         // Das Eintragen schreibt nur das Spiel; erst die Zählung bucht es, einmal, wie oft sie auch läuft.
@@ -386,18 +389,19 @@ TEST(EishockeyTabelle, TeiltabellenVonNull) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.erwartet);
-        const eishockeytabelle::Tabellenstand stand{teams, reihen, tage, Wertung321, true,
-                                                    eishockeytabelle::FolgeLigaphase(0, 0)};
+        const eishockeytabelle::Tabellenstand stand{
+            teams, reihen, tage, Wertung321, true, eishockeytabelle::FolgeLigaphase(0, 0)};
         eishockeytabelle::TabellenKopie kopie;
         ASSERT_TRUE(eishockeytabelle::BaueTeiltabelle(f.teil, stand, kopie));
         ASSERT_EQ(kopie.Anzahl, 4);
         std::string text;
         for (int i = 0; i < 4; ++i)
-            text += kvtest::Utf8(kvtest::Text(kopie.Reihen[i].Tln->Name)) + std::to_string(kopie.Reihen[i].Platz);
+            text +=
+                kvtest::Utf8(kvtest::Text(kopie.Reihen[i].Tln->Name)) + std::to_string(kopie.Reihen[i].Platz);
         for (int i = 0; i < 4; ++i) {
             const int* z = kopie.Tln[i].Zaehler;
-            text += " " + kvtest::Utf8(kvtest::Text(kopie.Tln[i].Name)) + ":" + std::to_string(z[EzSpiele]) + "," +
-                    std::to_string(z[EzSiegeRegulaer]) + "," + std::to_string(z[EzPunkte]);
+            text += " " + kvtest::Utf8(kvtest::Text(kopie.Tln[i].Name)) + ":" + std::to_string(z[EzSpiele]) +
+                    "," + std::to_string(z[EzSiegeRegulaer]) + "," + std::to_string(z[EzPunkte]);
         }
         EXPECT_EQ(text, f.erwartet);
     }
