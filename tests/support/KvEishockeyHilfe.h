@@ -323,3 +323,121 @@ inline void PruefeSpiel(const DelPartie& p, const Spiel& s, const Teilnehmer* te
 }
 
 } // namespace kvtest::eisgold
+
+// ---- Tabellen als Funktion ihrer Ergebnisse: ein Satz Ergebnisse mit Gleichständen, die Folgen, in denen
+// ein Test sie einträgt, und gespeicherte Tabellenzeilen, am Schreiber vorbei rückwärts gestellt.
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace kvtest {
+
+// Ein Ergebnis zwischen den Mannschaften heim und gast (Indizes in die Teilnehmerliste).
+struct EisErgebnis {
+    int heim, gast;
+    int toreHeim, toreGast;
+    bool overtime = false;
+};
+
+// Sechs Mannschaften A bis F, alle mit 3 Punkten: A, B und C schlagen einander im Kreis (A-B, B-C, C-A je
+// 3:2; mitOvertime nach Overtime, 2 und 1 Punkt, sonst regulär) und stehen gleich in Differenz und Toren; D
+// und E trennt nur ihr Duell (D 2:1 E), beide mit einem 0:1 und 1:0 gegen F, das die wenigsten Tore hat.
+inline std::vector<EisErgebnis> KreisUndDuell(bool mitOvertime) {
+    return {{0, 1, 3, 2, mitOvertime},
+            {1, 2, 3, 2, mitOvertime},
+            {2, 0, 3, 2, mitOvertime},
+            {3, 4, 2, 1},
+            {5, 3, 1, 0},
+            {4, 5, 1, 0}};
+}
+// Die Tabelle danach ("Platz Name|…"), von der Teilnehmerliste aus geordnet: der Kreis, von A, B, C aus
+// getauscht, wo der Spätere das Duell gewann, ergibt C, A, B; dann D vor E nach ihrem Duell.
+inline constexpr const wchar_t* KreisUndDuellTabelle = L"1 C|2 A|3 B|4 D|5 E|6 F";
+
+// Der Name der Mannschaft i: "A", "B", … mit anhang ("Ab" für die zweite Gruppe).
+inline KvStringW EisName(int i, const wchar_t* anhang = L"") {
+    return KvStringW((std::wstring(1, static_cast<wchar_t>(L'A' + i)) + anhang).c_str());
+}
+
+// Wo ein Ergebnis im Plan steht: Liste (Spieltag, Gruppe) und Spiel des ersten Spiels seiner beiden
+// Mannschaften, umgekehrt, wenn der Plan es andersherum führt; liste -1, wenn keines.
+struct EisOrt {
+    int liste = -1, spiel = -1;
+    bool umgekehrt = false;
+};
+// partie(l, m): das Spiel m der Liste l oder null hinter dem letzten; team(i): die Mannschaft i.
+template <class Partie, class Team>
+EisOrt FindeSpiel(int listen, Partie&& partie, Team&& team, const EisErgebnis& e) {
+    for (int l = 0; l < listen; ++l)
+        for (int m = 0; const DelPartie* p = partie(l, m); ++m) {
+            if (p->Heim == team(e.heim) && p->Gast == team(e.gast)) return {l, m, false};
+            if (p->Heim == team(e.gast) && p->Gast == team(e.heim)) return {l, m, true};
+        }
+    return {};
+}
+
+// Die Folgen, in denen ein Test n Ergebnisse einträgt: 0 in Planfolge, 1 rückwärts, 2 gemischt (feste Saat).
+inline std::vector<size_t> EingabeFolge(size_t n, int art) {
+    std::vector<size_t> folge(n);
+    for (size_t i = 0; i < n; ++i)
+        folge[i] = i;
+    if (art == 1) std::reverse(folge.begin(), folge.end());
+    if (art == 2) std::shuffle(folge.begin(), folge.end(), std::mt19937(20261217));
+    return folge;
+}
+
+// Die Tabellenzeilen einer Eishockey-Datei: Abstand zweier Zeilen, Stelle und Breite ihres Verweises auf die
+// Mannschaft (Liga: Marke, Platz, zwei Kästen, Farbe, int32; Ligaphase: Marke, Farbe, Platz, zehn Kästen,
+// int32; Gruppen: Marke, Farbe, Platz, int64, zehn Kästen).
+struct ZeilenFormat {
+    size_t schritt, versatz;
+    int breite;
+};
+inline constexpr ZeilenFormat ZeilenLiga{173, 41, 4};
+inline constexpr ZeilenFormat ZeilenLigaphase{173, 169, 4};
+inline constexpr ZeilenFormat ZeilenGruppe{177, 9, 8};
+
+// Stellt in den Bytes einer gespeicherten Datei, ohne den Schreiber, Tabellenzeilen rückwärts: jeder Block
+// von folge.size() Zeilen, deren Verweise der Reihe nach folge nennen, bekommt sie in umgekehrter Folge;
+// Platz, Kästen und Farbe bleiben an ihrer Zeile. Ergebnis: die Zahl der umgekehrten Blöcke.
+inline int KehreZeilenUm(std::vector<unsigned char>& bytes, const std::vector<long long>& folge,
+                         ZeilenFormat f) {
+    const size_t n = folge.size();
+    const auto wert = [&](size_t stelle) {
+        long long w = 0;
+        if (f.breite == 4) {
+            int v = 0;
+            std::memcpy(&v, &bytes[stelle], 4);
+            w = v;
+        } else {
+            std::memcpy(&w, &bytes[stelle], 8);
+        }
+        return w;
+    };
+    const auto setze = [&](size_t stelle, long long w) {
+        if (f.breite == 4) {
+            const int v = static_cast<int>(w);
+            std::memcpy(&bytes[stelle], &v, 4);
+        } else {
+            std::memcpy(&bytes[stelle], &w, 8);
+        }
+    };
+    int bloecke = 0;
+    const size_t block = n > 0 ? (n - 1) * f.schritt + f.versatz + f.breite : 0;
+    for (size_t anfang = 0; n > 0 && anfang + block <= bytes.size(); ++anfang) {
+        bool passt = true;
+        for (size_t i = 0; i < n && passt; ++i)
+            passt = wert(anfang + i * f.schritt + f.versatz) == folge[i];
+        if (!passt) continue;
+        for (size_t i = 0; i < n; ++i)
+            setze(anfang + i * f.schritt + f.versatz, folge[n - 1 - i]);
+        ++bloecke;
+        anfang += n * f.schritt - 1;
+    }
+    return bloecke;
+}
+
+} // namespace kvtest

@@ -3,7 +3,6 @@
 #include "app/shell/kinds/ModusEinstellungen.h"
 #include "app/shell/records/EingabeRegeln.h"
 #include "app/shell/records/Kreisverfahren.h"
-#include "app/shell/records/ZaehlerNeu.h"
 #include "app/shell/standings/EishockeyTabelle.h"
 
 #include <utility>
@@ -55,7 +54,6 @@ bool ChlDok::ErstelleNeu(const ModusEinstellungen& e, bool mitPlan) {
             d.Spieltage[t].Partien[m].Gast = &d.Teams[plan[t][m].second];
         }
     m_D = std::move(d);
-    Ordne();
     Geaendert(aenderung::Plan | aenderung::Tabelle | aenderung::Namen);
     return true;
 }
@@ -85,20 +83,14 @@ const DelPartie* ChlDok::GetPartie(int d, int m) const {
 bool ChlDok::SetzeErgebnis(int d, int m, int heim, int gast, bool overtime, bool penalty) {
     DelPartie* p = Partie(d, m);
     if (!p || Verweigere(eingaberegeln::Stand(heim, gast))) return false;
-    const bool neu = !p->Fertig;
-    if (!eishockeytabelle::TrageEin(*p, heim, gast, overtime, penalty, {m_D.Punkte, m_D.PunkteRemis}, Zaehlt()))
-        return false;
-    if (neu) --m_D.Offen;
-    Ordne();
+    if (!eishockeytabelle::TrageEin(*p, heim, gast, overtime, penalty)) return false;
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }
 
 bool ChlDok::OeffneErgebnis(int d, int m) {
     DelPartie* p = Partie(d, m);
-    if (!p || !eishockeytabelle::NimmZurueck(*p, {m_D.Punkte, m_D.PunkteRemis}, Zaehlt())) return false;
-    ++m_D.Offen;
-    Ordne();
+    if (!p || !eishockeytabelle::NimmZurueck(*p)) return false;
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }
@@ -131,16 +123,11 @@ bool ChlDok::SetzeLaufend(int d, int m, int heim, int gast) {
 bool ChlDok::SetzePunktwerte(const EishockeyPunktwerte& werte, int remis) {
     m_D.Punkte = werte;
     m_D.PunkteRemis = remis;
-    if (Zaehlt())
-        for (Teilnehmer& t : m_D.Teams)
-            eishockeytabelle::BerechnePunkte(t, {werte, remis});
-    Ordne();
     Geaendert(aenderung::Tabelle);
     return true;
 }
 
 void ChlDok::SortiereTabelle() {
-    Ordne();
     Geaendert(aenderung::Tabelle);
 }
 
@@ -156,12 +143,10 @@ bool ChlDok::IstStimmig(const Daten& d) {
 }
 
 void ChlDok::ZaehleNeu() {
-    const ZaehlerNeu zaehler(m_D.Teams.data(), GetAnzahlTeams());
-    const eishockeytabelle::Wertung w{m_D.Punkte, m_D.PunkteRemis};
-    m_D.Offen = m_D.Gesamt;
-    for (const DELSpieltage& tag : m_D.Spieltage)
-        m_D.Offen -= eishockeytabelle::BucheFertige(tag.Partien, w, Zaehlt());
-    if (zaehler.Anders()) Ordne();
+    // Ein Tabellentyp ohne Tabelle bucht nichts; offen ist ein fertiges Spiel trotzdem nicht mehr.
+    m_D.Offen = m_D.Gesamt - eishockeytabelle::ZaehleNeu(m_D.Teams.data(), GetAnzahlTeams(), Spiellisten(),
+                                                         GetWertung(), Zaehlt());
+    Ordne();
 }
 
 bool ChlDok::IstLesbar(const Daten& d) {

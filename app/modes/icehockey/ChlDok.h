@@ -2,9 +2,10 @@
 // sechs Spieltage nach dem Kreisverfahren; eine K.-o.-Phase danach sind Eishockey-Runden in der Begleitdatei
 // ".chr".
 //
-// Wer ein Ergebnis einträgt, ruft eine Operation des Dokuments: sie nimmt ein altes Ergebnis heraus, bucht das
-// neue mit den Regeln aller Eishockeyarten (EishockeyTabelle), ordnet die Tabelle und sagt es einmal den
-// Ansichten. Datei: ChlDokDatei.cpp.
+// Wer ein Ergebnis einträgt, ruft eine Operation des Dokuments: sie schreibt das Spiel und sagt es einmal den
+// Ansichten (Geaendert). Davor zählt ZaehleNeu die Tabelle mit den Regeln aller Eishockeyarten
+// (EishockeyTabelle) aus allen fertigen Spielen neu und ordnet sie von der Teilnehmerliste aus.
+// Datei: ChlDokDatei.cpp.
 #pragma once
 
 #include "app/openliga/LiveDokument.h"
@@ -98,16 +99,16 @@ public:
 
     // ---- Operationen
     // Endstand des Spiels m am Spieltag d (beide Seiten nötig): ein neu fertiges Spiel ist nicht mehr offen,
-    // auch wenn der Tabellentyp keine Tabelle führt; ein altes Ergebnis geht heraus, das neue wird gebucht.
+    // auch wenn der Tabellentyp keine Tabelle führt; das neue Ergebnis ersetzt ein altes.
     bool SetzeErgebnis(int d, int m, int heim, int gast, bool overtime, bool penalty);
     bool OeffneErgebnis(int d, int m);
     // Teilnehmer i (-1: keiner) auf eine Seite (1 Heim, 2 Gast) eines offenen Spiels.
     bool SetzeTeilnehmer(int d, int m, int seite, int i);
     // Der laufende Stand eines offenen Spiels mit beiden Seiten: zählt nur in der vorläufigen Tabelle.
     bool SetzeLaufend(int d, int m, int heim, int gast);
-    // Neue Punktwerte: die Punkte aller Mannschaften neu aus ihren Zählern (Remis inbegriffen).
+    // Neue Punktwerte: die Punkte aller Mannschaften neu aus den Spielen (Remis inbegriffen).
     bool SetzePunktwerte(const EishockeyPunktwerte& werte, int remis);
-    // Ordnet die Tabelle (auch ohne Änderung gilt das Dokument als geändert).
+    // Zählt und ordnet die Tabelle neu (auch ohne Änderung gilt das Dokument als geändert).
     void SortiereTabelle();
     // Die besonderen Tabellenplätze im Dialog über besitzer; nichts ohne Besitzer.
     bool BearbeiteTabellenplaetze(HWND besitzer);
@@ -133,10 +134,10 @@ public:
     DelTreffer HitTestSpieltag(int d, float x, float y) const;
     // Spielt die Mannschaft (beschnitten verglichen) am Spieltag d?
     bool IstTeilnehmerAmSpieltag(int d, const KvStringW& name) const;
-    // Ergebnis aus dem Dialog: ein fertiges geht heraus, der neue Stand samt Dritteln wird geschrieben und,
-    // wenn fertig, gebucht; "läuft" und "offen" behalten die Werte ohne Buchung.
+    // Ergebnis aus dem Dialog: der neue Stand samt Dritteln ersetzt den alten; fertig zählt er, "läuft" und
+    // "offen" behalten nur die Werte.
     bool TrageStandEin(int d, int m, const DelStand& stand);
-    // Heim und Gast tauschen mit Stand, Dritteln und Toren; ein fertiges Spiel wird neu gebucht.
+    // Heim und Gast tauschen mit Stand, Dritteln und Toren; ein fertiges Spiel zählt getauscht.
     bool TauscheSeiten(int d, int m);
     // Platzierungsfolge (0 oder 1) aus "Tabellenplatz Findung"; ordnet neu.
     bool SetzeFolge(int folge);
@@ -160,7 +161,7 @@ public:
     // ---- Textimporte in den Plan (ChlDokImport.cpp; UTF-16LE, erst ganz gelesen und geprüft, dann
     // übernommen: eine Datei, die nicht passt, meldet sich und ändert nichts).
     // Ergebnisse mit Dritteln, Entscheidung und Toren, ab dem Spieltag der Zeile gesucht, Heim und Gast in
-    // beliebiger Folge (gebucht wird auf die Mannschaften der Zeile); ein altes Ergebnis geht vorher heraus.
+    // beliebiger Folge (gezählt wird für die Mannschaften der Zeile); ein altes Ergebnis wird ersetzt.
     bool ImportiereErgebnisse(const wchar_t* pfad);
     // Paarungen und Anstöße der Spieltage; ein fertiges oder laufendes Spiel bleibt, wie es ist.
     bool ImportiereSpieltage(const wchar_t* pfad);
@@ -190,6 +191,7 @@ private:
     bool NeueDaten(const ModusEinstellungen& e, int n, Daten& d) const;
     DelPartie* Partie(int d, int m);
     bool Zaehlt() const { return m_D.TabellenTyp == 0 || m_D.TabellenTyp == 1; }
+    // Ordnet die Tabelle, ohne Geaendert (nur aus ZaehleNeu).
     void Ordne();
     std::vector<const KvArray<DelPartie>*> Spiellisten() const;
     eishockeytabelle::Wertung GetWertung() const { return {m_D.Punkte, m_D.PunkteRemis}; }
@@ -198,6 +200,7 @@ private:
     bool Schreibe(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis Lese(DateiLeser& leser, Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    // Die eine Rechnung: Zähler und offene Spiele aus den fertigen Spielen, dann die Tabelle.
     void ZaehleNeu() override;
     void NachDemOeffnen() override;
 

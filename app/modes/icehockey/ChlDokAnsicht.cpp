@@ -27,41 +27,33 @@ bool ChlDok::IstTeilnehmerAmSpieltag(int d, const KvStringW& name) const {
 bool ChlDok::TrageStandEin(int d, int m, const DelStand& stand) {
     DelPartie* p = Partie(d, m);
     if (!p || !p->Heim || !p->Gast || Verweigere(eingaberegeln::Stand(stand.Heim, stand.Gast))) return false;
-    const bool warFertig = p->Fertig;
-    if (warFertig) eishockeytabelle::NimmZurueck(*p, GetWertung(), Zaehlt());
+    eishockeytabelle::NimmZurueck(*p);
     for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i)
         p->Drittel[i] = stand.Drittel[i];
     if (stand.Fertig) {
         eishockeytabelle::TrageEin(*p, stand.Heim, stand.Gast, stand.Art == DelEntscheidung::Overtime,
-                                   stand.Art == DelEntscheidung::Penalty, GetWertung(), Zaehlt());
+                                   stand.Art == DelEntscheidung::Penalty);
     } else {
         p->ToreHeim = stand.Heim;
         p->ToreGast = stand.Gast;
         p->Laeuft = stand.Laeuft;
     }
-    m_D.Offen += (warFertig ? 1 : 0) - (p->Fertig ? 1 : 0);
-    Ordne();
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }
 
 bool ChlDok::TauscheSeiten(int d, int m) {
-    return TauscheSeitenVon(Partie(d, m), aenderung::Tabelle, [&](DelPartie& p, auto&& tausche) {
-        const bool fertig = p.Fertig;
-        const int heim = p.ToreHeim, gast = p.ToreGast;
-        const bool overtime = p.Overtime, penalty = p.Penalty;
-        if (fertig) eishockeytabelle::NimmZurueck(p, GetWertung(), Zaehlt());
+    // Getauscht sind Stand, Drittel und Tore; ein fertiges Spiel trägt danach den getauschten Endstand mit
+    // seiner Entscheidung, die Tabelle zählt ihn neu.
+    return TauscheSeitenVon(Partie(d, m), aenderung::Tabelle, [](DelPartie& p, auto&& tausche) {
         tausche();
-        // Getauscht sind Stand und Drittel; gebucht wird mit dem getauschten Endstand.
-        if (fertig) eishockeytabelle::TrageEin(p, gast, heim, overtime, penalty, GetWertung(), Zaehlt());
-        Ordne();
+        if (p.Fertig) eishockeytabelle::TrageEin(p, p.ToreHeim, p.ToreGast, p.Overtime, p.Penalty);
     });
 }
 
 bool ChlDok::SetzeFolge(int folge) {
     if (folge < 0 || folge > 1) return false;
     m_D.Folge = folge;
-    Ordne();
     Geaendert(aenderung::Tabelle);
     return true;
 }

@@ -44,7 +44,6 @@ bool ChlDok::ErstelleAusCsv(const KvStringW& pfad, const ModusEinstellungen& e) 
             p.Anstoss = plan.Tage[t][k].Anstoss;
         }
     m_D = std::move(d);
-    Ordne();
     Geaendert(aenderung::Plan | aenderung::Tabelle | aenderung::Namen);
     return true;
 }
@@ -65,9 +64,8 @@ bool ChlDok::ImportiereErgebnisse(const wchar_t* pfad) {
             // Die Zeile zählt aus Sicht ihrer Heimmannschaft, auch wenn der Plan das Spiel andersherum führt.
             const bool umgekehrt =
                 !(teilnehmername::Traegt(p->Heim, e.Heim) && teilnehmername::Traegt(p->Gast, e.Gast));
-            m_D.Offen += eishockeyimport::Buche(e, *p, umgekehrt, GetWertung(), Zaehlt(), GetUmgebung());
+            eishockeyimport::TrageEin(e, *p, umgekehrt, GetUmgebung());
         }
-        Ordne();
         Geaendert(aenderung::Plan | aenderung::Tabelle);
         return true;
     };

@@ -68,17 +68,11 @@ void ChlDok::BucheDienstSpiel(int ab, const matcholgdb& s, const SYSTEMTIME& jet
             openligaspieltag::MeldeLesefehler(grund);
             return;
         }
-        if (s.matchIsFinished && eishockeytabelle::TrageEin(*p, a.heim, a.gast, a.overtime, a.penalty,
-                                                            GetWertung(), Zaehlt())) {
-            --m_D.Offen;
-            Ordne();
-        }
+        if (s.matchIsFinished) eishockeytabelle::TrageEin(*p, a.heim, a.gast, a.overtime, a.penalty);
         p->BerechneDrittel();
     } else if (!s.matchIsFinished) {
-        // Der Dienst hat das Spiel wieder geöffnet: das Ergebnis geht aus der Tabelle.
-        eishockeytabelle::NimmZurueck(*p, GetWertung(), Zaehlt());
-        ++m_D.Offen;
-        Ordne();
+        // Der Dienst hat das Spiel wieder geöffnet: das Ergebnis geht aus der Tabelle (ZaehleNeu).
+        eishockeytabelle::NimmZurueck(*p);
         SetzeLaufmarken(jetzt, geaendert);
     }
     geaendert = geaendert || !openligaeishockey::Gleich(vorher, *p);

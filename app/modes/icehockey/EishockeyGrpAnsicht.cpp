@@ -57,7 +57,7 @@ Teilnehmer* EishockeyGrpAnsicht::TeilnehmerBei(int index) const {
 }
 
 void EishockeyGrpAnsicht::SortiereDokument() {
-    if (EishockeyGruppeDok* dok = Dok()) dok->SortiereGruppen(0);
+    if (EishockeyGruppeDok* dok = Dok()) dok->SortiereGruppen();
 }
 
 void EishockeyGrpAnsicht::BenenneUm(Teilnehmer& tln, const KvStringW& name) {

@@ -4,7 +4,6 @@
 #include "app/dialogs/ZeitplanQuelle.h"
 #include "app/shell/kinds/ModusEinstellungen.h"
 #include "app/shell/records/EingabeRegeln.h"
-#include "app/shell/records/ZaehlerNeu.h"
 #include "app/shell/standings/EishockeyTabelle.h"
 
 #include <utility>
@@ -194,30 +193,21 @@ bool EishockeyGruppeDok::DirekterVergleich(int g, int a, int b, Teilnehmer& ka, 
 bool EishockeyGruppeDok::SetzeErgebnis(int g, int m, int heim, int gast, bool overtime, bool penalty) {
     DelPartie* p = Partie(g, m);
     if (!p || Verweigere(eingaberegeln::Stand(heim, gast))) return false;
-    const bool neu = !p->Fertig;
-    if (!eishockeytabelle::TrageEin(*p, heim, gast, overtime, penalty, {m_D.Punkte, m_D.PunkteRemis}, Zaehlt()))
-        return false;
-    if (neu) --m_D.Gruppen[g].Offen;
-    Ordne(g);
+    if (!eishockeytabelle::TrageEin(*p, heim, gast, overtime, penalty)) return false;
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }
 
 bool EishockeyGruppeDok::OeffneErgebnis(int g, int m) {
     DelPartie* p = Partie(g, m);
-    if (!p || !eishockeytabelle::NimmZurueck(*p, {m_D.Punkte, m_D.PunkteRemis}, Zaehlt())) return false;
-    ++m_D.Gruppen[g].Offen;
-    Ordne(g);
+    if (!p || !eishockeytabelle::NimmZurueck(*p)) return false;
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }
 
 bool EishockeyGruppeDok::TauscheSeiten(int g, int m) {
-    // Die Zähler bleiben (Buchen ist für beide Seiten gleich); die Auswärtstore der Duelle ändern sich.
-    return TauscheSeitenVon(Partie(g, m), aenderung::Tabelle, [&](DelPartie&, auto&& tausche) {
-        tausche();
-        Ordne(g);
-    });
+    // Die Zähler bleiben gleich; die Auswärtstore der Duelle ändern sich (ZaehleNeu ordnet neu).
+    return TauscheSeitenVon(Partie(g, m), aenderung::Tabelle, [](DelPartie&, auto&& tausche) { tausche(); });
 }
 
 bool EishockeyGruppeDok::SetTeilnehmerName(int g, int s, const KvStringW& name) {
@@ -230,11 +220,6 @@ bool EishockeyGruppeDok::SetTeilnehmerName(int g, int s, const KvStringW& name) 
 bool EishockeyGruppeDok::SetzePunktwerte(const EishockeyPunktwerte& werte, int remis) {
     m_D.Punkte = werte;
     m_D.PunkteRemis = remis;
-    if (Zaehlt())
-        for (EishockeyGrp& g : m_D.Gruppen)
-            for (Teilnehmer& t : g.Teams)
-                eishockeytabelle::BerechnePunkte(t, {werte, remis});
-    Ordne(0);
     Geaendert(aenderung::Tabelle);
     return true;
 }
@@ -242,7 +227,6 @@ bool EishockeyGruppeDok::SetzePunktwerte(const EishockeyPunktwerte& werte, int r
 bool EishockeyGruppeDok::WaehlePlatzierung(int folge) {
     if (folge < 0 || folge > 1) return false;
     m_D.Folge = folge;
-    Ordne(0);
     Geaendert(aenderung::Tabelle | aenderung::Legende);
     return true;
 }
@@ -267,16 +251,14 @@ bool EishockeyGruppeDok::BearbeiteTabellenplaetze(HWND besitzer) {
            SetzeTabellenplaetze(liste);
 }
 
-void EishockeyGruppeDok::SortiereGruppen(int erste) {
-    Ordne(erste);
+void EishockeyGruppeDok::SortiereGruppen() {
     Geaendert(aenderung::Tabelle);
 }
 
-void EishockeyGruppeDok::Ordne(int erste) {
+void EishockeyGruppeDok::Ordne() {
     const rangfolge::Folge* folge = eishockeytabelle::FolgeGruppe(m_D.TabellenTyp, m_D.Folge);
     if (!folge) return;
-    for (int g = erste < 0 ? 0 : erste; g < GetAnzahlGruppen(); ++g) {
-        EishockeyGrp& grp = m_D.Gruppen[g];
+    for (EishockeyGrp& grp : m_D.Gruppen) {
         const KvArray<DelPartie>* listen[] = {&grp.Partien};
         eishockeytabelle::OrdneMit(*folge, grp.Reihen.data(), static_cast<int>(grp.Reihen.size()), grp.Teams.data(),
                                    static_cast<int>(grp.Teams.size()), listen, false,
@@ -292,15 +274,14 @@ bool EishockeyGruppeDok::IstStimmig(const Daten& d) {
 }
 
 void EishockeyGruppeDok::ZaehleNeu() {
-    const eishockeytabelle::Wertung w{m_D.Punkte, m_D.PunkteRemis};
-    int erste = -1;
-    for (int g = 0; g < GetAnzahlGruppen(); ++g) {
-        EishockeyGrp& grp = m_D.Gruppen[g];
-        const ZaehlerNeu zaehler(grp.Teams.data(), static_cast<int>(grp.Teams.size()));
-        grp.Offen = m_D.SpieleProGruppe - eishockeytabelle::BucheFertige(grp.Partien, w, Zaehlt());
-        if (erste < 0 && zaehler.Anders()) erste = g;
+    // Jede Gruppe für sich: ihre Spiele zeigen nur auf ihre eigenen Teilnehmer.
+    for (EishockeyGrp& grp : m_D.Gruppen) {
+        const KvArray<DelPartie>* listen[] = {&grp.Partien};
+        grp.Offen = m_D.SpieleProGruppe -
+                    eishockeytabelle::ZaehleNeu(grp.Teams.data(), static_cast<int>(grp.Teams.size()), listen,
+                                                {m_D.Punkte, m_D.PunkteRemis}, Zaehlt());
     }
-    if (erste >= 0) Ordne(erste);
+    Ordne();
 }
 
 bool EishockeyGruppeDok::IstLesbar(const Daten& d) {

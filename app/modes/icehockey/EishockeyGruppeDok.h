@@ -2,9 +2,10 @@
 // Teilnehmer, ihre Tabelle und ihre Spiele (jeder gegen jeden, auf Wunsch mit Rückspielen); eine K.-o.-Phase
 // danach sind Eishockey-Runden in der Begleitdatei ".gre".
 //
-// Wer ein Ergebnis einträgt, ruft eine Operation des Dokuments: sie nimmt ein altes Ergebnis heraus, bucht das
-// neue mit den Regeln aller Eishockeyarten (EishockeyTabelle), ordnet die Tabelle der Gruppe und sagt es einmal
-// den Ansichten. Datei: EishockeyGruppeDokDatei.cpp.
+// Wer ein Ergebnis einträgt, ruft eine Operation des Dokuments: sie schreibt das Spiel und sagt es einmal den
+// Ansichten (Geaendert). Davor zählt ZaehleNeu jede Gruppe mit den Regeln aller Eishockeyarten
+// (EishockeyTabelle) aus ihren fertigen Spielen neu und ordnet sie von der Folge ihrer Teilnehmer aus.
+// Datei: EishockeyGruppeDokDatei.cpp.
 #pragma once
 
 #include "app/shell/kinds/EishockeySpiel.h"
@@ -102,16 +103,15 @@ public:
                            int& auswaertsB) const;
 
     // ---- Operationen
-    // Endstand des Spiels m der Gruppe g (beide Seiten nötig): ein altes Ergebnis geht heraus, das neue wird
-    // gebucht, die Gruppe geordnet.
+    // Endstand des Spiels m der Gruppe g (beide Seiten nötig): das neue Ergebnis ersetzt ein altes.
     bool SetzeErgebnis(int g, int m, int heim, int gast, bool overtime, bool penalty);
     bool OeffneErgebnis(int g, int m);
-    // Heim und Gast tauschen; ein fertiges Spiel bleibt gebucht, die Gruppe wird neu geordnet.
+    // Heim und Gast tauschen; ein fertiges Spiel zählt weiter, die Gruppe wird neu geordnet.
     bool TauscheSeiten(int g, int m);
     // Der Name von Teilnehmer s der Gruppe g, höchstens 32 Zeichen.
     bool SetTeilnehmerName(int g, int s, const KvStringW& name);
-    // Neue Punktwerte: die Punkte aller Teilnehmer neu aus ihren Zählern (Remis inbegriffen), alle Gruppen
-    // neu geordnet.
+    // Neue Punktwerte: die Punkte aller Teilnehmer neu aus den Spielen (Remis inbegriffen), alle Gruppen neu
+    // geordnet.
     bool SetzePunktwerte(const EishockeyPunktwerte& werte, int remis);
     // Die Platzierungsfolge (0, mit Punkten je Spiel auch 1); alle Gruppen neu geordnet.
     bool WaehlePlatzierung(int folge);
@@ -120,8 +120,8 @@ public:
     bool SetzeTabellenplaetze(const KvArray<TabPtzLegende>& liste);
     // Dieselben im Dialog über besitzer (die Liste aus den Zeilen der ersten Gruppe); nichts ohne Besitzer.
     bool BearbeiteTabellenplaetze(HWND besitzer);
-    // Ordnet die Gruppen ab erste (auch ohne Änderung gilt das Dokument als geändert).
-    void SortiereGruppen(int erste);
+    // Zählt und ordnet alle Gruppen neu (auch ohne Änderung gilt das Dokument als geändert).
+    void SortiereGruppen();
 
     // Was das Programm selbst zwischen den Werten hält: Anzahlen, Verweise in die eigene Gruppe, zwei
     // verschiedene Teams je Spiel (eine Datei, die das bricht, ist beschädigt) und offene Spiele im Rahmen
@@ -134,8 +134,8 @@ public:
     Teilnehmer* GetTeilnehmerZumZeichnen(int g, int s);
     // Trifft der Punkt (Inhaltskoordinaten) ein Spiel der Gruppe g? Spiele ohne Namen liegen nicht im Plan.
     DelTreffer HitTestGruppe(int g, float x, float y) const;
-    // Der Stand aus dem Ergebnisdialog: ein fertiges Ergebnis geht heraus, Drittel und Stand werden
-    // geschrieben, ein fertiges gebucht (nie laufend), die Gruppe geordnet.
+    // Der Stand aus dem Ergebnisdialog: Drittel und Stand ersetzen die alten, ein fertiger zählt (nie
+    // laufend), die Gruppe wird neu geordnet.
     bool TrageStandEin(int g, int m, const DelStand& stand);
     // Teilnehmer (Gruppe, Stelle) mit diesem Namen (an den Enden beschnitten) über alle Gruppen; false keiner.
     bool FindeTeilnehmer(const KvStringW& name, int& g, int& s) const;
@@ -166,12 +166,14 @@ private:
     static bool IstLesbar(const Daten& d);
     DelPartie* Partie(int g, int m);
     bool Zaehlt() const { return m_D.TabellenTyp == 0 || m_D.TabellenTyp == 1; }
-    void Ordne(int erste);
+    // Ordnet jede Gruppe, ohne Geaendert (nur aus ZaehleNeu).
+    void Ordne();
 
     // Datei (EishockeyGruppeDokDatei.cpp)
     bool Schreibe(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis Lese(DateiLeser& leser, Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    // Die eine Rechnung: je Gruppe Zähler und offene Spiele aus ihren fertigen Spielen, dann ihre Tabelle.
     void ZaehleNeu() override;
     void NachDemOeffnen() override;
 

@@ -31,20 +31,17 @@ DelTreffer EishockeyGruppeDok::HitTestGruppe(int g, float x, float y) const {
 bool EishockeyGruppeDok::TrageStandEin(int g, int m, const DelStand& stand) {
     DelPartie* p = Partie(g, m);
     if (!p || !ImPlan(*p) || Verweigere(eingaberegeln::Stand(stand.Heim, stand.Gast))) return false;
-    const eishockeytabelle::Wertung w{m_D.Punkte, m_D.PunkteRemis};
-    if (p->Fertig && eishockeytabelle::NimmZurueck(*p, w, Zaehlt())) ++m_D.Gruppen[g].Offen;
+    eishockeytabelle::NimmZurueck(*p);
     for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i)
         p->Drittel[i] = stand.Drittel[i];
     if (stand.Fertig) {
         eishockeytabelle::TrageEin(*p, stand.Heim, stand.Gast, stand.Art == DelEntscheidung::Overtime,
-                                   stand.Art == DelEntscheidung::Penalty, w, Zaehlt());
-        --m_D.Gruppen[g].Offen;
+                                   stand.Art == DelEntscheidung::Penalty);
     } else {
         p->ToreHeim = stand.Heim;
         p->ToreGast = stand.Gast;
         p->Laeuft = stand.Laeuft;
     }
-    Ordne(g);
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }

@@ -1,22 +1,19 @@
 // Ergebnisse der Eishockey-Gruppen aus einer Textdatei: erst ganz gelesen (eishockeyimport), dann jedes
-// Ergebnis wie aus dem Dialog gebucht; ein altes geht vorher heraus.
+// Ergebnis wie aus dem Dialog eingetragen (ein altes wird ersetzt) und am Ende einmal neu gezählt.
 #include "app/modes/icehockey/EishockeyGruppeDok.h"
 
 #include "app/modes/icehockey/EishockeyImport.h"
 #include "app/shell/kinds/TurnierUmgebung.h"
-#include "app/shell/standings/EishockeyTabelle.h"
 
 bool EishockeyGruppeDok::ImportiereErgebnisse(const wchar_t* pfad) {
     importtext::Import<eishockeyimport::Ergebnis> imp = eishockeyimport::ErgebnisImport();
     imp.Buche = [this](std::vector<eishockeyimport::Ergebnis>& ergebnisse) {
-        const eishockeytabelle::Wertung w{m_D.Punkte, m_D.PunkteRemis};
         for (const eishockeyimport::Ergebnis& e : ergebnisse) {
             int g = -1;
             auto* p = const_cast<DelPartie*>(FindePartieHeimGast(e.Heim, e.Gast, g));
             if (!p || !p->Heim || !p->Gast) continue;
-            m_D.Gruppen[g].Offen += eishockeyimport::Buche(e, *p, false, w, Zaehlt(), GetUmgebung());
+            eishockeyimport::TrageEin(e, *p, false, GetUmgebung());
         }
-        Ordne(0);
         Geaendert(aenderung::Plan | aenderung::Tabelle);
         return true;
     };

@@ -87,17 +87,15 @@ void UebernimmDrittelUndTore(const Ergebnis& e, DelPartie& p, bool umgekehrt) {
     if (umgekehrt) Trefferliste::TauscheSeiten(p.Treffer);
 }
 
-int Buche(const Ergebnis& e, DelPartie& p, bool umgekehrt, const eishockeytabelle::Wertung& w, bool zaehlt,
-          TurnierUmgebung* u) {
-    const int offen = p.Fertig && eishockeytabelle::NimmZurueck(p, w, zaehlt) ? 1 : 0;
+void TrageEin(const Ergebnis& e, DelPartie& p, bool umgekehrt, TurnierUmgebung* u) {
+    eishockeytabelle::NimmZurueck(p);
     UebernimmDrittelUndTore(e, p, umgekehrt);
     if (e.MitToren && u)
         for (long long k = 0; k < p.Treffer.GetAnzahlElemente(); ++k)
             u->LegeTrefferAn(p.Treffer[k].Torschuetze);
     const int heim = umgekehrt ? e.ToreGast : e.ToreHeim;
     const int gast = umgekehrt ? e.ToreHeim : e.ToreGast;
-    eishockeytabelle::TrageEin(p, heim, gast, e.Overtime, e.Penalty, w, zaehlt);
-    return offen - 1;
+    eishockeytabelle::TrageEin(p, heim, gast, e.Overtime, e.Penalty);
 }
 
 importtext::Import<SpieltagsSpiel> SpieltagsImport() {

@@ -43,11 +43,9 @@ importtext::Import<Ergebnis> ErgebnisImport(int spieltage = 0);
 // Schreibt Drittel, Entscheidungspaar und Tore (Seiten aus dem Stand) ins Spiel; buchen tut die Art.
 // umgekehrt: das Spiel steht mit Heim und Gast andersherum im Plan; alles geht auf die Seite seines Teams.
 void UebernimmDrittelUndTore(const Ergebnis& e, DelPartie& p, bool umgekehrt = false);
-// Das Ergebnis als fertiges Spiel in Tabelle und Plan: ein altes Ergebnis geht heraus, Drittel und Tore kommen
-// ins Spiel (die Schützen über u in den Speicher), der Endstand wird gebucht und läuft nicht. Ergebnis: um wie
-// viel sich die offenen Spiele ändern (-1, wenn das Spiel offen war, sonst 0).
-int Buche(const Ergebnis& e, DelPartie& p, bool umgekehrt, const eishockeytabelle::Wertung& w, bool zaehlt,
-          TurnierUmgebung* u);
+// Das Ergebnis als fertiges Spiel in den Plan: es ersetzt ein altes, Drittel und Tore kommen ins Spiel (die
+// Schützen über u in den Speicher), der Endstand ist fertig und läuft nicht. Zählen tut die Art danach neu.
+void TrageEin(const Ergebnis& e, DelPartie& p, bool umgekehrt, TurnierUmgebung* u);
 
 // Eine Paarung der Spieltagsdatei: "Spieltag n" fängt beim ersten Spiel des Tages an, jede weitere Zeile ist
 // das nächste. Namen höchstens 32 Zeichen; eine leere Zeile beendet die Datei.

@@ -56,7 +56,6 @@ bool EishockeyRundenDok::ErstelleNeu(const ModusEinstellungen& e) {
         const int zweite = d.Rueckspiele ? spiele : (d.Platz3 && i == runden - 1 ? 1 : 0);
         for (int m = 0; m < zweite; ++m)
             if (r.Zweite.AddElement(DelPartie()) < 0) return false;
-        r.Offen = spiele + zweite;
     }
     m_D = std::move(d);
     Geaendert(aenderung::Plan | aenderung::Namen);
@@ -182,14 +181,13 @@ bool EishockeyRundenDok::SetzeErgebnis(int r, bool zweite, int m, int heim, int 
                                        bool penalty) {
     DelPartie* p = Partie(r, zweite, m);
     if (!p || !p->Heim || !p->Gast || Verweigere(eingaberegeln::Stand(heim, gast))) return false;
-    if (!p->Fertig) --m_D.Runden[r].Offen;
     p->ToreHeim = heim;
     p->ToreGast = gast;
     p->Fertig = true;
     p->Laeuft = false;
     p->Overtime = overtime;
     p->Penalty = penalty && !overtime;
-    p->Status = heim > gast ? 1 : gast > heim ? 2 : 0;
+    p->Status = Sieger(*p);
     DelPartie::SetzeEntscheidung(heim, gast, p->Overtime, p->Penalty, p->Drittel);
     Geaendert(aenderung::Plan);
     return true;
@@ -198,7 +196,6 @@ bool EishockeyRundenDok::SetzeErgebnis(int r, bool zweite, int m, int heim, int 
 bool EishockeyRundenDok::OeffneErgebnis(int r, bool zweite, int m) {
     DelPartie* p = Partie(r, zweite, m);
     if (!p || !p->Fertig) return false;
-    ++m_D.Runden[r].Offen;
     p->Fertig = p->Laeuft = p->Overtime = p->Penalty = false;
     p->Status = 0;
     Geaendert(aenderung::Plan);
@@ -219,7 +216,7 @@ bool EishockeyRundenDok::SetzeTeilnehmer(int r, bool zweite, int m, int seite, i
 bool EishockeyRundenDok::TauscheSeiten(int r, bool zweite, int m) {
     return TauscheSeitenVon(Partie(r, zweite, m), 0u, [](DelPartie& p, auto&& tausche) {
         tausche();
-        if (p.Fertig) p.Status = p.ToreHeim > p.ToreGast ? 1 : p.ToreGast > p.ToreHeim ? 2 : 0;
+        if (p.Fertig) p.Status = Sieger(p);
     });
 }
 
@@ -229,6 +226,10 @@ int EishockeyRundenDok::OffeneIn(const EishockeyRunde& runde) {
         for (long long m = 0; m < liste->GetAnzahlElemente(); ++m)
             if (!(*liste)[m].Fertig) ++offen;
     return offen;
+}
+
+int EishockeyRundenDok::Sieger(const DelPartie& p) {
+    return p.ToreHeim > p.ToreGast ? 1 : p.ToreGast > p.ToreHeim ? 2 : 0;
 }
 
 void EishockeyRundenDok::ZaehleNeu() {

@@ -1,10 +1,10 @@
 // EishockeyRundenDok: die Eishockey-K.-o.-Runden (Modus 15, ".kvt" mit Kennung "Eishockey Runde"), allein
 // oder als K.-o.-Phase der Eishockey-Gruppen und der Eishockey-Ligaphase (Begleitdatei ".gre", ".chr").
 // Jede Runde hat ihre Hinspiele und eine zweite Liste: die Rückspiele oder im Finale das Spiel um Platz 3.
-// Tabellen gibt es nicht; ein Ergebnis zählt nur die offenen Spiele der Runde.
+// Tabellen gibt es nicht; aus den Ergebnissen folgen nur die offenen Spiele jeder Runde.
 //
-// Wer ein Ergebnis einträgt, ruft eine Operation des Dokuments; sie ändert das Spiel und die offenen
-// Spiele und sagt es einmal den Ansichten (Geaendert). Datei: EishockeyRundenDokDatei.cpp.
+// Wer ein Ergebnis einträgt, ruft eine Operation des Dokuments; sie ändert das Spiel und sagt es einmal den
+// Ansichten (Geaendert), davor zählt ZaehleNeu die offenen Spiele neu. Datei: EishockeyRundenDokDatei.cpp.
 #pragma once
 
 #include "app/openliga/LiveDokument.h"
@@ -201,12 +201,15 @@ private:
     static bool IstLesbar(const Daten& d);
     // Die offenen Spiele einer Runde: alles, was sie nicht fertig hat.
     static int OffeneIn(const EishockeyRunde& runde);
+    // Der Sieger eines Spiels nach Toren: 1 Heim, 2 Gast, 0 bei Gleichstand.
+    static int Sieger(const DelPartie& p);
     DelPartie* Partie(int r, bool zweite, int m);
 
     // Datei (EishockeyRundenDokDatei.cpp)
     bool Schreibe(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis Lese(DateiLeser& leser, Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    // Die eine Rechnung: die offenen Spiele jeder Runde aus ihren Spielen.
     void ZaehleNeu() override;
     void NachDemOeffnen() override;
 

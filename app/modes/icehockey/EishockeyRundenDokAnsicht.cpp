@@ -91,7 +91,6 @@ bool EishockeyRundenDok::TrageStandEin(int r, bool zweite, int m, const DelStand
     DelPartie* p = Partie(r, zweite, m);
     if (!p || !p->Heim || !p->Gast || Gleichstand(r, zweite, m, stand)) return false;
     if (Verweigere(eingaberegeln::Stand(stand.Heim, stand.Gast))) return false;
-    if (p->Fertig) ++m_D.Runden[r].Offen;
     for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i)
         p->Drittel[i] = stand.Drittel[i];
     p->ToreHeim = stand.Heim;
@@ -100,8 +99,8 @@ bool EishockeyRundenDok::TrageStandEin(int r, bool zweite, int m, const DelStand
     p->Laeuft = !stand.Fertig && stand.Laeuft;
     p->Overtime = stand.Fertig && stand.Art == DelEntscheidung::Overtime;
     p->Penalty = stand.Fertig && stand.Art == DelEntscheidung::Penalty;
-    p->Status = stand.Fertig ? (stand.Heim > stand.Gast ? 1 : 2) : 0;
-    if (p->Fertig) --m_D.Runden[r].Offen;
+    // Ein Hinspiel darf unentschieden enden: dann hat es keinen Sieger.
+    p->Status = stand.Fertig ? Sieger(*p) : 0;
     Geaendert(aenderung::Plan);
     return true;
 }
@@ -136,9 +135,7 @@ bool EishockeyRundenDok::WaehleTeilnehmer(int r, bool zweite, int m, int seite, 
     if (spiegel && Verweigere(eingaberegeln::Seiten(neu, seite == 1 ? spiegel->Heim : spiegel->Gast))) return false;
     auto setze = [&](DelPartie& q, Teilnehmer*& ziel) {
         ziel = neu;
-        if (neu) return;
-        if (q.Fertig) ++m_D.Runden[r].Offen;
-        Leere(q);
+        if (!neu) Leere(q);
     };
     setze(*p, seite == 1 ? p->Heim : p->Gast);
     if (spiegel) setze(*spiegel, seite == 1 ? spiegel->Gast : spiegel->Heim);

@@ -98,7 +98,6 @@ bool EishockeyRundenDok::ImportiereErgebnisse(const wchar_t* pfad) {
             bool hinspiel = true;
             auto* p = const_cast<DelPartie*>(FindePartieHeimGast(e.Heim, e.Gast, r, hinspiel));
             if (!p || !p->Heim || !p->Gast) continue;
-            if (!p->Fertig) --m_D.Runden[r].Offen;
             eishockeyimport::UebernimmDrittelUndTore(e, *p);
             if (e.MitToren && GetUmgebung())
                 for (long long k = 0; k < p->Treffer.GetAnzahlElemente(); ++k)
@@ -110,7 +109,7 @@ bool EishockeyRundenDok::ImportiereErgebnisse(const wchar_t* pfad) {
             p->Laeuft = false;
             p->Overtime = e.Overtime;
             p->Penalty = e.Penalty;
-            p->Status = e.ToreHeim > e.ToreGast ? 1 : 2;
+            p->Status = Sieger(*p);
         }
         Geaendert(aenderung::Plan);
         return true;
@@ -220,7 +219,6 @@ bool EishockeyRundenDok::ImportiereRunde(const wchar_t* pfad) {
                 q->Gast = p->Heim;
             }
         }
-        runde.Offen = OffeneIn(runde);
         Geaendert(aenderung::Plan);
         return true;
     };

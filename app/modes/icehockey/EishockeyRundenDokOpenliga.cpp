@@ -21,16 +21,14 @@ constexpr const wchar_t* FalscherPlan =
 constexpr const wchar_t* ZuWenigGruppen =
     L"Anzahl der Runden stimmt nicht mit den Anzahl der Runden bei OpenligaDB überein, bitte prüfen";
 
-// Ein fertiges Ergebnis mit beiden Seiten: Entscheidung und Sieger; die Runde hat ein offenes Spiel weniger.
-// Ohne beide Seiten bleibt das Spiel offen, sonst zählte jeder neue Aufbau es noch einmal als offen.
-void BucheFertig(DelPartie& p, const openligaeishockey::Auswertung& a, int& offen) {
+// Ein fertiges Ergebnis mit beiden Seiten: Entscheidung und Sieger. Ohne beide Seiten bleibt das Spiel offen.
+void BucheFertig(DelPartie& p, const openligaeishockey::Auswertung& a) {
     if (!p.Heim || !p.Gast) return;
     p.Fertig = true;
     p.Laeuft = false;
     p.Overtime = a.overtime;
     p.Penalty = a.penalty;
     p.Status = a.heim > a.gast ? 1 : a.gast > a.heim ? 2 : 0;
-    --offen;
 }
 
 bool Nennt(const KvArray<matcholgdb>& spiele, const KvStringW& name) {
@@ -117,8 +115,6 @@ void EishockeyRundenDok::BaueRundeNeu(int r, const KvArray<matcholgdb>& spiele) 
     for (int liste = 0; liste < (m_D.Rueckspiele ? 2 : 1); ++liste) {
         KvArray<DelPartie>& partien = liste == 0 ? runde.Hinspiele : runde.Zweite;
         for (long long m = 0; m < partien.GetAnzahlElemente(); ++m) {
-            // Nur ein fertiges Spiel mit beiden Seiten wird wieder offen; ein offenes zählt schon.
-            if (partien[m].Fertig && partien[m].Heim && partien[m].Gast) ++runde.Offen;
             DelPartie leer;
             leer.Status = 0;
             partien[m] = leer;
@@ -161,14 +157,7 @@ void EishockeyRundenDok::BaueRundeNeu(int r, const KvArray<matcholgdb>& spiele) 
             p->ToreHeim = p->ToreGast = 0;
             continue;
         }
-        if (s.matchIsFinished) {
-            int* offen = &runde.Offen;
-            // Ein Spiel, das über die Namen in einer anderen Runde lag, zählt dort.
-            for (EishockeyRunde& x : m_D.Runden)
-                if (openligaeishockey::StelleIn(x.Hinspiele, p) >= 0 || openligaeishockey::StelleIn(x.Zweite, p) >= 0)
-                    offen = &x.Offen;
-            BucheFertig(*p, a, *offen);
-        }
+        if (s.matchIsFinished) BucheFertig(*p, a);
         p->BerechneDrittel();
     }
 }
@@ -287,13 +276,12 @@ void EishockeyRundenDok::BucheDienstSpiel(const matcholgdb& s, const SYSTEMTIME&
             openligaspieltag::MeldeLesefehler(grund);
             return;
         }
-        if (s.matchIsFinished) BucheFertig(*p, a, m_D.Runden[r].Offen);
+        if (s.matchIsFinished) BucheFertig(*p, a);
         p->BerechneDrittel();
     } else if (!s.matchIsFinished) {
         // Der Dienst hat das Spiel wieder geöffnet.
         p->Fertig = p->Laeuft = p->Overtime = p->Penalty = false;
         p->Status = 0;
-        ++m_D.Runden[r].Offen;
         SetzeLaufmarken(jetzt, geaendert);
     }
     geaendert = geaendert || !openligaeishockey::Gleich(vorher, *p);

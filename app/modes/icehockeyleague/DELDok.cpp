@@ -4,7 +4,6 @@
 #include "app/shell/records/Kalender.h"
 #include "app/shell/records/Kreisverfahren.h"
 #include "app/shell/records/Trefferliste.h"
-#include "app/shell/standings/EishockeyTabelle.h"
 #include "app/shell/views/TabellenFenster.h"
 
 #include <utility>
@@ -268,10 +267,6 @@ bool DELDok::SetzeErgebnis(int d, int m, int heim, int gast, DelEntscheidung art
     DelPartie* p = Partie(d, m);
     if (!p || !p->Heim || !p->Gast) return false;
     if (Verweigere(eingaberegeln::Stand(heim, gast))) return false;
-    if (p->Fertig)
-        Buche(*p, -1);
-    else
-        --m_D.Offen;
     p->ToreHeim = heim;
     p->ToreGast = gast;
     p->Fertig = true;
@@ -279,8 +274,6 @@ bool DELDok::SetzeErgebnis(int d, int m, int heim, int gast, DelEntscheidung art
     p->Overtime = art == DelEntscheidung::Overtime;
     p->Penalty = art == DelEntscheidung::Penalty;
     DelPartie::SetzeEntscheidung(heim, gast, p->Overtime, p->Penalty, p->Drittel);
-    Buche(*p, 1);
-    Ordne();
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }
@@ -288,25 +281,18 @@ bool DELDok::SetzeErgebnis(int d, int m, int heim, int gast, DelEntscheidung art
 bool DELDok::OeffneErgebnis(int d, int m) {
     DelPartie* p = Partie(d, m);
     if (!p || !p->Heim || !p->Gast || !p->Fertig) return false;
-    NimmErgebnisZurueck(*p);
-    Ordne();
+    OeffneSpiel(*p);
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }
 
-void DELDok::NimmErgebnisZurueck(DelPartie& p) {
-    Buche(p, -1);
-    ++m_D.Offen;
+void DELDok::OeffneSpiel(DelPartie& p) {
     p.Fertig = p.Laeuft = p.Overtime = p.Penalty = false;
 }
 
 bool DELDok::SetzePunktwerte(const EishockeyPunktwerte& werte, int remis) {
     m_D.Punkte = werte;
     m_D.PunkteRemis = remis;
-    if (m_D.TabellenTyp <= 1)
-        for (Teilnehmer& t : m_D.Teams)
-            eishockeytabelle::BerechnePunkte(t, {werte, remis});
-    Ordne();
     Geaendert(aenderung::Tabelle);
     return true;
 }
@@ -315,13 +301,11 @@ bool DELDok::SetzeTabellenart(int typ, int folge) {
     if (typ < 0 || typ > 1 || folge < 0) return false;
     m_D.TabellenTyp = typ;
     m_D.Folge = folge;
-    Ordne();
     Geaendert(aenderung::Tabelle | aenderung::Legende);
     return true;
 }
 
 void DELDok::SortiereTabelle() {
-    Ordne();
     Geaendert(aenderung::Tabelle);
 }
 
@@ -338,8 +322,7 @@ bool DELDok::SetzeSerie(int s, int k, const KvStringW& team1, const KvStringW& t
         spiel.Heim = g % 2 ? serie->Team2 : serie->Team1;
         spiel.Gast = g % 2 ? serie->Team1 : serie->Team2;
     }
-    // Gespielte Spiele zählen für die Namen, die die Serie jetzt trägt.
-    ZaehleStufeNeu(m_D.Stufen[s]);
+    // Gespielte Spiele zählen für die Namen, die die Serie jetzt trägt (ZaehleNeu).
     Geaendert(aenderung::Plan);
     return true;
 }
@@ -350,11 +333,6 @@ void Trage(KvArray<KvStringW>& liste, const KvStringW& name) {
     for (long long i = 0; i < liste.GetAnzahlElemente(); ++i)
         if (teilnehmername::GleicherName(liste[i], name)) return;
     liste.AddElement(name);
-}
-
-void Streiche(KvArray<KvStringW>& liste, const KvStringW& name) {
-    for (long long i = liste.GetAnzahlElemente() - 1; i >= 0; --i)
-        if (teilnehmername::GleicherName(liste[i], name)) liste.DeleteElement(i);
 }
 
 } // namespace
@@ -384,11 +362,8 @@ bool DELDok::SetzeSerienTeam(int s, int k, int seite, const KvStringW& eingabe) 
     KvStringW& platz = seite == 1 ? serie->Team1 : serie->Team2;
     if (teilnehmername::GleicherName(platz, name)) return false;
     if (Verweigere(eingaberegeln::SeitenNamen(name, seite == 1 ? serie->Team2 : serie->Team1))) return false;
-    // Mit einer neuen Mannschaft beginnt die Serie von vorn: Siege, Ergebnisse und die Liste der Stufe.
-    Streiche(m_D.Stufen[s].Qualifiziert, serie->Team1);
-    Streiche(m_D.Stufen[s].Qualifiziert, serie->Team2);
+    // Mit einer neuen Mannschaft beginnt die Serie von vorn; Siege und Liste der Stufe folgen daraus.
     platz = name;
-    serie->SiegeTeam1 = serie->SiegeTeam2 = 0;
     for (long long g = 0; g < serie->Spiele.GetAnzahlElemente(); ++g) {
         SatzPartien& spiel = serie->Spiele[g];
         spiel.SatzFertig = spiel.SatzLaeuft = spiel.Overtime = spiel.Penalty = false;
@@ -461,8 +436,8 @@ bool DELDok::SetzeSerienspiel(int s, int k, int g, int heim, int gast, DelEntsch
 
 void DELDok::TrageSerienspielEin(int stufe, Satz& serie, SatzPartien& spiel, int heim, int gast,
                                  DelEntscheidung art) {
-    // Über die Serie zurückgenommen: wer sie mit dem alten Ergebnis gewann, verlässt die Liste der Stufe.
-    if (spiel.SatzFertig) NimmSerienspielZurueck(stufe, serie, spiel);
+    // Über die Serie zurückgenommen: spätere Spiele beginnen von vorn.
+    if (spiel.SatzFertig) NimmSerienspielZurueck(serie, spiel);
     const bool vorher = serie.IstEntschieden();
     spiel.SatzFertig = true;
     spiel.SatzLaeuft = false;
@@ -483,19 +458,14 @@ bool DELDok::VerweigereGleichstand(int heim, int gast) {
 bool DELDok::OeffneSerienspiel(int s, int k, int g) {
     Satz* serie = nullptr;
     SatzPartien* spiel = Serienspiel(s, k, g, serie);
-    if (!spiel || !NimmSerienspielZurueck(s, *serie, *spiel)) return false;
+    if (!spiel || !NimmSerienspielZurueck(*serie, *spiel)) return false;
     Geaendert(aenderung::Plan);
     return true;
 }
 
-bool DELDok::NimmSerienspielZurueck(int s, Satz& serie, SatzPartien& spiel) {
-    if (!serie.NimmSpielZurueck(spiel)) return false;
-    Streiche(m_D.Stufen[s].Qualifiziert, serie.Team1);
-    Streiche(m_D.Stufen[s].Qualifiziert, serie.Team2);
-    // Bleibt die Serie entschieden, bleibt auch ihr Sieger weiter.
-    if (serie.IstEntschieden())
-        Trage(m_D.Stufen[s].Qualifiziert, serie.SiegeTeam1 >= serie.GetSiegeNoetig() ? serie.Team1 : serie.Team2);
-    return true;
+bool DELDok::NimmSerienspielZurueck(Satz& serie, SatzPartien& spiel) {
+    // Wer die Serie nicht mehr gewonnen hat, verlässt die Liste der Stufe in ZaehleNeu.
+    return serie.NimmSpielZurueck(spiel);
 }
 
 bool DELDok::SetzeBestOfStufe(int s, int bestOf) {
@@ -510,8 +480,7 @@ bool DELDok::SetzeBestOfStufe(int s, int bestOf) {
             break;
         }
     }
-    // Mit dem Best of ändert sich, wie viele Siege eine Serie entscheiden.
-    ZaehleStufeNeu(m_D.Stufen[s]);
+    // Mit dem Best of ändert sich, wie viele Siege eine Serie entscheiden (ZaehleNeu).
     Geaendert(aenderung::Plan);
     return true;
 }

@@ -2,11 +2,11 @@
 // ihren Tabellenzählern, die Tabelle, die Spieltage einer vierfachen Runde, die Pre-Playoffs und drei
 // Playoff-Runden aus Best-of-Serien, die Punktwerte je Entscheidungsart und die Best-of-Zahlen.
 //
-// Wer ein Ergebnis entscheidet (Ansicht, Import, Abgleich), ruft eine Operation des Dokuments: sie nimmt ein
-// altes Ergebnis heraus, schreibt das neue, bucht es in die Zähler, ordnet die Tabelle und sagt es einmal den
-// Ansichten (Geaendert). Buchen und Zurücknehmen sind genaue Gegenstücke: was ein Spiel zählt, folgt allein
-// aus seinem Endstand und seinen Marken. Die Tabelle ordnet die eine Rangfolge (app/shell/standings) mit
-// den Eishockey-Folgen. Datei: DELDokDatei.cpp, Importe: DELDokImport.cpp, Tabelle: DELDokTabelle.cpp.
+// Wer ein Ergebnis entscheidet (Ansicht, Import, Abgleich), ruft eine Operation des Dokuments: sie schreibt
+// das Spiel und sagt es einmal den Ansichten (Geaendert). Davor zählt ZaehleNeu alles, was aus den
+// Ergebnissen folgt, von null: Zähler, offene Spiele, Siege der Serien, Sieger der Stufen und die Tabelle,
+// die die eine Rangfolge (app/shell/standings) mit den Eishockey-Folgen von der Teilnehmerliste aus ordnet.
+// Datei: DELDokDatei.cpp, Importe: DELDokImport.cpp, Tabelle: DELDokTabelle.cpp.
 #pragma once
 
 #include "app/openliga/LiveDokument.h"
@@ -126,16 +126,16 @@ public:
                                        Satz*& serie, int& stufe);
 
     // ---- Ergebnisse und Tabelle
-    // Schreibt den Endstand des Spiels m am Spieltag d als fertig und bucht ihn (ein altes Ergebnis geht
-    // vorher heraus). Ein Spiel mit leerer Seite nimmt kein Ergebnis.
+    // Schreibt den Endstand des Spiels m am Spieltag d als fertig (ein altes Ergebnis wird ersetzt). Ein
+    // Spiel mit leerer Seite nimmt kein Ergebnis.
     bool SetzeErgebnis(int d, int m, int heim, int gast, DelEntscheidung art);
-    // Nimmt ein fertiges Ergebnis heraus; das Spiel ist wieder offen.
+    // Öffnet ein fertiges Ergebnis; das Spiel ist wieder offen.
     bool OeffneErgebnis(int d, int m);
-    // Punktwerte ändern (Einstellungen): die Punkte aller Mannschaften werden neu gerechnet.
+    // Punktwerte ändern (Einstellungen): die Punkte aller Mannschaften werden neu gezählt.
     bool SetzePunktwerte(const EishockeyPunktwerte& werte, int remis);
     // Tabellentyp (0 Punkte, 1 Punkte je Spiel) und Platzierungsfolge.
     bool SetzeTabellenart(int typ, int folge);
-    // Ordnet die Tabelle (auch ohne Änderung der Reihen gilt das Dokument als geändert).
+    // Zählt und ordnet die Tabelle neu (auch ohne Änderung der Reihen gilt das Dokument als geändert).
     void SortiereTabelle();
     // Besondere Tabellenplätze: färbt die Zeilen nach der Liste (Platz, Bezeichnung, Farbe) und baut die Legende
     // neu; Plätze außerhalb 1 bis Mannschaften fallen weg.
@@ -207,8 +207,8 @@ public:
     // Ab Stufe s (0 Pre-Playoff bis 3 Finale) die Serie der beiden (in jeder Folge); stufe wird ihre Stufe,
     // -1 und null, wenn keine.
     const Satz* FindeSerie(int s, const KvStringW& a, const KvStringW& b, int& stufe) const;
-    // Ergebnis aus dem Dialog: ein fertiges Ergebnis geht heraus, der neue Stand wird geschrieben und, wenn
-    // fertig, gebucht; "läuft" und "offen" behalten die Werte ohne Buchung.
+    // Ergebnis aus dem Dialog: der neue Stand ersetzt den alten; fertig zählt er, "läuft" und "offen"
+    // behalten nur die Werte.
     bool TrageStandEin(int d, int m, const DelStand& stand);
     bool TrageSerienStandEin(int s, int k, int g, const DelStand& stand);
     // Eine Seite eines offenen Spiels besetzen (team -1: Feld leeren).
@@ -302,22 +302,27 @@ private:
                              DelEntscheidung art);
     // Meldet einen Gleichstand als Endstand eines Serienspiels (true: abgelehnt).
     bool VerweigereGleichstand(int heim, int gast);
-    // Nimmt ein fertiges Serienspiel zurück (Serie neu gezählt, Liste der Stufe nachgeführt); ohne Meldung.
-    bool NimmSerienspielZurueck(int s, Satz& serie, SatzPartien& spiel);
-    // Siege jeder Serie und die Liste der Sieger einer Stufe aus ihren Spielen.
+    // Öffnet ein fertiges Serienspiel (spätere Spiele beginnen von vorn); ohne Meldung. Siege und Liste der
+    // Stufe zählt ZaehleNeu.
+    bool NimmSerienspielZurueck(Satz& serie, SatzPartien& spiel);
+    // Siege jeder Serie und die Liste der Sieger einer Stufe aus ihren Spielen; die Folge der Liste bleibt,
+    // wo sie stimmt (sie hält, wer sich zuerst qualifizierte).
     static void ZaehleStufeNeu(PlayoffRunde& r);
     // Die Meldung eines Imports, der an einer Zeile aufhörte.
     void MeldeImportStopp(int zeile, const wchar_t* grund);
-    // Bucht den Endstand eines fertigen Spiels in die Zähler seiner Mannschaften (richtung -1: heraus).
-    void Buche(const DelPartie& p, int richtung);
+    // Ordnet die Tabelle, ohne Geaendert (nur aus ZaehleNeu).
     void Ordne();
+    // Ein fertiges Spiel wieder offen, ohne Entscheidung.
+    static void OeffneSpiel(DelPartie& p);
 
     // Datei (DELDokDatei.cpp)
     bool Schreibe(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis Lese(DateiLeser& leser, Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
-    void ZaehleNeu() override;
     void NachDemOeffnen() override;
+    // Die eine Rechnung (DELDokTabelle.cpp): Zähler und offene Spiele aus den fertigen Spielen, Siege und
+    // Sieger der Stufen aus den Serien, dann die Tabelle.
+    void ZaehleNeu() override;
 
     Daten m_D;
     std::vector<std::unique_ptr<TabellenFenster>> m_Teiltabellen;
@@ -333,8 +338,6 @@ private:
     bool FuelleStufe(int stufe, bool& geaendert);
     // Die Gruppe der Liga für Stufe 0 bis 3; -1, wenn keine.
     int StufenGruppe(int stufe) const;
-    // Nimmt ein fertiges Spiel aus der Tabelle; es ist wieder offen (ohne Meldung).
-    void NimmErgebnisZurueck(DelPartie& p);
     KvArray<GroupData> m_OpenligaGruppen{20};
     KvArray<KvStringW> m_FremdeTeams{20};
     std::vector<tm> m_StempelTage;

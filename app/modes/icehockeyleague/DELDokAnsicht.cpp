@@ -99,10 +99,6 @@ bool DELDok::TrageStandEin(int d, int m, const DelStand& stand) {
     DelPartie* p = Partie(d, m);
     if (!p || !p->Heim || !p->Gast) return false;
     if (Verweigere(eingaberegeln::Stand(stand.Heim, stand.Gast))) return false;
-    if (p->Fertig) {
-        Buche(*p, -1);
-        ++m_D.Offen;
-    }
     p->ToreHeim = stand.Heim;
     p->ToreGast = stand.Gast;
     for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i)
@@ -111,11 +107,6 @@ bool DELDok::TrageStandEin(int d, int m, const DelStand& stand) {
     p->Laeuft = !stand.Fertig && stand.Laeuft;
     p->Overtime = stand.Fertig && stand.Art == DelEntscheidung::Overtime;
     p->Penalty = stand.Fertig && stand.Art == DelEntscheidung::Penalty;
-    if (p->Fertig) {
-        --m_D.Offen;
-        Buche(*p, 1);
-    }
-    Ordne();
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }
@@ -126,7 +117,7 @@ bool DELDok::TrageSerienStandEin(int s, int k, int g, const DelStand& stand) {
     if (!spiel || !spiel->Heim.getCount() || !spiel->Gast.getCount()) return false;
     if (Verweigere(eingaberegeln::Stand(stand.Heim, stand.Gast))) return false;
     if (stand.Fertig && VerweigereGleichstand(stand.Heim, stand.Gast)) return false;
-    if (spiel->SatzFertig) NimmSerienspielZurueck(s, *serie, *spiel);
+    if (spiel->SatzFertig) NimmSerienspielZurueck(*serie, *spiel);
     for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i)
         spiel->Drittel[i] = stand.Drittel[i];
     if (stand.Fertig) {
@@ -157,14 +148,8 @@ bool DELDok::SetzeTeilnehmer(int d, int m, int seite, int team) {
 }
 
 bool DELDok::TauscheSeiten(int d, int m) {
-    return TauscheSeitenVon(Partie(d, m), aenderung::Tabelle, [&](DelPartie& p, auto&& tausche) {
-        if (p.Fertig) Buche(p, -1);
-        tausche();
-        if (p.Fertig) {
-            Buche(p, 1);
-            Ordne();
-        }
-    });
+    // Heim- und Auswärtswerte zählen verschieden: die Tabelle zählt danach neu (ZaehleNeu).
+    return TauscheSeitenVon(Partie(d, m), aenderung::Tabelle, [](DelPartie&, auto&& tausche) { tausche(); });
 }
 
 KvArray<Trefferliste>* DELDok::Torliste(int s, int k, int g) {

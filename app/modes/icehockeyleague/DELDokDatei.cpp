@@ -10,8 +10,6 @@
 
 #include "app/shell/kinds/TurnierDateiTeile.h"
 #include "app/shell/records/EingabeRegeln.h"
-#include "app/shell/records/ZaehlerNeu.h"
-#include "app/shell/standings/EishockeyTabelle.h"
 
 #include "gantrel/base/KvDateiStream.h"
 
@@ -280,15 +278,4 @@ bool DELDok::IstStimmig(const Daten& d) {
                 return false;
         }
     return true;
-}
-
-void DELDok::ZaehleNeu() {
-    const ZaehlerNeu zaehler(m_D.Teams.data(), GetAnzahlTeams());
-    const eishockeytabelle::Wertung w{m_D.Punkte, m_D.PunkteRemis};
-    m_D.Offen = m_D.Gesamt;
-    for (const DELSpieltage& tag : m_D.Spieltage)
-        m_D.Offen -= eishockeytabelle::BucheFertige(tag.Partien, w, m_D.TabellenTyp <= 1);
-    for (PlayoffRunde& r : m_D.Stufen)
-        ZaehleStufeNeu(r);
-    if (zaehler.Anders()) Ordne();
 }

@@ -327,7 +327,7 @@ bool DELDok::ImportiereErgebnisse(const wchar_t* pfad) {
         ergebnisse.push_back(std::move(e));
         return true;
     };
-    // Eine Zeile für ein schon fertiges Spiel ersetzt dessen Ergebnis: das alte geht erst heraus.
+    // Eine Zeile für ein schon fertiges Spiel ersetzt dessen Ergebnis; gezählt wird danach alles neu.
     const auto bucheEins = [&](const LigaErgebnis& e) {
         const Ergebniszeile& z = e.Zeile;
         if (e.Tore.GetAnzahlElemente() && GetUmgebung())
@@ -344,10 +344,6 @@ bool DELDok::ImportiereErgebnisse(const wchar_t* pfad) {
             return;
         }
         DelPartie& p = *e.Partie;
-        if (p.Fertig)
-            Buche(p, -1);
-        else
-            --m_D.Offen;
         if (e.Tore.GetAnzahlElemente()) p.Treffer = e.Tore;
         p.ToreHeim = z.Heim;
         p.ToreGast = z.Gast;
@@ -358,15 +354,11 @@ bool DELDok::ImportiereErgebnisse(const wchar_t* pfad) {
         for (int i = 0; i < 6; ++i)
             p.Drittel[i] = z.Drittel[i];
         DelPartie::SetzeEntscheidung(z.Heim, z.Gast, p.Overtime, p.Penalty, p.Drittel);
-        Buche(p, 1);
     };
     imp.Buche = [&](std::vector<LigaErgebnis>& ergebnisse) {
         for (const LigaErgebnis& e : ergebnisse)
             bucheEins(e);
-        if (!ergebnisse.empty()) {
-            Ordne();
-            Geaendert(aenderung::Plan | aenderung::Tabelle);
-        }
+        if (!ergebnisse.empty()) Geaendert(aenderung::Plan | aenderung::Tabelle);
         return true;
     };
     if (!Importiere(pfad, {MaxImport, false, true}, imp)) return false;

@@ -2,8 +2,9 @@
 // Playoff-Stufen, die Anstoßzeiten und die Serien aus den Endrunden-Gruppen ("Check Runden"). Spieltag i ist
 // Gruppe i + 1 der Liga; Pre-Playoffs und Playoffs finden ihre Gruppe hinter den Spieltagen über den Namen.
 //
-// Ein Ergebnis geht über dieselben Schritte wie eines aus dem Dialog (Buche, TrageSerienspielEin,
-// NimmSerienspielZurueck); die Ansichten erfahren es einmal am Ende eines Durchgangs.
+// Ein Ergebnis geht über dieselben Schritte wie eines aus dem Dialog (das Spiel, TrageSerienspielEin,
+// NimmSerienspielZurueck); gezählt und geordnet wird, und die Ansichten erfahren es, einmal am Ende eines
+// Durchgangs.
 #include "app/modes/icehockeyleague/DELDok.h"
 
 #include "app/openliga/LigaFrage.h"
@@ -162,7 +163,7 @@ bool DELDok::Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert) {
                 p->ToreGast = stand.Gast;
                 openligaspieltag::UebernimmTore(s, p->Treffer);
                 if (s.matchIsFinished) {
-                    // Gebucht wie ein Ergebnis aus dem Dialog; ein Gleichstand zählt als Remis.
+                    // Eingetragen wie ein Ergebnis aus dem Dialog; ein Gleichstand zählt als Remis.
                     const DelEntscheidung art =
                         p->ToreHeim == p->ToreGast ? DelEntscheidung::Regulaer
                                                    : Entscheidung(stand.Elfmeter, stand.Verlaengerung);
@@ -170,21 +171,18 @@ bool DELDok::Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert) {
                     p->Laeuft = false;
                     p->Overtime = art == DelEntscheidung::Overtime;
                     p->Penalty = art == DelEntscheidung::Penalty;
-                    --m_D.Offen;
-                    Buche(*p, 1);
                     tabelle = true;
                 }
                 p->BerechneDrittel();
             } else if (!s.matchIsFinished) {
                 // Der Dienst hat das Spiel wieder geöffnet: das Ergebnis verlässt die Tabelle.
-                NimmErgebnisZurueck(*p);
+                OeffneSpiel(*p);
                 p->BerechneDrittel();
                 tabelle = true;
                 MarkiereLaufendePartien(jetzt);
             }
             geaendert = geaendert || tabelle || !GleichesSpiel(vorher, *p);
         }
-        if (tabelle) Ordne();
     }
     for (int stufe = 0; stufe < static_cast<int>(m_D.Stufen.size()); ++stufe)
         if (!GleicheStufeAb(stufe, jetzt, geaendert)) return false;
@@ -245,7 +243,7 @@ bool DELDok::GleicheStufeAb(int stufe, const SYSTEMTIME& jetzt, bool& geaendert)
             spiel->BerechneDrittel();
         } else if (!s.matchIsFinished) {
             // Wieder geöffnet: über die Serie zurückgenommen (Siege neu gezählt, Liste der Stufe nachgeführt).
-            NimmSerienspielZurueck(st, *serie, *spiel);
+            NimmSerienspielZurueck(*serie, *spiel);
             MarkiereLaufendePartien(jetzt);
         }
         geaendert = geaendert || siege != serie->SiegeTeam1 * 100 + serie->SiegeTeam2 || !GleichesSpiel(vorher, *spiel);
@@ -324,12 +322,14 @@ bool DELDok::FuelleStufe(int stufe, bool& geaendert) {
     const bool geholt = HoleSpieltag(m_D.LigaPfad, gruppe, spiele);
     if (lebt.expired() || !geholt) return false;
     if (spiele.GetAnzahlElemente() == 0) return true;
-    // Sonst kommt die ganze Stufe neu vom Dienst: erst leeren, über die Serie zurückgenommen.
+    // Sonst kommt die ganze Stufe neu vom Dienst: erst leeren, über die Serie zurückgenommen; ihre Sieger
+    // kommen in der Folge des Dienstes wieder in die Liste.
+    runde.Qualifiziert.DeleteAllElemente();
     for (long long k = 0; k < runde.Serien.GetAnzahlElemente(); ++k) {
         Satz& serie = runde.Serien[k];
         for (long long g = 0; g < serie.Spiele.GetAnzahlElemente(); ++g) {
             SatzPartien& spiel = serie.Spiele[g];
-            if (spiel.SatzFertig) NimmSerienspielZurueck(stufe, serie, spiel);
+            if (spiel.SatzFertig) NimmSerienspielZurueck(serie, spiel);
         }
         for (long long g = 0; g < serie.Spiele.GetAnzahlElemente(); ++g) {
             SatzPartien& spiel = serie.Spiele[g];

@@ -1,6 +1,6 @@
-// Die Tabelle der Eishockey-Liga: gebucht und geordnet wird mit den Regeln aller Eishockeyarten
-// (EishockeyTabelle), mit den Punktwerten, dem Tabellentyp und der Wahl des Dokuments. Dazu die Teiltabellen
-// (Heim, Auswärts, vorläufig) in eigenen Fenstern.
+// Die Tabelle der Eishockey-Liga: gezählt und geordnet wird mit den Regeln aller Eishockeyarten
+// (EishockeyTabelle), mit den Punktwerten, dem Tabellentyp und der Wahl des Dokuments, nach jeder Änderung
+// von null (ZaehleNeu). Dazu die Teiltabellen (Heim, Auswärts, vorläufig) in eigenen Fenstern.
 #include "app/modes/icehockeyleague/DELDok.h"
 
 #include "app/dialogs/TabellenDialoge.h"
@@ -11,11 +11,18 @@
 #include "app/shell/views/TabellenFenster.h"
 
 #include <algorithm>
+#include <vector>
 
-void DELDok::Buche(const DelPartie& p, int richtung) {
-    // Ein Tabellentyp, der keine Tabelle führt, bucht nichts.
-    if (m_D.TabellenTyp > 1) return;
-    eishockeytabelle::Buche(p, {m_D.Punkte, m_D.PunkteRemis}, richtung);
+void DELDok::ZaehleNeu() {
+    std::vector<const KvArray<DelPartie>*> listen;
+    for (const DELSpieltage& tag : m_D.Spieltage)
+        listen.push_back(&tag.Partien);
+    // Ein Tabellentyp, der keine Tabelle führt, bucht nichts; offen sind die Spiele trotzdem nicht mehr.
+    m_D.Offen = m_D.Gesamt - eishockeytabelle::ZaehleNeu(m_D.Teams.data(), GetAnzahlTeams(), listen,
+                                                         {m_D.Punkte, m_D.PunkteRemis}, m_D.TabellenTyp <= 1);
+    for (PlayoffRunde& r : m_D.Stufen)
+        ZaehleStufeNeu(r);
+    Ordne();
 }
 
 long long DELDok::PunkteJeSpiel(const Teilnehmer& t) {

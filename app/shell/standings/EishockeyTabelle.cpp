@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <new>
 #include <set>
@@ -41,6 +42,10 @@ int Index(const Teilnehmer* t, const Teilnehmer* feld, int anzahl) {
 
 } // namespace
 
+void Buche(const DelPartie& p, const Wertung& w) {
+    Buche(p, w, 1);
+}
+
 void Buche(const DelPartie& p, const Wertung& w, int richtung) {
     if (!p.Heim || !p.Gast) return;
     int* heim = p.Heim->Zaehler;
@@ -65,13 +70,18 @@ void Buche(const DelPartie& p, const Wertung& w, int richtung) {
     verlierer[a.niederlageZaehler] += richtung;
 }
 
-int BucheFertige(const KvArray<DelPartie>& partien, const Wertung& w, bool zaehlt) {
+int ZaehleNeu(Teilnehmer* feld, int anzahl, std::span<const KvArray<DelPartie>* const> listen,
+              const Wertung& w, bool zaehlt) {
+    for (int i = 0; feld && i < anzahl; ++i)
+        std::fill(std::begin(feld[i].Zaehler), std::end(feld[i].Zaehler), 0);
     int fertig = 0;
-    for (long long m = 0; m < partien.GetAnzahlElemente(); ++m) {
-        if (!partien[m].Fertig) continue;
-        ++fertig;
-        if (zaehlt) Buche(partien[m], w, 1);
-    }
+    for (const KvArray<DelPartie>* liste : listen)
+        for (long long m = 0; liste && m < liste->GetAnzahlElemente(); ++m) {
+            const DelPartie& p = (*liste)[m];
+            if (!p.Fertig) continue;
+            ++fertig;
+            if (zaehlt) Buche(p, w);
+        }
     return fertig;
 }
 
@@ -179,9 +189,8 @@ void OrdneMit(const rangfolge::Folge& folge, Tabellenreihe* reihen, int n, const
     OrdneMitDuellen(folge, reihen, n, feld, anzahl, duelle);
 }
 
-bool TrageEin(DelPartie& p, int heim, int gast, bool overtime, bool penalty, const Wertung& w, bool zaehlt) {
+bool TrageEin(DelPartie& p, int heim, int gast, bool overtime, bool penalty) {
     if (!p.Heim || !p.Gast) return false;
-    if (p.Fertig && zaehlt) Buche(p, w, -1);
     p.ToreHeim = heim;
     p.ToreGast = gast;
     p.Fertig = true;
@@ -191,13 +200,11 @@ bool TrageEin(DelPartie& p, int heim, int gast, bool overtime, bool penalty, con
     p.Overtime = overtime;
     p.Penalty = penalty && !overtime;
     DelPartie::SetzeEntscheidung(heim, gast, p.Overtime, p.Penalty, p.Drittel);
-    if (zaehlt) Buche(p, w, 1);
     return true;
 }
 
-bool NimmZurueck(DelPartie& p, const Wertung& w, bool zaehlt) {
+bool NimmZurueck(DelPartie& p) {
     if (!p.Heim || !p.Gast || !p.Fertig) return false;
-    if (zaehlt) Buche(p, w, -1);
     p.Fertig = p.Laeuft = p.Overtime = p.Penalty = false;
     return true;
 }
@@ -264,20 +271,18 @@ bool BaueTeiltabelle(Teil art, const Tabellenstand& stand, TabellenKopie& kopie)
     std::unique_ptr<Teilnehmer[]> tln(new (std::nothrow) Teilnehmer[n]);
     std::unique_ptr<Tabellenreihe[]> reihen(new (std::nothrow) Tabellenreihe[n]);
     if (!tln || !reihen) return false;
-    const bool vorlaeufig = art == Teil::Vorlaeufig;
+    // Die Kopien beginnen bei null: gezählt wird nur, was die Teiltabelle zählt, nie ein Stand des Originals.
     for (int i = 0; i < n; ++i) {
-        if (vorlaeufig) {
-            tln[i] = stand.teams[i];
-        } else {
-            tln[i].Name = stand.teams[i].Name;
-            tln[i].ImageListName = stand.teams[i].ImageListName;
-            tln[i].IndexIcon = stand.teams[i].IndexIcon;
-        }
+        tln[i].Name = stand.teams[i].Name;
+        tln[i].ImageListName = stand.teams[i].ImageListName;
+        tln[i].IndexIcon = stand.teams[i].IndexIcon;
         reihen[i] = stand.reihen[i];
         const int index = IndexIn(stand.teams, stand.reihen[i].Tln);
         reihen[i].Tln = index >= 0 ? &tln[index] : nullptr;
     }
-    // Die Spiele auf die Kopien umgestellt, für die Zähler und den direkten Vergleich.
+    const bool vorlaeufig = art == Teil::Vorlaeufig;
+    // Die Spiele auf die Kopien umgestellt, für die Zähler und den direkten Vergleich; vorläufig zählt jedes
+    // laufende Spiel mit seinem Stand als Sieg in der regulären Spielzeit.
     std::vector<DELSpieltage> tage(stand.tage.size());
     Teilnehmer niemand;
     int gezaehlt = 0;
@@ -296,13 +301,12 @@ bool BaueTeiltabelle(Teil art, const Tabellenstand& stand, TabellenKopie& kopie)
             k.Fertig = p.Fertig || (vorlaeufig && p.Laeuft);
             k.Overtime = p.Fertig && p.Overtime;
             k.Penalty = p.Fertig && p.Penalty;
-            if (k.Fertig && tage[d].Partien.AddElement(k) < 0) return false;
-            // Die Kopien tragen schon alles Fertige; vorläufig kommt nur das Laufende dazu.
-            if (vorlaeufig ? !p.Laeuft || p.Fertig : !p.Fertig) continue;
+            if (!k.Fertig) continue;
+            if (tage[d].Partien.AddElement(k) < 0) return false;
             if (!stand.zaehlt) continue;
             if (art == Teil::Heim) k.Gast = &niemand;
             if (art == Teil::Auswaerts) k.Heim = &niemand;
-            Buche(k, stand.wertung, 1);
+            Buche(k, stand.wertung);
             ++gezaehlt;
         }
     }

@@ -1,9 +1,10 @@
 // EishockeyTabelle: was ein fertiges Eishockeyspiel (DelPartie) in die Zähler seiner Mannschaften bucht und
-// wie eine Eishockey-Tabelle mit der einen Rangfolge geordnet wird. Jede Eishockeyart bucht und ordnet so.
+// wie eine Eishockey-Tabelle mit der einen Rangfolge geordnet wird. Jede Eishockeyart zählt und ordnet so.
 //
 // Was ein Spiel zählt, folgt allein aus Endstand und Marken: Overtime vor Penalty, ein Sieg ohne beide Marken
-// zählt als Sieg in der regulären Spielzeit, ein Remis bringt beiden die Remispunkte. So ist das Zurücknehmen
-// immer das genaue Gegenstück des Buchens.
+// zählt als Sieg in der regulären Spielzeit, ein Remis bringt beiden die Remispunkte. Eine Art bucht kein
+// einzelnes Ergebnis hinein oder heraus: sie zählt nach jeder Änderung alle fertigen Spiele neu (ZaehleNeu)
+// und ordnet dann, immer von der Teilnehmerliste aus.
 #pragma once
 
 #include "app/shell/records/DelPartie.h"
@@ -20,12 +21,16 @@ struct Wertung {
     int Remis = 0;
 };
 
-// Bucht das Spiel in die Zähler von Heim und Gast (richtung -1 nimmt es heraus); ohne beide Seiten nichts.
+// Bucht das Spiel einmal in die Zähler von Heim und Gast; ohne beide Seiten nichts.
+void Buche(const DelPartie& p, const Wertung& w);
+// Übergang für eine Art, die noch einzeln herausnimmt (richtung -1); die Eishockeyarten zählen neu.
 void Buche(const DelPartie& p, const Wertung& w, int richtung);
 
-// Nach dem Lesen: bucht jedes fertige Spiel der Liste (wenn zaehlt: ein Tabellentyp, der eine Tabelle führt)
-// in Zähler, die vorher auf null gesetzt wurden; Ergebnis die Zahl der fertigen Spiele.
-int BucheFertige(const KvArray<DelPartie>& partien, const Wertung& w, bool zaehlt);
+// Die eine Zählung einer Tabelle: die Zähler der anzahl Mannschaften in feld auf null, dann jedes fertige
+// Spiel der Listen in Planfolge gebucht (nur wenn zaehlt: ein Tabellentyp, der eine Tabelle führt). Ergebnis:
+// die Zahl der fertigen Spiele, auch wenn nichts gebucht wurde.
+int ZaehleNeu(Teilnehmer* feld, int anzahl, std::span<const KvArray<DelPartie>* const> listen,
+              const Wertung& w, bool zaehlt);
 
 // Punkte mit neuen Werten aus den Sieg- und Niederlagenzählern, dazu die Remis (Spiele ohne Sieg und
 // Niederlage) mit ihren Punkten.
@@ -51,12 +56,12 @@ const rangfolge::Folge* FolgeGruppe(int typ, int wahl);
 void OrdneMit(const rangfolge::Folge& folge, Tabellenreihe* reihen, int n, const Teilnehmer* feld, int anzahl,
               std::span<const KvArray<DelPartie>* const> listen, bool einmalJeListe, const Wertung& w);
 
-// Ein Endstand für ein Spiel mit beiden Seiten: ein altes Ergebnis geht aus den Zählern, dann stehen Tore,
-// "fertig" und die Entscheidung (Overtime vor Penalty) im Spiel und werden
-// gebucht, wenn zaehlt (ein Tabellentyp, der eine Tabelle führt). false ohne beide Seiten.
-bool TrageEin(DelPartie& p, int heim, int gast, bool overtime, bool penalty, const Wertung& w, bool zaehlt);
-// Nimmt ein fertiges Ergebnis heraus: das Spiel ist offen, ohne Entscheidung; false, wenn es nicht fertig war.
-bool NimmZurueck(DelPartie& p, const Wertung& w, bool zaehlt);
+// Ein Endstand für ein Spiel mit beiden Seiten: Tore, "fertig" und die Entscheidung (Overtime vor Penalty)
+// stehen danach im Spiel, ein altes Ergebnis ist ersetzt; die Zähler rechnet die Art danach neu. false ohne
+// beide Seiten.
+bool TrageEin(DelPartie& p, int heim, int gast, bool overtime, bool penalty);
+// Öffnet ein fertiges Ergebnis: das Spiel ist offen, ohne Entscheidung; false, wenn es nicht fertig war.
+bool NimmZurueck(DelPartie& p);
 // Ein fertiges Spiel als Duell des direkten Vergleichs (heim, gast: Indizes in das Feld) mit den Punkten, die
 // es jeder Seite gab; false für ein offenes Spiel und ein Remis ohne Penaltyschießen.
 bool AlsDuell(const DelPartie& p, const Wertung& w, int heim, int gast, rangfolge::Spiel& s);
@@ -95,8 +100,8 @@ struct Tabellenstand {
     bool zaehlt = true;
     const rangfolge::Folge* folge = nullptr;
 };
-// Kopien der Mannschaften und Zeilen, gebucht und geordnet wie die Tabelle; das Original bleibt, wie es ist.
-// Heim und Auswärts ohne gezähltes Spiel: false.
+// Kopien der Mannschaften und Zeilen, von null gezählt und von der Folge der Mannschaften aus geordnet wie
+// die Tabelle; das Original bleibt, wie es ist. Heim und Auswärts ohne gezähltes Spiel: false.
 bool BaueTeiltabelle(Teil art, const Tabellenstand& stand, TabellenKopie& kopie);
 
 } // namespace eishockeytabelle

@@ -166,6 +166,56 @@ TEST(ChlDatei, AbgeleitetesZaehltDasOeffnenNeu) {
     EXPECT_EQ(kvtest::LeseDatei(wieder), kvtest::LeseDatei(gut));
 }
 
+// Eine Datei, deren Tabellenzeilen rückwärts stehen (in den Bytes umgestellt, nicht vom Schreiber): das
+// Öffnen ordnet sie, das Speichern schreibt die geordneten Zeilen, Byte für Byte wie die Datei davor.
+TEST(ChlDatei, RueckwaertsGespeicherteZeilenOeffnenGeordnet) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const std::wstring geordnet = ordner.Datei(L"geordnet.chl"), rueck = ordner.Datei(L"rueck.chl"),
+                       wieder = ordner.Datei(L"wieder.chl");
+    const auto tabelle = [](const ChlDok& d) {
+        std::wstring t;
+        for (int i = 0; i < d.GetAnzahlTeams(); ++i)
+            t += (i ? L"|" : L"") + std::to_wstring(d.GetReihe(i)->Platz) + L" " +
+                 Text(d.GetReihe(i)->Tln->Name);
+        return t;
+    };
+    std::vector<long long> folge;
+    {
+        ChlDok dok(&u);
+        ASSERT_TRUE(dok.ErstelleNeu(kvtest::Ligaphase(6), true));
+        for (int i = 0; i < 6; ++i)
+            ASSERT_TRUE(dok.BenenneTeilnehmer(i, kvtest::EisName(i)));
+        for (const kvtest::EisErgebnis& e : kvtest::KreisUndDuell(true)) {
+            const kvtest::EisOrt o = kvtest::FindeSpiel(
+                dok.GetAnzahlSpieltage(), [&](int d, int m) { return dok.GetPartie(d, m); },
+                [&](int i) { return dok.GetTeam(i); }, e);
+            ASSERT_GE(o.liste, 0);
+            ASSERT_TRUE(dok.SetzeErgebnis(o.liste, o.spiel, o.umgekehrt ? e.toreGast : e.toreHeim,
+                                          o.umgekehrt ? e.toreHeim : e.toreGast, e.overtime, false));
+        }
+        for (int i = 0; i < 6; ++i)
+            folge.push_back(dok.GetReihe(i)->Tln - dok.GetTeam(0));
+        ASSERT_EQ(dok.OnSpeichernDokument(geordnet.c_str()), 1);
+        dok.OnCloseDokument();
+    }
+    // Mit dem Kreis nach Overtime haben A, B und C keinen Sieg in der regulären Spielzeit: D, E, F vorn.
+    ASSERT_EQ(folge, (std::vector<long long>{3, 4, 5, 2, 0, 1}));
+    const std::vector<unsigned char> bytes = kvtest::LeseDatei(geordnet);
+    std::vector<unsigned char> rueckwaerts = bytes;
+    ASSERT_EQ(kvtest::KehreZeilenUm(rueckwaerts, folge, kvtest::ZeilenLigaphase), 1);
+    ASSERT_TRUE(kvtest::SchreibeDatei(rueck, rueckwaerts.data(), rueckwaerts.size()));
+
+    ChlDok dok(&u);
+    u.Meldungen.clear();
+    ASSERT_EQ(dok.OnOpenDokument(rueck.c_str()), 1);
+    EXPECT_TRUE(u.Meldungen.empty());
+    EXPECT_EQ(tabelle(dok), L"1 D|2 E|3 F|4 C|5 A|6 B");
+    ASSERT_EQ(dok.OnSpeichernDokument(wieder.c_str()), 1);
+    dok.OnCloseDokument();
+    EXPECT_EQ(kvtest::LeseDatei(wieder), bytes);
+}
+
 // Eine Datei, Byte für Byte nach dem Format gebaut: Kopf, vier Mannschaften mit Logolisten, die Tabelle, sechs
 // Spieltage (A–B 2:1 mit einem Tor, C–D 1:0), eine Legende. Gelesen steht jedes Feld an seinem Platz;
 // gespeichert gibt sie dieselben Bytes.

@@ -18,6 +18,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -204,6 +205,62 @@ TEST(ChlEingabe, SchritteDerAnsichten) {
     EXPECT_TRUE(dok.SetzeFolge(1));
     EXPECT_EQ(dok.GetFolge(), 1);
     EXPECT_TRUE(dok.IstStimmig());
+}
+
+// Die Tabelle ist eine Funktion der Ergebnisse: dieselben Ergebnisse in Planfolge (SetzeErgebnis), rückwärts
+// (Ergebnisdialog) und gemischt (erst alle falsch, dann über den Dialog berichtigt) geben dieselben Zeilen,
+// Plätze und Zähler und dieselbe Datei. Alle sechs stehen auf 3 Punkten; A, B und C schlagen einander im
+// Kreis, D und E trennt ihr Duell.
+TEST(ChlTabelle, JedeFolgeDerEingabeGibtDieselbeTabelle) {
+    kvtest::TempOrdner ordner;
+    std::vector<unsigned char> erste;
+    for (int art = 0; art < 3; ++art) {
+        SCOPED_TRACE(art);
+        ChlDok dok;
+        ASSERT_TRUE(dok.ErstelleNeu(Liga(6), true));
+        for (int i = 0; i < 6; ++i)
+            ASSERT_TRUE(dok.BenenneTeilnehmer(i, kvtest::EisName(i)));
+        std::vector<std::function<bool(bool)>> schritte;
+        for (const kvtest::EisErgebnis& e : kvtest::KreisUndDuell(false)) {
+            const kvtest::EisOrt o = kvtest::FindeSpiel(
+                dok.GetAnzahlSpieltage(), [&](int d, int m) { return dok.GetPartie(d, m); },
+                [&](int i) { return dok.GetTeam(i); }, e);
+            ASSERT_GE(o.liste, 0);
+            DelStand stand;
+            stand.Heim = o.umgekehrt ? e.toreGast : e.toreHeim;
+            stand.Gast = o.umgekehrt ? e.toreHeim : e.toreGast;
+            stand.Fertig = true;
+            schritte.push_back([&dok, o, stand, art](bool falsch) {
+                if (falsch)
+                    return dok.SetzeErgebnis(o.liste, o.spiel, stand.Gast, stand.Heim + 3, true, false);
+                if (art == 0)
+                    return dok.SetzeErgebnis(o.liste, o.spiel, stand.Heim, stand.Gast, false, false);
+                return dok.TrageStandEin(o.liste, o.spiel, stand);
+            });
+        }
+        if (art == 2)
+            for (size_t i : kvtest::EingabeFolge(schritte.size(), 1))
+                ASSERT_TRUE(schritte[i](true));
+        for (size_t i : kvtest::EingabeFolge(schritte.size(), art))
+            ASSERT_TRUE(schritte[i](false));
+
+        std::wstring tabelle;
+        for (int i = 0; i < 6; ++i)
+            tabelle += (i ? L"|" : L"") + std::to_wstring(dok.GetReihe(i)->Platz) + L" " +
+                       Text(dok.GetReihe(i)->Tln->Name);
+        EXPECT_EQ(tabelle, kvtest::KreisUndDuellTabelle);
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(dok.GetTeam(i)->Zaehler[EzPunkte], 3) << i;
+        EXPECT_EQ(dok.GetOffenePartien(), dok.GetGesamtPartien() - 6);
+
+        const std::wstring pfad = ordner.Datei((L"folge" + std::to_wstring(art) + L".chl").c_str());
+        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+        dok.OnCloseDokument();
+        if (art == 0)
+            erste = kvtest::LeseDatei(pfad);
+        else
+            EXPECT_EQ(kvtest::LeseDatei(pfad), erste);
+    }
 }
 
 TEST(ChlEingabe, TabellentypOhneTabelleZaehltNurDieOffenen) {

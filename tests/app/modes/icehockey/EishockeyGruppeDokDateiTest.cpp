@@ -175,6 +175,60 @@ TEST(EishockeyGruppenDatei, AbgeleitetesZaehltDasOeffnenNeu) {
     EXPECT_EQ(kvtest::LeseDatei(wieder), kvtest::LeseDatei(gut));
 }
 
+// Eine Datei, deren Tabellenzeilen in jeder Gruppe rückwärts stehen (in den Bytes umgestellt, nicht vom
+// Schreiber): das Öffnen ordnet jede Gruppe, das Speichern schreibt die geordneten Zeilen, Byte für Byte wie
+// die Datei davor. Beide Gruppen spielen den Kreis A, B, C und das Duell D gegen E, die zweite nach Overtime.
+TEST(EishockeyGruppenDatei, RueckwaertsGespeicherteZeilenOeffnenGeordnet) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const std::wstring geordnet = ordner.Datei(L"geordnet.egr"), rueck = ordner.Datei(L"rueck.egr"),
+                       wieder = ordner.Datei(L"wieder.egr");
+    const auto tabelle = [](const EishockeyGruppeDok& d, int g) {
+        std::wstring t;
+        for (int r = 0; const Tabellenreihe* z = d.GetReihe(g, r); ++r)
+            t += (r ? L"|" : L"") + std::to_wstring(z->Platz) + L" " + Text(z->Tln->Name).substr(0, 1);
+        return t;
+    };
+    const std::vector<long long> folge{2, 0, 1, 3, 4, 5};
+    {
+        EishockeyGruppeDok dok(&u);
+        ModusEinstellungen e = kvtest::EishockeyGruppen(2, 6);
+        e.PunkteSieg = 3;
+        e.PunkteOvertimeSieg = 2;
+        e.PunkteOvertimeNiederlage = 1;
+        ASSERT_TRUE(dok.ErstelleNeu(e));
+        for (int g = 0; g < 2; ++g) {
+            for (int s = 0; s < 6; ++s)
+                ASSERT_TRUE(dok.SetTeilnehmerName(g, s, kvtest::EisName(s, g ? L"b" : L"a")));
+            for (const kvtest::EisErgebnis& x : kvtest::KreisUndDuell(g == 1)) {
+                const kvtest::EisOrt o = kvtest::FindeSpiel(
+                    1, [&](int, int m) { return dok.GetPartie(g, m); },
+                    [&](int i) { return dok.GetTeilnehmer(g, i); }, x);
+                ASSERT_GE(o.liste, 0);
+                ASSERT_TRUE(dok.SetzeErgebnis(g, o.spiel, o.umgekehrt ? x.toreGast : x.toreHeim,
+                                              o.umgekehrt ? x.toreHeim : x.toreGast, x.overtime, false));
+            }
+            ASSERT_EQ(tabelle(dok, g), kvtest::KreisUndDuellTabelle);
+        }
+        ASSERT_EQ(dok.OnSpeichernDokument(geordnet.c_str()), 1);
+        dok.OnCloseDokument();
+    }
+    const std::vector<unsigned char> bytes = kvtest::LeseDatei(geordnet);
+    std::vector<unsigned char> rueckwaerts = bytes;
+    ASSERT_EQ(kvtest::KehreZeilenUm(rueckwaerts, folge, kvtest::ZeilenGruppe), 2);
+    ASSERT_TRUE(kvtest::SchreibeDatei(rueck, rueckwaerts.data(), rueckwaerts.size()));
+
+    EishockeyGruppeDok dok(&u);
+    u.Meldungen.clear();
+    ASSERT_EQ(dok.OnOpenDokument(rueck.c_str()), 1);
+    EXPECT_TRUE(u.Meldungen.empty());
+    EXPECT_EQ(tabelle(dok, 0), kvtest::KreisUndDuellTabelle);
+    EXPECT_EQ(tabelle(dok, 1), kvtest::KreisUndDuellTabelle);
+    ASSERT_EQ(dok.OnSpeichernDokument(wieder.c_str()), 1);
+    dok.OnCloseDokument();
+    EXPECT_EQ(kvtest::LeseDatei(wieder), bytes);
+}
+
 // Eine Datei, Byte für Byte nach dem Format gebaut: Kopf, Legende, eine Gruppe zu vier mit Logolisten, ihre
 // Tabelle (Index als int64 vor den Kästen) und sechs Spiele (Drittel vor dem Stand; A–B 2:1 mit einem Tor,
 // C–D 1:0). Gelesen steht jedes Feld an seinem Platz; gespeichert gibt sie dieselben Bytes.

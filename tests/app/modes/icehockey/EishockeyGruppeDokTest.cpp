@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -158,7 +160,7 @@ TEST(EishockeyGruppenEingabe, TabellentypOhneTabelleBuchtNichts) {
 TEST(EishockeyGruppenEingabe, SeitentauschOrdnetNachAuswaertstoren) {
     // Punkte je Spiel, Wahl 1: A 1:0 B und B 2:1 A sind gleich bis auf die Tore als Gast in den Duellen (A
     // eins, B keins). Getauscht wird das zweite zu A 1:2 B: nun hat B zwei Tore als Gast, A keins. Wahl 0
-    // kennt diesen Schlüssel nicht: beide teilen den Platz.
+    // kennt diesen Schlüssel nicht: beide teilen den Platz, in der Folge der Teilnehmer.
     EishockeyGruppeDok dok;
     ASSERT_TRUE(dok.ErstelleNeu(Gruppen(1, 2, true, 1, 1)));
     ASSERT_TRUE(dok.SetTeilnehmerName(0, 0, L"A"));
@@ -169,7 +171,85 @@ TEST(EishockeyGruppenEingabe, SeitentauschOrdnetNachAuswaertstoren) {
     ASSERT_TRUE(dok.TauscheSeiten(0, 1));
     EXPECT_EQ(Tabelle(dok, 0), "B1A2");
     ASSERT_TRUE(dok.WaehlePlatzierung(0));
-    EXPECT_EQ(Tabelle(dok, 0), "B1A1");
+    EXPECT_EQ(Tabelle(dok, 0), "A1B1");
+}
+
+// Die Tabellen sind eine Funktion der Ergebnisse: dieselben Ergebnisse in Planfolge (SetzeErgebnis),
+// rückwärts (ein Import) und gemischt (erst alle falsch, dann über den Ergebnisdialog berichtigt) geben
+// dieselben Zeilen, Plätze und Zähler jeder Gruppe und dieselbe Datei. In Gruppe B schlagen A, B und C
+// einander im Kreis nach Overtime, D und E trennt ihr Duell; Gruppe A spielt dasselbe mit vertauschten Rollen
+// (aus A wird F, aus B E, …).
+TEST(EishockeyGruppenTabelle, JedeFolgeDerEingabeGibtDieselbenTabellen) {
+    kvtest::TempOrdner ordner;
+    std::vector<unsigned char> erste;
+    for (int art = 0; art < 3; ++art) {
+        SCOPED_TRACE(art);
+        kvtest::TestUmgebung u;
+        EishockeyGruppeDok dok(&u);
+        ASSERT_TRUE(dok.ErstelleNeu(Gruppen(2, 6)));
+        for (int g = 0; g < 2; ++g)
+            for (int s = 0; s < 6; ++s)
+                ASSERT_TRUE(dok.SetTeilnehmerName(g, s, kvtest::EisName(s, g ? L"b" : L"a")));
+        // Ein Schritt je Ergebnis: 0 SetzeErgebnis, 1 falsch, 2 der Ergebnisdialog; dazu seine Importzeile.
+        std::vector<std::function<bool(int)>> schritte;
+        std::vector<std::wstring> zeilen;
+        for (int g = 0; g < 2; ++g)
+            for (kvtest::EisErgebnis e : kvtest::KreisUndDuell(true)) {
+                if (g == 0) {
+                    e.heim = 5 - e.heim;
+                    e.gast = 5 - e.gast;
+                }
+                const kvtest::EisOrt o = kvtest::FindeSpiel(
+                    1, [&](int, int m) { return dok.GetPartie(g, m); },
+                    [&](int i) { return dok.GetTeilnehmer(g, i); }, e);
+                ASSERT_GE(o.liste, 0);
+                DelStand stand;
+                stand.Heim = o.umgekehrt ? e.toreGast : e.toreHeim;
+                stand.Gast = o.umgekehrt ? e.toreHeim : e.toreGast;
+                stand.Fertig = true;
+                stand.Art = e.overtime ? DelEntscheidung::Overtime : DelEntscheidung::Regulaer;
+                schritte.push_back([&dok, g, o, stand, e](int weg) {
+                    if (weg == 0)
+                        return dok.SetzeErgebnis(g, o.spiel, stand.Heim, stand.Gast, e.overtime, false);
+                    if (weg == 1)
+                        return dok.SetzeErgebnis(g, o.spiel, stand.Gast + 2, stand.Heim, false, true);
+                    return dok.TrageStandEin(g, o.spiel, stand);
+                });
+                const DelPartie& p = *dok.GetPartie(g, o.spiel);
+                zeilen.push_back(Text(p.Heim->Name) + L"," + Text(p.Gast->Name) + L",0:0,0:0,0:0," +
+                                 std::to_wstring(stand.Heim) + L":" + std::to_wstring(stand.Gast) +
+                                 L",false," + (e.overtime ? L"true" : L"false") + L"\r\n");
+            }
+        if (art == 1) {
+            std::wstring text = L"\xFEFF";
+            for (size_t i : kvtest::EingabeFolge(zeilen.size(), 1))
+                text += zeilen[i];
+            const std::wstring pfad = ordner.Datei(L"erg.csv");
+            ASSERT_TRUE(kvtest::SchreibeUtf16(pfad, text));
+            ASSERT_TRUE(dok.ImportiereErgebnisse(pfad.c_str()));
+        } else {
+            if (art == 2)
+                for (size_t i : kvtest::EingabeFolge(schritte.size(), 1))
+                    ASSERT_TRUE(schritte[i](1));
+            for (size_t i : kvtest::EingabeFolge(schritte.size(), art))
+                ASSERT_TRUE(schritte[i](art == 0 ? 0 : 2));
+        }
+
+        EXPECT_EQ(Tabelle(dok, 0), "Fa1Ea2Da3Ca4Ba5Aa6");
+        EXPECT_EQ(Tabelle(dok, 1), "Cb1Ab2Bb3Db4Eb5Fb6");
+        for (int g = 0; g < 2; ++g)
+            for (int s = 0; s < 6; ++s)
+                EXPECT_EQ(dok.GetTeilnehmer(g, s)->Zaehler[EzPunkte], 3) << g << "/" << s;
+        EXPECT_EQ(dok.GetOffenePartien(), 2 * (15 - 6));
+
+        const std::wstring pfad = ordner.Datei((L"folge" + std::to_wstring(art) + L".egr").c_str());
+        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+        dok.OnCloseDokument();
+        if (art == 0)
+            erste = kvtest::LeseDatei(pfad);
+        else
+            EXPECT_EQ(kvtest::LeseDatei(pfad), erste);
+    }
 }
 
 // Suchen in einer Gruppe (ab einem Spiel, Heim und Gast in beliebiger Folge, nie in einer anderen Gruppe),

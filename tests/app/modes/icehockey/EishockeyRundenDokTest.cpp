@@ -215,10 +215,13 @@ TEST(EishockeyRundenEingabe, RueckspielGesamtUndGleichstand) {
     }
     EXPECT_EQ(dok.GetRunde(0)->Offen, 2);
 
-    // Ein Hinspiel darf remis enden, solange das Rückspiel offen ist; danach nicht mehr.
+    // Ein Hinspiel darf remis enden, solange das Rückspiel offen ist, und hat dann keinen Sieger; danach nicht
+    // mehr.
     ASSERT_TRUE(dok.BenenneInErsterRunde(1, 1, L"Haie", doppelt));
     ASSERT_TRUE(dok.BenenneInErsterRunde(1, 2, L"Eisbären", doppelt));
     EXPECT_FALSE(dok.Gleichstand(0, false, 1, Stand(1, 1, true)));
+    ASSERT_TRUE(dok.TrageStandEin(0, false, 1, Stand(1, 1, true)));
+    EXPECT_EQ(dok.GetPartie(0, false, 1)->Status, 0);
     ASSERT_TRUE(dok.TrageStandEin(0, true, 1, Stand(3, 0, true)));
     EXPECT_FALSE(dok.TrageStandEin(0, false, 1, Stand(4, 1, true))); // gesamt 4:4
 

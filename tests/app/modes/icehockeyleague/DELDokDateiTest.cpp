@@ -200,6 +200,56 @@ TEST(DELDokDatei, AbgeleitetesZaehltDasOeffnenNeu) {
     EXPECT_EQ(kvtest::LeseDatei(dritte), kvtest::LeseDatei(zweite));
 }
 
+// Eine Datei, deren Tabellenzeilen rückwärts stehen (in den Bytes umgestellt, nicht vom Schreiber): das
+// Öffnen ordnet sie, das Speichern schreibt die geordneten Zeilen, Byte für Byte wie die Datei davor.
+TEST(DELDokDatei, RueckwaertsGespeicherteZeilenOeffnenGeordnet) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const std::wstring geordnet = ordner.Datei(L"geordnet.del"), rueck = ordner.Datei(L"rueck.del"),
+                       wieder = ordner.Datei(L"wieder.del");
+    const auto tabelle = [](const DELDok& d) {
+        std::wstring t;
+        for (int i = 0; i < d.GetAnzahlTeams(); ++i)
+            t += (i ? L"|" : L"") + std::to_wstring(d.GetReihe(i)->Platz) + L" " +
+                 Text(d.GetReihe(i)->Tln->Name);
+        return t;
+    };
+    std::vector<long long> folge;
+    {
+        DELDok dok(&u);
+        u.Antworten = {IDYES};
+        ASSERT_TRUE(dok.ErstelleNeu(Liga(6)));
+        for (int i = 0; i < 6; ++i)
+            ASSERT_TRUE(dok.BenenneTeilnehmer(i, kvtest::EisName(i)));
+        for (const kvtest::EisErgebnis& e : kvtest::KreisUndDuell(false)) {
+            const kvtest::EisOrt o = kvtest::FindeSpiel(
+                dok.GetAnzahlSpieltage(), [&](int d, int m) { return dok.GetPartie(d, m); },
+                [&](int i) { return dok.GetTeam(i); }, e);
+            ASSERT_GE(o.liste, 0);
+            ASSERT_TRUE(dok.SetzeErgebnis(o.liste, o.spiel, o.umgekehrt ? e.toreGast : e.toreHeim,
+                                          o.umgekehrt ? e.toreHeim : e.toreGast, DelEntscheidung::Regulaer));
+        }
+        ASSERT_EQ(tabelle(dok), kvtest::KreisUndDuellTabelle);
+        for (int i = 0; i < 6; ++i)
+            folge.push_back(dok.GetReihe(i)->Tln - dok.GetTeam(0));
+        ASSERT_EQ(dok.OnSpeichernDokument(geordnet.c_str()), 1);
+        dok.OnCloseDokument();
+    }
+    const std::vector<unsigned char> bytes = kvtest::LeseDatei(geordnet);
+    std::vector<unsigned char> rueckwaerts = bytes;
+    ASSERT_EQ(kvtest::KehreZeilenUm(rueckwaerts, folge, kvtest::ZeilenLiga), 1);
+    ASSERT_TRUE(kvtest::SchreibeDatei(rueck, rueckwaerts.data(), rueckwaerts.size()));
+
+    DELDok dok(&u);
+    u.Meldungen.clear();
+    ASSERT_EQ(dok.OnOpenDokument(rueck.c_str()), 1);
+    EXPECT_TRUE(u.Meldungen.empty());
+    EXPECT_EQ(tabelle(dok), kvtest::KreisUndDuellTabelle);
+    ASSERT_EQ(dok.OnSpeichernDokument(wieder.c_str()), 1);
+    dok.OnCloseDokument();
+    EXPECT_EQ(kvtest::LeseDatei(wieder), bytes);
+}
+
 TEST(DELDokDatei, AeltereVersionenMitIhrenVorgaben) {
     kvtest::TempOrdner ordner;
     kvtest::TestUmgebung u;
@@ -352,8 +402,9 @@ std::vector<unsigned char> GoldeneDatei() {
             a.L(0);
         }
     }
+    // Ohne fertiges Spiel teilen sich alle den ersten Platz, in der Folge der Mannschaften.
     for (int r = 0; r < 4; ++r) {
-        a.F(false).I(r + 1).R().R().I(r == 0 ? 0x00FF00 : -1).I(r);
+        a.F(false).I(1).R().R().I(r == 0 ? 0x00FF00 : -1).I(r);
         for (int k = 0; k < 8; ++k)
             a.R();
     }

@@ -147,7 +147,7 @@ TEST(DELDok, NeueLigaAusDenEinstellungen) {
 
 // ---------------------------------------------------------------------------------------------- Ergebnisse
 
-// Punkte 3/2/1/2/1, Remis 1: was ein Ergebnis bucht, nimmt das Zurücknehmen genau wieder heraus.
+// Punkte 3/2/1/2/1, Remis 1: was ein Ergebnis zählt, ist nach dem Zurücknehmen genau wieder weg.
 TEST_F(LigaFixture, ErgebnisseBuchenUndGenauZuruecknehmen) {
     Lege(4);
     const auto vorher0 = Zaehler(0), vorher3 = Zaehler(3);
@@ -227,6 +227,73 @@ TEST_F(LigaFixture, TabelleNachPunktenUndDirektemVergleich) {
     EXPECT_EQ(Tabelle(), L"1 B|2 A|3 C|4 D");
 }
 
+// Die Tabelle ist eine Funktion der Ergebnisse: dieselben Ergebnisse in Planfolge, rückwärts und gemischt
+// eingetragen (gemischt jedes Spiel des Spieltags zuerst falsch, dann berichtigt) geben dieselben Zeilen,
+// Plätze und Zähler, dieselben Siege und Sieger der Serie und dieselbe Datei. Alle sechs stehen auf 3
+// Punkten; A, B und C schlagen einander im Kreis nach Overtime, D und E trennt ihr Duell.
+TEST(DELTabelle, JedeFolgeDerEingabeGibtDieselbeTabelle) {
+    kvtest::TempOrdner ordner;
+    const std::vector<kvtest::EisErgebnis> ergebnisse = kvtest::KreisUndDuell(true);
+    std::vector<unsigned char> erste;
+    for (int art = 0; art < 3; ++art) {
+        SCOPED_TRACE(art);
+        kvtest::TestUmgebung u;
+        DELDok dok(&u);
+        u.Antworten = {IDYES};
+        ASSERT_TRUE(dok.ErstelleNeu(Liga(6)));
+        for (int i = 0; i < 6; ++i)
+            ASSERT_TRUE(dok.BenenneTeilnehmer(i, kvtest::EisName(i)));
+        ASSERT_TRUE(dok.SetzeSerie(0, 0, L"A", L"B"));
+        // Jedes Ergebnis über sein erstes Spiel im Plan; die Serie: A 2:1 zu Hause, dann 3:1 als Gast.
+        std::vector<std::function<bool(bool)>> schritte;
+        for (const kvtest::EisErgebnis& e : ergebnisse) {
+            const kvtest::EisOrt o = kvtest::FindeSpiel(
+                dok.GetAnzahlSpieltage(), [&](int d, int m) { return dok.GetPartie(d, m); },
+                [&](int i) { return dok.GetTeam(i); }, e);
+            ASSERT_GE(o.liste, 0);
+            const int heim = o.umgekehrt ? e.toreGast : e.toreHeim,
+                      gast = o.umgekehrt ? e.toreHeim : e.toreGast;
+            const auto art = e.overtime ? DelEntscheidung::Overtime : DelEntscheidung::Regulaer;
+            schritte.push_back([&dok, o, heim, gast, art](bool falsch) {
+                return falsch ? dok.SetzeErgebnis(o.liste, o.spiel, gast, heim + 2, DelEntscheidung::Penalty)
+                              : dok.SetzeErgebnis(o.liste, o.spiel, heim, gast, art);
+            });
+        }
+        // Ein berichtigtes Serienspiel setzte die späteren zurück: die Serie nur richtig.
+        schritte.push_back([&dok](bool falsch) {
+            return falsch || dok.SetzeSerienspiel(0, 0, 0, 2, 1, DelEntscheidung::Regulaer);
+        });
+        schritte.push_back([&dok](bool falsch) {
+            return falsch || dok.SetzeSerienspiel(0, 0, 1, 1, 3, DelEntscheidung::Regulaer);
+        });
+        if (art == 2)
+            for (size_t i : kvtest::EingabeFolge(schritte.size(), 1))
+                ASSERT_TRUE(schritte[i](true));
+        for (size_t i : kvtest::EingabeFolge(schritte.size(), art))
+            ASSERT_TRUE(schritte[i](false));
+
+        std::wstring tabelle;
+        for (int i = 0; i < 6; ++i)
+            tabelle += (i ? L"|" : L"") + std::to_wstring(dok.GetReihe(i)->Platz) + L" " +
+                       Text(dok.GetReihe(i)->Tln->Name);
+        EXPECT_EQ(tabelle, kvtest::KreisUndDuellTabelle);
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(dok.GetTeam(i)->Zaehler[EzPunkte], 3) << i;
+        EXPECT_EQ(dok.GetOffenePartien(), dok.GetGesamtPartien() - 6);
+        EXPECT_EQ(dok.GetSerie(0, 0)->SiegeTeam1, 2);
+        ASSERT_EQ(dok.GetStufe(0)->Qualifiziert.GetAnzahlElemente(), 1);
+        EXPECT_EQ(Text(dok.GetStufe(0)->Qualifiziert[0]), L"A");
+
+        const std::wstring pfad = ordner.Datei((L"folge" + std::to_wstring(art) + L".del").c_str());
+        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+        dok.OnCloseDokument();
+        if (art == 0)
+            erste = kvtest::LeseDatei(pfad);
+        else
+            EXPECT_EQ(kvtest::LeseDatei(pfad), erste);
+    }
+}
+
 TEST_F(LigaFixture, DirekterVergleichWertetNurEntschiedeneDuelle) {
     // A und B gleich in Punkten, Differenz und Toren; nur ihr Duell am dritten Spieltag (A zu Hause) trennt.
     const struct {
@@ -238,8 +305,9 @@ TEST_F(LigaFixture, DirekterVergleichWertetNurEntschiedeneDuelle) {
     } faelle[] = {
         // A verliert gegen D, B gewinnt gegen C (je nach Overtime), A gewinnt das Duell nach Penalty.
         {"Penalty", 1, 2, 2, 1, DelEntscheidung::Penalty, L"1 A|2 B|3 D|4 C"},
-        // Beide verlieren nach Overtime; ein Remis ohne Penalty zählt im Vergleich nicht.
-        {"Remis", 1, 1, 1, 1, DelEntscheidung::Regulaer, L"1 D|1 C|3 A|3 B"},
+        // Beide verlieren nach Overtime; ein Remis ohne Penalty zählt im Vergleich nicht. C und D (ohne Duell)
+        // stehen wie A und B gleich: die Folge der Mannschaften.
+        {"Remis", 1, 1, 1, 1, DelEntscheidung::Regulaer, L"1 C|1 D|3 A|3 B"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -286,12 +354,12 @@ TEST_F(LigaFixture, PunkteJeSpielUndGeteiltePlaetze) {
 }
 
 // Auswärtstore im direkten Vergleich nur mit Tabellentyp 1 und Wahl 1; eine Wahl, die kein Dialog anbietet,
-// ordnet wie Wahl 0.
+// ordnet wie Wahl 0. Ohne sie bleiben A und B gleich, in der Folge der Mannschaften.
 TEST_F(LigaFixture, AuswaertstoreImDirektenVergleich) {
     const struct {
         int typ, folge;
         const wchar_t* erwartet;
-    } faelle[] = {{1, 1, L"1 B|2 A"}, {1, 0, L"1 B|1 A"}, {0, 1, L"1 B|1 A"}, {1, 7, L"1 B|1 A"}};
+    } faelle[] = {{1, 1, L"1 B|2 A"}, {1, 0, L"1 A|1 B"}, {0, 1, L"1 A|1 B"}, {1, 7, L"1 A|1 B"}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.typ << "/" << f.folge);
         Lege(4, f.typ, f.folge);

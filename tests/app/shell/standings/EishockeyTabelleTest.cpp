@@ -1,15 +1,17 @@
-// Die Eishockey-Tabelle an zwei echten Spielzeiten: die regulären Saisons der PWHL 2024 und 2024/25, Spiel
-// für Spiel gebucht ("Final OT" als Overtime, "Final SO" als Penalty, Punkte 3/2/1/2/1), ergeben die Zähler
-// und Punkte jeder Mannschaft der berechneten Tabelle. Geordnet wird nach der Folge der Liga (Tordifferenz
-// vor Siegen in der regulären Spielzeit); bei den Gleichständen, die die Daten nennen, weicht sie darum von
-// der Reihenfolge der PWHL ab.
+// Die Eishockey-Tabelle an zwei echten Spielzeiten: die regulären Saisons der PWHL 2024 und 2024/25, alle
+// Spiele in einem Zug gezählt ("Final OT" als Overtime, "Final SO" als Penalty, Punkte 3/2/1/2/1), ergeben
+// die Zähler und Punkte jeder Mannschaft der berechneten Tabelle, in jeder Folge der Spiele. Geordnet wird
+// nach der Folge der Liga (Tordifferenz vor Siegen in der regulären Spielzeit); bei den Gleichständen, die
+// die Daten nennen, weicht sie darum von der Reihenfolge der PWHL ab.
 #include "app/shell/standings/EishockeyTabelle.h"
 #include "app/shell/standings/Platzierungsfolgen.h"
 #include "tests/support/KvTestHilfe.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -99,11 +101,16 @@ TEST(EishockeyTabelle, PwhlSaisonenSpielFuerSpiel) {
             p.Overtime = f[3] == "Final OT";
             p.Penalty = f[3] == "Final SO";
             p.Fertig = true;
-            eishockeytabelle::Buche(p, wertung, 1);
             tage.emplace_back();
             tage.back().Partien.AddElement(p);
         }
         ASSERT_EQ(static_cast<int>(tage.size()), s.anzahlSpiele);
+        std::vector<const KvArray<DelPartie>*> listen;
+        for (const DELSpieltage& tag : tage)
+            listen.push_back(&tag.Partien);
+        // Was vorher in den Zählern stand, zählt nicht.
+        teams[2].Zaehler[EzPunkte] = 99;
+        ASSERT_EQ(eishockeytabelle::ZaehleNeu(teams.data(), 6, listen, wertung, true), s.anzahlSpiele);
 
         // place,team,played,rw,otw,sow,otl,sol,rl,gf,ga,gd,pts
         const auto tabelle = LeseCsv(tabellePfad);
@@ -139,9 +146,6 @@ TEST(EishockeyTabelle, PwhlSaisonenSpielFuerSpiel) {
         EXPECT_EQ(folge, s.folge);
 
         // Dieselben Zähler nach der Folge der Ligaphase: die Spieltage als Listen, je Paar ein Duell am Tag.
-        std::vector<const KvArray<DelPartie>*> listen;
-        for (const DELSpieltage& tag : tage)
-            listen.push_back(&tag.Partien);
         eishockeytabelle::OrdneMit(*eishockeytabelle::FolgeLigaphase(0, 0), reihen.data(), 6, teams.data(), 6,
                                    listen, true, wertung);
         folge.clear();
@@ -152,9 +156,23 @@ TEST(EishockeyTabelle, PwhlSaisonenSpielFuerSpiel) {
         }
         EXPECT_EQ(folge, s.folgeLigaphase);
 
-        // Alles zurückgenommen, steht jede Mannschaft wieder auf null.
-        for (const DELSpieltage& tag : tage)
-            eishockeytabelle::Buche(tag.Partien[0], wertung, -1);
+        // Die Spiele in gemischter Folge gezählt und aus einer anderen Tabelle heraus geordnet: dieselben
+        // Zeilen. Ohne Tabelle (zaehlt false) bleibt jede Mannschaft auf null, die Spiele sind trotzdem
+        // fertig.
+        std::vector<int> vorher;
+        for (const Tabellenreihe& r : reihen)
+            vorher.push_back(static_cast<int>(r.Tln - teams.data()));
+        std::mt19937 zufall(20261217);
+        std::shuffle(listen.begin(), listen.end(), zufall);
+        std::reverse(reihen.begin(), reihen.end());
+        ASSERT_EQ(eishockeytabelle::ZaehleNeu(teams.data(), 6, listen, wertung, true), s.anzahlSpiele);
+        eishockeytabelle::OrdneMit(*eishockeytabelle::FolgeLigaphase(0, 0), reihen.data(), 6, teams.data(), 6,
+                                   listen, true, wertung);
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_EQ(reihen[i].Tln, &teams[vorher[i]]) << i;
+            EXPECT_EQ(reihen[i].Platz, i + 1);
+        }
+        ASSERT_EQ(eishockeytabelle::ZaehleNeu(teams.data(), 6, listen, wertung, false), s.anzahlSpiele);
         for (const Teilnehmer& t : teams)
             for (int z : t.Zaehler)
                 EXPECT_EQ(z, 0);
@@ -178,19 +196,21 @@ struct Vier {
             reihen[i].Tln = &teams[i];
         }
     }
-    // Trägt das Spiel ein und bucht es.
+    // Trägt das Spiel als eigenen Spieltag ein.
     void Spiel(int heim, int gast, int h, int g, bool overtime = false, bool penalty = false) {
         DelPartie p;
         p.Heim = &teams[heim];
         p.Gast = &teams[gast];
-        ASSERT_TRUE(eishockeytabelle::TrageEin(p, h, g, overtime, penalty, Wertung321, true));
+        ASSERT_TRUE(eishockeytabelle::TrageEin(p, h, g, overtime, penalty));
         tage.emplace_back();
         tage.back().AddElement(p);
     }
+    // Zählt alle Spiele neu und ordnet.
     std::string Ordne(const rangfolge::Folge& folge) {
         std::vector<const KvArray<DelPartie>*> listen;
         for (const auto& tag : tage)
             listen.push_back(&tag);
+        eishockeytabelle::ZaehleNeu(teams.data(), 4, listen, Wertung321, true);
         eishockeytabelle::OrdneMit(folge, reihen.data(), 4, teams.data(), 4, listen, true, Wertung321);
         std::string text;
         for (const Tabellenreihe& r : reihen)
@@ -209,7 +229,7 @@ std::string Zaehler(const Teilnehmer& t) {
 
 } // namespace
 
-TEST(EishockeyTabelle, BuchenUndZuruecknehmen) {
+TEST(EishockeyTabelle, WasEinErgebnisZaehlt) {
     struct Fall {
         const char* name;
         int h, g;
@@ -226,42 +246,52 @@ TEST(EishockeyTabelle, BuchenUndZuruecknehmen) {
         {"Remis",     2, 2, false, false, "1,0,0,0,0,0,0,2,2,1", "1,0,0,0,0,0,0,2,2,1"},
     };
     // clang-format on
+    Teilnehmer feld[2];
+    KvArray<DelPartie> spiele(20);
+    DelPartie neu;
+    neu.Heim = &feld[0];
+    neu.Gast = &feld[1];
+    ASSERT_GE(spiele.AddElement(neu), 0);
+    DelPartie& p = spiele[0];
+    const KvArray<DelPartie>* listen[] = {&spiele};
+    const auto zaehle = [&](bool zaehlt) {
+        return eishockeytabelle::ZaehleNeu(feld, 2, listen, Wertung321, zaehlt);
+    };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        Teilnehmer heim, gast;
-        DelPartie p;
-        p.Heim = &heim;
-        p.Gast = &gast;
-        ASSERT_TRUE(eishockeytabelle::TrageEin(p, f.h, f.g, f.overtime, f.penalty, Wertung321, true));
-        EXPECT_EQ(Zaehler(heim), f.heim);
-        EXPECT_EQ(Zaehler(gast), f.gast);
+        // Das Eintragen schreibt nur das Spiel; erst die Zählung bucht es, einmal, wie oft sie auch läuft.
+        ASSERT_TRUE(eishockeytabelle::TrageEin(p, f.h, f.g, f.overtime, f.penalty));
         EXPECT_TRUE(p.Fertig);
+        EXPECT_EQ(Zaehler(feld[0]), "0,0,0,0,0,0,0,0,0,0");
+        ASSERT_EQ(zaehle(true), 1);
+        ASSERT_EQ(zaehle(true), 1);
+        EXPECT_EQ(Zaehler(feld[0]), f.heim);
+        EXPECT_EQ(Zaehler(feld[1]), f.gast);
         // Neue Punktwerte rechnen die Punkte aus den Zählern; die Remispunkte bleiben dabei.
-        Teilnehmer neu = heim;
-        eishockeytabelle::BerechnePunkte(neu, Wertung321);
-        EXPECT_EQ(neu.Zaehler[EzPunkte], heim.Zaehler[EzPunkte]);
-        // Ein zweites Ergebnis ersetzt das erste, das Zurücknehmen lässt nichts stehen.
-        ASSERT_TRUE(eishockeytabelle::TrageEin(p, 0, 5, false, false, Wertung321, true));
-        ASSERT_TRUE(eishockeytabelle::NimmZurueck(p, Wertung321, true));
-        EXPECT_EQ(Zaehler(heim), "0,0,0,0,0,0,0,0,0,0");
-        EXPECT_EQ(Zaehler(gast), "0,0,0,0,0,0,0,0,0,0");
+        Teilnehmer kopie = feld[0];
+        eishockeytabelle::BerechnePunkte(kopie, Wertung321);
+        EXPECT_EQ(kopie.Zaehler[EzPunkte], feld[0].Zaehler[EzPunkte]);
+        // Ein zweites Ergebnis ersetzt das erste; geöffnet zählt das Spiel nicht mehr.
+        ASSERT_TRUE(eishockeytabelle::TrageEin(p, 0, 5, false, false));
+        ASSERT_EQ(zaehle(true), 1);
+        EXPECT_EQ(Zaehler(feld[1]), "1,1,0,0,0,0,0,5,0,3");
+        ASSERT_TRUE(eishockeytabelle::NimmZurueck(p));
         EXPECT_FALSE(p.Fertig || p.Overtime || p.Penalty);
-        EXPECT_FALSE(eishockeytabelle::NimmZurueck(p, Wertung321, true));
+        EXPECT_FALSE(eishockeytabelle::NimmZurueck(p));
+        ASSERT_EQ(zaehle(true), 0);
+        EXPECT_EQ(Zaehler(feld[0]), "0,0,0,0,0,0,0,0,0,0");
+        EXPECT_EQ(Zaehler(feld[1]), "0,0,0,0,0,0,0,0,0,0");
     }
-    // Ein Tabellentyp ohne Tabelle: das Spiel ist fertig, kein Zähler bewegt sich.
-    Teilnehmer heim, gast;
-    DelPartie p;
-    p.Heim = &heim;
-    p.Gast = &gast;
-    ASSERT_TRUE(eishockeytabelle::TrageEin(p, 3, 2, true, false, Wertung321, false));
+    // Ein Tabellentyp ohne Tabelle: das Spiel ist fertig und zählt als fertig, kein Zähler bewegt sich.
+    ASSERT_TRUE(eishockeytabelle::TrageEin(p, 3, 2, true, false));
     EXPECT_TRUE(p.Fertig && p.Overtime);
-    EXPECT_EQ(Zaehler(heim), "0,0,0,0,0,0,0,0,0,0");
-    ASSERT_TRUE(eishockeytabelle::NimmZurueck(p, Wertung321, false));
-    EXPECT_EQ(Zaehler(gast), "0,0,0,0,0,0,0,0,0,0");
+    EXPECT_EQ(zaehle(false), 1);
+    EXPECT_EQ(Zaehler(feld[0]), "0,0,0,0,0,0,0,0,0,0");
+    EXPECT_EQ(Zaehler(feld[1]), "0,0,0,0,0,0,0,0,0,0");
     // Ohne Gegner kein Ergebnis.
     DelPartie leer;
-    leer.Heim = &heim;
-    EXPECT_FALSE(eishockeytabelle::TrageEin(leer, 1, 0, false, false, Wertung321, true));
+    leer.Heim = &feld[0];
+    EXPECT_FALSE(eishockeytabelle::TrageEin(leer, 1, 0, false, false));
     EXPECT_FALSE(leer.Fertig);
 }
 
@@ -297,8 +327,8 @@ TEST(EishockeyTabelle, FolgenDerLigaphaseUndDerGruppen) {
         v.Spiel(1, 0, 3, 2);
         v.Spiel(0, 2, 3, 2);
         v.Spiel(1, 3, 2, 3);
-        ASSERT_EQ(v.teams[0].Zaehler[EzPunkte], v.teams[1].Zaehler[EzPunkte]);
         EXPECT_EQ(v.Ordne(*eishockeytabelle::FolgeGruppe(0, 0)), "B1A2D3C4");
+        EXPECT_EQ(v.teams[0].Zaehler[EzPunkte], v.teams[1].Zaehler[EzPunkte]);
     }
     {
         // Gruppen mit Wahl 1: A 1:0 B und B 2:1 A sind gleich bis in den direkten Vergleich; dann zählen die
@@ -314,4 +344,73 @@ TEST(EishockeyTabelle, FolgenDerLigaphaseUndDerGruppen) {
     EXPECT_EQ(eishockeytabelle::FolgeGruppe(0, 1), nullptr);
     EXPECT_EQ(eishockeytabelle::FolgeGruppe(1, 2), nullptr);
     EXPECT_EQ(eishockeytabelle::FolgeGruppe(1, 1), &pf::EishockeySchnittGruppe);
+}
+
+// Teiltabellen zählen ihre Kopien von null und ordnen von der Folge der Mannschaften aus: weder die Zähler
+// des Originals noch die Folge seiner Zeilen gehen in sie ein. Spieltag 1: A 2:1 B fertig, C 2:1 D läuft;
+// Spieltag 2: B-A offen.
+TEST(EishockeyTabelle, TeiltabellenVonNull) {
+    std::vector<Teilnehmer> teams(4);
+    std::vector<Tabellenreihe> reihen(4);
+    for (int i = 0; i < 4; ++i) {
+        teams[i].Name = std::wstring(1, static_cast<wchar_t>(L'A' + i)).c_str();
+        teams[i].Zaehler[EzSpiele] = 7;
+        teams[i].Zaehler[EzPunkte] = 10 * i; // ein Stand, der nicht aus den Spielen folgt
+        reihen[i].Tln = &teams[3 - i];
+        reihen[i].Platz = 9;
+    }
+    std::vector<DELSpieltage> tage(2);
+    DelPartie ab;
+    ab.Heim = &teams[0];
+    ab.Gast = &teams[1];
+    ASSERT_TRUE(eishockeytabelle::TrageEin(ab, 2, 1, false, false));
+    DelPartie cd;
+    cd.Heim = &teams[2];
+    cd.Gast = &teams[3];
+    cd.ToreHeim = 2;
+    cd.ToreGast = 1;
+    cd.Laeuft = true;
+    DelPartie ba;
+    ba.Heim = &teams[1];
+    ba.Gast = &teams[0];
+    ASSERT_GE(tage[0].Partien.AddElement(ab), 0);
+    ASSERT_GE(tage[0].Partien.AddElement(cd), 0);
+    ASSERT_GE(tage[1].Partien.AddElement(ba), 0);
+
+    using eishockeytabelle::Teil;
+    const struct {
+        Teil teil;
+        const char* erwartet;
+    } faelle[] = {
+        // A und C gleich in allem bis auf den Namen, ohne Duell: die Folge der Mannschaften; B und D ebenso.
+        {Teil::Vorlaeufig, "A1C1B3D3 A:1,1,3 B:1,0,0 C:1,1,3 D:1,0,0"},
+        {Teil::Heim, "A1B2C2D2 A:1,1,3 B:0,0,0 C:0,0,0 D:0,0,0"},
+        {Teil::Auswaerts, "A1C1D1B4 A:0,0,0 B:1,0,0 C:0,0,0 D:0,0,0"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.erwartet);
+        const eishockeytabelle::Tabellenstand stand{
+            teams, reihen, tage, Wertung321, true, eishockeytabelle::FolgeLigaphase(0, 0)};
+        eishockeytabelle::TabellenKopie kopie;
+        ASSERT_TRUE(eishockeytabelle::BaueTeiltabelle(f.teil, stand, kopie));
+        ASSERT_EQ(kopie.Anzahl, 4);
+        std::string text;
+        for (int i = 0; i < 4; ++i)
+            text +=
+                kvtest::Utf8(kvtest::Text(kopie.Reihen[i].Tln->Name)) + std::to_string(kopie.Reihen[i].Platz);
+        for (int i = 0; i < 4; ++i) {
+            const int* z = kopie.Tln[i].Zaehler;
+            text += " " + kvtest::Utf8(kvtest::Text(kopie.Tln[i].Name)) + ":" + std::to_string(z[EzSpiele]) +
+                    "," + std::to_string(z[EzSiegeRegulaer]) + "," + std::to_string(z[EzPunkte]);
+        }
+        EXPECT_EQ(text, f.erwartet);
+    }
+    // Das Original bleibt, wie es war.
+    EXPECT_EQ(teams[3].Zaehler[EzPunkte], 30);
+    EXPECT_EQ(reihen[0].Tln, &teams[3]);
+    EXPECT_EQ(reihen[0].Platz, 9);
+    // Ohne Tabelle zählen Heim und Auswärts kein Spiel: keine Teiltabelle.
+    const eishockeytabelle::Tabellenstand ohne{teams, reihen, tage, Wertung321, false, nullptr};
+    eishockeytabelle::TabellenKopie kopie;
+    EXPECT_FALSE(eishockeytabelle::BaueTeiltabelle(Teil::Heim, ohne, kopie));
 }
