@@ -626,7 +626,8 @@ TEST(CL8Playoff, FolgeplaetzeUndHandbearbeitung) {
     ASSERT_TRUE(dok.SetzeFolgeplatz(0, KvStringW(L"Hand")));
     EXPECT_TRUE(dok.GetFolgeVonHand());
     EXPECT_EQ(dok.GetAenderungsStatus(), 1);
-    dok.SortiereTabelle();
+    // Jede Änderung zählt neu; der Folgeplatz von Hand bleibt dabei.
+    ASSERT_TRUE(dok.WaehlePlatzierung(0));
     EXPECT_EQ(Folgeplatz(dok, 1), L"Hand");
 
     // Ein Team wechselt: automatisch wieder, und der Sieger des geleerten Duells ist weg.
@@ -890,8 +891,7 @@ TEST_F(ImportFall, EingabenAusserhalbDerRegelnWerdenAbgewiesen) {
 }
 
 // Bei gleichem Stand zählen die Punkte der Gegner; eine Paarung aus der Datei ändert die Gegner, also auch
-// die Ordnung. Die Tabelle steht nach dem Import schon so, wie ein neues Ordnen (etwa nach dem Öffnen) sie
-// stellt.
+// die Ordnung. Die Tabelle steht nach dem Import schon so, wie das Öffnen der gespeicherten Datei sie stellt.
 TEST_F(ImportFall, PaarungenOrdnenDieTabelleNeu) {
     Erstelle(dok);
     Partie* p = dok.GetPartie(6, 9);
@@ -911,10 +911,16 @@ TEST_F(ImportFall, PaarungenOrdnenDieTabelleNeu) {
         if (!trifft) y = t;
     }
     ASSERT_NE(y, nullptr);
+    const std::wstring vorImport = Tabelle(dok.GetTabelle());
     const std::wstring zeile = L"01.10.2024,21:00," + W(y->Name) + L"," + W(h->Name) + L"\r\n";
     ASSERT_TRUE(dok.ImportiereSpieltag(Datei(L"tag.csv", zeile).c_str(), 4));
     ASSERT_EQ(dok.GetPartie(4, 0)->Heim, y);
     const std::wstring nachImport = Tabelle(dok.GetTabelle());
-    dok.SortiereTabelle(nullptr);
-    EXPECT_EQ(Tabelle(dok.GetTabelle()), nachImport);
+    EXPECT_NE(nachImport, vorImport);
+    const std::wstring pfad = temp.Datei(L"import.cl8");
+    ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+    dok.OnCloseDokument();
+    CL8SPTurnierDok wieder(&u);
+    ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1);
+    EXPECT_EQ(Tabelle(wieder.GetTabelle()), nachImport);
 }
