@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <random>
 #include <set>
 #include <utility>
 
@@ -282,6 +284,55 @@ TEST(CL8Tabelle, GleichstandTeiltPlaetzeGegnerOrdnenDarin) {
     EXPECT_EQ(Tabelle(r, 0, 8), L"1 T1|2 T2|3 T12|3 T20|3 T10|6 T33|6 T11|8 T13");
     // Gleiche Nullen ordnet der Name: Codeeinheiten, keine Zahlen ("T29" vor "T3").
     EXPECT_EQ(Tabelle(r, 21, 24), L"8 T29|8 T3|8 T35");
+}
+
+// Dieselben Ergebnisse in der Folge des Plans, rückwärts und gemischt (dort jedes erst falsch, wieder
+// geöffnet, dann richtig): dieselben Zeilen, Plätze, Folgeplätze und dieselben Bytes. Die Tabelle hängt nur an
+// den Ergebnissen, nie an der Folge, in der sie kamen.
+TEST(CL8Tabelle, FolgeDerEingabeAendertNichts) {
+    kvtest::TempOrdner ordner;
+    const std::vector<Ergebnis> plan = DreiSpieltage();
+    std::vector<Ergebnis> rueckwaerts(plan.rbegin(), plan.rend());
+    std::vector<Ergebnis> gemischt = plan;
+    std::mt19937 zufall(20261217);
+    std::shuffle(gemischt.begin(), gemischt.end(), zufall);
+    const struct {
+        const char* name;
+        const std::vector<Ergebnis>& folge;
+        bool umweg;
+    } faelle[] = {{"Plan", plan, false}, {"rückwärts", rueckwaerts, false}, {"gemischt", gemischt, true}};
+    std::string ersterAbdruck;
+    std::vector<unsigned char> ersteBytes;
+    int n = 0;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        kvtest::TestUmgebung u;
+        CL8SPTurnierDok dok(&u);
+        Erstelle(dok);
+        for (const Ergebnis& e : f.folge) {
+            Partie* p = dok.GetPartie(e.tag, e.nr);
+            if (f.umweg) {
+                ASSERT_TRUE(dok.SetzeErgebnis(p, 7, 0, true, false));
+                ASSERT_TRUE(dok.OeffneErgebnis(p));
+            }
+            SpielEin(dok, e.tag, e.nr, e.heim, e.gast);
+        }
+        EXPECT_TRUE(dok.IstStimmig());
+        const std::wstring pfad = ordner.Datei((L"folge" + std::to_wstring(++n) + L".cl8").c_str());
+        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+        dok.OnCloseDokument();
+        if (ersterAbdruck.empty()) {
+            ersterAbdruck = Abdruck(dok);
+            ersteBytes = kvtest::LeseDatei(pfad);
+            // Gleichstände bis zu den Auswärtssiegen teilen Plätze; in ihnen ordnen Gegner und Name.
+            std::set<int> plaetze;
+            for (int i = 0; i < CL8SPTurnierDok::AnzahlTeilnehmer; ++i) plaetze.insert(dok.GetTabelle()[i].Platz);
+            EXPECT_LT(plaetze.size(), 20u);
+            continue;
+        }
+        EXPECT_EQ(Abdruck(dok), ersterAbdruck);
+        EXPECT_TRUE(kvtest::LeseDatei(pfad) == ersteBytes);
+    }
 }
 
 TEST(CL8Tabelle, NamenVergleichenCodeeinheiten) {
