@@ -264,7 +264,8 @@ TEST(IndividuellesTurnierDok, EishockeyBuchenUndZuruecknehmen) {
 }
 
 // Modus 2: 7 Punkte aus 3 Spielen sind 233 je hundert Spiele; wer kein Spiel hat, steht hinten und zählt
-// beim Nummerieren mit dem Schnitt 0: er bekommt seinen eigenen Platz. Zwei ohne Spiel teilen sich einen.
+// beim Nummerieren mit dem Schnitt 0: er bekommt seinen eigenen Platz. Zwei ohne Spiel teilen sich einen;
+// ihre Folge ergibt das Ordnen von der Teilnehmerliste aus.
 TEST(IndividuellesTurnierDok, EishockeyPunkteJeSpiel) {
     Teilnehmer t;
     t.Zaehler[EzSpiele] = 3;
@@ -282,7 +283,7 @@ TEST(IndividuellesTurnierDok, EishockeyPunkteJeSpiel) {
     // A 6/3 = 200, C 4/3 = 133, B 2/2 = 100.
     const Fall faelle[] = {{0, {L"Ohne", L"A", L"B", L"C"}, L"A1C2B3Ohne4"},
                            {1, {L"Ohne", L"A", L"B", L"C"}, L"A1C2B3Ohne4"},
-                           {0, {L"A", L"Ohne", L"B", L"Leer", L"C"}, L"A1C2B3Ohne4Leer4"}};
+                           {0, {L"A", L"Ohne", L"B", L"Leer", L"C"}, L"A1C2B3Leer4Ohne4"}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(kvtest::Utf8(f.erwartet));
         IndividuellesTurnierDok dok;
@@ -405,7 +406,8 @@ TEST(IndividuellesTurnierDok, SpielZwischenZaehlenUndNichtZaehlen) {
 
 
 // Ein offenes Spiel hält seinen Stand und zählt damit im direkten Vergleich: was es wegnimmt oder leert,
-// ordnet die Tabelle neu (Spiel löschen, Runde löschen, eine Seite neu besetzen).
+// ordnet die Tabelle neu (Spiel löschen, Runde löschen, eine Seite neu besetzen). Ohne Vergleich gilt die
+// Folge der Teilnehmer, nicht die vorige Tabelle.
 TEST(IndividuellesTurnierDok, OffenesDuellWegOrdnetNeu) {
     struct Fall {
         const char* name;
@@ -424,6 +426,6 @@ TEST(IndividuellesTurnierDok, OffenesDuellWegOrdnetNeu) {
         ASSERT_TRUE(dok.SetzeErgebnis(0, 0, 0, 2, false));
         ASSERT_EQ(Reihenfolge(dok), L"B1A2C2");
         ASSERT_TRUE(f.schritt(dok));
-        EXPECT_EQ(Reihenfolge(dok), L"B1A1C1");
+        EXPECT_EQ(Reihenfolge(dok), L"A1B1C1");
     }
 }
