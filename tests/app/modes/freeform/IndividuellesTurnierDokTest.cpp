@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -427,5 +429,76 @@ TEST(IndividuellesTurnierDok, OffenesDuellWegOrdnetNeu) {
         ASSERT_EQ(Reihenfolge(dok), L"B1A2C2");
         ASSERT_TRUE(f.schritt(dok));
         EXPECT_EQ(Reihenfolge(dok), L"A1B1C1");
+    }
+}
+
+// Dieselben Ergebnisse in der Folge der Runde, rückwärts und gemischt (dort jedes erst falsch, wieder geöffnet,
+// dann richtig): dieselben Tabellen, Plätze und Bytes. Sechs Teams mit 3 Punkten, darunter ein Kreis im
+// direkten Vergleich bei gleichen Differenzen und Toren (A schlägt B, B schlägt C, C schlägt A) und D und E,
+// die nur ihr Duell trennt; in der zweiten Tabelle ein Remis. Im Fußball (Folge 1) kommt der direkte Vergleich
+// gleich nach den Punkten, im Eishockey nach den Toren.
+TEST(IndividuellesTurnierDok, FolgeDerEingabeAendertNichts) {
+    struct Spiel {
+        const wchar_t *heim, *gast;
+        int toreHeim, toreGast;
+    };
+    const std::vector<Spiel> spiele = {{L"A", L"B", 1, 0}, {L"B", L"C", 1, 0}, {L"C", L"A", 1, 0},
+                                       {L"D", L"E", 1, 0}, {L"E", L"F", 1, 0}, {L"I", L"D", 1, 0},
+                                       {L"G", L"H", 1, 1}};
+    std::vector<int> plan(spiele.size());
+    for (size_t i = 0; i < plan.size(); ++i) plan[i] = static_cast<int>(i);
+    const std::vector<int> rueckwaerts(plan.rbegin(), plan.rend());
+    std::vector<int> gemischt = plan;
+    std::mt19937 zufall(20261217);
+    std::shuffle(gemischt.begin(), gemischt.end(), zufall);
+    const struct {
+        const char* name;
+        const std::vector<int>& folge;
+        bool umweg;
+    } folgen[] = {{"Plan", plan, false}, {"rückwärts", rueckwaerts, false}, {"gemischt", gemischt, true}};
+
+    for (int modus : {0, 1}) {
+        SCOPED_TRACE(modus == 0 ? "Fußball" : "Eishockey");
+        kvtest::TempOrdner ordner;
+        std::wstring ersteTabellen;
+        std::vector<unsigned char> ersteBytes;
+        for (const auto& f : folgen) {
+            SCOPED_TRACE(f.name);
+            kvtest::TestUmgebung u;
+            IndividuellesTurnierDok dok(&u);
+            dok.ErstelleNeu(Plan(modus, modus == 0 ? 1 : 0));
+            Baue(dok, {L"A", L"B", L"C", L"D", L"E", L"F", L"I"}, {});
+            ASSERT_TRUE(dok.FuegeTabelleHinzu(L"U"));
+            for (const wchar_t* n : {L"G", L"H"}) {
+                ASSERT_TRUE(dok.FuegeTeilnehmerHinzu(n));
+                ASSERT_TRUE(dok.SetzeInTabelle(KvStringW(n), 1));
+            }
+            for (const Spiel& s : spiele) ASSERT_TRUE(dok.FuegePartieHinzu(0, s.heim, s.gast, true, Anstoss(1, 15, 30)));
+            const auto trage = [&](int i, int heim, int gast) {
+                return modus == 0 ? dok.SetzeErgebnis(0, i, heim, gast, true)
+                                  : dok.SetzeEHErgebnis(0, i, heim, gast, EHEntscheidung::Regulaer);
+            };
+            for (int i : f.folge) {
+                if (f.umweg) {
+                    ASSERT_TRUE(trage(i, 0, 5));
+                    ASSERT_TRUE(dok.OeffneErgebnis(0, i));
+                }
+                ASSERT_TRUE(trage(i, spiele[static_cast<size_t>(i)].toreHeim, spiele[static_cast<size_t>(i)].toreGast));
+            }
+            const std::wstring tabellen = Reihenfolge(dok, 0) + L"/" + Reihenfolge(dok, 1);
+            const std::wstring pfad = ordner.Datei((std::wstring(L"folge") + (f.umweg ? L"G" : L"") +
+                                                    std::to_wstring(f.folge.front()) + L".kvt").c_str());
+            ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+            dok.OnCloseDokument();
+            if (ersteTabellen.empty()) {
+                ersteTabellen = tabellen;
+                ersteBytes = kvtest::LeseDatei(pfad);
+                // F ohne Punkt zuletzt; im Fußball liegt H durch sein Auswärtstor vorn, auf demselben Platz.
+                EXPECT_EQ(tabellen.substr(tabellen.find(L'F')), modus == 0 ? L"F7/H1G1" : L"F7/G1H1");
+                continue;
+            }
+            EXPECT_EQ(tabellen, ersteTabellen);
+            EXPECT_TRUE(kvtest::LeseDatei(pfad) == ersteBytes);
+        }
     }
 }
