@@ -378,6 +378,23 @@ TEST(IndividuellesTurnierDok, TabellenUndRundenBearbeiten) {
     EXPECT_FALSE(dok.FuegePartieHinzu(0, L"A", L"X", false, tm{}));
 }
 
+// Jede Tabelle wird geordnet, auch eine mit einer Zeile: bleibt nur der Zweite, steht er auf Platz 1.
+TEST(IndividuellesTurnierDok, LetzteZeileEinerTabelleStehtAufPlatzEins) {
+    IndividuellesTurnierDok dok;
+    dok.ErstelleNeu(Plan(0, 0));
+    Baue(dok, {L"Z"}, {});
+    ASSERT_TRUE(dok.FuegeTabelleHinzu(L"U"));
+    for (const wchar_t* n : {L"X", L"Y"}) {
+        ASSERT_TRUE(dok.FuegeTeilnehmerHinzu(n));
+        ASSERT_TRUE(dok.SetzeInTabelle(KvStringW(n), 1));
+    }
+    ASSERT_TRUE(dok.FuegePartieHinzu(0, L"Z", L"X", false, tm{}));
+    ASSERT_TRUE(dok.SetzeErgebnis(0, 0, 1, 0, true));
+    ASSERT_EQ(Reihenfolge(dok, 1), L"Y1X2");
+    ASSERT_TRUE(dok.EntferneAusTabelle(L"Y"));
+    EXPECT_EQ(Reihenfolge(dok, 1), L"X1");
+}
+
 // Ein Spiel, das aus den Tabellen geht und wieder hinein, behält Stand und Marken; nur die Buchung wandert.
 TEST(IndividuellesTurnierDok, SpielZwischenZaehlenUndNichtZaehlen) {
     for (int modus : {0, 1}) {
