@@ -275,8 +275,8 @@ public:
 
     // Was das Programm selbst zwischen den Werten hält: 36 verschiedene Teilnehmer in den Zeilen, niemand
     // gegen sich selbst (so viel verlangt der Leser), kein fertiges Spiel zugleich laufend, Zähler, Punkte und
-    // offene Spiele wie aus den fertigen Spielen mit zwei Teams gezählt (das zählt jede Änderung neu). Ein Team zweimal
-    // an einem Spieltag ist ein Stand wie jeder andere.
+    // offene Spiele wie aus den fertigen Spielen mit zwei Teams gezählt (das zählt jede Änderung neu). Ein Team
+    // zweimal an einem Spieltag ist ein Stand wie jeder andere.
     bool IstStimmig() const { return IstStimmig(m_D); }
 
     // ---- OpenligaDB (CL8SPTurnierDokOpenliga.cpp). Spieltag n des Plans ist Gruppe n der Liga, das Playoff

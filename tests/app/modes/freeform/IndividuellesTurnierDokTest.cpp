@@ -479,6 +479,7 @@ TEST(IndividuellesTurnierDok, FolgeDerEingabeAendertNichts) {
         kvtest::TempOrdner ordner;
         std::wstring ersteTabellen;
         std::vector<unsigned char> ersteBytes;
+        int n = 0;
         for (const auto& f : folgen) {
             SCOPED_TRACE(f.name);
             kvtest::TestUmgebung u;
@@ -486,11 +487,12 @@ TEST(IndividuellesTurnierDok, FolgeDerEingabeAendertNichts) {
             dok.ErstelleNeu(Plan(modus, modus == 0 ? 1 : 0));
             Baue(dok, {L"A", L"B", L"C", L"D", L"E", L"F", L"I"}, {});
             ASSERT_TRUE(dok.FuegeTabelleHinzu(L"U"));
-            for (const wchar_t* n : {L"G", L"H"}) {
-                ASSERT_TRUE(dok.FuegeTeilnehmerHinzu(n));
-                ASSERT_TRUE(dok.SetzeInTabelle(KvStringW(n), 1));
+            for (const wchar_t* name : {L"G", L"H"}) {
+                ASSERT_TRUE(dok.FuegeTeilnehmerHinzu(name));
+                ASSERT_TRUE(dok.SetzeInTabelle(KvStringW(name), 1));
             }
-            for (const Spiel& s : spiele) ASSERT_TRUE(dok.FuegePartieHinzu(0, s.heim, s.gast, true, Anstoss(1, 15, 30)));
+            for (const Spiel& s : spiele)
+                ASSERT_TRUE(dok.FuegePartieHinzu(0, s.heim, s.gast, true, Anstoss(1, 15, 30)));
             const auto trage = [&](int i, int heim, int gast) {
                 return modus == 0 ? dok.SetzeErgebnis(0, i, heim, gast, true)
                                   : dok.SetzeEHErgebnis(0, i, heim, gast, EHEntscheidung::Regulaer);
@@ -500,11 +502,11 @@ TEST(IndividuellesTurnierDok, FolgeDerEingabeAendertNichts) {
                     ASSERT_TRUE(trage(i, 0, 5));
                     ASSERT_TRUE(dok.OeffneErgebnis(0, i));
                 }
-                ASSERT_TRUE(trage(i, spiele[static_cast<size_t>(i)].toreHeim, spiele[static_cast<size_t>(i)].toreGast));
+                const Spiel& s = spiele[static_cast<size_t>(i)];
+                ASSERT_TRUE(trage(i, s.toreHeim, s.toreGast));
             }
             const std::wstring tabellen = Reihenfolge(dok, 0) + L"/" + Reihenfolge(dok, 1);
-            const std::wstring pfad = ordner.Datei((std::wstring(L"folge") + (f.umweg ? L"G" : L"") +
-                                                    std::to_wstring(f.folge.front()) + L".kvt").c_str());
+            const std::wstring pfad = ordner.Datei((L"folge" + std::to_wstring(++n) + L".kvt").c_str());
             ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
             dok.OnCloseDokument();
             if (ersteTabellen.empty()) {
