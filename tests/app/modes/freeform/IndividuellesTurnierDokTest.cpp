@@ -395,7 +395,7 @@ TEST(IndividuellesTurnierDok, LetzteZeileEinerTabelleStehtAufPlatzEins) {
     EXPECT_EQ(Reihenfolge(dok, 1), L"X1");
 }
 
-// Ein Spiel, das aus den Tabellen geht und wieder hinein, behält Stand und Marken; nur die Buchung wandert.
+// Ein Spiel, das aus den Tabellen geht und wieder hinein, behält Stand und Marken; nur seine Zählung wandert.
 TEST(IndividuellesTurnierDok, SpielZwischenZaehlenUndNichtZaehlen) {
     for (int modus : {0, 1}) {
         SCOPED_TRACE(modus);
