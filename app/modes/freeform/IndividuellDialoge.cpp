@@ -542,7 +542,7 @@ void DialogPartie2Tabelle::Verschiebe(KvListBox& von, bool zaehlt) {
     if (n > 0) {
         std::vector<int> indizes(static_cast<size_t>(n));
         von.GetSelItems(n, indizes.data());
-        // Der Stand und die Marken bleiben; nur die Buchung geht heraus oder kommt dazu.
+        // Der Stand und die Marken bleiben; nur ob das Spiel in den Tabellen zählt, ändert sich.
         for (int i : indizes)
             m_pDok->SetzeInTabelle(runde, static_cast<int>(von.GetItemData(i)), zaehlt);
     }

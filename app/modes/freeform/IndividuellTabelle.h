@@ -1,5 +1,5 @@
 // IndividuellTabelle: ein freies Fenster "vorläufige Tabelle" mit eigenen Kopien der Teilnehmer und Tabellen
-// des individuellen Plans (die laufenden Spiele schon gebucht). Es zeigt den Stand beim Öffnen; nur die
+// des individuellen Plans (die laufenden Spiele zählen mit). Es zeigt den Stand beim Öffnen; nur die
 // Legende liest es aus dem Dokument. Das Objekt gehört seinem Fenster; der Spieltag, der es öffnet,
 // schließt es mit sich, also bevor das Dokument geht.
 #pragma once

@@ -299,14 +299,11 @@ bool IndividuellesTurnierDok::SetzeErgebnis(int runde, int partie, int heim, int
     RndPartie* p = Fussballspiel(runde, partie);
     if (!p || Verweigere(eingaberegeln::Stand(heim, gast))) return false;
     if (p->Fertig == fertig && p->ToreHeim == heim && p->ToreGast == gast) return false;
-    if (p->Fertig) Buche(*p, -1);
     p->ToreHeim = heim;
     p->ToreGast = gast;
     p->Fertig = fertig;
     p->Laeuft = false;
     p->NormalesErgebnis = fertig;
-    if (fertig) Buche(*p, 1);
-    SortiereTabellen();
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }
@@ -319,7 +316,6 @@ bool IndividuellesTurnierDok::SetzeEHErgebnis(int runde, int partie, int heim, i
     if (p->Fertig && p->ToreHeim == heim && p->ToreGast == gast && p->Overtime == overtime &&
         p->Penalty == penalty)
         return false;
-    if (p->Fertig) Buche(*p, -1);
     p->ToreHeim = heim;
     p->ToreGast = gast;
     p->Fertig = true;
@@ -327,8 +323,6 @@ bool IndividuellesTurnierDok::SetzeEHErgebnis(int runde, int partie, int heim, i
     p->Overtime = overtime;
     p->Penalty = penalty;
     DelPartie::SetzeEntscheidung(heim, gast, overtime, penalty, p->Drittel);
-    Buche(*p, 1);
-    SortiereTabellen();
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }
@@ -336,17 +330,14 @@ bool IndividuellesTurnierDok::SetzeEHErgebnis(int runde, int partie, int heim, i
 bool IndividuellesTurnierDok::OeffneErgebnis(int runde, int partie) {
     if (RndPartie* p = Fussballspiel(runde, partie)) {
         if (!p->Fertig) return false;
-        Buche(*p, -1);
         p->Fertig = p->Laeuft = p->NormalesErgebnis = false;
     } else if (EHPartie* e = Eishockeyspiel(runde, partie)) {
         if (!e->Fertig) return false;
-        Buche(*e, -1);
         e->Fertig = e->Laeuft = e->Overtime = e->Penalty = false;
         DelPartie::SetzeEntscheidung(e->ToreHeim, e->ToreGast, false, false, e->Drittel);
     } else {
         return false;
     }
-    SortiereTabellen();
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }
@@ -354,9 +345,7 @@ bool IndividuellesTurnierDok::OeffneErgebnis(int runde, int partie) {
 bool IndividuellesTurnierDok::SetzeInTabelle(int runde, int partie, bool zaehlt) {
     auto wechsle = [&](auto& p) {
         if (p.InTabelle == zaehlt) return false;
-        if (p.Fertig && !zaehlt) Buche(p, -1);
         p.InTabelle = zaehlt;
-        if (p.Fertig && zaehlt) Buche(p, 1);
         return true;
     };
     bool geaendert = false;
@@ -365,7 +354,6 @@ bool IndividuellesTurnierDok::SetzeInTabelle(int runde, int partie, bool zaehlt)
     else if (EHPartie* e = Eishockeyspiel(runde, partie))
         geaendert = wechsle(*e);
     if (!geaendert) return false;
-    SortiereTabellen();
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }
@@ -375,8 +363,6 @@ bool IndividuellesTurnierDok::SetzePunktwerte(int sieg, int remis, const Eishock
     m_D.PunkteRemis = remis;
     m_D.Eis = eis;
     m_D.Eis.Sieg = sieg; // ein Siegpunktwert für beide Arten
-    BerechnePunkteNeu();
-    SortiereTabellen();
     Geaendert(aenderung::Tabelle);
     return true;
 }
@@ -395,7 +381,6 @@ bool IndividuellesTurnierDok::WaehlePlatzierungsfolge(int folge) {
                          (modus == 2 && (folge == 0 || folge == 1));
     if (!bekannt) return false;
     m_D.Folge = folge;
-    SortiereTabellen();
     Geaendert(aenderung::Tabelle);
     return true;
 }
@@ -412,7 +397,7 @@ bool IndividuellesTurnierDok::IstNameFrei(const KvStringW& name, const KvStringW
     return true;
 }
 
-// Namen sind hier so lang, wie sie kommen (ein Team der Liga mit 40 Zeichen bucht wie jedes andere); nur was
+// Namen sind hier so lang, wie sie kommen (ein Team der Liga mit 40 Zeichen zählt wie jedes andere); nur was
 // die Datei nicht mehr hielte, wird gekürzt, für Teilnehmer und Spiele gleich.
 KvStringW IndividuellesTurnierDok::GespeicherterName(const KvStringW& name) {
     const KvStringW n = teilnehmername::Beschnitten(name);
@@ -439,7 +424,6 @@ bool IndividuellesTurnierDok::LoescheTeilnehmer(const KvStringW& name) {
     for (IndividuelleTabelle& t : m_D.Tabellen)
         std::erase_if(t.Reihen, [&](const InvidTabellenreihe& r) { return r.Name == name; });
     m_D.Tln.erase(m_D.Tln.begin() + i);
-    SortiereTabellen();
     Geaendert(aenderung::Namen | aenderung::Tabelle);
     return true;
 }
@@ -469,7 +453,6 @@ bool IndividuellesTurnierDok::SetzeInTabelle(const KvStringW& teilnehmer, int ta
     r.Name = teilnehmer;
     r.Platz = static_cast<int>(t->Reihen.size()) + 1;
     t->Reihen.push_back(r);
-    SortiereTabellen();
     Geaendert(aenderung::Tabelle);
     return true;
 }
@@ -480,7 +463,6 @@ bool IndividuellesTurnierDok::EntferneAusTabelle(const KvStringW& teilnehmer) {
         for (size_t i = t.Reihen.size(); i-- > 0;)
             if (t.Reihen[i].Name == teilnehmer) {
                 t.Reihen.erase(t.Reihen.begin() + static_cast<long long>(i));
-                SortiereTabellen();
                 Geaendert(aenderung::Tabelle);
                 return true;
             }
@@ -560,8 +542,7 @@ bool IndividuellesTurnierDok::LoescheRunde(int runde) {
     };
     if (!InRunden(GetRundenArt(), m_D.Runden, m_D.EHRunden, loesche)) return false;
     if (m_D.AktRunde >= GetAnzahlAktuelleRunden()) m_D.AktRunde = std::max(0, GetAnzahlAktuelleRunden() - 1);
-    // Ihre offenen Spiele zählten im direkten Vergleich.
-    SortiereTabellen();
+    // Ihre offenen Spiele zählten im direkten Vergleich: Geaendert ordnet neu.
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }
@@ -584,8 +565,7 @@ bool IndividuellesTurnierDok::FuegePartieHinzu(int runde, const KvStringW& heim,
         return true;
     };
     if (!InRunden(GetRundenArt(), m_D.Runden, m_D.EHRunden, lege)) return false;
-    // Im Modus 0 zählt jedes gegenseitige Spiel im direkten Vergleich, auch ein offenes.
-    SortiereTabellen();
+    // Im Modus 0 zählt jedes gegenseitige Spiel im direkten Vergleich, auch ein offenes: Geaendert ordnet neu.
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }
@@ -599,7 +579,7 @@ bool IndividuellesTurnierDok::BearbeitePartie(int runde, int partie, const KvStr
     auto setze = [&](auto& runden) {
         auto* r = Bei(runden, runde);
         auto* p = r ? Bei(r->Partien, partie) : nullptr;
-        // Ein fertiges Ergebnis steht in den Zählern; Namen oder Zählen zu ändern brächte sie durcheinander.
+        // Ein fertiges Ergebnis bleibt, wie es ist: erst wieder öffnen, dann Namen oder Zählen ändern.
         if (!p || p->Fertig) return false;
         p->Heim = heim;
         p->Gast = gast;
@@ -609,7 +589,6 @@ bool IndividuellesTurnierDok::BearbeitePartie(int runde, int partie, const KvStr
         return true;
     };
     if (!InRunden(GetRundenArt(), m_D.Runden, m_D.EHRunden, setze)) return false;
-    SortiereTabellen();
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }
@@ -622,8 +601,7 @@ bool IndividuellesTurnierDok::LoeschePartie(int runde, int partie) {
         return true;
     };
     if (!InRunden(GetRundenArt(), m_D.Runden, m_D.EHRunden, loesche)) return false;
-    // Auch ein offenes Spiel zählte im direkten Vergleich.
-    SortiereTabellen();
+    // Auch ein offenes Spiel zählte im direkten Vergleich: Geaendert ordnet neu.
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }

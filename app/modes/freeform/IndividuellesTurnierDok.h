@@ -5,8 +5,9 @@
 // Tabelle) der Rundenart-Wert in der Platzierungsfolge (0 Fußball, 1 Eishockey, sonst keine).
 //
 // Die Tabellenstände stehen in den Zählern der Teilnehmer; eine Tabellenzeile nennt nur ihren Teilnehmer.
-// Jede Änderung ist eine Operation des Dokuments: sie nimmt ein altes Ergebnis heraus, bucht das neue, ordnet
-// die Tabellen mit der einen Rangfolge und sagt es einmal den Ansichten. Datei:
+// Jede Änderung ist eine Operation des Dokuments: sie ändert Spiele, Teilnehmer oder Einstellungen und endet
+// in Geaendert, das alle Zähler aus den Spielen neu zählt, die Tabellen mit der einen Rangfolge neu ordnet
+// (ZaehleNeu, auch nach dem Lesen) und es einmal den Ansichten sagt. Datei:
 // IndividuellesTurnierDokDatei.cpp, Tabellen: IndividuellesTurnierDokTabelle.cpp, Import:
 // IndividuellesTurnierDokImport.cpp, Bearbeiten für die Dialoge: IndividuellesTurnierDokBearbeiten.cpp.
 #pragma once
@@ -169,16 +170,15 @@ public:
     std::vector<int> RundeNachAnstoss(int runde) const;
 
     // ---- Ergebnisse (Runde und Spiel in den Runden der geltenden Art)
-    // Fußball: ein altes fertiges Ergebnis geht heraus, das neue wird gespeichert und, wenn fertig, gebucht.
+    // Fußball: das neue Ergebnis wird gespeichert und zählt, wenn fertig.
     bool SetzeErgebnis(int runde, int partie, int heim, int gast, bool fertig);
     // Eishockey: fertig mit seiner Entscheidung (die Paare der Entscheidung folgen daraus).
     bool SetzeEHErgebnis(int runde, int partie, int heim, int gast, EHEntscheidung art);
-    // Nimmt ein fertiges Ergebnis heraus; der Stand bleibt im Spiel stehen.
+    // Ein fertiges Ergebnis zählt nicht mehr; der Stand bleibt im Spiel stehen.
     bool OeffneErgebnis(int runde, int partie);
-    // Zählt das Spiel in den Tabellen oder nicht; ein fertiges Ergebnis wird gebucht oder herausgenommen,
-    // Stand und Marken bleiben.
+    // Zählt das Spiel in den Tabellen oder nicht; Stand und Marken bleiben.
     bool SetzeInTabelle(int runde, int partie, bool zaehlt);
-    // Punktwerte neu (Einstellungen): die Punkte aller werden aus ihren Zählern neu gerechnet, Remis mit.
+    // Punktwerte neu (Einstellungen): die Punkte aller folgen aus den Spielen mit den neuen Werten.
     bool SetzePunktwerte(int sieg, int remis, const EishockeyPunktwerte& eis);
     bool SetzeTitel(const KvStringW& titel, const KvStringW& einheit);
     // Eine neue Platzierungsfolge, nur wenn der Modus sie kennt (0: 0 bis 2, 1: 0, 2: 0 oder 1).
@@ -232,10 +232,6 @@ public:
     const EHPartie* GetEHPartie(int runde, int partie) const;
     const RndPartie* GetPartie(int runde, int partie) const;
 
-    // ---- Tabellen
-    // Ordnet jede Tabelle mit mindestens zwei Zeilen nach Modus und Folge (Modus 3: nichts).
-    void SortiereTabellen();
-
     // ---- Import der Ergebnisse (UTF-16LE, Komma-Felder). Eine Zeile ohne Namen beendet den Fußballimport,
     // was davor stand, zählt; eine falsche Zeile (Stand, Seiten, Torblock ohne "End") bucht nichts. false,
     // wenn nichts gelesen oder nichts gebucht wurde.
@@ -269,13 +265,12 @@ public:
         EHEntscheidung Art = EHEntscheidung::Regulaer;
         int Drittel[DelPartie::AnzahlDrittelwerte] = {};
     };
-    // Ein altes fertiges Ergebnis geht aus den Tabellen, der neue Stand wird gespeichert und, wenn fertig,
-    // gebucht.
+    // Der neue Stand wird gespeichert und zählt, wenn fertig.
     bool TrageStandEin(int runde, int partie, const Stand& s);
     // Eine Seite (1 Heim, 2 Gast) eines offenen Spiels bekommt einen Teilnehmer oder wird leer; Stand,
     // "läuft" und Tore sind dann weg.
     bool SetzeSeite(int runde, int partie, int seite, const KvStringW& name);
-    // Heim und Gast samt Stand, Toren und Dritteln; ein fertiges Ergebnis wird neu gebucht.
+    // Heim und Gast samt Stand, Toren und Dritteln; ein fertiges Ergebnis zählt mit den neuen Seiten.
     bool TauscheSeiten(int runde, int partie);
     const KvArray<Trefferliste>* GetTore(int runde, int partie) const;
     // Nur Anzeige: die Torliste eines Spiels auf- oder zugeklappt, ohne Änderungsmarke.
@@ -297,8 +292,8 @@ public:
     // Runde sucht ab der nächsten. false und (-1, -1) ohne Treffer, false und unverändert bei einer
     // negativen Stelle oder einer Runde hinter den Runden.
     bool FindeNaechstePartieVon(const KvStringW& name, int& runde, int& partie) const;
-    // Kopien der Teilnehmer und Tabellen mit den laufenden, zählenden Spielen wie fertig gebucht und danach
-    // geordnet; das Dokument bleibt, wie es ist.
+    // Kopien der Teilnehmer und Tabellen, gezählt und geordnet wie die Tabellen, nur zählen laufende Spiele wie
+    // fertige mit; das Dokument bleibt, wie es ist.
     void BaueVorlaeufigeTabellen(std::vector<Teilnehmer>& tln, std::vector<IndividuelleTabelle>& tabellen) const;
     // ---- OpenligaDB (IndividuellesTurnierDokOpenliga.cpp). Runde n der geltenden Art folgt Gruppe n der Liga
     // und wird über deren gespeicherte Reihenfolge-ID geholt, nie über ihre Stelle.
@@ -357,19 +352,18 @@ private:
         int Spielzeit = 0;
     };
 
-    // Buchen (richtung 1) oder herausnehmen (-1), wenn der Modus zählt, das Spiel in den Tabellen zählt und
-    // beide Seiten Teilnehmer sind. false: nichts gebucht.
-    bool Buche(const RndPartie& p, int richtung);
-    bool Buche(const EHPartie& p, int richtung);
+    // Die Zähler von tln (die Teilnehmer oder ihre Kopien, in derselben Folge) von null aus allen Spielen der
+    // Art des Tabellenmodus, die in den Tabellen zählen, beide Seiten haben und fertig sind (mitLaufenden: oder
+    // laufen).
+    void Zaehle(std::vector<Teilnehmer>& tln, bool mitLaufenden) const;
+    // Ordnet und nummeriert jede Tabelle über tln nach Modus und Folge (Modus 3: nichts).
+    void OrdneTabellen(std::vector<IndividuelleTabelle>& tabellen, std::vector<Teilnehmer>& tln) const;
     void BucheZeile(const Ergebniszeile& e, bool fussball);
-    void BerechnePunkteNeu();
     RndPartie* Fussballspiel(int runde, int partie);
     EHPartie* Eishockeyspiel(int runde, int partie);
     Teilnehmer* TeilnehmerVon(const KvStringW& name);
     // Ein Name, wie jeder Satz ihn hält: beschnitten, ohne Grenze außer der des Dateitexts.
     static KvStringW GespeicherterName(const KvStringW& name);
-    void OrdneFussball(IndividuelleTabelle& t);
-    void OrdneEishockey(IndividuelleTabelle& t);
     bool Schreibe(KvDateiStream& a) const;
     static DateiLeser::Ergebnis Lese(DateiLeser& l, Daten& d);
     static bool IstStimmig(const Daten& d);

@@ -7,7 +7,6 @@
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
 
 #include "app/shell/kinds/TurnierDateiTeile.h"
-#include "app/shell/records/ZaehlerNeu.h"
 
 #include "gantrel/base/KvDateiStream.h"
 
@@ -148,9 +147,9 @@ DateiLeser::Ergebnis IndividuellesTurnierDok::LeseTurnier(DateiLeser& leser) {
         Daten(), [&](Daten& d) { return Lese(leser, d); }, [this](Daten& d) { m_D = std::move(d); });
 }
 
+// Zähler und Tabellen hat das Lesen schon neu gezählt und geordnet (ZaehleNeu): so, wie jede Änderung sie
+// stellt, also auch so, wie dieses Programm sie gespeichert hat.
 void IndividuellesTurnierDok::NachDemOeffnen() {
-    // Die Tabellen stehen, wie sie gespeichert wurden: neu geordnet drehte der Tausch jeder Zeile gegen jede
-    // spätere Gleiche im direkten Vergleich, und das Öffnen zeigte eine andere Tabelle als gespeichert.
     Benachrichtige(aenderung::Plan | aenderung::Tabelle | aenderung::Namen | aenderung::Legende);
 }
 
@@ -205,14 +204,4 @@ bool IndividuellesTurnierDok::IstLesbar(const Daten& d) {
 
 bool IndividuellesTurnierDok::IstStimmig(const Daten& d) {
     return IstLesbar(d);
-}
-
-void IndividuellesTurnierDok::ZaehleNeu() {
-    const ZaehlerNeu zaehler(m_D.Tln.data(), static_cast<int>(m_D.Tln.size()));
-    for (const IndividuelleRnd& r : m_D.Runden)
-        for (const RndPartie& p : r.Partien)
-            if (p.Fertig) Buche(p, 1);
-    for (const IndividuelleEHRnd& r : m_D.EHRunden)
-        for (const EHPartie& p : r.Partien)
-            if (p.Fertig) Buche(p, 1);
 }

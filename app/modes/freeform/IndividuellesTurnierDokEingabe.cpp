@@ -4,7 +4,6 @@
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
 
 #include "app/shell/records/EingabeRegeln.h"
-#include "app/shell/standings/EishockeyTabelle.h"
 
 #include <utility>
 
@@ -37,7 +36,6 @@ bool IndividuellesTurnierDok::TrageStandEin(int runde, int partie, const Stand& 
     if (Verweigere(eingaberegeln::Stand(s.Heim, s.Gast))) return false;
     const bool fertig = s.Fertig && !s.Laeuft;
     if (RndPartie* p = Fussballspiel(runde, partie)) {
-        if (p->Fertig) Buche(*p, -1);
         p->ToreHeim = s.Heim;
         p->ToreGast = s.Gast;
         p->Fertig = fertig;
@@ -45,9 +43,7 @@ bool IndividuellesTurnierDok::TrageStandEin(int runde, int partie, const Stand& 
         p->NormalesErgebnis = fertig;
         p->NachEntscheidung = fertig && s.Entscheidung;
         p->NachLos = fertig && s.Los;
-        if (fertig) Buche(*p, 1);
     } else if (EHPartie* e = Eishockeyspiel(runde, partie)) {
-        if (e->Fertig) Buche(*e, -1);
         e->ToreHeim = s.Heim;
         e->ToreGast = s.Gast;
         e->Fertig = fertig;
@@ -55,11 +51,9 @@ bool IndividuellesTurnierDok::TrageStandEin(int runde, int partie, const Stand& 
         for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i) e->Drittel[i] = s.Drittel[i];
         e->Overtime = fertig && s.Art == EHEntscheidung::Overtime;
         e->Penalty = fertig && s.Art == EHEntscheidung::Penalty;
-        if (fertig) Buche(*e, 1);
     } else {
         return false;
     }
-    SortiereTabellen();
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }
@@ -79,22 +73,15 @@ bool IndividuellesTurnierDok::SetzeSeite(int runde, int partie, int seite, const
         return true;
     });
     if (!geaendert) return false;
-    // Das Duell mit seinem Stand gehörte zum direkten Vergleich der alten Paarung.
-    SortiereTabellen();
+    // Das Duell mit seinem Stand gehörte zum direkten Vergleich der alten Paarung: Geaendert ordnet neu.
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }
 
 bool IndividuellesTurnierDok::TauscheSeiten(int runde, int partie) {
+    // Heim und Gast zählen verschieden (Auswärtstore, Auswärtssiege): Geaendert zählt neu.
     return MitSpiel(runde, partie, [&](auto& spiel) {
-        return TauscheSeitenVon(&spiel, aenderung::Tabelle, [&](auto& p, auto&& tausche) {
-            // Heim und Gast zählen verschieden (Auswärtstore): ein fertiges Ergebnis geht heraus und wieder
-            // hinein.
-            const bool gebucht = p.Fertig && Buche(p, -1);
-            tausche();
-            if (gebucht) Buche(p, 1);
-            SortiereTabellen();
-        });
+        return TauscheSeitenVon(&spiel, aenderung::Tabelle, [](auto&, auto&& tausche) { tausche(); });
     });
 }
 
@@ -200,39 +187,6 @@ void IndividuellesTurnierDok::BaueVorlaeufigeTabellen(std::vector<Teilnehmer>& t
                                                       std::vector<IndividuelleTabelle>& tabellen) const {
     tln = m_D.Tln;
     tabellen = m_D.Tabellen;
-    auto kopie = [&](const KvStringW& name) -> Teilnehmer* {
-        for (Teilnehmer& t : tln)
-            if (name.getCount() && t.Name == name) return &t;
-        return nullptr;
-    };
-    if (m_D.TabellenModus == 0) {
-        for (const IndividuelleRnd& r : m_D.Runden)
-            for (const RndPartie& p : r.Partien) {
-                Teilnehmer* h = p.Laeuft && p.InTabelle ? kopie(p.Heim) : nullptr;
-                Teilnehmer* g = p.Laeuft && p.InTabelle ? kopie(p.Gast) : nullptr;
-                if (!h || !g) continue;
-                h->BucheErgebnis(p.ToreHeim, p.ToreGast, m_D.PunkteSieg, m_D.PunkteRemis);
-                g->BucheErgebnis(p.ToreGast, p.ToreHeim, m_D.PunkteSieg, m_D.PunkteRemis);
-            }
-        for (IndividuelleTabelle& t : tabellen)
-            if (t.Reihen.size() >= 2) OrdneFussball(t, tln);
-    } else if (m_D.TabellenModus == 1 || m_D.TabellenModus == 2) {
-        for (const IndividuelleEHRnd& r : m_D.EHRunden)
-            for (const EHPartie& p : r.Partien) {
-                Teilnehmer* h = p.Laeuft && p.InTabelle ? kopie(p.Heim) : nullptr;
-                Teilnehmer* g = p.Laeuft && p.InTabelle ? kopie(p.Gast) : nullptr;
-                if (!h || !g) continue;
-                DelPartie d;
-                d.Heim = h;
-                d.Gast = g;
-                d.ToreHeim = p.ToreHeim;
-                d.ToreGast = p.ToreGast;
-                d.Fertig = true;
-                d.Overtime = p.Overtime;
-                d.Penalty = p.Penalty;
-                eishockeytabelle::Buche(d, {m_D.Eis, m_D.PunkteRemis}, 1);
-            }
-        for (IndividuelleTabelle& t : tabellen)
-            if (t.Reihen.size() >= 2) OrdneEishockey(t, tln);
-    }
+    Zaehle(tln, true);
+    OrdneTabellen(tabellen, tln);
 }

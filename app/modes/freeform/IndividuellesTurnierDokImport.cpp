@@ -180,7 +180,6 @@ bool IndividuellesTurnierDok::ImportiereErgebnisse(const wchar_t* pfad) {
     }
     imp.Buche = [&](std::vector<Ergebniszeile>& saetze) {
         for (Ergebniszeile& e : saetze) BucheZeile(e, fussball);
-        SortiereTabellen();
         Geaendert(aenderung::Plan | aenderung::Tabelle);
         return true;
     };
@@ -201,22 +200,13 @@ void IndividuellesTurnierDok::BucheZeile(const Ergebniszeile& e, bool fussball) 
         if (fs) fs->Treffer = e.Tore;
         if (es) es->Treffer = e.Tore;
     }
-    // Ein fertiges Spiel verliert erst seine Buchung; ohne seine Teilnehmer bleibt ein Fußballspiel, wie es
-    // war.
-    if (fs && fs->Fertig && TeilnehmerVon(fs->Heim) && TeilnehmerVon(fs->Gast)) {
-        Buche(*fs, -1);
-        fs->Fertig = fs->Laeuft = false;
-    }
-    if (es && es->Fertig) {
-        Buche(*es, -1);
-        es->Fertig = es->Laeuft = false;
-    }
-    if (fs && !fs->Fertig) {
+    // Ein fertiges Fußballspiel ohne seine Teilnehmer bleibt, wie es war.
+    const bool fussballBleibt = fs && fs->Fertig && !(TeilnehmerVon(fs->Heim) && TeilnehmerVon(fs->Gast));
+    if (fs && !fussballBleibt) {
         fs->Fertig = true;
         fs->Laeuft = false;
         fs->ToreHeim = e.ToreHeim;
         fs->ToreGast = e.ToreGast;
-        Buche(*fs, 1);
     }
     if (es) {
         es->Fertig = true;
@@ -228,6 +218,5 @@ void IndividuellesTurnierDok::BucheZeile(const Ergebniszeile& e, bool fussball) 
         es->Penalty = e.Penalty;
         es->Overtime = e.Overtime && !e.Penalty;
         DelPartie::SetzeEntscheidung(es->ToreHeim, es->ToreGast, es->Overtime, es->Penalty, es->Drittel);
-        Buche(*es, 1);
     }
 }

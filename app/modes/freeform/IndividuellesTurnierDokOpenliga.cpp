@@ -122,14 +122,12 @@ bool IndividuellesTurnierDok::MeldeVerletzung(const KvStringW& runde, int partie
     return true;
 }
 
-// Leert die Runde (fertige Ergebnisse gehen aus den Tabellen) und füllt sie mit den Spielen des Dienstes.
+// Leert die Runde und füllt sie mit den Spielen des Dienstes; die Tabellen zählt das Ende des Durchgangs neu.
 template <class Runde>
 bool IndividuellesTurnierDok::FuelleRunde(Runde& runde, const KvStringW& gruppenName,
                                           const KvArray<matcholgdb>& spiele) {
     using Spiel = typename decltype(runde.Partien)::value_type;
     ImportDienst dienst(GetUmgebung());
-    for (const Spiel& p : runde.Partien)
-        if (p.Fertig) Buche(p, -1);
     runde.Partien.clear();
     runde.InTabelleVorgabe = !IstKoGruppe(gruppenName);
     for (long long i = 0; i < spiele.GetAnzahlElemente() && i < MaxPartien; ++i) {
@@ -152,10 +150,7 @@ bool IndividuellesTurnierDok::FuelleRunde(Runde& runde, const KvStringW& gruppen
             p.ToreHeim = p.ToreGast = 0;
             p.Treffer.DeleteAllElemente();
         }
-        if (s.matchIsFinished && standGilt) {
-            Beende(p, art);
-            Buche(p, 1);
-        }
+        if (s.matchIsFinished && standGilt) Beende(p, art);
         runde.Partien.push_back(std::move(p));
     }
     return true;
@@ -204,7 +199,6 @@ bool IndividuellesTurnierDok::ErstelleVonOpenliga(const KvStringW& /*ligaName*/,
     };
     if (art == RundenArt::Fussball && !baue(m_D.Runden)) return false;
     if (art == RundenArt::Eishockey && !baue(m_D.EHRunden)) return false;
-    SortiereTabellen();
     if (durchgang.HatMeldung())
         Melde(durchgang.Meldung(L"Der Plan enthält nur, was bis dahin geholt wurde."), durchgang.GetTitel(),
               MB_OK | MB_ICONWARNING);
@@ -251,10 +245,7 @@ void IndividuellesTurnierDok::AktualisiereVonOpenliga() {
     const auto ende = [&]() {
         if (lebt.expired()) return;
         // Was bis zu einem Fehlschlag neu kam, steht in den Tabellen und ist markiert.
-        if (geaendert) {
-            SortiereTabellen();
-            Geaendert(aenderung::Plan | aenderung::Tabelle | aenderung::Namen);
-        }
+        if (geaendert) Geaendert(aenderung::Plan | aenderung::Tabelle | aenderung::Namen);
         if (durchgang.HatMeldung())
             Melde(durchgang.Meldung(L"Die Runden wurden nicht vollständig geprüft."), durchgang.GetTitel(),
                   MB_OK | MB_ICONWARNING);
@@ -340,13 +331,9 @@ bool IndividuellesTurnierDok::GleicheSpielAb(Spiel& p, const matcholgdb& s, cons
         p = std::move(neu);
         openligaspieltag::UebernimmAnstoss(s, p.Anstoss);
         SetzeWochentag(p.Anstoss);
-        if (s.matchIsFinished) {
-            Beende(p, art);
-            Buche(p, 1);
-        }
+        if (s.matchIsFinished) Beende(p, art);
     } else if (!s.matchIsFinished) {
-        // Der Dienst hat das Spiel wieder geöffnet: sein Ergebnis geht aus den Tabellen.
-        Buche(p, -1);
+        // Der Dienst hat das Spiel wieder geöffnet: sein Ergebnis zählt nicht mehr.
         Oeffne(p);
         p.Laeuft = IstGesetzt(p) && openligaspieltag::LaeuftNachUhr(p.Anstoss, jetzt);
     }
@@ -380,10 +367,7 @@ bool IndividuellesTurnierDok::GleicheAb(const SYSTEMTIME& jetzt, bool& geaendert
                 gebucht = GleicheSpielAb(runden[static_cast<size_t>(fr)].Partien[static_cast<size_t>(fm)], s, jetzt) ||
                           gebucht;
             }
-            if (gebucht) {
-                SortiereTabellen();
-                geaendert = true;
-            }
+            if (gebucht) geaendert = true;
         }
         return true;
     };
@@ -428,7 +412,6 @@ bool IndividuellesTurnierDok::StarteOpenligaSync(const SYSTEMTIME& jetzt) {
         SetzeLaufmarken(jetzt, laufend);
         return true;
     };
-    start.ordne = [this] { SortiereTabellen(); };
     start.nichtAnWas = start.anWas = aenderung::Plan | aenderung::Tabelle | aenderung::Namen;
     return StarteLive(start);
 }

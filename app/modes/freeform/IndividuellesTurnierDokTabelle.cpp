@@ -1,7 +1,8 @@
-// Tabellen des individuellen Plans: was ein Ergebnis in die Zähler der Teilnehmer bucht und wie die Tabellen
-// geordnet werden. Fußball (Modus 0) bucht wie Jeder gegen Jeden, Eishockey (Modus 1 und 2) wie die
-// Eishockey-Liga; geordnet wird mit der einen Rangfolge. Die Zeilen nennen ihre Teilnehmer beim Namen: zum
-// Ordnen bekommen sie Zeiger auf die Teilnehmer, danach wieder deren Namen.
+// Tabellen des individuellen Plans: die eine Rechnung aus den Ergebnissen (ZaehleNeu) und wie die Tabellen
+// geordnet werden. Fußball (Modus 0) zählt wie Jeder gegen Jeden, Eishockey (Modus 1 und 2) wie die
+// Eishockey-Liga; geordnet wird mit der einen Rangfolge, jedes Mal von der Folge der Teilnehmerliste aus. Die
+// Zeilen nennen ihre Teilnehmer beim Namen: zum Ordnen bekommen sie Zeiger auf die Teilnehmer, danach wieder
+// deren Namen.
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
 
 #include "app/shell/standings/EishockeyTabelle.h"
@@ -9,6 +10,7 @@
 #include "app/shell/standings/Rangfolge.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <utility>
 #include <vector>
@@ -57,48 +59,54 @@ void Uebernimm(IndividuelleTabelle& t, const std::vector<Tabellenreihe>& reihen)
 
 } // namespace
 
-bool IndividuellesTurnierDok::Buche(const RndPartie& p, int richtung) {
-    if (m_D.TabellenModus != 0 || !p.InTabelle) return false;
-    Teilnehmer* heim = TeilnehmerVon(p.Heim);
-    Teilnehmer* gast = TeilnehmerVon(p.Gast);
-    if (!heim || !gast) return false;
-    heim->BucheErgebnis(p.ToreHeim, p.ToreGast, m_D.PunkteSieg, m_D.PunkteRemis, richtung);
-    gast->BucheErgebnis(p.ToreGast, p.ToreHeim, m_D.PunkteSieg, m_D.PunkteRemis, richtung);
-    return true;
-}
-
-bool IndividuellesTurnierDok::Buche(const EHPartie& p, int richtung) {
-    if ((m_D.TabellenModus != 1 && m_D.TabellenModus != 2) || !p.InTabelle) return false;
-    Teilnehmer* heim = TeilnehmerVon(p.Heim);
-    Teilnehmer* gast = TeilnehmerVon(p.Gast);
-    if (!heim || !gast) return false;
-    eishockeytabelle::Buche(AlsDelPartie(p, heim, gast), {m_D.Eis, m_D.PunkteRemis}, richtung);
-    return true;
-}
-
-void IndividuellesTurnierDok::BerechnePunkteNeu() {
-    for (Teilnehmer& t : m_D.Tln) {
-        if (m_D.TabellenModus == 0)
-            t.Zaehler[TzPunkte] =
-                t.Zaehler[TzSiege] * m_D.PunkteSieg + t.Zaehler[TzUnentschieden] * m_D.PunkteRemis;
-        else if (m_D.TabellenModus == 1 || m_D.TabellenModus == 2)
-            // Remis haben keinen Zähler: es sind die Spiele ohne Sieg und Niederlage, ihre Punkte bleiben.
-            eishockeytabelle::BerechnePunkte(t, {m_D.Eis, m_D.PunkteRemis});
+void IndividuellesTurnierDok::Zaehle(std::vector<Teilnehmer>& tln, bool mitLaufenden) const {
+    for (Teilnehmer& t : tln) std::fill(std::begin(t.Zaehler), std::end(t.Zaehler), 0);
+    // Ein Spiel zählt mit beiden Seiten, wenn es in den Tabellen zählt und fertig ist (vorläufig: oder läuft).
+    const auto seiten = [&](const auto& p, Teilnehmer*& heim, Teilnehmer*& gast) {
+        if (!p.InTabelle || !(p.Fertig || (mitLaufenden && p.Laeuft))) return false;
+        const int h = HoleTeilnehmerIndex(p.Heim), g = HoleTeilnehmerIndex(p.Gast);
+        if (h < 0 || g < 0 || static_cast<size_t>(h) >= tln.size() || static_cast<size_t>(g) >= tln.size())
+            return false;
+        heim = &tln[static_cast<size_t>(h)];
+        gast = &tln[static_cast<size_t>(g)];
+        return true;
+    };
+    Teilnehmer* heim = nullptr;
+    Teilnehmer* gast = nullptr;
+    if (m_D.TabellenModus == 0) {
+        for (const IndividuelleRnd& r : m_D.Runden)
+            for (const RndPartie& p : r.Partien) {
+                if (!seiten(p, heim, gast)) continue;
+                heim->BucheErgebnis(p.ToreHeim, p.ToreGast, m_D.PunkteSieg, m_D.PunkteRemis);
+                gast->BucheErgebnis(p.ToreGast, p.ToreHeim, m_D.PunkteSieg, m_D.PunkteRemis);
+            }
+    } else if (m_D.TabellenModus == 1 || m_D.TabellenModus == 2) {
+        for (const IndividuelleEHRnd& r : m_D.EHRunden)
+            for (const EHPartie& p : r.Partien) {
+                if (!seiten(p, heim, gast)) continue;
+                // Ein laufendes Spiel zählt mit seinem Stand und seinen Marken wie ein fertiges.
+                DelPartie d = AlsDelPartie(p, heim, gast);
+                d.Fertig = true;
+                eishockeytabelle::Buche(d, {m_D.Eis, m_D.PunkteRemis}, 1);
+            }
     }
 }
 
-void IndividuellesTurnierDok::SortiereTabellen() {
-    for (IndividuelleTabelle& t : m_D.Tabellen) {
-        if (t.Reihen.size() < 2) continue;
+void IndividuellesTurnierDok::OrdneTabellen(std::vector<IndividuelleTabelle>& tabellen,
+                                            std::vector<Teilnehmer>& tln) const {
+    for (IndividuelleTabelle& t : tabellen) {
         if (m_D.TabellenModus == 0)
-            OrdneFussball(t);
+            OrdneFussball(t, tln);
         else if (m_D.TabellenModus == 1 || m_D.TabellenModus == 2)
-            OrdneEishockey(t);
+            OrdneEishockey(t, tln);
     }
 }
 
-void IndividuellesTurnierDok::OrdneFussball(IndividuelleTabelle& t) {
-    OrdneFussball(t, m_D.Tln);
+// Die eine Rechnung: alle Zähler und Punkte von null aus den zählenden fertigen Spielen in der Folge der
+// Runden, dann jede Tabelle geordnet und nummeriert.
+void IndividuellesTurnierDok::ZaehleNeu() {
+    Zaehle(m_D.Tln, false);
+    OrdneTabellen(m_D.Tabellen, m_D.Tln);
 }
 
 void IndividuellesTurnierDok::OrdneFussball(IndividuelleTabelle& t, std::vector<Teilnehmer>& tln) const {
@@ -129,10 +137,6 @@ void IndividuellesTurnierDok::OrdneFussball(IndividuelleTabelle& t, std::vector<
     rangfolge::Ordne(reihen.data(), static_cast<int>(reihen.size()), platzierungsfolgen::IndividuellFussball[m_D.Folge],
                      grundlage);
     Uebernimm(t, reihen);
-}
-
-void IndividuellesTurnierDok::OrdneEishockey(IndividuelleTabelle& t) {
-    OrdneEishockey(t, m_D.Tln);
 }
 
 void IndividuellesTurnierDok::OrdneEishockey(IndividuelleTabelle& t, std::vector<Teilnehmer>& tln) const {

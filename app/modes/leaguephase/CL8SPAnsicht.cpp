@@ -26,9 +26,8 @@ Teilnehmer* CL8SPAnsicht::TeilnehmerBei(int index) const {
     return Dok() ? Dok()->GetTeilnehmer(index) : nullptr;
 }
 
-void CL8SPAnsicht::SortiereDokument() {
-    if (CL8SPTurnierDok* dok = Dok()) dok->SortiereTabelle();
-}
+// Das Dokument ordnet seine Tabelle nach jeder Änderung selbst.
+void CL8SPAnsicht::SortiereDokument() {}
 
 void CL8SPAnsicht::BenenneUm(Teilnehmer& tln, const KvStringW& name) {
     if (CL8SPTurnierDok* dok = Dok()) dok->BenenneTeilnehmer(&tln, name);

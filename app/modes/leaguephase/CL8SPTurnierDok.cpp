@@ -65,7 +65,6 @@ bool CL8SPTurnierDok::ErstelleNeu(const ModusEinstellungen& e, bool mitPlan) {
     if (mitPlan) ErstellePlan(d);
     for (int t = 0; t < AnzahlSpieltage; ++t) d.Spieltage[t].Nummer = t + 1;
     m_D = std::move(d);
-    SortiereTabelle(nullptr);
     Geaendert(aenderung::Plan | aenderung::Tabelle | aenderung::Namen);
     return true;
 }

@@ -6,7 +6,8 @@
 // Spiele und Tabellenzeilen zeigen in das Teilnehmerfeld des Dokuments; Sortieren tauscht nur die
 // Teilnehmerzeiger der Zeilen. Die Tabelle ordnet die eine Rangfolge (rangfolge::Ordne) mit der Folge der
 // Liga: Punkte, Tordifferenz, Tore, Auswärtstore, Siege, Auswärtssiege, die Punkte, Differenzen und Tore der
-// Gegner, zuletzt der Name. Plätze trennen nur die ersten sechs.
+// Gegner, zuletzt der Name. Plätze trennen nur die ersten sechs. Nach jeder Änderung und jedem Lesen folgt
+// sie neu aus den Spielen (ZaehleNeu), immer von der Folge der Teilnehmerliste aus.
 //
 // Jedes Anlegen und Lesen baut erst ein neues Ganzes und übernimmt es nur, wenn alles gelang. Die Datei:
 // CL8SPTurnierDokDatei.cpp, Tabelle: CL8SPTurnierDokTabelle.cpp, Änderungen: CL8SPTurnierDokEingabe.cpp.
@@ -156,23 +157,24 @@ public:
     void SetKoArt(int art) override { m_D.KoArt = art < 0 ? 0u : static_cast<unsigned>(art); }
 
     // ---- Änderungen aus den Ansichten (CL8SPTurnierDokEingabe.cpp). Jede ist ein Schritt: sie ändert Spiel
-    // oder Teilnehmer, führt Zähler, Tabelle und offene Partien nach, markiert einmal geändert und sagt es den
-    // Ansichten. false: nichts geändert (ein fremdes Spiel, ein leerer Platz ...).
+    // oder Teilnehmer, dann folgen Zähler, Tabelle und offene Partien neu aus den Spielen, das Dokument ist
+    // einmal geändert markiert und die Ansichten wissen es. false: nichts geändert (ein fremdes Spiel, ein
+    // leerer Platz ...).
 
-    // Das Ergebnis aus dem Ergebnisdialog: ein fertiges Spiel verlässt erst die Tabelle, dann gelten Tore und
-    // "läuft" oder "fertig" (dann zählt es). Beide Teilnehmer müssen gesetzt sein.
+    // Das Ergebnis aus dem Ergebnisdialog: Tore und "läuft" oder "fertig" (dann zählt es). Beide Teilnehmer
+    // müssen gesetzt sein.
     bool SetzeErgebnis(Partie* partie, int toreHeim, int toreGast, bool fertig, bool laeuft);
-    // Ein fertiges Spiel wieder öffnen: sein Ergebnis verlässt die Tabelle, die Tore bleiben stehen.
+    // Ein fertiges Spiel wieder öffnen: es zählt nicht mehr, die Tore bleiben stehen.
     bool OeffneErgebnis(Partie* partie);
     // Ein Platz (1 Heim, 2 Gast) eines Spiels, das nicht fertig ist, bekommt einen Teilnehmer; null leert ihn
-    // ("Feld löschen"). Ein fertiges Spiel behält seine Teams: sein Ergebnis ist gebucht. Wer an diesem
-    // Spieltag schon spielt, kommt nicht dazu.
+    // ("Feld löschen"). Ein fertiges Spiel behält seine Teams: sein Ergebnis zählt. Wer an diesem Spieltag
+    // schon spielt, kommt nicht dazu.
     bool SetzeTeilnehmer(Partie* partie, int seite, Teilnehmer* tln);
     // Heim und Gast tauschen samt Toren; Tabelle und Auswärtswerte folgen.
     bool TauscheSeiten(Partie* partie);
     bool BenenneTeilnehmer(Teilnehmer* tln, const KvStringW& name);
     bool SetzeLogo(Teilnehmer* tln, const KvStringW& liste, int icon);
-    // Neue Punkte für Sieg und Remis: die Punkte aller folgen sofort aus Siegen und Remis, die Tabelle auch.
+    // Neue Punkte für Sieg und Remis: die Punkte aller folgen aus Siegen und Remis, die Tabelle auch.
     bool SetzePunkte(int sieg, int unentschieden);
     CL8Einstellungen GetEinstellungen() const;
     // Neue Punktwerte gelten sofort wie bei SetzePunkte.
@@ -191,7 +193,8 @@ public:
     // ---- Playoff (CL8SPTurnierDokPlayoff.cpp). Die Plätze 9 bis 24 spielen 8 Duelle mit Hin- und Rückspiel;
     // das Rückspiel hat die Seiten des Hinspiels vertauscht. Der Sieger eines Duells steht im Hinspiel
     // (ZweiterIndex: 0 keiner, 1 Heim, 2 Gast des Hinspiels), wie entschieden in jedem Spiel (GruppenIndex:
-    // 0 auf dem Platz, 1 Los, 2 Entscheidung). Ändern lässt sich nichts, solange ein Spieltag offen ist.
+    // 0 auf dem Platz, 1 Los, 2 Entscheidung). Auf dem Platz folgt der Sieger bei jedem Neuzählen aus den
+    // Toren; Los und Entscheidung halten ihn fest. Ändern lässt sich nichts, solange ein Spieltag offen ist.
     static constexpr int PlayoffSeite = AnzahlSpieltage; // Seite der Ansichten: 0 bis 7 Spieltage, 8 Playoff
     enum class Ausgang { Offen, Laeuft, Ergebnis, Los, Entscheidung };
     enum class PlayoffAntwort { Gesetzt, Unveraendert, Gesperrt, LigaOffen, Gleichstand, Ungueltig };
@@ -261,15 +264,7 @@ public:
     // "End". Ein Spiel wird beim Namen von Heim und Gast gefunden; zweimal eingelesen ändert nichts.
     bool ImportiereErgebnisse(const wchar_t* pfad);
 
-    // ---- Tabelle (CL8SPTurnierDokTabelle.cpp)
-    // Nur die Zähler beider Teilnehmer und die offenen Spiele; den Spielrecord setzt der Aufrufer.
-    void TrageErgebnisEin(Partie* partie, int toreHeim, int toreGast);
-    // Nimmt das gespeicherte Ergebnis aus den Zählern, löscht Fertig und Läuft, ein offenes Spiel mehr.
-    void NimmErgebnisZurueck(Partie* partie);
-    // Die Punkte aller aus Siegen und Remis mit den gültigen Punktwerten, für jeden Tabellentyp.
-    void BerechnePunkteNeu();
-    // Ordnet die Zeilen (null: die eigene Tabelle) und nummeriert die Plätze; die Folgeplätze folgen.
-    void SortiereTabelle(Tabellenreihe* reihen = nullptr);
+    // ---- Tabelle (CL8SPTurnierDokTabelle.cpp). Sie folgt nach jeder Änderung neu aus den Spielen (ZaehleNeu).
     // Die vorläufige Tabelle: Kopien der Teilnehmer (jede am Index ihres Teilnehmers), in die laufende Spiele
     // mit ihrem Stand zählen, und Kopien der Zeilen, nach denselben zehn Schlüsseln auf den Kopien geordnet.
     bool VorlaeufigeTabelle(std::unique_ptr<Teilnehmer[]>& tln, std::unique_ptr<Tabellenreihe[]>& reihen) const;
@@ -277,13 +272,11 @@ public:
     // Die Fenster gehören dem Dokument und gehen mit ihm.
     TabellenFenster* ZeigeVorlaeufigeTabelle();
     std::vector<TabellenFenster*> GetOffeneTabellen() const;
-    // Plätze 1 bis 8 und die Sieger der Duelle, solange die Plätze nicht von Hand bearbeitet sind.
-    void AktualisiereFolgeplaetze();
 
     // Was das Programm selbst zwischen den Werten hält: 36 verschiedene Teilnehmer in den Zeilen, niemand
-    // gegen sich selbst (so viel verlangt der Leser), kein fertiges Spiel zugleich laufend, Zähler und offene
-    // Spiele wie aus den fertigen Spielen mit zwei Teams gebucht (das zählt der Leser neu). Ein Team zweimal
-    // an einem Spieltag ist ein Stand wie jeder andere.
+    // gegen sich selbst (so viel verlangt der Leser), kein fertiges Spiel zugleich laufend, Zähler, Punkte und
+    // offene Spiele wie aus den fertigen Spielen mit zwei Teams gezählt (das zählt jede Änderung neu). Ein Team
+    // zweimal an einem Spieltag ist ein Stand wie jeder andere.
     bool IstStimmig() const { return IstStimmig(m_D); }
 
     // ---- OpenligaDB (CL8SPTurnierDokOpenliga.cpp). Spieltag n des Plans ist Gruppe n der Liga, das Playoff
@@ -361,8 +354,8 @@ private:
     void SortiereNachAnstoss(int seite, int gruppe, KvArray<int>& folge) const;
     // Die Regel eines Duells ohne die Sperren der Ansicht (Abgleich, offene Spieltage); markiert nicht.
     PlayoffAntwort BucheDuell(Partie* p, int toreHeim, int toreGast, Ausgang ausgang, int sieger);
-    // Ein Playoffspiel wieder offen, mit seinem Stand: kein Sieger, keine Entscheidung im Duell, Folgeplätze
-    // wieder automatisch; markiert nicht.
+    // Ein Playoffspiel wieder offen, mit seinem Stand: keine Entscheidung im Duell (so auch kein Sieger),
+    // Folgeplätze wieder automatisch; markiert nicht.
     bool OeffneImDuell(Partie& p);
     // Heim und Gast des Hinspiels, vertauscht ins Rückspiel; beide offen, ohne Tore und Sieger.
     void BesetzeDuell(int duell, Teilnehmer* heim, Teilnehmer* gast, const tm& anstoss);
@@ -370,8 +363,14 @@ private:
     static void ErstellePlan(Daten& d);
     static bool IstStimmig(const Daten& d);
     static bool IstLesbar(const Daten& d);
-    static void Buche(const Daten& d, Teilnehmer& heim, Teilnehmer& gast, int toreHeim, int toreGast,
-                      int richtung);
+    static void Buche(const Daten& d, Teilnehmer& heim, Teilnehmer& gast, int toreHeim, int toreGast);
+    // Die Zähler des Felds (die Teilnehmer oder ihre Kopien, je am Index des Teilnehmers) von null aus allen
+    // fertigen Spielen der Spieltage, mitLaufenden auch den laufenden; Ergebnis die Zahl der fertigen.
+    static int Zaehle(const Daten& d, Teilnehmer* feld, bool mitLaufenden);
+    // Ordnet und nummeriert die Zeilen über das Feld mit den Werten der Gegner aus dessen Zählern.
+    void OrdneTabelle(Tabellenreihe* reihen, Teilnehmer* feld, bool mitLaufenden) const;
+    // Plätze 1 bis 8 und die Sieger der Duelle, solange die Plätze nicht von Hand bearbeitet sind.
+    void AktualisiereFolgeplaetze();
     bool SchreibeCl8(KvDateiStream& a) const;
     static DateiLeser::Ergebnis LeseCl8(DateiLeser& l, Daten& d);
 

@@ -5,7 +5,8 @@
 //
 // Der Leser glaubt der Datei keine Zahl: 36 Teilnehmer, 18 Spiele je Spieltag, 9 Spieltage (8 gespeichert)
 // und 8 Duelle sind die einzigen Werte, jeder Verweis zeigt in die Teilnehmerliste, die Datei endet genau
-// nach den Folgeplätzen, und Zähler und offene Spiele müssen zu den fertigen Spielen passen.
+// nach den Folgeplätzen. Zähler, offene Spiele, Plätze und die Folge der Zeilen zählt das Öffnen aus den
+// Spielen neu; was die Datei dazu hält, gilt nicht.
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 #include "app/openliga/LiveSteuerung.h"
 
@@ -148,11 +149,9 @@ DateiLeser::Ergebnis CL8SPTurnierDok::LeseCl8(DateiLeser& l, Daten& d) {
     return l.Ok() && l.Rest() == 0 && IstLesbar(d) ? DateiLeser::Gelesen : DateiLeser::Beschaedigt;
 }
 
-// Die Punkte folgen aus Siegen und Remis; Plätze und Folgeplätze aus der Ordnung, nicht aus der Datei. Was
-// gerade läuft, sagt die Uhr, nicht die Datei; das allein ist keine Änderung.
+// Zähler, Punkte, Plätze und Folgeplätze hat das Lesen schon neu gezählt (ZaehleNeu). Was gerade läuft, sagt
+// die Uhr, nicht die Datei; das allein ist keine Änderung.
 void CL8SPTurnierDok::NachDemOeffnen() {
-    BerechnePunkteNeu();
-    SortiereTabelle(nullptr);
     const SYSTEMTIME jetzt = LiveSteuerung::Jetzt();
     int index = -1;
     bool geaendert = false;

@@ -1,6 +1,7 @@
 // Was die Ansichten der Ligaphase am Plan ändern: Ergebnis, Teams eines Spiels, Seitentausch, Tore, Namen,
-// Logos, Punktwerte und besondere Plätze. Jede Änderung ist ein Schritt des Dokuments, der Zähler, Tabelle
-// und offene Partien nachführt, das Dokument einmal geändert markiert und die Ansichten benachrichtigt.
+// Logos, Punktwerte und besondere Plätze. Jede Änderung ist ein Schritt des Dokuments: sie ändert nur Spiele,
+// Teilnehmer oder Einstellungen und endet in Geaendert, das Zähler, Tabelle und offene Partien neu zählt, das
+// Dokument einmal geändert markiert und die Ansichten benachrichtigt.
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 
 #include "app/dialogs/Tabellenplatzart.h"
@@ -17,8 +18,8 @@ bool CL8SPTurnierDok::SetzeErgebnis(Partie* p, int toreHeim, int toreGast, bool 
 
 bool CL8SPTurnierDok::OeffneErgebnis(Partie* p) {
     if (!IstSpieltagsSpiel(p) || !p->Fertig) return false;
-    NimmErgebnisZurueck(p);
-    SortiereTabelle(nullptr);
+    p->Fertig = false;
+    p->Laeuft = false;
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }
@@ -40,17 +41,13 @@ bool CL8SPTurnierDok::SetzeTeilnehmer(Partie* p, int seite, Teilnehmer* tln) {
     p->Laeuft = false;
     p->ToreHeim = p->ToreGast = 0;
     p->Treffer.DeleteAllElemente();
-    SortiereTabelle(nullptr);
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }
 
 bool CL8SPTurnierDok::TauscheSeiten(Partie* p) {
     const bool besetzt = IstSpieltagsSpiel(p) && p->Heim && p->Gast;
-    return TauscheSeitenVon(besetzt ? p : nullptr, aenderung::Tabelle, [&](Partie&, auto&& tausche) {
-        tausche();
-        SortiereTabelle(nullptr);
-    });
+    return TauscheSeitenVon(besetzt ? p : nullptr, aenderung::Tabelle, [](Partie&, auto&& tausche) { tausche(); });
 }
 
 KvArray<Trefferliste>* CL8SPTurnierDok::Torliste(Partie* partie) {
@@ -58,10 +55,8 @@ KvArray<Trefferliste>* CL8SPTurnierDok::Torliste(Partie* partie) {
 }
 
 bool CL8SPTurnierDok::BenenneTeilnehmer(Teilnehmer* tln, const KvStringW& name) {
-    if (IndexVon(tln) < 0 || !BenenneTeilnehmerUm(*tln, name)) return false;
-    // Bei gleichem Stand entscheidet der Name; die Plätze der nächsten Runde tragen ihn.
-    SortiereTabelle(nullptr);
-    return true;
+    // Bei gleichem Stand entscheidet der Name; Tabelle und Folgeplätze folgen im Neuzählen.
+    return IndexVon(tln) >= 0 && BenenneTeilnehmerUm(*tln, name);
 }
 
 bool CL8SPTurnierDok::SetzeLogo(Teilnehmer* tln, const KvStringW& liste, int icon) {
@@ -72,8 +67,6 @@ bool CL8SPTurnierDok::SetzePunkte(int sieg, int unentschieden) {
     if (sieg == m_D.PunkteSieg && unentschieden == m_D.PunkteUnentschieden) return false;
     m_D.PunkteSieg = sieg;
     m_D.PunkteUnentschieden = unentschieden;
-    BerechnePunkteNeu();
-    SortiereTabelle(nullptr);
     Geaendert(aenderung::Tabelle);
     return true;
 }
@@ -92,8 +85,6 @@ bool CL8SPTurnierDok::SetzeEinstellungen(const CL8Einstellungen& e) {
     m_D.Spielzeit = e.Spielzeit;
     m_D.PunkteSieg = e.PunkteSieg;
     m_D.PunkteUnentschieden = e.PunkteUnentschieden;
-    BerechnePunkteNeu();
-    SortiereTabelle(nullptr);
     Geaendert(aenderung::Tabelle | aenderung::Plan | aenderung::Namen);
     return true;
 }
@@ -101,7 +92,6 @@ bool CL8SPTurnierDok::SetzeEinstellungen(const CL8Einstellungen& e) {
 bool CL8SPTurnierDok::WaehlePlatzierung(int wahl) {
     if (wahl != 0) return false;
     m_D.Platzierung = 0;
-    SortiereTabelle(nullptr);
     Geaendert(aenderung::Tabelle);
     return true;
 }

@@ -1,7 +1,8 @@
 // Die vier Textimporte der Ligaphase: Teilnehmer, Paarungen eines Spieltags, Paarungen des Playoffs und
 // Ergebnisse mit Toren. Jeder liest und prüft erst die ganze Datei (Gerüst aus importtext); eine falsche
-// Zeile meldet er mit ihrer Nummer und ändert nichts. Erst dann bucht er, und das in einem Schritt: einmal
-// geändert, eine Meldung an die Ansichten. Was eine Zeile im Plan nicht findet, wird beim Buchen übergangen.
+// Zeile meldet er mit ihrer Nummer und ändert nichts. Erst dann setzt er die Spiele, und das in einem Schritt:
+// einmal neu gezählt, einmal geändert, eine Meldung an die Ansichten. Was eine Zeile im Plan nicht findet, wird
+// dabei übergangen.
 // Ob ein Duell entschieden ist, sagt dieselbe Regel wie in der Ansicht (BucheDuell).
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 
@@ -134,7 +135,6 @@ bool CL8SPTurnierDok::ImportiereTeilnehmer(const wchar_t* pfad, bool fragen) {
             t.ImageListName = L"";
         }
         m_D.TeilnehmerImportiert = true;
-        SortiereTabelle(nullptr);
         Geaendert(aenderung::Namen | aenderung::Plan | aenderung::Tabelle);
         return true;
     };
@@ -202,8 +202,7 @@ bool CL8SPTurnierDok::ImportiereSpieltag(const wchar_t* pfad, int tag) {
             geaendert = true;
         }
         if (!geaendert) return true;
-        // Bei gleichem Stand zählen die Gegner mit, und die hat die Datei eben neu gesetzt.
-        SortiereTabelle(nullptr);
+        // Bei gleichem Stand zählen die Gegner mit, und die hat die Datei eben neu gesetzt: Geaendert ordnet neu.
         Geaendert(aenderung::Plan | aenderung::Tabelle);
         return true;
     };
@@ -228,7 +227,6 @@ bool CL8SPTurnierDok::ImportierePlayoff(const wchar_t* pfad) {
         }
         if (!geaendert) return true;
         m_D.FolgeVonHand = false;
-        AktualisiereFolgeplaetze();
         Geaendert(aenderung::Plan);
         return true;
     };
@@ -269,12 +267,10 @@ bool CL8SPTurnierDok::ImportiereErgebnisse(const wchar_t* pfad) {
                 p->Treffer = e.Tore;
             }
             if (!e.Playoff) {
-                if (p->Fertig) NimmErgebnisZurueck(p);
                 p->ToreHeim = e.ToreHeim;
                 p->ToreGast = e.ToreGast;
                 p->Fertig = true;
                 p->Laeuft = false;
-                TrageErgebnisEin(p, e.ToreHeim, e.ToreGast);
                 geaendert = true;
                 continue;
             }
@@ -293,7 +289,6 @@ bool CL8SPTurnierDok::ImportiereErgebnisse(const wchar_t* pfad) {
                 antwort = BucheDuell(p, e.ToreHeim, e.ToreGast, Ausgang::Offen, 0);
             geaendert = geaendert || antwort == PlayoffAntwort::Gesetzt || e.MitToren;
         }
-        SortiereTabelle(nullptr);
         if (geaendert) Geaendert(aenderung::Plan | aenderung::Tabelle);
         return true;
     };

@@ -3,9 +3,9 @@
 // aus Runden startet, taktet und endet mit (KoAbgleich).
 //
 // Jeder Befehl und jeder Takt ist ein Durchgang (OpenligaDurchgang): der erste Fehlschlag beendet ihn und wird
-// einmal gesagt. Ein Spieltagsergebnis bucht wie eines aus der Ansicht (TrageErgebnisEin, SortiereTabelle); ein
-// Duell bekommt seinen Sieger über dieselbe Regel wie in der Ansicht (BucheDuell): erst wenn beide Spiele fertig
-// sind und die Summe nicht gleich steht.
+// einmal gesagt. Ein Spieltagsergebnis steht danach im Spiel wie eines aus der Ansicht, und das Ende des
+// Durchgangs zählt die Tabelle neu; ein Duell bekommt seinen Sieger über dieselbe Regel wie in der Ansicht
+// (BucheDuell): erst wenn beide Spiele fertig sind und die Summe nicht gleich steht.
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 
 #include "app/openliga/AnstossPruefung.h"
@@ -184,16 +184,16 @@ bool CL8SPTurnierDok::Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert) {
     return true;
 }
 
-// Ein Spiel eines Spieltags: offen nimmt es Anstoß, Tore und Stand, fertig bucht es; hat der Dienst ein
-// fertiges Spiel wieder geöffnet, verlässt das Ergebnis die Tabelle. Fertig in beiden bleibt es, wie es ist.
+// Ein Spiel eines Spieltags: offen nimmt es Anstoß, Tore und Stand, fertig zählt es; hat der Dienst ein
+// fertiges Spiel wieder geöffnet, zählt es nicht mehr. Fertig in beiden bleibt es, wie es ist.
 bool CL8SPTurnierDok::GleicheSpieltagAb(const matcholgdb& s, bool& geaendert, const SYSTEMTIME& jetzt) {
     Partie* p = FindePartieHeimGast(Beschnitten(s.team1.teamName), Beschnitten(s.team2.teamName));
     if (!p) p = FindePartieHeimGast(s.team1.teamName, s.team2.teamName);
     if (!p) return false;
     if (p->Fertig) {
         if (s.matchIsFinished) return true;
-        NimmErgebnisZurueck(p);
-        SortiereTabelle(nullptr);
+        p->Fertig = false;
+        p->Laeuft = false;
         geaendert = true;
         int index = -1;
         SetzeLaufmarken(jetzt, index, geaendert);
@@ -213,8 +213,6 @@ bool CL8SPTurnierDok::GleicheSpieltagAb(const matcholgdb& s, bool& geaendert, co
     if (s.matchIsFinished) {
         p->Fertig = true;
         p->Laeuft = false;
-        TrageErgebnisEin(p, p->ToreHeim, p->ToreGast);
-        SortiereTabelle(nullptr);
     }
     geaendert = geaendert || !GleichesSpiel(vorher, *p);
     return true;
@@ -371,7 +369,6 @@ bool CL8SPTurnierDok::BauePlayoff(bool& geaendert) {
         m_D.FolgeVonHand = false;
         geaendert = true;
     }
-    AktualisiereFolgeplaetze();
     return true;
 }
 

@@ -1,6 +1,8 @@
 // Das Playoff der Ligaphase: wer in ein Duell darf, Ergebnisse mit Hin- und Rückspiel, wann ein Duell einen
 // Sieger hat, Seitentausch, die Folgeplätze von Hand und die Auslage der Playoffseite. Die Regel des Siegers
-// steht nur hier (SiegerNachToren und SetzePlayoffErgebnis); Ansicht, Importe und Abgleich rufen sie.
+// steht nur hier (SiegerNachToren und SetzePlayoffErgebnis); Ansicht, Importe und Abgleich rufen sie. Offene
+// Spiele, den Sieger nach Toren und die Folgeplätze zählt ZaehleNeu nach jeder Änderung neu; Los,
+// Entscheidung und Folgeplätze von Hand folgen nicht aus den Toren und bleiben, wie eingetragen.
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 
 #include "app/shell/records/EingabeRegeln.h"
@@ -83,7 +85,6 @@ CL8SPTurnierDok::PlayoffAntwort CL8SPTurnierDok::SetzePlayoffTeam(int duell, int
     if (tln && (IstImPlayoff(tln->Name) || !IstPlayoffKandidat(tln->Name))) return PlayoffAntwort::Ungueltig;
     for (Partie* p : {hin, rueck}) {
         const int s = p == hin ? seite : 3 - seite;
-        if (p->Fertig) ++m_D.OffenePlayoff;
         p->Fertig = p->Laeuft = false;
         p->GruppenIndex = 0;
         (s == 1 ? p->Heim : p->Gast) = tln;
@@ -92,7 +93,6 @@ CL8SPTurnierDok::PlayoffAntwort CL8SPTurnierDok::SetzePlayoffTeam(int duell, int
     }
     hin->ZweiterIndex = 0;
     m_D.FolgeVonHand = false;
-    AktualisiereFolgeplaetze();
     Geaendert(aenderung::Plan);
     return PlayoffAntwort::Gesetzt;
 }
@@ -137,23 +137,19 @@ CL8SPTurnierDok::PlayoffAntwort CL8SPTurnierDok::BucheDuell(Partie* p, int toreH
         p->GruppenIndex == art && !entschieden)
         return PlayoffAntwort::Unveraendert;
     // Ein fertiges Spiel wird erst geöffnet: seine Entscheidung und die des Duells gelten nicht mehr.
-    if (p->Fertig) {
-        ++m_D.OffenePlayoff;
-        andere.GruppenIndex = 0;
-    }
+    if (p->Fertig) andere.GruppenIndex = 0;
     p->ToreHeim = toreHeim;
     p->ToreGast = toreGast;
     p->Fertig = fertig;
     p->Laeuft = laeuft;
     p->GruppenIndex = art;
-    if (fertig) --m_D.OffenePlayoff;
+    // Los und Entscheidung halten ihren Sieger fest; nach Toren zählt ZaehleNeu ihn bei jeder Änderung neu.
     if (entschieden) {
         if (sieger != 1 && sieger != 2) sieger = toreHeim > toreGast ? 1 : 2;
         hin.ZweiterIndex = HinspielSeite(sieger, hinspiel);
     } else {
         hin.ZweiterIndex = SiegerNachToren(hin, rueck);
     }
-    AktualisiereFolgeplaetze();
     return PlayoffAntwort::Gesetzt;
 }
 
@@ -161,7 +157,6 @@ void CL8SPTurnierDok::BesetzeDuell(int duell, Teilnehmer* heim, Teilnehmer* gast
     for (Partie* p : {GetPlayoff(duell, true), GetPlayoff(duell, false)}) {
         if (!p) return;
         const bool hinspiel = p == GetPlayoff(duell, true);
-        if (p->Fertig) ++m_D.OffenePlayoff;
         p->Heim = hinspiel ? heim : gast;
         p->Gast = hinspiel ? gast : heim;
         p->Fertig = p->Laeuft = false;
@@ -185,13 +180,11 @@ bool CL8SPTurnierDok::OeffneImDuell(Partie& p) {
     int duell = 0;
     bool hinspiel = true;
     if (!FindeDuell(&p, duell, hinspiel)) return false;
-    if (p.Fertig) ++m_D.OffenePlayoff;
     p.Fertig = false;
     GetPlayoff(duell, true)->GruppenIndex = 0;
     GetPlayoff(duell, false)->GruppenIndex = 0;
     GetPlayoff(duell, true)->ZweiterIndex = 0;
     m_D.FolgeVonHand = false;
-    AktualisiereFolgeplaetze();
     return true;
 }
 
@@ -209,7 +202,6 @@ bool CL8SPTurnierDok::TauschePlayoff(int duell) {
     // Der Sieger ist ein Teilnehmer, keine Seite: er wandert mit.
     if (hin->Heim && hin->Gast && (hin->ZweiterIndex == 1 || hin->ZweiterIndex == 2))
         hin->ZweiterIndex = 3 - hin->ZweiterIndex;
-    AktualisiereFolgeplaetze();
     Geaendert(aenderung::Plan);
     return true;
 }

@@ -1,20 +1,20 @@
-// Die Tabelle der Ligaphase: Ergebnisse buchen und zurücknehmen, Punkte aus Siegen und Remis, die Ordnung
-// nach der Folge der Liga (platzierungsfolgen::Liga) und die vorläufige Tabelle mit den laufenden Spielen.
+// Die Tabelle der Ligaphase: die eine Rechnung aus den Ergebnissen (ZaehleNeu), die Ordnung nach der Folge der
+// Liga (platzierungsfolgen::Liga) und die vorläufige Tabelle mit den laufenden Spielen.
 //
-// Die Punkte folgen immer aus Siegen und Remis mit den gültigen Punktwerten, für jeden Tabellentyp: so nimmt
-// eine Rücknahme nach geänderten Punktwerten genau heraus, was gebucht ist. Auswärtstore und -siege zählen nur
-// gewertete Spiele (fertig, in der vorläufigen Tabelle auch laufend), denn ein wieder geöffnetes Spiel behält
-// seine Tore.
+// Zähler, Punkte, offene Spiele, die Werte der Gegner, die Sieger der Duelle nach Toren und die Folgeplätze
+// folgen jedes Mal neu aus den Spielen; keine Operation bucht einzeln hinein oder heraus. Auswärtstore und
+// -siege zählen nur gewertete Spiele (fertig, in der vorläufigen Tabelle auch laufend), denn ein wieder
+// geöffnetes Spiel behält seine Tore.
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 
 #include "app/shell/views/TabellenFenster.h"
 
 #include "app/shell/kinds/TurnierDateiTeile.h"
 #include "app/shell/records/EingabeRegeln.h"
-#include "app/shell/records/ZaehlerNeu.h"
 #include "app/shell/standings/Platzierungsfolgen.h"
 
 #include <algorithm>
+#include <iterator>
 #include <new>
 #include <vector>
 
@@ -61,52 +61,40 @@ void Ordne(Tabellenreihe* reihen, int n, const Teilnehmer* feld, const std::vect
 
 } // namespace
 
-void CL8SPTurnierDok::Buche(const Daten& d, Teilnehmer& heim, Teilnehmer& gast, int toreHeim, int toreGast,
-                            int richtung) {
-    heim.BucheErgebnis(toreHeim, toreGast, d.PunkteSieg, d.PunkteUnentschieden, richtung);
-    gast.BucheErgebnis(toreGast, toreHeim, d.PunkteSieg, d.PunkteUnentschieden, richtung);
+void CL8SPTurnierDok::Buche(const Daten& d, Teilnehmer& heim, Teilnehmer& gast, int toreHeim, int toreGast) {
+    heim.BucheErgebnis(toreHeim, toreGast, d.PunkteSieg, d.PunkteUnentschieden);
+    gast.BucheErgebnis(toreGast, toreHeim, d.PunkteSieg, d.PunkteUnentschieden);
     for (Teilnehmer* t : {&heim, &gast})
         t->Zaehler[TzPunkte] = t->Zaehler[TzSiege] * d.PunkteSieg + t->Zaehler[TzUnentschieden] * d.PunkteUnentschieden;
 }
 
-void CL8SPTurnierDok::TrageErgebnisEin(Partie* p, int toreHeim, int toreGast) {
-    if (!IstSpieltagsSpiel(p) || !p->Heim || !p->Gast) return;
-    Buche(m_D, *p->Heim, *p->Gast, toreHeim, toreGast, 1);
-    --m_D.OffenePartien;
-}
-
-void CL8SPTurnierDok::NimmErgebnisZurueck(Partie* p) {
-    if (!IstSpieltagsSpiel(p)) return;
-    const bool gebucht = p->Fertig && p->Heim && p->Gast;
-    p->Fertig = false;
-    p->Laeuft = false;
-    if (!gebucht) return;
-    Buche(m_D, *p->Heim, *p->Gast, p->ToreHeim, p->ToreGast, -1);
-    ++m_D.OffenePartien;
-}
-
-void CL8SPTurnierDok::BerechnePunkteNeu() {
-    if (!m_D.Tln) return;
-    for (int i = 0; i < AnzahlTeilnehmer; ++i) {
-        int* z = m_D.Tln[i].Zaehler;
-        z[TzPunkte] = z[TzSiege] * m_D.PunkteSieg + z[TzUnentschieden] * m_D.PunkteUnentschieden;
-    }
-}
-
-void CL8SPTurnierDok::SortiereTabelle(Tabellenreihe* reihen) {
-    if (!m_D.Tln || !m_D.Reihen) return;
-    if (!reihen) reihen = m_D.Reihen.get();
-    std::vector<rangfolge::Spiel> fertig;
+int CL8SPTurnierDok::Zaehle(const Daten& d, Teilnehmer* feld, bool mitLaufenden) {
+    for (int i = 0; i < AnzahlTeilnehmer; ++i) std::fill(std::begin(feld[i].Zaehler), std::end(feld[i].Zaehler), 0);
+    int fertig = 0;
     for (int t = 0; t < AnzahlSpieltage; ++t)
-        for (const Partie& p : m_D.Spieltage[t].Partien)
-            if (p.Fertig && p.Heim && p.Gast)
-                fertig.push_back({m_D.IndexVon(p.Heim), m_D.IndexVon(p.Gast), p.ToreHeim, p.ToreGast});
+        for (const Partie& p : d.Spieltage[t].Partien) {
+            const int h = d.IndexVon(p.Heim), g = d.IndexVon(p.Gast);
+            if (h < 0 || g < 0 || !(p.Fertig || (mitLaufenden && p.Laeuft))) continue;
+            Buche(d, feld[h], feld[g], p.ToreHeim, p.ToreGast);
+            if (p.Fertig) ++fertig;
+        }
+    return fertig;
+}
+
+void CL8SPTurnierDok::OrdneTabelle(Tabellenreihe* reihen, Teilnehmer* feld, bool mitLaufenden) const {
+    std::vector<rangfolge::Spiel> gewertet;
+    for (int t = 0; t < AnzahlSpieltage; ++t)
+        for (const Partie& p : m_D.Spieltage[t].Partien) {
+            const int h = m_D.IndexVon(p.Heim), g = m_D.IndexVon(p.Gast);
+            if (h >= 0 && g >= 0 && (p.Fertig || (mitLaufenden && p.Laeuft)))
+                gewertet.push_back({h, g, p.ToreHeim, p.ToreGast});
+        }
+    // Die Werte der Gegner hängen an deren eben gezählten Punkten und Toren.
     std::vector<long long> werte;
     const Daten& d = m_D;
-    ZaehleGegner(*this, m_D.Tln.get(), AnzahlTeilnehmer,
+    ZaehleGegner(*this, feld, AnzahlTeilnehmer,
                  [&d](const Partie& p, int seite) { return d.IndexVon(seite == 1 ? p.Heim : p.Gast); }, werte);
-    Ordne(reihen, AnzahlTeilnehmer, m_D.Tln.get(), fertig, werte);
-    if (reihen == m_D.Reihen.get()) AktualisiereFolgeplaetze();
+    Ordne(reihen, AnzahlTeilnehmer, feld, gewertet, werte);
 }
 
 bool CL8SPTurnierDok::VorlaeufigeTabelle(std::unique_ptr<Teilnehmer[]>& tln,
@@ -120,27 +108,15 @@ bool CL8SPTurnierDok::VorlaeufigeTabelle(std::unique_ptr<Teilnehmer[]>& tln,
         kopie[i].Flag = false;
     }
     // Die Kopie steht am Index ihres Teilnehmers: beim Namen fänden leere Namen alle dieselbe.
-    auto kopieVon = [this](const Teilnehmer* t) { return m_D.IndexVon(t); };
     for (int i = 0; i < AnzahlTeilnehmer; ++i) {
         zeilen[i] = m_D.Reihen[i];
         zeilen[i].Flag = false;
         zeilen[i].Farbe = -1;
-        const int k = kopieVon(m_D.Reihen[i].Tln);
+        const int k = m_D.IndexVon(m_D.Reihen[i].Tln);
         zeilen[i].Tln = k < 0 ? nullptr : &kopie[k];
     }
-    std::vector<rangfolge::Spiel> gewertet;
-    for (int t = 0; t < AnzahlSpieltage; ++t)
-        for (const Partie& p : m_D.Spieltage[t].Partien) {
-            if (!p.Heim || !p.Gast || !(p.Fertig || p.Laeuft)) continue;
-            const int h = kopieVon(p.Heim), g = kopieVon(p.Gast);
-            if (h < 0 || g < 0) continue;
-            gewertet.push_back({h, g, p.ToreHeim, p.ToreGast});
-            if (p.Laeuft && !p.Fertig) Buche(m_D, kopie[h], kopie[g], p.ToreHeim, p.ToreGast, 1);
-        }
-    std::vector<long long> werte;
-    ZaehleGegner(*this, kopie.get(), AnzahlTeilnehmer,
-                 [&](const Partie& p, int seite) { return kopieVon(seite == 1 ? p.Heim : p.Gast); }, werte);
-    Ordne(zeilen.get(), AnzahlTeilnehmer, kopie.get(), gewertet, werte);
+    Zaehle(m_D, kopie.get(), true);
+    OrdneTabelle(zeilen.get(), kopie.get(), true);
     tln = std::move(kopie);
     reihen = std::move(zeilen);
     return true;
@@ -225,36 +201,36 @@ bool CL8SPTurnierDok::IstStimmig(const Daten& d) {
     if (!IstLesbar(d)) return false;
     std::unique_ptr<Teilnehmer[]> soll(new (std::nothrow) Teilnehmer[AnzahlTeilnehmer]);
     if (!soll) return false;
-    int offen = AnzahlPartien;
-    for (int t = 0; t < AnzahlSpieltage; ++t) {
-        for (const Partie& p : d.Spieltage[t].Partien) {
-            const int h = d.IndexVon(p.Heim), g = d.IndexVon(p.Gast);
+    for (int t = 0; t < AnzahlSpieltage; ++t)
+        for (const Partie& p : d.Spieltage[t].Partien)
             if (p.Fertig && p.Laeuft) return false;
-            if (!p.Fertig || h < 0 || g < 0) continue;
-            Buche(d, soll[h], soll[g], p.ToreHeim, p.ToreGast, 1);
-            --offen;
-        }
-    }
-    if (offen != d.OffenePartien) return false;
-    // Die Punkte nicht: sie folgen beim Öffnen aus Siegen und Remis.
+    if (AnzahlPartien - Zaehle(d, soll.get(), false) != d.OffenePartien) return false;
     for (int i = 0; i < AnzahlTeilnehmer; ++i)
-        if (!std::equal(soll[i].Zaehler, soll[i].Zaehler + TzPunkte, d.Tln[i].Zaehler)) return false;
+        if (!std::equal(soll[i].Zaehler, soll[i].Zaehler + TzPunkte + 1, d.Tln[i].Zaehler)) return false;
     return d.OffenePlayoff >= 0 && d.OffenePlayoff <= 2 * AnzahlDuelle;
 }
 
+// Die eine Rechnung: Zähler und Punkte aus den fertigen Spielen in der Folge des Plans, die offenen Spiele,
+// die Sieger der Duelle nach Toren, dann die Ordnung von der Teilnehmerliste aus und die Folgeplätze. Ein
+// Sieger durch Los oder Entscheidung ist keine Folge der Tore: er bleibt, wie er eingetragen wurde.
 void CL8SPTurnierDok::ZaehleNeu() {
-    const ZaehlerNeu zaehler(m_D.Tln.get(), AnzahlTeilnehmer);
-    m_D.OffenePartien = AnzahlPartien;
-    for (int t = 0; t < AnzahlSpieltage; ++t) {
-        for (Partie& p : m_D.Spieltage[t].Partien) {
-            if (!p.Fertig) continue;
-            p.Laeuft = false;
-            if (!p.Heim || !p.Gast) continue;
-            Buche(m_D, *p.Heim, *p.Gast, p.ToreHeim, p.ToreGast, 1);
-            --m_D.OffenePartien;
-        }
-    }
+    if (!m_D.Tln || !m_D.Reihen || !m_D.Spieltage || !m_D.Playoff || !m_D.Folgeplaetze) return;
+    for (int t = 0; t < AnzahlSpieltage; ++t)
+        for (Partie& p : m_D.Spieltage[t].Partien)
+            if (p.Fertig) p.Laeuft = false;
+    m_D.OffenePartien = AnzahlPartien - Zaehle(m_D, m_D.Tln.get(), false);
     m_D.OffenePlayoff = 0;
     for (int i = 0; i < 2 * AnzahlDuelle; ++i)
         if (!m_D.Playoff[i].Fertig) ++m_D.OffenePlayoff;
+    // Ohne Sieger steht je nach Weg -1 (nie gespielt) oder 0 im Hinspiel; das bleibt, wie es ist.
+    const auto entschieden = [](const Partie& p) { return p.GruppenIndex == 1 || p.GruppenIndex == 2; };
+    for (int i = 0; i < AnzahlDuelle; ++i) {
+        Partie& hin = m_D.Playoff[i];
+        const Partie& rueck = m_D.Playoff[AnzahlDuelle + i];
+        if (entschieden(hin) || entschieden(rueck)) continue;
+        const int sieger = SiegerNachToren(hin, rueck);
+        if (sieger != 0 || hin.ZweiterIndex == 1 || hin.ZweiterIndex == 2) hin.ZweiterIndex = sieger;
+    }
+    OrdneTabelle(m_D.Reihen.get(), m_D.Tln.get(), false);
+    AktualisiereFolgeplaetze();
 }

@@ -200,7 +200,8 @@ public:
     std::vector<std::string> Schrittarten() const override {
         return {"Spiel anlegen", "Ergebnis",        "Zurücknehmen", "Umbenennen", "Seiten tauschen",
                 "Teilnehmer",    "Platzierung",     "Punkte",       "Runde",      "Spiel löschen",
-                "In Tabelle",    "Import Ergebnisse", "Plätze", "Auslage", "Langer Name"};
+                "In Tabelle",    "Import Ergebnisse", "Plätze", "Auslage", "Langer Name",
+                "Stand",         "Tabellenzeile"};
     }
 
     std::string Tue(int art, std::mt19937& z) override {
@@ -303,6 +304,25 @@ public:
             const KvStringW alt(Name(z).c_str());
             const std::wstring neu = std::wstring(40, L'L') + std::to_wstring(Wuerfel(z, 0, 9));
             s << U8(alt) << " -> lang -> " << d.BenenneTeilnehmerUm(alt, KvStringW(neu.c_str()));
+            break;
+        }
+        case 15: {
+            // Wie der Ergebnisdialog: laufend, fertig oder offen.
+            IndividuellesTurnierDok::Stand stand;
+            stand.Heim = Wuerfel(z, 0, 3);
+            stand.Gast = Wuerfel(z, 0, 3);
+            stand.Laeuft = Wuerfel(z, 0, 2) == 0;
+            stand.Fertig = !stand.Laeuft && Wuerfel(z, 0, 1);
+            s << stand.Heim << ':' << stand.Gast << (stand.Laeuft ? " läuft" : stand.Fertig ? " fertig" : " offen")
+              << " -> " << d.TrageStandEin(runde, partie, stand);
+            break;
+        }
+        case 16: {
+            // Eine Zeile geht aus der Tabelle oder kommt hinein.
+            const KvStringW name(Name(z).c_str());
+            const bool drin = d.IstTeilnehmerInTabelle(name);
+            s << U8(name) << (drin ? " heraus -> " : " hinein -> ")
+              << (drin ? d.EntferneAusTabelle(name) : d.SetzeInTabelle(name, 0));
             break;
         }
         }

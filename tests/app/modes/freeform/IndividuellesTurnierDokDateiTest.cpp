@@ -249,8 +249,10 @@ namespace {
 // Eine Datei "Version 1.0.0.1" von Hand, unabhängig vom Schreiber: Tabellenmodus 0, eine aktive Runde hinter
 // den Runden, drei Teilnehmer mit den Zählern ihrer Ergebnisse, die Tabelle "Nord" mit einer Zeile ohne
 // Teilnehmer und zwei Zeilen desselben Namens, eine Legende, eine Fußballrunde mit Toren und eine
-// Eishockeyrunde mit einem Sieg nach Overtime und einem nach Penaltyschießen.
-std::vector<unsigned char> GoldeneDatei() {
+// Eishockeyrunde mit einem Sieg nach Overtime und einem nach Penaltyschießen. Geordnet stehen die Zeilen, wie
+// das Programm sie schreibt (Nord alle auf Platz 1, Süd Cobras vor Bären); sonst ungeordnet, wie sie kein
+// Speichern schreibt (Nord auf den Plätzen 1 bis 3, Süd umgekehrt).
+std::vector<unsigned char> GoldeneDatei(bool geordnet = true) {
     kvtest::ArchivBytes a;
     a.S(L"Individuell").S(L"Version 1.0.0.1");
     // Folge, Modus, Sieg, Remis, Tabellenmodus, aktive Runde, Breite der Tabellen, OT-N, OT-S, P-N, P-S,
@@ -266,13 +268,20 @@ std::vector<unsigned char> GoldeneDatei() {
         a.S(name).F(false).I(-1).S(L"");
         for (int z = 0; z < 16; ++z) a.I(z < 8 ? zaehler[static_cast<size_t>(z)] : 0);
     }
-    const std::pair<const wchar_t*, std::vector<const wchar_t*>> tabellen[] = {
-        {L"Nord", {L"Adler", L"Adler", L"Geister"}}, {L"Süd", {L"Bären", L"Cobras"}}};
+    struct Zeile {
+        int platz;
+        const wchar_t* name;
+    };
+    const std::pair<const wchar_t*, std::vector<Zeile>> tabellen[] = {
+        {L"Nord", geordnet ? std::vector<Zeile>{{1, L"Adler"}, {1, L"Adler"}, {1, L"Geister"}}
+                           : std::vector<Zeile>{{1, L"Adler"}, {2, L"Adler"}, {3, L"Geister"}}},
+        {L"Süd", geordnet ? std::vector<Zeile>{{1, L"Cobras"}, {2, L"Bären"}}
+                          : std::vector<Zeile>{{1, L"Bären"}, {2, L"Cobras"}}}};
     a.L(2);
     for (const auto& [name, reihen] : tabellen) {
         a.S(name).L(static_cast<long long>(reihen.size()));
         for (size_t r = 0; r < reihen.size(); ++r) {
-            a.F(false).I(static_cast<int>(r) + 1).S(reihen[r]).R(5, 65 + 50.0f * r, 300, 50).R(0, 0, 0, 0);
+            a.F(false).I(reihen[r].platz).S(reihen[r].name).R(5, 65 + 50.0f * r, 300, 50).R(0, 0, 0, 0);
             a.Roh(static_cast<unsigned>(r == 0 ? 255 : 0xFFFFFFFFu));
             for (int k = 0; k < 8; ++k) a.R(static_cast<float>(k), 1, 2, 3);
         }
@@ -311,33 +320,45 @@ std::vector<unsigned char> GoldeneDatei() {
 
 // Die Datei von Hand öffnet und speichert sich Byte für Byte zurück: Zeilen ohne und mit doppeltem
 // Teilnehmer, die aktive Runde hinter den Runden, Tore, Legende und die Entscheidungen im Eishockey bleiben.
+// Stehen die Zeilen ungeordnet und mit falschen Plätzen in der Datei, ordnet das Öffnen jede Tabelle, und
+// gespeichert wird wieder die geordnete Datei; Farbe und Kasten bleiben an ihrer Stelle.
 TEST(IndividuellesTurnierDokDatei, GoldeneDateiBleibtByteFuerByte) {
-    kvtest::TempOrdner ordner;
-    kvtest::TestUmgebung u;
     const std::vector<unsigned char> gold = GoldeneDatei();
-    const std::wstring pfad = ordner.Datei(L"gold.kvt");
-    const std::wstring zurueck = ordner.Datei(L"zurueck.kvt");
-    ASSERT_TRUE(kvtest::SchreibeDatei(pfad, gold.data(), gold.size()));
-    {
-        IndividuellesTurnierDok dok(&u);
-        ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1) << kvtest::Utf8(u.Titel());
-        EXPECT_TRUE(u.Meldungen.empty());
-        EXPECT_EQ(dok.GetAktiveRunde(), 7);
-        EXPECT_EQ(dok.GetTabellenGroesse().cy, 515);
-        ASSERT_EQ(dok.GetTabelle(0)->Reihen.size(), 3u);
-        EXPECT_EQ(Text(dok.GetTabelle(0)->Reihen[2].Name), L"Geister");
-        EXPECT_EQ(dok.GetPartie(0, 0)->Treffer.GetAnzahlElemente(), 3);
-        EXPECT_EQ(dok.FindeTeilnehmer(L"Adler")->Zaehler[TzPunkte], 4);
-        ASSERT_NE(dok.GetEHRunde(0), nullptr);
-        EXPECT_TRUE(dok.GetEHRunde(0)->Partien[0].Overtime);
-        EXPECT_TRUE(dok.GetEHRunde(0)->Partien[1].Penalty);
-        ASSERT_EQ(dok.OnSpeichernDokument(zurueck.c_str()), 1);
-        dok.OnCloseDokument();
+    for (bool geordnet : {true, false}) {
+        SCOPED_TRACE(geordnet ? "geordnet" : "ungeordnet");
+        kvtest::TempOrdner ordner;
+        kvtest::TestUmgebung u;
+        const std::vector<unsigned char> datei = GoldeneDatei(geordnet);
+        ASSERT_EQ(datei == gold, geordnet);
+        const std::wstring pfad = ordner.Datei(L"gold.kvt");
+        const std::wstring zurueck = ordner.Datei(L"zurueck.kvt");
+        ASSERT_TRUE(kvtest::SchreibeDatei(pfad, datei.data(), datei.size()));
+        {
+            IndividuellesTurnierDok dok(&u);
+            ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1) << kvtest::Utf8(u.Titel());
+            EXPECT_TRUE(u.Meldungen.empty());
+            EXPECT_EQ(dok.GetAktiveRunde(), 7);
+            EXPECT_EQ(dok.GetTabellenGroesse().cy, 515);
+            ASSERT_EQ(dok.GetTabelle(0)->Reihen.size(), 3u);
+            EXPECT_EQ(Text(dok.GetTabelle(0)->Reihen[2].Name), L"Geister");
+            EXPECT_EQ(Text(dok.GetTabelle(1)->Reihen[0].Name), L"Cobras");
+            EXPECT_EQ(dok.GetTabelle(1)->Reihen[0].Farbe, 255);
+            EXPECT_EQ(dok.GetTabelle(0)->Reihen[1].Platz, 1);
+            EXPECT_EQ(dok.GetTabelle(1)->Reihen[1].Platz, 2);
+            EXPECT_EQ(dok.GetAenderungsStatus(), 0);
+            EXPECT_EQ(dok.GetPartie(0, 0)->Treffer.GetAnzahlElemente(), 3);
+            EXPECT_EQ(dok.FindeTeilnehmer(L"Adler")->Zaehler[TzPunkte], 4);
+            ASSERT_NE(dok.GetEHRunde(0), nullptr);
+            EXPECT_TRUE(dok.GetEHRunde(0)->Partien[0].Overtime);
+            EXPECT_TRUE(dok.GetEHRunde(0)->Partien[1].Penalty);
+            ASSERT_EQ(dok.OnSpeichernDokument(zurueck.c_str()), 1);
+            dok.OnCloseDokument();
+        }
+        const std::vector<unsigned char> neu = kvtest::LeseDatei(zurueck);
+        ASSERT_EQ(neu.size(), gold.size());
+        EXPECT_TRUE(neu == gold) << "erste Abweichung bei Byte "
+                                 << std::mismatch(neu.begin(), neu.end(), gold.begin()).first - neu.begin();
     }
-    const std::vector<unsigned char> neu = kvtest::LeseDatei(zurueck);
-    ASSERT_EQ(neu.size(), gold.size());
-    EXPECT_TRUE(neu == gold) << "erste Abweichung bei Byte "
-                             << std::mismatch(neu.begin(), neu.end(), gold.begin()).first - neu.begin();
 }
 
 // Eine Datei mit der höchsten Zahl an Teilnehmern und ebenso vielen Spielen desselben Paars: das Ordnen

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -264,7 +266,8 @@ TEST(IndividuellesTurnierDok, EishockeyBuchenUndZuruecknehmen) {
 }
 
 // Modus 2: 7 Punkte aus 3 Spielen sind 233 je hundert Spiele; wer kein Spiel hat, steht hinten und zählt
-// beim Nummerieren mit dem Schnitt 0: er bekommt seinen eigenen Platz. Zwei ohne Spiel teilen sich einen.
+// beim Nummerieren mit dem Schnitt 0: er bekommt seinen eigenen Platz. Zwei ohne Spiel teilen sich einen;
+// ihre Folge ergibt das Ordnen von der Teilnehmerliste aus.
 TEST(IndividuellesTurnierDok, EishockeyPunkteJeSpiel) {
     Teilnehmer t;
     t.Zaehler[EzSpiele] = 3;
@@ -282,7 +285,7 @@ TEST(IndividuellesTurnierDok, EishockeyPunkteJeSpiel) {
     // A 6/3 = 200, C 4/3 = 133, B 2/2 = 100.
     const Fall faelle[] = {{0, {L"Ohne", L"A", L"B", L"C"}, L"A1C2B3Ohne4"},
                            {1, {L"Ohne", L"A", L"B", L"C"}, L"A1C2B3Ohne4"},
-                           {0, {L"A", L"Ohne", L"B", L"Leer", L"C"}, L"A1C2B3Ohne4Leer4"}};
+                           {0, {L"A", L"Ohne", L"B", L"Leer", L"C"}, L"A1C2B3Leer4Ohne4"}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(kvtest::Utf8(f.erwartet));
         IndividuellesTurnierDok dok;
@@ -375,7 +378,24 @@ TEST(IndividuellesTurnierDok, TabellenUndRundenBearbeiten) {
     EXPECT_FALSE(dok.FuegePartieHinzu(0, L"A", L"X", false, tm{}));
 }
 
-// Ein Spiel, das aus den Tabellen geht und wieder hinein, behält Stand und Marken; nur die Buchung wandert.
+// Jede Tabelle wird geordnet, auch eine mit einer Zeile: bleibt nur der Zweite, steht er auf Platz 1.
+TEST(IndividuellesTurnierDok, LetzteZeileEinerTabelleStehtAufPlatzEins) {
+    IndividuellesTurnierDok dok;
+    dok.ErstelleNeu(Plan(0, 0));
+    Baue(dok, {L"Z"}, {});
+    ASSERT_TRUE(dok.FuegeTabelleHinzu(L"U"));
+    for (const wchar_t* n : {L"X", L"Y"}) {
+        ASSERT_TRUE(dok.FuegeTeilnehmerHinzu(n));
+        ASSERT_TRUE(dok.SetzeInTabelle(KvStringW(n), 1));
+    }
+    ASSERT_TRUE(dok.FuegePartieHinzu(0, L"Z", L"X", false, tm{}));
+    ASSERT_TRUE(dok.SetzeErgebnis(0, 0, 1, 0, true));
+    ASSERT_EQ(Reihenfolge(dok, 1), L"Y1X2");
+    ASSERT_TRUE(dok.EntferneAusTabelle(L"Y"));
+    EXPECT_EQ(Reihenfolge(dok, 1), L"X1");
+}
+
+// Ein Spiel, das aus den Tabellen geht und wieder hinein, behält Stand und Marken; nur seine Zählung wandert.
 TEST(IndividuellesTurnierDok, SpielZwischenZaehlenUndNichtZaehlen) {
     for (int modus : {0, 1}) {
         SCOPED_TRACE(modus);
@@ -405,7 +425,8 @@ TEST(IndividuellesTurnierDok, SpielZwischenZaehlenUndNichtZaehlen) {
 
 
 // Ein offenes Spiel hält seinen Stand und zählt damit im direkten Vergleich: was es wegnimmt oder leert,
-// ordnet die Tabelle neu (Spiel löschen, Runde löschen, eine Seite neu besetzen).
+// ordnet die Tabelle neu (Spiel löschen, Runde löschen, eine Seite neu besetzen). Ohne Vergleich gilt die
+// Folge der Teilnehmer, nicht die vorige Tabelle.
 TEST(IndividuellesTurnierDok, OffenesDuellWegOrdnetNeu) {
     struct Fall {
         const char* name;
@@ -424,6 +445,79 @@ TEST(IndividuellesTurnierDok, OffenesDuellWegOrdnetNeu) {
         ASSERT_TRUE(dok.SetzeErgebnis(0, 0, 0, 2, false));
         ASSERT_EQ(Reihenfolge(dok), L"B1A2C2");
         ASSERT_TRUE(f.schritt(dok));
-        EXPECT_EQ(Reihenfolge(dok), L"B1A1C1");
+        EXPECT_EQ(Reihenfolge(dok), L"A1B1C1");
+    }
+}
+
+// Dieselben Ergebnisse in der Folge der Runde, rückwärts und gemischt (dort jedes erst falsch, wieder geöffnet,
+// dann richtig): dieselben Tabellen, Plätze und Bytes. Sechs Teams mit 3 Punkten, darunter ein Kreis im
+// direkten Vergleich bei gleichen Differenzen und Toren (A schlägt B, B schlägt C, C schlägt A) und D und E,
+// die nur ihr Duell trennt; in der zweiten Tabelle ein Remis. Im Fußball (Folge 1) kommt der direkte Vergleich
+// gleich nach den Punkten, im Eishockey nach den Toren.
+TEST(IndividuellesTurnierDok, FolgeDerEingabeAendertNichts) {
+    struct Spiel {
+        const wchar_t *heim, *gast;
+        int toreHeim, toreGast;
+    };
+    const std::vector<Spiel> spiele = {{L"A", L"B", 1, 0}, {L"B", L"C", 1, 0}, {L"C", L"A", 1, 0},
+                                       {L"D", L"E", 1, 0}, {L"E", L"F", 1, 0}, {L"I", L"D", 1, 0},
+                                       {L"G", L"H", 1, 1}};
+    std::vector<int> plan(spiele.size());
+    for (size_t i = 0; i < plan.size(); ++i) plan[i] = static_cast<int>(i);
+    const std::vector<int> rueckwaerts(plan.rbegin(), plan.rend());
+    std::vector<int> gemischt = plan;
+    std::mt19937 zufall(20261217);
+    std::shuffle(gemischt.begin(), gemischt.end(), zufall);
+    const struct {
+        const char* name;
+        const std::vector<int>& folge;
+        bool umweg;
+    } folgen[] = {{"Plan", plan, false}, {"rückwärts", rueckwaerts, false}, {"gemischt", gemischt, true}};
+
+    for (int modus : {0, 1}) {
+        SCOPED_TRACE(modus == 0 ? "Fußball" : "Eishockey");
+        kvtest::TempOrdner ordner;
+        std::wstring ersteTabellen;
+        std::vector<unsigned char> ersteBytes;
+        int n = 0;
+        for (const auto& f : folgen) {
+            SCOPED_TRACE(f.name);
+            kvtest::TestUmgebung u;
+            IndividuellesTurnierDok dok(&u);
+            dok.ErstelleNeu(Plan(modus, modus == 0 ? 1 : 0));
+            Baue(dok, {L"A", L"B", L"C", L"D", L"E", L"F", L"I"}, {});
+            ASSERT_TRUE(dok.FuegeTabelleHinzu(L"U"));
+            for (const wchar_t* name : {L"G", L"H"}) {
+                ASSERT_TRUE(dok.FuegeTeilnehmerHinzu(name));
+                ASSERT_TRUE(dok.SetzeInTabelle(KvStringW(name), 1));
+            }
+            for (const Spiel& s : spiele)
+                ASSERT_TRUE(dok.FuegePartieHinzu(0, s.heim, s.gast, true, Anstoss(1, 15, 30)));
+            const auto trage = [&](int i, int heim, int gast) {
+                return modus == 0 ? dok.SetzeErgebnis(0, i, heim, gast, true)
+                                  : dok.SetzeEHErgebnis(0, i, heim, gast, EHEntscheidung::Regulaer);
+            };
+            for (int i : f.folge) {
+                if (f.umweg) {
+                    ASSERT_TRUE(trage(i, 0, 5));
+                    ASSERT_TRUE(dok.OeffneErgebnis(0, i));
+                }
+                const Spiel& s = spiele[static_cast<size_t>(i)];
+                ASSERT_TRUE(trage(i, s.toreHeim, s.toreGast));
+            }
+            const std::wstring tabellen = Reihenfolge(dok, 0) + L"/" + Reihenfolge(dok, 1);
+            const std::wstring pfad = ordner.Datei((L"folge" + std::to_wstring(++n) + L".kvt").c_str());
+            ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+            dok.OnCloseDokument();
+            if (ersteTabellen.empty()) {
+                ersteTabellen = tabellen;
+                ersteBytes = kvtest::LeseDatei(pfad);
+                // F ohne Punkt zuletzt; im Fußball liegt H durch sein Auswärtstor vorn, auf demselben Platz.
+                EXPECT_EQ(tabellen.substr(tabellen.find(L'F')), modus == 0 ? L"F7/H1G1" : L"F7/G1H1");
+                continue;
+            }
+            EXPECT_EQ(tabellen, ersteTabellen);
+            EXPECT_TRUE(kvtest::LeseDatei(pfad) == ersteBytes);
+        }
     }
 }

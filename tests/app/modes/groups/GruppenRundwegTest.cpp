@@ -335,7 +335,9 @@ public:
                 "Playoff-Ergebnis",
                 "Playoff öffnen",
                 "Import Playoff",
-                "Import Playoff-Ergebnisse"};
+                "Import Playoff-Ergebnisse",
+                "Playoff tauschen",
+                "Folgeplatz von Hand"};
     }
 
     std::string Tue(int art, std::mt19937& z) override {
@@ -458,6 +460,17 @@ public:
                   << Wuerfel(z, 0, 3) << L':' << Wuerfel(z, 0, 3) << L',' << Wuerfel(z, 0, 2) << L"\r\n";
             s << kvtest::Utf8(t.str()) << "-> "
               << d.ImportiereErgebnisse(ImportDatei(L"poerg.txt", t.str()).c_str());
+            break;
+        }
+        case 15: {
+            const int duell = Wuerfel(z, 0, Dok8::AnzahlDuelle - 1);
+            s << "Duell " << duell << " tauschen -> " << d.TauschePlayoff(duell);
+            break;
+        }
+        case 16: {
+            const int platz = Wuerfel(z, 0, Dok8::AnzahlFolgeplaetze - 1);
+            const KvStringW name = NeuerName(z);
+            s << "Folgeplatz " << platz << " -> " << U8(name) << " -> " << d.SetzeFolgeplatz(platz, name);
             break;
         }
         }

@@ -381,7 +381,7 @@ TEST_F(CL8Ansicht, PlayoffDuelleUndFolgeplaetze) {
         EXPECT_EQ(cl8test::W(dok.GetFolgeplatz(0)->Name), L"Hand");
         EXPECT_TRUE(dok.GetFolgeVonHand());
         EXPECT_FALSE(::IsWindowVisible(po.GetFolgeEdit()));
-        dok.SortiereTabelle();
+        ASSERT_TRUE(dok.WaehlePlatzierung(0)); // zählt neu
         EXPECT_EQ(cl8test::W(dok.GetFolgeplatz(0)->Name), L"Hand");
 
         // Ein zweites Duell: 0:1, das Rückspiel läuft 3:0. Ein Rechtsklick öffnet das Kontextmenü nur im Hinspiel.

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,51 @@ TEST(CL8Datei, UmbesetzteSpieleOeffnenNeuGezaehlt) {
     }
     EXPECT_EQ(dok.GetOffenePartien(), CL8SPTurnierDok::AnzahlPartien - 1);
     EXPECT_TRUE(dok.IstStimmig());
+}
+
+// Eine Datei, deren Zeilen in umgekehrter Folge der Tabelle stehen (Verweise und Plätze von unten nach oben,
+// wie sie kein Speichern schreibt): das Öffnen ordnet sie, und gespeichert stehen sie wieder wie im geordneten
+// Original, Byte für Byte. Viele Zeilen teilen ihren Platz; in ihnen ordnen Gegner und Name.
+TEST(CL8Datei, UmgekehrteZeilenOeffnenGeordnet) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    CL8SPTurnierDok dok(&u);
+    Erstelle(dok);
+    for (const Ergebnis& e : DreiSpieltage()) SpielEin(dok, e.tag, e.nr, e.heim, e.gast);
+    // Die Kästen machen jede Zeile in den Bytes auffindbar: der Namenskasten von Zeile i liegt bei 80 + 25 i.
+    dok.LegeTabelleAus();
+    const std::wstring tabelle = Tabelle(dok.GetTabelle());
+    const std::wstring geordnet = ordner.Datei(L"geordnet.cl8");
+    ASSERT_EQ(dok.OnSpeichernDokument(geordnet.c_str()), 1);
+    dok.OnCloseDokument();
+    const std::vector<unsigned char> gut = kvtest::LeseDatei(geordnet);
+
+    // Eine Zeile: Platz, Index, Marke (ein Byte), acht Spaltenkästen, dann der Namenskasten.
+    std::vector<size_t> zeile;
+    for (int i = 0; i < CL8SPTurnierDok::AnzahlTeilnehmer; ++i) {
+        const Gdiplus::RectF kasten(35, 80.0f + 25.0f * static_cast<float>(i), 210, 24);
+        const auto* k = reinterpret_cast<const unsigned char*>(&kasten);
+        const auto fund = std::search(gut.begin(), gut.end(), k, k + sizeof(kasten));
+        ASSERT_NE(fund, gut.end()) << i;
+        zeile.push_back(static_cast<size_t>(fund - gut.begin()) - sizeof(Tabellenreihe::SpaltenBoxen) - 1 - 8);
+    }
+    std::vector<unsigned char> umgekehrt = gut;
+    for (int i = 0; i < CL8SPTurnierDok::AnzahlTeilnehmer; ++i)
+        std::copy_n(gut.begin() + static_cast<long long>(zeile[35 - i]), 8,
+                    umgekehrt.begin() + static_cast<long long>(zeile[i]));
+    ASSERT_NE(umgekehrt, gut);
+
+    const std::wstring pfad = Schreibe(ordner, L"umgekehrt.cl8", umgekehrt);
+    CL8SPTurnierDok wieder(&u);
+    ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1);
+    EXPECT_TRUE(u.Meldungen.empty());
+    EXPECT_EQ(Tabelle(wieder.GetTabelle()), tabelle);
+    EXPECT_EQ(wieder.GetAenderungsStatus(), 0);
+    EXPECT_TRUE(wieder.IstStimmig());
+    const std::wstring neu = ordner.Datei(L"neu.cl8");
+    ASSERT_EQ(wieder.OnSpeichernDokument(neu.c_str()), 1);
+    wieder.OnCloseDokument();
+    EXPECT_TRUE(kvtest::LeseDatei(neu) == gut);
 }
 
 namespace {

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <random>
 #include <set>
 #include <utility>
 
@@ -282,6 +284,55 @@ TEST(CL8Tabelle, GleichstandTeiltPlaetzeGegnerOrdnenDarin) {
     EXPECT_EQ(Tabelle(r, 0, 8), L"1 T1|2 T2|3 T12|3 T20|3 T10|6 T33|6 T11|8 T13");
     // Gleiche Nullen ordnet der Name: Codeeinheiten, keine Zahlen ("T29" vor "T3").
     EXPECT_EQ(Tabelle(r, 21, 24), L"8 T29|8 T3|8 T35");
+}
+
+// Dieselben Ergebnisse in der Folge des Plans, rückwärts und gemischt (dort jedes erst falsch, wieder
+// geöffnet, dann richtig): dieselben Zeilen, Plätze, Folgeplätze und dieselben Bytes. Die Tabelle hängt nur an
+// den Ergebnissen, nie an der Folge, in der sie kamen.
+TEST(CL8Tabelle, FolgeDerEingabeAendertNichts) {
+    kvtest::TempOrdner ordner;
+    const std::vector<Ergebnis> plan = DreiSpieltage();
+    std::vector<Ergebnis> rueckwaerts(plan.rbegin(), plan.rend());
+    std::vector<Ergebnis> gemischt = plan;
+    std::mt19937 zufall(20261217);
+    std::shuffle(gemischt.begin(), gemischt.end(), zufall);
+    const struct {
+        const char* name;
+        const std::vector<Ergebnis>& folge;
+        bool umweg;
+    } faelle[] = {{"Plan", plan, false}, {"rückwärts", rueckwaerts, false}, {"gemischt", gemischt, true}};
+    std::string ersterAbdruck;
+    std::vector<unsigned char> ersteBytes;
+    int n = 0;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        kvtest::TestUmgebung u;
+        CL8SPTurnierDok dok(&u);
+        Erstelle(dok);
+        for (const Ergebnis& e : f.folge) {
+            Partie* p = dok.GetPartie(e.tag, e.nr);
+            if (f.umweg) {
+                ASSERT_TRUE(dok.SetzeErgebnis(p, 7, 0, true, false));
+                ASSERT_TRUE(dok.OeffneErgebnis(p));
+            }
+            SpielEin(dok, e.tag, e.nr, e.heim, e.gast);
+        }
+        EXPECT_TRUE(dok.IstStimmig());
+        const std::wstring pfad = ordner.Datei((L"folge" + std::to_wstring(++n) + L".cl8").c_str());
+        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+        dok.OnCloseDokument();
+        if (ersterAbdruck.empty()) {
+            ersterAbdruck = Abdruck(dok);
+            ersteBytes = kvtest::LeseDatei(pfad);
+            // Gleichstände bis zu den Auswärtssiegen teilen Plätze; in ihnen ordnen Gegner und Name.
+            std::set<int> plaetze;
+            for (int i = 0; i < CL8SPTurnierDok::AnzahlTeilnehmer; ++i) plaetze.insert(dok.GetTabelle()[i].Platz);
+            EXPECT_LT(plaetze.size(), 20u);
+            continue;
+        }
+        EXPECT_EQ(Abdruck(dok), ersterAbdruck);
+        EXPECT_TRUE(kvtest::LeseDatei(pfad) == ersteBytes);
+    }
 }
 
 TEST(CL8Tabelle, NamenVergleichenCodeeinheiten) {
@@ -626,7 +677,8 @@ TEST(CL8Playoff, FolgeplaetzeUndHandbearbeitung) {
     ASSERT_TRUE(dok.SetzeFolgeplatz(0, KvStringW(L"Hand")));
     EXPECT_TRUE(dok.GetFolgeVonHand());
     EXPECT_EQ(dok.GetAenderungsStatus(), 1);
-    dok.SortiereTabelle();
+    // Jede Änderung zählt neu; der Folgeplatz von Hand bleibt dabei.
+    ASSERT_TRUE(dok.WaehlePlatzierung(0));
     EXPECT_EQ(Folgeplatz(dok, 1), L"Hand");
 
     // Ein Team wechselt: automatisch wieder, und der Sieger des geleerten Duells ist weg.
@@ -890,8 +942,7 @@ TEST_F(ImportFall, EingabenAusserhalbDerRegelnWerdenAbgewiesen) {
 }
 
 // Bei gleichem Stand zählen die Punkte der Gegner; eine Paarung aus der Datei ändert die Gegner, also auch
-// die Ordnung. Die Tabelle steht nach dem Import schon so, wie ein neues Ordnen (etwa nach dem Öffnen) sie
-// stellt.
+// die Ordnung. Die Tabelle steht nach dem Import schon so, wie das Öffnen der gespeicherten Datei sie stellt.
 TEST_F(ImportFall, PaarungenOrdnenDieTabelleNeu) {
     Erstelle(dok);
     Partie* p = dok.GetPartie(6, 9);
@@ -911,10 +962,16 @@ TEST_F(ImportFall, PaarungenOrdnenDieTabelleNeu) {
         if (!trifft) y = t;
     }
     ASSERT_NE(y, nullptr);
+    const std::wstring vorImport = Tabelle(dok.GetTabelle());
     const std::wstring zeile = L"01.10.2024,21:00," + W(y->Name) + L"," + W(h->Name) + L"\r\n";
     ASSERT_TRUE(dok.ImportiereSpieltag(Datei(L"tag.csv", zeile).c_str(), 4));
     ASSERT_EQ(dok.GetPartie(4, 0)->Heim, y);
     const std::wstring nachImport = Tabelle(dok.GetTabelle());
-    dok.SortiereTabelle(nullptr);
-    EXPECT_EQ(Tabelle(dok.GetTabelle()), nachImport);
+    EXPECT_NE(nachImport, vorImport);
+    const std::wstring pfad = temp.Datei(L"import.cl8");
+    ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+    dok.OnCloseDokument();
+    CL8SPTurnierDok wieder(&u);
+    ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1);
+    EXPECT_EQ(Tabelle(wieder.GetTabelle()), nachImport);
 }

@@ -50,6 +50,19 @@ inline void SpielEin(CL8SPTurnierDok& dok, int tag, int nr, int heim, int gast) 
     ASSERT_TRUE(dok.SetzeErgebnis(dok.GetPartie(tag, nr), heim, gast, true, false));
 }
 
+// Die ersten drei Spieltage des Plans mit Ständen aus 0 bis 2 und 0 bis 1: viele Gleichstände, die erst die
+// Gegner oder der Name trennen. Je Spiel Spieltag, Nummer und Stand, in der Folge des Plans.
+struct Ergebnis {
+    int tag, nr, heim, gast;
+};
+inline std::vector<Ergebnis> DreiSpieltage() {
+    std::vector<Ergebnis> e;
+    for (int tag = 0; tag < 3; ++tag)
+        for (int nr = 0; nr < CL8SPTurnierDok::PartienProTag; ++nr)
+            e.push_back({tag, nr, (tag * 7 + nr * 3) % 3, (tag * 5 + nr) % 2});
+    return e;
+}
+
 // Die Tabelle von oben nach unten mit Platz: "1 T36|2 T2|3 T3".
 inline std::wstring Tabelle(const Tabellenreihe* r, int von = 0, int bis = CL8SPTurnierDok::AnzahlTeilnehmer) {
     std::wstring t;
