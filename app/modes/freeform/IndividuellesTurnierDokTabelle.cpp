@@ -87,7 +87,7 @@ void IndividuellesTurnierDok::Zaehle(std::vector<Teilnehmer>& tln, bool mitLaufe
                 // Ein laufendes Spiel zählt mit seinem Stand und seinen Marken wie ein fertiges.
                 DelPartie d = AlsDelPartie(p, heim, gast);
                 d.Fertig = true;
-                eishockeytabelle::Buche(d, {m_D.Eis, m_D.PunkteRemis}, 1);
+                eishockeytabelle::Buche(d, {m_D.Eis, m_D.PunkteRemis});
             }
     }
 }

@@ -43,31 +43,27 @@ int Index(const Teilnehmer* t, const Teilnehmer* feld, int anzahl) {
 } // namespace
 
 void Buche(const DelPartie& p, const Wertung& w) {
-    Buche(p, w, 1);
-}
-
-void Buche(const DelPartie& p, const Wertung& w, int richtung) {
     if (!p.Heim || !p.Gast) return;
     int* heim = p.Heim->Zaehler;
     int* gast = p.Gast->Zaehler;
-    heim[EzSpiele] += richtung;
-    gast[EzSpiele] += richtung;
-    heim[EzToreFuer] += richtung * p.ToreHeim;
-    heim[EzToreGegen] += richtung * p.ToreGast;
-    gast[EzToreFuer] += richtung * p.ToreGast;
-    gast[EzToreGegen] += richtung * p.ToreHeim;
+    ++heim[EzSpiele];
+    ++gast[EzSpiele];
+    heim[EzToreFuer] += p.ToreHeim;
+    heim[EzToreGegen] += p.ToreGast;
+    gast[EzToreFuer] += p.ToreGast;
+    gast[EzToreGegen] += p.ToreHeim;
     if (p.ToreHeim == p.ToreGast) {
-        heim[EzPunkte] += richtung * w.Remis;
-        gast[EzPunkte] += richtung * w.Remis;
+        heim[EzPunkte] += w.Remis;
+        gast[EzPunkte] += w.Remis;
         return;
     }
     int* sieger = p.ToreHeim > p.ToreGast ? heim : gast;
     int* verlierer = p.ToreHeim > p.ToreGast ? gast : heim;
     const Ausgang a = AusgangVon(p, w.Punkte);
-    sieger[EzPunkte] += richtung * a.sieger;
-    verlierer[EzPunkte] += richtung * a.verlierer;
-    sieger[a.siegZaehler] += richtung;
-    verlierer[a.niederlageZaehler] += richtung;
+    sieger[EzPunkte] += a.sieger;
+    verlierer[EzPunkte] += a.verlierer;
+    ++sieger[a.siegZaehler];
+    ++verlierer[a.niederlageZaehler];
 }
 
 int ZaehleNeu(Teilnehmer* feld, int anzahl, std::span<const KvArray<DelPartie>* const> listen,

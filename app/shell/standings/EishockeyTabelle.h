@@ -23,8 +23,6 @@ struct Wertung {
 
 // Bucht das Spiel einmal in die Zähler von Heim und Gast; ohne beide Seiten nichts.
 void Buche(const DelPartie& p, const Wertung& w);
-// Übergang für eine Art, die noch einzeln herausnimmt (richtung -1); die Eishockeyarten zählen neu.
-void Buche(const DelPartie& p, const Wertung& w, int richtung);
 
 // Die eine Zählung einer Tabelle: die Zähler der anzahl Mannschaften in feld auf null, dann jedes fertige
 // Spiel der Listen in Planfolge gebucht (nur wenn zaehlt: ein Tabellentyp, der eine Tabelle führt). Ergebnis:
