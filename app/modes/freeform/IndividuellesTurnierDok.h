@@ -369,8 +369,8 @@ private:
     static bool IstStimmig(const Daten& d);
     static bool IstLesbar(const Daten& d);
     // Ordnen über eine gegebene Teilnehmerliste (das Dokument oder Kopien).
-    void OrdneFussball(IndividuelleTabelle& t, std::vector<Teilnehmer>& tln) const;
-    void OrdneEishockey(IndividuelleTabelle& t, std::vector<Teilnehmer>& tln) const;
+    void OrdneFussball(std::vector<IndividuelleTabelle>& tabellen, std::vector<Teilnehmer>& tln) const;
+    void OrdneEishockey(std::vector<IndividuelleTabelle>& tabellen, std::vector<Teilnehmer>& tln) const;
     template <class F> bool MitSpiel(int runde, int partie, F&& f);
 
     Daten m_D;

@@ -12,16 +12,34 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace {
 
-// Der Teilnehmer eines Spielnamens für den direkten Vergleich: ohne jedes Leerzeichen verglichen.
-int Index(const std::vector<Teilnehmer>& tln, const KvStringW& name) {
-    if (name.getCount() == 0) return -1;
-    return teilnehmername::Suche(tln.data(), static_cast<int>(tln.size()), name, true);
-}
+// Die Teilnehmer nach ihrem Namen ohne jedes Leerzeichen, einmal je Rechnung gebaut: die Spiele nennen ihre
+// Seiten beim Namen, und jede Suche einzeln legte für jeden verglichenen Teilnehmer eine beschnittene Kopie an.
+// Findet wie teilnehmername::Suche den ersten Teilnehmer des Namens; ein leerer Spielname ist niemand.
+class NamenIndex {
+public:
+    explicit NamenIndex(const std::vector<Teilnehmer>& tln) {
+        for (size_t i = 0; i < tln.size(); ++i) m_Index.try_emplace(Form(tln[i].Name), static_cast<int>(i));
+    }
+    int operator()(const KvStringW& name) const {
+        if (name.getCount() == 0) return -1;
+        const auto stelle = m_Index.find(Form(name));
+        return stelle == m_Index.end() ? -1 : stelle->second;
+    }
+
+private:
+    static std::wstring Form(const KvStringW& name) {
+        const KvStringW s = teilnehmername::OhneLeerzeichen(name.getData() ? name.getData() : L"");
+        return std::wstring(s.getData() ? s.getData() : L"");
+    }
+    std::unordered_map<std::wstring, int> m_Index;
+};
 
 DelPartie AlsDelPartie(const EHPartie& p, Teilnehmer* heim, Teilnehmer* gast) {
     DelPartie d;
@@ -94,12 +112,10 @@ void IndividuellesTurnierDok::Zaehle(std::vector<Teilnehmer>& tln, bool mitLaufe
 
 void IndividuellesTurnierDok::OrdneTabellen(std::vector<IndividuelleTabelle>& tabellen,
                                             std::vector<Teilnehmer>& tln) const {
-    for (IndividuelleTabelle& t : tabellen) {
-        if (m_D.TabellenModus == 0)
-            OrdneFussball(t, tln);
-        else if (m_D.TabellenModus == 1 || m_D.TabellenModus == 2)
-            OrdneEishockey(t, tln);
-    }
+    if (m_D.TabellenModus == 0)
+        OrdneFussball(tabellen, tln);
+    else if (m_D.TabellenModus == 1 || m_D.TabellenModus == 2)
+        OrdneEishockey(tabellen, tln);
 }
 
 // Die eine Rechnung: alle Zähler und Punkte von null aus den zählenden fertigen Spielen in der Folge der
@@ -109,18 +125,21 @@ void IndividuellesTurnierDok::ZaehleNeu() {
     OrdneTabellen(m_D.Tabellen, m_D.Tln);
 }
 
-void IndividuellesTurnierDok::OrdneFussball(IndividuelleTabelle& t, std::vector<Teilnehmer>& tln) const {
+// Die Spiele und Duelle gelten für alle Tabellen gleich: einmal gesammelt, dann jede Tabelle geordnet.
+void IndividuellesTurnierDok::OrdneFussball(std::vector<IndividuelleTabelle>& tabellen,
+                                            std::vector<Teilnehmer>& tln) const {
     if (m_D.Folge < 0 || m_D.Folge > 2) return;
     // Jedes Spiel der Fußballrunden zählt mit seinem Stand, fertig oder nicht, ob es in den Tabellen zählt
     // oder nicht; jedes Treffen zweier ist ein Duell.
+    const NamenIndex index(tln);
     std::vector<rangfolge::Spiel> spiele;
     std::map<std::pair<int, int>, int> jePaar;
     int maxDuelle = 1;
     std::vector<long long> auswaertsSiege(tln.size(), 0);
     for (const IndividuelleRnd& r : m_D.Runden)
         for (const RndPartie& p : r.Partien) {
-            const int h = Index(tln, p.Heim);
-            const int g = Index(tln, p.Gast);
+            const int h = index(p.Heim);
+            const int g = index(p.Gast);
             spiele.push_back({h, g, p.ToreHeim, p.ToreGast, 0, 0, p.Fertig});
             if (h >= 0 && g >= 0) maxDuelle = std::max(maxDuelle, ++jePaar[std::minmax(h, g)]);
             // Auswärtssiege: fertige Spiele, die der Gast gewann.
@@ -133,28 +152,35 @@ void IndividuellesTurnierDok::OrdneFussball(IndividuelleTabelle& t, std::vector<
     grundlage.maxDuelle = maxDuelle;
     grundlage.werte = auswaertsSiege;
     grundlage.spalten = 1;
-    std::vector<Tabellenreihe> reihen = Reihen(t, tln);
-    rangfolge::Ordne(reihen.data(), static_cast<int>(reihen.size()), platzierungsfolgen::IndividuellFussball[m_D.Folge],
-                     grundlage);
-    Uebernimm(t, reihen);
+    for (IndividuelleTabelle& t : tabellen) {
+        std::vector<Tabellenreihe> reihen = Reihen(t, tln);
+        rangfolge::Ordne(reihen.data(), static_cast<int>(reihen.size()),
+                         platzierungsfolgen::IndividuellFussball[m_D.Folge], grundlage);
+        Uebernimm(t, reihen);
+    }
 }
 
-void IndividuellesTurnierDok::OrdneEishockey(IndividuelleTabelle& t, std::vector<Teilnehmer>& tln) const {
+void IndividuellesTurnierDok::OrdneEishockey(std::vector<IndividuelleTabelle>& tabellen,
+                                             std::vector<Teilnehmer>& tln) const {
     const int typ = m_D.TabellenModus == 1 ? 0 : 1;
     if ((typ == 0 && m_D.Folge != 0) || (typ == 1 && m_D.Folge != 0 && m_D.Folge != 1)) return;
     // Der direkte Vergleich: jedes fertige Treffen zweier, ein Remis nur nach Penaltyschießen.
     const eishockeytabelle::Wertung w{m_D.Eis, m_D.PunkteRemis};
+    const NamenIndex index(tln);
     std::vector<rangfolge::Spiel> duelle;
     for (const IndividuelleEHRnd& r : m_D.EHRunden)
         for (const EHPartie& p : r.Partien) {
-            const int h = Index(tln, p.Heim);
-            const int g = Index(tln, p.Gast);
+            const int h = index(p.Heim);
+            const int g = index(p.Gast);
             rangfolge::Spiel s;
-            if (h >= 0 && g >= 0 && h != g && eishockeytabelle::AlsDuell(AlsDelPartie(p, nullptr, nullptr), w, h, g, s))
+            if (h >= 0 && g >= 0 && h != g &&
+                eishockeytabelle::AlsDuell(AlsDelPartie(p, nullptr, nullptr), w, h, g, s))
                 duelle.push_back(s);
         }
-    std::vector<Tabellenreihe> reihen = Reihen(t, tln);
-    eishockeytabelle::OrdneDuelle(reihen.data(), static_cast<int>(reihen.size()), tln.data(),
-                                  static_cast<int>(tln.size()), duelle, typ, m_D.Folge);
-    Uebernimm(t, reihen);
+    for (IndividuelleTabelle& t : tabellen) {
+        std::vector<Tabellenreihe> reihen = Reihen(t, tln);
+        eishockeytabelle::OrdneDuelle(reihen.data(), static_cast<int>(reihen.size()), tln.data(),
+                                      static_cast<int>(tln.size()), duelle, typ, m_D.Folge);
+        Uebernimm(t, reihen);
+    }
 }
