@@ -65,7 +65,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(Erstelle(dok, Einstellungen(3, 4), {L"A", L"B", L"C", L"D"}));
         Spiele(dok, Plan, 12);
-        dok.SortiereTabelle(nullptr);
+        dok.SortiereTabelle();
         dok.SetAenderungsStatus(0);
     }
     JgJTurnierDok dok;
@@ -100,9 +100,10 @@ TEST_F(Teiltabellen, GleichenDenVonHandGerechneten) {
           {L"C", {2, 1, 1, 0, 3, 1, 2, 4}},
           {L"D", {3, 0, 2, 1, 2, 3, -1, 2}}},
          0},
-        // A und B liegen gleichauf; ihr Duell (A-B 2:1) entscheidet in einer Teiltabelle nicht.
+        // A und B liegen gleichauf; ihr Duell (A-B 2:1) entscheidet in einer Teiltabelle nicht. Der Tausch von
+        // der Teilnehmerliste aus (A, B, C, D) legt B vor A: D tauscht mit A, dann A mit C.
         {Art::Rueckrunde,
-         L"1 D|2 A|2 B|4 C",
+         L"1 D|2 B|2 A|4 C",
          {{L"A", {1, 0, 1, 0, 1, 1, 0, 1}},
           {L"B", {1, 0, 1, 0, 1, 1, 0, 1}},
           {L"C", {1, 0, 0, 1, 0, 2, -2, 0}},
@@ -165,7 +166,7 @@ TEST(TeiltabellenOhneRueckrunde, HinUndRueckrundeSindDieGanzeTabelle) {
     JgJTurnierDok dok;
     ASSERT_TRUE(Erstelle(dok, Einstellungen(2, 4), {L"A", L"B", L"C", L"D"}));
     Spiele(dok, Plan, 5);
-    dok.SortiereTabelle(nullptr);
+    dok.SortiereTabelle();
     JgJTurnierDok::TeiltabellenKopie hin, rueck;
     ASSERT_TRUE(dok.BaueTeiltabelle(Art::Hinrunde, hin));
     ASSERT_TRUE(dok.BaueTeiltabelle(Art::Rueckrunde, rueck));

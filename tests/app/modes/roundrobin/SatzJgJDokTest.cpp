@@ -46,7 +46,7 @@ struct SatzDok : ::testing::Test {
     SatzJgJRundenPartie* Partie(const wchar_t* heim, const wchar_t* gast) {
         return dok.FindePartie(KvStringW(heim), KvStringW(gast));
     }
-    // Bucht die Sätze "h:a" der Reihe nach in Spiel g der Partie.
+    // Trägt die Sätze "h:a" der Reihe nach fertig in Spiel g der Partie ein, wie der Ergebnisdialog.
     void Saetze(SatzJgJRundenPartie* p, int g, std::vector<std::pair<int, int>> punkte) {
         ASSERT_NE(p, nullptr);
         SatzJgjSpiele& spiel = p->Spiele[g];
@@ -54,8 +54,11 @@ struct SatzDok : ::testing::Test {
         while (s < spiel.Saetze.GetAnzahlElemente() && spiel.Saetze[s].SatzFertig) ++s;
         for (auto [h, a] : punkte) {
             ASSERT_LT(s, spiel.Saetze.GetAnzahlElemente());
-            dok.TrageSatzEin(p, &spiel, &spiel.Saetze[s++], h, a);
+            SetzeSatz(p, g, s++, h, a, SatzJgJDok::Satzstand::Fertig);
         }
+    }
+    bool SetzeSatz(SatzJgJRundenPartie* p, int g, int s, int h, int a, SatzJgJDok::Satzstand stand) {
+        return dok.SetzeSatz(p, &p->Spiele[g], &p->Spiele[g].Saetze[s], h, a, stand);
     }
     // Spiele, S/U/N, Satzpunkte für:gegen, Differenz, Punkte.
     std::string Zaehler(const wchar_t* name) {
@@ -136,9 +139,11 @@ TEST_F(SatzDok, PlanHatRundenNamenUndJedesPaarEinmalJeHaelfte) {
                 const int zahl = static_cast<int>(paare.count({h, a}) + paare.count({a, h}));
                 EXPECT_EQ(zahl, f.rueck ? 2 : 1);
             }
+        // Ohne Ergebnis stehen alle gleich: in der Folge der Teilnehmer, alle auf Platz 1.
         for (int i = 0; i < f.n; ++i) {
             EXPECT_EQ(spielfrei[i], f.n % 2 ? (f.rueck ? 2 : 1) : 0);
-            EXPECT_EQ(dok.GetTabelle()[i].Platz, i + 1);
+            EXPECT_EQ(dok.GetTabelle()[i].Tln, dok.GetTeilnehmer(i));
+            EXPECT_EQ(dok.GetTabelle()[i].Platz, 1);
             EXPECT_EQ(dok.GetTabelle()[i].Farbe, -1);
         }
     }
@@ -189,7 +194,7 @@ TEST_F(SatzDok, SaetzeBuchenBisPartieKomplett) {
     EXPECT_EQ(dok.GetOffenePartien(), 5);
     // Ein dritter Satz in die komplette Partie zählt nicht.
     const std::string stand = AlleZaehler();
-    dok.TrageSatzEin(p, &p->Spiele[0], &p->Spiele[0].Saetze[2], 11, 0);
+    SetzeSatz(p, 0, 2, 11, 0, SatzJgJDok::Satzstand::Fertig);
     EXPECT_FALSE(p->Spiele[0].Saetze[2].SatzFertig);
     EXPECT_EQ(AlleZaehler(), stand);
 }
@@ -215,22 +220,21 @@ TEST_F(SatzDok, ZuruecknehmenIstDasGenaueGegenstueck) {
     // Spiele 1:1: unentschieden.
     EXPECT_EQ(Zaehler(W(p->Heim->Name).c_str()).substr(0, 7), "1 0/1/0");
     EXPECT_EQ(dok.GetOffenePartien(), 5);
-    // Der letzte Satz heraus: die Partie ist wieder offen, alles wie davor.
-    SatzJgjSpiele& spiel2 = p->Spiele[1];
-    dok.NimmSatzZurueck(p, &spiel2, &spiel2.Saetze[3]);
+    // Der letzte Satz wieder offen: die Partie ist wieder offen, alles wie davor.
+    ASSERT_TRUE(SetzeSatz(p, 1, 3, 9, 11, SatzJgJDok::Satzstand::Offen));
     const std::string vorLetztem = AlleZaehler();
     EXPECT_EQ(dok.GetOffenePartien(), 6);
     Saetze(p, 1, {{9, 11}});
-    // Ein früherer Satz heraus: Ergebnis und Spielgutschrift gehen mit, die späteren Sätze bleiben gebucht.
-    dok.NimmSatzZurueck(p, &p->Spiele[0], &p->Spiele[0].Saetze[0]);
+    // Ein früherer Satz offen: Ergebnis und Spielgutschrift gehen mit, die späteren Sätze bleiben gebucht.
+    ASSERT_TRUE(SetzeSatz(p, 0, 0, 11, 3, SatzJgJDok::Satzstand::Offen));
     EXPECT_FALSE(p->Spiele[0].Fertig);
     EXPECT_EQ(p->SpieleHeim, 0);
     EXPECT_EQ(dok.GetOffenePartien(), 6);
     EXPECT_TRUE(p->Spiele[0].Saetze[1].SatzFertig);
     Saetze(p, 0, {{11, 3}});
     EXPECT_EQ(dok.GetOffenePartien(), 5);
-    // Zurücksetzen: alles wie vor dem ersten Satz, jeder Satz neu.
-    dok.SetzePartieZurueck(p);
+    // "Feld löschen": alles wie vor dem ersten Satz, jeder Satz neu.
+    ASSERT_TRUE(dok.SetzeTeilnehmer(p, 2, nullptr));
     EXPECT_EQ(AlleZaehler(), leer);
     for (int g = 0; g < 2; ++g)
         for (int s = 0; s < 5; ++s) {
@@ -241,40 +245,59 @@ TEST_F(SatzDok, ZuruecknehmenIstDasGenaueGegenstueck) {
     EXPECT_NE(vorLetztem, nachSpiel1);
 }
 
-TEST_F(SatzDok, GleicheSatzpunkteGewinnenNichtsUndLeererPlatzBuchtNicht) {
+TEST_F(SatzDok, GleicheSatzpunkteUndLeererPlatzBuchenNicht) {
     Erstelle(Satzeinstellungen(4, 3, 1));
     SatzJgJRundenPartie* p = &dok.GetRunde(0)->Partien[0];
-    Saetze(p, 0, {{10, 10}});
-    EXPECT_TRUE(p->Spiele[0].Saetze[0].SatzFertig);
-    EXPECT_EQ(p->Spiele[0].SaetzeHeim + p->Spiele[0].SaetzeGast, 0);
-    EXPECT_EQ(Zaehler(W(p->Heim->Name).c_str()), "0 0/0/0 10:10 0 0");
+    EXPECT_FALSE(SetzeSatz(p, 0, 0, 10, 10, SatzJgJDok::Satzstand::Fertig)) << "ein fertiger Satz hat einen Sieger";
+    EXPECT_FALSE(p->Spiele[0].Saetze[0].SatzFertig);
     SatzJgJRundenPartie* q = &dok.GetRunde(0)->Partien[1];
-    q->Gast = nullptr;
-    dok.TrageSatzEin(q, &q->Spiele[0], &q->Spiele[0].Saetze[0], 11, 1);
+    ASSERT_TRUE(dok.SetzeTeilnehmer(q, 2, nullptr));
+    EXPECT_FALSE(SetzeSatz(q, 0, 0, 11, 1, SatzJgJDok::Satzstand::Fertig));
     EXPECT_FALSE(q->Spiele[0].Saetze[0].SatzFertig);
+    // Ein Satz einer anderen Partie ändert nichts.
+    EXPECT_FALSE(dok.SetzeSatz(p, &q->Spiele[0], &q->Spiele[0].Saetze[0], 11, 1, SatzJgJDok::Satzstand::Fertig));
+    EXPECT_EQ(q->Spiele[0].Saetze[0].PunkteHeim, 0);
 }
 
 TEST_F(SatzDok, TabelleTeiltPlaetzeUndPunkteNeu) {
     Erstelle(Satzeinstellungen(4, 3, 1));
-    const int punkte[4] = {10, 8, 10, 1};
-    const int differenz[4] = {5, 7, 5, 0};
-    for (int i = 0; i < 4; ++i) {
-        dok.GetTeilnehmer(i)->Zaehler[TzPunkte] = punkte[i];
-        dok.GetTeilnehmer(i)->Zaehler[TzDifferenz] = differenz[i];
-    }
-    dok.SetAenderungsStatus(0);
-    dok.SortiereTabelle();
-    std::wstring t;
-    for (int i = 0; i < 4; ++i)
-        t += std::to_wstring(dok.GetTabelle()[i].Platz) + W(dok.GetTabelle()[i].Tln->Name) + L" ";
-    EXPECT_EQ(t, L"1A 1C 3B 4D ");
-    EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+    // Die Sätze von x gegen y, gleich wer Heim ist.
+    auto spiel = [&](const wchar_t* x, const wchar_t* y, std::vector<std::pair<int, int>> punkte) {
+        SatzJgJRundenPartie* p = Partie(x, y);
+        if (!p) {
+            p = Partie(y, x);
+            for (auto& [a, b] : punkte) std::swap(a, b);
+        }
+        Saetze(p, 0, punkte);
+    };
+    // A und C gleich in Punkten, Differenz, Satzpunkten und Siegen; B mit der besten Differenz, aber weniger
+    // Punkten; D mit so vielen Punkten wie B, aber der schlechteren Differenz.
+    spiel(L"A", L"B", {{11, 9}, {11, 9}});
+    spiel(L"A", L"D", {{11, 9}, {11, 9}});
+    spiel(L"C", L"A", {{11, 0}, {11, 0}});
+    spiel(L"C", L"D", {{11, 9}, {11, 9}});
+    spiel(L"B", L"C", {{20, 0}, {20, 0}});
+    spiel(L"D", L"B", {{11, 9}, {11, 9}});
+    EXPECT_EQ(Zaehler(L"A"), "3 2/0/1 44:58 -14 4");
+    EXPECT_EQ(Zaehler(L"C"), Zaehler(L"A"));
+    EXPECT_EQ(Zaehler(L"B"), "3 1/0/2 76:44 32 2");
+    EXPECT_EQ(dok.GetOffenePartien(), 0);
+    auto tabelle = [&] {
+        std::wstring t;
+        for (int i = 0; i < 4; ++i)
+            t += std::to_wstring(dok.GetTabelle()[i].Platz) + W(dok.GetTabelle()[i].Tln->Name) + L" ";
+        return t;
+    };
+    EXPECT_EQ(tabelle(), L"1A 1C 3B 4D ");
 
-    dok.GetTeilnehmer(0)->Zaehler[TzSiege] = 2;
-    dok.GetTeilnehmer(0)->Zaehler[TzUnentschieden] = 1;
+    // Neue Punkte gelten mit der nächsten Rechnung für die ganze Tabelle.
+    dok.SetAenderungsStatus(0);
     dok.SetPunkte(3, 1);
-    dok.BerechnePunkteNeu();
-    EXPECT_EQ(dok.GetTeilnehmer(0)->Zaehler[TzPunkte], 7);
+    dok.SortiereTabelle();
+    EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+    EXPECT_EQ(dok.GetTeilnehmer(0)->Zaehler[TzPunkte], 6);
+    EXPECT_EQ(dok.GetTeilnehmer(1)->Zaehler[TzPunkte], 3);
+    EXPECT_EQ(tabelle(), L"1A 1C 3B 4D ");
 }
 
 // ---------------------------------------------------------------- Datei
