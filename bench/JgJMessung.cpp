@@ -1,7 +1,7 @@
 // Messung an Jeder gegen Jeden mit 40 Teilnehmern und Rückrunde (1560 Spiele, alle gespielt): Plan
 // erzeugen; ein weiteres Ergebnis eintragen, also alles neu zählen und mit Platzierung 0 (direkter Vergleich)
-// ordnen, gegen ein schlichtes Sortieren derselben Zeilen nur nach Punkten; Speichern und Öffnen, gegen das rohe Schreiben und
-// Lesen derselben Bytes. Jede Zeit ist die beste mehrerer Läufe.
+// ordnen, gegen ein schlichtes Sortieren derselben Zeilen nur nach Punkten; Speichern und Öffnen, gegen das
+// rohe Schreiben und Lesen derselben Bytes. Jede Zeit ist die beste mehrerer Läufe.
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 #include "bench/MessHilfe.h"
 
@@ -41,7 +41,7 @@ int wmain() {
     const double plan = Bestzeit(20, [&] { dok.ErstelleNeu(e, &namen); });
     std::printf("Plan erzeugen (40 Teilnehmer, Rueckrunde, 1560 Spiele): %.1f us\n\n", plan);
 
-    // Alle Ergebnisse ohne das letzte; kleine Ergebnisse geben viele Gleichstände. Gezählt wird einmal am Ende.
+    // Alle Ergebnisse ohne das letzte, gezählt einmal am Ende; kleine Ergebnisse geben viele Gleichstände.
     const int letztes = dok.GetAnzahlPartien() - 1;
     dok.AendereZusammen(0u, [&] {
         for (int i = 0; i < letztes; ++i)
@@ -52,10 +52,11 @@ int wmain() {
     // Eintragen und Zurücknehmen, die Zeit gilt je Schritt.
     Partie* p = dok.GetPartie(letztes);
     const int heim = std::rand() % 3, gast = std::rand() % 3;
-    const double sortieren = Bestzeit(201, [&] {
-                                 dok.SetzeErgebnis(p, heim, gast, true, false);
-                                 dok.SetzeErgebnis(p, heim, gast, false, false);
-                             }) / 2;
+    const auto einUndAus = [&] {
+        dok.SetzeErgebnis(p, heim, gast, true, false);
+        dok.SetzeErgebnis(p, heim, gast, false, false);
+    };
+    const double sortieren = Bestzeit(201, einUndAus) / 2;
     std::vector<Tabellenreihe> zeilen(dok.GetTabelle(), dok.GetTabelle() + 40);
     const double nurPunkte = Bestzeit(201, [&] {
         std::vector<Tabellenreihe> kopie(zeilen);

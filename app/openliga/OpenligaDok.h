@@ -170,7 +170,7 @@ private:
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override {
         return LeseInFrisches(nullptr, [&](std::nullptr_t) { return LeseDatei(leser); }, [](std::nullptr_t) {});
     }
-    // Die eine Rechnung (OpenligaDokTabelle.cpp): die Tabelle der gehaltenen Zeilen oder die Zähler des Felds.
+    // Die eine Rechnung (OpenligaDokTabelle.cpp): die gehaltenen Zeilen oder die Zähler des Felds.
     void ZaehleNeu() override;
     // Zähler und Zeilen der Tabelle von m_TabellenSpieltag (-1: das Feld), geordnet.
     void RechneTabelle();

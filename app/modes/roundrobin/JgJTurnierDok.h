@@ -206,9 +206,9 @@ public:
     Partie* GetPartieAnPunkt(int runde, POINT pt, int& art, int& tor, int* seite = nullptr);
 
     // ---- Änderungen aus den Ansichten (JgJTurnierDokEingabe.cpp). Jede ist ein Schritt: sie ändert Spiel
-    // oder Teilnehmer und endet in Geaendert, das Zähler, Tabelle und offene Partien aus allen Ergebnissen neu
-    // rechnet, das Dokument einmal geändert markiert und es den Ansichten sagt. false: nichts geändert (ein
-    // fremdes Spiel, ein Index außerhalb ...), dann bleiben Marke und Ansichten in Ruhe.
+    // oder Teilnehmer und endet in Geaendert, das Zähler, Tabelle und offene Partien aus allen Ergebnissen
+    // neu rechnet, das Dokument einmal geändert markiert und es den Ansichten sagt. false: nichts geändert
+    // (ein fremdes Spiel, ein Index außerhalb ...), dann bleiben Marke und Ansichten in Ruhe.
 
     // Das Ergebnis aus dem Ergebnisdialog: die Tore und "läuft" oder "fertig" (dann zählt es). Beide
     // Teilnehmer müssen gesetzt sein.

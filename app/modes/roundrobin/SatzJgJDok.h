@@ -69,9 +69,9 @@ public:
     // Die Tabellenzeilen, AnzahlTeilnehmer Stück; null ohne Plan.
     Tabellenreihe* GetTabelle() { return m_D.Reihen.get(); }
     // Was das Programm selbst zwischen den Werten des Plans hält: jede Tabellenzeile zeigt auf einen anderen
-    // Teilnehmer, niemand spielt gegen sich selbst, jede Partie hat ihre Spiele und Sätze (eine Datei, die das
-    // bricht, ist beschädigt); gewonnene Sätze und Spiele, Zähler und offene Partien folgen aus den gebuchten
-    // Sätzen (ZaehleNeu nach dem Lesen und nach jeder Operation).
+    // Teilnehmer, niemand spielt gegen sich selbst, jede Partie hat ihre Spiele und Sätze (eine Datei, die
+    // das bricht, ist beschädigt); gewonnene Sätze und Spiele, Zähler und offene Partien folgen aus den
+    // gebuchten Sätzen (ZaehleNeu nach dem Lesen und nach jeder Operation).
     bool IstStimmig() const { return IstStimmig(m_D); }
 
     // Erste Partie aller Runden mit diesen Namen, Heim zuerst, verglichen ohne jedes Leerzeichen; ein leerer

@@ -69,7 +69,8 @@ bool SatzJgJDok::SetzeSatz(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, Sa
     satz->PunkteGast = gast;
     OeffneSatz(*satz);
     if (stand == Satzstand::Laeuft) satz->SatzLaeuft = true;
-    if (stand == Satzstand::Fertig) satzspiele::SchreibeSatz(GetWertung(), *partie, *spiel, *satz, heim, gast);
+    if (stand == Satzstand::Fertig)
+        satzspiele::SchreibeSatz(GetWertung(), *partie, *spiel, *satz, heim, gast);
     if (Gleich(vorher, Bild(*satz))) return false;
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;

@@ -84,8 +84,8 @@ TEST_P(Bundesliga, DateiMitUngeordnetenZeilenOeffnetMitDerAmtlichenTabelle) {
         JgJTurnierDok dok(&u);
         ASSERT_TRUE(Erstelle(dok, Einstellungen(3, 18, 2, 0), teams));
         for (const Spiel& s : spiele)
-            SpielEin(dok, dok.FindePartie(0, dok.GetAnzahlPartien() - 1, s.heim.c_str(), s.gast.c_str()), s.toreHeim,
-                     s.toreGast);
+            SpielEin(dok, dok.FindePartie(0, dok.GetAnzahlPartien() - 1, s.heim.c_str(), s.gast.c_str()),
+                     s.toreHeim, s.toreGast);
         PruefeAbschluss(dok, offiziell);
         stelle = ReihenStelle(dok);
         ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
@@ -94,7 +94,8 @@ TEST_P(Bundesliga, DateiMitUngeordnetenZeilenOeffnetMitDerAmtlichenTabelle) {
     const std::vector<ReiheInDatei> amtlich = LiesReihen(geordnet, stelle, 18);
     ASSERT_EQ(amtlich.front().platz, 1);
     std::vector<ReiheInDatei> eingabe;
-    for (int i = 0; i < 18; ++i) eingabe.push_back({i + 1, i});
+    for (int i = 0; i < 18; ++i)
+        eingabe.push_back({i + 1, i});
     const std::vector<ReiheInDatei> rueckwaerts(amtlich.rbegin(), amtlich.rend());
     const std::vector<ReiheInDatei>* folgen[] = {&eingabe, &rueckwaerts};
     for (const std::vector<ReiheInDatei>* folge : folgen) {

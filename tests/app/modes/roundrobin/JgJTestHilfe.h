@@ -88,8 +88,8 @@ inline void TrageEin(JgJTurnierDok& dok, const std::vector<Ergebnis>& ergebnisse
         bool getauscht = false;
         Partie* p = SpielVon(dok, e, getauscht);
         ASSERT_NE(p, nullptr) << kvtest::Utf8(std::wstring(e.heim) + L"-" + e.gast);
-        ASSERT_TRUE(dok.SetzeErgebnis(p, getauscht ? e.toreGast : e.toreHeim, getauscht ? e.toreHeim : e.toreGast,
-                                      true, false));
+        ASSERT_TRUE(dok.SetzeErgebnis(p, getauscht ? e.toreGast : e.toreHeim,
+                                      getauscht ? e.toreHeim : e.toreGast, true, false));
     }
 }
 
@@ -170,9 +170,11 @@ inline std::vector<ReiheInDatei> LiesReihen(const std::vector<unsigned char>& d,
 }
 
 // Schreibt Platz und Teilnehmer der Zeilen neu; Kästen und Farben bleiben an ihrer Zeile.
-inline void SchreibeReihen(std::vector<unsigned char>& d, size_t stelle, const std::vector<ReiheInDatei>& reihen) {
+inline void SchreibeReihen(std::vector<unsigned char>& d, size_t stelle,
+                           const std::vector<ReiheInDatei>& reihen) {
     auto zahl = [&](size_t o, int wert) {
-        for (int b = 0; b < 4; ++b) d[o + b] = static_cast<unsigned char>(static_cast<unsigned>(wert) >> (8 * b));
+        for (int b = 0; b < 4; ++b)
+            d[o + b] = static_cast<unsigned char>(static_cast<unsigned>(wert) >> (8 * b));
     };
     for (size_t i = 0; i < reihen.size(); ++i) {
         const size_t o = stelle + i * ReiheBytes;

@@ -235,8 +235,8 @@ TEST(JgJTabelle, PlatzierungsfolgenUndGeteiltePlaetze) {
          {{L"A", L"D", 1, 0}, {L"B", L"A", 1, 1}, {L"C", L"D", 1, 1}, {L"D", L"B", 0, 1}}, L"1 B|1 A|3 C|4 D"},
         {"Option 2: Punkte im direkten Vergleich", 0, 2,
          {{L"A", L"B", 2, 3}, {L"B", L"A", 0, 0}, {L"C", L"A", 1, 2}, {L"C", L"B", 2, 1}}, L"1 B|2 A|3 C|4 D"},
-        {"Typ 1: gleich und gegeneinander gespielt teilen den Platz", 1, 0, {{L"A", L"C", 3, 1}, {L"B", L"A", 3, 0}},
-         L"1 B|1 A|3 C|4 D"},
+        {"Typ 1: gleich und gegeneinander gespielt teilen den Platz", 1, 0,
+         {{L"A", L"C", 3, 1}, {L"B", L"A", 3, 0}}, L"1 B|1 A|3 C|4 D"},
         {"Typ 0 mit Option 3 sortiert nicht", 0, 3, {{L"B", L"A", 1, 0}, {L"C", L"D", 1, 0}}, L"1 A|2 B|3 C|4 D"},
         {"Typ 2 sortiert nicht", 2, 0, {{L"B", L"A", 1, 0}, {L"C", L"D", 1, 0}}, L"1 A|2 B|3 C|4 D"},
     };
@@ -262,8 +262,8 @@ const std::vector<Ergebnis> Kreis = {
 } // namespace
 
 // Dieselben Ergebnisse in Planfolge, rückwärts und gemischt eingetragen geben dieselbe Tabelle und dieselbe
-// Datei, auch mit einem Kreis im direkten Vergleich: jede Rechnung ordnet von der Teilnehmerliste aus, nie von
-// der vorigen Tabelle.
+// Datei, auch mit einem Kreis im direkten Vergleich: jede Rechnung ordnet von der Teilnehmerliste aus, nie
+// von der vorigen Tabelle.
 TEST(JgJTabelle, JedeFolgeDerEingabeGibtDieselbeTabelle) {
     struct Art {
         int typ, option;
@@ -301,7 +301,8 @@ TEST(JgJTabelle, JedeFolgeDerEingabeGibtDieselbeTabelle) {
             // Noch einmal gerechnet dreht sich nichts weiter.
             dok.SortiereTabelle();
             EXPECT_EQ(Tabelle(dok), tabellen.back());
-            const std::wstring pfad = ordner.Datei((L"folge" + std::to_wstring(dateien.size()) + L".jgj").c_str());
+            const std::wstring pfad =
+                ordner.Datei((L"folge" + std::to_wstring(dateien.size()) + L".jgj").c_str());
             ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
             dok.OnCloseDokument();
             dateien.push_back(kvtest::LeseDatei(pfad));
@@ -322,7 +323,8 @@ TEST(JgJTabelle, TeiltabelleMitKopienKenntKeinenVergleich) {
         const wchar_t* tabelle;
         const wchar_t* kopien;
     };
-    const Fall faelle[] = {{0, L"1 B|2 A|3 D|4 C", L"1 A|1 B|3 D|4 C"}, {1, L"1 B|1 A|3 D|4 C", L"1 A|2 B|3 D|4 C"}};
+    const Fall faelle[] = {{0, L"1 B|2 A|3 D|4 C", L"1 A|1 B|3 D|4 C"},
+                           {1, L"1 B|1 A|3 D|4 C", L"1 A|2 B|3 D|4 C"}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.typ);
         JgJTurnierDok dok;
@@ -340,8 +342,8 @@ TEST(JgJTabelle, TeiltabelleMitKopienKenntKeinenVergleich) {
 
 TEST(JgJTabelle, SchnelleSortierungGleichDemTauschNachRegeln) {
     // Zufällige Pläne mit vielen Gleichständen, offene Spiele halten ihren Stand: Reihenfolge und Plätze
-    // müssen für jede Eingabe die des wörtlichen Tauschs von der Teilnehmerliste aus sein, auch wo der direkte
-    // Vergleich Kreise bildet, in der Tabelle und in den Teiltabellen aus Kopien.
+    // müssen für jede Eingabe die des wörtlichen Tauschs von der Teilnehmerliste aus sein, auch wo der
+    // direkte Vergleich Kreise bildet, in der Tabelle und in den Teiltabellen aus Kopien.
     std::mt19937 zufallszahl(7);
     auto zufall = [&](int bis) { return static_cast<int>(zufallszahl() % bis); };
     int faelle = 0;
@@ -355,7 +357,8 @@ TEST(JgJTabelle, SchnelleSortierungGleichDemTauschNachRegeln) {
         ASSERT_TRUE(Erstelle(dok, Einstellungen(modus, n, option, typ)));
         dok.AendereZusammen(0u, [&] {
             for (int i = 0; i < dok.GetAnzahlPartien(); ++i)
-                if (zufall(4)) dok.SetzeErgebnis(dok.GetPartie(i), zufall(3), zufall(3), zufall(4) != 0, false);
+                if (zufall(4))
+                    dok.SetzeErgebnis(dok.GetPartie(i), zufall(3), zufall(3), zufall(4) != 0, false);
             return false;
         });
         std::vector<Tabellenreihe> vorbild(n);

@@ -100,8 +100,8 @@ TEST_F(Teiltabellen, GleichenDenVonHandGerechneten) {
           {L"C", {2, 1, 1, 0, 3, 1, 2, 4}},
           {L"D", {3, 0, 2, 1, 2, 3, -1, 2}}},
          0},
-        // A und B liegen gleichauf; ihr Duell (A-B 2:1) entscheidet in einer Teiltabelle nicht. Der Tausch von
-        // der Teilnehmerliste aus (A, B, C, D) legt B vor A: D tauscht mit A, dann A mit C.
+        // A und B liegen gleichauf; ihr Duell (A-B 2:1) entscheidet in einer Teiltabelle nicht. Der Tausch
+        // von der Teilnehmerliste aus (A, B, C, D) legt B vor A: D tauscht mit A, dann A mit C.
         {Art::Rueckrunde,
          L"1 D|2 B|2 A|4 C",
          {{L"A", {1, 0, 1, 0, 1, 1, 0, 1}},

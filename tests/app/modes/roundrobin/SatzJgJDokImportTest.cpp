@@ -136,7 +136,6 @@ TEST_F(SatzImport, ErgebnisseErsetzenGebuchteSaetze) {
     EXPECT_EQ(p.Heim->Zaehler[TzToreFuer], 22);
     EXPECT_EQ(p.Heim->Zaehler[TzToreGegen], 27);
 
-
     // Eine unpassende Zeile: Meldung mit Zeilennummer, auch die guten Zeilen davor zählen nicht.
     for (const std::wstring& schlecht : {zeile + L"Spiel 3,Satz 1,1:0", zeile + L"Spiel 0,Satz 1,1:0",
                                          zeile + L"Spiel 1,Satz 4,1:0", zeile + L"Spiel 1,Satz 3,10",
@@ -150,8 +149,8 @@ TEST_F(SatzImport, ErgebnisseErsetzenGebuchteSaetze) {
         EXPECT_FALSE(p.Spiele[0].Saetze[2].SatzFertig);
     }
 
-    // Gleiche Punkte kennt nur der Import (der Dialog verlangt einen Sieger): der Satz ist gebucht, zählt seine
-    // Punkte und gewinnt nichts.
+    // Gleiche Punkte kennt nur der Import (der Dialog verlangt einen Sieger): der Satz ist gebucht, zählt
+    // seine Punkte und gewinnt nichts.
     ASSERT_TRUE(dok.ImportiereErgebnisse(Datei(L"e4.csv", zeile + L"Spiel 1,Satz 3,10:10\r\n").c_str()));
     EXPECT_TRUE(p.Spiele[0].Saetze[2].SatzFertig);
     EXPECT_EQ(p.Spiele[0].SaetzeHeim + p.Spiele[0].SaetzeGast, 2);
@@ -165,7 +164,8 @@ TEST_F(SatzImport, SpieltageNeuGepaartUndDatiert) {
     const wchar_t* namen[] = {L"Anna", L"Bert", L"Carl", L"Dora"};
     for (int i = 0; i < 4; ++i) dok.GetTeilnehmer(i)->Name = namen[i];
     SatzJgJRundenPartie& p = dok.GetRunde(1)->Partien[0];
-    ASSERT_TRUE(dok.SetzeSatz(&p, &p.Spiele[0], &p.Spiele[0].Saetze[0], 11, 3, SatzJgJDok::Satzstand::Fertig));
+    ASSERT_TRUE(
+        dok.SetzeSatz(&p, &p.Spiele[0], &p.Spiele[0].Saetze[0], 11, 3, SatzJgJDok::Satzstand::Fertig));
     const int offen = dok.GetOffenePartien();
     ASSERT_TRUE(dok.ImportiereSpieltage(Datei(L"t.csv", L"Spieltag 2\r\n"
                                                         L"05.04.2024,18:30,Dora,Anna\r\n"

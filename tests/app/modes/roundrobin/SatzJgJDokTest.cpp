@@ -1,11 +1,14 @@
 #include "app/modes/roundrobin/SatzJgJDok.h"
 
+#include "tests/app/modes/roundrobin/JgJTestHilfe.h"
 #include "tests/support/KvDateiPruefung.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -248,14 +251,16 @@ TEST_F(SatzDok, ZuruecknehmenIstDasGenaueGegenstueck) {
 TEST_F(SatzDok, GleicheSatzpunkteUndLeererPlatzBuchenNicht) {
     Erstelle(Satzeinstellungen(4, 3, 1));
     SatzJgJRundenPartie* p = &dok.GetRunde(0)->Partien[0];
-    EXPECT_FALSE(SetzeSatz(p, 0, 0, 10, 10, SatzJgJDok::Satzstand::Fertig)) << "ein fertiger Satz hat einen Sieger";
+    EXPECT_FALSE(SetzeSatz(p, 0, 0, 10, 10, SatzJgJDok::Satzstand::Fertig))
+        << "ein fertiger Satz hat einen Sieger";
     EXPECT_FALSE(p->Spiele[0].Saetze[0].SatzFertig);
     SatzJgJRundenPartie* q = &dok.GetRunde(0)->Partien[1];
     ASSERT_TRUE(dok.SetzeTeilnehmer(q, 2, nullptr));
     EXPECT_FALSE(SetzeSatz(q, 0, 0, 11, 1, SatzJgJDok::Satzstand::Fertig));
     EXPECT_FALSE(q->Spiele[0].Saetze[0].SatzFertig);
     // Ein Satz einer anderen Partie ändert nichts.
-    EXPECT_FALSE(dok.SetzeSatz(p, &q->Spiele[0], &q->Spiele[0].Saetze[0], 11, 1, SatzJgJDok::Satzstand::Fertig));
+    EXPECT_FALSE(
+        dok.SetzeSatz(p, &q->Spiele[0], &q->Spiele[0].Saetze[0], 11, 1, SatzJgJDok::Satzstand::Fertig));
     EXPECT_EQ(q->Spiele[0].Saetze[0].PunkteHeim, 0);
 }
 
@@ -266,7 +271,8 @@ TEST_F(SatzDok, TabelleTeiltPlaetzeUndPunkteNeu) {
         SatzJgJRundenPartie* p = Partie(x, y);
         if (!p) {
             p = Partie(y, x);
-            for (auto& [a, b] : punkte) std::swap(a, b);
+            for (auto& [a, b] : punkte)
+                std::swap(a, b);
         }
         Saetze(p, 0, punkte);
     };
@@ -521,6 +527,123 @@ TEST_F(SatzDatei, UnbekannteVersionUndBeschaedigteDateienAendernNichts) {
     EXPECT_EQ(bilanz.Kuerzungen, static_cast<int>(gut.size()));
     EXPECT_GT(bilanz.Abgelehnt, bilanz.Kuerzungen + 30);
     EXPECT_GT(bilanz.Angenommen, 0);
+}
+
+namespace {
+
+// Ein Satz von x gegen y: Spiel g, Satz s, die Punkte aus Sicht von x.
+struct SatzVon {
+    const wchar_t* x;
+    const wchar_t* y;
+    int g, s, px, py;
+};
+
+// Vier Teilnehmer, ein Spiel je Partie: A und C stehen in allem gleich (wie TabelleTeiltPlaetzeUndPunkteNeu).
+const std::vector<SatzVon> Saison = {
+    {L"A", L"B", 0, 0, 11, 9}, {L"A", L"B", 0, 1, 11, 9}, {L"A", L"D", 0, 0, 11, 9},
+    {L"A", L"D", 0, 1, 11, 9}, {L"C", L"A", 0, 0, 11, 0}, {L"C", L"A", 0, 1, 11, 0},
+    {L"C", L"D", 0, 0, 11, 9}, {L"C", L"D", 0, 1, 11, 9}, {L"B", L"C", 0, 0, 20, 0},
+    {L"B", L"C", 0, 1, 20, 0}, {L"D", L"B", 0, 0, 11, 9}, {L"D", L"B", 0, 1, 11, 9},
+};
+
+// Die Partie eines Satzes und ob x dort Gast ist.
+SatzJgJRundenPartie* PartieVon(SatzJgJDok& d, const SatzVon& z, bool& getauscht) {
+    SatzJgJRundenPartie* p = d.FindePartie(KvStringW(z.x), KvStringW(z.y));
+    getauscht = !p;
+    return p ? p : d.FindePartie(KvStringW(z.y), KvStringW(z.x));
+}
+
+// Wo die erste Tabellenzeile der Datei steht: Kennung, Version, der Kopf mit drei Texten, die Teilnehmer.
+size_t SatzReihenStelle(SatzJgJDok& d) {
+    size_t stelle = 18 + 28 + 4 + 2 + 12 * 4 + 8;
+    for (const KvStringW* t : {&d.GetOpenligaImportText(), &d.GetTitel(), &d.GetEinheit()})
+        stelle += jgjtest::TextBytes(*t);
+    for (int i = 0; i < d.GetAnzahlTeilnehmer(); ++i)
+        stelle += 1 + 4 + jgjtest::TextBytes(d.GetTeilnehmer(i)->Name) +
+                  jgjtest::TextBytes(d.GetTeilnehmer(i)->ImageListName) + 64;
+    return stelle;
+}
+
+} // namespace
+
+// Dieselben Sätze in Planfolge, rückwärts und gemischt eingetragen geben dieselbe Tabelle und dieselbe Datei:
+// Gleiche stehen in der Folge der Teilnehmer, wie auch immer die Eingabe sie zwischendurch stellte.
+TEST_F(SatzDatei, JedeFolgeDerEingabeGibtDieselbeTabelle) {
+    Erstelle(Satzeinstellungen(4, 3, 1));
+    auto stelle = [&](const SatzVon& z) {
+        bool getauscht = false;
+        const SatzJgJRundenPartie* p = PartieVon(dok, z, getauscht);
+        for (int r = 0; r < dok.GetAnzahlRunden(); ++r) {
+            const KvArray<SatzJgJRundenPartie>& partien = dok.GetRunde(r)->Partien;
+            for (long long j = 0; j < partien.GetAnzahlElemente(); ++j)
+                if (&partien[j] == p) return (r * 10LL + j) * 100 + z.g * 10 + z.s;
+        }
+        return -1LL;
+    };
+    std::vector<SatzVon> planfolge = Saison;
+    std::sort(planfolge.begin(), planfolge.end(),
+              [&](const SatzVon& a, const SatzVon& b) { return stelle(a) < stelle(b); });
+    ASSERT_GE(stelle(planfolge.front()), 0);
+    std::vector<SatzVon> rueckwaerts(planfolge.rbegin(), planfolge.rend());
+    std::vector<SatzVon> gemischt = planfolge;
+    std::shuffle(gemischt.begin(), gemischt.end(), std::mt19937(20250601));
+    std::vector<std::wstring> tabellen;
+    std::vector<std::vector<unsigned char>> dateien;
+    for (const std::vector<SatzVon>* folge : {&planfolge, &rueckwaerts, &gemischt}) {
+        kvtest::TestUmgebung u;
+        SatzJgJDok d(&u);
+        ASSERT_TRUE(d.ErstelleNeu(Satzeinstellungen(4, 3, 1)));
+        for (int i = 0; i < 4; ++i)
+            d.GetTeilnehmer(i)->Name = KvStringW(std::wstring(1, static_cast<wchar_t>(L'A' + i)).c_str());
+        for (const SatzVon& z : *folge) {
+            bool getauscht = false;
+            SatzJgJRundenPartie* p = PartieVon(d, z, getauscht);
+            ASSERT_NE(p, nullptr);
+            SatzJgjSpiele& spiel = p->Spiele[z.g];
+            ASSERT_TRUE(d.SetzeSatz(p, &spiel, &spiel.Saetze[z.s], getauscht ? z.py : z.px,
+                                    getauscht ? z.px : z.py, SatzJgJDok::Satzstand::Fertig));
+        }
+        ASSERT_EQ(d.GetOffenePartien(), 0);
+        std::wstring t;
+        for (int i = 0; i < 4; ++i)
+            t += std::to_wstring(d.GetTabelle()[i].Platz) + W(d.GetTabelle()[i].Tln->Name) + L" ";
+        tabellen.push_back(t);
+        const std::wstring pfad = Pfad((L"folge" + std::to_wstring(dateien.size()) + L".kvt").c_str());
+        ASSERT_EQ(d.OnSpeichernDokument(pfad.c_str()), 1);
+        d.OnCloseDokument();
+        dateien.push_back(kvtest::LeseDatei(pfad));
+    }
+    EXPECT_EQ(tabellen[0], L"1A 1C 3B 4D ");
+    EXPECT_EQ(tabellen[1], tabellen[0]) << "rückwärts";
+    EXPECT_EQ(tabellen[2], tabellen[0]) << "gemischt";
+    EXPECT_TRUE(dateien[1] == dateien[0]) << "rückwärts";
+    EXPECT_TRUE(dateien[2] == dateien[0]) << "gemischt";
+
+    // Eine Datei, deren Zeilen rückwärts oder in der Folge der Teilnehmer stehen, öffnet geordnet und
+    // speichert die Zeilen geordnet.
+    const size_t reihen = SatzReihenStelle(dok);
+    const std::vector<jgjtest::ReiheInDatei> geordnet = jgjtest::LiesReihen(dateien[0], reihen, 4);
+    ASSERT_EQ(geordnet[1].teilnehmer, 2) << "C an zweiter Stelle";
+    const std::vector<jgjtest::ReiheInDatei> ungeordnet[] = {{geordnet.rbegin(), geordnet.rend()},
+                                                             {{1, 0}, {2, 1}, {3, 2}, {4, 3}}};
+    for (const std::vector<jgjtest::ReiheInDatei>& zeilen : ungeordnet) {
+        std::vector<unsigned char> b = dateien[0];
+        jgjtest::SchreibeReihen(b, reihen, zeilen);
+        ASSERT_TRUE(b != dateien[0]);
+        const std::wstring pfad = Pfad(L"ungeordnet.kvt");
+        ASSERT_TRUE(kvtest::SchreibeDatei(pfad, b.data(), b.size()));
+        kvtest::TestUmgebung u;
+        SatzJgJDok d(&u);
+        ASSERT_EQ(d.OnOpenDokument(pfad.c_str()), 1);
+        std::wstring t;
+        for (int i = 0; i < 4; ++i)
+            t += std::to_wstring(d.GetTabelle()[i].Platz) + W(d.GetTabelle()[i].Tln->Name) + L" ";
+        EXPECT_EQ(t, tabellen[0]);
+        const std::wstring wieder = Pfad(L"wieder.kvt");
+        ASSERT_EQ(d.OnSpeichernDokument(wieder.c_str()), 1);
+        d.OnCloseDokument();
+        EXPECT_TRUE(kvtest::LeseDatei(wieder) == dateien[0]);
+    }
 }
 
 // Was das Programm selbst nie schreibt, öffnet es nicht: im gespielten Turnier einen Wert verbogen,
