@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -178,6 +181,31 @@ TEST(TeiltabellenOhneRueckrunde, HinUndRueckrundeSindDieGanzeTabelle) {
         const Teilnehmer* t = dok.GetTeilnehmer(i);
         for (int c = 0; c < 8; ++c)
             EXPECT_EQ(Zaehler(hin)[W(t->Name)][c], t->Zaehler[c]);
+    }
+}
+
+// Teilnehmer ohne Namen (ein Plan, dessen Namen noch fehlen) oder mit gleichem Namen sind in der Teiltabelle
+// verschiedene Zeilen: jede Kopie zählt die Spiele ihres Teilnehmers, keine die eines Namensvetters.
+TEST(TeiltabellenOhneNamen, JederTeilnehmerSeineZeile) {
+    for (const std::vector<std::wstring>& namen :
+         {std::vector<std::wstring>{L"", L"", L"", L""}, std::vector<std::wstring>{L"X", L"Y", L"X", L"Y"}}) {
+        SCOPED_TRACE(kvtest::Utf8(namen[0] + L"," + namen[1]));
+        JgJTurnierDok dok;
+        ASSERT_TRUE(Erstelle(dok, Einstellungen(2, 4), namen));
+        SpielEin(dok, 0, 3, 0);
+        SpielEin(dok, 1, 1, 1);
+        SpielEin(dok, 2, 0, 2);
+        JgJTurnierDok::TeiltabellenKopie hin;
+        ASSERT_TRUE(dok.BaueTeiltabelle(Art::Hinrunde, hin));
+        std::set<const Teilnehmer*> zeilen;
+        for (int i = 0; i < 4; ++i) zeilen.insert(hin.Reihen[i].Tln);
+        EXPECT_EQ(zeilen.size(), 4u);
+        // Ohne Rückrunde ist die Hinrunde die ganze Tabelle, Teilnehmer für Teilnehmer.
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_TRUE(std::equal(std::begin(hin.Tln[i].Zaehler), std::end(hin.Tln[i].Zaehler),
+                                   std::begin(dok.GetTeilnehmer(i)->Zaehler)));
+        }
     }
 }
 
