@@ -1,7 +1,7 @@
 // Messung an Jeder gegen Jeden mit 40 Teilnehmern und Rückrunde (1560 Spiele, alle gespielt): Plan
-// erzeugen; ein weiteres Ergebnis eintragen und mit Platzierung 0 (direkter Vergleich) sortieren, gegen ein
-// schlichtes Sortieren derselben Zeilen nur nach Punkten; Speichern und Öffnen, gegen das rohe Schreiben und
-// Lesen derselben Bytes. Jede Zeit ist die beste mehrerer Läufe.
+// erzeugen; ein weiteres Ergebnis eintragen, also alles neu zählen und mit Platzierung 0 (direkter Vergleich)
+// ordnen, gegen ein schlichtes Sortieren derselben Zeilen nur nach Punkten; Speichern und Öffnen, gegen das
+// rohe Schreiben und Lesen derselben Bytes. Jede Zeit ist die beste mehrerer Läufe.
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 #include "bench/MessHilfe.h"
 
@@ -41,22 +41,22 @@ int wmain() {
     const double plan = Bestzeit(20, [&] { dok.ErstelleNeu(e, &namen); });
     std::printf("Plan erzeugen (40 Teilnehmer, Rueckrunde, 1560 Spiele): %.1f us\n\n", plan);
 
-    // Alle Ergebnisse ohne das letzte; kleine Ergebnisse geben viele Gleichstände.
+    // Alle Ergebnisse ohne das letzte, gezählt einmal am Ende; kleine Ergebnisse geben viele Gleichstände.
     const int letztes = dok.GetAnzahlPartien() - 1;
-    for (int i = 0; i <= letztes; ++i) {
-        Partie* p = dok.GetPartie(i);
-        p->ToreHeim = std::rand() % 3;
-        p->ToreGast = std::rand() % 3;
-        p->Fertig = true;
-        if (i < letztes) dok.TrageErgebnisEin(p, p->ToreHeim, p->ToreGast);
-    }
-    Partie* p = dok.GetPartie(letztes);
-    const double sortieren = Bestzeit(201, [&] {
-        dok.TrageErgebnisEin(p, p->ToreHeim, p->ToreGast);
-        dok.SortiereTabelle(nullptr);
-        dok.NimmErgebnisZurueck(p);
-        p->Fertig = true;
+    dok.AendereZusammen(0u, [&] {
+        for (int i = 0; i < letztes; ++i)
+            dok.SetzeErgebnis(dok.GetPartie(i), std::rand() % 3, std::rand() % 3, true, false);
+        return false;
     });
+    // Jedes Eintragen zählt alle 1560 Spiele neu und ordnet von der Teilnehmerliste aus; gemessen werden
+    // Eintragen und Zurücknehmen, die Zeit gilt je Schritt.
+    Partie* p = dok.GetPartie(letztes);
+    const int heim = std::rand() % 3, gast = std::rand() % 3;
+    const auto einUndAus = [&] {
+        dok.SetzeErgebnis(p, heim, gast, true, false);
+        dok.SetzeErgebnis(p, heim, gast, false, false);
+    };
+    const double sortieren = Bestzeit(201, einUndAus) / 2;
     std::vector<Tabellenreihe> zeilen(dok.GetTabelle(), dok.GetTabelle() + 40);
     const double nurPunkte = Bestzeit(201, [&] {
         std::vector<Tabellenreihe> kopie(zeilen);
@@ -64,11 +64,11 @@ int wmain() {
             return a.Tln->Zaehler[TzPunkte] > b.Tln->Zaehler[TzPunkte];
         });
     });
-    Zeile("Ergebnis eintragen und sortieren, Option 0", sortieren, "nur nach Punkten sortiert", nurPunkte);
+    Zeile("Ergebnis eintragen: neu zaehlen und ordnen, Option 0", sortieren, "nur nach Punkten sortiert",
+          nurPunkte);
     std::printf("  (ein Bild bei 60 Hz: 16667 us)\n\n");
 
-    dok.TrageErgebnisEin(p, p->ToreHeim, p->ToreGast);
-    dok.SortiereTabelle(nullptr);
+    dok.SetzeErgebnis(p, heim, gast, true, false);
     const std::wstring pfad = TempPfad(L"jgj-messung.jgj");
     const std::wstring roh = TempPfad(L"jgj-messung.roh");
     dok.OnSpeichernDokument(pfad.c_str());

@@ -151,8 +151,11 @@ private:
         if (ok && dok) {
             // Die Hinrunde gespielt: Ergebnisse im Plan, Zahlen in der Tabelle.
             std::srand(1);
-            for (int i = 0; i < dok->GetAnzahlPartien() / 2; ++i)
-                if (Partie* p = dok->GetPartie(i)) dok->TrageErgebnisEin(p, std::rand() % 4, std::rand() % 3);
+            dok->AendereZusammen(0u, [&] {
+                for (int i = 0; i < dok->GetAnzahlPartien() / 2; ++i)
+                    dok->SetzeErgebnis(dok->GetPartie(i), std::rand() % 4, std::rand() % 3, true, false);
+                return false;
+            });
             ok = Miss("Jeder gegen Jeden, 40 Teilnehmer (Rundenplan)", rahmen.GetJgjPhasenAnsicht());
             ok = Miss("Jeder gegen Jeden, 40 Teilnehmer (Tabelle)", rahmen.GetJgjAnsicht()) && ok;
             dok->SetAenderungsStatus(0);

@@ -104,6 +104,7 @@ int OpenligaDok::ErstelleVonOpenliga(const OpenligaLigaWahl& wahl) {
         }
     }
     if (verletzung.getCount()) Melde(verletzung, L"OpenligaDB", MB_OK | MB_ICONWARNING);
+    ZaehleNeu();
     SetAenderungsStatus(1);
     return 1;
 }

@@ -148,10 +148,9 @@ public:
     // ---- Tabellen
     // Rechnet die Zähler der Teams aus den fertigen Spielen neu und baut die sortierten Zeilen: gruppe true
     // nur der aktuelle Spieltag, sonst das ganze Feld. Ohne Teams, Spieltage oder gültigen aktuellen
-    // Spieltag (Gruppe) gibt es keine Zeilen.
+    // Spieltag (Gruppe) gibt es keine Zeilen. Solange der Plan die Zeilen hält, rechnet jede Änderung diese
+    // Tabelle neu (ZaehleNeu); ohne Zeilen die Zähler des ganzen Felds.
     void BerechneTabelle(bool gruppe);
-    void SortiereFeldTabelle();
-    void SortiereGruppenTabelle(int spieltag);
     Tabellenreihe* GetTabelle() { return m_Tabelle.get(); }
     int GetTabellenZeilen() const { return m_TabellenZeilen; }
     // Gibt die Zeilen ab (an ein Tabellenfenster); der Plan hat danach keine.
@@ -171,7 +170,10 @@ private:
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override {
         return LeseInFrisches(nullptr, [&](std::nullptr_t) { return LeseDatei(leser); }, [](std::nullptr_t) {});
     }
+    // Die eine Rechnung (OpenligaDokTabelle.cpp): die gehaltenen Zeilen oder die Zähler des Felds.
     void ZaehleNeu() override;
+    // Zähler und Zeilen der Tabelle von m_TabellenSpieltag (-1: das Feld), geordnet.
+    void RechneTabelle();
     // Die Zähler der Teams aus den fertigen Spielen der Spieltage von bis vor bis.
     void ZaehleSpiele(int von, int bis);
     // Dasselbe in eine Kopie der Teams (Zähler des ganzen Felds), für die Datei.
@@ -180,7 +182,7 @@ private:
                           int aktuell);
     // Öffnen holt danach gleich den Abgleich; geändert ist der Plan nur, wenn der etwas nachholte.
     void NachDemOeffnen() override;
-    void SortiereTabelle(int gruppe);
+    void OrdneTabelle(int gruppe);
     bool SchreibeDatei(KvDateiStream& archiv) const;
 
     KvStringW m_LigaPfad;
@@ -188,6 +190,7 @@ private:
     std::unique_ptr<Teilnehmer[]> m_Teams;
     std::unique_ptr<Tabellenreihe[]> m_Tabelle;
     int m_TabellenZeilen = 0;
+    int m_TabellenSpieltag = -1; // der Spieltag der Gruppe, deren Zeilen der Plan hält; -1: das Feld
     KvStringW m_Titel;
     int m_AnzahlSpieltage = 0;
     int m_AnzahlTeams = 0;

@@ -1,7 +1,8 @@
 // Tabellen des OpenligaDB-Plans: die Zähler der Teams aus den fertigen Spielen und die Rangfolge nach der
 // Folge der Liga (platzierungsfolgen::Liga): Punkte, Tordifferenz, Tore, Auswärtstore, Siege,
 // Auswärtssiege, die Punkte, Differenzen und Tore der Gegner und zuletzt der Name. Plätze teilen sich nur
-// Teams, die in den ersten sechs Schlüsseln gleich sind.
+// Teams, die in den ersten sechs Schlüsseln gleich sind. Jede Rechnung beginnt bei null und ordnet von der
+// Teamliste aus: die Tabelle hängt nur an den Ergebnissen.
 #include "app/openliga/OpenligaDok.h"
 
 #include "app/shell/standings/Platzierungsfolgen.h"
@@ -36,23 +37,36 @@ void OpenligaDok::ZaehleSpiele(Teilnehmer* teams, int anzahlTeams, const OldbSpi
 }
 
 void OpenligaDok::ZaehleNeu() {
-    ZaehleSpiele(0, m_AnzahlSpieltage);
+    // Hält der Plan noch Zeilen, rechnet er die Tabelle, zu der sie gehören; sonst die Zähler des Felds.
+    if (m_Tabelle)
+        RechneTabelle();
+    else
+        ZaehleSpiele(0, m_AnzahlSpieltage);
 }
 
 void OpenligaDok::BerechneTabelle(bool gruppe) {
     m_Tabelle.reset();
     m_TabellenZeilen = 0;
+    m_TabellenSpieltag = gruppe ? m_AktuellerSpieltag : -1;
     if (m_AnzahlTeams == 0 || m_AnzahlSpieltage == 0) return;
     if (gruppe && (m_AktuellerSpieltag < 0 || m_AktuellerSpieltag >= m_AnzahlSpieltage)) return;
+    RechneTabelle();
+    SetAenderungsStatus(1);
+}
 
-    if (gruppe)
-        ZaehleSpiele(m_AktuellerSpieltag, m_AktuellerSpieltag + 1);
+void OpenligaDok::RechneTabelle() {
+    const int gruppe = m_TabellenSpieltag;
+    m_Tabelle.reset();
+    m_TabellenZeilen = 0;
+    if (gruppe >= m_AnzahlSpieltage) return;
+    if (gruppe >= 0)
+        ZaehleSpiele(gruppe, gruppe + 1);
     else
         ZaehleSpiele(0, m_AnzahlSpieltage);
 
     std::vector<int> teams;
-    if (gruppe) {
-        const KvArray<RndHRPartie>& partien = m_Spieltage[m_AktuellerSpieltag].Partien;
+    if (gruppe >= 0) {
+        const KvArray<RndHRPartie>& partien = m_Spieltage[gruppe].Partien;
         for (long long k = 0; k < partien.GetAnzahlElemente(); ++k) {
             for (int t : {partien[k].Heim, partien[k].Gast}) {
                 if (!GetTeam(t)) continue;
@@ -76,22 +90,11 @@ void OpenligaDok::BerechneTabelle(bool gruppe) {
     }
     m_Tabelle = std::move(reihen);
     m_TabellenZeilen = static_cast<int>(teams.size());
-    if (gruppe)
-        SortiereGruppenTabelle(m_AktuellerSpieltag);
-    else
-        SortiereFeldTabelle();
-    SetAenderungsStatus(1);
+    OrdneTabelle(gruppe);
 }
 
-void OpenligaDok::SortiereFeldTabelle() { SortiereTabelle(-1); }
-
-void OpenligaDok::SortiereGruppenTabelle(int spieltag) {
-    if (spieltag < 0 || spieltag >= m_AnzahlSpieltage) return;
-    SortiereTabelle(spieltag);
-}
-
-// Sortiert die Zeilen nach der Folge der Liga; gruppe ist der Spieltag der Gruppe oder -1 für das Feld.
-void OpenligaDok::SortiereTabelle(int gruppe) {
+// Ordnet die Zeilen nach der Folge der Liga; gruppe ist der Spieltag der Gruppe oder -1 für das Feld.
+void OpenligaDok::OrdneTabelle(int gruppe) {
     const int n = m_TabellenZeilen;
     if (!m_Tabelle || n <= 0) return;
 

@@ -158,9 +158,7 @@ void UebernimmEinstellungen(TurnierFrame& rahmen, JgJTurnierDok& dok, const Dial
     dok.SetPunkte(dialog.PunkteSieg, dialog.PunkteUnentschieden);
     dok.SetLigaPfad(dialog.OpenligaImport);
     dok.SetSpielzeiten(dialog.Halbzeit, dialog.Spielzeit);
-    dok.BerechnePunkteNeu();
-    dok.SortiereTabelle(nullptr);
-    dok.SetAenderungsStatus(1);
+    dok.SortiereTabelle();
     if (CFenster* bereich = rahmen.GetJgjAnsicht()) bereich->InvalidateRect(nullptr, TRUE);
     if (auto* plan = dynamic_cast<JgjPhasenAnsicht*>(rahmen.GetJgjPhasenAnsicht())) plan->Aktualisiere();
 }

@@ -85,6 +85,8 @@ void JgJTurnierDok::UebernehmePlan(Daten& neu) {
     Uebernehme(neu);
     SetSpeichernAls(false);
     SchalteLiveAus();
+    // Auch ein neuer Plan ist eine Tabelle aus seinen Ergebnissen: Plätze wie nach jedem Öffnen.
+    ZaehleNeu();
     SetAenderungsStatus(1);
 }
 

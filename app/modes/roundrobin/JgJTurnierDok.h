@@ -77,7 +77,8 @@ public:
     int GetModus() const { return m_D.Modus; }
     int GetTabellenTyp() const { return m_D.TabellenTyp; }
     int GetTabellenOption() const { return m_D.TabellenOption; }
-    // Die Platzierungsfolge (Dialog "Tabellenplatz Findung"); sortiert wird danach mit SortiereTabelle.
+    // Die Platzierungsfolge (Dialog "Tabellenplatz Findung"); sie gilt ab der nächsten Rechnung der Tabelle
+    // (jede Operation, SortiereTabelle).
     void SetTabellenOption(int option) { m_D.TabellenOption = option; }
 
     // Spiel i, null außerhalb des Plans.
@@ -88,8 +89,8 @@ public:
     Tabellenreihe* GetTabelle() { return m_D.Reihen.get(); }
     // Was das Programm selbst zwischen den Werten des Plans hält: jede Tabellenzeile zeigt auf einen anderen
     // Teilnehmer, niemand spielt gegen sich selbst, ein fertiges Spiel läuft nicht (eine Datei, die das
-    // bricht, ist beschädigt), und Zähler und offene Spiele folgen aus den fertigen Spielen (die zählt der
-    // Leser neu).
+    // bricht, ist beschädigt), und Zähler und offene Spiele folgen aus den fertigen Spielen (ZaehleNeu nach
+    // dem Lesen und nach jeder Operation).
     bool IstStimmig() const { return IstStimmig(m_D); }
 
     // Erstes Spiel a <= i <= b mit diesen Namen, Heim zuerst; verglichen ohne Leerzeichen, sonst genau.
@@ -113,7 +114,7 @@ public:
     void SetEinheit2(const KvStringW& einheit) { m_D.Einheit2 = einheit; }
     int GetPunkteSieg() const { return m_D.PunkteSieg; }
     int GetPunkteUnentschieden() const { return m_D.PunkteUnentschieden; }
-    // Neue Punkte gelten für die Tabelle erst nach BerechnePunkteNeu.
+    // Neue Punkte gelten ab der nächsten Rechnung der Tabelle (jede Operation, SortiereTabelle).
     void SetPunkte(int sieg, int unentschieden) {
         m_D.PunkteSieg = sieg;
         m_D.PunkteUnentschieden = unentschieden;
@@ -205,17 +206,17 @@ public:
     Partie* GetPartieAnPunkt(int runde, POINT pt, int& art, int& tor, int* seite = nullptr);
 
     // ---- Änderungen aus den Ansichten (JgJTurnierDokEingabe.cpp). Jede ist ein Schritt: sie ändert Spiel
-    // oder Teilnehmer, führt Zähler, Tabelle und offene Partien nach, markiert das Dokument einmal geändert
-    // und sagt es den Ansichten. false: nichts geändert (ein fremdes Spiel, ein Index außerhalb ...), dann
-    // bleiben Marke und Ansichten in Ruhe.
+    // oder Teilnehmer und endet in Geaendert, das Zähler, Tabelle und offene Partien aus allen Ergebnissen
+    // neu rechnet, das Dokument einmal geändert markiert und es den Ansichten sagt. false: nichts geändert
+    // (ein fremdes Spiel, ein Index außerhalb ...), dann bleiben Marke und Ansichten in Ruhe.
 
-    // Das Ergebnis aus dem Ergebnisdialog: ein fertiges Spiel verlässt erst die Tabelle, dann gelten die
-    // Tore und "läuft" oder "fertig" (dann zählt es). Beide Teilnehmer müssen gesetzt sein.
+    // Das Ergebnis aus dem Ergebnisdialog: die Tore und "läuft" oder "fertig" (dann zählt es). Beide
+    // Teilnehmer müssen gesetzt sein.
     bool SetzeErgebnis(Partie* partie, int toreHeim, int toreGast, bool fertig, bool laeuft);
     // Ein Platz (1 Heim, 2 Gast) eines offenen Spiels bekommt einen Teilnehmer dieses Dokuments; null
     // leert ihn ("Feld löschen"). Stand, Laufmarke und Tore des Spiels gehen.
     bool SetzeTeilnehmer(Partie* partie, int seite, Teilnehmer* tln);
-    // Heim und Gast tauschen samt Toren; die Tabelle bleibt, wie sie ist.
+    // Heim und Gast tauschen samt Toren; die Tabelle folgt (Auswärtstore zählen in der Platzierungsfolge).
     bool TauscheSeiten(Partie* partie);
     // Name aus der Tabelle (das Logo wird neu gesucht) und Logo aus dem Kontextmenü (liste leer, icon -1:
     // keines).
@@ -239,17 +240,9 @@ public:
     bool IstDialogOffen() const { return m_DialogSperren > 0; }
 
     // ---- Tabelle (JgJTurnierDokTabelle.cpp)
-    // Zählt ein Ergebnis in die Zähler beider Teilnehmer und zählt die offenen Spiele herunter. Den
-    // Spielrecord selbst setzt der Aufrufer.
-    void TrageErgebnisEin(Partie* partie, int toreHeim, int toreGast);
-    // Nur die Zähler; gelesen werden allein Heim und Gast des Spiels (Teiltabellen reichen Kopien).
-    void ZaehleErgebnis(Partie* partie, int toreHeim, int toreGast);
-    // Nimmt das gespeicherte Ergebnis genau wieder heraus, löscht "fertig" und "läuft".
-    void NimmErgebnisZurueck(Partie* partie);
-    void BerechnePunkteNeu();
-    // Sortiert und nummeriert reihen (AnzahlTeilnehmer Zeilen; null: die eigene Tabelle) nach der
-    // Platzierungsfolge und markiert das Dokument geändert.
-    void SortiereTabelle(Tabellenreihe* reihen);
+    // Rechnet die Tabelle aus allen Ergebnissen neu (nach neuen Punkten oder neuer Platzierungsfolge),
+    // markiert das Dokument geändert und sagt es den Ansichten.
+    void SortiereTabelle();
     // Die Folge aus Tabellentyp und Option; null, wenn die Tabelle ungeordnet bleibt.
     const rangfolge::Folge* GetPlatzierungsfolge() const;
     void ErstelleTrefferliste(KvArray<TlnTore>& liste) const;
@@ -263,9 +256,9 @@ public:
         int Anzahl = 0;
     };
     static const wchar_t* TeiltabellenTitel(Teiltabelle art);
-    // Rechnet eine Teiltabelle aus dem Plan in Kopien und ordnet sie. false, wenn kein fertiges Spiel
-    // zählte (die vorläufige Tabelle ist immer da). Den Änderungsstand lässt es, wie er war; nur die
-    // vorläufige Tabelle markiert das Dokument geändert.
+    // Rechnet eine Teiltabelle aus dem Plan in Kopien (in der Folge der Teilnehmerliste) und ordnet sie.
+    // false, wenn kein fertiges Spiel zählte (die vorläufige Tabelle ist immer da). Den Änderungsstand lässt
+    // es, wie er war; nur die vorläufige Tabelle markiert das Dokument geändert.
     bool BaueTeiltabelle(Teiltabelle art, TeiltabellenKopie& kopie);
     // Öffnet ein Fenster mit der Teiltabelle; null, wenn es nichts zu zeigen gibt oder das Fenster nicht
     // entsteht. Die Fenster gehören dem Dokument und gehen mit ihm.
@@ -350,14 +343,14 @@ private:
     static bool SpieltInRunde(const Daten& d, int runde, const Teilnehmer* t, int ausser);
     // Ob ein fertiges Spiel in der Tabelle zählt, und wie: nach Tabellentyp und Punkten von d.
     static bool Zaehlt(const Daten& d, const Partie& p);
-    static void Buche(const Daten& d, Teilnehmer& heim, Teilnehmer& gast, int toreHeim, int toreGast,
-                      int richtung = 1);
+    static void Buche(const Daten& d, Teilnehmer& heim, Teilnehmer& gast, int toreHeim, int toreGast);
     static bool IstStimmig(const Daten& d);
     static bool IstLesbar(const Daten& d);
     // Kreismethode: füllt d.Partien für d.AnzahlTeilnehmer und d.Modus; false, wenn der Speicher fehlte.
     static bool ErzeugeKreisplan(Daten& d);
     bool PruefeTeilnehmerZahl(int n);
-    // Sortieren und Nummerieren ohne Änderungsmarke: die Operationen setzen sie einmal am Ende.
+    // Ordnet und nummeriert reihen (AnzahlTeilnehmer Zeilen; null: die eigene Tabelle) nach der
+    // Platzierungsfolge, ohne Änderungsmarke; die Zähler stehen schon.
     void OrdneTabelle(Tabellenreihe* reihen);
     // Ein Spiel dieses Plans (nicht eines, das es nicht mehr gibt).
     bool IstEigenesSpiel(const Partie* partie) const;
@@ -376,6 +369,8 @@ private:
     bool SchreibeJgJ(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis LeseJgJ(DateiLeser& leser, Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    // Die eine Rechnung der Tabelle (JgJTurnierDokTabelle.cpp): Zähler und offene Spiele von null aus den
+    // fertigen Spielen in Planfolge, Punkte nach den Punktwerten, dann ordnen von der Teilnehmerliste aus.
     void ZaehleNeu() override;
     void NachDemOeffnen() override;
 

@@ -3,12 +3,12 @@
 // Geschrieben wird immer die neueste Version, gelesen werden die vier bekannten; Felder, die eine ältere
 // Version nicht kennt, behalten die Werte eines frischen Dokuments. Teilnehmer stehen in Zeilen und
 // Spielen als Index in die Teilnehmerliste (-1: keiner). Der Leser prüft Zahlen und Indizes, bevor er
-// ihnen folgt, und liest in ein frisches Objekt: eine beschädigte Datei ändert nichts. Zähler und offene
-// Spiele bucht er danach aus den fertigen Spielen neu.
+// ihnen folgt, und liest in ein frisches Objekt: eine beschädigte Datei ändert nichts. Zähler, offene Spiele
+// und die Folge der Zeilen rechnet danach ZaehleNeu aus den Ergebnissen; was die Datei dazu hielt, gilt
+// nicht.
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 
 #include "app/shell/kinds/TurnierDateiTeile.h"
-#include "app/shell/records/ZaehlerNeu.h"
 
 #include "gantrel/base/KvDateiStream.h"
 
@@ -120,9 +120,6 @@ DateiLeser::Ergebnis JgJTurnierDok::LeseTurnier(DateiLeser& leser) {
 
 void JgJTurnierDok::NachDemOeffnen() {
     SchalteLiveAus();
-    // Die Tabelle steht, wie sie gespeichert wurde: der Tausch jeder Zeile gegen jede spätere ordnet Gleiche
-    // im direkten Vergleich bei jedem Durchgang anders, neu geordnet zeigte das Öffnen eine andere Tabelle.
-    Benachrichtige(aenderung::Tabelle);
     SetAenderungsStatus(0);
     PruefeLaufendePartien(nullptr);
 }
@@ -199,17 +196,6 @@ bool JgJTurnierDok::IstStimmig(const Daten& d) {
         if (!std::equal(std::begin(soll[t].Zaehler), std::end(soll[t].Zaehler), std::begin(d.Tln[t].Zaehler)))
             return false;
     return true;
-}
-
-void JgJTurnierDok::ZaehleNeu() {
-    const ZaehlerNeu zaehler(m_D.Tln.get(), m_D.AnzahlTeilnehmer);
-    m_D.OffenePartien = m_D.AnzahlPartien;
-    for (int i = 0; i < m_D.AnzahlPartien; ++i) {
-        const Partie& p = m_D.Partien[i];
-        if (!Zaehlt(m_D, p)) continue;
-        Buche(m_D, *p.Heim, *p.Gast, p.ToreHeim, p.ToreGast);
-        --m_D.OffenePartien;
-    }
 }
 
 // ---------------------------------------------------------------- Seitendatei

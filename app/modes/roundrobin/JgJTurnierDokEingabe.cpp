@@ -1,7 +1,8 @@
 // Was die Ansichten von Jeder gegen Jeden am Plan ändern: Ergebnis, Teilnehmer eines Platzes, Seitentausch,
-// Tore, Namen, Logos und die Platzierungsfolge. Jede Änderung ist ein Schritt des Dokuments, der Zähler,
-// Tabelle und offene Partien nachführt, das Dokument einmal geändert markiert und die Ansichten
-// benachrichtigt; die Ansicht fragt nur, was der Benutzer will, und zeigt.
+// Tore, Namen, Logos und die Platzierungsfolge. Jede Änderung ist ein Schritt des Dokuments, der nur die
+// Daten ändert und in Geaendert endet: dort rechnen Zähler, Tabelle und offene Partien neu, das Dokument wird
+// einmal geändert markiert und die Ansichten erfahren es; die Ansicht fragt nur, was der Benutzer will, und
+// zeigt.
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 
 #include "app/dialogs/Tabellenplatzart.h"
@@ -40,19 +41,15 @@ bool JgJTurnierDok::SetzeTeilnehmer(Partie* p, int seite, Teilnehmer* tln) {
     p->Laeuft = false;
     p->ToreHeim = p->ToreGast = 0;
     p->Treffer.DeleteAllElemente();
-    // Auch ein offenes Spiel zählt mit seinem Stand im direkten Vergleich.
-    OrdneTabelle(nullptr);
+    // Auch ein offenes Spiel zählt mit seinem Stand im direkten Vergleich: die Tabelle ändert sich mit.
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }
 
 bool JgJTurnierDok::TauscheSeiten(Partie* p) {
-    // Auswärtstore zählen in der Platzierungsfolge.
+    // Auswärtstore zählen in der Platzierungsfolge: die Tabelle ändert sich mit.
     Partie* spiel = IstEigenesSpiel(p) ? p : nullptr;
-    return TauscheSeitenVon(spiel, aenderung::Tabelle, [this](Partie&, auto&& tausche) {
-        tausche();
-        OrdneTabelle(nullptr);
-    });
+    return TauscheSeitenVon(spiel, aenderung::Tabelle, [](Partie&, auto&& tausche) { tausche(); });
 }
 
 KvArray<Trefferliste>* JgJTurnierDok::Torliste(Partie* partie) {
@@ -70,7 +67,6 @@ bool JgJTurnierDok::SetzeLogo(Teilnehmer* tln, const KvStringW& liste, int icon)
 bool JgJTurnierDok::WaehlePlatzierungsfolge(int option) {
     if (option < 0 || option > 2) return false;
     m_D.TabellenOption = option;
-    OrdneTabelle(nullptr);
     Geaendert(aenderung::Tabelle);
     return true;
 }

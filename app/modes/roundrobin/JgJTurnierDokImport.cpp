@@ -210,7 +210,6 @@ bool JgJTurnierDok::ImportiereErgebnisse(const wchar_t* pfad) {
             // Nicht im Plan: die Zeile wird übergangen.
             Partie* p = GetPartie(FindePartie(0, m_D.AnzahlPartien - 1, erg.Heim, erg.Gast));
             if (!p) continue;
-            if (p->Fertig) NimmErgebnisZurueck(p);
             if (erg.MitToren) {
                 p->Treffer.DeleteAllElemente();
                 for (long long k = 0; k < erg.Tore.GetAnzahlElemente(); ++k) {
@@ -224,9 +223,7 @@ bool JgJTurnierDok::ImportiereErgebnisse(const wchar_t* pfad) {
             p->Fertig = true;
             p->ToreHeim = erg.ToreHeim;
             p->ToreGast = erg.ToreGast;
-            TrageErgebnisEin(p, erg.ToreHeim, erg.ToreGast);
         }
-        OrdneTabelle(nullptr);
         Geaendert(aenderung::Plan | aenderung::Tabelle);
         return true;
     };

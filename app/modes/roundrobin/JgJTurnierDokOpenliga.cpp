@@ -137,11 +137,6 @@ bool JgJTurnierDok::ErstelleVonOpenliga(const KvStringW& titel, const KvStringW&
                 p.ToreHeim = p.ToreGast = 0;
                 p.Fertig = false;
             }
-            // Geordnet wird nach jedem Ergebnis: die Folge Gleichstehender hängt daran.
-            if (p.Fertig) {
-                TrageErgebnisEin(&p, p.ToreHeim, p.ToreGast);
-                OrdneTabelle(nullptr);
-            }
             UebernimmTore(s, p.Treffer);
         }
     }
@@ -326,14 +321,12 @@ bool JgJTurnierDok::Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert) {
                 if (s.matchIsFinished) {
                     p->Fertig = true;
                     p->Laeuft = false;
-                    TrageErgebnisEin(p, p->ToreHeim, p->ToreGast);
-                    OrdneTabelle(nullptr);
                 }
                 geaendert = geaendert || !GleichesSpiel(vorher, *p);
             } else if (!s.matchIsFinished) {
                 // Der Dienst hat das Spiel wieder geöffnet: das Ergebnis verlässt die Tabelle.
-                NimmErgebnisZurueck(p);
-                OrdneTabelle(nullptr);
+                p->Fertig = false;
+                p->Laeuft = false;
                 geaendert = true;
                 SetzeLaufmarken(jetzt, nullptr, geaendert);
             }

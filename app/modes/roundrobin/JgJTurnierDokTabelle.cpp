@@ -1,23 +1,24 @@
-// Tabelle von Jeder gegen Jeden: Ergebnisse buchen und zurücknehmen, Punkte neu rechnen, die Zeilen nach
-// der Platzierungsfolge ordnen und nummerieren (die Rangfolge der Shell), die Torschützenliste.
+// Tabelle von Jeder gegen Jeden: die eine Rechnung aus den Ergebnissen (Zähler, Punkte, offene Spiele), die
+// Zeilen nach der Platzierungsfolge ordnen und nummerieren (die Rangfolge der Shell), die Torschützenliste.
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 
 #include "app/shell/standings/Platzierungsfolgen.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 // ---------------------------------------------------------------- Ergebnisse
 
-void JgJTurnierDok::Buche(const Daten& d, Teilnehmer& heim, Teilnehmer& gast, int toreHeim, int toreGast,
-                          int richtung) {
+void JgJTurnierDok::Buche(const Daten& d, Teilnehmer& heim, Teilnehmer& gast, int toreHeim, int toreGast) {
     const int ps = d.PunkteSieg;
     const int pu = d.PunkteUnentschieden;
     if (d.TabellenTyp == 0) {
-        heim.BucheErgebnis(toreHeim, toreGast, ps, pu, richtung);
-        gast.BucheErgebnis(toreGast, toreHeim, ps, pu, richtung);
+        heim.BucheErgebnis(toreHeim, toreGast, ps, pu);
+        gast.BucheErgebnis(toreGast, toreHeim, ps, pu);
     } else if (d.TabellenTyp == 1) {
-        heim.BucheErgebnisOhneGegentore(toreHeim, toreGast, ps, pu, richtung);
-        gast.BucheErgebnisOhneGegentore(toreGast, toreHeim, ps, pu, richtung);
+        heim.BucheErgebnisOhneGegentore(toreHeim, toreGast, ps, pu);
+        gast.BucheErgebnisOhneGegentore(toreGast, toreHeim, ps, pu);
     }
 }
 
@@ -25,35 +26,17 @@ bool JgJTurnierDok::Zaehlt(const Daten& d, const Partie& p) {
     return p.Fertig && p.Heim && p.Gast && (d.TabellenTyp == 0 || d.TabellenTyp == 1);
 }
 
-void JgJTurnierDok::ZaehleErgebnis(Partie* partie, int toreHeim, int toreGast) {
-    if (!partie || !partie->Heim || !partie->Gast) return;
-    Buche(m_D, *partie->Heim, *partie->Gast, toreHeim, toreGast);
-}
-
-void JgJTurnierDok::TrageErgebnisEin(Partie* partie, int toreHeim, int toreGast) {
-    if (!partie || !partie->Heim || !partie->Gast || (m_D.TabellenTyp != 0 && m_D.TabellenTyp != 1)) return;
-    ZaehleErgebnis(partie, toreHeim, toreGast);
-    --m_D.OffenePartien;
-}
-
-void JgJTurnierDok::NimmErgebnisZurueck(Partie* partie) {
-    if (!partie || !partie->Heim || !partie->Gast) return;
-    partie->Fertig = false;
-    partie->Laeuft = false;
-    if (m_D.TabellenTyp != 0 && m_D.TabellenTyp != 1) return;
-    Buche(m_D, *partie->Heim, *partie->Gast, partie->ToreHeim, partie->ToreGast, -1);
-    ++m_D.OffenePartien;
-}
-
-void JgJTurnierDok::BerechnePunkteNeu() {
-    const int zaehler = m_D.TabellenTyp == 0 ? TzPunkte : m_D.TabellenTyp == 1 ? TzToreGegen : -1;
-    if (zaehler < 0) return;
-    for (int i = 0; m_D.Reihen && i < m_D.AnzahlTeilnehmer; ++i) {
-        Teilnehmer* t = m_D.Reihen[i].Tln;
-        if (t)
-            t->Zaehler[zaehler] =
-                t->Zaehler[TzSiege] * m_D.PunkteSieg + t->Zaehler[TzUnentschieden] * m_D.PunkteUnentschieden;
+void JgJTurnierDok::ZaehleNeu() {
+    for (int i = 0; m_D.Tln && i < m_D.AnzahlTeilnehmer; ++i)
+        std::fill(std::begin(m_D.Tln[i].Zaehler), std::end(m_D.Tln[i].Zaehler), 0);
+    m_D.OffenePartien = m_D.AnzahlPartien;
+    for (int i = 0; m_D.Partien && i < m_D.AnzahlPartien; ++i) {
+        const Partie& p = m_D.Partien[i];
+        if (!Zaehlt(m_D, p)) continue;
+        Buche(m_D, *p.Heim, *p.Gast, p.ToreHeim, p.ToreGast);
+        --m_D.OffenePartien;
     }
+    OrdneTabelle(nullptr);
 }
 
 // ---------------------------------------------------------------- Sortieren
@@ -82,8 +65,7 @@ void JgJTurnierDok::OrdneTabelle(Tabellenreihe* reihen) {
     rangfolge::Ordne(r, m_D.AnzahlTeilnehmer, *folge, grundlage);
 }
 
-void JgJTurnierDok::SortiereTabelle(Tabellenreihe* reihen) {
-    OrdneTabelle(reihen);
+void JgJTurnierDok::SortiereTabelle() {
     Geaendert(aenderung::Tabelle);
 }
 

@@ -63,8 +63,8 @@ bool JgJTurnierDok::BaueTeiltabelle(Teiltabelle art, TeiltabellenKopie& kopie) {
         c.LogoBox = r.LogoBox;
         c.NameBox = r.NameBox;
         std::copy(std::begin(r.SpaltenBoxen), std::end(r.SpaltenBoxen), std::begin(c.SpaltenBoxen));
-        const int index = r.Tln ? teilnehmername::Suche(k.Tln.get(), n, r.Tln->Name.getData(), true) : -1;
-        c.Tln = index >= 0 ? &k.Tln[index] : nullptr;
+        // Zeile j auf Teilnehmer j: eine Teiltabelle hängt nicht an der Folge der Haupttabelle.
+        c.Tln = &k.Tln[j];
     }
 
     const int m = m_D.Modus == ModusHinRueck ? m_D.AnzahlPartien / 2 : m_D.AnzahlPartien;
@@ -77,15 +77,13 @@ bool JgJTurnierDok::BaueTeiltabelle(Teiltabelle art, TeiltabellenKopie& kopie) {
     int gezaehlt = 0;
     for (int i = von; i < bis && m_D.Partien; ++i) {
         const Partie& p = m_D.Partien[i];
-        if (!p.Heim || !p.Gast) continue;
-        const int h = teilnehmername::Suche(k.Tln.get(), n, p.Heim->Name.getData(), true);
-        const int g = teilnehmername::Suche(k.Tln.get(), n, p.Gast->Name.getData(), true);
+        // Über die Stelle in der Teilnehmerliste, nicht den Namen: Teilnehmer ohne oder mit gleichem Namen
+        // sind verschiedene.
+        const int h = m_D.IndexVon(p.Heim);
+        const int g = m_D.IndexVon(p.Gast);
         if (h < 0 || g < 0) continue;
         if (vorlaeufig ? !p.Laeuft : !p.Fertig) continue;
         ++gezaehlt;
-        Partie kopiert;
-        kopiert.Heim = &k.Tln[h];
-        kopiert.Gast = &k.Tln[g];
         if (art == Teiltabelle::Heim || art == Teiltabelle::Auswaerts) {
             // Nur eine Seite zählt, aus ihrer Sicht.
             const bool heim = art == Teiltabelle::Heim;
@@ -97,7 +95,7 @@ bool JgJTurnierDok::BaueTeiltabelle(Teiltabelle art, TeiltabellenKopie& kopie) {
             else if (m_D.TabellenTyp == 1)
                 seite.BucheErgebnisOhneGegentore(eigene, gegen, ps, pu);
         } else {
-            ZaehleErgebnis(&kopiert, p.ToreHeim, p.ToreGast);
+            Buche(m_D, k.Tln[h], k.Tln[g], p.ToreHeim, p.ToreGast);
         }
     }
     if (!vorlaeufig && gezaehlt == 0) return false;

@@ -21,7 +21,7 @@ JgjAnsicht::JgjAnsicht() : DokTabellenBereich(EditGrund) {}
 JgjAnsicht::~JgjAnsicht() = default;
 
 void JgjAnsicht::SortiereDokument() {
-    if (JgJTurnierDok* dok = Dokument()) dok->SortiereTabelle(nullptr);
+    if (JgJTurnierDok* dok = Dokument()) dok->SortiereTabelle();
 }
 
 bool JgjAnsicht::KlickGesperrt() {

@@ -92,8 +92,7 @@ void UebernimmEinstellungen(TurnierFrame& rahmen, SatzJgJDok& dok, const DialogE
     dok.SetTitel(dialog.Titel);
     dok.SetPunkte(dialog.PunkteSieg, dialog.PunkteUnentschieden);
     dok.SetOpenligaImportText(dialog.OpenligaImport);
-    dok.BerechnePunkteNeu();
-    dok.SetAenderungsStatus(1);
+    dok.SortiereTabelle();
     if (auto* bereich = dynamic_cast<SatzJgjAnsicht*>(rahmen.GetSatzJgjAnsicht())) bereich->AktualisiereTabelle();
     if (auto* plan = dynamic_cast<SatzJgjPhasenAnsicht*>(rahmen.GetSatzJgjPhasenAnsicht())) plan->Aktualisiere();
 }

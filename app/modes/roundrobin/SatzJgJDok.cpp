@@ -5,6 +5,8 @@
 
 #include "gantrel/window/CFenster.h"
 
+#include <algorithm>
+#include <iterator>
 #include <new>
 #include <utility>
 
@@ -86,6 +88,8 @@ void SatzJgJDok::UebernehmePlan(Daten& neu) {
     Uebernehme(neu);
     m_PlanBreite = m_PlanHoehe = m_TabelleBreite = m_TabelleHoehe = 0;
     SetSpeichernAls(false);
+    // Auch ein neuer Plan ist eine Tabelle aus seinen Ergebnissen: Plätze wie nach jedem Öffnen.
+    ZaehleNeu();
     SetAenderungsStatus(1);
 }
 
@@ -261,39 +265,34 @@ SatzWertung SatzJgJDok::Wertung(const Daten& d) {
             .LetzterSatzTiebreak = d.LetzterSatzTiebreak};
 }
 
-void SatzJgJDok::TrageSatzEin(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, SatzPartien* satz, int heim,
-                              int gast) {
-    if (!partie || !spiel || !satz) return;
-    satzspiele::ZaehleOffene(m_D.OffenePartien, GetWertung().BucheSatz(*partie, *spiel, *satz, heim, gast));
-}
-
-void SatzJgJDok::NimmSatzZurueck(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, SatzPartien* satz) {
-    if (!partie || !spiel || !satz) return;
-    satzspiele::ZaehleOffene(m_D.OffenePartien, GetWertung().NimmSatzZurueck(*partie, *spiel, *satz));
-}
-
-void SatzJgJDok::SetzePartieZurueck(SatzJgJRundenPartie* partie) {
-    if (partie) satzspiele::ZaehleOffene(m_D.OffenePartien, GetWertung().SetzePartieZurueck(*partie));
-}
-
 bool SatzJgJDok::HatLaufendenSatz(const SatzJgJRundenPartie* partie) const {
     return partie && m_D.Runden && GetWertung().HatLaufendenSatz(*partie);
 }
 
-void SatzJgJDok::BerechnePunkteNeu() {
-    if (!m_D.Reihen || m_D.TabellenTyp != 0) return;
-    for (int i = 0; i < m_D.AnzahlTeilnehmer; ++i) {
-        Teilnehmer* t = m_D.Reihen[i].Tln;
-        if (t) satzspiele::RechnePunkte(*t, m_D.PunkteSieg, m_D.PunkteUnentschieden);
+void SatzJgJDok::LeerePlatz(SatzJgJRundenPartie& partie, Teilnehmer*& platz) const {
+    // Erst der Platz, dann die Sätze: eine Partie mit leerem Platz zählt die Wertung in keine Tabelle.
+    platz = nullptr;
+    GetWertung().SetzePartieZurueck(partie);
+}
+
+void SatzJgJDok::ZaehleNeu() {
+    for (int i = 0; m_D.Tln && i < m_D.AnzahlTeilnehmer; ++i)
+        std::fill(std::begin(m_D.Tln[i].Zaehler), std::end(m_D.Tln[i].Zaehler), 0);
+    const SatzWertung w = Wertung(m_D);
+    m_D.OffenePartien = m_D.AnzahlPartien;
+    for (int r = 0; m_D.Runden && r < m_D.AnzahlRunden; ++r) {
+        KvArray<SatzJgJRundenPartie>& partien = m_D.Runden[r].Partien;
+        for (long long j = 0; j < partien.GetAnzahlElemente(); ++j)
+            if (w.ZaehleNeu(partien[j]).Komplett) --m_D.OffenePartien;
     }
+    OrdneTabelle();
 }
 
-void SatzJgJDok::OrdneTabelle(Tabellenreihe* reihen) {
+void SatzJgJDok::OrdneTabelle() {
     if (m_D.TabellenTyp != 0 || m_D.TabellenOption != 0) return;
-    satzspiele::OrdneNachZaehlern(reihen ? reihen : m_D.Reihen.get(), m_D.Tln.get(), m_D.AnzahlTeilnehmer);
+    satzspiele::OrdneNachZaehlern(m_D.Reihen.get(), m_D.Tln.get(), m_D.AnzahlTeilnehmer);
 }
 
-void SatzJgJDok::SortiereTabelle(Tabellenreihe* reihen) {
-    OrdneTabelle(reihen);
+void SatzJgJDok::SortiereTabelle() {
     Geaendert(aenderung::Tabelle);
 }

@@ -69,9 +69,9 @@ public:
     // Die Tabellenzeilen, AnzahlTeilnehmer Stück; null ohne Plan.
     Tabellenreihe* GetTabelle() { return m_D.Reihen.get(); }
     // Was das Programm selbst zwischen den Werten des Plans hält: jede Tabellenzeile zeigt auf einen anderen
-    // Teilnehmer, niemand spielt gegen sich selbst, jede Partie hat ihre Spiele und Sätze (eine Datei, die das
-    // bricht, ist beschädigt); gewonnene Sätze und Spiele, Zähler und offene Partien folgen aus den gebuchten
-    // Sätzen (die zählt der Leser neu).
+    // Teilnehmer, niemand spielt gegen sich selbst, jede Partie hat ihre Spiele und Sätze (eine Datei, die
+    // das bricht, ist beschädigt); gewonnene Sätze und Spiele, Zähler und offene Partien folgen aus den
+    // gebuchten Sätzen (ZaehleNeu nach dem Lesen und nach jeder Operation).
     bool IstStimmig() const { return IstStimmig(m_D); }
 
     // Erste Partie aller Runden mit diesen Namen, Heim zuerst, verglichen ohne jedes Leerzeichen; ein leerer
@@ -111,7 +111,7 @@ public:
     void SetOpenligaImportText(const KvStringW& text) { m_D.OpenligaImportText = text; }
     int GetPunkteSieg() const { return m_D.PunkteSieg; }
     int GetPunkteUnentschieden() const { return m_D.PunkteUnentschieden; }
-    // Neue Punkte gelten für die Tabelle erst nach BerechnePunkteNeu.
+    // Neue Punkte gelten ab der nächsten Rechnung der Tabelle (jede Operation, SortiereTabelle).
     void SetPunkte(int sieg, int unentschieden) {
         m_D.PunkteSieg = sieg;
         m_D.PunkteUnentschieden = unentschieden;
@@ -142,29 +142,23 @@ public:
 
     // ---- Sätze und Tabelle
     SatzWertung GetWertung() const;
-    // Bucht einen Satz in Spiel, Partie und Tabelle (SatzWertung::BucheSatz) und zählt die offenen Partien.
-    void TrageSatzEin(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, SatzPartien* satz, int heim, int gast);
-    void NimmSatzZurueck(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, SatzPartien* satz);
-    void SetzePartieZurueck(SatzJgJRundenPartie* partie);
     bool HatLaufendenSatz(const SatzJgJRundenPartie* partie) const;
-    // Punkte aus Siegen und Remis neu, nur mit Tabellentyp 0.
-    void BerechnePunkteNeu();
-    // Ordnet und nummeriert die Zeilen (null: die eigenen), nur mit Tabellentyp und Platzierung 0; markiert
-    // das Dokument in jedem Fall geändert.
-    void SortiereTabelle(Tabellenreihe* reihen = nullptr);
+    // Rechnet die Tabelle aus allen Sätzen neu (nach neuen Punkten), markiert das Dokument geändert und sagt
+    // es den Ansichten. Geordnet wird nur mit Tabellentyp und Platzierung 0.
+    void SortiereTabelle();
 
-    // ---- Änderungen aus den Ansichten. Jede ist ein Schritt: sie ändert Partie, Satz oder Teilnehmer, führt
-    // Spiel, Partie, Tabelle und offene Partien nach, markiert das Dokument einmal geändert und sagt es den
-    // Ansichten. false: nichts geändert.
+    // ---- Änderungen aus den Ansichten. Jede ist ein Schritt: sie ändert Partie, Satz oder Teilnehmer und
+    // endet in Geaendert, das Stände von Spiel und Partie, Tabelle und offene Partien aus allen Sätzen neu
+    // rechnet, das Dokument einmal geändert markiert und es den Ansichten sagt. false: nichts geändert.
 
     // Wie der Ergebnisdialog einen Satz zurückgibt.
     enum class Satzstand { Offen, Laeuft, Fertig };
-    // Ein gebuchter Satz verlässt erst Spiel, Partie und Tabelle; dann gelten die Punkte, und Fertig bucht
-    // ihn (nur mit einem Sieger: ein Fertig mit gleichen Punkten ändert nichts).
+    // Der Satz bekommt die Punkte; Fertig bucht ihn, wenn er zählen kann (nur mit einem Sieger: ein Fertig
+    // mit gleichen Punkten ändert nichts). Spiel und Satz müssen zur Partie gehören.
     bool SetzeSatz(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, SatzPartien* satz, int heim, int gast,
                    Satzstand stand);
     // Ein Platz (1 Heim, 2 Gast) bekommt einen Teilnehmer dieses Dokuments; null ("Feld löschen") setzt
-    // erst jeden Satz der Partie zurück.
+    // dazu jeden Satz der Partie zurück.
     bool SetzeTeilnehmer(SatzJgJRundenPartie* partie, int seite, Teilnehmer* tln);
     // Heim und Gast tauschen samt Spielen, Sätzen und Toren; die Tabelle bleibt.
     bool TauscheSeiten(SatzJgJRundenPartie* partie);
@@ -225,8 +219,10 @@ private:
     // Eine neue Partie mit SpieleProPartie Spielen zu je BestOf neuen Sätzen.
     static bool FuelleSpiele(const Daten& d, SatzJgJRundenPartie& partie);
     static int FindeIndexIn(const Daten& d, const KvStringW& name);
-    // Sortieren und Nummerieren ohne Änderungsmarke.
-    void OrdneTabelle(Tabellenreihe* reihen);
+    // Ordnet und nummeriert die eigenen Zeilen ohne Änderungsmarke; die Zähler stehen schon.
+    void OrdneTabelle();
+    // Leert einen Platz samt allen Sätzen der Partie (die Zähler rechnet danach ZaehleNeu).
+    void LeerePlatz(SatzJgJRundenPartie& partie, Teilnehmer*& platz) const;
     bool IstEigenePartie(const SatzJgJRundenPartie* partie) const;
     // Der Spieltag der Partie (ab 0), -1 für eine fremde.
     int RundeVon(const SatzJgJRundenPartie* partie) const;
@@ -243,6 +239,8 @@ private:
     bool SchreibeDatei(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis LeseDatei(DateiLeser& leser, Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    // Die eine Rechnung der Tabelle (SatzJgJDok.cpp): Stände jeder Partie, Zähler und offene Partien von null
+    // aus den gebuchten Sätzen, Punkte nach den Punktwerten, dann ordnen von der Teilnehmerliste aus.
     void ZaehleNeu() override;
 
     Daten m_D;

@@ -7,7 +7,6 @@
 #include "app/modes/roundrobin/SatzJgJDok.h"
 
 #include "app/shell/kinds/TurnierDateiTeile.h"
-#include "app/shell/records/ZaehlerNeu.h"
 
 #include "gantrel/base/KvDateiStream.h"
 
@@ -197,22 +196,9 @@ bool SatzJgJDok::IstStimmig(const Daten& d) {
         }
     }
     if (offen != d.OffenePartien) return false;
-    // Punkte rechnet nur Tabellentyp 0 nach neuen Punktwerten neu; sonst stehen sie, wie sie gebucht sind.
+    // Auch die Punkte: die Rechnung nimmt immer die Punktwerte, die gerade gelten.
     for (int t = 0; t < n; ++t)
         for (int z = 0; z < Teilnehmer::AnzahlZaehler; ++z)
-            if (zaehler[t].Zaehler[z] != d.Tln[t].Zaehler[z] && (z != TzPunkte || d.TabellenTyp == 0))
-                return false;
+            if (zaehler[t].Zaehler[z] != d.Tln[t].Zaehler[z]) return false;
     return true;
-}
-
-void SatzJgJDok::ZaehleNeu() {
-    const ZaehlerNeu zaehler(m_D.Tln.get(), m_D.AnzahlTeilnehmer);
-    const SatzWertung w = Wertung(m_D);
-    m_D.OffenePartien = m_D.AnzahlPartien;
-    for (int r = 0; m_D.Runden && r < m_D.AnzahlRunden; ++r) {
-        KvArray<SatzJgJRundenPartie>& partien = m_D.Runden[r].Partien;
-        for (long long j = 0; j < partien.GetAnzahlElemente(); ++j)
-            if (w.ZaehleNeu(partien[j]).Komplett) --m_D.OffenePartien;
-    }
-    if (zaehler.Anders()) OrdneTabelle(nullptr);
 }

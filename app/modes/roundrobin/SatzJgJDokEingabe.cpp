@@ -1,10 +1,11 @@
 // Was die Ansichten des Satzmodus am Plan ändern: Satzergebnisse, die Plätze einer Partie, Seitentausch,
-// Namen, Logos, Platzierungsfolge und besondere Plätze. Jede Änderung ist ein Schritt des Dokuments, der
-// Spiel, Partie, Tabelle und offene Partien nachführt, das Dokument einmal geändert markiert und die
-// Ansichten benachrichtigt.
+// Namen, Logos, Platzierungsfolge und besondere Plätze. Jede Änderung ist ein Schritt des Dokuments, der nur
+// die Daten ändert und in Geaendert endet: dort rechnen Spiel, Partie, Tabelle und offene Partien neu, das
+// Dokument wird einmal geändert markiert und die Ansichten erfahren es.
 #include "app/modes/roundrobin/SatzJgJDok.h"
 
 #include "app/dialogs/Tabellenplatzart.h"
+#include "app/shell/kinds/SatzSpiele.h"
 #include "app/shell/records/EingabeRegeln.h"
 
 #include "gantrel/window/CFenster.h"
@@ -58,18 +59,19 @@ bool SatzJgJDok::HatSaetze(const SatzJgJRundenPartie& partie) {
 
 bool SatzJgJDok::SetzeSatz(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, SatzPartien* satz, int heim,
                            int gast, Satzstand stand) {
-    if (!IstEigenePartie(partie) || !spiel || !satz || !partie->Heim || !partie->Gast) return false;
+    if (!IstEigenePartie(partie) || !spiel || !satz || !partie->Heim || !partie->Gast ||
+        !satzspiele::GehoertZu(*partie, *spiel, *satz))
+        return false;
     if (stand == Satzstand::Fertig && heim == gast) return false;
     if (Verweigere(eingaberegeln::Stand(heim, gast))) return false;
     const Satzbild vorher = Bild(*satz);
-    if (satz->SatzFertig) NimmSatzZurueck(partie, spiel, satz);
     satz->PunkteHeim = heim;
     satz->PunkteGast = gast;
     OeffneSatz(*satz);
     if (stand == Satzstand::Laeuft) satz->SatzLaeuft = true;
-    if (stand == Satzstand::Fertig) TrageSatzEin(partie, spiel, satz, heim, gast);
+    if (stand == Satzstand::Fertig)
+        satzspiele::SchreibeSatz(GetWertung(), *partie, *spiel, *satz, heim, gast);
     if (Gleich(vorher, Bild(*satz))) return false;
-    OrdneTabelle(nullptr);
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }
@@ -91,9 +93,7 @@ bool SatzJgJDok::SetzeTeilnehmer(SatzJgJRundenPartie* partie, int seite, Teilneh
         Geaendert(aenderung::Plan);
         return true;
     }
-    SetzePartieZurueck(partie);
-    platz = nullptr;
-    OrdneTabelle(nullptr);
+    LeerePlatz(*partie, platz);
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }
@@ -113,7 +113,6 @@ bool SatzJgJDok::SetzeLogo(Teilnehmer* tln, const KvStringW& liste, int icon) {
 bool SatzJgJDok::WaehlePlatzierungsfolge(int option) {
     if (option != 0) return false;
     m_D.TabellenOption = option;
-    OrdneTabelle(nullptr);
     Geaendert(aenderung::Tabelle);
     return true;
 }

@@ -143,16 +143,16 @@ bool SatzJgJDok::ImportiereErgebnisse(const wchar_t* pfad) {
         return satzspiele::NimmSatzzeile(l, s, saetze);
     };
     imp.Buche = [this](std::vector<Satzzeile>& saetze) {
+        const SatzWertung w = GetWertung();
         for (const Satzzeile& s : saetze) {
             SatzJgjSpiele& spiel = s.Partie->Spiele[s.Spiel - 1];
             SatzPartien& satz = spiel.Saetze[s.Satz - 1];
-            // Ein gebuchter Satz bekommt das neue Ergebnis: erst heraus, dann neu.
-            if (satz.SatzFertig) NimmSatzZurueck(s.Partie, &spiel, &satz);
+            // Ein gebuchter Satz bekommt das neue Ergebnis: erst offen, dann neu, wenn er noch zählen kann.
+            if (satz.SatzFertig) satz.SatzFertig = satz.SatzLaeuft = satz.Overtime = satz.Penalty = false;
             satz.PunkteHeim = s.Heim;
             satz.PunkteGast = s.Gast;
-            TrageSatzEin(s.Partie, &spiel, &satz, s.Heim, s.Gast);
+            satzspiele::SchreibeSatz(w, *s.Partie, spiel, satz, s.Heim, s.Gast);
         }
-        OrdneTabelle(nullptr);
         Geaendert(aenderung::Plan | aenderung::Tabelle);
         return true;
     };
@@ -196,8 +196,8 @@ bool SatzJgJDok::ImportiereSpieltage(const wchar_t* pfad) {
         for (int r : runden) {
             KvArray<SatzJgJRundenPartie>& partien = m_D.Runden[r].Partien;
             for (long long j = 0; j < partien.GetAnzahlElemente(); ++j) {
-                SetzePartieZurueck(&partien[j]);
-                partien[j].Heim = partien[j].Gast = nullptr;
+                LeerePlatz(partien[j], partien[j].Heim);
+                partien[j].Gast = nullptr;
             }
         }
         for (const Tageszeile& t : plan) {

@@ -65,6 +65,34 @@ void RechnePunkte(Teilnehmer& t, int sieg, int unentschieden) {
     t.Zaehler[TzPunkte] = t.Zaehler[TzSiege] * sieg + t.Zaehler[TzUnentschieden] * unentschieden;
 }
 
+bool GehoertZu(const SatzJgJRundenPartie& partie, const SatzJgjSpiele& spiel, const SatzPartien& satz) {
+    for (long long i = 0; i < partie.Spiele.GetAnzahlElemente(); ++i) {
+        if (&partie.Spiele[i] != &spiel) continue;
+        for (long long k = 0; k < spiel.Saetze.GetAnzahlElemente(); ++k)
+            if (&spiel.Saetze[k] == &satz) return true;
+        return false;
+    }
+    return false;
+}
+
+bool SchreibeSatz(const SatzWertung& w, SatzJgJRundenPartie& partie, SatzJgjSpiele& spiel, SatzPartien& satz,
+                  int heim, int gast) {
+    if (!partie.Heim || !partie.Gast || satz.SatzFertig || !GehoertZu(partie, spiel, satz)) return false;
+    const long long g = &spiel - &partie.Spiele[0];
+    // Die Stände ohne diesen Satz an einer Kopie ohne Teilnehmer: so zählt die Wertung in keine Tabelle.
+    SatzJgJRundenPartie ohne = partie;
+    ohne.Heim = ohne.Gast = nullptr;
+    w.ZaehleNeu(ohne);
+    // Ein entschiedenes Spiel nimmt keinen Satz mehr: er wäre einer zu viel.
+    if (w.IstKomplett(ohne) || ohne.Spiele[g].Fertig) return false;
+    satz.PunkteHeim = heim;
+    satz.PunkteGast = gast;
+    satz.SatzFertig = true;
+    satz.SatzLaeuft = false;
+    satz.Overtime = satz.Penalty = false;
+    return true;
+}
+
 void OrdneNachZaehlern(Tabellenreihe* reihen, Teilnehmer* feld, int n) {
     // Nur Zähler: die Grundlage braucht weder Spiele noch Werte.
     rangfolge::Grundlage grundlage;

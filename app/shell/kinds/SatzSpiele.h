@@ -33,6 +33,14 @@ SatzJgJRundenPartie* FindePartie(SatzJgJRunden* runden, int anzahl, const KvStri
                                  const KvStringW& gast, int* runde = nullptr);
 // Punkte aus Siegen und Unentschieden.
 void RechnePunkte(Teilnehmer& t, int sieg, int unentschieden);
+// Ob spiel zur Partie gehört und satz zu spiel.
+bool GehoertZu(const SatzJgJRundenPartie& partie, const SatzJgjSpiele& spiel, const SatzPartien& satz);
+// Schreibt den Satz als gebucht (diese Punkte, fertig; Laufmarke, Overtime und Penalty weg), wenn er zählen
+// kann wie bei SatzWertung::BucheSatz: beide Seiten besetzt, der Satz gehört zur Partie und ist noch nicht
+// gebucht, die Partie ist ohne ihn nicht komplett und sein Spiel nicht entschieden. Zähler und Stände
+// bleiben, wie sie sind: die rechnet die Art danach aus allen Sätzen neu. false: nichts geschrieben.
+bool SchreibeSatz(const SatzWertung& w, SatzJgJRundenPartie& partie, SatzJgjSpiele& spiel, SatzPartien& satz,
+                  int heim, int gast);
 // Ordnet n Reihen nach der Folge des Satzmodus; die Zähler stehen in den n Teilnehmern ab feld.
 void OrdneNachZaehlern(Tabellenreihe* reihen, Teilnehmer* feld, int n);
 

@@ -111,8 +111,7 @@ public:
         case 7: { // die Einstellungen, wie ihr Dialog sie übernimmt
             const int sieg = Wuerfel(z, 2, 3), remis = Wuerfel(z, 0, 1);
             d.SetPunkte(sieg, remis);
-            d.BerechnePunkteNeu();
-            d.SortiereTabelle(nullptr);
+            d.SortiereTabelle();
             s << "Sieg " << sieg << " Remis " << remis;
             break;
         }
@@ -440,8 +439,7 @@ public:
         case 6: { // die Einstellungen, wie ihr Dialog sie übernimmt
             const int sieg = Wuerfel(z, 1, 3), remis = Wuerfel(z, 0, 1);
             d.SetPunkte(sieg, remis);
-            d.BerechnePunkteNeu();
-            d.SortiereTabelle(nullptr);
+            d.SortiereTabelle();
             s << "Sieg " << sieg << " Remis " << remis;
             break;
         }

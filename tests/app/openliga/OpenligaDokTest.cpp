@@ -9,9 +9,11 @@
 #include "tests/support/KvTestUmgebung.h"
 #include "tests/support/KvZuschauer.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -657,6 +659,64 @@ TEST_F(OpenligaDokTest, SchluesselketteOrdnetGleichstaendeUndTeiltPlaetze) {
         dok.SetAenderungsStatus(0);
         EXPECT_EQ(f.erwartet, Tabelle(dok, false));
         EXPECT_TRUE(dok.GetAenderungsStatus());
+    }
+}
+
+// Dieselben Ergebnisse in Planfolge, rückwärts und gemischt eingetragen geben dieselben Tabellen (Feld und
+// Gruppe) und dieselbe Datei. Hält der Plan seine Zeilen noch, rechnet jede Eingabe sie neu: danach stehen
+// sie so da, wie eine frische Rechnung sie legt.
+TEST_F(OpenligaDokTest, JedeFolgeDerEingabeGibtDieselbeTabelle) {
+    struct Ergebnis {
+        int tag, nr, toreHeim, toreGast;
+    };
+    PlanDatei plan;
+    plan.teams = {L"E", L"D", L"C", L"B", L"A"};
+    plan.tage = {{{0, 1, 0, 0, false}, {2, 3, 0, 0, false}},
+                 {{1, 2, 0, 0, false}, {3, 4, 0, 0, false}},
+                 {{4, 0, 0, 0, false}, {1, 3, 0, 0, false}}};
+    // E und A stehen in Punkten und Toren gleich; die Auswärtstore trennen sie.
+    const std::vector<Ergebnis> planfolge = {{0, 0, 1, 1}, {0, 1, 2, 0}, {1, 0, 0, 1},
+                                             {1, 1, 1, 1}, {2, 0, 2, 2}, {2, 1, 3, 0}};
+    const std::vector<Ergebnis> rueckwaerts(planfolge.rbegin(), planfolge.rend());
+    std::vector<Ergebnis> gemischt = planfolge;
+    std::shuffle(gemischt.begin(), gemischt.end(), std::mt19937(20250601));
+    const std::vector<Ergebnis>* folgen[] = {&planfolge, &rueckwaerts, &gemischt};
+    std::vector<std::vector<std::wstring>> feld, gruppe;
+    std::vector<std::vector<unsigned char>> dateien;
+    for (int f = 0; f < 3; ++f) {
+        SCOPED_TRACE(f);
+        OpenligaDok dok(&umgebung);
+        ASSERT_TRUE(Oeffne(dok, plan.Bytes(), (L"plan" + std::to_wstring(f) + L".kvt").c_str()));
+        // Einmal hält der Plan die Zeilen des Felds schon vor dem ersten Ergebnis.
+        const bool gehalten = f == 2;
+        if (gehalten) dok.BerechneTabelle(false);
+        for (const Ergebnis& e : *folgen[f])
+            ASSERT_TRUE(dok.SetzeErgebnis(dok.GetPartie(e.tag, e.nr), e.toreHeim, e.toreGast,
+                                          OpenligaDok::Ausgang::Fertig));
+        if (gehalten) {
+            std::vector<std::wstring> zeilen;
+            for (int i = 0; i < dok.GetTabellenZeilen(); ++i) {
+                const Tabellenreihe& r = dok.GetTabelle()[i];
+                zeilen.push_back(std::to_wstring(r.Platz) + L" " + S(r.Tln->Name) + L" " +
+                                 std::to_wstring(r.Tln->Zaehler[TzPunkte]));
+            }
+            EXPECT_EQ(zeilen, Tabelle(dok, false)) << "die gehaltenen Zeilen sind neu gerechnet";
+        }
+        feld.push_back(Tabelle(dok, false));
+        ASSERT_TRUE(dok.SetAktuellerSpieltag(2));
+        gruppe.push_back(Tabelle(dok, true));
+        const std::wstring pfad = ordner.Datei((L"folge" + std::to_wstring(f) + L".kvt").c_str());
+        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+        dok.OnCloseDokument();
+        dateien.push_back(kvtest::LeseDatei(pfad));
+    }
+    EXPECT_EQ(feld[0], (std::vector<std::wstring>{L"1 C 6", L"2 D 4", L"3 E 2", L"4 A 2", L"5 B 1"}));
+    EXPECT_EQ(gruppe[0], (std::vector<std::wstring>{L"1 D 3", L"2 E 1", L"3 A 1", L"4 B 0"}));
+    for (int f = 1; f < 3; ++f) {
+        SCOPED_TRACE(f);
+        EXPECT_EQ(feld[f], feld[0]);
+        EXPECT_EQ(gruppe[f], gruppe[0]);
+        EXPECT_TRUE(dateien[f] == dateien[0]);
     }
 }
 

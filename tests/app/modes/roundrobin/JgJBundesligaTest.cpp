@@ -70,8 +70,49 @@ TEST_P(Bundesliga, GespieltImErzeugtenPlan) {
         ASSERT_FALSE(dok.GetPartie(i)->Fertig);
         SpielEin(dok, i, s.toreHeim, s.toreGast);
     }
-    dok.SortiereTabelle(nullptr);
     PruefeAbschluss(dok, offiziell);
+}
+
+// Eine Datei, die die Zeilen in der Folge der Eingabe (der Teilnehmerliste) oder rückwärts hält, öffnet mit
+// der amtlichen Tabelle und speichert die Zeilen geordnet, Byte für Byte wie das Programm selbst.
+TEST_P(Bundesliga, DateiMitUngeordnetenZeilenOeffnetMitDerAmtlichenTabelle) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const std::wstring pfad = ordner.Datei(L"saison.jgj");
+    size_t stelle = 0;
+    {
+        JgJTurnierDok dok(&u);
+        ASSERT_TRUE(Erstelle(dok, Einstellungen(3, 18, 2, 0), teams));
+        for (const Spiel& s : spiele)
+            SpielEin(dok, dok.FindePartie(0, dok.GetAnzahlPartien() - 1, s.heim.c_str(), s.gast.c_str()),
+                     s.toreHeim, s.toreGast);
+        PruefeAbschluss(dok, offiziell);
+        stelle = ReihenStelle(dok);
+        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+    }
+    const std::vector<unsigned char> geordnet = kvtest::LeseDatei(pfad);
+    const std::vector<ReiheInDatei> amtlich = LiesReihen(geordnet, stelle, 18);
+    ASSERT_EQ(amtlich.front().platz, 1);
+    std::vector<ReiheInDatei> eingabe;
+    for (int i = 0; i < 18; ++i)
+        eingabe.push_back({i + 1, i});
+    const std::vector<ReiheInDatei> rueckwaerts(amtlich.rbegin(), amtlich.rend());
+    const std::vector<ReiheInDatei>* folgen[] = {&eingabe, &rueckwaerts};
+    for (const std::vector<ReiheInDatei>* folge : folgen) {
+        SCOPED_TRACE(folge == &eingabe ? "Folge der Eingabe" : "rückwärts");
+        std::vector<unsigned char> d = geordnet;
+        SchreibeReihen(d, stelle, *folge);
+        ASSERT_TRUE(d != geordnet);
+        const std::wstring ungeordnet = ordner.Datei(L"ungeordnet.jgj");
+        ASSERT_TRUE(kvtest::SchreibeDatei(ungeordnet, d.data(), d.size()));
+        JgJTurnierDok dok(&u);
+        ASSERT_EQ(dok.OnOpenDokument(ungeordnet.c_str()), 1);
+        PruefeAbschluss(dok, offiziell);
+        const std::wstring wieder = ordner.Datei(L"wieder.jgj");
+        ASSERT_EQ(dok.OnSpeichernDokument(wieder.c_str()), 1);
+        dok.OnCloseDokument();
+        EXPECT_TRUE(kvtest::LeseDatei(wieder) == geordnet);
+    }
 }
 
 TEST_P(Bundesliga, GespieltUeberDieImporte) {

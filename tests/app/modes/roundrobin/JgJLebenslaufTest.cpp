@@ -85,10 +85,7 @@ TEST(JgJLebenslauf, AnlegenEinstellenSpeichernWiederOeffnen) {
         // Ein Ergebnis, dann die Einstellungen: 2 Punkte je Sieg gelten sofort für die Tabelle.
         Partie* p = dok->GetPartie(0);
         ASSERT_NE(p, nullptr);
-        p->ToreHeim = 2;
-        p->ToreGast = 1;
-        p->Fertig = true;
-        dok->TrageErgebnisEin(p, 2, 1);
+        ASSERT_TRUE(dok->SetzeErgebnis(p, 2, 1, true, false));
         kvtest::LeereDialoge();
         kvtest::FuehreDialog([](HWND d) {
             kvtest::Tippe(d, DialogEinstellungen::IdTitel, L"Kreisliga");

@@ -70,7 +70,7 @@ void Fuelle(JgJTurnierDok& dok, int n, int modus) {
     tor.StandGast = 1;
     tor.Eigentor = true;
     mitToren->Treffer.AddElement(tor);
-    dok.SortiereTabelle(nullptr);
+    dok.SortiereTabelle();
 }
 
 // Ein gefülltes Turnier, unter name gespeichert und wieder geschlossen.
@@ -287,7 +287,7 @@ KleinesTurnier SpieleKleinesTurnier(const kvtest::TempOrdner& ordner, kvtest::Te
         tor.Minute = L"7";
         dok.GetPartie(0)->Treffer.AddElement(tor);
         dok.GetPartie(0)->Treffer.AddElement(tor);
-        dok.SortiereTabelle(nullptr);
+        dok.SortiereTabelle();
         EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"gut.jgj").c_str()), 1);
     }
     k.gut = Bytes(ordner.Datei(L"gut.jgj"));
@@ -449,6 +449,49 @@ TEST(JgJDatei, UnstimmigeZaehlerWerdenNeuGezaehlt) {
         JgJTurnierDok wieder(&u);
         ASSERT_EQ(wieder.OnOpenDokument(ordner.Datei(L"wieder.jgj").c_str()), 1);
         EXPECT_EQ(Abdruck(wieder), neu);
+    }
+}
+
+// Eine Datei, deren Zeilen nicht in der Folge der Tabelle stehen (von Hand oder von einem Programm, das nicht
+// ordnete): geöffnet steht die Tabelle geordnet da, gespeichert stehen die Zeilen geordnet in der Datei, Byte
+// für Byte wie das Programm sie schreibt. Kästen und Farben bleiben an ihrer Zeile.
+TEST(JgJDatei, ZeilenAusserDerFolgeOeffnenGeordnet) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const KleinesTurnier k = SpieleKleinesTurnier(ordner, u);
+    std::wstring geordnet;
+    {
+        JgJTurnierDok dok(&u);
+        ASSERT_EQ(dok.OnOpenDokument(ordner.Datei(L"gut.jgj").c_str()), 1);
+        geordnet = Tabelle(dok);
+        EXPECT_EQ(ReihenStelle(dok), k.reihen);
+    }
+    ASSERT_EQ(geordnet, L"1 Ost|2 West|3 Süd|4 Nord");
+    const std::vector<ReiheInDatei> gespeichert = LiesReihen(k.gut, k.reihen, 4);
+    struct Fall {
+        const char* name;
+        std::vector<ReiheInDatei> reihen;
+    };
+    const Fall faelle[] = {
+        {"rückwärts", {gespeichert.rbegin(), gespeichert.rend()}},
+        {"in der Folge der Teilnehmer", {{1, 0}, {2, 1}, {3, 2}, {4, 3}}},
+        {"alle auf Platz 1", {{1, 3}, {1, 2}, {1, 1}, {1, 0}}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::vector<unsigned char> d = k.gut;
+        SchreibeReihen(d, k.reihen, f.reihen);
+        ASSERT_NE(d, k.gut);
+        const std::wstring pfad = ordner.Datei(L"ungeordnet.jgj");
+        ASSERT_TRUE(Schreibe(pfad, d));
+        JgJTurnierDok dok(&u);
+        ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1);
+        EXPECT_EQ(Tabelle(dok), geordnet);
+        EXPECT_EQ(dok.GetAenderungsStatus(), 0);
+        const std::wstring wieder = ordner.Datei(L"wieder.jgj");
+        ASSERT_EQ(dok.OnSpeichernDokument(wieder.c_str()), 1);
+        dok.OnCloseDokument();
+        EXPECT_EQ(Bytes(wieder), k.gut);
     }
 }
 

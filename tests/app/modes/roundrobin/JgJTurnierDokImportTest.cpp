@@ -49,7 +49,7 @@ struct ImportTest : ::testing::Test {
     void Vierer() {
         ASSERT_TRUE(Erstelle(dok, Einstellungen(3, 4), {L"Rot Weiß", L"Grün", L"Blau", L"Gelb"}));
         SpielEin(dok, 0, 2, 0); // Rot Weiß - Gelb
-        dok.SortiereTabelle(nullptr);
+        dok.SortiereTabelle();
         dok.SetAenderungsStatus(0);
         u.Meldungen.clear();
     }

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -119,33 +121,9 @@ private:
     JgJTurnierDok& m_Dok;
 };
 
-struct Duell {
-    int heim, gast, toreHeim, toreGast;
-};
-
-// Vier Teams A, B, C, D mit Hin- und Rückrunde; Zähler direkt gesetzt (Punkte, Differenz, Tore, Siege),
-// die Duelle in die passenden Spiele geschrieben, alles andere 0:0.
-void Lage(JgJTurnierDok& dok, const std::array<std::array<int, 4>, 4>& werte, const std::vector<Duell>& duelle) {
-    const wchar_t* namen[] = {L"A", L"B", L"C", L"D"};
-    for (int i = 0; i < 4; ++i) {
-        Teilnehmer* t = dok.GetTeilnehmer(i);
-        t->Zaehler[TzPunkte] = werte[i][0];
-        t->Zaehler[TzToreGegen] = werte[i][0]; // Punkte der Tabelle ohne Gegentore
-        t->Zaehler[TzDifferenz] = werte[i][1];
-        t->Zaehler[TzToreFuer] = werte[i][2];
-        t->Zaehler[TzSiege] = werte[i][3];
-    }
-    for (const Duell& d : duelle) {
-        Partie* p = dok.GetPartie(dok.FindePartie(0, dok.GetAnzahlPartien() - 1, namen[d.heim], namen[d.gast]));
-        ASSERT_NE(p, nullptr);
-        p->ToreHeim = d.toreHeim;
-        p->ToreGast = d.toreGast;
-    }
-}
-
 } // namespace
 
-TEST(JgJTabelle, ErgebnisBuchenUndGenauZuruecknehmen) {
+TEST(JgJTabelle, ErgebnisEintragenUndZuruecknehmen) {
     struct Fall {
         const char* name;
         int typ;
@@ -167,30 +145,39 @@ TEST(JgJTabelle, ErgebnisBuchenUndGenauZuruecknehmen) {
         ASSERT_TRUE(Erstelle(dok, Einstellungen(2, 4, 0, f.typ)));
         Partie* p = dok.GetPartie(0);
         const int offen = dok.GetOffenePartien();
+        dok.SetAenderungsStatus(0);
+        const std::string leer = Abdruck(dok);
         SpielEin(dok, 0, f.heim, f.gast);
         EXPECT_EQ(Zaehler(*p->Heim), f.erwartetHeim);
         EXPECT_EQ(Zaehler(*p->Gast), f.erwartetGast);
         EXPECT_EQ(dok.GetOffenePartien(), offen - f.offenWeniger);
-        // Ein anderes Ergebnis eintragen nimmt das alte genau heraus.
+        // Dasselbe Ergebnis noch einmal ist keine Änderung und zählt nicht doppelt.
+        EXPECT_FALSE(dok.SetzeErgebnis(p, f.heim, f.gast, true, false));
+        EXPECT_EQ(Zaehler(*p->Heim), f.erwartetHeim);
+        // Ein anderes Ergebnis ersetzt das alte; wieder offen ist alles wie vorher.
         SpielEin(dok, 0, 5, 5);
-        dok.NimmErgebnisZurueck(p);
+        ASSERT_TRUE(dok.SetzeErgebnis(p, 0, 0, false, false));
         EXPECT_EQ(Zaehler(*p->Heim), (std::array<int, 8>{}));
         EXPECT_EQ(Zaehler(*p->Gast), (std::array<int, 8>{}));
         EXPECT_EQ(dok.GetOffenePartien(), offen);
         EXPECT_FALSE(p->Fertig);
         EXPECT_FALSE(p->Laeuft);
+        dok.SetAenderungsStatus(0);
+        EXPECT_EQ(Abdruck(dok), leer);
     }
 
-    // Ohne Teilnehmer zählt nichts.
+    // Ein Spiel, das nicht zum Plan gehört, und eins ohne Teilnehmer zählen nicht.
     JgJTurnierDok dok;
     ASSERT_TRUE(Erstelle(dok, Einstellungen(2, 4)));
-    Partie leer;
-    dok.TrageErgebnisEin(&leer, 1, 0);
-    dok.TrageErgebnisEin(nullptr, 1, 0);
+    Partie fremd = *dok.GetPartie(0);
+    EXPECT_FALSE(dok.SetzeErgebnis(&fremd, 1, 0, true, false));
+    EXPECT_FALSE(dok.SetzeErgebnis(nullptr, 1, 0, true, false));
+    ASSERT_TRUE(dok.SetzeTeilnehmer(dok.GetPartie(1), 2, nullptr));
+    EXPECT_FALSE(dok.SetzeErgebnis(dok.GetPartie(1), 1, 0, true, false));
     EXPECT_EQ(dok.GetOffenePartien(), 6);
 }
 
-TEST(JgJTabelle, PunkteNeuBerechnen) {
+TEST(JgJTabelle, NeuePunkteGeltenMitDerNaechstenRechnung) {
     for (int typ : {0, 1}) {
         SCOPED_TRACE(typ);
         JgJTurnierDok dok;
@@ -198,98 +185,167 @@ TEST(JgJTabelle, PunkteNeuBerechnen) {
         SpielEin(dok, 0, 2, 0);
         SpielEin(dok, 1, 1, 1);
         dok.SetPunkte(2, 0);
-        dok.BerechnePunkteNeu();
+        dok.SetAenderungsStatus(0);
+        dok.SortiereTabelle();
+        EXPECT_EQ(dok.GetAenderungsStatus(), 1);
         const int punkte = typ == 0 ? TzPunkte : TzToreGegen;
         EXPECT_EQ(dok.GetPartie(0)->Heim->Zaehler[punkte], 2);
         EXPECT_EQ(dok.GetPartie(1)->Heim->Zaehler[punkte], 0);
         EXPECT_EQ(dok.GetPartie(0)->Gast->Zaehler[punkte], 0);
+        // Jede weitere Operation rechnet mit denselben Punkten: zwei Siege, ein Remis.
+        SpielEin(dok, 2, 1, 0);
+        int summe = 0;
+        for (int i = 0; i < 4; ++i) summe += dok.GetTeilnehmer(i)->Zaehler[punkte];
+        EXPECT_EQ(summe, 4);
     }
 }
 
+// Jede Lage aus echten Ergebnissen (Hin- und Rückrunde A, B, C, D); was nicht eingetragen ist, bleibt offen
+// und hält 0:0.
 TEST(JgJTabelle, PlatzierungsfolgenUndGeteiltePlaetze) {
     struct Fall {
         const char* name;
         int typ;
         int option;
-        std::array<std::array<int, 4>, 4> werte; // Punkte, Differenz, Tore, Siege
-        std::vector<Duell> duelle;                // 0 A, 1 B, 2 C, 3 D
+        std::vector<Ergebnis> ergebnisse;
         const wchar_t* erwartet;
     };
-    const std::array<int, 4> gleich = {5, 2, 6, 1};
-    const std::array<int, 4> weit = {1, -9, 1, 0};
-    const std::array<int, 4> weiter = {0, -10, 0, 0};
     const Fall faelle[] = {
-        {"Punkte zuerst", 0, 0, {{{1, 0, 0, 0}, {3, 0, 0, 0}, {2, 0, 0, 0}, {0, 0, 0, 0}}}, {}, L"1 B|2 C|3 A|4 D"},
-        {"Option 0: direkter Vergleich nach Toren, eigener Platz", 0, 0, {{gleich, gleich, weit, weiter}},
-         {{1, 0, 2, 1}, {0, 1, 1, 1}}, L"1 B|2 A|3 C|4 D"},
+        // A hat die beste Tordifferenz, B und C die Punkte.
+        {"Punkte zuerst", 0, 0, {{L"C", L"A", 1, 3}, {L"C", L"B", 0, 0}, {L"C", L"D", 3, 2}, {L"D", L"B", 2, 3}},
+         L"1 B|2 C|3 A|4 D"},
+        // A und B: 3 Punkte, 2:2 Tore; B gewann das Duell.
+        {"Option 0: direkter Vergleich nach Toren, eigener Platz", 0, 0,
+         {{L"B", L"A", 2, 1}, {L"B", L"C", 0, 1}, {L"C", L"A", 0, 1}}, L"1 B|2 A|3 C|4 D"},
+        // Beide Duelle unentschieden, B schoss auswärts mehr: sortiert vorn, der Platz bleibt geteilt.
         {"Option 0: Auswärtstore im Vergleich sortieren, der Platz bleibt geteilt", 0, 0,
-         {{gleich, gleich, weit, weiter}}, {{1, 0, 0, 1}, {0, 1, 1, 2}}, L"1 B|1 A|3 C|4 D"},
-        {"Option 0: alles gleich, auch die Auswärtstore gesamt", 0, 0, {{gleich, gleich, weit, weiter}}, {},
+         {{L"A", L"B", 2, 2}, {L"A", L"D", 3, 2}, {L"B", L"A", 0, 0}, {L"B", L"D", 3, 2}}, L"1 B|1 A|3 C|4 D"},
+        {"Option 0: alles gleich, auch die Auswärtstore gesamt", 0, 0,
+         {{L"A", L"B", 1, 0}, {L"A", L"D", 3, 2}, {L"B", L"A", 1, 0}, {L"B", L"D", 3, 0}, {L"C", L"B", 3, 0},
+          {L"D", L"A", 1, 0}},
          L"1 A|1 B|3 C|4 D"},
-        {"Option 0: Auswärtstore gesamt", 0, 0, {{gleich, gleich, weit, weiter}}, {{2, 1, 0, 2}},
+        {"Option 0: Auswärtstore gesamt", 0, 0, {{L"A", L"D", 3, 1}, {L"C", L"D", 3, 2}, {L"D", L"B", 1, 3}},
          L"1 B|1 A|3 C|4 D"},
-        {"Option 1: direkter Vergleich vor der Tordifferenz", 0, 1,
-         {{{{5, 5, 6, 1}}, {{5, 1, 6, 1}}, weit, weiter}}, {{1, 0, 2, 0}, {0, 1, 1, 1}}, L"1 B|2 A|3 C|4 D"},
-        {"Option 0: dieselbe Lage nach der Tordifferenz", 0, 0, {{{{5, 5, 6, 1}}, {{5, 1, 6, 1}}, weit, weiter}},
-         {{1, 0, 2, 0}, {0, 1, 1, 1}}, L"1 A|2 B|3 C|4 D"},
-        {"Option 1: Auswärtssiege zuletzt", 0, 1, {{gleich, gleich, weit, weiter}}, {{3, 1, 0, 1}, {2, 0, 1, 1}},
-         L"1 B|1 A|3 C|4 D"},
-        {"Option 2: Punkte im direkten Vergleich", 0, 2, {{gleich, gleich, weit, weiter}},
-         {{1, 0, 3, 0}, {0, 1, 1, 1}}, L"1 B|2 A|3 C|4 D"},
-        {"Typ 1: gleich und gegeneinander gespielt teilen den Platz", 1, 0, {{gleich, gleich, weit, weiter}},
-         {{1, 0, 2, 0}}, L"1 B|1 A|3 C|4 D"},
-        {"Typ 0 mit Option 3 sortiert nicht", 0, 3, {{{0, 0, 0, 0}, {3, 0, 0, 0}, {2, 0, 0, 0}, {1, 0, 0, 0}}}, {},
+        // A hat die bessere Tordifferenz, B gewann das Duell.
+        {"Option 1: direkter Vergleich vor der Tordifferenz", 0, 1, {{L"B", L"A", 2, 1}, {L"D", L"A", 0, 3}},
+         L"1 B|2 A|3 C|4 D"},
+        {"Option 0: dieselbe Lage nach der Tordifferenz", 0, 0, {{L"B", L"A", 2, 1}, {L"D", L"A", 0, 3}},
          L"1 A|2 B|3 C|4 D"},
-        {"Typ 2 sortiert nicht", 2, 0, {{{0, 0, 0, 0}, {3, 0, 0, 0}, {2, 0, 0, 0}, {1, 0, 0, 0}}}, {},
-         L"1 A|2 B|3 C|4 D"},
+        {"Option 1: Auswärtssiege zuletzt", 0, 1,
+         {{L"A", L"D", 1, 0}, {L"B", L"A", 1, 1}, {L"C", L"D", 1, 1}, {L"D", L"B", 0, 1}}, L"1 B|1 A|3 C|4 D"},
+        {"Option 2: Punkte im direkten Vergleich", 0, 2,
+         {{L"A", L"B", 2, 3}, {L"B", L"A", 0, 0}, {L"C", L"A", 1, 2}, {L"C", L"B", 2, 1}}, L"1 B|2 A|3 C|4 D"},
+        {"Typ 1: gleich und gegeneinander gespielt teilen den Platz", 1, 0,
+         {{L"A", L"C", 3, 1}, {L"B", L"A", 3, 0}}, L"1 B|1 A|3 C|4 D"},
+        {"Typ 0 mit Option 3 sortiert nicht", 0, 3, {{L"B", L"A", 1, 0}, {L"C", L"D", 1, 0}}, L"1 A|2 B|3 C|4 D"},
+        {"Typ 2 sortiert nicht", 2, 0, {{L"B", L"A", 1, 0}, {L"C", L"D", 1, 0}}, L"1 A|2 B|3 C|4 D"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         JgJTurnierDok dok;
         ASSERT_TRUE(Erstelle(dok, Einstellungen(3, 4, f.option, f.typ), {L"A", L"B", L"C", L"D"}));
-        Lage(dok, f.werte, f.duelle);
-        dok.SetAenderungsStatus(0);
-        dok.SortiereTabelle(nullptr);
+        TrageEin(dok, f.ergebnisse);
         EXPECT_EQ(Tabelle(dok), f.erwartet);
         EXPECT_EQ(dok.GetAenderungsStatus(), 1);
     }
 }
 
-TEST(JgJTabelle, KreisImDirektenVergleich) {
-    // A schlägt B, B schlägt C, C schlägt A, sonst alles gleich: jeder Lauf des Tauschs dreht die drei weiter.
-    JgJTurnierDok dok;
-    ASSERT_TRUE(Erstelle(dok, Einstellungen(3, 4, 0, 0), {L"A", L"B", L"C", L"D"}));
-    const std::array<int, 4> gleich = {4, 1, 5, 1};
-    Lage(dok, {{gleich, gleich, gleich, {0, -3, 1, 0}}}, {{0, 1, 1, 0}, {1, 2, 1, 0}, {2, 0, 1, 0}});
-    dok.SortiereTabelle(nullptr);
-    EXPECT_EQ(Tabelle(dok), L"1 C|2 A|3 B|4 D");
-    dok.SortiereTabelle(nullptr);
-    EXPECT_EQ(Tabelle(dok), L"1 B|2 C|3 A|4 D");
+namespace {
+
+// Fünf Teams, jeder gegen jeden einmal, alle mit 6 Punkten und Tordifferenz 0. A schlägt B, B schlägt C, C
+// schlägt A (je 2:1); D und E haben weniger Tore, D schlug E.
+const std::vector<Ergebnis> Kreis = {
+    {L"A", L"B", 2, 1}, {L"B", L"C", 2, 1}, {L"C", L"A", 2, 1}, {L"A", L"D", 1, 0}, {L"A", L"E", 0, 1},
+    {L"B", L"D", 1, 0}, {L"B", L"E", 0, 1}, {L"C", L"D", 0, 1}, {L"C", L"E", 1, 0}, {L"D", L"E", 1, 0},
+};
+
+} // namespace
+
+// Dieselben Ergebnisse in Planfolge, rückwärts und gemischt eingetragen geben dieselbe Tabelle und dieselbe
+// Datei, auch mit einem Kreis im direkten Vergleich: jede Rechnung ordnet von der Teilnehmerliste aus, nie
+// von der vorigen Tabelle.
+TEST(JgJTabelle, JedeFolgeDerEingabeGibtDieselbeTabelle) {
+    struct Art {
+        int typ, option;
+        const wchar_t* erwartet; // null: nur gleich in jeder Folge
+    };
+    const Art arten[] = {{0, 0, L"1 C|2 A|3 B|4 D|5 E"}, {0, 1, nullptr}, {0, 2, nullptr}, {1, 0, nullptr}};
+    kvtest::TempOrdner ordner;
+    for (const Art& a : arten) {
+        SCOPED_TRACE("Typ " + std::to_string(a.typ) + " Option " + std::to_string(a.option));
+        const std::vector<std::wstring> namen = {L"A", L"B", L"C", L"D", L"E"};
+        // Die Folgen der Eingabe: wie die Spiele im Plan stehen, rückwärts, gemischt.
+        std::vector<Ergebnis> planfolge = Kreis;
+        {
+            JgJTurnierDok dok;
+            ASSERT_TRUE(Erstelle(dok, Einstellungen(2, 5, a.option, a.typ), namen));
+            auto stelle = [&](const Ergebnis& e) {
+                bool getauscht = false;
+                return SpielVon(dok, e, getauscht) - dok.GetPartie(0);
+            };
+            std::sort(planfolge.begin(), planfolge.end(),
+                      [&](const Ergebnis& x, const Ergebnis& y) { return stelle(x) < stelle(y); });
+        }
+        std::vector<Ergebnis> rueckwaerts(planfolge.rbegin(), planfolge.rend());
+        std::vector<Ergebnis> gemischt = planfolge;
+        std::shuffle(gemischt.begin(), gemischt.end(), std::mt19937(20250601));
+        std::vector<std::wstring> tabellen;
+        std::vector<std::vector<unsigned char>> dateien;
+        for (const std::vector<Ergebnis>* folge : {&planfolge, &rueckwaerts, &gemischt}) {
+            kvtest::TestUmgebung u;
+            JgJTurnierDok dok(&u);
+            ASSERT_TRUE(Erstelle(dok, Einstellungen(2, 5, a.option, a.typ), namen));
+            TrageEin(dok, *folge);
+            ASSERT_EQ(dok.GetOffenePartien(), 0);
+            tabellen.push_back(Tabelle(dok));
+            // Noch einmal gerechnet dreht sich nichts weiter.
+            dok.SortiereTabelle();
+            EXPECT_EQ(Tabelle(dok), tabellen.back());
+            const std::wstring pfad =
+                ordner.Datei((L"folge" + std::to_wstring(dateien.size()) + L".jgj").c_str());
+            ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+            dok.OnCloseDokument();
+            dateien.push_back(kvtest::LeseDatei(pfad));
+        }
+        if (a.erwartet) EXPECT_EQ(tabellen[0], a.erwartet);
+        EXPECT_EQ(tabellen[1], tabellen[0]) << "rückwärts";
+        EXPECT_EQ(tabellen[2], tabellen[0]) << "gemischt";
+        EXPECT_TRUE(dateien[1] == dateien[0]) << "rückwärts";
+        EXPECT_TRUE(dateien[2] == dateien[0]) << "gemischt";
+    }
 }
 
+// Teiltabellen rechnen in Kopien, die an keinem Spiel des Plans teilnehmen: dort entscheidet kein direkter
+// Vergleich, mit Tabellentyp 1 trennt er Gleiche sogar, weil sie nie gegeneinander spielten.
 TEST(JgJTabelle, TeiltabelleMitKopienKenntKeinenVergleich) {
-    for (int typ : {0, 1}) {
-        SCOPED_TRACE(typ);
+    struct Fall {
+        int typ;
+        const wchar_t* tabelle;
+        const wchar_t* kopien;
+    };
+    const Fall faelle[] = {{0, L"1 B|2 A|3 D|4 C", L"1 A|1 B|3 D|4 C"},
+                           {1, L"1 B|1 A|3 D|4 C", L"1 A|2 B|3 D|4 C"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.typ);
         JgJTurnierDok dok;
-        ASSERT_TRUE(Erstelle(dok, Einstellungen(3, 4, 0, typ), {L"A", L"B", L"C", L"D"}));
-        const std::array<int, 4> gleich = {5, 2, 6, 1};
-        Lage(dok, {{gleich, gleich, {1, 0, 0, 0}, {0, 0, 0, 0}}}, {{1, 0, 3, 0}});
-        // Eigene Kopien der Teilnehmer, wie die Teiltabellen sie halten.
-        std::vector<Teilnehmer> kopien;
-        for (int i = 0; i < 4; ++i) kopien.push_back(*dok.GetTeilnehmer(i));
-        std::vector<Tabellenreihe> reihen(4);
-        for (int i = 0; i < 4; ++i) reihen[i].Tln = &kopien[i];
-        dok.SortiereTabelle(reihen.data());
-        EXPECT_EQ(Tabelle(dok, reihen.data()), typ == 0 ? L"1 A|1 B|3 C|4 D" : L"1 A|2 B|3 C|4 D");
-        EXPECT_EQ(Tabelle(dok), L"1 A|2 B|3 C|4 D") << "die eigene Tabelle bleibt";
+        ASSERT_TRUE(Erstelle(dok, Einstellungen(2, 4, 0, f.typ), {L"A", L"B", L"C", L"D"}));
+        // A und B je 6 Punkte und 2:1 Tore; B gewann das Duell.
+        TrageEin(dok, {{L"B", L"A", 1, 0}, {L"A", L"C", 1, 0}, {L"A", L"D", 1, 0}, {L"B", L"C", 1, 0},
+                       {L"D", L"B", 1, 0}});
+        EXPECT_EQ(Tabelle(dok), f.tabelle);
+        JgJTurnierDok::TeiltabellenKopie hin;
+        ASSERT_TRUE(dok.BaueTeiltabelle(JgJTurnierDok::Teiltabelle::Hinrunde, hin));
+        EXPECT_EQ(Tabelle(dok, hin.Reihen.get()), f.kopien);
+        EXPECT_EQ(Tabelle(dok), f.tabelle) << "die eigene Tabelle bleibt";
     }
 }
 
 TEST(JgJTabelle, SchnelleSortierungGleichDemTauschNachRegeln) {
-    // Zufällige Pläne mit vielen Gleichständen: die Reihenfolge und die Plätze müssen für jede Eingabe die
-    // des wörtlichen Tauschs sein, auch wo der direkte Vergleich Kreise bildet.
-    std::srand(7);
-    auto zufall = [](int bis) { return std::rand() % bis; };
+    // Zufällige Pläne mit vielen Gleichständen, offene Spiele halten ihren Stand: Reihenfolge und Plätze
+    // müssen für jede Eingabe die des wörtlichen Tauschs von der Teilnehmerliste aus sein, auch wo der
+    // direkte Vergleich Kreise bildet, in der Tabelle und in den Teiltabellen aus Kopien.
+    std::mt19937 zufallszahl(7);
+    auto zufall = [&](int bis) { return static_cast<int>(zufallszahl() % bis); };
     int faelle = 0;
     for (int lauf = 0; lauf < 400; ++lauf) {
         const int n = 2 + zufall(11);
@@ -299,28 +355,28 @@ TEST(JgJTabelle, SchnelleSortierungGleichDemTauschNachRegeln) {
         SCOPED_TRACE("Lauf " + std::to_string(lauf));
         JgJTurnierDok dok;
         ASSERT_TRUE(Erstelle(dok, Einstellungen(modus, n, option, typ)));
-        for (int i = 0; i < n; ++i) {
-            Teilnehmer* t = dok.GetTeilnehmer(i);
-            for (int z : {TzSiege, TzToreFuer, TzToreGegen, TzDifferenz, TzPunkte}) t->Zaehler[z] = zufall(3);
-        }
-        for (int i = 0; i < dok.GetAnzahlPartien(); ++i) {
-            dok.GetPartie(i)->ToreHeim = zufall(3);
-            dok.GetPartie(i)->ToreGast = zufall(3);
-        }
-        // Manche Zeilen zeigen auf Kopien oder auf nichts.
-        std::vector<Teilnehmer> kopien(n);
-        std::vector<Tabellenreihe> eigene(n), vorbild(n);
-        for (int i = 0; i < n; ++i) {
-            kopien[i] = *dok.GetTeilnehmer(i);
-            const int art = zufall(10);
-            eigene[i].Tln = art == 0 ? nullptr : art == 1 ? &kopien[i] : dok.GetTeilnehmer((i * 7) % n);
-        }
-        vorbild = eigene;
-        dok.SortiereTabelle(eigene.data());
+        dok.AendereZusammen(0u, [&] {
+            for (int i = 0; i < dok.GetAnzahlPartien(); ++i)
+                if (zufall(4))
+                    dok.SetzeErgebnis(dok.GetPartie(i), zufall(3), zufall(3), zufall(4) != 0, false);
+            return false;
+        });
+        std::vector<Tabellenreihe> vorbild(n);
+        for (int i = 0; i < n; ++i) vorbild[i].Tln = dok.GetTeilnehmer(i);
         Vorbild(dok).Sortiere(vorbild.data());
         for (int i = 0; i < n; ++i) {
-            ASSERT_EQ(eigene[i].Tln, vorbild[i].Tln) << "Zeile " << i;
-            ASSERT_EQ(eigene[i].Platz, vorbild[i].Platz) << "Zeile " << i;
+            ASSERT_EQ(dok.GetTabelle()[i].Tln, vorbild[i].Tln) << "Zeile " << i;
+            ASSERT_EQ(dok.GetTabelle()[i].Platz, vorbild[i].Platz) << "Zeile " << i;
+        }
+        JgJTurnierDok::TeiltabellenKopie heim;
+        if (dok.BaueTeiltabelle(JgJTurnierDok::Teiltabelle::Heim, heim)) {
+            std::vector<Tabellenreihe> kopien(n);
+            for (int i = 0; i < n; ++i) kopien[i].Tln = &heim.Tln[i];
+            Vorbild(dok).Sortiere(kopien.data());
+            for (int i = 0; i < n; ++i) {
+                ASSERT_EQ(heim.Reihen[i].Tln, kopien[i].Tln) << "Heimtabelle, Zeile " << i;
+                ASSERT_EQ(heim.Reihen[i].Platz, kopien[i].Platz) << "Heimtabelle, Zeile " << i;
+            }
         }
         ++faelle;
     }
@@ -367,50 +423,9 @@ TEST(JgJTabelle, TorschuetzenlisteDesPlans) {
     }
 }
 
-namespace {
-
-// Das erste Spiel heim gegen gast im Plan.
-Partie* SpielVon(JgJTurnierDok& dok, const wchar_t* heim, const wchar_t* gast) {
-    for (int i = 0; i < dok.GetAnzahlPartien(); ++i) {
-        Partie* p = dok.GetPartie(i);
-        if (p->Heim && p->Gast && W(p->Heim->Name) == heim && W(p->Gast->Name) == gast) return p;
-    }
-    return nullptr;
-}
-
-} // namespace
-
-// Ein Kreis im direkten Vergleich (A schlägt B, B schlägt C, C schlägt A) dreht sich bei jedem Ordnen weiter:
-// geöffnet steht die Tabelle so da, wie sie gespeichert wurde, nicht eine Drehung weiter.
-TEST(JgJTabelle, OeffnenZeigtDieGespeicherteTabelle) {
-    kvtest::TempOrdner ordner;
-    const std::wstring datei = ordner.Datei(L"kreis.jgj");
-    std::wstring gespeichert;
-    {
-        kvtest::TestUmgebung u;
-        JgJTurnierDok dok(&u);
-        ASSERT_TRUE(Erstelle(dok, Einstellungen(2, 4, 0, 0), {L"A", L"B", L"C", L"D"}));
-        for (auto [h, g] : {std::pair{L"A", L"B"}, {L"B", L"C"}, {L"C", L"A"}}) {
-            Partie* p = SpielVon(dok, h, g);
-            if (!p) p = SpielVon(dok, g, h);
-            ASSERT_NE(p, nullptr);
-            const bool heimGewinnt = W(p->Heim->Name) == h;
-            ASSERT_TRUE(dok.SetzeErgebnis(p, heimGewinnt ? 1 : 0, heimGewinnt ? 0 : 1, true, false));
-        }
-        gespeichert = Tabelle(dok);
-        ASSERT_EQ(dok.OnSpeichernDokument(datei.c_str()), 1);
-        dok.SortiereTabelle(nullptr);
-        ASSERT_NE(Tabelle(dok), gespeichert) << "ein Kreis, der sich beim Ordnen dreht";
-    }
-    kvtest::TestUmgebung u;
-    JgJTurnierDok geoeffnet(&u);
-    ASSERT_EQ(geoeffnet.OnOpenDokument(datei.c_str()), 1);
-    EXPECT_EQ(Tabelle(geoeffnet), gespeichert);
-    EXPECT_EQ(geoeffnet.GetAenderungsStatus(), 0);
-}
-
 // Was den direkten Vergleich oder die Auswärtstore ändert, ordnet die Tabelle neu, auch an einem offenen
-// Spiel, das seinen Stand hält: einen Platz neu besetzen und die Seiten tauschen.
+// Spiel, das seinen Stand hält: einen Platz neu besetzen und die Seiten tauschen. Gleiche stehen in der Folge
+// der Teilnehmerliste.
 TEST(JgJTabelle, PlatzUndSeitentauschOrdnenNeu) {
     struct Fall {
         const char* name;
@@ -422,7 +437,7 @@ TEST(JgJTabelle, PlatzUndSeitentauschOrdnenNeu) {
     const Fall faelle[] = {
         // Der Stand geht mit: kein Duell mehr, beide gleich.
         {"Platz neu besetzen", 0, 2, [](JgJTurnierDok& d, Partie* p) { return d.SetzeTeilnehmer(p, 2, p->Gast); },
-         L"1 B|2 A", L"1 B|1 A"},
+         L"1 B|2 A", L"1 A|1 B"},
         // Das Auswärtstor im Duell wechselt die Seite.
         {"Seiten tauschen", 1, 1, [](JgJTurnierDok& d, Partie* p) { return d.TauscheSeiten(p); }, L"1 B|1 A",
          L"1 A|1 B"},

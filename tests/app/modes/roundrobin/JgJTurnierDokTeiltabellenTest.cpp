@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -65,7 +68,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(Erstelle(dok, Einstellungen(3, 4), {L"A", L"B", L"C", L"D"}));
         Spiele(dok, Plan, 12);
-        dok.SortiereTabelle(nullptr);
+        dok.SortiereTabelle();
         dok.SetAenderungsStatus(0);
     }
     JgJTurnierDok dok;
@@ -100,9 +103,10 @@ TEST_F(Teiltabellen, GleichenDenVonHandGerechneten) {
           {L"C", {2, 1, 1, 0, 3, 1, 2, 4}},
           {L"D", {3, 0, 2, 1, 2, 3, -1, 2}}},
          0},
-        // A und B liegen gleichauf; ihr Duell (A-B 2:1) entscheidet in einer Teiltabelle nicht.
+        // A und B liegen gleichauf; ihr Duell (A-B 2:1) entscheidet in einer Teiltabelle nicht. Der Tausch
+        // von der Teilnehmerliste aus (A, B, C, D) legt B vor A: D tauscht mit A, dann A mit C.
         {Art::Rueckrunde,
-         L"1 D|2 A|2 B|4 C",
+         L"1 D|2 B|2 A|4 C",
          {{L"A", {1, 0, 1, 0, 1, 1, 0, 1}},
           {L"B", {1, 0, 1, 0, 1, 1, 0, 1}},
           {L"C", {1, 0, 0, 1, 0, 2, -2, 0}},
@@ -165,7 +169,7 @@ TEST(TeiltabellenOhneRueckrunde, HinUndRueckrundeSindDieGanzeTabelle) {
     JgJTurnierDok dok;
     ASSERT_TRUE(Erstelle(dok, Einstellungen(2, 4), {L"A", L"B", L"C", L"D"}));
     Spiele(dok, Plan, 5);
-    dok.SortiereTabelle(nullptr);
+    dok.SortiereTabelle();
     JgJTurnierDok::TeiltabellenKopie hin, rueck;
     ASSERT_TRUE(dok.BaueTeiltabelle(Art::Hinrunde, hin));
     ASSERT_TRUE(dok.BaueTeiltabelle(Art::Rueckrunde, rueck));
@@ -177,6 +181,31 @@ TEST(TeiltabellenOhneRueckrunde, HinUndRueckrundeSindDieGanzeTabelle) {
         const Teilnehmer* t = dok.GetTeilnehmer(i);
         for (int c = 0; c < 8; ++c)
             EXPECT_EQ(Zaehler(hin)[W(t->Name)][c], t->Zaehler[c]);
+    }
+}
+
+// Teilnehmer ohne Namen (ein Plan, dessen Namen noch fehlen) oder mit gleichem Namen sind in der Teiltabelle
+// verschiedene Zeilen: jede Kopie zählt die Spiele ihres Teilnehmers, keine die eines Namensvetters.
+TEST(TeiltabellenOhneNamen, JederTeilnehmerSeineZeile) {
+    for (const std::vector<std::wstring>& namen :
+         {std::vector<std::wstring>{L"", L"", L"", L""}, std::vector<std::wstring>{L"X", L"Y", L"X", L"Y"}}) {
+        SCOPED_TRACE(kvtest::Utf8(namen[0] + L"," + namen[1]));
+        JgJTurnierDok dok;
+        ASSERT_TRUE(Erstelle(dok, Einstellungen(2, 4), namen));
+        SpielEin(dok, 0, 3, 0);
+        SpielEin(dok, 1, 1, 1);
+        SpielEin(dok, 2, 0, 2);
+        JgJTurnierDok::TeiltabellenKopie hin;
+        ASSERT_TRUE(dok.BaueTeiltabelle(Art::Hinrunde, hin));
+        std::set<const Teilnehmer*> zeilen;
+        for (int i = 0; i < 4; ++i) zeilen.insert(hin.Reihen[i].Tln);
+        EXPECT_EQ(zeilen.size(), 4u);
+        // Ohne Rückrunde ist die Hinrunde die ganze Tabelle, Teilnehmer für Teilnehmer.
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_TRUE(std::equal(std::begin(hin.Tln[i].Zaehler), std::end(hin.Tln[i].Zaehler),
+                                   std::begin(dok.GetTeilnehmer(i)->Zaehler)));
+        }
     }
 }
 

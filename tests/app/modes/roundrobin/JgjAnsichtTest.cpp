@@ -302,7 +302,7 @@ TEST_F(JgjAnsichtTest, NamenBearbeiten) {
 TEST_F(JgjAnsichtTest, TeiltabellenfensterGehoerenDemDokument) {
     Pruefe([this](TurnierFrame& /*rahmen*/, JgJTurnierDok& dok) {
         Spiele(dok);
-        dok.SortiereTabelle(nullptr);
+        dok.SortiereTabelle();
         dok.SetAenderungsStatus(0);
 
         TabellenFenster* heim = dok.ZeigeTeiltabelle(Art::Heim);

@@ -327,10 +327,7 @@ TEST_F(JgjPlan, PlanZeigtNamenStandUndFarben) {
     Starte([&](TurnierFrame&, JgJTurnierDok& dok, JgjPhasenAnsicht& plan) {
         Partie& a = *dok.GetPartie(0);
         Partie& b = *dok.GetPartie(1);
-        a.ToreHeim = 2;
-        a.ToreGast = 1;
-        a.Fertig = true;
-        dok.TrageErgebnisEin(&a, 2, 1);
+        ASSERT_TRUE(dok.SetzeErgebnis(&a, 2, 1, true, false));
         kvtest::Zeichnung texte;
         plan.InvalidateRect(nullptr, FALSE);
         plan.UpdateWindow();

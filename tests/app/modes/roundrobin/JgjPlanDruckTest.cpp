@@ -73,11 +73,7 @@ protected:
             rahmen.NeuesTurnier(umgebung.Einstellungen);
             auto* dok = dynamic_cast<JgJTurnierDok*>(a.GetDokument(SlotJgJ));
             ASSERT_NE(dok, nullptr);
-            Partie* p = dok->GetPartie(2 * 3);
-            p->ToreHeim = 2;
-            p->ToreGast = 1;
-            p->Fertig = true;
-            dok->TrageErgebnisEin(p, 2, 1);
+            ASSERT_TRUE(dok->SetzeErgebnis(dok->GetPartie(2 * 3), 2, 1, true, false));
             plan.SetDokument(dok);
             ASSERT_TRUE(plan.Create(L"ZiDezedirAnsicht", 0, L"", WS_CHILD | WS_VISIBLE, 0, 0, 800, 600, rahmen,
                                     nullptr));

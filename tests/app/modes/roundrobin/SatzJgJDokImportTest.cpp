@@ -148,6 +148,15 @@ TEST_F(SatzImport, ErgebnisseErsetzenGebuchteSaetze) {
         EXPECT_NE(umgebung.Meldungen[0].text.find(L"Zeile 3"), std::wstring::npos);
         EXPECT_FALSE(p.Spiele[0].Saetze[2].SatzFertig);
     }
+
+    // Gleiche Punkte kennt nur der Import (der Dialog verlangt einen Sieger): der Satz ist gebucht, zählt
+    // seine Punkte und gewinnt nichts.
+    ASSERT_TRUE(dok.ImportiereErgebnisse(Datei(L"e4.csv", zeile + L"Spiel 1,Satz 3,10:10\r\n").c_str()));
+    EXPECT_TRUE(p.Spiele[0].Saetze[2].SatzFertig);
+    EXPECT_EQ(p.Spiele[0].SaetzeHeim + p.Spiele[0].SaetzeGast, 2);
+    EXPECT_FALSE(p.Spiele[0].Fertig);
+    EXPECT_EQ(p.Heim->Zaehler[TzToreFuer], 32);
+    EXPECT_EQ(p.Heim->Zaehler[TzToreGegen], 37);
 }
 
 TEST_F(SatzImport, SpieltageNeuGepaartUndDatiert) {
@@ -155,7 +164,8 @@ TEST_F(SatzImport, SpieltageNeuGepaartUndDatiert) {
     const wchar_t* namen[] = {L"Anna", L"Bert", L"Carl", L"Dora"};
     for (int i = 0; i < 4; ++i) dok.GetTeilnehmer(i)->Name = namen[i];
     SatzJgJRundenPartie& p = dok.GetRunde(1)->Partien[0];
-    dok.TrageSatzEin(&p, &p.Spiele[0], &p.Spiele[0].Saetze[0], 11, 3);
+    ASSERT_TRUE(
+        dok.SetzeSatz(&p, &p.Spiele[0], &p.Spiele[0].Saetze[0], 11, 3, SatzJgJDok::Satzstand::Fertig));
     const int offen = dok.GetOffenePartien();
     ASSERT_TRUE(dok.ImportiereSpieltage(Datei(L"t.csv", L"Spieltag 2\r\n"
                                                         L"05.04.2024,18:30,Dora,Anna\r\n"

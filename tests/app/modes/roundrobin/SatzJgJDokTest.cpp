@@ -1,11 +1,14 @@
 #include "app/modes/roundrobin/SatzJgJDok.h"
 
+#include "tests/app/modes/roundrobin/JgJTestHilfe.h"
 #include "tests/support/KvDateiPruefung.h"
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -46,7 +49,7 @@ struct SatzDok : ::testing::Test {
     SatzJgJRundenPartie* Partie(const wchar_t* heim, const wchar_t* gast) {
         return dok.FindePartie(KvStringW(heim), KvStringW(gast));
     }
-    // Bucht die Sätze "h:a" der Reihe nach in Spiel g der Partie.
+    // Trägt die Sätze "h:a" der Reihe nach fertig in Spiel g der Partie ein, wie der Ergebnisdialog.
     void Saetze(SatzJgJRundenPartie* p, int g, std::vector<std::pair<int, int>> punkte) {
         ASSERT_NE(p, nullptr);
         SatzJgjSpiele& spiel = p->Spiele[g];
@@ -54,8 +57,11 @@ struct SatzDok : ::testing::Test {
         while (s < spiel.Saetze.GetAnzahlElemente() && spiel.Saetze[s].SatzFertig) ++s;
         for (auto [h, a] : punkte) {
             ASSERT_LT(s, spiel.Saetze.GetAnzahlElemente());
-            dok.TrageSatzEin(p, &spiel, &spiel.Saetze[s++], h, a);
+            SetzeSatz(p, g, s++, h, a, SatzJgJDok::Satzstand::Fertig);
         }
+    }
+    bool SetzeSatz(SatzJgJRundenPartie* p, int g, int s, int h, int a, SatzJgJDok::Satzstand stand) {
+        return dok.SetzeSatz(p, &p->Spiele[g], &p->Spiele[g].Saetze[s], h, a, stand);
     }
     // Spiele, S/U/N, Satzpunkte für:gegen, Differenz, Punkte.
     std::string Zaehler(const wchar_t* name) {
@@ -136,9 +142,11 @@ TEST_F(SatzDok, PlanHatRundenNamenUndJedesPaarEinmalJeHaelfte) {
                 const int zahl = static_cast<int>(paare.count({h, a}) + paare.count({a, h}));
                 EXPECT_EQ(zahl, f.rueck ? 2 : 1);
             }
+        // Ohne Ergebnis stehen alle gleich: in der Folge der Teilnehmer, alle auf Platz 1.
         for (int i = 0; i < f.n; ++i) {
             EXPECT_EQ(spielfrei[i], f.n % 2 ? (f.rueck ? 2 : 1) : 0);
-            EXPECT_EQ(dok.GetTabelle()[i].Platz, i + 1);
+            EXPECT_EQ(dok.GetTabelle()[i].Tln, dok.GetTeilnehmer(i));
+            EXPECT_EQ(dok.GetTabelle()[i].Platz, 1);
             EXPECT_EQ(dok.GetTabelle()[i].Farbe, -1);
         }
     }
@@ -189,7 +197,7 @@ TEST_F(SatzDok, SaetzeBuchenBisPartieKomplett) {
     EXPECT_EQ(dok.GetOffenePartien(), 5);
     // Ein dritter Satz in die komplette Partie zählt nicht.
     const std::string stand = AlleZaehler();
-    dok.TrageSatzEin(p, &p->Spiele[0], &p->Spiele[0].Saetze[2], 11, 0);
+    SetzeSatz(p, 0, 2, 11, 0, SatzJgJDok::Satzstand::Fertig);
     EXPECT_FALSE(p->Spiele[0].Saetze[2].SatzFertig);
     EXPECT_EQ(AlleZaehler(), stand);
 }
@@ -215,22 +223,21 @@ TEST_F(SatzDok, ZuruecknehmenIstDasGenaueGegenstueck) {
     // Spiele 1:1: unentschieden.
     EXPECT_EQ(Zaehler(W(p->Heim->Name).c_str()).substr(0, 7), "1 0/1/0");
     EXPECT_EQ(dok.GetOffenePartien(), 5);
-    // Der letzte Satz heraus: die Partie ist wieder offen, alles wie davor.
-    SatzJgjSpiele& spiel2 = p->Spiele[1];
-    dok.NimmSatzZurueck(p, &spiel2, &spiel2.Saetze[3]);
+    // Der letzte Satz wieder offen: die Partie ist wieder offen, alles wie davor.
+    ASSERT_TRUE(SetzeSatz(p, 1, 3, 9, 11, SatzJgJDok::Satzstand::Offen));
     const std::string vorLetztem = AlleZaehler();
     EXPECT_EQ(dok.GetOffenePartien(), 6);
     Saetze(p, 1, {{9, 11}});
-    // Ein früherer Satz heraus: Ergebnis und Spielgutschrift gehen mit, die späteren Sätze bleiben gebucht.
-    dok.NimmSatzZurueck(p, &p->Spiele[0], &p->Spiele[0].Saetze[0]);
+    // Ein früherer Satz offen: Ergebnis und Spielgutschrift gehen mit, die späteren Sätze bleiben gebucht.
+    ASSERT_TRUE(SetzeSatz(p, 0, 0, 11, 3, SatzJgJDok::Satzstand::Offen));
     EXPECT_FALSE(p->Spiele[0].Fertig);
     EXPECT_EQ(p->SpieleHeim, 0);
     EXPECT_EQ(dok.GetOffenePartien(), 6);
     EXPECT_TRUE(p->Spiele[0].Saetze[1].SatzFertig);
     Saetze(p, 0, {{11, 3}});
     EXPECT_EQ(dok.GetOffenePartien(), 5);
-    // Zurücksetzen: alles wie vor dem ersten Satz, jeder Satz neu.
-    dok.SetzePartieZurueck(p);
+    // "Feld löschen": alles wie vor dem ersten Satz, jeder Satz neu.
+    ASSERT_TRUE(dok.SetzeTeilnehmer(p, 2, nullptr));
     EXPECT_EQ(AlleZaehler(), leer);
     for (int g = 0; g < 2; ++g)
         for (int s = 0; s < 5; ++s) {
@@ -241,40 +248,62 @@ TEST_F(SatzDok, ZuruecknehmenIstDasGenaueGegenstueck) {
     EXPECT_NE(vorLetztem, nachSpiel1);
 }
 
-TEST_F(SatzDok, GleicheSatzpunkteGewinnenNichtsUndLeererPlatzBuchtNicht) {
+TEST_F(SatzDok, GleicheSatzpunkteUndLeererPlatzBuchenNicht) {
     Erstelle(Satzeinstellungen(4, 3, 1));
     SatzJgJRundenPartie* p = &dok.GetRunde(0)->Partien[0];
-    Saetze(p, 0, {{10, 10}});
-    EXPECT_TRUE(p->Spiele[0].Saetze[0].SatzFertig);
-    EXPECT_EQ(p->Spiele[0].SaetzeHeim + p->Spiele[0].SaetzeGast, 0);
-    EXPECT_EQ(Zaehler(W(p->Heim->Name).c_str()), "0 0/0/0 10:10 0 0");
+    EXPECT_FALSE(SetzeSatz(p, 0, 0, 10, 10, SatzJgJDok::Satzstand::Fertig))
+        << "ein fertiger Satz hat einen Sieger";
+    EXPECT_FALSE(p->Spiele[0].Saetze[0].SatzFertig);
     SatzJgJRundenPartie* q = &dok.GetRunde(0)->Partien[1];
-    q->Gast = nullptr;
-    dok.TrageSatzEin(q, &q->Spiele[0], &q->Spiele[0].Saetze[0], 11, 1);
+    ASSERT_TRUE(dok.SetzeTeilnehmer(q, 2, nullptr));
+    EXPECT_FALSE(SetzeSatz(q, 0, 0, 11, 1, SatzJgJDok::Satzstand::Fertig));
     EXPECT_FALSE(q->Spiele[0].Saetze[0].SatzFertig);
+    // Ein Satz einer anderen Partie ändert nichts.
+    EXPECT_FALSE(
+        dok.SetzeSatz(p, &q->Spiele[0], &q->Spiele[0].Saetze[0], 11, 1, SatzJgJDok::Satzstand::Fertig));
+    EXPECT_EQ(q->Spiele[0].Saetze[0].PunkteHeim, 0);
 }
 
 TEST_F(SatzDok, TabelleTeiltPlaetzeUndPunkteNeu) {
     Erstelle(Satzeinstellungen(4, 3, 1));
-    const int punkte[4] = {10, 8, 10, 1};
-    const int differenz[4] = {5, 7, 5, 0};
-    for (int i = 0; i < 4; ++i) {
-        dok.GetTeilnehmer(i)->Zaehler[TzPunkte] = punkte[i];
-        dok.GetTeilnehmer(i)->Zaehler[TzDifferenz] = differenz[i];
-    }
-    dok.SetAenderungsStatus(0);
-    dok.SortiereTabelle();
-    std::wstring t;
-    for (int i = 0; i < 4; ++i)
-        t += std::to_wstring(dok.GetTabelle()[i].Platz) + W(dok.GetTabelle()[i].Tln->Name) + L" ";
-    EXPECT_EQ(t, L"1A 1C 3B 4D ");
-    EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+    // Die Sätze von x gegen y, gleich wer Heim ist.
+    auto spiel = [&](const wchar_t* x, const wchar_t* y, std::vector<std::pair<int, int>> punkte) {
+        SatzJgJRundenPartie* p = Partie(x, y);
+        if (!p) {
+            p = Partie(y, x);
+            for (auto& [a, b] : punkte)
+                std::swap(a, b);
+        }
+        Saetze(p, 0, punkte);
+    };
+    // A und C gleich in Punkten, Differenz, Satzpunkten und Siegen; B mit der besten Differenz, aber weniger
+    // Punkten; D mit so vielen Punkten wie B, aber der schlechteren Differenz.
+    spiel(L"A", L"B", {{11, 9}, {11, 9}});
+    spiel(L"A", L"D", {{11, 9}, {11, 9}});
+    spiel(L"C", L"A", {{11, 0}, {11, 0}});
+    spiel(L"C", L"D", {{11, 9}, {11, 9}});
+    spiel(L"B", L"C", {{20, 0}, {20, 0}});
+    spiel(L"D", L"B", {{11, 9}, {11, 9}});
+    EXPECT_EQ(Zaehler(L"A"), "3 2/0/1 44:58 -14 4");
+    EXPECT_EQ(Zaehler(L"C"), Zaehler(L"A"));
+    EXPECT_EQ(Zaehler(L"B"), "3 1/0/2 76:44 32 2");
+    EXPECT_EQ(dok.GetOffenePartien(), 0);
+    auto tabelle = [&] {
+        std::wstring t;
+        for (int i = 0; i < 4; ++i)
+            t += std::to_wstring(dok.GetTabelle()[i].Platz) + W(dok.GetTabelle()[i].Tln->Name) + L" ";
+        return t;
+    };
+    EXPECT_EQ(tabelle(), L"1A 1C 3B 4D ");
 
-    dok.GetTeilnehmer(0)->Zaehler[TzSiege] = 2;
-    dok.GetTeilnehmer(0)->Zaehler[TzUnentschieden] = 1;
+    // Neue Punkte gelten mit der nächsten Rechnung für die ganze Tabelle.
+    dok.SetAenderungsStatus(0);
     dok.SetPunkte(3, 1);
-    dok.BerechnePunkteNeu();
-    EXPECT_EQ(dok.GetTeilnehmer(0)->Zaehler[TzPunkte], 7);
+    dok.SortiereTabelle();
+    EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+    EXPECT_EQ(dok.GetTeilnehmer(0)->Zaehler[TzPunkte], 6);
+    EXPECT_EQ(dok.GetTeilnehmer(1)->Zaehler[TzPunkte], 3);
+    EXPECT_EQ(tabelle(), L"1A 1C 3B 4D ");
 }
 
 // ---------------------------------------------------------------- Datei
@@ -498,6 +527,123 @@ TEST_F(SatzDatei, UnbekannteVersionUndBeschaedigteDateienAendernNichts) {
     EXPECT_EQ(bilanz.Kuerzungen, static_cast<int>(gut.size()));
     EXPECT_GT(bilanz.Abgelehnt, bilanz.Kuerzungen + 30);
     EXPECT_GT(bilanz.Angenommen, 0);
+}
+
+namespace {
+
+// Ein Satz von x gegen y: Spiel g, Satz s, die Punkte aus Sicht von x.
+struct SatzVon {
+    const wchar_t* x;
+    const wchar_t* y;
+    int g, s, px, py;
+};
+
+// Vier Teilnehmer, ein Spiel je Partie: A und C stehen in allem gleich (wie TabelleTeiltPlaetzeUndPunkteNeu).
+const std::vector<SatzVon> Saison = {
+    {L"A", L"B", 0, 0, 11, 9}, {L"A", L"B", 0, 1, 11, 9}, {L"A", L"D", 0, 0, 11, 9},
+    {L"A", L"D", 0, 1, 11, 9}, {L"C", L"A", 0, 0, 11, 0}, {L"C", L"A", 0, 1, 11, 0},
+    {L"C", L"D", 0, 0, 11, 9}, {L"C", L"D", 0, 1, 11, 9}, {L"B", L"C", 0, 0, 20, 0},
+    {L"B", L"C", 0, 1, 20, 0}, {L"D", L"B", 0, 0, 11, 9}, {L"D", L"B", 0, 1, 11, 9},
+};
+
+// Die Partie eines Satzes und ob x dort Gast ist.
+SatzJgJRundenPartie* PartieVon(SatzJgJDok& d, const SatzVon& z, bool& getauscht) {
+    SatzJgJRundenPartie* p = d.FindePartie(KvStringW(z.x), KvStringW(z.y));
+    getauscht = !p;
+    return p ? p : d.FindePartie(KvStringW(z.y), KvStringW(z.x));
+}
+
+// Wo die erste Tabellenzeile der Datei steht: Kennung, Version, der Kopf mit drei Texten, die Teilnehmer.
+size_t SatzReihenStelle(SatzJgJDok& d) {
+    size_t stelle = 18 + 28 + 4 + 2 + 12 * 4 + 8;
+    for (const KvStringW* t : {&d.GetOpenligaImportText(), &d.GetTitel(), &d.GetEinheit()})
+        stelle += jgjtest::TextBytes(*t);
+    for (int i = 0; i < d.GetAnzahlTeilnehmer(); ++i)
+        stelle += 1 + 4 + jgjtest::TextBytes(d.GetTeilnehmer(i)->Name) +
+                  jgjtest::TextBytes(d.GetTeilnehmer(i)->ImageListName) + 64;
+    return stelle;
+}
+
+} // namespace
+
+// Dieselben Sätze in Planfolge, rückwärts und gemischt eingetragen geben dieselbe Tabelle und dieselbe Datei:
+// Gleiche stehen in der Folge der Teilnehmer, wie auch immer die Eingabe sie zwischendurch stellte.
+TEST_F(SatzDatei, JedeFolgeDerEingabeGibtDieselbeTabelle) {
+    Erstelle(Satzeinstellungen(4, 3, 1));
+    auto stelle = [&](const SatzVon& z) {
+        bool getauscht = false;
+        const SatzJgJRundenPartie* p = PartieVon(dok, z, getauscht);
+        for (int r = 0; r < dok.GetAnzahlRunden(); ++r) {
+            const KvArray<SatzJgJRundenPartie>& partien = dok.GetRunde(r)->Partien;
+            for (long long j = 0; j < partien.GetAnzahlElemente(); ++j)
+                if (&partien[j] == p) return (r * 10LL + j) * 100 + z.g * 10 + z.s;
+        }
+        return -1LL;
+    };
+    std::vector<SatzVon> planfolge = Saison;
+    std::sort(planfolge.begin(), planfolge.end(),
+              [&](const SatzVon& a, const SatzVon& b) { return stelle(a) < stelle(b); });
+    ASSERT_GE(stelle(planfolge.front()), 0);
+    std::vector<SatzVon> rueckwaerts(planfolge.rbegin(), planfolge.rend());
+    std::vector<SatzVon> gemischt = planfolge;
+    std::shuffle(gemischt.begin(), gemischt.end(), std::mt19937(20250601));
+    std::vector<std::wstring> tabellen;
+    std::vector<std::vector<unsigned char>> dateien;
+    for (const std::vector<SatzVon>* folge : {&planfolge, &rueckwaerts, &gemischt}) {
+        kvtest::TestUmgebung u;
+        SatzJgJDok d(&u);
+        ASSERT_TRUE(d.ErstelleNeu(Satzeinstellungen(4, 3, 1)));
+        for (int i = 0; i < 4; ++i)
+            d.GetTeilnehmer(i)->Name = KvStringW(std::wstring(1, static_cast<wchar_t>(L'A' + i)).c_str());
+        for (const SatzVon& z : *folge) {
+            bool getauscht = false;
+            SatzJgJRundenPartie* p = PartieVon(d, z, getauscht);
+            ASSERT_NE(p, nullptr);
+            SatzJgjSpiele& spiel = p->Spiele[z.g];
+            ASSERT_TRUE(d.SetzeSatz(p, &spiel, &spiel.Saetze[z.s], getauscht ? z.py : z.px,
+                                    getauscht ? z.px : z.py, SatzJgJDok::Satzstand::Fertig));
+        }
+        ASSERT_EQ(d.GetOffenePartien(), 0);
+        std::wstring t;
+        for (int i = 0; i < 4; ++i)
+            t += std::to_wstring(d.GetTabelle()[i].Platz) + W(d.GetTabelle()[i].Tln->Name) + L" ";
+        tabellen.push_back(t);
+        const std::wstring pfad = Pfad((L"folge" + std::to_wstring(dateien.size()) + L".kvt").c_str());
+        ASSERT_EQ(d.OnSpeichernDokument(pfad.c_str()), 1);
+        d.OnCloseDokument();
+        dateien.push_back(kvtest::LeseDatei(pfad));
+    }
+    EXPECT_EQ(tabellen[0], L"1A 1C 3B 4D ");
+    EXPECT_EQ(tabellen[1], tabellen[0]) << "rückwärts";
+    EXPECT_EQ(tabellen[2], tabellen[0]) << "gemischt";
+    EXPECT_TRUE(dateien[1] == dateien[0]) << "rückwärts";
+    EXPECT_TRUE(dateien[2] == dateien[0]) << "gemischt";
+
+    // Eine Datei, deren Zeilen rückwärts oder in der Folge der Teilnehmer stehen, öffnet geordnet und
+    // speichert die Zeilen geordnet.
+    const size_t reihen = SatzReihenStelle(dok);
+    const std::vector<jgjtest::ReiheInDatei> geordnet = jgjtest::LiesReihen(dateien[0], reihen, 4);
+    ASSERT_EQ(geordnet[1].teilnehmer, 2) << "C an zweiter Stelle";
+    const std::vector<jgjtest::ReiheInDatei> ungeordnet[] = {{geordnet.rbegin(), geordnet.rend()},
+                                                             {{1, 0}, {2, 1}, {3, 2}, {4, 3}}};
+    for (const std::vector<jgjtest::ReiheInDatei>& zeilen : ungeordnet) {
+        std::vector<unsigned char> b = dateien[0];
+        jgjtest::SchreibeReihen(b, reihen, zeilen);
+        ASSERT_TRUE(b != dateien[0]);
+        const std::wstring pfad = Pfad(L"ungeordnet.kvt");
+        ASSERT_TRUE(kvtest::SchreibeDatei(pfad, b.data(), b.size()));
+        kvtest::TestUmgebung u;
+        SatzJgJDok d(&u);
+        ASSERT_EQ(d.OnOpenDokument(pfad.c_str()), 1);
+        std::wstring t;
+        for (int i = 0; i < 4; ++i)
+            t += std::to_wstring(d.GetTabelle()[i].Platz) + W(d.GetTabelle()[i].Tln->Name) + L" ";
+        EXPECT_EQ(t, tabellen[0]);
+        const std::wstring wieder = Pfad(L"wieder.kvt");
+        ASSERT_EQ(d.OnSpeichernDokument(wieder.c_str()), 1);
+        d.OnCloseDokument();
+        EXPECT_TRUE(kvtest::LeseDatei(wieder) == dateien[0]);
+    }
 }
 
 // Was das Programm selbst nie schreibt, öffnet es nicht: im gespielten Turnier einen Wert verbogen,

@@ -80,13 +80,8 @@ TEST(SatzJgjLebenslauf, AnlegenEinstellenSpeichernWiederOeffnen) {
             dok->GetTeilnehmer(i)->Name = KvStringW(std::wstring(1, static_cast<wchar_t>(L'A' + i)).c_str());
         SatzJgJRundenPartie* p = &dok->GetRunde(0)->Partien[0];
         SatzJgjSpiele& spiel = p->Spiele[0];
-        spiel.Saetze[0].PunkteHeim = 11;
-        spiel.Saetze[0].PunkteGast = 5;
-        dok->TrageSatzEin(p, &spiel, &spiel.Saetze[0], 11, 5);
-        spiel.Saetze[1].PunkteHeim = 11;
-        spiel.Saetze[1].PunkteGast = 7;
-        dok->TrageSatzEin(p, &spiel, &spiel.Saetze[1], 11, 7);
-        dynamic_cast<SatzJgjAnsicht*>(rahmen.GetSatzJgjAnsicht())->AktualisiereTabelle();
+        ASSERT_TRUE(dok->SetzeSatz(p, &spiel, &spiel.Saetze[0], 11, 5, SatzJgJDok::Satzstand::Fertig));
+        ASSERT_TRUE(dok->SetzeSatz(p, &spiel, &spiel.Saetze[1], 11, 7, SatzJgJDok::Satzstand::Fertig));
         const std::wstring sieger = kvtest::Text(p->Heim->Name);
         const std::wstring tabelle = Tabelle(*dok);
         EXPECT_EQ(tabelle.substr(0, 4), L"1 " + sieger + L"|");
