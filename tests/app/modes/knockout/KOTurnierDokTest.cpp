@@ -395,7 +395,6 @@ TEST(KOBaum, PlaetzeNachJedemGanzenTurnier) {
             }
             std::sort(soll.begin(), soll.end());
             EXPECT_EQ(Plaetze(dok), soll);
-            dok.ErstelleRangliste();
             const KOTeilnehmer* r = dok.GetRangliste();
             ASSERT_NE(r, nullptr);
             for (int i = 1; i < n; ++i) EXPECT_LE(r[i - 1].Platzierung, r[i].Platzierung);

@@ -603,8 +603,10 @@ TEST(XWeiterDatei, BeschaedigteDateienAendernNichts) {
 }
 
 // Was das Programm selbst nie schreibt, öffnet es nicht: in der gespielten Runde einen Wert verbogen,
-// gespeichert (der Schreiber schreibt, was er hat) und wieder geöffnet.
-TEST(XWeiterDatei, UnstimmigeDateienWerdenAbgelehnt) {
+// gespeichert (der Schreiber schreibt, was er hat) und wieder geöffnet. Was aus den Spielen folgt (Bilanzen,
+// Listen, Mitglieder der späteren Gruppen), wird dagegen neu gezählt: die Datei öffnet wie die unverbogene
+// und speichert deren Bytes.
+TEST(XWeiterDatei, UnstimmigeDateienWerdenAbgelehntOderNeuGezaehlt) {
     // Ein Team, das sein erstes Spiel verlor und im zweiten steht.
     auto verlierer = [](xWeiterDoc& d) {
         const XWeiterPartie* p = d.GetPartie(0);
@@ -612,28 +614,40 @@ TEST(XWeiterDatei, UnstimmigeDateienWerdenAbgelehnt) {
     };
     struct Fall {
         const char* name;
+        bool gezaehlt; // folgt aus den Spielen: geöffnet und neu gezählt
         std::function<void(xWeiterDoc&)> verbiege;
     };
     const Fall faelle[] = {
-        {"ein Sieg zu viel", [](xWeiterDoc& d) { ++d.GetTeilnehmer(0)->Siege; }},
-        {"weiter ohne zwei Siege", [&](xWeiterDoc& d) { d.GetTeilnehmer(verlierer(d))->Weiter = true; }},
-        {"zweimal in der Liste",
+        {"ein Sieg zu viel", true, [](xWeiterDoc& d) { ++d.GetTeilnehmer(0)->Siege; }},
+        {"weiter ohne zwei Siege", true, [&](xWeiterDoc& d) { d.GetTeilnehmer(verlierer(d))->Weiter = true; }},
+        {"zweimal in der Liste", true,
          [](xWeiterDoc& d) { const_cast<int*>(d.GetWeiterListe())[1] = d.GetWeiterListe()[0]; }},
-        {"in einer Gruppe, die es nicht erreichte",
+        {"Liste in anderer Folge", true,
+         [](xWeiterDoc& d) {
+             int* raus = const_cast<int*>(d.GetRausListe());
+             std::swap(raus[0], raus[1]);
+         }},
+        {"in einer Gruppe, die es nicht erreichte", true,
          [&](xWeiterDoc& d) { d.GetGruppe(1)->Mitglieder.AddElement(verlierer(d)); }},
-        {"zweimal Mitglied",
+        {"zweimal Mitglied", true,
          [](xWeiterDoc& d) { d.GetGruppe(2)->Mitglieder.AddElement(d.GetGruppe(2)->Mitglieder[0]); }},
-        {"zweimal in den Spielen einer Gruppe",
-         [](xWeiterDoc& d) { d.GetPartie(1)->TeamA = d.GetPartie(0)->TeamA; }},
-        {"unentschieden und fertig", [](xWeiterDoc& d) { d.GetPartie(0)->ToreB = d.GetPartie(0)->ToreA; }},
-        {"fertig ohne Gegner", [](xWeiterDoc& d) { d.GetPartie(0)->TeamB = -1; }},
-        {"ein nie gesetzter Wert", [](xWeiterDoc& d) { d.GetPartie(3)->ReserviertA = 0; }},
-        {"Sieger nicht weitergezogen",
+        {"Mitglieder in anderer Folge", true,
+         [](xWeiterDoc& d) { d.GetGruppe(1)->Mitglieder.TauscheElemente(0, 1); }},
+        {"Sieger nicht weitergezogen", true,
          [](xWeiterDoc& d) {
              const XWeiterPartie* p = d.GetPartie(0);
              d.GetGruppe(1)->Mitglieder.DeleteElement(
                  d.GetGruppe(1)->Mitglieder.FindeElement(0, p->ToreA > p->ToreB ? p->TeamA : p->TeamB));
          }},
+        {"zweimal benannt", false,
+         [](xWeiterDoc& d) { d.GetGruppe(0)->Mitglieder.AddElement(d.GetGruppe(0)->Mitglieder[0]); }},
+        {"zweimal in den Spielen einer Gruppe", false,
+         [](xWeiterDoc& d) { d.GetPartie(1)->TeamA = d.GetPartie(0)->TeamA; }},
+        {"im Spiel einer Gruppe, die es nicht erreichte", false,
+         [&](xWeiterDoc& d) { d.GetPartie(d.GetGruppe(1)->ErstePartie)->TeamA = verlierer(d); }},
+        {"unentschieden und fertig", false, [](xWeiterDoc& d) { d.GetPartie(0)->ToreB = d.GetPartie(0)->ToreA; }},
+        {"fertig ohne Gegner", false, [](xWeiterDoc& d) { d.GetPartie(0)->TeamB = -1; }},
+        {"ein nie gesetzter Wert", false, [](xWeiterDoc& d) { d.GetPartie(3)->ReserviertA = 0; }},
     };
     kvtest::TempOrdner ordner;
     for (const Fall& f : faelle) {
@@ -643,9 +657,26 @@ TEST(XWeiterDatei, UnstimmigeDateienWerdenAbgelehnt) {
         Fuelle(dok, true);
         ASSERT_TRUE(dok.GetPartie(0)->Fertig);
         ASSERT_TRUE(dok.IstStimmig());
+        const std::wstring gut = ordner.Datei(L"gut.kvt");
+        ASSERT_EQ(dok.OnSpeichernDokument(gut.c_str()), 1);
+        const std::string abdruck = Abdruck(dok);
         f.verbiege(dok);
         EXPECT_FALSE(dok.IstStimmig());
-        kvtest::ErwarteBeschaedigt(dok, u, ordner.Datei(L"unstimmig.kvt"));
+        if (!f.gezaehlt) {
+            kvtest::ErwarteBeschaedigt(dok, u, ordner.Datei(L"unstimmig.kvt"));
+            continue;
+        }
+        const std::wstring pfad = ordner.Datei(L"gezaehlt.kvt");
+        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+        dok.OnCloseDokument();
+        xWeiterDoc gelesen(&u);
+        u.Meldungen.clear();
+        ASSERT_EQ(gelesen.OnOpenDokument(pfad.c_str()), 1) << kvtest::Utf8(u.Titel());
+        EXPECT_TRUE(gelesen.IstStimmig());
+        EXPECT_EQ(Abdruck(gelesen), abdruck);
+        ASSERT_EQ(gelesen.OnSpeichernDokument(pfad.c_str()), 1);
+        gelesen.OnCloseDokument();
+        EXPECT_TRUE(kvtest::LeseDatei(pfad) == kvtest::LeseDatei(gut));
     }
 }
 
