@@ -146,8 +146,8 @@ public:
     void BeendeLaufend(int m);
     // Tauscht die Seiten von Spiel m samt Toren und Seitenwerten; die Verweise bleiben.
     bool TauscheSeiten(int m);
-    // Die Rangliste: die Teilnehmer nach Platz geordnet, bei gleichem Platz in der Folge der Teilnehmerliste
-    // (Kopien von Name und Platz); null ohne Baum.
+    // Die Rangliste: die Teilnehmer nach Platz geordnet (Kopien von Name und Platz), getauscht von der
+    // Teilnehmerliste aus; null ohne Baum.
     const KOTeilnehmer* GetRangliste() const { return m_Rangliste.get(); }
     // Der Platz, den der Verlierer von Spiel m bekommt (weder Finale noch Spiel um Platz 3); 0, wenn das
     // Spiel keinen Platz vergibt (Siegerrunde im Doppel-K.-o.).

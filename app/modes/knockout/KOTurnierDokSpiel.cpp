@@ -284,7 +284,7 @@ void KOTurnierDok::ErstelleRangliste() {
         liste[i].Name = m_D.Tln[i].Name;
         liste[i].Platzierung = m_D.Tln[i].Platzierung;
     }
-    // Immer von der Teilnehmerliste aus: bei gleichem Platz entscheidet ihre Folge, nie die vorige Rangliste.
+    // Immer von der Teilnehmerliste aus getauscht: bei gleichem Platz zählt nie die vorige Rangliste.
     for (int i = 0; i < n; ++i)
         for (int j = i + 1; j < n; ++j)
             if (liste[j].Platzierung < liste[i].Platzierung) std::swap(liste[i], liste[j]);
