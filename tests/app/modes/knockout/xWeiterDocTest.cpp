@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -432,6 +433,103 @@ TEST(XWeiter, WiederGeoeffneteSpieleLassenAndereBilanzenStehen) {
                 EXPECT_TRUE(dok.GetPartie(i)->Fertig) << i;
         }
     });
+}
+
+namespace {
+
+// Ein Spiel der gespielten Runde: wer wo stand und wie es ausging.
+struct Gespielt {
+    int m, a, b, toreA, toreB;
+};
+
+// Spielt die Runde nach, Spiel für Spiel, wie es in der Vorlage steht; waehle(moeglich) sagt, welches der
+// Spiele, deren beide Teams in ihrer Gruppe warten, als nächstes kommt. Mit aendern geht jedes dritte erst
+// andersherum aus und wird wieder geöffnet.
+template <class Waehle>
+void SpieleNach(xWeiterDoc& dok, const std::vector<Gespielt>& vorlage, Waehle waehle, bool aendern) {
+    std::vector<bool> erledigt(vorlage.size());
+    for (int zug = 0;; ++zug) {
+        std::vector<size_t> moeglich;
+        for (size_t i = 0; i < vorlage.size(); ++i) {
+            KvArray<int> frei;
+            dok.FreieMitglieder(dok.GruppeVonPartie(vorlage[i].m), frei);
+            if (!erledigt[i] && frei.FindeElement(0, vorlage[i].a) >= 0 && frei.FindeElement(0, vorlage[i].b) >= 0)
+                moeglich.push_back(i);
+        }
+        if (moeglich.empty()) break;
+        const size_t i = waehle(moeglich);
+        const Gespielt& g = vorlage[i];
+        SCOPED_TRACE("Spiel " + std::to_string(g.m));
+        ASSERT_TRUE(dok.SetzeFeld(g.m, 1, Name(g.a).c_str()));
+        ASSERT_TRUE(dok.SetzeFeld(g.m, 2, Name(g.b).c_str()));
+        if (aendern && zug % 3 == 0) {
+            ASSERT_TRUE(dok.TrageErgebnisEin(g.m, g.toreB, g.toreA));
+            ASSERT_TRUE(dok.OeffnePartie(g.m));
+        }
+        ASSERT_TRUE(dok.TrageErgebnisEin(g.m, g.toreA, g.toreB));
+        erledigt[i] = true;
+    }
+    for (size_t i = 0; i < vorlage.size(); ++i) EXPECT_TRUE(erledigt[i]) << vorlage[i].m;
+}
+
+} // namespace
+
+// Dieselbe Runde in Planfolge, rückwärts (so weit die Gruppen es zulassen) und gemischt, dabei mal ein Spiel
+// erst andersherum: dieselben Bilanzen, Mitglieder und Listen in Planfolge, dieselben Bytes.
+TEST(XWeiter, FolgeDerEingabenAendertNichts) {
+    kvtest::TempOrdner ordner;
+    for (bool zwei : {true, false}) {
+        SCOPED_TRACE(zwei ? "zwei Siege" : "drei Siege");
+        std::vector<Gespielt> vorlage;
+        std::vector<unsigned char> erste;
+        std::string ersterAbdruck;
+        {
+            kvtest::TestUmgebung u;
+            xWeiterDoc dok(&u);
+            ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(16, zwei)));
+            BenenneAlle(dok);
+            SpieleAlles(dok, [](int m) { return m % 3 != 1; });
+            for (int m = 0; m < dok.GetAnzahlPartien(); ++m) {
+                const XWeiterPartie* p = dok.GetPartie(m);
+                ASSERT_TRUE(p->Fertig);
+                vorlage.push_back({m, p->TeamA, p->TeamB, p->ToreA, p->ToreB});
+            }
+            EXPECT_TRUE(dok.IstStimmig());
+            const std::wstring pfad = ordner.Datei(L"vorlage.kvt");
+            ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+            dok.OnCloseDokument();
+            erste = kvtest::LeseDatei(pfad);
+            ersterAbdruck = Abdruck(dok);
+        }
+        std::mt19937 zufall(20261217);
+        const struct {
+            const char* name;
+            bool aendern;
+            std::function<size_t(const std::vector<size_t>&)> waehle;
+        } folgen[] = {
+            {"Planfolge", false, [](const std::vector<size_t>& v) { return v.front(); }},
+            {"rückwärts", false, [](const std::vector<size_t>& v) { return v.back(); }},
+            {"gemischt", true,
+             [&zufall](const std::vector<size_t>& v) {
+                 return v[std::uniform_int_distribution<size_t>(0, v.size() - 1)(zufall)];
+             }},
+        };
+        for (const auto& f : folgen) {
+            SCOPED_TRACE(f.name);
+            kvtest::TestUmgebung u;
+            xWeiterDoc dok(&u);
+            ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(16, zwei)));
+            BenenneAlle(dok);
+            SpieleNach(dok, vorlage, f.waehle, f.aendern);
+            if (HasFatalFailure()) return;
+            EXPECT_TRUE(dok.IstStimmig());
+            EXPECT_EQ(Abdruck(dok), ersterAbdruck);
+            const std::wstring pfad = ordner.Datei(L"folge.kvt");
+            ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+            dok.OnCloseDokument();
+            EXPECT_TRUE(kvtest::LeseDatei(pfad) == erste);
+        }
+    }
 }
 
 TEST(XWeiter, FeldLoeschen) {
