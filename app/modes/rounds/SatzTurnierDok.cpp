@@ -330,6 +330,7 @@ void SatzTurnierDok::OeffneAb(SatzRundenPartie& p, int s) {
         satz.PunkteHeim = satz.PunkteGast = 0;
         LeereSatzMarken(satz);
     }
+    ZaehleGewonneneSaetze(p);
 }
 
 bool SatzTurnierDok::ZaehleSaetze(int r, int m, int s) {

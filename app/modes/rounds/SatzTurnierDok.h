@@ -201,7 +201,7 @@ private:
     SatzRundenPartie* Partie(int r, int m);
     SatzPartien* Satz(int r, int m, int s);
     // Öffnet Satz s (Punkte 0:0) und leert die Sätze ab dem ersten offenen; welche im Spiel bleiben, sagt
-    // der Stand der Sätze davor (ohne Marke; die gewonnenen Sätze zählt ZaehleNeu).
+    // der Stand der Sätze davor. Danach die gewonnenen Sätze der Paarung neu gezählt (ohne Marke).
     static void OeffneAb(SatzRundenPartie& p, int s);
     // Die gewonnenen Sätze einer Paarung aus ihren fertigen Sätzen.
     static void ZaehleGewonneneSaetze(SatzRundenPartie& p);

@@ -631,7 +631,8 @@ TEST(RndDatei, SiegerlisteInEingabefolgeOeffnetInPlanfolge) {
     const std::vector<unsigned char> gut = kvtest::LeseDatei(pfad);
     std::vector<unsigned char> umgestellt = gut;
     using kvtest::ArchivBytes;
-    ASSERT_TRUE(kvtest::ErsetzeEinmal(umgestellt, ArchivBytes().L(4).S(L"Suhl").S(L"Kiel").S(L"Köln").S(L"Hamm").b,
+    ASSERT_TRUE(kvtest::ErsetzeEinmal(umgestellt,
+                                      ArchivBytes().L(4).S(L"Suhl").S(L"Kiel").S(L"Köln").S(L"Hamm").b,
                                       ArchivBytes().L(4).S(L"Hamm").S(L"Köln").S(L"Suhl").S(L"Kiel").b));
     ASSERT_TRUE(kvtest::ErsetzeEinmal(umgestellt, ArchivBytes().L(2).S(L"Kiel").S(L"Köln").b,
                                       ArchivBytes().L(2).S(L"Köln").S(L"Kiel").b));
