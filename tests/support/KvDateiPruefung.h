@@ -17,6 +17,7 @@
 #include <objidl.h>
 #include <gdiplus.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -113,6 +114,18 @@ struct ArchivBytes {
         return *this;
     }
 };
+
+// Ersetzt in daten die eine Stelle, an der alt steht, durch neu: so baut ein Test eine Datei, die der
+// Schreiber so nie schriebe (etwa Zeilen in anderer Folge). false, wenn alt nicht genau einmal vorkommt.
+inline bool ErsetzeEinmal(std::vector<unsigned char>& daten, const std::vector<unsigned char>& alt,
+                          const std::vector<unsigned char>& neu) {
+    const auto stelle = std::search(daten.begin(), daten.end(), alt.begin(), alt.end());
+    if (alt.empty() || stelle == daten.end() ||
+        std::search(stelle + 1, daten.end(), alt.begin(), alt.end()) != daten.end())
+        return false;
+    daten.insert(daten.erase(stelle, stelle + static_cast<std::ptrdiff_t>(alt.size())), neu.begin(), neu.end());
+    return true;
+}
 
 // Die größte einzelne Anforderung über new/new[] seit dem letzten Aufruf (und setzt sie zurück).
 size_t GroessteAnforderung();

@@ -23,7 +23,6 @@ long long KOTabelle::OnCommand(int id, int /*code*/, HWND /*steuerelement*/) {
 
 void KOTabelle::Zeichne(Gdiplus::Graphics& g, int erster, int anzahl) {
     KOTurnierDok* dok = GetKO();
-    dok->ErstelleRangliste();
     const KOTeilnehmer* rang = dok->GetRangliste();
     if (!rang) return;
     auto normal = druckhilfe::Schrift(L"MS Sans Serif", 12, Gdiplus::FontStyleRegular);

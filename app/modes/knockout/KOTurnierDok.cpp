@@ -98,7 +98,7 @@ void KOTurnierDok::UebernehmeNeu(Daten& neu) {
     neu.KOPhase = m_D.KOPhase;
     Leeren();
     std::swap(m_D, neu);
-    SetAenderungsStatus(1);
+    Geaendert(aenderung::Plan | aenderung::Namen | aenderung::Tabelle);
 }
 
 // ---------------------------------------------------------------- Baumbau
@@ -272,7 +272,8 @@ bool KOTurnierDok::SetTeilnehmerName(int i, const KvStringW& name) {
     KOTeilnehmer* t = GetTeilnehmer(i);
     if (!t) return false;
     t->Name = eingaberegeln::Name(name);
-    SetAenderungsStatus(1);
+    // Die Rangliste hält Kopien der Namen.
+    Geaendert(aenderung::Namen);
     return true;
 }
 

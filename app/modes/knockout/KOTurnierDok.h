@@ -5,9 +5,9 @@
 // stehen in den Records und in der Datei.
 //
 // Anlegen (ErstelleNeu) baut den Baum samt Verweisen und Lage; Starte, TrageErgebnisEin und die Freilose
-// führen die Teilnehmer durch den Baum (KOTurnierDokSpiel.cpp); die Datei ".ko" (auch ".gko", ".cko")
-// schreibt und liest KOTurnierDokDatei.cpp. Anlegen und Lesen bauen ein neues Ganzes und übernehmen es nur,
-// wenn alles gelang.
+// führen die Teilnehmer durch den Baum, Plätze und Rangliste folgen daraus (KOTurnierDokSpiel.cpp); die
+// Datei ".ko" (auch ".gko", ".cko") schreibt und liest KOTurnierDokDatei.cpp. Anlegen und Lesen bauen ein
+// neues Ganzes und übernehmen es nur, wenn alles gelang.
 #pragma once
 
 #include "app/modes/knockout/KOModus.h"
@@ -129,16 +129,15 @@ public:
     bool Starte();
     // Ein Teilnehmer ist ein Freilos, wenn sein Name groß geschrieben "FREILOS" ist.
     bool IstFreilos(int teilnehmer) const;
-    // Setzt die Gegner aller Freilose in ihre nächsten Spiele; setzt "gestartet".
-    void SetzeFreilose();
     // Ob Spiel m ein Ergebnis bekommen kann: beide Teilnehmer gesetzt, Baum gestartet, und ist es schon
     // fertig, dann ist keines seiner Folgespiele fertig.
     bool KannErgebnisEintragen(int m) const;
-    // Vor dem Ändern eines fertigen Ergebnisses: beide Teilnehmer gelten wieder als Platz 1.
+    // Vor dem Ändern eines fertigen Ergebnisses: beide Teilnehmer gelten bis zur nächsten Rechnung der Plätze
+    // (jede Operation, auch eine abgebrochene Änderung) wieder als Platz 1, auch in der Rangliste.
     void OeffneErgebnis(int m);
-    // Ein Endergebnis: speichert es, führt Sieger und Verlierer weiter, rechnet die Plätze neu und setzt
-    // neue Freilose. Gleichstand: Meldung "Kein Gewinner", nichts ändert sich; abgewiesen oder Gleichstand
-    // nach OeffneErgebnis: die Plätze der fertigen Spiele gelten wieder.
+    // Ein Endergebnis: speichert es, führt Sieger und Verlierer weiter und setzt neue Freilose; die Plätze
+    // folgen. Gleichstand: Meldung "Kein Gewinner", nichts ändert sich; abgewiesen oder Gleichstand nach
+    // OeffneErgebnis: die Plätze der fertigen Spiele gelten wieder.
     Eingabe TrageErgebnisEin(int m, int toreA, int toreB);
     // Ein Zwischenstand eines noch nicht fertigen Spiels.
     bool SetzeLaufend(int m, int toreA, int toreB);
@@ -147,10 +146,8 @@ public:
     void BeendeLaufend(int m);
     // Tauscht die Seiten von Spiel m samt Toren und Seitenwerten; die Verweise bleiben.
     bool TauscheSeiten(int m);
-    // Die Plätze aller Teilnehmer aus den fertigen Spielen.
-    void BerechnePlatzierungen();
-    // Die Rangliste neu: die Teilnehmer nach Platz geordnet.
-    void ErstelleRangliste();
+    // Die Rangliste: die Teilnehmer nach Platz geordnet (Kopien von Name und Platz), getauscht von der
+    // Teilnehmerliste aus; null ohne Baum.
     const KOTeilnehmer* GetRangliste() const { return m_Rangliste.get(); }
     // Der Platz, den der Verlierer von Spiel m bekommt (weder Finale noch Spiel um Platz 3); 0, wenn das
     // Spiel keinen Platz vergibt (Siegerrunde im Doppel-K.-o.).
@@ -203,6 +200,12 @@ private:
     void MeldeKeinSpeicher();
 
     // Spielen (KOTurnierDokSpiel.cpp)
+    // Setzt die Gegner aller Freilose in ihre nächsten Spiele; setzt "gestartet".
+    void SetzeFreilose();
+    // Die Plätze aller Teilnehmer aus den fertigen Spielen.
+    void BerechnePlatzierungen();
+    // Die Rangliste neu aus den Plätzen, von der Teilnehmerliste aus.
+    void ErstelleRangliste();
     // Setzt teilnehmer in Spiel ziel auf die Seite seite; stand dort vorher alt (ein geändertes Ergebnis),
     // wird alt ersetzt, wo es nach einem Seitentausch auch steht.
     void Setze(int ziel, int seite, int teilnehmer, int alt = -1);
@@ -217,8 +220,8 @@ private:
     // Sieger() für ein Dokument, das noch nicht übernommen ist.
     static int Sieger(const Daten& d, const KOPartie& p);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
-    // Die Platzierungen der Datei gelten nicht: sie folgen aus den entschiedenen Spielen.
-    void ZaehleNeu() override { BerechnePlatzierungen(); }
+    // Plätze und Rangliste aus den entschiedenen Spielen; die Platzierungen der Datei gelten nicht.
+    void ZaehleNeu() override;
 
     Daten m_D;
     std::unique_ptr<KOTeilnehmer[]> m_Rangliste;

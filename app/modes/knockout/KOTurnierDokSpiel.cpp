@@ -1,9 +1,11 @@
-// Einen K.-o.-Baum spielen: Start, Freilose, Ergebnisse, Seitentausch, Plätze und Rangliste.
+// Einen K.-o.-Baum spielen: Start, Freilose, Ergebnisse, Seitentausch, Plätze und Rangliste. Plätze und
+// Rangliste rechnet ZaehleNeu aus den fertigen Spielen, nach jeder Änderung (Geaendert) und nach dem Lesen.
 //
-// Ein Freilos verliert immer, und was es entscheidet, zählt für die Plätze sofort: ein durch Freilos entschiedenes Spiel steht 0:0 und trägt seinen Sieger in
-// der Siegerseite; Sieger() liest sie, wo die Tore nichts entscheiden, damit der echte Teilnehmer nie als
-// Verlierer zählt. Muss der Sieger der Verliererrunde das Finale zweimal gewinnen, setzt ein Sieg von Seite B
-// im großen Finale beide ins zweite Finale; ein Sieg von Seite A macht es überflüssig.
+// Ein Freilos verliert immer, und was es entscheidet, zählt für die Plätze sofort: ein durch Freilos
+// entschiedenes Spiel steht 0:0 und trägt seinen Sieger in der Siegerseite; Sieger() liest sie, wo die Tore
+// nichts entscheiden, damit der echte Teilnehmer nie als Verlierer zählt. Muss der Sieger der Verliererrunde
+// das Finale zweimal gewinnen, setzt ein Sieg von Seite B im großen Finale beide ins zweite Finale; ein Sieg
+// von Seite A macht es überflüssig.
 #include "app/modes/knockout/KOTurnierDok.h"
 
 #include "app/shell/records/EingabeRegeln.h"
@@ -70,6 +72,9 @@ bool KOTurnierDok::Starte() {
         return false;
     }
     SetzeFreilose();
+    // Ein durch Freilos entschiedenes Spiel vergibt Plätze wie jedes andere; der Start allein ändert die Datei
+    // nicht.
+    ZaehleNeu();
     return true;
 }
 
@@ -86,7 +91,6 @@ void KOTurnierDok::Setze(int ziel, int seite, int teilnehmer, int alt) {
 
 void KOTurnierDok::SetzeFreilose() {
     const int n = m_D.Anzahl;
-    bool entschieden = false;
     for (int i = 0; i < m_D.AnzahlPartien; ++i) {
         KOPartie& p = m_D.Partien[i];
         if (p.Fertig || p.TeilnehmerA < 0 || p.TeilnehmerA >= n || p.TeilnehmerB < 0 || p.TeilnehmerB >= n)
@@ -101,11 +105,8 @@ void KOTurnierDok::SetzeFreilose() {
         p.ToreA = p.ToreB = 0;
         p.Fertig = true;
         p.Laeuft = false;
-        entschieden = true;
         if (IstDoppelKO() && i == n - 1) SetzeZweitesFinale(p);
     }
-    // Ein durch Freilos entschiedenes Spiel vergibt Plätze wie jedes andere.
-    if (entschieden) BerechnePlatzierungen();
     m_D.Gestartet = true;
 }
 
@@ -129,18 +130,20 @@ bool KOTurnierDok::KannErgebnisEintragen(int m) const {
 void KOTurnierDok::OeffneErgebnis(int m) {
     KOPartie* p = GetPartie(m);
     if (!p) return;
+    // Nur für die Dauer der Änderung: die nächste Rechnung gibt wieder die Plätze der fertigen Spiele.
     if (KOTeilnehmer* a = GetTeilnehmer(p->TeilnehmerA)) a->Platzierung = 1;
     if (KOTeilnehmer* b = GetTeilnehmer(p->TeilnehmerB)) b->Platzierung = 1;
+    ErstelleRangliste();
 }
 
 KOTurnierDok::Eingabe KOTurnierDok::TrageErgebnisEin(int m, int toreA, int toreB) {
     // Ohne neues Ergebnis gelten wieder die Plätze der fertigen Spiele (OeffneErgebnis setzte Platz 1).
     if (!KannErgebnisEintragen(m) || Verweigere(eingaberegeln::Stand(toreA, toreB))) {
-        BerechnePlatzierungen();
+        ZaehleNeu();
         return Abgelehnt;
     }
     if (toreA == toreB) {
-        BerechnePlatzierungen();
+        ZaehleNeu();
         Melde(L"Bitte Ergebnis korrigieren. Bei KO gibt es kein Unentschieden", L"Kein Gewinner",
               MB_OK | MB_ICONINFORMATION);
         return KeinSieger;
@@ -161,9 +164,8 @@ KOTurnierDok::Eingabe KOTurnierDok::TrageErgebnisEin(int m, int toreA, int toreB
     }
     Setze(p.VerliererNach, p.VerliererSeiteNach, siegtA ? p.TeilnehmerB : p.TeilnehmerA, altVerlierer);
     if (IstDoppelKO() && m == m_D.Anzahl - 1) SetzeZweitesFinale(p);
-    BerechnePlatzierungen();
     SetzeFreilose();
-    SetAenderungsStatus(1);
+    Geaendert(aenderung::Plan | aenderung::Tabelle);
     return Eingetragen;
 }
 
@@ -185,18 +187,20 @@ bool KOTurnierDok::SetzeLaufend(int m, int toreA, int toreB) {
     p->Laeuft = true;
     p->ToreA = toreA;
     p->ToreB = toreB;
-    SetAenderungsStatus(1);
+    Geaendert(aenderung::Plan);
     return true;
 }
 
 void KOTurnierDok::BeendeLaufend(int m) {
     KOPartie* p = GetPartie(m);
     if (!p) return;
-    // Auch das Ende einer abgebrochenen Änderung: OeffneErgebnis setzte beide auf Platz 1.
-    BerechnePlatzierungen();
-    if (!p->Laeuft) return;
+    if (!p->Laeuft) {
+        // Auch das Ende einer abgebrochenen Änderung: OeffneErgebnis setzte beide auf Platz 1.
+        ZaehleNeu();
+        return;
+    }
     p->Laeuft = false;
-    SetAenderungsStatus(1);
+    Geaendert(aenderung::Plan);
 }
 
 void KOPartie::VertauscheSeiten() {
@@ -231,6 +235,11 @@ int KOTurnierDok::PlatzDesVerlierers(int m) const {
         if (m < runden[r].Erster + runden[r].Anzahl) return m >= runden[r].Erster ? n - ausgeschieden + 1 : 0;
     }
     return 0;
+}
+
+void KOTurnierDok::ZaehleNeu() {
+    BerechnePlatzierungen();
+    ErstelleRangliste();
 }
 
 void KOTurnierDok::BerechnePlatzierungen() {
@@ -275,6 +284,7 @@ void KOTurnierDok::ErstelleRangliste() {
         liste[i].Name = m_D.Tln[i].Name;
         liste[i].Platzierung = m_D.Tln[i].Platzierung;
     }
+    // Immer von der Teilnehmerliste aus getauscht: bei gleichem Platz zählt nie die vorige Rangliste.
     for (int i = 0; i < n; ++i)
         for (int j = i + 1; j < n; ++j)
             if (liste[j].Platzierung < liste[i].Platzierung) std::swap(liste[i], liste[j]);

@@ -128,7 +128,7 @@ bool xWeiterDoc::ErstelleNeu(const ModusEinstellungen& e) {
         d.Teams[i].IndexIcon = -1;
     LoescheAlles();
     std::swap(m_D, d);
-    SetAenderungsStatus(1);
+    Geaendert(aenderung::Plan | aenderung::Namen | aenderung::Tabelle);
     return true;
 }
 
@@ -251,7 +251,7 @@ bool xWeiterDoc::BenenneTeilnehmer(int i, const KvStringW& roh) {
     const long long stelle = start.FindeElement(0, i);
     if (t->Name.getCount() == 0) start.DeleteElement(stelle);
     else if (stelle < 0) start.AddElement(i);
-    SetAenderungsStatus(1);
+    Geaendert(aenderung::Namen);
     return !doppelt;
 }
 
@@ -264,30 +264,8 @@ bool xWeiterDoc::SetzeFeld(int m, int seite, const KvStringW& name) {
     FreieMitglieder(GruppeVonPartie(m), frei);
     if (frei.FindeElement(0, t) < 0) return false;
     (seite == 1 ? p->TeamA : p->TeamB) = t;
-    SetAenderungsStatus(1);
+    Geaendert(aenderung::Plan);
     return true;
-}
-
-void xWeiterDoc::SetzeBilanz(int t, int g) {
-    if (t < 0 || t >= m_D.AnzahlTeams || g < 0 || g >= m_D.AnzahlGruppen) return;
-    m_D.Teams[t].Siege = m_D.Gruppen[g].Siege;
-    m_D.Teams[t].Niederlagen = m_D.Gruppen[g].Niederlagen;
-}
-
-void xWeiterDoc::TrageInListe(int* liste, int anzahl, int t) {
-    for (int i = 0; i < anzahl; ++i)
-        if (liste[i] == -1) {
-            liste[i] = t;
-            return;
-        }
-}
-
-void xWeiterDoc::NimmAusListe(int* liste, int anzahl, int t) {
-    for (int i = 0; i < anzahl; ++i)
-        if (liste[i] == t) {
-            liste[i] = -1;
-            return;
-        }
 }
 
 bool xWeiterDoc::TrageErgebnisEin(int m, int toreA, int toreB) {
@@ -305,25 +283,7 @@ bool xWeiterDoc::TrageErgebnisEin(int m, int toreA, int toreB) {
     p->ToreA = toreA;
     p->ToreB = toreB;
     p->Fertig = true;
-    const int sieger = toreA > toreB ? p->TeamA : p->TeamB;
-    const int verlierer = toreA > toreB ? p->TeamB : p->TeamA;
-    XWeiterTeilnehmer& s = m_D.Teams[sieger];
-    XWeiterTeilnehmer& v = m_D.Teams[verlierer];
-    ++s.Siege;
-    ++v.Niederlagen;
-    const int n = GetEntscheidung();
-    const int plaetze = m_D.AnzahlTeams / 2;
-    if (s.Siege >= n && !s.Weiter) {
-        s.Weiter = true;
-        TrageInListe(m_D.Weiter.get(), plaetze, sieger);
-    }
-    if (v.Niederlagen >= n && !v.Raus) {
-        v.Raus = true;
-        TrageInListe(m_D.Raus.get(), plaetze, verlierer);
-    }
-    if (XWeiterGruppe* g = FindeGruppe(s.Siege, s.Niederlagen)) g->Mitglieder.AddElement(sieger);
-    if (XWeiterGruppe* g = FindeGruppe(v.Siege, v.Niederlagen)) g->Mitglieder.AddElement(verlierer);
-    SetAenderungsStatus(1);
+    Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }
 
@@ -332,13 +292,9 @@ bool xWeiterDoc::OeffnePartie(int m) {
     if (!p || !p->Fertig || p->TeamA < 0 || p->TeamB < 0) return false;
     const int g = GruppeVonPartie(m);
     p->Fertig = false;
-    const int a = p->TeamA;
-    const int b = p->TeamB;
-    SetzeBilanz(a, g);
-    SetzeBilanz(b, g);
-    EntferneTeilnehmerAb(g + 1, a);
-    EntferneTeilnehmerAb(g + 1, b);
-    SetAenderungsStatus(1);
+    EntferneTeilnehmerAb(g + 1, p->TeamA);
+    EntferneTeilnehmerAb(g + 1, p->TeamB);
+    Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }
 
@@ -351,11 +307,9 @@ bool xWeiterDoc::LoescheFeld(int m, int seite) {
     const int g = GruppeVonPartie(m);
     EntferneTeilnehmerAb(g + 1, gewaehlt);
     EntferneTeilnehmerAb(g + 1, andere);
-    SetzeBilanz(gewaehlt, g);
-    SetzeBilanz(andere, g);
     (seite == 1 ? p->TeamA : p->TeamB) = -1;
     LoescheErgebnis(*p);
-    SetAenderungsStatus(1);
+    Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }
 
@@ -367,8 +321,7 @@ void xWeiterDoc::RaeumeSpielAb(XWeiterPartie& p, int seite) {
 void xWeiterDoc::EntferneTeilnehmerAb(int g, int t) {
     if (t < 0 || t >= m_D.AnzahlTeams || g < 0) return;
     for (int gi = g; gi < m_D.AnzahlGruppen; ++gi) {
-        XWeiterGruppe& gr = m_D.Gruppen[gi];
-        gr.Mitglieder.DeleteElement(gr.Mitglieder.FindeElement(0, t));
+        const XWeiterGruppe& gr = m_D.Gruppen[gi];
         for (int m = gr.ErstePartie; m <= gr.LetztePartie; ++m) {
             XWeiterPartie& p = m_D.Partien[m];
             // Der Gegner verliert alles, was er nach diesem Spiel erreichte, behält aber seinen Platz darin.
@@ -382,16 +335,59 @@ void xWeiterDoc::EntferneTeilnehmerAb(int g, int t) {
             }
         }
     }
-    XWeiterTeilnehmer& team = m_D.Teams[t];
-    team.Weiter = team.Raus = false;
-    NimmAusListe(m_D.Weiter.get(), m_D.AnzahlTeams / 2, t);
-    NimmAusListe(m_D.Raus.get(), m_D.AnzahlTeams / 2, t);
-    // Wer weiter oder raus ist, steht noch in der Gruppe seines entscheidenden Spiels; dessen Bilanz wäre
-    // eins zu wenig. Seine Bilanz gilt, solange das Spiel steht (sonst ist die Marke schon weg).
-    for (int i = 0; i < m_D.AnzahlTeams; ++i)
-        for (int gi = m_D.AnzahlGruppen - 1; gi >= 0 && !m_D.Teams[i].Weiter && !m_D.Teams[i].Raus; --gi)
-            if (m_D.Gruppen[gi].Mitglieder.FindeElement(0, i) >= 0) {
-                SetzeBilanz(i, gi);
-                break;
+}
+
+void xWeiterDoc::ZaehleNeu() {
+    Zaehle(m_D);
+}
+
+int xWeiterDoc::GruppeNach(const Daten& d, int siege, int niederlagen) {
+    for (int g = 0; g < d.AnzahlGruppen; ++g)
+        if (d.Gruppen[g].Siege == siege && d.Gruppen[g].Niederlagen == niederlagen) return g;
+    return -1;
+}
+
+void xWeiterDoc::Zaehle(Daten& d) {
+    if (!d.Teams || !d.Partien || !d.Gruppen || !d.Weiter || !d.Raus) return;
+    const int n = d.AnzahlTeams;
+    const int e = d.ZweiSiege ? 2 : 3;
+    for (int t = 0; t < n; ++t) {
+        XWeiterTeilnehmer& team = d.Teams[t];
+        team.Siege = team.Niederlagen = 0;
+        team.Weiter = team.Raus = false;
+    }
+    // Gruppe "0:0" hält, wer benannt wurde, in der Folge der Namen: das ist kein Ergebnis.
+    for (int g = 1; g < d.AnzahlGruppen; ++g)
+        d.Gruppen[g].Mitglieder.DeleteAllElemente();
+    for (int i = 0; i < n / 2; ++i)
+        d.Weiter[i] = d.Raus[i] = -1;
+    int weiter = 0, raus = 0;
+    // Die Gruppen in Planfolge: jede, die ein Team erreichen kann, kommt nach der, aus der es kommt.
+    for (int g = 0; g < d.AnzahlGruppen; ++g) {
+        const XWeiterGruppe& gr = d.Gruppen[g];
+        for (int m = gr.ErstePartie; m <= gr.LetztePartie && m < d.AnzahlPartien; ++m) {
+            const XWeiterPartie& p = d.Partien[m];
+            if (!p.Fertig || p.TeamA < 0 || p.TeamA >= n || p.TeamB < 0 || p.TeamB >= n || p.ToreA == p.ToreB)
+                continue;
+            const int sieger = p.ToreA > p.ToreB ? p.TeamA : p.TeamB;
+            const int verlierer = p.ToreA > p.ToreB ? p.TeamB : p.TeamA;
+            XWeiterTeilnehmer& s = d.Teams[sieger];
+            XWeiterTeilnehmer& v = d.Teams[verlierer];
+            ++s.Siege;
+            ++v.Niederlagen;
+            if (s.Siege >= e && !s.Weiter && weiter < n / 2) {
+                s.Weiter = true;
+                d.Weiter[weiter++] = sieger;
             }
+            if (v.Niederlagen >= e && !v.Raus && raus < n / 2) {
+                v.Raus = true;
+                d.Raus[raus++] = verlierer;
+            }
+            const int nachSieg = GruppeNach(d, gr.Siege + 1, gr.Niederlagen);
+            const int nachNiederlage = GruppeNach(d, gr.Siege, gr.Niederlagen + 1);
+            for (const auto [ziel, t] : {std::pair{nachSieg, sieger}, std::pair{nachNiederlage, verlierer}})
+                if (ziel >= 0 && d.Gruppen[ziel].Mitglieder.FindeElement(0, t) < 0)
+                    d.Gruppen[ziel].Mitglieder.AddElement(t);
+        }
+    }
 }

@@ -1,8 +1,9 @@
 // xWeiterDoc: das Dokument von "xWeiter / xRaus" (Modus 7). 16 oder 32 Teams spielen in Bilanzgruppen
 // ("0:0", "1:0", "0:1", ...); wer zwei (oder drei) Siege hat, ist weiter, wer ebenso viele Niederlagen hat,
-// ist raus. Die Paarungen setzt der Benutzer aus den Mitgliedern einer Gruppe; das Dokument führt Sieger
-// und Verlierer in ihre nächste Gruppe, hält die Listen "weiter" und "raus" und nimmt alles zurück, was
-// einem geänderten Spiel oder einem geleerten Feld folgte.
+// ist raus. Die Paarungen setzt der Benutzer aus den Mitgliedern einer Gruppe; das Dokument nimmt aus den
+// Spielen alles zurück, was einem geänderten Spiel oder einem geleerten Feld folgte. Bilanzen, die Mitglieder
+// der Gruppen nach "0:0" und die Listen "weiter" und "raus" folgen aus den fertigen Spielen (ZaehleNeu, in
+// Planfolge); "0:0" hält die benannten Teams in der Folge ihrer Namen.
 //
 // Jede Gruppe besitzt einen festen Bereich der Spiele; Teams stehen überall als Index in die Teamliste
 // (-1: leer). Die Kästchen der Ansicht (Teams, Spiele, Listen, Gruppenrahmen) legt die Ansicht fest; das
@@ -52,7 +53,7 @@ struct XWeiterGruppe {
     int AnzahlTeams = 0;
     int ErstePartie = 0;
     int LetztePartie = 0;          // einschließlich
-    KvArray<int> Mitglieder{20};   // in der Folge ihres Eintreffens
+    KvArray<int> Mitglieder{20};   // nach "0:0": in Planfolge der Spiele, die sie brachten
 };
 
 class xWeiterDoc : public TurnierDokument {
@@ -139,14 +140,13 @@ public:
     // Öffnet ein fertiges Spiel wieder (nach Ja auf die Frage der Ansicht): die Tore bleiben als Vorschlag,
     // alles, was danach kam, wird zurückgenommen.
     bool OeffnePartie(int m);
-    // Nimmt Team t aus allen Gruppen ab g und alles, was daraus folgte.
-    void EntferneTeilnehmerAb(int g, int t);
 
     // Was das Programm selbst zwischen den Werten der Runde hält: kein Team steht zweimal in den Spielen
-    // einer Gruppe, ein fertiges Spiel hat zwei Teams und einen Sieger, Bilanz, "weiter" und "raus" jedes
-    // Teams folgen aus den fertigen Spielen, die Listen führen genau diese Teams, und in den Gruppen nach der
-    // ersten stehen genau die Teams, die ein fertiges Spiel dorthin brachte. Eine Datei, die das bricht, ist
-    // beschädigt.
+    // einer Gruppe, ein fertiges Spiel hat zwei Teams und einen Sieger, in den Spielen einer Gruppe nach der
+    // ersten steht nur, wen ein fertiges Spiel dorthin brachte (eine Datei, die das bricht, ist beschädigt);
+    // dazu das Gezählte: Bilanz, "weiter" und "raus" jedes Teams folgen aus den fertigen Spielen, die Listen
+    // führen genau diese Teams, und in den Gruppen nach der ersten stehen genau die Teams, die ein fertiges
+    // Spiel dorthin brachte, beides in Planfolge (das zählt der Leser neu, statt es zu prüfen).
     bool IstStimmig() const { return IstStimmig(m_D); }
 
 private:
@@ -180,18 +180,23 @@ private:
     // Füllt Namen, Bilanzen und Spielbereiche der Gruppen nach dem Plan.
     static void FuelleGruppen(Daten& d);
     void RaeumeSpielAb(XWeiterPartie& p, int seite);
-    static void TrageInListe(int* liste, int anzahl, int t);
-    static void NimmAusListe(int* liste, int anzahl, int t);
-    void SetzeBilanz(int t, int g);
+    // Leert ab Gruppe g jedes Feld von Team t samt Ergebnis, und beim Gegner dort alles, was danach kam.
+    void EntferneTeilnehmerAb(int g, int t);
+    // Die Gruppe mit dieser Bilanz, sonst -1.
+    static int GruppeNach(const Daten& d, int siege, int niederlagen);
+    // Bilanzen, "weiter" und "raus", die Listen und die Mitglieder der Gruppen nach "0:0" aus den fertigen
+    // Spielen, Gruppe für Gruppe und Spiel für Spiel in Planfolge.
+    static void Zaehle(Daten& d);
 
     // Datei (xWeiterDocDatei.cpp)
     bool SchreibeXWeiter(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis LeseXWeiter(DateiLeser& leser, Daten& d);
     static bool IstStimmig(const Daten& d);
+    // Der Teil von IstStimmig, den der Leser verlangt: was kein Zählen richten kann.
+    static bool IstLesbar(const Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
-    // Bilanz, Weiter und Raus jedes Teams prüft der Leser gegen die Spiele, weil sie bestimmen, wer in
-    // welcher Gruppe steht; neu zu zählen bleibt nichts.
-    void ZaehleNeu() override {}
+    // Zaehle für das Dokument; was die Datei an Bilanzen, Listen und Mitgliedern hielt, gilt nicht.
+    void ZaehleNeu() override;
 
     Daten m_D;
 };

@@ -4,13 +4,16 @@
 //
 // Die Abschnitte tragen außer den Mitgliederzahlen der Gruppen keine eigenen Längen; der Leser prüft darum
 // erst, ob die Zahlen im Kopf einen der vier Pläne ergeben und die Gruppen die des Plans sind, dann jeden
-// Teamverweis. Gelesen wird in ein frisches Objekt: eine beschädigte Datei ändert nichts.
+// Teamverweis. Gelesen wird in ein frisches Objekt: eine beschädigte Datei ändert nichts. Bilanzen, die
+// Listen "weiter" und "raus" und die Mitglieder der Gruppen nach "0:0" liest er nur: sie folgen aus den
+// Spielen und werden neu gezählt (ZaehleNeu).
 #include "app/modes/knockout/xWeiterDoc.h"
 
 #include "app/shell/records/Teilnehmer.h"
 
 #include "gantrel/base/KvDateiStream.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 #include <vector>
@@ -151,40 +154,17 @@ DateiLeser::Ergebnis xWeiterDoc::LeseXWeiter(DateiLeser& l, Daten& d) {
         LeseTeam(l, p.TeamB, n, true);
         l >> p.ToreB >> p.ReserviertB;
     }
-    return l.Ok() && l.Rest() == 0 && IstStimmig(d) ? DateiLeser::Gelesen : DateiLeser::Beschaedigt;
+    return l.Ok() && l.Rest() == 0 && IstLesbar(d) ? DateiLeser::Gelesen : DateiLeser::Beschaedigt;
 }
 
-namespace {
-
-// Ob die Liste (anzahl Plätze, -1 frei) genau die Teams führt, für die marke gilt, jedes einmal.
-template <class F> bool ListeStimmt(const int* liste, int anzahl, int teams, F&& marke) {
-    std::vector<int> gefuehrt(static_cast<size_t>(teams));
-    for (int i = 0; i < anzahl; ++i) {
-        if (liste[i] == -1) continue;
-        if (liste[i] < 0 || liste[i] >= teams || gefuehrt[liste[i]]++) return false;
-    }
-    for (int t = 0; t < teams; ++t)
-        if ((gefuehrt[t] != 0) != marke(t)) return false;
-    return true;
-}
-
-} // namespace
-
-bool xWeiterDoc::IstStimmig(const Daten& d) {
+bool xWeiterDoc::IstLesbar(const Daten& d) {
     const int n = d.AnzahlTeams;
     if (!d.Teams || !d.Partien || !d.Gruppen || !d.Weiter || !d.Raus ||
         !IstPlan(n, d.AnzahlGruppen, d.AnzahlPartien, d.AnzahlRahmen))
         return false;
-    const int e = d.ZweiSiege ? 2 : 3;
-    // Bilanz aus den fertigen Spielen; und wer nach einer Gruppe in welche kam.
-    std::vector<int> siege(static_cast<size_t>(n)), niederlagen(static_cast<size_t>(n));
+    // Wer nach einer Gruppe in welche kam.
     std::vector<std::vector<bool>> erreicht(static_cast<size_t>(d.AnzahlGruppen),
                                             std::vector<bool>(static_cast<size_t>(n)));
-    auto gruppe = [&d](int s, int v) {
-        for (int g = 0; g < d.AnzahlGruppen; ++g)
-            if (d.Gruppen[g].Siege == s && d.Gruppen[g].Niederlagen == v) return g;
-        return -1;
-    };
     for (int g = 0; g < d.AnzahlGruppen; ++g) {
         const XWeiterGruppe& gr = d.Gruppen[g];
         std::vector<bool> steht(static_cast<size_t>(n));
@@ -193,48 +173,71 @@ bool xWeiterDoc::IstStimmig(const Daten& d) {
             if (p.TeamA < -1 || p.TeamA >= n || p.TeamB < -1 || p.TeamB >= n || p.ReserviertA != -1 ||
                 p.ReserviertB != -1 || p.ToreA < -1 || p.ToreB < -1)
                 return false;
-            // Kein Team steht zweimal in den Feldern einer Gruppe.
+            // Kein Team steht zweimal in den Feldern einer Gruppe, und nach der ersten nur, wer sie erreichte.
             for (int t : {p.TeamA, p.TeamB}) {
                 if (t < 0) continue;
-                if (steht[t]) return false;
+                if (steht[t] || (g > 0 && !erreicht[g][t])) return false;
                 steht[t] = true;
             }
             if (!p.Fertig) continue;
             if (p.TeamA < 0 || p.TeamB < 0 || p.ToreA < 0 || p.ToreB < 0 || p.ToreA == p.ToreB) return false;
+            const int nachSieg = GruppeNach(d, gr.Siege + 1, gr.Niederlagen);
+            const int nachNiederlage = GruppeNach(d, gr.Siege, gr.Niederlagen + 1);
+            if (nachSieg >= 0) erreicht[nachSieg][p.ToreA > p.ToreB ? p.TeamA : p.TeamB] = true;
+            if (nachNiederlage >= 0) erreicht[nachNiederlage][p.ToreA > p.ToreB ? p.TeamB : p.TeamA] = true;
+        }
+    }
+    // "0:0" hält die benannten Teams, jedes einmal; die späteren Gruppen zählt Zaehle.
+    std::vector<bool> mitglied(static_cast<size_t>(n));
+    const KvArray<int>& start = d.Gruppen[0].Mitglieder;
+    for (long long k = 0; k < start.GetAnzahlElemente(); ++k) {
+        const int t = start[k];
+        if (t < 0 || t >= n || mitglied[t]) return false;
+        mitglied[t] = true;
+    }
+    return true;
+}
+
+bool xWeiterDoc::IstStimmig(const Daten& d) {
+    if (!IstLesbar(d)) return false;
+    // Was Zaehle aus den fertigen Spielen ergäbe, in seiner Folge: Bilanzen, Listen, spätere Gruppen.
+    const int n = d.AnzahlTeams;
+    const int e = d.ZweiSiege ? 2 : 3;
+    std::vector<int> siege(static_cast<size_t>(n)), niederlagen(static_cast<size_t>(n));
+    std::vector<int> weiter, raus;
+    std::vector<std::vector<int>> mitglieder(static_cast<size_t>(d.AnzahlGruppen));
+    for (int g = 0; g < d.AnzahlGruppen; ++g) {
+        const XWeiterGruppe& gr = d.Gruppen[g];
+        for (int m = gr.ErstePartie; m <= gr.LetztePartie; ++m) {
+            const XWeiterPartie& p = d.Partien[m];
+            if (!p.Fertig) continue;
             const int sieger = p.ToreA > p.ToreB ? p.TeamA : p.TeamB;
             const int verlierer = p.ToreA > p.ToreB ? p.TeamB : p.TeamA;
-            ++siege[sieger];
-            ++niederlagen[verlierer];
-            const int nachSieg = gruppe(gr.Siege + 1, gr.Niederlagen);
-            const int nachNiederlage = gruppe(gr.Siege, gr.Niederlagen + 1);
-            if (nachSieg >= 0) erreicht[nachSieg][sieger] = true;
-            if (nachNiederlage >= 0) erreicht[nachNiederlage][verlierer] = true;
+            if (++siege[sieger] == e) weiter.push_back(sieger);
+            if (++niederlagen[verlierer] == e) raus.push_back(verlierer);
+            const int nachSieg = GruppeNach(d, gr.Siege + 1, gr.Niederlagen);
+            const int nachNiederlage = GruppeNach(d, gr.Siege, gr.Niederlagen + 1);
+            if (nachSieg >= 0) mitglieder[nachSieg].push_back(sieger);
+            if (nachNiederlage >= 0) mitglieder[nachNiederlage].push_back(verlierer);
         }
     }
     for (int t = 0; t < n; ++t) {
         const XWeiterTeilnehmer& team = d.Teams[t];
-        if (team.Siege != siege[t] || team.Niederlagen != niederlagen[t] || team.Siege > e ||
-            team.Niederlagen > e || team.Weiter != (team.Siege == e) || team.Raus != (team.Niederlagen == e))
+        if (team.Siege != siege[t] || team.Niederlagen != niederlagen[t] || team.Weiter != (team.Siege == e) ||
+            team.Raus != (team.Niederlagen == e))
             return false;
     }
-    const int plaetze = n / 2;
-    if (!ListeStimmt(d.Weiter.get(), plaetze, n, [&d](int t) { return d.Teams[t].Weiter; }) ||
-        !ListeStimmt(d.Raus.get(), plaetze, n, [&d](int t) { return d.Teams[t].Raus; }))
+    weiter.resize(static_cast<size_t>(n / 2), -1);
+    raus.resize(static_cast<size_t>(n / 2), -1);
+    if (!std::equal(weiter.begin(), weiter.end(), d.Weiter.get()) ||
+        !std::equal(raus.begin(), raus.end(), d.Raus.get()))
         return false;
-    // Gruppen nach der ersten: genau, wer dorthin kam, jeder einmal; dazu gehört jeder in ihren Spielen.
-    for (int g = 0; g < d.AnzahlGruppen; ++g) {
-        const XWeiterGruppe& gr = d.Gruppen[g];
-        std::vector<bool> mitglied(static_cast<size_t>(n));
-        for (long long k = 0; k < gr.Mitglieder.GetAnzahlElemente(); ++k) {
-            const int t = gr.Mitglieder[k];
-            if (t < 0 || t >= n || mitglied[t]) return false;
-            mitglied[t] = true;
-        }
-        if (g == 0) continue;
-        if (mitglied != erreicht[g]) return false;
-        for (int m = gr.ErstePartie; m <= gr.LetztePartie; ++m)
-            for (int t : {d.Partien[m].TeamA, d.Partien[m].TeamB})
-                if (t >= 0 && !mitglied[t]) return false;
+    for (int g = 1; g < d.AnzahlGruppen; ++g) {
+        const KvArray<int>& ist = d.Gruppen[g].Mitglieder;
+        const std::vector<int>& soll = mitglieder[static_cast<size_t>(g)];
+        if (ist.GetAnzahlElemente() != static_cast<long long>(soll.size())) return false;
+        for (size_t k = 0; k < soll.size(); ++k)
+            if (ist[static_cast<long long>(k)] != soll[k]) return false;
     }
     return true;
 }

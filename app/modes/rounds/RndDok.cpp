@@ -243,51 +243,25 @@ void RndDok::ZieheWeiter(int r, int m, bool heimSiegt) {
     const KvStringW verlierer = heimSiegt ? p->Gast : p->Heim;
     // Der Sieger zieht weiter, auch wenn sein Name angemeldet ist: nur Umbenennungen des Benutzers prüfen das.
     if (!IstPlatz3Partie(r, m)) ErsetzeAbRunde(verlierer, sieger, r + 1);
-    std::vector<KvStringW>& gewinner = m_D.Runden[static_cast<size_t>(r)].Gewinner;
-    for (auto it = gewinner.begin(); it != gewinner.end();) {
-        if (Gleich(*it, verlierer) || Gleich(*it, sieger))
-            it = gewinner.erase(it);
-        else
-            ++it;
-    }
-    gewinner.push_back(sieger);
 }
 
 void RndDok::ZaehleNeu() {
-    ZaehleSieger();
-}
-
-void RndDok::ZaehleSieger() {
+    // Die Siegerliste jeder Runde in Planfolge: so hängt sie (und die Datei) nicht an der Folge der Eingaben.
     for (RndRunden& runde : m_D.Runden) {
-        std::vector<KvStringW> sieger;
+        runde.Gewinner.clear();
         for (const RndPartie& p : runde.Partien) {
-            if (!p.Fertig || p.ToreHeim == p.ToreGast) continue;
-            const KvStringW& name = p.ToreHeim > p.ToreGast ? p.Heim : p.Gast;
-            if (name.getCount() > 0) sieger.push_back(name);
+            const int seite = Sieger(p);
+            const KvStringW& name = seite == 1 ? p.Heim : p.Gast;
+            if (seite == 0 || name.getCount() == 0) continue;
+            if (std::none_of(runde.Gewinner.begin(), runde.Gewinner.end(),
+                             [&name](const KvStringW& g) { return Gleich(g, name); }))
+                runde.Gewinner.push_back(name);
         }
-        // Die Folge der Datei bleibt (wie gebucht wurde): weg, wer kein Spiel gewann, dazu, wer fehlt.
-        auto gewann = [](const std::vector<KvStringW>& liste, const KvStringW& name) {
-            return std::any_of(liste.begin(), liste.end(), [&name](const KvStringW& g) { return Gleich(g, name); });
-        };
-        std::erase_if(runde.Gewinner, [&](const KvStringW& g) { return !gewann(sieger, g); });
-        for (const KvStringW& name : sieger)
-            if (!gewann(runde.Gewinner, name)) runde.Gewinner.push_back(name);
     }
 }
 
 void RndDok::NimmSiegerZurueck(int r, int m) {
-    RndPartie* p = GetPartie(r, m);
-    if (!p) return;
-    const int seite = Sieger(*p);
-    const KvStringW sieger = seite == 1 ? p->Heim : p->Gast;
-    p->Fertig = p->NormalesErgebnis = p->NachEntscheidung = p->NachLos = false;
-    if (seite == 0) return;
-    std::vector<KvStringW>& gewinner = m_D.Runden[static_cast<size_t>(r)].Gewinner;
-    for (auto it = gewinner.begin(); it != gewinner.end(); ++it)
-        if (Gleich(*it, sieger)) {
-            gewinner.erase(it);
-            break;
-        }
+    if (RndPartie* p = GetPartie(r, m)) p->Fertig = p->NormalesErgebnis = p->NachEntscheidung = p->NachLos = false;
 }
 
 bool RndDok::SetzeLaufend(int r, int m, int toreHeim, int toreGast) {

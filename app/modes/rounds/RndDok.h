@@ -4,8 +4,9 @@
 // Sieger. Die letzte Runde hat immer zwei Plätze: das Endspiel und das Spiel um Platz 3.
 //
 // Wer ein Spiel entscheidet (Ansicht, Importe, Abgleich), ruft TrageErgebnisEin: die eine Regel, die den
-// Sieger festlegt, den Verlierer ab der nächsten Runde durch ihn ersetzt und die Siegerliste führt. Jede
-// Änderung markiert das Dokument. Die Datei schreibt und liest RndDokDatei.cpp.
+// Sieger festlegt und den Verlierer ab der nächsten Runde durch ihn ersetzt. Die Siegerlisten der Runden
+// folgen aus den fertigen Spielen (ZaehleNeu, nach jeder Änderung und nach dem Lesen), in Planfolge. Die
+// Datei schreibt und liest RndDokDatei.cpp.
 #pragma once
 
 #include "app/modes/rounds/RundenLigaDok.h"
@@ -30,7 +31,7 @@ struct RndTln {
 struct RndRunden {
     std::vector<RndPartie> Partien;
     int RundenNummer = 0;              // ab 1
-    std::vector<KvStringW> Gewinner;   // wer in dieser Runde ein Spiel gewann
+    std::vector<KvStringW> Gewinner;   // wer in dieser Runde ein Spiel gewann, in Planfolge (gezählt)
 };
 
 // Wie ein Spiel entschieden wurde (die Wahl im Ergebnisdialog).
@@ -131,10 +132,10 @@ public:
     enum Eingabe { Eingetragen, Unentschieden, Abgelehnt };
     // Die eine Regel: speichert das Ergebnis von Spiel m der Runde r als fertig; der Sieger ist bei einem
     // normalen Ergebnis der mit mehr Toren, sonst heimSiegt. Er ersetzt den Verlierer ab der nächsten Runde
-    // und steht in der Siegerliste der Runde. Ein normales Unentschieden ändert nichts.
+    // (und steht damit in der Siegerliste der Runde). Ein normales Unentschieden ändert nichts.
     Eingabe TrageErgebnisEin(int r, int m, int toreHeim, int toreGast, RndEntscheidung art, bool heimSiegt);
     // Ein Gleichstand, wie ihn eine Ergebnisdatei bringt (auch mit Entscheidung, deren Sieger sie nicht nennen
-    // kann): fertig gespeichert, aber niemand zieht weiter; ein früherer Sieger verlässt die Siegerliste.
+    // kann): fertig gespeichert, aber niemand gewann es, und niemand zieht weiter.
     bool SpeichereGleichstand(int r, int m, int tore, bool entscheidung);
     // Ein Zwischenstand: das Spiel läuft, ist nicht fertig.
     bool SetzeLaufend(int r, int m, int toreHeim, int toreGast);
@@ -193,27 +194,21 @@ private:
         int ZeichenHoehe = 0;
     };
 
-    // Der Sieger des fertigen Spiels ersetzt den Verlierer ab der nächsten Runde und steht in der Siegerliste
-    // der Runde (ohne Markierung; die eine Regel für Ansicht, Importe und Abgleich).
+    // Der Sieger des fertigen Spiels ersetzt den Verlierer ab der nächsten Runde (ohne Markierung; die eine
+    // Regel für Ansicht, Importe und Abgleich).
     void ZieheWeiter(int r, int m, bool heimSiegt);
-    // Das Spiel ist wieder offen: nicht fertig, ohne Entscheidung, sein Sieger verlässt die Siegerliste.
+    // Das Spiel ist wieder offen: nicht fertig, ohne Entscheidung, also ohne Sieger.
     void NimmSiegerZurueck(int r, int m);
     // Ersetzt den Namen alt ab Runde ab in jedem Platz; ein leerer neuer Name leert auch das Ergebnis.
     void ErsetzeAbRunde(const KvStringW& alt, const KvStringW& neu, int ab);
-    // Die Siegerlisten aus den fertigen Spielen: die Folge bleibt, wer kein Spiel (mehr) gewann, geht, wer
-    // fehlt, kommt dazu. Auch Umbenennen und Importe ändern Namen in fertigen Spielen.
-    void ZaehleSieger();
-    // Das Ende jeder ändernden Operation: Siegerlisten nachgezogen, markiert, den Ansichten gesagt.
-    void Markiere(unsigned was = aenderung::Plan) override {
-        ZaehleSieger();
-        Geaendert(was);
-    }
 
     // Datei (RndDokDatei.cpp)
     bool SchreibeRnd(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis LeseRnd(DateiLeser& leser, Daten& d);
     static bool IstStimmig(const Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    // Die Siegerlisten aller Runden neu aus den fertigen Spielen, je Runde in Planfolge, jeder Name einmal;
+    // was die Datei oder die vorige Liste hielt, gilt nicht (auch Umbenennen und Importe ändern Namen).
     void ZaehleNeu() override;
 
     // OpenligaDB (RndDokOpenliga.cpp)

@@ -4,7 +4,8 @@
 // auf seinem Anfangswert). Der Leser glaubt keiner Zahl der Datei: Runden, Plätze, Sieger, Tore und
 // Teilnehmer haben Obergrenzen und müssen in den Rest der Datei passen, eine Datei, die früher endet oder
 // danach weitergeht, ist beschädigt, und gelesen wird in ein frisches Objekt, das nur übernommen wird, wenn
-// alles stimmt.
+// alles stimmt. Die Siegerlisten der Datei zählen nicht: ZaehleNeu zählt sie aus den Spielen in Planfolge (eine
+// Datei, die sie in der Folge der Eingaben hält, schreibt das nächste Speichern in Planfolge).
 #include "app/modes/rounds/RndDok.h"
 #include "app/shell/kinds/TurnierDateiTeile.h"
 

@@ -148,15 +148,11 @@ bool RndDok::ImportiereRunde(const KvStringW& pfad) {
                 neu.AddTeilnehmer(p.Gast);
             }
             // Nach der Stelle, nicht nach der gespeicherten Rundennummer: die prüft kein Leser.
-            for (size_t i = 0; i < neu.m_D.Runden.size(); ++i) {
-                RndRunden& runde = neu.m_D.Runden[i];
-                runde.Gewinner.clear();
-                if (i == 0) continue;
-                for (RndPartie& p : runde.Partien) {
+            for (size_t i = 1; i < neu.m_D.Runden.size(); ++i)
+                for (RndPartie& p : neu.m_D.Runden[i].Partien) {
                     p.LoescheErgebnis();
                     p.Heim = p.Gast = L"";
                 }
-            }
         }
         m_D = std::move(neu.m_D);
         Markiere(aenderung::Plan | aenderung::Namen);

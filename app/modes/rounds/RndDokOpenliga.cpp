@@ -135,19 +135,9 @@ bool RndDok::ErstelleVonOpenliga(const KvStringW& titel, const KvStringW& ligaPf
             // Ein Spiel, das der Dienst liefert, findet statt: auch das um Platz 3.
             if (IstPlatz3Partie(g, static_cast<int>(j))) p.Platz3Spiel = true;
             UebernimmErgebnis(stand, s, p);
+            // Spätere Runden füllen ihre eigenen Gruppen: niemand zieht hier weiter.
             p.Fertig = s.matchIsFinished;
             p.Laeuft = false;
-            if (!p.Fertig || p.ToreHeim == p.ToreGast || p.Heim.getCount() == 0 || p.Gast.getCount() == 0) continue;
-            // Spätere Runden füllen ihre eigenen Gruppen; hier zählt nur die Siegerliste.
-            const bool heimSiegt = p.ToreHeim > p.ToreGast;
-            std::vector<KvStringW>& gewinner = runde.Gewinner;
-            const KvStringW& verlierer = heimSiegt ? p.Gast : p.Heim;
-            for (auto it = gewinner.begin(); it != gewinner.end(); ++it)
-                if (rundenname::Gleich(*it, verlierer)) {
-                    gewinner.erase(it);
-                    break;
-                }
-            gewinner.push_back(heimSiegt ? p.Heim : p.Gast);
         }
     }
     if (durchgang.HatMeldung())

@@ -196,7 +196,7 @@ bool RndHRDok::SetzeLogo(int n, const KvStringW& liste, int icon) {
 
 void RndHRDok::SetzeZurueck(RndHRPartie& p) {
     p.ToreHeim = p.ToreGast = p.ZusatzHeim = p.ZusatzGast = 0;
-    p.Fertig = p.Laeuft = p.NachEntscheidung = p.NachLos = p.PaarungEntschieden = false;
+    p.Fertig = p.Laeuft = p.NachEntscheidung = p.NachLos = false;
     p.Treffer.DeleteAllElemente();
 }
 
@@ -211,7 +211,6 @@ bool RndHRDok::SetzeSeite(int e, int m, int seite, int n) {
     if (n >= 0 && Verweigere(eingaberegeln::Seiten(GetTeilnehmer(n), GetTeilnehmer(seite == 1 ? p->Gast : p->Heim))))
         return false;
     platz = n;
-    LeereEndspielPlaetze(e, m);
     // Das Ergebnis gehörte zur alten Paarung.
     SetzeZurueck(*p);
     if (RndHRPartie* o = Partner(e, m)) {
@@ -263,21 +262,38 @@ bool RndHRDok::Gesamt(int e, int m, int& heim, int& gast) const {
     return true;
 }
 
-void RndHRDok::LeereEndspielPlaetze(int e, int m) {
-    if (e != GetAnzahlRunden() - 1) return;
-    if (m == 0) m_D.Sieger = m_D.Zweiter = -1;
-    if (m == 1) m_D.Dritter = -1;
+// Ein neues Ergebnis in einem Spiel nimmt dem anderen Spiel der Paarung seine Entscheidung oder sein Los: die
+// galten dem alten Stand, entschieden wird jetzt über dieses.
+void RndHRDok::NimmEntscheidungDesPartners(int e, int m) {
+    if (RndHRPartie* o = Partner(e, m)) o->NachEntscheidung = o->NachLos = false;
 }
 
-void RndHRDok::SetzePlaetze(int e, int m, int sieger) {
-    const RndHRPartie* p = GetPartie(e, m);
-    if (!p || e != GetAnzahlRunden() - 1) return;
-    if (m == 0) {
-        m_D.Sieger = sieger;
-        m_D.Zweiter = sieger < 0 ? -1 : sieger == p->Heim ? p->Gast : p->Heim;
-    } else if (m == 1) {
-        m_D.Dritter = sieger;
+void RndHRDok::ZaehleNeu() {
+    for (RndHRRunde& r : m_D.Eintraege)
+        for (RndHRPartie& p : r.Partien)
+            p.PaarungEntschieden = false;
+    const auto zaehlt = [](const RndHRPartie* p) { return p && p->Fertig && !p->Maskiert; };
+    const auto entschied = [&zaehlt](const RndHRPartie* p) {
+        return zaehlt(p) && (p->NachEntscheidung || p->NachLos);
+    };
+    for (int e = 0; e < GetAnzahlRunden(); ++e) {
+        const RndHRRunde& r = m_D.Eintraege[static_cast<size_t>(e)];
+        if (!r.IstHinspiel) continue; // mit seinem Hinspiel
+        for (int m = 0; m < static_cast<int>(r.Partien.size()); ++m) {
+            const RndHRPartie* hin = GetPartie(e, m);
+            const RndHRPartie* rueck = GetPartner(e, m);
+            const int re = r.RueckspielIndex;
+            const int de = entschied(rueck) ? re : entschied(hin) ? e : zaehlt(rueck) ? re : zaehlt(hin) ? e : -1;
+            if (de >= 0) GetPartie(de, m)->PaarungEntschieden = EntscheidePaarung(de, m) >= 0;
+        }
     }
+    m_D.Sieger = m_D.Zweiter = m_D.Dritter = -1;
+    const int f = GetAnzahlRunden() - 1;
+    const RndHRPartie* endspiel = GetPartie(f, 0);
+    if (!endspiel) return;
+    m_D.Sieger = PaarungsSieger(f, 0);
+    if (m_D.Sieger >= 0) m_D.Zweiter = m_D.Sieger == endspiel->Heim ? endspiel->Gast : endspiel->Heim;
+    m_D.Dritter = PaarungsSieger(f, 1);
 }
 
 RndHRDok::Eingabe RndHRDok::TrageErgebnisEin(int e, int m, int toreHeim, int toreGast, RndEntscheidung art,
@@ -301,12 +317,10 @@ RndHRDok::Eingabe RndHRDok::TrageErgebnisEin(int e, int m, int toreHeim, int tor
     neu.Laeuft = false;
     neu.NachEntscheidung = art == RndEntscheidung::Entscheidung;
     neu.NachLos = art == RndEntscheidung::Los;
-    neu.PaarungEntschieden = !oOffen;
     if (!oOffen && art == RndEntscheidung::Normal && Regel(neu, o, IstAuswaertstoreDoppelt()) == 0)
         return Gleichstand;
     *p = std::move(neu);
-    if (o) o->PaarungEntschieden = false;
-    SetzePlaetze(e, m, EntscheidePaarung(e, m));
+    NimmEntscheidungDesPartners(e, m);
     Markiere();
     return oOffen ? Offen : Entschieden;
 }
@@ -318,10 +332,9 @@ bool RndHRDok::SpeichereOhneSieger(int e, int m, int toreHeim, int toreGast, boo
     p->ToreHeim = toreHeim;
     p->ToreGast = toreGast;
     p->Fertig = true;
-    p->Laeuft = p->NachLos = p->PaarungEntschieden = false;
+    p->Laeuft = p->NachLos = false;
     p->NachEntscheidung = entscheidung;
-    if (RndHRPartie* o = Partner(e, m)) o->PaarungEntschieden = false;
-    SetzePlaetze(e, m, -1);
+    NimmEntscheidungDesPartners(e, m);
     Markiere();
     return true;
 }
@@ -329,13 +342,9 @@ bool RndHRDok::SpeichereOhneSieger(int e, int m, int toreHeim, int toreGast, boo
 bool RndHRDok::SetzeLaufend(int e, int m, int toreHeim, int toreGast) {
     RndHRPartie* p = GetPartie(e, m);
     if (!p || p->Maskiert || Verweigere(eingaberegeln::Stand(toreHeim, toreGast))) return false;
-    if (p->Fertig) {
-        if (RndHRPartie* o = Partner(e, m)) o->PaarungEntschieden = false;
-        LeereEndspielPlaetze(e, m);
-    }
     p->ToreHeim = toreHeim;
     p->ToreGast = toreGast;
-    p->Fertig = p->NachEntscheidung = p->NachLos = p->PaarungEntschieden = false;
+    p->Fertig = p->NachEntscheidung = p->NachLos = false;
     p->Laeuft = true;
     Markiere();
     return true;
@@ -345,11 +354,7 @@ bool RndHRDok::OeffnePartie(int e, int m) {
     RndHRPartie* p = GetPartie(e, m);
     if (!p) return false;
     if (!p->Laeuft && !p->Fertig) return true;
-    if (p->Fertig) {
-        if (RndHRPartie* o = Partner(e, m)) o->PaarungEntschieden = false;
-        LeereEndspielPlaetze(e, m);
-    }
-    p->Laeuft = p->Fertig = p->NachEntscheidung = p->NachLos = p->PaarungEntschieden = false;
+    p->Laeuft = p->Fertig = p->NachEntscheidung = p->NachLos = false;
     Markiere();
     return true;
 }
@@ -358,8 +363,6 @@ bool RndHRDok::LoescheErgebnis(int e, int m) {
     RndHRPartie* p = GetPartie(e, m);
     if (!p) return false;
     SetzeZurueck(*p);
-    if (RndHRPartie* o = Partner(e, m)) o->PaarungEntschieden = false;
-    LeereEndspielPlaetze(e, m);
     Markiere();
     return true;
 }
@@ -368,11 +371,8 @@ bool RndHRDok::SetzeMaskiert(int e, int m, bool maskiert) {
     RndHRPartie* p = GetPartie(e, m);
     if (!p) return false;
     if (p->Maskiert == maskiert) return true;
+    // Ob und wie die Paarung entschieden ist, zählt ZaehleNeu mit dem maskierten Spiel neu.
     p->Maskiert = maskiert;
-    // Was die Paarung entschied, zählt mit einem maskierten Spiel nicht mehr gleich.
-    p->PaarungEntschieden = false;
-    if (RndHRPartie* o = Partner(e, m)) o->PaarungEntschieden = false;
-    LeereEndspielPlaetze(e, m);
     Markiere();
     return true;
 }

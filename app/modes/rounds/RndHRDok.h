@@ -6,7 +6,9 @@
 //
 // Die eine Regel, die eine Paarung entscheidet, steht hier (EntscheidePaarung, PaarungsSieger): mehr Tore
 // über beide Spiele; bei Gleichstand und "Auswärtstore doppelt" die mehr auswärts erzielten Tore; sonst
-// entscheidet erst eine Entscheidung oder das Los. Ansicht, Zeichnung und Importe fragen nur sie.
+// entscheidet erst eine Entscheidung oder das Los. Ansicht, Zeichnung und Importe fragen nur sie. Welches
+// Spiel eine Paarung entschied und die Plätze des Endspiels zählt ZaehleNeu nach jeder Änderung und nach dem
+// Lesen aus den Ergebnissen, nicht aus der Folge, in der sie kamen.
 #pragma once
 
 #include "app/modes/rounds/RndDok.h"
@@ -112,7 +114,8 @@ public:
     enum Eingabe { Entschieden, Offen, Gleichstand, Abgelehnt };
     // Speichert ein Ergebnis und entscheidet damit die Paarung, wenn es geht: Offen, solange das andere
     // Spiel fehlt (dieses ist dann fertig); Gleichstand, wenn die Regel keinen Sieger findet (nichts ändert
-    // sich). Entscheidung und Los entscheiden für heimSiegt (die Seite dieses Spiels), das Los mit 1:0.
+    // sich). Entscheidung und Los entscheiden für heimSiegt (die Seite dieses Spiels), das Los mit 1:0; eine
+    // Entscheidung oder ein Los im anderen Spiel gilt danach nicht mehr.
     Eingabe TrageErgebnisEin(int e, int m, int toreHeim, int toreGast, RndEntscheidung art, bool heimSiegt);
     // Ein Ergebnis, das die Paarung nicht entscheidet, wie eine Ergebnisdatei es bringt (Gleichstand über beide
     // Spiele, ein Gleichstand mit Entscheidung ohne genannten Sieger): fertig gespeichert, die Paarung bleibt
@@ -189,9 +192,8 @@ private:
     RndHRPartie* Partner(int e, int m);
     // Die Regel; ohne Sieger -1.
     int EntscheidePaarung(int e, int m) const;
-    // Das Endspiel und das Spiel um Platz 3 setzen die Plätze.
-    void SetzePlaetze(int e, int m, int sieger);
-    void LeereEndspielPlaetze(int e, int m);
+    // Nach einem neuen Ergebnis in Spiel m von Eintrag e: das andere Spiel verliert Entscheidung und Los.
+    void NimmEntscheidungDesPartners(int e, int m);
     static void SetzeZurueck(RndHRPartie& p);
 
     // Datei (RndHRDokDatei.cpp)
@@ -201,8 +203,11 @@ private:
     static bool IstLesbar(const Daten& d);
     // Jedes Rückspiel spiegelt sein Hinspiel (d hat die Form von IstLesbar).
     static bool SpiegeltHinspiele(const Daten& d);
-    static void LeiteDrittenAb(Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    // Welches Spiel jede Paarung entschied (PaarungEntschieden) und Sieger, Zweiter und Dritter, neu aus den
+    // Ergebnissen: ein Spiel mit Entscheidung oder Los entscheidet selbst, sonst das Rückspiel, solange es
+    // zählt, sonst das Hinspiel (das Endspiel allein); es trägt die Marke, wenn die Regel einen Sieger findet.
+    // Was die Datei dazu hielt, gilt nicht (RndHRDok.cpp).
     void ZaehleNeu() override;
 
     // OpenligaDB (RndHRDokOpenliga.cpp)

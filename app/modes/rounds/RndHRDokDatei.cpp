@@ -135,10 +135,6 @@ DateiLeser::Ergebnis RndHRDok::LeseHR(DateiLeser& l, Daten& d) {
     return DateiLeser::Gelesen;
 }
 
-void RndHRDok::ZaehleNeu() {
-    LeiteDrittenAb(m_D);
-}
-
 bool RndHRDok::SpiegeltHinspiele(const Daten& d) {
     for (const RndHRRunde& e : d.Eintraege) {
         if (e.HinspielIndex < 0) continue;
@@ -166,14 +162,4 @@ bool RndHRDok::IstLesbar(const Daten& d) {
             return false;
     }
     return true;
-}
-
-// Die Datei hält den Dritten nicht; das entschiedene Spiel um Platz 3 nennt ihn.
-void RndHRDok::LeiteDrittenAb(Daten& d) {
-    d.Dritter = -1;
-    const RndHRRunde& finale = d.Eintraege.back();
-    if (finale.Partien.size() < 2) return;
-    const RndHRPartie& p = finale.Partien[1];
-    if (!p.Fertig || !p.PaarungEntschieden || p.Maskiert || p.ToreHeim == p.ToreGast) return;
-    d.Dritter = p.ToreHeim > p.ToreGast ? p.Heim : p.Gast;
 }

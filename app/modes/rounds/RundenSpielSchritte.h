@@ -1,8 +1,7 @@
 // RundenSpielSchritte: was die Runden mit Toren (ein Spiel, Hin- und Rückspiel) an einem Spiel gleich tun:
 // den Anstoß setzen (RundenAnstoss, das auch die Satzrunden nehmen), die Torliste auf- und zuklappen, den
 // Torknopf hervorheben, und wo die Tore eines Spiels für die gemeinsamen Torschritte liegen. Das Dokument Dok
-// gibt sein Spiel über GetPartie(Runde, Spiel) und markiert eine Änderung mit seinem eigenen Markiere (die
-// Runden mit einem Spiel ziehen dort ihre Siegerlisten nach).
+// gibt sein Spiel über GetPartie(Runde, Spiel) und markiert eine Änderung mit seinem eigenen Markiere.
 #pragma once
 
 #include "app/shell/kinds/SpielTore.h"

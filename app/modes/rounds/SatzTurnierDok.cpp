@@ -264,16 +264,16 @@ SatzTurnierDok::Eingabe SatzTurnierDok::TrageSatzEin(int r, int m, int s, int he
     return Eingetragen;
 }
 
-void SatzTurnierDok::ZaehleSatz(SatzRundenPartie& p, const SatzPartien& satz) {
-    const int noetig = satzregel::Noetig(p.BestOf);
-    int& sieger = satz.PunkteHeim > satz.PunkteGast ? p.SaetzeHeim : p.SaetzeGast;
-    if (sieger < noetig) ++sieger;
-}
-
 void SatzTurnierDok::ZaehleGewonneneSaetze(SatzRundenPartie& p) {
+    const int noetig = satzregel::Noetig(p.BestOf);
     p.SaetzeHeim = p.SaetzeGast = 0;
-    for (long long i = 0; i < p.Saetze.GetAnzahlElemente(); ++i)
-        if (p.Saetze[i].SatzFertig && p.Saetze[i].PunkteHeim != p.Saetze[i].PunkteGast) ZaehleSatz(p, p.Saetze[i]);
+    for (long long i = 0; i < p.Saetze.GetAnzahlElemente(); ++i) {
+        const SatzPartien& satz = p.Saetze[i];
+        if (!satz.SatzFertig || satz.PunkteHeim == satz.PunkteGast) continue;
+        // Ein fertiger Satz zählt für seinen Sieger, bis der die nötigen Sätze hat.
+        int& sieger = satz.PunkteHeim > satz.PunkteGast ? p.SaetzeHeim : p.SaetzeGast;
+        if (sieger < noetig) ++sieger;
+    }
 }
 
 void SatzTurnierDok::SchliesseSatz(SatzRundenPartie& p, int s, int heim, int gast) {
@@ -282,7 +282,8 @@ void SatzTurnierDok::SchliesseSatz(SatzRundenPartie& p, int s, int heim, int gas
     satz.PunkteGast = gast;
     LeereSatzMarken(satz);
     satz.SatzFertig = true;
-    ZaehleSatz(p, satz);
+    // Welcher Satz als nächster ins Spiel kommt, hängt am Stand mit diesem Satz.
+    ZaehleGewonneneSaetze(p);
     const int naechster = satzregel::NaechsterSatz(p.BestOf, p.SaetzeHeim, p.SaetzeGast,
                                                    static_cast<int>(p.Saetze.GetAnzahlElemente()));
     if (naechster >= 0) p.Saetze[naechster].Aktiv = true;
@@ -291,7 +292,7 @@ void SatzTurnierDok::SchliesseSatz(SatzRundenPartie& p, int s, int heim, int gas
 bool SatzTurnierDok::SetzeSatzLaufend(int r, int m, int s, int heim, int gast) {
     SatzPartien* satz = Satz(r, m, s);
     if (!satz || Verweigere(eingaberegeln::Stand(heim, gast))) return false;
-    if (satz->SatzFertig) ZaehleNeu(*Partie(r, m), s);
+    if (satz->SatzFertig) OeffneAb(*Partie(r, m), s);
     LeereSatzMarken(*satz);
     satz->SatzLaeuft = true;
     satz->PunkteHeim = heim;
@@ -303,7 +304,7 @@ bool SatzTurnierDok::SetzeSatzLaufend(int r, int m, int s, int heim, int gast) {
 bool SatzTurnierDok::SetzeSatzOffen(int r, int m, int s, int heim, int gast) {
     SatzPartien* satz = Satz(r, m, s);
     if (!satz || Verweigere(eingaberegeln::Stand(heim, gast))) return false;
-    if (satz->SatzFertig) ZaehleNeu(*Partie(r, m), s);
+    if (satz->SatzFertig) OeffneAb(*Partie(r, m), s);
     LeereSatzMarken(*satz);
     satz->PunkteHeim = heim;
     satz->PunkteGast = gast;
@@ -311,7 +312,7 @@ bool SatzTurnierDok::SetzeSatzOffen(int r, int m, int s, int heim, int gast) {
     return true;
 }
 
-void SatzTurnierDok::ZaehleNeu(SatzRundenPartie& p, int s) {
+void SatzTurnierDok::OeffneAb(SatzRundenPartie& p, int s) {
     SatzPartien& offen = p.Saetze[s];
     offen.PunkteHeim = offen.PunkteGast = 0;
     LeereSatzMarken(offen);
@@ -329,13 +330,12 @@ void SatzTurnierDok::ZaehleNeu(SatzRundenPartie& p, int s) {
         satz.PunkteHeim = satz.PunkteGast = 0;
         LeereSatzMarken(satz);
     }
-    p.SaetzeHeim = gewonnen[0];
-    p.SaetzeGast = gewonnen[1];
+    ZaehleGewonneneSaetze(p);
 }
 
 bool SatzTurnierDok::ZaehleSaetze(int r, int m, int s) {
     if (!Satz(r, m, s)) return false;
-    ZaehleNeu(*Partie(r, m), s);
+    OeffneAb(*Partie(r, m), s);
     Markiere();
     return true;
 }
@@ -344,7 +344,7 @@ bool SatzTurnierDok::OeffneSatz(int r, int m, int s) {
     SatzPartien* satz = Satz(r, m, s);
     if (!satz) return false;
     const int heim = satz->PunkteHeim, gast = satz->PunkteGast;
-    ZaehleNeu(*Partie(r, m), s);
+    OeffneAb(*Partie(r, m), s);
     satz->PunkteHeim = heim;
     satz->PunkteGast = gast;
     Markiere();

@@ -200,11 +200,10 @@ private:
     static void LeerePartie(SatzRundenPartie& p, int bestOf);
     SatzRundenPartie* Partie(int r, int m);
     SatzPartien* Satz(int r, int m, int s);
-    // Zählt nach dem Öffnen von Satz s neu (ohne Marke).
-    static void ZaehleNeu(SatzRundenPartie& p, int s);
-    // Ein fertiger Satz zählt für seinen Sieger, bis der die nötigen Sätze hat.
-    static void ZaehleSatz(SatzRundenPartie& p, const SatzPartien& satz);
-    // Die gewonnenen Sätze aus den fertigen Sätzen (nach dem Lesen).
+    // Öffnet Satz s (Punkte 0:0) und leert die Sätze ab dem ersten offenen; welche im Spiel bleiben, sagt
+    // der Stand der Sätze davor. Danach die gewonnenen Sätze der Paarung neu gezählt (ohne Marke).
+    static void OeffneAb(SatzRundenPartie& p, int s);
+    // Die gewonnenen Sätze einer Paarung aus ihren fertigen Sätzen.
     static void ZaehleGewonneneSaetze(SatzRundenPartie& p);
     static void LeereSatzMarken(SatzPartien& s);
 
@@ -214,6 +213,7 @@ private:
     static bool IstStimmig(const Daten& d);
     static bool IstLesbar(const Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
+    // Die gewonnenen Sätze jeder Paarung aus ihren fertigen Sätzen; was die Datei hielt, gilt nicht.
     void ZaehleNeu() override;
 
     // OpenligaDB (SatzTurnierDokOpenliga.cpp)
@@ -229,7 +229,8 @@ private:
     bool HatOffenesSpiel(int r) const override;
     void FuelleEintrag(int r, const KvArray<matcholgdb>& spiele, bool& geaendert) override;
     bool FuelleOffeneEintraege(bool& geaendert) override;
-    // Satz s ist beendet: zählt für den Sieger (nicht über das Nötige) und öffnet den nächsten Satz.
+    // Satz s ist beendet: die Sätze der Paarung neu gezählt, und der nächste Satz kommt ins Spiel, wenn er
+    // gebraucht wird.
     static void SchliesseSatz(SatzRundenPartie& p, int s, int heim, int gast);
     static bool IstOffen(const SatzRundenPartie& p);
     void SetzeLaufmarken(const SYSTEMTIME& jetzt, bool& geaendert) override;

@@ -101,7 +101,7 @@ void SatzTurnierDok::FuelleEintrag(int r, const KvArray<matcholgdb>& spiele, boo
         SatzPartien& satz = p.Saetze[0];
         const SatzPartien vorher = satz;
         // Der erste Satz beginnt neu und wird nachgezählt; die Namen gehören zu jedem Satz.
-        ZaehleNeu(p, 0);
+        OeffneAb(p, 0);
         for (long long k = 0; k < p.Saetze.GetAnzahlElemente(); ++k) {
             p.Saetze[k].Heim = heim;
             p.Saetze[k].Gast = gast;
@@ -174,7 +174,7 @@ void SatzTurnierDok::GleicheSpielAb(ImportDienst& dienst, const matcholgdb& s, c
         if (s.matchIsFinished && toreHeim != toreGast) SchliesseSatz(*p, 0, toreHeim, toreGast);
     } else if (!s.matchIsFinished) {
         // Der Dienst hat das Spiel wieder geöffnet: der erste Satz beginnt neu, gezählt wird nach.
-        ZaehleNeu(*p, 0);
+        OeffneAb(*p, 0);
         erster.PunkteHeim = toreHeim;
         erster.PunkteGast = toreGast;
         geaendert = true;

@@ -145,7 +145,6 @@ TEST_F(KODruck, RanglisteFaehrtFort) {
         EXPECT_EQ(tabelle.GetSeitenZahl(), (64 + zeilen - 1) / zeilen);
         EXPECT_EQ(tabelle.seiten, Seiten(static_cast<unsigned>(tabelle.GetSeitenZahl())));
         EXPECT_TRUE(HatSeite(kvtest::LeseDatei(datei), tabelle.GetSeitenZahl()));
-        dok.ErstelleRangliste();
         const KOTeilnehmer* rang = dok.GetRangliste();
         ASSERT_NE(rang, nullptr);
         EXPECT_EQ(rang[0].Platzierung, 1);

@@ -13,6 +13,7 @@
 #include <cwchar>
 #include <functional>
 #include <map>
+#include <random>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -395,7 +396,6 @@ TEST(KOBaum, PlaetzeNachJedemGanzenTurnier) {
             }
             std::sort(soll.begin(), soll.end());
             EXPECT_EQ(Plaetze(dok), soll);
-            dok.ErstelleRangliste();
             const KOTeilnehmer* r = dok.GetRangliste();
             ASSERT_NE(r, nullptr);
             for (int i = 1; i < n; ++i) EXPECT_LE(r[i - 1].Platzierung, r[i].Platzierung);
@@ -738,6 +738,99 @@ TEST(KOBaum, ZweitesFinaleWirdBesetztWennEsGebrauchtWird) {
 
 // Die K.-o.-Runde der WM 2022, so eingesetzt, wie sie gespielt wurde: jedes echte Spiel muss im Baum an
 // seiner Stelle stehen, und die Plätze folgen aus den Ergebnissen (nach Elfmeterschießen, wo es eines gab).
+// ---------------------------------------------------------------- Folge der Eingaben
+
+namespace {
+
+// Wer gewinnt, hängt nur an den beiden Teilnehmern: so sind es in jeder Folge dieselben Ergebnisse.
+bool GewinntA(int a, int b) {
+    return (a * 5 + b * 3) % 7 < 4;
+}
+
+// Spielt den Baum zu Ende; waehle(moeglich) sagt, welches der eintragbaren Spiele als nächstes kommt. Mit
+// aendern bekommt jedes dritte erst den anderen Sieger und wird nach "Ergebnis ändern" neu eingetragen.
+template <class Waehle> void SpieleInFolge(KOTurnierDok& dok, Waehle waehle, bool aendern) {
+    for (int zug = 0;; ++zug) {
+        std::vector<int> moeglich;
+        for (int i = 0; i < dok.GetAnzahlPartien(); ++i)
+            if (!dok.GetPartie(i)->Fertig && dok.KannErgebnisEintragen(i)) moeglich.push_back(i);
+        if (moeglich.empty()) return;
+        const int m = waehle(moeglich);
+        const KOPartie* p = dok.GetPartie(m);
+        const bool a = GewinntA(p->TeilnehmerA, p->TeilnehmerB);
+        const int tore = 1 + (p->TeilnehmerA + p->TeilnehmerB) % 3;
+        SCOPED_TRACE("Spiel " + std::to_string(m));
+        if (aendern && zug % 3 == 0) {
+            ASSERT_EQ(dok.TrageErgebnisEin(m, a ? 0 : tore, a ? tore : 0), KOTurnierDok::Eingetragen);
+            ASSERT_TRUE(dok.KannErgebnisEintragen(m));
+            dok.OeffneErgebnis(m);
+        }
+        ASSERT_EQ(dok.TrageErgebnisEin(m, a ? tore : 0, a ? 0 : tore), KOTurnierDok::Eingetragen);
+    }
+}
+
+// Die Rangliste als Text.
+std::string Rangliste(const KOTurnierDok& dok) {
+    std::ostringstream s;
+    const KOTeilnehmer* r = dok.GetRangliste();
+    for (int i = 0; r && i < dok.GetAnzahlTeilnehmer(); ++i)
+        s << r[i].Platzierung << ' ' << kvtest::Utf8(W(r[i].Name)) << ';';
+    return s.str();
+}
+
+} // namespace
+
+// Dieselben Ergebnisse in Planfolge, rückwärts (so weit der Baum es zulässt) und gemischt, dabei mal erst mit
+// dem anderen Sieger: dieselben Plätze, dieselbe Rangliste, dieselben Bytes, einfach und doppelt.
+TEST(KOBaum, FolgeDerEingabenAendertNichts) {
+    struct Variante {
+        int modus;
+        bool zweimal;
+    };
+    kvtest::TempOrdner ordner;
+    for (const Variante& v : {Variante{4, false}, Variante{5, false}, Variante{5, true}}) {
+        std::mt19937 zufall(20261217);
+        const struct {
+            const char* name;
+            bool aendern;
+            std::function<int(const std::vector<int>&)> waehle;
+        } folgen[] = {
+            {"Planfolge", false, [](const std::vector<int>& m) { return m.front(); }},
+            {"rückwärts", false, [](const std::vector<int>& m) { return m.back(); }},
+            {"gemischt", true,
+             [&zufall](const std::vector<int>& m) {
+                 return m[std::uniform_int_distribution<size_t>(0, m.size() - 1)(zufall)];
+             }},
+        };
+        std::vector<unsigned char> erste;
+        std::string ersteRangliste;
+        for (const auto& f : folgen) {
+            SCOPED_TRACE("Modus " + std::to_string(v.modus) + (v.zweimal ? " zweimal, " : ", ") + f.name);
+            kvtest::TestUmgebung u;
+            KOTurnierDok dok(&u);
+            Baue(dok, u, v.modus, 8, v.zweimal);
+            Benenne(dok);
+            ASSERT_TRUE(dok.Starte());
+            SpieleInFolge(dok, f.waehle, f.aendern);
+            if (HasFatalFailure()) return;
+            const KOTeilnehmer* r = dok.GetRangliste();
+            ASSERT_NE(r, nullptr);
+            for (int i = 1; i < 8; ++i) EXPECT_LE(r[i - 1].Platzierung, r[i].Platzierung);
+            const std::wstring pfad = ordner.Datei(L"folge.ko");
+            ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+            dok.OnCloseDokument();
+            const std::vector<unsigned char> bytes = kvtest::LeseDatei(pfad);
+            if (erste.empty()) {
+                erste = bytes;
+                ersteRangliste = Rangliste(dok);
+                continue;
+            }
+            EXPECT_EQ(Rangliste(dok), ersteRangliste);
+            EXPECT_TRUE(bytes == erste);
+        }
+    }
+}
+
 TEST(KOBaum, Weltmeisterschaft2022) {
     const std::wstring datei = kvtest::Realdaten(L"openfootball/worldcup.2022.json");
     const std::vector<unsigned char> roh = datei.empty() ? std::vector<unsigned char>() : kvtest::LeseDatei(datei);
@@ -1034,6 +1127,43 @@ TEST(KODatei, BeschaedigteDateienAendernNichts) {
     EXPECT_EQ(bilanz.Kuerzungen, static_cast<int>(gut.size()));
     EXPECT_GT(bilanz.Abgelehnt, bilanz.Kuerzungen + 20);
     EXPECT_GT(bilanz.Angenommen, 0);
+}
+
+// Die Plätze der Datei gelten nicht: eine Datei mit umgedrehten Plätzen öffnet mit denen der Spiele, die
+// Rangliste in deren Folge, und speichert die Bytes des Baums.
+TEST(KODatei, PlaetzeDerDateiWerdenNeuGezaehlt) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const std::wstring pfad = ordner.Datei(L"plaetze.ko");
+    std::vector<int> plaetze;
+    std::string rangliste;
+    {
+        KOTurnierDok dok(&u);
+        Baue(dok, u, 4, 8);
+        Benenne(dok);
+        ASSERT_TRUE(dok.Starte());
+        SpieleInFolge(dok, [](const std::vector<int>& m) { return m.front(); }, false);
+        for (int i = 0; i < 8; ++i) plaetze.push_back(dok.GetTeilnehmer(i)->Platzierung);
+        rangliste = Rangliste(dok);
+        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+    }
+    const std::vector<unsigned char> gut = kvtest::LeseDatei(pfad);
+    std::vector<unsigned char> verdreht = gut;
+    for (int i = 0; i < 8; ++i) {
+        const std::wstring name = L"T" + std::to_wstring(i);
+        const auto satz = [&](int platz) {
+            return kvtest::ArchivBytes().S(name.c_str()).R(10, 60.0f + 60 * i, 280, 32).I(platz).b;
+        };
+        ASSERT_TRUE(kvtest::ErsetzeEinmal(verdreht, satz(plaetze[i]), satz(9 - plaetze[i]))) << i;
+    }
+    ASSERT_TRUE(kvtest::SchreibeDatei(pfad, verdreht.data(), verdreht.size()));
+    KOTurnierDok gelesen(&u);
+    ASSERT_EQ(gelesen.OnOpenDokument(pfad.c_str()), 1);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(gelesen.GetTeilnehmer(i)->Platzierung, plaetze[i]) << i;
+    EXPECT_EQ(Rangliste(gelesen), rangliste);
+    ASSERT_EQ(gelesen.OnSpeichernDokument(nullptr), 1);
+    gelesen.OnCloseDokument();
+    EXPECT_TRUE(kvtest::LeseDatei(pfad) == gut);
 }
 
 // Was das Programm selbst nie schreibt, öffnet es nicht: im gespielten Baum einen Wert verbogen,

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -434,6 +435,103 @@ TEST(XWeiter, WiederGeoeffneteSpieleLassenAndereBilanzenStehen) {
     });
 }
 
+namespace {
+
+// Ein Spiel der gespielten Runde: wer wo stand und wie es ausging.
+struct Gespielt {
+    int m, a, b, toreA, toreB;
+};
+
+// Spielt die Runde nach, Spiel für Spiel, wie es in der Vorlage steht; waehle(moeglich) sagt, welches der
+// Spiele, deren beide Teams in ihrer Gruppe warten, als nächstes kommt. Mit aendern geht jedes dritte erst
+// andersherum aus und wird wieder geöffnet.
+template <class Waehle>
+void SpieleNach(xWeiterDoc& dok, const std::vector<Gespielt>& vorlage, Waehle waehle, bool aendern) {
+    std::vector<bool> erledigt(vorlage.size());
+    for (int zug = 0;; ++zug) {
+        std::vector<size_t> moeglich;
+        for (size_t i = 0; i < vorlage.size(); ++i) {
+            KvArray<int> frei;
+            dok.FreieMitglieder(dok.GruppeVonPartie(vorlage[i].m), frei);
+            if (!erledigt[i] && frei.FindeElement(0, vorlage[i].a) >= 0 && frei.FindeElement(0, vorlage[i].b) >= 0)
+                moeglich.push_back(i);
+        }
+        if (moeglich.empty()) break;
+        const size_t i = waehle(moeglich);
+        const Gespielt& g = vorlage[i];
+        SCOPED_TRACE("Spiel " + std::to_string(g.m));
+        ASSERT_TRUE(dok.SetzeFeld(g.m, 1, Name(g.a).c_str()));
+        ASSERT_TRUE(dok.SetzeFeld(g.m, 2, Name(g.b).c_str()));
+        if (aendern && zug % 3 == 0) {
+            ASSERT_TRUE(dok.TrageErgebnisEin(g.m, g.toreB, g.toreA));
+            ASSERT_TRUE(dok.OeffnePartie(g.m));
+        }
+        ASSERT_TRUE(dok.TrageErgebnisEin(g.m, g.toreA, g.toreB));
+        erledigt[i] = true;
+    }
+    for (size_t i = 0; i < vorlage.size(); ++i) EXPECT_TRUE(erledigt[i]) << vorlage[i].m;
+}
+
+} // namespace
+
+// Dieselbe Runde in Planfolge, rückwärts (so weit die Gruppen es zulassen) und gemischt, dabei mal ein Spiel
+// erst andersherum: dieselben Bilanzen, Mitglieder und Listen in Planfolge, dieselben Bytes.
+TEST(XWeiter, FolgeDerEingabenAendertNichts) {
+    kvtest::TempOrdner ordner;
+    for (bool zwei : {true, false}) {
+        SCOPED_TRACE(zwei ? "zwei Siege" : "drei Siege");
+        std::vector<Gespielt> vorlage;
+        std::vector<unsigned char> erste;
+        std::string ersterAbdruck;
+        {
+            kvtest::TestUmgebung u;
+            xWeiterDoc dok(&u);
+            ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(16, zwei)));
+            BenenneAlle(dok);
+            SpieleAlles(dok, [](int m) { return m % 3 != 1; });
+            for (int m = 0; m < dok.GetAnzahlPartien(); ++m) {
+                const XWeiterPartie* p = dok.GetPartie(m);
+                ASSERT_TRUE(p->Fertig);
+                vorlage.push_back({m, p->TeamA, p->TeamB, p->ToreA, p->ToreB});
+            }
+            EXPECT_TRUE(dok.IstStimmig());
+            const std::wstring pfad = ordner.Datei(L"vorlage.kvt");
+            ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+            dok.OnCloseDokument();
+            erste = kvtest::LeseDatei(pfad);
+            ersterAbdruck = Abdruck(dok);
+        }
+        std::mt19937 zufall(20261217);
+        const struct {
+            const char* name;
+            bool aendern;
+            std::function<size_t(const std::vector<size_t>&)> waehle;
+        } folgen[] = {
+            {"Planfolge", false, [](const std::vector<size_t>& v) { return v.front(); }},
+            {"rückwärts", false, [](const std::vector<size_t>& v) { return v.back(); }},
+            {"gemischt", true,
+             [&zufall](const std::vector<size_t>& v) {
+                 return v[std::uniform_int_distribution<size_t>(0, v.size() - 1)(zufall)];
+             }},
+        };
+        for (const auto& f : folgen) {
+            SCOPED_TRACE(f.name);
+            kvtest::TestUmgebung u;
+            xWeiterDoc dok(&u);
+            ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(16, zwei)));
+            BenenneAlle(dok);
+            SpieleNach(dok, vorlage, f.waehle, f.aendern);
+            if (HasFatalFailure()) return;
+            EXPECT_TRUE(dok.IstStimmig());
+            EXPECT_EQ(Abdruck(dok), ersterAbdruck);
+            const std::wstring pfad = ordner.Datei(L"folge.kvt");
+            ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+            dok.OnCloseDokument();
+            EXPECT_TRUE(kvtest::LeseDatei(pfad) == erste);
+        }
+    }
+}
+
 TEST(XWeiter, FeldLoeschen) {
     kvtest::TestUmgebung u;
     xWeiterDoc dok(&u);
@@ -603,8 +701,10 @@ TEST(XWeiterDatei, BeschaedigteDateienAendernNichts) {
 }
 
 // Was das Programm selbst nie schreibt, öffnet es nicht: in der gespielten Runde einen Wert verbogen,
-// gespeichert (der Schreiber schreibt, was er hat) und wieder geöffnet.
-TEST(XWeiterDatei, UnstimmigeDateienWerdenAbgelehnt) {
+// gespeichert (der Schreiber schreibt, was er hat) und wieder geöffnet. Was aus den Spielen folgt (Bilanzen,
+// Listen, Mitglieder der späteren Gruppen), wird dagegen neu gezählt: die Datei öffnet wie die unverbogene
+// und speichert deren Bytes.
+TEST(XWeiterDatei, UnstimmigeDateienWerdenAbgelehntOderNeuGezaehlt) {
     // Ein Team, das sein erstes Spiel verlor und im zweiten steht.
     auto verlierer = [](xWeiterDoc& d) {
         const XWeiterPartie* p = d.GetPartie(0);
@@ -612,28 +712,40 @@ TEST(XWeiterDatei, UnstimmigeDateienWerdenAbgelehnt) {
     };
     struct Fall {
         const char* name;
+        bool gezaehlt; // folgt aus den Spielen: geöffnet und neu gezählt
         std::function<void(xWeiterDoc&)> verbiege;
     };
     const Fall faelle[] = {
-        {"ein Sieg zu viel", [](xWeiterDoc& d) { ++d.GetTeilnehmer(0)->Siege; }},
-        {"weiter ohne zwei Siege", [&](xWeiterDoc& d) { d.GetTeilnehmer(verlierer(d))->Weiter = true; }},
-        {"zweimal in der Liste",
+        {"ein Sieg zu viel", true, [](xWeiterDoc& d) { ++d.GetTeilnehmer(0)->Siege; }},
+        {"weiter ohne zwei Siege", true, [&](xWeiterDoc& d) { d.GetTeilnehmer(verlierer(d))->Weiter = true; }},
+        {"zweimal in der Liste", true,
          [](xWeiterDoc& d) { const_cast<int*>(d.GetWeiterListe())[1] = d.GetWeiterListe()[0]; }},
-        {"in einer Gruppe, die es nicht erreichte",
+        {"Liste in anderer Folge", true,
+         [](xWeiterDoc& d) {
+             int* raus = const_cast<int*>(d.GetRausListe());
+             std::swap(raus[0], raus[1]);
+         }},
+        {"in einer Gruppe, die es nicht erreichte", true,
          [&](xWeiterDoc& d) { d.GetGruppe(1)->Mitglieder.AddElement(verlierer(d)); }},
-        {"zweimal Mitglied",
+        {"zweimal Mitglied", true,
          [](xWeiterDoc& d) { d.GetGruppe(2)->Mitglieder.AddElement(d.GetGruppe(2)->Mitglieder[0]); }},
-        {"zweimal in den Spielen einer Gruppe",
-         [](xWeiterDoc& d) { d.GetPartie(1)->TeamA = d.GetPartie(0)->TeamA; }},
-        {"unentschieden und fertig", [](xWeiterDoc& d) { d.GetPartie(0)->ToreB = d.GetPartie(0)->ToreA; }},
-        {"fertig ohne Gegner", [](xWeiterDoc& d) { d.GetPartie(0)->TeamB = -1; }},
-        {"ein nie gesetzter Wert", [](xWeiterDoc& d) { d.GetPartie(3)->ReserviertA = 0; }},
-        {"Sieger nicht weitergezogen",
+        {"Mitglieder in anderer Folge", true,
+         [](xWeiterDoc& d) { d.GetGruppe(1)->Mitglieder.TauscheElemente(0, 1); }},
+        {"Sieger nicht weitergezogen", true,
          [](xWeiterDoc& d) {
              const XWeiterPartie* p = d.GetPartie(0);
              d.GetGruppe(1)->Mitglieder.DeleteElement(
                  d.GetGruppe(1)->Mitglieder.FindeElement(0, p->ToreA > p->ToreB ? p->TeamA : p->TeamB));
          }},
+        {"zweimal benannt", false,
+         [](xWeiterDoc& d) { d.GetGruppe(0)->Mitglieder.AddElement(d.GetGruppe(0)->Mitglieder[0]); }},
+        {"zweimal in den Spielen einer Gruppe", false,
+         [](xWeiterDoc& d) { d.GetPartie(1)->TeamA = d.GetPartie(0)->TeamA; }},
+        {"im Spiel einer Gruppe, die es nicht erreichte", false,
+         [&](xWeiterDoc& d) { d.GetPartie(d.GetGruppe(1)->ErstePartie)->TeamA = verlierer(d); }},
+        {"unentschieden und fertig", false, [](xWeiterDoc& d) { d.GetPartie(0)->ToreB = d.GetPartie(0)->ToreA; }},
+        {"fertig ohne Gegner", false, [](xWeiterDoc& d) { d.GetPartie(0)->TeamB = -1; }},
+        {"ein nie gesetzter Wert", false, [](xWeiterDoc& d) { d.GetPartie(3)->ReserviertA = 0; }},
     };
     kvtest::TempOrdner ordner;
     for (const Fall& f : faelle) {
@@ -643,9 +755,26 @@ TEST(XWeiterDatei, UnstimmigeDateienWerdenAbgelehnt) {
         Fuelle(dok, true);
         ASSERT_TRUE(dok.GetPartie(0)->Fertig);
         ASSERT_TRUE(dok.IstStimmig());
+        const std::wstring gut = ordner.Datei(L"gut.kvt");
+        ASSERT_EQ(dok.OnSpeichernDokument(gut.c_str()), 1);
+        const std::string abdruck = Abdruck(dok);
         f.verbiege(dok);
         EXPECT_FALSE(dok.IstStimmig());
-        kvtest::ErwarteBeschaedigt(dok, u, ordner.Datei(L"unstimmig.kvt"));
+        if (!f.gezaehlt) {
+            kvtest::ErwarteBeschaedigt(dok, u, ordner.Datei(L"unstimmig.kvt"));
+            continue;
+        }
+        const std::wstring pfad = ordner.Datei(L"gezaehlt.kvt");
+        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+        dok.OnCloseDokument();
+        xWeiterDoc gelesen(&u);
+        u.Meldungen.clear();
+        ASSERT_EQ(gelesen.OnOpenDokument(pfad.c_str()), 1) << kvtest::Utf8(u.Titel());
+        EXPECT_TRUE(gelesen.IstStimmig());
+        EXPECT_EQ(Abdruck(gelesen), abdruck);
+        ASSERT_EQ(gelesen.OnSpeichernDokument(pfad.c_str()), 1);
+        gelesen.OnCloseDokument();
+        EXPECT_TRUE(kvtest::LeseDatei(pfad) == kvtest::LeseDatei(gut));
     }
 }
 

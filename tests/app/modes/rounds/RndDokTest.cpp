@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -291,6 +293,103 @@ TEST(RndPlan, SiegerlisteFolgtDenNamen) {
     EXPECT_EQ(Abdruck(gelesen), abdruck);
 }
 
+// ---------------------------------------------------------------- Folge der Eingaben
+
+namespace {
+
+// Die Ergebnisse eines Plans für acht, je Runde und Spiel; wer ein Spiel bestreitet, folgt aus den Runden
+// davor. Die Namen sind gleich lang, damit ein Test die Siegerliste in der Datei umstellen kann.
+struct PlanErgebnis {
+    int r, m, heim, gast;
+    RndEntscheidung art;
+    bool heimSiegt;
+};
+const PlanErgebnis Ergebnisse[] = {
+    {0, 0, 2, 1, RndEntscheidung::Normal, true},        {0, 1, 4, 5, RndEntscheidung::Entscheidung, false},
+    {0, 2, 0, 0, RndEntscheidung::Los, true},           {0, 3, 0, 3, RndEntscheidung::Normal, false},
+    {1, 0, 0, 1, RndEntscheidung::Normal, false},       {1, 1, 3, 2, RndEntscheidung::Entscheidung, true},
+    {2, 0, 3, 1, RndEntscheidung::Normal, true},        {2, 1, 0, 2, RndEntscheidung::Normal, false}};
+const std::vector<std::wstring> Acht = {L"Suhl", L"Gera", L"Bonn", L"Kiel", L"Köln", L"Jena", L"Lahr", L"Hamm"};
+
+std::wstring Verlierer(const RndDok& dok, int r, int m) {
+    const RndPartie* p = dok.GetPartie(r, m);
+    return Text(RndDok::Sieger(*p) == 1 ? p->Gast : p->Heim);
+}
+
+// Spielt den Plan Runde für Runde; folge(spiele) stellt die Spiele einer Runde in die Folge ihrer Eingabe.
+// Die späteren Runden sind vorab mit den Heimteams der ersten besetzt: jeder Sieger ersetzt dort den
+// Verlierer. Mit aendern bekommt jedes zweite Spiel erst den anderen Sieger und wird dann geändert.
+template <class Folge> void SpielePlan(RndDok& dok, kvtest::TestUmgebung& u, Folge folge, bool aendern) {
+    Baue(dok, u, 8);
+    BesetzeRunde1(dok, Acht);
+    for (int k = 0; k < 4; ++k) ASSERT_TRUE(dok.SetzePlatz(1, k / 2, 1 + k % 2, Acht[2 * k].c_str()));
+    for (int k = 0; k < 2; ++k) ASSERT_TRUE(dok.SetzePlatz(2, 0, 1 + k, Acht[4 * k].c_str()));
+    int zug = 0;
+    for (int r = 0; r < 3; ++r) {
+        if (r == 2)
+            for (int k = 0; k < 2; ++k) ASSERT_TRUE(dok.SetzePlatz(2, 1, 1 + k, Verlierer(dok, 1, k).c_str()));
+        std::vector<PlanErgebnis> spiele;
+        for (const PlanErgebnis& e : Ergebnisse)
+            if (e.r == r) spiele.push_back(e);
+        folge(spiele);
+        for (const PlanErgebnis& e : spiele) {
+            SCOPED_TRACE("Runde " + std::to_string(e.r) + " Spiel " + std::to_string(e.m));
+            if (aendern && ++zug % 2 == 0)
+                ASSERT_EQ(dok.TrageErgebnisEin(e.r, e.m, e.heimSiegt ? 0 : 1, e.heimSiegt ? 1 : 0,
+                                               RndEntscheidung::Normal, !e.heimSiegt),
+                          RndDok::Eingetragen);
+            ASSERT_EQ(dok.TrageErgebnisEin(e.r, e.m, e.heim, e.gast, e.art, e.heimSiegt), RndDok::Eingetragen);
+        }
+    }
+}
+
+} // namespace
+
+// Dieselben Ergebnisse in Planfolge, rückwärts (je Runde; eine Runde braucht die davor) und gemischt, dabei
+// mal erst mit dem anderen Sieger: dieselben Siegerlisten in Planfolge und dieselben Bytes.
+TEST(RndPlan, FolgeDerEingabenAendertNichts) {
+    kvtest::TempOrdner ordner;
+    std::mt19937 zufall(20261217);
+    const struct {
+        const char* name;
+        bool aendern;
+        std::function<void(std::vector<PlanErgebnis>&)> folge;
+    } folgen[] = {
+        {"Planfolge", false, [](std::vector<PlanErgebnis>&) {}},
+        {"rückwärts", false, [](std::vector<PlanErgebnis>& v) { std::reverse(v.begin(), v.end()); }},
+        {"gemischt", true, [&zufall](std::vector<PlanErgebnis>& v) { std::shuffle(v.begin(), v.end(), zufall); }},
+    };
+    std::vector<unsigned char> erste;
+    std::string ersterAbdruck;
+    for (const auto& f : folgen) {
+        SCOPED_TRACE(f.name);
+        kvtest::TestUmgebung u;
+        RndDok dok(&u);
+        SpielePlan(dok, u, f.folge, f.aendern);
+        if (HasFatalFailure()) return;
+        const auto sieger = [&dok](int r) {
+            std::wstring s;
+            for (const KvStringW& g : dok.GetRunde(r)->Gewinner) s += Text(g) + L",";
+            return s;
+        };
+        EXPECT_EQ(sieger(0), L"Suhl,Kiel,Köln,Hamm,");
+        EXPECT_EQ(sieger(1), L"Kiel,Köln,");
+        EXPECT_EQ(sieger(2), L"Kiel,Hamm,");
+        EXPECT_EQ(Text(dok.GetPartie(2, 0)->Heim), L"Kiel");
+        const std::wstring pfad = ordner.Datei(L"folge.rnd");
+        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+        dok.OnCloseDokument();
+        const std::vector<unsigned char> bytes = kvtest::LeseDatei(pfad);
+        if (erste.empty()) {
+            erste = bytes;
+            ersterAbdruck = Abdruck(dok);
+            continue;
+        }
+        EXPECT_EQ(Abdruck(dok), ersterAbdruck);
+        EXPECT_TRUE(bytes == erste);
+    }
+}
+
 // Jede Änderung markiert den Plan (auch ein Platz, der leer wird, und ein Name aus der Auswahl).
 TEST(RndPlan, JedeAenderungMarkiert) {
     kvtest::TestUmgebung u;
@@ -514,6 +613,40 @@ TEST(RndDatei, AeltereVersionenMitVorgaben) {
         ASSERT_GT(bytes.size(), 30u);
         EXPECT_EQ(std::memcmp(bytes.data(), kvtest::DateiText(L"Version 2.0.10").data(), 30), 0);
     }
+}
+
+// Eine Datei, deren Siegerlisten in der Folge der Eingaben stehen (wie sie frühere Stände schrieben), öffnet
+// mit den Listen in Planfolge und wird so gespeichert.
+TEST(RndDatei, SiegerlisteInEingabefolgeOeffnetInPlanfolge) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const std::wstring pfad = ordner.Datei(L"eingabefolge.rnd");
+    std::string abdruck;
+    {
+        RndDok dok(&u);
+        SpielePlan(dok, u, [](std::vector<PlanErgebnis>&) {}, false);
+        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+        abdruck = Abdruck(dok);
+    }
+    const std::vector<unsigned char> gut = kvtest::LeseDatei(pfad);
+    std::vector<unsigned char> umgestellt = gut;
+    using kvtest::ArchivBytes;
+    ASSERT_TRUE(kvtest::ErsetzeEinmal(umgestellt,
+                                      ArchivBytes().L(4).S(L"Suhl").S(L"Kiel").S(L"Köln").S(L"Hamm").b,
+                                      ArchivBytes().L(4).S(L"Hamm").S(L"Köln").S(L"Suhl").S(L"Kiel").b));
+    ASSERT_TRUE(kvtest::ErsetzeEinmal(umgestellt, ArchivBytes().L(2).S(L"Kiel").S(L"Köln").b,
+                                      ArchivBytes().L(2).S(L"Köln").S(L"Kiel").b));
+    ASSERT_TRUE(kvtest::SchreibeDatei(pfad, umgestellt.data(), umgestellt.size()));
+    RndDok gelesen(&u);
+    ASSERT_EQ(gelesen.OnOpenDokument(pfad.c_str()), 1);
+    EXPECT_EQ(gelesen.GetAenderungsStatus(), 0);
+    ASSERT_EQ(gelesen.GetRunde(0)->Gewinner.size(), 4u);
+    EXPECT_EQ(Text(gelesen.GetRunde(0)->Gewinner[0]), L"Suhl");
+    EXPECT_EQ(Text(gelesen.GetRunde(0)->Gewinner[3]), L"Hamm");
+    EXPECT_EQ(Abdruck(gelesen), abdruck);
+    ASSERT_EQ(gelesen.OnSpeichernDokument(nullptr), 1);
+    gelesen.OnCloseDokument();
+    EXPECT_TRUE(kvtest::LeseDatei(pfad) == gut);
 }
 
 TEST(RndDatei, FremdeVersionenUndBeschaedigteDateienAendernNichts) {

@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include <functional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -223,6 +224,125 @@ TEST(RndHRPlan, MaskierteSpieleUndLaufende) {
     EXPECT_EQ(dok.GetPartie(0, 1)->ToreHeim, 2);
 }
 
+// ---------------------------------------------------------------- Folge der Eingaben
+
+namespace {
+
+// Ein Plan für acht mit Auswärtstoren doppelt: Gesamttore, Auswärtstore, Entscheidung und Los im Rückspiel,
+// Endspiel und Spiel um Platz 3 (per Entscheidung). Die Paarungen stehen vorab.
+struct HRErgebnis {
+    int e, m, heim, gast;
+    RndEntscheidung art;
+    bool heimSiegt;
+};
+const HRErgebnis HRErgebnisse[] = {
+    {0, 0, 2, 0, RndEntscheidung::Normal, true}, {0, 1, 1, 0, RndEntscheidung::Normal, true},
+    {0, 2, 1, 1, RndEntscheidung::Normal, true}, {0, 3, 0, 0, RndEntscheidung::Normal, true},
+    {1, 0, 1, 1, RndEntscheidung::Normal, true}, {1, 1, 2, 1, RndEntscheidung::Normal, true},
+    {1, 2, 4, 3, RndEntscheidung::Entscheidung, true}, {1, 3, 0, 0, RndEntscheidung::Los, false},
+    {2, 0, 0, 1, RndEntscheidung::Normal, true}, {2, 1, 3, 1, RndEntscheidung::Normal, true},
+    {3, 0, 2, 2, RndEntscheidung::Normal, true}, {3, 1, 1, 0, RndEntscheidung::Normal, true},
+    {4, 0, 1, 2, RndEntscheidung::Normal, true}, {4, 1, 5, 4, RndEntscheidung::Entscheidung, true}};
+
+// Trägt HRErgebnisse ein; waehle(moeglich) sagt, welches der nächsten möglichen (Indizes in HRErgebnisse)
+// als nächstes kommt: Entscheidung und Los erst, wenn das andere Spiel fertig ist. Mit aendern bekommt jedes
+// zweite normale Spiel erst das umgekehrte Ergebnis.
+template <class Waehle> void SpieleHRPlan(RndHRDok& dok, Waehle waehle, bool aendern) {
+    ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(8, RndHRDok::AuswaertsDoppelt)));
+    Benenne(dok);
+    const int paare[][4] = {{2, 0, 0, 2}, {2, 1, 5, 6}, {4, 0, 2, 5}, {4, 1, 0, 6}};
+    for (const auto& p : paare)
+        for (int seite : {1, 2}) ASSERT_TRUE(dok.SetzeSeite(p[0], p[1], seite, p[1 + seite]));
+    std::vector<bool> erledigt(std::size(HRErgebnisse));
+    for (int zug = 0;; ++zug) {
+        std::vector<size_t> moeglich;
+        for (size_t i = 0; i < erledigt.size(); ++i) {
+            const HRErgebnis& x = HRErgebnisse[i];
+            if (!erledigt[i] && (x.art == RndEntscheidung::Normal || dok.KannEntscheiden(x.e, x.m)))
+                moeglich.push_back(i);
+        }
+        if (moeglich.empty()) break;
+        const size_t i = waehle(moeglich);
+        const HRErgebnis& x = HRErgebnisse[i];
+        SCOPED_TRACE("Eintrag " + std::to_string(x.e) + " Spiel " + std::to_string(x.m));
+        if (aendern && x.art == RndEntscheidung::Normal && zug % 2 == 0)
+            dok.TrageErgebnisEin(x.e, x.m, x.gast, x.heim + (x.heim == x.gast ? 1 : 0), x.art, true);
+        const RndHRDok::Eingabe ein = dok.TrageErgebnisEin(x.e, x.m, x.heim, x.gast, x.art, x.heimSiegt);
+        ASSERT_TRUE(ein == RndHRDok::Offen || ein == RndHRDok::Entschieden) << ein;
+        erledigt[i] = true;
+    }
+}
+
+} // namespace
+
+// Dieselben Ergebnisse in Planfolge, rückwärts und gemischt (Entscheidung und Los erst nach dem anderen
+// Spiel), dabei mal erst mit umgekehrtem Ergebnis: dieselben Sieger, dieselbe Marke, welches Spiel die
+// Paarung entschied (das Rückspiel, außer ein Spiel entschied per Entscheidung oder Los), dieselben Bytes.
+TEST(RndHRPlan, FolgeDerEingabenAendertNichts) {
+    kvtest::TempOrdner ordner;
+    std::mt19937 zufall(20261217);
+    const struct {
+        const char* name;
+        bool aendern;
+        std::function<size_t(const std::vector<size_t>&)> waehle;
+    } folgen[] = {
+        {"Planfolge", false, [](const std::vector<size_t>& v) { return v.front(); }},
+        {"rückwärts", false, [](const std::vector<size_t>& v) { return v.back(); }},
+        {"gemischt", true,
+         [&zufall](const std::vector<size_t>& v) {
+             return v[std::uniform_int_distribution<size_t>(0, v.size() - 1)(zufall)];
+         }},
+    };
+    std::vector<unsigned char> erste;
+    for (const auto& f : folgen) {
+        SCOPED_TRACE(f.name);
+        kvtest::TestUmgebung u;
+        RndHRDok dok(&u);
+        SpieleHRPlan(dok, f.waehle, f.aendern);
+        if (HasFatalFailure()) return;
+        const int sieger[][3] = {{0, 0, 0}, {0, 1, 2}, {0, 2, 5}, {0, 3, 6}, {2, 0, 2}, {2, 1, 5}};
+        for (const auto& s : sieger) {
+            EXPECT_EQ(dok.PaarungsSieger(s[0], s[1]), s[2]) << s[0] << '/' << s[1];
+            EXPECT_FALSE(dok.GetPartie(s[0], s[1])->PaarungEntschieden);
+            EXPECT_TRUE(dok.GetPartie(s[0] + 1, s[1])->PaarungEntschieden);
+        }
+        EXPECT_TRUE(dok.GetPartie(1, 2)->NachEntscheidung);
+        EXPECT_TRUE(dok.GetPartie(1, 3)->NachLos);
+        EXPECT_EQ(dok.GetSieger(), 5);
+        EXPECT_EQ(dok.GetZweiter(), 2);
+        EXPECT_EQ(dok.GetDritter(), 0);
+        const std::wstring pfad = ordner.Datei(L"folge.kvt");
+        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+        dok.OnCloseDokument();
+        const std::vector<unsigned char> bytes = kvtest::LeseDatei(pfad);
+        if (erste.empty())
+            erste = bytes;
+        else
+            EXPECT_TRUE(bytes == erste);
+    }
+}
+
+// Ein neues Ergebnis im anderen Spiel nimmt einer Entscheidung ihre Geltung: danach zählen die Gesamttore.
+TEST(RndHRPlan, NeuesErgebnisNimmtDemAnderenSpielDieEntscheidung) {
+    kvtest::TestUmgebung u;
+    RndHRDok dok(&u);
+    ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(4)));
+    Benenne(dok);
+    ASSERT_EQ(dok.TrageErgebnisEin(0, 0, 1, 1, RndEntscheidung::Normal, true), RndHRDok::Offen);
+    ASSERT_EQ(dok.TrageErgebnisEin(1, 0, 4, 2, RndEntscheidung::Entscheidung, true), RndHRDok::Entschieden);
+    EXPECT_EQ(dok.PaarungsSieger(0, 0), 1);
+    EXPECT_TRUE(dok.GetPartie(1, 0)->PaarungEntschieden);
+    // Das Hinspiel geändert: 3:1 gäbe 5:5 über beide Spiele (Auswärtstore einfach: kein Sieger) und wird
+    // abgelehnt; 4:1 entscheidet über die Gesamttore für Teilnehmer 0.
+    EXPECT_EQ(dok.TrageErgebnisEin(0, 0, 3, 1, RndEntscheidung::Normal, true), RndHRDok::Gleichstand);
+    EXPECT_TRUE(dok.GetPartie(1, 0)->NachEntscheidung) << "ein abgelehntes Ergebnis ändert nichts";
+    ASSERT_EQ(dok.TrageErgebnisEin(0, 0, 4, 1, RndEntscheidung::Normal, true), RndHRDok::Entschieden);
+    EXPECT_FALSE(dok.GetPartie(1, 0)->NachEntscheidung);
+    EXPECT_EQ(dok.PaarungsSieger(0, 0), 0);
+    EXPECT_TRUE(dok.GetPartie(1, 0)->PaarungEntschieden) << "das Rückspiel trägt die Marke";
+    EXPECT_FALSE(dok.GetPartie(0, 0)->PaarungEntschieden);
+}
+
 TEST(RndHRPlan, TeilnehmerSeitenUndJedeAenderungMarkiert) {
     kvtest::TestUmgebung u;
     RndHRDok dok(&u);
@@ -369,6 +489,46 @@ TEST(RndHRDatei, SpeichernLesenSpeichernGibtDieselbenBytes) {
     RndHRDok leer(&u);
     EXPECT_EQ(leer.OnSpeichernDokument(ordner.Datei(L"leer.kvt").c_str()), 0);
     EXPECT_EQ(GetFileAttributesW(ordner.Datei(L"leer.kvt").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+// Eine Datei, in der das Hinspiel die Marke der Entscheidung trägt (so schrieben frühere Stände, wenn das
+// Hinspiel zuletzt eingetragen wurde) und Sieger und Zweiter vertauscht sind, öffnet, wie die Ergebnisse es
+// sagen, und speichert die Bytes des Plans.
+TEST(RndHRDatei, MarkeUndPlaetzeDerDateiWerdenNeuGezaehlt) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const std::wstring pfad = ordner.Datei(L"marke.kvt");
+    std::string abdruck;
+    {
+        RndHRDok dok(&u);
+        SpieleHRPlan(dok, [](const std::vector<size_t>& v) { return v.front(); }, false);
+        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+        abdruck = Abdruck(dok);
+    }
+    const std::vector<unsigned char> gut = kvtest::LeseDatei(pfad);
+    // Ein Spielsatz: Laeuft, NachEntscheidung, Fertig, NachLos, PaarungEntschieden, AnstossBekannt,
+    // Maskiert, dann Zusatz, Tore und Seiten.
+    const auto spiel = [](bool marke, int toreHeim, int toreGast, int heim, int gast) {
+        return kvtest::ArchivBytes()
+            .F(false).F(false).F(true).F(false).F(marke).F(false).F(false)
+            .I(0).I(0).I(toreHeim).I(toreGast).I(heim).I(gast).b;
+    };
+    std::vector<unsigned char> alt = gut;
+    ASSERT_TRUE(kvtest::ErsetzeEinmal(alt, spiel(false, 2, 0, 0, 1), spiel(true, 2, 0, 0, 1)));
+    ASSERT_TRUE(kvtest::ErsetzeEinmal(alt, spiel(true, 1, 1, 1, 0), spiel(false, 1, 1, 1, 0)));
+    ASSERT_TRUE(kvtest::ErsetzeEinmal(alt, kvtest::ArchivBytes().I(RndHRDok::AuswaertsDoppelt).I(5).I(2).b,
+                                      kvtest::ArchivBytes().I(RndHRDok::AuswaertsDoppelt).I(2).I(5).b));
+    ASSERT_TRUE(kvtest::SchreibeDatei(pfad, alt.data(), alt.size()));
+    RndHRDok gelesen(&u);
+    ASSERT_EQ(gelesen.OnOpenDokument(pfad.c_str()), 1);
+    EXPECT_FALSE(gelesen.GetPartie(0, 0)->PaarungEntschieden);
+    EXPECT_TRUE(gelesen.GetPartie(1, 0)->PaarungEntschieden);
+    EXPECT_EQ(gelesen.GetSieger(), 5);
+    EXPECT_EQ(gelesen.GetZweiter(), 2);
+    EXPECT_EQ(Abdruck(gelesen), abdruck);
+    ASSERT_EQ(gelesen.OnSpeichernDokument(nullptr), 1);
+    gelesen.OnCloseDokument();
+    EXPECT_TRUE(kvtest::LeseDatei(pfad) == gut);
 }
 
 TEST(RndHRDatei, AeltereVersionenMitUndOhneKennung) {

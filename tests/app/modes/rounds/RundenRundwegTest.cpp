@@ -644,7 +644,6 @@ protected:
     }
     std::string Tabellen(TurnierDokument& dok) override {
         auto& d = dynamic_cast<KOTurnierDok&>(dok);
-        d.ErstelleRangliste();
         std::ostringstream s;
         const KOTeilnehmer* r = d.GetRangliste();
         for (int i = 0; r && i < d.GetAnzahlTeilnehmer(); ++i) s << r[i].Platzierung << '.' << U8(r[i].Name) << ' ';

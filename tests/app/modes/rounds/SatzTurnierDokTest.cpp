@@ -429,6 +429,34 @@ TEST(SatzDatei, SpeichernLesenSpeichernGibtDieselbenBytes) {
     EXPECT_EQ(GetFileAttributesW(ordner.Datei(L"leer.stz").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
+// Die gewonnenen Sätze der Datei gelten nicht: eine Datei mit anderen Zählern öffnet mit denen der fertigen
+// Sätze und speichert die Bytes der Paarung.
+TEST(SatzDatei, GewonneneSaetzeDerDateiWerdenNeuGezaehlt) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const std::wstring pfad = ordner.Datei(L"zaehler.stz");
+    {
+        SatzTurnierDok dok(&u);
+        Baue(dok);
+        ASSERT_EQ(dok.TrageSatzEin(0, 0, 1, 11, 9), SatzTurnierDok::Eingetragen);
+        ASSERT_EQ(dok.TrageSatzEin(0, 0, 0, 11, 5), SatzTurnierDok::Eingetragen);
+        ASSERT_EQ(Saetze(dok), "2:0 FFa--");
+        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+    }
+    const std::vector<unsigned char> gut = kvtest::LeseDatei(pfad);
+    std::vector<unsigned char> falsch = gut;
+    // Best-of, Anstoß bekannt, gewonnene Sätze Heim und Gast.
+    ASSERT_TRUE(kvtest::ErsetzeEinmal(falsch, kvtest::ArchivBytes().I(5).F(false).I(2).I(0).b,
+                                      kvtest::ArchivBytes().I(5).F(false).I(0).I(3).b));
+    ASSERT_TRUE(kvtest::SchreibeDatei(pfad, falsch.data(), falsch.size()));
+    SatzTurnierDok gelesen(&u);
+    ASSERT_EQ(gelesen.OnOpenDokument(pfad.c_str()), 1);
+    EXPECT_EQ(Saetze(gelesen), "2:0 FFa--");
+    ASSERT_EQ(gelesen.OnSpeichernDokument(nullptr), 1);
+    gelesen.OnCloseDokument();
+    EXPECT_TRUE(kvtest::LeseDatei(pfad) == gut);
+}
+
 TEST(SatzDatei, FremdeVersionenUndBeschaedigteDateienAendernNichts) {
     kvtest::TempOrdner ordner;
     kvtest::TestUmgebung u;
