@@ -29,11 +29,6 @@ bool FuelleSpiele(SatzJgJRundenPartie& partie, int bestOf, int spiele) {
     return true;
 }
 
-void ZaehleOffene(int& offene, SatzWertung::Folge folge) {
-    if (folge == SatzWertung::PartieFertig) --offene;
-    if (folge == SatzWertung::PartieOffen) ++offene;
-}
-
 SatzWertung::Nachrechnung SchreibeStaende(const SatzWertung& w, SatzJgJRundenPartie& partie) {
     // ZaehleNeu zählt nur in eine Partie mit beiden Teilnehmern; ohne den Heimteilnehmer schreibt es allein
     // die Stände.

@@ -21,8 +21,6 @@ namespace satzspiele {
 
 // Hängt spiele Spiele mit je bestOf offenen Sätzen an; false, wenn der Speicher nicht reicht.
 bool FuelleSpiele(SatzJgJRundenPartie& partie, int bestOf, int spiele);
-// Eine Buchung, die eine Partie komplett machte oder wieder öffnete, ändert die Zahl der offenen.
-void ZaehleOffene(int& offene, SatzWertung::Folge folge);
 // Schreibt gewonnene Sätze, Entscheidung jedes Spiels und gewonnene Spiele der Partie aus ihren gebuchten
 // Sätzen neu, ohne einen Zähler anzufassen: für Schritte, die mehrere Sätze nacheinander prüfen, bevor die Art
 // ihre Tabellen neu zählt.

@@ -190,37 +190,15 @@ Beitrag WertePartieAus(const SatzWertung& w, SatzJgJRundenPartie& partie) {
     return b;
 }
 
-// Zählt einen Beitrag in die Zähler der beiden Teilnehmer (richtung -1 nimmt ihn heraus).
-void Zaehle(const SatzWertung& w, Teilnehmer* tln[2], const Beitrag& b, int richtung) {
+// Zählt einen Beitrag in die Zähler der beiden Teilnehmer.
+void Zaehle(const SatzWertung& w, Teilnehmer* tln[2], const Beitrag& b) {
     for (int k = 0; k < 2; ++k) {
         int* z = tln[k]->Zaehler;
-        z[TzToreFuer] += richtung * b.Fuer[k];
-        z[TzToreGegen] += richtung * b.Gegen[k];
+        z[TzToreFuer] += b.Fuer[k];
+        z[TzToreGegen] += b.Gegen[k];
         z[TzDifferenz] = z[TzToreFuer] - z[TzToreGegen];
-        if (b.Komplett)
-            tln[k]->BucheAusgang(b.Spiele[k], b.Spiele[1 - k], w.PunkteSieg, w.PunkteUnentschieden, richtung);
+        if (b.Komplett) tln[k]->BucheAusgang(b.Spiele[k], b.Spiele[1 - k], w.PunkteSieg, w.PunkteUnentschieden);
     }
-}
-
-// Zieht den alten Beitrag von den Teilnehmern ab und zählt den neuen dazu.
-SatzWertung::Folge Wende(const SatzWertung& w, SatzJgJRundenPartie& partie, const Beitrag& alt, const Beitrag& neu) {
-    Teilnehmer* tln[2] = {partie.Heim, partie.Gast};
-    if (tln[0] && tln[1]) {
-        Zaehle(w, tln, alt, -1);
-        Zaehle(w, tln, neu, 1);
-    }
-    if (alt.Komplett != neu.Komplett) return neu.Komplett ? SatzWertung::PartieFertig : SatzWertung::PartieOffen;
-    return SatzWertung::Satz;
-}
-
-bool GehoertZu(const SatzJgJRundenPartie& partie, const SatzJgjSpiele& spiel, const SatzPartien& satz) {
-    for (long long i = 0; i < partie.Spiele.GetAnzahlElemente(); ++i) {
-        if (&partie.Spiele[i] != &spiel) continue;
-        for (long long k = 0; k < spiel.Saetze.GetAnzahlElemente(); ++k)
-            if (&spiel.Saetze[k] == &satz) return true;
-        return false;
-    }
-    return false;
 }
 
 } // namespace
@@ -249,7 +227,7 @@ SatzWertung::Nachrechnung SatzWertung::RechneNach(const SatzJgJRundenPartie& par
     });
     if (partie.SpieleHeim != b.Spiele[0] || partie.SpieleGast != b.Spiele[1]) n.StaendeStimmen = false;
     Teilnehmer* tln[2] = {&heim, &gast};
-    Zaehle(*this, tln, b, 1);
+    Zaehle(*this, tln, b);
     n.Gebucht = b.Gebucht;
     n.Komplett = b.Komplett;
     return n;
@@ -258,7 +236,7 @@ SatzWertung::Nachrechnung SatzWertung::RechneNach(const SatzJgJRundenPartie& par
 SatzWertung::Nachrechnung SatzWertung::ZaehleNeu(SatzJgJRundenPartie& partie) const {
     const Beitrag b = WertePartieAus(*this, partie);
     Teilnehmer* tln[2] = {partie.Heim, partie.Gast};
-    if (tln[0] && tln[1]) Zaehle(*this, tln, b, 1);
+    if (tln[0] && tln[1]) Zaehle(*this, tln, b);
     Nachrechnung n;
     n.Gebucht = b.Gebucht;
     n.Komplett = b.Komplett;
@@ -270,30 +248,6 @@ bool SatzWertung::HatLaufendenSatz(const SatzJgJRundenPartie& partie) const {
         for (long long k = 0; k < partie.Spiele[i].Saetze.GetAnzahlElemente(); ++k)
             if (partie.Spiele[i].Saetze[k].SatzLaeuft) return true;
     return false;
-}
-
-SatzWertung::Folge SatzWertung::BucheSatz(SatzJgJRundenPartie& partie, SatzJgjSpiele& spiel, SatzPartien& satz,
-                                          int heim, int gast) const {
-    if (!partie.Heim || !partie.Gast || satz.SatzFertig || !GehoertZu(partie, spiel, satz)) return Nichts;
-    const Beitrag alt = WertePartieAus(*this, partie);
-    // Ein entschiedenes Spiel nimmt keinen Satz mehr: er wäre ein Satz zu viel und zählte doppelt.
-    if (alt.Komplett || spiel.Fertig) return Nichts;
-    satz.PunkteHeim = heim;
-    satz.PunkteGast = gast;
-    satz.SatzFertig = true;
-    satz.SatzLaeuft = false;
-    satz.Overtime = satz.Penalty = false;
-    return Wende(*this, partie, alt, WertePartieAus(*this, partie));
-}
-
-SatzWertung::Folge SatzWertung::NimmSatzZurueck(SatzJgJRundenPartie& partie, SatzJgjSpiele& spiel,
-                                                SatzPartien& satz) const {
-    if (!partie.Heim || !partie.Gast || !satz.SatzFertig || !GehoertZu(partie, spiel, satz)) return Nichts;
-    const Beitrag alt = WertePartieAus(*this, partie);
-    satz.SatzFertig = false;
-    satz.SatzLaeuft = false;
-    satz.Overtime = satz.Penalty = false;
-    return Wende(*this, partie, alt, WertePartieAus(*this, partie));
 }
 
 SatzWertung::Folge SatzWertung::SetzePartieZurueck(SatzJgJRundenPartie& partie) const {
@@ -311,7 +265,9 @@ SatzWertung::Folge SatzWertung::SetzePartieZurueck(SatzJgJRundenPartie& partie) 
         }
     }
     const Beitrag neu = WertePartieAus(*this, partie);
-    return alt.Gebucht ? Wende(*this, partie, alt, neu) : Nichts;
+    if (!alt.Gebucht) return Nichts;
+    if (alt.Komplett != neu.Komplett) return neu.Komplett ? PartieFertig : PartieOffen;
+    return SatzWertung::Satz;
 }
 
 bool satzregel::KannEintragen(int bestOf, const SatzJgjSpiele& spiel, int s) {

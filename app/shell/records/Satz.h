@@ -182,13 +182,9 @@ struct SatzWertung {
     bool IstKomplett(const SatzJgJRundenPartie& partie) const;
     bool HatLaufendenSatz(const SatzJgJRundenPartie& partie) const;
 
-    // Bucht den Satz mit diesen Punkten (sie werden in den Satz geschrieben). Nichts geschieht, wenn eine
-    // Seite der Partie leer ist, die Partie komplett, das Spiel entschieden oder der Satz schon gebucht ist.
-    Folge BucheSatz(SatzJgJRundenPartie& partie, SatzJgjSpiele& spiel, SatzPartien& satz, int heim, int gast) const;
-    // Nimmt einen gebuchten Satz heraus; seine Punkte bleiben im Satz stehen.
-    Folge NimmSatzZurueck(SatzJgJRundenPartie& partie, SatzJgjSpiele& spiel, SatzPartien& satz) const;
-    // Jeder Satz der Partie wird wieder neu: gebuchte erst heraus, dann Punkte, Marken, Zeit und Tore weg.
-    // Teilnehmer und Anstoß der Partie bleiben. Ergebnis wie beim Zurücknehmen.
+    // Jeder Satz der Partie wird wieder neu: Punkte, Marken, Zeit und Tore weg; die Stände der Partie folgen.
+    // Teilnehmer und Anstoß der Partie bleiben, die Zähler zählt die Art danach neu. Ergebnis: ob die Partie
+    // dadurch wieder offen ist (PartieOffen), nur Sätze verlor (Satz) oder keinen hatte (Nichts).
     Folge SetzePartieZurueck(SatzJgJRundenPartie& partie) const;
 
     // Rechnet eine Partie aus ihren gebuchten Sätzen nach: ob ihre Stände (gewonnene Sätze und Entscheidung

@@ -1,35 +1,33 @@
 #include "app/shell/records/Teilnehmer.h"
 
-void Teilnehmer::ZaehleAusgang(int eigeneTore, int gegenTore, int punkteSieg, int punkteRemis, int richtung,
-                               int punkteZaehler) {
-    Zaehler[TzSpiele] += richtung;
+void Teilnehmer::ZaehleAusgang(int eigeneTore, int gegenTore, int punkteSieg, int punkteRemis, int punkteZaehler) {
+    ++Zaehler[TzSpiele];
     if (eigeneTore > gegenTore) {
-        Zaehler[TzSiege] += richtung;
-        Zaehler[punkteZaehler] += richtung * punkteSieg;
+        ++Zaehler[TzSiege];
+        Zaehler[punkteZaehler] += punkteSieg;
     } else if (eigeneTore == gegenTore) {
-        Zaehler[TzUnentschieden] += richtung;
-        Zaehler[punkteZaehler] += richtung * punkteRemis;
+        ++Zaehler[TzUnentschieden];
+        Zaehler[punkteZaehler] += punkteRemis;
     } else {
-        Zaehler[TzNiederlagen] += richtung;
+        ++Zaehler[TzNiederlagen];
     }
 }
 
-void Teilnehmer::BucheAusgang(int eigene, int gegen, int punkteSieg, int punkteRemis, int richtung) {
-    ZaehleAusgang(eigene, gegen, punkteSieg, punkteRemis, richtung, TzPunkte);
+void Teilnehmer::BucheAusgang(int eigene, int gegen, int punkteSieg, int punkteRemis) {
+    ZaehleAusgang(eigene, gegen, punkteSieg, punkteRemis, TzPunkte);
 }
 
-void Teilnehmer::BucheErgebnis(int eigeneTore, int gegenTore, int punkteSieg, int punkteRemis, int richtung) {
-    ZaehleAusgang(eigeneTore, gegenTore, punkteSieg, punkteRemis, richtung, TzPunkte);
-    Zaehler[TzToreFuer] += richtung * eigeneTore;
-    Zaehler[TzToreGegen] += richtung * gegenTore;
+void Teilnehmer::BucheErgebnis(int eigeneTore, int gegenTore, int punkteSieg, int punkteRemis) {
+    ZaehleAusgang(eigeneTore, gegenTore, punkteSieg, punkteRemis, TzPunkte);
+    Zaehler[TzToreFuer] += eigeneTore;
+    Zaehler[TzToreGegen] += gegenTore;
     Zaehler[TzDifferenz] = Zaehler[TzToreFuer] - Zaehler[TzToreGegen];
 }
 
-void Teilnehmer::BucheErgebnisOhneGegentore(int eigeneTore, int gegenTore, int punkteSieg, int punkteRemis,
-                                            int richtung) {
+void Teilnehmer::BucheErgebnisOhneGegentore(int eigeneTore, int gegenTore, int punkteSieg, int punkteRemis) {
     // In dieser Tabelle stehen die Punkte, wo sonst die Gegentore stehen.
-    ZaehleAusgang(eigeneTore, gegenTore, punkteSieg, punkteRemis, richtung, TzToreGegen);
-    Zaehler[TzToreFuer] += richtung * eigeneTore;
+    ZaehleAusgang(eigeneTore, gegenTore, punkteSieg, punkteRemis, TzToreGegen);
+    Zaehler[TzToreFuer] += eigeneTore;
 }
 
 void Teilnehmer::BerechneEishockeyPunkte(const EishockeyPunktwerte& werte) {

@@ -59,23 +59,20 @@ struct Teilnehmer {
     KvStringW ImageListName;
     int IndexIcon = -1; // -1: kein Logo
 
-    // Bucht ein Fußballergebnis aus Sicht dieses Teilnehmers; richtung -1 nimmt es wieder heraus, bevor
-    // ein geändertes Ergebnis neu gebucht wird.
-    void BucheErgebnis(int eigeneTore, int gegenTore, int punkteSieg, int punkteRemis, int richtung = 1);
+    // Bucht ein Fußballergebnis aus Sicht dieses Teilnehmers (die Arten zählen von null über alle Spiele).
+    void BucheErgebnis(int eigeneTore, int gegenTore, int punkteSieg, int punkteRemis);
     // Dasselbe für Tabellen ohne Gegentore ("SP | G | U | V | X | P"): Zähler 4 die eigenen Tore, Zähler 5 die
     // Punkte; Gegentore und Differenz gibt es dort nicht.
-    void BucheErgebnisOhneGegentore(int eigeneTore, int gegenTore, int punkteSieg, int punkteRemis,
-                                    int richtung = 1);
+    void BucheErgebnisOhneGegentore(int eigeneTore, int gegenTore, int punkteSieg, int punkteRemis);
     // Nur der Ausgang einer Partie: Spiele, Sieg, Remis oder Niederlage und die Punkte, keine Tore. Die
     // Satzarten entscheiden nach gewonnenen Spielen und zählen die Satzpunkte getrennt.
-    void BucheAusgang(int eigene, int gegen, int punkteSieg, int punkteRemis, int richtung = 1);
+    void BucheAusgang(int eigene, int gegen, int punkteSieg, int punkteRemis);
     // Punkte aus den Sieg- und Niederlagenzählern neu (Eishockey).
     void BerechneEishockeyPunkte(const EishockeyPunktwerte& werte);
 
 private:
     // Spiele, Sieg/Remis/Niederlage mit den Punkten in punkteZaehler.
-    void ZaehleAusgang(int eigeneTore, int gegenTore, int punkteSieg, int punkteRemis, int richtung,
-                       int punkteZaehler);
+    void ZaehleAusgang(int eigeneTore, int gegenTore, int punkteSieg, int punkteRemis, int punkteZaehler);
 };
 
 struct Tabellenreihe {

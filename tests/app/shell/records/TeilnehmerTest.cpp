@@ -69,7 +69,7 @@ TEST(Teilnehmer, GrundwerteUndKopien) {
     EXPECT_EQ(reihenKopie[0].Farbe, 0x0000FF);
 }
 
-TEST(Teilnehmer, FussballErgebnisBuchenUndZuruecknehmen) {
+TEST(Teilnehmer, FussballErgebnisBuchen) {
     struct Fall {
         const char* name;
         int eigene, gegner;
@@ -85,8 +85,6 @@ TEST(Teilnehmer, FussballErgebnisBuchenUndZuruecknehmen) {
         Teilnehmer t;
         t.BucheErgebnis(f.eigene, f.gegner, 3, 1);
         EXPECT_EQ(Erste8(t), f.erwartet);
-        t.BucheErgebnis(f.eigene, f.gegner, 3, 1, -1);
-        EXPECT_EQ(Erste8(t), (std::array<int, 8>{}));
     }
 
     // Zwei Spiele nacheinander: die Differenz folgt der Summe.
