@@ -3,8 +3,7 @@
 // Jeden mit 40 und Rückrunde, die Ligaphase mit Playoff, die Eishockey-Liga mit 14 und Playoff-Serien, zwölf
 // Gruppen zu vier, ein freier Plan mit sechs Tabellen. Gebaut wird nur über die öffentlichen Operationen.
 // Je Art zwei Zeiten, jede die beste vieler Läufe: einmal neu zählen ohne Änderung (AendereZusammen ohne
-// Schritt) und ein geändertes Ergebnis samt Neuzählen; nur das zweite ordnet sicher, denn eine Art darf das
-// Ordnen auslassen, wenn die Zähler gleich blieben. Danach die Prüfung, dass die Tabelle wirklich geordnet
+// Schritt) und ein geändertes Ergebnis samt Neuzählen. Danach die Prüfung, dass die Tabelle wirklich geordnet
 // ist und nichts offen blieb.
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
 #include "app/modes/groups/GruppenTurnierDok.h"
