@@ -389,6 +389,26 @@ inline std::vector<size_t> EingabeFolge(size_t n, int art) {
     return folge;
 }
 
+// Die Tabelle einer Art mit GetReihe(i) als "Platz Name|…" über ihre ersten n Zeilen.
+template <class Dok> std::wstring EisTabelle(const Dok& d, int n) {
+    std::wstring t;
+    for (int i = 0; i < n; ++i)
+        t += (i ? L"|" : L"") + std::to_wstring(d.GetReihe(i)->Platz) + L" " + Text(d.GetReihe(i)->Tln->Name);
+    return t;
+}
+
+// Speichert dok nach der Eingabefolge art unter pfad und schließt es: art 0 legt die Bytes fest, jede andere
+// Folge muss dieselben schreiben.
+template <class Dok>
+void SpeichereGleich(Dok& dok, const std::wstring& pfad, int art, std::vector<unsigned char>& erste) {
+    ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+    dok.OnCloseDokument();
+    if (art == 0)
+        erste = LeseDatei(pfad);
+    else
+        EXPECT_EQ(LeseDatei(pfad), erste) << "Eingabefolge " << art;
+}
+
 // Die Tabellenzeilen einer Eishockey-Datei: Abstand zweier Zeilen, Stelle und Breite ihres Verweises auf die
 // Mannschaft (Liga: Marke, Platz, zwei Kästen, Farbe, int32; Ligaphase: Marke, Farbe, Platz, zehn Kästen,
 // int32; Gruppen: Marke, Farbe, Platz, int64, zehn Kästen).

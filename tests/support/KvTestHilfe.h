@@ -10,6 +10,7 @@ class KvStringW;
 class KvStringA;
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,22 @@ std::wstring Realdaten(const wchar_t* teilpfad);
 
 // Läuft der Test im Lauf, der zählt (CI=true)? Dort darf ihm nichts fehlen.
 bool ImCi();
+
+// Die drei Folgen der Tests, ob ein Stand an der Folge der Eingaben hängt: jeweils das erste oder das letzte der
+// gerade eintragbaren Spiele (in Planfolge gegeben) oder ein zufälliges mit der Saat aus zufall; in der
+// zufälligen trägt der Test auch erst ein anderes Ergebnis ein und ändert es dann (aendern).
+template <class T> struct Eingabefolge {
+    const char* name;
+    bool aendern;
+    std::function<T(const std::vector<T>&)> waehle;
+};
+template <class T> std::vector<Eingabefolge<T>> Eingabefolgen(std::mt19937& zufall) {
+    return {{"Planfolge", false, [](const std::vector<T>& v) { return v.front(); }},
+            {"rückwärts", false, [](const std::vector<T>& v) { return v.back(); }},
+            {"gemischt", true, [&zufall](const std::vector<T>& v) {
+                 return v[std::uniform_int_distribution<size_t>(0, v.size() - 1)(zufall)];
+             }}};
+}
 
 } // namespace kvtest
 

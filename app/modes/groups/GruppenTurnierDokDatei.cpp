@@ -7,6 +7,7 @@
 #include "app/openliga/LiveSteuerung.h"
 
 #include "app/shell/kinds/TurnierDateiTeile.h"
+#include "app/shell/standings/Rangfolge.h"
 #include "app/shell/records/EingabeRegeln.h"
 
 #include "gantrel/base/KvDateiStream.h"
@@ -221,12 +222,8 @@ bool GruppenTurnierDok::IstStimmig(const Daten& d) {
             return false;
     // Jede Gruppe so, wie sie von ihrer Teilnehmerfolge aus geordnet stünde.
     const int n = d.TeilnehmerProGruppe;
-    for (int g = 0; g < d.AnzahlGruppen; ++g) {
-        const Tabellenreihe* reihen = &d.Reihen[g * n];
-        std::vector<Tabellenreihe> geordnet(reihen, reihen + n);
-        OrdneGruppe(d, g, geordnet.data());
-        for (int k = 0; k < n; ++k)
-            if (geordnet[k].Tln != reihen[k].Tln || geordnet[k].Platz != reihen[k].Platz) return false;
-    }
+    for (int g = 0; g < d.AnzahlGruppen; ++g)
+        if (!rangfolge::StehtGeordnet(&d.Reihen[g * n], n, [&](Tabellenreihe* r) { OrdneGruppe(d, g, r); }))
+            return false;
     return true;
 }

@@ -9,10 +9,10 @@
 // der Teilnehmerliste, nie in der vorigen Tabelle: sonst hinge die Tabelle an der Folge der Eingabe.
 #pragma once
 
-#include <span>
+#include "app/shell/records/Teilnehmer.h"
 
-struct Tabellenreihe;
-struct Teilnehmer;
+#include <span>
+#include <vector>
 
 namespace rangfolge {
 
@@ -91,5 +91,15 @@ struct Grundlage {
 // Teilnehmer bleiben an ihrer Stelle, vergleichen nichts und geben ihren Platz unverändert weiter. Eine Folge
 // ohne Schlüssel stellt nur die Zeilen in die Folge des Felds und lässt ihre Plätze.
 void Ordne(Tabellenreihe* reihen, int n, const Folge& folge, const Grundlage& grundlage);
+
+// Stehen die n Zeilen so, wie ordne(kopie) sie von vorn geordnet hinstellt (Teilnehmer und Plätze)? Für
+// Prüfungen, ob eine Tabelle eine Funktion ihrer Ergebnisse ist.
+template <class Ordnen> bool StehtGeordnet(const Tabellenreihe* reihen, int n, Ordnen&& ordne) {
+    std::vector<Tabellenreihe> kopie(reihen, reihen + n);
+    ordne(kopie.data());
+    for (int k = 0; k < n; ++k)
+        if (kopie[k].Tln != reihen[k].Tln || kopie[k].Platz != reihen[k].Platz) return false;
+    return true;
+}
 
 } // namespace rangfolge

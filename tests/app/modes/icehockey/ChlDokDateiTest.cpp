@@ -173,13 +173,7 @@ TEST(ChlDatei, RueckwaertsGespeicherteZeilenOeffnenGeordnet) {
     kvtest::TestUmgebung u;
     const std::wstring geordnet = ordner.Datei(L"geordnet.chl"), rueck = ordner.Datei(L"rueck.chl"),
                        wieder = ordner.Datei(L"wieder.chl");
-    const auto tabelle = [](const ChlDok& d) {
-        std::wstring t;
-        for (int i = 0; i < d.GetAnzahlTeams(); ++i)
-            t += (i ? L"|" : L"") + std::to_wstring(d.GetReihe(i)->Platz) + L" " +
-                 Text(d.GetReihe(i)->Tln->Name);
-        return t;
-    };
+    const auto tabelle = [](const ChlDok& d) { return kvtest::EisTabelle(d, d.GetAnzahlTeams()); };
     std::vector<long long> folge;
     {
         ChlDok dok(&u);

@@ -244,22 +244,13 @@ TEST(ChlTabelle, JedeFolgeDerEingabeGibtDieselbeTabelle) {
         for (size_t i : kvtest::EingabeFolge(schritte.size(), art))
             ASSERT_TRUE(schritte[i](false));
 
-        std::wstring tabelle;
-        for (int i = 0; i < 6; ++i)
-            tabelle += (i ? L"|" : L"") + std::to_wstring(dok.GetReihe(i)->Platz) + L" " +
-                       Text(dok.GetReihe(i)->Tln->Name);
-        EXPECT_EQ(tabelle, kvtest::KreisUndDuellTabelle);
+        EXPECT_EQ(kvtest::EisTabelle(dok, 6), kvtest::KreisUndDuellTabelle);
         for (int i = 0; i < 6; ++i)
             EXPECT_EQ(dok.GetTeam(i)->Zaehler[EzPunkte], 3) << i;
         EXPECT_EQ(dok.GetOffenePartien(), dok.GetGesamtPartien() - 6);
 
         const std::wstring pfad = ordner.Datei((L"folge" + std::to_wstring(art) + L".chl").c_str());
-        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
-        dok.OnCloseDokument();
-        if (art == 0)
-            erste = kvtest::LeseDatei(pfad);
-        else
-            EXPECT_EQ(kvtest::LeseDatei(pfad), erste);
+        kvtest::SpeichereGleich(dok, pfad, art, erste);
     }
 }
 

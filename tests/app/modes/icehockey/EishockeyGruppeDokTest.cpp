@@ -243,12 +243,7 @@ TEST(EishockeyGruppenTabelle, JedeFolgeDerEingabeGibtDieselbenTabellen) {
         EXPECT_EQ(dok.GetOffenePartien(), 2 * (15 - 6));
 
         const std::wstring pfad = ordner.Datei((L"folge" + std::to_wstring(art) + L".egr").c_str());
-        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
-        dok.OnCloseDokument();
-        if (art == 0)
-            erste = kvtest::LeseDatei(pfad);
-        else
-            EXPECT_EQ(kvtest::LeseDatei(pfad), erste);
+        kvtest::SpeichereGleich(dok, pfad, art, erste);
     }
 }
 

@@ -207,13 +207,7 @@ TEST(DELDokDatei, RueckwaertsGespeicherteZeilenOeffnenGeordnet) {
     kvtest::TestUmgebung u;
     const std::wstring geordnet = ordner.Datei(L"geordnet.del"), rueck = ordner.Datei(L"rueck.del"),
                        wieder = ordner.Datei(L"wieder.del");
-    const auto tabelle = [](const DELDok& d) {
-        std::wstring t;
-        for (int i = 0; i < d.GetAnzahlTeams(); ++i)
-            t += (i ? L"|" : L"") + std::to_wstring(d.GetReihe(i)->Platz) + L" " +
-                 Text(d.GetReihe(i)->Tln->Name);
-        return t;
-    };
+    const auto tabelle = [](const DELDok& d) { return kvtest::EisTabelle(d, d.GetAnzahlTeams()); };
     std::vector<long long> folge;
     {
         DELDok dok(&u);

@@ -790,18 +790,7 @@ TEST(KOBaum, FolgeDerEingabenAendertNichts) {
     kvtest::TempOrdner ordner;
     for (const Variante& v : {Variante{4, false}, Variante{5, false}, Variante{5, true}}) {
         std::mt19937 zufall(20261217);
-        const struct {
-            const char* name;
-            bool aendern;
-            std::function<int(const std::vector<int>&)> waehle;
-        } folgen[] = {
-            {"Planfolge", false, [](const std::vector<int>& m) { return m.front(); }},
-            {"rückwärts", false, [](const std::vector<int>& m) { return m.back(); }},
-            {"gemischt", true,
-             [&zufall](const std::vector<int>& m) {
-                 return m[std::uniform_int_distribution<size_t>(0, m.size() - 1)(zufall)];
-             }},
-        };
+        const std::vector<kvtest::Eingabefolge<int>> folgen = kvtest::Eingabefolgen<int>(zufall);
         std::vector<unsigned char> erste;
         std::string ersteRangliste;
         for (const auto& f : folgen) {

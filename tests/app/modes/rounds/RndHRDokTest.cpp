@@ -281,18 +281,7 @@ template <class Waehle> void SpieleHRPlan(RndHRDok& dok, Waehle waehle, bool aen
 TEST(RndHRPlan, FolgeDerEingabenAendertNichts) {
     kvtest::TempOrdner ordner;
     std::mt19937 zufall(20261217);
-    const struct {
-        const char* name;
-        bool aendern;
-        std::function<size_t(const std::vector<size_t>&)> waehle;
-    } folgen[] = {
-        {"Planfolge", false, [](const std::vector<size_t>& v) { return v.front(); }},
-        {"rückwärts", false, [](const std::vector<size_t>& v) { return v.back(); }},
-        {"gemischt", true,
-         [&zufall](const std::vector<size_t>& v) {
-             return v[std::uniform_int_distribution<size_t>(0, v.size() - 1)(zufall)];
-         }},
-    };
+    const std::vector<kvtest::Eingabefolge<size_t>> folgen = kvtest::Eingabefolgen<size_t>(zufall);
     std::vector<unsigned char> erste;
     for (const auto& f : folgen) {
         SCOPED_TRACE(f.name);
