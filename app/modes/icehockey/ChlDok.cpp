@@ -1,5 +1,6 @@
 #include "app/modes/icehockey/ChlDok.h"
 
+#include "app/shell/kinds/EishockeyRegeln.h"
 #include "app/shell/kinds/ModusEinstellungen.h"
 #include "app/shell/records/EingabeRegeln.h"
 #include "app/shell/records/Kreisverfahren.h"
@@ -46,7 +47,7 @@ bool ChlDok::ErstelleNeu(const ModusEinstellungen& e, bool mitPlan) {
     // Alles in ein frisches Objekt: Spiele und Zeilen zeigen nur auf dessen Mannschaften.
     Daten d;
     const int n = e.AnzahlTeilnehmer;
-    if (!NeueDaten(e, n, d)) return false;
+    if (Verweigere(eishockeyregeln::TabellenTyp(e.TabellenTyp, true)) || !NeueDaten(e, n, d)) return false;
     const auto plan = kreisverfahren::Runden(n, AnzahlSpieltage);
     for (int t = 0; mitPlan && t < AnzahlSpieltage; ++t)
         for (int m = 0; m < d.SpieleProTag && m < static_cast<int>(plan[t].size()); ++m) {
@@ -139,7 +140,7 @@ void ChlDok::Ordne() {
 }
 
 bool ChlDok::IstStimmig(const Daten& d) {
-    return IstLesbar(d) && d.Offen >= 0 && d.Offen <= d.Gesamt;
+    return IstLesbar(d) && !Regelbruch(d).getCount() && d.Offen >= 0 && d.Offen <= d.Gesamt;
 }
 
 void ChlDok::ZaehleNeu() {

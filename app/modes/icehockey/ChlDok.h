@@ -186,6 +186,12 @@ private:
 
     static bool IstStimmig(const Daten& d);
     static bool IstLesbar(const Daten& d);
+    // Die eine Regel einer gültigen Ligaphase über den Aufbau hinaus: Tabellentyp und jedes Spiel
+    // (eishockeyregeln). Leer, wenn alles gilt, sonst Stelle und Grund.
+    static KvStringW Regelbruch(const Daten& d);
+    // Was Dateien älterer Programmstände enthalten, obwohl keine Eingabe es zulässt, in seiner einen
+    // Lesart (ChlDokDatei.cpp); der Leser ruft es vor der Prüfung.
+    static void NormiereAlteZustaende(Daten& d);
     // Ein frisches Feld aus den Einstellungen: n Mannschaften mit Zeilen, sechs Spieltage zu n/2 leeren
     // Spielen.
     bool NeueDaten(const ModusEinstellungen& e, int n, Daten& d) const;

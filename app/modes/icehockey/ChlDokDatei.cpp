@@ -8,6 +8,7 @@
 #include "app/modes/icehockey/ChlDok.h"
 
 #include "app/modes/icehockey/EishockeyDateiTeile.h"
+#include "app/shell/kinds/EishockeyRegeln.h"
 #include "app/shell/kinds/TurnierDateiTeile.h"
 #include "app/shell/records/EingabeRegeln.h"
 
@@ -62,9 +63,13 @@ int ChlDok::OnSpeichernDokument(const wchar_t* pfad) {
 
 bool ChlDok::Schreibe(KvDateiStream& a) const {
     const Daten& d = m_D;
-    if (!IstLesbar(d))
-        return SpeichernVerweigert(eingaberegeln::ErsteGleicheSeiten(
-            L"Spieltag", d.Spieltage, [](const DELSpieltage& tag) -> const auto& { return tag.Partien; }));
+    if (!IstLesbar(d)) {
+        KvStringW grund = eingaberegeln::ErsteGleicheSeiten(
+            L"Spieltag", d.Spieltage, [](const DELSpieltage& tag) -> const auto& { return tag.Partien; });
+        if (!grund.getCount()) grund = L"Mannschaften, Zeilen und Spieltage passen nicht zusammen";
+        return SpeichernVerweigert(grund);
+    }
+    if (const KvStringW grund = Regelbruch(d); grund.getCount()) return SpeichernVerweigert(grund);
     bool ok = SchreibeText(a, Version);
     a << GetAnzahlTeams() << d.Folge << d.Modus << d.Punkte.OvertimeNiederlage << d.Punkte.OvertimeSieg
       << d.Punkte.PenaltyNiederlage << d.Punkte.PenaltySieg << d.PunkteRemis << d.TabellenTyp << d.Punkte.Sieg
@@ -146,6 +151,25 @@ DateiLeser::Ergebnis ChlDok::Lese(DateiLeser& l, Daten& d) {
         }
     }
     if (l.Ok() && !LeseLegende(l, d.Legende)) return DateiLeser::KeinSpeicher;
-    if (!l.Ok() || l.Rest() != 0 || !IstLesbar(d)) return DateiLeser::Beschaedigt;
+    if (!l.Ok() || l.Rest() != 0) return DateiLeser::Beschaedigt;
+    NormiereAlteZustaende(d);
+    if (!IstLesbar(d) || Regelbruch(d).getCount()) return DateiLeser::Beschaedigt;
     return DateiLeser::Gelesen;
+}
+
+// Ältere Programmstände leerten eine Seite eines laufenden Spiels ("Feld löschen") und ließen "läuft" stehen,
+// ebenso ein Ergebnis an einem Spiel, dessen Seite danach fehlte. Ohne beide Mannschaften ist das Spiel offen.
+void ChlDok::NormiereAlteZustaende(Daten& d) {
+    for (DELSpieltage& tag : d.Spieltage)
+        for (long long m = 0; m < tag.Partien.GetAnzahlElemente(); ++m) {
+            DelPartie& p = tag.Partien[m];
+            if (!p.Heim || !p.Gast) p.Fertig = p.Laeuft = p.Overtime = p.Penalty = false;
+        }
+}
+
+KvStringW ChlDok::Regelbruch(const Daten& d) {
+    const KvStringW grund = eishockeyregeln::TabellenTyp(d.TabellenTyp, true);
+    if (grund.getCount()) return grund;
+    return eishockeyregeln::ErstesRegelwidriges(
+        L"Spieltag", d.Spieltage, [](const DELSpieltage& tag) -> const auto& { return tag.Partien; });
 }

@@ -2,6 +2,7 @@
 
 #include "app/dialogs/Tabellenplatzart.h"
 #include "app/dialogs/ZeitplanQuelle.h"
+#include "app/shell/kinds/EishockeyRegeln.h"
 #include "app/shell/kinds/ModusEinstellungen.h"
 #include "app/shell/records/EingabeRegeln.h"
 #include "app/shell/standings/EishockeyTabelle.h"
@@ -44,6 +45,7 @@ bool EishockeyGruppeDok::ErstelleNeu(const ModusEinstellungen& e) {
                   : gruppen > 0            ? (e.AnzahlTeilnehmer + gruppen - 1) / gruppen
                                            : 0;
     if (gruppen < 1 || gruppen > MaxGruppen || t < MinProGruppe || t > MaxProGruppe) return false;
+    if (Verweigere(eishockeyregeln::TabellenTyp(e.TabellenTyp, true))) return false;
     Daten d;
     d.Titel = e.Titel;
     d.Kuerzel = e.Einheit;
@@ -267,7 +269,7 @@ void EishockeyGruppeDok::Ordne() {
 }
 
 bool EishockeyGruppeDok::IstStimmig(const Daten& d) {
-    if (!IstLesbar(d)) return false;
+    if (!IstLesbar(d) || Regelbruch(d).getCount()) return false;
     for (const EishockeyGrp& g : d.Gruppen)
         if (g.Offen < 0 || g.Offen > d.SpieleProGruppe) return false;
     return true;

@@ -164,6 +164,9 @@ private:
 
     static bool IstStimmig(const Daten& d);
     static bool IstLesbar(const Daten& d);
+    // Die eine Regel gültiger Gruppen über den Aufbau hinaus: Tabellentyp und jedes Spiel (eishockeyregeln).
+    // Leer, wenn alles gilt, sonst Stelle und Grund.
+    static KvStringW Regelbruch(const Daten& d);
     DelPartie* Partie(int g, int m);
     bool Zaehlt() const { return m_D.TabellenTyp == 0 || m_D.TabellenTyp == 1; }
     // Ordnet jede Gruppe, ohne Geaendert (nur aus ZaehleNeu).

@@ -7,6 +7,7 @@
 #include "app/modes/icehockey/EishockeyGruppeDok.h"
 
 #include "app/modes/icehockey/EishockeyDateiTeile.h"
+#include "app/shell/kinds/EishockeyRegeln.h"
 #include "app/shell/records/EingabeRegeln.h"
 
 #include "gantrel/base/KvDateiStream.h"
@@ -30,9 +31,13 @@ int EishockeyGruppeDok::OnSpeichernDokument(const wchar_t* pfad) {
 
 bool EishockeyGruppeDok::Schreibe(KvDateiStream& a) const {
     const Daten& d = m_D;
-    if (!IstLesbar(d))
-        return SpeichernVerweigert(eingaberegeln::ErsteGleicheSeiten(
-            L"Gruppe", d.Gruppen, [](const EishockeyGrp& g) -> const auto& { return g.Partien; }));
+    if (!IstLesbar(d)) {
+        KvStringW grund = eingaberegeln::ErsteGleicheSeiten(
+            L"Gruppe", d.Gruppen, [](const EishockeyGrp& g) -> const auto& { return g.Partien; });
+        if (!grund.getCount()) grund = L"Gruppen, Teilnehmer und Spiele passen nicht zusammen";
+        return SpeichernVerweigert(grund);
+    }
+    if (const KvStringW grund = Regelbruch(d); grund.getCount()) return SpeichernVerweigert(grund);
     bool ok = SchreibeText(a, Version);
     a << d.Rueckspiele << d.Modus << d.TabellenTyp << d.AnzahlTeilnehmer << d.Punkte.Sieg << d.Punkte.OvertimeSieg
       << d.Punkte.OvertimeNiederlage << d.Punkte.PenaltySieg << d.Punkte.PenaltyNiederlage << d.PunkteRemis
@@ -113,6 +118,13 @@ DateiLeser::Ergebnis EishockeyGruppeDok::Lese(DateiLeser& l, Daten& d) {
         LesePartien(l, g.Partien, d.SpieleProGruppe, g.Teams.data(), g.Teams.size());
         if (!l.Ok()) break;
     }
-    if (!l.Ok() || l.Rest() != 0 || !IstLesbar(d)) return DateiLeser::Beschaedigt;
+    if (!l.Ok() || l.Rest() != 0 || !IstLesbar(d) || Regelbruch(d).getCount()) return DateiLeser::Beschaedigt;
     return DateiLeser::Gelesen;
+}
+
+KvStringW EishockeyGruppeDok::Regelbruch(const Daten& d) {
+    const KvStringW grund = eishockeyregeln::TabellenTyp(d.TabellenTyp, true);
+    if (grund.getCount()) return grund;
+    return eishockeyregeln::ErstesRegelwidriges(L"Gruppe", d.Gruppen,
+                                                [](const EishockeyGrp& g) -> const auto& { return g.Partien; });
 }

@@ -209,6 +209,8 @@ bool EishockeyRundenDok::SetzeTeilnehmer(int r, bool zweite, int m, int seite, i
     Teilnehmer* neu = i < 0 ? nullptr : &m_D.Teams[i];
     if (ziel == neu || Verweigere(eingaberegeln::Seiten(neu, seite == 1 ? p->Gast : p->Heim))) return false;
     ziel = neu;
+    // Ohne beide Mannschaften läuft kein Spiel.
+    if (!neu) p->Laeuft = p->Overtime = p->Penalty = false;
     Geaendert(aenderung::Plan);
     return true;
 }
@@ -238,7 +240,7 @@ void EishockeyRundenDok::ZaehleNeu() {
 }
 
 bool EishockeyRundenDok::IstStimmig(const Daten& d) {
-    if (!IstLesbar(d)) return false;
+    if (!IstLesbar(d) || Regelbruch(d).getCount()) return false;
     for (const EishockeyRunde& r : d.Runden)
         if (r.Offen < 0 || r.Offen > r.Hinspiele.GetAnzahlElemente() + r.Zweite.GetAnzahlElemente()) return false;
     return true;

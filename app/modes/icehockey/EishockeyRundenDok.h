@@ -199,6 +199,12 @@ private:
 
     static bool IstStimmig(const Daten& d);
     static bool IstLesbar(const Daten& d);
+    // Die eine Regel gültiger Runden über den Aufbau hinaus: jedes Spiel (eishockeyregeln), Hin- vor den
+    // zweiten Spielen. Leer, wenn alles gilt, sonst Stelle und Grund.
+    static KvStringW Regelbruch(const Daten& d);
+    // Was Dateien älterer Programmstände enthalten, obwohl keine Eingabe es zulässt, in seiner einen
+    // Lesart (EishockeyRundenDokDatei.cpp); der Leser ruft es vor der Prüfung.
+    static void NormiereAlteZustaende(Daten& d);
     // Die offenen Spiele einer Runde: alles, was sie nicht fertig hat.
     static int OffeneIn(const EishockeyRunde& runde);
     // Der Sieger eines Spiels nach Toren: 1 Heim, 2 Gast, 0 bei Gleichstand.

@@ -8,6 +8,7 @@
 #include "app/modes/icehockey/EishockeyRundenDok.h"
 
 #include "app/modes/icehockey/EishockeyDateiTeile.h"
+#include "app/shell/kinds/EishockeyRegeln.h"
 #include "app/shell/records/EingabeRegeln.h"
 
 #include "gantrel/base/KvDateiStream.h"
@@ -37,8 +38,10 @@ bool EishockeyRundenDok::Schreibe(KvDateiStream& a) const {
         if (!grund.getCount())
             grund = eingaberegeln::ErsteGleicheSeiten(
                 L"Runde", d.Runden, [](const EishockeyRunde& r) -> const auto& { return r.Zweite; });
+        if (!grund.getCount()) grund = L"Feld, Runden und Spiele passen nicht zusammen";
         return SpeichernVerweigert(grund);
     }
+    if (const KvStringW grund = Regelbruch(d); grund.getCount()) return SpeichernVerweigert(grund);
     bool ok = (!d.MitKennung || SchreibeText(a, Kennung)) && SchreibeText(a, Version);
     a << d.Rueckspiele << d.Modus << d.KoPhase << d.Platz3 << GetFeld() << GetAnzahlRunden() << d.AktRunde
       << d.Ausdehnung[0] << d.Ausdehnung[1];
@@ -110,6 +113,40 @@ DateiLeser::Ergebnis EishockeyRundenDok::Lese(DateiLeser& l, Daten& d) {
             if (l.Ok() && runde.Namen.AddElement(name) < 0) l.SetFehler();
         }
     }
-    if (!l.Ok() || l.Rest() != 0 || !IstLesbar(d)) return DateiLeser::Beschaedigt;
+    if (!l.Ok() || l.Rest() != 0) return DateiLeser::Beschaedigt;
+    NormiereAlteZustaende(d);
+    if (!IstLesbar(d) || Regelbruch(d).getCount()) return DateiLeser::Beschaedigt;
     return DateiLeser::Gelesen;
+}
+
+// Zwei Zustände schrieben ältere Programmstände, obwohl keine Eingabe hier sie zulässt:
+// - Ein Ergebnis in regulärer Spielzeit (Import und Rundenansicht) stand als beendet und laufend zugleich.
+//   Beendet gilt; es läuft nicht mehr.
+// - Ein importiertes Ergebnis mit beiden Entscheidungsfeldern trug Overtime und Penalty. Ein
+//   Penaltyschießen folgt der Verlängerung, also entschied das Penaltyschießen.
+void EishockeyRundenDok::NormiereAlteZustaende(Daten& d) {
+    for (EishockeyRunde& r : d.Runden)
+        for (KvArray<DelPartie>* liste : {&r.Hinspiele, &r.Zweite})
+            for (long long m = 0; m < liste->GetAnzahlElemente(); ++m) {
+                DelPartie& p = (*liste)[m];
+                if (p.Fertig && p.Laeuft) p.Laeuft = false;
+                if (p.Overtime && p.Penalty) p.Overtime = false;
+            }
+}
+
+KvStringW EishockeyRundenDok::Regelbruch(const Daten& d) {
+    for (size_t i = 0; i < d.Runden.size(); ++i)
+        for (const bool zweite : {false, true}) {
+            const KvArray<DelPartie>& liste = zweite ? d.Runden[i].Zweite : d.Runden[i].Hinspiele;
+            for (long long m = 0; m < liste.GetAnzahlElemente(); ++m) {
+                const KvStringW grund = eishockeyregeln::Spiel(liste[m]);
+                if (!grund.getCount()) continue;
+                // Zweite Spiele sind Rückspiele, in der letzten Runde auch das Spiel um Platz 3.
+                KvStringW text;
+                text.Format(L"Runde %d, %s %d: %s", static_cast<int>(i) + 1, zweite ? L"zweites Spiel" : L"Partie",
+                            static_cast<int>(m) + 1, grund.getData());
+                return text;
+            }
+        }
+    return KvStringW(L"");
 }

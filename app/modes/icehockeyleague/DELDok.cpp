@@ -1,5 +1,6 @@
 #include "app/modes/icehockeyleague/DELDok.h"
 
+#include "app/shell/kinds/EishockeyRegeln.h"
 #include "app/shell/records/EingabeRegeln.h"
 #include "app/shell/records/Kalender.h"
 #include "app/shell/records/Kreisverfahren.h"
@@ -298,7 +299,7 @@ bool DELDok::SetzePunktwerte(const EishockeyPunktwerte& werte, int remis) {
 }
 
 bool DELDok::SetzeTabellenart(int typ, int folge) {
-    if (typ < 0 || typ > 1 || folge < 0) return false;
+    if (Verweigere(eishockeyregeln::TabellenTyp(typ)) || folge < 0) return false;
     m_D.TabellenTyp = typ;
     m_D.Folge = folge;
     Geaendert(aenderung::Tabelle | aenderung::Legende);
@@ -570,6 +571,11 @@ bool DELDok::MarkiereLaufendePartien(const SYSTEMTIME& jetzt) {
             for (long long g = 0; g < s.Spiele.GetAnzahlElemente(); ++g) {
                 SatzPartien& spiel = s.Spiele[g];
                 if (!spiel.AnstossBekannt || !Heute(spiel.Anstoss, jetzt)) continue;
+                // Ein Spiel ohne Namen zählt für heute, läuft aber nicht.
+                if (!spiel.Heim.getCount() || !spiel.Gast.getCount()) {
+                    heute = true;
+                    continue;
+                }
                 heute = true;
                 if (ImFenster(spiel.Anstoss, jetzt) && !spiel.SatzFertig) spiel.SatzLaeuft = true;
             }

@@ -292,6 +292,12 @@ private:
     bool UebernimmNeu(Daten& neu);
     static bool IstStimmig(const Daten& d);
     static bool IstLesbar(const Daten& d);
+    // Die eine Regel einer gültigen Liga über den Aufbau hinaus: Tabellentyp, jedes Spiel der Spieltage, jede
+    // Serie und jedes ihrer Spiele (eishockeyregeln). Leer, wenn alles gilt, sonst Stelle und Grund.
+    static KvStringW Regelbruch(const Daten& d);
+    // Was Dateien älterer Programmstände enthalten, obwohl keine Eingabe es zulässt, in seiner einen
+    // Lesart (DELDokDatei.cpp); der Leser ruft es vor der Prüfung.
+    static void NormiereAlteZustaende(Daten& d);
     // Der Index der Mannschaft, an den Enden beschnitten verglichen; -1 auch für einen leeren Namen.
     static int FindeIn(const Daten& d, const KvStringW& name);
 

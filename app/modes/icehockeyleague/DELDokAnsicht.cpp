@@ -167,6 +167,19 @@ bool DELDok::BenenneMitPlayoffs(int i, const KvStringW& name, bool logoBleibt) {
     const int andere = FindeIn(m_D, neu);
     if (andere >= 0 && andere != i && Verweigere(eingaberegeln::NameVergeben(neu))) return false;
     const KvStringW alt = t.Name;
+    // Serien tragen auch Namen, die keiner Mannschaft gehören: der neue Name darf keine Serie und kein Spiel
+    // zu einer Mannschaft gegen sich selbst machen.
+    const auto umbenannt = [&](const KvStringW& n) { return n == alt ? neu : n; };
+    for (const PlayoffRunde& stufe : m_D.Stufen)
+        for (long long k = 0; k < stufe.Serien.GetAnzahlElemente(); ++k) {
+            const Satz& serie = stufe.Serien[k];
+            KvStringW grund = eingaberegeln::SeitenNamen(umbenannt(serie.Team1), umbenannt(serie.Team2));
+            for (long long g = 0; !grund.getCount() && g < serie.Spiele.GetAnzahlElemente(); ++g) {
+                const SatzPartien& spiel = serie.Spiele[g];
+                grund = eingaberegeln::SeitenNamen(umbenannt(spiel.Heim), umbenannt(spiel.Gast));
+            }
+            if (Verweigere(grund)) return false;
+        }
     t.Name = neu;
     if (!logoBleibt) {
         t.ImageListName = KvStringW(L"");

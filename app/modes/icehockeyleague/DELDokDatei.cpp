@@ -8,6 +8,7 @@
 // passen zueinander, und eine Datei, die früher endet oder danach weitergeht, ist beschädigt.
 #include "app/modes/icehockeyleague/DELDok.h"
 
+#include "app/shell/kinds/EishockeyRegeln.h"
 #include "app/shell/kinds/TurnierDateiTeile.h"
 #include "app/shell/records/EingabeRegeln.h"
 
@@ -149,7 +150,9 @@ int DELDok::OnSpeichernDokument(const wchar_t* pfad) {
 
 bool DELDok::Schreibe(KvDateiStream& a) const {
     const Daten& d = m_D;
-    if (!IstLesbar(d)) return false;
+    if (!IstLesbar(d))
+        return SpeichernVerweigert(KvStringW(L"Mannschaften, Spieltage und Playoffs passen nicht zusammen"));
+    if (const KvStringW grund = Regelbruch(d); grund.getCount()) return SpeichernVerweigert(grund);
     bool ok = SchreibeText(a, Versionen[0]);
     a << static_cast<int>(d.Teams.size()) << d.Folge << d.Modus << d.Punkte.OvertimeNiederlage
       << d.Punkte.OvertimeSieg << d.Punkte.PenaltyNiederlage << d.Punkte.PenaltySieg << d.PunkteRemis
@@ -238,8 +241,55 @@ DateiLeser::Ergebnis DELDok::Lese(DateiLeser& l, Daten& d) {
             l >> box;
     }
     if (v >= 3 && l.Ok() && !turnierdatei::LeseLegende(l, d.Legende)) return DateiLeser::KeinSpeicher;
-    if (!l.Ok() || l.Rest() != 0 || !IstLesbar(d)) return DateiLeser::Beschaedigt;
+    if (!l.Ok() || l.Rest() != 0) return DateiLeser::Beschaedigt;
+    NormiereAlteZustaende(d);
+    if (!IstLesbar(d) || Regelbruch(d).getCount()) return DateiLeser::Beschaedigt;
     return DateiLeser::Gelesen;
+}
+
+// Zwei Zustände schrieben ältere Programmstände, obwohl keine Eingabe hier sie zulässt:
+// - Ein Serienspiel mit Overtime und Penalty: der Abgleich setzte Overtime und ließ ein Penalty stehen. Ein
+//   Penaltyschießen folgt der Verlängerung, also entschied das Penaltyschießen.
+// - Ein laufendes Serienspiel ohne Namen: "Check Runden" leerte die Stufe und ließ "läuft" stehen. Ohne
+//   Mannschaften läuft nichts.
+void DELDok::NormiereAlteZustaende(Daten& d) {
+    for (PlayoffRunde& r : d.Stufen)
+        for (long long k = 0; k < r.Serien.GetAnzahlElemente(); ++k)
+            for (long long g = 0; g < r.Serien[k].Spiele.GetAnzahlElemente(); ++g) {
+                SatzPartien& s = r.Serien[k].Spiele[g];
+                if (s.Overtime && s.Penalty) s.Overtime = false;
+                const bool namen = teilnehmername::Beschnitten(s.Heim).getCount() &&
+                                   teilnehmername::Beschnitten(s.Gast).getCount();
+                if (s.SatzLaeuft && !s.SatzFertig && !namen) s.SatzLaeuft = false;
+            }
+}
+
+KvStringW DELDok::Regelbruch(const Daten& d) {
+    KvStringW grund = eishockeyregeln::TabellenTyp(d.TabellenTyp);
+    if (grund.getCount()) return grund;
+    grund = eishockeyregeln::ErstesRegelwidriges(
+        L"Spieltag", d.Spieltage, [](const DELSpieltage& tag) -> const auto& { return tag.Partien; });
+    if (grund.getCount()) return grund;
+    for (const PlayoffRunde& r : d.Stufen)
+        for (long long k = 0; k < r.Serien.GetAnzahlElemente(); ++k) {
+            const Satz& s = r.Serien[k];
+            int spiel = 0;
+            grund = eingaberegeln::SeitenNamen(s.Team1, s.Team2);
+            for (long long g = 0; !grund.getCount() && g < s.Spiele.GetAnzahlElemente(); ++g) {
+                grund = eishockeyregeln::Serienspiel(s.Spiele[g]);
+                spiel = static_cast<int>(g) + 1;
+            }
+            if (!grund.getCount()) continue;
+            // "Viertelfinale, Serie 2, Spiel 3: grund"; ohne Spiel gilt der Grund der Serie.
+            KvStringW text;
+            const wchar_t* stufe = r.Name.getData() ? r.Name.getData() : L"";
+            if (spiel)
+                text.Format(L"%s, Serie %d, Spiel %d: %s", stufe, static_cast<int>(k) + 1, spiel, grund.getData());
+            else
+                text.Format(L"%s, Serie %d: %s", stufe, static_cast<int>(k) + 1, grund.getData());
+            return text;
+        }
+    return KvStringW(L"");
 }
 
 bool DELDok::IstLesbar(const Daten& d) {
@@ -270,7 +320,7 @@ bool DELDok::IstLesbar(const Daten& d) {
 }
 
 bool DELDok::IstStimmig(const Daten& d) {
-    if (!IstLesbar(d) || d.Offen < 0 || d.Offen > d.Gesamt) return false;
+    if (!IstLesbar(d) || Regelbruch(d).getCount() || d.Offen < 0 || d.Offen > d.Gesamt) return false;
     for (const PlayoffRunde& r : d.Stufen)
         for (long long k = 0; k < r.Serien.GetAnzahlElemente(); ++k) {
             const Satz& s = r.Serien[k];

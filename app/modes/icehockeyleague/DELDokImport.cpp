@@ -324,6 +324,9 @@ bool DELDok::ImportiereErgebnisse(const wchar_t* pfad) {
         const KvStringW stand = eingaberegeln::Stand(z.Heim, z.Gast);
         if (stand.getCount()) return halt.Bei(l, stand.getData());
         if (e.Spiel && z.Heim == z.Gast) return halt.Bei(l, L"ein Playoff-Spiel braucht einen Sieger.");
+        if (e.Spiel && (!teilnehmername::Beschnitten(e.Spiel->Heim).getCount() ||
+                        !teilnehmername::Beschnitten(e.Spiel->Gast).getCount()))
+            return halt.Bei(l, L"ein Playoff-Spiel ohne Mannschaften nimmt kein Ergebnis.");
         ergebnisse.push_back(std::move(e));
         return true;
     };

@@ -218,7 +218,9 @@ bool DELDok::GleicheStufeAb(int stufe, const SYSTEMTIME& jetzt, bool& geaendert)
         int st = -1;
         SatzPartien* spiel = FindePlayoffSpielZeit(s.matchDateTime, Beschnitten(s.team1.teamName),
                                                    Beschnitten(s.team2.teamName), serie, st);
-        if (!spiel) continue;
+        if (!spiel || !teilnehmername::Beschnitten(spiel->Heim).getCount() ||
+            !teilnehmername::Beschnitten(spiel->Gast).getCount())
+            continue;
         const SatzPartien vorher = *spiel;
         const int siege = serie->SiegeTeam1 * 100 + serie->SiegeTeam2;
         if (!spiel->SatzFertig) {
@@ -333,10 +335,10 @@ bool DELDok::FuelleStufe(int stufe, bool& geaendert) {
         }
         for (long long g = 0; g < serie.Spiele.GetAnzahlElemente(); ++g) {
             SatzPartien& spiel = serie.Spiele[g];
-            const bool aktiv = spiel.Aktiv, laeuft = spiel.SatzLaeuft;
+            // Ohne Namen läuft kein Spiel: "läuft" setzt der Dienst für jedes Spiel, das er gleich neu besetzt.
+            const bool aktiv = spiel.Aktiv;
             spiel = SatzPartien();
             spiel.Aktiv = aktiv;
-            spiel.SatzLaeuft = laeuft;
         }
         serie.SiegeTeam1 = serie.SiegeTeam2 = 0;
         serie.Team1 = KvStringW();
