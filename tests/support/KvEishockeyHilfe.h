@@ -461,3 +461,46 @@ inline int KehreZeilenUm(std::vector<unsigned char>& bytes, const std::vector<lo
 }
 
 } // namespace kvtest
+
+namespace kvtest {
+
+// Marken und Stand eines Eishockeyspiels, wie die Dateien sie schreiben: läuft, fertig, Torliste offen, Maus
+// darüber, Overtime, Penalty, beim Serienspiel "gebraucht", Anstoß bekannt; bei Gruppen und Runden die zehn
+// Drittelwerte (hier alle 0) vor dem Stand; dann Heim- und Gasttore. Mit ErsetzeEinmal setzt ein Test so
+// einen Zustand, den der Schreiber nie schriebe, in eine gespeicherte Datei.
+struct EishockeySpielBytes {
+    bool Laeuft = false, Fertig = false, Overtime = false, Penalty = false;
+    bool Serienspiel = false, Gebraucht = false;
+    bool MitDritteln = false;
+    int Heim = 0, Gast = 0;
+
+    std::vector<unsigned char> Bytes() const {
+        ArchivBytes a;
+        a.F(Laeuft).F(Fertig).F(false).F(false).F(Overtime).F(Penalty);
+        if (Serienspiel) a.F(Gebraucht);
+        a.F(false);
+        for (int i = 0; MitDritteln && i < 10; ++i)
+            a.I(0);
+        a.I(Heim).I(Gast);
+        return a.b;
+    }
+};
+
+// Öffnet daten als Datei pfad in einem frischen Dokument der Art; ein abgelehntes muss "Datei beschädigt"
+// melden. pruefe sieht das angenommene Dokument an.
+template <class Dok, class Umgebung, class Pruefe>
+bool OeffneBytes(Umgebung& u, const std::wstring& pfad, const std::vector<unsigned char>& daten,
+                 Pruefe&& pruefe) {
+    EXPECT_TRUE(SchreibeDatei(pfad, daten.data(), daten.size()));
+    Dok dok(&u);
+    u.Meldungen.clear();
+    const bool offen = dok.OnOpenDokument(pfad.c_str()) == 1;
+    if (offen)
+        pruefe(dok);
+    else
+        EXPECT_EQ(u.Titel(), L"Datei beschädigt");
+    dok.OnCloseDokument();
+    return offen;
+}
+
+} // namespace kvtest

@@ -308,13 +308,11 @@ bool DELDok::IstLesbar(const Daten& d) {
         for (long long m = 0; m < tag.Partien.GetAnzahlElemente(); ++m)
             if (tag.Partien[m].Heim && tag.Partien[m].Heim == tag.Partien[m].Gast) return false;
     }
-    // Keine Eingabe setzt eine Mannschaft gegen sich selbst in eine Serie oder macht sie länger als MaxBestOf.
+    // Keine Eingabe macht eine Serie länger als MaxBestOf; ihre Seiten prüft Regelbruch.
     for (const PlayoffRunde& r : d.Stufen)
         for (long long k = 0; k < r.Serien.GetAnzahlElemente(); ++k) {
             const Satz& s = r.Serien[k];
-            if (s.BestOf < 0 || s.BestOf > MaxBestOf || s.Spiele.GetAnzahlElemente() > MaxBestOf ||
-                eingaberegeln::SeitenNamen(s.Team1, s.Team2).getCount())
-                return false;
+            if (s.BestOf < 0 || s.BestOf > MaxBestOf || s.Spiele.GetAnzahlElemente() > MaxBestOf) return false;
         }
     return turnierdatei::JedeZeileEinTeilnehmer(d.Reihen.data(), d.Teams.data(), n);
 }

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -285,4 +288,97 @@ TEST(ChlDatei, GoldeneDatei) {
     ASSERT_EQ(dok.OnSpeichernDokument(wieder.c_str()), 1);
     dok.OnCloseDokument();
     EXPECT_EQ(kvtest::LeseDatei(wieder), a.b);
+}
+
+// Zustände, die keine Eingabe zulässt, von Hand in eine gespeicherte Datei gesetzt: jeder macht die Datei
+// beschädigt, außer einem Spiel mit leerer Seite, das ältere Programmstände laufend oder fertig schrieben; es
+// öffnet offen. Tabellentyp -1 (Einstellungen mit leerer Liste) ist kein Fehler.
+TEST(ChlDatei, RegelwidrigeZustaende) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const std::wstring gutPfad = ordner.Datei(L"gut.chl");
+    {
+        ChlDok dok(&u);
+        Fuelle(dok);
+        // Ein laufendes Spiel am Spieltag 2 und ein offenes mit leerer Gastseite am Spieltag 3.
+        DelPartie& p = *dok.GetPartieKaesten(1, 0);
+        p.Laeuft = true;
+        p.ToreHeim = 777;
+        p.ToreGast = 555;
+        ASSERT_TRUE(dok.SetzeTeilnehmer(2, 0, 2, -1));
+        dok.GetPartieKaesten(2, 0)->ToreHeim = 777;
+        dok.GetPartieKaesten(2, 0)->ToreGast = 554;
+        ASSERT_EQ(dok.OnSpeichernDokument(gutPfad.c_str()), 1);
+    }
+    const std::vector<unsigned char> gut = kvtest::LeseDatei(gutPfad);
+    using S = kvtest::EishockeySpielBytes;
+    const S laeuft{.Laeuft = true, .Heim = 777, .Gast = 555};
+    const S einseitig{.Heim = 777, .Gast = 554};
+    const size_t tabellenTyp = Zahlen + 8 * 4;
+    ASSERT_EQ(gut[tabellenTyp], 0);
+    const struct {
+        const char* fall;
+        S alt, neu;
+        std::optional<int> typ;
+        bool geoeffnet;
+    } faelle[] = {
+        {"Stand über 999", laeuft, {.Laeuft = true, .Heim = 777, .Gast = 1000}, {}, false},
+        {"Stand unter 0", laeuft, {.Laeuft = true, .Heim = -3, .Gast = 555}, {}, false},
+        {"fertig und läuft", laeuft, {.Laeuft = true, .Fertig = true, .Heim = 777, .Gast = 555}, {}, false},
+        {"Overtime und Penalty",
+         laeuft,
+         {.Fertig = true, .Overtime = true, .Penalty = true, .Heim = 777, .Gast = 555},
+         {},
+         false},
+        {"Tabellentyp 2", laeuft, laeuft, 2, false},
+        {"Tabellentyp -2", laeuft, laeuft, -2, false},
+        {"Tabellentyp -1", laeuft, laeuft, -1, true},
+        {"leere Seite läuft", einseitig, {.Laeuft = true, .Heim = 777, .Gast = 554}, {}, true},
+        {"leere Seite fertig",
+         einseitig,
+         {.Fertig = true, .Overtime = true, .Heim = 777, .Gast = 554},
+         {},
+         true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        std::vector<unsigned char> daten = gut;
+        ASSERT_TRUE(kvtest::ErsetzeEinmal(daten, f.alt.Bytes(), f.neu.Bytes()));
+        if (f.typ) std::memcpy(&daten[tabellenTyp], &*f.typ, 4);
+        const bool offen =
+            kvtest::OeffneBytes<ChlDok>(u, ordner.Datei(L"fall.chl"), daten, [&](const ChlDok& dok) {
+                const DelPartie& p = *dok.GetPartie(2, 0);
+                EXPECT_FALSE(p.Fertig || p.Laeuft || p.Overtime || p.Penalty);
+                EXPECT_EQ(dok.GetOffenePartien(), dok.GetGesamtPartien() - 2);
+                EXPECT_TRUE(dok.IstStimmig());
+            });
+        EXPECT_EQ(offen, f.geoeffnet);
+    }
+}
+
+// Was die Regeln bricht, schreibt der Schreiber nicht, und er sagt, wo es steht.
+TEST(ChlDatei, SchreiberNenntDieStelle) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const struct {
+        const char* fall;
+        std::function<void(DelPartie&)> setze;
+        const wchar_t* grund;
+    } faelle[] = {
+        {"fertig und läuft", [](DelPartie& p) { p.Laeuft = true; },
+         L"Spieltag 1, Partie 1: das Spiel ist zugleich beendet und läuft"},
+        {"Overtime und Penalty", [](DelPartie& p) { p.Penalty = true; },
+         L"Spieltag 1, Partie 1: das Spiel ist zugleich nach Verlängerung und nach Penaltyschießen "
+         L"entschieden"},
+        {"leere Seite", [](DelPartie& p) { p.Gast = nullptr; },
+         L"Spieltag 1, Partie 1: ein beendetes oder laufendes Spiel braucht beide Mannschaften"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        ChlDok dok(&u);
+        ASSERT_NO_FATAL_FAILURE(Fuelle(dok));
+        f.setze(*dok.GetPartieKaesten(0, 0));
+        EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"nein.chl").c_str()), 0);
+        EXPECT_EQ(Text(dok.GetSpeicherGrund()), f.grund);
+    }
 }

@@ -444,6 +444,7 @@ TEST(ChlDok, EingabenPruefenJedeRegel) {
         {"Stand Dialog", [&] { return dok.TrageStandEin(0, 0, tausend); }},
         {"Stand laufend", [&] { return dok.SetzeLaufend(0, 0, 2, 1000); }},
         {"Seiten", [&] { return dok.SetzeTeilnehmer(0, 0, 1, gast); }},
+        {"Tabellentyp", [&] { return dok.ErstelleNeu(Liga(4, 2), true); }},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.regel);

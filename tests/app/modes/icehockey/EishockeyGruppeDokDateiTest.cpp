@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -295,4 +297,67 @@ TEST(EishockeyGruppeDatei, GoldeneDatei) {
     ASSERT_EQ(dok.OnSpeichernDokument(wieder.c_str()), 1);
     dok.OnCloseDokument();
     EXPECT_EQ(kvtest::LeseDatei(wieder), a.b);
+}
+
+// Zustände, die keine Eingabe zulässt, von Hand in eine gespeicherte Datei gesetzt: jeder macht die Datei
+// beschädigt; Tabellentyp -1 (Einstellungen mit leerer Liste) ist keiner.
+TEST(EishockeyGruppenDatei, RegelwidrigeZustaende) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const std::wstring gutPfad = ordner.Datei(L"gut.egr");
+    {
+        EishockeyGruppeDok dok(&u);
+        Fuelle(dok);
+        DelPartie& p = *dok.GetPartieKaesten(0, 1);
+        p.Laeuft = true;
+        p.ToreHeim = 777;
+        p.ToreGast = 555;
+        ASSERT_EQ(dok.OnSpeichernDokument(gutPfad.c_str()), 1);
+    }
+    const std::vector<unsigned char> gut = kvtest::LeseDatei(gutPfad);
+    using S = kvtest::EishockeySpielBytes;
+    const S laeuft{.Laeuft = true, .MitDritteln = true, .Heim = 777, .Gast = 555};
+    // Hinter der Version: Rückspiele (ein Byte), Modus, Tabellentyp.
+    const size_t tabellenTyp = kvtest::DateiText(L"Version 01.00.00.00").size() + 1 + 4;
+    ASSERT_EQ(gut[tabellenTyp], 0);
+    const struct {
+        const char* fall;
+        S neu;
+        std::optional<int> typ;
+        bool geoeffnet;
+    } faelle[] = {
+        {"Stand über 999", {.Laeuft = true, .MitDritteln = true, .Heim = 1000, .Gast = 555}, {}, false},
+        {"Stand unter 0", {.Laeuft = true, .MitDritteln = true, .Heim = 777, .Gast = -1}, {}, false},
+        {"fertig und läuft",
+         {.Laeuft = true, .Fertig = true, .MitDritteln = true, .Heim = 777, .Gast = 555},
+         {},
+         false},
+        {"Overtime und Penalty",
+         {.Fertig = true, .Overtime = true, .Penalty = true, .MitDritteln = true, .Heim = 777, .Gast = 555},
+         {},
+         false},
+        {"Tabellentyp 2", laeuft, 2, false},
+        {"Tabellentyp -1", laeuft, -1, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        std::vector<unsigned char> daten = gut;
+        ASSERT_TRUE(kvtest::ErsetzeEinmal(daten, laeuft.Bytes(), f.neu.Bytes()));
+        if (f.typ) std::memcpy(&daten[tabellenTyp], &*f.typ, 4);
+        const bool offen = kvtest::OeffneBytes<EishockeyGruppeDok>(
+            u, ordner.Datei(L"fall.egr"), daten, [](const EishockeyGruppeDok& dok) {
+                EXPECT_TRUE(dok.GetPartie(0, 1)->Laeuft);
+                EXPECT_TRUE(dok.IstStimmig());
+            });
+        EXPECT_EQ(offen, f.geoeffnet);
+    }
+
+    // Was die Regeln bricht, schreibt der Schreiber nicht, und er sagt, wo es steht.
+    EishockeyGruppeDok dok(&u);
+    ASSERT_NO_FATAL_FAILURE(Fuelle(dok));
+    dok.GetPartieKaesten(1, 2)->Penalty = dok.GetPartieKaesten(1, 2)->Overtime = true;
+    EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"nein.egr").c_str()), 0);
+    EXPECT_EQ(
+        Text(dok.GetSpeicherGrund()),
+        L"Gruppe 2, Partie 3: das Spiel ist zugleich nach Verlängerung und nach Penaltyschießen entschieden");
 }

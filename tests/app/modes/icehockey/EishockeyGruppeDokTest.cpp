@@ -432,6 +432,11 @@ TEST(EishockeyGruppeDok, EingabenPruefenJedeRegel) {
         EXPECT_EQ(p.ToreHeim, 0);
         EXPECT_EQ(dok.GetOffenePartien(), offen);
     }
+    // Einen Tabellentyp außer 0, 1 und -1 (ohne Tabelle) setzen die Einstellungen nie.
+    u.Meldungen.clear();
+    EXPECT_FALSE(dok.ErstelleNeu(Gruppen(2, 4, false, 2)));
+    EXPECT_EQ(u.Titel(), L"Eingabe nicht möglich");
+    EXPECT_EQ(dok.GetTabellenTyp(), 0);
     const std::wstring lang(40, L'z');
     dok.SetTeilnehmerName(0, 0, KvStringW(lang.c_str()));
     EXPECT_EQ(Text(dok.GetTeilnehmer(0, 0)->Name), lang.substr(0, 32));

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -208,4 +209,97 @@ TEST(EishockeyRundenDatei, GoldeneDatei) {
     ASSERT_EQ(dok.OnSpeichernDokument(wieder.c_str()), 1);
     dok.OnCloseDokument();
     EXPECT_EQ(kvtest::LeseDatei(wieder), a.b);
+}
+
+// Zustände, die keine Eingabe zulässt, von Hand in eine gespeicherte Datei gesetzt: jeder macht die Datei
+// beschädigt, außer den zwei, die ältere Programmstände schrieben (ein Ergebnis beendet und laufend, eines
+// mit Overtime und Penalty); die öffnen in ihrer einen Lesart.
+TEST(EishockeyRundenDatei, RegelwidrigeZustaende) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const std::wstring gutPfad = ordner.Datei(L"gut.kvt");
+    {
+        EishockeyRundenDok dok(&u);
+        Fuelle(dok);
+        // Das Finale läuft; sein Rückspiel hat noch keine Seiten.
+        DelPartie& p = *dok.GetPartieKaesten(1, false, 0);
+        p.Laeuft = true;
+        p.ToreHeim = 777;
+        p.ToreGast = 555;
+        DelPartie* leer = dok.GetPartieKaesten(1, true, 0);
+        ASSERT_TRUE(leer && !leer->Heim && !leer->Gast);
+        leer->ToreHeim = 777;
+        leer->ToreGast = 554;
+        ASSERT_EQ(dok.OnSpeichernDokument(gutPfad.c_str()), 1);
+    }
+    const std::vector<unsigned char> gut = kvtest::LeseDatei(gutPfad);
+    using S = kvtest::EishockeySpielBytes;
+    const S laeuft{.Laeuft = true, .MitDritteln = true, .Heim = 777, .Gast = 555};
+    const S leer{.MitDritteln = true, .Heim = 777, .Gast = 554};
+    const struct {
+        const char* fall;
+        S alt, neu;
+        bool geoeffnet;
+        std::function<void(const DelPartie&)> pruefe;
+    } faelle[] = {
+        {"Stand über 999",
+         laeuft,
+         {.Laeuft = true, .MitDritteln = true, .Heim = 777, .Gast = 1000},
+         false,
+         {}},
+        {"Stand unter 0",
+         laeuft,
+         {.Laeuft = true, .MitDritteln = true, .Heim = -777, .Gast = 555},
+         false,
+         {}},
+        {"läuft ohne Seiten",
+         leer,
+         {.Laeuft = true, .MitDritteln = true, .Heim = 777, .Gast = 554},
+         false,
+         {}},
+        {"fertig ohne Seiten",
+         leer,
+         {.Fertig = true, .MitDritteln = true, .Heim = 777, .Gast = 554},
+         false,
+         {}},
+        {"fertig und läuft",
+         laeuft,
+         {.Laeuft = true, .Fertig = true, .MitDritteln = true, .Heim = 777, .Gast = 555},
+         true,
+         [](const DelPartie& p) { EXPECT_TRUE(p.Fertig && !p.Laeuft); }},
+        {"Overtime und Penalty",
+         laeuft,
+         {.Fertig = true, .Overtime = true, .Penalty = true, .MitDritteln = true, .Heim = 777, .Gast = 555},
+         true,
+         [](const DelPartie& p) { EXPECT_TRUE(p.Fertig && p.Penalty && !p.Overtime); }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        std::vector<unsigned char> daten = gut;
+        ASSERT_TRUE(kvtest::ErsetzeEinmal(daten, f.alt.Bytes(), f.neu.Bytes()));
+        const bool offen = kvtest::OeffneBytes<EishockeyRundenDok>(u, ordner.Datei(L"fall.kvt"), daten,
+                                                                   [&](const EishockeyRundenDok& dok) {
+                                                                       f.pruefe(*dok.GetPartie(1, false, 0));
+                                                                       EXPECT_EQ(dok.GetRunde(1)->Offen, 1);
+                                                                       EXPECT_TRUE(dok.IstStimmig());
+                                                                   });
+        EXPECT_EQ(offen, f.geoeffnet);
+    }
+
+    // Was die Regeln bricht, schreibt der Schreiber nicht, und er sagt, wo es steht.
+    EishockeyRundenDok dok(&u);
+    ASSERT_NO_FATAL_FAILURE(Fuelle(dok));
+    dok.GetPartieKaesten(0, true, 1)->Heim = dok.GetPartieKaesten(0, true, 1)->Gast =
+        dok.GetPartieKaesten(0, false, 1)->Heim;
+    dok.GetPartieKaesten(0, true, 1)->ToreHeim = 1000;
+    EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"nein.kvt").c_str()), 0);
+    EXPECT_EQ(Text(dok.GetSpeicherGrund()), L"Runde 1, Partie 2: dieselbe Mannschaft auf beiden Seiten");
+    dok.GetPartieKaesten(0, true, 1)->Heim = nullptr;
+    dok.GetPartieKaesten(0, false, 0)->Laeuft = true;
+    EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"nein.kvt").c_str()), 0);
+    EXPECT_EQ(Text(dok.GetSpeicherGrund()), L"Runde 1, Partie 1: das Spiel ist zugleich beendet und läuft");
+    dok.GetPartieKaesten(0, false, 0)->Laeuft = false;
+    EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"nein.kvt").c_str()), 0);
+    EXPECT_EQ(Text(dok.GetSpeicherGrund()),
+              L"Runde 1, zweites Spiel 2: der Stand 1000:0 liegt außerhalb von 0 bis 999");
 }

@@ -517,6 +517,13 @@ TEST(EishockeyRundenDok, EingabenPruefenJedeRegel) {
     EXPECT_EQ(u.Titel(), L"Eingabe nicht möglich");
     EXPECT_NE(hin.Heim, hin.Gast);
     EXPECT_FALSE(rueck.Heim);
+    // Wer die Seite eines laufenden Spiels leert, beendet das Laufen: ohne beide Mannschaften läuft nichts.
+    DelStand laufend;
+    laufend.Heim = 1;
+    laufend.Laeuft = true;
+    ASSERT_TRUE(dok.TrageStandEin(0, false, 2, laufend));
+    ASSERT_TRUE(dok.SetzeTeilnehmer(0, false, 2, 2, -1));
+    EXPECT_FALSE(dok.GetPartie(0, false, 2)->Laeuft);
     kvtest::TempOrdner temp;
     EXPECT_EQ(dok.OnSpeichernDokument(temp.Datei(L"r.kvt").c_str()), 1);
 }

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -469,5 +472,140 @@ TEST(DELDokDatei, SerienlaengeBeimSpeichern) {
         DELDok wieder(&u);
         ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1);
         EXPECT_EQ(wieder.GetSerie(1, 0)->Spiele.GetAnzahlElemente(), f.spiele);
+    }
+}
+
+// Zustände, die keine Eingabe zulässt, von Hand in eine gespeicherte Datei gesetzt: jeder macht die Datei
+// beschädigt, außer den zwei, die ältere Programmstände schrieben; die öffnen in ihrer einen Lesart.
+TEST(DELDokDatei, RegelwidrigeZustaende) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const std::wstring gutPfad = ordner.Datei(L"gut.del");
+    {
+        DELDok dok(&u);
+        Fuelle(dok, u);
+        // Stände, die sonst nirgends stehen: ein laufendes Spiel am Spieltag 2, ein nach Penaltyschießen
+        // entschiedenes Serienspiel und ein offenes Finalspiel ohne Namen.
+        DelPartie& p = *dok.GetPartieKaesten(1, 0);
+        p.Laeuft = true;
+        p.ToreHeim = 777;
+        p.ToreGast = 555;
+        ASSERT_TRUE(dok.SetzeSerie(1, 0, L"C", L"D"));
+        ASSERT_TRUE(dok.SetzeSerienspiel(1, 0, 0, 666, 555, DelEntscheidung::Penalty));
+        SatzPartien& leer = dok.GetSerieKaesten(3, 0)->Spiele[0];
+        leer.PunkteHeim = 777;
+        leer.PunkteGast = 554;
+        ASSERT_EQ(dok.OnSpeichernDokument(gutPfad.c_str()), 1);
+    }
+    const std::vector<unsigned char> gut = kvtest::LeseDatei(gutPfad);
+    using S = kvtest::EishockeySpielBytes;
+    const S laeuft{.Laeuft = true, .Heim = 777, .Gast = 555};
+    const S penalty{
+        .Fertig = true, .Penalty = true, .Serienspiel = true, .Gebraucht = true, .Heim = 666, .Gast = 555};
+    const S ohneNamen{.Serienspiel = true, .Gebraucht = true, .Heim = 777, .Gast = 554};
+    const size_t tabellenTyp = kvtest::DateiText(L"Version 01.00.05").size() + 8 * 4;
+    ASSERT_EQ(gut[tabellenTyp], 0);
+    const struct {
+        const char* fall;
+        S alt, neu;
+        std::optional<int> typ;
+        bool geoeffnet;
+    } faelle[] = {
+        {"Stand über 999", laeuft, {.Laeuft = true, .Heim = 1000, .Gast = 555}, {}, false},
+        {"Stand unter 0", laeuft, {.Laeuft = true, .Heim = 777, .Gast = -1}, {}, false},
+        {"fertig und läuft", laeuft, {.Laeuft = true, .Fertig = true, .Heim = 777, .Gast = 555}, {}, false},
+        {"Overtime und Penalty",
+         laeuft,
+         {.Fertig = true, .Overtime = true, .Penalty = true, .Heim = 777, .Gast = 555},
+         {},
+         false},
+        {"Serienspiel über 999",
+         penalty,
+         {.Fertig = true, .Penalty = true, .Serienspiel = true, .Gebraucht = true, .Heim = 1666, .Gast = 555},
+         {},
+         false},
+        {"Serienspiel fertig und läuft",
+         penalty,
+         {.Laeuft = true,
+          .Fertig = true,
+          .Penalty = true,
+          .Serienspiel = true,
+          .Gebraucht = true,
+          .Heim = 666,
+          .Gast = 555},
+         {},
+         false},
+        {"Serienspiel ohne Namen fertig",
+         ohneNamen,
+         {.Fertig = true, .Serienspiel = true, .Gebraucht = true, .Heim = 777, .Gast = 554},
+         {},
+         false},
+        {"Tabellentyp 2", laeuft, laeuft, 2, false},
+        {"Tabellentyp -1", laeuft, laeuft, -1, false},
+        // Ältere Programmstände: Overtime zum Penalty gesetzt, "läuft" an einer geleerten Stufe.
+        {"Serienspiel mit Overtime und Penalty",
+         penalty,
+         {.Fertig = true,
+          .Overtime = true,
+          .Penalty = true,
+          .Serienspiel = true,
+          .Gebraucht = true,
+          .Heim = 666,
+          .Gast = 555},
+         {},
+         true},
+        {"Serienspiel ohne Namen läuft",
+         ohneNamen,
+         {.Laeuft = true, .Serienspiel = true, .Gebraucht = true, .Heim = 777, .Gast = 554},
+         {},
+         true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        std::vector<unsigned char> daten = gut;
+        ASSERT_TRUE(kvtest::ErsetzeEinmal(daten, f.alt.Bytes(), f.neu.Bytes()));
+        if (f.typ) std::memcpy(&daten[tabellenTyp], &*f.typ, 4);
+        const bool offen =
+            kvtest::OeffneBytes<DELDok>(u, ordner.Datei(L"fall.del"), daten, [&](const DELDok& dok) {
+                const SatzPartien& penaltySpiel = dok.GetSerie(1, 0)->Spiele[0];
+                EXPECT_TRUE(penaltySpiel.SatzFertig && penaltySpiel.Penalty && !penaltySpiel.Overtime);
+                EXPECT_EQ(dok.GetSerie(1, 0)->SiegeTeam1, 1);
+                const SatzPartien& leer = dok.GetSerie(3, 0)->Spiele[0];
+                EXPECT_FALSE(leer.SatzLaeuft || leer.SatzFertig);
+                EXPECT_EQ(leer.PunkteHeim, 777);
+                EXPECT_TRUE(dok.IstStimmig());
+            });
+        EXPECT_EQ(offen, f.geoeffnet);
+    }
+}
+
+// Was die Regeln bricht, schreibt der Schreiber nicht, und er sagt, wo es steht.
+TEST(DELDokDatei, SchreiberNenntDieStelle) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const struct {
+        const char* fall;
+        std::function<void(DELDok&)> setze;
+        const wchar_t* grund;
+    } faelle[] = {
+        {"Spiel fertig und läuft",
+         [](DELDok& d) { d.GetPartieKaesten(2, 1)->Laeuft = d.GetPartieKaesten(2, 1)->Fertig = true; },
+         L"Spieltag 3, Partie 2: das Spiel ist zugleich beendet und läuft"},
+        {"Stand", [](DELDok& d) { d.GetPartieKaesten(0, 0)->ToreGast = 1000; },
+         L"Spieltag 1, Partie 1: der Stand 4:1000 liegt außerhalb von 0 bis 999"},
+        {"Serie X gegen X",
+         [](DELDok& d) { d.GetSerieKaesten(0, 1)->Team2 = d.GetSerieKaesten(0, 1)->Team1 = L"C"; },
+         L"Pre-Playoff, Serie 2: C steht auf beiden Seiten"},
+        {"Serienspiel ohne Namen läuft",
+         [](DELDok& d) { d.GetSerieKaesten(2, 1)->Spiele[1].SatzLaeuft = true; },
+         L"Halbfinale, Serie 2, Spiel 2: ein beendetes oder laufendes Spiel braucht beide Mannschaften"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        DELDok dok(&u);
+        ASSERT_NO_FATAL_FAILURE(Fuelle(dok, u));
+        f.setze(dok);
+        EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"nein.del").c_str()), 0);
+        EXPECT_EQ(Text(dok.GetSpeicherGrund()), f.grund);
     }
 }

@@ -852,6 +852,8 @@ TEST_F(LigaFixture, EingabenPruefenJedeRegel) {
     Lege(4);
     ASSERT_TRUE(dok.SetzeErgebnis(0, 0, 2, 1, DelEntscheidung::Regulaer));
     ASSERT_TRUE(dok.SetzeSerie(0, 0, KvStringW(L"A"), KvStringW(L"B")));
+    // Eine Serie mit einem Namen, der keiner Mannschaft gehört: ihn darf keine Mannschaft annehmen.
+    ASSERT_TRUE(dok.SetzeSerie(1, 0, KvStringW(L"C"), KvStringW(L"Zeta")));
     const std::wstring vorher = ordner.Datei(L"vorher.del"), nachher = ordner.Datei(L"nachher.del");
     // Das Dokument hält die zuletzt gespeicherte Datei offen: danach eine dritte, damit beide lesbar sind.
     const std::wstring frei = ordner.Datei(L"frei.del");
@@ -874,6 +876,8 @@ TEST_F(LigaFixture, EingabenPruefenJedeRegel) {
         {"Best of zu groß", [&] { return dok.SetzeBestOfStufe(1, 17); }},
         {"Best of zu klein", [&] { return dok.SetzeBestOfStufe(1, 1); }},
         {"Name vergeben", [&] { return dok.BenenneMitPlayoffs(0, KvStringW(L"B")); }},
+        {"Name macht die Serie X gegen X", [&] { return dok.BenenneMitPlayoffs(2, KvStringW(L" Zeta")); }},
+        {"Tabellentyp", [&] { return dok.SetzeTabellenart(2, 0); }},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.regel);
