@@ -428,7 +428,10 @@ bool DELDok::IstTeilnehmerInPlayoffRunde(const KvStringW& name) const {
 bool DELDok::SetzeSerienspiel(int s, int k, int g, int heim, int gast, DelEntscheidung art) {
     Satz* serie = nullptr;
     SatzPartien* spiel = Serienspiel(s, k, g, serie);
-    if (!spiel || Verweigere(eingaberegeln::Stand(heim, gast)) || VerweigereGleichstand(heim, gast))
+    if (!spiel || Verweigere(eingaberegeln::Stand(heim, gast))) return false;
+    const bool namen = teilnehmername::Beschnitten(spiel->Heim).getCount() &&
+                       teilnehmername::Beschnitten(spiel->Gast).getCount();
+    if (Verweigere(eishockeyregeln::Marken(true, false, false, false, namen)) || VerweigereGleichstand(heim, gast))
         return false;
     TrageSerienspielEin(s, *serie, *spiel, heim, gast, art);
     Geaendert(aenderung::Plan);

@@ -352,6 +352,25 @@ TEST_F(ImportFixture, ImportHaeltUndBuchtWasDavorStand) {
     ASSERT_EQ(u.Meldungen.size(), 1u);
     EXPECT_NE(u.Meldungen[0].text.find(L"Zeile 3: ein Playoff-Spiel braucht einen Sieger"), std::wstring::npos)
         << kvtest::Utf8(u.Meldungen[0].text);
+
+    // Ein Serienspiel ohne Namen nimmt kein Ergebnis, auch wenn Serie und Anstoß passen.
+    ASSERT_GE(viertes.Spiele.GetAnzahlElemente(), 3);
+    SatzPartien& leer = dok.GetSerieKaesten(1, 3)->Spiele[2];
+    leer.Heim = leer.Gast = KvStringW(L"");
+    leer.AnstossBekannt = true;
+    leer.Anstoss = tm{};
+    leer.Anstoss.tm_year = 2025;
+    leer.Anstoss.tm_mon = 4;
+    leer.Anstoss.tm_mday = 10;
+    leer.Anstoss.tm_hour = 19;
+    u.Meldungen.clear();
+    ASSERT_TRUE(dok.ImportiereErgebnisse(
+        Datei(L"Playoff\r\n10.04.2025,19:30,Team 3,Team 4,1:0,0:0,2:1,3:1,false\r\n").c_str()));
+    EXPECT_FALSE(leer.SatzFertig);
+    ASSERT_EQ(u.Meldungen.size(), 1u);
+    EXPECT_NE(u.Meldungen[0].text.find(L"Zeile 2: ein Playoff-Spiel ohne Mannschaften"), std::wstring::npos)
+        << kvtest::Utf8(u.Meldungen[0].text);
+    EXPECT_TRUE(dok.IstStimmig());
 }
 
 // Best of aus den Einstellungen auch beim Spielplan: außerhalb 3 bis 15 entsteht keine Liga.

@@ -598,6 +598,24 @@ TEST_F(LigaFixture, TorschuetzenUndLaufendeSpiele) {
     EXPECT_FALSE(dok.MarkiereLaufendePartien(jetzt));
     EXPECT_TRUE(dok.SpieltagNachAnstoss(99).empty());
     EXPECT_EQ(dok.SpieltagNachAnstoss(0), (std::vector<int>{0, 1}));
+
+    // Ein Serienspiel ohne Namen zählt für heute, läuft aber nicht: gespeichert würde es sonst nicht.
+    ASSERT_TRUE(dok.SetzeSerie(1, 0, KvStringW(L"A"), KvStringW(L"B")));
+    Satz& serie = *dok.GetSerieKaesten(1, 0);
+    serie.Spiele[1].Heim = serie.Spiele[1].Gast = KvStringW(L"");
+    for (int g = 0; g < 2; ++g) {
+        serie.Spiele[g].AnstossBekannt = true;
+        serie.Spiele[g].Anstoss = tm{};
+        serie.Spiele[g].Anstoss.tm_year = 2025;
+        serie.Spiele[g].Anstoss.tm_mon = 3;
+        serie.Spiele[g].Anstoss.tm_mday = 7;
+        serie.Spiele[g].Anstoss.tm_hour = 19;
+    }
+    EXPECT_TRUE(dok.MarkiereLaufendePartien(jetzt));
+    EXPECT_TRUE(serie.Spiele[0].SatzLaeuft);
+    EXPECT_FALSE(serie.Spiele[1].SatzLaeuft);
+    kvtest::TempOrdner ordner;
+    EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"laeuft.del").c_str()), 1);
 }
 
 // Die gemeinsamen Regeln am Serienspiel: Drittel aus den Toren und Seitentausch wie beim Spieltag.
@@ -878,6 +896,7 @@ TEST_F(LigaFixture, EingabenPruefenJedeRegel) {
         {"Name vergeben", [&] { return dok.BenenneMitPlayoffs(0, KvStringW(L"B")); }},
         {"Name macht die Serie X gegen X", [&] { return dok.BenenneMitPlayoffs(2, KvStringW(L" Zeta")); }},
         {"Tabellentyp", [&] { return dok.SetzeTabellenart(2, 0); }},
+        {"Serienspiel ohne Namen", [&] { return dok.SetzeSerienspiel(2, 0, 0, 2, 1, DelEntscheidung::Regulaer); }},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.regel);
