@@ -7,6 +7,7 @@
 #include "app/modes/roundrobin/SatzJgJDok.h"
 
 #include "app/shell/kinds/TurnierDateiTeile.h"
+#include "app/shell/records/EingabeRegeln.h"
 
 #include "gantrel/base/KvDateiStream.h"
 
@@ -55,7 +56,11 @@ int SatzJgJDok::OnSpeichernDokument(const wchar_t* pfad) {
 
 bool SatzJgJDok::SchreibeDatei(KvDateiStream& a) const {
     const Daten& d = m_D;
-    if (!d.Tln || !d.Reihen || !d.Runden) return false;
+    // Was der Leser abwiese, wird nicht geschrieben: ohne Plan oder mit einer gebrochenen Regel.
+    if (!IstLesbar(d)) {
+        const KvStringW grund = d.Tln && d.Reihen && d.Runden ? Regelverstoss(d) : KvStringW(L"");
+        return SpeichernVerweigert(grund.getCount() ? grund : KvStringW(L"der Plan ist unvollständig"));
+    }
     bool ok = SchreibeText(a, Kopf[Art]) && SchreibeText(a, Kopf[V101]);
     a << d.BestOf << d.LetzterSatzTiebreak << d.Rueckrunde << d.AnzahlTeilnehmer << d.TabellenOption << d.Modus
       << d.PunkteSieg << d.PunkteUnentschieden << d.SpieleProPartie << d.TabellenTyp << d.AktuelleRunde
@@ -142,6 +147,16 @@ DateiLeser::Ergebnis SatzJgJDok::LeseDatei(DateiLeser& l, Daten& d) {
                 return DateiLeser::KeinSpeicher;
         }
     }
+    // Der Satzimport älterer Programmstände buchte auch einen unentschiedenen Satz als fertig; er zählt für
+    // keine Seite und gilt als offen, mit seinen Punkten.
+    for (int r = 0; r < d.AnzahlRunden && l.Ok(); ++r)
+        for (long long j = 0; j < d.Runden[r].Partien.GetAnzahlElemente(); ++j)
+            for (long long k = 0; k < d.Runden[r].Partien[j].Spiele.GetAnzahlElemente(); ++k) {
+                KvArray<SatzPartien>& saetze = d.Runden[r].Partien[j].Spiele[k].Saetze;
+                for (long long s = 0; s < saetze.GetAnzahlElemente(); ++s)
+                    if (saetze[s].SatzFertig && saetze[s].PunkteHeim == saetze[s].PunkteGast)
+                        saetze[s].SatzFertig = saetze[s].Overtime = saetze[s].Penalty = false;
+            }
     // Was hinter der letzten Runde steht, gehört zu keiner Datei dieses Aufbaus.
     return l.Ok() && l.Rest() == 0 && IstLesbar(d) ? DateiLeser::Gelesen : DateiLeser::Beschaedigt;
 }
@@ -169,7 +184,28 @@ bool SatzJgJDok::IstLesbar(const Daten& d) {
                 if (p.Spiele[k].Saetze.GetAnzahlElemente() != d.BestOf) return false;
         }
     }
-    return true;
+    return Regelverstoss(d).getCount() == 0;
+}
+
+KvStringW SatzJgJDok::Regelverstoss(const Daten& d) {
+    for (int r = 0; r < d.AnzahlRunden; ++r) {
+        const KvArray<SatzJgJRundenPartie>& partien = d.Runden[r].Partien;
+        for (long long j = 0; j < partien.GetAnzahlElemente(); ++j) {
+            const SatzJgJRundenPartie& p = partien[j];
+            KvStringW grund = eingaberegeln::Seiten(p.Heim, p.Gast);
+            if (!grund.getCount() && HatSaetze(p)) grund = eingaberegeln::ErgebnisOhneSeite(p.Heim, p.Gast);
+            for (const Teilnehmer* t : {p.Heim, p.Gast})
+                if (!grund.getCount() && SpieltInRunde(d, r, t, &p))
+                    grund = eingaberegeln::SpieltSchon(t->Name, r + 1);
+            for (long long k = 0; !grund.getCount() && k < p.Spiele.GetAnzahlElemente(); ++k) {
+                const KvArray<SatzPartien>& saetze = p.Spiele[k].Saetze;
+                for (long long s = 0; !grund.getCount() && s < saetze.GetAnzahlElemente(); ++s)
+                    grund = eingaberegeln::Stand(saetze[s].PunkteHeim, saetze[s].PunkteGast);
+            }
+            if (grund.getCount()) return eingaberegeln::Stelle(L"Spieltag", r + 1, static_cast<int>(j) + 1, grund);
+        }
+    }
+    return KvStringW(L"");
 }
 
 bool SatzJgJDok::IstStimmig(const Daten& d) {

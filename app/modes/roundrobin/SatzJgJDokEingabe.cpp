@@ -62,8 +62,12 @@ bool SatzJgJDok::SetzeSatz(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, Sa
     if (!IstEigenePartie(partie) || !spiel || !satz || !partie->Heim || !partie->Gast ||
         !satzspiele::GehoertZu(*partie, *spiel, *satz))
         return false;
-    if (stand == Satzstand::Fertig && heim == gast) return false;
+    if (stand == Satzstand::Fertig && Verweigere(eingaberegeln::SatzUnentschieden(heim, gast))) return false;
     if (Verweigere(eingaberegeln::Stand(heim, gast))) return false;
+    // Ein Teilnehmer ohne Namen spielt nicht und kommt so nicht in die Tabelle; offen stellen geht immer.
+    if (stand != Satzstand::Offen && (Verweigere(eingaberegeln::OhneName(partie->Heim->Name)) ||
+                                      Verweigere(eingaberegeln::OhneName(partie->Gast->Name))))
+        return false;
     const Satzbild vorher = Bild(*satz);
     satz->PunkteHeim = heim;
     satz->PunkteGast = gast;
@@ -103,7 +107,9 @@ bool SatzJgJDok::TauscheSeiten(SatzJgJRundenPartie* p) {
 }
 
 bool SatzJgJDok::BenenneTeilnehmer(Teilnehmer* tln, const KvStringW& name) {
-    return m_D.IndexVon(tln) >= 0 && BenenneTeilnehmerUm(*tln, name);
+    // Ein leerer Text ändert nichts; nur Leerzeichen wären ein Teilnehmer ohne Namen.
+    if (m_D.IndexVon(tln) < 0 || (name.getCount() && Verweigere(eingaberegeln::OhneName(name)))) return false;
+    return BenenneTeilnehmerUm(*tln, name);
 }
 
 bool SatzJgJDok::SetzeLogo(Teilnehmer* tln, const KvStringW& liste, int icon) {

@@ -140,6 +140,9 @@ bool SatzJgJDok::ImportiereErgebnisse(const wchar_t* pfad) {
             return l.Falsch(L"erwartet werden Heim, Gast, \"Spiel n\", \"Satz n\" und Punkte \"h:a\"");
         s.Heim = Ziffern(punkte.substr(0, doppelpunkt));
         s.Gast = Ziffern(punkte.substr(doppelpunkt + 1));
+        // Jede Zeile bucht einen fertigen Satz: wie im Satzdialog endet keiner unentschieden.
+        const KvStringW grund = eingaberegeln::SatzUnentschieden(s.Heim, s.Gast);
+        if (grund.getCount()) return l.Falsch(grund);
         return satzspiele::NimmSatzzeile(l, s, saetze);
     };
     imp.Buche = [this](std::vector<Satzzeile>& saetze) {
