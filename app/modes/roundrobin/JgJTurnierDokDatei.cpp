@@ -5,7 +5,8 @@
 // Spielen als Index in die Teilnehmerliste (-1: keiner). Der Leser prüft Zahlen und Indizes, bevor er
 // ihnen folgt, und liest in ein frisches Objekt: eine beschädigte Datei ändert nichts. Zähler, offene Spiele
 // und die Folge der Zeilen rechnet danach ZaehleNeu aus den Ergebnissen; was die Datei dazu hielt, gilt
-// nicht.
+// nicht. Leser und Schreiber prüfen dieselben Regeln (Regelverstoss); was ältere Programmstände schrieben,
+// öffnet nur, wo es eine eindeutige Lesart gibt: ein fertiges Spiel mit Laufmarke ist fertig.
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 
 #include "app/shell/kinds/TurnierDateiTeile.h"

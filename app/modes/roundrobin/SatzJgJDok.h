@@ -238,7 +238,8 @@ private:
     static bool IstLesbar(const Daten& d);
     // Die Regeln eines gültigen Plans, die jede Eingabe einhält (nur auf einem Plan, dessen Verweise
     // stimmen): kein Teilnehmer gegen sich selbst oder zweimal an einem Spieltag, gebuchte oder laufende
-    // Sätze nur mit beiden Teilnehmern, Satzpunkte 0 bis 999. Die erste Verletzung als Stelle, leer wenn keine.
+    // Sätze nur mit beiden Teilnehmern, Satzpunkte 0 bis 999, kein fertiger Satz unentschieden oder nach der
+    // Entscheidung seines Spiels. Die erste Verletzung als Stelle, leer wenn keine.
     static KvStringW Regelverstoss(const Daten& d);
 
     // Datei (SatzJgJDokDatei.cpp)

@@ -73,8 +73,17 @@ bool SatzJgJDok::SetzeSatz(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, Sa
     satz->PunkteGast = gast;
     OeffneSatz(*satz);
     if (stand == Satzstand::Laeuft) satz->SatzLaeuft = true;
-    if (stand == Satzstand::Fertig)
-        satzspiele::SchreibeSatz(GetWertung(), *partie, *spiel, *satz, heim, gast);
+    if (stand == Satzstand::Fertig && !satzspiele::SchreibeSatz(GetWertung(), *partie, *spiel, *satz, heim, gast)) {
+        // Das Spiel oder die Partie ist ohne diesen Satz schon entschieden: er zählte nicht.
+        satz->PunkteHeim = vorher.Heim;
+        satz->PunkteGast = vorher.Gast;
+        satz->SatzFertig = vorher.Fertig;
+        satz->SatzLaeuft = vorher.Laeuft;
+        satz->Overtime = vorher.Overtime;
+        satz->Penalty = vorher.Penalty;
+        Verweigere(KvStringW(L"das Spiel ist ohne diesen Satz schon entschieden"));
+        return false;
+    }
     if (Gleich(vorher, Bild(*satz))) return false;
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;

@@ -338,6 +338,14 @@ TEST_F(SatzDok, SatzVerweigertWasDerDialogNichtNimmt) {
     EXPECT_EQ(satz->PunkteHeim, 3);
     EXPECT_TRUE(dok.SetzeSatz(p, spiel, satz, 11, 9, S::Fertig));
     EXPECT_TRUE(satz->SatzFertig);
+    ASSERT_TRUE(dok.SetzeSatz(p, spiel, &spiel->Saetze[1], 11, 4, S::Fertig));
+    ASSERT_TRUE(spiel->Fertig);
+    umgebung.Meldungen.clear();
+    EXPECT_FALSE(dok.SetzeSatz(p, spiel, &spiel->Saetze[2], 11, 3, S::Fertig)) << "das Spiel steht 2:0";
+    EXPECT_EQ(umgebung.Meldungen.size(), 1u);
+    EXPECT_FALSE(spiel->Saetze[2].SatzFertig);
+    EXPECT_EQ(spiel->Saetze[2].PunkteHeim, 0);
+    EXPECT_TRUE(dok.SetzeSatz(p, spiel, satz, 11, 7, S::Fertig)) << "ein gebuchter Satz bekommt neue Punkte";
 }
 
 struct SatzDatei : SatzDok {
@@ -697,14 +705,16 @@ TEST_F(SatzDatei, GebrocheneStaendeSchreibtDerSchreiberNicht) {
          L"Spieltag 2, Partie 1: "},
         {"ein gebuchter Satz ohne Gegner", [](SatzJgJDok& d) { d.GetRunde(0)->Partien[0].Gast = nullptr; },
          L"Spieltag 1, Partie 1: ein Ergebnis braucht beide Teilnehmer"},
-        {"Satzpunkte über 999", [](SatzJgJDok& d) { d.GetRunde(0)->Partien[0].Spiele[0].Saetze[0].PunkteHeim = 1000; },
+        {"Satzpunkte über 999",
+         [](SatzJgJDok& d) { d.GetRunde(0)->Partien[0].Spiele[0].Saetze[0].PunkteHeim = 1000; },
          L"Spieltag 1, Partie 1: der Stand 1000:5"},
         {"eine Partie zu wenig in der Runde", [](SatzJgJDok& d) { d.GetRunde(2)->Partien.DeleteElement(1); },
          L"der Plan ist unvollständig"},
         {"ein Satz zu wenig im Spiel",
          [](SatzJgJDok& d) { d.GetRunde(2)->Partien[0].Spiele[0].Saetze.DeleteElement(2); },
          L"der Plan ist unvollständig"},
-        {"eine falsche Rundennummer", [](SatzJgJDok& d) { d.GetRunde(4)->Index = 3; }, L"der Plan ist unvollständig"},
+        {"eine falsche Rundennummer", [](SatzJgJDok& d) { d.GetRunde(4)->Index = 3; },
+         L"der Plan ist unvollständig"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -738,21 +748,23 @@ TEST_F(SatzDatei, VerbogeneDateien) {
     const auto stelle = std::search(gut.begin(), gut.end(), anstoss.b.begin(), anstoss.b.end());
     ASSERT_NE(stelle, gut.end());
     const size_t gast = static_cast<size_t>(stelle - gut.begin()) - 4;
-    // Der entscheidende dritte Satz des ersten Spiels: 15:13.
-    const std::vector<unsigned char> satz = kvtest::ArchivBytes().I(15).I(13).b;
+    // Das erste Spiel: 11:5, 7:11 und der entscheidende dritte Satz 15:13.
     struct Fall {
         const char* name;
-        int wert;                   // neuer Gast der ersten Partie, oder
-        std::vector<int> punkte;    // neue Punkte des Satzes 15:13
-        bool oeffnet;
+        int wert;                 // neuer Gast der ersten Partie, oder
+        std::vector<int> punkte;  // alte und neue Punkte eines Satzes des ersten Spiels
+        bool oeffnet;             // dann ist der dritte Satz offen
+        bool spielFertig;
     };
     const Fall faelle[] = {
-        {"ein Team gegen sich selbst", heim, {}, false},
-        {"ein Team zweimal am ersten Spieltag", andere, {}, false},
-        {"gebuchte Sätze ohne Gast", -1, {}, false},
-        {"negative Satzpunkte", 0, {-1, 13}, false},
-        {"Satzpunkte über 999", 0, {15, 1000}, false},
-        {"ein fertiger Satz unentschieden", 0, {13, 13}, true},
+        {"ein Team gegen sich selbst", heim, {}, false, false},
+        {"ein Team zweimal am ersten Spieltag", andere, {}, false, false},
+        {"gebuchte Sätze ohne Gast", -1, {}, false, false},
+        {"negative Satzpunkte", 0, {15, 13, -1, 13}, false, false},
+        {"Satzpunkte über 999", 0, {15, 13, 15, 1000}, false, false},
+        // Beides buchte der Satzimport älterer Programmstände: der Satz öffnet offen.
+        {"ein fertiger Satz unentschieden", 0, {15, 13, 13, 13}, true, false},
+        {"ein fertiger Satz nach dem entschiedenen Spiel", 0, {7, 11, 11, 7}, true, true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -760,7 +772,8 @@ TEST_F(SatzDatei, VerbogeneDateien) {
         if (f.punkte.empty()) {
             std::memcpy(&b[gast], &f.wert, 4);
         } else {
-            ASSERT_TRUE(kvtest::ErsetzeEinmal(b, satz, kvtest::ArchivBytes().I(f.punkte[0]).I(f.punkte[1]).b));
+            ASSERT_TRUE(kvtest::ErsetzeEinmal(b, kvtest::ArchivBytes().I(f.punkte[0]).I(f.punkte[1]).b,
+                                              kvtest::ArchivBytes().I(f.punkte[2]).I(f.punkte[3]).b));
         }
         ASSERT_TRUE(b != gut);
         const std::wstring pfad = Pfad(L"verbogen.kvt");
@@ -777,8 +790,9 @@ TEST_F(SatzDatei, VerbogeneDateien) {
         EXPECT_TRUE(d.IstStimmig());
         const SatzJgjSpiele& spiel = d.GetRunde(0)->Partien[0].Spiele[0];
         EXPECT_FALSE(spiel.Saetze[2].SatzFertig);
-        EXPECT_EQ(spiel.Saetze[2].PunkteHeim, 13);
-        EXPECT_FALSE(spiel.Fertig) << "ohne den Satz steht das Spiel 1:1";
+        EXPECT_EQ(spiel.Saetze[2].PunkteGast, 13) << "die Punkte bleiben";
+        EXPECT_EQ(spiel.Fertig, f.spielFertig);
+        EXPECT_EQ(spiel.SaetzeHeim + spiel.SaetzeGast, 2);
         EXPECT_EQ(d.OnSpeichernDokument(Pfad(L"wieder.kvt").c_str()), 1);
         d.OnCloseDokument();
     }
