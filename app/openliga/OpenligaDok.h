@@ -178,8 +178,12 @@ private:
     void ZaehleSpiele(int von, int bis);
     // Dasselbe in eine Kopie der Teams (Zähler des ganzen Felds), für die Datei.
     static void ZaehleSpiele(Teilnehmer* teams, int anzahlTeams, const OldbSpieltag* tage, int von, int bis);
+    // Aufbau und Regeln: was der Leser annimmt und der Schreiber schreibt.
     static bool IstLesbar(const Teilnehmer* teams, int anzahlTeams, const OldbSpieltag* tage, int anzahlTage,
                           int aktuell);
+    // Die Regeln, die Aufbau und Abgleich einhalten: kein Team auf beiden Seiten, Stände 0 bis 999. Die
+    // erste Verletzung als Stelle, leer wenn keine.
+    static KvStringW Regelverstoss(const OldbSpieltag* tage, int anzahlTage);
     // Öffnen holt danach gleich den Abgleich; geändert ist der Plan nur, wenn der etwas nachholte.
     void NachDemOeffnen() override;
     void OrdneTabelle(int gruppe);

@@ -3,6 +3,8 @@
 // erst übernommen werden, wenn die ganze Datei stimmte.
 #include "app/openliga/OpenligaDok.h"
 
+#include "app/shell/records/EingabeRegeln.h"
+
 #include "gantrel/base/KvDateiStream.h"
 
 #include <new>
@@ -46,6 +48,11 @@ int OpenligaDok::OnSpeichernDokument(const wchar_t* pfad) {
 }
 
 bool OpenligaDok::SchreibeDatei(KvDateiStream& a) const {
+    // Was der Leser abwiese, wird nicht geschrieben.
+    if (!IstLesbar(m_Teams.get(), m_AnzahlTeams, m_Spieltage.get(), m_AnzahlSpieltage, m_AktuellerSpieltag)) {
+        const KvStringW grund = Regelverstoss(m_Spieltage.get(), m_AnzahlSpieltage);
+        return SpeichernVerweigert(grund.getCount() ? grund : KvStringW(L"der Plan passt nicht zu seinen Zahlen"));
+    }
     bool ok = SchreibeText(a, DateiKennung) && SchreibeText(a, DateiVersion);
     a << m_AktuellerSpieltag << m_AnzahlSpieltage << m_AnzahlTeams << m_AnsichtBreite << m_AnsichtHoehe;
     ok = SchreibeText(a, m_LigaPfad) && SchreibeText(a, m_Titel) && ok;
@@ -149,12 +156,28 @@ bool OpenligaDok::IstLesbar(const Teilnehmer* teams, int anzahlTeams, const Oldb
             // Losentscheid und Entscheidung setzt der Ergebnisdialog, auch über ein Ergebnis des Abgleichs:
             // beides liest sich.
             if (p.Heim < -1 || p.Heim >= anzahlTeams || p.Gast < -1 || p.Gast >= anzahlTeams ||
-                p.ToreHeim < 0 || p.ToreGast < 0 || (p.Fertig && p.Laeuft) || p.ZusatzHeim != 0 ||
+                p.ToreHeim < 0 || p.ToreGast < 0 || p.ZusatzHeim != 0 ||
                 p.ZusatzGast != 0)
                 return false;
         }
     }
-    return true;
+    return Regelverstoss(tage, anzahlTage).getCount() == 0;
+}
+
+KvStringW OpenligaDok::Regelverstoss(const OldbSpieltag* tage, int anzahlTage) {
+    for (int s = 0; tage && s < anzahlTage; ++s) {
+        const KvArray<RndHRPartie>& partien = tage[s].Partien;
+        for (long long k = 0; k < partien.GetAnzahlElemente(); ++k) {
+            const RndHRPartie& p = partien[k];
+            // Teams stehen als Index; -1 ist kein Team und stört auf beiden Seiten nicht.
+            KvStringW grund = p.Heim >= 0 && p.Heim == p.Gast ? eingaberegeln::Seiten(&p.Heim, &p.Heim)
+                                                                : KvStringW(L"");
+            if (!grund.getCount()) grund = eingaberegeln::Stand(p.ToreHeim, p.ToreGast);
+            if (!grund.getCount()) grund = eingaberegeln::FertigUndLaeuft(p.Fertig, p.Laeuft);
+            if (grund.getCount()) return eingaberegeln::Stelle(L"Spieltag", s + 1, static_cast<int>(k) + 1, grund);
+        }
+    }
+    return KvStringW(L"");
 }
 
 bool OpenligaDok::IstStimmig(const Teilnehmer* teams, int anzahlTeams, const OldbSpieltag* tage,

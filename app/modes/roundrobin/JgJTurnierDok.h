@@ -345,7 +345,12 @@ private:
     static bool Zaehlt(const Daten& d, const Partie& p);
     static void Buche(const Daten& d, Teilnehmer& heim, Teilnehmer& gast, int toreHeim, int toreGast);
     static bool IstStimmig(const Daten& d);
+    // Aufbau und Regeln: was der Leser annimmt und der Schreiber schreibt.
     static bool IstLesbar(const Daten& d);
+    // Die Regeln eines gültigen Plans, die jede Eingabe einhält (nur auf einem Plan, dessen Verweise
+    // stimmen): kein Teilnehmer gegen sich selbst oder zweimal an einem Spieltag, Stände 0 bis 999, ein
+    // fertiges Spiel hat beide Teilnehmer und läuft nicht. Die erste Verletzung als Stelle, leer wenn keine.
+    static KvStringW Regelverstoss(const Daten& d);
     // Kreismethode: füllt d.Partien für d.AnzahlTeilnehmer und d.Modus; false, wenn der Speicher fehlte.
     static bool ErzeugeKreisplan(Daten& d);
     bool PruefeTeilnehmerZahl(int n);

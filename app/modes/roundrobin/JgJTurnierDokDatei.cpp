@@ -5,10 +5,12 @@
 // Spielen als Index in die Teilnehmerliste (-1: keiner). Der Leser prüft Zahlen und Indizes, bevor er
 // ihnen folgt, und liest in ein frisches Objekt: eine beschädigte Datei ändert nichts. Zähler, offene Spiele
 // und die Folge der Zeilen rechnet danach ZaehleNeu aus den Ergebnissen; was die Datei dazu hielt, gilt
-// nicht.
+// nicht. Leser und Schreiber prüfen dieselben Regeln (Regelverstoss); was ältere Programmstände schrieben,
+// öffnet nur, wo es eine eindeutige Lesart gibt: ein fertiges Spiel mit Laufmarke ist fertig.
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 
 #include "app/shell/kinds/TurnierDateiTeile.h"
+#include "app/shell/records/EingabeRegeln.h"
 
 #include "gantrel/base/KvDateiStream.h"
 
@@ -71,7 +73,8 @@ bool LesePartie(DateiLeser& l, int version, Teilnehmer* feld, int n, Partie& p) 
         p.ZweitwertGast;
     LeseVerweis(l, feld, n, p.Heim);
     LeseVerweis(l, feld, n, p.Gast);
-    // Ein fertiges Spiel läuft nicht mehr.
+    // Ältere Dateien halten Spiele, die fertig sind und laufen; keine Eingabe lässt das mehr zu, gelesen
+    // wird es eindeutig: ein fertiges Spiel läuft nicht mehr.
     if (p.Fertig) p.Laeuft = false;
     if (version == V1) return true;
     l >> p.TrefferRechteck >> p.BildRechteck1;
@@ -89,8 +92,11 @@ int JgJTurnierDok::OnSpeichernDokument(const wchar_t* pfad) {
 
 bool JgJTurnierDok::SchreibeJgJ(KvDateiStream& a) const {
     const Daten& d = m_D;
-    // Ohne Plan entstünde eine Datei, die kein Leser annimmt.
-    if (!d.Tln || d.AnzahlTeilnehmer < 2) return false;
+    // Was der Leser abwiese, wird nicht geschrieben: ohne Plan oder mit einer gebrochenen Regel.
+    if (!IstLesbar(d)) {
+        const KvStringW grund = d.Tln && d.Reihen && d.Partien ? Regelverstoss(d) : KvStringW(L"");
+        return SpeichernVerweigert(grund.getCount() ? grund : KvStringW(L"der Plan ist unvollständig"));
+    }
     bool ok = SchreibeText(a, Versionen[V4]);
     a << d.TabellenOption << d.AnzahlTeilnehmer << d.Modus << d.PunkteSieg << d.PunkteUnentschieden
       << d.TabellenTyp << d.OffenePartien << d.AnzahlPartien << d.AnzahlRunden << d.PartienProRunde
@@ -171,11 +177,25 @@ bool JgJTurnierDok::IstLesbar(const Daten& d) {
     if (!JedeZeileEinTeilnehmer(d.Reihen.get(), d.Tln.get(), n)) return false;
     for (int i = 0; i < d.AnzahlPartien; ++i) {
         const Partie& p = d.Partien[i];
-        if ((p.Heim && d.IndexVon(p.Heim) < 0) || (p.Gast && d.IndexVon(p.Gast) < 0) || (p.Fertig && p.Laeuft) ||
-            (p.Heim && p.Heim == p.Gast))
-            return false;
+        if ((p.Heim && d.IndexVon(p.Heim) < 0) || (p.Gast && d.IndexVon(p.Gast) < 0)) return false;
     }
-    return true;
+    return Regelverstoss(d).getCount() == 0;
+}
+
+KvStringW JgJTurnierDok::Regelverstoss(const Daten& d) {
+    const int m = d.PartienProRunde;
+    for (int i = 0; m > 0 && i < d.AnzahlPartien; ++i) {
+        const Partie& p = d.Partien[i];
+        KvStringW grund = eingaberegeln::Seiten(p.Heim, p.Gast);
+        if (!grund.getCount()) grund = eingaberegeln::Stand(p.ToreHeim, p.ToreGast);
+        if (!grund.getCount()) grund = eingaberegeln::FertigUndLaeuft(p.Fertig, p.Laeuft);
+        if (!grund.getCount() && p.Fertig) grund = eingaberegeln::ErgebnisOhneSeite(p.Heim, p.Gast);
+        for (const Teilnehmer* t : {p.Heim, p.Gast})
+            if (!grund.getCount() && SpieltInRunde(d, i / m, t, i))
+                grund = eingaberegeln::SpieltSchon(t->Name, i / m + 1);
+        if (grund.getCount()) return eingaberegeln::Stelle(L"Spieltag", i / m + 1, i % m + 1, grund);
+    }
+    return KvStringW(L"");
 }
 
 bool JgJTurnierDok::IstStimmig(const Daten& d) {

@@ -17,7 +17,12 @@ bool JgJTurnierDok::IstEigenesSpiel(const Partie* partie) const {
 }
 
 bool JgJTurnierDok::SetzeErgebnis(Partie* p, int toreHeim, int toreGast, bool fertig, bool laeuft) {
-    if (!IstEigenesSpiel(p) || !partiestand::Setze(*p, toreHeim, toreGast, fertig, laeuft,
+    if (!IstEigenesSpiel(p)) return false;
+    // Ein Teilnehmer ohne Namen spielt nicht und kommt so nicht in die Tabelle; offen stellen geht immer.
+    if ((fertig || laeuft) && p->Heim && p->Gast &&
+        (Verweigere(eingaberegeln::OhneName(p->Heim->Name)) || Verweigere(eingaberegeln::OhneName(p->Gast->Name))))
+        return false;
+    if (!partiestand::Setze(*p, toreHeim, toreGast, fertig, laeuft,
                                                [this](const KvStringW& grund) { return Verweigere(grund); }))
         return false;
     Geaendert(aenderung::Plan | aenderung::Tabelle);
@@ -57,7 +62,9 @@ KvArray<Trefferliste>* JgJTurnierDok::Torliste(Partie* partie) {
 }
 
 bool JgJTurnierDok::BenenneTeilnehmer(Teilnehmer* tln, const KvStringW& name) {
-    return m_D.IndexVon(tln) >= 0 && BenenneTeilnehmerUm(*tln, name);
+    // Ein leerer Text ändert nichts; nur Leerzeichen wären ein Teilnehmer ohne Namen.
+    if (m_D.IndexVon(tln) < 0 || (name.getCount() && Verweigere(eingaberegeln::OhneName(name)))) return false;
+    return BenenneTeilnehmerUm(*tln, name);
 }
 
 bool JgJTurnierDok::SetzeLogo(Teilnehmer* tln, const KvStringW& liste, int icon) {

@@ -137,6 +137,13 @@ bool JgJTurnierDok::ErstelleVonOpenliga(const KvStringW& titel, const KvStringW&
                 p.ToreHeim = p.ToreGast = 0;
                 p.Fertig = false;
             }
+            // Ein Spiel mit leerem Platz zählt für niemanden: es bleibt offen, ohne Stand und Tore.
+            if (!p.Heim || !p.Gast) {
+                p.ToreHeim = p.ToreGast = 0;
+                p.Fertig = false;
+                p.Treffer.DeleteAllElemente();
+                continue;
+            }
             UebernimmTore(s, p.Treffer);
         }
     }

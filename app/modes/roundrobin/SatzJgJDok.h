@@ -153,8 +153,9 @@ public:
 
     // Wie der Ergebnisdialog einen Satz zurückgibt.
     enum class Satzstand { Offen, Laeuft, Fertig };
-    // Der Satz bekommt die Punkte; Fertig bucht ihn, wenn er zählen kann (nur mit einem Sieger: ein Fertig
-    // mit gleichen Punkten ändert nichts). Spiel und Satz müssen zur Partie gehören.
+    // Der Satz bekommt die Punkte; Fertig bucht ihn, wenn er zählen kann. Verweigert (gemeldet, nichts
+    // geändert): Fertig mit gleichen Punkten, Punkte außerhalb 0 bis 999, Laeuft oder Fertig mit einem
+    // Teilnehmer ohne Namen. Spiel und Satz müssen zur Partie gehören.
     bool SetzeSatz(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, SatzPartien* satz, int heim, int gast,
                    Satzstand stand);
     // Ein Platz (1 Heim, 2 Gast) bekommt einen Teilnehmer dieses Dokuments; null ("Feld löschen") setzt
@@ -233,7 +234,13 @@ private:
     static bool SpieltInRunde(const Daten& d, int r, const Teilnehmer* t, const SatzJgJRundenPartie* ausser);
     static SatzWertung Wertung(const Daten& d);
     static bool IstStimmig(const Daten& d);
+    // Aufbau und Regeln: was der Leser annimmt und der Schreiber schreibt.
     static bool IstLesbar(const Daten& d);
+    // Die Regeln eines gültigen Plans, die jede Eingabe einhält (nur auf einem Plan, dessen Verweise
+    // stimmen): kein Teilnehmer gegen sich selbst oder zweimal an einem Spieltag, gebuchte oder laufende
+    // Sätze nur mit beiden Teilnehmern, Satzpunkte 0 bis 999, kein fertiger Satz unentschieden oder nach der
+    // Entscheidung seines Spiels. Die erste Verletzung als Stelle, leer wenn keine.
+    static KvStringW Regelverstoss(const Daten& d);
 
     // Datei (SatzJgJDokDatei.cpp)
     bool SchreibeDatei(KvDateiStream& archiv) const;

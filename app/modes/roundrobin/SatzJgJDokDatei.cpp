@@ -3,10 +3,12 @@
 // Geschrieben wird immer "Version 1.0.1"; "Version 1.0.0" kennt keine Zeilenfarbe und keine Legende.
 // Teilnehmer stehen in Zeilen und Partien als Index in die Teilnehmerliste (-1: keiner); Daten als fünf
 // int (Jahr, Monat, Tag, Stunde, Minute). Der Leser prüft Zahlen und Indizes, bevor er ihnen folgt, und
-// liest in ein frisches Objekt: eine beschädigte Datei ändert nichts.
+// liest in ein frisches Objekt: eine beschädigte Datei ändert nichts. Leser und Schreiber prüfen dieselben
+// Regeln (Regelverstoss); von älteren Programmständen öffnet ein unentschiedener fertiger Satz als offen.
 #include "app/modes/roundrobin/SatzJgJDok.h"
 
 #include "app/shell/kinds/TurnierDateiTeile.h"
+#include "app/shell/records/EingabeRegeln.h"
 
 #include "gantrel/base/KvDateiStream.h"
 
@@ -55,7 +57,11 @@ int SatzJgJDok::OnSpeichernDokument(const wchar_t* pfad) {
 
 bool SatzJgJDok::SchreibeDatei(KvDateiStream& a) const {
     const Daten& d = m_D;
-    if (!d.Tln || !d.Reihen || !d.Runden) return false;
+    // Was der Leser abwiese, wird nicht geschrieben: ohne Plan oder mit einer gebrochenen Regel.
+    if (!IstLesbar(d)) {
+        const KvStringW grund = d.Tln && d.Reihen && d.Runden ? Regelverstoss(d) : KvStringW(L"");
+        return SpeichernVerweigert(grund.getCount() ? grund : KvStringW(L"der Plan ist unvollständig"));
+    }
     bool ok = SchreibeText(a, Kopf[Art]) && SchreibeText(a, Kopf[V101]);
     a << d.BestOf << d.LetzterSatzTiebreak << d.Rueckrunde << d.AnzahlTeilnehmer << d.TabellenOption << d.Modus
       << d.PunkteSieg << d.PunkteUnentschieden << d.SpieleProPartie << d.TabellenTyp << d.AktuelleRunde
@@ -142,6 +148,23 @@ DateiLeser::Ergebnis SatzJgJDok::LeseDatei(DateiLeser& l, Daten& d) {
                 return DateiLeser::KeinSpeicher;
         }
     }
+    // Der Satzimport älterer Programmstände buchte auch einen unentschiedenen Satz und einen Satz in ein schon
+    // entschiedenes Spiel als fertig; beide zählen für keine Seite und gelten als offen, mit ihren Punkten.
+    const SatzWertung w = Wertung(d);
+    for (int r = 0; r < d.AnzahlRunden && l.Ok(); ++r)
+        for (long long j = 0; j < d.Runden[r].Partien.GetAnzahlElemente(); ++j)
+            for (long long k = 0; k < d.Runden[r].Partien[j].Spiele.GetAnzahlElemente(); ++k) {
+                KvArray<SatzPartien>& saetze = d.Runden[r].Partien[j].Spiele[k].Saetze;
+                int gewonnen[2] = {0, 0};
+                for (long long s = 0; s < saetze.GetAnzahlElemente(); ++s) {
+                    SatzPartien& satz = saetze[s];
+                    if (!satz.SatzFertig) continue;
+                    if (satz.PunkteHeim == satz.PunkteGast || w.IstSpielEntschieden(gewonnen[0], gewonnen[1]))
+                        satz.SatzFertig = satz.Overtime = satz.Penalty = false;
+                    else
+                        ++gewonnen[satz.PunkteHeim > satz.PunkteGast ? 0 : 1];
+                }
+            }
     // Was hinter der letzten Runde steht, gehört zu keiner Datei dieses Aufbaus.
     return l.Ok() && l.Rest() == 0 && IstLesbar(d) ? DateiLeser::Gelesen : DateiLeser::Beschaedigt;
 }
@@ -169,7 +192,37 @@ bool SatzJgJDok::IstLesbar(const Daten& d) {
                 if (p.Spiele[k].Saetze.GetAnzahlElemente() != d.BestOf) return false;
         }
     }
-    return true;
+    return Regelverstoss(d).getCount() == 0;
+}
+
+KvStringW SatzJgJDok::Regelverstoss(const Daten& d) {
+    const SatzWertung w = Wertung(d);
+    for (int r = 0; r < d.AnzahlRunden; ++r) {
+        const KvArray<SatzJgJRundenPartie>& partien = d.Runden[r].Partien;
+        for (long long j = 0; j < partien.GetAnzahlElemente(); ++j) {
+            const SatzJgJRundenPartie& p = partien[j];
+            KvStringW grund = eingaberegeln::Seiten(p.Heim, p.Gast);
+            if (!grund.getCount() && HatSaetze(p)) grund = eingaberegeln::ErgebnisOhneSeite(p.Heim, p.Gast);
+            for (const Teilnehmer* t : {p.Heim, p.Gast})
+                if (!grund.getCount() && SpieltInRunde(d, r, t, &p))
+                    grund = eingaberegeln::SpieltSchon(t->Name, r + 1);
+            for (long long k = 0; !grund.getCount() && k < p.Spiele.GetAnzahlElemente(); ++k) {
+                const KvArray<SatzPartien>& saetze = p.Spiele[k].Saetze;
+                int gewonnen[2] = {0, 0};
+                for (long long s = 0; !grund.getCount() && s < saetze.GetAnzahlElemente(); ++s) {
+                    const SatzPartien& satz = saetze[s];
+                    grund = eingaberegeln::Stand(satz.PunkteHeim, satz.PunkteGast);
+                    if (grund.getCount() || !satz.SatzFertig) continue;
+                    grund = eingaberegeln::SatzUnentschieden(satz.PunkteHeim, satz.PunkteGast);
+                    if (!grund.getCount() && w.IstSpielEntschieden(gewonnen[0], gewonnen[1]))
+                        grund = KvStringW(L"ein Satz ist gebucht, obwohl sein Spiel schon entschieden war");
+                    ++gewonnen[satz.PunkteHeim > satz.PunkteGast ? 0 : 1];
+                }
+            }
+            if (grund.getCount()) return eingaberegeln::Stelle(L"Spieltag", r + 1, static_cast<int>(j) + 1, grund);
+        }
+    }
+    return KvStringW(L"");
 }
 
 bool SatzJgJDok::IstStimmig(const Daten& d) {

@@ -62,15 +62,28 @@ bool SatzJgJDok::SetzeSatz(SatzJgJRundenPartie* partie, SatzJgjSpiele* spiel, Sa
     if (!IstEigenePartie(partie) || !spiel || !satz || !partie->Heim || !partie->Gast ||
         !satzspiele::GehoertZu(*partie, *spiel, *satz))
         return false;
-    if (stand == Satzstand::Fertig && heim == gast) return false;
+    if (stand == Satzstand::Fertig && Verweigere(eingaberegeln::SatzUnentschieden(heim, gast))) return false;
     if (Verweigere(eingaberegeln::Stand(heim, gast))) return false;
+    // Ein Teilnehmer ohne Namen spielt nicht und kommt so nicht in die Tabelle; offen stellen geht immer.
+    if (stand != Satzstand::Offen && (Verweigere(eingaberegeln::OhneName(partie->Heim->Name)) ||
+                                      Verweigere(eingaberegeln::OhneName(partie->Gast->Name))))
+        return false;
     const Satzbild vorher = Bild(*satz);
     satz->PunkteHeim = heim;
     satz->PunkteGast = gast;
     OeffneSatz(*satz);
     if (stand == Satzstand::Laeuft) satz->SatzLaeuft = true;
-    if (stand == Satzstand::Fertig)
-        satzspiele::SchreibeSatz(GetWertung(), *partie, *spiel, *satz, heim, gast);
+    if (stand == Satzstand::Fertig && !satzspiele::SchreibeSatz(GetWertung(), *partie, *spiel, *satz, heim, gast)) {
+        // Das Spiel oder die Partie ist ohne diesen Satz schon entschieden: er zählte nicht.
+        satz->PunkteHeim = vorher.Heim;
+        satz->PunkteGast = vorher.Gast;
+        satz->SatzFertig = vorher.Fertig;
+        satz->SatzLaeuft = vorher.Laeuft;
+        satz->Overtime = vorher.Overtime;
+        satz->Penalty = vorher.Penalty;
+        Verweigere(KvStringW(L"das Spiel ist ohne diesen Satz schon entschieden"));
+        return false;
+    }
     if (Gleich(vorher, Bild(*satz))) return false;
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
@@ -103,7 +116,9 @@ bool SatzJgJDok::TauscheSeiten(SatzJgJRundenPartie* p) {
 }
 
 bool SatzJgJDok::BenenneTeilnehmer(Teilnehmer* tln, const KvStringW& name) {
-    return m_D.IndexVon(tln) >= 0 && BenenneTeilnehmerUm(*tln, name);
+    // Ein leerer Text ändert nichts; nur Leerzeichen wären ein Teilnehmer ohne Namen.
+    if (m_D.IndexVon(tln) < 0 || (name.getCount() && Verweigere(eingaberegeln::OhneName(name)))) return false;
+    return BenenneTeilnehmerUm(*tln, name);
 }
 
 bool SatzJgJDok::SetzeLogo(Teilnehmer* tln, const KvStringW& liste, int icon) {

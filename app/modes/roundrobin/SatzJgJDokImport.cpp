@@ -7,6 +7,7 @@
 #include "app/shell/kinds/SatzSpiele.h"
 #include "app/shell/records/EingabeRegeln.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -140,7 +141,25 @@ bool SatzJgJDok::ImportiereErgebnisse(const wchar_t* pfad) {
             return l.Falsch(L"erwartet werden Heim, Gast, \"Spiel n\", \"Satz n\" und Punkte \"h:a\"");
         s.Heim = Ziffern(punkte.substr(0, doppelpunkt));
         s.Gast = Ziffern(punkte.substr(doppelpunkt + 1));
+        // Jede Zeile bucht einen fertigen Satz: wie im Satzdialog endet keiner unentschieden.
+        const KvStringW grund = eingaberegeln::SatzUnentschieden(s.Heim, s.Gast);
+        if (grund.getCount()) return l.Falsch(grund);
         return satzspiele::NimmSatzzeile(l, s, saetze);
+    };
+    // Ein Satz in ein schon entschiedenes Spiel zählte nicht: an Kopien der Partien in der Folge der Zeilen
+    // gebucht, nennt die Meldung die erste solche Zeile, und nichts wird übernommen.
+    imp.PruefeAlle = [this](Leser& l, const std::vector<Satzzeile>& saetze) {
+        const SatzWertung w = GetWertung();
+        std::map<const SatzJgJRundenPartie*, SatzJgJRundenPartie> kopien;
+        for (const Satzzeile& s : saetze) {
+            SatzJgJRundenPartie& p = kopien.try_emplace(s.Partie, *s.Partie).first->second;
+            SatzJgjSpiele& spiel = p.Spiele[s.Spiel - 1];
+            SatzPartien& satz = spiel.Saetze[s.Satz - 1];
+            satz.SatzFertig = satz.SatzLaeuft = false;
+            if (!satzspiele::SchreibeSatz(w, p, spiel, satz, s.Heim, s.Gast))
+                return l.Falsch(s.Nummer, L"das Spiel ist ohne diesen Satz schon entschieden");
+        }
+        return true;
     };
     imp.Buche = [this](std::vector<Satzzeile>& saetze) {
         const SatzWertung w = GetWertung();

@@ -64,4 +64,25 @@ KvStringW NameVergeben(const KvStringW& name) {
     return grund;
 }
 
+KvStringW ErgebnisOhneSeite(const void* heim, const void* gast) {
+    if (heim && gast) return KvStringW(L"");
+    return KvStringW(L"ein Ergebnis braucht beide Teilnehmer, eine Seite ist leer");
+}
+
+KvStringW OhneName(const KvStringW& name) {
+    for (size_t i = 0; i < name.getCount(); ++i)
+        if (name[i] != L' ' && name[i] != L'\t') return KvStringW(L"");
+    return KvStringW(L"es sind noch nicht alle Teilnehmer benannt, bitte erst Namen vergeben");
+}
+
+KvStringW FertigUndLaeuft(bool fertig, bool laeuft) {
+    return KvStringW(fertig && laeuft ? L"ein Spiel ist zugleich fertig und läuft" : L"");
+}
+
+KvStringW SatzUnentschieden(int heim, int gast) {
+    KvStringW grund;
+    if (heim == gast) grund.Format(L"ein Satz kann nicht unentschieden enden (%d:%d)", heim, gast);
+    return grund;
+}
+
 } // namespace eingaberegeln

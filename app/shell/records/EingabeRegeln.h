@@ -55,4 +55,14 @@ KvStringW SeitenNamen(const KvStringW& heim, const KvStringW& gast);
 // Der neue Name gehört schon einem anderen Teilnehmer: Serien, die Namen tragen, hätten ihn sonst zweimal.
 KvStringW NameVergeben(const KvStringW& name);
 
+// Ein Ergebnis (fertig, laufend oder gebuchte Sätze) auf einem Spiel mit leerer Seite: es zählte für
+// niemanden oder nur für eine Seite.
+KvStringW ErgebnisOhneSeite(const void* heim, const void* gast);
+// Ein Teilnehmer ohne Namen (auch nur Leerzeichen) spielt nicht: wie im KO erst alle benennen.
+KvStringW OhneName(const KvStringW& name);
+// Ein Spiel ist zugleich fertig und läuft: kein Dialog setzt beides.
+KvStringW FertigUndLaeuft(bool fertig, bool laeuft);
+// Ein Satz, der fertig sein soll, endet nicht unentschieden.
+KvStringW SatzUnentschieden(int heim, int gast);
+
 } // namespace eingaberegeln

@@ -380,6 +380,12 @@ TEST_F(OpenligaDokTest, UnstimmigeDateienWerdenAbgelehnt) {
     const Fall faelle[] = {
         {"fertig und laufend", [](PlanDatei& p) { p.tage[0][0].laeuft = true; }},
         {"negative Tore", [](PlanDatei& p) { p.tage[1][1].toreGast = -1; }},
+        {"Tore über 999", [](PlanDatei& p) { p.tage[1][1].toreHeim = 1000; }},
+        {"ein Team auf beiden Seiten, fertig", [](PlanDatei& p) { p.tage[0][0].gast = p.tage[0][0].heim; }},
+        {"ein Team auf beiden Seiten, offen",
+         [](PlanDatei& p) { p.tage[0].push_back({2, 2, 0, 0, false}); }},
+        {"ein Team auf beiden Seiten, laufend",
+         [](PlanDatei& p) { p.tage[0].push_back({1, 1, 0, 0, false, false, true}); }},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -447,6 +453,35 @@ TEST_F(OpenligaDokTest, UnstimmigeDateienWerdenAbgelehnt) {
     OpenligaDok dok(&umgebung);
     ASSERT_TRUE(Oeffne(dok, gut));
     EXPECT_TRUE(dok.IstStimmig());
+}
+
+// Der Schreiber schreibt nicht, was der Leser abwiese, und nennt Spieltag und Spiel.
+TEST_F(OpenligaDokTest, SchreiberNenntDieStelle) {
+    struct Fall {
+        const char* name;
+        void (*verbiege)(RndHRPartie& p);
+        const wchar_t* grund;
+    };
+    const Fall faelle[] = {
+        {"ein Team auf beiden Seiten", [](RndHRPartie& p) { p.Gast = p.Heim; },
+         L"Spieltag 2, Partie 2: dieselbe Mannschaft"},
+        {"Tore über 999", [](RndHRPartie& p) { p.ToreGast = 1000; }, L"Spieltag 2, Partie 2: der Stand"},
+        {"fertig und laufend",
+         [](RndHRPartie& p) {
+             p.Fertig = true;
+             p.Laeuft = true;
+         },
+         L"Spieltag 2, Partie 2: ein Spiel ist zugleich fertig und läuft"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        OpenligaDok dok(&umgebung);
+        ASSERT_TRUE(Oeffne(dok, KleinerPlan().Bytes()));
+        f.verbiege(*dok.GetPartie(1, 1));
+        EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"x.kvt").c_str()), 0);
+        EXPECT_EQ(std::wstring(dok.GetSpeicherGrund().getData()).rfind(f.grund, 0), 0u)
+            << kvtest::Utf8(dok.GetSpeicherGrund().getData());
+    }
 }
 
 // ---------------------------------------------------------------- Abgleich und Laufmarken

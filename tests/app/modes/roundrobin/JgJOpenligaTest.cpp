@@ -194,14 +194,15 @@ TEST_F(JgJOpenliga, SpieltageDesDienstesFuellenNurIhrenPlatz) {
     EXPECT_EQ(Anfragen("/getmatchdata/dup/2023/238609296"), 0);
     for (int i = 9; i < 27; ++i)
         EXPECT_EQ(dok.GetPartie(i)->Heim, nullptr) << "Spieltage 2 und 3 bleiben leer: " << i;
-    // Spieltag 4 bringt die Bayern zweimal: im zweiten Spiel bleibt ihr Platz leer, das Ergebnis zählt nicht.
+    // Spieltag 4 bringt die Bayern zweimal: im zweiten Spiel bleibt ihr Platz leer, das Spiel offen.
     const Partie* erstes = dok.GetPartie(27);
     const Partie* zweites = dok.GetPartie(28);
     ASSERT_NE(erstes->Heim, nullptr);
     EXPECT_EQ(W(erstes->Heim->Name), L"FC Bayern München");
     EXPECT_EQ(zweites->Heim, nullptr);
     EXPECT_NE(zweites->Gast, nullptr);
-    EXPECT_TRUE(zweites->Fertig);
+    EXPECT_FALSE(zweites->Fertig) << "ein Spiel mit leerem Platz bleibt offen";
+    EXPECT_EQ(zweites->ToreHeim + zweites->ToreGast, 0);
     EXPECT_EQ(dok.GetOffenePartien(), 306 - (9 + 1 + 30 * 9))
         << "gezählt: Spieltag 1, ein Spiel, Spieltage 5 bis 34";
 }

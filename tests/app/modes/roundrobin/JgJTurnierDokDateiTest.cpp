@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -133,14 +134,6 @@ TEST(JgJDatei, SpeichernLesenSpeichernGibtDieselbenBytes) {
     EXPECT_TRUE(Bytes(zweite) == a);
     EXPECT_EQ(GetFileAttributesW((zweite + L".tmp").c_str()), INVALID_FILE_ATTRIBUTES);
 
-    // Ein fertiges Spiel, das noch als laufend gespeichert wurde, kommt fertig und nicht laufend zurück.
-    gelesen.GetPartie(0)->Laeuft = true;
-    ASSERT_EQ(gelesen.OnSpeichernDokument(zweite.c_str()), 1);
-    gelesen.OnCloseDokument();
-    JgJTurnierDok nochmal(&u);
-    ASSERT_EQ(nochmal.OnOpenDokument(zweite.c_str()), 1);
-    EXPECT_TRUE(nochmal.GetPartie(0)->Fertig);
-    EXPECT_FALSE(nochmal.GetPartie(0)->Laeuft);
 }
 
 TEST(JgJDatei, AeltereVersionenMitIhrenVorgaben) {
@@ -376,16 +369,16 @@ TEST(JgJDatei, BeschaedigteDateienAendernNichts) {
     EXPECT_EQ(meldungen, bilanz.Abgelehnt);
 }
 
-// Abgewiesen wird nur, was keine Eingabe anlegt; was aus den Ergebnissen folgt (Zähler, offene Spiele),
-// zählt das Öffnen neu, statt der Datei zu glauben, und ein Team zweimal an einem Spieltag ist ein Stand wie
-// jeder andere.
+// Abgewiesen wird, was keine Eingabe anlegt (ein Team gegen sich selbst oder zweimal an einem Spieltag,
+// Stände außerhalb 0 bis 999, ein fertiges Spiel mit leerer Seite); was aus den Ergebnissen folgt (Zähler,
+// offene Spiele), zählt das Öffnen neu, statt der Datei zu glauben.
 TEST(JgJDatei, UnstimmigeZaehlerWerdenNeuGezaehlt) {
     kvtest::TempOrdner ordner;
     kvtest::TestUmgebung u;
     const KleinesTurnier k = SpieleKleinesTurnier(ordner, u);
     const size_t zaehler0 = k.teilnehmer + 2 * (KleineNamen[0].size() + 1) + 1 + 4 + 2;
     // Feld eines Spiels ab seinem Anfang.
-    constexpr size_t Fertig = 0, ToreHeim = 51, Heim = 67, Gast = 71;
+    constexpr size_t Fertig = 0, Laeuft = 1, ToreHeim = 51, ToreGast = 59, Heim = 67, Gast = 71;
     const std::vector<unsigned char>& g = k.gut;
     // Offene Spiele, Zähler und Tabelle: was das Öffnen aus den Ergebnissen zählt.
     auto stand = [](JgJTurnierDok& dok) {
@@ -404,7 +397,7 @@ TEST(JgJDatei, UnstimmigeZaehlerWerdenNeuGezaehlt) {
         const char* name;
         size_t stelle;
         int wert;      // als int an die Stelle; ein bool-Feld nimmt nur das unterste Byte
-        int ergebnis;  // 0 abgewiesen, 1 geöffnet wie die gute Datei, 2 geöffnet mit anderem Stand
+        int ergebnis;  // 0 abgewiesen, 1 geöffnet wie die gute Datei, 2 mit anderem Stand, 3 geöffnet
     };
     const Fall faelle[] = {
         {"ein Team zweimal in der Tabelle", k.reihen + KleinesTurnier::Reihe + 5, LiesInt(g, k.reihen + 5), 0},
@@ -412,14 +405,22 @@ TEST(JgJDatei, UnstimmigeZaehlerWerdenNeuGezaehlt) {
         {"ein Sieg zu viel", zaehler0 + 4 * TzSiege, LiesInt(g, zaehler0 + 4 * TzSiege) + 1, 1},
         {"ein offenes Spiel zu wenig", 56, LiesInt(g, 56) - 1, 1},
         {"ein anderes Ergebnis als gebucht", k.Spiel(0) + ToreHeim, LiesInt(g, k.Spiel(0) + ToreHeim) + 1, 2},
-        {"ein Team zweimal am ersten Spieltag", k.Spiel(1) + Heim, LiesInt(g, k.Spiel(0) + Heim), 1},
+        {"ein Team zweimal am ersten Spieltag", k.Spiel(1) + Heim, LiesInt(g, k.Spiel(0) + Heim), 0},
+        {"ein Stand von -2147483648", k.Spiel(0) + ToreHeim, INT_MIN, 0},
+        {"ein Stand über 999", k.Spiel(0) + ToreGast, 1000, 0},
+        {"ein negativer Stand im offenen Spiel", k.Spiel(1) + ToreHeim, -1, 0},
+        {"ein fertiges Spiel ohne Gast", k.Spiel(0) + Gast, -1, 0},
+        {"ein fertiges Spiel ohne Heim", k.Spiel(0) + Heim, -1, 0},
+        {"ein offenes Spiel ohne Gast", k.Spiel(1) + Gast, -1, 3},
         {"ein gebuchtes Spiel heißt offen", k.Spiel(0) + Fertig, 0, 2},
+        // Ältere Programmstände schrieben ein fertiges Spiel mit Laufmarke: es öffnet fertig.
+        {"ein fertiges Spiel läuft", k.Spiel(0) + Laeuft, 1, 1},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         std::vector<unsigned char> d = g;
-        if (f.stelle == k.Spiel(0) + Fertig) {
-            ASSERT_EQ(d[f.stelle], 1);
+        if (f.stelle == k.Spiel(0) + Fertig || f.stelle == k.Spiel(0) + Laeuft) {
+            ASSERT_EQ(d[f.stelle], f.stelle == k.Spiel(0) + Fertig ? 1 : 0);
             d[f.stelle] = static_cast<unsigned char>(f.wert);
         } else {
             SetzeInt(d, f.stelle, f.wert);

@@ -184,11 +184,10 @@ TEST(TeiltabellenOhneRueckrunde, HinUndRueckrundeSindDieGanzeTabelle) {
     }
 }
 
-// Teilnehmer ohne Namen (ein Plan, dessen Namen noch fehlen) oder mit gleichem Namen sind in der Teiltabelle
-// verschiedene Zeilen: jede Kopie zählt die Spiele ihres Teilnehmers, keine die eines Namensvetters.
+// Teilnehmer mit gleichem Namen sind in der Teiltabelle verschiedene Zeilen: jede Kopie zählt die Spiele
+// ihres Teilnehmers, keine die eines Namensvetters. (Teilnehmer ohne Namen spielen nicht.)
 TEST(TeiltabellenOhneNamen, JederTeilnehmerSeineZeile) {
-    for (const std::vector<std::wstring>& namen :
-         {std::vector<std::wstring>{L"", L"", L"", L""}, std::vector<std::wstring>{L"X", L"Y", L"X", L"Y"}}) {
+    for (const std::vector<std::wstring>& namen : {std::vector<std::wstring>{L"X", L"Y", L"X", L"Y"}}) {
         SCOPED_TRACE(kvtest::Utf8(namen[0] + L"," + namen[1]));
         JgJTurnierDok dok;
         ASSERT_TRUE(Erstelle(dok, Einstellungen(2, 4), namen));

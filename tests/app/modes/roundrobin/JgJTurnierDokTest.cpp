@@ -323,3 +323,72 @@ TEST(JgJTurnierDok, LaufendeSpieleVonHeute) {
         EXPECT_EQ(index, f.index);
     }
 }
+
+// Ein Teilnehmer ohne Namen spielt nicht: die Namensliste eines neuen Turniers nimmt keinen leeren Namen,
+// Umbenennen keinen aus Leerzeichen, und solange ein Teilnehmer des Spiels keinen Namen hat, nimmt es kein
+// Ergebnis. Jede Weigerung wird gemeldet und ändert nichts.
+TEST(JgJTurnierDok, TeilnehmerOhneNamenSpieltNicht) {
+    kvtest::TestUmgebung u;
+    JgJTurnierDok dok(&u);
+    for (const std::vector<std::wstring>& namen : {std::vector<std::wstring>{L"A", L"", L"C", L"D"},
+                                                   std::vector<std::wstring>{L"A", L"B", L"  ", L"D"}}) {
+        u.Meldungen.clear();
+        EXPECT_FALSE(Erstelle(dok, Einstellungen(2, 4), namen));
+        ASSERT_EQ(u.Meldungen.size(), 1u);
+        EXPECT_NE(u.Meldungen[0].text.find(L"nicht alle Teilnehmer benannt"), std::wstring::npos);
+        EXPECT_EQ(dok.GetAnzahlTeilnehmer(), 0);
+    }
+
+    // Ohne Namensliste bleiben die Namen leer, bis der Benutzer sie in der Tabelle vergibt.
+    ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(2, 4)));
+    Partie* p = dok.GetPartie(0);
+    u.Meldungen.clear();
+    EXPECT_FALSE(dok.SetzeErgebnis(p, 2, 1, true, false));
+    EXPECT_FALSE(dok.SetzeErgebnis(p, 2, 1, false, true));
+    EXPECT_EQ(u.Meldungen.size(), 2u);
+    EXPECT_FALSE(p->Fertig || p->Laeuft);
+    EXPECT_EQ(p->ToreHeim, 0);
+    EXPECT_EQ(dok.GetOffenePartien(), dok.GetAnzahlPartien());
+
+    u.Meldungen.clear();
+    EXPECT_FALSE(dok.BenenneTeilnehmer(p->Heim, KvStringW(L"   ")));
+    EXPECT_EQ(u.Meldungen.size(), 1u);
+    EXPECT_EQ(W(p->Heim->Name), L"");
+    EXPECT_TRUE(dok.BenenneTeilnehmer(p->Heim, KvStringW(L"Heim")));
+    EXPECT_FALSE(dok.SetzeErgebnis(p, 2, 1, true, false)) << "der Gast hat noch keinen Namen";
+    EXPECT_TRUE(dok.BenenneTeilnehmer(p->Gast, KvStringW(L"Gast")));
+    EXPECT_TRUE(dok.SetzeErgebnis(p, 2, 1, true, false));
+    EXPECT_EQ(dok.GetOffenePartien(), dok.GetAnzahlPartien() - 1);
+}
+
+// Der Schreiber schreibt keinen Plan, der eine Regel bricht, und nennt Spieltag und Partie.
+TEST(JgJTurnierDok, SchreiberNenntDieStelle) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    struct Fall {
+        const char* name;
+        void (*verbiege)(JgJTurnierDok& d);
+        const wchar_t* grund;
+    };
+    const Fall faelle[] = {
+        {"Stand unter null", [](JgJTurnierDok& d) { d.GetPartie(3)->ToreHeim = -2147483647 - 1; },
+         L"Spieltag 2, Partie 2: der Stand -2147483648:0"},
+        {"fertig ohne Gast", [](JgJTurnierDok& d) { d.GetPartie(0)->Gast = nullptr; },
+         L"Spieltag 1, Partie 1: ein Ergebnis braucht beide Teilnehmer"},
+        {"zweimal an Spieltag 3",
+         [](JgJTurnierDok& d) { d.GetPartie(5)->Gast = d.GetPartie(4)->Heim; }, L"Spieltag 3, Partie 1: "},
+        {"gegen sich selbst", [](JgJTurnierDok& d) { d.GetPartie(2)->Gast = d.GetPartie(2)->Heim; },
+         L"Spieltag 2, Partie 1: dieselbe Mannschaft"},
+        {"fertig und läuft", [](JgJTurnierDok& d) { d.GetPartie(0)->Laeuft = true; },
+         L"Spieltag 1, Partie 1: ein Spiel ist zugleich fertig und läuft"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        JgJTurnierDok dok(&u);
+        ASSERT_TRUE(Erstelle(dok, Einstellungen(2, 4)));
+        SpielEin(dok, 0, 1, 0);
+        f.verbiege(dok);
+        EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"x.jgj").c_str()), 0);
+        EXPECT_EQ(W(dok.GetSpeicherGrund()).rfind(f.grund, 0), 0u) << kvtest::Utf8(W(dok.GetSpeicherGrund()));
+    }
+}

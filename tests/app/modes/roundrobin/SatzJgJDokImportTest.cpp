@@ -149,14 +149,24 @@ TEST_F(SatzImport, ErgebnisseErsetzenGebuchteSaetze) {
         EXPECT_FALSE(p.Spiele[0].Saetze[2].SatzFertig);
     }
 
-    // Gleiche Punkte kennt nur der Import (der Dialog verlangt einen Sieger): der Satz ist gebucht, zählt
-    // seine Punkte und gewinnt nichts.
-    ASSERT_TRUE(dok.ImportiereErgebnisse(Datei(L"e4.csv", zeile + L"Spiel 1,Satz 3,10:10\r\n").c_str()));
-    EXPECT_TRUE(p.Spiele[0].Saetze[2].SatzFertig);
-    EXPECT_EQ(p.Spiele[0].SaetzeHeim + p.Spiele[0].SaetzeGast, 2);
-    EXPECT_FALSE(p.Spiele[0].Fertig);
-    EXPECT_EQ(p.Heim->Zaehler[TzToreFuer], 32);
-    EXPECT_EQ(p.Heim->Zaehler[TzToreGegen], 37);
+    // Gleiche Punkte: wie im Satzdialog endet kein Satz unentschieden; die Zeile wird genannt, nichts zählt.
+    umgebung.Meldungen.clear();
+    EXPECT_FALSE(dok.ImportiereErgebnisse(
+        Datei(L"e4.csv", zeile + L"Spiel 1,Satz 3,11:0\r\n" + zeile + L"Spiel 1,Satz 3,10:10\r\n").c_str()));
+    ASSERT_EQ(umgebung.Meldungen.size(), 1u);
+    EXPECT_NE(umgebung.Meldungen[0].text.find(L"Zeile 2"), std::wstring::npos);
+    EXPECT_NE(umgebung.Meldungen[0].text.find(L"unentschieden"), std::wstring::npos);
+    EXPECT_FALSE(p.Spiele[0].Saetze[2].SatzFertig);
+    EXPECT_EQ(p.Heim->Zaehler[TzToreFuer], 22);
+
+    // Ein Satz in ein Spiel, das die Zeilen davor schon entschieden: die Zeile wird genannt, nichts zählt.
+    umgebung.Meldungen.clear();
+    EXPECT_FALSE(dok.ImportiereErgebnisse(
+        Datei(L"e5.csv", zeile + L"Spiel 2,Satz 2,3:11\r\n" + zeile + L"Spiel 2,Satz 3,11:1\r\n").c_str()));
+    ASSERT_EQ(umgebung.Meldungen.size(), 1u);
+    EXPECT_NE(umgebung.Meldungen[0].text.find(L"Zeile 2"), std::wstring::npos);
+    EXPECT_FALSE(p.Spiele[1].Saetze[1].SatzFertig);
+    EXPECT_FALSE(p.Spiele[1].Fertig);
 }
 
 TEST_F(SatzImport, SpieltageNeuGepaartUndDatiert) {

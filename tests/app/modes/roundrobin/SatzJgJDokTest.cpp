@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <random>
 #include <set>
 #include <sstream>
@@ -307,6 +308,45 @@ TEST_F(SatzDok, TabelleTeiltPlaetzeUndPunkteNeu) {
 }
 
 // ---------------------------------------------------------------- Datei
+
+// Was der Satzdialog nicht annimmt, nimmt auch das Dokument nicht: ein fertiger Satz unentschieden, ein Satz
+// (laufend oder fertig) eines Teilnehmers ohne Namen. Gemeldet, nichts geändert; offen stellen geht immer.
+TEST_F(SatzDok, SatzVerweigertWasDerDialogNichtNimmt) {
+    ASSERT_TRUE(dok.ErstelleNeu(Satzeinstellungen(4, 3, 1)));
+    SatzJgJRundenPartie* p = &dok.GetRunde(0)->Partien[0];
+    SatzJgjSpiele* spiel = &p->Spiele[0];
+    SatzPartien* satz = &spiel->Saetze[0];
+    using S = SatzJgJDok::Satzstand;
+    for (S stand : {S::Fertig, S::Laeuft}) {
+        umgebung.Meldungen.clear();
+        EXPECT_FALSE(dok.SetzeSatz(p, spiel, satz, 11, 5, stand));
+        ASSERT_EQ(umgebung.Meldungen.size(), 1u);
+        EXPECT_NE(umgebung.Meldungen[0].text.find(L"nicht alle Teilnehmer benannt"), std::wstring::npos);
+        EXPECT_FALSE(satz->SatzFertig || satz->SatzLaeuft);
+    }
+    EXPECT_TRUE(dok.SetzeSatz(p, spiel, satz, 3, 2, S::Offen));
+    umgebung.Meldungen.clear();
+    EXPECT_FALSE(dok.BenenneTeilnehmer(p->Heim, KvStringW(L" ")));
+    EXPECT_EQ(umgebung.Meldungen.size(), 1u);
+    ASSERT_TRUE(dok.BenenneTeilnehmer(p->Heim, KvStringW(L"Heim")));
+    ASSERT_TRUE(dok.BenenneTeilnehmer(p->Gast, KvStringW(L"Gast")));
+    umgebung.Meldungen.clear();
+    EXPECT_FALSE(dok.SetzeSatz(p, spiel, satz, 9, 9, S::Fertig));
+    ASSERT_EQ(umgebung.Meldungen.size(), 1u);
+    EXPECT_NE(umgebung.Meldungen[0].text.find(L"unentschieden"), std::wstring::npos);
+    EXPECT_FALSE(satz->SatzFertig);
+    EXPECT_EQ(satz->PunkteHeim, 3);
+    EXPECT_TRUE(dok.SetzeSatz(p, spiel, satz, 11, 9, S::Fertig));
+    EXPECT_TRUE(satz->SatzFertig);
+    ASSERT_TRUE(dok.SetzeSatz(p, spiel, &spiel->Saetze[1], 11, 4, S::Fertig));
+    ASSERT_TRUE(spiel->Fertig);
+    umgebung.Meldungen.clear();
+    EXPECT_FALSE(dok.SetzeSatz(p, spiel, &spiel->Saetze[2], 11, 3, S::Fertig)) << "das Spiel steht 2:0";
+    EXPECT_EQ(umgebung.Meldungen.size(), 1u);
+    EXPECT_FALSE(spiel->Saetze[2].SatzFertig);
+    EXPECT_EQ(spiel->Saetze[2].PunkteHeim, 0);
+    EXPECT_TRUE(dok.SetzeSatz(p, spiel, satz, 11, 7, S::Fertig)) << "ein gebuchter Satz bekommt neue Punkte";
+}
 
 struct SatzDatei : SatzDok {
     kvtest::TempOrdner ordner;
@@ -646,22 +686,35 @@ TEST_F(SatzDatei, JedeFolgeDerEingabeGibtDieselbeTabelle) {
     }
 }
 
-// Was das Programm selbst nie schreibt, öffnet es nicht: im gespielten Turnier einen Wert verbogen,
-// gespeichert (der Schreiber schreibt, was er hat) und wieder geöffnet.
-TEST_F(SatzDatei, UnstimmigeDateienWerdenAbgelehnt) {
+// Was gegen Aufbau oder Regeln verstößt, schreibt der Schreiber nicht: er nennt den Grund und, wo es eine
+// Partie betrifft, ihre Stelle.
+TEST_F(SatzDatei, GebrocheneStaendeSchreibtDerSchreiberNicht) {
     struct Fall {
         const char* name;
         void (*verbiege)(SatzJgJDok& d);
+        const wchar_t* grund; // Anfang des Grundes
     };
     const Fall faelle[] = {
         {"ein Team zweimal in der Tabelle",
-         [](SatzJgJDok& d) { d.GetTabelle()[1].Tln = d.GetTabelle()[0].Tln; }},
+         [](SatzJgJDok& d) { d.GetTabelle()[1].Tln = d.GetTabelle()[0].Tln; }, L"der Plan ist unvollständig"},
         {"ein Team spielt gegen sich selbst",
-         [](SatzJgJDok& d) { d.GetRunde(1)->Partien[0].Gast = d.GetRunde(1)->Partien[0].Heim; }},
-        {"eine Partie zu wenig in der Runde", [](SatzJgJDok& d) { d.GetRunde(2)->Partien.DeleteElement(1); }},
+         [](SatzJgJDok& d) { d.GetRunde(1)->Partien[0].Gast = d.GetRunde(1)->Partien[0].Heim; },
+         L"Spieltag 2, Partie 1: dieselbe Mannschaft"},
+        {"ein Team zweimal in einer Runde",
+         [](SatzJgJDok& d) { d.GetRunde(1)->Partien[1].Heim = d.GetRunde(1)->Partien[0].Heim; },
+         L"Spieltag 2, Partie 1: "},
+        {"ein gebuchter Satz ohne Gegner", [](SatzJgJDok& d) { d.GetRunde(0)->Partien[0].Gast = nullptr; },
+         L"Spieltag 1, Partie 1: ein Ergebnis braucht beide Teilnehmer"},
+        {"Satzpunkte über 999",
+         [](SatzJgJDok& d) { d.GetRunde(0)->Partien[0].Spiele[0].Saetze[0].PunkteHeim = 1000; },
+         L"Spieltag 1, Partie 1: der Stand 1000:5"},
+        {"eine Partie zu wenig in der Runde", [](SatzJgJDok& d) { d.GetRunde(2)->Partien.DeleteElement(1); },
+         L"der Plan ist unvollständig"},
         {"ein Satz zu wenig im Spiel",
-         [](SatzJgJDok& d) { d.GetRunde(2)->Partien[0].Spiele[0].Saetze.DeleteElement(2); }},
-        {"eine falsche Rundennummer", [](SatzJgJDok& d) { d.GetRunde(4)->Index = 3; }},
+         [](SatzJgJDok& d) { d.GetRunde(2)->Partien[0].Spiele[0].Saetze.DeleteElement(2); },
+         L"der Plan ist unvollständig"},
+        {"eine falsche Rundennummer", [](SatzJgJDok& d) { d.GetRunde(4)->Index = 3; },
+         L"der Plan ist unvollständig"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -669,13 +722,84 @@ TEST_F(SatzDatei, UnstimmigeDateienWerdenAbgelehnt) {
         ASSERT_TRUE(dok.IstStimmig());
         f.verbiege(dok);
         EXPECT_FALSE(dok.IstStimmig());
-        kvtest::ErwarteBeschaedigt(dok, umgebung, Pfad(L"unstimmig.kvt"));
+        const std::wstring pfad = Pfad(L"unstimmig.kvt");
+        EXPECT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 0);
+        EXPECT_EQ(W(dok.GetSpeicherGrund()).rfind(f.grund, 0), 0u) << kvtest::Utf8(W(dok.GetSpeicherGrund()));
+        dok.OnCloseDokument();
+    }
+}
+
+// Von Hand gebaute Dateien (gespeicherte Bytes verbogen): was gegen die Regeln verstößt, ist beschädigt; ein
+// unentschiedener fertiger Satz, den der Satzimport älterer Programmstände buchte, öffnet als offener Satz.
+TEST_F(SatzDatei, VerbogeneDateien) {
+    Fuelle();
+    // Die erste Partie trägt als einzige den Anstoß 2024-3-9 18:30; davor stehen Heim und Gast.
+    const SatzJgJRundenPartie& erste = dok.GetRunde(0)->Partien[0];
+    int andere = -1, heim = -1;
+    for (int i = 0; i < dok.GetAnzahlTeilnehmer(); ++i) {
+        if (dok.GetTeilnehmer(i) == dok.GetRunde(0)->Partien[1].Heim) andere = i;
+        if (dok.GetTeilnehmer(i) == erste.Heim) heim = i;
+    }
+    ASSERT_GE(andere, 0);
+    ASSERT_GE(heim, 0);
+    const std::vector<unsigned char> gut = Speichere(Pfad(L"gut.kvt"));
+    kvtest::ArchivBytes anstoss;
+    anstoss.I(2024).I(3).I(9).I(18).I(30);
+    const auto stelle = std::search(gut.begin(), gut.end(), anstoss.b.begin(), anstoss.b.end());
+    ASSERT_NE(stelle, gut.end());
+    const size_t gast = static_cast<size_t>(stelle - gut.begin()) - 4;
+    // Das erste Spiel: 11:5, 7:11 und der entscheidende dritte Satz 15:13.
+    struct Fall {
+        const char* name;
+        int wert;                 // neuer Gast der ersten Partie, oder
+        std::vector<int> punkte;  // alte und neue Punkte eines Satzes des ersten Spiels
+        bool oeffnet;             // dann ist der dritte Satz offen
+        bool spielFertig;
+    };
+    const Fall faelle[] = {
+        {"ein Team gegen sich selbst", heim, {}, false, false},
+        {"ein Team zweimal am ersten Spieltag", andere, {}, false, false},
+        {"gebuchte Sätze ohne Gast", -1, {}, false, false},
+        {"negative Satzpunkte", 0, {15, 13, -1, 13}, false, false},
+        {"Satzpunkte über 999", 0, {15, 13, 15, 1000}, false, false},
+        // Beides buchte der Satzimport älterer Programmstände: der Satz öffnet offen.
+        {"ein fertiger Satz unentschieden", 0, {15, 13, 13, 13}, true, false},
+        {"ein fertiger Satz nach dem entschiedenen Spiel", 0, {7, 11, 11, 7}, true, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::vector<unsigned char> b = gut;
+        if (f.punkte.empty()) {
+            std::memcpy(&b[gast], &f.wert, 4);
+        } else {
+            ASSERT_TRUE(kvtest::ErsetzeEinmal(b, kvtest::ArchivBytes().I(f.punkte[0]).I(f.punkte[1]).b,
+                                              kvtest::ArchivBytes().I(f.punkte[2]).I(f.punkte[3]).b));
+        }
+        ASSERT_TRUE(b != gut);
+        const std::wstring pfad = Pfad(L"verbogen.kvt");
+        ASSERT_TRUE(kvtest::SchreibeDatei(pfad, b.data(), b.size()));
+        kvtest::TestUmgebung u2;
+        SatzJgJDok d(&u2);
+        if (!f.oeffnet) {
+            EXPECT_EQ(d.OnOpenDokument(pfad.c_str()), 0);
+            EXPECT_EQ(u2.Titel(), L"Datei beschädigt");
+            continue;
+        }
+        ASSERT_EQ(d.OnOpenDokument(pfad.c_str()), 1);
+        EXPECT_TRUE(u2.Meldungen.empty());
+        EXPECT_TRUE(d.IstStimmig());
+        const SatzJgjSpiele& spiel = d.GetRunde(0)->Partien[0].Spiele[0];
+        EXPECT_FALSE(spiel.Saetze[2].SatzFertig);
+        EXPECT_EQ(spiel.Saetze[2].PunkteGast, 13) << "die Punkte bleiben";
+        EXPECT_EQ(spiel.Fertig, f.spielFertig);
+        EXPECT_EQ(spiel.SaetzeHeim + spiel.SaetzeGast, 2);
+        EXPECT_EQ(d.OnSpeichernDokument(Pfad(L"wieder.kvt").c_str()), 1);
+        d.OnCloseDokument();
     }
 }
 
 // Was aus den gebuchten Sätzen folgt (Zähler, gewonnene Sätze und Spiele, entschiedene Spiele, offene
-// Partien), glaubt das Öffnen der Datei nicht, es zählt neu; ein Team zweimal in einer Runde und ein
-// gebuchter Satz ohne Gegner sind Stände wie andere (der Satz zählt für niemanden).
+// Partien), glaubt das Öffnen der Datei nicht, es zählt neu.
 TEST_F(SatzDatei, AbgeleitetesZaehltDasOeffnenNeu) {
     struct Fall {
         const char* name;
@@ -683,8 +807,6 @@ TEST_F(SatzDatei, AbgeleitetesZaehltDasOeffnenNeu) {
         bool zaehlerWieVorher;
     };
     const Fall faelle[] = {
-        {"ein Team zweimal in einer Runde",
-         [](SatzJgJDok& d) { d.GetRunde(1)->Partien[1].Heim = d.GetRunde(1)->Partien[0].Heim; }, false},
         {"ein Sieg zu viel", [](SatzJgJDok& d) { ++d.GetTeilnehmer(2)->Zaehler[TzSiege]; }, true},
         {"Satzpunkte ohne Satz", [](SatzJgJDok& d) { d.GetTeilnehmer(0)->Zaehler[TzToreFuer] += 11; }, true},
         {"gewonnene Sätze, die es nicht gibt",
@@ -694,7 +816,6 @@ TEST_F(SatzDatei, AbgeleitetesZaehltDasOeffnenNeu) {
         {"gewonnene Spiele, die es nicht gibt", [](SatzJgJDok& d) { ++d.GetRunde(0)->Partien[0].SpieleHeim; }, true},
         {"ein gebuchter Satz nicht mehr gebucht",
          [](SatzJgJDok& d) { d.GetRunde(0)->Partien[0].Spiele[1].Saetze[0].SatzFertig = false; }, false},
-        {"ein gebuchter Satz ohne Gegner", [](SatzJgJDok& d) { d.GetRunde(0)->Partien[0].Gast = nullptr; }, false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
