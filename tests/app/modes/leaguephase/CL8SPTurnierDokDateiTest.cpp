@@ -357,7 +357,6 @@ TEST(CL8Datei, LaufmarkenNachDerUhrBeimOeffnen) {
         SetzeInt(b, spiel + SpielHeim + 4, 3);
         const int zeit[] = {anstoss.wDay, anstoss.wMonth, anstoss.wYear, anstoss.wHour, anstoss.wMinute};
         for (int k = 0; k < 5; ++k) SetzeInt(b, spiel + SpielAnstoss + 4 * static_cast<size_t>(k), zeit[k]);
-        b[v.erstesHeim - SpielHeim] = 1; // das fertige erste Spiel stand als laufend in der Datei
         const std::wstring pfad = Schreibe(ordner, L"uhr.cl8", b);
         kvtest::TestUmgebung u;
         CL8SPTurnierDok dok(&u);

@@ -778,12 +778,16 @@ TEST_F(ImportFall, TeilnehmerGanzOderGarNicht) {
     EXPECT_TRUE(dok.IstStimmig());
 }
 
-// Paarungen: Zeile i füllt Spiel i; ein fertiges Spiel bleibt; wer schon in einem offenen Spiel des Tages
-// stand, verlässt es. Playoff: nur Plätze 9 bis 24, das Rückspiel mit vertauschten Seiten.
+// Paarungen: Zeile i füllt Spiel i; ein fertiges Spiel bleibt, die übrigen Spiele des Tages auch (keines
+// verliert eine Seite); wer danach zweimal am Tag spielt, nennt eine Meldung. Playoff: nur Plätze 9 bis 24,
+// das Rückspiel mit vertauschten Seiten.
 TEST_F(ImportFall, PaarungenVonSpieltagUndPlayoff) {
     Erstelle(dok);
     SpielEin(dok, 2, 1, 1, 0);
     const Partie zweites = *dok.GetPartie(2, 1);
+    std::vector<std::pair<Teilnehmer*, Teilnehmer*>> vorher;
+    for (int k = 0; k < CL8SPTurnierDok::PartienProTag; ++k)
+        vorher.emplace_back(dok.GetPartie(2, k)->Heim, dok.GetPartie(2, k)->Gast);
     const std::wstring tag = L"\xFEFF\"01.10.2024,21:00,T5,T6\"\r\n02.10.2024,18:45,T7,T8\r\n";
     ASSERT_TRUE(dok.ImportiereSpieltag(Datei(L"tag.csv", tag).c_str(), 2));
     const Partie& p = *dok.GetPartie(2, 0);
@@ -793,7 +797,27 @@ TEST_F(ImportFall, PaarungenVonSpieltagUndPlayoff) {
     EXPECT_EQ(p.Anstoss.tm_mday, 1);
     EXPECT_EQ(p.Anstoss.tm_hour, 21);
     EXPECT_EQ(dok.GetPartie(2, 1)->Heim, zweites.Heim); // fertig: übergangen
+    for (int k = 2; k < CL8SPTurnierDok::PartienProTag; ++k) {
+        EXPECT_EQ(dok.GetPartie(2, k)->Heim, vorher[k].first) << k;
+        EXPECT_EQ(dok.GetPartie(2, k)->Gast, vorher[k].second) << k;
+    }
+    // T5 und T6 standen im erstellten Plan schon in anderen Spielen des Tages.
+    const std::wstring doppelt = W(dok.ZweimalAmTag(2));
+    EXPECT_NE(doppelt.find(L"T5"), std::wstring::npos);
+    EXPECT_NE(doppelt.find(L"T6"), std::wstring::npos);
+    ASSERT_EQ(u.Meldungen.size(), 1u);
+    EXPECT_EQ(u.Titel(), L"Import Spieltag");
+    EXPECT_NE(u.Meldungen[0].text.find(L"An Spieltag 3 spielen jetzt zweimal: " + doppelt), std::wstring::npos);
+    u.Meldungen.clear();
     EXPECT_TRUE(dok.IstStimmig());
+    // Gespeichert und wieder geöffnet bleibt der Tag so (ein Stand, den Dateien halten).
+    const std::wstring pfad = temp.Datei(L"doppelt.cl8");
+    ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+    dok.OnCloseDokument(); // gibt die gehaltene Datei frei
+    CL8SPTurnierDok wieder(&u);
+    ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1);
+    EXPECT_EQ(W(wieder.ZweimalAmTag(2)), doppelt);
+    wieder.OnCloseDokument();
 
     for (int t = 0; t < CL8SPTurnierDok::AnzahlSpieltage; ++t)
         for (int k = 0; k < CL8SPTurnierDok::PartienProTag; ++k)
