@@ -151,6 +151,8 @@ TEST_F(SatzGrp, AbgelehnteEinstellungenLassenDenPlan) {
         {"BestOf 17", {.bestOf = 17}},
         {"keine Spiele", {.spiele = 0}},
         {"11 Spiele", {.spiele = 11}},
+        {"Tabellentyp 3", {.typ = 3}},
+        {"Platzierung 3", {.option = 3}},
     };
     dok.SetAenderungsStatus(0);
     for (const Fall& f : faelle) {
