@@ -140,7 +140,8 @@ inline size_t FindeEinmal(const std::vector<unsigned char>& daten, const void* m
 // Schreibt den int32 wert (breite 4) oder das Byte wert (breite 1) an stelle, wie das Archiv ihn schriebe.
 inline void SetzeWert(std::vector<unsigned char>& daten, size_t stelle, int wert, int breite = 4) {
     for (int b = 0; b < breite; ++b)
-        daten.at(stelle + static_cast<size_t>(b)) = static_cast<unsigned char>(static_cast<unsigned>(wert) >> (8 * b));
+        daten.at(stelle + static_cast<size_t>(b)) =
+            static_cast<unsigned char>(static_cast<unsigned>(wert) >> (8 * b));
 }
 
 // Die größte einzelne Anforderung über new/new[] seit dem letzten Aufruf (und setzt sie zurück).

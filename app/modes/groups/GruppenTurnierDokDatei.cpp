@@ -196,8 +196,8 @@ KvStringW GruppenTurnierDok::Regelbruch(const Daten& d) {
         const Teilnehmer* t = d.Reihen[i].Tln;
         if (!inGruppe(t, i / n) || (t && gesehen[d.IndexVon(t)])) {
             KvStringW stelle;
-            stelle.Format(L"%s, Zeile %d: ein Teilnehmer einer anderen Gruppe oder zweimal", GruppenName(i / n).getData(),
-                          i % n + 1);
+            stelle.Format(L"%s, Zeile %d: ein Teilnehmer einer anderen Gruppe oder zweimal",
+                          GruppenName(i / n).getData(), i % n + 1);
             return stelle;
         }
         if (t) gesehen[d.IndexVon(t)] = true;

@@ -579,7 +579,8 @@ TEST_F(SatzGrpDatei, SchreiberNenntDieStelle) {
         const wchar_t* grund;
     };
     const Fall faelle[] = {
-        {"ein Teilnehmer zweimal in der Tabelle", [](SatzGrpDok& d) { d.GetTabelle(1)[1].Tln = d.GetTabelle(1)[0].Tln; },
+        {"ein Teilnehmer zweimal in der Tabelle",
+         [](SatzGrpDok& d) { d.GetTabelle(1)[1].Tln = d.GetTabelle(1)[0].Tln; },
          L"eine Tabellenzeile nennt einen Teilnehmer einer anderen Gruppe oder doppelt"},
         {"eine Partie gegen eine andere Gruppe",
          [](SatzGrpDok& d) { d.GetGruppenRunde(1)->Partien[1].Gast = d.GetTeilnehmer(1); },
@@ -589,7 +590,8 @@ TEST_F(SatzGrpDatei, SchreiberNenntDieStelle) {
          L"Gruppe A, Partie 3, dieselbe Mannschaft auf beiden Seiten"},
         {"eine Partie zu wenig", [](SatzGrpDok& d) { d.GetGruppenRunde(1)->Partien.DeleteElement(0); },
          L"eine Gruppe hat nicht die Partien ihres Plans"},
-        {"ein Satz zu wenig", [](SatzGrpDok& d) { d.GetGruppenRunde(0)->Partien[0].Spiele[1].Saetze.DeleteElement(2); },
+        {"ein Satz zu wenig",
+         [](SatzGrpDok& d) { d.GetGruppenRunde(0)->Partien[0].Spiele[1].Saetze.DeleteElement(2); },
          L"Gruppe A, Partie 1, ein Spiel hat nicht Best of Sätze"},
         {"eine falsche Gruppennummer", [](SatzGrpDok& d) { d.GetGruppenRunde(1)->Index = 0; },
          L"eine Gruppe hat nicht die Partien ihres Plans"},
@@ -621,8 +623,9 @@ TEST_F(SatzGrpDatei, SchreiberNenntDieStelle) {
 // Was keine Eingabe anlegt, öffnet nicht: jede Datei von Hand aus den gespeicherten Bytes verbogen, an
 // Merkzeichen (Kästen, die sonst nirgends stehen) gefunden.
 TEST_F(SatzGrpDatei, VerbogeneDateienWerdenAbgelehnt) {
-    const Gdiplus::RectF merkPartie(1111.5f, 2222.5f, 3333.5f, 4444.5f), merkSatz(5555.5f, 6666.5f, 7777.5f, 8888.5f),
-        merkZeile(1234.5f, 2345.5f, 3456.5f, 4567.5f);
+    const Gdiplus::RectF merkPartie(1111.5f, 2222.5f, 3333.5f, 4444.5f);
+    const Gdiplus::RectF merkSatz(5555.5f, 6666.5f, 7777.5f, 8888.5f);
+    const Gdiplus::RectF merkZeile(1234.5f, 2345.5f, 3456.5f, 4567.5f);
     Fuelle();
     SatzJgJRundenPartie* p = Partie(L"A", L"Müller & Söhne");
     ASSERT_TRUE(p->Spiele[0].Saetze[0].SatzFertig);
