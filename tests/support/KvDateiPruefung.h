@@ -127,6 +127,23 @@ inline bool ErsetzeEinmal(std::vector<unsigned char>& daten, const std::vector<u
     return true;
 }
 
+// Die eine Stelle in daten, an der muster steht (etwa ein Kasten, den ein Test als Merkzeichen gesetzt hat:
+// von ihm aus liegen die Felder eines Satzes fest); npos, wenn es nicht genau einmal vorkommt.
+inline size_t FindeEinmal(const std::vector<unsigned char>& daten, const void* muster, size_t laenge) {
+    const auto* m = static_cast<const unsigned char*>(muster);
+    const auto stelle = std::search(daten.begin(), daten.end(), m, m + laenge);
+    if (laenge == 0 || stelle == daten.end() || std::search(stelle + 1, daten.end(), m, m + laenge) != daten.end())
+        return std::string::npos;
+    return static_cast<size_t>(stelle - daten.begin());
+}
+
+// Schreibt den int32 wert (breite 4) oder das Byte wert (breite 1) an stelle, wie das Archiv ihn schriebe.
+inline void SetzeWert(std::vector<unsigned char>& daten, size_t stelle, int wert, int breite = 4) {
+    for (int b = 0; b < breite; ++b)
+        daten.at(stelle + static_cast<size_t>(b)) =
+            static_cast<unsigned char>(static_cast<unsigned>(wert) >> (8 * b));
+}
+
 // Die größte einzelne Anforderung über new/new[] seit dem letzten Aufruf (und setzt sie zurück).
 size_t GroessteAnforderung();
 

@@ -70,6 +70,13 @@ bool GruppenTurnierDok::PlanGilt(const ModusEinstellungen& e, KvStringW& text, K
         titel = L"Zuviele Teilnehmer!";
         return false;
     }
+    // Was der Leser annimmt: Tabellentyp und Platzierung aus der Auswahl des Assistenten.
+    if (e.TabellenTyp < 0 || e.TabellenTyp > MaxTabellenArt || e.TabellenOption < 0 ||
+        e.TabellenOption > MaxTabellenKriterium) {
+        text = L"Tabellentyp und Platzierung müssen aus der Auswahl stammen.";
+        titel = L"Tabellentyp";
+        return false;
+    }
     return true;
 }
 

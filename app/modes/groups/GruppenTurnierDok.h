@@ -270,7 +270,17 @@ private:
     static int PartienFuer(int n, int modus) { return modus != 0 ? n * (n - 1) : n * (n - 1) / 2; }
     static void ErzeugePaarungen(Daten& d);
     static bool IstStimmig(const Daten& d);
+    // Die Regeln eines gültigen Plans, für Leser und Schreiber: der erste Bruch mit seiner Stelle
+    // ("Gruppe B, Partie 3: ..."), leer, wenn keiner. Einen Zustand schrieb das frühere Programm, obwohl
+    // keine Eingabe hier ihn anlegt; er öffnet:
+    // Altstand: unter Tabellentyp 2 ließ sein Abgleich ein fertig gemeldetes Spiel zugleich laufend; es öffnet
+    //           fertig.
+    static KvStringW Regelbruch(const Daten& d);
     static bool IstLesbar(const Daten& d);
+    // Der Assistent bietet die Tabellentypen 0 bis 2 (2: keine Tabelle) und die Platzierungen 0 bis 2.
+    static constexpr int MaxTabellenArt = 2;
+    static constexpr int TabellenArtOhneTabelle = 2;
+    static constexpr int MaxTabellenKriterium = 2;
     static bool Zaehlt(const Daten& d, const Partie& p);
     // Zählt ein fertiges Spiel in die Zähler seiner beiden Teilnehmer (nur aus ZaehleNeu und IstStimmig).
     static void Buche(const Daten& d, const Partie& p);

@@ -86,8 +86,9 @@ int GruppenTurnierDok::OnSpeichernDokument(const wchar_t* pfad) {
 
 bool GruppenTurnierDok::SchreibeGrp(KvDateiStream& a) const {
     const Daten& d = m_D;
-    // Ohne Plan entstünde eine Datei, die kein Leser annimmt.
-    if (!d.Tln || d.AnzahlGruppen < 1) return false;
+    // Was der Leser abwiese, wird nicht geschrieben; die Meldung nennt die Stelle.
+    const KvStringW grund = Regelbruch(d);
+    if (grund.getCount()) return SpeichernVerweigert(grund);
     bool ok = SchreibeText(a, Versionen[V0505]);
     a << (d.KoReiter ? d.AnzahlGruppen : d.AktiveGruppe) << d.Reserve;
     ok = SchreibeText(a, d.LigaPfad) && ok;
@@ -166,17 +167,25 @@ DateiLeser::Ergebnis GruppenTurnierDok::LeseGrp(DateiLeser& l, Daten& d) {
     }
     for (int i = 0; i < d.AnzahlPartien && l.Ok(); ++i)
         if (!LesePartie(l, v, d.Tln.get(), t, d.Partien[i])) return DateiLeser::KeinSpeicher;
+    // Altstand (siehe Regelbruch im Kopf des Dokuments): fertig und laufend unter Tabellentyp 2 ist fertig.
+    for (int i = 0; d.TabellenArt == TabellenArtOhneTabelle && i < d.AnzahlPartien; ++i)
+        if (d.Partien[i].Fertig) d.Partien[i].Laeuft = false;
     return l.Ok() && l.Rest() == 0 && IstLesbar(d) ? DateiLeser::Gelesen : DateiLeser::Beschaedigt;
 }
 
-bool GruppenTurnierDok::IstLesbar(const Daten& d) {
+KvStringW GruppenTurnierDok::Regelbruch(const Daten& d) {
     const int g = d.AnzahlGruppen;
     const int n = d.TeilnehmerProGruppe;
     const int m = d.PartienProGruppe;
     if (!d.Tln || !d.Reihen || g < 1 || g > MaxGruppen || n < MinProGruppe || n > MaxProGruppe ||
         d.AnzahlTeilnehmer != g * n || m != PartienFuer(n, d.Modus) || d.AnzahlPartien != g * m ||
         (d.AnzahlPartien > 0 && !d.Partien))
-        return false;
+        return KvStringW(L"Gruppen, Teilnehmer und Spiele passen nicht zueinander");
+    // Tabellentyp und Platzierung, wie die Auswahl des Assistenten sie setzt; ein anderer Typ zählte nichts,
+    // und die fertigen Spiele stünden ohne Tabelle.
+    if (d.TabellenArt < 0 || d.TabellenArt > MaxTabellenArt || d.TabellenKriterium < 0 ||
+        d.TabellenKriterium > MaxTabellenKriterium)
+        return KvStringW(L"Tabellentyp oder Platzierung hat einen Wert, den kein Dialog setzt");
     // In der Gruppe des Blocks: für Zeilen und Spiele ein Teilnehmer von dort (oder keiner).
     auto inGruppe = [&](const Teilnehmer* t, int gruppe) {
         const int i = d.IndexVon(t);
@@ -185,18 +194,33 @@ bool GruppenTurnierDok::IstLesbar(const Daten& d) {
     std::vector<bool> gesehen(static_cast<size_t>(d.AnzahlTeilnehmer));
     for (int i = 0; i < d.AnzahlTeilnehmer; ++i) {
         const Teilnehmer* t = d.Reihen[i].Tln;
-        if (!inGruppe(t, i / n)) return false;
-        if (!t) continue;
-        if (gesehen[d.IndexVon(t)]) return false;
-        gesehen[d.IndexVon(t)] = true;
+        if (!inGruppe(t, i / n) || (t && gesehen[d.IndexVon(t)])) {
+            KvStringW stelle;
+            stelle.Format(L"%s, Zeile %d: ein Teilnehmer einer anderen Gruppe oder zweimal",
+                          GruppenName(i / n).getData(), i % n + 1);
+            return stelle;
+        }
+        if (t) gesehen[d.IndexVon(t)] = true;
     }
     for (int i = 0; i < d.AnzahlPartien; ++i) {
         const Partie& p = d.Partien[i];
-        if (!inGruppe(p.Heim, i / m) || !inGruppe(p.Gast, i / m) || (p.Heim && p.Heim == p.Gast) ||
-            (p.Fertig && p.Laeuft) || eingaberegeln::Stand(p.ToreHeim, p.ToreGast).getCount() != 0)
-            return false;
+        KvStringW grund = eingaberegeln::Seiten(p.Heim, p.Gast);
+        if (!inGruppe(p.Heim, i / m) || !inGruppe(p.Gast, i / m))
+            grund = L"ein Teilnehmer aus einer anderen Gruppe";
+        if (!grund.getCount()) grund = eingaberegeln::Stand(p.ToreHeim, p.ToreGast);
+        if (!grund.getCount() && p.Fertig && p.Laeuft) grund = L"das Spiel ist fertig und läuft zugleich";
+        if (!grund.getCount() && (p.Fertig || p.Laeuft) && (!p.Heim || !p.Gast))
+            grund = L"das Spiel ist fertig oder läuft ohne beide Teilnehmer";
+        if (!grund.getCount()) continue;
+        KvStringW stelle;
+        stelle.Format(L"%s, Partie %d: %s", GruppenName(i / m).getData(), i % m + 1, grund.getData());
+        return stelle;
     }
-    return true;
+    return KvStringW(L"");
+}
+
+bool GruppenTurnierDok::IstLesbar(const Daten& d) {
+    return Regelbruch(d).getCount() == 0;
 }
 
 bool GruppenTurnierDok::IstStimmig(const Daten& d) {

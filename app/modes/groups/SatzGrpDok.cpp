@@ -101,6 +101,10 @@ bool SatzGrpDok::PlanGilt(const ModusEinstellungen& e, KvStringW& text, KvString
                         L"Satzmodus Gruppe");
     if (e.SpieleProPartie < 1 || e.SpieleProPartie > MaxSpiele)
         return Ablehnen(text, titel, L"Bei Satzmodus Gruppe sind 1 bis 10 Spiele möglich", L"Satzmodus Gruppe");
+    // Was der Leser annimmt; eine leere Liste (-1) gilt als die erste Wahl.
+    if (e.TabellenTyp > MaxTabellenArt || e.TabellenOption > MaxTabellenKriterium)
+        return Ablehnen(text, titel, L"Tabellentyp und Platzierung müssen aus der Auswahl stammen.",
+                        L"Satzmodus Gruppe");
     return true;
 }
 
@@ -387,36 +391,65 @@ bool SatzGrpDok::MarkiereLaufendePartien(const tm& jetzt, int& gruppe) {
 
 // ---------------------------------------------------------------- Prüfung
 
-bool SatzGrpDok::IstLesbar(const Daten& d) {
+KvStringW SatzGrpDok::Regelbruch(const Daten& d) {
     const int n = d.TeilnehmerProGruppe;
     if (!d.Tln || !d.Reihen || !d.Gruppen || d.AnzahlGruppen < 1 || d.AnzahlGruppen > MaxGruppen ||
         n < MinProGruppe || n > MaxProGruppe || d.AnzahlTeilnehmer != d.AnzahlGruppen * n ||
-        d.PartienProGruppe != (d.MitRueckrunde ? n * (n - 1) : n * (n - 1) / 2) || d.BestOf < 1 ||
-        d.BestOf > MaxBestOf || d.BestOf % 2 == 0 || d.AnzahlSpiele < 1 || d.AnzahlSpiele > MaxSpiele ||
-        d.KOPhase > 2)
-        return false;
+        d.PartienProGruppe != (d.MitRueckrunde ? n * (n - 1) : n * (n - 1) / 2))
+        return KvStringW(L"Gruppen, Teilnehmer und Partien passen nicht zueinander");
+    if (eingaberegeln::BestOf(d.BestOf, 1, MaxBestOf).getCount() || d.AnzahlSpiele < 1 ||
+        d.AnzahlSpiele > MaxSpiele || d.KOPhase > 2)
+        return KvStringW(L"Best of, Spiele je Partie oder K.-o.-Phase hat einen Wert, den kein Dialog setzt");
+    // Tabellentyp und Platzierung, wie die Auswahl des Assistenten sie setzt.
+    if (d.TabellenArt < 0 || d.TabellenArt > MaxTabellenArt || d.TabellenKriterium < 0 ||
+        d.TabellenKriterium > MaxTabellenKriterium)
+        return KvStringW(L"Tabellentyp oder Platzierung hat einen Wert, den kein Dialog setzt");
     // Jede Zeile einer Gruppe zeigt auf einen anderen Teilnehmer genau dieser Gruppe.
     for (int g = 0; g < d.AnzahlGruppen; ++g)
-        if (!turnierdatei::JedeZeileEinTeilnehmer(&d.Reihen[g * n], &d.Tln[g * n], n)) return false;
+        if (!turnierdatei::JedeZeileEinTeilnehmer(&d.Reihen[g * n], &d.Tln[g * n], n))
+            return KvStringW(L"eine Tabellenzeile nennt einen Teilnehmer einer anderen Gruppe oder doppelt");
     for (int g = 0; g < d.AnzahlGruppen; ++g) {
         const SatzJgJRunden& gruppe = d.Gruppen[g];
-        if (gruppe.Index != g || gruppe.Partien.GetAnzahlElemente() != d.PartienProGruppe) return false;
+        if (gruppe.Index != g || gruppe.Partien.GetAnzahlElemente() != d.PartienProGruppe)
+            return KvStringW(L"eine Gruppe hat nicht die Partien ihres Plans");
         for (long long j = 0; j < gruppe.Partien.GetAnzahlElemente(); ++j) {
             const SatzJgJRundenPartie& p = gruppe.Partien[j];
-            if ((p.Heim && d.GruppeVon(p.Heim) != g) || (p.Gast && d.GruppeVon(p.Gast) != g) ||
-                (p.Heim && p.Heim == p.Gast) || p.BestOf != d.BestOf ||
-                p.Spiele.GetAnzahlElemente() != d.AnzahlSpiele)
-                return false;
-            for (long long k = 0; k < p.Spiele.GetAnzahlElemente(); ++k) {
+            KvStringW grund = eingaberegeln::Seiten(p.Heim, p.Gast);
+            if ((p.Heim && d.GruppeVon(p.Heim) != g) || (p.Gast && d.GruppeVon(p.Gast) != g))
+                grund = L"ein Teilnehmer aus einer anderen Gruppe";
+            if (!grund.getCount() && (p.BestOf != d.BestOf || p.Spiele.GetAnzahlElemente() != d.AnzahlSpiele))
+                grund = L"Best of oder Spiele weichen vom Plan ab";
+            for (long long k = 0; !grund.getCount() && k < p.Spiele.GetAnzahlElemente(); ++k) {
                 const KvArray<SatzPartien>& saetze = p.Spiele[k].Saetze;
-                if (saetze.GetAnzahlElemente() != d.BestOf) return false;
-                // Kein Satz, den keine Eingabe annimmt: die Zähler liefen sonst über.
-                for (long long s = 0; s < saetze.GetAnzahlElemente(); ++s)
-                    if (eingaberegeln::Stand(saetze[s].PunkteHeim, saetze[s].PunkteGast).getCount()) return false;
+                if (saetze.GetAnzahlElemente() != d.BestOf) grund = L"ein Spiel hat nicht Best of Sätze";
+                for (long long s = 0; !grund.getCount() && s < saetze.GetAnzahlElemente(); ++s) {
+                    const SatzPartien& satz = saetze[s];
+                    // Kein Satz, den keine Eingabe annimmt: die Zähler liefen sonst über.
+                    grund = eingaberegeln::Stand(satz.PunkteHeim, satz.PunkteGast);
+                    if (!grund.getCount() && satz.SatzFertig && satz.SatzLaeuft)
+                        grund = L"ein Satz ist fertig und läuft zugleich";
+                    if (!grund.getCount() && (satz.SatzFertig || satz.SatzLaeuft) && (!p.Heim || !p.Gast))
+                        grund = L"ein Satz ist fertig oder läuft ohne beide Teilnehmer";
+                    if (grund.getCount()) {
+                        KvStringW satzgrund;
+                        satzgrund.Format(L"Spiel %d, Satz %d: %s", static_cast<int>(k) + 1,
+                                         static_cast<int>(s) + 1, grund.getData());
+                        grund = satzgrund;
+                    }
+                }
             }
+            if (!grund.getCount()) continue;
+            KvStringW stelle;
+            stelle.Format(L"%s, Partie %d, %s", GruppenTurnierDok::GruppenName(g).getData(),
+                          static_cast<int>(j) + 1, grund.getData());
+            return stelle;
         }
     }
-    return true;
+    return KvStringW(L"");
+}
+
+bool SatzGrpDok::IstLesbar(const Daten& d) {
+    return Regelbruch(d).getCount() == 0;
 }
 
 bool SatzGrpDok::IstStimmig(const Daten& d) {

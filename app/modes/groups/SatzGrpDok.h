@@ -224,7 +224,13 @@ private:
     void ZaehleNeu() override;
     static SatzWertung Wertung(const Daten& d);
     static bool IstStimmig(const Daten& d);
+    // Die Regeln eines gültigen Plans, für Leser und Schreiber: der erste Bruch mit seiner Stelle
+    // ("Gruppe A, Partie 2, Spiel 1, Satz 3: ..."), leer, wenn keiner. Einen Altstand, der trotzdem öffnet,
+    // gibt es hier nicht.
+    static KvStringW Regelbruch(const Daten& d);
     static bool IstLesbar(const Daten& d);
+    static constexpr int MaxTabellenArt = 2;
+    static constexpr int MaxTabellenKriterium = 2;
 
     // Datei (SatzGrpDokDatei.cpp)
     bool SchreibeDatei(KvDateiStream& archiv) const;

@@ -44,15 +44,17 @@ bool LesePartie(DateiLeser& l, Teilnehmer* feld, int n, SatzJgJRundenPartie& p) 
 // ---------------------------------------------------------------- Schreiben
 
 int SatzGrpDok::OnSpeichernDokument(const wchar_t* pfad) {
-    // Ohne Gruppen entstünde eine Datei, die kein Leser annimmt.
-    if (!m_D.Gruppen || m_D.AnzahlGruppen < 1) return 0;
+    // Ohne Gruppen entstünde eine Datei, die kein Leser annimmt; gefragt wird dann gar nicht erst.
+    if (!m_D.Gruppen || m_D.AnzahlGruppen < 1) return SpeichernVerweigert(L"das Turnier hat keinen Plan") ? 1 : 0;
     const KvStringW titel(m_D.Titel);
     return SpeichereTurnier(pfad, DateiTyp, titel, [this](KvDateiStream& a) { return SchreibeDatei(a); }) ? 1 : 0;
 }
 
 bool SatzGrpDok::SchreibeDatei(KvDateiStream& a) const {
     const Daten& d = m_D;
-    if (!d.Tln || !d.Reihen || !d.Gruppen) return false;
+    // Was der Leser abwiese, wird nicht geschrieben; die Meldung nennt die Stelle.
+    const KvStringW grund = Regelbruch(d);
+    if (grund.getCount()) return SpeichernVerweigert(grund);
     // Die Datei zählt offen wie gewohnt: alle Partien, weniger je gebuchtem Satz. Gelesen wird es nicht.
     int offen = d.AnzahlGruppen * d.PartienProGruppe;
     for (int g = 0; g < d.AnzahlGruppen; ++g) {

@@ -255,8 +255,11 @@ public:
     // fragen: vorher "Es werden alle Teilnehmer überschrieben ...".
     bool ImportiereTeilnehmer(const wchar_t* pfad, bool fragen = true);
     // Paarungen und Anstoß von Spieltag tag (".csv", Zeile i für Spiel i): "TT.MM.JJJJ,hh:mm,Heim,Gast". Ein
-    // fertiges oder laufendes Spiel bleibt; wer an dem Tag noch in einem offenen Spiel stand, verlässt es.
+    // fertiges oder laufendes Spiel bleibt, die anderen Spiele des Tages auch; wer danach zweimal am Tag
+    // spielt, nennt eine Meldung.
     bool ImportiereSpieltag(const wchar_t* pfad, int tag);
+    // Die Namen derer, die an Spieltag tag (ab 0) in mehr als einem Spiel stehen, mit Komma; leer: keiner.
+    KvStringW ZweimalAmTag(int tag) const;
     // Dasselbe für die Duelle (Zeile i für Duell i); nur Plätze 9 bis 24, die noch in keinem Duell stehen.
     bool ImportierePlayoff(const wchar_t* pfad);
     // Ergebnisse: Abschnitte "Spieltag" ("Heim,Gast,h:a") und "Playoff" ("Heim,Gast,h:a,d"; d 0 auf dem
@@ -362,7 +365,17 @@ private:
     bool IstSpieltagsSpiel(const Partie* partie) const;
     static void ErstellePlan(Daten& d);
     static bool IstStimmig(const Daten& d);
+    // Die Regeln eines gültigen Plans, für Leser und Schreiber: der erste Bruch mit seiner Stelle
+    // ("Spieltag 3, Partie 2: ..."), leer, wenn keiner. Zwei Zustände schrieb das frühere Programm, obwohl
+    // keine Eingabe hier sie anlegt; sie öffnen:
+    // Altstand 1: ein Team zweimal an einem Spieltag (sein Paarungsimport setzte Zeile für Zeile, ohne den
+    //             Tag zu prüfen); es bleibt so, ist kein Bruch und wird auch wieder geschrieben.
+    // Altstand 2: ein fertiges oder laufendes Spieltagsspiel, dessen Seite "Feld löschen" geleert hat; es
+    //             öffnet offen (nicht fertig, nicht laufend), der Stand bleibt.
+    static KvStringW Regelbruch(const Daten& d);
     static bool IstLesbar(const Daten& d);
+    static constexpr unsigned MaxKoArt = 4;
+    static constexpr int MaxTabellenTyp = 2;
     static void Buche(const Daten& d, Teilnehmer& heim, Teilnehmer& gast, int toreHeim, int toreGast);
     // Die Zähler des Felds (die Teilnehmer oder ihre Kopien, je am Index des Teilnehmers) von null aus allen
     // fertigen Spielen der Spieltage, mitLaufenden auch den laufenden; Ergebnis die Zahl der fertigen.
@@ -386,6 +399,9 @@ private:
     bool PruefeAnstoesse(int grenze, bool& geaendert);
     bool BauePlayoff(bool& geaendert);
     bool SetzeLaufmarken(const SYSTEMTIME& jetzt, int& index, bool& geaendert);
+    // Warum p jetzt nicht von Hand laufen kann: die Uhr (SetzeLaufmarken) nähme die Marke beim nächsten
+    // Öffnen wieder; leer, wenn sie bliebe.
+    KvStringW LaufmarkeGegenUhr(const Partie& p, const SYSTEMTIME& jetzt) const;
     KvArray<GroupData> m_OpenligaGruppen;
     KvArray<KvStringW> m_OpenligaFremdTeams;
     std::vector<tm> m_Aenderungen; // Spieltage 1 bis 8, dann das Playoff

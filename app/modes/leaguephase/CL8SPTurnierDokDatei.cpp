@@ -25,8 +25,6 @@ constexpr int AnzahlVersionen = 5;
 int Unterversion(int index) {
     return 29 - index;
 }
-constexpr unsigned long MaxKoArt = 4;
-constexpr int MaxTabellenTyp = 2;
 
 using turnierdatei::LeseVerweis;
 
@@ -58,7 +56,9 @@ int CL8SPTurnierDok::OnSpeichernDokument(const wchar_t* pfad) {
 
 bool CL8SPTurnierDok::SchreibeCl8(KvDateiStream& a) const {
     const Daten& d = m_D;
-    if (!d.Tln) return false;
+    // Was der Leser abwiese, wird nicht geschrieben; die Meldung nennt die Stelle.
+    const KvStringW grund = Regelbruch(d);
+    if (grund.getCount()) return SpeichernVerweigert(grund);
     bool ok = SchreibeText(a, Versionen[0]);
     a << static_cast<unsigned long>(d.KoArt);
     ok = SchreibeText(a, d.Titel) && ok;
@@ -118,7 +118,7 @@ DateiLeser::Ergebnis CL8SPTurnierDok::LeseCl8(DateiLeser& l, Daten& d) {
     if (v >= 26) l >> d.Liga;
     if (v >= 29) l >> d.Halbzeit >> d.Spielzeit;
     if (!l.Ok() || koArt > MaxKoArt || modus != Modus || p != AnzahlTeilnehmer || m != PartienProTag ||
-        t != AnzahlDuelle || tage != SpieltagsZahl || d.TabellenTyp < 0 || d.TabellenTyp > MaxTabellenTyp)
+        t != AnzahlDuelle || tage != SpieltagsZahl)
         return DateiLeser::Beschaedigt;
     d.KoArt = koArt;
     for (int i = 0; i < AnzahlTeilnehmer && l.Ok(); ++i) {
@@ -146,6 +146,10 @@ DateiLeser::Ergebnis CL8SPTurnierDok::LeseCl8(DateiLeser& l, Daten& d) {
         LesePartie(l, d.Playoff[AnzahlDuelle + i], d.Tln.get(), v);
     }
     for (int i = 0; i < AnzahlFolgeplaetze && l.Ok(); ++i) l >> d.Folgeplaetze[i].Name >> d.Folgeplaetze[i].Kasten;
+    // Altstand 2 (siehe Kopf des Dokuments): ein Spieltagsspiel mit geleerter Seite ist offen.
+    for (int s = 0; s < AnzahlSpieltage; ++s)
+        for (Partie& partie : d.Spieltage[s].Partien)
+            if (!partie.Heim || !partie.Gast) partie.Fertig = partie.Laeuft = false;
     return l.Ok() && l.Rest() == 0 && IstLesbar(d) ? DateiLeser::Gelesen : DateiLeser::Beschaedigt;
 }
 

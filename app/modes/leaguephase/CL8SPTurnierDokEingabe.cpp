@@ -5,11 +5,14 @@
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 
 #include "app/dialogs/Tabellenplatzart.h"
+#include "app/openliga/LiveSteuerung.h"
 #include "app/shell/kinds/PartieStand.h"
 #include "app/shell/records/EingabeRegeln.h"
 
 bool CL8SPTurnierDok::SetzeErgebnis(Partie* p, int toreHeim, int toreGast, bool fertig, bool laeuft) {
-    if (!IstSpieltagsSpiel(p) || !partiestand::Setze(*p, toreHeim, toreGast, fertig, laeuft,
+    if (!IstSpieltagsSpiel(p)) return false;
+    if (laeuft && !fertig && Verweigere(LaufmarkeGegenUhr(*p, LiveSteuerung::Jetzt()))) return false;
+    if (!partiestand::Setze(*p, toreHeim, toreGast, fertig, laeuft,
                                                [this](const KvStringW& grund) { return Verweigere(grund); }))
         return false;
     Geaendert(aenderung::Plan | aenderung::Tabelle);

@@ -170,29 +170,16 @@ bool CL8SPTurnierDok::ImportiereSpieltag(const wchar_t* pfad, int tag) {
     if (!GetSpieltag(tag)) return false;
     Import<Paarung> imp =
         PaarungsImport(PartienProTag, [this](const KvStringW& name) { return FindeTeilnehmer(name); });
+    // Zeile i setzt Spiel i, wie es das frühere Programm tat: die übrigen Spiele des Tages bleiben, wie sie sind
+    // (keines verliert eine Seite). Wer danach zweimal am Tag steht, ist ein Stand, den Dateien schon halten
+    // (Altstand 1); der Benutzer erfährt es mit Namen und bereinigt von Hand.
     imp.Buche = [this, tag](std::vector<Paarung>& paarungen) {
         bool geaendert = false;
         for (int i = 0; i < static_cast<int>(paarungen.size()); ++i) {
-            Teilnehmer* heim = paarungen[i].Heim;
-            Teilnehmer* gast = paarungen[i].Gast;
             Partie& p = *GetPartie(tag, i);
-            if (!heim || !gast || p.Fertig || p.Laeuft) continue;
-            // Niemand zweimal am Tag: wer noch in einem anderen Spiel steht, verlässt es, wenn es offen ist.
-            bool belegt = false;
-            for (int k = 0; k < PartienProTag; ++k) {
-                const Partie& q = *GetPartie(tag, k);
-                const bool spielt = q.Heim == heim || q.Gast == heim || q.Heim == gast || q.Gast == gast;
-                if (k != i && (q.Fertig || q.Laeuft) && spielt) belegt = true;
-            }
-            if (belegt) continue;
-            for (int k = 0; k < PartienProTag; ++k) {
-                Partie& q = *GetPartie(tag, k);
-                if (k == i) continue;
-                if (q.Heim == heim || q.Heim == gast) q.Heim = nullptr;
-                if (q.Gast == heim || q.Gast == gast) q.Gast = nullptr;
-            }
-            p.Heim = heim;
-            p.Gast = gast;
+            if (!paarungen[i].Heim || !paarungen[i].Gast || p.Fertig || p.Laeuft) continue;
+            p.Heim = paarungen[i].Heim;
+            p.Gast = paarungen[i].Gast;
             p.TrefferOffen = p.TrefferAuswahl = false;
             p.AnstossBekannt = true;
             p.Anstoss = paarungen[i].Zeit.Anstoss();
@@ -204,9 +191,30 @@ bool CL8SPTurnierDok::ImportiereSpieltag(const wchar_t* pfad, int tag) {
         if (!geaendert) return true;
         // Bei gleichem Stand zählen die Gegner mit, und die hat die Datei eben neu gesetzt: Geaendert ordnet neu.
         Geaendert(aenderung::Plan | aenderung::Tabelle);
+        const KvStringW doppelt = ZweimalAmTag(tag);
+        if (doppelt.getCount()) {
+            KvStringW text;
+            text.Format(L"An Spieltag %d spielen jetzt zweimal: %s.\nBitte die Paarungen von Hand bereinigen.",
+                        tag + 1, doppelt.getData());
+            Melde(text, L"Import Spieltag", MB_OK | MB_ICONINFORMATION);
+        }
         return true;
     };
     return Importiere(pfad, {MaxPaarungen, true, true}, imp);
+}
+
+KvStringW CL8SPTurnierDok::ZweimalAmTag(int tag) const {
+    KvStringW namen;
+    const Partie* p = GetPartie(tag, 0);
+    for (int i = 0; p && i < AnzahlTeilnehmer; ++i) {
+        const Teilnehmer* t = &m_D.Tln[i];
+        int spiele = 0;
+        for (int k = 0; k < PartienProTag; ++k) spiele += (p[k].Heim == t) + (p[k].Gast == t);
+        if (spiele < 2) continue;
+        if (namen.getCount()) namen += L", ";
+        namen += t->Name.getData() ? t->Name.getData() : L"";
+    }
+    return namen;
 }
 
 bool CL8SPTurnierDok::ImportierePlayoff(const wchar_t* pfad) {

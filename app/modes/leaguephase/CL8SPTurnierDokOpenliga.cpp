@@ -135,6 +135,32 @@ bool CL8SPTurnierDok::SetzeLaufmarken(const SYSTEMTIME& jetzt, int& index, bool&
     return index >= 0;
 }
 
+// Dieselbe Regel für eine Eingabe von Hand: was die Uhr beim nächsten Öffnen wieder nähme, wird gar nicht
+// erst laufend. Ein Spieltagsspiel an einem anderen Tag behält seine Marke, ein Playoffspiel nicht, und ein
+// Spiel von heute läuft vom Anstoß bis 300 Minuten danach; ohne Anstoß oder Gegner zählt die Uhr nicht.
+KvStringW CL8SPTurnierDok::LaufmarkeGegenUhr(const Partie& p, const SYSTEMTIME& jetzt) const {
+    if (!p.AnstossBekannt || !p.Heim || !p.Gast) return KvStringW(L"");
+    const int heute = openligaspieltag::Tageszahl(jetzt);
+    const bool vonHeute = openligaspieltag::Tageszahl(p.Anstoss) == heute;
+    bool nimmt = !openligaspieltag::LaeuftNachUhr(p.Anstoss, jetzt) && vonHeute;
+    int duell = 0;
+    bool hinspiel = true;
+    if (FindeDuell(&p, duell, hinspiel)) {
+        // Die Duelle sieht die Uhr nur, wenn heute kein Spieltagsspiel ist; dann nimmt sie jedes andere Datum.
+        nimmt = !vonHeute || nimmt;
+        for (int t = 0; nimmt && t < AnzahlSpieltage; ++t)
+            for (const Partie& q : m_D.Spieltage[t].Partien)
+                if (q.AnstossBekannt && q.Heim && q.Gast && openligaspieltag::Tageszahl(q.Anstoss) == heute)
+                    nimmt = false;
+    }
+    if (!nimmt) return KvStringW(L"");
+    KvStringW grund;
+    grund.Format(L"das Spiel hat Anstoß am %02d.%02d.%04d um %02d:%02d; laufen kann es nur an diesem Tag, vom "
+                 L"Anstoß bis 300 Minuten danach",
+                 p.Anstoss.tm_mday, p.Anstoss.tm_mon, p.Anstoss.tm_year, p.Anstoss.tm_hour, p.Anstoss.tm_min);
+    return grund;
+}
+
 // ---------------------------------------------------------------- Abgleich
 
 bool CL8SPTurnierDok::SynchronisiereOpenliga(const SYSTEMTIME& jetzt) {

@@ -4,6 +4,7 @@
 // Spiele, den Sieger nach Toren und die Folgeplätze zählt ZaehleNeu nach jeder Änderung neu; Los,
 // Entscheidung und Folgeplätze von Hand folgen nicht aus den Toren und bleiben, wie eingetragen.
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
+#include "app/openliga/LiveSteuerung.h"
 
 #include "app/shell/records/EingabeRegeln.h"
 #include "app/shell/views/PlanZeichnen.h"
@@ -105,6 +106,8 @@ CL8SPTurnierDok::PlayoffAntwort CL8SPTurnierDok::SetzePlayoffErgebnis(Partie* p,
     if (IstOpenligaSyncAktiv()) return PlayoffAntwort::Gesperrt;
     if (m_D.OffenePartien > 0) return PlayoffAntwort::LigaOffen;
     if (Verweigere(eingaberegeln::Stand(toreHeim, toreGast))) return PlayoffAntwort::Ungueltig;
+    if (ausgang == Ausgang::Laeuft && Verweigere(LaufmarkeGegenUhr(*p, LiveSteuerung::Jetzt())))
+        return PlayoffAntwort::Ungueltig;
     const PlayoffAntwort antwort = BucheDuell(p, toreHeim, toreGast, ausgang, sieger);
     if (antwort == PlayoffAntwort::Gesetzt) Geaendert(aenderung::Plan);
     return antwort;

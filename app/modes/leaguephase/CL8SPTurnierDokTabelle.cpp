@@ -181,29 +181,65 @@ void CL8SPTurnierDok::LegeTabelleAus() {
         AnzahlTeilnehmer * 50 + static_cast<int>(m_D.Legende.GetAnzahlElemente()) * 30 + 80;
 }
 
-bool CL8SPTurnierDok::IstLesbar(const Daten& d) {
-    if (!d.Tln || !d.Reihen || !d.Spieltage || !d.Playoff || !d.Folgeplaetze) return false;
-    if (!turnierdatei::JedeZeileEinTeilnehmer(d.Reihen.get(), d.Tln.get(), AnzahlTeilnehmer)) return false;
-    // Ein Stand außerhalb 0 bis 999 lässt die Zähler überlaufen; so einen nimmt keine Eingabe an.
-    auto verweist = [&d](const Partie& p) {
-        return (!p.Heim || d.IndexVon(p.Heim) >= 0) && (!p.Gast || d.IndexVon(p.Gast) >= 0) &&
-               (!p.Heim || p.Heim != p.Gast) && eingaberegeln::Stand(p.ToreHeim, p.ToreGast).getCount() == 0;
-    };
+namespace {
+
+// Was an einem Spiel keine Eingabe anlegt; leer, wenn nichts.
+KvStringW SpielRegel(const Partie& p, bool playoff) {
+    KvStringW grund = eingaberegeln::Seiten(p.Heim, p.Gast);
+    // Ein Stand außerhalb 0 bis 999 lässt die Zähler überlaufen.
+    if (!grund.getCount()) grund = eingaberegeln::Stand(p.ToreHeim, p.ToreGast);
+    if (grund.getCount()) return grund;
+    if (p.Fertig && p.Laeuft) return KvStringW(L"das Spiel ist fertig und läuft zugleich");
+    if ((p.Fertig || p.Laeuft) && (!p.Heim || !p.Gast))
+        return KvStringW(L"das Spiel ist fertig oder läuft ohne beide Mannschaften");
+    if (!playoff) return grund;
+    // Im Playoff: entschieden auf dem Platz (0), durch Los (1) oder Entscheidung (2), -1 nie gesetzt; Los und
+    // Entscheidung gibt es nur für ein fertiges Spiel. Der Sieger: keiner, Heim oder Gast des Hinspiels.
+    if (p.GruppenIndex < -1 || p.GruppenIndex > 2 || p.ZweiterIndex < -1 || p.ZweiterIndex > 2)
+        return KvStringW(L"Entscheidung oder Sieger hat einen Wert, den keine Eingabe setzt");
+    if ((p.GruppenIndex == 1 || p.GruppenIndex == 2) && !p.Fertig)
+        return KvStringW(L"Los oder Entscheidung an einem Spiel, das nicht fertig ist");
+    return grund;
+}
+
+} // namespace
+
+KvStringW CL8SPTurnierDok::Regelbruch(const Daten& d) {
+    if (!d.Tln || !d.Reihen || !d.Spieltage || !d.Playoff || !d.Folgeplaetze)
+        return KvStringW(L"die Ligaphase hat keinen Plan");
+    if (d.TabellenTyp < 0 || d.TabellenTyp > MaxTabellenTyp || d.KoArt > MaxKoArt)
+        return KvStringW(L"Tabellentyp oder K.-o.-Art hat einen Wert, den kein Dialog setzt");
+    if (!turnierdatei::JedeZeileEinTeilnehmer(d.Reihen.get(), d.Tln.get(), AnzahlTeilnehmer))
+        return KvStringW(L"die Tabelle nennt nicht jeden Teilnehmer genau einmal");
+    // Ein Team zweimal an einem Spieltag ist kein Bruch (Altstand, siehe Kopf).
     for (int t = 0; t < AnzahlSpieltage; ++t)
-        for (const Partie& p : d.Spieltage[t].Partien)
-            if (!verweist(p)) return false;
-    for (int i = 0; i < 2 * AnzahlDuelle; ++i)
-        if (!verweist(d.Playoff[i])) return false;
-    return true;
+        for (int i = 0; i < PartienProTag; ++i) {
+            const Partie& p = d.Spieltage[t].Partien[i];
+            const bool verweist = (!p.Heim || d.IndexVon(p.Heim) >= 0) && (!p.Gast || d.IndexVon(p.Gast) >= 0);
+            const KvStringW grund = verweist ? SpielRegel(p, false) : KvStringW(L"ein Team außerhalb der Liste");
+            if (grund.getCount()) return eingaberegeln::Stelle(L"Spieltag", t + 1, i + 1, grund);
+        }
+    for (int i = 0; i < 2 * AnzahlDuelle; ++i) {
+        const Partie& p = d.Playoff[i];
+        const bool verweist = (!p.Heim || d.IndexVon(p.Heim) >= 0) && (!p.Gast || d.IndexVon(p.Gast) >= 0);
+        const KvStringW grund = verweist ? SpielRegel(p, true) : KvStringW(L"ein Team außerhalb der Liste");
+        if (!grund.getCount()) continue;
+        KvStringW stelle;
+        stelle.Format(L"Playoff, Duell %d, %s: %s", i % AnzahlDuelle + 1,
+                      i < AnzahlDuelle ? L"Hinspiel" : L"Rückspiel", grund.getData());
+        return stelle;
+    }
+    return KvStringW(L"");
+}
+
+bool CL8SPTurnierDok::IstLesbar(const Daten& d) {
+    return Regelbruch(d).getCount() == 0;
 }
 
 bool CL8SPTurnierDok::IstStimmig(const Daten& d) {
     if (!IstLesbar(d)) return false;
     std::unique_ptr<Teilnehmer[]> soll(new (std::nothrow) Teilnehmer[AnzahlTeilnehmer]);
     if (!soll) return false;
-    for (int t = 0; t < AnzahlSpieltage; ++t)
-        for (const Partie& p : d.Spieltage[t].Partien)
-            if (p.Fertig && p.Laeuft) return false;
     if (AnzahlPartien - Zaehle(d, soll.get(), false) != d.OffenePartien) return false;
     for (int i = 0; i < AnzahlTeilnehmer; ++i)
         if (!std::equal(soll[i].Zaehler, soll[i].Zaehler + TzPunkte + 1, d.Tln[i].Zaehler)) return false;

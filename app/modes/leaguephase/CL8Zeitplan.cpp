@@ -1,6 +1,7 @@
 #include "app/modes/leaguephase/CL8Zeitplan.h"
 
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
+#include "app/openliga/LiveSteuerung.h"
 
 namespace {
 
@@ -70,4 +71,11 @@ ZeitplanAnstoss CL8ZeitplanQuelle::FindeImport(const KvStringW& heim, const KvSt
     Partie* p = a && b ? m_pDok->FindePartie(a->Name, b->Name) : nullptr;
     if (!p) return {};
     return {&p->AnstossBekannt, &p->Anstoss};
+}
+
+bool CL8ZeitplanQuelle::SetzeAnstoesse(const std::vector<ZeitplanSetzung>& setzungen, bool mitWochentag) {
+    if (!ZeitplanQuelle::SetzeAnstoesse(setzungen, mitWochentag)) return false;
+    int index = -1;
+    if (m_pDok) m_pDok->SetzeLiveStatus(LiveSteuerung::Jetzt(), index);
+    return true;
 }

@@ -21,6 +21,9 @@ public:
     bool KannImportieren(long long daten) const override { return daten != DatenPlayoff; }
     ZeitplanImportRegeln ImportRegeln() const override;
     ZeitplanAnstoss FindeImport(const KvStringW& heim, const KvStringW& gast, int abschnitt) override;
+    // Ein neuer Anstoß gilt gleich für die Laufmarken (die Uhr wie beim Öffnen): ein Playoffspiel, das auf
+    // einen anderen Tag rückt, läuft nicht mehr.
+    bool SetzeAnstoesse(const std::vector<ZeitplanSetzung>& setzungen, bool mitWochentag) override;
 
 private:
     CL8SPTurnierDok* m_pDok;

@@ -170,25 +170,161 @@ TEST(GruppenDatei, FremdeVersionenUndUnstimmigeDateienWerdenAbgelehnt) {
         EXPECT_EQ(u.Titel(), L"Falsche Version");
     }
 
-    // Was das Programm selbst nie schreibt: ein Verweis in eine fremde Gruppe, ein Spieler gegen sich
-    // selbst, ein fertiges Spiel, das noch läuft.
+}
+
+namespace {
+
+// Eine gespeicherte Datei mit Merkzeichen, von denen aus die Felder liegen: der Kasten von Spiel 1 der Gruppe A
+// (fertig 2:1) und der Namenskasten von Zeile 2 der Gruppe A stehen sonst nirgends in der Datei.
+struct Merkdatei {
+    std::vector<unsigned char> b;
+    size_t spiel = 0, zeile = 0;
+    // Kopf hinter Kennung (40 Bytes), aktiver Gruppe, Reserve und Ligapfad "em/2021": K.-o.-Phase, dann die
+    // Platzierung und neun Zahlen weiter der Tabellentyp.
+    static constexpr size_t Platzierung = 40 + 4 + 1 + 16 + 4, TabellenArt = Platzierung + 36;
+    // Ein Spiel: Heim, Gast, fertig, läuft, Anstoß bekannt, zwei Zahlen, dann der Kasten und die Tore Heim.
+    size_t Heim() const { return spiel - 19; }
+    size_t Gast() const { return spiel - 15; }
+    size_t Fertig() const { return spiel - 11; }
+    size_t Laeuft() const { return spiel - 10; }
+    size_t ToreHeim() const { return spiel + 16; }
+    // Eine Zeile: Teilnehmer, Marke, Platz, acht Spaltenkästen, dann der Namenskasten; je Zeile 173 Bytes.
+    size_t ZeilenTeilnehmer(int versatz = 0) const { return zeile - 137 + 173 * static_cast<size_t>(versatz); }
+    int Wert(size_t stelle) const {
+        int w = 0;
+        std::memcpy(&w, &b.at(stelle), 4);
+        return w;
+    }
+};
+
+const Gdiplus::RectF MerkSpiel(1111.5f, 2222.5f, 3333.5f, 4444.5f);
+const Gdiplus::RectF MerkZeile(5555.5f, 6666.5f, 7777.5f, 8888.5f);
+
+Merkdatei Markiert(const kvtest::TempOrdner& ordner) {
+    kvtest::TestUmgebung u;
+    GruppenTurnierDok dok(&u);
+    Merkdatei m;
+    Fuelle(dok, 1);
+    dok.GetPartie(0)->Rechteck = MerkSpiel;
+    dok.GetTabelle(0)[1].NameBox = MerkZeile;
+    m.b = Gespeichert(dok, ordner.Datei(L"merk.grp"));
+    m.spiel = kvtest::FindeEinmal(m.b, &MerkSpiel, sizeof(MerkSpiel));
+    m.zeile = kvtest::FindeEinmal(m.b, &MerkZeile, sizeof(MerkZeile));
+    return m;
+}
+
+} // namespace
+
+// Was keine Eingabe anlegt und das frühere Programm nie schrieb, öffnet nicht: jede Datei von Hand aus den
+// gespeicherten Bytes verbogen. Der Altstand dagegen (fertig und laufend unter Tabellentyp 2) öffnet fertig
+// und wird so wieder gespeichert.
+TEST(GruppenDatei, VerbogeneDateienUndAltstand) {
+    kvtest::TempOrdner ordner;
+    const Merkdatei gut = Markiert(ordner);
+    ASSERT_NE(gut.spiel, std::string::npos);
+    ASSERT_NE(gut.zeile, std::string::npos);
+    ASSERT_EQ(gut.Wert(Merkdatei::TabellenArt), 0);
+    ASSERT_EQ(gut.b.at(gut.Fertig()), 1);
+    using M = Merkdatei;
+    const struct Fall {
+        const char* was;
+        void (*verbiege)(M&);
+        bool oeffnet;
+    } faelle[] = {
+        {"Tabellentyp 3", [](M& m) { kvtest::SetzeWert(m.b, M::TabellenArt, 3); }, false},
+        {"Tabellentyp -1", [](M& m) { kvtest::SetzeWert(m.b, M::TabellenArt, -1); }, false},
+        {"Platzierung 3", [](M& m) { kvtest::SetzeWert(m.b, M::Platzierung, 3); }, false},
+        {"Zeile in fremder Gruppe", [](M& m) { kvtest::SetzeWert(m.b, m.ZeilenTeilnehmer(), 5); }, false},
+        {"Zeile doppelt",
+         [](M& m) { kvtest::SetzeWert(m.b, m.ZeilenTeilnehmer(), m.Wert(m.ZeilenTeilnehmer(-1))); }, false},
+        {"Spiel in fremder Gruppe", [](M& m) { kvtest::SetzeWert(m.b, m.Gast(), 6); }, false},
+        {"gegen sich selbst", [](M& m) { kvtest::SetzeWert(m.b, m.Gast(), m.Wert(m.Heim())); }, false},
+        {"Stand 1000", [](M& m) { kvtest::SetzeWert(m.b, m.ToreHeim(), 1000); }, false},
+        {"fertig und laufend", [](M& m) { kvtest::SetzeWert(m.b, m.Laeuft(), 1, 1); }, false},
+        {"fertig ohne Gast", [](M& m) { kvtest::SetzeWert(m.b, m.Gast(), -1); }, false},
+        {"laufend ohne Heim",
+         [](M& m) {
+             kvtest::SetzeWert(m.b, m.Fertig(), 0, 1);
+             kvtest::SetzeWert(m.b, m.Laeuft(), 1, 1);
+             kvtest::SetzeWert(m.b, m.Heim(), -1);
+         },
+         false},
+        {"Tabellentyp 2", [](M& m) { kvtest::SetzeWert(m.b, M::TabellenArt, 2); }, true},
+        {"Altstand: fertig und laufend unter Tabellentyp 2",
+         [](M& m) {
+             kvtest::SetzeWert(m.b, M::TabellenArt, 2);
+             kvtest::SetzeWert(m.b, m.Laeuft(), 1, 1);
+         },
+         true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Merkdatei m = gut;
+        f.verbiege(m);
+        const std::wstring pfad = ordner.Datei(L"verbogen.grp");
+        ASSERT_TRUE(kvtest::SchreibeDatei(pfad, m.b.data(), m.b.size()));
+        kvtest::TestUmgebung u;
+        GruppenTurnierDok dok(&u);
+        ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), f.oeffnet ? 1 : 0) << kvtest::Utf8(u.Titel());
+        if (!f.oeffnet) {
+            EXPECT_EQ(u.Titel(), L"Datei beschädigt");
+            EXPECT_EQ(dok.GetPartie(0), nullptr);
+            continue;
+        }
+        // Unter Tabellentyp 2 zählt nichts; das Spiel bleibt fertig und läuft nicht.
+        EXPECT_TRUE(dok.GetPartie(0)->Fertig);
+        EXPECT_FALSE(dok.GetPartie(0)->Laeuft);
+        EXPECT_EQ(dok.GetTeilnehmer(0)->Zaehler[TzSpiele], 0);
+        EXPECT_EQ(dok.GetOffenePartien(), dok.GetAnzahlPartien());
+        EXPECT_TRUE(dok.IstStimmig());
+        // Wieder gespeichert läuft es nicht mehr, und das bleibt so.
+        const std::vector<unsigned char> erste = Gespeichert(dok, ordner.Datei(L"wieder.grp"));
+        ASSERT_EQ(erste.size(), m.b.size());
+        EXPECT_EQ(erste.at(m.Laeuft()), 0);
+        EXPECT_EQ(erste.at(m.Fertig()), 1);
+        GruppenTurnierDok wieder(&u);
+        ASSERT_EQ(wieder.OnOpenDokument(ordner.Datei(L"wieder.grp").c_str()), 1);
+        EXPECT_EQ(Gespeichert(wieder, ordner.Datei(L"nochmal.grp")), erste);
+    }
+}
+
+// Einen Stand, den der Leser abwiese, schreibt der Schreiber nicht; er nennt die Stelle, die Datei bleibt.
+TEST(GruppenDatei, SchreiberNenntDieStelle) {
     const struct Fall {
         const char* was;
         void (*verderbe)(GruppenTurnierDok&);
+        const wchar_t* grund;
     } faelle[] = {
-        {"Zeile in fremder Gruppe", [](GruppenTurnierDok& d) { d.GetTabelle(0)[1].Tln = d.GetTeilnehmer(5); }},
-        {"Zeile doppelt", [](GruppenTurnierDok& d) { d.GetTabelle(0)[1].Tln = d.GetTabelle(0)[0].Tln; }},
-        {"Spiel in fremder Gruppe", [](GruppenTurnierDok& d) { d.GetPartie(1)->Gast = d.GetTeilnehmer(6); }},
-        {"gegen sich selbst", [](GruppenTurnierDok& d) { d.GetPartie(1)->Gast = d.GetPartie(1)->Heim; }},
-        {"fertig und laufend", [](GruppenTurnierDok& d) { d.GetPartie(0)->Laeuft = true; }},
+        {"fertig und laufend", [](GruppenTurnierDok& d) { d.GetPartie(0)->Laeuft = true; },
+         L"Gruppe A, Partie 1: das Spiel ist fertig und läuft zugleich"},
+        {"Stand 1000",
+         [](GruppenTurnierDok& d) {
+             d.GetPartie(0)->ToreHeim = 1000;
+             d.GetPartie(0)->ToreGast = 1;
+         },
+         L"Gruppe A, Partie 1: der Stand 1000:1 liegt außerhalb von 0 bis 999"},
+        {"gegen sich selbst", [](GruppenTurnierDok& d) { d.GetPartie(14)->Gast = d.GetPartie(14)->Heim; },
+         L"Gruppe B, Partie 3: dieselbe Mannschaft auf beiden Seiten"},
+        {"fertig ohne Gast", [](GruppenTurnierDok& d) { d.GetPartie(0)->Gast = nullptr; },
+         L"Gruppe A, Partie 1: das Spiel ist fertig oder läuft ohne beide Teilnehmer"},
+        {"Zeile doppelt", [](GruppenTurnierDok& d) { d.GetTabelle(1)[3].Tln = d.GetTabelle(1)[0].Tln; },
+         L"Gruppe B, Zeile 4: ein Teilnehmer einer anderen Gruppe oder zweimal"},
     };
+    kvtest::TempOrdner ordner;
+    const std::wstring pfad = ordner.Datei(L"stelle.grp");
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         kvtest::TestUmgebung u;
         GruppenTurnierDok dok(&u);
         ASSERT_NO_FATAL_FAILURE(Fuelle(dok, 1));
+        const std::vector<unsigned char> vorher = Gespeichert(dok, pfad);
         f.verderbe(dok);
-        kvtest::ErwarteBeschaedigt(dok, u, ordner.Datei(L"unstimmig.grp"));
+        dok.SetAenderungsStatus(1);
+        EXPECT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 0);
+        EXPECT_EQ(kvtest::Utf8(W(dok.GetSpeicherGrund())), kvtest::Utf8(f.grund));
+        EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+        dok.OnCloseDokument();
+        EXPECT_EQ(Bytes(pfad), vorher);
     }
 }
 
@@ -307,17 +443,6 @@ TEST(GruppenDatei, UmgedrehteZeilenOeffnenGeordnet) {
     EXPECT_EQ(Tabelle(wieder, 1), soll[1]);
     EXPECT_TRUE(wieder.IstStimmig());
     EXPECT_EQ(Gespeichert(wieder, ordner.Datei(L"wieder.grp")), gut);
-}
-
-// Ein Stand, den keine Eingabe annimmt, steht in keiner Datei des Programms: beschädigt.
-TEST(GruppenDatei, StandUeber999WirdAbgelehnt) {
-    kvtest::TempOrdner ordner;
-    kvtest::TestUmgebung u;
-    GruppenTurnierDok dok(&u);
-    ASSERT_NO_FATAL_FAILURE(Fuelle(dok, 2));
-    ASSERT_TRUE(dok.GetPartie(0)->Fertig);
-    dok.GetPartie(0)->ToreHeim = 1000;
-    kvtest::ErwarteBeschaedigt(dok, u, ordner.Datei(L"tausend.grp"));
 }
 
 TEST(GruppenDatei, BeschaedigteDateienAendernNichts) {

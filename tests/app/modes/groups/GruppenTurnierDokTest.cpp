@@ -86,6 +86,21 @@ TEST(GruppenPlan, GrenzenBeimAnlegen) {
     EXPECT_EQ(dok.GetAnzahlTeilnehmer(), 20);
     EXPECT_EQ(dok.GetPartienProGruppe(), 10);
     EXPECT_EQ(dok.GetAnzahlPartien(), 40);
+
+    // Tabellentyp und Platzierung nur aus der Auswahl (0 bis 2); sonst bleibt der Plan, wie er war.
+    const struct Wahl {
+        int typ, option;
+        bool gilt;
+    } wahlen[] = {{2, 2, true}, {3, 0, false}, {-1, 0, false}, {0, 3, false}, {0, -1, false}};
+    for (const Wahl& w : wahlen) {
+        SCOPED_TRACE(testing::Message() << "Typ " << w.typ << ", Platzierung " << w.option);
+        kvtest::TestUmgebung uw;
+        GruppenTurnierDok wd(&uw);
+        ASSERT_TRUE(wd.ErstelleNeu(Einstellungen(1, 3)));
+        EXPECT_EQ(wd.ErstelleNeu(Einstellungen(2, 4, 0, w.option, w.typ)), w.gilt);
+        EXPECT_EQ(wd.GetAnzahlGruppen(), w.gilt ? 2 : 1);
+        EXPECT_EQ(uw.Meldungen.size(), w.gilt ? 0u : 1u);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------- Buchen

@@ -151,6 +151,8 @@ TEST_F(SatzGrp, AbgelehnteEinstellungenLassenDenPlan) {
         {"BestOf 17", {.bestOf = 17}},
         {"keine Spiele", {.spiele = 0}},
         {"11 Spiele", {.spiele = 11}},
+        {"Tabellentyp 3", {.typ = 3}},
+        {"Platzierung 3", {.option = 3}},
     };
     dok.SetAenderungsStatus(0);
     for (const Fall& f : faelle) {
@@ -569,36 +571,124 @@ TEST_F(SatzGrpDatei, FremdeVersionenUndBeschaedigteDateienAendernNichts) {
     EXPECT_GT(bilanz.Angenommen, 0);
 }
 
-// Was das Programm selbst nie schreibt, öffnet es nicht: ein Wert verbogen, gespeichert, wieder geöffnet.
-TEST_F(SatzGrpDatei, UnstimmigeDateienWerdenAbgelehnt) {
+// Einen Stand, den der Leser abwiese, schreibt der Schreiber nicht: er nennt die Stelle und lässt die Datei.
+TEST_F(SatzGrpDatei, SchreiberNenntDieStelle) {
     struct Fall {
         const char* name;
         void (*verbiege)(SatzGrpDok& d);
+        const wchar_t* grund;
     };
     const Fall faelle[] = {
-        {"ein Teilnehmer zweimal in der Tabelle", [](SatzGrpDok& d) { d.GetTabelle(1)[1].Tln = d.GetTabelle(1)[0].Tln; }},
-        {"eine Zeile auf einen Teilnehmer einer anderen Gruppe",
-         [](SatzGrpDok& d) { d.GetTabelle(1)[0].Tln = d.GetTeilnehmer(0); }},
+        {"ein Teilnehmer zweimal in der Tabelle",
+         [](SatzGrpDok& d) { d.GetTabelle(1)[1].Tln = d.GetTabelle(1)[0].Tln; },
+         L"eine Tabellenzeile nennt einen Teilnehmer einer anderen Gruppe oder doppelt"},
         {"eine Partie gegen eine andere Gruppe",
-         [](SatzGrpDok& d) { d.GetGruppenRunde(1)->Partien[1].Gast = d.GetTeilnehmer(1); }},
+         [](SatzGrpDok& d) { d.GetGruppenRunde(1)->Partien[1].Gast = d.GetTeilnehmer(1); },
+         L"Gruppe B, Partie 2, ein Teilnehmer aus einer anderen Gruppe"},
         {"ein Teilnehmer gegen sich selbst",
-         [](SatzGrpDok& d) { d.GetGruppenRunde(0)->Partien[2].Gast = d.GetGruppenRunde(0)->Partien[2].Heim; }},
-        {"eine Partie zu wenig", [](SatzGrpDok& d) { d.GetGruppenRunde(1)->Partien.DeleteElement(0); }},
-        {"ein Satz zu wenig", [](SatzGrpDok& d) { d.GetGruppenRunde(0)->Partien[0].Spiele[1].Saetze.DeleteElement(2); }},
-        {"eine falsche Gruppennummer", [](SatzGrpDok& d) { d.GetGruppenRunde(1)->Index = 0; }},
-        {"Satzpunkte über 999", [](SatzGrpDok& d) { d.GetGruppenRunde(0)->Partien[0].Spiele[0].Saetze[0].PunkteHeim = 1000; }},
+         [](SatzGrpDok& d) { d.GetGruppenRunde(0)->Partien[2].Gast = d.GetGruppenRunde(0)->Partien[2].Heim; },
+         L"Gruppe A, Partie 3, dieselbe Mannschaft auf beiden Seiten"},
+        {"eine Partie zu wenig", [](SatzGrpDok& d) { d.GetGruppenRunde(1)->Partien.DeleteElement(0); },
+         L"eine Gruppe hat nicht die Partien ihres Plans"},
+        {"ein Satz zu wenig",
+         [](SatzGrpDok& d) { d.GetGruppenRunde(0)->Partien[0].Spiele[1].Saetze.DeleteElement(2); },
+         L"Gruppe A, Partie 1, ein Spiel hat nicht Best of Sätze"},
+        {"eine falsche Gruppennummer", [](SatzGrpDok& d) { d.GetGruppenRunde(1)->Index = 0; },
+         L"eine Gruppe hat nicht die Partien ihres Plans"},
+        {"Satzpunkte über 999",
+         [](SatzGrpDok& d) { d.GetGruppenRunde(0)->Partien[0].Spiele[0].Saetze[0].PunkteHeim = 1000; },
+         L"Gruppe A, Partie 1, Spiel 1, Satz 1: der Stand 1000:20 liegt außerhalb von 0 bis 999"},
+        {"ein Satz fertig und laufend",
+         [](SatzGrpDok& d) { d.GetGruppenRunde(0)->Partien[0].Spiele[0].Saetze[0].SatzLaeuft = true; },
+         L"Gruppe A, Partie 1, Spiel 1, Satz 1: ein Satz ist fertig und läuft zugleich"},
+        {"ein gebuchter Satz ohne Gegner", [](SatzGrpDok& d) { d.GetGruppenRunde(0)->Partien[0].Gast = nullptr; },
+         L"Gruppe A, Partie 1, Spiel 1, Satz 1: ein Satz ist fertig oder läuft ohne beide Teilnehmer"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         Fuelle();
         ASSERT_TRUE(dok.IstStimmig());
+        const std::wstring pfad = Pfad(L"unstimmig.sgr");
+        const std::vector<unsigned char> vorher = Speichere(dok, pfad);
+        Fuelle();
         f.verbiege(dok);
         EXPECT_FALSE(dok.IstStimmig());
-        kvtest::ErwarteBeschaedigt(dok, umgebung, Pfad(L"unstimmig.sgr"));
+        EXPECT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 0);
+        EXPECT_EQ(kvtest::Utf8(W(dok.GetSpeicherGrund())), kvtest::Utf8(f.grund));
+        dok.OnCloseDokument();
+        EXPECT_EQ(kvtest::LeseDatei(pfad), vorher);
     }
-    // Zahlen im Kopf, die zu keinem Plan passen: 33 Gruppen, 9 je Gruppe, Verweis hinter die Liste.
+}
+
+// Was keine Eingabe anlegt, öffnet nicht: jede Datei von Hand aus den gespeicherten Bytes verbogen, an
+// Merkzeichen (Kästen, die sonst nirgends stehen) gefunden.
+TEST_F(SatzGrpDatei, VerbogeneDateienWerdenAbgelehnt) {
+    const Gdiplus::RectF merkPartie(1111.5f, 2222.5f, 3333.5f, 4444.5f);
+    const Gdiplus::RectF merkSatz(5555.5f, 6666.5f, 7777.5f, 8888.5f);
+    const Gdiplus::RectF merkZeile(1234.5f, 2345.5f, 3456.5f, 4567.5f);
     Fuelle();
-    const std::vector<unsigned char> gut = Speichere(dok, Pfad(L"gut.sgr"));
+    SatzJgJRundenPartie* p = Partie(L"A", L"Müller & Söhne");
+    ASSERT_TRUE(p->Spiele[0].Saetze[0].SatzFertig);
+    p->Rechteck = merkPartie;
+    p->Spiele[0].Saetze[0].SatzBox = merkSatz;
+    dok.GetTabelle(0)[1].NameBox = merkZeile;
+    const std::vector<unsigned char> gut = Speichere(dok, Pfad(L"merk.sgr"));
+    const size_t partie = kvtest::FindeEinmal(gut, &merkPartie, sizeof(merkPartie));
+    const size_t satz = kvtest::FindeEinmal(gut, &merkSatz, sizeof(merkSatz));
+    const size_t zeile = kvtest::FindeEinmal(gut, &merkZeile, sizeof(merkZeile));
+    ASSERT_NE(partie, std::string::npos);
+    ASSERT_NE(satz, std::string::npos);
+    ASSERT_NE(zeile, std::string::npos);
+    // Eine Partie: Kasten, Anstoß (36 Bytes), Heim, Gast. Ein Satz: läuft, fertig, sechs Marken, Punkte Heim
+    // und Gast, zwei Kästen, dann der Satzkasten. Eine Zeile: Teilnehmer, Marke, Platz, Namenskasten; die
+    // Zeilen stehen 169 Bytes auseinander. Im Kopf Platzierung (48) und Tabellentyp (68).
+    const size_t heim = partie + 16 + 36, gast = heim + 4, laeuft = satz - 48, punkteHeim = laeuft + 8,
+                 zeilenTln = zeile - 9;
+    int heimIndex = 0, ersteZeile = 0;
+    std::memcpy(&heimIndex, &gut[heim], 4);
+    std::memcpy(&ersteZeile, &gut[zeilenTln - 169], 4);
+    const struct Fall {
+        const char* name;
+        size_t stelle;
+        int wert, breite;
+    } faelle[] = {
+        {"ein Teilnehmer zweimal in der Tabelle", zeilenTln, ersteZeile, 4},
+        {"eine Zeile auf einen Teilnehmer einer anderen Gruppe", zeilenTln, 3, 4},
+        {"eine Partie gegen eine andere Gruppe", gast, 4, 4},
+        {"ein Teilnehmer gegen sich selbst", gast, heimIndex, 4},
+        {"Satzpunkte über 999", punkteHeim, 1000, 4},
+        {"ein gebuchter Satz ohne Gegner", gast, -1, 4},
+        {"Tabellentyp 3", 68, 3, 4},
+        {"Platzierung 3", 48, 3, 4},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::vector<unsigned char> b = gut;
+        kvtest::SetzeWert(b, f.stelle, f.wert, f.breite);
+        ASSERT_NE(b, gut);
+        const std::wstring pfad = Pfad(L"verbogen.sgr");
+        ASSERT_TRUE(kvtest::SchreibeDatei(pfad, b.data(), b.size()));
+        kvtest::TestUmgebung u2;
+        SatzGrpDok zweites(&u2);
+        EXPECT_EQ(zweites.OnOpenDokument(pfad.c_str()), 0);
+        EXPECT_EQ(u2.Titel(), L"Datei beschädigt");
+        EXPECT_EQ(zweites.GetGruppenRunde(0), nullptr);
+    }
+    // Ein fertiger Satz, der zugleich läuft, öffnet fertig (so liest jede Satzart ihre Sätze).
+    {
+        std::vector<unsigned char> b = gut;
+        kvtest::SetzeWert(b, laeuft, 1, 1);
+        const std::wstring pfad = Pfad(L"laufend.sgr");
+        ASSERT_TRUE(kvtest::SchreibeDatei(pfad, b.data(), b.size()));
+        kvtest::TestUmgebung u2;
+        SatzGrpDok zweites(&u2);
+        ASSERT_EQ(zweites.OnOpenDokument(pfad.c_str()), 1);
+        const SatzPartien& z = zweites.GetGruppenRunde(0)->Partien[0].Spiele[0].Saetze[0];
+        EXPECT_TRUE(z.SatzFertig);
+        EXPECT_FALSE(z.SatzLaeuft);
+        EXPECT_EQ(Speichere(zweites, Pfad(L"wieder.sgr")), gut);
+    }
+    // Zahlen im Kopf, die zu keinem Plan passen: 33 Gruppen, 9 je Gruppe.
     const struct Stelle {
         const char* name;
         size_t offset;
@@ -714,7 +804,7 @@ TEST_F(SatzGrpDatei, UmgedrehteZeilenOeffnenGeordnet) {
 }
 
 // Was aus den gebuchten Sätzen folgt (Zähler, gewonnene Sätze, offene Partien), glaubt das Öffnen der Datei
-// nicht, es zählt neu; ein gebuchter Satz in einer Partie ohne Gegner bleibt stehen und zählt für niemanden.
+// nicht, es zählt neu.
 TEST_F(SatzGrpDatei, AbgeleitetesZaehltDasOeffnenNeu) {
     struct Fall {
         const char* name;
@@ -725,8 +815,6 @@ TEST_F(SatzGrpDatei, AbgeleitetesZaehltDasOeffnenNeu) {
         {"ein Sieg zu viel", [](SatzGrpDok& d) { ++d.GetTeilnehmer(2)->Zaehler[TzSiege]; }, true},
         {"gewonnene Sätze ohne Satz", [](SatzGrpDok& d) { ++d.GetGruppenRunde(1)->Partien[2].Spiele[0].SaetzeGast; },
          true},
-        {"ein gebuchter Satz ohne Gegner", [](SatzGrpDok& d) { d.GetGruppenRunde(0)->Partien[0].Gast = nullptr; },
-         false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

@@ -319,6 +319,122 @@ TEST(CL8Datei, StandAusserhalbDerRegelIstBeschaedigt) {
     }
 }
 
+namespace {
+
+// Wo die Spiele der Vorlage beginnen: das erste (mit seinem Tor) ist 178 Bytes lang, jedes weitere 115; nach
+// den 144 Spielen der Spieltage die 16 des Playoffs (Hin- und Rückspiel je Duell). Im Kopf der Tabellentyp
+// hinter K.-o.-Art, Titel "Vorlage/2024.cl8" und Modus.
+size_t SpielAnfang(const Vorlage& v, int k) {
+    const size_t erstes = v.erstesHeim - SpielHeim;
+    return k == 0 ? erstes : erstes + 178 + 115 * static_cast<size_t>(k - 1);
+}
+size_t PlayoffAnfang(const Vorlage& v, int i) {
+    return SpielAnfang(v, 144 + i);
+}
+constexpr size_t SpielLaeuft = 0, SpielFertig = 1, SpielSieger = 3, SpielEntscheidung = 7, SpielGast = 15;
+
+} // namespace
+
+// Was keine Eingabe anlegt und das frühere Programm nie schrieb, öffnet nicht. Seine zwei Altstände öffnen:
+// ein Team zweimal an einem Spieltag bleibt so; ein fertiges oder laufendes Spiel mit geleerter Seite ist offen.
+TEST(CL8Datei, VerbogeneDateienUndAltstaende) {
+    struct Fall {
+        const char* name;
+        std::vector<std::pair<size_t, int>> ints; // Stelle, Wert
+        std::vector<size_t> bytes;                // auf 1 gesetzt
+        bool oeffnet;
+    };
+    const Vorlage v = Baue(29);
+    const size_t s0 = SpielAnfang(v, 0), s1 = SpielAnfang(v, 1), po = PlayoffAnfang(v, 0);
+    const size_t tabellenTyp = v.koArt + 4 + 34 + 4;
+    const Fall faelle[] = {
+        {"K.-o.-Art 5", {{v.koArt, 5}}, {}, false},
+        {"Tabellentyp 3", {{tabellenTyp, 3}}, {}, false},
+        {"fertig und laufend", {}, {s0 + SpielLaeuft}, false},
+        {"Playoff: fertig ohne Teams", {}, {po + SpielFertig}, false},
+        {"Playoff: Los an einem offenen Spiel", {{po + SpielEntscheidung, 1}}, {}, false},
+        {"Playoff: Entscheidung 3", {{po + SpielEntscheidung, 3}}, {}, false},
+        {"Playoff: Sieger 3", {{po + SpielSieger, 3}}, {}, false},
+        {"Altstand 1: Team 01 zweimal an Spieltag 1", {{s1 + SpielHeim, 0}, {s1 + SpielGast, 2}}, {}, true},
+        {"Altstand 2: fertig, Gast geleert", {{s0 + SpielGast, -1}}, {}, true},
+        {"Altstand 2: laufend ohne Teams", {}, {s1 + SpielLaeuft}, true},
+    };
+    kvtest::TempOrdner ordner;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::vector<unsigned char> b = v.a.b;
+        for (const auto& [stelle, wert] : f.ints) SetzeInt(b, stelle, wert);
+        for (size_t stelle : f.bytes) b.at(stelle) = 1;
+        const std::wstring pfad = Schreibe(ordner, L"verbogen.cl8", b);
+        kvtest::TestUmgebung u;
+        CL8SPTurnierDok dok(&u);
+        ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), f.oeffnet ? 1 : 0) << kvtest::Utf8(u.Titel());
+        if (!f.oeffnet) {
+            EXPECT_EQ(u.Titel(), L"Datei beschädigt");
+            EXPECT_FALSE(dok.HatPlan());
+            continue;
+        }
+        EXPECT_TRUE(u.Meldungen.empty());
+        EXPECT_TRUE(dok.IstStimmig());
+        const Partie& erstes = *dok.GetPartie(0, 0);
+        const Partie& zweites = *dok.GetPartie(0, 1);
+        EXPECT_FALSE(zweites.Fertig || zweites.Laeuft);
+        if (erstes.Gast) {
+            EXPECT_EQ(Team(dok, 1)->Zaehler[TzSpiele], 1);
+        } else {
+            // Offen: es zählt nicht mehr, der Stand bleibt stehen.
+            EXPECT_FALSE(erstes.Fertig || erstes.Laeuft);
+            EXPECT_EQ(erstes.ToreHeim, 2);
+            EXPECT_EQ(Team(dok, 1)->Zaehler[TzSpiele], 0);
+            EXPECT_EQ(dok.GetOffenePartien(), CL8SPTurnierDok::AnzahlPartien);
+        }
+        const std::wstring doppelt = W(dok.ZweimalAmTag(0));
+        EXPECT_EQ(doppelt, zweites.Heim ? L"Team 01" : L"");
+        // So geöffnet, wird es auch wieder gespeichert und geöffnet.
+        const std::wstring neu = ordner.Datei(L"wieder.cl8");
+        ASSERT_EQ(dok.OnSpeichernDokument(neu.c_str()), 1);
+        dok.OnCloseDokument();
+        CL8SPTurnierDok wieder(&u);
+        ASSERT_EQ(wieder.OnOpenDokument(neu.c_str()), 1);
+        EXPECT_EQ(W(wieder.ZweimalAmTag(0)), doppelt);
+        wieder.OnCloseDokument();
+    }
+}
+
+// Einen Stand, den der Leser abwiese, schreibt der Schreiber nicht; er nennt die Stelle, die Datei bleibt.
+TEST(CL8Datei, SchreiberNenntDieStelle) {
+    const struct Fall {
+        const char* name;
+        void (*verbiege)(CL8SPTurnierDok&);
+        const wchar_t* grund;
+    } faelle[] = {
+        {"fertig und laufend", [](CL8SPTurnierDok& d) { d.GetPartie(0, 0)->Laeuft = true; },
+         L"Spieltag 1, Partie 1: das Spiel ist fertig und läuft zugleich"},
+        {"fertig ohne Teams", [](CL8SPTurnierDok& d) { d.GetPartie(2, 4)->Fertig = true; },
+         L"Spieltag 3, Partie 5: das Spiel ist fertig oder läuft ohne beide Mannschaften"},
+        {"Stand 1000", [](CL8SPTurnierDok& d) { d.GetPartie(0, 0)->ToreGast = 1000; },
+         L"Spieltag 1, Partie 1: der Stand 2:1000 liegt außerhalb von 0 bis 999"},
+        {"Los im offenen Rückspiel", [](CL8SPTurnierDok& d) { d.GetPlayoff(3, false)->GruppenIndex = 1; },
+         L"Playoff, Duell 4, Rückspiel: Los oder Entscheidung an einem Spiel, das nicht fertig ist"},
+    };
+    kvtest::TempOrdner ordner;
+    const Vorlage v = Baue(29);
+    const std::wstring quelle = Schreibe(ordner, L"quelle.cl8", v.a.b);
+    const std::wstring pfad = Schreibe(ordner, L"ziel.cl8", v.a.b);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        kvtest::TestUmgebung u;
+        CL8SPTurnierDok dok(&u);
+        ASSERT_EQ(dok.OnOpenDokument(quelle.c_str()), 1);
+        dok.OnCloseDokument();
+        f.verbiege(dok);
+        EXPECT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 0);
+        EXPECT_EQ(kvtest::Utf8(W(dok.GetSpeicherGrund())), kvtest::Utf8(f.grund));
+        dok.OnCloseDokument();
+        EXPECT_EQ(kvtest::LeseDatei(pfad), v.a.b);
+    }
+}
+
 // Nach dem Öffnen läuft, was nach der Uhr läuft: bis 300 Minuten nach dem Anstoß, nicht vorher; die Datei gilt
 // nicht als geändert. Die Uhr steht mitten am Tag: gezählt werden nur Spiele von heute.
 namespace {
@@ -357,7 +473,6 @@ TEST(CL8Datei, LaufmarkenNachDerUhrBeimOeffnen) {
         SetzeInt(b, spiel + SpielHeim + 4, 3);
         const int zeit[] = {anstoss.wDay, anstoss.wMonth, anstoss.wYear, anstoss.wHour, anstoss.wMinute};
         for (int k = 0; k < 5; ++k) SetzeInt(b, spiel + SpielAnstoss + 4 * static_cast<size_t>(k), zeit[k]);
-        b[v.erstesHeim - SpielHeim] = 1; // das fertige erste Spiel stand als laufend in der Datei
         const std::wstring pfad = Schreibe(ordner, L"uhr.cl8", b);
         kvtest::TestUmgebung u;
         CL8SPTurnierDok dok(&u);

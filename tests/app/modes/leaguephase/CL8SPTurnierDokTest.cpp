@@ -1,5 +1,7 @@
 // Das Dokument der Ligaphase: Plan, Suchen, Ergebnisse und ihre Rücknahme, die Tabelle mit ihren zehn
 // Schlüsseln, die vorläufige Tabelle, besondere Plätze, Torschützen und was jede Änderung den Ansichten sagt.
+#include "app/modes/leaguephase/CL8Zeitplan.h"
+#include "app/openliga/LiveSteuerung.h"
 #include "tests/app/modes/leaguephase/CL8TestHilfe.h"
 #include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvZuschauer.h"
@@ -729,6 +731,90 @@ TEST(CL8Playoff, AuslageUndFolgeplatzTreffer) {
 
 namespace {
 
+namespace {
+SYSTEMTIME Spieltagabend() { return kvtest::Uhrzeit(2024, 10, 2, 17, 40); }
+} // namespace
+
+// "Läuft" von Hand nur, wo die Uhr die Marke beim nächsten Öffnen ließe: ein Spieltagsspiel an einem anderen
+// Tag behält sie, ein Playoffspiel nicht; ein Spiel von heute läuft vom Anstoß bis 300 Minuten danach. Sonst
+// eine Meldung, und nichts ändert sich. Was angenommen wird, läuft nach Speichern und Öffnen weiter. Rückt der
+// Zeitplan ein laufendes Playoffspiel auf einen anderen Tag, läuft es gleich nicht mehr.
+TEST(CL8Eingabe, LaufmarkeVonHandNurWoDieUhrSieLaesst) {
+    using E = CL8SPTurnierDok::Ausgang;
+    using A = CL8SPTurnierDok::PlayoffAntwort;
+    LiveSteuerung::SetzeUhr(&Spieltagabend);
+    struct Zurueck {
+        ~Zurueck() { LiveSteuerung::SetzeUhr(nullptr); }
+    } zurueck;
+    const struct Fall {
+        const char* was;
+        bool playoff;
+        bool bekannt;
+        int tag, stunde, minute;
+        bool laeuft;
+    } faelle[] = {
+        {"Spieltag ohne Anstoß", false, false, 1, 21, 0, true},
+        {"Spieltag an einem anderen Tag", false, true, 1, 21, 0, true},
+        {"Spieltag heute seit 10 Minuten", false, true, 2, 17, 30, true},
+        {"Spieltag heute erst in 30 Minuten", false, true, 2, 18, 10, false},
+        {"Playoff ohne Anstoß", true, false, 1, 21, 0, true},
+        {"Playoff an einem anderen Tag", true, true, 1, 21, 0, false},
+        {"Playoff heute seit 10 Minuten", true, true, 2, 17, 30, true},
+        {"Playoff heute vor 301 Minuten", true, true, 2, 12, 39, false},
+    };
+    kvtest::TempOrdner ordner;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        kvtest::TestUmgebung u;
+        CL8SPTurnierDok dok(&u);
+        cl8test::Erstelle(dok);
+        if (f.playoff) {
+            SpieleAlles(dok);
+            ASSERT_EQ(dok.SetzePlayoffTeam(0, 1, AufPlatz(dok, 9)), A::Gesetzt);
+            ASSERT_EQ(dok.SetzePlayoffTeam(0, 2, AufPlatz(dok, 24)), A::Gesetzt);
+        }
+        Partie* p = f.playoff ? dok.GetPlayoff(0, true) : dok.GetPartie(0, 0);
+        p->AnstossBekannt = f.bekannt;
+        p->Anstoss = tm{};
+        p->Anstoss.tm_mday = f.tag;
+        p->Anstoss.tm_mon = 10;
+        p->Anstoss.tm_year = 2024;
+        p->Anstoss.tm_hour = f.stunde;
+        p->Anstoss.tm_min = f.minute;
+        const std::string vorher = cl8test::Abdruck(dok);
+        const bool ok = f.playoff ? dok.SetzePlayoffErgebnis(p, 1, 0, E::Laeuft) == A::Gesetzt
+                                  : dok.SetzeErgebnis(p, 1, 0, false, true);
+        EXPECT_EQ(ok, f.laeuft);
+        EXPECT_EQ(p->Laeuft, f.laeuft);
+        if (!f.laeuft) {
+            EXPECT_EQ(cl8test::Abdruck(dok), vorher);
+            ASSERT_EQ(u.Meldungen.size(), 1u);
+            EXPECT_EQ(u.Titel(), L"Eingabe nicht möglich");
+            EXPECT_NE(u.Meldungen[0].text.find(L"Anstoß am"), std::wstring::npos);
+            continue;
+        }
+        EXPECT_TRUE(u.Meldungen.empty());
+        const std::wstring pfad = ordner.Datei(L"laeuft.cl8");
+        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+        dok.OnCloseDokument();
+        CL8SPTurnierDok wieder(&u);
+        ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1);
+        EXPECT_TRUE((f.playoff ? wieder.GetPlayoff(0, true) : wieder.GetPartie(0, 0))->Laeuft);
+        wieder.OnCloseDokument();
+        if (!f.playoff || !f.bekannt) continue;
+        // Der Zeitplan legt das laufende Spiel auf morgen.
+        CL8ZeitplanQuelle quelle(&dok);
+        ZeitplanSetzung morgen;
+        morgen.Ziel = {&p->AnstossBekannt, &p->Anstoss};
+        morgen.Tag = 3;
+        morgen.Monat = 10;
+        morgen.Jahr = 2024;
+        morgen.Stunde = 21;
+        ASSERT_TRUE(quelle.SetzeAnstoesse({morgen}, false));
+        EXPECT_FALSE(p->Laeuft);
+    }
+}
+
 struct ImportFall : ::testing::Test {
     kvtest::TempOrdner temp;
     kvtest::TestUmgebung u;
@@ -778,12 +864,16 @@ TEST_F(ImportFall, TeilnehmerGanzOderGarNicht) {
     EXPECT_TRUE(dok.IstStimmig());
 }
 
-// Paarungen: Zeile i füllt Spiel i; ein fertiges Spiel bleibt; wer schon in einem offenen Spiel des Tages
-// stand, verlässt es. Playoff: nur Plätze 9 bis 24, das Rückspiel mit vertauschten Seiten.
+// Paarungen: Zeile i füllt Spiel i; ein fertiges Spiel bleibt, die übrigen Spiele des Tages auch (keines
+// verliert eine Seite); wer danach zweimal am Tag spielt, nennt eine Meldung. Playoff: nur Plätze 9 bis 24,
+// das Rückspiel mit vertauschten Seiten.
 TEST_F(ImportFall, PaarungenVonSpieltagUndPlayoff) {
     Erstelle(dok);
     SpielEin(dok, 2, 1, 1, 0);
     const Partie zweites = *dok.GetPartie(2, 1);
+    std::vector<std::pair<Teilnehmer*, Teilnehmer*>> vorher;
+    for (int k = 0; k < CL8SPTurnierDok::PartienProTag; ++k)
+        vorher.emplace_back(dok.GetPartie(2, k)->Heim, dok.GetPartie(2, k)->Gast);
     const std::wstring tag = L"\xFEFF\"01.10.2024,21:00,T5,T6\"\r\n02.10.2024,18:45,T7,T8\r\n";
     ASSERT_TRUE(dok.ImportiereSpieltag(Datei(L"tag.csv", tag).c_str(), 2));
     const Partie& p = *dok.GetPartie(2, 0);
@@ -793,7 +883,27 @@ TEST_F(ImportFall, PaarungenVonSpieltagUndPlayoff) {
     EXPECT_EQ(p.Anstoss.tm_mday, 1);
     EXPECT_EQ(p.Anstoss.tm_hour, 21);
     EXPECT_EQ(dok.GetPartie(2, 1)->Heim, zweites.Heim); // fertig: übergangen
+    for (int k = 2; k < CL8SPTurnierDok::PartienProTag; ++k) {
+        EXPECT_EQ(dok.GetPartie(2, k)->Heim, vorher[k].first) << k;
+        EXPECT_EQ(dok.GetPartie(2, k)->Gast, vorher[k].second) << k;
+    }
+    // T5 und T6 standen im erstellten Plan schon in anderen Spielen des Tages.
+    const std::wstring doppelt = W(dok.ZweimalAmTag(2));
+    EXPECT_NE(doppelt.find(L"T5"), std::wstring::npos);
+    EXPECT_NE(doppelt.find(L"T6"), std::wstring::npos);
+    ASSERT_EQ(u.Meldungen.size(), 1u);
+    EXPECT_EQ(u.Titel(), L"Import Spieltag");
+    EXPECT_NE(u.Meldungen[0].text.find(L"An Spieltag 3 spielen jetzt zweimal: " + doppelt), std::wstring::npos);
+    u.Meldungen.clear();
     EXPECT_TRUE(dok.IstStimmig());
+    // Gespeichert und wieder geöffnet bleibt der Tag so (ein Stand, den Dateien halten).
+    const std::wstring pfad = temp.Datei(L"doppelt.cl8");
+    ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+    dok.OnCloseDokument(); // gibt die gehaltene Datei frei
+    CL8SPTurnierDok wieder(&u);
+    ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1);
+    EXPECT_EQ(W(wieder.ZweimalAmTag(2)), doppelt);
+    wieder.OnCloseDokument();
 
     for (int t = 0; t < CL8SPTurnierDok::AnzahlSpieltage; ++t)
         for (int k = 0; k < CL8SPTurnierDok::PartienProTag; ++k)
