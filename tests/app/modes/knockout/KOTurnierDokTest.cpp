@@ -581,10 +581,14 @@ TEST(KOBaum, ErgebnisseAendernUndGleichstand) {
     EXPECT_EQ(dok.GetTeilnehmer(1)->Platzierung, 5);
     EXPECT_FALSE(dok.SetzeLaufend(0, 1, 1)) << "fertig läuft nicht mehr";
 
-    // Eine abgebrochene Änderung ("Offen" im Dialog) lässt die Plätze, wie die Ergebnisse sie geben.
+    // Eine Änderung ohne neues Ergebnis endet mit SchliesseErgebnis: die Plätze, wie die Ergebnisse sie
+    // geben, als Operation, die Tabelle und Fenster erfahren.
     dok.OeffneErgebnis(1);
-    dok.BeendeLaufend(1);
+    EXPECT_EQ(dok.GetTeilnehmer(2)->Platzierung, 1);
+    dok.SetAenderungsStatus(0);
+    dok.SchliesseErgebnis(1);
     EXPECT_EQ(dok.GetTeilnehmer(2)->Platzierung, 5);
+    EXPECT_EQ(dok.GetAenderungsStatus(), 1);
     // Ebenso ein Gleichstand oder ein abgewiesener Stand statt des neuen Ergebnisses.
     for (const int tore : {1, 1000}) {
         dok.OeffneErgebnis(1);
