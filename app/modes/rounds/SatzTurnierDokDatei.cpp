@@ -9,6 +9,7 @@
 #include "app/modes/rounds/SatzTurnierDok.h"
 
 #include "app/shell/kinds/TurnierDateiTeile.h"
+#include "app/shell/records/EingabeRegeln.h"
 
 #include "gantrel/base/KvDateiStream.h"
 
@@ -56,6 +57,7 @@ int SatzTurnierDok::OnSpeichernDokument(const wchar_t* pfad) {
 
 bool SatzTurnierDok::SchreibeStz(KvDateiStream& a) const {
     const Daten& d = m_D;
+    if (const KvStringW grund = Verstoss(d); grund.getCount()) return SpeichernVerweigert(grund);
     bool ok = SchreibeText(a, Versionen[0]);
     a << d.Modus << static_cast<int>(d.Runden.size()) << d.AktuelleRunde << d.ZeichenBreite << d.ZeichenHoehe
       << d.BestOf << d.AnzahlTeilnehmer;
@@ -129,7 +131,29 @@ bool SatzTurnierDok::IstLesbar(const Daten& d) {
             if (p.BestOf < 1 || p.BestOf > MaxBestOf || p.BestOf % 2 == 0 || p.Saetze.GetAnzahlElemente() != p.BestOf)
                 return false;
     }
-    return true;
+    return Verstoss(d).getCount() == 0;
+}
+
+KvStringW SatzTurnierDok::Verstoss(const Daten& d) {
+    for (size_t r = 0; r < d.Runden.size(); ++r)
+        for (size_t m = 0; m < d.Runden[r].Partien.size(); ++m) {
+            const SatzRundenPartie& p = d.Runden[r].Partien[m];
+            const int noetig = satzregel::Noetig(p.BestOf);
+            int heim = 0, gast = 0;
+            KvStringW grund = eingaberegeln::SeitenNamen(p.Heim, p.Gast);
+            for (long long s = 0; !grund.getCount() && s < p.Saetze.GetAnzahlElemente(); ++s) {
+                const SatzPartien& satz = p.Saetze[s];
+                grund = eingaberegeln::Stand(satz.PunkteHeim, satz.PunkteGast);
+                if (grund.getCount() || !satz.SatzFertig || satz.PunkteHeim == satz.PunkteGast) continue;
+                // Ein Satz nach der Entscheidung zählte nicht: die Partie zeigte weniger, als gespielt wurde.
+                if (heim >= noetig || gast >= noetig)
+                    grund.Format(L"Satz %d nach der Entscheidung", static_cast<int>(s) + 1);
+                ++(satz.PunkteHeim > satz.PunkteGast ? heim : gast);
+            }
+            if (grund.getCount())
+                return eingaberegeln::Stelle(L"Runde", static_cast<int>(r) + 1, static_cast<int>(m) + 1, grund);
+        }
+    return KvStringW(L"");
 }
 
 bool SatzTurnierDok::IstStimmig(const Daten& d) {
