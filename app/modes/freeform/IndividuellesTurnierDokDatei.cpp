@@ -112,7 +112,8 @@ bool IndividuellesTurnierDok::Schreibe(KvDateiStream& a) const {
     const Daten& d = m_D;
     if (!IstLesbar(d)) {
         const KvStringW grund = Verstoss(d);
-        return SpeichernVerweigert(grund.getCount() ? grund : KvStringW(L"Modus, Tabellenart oder Runde ungültig"));
+        return SpeichernVerweigert(grund.getCount() ? grund
+                                                    : KvStringW(L"Modus, Tabellenart oder Runde ungültig"));
     }
     bool ok = SchreibeText(a, Kennung) && SchreibeText(a, Versionen[0]);
     a << d.Folge << d.Modus << d.PunkteSieg << d.PunkteRemis << d.TabellenModus << d.AktRunde << d.TabellenBreite

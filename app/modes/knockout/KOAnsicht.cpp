@@ -397,8 +397,8 @@ void KOAnsicht::ErgebnisEingabe(int m) {
         TrageUeberDialogEin(*dok, m);
         return;
     }
-    if (::MessageBoxW(m_hWnd, L"Möchten Sie das Ergebnis wirklich ändern?", L"Partie ist fertig", MB_YESNO) != IDYES)
-        return;
+    const wchar_t* frage = L"Möchten Sie das Ergebnis wirklich ändern?";
+    if (::MessageBoxW(m_hWnd, frage, L"Partie ist fertig", MB_YESNO) != IDYES) return;
     dok->OeffneErgebnis(m);
     // Jeder Ausgang ohne neues Ergebnis (Aktiv, Offen, abgelehnt, kein Dialog) gibt die Plätze zurück.
     if (!TrageUeberDialogEin(*dok, m)) dok->SchliesseErgebnis(m);

@@ -189,7 +189,8 @@ void KOTurnierDok::SetzeZweitesFinale(const KOPartie& finale) {
 
 bool KOTurnierDok::SetzeLaufend(int m, int toreA, int toreB) {
     KOPartie* p = GetPartie(m);
-    if (!p || p->Fertig || Verweigere(eingaberegeln::Stand(toreA, toreB))) return false;
+    if (!p || p->Fertig || !KannErgebnisEintragen(m) || Verweigere(eingaberegeln::Stand(toreA, toreB)))
+        return false;
     p->Laeuft = true;
     p->ToreA = toreA;
     p->ToreB = toreB;

@@ -54,14 +54,18 @@ void LesePartie(DateiLeser& l, RndPartie& p, int v) {
     if (!turnierdatei::LeseTore(l, p.Treffer)) l.SetFehler();
 }
 
+// Genau eine Entscheidungsart; ein Los zeigt sich als 1:0, nie als Gleichstand.
+bool HatEineEntscheidungsart(const RndPartie& p) {
+    return p.NormalesErgebnis + p.NachEntscheidung + p.NachLos == 1 && !(p.NachLos && p.ToreHeim == p.ToreGast);
+}
+
 // Vom alten Programm geschrieben, obwohl keine Eingabe es anlegt; geöffnet, wie es gemeint war:
 // - EntscheidungsartAusErgebnisdatei: ein fertiges Spiel ohne oder mit mehreren Entscheidungsarten oder mit
 //   Los bei Gleichstand. Seine Ergebnisdatei setzt nur "nach Entscheidung" und lässt die übrigen Marken
 //   stehen; es gilt, was sie brachte: nach Entscheidung oder ein reguläres Ergebnis.
+
 void NormalisiereEntscheidungsart(RndPartie& p) {
-    if (!p.Fertig) return;
-    const int arten = p.NormalesErgebnis + p.NachEntscheidung + p.NachLos;
-    if (arten == 1 && !(p.NachLos && p.ToreHeim == p.ToreGast)) return;
+    if (!p.Fertig || HatEineEntscheidungsart(p)) return;
     p.NormalesErgebnis = !p.NachEntscheidung;
     p.NachLos = false;
 }
@@ -189,8 +193,7 @@ KvStringW RndDok::Verstoss(const Daten& d) {
             KvStringW grund = eingaberegeln::SeitenNamen(p.Heim, p.Gast);
             if (!grund.getCount()) grund = eingaberegeln::Stand(p.ToreHeim, p.ToreGast);
             if (!grund.getCount() && p.Fertig && p.Laeuft) grund = KvStringW(L"fertig und laufend zugleich");
-            if (!grund.getCount() && p.Fertig &&
-                (p.NormalesErgebnis + p.NachEntscheidung + p.NachLos != 1 || (p.NachLos && p.ToreHeim == p.ToreGast)))
+            if (!grund.getCount() && p.Fertig && !HatEineEntscheidungsart(p))
                 grund = KvStringW(L"keine eindeutige Entscheidungsart");
             if (grund.getCount())
                 return eingaberegeln::Stelle(L"Runde", static_cast<int>(r) + 1, static_cast<int>(m) + 1, grund);
