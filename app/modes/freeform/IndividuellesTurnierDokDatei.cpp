@@ -144,7 +144,7 @@ bool IndividuellesTurnierDok::Schreibe(KvDateiStream& a) const {
     turnierdatei::SchreibeLegende(a, d.Legende, ok);
     SchreibeRunden(a, d.Runden, ok);
     SchreibeRunden(a, d.EHRunden, ok);
-    return ok;
+    return ok || SpeichernVerweigert(eingaberegeln::TextZuLang());
 }
 
 DateiLeser::Ergebnis IndividuellesTurnierDok::LeseTurnier(DateiLeser& leser) {

@@ -79,7 +79,7 @@ bool KOTurnierDok::SchreibeKO(KvDateiStream& a) const {
     }
     for (int i = 0; i < d.AnzahlPartien; ++i)
         SchreibePartie(a, d.Partien[i]);
-    return ok;
+    return ok || SpeichernVerweigert(eingaberegeln::TextZuLang());
 }
 
 DateiLeser::Ergebnis KOTurnierDok::LeseTurnier(DateiLeser& leser) {

@@ -86,7 +86,7 @@ bool xWeiterDoc::SchreibeXWeiter(KvDateiStream& a) const {
           << z.tm_year << z.tm_hour << z.tm_min << p.TeamA << p.ToreA << p.ReserviertA << p.TeamB << p.ToreB
           << p.ReserviertB;
     }
-    return ok;
+    return ok || SpeichernVerweigert(eingaberegeln::TextZuLang());
 }
 
 DateiLeser::Ergebnis xWeiterDoc::LeseTurnier(DateiLeser& leser) {

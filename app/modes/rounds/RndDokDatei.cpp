@@ -99,7 +99,7 @@ bool RndDok::SchreibeRnd(KvDateiStream& a) const {
         ok = SchreibeText(a, t.ImageListe) && ok;
         a << t.IconIndex;
     }
-    return ok;
+    return ok || SpeichernVerweigert(eingaberegeln::TextZuLang());
 }
 
 DateiLeser::Ergebnis RndDok::LeseTurnier(DateiLeser& leser) {

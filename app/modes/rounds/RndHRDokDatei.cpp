@@ -76,7 +76,7 @@ bool RndHRDok::SchreibeHR(KvDateiStream& a) const {
         for (const RndHRPartie& p : e.Partien)
             SchreibePartie(a, p, ok);
     }
-    return ok;
+    return ok || SpeichernVerweigert(eingaberegeln::TextZuLang());
 }
 
 DateiLeser::Ergebnis RndHRDok::LeseTurnier(DateiLeser& leser) {

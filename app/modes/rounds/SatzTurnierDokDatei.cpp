@@ -50,7 +50,10 @@ bool LesePartie(DateiLeser& l, SatzRundenPartie& p) {
 
 int SatzTurnierDok::OnSpeichernDokument(const wchar_t* pfad) {
     // Ohne Runden entstünde eine Datei, die kein Leser annimmt.
-    if (m_D.Runden.empty()) return 0;
+    if (m_D.Runden.empty()) {
+        SpeichernVerweigert(KvStringW(L"der Plan ist leer"));
+        return 0;
+    }
     const KvStringW titel(m_D.Titel);
     return SpeichereTurnier(pfad, DateiTyp, titel, [this](KvDateiStream& a) { return SchreibeStz(a); }) ? 1 : 0;
 }
@@ -75,7 +78,7 @@ bool SatzTurnierDok::SchreibeStz(KvDateiStream& a) const {
         for (const SatzRundenPartie& p : r.Partien)
             SchreibePartie(a, p, ok);
     }
-    return ok;
+    return ok || SpeichernVerweigert(eingaberegeln::TextZuLang());
 }
 
 DateiLeser::Ergebnis SatzTurnierDok::LeseTurnier(DateiLeser& leser) {

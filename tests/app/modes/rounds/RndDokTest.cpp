@@ -751,6 +751,10 @@ TEST(RndDatei, GescheitertesSpeichernUndDialog) {
             if (art == 1) dok.SetTitel(KvStringW(std::wstring(DateiLeser::MaxText + 1, L'x').c_str()));
             EXPECT_EQ(dok.OnSpeichernDokument(ziel.c_str()), 0);
             EXPECT_EQ(dok.GetAenderungsStatus(), 1) << "ungespeicherte Änderungen bleiben markiert";
+            // Der zu lange Titel liegt am Dokument, der fehlende Ordner an der Platte.
+            EXPECT_EQ(Text(dok.GetSpeicherGrund()),
+                      art == 1 ? L"ein Text der Datei (Titel, Kürzel, Name, Torschütze) ist länger als 4096 Zeichen"
+                               : L"");
         }
         EXPECT_TRUE(kvtest::LeseDatei(pfad) == alt);
         EXPECT_EQ(GetFileAttributesW((pfad + L".tmp").c_str()), INVALID_FILE_ATTRIBUTES);
