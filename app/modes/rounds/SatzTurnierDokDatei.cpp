@@ -46,6 +46,26 @@ bool LesePartie(DateiLeser& l, SatzRundenPartie& p) {
     return true;
 }
 
+// Vom alten Programm geschrieben, obwohl keine Eingabe es anlegt; geöffnet, wie es gemeint war:
+// - SatzNachEntscheidungAusErgebnisimport: sein Satzimport schreibt jeden noch nicht fertigen Satz, auch nach
+//   der Entscheidung (ein Best-of-5 mit fünf Sätzen, gezeigt als 3:1). Entschieden ist die Partie mit dem Satz,
+//   der einer Seite die nötigen Sätze gab; ein fertiger Satz danach wurde nicht gespielt und wird geleert.
+//   Ein Satz mit Punkten außerhalb 0 bis 999 bleibt, wie er ist: ihn weist die Regel ab.
+void LeereSaetzeNachEntscheidung(SatzRundenPartie& p) {
+    const int noetig = satzregel::Noetig(p.BestOf);
+    int heim = 0, gast = 0;
+    for (long long s = 0; s < p.Saetze.GetAnzahlElemente(); ++s) {
+        SatzPartien& satz = p.Saetze[s];
+        if (!satz.SatzFertig || satz.PunkteHeim == satz.PunkteGast) continue;
+        if (heim < noetig && gast < noetig) {
+            ++(satz.PunkteHeim > satz.PunkteGast ? heim : gast);
+        } else if (eingaberegeln::Stand(satz.PunkteHeim, satz.PunkteGast).getCount() == 0) {
+            satz.PunkteHeim = satz.PunkteGast = 0;
+            satz.SatzFertig = satz.SatzLaeuft = satz.Overtime = satz.Penalty = satz.Aktiv = false;
+        }
+    }
+}
+
 } // namespace
 
 int SatzTurnierDok::OnSpeichernDokument(const wchar_t* pfad) {
@@ -110,6 +130,7 @@ DateiLeser::Ergebnis SatzTurnierDok::LeseStz(DateiLeser& l, Daten& d) {
         for (long long m = 0; m < partien && l.Ok(); ++m) {
             runde.Partien.emplace_back();
             if (!LesePartie(l, runde.Partien.back())) return DateiLeser::KeinSpeicher;
+            LeereSaetzeNachEntscheidung(runde.Partien.back());
         }
         d.Runden.push_back(std::move(runde));
     }

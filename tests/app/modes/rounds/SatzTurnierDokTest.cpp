@@ -459,9 +459,9 @@ TEST(SatzDatei, GewonneneSaetzeDerDateiWerdenNeuGezaehlt) {
 }
 
 // Dateien, die kein Schreiber so schrieb (gepatchte Sätze von Jena - Aue, Best-of 5: 11:5, 9:11, 11:7, 11:3):
-// Satzpunkte außerhalb 0 bis 999 und ein fertiger Satz nach der Entscheidung (gespeichert 4:0, gezählt
-// hätte 3:0) sind beschädigt.
-TEST(SatzDatei, RegelnDesLesers) {
+// Satzpunkte außerhalb 0 bis 999 sind beschädigt. Ein fertiger Satz nach der Entscheidung (so schrieb der
+// Satzimport des alten Programms) öffnet geleert: Jena gewann 3:0.
+TEST(SatzDatei, RegelnDesLesersUndSaetzeNachDerEntscheidung) {
     kvtest::TempOrdner ordner;
     kvtest::TestUmgebung u;
     const std::wstring pfad = ordner.Datei(L"regeln.stz");
@@ -483,11 +483,12 @@ TEST(SatzDatei, RegelnDesLesers) {
     const struct {
         const char* name;
         std::vector<unsigned char> alt, neu;
+        const char* saetze; // nullptr: die Datei ist beschädigt
     } faelle[] = {
-        {"Satzpunkte über 999", satz(true, 11, 5), satz(true, 1000, 5)},
-        {"Satzpunkte negativ", satz(true, 11, 7), satz(true, 11, -7)},
-        {"laufender Satz über 999", satz(true, 11, 3), satz(false, 11, 1003)},
-        {"Satz nach der Entscheidung", satz(true, 9, 11), satz(true, 11, 9)},
+        {"Satzpunkte über 999", satz(true, 11, 5), satz(true, 1000, 5), nullptr},
+        {"Satzpunkte negativ", satz(true, 11, 7), satz(true, 11, -7), nullptr},
+        {"laufender Satz über 999", satz(true, 11, 3), satz(false, 11, 1003), nullptr},
+        {"Satz nach der Entscheidung", satz(true, 9, 11), satz(true, 11, 9), "3:0 FFF--"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -496,9 +497,17 @@ TEST(SatzDatei, RegelnDesLesers) {
         ASSERT_TRUE(kvtest::SchreibeDatei(pfad, daten.data(), daten.size()));
         SatzTurnierDok dok(&u);
         u.Meldungen.clear();
-        EXPECT_EQ(dok.OnOpenDokument(pfad.c_str()), 0);
-        EXPECT_EQ(u.Titel(), L"Datei beschädigt");
-        EXPECT_EQ(dok.GetAnzahlRunden(), 0) << "nichts halb geöffnet";
+        if (!f.saetze) {
+            EXPECT_EQ(dok.OnOpenDokument(pfad.c_str()), 0);
+            EXPECT_EQ(u.Titel(), L"Datei beschädigt");
+            EXPECT_EQ(dok.GetAnzahlRunden(), 0) << "nichts halb geöffnet";
+            continue;
+        }
+        ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1);
+        EXPECT_EQ(Saetze(dok), f.saetze);
+        EXPECT_EQ(dok.GetPartie(0, 0)->Saetze[3].PunkteHeim, 0);
+        EXPECT_TRUE(dok.IstStimmig());
+        EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"kopie.stz").c_str()), 1);
     }
 }
 
