@@ -209,8 +209,8 @@ private:
     static bool IstStimmig(const Daten& d);
     // Das erste Spiel, das eine Regel bricht, als Stelle ("Runde 2, Partie 1: ..."); leer, wenn keines: ein
     // Name auf beiden Seiten, ein Stand außerhalb 0 bis 999, fertig und laufend zugleich, ein fertiges Spiel
-    // ohne genau eine Entscheidungsart (ein Los nie bei Gleichstand). Ein fertiger Gleichstand ohne
-    // Entscheidung gilt: Ergebnisdatei und Dienst bringen ihn, die Runde bleibt dann unentschieden.
+    // ohne genau eine Entscheidungsart. Ein fertiger Gleichstand ohne Entscheidung gilt: Ergebnisdatei und
+    // Dienst bringen ihn, die Runde bleibt dann unentschieden.
     static KvStringW Verstoss(const Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
     // Die Siegerlisten aller Runden neu aus den fertigen Spielen, je Runde in Planfolge, jeder Name einmal;

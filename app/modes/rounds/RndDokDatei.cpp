@@ -54,15 +54,16 @@ void LesePartie(DateiLeser& l, RndPartie& p, int v) {
     if (!turnierdatei::LeseTore(l, p.Treffer)) l.SetFehler();
 }
 
-// Genau eine Entscheidungsart; ein Los zeigt sich als 1:0, nie als Gleichstand.
 bool HatEineEntscheidungsart(const RndPartie& p) {
-    return p.NormalesErgebnis + p.NachEntscheidung + p.NachLos == 1 && !(p.NachLos && p.ToreHeim == p.ToreGast);
+    return p.NormalesErgebnis + p.NachEntscheidung + p.NachLos == 1;
 }
 
 // Vom alten Programm geschrieben, obwohl keine Eingabe es anlegt; geöffnet, wie es gemeint war:
-// - EntscheidungsartAusErgebnisdatei: ein fertiges Spiel ohne oder mit mehreren Entscheidungsarten oder mit
-//   Los bei Gleichstand. Seine Ergebnisdatei setzt nur "nach Entscheidung" und lässt die übrigen Marken
-//   stehen; es gilt, was sie brachte: nach Entscheidung oder ein reguläres Ergebnis.
+// - EntscheidungsartAusErgebnisdatei: ein fertiges Spiel ohne oder mit mehreren Entscheidungsarten. Seine
+//   Ergebnisdatei setzt nur "nach Entscheidung" und lässt die übrigen Marken stehen; es gilt, was sie
+//   brachte: nach Entscheidung oder ein reguläres Ergebnis.
+// Ein Los oder eine Entscheidung bei Gleichstand bleibt, wie es steht: so trug die Ansicht des alten Programms
+// die Art eines fertigen Spiels mit unverändertem Stand ein.
 
 void NormalisiereEntscheidungsart(RndPartie& p) {
     if (!p.Fertig || HatEineEntscheidungsart(p)) return;

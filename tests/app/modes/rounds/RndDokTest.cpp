@@ -763,7 +763,7 @@ TEST(RndDatei, GescheitertesSpeichernUndDialog) {
 
 // Dateien, die kein Schreiber so schrieb (gepatchte Bytes des ersten Spiels, Aue - Jena 3:1): was eine Regel
 // bricht, ist beschädigt; die Entscheidungsarten, die die Ergebnisdatei des alten Programms stehen ließ,
-// öffnen als die eine, die gilt; ein fertiger Gleichstand ohne Entscheidung öffnet, wie er steht.
+// öffnen als die eine, die gilt; ein fertiger Gleichstand ohne Entscheidung oder mit Los öffnet, wie er steht.
 TEST(RndDatei, RegelnDesLesersUndZugelasseneAltstaende) {
     using kvtest::ArchivBytes;
     kvtest::TempOrdner ordner;
@@ -791,21 +791,22 @@ TEST(RndDatei, RegelnDesLesersUndZugelasseneAltstaende) {
         const char* name;
         std::vector<std::pair<Bytes, Bytes>> patches;
         int toreHeim, toreGast; // -1: die Datei ist beschädigt
-        bool normal, entscheidung;
+        bool normal, entscheidung, los;
     } faelle[] = {
-        {"Stand über 999", {{anfang(false, 3, 1), anfang(false, 1000, 1)}}, -1, 0, false, false},
-        {"Stand negativ", {{anfang(false, 3, 1), anfang(false, 3, -2)}}, -1, 0, false, false},
-        {"fertig und laufend", {{anfang(false, 3, 1), anfang(true, 3, 1)}}, -1, 0, false, false},
+        {"Stand über 999", {{anfang(false, 3, 1), anfang(false, 1000, 1)}}, -1, 0, false, false, false},
+        {"Stand negativ", {{anfang(false, 3, 1), anfang(false, 3, -2)}}, -1, 0, false, false, false},
+        {"fertig und laufend", {{anfang(false, 3, 1), anfang(true, 3, 1)}}, -1, 0, false, false, false},
         {"Aue gegen Aue", {{ArchivBytes().S(L"Aue").S(L"Jena").I(0).b, ArchivBytes().S(L"Aue").S(L" Aue").I(0).b}},
-         -1, 0, false, false},
-        {"ohne Entscheidungsart", {{regulaer, marken(L"Jena", false, false, false)}}, 3, 1, true, false},
-        {"regulär und Entscheidung", {{regulaer, marken(L"Jena", false, true, true)}}, 3, 1, false, true},
-        {"Los und Entscheidung", {{regulaer, marken(L"Jena", true, true, false)}}, 3, 1, false, true},
-        {"regulär und Los", {{regulaer, marken(L"Jena", true, false, true)}}, 3, 1, true, false},
+         -1, 0, false, false, false},
+        {"ohne Entscheidungsart", {{regulaer, marken(L"Jena", false, false, false)}}, 3, 1, true, false, false},
+        {"regulär und Entscheidung", {{regulaer, marken(L"Jena", false, true, true)}}, 3, 1, false, true, false},
+        {"Los und Entscheidung", {{regulaer, marken(L"Jena", true, true, false)}}, 3, 1, false, true, false},
+        {"regulär und Los", {{regulaer, marken(L"Jena", true, false, true)}}, 3, 1, true, false, false},
         {"Los bei Gleichstand",
-         {{anfang(false, 3, 1), anfang(false, 2, 2)}, {regulaer, marken(L"Jena", true, false, false)}}, 2, 2, true,
+         {{anfang(false, 3, 1), anfang(false, 2, 2)}, {regulaer, marken(L"Jena", true, false, false)}}, 2, 2, false,
+         false, true},
+        {"fertiger Gleichstand ohne Entscheidung", {{anfang(false, 3, 1), anfang(false, 2, 2)}}, 2, 2, true, false,
          false},
-        {"fertiger Gleichstand ohne Entscheidung", {{anfang(false, 3, 1), anfang(false, 2, 2)}}, 2, 2, true, false},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -826,7 +827,7 @@ TEST(RndDatei, RegelnDesLesersUndZugelasseneAltstaende) {
         EXPECT_EQ(p.ToreHeim * 1000 + p.ToreGast, f.toreHeim * 1000 + f.toreGast);
         EXPECT_EQ(p.NormalesErgebnis, f.normal);
         EXPECT_EQ(p.NachEntscheidung, f.entscheidung);
-        EXPECT_FALSE(p.NachLos);
+        EXPECT_EQ(p.NachLos, f.los);
         // Ein Gleichstand entscheidet nichts; sonst gewinnt Aue die Runde.
         EXPECT_EQ(dok.GetRunde(0)->Gewinner.size(), f.toreHeim == f.toreGast ? 0u : 1u);
         EXPECT_TRUE(dok.IstStimmig());
