@@ -39,7 +39,8 @@ std::string ArtGang::Pruefe() {
     const std::wstring erste = m_Ordner.Datei((L"weg." + endung).c_str());
     const std::wstring zweite = m_Ordner.Datei((L"weg2." + endung).c_str());
     m_U.Meldungen.clear();
-    if (m_Dok->OnSpeichernDokument(erste.c_str()) != 1) return "Speichern scheiterte" + Meldungen(m_U);
+    if (m_Dok->OnSpeichernDokument(erste.c_str()) != 1)
+        return "Speichern scheiterte: " + U8(m_Dok->GetSpeicherGrund()) + Meldungen(m_U);
     const std::string daten = Daten(*m_Dok);
     const std::string tabellen = Tabellen(*m_Dok);
     m_Dok->OnCloseDokument(); // gibt die Datei frei

@@ -7,6 +7,7 @@
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
 
 #include "app/shell/kinds/TurnierDateiTeile.h"
+#include "app/shell/records/EingabeRegeln.h"
 
 #include "gantrel/base/KvDateiStream.h"
 
@@ -109,7 +110,11 @@ int IndividuellesTurnierDok::OnSpeichernDokument(const wchar_t* pfad) {
 
 bool IndividuellesTurnierDok::Schreibe(KvDateiStream& a) const {
     const Daten& d = m_D;
-    if (!IstLesbar(d)) return false;
+    if (!IstLesbar(d)) {
+        const KvStringW grund = Verstoss(d);
+        return SpeichernVerweigert(grund.getCount() ? grund
+                                                    : KvStringW(L"Modus, Tabellenart oder Runde ungültig"));
+    }
     bool ok = SchreibeText(a, Kennung) && SchreibeText(a, Versionen[0]);
     a << d.Folge << d.Modus << d.PunkteSieg << d.PunkteRemis << d.TabellenModus << d.AktRunde << d.TabellenBreite
       << d.Eis.OvertimeNiederlage << d.Eis.OvertimeSieg << d.Eis.PenaltyNiederlage << d.Eis.PenaltySieg
@@ -139,7 +144,7 @@ bool IndividuellesTurnierDok::Schreibe(KvDateiStream& a) const {
     turnierdatei::SchreibeLegende(a, d.Legende, ok);
     SchreibeRunden(a, d.Runden, ok);
     SchreibeRunden(a, d.EHRunden, ok);
-    return ok;
+    return ok || SpeichernVerweigert(eingaberegeln::TextZuLang());
 }
 
 DateiLeser::Ergebnis IndividuellesTurnierDok::LeseTurnier(DateiLeser& leser) {
@@ -199,7 +204,23 @@ DateiLeser::Ergebnis IndividuellesTurnierDok::Lese(DateiLeser& l, Daten& d) {
 
 bool IndividuellesTurnierDok::IstLesbar(const Daten& d) {
     if (d.Modus != Modus || d.TabellenModus < 0 || d.TabellenModus > 3 || d.Folge < 0 || d.AktRunde < 0) return false;
-    return d.Tln.size() <= static_cast<size_t>(MaxTeilnehmer) && d.Tabellen.size() <= static_cast<size_t>(MaxTabellen);
+    return d.Tln.size() <= static_cast<size_t>(MaxTeilnehmer) &&
+           d.Tabellen.size() <= static_cast<size_t>(MaxTabellen) && Verstoss(d).getCount() == 0;
+}
+
+KvStringW IndividuellesTurnierDok::Verstoss(const Daten& d) {
+    const auto erstes = [](const wchar_t* name, const auto& runden) {
+        for (size_t r = 0; r < runden.size(); ++r)
+            for (size_t m = 0; m < runden[r].Partien.size(); ++m) {
+                const auto& p = runden[r].Partien[m];
+                const KvStringW grund = eingaberegeln::Stand(p.ToreHeim, p.ToreGast);
+                if (grund.getCount())
+                    return eingaberegeln::Stelle(name, static_cast<int>(r) + 1, static_cast<int>(m) + 1, grund);
+            }
+        return KvStringW(L"");
+    };
+    const KvStringW grund = erstes(L"Runde", d.Runden);
+    return grund.getCount() ? grund : erstes(L"Eishockeyrunde", d.EHRunden);
 }
 
 bool IndividuellesTurnierDok::IstStimmig(const Daten& d) {

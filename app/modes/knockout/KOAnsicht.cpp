@@ -393,34 +393,40 @@ void KOAnsicht::Starte() {
 void KOAnsicht::ErgebnisEingabe(int m) {
     KOTurnierDok* dok = GetKO();
     if (!dok || !dok->KannErgebnisEintragen(m)) return;
-    KOPartie* p = dok->GetPartie(m);
-    if (p->Fertig) {
-        if (::MessageBoxW(m_hWnd, L"Möchten Sie das Ergebnis wirklich ändern?", L"Partie ist fertig", MB_YESNO) !=
-            IDYES)
-            return;
-        dok->OeffneErgebnis(m);
+    if (!dok->GetPartie(m)->Fertig) {
+        TrageUeberDialogEin(*dok, m);
+        return;
     }
+    const wchar_t* frage = L"Möchten Sie das Ergebnis wirklich ändern?";
+    if (::MessageBoxW(m_hWnd, frage, L"Partie ist fertig", MB_YESNO) != IDYES) return;
+    dok->OeffneErgebnis(m);
+    // Jeder Ausgang ohne neues Ergebnis (Aktiv, Offen, abgelehnt, kein Dialog) gibt die Plätze zurück.
+    if (!TrageUeberDialogEin(*dok, m)) dok->SchliesseErgebnis(m);
+}
+
+bool KOAnsicht::TrageUeberDialogEin(KOTurnierDok& dok, int m) {
+    KOPartie* p = dok.GetPartie(m);
     DialogErgebnis dialog(IDD_ERGEBNIS);
-    dialog.Name1 = dok->GetTeilnehmerName(p->TeilnehmerA);
-    dialog.Name2 = dok->GetTeilnehmerName(p->TeilnehmerB);
+    dialog.Name1 = dok.GetTeilnehmerName(p->TeilnehmerA);
+    dialog.Name2 = dok.GetTeilnehmerName(p->TeilnehmerB);
     dialog.Tore1 = p->ToreA < 0 ? 0 : p->ToreA;
     dialog.Tore2 = p->ToreB < 0 ? 0 : p->ToreB;
     const INT_PTR ergebnis = dialog.DoModal(m_hWnd);
-    if (!DialogErgebnis::Beendet(ergebnis)) return;
+    if (!DialogErgebnis::Beendet(ergebnis)) return false;
     if (ergebnis == IDCANCEL) {
-        dok->BeendeLaufend(m);
-        return;
+        dok.BeendeLaufend(m);
+        return false;
     }
-    if (ergebnis == DialogErgebnis::ErgebnisAktiv && !p->Fertig) {
-        dok->SetzeLaufend(m, dialog.Tore1, dialog.Tore2);
-        NeuZeichnen();
-        return;
+    if (ergebnis == DialogErgebnis::ErgebnisAktiv) {
+        // Ein fertiges Spiel läuft nicht wieder an; es behält sein Ergebnis.
+        if (!p->Fertig && dok.SetzeLaufend(m, dialog.Tore1, dialog.Tore2)) NeuZeichnen();
+        return false;
     }
-    // Ein Gleichstand bekommt seine Meldung vom Dokument, ein nicht fertiges Ergebnis bleibt liegen.
-    if (dialog.Tore1 != dialog.Tore2 && !dialog.Fertig) return;
-    if (dok->TrageErgebnisEin(m, dialog.Tore1, dialog.Tore2) != KOTurnierDok::Eingetragen) return;
+    // Ein Gleichstand bekommt seine Meldung vom Dokument.
+    if (dok.TrageErgebnisEin(m, dialog.Tore1, dialog.Tore2) != KOTurnierDok::Eingetragen) return false;
     ZeichneErgebnisseNeu();
     NeuZeichnen();
+    return true;
 }
 
 void KOAnsicht::ZeichneErgebnisseNeu() {

@@ -85,6 +85,8 @@ private:
     };
 
     void Aufraeumen();
+    // Der Ergebnisdialog für Spiel m; true, wenn er ein Ergebnis eintrug.
+    bool TrageUeberDialogEin(KOTurnierDok& dok, int m);
     POINT Zeichenpunkt(POINT client);
     void NeuZeichnen();
     void Melde(const wchar_t* text, const wchar_t* titel, unsigned typ);

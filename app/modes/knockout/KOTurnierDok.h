@@ -133,16 +133,18 @@ public:
     // fertig, dann ist keines seiner Folgespiele fertig.
     bool KannErgebnisEintragen(int m) const;
     // Vor dem Ändern eines fertigen Ergebnisses: beide Teilnehmer gelten bis zur nächsten Rechnung der Plätze
-    // (jede Operation, auch eine abgebrochene Änderung) wieder als Platz 1, auch in der Rangliste.
+    // (jede Operation, auch eine abgebrochene Änderung) wieder als Platz 1, auch in der Rangliste. Wer
+    // öffnet, endet mit einem eingetragenen Ergebnis oder mit SchliesseErgebnis.
     void OeffneErgebnis(int m);
+    // Das Ende einer Änderung ohne neues Ergebnis: die Plätze kommen wieder aus den fertigen Spielen.
+    void SchliesseErgebnis(int m);
     // Ein Endergebnis: speichert es, führt Sieger und Verlierer weiter und setzt neue Freilose; die Plätze
     // folgen. Gleichstand: Meldung "Kein Gewinner", nichts ändert sich; abgewiesen oder Gleichstand nach
     // OeffneErgebnis: die Plätze der fertigen Spiele gelten wieder.
     Eingabe TrageErgebnisEin(int m, int toreA, int toreB);
     // Ein Zwischenstand eines noch nicht fertigen Spiels.
     bool SetzeLaufend(int m, int toreA, int toreB);
-    // "Offen": das Spiel läuft nicht mehr (geändert, wenn es lief); die Plätze kommen wieder aus den
-    // fertigen Spielen, auch nach OeffneErgebnis ohne neues Ergebnis.
+    // "Offen": das Spiel läuft nicht mehr (geändert, wenn es lief).
     void BeendeLaufend(int m);
     // Tauscht die Seiten von Spiel m samt Toren und Seitenwerten; die Verweise bleiben.
     bool TauscheSeiten(int m);
@@ -217,6 +219,9 @@ private:
     bool SchreibeKO(KvDateiStream& archiv) const;
     static DateiLeser::Ergebnis LeseKO(DateiLeser& leser, Daten& d);
     static bool IstStimmig(const Daten& d);
+    // Das erste Spiel, das eine Regel bricht, als Stelle ("Spiel 3: ..."); leer, wenn keines: ein Stand über
+    // 999, ein laufendes Spiel ohne beide Teilnehmer oder fertig und laufend zugleich.
+    static KvStringW Verstoss(const Daten& d);
     // Sieger() für ein Dokument, das noch nicht übernommen ist.
     static int Sieger(const Daten& d, const KOPartie& p);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;

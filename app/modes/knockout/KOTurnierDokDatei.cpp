@@ -5,6 +5,7 @@
 // nächsten Speichern die Datei überschriebe. Der Leser prüft Größe, Modus, Spielzahl, Teilnehmer- und
 // Spielverweise, bevor er ihnen folgt, und liest in ein frisches Objekt: eine beschädigte Datei ändert nichts.
 #include "app/modes/knockout/KOTurnierDok.h"
+#include "app/shell/records/EingabeRegeln.h"
 
 #include "gantrel/base/KvDateiStream.h"
 
@@ -63,7 +64,8 @@ int KOTurnierDok::OnSpeichernDokument(const wchar_t* pfad) {
 bool KOTurnierDok::SchreibeKO(KvDateiStream& a) const {
     const Daten& d = m_D;
     // Ohne Baum entstünde eine Datei, die kein Leser annimmt.
-    if (!d.Tln || !d.Partien) return false;
+    if (!d.Tln || !d.Partien) return SpeichernVerweigert(KvStringW(L"der Baum ist leer"));
+    if (const KvStringW grund = Verstoss(d); grund.getCount()) return SpeichernVerweigert(grund);
     bool ok = SchreibeText(a, Versionen[V202]);
     a << d.Anzahl << d.Modus << d.TabellenTyp << d.AnzahlPartien << d.FinaleZweimal << d.Gestartet
       << d.ZeichenBreite << d.ZeichenHoehe;
@@ -77,7 +79,7 @@ bool KOTurnierDok::SchreibeKO(KvDateiStream& a) const {
     }
     for (int i = 0; i < d.AnzahlPartien; ++i)
         SchreibePartie(a, d.Partien[i]);
-    return ok;
+    return ok || SpeichernVerweigert(eingaberegeln::TextZuLang());
 }
 
 DateiLeser::Ergebnis KOTurnierDok::LeseTurnier(DateiLeser& leser) {
@@ -179,5 +181,22 @@ bool KOTurnierDok::IstStimmig(const Daten& d) {
         std::sort(soll[i].begin(), soll[i].end());
         if (ist != soll[i]) return false;
     }
-    return true;
+    return Verstoss(d).getCount() == 0;
+}
+
+KvStringW KOTurnierDok::Verstoss(const Daten& d) {
+    for (int i = 0; d.Partien && i < d.AnzahlPartien; ++i) {
+        const KOPartie& p = d.Partien[i];
+        // -1 ist das Spiel ohne Stand; was darüber liegt, nimmt kein Ergebnisdialog.
+        KvStringW grund = eingaberegeln::Stand(p.ToreA < 0 ? 0 : p.ToreA, p.ToreB < 0 ? 0 : p.ToreB);
+        if (!grund.getCount() && p.Laeuft && (p.TeilnehmerA < 0 || p.TeilnehmerB < 0))
+            grund = KvStringW(L"ein laufendes Spiel ohne beide Teilnehmer");
+        if (!grund.getCount() && p.Laeuft && p.Fertig) grund = KvStringW(L"fertig und laufend zugleich");
+        if (grund.getCount()) {
+            KvStringW stelle;
+            stelle.Format(L"Spiel %d: %s", i + 1, grund.getData());
+            return stelle;
+        }
+    }
+    return KvStringW(L"");
 }

@@ -136,6 +136,12 @@ void KOTurnierDok::OeffneErgebnis(int m) {
     ErstelleRangliste();
 }
 
+void KOTurnierDok::SchliesseErgebnis(int m) {
+    if (!GetPartie(m)) return;
+    // Die Plätze 1 aus OeffneErgebnis gelten nicht mehr; Tabelle und Ergebnisfenster erfahren es.
+    Geaendert(aenderung::Tabelle);
+}
+
 KOTurnierDok::Eingabe KOTurnierDok::TrageErgebnisEin(int m, int toreA, int toreB) {
     // Ohne neues Ergebnis gelten wieder die Plätze der fertigen Spiele (OeffneErgebnis setzte Platz 1).
     if (!KannErgebnisEintragen(m) || Verweigere(eingaberegeln::Stand(toreA, toreB))) {
@@ -183,7 +189,8 @@ void KOTurnierDok::SetzeZweitesFinale(const KOPartie& finale) {
 
 bool KOTurnierDok::SetzeLaufend(int m, int toreA, int toreB) {
     KOPartie* p = GetPartie(m);
-    if (!p || p->Fertig || Verweigere(eingaberegeln::Stand(toreA, toreB))) return false;
+    if (!p || p->Fertig || !KannErgebnisEintragen(m) || Verweigere(eingaberegeln::Stand(toreA, toreB)))
+        return false;
     p->Laeuft = true;
     p->ToreA = toreA;
     p->ToreB = toreB;
@@ -194,11 +201,7 @@ bool KOTurnierDok::SetzeLaufend(int m, int toreA, int toreB) {
 void KOTurnierDok::BeendeLaufend(int m) {
     KOPartie* p = GetPartie(m);
     if (!p) return;
-    if (!p->Laeuft) {
-        // Auch das Ende einer abgebrochenen Änderung: OeffneErgebnis setzte beide auf Platz 1.
-        ZaehleNeu();
-        return;
-    }
+    if (!p->Laeuft) return;
     p->Laeuft = false;
     Geaendert(aenderung::Plan);
 }

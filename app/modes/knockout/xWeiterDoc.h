@@ -194,6 +194,8 @@ private:
     static bool IstStimmig(const Daten& d);
     // Der Teil von IstStimmig, den der Leser verlangt: was kein Zählen richten kann.
     static bool IstLesbar(const Daten& d);
+    // Das erste Spiel mit einem Stand über 999 als Stelle ("Spiel 3: ..."); leer ohne.
+    static KvStringW Verstoss(const Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
     // Zaehle für das Dokument; was die Datei an Bilanzen, Listen und Mitgliedern hielt, gilt nicht.
     void ZaehleNeu() override;

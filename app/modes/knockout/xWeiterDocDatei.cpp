@@ -8,6 +8,7 @@
 // Listen "weiter" und "raus" und die Mitglieder der Gruppen nach "0:0" liest er nur: sie folgen aus den
 // Spielen und werden neu gezählt (ZaehleNeu).
 #include "app/modes/knockout/xWeiterDoc.h"
+#include "app/shell/records/EingabeRegeln.h"
 
 #include "app/shell/records/Teilnehmer.h"
 
@@ -53,7 +54,8 @@ int xWeiterDoc::OnSpeichernDokument(const wchar_t* pfad) {
 
 bool xWeiterDoc::SchreibeXWeiter(KvDateiStream& a) const {
     const Daten& d = m_D;
-    if (!d.Teams || !d.Partien || !d.Gruppen) return false;
+    if (!d.Teams || !d.Partien || !d.Gruppen) return SpeichernVerweigert(KvStringW(L"der Plan ist leer"));
+    if (const KvStringW grund = Verstoss(d); grund.getCount()) return SpeichernVerweigert(grund);
     bool ok = SchreibeText(a, Kennung) && SchreibeText(a, Version);
     a << d.AnzahlPartien << d.AnzahlGruppen << d.AnzahlTeams << d.AnzahlRahmen << d.ZweiSiege << d.Modus
       << d.TabellenTyp;
@@ -84,7 +86,7 @@ bool xWeiterDoc::SchreibeXWeiter(KvDateiStream& a) const {
           << z.tm_year << z.tm_hour << z.tm_min << p.TeamA << p.ToreA << p.ReserviertA << p.TeamB << p.ToreB
           << p.ReserviertB;
     }
-    return ok;
+    return ok || SpeichernVerweigert(eingaberegeln::TextZuLang());
 }
 
 DateiLeser::Ergebnis xWeiterDoc::LeseTurnier(DateiLeser& leser) {
@@ -195,7 +197,21 @@ bool xWeiterDoc::IstLesbar(const Daten& d) {
         if (t < 0 || t >= n || mitglied[t]) return false;
         mitglied[t] = true;
     }
-    return true;
+    return Verstoss(d).getCount() == 0;
+}
+
+KvStringW xWeiterDoc::Verstoss(const Daten& d) {
+    for (int m = 0; d.Partien && m < d.AnzahlPartien; ++m) {
+        const XWeiterPartie& p = d.Partien[m];
+        // -1 ist das Spiel ohne Stand; was darüber liegt, nimmt kein Ergebnisdialog.
+        const KvStringW grund = eingaberegeln::Stand(p.ToreA < 0 ? 0 : p.ToreA, p.ToreB < 0 ? 0 : p.ToreB);
+        if (grund.getCount()) {
+            KvStringW stelle;
+            stelle.Format(L"Spiel %d: %s", m + 1, grund.getData());
+            return stelle;
+        }
+    }
+    return KvStringW(L"");
 }
 
 bool xWeiterDoc::IstStimmig(const Daten& d) {

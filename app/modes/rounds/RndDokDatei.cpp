@@ -8,6 +8,7 @@
 // Datei, die sie in der Folge der Eingaben hält, schreibt das nächste Speichern in Planfolge).
 #include "app/modes/rounds/RndDok.h"
 #include "app/shell/kinds/TurnierDateiTeile.h"
+#include "app/shell/records/EingabeRegeln.h"
 
 #include "gantrel/base/KvDateiStream.h"
 
@@ -53,6 +54,23 @@ void LesePartie(DateiLeser& l, RndPartie& p, int v) {
     if (!turnierdatei::LeseTore(l, p.Treffer)) l.SetFehler();
 }
 
+bool HatEineEntscheidungsart(const RndPartie& p) {
+    return p.NormalesErgebnis + p.NachEntscheidung + p.NachLos == 1;
+}
+
+// Vom alten Programm geschrieben, obwohl keine Eingabe es anlegt; geöffnet, wie es gemeint war:
+// - EntscheidungsartAusErgebnisdatei: ein fertiges Spiel ohne oder mit mehreren Entscheidungsarten. Seine
+//   Ergebnisdatei setzt nur "nach Entscheidung" und lässt die übrigen Marken stehen; es gilt, was sie
+//   brachte: nach Entscheidung oder ein reguläres Ergebnis.
+// Ein Los oder eine Entscheidung bei Gleichstand bleibt, wie es steht: so trug die Ansicht des alten Programms
+// die Art eines fertigen Spiels mit unverändertem Stand ein.
+
+void NormalisiereEntscheidungsart(RndPartie& p) {
+    if (!p.Fertig || HatEineEntscheidungsart(p)) return;
+    p.NormalesErgebnis = !p.NachEntscheidung;
+    p.NachLos = false;
+}
+
 } // namespace
 
 int RndDok::OnSpeichernDokument(const wchar_t* pfad) {
@@ -62,6 +80,7 @@ int RndDok::OnSpeichernDokument(const wchar_t* pfad) {
 
 bool RndDok::SchreibeRnd(KvDateiStream& a) const {
     const Daten& d = m_D;
+    if (const KvStringW grund = Verstoss(d); grund.getCount()) return SpeichernVerweigert(grund);
     bool ok = SchreibeText(a, Versionen[0]);
     for (const KvStringW* text : {&d.Titel, &d.LigaPfad, &d.Kuerzel, &d.Kuerzel2})
         ok = SchreibeText(a, *text) && ok;
@@ -81,7 +100,7 @@ bool RndDok::SchreibeRnd(KvDateiStream& a) const {
         ok = SchreibeText(a, t.ImageListe) && ok;
         a << t.IconIndex;
     }
-    return ok;
+    return ok || SpeichernVerweigert(eingaberegeln::TextZuLang());
 }
 
 DateiLeser::Ergebnis RndDok::LeseTurnier(DateiLeser& leser) {
@@ -121,7 +140,10 @@ DateiLeser::Ergebnis RndDok::LeseRnd(DateiLeser& l, Daten& d) {
         }
         runde.Partien.resize(static_cast<size_t>(plaetze));
         for (RndPartie& p : runde.Partien)
-            if (l.Ok()) LesePartie(l, p, v);
+            if (l.Ok()) {
+                LesePartie(l, p, v);
+                NormalisiereEntscheidungsart(p);
+            }
         d.Runden.push_back(std::move(runde));
     }
     long long teilnehmer = 0;
@@ -162,5 +184,20 @@ bool RndDok::IstStimmig(const Daten& d) {
                 return false;
         if (static_cast<int>(d.Teilnehmer.size()) > d.AnzahlTeilnehmer) return false;
     }
-    return true;
+    return Verstoss(d).getCount() == 0;
+}
+
+KvStringW RndDok::Verstoss(const Daten& d) {
+    for (size_t r = 0; r < d.Runden.size(); ++r)
+        for (size_t m = 0; m < d.Runden[r].Partien.size(); ++m) {
+            const RndPartie& p = d.Runden[r].Partien[m];
+            KvStringW grund = eingaberegeln::SeitenNamen(p.Heim, p.Gast);
+            if (!grund.getCount()) grund = eingaberegeln::Stand(p.ToreHeim, p.ToreGast);
+            if (!grund.getCount() && p.Fertig && p.Laeuft) grund = KvStringW(L"fertig und laufend zugleich");
+            if (!grund.getCount() && p.Fertig && !HatEineEntscheidungsart(p))
+                grund = KvStringW(L"keine eindeutige Entscheidungsart");
+            if (grund.getCount())
+                return eingaberegeln::Stelle(L"Runde", static_cast<int>(r) + 1, static_cast<int>(m) + 1, grund);
+        }
+    return KvStringW(L"");
 }

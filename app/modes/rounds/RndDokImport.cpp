@@ -154,6 +154,8 @@ bool RndDok::ImportiereRunde(const KvStringW& pfad) {
                     p.Heim = p.Gast = L"";
                 }
         }
+        // Was der Plan danach hielte, prüft dieselbe Regel wie Speichern und Öffnen.
+        if (Verweigere(Verstoss(neu.m_D))) return false;
         m_D = std::move(neu.m_D);
         Markiere(aenderung::Plan | aenderung::Namen);
         return true;
@@ -190,6 +192,8 @@ bool RndDok::ImportiereTeilnehmer(const KvStringW& pfad) {
             if (j < liste.size()) *seiten[s] = name;
         }
     }
+    // Wer ging, verließ die späteren Runden; stand der neue Name dort schon, stünde er zweimal in einem Spiel.
+    if (Verweigere(Verstoss(neu.m_D))) return false;
     m_D = std::move(neu.m_D);
     Markiere(aenderung::Plan | aenderung::Namen);
     return true;

@@ -8,6 +8,7 @@
 // in ein frisches Objekt.
 #include "app/modes/rounds/RndHRDok.h"
 #include "app/shell/kinds/TurnierDateiTeile.h"
+#include "app/shell/records/EingabeRegeln.h"
 
 #include "gantrel/base/KvDateiStream.h"
 
@@ -55,7 +56,8 @@ int RndHRDok::OnSpeichernDokument(const wchar_t* pfad) {
 bool RndHRDok::SchreibeHR(KvDateiStream& a) const {
     const Daten& d = m_D;
     // Ohne Plan entstünde eine Datei, die kein Leser annimmt.
-    if (d.Eintraege.empty() || d.Teilnehmer.empty()) return false;
+    if (d.Eintraege.empty() || d.Teilnehmer.empty()) return SpeichernVerweigert(KvStringW(L"der Plan ist leer"));
+    if (const KvStringW grund = Verstoss(d); grund.getCount()) return SpeichernVerweigert(grund);
     bool ok = SchreibeText(a, Kennung) && SchreibeText(a, Versionen[0]) && SchreibeText(a, d.LigaPfad);
     a << static_cast<int>(d.Eintraege.size()) << d.AnzahlRunden << static_cast<int>(d.Teilnehmer.size()) << d.Modus
       << d.Reserviert << d.TabellenTyp << d.AuswaertstoreModus << d.Sieger << d.Zweiter;
@@ -74,7 +76,7 @@ bool RndHRDok::SchreibeHR(KvDateiStream& a) const {
         for (const RndHRPartie& p : e.Partien)
             SchreibePartie(a, p, ok);
     }
-    return ok;
+    return ok || SpeichernVerweigert(eingaberegeln::TextZuLang());
 }
 
 DateiLeser::Ergebnis RndHRDok::LeseTurnier(DateiLeser& leser) {
@@ -161,5 +163,18 @@ bool RndHRDok::IstLesbar(const Daten& d) {
             e.EintragIndex != soll.EintragIndex || e.TeilnehmerInRunde != soll.TeilnehmerInRunde)
             return false;
     }
-    return true;
+    return Verstoss(d).getCount() == 0;
+}
+
+KvStringW RndHRDok::Verstoss(const Daten& d) {
+    for (size_t e = 0; e < d.Eintraege.size(); ++e)
+        for (size_t m = 0; m < d.Eintraege[e].Partien.size(); ++m) {
+            const RndHRPartie& p = d.Eintraege[e].Partien[m];
+            KvStringW grund = p.Heim >= 0 && p.Heim == p.Gast ? KvStringW(L"dieselbe Mannschaft auf beiden Seiten")
+                                                               : eingaberegeln::Stand(p.ToreHeim, p.ToreGast);
+            if (!grund.getCount() && p.Fertig && p.Laeuft) grund = KvStringW(L"fertig und laufend zugleich");
+            if (grund.getCount())
+                return eingaberegeln::Stelle(L"Eintrag", static_cast<int>(e) + 1, static_cast<int>(m) + 1, grund);
+        }
+    return KvStringW(L"");
 }

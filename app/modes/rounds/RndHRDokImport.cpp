@@ -145,7 +145,8 @@ bool RndHRDok::ImportiereRunde(const KvStringW& pfad) {
                 }
             neu.Sieger = neu.Zweiter = neu.Dritter = -1;
         }
-        if (!IstStimmig(neu) || !SpiegeltHinspiele(neu)) return false;
+        // Was der Plan danach hielte, prüft dieselbe Regel wie Speichern und Öffnen.
+        if (Verweigere(Verstoss(neu)) || !IstStimmig(neu) || !SpiegeltHinspiele(neu)) return false;
         m_D = std::move(neu);
         Markiere(aenderung::Plan | aenderung::Namen);
         return true;

@@ -9,6 +9,7 @@
 #include "app/modes/rounds/SatzTurnierDok.h"
 
 #include "app/shell/kinds/TurnierDateiTeile.h"
+#include "app/shell/records/EingabeRegeln.h"
 
 #include "gantrel/base/KvDateiStream.h"
 
@@ -45,17 +46,41 @@ bool LesePartie(DateiLeser& l, SatzRundenPartie& p) {
     return true;
 }
 
+// Vom alten Programm geschrieben, obwohl keine Eingabe es anlegt; geöffnet, wie es gemeint war:
+// - SatzNachEntscheidungAusErgebnisimport: sein Satzimport schreibt jeden noch nicht fertigen Satz, auch nach
+//   der Entscheidung (ein Best-of-5 mit fünf Sätzen, gezeigt als 3:1). Entschieden ist die Partie mit dem Satz,
+//   der einer Seite die nötigen Sätze gab; ein fertiger Satz danach wurde nicht gespielt und wird geleert.
+//   Ein Satz mit Punkten außerhalb 0 bis 999 bleibt, wie er ist: ihn weist die Regel ab.
+void LeereSaetzeNachEntscheidung(SatzRundenPartie& p) {
+    const int noetig = satzregel::Noetig(p.BestOf);
+    int heim = 0, gast = 0;
+    for (long long s = 0; s < p.Saetze.GetAnzahlElemente(); ++s) {
+        SatzPartien& satz = p.Saetze[s];
+        if (!satz.SatzFertig || satz.PunkteHeim == satz.PunkteGast) continue;
+        if (heim < noetig && gast < noetig) {
+            ++(satz.PunkteHeim > satz.PunkteGast ? heim : gast);
+        } else if (eingaberegeln::Stand(satz.PunkteHeim, satz.PunkteGast).getCount() == 0) {
+            satz.PunkteHeim = satz.PunkteGast = 0;
+            satz.SatzFertig = satz.SatzLaeuft = satz.Overtime = satz.Penalty = satz.Aktiv = false;
+        }
+    }
+}
+
 } // namespace
 
 int SatzTurnierDok::OnSpeichernDokument(const wchar_t* pfad) {
     // Ohne Runden entstünde eine Datei, die kein Leser annimmt.
-    if (m_D.Runden.empty()) return 0;
+    if (m_D.Runden.empty()) {
+        SpeichernVerweigert(KvStringW(L"der Plan ist leer"));
+        return 0;
+    }
     const KvStringW titel(m_D.Titel);
     return SpeichereTurnier(pfad, DateiTyp, titel, [this](KvDateiStream& a) { return SchreibeStz(a); }) ? 1 : 0;
 }
 
 bool SatzTurnierDok::SchreibeStz(KvDateiStream& a) const {
     const Daten& d = m_D;
+    if (const KvStringW grund = Verstoss(d); grund.getCount()) return SpeichernVerweigert(grund);
     bool ok = SchreibeText(a, Versionen[0]);
     a << d.Modus << static_cast<int>(d.Runden.size()) << d.AktuelleRunde << d.ZeichenBreite << d.ZeichenHoehe
       << d.BestOf << d.AnzahlTeilnehmer;
@@ -73,7 +98,7 @@ bool SatzTurnierDok::SchreibeStz(KvDateiStream& a) const {
         for (const SatzRundenPartie& p : r.Partien)
             SchreibePartie(a, p, ok);
     }
-    return ok;
+    return ok || SpeichernVerweigert(eingaberegeln::TextZuLang());
 }
 
 DateiLeser::Ergebnis SatzTurnierDok::LeseTurnier(DateiLeser& leser) {
@@ -105,6 +130,7 @@ DateiLeser::Ergebnis SatzTurnierDok::LeseStz(DateiLeser& l, Daten& d) {
         for (long long m = 0; m < partien && l.Ok(); ++m) {
             runde.Partien.emplace_back();
             if (!LesePartie(l, runde.Partien.back())) return DateiLeser::KeinSpeicher;
+            LeereSaetzeNachEntscheidung(runde.Partien.back());
         }
         d.Runden.push_back(std::move(runde));
     }
@@ -129,7 +155,29 @@ bool SatzTurnierDok::IstLesbar(const Daten& d) {
             if (p.BestOf < 1 || p.BestOf > MaxBestOf || p.BestOf % 2 == 0 || p.Saetze.GetAnzahlElemente() != p.BestOf)
                 return false;
     }
-    return true;
+    return Verstoss(d).getCount() == 0;
+}
+
+KvStringW SatzTurnierDok::Verstoss(const Daten& d) {
+    for (size_t r = 0; r < d.Runden.size(); ++r)
+        for (size_t m = 0; m < d.Runden[r].Partien.size(); ++m) {
+            const SatzRundenPartie& p = d.Runden[r].Partien[m];
+            const int noetig = satzregel::Noetig(p.BestOf);
+            int heim = 0, gast = 0;
+            KvStringW grund = eingaberegeln::SeitenNamen(p.Heim, p.Gast);
+            for (long long s = 0; !grund.getCount() && s < p.Saetze.GetAnzahlElemente(); ++s) {
+                const SatzPartien& satz = p.Saetze[s];
+                grund = eingaberegeln::Stand(satz.PunkteHeim, satz.PunkteGast);
+                if (grund.getCount() || !satz.SatzFertig || satz.PunkteHeim == satz.PunkteGast) continue;
+                // Ein Satz nach der Entscheidung zählte nicht: die Partie zeigte weniger, als gespielt wurde.
+                if (heim >= noetig || gast >= noetig)
+                    grund.Format(L"Satz %d nach der Entscheidung", static_cast<int>(s) + 1);
+                ++(satz.PunkteHeim > satz.PunkteGast ? heim : gast);
+            }
+            if (grund.getCount())
+                return eingaberegeln::Stelle(L"Runde", static_cast<int>(r) + 1, static_cast<int>(m) + 1, grund);
+        }
+    return KvStringW(L"");
 }
 
 bool SatzTurnierDok::IstStimmig(const Daten& d) {

@@ -41,6 +41,10 @@ KvStringW PlatzMitSaetzen() {
     return KvStringW(L"der Platz ist besetzt und die Partie hat schon Sätze; erst das Feld löschen");
 }
 
+KvStringW TextZuLang() {
+    return KvStringW(L"ein Text der Datei (Titel, Kürzel, Name, Torschütze) ist länger als 4096 Zeichen");
+}
+
 KvStringW Name(const KvStringW& name) {
     return name.getCount() > static_cast<size_t>(MaxNamensLaenge) ? name.left(MaxNamensLaenge) : name;
 }

@@ -23,6 +23,8 @@ KvStringW BestOf(int bestOf, int min, int max);
 KvStringW SpieltSchon(const KvStringW& name, int spieltag);
 // Der Platz ist besetzt und die Partie hat schon gebuchte Sätze.
 KvStringW PlatzMitSaetzen();
+// Für den Schreiber: ein Text ist länger, als ein Leser ihn zurücknähme (DateiLeser::MaxText).
+KvStringW TextZuLang();
 
 // So lang bleibt ein Name in jedem Satz, der ihn hält (Teilnehmer, Spielzeilen, Seitendatei).
 constexpr int MaxNamensLaenge = Teilnehmer::MaxNamensLaenge;

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -491,4 +492,44 @@ TEST(IndividuellesTurnierDokDatei, BeschaedigteDateienWerdenAbgelehnt) {
         kvtest::PruefeBeschaedigteDateien(gut, p, ordner.Datei(L"ziel.kvt"), ordner.Datei(L"versuch.kvt"));
     EXPECT_EQ(bilanz.Kuerzungen, static_cast<int>(gut.size()));
     EXPECT_EQ(bilanz.Angenommen, bilanz.Stimmig);
+}
+
+// Dateien, die kein Schreiber so schrieb (der Stand von Adler - Bären gepatcht), in beiden Modi: ein Stand
+// außerhalb 0 bis 999 ist beschädigt; der Schreiber nennt Runde und Partie eines solchen Stands.
+TEST(IndividuellesTurnierDokDatei, StandAusserhalbDerGrenzen) {
+    for (int modus : {0, 1}) {
+        SCOPED_TRACE(modus);
+        kvtest::TempOrdner ordner;
+        kvtest::TestUmgebung u;
+        const std::wstring pfad = ordner.Datei(L"stand.kvt");
+        {
+            IndividuellesTurnierDok dok(&u);
+            Fuelle(dok, modus, ordner);
+            ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+            // Das Dokument gibt seine Spiele nur lesend heraus; so kommt ein Stand hinein, den keine Eingabe
+            // anlegt.
+            int& tore = modus == 0 ? const_cast<RndPartie*>(dok.GetPartie(0, 1))->ToreGast
+                                   : const_cast<EHPartie*>(dok.GetEHPartie(0, 1))->ToreGast;
+            tore = 1000;
+            EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"nie.kvt").c_str()), 0);
+            EXPECT_EQ(Text(dok.GetSpeicherGrund()),
+                      modus == 0 ? L"Runde 1, Partie 2: der Stand 0:1000 liegt außerhalb von 0 bis 999"
+                                 : L"Eishockeyrunde 1, Partie 2: der Stand 0:1000 liegt außerhalb von 0 bis 999");
+            EXPECT_EQ(GetFileAttributesW(ordner.Datei(L"nie.kvt").c_str()), INVALID_FILE_ATTRIBUTES);
+        }
+        const std::vector<unsigned char> gut = kvtest::LeseDatei(pfad);
+        using kvtest::ArchivBytes;
+        const std::vector<unsigned char> alt = ArchivBytes().I(2).I(1).S(L"Adler").S(L"Bären").b;
+        for (const auto& [heim, gast] : {std::pair{1000, 1}, std::pair{2, -1}}) {
+            std::vector<unsigned char> daten = gut;
+            const std::vector<unsigned char> neu = ArchivBytes().I(heim).I(gast).S(L"Adler").S(L"Bären").b;
+            ASSERT_TRUE(kvtest::ErsetzeEinmal(daten, alt, neu));
+            ASSERT_TRUE(kvtest::SchreibeDatei(pfad, daten.data(), daten.size()));
+            IndividuellesTurnierDok dok(&u);
+            u.Meldungen.clear();
+            EXPECT_EQ(dok.OnOpenDokument(pfad.c_str()), 0) << heim << ':' << gast;
+            EXPECT_EQ(u.Titel(), L"Datei beschädigt");
+            EXPECT_EQ(dok.GetAnzahlTeilnehmer(), 0) << "nichts halb geöffnet";
+        }
+    }
 }

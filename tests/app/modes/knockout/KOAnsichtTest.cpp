@@ -261,6 +261,66 @@ TEST_F(KOBaum, StartenUndErgebnisse) {
     });
 }
 
+// "Ergebnis ändern? Ja" setzt beide Teilnehmer bis zur nächsten Rechnung auf Platz 1; wie der Dialog danach
+// auch endet, ohne neues Ergebnis stehen wieder die Plätze der fertigen Spiele da und das Ergebnis bleibt.
+TEST_F(KOBaum, AenderungOhneNeuesErgebnisZaehltDiePlaetze) {
+    Starte(4, 8, [&](TurnierFrame& rahmen, KOTurnierDok& dok, KOAnsicht& baum) {
+        BenenneAlle(baum, dok, Namen(8));
+        rahmen.SendMessageW(WM_COMMAND, ID_KO_START, 0);
+        ASSERT_TRUE(dok.IstGestartet());
+        TrageEin(baum, dok, 0, L"2", L"1");
+        ASSERT_TRUE(dok.GetPartie(0)->Fertig);
+        const int sieger = dok.GetTeilnehmer(0)->Platzierung, verlierer = dok.GetTeilnehmer(1)->Platzierung;
+        ASSERT_NE(sieger, verlierer);
+        const auto tippe = [](const wchar_t* a, const wchar_t* b, int knopf) {
+            return [=](HWND d) {
+                Tippe(d, IDC_ERG_TORE1, a);
+                Tippe(d, IDC_ERG_TORE2, b);
+                Druecke(d, knopf);
+            };
+        };
+        const struct {
+            const char* name;
+            std::function<void(HWND)> ende;
+            std::vector<std::wstring> titel;
+        } faelle[] = {
+            {"Aktiv mit anderem Stand", tippe(L"3", L"1", IDC_SD_AKTIV), {L"Partie ist fertig", L"Ergebnis"}},
+            {"Aktiv mit Gleichstand", tippe(L"1", L"1", IDC_SD_AKTIV), {L"Partie ist fertig", L"Ergebnis"}},
+            {"Offen", [](HWND d) { Druecke(d, IDCANCEL); }, {L"Partie ist fertig", L"Ergebnis"}},
+            {"Fertig mit Gleichstand", tippe(L"1", L"1", IDOK),
+             {L"Partie ist fertig", L"Ergebnis", L"Kein Gewinner"}},
+            {"Dialog ohne Ende", [](HWND d) { ::EndDialog(d, -1); }, {L"Partie ist fertig", L"Ergebnis"}},
+        };
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(f.name);
+            kvtest::LeereDialoge();
+            dok.SetAenderungsStatus(0);
+            kvtest::AntworteMit(IDYES);
+            kvtest::FuehreDialog(f.ende);
+            const POINT pt = Mitte(baum, *dok.GetPartie(0));
+            kvtest::Klicke(baum, pt.x, pt.y);
+            EXPECT_EQ(DialogTitel(), f.titel);
+            EXPECT_EQ(dok.GetTeilnehmer(0)->Platzierung, sieger);
+            EXPECT_EQ(dok.GetTeilnehmer(1)->Platzierung, verlierer);
+            EXPECT_EQ(dok.GetAenderungsStatus(), 1) << "die Rechnung ist eine Operation";
+            const KOPartie& p = *dok.GetPartie(0);
+            EXPECT_TRUE(p.Fertig);
+            EXPECT_FALSE(p.Laeuft);
+            EXPECT_EQ(p.ToreA * 10 + p.ToreB, 21);
+            EXPECT_EQ(dok.GetPartie(4)->TeilnehmerA, 0);
+        }
+        // "Nein" öffnet nichts: kein Dialog, keine Operation.
+        kvtest::LeereDialoge();
+        dok.SetAenderungsStatus(0);
+        kvtest::AntworteMit(IDNO);
+        const POINT pt = Mitte(baum, *dok.GetPartie(0));
+        kvtest::Klicke(baum, pt.x, pt.y);
+        EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Partie ist fertig"});
+        EXPECT_EQ(dok.GetAenderungsStatus(), 0);
+        EXPECT_EQ(dok.GetTeilnehmer(1)->Platzierung, verlierer);
+    });
+}
+
 // Kontextmenü: Seiten tauschen, Logo entfernen; Sprung über den Dialog rollt zum Spiel; Zeitplan aus dem Menü.
 TEST_F(KOBaum, KontextSprungUndZeitplan) {
     Starte(5, 16, [&](TurnierFrame& rahmen, KOTurnierDok& dok, KOAnsicht& baum) {

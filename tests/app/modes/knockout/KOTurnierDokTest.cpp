@@ -581,10 +581,14 @@ TEST(KOBaum, ErgebnisseAendernUndGleichstand) {
     EXPECT_EQ(dok.GetTeilnehmer(1)->Platzierung, 5);
     EXPECT_FALSE(dok.SetzeLaufend(0, 1, 1)) << "fertig läuft nicht mehr";
 
-    // Eine abgebrochene Änderung ("Offen" im Dialog) lässt die Plätze, wie die Ergebnisse sie geben.
+    // Eine Änderung ohne neues Ergebnis endet mit SchliesseErgebnis: die Plätze, wie die Ergebnisse sie
+    // geben, als Operation, die Tabelle und Fenster erfahren.
     dok.OeffneErgebnis(1);
-    dok.BeendeLaufend(1);
+    EXPECT_EQ(dok.GetTeilnehmer(2)->Platzierung, 1);
+    dok.SetAenderungsStatus(0);
+    dok.SchliesseErgebnis(1);
     EXPECT_EQ(dok.GetTeilnehmer(2)->Platzierung, 5);
+    EXPECT_EQ(dok.GetAenderungsStatus(), 1);
     // Ebenso ein Gleichstand oder ein abgewiesener Stand statt des neuen Ergebnisses.
     for (const int tore : {1, 1000}) {
         dok.OeffneErgebnis(1);
@@ -1172,7 +1176,6 @@ TEST(KODatei, UnstimmigeDateienWerdenAbgelehnt) {
         {"Siegerseite gegen das Ergebnis", [](KOTurnierDok& d) { d.GetPartie(1)->SiegerSeite = 2; }},
         {"Gleichstand ohne Freilos", [](KOTurnierDok& d) { d.GetPartie(1)->ToreB = 3; }},
         {"Freilosspiel ohne Sieger", [](KOTurnierDok& d) { d.GetPartie(0)->SiegerSeite = 0; }},
-        {"fertig und laufend", [](KOTurnierDok& d) { d.GetPartie(1)->Laeuft = true; }},
         {"offen mit Sieger", [](KOTurnierDok& d) { d.GetPartie(2)->SiegerSeite = 1; }},
         {"fertig ohne Gegner", [](KOTurnierDok& d) { d.GetPartie(1)->TeilnehmerB = -1; }},
         {"Teilnehmer in einem fremden Erstrundenspiel",
@@ -1193,6 +1196,85 @@ TEST(KODatei, UnstimmigeDateienWerdenAbgelehnt) {
         f.verbiege(dok);
         EXPECT_FALSE(dok.IstStimmig());
         kvtest::ErwarteBeschaedigt(dok, u, ordner.Datei(L"unstimmig.gko"));
+    }
+}
+
+// Dateien, die kein Schreiber so schrieb (gepatchte Spielsätze eines gestarteten Baums für acht, Spiel 1 3:1):
+// ein Stand über 999, fertig und laufend zugleich und ein laufendes Spiel ohne beide Teilnehmer sind
+// beschädigt. Der Schreiber schreibt solche Stände nicht und nennt das Spiel.
+TEST(KODatei, RegelnDesLesersUndDesSchreibers) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const std::wstring pfad = ordner.Datei(L"regeln.ko");
+    // Finale, Fertig, Laeuft, Platz 3, Siegerweg, Teilnehmer, Tore.
+    const auto satz = [](const KOPartie& p, bool laeuft, int toreA) {
+        return kvtest::ArchivBytes()
+            .F(p.Finale).F(p.Fertig).F(laeuft).F(p.SpielUmPlatz3).I(p.SiegerNach).I(p.SiegerSeiteNach)
+            .I(p.TeilnehmerA).I(p.TeilnehmerB).I(toreA).I(p.ToreB).b;
+    };
+    {
+        KOTurnierDok dok(&u);
+        Baue(dok, u, 4, 8);
+        Benenne(dok);
+        ASSERT_TRUE(dok.Starte());
+        ASSERT_EQ(dok.TrageErgebnisEin(0, 3, 1), KOTurnierDok::Eingetragen);
+        u.Meldungen.clear();
+        EXPECT_FALSE(dok.SetzeLaufend(4, 1, 0)) << "ohne Gegner läuft kein Spiel";
+        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+        dok.OnCloseDokument(); // gibt die Datei frei
+        const std::vector<unsigned char> gut = kvtest::LeseDatei(pfad);
+        const KOPartie& p0 = *dok.GetPartie(0);
+        const KOPartie& halb = *dok.GetPartie(4);
+        const struct {
+            const char* name;
+            std::vector<unsigned char> alt, neu;
+        } faelle[] = {
+            {"Stand über 999", satz(p0, false, 3), satz(p0, false, 1000)},
+            {"fertig und laufend", satz(p0, false, 3), satz(p0, true, 3)},
+            {"Halbfinale läuft ohne Gegner", satz(halb, false, halb.ToreA), satz(halb, true, halb.ToreA)},
+        };
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(f.name);
+            std::vector<unsigned char> bytes = gut;
+            ASSERT_TRUE(kvtest::ErsetzeEinmal(bytes, f.alt, f.neu));
+            const std::wstring versuch = ordner.Datei(L"versuch.ko");
+            ASSERT_TRUE(kvtest::SchreibeDatei(versuch, bytes.data(), bytes.size()));
+            KOTurnierDok gelesen(&u);
+            u.Meldungen.clear();
+            EXPECT_EQ(gelesen.OnOpenDokument(versuch.c_str()), 0);
+            EXPECT_EQ(u.Titel(), L"Datei beschädigt");
+            EXPECT_EQ(gelesen.GetAnzahlTeilnehmer(), 0) << "nichts halb geöffnet";
+        }
+
+        const std::wstring nie = ordner.Datei(L"nie.ko");
+        const struct {
+            const char* name;
+            std::function<void(KOPartie&)> setze;
+            const wchar_t* grund;
+        } schreiber[] = {
+            {"Stand",
+             [](KOPartie& p) {
+                 p.ToreA = 2;
+                 p.ToreB = 1000;
+             },
+             L"Spiel 2: der Stand 2:1000 liegt außerhalb von 0 bis 999"},
+            {"läuft ohne Gegner",
+             [](KOPartie& p) {
+                 p.Laeuft = true;
+                 p.TeilnehmerB = -1;
+             },
+             L"Spiel 2: ein laufendes Spiel ohne beide Teilnehmer"},
+        };
+        for (const auto& f : schreiber) {
+            SCOPED_TRACE(f.name);
+            KOPartie& p = *dok.GetPartie(1);
+            const KOPartie vorher = p;
+            f.setze(p);
+            EXPECT_EQ(dok.OnSpeichernDokument(nie.c_str()), 0);
+            EXPECT_EQ(W(dok.GetSpeicherGrund()), f.grund);
+            EXPECT_EQ(GetFileAttributesW(nie.c_str()), INVALID_FILE_ATTRIBUTES);
+            p = vorher;
+        }
     }
 }
 

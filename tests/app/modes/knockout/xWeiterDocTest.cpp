@@ -814,3 +814,40 @@ TEST(XWeiterDatei, DreiSiegeBeschaedigt) {
     EXPECT_EQ(bilanz.Kuerzungen, static_cast<int>(gut.size()));
     EXPECT_GT(bilanz.Abgelehnt, bilanz.Kuerzungen);
 }
+
+// Ein Stand über 999 (im fertigen Spiel 1 für den Sieger, gepatcht) ist beschädigt; der Schreiber schreibt
+// ihn nicht und nennt das Spiel.
+TEST(xWeiterDatei, StandUeber999) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    xWeiterDoc dok(&u);
+    Fuelle(dok, true);
+    const std::wstring pfad = ordner.Datei(L"stand.kvt");
+    ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+    dok.OnCloseDokument(); // gibt die Datei frei
+    XWeiterPartie& p = *dok.GetPartie(0);
+    ASSERT_TRUE(p.Fertig);
+    const bool siegtA = p.ToreA > p.ToreB;
+    const auto seiten = [&p](int toreA, int toreB) {
+        return kvtest::ArchivBytes().I(p.TeamA).I(toreA).I(-1).I(p.TeamB).I(toreB).I(-1).b;
+    };
+    std::vector<unsigned char> daten = kvtest::LeseDatei(pfad);
+    ASSERT_TRUE(kvtest::ErsetzeEinmal(daten, seiten(p.ToreA, p.ToreB),
+                                      seiten(siegtA ? 1000 : p.ToreA, siegtA ? p.ToreB : 1000)));
+    const std::wstring versuch = ordner.Datei(L"versuch.kvt");
+    ASSERT_TRUE(kvtest::SchreibeDatei(versuch, daten.data(), daten.size()));
+    {
+        xWeiterDoc gelesen(&u);
+        u.Meldungen.clear();
+        EXPECT_EQ(gelesen.OnOpenDokument(versuch.c_str()), 0);
+        EXPECT_EQ(u.Titel(), L"Datei beschädigt");
+    }
+
+    (siegtA ? p.ToreA : p.ToreB) = 1000;
+    const std::wstring nie = ordner.Datei(L"nie.kvt");
+    EXPECT_EQ(dok.OnSpeichernDokument(nie.c_str()), 0);
+    const std::wstring grund = L"Spiel 1: der Stand " + std::to_wstring(p.ToreA) + L":" + std::to_wstring(p.ToreB) +
+                               L" liegt außerhalb von 0 bis 999";
+    EXPECT_EQ(kvtest::Text(dok.GetSpeicherGrund()), grund);
+    EXPECT_EQ(GetFileAttributesW(nie.c_str()), INVALID_FILE_ATTRIBUTES);
+}

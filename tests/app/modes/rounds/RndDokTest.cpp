@@ -16,6 +16,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -750,10 +751,122 @@ TEST(RndDatei, GescheitertesSpeichernUndDialog) {
             if (art == 1) dok.SetTitel(KvStringW(std::wstring(DateiLeser::MaxText + 1, L'x').c_str()));
             EXPECT_EQ(dok.OnSpeichernDokument(ziel.c_str()), 0);
             EXPECT_EQ(dok.GetAenderungsStatus(), 1) << "ungespeicherte Änderungen bleiben markiert";
+            // Der zu lange Titel liegt am Dokument, der fehlende Ordner an der Platte.
+            EXPECT_EQ(Text(dok.GetSpeicherGrund()),
+                      art == 1 ? L"ein Text der Datei (Titel, Kürzel, Name, Torschütze) ist länger als 4096 Zeichen"
+                               : L"");
         }
         EXPECT_TRUE(kvtest::LeseDatei(pfad) == alt);
         EXPECT_EQ(GetFileAttributesW((pfad + L".tmp").c_str()), INVALID_FILE_ATTRIBUTES);
     }
+}
+
+// Dateien, die kein Schreiber so schrieb (gepatchte Bytes des ersten Spiels, Aue - Jena 3:1): was eine Regel
+// bricht, ist beschädigt; die Entscheidungsarten, die die Ergebnisdatei des alten Programms stehen ließ,
+// öffnen als die eine, die gilt; ein fertiger Gleichstand ohne Entscheidung oder mit Los öffnet, wie er steht.
+TEST(RndDatei, RegelnDesLesersUndZugelasseneAltstaende) {
+    using kvtest::ArchivBytes;
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const std::wstring pfad = ordner.Datei(L"regeln.rnd");
+    {
+        RndDok dok(&u);
+        Baue(dok, u, 8);
+        BesetzeRunde1(dok, {L"Aue", L"Jena", L"Ulm", L"Kiel", L"Lok", L"Hof", L"Suhl", L"Gera"});
+        ASSERT_EQ(dok.TrageErgebnisEin(0, 0, 3, 1, RndEntscheidung::Normal, true), RndDok::Eingetragen);
+        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+    }
+    const std::vector<unsigned char> gut = kvtest::LeseDatei(pfad);
+    // Der Anfang des Spiels (Laeuft, Fertig, Zweitwerte, Tore) und sein Ende hinter den Namen (Anstoß,
+    // AnstossBekannt, NachLos, NachEntscheidung, NormalesErgebnis).
+    const auto anfang = [](bool laeuft, int heim, int gast) {
+        return ArchivBytes().F(laeuft).F(true).I(0).I(0).I(heim).I(gast).b;
+    };
+    const auto marken = [](const wchar_t* gast, bool los, bool entscheidung, bool normal) {
+        return ArchivBytes().S(gast).I(0).I(0).I(0).I(0).I(0).F(false).F(los).F(entscheidung).F(normal).b;
+    };
+    using Bytes = std::vector<unsigned char>;
+    const Bytes regulaer = marken(L"Jena", false, false, true);
+    const struct {
+        const char* name;
+        std::vector<std::pair<Bytes, Bytes>> patches;
+        int toreHeim, toreGast; // -1: die Datei ist beschädigt
+        bool normal, entscheidung, los;
+    } faelle[] = {
+        {"Stand über 999", {{anfang(false, 3, 1), anfang(false, 1000, 1)}}, -1, 0, false, false, false},
+        {"Stand negativ", {{anfang(false, 3, 1), anfang(false, 3, -2)}}, -1, 0, false, false, false},
+        {"fertig und laufend", {{anfang(false, 3, 1), anfang(true, 3, 1)}}, -1, 0, false, false, false},
+        {"Aue gegen Aue", {{ArchivBytes().S(L"Aue").S(L"Jena").I(0).b, ArchivBytes().S(L"Aue").S(L" Aue").I(0).b}},
+         -1, 0, false, false, false},
+        {"ohne Entscheidungsart", {{regulaer, marken(L"Jena", false, false, false)}}, 3, 1, true, false, false},
+        {"regulär und Entscheidung", {{regulaer, marken(L"Jena", false, true, true)}}, 3, 1, false, true, false},
+        {"Los und Entscheidung", {{regulaer, marken(L"Jena", true, true, false)}}, 3, 1, false, true, false},
+        {"regulär und Los", {{regulaer, marken(L"Jena", true, false, true)}}, 3, 1, true, false, false},
+        {"Los bei Gleichstand",
+         {{anfang(false, 3, 1), anfang(false, 2, 2)}, {regulaer, marken(L"Jena", true, false, false)}}, 2, 2, false,
+         false, true},
+        {"fertiger Gleichstand ohne Entscheidung", {{anfang(false, 3, 1), anfang(false, 2, 2)}}, 2, 2, true, false,
+         false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::vector<unsigned char> daten = gut;
+        for (const auto& [alt, neu] : f.patches) ASSERT_TRUE(kvtest::ErsetzeEinmal(daten, alt, neu));
+        ASSERT_TRUE(kvtest::SchreibeDatei(pfad, daten.data(), daten.size()));
+        RndDok dok(&u);
+        u.Meldungen.clear();
+        if (f.toreHeim < 0) {
+            EXPECT_EQ(dok.OnOpenDokument(pfad.c_str()), 0);
+            EXPECT_EQ(u.Titel(), L"Datei beschädigt");
+            EXPECT_EQ(dok.GetAnzahlRunden(), 0) << "nichts halb geöffnet";
+            continue;
+        }
+        ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1);
+        const RndPartie& p = *dok.GetPartie(0, 0);
+        EXPECT_TRUE(p.Fertig);
+        EXPECT_EQ(p.ToreHeim * 1000 + p.ToreGast, f.toreHeim * 1000 + f.toreGast);
+        EXPECT_EQ(p.NormalesErgebnis, f.normal);
+        EXPECT_EQ(p.NachEntscheidung, f.entscheidung);
+        EXPECT_EQ(p.NachLos, f.los);
+        // Ein Gleichstand entscheidet nichts; sonst gewinnt Aue die Runde.
+        EXPECT_EQ(dok.GetRunde(0)->Gewinner.size(), f.toreHeim == f.toreGast ? 0u : 1u);
+        EXPECT_TRUE(dok.IstStimmig());
+        const std::wstring kopie = ordner.Datei(L"kopie.rnd");
+        EXPECT_EQ(dok.OnSpeichernDokument(kopie.c_str()), 1) << "was geöffnet ist, lässt sich speichern";
+    }
+}
+
+// Ein Stand, den keine Eingabe anlegt, schreibt der Schreiber nicht: er nennt Runde und Partie.
+TEST(RndDatei, SchreiberNenntDieStelle) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    RndDok dok(&u);
+    Baue(dok, u, 8);
+    BesetzeRunde1(dok, {L"Aue", L"Jena", L"Ulm", L"Kiel", L"Lok", L"Hof", L"Suhl", L"Gera"});
+    const std::wstring pfad = ordner.Datei(L"nie.rnd");
+    const struct {
+        const char* name;
+        std::function<void(RndPartie&)> setze;
+        const wchar_t* grund;
+    } faelle[] = {
+        {"Stand", [](RndPartie& p) { p.ToreGast = 1000; },
+         L"Runde 1, Partie 2: der Stand 0:1000 liegt außerhalb von 0 bis 999"},
+        {"fertig und laufend", [](RndPartie& p) { p.Fertig = p.Laeuft = p.NormalesErgebnis = true; },
+         L"Runde 1, Partie 2: fertig und laufend zugleich"},
+        {"Entscheidungsarten", [](RndPartie& p) { p.Fertig = p.NachLos = p.NachEntscheidung = true; },
+         L"Runde 1, Partie 2: keine eindeutige Entscheidungsart"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        RndPartie& p = *dok.GetPartie(0, 1);
+        const RndPartie vorher = p;
+        f.setze(p);
+        EXPECT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 0);
+        EXPECT_EQ(Text(dok.GetSpeicherGrund()), f.grund);
+        EXPECT_EQ(GetFileAttributesW(pfad.c_str()), INVALID_FILE_ATTRIBUTES);
+        p = vorher;
+    }
+    EXPECT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
 }
 
 // Was der Ergebnisdialog und die Platzwahl nicht annehmen, nimmt auch das Dokument nicht: jede Ablehnung

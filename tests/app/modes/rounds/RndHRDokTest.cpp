@@ -669,4 +669,96 @@ TEST(RndHRDatei, UngespiegeltesRueckspielOeffnetWieEsSteht) {
     EXPECT_EQ(Abdruck(gelesen), abdruck);
 }
 
+// Dateien, die kein Schreiber so schrieb (gepatchte Spielsätze eines offenen Plans für acht): was eine Regel
+// bricht, ist beschädigt; Hinspiele, die ein Abgleich neu besetzte, ohne die Rückspiele zu spiegeln, öffnen,
+// wie sie stehen.
+TEST(RndHRDatei, RegelnDesLesersUndUngespiegelteRueckspiele) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const std::wstring pfad = ordner.Datei(L"regeln.kvt");
+    {
+        RndHRDok dok(&u);
+        ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(8)));
+        Benenne(dok);
+        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+    }
+    const std::vector<unsigned char> gut = kvtest::LeseDatei(pfad);
+    // Laeuft, NachEntscheidung, Fertig, NachLos, PaarungEntschieden, AnstossBekannt, Maskiert, Zusatz, Tore,
+    // Seiten.
+    const auto spiel = [](bool laeuft, bool fertig, int toreHeim, int toreGast, int heim, int gast) {
+        return kvtest::ArchivBytes()
+            .F(laeuft).F(false).F(fertig).F(false).F(false).F(false).F(false)
+            .I(0).I(0).I(toreHeim).I(toreGast).I(heim).I(gast).b;
+    };
+    using Bytes = std::vector<unsigned char>;
+    const Bytes hin0 = spiel(false, false, 0, 0, 0, 1), hin1 = spiel(false, false, 0, 0, 2, 3);
+    const struct {
+        const char* name;
+        std::vector<std::pair<Bytes, Bytes>> patches;
+        bool oeffnet;
+    } faelle[] = {
+        {"Hinspiel T0 gegen T0", {{hin0, spiel(false, false, 0, 0, 0, 0)}}, false},
+        {"Stand über 999", {{hin0, spiel(false, true, 1000, 0, 0, 1)}}, false},
+        {"Stand negativ", {{hin0, spiel(true, false, 0, -1, 0, 1)}}, false},
+        {"fertig und laufend", {{hin0, spiel(true, true, 2, 0, 0, 1)}}, false},
+        {"Hinspiele neu besetzt, Rückspiele wie zuvor",
+         {{hin0, spiel(false, false, 0, 0, 0, 2)}, {hin1, spiel(false, false, 0, 0, 1, 3)}}, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::vector<unsigned char> daten = gut;
+        for (const auto& [alt, neu] : f.patches) ASSERT_TRUE(kvtest::ErsetzeEinmal(daten, alt, neu));
+        ASSERT_TRUE(kvtest::SchreibeDatei(pfad, daten.data(), daten.size()));
+        RndHRDok dok(&u);
+        u.Meldungen.clear();
+        if (!f.oeffnet) {
+            EXPECT_EQ(dok.OnOpenDokument(pfad.c_str()), 0);
+            EXPECT_EQ(u.Titel(), L"Datei beschädigt");
+            EXPECT_EQ(dok.GetAnzahlRunden(), 0) << "nichts halb geöffnet";
+            continue;
+        }
+        ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1);
+        EXPECT_TRUE(u.Meldungen.empty());
+        EXPECT_EQ(dok.GetPartie(0, 0)->Gast, 2);
+        EXPECT_EQ(dok.GetPartie(0, 1)->Heim, 1);
+        EXPECT_EQ(dok.GetPartie(1, 0)->Heim, 1) << "das Rückspiel bleibt, wie es stand";
+        EXPECT_EQ(dok.GetPartie(1, 0)->Gast, 0);
+        EXPECT_TRUE(dok.IstStimmig());
+        EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"kopie.kvt").c_str()), 1);
+    }
+}
+
+// Ein Stand, den keine Eingabe anlegt, schreibt der Schreiber nicht: er nennt Eintrag und Partie.
+TEST(RndHRDatei, SchreiberNenntDieStelle) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    RndHRDok dok(&u);
+    ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(8)));
+    Benenne(dok);
+    const std::wstring pfad = ordner.Datei(L"nie.kvt");
+    const struct {
+        const char* name;
+        std::function<void(RndHRPartie&)> setze;
+        const wchar_t* grund;
+    } faelle[] = {
+        {"gleiche Seiten", [](RndHRPartie& p) { p.Gast = p.Heim; },
+         L"Eintrag 2, Partie 3: dieselbe Mannschaft auf beiden Seiten"},
+        {"Stand", [](RndHRPartie& p) { p.ToreHeim = -1; },
+         L"Eintrag 2, Partie 3: der Stand -1:0 liegt außerhalb von 0 bis 999"},
+        {"fertig und laufend", [](RndHRPartie& p) { p.Fertig = p.Laeuft = true; },
+         L"Eintrag 2, Partie 3: fertig und laufend zugleich"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        RndHRPartie& p = *dok.GetPartie(1, 2);
+        const RndHRPartie vorher = p;
+        f.setze(p);
+        EXPECT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 0);
+        EXPECT_EQ(Text(dok.GetSpeicherGrund()), f.grund);
+        EXPECT_EQ(GetFileAttributesW(pfad.c_str()), INVALID_FILE_ATTRIBUTES);
+        p = vorher;
+    }
+    EXPECT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+}
+
 } // namespace

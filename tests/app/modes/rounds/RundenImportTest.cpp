@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -142,6 +143,34 @@ TEST(RndImport, RundeUndTeilnehmer) {
     ASSERT_TRUE(dok.ImportiereTeilnehmer(ordner.Datei(L"t.csv").c_str()));
     ASSERT_EQ(dok.GetRunde(0)->Gewinner.size(), 1u);
     EXPECT_EQ(Text(dok.GetRunde(0)->Gewinner[0]), L"Gotha");
+}
+
+// Eine Teilnehmerliste, nach der ein Spiel denselben Namen auf beiden Seiten hätte, lehnt der Import ab; der
+// Plan bleibt. Hier endet die Liste nach "West" (eine Zeile unter drei Zeichen beendet sie): West kommt auf die
+// leere Heimseite des ersten Spiels, dessen Gast West schon ist.
+TEST(RndImport, TeilnehmerlisteMitNamenAufBeidenSeitenAbgelehnt) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    RndDok dok(&u);
+    u.Antworten = {IDYES};
+    ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(RndDok::Modus, 8)));
+    for (int i = 0; i < 8; ++i) {
+        const KvStringW name((L"R" + std::to_wstring(i + 1)).c_str());
+        ASSERT_TRUE(dok.AddTeilnehmer(name));
+        ASSERT_TRUE(dok.SetzePlatz(0, i / 2, 1 + i % 2, name));
+    }
+    dok.BenenneTeilnehmerUm(L"R2", L"West", 0);
+    for (const auto& [m, seite] : {std::pair{0, 1}, {1, 2}, {2, 2}, {3, 2}}) {
+        const RndPartie* p = dok.GetPartie(0, m);
+        dok.BenenneTeilnehmerUm(seite == 1 ? p->Heim : p->Gast, KvStringW(L""), 0);
+        ASSERT_TRUE(dok.SetzePlatz(0, m, seite, KvStringW(L"")));
+    }
+    const std::vector<Fall> faelle = {
+        {"West gegen West", L"t.csv",
+         Bom + L"Rundenteilnehmer,8\r\nWest\r\nAu\r\nNeu2\r\nNeu3\r\n", IDYES, L"Eingabe nicht möglich"},
+    };
+    PruefeAblehnungen(dok, u, ordner, faelle,
+                      [](RndDok& d, const KvStringW& pfad) { return d.ImportiereTeilnehmer(pfad); });
 }
 
 // Runde 1 leert die späteren Runden nach ihrer Stelle im Plan: eine gelesene Datei, deren zweite Runde sich

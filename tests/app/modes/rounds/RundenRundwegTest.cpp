@@ -601,7 +601,7 @@ public:
             if (!d.KannErgebnisEintragen(m) || !p->Fertig) return "-";
             d.OeffneErgebnis(m);
             if (art == 4) {
-                d.BeendeLaufend(m);
+                d.SchliesseErgebnis(m);
                 s << "ändern abgebrochen";
             } else {
                 s << h << ':' << g << " ändern -> " << d.TrageErgebnisEin(m, h, g);

@@ -14,6 +14,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -455,6 +456,84 @@ TEST(SatzDatei, GewonneneSaetzeDerDateiWerdenNeuGezaehlt) {
     ASSERT_EQ(gelesen.OnSpeichernDokument(nullptr), 1);
     gelesen.OnCloseDokument();
     EXPECT_TRUE(kvtest::LeseDatei(pfad) == gut);
+}
+
+// Dateien, die kein Schreiber so schrieb (gepatchte Sätze von Jena - Aue, Best-of 5: 11:5, 9:11, 11:7, 11:3):
+// Satzpunkte außerhalb 0 bis 999 sind beschädigt. Ein fertiger Satz nach der Entscheidung (so schrieb der
+// Satzimport des alten Programms) öffnet geleert: Jena gewann 3:0.
+TEST(SatzDatei, RegelnDesLesersUndSaetzeNachDerEntscheidung) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    const std::wstring pfad = ordner.Datei(L"regeln.stz");
+    {
+        SatzTurnierDok dok(&u);
+        Baue(dok);
+        const std::tuple<int, int, int> saetze[] = {{0, 11, 5}, {1, 9, 11}, {2, 11, 7}, {3, 11, 3}};
+        for (const auto& [s, h, g] : saetze)
+            ASSERT_EQ(dok.TrageSatzEin(0, 0, s, h, g), SatzTurnierDok::Eingetragen);
+        ASSERT_EQ(Saetze(dok), "3:1 FFFF-");
+        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+    }
+    const std::vector<unsigned char> gut = kvtest::LeseDatei(pfad);
+    // SatzLaeuft, SatzFertig, vier Marken, Aktiv, AnstossBekannt, Punkte.
+    const auto satz = [](bool fertig, int heim, int gast) {
+        return kvtest::ArchivBytes()
+            .F(!fertig).F(fertig).F(false).F(false).F(false).F(false).F(true).F(false).I(heim).I(gast).b;
+    };
+    const struct {
+        const char* name;
+        std::vector<unsigned char> alt, neu;
+        const char* saetze; // nullptr: die Datei ist beschädigt
+    } faelle[] = {
+        {"Satzpunkte über 999", satz(true, 11, 5), satz(true, 1000, 5), nullptr},
+        {"Satzpunkte negativ", satz(true, 11, 7), satz(true, 11, -7), nullptr},
+        {"laufender Satz über 999", satz(true, 11, 3), satz(false, 11, 1003), nullptr},
+        {"Satz nach der Entscheidung", satz(true, 9, 11), satz(true, 11, 9), "3:0 FFF--"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::vector<unsigned char> daten = gut;
+        ASSERT_TRUE(kvtest::ErsetzeEinmal(daten, f.alt, f.neu));
+        ASSERT_TRUE(kvtest::SchreibeDatei(pfad, daten.data(), daten.size()));
+        SatzTurnierDok dok(&u);
+        u.Meldungen.clear();
+        if (!f.saetze) {
+            EXPECT_EQ(dok.OnOpenDokument(pfad.c_str()), 0);
+            EXPECT_EQ(u.Titel(), L"Datei beschädigt");
+            EXPECT_EQ(dok.GetAnzahlRunden(), 0) << "nichts halb geöffnet";
+            continue;
+        }
+        ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1);
+        EXPECT_EQ(Saetze(dok), f.saetze);
+        EXPECT_EQ(dok.GetPartie(0, 0)->Saetze[3].PunkteHeim, 0);
+        EXPECT_TRUE(dok.IstStimmig());
+        EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"kopie.stz").c_str()), 1);
+    }
+}
+
+// Ein Stand, den keine Eingabe anlegt, schreibt der Schreiber nicht: er nennt Runde und Partie.
+TEST(SatzDatei, SchreiberNenntDieStelle) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    SatzTurnierDok dok(&u);
+    Baue(dok);
+    ASSERT_EQ(dok.TrageSatzEin(0, 1, 0, 11, 5), SatzTurnierDok::Eingetragen);
+    // Das Dokument gibt seine Partien nur lesend heraus; so kommt ein Stand hinein, den keine Eingabe anlegt.
+    auto& p = const_cast<SatzRundenPartie&>(*dok.GetPartie(0, 1));
+    const std::wstring pfad = ordner.Datei(L"nie.stz");
+    p.Saetze[0].PunkteGast = 1000;
+    EXPECT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 0);
+    EXPECT_EQ(Text(dok.GetSpeicherGrund()), L"Runde 1, Partie 2: der Stand 11:1000 liegt außerhalb von 0 bis 999");
+    p.Saetze[0].PunkteGast = 5;
+    for (long long s = 1; s < 4; ++s) {
+        p.Saetze[s].SatzFertig = true;
+        p.Saetze[s].PunkteHeim = 11;
+    }
+    EXPECT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 0);
+    EXPECT_EQ(Text(dok.GetSpeicherGrund()), L"Runde 1, Partie 2: Satz 4 nach der Entscheidung");
+    EXPECT_EQ(GetFileAttributesW(pfad.c_str()), INVALID_FILE_ATTRIBUTES);
+    p.Saetze[3].SatzFertig = false;
+    EXPECT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
 }
 
 TEST(SatzDatei, FremdeVersionenUndBeschaedigteDateienAendernNichts) {
