@@ -183,7 +183,7 @@ private:
                           int aktuell);
     // Die Regeln, die Aufbau und Abgleich einhalten: kein Team auf beiden Seiten, Stände 0 bis 999. Die
     // erste Verletzung als Stelle, leer wenn keine.
-    static KvStringW Regelverstoss(const OldbSpieltag* tage, int anzahlTage);
+    static KvStringW Regelbruch(const OldbSpieltag* tage, int anzahlTage);
     // Öffnen holt danach gleich den Abgleich; geändert ist der Plan nur, wenn der etwas nachholte.
     void NachDemOeffnen() override;
     void OrdneTabelle(int gruppe);

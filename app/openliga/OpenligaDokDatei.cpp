@@ -50,7 +50,7 @@ int OpenligaDok::OnSpeichernDokument(const wchar_t* pfad) {
 bool OpenligaDok::SchreibeDatei(KvDateiStream& a) const {
     // Was der Leser abwiese, wird nicht geschrieben.
     if (!IstLesbar(m_Teams.get(), m_AnzahlTeams, m_Spieltage.get(), m_AnzahlSpieltage, m_AktuellerSpieltag)) {
-        const KvStringW grund = Regelverstoss(m_Spieltage.get(), m_AnzahlSpieltage);
+        const KvStringW grund = Regelbruch(m_Spieltage.get(), m_AnzahlSpieltage);
         return SpeichernVerweigert(grund.getCount() ? grund : KvStringW(L"der Plan passt nicht zu seinen Zahlen"));
     }
     bool ok = SchreibeText(a, DateiKennung) && SchreibeText(a, DateiVersion);
@@ -161,10 +161,10 @@ bool OpenligaDok::IstLesbar(const Teilnehmer* teams, int anzahlTeams, const Oldb
                 return false;
         }
     }
-    return Regelverstoss(tage, anzahlTage).getCount() == 0;
+    return Regelbruch(tage, anzahlTage).getCount() == 0;
 }
 
-KvStringW OpenligaDok::Regelverstoss(const OldbSpieltag* tage, int anzahlTage) {
+KvStringW OpenligaDok::Regelbruch(const OldbSpieltag* tage, int anzahlTage) {
     for (int s = 0; tage && s < anzahlTage; ++s) {
         const KvArray<RndHRPartie>& partien = tage[s].Partien;
         for (long long k = 0; k < partien.GetAnzahlElemente(); ++k) {

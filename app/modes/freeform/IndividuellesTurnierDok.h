@@ -369,7 +369,7 @@ private:
     static bool IstStimmig(const Daten& d);
     static bool IstLesbar(const Daten& d);
     // Das erste Spiel mit einem Stand außerhalb 0 bis 999 als Stelle ("Runde 2, Partie 1: ..."); leer ohne.
-    static KvStringW Verstoss(const Daten& d);
+    static KvStringW Regelbruch(const Daten& d);
     // Ordnen über eine gegebene Teilnehmerliste (das Dokument oder Kopien).
     void OrdneFussball(std::vector<IndividuelleTabelle>& tabellen, std::vector<Teilnehmer>& tln) const;
     void OrdneEishockey(std::vector<IndividuelleTabelle>& tabellen, std::vector<Teilnehmer>& tln) const;

@@ -111,7 +111,7 @@ int IndividuellesTurnierDok::OnSpeichernDokument(const wchar_t* pfad) {
 bool IndividuellesTurnierDok::Schreibe(KvDateiStream& a) const {
     const Daten& d = m_D;
     if (!IstLesbar(d)) {
-        const KvStringW grund = Verstoss(d);
+        const KvStringW grund = Regelbruch(d);
         return SpeichernVerweigert(grund.getCount() ? grund
                                                     : KvStringW(L"Modus, Tabellenart oder Runde ungültig"));
     }
@@ -205,10 +205,10 @@ DateiLeser::Ergebnis IndividuellesTurnierDok::Lese(DateiLeser& l, Daten& d) {
 bool IndividuellesTurnierDok::IstLesbar(const Daten& d) {
     if (d.Modus != Modus || d.TabellenModus < 0 || d.TabellenModus > 3 || d.Folge < 0 || d.AktRunde < 0) return false;
     return d.Tln.size() <= static_cast<size_t>(MaxTeilnehmer) &&
-           d.Tabellen.size() <= static_cast<size_t>(MaxTabellen) && Verstoss(d).getCount() == 0;
+           d.Tabellen.size() <= static_cast<size_t>(MaxTabellen) && Regelbruch(d).getCount() == 0;
 }
 
-KvStringW IndividuellesTurnierDok::Verstoss(const Daten& d) {
+KvStringW IndividuellesTurnierDok::Regelbruch(const Daten& d) {
     const auto erstes = [](const wchar_t* name, const auto& runden) {
         for (size_t r = 0; r < runden.size(); ++r)
             for (size_t m = 0; m < runden[r].Partien.size(); ++m) {

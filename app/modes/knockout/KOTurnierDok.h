@@ -221,7 +221,7 @@ private:
     static bool IstStimmig(const Daten& d);
     // Das erste Spiel, das eine Regel bricht, als Stelle ("Spiel 3: ..."); leer, wenn keines: ein Stand über
     // 999, ein laufendes Spiel ohne beide Teilnehmer oder fertig und laufend zugleich.
-    static KvStringW Verstoss(const Daten& d);
+    static KvStringW Regelbruch(const Daten& d);
     // Sieger() für ein Dokument, das noch nicht übernommen ist.
     static int Sieger(const Daten& d, const KOPartie& p);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;

@@ -65,7 +65,7 @@ bool KOTurnierDok::SchreibeKO(KvDateiStream& a) const {
     const Daten& d = m_D;
     // Ohne Baum entstünde eine Datei, die kein Leser annimmt.
     if (!d.Tln || !d.Partien) return SpeichernVerweigert(KvStringW(L"der Baum ist leer"));
-    if (const KvStringW grund = Verstoss(d); grund.getCount()) return SpeichernVerweigert(grund);
+    if (const KvStringW grund = Regelbruch(d); grund.getCount()) return SpeichernVerweigert(grund);
     bool ok = SchreibeText(a, Versionen[V202]);
     a << d.Anzahl << d.Modus << d.TabellenTyp << d.AnzahlPartien << d.FinaleZweimal << d.Gestartet
       << d.ZeichenBreite << d.ZeichenHoehe;
@@ -181,10 +181,10 @@ bool KOTurnierDok::IstStimmig(const Daten& d) {
         std::sort(soll[i].begin(), soll[i].end());
         if (ist != soll[i]) return false;
     }
-    return Verstoss(d).getCount() == 0;
+    return Regelbruch(d).getCount() == 0;
 }
 
-KvStringW KOTurnierDok::Verstoss(const Daten& d) {
+KvStringW KOTurnierDok::Regelbruch(const Daten& d) {
     for (int i = 0; d.Partien && i < d.AnzahlPartien; ++i) {
         const KOPartie& p = d.Partien[i];
         // -1 ist das Spiel ohne Stand; was darüber liegt, nimmt kein Ergebnisdialog.

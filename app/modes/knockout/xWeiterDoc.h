@@ -195,7 +195,7 @@ private:
     // Der Teil von IstStimmig, den der Leser verlangt: was kein Zählen richten kann.
     static bool IstLesbar(const Daten& d);
     // Das erste Spiel mit einem Stand über 999 als Stelle ("Spiel 3: ..."); leer ohne.
-    static KvStringW Verstoss(const Daten& d);
+    static KvStringW Regelbruch(const Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
     // Zaehle für das Dokument; was die Datei an Bilanzen, Listen und Mitgliedern hielt, gilt nicht.
     void ZaehleNeu() override;

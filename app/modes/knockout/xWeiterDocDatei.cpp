@@ -55,7 +55,7 @@ int xWeiterDoc::OnSpeichernDokument(const wchar_t* pfad) {
 bool xWeiterDoc::SchreibeXWeiter(KvDateiStream& a) const {
     const Daten& d = m_D;
     if (!d.Teams || !d.Partien || !d.Gruppen) return SpeichernVerweigert(KvStringW(L"der Plan ist leer"));
-    if (const KvStringW grund = Verstoss(d); grund.getCount()) return SpeichernVerweigert(grund);
+    if (const KvStringW grund = Regelbruch(d); grund.getCount()) return SpeichernVerweigert(grund);
     bool ok = SchreibeText(a, Kennung) && SchreibeText(a, Version);
     a << d.AnzahlPartien << d.AnzahlGruppen << d.AnzahlTeams << d.AnzahlRahmen << d.ZweiSiege << d.Modus
       << d.TabellenTyp;
@@ -197,10 +197,10 @@ bool xWeiterDoc::IstLesbar(const Daten& d) {
         if (t < 0 || t >= n || mitglied[t]) return false;
         mitglied[t] = true;
     }
-    return Verstoss(d).getCount() == 0;
+    return Regelbruch(d).getCount() == 0;
 }
 
-KvStringW xWeiterDoc::Verstoss(const Daten& d) {
+KvStringW xWeiterDoc::Regelbruch(const Daten& d) {
     for (int m = 0; d.Partien && m < d.AnzahlPartien; ++m) {
         const XWeiterPartie& p = d.Partien[m];
         // -1 ist das Spiel ohne Stand; was darüber liegt, nimmt kein Ergebnisdialog.

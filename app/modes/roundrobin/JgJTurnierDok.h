@@ -350,7 +350,7 @@ private:
     // Die Regeln eines gültigen Plans, die jede Eingabe einhält (nur auf einem Plan, dessen Verweise
     // stimmen): kein Teilnehmer gegen sich selbst oder zweimal an einem Spieltag, Stände 0 bis 999, ein
     // fertiges Spiel hat beide Teilnehmer und läuft nicht. Die erste Verletzung als Stelle, leer wenn keine.
-    static KvStringW Regelverstoss(const Daten& d);
+    static KvStringW Regelbruch(const Daten& d);
     // Kreismethode: füllt d.Partien für d.AnzahlTeilnehmer und d.Modus; false, wenn der Speicher fehlte.
     static bool ErzeugeKreisplan(Daten& d);
     bool PruefeTeilnehmerZahl(int n);

@@ -5,7 +5,7 @@
 // Spielen als Index in die Teilnehmerliste (-1: keiner). Der Leser prüft Zahlen und Indizes, bevor er
 // ihnen folgt, und liest in ein frisches Objekt: eine beschädigte Datei ändert nichts. Zähler, offene Spiele
 // und die Folge der Zeilen rechnet danach ZaehleNeu aus den Ergebnissen; was die Datei dazu hielt, gilt
-// nicht. Leser und Schreiber prüfen dieselben Regeln (Regelverstoss); was ältere Programmstände schrieben,
+// nicht. Leser und Schreiber prüfen dieselben Regeln (Regelbruch); was ältere Programmstände schrieben,
 // öffnet nur, wo es eine eindeutige Lesart gibt: ein fertiges Spiel mit Laufmarke ist fertig.
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 
@@ -94,7 +94,7 @@ bool JgJTurnierDok::SchreibeJgJ(KvDateiStream& a) const {
     const Daten& d = m_D;
     // Was der Leser abwiese, wird nicht geschrieben: ohne Plan oder mit einer gebrochenen Regel.
     if (!IstLesbar(d)) {
-        const KvStringW grund = d.Tln && d.Reihen && d.Partien ? Regelverstoss(d) : KvStringW(L"");
+        const KvStringW grund = d.Tln && d.Reihen && d.Partien ? Regelbruch(d) : KvStringW(L"");
         return SpeichernVerweigert(grund.getCount() ? grund : KvStringW(L"der Plan ist unvollständig"));
     }
     bool ok = SchreibeText(a, Versionen[V4]);
@@ -179,10 +179,10 @@ bool JgJTurnierDok::IstLesbar(const Daten& d) {
         const Partie& p = d.Partien[i];
         if ((p.Heim && d.IndexVon(p.Heim) < 0) || (p.Gast && d.IndexVon(p.Gast) < 0)) return false;
     }
-    return Regelverstoss(d).getCount() == 0;
+    return Regelbruch(d).getCount() == 0;
 }
 
-KvStringW JgJTurnierDok::Regelverstoss(const Daten& d) {
+KvStringW JgJTurnierDok::Regelbruch(const Daten& d) {
     const int m = d.PartienProRunde;
     for (int i = 0; m > 0 && i < d.AnzahlPartien; ++i) {
         const Partie& p = d.Partien[i];

@@ -240,7 +240,7 @@ private:
     // stimmen): kein Teilnehmer gegen sich selbst oder zweimal an einem Spieltag, gebuchte oder laufende
     // Sätze nur mit beiden Teilnehmern, Satzpunkte 0 bis 999, kein fertiger Satz unentschieden oder nach der
     // Entscheidung seines Spiels. Die erste Verletzung als Stelle, leer wenn keine.
-    static KvStringW Regelverstoss(const Daten& d);
+    static KvStringW Regelbruch(const Daten& d);
 
     // Datei (SatzJgJDokDatei.cpp)
     bool SchreibeDatei(KvDateiStream& archiv) const;

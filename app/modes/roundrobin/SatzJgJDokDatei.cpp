@@ -4,7 +4,7 @@
 // Teilnehmer stehen in Zeilen und Partien als Index in die Teilnehmerliste (-1: keiner); Daten als fünf
 // int (Jahr, Monat, Tag, Stunde, Minute). Der Leser prüft Zahlen und Indizes, bevor er ihnen folgt, und
 // liest in ein frisches Objekt: eine beschädigte Datei ändert nichts. Leser und Schreiber prüfen dieselben
-// Regeln (Regelverstoss); von älteren Programmständen öffnet ein unentschiedener fertiger Satz als offen.
+// Regeln (Regelbruch); von älteren Programmständen öffnet ein unentschiedener fertiger Satz als offen.
 #include "app/modes/roundrobin/SatzJgJDok.h"
 
 #include "app/shell/kinds/TurnierDateiTeile.h"
@@ -59,7 +59,7 @@ bool SatzJgJDok::SchreibeDatei(KvDateiStream& a) const {
     const Daten& d = m_D;
     // Was der Leser abwiese, wird nicht geschrieben: ohne Plan oder mit einer gebrochenen Regel.
     if (!IstLesbar(d)) {
-        const KvStringW grund = d.Tln && d.Reihen && d.Runden ? Regelverstoss(d) : KvStringW(L"");
+        const KvStringW grund = d.Tln && d.Reihen && d.Runden ? Regelbruch(d) : KvStringW(L"");
         return SpeichernVerweigert(grund.getCount() ? grund : KvStringW(L"der Plan ist unvollständig"));
     }
     bool ok = SchreibeText(a, Kopf[Art]) && SchreibeText(a, Kopf[V101]);
@@ -192,10 +192,10 @@ bool SatzJgJDok::IstLesbar(const Daten& d) {
                 if (p.Spiele[k].Saetze.GetAnzahlElemente() != d.BestOf) return false;
         }
     }
-    return Regelverstoss(d).getCount() == 0;
+    return Regelbruch(d).getCount() == 0;
 }
 
-KvStringW SatzJgJDok::Regelverstoss(const Daten& d) {
+KvStringW SatzJgJDok::Regelbruch(const Daten& d) {
     const SatzWertung w = Wertung(d);
     for (int r = 0; r < d.AnzahlRunden; ++r) {
         const KvArray<SatzJgJRundenPartie>& partien = d.Runden[r].Partien;

@@ -171,7 +171,7 @@ public:
 
     // Was das Programm selbst zwischen den Werten hält: die Form der Runden passt zur Teilnehmerzahl, die
     // Teilnehmerliste ist nicht übervoll, die aktuelle Runde liegt im Plan, und kein Spiel bricht eine Regel
-    // aus Verstoss. Eine Datei, die das bricht, ist beschädigt; wer eine Runde gewann, zählt der Leser aus den
+    // aus Regelbruch. Eine Datei, die das bricht, ist beschädigt; wer eine Runde gewann, zählt der Leser aus den
     // fertigen Spielen neu.
     bool IstStimmig() const { return IstStimmig(m_D); }
 
@@ -211,7 +211,7 @@ private:
     // Name auf beiden Seiten, ein Stand außerhalb 0 bis 999, fertig und laufend zugleich, ein fertiges Spiel
     // ohne genau eine Entscheidungsart. Ein fertiger Gleichstand ohne Entscheidung gilt: Ergebnisdatei und
     // Dienst bringen ihn, die Runde bleibt dann unentschieden.
-    static KvStringW Verstoss(const Daten& d);
+    static KvStringW Regelbruch(const Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
     // Die Siegerlisten aller Runden neu aus den fertigen Spielen, je Runde in Planfolge, jeder Name einmal;
     // was die Datei oder die vorige Liste hielt, gilt nicht (auch Umbenennen und Importe ändern Namen).

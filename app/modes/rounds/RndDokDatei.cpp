@@ -80,7 +80,7 @@ int RndDok::OnSpeichernDokument(const wchar_t* pfad) {
 
 bool RndDok::SchreibeRnd(KvDateiStream& a) const {
     const Daten& d = m_D;
-    if (const KvStringW grund = Verstoss(d); grund.getCount()) return SpeichernVerweigert(grund);
+    if (const KvStringW grund = Regelbruch(d); grund.getCount()) return SpeichernVerweigert(grund);
     bool ok = SchreibeText(a, Versionen[0]);
     for (const KvStringW* text : {&d.Titel, &d.LigaPfad, &d.Kuerzel, &d.Kuerzel2})
         ok = SchreibeText(a, *text) && ok;
@@ -184,10 +184,10 @@ bool RndDok::IstStimmig(const Daten& d) {
                 return false;
         if (static_cast<int>(d.Teilnehmer.size()) > d.AnzahlTeilnehmer) return false;
     }
-    return Verstoss(d).getCount() == 0;
+    return Regelbruch(d).getCount() == 0;
 }
 
-KvStringW RndDok::Verstoss(const Daten& d) {
+KvStringW RndDok::Regelbruch(const Daten& d) {
     for (size_t r = 0; r < d.Runden.size(); ++r)
         for (size_t m = 0; m < d.Runden[r].Partien.size(); ++m) {
             const RndPartie& p = d.Runden[r].Partien[m];

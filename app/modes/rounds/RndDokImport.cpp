@@ -155,7 +155,7 @@ bool RndDok::ImportiereRunde(const KvStringW& pfad) {
                 }
         }
         // Was der Plan danach hielte, prüft dieselbe Regel wie Speichern und Öffnen.
-        if (Verweigere(Verstoss(neu.m_D))) return false;
+        if (Verweigere(Regelbruch(neu.m_D))) return false;
         m_D = std::move(neu.m_D);
         Markiere(aenderung::Plan | aenderung::Namen);
         return true;
@@ -193,7 +193,7 @@ bool RndDok::ImportiereTeilnehmer(const KvStringW& pfad) {
         }
     }
     // Wer ging, verließ die späteren Runden; stand der neue Name dort schon, stünde er zweimal in einem Spiel.
-    if (Verweigere(Verstoss(neu.m_D))) return false;
+    if (Verweigere(Regelbruch(neu.m_D))) return false;
     m_D = std::move(neu.m_D);
     Markiere(aenderung::Plan | aenderung::Namen);
     return true;

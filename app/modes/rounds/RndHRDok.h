@@ -162,7 +162,7 @@ public:
     void SetLigaPfad(const KvStringW& pfad) { m_D.LigaPfad = pfad; }
 
     // Was das Programm selbst zwischen den Werten hält: der Plan hat die Form seiner Teilnehmerzahl, Nummern
-    // zeigen auf Teilnehmer, kein Spiel bricht eine Regel aus Verstoss. Eine Datei, die das bricht, ist
+    // zeigen auf Teilnehmer, kein Spiel bricht eine Regel aus Regelbruch. Eine Datei, die das bricht, ist
     // beschädigt. Vom alten Programm geschrieben und so geöffnet, wie es steht:
     // - UngespiegeltesRueckspiel: ein Rückspiel, das sein Hinspiel nicht spiegelt. Ein Abgleich, der nur das
     //   Hinspiel neu besetzte (ein Rückspiel ohne Hinspiel beim Dienst, ein abgebrochener Durchgang),
@@ -205,7 +205,7 @@ private:
     static bool IstLesbar(const Daten& d);
     // Das erste Spiel, das eine Regel bricht, als Stelle ("Eintrag 1, Partie 2: ..."); leer, wenn keines: ein
     // Teilnehmer auf beiden Seiten, ein Stand außerhalb 0 bis 999, fertig und laufend zugleich.
-    static KvStringW Verstoss(const Daten& d);
+    static KvStringW Regelbruch(const Daten& d);
     // Jedes Rückspiel spiegelt sein Hinspiel (d hat die Form von IstLesbar).
     static bool SpiegeltHinspiele(const Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;

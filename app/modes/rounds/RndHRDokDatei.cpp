@@ -57,7 +57,7 @@ bool RndHRDok::SchreibeHR(KvDateiStream& a) const {
     const Daten& d = m_D;
     // Ohne Plan entstünde eine Datei, die kein Leser annimmt.
     if (d.Eintraege.empty() || d.Teilnehmer.empty()) return SpeichernVerweigert(KvStringW(L"der Plan ist leer"));
-    if (const KvStringW grund = Verstoss(d); grund.getCount()) return SpeichernVerweigert(grund);
+    if (const KvStringW grund = Regelbruch(d); grund.getCount()) return SpeichernVerweigert(grund);
     bool ok = SchreibeText(a, Kennung) && SchreibeText(a, Versionen[0]) && SchreibeText(a, d.LigaPfad);
     a << static_cast<int>(d.Eintraege.size()) << d.AnzahlRunden << static_cast<int>(d.Teilnehmer.size()) << d.Modus
       << d.Reserviert << d.TabellenTyp << d.AuswaertstoreModus << d.Sieger << d.Zweiter;
@@ -163,10 +163,10 @@ bool RndHRDok::IstLesbar(const Daten& d) {
             e.EintragIndex != soll.EintragIndex || e.TeilnehmerInRunde != soll.TeilnehmerInRunde)
             return false;
     }
-    return Verstoss(d).getCount() == 0;
+    return Regelbruch(d).getCount() == 0;
 }
 
-KvStringW RndHRDok::Verstoss(const Daten& d) {
+KvStringW RndHRDok::Regelbruch(const Daten& d) {
     for (size_t e = 0; e < d.Eintraege.size(); ++e)
         for (size_t m = 0; m < d.Eintraege[e].Partien.size(); ++m) {
             const RndHRPartie& p = d.Eintraege[e].Partien[m];

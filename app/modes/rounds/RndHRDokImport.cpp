@@ -146,7 +146,7 @@ bool RndHRDok::ImportiereRunde(const KvStringW& pfad) {
             neu.Sieger = neu.Zweiter = neu.Dritter = -1;
         }
         // Was der Plan danach hielte, prüft dieselbe Regel wie Speichern und Öffnen.
-        if (Verweigere(Verstoss(neu)) || !IstStimmig(neu) || !SpiegeltHinspiele(neu)) return false;
+        if (Verweigere(Regelbruch(neu)) || !IstStimmig(neu) || !SpiegeltHinspiele(neu)) return false;
         m_D = std::move(neu);
         Markiere(aenderung::Plan | aenderung::Namen);
         return true;

@@ -214,7 +214,7 @@ private:
     static bool IstLesbar(const Daten& d);
     // Die erste Partie, die eine Regel bricht, als Stelle ("Runde 1, Partie 3: ..."); leer, wenn keine: ein
     // Name auf beiden Seiten, Satzpunkte außerhalb 0 bis 999, ein fertiger Satz nach der Entscheidung.
-    static KvStringW Verstoss(const Daten& d);
+    static KvStringW Regelbruch(const Daten& d);
     DateiLeser::Ergebnis LeseTurnier(DateiLeser& leser) override;
     // Die gewonnenen Sätze jeder Paarung aus ihren fertigen Sätzen; was die Datei hielt, gilt nicht.
     void ZaehleNeu() override;

@@ -80,7 +80,7 @@ int SatzTurnierDok::OnSpeichernDokument(const wchar_t* pfad) {
 
 bool SatzTurnierDok::SchreibeStz(KvDateiStream& a) const {
     const Daten& d = m_D;
-    if (const KvStringW grund = Verstoss(d); grund.getCount()) return SpeichernVerweigert(grund);
+    if (const KvStringW grund = Regelbruch(d); grund.getCount()) return SpeichernVerweigert(grund);
     bool ok = SchreibeText(a, Versionen[0]);
     a << d.Modus << static_cast<int>(d.Runden.size()) << d.AktuelleRunde << d.ZeichenBreite << d.ZeichenHoehe
       << d.BestOf << d.AnzahlTeilnehmer;
@@ -155,10 +155,10 @@ bool SatzTurnierDok::IstLesbar(const Daten& d) {
             if (p.BestOf < 1 || p.BestOf > MaxBestOf || p.BestOf % 2 == 0 || p.Saetze.GetAnzahlElemente() != p.BestOf)
                 return false;
     }
-    return Verstoss(d).getCount() == 0;
+    return Regelbruch(d).getCount() == 0;
 }
 
-KvStringW SatzTurnierDok::Verstoss(const Daten& d) {
+KvStringW SatzTurnierDok::Regelbruch(const Daten& d) {
     for (size_t r = 0; r < d.Runden.size(); ++r)
         for (size_t m = 0; m < d.Runden[r].Partien.size(); ++m) {
             const SatzRundenPartie& p = d.Runden[r].Partien[m];
