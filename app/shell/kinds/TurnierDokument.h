@@ -109,10 +109,12 @@ protected:
     // Der Schritt jedes LeseTurnier: lies füllt neu; nur wenn alles gelesen wurde, bekommt uebernimm es, und
     // dann zählt die Art mit ZaehleNeu neu. Eine beschädigte Datei lässt das Dokument so, wie es war.
     //
-    // Die Regel für jeden Leser: abgewiesen wird nur, was sich nicht sicher lesen lässt (eine Anzahl über den
+    // Die Regel für jeden Leser: abgewiesen wird, was sich nicht sicher lesen lässt (eine Anzahl über den
     // Rest der Datei, ein Index außerhalb seiner Liste, eine Größe, die keine Anforderung nehmen soll, eine
-    // fremde Version, Bytes nach dem Ende) und ein Stand, den keine Eingabe anlegt (ein Team gegen sich
-    // selbst). Was aus den Ergebnissen folgt, wird weder abgewiesen noch geglaubt, sondern neu gezählt.
+    // fremde Version, Bytes nach dem Ende) und ein Stand, den die Regeln der Art verbieten (ihr Regelbruch,
+    // dieselben Regeln wie für jede Eingabe und den Schreiber); nur was ältere Programmstände so schrieben,
+    // öffnet die Art, benannt und, wo es eine Lesart gibt, bereinigt. Was aus den Ergebnissen folgt, wird
+    // weder abgewiesen noch geglaubt, sondern neu gezählt.
     template <class Daten, class Lies, class Uebernimm>
     DateiLeser::Ergebnis LeseInFrisches(Daten neu, Lies&& lies, Uebernimm&& uebernimm) {
         const DateiLeser::Ergebnis ergebnis = lies(neu);
