@@ -1,0 +1,462 @@
+// Beschädigte Dateien über jede Dateiart, die das Programm liest: je Art eine gut gefüllte Datei (Namen,
+// Ergebnisse, laufende Spiele, wo billig Playoffs und Sätze), gebaut über die Operationen des Dokuments, dann
+// die Varianten des Schadenslaufs (tests/support/KvSchadenLauf.h). Jede Variante wird abgelehnt und lässt das
+// Dokument, wie es war, oder sie öffnet, und zweimal gespeichert gibt sie dieselben Bytes. Feste Saat und
+// wenige Varianten im CI; von Hand KV_SCHADEN_SAAT, KV_SCHADEN_ANZAHL (und KV_SCHADEN_NUMMER für eine).
+#include "app/modes/TurnierArtenAnmeldung.h"
+#include "app/modes/freeform/IndividuellesTurnierDok.h"
+#include "app/modes/groups/GruppenTurnierDok.h"
+#include "app/modes/groups/SatzGrpDok.h"
+#include "app/modes/icehockey/ChlDok.h"
+#include "app/modes/icehockey/EishockeyGruppeDok.h"
+#include "app/modes/icehockey/EishockeyRundenDok.h"
+#include "app/modes/icehockeyleague/DELDok.h"
+#include "app/modes/knockout/KOTurnierDok.h"
+#include "app/modes/knockout/xWeiterDoc.h"
+#include "app/modes/leaguephase/CL8SPTurnierDok.h"
+#include "app/modes/roundrobin/JgJTurnierDok.h"
+#include "app/modes/roundrobin/SatzJgJDok.h"
+#include "app/modes/rounds/RndDok.h"
+#include "app/modes/rounds/RndHRDok.h"
+#include "app/modes/rounds/SatzTurnierDok.h"
+#include "app/openliga/OpenligaDok.h"
+#include "app/shell/kinds/TurnierArten.h"
+#include "tests/app/modes/groups/GruppenTestHilfe.h"
+#include "tests/app/modes/leaguephase/CL8TestHilfe.h"
+#include "tests/support/KvArtRundweg.h"
+#include "tests/support/KvEishockeyHilfe.h"
+#include "tests/support/KvSchadenLauf.h"
+#include "tests/support/KvTestHilfe.h"
+#include "tests/support/KvTestUmgebung.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using kvtest::TestUmgebung;
+using kvtest::TempOrdner;
+
+// Tore, die nach einer Partie aussehen: nie gleich, damit auch K.-o.-Spiele entschieden sind.
+int Heim(int i) {
+    return 1 + (i * 5) % 4;
+}
+int Gast(int i) {
+    return Heim(i) == 2 ? 0 : (i * 3) % 2 + (Heim(i) > 2 ? 0 : 3);
+}
+KvStringW Name(const wchar_t* vor, int i) {
+    return KvStringW((vor + std::to_wstring(i + 1)).c_str());
+}
+
+// ---------------------------------------------------------------------------------------------- Füllen
+
+bool FuelleJgJ(TurnierDokument& dok, TestUmgebung&, const TempOrdner&) {
+    auto& d = dynamic_cast<JgJTurnierDok&>(dok);
+    ModusEinstellungen e;
+    e.Modus = JgJTurnierDok::ModusHinRueck;
+    e.AnzahlTeilnehmer = 6;
+    e.PunkteSieg = 3;
+    e.PunkteUnentschieden = 1;
+    e.Titel = L"Schaden";
+    KvArray<KvStringW> namen;
+    for (int i = 0; i < e.AnzahlTeilnehmer; ++i) namen.AddElement(KvStringW(kvtest::WegNamen[i]));
+    if (!d.ErstelleNeu(e, &namen)) return false;
+    for (int i = 0; i < d.GetAnzahlPartien() * 2 / 3; ++i)
+        d.SetzeErgebnis(d.GetPartie(i), Heim(i), Gast(i), i % 7 != 6, i % 7 == 6);
+    return true;
+}
+
+bool FuelleSatzJgJ(TurnierDokument& dok, TestUmgebung& u, const TempOrdner&) {
+    auto& d = dynamic_cast<SatzJgJDok&>(dok);
+    ModusEinstellungen& e = u.Einstellungen;
+    e.Modus = SatzJgJDok::Modus;
+    e.AnzahlTeilnehmer = 5;
+    e.SatzBestOf = 3;
+    e.SpieleProPartie = 2;
+    e.PunkteSieg = 2;
+    e.Titel = L"Schaden";
+    if (!d.ErstelleNeu(e)) return false;
+    for (int i = 0; i < e.AnzahlTeilnehmer; ++i) d.BenenneTeilnehmer(d.GetTeilnehmer(i), kvtest::WegNamen[i]);
+    for (int r = 0; r + 1 < d.GetAnzahlRunden(); ++r)
+        for (long long j = 0; j < d.GetRunde(r)->Partien.GetAnzahlElemente(); ++j) {
+            SatzJgJRundenPartie* p = &d.GetRunde(r)->Partien[j];
+            for (long long k = 0; k < p->Spiele.GetAnzahlElemente(); ++k)
+                for (int t = 0; t < 2; ++t) {
+                    const bool laeuft = r == 1 && k == 1 && t == 1;
+                    d.SetzeSatz(p, &p->Spiele[k], &p->Spiele[k].Saetze[t], 11, 4 + t + static_cast<int>(k),
+                                laeuft ? SatzJgJDok::Satzstand::Laeuft : SatzJgJDok::Satzstand::Fertig);
+                }
+        }
+    return true;
+}
+
+bool FuelleGruppen(TurnierDokument& dok, TestUmgebung&, const TempOrdner&) {
+    auto& d = dynamic_cast<GruppenTurnierDok&>(dok);
+    if (!d.ErstelleNeu(grptest::Einstellungen(2, 4))) return false;
+    for (int i = 0; i < d.GetAnzahlTeilnehmer(); ++i) d.BenenneTeilnehmer(d.GetTeilnehmer(i), Name(L"G", i));
+    for (int i = 0; i < d.GetAnzahlPartien() - 2; ++i)
+        d.SetzeErgebnis(d.GetPartie(i), Heim(i), Gast(i), i % 5 != 4, i % 5 == 4);
+    return true;
+}
+
+bool FuelleSatzGrp(TurnierDokument& dok, TestUmgebung&, const TempOrdner&) {
+    auto& d = dynamic_cast<SatzGrpDok&>(dok);
+    ModusEinstellungen e;
+    e.Modus = SatzGrpDok::Modus;
+    e.AnzahlGruppen = 2;
+    e.TeilnehmerProGruppe = 3;
+    e.AnzahlTeilnehmer = 6;
+    e.SatzBestOf = 3;
+    e.SpieleProPartie = 2;
+    e.PunkteSieg = 2;
+    e.PunkteUnentschieden = 1;
+    e.Titel = L"Schaden";
+    if (!d.ErstelleNeu(e)) return false;
+    for (int i = 0; i < d.GetAnzahlTeilnehmer(); ++i) d.BenenneTeilnehmer(d.GetTeilnehmer(i), Name(L"S", i));
+    for (int g = 0; g < d.GetAnzahlGruppen(); ++g) {
+        KvArray<SatzJgJRundenPartie>& partien = d.GetGruppenRunde(g)->Partien;
+        for (long long j = 0; j + 1 < partien.GetAnzahlElemente(); ++j)
+            for (int k = 0; k < d.GetAnzahlSpiele(); ++k)
+                for (int t = 0; t < 2; ++t) {
+                    SatzJgjSpiele* sp = &partien[j].Spiele[k];
+                    const bool laeuft = j == 1 && k == 1 && t == 1;
+                    d.SetzeSatz(&partien[j], sp, &sp->Saetze[t], 11, 3 + t + g,
+                                laeuft ? SatzGrpDok::Satzstand::Laeuft : SatzGrpDok::Satzstand::Fertig);
+                }
+    }
+    return true;
+}
+
+bool FuelleLigaphase(TurnierDokument& dok, TestUmgebung&, const TempOrdner&) {
+    auto& d = dynamic_cast<CL8SPTurnierDok&>(dok);
+    if (!d.ErstelleNeu(cl8test::Einstellungen(), true)) return false;
+    for (int i = 0; i < CL8SPTurnierDok::AnzahlTeilnehmer; ++i)
+        d.BenenneTeilnehmer(d.GetTeilnehmer(i), Name(L"T", i));
+    for (int tag = 0; tag < CL8SPTurnierDok::AnzahlSpieltage - 2; ++tag)
+        for (int nr = 0; nr < CL8SPTurnierDok::PartienProTag; nr += 2) {
+            const int i = tag * CL8SPTurnierDok::PartienProTag + nr;
+            d.SetzeErgebnis(d.GetPartie(tag, nr), Heim(i), Gast(i), nr != 2, nr == 2);
+        }
+    return true;
+}
+
+bool FuelleRnd(TurnierDokument& dok, TestUmgebung& u, const TempOrdner&) {
+    auto& d = dynamic_cast<RndDok&>(dok);
+    ModusEinstellungen e;
+    e.Modus = RndDok::Modus;
+    e.FeldGroesse = 8;
+    e.Titel = L"Schaden";
+    u.Antworten.assign(1, IDYES);
+    if (!d.ErstelleNeu(e)) return false;
+    u.Antworten.clear();
+    for (int i = 0; i < 8; ++i) {
+        d.AddTeilnehmer(Name(L"R", i));
+        d.SetzePlatz(0, i / 2, 1 + i % 2, Name(L"R", i));
+    }
+    // Viertelfinale ganz, im Halbfinale eins nach Entscheidung, eins per Los.
+    for (int m = 0; m < d.GetAnzahlPartien(0); ++m) d.TrageErgebnisEin(0, m, Heim(m), Gast(m), RndEntscheidung::Normal, Heim(m) > Gast(m));
+    if (d.GetAnzahlRunden() > 1) {
+        d.TrageErgebnisEin(1, 0, 1, 1, RndEntscheidung::Entscheidung, true);
+        d.TrageErgebnisEin(1, 1, 2, 2, RndEntscheidung::Los, false);
+    }
+    return true;
+}
+
+bool FuelleRndHR(TurnierDokument& dok, TestUmgebung&, const TempOrdner&) {
+    auto& d = dynamic_cast<RndHRDok&>(dok);
+    ModusEinstellungen e;
+    e.Modus = RndHRDok::Modus;
+    e.FeldGroesse = 8;
+    e.TabellenOption = RndHRDok::AuswaertsDoppelt;
+    e.Titel = L"Schaden";
+    if (!d.ErstelleNeu(e)) return false;
+    for (int n = 0; n < d.GetAnzahlTeilnehmer(); ++n) d.BenenneTeilnehmer(n, Name(L"H", n));
+    for (int r = 0; r < 2 && r < d.GetAnzahlRunden(); ++r)
+        for (int m = 0; m < static_cast<int>(d.GetRunde(r)->Partien.size()); ++m)
+            d.TrageErgebnisEin(r, m, Heim(m + r), Gast(m + r), RndEntscheidung::Normal, Heim(m + r) > Gast(m + r));
+    if (d.GetAnzahlRunden() > 2) d.TrageErgebnisEin(2, 0, 1, 1, RndEntscheidung::Entscheidung, false);
+    return true;
+}
+
+bool FuelleSatzTurnier(TurnierDokument& dok, TestUmgebung&, const TempOrdner&) {
+    auto& d = dynamic_cast<SatzTurnierDok&>(dok);
+    ModusEinstellungen e;
+    e.Modus = SatzTurnierDok::Modus;
+    e.FeldGroesse = 8;
+    e.SatzBestOf = 3;
+    e.Titel = L"Schaden";
+    if (!d.ErstelleNeu(e)) return false;
+    for (int i = 0; i < 8; ++i) {
+        d.AddTeilnehmer(Name(L"S", i));
+        d.SetzePlatz(0, i / 2, 1 + i % 2, Name(L"S", i));
+    }
+    for (int m = 0; m < d.GetAnzahlPartien(0); ++m) {
+        d.TrageSatzEin(0, m, 0, 11, 5 + m);
+        d.TrageSatzEin(0, m, 1, m % 2 ? 4 : 11, 9);
+        if (m % 2) d.TrageSatzEin(0, m, 2, 11, 7);
+    }
+    if (d.GetAnzahlRunden() > 1) d.SetzeSatzLaufend(1, 0, 0, 6, 4);
+    return true;
+}
+
+// Ein doppelter Baum mit Freilos, gestartet und zum Teil gespielt; als K.-o.-Phase derselbe Baum mit Marke.
+bool FuelleKO(TurnierDokument& dok, TestUmgebung& u, const TempOrdner&) {
+    auto& d = dynamic_cast<KOTurnierDok&>(dok);
+    ModusEinstellungen e;
+    e.Modus = KOTurnierDok::ModusDoppelt;
+    e.FeldGroesse = 8;
+    e.TabellenTyp = 3;
+    e.Titel = L"Schaden";
+    u.Antworten.assign(1, IDYES);
+    if (!d.ErstelleNeu(e)) return false;
+    u.Antworten.clear();
+    for (int i = 0; i < d.GetAnzahlTeilnehmer(); ++i)
+        d.SetTeilnehmerName(i, i == 5 ? KvStringW(KOTurnierDok::Freilos) : Name(L"K", i));
+    if (!d.Starte()) return false;
+    int gespielt = 0;
+    for (int runde = 0; runde < 3; ++runde)
+        for (int m = 0; m < d.GetAnzahlPartien() && gespielt < 9; ++m)
+            if (d.KannErgebnisEintragen(m) && !d.GetPartie(m)->Fertig &&
+                d.TrageErgebnisEin(m, Heim(m), Gast(m)) == KOTurnierDok::Eingetragen)
+                ++gespielt;
+    return gespielt > 0;
+}
+
+bool FuelleKOPhase(TurnierDokument& dok, TestUmgebung& u, const TempOrdner& o) {
+    dynamic_cast<KOTurnierDok&>(dok).SetKOPhase(true);
+    return FuelleKO(dok, u, o);
+}
+
+bool FuelleXWeiter(TurnierDokument& dok, TestUmgebung&, const TempOrdner&) {
+    auto& d = dynamic_cast<xWeiterDoc&>(dok);
+    ModusEinstellungen e;
+    e.Modus = xWeiterDoc::Modus;
+    e.FeldGroesse = 16;
+    e.ZweiSiege = true;
+    e.Titel = L"Schaden";
+    if (!d.ErstelleNeu(e)) return false;
+    for (int i = 0; i < d.GetAnzahlTeilnehmer(); ++i) d.BenenneTeilnehmer(i, Name(L"X", i));
+    for (int m = 0; m < d.GetAnzahlPartien(); ++m) {
+        for (int seite = 1; seite <= 2; ++seite) {
+            KvArray<int> frei;
+            d.FreieMitglieder(d.GruppeVonPartie(m), frei);
+            KvStringW name;
+            if (frei.GetAnzahlElemente() > 0 && d.GetTeilnehmerName(frei[0], name)) d.SetzeFeld(m, seite, name);
+        }
+        if (m % 3 != 2) d.TrageErgebnisEin(m, Heim(m), Gast(m));
+    }
+    return true;
+}
+
+bool FuelleOpenliga(TurnierDokument& dok, TestUmgebung&, const TempOrdner& o) {
+    auto& d = dynamic_cast<OpenligaDok&>(dok);
+    const std::vector<unsigned char> b = kvtest::OpenligaStartplan();
+    const std::wstring pfad = o.Datei(L"start.kvt");
+    if (!kvtest::SchreibeDatei(pfad, b.data(), b.size()) || d.OnOpenDokument(pfad.c_str()) != 1) return false;
+    for (int tag = 0; tag < d.GetAnzahlSpieltage(); ++tag)
+        for (int nr = 0; nr < 3; ++nr) {
+            const auto ausgang = static_cast<OpenligaDok::Ausgang>((tag + nr) % 5);
+            d.SetzeErgebnis(d.GetPartie(tag, nr), Heim(nr + tag), Gast(nr + tag), ausgang, nr % 2 == 0);
+        }
+    return true;
+}
+
+DelStand Stand(int i, bool fertig = true) {
+    DelStand st;
+    st.Heim = Heim(i);
+    st.Gast = Gast(i);
+    st.Fertig = fertig;
+    st.Laeuft = !fertig;
+    return st;
+}
+
+bool FuelleDEL(TurnierDokument& dok, TestUmgebung& u, const TempOrdner&) {
+    auto& d = dynamic_cast<DELDok&>(dok);
+    u.Antworten = {IDYES};
+    ModusEinstellungen e = kvtest::EishockeyLiga(4, L"Schaden");
+    e.BestOfPlayoff = 5;
+    if (!d.ErstelleNeu(e)) return false;
+    for (int tag = 0; tag + 2 < d.GetAnzahlSpieltage(); ++tag)
+        for (int m = 0; m < d.GetSpieleProSpieltag(); ++m) d.TrageStandEin(tag, m, Stand(tag + m, tag != 3));
+    // Eine Serie des Viertelfinales mit zwei Spielen.
+    const Teilnehmer* a = d.GetTeam(0);
+    const Teilnehmer* b = d.GetTeam(1);
+    if (d.SetzeSerie(1, 0, a->Name, b->Name)) {
+        d.TrageSerienStandEin(1, 0, 0, Stand(0));
+        d.TrageSerienStandEin(1, 0, 1, Stand(1));
+    }
+    return true;
+}
+
+bool FuelleChl(TurnierDokument& dok, TestUmgebung& u, const TempOrdner&) {
+    auto& d = dynamic_cast<ChlDok&>(dok);
+    u.Antworten = {IDYES};
+    if (!d.ErstelleNeu(kvtest::Ligaphase(6), true)) return false;
+    for (int tag = 0; tag + 1 < d.GetAnzahlSpieltage(); ++tag)
+        for (int m = 0; m < d.GetAnzahlTeams() / 2; ++m)
+            d.SetzeErgebnis(tag, m, Heim(tag + m), Gast(tag + m), m == 1, m == 2 && Heim(tag) == Gast(tag));
+    return true;
+}
+
+bool FuelleEishockeyGruppe(TurnierDokument& dok, TestUmgebung&, const TempOrdner&) {
+    auto& d = dynamic_cast<EishockeyGruppeDok&>(dok);
+    if (!d.ErstelleNeu(kvtest::EishockeyGruppen(2, 4))) return false;
+    for (int g = 0; g < d.GetAnzahlGruppen(); ++g)
+        for (int m = 0; m + 1 < d.GetSpieleProGruppe(); ++m) d.TrageStandEin(g, m, Stand(g + m, m != 2));
+    return true;
+}
+
+bool FuelleEishockeyRunden(TurnierDokument& dok, TestUmgebung&, const TempOrdner&) {
+    auto& d = dynamic_cast<EishockeyRundenDok&>(dok);
+    ModusEinstellungen e;
+    e.Modus = EishockeyRundenDok::Modus;
+    e.FeldGroesse = 8;
+    e.RueckspielGruppeRunde = true;
+    e.Titel = L"Cup";
+    if (!d.ErstelleNeu(e)) return false;
+    for (int m = 0; m < static_cast<int>(d.GetRunde(0)->Hinspiele.GetAnzahlElemente()); ++m) {
+        d.TrageStandEin(0, false, m, Stand(m));
+        if (m != 1) d.TrageStandEin(0, true, m, Stand(m + 1, m != 2));
+    }
+    return true;
+}
+
+bool FuelleEishockeyPhase(TurnierDokument& dok, TestUmgebung& u, const TempOrdner& o) {
+    dok.SetIstKoPhase(true);
+    return FuelleEishockeyRunden(dok, u, o);
+}
+
+bool FuelleIndividuell(TurnierDokument& dok, TestUmgebung&, const TempOrdner&) {
+    auto& d = dynamic_cast<IndividuellesTurnierDok&>(dok);
+    d.ErstelleNeu(kvtest::FreierPlan(0, 0));
+    d.FuegeTabelleHinzu(KvStringW(L"Liga"));
+    for (int i = 0; i < 5; ++i) {
+        d.FuegeTeilnehmerHinzu(KvStringW(kvtest::WegNamen[i]));
+        d.SetzeInTabelle(KvStringW(kvtest::WegNamen[i]), 0);
+    }
+    d.FuegeRundeHinzu(KvStringW(L"1. Runde"));
+    d.FuegeRundeHinzu(KvStringW(L"2. Runde"));
+    tm anstoss{};
+    anstoss.tm_mday = 4;
+    anstoss.tm_mon = 3;
+    anstoss.tm_year = 2026;
+    anstoss.tm_hour = 15;
+    int n = 0;
+    for (int runde = 0; runde < 2; ++runde)
+        for (int i = 0; i < 4; ++i) {
+            const KvStringW heim(kvtest::WegNamen[(i + runde) % 5]), gast(kvtest::WegNamen[(i + runde + 2) % 5]);
+            if (!d.FuegePartieHinzu(runde, heim, gast, true, anstoss)) continue;
+            if (i != 3) d.SetzeErgebnis(runde, d.GetAnzahlPartien(runde) - 1, Heim(n), Gast(n), i != 2);
+            ++n;
+        }
+    return n > 0;
+}
+
+// ---------------------------------------------------------------------------------------------- Arten
+
+template <class Dok> bool Stimmig(TurnierDokument& dok) {
+    auto* d = dynamic_cast<Dok*>(&dok);
+    return d && d->IstStimmig();
+}
+
+struct Art {
+    const char* Name;
+    TurnierSlot Slot;
+    bool (*Fuelle)(TurnierDokument& dok, TestUmgebung& u, const TempOrdner& o);
+    bool (*Stimmig)(TurnierDokument& dok) = nullptr;
+    bool KoPhase = false;
+};
+
+const Art Arten[] = {
+    {"Gruppen", SlotGruppen, &FuelleGruppen},
+    {"SatzGruppen", SlotSatzGrp, &FuelleSatzGrp},
+    {"JederGegenJeden", SlotJgJ, &FuelleJgJ, &Stimmig<JgJTurnierDok>},
+    {"KO", SlotKO, &FuelleKO, &Stimmig<KOTurnierDok>},
+    {"KOPhase", SlotKO, &FuelleKOPhase, &Stimmig<KOTurnierDok>}, // die Marke steht in der Datei
+    {"Runden", SlotRnd, &FuelleRnd, &Stimmig<RndDok>},
+    {"XWeiter", SlotXWeiter, &FuelleXWeiter, &Stimmig<xWeiterDoc>},
+    {"HinRueckRunden", SlotRndHR, &FuelleRndHR, &Stimmig<RndHRDok>},
+    {"Openliga", SlotOpenliga, &FuelleOpenliga},
+    {"DEL", SlotDEL, &FuelleDEL, &Stimmig<DELDok>},
+    {"SatzTurnier", SlotSatzTurnier, &FuelleSatzTurnier, &Stimmig<SatzTurnierDok>},
+    {"Ligaphase", SlotCL8SP, &FuelleLigaphase},
+    {"SatzJederGegenJeden", SlotSatzJgJ, &FuelleSatzJgJ, &Stimmig<SatzJgJDok>},
+    {"EishockeyGruppe", SlotEishockeyGruppe, &FuelleEishockeyGruppe},
+    {"EishockeyRunden", SlotEishockeyRunden, &FuelleEishockeyRunden, &Stimmig<EishockeyRundenDok>},
+    {"EishockeyRundenPhase", SlotEishockeyRunden, &FuelleEishockeyPhase, &Stimmig<EishockeyRundenDok>, true},
+    {"EishockeyLigaphase", SlotChl, &FuelleChl, &Stimmig<ChlDok>},
+    {"Individuell", SlotIndividuell, &FuelleIndividuell, &Stimmig<IndividuellesTurnierDok>},
+};
+
+// Arten, deren Leser heute Varianten der CI-Saat nicht besteht; der Test prüft sie trotzdem und erwartet
+// dann Fehler. Wer einen Leser repariert, nimmt seine Art hier heraus (der Test sagt, wenn sie besteht).
+const std::set<std::string> BekannteFehler = {};
+
+class Schaden : public ::testing::Test {
+protected:
+    void SetUp() override { MeldeTurnierArtenAn(); }
+};
+
+// Die gute Datei der Art: angelegt, gefüllt, gespeichert; leer mit dem Grund, wenn das nicht gelang.
+std::vector<unsigned char> GuteDatei(const Art& art, const TempOrdner& ordner, std::string& grund) {
+    TestUmgebung u;
+    std::unique_ptr<KvDokument> roh(TurnierArten::Art(art.Slot).Anmeldung.ErzeugeDokument());
+    auto* dok = dynamic_cast<TurnierDokument*>(roh.get());
+    if (!dok) return {};
+    dok->SetUmgebung(&u);
+    std::string meldungen;
+    const bool gefuellt = art.Fuelle(*dok, u, ordner);
+    const std::wstring pfad = ordner.Datei(L"gefuellt.dat");
+    const bool gespeichert = gefuellt && dok->OnSpeichernDokument(pfad.c_str()) == 1;
+    for (const auto& m : u.Meldungen) meldungen += " [" + kvtest::Utf8(m.titel) + ": " + kvtest::Utf8(m.text) + "]";
+    if (!gespeichert) {
+        grund = (gefuellt ? "nicht gespeichert" : "nicht gefüllt") + meldungen;
+        return {};
+    }
+    dok->OnCloseDokument();
+    return kvtest::LeseDatei(pfad);
+}
+
+TEST_F(Schaden, JedeDateiart) {
+    const unsigned saat = kvtest::SchadenSaat();
+    const int anzahl = kvtest::SchadenAnzahl();
+    std::set<TurnierSlot> gedeckt;
+    for (const Art& art : Arten) {
+        SCOPED_TRACE(art.Name);
+        const auto start = std::chrono::steady_clock::now();
+        TempOrdner ordner;
+        std::string grund;
+        const std::vector<unsigned char> gut = GuteDatei(art, ordner, grund);
+        ASSERT_FALSE(gut.empty()) << "keine gute Datei: " << grund;
+        kvtest::SchadenArt schaden{art.Slot, art.KoPhase, {}};
+        if (art.Stimmig) schaden.Stimmig = art.Stimmig;
+        const kvtest::SchadenBilanz b = kvtest::PruefeSchaden(schaden, gut, ordner, saat, anzahl);
+        gedeckt.insert(art.Slot);
+        std::string fehler;
+        for (const std::string& f : b.Fehler) fehler += f + '\n';
+        if (BekannteFehler.count(art.Name)) {
+            EXPECT_FALSE(b.Fehler.empty()) << art.Name << " besteht jetzt: aus BekannteFehler nehmen";
+            std::printf("Bekannte Fehler %s:\n%s", art.Name, fehler.c_str());
+        } else
+            EXPECT_TRUE(b.Fehler.empty()) << fehler;
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+        if (kvtest::Umgebung(L"KV_SCHADEN_BILANZ") == L"1")
+            std::printf("%s: %zu Bytes, %d abgelehnt, %d angenommen, %zu Fehler, %lld ms\n%s", art.Name, gut.size(),
+                        b.Abgelehnt, b.Angenommen, b.Fehler.size(), static_cast<long long>(ms), fehler.c_str());
+    }
+    // Jede angemeldete Art mit Dateityp steht in der Liste.
+    for (int slot = 0; slot < AnzahlSlots; ++slot) {
+        const TurnierArt& art = TurnierArten::Art(static_cast<TurnierSlot>(slot));
+        if (art.IstVerfuegbar() && art.DateiTyp.Endung)
+            EXPECT_TRUE(gedeckt.count(static_cast<TurnierSlot>(slot))) << "Fach " << slot << " fehlt";
+    }
+}
+
+} // namespace

@@ -1,0 +1,210 @@
+#include "tests/support/KvSchadenLauf.h"
+
+#include "app/shell/kinds/TurnierArten.h"
+#include "app/shell/kinds/TurnierDokument.h"
+#include "tests/support/KvDateiPruefung.h"
+#include "tests/support/KvTestUmgebung.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <cwchar>
+#include <cwctype>
+#include <memory>
+#include <random>
+
+namespace kvtest {
+
+namespace {
+
+// So groß darf eine einzelne Anforderung beim Öffnen einer Variante höchstens sein.
+constexpr size_t MaxAnforderung = size_t{16} << 20;
+
+// Die Variante, die gerade läuft: stürzt das Programm ab, sagt der Filter, welche es war.
+std::string g_Laufend;
+LPTOP_LEVEL_EXCEPTION_FILTER g_Voriger = nullptr;
+
+LONG WINAPI MeldeAbsturz(EXCEPTION_POINTERS* e) {
+    if (!g_Laufend.empty()) {
+        std::fprintf(stderr, "Absturz 0x%08lX bei %s\n", e->ExceptionRecord->ExceptionCode, g_Laufend.c_str());
+        std::fflush(stderr);
+    }
+    return g_Voriger ? g_Voriger(e) : EXCEPTION_CONTINUE_SEARCH;
+}
+
+int Zahl(std::mt19937& z, int von, int bis) {
+    return std::uniform_int_distribution<int>(von, bis)(z);
+}
+
+int UmgebungsZahl(const wchar_t* name, int vorgabe) {
+    const std::wstring s = Umgebung(name);
+    return s.empty() ? vorgabe : static_cast<int>(std::wcstol(s.c_str(), nullptr, 10));
+}
+
+std::unique_ptr<TurnierDokument> Erzeuge(const SchadenArt& art, TestUmgebung& u) {
+    const TurnierArtAnmeldung& anmeldung = TurnierArten::Art(art.Slot).Anmeldung;
+    std::unique_ptr<KvDokument> dok(anmeldung.ErzeugeDokument ? anmeldung.ErzeugeDokument() : nullptr);
+    auto* turnier = dynamic_cast<TurnierDokument*>(dok.get());
+    if (!turnier) return nullptr;
+    dok.release();
+    turnier->SetUmgebung(&u);
+    if (art.KoPhase) turnier->SetIstKoPhase(true);
+    return std::unique_ptr<TurnierDokument>(turnier);
+}
+
+std::string Meldungen(const TestUmgebung& u) {
+    std::string s;
+    for (const auto& m : u.Meldungen) s += " [" + Utf8(m.titel) + ": " + Utf8(m.text) + "]";
+    return s;
+}
+
+// Eine Meldung an den Benutzer hat Titel und Text und ist kein englischer Systemtext (unter Wine kommt
+// FormatMessage englisch).
+std::string PruefeMeldung(const TestUmgebung::Gemeldet& m) {
+    if (m.titel.empty() || m.text.empty()) return "Meldung ohne Titel oder Text";
+    std::wstring klein = m.titel + L' ' + m.text;
+    std::transform(klein.begin(), klein.end(), klein.begin(), [](wchar_t c) { return std::towlower(c); });
+    for (const wchar_t* englisch : {L"error", L"failed", L"invalid", L"exception", L"not found", L"cannot"})
+        if (klein.find(englisch) != std::wstring::npos) return "Meldung nicht deutsch";
+    return "";
+}
+
+struct Pfade {
+    std::wstring Gut, Versuch, Zurueck, Erste, Zweite;
+};
+
+// Prüft eine Variante; leer, wenn alles stimmt, sonst was nicht stimmt. abgelehnt sagt, wie sie ausging.
+std::string PruefeVariante(const SchadenArt& art, const Pfade& p, const std::vector<unsigned char>& gut,
+                           const SchadenVariante& v, bool& abgelehnt) {
+    const auto& stimmig = art.Stimmig;
+    if (!SchreibeDatei(p.Versuch, v.Bytes.data(), v.Bytes.size())) return "Variante nicht geschrieben";
+    TestUmgebung u;
+    std::unique_ptr<TurnierDokument> dok = Erzeuge(art, u);
+    if (!dok) return "kein Dokument";
+    if (dok->OnOpenDokument(p.Gut.c_str()) != 1) return "gute Datei abgelehnt" + Meldungen(u);
+    const std::wstring gutPfad = dok->GetDateiPfad();
+    u.Meldungen.clear();
+    GroessteAnforderung();
+    const int ergebnis = dok->OnOpenDokument(p.Versuch.c_str());
+    const size_t anforderung = GroessteAnforderung();
+    if (anforderung > MaxAnforderung) return "Anforderung von " + std::to_string(anforderung) + " Bytes";
+    abgelehnt = ergebnis != 1;
+    if (abgelehnt) {
+        if (u.Meldungen.empty()) return "abgelehnt ohne Meldung";
+        for (const auto& m : u.Meldungen) {
+            const std::string fehler = PruefeMeldung(m);
+            if (!fehler.empty()) return "abgelehnt, " + fehler + Meldungen(u);
+        }
+        if (gutPfad != dok->GetDateiPfad()) return "abgelehnt, aber der Pfad ist anders";
+        u.Meldungen.clear();
+        if (dok->OnSpeichernDokument(p.Zurueck.c_str()) != 1) return "abgelehnt, danach nicht zu speichern" + Meldungen(u);
+        dok->OnCloseDokument();
+        if (LeseDatei(p.Zurueck) != gut) return "abgelehnt, aber das Dokument hält anderes";
+        return "";
+    }
+    if (stimmig && !stimmig(*dok)) return "angenommen, aber die eigene Prüfung der Art hält nicht";
+    u.Meldungen.clear();
+    if (dok->OnSpeichernDokument(p.Erste.c_str()) != 1) return "angenommen, aber nicht zu speichern" + Meldungen(u);
+    dok->OnCloseDokument();
+    dok.reset();
+    TestUmgebung u2;
+    std::unique_ptr<TurnierDokument> neu = Erzeuge(art, u2);
+    if (neu->OnOpenDokument(p.Erste.c_str()) != 1) return "angenommen, gespeichert, wieder abgelehnt" + Meldungen(u2);
+    if (stimmig && !stimmig(*neu)) return "angenommen, nach dem Wiederöffnen hält die eigene Prüfung nicht";
+    if (neu->OnSpeichernDokument(p.Zweite.c_str()) != 1) return "angenommen, zweites Speichern scheitert" + Meldungen(u2);
+    neu->OnCloseDokument();
+    if (LeseDatei(p.Erste) != LeseDatei(p.Zweite)) return "angenommen, zweites Speichern gibt andere Bytes";
+    return "";
+}
+
+} // namespace
+
+unsigned SchadenSaat() {
+    const std::wstring s = Umgebung(L"KV_SCHADEN_SAAT");
+    return s.empty() ? SchadenVorgabeSaat : static_cast<unsigned>(std::wcstoul(s.c_str(), nullptr, 10));
+}
+
+int SchadenAnzahl() {
+    const int n = UmgebungsZahl(L"KV_SCHADEN_ANZAHL", SchadenVorgabeAnzahl);
+    return n > 0 ? n : SchadenVorgabeAnzahl;
+}
+
+SchadenVariante BaueSchadenVariante(const std::vector<unsigned char>& gut, unsigned saat, int nummer) {
+    std::seed_seq folge{saat, static_cast<unsigned>(nummer)};
+    std::mt19937 z(folge);
+    SchadenVariante v{"", gut};
+    const int n = static_cast<int>(gut.size());
+    std::vector<unsigned char>& b = v.Bytes;
+    const int art = n < 8 ? 1 : Zahl(z, 0, 9);
+    if (art < 2) { // gekürzt
+        const int laenge = Zahl(z, 0, n - 1);
+        b.resize(laenge);
+        v.Was = "gekürzt auf " + std::to_string(laenge) + " von " + std::to_string(n) + " Bytes";
+    } else if (art < 3) { // angehängt
+        const int k = Zahl(z, 1, 16);
+        for (int i = 0; i < k; ++i) b.push_back(static_cast<unsigned char>(Zahl(z, 0, 255)));
+        v.Was = std::to_string(k) + " Bytes angehängt";
+    } else if (art < 6) { // ein Byte
+        const int stelle = Zahl(z, 0, n - 1);
+        const int alt = b[stelle];
+        b[stelle] = static_cast<unsigned char>((alt + Zahl(z, 1, 255)) & 0xFF);
+        v.Was = "Byte " + std::to_string(stelle) + ": " + std::to_string(alt) + " -> " + std::to_string(b[stelle]);
+    } else { // eine Zahl an einer ausgerichteten Stelle
+        const int stelle = 4 * Zahl(z, 0, n / 4 - 1);
+        int alt = 0;
+        std::memcpy(&alt, &b[stelle], 4);
+        const int wahl = Zahl(z, 0, 5);
+        const int neu = wahl == 0   ? 0
+                        : wahl == 1 ? -1
+                        : wahl == 2 ? INT_MAX
+                        : wahl == 3 ? Zahl(z, 1 << 20, INT_MAX - 1)
+                        : wahl == 4 ? static_cast<int>(static_cast<unsigned>(alt) + 1u)
+                                    : static_cast<int>(static_cast<unsigned>(alt) - 1u);
+        std::memcpy(&b[stelle], &neu, 4);
+        v.Was = "Zahl an " + std::to_string(stelle) + ": " + std::to_string(alt) + " -> " + std::to_string(neu);
+    }
+    return v;
+}
+
+SchadenBilanz PruefeSchaden(const SchadenArt& art, const std::vector<unsigned char>& gut, const TempOrdner& ordner,
+                            unsigned saat, int anzahl) {
+    SchadenBilanz bilanz;
+    const TurnierDateiTyp& typ = TurnierArten::Art(art.Slot).DateiTyp;
+    const std::string name = Utf8(typ.Name ? typ.Name : L"?") + (art.KoPhase ? " (K.-o.-Phase)" : "");
+    const std::wstring endung = typ.Endung ? typ.Endung : L"dat";
+    auto datei = [&](const wchar_t* stamm) { return ordner.Datei((stamm + (L"." + endung)).c_str()); };
+    const Pfade p{datei(L"gut"), datei(L"versuch"), datei(L"zurueck"), datei(L"erste"), datei(L"zweite")};
+    if (!SchreibeDatei(p.Gut, gut.data(), gut.size())) {
+        bilanz.Fehler.push_back(name + ": gute Datei nicht geschrieben");
+        return bilanz;
+    }
+
+    // Die gute Datei selbst: angenommen und gleich zurück, sonst sagt keine Variante etwas.
+    bool abgelehnt = false;
+    const std::string grund = PruefeVariante(art, p, gut, {"unverändert", gut}, abgelehnt);
+    if (!grund.empty() || abgelehnt || LeseDatei(p.Erste) != gut) {
+        bilanz.Fehler.push_back(name + ": die gute Datei kommt nicht gleich zurück" + (grund.empty() ? "" : ": ") +
+                                grund);
+        return bilanz;
+    }
+
+    const int nur = UmgebungsZahl(L"KV_SCHADEN_NUMMER", -1);
+    g_Voriger = ::SetUnhandledExceptionFilter(&MeldeAbsturz);
+    for (int nummer = nur >= 0 ? nur : 0; nummer < (nur >= 0 ? nur + 1 : anzahl); ++nummer) {
+        const SchadenVariante v = BaueSchadenVariante(gut, saat, nummer);
+        const std::string wo = name + " Saat " + std::to_string(saat) + " Nr. " + std::to_string(nummer) + " (" +
+                               v.Was + ")";
+        g_Laufend = wo;
+        const std::string fehler = PruefeVariante(art, p, gut, v, abgelehnt);
+        g_Laufend.clear();
+        if (!fehler.empty())
+            bilanz.Fehler.push_back(wo + ": " + fehler);
+        else
+            ++(abgelehnt ? bilanz.Abgelehnt : bilanz.Angenommen);
+    }
+    ::SetUnhandledExceptionFilter(g_Voriger);
+    return bilanz;
+}
+
+} // namespace kvtest
