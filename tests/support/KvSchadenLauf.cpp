@@ -42,6 +42,47 @@ int UmgebungsZahl(const wchar_t* name, int vorgabe) {
     return s.empty() ? vorgabe : static_cast<int>(std::wcstol(s.c_str(), nullptr, 10));
 }
 
+// Eine Stelle für eine Zahl: meist an 4 Bytes ausgerichtet, sonst irgendwo (hinter Texten aus UTF-16 mit
+// ungerader Länge stehen die Zahlen der Datei nicht mehr ausgerichtet).
+int ZahlStelle(const std::vector<unsigned char>& b, int breite, std::mt19937& z) {
+    const int stelle = Zahl(z, 0, static_cast<int>(b.size()) - breite);
+    return Zahl(z, 0, 2) ? stelle / 4 * 4 : stelle;
+}
+
+std::string AendereByte(std::vector<unsigned char>& b, std::mt19937& z) {
+    const int stelle = Zahl(z, 0, static_cast<int>(b.size()) - 1);
+    const int alt = b[stelle];
+    b[stelle] = static_cast<unsigned char>((alt + Zahl(z, 1, 255)) & 0xFF);
+    return "Byte " + std::to_string(stelle) + ": " + std::to_string(alt) + " -> " + std::to_string(b[stelle]);
+}
+
+// Eine 32-Bit-Zahl: 0, -1, 2^31-1, riesig oder eins daneben (der Index des Nachbarn).
+std::string AendereZahl(std::vector<unsigned char>& b, std::mt19937& z) {
+    const int stelle = ZahlStelle(b, 4, z);
+    int alt = 0;
+    std::memcpy(&alt, &b[stelle], 4);
+    const int wahl = Zahl(z, 0, 5);
+    const int neu = wahl == 0   ? 0
+                    : wahl == 1 ? -1
+                    : wahl == 2 ? INT_MAX
+                    : wahl == 3 ? Zahl(z, 1 << 20, INT_MAX - 1)
+                    : wahl == 4 ? static_cast<int>(static_cast<unsigned>(alt) + 1u)
+                                : static_cast<int>(static_cast<unsigned>(alt) - 1u);
+    std::memcpy(&b[stelle], &neu, 4);
+    return "Zahl an " + std::to_string(stelle) + ": " + std::to_string(alt) + " -> " + std::to_string(neu);
+}
+
+// Eine 64-Bit-Zahl (die Anzahlen der Listen): -1, riesig oder eins mehr.
+std::string AendereZahl64(std::vector<unsigned char>& b, std::mt19937& z) {
+    const int stelle = ZahlStelle(b, 8, z);
+    long long alt = 0;
+    std::memcpy(&alt, &b[stelle], 8);
+    const int wahl = Zahl(z, 0, 2);
+    const long long neu = wahl == 0 ? -1 : wahl == 1 ? (1LL << 40) + Zahl(z, 0, INT_MAX) : alt + 1;
+    std::memcpy(&b[stelle], &neu, 8);
+    return "64-Bit-Zahl an " + std::to_string(stelle) + ": " + std::to_string(alt) + " -> " + std::to_string(neu);
+}
+
 std::unique_ptr<TurnierDokument> Erzeuge(const SchadenArt& art, TestUmgebung& u) {
     const TurnierArtAnmeldung& anmeldung = TurnierArten::Art(art.Slot).Anmeldung;
     std::unique_ptr<KvDokument> dok(anmeldung.ErzeugeDokument ? anmeldung.ErzeugeDokument() : nullptr);
@@ -135,34 +176,24 @@ SchadenVariante BaueSchadenVariante(const std::vector<unsigned char>& gut, unsig
     std::mt19937 z(folge);
     SchadenVariante v{"", gut};
     const int n = static_cast<int>(gut.size());
-    std::vector<unsigned char>& b = v.Bytes;
-    const int art = n < 8 ? 1 : Zahl(z, 0, 9);
+    const int art = n < 16 ? 1 : Zahl(z, 0, 11);
     if (art < 2) { // gekürzt
         const int laenge = Zahl(z, 0, n - 1);
-        b.resize(laenge);
+        v.Bytes.resize(laenge);
         v.Was = "gekürzt auf " + std::to_string(laenge) + " von " + std::to_string(n) + " Bytes";
     } else if (art < 3) { // angehängt
         const int k = Zahl(z, 1, 16);
-        for (int i = 0; i < k; ++i) b.push_back(static_cast<unsigned char>(Zahl(z, 0, 255)));
+        for (int i = 0; i < k; ++i) v.Bytes.push_back(static_cast<unsigned char>(Zahl(z, 0, 255)));
         v.Was = std::to_string(k) + " Bytes angehängt";
-    } else if (art < 6) { // ein Byte
-        const int stelle = Zahl(z, 0, n - 1);
-        const int alt = b[stelle];
-        b[stelle] = static_cast<unsigned char>((alt + Zahl(z, 1, 255)) & 0xFF);
-        v.Was = "Byte " + std::to_string(stelle) + ": " + std::to_string(alt) + " -> " + std::to_string(b[stelle]);
-    } else { // eine Zahl an einer ausgerichteten Stelle
-        const int stelle = 4 * Zahl(z, 0, n / 4 - 1);
-        int alt = 0;
-        std::memcpy(&alt, &b[stelle], 4);
-        const int wahl = Zahl(z, 0, 5);
-        const int neu = wahl == 0   ? 0
-                        : wahl == 1 ? -1
-                        : wahl == 2 ? INT_MAX
-                        : wahl == 3 ? Zahl(z, 1 << 20, INT_MAX - 1)
-                        : wahl == 4 ? static_cast<int>(static_cast<unsigned>(alt) + 1u)
-                                    : static_cast<int>(static_cast<unsigned>(alt) - 1u);
-        std::memcpy(&b[stelle], &neu, 4);
-        v.Was = "Zahl an " + std::to_string(stelle) + ": " + std::to_string(alt) + " -> " + std::to_string(neu);
+    } else if (art < 5) {
+        v.Was = AendereByte(v.Bytes, z);
+    } else if (art < 9) {
+        v.Was = AendereZahl(v.Bytes, z);
+    } else if (art < 10) {
+        v.Was = AendereZahl64(v.Bytes, z);
+    } else { // mehrere Stellen auf einmal
+        for (int k = Zahl(z, 2, 3); k > 0; --k)
+            v.Was += (v.Was.empty() ? "" : ", ") + (Zahl(z, 0, 1) ? AendereByte(v.Bytes, z) : AendereZahl(v.Bytes, z));
     }
     return v;
 }

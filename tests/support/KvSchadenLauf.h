@@ -1,6 +1,7 @@
 // Beschädigte Dateien über eine Turnierart, ohne ihren Aufbau zu kennen: aus einer gut gefüllten, gültigen
-// Datei entstehen mit einer Saat N Varianten (gekürzt, Bytes angehängt, ein Byte geändert, eine an 4 Bytes
-// ausgerichtete Stelle als Zahl überschrieben: 0, -1, 2^31-1, riesig, eins daneben). Jede Variante geht über
+// Datei entstehen mit einer Saat N Varianten (gekürzt, Bytes angehängt, ein Byte geändert, eine meist an
+// 4 Bytes ausgerichtete Stelle als 32- oder 64-Bit-Zahl überschrieben: 0, -1, 2^31-1, riesig, eins daneben,
+// oder mehrere Stellen auf einmal). Jede Variante geht über
 // OnOpenDokument in ein Dokument der Art, das vorher die gute Datei hält:
 //   - abgelehnt (0): eine Meldung mit Titel und Text steht da, und das Dokument hält, was es hielt
 //     (gespeichert gibt es die guten Bytes);

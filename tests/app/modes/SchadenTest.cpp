@@ -21,6 +21,7 @@
 #include "app/modes/rounds/SatzTurnierDok.h"
 #include "app/openliga/OpenligaDok.h"
 #include "app/shell/kinds/TurnierArten.h"
+#include "app/shell/kinds/TurnierDokument.h"
 #include "tests/app/modes/groups/GruppenTestHilfe.h"
 #include "tests/app/modes/leaguephase/CL8TestHilfe.h"
 #include "tests/support/KvArtRundweg.h"
@@ -29,13 +30,17 @@
 #include "tests/support/KvTestHilfe.h"
 #include "tests/support/KvTestUmgebung.h"
 
+#include "gantrel/base/KvDateiStream.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -456,6 +461,126 @@ TEST_F(Schaden, JedeDateiart) {
         const TurnierArt& art = TurnierArten::Art(static_cast<TurnierSlot>(slot));
         if (art.IstVerfuegbar() && art.DateiTyp.Endung)
             EXPECT_TRUE(gedeckt.count(static_cast<TurnierSlot>(slot))) << "Fach " << slot << " fehlt";
+    }
+}
+
+// ---------------------------------------------------------------------------------------------- Der Lauf selbst
+
+// Ein Dokument zur Probe mit einer Liste kleiner Zahlen; Fehler schaltet einen Fehler seines Lesers ein, den
+// der Lauf finden muss.
+enum class ProbeFehler { Keiner, HalbiertGrosse, AendertVorDemAblehnen, LehntStillAb, FordertVielAn, Unstimmig };
+ProbeFehler g_ProbeFehler = ProbeFehler::Keiner;
+size_t g_ProbeGroesse = 0; // die Größe der guten Datei: LehntStillAb lehnt jede andere ab
+
+class ProbeDok : public TurnierDokument {
+public:
+    static constexpr const wchar_t* Version = L"Schadenprobe 1";
+    std::vector<int> Werte{3, 1, 4, 1, 5, 9, 2, 6};
+
+    void ZaehleNeu() override {}
+    int OnSpeichernDokument(const wchar_t* pfad) override {
+        return SpeichereTurnier(pfad, TurnierArten::Art(SlotGruppen).DateiTyp, KvStringW(L"Probe"),
+                                [this](KvDateiStream& a) {
+                                    if (!SchreibeText(a, Version)) return false;
+                                    a << static_cast<int>(Werte.size());
+                                    for (int w : Werte) a << w;
+                                    return true;
+                                })
+                   ? 1
+                   : 0;
+    }
+    int OnOpenDokument(const wchar_t* pfad) override {
+        if (g_ProbeFehler == ProbeFehler::LehntStillAb && kvtest::LeseDatei(pfad).size() != g_ProbeGroesse)
+            return 0;
+        return TurnierDokument::OnOpenDokument(pfad);
+    }
+
+protected:
+    DateiLeser::Ergebnis LeseTurnier(DateiLeser& l) override {
+        const wchar_t* const versionen[] = {Version};
+        const int v = l.LeseVersion(versionen, 1);
+        if (!l.Ok()) return DateiLeser::Beschaedigt;
+        if (v < 0) return DateiLeser::FalscheVersion;
+        int n = 0;
+        l >> n;
+        if (!l.Ok() || n < 0 || n > 100) return DateiLeser::Beschaedigt;
+        std::vector<int> neu(static_cast<size_t>(n));
+        for (int& w : neu) l >> w;
+        if (g_ProbeFehler == ProbeFehler::AendertVorDemAblehnen) Werte.clear(); // liest ins Dokument selbst
+        if (!l.Ok() || l.Rest() != 0) return DateiLeser::Beschaedigt;
+        // Ein Leser, der einer gelesenen Zahl glaubt, wie viel er anfordert (bis zu seiner zu hohen Grenze).
+        for (int w : neu)
+            if (g_ProbeFehler == ProbeFehler::FordertVielAn && w > 0)
+                std::unique_ptr<char[]>(new char[static_cast<size_t>(std::min(w, 32 << 20))]);
+        for (int& w : neu)
+            if (g_ProbeFehler == ProbeFehler::HalbiertGrosse && (w > 1000 || w < -1000)) w /= 2;
+        Werte = std::move(neu);
+        return DateiLeser::Gelesen;
+    }
+};
+
+KvDokument* ErzeugeProbe() {
+    return new ProbeDok;
+}
+
+// Der Lauf findet jeden eingeschalteten Fehler des Probelesers und meldet ihn mit Art, Saat und Nummer; der
+// fehlerfreie Leser besteht. Dieselbe Saat und Nummer geben dieselbe Variante.
+TEST_F(Schaden, FindetFehlerDesLesers) {
+    struct Fall {
+        ProbeFehler fehler;
+        const char* befund; // leer: kein Fehler erwartet
+    };
+    const Fall faelle[] = {{ProbeFehler::Keiner, ""},
+                           {ProbeFehler::HalbiertGrosse, "zweites Speichern gibt andere Bytes"},
+                           {ProbeFehler::AendertVorDemAblehnen, "abgelehnt, aber das Dokument hält anderes"},
+                           {ProbeFehler::LehntStillAb, "abgelehnt ohne Meldung"},
+                           {ProbeFehler::FordertVielAn, "Anforderung von "},
+                           {ProbeFehler::Unstimmig, "die eigene Prüfung der Art hält nicht"}};
+    TurnierArtAnmeldung anmeldung = TurnierArten::Art(SlotGruppen).Anmeldung;
+    anmeldung.ErzeugeDokument = &ErzeugeProbe;
+    TurnierArten::Melde(SlotGruppen, anmeldung);
+    TempOrdner ordner;
+    TestUmgebung u;
+    ProbeDok gut;
+    gut.SetUmgebung(&u);
+    const std::wstring pfad = ordner.Datei(L"probe.grp");
+    ASSERT_EQ(gut.OnSpeichernDokument(pfad.c_str()), 1);
+    gut.OnCloseDokument();
+    const std::vector<unsigned char> bytes = kvtest::LeseDatei(pfad);
+    g_ProbeGroesse = bytes.size();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.befund);
+        g_ProbeFehler = f.fehler;
+        kvtest::SchadenArt art{SlotGruppen};
+        // Die eigene Prüfung der Probe: keine negativen Werte (ihr Leser nimmt sie an).
+        if (f.fehler == ProbeFehler::Unstimmig)
+            art.Stimmig = [](TurnierDokument& d) {
+                const std::vector<int>& w = dynamic_cast<ProbeDok&>(d).Werte;
+                return std::all_of(w.begin(), w.end(), [](int x) { return x >= 0; });
+            };
+        const kvtest::SchadenBilanz b = kvtest::PruefeSchaden(art, bytes, ordner, 5, 100);
+        std::string alle;
+        for (const std::string& z : b.Fehler) alle += z + '\n';
+        if (!*f.befund) {
+            EXPECT_TRUE(b.Fehler.empty()) << alle;
+            EXPECT_GT(b.Abgelehnt, 0);
+            EXPECT_GT(b.Angenommen, 0);
+            continue;
+        }
+        ASSERT_FALSE(b.Fehler.empty());
+        EXPECT_NE(alle.find(f.befund), std::string::npos) << alle;
+        EXPECT_NE(b.Fehler[0].find(" Saat 5 Nr. "), std::string::npos) << b.Fehler[0];
+    }
+    g_ProbeFehler = ProbeFehler::Keiner;
+    TurnierArten::VergissAnmeldungen();
+    MeldeTurnierArtenAn();
+
+    for (int nummer : {0, 1, 17}) {
+        const kvtest::SchadenVariante a = kvtest::BaueSchadenVariante(bytes, 5, nummer);
+        const kvtest::SchadenVariante b = kvtest::BaueSchadenVariante(bytes, 5, nummer);
+        EXPECT_EQ(a.Bytes, b.Bytes);
+        EXPECT_EQ(a.Was, b.Was);
+        EXPECT_NE(a.Bytes, bytes) << a.Was;
     }
 }
 
