@@ -116,7 +116,8 @@ struct Pfade {
 };
 
 // Prüft eine Variante; leer, wenn alles stimmt, sonst was nicht stimmt. abgelehnt sagt, wie sie ausging.
-std::string PruefeVariante(const SchadenArt& art, const Pfade& p, const std::vector<unsigned char>& gut,
+// vorher: was das Dokument mit der guten Datei gespeichert gibt.
+std::string PruefeVariante(const SchadenArt& art, const Pfade& p, const std::vector<unsigned char>& vorher,
                            const SchadenVariante& v, bool& abgelehnt) {
     const auto& stimmig = art.Stimmig;
     if (!SchreibeDatei(p.Versuch, v.Bytes.data(), v.Bytes.size())) return "Variante nicht geschrieben";
@@ -141,7 +142,7 @@ std::string PruefeVariante(const SchadenArt& art, const Pfade& p, const std::vec
         u.Meldungen.clear();
         if (dok->OnSpeichernDokument(p.Zurueck.c_str()) != 1) return "abgelehnt, danach nicht zu speichern" + Meldungen(u);
         dok->OnCloseDokument();
-        if (LeseDatei(p.Zurueck) != gut) return "abgelehnt, aber das Dokument hält anderes";
+        if (LeseDatei(p.Zurueck) != vorher) return "abgelehnt, aber das Dokument hält anderes";
         return "";
     }
     if (stimmig && !stimmig(*dok)) return "angenommen, aber die eigene Prüfung der Art hält nicht";
@@ -214,7 +215,8 @@ SchadenBilanz PruefeSchaden(const SchadenArt& art, const std::vector<unsigned ch
     // Die gute Datei selbst: angenommen und gleich zurück, sonst sagt keine Variante etwas.
     bool abgelehnt = false;
     const std::string grund = PruefeVariante(art, p, gut, {"unverändert", gut}, abgelehnt);
-    if (!grund.empty() || abgelehnt || LeseDatei(p.Erste) != gut) {
+    const std::vector<unsigned char> vorher = LeseDatei(p.Erste);
+    if (!grund.empty() || abgelehnt || (!art.AlteVersion && vorher != gut)) {
         bilanz.Fehler.push_back(name + ": die gute Datei kommt nicht gleich zurück" + (grund.empty() ? "" : ": ") +
                                 grund);
         return bilanz;
@@ -227,7 +229,7 @@ SchadenBilanz PruefeSchaden(const SchadenArt& art, const std::vector<unsigned ch
         const std::string wo = name + " Saat " + std::to_string(saat) + " Nr. " + std::to_string(nummer) + " (" +
                                v.Was + ")";
         g_Laufend = wo;
-        const std::string fehler = PruefeVariante(art, p, gut, v, abgelehnt);
+        const std::string fehler = PruefeVariante(art, p, vorher, v, abgelehnt);
         g_Laufend.clear();
         if (!fehler.empty())
             bilanz.Fehler.push_back(wo + ": " + fehler);

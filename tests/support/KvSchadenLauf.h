@@ -4,7 +4,7 @@
 // oder mehrere Stellen auf einmal). Jede Variante geht über
 // OnOpenDokument in ein Dokument der Art, das vorher die gute Datei hält:
 //   - abgelehnt (0): eine Meldung mit Titel und Text steht da, und das Dokument hält, was es hielt
-//     (gespeichert gibt es die guten Bytes);
+//     (gespeichert gibt es die Bytes, die es vorher gab);
 //   - angenommen (1): speichern, in ein frisches Dokument öffnen, wieder speichern gibt dieselben Bytes, und
 //     die eigene Prüfung der Art (falls sie eine hat) hält.
 // Keine Variante fordert einen großen Speicherblock an. Ein Absturz beendet das Testprogramm; vorher schreibt
@@ -46,11 +46,13 @@ struct SchadenBilanz {
 };
 
 // Eine Dateiart, wie der Lauf sie öffnet: das Fach, ob ihr Dokument eine K.-o.-Phase ist (die Marke setzt
-// sonst der Rahmen) und die eigene Prüfung der Art (leer: sie hat keine).
+// sonst der Rahmen), die eigene Prüfung der Art (leer: sie hat keine) und ob die gute Datei eine ältere
+// Version ist (der Schreiber schreibt dann die neueste: gleich zurück kommt erst, was er schrieb).
 struct SchadenArt {
     TurnierSlot Slot;
     bool KoPhase = false;
     std::function<bool(TurnierDokument&)> Stimmig;
+    bool AlteVersion = false;
 };
 
 // Prüft anzahl Varianten der guten Datei gut für die Art (Dateien im ordner); mit KV_SCHADEN_NUMMER nur diese

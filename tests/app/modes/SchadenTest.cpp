@@ -110,6 +110,13 @@ bool FuelleGruppen(TurnierDokument& dok, TestUmgebung&, const TempOrdner&) {
     return true;
 }
 
+// Ein Wirt hält den Code seiner K.-o.-Phase in seiner Datei (4: Hin- und Rückrunden).
+bool FuelleGruppenMitPhase(TurnierDokument& dok, TestUmgebung& u, const TempOrdner& o) {
+    if (!FuelleGruppen(dok, u, o)) return false;
+    dok.SetKoArt(4);
+    return true;
+}
+
 bool FuelleSatzGrp(TurnierDokument& dok, TestUmgebung&, const TempOrdner&) {
     auto& d = dynamic_cast<SatzGrpDok&>(dok);
     ModusEinstellungen e;
@@ -317,6 +324,12 @@ bool FuelleEishockeyGruppe(TurnierDokument& dok, TestUmgebung&, const TempOrdner
     return true;
 }
 
+bool FuelleEishockeyGruppeMitPhase(TurnierDokument& dok, TestUmgebung& u, const TempOrdner& o) {
+    if (!FuelleEishockeyGruppe(dok, u, o)) return false;
+    dok.SetKoArt(2);
+    return true;
+}
+
 bool FuelleEishockeyRunden(TurnierDokument& dok, TestUmgebung&, const TempOrdner&) {
     auto& d = dynamic_cast<EishockeyRundenDok&>(dok);
     ModusEinstellungen e;
@@ -370,18 +383,26 @@ template <class Dok> bool Stimmig(TurnierDokument& dok) {
     return d && d->IstStimmig();
 }
 
+// Eine Dateiart des Laufs: ihre gute Datei gefüllt über die Operationen oder eine Vorlage (Ressource).
 struct Art {
     const char* Name;
     TurnierSlot Slot;
     bool (*Fuelle)(TurnierDokument& dok, TestUmgebung& u, const TempOrdner& o);
     bool (*Stimmig)(TurnierDokument& dok) = nullptr;
     bool KoPhase = false;
+    int Vorlage = 0;
+    bool AlteVersion = false;
 };
 
 const Art Arten[] = {
     {"Gruppen", SlotGruppen, &FuelleGruppen},
+    {"GruppenMitPhase", SlotGruppen, &FuelleGruppenMitPhase},
     {"SatzGruppen", SlotSatzGrp, &FuelleSatzGrp},
     {"JederGegenJeden", SlotJgJ, &FuelleJgJ, &Stimmig<JgJTurnierDok>},
+    {"JederGegenJeden 4.0.0.1", SlotJgJ, nullptr, &Stimmig<JgJTurnierDok>, false, 401, true},
+    {"JederGegenJeden 4.0.0.2", SlotJgJ, nullptr, &Stimmig<JgJTurnierDok>, false, 402, true},
+    {"JederGegenJeden 4.0.0.3", SlotJgJ, nullptr, &Stimmig<JgJTurnierDok>, false, 403, true},
+    {"JederGegenJeden 4.0.0.4", SlotJgJ, nullptr, &Stimmig<JgJTurnierDok>, false, 404},
     {"KO", SlotKO, &FuelleKO, &Stimmig<KOTurnierDok>},
     {"KOPhase", SlotKO, &FuelleKOPhase, &Stimmig<KOTurnierDok>}, // die Marke steht in der Datei
     {"Runden", SlotRnd, &FuelleRnd, &Stimmig<RndDok>},
@@ -393,6 +414,7 @@ const Art Arten[] = {
     {"Ligaphase", SlotCL8SP, &FuelleLigaphase},
     {"SatzJederGegenJeden", SlotSatzJgJ, &FuelleSatzJgJ, &Stimmig<SatzJgJDok>},
     {"EishockeyGruppe", SlotEishockeyGruppe, &FuelleEishockeyGruppe},
+    {"EishockeyGruppeMitPhase", SlotEishockeyGruppe, &FuelleEishockeyGruppeMitPhase},
     {"EishockeyRunden", SlotEishockeyRunden, &FuelleEishockeyRunden, &Stimmig<EishockeyRundenDok>},
     {"EishockeyRundenPhase", SlotEishockeyRunden, &FuelleEishockeyPhase, &Stimmig<EishockeyRundenDok>, true},
     {"EishockeyLigaphase", SlotChl, &FuelleChl, &Stimmig<ChlDok>},
@@ -408,8 +430,20 @@ protected:
     void SetUp() override { MeldeTurnierArtenAn(); }
 };
 
-// Die gute Datei der Art: angelegt, gefüllt, gespeichert; leer mit dem Grund, wenn das nicht gelang.
+std::vector<unsigned char> Vorlage(int id) {
+    HRSRC r = FindResourceW(nullptr, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(10)); // RT_RCDATA
+    if (!r) return {};
+    const auto* daten = static_cast<const unsigned char*>(LockResource(LoadResource(nullptr, r)));
+    return std::vector<unsigned char>(daten, daten + SizeofResource(nullptr, r));
+}
+
+// Die gute Datei der Art: angelegt, gefüllt, gespeichert (oder ihre Vorlage); leer mit dem Grund, wenn das
+// nicht gelang.
 std::vector<unsigned char> GuteDatei(const Art& art, const TempOrdner& ordner, std::string& grund) {
+    if (art.Vorlage) {
+        grund = "keine Vorlage";
+        return Vorlage(art.Vorlage);
+    }
     TestUmgebung u;
     std::unique_ptr<KvDokument> roh(TurnierArten::Art(art.Slot).Anmeldung.ErzeugeDokument());
     auto* dok = dynamic_cast<TurnierDokument*>(roh.get());
@@ -439,7 +473,7 @@ TEST_F(Schaden, JedeDateiart) {
         std::string grund;
         const std::vector<unsigned char> gut = GuteDatei(art, ordner, grund);
         ASSERT_FALSE(gut.empty()) << "keine gute Datei: " << grund;
-        kvtest::SchadenArt schaden{art.Slot, art.KoPhase, {}};
+        kvtest::SchadenArt schaden{art.Slot, art.KoPhase, {}, art.AlteVersion};
         if (art.Stimmig) schaden.Stimmig = art.Stimmig;
         const kvtest::SchadenBilanz b = kvtest::PruefeSchaden(schaden, gut, ordner, saat, anzahl);
         gedeckt.insert(art.Slot);
