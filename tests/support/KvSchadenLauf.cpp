@@ -27,7 +27,8 @@ LPTOP_LEVEL_EXCEPTION_FILTER g_Voriger = nullptr;
 
 LONG WINAPI MeldeAbsturz(EXCEPTION_POINTERS* e) {
     if (!g_Laufend.empty()) {
-        std::fprintf(stderr, "Absturz 0x%08lX bei %s\n", e->ExceptionRecord->ExceptionCode, g_Laufend.c_str());
+        std::fprintf(stderr, "Absturz 0x%08lX bei %s\n", e->ExceptionRecord->ExceptionCode,
+                     g_Laufend.c_str());
         std::fflush(stderr);
     }
     return g_Voriger ? g_Voriger(e) : EXCEPTION_CONTINUE_SEARCH;
@@ -80,7 +81,8 @@ std::string AendereZahl64(std::vector<unsigned char>& b, std::mt19937& z) {
     const int wahl = Zahl(z, 0, 2);
     const long long neu = wahl == 0 ? -1 : wahl == 1 ? (1LL << 40) + Zahl(z, 0, INT_MAX) : alt + 1;
     std::memcpy(&b[stelle], &neu, 8);
-    return "64-Bit-Zahl an " + std::to_string(stelle) + ": " + std::to_string(alt) + " -> " + std::to_string(neu);
+    return "64-Bit-Zahl an " + std::to_string(stelle) + ": " + std::to_string(alt) + " -> " +
+           std::to_string(neu);
 }
 
 std::unique_ptr<TurnierDokument> Erzeuge(const SchadenArt& art, TestUmgebung& u) {
@@ -96,7 +98,8 @@ std::unique_ptr<TurnierDokument> Erzeuge(const SchadenArt& art, TestUmgebung& u)
 
 std::string Meldungen(const TestUmgebung& u) {
     std::string s;
-    for (const auto& m : u.Meldungen) s += " [" + Utf8(m.titel) + ": " + Utf8(m.text) + "]";
+    for (const auto& m : u.Meldungen)
+        s += " [" + Utf8(m.titel) + ": " + Utf8(m.text) + "]";
     return s;
 }
 
@@ -140,21 +143,25 @@ std::string PruefeVariante(const SchadenArt& art, const Pfade& p, const std::vec
         }
         if (gutPfad != dok->GetDateiPfad()) return "abgelehnt, aber der Pfad ist anders";
         u.Meldungen.clear();
-        if (dok->OnSpeichernDokument(p.Zurueck.c_str()) != 1) return "abgelehnt, danach nicht zu speichern" + Meldungen(u);
+        if (dok->OnSpeichernDokument(p.Zurueck.c_str()) != 1)
+            return "abgelehnt, danach nicht zu speichern" + Meldungen(u);
         dok->OnCloseDokument();
         if (LeseDatei(p.Zurueck) != vorher) return "abgelehnt, aber das Dokument hält anderes";
         return "";
     }
     if (stimmig && !stimmig(*dok)) return "angenommen, aber die eigene Prüfung der Art hält nicht";
     u.Meldungen.clear();
-    if (dok->OnSpeichernDokument(p.Erste.c_str()) != 1) return "angenommen, aber nicht zu speichern" + Meldungen(u);
+    if (dok->OnSpeichernDokument(p.Erste.c_str()) != 1)
+        return "angenommen, aber nicht zu speichern" + Meldungen(u);
     dok->OnCloseDokument();
     dok.reset();
     TestUmgebung u2;
     std::unique_ptr<TurnierDokument> neu = Erzeuge(art, u2);
-    if (neu->OnOpenDokument(p.Erste.c_str()) != 1) return "angenommen, gespeichert, wieder abgelehnt" + Meldungen(u2);
+    if (neu->OnOpenDokument(p.Erste.c_str()) != 1)
+        return "angenommen, gespeichert, wieder abgelehnt" + Meldungen(u2);
     if (stimmig && !stimmig(*neu)) return "angenommen, nach dem Wiederöffnen hält die eigene Prüfung nicht";
-    if (neu->OnSpeichernDokument(p.Zweite.c_str()) != 1) return "angenommen, zweites Speichern scheitert" + Meldungen(u2);
+    if (neu->OnSpeichernDokument(p.Zweite.c_str()) != 1)
+        return "angenommen, zweites Speichern scheitert" + Meldungen(u2);
     neu->OnCloseDokument();
     if (LeseDatei(p.Erste) != LeseDatei(p.Zweite)) return "angenommen, zweites Speichern gibt andere Bytes";
     return "";
@@ -184,7 +191,8 @@ SchadenVariante BaueSchadenVariante(const std::vector<unsigned char>& gut, unsig
         v.Was = "gekürzt auf " + std::to_string(laenge) + " von " + std::to_string(n) + " Bytes";
     } else if (art < 3) { // angehängt
         const int k = Zahl(z, 1, 16);
-        for (int i = 0; i < k; ++i) v.Bytes.push_back(static_cast<unsigned char>(Zahl(z, 0, 255)));
+        for (int i = 0; i < k; ++i)
+            v.Bytes.push_back(static_cast<unsigned char>(Zahl(z, 0, 255)));
         v.Was = std::to_string(k) + " Bytes angehängt";
     } else if (art < 5) {
         v.Was = AendereByte(v.Bytes, z);
@@ -194,13 +202,14 @@ SchadenVariante BaueSchadenVariante(const std::vector<unsigned char>& gut, unsig
         v.Was = AendereZahl64(v.Bytes, z);
     } else { // mehrere Stellen auf einmal
         for (int k = Zahl(z, 2, 3); k > 0; --k)
-            v.Was += (v.Was.empty() ? "" : ", ") + (Zahl(z, 0, 1) ? AendereByte(v.Bytes, z) : AendereZahl(v.Bytes, z));
+            v.Was += (v.Was.empty() ? "" : ", ") +
+                     (Zahl(z, 0, 1) ? AendereByte(v.Bytes, z) : AendereZahl(v.Bytes, z));
     }
     return v;
 }
 
-SchadenBilanz PruefeSchaden(const SchadenArt& art, const std::vector<unsigned char>& gut, const TempOrdner& ordner,
-                            unsigned saat, int anzahl) {
+SchadenBilanz PruefeSchaden(const SchadenArt& art, const std::vector<unsigned char>& gut,
+                            const TempOrdner& ordner, unsigned saat, int anzahl) {
     SchadenBilanz bilanz;
     const TurnierDateiTyp& typ = TurnierArten::Art(art.Slot).DateiTyp;
     const std::string name = Utf8(typ.Name ? typ.Name : L"?") + (art.KoPhase ? " (K.-o.-Phase)" : "");
@@ -217,8 +226,8 @@ SchadenBilanz PruefeSchaden(const SchadenArt& art, const std::vector<unsigned ch
     const std::string grund = PruefeVariante(art, p, gut, {"unverändert", gut}, abgelehnt);
     const std::vector<unsigned char> vorher = LeseDatei(p.Erste);
     if (!grund.empty() || abgelehnt || (!art.AlteVersion && vorher != gut)) {
-        bilanz.Fehler.push_back(name + ": die gute Datei kommt nicht gleich zurück" + (grund.empty() ? "" : ": ") +
-                                grund);
+        bilanz.Fehler.push_back(name + ": die gute Datei kommt nicht gleich zurück" +
+                                (grund.empty() ? "" : ": ") + grund);
         return bilanz;
     }
 
@@ -226,8 +235,8 @@ SchadenBilanz PruefeSchaden(const SchadenArt& art, const std::vector<unsigned ch
     g_Voriger = ::SetUnhandledExceptionFilter(&MeldeAbsturz);
     for (int nummer = nur >= 0 ? nur : 0; nummer < (nur >= 0 ? nur + 1 : anzahl); ++nummer) {
         const SchadenVariante v = BaueSchadenVariante(gut, saat, nummer);
-        const std::string wo = name + " Saat " + std::to_string(saat) + " Nr. " + std::to_string(nummer) + " (" +
-                               v.Was + ")";
+        const std::string wo =
+            name + " Saat " + std::to_string(saat) + " Nr. " + std::to_string(nummer) + " (" + v.Was + ")";
         g_Laufend = wo;
         const std::string fehler = PruefeVariante(art, p, vorher, v, abgelehnt);
         g_Laufend.clear();

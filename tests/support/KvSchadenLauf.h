@@ -57,7 +57,7 @@ struct SchadenArt {
 
 // Prüft anzahl Varianten der guten Datei gut für die Art (Dateien im ordner); mit KV_SCHADEN_NUMMER nur diese
 // eine. Kommt schon die gute Datei nicht gleich zurück, ist das der einzige Fehler.
-SchadenBilanz PruefeSchaden(const SchadenArt& art, const std::vector<unsigned char>& gut, const TempOrdner& ordner,
-                            unsigned saat, int anzahl);
+SchadenBilanz PruefeSchaden(const SchadenArt& art, const std::vector<unsigned char>& gut,
+                            const TempOrdner& ordner, unsigned saat, int anzahl);
 
 } // namespace kvtest

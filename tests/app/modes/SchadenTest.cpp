@@ -45,8 +45,8 @@
 
 namespace {
 
-using kvtest::TestUmgebung;
 using kvtest::TempOrdner;
+using kvtest::TestUmgebung;
 
 // Tore, die nach einer Partie aussehen: nie gleich, damit auch K.-o.-Spiele entschieden sind.
 int Heim(int i) {
@@ -70,7 +70,8 @@ bool FuelleJgJ(TurnierDokument& dok, TestUmgebung&, const TempOrdner&) {
     e.PunkteUnentschieden = 1;
     e.Titel = L"Schaden";
     KvArray<KvStringW> namen;
-    for (int i = 0; i < e.AnzahlTeilnehmer; ++i) namen.AddElement(KvStringW(kvtest::WegNamen[i]));
+    for (int i = 0; i < e.AnzahlTeilnehmer; ++i)
+        namen.AddElement(KvStringW(kvtest::WegNamen[i]));
     if (!d.ErstelleNeu(e, &namen)) return false;
     for (int i = 0; i < d.GetAnzahlPartien() * 2 / 3; ++i)
         d.SetzeErgebnis(d.GetPartie(i), Heim(i), Gast(i), i % 7 != 6, i % 7 == 6);
@@ -87,7 +88,8 @@ bool FuelleSatzJgJ(TurnierDokument& dok, TestUmgebung& u, const TempOrdner&) {
     e.PunkteSieg = 2;
     e.Titel = L"Schaden";
     if (!d.ErstelleNeu(e)) return false;
-    for (int i = 0; i < e.AnzahlTeilnehmer; ++i) d.BenenneTeilnehmer(d.GetTeilnehmer(i), kvtest::WegNamen[i]);
+    for (int i = 0; i < e.AnzahlTeilnehmer; ++i)
+        d.BenenneTeilnehmer(d.GetTeilnehmer(i), kvtest::WegNamen[i]);
     for (int r = 0; r + 1 < d.GetAnzahlRunden(); ++r)
         for (long long j = 0; j < d.GetRunde(r)->Partien.GetAnzahlElemente(); ++j) {
             SatzJgJRundenPartie* p = &d.GetRunde(r)->Partien[j];
@@ -104,7 +106,8 @@ bool FuelleSatzJgJ(TurnierDokument& dok, TestUmgebung& u, const TempOrdner&) {
 bool FuelleGruppen(TurnierDokument& dok, TestUmgebung&, const TempOrdner&) {
     auto& d = dynamic_cast<GruppenTurnierDok&>(dok);
     if (!d.ErstelleNeu(grptest::Einstellungen(2, 4))) return false;
-    for (int i = 0; i < d.GetAnzahlTeilnehmer(); ++i) d.BenenneTeilnehmer(d.GetTeilnehmer(i), Name(L"G", i));
+    for (int i = 0; i < d.GetAnzahlTeilnehmer(); ++i)
+        d.BenenneTeilnehmer(d.GetTeilnehmer(i), Name(L"G", i));
     for (int i = 0; i < d.GetAnzahlPartien() - 2; ++i)
         d.SetzeErgebnis(d.GetPartie(i), Heim(i), Gast(i), i % 5 != 4, i % 5 == 4);
     return true;
@@ -130,7 +133,8 @@ bool FuelleSatzGrp(TurnierDokument& dok, TestUmgebung&, const TempOrdner&) {
     e.PunkteUnentschieden = 1;
     e.Titel = L"Schaden";
     if (!d.ErstelleNeu(e)) return false;
-    for (int i = 0; i < d.GetAnzahlTeilnehmer(); ++i) d.BenenneTeilnehmer(d.GetTeilnehmer(i), Name(L"S", i));
+    for (int i = 0; i < d.GetAnzahlTeilnehmer(); ++i)
+        d.BenenneTeilnehmer(d.GetTeilnehmer(i), Name(L"S", i));
     for (int g = 0; g < d.GetAnzahlGruppen(); ++g) {
         KvArray<SatzJgJRundenPartie>& partien = d.GetGruppenRunde(g)->Partien;
         for (long long j = 0; j + 1 < partien.GetAnzahlElemente(); ++j)
@@ -172,7 +176,8 @@ bool FuelleRnd(TurnierDokument& dok, TestUmgebung& u, const TempOrdner&) {
         d.SetzePlatz(0, i / 2, 1 + i % 2, Name(L"R", i));
     }
     // Viertelfinale ganz, im Halbfinale eins nach Entscheidung, eins per Los.
-    for (int m = 0; m < d.GetAnzahlPartien(0); ++m) d.TrageErgebnisEin(0, m, Heim(m), Gast(m), RndEntscheidung::Normal, Heim(m) > Gast(m));
+    for (int m = 0; m < d.GetAnzahlPartien(0); ++m)
+        d.TrageErgebnisEin(0, m, Heim(m), Gast(m), RndEntscheidung::Normal, Heim(m) > Gast(m));
     if (d.GetAnzahlRunden() > 1) {
         d.TrageErgebnisEin(1, 0, 1, 1, RndEntscheidung::Entscheidung, true);
         d.TrageErgebnisEin(1, 1, 2, 2, RndEntscheidung::Los, false);
@@ -188,10 +193,12 @@ bool FuelleRndHR(TurnierDokument& dok, TestUmgebung&, const TempOrdner&) {
     e.TabellenOption = RndHRDok::AuswaertsDoppelt;
     e.Titel = L"Schaden";
     if (!d.ErstelleNeu(e)) return false;
-    for (int n = 0; n < d.GetAnzahlTeilnehmer(); ++n) d.BenenneTeilnehmer(n, Name(L"H", n));
+    for (int n = 0; n < d.GetAnzahlTeilnehmer(); ++n)
+        d.BenenneTeilnehmer(n, Name(L"H", n));
     for (int r = 0; r < 2 && r < d.GetAnzahlRunden(); ++r)
         for (int m = 0; m < static_cast<int>(d.GetRunde(r)->Partien.size()); ++m)
-            d.TrageErgebnisEin(r, m, Heim(m + r), Gast(m + r), RndEntscheidung::Normal, Heim(m + r) > Gast(m + r));
+            d.TrageErgebnisEin(r, m, Heim(m + r), Gast(m + r), RndEntscheidung::Normal,
+                               Heim(m + r) > Gast(m + r));
     if (d.GetAnzahlRunden() > 2) d.TrageErgebnisEin(2, 0, 1, 1, RndEntscheidung::Entscheidung, false);
     return true;
 }
@@ -253,13 +260,15 @@ bool FuelleXWeiter(TurnierDokument& dok, TestUmgebung&, const TempOrdner&) {
     e.ZweiSiege = true;
     e.Titel = L"Schaden";
     if (!d.ErstelleNeu(e)) return false;
-    for (int i = 0; i < d.GetAnzahlTeilnehmer(); ++i) d.BenenneTeilnehmer(i, Name(L"X", i));
+    for (int i = 0; i < d.GetAnzahlTeilnehmer(); ++i)
+        d.BenenneTeilnehmer(i, Name(L"X", i));
     for (int m = 0; m < d.GetAnzahlPartien(); ++m) {
         for (int seite = 1; seite <= 2; ++seite) {
             KvArray<int> frei;
             d.FreieMitglieder(d.GruppeVonPartie(m), frei);
             KvStringW name;
-            if (frei.GetAnzahlElemente() > 0 && d.GetTeilnehmerName(frei[0], name)) d.SetzeFeld(m, seite, name);
+            if (frei.GetAnzahlElemente() > 0 && d.GetTeilnehmerName(frei[0], name))
+                d.SetzeFeld(m, seite, name);
         }
         if (m % 3 != 2) d.TrageErgebnisEin(m, Heim(m), Gast(m));
     }
@@ -295,7 +304,8 @@ bool FuelleDEL(TurnierDokument& dok, TestUmgebung& u, const TempOrdner&) {
     e.BestOfPlayoff = 5;
     if (!d.ErstelleNeu(e)) return false;
     for (int tag = 0; tag + 2 < d.GetAnzahlSpieltage(); ++tag)
-        for (int m = 0; m < d.GetSpieleProSpieltag(); ++m) d.TrageStandEin(tag, m, Stand(tag + m, tag != 3));
+        for (int m = 0; m < d.GetSpieleProSpieltag(); ++m)
+            d.TrageStandEin(tag, m, Stand(tag + m, tag != 3));
     // Eine Serie des Viertelfinales mit zwei Spielen.
     const Teilnehmer* a = d.GetTeam(0);
     const Teilnehmer* b = d.GetTeam(1);
@@ -320,7 +330,8 @@ bool FuelleEishockeyGruppe(TurnierDokument& dok, TestUmgebung&, const TempOrdner
     auto& d = dynamic_cast<EishockeyGruppeDok&>(dok);
     if (!d.ErstelleNeu(kvtest::EishockeyGruppen(2, 4))) return false;
     for (int g = 0; g < d.GetAnzahlGruppen(); ++g)
-        for (int m = 0; m + 1 < d.GetSpieleProGruppe(); ++m) d.TrageStandEin(g, m, Stand(g + m, m != 2));
+        for (int m = 0; m + 1 < d.GetSpieleProGruppe(); ++m)
+            d.TrageStandEin(g, m, Stand(g + m, m != 2));
     return true;
 }
 
@@ -368,7 +379,8 @@ bool FuelleIndividuell(TurnierDokument& dok, TestUmgebung&, const TempOrdner&) {
     int n = 0;
     for (int runde = 0; runde < 2; ++runde)
         for (int i = 0; i < 4; ++i) {
-            const KvStringW heim(kvtest::WegNamen[(i + runde) % 5]), gast(kvtest::WegNamen[(i + runde + 2) % 5]);
+            const KvStringW heim(kvtest::WegNamen[(i + runde) % 5]),
+                gast(kvtest::WegNamen[(i + runde + 2) % 5]);
             if (!d.FuegePartieHinzu(runde, heim, gast, true, anstoss)) continue;
             if (i != 3) d.SetzeErgebnis(runde, d.GetAnzahlPartien(runde) - 1, Heim(n), Gast(n), i != 2);
             ++n;
@@ -453,7 +465,8 @@ std::vector<unsigned char> GuteDatei(const Art& art, const TempOrdner& ordner, s
     const bool gefuellt = art.Fuelle(*dok, u, ordner);
     const std::wstring pfad = ordner.Datei(L"gefuellt.dat");
     const bool gespeichert = gefuellt && dok->OnSpeichernDokument(pfad.c_str()) == 1;
-    for (const auto& m : u.Meldungen) meldungen += " [" + kvtest::Utf8(m.titel) + ": " + kvtest::Utf8(m.text) + "]";
+    for (const auto& m : u.Meldungen)
+        meldungen += " [" + kvtest::Utf8(m.titel) + ": " + kvtest::Utf8(m.text) + "]";
     if (!gespeichert) {
         grund = (gefuellt ? "nicht gespeichert" : "nicht gefüllt") + meldungen;
         return {};
@@ -478,17 +491,20 @@ TEST_F(Schaden, JedeDateiart) {
         const kvtest::SchadenBilanz b = kvtest::PruefeSchaden(schaden, gut, ordner, saat, anzahl);
         gedeckt.insert(art.Slot);
         std::string fehler;
-        for (const std::string& f : b.Fehler) fehler += f + '\n';
+        for (const std::string& f : b.Fehler)
+            fehler += f + '\n';
         if (BekannteFehler.count(art.Name)) {
             EXPECT_FALSE(b.Fehler.empty()) << art.Name << " besteht jetzt: aus BekannteFehler nehmen";
             std::printf("Bekannte Fehler %s:\n%s", art.Name, fehler.c_str());
         } else
             EXPECT_TRUE(b.Fehler.empty()) << fehler;
         const auto ms =
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+                .count();
         if (kvtest::Umgebung(L"KV_SCHADEN_BILANZ") == L"1")
-            std::printf("%s: %zu Bytes, %d abgelehnt, %d angenommen, %zu Fehler, %lld ms\n%s", art.Name, gut.size(),
-                        b.Abgelehnt, b.Angenommen, b.Fehler.size(), static_cast<long long>(ms), fehler.c_str());
+            std::printf("%s: %zu Bytes, %d abgelehnt, %d angenommen, %zu Fehler, %lld ms\n%s", art.Name,
+                        gut.size(), b.Abgelehnt, b.Angenommen, b.Fehler.size(), static_cast<long long>(ms),
+                        fehler.c_str());
     }
     // Jede angemeldete Art mit Dateityp steht in der Liste.
     for (int slot = 0; slot < AnzahlSlots; ++slot) {
@@ -498,11 +514,19 @@ TEST_F(Schaden, JedeDateiart) {
     }
 }
 
-// ---------------------------------------------------------------------------------------------- Der Lauf selbst
+// ---------------------------------------------------------------------------------------------- Der Lauf
+// selbst
 
 // Ein Dokument zur Probe mit einer Liste kleiner Zahlen; Fehler schaltet einen Fehler seines Lesers ein, den
 // der Lauf finden muss.
-enum class ProbeFehler { Keiner, HalbiertGrosse, AendertVorDemAblehnen, LehntStillAb, FordertVielAn, Unstimmig };
+enum class ProbeFehler {
+    Keiner,
+    HalbiertGrosse,
+    AendertVorDemAblehnen,
+    LehntStillAb,
+    FordertVielAn,
+    Unstimmig
+};
 ProbeFehler g_ProbeFehler = ProbeFehler::Keiner;
 size_t g_ProbeGroesse = 0; // die Größe der guten Datei: LehntStillAb lehnt jede andere ab
 
@@ -517,7 +541,8 @@ public:
                                 [this](KvDateiStream& a) {
                                     if (!SchreibeText(a, Version)) return false;
                                     a << static_cast<int>(Werte.size());
-                                    for (int w : Werte) a << w;
+                                    for (int w : Werte)
+                                        a << w;
                                     return true;
                                 })
                    ? 1
@@ -539,7 +564,8 @@ protected:
         l >> n;
         if (!l.Ok() || n < 0 || n > 100) return DateiLeser::Beschaedigt;
         std::vector<int> neu(static_cast<size_t>(n));
-        for (int& w : neu) l >> w;
+        for (int& w : neu)
+            l >> w;
         if (g_ProbeFehler == ProbeFehler::AendertVorDemAblehnen) Werte.clear(); // liest ins Dokument selbst
         if (!l.Ok() || l.Rest() != 0) return DateiLeser::Beschaedigt;
         // Ein Leser, der einer gelesenen Zahl glaubt, wie viel er anfordert (bis zu seiner zu hohen Grenze).
@@ -594,7 +620,8 @@ TEST_F(Schaden, FindetFehlerDesLesers) {
             };
         const kvtest::SchadenBilanz b = kvtest::PruefeSchaden(art, bytes, ordner, 5, 100);
         std::string alle;
-        for (const std::string& z : b.Fehler) alle += z + '\n';
+        for (const std::string& z : b.Fehler)
+            alle += z + '\n';
         if (!*f.befund) {
             EXPECT_TRUE(b.Fehler.empty()) << alle;
             EXPECT_GT(b.Abgelehnt, 0);
