@@ -121,7 +121,7 @@ struct Pfade {
 // Prüft eine Variante; leer, wenn alles stimmt, sonst was nicht stimmt. abgelehnt sagt, wie sie ausging.
 // vorher: was das Dokument mit der guten Datei gespeichert gibt.
 std::string PruefeVariante(const SchadenArt& art, const Pfade& p, const std::vector<unsigned char>& vorher,
-                           const SchadenVariante& v, bool& abgelehnt) {
+                           const SchadenVariante& v, bool& abgelehnt, std::string& befund) {
     const auto& stimmig = art.Stimmig;
     if (!SchreibeDatei(p.Versuch, v.Bytes.data(), v.Bytes.size())) return "Variante nicht geschrieben";
     TestUmgebung u;
@@ -150,6 +150,7 @@ std::string PruefeVariante(const SchadenArt& art, const Pfade& p, const std::vec
         return "";
     }
     if (stimmig && !stimmig(*dok)) return "angenommen, aber die eigene Prüfung der Art hält nicht";
+    if (art.Befund) befund = art.Befund(*dok);
     u.Meldungen.clear();
     if (dok->OnSpeichernDokument(p.Erste.c_str()) != 1)
         return "angenommen, aber nicht zu speichern" + Meldungen(u);
@@ -223,7 +224,8 @@ SchadenBilanz PruefeSchaden(const SchadenArt& art, const std::vector<unsigned ch
 
     // Die gute Datei selbst: angenommen und gleich zurück, sonst sagt keine Variante etwas.
     bool abgelehnt = false;
-    const std::string grund = PruefeVariante(art, p, gut, {"unverändert", gut}, abgelehnt);
+    std::string befund;
+    const std::string grund = PruefeVariante(art, p, gut, {"unverändert", gut}, abgelehnt, befund);
     const std::vector<unsigned char> vorher = LeseDatei(p.Erste);
     if (!grund.empty() || abgelehnt || (!art.AlteVersion && vorher != gut)) {
         bilanz.Fehler.push_back(name + ": die gute Datei kommt nicht gleich zurück" +
@@ -238,12 +240,19 @@ SchadenBilanz PruefeSchaden(const SchadenArt& art, const std::vector<unsigned ch
         const std::string wo =
             name + " Saat " + std::to_string(saat) + " Nr. " + std::to_string(nummer) + " (" + v.Was + ")";
         g_Laufend = wo;
-        const std::string fehler = PruefeVariante(art, p, vorher, v, abgelehnt);
+        befund.clear();
+        const std::string fehler = PruefeVariante(art, p, vorher, v, abgelehnt, befund);
         g_Laufend.clear();
         if (!fehler.empty())
             bilanz.Fehler.push_back(wo + ": " + fehler);
-        else
-            ++(abgelehnt ? bilanz.Abgelehnt : bilanz.Angenommen);
+        else if (abgelehnt)
+            ++bilanz.Abgelehnt;
+        else {
+            ++bilanz.Angenommen;
+            bilanz.MitBefund += !befund.empty();
+            bilanz.Angenommene.push_back("Nr. " + std::to_string(nummer) + " (" + v.Was + ")" +
+                                         (befund.empty() ? "" : ": " + befund));
+        }
     }
     ::SetUnhandledExceptionFilter(g_Voriger);
     return bilanz;

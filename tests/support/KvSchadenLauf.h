@@ -41,8 +41,11 @@ SchadenVariante BaueSchadenVariante(const std::vector<unsigned char>& gut, unsig
 struct SchadenBilanz {
     int Abgelehnt = 0;
     int Angenommen = 0;
+    int MitBefund = 0; // angenommen, und Befund sagte etwas
     // Je Fehler eine Zeile: Art, Saat, Nummer, was geändert wurde und was nicht stimmt.
     std::vector<std::string> Fehler;
+    // Was an den angenommenen Varianten geändert wurde (zum Ansehen von Hand: welche Werte ein Leser glaubt).
+    std::vector<std::string> Angenommene;
 };
 
 // Eine Dateiart, wie der Lauf sie öffnet: das Fach, ob ihr Dokument eine K.-o.-Phase ist (die Marke setzt
@@ -53,6 +56,9 @@ struct SchadenArt {
     bool KoPhase = false;
     std::function<bool(TurnierDokument&)> Stimmig;
     bool AlteVersion = false;
+    // Was an einem angenommenen Dokument auffällt, ohne ein Fehler des Laufs zu sein (etwa ein Stand, den
+    // keine Eingabe anlegt); leer: nichts. Steht nur in der Bilanz, zum Ansehen von Hand.
+    std::function<std::string(TurnierDokument&)> Befund;
 };
 
 // Prüft anzahl Varianten der guten Datei gut für die Art (Dateien im ordner); mit KV_SCHADEN_NUMMER nur diese

@@ -2,7 +2,8 @@
 // Ergebnisse, laufende Spiele, wo billig Playoffs und Sätze), gebaut über die Operationen des Dokuments, dann
 // die Varianten des Schadenslaufs (tests/support/KvSchadenLauf.h). Jede Variante wird abgelehnt und lässt das
 // Dokument, wie es war, oder sie öffnet, und zweimal gespeichert gibt sie dieselben Bytes. Feste Saat und
-// wenige Varianten im CI; von Hand KV_SCHADEN_SAAT, KV_SCHADEN_ANZAHL (und KV_SCHADEN_NUMMER für eine).
+// wenige Varianten im CI; von Hand KV_SCHADEN_SAAT, KV_SCHADEN_ANZAHL (und KV_SCHADEN_NUMMER für eine);
+// KV_SCHADEN_BILANZ=1 schreibt je Art die Bilanz, =2 dazu jede angenommene Variante.
 #include "app/modes/TurnierArtenAnmeldung.h"
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
 #include "app/modes/groups/GruppenTurnierDok.h"
@@ -395,6 +396,96 @@ template <class Dok> bool Stimmig(TurnierDokument& dok) {
     return d && d->IstStimmig();
 }
 
+// ---------------------------------------------------------------------------------------------- Befunde
+
+// Nur berichtet (KV_SCHADEN_BILANZ): ein angenommener Stand außerhalb dessen, was eine Eingabe anlegt
+// (0 bis 999; im K.-o.-Baum -1:-1 für kein Ergebnis). Ein Leser nach den Regeln seiner Art lehnt ihn ab.
+std::string Stand(const std::string& wo, int heim, int gast, bool ohneErgebnis = false) {
+    if (ohneErgebnis && heim == -1 && gast == -1) return "";
+    if (heim >= 0 && heim <= 999 && gast >= 0 && gast <= 999) return "";
+    return wo + " steht " + std::to_string(heim) + ":" + std::to_string(gast);
+}
+
+// Der erste auffällige Stand über alle Spiele, die spiel(i, j, befund) prüft (false: Reihe i ist zu Ende).
+template <class Spiel> std::string ErsterStand(int reihen, Spiel&& spiel) {
+    for (int i = 0; i < reihen; ++i)
+        for (int j = 0;; ++j) {
+            std::string befund;
+            if (!spiel(i, j, befund)) break;
+            if (!befund.empty()) return befund;
+        }
+    return "";
+}
+
+template <class P>
+bool Prueft(const P* p, const std::string& wo, std::string& befund, bool ohneErgebnis = false) {
+    if (!p) return false;
+    if constexpr (requires { p->ToreA; })
+        befund = Stand(wo, p->ToreA, p->ToreB, ohneErgebnis);
+    else
+        befund = Stand(wo, p->ToreHeim, p->ToreGast, ohneErgebnis);
+    return true;
+}
+
+std::string Ort(int i, int j) {
+    return std::to_string(i) + "/" + std::to_string(j);
+}
+
+std::string StaendeDerArt(TurnierDokument& dok) {
+    if (auto* d = dynamic_cast<JgJTurnierDok*>(&dok))
+        return ErsterStand(1, [d](int, int j, std::string& b) {
+            return j < d->GetAnzahlPartien() && Prueft(d->GetPartie(j), "Partie " + std::to_string(j), b);
+        });
+    if (auto* d = dynamic_cast<GruppenTurnierDok*>(&dok))
+        return ErsterStand(1, [d](int, int j, std::string& b) {
+            return j < d->GetAnzahlPartien() && Prueft(d->GetPartie(j), "Partie " + std::to_string(j), b);
+        });
+    if (auto* d = dynamic_cast<CL8SPTurnierDok*>(&dok))
+        return ErsterStand(CL8SPTurnierDok::AnzahlSpieltage, [d](int i, int j, std::string& b) {
+            return j < CL8SPTurnierDok::PartienProTag &&
+                   Prueft(d->GetPartie(i, j), "Spieltag/Partie " + Ort(i, j), b);
+        });
+    if (auto* d = dynamic_cast<KOTurnierDok*>(&dok))
+        return ErsterStand(1, [d](int, int j, std::string& b) {
+            return j < d->GetAnzahlPartien() &&
+                   Prueft(d->GetPartie(j), "Partie " + std::to_string(j), b, true);
+        });
+    if (auto* d = dynamic_cast<xWeiterDoc*>(&dok))
+        return ErsterStand(1, [d](int, int j, std::string& b) {
+            return j < d->GetAnzahlPartien() &&
+                   Prueft(d->GetPartie(j), "Partie " + std::to_string(j), b, true);
+        });
+    if (auto* d = dynamic_cast<RndDok*>(&dok))
+        return ErsterStand(d->GetAnzahlRunden(), [d](int i, int j, std::string& b) {
+            return j < d->GetAnzahlPartien(i) && Prueft(d->GetPartie(i, j), "Runde/Spiel " + Ort(i, j), b);
+        });
+    if (auto* d = dynamic_cast<OpenligaDok*>(&dok))
+        return ErsterStand(d->GetAnzahlSpieltage(), [d](int i, int j, std::string& b) {
+            return j < d->GetSpieltag(i)->Partien.GetAnzahlElemente() &&
+                   Prueft(d->GetPartie(i, j), "Spieltag/Spiel " + Ort(i, j), b);
+        });
+    if (auto* d = dynamic_cast<DELDok*>(&dok))
+        return ErsterStand(d->GetAnzahlSpieltage(), [d](int i, int j, std::string& b) {
+            return j < d->GetSpieleProSpieltag() &&
+                   Prueft(d->GetPartie(i, j), "Spieltag/Spiel " + Ort(i, j), b);
+        });
+    if (auto* d = dynamic_cast<ChlDok*>(&dok))
+        return ErsterStand(d->GetAnzahlSpieltage(), [d](int i, int j, std::string& b) {
+            return j < d->GetAnzahlTeams() / 2 &&
+                   Prueft(d->GetPartie(i, j), "Spieltag/Spiel " + Ort(i, j), b);
+        });
+    if (auto* d = dynamic_cast<EishockeyGruppeDok*>(&dok))
+        return ErsterStand(d->GetAnzahlGruppen(), [d](int i, int j, std::string& b) {
+            return j < d->GetSpieleProGruppe() && Prueft(d->GetPartie(i, j), "Gruppe/Spiel " + Ort(i, j), b);
+        });
+    if (auto* d = dynamic_cast<EishockeyRundenDok*>(&dok))
+        return ErsterStand(2 * d->GetAnzahlRunden(), [d](int i, int j, std::string& b) {
+            return Prueft(d->GetPartie(i / 2, i % 2 == 1, j),
+                          "Runde/Spiel " + Ort(i / 2, j) + (i % 2 ? " zurück" : ""), b);
+        });
+    return "";
+}
+
 // Eine Dateiart des Laufs: ihre gute Datei gefüllt über die Operationen oder eine Vorlage (Ressource).
 struct Art {
     const char* Name;
@@ -487,6 +578,7 @@ TEST_F(Schaden, JedeDateiart) {
         const std::vector<unsigned char> gut = GuteDatei(art, ordner, grund);
         ASSERT_FALSE(gut.empty()) << "keine gute Datei: " << grund;
         kvtest::SchadenArt schaden{art.Slot, art.KoPhase, {}, art.AlteVersion};
+        schaden.Befund = &StaendeDerArt;
         if (art.Stimmig) schaden.Stimmig = art.Stimmig;
         const kvtest::SchadenBilanz b = kvtest::PruefeSchaden(schaden, gut, ordner, saat, anzahl);
         gedeckt.insert(art.Slot);
@@ -501,10 +593,13 @@ TEST_F(Schaden, JedeDateiart) {
         const auto ms =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
                 .count();
-        if (kvtest::Umgebung(L"KV_SCHADEN_BILANZ") == L"1")
-            std::printf("%s: %zu Bytes, %d abgelehnt, %d angenommen, %zu Fehler, %lld ms\n%s", art.Name,
-                        gut.size(), b.Abgelehnt, b.Angenommen, b.Fehler.size(), static_cast<long long>(ms),
-                        fehler.c_str());
+        if (kvtest::Umgebung(L"KV_SCHADEN_BILANZ") == L"2")
+            for (const std::string& a : b.Angenommene)
+                std::printf("%s angenommen: %s\n", art.Name, a.c_str());
+        if (!kvtest::Umgebung(L"KV_SCHADEN_BILANZ").empty())
+            std::printf("%s: %zu Bytes, %d abgelehnt, %d angenommen (%d mit Befund), %zu Fehler, %lld ms\n%s",
+                        art.Name, gut.size(), b.Abgelehnt, b.Angenommen, b.MitBefund, b.Fehler.size(),
+                        static_cast<long long>(ms), fehler.c_str());
     }
     // Jede angemeldete Art mit Dateityp steht in der Liste.
     for (int slot = 0; slot < AnzahlSlots; ++slot) {
