@@ -13,6 +13,7 @@
 #include <cwctype>
 #include <memory>
 #include <random>
+#include <utility>
 
 namespace kvtest {
 
@@ -118,11 +119,53 @@ struct Pfade {
     std::wstring Gut, Versuch, Zurueck, Erste, Zweite;
 };
 
-// Prüft eine Variante; leer, wenn alles stimmt, sonst was nicht stimmt. abgelehnt sagt, wie sie ausging.
-// vorher: was das Dokument mit der guten Datei gespeichert gibt.
+// Nach dem Ablehnen: eine deutsche Meldung steht da, und das Dokument hält, was es hielt (vorher: was es mit
+// der guten Datei gespeichert gibt).
+std::string PruefeAbgelehnt(TurnierDokument& dok, TestUmgebung& u, const Pfade& p,
+                            const std::wstring& gutPfad, const std::vector<unsigned char>& vorher) {
+    if (u.Meldungen.empty()) return "abgelehnt ohne Meldung";
+    for (const auto& m : u.Meldungen) {
+        const std::string fehler = PruefeMeldung(m);
+        if (!fehler.empty()) return "abgelehnt, " + fehler + Meldungen(u);
+    }
+    if (gutPfad != dok.GetDateiPfad()) return "abgelehnt, aber der Pfad ist anders";
+    u.Meldungen.clear();
+    if (dok.OnSpeichernDokument(p.Zurueck.c_str()) != 1)
+        return "abgelehnt, danach nicht zu speichern" + Meldungen(u);
+    dok.OnCloseDokument();
+    if (LeseDatei(p.Zurueck) != vorher) return "abgelehnt, aber das Dokument hält anderes";
+    return "";
+}
+
+// Nach dem Annehmen: die eigene Prüfung hält; gespeichert, in ein frisches Dokument geöffnet und wieder
+// gespeichert gibt es dieselben Bytes.
+std::string PruefeAngenommen(const SchadenArt& art, std::unique_ptr<TurnierDokument> dok, TestUmgebung& u,
+                             const Pfade& p, std::string& befund) {
+    if (art.Stimmig && !art.Stimmig(*dok)) return "angenommen, aber die eigene Prüfung der Art hält nicht";
+    if (art.Befund) befund = art.Befund(*dok);
+    u.Meldungen.clear();
+    if (dok->OnSpeichernDokument(p.Erste.c_str()) != 1)
+        return "angenommen, aber nicht zu speichern" + Meldungen(u);
+    dok->OnCloseDokument();
+    dok.reset();
+    TestUmgebung u2;
+    std::unique_ptr<TurnierDokument> neu = Erzeuge(art, u2);
+    if (!neu) return "kein Dokument";
+    if (neu->OnOpenDokument(p.Erste.c_str()) != 1)
+        return "angenommen, gespeichert, wieder abgelehnt" + Meldungen(u2);
+    if (art.Stimmig && !art.Stimmig(*neu))
+        return "angenommen, nach dem Wiederöffnen hält die eigene Prüfung nicht";
+    if (neu->OnSpeichernDokument(p.Zweite.c_str()) != 1)
+        return "angenommen, zweites Speichern scheitert" + Meldungen(u2);
+    neu->OnCloseDokument();
+    if (LeseDatei(p.Erste) != LeseDatei(p.Zweite)) return "angenommen, zweites Speichern gibt andere Bytes";
+    return "";
+}
+
+// Prüft eine Variante in einem Dokument, das vorher die gute Datei hält; leer, wenn alles stimmt, sonst was
+// nicht stimmt. abgelehnt sagt, wie sie ausging.
 std::string PruefeVariante(const SchadenArt& art, const Pfade& p, const std::vector<unsigned char>& vorher,
                            const SchadenVariante& v, bool& abgelehnt, std::string& befund) {
-    const auto& stimmig = art.Stimmig;
     if (!SchreibeDatei(p.Versuch, v.Bytes.data(), v.Bytes.size())) return "Variante nicht geschrieben";
     TestUmgebung u;
     std::unique_ptr<TurnierDokument> dok = Erzeuge(art, u);
@@ -135,37 +178,8 @@ std::string PruefeVariante(const SchadenArt& art, const Pfade& p, const std::vec
     const size_t anforderung = GroessteAnforderung();
     if (anforderung > MaxAnforderung) return "Anforderung von " + std::to_string(anforderung) + " Bytes";
     abgelehnt = ergebnis != 1;
-    if (abgelehnt) {
-        if (u.Meldungen.empty()) return "abgelehnt ohne Meldung";
-        for (const auto& m : u.Meldungen) {
-            const std::string fehler = PruefeMeldung(m);
-            if (!fehler.empty()) return "abgelehnt, " + fehler + Meldungen(u);
-        }
-        if (gutPfad != dok->GetDateiPfad()) return "abgelehnt, aber der Pfad ist anders";
-        u.Meldungen.clear();
-        if (dok->OnSpeichernDokument(p.Zurueck.c_str()) != 1)
-            return "abgelehnt, danach nicht zu speichern" + Meldungen(u);
-        dok->OnCloseDokument();
-        if (LeseDatei(p.Zurueck) != vorher) return "abgelehnt, aber das Dokument hält anderes";
-        return "";
-    }
-    if (stimmig && !stimmig(*dok)) return "angenommen, aber die eigene Prüfung der Art hält nicht";
-    if (art.Befund) befund = art.Befund(*dok);
-    u.Meldungen.clear();
-    if (dok->OnSpeichernDokument(p.Erste.c_str()) != 1)
-        return "angenommen, aber nicht zu speichern" + Meldungen(u);
-    dok->OnCloseDokument();
-    dok.reset();
-    TestUmgebung u2;
-    std::unique_ptr<TurnierDokument> neu = Erzeuge(art, u2);
-    if (neu->OnOpenDokument(p.Erste.c_str()) != 1)
-        return "angenommen, gespeichert, wieder abgelehnt" + Meldungen(u2);
-    if (stimmig && !stimmig(*neu)) return "angenommen, nach dem Wiederöffnen hält die eigene Prüfung nicht";
-    if (neu->OnSpeichernDokument(p.Zweite.c_str()) != 1)
-        return "angenommen, zweites Speichern scheitert" + Meldungen(u2);
-    neu->OnCloseDokument();
-    if (LeseDatei(p.Erste) != LeseDatei(p.Zweite)) return "angenommen, zweites Speichern gibt andere Bytes";
-    return "";
+    return abgelehnt ? PruefeAbgelehnt(*dok, u, p, gutPfad, vorher)
+                     : PruefeAngenommen(art, std::move(dok), u, p, befund);
 }
 
 } // namespace

@@ -2,8 +2,9 @@
 // Ergebnisse, laufende Spiele, wo billig Playoffs und Sätze), gebaut über die Operationen des Dokuments, dann
 // die Varianten des Schadenslaufs (tests/support/KvSchadenLauf.h). Jede Variante wird abgelehnt und lässt das
 // Dokument, wie es war, oder sie öffnet, und zweimal gespeichert gibt sie dieselben Bytes. Feste Saat und
-// wenige Varianten im CI; von Hand KV_SCHADEN_SAAT, KV_SCHADEN_ANZAHL (und KV_SCHADEN_NUMMER für eine);
-// KV_SCHADEN_BILANZ=1 schreibt je Art die Bilanz, =2 dazu jede angenommene Variante.
+// wenige Varianten im CI; von Hand KV_SCHADEN_SAAT, KV_SCHADEN_ANZAHL (KV_SCHADEN_ART und KV_SCHADEN_NUMMER
+// für eine Art und eine Variante); KV_SCHADEN_BILANZ=1 schreibt je Art die Bilanz, =2 dazu jede angenommene
+// Variante mit ihrem Befund.
 #include "app/modes/TurnierArtenAnmeldung.h"
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
 #include "app/modes/groups/GruppenTurnierDok.h"
@@ -422,6 +423,8 @@ bool Prueft(const P* p, const std::string& wo, std::string& befund, bool ohneErg
     if (!p) return false;
     if constexpr (requires { p->ToreA; })
         befund = Stand(wo, p->ToreA, p->ToreB, ohneErgebnis);
+    else if constexpr (requires { p->PunkteHeim; })
+        befund = Stand(wo, p->PunkteHeim, p->PunkteGast);
     else
         befund = Stand(wo, p->ToreHeim, p->ToreGast, ohneErgebnis);
     return true;
@@ -431,7 +434,43 @@ std::string Ort(int i, int j) {
     return std::to_string(i) + "/" + std::to_string(j);
 }
 
+// Die Sätze der Partien einer Runde (Satz-Jeder-gegen-Jeden, Satzgruppen).
+std::string SatzStaende(const KvArray<SatzJgJRundenPartie>& partien, const std::string& wo) {
+    for (long long j = 0; j < partien.GetAnzahlElemente(); ++j)
+        for (long long k = 0; k < partien[j].Spiele.GetAnzahlElemente(); ++k)
+            for (long long t = 0; t < partien[j].Spiele[k].Saetze.GetAnzahlElemente(); ++t) {
+                std::string befund;
+                Prueft(&partien[j].Spiele[k].Saetze[t],
+                       wo + " Partie " + std::to_string(j) + " Spiel " +
+                           Ort(static_cast<int>(k), static_cast<int>(t)),
+                       befund);
+                if (!befund.empty()) return befund;
+            }
+    return "";
+}
+
+std::string SatzStaendeDerArt(TurnierDokument& dok) {
+    std::string befund;
+    if (auto* d = dynamic_cast<SatzJgJDok*>(&dok))
+        for (int r = 0; r < d->GetAnzahlRunden() && befund.empty(); ++r)
+            befund = SatzStaende(d->GetRunde(r)->Partien, "Runde " + std::to_string(r));
+    if (auto* d = dynamic_cast<SatzGrpDok*>(&dok))
+        for (int g = 0; g < d->GetAnzahlGruppen() && befund.empty(); ++g)
+            befund = SatzStaende(d->GetGruppenRunde(g)->Partien, "Gruppe " + std::to_string(g));
+    if (auto* d = dynamic_cast<SatzTurnierDok*>(&dok))
+        befund = ErsterStand(d->GetAnzahlRunden(), [d](int i, int j, std::string& b) {
+            const int m = j / 20, t = j % 20; // Paarung und Satz
+            if (m >= d->GetAnzahlPartien(i)) return false;
+            if (t < d->GetPartie(i, m)->Saetze.GetAnzahlElemente())
+                Prueft(&d->GetPartie(i, m)->Saetze[t],
+                       "Runde/Paarung " + Ort(i, m) + " Satz " + std::to_string(t), b);
+            return true;
+        });
+    return befund;
+}
+
 std::string StaendeDerArt(TurnierDokument& dok) {
+    if (std::string satz = SatzStaendeDerArt(dok); !satz.empty()) return satz;
     if (auto* d = dynamic_cast<JgJTurnierDok*>(&dok))
         return ErsterStand(1, [d](int, int j, std::string& b) {
             return j < d->GetAnzahlPartien() && Prueft(d->GetPartie(j), "Partie " + std::to_string(j), b);
@@ -477,6 +516,15 @@ std::string StaendeDerArt(TurnierDokument& dok) {
     if (auto* d = dynamic_cast<EishockeyGruppeDok*>(&dok))
         return ErsterStand(d->GetAnzahlGruppen(), [d](int i, int j, std::string& b) {
             return j < d->GetSpieleProGruppe() && Prueft(d->GetPartie(i, j), "Gruppe/Spiel " + Ort(i, j), b);
+        });
+    if (auto* d = dynamic_cast<RndHRDok*>(&dok))
+        return ErsterStand(d->GetAnzahlRunden(), [d](int i, int j, std::string& b) {
+            return j < static_cast<int>(d->GetRunde(i)->Partien.size()) &&
+                   Prueft(&d->GetRunde(i)->Partien[j], "Eintrag/Spiel " + Ort(i, j), b);
+        });
+    if (auto* d = dynamic_cast<IndividuellesTurnierDok*>(&dok))
+        return ErsterStand(d->GetAnzahlRunden(), [d](int i, int j, std::string& b) {
+            return j < d->GetAnzahlPartien(i) && Prueft(d->GetPartie(i, j), "Runde/Spiel " + Ort(i, j), b);
         });
     if (auto* d = dynamic_cast<EishockeyRundenDok*>(&dok))
         return ErsterStand(2 * d->GetAnzahlRunden(), [d](int i, int j, std::string& b) {
@@ -570,7 +618,10 @@ TEST_F(Schaden, JedeDateiart) {
     const unsigned saat = kvtest::SchadenSaat();
     const int anzahl = kvtest::SchadenAnzahl();
     std::set<TurnierSlot> gedeckt;
+    const std::string nur = kvtest::Utf8(kvtest::Umgebung(L"KV_SCHADEN_ART"));
     for (const Art& art : Arten) {
+        gedeckt.insert(art.Slot);
+        if (!nur.empty() && nur != art.Name) continue;
         SCOPED_TRACE(art.Name);
         const auto start = std::chrono::steady_clock::now();
         TempOrdner ordner;
@@ -581,7 +632,6 @@ TEST_F(Schaden, JedeDateiart) {
         schaden.Befund = &StaendeDerArt;
         if (art.Stimmig) schaden.Stimmig = art.Stimmig;
         const kvtest::SchadenBilanz b = kvtest::PruefeSchaden(schaden, gut, ordner, saat, anzahl);
-        gedeckt.insert(art.Slot);
         std::string fehler;
         for (const std::string& f : b.Fehler)
             fehler += f + '\n';
