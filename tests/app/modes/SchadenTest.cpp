@@ -305,23 +305,28 @@ bool FuelleDEL(TurnierDokument& dok, TestUmgebung& u, const TempOrdner&) {
     ModusEinstellungen e = kvtest::EishockeyLiga(4, L"Schaden");
     e.BestOfPlayoff = 5;
     if (!d.ErstelleNeu(e)) return false;
+    for (int i = 0; i < d.GetAnzahlTeams(); ++i)
+        d.BenenneMitPlayoffs(i, KvStringW(kvtest::WegNamen[i]));
     for (int tag = 0; tag + 2 < d.GetAnzahlSpieltage(); ++tag)
         for (int m = 0; m < d.GetSpieleProSpieltag(); ++m)
             d.TrageStandEin(tag, m, Stand(tag + m, tag != 3));
-    // Eine Serie des Viertelfinales mit zwei Spielen.
+    // Eine Serie der ersten Playoff-Runde mit einem fertigen und einem laufenden Spiel.
     const Teilnehmer* a = d.GetTeam(0);
     const Teilnehmer* b = d.GetTeam(1);
-    if (d.SetzeSerie(1, 0, a->Name, b->Name)) {
-        d.TrageSerienStandEin(1, 0, 0, Stand(0));
-        d.TrageSerienStandEin(1, 0, 1, Stand(1));
-    }
-    return true;
+    int stufe = 1;
+    while (stufe < DELDok::AnzahlStufen && d.GetStufe(stufe)->Serien.GetAnzahlElemente() == 0)
+        ++stufe;
+    return stufe < DELDok::AnzahlStufen && d.SetzeSerie(stufe, 0, a->Name, b->Name) &&
+           d.TrageSerienStandEin(stufe, 0, 0, Stand(0)) &&
+           d.TrageSerienStandEin(stufe, 0, 1, Stand(1, false));
 }
 
 bool FuelleChl(TurnierDokument& dok, TestUmgebung& u, const TempOrdner&) {
     auto& d = dynamic_cast<ChlDok&>(dok);
     u.Antworten = {IDYES};
     if (!d.ErstelleNeu(kvtest::Ligaphase(6), true)) return false;
+    for (int i = 0; i < d.GetAnzahlTeams(); ++i)
+        d.BenenneTeilnehmer(i, KvStringW(kvtest::WegNamen[i]));
     for (int tag = 0; tag + 1 < d.GetAnzahlSpieltage(); ++tag)
         for (int m = 0; m < d.GetAnzahlTeams() / 2; ++m)
             d.SetzeErgebnis(tag, m, Heim(tag + m), Gast(tag + m), m == 1, m == 2 && Heim(tag) == Gast(tag));
@@ -331,6 +336,8 @@ bool FuelleChl(TurnierDokument& dok, TestUmgebung& u, const TempOrdner&) {
 bool FuelleEishockeyGruppe(TurnierDokument& dok, TestUmgebung&, const TempOrdner&) {
     auto& d = dynamic_cast<EishockeyGruppeDok&>(dok);
     if (!d.ErstelleNeu(kvtest::EishockeyGruppen(2, 4))) return false;
+    for (int i = 0; i < 8; ++i)
+        d.SetTeilnehmerName(i / 4, i % 4, Name(L"G", i));
     for (int g = 0; g < d.GetAnzahlGruppen(); ++g)
         for (int m = 0; m + 1 < d.GetSpieleProGruppe(); ++m)
             d.TrageStandEin(g, m, Stand(g + m, m != 2));
@@ -351,6 +358,8 @@ bool FuelleEishockeyRunden(TurnierDokument& dok, TestUmgebung&, const TempOrdner
     e.RueckspielGruppeRunde = true;
     e.Titel = L"Cup";
     if (!d.ErstelleNeu(e)) return false;
+    for (int i = 0; i < d.GetFeld(); ++i)
+        d.BenenneTeilnehmer(i, Name(L"E", i));
     for (int m = 0; m < static_cast<int>(d.GetRunde(0)->Hinspiele.GetAnzahlElemente()); ++m) {
         d.TrageStandEin(0, false, m, Stand(m));
         if (m != 1) d.TrageStandEin(0, true, m, Stand(m + 1, m != 2));
