@@ -367,9 +367,11 @@ bool FuelleEishockeyRunden(TurnierDokument& dok, TestUmgebung&, const TempOrdner
     return true;
 }
 
-bool FuelleEishockeyPhase(TurnierDokument& dok, TestUmgebung& u, const TempOrdner& o) {
+// Als K.-o.-Phase eines Wirts: die Marke setzt der Rahmen vor dem Anlegen und vor dem Öffnen.
+template <bool (*Fuelle)(TurnierDokument&, TestUmgebung&, const TempOrdner&)>
+bool AlsPhase(TurnierDokument& dok, TestUmgebung& u, const TempOrdner& o) {
     dok.SetIstKoPhase(true);
-    return FuelleEishockeyRunden(dok, u, o);
+    return Fuelle(dok, u, o);
 }
 
 bool FuelleIndividuell(TurnierDokument& dok, TestUmgebung&, const TempOrdner&) {
@@ -566,17 +568,21 @@ const Art Arten[] = {
     {"KO", SlotKO, &FuelleKO, &Stimmig<KOTurnierDok>},
     {"KOPhase", SlotKO, &FuelleKOPhase, &Stimmig<KOTurnierDok>}, // die Marke steht in der Datei
     {"Runden", SlotRnd, &FuelleRnd, &Stimmig<RndDok>},
+    {"RundenPhase", SlotRnd, &AlsPhase<&FuelleRnd>, &Stimmig<RndDok>, true},
     {"XWeiter", SlotXWeiter, &FuelleXWeiter, &Stimmig<xWeiterDoc>},
     {"HinRueckRunden", SlotRndHR, &FuelleRndHR, &Stimmig<RndHRDok>},
+    {"HinRueckRundenPhase", SlotRndHR, &AlsPhase<&FuelleRndHR>, &Stimmig<RndHRDok>, true},
     {"Openliga", SlotOpenliga, &FuelleOpenliga},
     {"DEL", SlotDEL, &FuelleDEL, &Stimmig<DELDok>},
     {"SatzTurnier", SlotSatzTurnier, &FuelleSatzTurnier, &Stimmig<SatzTurnierDok>},
+    {"SatzTurnierPhase", SlotSatzTurnier, &AlsPhase<&FuelleSatzTurnier>, &Stimmig<SatzTurnierDok>, true},
     {"Ligaphase", SlotCL8SP, &FuelleLigaphase},
     {"SatzJederGegenJeden", SlotSatzJgJ, &FuelleSatzJgJ, &Stimmig<SatzJgJDok>},
     {"EishockeyGruppe", SlotEishockeyGruppe, &FuelleEishockeyGruppe},
     {"EishockeyGruppeMitPhase", SlotEishockeyGruppe, &FuelleEishockeyGruppeMitPhase},
     {"EishockeyRunden", SlotEishockeyRunden, &FuelleEishockeyRunden, &Stimmig<EishockeyRundenDok>},
-    {"EishockeyRundenPhase", SlotEishockeyRunden, &FuelleEishockeyPhase, &Stimmig<EishockeyRundenDok>, true},
+    {"EishockeyRundenPhase", SlotEishockeyRunden, &AlsPhase<&FuelleEishockeyRunden>,
+     &Stimmig<EishockeyRundenDok>, true},
     {"EishockeyLigaphase", SlotChl, &FuelleChl, &Stimmig<ChlDok>},
     {"Individuell", SlotIndividuell, &FuelleIndividuell, &Stimmig<IndividuellesTurnierDok>},
 };
