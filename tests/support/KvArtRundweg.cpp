@@ -1,7 +1,10 @@
 #include "tests/support/KvArtRundweg.h"
 
+#include "app/openliga/OpenligaDok.h"
 #include "app/shell/records/Teilnehmer.h"
 
+#include <cstdint>
+#include <cwchar>
 #include <sstream>
 #include <vector>
 
@@ -30,6 +33,45 @@ std::string ZaehlerZeile(const Teilnehmer& t) {
     std::string z = U8(t.Name);
     for (int k = 0; k < 8; ++k) z += ' ' + std::to_string(t.Zaehler[k]);
     return z + '\n';
+}
+
+std::vector<unsigned char> OpenligaStartplan() {
+    std::vector<unsigned char> b;
+    auto roh = [&b](const void* p, size_t n) {
+        const auto* c = static_cast<const unsigned char*>(p);
+        b.insert(b.end(), c, c + n);
+    };
+    auto zahl = [&](int v) { roh(&v, 4); };
+    auto text = [&](const wchar_t* t) { roh(t, (std::wcslen(t) + 1) * sizeof(wchar_t)); };
+    const int tage[3][4][2] = {{{0, 1}, {0, 2}, {3, 4}, {5, -1}},
+                               {{1, 2}, {2, 3}, {4, 5}, {3, 0}},
+                               {{5, 0}, {1, 3}, {2, 4}, {4, 1}}};
+    text(OpenligaDok::DateiKennung);
+    text(OpenligaDok::DateiVersion);
+    for (int v : {0, 3, 6, 0, 0}) zahl(v);
+    text(L"weg/2099");
+    text(L"Rundwegliga");
+    for (int t = 0; t < 6; ++t) {
+        b.push_back(0);
+        zahl(-1);
+        text(WegNamen[t]);
+        text(L"");
+        for (int i = 0; i < 8; ++i) zahl(0);
+    }
+    for (int tag = 0; tag < 3; ++tag) {
+        zahl(tag + 1);
+        text((std::to_wstring(tag + 1) + L". Spieltag").c_str());
+        const std::int64_t n = 4;
+        roh(&n, 8);
+        for (const auto& spiel : tage[tag]) {
+            for (int marke : {0, 0, 0, 0, 0, 1}) b.push_back(static_cast<unsigned char>(marke));
+            for (int v : {0, 0, 0, 0, spiel[0], spiel[1]}) zahl(v);
+            const float kasten[4] = {0, 0, 800, 50};
+            roh(kasten, sizeof(kasten));
+            for (int v : {2099, 3, 7 * tag + 1, 0, 15, 30, 0}) zahl(v);
+        }
+    }
+    return b;
 }
 
 ArtGang::ArtGang(TurnierSlot slot, const TempOrdner& ordner) : m_Art(TurnierArten::Art(slot)), m_Ordner(ordner) {}

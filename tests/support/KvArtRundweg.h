@@ -15,6 +15,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 struct Teilnehmer;
 
@@ -32,6 +33,11 @@ bool SchreibeImport(const std::wstring& pfad, const std::wstring& text);
 std::string ZaehlerZeile(const Teilnehmer& t);
 // Namen, die Benutzer vergeben; einige mit Umlaut, manche schon vergeben.
 extern const wchar_t* const WegNamen[9];
+
+// Ein Plan, wie ihn "Liga wählen" aus dem Dienst baut, in seiner Dateiform: sechs Teams, drei Spieltage im
+// Jahr 2099 (kein Abgleich und keine Laufmarke beim Öffnen), am ersten Spieltag ein Team zweimal (ein
+// verlegtes Spiel) und ein Spiel gegen ein Team, das nicht in der Liste steht.
+std::vector<unsigned char> OpenligaStartplan();
 
 // Was jeder Gang gleich tut: das Dokument der Art anlegen, speichern, in ein frisches öffnen, wieder
 // speichern und vergleichen. Die Art liefert ihren Abdruck (was das Dokument hält, als Text), damit ein

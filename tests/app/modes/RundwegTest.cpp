@@ -30,6 +30,7 @@
 namespace {
 
 using kvtest::ArtGang;
+using kvtest::OpenligaStartplan;
 using kvtest::RundwegGang;
 using kvtest::U8;
 using kvtest::Wuerfel;
@@ -514,48 +515,6 @@ private:
 };
 
 // ------------------------------------------------------------------------------------ OpenligaDB-Plan
-
-// Ein Plan, wie ihn "Liga wählen" aus dem Dienst baut, in seiner Dateiform: sechs Teams, drei Spieltage im
-// Jahr 2099 (kein Abgleich und keine Laufmarke beim Öffnen), am ersten Spieltag ein Team zweimal (ein
-// verlegtes Spiel) und ein Spiel gegen ein Team, das nicht in der Liste steht.
-std::vector<unsigned char> OpenligaStartplan() {
-    std::vector<unsigned char> b;
-    auto roh = [&b](const void* p, size_t n) {
-        const auto* c = static_cast<const unsigned char*>(p);
-        b.insert(b.end(), c, c + n);
-    };
-    auto zahl = [&](int v) { roh(&v, 4); };
-    auto text = [&](const wchar_t* t) { roh(t, (std::wcslen(t) + 1) * sizeof(wchar_t)); };
-    const int tage[3][4][2] = {{{0, 1}, {0, 2}, {3, 4}, {5, -1}},
-                               {{1, 2}, {2, 3}, {4, 5}, {3, 0}},
-                               {{5, 0}, {1, 3}, {2, 4}, {4, 1}}};
-    text(OpenligaDok::DateiKennung);
-    text(OpenligaDok::DateiVersion);
-    for (int v : {0, 3, 6, 0, 0}) zahl(v);
-    text(L"weg/2099");
-    text(L"Rundwegliga");
-    for (int t = 0; t < 6; ++t) {
-        b.push_back(0);
-        zahl(-1);
-        text(Namen[t]);
-        text(L"");
-        for (int i = 0; i < 8; ++i) zahl(0);
-    }
-    for (int tag = 0; tag < 3; ++tag) {
-        zahl(tag + 1);
-        text((std::to_wstring(tag + 1) + L". Spieltag").c_str());
-        const std::int64_t n = 4;
-        roh(&n, 8);
-        for (const auto& spiel : tage[tag]) {
-            for (int marke : {0, 0, 0, 0, 0, 1}) b.push_back(static_cast<unsigned char>(marke));
-            for (int v : {0, 0, 0, 0, spiel[0], spiel[1]}) zahl(v);
-            const float kasten[4] = {0, 0, 800, 50};
-            roh(kasten, sizeof(kasten));
-            for (int v : {2099, 3, 7 * tag + 1, 0, 15, 30, 0}) zahl(v);
-        }
-    }
-    return b;
-}
 
 class OpenligaGang : public ArtGang {
 public:

@@ -103,9 +103,11 @@ public:
             break;
         }
         case 3: o << "-> " << d.TauscheSeiten(tag, m); break;
-        case 4: {
+        case 4: { // auch wie beim Verlassen des Namensfelds: das Logo bleibt
             const wchar_t* name = Namen[Wuerfel(z, 0, std::size(Namen) - 1)];
-            o << kvtest::Utf8(name) << " -> " << d.BenenneMitPlayoffs(Wuerfel(z, 0, 3), KvStringW(name));
+            const bool logoBleibt = Wuerfel(z, 0, 1);
+            o << kvtest::Utf8(name) << (logoBleibt ? " Logo bleibt" : "") << " -> "
+              << d.BenenneMitPlayoffs(Wuerfel(z, 0, 3), KvStringW(name), logoBleibt);
             break;
         }
         case 5: {
