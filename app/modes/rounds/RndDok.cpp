@@ -209,6 +209,7 @@ RndDok::Eingabe RndDok::TrageErgebnisEin(int r, int m, int toreHeim, int toreGas
         return Abgelehnt;
     }
     if (Verweigere(eingaberegeln::Stand(toreHeim, toreGast))) return Abgelehnt;
+    if (Verweigere(TraefeSichSelbst(r, m, heimSiegt))) return Abgelehnt;
     p->ToreHeim = toreHeim;
     p->ToreGast = toreGast;
     p->Fertig = true;
@@ -234,6 +235,19 @@ bool RndDok::SpeichereGleichstand(int r, int m, int tore, bool entscheidung) {
     p->NachLos = false;
     Markiere();
     return true;
+}
+
+KvStringW RndDok::TraefeSichSelbst(int r, int m, bool heimSiegt) const {
+    const RndPartie* p = GetPartie(r, m);
+    if (!p || IstPlatz3Partie(r, m)) return KvStringW(L"");
+    const KvStringW& sieger = heimSiegt ? p->Heim : p->Gast;
+    const KvStringW& verlierer = heimSiegt ? p->Gast : p->Heim;
+    for (size_t k = static_cast<size_t>(r) + 1; k < m_D.Runden.size(); ++k)
+        for (const RndPartie& spaeter : m_D.Runden[k].Partien)
+            if ((Gleich(spaeter.Heim, sieger) && Gleich(spaeter.Gast, verlierer)) ||
+                (Gleich(spaeter.Heim, verlierer) && Gleich(spaeter.Gast, sieger)))
+                return eingaberegeln::SeitenNamen(sieger, sieger);
+    return KvStringW(L"");
 }
 
 void RndDok::ZieheWeiter(int r, int m, bool heimSiegt) {

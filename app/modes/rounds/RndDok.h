@@ -195,6 +195,9 @@ private:
         int ZeichenHoehe = 0;
     };
 
+    // Der Sieger rückt für den Verlierer in die späteren Runden; nennt eine Paarung dort schon beide (ein Import
+    // setzte sie so), träfe er sich selbst: der Grund, sonst leer.
+    KvStringW TraefeSichSelbst(int r, int m, bool heimSiegt) const;
     // Der Sieger des fertigen Spiels ersetzt den Verlierer ab der nächsten Runde (ohne Markierung; die eine
     // Regel für Ansicht, Importe und Abgleich).
     void ZieheWeiter(int r, int m, bool heimSiegt);

@@ -267,6 +267,17 @@ TEST(RndPlan, EntschiedenesSpielZiehtDenSiegerWeiter) {
     EXPECT_EQ(dok.GetRunde(2)->Gewinner.size(), 1u);
     dok.GetPartie(2, 1)->Platz3Spiel = false;
     EXPECT_EQ(dok.TrageErgebnisEin(2, 1, 1, 0, RndEntscheidung::Normal, true), RndDok::Abgelehnt);
+
+    // Nennt eine spätere Paarung schon Sieger und Verlierer (ein Import setzte sie so), träfe der Sieger sich
+    // dort selbst: das Ergebnis wird mit Grund verweigert, nichts ändert sich.
+    ASSERT_TRUE(dok.SetzePlatz(1, 1, 1, L"Kiel"));
+    ASSERT_TRUE(dok.SetzePlatz(1, 1, 2, L"Lok"));
+    u.Meldungen.clear();
+    EXPECT_EQ(dok.TrageErgebnisEin(0, 2, 3, 1, RndEntscheidung::Normal, true), RndDok::Abgelehnt);
+    ASSERT_EQ(u.Meldungen.size(), 1u);
+    EXPECT_NE(u.Meldungen[0].text.find(L"Kiel"), std::wstring::npos);
+    EXPECT_FALSE(dok.GetPartie(0, 2)->Fertig);
+    EXPECT_EQ(Text(dok.GetPartie(1, 1)->Gast), L"Lok");
 }
 
 // Die Siegerliste folgt den Namen fertiger Spiele: ein umbenannter Sieger steht unter neuem Namen darin,
