@@ -95,6 +95,14 @@ void ErwarteBeschaedigt(Dok& dok, Umgebung& u, const std::wstring& pfad) {
     EXPECT_EQ(u.Titel(), L"Datei beschädigt");
 }
 
+// Der Schreiber weigert sich, dok unter pfad zu speichern, und nennt grund (Stelle und Regel); eine Datei
+// entsteht nicht.
+template <class Dok> void ErwarteSpeichernVerweigert(Dok& dok, const std::wstring& pfad, const wchar_t* grund) {
+    EXPECT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 0);
+    EXPECT_EQ(Text(dok.GetSpeicherGrund()), grund);
+    EXPECT_EQ(GetFileAttributesW(pfad.c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
 // Die Bytes einer Datei von Hand, wie das Archiv sie schreibt (für ältere Versionen einer Dateiart):
 // int32, int64, bool als ein Byte, ein Rechteck aus vier float, Texte in UTF-16LE samt NUL.
 struct ArchivBytes {

@@ -378,7 +378,6 @@ TEST(ChlDatei, SchreiberNenntDieStelle) {
         ChlDok dok(&u);
         ASSERT_NO_FATAL_FAILURE(Fuelle(dok));
         f.setze(*dok.GetPartieKaesten(0, 0));
-        EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"nein.chl").c_str()), 0);
-        EXPECT_EQ(Text(dok.GetSpeicherGrund()), f.grund);
+        kvtest::ErwarteSpeichernVerweigert(dok, ordner.Datei(L"nein.chl"), f.grund);
     }
 }

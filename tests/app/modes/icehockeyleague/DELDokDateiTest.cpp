@@ -605,7 +605,6 @@ TEST(DELDokDatei, SchreiberNenntDieStelle) {
         DELDok dok(&u);
         ASSERT_NO_FATAL_FAILURE(Fuelle(dok, u));
         f.setze(dok);
-        EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"nein.del").c_str()), 0);
-        EXPECT_EQ(Text(dok.GetSpeicherGrund()), f.grund);
+        kvtest::ErwarteSpeichernVerweigert(dok, ordner.Datei(L"nein.del"), f.grund);
     }
 }

@@ -753,9 +753,7 @@ TEST(RndHRDatei, SchreiberNenntDieStelle) {
         RndHRPartie& p = *dok.GetPartie(1, 2);
         const RndHRPartie vorher = p;
         f.setze(p);
-        EXPECT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 0);
-        EXPECT_EQ(Text(dok.GetSpeicherGrund()), f.grund);
-        EXPECT_EQ(GetFileAttributesW(pfad.c_str()), INVALID_FILE_ATTRIBUTES);
+        kvtest::ErwarteSpeichernVerweigert(dok, pfad, f.grund);
         p = vorher;
     }
     EXPECT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
