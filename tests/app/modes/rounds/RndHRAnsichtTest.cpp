@@ -228,7 +228,7 @@ TEST_F(RndHRAnsichtTest, AuswaertstoreBringenAtleticoWeiter) {
         EXPECT_EQ(Text(dok.GetTeilnehmerName(dok.PaarungsSieger(1, atletico))), L"Club Atlético de Madrid (ESP)");
         int heim = 0, gast = 0;
         ASSERT_TRUE(dok.Gesamt(1, atletico, heim, gast));
-        EXPECT_EQ(heim, 2) << "Ges: zeigt die schlichten Gesamttore";
+        EXPECT_EQ(heim, 2) << "die Paarung zählt ihre Tore schlicht";
         EXPECT_EQ(gast, 2);
         // Liverpool–PSG: 0:1 und 0:1, auswärts je ein Tor; erst die Entscheidung bringt PSG weiter.
         int liverpool = -1;
@@ -278,7 +278,7 @@ TEST_F(RndHRAnsichtTest, GleichstandImEndspiel) {
 }
 
 // Was ein entschiedenes Rückspiel zeichnet, an den Stellen seines Kastens: den Zustand oben, den Stand mit dem
-// schlichten Gesamtergebnis beider Spiele ("Ges:"), den Sieger der Paarung fett.
+// schlichten Gesamtergebnis beider Spiele ("Ges:"), fett wer darin vorn liegt.
 TEST_F(RndHRAnsichtTest, RueckspielZeichnetGesamtergebnis) {
     Starte(4, [&](TurnierFrame&, RndHRDok& dok, RndHRAnsicht& v) {
         const wchar_t* namen[] = {L"Aue", L"Jena", L"Ulm", L"Kiel"};
@@ -310,8 +310,8 @@ TEST_F(RndHRAnsichtTest, RueckspielZeichnetGesamtergebnis) {
 }
 
 // Fett steht, wer nach Toren vorn liegt, nicht wer die Paarung gewann: im Hinspiel nach diesem Spiel, im
-// Rückspiel nach beiden (Auswärtstore doppelt). Ein Gleichstand, den Los oder Entscheidung auflöste, hebt keinen
-// hervor. Im Endspiel trägt nur das zweite Spiel " - Spiel um Platz 3".
+// Rückspiel nach beiden (Auswärtstore doppelt). Ein Gleichstand, den Los oder Entscheidung auflöste, hebt
+// keinen hervor. Im Endspiel trägt nur das zweite Spiel " - Spiel um Platz 3".
 TEST_F(RndHRAnsichtTest, FettNachTorenUndSpielUmPlatz3) {
     Starte(8, [&](TurnierFrame&, RndHRDok& dok, RndHRAnsicht& v) {
         const wchar_t* namen[] = {L"Aue", L"Jena", L"Ulm", L"Kiel", L"Hof", L"Gera", L"Suhl", L"Lahr"};
@@ -335,8 +335,10 @@ TEST_F(RndHRAnsichtTest, FettNachTorenUndSpielUmPlatz3) {
         };
         for (int m = 0; m < 4; ++m) {
             const Fall& f = faelle[m];
-            ASSERT_EQ(dok.TrageErgebnisEin(0, m, f.hinHeim, f.hinGast, RndEntscheidung::Normal, false), RndHRDok::Offen);
-            ASSERT_EQ(dok.TrageErgebnisEin(1, m, f.rueckHeim, f.rueckGast, f.art, true), RndHRDok::Entschieden) << m;
+            ASSERT_EQ(dok.TrageErgebnisEin(0, m, f.hinHeim, f.hinGast, RndEntscheidung::Normal, false),
+                      RndHRDok::Offen);
+            ASSERT_EQ(dok.TrageErgebnisEin(1, m, f.rueckHeim, f.rueckGast, f.art, true), RndHRDok::Entschieden)
+                << m;
         }
         const auto zeichne = [&](int e, const std::function<void(const kvtest::Zeichnung&)>& pruefe) {
             v.ZeigeRunde(e);
