@@ -36,6 +36,7 @@ protected:
     bool KopfbandSperrt() const override { return false; }
     void Logo(int partie, int seite, bool zuweisen) override;
     bool KontextErlaubt(const Treffer& t) const override;
+    bool KontextSperrtImAbgleich() const override { return true; }
     bool EscapeUebernimmt() const override { return false; }
     bool FokusUebernimmt() const override { return false; }
     bool WahlBeiAenderung() const override { return true; }

@@ -1,5 +1,5 @@
 // Zeichnen der Runden mit Hin- und Rückspiel: ein Rundeneintrag, maskierte Spiele bleiben leer, das
-// Rückspiel zeigt das schlichte Gesamtergebnis beider Spiele.
+// Rückspiel zeigt das Gesamtergebnis beider Spiele.
 #include "app/modes/rounds/RndHRAnsicht.h"
 
 #include "app/modes/rounds/RndHRDok.h"
@@ -26,6 +26,20 @@ KvStringW Zustand(const RndHRPartie& p, bool platz3) {
     return text;
 }
 
+// Die Tore, nach denen ein Name fett steht: im Hinspiel (und im Endspiel) die dieses Spiels, im Rückspiel
+// die beider Spiele, Auswärtstore bei doppelter Wertung zweifach. false ohne Hinspiel dazu.
+bool Gesamttore(const RndHRDok& dok, const RndHRRunde& runde, int e, int m, int& heim, int& gast) {
+    const RndHRPartie& p = *dok.GetPartie(e, m);
+    heim = p.ToreHeim;
+    gast = p.ToreGast;
+    const RndHRPartie* o = runde.IstHinspiel ? nullptr : dok.GetPartner(e, m);
+    if (!o) return false;
+    const int faktor = dok.IstAuswaertstoreDoppelt() ? 2 : 1;
+    heim = p.ToreHeim + faktor * o->ToreGast;
+    gast = o->ToreHeim + faktor * p.ToreGast;
+    return true;
+}
+
 } // namespace
 
 long long RndHRAnsicht::WM_Paint(HWND hwnd) {
@@ -42,9 +56,10 @@ long long RndHRAnsicht::WM_Paint(HWND hwnd) {
     Gdiplus::Graphics& g = leinwand.G();
     Gdiplus::SolidBrush band(Gdiplus::Color(0xFF, 0xE1, 0xE1, 0xE1));
     g.FillRectangle(&band, static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(client.right), 100.0f);
+    // Ein Eintrag ohne Spiele zeigt nur das Kopfband, auch kein Live-Bild.
+    if (runde->Partien.empty()) return 0;
     // Wie bei den Runden mit einem Spiel: das Bild setzt den Bereich, den der Blinktakt neu zeichnet.
     if (dok->IstOpenligaSyncAktiv()) leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 65, m_Blinkbereich);
-    if (runde->Partien.empty()) return 0;
     leinwand.SchliesseKopfAus(KopfHoehe);
     const Gdiplus::Brush* text = app->GetPinsel(PinselText);
     const Gdiplus::Font* normal = app->GetSchrift(SchriftNormal);
@@ -57,13 +72,12 @@ long long RndHRAnsicht::WM_Paint(HWND hwnd) {
         Schreibe(g, Zustand(p, runde->Name == L"Endspiel" && m == 1), normal, Gdiplus::RectF(x, y + 2, w, h),
                  Gdiplus::StringAlignmentCenter, Gdiplus::StringAlignmentNear, text);
 
-        // Fett ist, wer die Paarung gewann; solange sie offen ist, wer im Gesamtergebnis vorn liegt.
-        int gesamtHeim = p.ToreHeim, gesamtGast = p.ToreGast;
-        const bool mitPartner = !runde->IstHinspiel && dok->GetPartner(e, m);
-        if (mitPartner) dok->Gesamt(e, m, gesamtHeim, gesamtGast);
-        const int sieger = dok->PaarungsSieger(e, m);
-        const bool heimFett = sieger >= 0 ? sieger == p.Heim : gesamtHeim > gesamtGast;
-        const bool gastFett = sieger >= 0 ? sieger == p.Gast : gesamtGast > gesamtHeim;
+        // Fett ist, wer nach Toren vorn liegt; ein Gleichstand, den Los oder Entscheidung auflöste, hebt
+        // keinen hervor.
+        int gesamtHeim = 0, gesamtGast = 0;
+        const bool mitPartner = Gesamttore(*dok, *runde, e, m, gesamtHeim, gesamtGast);
+        const bool heimFett = gesamtHeim > gesamtGast;
+        const bool gastFett = gesamtGast > gesamtHeim;
         if (RndTln* heim = dok->GetTeilnehmer(p.Heim)) {
             const KvStringW zeile = heim->Name + L" : ";
             const Gdiplus::Font* schrift = heimFett ? fett : normal;

@@ -213,6 +213,12 @@ long long RundenPlanAnsicht::OnCommand(int id, int code, HWND /*steuerelement*/)
         if (code != static_cast<int>(NamensFeld::EnterCode) && !(code == EN_KILLFOCUS && geaendert && FokusUebernimmt()))
             return 0;
         if (!m_Namen.IstSichtbar()) return 0;
+        if (!geaendert) {
+            // Unveränderter Text ist kein neuer Name: sonst meldete ein angemeldeter Name sich selbst doppelt.
+            ::SetWindowTextW(m_Namen.GetHwnd(), L"");
+            VersteckeEingaben();
+            return 0;
+        }
         const Treffer t = FeldUnter(m_Namen.GetHwnd());
         const KvStringW text = m_Namen.GetText();
         VersteckeEingaben();

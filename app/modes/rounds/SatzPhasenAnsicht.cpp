@@ -243,6 +243,8 @@ bool SatzPhasenAnsicht::Befehl(int id) {
         BearbeiteTeilnehmer();
         return true;
     case ID_SATZ_BESTOF:
+        // Der Abgleich schriebe sonst seine Tore in den ersten Satz der neuen Best-of-Paarungen.
+        if (LiveSperre()) return true;
         if (Frage(L"Wenn Sie Bestof in einer Runde ändern, werden alle Ergebnisse zurück gesetzt. Sind Sie sich "
                   L"sicher ?",
                   L"Vorsicht!", MB_YESNO | MB_ICONINFORMATION) == IDYES)

@@ -425,4 +425,52 @@ TEST(RundenNamensfeld, SchriftFarbenUndEingaben) {
     ASSERT_EQ(app.Starte(temp), 0);
 }
 
+// Enter im Namensfeld der ersten Runde, ohne etwas zu tippen, ist kein neuer Name: der schon angemeldete Name
+// meldet sich nicht selbst als doppelt. Getippt und mit Enter bestätigt gilt er, in jeder Runden-Art.
+TEST(RundenNamensfeld, EnterOhneAenderungUebernimmtNichts) {
+    kvtest::TempOrdner temp;
+    PruefApp app;
+    app.ohneSpeicherfrage = true;
+    app.pruefe = [&](PruefApp& a) {
+        TurnierFrame& rahmen = *a.GetTurnierFrame();
+        rahmen.SetWindowPos(HWND_TOP, 0, 0, 1100, 900, SWP_SHOWWINDOW);
+        const auto pruefe = [&](auto* dok, TurnierSlot slot) {
+            ASSERT_NE(dok, nullptr);
+            auto* v = dynamic_cast<RundenPlanAnsicht*>(rahmen.GetHauptAnsicht(slot));
+            ASSERT_NE(v, nullptr);
+            kvtest::PumpeNachrichten();
+            HWND feld = v->GetNamenFeld().GetHwnd();
+            for (const bool getippt : {true, false}) {
+                SCOPED_TRACE(getippt);
+                kvtest::runden::KlickeFeld(*v, *dok->GetPartie(0, 0), RundenPlanAnsicht::FeldHeim);
+                ASSERT_TRUE(::IsWindowVisible(feld));
+                if (getippt) kvtest::Tippe(*v, RundenPlanAnsicht::NamenId, L"Adler");
+                kvtest::LeereDialoge();
+                kvtest::AntworteMit(IDOK);
+                ::SendMessageW(feld, WM_CHAR, VK_RETURN, 0);
+                kvtest::PumpeNachrichten();
+                EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{});
+                EXPECT_EQ(Heimname(*dok), L"Adler");
+                EXPECT_TRUE(dok->IstTeilnehmer(KvStringW(L"Adler")));
+                EXPECT_FALSE(::IsWindowVisible(feld));
+                kvtest::LeereDialoge();
+            }
+            kvtest::SchliesseOhneSpeichern(rahmen);
+        };
+        ModusEinstellungen e;
+        e.Titel = L"Pokal";
+        e.FeldGroesse = 8;
+        e.Modus = RndDok::Modus;
+        kvtest::LeereDialoge();
+        kvtest::AntworteMit(IDYES); // Spiel um Platz 3
+        pruefe(kvtest::LegeAn<RndDok>(rahmen, e, SlotRnd), SlotRnd);
+        e.Modus = RndHRDok::Modus;
+        pruefe(kvtest::LegeAn<RndHRDok>(rahmen, e, SlotRndHR), SlotRndHR);
+        e.Modus = SatzTurnierDok::Modus;
+        e.SatzBestOf = 1;
+        pruefe(kvtest::LegeAn<SatzTurnierDok>(rahmen, e, SlotSatzTurnier), SlotSatzTurnier);
+    };
+    ASSERT_EQ(app.Starte(temp), 0);
+}
+
 } // namespace

@@ -981,6 +981,11 @@ TEST_F(RndOpenliga, MenueBefehleImRahmen) {
         EXPECT_EQ(live.left, hrAnsicht->GetClientRect().right / 2 - 60);
         EXPECT_EQ(live.top, 65);
         EXPECT_TRUE(sperre(ID_RNDHR_IMPORT_ERG));
+        // Auch hier sagt ein Rechtsklick im laufenden Abgleich nur "Achtung", ein Menü kommt nicht.
+        kvtest::LeereDialoge();
+        kvtest::AntworteMit(IDOK);
+        hrAnsicht->SendMessageW(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(300, 300));
+        EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Achtung"});
         EXPECT_EQ(W(hr->GetTeilnehmerName(hr->GetRunde(6)->Partien[0].Heim)), L"Paris Saint-Germain FC (FRA)");
         rahmen.SendMessageW(WM_COMMAND, ID_RNDHR_OPENLIGA, 0);
         EXPECT_FALSE(hr->IstOpenligaSyncAktiv());
@@ -995,6 +1000,10 @@ TEST_F(RndOpenliga, MenueBefehleImRahmen) {
         satz->SetLigaPfad(L"wmko/2022");
         ASSERT_TRUE(starte(ID_SATZ_OPENLIGA));
         EXPECT_TRUE(sperre(ID_SATZ_IMPORT_ERG));
+        // Das Best-of einer Runde ist im Abgleich gesperrt, ohne Rückfrage; jede Paarung bleibt bei einem Satz.
+        EXPECT_TRUE(sperre(ID_SATZ_BESTOF));
+        for (int r = 0; r < satz->GetAnzahlRunden(); ++r)
+            for (const SatzRundenPartie& p : satz->GetRunde(r)->Partien) EXPECT_EQ(p.BestOf, 1) << r;
         EXPECT_TRUE(SatzTurnierDok::IstFertig(*satz->GetPartie(3, 0)));
         rahmen.SendMessageW(WM_COMMAND, ID_SATZ_OPENLIGA, 0);
         EXPECT_FALSE(satz->IstOpenligaSyncAktiv());

@@ -228,7 +228,7 @@ TEST_F(RndHRAnsichtTest, AuswaertstoreBringenAtleticoWeiter) {
         EXPECT_EQ(Text(dok.GetTeilnehmerName(dok.PaarungsSieger(1, atletico))), L"Club Atlético de Madrid (ESP)");
         int heim = 0, gast = 0;
         ASSERT_TRUE(dok.Gesamt(1, atletico, heim, gast));
-        EXPECT_EQ(heim, 2) << "Ges: zeigt die schlichten Gesamttore";
+        EXPECT_EQ(heim, 2) << "die Paarung zählt ihre Tore schlicht";
         EXPECT_EQ(gast, 2);
         // Liverpool–PSG: 0:1 und 0:1, auswärts je ein Tor; erst die Entscheidung bringt PSG weiter.
         int liverpool = -1;
@@ -278,7 +278,7 @@ TEST_F(RndHRAnsichtTest, GleichstandImEndspiel) {
 }
 
 // Was ein entschiedenes Rückspiel zeichnet, an den Stellen seines Kastens: den Zustand oben, den Stand mit dem
-// schlichten Gesamtergebnis beider Spiele ("Ges:"), den Sieger der Paarung fett.
+// schlichten Gesamtergebnis beider Spiele ("Ges:"), fett wer darin vorn liegt.
 TEST_F(RndHRAnsichtTest, RueckspielZeichnetGesamtergebnis) {
     Starte(4, [&](TurnierFrame&, RndHRDok& dok, RndHRAnsicht& v) {
         const wchar_t* namen[] = {L"Aue", L"Jena", L"Ulm", L"Kiel"};
@@ -306,6 +306,73 @@ TEST_F(RndHRAnsichtTest, RueckspielZeichnetGesamtergebnis) {
         EXPECT_FLOAT_EQ(gast->rahmen.Y, p.Rechteck.Y + 30);
         // Ohne Abgleich kein Live-Bild und kein Blinkbereich.
         EXPECT_TRUE(::IsRectEmpty(&v.GetBlinkbereich()));
+    });
+}
+
+// Fett steht, wer nach Toren vorn liegt, nicht wer die Paarung gewann: im Hinspiel nach diesem Spiel, im
+// Rückspiel nach beiden (Auswärtstore doppelt). Ein Gleichstand, den Los oder Entscheidung auflöste, hebt
+// keinen hervor. Im Endspiel trägt nur das zweite Spiel " - Spiel um Platz 3".
+TEST_F(RndHRAnsichtTest, FettNachTorenUndSpielUmPlatz3) {
+    Starte(8, [&](TurnierFrame&, RndHRDok& dok, RndHRAnsicht& v) {
+        const wchar_t* namen[] = {L"Aue", L"Jena", L"Ulm", L"Kiel", L"Hof", L"Gera", L"Suhl", L"Lahr"};
+        for (int n = 0; n < 8; ++n) ASSERT_TRUE(dok.BenenneTeilnehmer(n, namen[n]));
+        dok.SetAuswaertstoreDoppelt(true);
+        struct Seiten {
+            bool heim, gast;
+        };
+        const struct Fall {
+            int hinHeim, hinGast;
+            RndEntscheidung art;
+            int rueckHeim, rueckGast;
+            Seiten hinFett, rueckFett;
+            const wchar_t* rueckStand;
+        } faelle[] = {
+            // Das Hinspiel verloren, die Paarung gewonnen: im Hinspiel steht der Gast fett.
+            {0, 2, RndEntscheidung::Normal, 0, 3, {false, true}, {false, true}, L"0 : 3 - Ges:(4 : 6)"},
+            {1, 0, RndEntscheidung::Los, 1, 0, {true, false}, {false, false}, L"1 : 0 - Ges:(1 : 1)"},
+            {2, 1, RndEntscheidung::Entscheidung, 2, 1, {true, false}, {false, false}, L"2 : 1 - Ges:(4 : 4)"},
+            {2, 1, RndEntscheidung::Normal, 1, 0, {true, false}, {true, false}, L"1 : 0 - Ges:(3 : 2)"},
+        };
+        for (int m = 0; m < 4; ++m) {
+            const Fall& f = faelle[m];
+            ASSERT_EQ(dok.TrageErgebnisEin(0, m, f.hinHeim, f.hinGast, RndEntscheidung::Normal, false),
+                      RndHRDok::Offen);
+            ASSERT_EQ(dok.TrageErgebnisEin(1, m, f.rueckHeim, f.rueckGast, f.art, true), RndHRDok::Entschieden)
+                << m;
+        }
+        const auto zeichne = [&](int e, const std::function<void(const kvtest::Zeichnung&)>& pruefe) {
+            v.ZeigeRunde(e);
+            kvtest::Zeichnung z;
+            v.InvalidateRect(nullptr, TRUE);
+            ::UpdateWindow(v);
+            pruefe(z);
+        };
+        const auto fett = [&](const kvtest::Zeichnung& z, const RndHRPartie& p, Seiten soll) {
+            const kvtest::Gezeichnet* heim = z.Text(Text(dok.GetTeilnehmerName(p.Heim)) + L" : ");
+            const kvtest::Gezeichnet* gast = z.Text(Text(dok.GetTeilnehmerName(p.Gast)));
+            ASSERT_NE(heim, nullptr) << z.Liste();
+            ASSERT_NE(gast, nullptr) << z.Liste();
+            EXPECT_EQ(heim->schrift.Fett(), soll.heim);
+            EXPECT_EQ(gast->schrift.Fett(), soll.gast);
+        };
+        for (int e : {0, 1})
+            zeichne(e, [&](const kvtest::Zeichnung& z) {
+                for (int m = 0; m < 4; ++m) {
+                    SCOPED_TRACE(std::to_string(e) + "/" + std::to_string(m));
+                    fett(z, *dok.GetPartie(e, m), e == 0 ? faelle[m].hinFett : faelle[m].rueckFett);
+                    if (e == 1) EXPECT_NE(z.Text(faelle[m].rueckStand), nullptr) << z.Liste();
+                }
+            });
+        const int endspiel = dok.GetAnzahlRunden() - 1;
+        ASSERT_EQ(Text(dok.GetRunde(endspiel)->Name), L"Endspiel");
+        zeichne(endspiel, [&](const kvtest::Zeichnung& z) {
+            const kvtest::Gezeichnet* finale = z.Text(L"offen - ");
+            ASSERT_NE(finale, nullptr) << z.Liste();
+            EXPECT_FLOAT_EQ(finale->rahmen.Y, dok.GetPartie(endspiel, 0)->Rechteck.Y + 2);
+            const kvtest::Gezeichnet* platz3 = z.Text(L"offen -  - Spiel um Platz 3");
+            ASSERT_NE(platz3, nullptr) << z.Liste();
+            EXPECT_FLOAT_EQ(platz3->rahmen.Y, dok.GetPartie(endspiel, 1)->Rechteck.Y + 2);
+        });
     });
 }
 
