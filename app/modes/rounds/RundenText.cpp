@@ -245,6 +245,8 @@ KvStringW NameOhneKommas(std::wstring_view s) {
 
 importtext::Import<Ergebnis> ErgebnisImport(std::function<bool(const KvStringW&, const KvStringW&)> spielBekannt) {
     Import<Ergebnis> imp;
+    // Eine leere Zeile (auch die eines Zeilenendes "\r\n" allein) beendet die Liste wie eine Zeile ohne Namen.
+    imp.LeereZeileEndet = true;
     imp.Lies = [bekannt = std::move(spielBekannt)](Leser& l, std::vector<Ergebnis>& ergebnisse) {
         const std::vector<std::wstring_view> f = Felder(l.Text());
         Ergebnis e;
@@ -318,6 +320,8 @@ KvStringW ErsterFalscherStand(const std::vector<SatzErgebnis>& ergebnisse) {
 
 importtext::Import<SatzErgebnis> SatzErgebnisImport() {
     Import<SatzErgebnis> imp;
+    // Eine leere Zeile beendet die Sätze; was danach steht, gehört zu keiner Paarung davor.
+    imp.LeereZeileEndet = true;
     auto paarung = std::make_shared<std::pair<KvStringW, KvStringW>>();
     imp.Lies = [paarung](Leser& l, std::vector<SatzErgebnis>& ergebnisse) {
         const std::wstring_view z = Trimme(l.Text(), L"\r");

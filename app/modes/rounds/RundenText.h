@@ -82,7 +82,8 @@ bool LeseTextplan(const KvStringW& text, bool namen, Textplan& plan, int& zeile,
 // Eine Ergebnisdatei der Runden mit einem Spiel und mit Hin- und Rückspiel: je Spiel eine Ergebniszeile
 // "Heim,Gast,a:b,Entscheidung", wahlweise gefolgt von "Treffer,n", n Torzeilen
 // "Schütze,StandHeim,StandGast,Minute,Eigentor,Elfmeter,Nachspielzeit" und einer Zeile mit "End". Leere
-// Felder fallen weg. Eine Zeile ohne Namen oder Ergebnis beendet die Liste (was davor steht, gilt).
+// Felder fallen weg. Eine leere Zeile oder eine ohne Namen oder Ergebnis beendet die Liste (was davor steht,
+// gilt).
 struct Ergebnis {
     KvStringW Heim;
     KvStringW Gast;
@@ -98,7 +99,7 @@ struct Ergebnis {
 importtext::Import<Ergebnis> ErgebnisImport(std::function<bool(const KvStringW&, const KvStringW&)> spielBekannt);
 
 // Eine Satzdatei: Paarungszeilen "Heim,Gast" (ohne "Satz"), danach Satzzeilen "Satz n,a:b". Ein Satz mit
-// Nummer unter 1 beendet die Liste.
+// Nummer unter 1 oder eine leere Zeile beendet die Liste.
 struct SatzErgebnis {
     KvStringW Heim;
     KvStringW Gast;

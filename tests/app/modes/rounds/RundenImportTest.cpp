@@ -641,6 +641,65 @@ TEST(RndHRErgebnisImport, MaskiertesSpielNurTore) {
     EXPECT_EQ(dok.GetPartie(0, 1)->Treffer.GetAnzahlElemente(), 1);
 }
 
+// Eine leere Zeile zwischen zwei Ergebnissen beendet den Import jeder Art: nur das Ergebnis davor zählt.
+TEST(RundenErgebnisImport, LeereZeileBeendet) {
+    struct Fall {
+        const char* name;
+        int art; // 0 ein Spiel, 1 Hin und Rück, 2 Sätze
+        std::wstring text;
+    };
+    const Fall faelle[] = {
+        {"ein Spiel, \\r\\n allein", 0, L"A,B,2:1,0\r\n\r\nC,D,3:0,0\r\n"},
+        {"ein Spiel, Kommas", 0, L"A,B,2:1,0\r\n,,,\r\nC,D,3:0,0\r\n"},
+        {"Hin und Rück, \\r\\n allein", 1, L"A,B,2:1,0\r\n\r\nC,D,3:0,0\r\n"},
+        {"Sätze, \\n allein", 2, L"A,B\nSatz 1,11:5\n\nC,D\nSatz 1,11:3\n"},
+        {"Sätze zwischen Sätzen", 2, L"A,B\nSatz 1,11:5\r\n\r\nSatz 2,11:4\nC,D\nSatz 1,11:3\n"},
+    };
+    const wchar_t* namen[] = {L"A", L"B", L"C", L"D"};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        kvtest::TestUmgebung u;
+        kvtest::TempOrdner ordner;
+        const std::wstring pfad = ordner.Datei(L"ergebnisse.csv");
+        ASSERT_TRUE(kvtest::SchreibeUtf16(pfad, Bom + f.text));
+        if (f.art == 0) {
+            RndDok dok(&u);
+            ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(RndDok::Modus, 4)));
+            for (int i = 0; i < 4; ++i) ASSERT_TRUE(dok.SetzePlatz(0, i / 2, 1 + i % 2, namen[i]));
+            ASSERT_TRUE(dok.ImportiereErgebnisse(KvStringW(pfad.c_str())));
+            EXPECT_TRUE(dok.GetPartie(0, 0)->Fertig);
+            EXPECT_EQ(dok.GetPartie(0, 0)->ToreHeim, 2);
+            EXPECT_FALSE(dok.GetPartie(0, 1)->Fertig);
+            EXPECT_EQ(dok.GetPartie(0, 1)->ToreHeim, 0);
+        } else if (f.art == 1) {
+            RndHRDok dok(&u);
+            ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(RndHRDok::Modus, 4)));
+            for (int n = 0; n < 4; ++n) ASSERT_TRUE(dok.BenenneTeilnehmer(n, namen[n]));
+            for (int m = 0; m < 2; ++m) {
+                ASSERT_TRUE(dok.SetzeSeite(0, m, 1, 2 * m));
+                ASSERT_TRUE(dok.SetzeSeite(0, m, 2, 2 * m + 1));
+            }
+            ASSERT_TRUE(dok.ImportiereErgebnisse(KvStringW(pfad.c_str())));
+            EXPECT_TRUE(dok.GetPartie(0, 0)->Fertig);
+            EXPECT_EQ(dok.GetPartie(0, 0)->ToreHeim, 2);
+            EXPECT_FALSE(dok.GetPartie(0, 1)->Fertig);
+            EXPECT_EQ(dok.GetPartie(0, 1)->ToreHeim, 0);
+        } else {
+            SatzTurnierDok dok(&u);
+            ModusEinstellungen e = Einstellungen(SatzTurnierDok::Modus, 4);
+            e.SatzBestOf = 3;
+            ASSERT_TRUE(dok.ErstelleNeu(e));
+            for (int i = 0; i < 4; ++i) ASSERT_TRUE(dok.SetzePlatz(0, i / 2, 1 + i % 2, namen[i]));
+            ASSERT_TRUE(dok.ImportiereErgebnisse(KvStringW(pfad.c_str())));
+            EXPECT_TRUE(dok.GetPartie(0, 0)->Saetze[0].SatzFertig);
+            EXPECT_EQ(dok.GetPartie(0, 0)->Saetze[0].PunkteHeim, 11);
+            EXPECT_FALSE(dok.GetPartie(0, 0)->Saetze[1].SatzFertig);
+            EXPECT_FALSE(dok.GetPartie(0, 1)->Saetze[0].SatzFertig);
+            EXPECT_EQ(dok.GetPartie(0, 1)->Saetze[0].PunkteHeim, 0);
+        }
+    }
+}
+
 // Sätze: best of 3 mit 11:5, 9:11, 11:7 gibt 2:1; "Satz 4" gibt es nicht; ein Unentschieden zählt für niemanden;
 // "Satz 0" beendet den Import.
 TEST(SatzErgebnisImport, SaetzeZaehlen) {
