@@ -101,7 +101,7 @@ void BesetzePlatz(RndPartie& p, const rundentext::Paarung& paar) {
 bool RndDok::ImportiereRunde(const KvStringW& pfad) {
     if (!GetUmgebung() || m_D.Runden.empty()) return false;
     rundentext::Rundendatei datei;
-    importtext::Import<rundentext::Paarung> imp = rundentext::RundendateiImport(datei);
+    importtext::Import<rundentext::Paarung> imp = rundentext::RundendateiImport(datei, true);
     imp.PruefeAlle = [&](importtext::Leser& l, const std::vector<rundentext::Paarung>&) {
         if (datei.Runde > GetAnzahlRunden()) {
             Melde(L"Runde zu groß", L"Kein Import", MB_OK);
@@ -161,7 +161,7 @@ bool RndDok::ImportiereRunde(const KvStringW& pfad) {
         return true;
     };
     // Eine Runde nimmt jede Endung (die Dateiwahl bietet "*.csv" an).
-    return Importiere(pfad, {rundentext::MaxBytes, false, true}, imp);
+    return Importiere(pfad, {rundentext::MaxRundeBytes, false, true}, imp);
 }
 
 bool RndDok::ImportiereTeilnehmer(const KvStringW& pfad) {

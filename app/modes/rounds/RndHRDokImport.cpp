@@ -40,6 +40,11 @@ bool RndHRDok::ErstelleAusCsv(const KvStringW& pfad) {
     for (int k = 0; k < n / 2; ++k) {
         const rundentext::Paarung& p = plan.Paare[static_cast<size_t>(k)];
         const int zeile = plan.Zeilen[static_cast<size_t>(k)];
+        RndHRPartie& hin = neu.Eintraege[0].Partien[static_cast<size_t>(k)];
+        hin.Anstoss = p.Anstoss;
+        hin.AnstossBekannt = true;
+        // Fehlt ein Name, bleiben beide Plätze der Paarung leer; der Anstoß gilt trotzdem.
+        if (p.Heim.getCount() == 0 || p.Gast.getCount() == 0) continue;
         for (int t = 0; t < 2 * k; ++t)
             if (rundenname::GleichBeschnitten(neu.Teilnehmer[static_cast<size_t>(t)].Name, p.Heim) ||
                 rundenname::GleichBeschnitten(neu.Teilnehmer[static_cast<size_t>(t)].Name, p.Gast)) {
@@ -48,9 +53,6 @@ bool RndHRDok::ErstelleAusCsv(const KvStringW& pfad) {
             }
         neu.Teilnehmer[static_cast<size_t>(2 * k)].Name = p.Heim;
         neu.Teilnehmer[static_cast<size_t>(2 * k + 1)].Name = p.Gast;
-        RndHRPartie& hin = neu.Eintraege[0].Partien[static_cast<size_t>(k)];
-        hin.Anstoss = p.Anstoss;
-        hin.AnstossBekannt = true;
     }
     m_D = std::move(neu);
     Markiere(aenderung::Plan | aenderung::Namen);
@@ -114,7 +116,10 @@ bool RndHRDok::ImportiereRunde(const KvStringW& pfad) {
         };
         for (size_t m = 0; m < datei.Paare.size() && m < static_cast<size_t>(plaetze); ++m) {
             RndHRPartie& hin = neu.Eintraege[static_cast<size_t>(e)].Partien[m];
-            if (n > 1 && (hin.Fertig || hin.Laeuft)) continue;
+            const int r = neu.Eintraege[static_cast<size_t>(e)].RueckspielIndex;
+            // Ist eines der beiden Spiele gespielt oder angepfiffen, bleiben beide: sonst ginge ein Ergebnis.
+            const RndHRPartie* rueckDa = r > 0 ? &neu.Eintraege[static_cast<size_t>(r)].Partien[m] : nullptr;
+            if (n > 1 && (hin.Fertig || hin.Laeuft || (rueckDa && (rueckDa->Fertig || rueckDa->Laeuft)))) continue;
             int heim = 2 * static_cast<int>(m), gast = heim + 1;
             if (n == 1) {
                 neu.Teilnehmer[static_cast<size_t>(heim)].Name = datei.Paare[m].Heim;
@@ -124,7 +129,6 @@ bool RndHRDok::ImportiereRunde(const KvStringW& pfad) {
                 gast = FindeTeilnehmer(datei.Paare[m].Gast);
             }
             besetze(hin, heim, gast, datei.Paare[m].Anstoss);
-            const int r = neu.Eintraege[static_cast<size_t>(e)].RueckspielIndex;
             if (r > 0) {
                 // Das Rückspiel spiegelt immer sein Hinspiel; ein ausmaskiertes behält Anstoß und Zustand.
                 RndHRPartie& rueck = neu.Eintraege[static_cast<size_t>(r)].Partien[m];
@@ -152,7 +156,7 @@ bool RndHRDok::ImportiereRunde(const KvStringW& pfad) {
         return true;
     };
     // Eine Runde nimmt jede Endung (die Dateiwahl bietet "*.csv" an).
-    return Importiere(pfad, {rundentext::MaxBytes, false, true}, imp);
+    return Importiere(pfad, {rundentext::MaxRundeBytes, false, true}, imp);
 }
 
 bool RndHRDok::ImportiereTeilnehmer(const KvStringW& pfad) {

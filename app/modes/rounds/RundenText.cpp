@@ -23,8 +23,15 @@ bool LeseKopf(std::wstring_view zeile, const wchar_t* wort, int& zahl) {
 }
 
 bool LesePaarung(std::wstring_view zeile, Paarung& p) {
+    return LesePaarungMitLeeren(zeile, p) && p.Heim.getCount() > 0 && p.Gast.getCount() > 0;
+}
+
+bool LesePaarungMitLeeren(std::wstring_view zeile, Paarung& p) {
+    std::wstring_view rest;
+    if (!RestNach(Trimme(zeile, L"\n\""), 3, rest)) return false;
     Spielzeile s;
-    if (!LeseSpielzeile(zeile, s)) return false;
+    // false hieße hier nur: ein Name ist leer; Anstoß und Namen sind trotzdem gelesen.
+    LeseSpielzeile(zeile, s);
     p.Heim = eingaberegeln::Name(s.Heim);
     p.Gast = eingaberegeln::Name(s.Gast);
     p.Anstoss = s.Anstoss();
@@ -62,10 +69,8 @@ bool LeseRundenplan(const KvStringW& text, Rundenplan& plan, int& zeile, KvStrin
             }
             Paarung p;
             zeile = zeilen[i].Nummer;
-            if (!LesePaarung(zeilen[i].Text, p)) {
-                grund = L"die Spielzeile braucht Datum, Uhrzeit, Heim und Gast";
-                return false;
-            }
+            // Ohne beide Namen belegt die Zeile nur ihren Platz unter den angekündigten.
+            if (!LesePaarung(zeilen[i].Text, p)) continue;
             grund = eingaberegeln::SeitenNamen(p.Heim, p.Gast);
             if (grund.getCount()) return false;
             runde.Partien.push_back(p);
@@ -77,18 +82,21 @@ bool LeseRundenplan(const KvStringW& text, Rundenplan& plan, int& zeile, KvStrin
     return true;
 }
 
-importtext::Import<Paarung> RundendateiImport(Rundendatei& datei) {
+importtext::Import<Paarung> RundendateiImport(Rundendatei& datei, bool leerSpaeter) {
     Import<Paarung> imp;
     imp.Kopf = [&datei](Leser& l) {
         if (!l.Nimm() || !LeseKopf(l.Text(), L"Runde", datei.Runde))
             return l.Falsch(L"die erste Zeile muss \"Runde,<Nummer>\" lauten");
         return true;
     };
-    imp.Lies = [&datei](Leser& l, std::vector<Paarung>& paare) {
+    imp.Lies = [&datei, leerSpaeter](Leser& l, std::vector<Paarung>& paare) {
         Paarung p;
-        if (!LesePaarung(l.Text(), p))
+        // Kopf hat die Runde schon gelesen.
+        const bool leer = leerSpaeter && datei.Runde > 1;
+        if (!(leer ? LesePaarungMitLeeren(l.Text(), p) : LesePaarung(l.Text(), p)))
             return l.Falsch(L"die Spielzeile braucht Datum, Uhrzeit, Heim und Gast");
-        const KvStringW grund = eingaberegeln::SeitenNamen(p.Heim, p.Gast);
+        const KvStringW grund =
+            p.Heim.getCount() && p.Gast.getCount() ? eingaberegeln::SeitenNamen(p.Heim, p.Gast) : KvStringW(L"");
         if (grund.getCount()) return l.Falsch(grund.getData());
         paare.push_back(p);
         datei.Paare.push_back(p);
@@ -169,12 +177,14 @@ bool LeseTextplan(const KvStringW& text, bool namen, Textplan& plan, int& zeile,
     for (; i < zeilen.GetAnzahlElemente(); ++i) {
         Paarung p;
         zeile = zeilen[i].Nummer;
-        if (!LesePaarung(zeilen[i].Text, p)) {
+        if (!LesePaarungMitLeeren(zeilen[i].Text, p)) {
             grund = L"die Spielzeile braucht Datum, Uhrzeit, Heim und Gast";
             return false;
         }
-        grund = eingaberegeln::SeitenNamen(p.Heim, p.Gast);
-        if (grund.getCount()) return false;
+        if (p.Heim.getCount() && p.Gast.getCount()) {
+            grund = eingaberegeln::SeitenNamen(p.Heim, p.Gast);
+            if (grund.getCount()) return false;
+        }
         neu.Paare.push_back(p);
         neu.Zeilen.push_back(zeilen[i].Nummer);
     }
@@ -235,6 +245,8 @@ KvStringW NameOhneKommas(std::wstring_view s) {
 
 importtext::Import<Ergebnis> ErgebnisImport(std::function<bool(const KvStringW&, const KvStringW&)> spielBekannt) {
     Import<Ergebnis> imp;
+    // Eine leere Zeile (auch die eines Zeilenendes "\r\n" allein) beendet die Liste wie eine Zeile ohne Namen.
+    imp.LeereZeileEndet = true;
     imp.Lies = [bekannt = std::move(spielBekannt)](Leser& l, std::vector<Ergebnis>& ergebnisse) {
         const std::vector<std::wstring_view> f = Felder(l.Text());
         Ergebnis e;
@@ -308,6 +320,8 @@ KvStringW ErsterFalscherStand(const std::vector<SatzErgebnis>& ergebnisse) {
 
 importtext::Import<SatzErgebnis> SatzErgebnisImport() {
     Import<SatzErgebnis> imp;
+    // Eine leere Zeile beendet die Sätze; was danach steht, gehört zu keiner Paarung davor.
+    imp.LeereZeileEndet = true;
     auto paarung = std::make_shared<std::pair<KvStringW, KvStringW>>();
     imp.Lies = [paarung](Leser& l, std::vector<SatzErgebnis>& ergebnisse) {
         const std::wstring_view z = Trimme(l.Text(), L"\r");

@@ -21,6 +21,8 @@ constexpr int MaxNamensLaenge = 32;
 constexpr int MaxTeilnehmer = 128;
 // Größer wird kein Textplan und keine Importdatei der Runden.
 constexpr unsigned long MaxBytes = 8388607;
+// Eine Runde der Pläne mit einem Spiel und mit Hin- und Rückspiel ist nie größer.
+constexpr unsigned long MaxRundeBytes = 16384;
 
 // "wort,zahl": vor dem ersten Komma genau das Wort, dahinter die Zahl (Leerzeichen und Kommas an den Enden
 // zählen nicht). false, wenn das Wort nicht passt oder keine Zahl folgt.
@@ -34,6 +36,8 @@ struct Paarung {
 };
 // Eine Spielzeile als Paarung; false, wenn ein Feld fehlt oder ein Name leer ist.
 bool LesePaarung(std::wstring_view zeile, Paarung& p);
+// Wie LesePaarung, nur bleibt ein leerer Name leer; false nur, wenn ein Feld fehlt.
+bool LesePaarungMitLeeren(std::wstring_view zeile, Paarung& p);
 
 struct Runde {
     int Nummer = 0;
@@ -44,8 +48,9 @@ struct Rundenplan {
     int AnzahlTeilnehmer = 0;
     std::vector<Runde> Runden;
 };
-// Der allgemeine Rundenplan. Fehlt die Teilnehmerzeile oder eine angekündigte Spielzeile, oder hat eine
-// Spielzeile keinen Gast, ist der Plan ungültig: false, zeile nennt die Zeile (ab 1) und grund, was fehlt.
+// Der allgemeine Rundenplan. Fehlt die Teilnehmerzeile oder eine angekündigte Spielzeile, ist der Plan
+// ungültig: false, zeile nennt die Zeile (ab 1) und grund, was fehlt. Eine Spielzeile ohne beide Namen zählt
+// zu den angekündigten, gibt aber keine Paarung.
 bool LeseRundenplan(const KvStringW& text, Rundenplan& plan, int& zeile, KvStringW& grund);
 
 // Eine Rundendatei der Importe: "Runde,n", dann je Zeile eine Paarung (Zeilen: ihre Nummern in der Datei).
@@ -55,8 +60,8 @@ struct Rundendatei {
     std::vector<int> Zeilen;
 };
 // Der Zeilenleser einer Rundendatei für das Importgerüst: er füllt datei (die leben muss, solange der Import
-// läuft); die Art prüft und bucht dann mit datei.
-importtext::Import<Paarung> RundendateiImport(Rundendatei& datei);
+// läuft); die Art prüft und bucht dann mit datei. Mit leerSpaeter lässt eine Runde ab 2 leere Namen durch.
+importtext::Import<Paarung> RundendateiImport(Rundendatei& datei, bool leerSpaeter = false);
 // Eine Teilnehmerdatei: "Rundenteilnehmer,n" mit n gleich der Teilnehmerzahl des Plans (8 bis 128), dann je
 // Zeile ein Name (Kommas weg, beschnitten, höchstens 32 Zeichen); eine Zeile mit weniger als 3 oder mehr als
 // maxZeichen Zeichen beendet die Liste, höchstens n Namen.
@@ -64,7 +69,8 @@ bool LeseTeilnehmerdatei(const KvStringW& text, size_t maxZeichen, int plan, std
                          int& zeile, KvStringW& grund);
 
 // Ein Textplan mit der Kopfzeile "Rundenteilnehmer,n": mit namen zuerst n Namen (je Zeile einer, Kommas
-// weg, beschnitten, höchstens 32 Zeichen, keiner leer oder doppelt), dann bis zum Ende Spielzeilen.
+// weg, beschnitten, höchstens 32 Zeichen, keiner leer oder doppelt), dann bis zum Ende Spielzeilen (ein
+// leerer Name bleibt leer, die Art entscheidet, was die Zeile dann gibt).
 struct Textplan {
     int AnzahlTeilnehmer = 0;
     std::vector<KvStringW> Namen;
@@ -76,7 +82,8 @@ bool LeseTextplan(const KvStringW& text, bool namen, Textplan& plan, int& zeile,
 // Eine Ergebnisdatei der Runden mit einem Spiel und mit Hin- und Rückspiel: je Spiel eine Ergebniszeile
 // "Heim,Gast,a:b,Entscheidung", wahlweise gefolgt von "Treffer,n", n Torzeilen
 // "Schütze,StandHeim,StandGast,Minute,Eigentor,Elfmeter,Nachspielzeit" und einer Zeile mit "End". Leere
-// Felder fallen weg. Eine Zeile ohne Namen oder Ergebnis beendet die Liste (was davor steht, gilt).
+// Felder fallen weg. Eine leere Zeile oder eine ohne Namen oder Ergebnis beendet die Liste (was davor steht,
+// gilt).
 struct Ergebnis {
     KvStringW Heim;
     KvStringW Gast;
@@ -92,7 +99,7 @@ struct Ergebnis {
 importtext::Import<Ergebnis> ErgebnisImport(std::function<bool(const KvStringW&, const KvStringW&)> spielBekannt);
 
 // Eine Satzdatei: Paarungszeilen "Heim,Gast" (ohne "Satz"), danach Satzzeilen "Satz n,a:b". Ein Satz mit
-// Nummer unter 1 beendet die Liste.
+// Nummer unter 1 oder eine leere Zeile beendet die Liste.
 struct SatzErgebnis {
     KvStringW Heim;
     KvStringW Gast;

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -272,6 +273,179 @@ TEST(RndHRImport, RundeUndTeilnehmer) {
     EXPECT_TRUE(dok.IstStimmig());
 }
 
+// Eine Spielzeile mit leerem Namen: der allgemeine Plan überspringt sie (sie zählt aber zu den angekündigten),
+// der Hin- und Rückspielplan behält ihren Anstoß und lässt beide Plätze leer, der Satzplan die leere Seite,
+// eine spätere Runde mit einem Spiel nimmt sie an; nur Runde 1 verlangt beide Namen.
+TEST(RundenImport, LeereNamenInSpielzeilen) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    u.Einstellungen = Einstellungen(RndDok::Modus, 8);
+    u.Einstellungen.SatzBestOf = 3;
+    const std::wstring acht = L"Rundenteilnehmer,8\r\n";
+    const std::wstring z1 = L"1.5.2026, 18:00, Aue, Jena\r\n", z3 = L"3.5.2026, 18:00, Hof, Gera\r\n",
+                       z4 = L"4.5.2026, 18:00, Suhl, Zeitz\r\n";
+    const std::wstring namen = L"Aue\r\nJena\r\nUlm\r\nKiel\r\nHof\r\nGera\r\nSuhl\r\nZeitz\r\n";
+    struct Fall {
+        const char* name;
+        std::wstring text;
+        std::function<void(const KvStringW& pfad)> pruefe;
+    };
+    const auto rundenDok = [&](const KvStringW& pfad, bool gelingt) {
+        RndDok dok(&u);
+        u.Antworten = {IDNO};
+        u.Meldungen.clear();
+        EXPECT_EQ(dok.ErstelleAusCsv(pfad), gelingt) << kvtest::Utf8(u.Titel());
+        return dok.GetAnzahlRunden();
+    };
+    const Fall faelle[] = {
+        {"A: leerer Gast in Runde 2", Bom + L"Rundenteilnehmer: 8\r\nRunde 1\r\nRundenpartien 4\r\n" + z1 +
+                                          L"2.5.2026, 18:00, Ulm, Kiel\r\n" + z3 + z4 +
+                                          L"Runde 2\r\nRundenpartien 2\r\n5.5.2026, 18:00, Aue,\r\n" + z3,
+         [&](const KvStringW& pfad) { EXPECT_EQ(rundenDok(pfad, true), 3); }},
+        // Die Zeile zählt zu den vier angekündigten: z4 wird nicht mehr gelesen, Runde 1 ist unvollständig.
+        {"A: leerer Heim in Runde 1", Bom + L"Rundenteilnehmer: 8\r\nRunde 1\r\nRundenpartien 4\r\n" + z1 +
+                                          L"2.5.2026, 18:00, , Kiel\r\n" + z3 + z4 + z4,
+         [&](const KvStringW& pfad) {
+             rundenDok(pfad, false);
+             ASSERT_FALSE(u.Meldungen.empty());
+             EXPECT_NE(u.Meldungen.back().text.find(L"die erste Runde braucht 4 Spielzeilen"), std::wstring::npos);
+         }},
+        {"B: zwei Zeilen ohne Gast", Bom + acht + z1 + L"2.5.2026, 19:30, Ulm,\r\n6.5.2026, 18:00, , \r\n" + z4,
+         [&](const KvStringW& pfad) {
+             RndHRDok dok(&u);
+             ASSERT_TRUE(dok.ErstelleAusCsv(pfad)) << kvtest::Utf8(u.Titel());
+             EXPECT_EQ(Text(dok.GetTeilnehmerName(1)), L"Jena");
+             for (int t = 2; t < 6; ++t) EXPECT_EQ(dok.GetTeilnehmerName(t).getCount(), 0u) << t;
+             EXPECT_EQ(Text(dok.GetTeilnehmerName(6)), L"Suhl");
+             EXPECT_TRUE(dok.GetPartie(0, 1)->AnstossBekannt);
+             EXPECT_EQ(dok.GetPartie(0, 1)->Anstoss.tm_hour, 19);
+             EXPECT_EQ(dok.GetPartie(0, 2)->Anstoss.tm_mday, 6);
+         }},
+        {"C: leerer Heim", Bom + acht + namen + L"2.5.2026, 19:30, , Kiel\r\n" + z1,
+         [&](const KvStringW& pfad) {
+             SatzTurnierDok dok(&u);
+             ASSERT_TRUE(dok.ErstelleAusCsv(pfad)) << kvtest::Utf8(u.Titel());
+             EXPECT_EQ(dok.GetPartie(0, 0)->Heim.getCount(), 0u);
+             EXPECT_EQ(Text(dok.GetPartie(0, 0)->Gast), L"Kiel");
+             EXPECT_EQ(dok.GetPartie(0, 0)->Anstoss.tm_hour, 19);
+             EXPECT_EQ(Text(dok.GetPartie(0, 1)->Heim), L"Aue");
+         }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::wstring pfad = ordner.Datei(L"plan.csv");
+        ASSERT_TRUE(kvtest::SchreibeUtf16(pfad, f.text));
+        f.pruefe(KvStringW(pfad.c_str()));
+    }
+
+    // Eine spätere Runde mit einem Spiel: leere Namen gehen durch, in Runde 1 nicht.
+    RndDok dok(&u);
+    u.Antworten = {IDNO};
+    ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(RndDok::Modus, 8)));
+    const wchar_t* teams[] = {L"Aue", L"Jena", L"Ulm", L"Kiel", L"Hof", L"Gera", L"Suhl", L"Zeitz"};
+    for (int i = 0; i < 8; ++i) {
+        ASSERT_TRUE(dok.AddTeilnehmer(teams[i]));
+        ASSERT_TRUE(dok.SetzePlatz(0, i / 2, 1 + i % 2, teams[i]));
+    }
+    const std::wstring runde1 = ordner.Datei(L"r1.csv");
+    ASSERT_TRUE(kvtest::SchreibeUtf16(runde1, Bom + L"Runde,1\r\n" + z1 + L"2.5.2026, 18:00, , Kiel\r\n" + z3 + z4));
+    u.Antworten = {IDYES};
+    u.Meldungen.clear();
+    EXPECT_FALSE(dok.ImportiereRunde(runde1.c_str()));
+    EXPECT_EQ(u.Titel(), L"Fehler Import");
+    EXPECT_EQ(Text(dok.GetPartie(0, 1)->Heim), L"Ulm");
+    const std::wstring runde2 = ordner.Datei(L"r2.csv");
+    ASSERT_TRUE(kvtest::SchreibeUtf16(runde2, Bom + L"Runde,2\r\n7.5.2026, 18:00, , Kiel\r\n8.5.2026, 18:00, ,\r\n"));
+    ASSERT_TRUE(dok.ImportiereRunde(runde2.c_str())) << kvtest::Utf8(u.Titel());
+    EXPECT_EQ(dok.GetPartie(1, 0)->Heim.getCount(), 0u);
+    EXPECT_EQ(Text(dok.GetPartie(1, 0)->Gast), L"Kiel");
+    EXPECT_EQ(dok.GetPartie(1, 1)->Anstoss.tm_mday, 8);
+    EXPECT_TRUE(dok.GetPartie(1, 1)->AnstossBekannt);
+}
+
+// "Import Runde" mit einem Spiel und mit Hin- und Rückspiel nimmt Dateien bis 16384 Bytes.
+TEST(RundenImport, RundeHoechstens16384Bytes) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    RndDok rnd(&u);
+    u.Antworten = {IDNO};
+    ASSERT_TRUE(rnd.ErstelleNeu(Einstellungen(RndDok::Modus, 8)));
+    RndHRDok hr(&u);
+    ASSERT_TRUE(hr.ErstelleNeu(Einstellungen(RndHRDok::Modus, 8)));
+    const wchar_t* teams[] = {L"Aue", L"Jena", L"Ulm", L"Kiel", L"Hof", L"Gera", L"Suhl", L"Zeitz"};
+    for (int i = 0; i < 8; ++i) {
+        ASSERT_TRUE(rnd.AddTeilnehmer(teams[i]));
+        ASSERT_TRUE(rnd.SetzePlatz(0, i / 2, 1 + i % 2, teams[i]));
+        ASSERT_TRUE(hr.BenenneTeilnehmer(i, teams[i]));
+    }
+    for (int runde : {2, 3}) {
+        std::wstring text = Bom + L"Runde," + std::to_wstring(runde) +
+                            L"\r\n1.5.2026, 18:00, Ulm, Kiel\r\n2.5.2026, 18:00, Hof, Suhl\r\n";
+        // Leerzeichen am Ende sind keine Zeile; UTF-16 gibt zwei Bytes je Zeichen.
+        text.append(16384 / 2 - text.size(), L' ');
+        for (size_t mehr : {size_t(1), size_t(0)}) {
+            SCOPED_TRACE(runde * 100000 + 16384 + mehr);
+            std::vector<unsigned char> bytes;
+            for (wchar_t z : text) {
+                bytes.push_back(static_cast<unsigned char>(z & 0xFF));
+                bytes.push_back(static_cast<unsigned char>(z >> 8));
+            }
+            bytes.resize(bytes.size() + mehr, ' ');
+            const std::wstring pfad = ordner.Datei(L"runde.csv");
+            ASSERT_TRUE(kvtest::SchreibeDatei(pfad, bytes.data(), bytes.size()));
+            u.Meldungen.clear();
+            const bool gelesen = runde == 2 ? rnd.ImportiereRunde(pfad.c_str()) : hr.ImportiereRunde(pfad.c_str());
+            EXPECT_EQ(gelesen, mehr == 0) << kvtest::Utf8(u.Titel());
+            if (mehr) EXPECT_EQ(u.Titel(), L"Fehler Import");
+        }
+    }
+    EXPECT_EQ(Text(rnd.GetPartie(1, 1)->Heim), L"Hof");
+    EXPECT_EQ(hr.GetPartie(2, 1)->Heim, 4);
+}
+
+// Eine spätere Runde mit Hin- und Rückspiel: ist das Rückspiel gespielt oder läuft es, während das Hinspiel
+// offen ist, bleiben beide Spiele, wie sie sind; das Ergebnis ginge sonst verloren.
+TEST(RndHRImport, GespielteRueckspieleBleiben) {
+    for (bool fertig : {true, false}) {
+        SCOPED_TRACE(fertig ? "fertig" : "läuft");
+        kvtest::TempOrdner ordner;
+        kvtest::TestUmgebung u;
+        RndHRDok dok(&u);
+        ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(RndHRDok::Modus, 8)));
+        const wchar_t* namen[] = {L"Aue", L"Jena", L"Ulm", L"Kiel", L"Hof", L"Gera", L"Suhl", L"Zeitz"};
+        for (int i = 0; i < 8; ++i) ASSERT_TRUE(dok.BenenneTeilnehmer(i, namen[i]));
+        ASSERT_TRUE(dok.SetzeSeite(2, 0, 1, 0));
+        ASSERT_TRUE(dok.SetzeSeite(2, 0, 2, 2));
+        if (fertig)
+            ASSERT_EQ(dok.TrageErgebnisEin(3, 0, 2, 1, RndEntscheidung::Normal, true), RndHRDok::Offen);
+        else
+            ASSERT_TRUE(dok.SetzeLaufend(3, 0, 2, 1));
+        const RndHRPartie hin = *dok.GetPartie(2, 0);
+        const RndHRPartie rueck = *dok.GetPartie(3, 0);
+        const std::wstring pfad = ordner.Datei(L"r3.csv");
+        ASSERT_TRUE(kvtest::SchreibeUtf16(
+            pfad, Bom + L"Runde,3\r\n1.5.2026, 18:00, Hof, Suhl\r\n2.5.2026, 18:00, Jena, Kiel\r\n"));
+        ASSERT_TRUE(dok.ImportiereRunde(pfad.c_str())) << kvtest::Utf8(u.Titel());
+        for (const auto& [e, vorher] : {std::pair{2, hin}, {3, rueck}}) {
+            SCOPED_TRACE(e);
+            const RndHRPartie& p = *dok.GetPartie(e, 0);
+            EXPECT_EQ(p.Heim, vorher.Heim);
+            EXPECT_EQ(p.Gast, vorher.Gast);
+            EXPECT_EQ(p.ToreHeim, vorher.ToreHeim);
+            EXPECT_EQ(p.ToreGast, vorher.ToreGast);
+            EXPECT_EQ(p.Fertig, vorher.Fertig);
+            EXPECT_EQ(p.Laeuft, vorher.Laeuft);
+            EXPECT_EQ(p.AnstossBekannt, vorher.AnstossBekannt);
+        }
+        EXPECT_EQ(dok.GetPartie(3, 0)->Fertig, fertig);
+        EXPECT_EQ(dok.GetPartie(3, 0)->Laeuft, !fertig);
+        // Das andere Spiel nimmt die Datei.
+        EXPECT_EQ(dok.GetPartie(2, 1)->Heim, 1);
+        EXPECT_EQ(dok.GetPartie(3, 1)->Gast, 1);
+        EXPECT_TRUE(dok.IstStimmig());
+    }
+}
+
 // Ergebnisse mit Torblock und Entscheidung; ein Unentschieden ohne Entscheidung ist fertig, ohne Sieger.
 TEST(RndErgebnisImport, ToreEntscheidungUndSieger) {
     kvtest::TestUmgebung u;
@@ -465,6 +639,65 @@ TEST(RndHRErgebnisImport, MaskiertesSpielNurTore) {
     EXPECT_EQ(dok.GetPartie(0, 0)->ToreHeim, 1);
     EXPECT_FALSE(dok.GetPartie(0, 1)->Fertig);
     EXPECT_EQ(dok.GetPartie(0, 1)->Treffer.GetAnzahlElemente(), 1);
+}
+
+// Eine leere Zeile zwischen zwei Ergebnissen beendet den Import jeder Art: nur das Ergebnis davor zählt.
+TEST(RundenErgebnisImport, LeereZeileBeendet) {
+    struct Fall {
+        const char* name;
+        int art; // 0 ein Spiel, 1 Hin und Rück, 2 Sätze
+        std::wstring text;
+    };
+    const Fall faelle[] = {
+        {"ein Spiel, \\r\\n allein", 0, L"A,B,2:1,0\r\n\r\nC,D,3:0,0\r\n"},
+        {"ein Spiel, Kommas", 0, L"A,B,2:1,0\r\n,,,\r\nC,D,3:0,0\r\n"},
+        {"Hin und Rück, \\r\\n allein", 1, L"A,B,2:1,0\r\n\r\nC,D,3:0,0\r\n"},
+        {"Sätze, \\n allein", 2, L"A,B\nSatz 1,11:5\n\nC,D\nSatz 1,11:3\n"},
+        {"Sätze zwischen Sätzen", 2, L"A,B\nSatz 1,11:5\r\n\r\nSatz 2,11:4\nC,D\nSatz 1,11:3\n"},
+    };
+    const wchar_t* namen[] = {L"A", L"B", L"C", L"D"};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        kvtest::TestUmgebung u;
+        kvtest::TempOrdner ordner;
+        const std::wstring pfad = ordner.Datei(L"ergebnisse.csv");
+        ASSERT_TRUE(kvtest::SchreibeUtf16(pfad, Bom + f.text));
+        if (f.art == 0) {
+            RndDok dok(&u);
+            ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(RndDok::Modus, 4)));
+            for (int i = 0; i < 4; ++i) ASSERT_TRUE(dok.SetzePlatz(0, i / 2, 1 + i % 2, namen[i]));
+            ASSERT_TRUE(dok.ImportiereErgebnisse(KvStringW(pfad.c_str())));
+            EXPECT_TRUE(dok.GetPartie(0, 0)->Fertig);
+            EXPECT_EQ(dok.GetPartie(0, 0)->ToreHeim, 2);
+            EXPECT_FALSE(dok.GetPartie(0, 1)->Fertig);
+            EXPECT_EQ(dok.GetPartie(0, 1)->ToreHeim, 0);
+        } else if (f.art == 1) {
+            RndHRDok dok(&u);
+            ASSERT_TRUE(dok.ErstelleNeu(Einstellungen(RndHRDok::Modus, 4)));
+            for (int n = 0; n < 4; ++n) ASSERT_TRUE(dok.BenenneTeilnehmer(n, namen[n]));
+            for (int m = 0; m < 2; ++m) {
+                ASSERT_TRUE(dok.SetzeSeite(0, m, 1, 2 * m));
+                ASSERT_TRUE(dok.SetzeSeite(0, m, 2, 2 * m + 1));
+            }
+            ASSERT_TRUE(dok.ImportiereErgebnisse(KvStringW(pfad.c_str())));
+            EXPECT_TRUE(dok.GetPartie(0, 0)->Fertig);
+            EXPECT_EQ(dok.GetPartie(0, 0)->ToreHeim, 2);
+            EXPECT_FALSE(dok.GetPartie(0, 1)->Fertig);
+            EXPECT_EQ(dok.GetPartie(0, 1)->ToreHeim, 0);
+        } else {
+            SatzTurnierDok dok(&u);
+            ModusEinstellungen e = Einstellungen(SatzTurnierDok::Modus, 4);
+            e.SatzBestOf = 3;
+            ASSERT_TRUE(dok.ErstelleNeu(e));
+            for (int i = 0; i < 4; ++i) ASSERT_TRUE(dok.SetzePlatz(0, i / 2, 1 + i % 2, namen[i]));
+            ASSERT_TRUE(dok.ImportiereErgebnisse(KvStringW(pfad.c_str())));
+            EXPECT_TRUE(dok.GetPartie(0, 0)->Saetze[0].SatzFertig);
+            EXPECT_EQ(dok.GetPartie(0, 0)->Saetze[0].PunkteHeim, 11);
+            EXPECT_FALSE(dok.GetPartie(0, 0)->Saetze[1].SatzFertig);
+            EXPECT_FALSE(dok.GetPartie(0, 1)->Saetze[0].SatzFertig);
+            EXPECT_EQ(dok.GetPartie(0, 1)->Saetze[0].PunkteHeim, 0);
+        }
+    }
 }
 
 // Sätze: best of 3 mit 11:5, 9:11, 11:7 gibt 2:1; "Satz 4" gibt es nicht; ein Unentschieden zählt für niemanden;
