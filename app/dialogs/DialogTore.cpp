@@ -2,6 +2,7 @@
 
 #include "app/shell/views/DialogFelder.h"
 #include "app/resources/SpielDialogeIds.h"
+#include "app/shell/records/EingabeRegeln.h"
 #include "app/shell/store/TeilnehmerSpeicher.h"
 
 #include "gantrel/base/KvArray.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr COLORREF Hellblau = RGB(62, 131, 255);
 constexpr int MaxZahlFeld = 5;
 constexpr short HoechsterWert = 9999;
+// Der Stand nimmt so viel wie jeder Ergebnisdialog: mehr ließe die Zähler der Tabelle überlaufen.
+constexpr int StandZiffern = 3;
 constexpr int SichtbareEintraege = 15;
 constexpr int VorratEintraege = 3000;
 constexpr int VorratBytes = 64;
@@ -74,8 +77,8 @@ long long DialogTore::OnInitDialog(LPARAM /*lParam*/) {
     KvEdit* zahlen[3] = {&m_Minute, &m_Stand1, &m_Stand2};
     KvUpDown* auf[3] = {&m_MinuteAuf, &m_Stand1Auf, &m_Stand2Auf};
     for (int i = 0; i < 3; ++i) {
-        zahlen[i]->SetLimitText(MaxZahlFeld);
-        auf[i]->SetRange(HoechsterWert, 0);
+        zahlen[i]->SetLimitText(i == 0 ? MaxZahlFeld : StandZiffern);
+        auf[i]->SetRange(i == 0 ? HoechsterWert : static_cast<short>(eingaberegeln::MaxStand), 0);
         auf[i]->SetBuddy(*zahlen[i]);
     }
     m_Minute.SetWindowTextW(Roh(Minute));

@@ -3,6 +3,7 @@
 // ändert das Dokument.
 #pragma once
 
+#include "app/shell/records/EingabeRegeln.h"
 #include "app/shell/records/Trefferliste.h"
 
 #include "gantrel/base/KvArray.h"
@@ -45,6 +46,8 @@ void NeuesTor(HWND besitzer, const KvArray<Trefferliste>& tore, int toreHeim, in
     LetzterStand(tore, heim, gast);
     if (heim < 0) heim = 0;
     if (gast < 0) gast = 0;
+    // Am Rand der Stände liefe "+" über; ein solches Tor nähme ohnehin kein Ergebnis.
+    if ((seite == 1 ? heim : gast) >= eingaberegeln::MaxStand) return;
     if (seite == 1 ? ++heim > toreHeim : ++gast > toreGast) return;
     Trefferliste neu;
     if (FrageNeuesTor(besitzer, seite, heim, gast, neu)) fuegeHinzu(neu);

@@ -186,6 +186,8 @@ KvStringW GruppenTurnierDok::Regelbruch(const Daten& d) {
     if (d.TabellenArt < 0 || d.TabellenArt > MaxTabellenArt || d.TabellenKriterium < 0 ||
         d.TabellenKriterium > MaxTabellenKriterium)
         return KvStringW(L"Tabellentyp oder Platzierung hat einen Wert, den kein Dialog setzt");
+    KvStringW punkte = eingaberegeln::Punkte(d.PunkteSieg, d.PunkteUnentschieden);
+    if (punkte.getCount()) return punkte;
     // In der Gruppe des Blocks: für Zeilen und Spiele ein Teilnehmer von dort (oder keiner).
     auto inGruppe = [&](const Teilnehmer* t, int gruppe) {
         const int i = d.IndexVon(t);

@@ -2,6 +2,7 @@
 // Rangfolge der Shell geordnet und nummeriert, die Schritte an Punkten und Folge, die Torschützenliste.
 #include "app/modes/groups/GruppenTurnierDok.h"
 
+#include "app/shell/records/EingabeRegeln.h"
 #include "app/shell/standings/Platzierungsfolgen.h"
 
 #include <algorithm>
@@ -80,6 +81,7 @@ void GruppenTurnierDok::SortiereTabellen() {
 
 bool GruppenTurnierDok::SetzePunkte(int sieg, int unentschieden) {
     if (sieg == m_D.PunkteSieg && unentschieden == m_D.PunkteUnentschieden) return false;
+    if (Verweigere(eingaberegeln::Punkte(sieg, unentschieden))) return false;
     m_D.PunkteSieg = sieg;
     m_D.PunkteUnentschieden = unentschieden;
     Geaendert(aenderung::Tabelle);

@@ -338,6 +338,7 @@ void SatzGrpDok::SortiereTabellen() {
 }
 
 bool SatzGrpDok::SetzePunkte(int sieg, int unentschieden) {
+    if (Verweigere(eingaberegeln::Punkte(sieg, unentschieden))) return false;
     m_D.PunkteSieg = sieg;
     m_D.PunkteUnentschieden = unentschieden;
     Geaendert(aenderung::Tabelle);
@@ -400,6 +401,8 @@ KvStringW SatzGrpDok::Regelbruch(const Daten& d) {
     if (eingaberegeln::BestOf(d.BestOf, 1, MaxBestOf).getCount() || d.AnzahlSpiele < 1 ||
         d.AnzahlSpiele > MaxSpiele || d.KOPhase > 2)
         return KvStringW(L"Best of, Spiele je Partie oder K.-o.-Phase hat einen Wert, den kein Dialog setzt");
+    KvStringW punkte = eingaberegeln::Punkte(d.PunkteSieg, d.PunkteUnentschieden);
+    if (punkte.getCount()) return punkte;
     // Tabellentyp und Platzierung, wie die Auswahl des Assistenten sie setzt.
     if (d.TabellenArt < 0 || d.TabellenArt > MaxTabellenArt || d.TabellenKriterium < 0 ||
         d.TabellenKriterium > MaxTabellenKriterium)

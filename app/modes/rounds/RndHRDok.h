@@ -226,6 +226,8 @@ private:
     // Stand, Tore und Anstoß eines Dienstspiels in Spiel m von Eintrag e; ein beendetes entscheidet über die
     // Regel der Paarung.
     void UebernimmDienstSpiel(int e, int m, const matcholgdb& s, bool& geaendert);
+    // Warum der Dialog das Dienstspiel mit diesen Seiten (Teilnehmerindex) nicht annähme; leer: es gilt.
+    KvStringW DienstSpielGrund(const matcholgdb& s, int heim, int gast);
     bool FuelleOffeneEintraege(bool& geaendert) override;
     void NimmAnstoss(int e, const matcholgdb& s, bool& geaendert) override;
     bool IstFaellig(int e, const SYSTEMTIME& jetzt) const override;

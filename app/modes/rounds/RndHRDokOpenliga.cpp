@@ -22,6 +22,16 @@ bool RndHRDok::HatOffenesSpiel(int e) const {
     return false;
 }
 
+KvStringW RndHRDok::DienstSpielGrund(const matcholgdb& s, int heim, int gast) {
+    ImportDienst dienst(GetUmgebung());
+    int toreHeim = 0, toreGast = 0;
+    bool elfmeter = false, verlaengerung = false;
+    dienst.WerteOpenligaPartieAus(s, toreHeim, toreGast, elfmeter, verlaengerung);
+    KvStringW grund = eingaberegeln::Seiten(GetTeilnehmer(heim), GetTeilnehmer(gast));
+    if (grund.getCount() == 0) grund = eingaberegeln::Stand(toreHeim, toreGast);
+    return grund;
+}
+
 void RndHRDok::UebernimmDienstSpiel(int e, int m, const matcholgdb& s, bool& geaendert) {
     ImportDienst dienst(GetUmgebung());
     RndHRPartie& p = m_D.Eintraege[static_cast<size_t>(e)].Partien[static_cast<size_t>(m)];
@@ -32,8 +42,7 @@ void RndHRDok::UebernimmDienstSpiel(int e, int m, const matcholgdb& s, bool& gea
     bool elfmeter = false, verlaengerung = false;
     dienst.WerteOpenligaPartieAus(s, toreHeim, toreGast, elfmeter, verlaengerung);
     // Was der Dialog nicht annähme, nimmt auch der Abgleich nicht: das Spiel bleibt, wie es war.
-    KvStringW grund = eingaberegeln::Seiten(GetTeilnehmer(heim), GetTeilnehmer(gast));
-    if (grund.getCount() == 0) grund = eingaberegeln::Stand(toreHeim, toreGast);
+    const KvStringW grund = DienstSpielGrund(s, heim, gast);
     if (grund.getCount()) {
         openligaspieltag::MeldeLesefehler(eingaberegeln::Stelle(L"Eintrag", e + 1, m + 1, grund));
         return;
@@ -68,6 +77,15 @@ void RndHRDok::FuelleEintrag(int e, const KvArray<matcholgdb>& spiele, bool& gea
             if (i >= anzahl) break;
             m = static_cast<int>(i);
             RndHRPartie& p = eintrag.Partien[static_cast<size_t>(m)];
+            // Erst prüfen, dann umbenennen: ein abgewiesenes Dienstspiel lässt auch die Platzhalter stehen.
+            auto platz = [&](const KvStringW& name, int seite) {
+                return IstTeilnehmer(name) ? FindeTeilnehmer(name) : seite;
+            };
+            const KvStringW grund = DienstSpielGrund(s, platz(heim, p.Heim), platz(gast, p.Gast));
+            if (grund.getCount()) {
+                openligaspieltag::MeldeLesefehler(eingaberegeln::Stelle(L"Eintrag", e + 1, m + 1, grund));
+                continue;
+            }
             // Ein Team, das noch kein Teilnehmer ist, übernimmt den Platz, der schon auf seiner Seite steht.
             const struct {
                 const KvStringW& name;

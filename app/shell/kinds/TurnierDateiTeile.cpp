@@ -1,6 +1,7 @@
 #include "app/shell/kinds/TurnierDateiTeile.h"
 
 #include "app/shell/kinds/TurnierDokument.h"
+#include "app/shell/records/EingabeRegeln.h"
 
 #include "gantrel/base/KvDateiStream.h"
 
@@ -87,6 +88,11 @@ bool LeseTore(DateiLeser& l, KvArray<Trefferliste>& tore) {
         Trefferliste t;
         l >> t.Eigentor >> t.Elfmeter >> t.Nachspielzeit >> t.ZeilenBox >> t.LoeschBox >> t.Torschuetze >>
             t.Minute >> t.Seite >> t.StandHeim >> t.StandGast;
+        // Mehr als drei Ziffern nimmt keine Eingabe; "+" liefe daran über. Negative Stände kann das Löschen
+        // eines Tors hinterlassen haben, sie bleiben lesbar.
+        const int grenze = eingaberegeln::MaxStand;
+        if (t.StandHeim > grenze || t.StandGast > grenze || t.StandHeim < -grenze || t.StandGast < -grenze)
+            l.SetFehler();
         if (l.Ok() && tore.AddElement(t) < 0) return false;
     }
     return true;

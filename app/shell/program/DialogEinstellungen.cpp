@@ -49,6 +49,8 @@ long long DialogEinstellungen::OnInitDialog(LPARAM /*lParam*/) {
     // Mehr als zwei Zeichen würden beim Übernehmen ohnehin abgeschnitten.
     m_Bezeichnung1.SetLimitText(static_cast<int>(BezeichnungZeichen));
     m_Bezeichnung2.SetLimitText(static_cast<int>(BezeichnungZeichen));
+    // Punkte nur mit drei Ziffern: größere Werte ließen Punktsummen und Buchungen überlaufen.
+    for (int i = 0; i < 6; ++i) m_Zahlen[i].SetLimitText(3);
 
     m_Titel.SetWindowTextW(Roh(Titel));
     if (NurName) {

@@ -24,6 +24,14 @@ KvStringW Stand(int heim, int gast) {
     return grund;
 }
 
+KvStringW Punkte(int sieg, int unentschieden) {
+    KvStringW grund;
+    if (sieg < 0 || unentschieden < 0 || sieg > MaxPunkte || unentschieden > MaxPunkte)
+        grund.Format(L"die Punkte %d für einen Sieg und %d für ein Unentschieden liegen außerhalb von 0 bis %d",
+                     sieg, unentschieden, MaxPunkte);
+    return grund;
+}
+
 KvStringW BestOf(int bestOf, int min, int max) {
     KvStringW grund;
     if (bestOf < min || bestOf > max || bestOf % 2 == 0)

@@ -17,6 +17,9 @@ constexpr int MaxStand = 999;
 KvStringW Seiten(const void* heim, const void* gast);
 // Ein Stand außerhalb 0 bis MaxStand.
 KvStringW Stand(int heim, int gast);
+// Punkte je Sieg und Unentschieden: mehr als drei Ziffern ließen Punktsummen und Buchungen überlaufen.
+constexpr int MaxPunkte = 999;
+KvStringW Punkte(int sieg, int unentschieden);
 // Best of außerhalb dessen, was die Einstellungen erlauben (min bis max, nur ungerade Werte).
 KvStringW BestOf(int bestOf, int min, int max);
 // name spielt an diesem Spieltag (ab 1) schon.

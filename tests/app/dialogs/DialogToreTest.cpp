@@ -203,7 +203,8 @@ TEST_F(DialogToreTest, FelderUndMarken) {
     dlg.Eigentor = true;
     std::wstring minute, gewaehlt;
     bool eigentor = false, elfmeter = true;
-    int grenzeName = 0, grenzeMinute = 0, oben = 0, unten = -1, symbole = 0, tipps = -1;
+    int grenzeName = 0, grenzeMinute = 0, grenzeStand = 0, oben = 0, unten = -1, obenMinute = 0, symbole = 0,
+        tipps = -1;
     EXPECT_EQ(
         Fuehre(dlg,
                [&](HWND d) {
@@ -214,8 +215,13 @@ TEST_F(DialogToreTest, FelderUndMarken) {
                    grenzeName = static_cast<int>(SendDlgItemMessageW(d, IDC_TOR_NEU, EM_GETLIMITTEXT, 0, 0));
                    grenzeMinute =
                        static_cast<int>(SendDlgItemMessageW(d, IDC_TOR_MINUTE, EM_GETLIMITTEXT, 0, 0));
+                   grenzeStand = static_cast<int>(SendDlgItemMessageW(d, IDC_TOR_STAND1, EM_GETLIMITTEXT, 0, 0));
                    SendDlgItemMessageW(d, IDC_TOR_STAND2_AUF, UDM_GETRANGE32,
                                        reinterpret_cast<WPARAM>(&unten), reinterpret_cast<LPARAM>(&oben));
+                   int untenMinute = -1;
+                   SendDlgItemMessageW(d, IDC_TOR_MINUTE_AUF, UDM_GETRANGE32,
+                                       reinterpret_cast<WPARAM>(&untenMinute),
+                                       reinterpret_cast<LPARAM>(&obenMinute));
                    for (int id : {IDC_TOR_ELFMETER, IDC_TOR_EIGENTOR, IDC_TOR_NACHSPIEL})
                        if (SendDlgItemMessageW(d, id, BM_GETIMAGE, IMAGE_ICON, 0)) ++symbole;
                    std::pair<HWND, int*> suche(d, &tipps);
@@ -236,6 +242,10 @@ TEST_F(DialogToreTest, FelderUndMarken) {
                    Druecke(d, IDC_TOR_EIGENTOR);
                    Druecke(d, IDC_TOR_NACHSPIEL);
                    Tippe(d, IDC_TOR_MINUTE, L"90");
+                   // Der Stand nimmt drei Ziffern wie jeder Ergebnisdialog.
+                   Tippe(d, IDC_TOR_STAND1, L"99999999999");
+                   EXPECT_EQ(kvtest::Text(d, IDC_TOR_STAND1), L"999");
+                   Tippe(d, IDC_TOR_STAND1, L"1");
                    Tippe(d, IDC_TOR_STAND2, L"2");
                    Druecke(d, IDOK);
                }),
@@ -246,8 +256,10 @@ TEST_F(DialogToreTest, FelderUndMarken) {
     EXPECT_FALSE(elfmeter);
     EXPECT_EQ(grenzeName, DialogTore::MaxName);
     EXPECT_EQ(grenzeMinute, 5);
+    EXPECT_EQ(obenMinute, 9999);
+    EXPECT_EQ(grenzeStand, 3);
     EXPECT_EQ(unten, 0);
-    EXPECT_EQ(oben, 9999);
+    EXPECT_EQ(oben, 999);
     EXPECT_EQ(symbole, 3);
     EXPECT_EQ(tipps, 3);
     EXPECT_EQ(kvtest::Text(dlg.Minute), L"90");

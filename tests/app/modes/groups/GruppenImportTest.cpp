@@ -190,6 +190,9 @@ TEST_F(GruppenImport, ToreNachStandVerkehrteFolgeUndAblehnungen) {
         {"Stand über jede Zahl", h2 + L"," + g2 + L",99999999999:0\r\n"},
         {"ein fertiges Spiel, dann ein Stand über 999",
          heim + L"," + gast + L",0:0\r\n" + h2 + L"," + g2 + L",1:1000\r\n"},
+        // Ebenso ein Torstand: "+" liefe daran über.
+        {"Torstand über jede Zahl", h2 + L"," + g2 + L",1:0\r\nTreffer,1\r\nX,99999999999,0,10\r\nEnd\r\n"},
+        {"Torstand über 999", h2 + L"," + g2 + L",1:0\r\nTreffer,1\r\nX,1,1000,10\r\nEnd\r\n"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

@@ -6,6 +6,8 @@
 
 #include "tests/support/KvDateiPruefung.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -178,7 +180,7 @@ namespace {
 // (fertig 2:1) und der Namenskasten von Zeile 2 der Gruppe A stehen sonst nirgends in der Datei.
 struct Merkdatei {
     std::vector<unsigned char> b;
-    size_t spiel = 0, zeile = 0;
+    size_t spiel = 0, zeile = 0, torHeim = 0;
     // Kopf hinter Kennung (40 Bytes), aktiver Gruppe, Reserve und Ligapfad "em/2021": K.-o.-Phase, dann die
     // Platzierung und neun Zahlen weiter der Tabellentyp.
     static constexpr size_t Platzierung = 40 + 4 + 1 + 16 + 4, TabellenArt = Platzierung + 36;
@@ -210,6 +212,11 @@ Merkdatei Markiert(const kvtest::TempOrdner& ordner) {
     m.b = Gespeichert(dok, ordner.Datei(L"merk.grp"));
     m.spiel = kvtest::FindeEinmal(m.b, &MerkSpiel, sizeof(MerkSpiel));
     m.zeile = kvtest::FindeEinmal(m.b, &MerkZeile, sizeof(MerkZeile));
+    // Das Tor von Spiel 1: hinter seiner Minute "23" Seite, Stand Heim und Stand Gast.
+    const std::vector<unsigned char> minute = kvtest::DateiText(L"23");
+    const auto stelle = std::search(m.b.begin() + static_cast<std::ptrdiff_t>(m.spiel), m.b.end(), minute.begin(),
+                                    minute.end());
+    m.torHeim = static_cast<size_t>(stelle - m.b.begin()) + minute.size() + 4;
     return m;
 }
 
@@ -225,6 +232,8 @@ TEST(GruppenDatei, VerbogeneDateienUndAltstand) {
     ASSERT_NE(gut.zeile, std::string::npos);
     ASSERT_EQ(gut.Wert(Merkdatei::TabellenArt), 0);
     ASSERT_EQ(gut.b.at(gut.Fertig()), 1);
+    ASSERT_EQ(gut.Wert(gut.torHeim), 1);
+    ASSERT_EQ(gut.Wert(gut.torHeim + 4), 0);
     using M = Merkdatei;
     const struct Fall {
         const char* was;
@@ -234,12 +243,20 @@ TEST(GruppenDatei, VerbogeneDateienUndAltstand) {
         {"Tabellentyp 3", [](M& m) { kvtest::SetzeWert(m.b, M::TabellenArt, 3); }, false},
         {"Tabellentyp -1", [](M& m) { kvtest::SetzeWert(m.b, M::TabellenArt, -1); }, false},
         {"Platzierung 3", [](M& m) { kvtest::SetzeWert(m.b, M::Platzierung, 3); }, false},
+        // Die Punkte stehen im Kopf direkt vor dem Tabellentyp.
+        {"Punkte je Sieg 2000000000",
+         [](M& m) { kvtest::SetzeWert(m.b, M::TabellenArt - 8, 2000000000); }, false},
+        {"Punkte je Sieg 1000", [](M& m) { kvtest::SetzeWert(m.b, M::TabellenArt - 8, 1000); }, false},
+        {"Punkte je Unentschieden -1", [](M& m) { kvtest::SetzeWert(m.b, M::TabellenArt - 4, -1); }, false},
         {"Zeile in fremder Gruppe", [](M& m) { kvtest::SetzeWert(m.b, m.ZeilenTeilnehmer(), 5); }, false},
         {"Zeile doppelt",
          [](M& m) { kvtest::SetzeWert(m.b, m.ZeilenTeilnehmer(), m.Wert(m.ZeilenTeilnehmer(-1))); }, false},
         {"Spiel in fremder Gruppe", [](M& m) { kvtest::SetzeWert(m.b, m.Gast(), 6); }, false},
         {"gegen sich selbst", [](M& m) { kvtest::SetzeWert(m.b, m.Gast(), m.Wert(m.Heim())); }, false},
         {"Stand 1000", [](M& m) { kvtest::SetzeWert(m.b, m.ToreHeim(), 1000); }, false},
+        // Ein Torstand, an dem "+" überliefe.
+        {"Torstand 2147483647", [](M& m) { kvtest::SetzeWert(m.b, m.torHeim, 2147483647); }, false},
+        {"Torstand Gast 1000", [](M& m) { kvtest::SetzeWert(m.b, m.torHeim + 4, 1000); }, false},
         {"fertig und laufend", [](M& m) { kvtest::SetzeWert(m.b, m.Laeuft(), 1, 1); }, false},
         {"fertig ohne Gast", [](M& m) { kvtest::SetzeWert(m.b, m.Gast(), -1); }, false},
         {"laufend ohne Heim",

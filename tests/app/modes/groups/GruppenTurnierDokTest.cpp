@@ -376,6 +376,16 @@ TEST(GruppenTabelle, PunkteNeuUndFolgeWechseln) {
         EXPECT_EQ(x->Zaehler[TzPunkte], 2 * x->Zaehler[TzSiege] + x->Zaehler[TzUnentschieden]);
     }
     EXPECT_FALSE(dok.SetzePunkte(2, 1));
+    // Mehr als drei Ziffern ließen Punktsummen überlaufen: Meldung, die Punkte bleiben.
+    for (const auto& [sieg, unentschieden] : {std::pair{2000000000, 1}, {1000, 1}, {2, -1}, {2, 1000}}) {
+        u.Meldungen.clear();
+        EXPECT_FALSE(dok.SetzePunkte(sieg, unentschieden)) << sieg << ":" << unentschieden;
+        ASSERT_EQ(u.Meldungen.size(), 1u);
+        EXPECT_NE(u.Meldungen[0].text.find(L"außerhalb von 0 bis 999"), std::wstring::npos);
+    }
+    EXPECT_EQ(dok.GetTeilnehmer(0)->Zaehler[TzPunkte], 2 * dok.GetTeilnehmer(0)->Zaehler[TzSiege] +
+                                                           dok.GetTeilnehmer(0)->Zaehler[TzUnentschieden]);
+    ASSERT_TRUE(dok.SetzePunkte(999, 999));
     EXPECT_FALSE(dok.WaehlePlatzierungsfolge(3));
     ASSERT_TRUE(dok.WaehlePlatzierungsfolge(2));
     EXPECT_EQ(dok.GetTabellenKriterium(), 2);

@@ -334,6 +334,12 @@ TEST_F(SatzGrp, OrdnenNurMitTabellenartUndFolgeNull) {
     ASSERT_TRUE(dok.SetzePunkte(3, 1));
     EXPECT_EQ(Zaehler(L"B"), "1 1/0/0 11:5 6 3");
     EXPECT_EQ(dok.GetAenderungsStatus(), 1);
+    // Punkte über drei Ziffern ließen die Summen überlaufen: Meldung, nichts geändert.
+    umgebung.Meldungen.clear();
+    EXPECT_FALSE(dok.SetzePunkte(2000000000, 1));
+    EXPECT_FALSE(dok.SetzePunkte(3, -1));
+    EXPECT_EQ(umgebung.Meldungen.size(), 2u);
+    EXPECT_EQ(Zaehler(L"B"), "1 1/0/0 11:5 6 3");
 }
 
 TEST_F(SatzGrp, SuchenMitLeerzeichenUndNamen) {
@@ -660,6 +666,8 @@ TEST_F(SatzGrpDatei, VerbogeneDateienWerdenAbgelehnt) {
         {"ein gebuchter Satz ohne Gegner", gast, -1, 4},
         {"Tabellentyp 3", 68, 3, 4},
         {"Platzierung 3", 48, 3, 4},
+        {"Punkte je Sieg 2000000000", 56, 2000000000, 4},
+        {"Punkte je Unentschieden 1000", 60, 1000, 4},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

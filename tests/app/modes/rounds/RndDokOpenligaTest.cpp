@@ -615,6 +615,28 @@ TEST_F(RndOpenliga, HinspieleNeuBesetztRueckspieleFolgenAuchOhneIhreGruppe) {
     EXPECT_TRUE(kvtest::LeseDatei(zweite) == bytes);
 }
 
+// "Check Runden" prüft ein Hinspiel, bevor es Platzhalter umbenennt: zwei neue Teams mit 1000:1 bleiben
+// draußen, gesagt wird es einmal, und die Plätze behalten ihre Namen.
+TEST_F(RndOpenliga, AbgewiesenesHinspielBenenntKeinenPlatzUm) {
+    RndHRDok hr(&u);
+    ClPlan(hr);
+    const std::wstring heim = W(hr.GetTeilnehmerName(0)), gast = W(hr.GetTeilnehmerName(1));
+    u.Liga.LigaPfad = L"clneu/2024";
+    hr.UebernehmeOpenligaPlan();
+    EXPECT_EQ(Anfragen("/getmatchdata/clneu/2024/1"), 1);
+    EXPECT_EQ(W(hr.GetTeilnehmerName(0)), heim);
+    EXPECT_EQ(W(hr.GetTeilnehmerName(1)), gast);
+    const RndHRPartie& p = *hr.GetPartie(0, 0);
+    EXPECT_EQ(p.Heim, 0);
+    EXPECT_EQ(p.Gast, 1);
+    EXPECT_FALSE(p.Fertig);
+    EXPECT_EQ(p.ToreHeim, 0);
+    const std::wstring grund = W(eingaberegeln::Stelle(L"Eintrag", 1, 1, eingaberegeln::Stand(1000, 1)));
+    int gesagt = 0;
+    for (const auto& m : u.Meldungen) gesagt += m.text.find(grund) != std::wstring::npos;
+    EXPECT_EQ(gesagt, 1) << kvtest::Utf8(u.Titel());
+}
+
 // Live mit Hin- und Rückspiel, Champions League 2024/25 am Abend der letzten Viertelfinal-Rückspiele: der Start
 // holt den ganzen Plan (Viertelfinal-Rückspiele noch offen), ein Takt entscheidet sie über beide Spiele, eine
 // unveränderte Änderungszeit holt nichts, ein wieder geöffnetes Spiel nimmt die Entscheidung zurück.

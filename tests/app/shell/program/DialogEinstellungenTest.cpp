@@ -72,6 +72,14 @@ TEST_F(DialogEinstellungenTest, FelderZeigenUndUebernehmenDieWerte) {
                          // Zahlenfelder nehmen getippt nur Ziffern.
                          kvtest::Tippe(d, D::IdPunkteSieg, L"x4");
                          EXPECT_EQ(Text(d, D::IdPunkteSieg), L"4");
+                         // Punkte nehmen höchstens drei Ziffern, sonst liefen die Summen über.
+                         for (int id : {D::IdPunkteUnentschieden, D::IdPunkteOTS, D::IdPunkteOTN, D::IdPunktePS,
+                                        D::IdPunktePN}) {
+                             kvtest::Tippe(d, id, L"2000000000");
+                             EXPECT_EQ(Text(d, id), L"200") << id;
+                         }
+                         kvtest::Tippe(d, D::IdPunkteUnentschieden, L"1");
+                         kvtest::Tippe(d, D::IdPunkteOTS, L"2");
                          // Bezeichnungen nehmen getippt nur die zwei Zeichen an, die das Turnier behält.
                          kvtest::Tippe(d, D::IdBezeichnung2, L"Verl.");
                          EXPECT_EQ(Text(d, D::IdBezeichnung2), L"Ve");
@@ -87,6 +95,7 @@ TEST_F(DialogEinstellungenTest, FelderZeigenUndUebernehmenDieWerte) {
     EXPECT_EQ(dialog.PunkteSieg, 4);
     EXPECT_EQ(dialog.PunkteUnentschieden, 1);
     EXPECT_EQ(dialog.PunkteOTS, 2);
+    EXPECT_EQ(dialog.PunktePN, 200);
     EXPECT_EQ(dialog.Halbzeit, 20);
 
     D abbruch;

@@ -1,5 +1,7 @@
 // Die Folgeplan-Dialoge als echte Dialoge, geführt wie vom Benutzer: Planwahl, Teilnehmerliste,
 // Auswärtstore und Satzzahl.
+// KV_TEST_FOKUS_FAELLE: FolgeplanTest.AuswaertstoreMitMausUndTastatur
+// echte Mauseingabe an den aktiven Dialog.
 #include "app/shell/wizard/FolgeplanDialoge.h"
 
 #include "app/resources/FolgeplanDialogeIds.h"
@@ -97,6 +99,70 @@ TEST_F(FolgeplanTest, AuswaertstoreNurBeiRunden) {
                   IDOK);
         EXPECT_EQ(dlg.AuswaertsDoppelt, !zurueckZumKo);
         EXPECT_EQ(dlg.Code, zurueckZumKo ? 1 : 3);
+    }
+}
+
+// Ein Linksklick mit der echten Maus x Pixel rechts vom linken Rand des Steuerelements, in seiner Mitte.
+void KlickeMitDerMaus(HWND dialog, int id, int x) {
+    RECT r{};
+    ::GetWindowRect(::GetDlgItem(dialog, id), &r);
+    ::SetCursorPos(r.left + x, (r.top + r.bottom) / 2);
+    kvtest::PumpeNachrichten();
+    INPUT unten{}, oben{};
+    unten.type = oben.type = INPUT_MOUSE;
+    unten.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    oben.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    INPUT klick[2] = {unten, oben};
+    ::SendInput(2, klick, sizeof(INPUT));
+    kvtest::PumpeNachrichten();
+}
+// Die Leertaste für das Feld mit dem Fokus, über den Dialogmanager wie die Schleife des modalen Dialogs.
+void DrueckeLeertaste(HWND dialog) {
+    for (UINT art : {WM_KEYDOWN, WM_KEYUP}) {
+        MSG msg{::GetFocus(), art, VK_SPACE, art == WM_KEYDOWN ? 0x00390001 : 0xC0390001, 0, {}};
+        if (!::IsDialogMessageW(dialog, &msg)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+        kvtest::PumpeNachrichten();
+    }
+}
+
+// Wie ein Benutzer: nach "Runden" oder "Runden mit Hin/Rückspiel" setzt ein Klick auf das Kästchen oder
+// seine Beschriftung den Haken, ebenso die Leertaste, wenn Tab das Kästchen erreicht; nach "OK" gilt er.
+TEST_F(FolgeplanTest, AuswaertstoreMitMausUndTastatur) {
+    const struct {
+        const char* name;
+        int plan;
+        int weg; // 0: Klick aufs Kästchen, 1: auf die Beschriftung, 2: Tab bis dorthin und Leertaste
+    } faelle[] = {{"Runden, Kästchen", IDC_FP_RUNDEN, 0},
+                  {"Hin/Rück, Beschriftung", IDC_FP_RUNDENHR, 1},
+                  {"Runden, Tab und Leertaste", IDC_FP_RUNDEN, 2},
+                  {"Hin/Rück, Tab und Leertaste", IDC_FP_RUNDENHR, 2}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        DialogFolgeplan dlg;
+        EXPECT_EQ(Fuehre(dlg,
+                         [&](HWND d) {
+                             ::SetForegroundWindow(d);
+                             KlickeMitDerMaus(d, f.plan, 5);
+                             EXPECT_TRUE(kvtest::IstAn(d, f.plan));
+                             const HWND kaestchen = ::GetDlgItem(d, IDC_FP_AUSWAERTS);
+                             if (f.weg < 2) {
+                                 KlickeMitDerMaus(d, IDC_FP_AUSWAERTS, f.weg == 0 ? 5 : 60);
+                             } else {
+                                 // Vom Plan aus erreicht Tab das Kästchen, bevor es zum Plan zurückkehrt.
+                                 for (int i = 0; i < 6 && ::GetFocus() != kaestchen; ++i)
+                                     kvtest::TippeTasten(d, L"\t");
+                                 EXPECT_EQ(::GetFocus(), kaestchen);
+                                 DrueckeLeertaste(d);
+                             }
+                             EXPECT_TRUE(kvtest::IstAn(d, IDC_FP_AUSWAERTS));
+                             Druecke(d, IDOK);
+                         }),
+                  IDOK);
+        EXPECT_TRUE(dlg.AuswaertsDoppelt);
+        EXPECT_EQ(dlg.Code, f.plan == IDC_FP_RUNDEN ? 3 : 4);
     }
 }
 
