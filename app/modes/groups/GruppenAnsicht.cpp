@@ -42,6 +42,9 @@ void GruppenAnsicht::SetzeBereich() {
     const long breite = BereichBreiteFuer(dok->GetTabellenArt());
     const long hoehe = GesamtHoehe(static_cast<long>(dok->GetLegende().GetAnzahlElemente()));
     dok->SetTabellenGroesse(breite, hoehe);
+    // Gerollt wird in groben Schritten: 40 Pixel quer, 60 (gut eine Zeile) hinunter.
+    SetScrollFaktor(SB_HORZ, 2, 40);
+    SetScrollFaktor(SB_VERT, 3, 60);
     SetClientRange(breite, hoehe);
 }
 

@@ -14,7 +14,8 @@
 
 #include <new>
 
-GruppenTab::GruppenTab() = default;
+// Neben den Reitern liegt der Grund der Ansichten.
+GruppenTab::GruppenTab() : ReiterContainer(ReiterHoehe, false, true) {}
 GruppenTab::~GruppenTab() = default;
 
 long long GruppenTab::OnCommand(int id, int code, HWND steuerelement) {

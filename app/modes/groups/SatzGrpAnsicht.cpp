@@ -40,6 +40,9 @@ void SatzGrpAnsicht::SetzeBereich() {
     const int n = dok->GetTeilnehmerProGruppe();
     const int gruppen = dok->GetAnzahlGruppen();
     dok->SetTabellenGroesse(gruppen * n > 0 ? 50 : 10, 61 + gruppen * (tabellenbild::ZeilenAbstand * n + 86));
+    // Gerollt wird wie in der Tabelle des Gruppenturniers: 40 Pixel quer, 60 hinunter.
+    SetScrollFaktor(SB_HORZ, 2, 40);
+    SetScrollFaktor(SB_VERT, 3, 60);
     SetClientRange(BereichBreite, GesamtHoehe(0));
 }
 

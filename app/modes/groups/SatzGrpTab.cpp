@@ -23,7 +23,7 @@ constexpr const rangfolge::Folge* SatzFolgen[] = {&platzierungsfolgen::Satzmodus
 } // namespace
 
 // Die Seite der Phase steht unter dem Kopfband mit dem Live-Bild.
-SatzGrpTab::SatzGrpTab() : ReiterContainer(KopfHoehe) {}
+SatzGrpTab::SatzGrpTab() : ReiterContainer(KopfHoehe, false, true) {}
 SatzGrpTab::~SatzGrpTab() = default;
 
 SatzGrpDok* SatzGrpTab::Dok() const {

@@ -124,7 +124,8 @@ long long ReiterContainer<Ansicht>::OnDrawItem(unsigned long long id, DRAWITEMST
     return reiterbild::Zeichne(static_cast<unsigned>(id), dis, m_MitFokus) ? 1 : Ansicht::OnDrawItem(id, dis);
 }
 
-// Der Reiter geht ohne Meldung an das Dokument; war er gewählt, steht die Seite davor.
+// Der Reiter geht; war er gewählt, wird der davor gewählt wie mit einem Klick, damit die Art ihn sich merkt
+// (sonst bliebe der Reiter der Phase im Dokument und in der Datei, und Befehle träfen eine verborgene Seite).
 template <class Ansicht>
 long long ReiterContainer<Ansicht>::OnParentNotify(unsigned int ereignis, int kindId, HWND kind) {
     if (LOWORD(ereignis) == WM_DESTROY && kind && kind != m_Feld) {
@@ -134,7 +135,8 @@ long long ReiterContainer<Ansicht>::OnParentNotify(unsigned int ereignis, int ki
             if (m_Feld && ::IsWindow(m_Feld)) ::SendMessageW(m_Feld, TCM_DELETEITEM, i, 0);
             const int aktiv = m_Aktiv;
             m_Aktiv = -1;
-            if (GetTabCount() > 0) Zeige(aktiv > i ? aktiv - 1 : aktiv == i ? (i > 0 ? i - 1 : 0) : aktiv);
+            const int neu = aktiv > i ? aktiv - 1 : aktiv == i ? (i > 0 ? i - 1 : 0) : aktiv;
+            if (GetTabCount() > 0 && (aktiv != i || !WaehleReiter(neu))) Zeige(neu);
             break;
         }
     }

@@ -2,8 +2,8 @@
 // selbst gezeichnete Reiterfeld (ReiterBild), darunter die Seite des gewählten Reiters; ein Reiter ohne Seite
 // gehört dem Container selbst, der dann zeichnet (Satz-Gruppen). Der Container wählt, zeigt, legt aus, füllt
 // den Grund und sagt dem Rahmen, welche Ansicht gewählt ist. Eine Seite, die ihr Besitzer zerstört, verlässt
-// still ihren Reiter. Die Art gibt nur, was sich unterscheidet: ob ein Reiter gewählt werden darf und was
-// nach der Wahl geschieht.
+// ihren Reiter; war er gewählt, ist es danach der davor. Die Art gibt nur, was sich unterscheidet: ob ein
+// Reiter gewählt werden darf und was nach der Wahl geschieht.
 //
 // Als Vorlage über der Ansicht, auf der der Container steht: KvAnsicht mit Seiten oder SpielplanAnsicht, wenn
 // er eine Gruppe selbst zeichnet.

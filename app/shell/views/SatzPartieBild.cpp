@@ -66,7 +66,8 @@ void satzpartiebild::Zeichne(Gdiplus::Graphics& g, SatzJgJRundenPartie& p, int s
         const float ruecken = liste >= 0 ? 26.0f : 0.0f;
         if (liste >= 0)
             Logo(g, liste, p.Gast->IndexIcon, static_cast<int>(w * 0.5f + 10) - sx, static_cast<int>(y) - sy + 28);
-        Schreibe(g, p.Gast->Name, schrift, Gdiplus::RectF(w * 0.5f + 10 + ruecken, y, w * 0.5f, 50),
+        // Mit Logo rückt der Name um dessen Breite ein und endet, wo er ohne endete.
+        Schreibe(g, p.Gast->Name, schrift, Gdiplus::RectF(w * 0.5f + 10 + ruecken, y, w * 0.5f - ruecken, 50),
                  Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentFar, text);
     }
 

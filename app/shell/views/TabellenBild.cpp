@@ -139,7 +139,8 @@ void ZeichneZeilen(Gdiplus::Graphics& g, const Inhalt& inhalt, const Mittel& m, 
             Text(g, zahl, m, m.schrift, Box(10, y, static_cast<float>(w), ZeilenHoehe), &links);
         if (!r.Tln) continue;
         ZeichneLogo(g, *r.Tln, 40.0f, y + 12);
-        if (inhalt.GruppenZeilen)
+        // Die Sätze brauchen rechts mehr Platz: dort bleibt der Name im engeren Feld der Ligatabellen.
+        if (inhalt.GruppenZeilen && !inhalt.Satzspalten)
             Text(g, r.Tln->Name, m, m.schrift, Box(64, y, 300, ZeilenHoehe), &links);
         else
             Text(g, r.Tln->Name, m, m.schrift, Box(65, y, 275, ZeilenHoehe), &links);

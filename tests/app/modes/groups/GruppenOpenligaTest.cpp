@@ -21,6 +21,7 @@
 #include "app/openliga/OpenligaSpieltag.h"
 #include "app/shell/records/EingabeRegeln.h"
 #include "app/shell/views/TabellenBild.h"
+#include "tests/support/KvDateiPruefung.h"
 #include "tests/support/KvOpenligaServer.h"
 
 #include <algorithm>
@@ -176,6 +177,43 @@ TEST_F(GruppenOpenliga, StandUeber999BleibtDraussen) {
     EXPECT_EQ(gesagt, 1) << kvtest::Utf8(u.Titel());
     EXPECT_NE(Abdruck(dok), vorher);
     dok.BeendeOpenligaSync();
+}
+
+// Ohne Tabelle (Typ 2) beendet der Abgleich ein laufendes Spiel: fertig und nicht mehr laufend, im Dokument
+// wie in der Datei (fertig und laufend zugleich wiese der Leser ab).
+TEST_F(GruppenOpenliga, OhneTabelleBeendetDerAbgleichDasLaufendeSpiel) {
+    kvtest::TempOrdner ordner;
+    kvtest::TestUmgebung u;
+    GruppenTurnierDok dok(&u);
+    ASSERT_TRUE(Erstelle(dok, Einstellungen(1, 4, 0, 0, 2),
+                         {L"TSG 1899 Hoffenheim", L"1. FSV Mainz 05", L"1. FC Heidenheim 1846", L"VfL Bochum"}));
+    ASSERT_EQ(dok.GetTabellenArt(), 2);
+    int index = -1;
+    Partie* p = dok.FindePartie(0, L"1. FC Heidenheim 1846", L"VfL Bochum", index);
+    if (!p) {
+        p = dok.FindePartie(0, L"VfL Bochum", L"1. FC Heidenheim 1846", index);
+        ASSERT_NE(p, nullptr);
+        ASSERT_TRUE(dok.TauscheSeiten(p));
+    }
+    dok.SetLigaPfad(L"stand1000/2023");
+    dok.PruefeAnstosszeiten(GruppenTurnierDok::ZeitenGruppenAlle);
+    ASSERT_TRUE(dok.SetzeErgebnis(p, 0, 0, false, true));
+    ASSERT_TRUE(p->Laeuft);
+    // Der Kasten als Merkzeichen: von ihm aus liegen fertig (11 Bytes davor) und läuft (10) in der Datei.
+    const Gdiplus::RectF merk(1111.5f, 2222.5f, 3333.5f, 4444.5f);
+    p->Rechteck = merk;
+
+    u.Antworten = {IDYES};
+    ASSERT_TRUE(dok.StarteOpenligaSync(Uhrzeit(2023, 11, 26, 20, 0)));
+    EXPECT_TRUE(p->Fertig);
+    EXPECT_FALSE(p->Laeuft);
+    dok.BeendeOpenligaSync();
+
+    const std::vector<unsigned char> b = Gespeichert(dok, ordner.Datei(L"ohne.grp"));
+    const size_t stelle = kvtest::FindeEinmal(b, &merk, sizeof(merk));
+    ASSERT_NE(stelle, std::string::npos);
+    EXPECT_EQ(b.at(stelle - 11), 1);
+    EXPECT_EQ(b.at(stelle - 10), 0);
 }
 
 // Hin- und Rückspiel und Satzrunden als K.-o.-Phase: die Brücke startet, taktet und beendet sie mit den

@@ -11,11 +11,13 @@
 #include "app/resources/RundenAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/program/TurnierFrame.h"
+#include "app/shell/views/ReiterBild.h"
 #include "app/shell/views/TabellenBereichAndocken.h"
 #include "gantrel/window/KvSeitenAnsicht.h"
 #include "tests/app/modes/groups/GruppenTestHilfe.h"
 #include "tests/support/KvDruckProbe.h"
 #include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvLeinwand.h"
 #include "tests/support/KvPlanHilfe.h"
 #include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvPruefApp.h"
@@ -24,6 +26,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -176,6 +179,19 @@ TEST(GruppenAnsicht, AlleGruppenUntereinanderMitNamensfeld) {
         EXPECT_EQ(zeile(), &dok->GetTabelle(1)[1]);
         kvtest::PumpeNachrichten();
         EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"Gruppen_Tabellen.png")));
+        // Neben den Reitern liegt der Grund der Ansichten, nicht der des Systems.
+        auto* tab = dynamic_cast<GruppenTab*>(rahmen.GetHauptAnsicht(SlotGruppen));
+        ASSERT_NE(tab, nullptr);
+        RECT streifen{};
+        ::GetClientRect(tab->GetReiter(), &streifen);
+        kvtest::Leinwand grund(streifen.right, streifen.bottom, kvtest::farben::Rot);
+        ::SendMessageW(tab->GetReiter(), WM_ERASEBKGND, reinterpret_cast<WPARAM>(grund.Dc()), 0);
+        EXPECT_EQ(grund.Pixel(streifen.right - 3, 1), reiterbild::Gewaehlt);
+        // Niedriger, als die Tabellen reichen: eine Zeile hinunter rollt 60 Pixel.
+        rahmen.SetWindowPos(HWND_TOP, 0, 0, 1280, 400, SWP_SHOWWINDOW);
+        kvtest::PumpeNachrichten();
+        ::SendMessageW(pane, WM_VSCROLL, SB_LINEDOWN, 0);
+        EXPECT_EQ(bereich->GetScrollPosy(), 60);
         kvtest::SchliesseOhneSpeichern(rahmen);
     };
     ASSERT_EQ(app.Starte(temp), 0);
@@ -285,12 +301,26 @@ TEST(GruppenTab, KoPhaseUnterEigenemReiter) {
                 EXPECT_EQ(tab->GetAktiveSeite(), nullptr);
                 EXPECT_TRUE(::IsWindowVisible(*rahmen.GetHauptAnsicht(f.slot)));
                 EXPECT_FALSE(::IsWindowVisible(*tab->GetGruppenSeite(0)));
-                // Zerstört ihr Besitzer die Seite, verlässt sie still ihren Reiter; die Gruppe davor steht.
+                // Zerstört ihr Besitzer die Seite, verlässt sie ihren Reiter; die Gruppe davor steht und ist die
+                // aktive: Befehle treffen ihre Seite, gespeichert wird sie (die aktive Gruppe hinter der Kennung).
                 ::DestroyWindow(*rahmen.GetHauptAnsicht(f.slot));
                 EXPECT_EQ(::SendMessageW(tab->GetReiter(), TCM_GETITEMCOUNT, 0, 0), 2);
                 EXPECT_EQ(::SendMessageW(tab->GetReiter(), TCM_GETCURSEL, 0, 0), 1);
                 EXPECT_EQ(tab->GewaehlteAnsicht(), tab->GetGruppenSeite(1));
                 EXPECT_TRUE(::IsWindowVisible(*tab->GetGruppenSeite(1)));
+                EXPECT_EQ(tab->GetAktiveSeite(), tab->GetGruppenSeite(1));
+                offen = dynamic_cast<GruppenTurnierDok*>(rahmen.GetApp().GetDokument(SlotGruppen));
+                ASSERT_NE(offen, nullptr);
+                EXPECT_EQ(offen->GetAktiverReiter(), 1);
+                const std::wstring ohne = temp.Datei(L"ohne.grp");
+                ASSERT_EQ(offen->OnSpeichernDokument(ohne.c_str()), 1);
+                EXPECT_TRUE(rahmen.SchliesseTurnier()); // gibt die gehaltene Datei frei
+                const std::vector<unsigned char> b = kvtest::LeseDatei(ohne);
+                ASSERT_GT(b.size(), 44u);
+                int aktiv = -1;
+                std::memcpy(&aktiv, &b[40], 4);
+                EXPECT_EQ(aktiv, 1);
+                ASSERT_TRUE(rahmen.OeffneDatei(KvStringW(datei.c_str())));
             }
             kvtest::SchliesseOhneSpeichern(rahmen);
         };

@@ -89,14 +89,17 @@ TEST(GruppenDatei, SpeichernLesenSpeichernGibtDieselbenBytes) {
     EXPECT_EQ(gelesen.GetAnzahlPartien(), 2 * 240);
 }
 
-// Eine Gruppe zu zwei mit einem fertigen Spiel 2:1, wie Version v sie schrieb.
-std::vector<unsigned char> AlteDatei(const wchar_t* version, int v) {
-    enum { V0425, V0502, V0503, V0504 };
+// Eine Gruppe zu zwei mit einem fertigen Spiel 2:1, wie Version v sie schrieb; tabellenArt und laeuft für den
+// Altstand, fertig (wenn gegeben) bekommt die Stelle des Felds "fertig" (dahinter "läuft").
+std::vector<unsigned char> AlteDatei(const wchar_t* version, int v, int tabellenArt = 0, bool laeuft = false,
+                                     size_t* fertig = nullptr) {
+    enum { V0425, V0502, V0503, V0504, V0505 };
     ArchivBytes a;
     a.S(version);
     if (v >= V0502) a.I(0);
-    a.F(false).S(L"em/2021").Roh(3u).I(0).I(1).I(0).I(1).I(2).I(1).I(0).I(3).I(1).I(0).I(2);
+    a.F(false).S(L"em/2021").Roh(3u).I(0).I(1).I(0).I(1).I(2).I(1).I(0).I(3).I(1).I(tabellenArt).I(2);
     a.I(300).I(200).I(500).I(400).S(L"T").S(L"").S(L"EM alt");
+    if (v >= V0505) a.I(40).I(80);
     const int zaehler[2][8] = {{1, 1, 0, 0, 2, 1, 1, 3}, {1, 0, 0, 1, 1, 2, -1, 0}};
     const wchar_t* namen[2] = {L"Adler", L"Bären"};
     for (int t = 0; t < 2; ++t) {
@@ -109,7 +112,9 @@ std::vector<unsigned char> AlteDatei(const wchar_t* version, int v) {
         if (v >= V0504) a.Roh(0xFFu);
     }
     if (v >= V0504) a.L(1).S(L"Sieger").I(1).Roh(0xFFu);
-    a.I(0).I(1).F(true).F(false).F(true).I(-1).I(0).R().I(2).I(0).I(1).I(0).I(5).I(11).I(6).I(2021).I(21).I(0);
+    a.I(0).I(1);
+    if (fertig) *fertig = a.b.size();
+    a.F(true).F(laeuft).F(true).I(-1).I(0).R().I(2).I(0).I(1).I(0).I(5).I(11).I(6).I(2021).I(21).I(0);
     if (v >= V0503) {
         a.R().R().L(1);
         a.F(false).F(true).F(false).R().R().S(L"Müller").S(L"23").I(1).I(1).I(0);
@@ -153,6 +158,31 @@ TEST(GruppenDatei, AeltereVersionenMitIhrenVorgaben) {
         ASSERT_EQ(wieder.OnOpenDokument(neu.c_str()), 1);
         EXPECT_EQ(Abdruck(wieder), Abdruck(dok));
     }
+}
+
+// Der Altstand in der neuesten Version, Feld für Feld gebaut: unter Tabellentyp 2 fertig und laufend öffnet
+// fertig, und so wird es wieder gespeichert.
+TEST(GruppenDatei, AltstandOhneTabelleOeffnetFertig) {
+    kvtest::TempOrdner ordner;
+    const std::wstring pfad = ordner.Datei(L"altstand.grp");
+    size_t fertig = 0;
+    const std::vector<unsigned char> bytes = AlteDatei(L"Version 04.00.05.05", 4, 2, true, &fertig);
+    ASSERT_EQ(bytes.at(fertig), 1);
+    ASSERT_EQ(bytes.at(fertig + 1), 1);
+    ASSERT_TRUE(kvtest::SchreibeDatei(pfad, bytes.data(), bytes.size()));
+    kvtest::TestUmgebung u;
+    GruppenTurnierDok dok(&u);
+    ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1) << kvtest::Utf8(u.Titel());
+    EXPECT_EQ(dok.GetTabellenArt(), 2);
+    EXPECT_EQ(dok.GetHalbzeit(), 40);
+    EXPECT_EQ(dok.GetSpielzeit(), 80);
+    EXPECT_TRUE(dok.GetPartie(0)->Fertig);
+    EXPECT_FALSE(dok.GetPartie(0)->Laeuft);
+    EXPECT_FALSE(dok.GetAenderungsStatus());
+    const std::vector<unsigned char> neu = Gespeichert(dok, ordner.Datei(L"neu.grp"));
+    ASSERT_EQ(neu.size(), bytes.size());
+    EXPECT_EQ(neu.at(fertig), 1);
+    EXPECT_EQ(neu.at(fertig + 1), 0);
 }
 
 TEST(GruppenDatei, FremdeVersionenUndUnstimmigeDateienWerdenAbgelehnt) {

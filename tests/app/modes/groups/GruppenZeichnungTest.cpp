@@ -1,10 +1,16 @@
 // Was die Gruppenarten zeichnen: die Tabellen der Gruppen mit Titelkasten und Kopfband, die Reiter der
-// Gruppen, mit Schrift und Ort; die Spaltentitel über den Zahlen je Tabellenart, bei Sätzen die eigenen.
+// Gruppen, mit Schrift und Ort; die Spaltentitel über den Zahlen je Tabellenart, bei Sätzen die eigenen; die
+// Namensfelder je Art und der Gastname neben seinem Logo.
+#include "app/modes/groups/GruppenTurnierDok.h"
+#include "app/modes/groups/SatzGrpDok.h"
 #include "app/resources/FolgeplanDialogeIds.h"
 #include "tests/support/KvArtZeichnung.h"
 #include "tests/support/KvFensterHilfe.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -77,6 +83,93 @@ TEST(GruppenZeichnung, SpaltentitelJeTabellenart) {
             const std::vector<kvtest::Gezeichnet> kopf = zeichnung.TexteIn(Gdiplus::RectF(300, y, 400, 24));
             for (const wchar_t* t : f.nicht)
                 for (const kvtest::Gezeichnet& g : kopf) EXPECT_NE(g.text, t) << zeichnung.Liste();
+            kvtest::SchliesseOhneSpeichern(rahmen);
+        }
+    };
+    ASSERT_EQ(app.Starte(temp), 0);
+}
+
+// Das Namensfeld der ersten Zeile in der Tabelle am Rand (y vor der Verschiebung, 70): im Gruppenturnier breit
+// ab 64, im Satzmodus das engere ab 65. Im Satzmodus rückt der Gastname einer Partie mit Logo um 26 ein und
+// endet, wo er ohne Logo endet.
+TEST(GruppenZeichnung, NamensfelderJeArtUndGastMitLogo) {
+    const struct Fall {
+        TurnierSlot slot;
+        float x, breite;
+    } faelle[] = {{SlotGruppen, 64, 300}, {SlotSatzGrp, 65, 275}};
+    kvtest::TempOrdner temp;
+    kvtest::PruefApp app;
+    app.ohneSpeicherfrage = true;
+    app.pruefe = [&](kvtest::PruefApp& a) {
+        TurnierFrame& rahmen = *a.GetTurnierFrame();
+        rahmen.SetWindowPos(HWND_TOP, 0, 0, 1000, 760, SWP_SHOWWINDOW);
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(testing::Message() << f.slot);
+            kvtest::LeereDialoge();
+            ModusEinstellungen e = kvtest::Vorgaben(rahmen, TurnierArten::Art(f.slot).Modi[0].Code);
+            if (f.slot == SlotSatzGrp)
+                kvtest::FuehreDialog([](HWND d) {
+                    kvtest::Druecke(d, IDC_FP_KEINER);
+                    kvtest::Druecke(d, IDOK);
+                });
+            ASSERT_TRUE(rahmen.NeuesTurnier(e));
+            auto* dok = dynamic_cast<TurnierDokument*>(rahmen.GetApp().GetDokument(f.slot));
+            ASSERT_NE(dok, nullptr);
+            if (auto* satz = dynamic_cast<SatzGrpDok*>(dok)) {
+                for (int i = 0; i < satz->GetAnzahlTeilnehmer(); ++i)
+                    ASSERT_TRUE(satz->BenenneTeilnehmer(satz->GetTeilnehmer(i),
+                                                        KvStringW((L"Name" + std::to_wstring(i)).c_str())));
+            } else {
+                auto* gruppen = dynamic_cast<GruppenTurnierDok*>(dok);
+                ASSERT_NE(gruppen, nullptr);
+                for (int i = 0; i < gruppen->GetAnzahlTeilnehmer(); ++i)
+                    ASSERT_TRUE(gruppen->BenenneTeilnehmer(gruppen->GetTeilnehmer(i),
+                                                           KvStringW((L"Name" + std::to_wstring(i)).c_str())));
+            }
+            CFenster* bereich = rahmen.GetBereich(f.slot);
+            ASSERT_NE(bereich, nullptr);
+            {
+                kvtest::Zeichnung zeichnung;
+                kvtest::ZeichneNeu(*bereich);
+                const std::vector<kvtest::Gezeichnet> zeile = zeichnung.TexteIn(Gdiplus::RectF(40, 70, 400, 48));
+                const auto name = std::find_if(zeile.begin(), zeile.end(), [](const kvtest::Gezeichnet& g) {
+                    return g.text.rfind(L"Name", 0) == 0;
+                });
+                ASSERT_NE(name, zeile.end()) << zeichnung.Liste();
+                EXPECT_EQ(name->rahmen.X, f.x);
+                EXPECT_EQ(name->rahmen.Y, 70);
+                EXPECT_EQ(name->rahmen.Width, f.breite);
+                EXPECT_EQ(name->rahmen.Height, 48);
+            }
+            if (auto* satz = dynamic_cast<SatzGrpDok*>(dok)) {
+                CFenster* tab = rahmen.GetHauptAnsicht(f.slot);
+                ASSERT_NE(tab, nullptr);
+                SatzJgJRundenPartie& p = satz->GetGruppenRunde(0)->Partien[0];
+                ASSERT_NE(p.Gast, nullptr);
+                const std::wstring gast = kvtest::Text(p.Gast->Name);
+                const auto gastKasten = [&]() {
+                    kvtest::Zeichnung zeichnung;
+                    kvtest::ZeichneNeu(*tab);
+                    const kvtest::Gezeichnet* g = zeichnung.Text(gast.c_str());
+                    return g ? g->rahmen : Gdiplus::RectF();
+                };
+                const Gdiplus::RectF ohne = gastKasten();
+                const float w = p.Rechteck.Width;
+                ASSERT_GT(w, 0);
+                EXPECT_EQ(ohne.X, w * 0.5f + 10);
+                EXPECT_EQ(ohne.Width, w * 0.5f);
+                ASSERT_TRUE(a.NeueImageListe(L"Logos"));
+                HBITMAP bild = kvtest::Farbbild(RGB(220, 0, 0), 24, 24);
+                const int icon = a.FuegeIconHinzu(a.FindeImageListe(L"Logos"), bild);
+                ::DeleteObject(bild);
+                ASSERT_GE(icon, 0);
+                p.Gast->ImageListName = L"Logos";
+                p.Gast->IndexIcon = icon;
+                const Gdiplus::RectF mit = gastKasten();
+                EXPECT_EQ(mit.X, w * 0.5f + 10 + 26);
+                EXPECT_EQ(mit.Width, w * 0.5f - 26);
+                EXPECT_EQ(mit.Y, ohne.Y);
+            }
             kvtest::SchliesseOhneSpeichern(rahmen);
         }
     };

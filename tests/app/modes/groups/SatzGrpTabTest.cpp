@@ -12,7 +12,9 @@
 #include "app/resources/SatzGrpAnsichtenIds.h"
 #include "app/shell/program/DialogEinstellungen.h"
 #include "app/shell/program/TurnierFrame.h"
+#include "app/shell/views/ReiterBild.h"
 #include "tests/support/KvFensterHilfe.h"
+#include "tests/support/KvLeinwand.h"
 #include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvPruefApp.h"
 #include "tests/support/KvRundenHilfe.h"
@@ -171,6 +173,22 @@ TEST(SatzGrpTab, SaetzeDurchKlickenMitKoSeite) {
         kvtest::LeereDialoge();
         ASSERT_TRUE(tab->WaehleReiter(1));
 
+        // Neben den Reitern liegt der Grund der Ansichten, nicht der des Systems.
+        RECT streifen{};
+        ::GetClientRect(tab->GetReiter(), &streifen);
+        kvtest::Leinwand grund(streifen.right, streifen.bottom, kvtest::farben::Rot);
+        ::SendMessageW(tab->GetReiter(), WM_ERASEBKGND, reinterpret_cast<WPARAM>(grund.Dc()), 0);
+        EXPECT_EQ(grund.Pixel(streifen.right - 3, 1), reiterbild::Gewaehlt);
+        // Die Tabelle am Rand, niedriger als ihre Gruppen: eine Zeile hinunter rollt 60 Pixel.
+        CFenster* rand = rahmen.GetBereich(SlotSatzGrp);
+        rahmen.SetWindowPos(HWND_TOP, 0, 0, 1280, 400, SWP_SHOWWINDOW);
+        kvtest::PumpeNachrichten();
+        rand->SendMessageW(WM_VSCROLL, SB_LINEDOWN, 0);
+        EXPECT_EQ(rand->GetScrollPosy(), 60);
+        rand->SendMessageW(WM_VSCROLL, SB_TOP, 0);
+        rahmen.SetWindowPos(HWND_TOP, 0, 0, 1280, 1000, SWP_SHOWWINDOW);
+        kvtest::PumpeNachrichten();
+
         // Speichern: Hauptdatei und Begleitdatei; geöffnet und wieder gespeichert dieselben Bytes.
         const std::wstring datei = temp.Datei(L"satz.sgr");
         const std::wstring begleiter = temp.Datei(L"satz.gst");
@@ -195,6 +213,17 @@ TEST(SatzGrpTab, SaetzeDurchKlickenMitKoSeite) {
         tab = dynamic_cast<SatzGrpTab*>(rahmen.GetHauptAnsicht(SlotSatzGrp));
         ASSERT_NE(tab, nullptr);
         EXPECT_EQ(::SendMessageW(tab->GetReiter(), TCM_GETITEMCOUNT, 0, 0), 3);
+        // Zerstört ihr Besitzer die Seite der Phase, steht die Gruppe davor und ist die aktive: gezeichnet und
+        // gespeichert wird sie (die Datei gleicht der mit Gruppe B gespeicherten).
+        auto* offen = dynamic_cast<SatzGrpDok*>(rahmen.GetApp().GetDokument(SlotSatzGrp));
+        ASSERT_NE(offen, nullptr);
+        ASSERT_TRUE(tab->WaehleReiter(0));
+        ASSERT_TRUE(tab->WaehleReiter(2));
+        ::DestroyWindow(*rahmen.GetHauptAnsicht(SlotSatzTurnier));
+        EXPECT_EQ(::SendMessageW(tab->GetReiter(), TCM_GETITEMCOUNT, 0, 0), 2);
+        EXPECT_EQ(::SendMessageW(tab->GetReiter(), TCM_GETCURSEL, 0, 0), 1);
+        EXPECT_FALSE(tab->SeiteAktiv());
+        EXPECT_EQ(offen->GetAktiveGruppe(), 1);
         rahmen.GetApp().GetDokument(SlotSatzGrp)->SetAenderungsStatus(1);
         EXPECT_EQ(kvtest::Text(rahmen.Speichern()), datei);
         EXPECT_TRUE(rahmen.SchliesseTurnier());
