@@ -2,8 +2,8 @@
 """Schreibt die Vorlage einer .stz-Datei (Satzrunden) für den Lesetest.
 
 Die Bytes entstehen hier unabhängig vom Programm, Feld für Feld nach dem Dateiaufbau: vier Teilnehmer, Best of
-3, Halbfinale mit einer fertigen Paarung (2:1 Sätze, ein Tor im ersten Satz) und einer laufenden, ein Finale
-mit einem Namen. Aufruf: satzrunden_vorlage.py ZIELDATEI
+3, Halbfinale mit einer fertigen Paarung (2:1 Sätze, ein Tor im ersten Satz) und einer laufenden nach einem
+beendeten Gleichstand, ein Finale mit einem Namen. Aufruf: satzrunden_vorlage.py ZIELDATEI
 """
 import struct
 import sys
@@ -38,10 +38,12 @@ def tor(schuetze, minute, seite, heim, gast, eigentor=False, elfmeter=False, nac
             + i32(seite, heim, gast))
 
 
-def satz(aktiv, fertig=False, laeuft=False, heim=0, gast=0, box=(0.0, 0.0, 0.0, 0.0), tore=()):
+def satz(aktiv, fertig=False, laeuft=False, heim=0, gast=0, box=(0.0, 0.0, 0.0, 0.0), tore=(), kaesten=None):
     # Merker in Dateifolge: läuft, fertig, 7, 8, 4, 5, aktiv, 6; dann Punkte und die fünf Kästen.
     d = b8(laeuft) + b8(fertig) + b8(False) + b8(False) + b8(False) + b8(False) + b8(aktiv) + b8(False)
-    d += i32(heim, gast) + rect() + rect() + rect(*box) + rect() + rect()
+    # kaesten: die Kästen 2, 4 und 5 (sonst leer), damit ein vertauschter auffällt.
+    k2, k4, k5 = kaesten or ((0.0,) * 4,) * 3
+    d += i32(heim, gast) + rect() + rect(*k2) + rect(*box) + rect(*k4) + rect(*k5)
     d += text("") + text("") + i32(*LEER) + i64(len(tore))
     for t in tore:
         d += t
@@ -71,7 +73,10 @@ def datei():
         satz(True, fertig=True, heim=9, gast=11),
         satz(True, fertig=True, heim=11, gast=7),
     ], 2, 1, (2025, 3, 21, 20, 30), (10.5, 120.0, 500.0, 80.0))
-    laufend = paarung("Ulm", "Kiel", [satz(True, laeuft=True, heim=4, gast=3), satz(True), satz(False)])
+    # Ein beendeter Gleichstand (2:2), wie ihn das alte Programm schrieb: er zählte für den Gast (0:1).
+    gleich = satz(True, fertig=True, heim=2, gast=2,
+                  kaesten=((1.0, 2.0, 3.0, 4.0), (5.0, 6.0, 7.0, 8.0), (9.0, 10.0, 11.0, 12.0)))
+    laufend = paarung("Ulm", "Kiel", [gleich, satz(True, laeuft=True, heim=4, gast=3), satz(True)], 0, 1)
     d += i32(2, 0) + text("Halbfinale") + i64(2) + fertig + laufend
     finale = paarung("Jena", "", [satz(True), satz(True), satz(False)])
     d += i32(1, 1) + text("Finale") + i64(1) + finale

@@ -137,8 +137,10 @@ bool GruppenTurnierDok::OpenligaSyncTakt(const SYSTEMTIME& jetzt, KoAbgleich* ko
         [&](bool mitZeiten, bool& geaendert) {
             int laufend = -1;
             MarkiereLaufendePartien(jetzt, laufend);
-            return !lebt.expired() && Abgleichen(jetzt, geaendert) &&
-                   (!mitZeiten || PruefeAnstoesse(ZeitenGruppenTakt, geaendert));
+            if (lebt.expired() || !Abgleichen(jetzt, geaendert)) return false;
+            // Eine gescheiterte Anstoßprüfung endet nur selbst; abgeschaltet wird nur nach dem Abgleich.
+            if (mitZeiten) PruefeAnstoesse(ZeitenGruppenTakt, geaendert);
+            return true;
         },
         [&] { Geaendert(aenderung::Plan); });
     if (takt == Takt::Aus) BeendeOpenligaSync(ko);

@@ -166,6 +166,8 @@ public:
     // K.-o.-Phase gleicht über die Brücke der Gruppenturniere mit ab.
     static constexpr const wchar_t* NurEinSatzText =
         L"Im Moment werden nur Spielpläne unterstützt mit einem Satz und einem Spiel";
+    // false mit "Satz Gruppe", wenn der Plan mehr als einen Satz oder ein Spiel hat.
+    bool NurEinSatz();
     bool AktualisiereVonOpenliga(const SYSTEMTIME& jetzt);
     // "Check Zeiten" (alle Gruppen) und der Takt (vier Gruppen), wie beim Gruppenturnier.
     void PruefeAnstosszeiten(int maxGruppen = GruppenTurnierDok::ZeitenGruppenAlle);
@@ -241,7 +243,6 @@ private:
     int m_AktiveGruppe = 0;
 
     // OpenligaDB (SatzGrpDokOpenliga.cpp)
-    bool NurEinSatz();
     bool Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert);
     bool PruefeAnstoesse(int maxGruppen, bool& geaendert);
     void MarkiereLaufende(const SYSTEMTIME& jetzt);

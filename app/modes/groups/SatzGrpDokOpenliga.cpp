@@ -155,8 +155,10 @@ bool SatzGrpDok::OpenligaSyncTakt(const SYSTEMTIME& jetzt, GruppenTurnierDok::Ko
         GruppenTurnierDok::ZeitenGruppenTakt, L"Die Gruppe wird beim nächsten Abgleich wieder geholt.",
         [&](bool mitZeiten, bool& geaendert) {
             MarkiereLaufende(jetzt);
-            return !lebt.expired() && Abgleichen(jetzt, geaendert) &&
-                   (!mitZeiten || PruefeAnstoesse(GruppenTurnierDok::ZeitenGruppenTakt, geaendert));
+            if (lebt.expired() || !Abgleichen(jetzt, geaendert)) return false;
+            // Eine gescheiterte Anstoßprüfung endet nur selbst; abgeschaltet wird nur nach dem Abgleich.
+            if (mitZeiten) PruefeAnstoesse(GruppenTurnierDok::ZeitenGruppenTakt, geaendert);
+            return true;
         },
         [&] {
             Geaendert(aenderung::Plan | aenderung::Tabelle);

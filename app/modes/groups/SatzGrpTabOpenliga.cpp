@@ -33,7 +33,10 @@ bool SatzGrpTab::BefehlOpenliga(int id) {
     if (!dok || (id != ID_SATZGRP_IMPORT_OPENLIGA && id != ID_SATZGRP_CHECK_ZEITEN)) return false;
     std::unique_ptr<KoAbgleich> ko = PhasenAbgleich();
     const bool laeuft = dok->IstOpenligaAktiv() || (ko && ko->IstAktiv());
-    if (id == ID_SATZGRP_IMPORT_OPENLIGA && !laeuft && !m_Live.Belegt(m_hWnd) && ko && !ko->KannAbgleichen()) {
+    const bool start = id == ID_SATZGRP_IMPORT_OPENLIGA && !laeuft && !m_Live.Belegt(m_hWnd);
+    // Erst der eigene Plan, dann die Phase: bei beiden zu vielen Sätzen wird nur die Gruppe genannt.
+    if (start && !dok->NurEinSatz()) return true;
+    if (start && ko && !ko->KannAbgleichen()) {
         ::MessageBoxW(m_hWnd, L"Im Moment werden nur Spielpläne unterstützt mit einem Satz", L"Satz Runde",
                       MB_OK | MB_ICONINFORMATION);
         return true;

@@ -264,12 +264,12 @@ SatzTurnierDok::Eingabe SatzTurnierDok::TrageSatzEin(int r, int m, int s, int he
     return Eingetragen;
 }
 
-void SatzTurnierDok::ZaehleGewonneneSaetze(SatzRundenPartie& p) {
+void SatzTurnierDok::ZaehleGewonneneSaetze(SatzRundenPartie& p, bool gleichstandGast) {
     const int noetig = satzregel::Noetig(p.BestOf);
     p.SaetzeHeim = p.SaetzeGast = 0;
     for (long long i = 0; i < p.Saetze.GetAnzahlElemente(); ++i) {
         const SatzPartien& satz = p.Saetze[i];
-        if (!satz.SatzFertig || satz.PunkteHeim == satz.PunkteGast) continue;
+        if (!satz.SatzFertig || (!gleichstandGast && satz.PunkteHeim == satz.PunkteGast)) continue;
         // Ein fertiger Satz zählt für seinen Sieger, bis der die nötigen Sätze hat.
         int& sieger = satz.PunkteHeim > satz.PunkteGast ? p.SaetzeHeim : p.SaetzeGast;
         if (sieger < noetig) ++sieger;

@@ -203,8 +203,9 @@ private:
     // Öffnet Satz s (Punkte 0:0) und leert die Sätze ab dem ersten offenen; welche im Spiel bleiben, sagt
     // der Stand der Sätze davor. Danach die gewonnenen Sätze der Paarung neu gezählt (ohne Marke).
     static void OeffneAb(SatzRundenPartie& p, int s);
-    // Die gewonnenen Sätze einer Paarung aus ihren fertigen Sätzen.
-    static void ZaehleGewonneneSaetze(SatzRundenPartie& p);
+    // Die gewonnenen Sätze einer Paarung aus ihren fertigen Sätzen; gleichstandGast: ein beendeter Gleichstand
+    // (nur aus Dateien des alten Programms) zählt für den Gast, wie es ihn dort gezählt hat.
+    static void ZaehleGewonneneSaetze(SatzRundenPartie& p, bool gleichstandGast = false);
     static void LeereSatzMarken(SatzPartien& s);
 
     // Datei (SatzTurnierDokDatei.cpp)

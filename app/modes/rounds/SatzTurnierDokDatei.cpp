@@ -192,7 +192,9 @@ bool SatzTurnierDok::IstStimmig(const Daten& d) {
 }
 
 void SatzTurnierDok::ZaehleNeu() {
+    // Ein beendeter Gleichstand entsteht hier nie; das alte Programm buchte ihn für den Gast: so bleibt der
+    // Sieger einer solchen Datei.
     for (SatzTurnierRunde& runde : m_D.Runden)
         for (SatzRundenPartie& p : runde.Partien)
-            ZaehleGewonneneSaetze(p);
+            ZaehleGewonneneSaetze(p, true);
 }

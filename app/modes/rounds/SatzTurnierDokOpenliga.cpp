@@ -258,9 +258,11 @@ bool SatzTurnierDok::ErsterAbgleich(const SYSTEMTIME& jetzt, bool& geaendert) {
 
 // Jeden fünften Takt Anstoßzeiten und aktuelle Runde; mit mehr als einem Satz sagte das der Start schon.
 bool SatzTurnierDok::TaktZeiten(const SYSTEMTIME& jetzt, bool& geaendert) {
-    // Scheitert die Prüfung der Anstoßzeiten, endet nur sie (und die aktuelle Runde, die danach käme): der
-    // Abgleich bleibt an, gesagt wird es einmal.
-    if (PruefeAnstoesse(geaendert) && !PruefeRundeDerLiga(geaendert)) return false;
+    // Scheitert eine der beiden Prüfungen, endet nur sie (die Anstoßzeiten auch die aktuelle Runde, die danach
+    // käme): der Abgleich bleibt an, gesagt wird es einmal.
+    const std::weak_ptr<int> lebt = GetLebenszeichen();
+    if (PruefeAnstoesse(geaendert) && !lebt.expired()) PruefeRundeDerLiga(geaendert);
+    if (lebt.expired()) return false;
     SetzeLaufmarken(jetzt, geaendert);
     return true;
 }

@@ -8,6 +8,10 @@
 #include "app/modes/rounds/RundenKoAbgleich.h"
 #include "app/modes/groups/GruppenPhasenAnsicht.h"
 #include "app/modes/groups/GruppenTab.h"
+#include "app/modes/groups/SatzGrpDok.h"
+#include "app/modes/groups/SatzGrpTab.h"
+#include "app/resources/FolgeplanDialogeIds.h"
+#include "app/resources/SatzGrpAnsichtenIds.h"
 #include "app/resources/GruppenAnsichtenIds.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
@@ -17,6 +21,7 @@
 #include "tests/support/KvPruefApp.h"
 #include "app/modes/rounds/RndDok.h"
 #include "app/modes/rounds/RndHRDok.h"
+#include "app/modes/rounds/RundenLigaDok.h"
 #include "app/modes/rounds/SatzTurnierDok.h"
 #include "app/openliga/OpenligaSpieltag.h"
 #include "app/shell/records/EingabeRegeln.h"
@@ -33,6 +38,8 @@ namespace {
 using kvtest::Uhrzeit;
 
 class GruppenOpenliga : public kvtest::OpenligaServerTest {};
+
+std::wstring TaktTeam(int i) { return L"T0" + std::to_wstring(i + 1); }
 
 std::vector<std::wstring> Sieger(const RndDok& dok, int r) {
     std::vector<std::wstring> s;
@@ -358,6 +365,132 @@ TEST_F(GruppenOpenliga, MenueUndSperreImRahmen) {
         kvtest::PruefeLiveBild(*seite, liveX, 5, false);
         kvtest::SchliesseOhneSpeichern(rahmen);
     }), 0);
+}
+
+// Im echten Programm, beide Gruppenarten mit ihrer Phase: scheitert im fünften Takt nur die Anstoßprüfung
+// (Gruppe 1 antwortet 500), läuft der Abgleich weiter, der Haken bleibt, die Phase wird nicht angehalten.
+TEST_F(GruppenOpenliga, FehlschlagDerAnstosspruefungImTaktLaesstAllesAn) {
+    const struct Fall {
+        const char* name;
+        int knopf;
+        TurnierSlot slot, phasenSlot;
+        unsigned befehl;
+    } faelle[] = {
+        {"Gruppen", IDC_FP_RUNDEN, SlotGruppen, SlotRnd, ID_GRP_OPENLIGA},
+        {"Satzgruppen", IDC_FP_PLAN1, SlotSatzGrp, SlotSatzTurnier, ID_SATZGRP_IMPORT_OPENLIGA},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Hole(L"/_zuruecksetzen");
+        kvtest::LiveUhr uhr(Uhrzeit(2025, 7, 1));
+        kvtest::TempOrdner temp;
+        kvtest::PruefApp app;
+        app.ohneSpeicherfrage = true;
+        ASSERT_EQ(app.StarteMitRahmen(temp, [&](TurnierFrame& rahmen) {
+            const auto haken = [&]() {
+                const UINT zustand = ::GetMenuState(::GetMenu(rahmen), f.befehl, MF_BYCOMMAND);
+                return zustand != static_cast<UINT>(-1) && (zustand & MF_CHECKED) != 0;
+            };
+            kvtest::LeereDialoge();
+            kvtest::FuehreDialog([&f](HWND d) {
+                kvtest::Druecke(d, f.knopf);
+                ::SendDlgItemMessageW(d, IDC_FP_TEILNEHMER, CB_SETCURSEL, 0, 0);
+                if (f.slot == SlotSatzGrp) {
+                    // Satzrunden mit einem Satz: nur die gleichen ab.
+                    kvtest::Druecke(d, IDC_FP_BESTOFFREI);
+                    kvtest::Tippe(d, IDC_FP_BESTOFZAHL, L"1");
+                }
+                kvtest::Druecke(d, IDOK);
+            });
+            if (f.slot == SlotGruppen) kvtest::AntworteMit(IDNO); // kein Spiel um Platz 3
+            ModusEinstellungen e = Einstellungen(2, 4);
+            GruppenLiveDokument* dok = nullptr;
+            CFenster* tab = nullptr;
+            if (f.slot == SlotGruppen) {
+                auto* g = kvtest::LegeAn<GruppenTurnierDok>(rahmen, e, f.slot);
+                ASSERT_NE(g, nullptr);
+                for (int i = 0; i < 8; ++i)
+                    ASSERT_TRUE(g->BenenneTeilnehmer(g->GetTeilnehmer(i), KvStringW(TaktTeam(i).c_str())));
+                g->SetLigaPfad(L"takt/2022");
+                dok = g;
+                tab = dynamic_cast<GruppenTab*>(rahmen.GetHauptAnsicht(f.slot));
+            } else {
+                e.Modus = SatzGrpDok::Modus;
+                e.SatzBestOf = 1;
+                e.SpieleProPartie = 1;
+                auto* g = kvtest::LegeAn<SatzGrpDok>(rahmen, e, f.slot);
+                ASSERT_NE(g, nullptr);
+                for (int i = 0; i < 8; ++i)
+                    ASSERT_TRUE(g->BenenneTeilnehmer(g->GetTeilnehmer(i), KvStringW(TaktTeam(i).c_str())));
+                g->SetLigaPfad(L"takt/2022");
+                dok = g;
+                tab = dynamic_cast<SatzGrpTab*>(rahmen.GetHauptAnsicht(f.slot));
+            }
+            ASSERT_NE(tab, nullptr);
+            auto* phase = dynamic_cast<RundenLigaDok*>(rahmen.GetApp().GetDokument(f.phasenSlot));
+            ASSERT_NE(phase, nullptr);
+
+            kvtest::AntworteMit(IDYES);
+            rahmen.SendMessageW(WM_COMMAND, f.befehl, 0);
+            ASSERT_TRUE(dok->IstOpenligaSyncAktiv()) << kvtest::Utf8(Meldungen());
+            ASSERT_TRUE(haken());
+            const bool phaseAn = phase->IstOpenligaSyncAktiv();
+            EXPECT_EQ(Anfragen("/getmatchdata/takt/2022/1"), 1);
+
+            kvtest::LeereDialoge();
+            kvtest::AntworteMit(IDOK);
+            for (int t = 0; t < 5; ++t) tab->SendMessageW(WM_TIMER, GruppenTab::TimerSync, 0);
+            EXPECT_EQ(Anfragen("/getmatchdata/takt/2022/1"), 2);
+            EXPECT_TRUE(dok->IstOpenligaSyncAktiv());
+            EXPECT_EQ(phase->IstOpenligaSyncAktiv(), phaseAn);
+            EXPECT_TRUE(haken());
+
+            rahmen.SendMessageW(WM_COMMAND, f.befehl, 0);
+            EXPECT_FALSE(dok->IstOpenligaSyncAktiv());
+            EXPECT_FALSE(phase->IstOpenligaSyncAktiv());
+            kvtest::SchliesseOhneSpeichern(rahmen);
+        }), 0);
+    }
+}
+
+// "Import OpenligaDB" der Satzgruppen prüft erst den eigenen Plan ("Satz Gruppe"), dann die Satzrunden der Phase
+// ("Satz Runde"): nur eine Meldung, kein Abruf, nichts startet.
+TEST_F(GruppenOpenliga, SatzGruppeVorSatzRunde) {
+    const struct Fall {
+        int gruppeBestOf;
+        const wchar_t* titel;
+    } faelle[] = {{3, L"Satz Gruppe"}, {1, L"Satz Runde"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(kvtest::Utf8(f.titel));
+        kvtest::TempOrdner temp;
+        kvtest::PruefApp app;
+        app.ohneSpeicherfrage = true;
+        ASSERT_EQ(app.StarteMitRahmen(temp, [&](TurnierFrame& rahmen) {
+            kvtest::LeereDialoge();
+            kvtest::FuehreDialog([](HWND d) {
+                kvtest::Druecke(d, IDC_FP_PLAN1);
+                ::SendDlgItemMessageW(d, IDC_FP_TEILNEHMER, CB_SETCURSEL, 0, 0);
+                kvtest::Druecke(d, IDC_FP_BESTOF3);
+                kvtest::Druecke(d, IDOK);
+            });
+            ModusEinstellungen e = Einstellungen(2, 4, SatzGrpDok::Modus);
+            e.SatzBestOf = f.gruppeBestOf;
+            e.SpieleProPartie = 1;
+            auto* dok = kvtest::LegeAn<SatzGrpDok>(rahmen, e, SlotSatzGrp);
+            ASSERT_NE(dok, nullptr);
+            dok->SetLigaPfad(L"takt/2022");
+            auto* phase = dynamic_cast<SatzTurnierDok*>(rahmen.GetApp().GetDokument(SlotSatzTurnier));
+            ASSERT_NE(phase, nullptr);
+            kvtest::LeereDialoge();
+            kvtest::AntworteMit(IDOK);
+            rahmen.SendMessageW(WM_COMMAND, ID_SATZGRP_IMPORT_OPENLIGA, 0);
+            EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{f.titel});
+            EXPECT_FALSE(dok->IstOpenligaAktiv());
+            EXPECT_FALSE(phase->IstOpenligaSyncAktiv());
+            EXPECT_EQ(Anfragen("/getavailableteams/takt/2022"), 0);
+            kvtest::SchliesseOhneSpeichern(rahmen);
+        }), 0);
+    }
 }
 
 } // namespace

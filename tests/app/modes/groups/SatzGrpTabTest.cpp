@@ -151,11 +151,12 @@ TEST(SatzGrpTab, SaetzeDurchKlickenMitKoSeite) {
         EXPECT_EQ(kvtest::Text(dynamic_cast<SatzTurnierDok*>(rahmen.GetApp().GetDokument(SlotSatzTurnier))->GetTitel()),
                   L"Kreispokal");
 
-        // Satzrunden mit drei Sätzen folgen keiner Liga: "Import OpenligaDB" sagt es, ohne Abruf, und nichts startet.
+        // Gruppen und Satzrunden mit drei Sätzen folgen keiner Liga: "Import OpenligaDB" nennt nur die Gruppe
+        // (sie wird zuerst geprüft), ohne Abruf, und nichts startet.
         kvtest::LeereDialoge();
         kvtest::AntworteMit(IDOK);
         rahmen.SendMessageW(WM_COMMAND, ID_SATZGRP_IMPORT_OPENLIGA, 0);
-        EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Satz Runde"});
+        EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Satz Gruppe"});
         EXPECT_FALSE(dok->IstOpenligaAktiv());
         EXPECT_FALSE(dynamic_cast<SatzTurnierDok*>(rahmen.GetApp().GetDokument(SlotSatzTurnier))->IstOpenligaSyncAktiv());
         kvtest::LeereDialoge();

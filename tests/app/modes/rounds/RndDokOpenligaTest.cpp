@@ -409,40 +409,49 @@ TEST_F(RndOpenliga, StandUeberDerGrenzeUndGleicheSeitenBleibenDraussen) {
     }
 }
 
-// Scheitert im fünften Takt die Prüfung der Anstoßzeiten (Runde 2 antwortet mit 500), endet nur sie: der
-// Abgleich bleibt an, gesagt wird es einmal.
+// Scheitert im fünften Takt die Prüfung der Anstoßzeiten (Runde 2 antwortet mit 500) oder bei Satzrunden die
+// der aktuellen Runde, endet nur sie: der Abgleich bleibt an, gesagt wird es einmal.
 TEST_F(RndOpenliga, FehlschlagDerAnstosszeitenLaesstDenAbgleichAn) {
+    enum Art { Runden, Satzrunden };
+    const struct {
+        const char* name;
+        Art art;
+        const wchar_t* liga;
+        const char* fehlt; // der Abruf, der im fünften Takt scheitert
+        int vorher;        // wie oft er vor den Takten kam
+    } faelle[] = {
+        {"Runden", Runden, L"zeiten/2022", "/getmatchdata/zeiten/2022/2", 1},
+        {"Satzrunden", Satzrunden, L"zeiten/2022", "/getmatchdata/zeiten/2022/2", 1},
+        {"Satzrunden, aktuelle Runde", Satzrunden, L"zeitenrunde/2022", "/getcurrentgroup/zeitenrunde", 0},
+    };
     const SYSTEMTIME spaeter = Uhrzeit(2023, 1, 10, 12, 0);
-    for (const bool satzArt : {false, true}) {
-        SCOPED_TRACE(satzArt ? "Satzrunden" : "Runden");
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
         Hole(L"/_zuruecksetzen");
-        u.Liga.LigaPfad = L"zeiten/2022";
+        u.Liga.LigaPfad = f.liga;
         RndDok rnd(&u);
         SatzTurnierDok satz(&u);
-        LiveDokument* live = nullptr;
-        if (satzArt) {
+        if (f.art == Satzrunden) {
             SatzPlan(satz);
             ASSERT_TRUE(satz.StarteOpenligaSync(spaeter));
-            live = &satz;
         } else {
             ASSERT_TRUE(rnd.ErstelleNeu(u.Einstellungen));
             for (long long i = 0; i < namen.GetAnzahlElemente(); ++i) ASSERT_TRUE(rnd.AddTeilnehmer(namen[i]));
             ASSERT_TRUE(rnd.StarteOpenligaSync(spaeter));
-            live = &rnd;
         }
-        EXPECT_EQ(Anfragen("/getmatchdata/zeiten/2022/2"), 1);
+        const LiveDokument& live = f.art == Satzrunden ? static_cast<LiveDokument&>(satz) : rnd;
+        EXPECT_EQ(Anfragen(f.fehlt), f.vorher);
         u.Meldungen.clear();
         for (int takt = 1; takt <= 5; ++takt) {
-            const bool weiter = satzArt ? satz.OpenligaSyncTakt(spaeter) : rnd.OpenligaSyncTakt(spaeter);
+            const bool weiter =
+                f.art == Satzrunden ? satz.OpenligaSyncTakt(spaeter) : rnd.OpenligaSyncTakt(spaeter);
             EXPECT_TRUE(weiter) << takt;
         }
-        EXPECT_EQ(Anfragen("/getmatchdata/zeiten/2022/2"), 2);
-        EXPECT_TRUE(live->IstOpenligaSyncAktiv());
+        EXPECT_EQ(Anfragen(f.fehlt), f.vorher + 1);
+        EXPECT_TRUE(live.IstOpenligaSyncAktiv());
         EXPECT_EQ(u.Meldungen.size(), 1u) << kvtest::Utf8(u.Titel());
-        if (satzArt)
-            satz.BeendeOpenligaSync();
-        else
-            rnd.BeendeOpenligaSync();
+        rnd.BeendeOpenligaSync();
+        satz.BeendeOpenligaSync();
     }
 }
 

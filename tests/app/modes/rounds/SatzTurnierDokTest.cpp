@@ -678,8 +678,9 @@ TEST(SatzDatei, VorlageLesenUndGleichSchreiben) {
     ASSERT_EQ(fertig.Saetze[0].Treffer.GetAnzahlElemente(), 1);
     EXPECT_EQ(Text(fertig.Saetze[0].Treffer[0].Torschuetze), L"Meyer");
     EXPECT_TRUE(fertig.Saetze[0].Treffer[0].Elfmeter);
-    EXPECT_TRUE(dok.GetPartie(0, 1)->Saetze[0].SatzLaeuft);
-    EXPECT_EQ(Saetze(dok, 0, 1), "0:0 aa-");
+    // Der beendete Gleichstand zählt für den Gast, wie in der Datei; der nächste Satz läuft.
+    EXPECT_EQ(Saetze(dok, 0, 1), "0:1 Faa");
+    EXPECT_TRUE(dok.GetPartie(0, 1)->Saetze[1].SatzLaeuft);
     const std::wstring wieder = ordner.Datei(L"wieder.stz");
     ASSERT_EQ(dok.OnSpeichernDokument(wieder.c_str()), 1);
     dok.OnCloseDokument();
