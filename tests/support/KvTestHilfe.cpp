@@ -268,6 +268,13 @@ bool SchreibeDatei(const std::wstring& pfad, const void* daten, size_t groesse) 
     return ok && geschrieben == groesse;
 }
 
+std::vector<unsigned char> Ressource(int id) {
+    HRSRC r = FindResourceW(nullptr, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(10)); // RT_RCDATA
+    if (!r) return {};
+    const auto* daten = static_cast<const unsigned char*>(LockResource(LoadResource(nullptr, r)));
+    return std::vector<unsigned char>(daten, daten + SizeofResource(nullptr, r));
+}
+
 static bool PngEncoder(CLSID* clsid) {
     UINT anzahl = 0, groesse = 0;
     Gdiplus::GetImageEncodersSize(&anzahl, &groesse);

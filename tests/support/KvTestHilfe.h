@@ -71,6 +71,8 @@ private:
 // Liest eine Datei ganz; leer, wenn sie fehlt.
 std::vector<unsigned char> LeseDatei(const std::wstring& pfad);
 bool SchreibeDatei(const std::wstring& pfad, const void* daten, size_t groesse);
+// Die Bytes einer RCDATA-Ressource id des Testprogramms (eingebettete Vorlagen); leer, wenn es sie nicht gibt.
+std::vector<unsigned char> Ressource(int id);
 // Ein Text, wie das Archiv ihn schreibt: UTF-16LE samt abschließender NUL.
 std::vector<unsigned char> DateiText(const wchar_t* text);
 

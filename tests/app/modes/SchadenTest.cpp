@@ -596,19 +596,12 @@ protected:
     void SetUp() override { MeldeTurnierArtenAn(); }
 };
 
-std::vector<unsigned char> Vorlage(int id) {
-    HRSRC r = FindResourceW(nullptr, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(10)); // RT_RCDATA
-    if (!r) return {};
-    const auto* daten = static_cast<const unsigned char*>(LockResource(LoadResource(nullptr, r)));
-    return std::vector<unsigned char>(daten, daten + SizeofResource(nullptr, r));
-}
-
 // Die gute Datei der Art: angelegt, gefüllt, gespeichert (oder ihre Vorlage); leer mit dem Grund, wenn das
 // nicht gelang.
 std::vector<unsigned char> GuteDatei(const Art& art, const TempOrdner& ordner, std::string& grund) {
     if (art.Vorlage) {
         grund = "keine Vorlage";
-        return Vorlage(art.Vorlage);
+        return kvtest::Ressource(art.Vorlage);
     }
     TestUmgebung u;
     std::unique_ptr<KvDokument> roh(TurnierArten::Art(art.Slot).Anmeldung.ErzeugeDokument());

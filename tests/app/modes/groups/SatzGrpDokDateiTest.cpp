@@ -25,10 +25,8 @@ void PruefeKasten(const Gdiplus::RectF& r, float n) {
 }
 
 TEST(SatzGrpDatei, VorlageLesenUndGleichSchreiben) {
-    HRSRC r = ::FindResourceW(nullptr, MAKEINTRESOURCEW(401), MAKEINTRESOURCEW(10)); // RT_RCDATA
-    ASSERT_NE(r, nullptr);
-    const auto* daten = static_cast<const unsigned char*>(::LockResource(::LoadResource(nullptr, r)));
-    const std::vector<unsigned char> vorlage(daten, daten + ::SizeofResource(nullptr, r));
+    const std::vector<unsigned char> vorlage = kvtest::Ressource(401);
+    ASSERT_FALSE(vorlage.empty());
     kvtest::TempOrdner ordner;
     kvtest::TestUmgebung u;
     const std::wstring pfad = ordner.Datei(L"vorlage.sgr");

@@ -14,10 +14,7 @@ using namespace jgjtest;
 namespace {
 
 std::vector<unsigned char> Vorlage(int version) {
-    HRSRC r = FindResourceW(nullptr, MAKEINTRESOURCEW(400 + version), MAKEINTRESOURCEW(10)); // RT_RCDATA
-    if (!r) return {};
-    const auto* daten = static_cast<const unsigned char*>(LockResource(LoadResource(nullptr, r)));
-    return std::vector<unsigned char>(daten, daten + SizeofResource(nullptr, r));
+    return kvtest::Ressource(400 + version);
 }
 
 std::vector<unsigned char> Bytes(const std::wstring& pfad) {

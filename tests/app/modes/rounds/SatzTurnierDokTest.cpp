@@ -646,10 +646,8 @@ TEST(SatzDatei, GescheitertesSpeichernBehaeltAlteDatei) {
 // Die Vorlage (tests/scripts/satzrunden_vorlage.py), Feld für Feld nach dem Dateiaufbau geschrieben: gelesen
 // trägt sie jedes Feld, wieder geschrieben ist sie Byte für Byte dieselbe.
 TEST(SatzDatei, VorlageLesenUndGleichSchreiben) {
-    HRSRC r = ::FindResourceW(nullptr, MAKEINTRESOURCEW(401), MAKEINTRESOURCEW(10)); // RT_RCDATA
-    ASSERT_NE(r, nullptr);
-    const auto* daten = static_cast<const unsigned char*>(::LockResource(::LoadResource(nullptr, r)));
-    const std::vector<unsigned char> vorlage(daten, daten + ::SizeofResource(nullptr, r));
+    const std::vector<unsigned char> vorlage = kvtest::Ressource(401);
+    ASSERT_FALSE(vorlage.empty());
     kvtest::TempOrdner ordner;
     kvtest::TestUmgebung u;
     const std::wstring pfad = ordner.Datei(L"vorlage.stz");
