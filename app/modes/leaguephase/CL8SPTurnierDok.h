@@ -398,6 +398,9 @@ private:
     bool GleichePlayoffAb(Partie& p, const matcholgdb& s, bool& geaendert);
     bool PruefeAnstoesse(int grenze, bool& geaendert);
     bool BauePlayoff(bool& geaendert);
+    static bool LaufmarkeNachUhr(const Partie& p, bool duell, bool spieltagHeute, const SYSTEMTIME& jetzt,
+                                 bool& laeuft);
+    bool SpieltagHeute(const SYSTEMTIME& jetzt) const;
     bool SetzeLaufmarken(const SYSTEMTIME& jetzt, int& index, bool& geaendert);
     // Warum p jetzt nicht von Hand laufen kann: die Uhr (SetzeLaufmarken) nähme die Marke beim nächsten
     // Öffnen wieder; leer, wenn sie bliebe.

@@ -104,56 +104,55 @@ bool CL8SPTurnierDok::SetzeLiveStatus(const SYSTEMTIME& jetzt, int& index) {
     return heute;
 }
 
-// Erst die Spieltage; spielt dort heute niemand, die Duelle. Ein Spiel läuft vom Anstoß bis 300 Minuten
-// danach, solange es nicht fertig ist.
+// Die Uhr für ein Spiel: true, wenn sie seine Laufmarke setzt, in laeuft die Marke, die sie ihm gäbe, solange es
+// nicht fertig ist. Ein Spieltagsspiel nur am Tag seines Anstoßes; ein Duell nur, wenn heute kein Spieltagsspiel
+// ist, und dann an jedem Datum (an einem anderen Tag läuft es nicht). Ein Spiel läuft vom Anstoß bis 300
+// Minuten danach.
+bool CL8SPTurnierDok::LaufmarkeNachUhr(const Partie& p, bool duell, bool spieltagHeute, const SYSTEMTIME& jetzt,
+                                       bool& laeuft) {
+    if (!p.AnstossBekannt || !p.Heim || !p.Gast) return false;
+    const bool heute = openligaspieltag::Tageszahl(p.Anstoss) == openligaspieltag::Tageszahl(jetzt);
+    if (duell ? spieltagHeute : !heute) return false;
+    laeuft = heute && openligaspieltag::LaeuftNachUhr(p.Anstoss, jetzt);
+    return true;
+}
+
+bool CL8SPTurnierDok::SpieltagHeute(const SYSTEMTIME& jetzt) const {
+    bool laeuft = false;
+    for (int t = 0; m_D.Spieltage && t < AnzahlSpieltage; ++t)
+        for (const Partie& p : m_D.Spieltage[t].Partien)
+            if (LaufmarkeNachUhr(p, false, false, jetzt, laeuft)) return true;
+    return false;
+}
+
+// Erst die Spieltage; spielt dort heute niemand, die Duelle.
 bool CL8SPTurnierDok::SetzeLaufmarken(const SYSTEMTIME& jetzt, int& index, bool& geaendert) {
     index = -1;
-    const int heute = openligaspieltag::Tageszahl(jetzt);
-    const auto markiere = [&](Partie& p) {
-        const bool laeuft = !p.Fertig && openligaspieltag::LaeuftNachUhr(p.Anstoss, jetzt);
+    const auto markiere = [&](Partie& p, bool duell) {
+        bool laeuft = false;
+        if (!LaufmarkeNachUhr(p, duell, false, jetzt, laeuft)) return false;
+        laeuft = laeuft && !p.Fertig;
         geaendert = geaendert || p.Laeuft != laeuft;
         p.Laeuft = laeuft;
+        return openligaspieltag::Tageszahl(p.Anstoss) == openligaspieltag::Tageszahl(jetzt);
     };
     for (int t = 0; m_D.Spieltage && t < AnzahlSpieltage; ++t)
-        for (Partie& p : m_D.Spieltage[t].Partien) {
-            if (!p.AnstossBekannt || !p.Heim || !p.Gast || openligaspieltag::Tageszahl(p.Anstoss) != heute) continue;
-            markiere(p);
-            index = t;
-        }
+        for (Partie& p : m_D.Spieltage[t].Partien)
+            if (markiere(p, false)) index = t;
     if (index >= 0) return true;
     for (int d = 0; m_D.Playoff && d < AnzahlDuelle; ++d)
-        for (Partie* p : {GetPlayoff(d, true), GetPlayoff(d, false)}) {
-            if (!p->AnstossBekannt || !p->Heim || !p->Gast) continue;
-            if (openligaspieltag::Tageszahl(p->Anstoss) == heute) {
-                markiere(*p);
-                index = d;
-            } else if (p->Laeuft) {
-                p->Laeuft = false;
-                geaendert = true;
-            }
-        }
+        for (Partie* p : {GetPlayoff(d, true), GetPlayoff(d, false)})
+            if (markiere(*p, true)) index = d;
     return index >= 0;
 }
 
-// Dieselbe Regel für eine Eingabe von Hand: was die Uhr beim nächsten Öffnen wieder nähme, wird gar nicht
-// erst laufend. Ein Spieltagsspiel an einem anderen Tag behält seine Marke, ein Playoffspiel nicht, und ein
-// Spiel von heute läuft vom Anstoß bis 300 Minuten danach; ohne Anstoß oder Gegner zählt die Uhr nicht.
 KvStringW CL8SPTurnierDok::LaufmarkeGegenUhr(const Partie& p, const SYSTEMTIME& jetzt) const {
-    if (!p.AnstossBekannt || !p.Heim || !p.Gast) return KvStringW(L"");
-    const int heute = openligaspieltag::Tageszahl(jetzt);
-    const bool vonHeute = openligaspieltag::Tageszahl(p.Anstoss) == heute;
-    bool nimmt = !openligaspieltag::LaeuftNachUhr(p.Anstoss, jetzt) && vonHeute;
     int duell = 0;
     bool hinspiel = true;
-    if (FindeDuell(&p, duell, hinspiel)) {
-        // Die Duelle sieht die Uhr nur, wenn heute kein Spieltagsspiel ist; dann nimmt sie jedes andere Datum.
-        nimmt = !vonHeute || nimmt;
-        for (int t = 0; nimmt && t < AnzahlSpieltage; ++t)
-            for (const Partie& q : m_D.Spieltage[t].Partien)
-                if (q.AnstossBekannt && q.Heim && q.Gast && openligaspieltag::Tageszahl(q.Anstoss) == heute)
-                    nimmt = false;
-    }
-    if (!nimmt) return KvStringW(L"");
+    const bool istDuell = FindeDuell(&p, duell, hinspiel);
+    bool laeuft = true;
+    if (!LaufmarkeNachUhr(p, istDuell, istDuell && SpieltagHeute(jetzt), jetzt, laeuft) || laeuft)
+        return KvStringW(L"");
     KvStringW grund;
     grund.Format(L"das Spiel hat Anstoß am %02d.%02d.%04d um %02d:%02d; laufen kann es nur an diesem Tag, vom "
                  L"Anstoß bis 300 Minuten danach",
