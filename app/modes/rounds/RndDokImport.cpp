@@ -93,7 +93,7 @@ void BesetzePlatz(RndPartie& p, const rundentext::Paarung& paar) {
     p.Heim = paar.Heim;
     p.Gast = paar.Gast;
     p.Anstoss = paar.Anstoss;
-    p.AnstossBekannt = true;
+    p.AnstossBekannt = !paar.OhneAnstoss;
 }
 
 } // namespace

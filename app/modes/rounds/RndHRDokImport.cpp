@@ -42,7 +42,7 @@ bool RndHRDok::ErstelleAusCsv(const KvStringW& pfad) {
         const int zeile = plan.Zeilen[static_cast<size_t>(k)];
         RndHRPartie& hin = neu.Eintraege[0].Partien[static_cast<size_t>(k)];
         hin.Anstoss = p.Anstoss;
-        hin.AnstossBekannt = true;
+        hin.AnstossBekannt = !p.OhneAnstoss;
         // Fehlt ein Name, bleiben beide Plätze der Paarung leer; der Anstoß gilt trotzdem.
         if (p.Heim.getCount() == 0 || p.Gast.getCount() == 0) continue;
         for (int t = 0; t < 2 * k; ++t)

@@ -27,6 +27,11 @@ bool LesePaarung(std::wstring_view zeile, Paarung& p) {
 }
 
 bool LesePaarungMitLeeren(std::wstring_view zeile, Paarung& p) {
+    if (LeereZeile(zeile)) {
+        p = Paarung{};
+        p.OhneAnstoss = true;
+        return true;
+    }
     std::wstring_view rest;
     if (!RestNach(Trimme(zeile, L"\n\""), 3, rest)) return false;
     Spielzeile s;
@@ -40,7 +45,8 @@ bool LesePaarungMitLeeren(std::wstring_view zeile, Paarung& p) {
 
 bool LeseRundenplan(const KvStringW& text, Rundenplan& plan, int& zeile, KvStringW& grund) {
     KvArray<Zeile> zeilen(64);
-    ZerlegeZeilen(text, zeilen);
+    // Eine leere Zeile belegt ihren Platz unter den angekündigten Spielzeilen.
+    ZerlegeMitCrLfLeeren(text, zeilen);
     const long long n = zeilen.GetAnzahlElemente();
     long long i = 0;
     while (i < n && !Enthaelt(zeilen[i].Text, L"Rundenteilnehmer")) ++i;
@@ -84,6 +90,7 @@ bool LeseRundenplan(const KvStringW& text, Rundenplan& plan, int& zeile, KvStrin
 
 importtext::Import<Paarung> RundendateiImport(Rundendatei& datei, bool leerSpaeter) {
     Import<Paarung> imp;
+    imp.LeereCrLfZeilen = leerSpaeter;
     imp.Kopf = [&datei](Leser& l) {
         if (!l.Nimm() || !LeseKopf(l.Text(), L"Runde", datei.Runde))
             return l.Falsch(L"die erste Zeile muss \"Runde,<Nummer>\" lauten");
@@ -145,7 +152,7 @@ bool LeseTeilnehmerdatei(const KvStringW& text, size_t maxZeichen, int plan, std
 
 bool LeseTextplan(const KvStringW& text, bool namen, Textplan& plan, int& zeile, KvStringW& grund) {
     KvArray<Zeile> zeilen(64);
-    ZerlegeZeilen(text, zeilen);
+    ZerlegeMitCrLfLeeren(text, zeilen);
     Textplan neu;
     zeile = zeilen.GetAnzahlElemente() ? zeilen[0].Nummer : 1;
     if (zeilen.GetAnzahlElemente() == 0 || !LeseKopf(zeilen[0].Text, L"Rundenteilnehmer", neu.AnzahlTeilnehmer)) {

@@ -33,10 +33,12 @@ struct Paarung {
     KvStringW Heim;
     KvStringW Gast;
     tm Anstoss{};
+    bool OhneAnstoss = false; // eine leere Zeile: Platz ohne Namen und ohne Anstoß
 };
 // Eine Spielzeile als Paarung; false, wenn ein Feld fehlt oder ein Name leer ist.
 bool LesePaarung(std::wstring_view zeile, Paarung& p);
-// Wie LesePaarung, nur bleibt ein leerer Name leer; false nur, wenn ein Feld fehlt.
+// Wie LesePaarung, nur bleibt ein leerer Name leer; eine leere Zeile ist eine Paarung ohne Namen und Anstoß.
+// false nur, wenn ein Feld fehlt.
 bool LesePaarungMitLeeren(std::wstring_view zeile, Paarung& p);
 
 struct Runde {

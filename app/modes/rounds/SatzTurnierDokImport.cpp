@@ -46,7 +46,7 @@ bool SatzTurnierDok::ErstelleAusCsv(const KvStringW& pfad) {
         const rundentext::Paarung& p = plan.Paare[m];
         SatzRundenPartie& ziel = neu.m_D.Runden[0].Partien[m];
         ziel.Anstoss = p.Anstoss;
-        ziel.AnstossBekannt = true;
+        ziel.AnstossBekannt = !p.OhneAnstoss;
         // Ein Name, der nicht angemeldet ist oder in der Runde schon spielt, lässt seine Seite leer.
         if (neu.IstTeilnehmer(p.Heim) && !neu.IstTeilnehmerInRunde(p.Heim, 0)) ziel.Heim = p.Heim;
         if (neu.IstTeilnehmer(p.Gast) && !neu.IstTeilnehmerInRunde(p.Gast, 0)) ziel.Gast = p.Gast;

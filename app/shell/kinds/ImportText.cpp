@@ -74,8 +74,11 @@ KvStringW ZiffernText(std::wstring_view s) {
 
 namespace {
 
-void Zerlege(const KvStringW& text, bool mitLeeren, KvArray<Zeile>& zeilen) {
+enum class Leere { Weg, Alle, CrLf };
+
+void Zerlege(const KvStringW& text, Leere leere, KvArray<Zeile>& zeilen) {
     const std::wstring_view alles(text.getData() ? text.getData() : L"", text.getCount());
+    const bool mitLeeren = leere == Leere::Alle;
     int nummer = 1;
     size_t anfang = 0;
     // Mit leeren Zeilen wie AlleZeilen: hinter dem letzten Zeilenende beginnt keine Zeile mehr.
@@ -83,10 +86,12 @@ void Zerlege(const KvStringW& text, bool mitLeeren, KvArray<Zeile>& zeilen) {
         size_t ende = alles.find_first_of(L"\r\n", anfang);
         if (ende == std::wstring_view::npos) ende = alles.size();
         const std::wstring_view zeile = alles.substr(anfang, ende - anfang);
-        if (mitLeeren || !Trimme(zeile, L" \t").empty()) zeilen.AddElement({nummer, zeile});
         // "\r\n" ist ein Zeilenende, nicht zwei.
-        if (ende < alles.size() && alles[ende] == L'\r' && ende + 1 < alles.size() && alles[ende + 1] == L'\n')
-            ++ende;
+        const bool crlf =
+            ende < alles.size() && alles[ende] == L'\r' && ende + 1 < alles.size() && alles[ende + 1] == L'\n';
+        if (mitLeeren || !Trimme(zeile, L" \t").empty() || (leere == Leere::CrLf && crlf))
+            zeilen.AddElement({nummer, zeile});
+        if (crlf) ++ende;
         ++nummer;
         anfang = ende + 1;
     }
@@ -95,11 +100,15 @@ void Zerlege(const KvStringW& text, bool mitLeeren, KvArray<Zeile>& zeilen) {
 } // namespace
 
 void ZerlegeZeilen(const KvStringW& text, KvArray<Zeile>& zeilen) {
-    Zerlege(text, false, zeilen);
+    Zerlege(text, Leere::Weg, zeilen);
 }
 
 void ZerlegeAlle(const KvStringW& text, KvArray<Zeile>& zeilen) {
-    Zerlege(text, true, zeilen);
+    Zerlege(text, Leere::Alle, zeilen);
+}
+
+void ZerlegeMitCrLfLeeren(const KvStringW& text, KvArray<Zeile>& zeilen) {
+    Zerlege(text, Leere::CrLf, zeilen);
 }
 
 tm Spielzeile::Anstoss() const {

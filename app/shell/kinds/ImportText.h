@@ -46,6 +46,9 @@ KvStringW ZiffernText(std::wstring_view s);
 void ZerlegeZeilen(const KvStringW& text, KvArray<Zeile>& zeilen);
 // Alle Zeilen des Texts, leere eingeschlossen.
 void ZerlegeAlle(const KvStringW& text, KvArray<Zeile>& zeilen);
+// Die nicht leeren Zeilen und dazu die leeren, die mit "\r\n" enden: in Rundenplänen ist die leere Zeile einer
+// CR-LF-Datei eine Spielzeile ohne Namen, bloße Zeilenvorschübe hintereinander zählen nicht.
+void ZerlegeMitCrLfLeeren(const KvStringW& text, KvArray<Zeile>& zeilen);
 
 // Eine Spielzeile der Pläne und Spieltage: Datum, Zeit, Heim, Gast.
 struct Spielzeile {
@@ -149,6 +152,8 @@ private:
 // nicht.
 template <class Satz> struct Import {
     bool LeereZeileEndet = false;
+    bool LeereCrLfZeilen = false; // wie ZerlegeMitCrLfLeeren; die Art liest solche Zeilen selbst
+
     std::function<bool(Leser&)> Kopf;
     std::function<bool(Leser&, std::vector<Satz>&)> Lies;
     std::function<bool(Leser&, const Satz&)> Pruefe;
@@ -186,6 +191,8 @@ template <class Satz> bool Fuehre(const Import<Satz>& imp, const KvStringW& text
     KvArray<Zeile> zeilen;
     if (imp.LeereZeileEndet)
         ZerlegeAlle(text, zeilen);
+    else if (imp.LeereCrLfZeilen)
+        ZerlegeMitCrLfLeeren(text, zeilen);
     else
         ZerlegeZeilen(text, zeilen);
     return Fuehre(imp, zeilen, f);

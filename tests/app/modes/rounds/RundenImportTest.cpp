@@ -321,6 +321,28 @@ TEST(RundenImport, LeereNamenInSpielzeilen) {
              EXPECT_EQ(dok.GetPartie(0, 1)->Anstoss.tm_hour, 19);
              EXPECT_EQ(dok.GetPartie(0, 2)->Anstoss.tm_mday, 6);
          }},
+        // Die leere Zeile einer CR-LF-Datei ist eine Spielzeile ohne Namen: sie belegt den zweiten Platz.
+        {"A: leere Zeile in Runde 2", Bom + L"Rundenteilnehmer: 8\r\nRunde 1\r\nRundenpartien 4\r\n" + z1 +
+                                          L"2.5.2026, 18:00, Ulm, Kiel\r\n" + z3 + z4 +
+                                          L"Runde 2\r\nRundenpartien 2\r\n" + z3 + L"\r\n",
+         [&](const KvStringW& pfad) { EXPECT_EQ(rundenDok(pfad, true), 3); }},
+        {"B: leere Zeile als Paarung", Bom + acht + z1 + L"\r\n" + z3 + z4,
+         [&](const KvStringW& pfad) {
+             RndHRDok dok(&u);
+             ASSERT_TRUE(dok.ErstelleAusCsv(pfad)) << kvtest::Utf8(u.Titel());
+             EXPECT_EQ(dok.GetTeilnehmerName(2).getCount(), 0u);
+             EXPECT_EQ(dok.GetTeilnehmerName(3).getCount(), 0u);
+             EXPECT_FALSE(dok.GetPartie(0, 1)->AnstossBekannt);
+             EXPECT_EQ(Text(dok.GetTeilnehmerName(4)), L"Hof");
+         }},
+        {"C: leere Zeile als Paarung", Bom + acht + namen + L"\r\n" + z1,
+         [&](const KvStringW& pfad) {
+             SatzTurnierDok dok(&u);
+             ASSERT_TRUE(dok.ErstelleAusCsv(pfad)) << kvtest::Utf8(u.Titel());
+             EXPECT_EQ(dok.GetPartie(0, 0)->Heim.getCount(), 0u);
+             EXPECT_FALSE(dok.GetPartie(0, 0)->AnstossBekannt);
+             EXPECT_EQ(Text(dok.GetPartie(0, 1)->Heim), L"Aue");
+         }},
         {"C: leerer Heim", Bom + acht + namen + L"2.5.2026, 19:30, , Kiel\r\n" + z1,
          [&](const KvStringW& pfad) {
              SatzTurnierDok dok(&u);
@@ -361,6 +383,18 @@ TEST(RundenImport, LeereNamenInSpielzeilen) {
     EXPECT_EQ(Text(dok.GetPartie(1, 0)->Gast), L"Kiel");
     EXPECT_EQ(dok.GetPartie(1, 1)->Anstoss.tm_mday, 8);
     EXPECT_TRUE(dok.GetPartie(1, 1)->AnstossBekannt);
+
+    // Eine Zeile aus nichts als CR LF ist eine Paarung ohne Namen; bloße Zeilenvorschübe zählen nicht.
+    const std::wstring crlf = ordner.Datei(L"crlf.csv");
+    ASSERT_TRUE(kvtest::SchreibeUtf16(crlf, Bom + L"Runde,2\r\n\r\n8.5.2026, 18:00, Hof, Gera\r\n"));
+    ASSERT_TRUE(dok.ImportiereRunde(crlf.c_str())) << kvtest::Utf8(u.Titel());
+    EXPECT_EQ(dok.GetPartie(1, 0)->Gast.getCount(), 0u);
+    EXPECT_FALSE(dok.GetPartie(1, 0)->AnstossBekannt);
+    EXPECT_EQ(Text(dok.GetPartie(1, 1)->Heim), L"Hof");
+    const std::wstring lf = ordner.Datei(L"lf.csv");
+    ASSERT_TRUE(kvtest::SchreibeUtf16(lf, Bom + L"Runde,2\n\n7.5.2026, 18:00, Ulm, Kiel\n8.5.2026, 18:00, ,\n"));
+    ASSERT_TRUE(dok.ImportiereRunde(lf.c_str())) << kvtest::Utf8(u.Titel());
+    EXPECT_EQ(Text(dok.GetPartie(1, 0)->Heim), L"Ulm");
 }
 
 // "Import Runde" mit einem Spiel und mit Hin- und Rückspiel nimmt Dateien bis 16384 Bytes.
