@@ -3,7 +3,7 @@
 
 Die Bytes entstehen hier unabhängig vom Programm, Feld für Feld nach dem Dateiaufbau: vier Teilnehmer, Best of
 3, Halbfinale mit einer fertigen Paarung (2:1 Sätze, ein Tor im ersten Satz) und einer laufenden nach einem
-beendeten Gleichstand, ein Finale mit einem Namen. Aufruf: satzrunden_vorlage.py ZIELDATEI
+beendeten Gleichstand, ein Finale mit einem Namen und wechselnden Merkern 4 bis 8. Aufruf: satzrunden_vorlage.py ZIELDATEI
 """
 import struct
 import sys
@@ -38,9 +38,12 @@ def tor(schuetze, minute, seite, heim, gast, eigentor=False, elfmeter=False, nac
             + i32(seite, heim, gast))
 
 
-def satz(aktiv, fertig=False, laeuft=False, heim=0, gast=0, box=(0.0, 0.0, 0.0, 0.0), tore=(), kaesten=None):
+def satz(aktiv, fertig=False, laeuft=False, heim=0, gast=0, box=(0.0, 0.0, 0.0, 0.0), tore=(), kaesten=None,
+         merker=(False,) * 5):
     # Merker in Dateifolge: läuft, fertig, 7, 8, 4, 5, aktiv, 6; dann Punkte und die fünf Kästen.
-    d = b8(laeuft) + b8(fertig) + b8(False) + b8(False) + b8(False) + b8(False) + b8(aktiv) + b8(False)
+    # merker: 4 bis 8 (Overtime, Penalty, Anstoß bekannt, Torkasten offen, Torauswahl).
+    m4, m5, m6, m7, m8 = merker
+    d = b8(laeuft) + b8(fertig) + b8(m7) + b8(m8) + b8(m4) + b8(m5) + b8(aktiv) + b8(m6)
     # kaesten: die Kästen 2, 4 und 5 (sonst leer), damit ein vertauschter auffällt.
     k2, k4, k5 = kaesten or ((0.0,) * 4,) * 3
     d += i32(heim, gast) + rect() + rect(*k2) + rect(*box) + rect(*k4) + rect(*k5)
@@ -78,7 +81,9 @@ def datei():
                   kaesten=((1.0, 2.0, 3.0, 4.0), (5.0, 6.0, 7.0, 8.0), (9.0, 10.0, 11.0, 12.0)))
     laufend = paarung("Ulm", "Kiel", [gleich, satz(True, laeuft=True, heim=4, gast=3), satz(True)], 0, 1)
     d += i32(2, 0) + text("Halbfinale") + i64(2) + fertig + laufend
-    finale = paarung("Jena", "", [satz(True), satz(True), satz(False)])
+    # Die Merker 4 bis 8 im Wechsel, einmal so und einmal umgekehrt: ein vertauschter fällt auf.
+    finale = paarung("Jena", "", [satz(True, merker=(True, False, True, False, True)),
+                                  satz(True, merker=(False, True, False, True, False)), satz(False)])
     d += i32(1, 1) + text("Finale") + i64(1) + finale
     return d
 

@@ -679,6 +679,16 @@ TEST(SatzDatei, VorlageLesenUndGleichSchreiben) {
     // Der beendete Gleichstand zählt für den Gast, wie in der Datei; der nächste Satz läuft.
     EXPECT_EQ(Saetze(dok, 0, 1), "0:1 Faa");
     EXPECT_TRUE(dok.GetPartie(0, 1)->Saetze[1].SatzLaeuft);
+    // Die Merker 4 bis 8 im Finale: im ersten Satz 1 0 1 0 1, im zweiten umgekehrt.
+    for (int s = 0; s < 2; ++s) {
+        const SatzPartien& satz = dok.GetPartie(1, 0)->Saetze[s];
+        const bool an = s == 0;
+        EXPECT_EQ(satz.Overtime, an) << s;
+        EXPECT_EQ(satz.Penalty, !an) << s;
+        EXPECT_EQ(satz.AnstossBekannt, an) << s;
+        EXPECT_EQ(satz.TrefferOffen, !an) << s;
+        EXPECT_EQ(satz.TrefferAuswahl, an) << s;
+    }
     const std::wstring wieder = ordner.Datei(L"wieder.stz");
     ASSERT_EQ(dok.OnSpeichernDokument(wieder.c_str()), 1);
     dok.OnCloseDokument();
