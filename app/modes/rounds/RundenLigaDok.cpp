@@ -92,11 +92,17 @@ void RundenLigaDok::PruefeAnstosszeiten() {
 
 bool RundenLigaDok::PruefeAnstoesse(bool& geaendert) {
     if (LigaPfadFeld().getCount() == 0) {
+        bool passt = true;
         switch (rundenabruf::WaehleUndPruefe(
             GetLebenszeichen(), {true, !NimmtFremdeTeams()}, [this] { return WaehleLiga(false); },
-            [this] { return PruefeOpenligaPlan(LigaPfadFeld(), nullptr); }, geaendert)) {
-        case rundenabruf::LigaWahl::Weiter:
+            [&] { return passt = PruefeOpenligaPlan(LigaPfadFeld(), nullptr); }, geaendert)) {
+        case rundenabruf::LigaWahl::Weiter: {
+            // Wie bei "Check Runden": ein Plan mit Vorrunde meldet fehlende Teams der Liga an.
+            const std::weak_ptr<int> lebt = GetLebenszeichen();
+            NachLigaWahl(passt);
+            if (lebt.expired()) return false;
             break;
+        }
         case rundenabruf::LigaWahl::Falsch:
             Melde(FalscherPlan, L"Falsche Plan", MB_OK);
             return true;

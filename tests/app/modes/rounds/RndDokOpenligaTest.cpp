@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -412,7 +413,7 @@ TEST_F(RndOpenliga, StandUeberDerGrenzeUndGleicheSeitenBleibenDraussen) {
 // Scheitert im fünften Takt die Prüfung der Anstoßzeiten (Runde 2 antwortet mit 500) oder bei Satzrunden die
 // der aktuellen Runde, endet nur sie: der Abgleich bleibt an, gesagt wird es einmal.
 TEST_F(RndOpenliga, FehlschlagDerAnstosszeitenLaesstDenAbgleichAn) {
-    enum Art { Runden, Satzrunden };
+    enum Art { Runden, HinRueck, Satzrunden };
     const struct {
         const char* name;
         Art art;
@@ -421,38 +422,70 @@ TEST_F(RndOpenliga, FehlschlagDerAnstosszeitenLaesstDenAbgleichAn) {
         int vorher;        // wie oft er vor den Takten kam
     } faelle[] = {
         {"Runden", Runden, L"zeiten/2022", "/getmatchdata/zeiten/2022/2", 1},
+        {"Hin und Rück", HinRueck, L"clzeiten/2024", "/getmatchdata/clzeiten/2024/2", 1},
         {"Satzrunden", Satzrunden, L"zeiten/2022", "/getmatchdata/zeiten/2022/2", 1},
         {"Satzrunden, aktuelle Runde", Satzrunden, L"zeitenrunde/2022", "/getcurrentgroup/zeitenrunde", 0},
     };
-    const SYSTEMTIME spaeter = Uhrzeit(2023, 1, 10, 12, 0);
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         Hole(L"/_zuruecksetzen");
         u.Liga.LigaPfad = f.liga;
+        // Nach allen Spielen der Daten: die WM 2022 oder die Champions League 2024/25.
+        const SYSTEMTIME spaeter = f.art == HinRueck ? Uhrzeit(2025, 7, 1) : Uhrzeit(2023, 1, 10, 12, 0);
         RndDok rnd(&u);
+        RndHRDok hr(&u);
         SatzTurnierDok satz(&u);
+        LiveDokument* live = nullptr;
+        std::function<bool()> takt;
         if (f.art == Satzrunden) {
             SatzPlan(satz);
             ASSERT_TRUE(satz.StarteOpenligaSync(spaeter));
+            live = &satz;
+            takt = [&] { return satz.OpenligaSyncTakt(spaeter); };
+        } else if (f.art == HinRueck) {
+            ClPlan(hr);
+            ASSERT_TRUE(hr.StarteOpenligaSync(spaeter)) << kvtest::Utf8(u.Titel());
+            live = &hr;
+            takt = [&] { return hr.OpenligaSyncTakt(spaeter); };
         } else {
             ASSERT_TRUE(rnd.ErstelleNeu(u.Einstellungen));
             for (long long i = 0; i < namen.GetAnzahlElemente(); ++i) ASSERT_TRUE(rnd.AddTeilnehmer(namen[i]));
             ASSERT_TRUE(rnd.StarteOpenligaSync(spaeter));
+            live = &rnd;
+            takt = [&] { return rnd.OpenligaSyncTakt(spaeter); };
         }
-        const LiveDokument& live = f.art == Satzrunden ? static_cast<LiveDokument&>(satz) : rnd;
         EXPECT_EQ(Anfragen(f.fehlt), f.vorher);
         u.Meldungen.clear();
-        for (int takt = 1; takt <= 5; ++takt) {
-            const bool weiter =
-                f.art == Satzrunden ? satz.OpenligaSyncTakt(spaeter) : rnd.OpenligaSyncTakt(spaeter);
-            EXPECT_TRUE(weiter) << takt;
-        }
+        for (int t = 1; t <= 5; ++t) EXPECT_TRUE(takt()) << t;
         EXPECT_EQ(Anfragen(f.fehlt), f.vorher + 1);
-        EXPECT_TRUE(live.IstOpenligaSyncAktiv());
+        EXPECT_TRUE(live->IstOpenligaSyncAktiv());
         EXPECT_EQ(u.Meldungen.size(), 1u) << kvtest::Utf8(u.Titel());
         rnd.BeendeOpenligaSync();
+        hr.BeendeOpenligaSync();
         satz.BeendeOpenligaSync();
     }
+}
+
+// Ein Plan mit Vorrunde (48) ohne Liga: die Prüfung der Anstoßzeiten fragt nach der Liga und meldet ihre
+// fehlenden Teams an wie "Check Runden", statt nur die Zeiten zu holen.
+TEST_F(RndOpenliga, AnstosszeitenMeldenFehlendeTeamsBeiVorrunde) {
+    ModusEinstellungen e = u.Einstellungen;
+    e.FeldGroesse = 48;
+    RndDok rnd(&u);
+    ASSERT_TRUE(rnd.ErstelleNeu(e));
+    ASSERT_TRUE(rnd.AddTeilnehmer(namen[0]));
+    u.Liga.LigaPfad = L"zeiten/2022";
+    u.Meldungen.clear();
+    rnd.PruefeAnstosszeiten();
+    EXPECT_EQ(W(rnd.GetLigaPfad()), L"zeiten/2022");
+    std::vector<std::wstring> angemeldet;
+    for (const auto& t : rnd.GetTeilnehmer()) angemeldet.push_back(W(t.Name));
+    std::vector<std::wstring> erwartet;
+    for (long long i = 0; i < namen.GetAnzahlElemente(); ++i) erwartet.push_back(W(namen[i]));
+    std::sort(angemeldet.begin(), angemeldet.end());
+    std::sort(erwartet.begin(), erwartet.end());
+    EXPECT_EQ(angemeldet, erwartet);
+    for (const auto& m : u.Meldungen) EXPECT_EQ(m.text.find(L"stimmen nicht"), std::wstring::npos);
 }
 
 // "Check Runden" der Satzrunden: mit mehr als einem Satz nur die Meldung (keine Ligafrage, nichts gespeichert);
