@@ -368,7 +368,7 @@ TEST_F(GruppenOpenliga, MenueUndSperreImRahmen) {
 }
 
 // Im echten Programm, beide Gruppenarten mit ihrer Phase: scheitert im fünften Takt nur die Anstoßprüfung
-// (Gruppe 1 antwortet 500), läuft der Abgleich weiter, der Haken bleibt, die Phase wird nicht angehalten.
+// (Gruppe 1 antwortet 500), läuft der Abgleich weiter, der Haken bleibt, die Phase gleicht weiter mit ab.
 TEST_F(GruppenOpenliga, FehlschlagDerAnstosspruefungImTaktLaesstAllesAn) {
     const struct Fall {
         const char* name;
@@ -434,7 +434,8 @@ TEST_F(GruppenOpenliga, FehlschlagDerAnstosspruefungImTaktLaesstAllesAn) {
             rahmen.SendMessageW(WM_COMMAND, f.befehl, 0);
             ASSERT_TRUE(dok->IstOpenligaSyncAktiv()) << kvtest::Utf8(Meldungen());
             ASSERT_TRUE(haken());
-            const bool phaseAn = phase->IstOpenligaSyncAktiv();
+            // Die Liga hat Viertel-, Halbfinale und Finale: die Phase mit acht gleicht mit ab.
+            EXPECT_TRUE(phase->IstOpenligaSyncAktiv()) << kvtest::Utf8(Meldungen());
             EXPECT_EQ(Anfragen("/getmatchdata/takt/2022/1"), 1);
 
             kvtest::LeereDialoge();
@@ -442,7 +443,7 @@ TEST_F(GruppenOpenliga, FehlschlagDerAnstosspruefungImTaktLaesstAllesAn) {
             for (int t = 0; t < 5; ++t) tab->SendMessageW(WM_TIMER, GruppenTab::TimerSync, 0);
             EXPECT_EQ(Anfragen("/getmatchdata/takt/2022/1"), 2);
             EXPECT_TRUE(dok->IstOpenligaSyncAktiv());
-            EXPECT_EQ(phase->IstOpenligaSyncAktiv(), phaseAn);
+            EXPECT_TRUE(phase->IstOpenligaSyncAktiv());
             EXPECT_TRUE(haken());
 
             rahmen.SendMessageW(WM_COMMAND, f.befehl, 0);
