@@ -81,7 +81,11 @@ bool LeseTorblock(Leser& l, Ergebnis& erg) {
     erg.MitToren = true;
     for (int k = 0; k < tore; ++k) {
         l.Nimm();
-        if (erg.Tore.AddElement(LeseTorzeile(l.Text())) < 0) return l.OhneSpeicher();
+        const Trefferliste tor = LeseTorzeile(l.Text());
+        // Ein Zwischenstand über drei Ziffern ließe sich speichern, aber nicht wieder öffnen.
+        const KvStringW grund = eingaberegeln::Stand(tor.StandHeim, tor.StandGast);
+        if (grund.getCount()) return l.Falsch(grund.getData());
+        if (erg.Tore.AddElement(tor) < 0) return l.OhneSpeicher();
     }
     l.Nimm();
     return true;

@@ -225,6 +225,7 @@ TEST_F(ImportTest, FehlerhafteErgebnisseAendernNichts) {
         {"Torblock ohne End", L"Grün,Blau,1:0\nTreffer,1\nA,1,0,5,0,0,0\nBlau,Gelb,1:0\n"},
         {"zu wenige Torzeilen", L"Grün,Blau,2:0\nTreffer,3\nA,1,0,5,0,0,0\nEnd\n"},
         {"Torblock ohne Ergebnis", L"Treffer,1\nA,1,0,5,0,0,0\nEnd\n"},
+        {"Torstand über jede Zahl", L"Grün,Blau,1:0\nTreffer,1\nA,99999999999,0,5,0,0,0\nEnd\n"},
         {"nur zwei Felder", L"Grün,Blau\n"},
     };
     const std::string vorher = Abdruck(dok);

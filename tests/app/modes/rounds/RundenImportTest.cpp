@@ -617,6 +617,8 @@ TEST(RndErgebnisImport, AblehnungenAendernNichts) {
         {"fehlt", nullptr, {}, IDOK, L"Dateifehler"},
         {"Stand über 999", L"d.csv", Bom + L"A,B,2:1,0\nC,D,1000:0,0\n", IDOK, L"Eingabe nicht möglich"},
         {"Stand negativ", L"e.csv", Bom + L"A,B,2:1,0\nC,D,-1:0,0\n", IDOK, L"Eingabe nicht möglich"},
+        {"Torstand über jede Zahl", L"f.csv", Bom + L"A,B,2:1,0\nTreffer,1\nX,99999999999,0,5,0,0,0\nEnd\n", IDOK,
+         L"Fehler Import"},
     };
     PruefeAblehnungen(dok, u, ordner, faelle,
                       [](RndDok& d, const KvStringW& pfad) { return d.ImportiereErgebnisse(pfad); });
