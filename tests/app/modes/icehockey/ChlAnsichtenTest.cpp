@@ -190,9 +190,9 @@ TEST_F(ChlAnsichten, SpieltagErgebnisseUndTore) {
         ASSERT_TRUE(dok.SetzeAnstoss(0, 2, true, kvtest::Anstoss(2024, 9, 17, 19, 0)));
         EXPECT_EQ(b.Rechteck.Y, static_cast<float>(CHlPhasenAnsicht::KopfHoehe));
         EXPECT_LT(b.Rechteck.Y, c.Rechteck.Y);
-        // Jeder Spieltag hat seinen Reiter: keine Knöpfe zum Blättern.
+        // Jeder Spieltag hat seinen Reiter: die Knöpfe zum Blättern gibt es gar nicht.
         for (unsigned knopf : {EishockeySeite::KnopfWeiter, EishockeySeite::KnopfZurueck})
-            EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(tag, static_cast<int>(knopf))));
+            EXPECT_EQ(::GetDlgItem(tag, static_cast<int>(knopf)), nullptr) << knopf;
         EXPECT_LT(c.Rechteck.Y, a.Rechteck.Y);
 
         // Ein anderer Reiter: das Dokument merkt ihn, der Spieltag legt sich aus.
