@@ -152,6 +152,14 @@ inline void SetzeWert(std::vector<unsigned char>& daten, size_t stelle, int wert
             static_cast<unsigned char>(static_cast<unsigned>(wert) >> (8 * b));
 }
 
+// Der int32 an stelle, wie das Archiv ihn schrieb.
+inline int WertBei(const std::vector<unsigned char>& daten, size_t stelle) {
+    unsigned wert = 0;
+    for (int b = 3; b >= 0; --b)
+        wert = (wert << 8) | daten.at(stelle + static_cast<size_t>(b));
+    return static_cast<int>(wert);
+}
+
 // Die größte einzelne Anforderung über new/new[] seit dem letzten Aufruf (und setzt sie zurück).
 size_t GroessteAnforderung();
 

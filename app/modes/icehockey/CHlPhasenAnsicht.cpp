@@ -38,6 +38,7 @@ void CHlPhasenAnsicht::LegeAus() {
     for (int m : folge)
         if (DelPartie* p = dok->GetPartieKaesten(m_Tag, m)) y = planbild::LegeSpielAus(*p, y, w);
     m_Groesse = SIZE{820, static_cast<long>(y) + 20};
+    dok->MerkeSpieltagBereich(m_Groesse);
 }
 
 long long CHlPhasenAnsicht::OnSize(unsigned long long art, SIZE* groesse) {

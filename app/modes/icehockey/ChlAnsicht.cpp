@@ -60,6 +60,19 @@ void ChlAnsicht::BenenneUm(Teilnehmer& tln, const KvStringW& name) {
         if (dok->GetTeamZumZeichnen(i) == &tln) dok->BenenneTeilnehmer(i, name);
 }
 
+// Die Breite gilt nur für die Tabellentypen mit Tabelle; bei den anderen bleibt, was die Datei mitbrachte.
+void ChlAnsicht::SetzeBereich() {
+    EishockeyBereich::SetzeBereich();
+    ChlDok* dok = Dok();
+    if (!dok) return;
+    const int typ = dok->GetTabellenTyp();
+    SIZE bereich = dok->GetTabellenBereich();
+    if (typ == 0 || typ == 1) bereich.cx = Breite(typ);
+    bereich.cy = eishockeyspalten::BereichHoehe(dok->GetAnzahlTeams(),
+                                                static_cast<long>(dok->GetLegende().GetAnzahlElemente()));
+    dok->MerkeTabellenBereich(bereich);
+}
+
 void ChlAnsicht::OnDestroy() {
     // Der Rahmen gibt die Befehle des Menüs nicht mehr hierher.
     if (CFenster* rahmen = GetFrameParent()) rahmen->KvXClearCommandMessage(this);

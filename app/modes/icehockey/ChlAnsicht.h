@@ -17,6 +17,8 @@ class ChlAnsicht : public EishockeyBereich {
 public:
     long long OnCommand(int id, int code, HWND steuerelement) override;
     void OnDestroy() override;
+    // Legt den Rollbereich fest und merkt ihn im Dokument.
+    void SetzeBereich() override;
 
 protected:
     bool GibTabelle(Tabelle& t) const override;

@@ -125,6 +125,12 @@ public:
     int GetFolge() const { return m_D.Folge; }
     // Der aktive Reiter (Spieltage, danach "Runden"); gehört in die Datei, ist aber keine Änderung.
     bool SetzeAktTab(int i);
+    // Die Rollbereiche der Tabelle am Rand und der Spieltage, wie die Ansichten sie zuletzt auslegten; wie der
+    // Reiter in der Datei, aber keine Änderung.
+    SIZE GetTabellenBereich() const { return {m_D.Bereich[0], m_D.Bereich[1]}; }
+    SIZE GetSpieltagBereich() const { return {m_D.Ausdehnung[0], m_D.Ausdehnung[1]}; }
+    void MerkeTabellenBereich(SIZE groesse);
+    void MerkeSpieltagBereich(SIZE groesse);
     // Die Kästen der Spiele schreiben die Ansichten beim Auslegen und Zeichnen.
     DelPartie* GetPartieKaesten(int d, int m) { return Partie(d, m); }
     DELSpieltage* GetSpieltagKaesten(int d);

@@ -11,6 +11,16 @@ bool ChlDok::SetzeAktTab(int i) {
     return true;
 }
 
+void ChlDok::MerkeTabellenBereich(SIZE groesse) {
+    m_D.Bereich[0] = static_cast<int>(groesse.cx);
+    m_D.Bereich[1] = static_cast<int>(groesse.cy);
+}
+
+void ChlDok::MerkeSpieltagBereich(SIZE groesse) {
+    m_D.Ausdehnung[0] = static_cast<int>(groesse.cx);
+    m_D.Ausdehnung[1] = static_cast<int>(groesse.cy);
+}
+
 DELSpieltage* ChlDok::GetSpieltagKaesten(int d) {
     return d >= 0 && d < GetAnzahlSpieltage() ? &m_D.Spieltage[d] : nullptr;
 }

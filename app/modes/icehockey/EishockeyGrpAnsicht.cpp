@@ -76,10 +76,19 @@ tabellenbild::Inhalt EishockeyGrpAnsicht::BildInhalt() const {
     return eishockeyspalten::Inhalt(Reihen(), AnzahlReihen(), dok->GetTabellenTyp(), &dok->GetLegende());
 }
 
+// Die Höhe reicht bis 70 unter die letzte Zeile, dazu die Legende (10 weniger als die übrigen Gruppenarten).
+// Die Breite gilt nur für die Tabellentypen mit Tabelle; bei den anderen bleibt, was die Datei mitbrachte.
 void EishockeyGrpAnsicht::SetzeBereich() {
-    if (EishockeyGruppeDok* dok = Dok())
-        SetClientRange(eishockeyspalten::Breite(dok->GetTabellenTyp()),
-                       GesamtHoehe(static_cast<long>(dok->GetLegende().GetAnzahlElemente())));
+    EishockeyGruppeDok* dok = Dok();
+    if (!dok) return;
+    const int typ = dok->GetTabellenTyp();
+    const int zeilen = dok->GetAnzahlGruppen() * dok->GetProGruppe();
+    SIZE bereich = dok->GetTabellenBereich();
+    if (typ == 0 || typ == 1) bereich.cx = eishockeyspalten::Breite(typ);
+    bereich.cy = 30 * static_cast<long>(dok->GetLegende().GetAnzahlElemente()) + 70 +
+                 (zeilen > 0 ? tabellenbild::GruppenZeileOben(zeilen - 1, dok->GetProGruppe()) : 0);
+    SetClientRange(eishockeyspalten::Breite(typ), bereich.cy);
+    dok->MerkeTabellenBereich(bereich);
 }
 
 EishockeyGrpAnsicht* ErzeugeEishockeyGrpAnsicht(TurnierFrame& rahmen, EishockeyGruppeDok& dok) {

@@ -48,7 +48,9 @@ void EishockeyGrpPhasenAnsicht::LegeAus() {
         }
         y = planbild::LegeSpielAus(*p, y, w);
     }
-    m_Groesse = SIZE{820, static_cast<long>(y) + 20};
+    // Die Gruppen rollen 800 breit, Spieltage und Runden 820.
+    m_Groesse = SIZE{800, static_cast<long>(y) + 20};
+    dok->MerkeGruppenBereich(m_Groesse);
 }
 
 long long EishockeyGrpPhasenAnsicht::OnSize(unsigned long long art, SIZE* groesse) {

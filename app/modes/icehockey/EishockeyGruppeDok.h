@@ -132,6 +132,12 @@ public:
     // Die Kästen der Spiele schreiben die Ansichten beim Auslegen und Zeichnen.
     DelPartie* GetPartieKaesten(int g, int m) { return Partie(g, m); }
     Teilnehmer* GetTeilnehmerZumZeichnen(int g, int s);
+    // Die Rollbereiche der Tabelle am Rand und der Spiele einer Gruppe, wie die Ansichten sie zuletzt
+    // auslegten; sie gehören in die Datei, sind aber keine Änderung.
+    SIZE GetTabellenBereich() const { return {m_D.Bereich[0], m_D.Bereich[1]}; }
+    SIZE GetGruppenBereich() const { return {m_D.Ausdehnung[0], m_D.Ausdehnung[1]}; }
+    void MerkeTabellenBereich(SIZE groesse);
+    void MerkeGruppenBereich(SIZE groesse);
     // Trifft der Punkt (Inhaltskoordinaten) ein Spiel der Gruppe g? Spiele ohne Namen liegen nicht im Plan.
     DelTreffer HitTestGruppe(int g, float x, float y) const;
     // Der Stand aus dem Ergebnisdialog: Drittel und Stand ersetzen die alten, ein fertiger zählt (nie

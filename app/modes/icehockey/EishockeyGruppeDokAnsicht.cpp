@@ -15,6 +15,16 @@ Teilnehmer* EishockeyGruppeDok::GetTeilnehmerZumZeichnen(int g, int s) {
     return const_cast<Teilnehmer*>(GetTeilnehmer(g, s));
 }
 
+void EishockeyGruppeDok::MerkeTabellenBereich(SIZE groesse) {
+    m_D.Bereich[0] = static_cast<int>(groesse.cx);
+    m_D.Bereich[1] = static_cast<int>(groesse.cy);
+}
+
+void EishockeyGruppeDok::MerkeGruppenBereich(SIZE groesse) {
+    m_D.Ausdehnung[0] = static_cast<int>(groesse.cx);
+    m_D.Ausdehnung[1] = static_cast<int>(groesse.cy);
+}
+
 DelTreffer EishockeyGruppeDok::HitTestGruppe(int g, float x, float y) const {
     const EishockeyGrp* grp = GetGruppe(g);
     for (long long m = 0; grp && m < grp->Partien.GetAnzahlElemente(); ++m) {

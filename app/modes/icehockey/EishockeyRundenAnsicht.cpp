@@ -61,6 +61,9 @@ long long EishockeyRundenAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
         m_EditUnterklasse = ::SetWindowSubclass(m_Edit, &EishockeyRundenAnsicht::EditProzedur, EditId,
                                                 reinterpret_cast<DWORD_PTR>(this)) != FALSE;
     }
+    // Bis zum ersten Auslegen der Bereich, den die Datei mitbrachte.
+    const SIZE bereich = dok->GetRundenBereich();
+    SetClientRange(bereich.cx, bereich.cy);
     SetTimer(TimerRundenSync, LiveSteuerung::TaktMs, nullptr);
     return 1;
 }
@@ -104,6 +107,7 @@ void EishockeyRundenAnsicht::LegeAus() {
             if (DelPartie* p = dok->GetPartieKaesten(r, true, m)) y = planbild::LegeSpielAus(*p, y, w);
     }
     m_Groesse = SIZE{820, static_cast<long>(y) + 20};
+    dok->MerkeRundenBereich(m_Groesse);
 }
 
 void EishockeyRundenAnsicht::ZeigeRunde(int r) {

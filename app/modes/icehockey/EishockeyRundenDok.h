@@ -127,6 +127,10 @@ public:
     DelPartie* GetPartieKaesten(int r, bool zweite, int m) { return Partie(r, zweite, m); }
     // Die gezeigte Runde; gehört in die Datei, ist aber keine Änderung des Turniers.
     bool SetzeAktRunde(int r);
+    // Der Rollbereich der Runde, wie die Ansicht sie zuletzt auslegte; gehört in die Datei, ist aber keine
+    // Änderung.
+    SIZE GetRundenBereich() const { return {m_D.Ausdehnung[0], m_D.Ausdehnung[1]}; }
+    void MerkeRundenBereich(SIZE groesse);
     // Zeigt die Runde r eine zweite Liste (Rückspiele, in der letzten Runde mit Spiel um Platz 3 dieses)?
     bool ZeigtZweite(int r) const;
     // Trifft der Punkt (Inhaltskoordinaten) ein Spiel der Runde r? zweite sagt, in welcher Liste. Die zweite

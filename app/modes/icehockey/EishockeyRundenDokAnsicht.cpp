@@ -31,6 +31,11 @@ bool EishockeyRundenDok::SetzeAktRunde(int r) {
     return true;
 }
 
+void EishockeyRundenDok::MerkeRundenBereich(SIZE groesse) {
+    m_D.Ausdehnung[0] = static_cast<int>(groesse.cx);
+    m_D.Ausdehnung[1] = static_cast<int>(groesse.cy);
+}
+
 bool EishockeyRundenDok::ZeigtZweite(int r) const {
     const EishockeyRunde* runde = GetRunde(r);
     return runde && runde->Zweite.GetAnzahlElemente() > 0 &&

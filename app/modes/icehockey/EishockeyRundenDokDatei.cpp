@@ -119,11 +119,13 @@ DateiLeser::Ergebnis EishockeyRundenDok::Lese(DateiLeser& l, Daten& d) {
     return DateiLeser::Gelesen;
 }
 
-// Zwei Zustände schrieben ältere Programmstände, obwohl keine Eingabe hier sie zulässt:
+// Drei Zustände schrieben ältere Programmstände, obwohl keine Eingabe hier sie zulässt:
 // - Ein Ergebnis in regulärer Spielzeit (Import und Rundenansicht) stand als beendet und laufend zugleich.
 //   Beendet gilt; es läuft nicht mehr.
 // - Ein importiertes Ergebnis mit beiden Entscheidungsfeldern trug Overtime und Penalty. Ein
 //   Penaltyschießen folgt der Verlängerung, also entschied das Penaltyschießen.
+// - Ein beendetes Spiel ohne beide Mannschaften (der Abgleich setzte "beendet" auch dann). Ohne Mannschaften
+//   hat es kein Ergebnis: es ist offen, ohne Entscheidung und Sieger.
 void EishockeyRundenDok::NormiereAlteZustaende(Daten& d) {
     for (EishockeyRunde& r : d.Runden)
         for (KvArray<DelPartie>* liste : {&r.Hinspiele, &r.Zweite})
@@ -131,6 +133,10 @@ void EishockeyRundenDok::NormiereAlteZustaende(Daten& d) {
                 DelPartie& p = (*liste)[m];
                 if (p.Fertig && p.Laeuft) p.Laeuft = false;
                 if (p.Overtime && p.Penalty) p.Overtime = false;
+                if (p.Fertig && (!p.Heim || !p.Gast)) {
+                    p.Fertig = p.Overtime = p.Penalty = false;
+                    p.Status = 0;
+                }
             }
 }
 

@@ -66,11 +66,13 @@ bool EishockeyRundenDok::ErstelleAusCsv(const KvStringW& pfad, const ModusEinste
         }
         for (int i = 0; i < n; ++i)
             BenenneTeilnehmer(i, namen[i]);
-        // Anstöße, bis eine Zeile keine Partie der Teilnehmer nennt oder die erste Runde alle hat.
+        // Anstöße, bis eine leere Zeile kommt, eine Zeile keine Partie der Teilnehmer nennt oder die erste Runde
+        // alle hat. Leere Zeilen fehlen in der Zerlegung: eine Lücke in den Nummern ist eine.
         const EishockeyRunde& erste = m_D.Runden[0];
         const long long spiele = erste.Hinspiele.GetAnzahlElemente() + erste.Zweite.GetAnzahlElemente();
         int gesetzt = 0;
         for (long long z = n + 1; z < anzahl && gesetzt < spiele; ++z) {
+            if (zeilen[z].Nummer != zeilen[z - 1].Nummer + 1) break;
             Spielzeile s;
             if (zeilen[z].Text.size() >= 256 || !LeseSpielzeile(zeilen[z].Text, s)) break;
             if (!GibtTeilnehmer(s.Heim) || !GibtTeilnehmer(s.Gast)) break;

@@ -14,6 +14,7 @@
 #include "app/resources/ZeitplanIds.h"
 #include "app/shell/program/TurnierFrame.h"
 #include "app/shell/views/TabellenFenster.h"
+#include "tests/support/KvDateiPruefung.h"
 #include "tests/support/KvEishockeyHilfe.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvLeinwand.h"
@@ -189,9 +190,9 @@ TEST_F(ChlAnsichten, SpieltagErgebnisseUndTore) {
         ASSERT_TRUE(dok.SetzeAnstoss(0, 2, true, kvtest::Anstoss(2024, 9, 17, 19, 0)));
         EXPECT_EQ(b.Rechteck.Y, static_cast<float>(CHlPhasenAnsicht::KopfHoehe));
         EXPECT_LT(b.Rechteck.Y, c.Rechteck.Y);
-        // Jeder Spieltag hat seinen Reiter: keine Knöpfe zum Blättern.
+        // Jeder Spieltag hat seinen Reiter: die Knöpfe zum Blättern gibt es gar nicht.
         for (unsigned knopf : {EishockeySeite::KnopfWeiter, EishockeySeite::KnopfZurueck})
-            EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(tag, static_cast<int>(knopf))));
+            EXPECT_EQ(::GetDlgItem(tag, static_cast<int>(knopf)), nullptr) << knopf;
         EXPECT_LT(c.Rechteck.Y, a.Rechteck.Y);
 
         // Ein anderer Reiter: das Dokument merkt ihn, der Spieltag legt sich aus.
@@ -393,6 +394,46 @@ TEST_F(ChlAnsichten, FolgeUndBreiteJeTabellentyp) {
             EXPECT_TRUE(kvtest::HatText(z, L"0:0", normal, Gdiplus::RectF(655, 70, 80, 48)));
             EXPECT_FALSE(z.Hat(L"Ø"));
             EXPECT_TRUE(z.TexteIn(Gdiplus::RectF(785, 0, 200, 2000)).empty()) << z.Liste();
+        });
+    }
+}
+
+// Die Rollbereiche der Tabelle am Rand und des Spieltags stehen nach dem Auslegen im Dokument und damit in der
+// Datei (Felder 20 bis 23), ohne es geändert zu markieren: die Tabelle reicht 70 unter ihre letzte Zeile, der
+// Spieltag 20 unter sein letztes Spiel.
+TEST_F(ChlAnsichten, RollbereicheInDerDatei) {
+    const struct {
+        int typ;
+        long breite;
+    } faelle[] = {{0, 795}, {1, 850}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.typ);
+        tabellenTyp = f.typ;
+        Starte([&](TurnierFrame&, ChlDok& dok, ChlTab& tab, ChlAnsicht& tabelle) {
+            CHlPhasenAnsicht& tag = *tab.GetSpieltagSeite(0);
+            dok.SetAenderungsStatus(0);
+            tabelle.SetzeBereich();
+            tag.Aktualisiere();
+            EXPECT_EQ(dok.GetAenderungsStatus(), 0);
+            // Sechs Mannschaften: die letzte Zeile bei 80 + 5 × 50; drei Spiele ab 100 zu je 80.
+            SIZE bereich{};
+            tabelle.GetClientRange(&bereich);
+            EXPECT_EQ(bereich.cx, f.breite);
+            EXPECT_EQ(bereich.cy, 400);
+            EXPECT_EQ(tag.GetZeichengroesse().cx, 820);
+            EXPECT_EQ(tag.GetZeichengroesse().cy, 360);
+
+            const std::wstring pfad = temp.Datei(L"bereiche.chl");
+            ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+            dok.OnCloseDokument(); // gibt die gehaltene Datei frei
+            const std::vector<unsigned char> bytes = kvtest::LeseDatei(pfad);
+            // Version, 15 Zahlen, zwei Marken, Abfragegrenze und Spiele je Spieltag, dann die Bereiche.
+            const size_t stelle = kvtest::DateiText(L"Version 01.00.00").size() + 15 * 4 + 2 + 2 * 4;
+            ASSERT_GE(bytes.size(), stelle + 16);
+            EXPECT_EQ(kvtest::WertBei(bytes, stelle), f.breite);
+            EXPECT_EQ(kvtest::WertBei(bytes, stelle + 4), 400);
+            EXPECT_EQ(kvtest::WertBei(bytes, stelle + 8), 820);
+            EXPECT_EQ(kvtest::WertBei(bytes, stelle + 12), 360);
         });
     }
 }

@@ -14,6 +14,7 @@
 #include "app/shell/program/TurnierFrame.h"
 #include "app/shell/views/EishockeySpalten.h"
 #include "app/shell/views/TabellenBild.h"
+#include "tests/support/KvDateiPruefung.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvPlanHilfe.h"
 #include "tests/support/KvProgrammAblauf.h"
@@ -34,12 +35,12 @@ using kvtest::Druecke;
 using kvtest::Klicke;
 using kvtest::Punkt;
 
-ModusEinstellungen Gruppen(int tabellenTyp = 0) {
+ModusEinstellungen Gruppen(int tabellenTyp = 0, int proGruppe = 4) {
     ModusEinstellungen e;
     e.Modus = eishockey::ModusGruppe;
-    e.AnzahlTeilnehmer = 8;
+    e.AnzahlTeilnehmer = 2 * proGruppe;
     e.AnzahlGruppen = 2;
-    e.TeilnehmerProGruppe = 4;
+    e.TeilnehmerProGruppe = proGruppe;
     e.TabellenTyp = tabellenTyp;
     e.PunkteSieg = 3;
     e.PunkteOvertimeSieg = 2;
@@ -53,7 +54,7 @@ ModusEinstellungen Gruppen(int tabellenTyp = 0) {
 
 class EishockeyGrpAnsichten : public ::testing::Test {
 protected:
-    // Neu ohne K.-o.-Phase, Teilnehmer "A1" … "A4" und "B1" … "B4".
+    // Neu ohne K.-o.-Phase, Teilnehmer "A1" … "A4" und "B1" … "B4" (bei proGruppe 3 bis "A3" und "B3").
     void Starte(std::function<void(TurnierFrame&, EishockeyGruppeDok&, EishockeyGrpTab&, EishockeyGrpAnsicht&)> pruefe) {
         app.pruefe = [&](kvtest::PruefApp& a) {
             TurnierFrame& rahmen = *a.GetTurnierFrame();
@@ -63,14 +64,14 @@ protected:
                 Druecke(d, IDC_FP_KEINER);
                 Druecke(d, IDOK);
             });
-            auto* dok = kvtest::LegeAn<EishockeyGruppeDok>(rahmen, Gruppen(), SlotEishockeyGruppe);
+            auto* dok = kvtest::LegeAn<EishockeyGruppeDok>(rahmen, Gruppen(0, proGruppe), SlotEishockeyGruppe);
             ASSERT_NE(dok, nullptr);
             auto* tab = dynamic_cast<EishockeyGrpTab*>(rahmen.GetHauptAnsicht(SlotEishockeyGruppe));
             auto* tabelle = dynamic_cast<EishockeyGrpAnsicht*>(rahmen.GetBereich(SlotEishockeyGruppe));
             ASSERT_NE(tab, nullptr);
             ASSERT_NE(tabelle, nullptr);
             for (int g = 0; g < 2; ++g)
-                for (int s = 0; s < 4; ++s)
+                for (int s = 0; s < proGruppe; ++s)
                     ASSERT_TRUE(dok->SetTeilnehmerName(
                         g, s, KvStringW(((g ? L"B" : L"A") + std::to_wstring(s + 1)).c_str())));
             kvtest::PumpeNachrichten();
@@ -102,6 +103,7 @@ protected:
 
     kvtest::TempOrdner temp;
     kvtest::PruefApp app;
+    int proGruppe = 4;
 };
 
 } // namespace
@@ -360,4 +362,48 @@ TEST_F(EishockeyGrpAnsichten, TabelleAmRandGezeichnet) {
             EXPECT_TRUE(kvtest::HatText(z, L"Playoffs", normal, RectF(30, 557, 500, 24)));
         }
     });
+}
+
+// Die Rollbereiche stehen nach dem Auslegen im Dokument und damit in der Datei (Felder 17 bis 20), ohne es
+// geändert zu markieren: die Tabelle reicht 70 unter ihre letzte Zeile (Gruppe g beginnt 86 + 50 je Zeile
+// tiefer), dazu 30 je Legendeneintrag; die Spiele einer Gruppe rollen 800 breit bis 20 unter das letzte.
+TEST_F(EishockeyGrpAnsichten, RollbereicheInDerDatei) {
+    struct Fall {
+        int proGruppe;
+        bool legende;
+        long tabelle;
+        long spiele; // 40 + 80 je Spiel + 20
+    } const faelle[] = {{4, false, 567, 540}, {3, true, 497, 300}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.proGruppe);
+        proGruppe = f.proGruppe;
+        Starte([&](TurnierFrame&, EishockeyGruppeDok& dok, EishockeyGrpTab& tab, EishockeyGrpAnsicht& tabelle) {
+            if (f.legende) {
+                KvArray<TabPtzLegende> plaetze;
+                plaetze.AddElement(TabPtzLegende{1, KvStringW(L"Finale"), 255});
+                ASSERT_TRUE(dok.SetzeTabellenplaetze(plaetze));
+            }
+            dok.SetAenderungsStatus(0);
+            tabelle.SetzeBereich();
+            tab.GetGruppenSeite(0)->Aktualisiere();
+            EXPECT_EQ(dok.GetAenderungsStatus(), 0);
+            SIZE bereich{};
+            tabelle.GetClientRange(&bereich);
+            EXPECT_EQ(bereich.cy, f.tabelle);
+            EXPECT_EQ(tab.GetGruppenSeite(0)->GetZeichengroesse().cx, 800);
+            EXPECT_EQ(tab.GetGruppenSeite(0)->GetZeichengroesse().cy, f.spiele);
+
+            const std::wstring pfad = temp.Datei(L"bereiche.egr");
+            ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+            dok.OnCloseDokument(); // gibt die gehaltene Datei frei
+            const std::vector<unsigned char> bytes = kvtest::LeseDatei(pfad);
+            // Version, Rückspiele, dann die Zahlen; die Bereiche folgen auf den aktiven Reiter (15 Zahlen davor).
+            const size_t stelle = kvtest::DateiText(L"Version 01.00.00.00").size() + 1 + 15 * 4;
+            ASSERT_GE(bytes.size(), stelle + 16);
+            EXPECT_EQ(kvtest::WertBei(bytes, stelle), 795);
+            EXPECT_EQ(kvtest::WertBei(bytes, stelle + 4), f.tabelle);
+            EXPECT_EQ(kvtest::WertBei(bytes, stelle + 8), 800);
+            EXPECT_EQ(kvtest::WertBei(bytes, stelle + 12), f.spiele);
+        });
+    }
 }

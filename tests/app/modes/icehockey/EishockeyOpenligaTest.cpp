@@ -280,6 +280,47 @@ TEST_F(EishockeyOpenliga, CheckRundenZaehltOffeneSpieleNichtHoch) {
     }
 }
 
+// Ältere Dateien halten ein beendetes Spiel ohne Mannschaften: es öffnet offen, und nach "Check Runden" zählt
+// jede Runde so viele offene Spiele, wie sie unbeendete hat.
+TEST_F(EishockeyOpenliga, CheckRundenNachAlterDateiZaehltNeu) {
+    KoPhase();
+    DelPartie& finale = *runden.GetPartieKaesten(2, false, 0);
+    ASSERT_TRUE(!finale.Heim && !finale.Gast);
+    finale.ToreHeim = 777;
+    finale.ToreGast = 554;
+    kvtest::TempOrdner ordner;
+    const std::wstring pfad = ordner.Datei(L"alt.kvt");
+    ASSERT_EQ(runden.OnSpeichernDokument(pfad.c_str()), 1) << kvtest::Utf8(u.Titel());
+    runden.OnCloseDokument();
+    using S = kvtest::EishockeySpielBytes;
+    std::vector<unsigned char> bytes = kvtest::LeseDatei(pfad);
+    ASSERT_TRUE(kvtest::ErsetzeEinmal(bytes, S{.MitDritteln = true, .Heim = 777, .Gast = 554}.Bytes(),
+                                      S{.Fertig = true, .MitDritteln = true, .Heim = 777, .Gast = 554}.Bytes()));
+    ASSERT_TRUE(kvtest::SchreibeDatei(pfad, bytes.data(), bytes.size()));
+
+    EishockeyRundenDok alt(&u);
+    ASSERT_EQ(alt.OnOpenDokument(pfad.c_str()), 1) << kvtest::Utf8(u.Titel());
+    EXPECT_FALSE(alt.GetPartie(2, false, 0)->Fertig);
+    KvArray<GroupData> gruppen;
+    ASSERT_TRUE(openligaspieltag::HoleGruppen(L"ehko/2026", gruppen, true));
+    alt.UebernimmLiga(L"ehko/2026", gruppen);
+    u.Meldungen.clear();
+    alt.PruefeRunden();
+    EXPECT_EQ(u.Titel(), L"");
+    EXPECT_EQ(RundeVon(alt, 2), "Adler-Elche");
+    int gesamt = 0;
+    for (int r = 0; r < alt.GetAnzahlRunden(); ++r) {
+        int offen = 0;
+        for (const bool zweite : {false, true})
+            for (int m = 0; const DelPartie* p = alt.GetPartie(r, zweite, m); ++m) offen += p->Fertig ? 0 : 1;
+        EXPECT_EQ(alt.GetRunde(r)->Offen, offen) << r;
+        gesamt += offen;
+    }
+    EXPECT_EQ(alt.GetRunde(2)->Offen, 1);
+    EXPECT_EQ(alt.GetOffenePartien(), gesamt);
+    alt.OnCloseDokument();
+}
+
 TEST_F(EishockeyOpenliga, CheckRundenSetztRueckspieleUmgekehrt) {
     KoPhase(true);
     runden.PruefeRunden();

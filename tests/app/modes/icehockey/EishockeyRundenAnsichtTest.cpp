@@ -12,6 +12,7 @@
 #include "app/resources/ZeitplanIds.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/program/TurnierFrame.h"
+#include "tests/support/KvDateiPruefung.h"
 #include "tests/support/KvEishockeyHilfe.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvPlanHilfe.h"
@@ -250,6 +251,46 @@ TEST(EishockeyRundenAnsicht, SpielUmPlatzDrei) {
         const int mitte = static_cast<int>(dritter.Rechteck.Width) / 2;
         Klicke(*v, Punkt(*v, dritter.Rechteck, mitte + 120, 60));
         EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Ergebnis eintragen"});
+    };
+    ASSERT_EQ(app.Starte(temp), 0);
+}
+
+// Der Rollbereich der gezeigten Runde steht nach dem Auslegen im Dokument und damit in der Datei (Felder 8 und
+// 9), ohne es geändert zu markieren: 820 breit, bis 20 unter das letzte Rückspiel.
+TEST(EishockeyRundenAnsicht, RollbereichInDerDatei) {
+    kvtest::TempOrdner temp;
+    kvtest::PruefApp app;
+    app.pruefe = [&](kvtest::PruefApp& a) {
+        TurnierFrame& rahmen = *a.GetTurnierFrame();
+        rahmen.SetWindowPos(HWND_TOP, 0, 0, 1280, 1000, SWP_SHOWWINDOW);
+        kvtest::SchliesstOhneSpeichern zu{rahmen};
+        kvtest::LeereDialoge();
+        auto* dok = kvtest::LegeAn<EishockeyRundenDok>(rahmen, Runden(8, true), SlotEishockeyRunden);
+        ASSERT_NE(dok, nullptr);
+        auto* v = dynamic_cast<EishockeyRundenAnsicht*>(rahmen.GetHauptAnsicht(SlotEishockeyRunden));
+        ASSERT_NE(v, nullptr);
+        // Kennung, Version, Rückspiele, Modus, zwei Marken, Feld, Runden, gezeigte Runde, dann der Bereich.
+        const size_t stelle = kvtest::DateiText(L"Eishockey Runde").size() +
+                              kvtest::DateiText(L"Version 01.00.00.00").size() + 1 + 4 + 1 + 1 + 3 * 4;
+        struct Fall {
+            int runde;
+            long hoehe; // 160 + 80 je Hinspiel + 80 + 80 je Rückspiel + 20
+        } const faelle[] = {{0, 900}, {1, 580}};
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.runde);
+            dok->SetAenderungsStatus(0);
+            v->ZeigeRunde(f.runde);
+            EXPECT_EQ(dok->GetAenderungsStatus(), 0);
+            EXPECT_EQ(v->GetZeichengroesse().cx, 820);
+            EXPECT_EQ(v->GetZeichengroesse().cy, f.hoehe);
+            const std::wstring pfad = temp.Datei(L"bereich.kvt");
+            ASSERT_EQ(dok->OnSpeichernDokument(pfad.c_str()), 1);
+            dok->OnCloseDokument(); // gibt die gehaltene Datei frei
+            const std::vector<unsigned char> bytes = kvtest::LeseDatei(pfad);
+            ASSERT_GE(bytes.size(), stelle + 8);
+            EXPECT_EQ(kvtest::WertBei(bytes, stelle), 820);
+            EXPECT_EQ(kvtest::WertBei(bytes, stelle + 4), f.hoehe);
+        }
     };
     ASSERT_EQ(app.Starte(temp), 0);
 }

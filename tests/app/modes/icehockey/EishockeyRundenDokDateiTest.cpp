@@ -212,8 +212,8 @@ TEST(EishockeyRundenDatei, GoldeneDatei) {
 }
 
 // Zustände, die keine Eingabe zulässt, von Hand in eine gespeicherte Datei gesetzt: jeder macht die Datei
-// beschädigt, außer den zwei, die ältere Programmstände schrieben (ein Ergebnis beendet und laufend, eines
-// mit Overtime und Penalty); die öffnen in ihrer einen Lesart.
+// beschädigt, außer den drei, die ältere Programmstände schrieben (ein Ergebnis beendet und laufend, eines
+// mit Overtime und Penalty, ein beendetes Spiel ohne Mannschaften); die öffnen in ihrer einen Lesart.
 TEST(EishockeyRundenDatei, RegelwidrigeZustaende) {
     kvtest::TempOrdner ordner;
     kvtest::TestUmgebung u;
@@ -240,38 +240,45 @@ TEST(EishockeyRundenDatei, RegelwidrigeZustaende) {
         const char* fall;
         S alt, neu;
         bool geoeffnet;
-        std::function<void(const DelPartie&)> pruefe;
+        std::function<void(const DelPartie& finale, const DelPartie& zweites)> pruefe;
+        int offen; // im Finale, neu gezählt
     } faelle[] = {
         {"Stand über 999",
          laeuft,
          {.Laeuft = true, .MitDritteln = true, .Heim = 777, .Gast = 1000},
          false,
-         {}},
+         {},
+         0},
         {"Stand unter 0",
          laeuft,
          {.Laeuft = true, .MitDritteln = true, .Heim = -777, .Gast = 555},
          false,
-         {}},
+         {},
+         0},
         {"läuft ohne Seiten",
          leer,
          {.Laeuft = true, .MitDritteln = true, .Heim = 777, .Gast = 554},
          false,
-         {}},
+         {},
+         0},
         {"fertig ohne Seiten",
          leer,
-         {.Fertig = true, .MitDritteln = true, .Heim = 777, .Gast = 554},
-         false,
-         {}},
+         {.Fertig = true, .Overtime = true, .MitDritteln = true, .Heim = 777, .Gast = 554},
+         true,
+         [](const DelPartie&, const DelPartie& p) { EXPECT_TRUE(!p.Fertig && !p.Overtime && p.Status == 0); },
+         2},
         {"fertig und läuft",
          laeuft,
          {.Laeuft = true, .Fertig = true, .MitDritteln = true, .Heim = 777, .Gast = 555},
          true,
-         [](const DelPartie& p) { EXPECT_TRUE(p.Fertig && !p.Laeuft); }},
+         [](const DelPartie& p, const DelPartie&) { EXPECT_TRUE(p.Fertig && !p.Laeuft); },
+         1},
         {"Overtime und Penalty",
          laeuft,
          {.Fertig = true, .Overtime = true, .Penalty = true, .MitDritteln = true, .Heim = 777, .Gast = 555},
          true,
-         [](const DelPartie& p) { EXPECT_TRUE(p.Fertig && p.Penalty && !p.Overtime); }},
+         [](const DelPartie& p, const DelPartie&) { EXPECT_TRUE(p.Fertig && p.Penalty && !p.Overtime); },
+         1},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
@@ -279,8 +286,9 @@ TEST(EishockeyRundenDatei, RegelwidrigeZustaende) {
         ASSERT_TRUE(kvtest::ErsetzeEinmal(daten, f.alt.Bytes(), f.neu.Bytes()));
         const bool offen = kvtest::OeffneBytes<EishockeyRundenDok>(u, ordner.Datei(L"fall.kvt"), daten,
                                                                    [&](const EishockeyRundenDok& dok) {
-                                                                       f.pruefe(*dok.GetPartie(1, false, 0));
-                                                                       EXPECT_EQ(dok.GetRunde(1)->Offen, 1);
+                                                                       f.pruefe(*dok.GetPartie(1, false, 0),
+                                                                                *dok.GetPartie(1, true, 0));
+                                                                       EXPECT_EQ(dok.GetRunde(1)->Offen, f.offen);
                                                                        EXPECT_TRUE(dok.IstStimmig());
                                                                    });
         EXPECT_EQ(offen, f.geoeffnet);

@@ -324,8 +324,8 @@ TEST(EishockeyRundenAuswertung, SuchenAnstossUndTorschuetzen) {
     EXPECT_EQ(zweite, (std::vector<int>{0}));
 }
 
-// Das Feld aus einer CSV-Datei: Namen beschnitten und ohne Kommas, Anstöße bis zur ersten Zeile, die keine
-// Partie der Teilnehmer nennt. Eine Datei, die nicht passt, lässt das alte Feld stehen.
+// Das Feld aus einer CSV-Datei: Namen beschnitten und ohne Kommas, Anstöße bis zur ersten Zeile, die leer ist
+// oder keine Partie der Teilnehmer nennt. Eine Datei, die nicht passt, lässt das alte Feld stehen.
 TEST(EishockeyRundenImport, FeldAusCsv) {
     kvtest::TempOrdner temp;
     const std::wstring kopf = L"\xFEFFRundenteilnehmer,4\r\n";
@@ -339,6 +339,9 @@ TEST(EishockeyRundenImport, FeldAusCsv) {
          kopf + L"A,\r\n B "
                 L"\r\nC\r\nD\r\n01.02.2026,19:00,C,D\r\n02.02.2026,19:00,X,A\r\n03.02.2026,19:00,A,B\r\n",
          true},
+        // Die leere Zeile beendet die Anstöße, auch wenn danach noch welche stehen.
+        {"leere Zeile vor Anstoß",
+         kopf + L"A\r\nB\r\nC\r\nD\r\n01.02.2026,19:00,C,D\r\n\r\n03.02.2026,19:00,A,B\r\n", true},
         {"falsche Zahl", L"\xFEFFRundenteilnehmer,6\r\nA\r\nB\r\nC\r\nD\r\nE\r\nF\r\n", false},
         {"zu wenige Namen", kopf + L"A\r\nB\r\nC\r\n", false},
         {"leere Zeile", kopf + L"A\r\nB\r\n\r\nC\r\nD\r\n", false},
@@ -356,7 +359,7 @@ TEST(EishockeyRundenImport, FeldAusCsv) {
         EXPECT_EQ(Text(dok.GetTeilnehmer(0)->Name), L"A");
         EXPECT_EQ(Text(dok.GetTeilnehmer(1)->Name), L"B");
         EXPECT_TRUE(dok.GetPartie(0, false, 1)->AnstossBekannt);
-        // "X" ist kein Teilnehmer: die Anstöße enden dort.
+        // "X" ist kein Teilnehmer, die Zeile davor leer: die Anstöße enden dort.
         EXPECT_FALSE(dok.GetPartie(0, false, 0)->AnstossBekannt);
     }
 
