@@ -188,8 +188,9 @@ TEST(ChlImport, ToreUndZweimalWieEinmal) {
     EXPECT_TRUE(dok.IstStimmig());
 }
 
-// Was nicht passt, meldet sich und ändert nichts: ein Torblock ohne "End", ein Spieltag außerhalb; die
-// Dateigrenzen (leer, nur die Byte-Order-Mark, 512000 Bytes gehen, 2 mehr nicht) und eine fehlende Datei.
+// Was nicht passt, meldet sich und ändert nichts: ein Torblock ohne "End", ein Torstand über 999, ein Spieltag
+// außerhalb; die Dateigrenzen (leer, nur die Byte-Order-Mark, 512000 Bytes gehen, 2 mehr nicht) und eine
+// fehlende Datei.
 TEST(ChlImport, ErgebnisdateienDieNichtPassen) {
     kvtest::TempOrdner temp;
     const std::wstring z = L"01.10.2026,19:30,T1,T2,1:0,1:1,1:0,3:1,false,false\r\n";
@@ -205,6 +206,8 @@ TEST(ChlImport, ErgebnisdateienDieNichtPassen) {
          L"Falsches Format der Importdatei in Zeile 5"},
         {"Torblock am Dateiende", Bom + z + L"Treffer,1\r\nKane,1,0,5\r\n", false, L"Fehler Import",
          L"Falsches Format der Importdatei"},
+        {"Torstand über jede Zahl", Bom + z + L"Treffer,1\r\nKane,99999999999,0,5\r\nEnd\r\n", false,
+         L"Fehler Import", L"Falsches Format der Importdatei in Zeile 3"},
         {"Spieltag 7", Bom + z + L"Spieltag 7\r\n" + z, false, L"Fehler Import",
          L"Falsches Format der Importdatei in Zeile 2"},
         {"Spieltag 0", Bom + std::wstring(L"Spieltag\r\n") + z, false, L"Fehler Import",
