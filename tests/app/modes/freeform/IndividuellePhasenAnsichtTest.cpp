@@ -484,6 +484,50 @@ TEST(IndividuellSpieltag, AuslageUndBlaettern) {
     });
 }
 
+// Wie ein Benutzer es tut: die dritte Runde gewählt, gespeichert, geschlossen, wieder geöffnet, im kleinen
+// Fenster (die neue Ansicht legt sich mit Rollbalken aus, ehe sie ihr Dokument ansieht). Die Auswahl und die
+// gezeichneten Spiele sind die der dritten Runde, und ein Speichern danach behält sie.
+TEST(IndividuellSpieltag, GeoeffnetAufDerGespeichertenRunde) {
+    kvtest::TempOrdner ordner;
+    const std::wstring pfad = ordner.Datei(L"runde3.kvt");
+    Starte(0, [&](TurnierFrame& rahmen, IndividuellesTurnierDok& dok, IndividuellePhasenAnsicht& v) {
+        const wchar_t* paare[][2] = {{L"Bären", L"Füchse"}, {L"Füchse", L"Adler"}, {L"Adler", L"Füchse"}};
+        for (int r = 0; r < 3; ++r) {
+            const std::wstring name = std::to_wstring(r + 2) + L". Spieltag";
+            ASSERT_TRUE(dok.FuegeRundeHinzu(name.c_str()));
+            ASSERT_TRUE(dok.FuegePartieHinzu(r + 1, paare[r][0], paare[r][1], false, tm{}, true));
+        }
+        for (int i = 0; i < 2; ++i)
+            v.SendMessageW(WM_COMMAND, MAKEWPARAM(RundenplanSteuerung::KnopfWeiter, BN_CLICKED), 0);
+        ASSERT_EQ(dok.GetAktiveRunde(), 2);
+        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+        ASSERT_TRUE(rahmen.SchliesseTurnier());
+
+        ::MoveWindow(rahmen, 0, 0, 320, 240, TRUE);
+        ASSERT_TRUE(rahmen.OeffneDatei(pfad.c_str()));
+        ::MoveWindow(rahmen, 0, 0, 1280, 900, TRUE);
+        auto* offen = dynamic_cast<IndividuellesTurnierDok*>(rahmen.GetApp().GetDokument(SlotIndividuell));
+        auto* ansicht = dynamic_cast<IndividuellePhasenAnsicht*>(rahmen.GetOffeneArt(SlotIndividuell).Haupt.get());
+        ASSERT_NE(offen, nullptr);
+        ASSERT_NE(ansicht, nullptr);
+        ::UpdateWindow(rahmen);
+        EXPECT_EQ(ansicht->GetRunde(), 2);
+        EXPECT_EQ(ansicht->GetSteuerung().Rundenauswahl.GetCurSel(), 2);
+        kvtest::Zeichnung z;
+        kvtest::ZeichneNeu(*ansicht);
+        EXPECT_TRUE(z.Hat(L"Füchse : ")) << z.Liste();
+        EXPECT_FALSE(z.Hat(L"Adler : "));
+        EXPECT_FALSE(z.Hat(L"Bären : "));
+
+        ASSERT_EQ(offen->OnSpeichernDokument(pfad.c_str()), 1);
+        offen->SetAenderungsStatus(0);
+        ASSERT_TRUE(rahmen.SchliesseTurnier());
+        IndividuellesTurnierDok wieder;
+        ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1);
+        EXPECT_EQ(wieder.GetAktiveRunde(), 2);
+    });
+}
+
 namespace {
 
 using kvtest::Gezeichnet;
