@@ -216,8 +216,10 @@ bool IndividuellesTurnierDok::GetSpiel(int runde, int partie, SpielSicht& s) con
 // ---------------------------------------------------------------------------------------------- Suchen
 
 int IndividuellesTurnierDok::HoleTeilnehmerIndex(const KvStringW& name) const {
-    for (size_t i = 0; i < m_D.Tln.size(); ++i)
+    for (size_t i = 0; i < m_D.Tln.size(); ++i) {
+        ++m_NamensVergleiche;
         if (m_D.Tln[i].Name == name) return static_cast<int>(i);
+    }
     return -1;
 }
 

@@ -153,6 +153,9 @@ public:
 
     // ---- Suchen. Genau verglichen, wo nichts anderes steht; -1 oder null, wenn nichts passt.
     int HoleTeilnehmerIndex(const KvStringW& name) const;
+    // Wie viele Teilnehmernamen die Suchen bisher ansahen (eine Suche in der Liste jeden verglichenen, eine im
+    // Index der Tabellenrechnung einen): zum Messen, was eine Eingabe kostet.
+    unsigned long long GetNamensVergleiche() const { return m_NamensVergleiche; }
     const Teilnehmer* FindeTeilnehmer(const KvStringW& name) const;
     int HoleTabellenIndex(const KvStringW& name) const;
     int HoleRundenIndex(const KvStringW& name) const;
@@ -380,6 +383,7 @@ private:
     template <class F> bool MitSpiel(int runde, int partie, F&& f);
 
     Daten m_D;
+    mutable unsigned long long m_NamensVergleiche = 0;
 
     // ---- OpenligaDB, nicht in der Datei
     bool GleicheAb(const SYSTEMTIME& jetzt, bool& geaendert);
