@@ -192,15 +192,22 @@ void IndividuellePhasenAnsicht::ZeigeTreffer() {
     if (AnzeigeTrefferListe* fenster = AnzeigeTrefferListe::Oeffne(liste)) MerkeFenster(*fenster);
 }
 
-// Die Farben gelten je Platz in jeder Tabelle; der Dialog zeigt die der ersten.
+// Die Farben gelten je Platz in jeder Tabelle; der Dialog zeigt jeden Platz, den eine Tabelle gefärbt hat.
+// Eine Bezeichnung auf mehreren Plätzen nennt die Legende nur einmal: die übrigen kennen nur die Tabellen,
+// auch die hinter der ersten.
 void IndividuellePhasenAnsicht::BearbeiteTabellenplaetze() {
     IndividuellesTurnierDok* dok = Dok();
-    // Der Dialog auch ohne Zeilen in der ersten Tabelle: die Legende trägt dann, was gilt.
-    const IndividuelleTabelle* erste = dok->GetTabelle(0);
-    std::vector<Tabellenreihe> reihen(erste ? erste->Reihen.size() : 0);
-    for (size_t i = 0; i < reihen.size(); ++i) {
-        reihen[i].Platz = static_cast<int>(i) + 1;
-        reihen[i].Farbe = erste->Reihen[i].Farbe;
+    // Der Dialog auch ohne Zeilen: die Legende trägt dann, was gilt.
+    std::vector<Tabellenreihe> reihen;
+    for (int t = 0; t < dok->GetAnzahlTabellen(); ++t) {
+        const std::vector<InvidTabellenreihe>& zeilen = dok->GetTabelle(t)->Reihen;
+        for (size_t i = 0; i < zeilen.size(); ++i) {
+            if (i >= reihen.size()) {
+                reihen.emplace_back();
+                reihen[i].Platz = static_cast<int>(i) + 1;
+            }
+            if (reihen[i].Farbe == -1) reihen[i].Farbe = zeilen[i].Farbe;
+        }
     }
     KvArray<TabPtzLegende> liste(20);
     if (tabellenplatzart::FrageListe(m_hWnd, reihen.data(), static_cast<int>(reihen.size()), dok->GetLegende(),

@@ -366,6 +366,40 @@ TEST(IndividuellSpieltag, MenueBefehleUndFenster) {
     });
 }
 
+// Eine Bezeichnung auf zwei Plätzen hinter der ersten Tabelle (2 und 4 Zeilen, "Abstieg" auf 3 und 4): der
+// Dialog listet beide, und OK lässt beide Farben stehen.
+TEST(IndividuellSpieltag, PlaetzeAllerTabellen) {
+    Starte(0, [](TurnierFrame& rahmen, IndividuellesTurnierDok& dok, IndividuellePhasenAnsicht&) {
+        ASSERT_TRUE(dok.EntferneAusTabelle(KvStringW(L"Füchse")));
+        ASSERT_TRUE(dok.FuegeTabelleHinzu(L"Süd"));
+        ASSERT_TRUE(dok.SetzeInTabelle(KvStringW(L"Füchse"), 1));
+        for (const wchar_t* n : {L"Eulen", L"Hasen", L"Igel"}) {
+            ASSERT_TRUE(dok.FuegeTeilnehmerHinzu(n));
+            ASSERT_TRUE(dok.SetzeInTabelle(KvStringW(n), 1));
+        }
+        KvArray<TabPtzLegende> plaetze(20);
+        plaetze.AddElement({3, KvStringW(L"Abstieg"), 0x0000FF});
+        plaetze.AddElement({4, KvStringW(L"Abstieg"), 0x0000FF});
+        ASSERT_TRUE(dok.SetzeTabellenplaetze(plaetze));
+        const std::vector<InvidTabellenreihe>* sued = &dok.GetTabelle(1)->Reihen;
+        ASSERT_EQ(sued->size(), 4u);
+        ASSERT_EQ((*sued)[2].Farbe, 0x0000FF);
+        ASSERT_EQ((*sued)[3].Farbe, 0x0000FF);
+
+        long long eintraege = -1;
+        kvtest::FuehreDialog([&](HWND d) {
+            eintraege = ::SendDlgItemMessageW(d, IDC_TP_LISTE, LB_GETCOUNT, 0, 0);
+            Druecke(d, IDOK);
+        });
+        rahmen.SendMessageW(WM_COMMAND, ID_IND_TABPLATZART, 0);
+        EXPECT_EQ(eintraege, 2);
+        sued = &dok.GetTabelle(1)->Reihen;
+        EXPECT_EQ((*sued)[2].Farbe, 0x0000FF);
+        EXPECT_EQ((*sued)[3].Farbe, (*sued)[2].Farbe);
+        EXPECT_EQ(dok.GetTabelle(0)->Reihen[1].Farbe, -1);
+    });
+}
+
 // "Tabellenplatz Findung" bietet je Tabellenmodus genau die Folgen an, die das Dokument annimmt, mit ihren
 // Texten; die letzte gilt. Ohne Tabelle (Modus 3) ist die Liste leer, und nichts ändert sich.
 TEST(IndividuellSpieltag, PlatzierungsfolgenJeModus) {
