@@ -100,6 +100,11 @@ IndividuellesTurnierDok* IndividuellePhasenAnsicht::Dok() const {
     return dynamic_cast<IndividuellesTurnierDok*>(GetDokument());
 }
 
+int IndividuellePhasenAnsicht::Runde() const {
+    const IndividuellesTurnierDok* dok = Dok();
+    return dok ? dok->GetGezeigteRunde() : 0;
+}
+
 bool IndividuellePhasenAnsicht::SyncAktiv() const {
     const IndividuellesTurnierDok* dok = Dok();
     return dok && dok->IstOpenligaSyncAktiv();
@@ -129,8 +134,6 @@ long long IndividuellePhasenAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
     if (!dok) return 1;
     // Neue Spiele beginnen beim Anstoß "jetzt" (UTC), solange keiner eingegeben wurde.
     individuellpartie::MerkeJetzt();
-    const int aktiv = dok->GetAktiveRunde();
-    m_Runde = aktiv >= 0 && aktiv < dok->GetAnzahlAktuelleRunden() ? aktiv : 0;
     std::vector<KvStringW> namen;
     m_Steuerung.Erzeuge(m_hWnd, RundenplanSteuerung::Art(), namen, 0);
     FuelleRunden();
@@ -181,8 +184,7 @@ void IndividuellePhasenAnsicht::FuelleRunden() {
                                                                             : dok->GetRunde(r)->Name;
         wahl.SetItemData(wahl.AddString(name), r);
     }
-    if (m_Runde >= dok->GetAnzahlAktuelleRunden()) m_Runde = 0;
-    wahl.SetCurSel(m_Runde);
+    wahl.SetCurSel(Runde());
 }
 
 void IndividuellePhasenAnsicht::WaehleRunde(int runde) {
@@ -191,7 +193,7 @@ void IndividuellePhasenAnsicht::WaehleRunde(int runde) {
     if (!dok) return;
     // Über das Ende hinaus bleibt es bei der letzten (ersten) Runde, ohne neu zu zeichnen.
     if (runde < 0 || runde >= dok->GetAnzahlAktuelleRunden()) return;
-    m_Runde = runde;
+    dok->ZeigeRunde(runde);
     m_Steuerung.Rundenauswahl.SetCurSel(runde);
     Aktualisiere(false);
 }
@@ -205,7 +207,8 @@ void IndividuellePhasenAnsicht::PositioniereRunde() {
     m_Kaesten.clear();
     IndividuellesTurnierDok* dok = Dok();
     if (!dok || !m_hWnd) return;
-    const bool gibtRunde = m_Runde >= 0 && m_Runde < dok->GetAnzahlAktuelleRunden();
+    const int runde = Runde();
+    const bool gibtRunde = runde < dok->GetAnzahlAktuelleRunden();
     if (gibtRunde) {
         if (m_RundenKnopfId < 0 && !m_RundenKnopf) {
             m_RundenKnopfId = m_Kennungen.GetId();
@@ -220,14 +223,14 @@ void IndividuellePhasenAnsicht::PositioniereRunde() {
     }
     const float w = planbild::KastenBreite(GetClientRect().right);
     float y = KopfHoehe;
-    for (const int p : dok->RundeNachAnstoss(m_Runde)) {
+    for (const int p : dok->RundeNachAnstoss(runde)) {
         Kasten k;
         k.Partie = p;
         k.Rechteck = Gdiplus::RectF(0, y, w, 80);
         k.TrefferKnopf = Gdiplus::RectF(5, y + 44, 32, 32);
         y += 80;
-        const KvArray<Trefferliste>* tore = dok->GetTore(m_Runde, p);
-        if (tore && dok->IstTorlisteOffen(m_Runde, p)) {
+        const KvArray<Trefferliste>* tore = dok->GetTore(runde, p);
+        if (tore && dok->IstTorlisteOffen(runde, p)) {
             const float hoehe = 50.0f + 30.0f * static_cast<float>(tore->GetAnzahlElemente());
             k.TrefferRechteck = Gdiplus::RectF(0, y, w, hoehe);
             y += hoehe;
@@ -236,7 +239,7 @@ void IndividuellePhasenAnsicht::PositioniereRunde() {
     }
     const SIZE groesse{820, gibtRunde ? static_cast<long>(y) + 20 : 20};
     SetClientRange(groesse.cx, groesse.cy);
-    dok->MerkeRunde(m_Runde, groesse);
+    dok->MerkeRundenGroesse(groesse);
 }
 
 int IndividuellePhasenAnsicht::SpielBei(float x, float y) const {
@@ -341,7 +344,7 @@ bool IndividuellePhasenAnsicht::Gesperrt() {
 
 bool IndividuellePhasenAnsicht::NamenWaehlbar(int partie) {
     IndividuellesTurnierDok::SpielSicht s;
-    return Dok()->GetSpiel(m_Runde, partie, s) && !s.Fertig;
+    return Dok()->GetSpiel(Runde(), partie, s) && !s.Fertig;
 }
 
 // Unter dem Namen einer Seite eines offenen Spiels: alle Teilnehmer außer dem der anderen Seite, dazu
@@ -349,7 +352,7 @@ bool IndividuellePhasenAnsicht::NamenWaehlbar(int partie) {
 void IndividuellePhasenAnsicht::KlickeNamensfeld(int partie, int seite) {
     IndividuellesTurnierDok* dok = Dok();
     IndividuellesTurnierDok::SpielSicht s;
-    if (!dok->GetSpiel(m_Runde, partie, s)) return;
+    if (!dok->GetSpiel(Runde(), partie, s)) return;
     KvComboBox& wahl = m_Steuerung.Teilnehmerauswahl;
     const KvStringW& eigene = seite == 1 ? s.Heim : s.Gast;
     const KvStringW& andere = seite == 1 ? s.Gast : s.Heim;
@@ -374,9 +377,9 @@ void IndividuellePhasenAnsicht::WaehleTeilnehmer() {
     const KvStringW text = m_Steuerung.GewaehlterText();
     if (dok && t.Art == Zone::Spiel && seite != 0 && text.getCount()) {
         if (text == KvStringW(RundenplanSteuerung::FeldLoeschen))
-            dok->SetzeSeite(m_Runde, t.Spiel, seite, KvStringW(L""));
+            dok->SetzeSeite(Runde(), t.Spiel, seite, KvStringW(L""));
         else if (dok->FindeTeilnehmer(text))
-            dok->SetzeSeite(m_Runde, t.Spiel, seite, text);
+            dok->SetzeSeite(Runde(), t.Spiel, seite, text);
     }
     m_Steuerung.VersteckeWahl();
 }
@@ -384,7 +387,7 @@ void IndividuellePhasenAnsicht::WaehleTeilnehmer() {
 void IndividuellePhasenAnsicht::FrageErgebnis(int partie) {
     IndividuellesTurnierDok* dok = Dok();
     IndividuellesTurnierDok::SpielSicht s;
-    if (!dok->GetSpiel(m_Runde, partie, s)) return;
+    if (!dok->GetSpiel(Runde(), partie, s)) return;
     const Teilnehmer* heim = dok->FindeTeilnehmer(s.Heim);
     const Teilnehmer* gast = dok->FindeTeilnehmer(s.Gast);
     if (!heim || !gast) return;
@@ -392,7 +395,7 @@ void IndividuellePhasenAnsicht::FrageErgebnis(int partie) {
         if (::MessageBoxW(m_hWnd, L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
                           L"Achtung", MB_YESNO) != IDYES)
             return;
-        dok->OeffneErgebnis(m_Runde, partie);
+        dok->OeffneErgebnis(Runde(), partie);
     }
     const LogoBild bild1 = ErzeugeLogoBild(heim);
     const LogoBild bild2 = ErzeugeLogoBild(gast);
@@ -414,7 +417,7 @@ void IndividuellePhasenAnsicht::FrageErgebnis(int partie) {
         stand.Entscheidung = dialog.Entscheidung;
         stand.Los = dialog.Los;
     } else {
-        const EHPartie* e = dok->GetEHPartie(m_Runde, partie);
+        const EHPartie* e = dok->GetEHPartie(Runde(), partie);
         if (!e) return;
         DialogDELErg dialog(IDD_DELERG);
         dialog.Name1 = heim->Name;
@@ -432,44 +435,44 @@ void IndividuellePhasenAnsicht::FrageErgebnis(int partie) {
                     : dialog.Overtime ? EHEntscheidung::Overtime
                                       : EHEntscheidung::Regulaer;
     }
-    dok->TrageStandEin(m_Runde, partie, stand);
+    dok->TrageStandEin(Runde(), partie, stand);
 }
 
 void IndividuellePhasenAnsicht::SchalteTorliste(int partie) {
     IndividuellesTurnierDok* dok = Dok();
-    dok->SetzeTorlisteOffen(m_Runde, partie, !dok->IstTorlisteOffen(m_Runde, partie));
+    dok->SetzeTorlisteOffen(Runde(), partie, !dok->IstTorlisteOffen(Runde(), partie));
     PositioniereRunde();
 }
 
 void IndividuellePhasenAnsicht::NeuesTor(int partie, int seite) {
     IndividuellesTurnierDok* dok = Dok();
     IndividuellesTurnierDok::SpielSicht s;
-    const KvArray<Trefferliste>* tore = dok->GetTore(m_Runde, partie);
-    if (!tore || !dok->GetSpiel(m_Runde, partie, s)) return;
+    const KvArray<Trefferliste>* tore = dok->GetTore(Runde(), partie);
+    if (!tore || !dok->GetSpiel(Runde(), partie, s)) return;
     // Der Dialog arbeitet auf einer Kopie der Liste; das Dokument nimmt das Tor danach, wenn es das Spiel noch gibt.
     const KvArray<Trefferliste> kopie(*tore);
     const auto leben = dok->GetLebenszeichen();
     toreingabe::NeuesTor(m_hWnd, kopie, s.ToreHeim, s.ToreGast, seite, [&](const Trefferliste& neu) {
-        if (!leben.expired()) dok->FuegeTorHinzu(m_Runde, partie, neu);
+        if (!leben.expired()) dok->FuegeTorHinzu(Runde(), partie, neu);
     });
 }
 
 void IndividuellePhasenAnsicht::AendereTor(int partie, int tor) {
     IndividuellesTurnierDok* dok = Dok();
-    const KvArray<Trefferliste>* tore = dok->GetTore(m_Runde, partie);
+    const KvArray<Trefferliste>* tore = dok->GetTore(Runde(), partie);
     if (!tore) return;
     const KvArray<Trefferliste> kopie(*tore);
     const auto leben = dok->GetLebenszeichen();
     toreingabe::AendereTor(m_hWnd, kopie, tor, [&](int i, const Trefferliste& neu) {
-        if (!leben.expired()) dok->AendereTor(m_Runde, partie, i, neu);
+        if (!leben.expired()) dok->AendereTor(Runde(), partie, i, neu);
     });
 }
 
 void IndividuellePhasenAnsicht::LoescheTor(int partie, int tor) {
     IndividuellesTurnierDok* dok = Dok();
-    const KvArray<Trefferliste>* tore = dok->GetTore(m_Runde, partie);
+    const KvArray<Trefferliste>* tore = dok->GetTore(Runde(), partie);
     if (!tore) return;
-    toreingabe::LoescheTor(*tore, tor, [&](int i) { return dok->LoescheTor(m_Runde, partie, i); });
+    toreingabe::LoescheTor(*tore, tor, [&](int i) { return dok->LoescheTor(Runde(), partie, i); });
 }
 
 void IndividuellePhasenAnsicht::ZeigeKontext(const POINT& client) {
@@ -503,16 +506,17 @@ long long IndividuellePhasenAnsicht::WM_Paint(HWND hwnd) {
     if (dok->IstOpenligaSyncAktiv()) leinwand.LiveBild(m_Blinkphase, client.right / 2 - 60, 90, m_Blinkbereich);
     leinwand.SchliesseKopfAus(KopfHoehe);
     Gdiplus::Graphics& g = leinwand.G();
+    const int runde = Runde();
     for (Kasten& k : m_Kaesten) {
         Teilnehmer heim, gast;
-        if (const RndPartie* p = dok->GetPartie(m_Runde, k.Partie)) {
+        if (const RndPartie* p = dok->GetPartie(runde, k.Partie)) {
             Partie bild;
             Uebertrage(bild, *p, Seite(p->Heim, heim), Seite(p->Gast, gast), k.Rechteck, k.TrefferRechteck,
                        k.TrefferAuswahl);
             planbild::ZeichneSpiel(g, bild, sx, sy, dok->GetHalbzeit(), dok->GetSpielzeit(),
                                    individuellbild::Zustand(*p));
             MerkeTorkaesten(k, bild);
-        } else if (const EHPartie* e = dok->GetEHPartie(m_Runde, k.Partie)) {
+        } else if (const EHPartie* e = dok->GetEHPartie(runde, k.Partie)) {
             DelPartie bild;
             Uebertrage(bild, *e, Seite(e->Heim, heim), Seite(e->Gast, gast), k.Rechteck, k.TrefferRechteck,
                        k.TrefferAuswahl);

@@ -58,8 +58,9 @@ public:
     // Legt die Spiele der aktiven Runde nach Anstoß aus (Kästen ab y 120, 80 hoch, aufgeklappte Torliste
     // darunter), den Rundenknopf und setzt den Rollbereich.
     void PositioniereRunde();
-    // Die aktive Runde (Index in den Runden der geltenden Art) und das Spiel unter einem Inhaltspunkt (-1).
-    int GetRunde() const { return m_Runde; }
+    // Die aktive Runde (Index in den Runden der geltenden Art; sie steht nur im Dokument) und das Spiel unter
+    // einem Inhaltspunkt (-1).
+    int GetRunde() const { return Runde(); }
     int SpielBei(float x, float y) const;
     // Was ein Punkt in der aktiven Runde trifft, in der Reihenfolge der Prüfung; Spiel ist der Index in der
     // Runde.
@@ -114,6 +115,9 @@ private:
         bool TrefferAuswahl = false;
     };
     IndividuellesTurnierDok* Dok() const;
+    // Die gezeigte Runde des Dokuments; die Ansicht hält keine eigene, damit Öffnen und Speichern dieselbe
+    // sehen.
+    int Runde() const;
     bool SyncAktiv() const;
     template <class Bild> static void MerkeTorkaesten(Kasten& k, const Bild& bild);
     // Eine Seite zum Zeichnen, eine Kopie in ablage; null, wenn der Name keinem Teilnehmer gehört.
@@ -145,7 +149,6 @@ private:
     KvButton_ImageList m_KnopfListe;
     std::vector<Kasten> m_Kaesten;
     std::vector<HWND> m_Fenster;
-    int m_Runde = 0;
     int m_Kontextpartie = -1; // das rechts geklickte Spiel der aktiven Runde
     POINT m_Kontextpunkt{};   // Inhaltskoordinaten
     int m_SuchRunde = 0, m_SuchPartie = 0;

@@ -58,29 +58,29 @@ long long IndividuellePhasenAnsicht::OnCommand(int id, int code, HWND /*steuerel
         }
         return 0;
     case RundenplanSteuerung::KnopfWeiter:
-        if (code == BN_CLICKED) WaehleRunde(m_Runde + 1);
+        if (code == BN_CLICKED) WaehleRunde(Runde() + 1);
         return 0;
     case RundenplanSteuerung::KnopfZurueck:
-        if (code == BN_CLICKED) WaehleRunde(m_Runde - 1);
+        if (code == BN_CLICKED) WaehleRunde(Runde() - 1);
         return 0;
     case ID_IND_PARTIE_BEARBEITEN:
         // Der Index stammt vom Rechtsklick; die Befehle prüfen ihn gegen das Dokument.
-        if (m_Kontextpartie >= 0) individuellpartie::Bearbeite(m_hWnd, *dok, m_Runde, m_Kontextpartie);
+        if (m_Kontextpartie >= 0) individuellpartie::Bearbeite(m_hWnd, *dok, Runde(), m_Kontextpartie);
         NachAenderung();
         return 0;
     case ID_IND_PARTIE_ENTFERNEN:
-        if (m_Kontextpartie >= 0) individuellpartie::Entferne(m_hWnd, *dok, m_Runde, m_Kontextpartie);
+        if (m_Kontextpartie >= 0) individuellpartie::Entferne(m_hWnd, *dok, Runde(), m_Kontextpartie);
         NachAenderung();
         return 0;
     case ID_IND_PARTIE_HINZU:
-        individuellpartie::FuegeHinzu(m_hWnd, *dok, m_Runde);
+        individuellpartie::FuegeHinzu(m_hWnd, *dok, Runde());
         NachAenderung();
         return 0;
     case ID_IND_RUNDEN: {
         m_Kontextpartie = -1;
         DialogTabRunden dialog(dok, DialogTabRunden::Art::Runden);
         dialog.DoModal(m_hWnd);
-        m_Runde = 0;
+        dok->ZeigeRunde(0);
         ::SetFocus(m_hWnd);
         NachAenderung();
         return 0;
@@ -91,7 +91,7 @@ long long IndividuellePhasenAnsicht::OnCommand(int id, int code, HWND /*steuerel
         return 0;
     case ID_IND_VERTAUSCHEN:
         m_Steuerung.VersteckeWahl();
-        if (m_Kontextpartie >= 0) dok->TauscheSeiten(m_Runde, m_Kontextpartie);
+        if (m_Kontextpartie >= 0) dok->TauscheSeiten(Runde(), m_Kontextpartie);
         m_Kontextpartie = -1;
         return 0;
     case ID_IND_LOGO:
@@ -140,9 +140,9 @@ bool IndividuellePhasenAnsicht::MenueBefehl(int id) {
 // Der Knopf links über der Runde: ihr Name im Einzeiler an der Stelle des Knopfs (nicht über den Schirm hinaus).
 void IndividuellePhasenAnsicht::BenenneRundeUm() {
     IndividuellesTurnierDok* dok = Dok();
-    if (!dok || m_Runde < 0 || m_Runde >= dok->GetAnzahlAktuelleRunden()) return;
-    const KvStringW alt = dok->GetRundenArt() == RundenArt::Eishockey ? dok->GetEHRunde(m_Runde)->Name
-                                                                       : dok->GetRunde(m_Runde)->Name;
+    if (!dok || Runde() < 0 || Runde() >= dok->GetAnzahlAktuelleRunden()) return;
+    const KvStringW alt = dok->GetRundenArt() == RundenArt::Eishockey ? dok->GetEHRunde(Runde())->Name
+                                                                       : dok->GetRunde(Runde())->Name;
     RECT knopf{};
     ::GetWindowRect(m_RundenKnopf, &knopf);
     const int breite = ::GetSystemMetrics(SM_CXVIRTUALSCREEN);
@@ -152,7 +152,7 @@ void IndividuellePhasenAnsicht::BenenneRundeUm() {
     dialog.Platz = RECT{x, knopf.top, x + 444, knopf.top + 52};
     if (dialog.DoModal(m_hWnd) != 1 || dialog.Name == alt) return;
     // Der Name gilt, wenn das Dokument ihn nimmt (nicht leer, unter den Runden frei); die Wahl bleibt.
-    if (dok->BenenneRundeUm(m_Runde, dialog.Name)) return;
+    if (dok->BenenneRundeUm(Runde(), dialog.Name)) return;
     if (teilnehmername::Beschnitten(dialog.Name).getCount() == 0)
         Melde(L"Der Name muss mindest 1 Zeichen enthalten", L"Falsche Eingabe");
     else
@@ -165,7 +165,7 @@ void IndividuellePhasenAnsicht::Logo(bool zuweisen) {
     IndividuellesTurnierDok::SpielSicht s;
     const int partie = m_Kontextpartie;
     m_Kontextpartie = -1;
-    if (!dok || partie < 0 || !dok->GetSpiel(m_Runde, partie, s)) return;
+    if (!dok || partie < 0 || !dok->GetSpiel(Runde(), partie, s)) return;
     // Die linke Hälfte des Spielkastens ist Heim, die rechte Gast.
     const Gdiplus::RectF k = KastenVon(partie);
     const KvStringW& name = m_Kontextpunkt.x <= k.Width / 2 ? s.Heim : s.Gast;
@@ -192,15 +192,22 @@ void IndividuellePhasenAnsicht::ZeigeTreffer() {
     if (AnzeigeTrefferListe* fenster = AnzeigeTrefferListe::Oeffne(liste)) MerkeFenster(*fenster);
 }
 
-// Die Farben gelten je Platz in jeder Tabelle; der Dialog zeigt die der ersten.
+// Die Farben gelten je Platz in jeder Tabelle; der Dialog zeigt jeden Platz, den eine Tabelle gefärbt hat.
+// Eine Bezeichnung auf mehreren Plätzen nennt die Legende nur einmal: die übrigen kennen nur die Tabellen,
+// auch die hinter der ersten.
 void IndividuellePhasenAnsicht::BearbeiteTabellenplaetze() {
     IndividuellesTurnierDok* dok = Dok();
-    // Der Dialog auch ohne Zeilen in der ersten Tabelle: die Legende trägt dann, was gilt.
-    const IndividuelleTabelle* erste = dok->GetTabelle(0);
-    std::vector<Tabellenreihe> reihen(erste ? erste->Reihen.size() : 0);
-    for (size_t i = 0; i < reihen.size(); ++i) {
-        reihen[i].Platz = static_cast<int>(i) + 1;
-        reihen[i].Farbe = erste->Reihen[i].Farbe;
+    // Der Dialog auch ohne Zeilen: die Legende trägt dann, was gilt.
+    std::vector<Tabellenreihe> reihen;
+    for (int t = 0; t < dok->GetAnzahlTabellen(); ++t) {
+        const std::vector<InvidTabellenreihe>& zeilen = dok->GetTabelle(t)->Reihen;
+        for (size_t i = 0; i < zeilen.size(); ++i) {
+            if (i >= reihen.size()) {
+                reihen.emplace_back();
+                reihen[i].Platz = static_cast<int>(i) + 1;
+            }
+            if (reihen[i].Farbe == -1) reihen[i].Farbe = zeilen[i].Farbe;
+        }
     }
     KvArray<TabPtzLegende> liste(20);
     if (tabellenplatzart::FrageListe(m_hWnd, reihen.data(), static_cast<int>(reihen.size()), dok->GetLegende(),
@@ -242,7 +249,7 @@ void IndividuellePhasenAnsicht::Suche(const SuchAnfrage& anfrage) {
         ++m_SuchRunde;
         m_SuchPartie = 0;
     }
-    m_Runde = runde;
+    dok->ZeigeRunde(runde);
     m_Steuerung.Rundenauswahl.SetCurSel(runde);
     Aktualisiere(true);
     ZeigeSuchtreffer(KastenVon(partie));

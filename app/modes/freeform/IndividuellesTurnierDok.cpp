@@ -216,8 +216,10 @@ bool IndividuellesTurnierDok::GetSpiel(int runde, int partie, SpielSicht& s) con
 // ---------------------------------------------------------------------------------------------- Suchen
 
 int IndividuellesTurnierDok::HoleTeilnehmerIndex(const KvStringW& name) const {
-    for (size_t i = 0; i < m_D.Tln.size(); ++i)
+    for (size_t i = 0; i < m_D.Tln.size(); ++i) {
+        ++m_NamensVergleiche;
         if (m_D.Tln[i].Name == name) return static_cast<int>(i);
+    }
     return -1;
 }
 
@@ -398,7 +400,7 @@ bool IndividuellesTurnierDok::IstNameFrei(const KvStringW& name, const KvStringW
 }
 
 // Namen sind hier so lang, wie sie kommen (ein Team der Liga mit 40 Zeichen zählt wie jedes andere); nur was
-// die Datei nicht mehr hielte, wird gekürzt, für Teilnehmer und Spiele gleich.
+// die Datei nicht mehr hielte, wird gekürzt, für Teilnehmer, Spiele, Tabellen und Runden gleich.
 KvStringW IndividuellesTurnierDok::GespeicherterName(const KvStringW& name) {
     const KvStringW n = teilnehmername::Beschnitten(name);
     return n.getCount() > DateiLeser::MaxText ? teilnehmername::Beschnitten(n.left(DateiLeser::MaxText)) : n;
@@ -470,7 +472,7 @@ bool IndividuellesTurnierDok::EntferneAusTabelle(const KvStringW& teilnehmer) {
 }
 
 bool IndividuellesTurnierDok::FuegeTabelleHinzu(const KvStringW& name) {
-    const KvStringW neu = teilnehmername::Beschnitten(name);
+    const KvStringW neu = GespeicherterName(name);
     if (neu.getCount() == 0 || HoleTabellenIndex(neu) >= 0 || GetAnzahlTabellen() >= MaxTabellen) return false;
     IndividuelleTabelle t;
     t.Name = neu;
@@ -481,7 +483,7 @@ bool IndividuellesTurnierDok::FuegeTabelleHinzu(const KvStringW& name) {
 
 bool IndividuellesTurnierDok::BenenneTabelleUm(int tabelle, const KvStringW& name) {
     IndividuelleTabelle* t = Bei(m_D.Tabellen, tabelle);
-    const KvStringW neu = teilnehmername::Beschnitten(name);
+    const KvStringW neu = GespeicherterName(name);
     if (!t || neu.getCount() == 0 || HoleTabellenIndex(neu) >= 0) return false;
     t->Name = neu;
     Geaendert(aenderung::Tabelle);
@@ -508,7 +510,7 @@ bool IndividuellesTurnierDok::FuegeRundeHinzu(const KvStringW& name) {
 }
 
 bool IndividuellesTurnierDok::FuegeRundeEin(int nach, const KvStringW& name) {
-    const KvStringW neu = teilnehmername::Beschnitten(name);
+    const KvStringW neu = GespeicherterName(name);
     if (neu.getCount() == 0 || nach < -1 || nach >= GetAnzahlAktuelleRunden()) return false;
     auto lege = [&](auto& runden) {
         if (RundeNamens(runden, neu) >= 0 || static_cast<int>(runden.size()) >= MaxRunden) return false;
@@ -522,7 +524,7 @@ bool IndividuellesTurnierDok::FuegeRundeEin(int nach, const KvStringW& name) {
 }
 
 bool IndividuellesTurnierDok::BenenneRundeUm(int runde, const KvStringW& name) {
-    const KvStringW neu = teilnehmername::Beschnitten(name);
+    const KvStringW neu = GespeicherterName(name);
     auto benenne = [&](auto& runden) {
         auto* r = Bei(runden, runde);
         if (!r || neu.getCount() == 0 || RundeNamens(runden, neu) >= 0) return false;

@@ -130,6 +130,9 @@ public:
     const KvStringW& GetEinheit() const { return m_D.Einheit; }
     const KvStringW& GetLigaPfad() const { return m_D.LigaPfad; }
     int GetAktiveRunde() const { return m_D.AktRunde; }
+    // Die Runde, die die Ansichten zeigen: die aktive, solange es sie gibt, sonst die erste. Die aktive bleibt
+    // dabei stehen, auch wenn es gerade keine Runden gibt.
+    int GetGezeigteRunde() const;
     SIZE GetTabellenGroesse() const { return SIZE{m_D.TabellenBreite, m_D.TabellenHoehe}; }
     SIZE GetRundenGroesse() const { return SIZE{m_D.RundenBreite, m_D.RundenHoehe}; }
     int GetHalbzeit() const { return m_D.Halbzeit; }
@@ -150,6 +153,9 @@ public:
 
     // ---- Suchen. Genau verglichen, wo nichts anderes steht; -1 oder null, wenn nichts passt.
     int HoleTeilnehmerIndex(const KvStringW& name) const;
+    // Wie viele Teilnehmernamen die Suchen bisher ansahen (eine Suche in der Liste jeden verglichenen, eine im
+    // Index der Tabellenrechnung einen): zum Messen, was eine Eingabe kostet.
+    unsigned long long GetNamensVergleiche() const { return m_NamensVergleiche; }
     const Teilnehmer* FindeTeilnehmer(const KvStringW& name) const;
     int HoleTabellenIndex(const KvStringW& name) const;
     int HoleRundenIndex(const KvStringW& name) const;
@@ -277,10 +283,11 @@ public:
     bool SetzeTorlisteOffen(int runde, int partie, bool offen);
     bool IstTorlisteOffen(int runde, int partie) const;
     // Nur Anzeige, ohne Änderungsmarke und ohne Nachricht: was die Ansichten zuletzt auslegten (die Größe der
-    // Tabellen, die gezeigte Runde und die Größe der Rundenansicht). Es steht in der Datei, und ein Öffnen
-    // zeigt wieder diese Runde.
+    // Tabellen und der Rundenansicht) und welche Runde der Benutzer gewählt hat. Es steht in der Datei, und
+    // ein Öffnen zeigt wieder diese Runde.
     void MerkeTabellenGroesse(SIZE groesse);
-    void MerkeRunde(int runde, SIZE groesse);
+    void MerkeRundenGroesse(SIZE groesse);
+    void ZeigeRunde(int runde);
     // Das Logo eines Teilnehmers (leere Liste und -1: keines).
     bool SetzeLogo(const KvStringW& name, const KvStringW& liste, int icon);
     // Die besonderen Plätze (Platz ab 1) in jeder Tabelle, die Legende neu.
@@ -376,6 +383,7 @@ private:
     template <class F> bool MitSpiel(int runde, int partie, F&& f);
 
     Daten m_D;
+    mutable unsigned long long m_NamensVergleiche = 0;
 
     // ---- OpenligaDB, nicht in der Datei
     bool GleicheAb(const SYSTEMTIME& jetzt, bool& geaendert);

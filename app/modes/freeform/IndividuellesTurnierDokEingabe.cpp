@@ -120,10 +120,17 @@ void IndividuellesTurnierDok::MerkeTabellenGroesse(SIZE groesse) {
     m_D.TabellenHoehe = groesse.cy;
 }
 
-void IndividuellesTurnierDok::MerkeRunde(int runde, SIZE groesse) {
-    if (runde >= 0) m_D.AktRunde = runde;
+void IndividuellesTurnierDok::MerkeRundenGroesse(SIZE groesse) {
     m_D.RundenBreite = groesse.cx;
     m_D.RundenHoehe = groesse.cy;
+}
+
+void IndividuellesTurnierDok::ZeigeRunde(int runde) {
+    if (runde >= 0) m_D.AktRunde = runde;
+}
+
+int IndividuellesTurnierDok::GetGezeigteRunde() const {
+    return m_D.AktRunde < GetAnzahlAktuelleRunden() ? m_D.AktRunde : 0;
 }
 
 bool IndividuellesTurnierDok::SetzeTabellenplaetze(const KvArray<TabPtzLegende>& neueListe) {

@@ -2,8 +2,8 @@
 // hintereinander trennen wie eines). Fußballrunden lesen "Datum,Zeit,Heim,Gast,h:g", Eishockeyrunden
 // "Datum,Zeit,Heim,Gast,1. Drittel,2. Drittel,3. Drittel,Endstand,Penalty,Overtime" (die Marken gesetzt, wenn
 // "true" darin steht). Nach einer Zeile darf ein Torblock stehen: "Treffer,n", n Torzeilen, "End".
-// Gefunden wird ein Spiel an beiden Namen (ohne Leerzeichen) und am Anstoß. Erst wenn jede Zeile stimmte,
-// wird gebucht; eine falsche Zeile ändert nichts.
+// Gefunden wird ein Spiel an beiden Namen (ohne Leerzeichen) und am Anstoß. Ein Torblock ohne "End" hält das
+// Lesen an: was davor stand, wird gebucht, die Zeile des Blocks nicht, und die Meldung sagt es.
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
 
 #include "app/shell/kinds/ImportText.h"
@@ -115,7 +115,8 @@ Trefferliste LeseTor(std::wstring_view zeile, bool fussball) {
 }
 
 // Ein Torblock nach der Zeile: "Treffer,n", n Torzeilen, "End". Hat die Zeile kein Spiel oder der Block keine
-// Tore, fällt nur die Zeile "Treffer" weg; was danach kommt, liest sich wieder als Ergebniszeile.
+// Tore, fällt nur die Zeile "Treffer" weg; was danach kommt, liest sich wieder als Ergebniszeile. false, wenn
+// "End" fehlt.
 bool LeseTorblock(Leser& l, Ergebniszeile& e, bool fussball) {
     const Zeile* treffer = l.Folgende();
     if (!treffer || !Enthaelt(treffer->Text, L"Treffer")) return true;
@@ -131,7 +132,7 @@ bool LeseTorblock(Leser& l, Ergebniszeile& e, bool fussball) {
     }
     const Zeile* ende = l.Folgende();
     l.Nimm();
-    if (!ende || !Enthaelt(ende->Text, L"End")) return l.Falsch(L"der Torblock endet nicht mit \"End\"");
+    if (!ende || !Enthaelt(ende->Text, L"End")) return false;
     e.MitToren = true;
     return true;
 }
@@ -145,21 +146,25 @@ bool IndividuellesTurnierDok::ImportiereErgebnisse(const wchar_t* pfad) {
     // Zeilen mit einem Stand, den der Ergebnisdialog nicht annähme: sie buchen nichts, das Lesen geht weiter,
     // und am Ende wird es einmal gesagt.
     KvStringW uebergangen;
-    // Was beide Aufbauten mit einer gelesenen Zeile tun. Ein Teilnehmer auf beiden Seiten ist ein Fehler in
-    // der Datei; ein Stand über drei Ziffern übergeht nur diese Zeile.
+    bool ohneEnd = false;
+    // Was beide Aufbauten mit einer gelesenen Zeile tun. Ein Teilnehmer auf beiden Seiten trifft kein Spiel des
+    // Plans. Ein Stand über drei Ziffern übergeht nur diese Zeile; ihr Spiel wird trotzdem gesucht, damit ihr
+    // Torblock mitgeht und seine Zeilen nicht als Ergebniszeilen gelesen werden.
     auto nimm = [&](Leser& l, Ergebniszeile& e, std::vector<Ergebniszeile>& saetze) {
-        const KvStringW grund = eingaberegeln::Seiten(FindeTeilnehmer(e.Heim), FindeTeilnehmer(e.Gast));
-        if (grund.getCount()) return l.Falsch(grund.getData());
+        const bool beideSeiten =
+            eingaberegeln::Seiten(FindeTeilnehmer(e.Heim), FindeTeilnehmer(e.Gast)).getCount() > 0;
+        if (!beideSeiten) FindePartie(0, e.Heim, e.Gast, true, e.Anstoss, e.Runde, e.Partie);
         const KvStringW stand = eingaberegeln::Stand(e.ToreHeim, e.ToreGast);
         if (stand.getCount()) {
             KvStringW zeile;
             zeile.Format(L"Zeile %d: %s\n", l.Nummer(), stand.getData());
             uebergangen = uebergangen + zeile;
-        } else {
-            FindePartie(0, e.Heim, e.Gast, true, e.Anstoss, e.Runde, e.Partie);
         }
-        if (!LeseTorblock(l, e, fussball)) return false;
-        if (e.Runde >= 0) saetze.push_back(std::move(e));
+        if (!LeseTorblock(l, e, fussball)) {
+            ohneEnd = true;
+            return l.Beende();
+        }
+        if (e.Runde >= 0 && !stand.getCount()) saetze.push_back(std::move(e));
         return true;
     };
     Import<Ergebniszeile> imp;
@@ -174,7 +179,11 @@ bool IndividuellesTurnierDok::ImportiereErgebnisse(const wchar_t* pfad) {
         imp.Lies = [&](Leser& l, std::vector<Ergebniszeile>& saetze) {
             Ergebniszeile e;
             // Einer Zeile fehlt ein Feld: sie bucht nichts, das Lesen geht weiter.
-            if (!LeseEishockey(l.Text(), e)) return LeseTorblock(l, e, false);
+            if (!LeseEishockey(l.Text(), e)) {
+                if (LeseTorblock(l, e, false)) return true;
+                ohneEnd = true;
+                return l.Beende();
+            }
             return nimm(l, e, saetze);
         };
     }
@@ -186,6 +195,8 @@ bool IndividuellesTurnierDok::ImportiereErgebnisse(const wchar_t* pfad) {
     // Nur eine echte Byte-Order-Mark fällt weg, sonst fehlte der ersten Zeile ihr erstes Zeichen.
     const std::weak_ptr<int> lebt = GetLebenszeichen();
     const bool ok = Importiere(pfad, {MaxImport, false, true}, imp);
+    if (ok && !lebt.expired() && ohneEnd)
+        Melde(L"Falsches Format der Importdatei", L"Fehler Import", MB_OK | MB_ICONERROR);
     if (ok && !lebt.expired() && uebergangen.getCount())
         Melde(uebergangen + L"Diese Zeilen wurden nicht gebucht.", L"Import", MB_OK | MB_ICONWARNING);
     return ok;

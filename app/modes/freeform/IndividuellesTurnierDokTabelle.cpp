@@ -19,25 +19,34 @@
 
 namespace {
 
-// Die Teilnehmer nach ihrem Namen ohne jedes Leerzeichen, einmal je Rechnung gebaut: die Spiele nennen ihre
-// Seiten beim Namen, und jede Suche einzeln legte für jeden verglichenen Teilnehmer eine beschnittene Kopie an.
-// Findet wie teilnehmername::Suche den ersten Teilnehmer des Namens; ein leerer Spielname ist niemand.
+// Die Teilnehmer nach ihrem Namen, einmal je Rechnung gebaut: die Spiele und Tabellenzeilen nennen ihre
+// Teilnehmer beim Namen, und eine Suche je Spiel oder Zeile durch alle Teilnehmer kostete bei Tausenden
+// Teilnehmern bei jeder Eingabe Millionen Vergleiche. Genau: wie HoleTeilnehmerIndex; sonst ohne jedes
+// Leerzeichen wie teilnehmername::Suche. Gefunden wird der erste Teilnehmer des Namens; ein leerer Name ist
+// niemand. Jede Suche zählt einen Vergleich.
 class NamenIndex {
 public:
-    explicit NamenIndex(const std::vector<Teilnehmer>& tln) {
+    enum Vergleich { Genau, OhneLeerzeichen };
+    NamenIndex(const std::vector<Teilnehmer>& tln, Vergleich v, unsigned long long& vergleiche)
+        : m_Vergleich(v), m_Vergleiche(vergleiche) {
         for (size_t i = 0; i < tln.size(); ++i) m_Index.try_emplace(Form(tln[i].Name), static_cast<int>(i));
     }
     int operator()(const KvStringW& name) const {
+        ++m_Vergleiche;
         if (name.getCount() == 0) return -1;
         const auto stelle = m_Index.find(Form(name));
         return stelle == m_Index.end() ? -1 : stelle->second;
     }
 
 private:
-    static std::wstring Form(const KvStringW& name) {
-        const KvStringW s = teilnehmername::OhneLeerzeichen(name.getData() ? name.getData() : L"");
+    std::wstring Form(const KvStringW& name) const {
+        const wchar_t* roh = name.getData() ? name.getData() : L"";
+        if (m_Vergleich == Genau) return roh;
+        const KvStringW s = teilnehmername::OhneLeerzeichen(roh);
         return std::wstring(s.getData() ? s.getData() : L"");
     }
+    Vergleich m_Vergleich;
+    unsigned long long& m_Vergleiche;
     std::unordered_map<std::wstring, int> m_Index;
 };
 
@@ -55,15 +64,13 @@ DelPartie AlsDelPartie(const EHPartie& p, Teilnehmer* heim, Teilnehmer* gast) {
 
 // Zeilen mit Zeigern auf die Teilnehmer ihres Namens (genau verglichen); eine Zeile ohne Teilnehmer bleibt
 // beim Ordnen stehen.
-std::vector<Tabellenreihe> Reihen(const IndividuelleTabelle& t, std::vector<Teilnehmer>& tln) {
+std::vector<Tabellenreihe> Reihen(const IndividuelleTabelle& t, std::vector<Teilnehmer>& tln,
+                                  const NamenIndex& genau) {
     std::vector<Tabellenreihe> reihen(t.Reihen.size());
     for (size_t i = 0; i < t.Reihen.size(); ++i) {
         reihen[i].Platz = t.Reihen[i].Platz;
-        for (Teilnehmer& k : tln)
-            if (k.Name == t.Reihen[i].Name) {
-                reihen[i].Tln = &k;
-                break;
-            }
+        const int k = genau(t.Reihen[i].Name);
+        if (k >= 0) reihen[i].Tln = &tln[static_cast<size_t>(k)];
     }
     return reihen;
 }
@@ -79,12 +86,12 @@ void Uebernimm(IndividuelleTabelle& t, const std::vector<Tabellenreihe>& reihen)
 
 void IndividuellesTurnierDok::Zaehle(std::vector<Teilnehmer>& tln, bool mitLaufenden) const {
     for (Teilnehmer& t : tln) std::fill(std::begin(t.Zaehler), std::end(t.Zaehler), 0);
+    const NamenIndex genau(tln, NamenIndex::Genau, m_NamensVergleiche);
     // Ein Spiel zählt mit beiden Seiten, wenn es in den Tabellen zählt und fertig ist (vorläufig: oder läuft).
     const auto seiten = [&](const auto& p, Teilnehmer*& heim, Teilnehmer*& gast) {
         if (!p.InTabelle || !(p.Fertig || (mitLaufenden && p.Laeuft))) return false;
-        const int h = HoleTeilnehmerIndex(p.Heim), g = HoleTeilnehmerIndex(p.Gast);
-        if (h < 0 || g < 0 || static_cast<size_t>(h) >= tln.size() || static_cast<size_t>(g) >= tln.size())
-            return false;
+        const int h = genau(p.Heim), g = genau(p.Gast);
+        if (h < 0 || g < 0) return false;
         heim = &tln[static_cast<size_t>(h)];
         gast = &tln[static_cast<size_t>(g)];
         return true;
@@ -131,7 +138,8 @@ void IndividuellesTurnierDok::OrdneFussball(std::vector<IndividuelleTabelle>& ta
     if (m_D.Folge < 0 || m_D.Folge > 2) return;
     // Jedes Spiel der Fußballrunden zählt mit seinem Stand, fertig oder nicht, ob es in den Tabellen zählt
     // oder nicht; jedes Treffen zweier ist ein Duell.
-    const NamenIndex index(tln);
+    const NamenIndex index(tln, NamenIndex::OhneLeerzeichen, m_NamensVergleiche);
+    const NamenIndex genau(tln, NamenIndex::Genau, m_NamensVergleiche);
     std::vector<rangfolge::Spiel> spiele;
     std::map<std::pair<int, int>, int> jePaar;
     int maxDuelle = 1;
@@ -153,7 +161,7 @@ void IndividuellesTurnierDok::OrdneFussball(std::vector<IndividuelleTabelle>& ta
     grundlage.werte = auswaertsSiege;
     grundlage.spalten = 1;
     for (IndividuelleTabelle& t : tabellen) {
-        std::vector<Tabellenreihe> reihen = Reihen(t, tln);
+        std::vector<Tabellenreihe> reihen = Reihen(t, tln, genau);
         rangfolge::Ordne(reihen.data(), static_cast<int>(reihen.size()),
                          platzierungsfolgen::IndividuellFussball[m_D.Folge], grundlage);
         Uebernimm(t, reihen);
@@ -166,7 +174,8 @@ void IndividuellesTurnierDok::OrdneEishockey(std::vector<IndividuelleTabelle>& t
     if ((typ == 0 && m_D.Folge != 0) || (typ == 1 && m_D.Folge != 0 && m_D.Folge != 1)) return;
     // Der direkte Vergleich: jedes fertige Treffen zweier, ein Remis nur nach Penaltyschießen.
     const eishockeytabelle::Wertung w{m_D.Eis, m_D.PunkteRemis};
-    const NamenIndex index(tln);
+    const NamenIndex index(tln, NamenIndex::OhneLeerzeichen, m_NamensVergleiche);
+    const NamenIndex genau(tln, NamenIndex::Genau, m_NamensVergleiche);
     std::vector<rangfolge::Spiel> duelle;
     for (const IndividuelleEHRnd& r : m_D.EHRunden)
         for (const EHPartie& p : r.Partien) {
@@ -178,7 +187,7 @@ void IndividuellesTurnierDok::OrdneEishockey(std::vector<IndividuelleTabelle>& t
                 duelle.push_back(s);
         }
     for (IndividuelleTabelle& t : tabellen) {
-        std::vector<Tabellenreihe> reihen = Reihen(t, tln);
+        std::vector<Tabellenreihe> reihen = Reihen(t, tln, genau);
         eishockeytabelle::OrdneDuelle(reihen.data(), static_cast<int>(reihen.size()), tln.data(),
                                       static_cast<int>(tln.size()), duelle, typ, m_D.Folge);
         Uebernimm(t, reihen);

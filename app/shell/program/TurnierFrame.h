@@ -225,6 +225,8 @@ private:
     // Die Art der Datei, ohne das offene Turnier anzufassen, solange das geht; null mit Meldung, wenn keine
     // Art die Datei öffnen kann.
     const TurnierArt* PruefeDatei(const KvStringW& pfad);
+    // Ob ein Dokument des offenen Turniers diese Datei hält.
+    bool IstEigeneDatei(const KvStringW& pfad) const;
     // Startansicht weg, Ansichten der Art, Menüs, Befehle, Statusleiste, Titel. false, wenn eine Ansicht
     // nicht entstand (dann ist nichts mehr offen).
     bool ZeigeTurnier(bool geoeffnet);

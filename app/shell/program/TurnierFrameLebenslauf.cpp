@@ -36,6 +36,17 @@ TurnierDokument* AlsTurnier(KvDokument* dok) {
     return dynamic_cast<TurnierDokument*>(dok);
 }
 
+// Ob zwei Pfade dieselbe Datei nennen, gleich wie geschrieben (Groß/klein, relativ).
+bool GleicheDatei(const wchar_t* a, const wchar_t* b) {
+    wchar_t voll[2][MAX_PATH * 2] = {};
+    const wchar_t* pfade[2] = {a, b};
+    for (int i = 0; i < 2; ++i) {
+        const DWORD n = pfade[i] ? ::GetFullPathNameW(pfade[i], MAX_PATH * 2, voll[i], nullptr) : 0;
+        if (n == 0 || n >= MAX_PATH * 2) return false;
+    }
+    return ::CompareStringOrdinal(voll[0], -1, voll[1], -1, TRUE) == CSTR_EQUAL;
+}
+
 // Wie viele Zahlen ein Statusformat nimmt.
 int Platzhalter(const wchar_t* format) {
     int n = 0;
@@ -170,8 +181,8 @@ const TurnierArt* TurnierFrame::PruefeDatei(const KvStringW& pfad) {
     KvStringW kennung;
     TurnierArten::Kennung gelesen = TurnierArten::LeseKvtKennung(pfad, kennung);
     // Die Datei kann die des offenen Turniers sein, das sie für sich hält: dann erst schließen und noch
-    // einmal lesen. Eine Datei, die auch dann nicht aufgeht, findet ein geschlossenes Programm vor.
-    if (gelesen == TurnierArten::Kennung::NichtZuOeffnen && IstTurnierOffen()) {
+    // einmal lesen. Hält sie jemand anderes, bleibt das offene Turnier stehen.
+    if (gelesen == TurnierArten::Kennung::NichtZuOeffnen && IstEigeneDatei(pfad)) {
         if (!SchliesseTurnier()) return nullptr;
         gelesen = TurnierArten::LeseKvtKennung(pfad, kennung);
     }
@@ -193,6 +204,14 @@ const TurnierArt* TurnierFrame::PruefeDatei(const KvStringW& pfad) {
                 Text(pfad), Text(kennung));
     Melde(text, L"Unbekannte Turnierdatei", MB_OK | MB_ICONINFORMATION);
     return nullptr;
+}
+
+bool TurnierFrame::IstEigeneDatei(const KvStringW& pfad) const {
+    for (int i = 0; i < OffenesTurnier::MaxTeile; ++i) {
+        const TurnierDokument* t = AlsTurnier(m_App.GetTurnier()[i].Dokument.get());
+        if (t && GleicheDatei(t->GetDateiPfad(), pfad.getData())) return true;
+    }
+    return false;
 }
 
 bool TurnierFrame::OeffneDatei(const KvStringW& pfad) {
@@ -452,13 +471,19 @@ bool TurnierFrame::FrageSpeichernVorSchliessen(bool mitAbbrechen) {
     if (!FindeHauptArt(haupt)) return true;
     KvDokument* dok = m_App.GetDokument(haupt);
     if (!dok || !HatAenderungen(haupt)) return true;
+    // Geändert markiert, damit ein Ja auch die Hauptdatei schreibt; bleibt das Turnier offen, geht die Marke.
+    const bool eigeneMarke = !dok->GetAenderungsStatus();
     dok->SetAenderungsStatus(1);
+    const auto bleibtOffen = [&] {
+        if (eigeneMarke && dok->GetAenderungsStatus()) dok->SetAenderungsStatus(0);
+        return false;
+    };
 
     TurnierDokument* turnier = AlsTurnier(dok);
     const wchar_t* frage = turnier ? turnier->GetSchliessFrage() : TurnierDokument::StandardSchliessFrage;
     const int antwort =
         Melde(frage, L"Änderung !", (mitAbbrechen ? MB_YESNOCANCEL : MB_YESNO) | MB_ICONINFORMATION);
-    if (antwort == IDCANCEL) return false;
+    if (antwort == IDCANCEL) return bleibtOffen();
     if (antwort != IDYES) {
         // Nein: verwerfen, und die Dokumente fragen beim Schließen nicht noch einmal.
         dok->SetAenderungsStatus(0);
@@ -466,7 +491,8 @@ bool TurnierFrame::FrageSpeichernVorSchliessen(bool mitAbbrechen) {
         return true;
     }
     Speichere(false);
-    return !HatAenderungen(haupt) || !mitAbbrechen;
+    if (!HatAenderungen(haupt) || !mitAbbrechen) return true;
+    return bleibtOffen();
 }
 
 bool TurnierFrame::SchliesseTurnier() {
@@ -586,7 +612,11 @@ bool TurnierFrame::FrageFolgeplan(TurnierSlot wirt, FolgeplanWahl& wahl) {
 bool TurnierFrame::LegeKoPhaseAn(TurnierSlot wirt, const FolgeplanWahl& wahl) {
     if (wahl.Code == 0) return true;
     const KoPhase* phase = TurnierArten::Art(wirt).Phase(wahl.Code);
-    if (!phase) return false;
+    if (!phase) {
+        // Ein Wirt ohne seine Phase hätte keine Ansichten; er geht wie bei jedem anderen Fehlschlag.
+        RaeumeAb();
+        return false;
+    }
     if (!LegeDokumentAn(phase->Ko)) {
         m_App.LoescheDokument(wirt);
         return false;

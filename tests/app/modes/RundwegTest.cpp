@@ -295,7 +295,8 @@ public:
         case 13: {
             // Was die Ansichten auslegen, auch eine Runde hinter den Runden.
             const int gezeigt = Wuerfel(z, 0, runden + 1);
-            d.MerkeRunde(gezeigt, SIZE{820, Wuerfel(z, 20, 900)});
+            d.ZeigeRunde(gezeigt);
+            d.MerkeRundenGroesse(SIZE{820, Wuerfel(z, 20, 900)});
             d.MerkeTabellenGroesse(SIZE{630, Wuerfel(z, 65, 900)});
             s << "Runde " << gezeigt;
             break;

@@ -366,6 +366,40 @@ TEST(IndividuellSpieltag, MenueBefehleUndFenster) {
     });
 }
 
+// Eine Bezeichnung auf zwei Plätzen hinter der ersten Tabelle (2 und 4 Zeilen, "Abstieg" auf 3 und 4): der
+// Dialog listet beide, und OK lässt beide Farben stehen.
+TEST(IndividuellSpieltag, PlaetzeAllerTabellen) {
+    Starte(0, [](TurnierFrame& rahmen, IndividuellesTurnierDok& dok, IndividuellePhasenAnsicht&) {
+        ASSERT_TRUE(dok.EntferneAusTabelle(KvStringW(L"Füchse")));
+        ASSERT_TRUE(dok.FuegeTabelleHinzu(L"Süd"));
+        ASSERT_TRUE(dok.SetzeInTabelle(KvStringW(L"Füchse"), 1));
+        for (const wchar_t* n : {L"Eulen", L"Hasen", L"Igel"}) {
+            ASSERT_TRUE(dok.FuegeTeilnehmerHinzu(n));
+            ASSERT_TRUE(dok.SetzeInTabelle(KvStringW(n), 1));
+        }
+        KvArray<TabPtzLegende> plaetze(20);
+        plaetze.AddElement({3, KvStringW(L"Abstieg"), 0x0000FF});
+        plaetze.AddElement({4, KvStringW(L"Abstieg"), 0x0000FF});
+        ASSERT_TRUE(dok.SetzeTabellenplaetze(plaetze));
+        const std::vector<InvidTabellenreihe>* sued = &dok.GetTabelle(1)->Reihen;
+        ASSERT_EQ(sued->size(), 4u);
+        ASSERT_EQ((*sued)[2].Farbe, 0x0000FF);
+        ASSERT_EQ((*sued)[3].Farbe, 0x0000FF);
+
+        long long eintraege = -1;
+        kvtest::FuehreDialog([&](HWND d) {
+            eintraege = ::SendDlgItemMessageW(d, IDC_TP_LISTE, LB_GETCOUNT, 0, 0);
+            Druecke(d, IDOK);
+        });
+        rahmen.SendMessageW(WM_COMMAND, ID_IND_TABPLATZART, 0);
+        EXPECT_EQ(eintraege, 2);
+        sued = &dok.GetTabelle(1)->Reihen;
+        EXPECT_EQ((*sued)[2].Farbe, 0x0000FF);
+        EXPECT_EQ((*sued)[3].Farbe, (*sued)[2].Farbe);
+        EXPECT_EQ(dok.GetTabelle(0)->Reihen[1].Farbe, -1);
+    });
+}
+
 // "Tabellenplatz Findung" bietet je Tabellenmodus genau die Folgen an, die das Dokument annimmt, mit ihren
 // Texten; die letzte gilt. Ohne Tabelle (Modus 3) ist die Liste leer, und nichts ändert sich.
 TEST(IndividuellSpieltag, PlatzierungsfolgenJeModus) {
@@ -481,6 +515,50 @@ TEST(IndividuellSpieltag, AuslageUndBlaettern) {
         EXPECT_EQ(wieder.GetAktiveRunde(), 1);
         EXPECT_EQ(wieder.GetRundenGroesse().cy, 140);
         EXPECT_EQ(wieder.GetTabellenGroesse().cy, 65 + 3 * 50 + 90);
+    });
+}
+
+// Wie ein Benutzer es tut: die dritte Runde gewählt, gespeichert, geschlossen, wieder geöffnet, im kleinen
+// Fenster (die neue Ansicht legt sich mit Rollbalken aus, ehe sie ihr Dokument ansieht). Die Auswahl und die
+// gezeichneten Spiele sind die der dritten Runde, und ein Speichern danach behält sie.
+TEST(IndividuellSpieltag, GeoeffnetAufDerGespeichertenRunde) {
+    kvtest::TempOrdner ordner;
+    const std::wstring pfad = ordner.Datei(L"runde3.kvt");
+    Starte(0, [&](TurnierFrame& rahmen, IndividuellesTurnierDok& dok, IndividuellePhasenAnsicht& v) {
+        const wchar_t* paare[][2] = {{L"Bären", L"Füchse"}, {L"Füchse", L"Adler"}, {L"Adler", L"Füchse"}};
+        for (int r = 0; r < 3; ++r) {
+            const std::wstring name = std::to_wstring(r + 2) + L". Spieltag";
+            ASSERT_TRUE(dok.FuegeRundeHinzu(name.c_str()));
+            ASSERT_TRUE(dok.FuegePartieHinzu(r + 1, paare[r][0], paare[r][1], false, tm{}, true));
+        }
+        for (int i = 0; i < 2; ++i)
+            v.SendMessageW(WM_COMMAND, MAKEWPARAM(RundenplanSteuerung::KnopfWeiter, BN_CLICKED), 0);
+        ASSERT_EQ(dok.GetAktiveRunde(), 2);
+        ASSERT_EQ(dok.OnSpeichernDokument(pfad.c_str()), 1);
+        ASSERT_TRUE(rahmen.SchliesseTurnier());
+
+        ::MoveWindow(rahmen, 0, 0, 320, 240, TRUE);
+        ASSERT_TRUE(rahmen.OeffneDatei(pfad.c_str()));
+        ::MoveWindow(rahmen, 0, 0, 1280, 900, TRUE);
+        auto* offen = dynamic_cast<IndividuellesTurnierDok*>(rahmen.GetApp().GetDokument(SlotIndividuell));
+        auto* ansicht = dynamic_cast<IndividuellePhasenAnsicht*>(rahmen.GetOffeneArt(SlotIndividuell).Haupt.get());
+        ASSERT_NE(offen, nullptr);
+        ASSERT_NE(ansicht, nullptr);
+        ::UpdateWindow(rahmen);
+        EXPECT_EQ(ansicht->GetRunde(), 2);
+        EXPECT_EQ(ansicht->GetSteuerung().Rundenauswahl.GetCurSel(), 2);
+        kvtest::Zeichnung z;
+        kvtest::ZeichneNeu(*ansicht);
+        EXPECT_TRUE(z.Hat(L"Füchse : ")) << z.Liste();
+        EXPECT_FALSE(z.Hat(L"Adler : "));
+        EXPECT_FALSE(z.Hat(L"Bären : "));
+
+        ASSERT_EQ(offen->OnSpeichernDokument(pfad.c_str()), 1);
+        offen->SetAenderungsStatus(0);
+        ASSERT_TRUE(rahmen.SchliesseTurnier());
+        IndividuellesTurnierDok wieder;
+        ASSERT_EQ(wieder.OnOpenDokument(pfad.c_str()), 1);
+        EXPECT_EQ(wieder.GetAktiveRunde(), 2);
     });
 }
 

@@ -423,6 +423,62 @@ TEST(IndividuellesTurnierDokDatei, VieleTeilnehmerOhneRiesigenSpeicher) {
     }
 }
 
+// Eine gebaute Datei mit der höchsten Zahl an Teilnehmern in 256 Tabellen zu zwei Zeilen und ebenso vielen
+// Spielen: ein Ergebnis sucht jeden Namen einmal in einem Index, nicht jede Zeile und jedes Spiel durch alle
+// Teilnehmer (das waren über eine Million Vergleiche je Eingabe).
+TEST(IndividuellesTurnierDokDatei, EinErgebnisSuchtJedenNamenEinmal) {
+    kvtest::TempOrdner ordner;
+    const int n = IndividuellesTurnierDok::MaxTeilnehmer;
+    const int tabellen = 256;
+    const int spiele = IndividuellesTurnierDok::MaxPartien;
+    auto name = [](int i) { return L"T" + std::to_wstring(i); };
+    kvtest::ArchivBytes a;
+    a.S(L"Individuell").S(L"Version 1.0.0.1");
+    for (int v : {0, 17, 3, 1, 0, 0, 0, 1, 2, 1, 2, 0, 0, 0}) a.I(v);
+    a.S(L"").S(L"").S(L"Viele").S(L"").I(0).I(0);
+    a.L(n);
+    for (int i = 0; i < n; ++i) {
+        a.S(name(i).c_str()).F(false).I(-1).S(L"");
+        for (int z = 0; z < 16; ++z) a.I(0);
+    }
+    a.L(tabellen);
+    for (int t = 0; t < tabellen; ++t) {
+        a.S((L"Tabelle " + std::to_wstring(t)).c_str()).L(2);
+        for (int r = 0; r < 2; ++r) {
+            a.F(false).I(r + 1).S(name(2 * t + r).c_str()).R().R().Roh(0xFFFFFFFFu);
+            for (int k = 0; k < 8; ++k) a.R();
+        }
+    }
+    a.L(0);
+    a.L(1).S(L"R").I(0).L(spiele);
+    for (int m = 0; m < spiele; ++m) {
+        // Offen, in den Tabellen zählend: erst das eine Ergebnis entscheidet.
+        const int t = m % tabellen;
+        a.F(false).F(false).F(false).F(true).F(false).F(false).F(false);
+        a.I(0).I(0).I(0).I(0).I(0).I(0).R().I(0).I(0).S(name(2 * t).c_str()).S(name(2 * t + 1).c_str());
+        a.R().R().L(0);
+    }
+    a.L(0);
+    const std::wstring pfad = ordner.Datei(L"tabellen.kvt");
+    ASSERT_TRUE(kvtest::SchreibeDatei(pfad, a.b.data(), a.b.size()));
+    IndividuellesTurnierDok dok;
+    ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1);
+    ASSERT_EQ(dok.GetAnzahlTabellen(), tabellen);
+
+    const unsigned long long vorher = dok.GetNamensVergleiche();
+    IndividuellesTurnierDok::Stand s;
+    s.Heim = 0;
+    s.Gast = 3;
+    s.Fertig = true;
+    ASSERT_TRUE(dok.TrageStandEin(0, 0, s));
+    const unsigned long long vergleiche = dok.GetNamensVergleiche() - vorher;
+    EXPECT_LE(vergleiche, 10ull * (n + spiele)) << vergleiche;
+    EXPECT_EQ(Text(dok.GetTabelle(0)->Reihen[0].Name), L"T1");
+    EXPECT_EQ(dok.FindeTeilnehmer(L"T1")->Zaehler[TzPunkte], 3);
+    EXPECT_EQ(Text(dok.GetTabelle(255)->Reihen[0].Name), L"T510");
+    dok.OnCloseDokument();
+}
+
 TEST(IndividuellesTurnierDokDatei, AlteVersionUndFremdeVersion) {
     kvtest::TempOrdner ordner;
     kvtest::TestUmgebung u;

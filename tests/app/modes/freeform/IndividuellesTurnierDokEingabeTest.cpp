@@ -355,6 +355,13 @@ TEST(IndividuellEingabe, LangeNamenBleibenGanz) {
     ASSERT_TRUE(plan.dok.FuegeTeilnehmerHinzu((riesig + L"1").c_str()));
     EXPECT_EQ(plan.dok.GetTeilnehmer(5)->Name.getCount(), DateiLeser::MaxText);
     EXPECT_FALSE(plan.dok.FuegeTeilnehmerHinzu((riesig + L"2").c_str()));
+    // Tabellen und Runden ebenso, angelegt und umbenannt: sonst nähme der Schreiber die Datei nicht an.
+    const std::wstring tausende(5000, L'z');
+    ASSERT_TRUE(plan.dok.FuegeTabelleHinzu((L"T" + tausende).c_str()));
+    ASSERT_TRUE(plan.dok.BenenneTabelleUm(0, (L"U" + tausende).c_str()));
+    ASSERT_TRUE(plan.dok.FuegeRundeHinzu((L"R" + tausende).c_str()));
+    ASSERT_TRUE(plan.dok.BenenneRundeUm(0, (L"S" + tausende).c_str()));
+    const std::wstring gekuerzt = tausende.substr(0, DateiLeser::MaxText - 1);
 
     const std::wstring pfad = ordner.Datei(L"lang.kvt");
     ASSERT_EQ(plan.dok.OnSpeichernDokument(pfad.c_str()), 1);
@@ -364,4 +371,8 @@ TEST(IndividuellEingabe, LangeNamenBleibenGanz) {
     EXPECT_EQ(Zaehler(wieder, adler.c_str(), TzPunkte), 3);
     EXPECT_EQ(Text(wieder.GetTabelle(0)->Reihen[0].Name), adler);
     EXPECT_EQ(wieder.GetAnzahlTeilnehmer(), 6);
+    EXPECT_EQ(Text(wieder.GetTabelle(0)->Name), L"U" + gekuerzt);
+    EXPECT_EQ(Text(wieder.GetTabelle(1)->Name), L"T" + gekuerzt);
+    EXPECT_EQ(Text(wieder.GetRunde(0)->Name), L"S" + gekuerzt);
+    EXPECT_EQ(Text(wieder.GetRunde(1)->Name), L"R" + gekuerzt);
 }

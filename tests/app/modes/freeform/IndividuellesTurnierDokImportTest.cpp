@@ -106,24 +106,27 @@ TEST_F(IndividuellesTurnierDokImport, ZeilenDieBeendenOderNichtsTreffen) {
         {"ohne Marke", L"07.03.2025,19:30,A,B,2:1\n", false, true, false, L""},
         // Ein anderer Anstoß findet kein Spiel; die nächste Zeile zählt.
         {"anderer Anstoß", L"07.03.2025,19:31,A,B,2:1\n08.03.2025,19:30,C,D,1:0\n", true, false, true, L""},
-        // Ein Torblock ohne "End" ist ein Fehler in der Datei: "Fehler Import", und nichts wird gebucht, auch
-        // nicht, was davor stand.
+        // Ein Torblock ohne "End" hält das Lesen an: was davor stand, ist gebucht, die Zeile des Blocks nicht,
+        // dazu "Fehler Import".
         {"ohne End", L"08.03.2025,19:30,C,D,1:0\n07.03.2025,19:30,A,B,1:0\nTreffer,1\nX,1,0,5\n"
-                     L"08.03.2025,19:30,C,D,1:0\n",
-         true, false, false, L"Fehler Import"},
+                     L"07.03.2025,19:30,A,B,1:0\n",
+         true, false, true, L"Fehler Import"},
         // Ein Datum ohne zwei Punkte, eine Zeit ohne Doppelpunkt: die fehlenden Teile sind 0, die Zeile findet
         // kein Spiel, die nächste zählt.
         {"Datum ohne Punkte", L"07-03-2025,19:30,A,B,2:1\n08.03.2025,19:30,C,D,1:0\n", true, false, true, L""},
         {"Zeit ohne Doppelpunkt", L"07.03.2025,1930,A,B,2:1\n08.03.2025,19:30,C,D,1:0\n", true, false, true, L""},
         // Was der Ergebnisdialog nicht annähme, bucht auch der Import nicht: eine Seite über drei Ziffern bucht
-        // nichts, die Zeilen davor und danach zählen, und die Meldung nennt die Zeile. Ein Teilnehmer auf
-        // beiden Seiten ist ein Fehler in der Datei.
+        // nichts, die Zeilen davor und danach zählen, und die Meldung nennt die Zeile. Ihr Torblock geht mit ihr,
+        // statt als Ergebniszeilen das Lesen zu beenden. Ein Teilnehmer auf beiden Seiten trifft kein Spiel.
         {"Stand 1000", L"07.03.2025,19:30,A,B,1000:0\n08.03.2025,19:30,C,D,1:0\n", true, false, true, L"Import"},
+        {"Stand 1000 mit Torblock", L"07.03.2025,19:30,A,B,1000:0\nTreffer,1\nX,1,0,5,0,0,0\nEnd\n"
+                                    L"08.03.2025,19:30,C,D,1:0\n",
+         true, false, true, L"Import"},
         {"Stand 1000 nach Datum ohne Punkte", L"07-03,19:30,C,D,2:1\n07.03.2025,19:30,A,B,0:2147483647\n"
                                               L"08.03.2025,19:30,C,D,1:0\n",
          true, false, true, L"Import"},
-        {"beide Seiten", L"08.03.2025,19:30,C,D,1:0\n07.03.2025,19:30,A,A,1:0\n", true, false, false,
-         L"Fehler Import"},
+        {"beide Seiten", L"08.03.2025,19:30,C,D,1:0\n07.03.2025,19:30,A,A,1:0\n07.03.2025,19:30,A,B,1:0\n",
+         true, true, true, L""},
         // Ein Spiel, das es nicht gibt: nur die Zeile "Treffer" fällt weg, die Torzeilen beenden den Import.
         {"fremdes Spiel", L"09.03.2025,19:30,A,B,1:0\nTreffer,1\nX,1,0,5\nEnd\n07.03.2025,19:30,A,B,1:0\n", true,
          false, false, L""},
@@ -132,11 +135,22 @@ TEST_F(IndividuellesTurnierDokImport, ZeilenDieBeendenOderNichtsTreffen) {
         SCOPED_TRACE(f.name);
         IndividuellesTurnierDok dok(&u);
         Baue(dok, 0);
-        EXPECT_EQ(Importiere(dok, f.text, f.bom), std::wstring(f.titel) != L"Fehler Import");
+        u.Torschuetzen.clear();
+        // Gelesen ist die Datei in jedem Fall, auch wenn sie früh endet.
+        EXPECT_TRUE(Importiere(dok, f.text, f.bom));
         EXPECT_EQ(u.Titel(), f.titel);
         if (std::wstring(f.titel) == L"Import") {
+            const std::wstring& text = u.Meldungen[0].text;
+            EXPECT_EQ(text.find(L"Zeile "), 0u) << kvtest::Utf8(text);
+            EXPECT_EQ(text.find(L"Zeile ", 1), std::wstring::npos) << kvtest::Utf8(text);
             EXPECT_NE(u.Meldungen[0].text.find(L"außerhalb von 0 bis 999"), std::wstring::npos);
         }
+        if (std::wstring(f.titel) == L"Fehler Import") {
+            EXPECT_EQ(u.Meldungen[0].text, L"Falsches Format der Importdatei");
+            EXPECT_EQ(u.Meldungen[0].typ & MB_ICONMASK, static_cast<unsigned>(MB_ICONERROR));
+        }
+        // Keine dieser Zeilen bucht Tore, auch nicht der Block einer übergangenen Zeile.
+        EXPECT_TRUE(u.Torschuetzen.empty());
         EXPECT_EQ(dok.GetPartie(0, 0)->Fertig, f.aGebucht);
         EXPECT_EQ(dok.FindeTeilnehmer(L"A")->Zaehler[TzSpiele], f.aGebucht ? 1 : 0);
         EXPECT_EQ(dok.GetPartie(0, 1)->Fertig, f.cGebucht);

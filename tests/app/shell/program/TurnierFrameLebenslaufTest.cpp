@@ -179,13 +179,16 @@ TEST_F(Lebenslauf, DateiWaehltDieArt) {
         int slot;             // die Art, die öffnen sollte; -1: keine
         const wchar_t* titel; // Meldung, oder null für keine
         bool offen = true;    // ob die Art die Datei dann auch geöffnet hat; ohne Art: ob das offene Turnier
-                              // stehen bleibt (eine Datei, die keine Art öffnen kann, schließt nichts)
+                              // stehen bleibt (eine Datei, die keine Art öffnen kann, schließt nichts, auch
+                              // eine, die ein anderer hält)
     } faelle[] = {
         {temp.Datei(L"a.GRP"), SlotGruppen, nullptr},
         {temp.Datei(L"b.Jgj"), SlotJgJ, nullptr},
         {temp.Datei(L"c.ko"), SlotKO, nullptr},
         {kvt(L"f.kvt", L"Individuell"), SlotIndividuell, nullptr},
         {kvt(L"g.KVT", L"XWeiter"), SlotXWeiter, nullptr},
+        // Die eigene Datei, anders geschrieben: das offene Turnier hält sie, geht zu und öffnet sie neu.
+        {temp.Datei(L"G.kvt"), SlotXWeiter, nullptr},
         {kvt(L"h.kvt", L"Eishockey Runde"), SlotEishockeyRunden, nullptr},
         // Die Kennung lässt sich neben einem Leser lesen; das Dokument selbst will die Datei für sich.
         {mitgelesen, SlotSatzJgJ, L"Datei kann nicht geöffnet werden", false},
@@ -193,11 +196,11 @@ TEST_F(Lebenslauf, DateiWaehltDieArt) {
         {kvt(L"j.kvt", L"OpenligaDB"), SlotOpenliga, nullptr},
         {kvt(L"k.kvt", L"Satz"), -1, L"Unbekannte Turnierdatei", true},
         {kvt(L"l.kvt", L"jgj satz"), -1, L"Unbekannte Turnierdatei", true},
-        {gesperrt, -1, L"Datei kann nicht geöffnet werden", false},
-        {temp.Datei(L"fehlt.kvt"), -1, L"Datei kann nicht geöffnet werden", false},
-        {temp.Datei(L"d.txt"), -1, L"Unbekannter Dateityp", false},
-        {temp.Datei(L"liga.jgj\\plan"), -1, L"Unbekannter Dateityp", false},
-        {temp.Datei(L"e.del"), -1, L"Noch nicht verfügbar", false},
+        {gesperrt, -1, L"Datei kann nicht geöffnet werden", true},
+        {temp.Datei(L"fehlt.kvt"), -1, L"Datei kann nicht geöffnet werden", true},
+        {temp.Datei(L"d.txt"), -1, L"Unbekannter Dateityp", true},
+        {temp.Datei(L"liga.jgj\\plan"), -1, L"Unbekannter Dateityp", true},
+        {temp.Datei(L"e.del"), -1, L"Noch nicht verfügbar", true},
     };
     // Eine andere Instanz hält eine Datei exklusiv, eine zweite liest eine mit.
     HANDLE sperre = ::CreateFileW(gesperrt.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -371,10 +374,17 @@ TEST_F(Lebenslauf, KoPhaseLiegtNebenDerHauptdatei) {
             EXPECT_TRUE(Gibt(temp.Datei(f.begleiter)));
             EXPECT_EQ(Titel(rahmen), L"Finale 1.0 - Datei: " + temp.Datei(f.name));
 
-            // Nur die K.-o.-Phase geändert: eine Frage, Ja schreibt beide.
+            // Nur die K.-o.-Phase geändert: eine Frage, Ja schreibt beide; Abbrechen lässt die Hauptdatei
+            // ungeändert, wie sie war.
             ::DeleteFileW(temp.Datei(f.begleiter).c_str());
             static_cast<ProbeDok*>(phase)->Titel = L"KO 2";
             phase->SetAenderungsStatus(1);
+            KvDokument* wirt = rahmen.GetApp().GetDokument(f.wirt);
+            kvtest::AntworteMit(IDCANCEL);
+            EXPECT_FALSE(rahmen.SchliesseTurnier());
+            EXPECT_FALSE(wirt->GetAenderungsStatus());
+            EXPECT_TRUE(phase->GetAenderungsStatus());
+            kvtest::LeereDialoge();
             kvtest::AntworteMit(IDYES);
             EXPECT_TRUE(rahmen.SchliesseTurnier());
             EXPECT_EQ(Titel(kvtest::Dialoge()), (std::vector<std::wstring>{L"Änderung !"}));
@@ -465,17 +475,30 @@ TEST_F(Lebenslauf, FolgeplanLegtKoPhaseAn) {
         EXPECT_FALSE(rahmen.FrageFolgeplan(SlotCL8SP, wahl));
         EXPECT_FALSE(rahmen.FrageFolgeplan(SlotJgJ, wahl));
 
-        // Die K.-o.-Phase lehnt ab (ohne Titel): beide Dokumente weg, Startansicht.
-        ModusEinstellungen e;
-        e.Modus = 14;
-        e.Titel = L"Eis";
-        ASSERT_TRUE(rahmen.NeuesTurnier(e));
-        rahmen.GetEinstellungenZumAendern().Titel = L"";
-        EXPECT_FALSE(rahmen.LegeKoPhaseAn(SlotEishockeyGruppe, {2, 8, false, 1}));
-        EXPECT_EQ(rahmen.GetApp().GetDokument(SlotEishockeyRunden), nullptr);
-        EXPECT_EQ(rahmen.GetApp().GetDokument(SlotEishockeyGruppe), nullptr);
-        EXPECT_FALSE(rahmen.IstTurnierOffen());
-        EXPECT_TRUE(::IsWindow(*rahmen.GetStartAnsicht()));
+        // Die K.-o.-Phase lehnt ab (ohne Titel), oder der Code nennt keine Phase des Wirts: beide Dokumente
+        // weg, Startansicht; kein Wirt bleibt ohne Ansichten offen.
+        const struct {
+            const char* name;
+            FolgeplanWahl wahl;
+            const wchar_t* titel;
+        } fehlschlaege[] = {
+            {"Phase lehnt ab", {2, 8, false, 1}, L""},
+            {"unbekannter Code", {7, 8, false, 1}, L"Eis"},
+        };
+        for (const auto& f : fehlschlaege) {
+            SCOPED_TRACE(f.name);
+            ModusEinstellungen e;
+            e.Modus = 14;
+            e.Titel = L"Eis";
+            ASSERT_TRUE(rahmen.NeuesTurnier(e));
+            ASSERT_TRUE(rahmen.IstTurnierOffen());
+            rahmen.GetEinstellungenZumAendern().Titel = f.titel;
+            EXPECT_FALSE(rahmen.LegeKoPhaseAn(SlotEishockeyGruppe, f.wahl));
+            EXPECT_EQ(rahmen.GetApp().GetDokument(SlotEishockeyRunden), nullptr);
+            EXPECT_EQ(rahmen.GetApp().GetDokument(SlotEishockeyGruppe), nullptr);
+            EXPECT_FALSE(rahmen.IstTurnierOffen());
+            EXPECT_TRUE(::IsWindow(*rahmen.GetStartAnsicht()));
+        }
     });
 }
 
