@@ -392,7 +392,7 @@ private:
 
     // OpenligaDB: nicht in der Datei.
     bool WaehleLiga();
-    bool HatLiga(bool& geaendert, bool& ergebnis);
+    bool HatLiga(const wchar_t* falscherPlan, bool& geaendert, bool& ergebnis);
     bool Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert);
     bool GleicheSpieltagAb(const matcholgdb& s, bool& geaendert, const SYSTEMTIME& jetzt);
     bool GleichePlayoffAb(Partie& p, const matcholgdb& s, bool& geaendert);
