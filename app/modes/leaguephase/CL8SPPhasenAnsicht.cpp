@@ -65,6 +65,7 @@ void CL8SPPhasenAnsicht::GibRessourcenFrei() {
     for (KvComboBox* wahl : {&m_NamenWahl, &m_ErgebnisWahl})
         if (*wahl && ::IsWindow(*wahl)) wahl->DestroyWindow();
     m_Titelschrift.reset();
+    m_Namenschrift.reset();
     m_pRahmen = nullptr;
     m_Hover = false;
     m_Suchposition = 0;
@@ -88,6 +89,7 @@ long long CL8SPPhasenAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
         m_Unterklasse = ::SetWindowSubclass(m_NamenWahl, &CL8SPPhasenAnsicht::WahlProzedur, NamenWahlId,
                                             reinterpret_cast<DWORD_PTR>(this)) != FALSE;
     m_Titelschrift = std::make_unique<Gdiplus::Font>(L"Verdana", 16.0f, Gdiplus::FontStyleBold);
+    m_Namenschrift = std::make_unique<Gdiplus::Font>(L"Verdana", 12.0f, Gdiplus::FontStyleRegular);
     m_Kontextmenue.LoadMenuW(MAKEINTRESOURCEW(IDR_CL8_KONTEXT), ::GetModuleHandleW(nullptr));
     SetScrollFaktor(SB_VERT, 16, 48, 1);
     FuelleErgebnisWahl();

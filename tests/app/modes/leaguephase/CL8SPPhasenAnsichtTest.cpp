@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -95,6 +96,24 @@ protected:
     std::wstring befehle;
 };
 
+// Die Schriften der Spielkästen: Verdana 12 für Namen, Stand, Status und Tore, der Sieger in Verdana 11 fett.
+struct Schriften {
+    kvtest::ZeichenSchrift normal, sieger;
+    Schriften() {
+        normal.name = sieger.name = kvtest::EchteFamilie(L"Verdana");
+        normal.punkt = 12;
+        sieger.punkt = 11;
+        sieger.gewicht = 700;
+    }
+};
+
+// Ein Logo aus der Bilderliste (Index nummer) mit der linken oberen Ecke bei (x, y), x auf einen Pixel genau.
+bool HatLogo(const kvtest::Zeichnung& z, int nummer, float x, float y) {
+    for (const kvtest::Gezeichnet& b : z.Von(kvtest::Gezeichnet::Bild))
+        if (b.nummer == nummer && std::abs(b.rahmen.X - x) <= 1 && b.rahmen.Y == y) return true;
+    return false;
+}
+
 bool Enthaelt(const kvtest::Zeichnung& m, const std::wstring& teil) {
     for (const auto& e : m.Texte())
         if (e.text.find(teil) != std::wstring::npos) return true;
@@ -144,6 +163,10 @@ TEST_F(CL8Ansicht, TeamsErgebnisseToreUndSuche) {
         Tor(tag, b, 1, L"105", true);
         ASSERT_EQ(b.Treffer.GetAnzahlElemente(), 3);
         EXPECT_TRUE(b.Treffer[0].Nachspielzeit);
+        const int wappen = app.LegeLogoAn(L"Wappen", RGB(200, 0, 0));
+        ASSERT_GE(wappen, 0);
+        ASSERT_TRUE(dok.SetzeLogo(b.Gast, L"Wappen", wappen));
+        tag.SetScrollPos(0, SB_VERT, TRUE);
         {
             kvtest::Zeichnung mitschrift;
             tag.InvalidateRect(nullptr, FALSE);
@@ -162,6 +185,26 @@ TEST_F(CL8Ansicht, TeamsErgebnisseToreUndSuche) {
             }
             EXPECT_TRUE(name) << mitschrift.Liste();
             EXPECT_TRUE(status) << mitschrift.Liste();
+            // 3:1: der Heimname fett in 11, alles andere in 12; der Stand mittig in (x, y, w - 10, 76), das
+            // Logo des Gasts bei (w / 2 + 4, y + 31), sein Name 26 weiter rechts.
+            const Schriften s;
+            const float w = k.Width;
+            EXPECT_TRUE(
+                kvtest::HatText(mitschrift, L"T2 : ", s.sieger, Gdiplus::RectF(k.X + 25, k.Y, w / 2 - 25, 55)));
+            EXPECT_TRUE(kvtest::HatText(mitschrift, cl8test::W(b.Gast->Name), s.normal,
+                                        Gdiplus::RectF(w / 2 + 28, k.Y, w / 2 - 28, 55)));
+            EXPECT_TRUE(kvtest::HatText(mitschrift, L"3  :  1", s.normal, Gdiplus::RectF(k.X, k.Y, w - 10, 76)));
+            EXPECT_TRUE(HatLogo(mitschrift, wappen, static_cast<float>(static_cast<int>(w / 2 + 2) + 2), k.Y + 31))
+                << mitschrift.Liste();
+            int zwoelf = 0, andere = 0;
+            for (const kvtest::Gezeichnet& t : mitschrift.Texte()) {
+                const bool zumKasten = t.rahmen.Y >= k.Y && t.rahmen.Y < b.TrefferRechteck.GetBottom();
+                if (!zumKasten || (t.text == L"T2 : " && t.rahmen.Y == k.Y)) continue;
+                ++(t.schrift.punkt == 12 && !t.schrift.Fett() ? zwoelf : andere);
+            }
+            // Gastname, Stand, Status, beide Namen im Torkasten, drei Tore mit "Tor Löschen".
+            EXPECT_EQ(zwoelf, 11) << mitschrift.Liste();
+            EXPECT_EQ(andere, 0) << mitschrift.Liste();
         }
         // Ein viertes Heimtor gibt es bei 3 Toren nicht.
         kvtest::LeereDialoge();
@@ -183,8 +226,15 @@ TEST_F(CL8Ansicht, TeamsErgebnisseToreUndSuche) {
 
         // Die Spiele von T2 am Fuß.
         kvtest::WaehleInListe(tag, tag.GetErgebnisWahl(), CL8SPPhasenAnsicht::ErgebnisWahlId, L"T2");
-        tag.InvalidateRect(nullptr, FALSE);
-        tag.UpdateWindow();
+        {
+            kvtest::Zeichnung fuss;
+            tag.InvalidateRect(nullptr, FALSE);
+            tag.UpdateWindow();
+            const kvtest::Gezeichnet* zeile = fuss.Text(L"1.Spieltag: ");
+            ASSERT_NE(zeile, nullptr) << fuss.Liste();
+            EXPECT_EQ(zeile->schrift.punkt, 12.0f);
+            EXPECT_FALSE(zeile->schrift.Fett());
+        }
         EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"CL8_Spieltag.png")));
 
         // Suchen: T5 spielt an jedem Spieltag; jeder Schritt zeigt den nächsten, nach dem achten kommt die
@@ -403,6 +453,9 @@ TEST_F(CL8Ansicht, PlayoffDuelleUndFolgeplaetze) {
         // Hinspiel, das Live-Bild oben im Band und der Fuß in Verdana 12 auf eigenem Grund.
         po.SetScrollPos(0, SB_VERT, TRUE);
         po.SetScrollPos(0, SB_HORZ, TRUE);
+        const int wappen = app.LegeLogoAn(L"Wappen", RGB(0, 0, 200));
+        ASSERT_GE(wappen, 0);
+        ASSERT_TRUE(dok.SetzeLogo(hin2.Heim, L"Wappen", wappen));
         dok.SetOpenligaSyncAktiv(true);
         const POINT liste = dok.GetListenPunkt();
         po.GetErgebnisWahl().SetCurSel(po.GetErgebnisWahl().FindStringExact(-1, neunter.c_str()));
@@ -439,6 +492,24 @@ TEST_F(CL8Ansicht, PlayoffDuelleUndFolgeplaetze) {
             const kvtest::Gezeichnet* zurueck = z.Text(zehnter);
             ASSERT_NE(zurueck, nullptr) << "Gast des Rückspiels";
             EXPECT_FALSE(zurueck->schrift.Fett());
+            // Fett in 11, sonst Verdana 12: Namen, Stand (mittig in (x - 5, y, w, 76)), Status, Folgeplätze.
+            const Schriften s;
+            const Gdiplus::RectF& r = rueck.Rechteck;
+            EXPECT_EQ(fuehrt->schrift.punkt, 11.0f);
+            EXPECT_EQ(zurueck->schrift.punkt, 12.0f);
+            EXPECT_TRUE(
+                kvtest::HatText(z, L"1  :  0  (2 : 2)", s.normal, Gdiplus::RectF(r.X - 5, r.Y, r.Width, 76)));
+            EXPECT_TRUE(kvtest::HatText(z, L"Ende - per Entscheidung", s.normal,
+                                        Gdiplus::RectF(r.X, r.Y + 2, r.Width, 22)));
+            const Gdiplus::RectF& platz = dok.GetFolgeplatz(0)->Kasten;
+            EXPECT_TRUE(kvtest::HatText(z, cl8test::W(dok.GetFolgeplatz(0)->Name), s.normal,
+                                        Gdiplus::RectF(platz.X + 2, platz.Y, 205, 24)));
+            // Das Logo des Heimteams im zweiten Duell links vor seinem Namen, bei y + 31.
+            bool logo = false;
+            for (const kvtest::Gezeichnet& b : z.Von(kvtest::Gezeichnet::Bild))
+                logo = logo || (b.nummer == wappen && b.rahmen.Y == hin2.Rechteck.Y + 31 &&
+                                b.rahmen.X < hin2.Rechteck.Width / 2);
+            EXPECT_TRUE(logo) << z.Liste();
             int gruenHin = 0, gruenRueck = 0;
             for (const auto& f : z.Von(kvtest::Gezeichnet::Rechteck)) {
                 if (f.farbe != 0x140AD20A) continue;
