@@ -183,11 +183,11 @@ void CL8SPTurnierDok::LegeTabelleAus() {
 
 namespace {
 
-// Was an einem Spiel keine Eingabe anlegt; leer, wenn nichts.
+// Was an einem Spiel keine Eingabe anlegt und keine Datei hält; leer, wenn nichts. Dieselbe Mannschaft auf
+// beiden Seiten ist Altstand 3 (siehe Kopf des Dokuments), kein Bruch.
 KvStringW SpielRegel(const Partie& p, bool playoff) {
-    KvStringW grund = eingaberegeln::Seiten(p.Heim, p.Gast);
     // Ein Stand außerhalb 0 bis 999 lässt die Zähler überlaufen.
-    if (!grund.getCount()) grund = eingaberegeln::Stand(p.ToreHeim, p.ToreGast);
+    KvStringW grund = eingaberegeln::Stand(p.ToreHeim, p.ToreGast);
     if (grund.getCount()) return grund;
     if (p.Fertig && p.Laeuft) return KvStringW(L"das Spiel ist fertig und läuft zugleich");
     if ((p.Fertig || p.Laeuft) && (!p.Heim || !p.Gast))

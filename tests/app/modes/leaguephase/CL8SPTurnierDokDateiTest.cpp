@@ -401,6 +401,42 @@ TEST(CL8Datei, VerbogeneDateienUndAltstaende) {
     }
 }
 
+// Altstand 3: dieselbe Mannschaft auf beiden Seiten eines Spiels oder eines Duells öffnet, wie sie steht, und
+// kommt Byte für Byte zurück (von Hand setzen lässt sie sich weiter nicht, siehe die Eingaben).
+TEST(CL8Datei, DieselbeMannschaftAufBeidenSeiten) {
+    const Vorlage v = Baue(29);
+    const struct Fall {
+        const char* name;
+        size_t spiel; // Anfang des Spiels in der Datei
+        Partie* (*partie)(CL8SPTurnierDok&);
+    } faelle[] = {
+        {"Spieltag 1, Partie 2", SpielAnfang(v, 1), [](CL8SPTurnierDok& d) { return d.GetPartie(0, 1); }},
+        {"Playoff, Duell 1, Hinspiel", PlayoffAnfang(v, 0),
+         [](CL8SPTurnierDok& d) { return d.GetPlayoff(0, true); }},
+    };
+    kvtest::TempOrdner ordner;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::vector<unsigned char> b = v.a.b;
+        SetzeInt(b, f.spiel + SpielHeim, 2);
+        SetzeInt(b, f.spiel + SpielGast, 2);
+        const std::wstring pfad = Schreibe(ordner, L"selbst.cl8", b);
+        kvtest::TestUmgebung u;
+        CL8SPTurnierDok dok(&u);
+        ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1) << kvtest::Utf8(u.Titel());
+        EXPECT_TRUE(u.Meldungen.empty());
+        const Partie& p = *f.partie(dok);
+        EXPECT_EQ(p.Heim, Team(dok, 3));
+        EXPECT_EQ(p.Gast, Team(dok, 3));
+        EXPECT_TRUE(dok.IstStimmig());
+        const std::wstring neu = ordner.Datei(L"wieder.cl8");
+        ASSERT_EQ(dok.OnSpeichernDokument(neu.c_str()), 1);
+        EXPECT_TRUE(u.Meldungen.empty());
+        dok.OnCloseDokument();
+        EXPECT_EQ(kvtest::LeseDatei(neu), b);
+    }
+}
+
 // Einen Stand, den der Leser abwiese, schreibt der Schreiber nicht; er nennt die Stelle, die Datei bleibt.
 TEST(CL8Datei, SchreiberNenntDieStelle) {
     const struct Fall {
