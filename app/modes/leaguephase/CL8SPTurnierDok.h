@@ -174,10 +174,11 @@ public:
     bool TauscheSeiten(Partie* partie);
     bool BenenneTeilnehmer(Teilnehmer* tln, const KvStringW& name);
     bool SetzeLogo(Teilnehmer* tln, const KvStringW& liste, int icon);
-    // Neue Punkte für Sieg und Remis: die Punkte aller folgen aus Siegen und Remis, die Tabelle auch.
+    // Neue Punkte für Sieg und Remis (je 0 bis 999, sonst abgewiesen): die Punkte aller folgen aus Siegen und
+    // Remis, die Tabelle auch.
     bool SetzePunkte(int sieg, int unentschieden);
     CL8Einstellungen GetEinstellungen() const;
-    // Neue Punktwerte gelten sofort wie bei SetzePunkte.
+    // Neue Punktwerte gelten sofort wie bei SetzePunkte; Punkte außerhalb 0 bis 999 weisen alles ab.
     bool SetzeEinstellungen(const CL8Einstellungen& e);
     // "Tabellenplatz Findung": die Folge ist fest, gemerkt wird die Wahl 0.
     bool WaehlePlatzierung(int wahl);

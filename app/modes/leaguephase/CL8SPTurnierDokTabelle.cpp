@@ -209,6 +209,9 @@ KvStringW CL8SPTurnierDok::Regelbruch(const Daten& d) {
         return KvStringW(L"die Ligaphase hat keinen Plan");
     if (d.TabellenTyp < 0 || d.TabellenTyp > MaxTabellenTyp || d.KoArt > MaxKoArt)
         return KvStringW(L"Tabellentyp oder K.-o.-Art hat einen Wert, den kein Dialog setzt");
+    // Siege mal Punkte liefen sonst über.
+    KvStringW punkte = eingaberegeln::Punkte(d.PunkteSieg, d.PunkteUnentschieden);
+    if (punkte.getCount()) return punkte;
     if (!turnierdatei::JedeZeileEinTeilnehmer(d.Reihen.get(), d.Tln.get(), AnzahlTeilnehmer))
         return KvStringW(L"die Tabelle nennt nicht jeden Teilnehmer genau einmal");
     // Ein Team zweimal an einem Spieltag ist kein Bruch (Altstand, siehe Kopf).

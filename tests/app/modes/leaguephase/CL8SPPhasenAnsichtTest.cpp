@@ -10,6 +10,7 @@
 #include "app/resources/CL8AnsichtenIds.h"
 #include "app/resources/FolgeplanDialogeIds.h"
 #include "app/resources/SpielDialogeIds.h"
+#include "app/shell/program/DialogEinstellungen.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
 #include "app/shell/views/ReiterBild.h"
@@ -256,6 +257,47 @@ TEST_F(CL8Ansicht, TeamsErgebnisseToreUndSuche) {
         tag.SendMessageW(DialogOLDBSuchen::SuchNachricht(), 0, reinterpret_cast<LPARAM>(&anfrage));
         EXPECT_EQ(reiter.GetAktivTabFenster(), reiter.GetSpieltag(0));
         EXPECT_TRUE(dok.IstStimmig());
+    });
+}
+
+// Die Einstellungen über den Rahmen: getippt nimmt das Feld für die Punkte je Sieg nur drei Ziffern; 1000, in das
+// Feld gesetzt, weist die Ligaphase ab und behält alles (auch den neuen Titel nicht). 2 gelten sofort.
+TEST_F(CL8Ansicht, EinstellungenBegrenzenDiePunkte) {
+    Starte([&](TurnierFrame& rahmen, CL8SPTurnierDok& dok, CL8SPReiter& /*reiter*/) {
+        Partie& p = *dok.GetPartie(0, 0);
+        ASSERT_TRUE(dok.SetzeErgebnis(&p, 2, 1, true, false));
+        const std::string vorher = cl8test::Abdruck(dok);
+        const struct Fall {
+            const char* name;
+            const wchar_t* punkte;
+            bool gesetzt; // per WM_SETTEXT statt getippt
+            int soll;
+        } faelle[] = {
+            {"1000 gesetzt", L"1000", true, 3}, {"1000 getippt", L"1000", false, 100}, {"2", L"2", false, 2}};
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.name);
+            dok.SetzePunkte(3, 1);
+            ASSERT_EQ(dok.GetPunkteSieg(), 3);
+            kvtest::LeereDialoge();
+            kvtest::FuehreDialog([&](HWND d) {
+                kvtest::Tippe(d, DialogEinstellungen::IdTitel, L"Anders");
+                if (f.gesetzt)
+                    kvtest::SetzeText(d, DialogEinstellungen::IdPunkteSieg, f.punkte);
+                else
+                    kvtest::Tippe(d, DialogEinstellungen::IdPunkteSieg, f.punkte);
+                kvtest::Druecke(d, IDOK);
+            });
+            kvtest::AntworteMit(IDOK);
+            rahmen.SendMessageW(WM_COMMAND, TurnierFrame::BefehlEinstellungen, 0);
+            const bool abgewiesen = f.soll == 3;
+            std::vector<std::wstring> titel{L"8 Spieltage + Playoff"};
+            if (abgewiesen) titel.push_back(L"Eingabe nicht möglich");
+            EXPECT_EQ(kvtest::DialogTitel(), titel);
+            EXPECT_EQ(dok.GetPunkteSieg(), f.soll);
+            EXPECT_EQ(p.Heim->Zaehler[TzPunkte], f.soll);
+            EXPECT_EQ(cl8test::W(dok.GetTitel()), abgewiesen ? L"Ligaphase" : L"Anders");
+            if (abgewiesen) EXPECT_EQ(cl8test::Abdruck(dok), vorher);
+        }
     });
 }
 

@@ -350,6 +350,8 @@ TEST(CL8Datei, VerbogeneDateienUndAltstaende) {
     const Fall faelle[] = {
         {"K.-o.-Art 5", {{v.koArt, 5}}, {}, false},
         {"Tabellentyp 3", {{tabellenTyp, 3}}, {}, false},
+        {"Punkte je Sieg 2000000000", {{tabellenTyp + 4, 2000000000}}, {}, false},
+        {"Punkte je Remis -1", {{tabellenTyp + 8, -1}}, {}, false},
         {"fertig und laufend", {}, {s0 + SpielLaeuft}, false},
         {"Playoff: fertig ohne Teams", {}, {po + SpielFertig}, false},
         {"Playoff: Los an einem offenen Spiel", {{po + SpielEntscheidung, 1}}, {}, false},
