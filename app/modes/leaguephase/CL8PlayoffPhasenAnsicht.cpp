@@ -205,14 +205,24 @@ void CL8PlayoffPhasenAnsicht::WaehleTeilnehmer() {
     VersteckeNamenWahl();
 }
 
-// Der Dialog kommt wieder, solange ein normales Ergebnis die Summe gleichstellt.
+// Der Dialog kommt wieder, solange ein normales Ergebnis die Summe gleichstellt. "Ja" öffnet ein fertiges
+// Spiel wieder; geht der Dialog danach nicht auf, wird sein alter Ausgang wieder gebucht. "Offen" und Abbrechen
+// lassen es offen.
 void CL8PlayoffPhasenAnsicht::FrageErgebnis(int spiel) {
     CL8SPTurnierDok* dok = GetCL8();
     Partie* p = SeitenSpiel(spiel);
     int duell = 0;
     bool hinspiel = false;
     if (!dok->FindeDuell(p, duell, hinspiel) || !p->Heim || !p->Gast) return;
-    if (p->Fertig) {
+    const bool wiederGeoeffnet = p->Fertig;
+    const int alteHeim = p->ToreHeim, alteGast = p->ToreGast;
+    const Ausgang alterAusgang = p->GruppenIndex == 1   ? Ausgang::Los
+                                 : p->GruppenIndex == 2 ? Ausgang::Entscheidung
+                                                        : Ausgang::Ergebnis;
+    // Der Sieger steht im Hinspiel als dessen Seite; der Dialog nennt die Seite dieses Spiels.
+    const int hinSieger = dok->GetPlayoff(duell, true)->ZweiterIndex;
+    const int alterSieger = hinSieger != 1 && hinSieger != 2 ? 0 : hinspiel ? hinSieger : 3 - hinSieger;
+    if (wiederGeoeffnet) {
         if (::MessageBoxW(m_hWnd,
                           L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
                           L"Achtung", MB_YESNO) != IDYES)
@@ -233,7 +243,10 @@ void CL8PlayoffPhasenAnsicht::FrageErgebnis(int spiel) {
         dialog.Bild2 = gast.get();
         dialog.OhneEntscheidung = !andere.Fertig;
         const INT_PTR ende = dialog.DoModal(m_hWnd);
-        if (!DialogErghrr::Beendet(ende)) break;
+        if (!DialogErghrr::Beendet(ende)) {
+            if (wiederGeoeffnet) dok->SetzePlayoffErgebnis(p, alteHeim, alteGast, alterAusgang, alterSieger);
+            break;
+        }
         tore1 = dialog.Tore1;
         tore2 = dialog.Tore2;
         Ausgang ausgang = Ausgang::Offen;

@@ -275,10 +275,13 @@ void CL8SPPhasenAnsicht::WaehleTeilnehmer() {
     VersteckeNamenWahl();
 }
 
+// "Ja" öffnet ein fertiges Spiel wieder; geht der Dialog danach nicht auf, zählt das alte Ergebnis wieder
+// (die Tore blieben stehen). "Offen" lässt es offen.
 void CL8SPPhasenAnsicht::FrageErgebnis(int spiel) {
     CL8SPTurnierDok* dok = GetCL8();
     Partie* p = SeitenSpiel(spiel);
-    if (p->Fertig) {
+    const bool wiederGeoeffnet = p->Fertig;
+    if (wiederGeoeffnet) {
         if (::MessageBoxW(m_hWnd, L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
                           L"Achtung", MB_YESNO) != IDYES)
             return;
@@ -295,7 +298,11 @@ void CL8SPPhasenAnsicht::FrageErgebnis(int spiel) {
     const LogoBild gast = ErzeugeLogoBild(p->Gast);
     dialog.Bild1 = heim.get();
     dialog.Bild2 = gast.get();
-    if (!DialogErgebnis::Beendet(dialog.DoModal(m_hWnd))) return;
+    if (!DialogErgebnis::Beendet(dialog.DoModal(m_hWnd))) {
+        if (wiederGeoeffnet) dok->SetzeErgebnis(p, p->ToreHeim, p->ToreGast, true, false);
+        if (m_pRahmen) m_pRahmen->ZeigeOffenePartien();
+        return;
+    }
     dok->SetzeErgebnis(p, dialog.Tore1, dialog.Tore2, dialog.Fertig, dialog.Aktiv);
     if (m_pRahmen) m_pRahmen->ZeigeOffenePartien();
 }

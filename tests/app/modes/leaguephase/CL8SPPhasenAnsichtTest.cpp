@@ -260,6 +260,94 @@ TEST_F(CL8Ansicht, TeamsErgebnisseToreUndSuche) {
     });
 }
 
+// "Ja" öffnet ein fertiges Spiel oder Playoffspiel wieder. Geht der Ergebnisdialog danach nicht auf, zählt das
+// alte Ergebnis wieder, samt Entscheidung und Sieger des Duells; "Offen" lässt es offen, der Stand bleibt.
+TEST_F(CL8Ansicht, WiederGeoeffnetOhneDialogBleibtDasErgebnis) {
+    Starte([&](TurnierFrame& rahmen, CL8SPTurnierDok& dok, CL8SPReiter& reiter) {
+        using E = CL8SPTurnierDok::Ausgang;
+        using A = CL8SPTurnierDok::PlayoffAntwort;
+        // Ja, dann geht der Dialog nicht auf (-1).
+        auto jaOhneDialog = [] {
+            kvtest::FuehreDialog([](HWND box) {
+                kvtest::VerweigereFenster(L"#32770");
+                Druecke(box, IDYES);
+            });
+        };
+        auto offen = [&] { return kvtest::Text(rahmen.GetStatusLeiste().GetText(2)); };
+
+        CL8SPPhasenAnsicht& tag = *reiter.GetSpieltag(0);
+        Partie& a = *dok.GetPartie(0, 0);
+        const int mitte = static_cast<int>(a.Rechteck.Width) / 2;
+        ASSERT_TRUE(dok.SetzeErgebnis(&a, 2, 1, true, false));
+        rahmen.ZeigeOffenePartien();
+        const std::string vorher = cl8test::Abdruck(dok);
+        kvtest::LeereDialoge();
+        jaOhneDialog();
+        Klicke(tag, Punkt(tag, a.Rechteck, mitte, 70));
+        EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Achtung"});
+        EXPECT_TRUE(a.Fertig);
+        EXPECT_EQ(cl8test::Abdruck(dok), vorher);
+        EXPECT_EQ(offen(), L"Noch offene Partien: 143");
+        kvtest::LeereDialoge();
+        kvtest::AntworteMit(IDYES);
+        kvtest::AntworteMit(IDCANCEL); // "Offen"
+        Klicke(tag, Punkt(tag, a.Rechteck, mitte, 70));
+        ASSERT_EQ(kvtest::DialogTitel().size(), 2u);
+        EXPECT_EQ(kvtest::DialogTitel()[0], L"Achtung");
+        EXPECT_FALSE(a.Fertig || a.Laeuft);
+        EXPECT_EQ(a.ToreHeim, 2);
+        EXPECT_EQ(offen(), L"Noch offene Partien: 144");
+
+        // Das Playoff: ein Duell, dessen Rückspiel nach Toren oder per Entscheidung fertig ist.
+        for (int t = 0; t < CL8SPTurnierDok::AnzahlSpieltage; ++t)
+            for (int k = 0; k < CL8SPTurnierDok::PartienProTag; ++k)
+                ASSERT_TRUE(dok.SetzeErgebnis(dok.GetPartie(t, k), (k + t) % 4, (2 * k + t) % 3, true, false));
+        reiter.SetAktivTab(8);
+        CL8PlayoffPhasenAnsicht& po = *reiter.GetPlayoff();
+        po.Aktualisiere();
+        Partie& hin = *dok.GetPlayoff(0, true);
+        Partie& rueck = *dok.GetPlayoff(0, false);
+        ASSERT_EQ(dok.SetzePlayoffTeam(0, 1, dok.GetTabelle()[8].Tln), A::Gesetzt);
+        ASSERT_EQ(dok.SetzePlayoffTeam(0, 2, dok.GetTabelle()[23].Tln), A::Gesetzt);
+        ASSERT_EQ(dok.SetzePlayoffErgebnis(&hin, 2, 1, E::Ergebnis), A::Gesetzt);
+        const struct Fall {
+            const char* name;
+            int heim, gast;
+            E ausgang;
+            int sieger; // des Rückspiels
+            int duellSieger; // Seite des Hinspiels
+        } faelle[] = {{"nach Toren", 1, 1, E::Ergebnis, 0, 1}, {"per Entscheidung", 1, 2, E::Entscheidung, 1, 2}};
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.name);
+            ASSERT_EQ(dok.SetzePlayoffErgebnis(&rueck, f.heim, f.gast, f.ausgang, f.sieger), A::Gesetzt);
+            ASSERT_EQ(hin.ZweiterIndex, f.duellSieger);
+            const std::string duell = cl8test::Abdruck(dok);
+            const int gruppe = rueck.GruppenIndex;
+            const std::wstring weiter = cl8test::W(dok.GetFolgeplatz(8)->Name);
+            kvtest::LeereDialoge();
+            jaOhneDialog();
+            Klicke(po, Punkt(po, rueck.Rechteck, static_cast<int>(rueck.Rechteck.Width) / 2, 70));
+            EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Achtung"});
+            EXPECT_TRUE(rueck.Fertig);
+            EXPECT_EQ(rueck.GruppenIndex, gruppe);
+            EXPECT_EQ(hin.ZweiterIndex, f.duellSieger);
+            EXPECT_EQ(cl8test::W(dok.GetFolgeplatz(8)->Name), weiter);
+            EXPECT_EQ(dok.GetOffenePlayoffPartien(), 14);
+            EXPECT_EQ(cl8test::Abdruck(dok), duell);
+        }
+        // Ja, dann Abbrechen: das Rückspiel ist offen, das Duell ohne Sieger.
+        kvtest::LeereDialoge();
+        kvtest::AntworteMit(IDYES);
+        kvtest::AntworteMit(IDCANCEL);
+        Klicke(po, Punkt(po, rueck.Rechteck, static_cast<int>(rueck.Rechteck.Width) / 2, 70));
+        EXPECT_FALSE(rueck.Fertig);
+        EXPECT_EQ(rueck.ToreGast, 2);
+        EXPECT_EQ(hin.ZweiterIndex, 0);
+        EXPECT_EQ(dok.GetOffenePlayoffPartien(), 15);
+        EXPECT_TRUE(dok.IstStimmig());
+    });
+}
+
 // Die Einstellungen über den Rahmen: getippt nimmt das Feld für die Punkte je Sieg nur drei Ziffern; 1000, in das
 // Feld gesetzt, weist die Ligaphase ab und behält alles (auch den neuen Titel nicht). 2 gelten sofort.
 TEST_F(CL8Ansicht, EinstellungenBegrenzenDiePunkte) {
