@@ -95,7 +95,8 @@ long long CL8SPPhasenAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
     FuelleErgebnisWahl();
     Positioniere();
     ZeigeErgebnisWahl();
-    StarteLiveTakt();
+    // Nur das Blinken: den Takt des Abgleichs hat der angedockte Bereich (CL8SPAnsicht).
+    SetTimer(TimerBlinken, 1500, nullptr);
     Beobachte(dok);
     return 1;
 }

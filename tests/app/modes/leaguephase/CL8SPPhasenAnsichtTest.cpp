@@ -129,6 +129,13 @@ TEST_F(CL8Ansicht, TeamsErgebnisseToreUndSuche) {
         EXPECT_EQ(std::wstring(reiter.GetTabName(7)), L"Spieltag 8");
         CL8SPPhasenAnsicht& tag = *reiter.GetSpieltag(0);
         EXPECT_EQ(reiter.GetAktivTabFenster(), &tag);
+        // Spieltage und Playoff blinken nur (138); den Takt des Abgleichs hat der angedockte Bereich.
+        ASSERT_NE(reiter.GetPlayoff(), nullptr);
+        for (HWND seite : {static_cast<HWND>(tag), static_cast<HWND>(*reiter.GetPlayoff())}) {
+            EXPECT_FALSE(::KillTimer(seite, SpielplanAnsicht::TimerSync));
+            EXPECT_TRUE(::KillTimer(seite, SpielplanAnsicht::TimerBlinken));
+            ::SetTimer(seite, SpielplanAnsicht::TimerBlinken, 1500, nullptr);
+        }
         Partie& a = *dok.GetPartie(0, 0); // T1 - T36
         Partie& b = *dok.GetPartie(0, 1); // T2 - T35
         ASSERT_GT(a.Rechteck.Width, 0.0f);
