@@ -292,7 +292,7 @@ TEST_F(CL8Ansicht, WiederGeoeffnetOhneDialogBleibtDasErgebnis) {
         jaOhneDialog();
         Klicke(tag, Punkt(tag, a.Rechteck, mitte, 70));
         EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Achtung"});
-        EXPECT_TRUE(a.Fertig);
+        ASSERT_TRUE(a.Fertig) << "sonst gingen die nächsten Antworten an den Ergebnisdialog";
         EXPECT_EQ(cl8test::Abdruck(dok), vorher);
         EXPECT_EQ(offen(), L"Noch offene Partien: 143");
         kvtest::LeereDialoge();
@@ -335,7 +335,7 @@ TEST_F(CL8Ansicht, WiederGeoeffnetOhneDialogBleibtDasErgebnis) {
             jaOhneDialog();
             Klicke(po, Punkt(po, rueck.Rechteck, static_cast<int>(rueck.Rechteck.Width) / 2, 70));
             EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Achtung"});
-            EXPECT_TRUE(rueck.Fertig);
+            ASSERT_TRUE(rueck.Fertig);
             EXPECT_EQ(rueck.GruppenIndex, gruppe);
             EXPECT_EQ(hin.ZweiterIndex, f.duellSieger);
             EXPECT_EQ(cl8test::W(dok.GetFolgeplatz(8)->Name), weiter);
