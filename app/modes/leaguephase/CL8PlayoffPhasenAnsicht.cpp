@@ -37,7 +37,6 @@ long long CL8PlayoffPhasenAnsicht::OnCreate(CREATESTRUCTW* cs) {
         m_EditUnterklasse = ::SetWindowSubclass(m_FolgeEdit, &CL8PlayoffPhasenAnsicht::FolgeEditProzedur,
                                                 FolgeEditId, 0) != FALSE;
     }
-    m_Listenschrift = std::make_unique<Gdiplus::Font>(L"Verdana", 12.0f, Gdiplus::FontStyleRegular);
     const long long ergebnis = CL8SPPhasenAnsicht::OnCreate(cs);
     // Logos weist nur ein Spieltag zu.
     if (HMENU menue = m_Kontextmenue.GetSubMenu(0)) {
@@ -49,7 +48,6 @@ long long CL8PlayoffPhasenAnsicht::OnCreate(CREATESTRUCTW* cs) {
 
 void CL8PlayoffPhasenAnsicht::OnDestroy() {
     GibEditFrei();
-    m_Listenschrift.reset();
     CL8SPPhasenAnsicht::OnDestroy();
 }
 
@@ -157,8 +155,7 @@ int CL8PlayoffPhasenAnsicht::FussLinks() const {
 // Der Fuß des Playoffs hat seinen eigenen Grund und schreibt alles in Verdana 12.
 CL8PlayoffPhasenAnsicht::Fussbild CL8PlayoffPhasenAnsicht::Fuss() const {
     const CL8SPTurnierDok* dok = GetCL8();
-    const Gdiplus::Font* schrift =
-        m_Listenschrift ? m_Listenschrift.get() : Zeichenvorrat::Get()->GetSchrift(planbild::SchriftNormal);
+    const Gdiplus::Font* schrift = Namenschrift();
     if (!dok) return {schrift, schrift, 30, 0, 0, Gdiplus::RectF()};
     const POINT liste = dok->GetListenPunkt();
     const float x = static_cast<float>(liste.x), y = static_cast<float>(liste.y);
@@ -208,14 +205,24 @@ void CL8PlayoffPhasenAnsicht::WaehleTeilnehmer() {
     VersteckeNamenWahl();
 }
 
-// Der Dialog kommt wieder, solange ein normales Ergebnis die Summe gleichstellt.
+// Der Dialog kommt wieder, solange ein normales Ergebnis die Summe gleichstellt. "Ja" öffnet ein fertiges
+// Spiel wieder; geht der Dialog danach nicht auf, wird sein alter Ausgang wieder gebucht. "Offen" und Abbrechen
+// lassen es offen.
 void CL8PlayoffPhasenAnsicht::FrageErgebnis(int spiel) {
     CL8SPTurnierDok* dok = GetCL8();
     Partie* p = SeitenSpiel(spiel);
     int duell = 0;
     bool hinspiel = false;
     if (!dok->FindeDuell(p, duell, hinspiel) || !p->Heim || !p->Gast) return;
-    if (p->Fertig) {
+    const bool wiederGeoeffnet = p->Fertig;
+    const int alteHeim = p->ToreHeim, alteGast = p->ToreGast;
+    const Ausgang alterAusgang = p->GruppenIndex == 1   ? Ausgang::Los
+                                 : p->GruppenIndex == 2 ? Ausgang::Entscheidung
+                                                        : Ausgang::Ergebnis;
+    // Der Sieger steht im Hinspiel als dessen Seite; der Dialog nennt die Seite dieses Spiels.
+    const int hinSieger = dok->GetPlayoff(duell, true)->ZweiterIndex;
+    const int alterSieger = hinSieger != 1 && hinSieger != 2 ? 0 : hinspiel ? hinSieger : 3 - hinSieger;
+    if (wiederGeoeffnet) {
         if (::MessageBoxW(m_hWnd,
                           L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
                           L"Achtung", MB_YESNO) != IDYES)
@@ -236,7 +243,10 @@ void CL8PlayoffPhasenAnsicht::FrageErgebnis(int spiel) {
         dialog.Bild2 = gast.get();
         dialog.OhneEntscheidung = !andere.Fertig;
         const INT_PTR ende = dialog.DoModal(m_hWnd);
-        if (!DialogErghrr::Beendet(ende)) break;
+        if (!DialogErghrr::Beendet(ende)) {
+            if (wiederGeoeffnet) dok->SetzePlayoffErgebnis(p, alteHeim, alteGast, alterAusgang, alterSieger);
+            break;
+        }
         tore1 = dialog.Tore1;
         tore2 = dialog.Tore2;
         Ausgang ausgang = Ausgang::Offen;
@@ -309,7 +319,7 @@ void CL8PlayoffPhasenAnsicht::ZeichneSpielKasten(Gdiplus::Graphics& g, Partie& p
         stand.Format(L"%d  :  %d  (%d : %d)", p.ToreHeim, p.ToreGast, heim, gast);
     }
     planbild::ZeichneSpiel(g, p, sx, sy, dok->GetHalbzeit(), dok->GetSpielzeit(), PlayoffZustand(p), stand, heim,
-                           gast, !hinspiel);
+                           gast, !hinspiel, Namenschrift());
 }
 
 void CL8PlayoffPhasenAnsicht::ZeichneZusatz(Gdiplus::Graphics& g) {
@@ -317,7 +327,7 @@ void CL8PlayoffPhasenAnsicht::ZeichneZusatz(Gdiplus::Graphics& g) {
     Zeichenvorrat* app = Zeichenvorrat::Get();
     const Gdiplus::Font* fett =
         m_Titelschrift ? m_Titelschrift.get() : app->GetSchrift(planbild::SchriftFett);
-    const Gdiplus::Font* normal = app->GetSchrift(planbild::SchriftNormal);
+    const Gdiplus::Font* normal = Namenschrift();
     const Gdiplus::Brush* text = app->GetPinsel(planbild::PinselText);
     planbild::Schreibe(g, Titel(), fett, Gdiplus::RectF(20, 70, 0, 0), Gdiplus::StringAlignmentNear,
                        Gdiplus::StringAlignmentNear, text);

@@ -57,7 +57,6 @@ private:
     void GibEditFrei();
     void VersteckeFolgeEdit();
     void UebernimmFolgeEdit();
-    std::unique_ptr<Gdiplus::Font> m_Listenschrift; // Verdana 12 des Fußes
     static LRESULT CALLBACK FolgeEditProzedur(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam,
                                               UINT_PTR kennung, DWORD_PTR daten);
 

@@ -65,6 +65,7 @@ void CL8SPPhasenAnsicht::GibRessourcenFrei() {
     for (KvComboBox* wahl : {&m_NamenWahl, &m_ErgebnisWahl})
         if (*wahl && ::IsWindow(*wahl)) wahl->DestroyWindow();
     m_Titelschrift.reset();
+    m_Namenschrift.reset();
     m_pRahmen = nullptr;
     m_Hover = false;
     m_Suchposition = 0;
@@ -88,12 +89,14 @@ long long CL8SPPhasenAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
         m_Unterklasse = ::SetWindowSubclass(m_NamenWahl, &CL8SPPhasenAnsicht::WahlProzedur, NamenWahlId,
                                             reinterpret_cast<DWORD_PTR>(this)) != FALSE;
     m_Titelschrift = std::make_unique<Gdiplus::Font>(L"Verdana", 16.0f, Gdiplus::FontStyleBold);
+    m_Namenschrift = std::make_unique<Gdiplus::Font>(L"Verdana", 12.0f, Gdiplus::FontStyleRegular);
     m_Kontextmenue.LoadMenuW(MAKEINTRESOURCEW(IDR_CL8_KONTEXT), ::GetModuleHandleW(nullptr));
     SetScrollFaktor(SB_VERT, 16, 48, 1);
     FuelleErgebnisWahl();
     Positioniere();
     ZeigeErgebnisWahl();
-    StarteLiveTakt();
+    // Nur das Blinken: den Takt des Abgleichs hat der angedockte Bereich (CL8SPAnsicht).
+    SetTimer(TimerBlinken, 1500, nullptr);
     Beobachte(dok);
     return 1;
 }
@@ -273,10 +276,13 @@ void CL8SPPhasenAnsicht::WaehleTeilnehmer() {
     VersteckeNamenWahl();
 }
 
+// "Ja" öffnet ein fertiges Spiel wieder; geht der Dialog danach nicht auf, zählt das alte Ergebnis wieder
+// (die Tore blieben stehen). "Offen" lässt es offen.
 void CL8SPPhasenAnsicht::FrageErgebnis(int spiel) {
     CL8SPTurnierDok* dok = GetCL8();
     Partie* p = SeitenSpiel(spiel);
-    if (p->Fertig) {
+    const bool wiederGeoeffnet = p->Fertig;
+    if (wiederGeoeffnet) {
         if (::MessageBoxW(m_hWnd, L"Die Partie ist schon fertig. Möchten Sie an der Partie Änderungen vornehmen ?",
                           L"Achtung", MB_YESNO) != IDYES)
             return;
@@ -293,7 +299,11 @@ void CL8SPPhasenAnsicht::FrageErgebnis(int spiel) {
     const LogoBild gast = ErzeugeLogoBild(p->Gast);
     dialog.Bild1 = heim.get();
     dialog.Bild2 = gast.get();
-    if (!DialogErgebnis::Beendet(dialog.DoModal(m_hWnd))) return;
+    if (!DialogErgebnis::Beendet(dialog.DoModal(m_hWnd))) {
+        if (wiederGeoeffnet) dok->SetzeErgebnis(p, p->ToreHeim, p->ToreGast, true, false);
+        if (m_pRahmen) m_pRahmen->ZeigeOffenePartien();
+        return;
+    }
     dok->SetzeErgebnis(p, dialog.Tore1, dialog.Tore2, dialog.Fertig, dialog.Aktiv);
     if (m_pRahmen) m_pRahmen->ZeigeOffenePartien();
 }

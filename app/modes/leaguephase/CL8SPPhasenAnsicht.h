@@ -136,4 +136,7 @@ protected:
     KvPoint m_Kontextpunkt;
     DialogOLDBSuchen m_Suche;
     std::unique_ptr<Gdiplus::Font> m_Titelschrift;
+    std::unique_ptr<Gdiplus::Font> m_Namenschrift; // Verdana 12: Namen, Stand, Status, Tore und Fuß
+    // Die Namenschrift, vor OnCreate die gemeinsame normale.
+    const Gdiplus::Font* Namenschrift() const;
 };

@@ -38,7 +38,11 @@ long long CL8SPPhasenAnsicht::WM_Paint(HWND hwnd) {
 
 void CL8SPPhasenAnsicht::ZeichneSpielKasten(Gdiplus::Graphics& g, Partie& p, int sx, int sy) {
     const CL8SPTurnierDok* dok = GetCL8();
-    planbild::ZeichneLigaphasenSpiel(g, p, sx, sy, dok->GetHalbzeit(), dok->GetSpielzeit());
+    planbild::ZeichneLigaphasenSpiel(g, p, sx, sy, dok->GetHalbzeit(), dok->GetSpielzeit(), Namenschrift());
+}
+
+const Gdiplus::Font* CL8SPPhasenAnsicht::Namenschrift() const {
+    return m_Namenschrift ? m_Namenschrift.get() : Zeichenvorrat::Get()->GetSchrift(SchriftNormal);
 }
 
 KvStringW CL8SPPhasenAnsicht::Titel() const {
@@ -52,7 +56,7 @@ CL8SPPhasenAnsicht::Fussbild CL8SPPhasenAnsicht::Fuss() const {
     Zeichenvorrat* app = Zeichenvorrat::Get();
     const float oben = FussOben();
     const Gdiplus::Font* titel = m_Titelschrift ? m_Titelschrift.get() : app->GetSchrift(SchriftFett);
-    return {titel, app->GetSchrift(SchriftNormal), 25, oben, oben + 50, Gdiplus::RectF()};
+    return {titel, Namenschrift(), 25, oben, oben + 50, Gdiplus::RectF()};
 }
 
 void CL8SPPhasenAnsicht::ZeichneFuss(Gdiplus::Graphics& g) {

@@ -174,10 +174,11 @@ public:
     bool TauscheSeiten(Partie* partie);
     bool BenenneTeilnehmer(Teilnehmer* tln, const KvStringW& name);
     bool SetzeLogo(Teilnehmer* tln, const KvStringW& liste, int icon);
-    // Neue Punkte für Sieg und Remis: die Punkte aller folgen aus Siegen und Remis, die Tabelle auch.
+    // Neue Punkte für Sieg und Remis (je 0 bis 999, sonst abgewiesen): die Punkte aller folgen aus Siegen und
+    // Remis, die Tabelle auch.
     bool SetzePunkte(int sieg, int unentschieden);
     CL8Einstellungen GetEinstellungen() const;
-    // Neue Punktwerte gelten sofort wie bei SetzePunkte.
+    // Neue Punktwerte gelten sofort wie bei SetzePunkte; Punkte außerhalb 0 bis 999 weisen alles ab.
     bool SetzeEinstellungen(const CL8Einstellungen& e);
     // "Tabellenplatz Findung": die Folge ist fest, gemerkt wird die Wahl 0.
     bool WaehlePlatzierung(int wahl);
@@ -276,10 +277,10 @@ public:
     TabellenFenster* ZeigeVorlaeufigeTabelle();
     std::vector<TabellenFenster*> GetOffeneTabellen() const;
 
-    // Was das Programm selbst zwischen den Werten hält: 36 verschiedene Teilnehmer in den Zeilen, niemand
-    // gegen sich selbst (so viel verlangt der Leser), kein fertiges Spiel zugleich laufend, Zähler, Punkte und
-    // offene Spiele wie aus den fertigen Spielen mit zwei Teams gezählt (das zählt jede Änderung neu). Ein Team
-    // zweimal an einem Spieltag ist ein Stand wie jeder andere.
+    // Was das Programm selbst zwischen den Werten hält: 36 verschiedene Teilnehmer in den Zeilen (so viel
+    // verlangt der Leser), kein fertiges Spiel zugleich laufend, Zähler, Punkte und offene Spiele wie aus den
+    // fertigen Spielen mit zwei Teams gezählt (das zählt jede Änderung neu). Ein Team zweimal an einem Spieltag
+    // oder auf beiden Seiten eines Spiels aus einer Datei ist ein Stand wie jeder andere.
     bool IstStimmig() const { return IstStimmig(m_D); }
 
     // ---- OpenligaDB (CL8SPTurnierDokOpenliga.cpp). Spieltag n des Plans ist Gruppe n der Liga, das Playoff
@@ -366,12 +367,15 @@ private:
     static void ErstellePlan(Daten& d);
     static bool IstStimmig(const Daten& d);
     // Die Regeln eines gültigen Plans, für Leser und Schreiber: der erste Bruch mit seiner Stelle
-    // ("Spieltag 3, Partie 2: ..."), leer, wenn keiner. Zwei Zustände schrieb das frühere Programm, obwohl
+    // ("Spieltag 3, Partie 2: ..."), leer, wenn keiner. Drei Zustände schrieb das frühere Programm, obwohl
     // keine Eingabe hier sie anlegt; sie öffnen:
     // Altstand 1: ein Team zweimal an einem Spieltag (sein Paarungsimport setzte Zeile für Zeile, ohne den
     //             Tag zu prüfen); es bleibt so, ist kein Bruch und wird auch wieder geschrieben.
     // Altstand 2: ein fertiges oder laufendes Spieltagsspiel, dessen Seite "Feld löschen" geleert hat; es
     //             öffnet offen (nicht fertig, nicht laufend), der Stand bleibt.
+    // Altstand 3: dieselbe Mannschaft auf beiden Seiten eines Spiels oder Duells (seine Paarungsimporte
+    //             nahmen die Zeile, wie sie stand); es bleibt so und wird auch wieder geschrieben. Die
+    //             Eingaben hier weisen es weiter ab.
     static KvStringW Regelbruch(const Daten& d);
     static bool IstLesbar(const Daten& d);
     static constexpr unsigned MaxKoArt = 4;
@@ -392,7 +396,7 @@ private:
 
     // OpenligaDB: nicht in der Datei.
     bool WaehleLiga();
-    bool HatLiga(bool& geaendert, bool& ergebnis);
+    bool HatLiga(const wchar_t* falscherPlan, bool& geaendert, bool& ergebnis);
     bool Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert);
     bool GleicheSpieltagAb(const matcholgdb& s, bool& geaendert, const SYSTEMTIME& jetzt);
     bool GleichePlayoffAb(Partie& p, const matcholgdb& s, bool& geaendert);

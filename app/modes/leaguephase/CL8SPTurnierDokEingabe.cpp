@@ -68,6 +68,7 @@ bool CL8SPTurnierDok::SetzeLogo(Teilnehmer* tln, const KvStringW& liste, int ico
 
 bool CL8SPTurnierDok::SetzePunkte(int sieg, int unentschieden) {
     if (sieg == m_D.PunkteSieg && unentschieden == m_D.PunkteUnentschieden) return false;
+    if (Verweigere(eingaberegeln::Punkte(sieg, unentschieden))) return false;
     m_D.PunkteSieg = sieg;
     m_D.PunkteUnentschieden = unentschieden;
     Geaendert(aenderung::Tabelle);
@@ -80,6 +81,7 @@ CL8Einstellungen CL8SPTurnierDok::GetEinstellungen() const {
 }
 
 bool CL8SPTurnierDok::SetzeEinstellungen(const CL8Einstellungen& e) {
+    if (Verweigere(eingaberegeln::Punkte(e.PunkteSieg, e.PunkteUnentschieden))) return false;
     m_D.Titel = e.Titel;
     m_D.Einheit = e.Einheit;
     m_D.Einheit2 = e.Einheit2;

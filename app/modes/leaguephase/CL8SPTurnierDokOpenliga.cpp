@@ -36,8 +36,11 @@ bool StandAbgewiesen(const CL8SPTurnierDok& d, int heim, int gast, const Partie*
     return true;
 }
 
-constexpr const wchar_t* FalscherPlan =
+// Dieselbe Meldung in zwei Wortlauten, wie Nutzer sie kennen: die Anstoßprüfung mit Tippfehler, das Playoff ohne.
+constexpr const wchar_t* FalscherPlanZeiten =
     L"Teinehmer im Plan OpenligaDB stimmen nicht mit Teilnehmer im diesem Turnierplan überein";
+constexpr const wchar_t* FalscherPlanPlayoff =
+    L"Teilnehmer im Plan OpenligaDB stimmen nicht mit Teilnehmer im diesem Turnierplan überein";
 
 KvStringW Beschnitten(const KvStringW& s) {
     return teilnehmername::Beschnitten(s);
@@ -291,9 +294,9 @@ bool CL8SPTurnierDok::GleichePlayoffAb(Partie& p, const matcholgdb& s, bool& gea
 // ---------------------------------------------------------------- Anstoßzeiten
 
 // Ohne Liga: die Wahl, die Teamprüfung und die Gruppen. true: die Liga steht. Sonst endet der Schritt mit
-// ergebnis: true, wenn nichts zu tun war oder "Falsche Plan" gesagt ist; false, wenn ein Abruf scheiterte oder
-// das Dokument darüber ging.
-bool CL8SPTurnierDok::HatLiga(bool& geaendert, bool& ergebnis) {
+// ergebnis: true, wenn nichts zu tun war oder falscherPlan unter "Falsche Plan" gesagt ist; false, wenn ein
+// Abruf scheiterte oder das Dokument darüber ging.
+bool CL8SPTurnierDok::HatLiga(const wchar_t* falscherPlan, bool& geaendert, bool& ergebnis) {
     ergebnis = true;
     if (m_D.Liga.getCount() > 0) return true;
     if (!WaehleLiga()) return false;
@@ -306,7 +309,7 @@ bool CL8SPTurnierDok::HatLiga(bool& geaendert, bool& ergebnis) {
         return false;
     }
     if (!passt) {
-        Melde(FalscherPlan, L"Falsche Plan", MB_OK);
+        Melde(falscherPlan, L"Falsche Plan", MB_OK);
         return false;
     }
     HoleOpenligaGruppen(m_D.Liga);
@@ -327,7 +330,7 @@ void CL8SPTurnierDok::AktualisiereZeitenVonOpenliga(int grenze) {
 bool CL8SPTurnierDok::PruefeAnstoesse(int grenze, bool& geaendert) {
     bool ergebnis = true;
     if (!HatPlan()) return true;
-    if (!HatLiga(geaendert, ergebnis)) return ergebnis;
+    if (!HatLiga(FalscherPlanZeiten, geaendert, ergebnis)) return ergebnis;
     return anstosspruefung::Pruefe(
         *this, m_D.Liga, AnzahlSpieltage, grenze,
         [&](int t) {
@@ -357,7 +360,7 @@ bool CL8SPTurnierDok::BauePlayoff(bool& geaendert) {
     const std::weak_ptr<int> lebt = GetLebenszeichen();
     bool ergebnis = true;
     if (!HatPlan()) return true;
-    if (!HatLiga(geaendert, ergebnis)) return ergebnis;
+    if (!HatLiga(FalscherPlanPlayoff, geaendert, ergebnis)) return ergebnis;
     if (m_OpenligaGruppen.GetAnzahlElemente() == 0) {
         HoleOpenligaGruppen(m_D.Liga);
         if (lebt.expired()) return false;

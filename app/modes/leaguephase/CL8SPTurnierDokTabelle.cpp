@@ -183,11 +183,11 @@ void CL8SPTurnierDok::LegeTabelleAus() {
 
 namespace {
 
-// Was an einem Spiel keine Eingabe anlegt; leer, wenn nichts.
+// Was an einem Spiel keine Eingabe anlegt und keine Datei hält; leer, wenn nichts. Dieselbe Mannschaft auf
+// beiden Seiten ist Altstand 3 (siehe Kopf des Dokuments), kein Bruch.
 KvStringW SpielRegel(const Partie& p, bool playoff) {
-    KvStringW grund = eingaberegeln::Seiten(p.Heim, p.Gast);
     // Ein Stand außerhalb 0 bis 999 lässt die Zähler überlaufen.
-    if (!grund.getCount()) grund = eingaberegeln::Stand(p.ToreHeim, p.ToreGast);
+    KvStringW grund = eingaberegeln::Stand(p.ToreHeim, p.ToreGast);
     if (grund.getCount()) return grund;
     if (p.Fertig && p.Laeuft) return KvStringW(L"das Spiel ist fertig und läuft zugleich");
     if ((p.Fertig || p.Laeuft) && (!p.Heim || !p.Gast))
@@ -209,6 +209,9 @@ KvStringW CL8SPTurnierDok::Regelbruch(const Daten& d) {
         return KvStringW(L"die Ligaphase hat keinen Plan");
     if (d.TabellenTyp < 0 || d.TabellenTyp > MaxTabellenTyp || d.KoArt > MaxKoArt)
         return KvStringW(L"Tabellentyp oder K.-o.-Art hat einen Wert, den kein Dialog setzt");
+    // Siege mal Punkte liefen sonst über.
+    KvStringW punkte = eingaberegeln::Punkte(d.PunkteSieg, d.PunkteUnentschieden);
+    if (punkte.getCount()) return punkte;
     if (!turnierdatei::JedeZeileEinTeilnehmer(d.Reihen.get(), d.Tln.get(), AnzahlTeilnehmer))
         return KvStringW(L"die Tabelle nennt nicht jeden Teilnehmer genau einmal");
     // Ein Team zweimal an einem Spieltag ist kein Bruch (Altstand, siehe Kopf).

@@ -38,6 +38,10 @@ struct Kasten {
     // Nur die Ligaphase: Namenszeilen 55 hoch, Logos bei y + 31, die Statuszeile mittig am Fuß von
     // (x, y + 2, w, 22).
     bool Ligaphasenform = false;
+    // Die Schrift von Namen, Stand, Status und Toren; null: die gemeinsame normale. Der Sieger bleibt fett.
+    const Gdiplus::Font* Schrift = nullptr;
+    // Breite 0: der Stand mittig um die halbe Breite; sonst mittig am Fuß dieses Rahmens.
+    Gdiplus::RectF StandRahmen;
 };
 
 const KvStringW* Seitenname(const KvStringW* text, const Teilnehmer* t) {
@@ -50,7 +54,7 @@ void ZeichneTorkasten(Gdiplus::Graphics& g, Kasten& p, int sx, int sy);
 void ZeichneKasten(Gdiplus::Graphics& g, Kasten& p, int sx, int sy) {
     Zeichenvorrat* vorrat = Zeichenvorrat::Get();
     const Gdiplus::Brush* text = vorrat->GetPinsel(PinselText);
-    const Gdiplus::Font* normal = vorrat->GetSchrift(SchriftNormal);
+    const Gdiplus::Font* normal = p.Schrift ? p.Schrift : vorrat->GetSchrift(SchriftNormal);
     const Gdiplus::Font* fett = vorrat->GetSchrift(SchriftFett);
     const Gdiplus::RectF& b = p.Box;
     const float x = b.X, y = b.Y, w = b.Width;
@@ -85,9 +89,14 @@ void ZeichneKasten(Gdiplus::Graphics& g, Kasten& p, int sx, int sy) {
     }
 
     const KvStringW& stand = p.Stand;
-    const float breite = Messe(g, stand, normal).Width;
-    Schreibe(g, stand, normal, Gdiplus::RectF(w * 0.5f - breite * 0.5f - 2, y, breite + 4, 76),
-             Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentFar, text);
+    if (p.StandRahmen.Width > 0) {
+        Schreibe(g, stand, normal, p.StandRahmen, Gdiplus::StringAlignmentCenter, Gdiplus::StringAlignmentFar,
+                 text);
+    } else {
+        const float breite = Messe(g, stand, normal).Width;
+        Schreibe(g, stand, normal, Gdiplus::RectF(w * 0.5f - breite * 0.5f - 2, y, breite + 4, 76),
+                 Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentFar, text);
+    }
 
     if (p.Ligaphasenform) {
         Schreibe(g, p.Zustand, normal, Gdiplus::RectF(x, y + 2, w, 22), Gdiplus::StringAlignmentCenter,
@@ -110,7 +119,7 @@ void ZeichneKasten(Gdiplus::Graphics& g, Kasten& p, int sx, int sy) {
 void ZeichneTorkasten(Gdiplus::Graphics& g, Kasten& p, int sx, int sy) {
     Zeichenvorrat* vorrat = Zeichenvorrat::Get();
     const Gdiplus::Brush* text = vorrat->GetPinsel(PinselText);
-    const Gdiplus::Font* normal = vorrat->GetSchrift(SchriftNormal);
+    const Gdiplus::Font* normal = p.Schrift ? p.Schrift : vorrat->GetSchrift(SchriftNormal);
     const Gdiplus::RectF& t = p.TrefferRechteck;
     const float gx = t.X, gy = t.Y, gw = t.Width;
     if (Gdiplus::Brush* pinsel = vorrat->GetPinsel(PinselTorkasten)) g.FillRectangle(pinsel, t);
@@ -206,7 +215,8 @@ void ZeichneSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit,
 }
 
 void ZeichneSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, int spielzeit,
-                  const KvStringW& zustand, const KvStringW& stand, int heim, int gast, bool nurRahmen) {
+                  const KvStringW& zustand, const KvStringW& stand, int heim, int gast, bool nurRahmen,
+                  const Gdiplus::Font* schrift) {
     Kasten k = FussballKasten(p, halbzeit, spielzeit);
     k.Zustand = zustand;
     k.Stand = stand;
@@ -214,6 +224,8 @@ void ZeichneSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit,
     k.ToreGast = gast;
     k.Fertig = p.Fertig && !nurRahmen;
     k.Ligaphasenform = true;
+    k.Schrift = schrift;
+    k.StandRahmen = Gdiplus::RectF(p.Rechteck.X - 5, p.Rechteck.Y, p.Rechteck.Width, 76);
     ZeichneKasten(g, k, sx, sy);
     if (k.Fertig == p.Fertig) return;
     const Gdiplus::RectF& b = p.Rechteck;
@@ -221,9 +233,12 @@ void ZeichneSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit,
         g.DrawRectangle(stift, Gdiplus::RectF(b.X + 2, b.Y + 2, b.Width - 4, b.Height - 4));
 }
 
-void ZeichneLigaphasenSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, int spielzeit) {
+void ZeichneLigaphasenSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, int spielzeit,
+                            const Gdiplus::Font* schrift) {
     Kasten k = FussballKasten(p, halbzeit, spielzeit);
     k.Ligaphasenform = true;
+    k.Schrift = schrift;
+    k.StandRahmen = Gdiplus::RectF(p.Rechteck.X, p.Rechteck.Y, p.Rechteck.Width - 10, 76);
     ZeichneKasten(g, k, sx, sy);
 }
 

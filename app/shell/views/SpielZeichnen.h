@@ -24,14 +24,18 @@ void ZeichneSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit,
 // dass ihr anfang (ohne die Zustandswörter) mittig steht.
 void ZeichneGruppenSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, int spielzeit,
                          const KvStringW& anfang, const KvStringW& zustand);
-// Die Ligaphase: Namenszeilen 55 hoch, Logos bei y + 31, die Statuszeile mittig am Fuß von (x, y + 2, w, 22).
-void ZeichneLigaphasenSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, int spielzeit);
+// Die Ligaphase: Namenszeilen 55 hoch, Logos bei y + 31, der Stand mittig am Fuß von (x, y, w - 10, 76), die
+// Statuszeile mittig am Fuß von (x, y + 2, w, 22). schrift: die der Namen, des Stands, des Status und der Tore
+// (null: die gemeinsame normale); der Sieger steht fett.
+void ZeichneLigaphasenSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, int spielzeit,
+                            const Gdiplus::Font* schrift);
 void ZeichneTore(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, int spielzeit);
 // Das Playoff der Ligaphase, in deren Kasten: mit Stand und Statuszeile der Art; fett steht die Seite mit dem
 // höheren Wert von heim und gast. Mit nurRahmen trägt ein fertiges Spiel nur den Rahmen "fertig", ohne Füllung
-// (das Rückspiel eines Duells).
+// (das Rückspiel eines Duells). Der Stand steht mittig am Fuß von (x - 5, y, w, 76); schrift wie oben.
 void ZeichneSpiel(Gdiplus::Graphics& g, Partie& p, int sx, int sy, int halbzeit, int spielzeit,
-                  const KvStringW& zustand, const KvStringW& stand, int heim, int gast, bool nurRahmen);
+                  const KvStringW& zustand, const KvStringW& stand, int heim, int gast, bool nurRahmen,
+                  const Gdiplus::Font* schrift);
 // Ein Eishockeyspiel: Stand mit Dritteln, Zustand mit der Entscheidung, Tore mit "|NSZ" (Spieltag) bzw.
 // "|OT" (Serienspiel: es nennt seine Seiten selbst, auch ohne Mannschaft dieses Namens; heim und gast
 // geben nur die Logos, null: keines).

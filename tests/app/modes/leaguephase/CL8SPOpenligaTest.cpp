@@ -150,6 +150,38 @@ TEST_F(CL8Openliga, AnstosszeitenUndTeamPruefung) {
 
 // Ein Rückspiel, das der Dienst im Elfmeterschießen entschied, bevor das Hinspiel fertig ist: es behält seinen
 // Stand als fertiges Ergebnis, und sobald das Hinspiel fertig ist (Summe 5:5), gilt der Sieger des Dienstes.
+// Ohne Liga wählt erst der Nutzer eine; kennt sie ein Team nicht, endet der Schritt mit "Falsche Plan". Die
+// Anstoßprüfung sagt es mit ihrem Tippfehler, der Playoffbau richtig geschrieben.
+TEST_F(CL8Openliga, FalscherPlanOhneLiga) {
+    struct Fall {
+        const char* name;
+        void (*schritt)(CL8SPTurnierDok&);
+        const wchar_t* text;
+    };
+    const Fall faelle[] = {
+        {"Check Zeiten", [](CL8SPTurnierDok& d) { d.AktualisiereZeitenVonOpenliga(CL8SPTurnierDok::ZeitenAlle); },
+         L"Teinehmer im Plan OpenligaDB stimmen nicht mit Teilnehmer im diesem Turnierplan überein"},
+        {"Check Runden", [](CL8SPTurnierDok& d) { d.ErstellePlayoffVonOpenliga(); },
+         L"Teilnehmer im Plan OpenligaDB stimmen nicht mit Teilnehmer im diesem Turnierplan überein"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        kvtest::TestUmgebung u;
+        CL8SPTurnierDok dok(&u);
+        ASSERT_NO_FATAL_FAILURE(Besetze(dok));
+        ASSERT_TRUE(dok.BenenneTeilnehmer(dok.GetTeilnehmer(0), L"Fremd A"));
+        const std::string vorher = Abdruck(dok);
+        u.Liga.LigaPfad = L"cl/2024";
+        f.schritt(dok);
+        EXPECT_EQ(u.LigaFragen, 1);
+        ASSERT_EQ(u.Meldungen.size(), 1u);
+        EXPECT_EQ(u.Meldungen[0].titel, L"Falsche Plan");
+        EXPECT_EQ(u.Meldungen[0].text, f.text);
+        EXPECT_EQ(Anfragen("/getmatchdata/cl/2024/1") + Anfragen("/getmatchdata/cl/2024/9"), 0);
+        EXPECT_EQ(Abdruck(dok), vorher);
+    }
+}
+
 TEST_F(CL8Openliga, ElfmeterImRueckspielVorDemHinspiel) {
     kvtest::TestUmgebung u;
     CL8SPTurnierDok dok(&u);

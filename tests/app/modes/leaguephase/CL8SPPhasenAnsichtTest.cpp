@@ -10,6 +10,7 @@
 #include "app/resources/CL8AnsichtenIds.h"
 #include "app/resources/FolgeplanDialogeIds.h"
 #include "app/resources/SpielDialogeIds.h"
+#include "app/shell/program/DialogEinstellungen.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
 #include "app/shell/views/ReiterBild.h"
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -95,6 +97,24 @@ protected:
     std::wstring befehle;
 };
 
+// Die Schriften der Spielkästen: Verdana 12 für Namen, Stand, Status und Tore, der Sieger in Verdana 11 fett.
+struct Schriften {
+    kvtest::ZeichenSchrift normal, sieger;
+    Schriften() {
+        normal.name = sieger.name = kvtest::EchteFamilie(L"Verdana");
+        normal.punkt = 12;
+        sieger.punkt = 11;
+        sieger.gewicht = 700;
+    }
+};
+
+// Ein Logo aus der Bilderliste (Index nummer) mit der linken oberen Ecke bei (x, y), x auf einen Pixel genau.
+bool HatLogo(const kvtest::Zeichnung& z, int nummer, float x, float y) {
+    for (const kvtest::Gezeichnet& b : z.Von(kvtest::Gezeichnet::Bild))
+        if (b.nummer == nummer && std::abs(b.rahmen.X - x) <= 1 && b.rahmen.Y == y) return true;
+    return false;
+}
+
 bool Enthaelt(const kvtest::Zeichnung& m, const std::wstring& teil) {
     for (const auto& e : m.Texte())
         if (e.text.find(teil) != std::wstring::npos) return true;
@@ -109,6 +129,13 @@ TEST_F(CL8Ansicht, TeamsErgebnisseToreUndSuche) {
         EXPECT_EQ(std::wstring(reiter.GetTabName(7)), L"Spieltag 8");
         CL8SPPhasenAnsicht& tag = *reiter.GetSpieltag(0);
         EXPECT_EQ(reiter.GetAktivTabFenster(), &tag);
+        // Spieltage und Playoff blinken nur (138); den Takt des Abgleichs hat der angedockte Bereich.
+        ASSERT_NE(reiter.GetPlayoff(), nullptr);
+        for (HWND seite : {static_cast<HWND>(tag), static_cast<HWND>(*reiter.GetPlayoff())}) {
+            EXPECT_FALSE(::KillTimer(seite, SpielplanAnsicht::TimerSync));
+            EXPECT_TRUE(::KillTimer(seite, SpielplanAnsicht::TimerBlinken));
+            ::SetTimer(seite, SpielplanAnsicht::TimerBlinken, 1500, nullptr);
+        }
         Partie& a = *dok.GetPartie(0, 0); // T1 - T36
         Partie& b = *dok.GetPartie(0, 1); // T2 - T35
         ASSERT_GT(a.Rechteck.Width, 0.0f);
@@ -144,6 +171,10 @@ TEST_F(CL8Ansicht, TeamsErgebnisseToreUndSuche) {
         Tor(tag, b, 1, L"105", true);
         ASSERT_EQ(b.Treffer.GetAnzahlElemente(), 3);
         EXPECT_TRUE(b.Treffer[0].Nachspielzeit);
+        const int wappen = app.LegeLogoAn(L"Wappen", RGB(200, 0, 0));
+        ASSERT_GE(wappen, 0);
+        ASSERT_TRUE(dok.SetzeLogo(b.Gast, L"Wappen", wappen));
+        tag.SetScrollPos(0, SB_VERT, TRUE);
         {
             kvtest::Zeichnung mitschrift;
             tag.InvalidateRect(nullptr, FALSE);
@@ -162,6 +193,26 @@ TEST_F(CL8Ansicht, TeamsErgebnisseToreUndSuche) {
             }
             EXPECT_TRUE(name) << mitschrift.Liste();
             EXPECT_TRUE(status) << mitschrift.Liste();
+            // 3:1: der Heimname fett in 11, alles andere in 12; der Stand mittig in (x, y, w - 10, 76), das
+            // Logo des Gasts bei (w / 2 + 4, y + 31), sein Name 26 weiter rechts.
+            const Schriften s;
+            const float w = k.Width;
+            EXPECT_TRUE(
+                kvtest::HatText(mitschrift, L"T2 : ", s.sieger, Gdiplus::RectF(k.X + 25, k.Y, w / 2 - 25, 55)));
+            EXPECT_TRUE(kvtest::HatText(mitschrift, cl8test::W(b.Gast->Name), s.normal,
+                                        Gdiplus::RectF(w / 2 + 28, k.Y, w / 2 - 28, 55)));
+            EXPECT_TRUE(kvtest::HatText(mitschrift, L"3  :  1", s.normal, Gdiplus::RectF(k.X, k.Y, w - 10, 76)));
+            EXPECT_TRUE(HatLogo(mitschrift, wappen, static_cast<float>(static_cast<int>(w / 2 + 2) + 2), k.Y + 31))
+                << mitschrift.Liste();
+            int zwoelf = 0, andere = 0;
+            for (const kvtest::Gezeichnet& t : mitschrift.Texte()) {
+                const bool zumKasten = t.rahmen.Y >= k.Y && t.rahmen.Y < b.TrefferRechteck.GetBottom();
+                if (!zumKasten || (t.text == L"T2 : " && t.rahmen.Y == k.Y)) continue;
+                ++(t.schrift.punkt == 12 && !t.schrift.Fett() ? zwoelf : andere);
+            }
+            // Gastname, Stand, Status, beide Namen im Torkasten, drei Tore mit "Tor Löschen".
+            EXPECT_EQ(zwoelf, 11) << mitschrift.Liste();
+            EXPECT_EQ(andere, 0) << mitschrift.Liste();
         }
         // Ein viertes Heimtor gibt es bei 3 Toren nicht.
         kvtest::LeereDialoge();
@@ -183,8 +234,15 @@ TEST_F(CL8Ansicht, TeamsErgebnisseToreUndSuche) {
 
         // Die Spiele von T2 am Fuß.
         kvtest::WaehleInListe(tag, tag.GetErgebnisWahl(), CL8SPPhasenAnsicht::ErgebnisWahlId, L"T2");
-        tag.InvalidateRect(nullptr, FALSE);
-        tag.UpdateWindow();
+        {
+            kvtest::Zeichnung fuss;
+            tag.InvalidateRect(nullptr, FALSE);
+            tag.UpdateWindow();
+            const kvtest::Gezeichnet* zeile = fuss.Text(L"1.Spieltag: ");
+            ASSERT_NE(zeile, nullptr) << fuss.Liste();
+            EXPECT_EQ(zeile->schrift.punkt, 12.0f);
+            EXPECT_FALSE(zeile->schrift.Fett());
+        }
         EXPECT_TRUE(kvtest::SpeichereBildschirmPng(rahmen, kvtest::BildDatei(L"CL8_Spieltag.png")));
 
         // Suchen: T5 spielt an jedem Spieltag; jeder Schritt zeigt den nächsten, nach dem achten kommt die
@@ -206,6 +264,135 @@ TEST_F(CL8Ansicht, TeamsErgebnisseToreUndSuche) {
         tag.SendMessageW(DialogOLDBSuchen::SuchNachricht(), 0, reinterpret_cast<LPARAM>(&anfrage));
         EXPECT_EQ(reiter.GetAktivTabFenster(), reiter.GetSpieltag(0));
         EXPECT_TRUE(dok.IstStimmig());
+    });
+}
+
+// "Ja" öffnet ein fertiges Spiel oder Playoffspiel wieder. Geht der Ergebnisdialog danach nicht auf, zählt das
+// alte Ergebnis wieder, samt Entscheidung und Sieger des Duells; "Offen" lässt es offen, der Stand bleibt.
+TEST_F(CL8Ansicht, WiederGeoeffnetOhneDialogBleibtDasErgebnis) {
+    Starte([&](TurnierFrame& rahmen, CL8SPTurnierDok& dok, CL8SPReiter& reiter) {
+        using E = CL8SPTurnierDok::Ausgang;
+        using A = CL8SPTurnierDok::PlayoffAntwort;
+        // Ja, dann geht der Dialog nicht auf (-1).
+        auto jaOhneDialog = [] {
+            kvtest::FuehreDialog([](HWND box) {
+                kvtest::VerweigereFenster(L"#32770");
+                Druecke(box, IDYES);
+            });
+        };
+        auto offen = [&] { return kvtest::Text(rahmen.GetStatusLeiste().GetText(2)); };
+
+        CL8SPPhasenAnsicht& tag = *reiter.GetSpieltag(0);
+        Partie& a = *dok.GetPartie(0, 0);
+        const int mitte = static_cast<int>(a.Rechteck.Width) / 2;
+        ASSERT_TRUE(dok.SetzeErgebnis(&a, 2, 1, true, false));
+        rahmen.ZeigeOffenePartien();
+        const std::string vorher = cl8test::Abdruck(dok);
+        kvtest::LeereDialoge();
+        jaOhneDialog();
+        Klicke(tag, Punkt(tag, a.Rechteck, mitte, 70));
+        EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Achtung"});
+        ASSERT_TRUE(a.Fertig) << "sonst gingen die nächsten Antworten an den Ergebnisdialog";
+        EXPECT_EQ(cl8test::Abdruck(dok), vorher);
+        EXPECT_EQ(offen(), L"Noch offene Partien: 143");
+        kvtest::LeereDialoge();
+        kvtest::AntworteMit(IDYES);
+        kvtest::AntworteMit(IDCANCEL); // "Offen"
+        Klicke(tag, Punkt(tag, a.Rechteck, mitte, 70));
+        ASSERT_EQ(kvtest::DialogTitel().size(), 2u);
+        EXPECT_EQ(kvtest::DialogTitel()[0], L"Achtung");
+        EXPECT_FALSE(a.Fertig || a.Laeuft);
+        EXPECT_EQ(a.ToreHeim, 2);
+        EXPECT_EQ(offen(), L"Noch offene Partien: 144");
+
+        // Das Playoff: ein Duell, dessen Rückspiel nach Toren oder per Entscheidung fertig ist.
+        for (int t = 0; t < CL8SPTurnierDok::AnzahlSpieltage; ++t)
+            for (int k = 0; k < CL8SPTurnierDok::PartienProTag; ++k)
+                ASSERT_TRUE(dok.SetzeErgebnis(dok.GetPartie(t, k), (k + t) % 4, (2 * k + t) % 3, true, false));
+        reiter.SetAktivTab(8);
+        CL8PlayoffPhasenAnsicht& po = *reiter.GetPlayoff();
+        po.Aktualisiere();
+        Partie& hin = *dok.GetPlayoff(0, true);
+        Partie& rueck = *dok.GetPlayoff(0, false);
+        ASSERT_EQ(dok.SetzePlayoffTeam(0, 1, dok.GetTabelle()[8].Tln), A::Gesetzt);
+        ASSERT_EQ(dok.SetzePlayoffTeam(0, 2, dok.GetTabelle()[23].Tln), A::Gesetzt);
+        ASSERT_EQ(dok.SetzePlayoffErgebnis(&hin, 2, 1, E::Ergebnis), A::Gesetzt);
+        const struct Fall {
+            const char* name;
+            int heim, gast;
+            E ausgang;
+            int sieger; // des Rückspiels
+            int duellSieger; // Seite des Hinspiels
+        } faelle[] = {{"nach Toren", 1, 1, E::Ergebnis, 0, 1}, {"per Entscheidung", 1, 2, E::Entscheidung, 1, 2}};
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.name);
+            ASSERT_EQ(dok.SetzePlayoffErgebnis(&rueck, f.heim, f.gast, f.ausgang, f.sieger), A::Gesetzt);
+            ASSERT_EQ(hin.ZweiterIndex, f.duellSieger);
+            const std::string duell = cl8test::Abdruck(dok);
+            const int gruppe = rueck.GruppenIndex;
+            const std::wstring weiter = cl8test::W(dok.GetFolgeplatz(8)->Name);
+            kvtest::LeereDialoge();
+            jaOhneDialog();
+            Klicke(po, Punkt(po, rueck.Rechteck, static_cast<int>(rueck.Rechteck.Width) / 2, 70));
+            EXPECT_EQ(kvtest::DialogTitel(), std::vector<std::wstring>{L"Achtung"});
+            ASSERT_TRUE(rueck.Fertig);
+            EXPECT_EQ(rueck.GruppenIndex, gruppe);
+            EXPECT_EQ(hin.ZweiterIndex, f.duellSieger);
+            EXPECT_EQ(cl8test::W(dok.GetFolgeplatz(8)->Name), weiter);
+            EXPECT_EQ(dok.GetOffenePlayoffPartien(), 14);
+            EXPECT_EQ(cl8test::Abdruck(dok), duell);
+        }
+        // Ja, dann Abbrechen: das Rückspiel ist offen, das Duell ohne Sieger.
+        kvtest::LeereDialoge();
+        kvtest::AntworteMit(IDYES);
+        kvtest::AntworteMit(IDCANCEL);
+        Klicke(po, Punkt(po, rueck.Rechteck, static_cast<int>(rueck.Rechteck.Width) / 2, 70));
+        EXPECT_FALSE(rueck.Fertig);
+        EXPECT_EQ(rueck.ToreGast, 2);
+        EXPECT_EQ(hin.ZweiterIndex, 0);
+        EXPECT_EQ(dok.GetOffenePlayoffPartien(), 15);
+        EXPECT_TRUE(dok.IstStimmig());
+    });
+}
+
+// Die Einstellungen über den Rahmen: getippt nimmt das Feld für die Punkte je Sieg nur drei Ziffern; 1000, in das
+// Feld gesetzt, weist die Ligaphase ab und behält alles (auch den neuen Titel nicht). 2 gelten sofort.
+TEST_F(CL8Ansicht, EinstellungenBegrenzenDiePunkte) {
+    Starte([&](TurnierFrame& rahmen, CL8SPTurnierDok& dok, CL8SPReiter& /*reiter*/) {
+        Partie& p = *dok.GetPartie(0, 0);
+        ASSERT_TRUE(dok.SetzeErgebnis(&p, 2, 1, true, false));
+        const std::string vorher = cl8test::Abdruck(dok);
+        const struct Fall {
+            const char* name;
+            const wchar_t* punkte;
+            bool gesetzt; // per WM_SETTEXT statt getippt
+            int soll;
+        } faelle[] = {
+            {"1000 gesetzt", L"1000", true, 3}, {"1000 getippt", L"1000", false, 100}, {"2", L"2", false, 2}};
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.name);
+            dok.SetzePunkte(3, 1);
+            ASSERT_EQ(dok.GetPunkteSieg(), 3);
+            kvtest::LeereDialoge();
+            kvtest::FuehreDialog([&](HWND d) {
+                kvtest::Tippe(d, DialogEinstellungen::IdTitel, L"Anders");
+                if (f.gesetzt)
+                    kvtest::SetzeText(d, DialogEinstellungen::IdPunkteSieg, f.punkte);
+                else
+                    kvtest::Tippe(d, DialogEinstellungen::IdPunkteSieg, f.punkte);
+                kvtest::Druecke(d, IDOK);
+            });
+            kvtest::AntworteMit(IDOK);
+            rahmen.SendMessageW(WM_COMMAND, TurnierFrame::BefehlEinstellungen, 0);
+            const bool abgewiesen = f.soll == 3;
+            std::vector<std::wstring> titel{L"8 Spieltage + Playoff"};
+            if (abgewiesen) titel.push_back(L"Eingabe nicht möglich");
+            EXPECT_EQ(kvtest::DialogTitel(), titel);
+            EXPECT_EQ(dok.GetPunkteSieg(), f.soll);
+            EXPECT_EQ(p.Heim->Zaehler[TzPunkte], f.soll);
+            EXPECT_EQ(cl8test::W(dok.GetTitel()), abgewiesen ? L"Ligaphase" : L"Anders");
+            if (abgewiesen) EXPECT_EQ(cl8test::Abdruck(dok), vorher);
+        }
     });
 }
 
@@ -403,6 +590,9 @@ TEST_F(CL8Ansicht, PlayoffDuelleUndFolgeplaetze) {
         // Hinspiel, das Live-Bild oben im Band und der Fuß in Verdana 12 auf eigenem Grund.
         po.SetScrollPos(0, SB_VERT, TRUE);
         po.SetScrollPos(0, SB_HORZ, TRUE);
+        const int wappen = app.LegeLogoAn(L"Wappen", RGB(0, 0, 200));
+        ASSERT_GE(wappen, 0);
+        ASSERT_TRUE(dok.SetzeLogo(hin2.Heim, L"Wappen", wappen));
         dok.SetOpenligaSyncAktiv(true);
         const POINT liste = dok.GetListenPunkt();
         po.GetErgebnisWahl().SetCurSel(po.GetErgebnisWahl().FindStringExact(-1, neunter.c_str()));
@@ -439,6 +629,24 @@ TEST_F(CL8Ansicht, PlayoffDuelleUndFolgeplaetze) {
             const kvtest::Gezeichnet* zurueck = z.Text(zehnter);
             ASSERT_NE(zurueck, nullptr) << "Gast des Rückspiels";
             EXPECT_FALSE(zurueck->schrift.Fett());
+            // Fett in 11, sonst Verdana 12: Namen, Stand (mittig in (x - 5, y, w, 76)), Status, Folgeplätze.
+            const Schriften s;
+            const Gdiplus::RectF& r = rueck.Rechteck;
+            EXPECT_EQ(fuehrt->schrift.punkt, 11.0f);
+            EXPECT_EQ(zurueck->schrift.punkt, 12.0f);
+            EXPECT_TRUE(
+                kvtest::HatText(z, L"1  :  0  (2 : 2)", s.normal, Gdiplus::RectF(r.X - 5, r.Y, r.Width, 76)));
+            EXPECT_TRUE(kvtest::HatText(z, L"Ende - per Entscheidung", s.normal,
+                                        Gdiplus::RectF(r.X, r.Y + 2, r.Width, 22)));
+            const Gdiplus::RectF& platz = dok.GetFolgeplatz(0)->Kasten;
+            EXPECT_TRUE(kvtest::HatText(z, cl8test::W(dok.GetFolgeplatz(0)->Name), s.normal,
+                                        Gdiplus::RectF(platz.X + 2, platz.Y, 205, 24)));
+            // Das Logo des Heimteams im zweiten Duell links vor seinem Namen, bei y + 31.
+            bool logo = false;
+            for (const kvtest::Gezeichnet& b : z.Von(kvtest::Gezeichnet::Bild))
+                logo = logo || (b.nummer == wappen && b.rahmen.Y == hin2.Rechteck.Y + 31 &&
+                                b.rahmen.X < hin2.Rechteck.Width / 2);
+            EXPECT_TRUE(logo) << z.Liste();
             int gruenHin = 0, gruenRueck = 0;
             for (const auto& f : z.Von(kvtest::Gezeichnet::Rechteck)) {
                 if (f.farbe != 0x140AD20A) continue;

@@ -350,6 +350,8 @@ TEST(CL8Datei, VerbogeneDateienUndAltstaende) {
     const Fall faelle[] = {
         {"K.-o.-Art 5", {{v.koArt, 5}}, {}, false},
         {"Tabellentyp 3", {{tabellenTyp, 3}}, {}, false},
+        {"Punkte je Sieg 2000000000", {{tabellenTyp + 4, 2000000000}}, {}, false},
+        {"Punkte je Remis -1", {{tabellenTyp + 8, -1}}, {}, false},
         {"fertig und laufend", {}, {s0 + SpielLaeuft}, false},
         {"Playoff: fertig ohne Teams", {}, {po + SpielFertig}, false},
         {"Playoff: Los an einem offenen Spiel", {{po + SpielEntscheidung, 1}}, {}, false},
@@ -398,6 +400,42 @@ TEST(CL8Datei, VerbogeneDateienUndAltstaende) {
         ASSERT_EQ(wieder.OnOpenDokument(neu.c_str()), 1);
         EXPECT_EQ(W(wieder.ZweimalAmTag(0)), doppelt);
         wieder.OnCloseDokument();
+    }
+}
+
+// Altstand 3: dieselbe Mannschaft auf beiden Seiten eines Spiels oder eines Duells öffnet, wie sie steht, und
+// kommt Byte für Byte zurück (von Hand setzen lässt sie sich weiter nicht, siehe die Eingaben).
+TEST(CL8Datei, DieselbeMannschaftAufBeidenSeiten) {
+    const Vorlage v = Baue(29);
+    const struct Fall {
+        const char* name;
+        size_t spiel; // Anfang des Spiels in der Datei
+        Partie* (*partie)(CL8SPTurnierDok&);
+    } faelle[] = {
+        {"Spieltag 1, Partie 2", SpielAnfang(v, 1), [](CL8SPTurnierDok& d) { return d.GetPartie(0, 1); }},
+        {"Playoff, Duell 1, Hinspiel", PlayoffAnfang(v, 0),
+         [](CL8SPTurnierDok& d) { return d.GetPlayoff(0, true); }},
+    };
+    kvtest::TempOrdner ordner;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::vector<unsigned char> b = v.a.b;
+        SetzeInt(b, f.spiel + SpielHeim, 2);
+        SetzeInt(b, f.spiel + SpielGast, 2);
+        const std::wstring pfad = Schreibe(ordner, L"selbst.cl8", b);
+        kvtest::TestUmgebung u;
+        CL8SPTurnierDok dok(&u);
+        ASSERT_EQ(dok.OnOpenDokument(pfad.c_str()), 1) << kvtest::Utf8(u.Titel());
+        EXPECT_TRUE(u.Meldungen.empty());
+        const Partie& p = *f.partie(dok);
+        EXPECT_EQ(p.Heim, Team(dok, 3));
+        EXPECT_EQ(p.Gast, Team(dok, 3));
+        EXPECT_TRUE(dok.IstStimmig());
+        const std::wstring neu = ordner.Datei(L"wieder.cl8");
+        ASSERT_EQ(dok.OnSpeichernDokument(neu.c_str()), 1);
+        EXPECT_TRUE(u.Meldungen.empty());
+        dok.OnCloseDokument();
+        EXPECT_EQ(kvtest::LeseDatei(neu), b);
     }
 }
 

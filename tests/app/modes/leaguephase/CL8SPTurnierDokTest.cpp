@@ -989,8 +989,8 @@ TEST_F(ImportFall, ErgebnisseMitToren) {
 }
 
 // Was die Dialoge nicht nehmen, nehmen weder die Operationen noch die Importe: dieselbe Mannschaft auf beiden
-// Seiten, ein Team zweimal am Spieltag, ein Stand über 999, eine unlesbare Paarung. Jedes Mal eine Meldung,
-// und das Dokument bleibt, wie es war.
+// Seiten, ein Team zweimal am Spieltag, ein Stand über 999, Punkte je Sieg oder Remis außerhalb 0 bis 999,
+// eine unlesbare Paarung. Jedes Mal eine Meldung, und das Dokument bleibt, wie es war.
 TEST_F(ImportFall, EingabenAusserhalbDerRegelnWerdenAbgewiesen) {
     using A = CL8SPTurnierDok::PlayoffAntwort;
     Erstelle(dok);
@@ -1008,6 +1008,17 @@ TEST_F(ImportFall, EingabenAusserhalbDerRegelnWerdenAbgewiesen) {
         {"laufend über 999", [&] { return dok.SetzeErgebnis(p, 0, 1000, false, true); },
          L"außerhalb von 0 bis 999"},
         {"dieselbe Mannschaft", [&] { return dok.SetzeTeilnehmer(p, 1, p->Gast); }, L"dieselbe Mannschaft"},
+        {"Punkte je Sieg 2000000000", [&] { return dok.SetzePunkte(2000000000, 1); },
+         L"die Punkte 2000000000 für einen Sieg"},
+        {"Punkte je Remis -1", [&] { return dok.SetzePunkte(3, -1); }, L"und -1 für ein Unentschieden"},
+        {"Einstellungen mit 1000 je Sieg",
+         [&] {
+             CL8Einstellungen e = dok.GetEinstellungen();
+             e.Titel = L"anders";
+             e.PunkteSieg = 1000;
+             return dok.SetzeEinstellungen(e);
+         },
+         L"die Punkte 1000 für einen Sieg"},
         {"zweimal am Spieltag", [&] { return dok.SetzeTeilnehmer(p, 2, anderswo); },
          L"spielt an Spieltag 1 schon"},
         {"Import Spieltag, dieselbe Mannschaft",
@@ -1033,6 +1044,8 @@ TEST_F(ImportFall, EingabenAusserhalbDerRegelnWerdenAbgewiesen) {
         ASSERT_EQ(u.Meldungen.size(), 1u);
         EXPECT_NE(u.Meldungen[0].text.find(f.grund), std::wstring::npos) << kvtest::Utf8(u.Meldungen[0].text);
         EXPECT_EQ(Abdruck(dok), vorher);
+        EXPECT_EQ(dok.GetPunkteSieg(), 3);
+        EXPECT_EQ(dok.GetPunkteUnentschieden(), 1);
     }
 
     // Im Playoff dasselbe: ein Team auf beiden Seiten eines Duells, ein Stand über 999.
