@@ -3,7 +3,8 @@
 
 Die Bytes entstehen hier unabhängig vom Programm, Feld für Feld nach dem Dateiaufbau: vier Teilnehmer, Best of
 3, Halbfinale mit einer fertigen Paarung (2:1 Sätze, ein Tor im ersten Satz) und einer laufenden nach einem
-beendeten Gleichstand, ein Finale mit einem Namen und wechselnden Merkern 4 bis 8. Aufruf: satzrunden_vorlage.py ZIELDATEI
+beendeten Gleichstand, ein Finale mit einem Namen und wechselnden Merkern 4 bis 8.
+Aufruf: satzrunden_vorlage.py ZIELDATEI
 """
 import struct
 import sys

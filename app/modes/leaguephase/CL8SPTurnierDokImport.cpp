@@ -85,7 +85,11 @@ bool LeseTorblock(Leser& l, Ergebniszeile& e) {
         return l.Falsch(L"Nach den Torzeilen muss eine Zeile \"End\" kommen.");
     for (int k = 0; k < n; ++k) {
         l.Nimm();
-        if (e.Tore.AddElement(LeseTorzeile(l.Text())) < 0) return l.OhneSpeicher();
+        const Trefferliste tor = LeseTorzeile(l.Text());
+        // Ein Zwischenstand über drei Ziffern ließe sich speichern, aber nicht wieder öffnen.
+        const KvStringW grund = eingaberegeln::Stand(tor.StandHeim, tor.StandGast);
+        if (grund.getCount()) return l.Falsch(grund.getData());
+        if (e.Tore.AddElement(tor) < 0) return l.OhneSpeicher();
     }
     l.Nimm();
     Trefferliste::SortiereNachStand(e.Tore);

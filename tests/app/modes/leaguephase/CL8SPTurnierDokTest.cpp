@@ -942,8 +942,9 @@ TEST_F(ImportFall, PaarungenVonSpieltagUndPlayoff) {
     EXPECT_TRUE(u.Meldungen.empty());
 }
 
-// Ergebnisse: Tore 1:0, 1:1, 2:1 geben Heim, Gast, Heim. Ein Torblock ohne "End" oder ein Stand über 999
-// irgendwo in der Datei: Meldung mit der Zeile, und nichts ist gebucht, auch nicht die guten Zeilen davor.
+// Ergebnisse: Tore 1:0, 1:1, 2:1 geben Heim, Gast, Heim. Ein Torblock ohne "End" oder ein Stand (auch ein
+// Torstand) über 999 irgendwo in der Datei: Meldung mit der Zeile, und nichts ist gebucht, auch nicht die guten
+// Zeilen davor.
 TEST_F(ImportFall, ErgebnisseMitToren) {
     Erstelle(dok);
     const std::wstring a = W(dok.GetPartie(0, 0)->Heim->Name), b = W(dok.GetPartie(0, 0)->Gast->Name);
@@ -959,6 +960,7 @@ TEST_F(ImportFall, ErgebnisseMitToren) {
     } faelle[] = {
         {"Torblock ohne End", gut + c + L"," + d + L",1:0\nTreffer,1\nZ,1,0,5,0,0,0\nSchluss\n", L"Zeile 9:"},
         {"Stand über 999", gut + c + L"," + d + L",1000:0\n", L"Zeile 8:"},
+        {"Torstand über 999", gut + c + L"," + d + L",1:0\nTreffer,1\nZ,99999999999,0,5,0,0,0\nEnd\n", L"Zeile 10:"},
         {"Playoff-Stand über 999", gut + L"Playoff\n" + c + L"," + d + L",0:1000,0\n", L"Zeile 9:"},
         {"Ergebnis vor jedem Abschnitt", a + L"," + b + L",1:0\n" + gut, L"Zeile 1:"},
     };
