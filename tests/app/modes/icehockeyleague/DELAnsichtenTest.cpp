@@ -399,13 +399,30 @@ TEST_F(DELAnsichten, MenueBefehle) {
         EXPECT_EQ(dok.GetSerie(1, 0)->BestOf, 5);
         EXPECT_EQ(dok.GetSerie(0, 0)->BestOf, 3);
 
-        kvtest::LeereDialoge();
-        kvtest::FuehreDialog([](HWND d) {
-            EXPECT_EQ(::SendDlgItemMessageW(d, IDC_TPF_LISTE, CB_GETCOUNT, 0, 0), 1);
-            Druecke(d, IDCANCEL);
-        });
-        rahmen.SendMessageW(WM_COMMAND, ID_DEL_TABPL_FINDUNG, 0);
-        EXPECT_EQ(kvtest::Dialoge().size(), 1u);
+        // "Tabellenplatz Findung" bietet die Folgen des Tabellentyps mit den Texten der Liga an (der Assistent
+        // schreibt die zweite anders, DialogModusAuswahlTest).
+        const std::vector<std::wstring> folgen[] = {
+            {L"Pkt. | Delta Tore | Tore+ | direkte Vergleich"},
+            {L"Ø | Delta Tore | Tore+ | direkte Vergleich",
+             L"Ø | Delta Tore | Tore+ | direkte Vergleich | Auswaertstore dirketer Vergleich"}};
+        for (int typ : {0, 1}) {
+            SCOPED_TRACE(typ);
+            ASSERT_TRUE(typ == 0 || dok.SetzeTabellenart(typ, 0));
+            std::vector<std::wstring> liste;
+            kvtest::LeereDialoge();
+            kvtest::FuehreDialog([&](HWND d) {
+                const int n = static_cast<int>(::SendDlgItemMessageW(d, IDC_TPF_LISTE, CB_GETCOUNT, 0, 0));
+                for (int i = 0; i < n; ++i) {
+                    wchar_t text[128] = {};
+                    ::SendDlgItemMessageW(d, IDC_TPF_LISTE, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+                    liste.push_back(text);
+                }
+                Druecke(d, IDCANCEL);
+            });
+            rahmen.SendMessageW(WM_COMMAND, ID_DEL_TABPL_FINDUNG, 0);
+            EXPECT_EQ(kvtest::Dialoge().size(), 1u);
+            EXPECT_EQ(liste, folgen[typ]);
+        }
 
         // Ohne Tore kein Fenster der Torschützen.
         const auto fensterZahl = [] {
