@@ -302,6 +302,88 @@ TEST_F(DELOpenliga, HandSerienBleibenBeiCheckRunden) {
     EXPECT_EQ(kvtest::LeseDatei(nachher), kvtest::LeseDatei(vorher));
 }
 
+// Ein Viertelfinale von Hand (Anstöße, zwei fertige Spiele mit Toren und Dritteln, das dritte läuft) bleibt
+// Byte für Byte, wenn der Dienst keine Gruppe dafür hat, leer antwortet oder nur ein Spiel bringt, das keine
+// Eingabe annähme (1000:1): bei "Check Runden" wie beim Start von "Import OpenligaDB". Eine gültige Antwort
+// besetzt die Stufe neu; das laufende Spiel läuft weiter.
+TEST_F(DELOpenliga, HandViertelfinaleBleibtOhneBrauchbareAntwort) {
+    kvtest::TempOrdner ordner;
+    ASSERT_TRUE(dok.SetzeSerie(1, 0, L"Toronto", L"Ottawa"));
+    const std::wstring plan = ordner.Datei(L"viertel.csv");
+    const std::wstring csv = L"\xFEFFViertelfinale\r\nSpiel Nr. 1\r\n01.04.2024,19:30,Toronto,Ottawa\r\n"
+                             L"Spiel Nr. 2\r\n03.04.2024,19:30,Ottawa,Toronto\r\n"
+                             L"Spiel Nr. 3\r\n05.04.2024,19:30,Toronto,Ottawa\r\n";
+    ASSERT_TRUE(kvtest::SchreibeDatei(plan, csv.data(), csv.size() * sizeof(wchar_t)));
+    ASSERT_TRUE(dok.ImportierePlayoffPartien(plan.c_str()));
+    const auto tor = [&](int g, int seite, int heim, int gast, const wchar_t* minute) {
+        Trefferliste t;
+        t.Torschuetze = L"Spooner";
+        t.Minute = minute;
+        t.Seite = seite;
+        t.StandHeim = heim;
+        t.StandGast = gast;
+        ASSERT_TRUE(dok.FuegeTorHinzu(1, 0, g, t));
+    };
+    tor(0, 1, 1, 0, L"4");
+    tor(0, 2, 1, 1, L"25");
+    tor(0, 1, 2, 1, L"48");
+    tor(1, 2, 0, 1, L"33");
+    tor(2, 2, 0, 1, L"12");
+    const DelStand erstes{2, 1, {1, 0, 0, 1, 1, 0}, true, false, DelEntscheidung::Regulaer};
+    const DelStand zweites{0, 1, {0, 0, 0, 1, 0, 0}, true, false, DelEntscheidung::Regulaer};
+    const DelStand drittes{0, 1, {0, 1, 0, 0, 0, 0}, false, true, DelEntscheidung::Regulaer};
+    ASSERT_TRUE(dok.TrageSerienStandEin(1, 0, 0, erstes));
+    ASSERT_TRUE(dok.TrageSerienStandEin(1, 0, 1, zweites));
+    ASSERT_TRUE(dok.TrageSerienStandEin(1, 0, 2, drittes));
+    ASSERT_TRUE(Serie(1, 0).Spiele[2].SatzLaeuft);
+    const std::wstring hand = ordner.Datei(L"hand.del");
+    ASSERT_EQ(dok.OnSpeichernDokument(hand.c_str()), 1);
+    dok.OnCloseDokument(); // gibt die Datei frei
+
+    const SYSTEMTIME jetzt = Uhrzeit(2024, 6, 1, 12, 0);
+    for (const wchar_t* liga : {L"ohne/2024", L"leer/2024", L"tausend/2024", L"gueltig/2024"}) {
+        SCOPED_TRACE(kvtest::Utf8(liga));
+        const bool gueltig = std::wstring(liga) == L"gueltig/2024";
+        for (bool start : {false, true}) {
+            SCOPED_TRACE(start ? "Start" : "Check Runden");
+            DELDok liga2{&u};
+            ASSERT_EQ(liga2.OnOpenDokument(hand.c_str()), 1);
+            // Erst die Liga wählen (die Anstöße der Hauptrunde bringt der Dienst leer), das ist der Stand davor.
+            u.Liga.LigaPfad = liga;
+            liga2.PruefeAnstosszeiten(DELDok::ZeitenGrenzeTakt);
+            ASSERT_EQ(W(liga2.GetLigaPfad()), liga);
+            const std::wstring vorher = ordner.Datei(L"vorher.del"), nachher = ordner.Datei(L"nachher.del");
+            ASSERT_EQ(liga2.OnSpeichernDokument(vorher.c_str()), 1);
+            // Die Stufe wird wirklich gefragt: beim Start im ersten Abgleich und danach zum Füllen.
+            const std::string stufe = "/getmatchdata/" + kvtest::Utf8(liga) + "/22";
+            const int gefragt = Anfragen(stufe.c_str());
+            if (start) {
+                u.Antworten.push_back(IDYES); // "Eintrag vorhanden"
+                EXPECT_TRUE(liga2.StarteOpenligaSync(jetzt));
+                liga2.BeendeOpenligaSync();
+            } else {
+                liga2.ImportierePlayoffsVonOpenliga();
+            }
+            const bool mitGruppe = std::wstring(liga) != L"ohne/2024";
+            EXPECT_EQ(Anfragen(stufe.c_str()) - gefragt, mitGruppe ? (start ? 2 : 1) : 0);
+            const Satz& serie = *liga2.GetSerie(1, 0);
+            if (gueltig) {
+                EXPECT_EQ(serie.SiegeTeam1 * 10 + serie.SiegeTeam2, 20);
+                EXPECT_EQ(W(serie.Spiele[2].Heim) + L"-" + W(serie.Spiele[2].Gast), L"Toronto-Ottawa");
+                EXPECT_FALSE(serie.Spiele[2].SatzFertig);
+                EXPECT_TRUE(serie.Spiele[2].SatzLaeuft);
+                EXPECT_EQ(serie.Spiele[0].Treffer.GetAnzahlElemente(), 2);
+                liga2.OnCloseDokument();
+            } else {
+                EXPECT_TRUE(serie.Spiele[2].SatzLaeuft);
+                ASSERT_EQ(liga2.OnSpeichernDokument(nachher.c_str()), 1);
+                liga2.OnCloseDokument();
+                EXPECT_EQ(kvtest::LeseDatei(nachher), kvtest::LeseDatei(vorher));
+            }
+        }
+    }
+}
+
 // Zwei Mannschaften heißen im Dienst anders: der Start nennt beide und bleibt aus; "Eintrag vorhanden" mit
 // "Nein" fragt neu nach der Liga.
 TEST_F(DELOpenliga, TeampruefungUndGruppen) {
