@@ -78,6 +78,9 @@ void EishockeySeite::OnDestroy() {
 
 void EishockeySeite::DokumentGeaendert(unsigned was) {
     if (!SeitenDokument() || !m_hWnd || !::IsWindow(m_hWnd) || was == aenderung::Legende) return;
+    // Die Namenswahl gilt dem Spiel an ihrem Platz; ändert sich der Plan (Abgleich, "Check Runden"), stünde
+    // dort vielleicht ein anderes.
+    if (was & aenderung::Plan) VersteckeNamenWahl();
     LegeAus();
     SetClientRange(m_Groesse.cx, m_Groesse.cy);
     NeuZeichnen((was & aenderung::Live) != 0);
