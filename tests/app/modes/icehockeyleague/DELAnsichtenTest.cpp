@@ -12,7 +12,9 @@
 #include "app/resources/SpielDialogeIds.h"
 #include "app/resources/ZeitplanIds.h"
 #include "app/shell/program/TurnierFrame.h"
+#include "app/shell/views/AnzeigeTrefferListe.h"
 #include "app/shell/views/TabellenFenster.h"
+#include "gantrel/window/KvFensterListe.h"
 #include "tests/support/KvEishockeyHilfe.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvLeinwand.h"
@@ -436,6 +438,50 @@ TEST_F(DELAnsichten, MenueBefehle) {
         };
         rahmen.SendMessageW(WM_COMMAND, ID_DEL_TREFFER, 0);
         EXPECT_EQ(fensterZahl(), 0);
+
+        // Ein Spiel, vor zehn Minuten angepfiffen, läuft 1:1; mit den Toren einer Serie zeigt das Fenster alle
+        // Schützen an seinem Platz, die meisten Treffer zuerst.
+        const SYSTEMTIME jetzt = kvtest::Uhrzeit(2025, 3, 7, 20, 15);
+        tm anstoss{};
+        anstoss.tm_year = 2025;
+        anstoss.tm_mon = 3;
+        anstoss.tm_mday = 7;
+        anstoss.tm_hour = 20;
+        anstoss.tm_min = 5;
+        ASSERT_TRUE(dok.SetzeAnstoss(0, 0, true, anstoss));
+        EXPECT_TRUE(dok.MarkiereLaufendePartien(jetzt));
+        const DelPartie& laeuft = *dok.GetPartie(0, 0);
+        EXPECT_TRUE(laeuft.Laeuft);
+        const auto tor = [](const wchar_t* schuetze, int seite, int heim, int gast) {
+            Trefferliste t;
+            t.Torschuetze = schuetze;
+            t.Minute = L"5";
+            t.Seite = seite;
+            t.StandHeim = heim;
+            t.StandGast = gast;
+            return t;
+        };
+        ASSERT_TRUE(dok.FuegeTorHinzu(0, 0, tor(L"Kane", 1, 1, 0)));
+        ASSERT_TRUE(dok.FuegeTorHinzu(0, 0, tor(L"Ovi", 2, 1, 1)));
+        ASSERT_TRUE(dok.SetzeSerie(1, 0, L"T3", L"T7"));
+        for (int g = 1; g <= 2; ++g) ASSERT_TRUE(dok.FuegeTorHinzu(1, 0, 0, tor(L"Kane", 1, g, 0)));
+        rahmen.SendMessageW(WM_COMMAND, ID_DEL_TREFFER, 0);
+        ASSERT_EQ(fensterZahl(), 1);
+        HWND fenster = ::FindWindowW(nullptr, L"gesamte Treffer des Spielplans");
+        ASSERT_NE(fenster, nullptr);
+        RECT r{};
+        ::GetWindowRect(fenster, &r);
+        EXPECT_EQ(std::vector<long>({r.left, r.top, r.right - r.left, r.bottom - r.top}),
+                  std::vector<long>({400, 10, 820, 600}));
+        EXPECT_TRUE(::GetWindowLongW(fenster, GWL_EXSTYLE) & WS_EX_TOPMOST);
+        auto* liste = dynamic_cast<AnzeigeTrefferListe*>(KvXFindeWinObjekt(fenster));
+        ASSERT_NE(liste, nullptr);
+        std::vector<std::wstring> zeilen;
+        for (long long i = 0; i < liste->GetTrefferListe().GetAnzahlElemente(); ++i)
+            zeilen.push_back(kvtest::Text(liste->GetTrefferListe()[i].GetZeile()));
+        EXPECT_EQ(zeilen, (std::vector<std::wstring>{kvtest::Text(laeuft.Heim->Name) + L" : Kane hat 3 Treffer",
+                                                     kvtest::Text(laeuft.Gast->Name) + L" : Ovi hat 1 Treffer"}));
+        ::DestroyWindow(fenster);
 
         // Der Zeitplan folgt dem aktiven Reiter: Spieltage, dann Serien.
         for (int reiter : {0, 1}) {
