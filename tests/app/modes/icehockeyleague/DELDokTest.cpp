@@ -639,8 +639,8 @@ TEST_F(LigaFixture, TorschuetzenUndLaufendeSpiele) {
     const struct {
         int stufe, spiel, seite, heim, gast;
         const wchar_t* schuetze;
-    } tore[] = {{-1, 0, 1, 1, 0, L"Kane"},   {-1, 0, 2, 1, 1, L"Ovi"},     {-1, 0, 1, 2, 1, L"Kane"},
-                {1, 0, 2, 0, 1, L"Crosby"},  {1, 0, 2, 0, 2, L"Crosby"},   {1, 0, 2, 0, 3, L"Crosby"}};
+    } tore[] = {{-1, 0, 1, 1, 0, L"Kane"}, {-1, 0, 2, 1, 1, L"Ovi"},    {-1, 0, 1, 2, 1, L"Kane"},
+                {1, 0, 2, 0, 1, L"Crosby"}, {1, 0, 2, 0, 2, L"Crosby"}, {1, 0, 2, 0, 3, L"Crosby"}};
     for (const auto& t : tore) {
         Trefferliste tor;
         tor.Torschuetze = t.schuetze;
@@ -648,7 +648,8 @@ TEST_F(LigaFixture, TorschuetzenUndLaufendeSpiele) {
         tor.Seite = t.seite;
         tor.StandHeim = t.heim;
         tor.StandGast = t.gast;
-        ASSERT_TRUE(t.stufe < 0 ? dok.FuegeTorHinzu(0, t.spiel, tor) : dok.FuegeTorHinzu(t.stufe, 0, t.spiel, tor));
+        ASSERT_TRUE(t.stufe < 0 ? dok.FuegeTorHinzu(0, t.spiel, tor)
+                                : dok.FuegeTorHinzu(t.stufe, 0, t.spiel, tor));
     }
     dok.SammleTorschuetzen(liste);
     std::vector<std::wstring> zeilen;
