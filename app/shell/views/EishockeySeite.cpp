@@ -197,16 +197,17 @@ SpielplanAnsicht::Maus EishockeySeite::MausArt(DelZiel ziel) const {
     }
 }
 
-bool eishockeyseite::FrageStand(HWND besitzer, const DelPartie& p, DelStand& stand) {
-    return g_Dialoge.FrageStand && g_Dialoge.FrageStand(besitzer, p, stand);
+bool eishockeyseite::FrageStand(HWND besitzer, const DelPartie& p, DelStand& stand, bool siegerNoetig) {
+    return g_Dialoge.FrageStand && g_Dialoge.FrageStand(besitzer, p, stand, siegerNoetig);
 }
 
-bool EishockeySeite::FrageStand(const DelPartie& p, DelStand& stand) {
+bool EishockeySeite::FrageStand(const DelPartie& p, DelStand& stand, bool siegerNoetig) {
     TurnierDokument* dok = SeitenDokument();
     if (!dok || !p.Heim || !p.Gast) return false;
     const auto leben = dok->GetLebenszeichen();
     // Auch "Abbrechen" gibt einen Stand: offen, die Summen aus den Dritteln (wie der Dialog es meint).
-    return eishockeyseite::FrageStand(m_hWnd, p, stand) && !leben.expired() && SeitenDokument() == dok;
+    return eishockeyseite::FrageStand(m_hWnd, p, stand, siegerNoetig) && !leben.expired() &&
+           SeitenDokument() == dok;
 }
 
 bool EishockeySeite::TorKlick(DelPartie& p, const DelTreffer& t, const TorHaken& haken) {

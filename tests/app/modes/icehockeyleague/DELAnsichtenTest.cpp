@@ -2,8 +2,8 @@
 // Ergebnisse über den echten Ergebnisdialog (regulär, Overtime, Penalty) und Tore über den Tordialog, die
 // Tabelle am Rand ordnet neu; Playoff-Serien über die Namenswahl besetzt und bis zur Entscheidung gespielt.
 // Bilder unter bilder\DEL_Spieltag.png, bilder\DEL_Playoffs.png und bilder\DEL_Ergebnisse.png.
-// KV_TEST_FOKUS_FAELLE: DELAnsichten.TastaturUndBefehle liest das Feld, in dem der Ergebnisdialog mit dem
-// Fokus beginnt.
+// KV_TEST_FOKUS_FAELLE: DELAnsichten.TastaturUndBefehle:DELAnsichten.ErgebnisMitTasten lesen das Feld, in dem
+// der Ergebnisdialog mit dem Fokus beginnt, und tippen von dort.
 #include "app/modes/icehockeyleague/DELAnsicht.h"
 #include "app/dialogs/SuchDialoge.h"
 #include "app/modes/icehockeyleague/DELDok.h"
@@ -889,5 +889,36 @@ TEST_F(DELAnsichten, TastaturUndBefehle) {
         benenne(L"Falken", true);
         EXPECT_EQ(kvtest::Text(dok.GetTeam(team)->Name), L"Falken");
         EXPECT_EQ(dok.GetTeam(team)->IndexIcon, -1);
+    });
+}
+
+// Ein Ergebnis wie ein neuer Benutzer es tippt: 1:1, 0:0, 1:1 und Enter ist ein Gleichstand, "Overtime" ohne
+// Tor auch; der Dialog bleibt jeweils mit der Eingabe stehen. Eine 1 ins Overtime-Feld getippt (ohne "+")
+// gibt 3:2 nach Overtime: OTS für die Gastgeber, OTN für die Gäste.
+TEST_F(DELAnsichten, ErgebnisMitTasten) {
+    Starte([&](TurnierFrame&, DELDok& dok, DELTab& tab, DELAnsicht&) {
+        DELPhasenAnsicht& phasen = *tab.GetPhasen();
+        const DelPartie& p = *dok.GetPartie(0, 0);
+        std::vector<std::wstring> stehen;
+        kvtest::LeereDialoge();
+        TrageEin(phasen, p.Rechteck, [&](HWND d) {
+            kvtest::TippeTasten(d, L"1\t1\t0\t0\t1\t1\r");
+            stehen.push_back(kvtest::Text(d, IDC_DEL_GESAMT));
+            Druecke(d, IDC_DEL_OVERTIME);
+            kvtest::TippeTasten(d, L"\r");
+            stehen.push_back(kvtest::Text(d, IDC_DEL_GESAMT));
+            ::SetFocus(::GetDlgItem(d, IDC_DEL_D3_GAST));
+            kvtest::TippeTasten(d, L"\t1\r");
+        });
+        EXPECT_EQ(kvtest::DialogTitel(),
+                  (std::vector<std::wstring>{L"Ergebnis eintragen", L"Gleichstand", L"Gleichstand"}));
+        EXPECT_EQ(stehen, (std::vector<std::wstring>{L"gesamt 2 : 2", L"gesamt 2 : 2"}));
+        EXPECT_TRUE(p.Fertig);
+        EXPECT_TRUE(p.Overtime);
+        EXPECT_EQ(p.ToreHeim * 10 + p.ToreGast, 32);
+        EXPECT_EQ(p.Drittel[DwOvertimeHeim], 1);
+        EXPECT_EQ(p.Heim->Zaehler[EzSiegeOvertime], 1);
+        EXPECT_EQ(p.Gast->Zaehler[EzNiederlagenOvertime], 1);
+        EXPECT_EQ(p.Heim->Zaehler[EzPunkte], dok.GetPunktwerte().OvertimeSieg);
     });
 }
