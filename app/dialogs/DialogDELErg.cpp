@@ -5,6 +5,9 @@
 #include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/views/DialogFelder.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 using namespace dialogfelder;
 
 namespace {
@@ -87,17 +90,18 @@ long long DialogDELErg::OnInitDialog(LPARAM /*lParam*/) {
     return 0;
 }
 
+// Jeder Wert, wie er im Feld steht; Overtime und Penalty höchstens 1, wie die Knöpfe sie setzen.
 void DialogDELErg::LiesDrittel() {
-    for (int i = 0; i < AnzahlDrittelFelder; ++i)
-        Drittel[i] = LiesZahl(m_Felder[i]);
+    for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i)
+        Drittel[i] = i < AnzahlDrittelFelder ? LiesZahl(m_Felder[i]) : std::min(LiesZahl(m_Felder[i]), 1);
 }
 
-// Die Drittel zählen, wie sie in den Feldern stehen; Overtime und Penalty, wie die Knöpfe sie ließen.
 void DialogDELErg::BildeSumme() {
+    LiesDrittel();
     Gesamt1 = Gesamt2 = 0;
     for (int i = 0; i < AnzahlDrittelFelder; i += 2) {
-        Gesamt1 += LiesZahl(m_Felder[i]);
-        Gesamt2 += LiesZahl(m_Felder[i + 1]);
+        Gesamt1 += Drittel[i];
+        Gesamt2 += Drittel[i + 1];
     }
     if (m_Penalty.GetCheck() == BST_CHECKED) {
         Gesamt1 += Drittel[DwPenaltyHeim];
@@ -143,12 +147,30 @@ void DialogDELErg::Beende(int ergebnis, bool aktiv) {
     EndDialog(ergebnis);
 }
 
+bool DialogDELErg::VerweigereEndstand() {
+    if (!SiegerNoetig) return false;
+    const bool penalty = m_Penalty.GetCheck() == BST_CHECKED;
+    const bool zusatz = penalty || m_Overtime.GetCheck() == BST_CHECKED;
+    if (Gesamt1 == Gesamt2) {
+        ::MessageBoxW(m_hWnd, GleichstandText, L"Gleichstand", MB_OK | MB_ICONEXCLAMATION);
+        return true;
+    }
+    if (zusatz && std::abs(Gesamt1 - Gesamt2) != 1) {
+        ::MessageBoxW(m_hWnd, EinTorText, penalty ? L"Penalty" : L"Overtime", MB_OK | MB_ICONEXCLAMATION);
+        return true;
+    }
+    return false;
+}
+
 long long DialogDELErg::OnCommand(int id, int code, HWND /*steuerelement*/) {
     if (code != BN_CLICKED) return 0;
     switch (id) {
     case IDOK:
-        LiesDrittel();
         BildeSumme();
+        if (VerweigereEndstand()) {
+            ZeigeSumme();
+            return 0;
+        }
         if (m_Penalty.GetCheck() == BST_CHECKED)
             SetzeMarken(false, false, true, true, false);
         else if (m_Overtime.GetCheck() == BST_CHECKED)
@@ -186,8 +208,9 @@ void DialogDELErg::OnDestroy() {
 
 // Overtime und Penalty beginnen im Dialog bei 0:0; was er zurückgibt, gilt in jedem Fall, sobald er aufging.
 bool FrageEishockeyStand(HWND besitzer, const Teilnehmer* heim, const Teilnehmer* gast, const int* drittel,
-                         DelStand& stand) {
+                         DelStand& stand, bool siegerNoetig) {
     DialogDELErg dialog(IDD_DELERG);
+    dialog.SiegerNoetig = siegerNoetig;
     dialog.Name1 = heim ? heim->Name : KvStringW(L"");
     dialog.Name2 = gast ? gast->Name : KvStringW(L"");
     for (int i = 0; i < DwOvertimeHeim; ++i)
@@ -209,6 +232,6 @@ bool FrageEishockeyStand(HWND besitzer, const Teilnehmer* heim, const Teilnehmer
     return true;
 }
 
-bool FrageEishockeyStand(HWND besitzer, const DelPartie& p, DelStand& stand) {
-    return FrageEishockeyStand(besitzer, p.Heim, p.Gast, p.Drittel, stand);
+bool FrageEishockeyStand(HWND besitzer, const DelPartie& p, DelStand& stand, bool siegerNoetig) {
+    return FrageEishockeyStand(besitzer, p.Heim, p.Gast, p.Drittel, stand, siegerNoetig);
 }

@@ -2,8 +2,10 @@
 // und wie das Spiel entschieden wurde ("Normal", "Overtime", "Penalty"). Während der Eingabe zeigt er die
 // Summen. Wer fragt (FrageEishockeyStand, eine Ansicht), setzt Namen, Logos und die sechs Drittelwerte aus
 // seinem Spiel, Overtime und Penalty auf 0, ruft DoModal und kopiert Summen, Drittelwerte und Marken zurück,
-// was immer der Dialog ergab: 1 "Fertig", 2 "Offen" (auch Escape und Schließknopf), 5039 "Aktiv". Geprüft
-// wird nichts.
+// was immer der Dialog ergab: 1 "Fertig", 2 "Offen" (auch Escape und Schließknopf), 5039 "Aktiv". Getippte
+// Werte für Overtime und Penalty zählen wie die der Knöpfe. Braucht das Spiel einen Sieger (SiegerNoetig), nimmt
+// "Fertig" keinen Gleichstand und nach Overtime oder Penalty nur einen Sieg mit einem Tor; der Dialog bleibt
+// dann offen.
 #pragma once
 
 #include "app/shell/records/DelPartie.h"
@@ -41,12 +43,19 @@ public:
     bool Aktiv = false;
     HBITMAP Bild1 = nullptr; // gehören dem Aufrufer
     HBITMAP Bild2 = nullptr;
+    bool SiegerNoetig = false;
+    static constexpr const wchar_t* GleichstandText =
+        L"Ein beendetes Eishockeyspiel braucht einen Sieger, bitte neue Eingabe";
+    static constexpr const wchar_t* EinTorText =
+        L"Nach Overtime oder Penalty gewinnt eine Mannschaft mit einem Tor, bitte neue Eingabe";
 
 private:
     // Die Drittelfelder sind die ersten sechs, Overtime und Penalty die letzten vier.
     static constexpr int AnzahlDrittelFelder = 6;
 
     void LiesDrittel();
+    // "Fertig" mit einem Endstand, den das Spiel nicht haben kann: Meldung und true.
+    bool VerweigereEndstand();
     void BildeSumme();
     void ZeigeSumme();
     void SetzeMarken(bool normal, bool overtime, bool penalty, bool fertig, bool aktiv);
@@ -66,7 +75,7 @@ private:
 
 // Der Dialog über einem Spiel mit beiden Mannschaften (Namen, Logos, die sechs Drittelwerte, drittel in der
 // Folge von DelPartie); stand bekommt, was er zurückgibt, auch nach "Abbrechen" (offen). true, sobald der
-// Dialog lief; ob das Dokument danach noch lebt, prüft der Aufrufer.
+// Dialog lief; ob das Dokument danach noch lebt, prüft der Aufrufer. siegerNoetig: siehe SiegerNoetig.
 bool FrageEishockeyStand(HWND besitzer, const Teilnehmer* heim, const Teilnehmer* gast, const int* drittel,
-                         DelStand& stand);
-bool FrageEishockeyStand(HWND besitzer, const DelPartie& p, DelStand& stand);
+                         DelStand& stand, bool siegerNoetig = false);
+bool FrageEishockeyStand(HWND besitzer, const DelPartie& p, DelStand& stand, bool siegerNoetig);

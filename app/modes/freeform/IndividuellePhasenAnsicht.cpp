@@ -420,6 +420,7 @@ void IndividuellePhasenAnsicht::FrageErgebnis(int partie) {
         const EHPartie* e = dok->GetEHPartie(Runde(), partie);
         if (!e) return;
         DialogDELErg dialog(IDD_DELERG);
+        dialog.SiegerNoetig = true;
         dialog.Name1 = heim->Name;
         dialog.Name2 = gast->Name;
         for (int i = 0; i < DwOvertimeHeim; ++i) dialog.Drittel[i] = e->Drittel[i];

@@ -96,7 +96,7 @@ void EishockeyGrpPhasenAnsicht::FrageErgebnis(int m) {
         if (m_pRahmen) m_pRahmen->ZeigeOffenePartien();
     }
     DelStand stand;
-    if (!FrageStand(*p, stand) || GetGruppen() != dok) return;
+    if (!FrageStand(*p, stand, true) || GetGruppen() != dok) return;
     dok->TrageStandEin(m_Gruppe, m, stand);
     if (m_pRahmen) m_pRahmen->ZeigeOffenePartien();
 }

@@ -315,30 +315,57 @@ bool DELDok::FuelleStufe(int stufe, bool& geaendert) {
             offen = runde.Serien[k].Spiele[g].Aktiv && !runde.Serien[k].Spiele[g].SatzFertig;
     // Eine Stufe, deren gebrauchte Spiele alle entschieden sind, bleibt, wie sie ist.
     if (!offen) return true;
-    // Erst fragen, dann leeren: ohne Gruppe, ohne Antwort oder ohne ein Spiel darin bleibt die Stufe, wie sie
-    // von Hand eingetragen wurde.
+    // Erst fragen und bewerten, dann leeren: ohne Gruppe, ohne Antwort oder ohne ein Spiel darin, das die Stufe
+    // nähme, bleibt sie, wie sie von Hand eingetragen wurde.
     const int gruppe = StufenGruppe(stufe);
     if (gruppe < 0) return true;
     const std::weak_ptr<int> lebt = GetLebenszeichen();
     KvArray<matcholgdb> spiele;
     const bool geholt = HoleSpieltag(m_D.LigaPfad, gruppe, spiele);
     if (lebt.expired() || !geholt) return false;
-    if (spiele.GetAnzahlElemente() == 0) return true;
+    struct Bewertet {
+        long long index;
+        KvStringW team1, team2;
+        int heim, gast;
+        bool elfmeter, verlaengerung;
+    };
+    std::vector<Bewertet> bewertet;
+    ImportDienst dienst(GetUmgebung());
+    for (long long i = 0; i < spiele.GetAnzahlElemente(); ++i) {
+        const matcholgdb& s = spiele[i];
+        Bewertet b{i, eingaberegeln::Name(Beschnitten(s.team1.teamName)),
+                   eingaberegeln::Name(Beschnitten(s.team2.teamName)), 0, 0, false, false};
+        dienst.WerteOpenligaPartieAus(s, b.heim, b.gast, b.elfmeter, b.verlaengerung);
+        // Ein Spiel, das der Dialog nicht annähme (eine Mannschaft gegen sich, ein Stand über 999), bleibt draußen.
+        KvStringW grund = eingaberegeln::SeitenNamen(b.team1, b.team2);
+        if (!grund.getCount()) grund = eingaberegeln::Stand(b.heim, b.gast);
+        if (grund.getCount()) {
+            openligaspieltag::MeldeLesefehler(grund);
+            continue;
+        }
+        bewertet.push_back(std::move(b));
+    }
+    if (bewertet.empty() || runde.Serien.GetAnzahlElemente() == 0) return true;
     // Sonst kommt die ganze Stufe neu vom Dienst: erst leeren, über die Serie zurückgenommen; ihre Sieger
     // kommen in der Folge des Dienstes wieder in die Liste.
     runde.Qualifiziert.DeleteAllElemente();
     for (long long k = 0; k < runde.Serien.GetAnzahlElemente(); ++k) {
         Satz& serie = runde.Serien[k];
+        // "läuft" bleibt für das Spiel, das der Dienst gleich neu besetzt (das Zurücknehmen setzt spätere Spiele
+        // zurück); was leer bleibt, läuft danach nicht.
+        std::vector<bool> laeuft;
+        for (long long g = 0; g < serie.Spiele.GetAnzahlElemente(); ++g)
+            laeuft.push_back(serie.Spiele[g].SatzLaeuft);
         for (long long g = 0; g < serie.Spiele.GetAnzahlElemente(); ++g) {
             SatzPartien& spiel = serie.Spiele[g];
             if (spiel.SatzFertig) NimmSerienspielZurueck(serie, spiel);
         }
         for (long long g = 0; g < serie.Spiele.GetAnzahlElemente(); ++g) {
             SatzPartien& spiel = serie.Spiele[g];
-            // Ohne Namen läuft kein Spiel: "läuft" setzt der Dienst für jedes Spiel, das er gleich neu besetzt.
             const bool aktiv = spiel.Aktiv;
             spiel = SatzPartien();
             spiel.Aktiv = aktiv;
+            spiel.SatzLaeuft = laeuft[static_cast<size_t>(g)];
         }
         serie.SiegeTeam1 = serie.SiegeTeam2 = 0;
         serie.Team1 = KvStringW();
@@ -347,22 +374,12 @@ bool DELDok::FuelleStufe(int stufe, bool& geaendert) {
     }
     geaendert = true;
 
-    ImportDienst dienst(GetUmgebung());
     long long naechste = 0;
-    for (long long i = 0; i < spiele.GetAnzahlElemente(); ++i) {
-        const matcholgdb& s = spiele[i];
-        const KvStringW team1 = eingaberegeln::Name(Beschnitten(s.team1.teamName));
-        const KvStringW team2 = eingaberegeln::Name(Beschnitten(s.team2.teamName));
-        int heim = 0, gast = 0;
-        bool elfmeter = false, verlaengerung = false;
-        dienst.WerteOpenligaPartieAus(s, heim, gast, elfmeter, verlaengerung);
-        // Ein Spiel, das der Dialog nicht annähme (eine Mannschaft gegen sich, ein Stand über 999), bleibt draußen.
-        KvStringW grund = eingaberegeln::SeitenNamen(team1, team2);
-        if (!grund.getCount()) grund = eingaberegeln::Stand(heim, gast);
-        if (grund.getCount()) {
-            openligaspieltag::MeldeLesefehler(grund);
-            continue;
-        }
+    for (const Bewertet& b : bewertet) {
+        const matcholgdb& s = spiele[b.index];
+        const KvStringW& team1 = b.team1;
+        const KvStringW& team2 = b.team2;
+        const int heim = b.heim, gast = b.gast;
         const auto leeresSpiel = [](Satz& serie) -> long long {
             for (long long g = 0; g < serie.Spiele.GetAnzahlElemente(); ++g)
                 if (!serie.Spiele[g].Heim.getCount() || !serie.Spiele[g].Gast.getCount()) return g;
@@ -392,13 +409,14 @@ bool DELDok::FuelleStufe(int stufe, bool& geaendert) {
         openligaspieltag::UebernimmTore(s, spiel.Treffer);
         spiel.PunkteHeim = heim;
         spiel.PunkteGast = gast;
-        spiel.SatzLaeuft = s.matchIsFinished && heim == gast;
+        // Ein Endstand ohne Sieger läuft weiter, bis der Dienst den Sieger nennt.
+        spiel.SatzLaeuft = spiel.SatzLaeuft || (s.matchIsFinished && heim == gast);
         if (s.matchIsFinished && heim != gast) {
             // Das nächste gebrauchte Spiel bleibt ohne Namen: der Dienst liefert es mit eigenem Anstoß.
             std::vector<bool> leer;
             for (long long j = 0; j < serie->Spiele.GetAnzahlElemente(); ++j)
                 leer.push_back(!serie->Spiele[j].Heim.getCount() && !serie->Spiele[j].Gast.getCount());
-            TrageSerienspielEin(st, *serie, spiel, heim, gast, Entscheidung(elfmeter, verlaengerung));
+            TrageSerienspielEin(st, *serie, spiel, heim, gast, Entscheidung(b.elfmeter, b.verlaengerung));
             for (long long j = 0; j < serie->Spiele.GetAnzahlElemente(); ++j)
                 if (leer[static_cast<size_t>(j)] && !serie->Spiele[j].SatzFertig) {
                     serie->Spiele[j].Heim = KvStringW();
@@ -408,6 +426,12 @@ bool DELDok::FuelleStufe(int stufe, bool& geaendert) {
         spiel.BerechneDrittel();
         serie->SortiereNachAnstoss();
     }
+    // Ohne Mannschaften läuft nichts: was der Dienst nicht besetzte, läuft nicht weiter.
+    for (long long k = 0; k < runde.Serien.GetAnzahlElemente(); ++k)
+        for (long long g = 0; g < runde.Serien[k].Spiele.GetAnzahlElemente(); ++g) {
+            SatzPartien& spiel = runde.Serien[k].Spiele[g];
+            if (!spiel.Heim.getCount() || !spiel.Gast.getCount()) spiel.SatzLaeuft = false;
+        }
     return true;
 }
 

@@ -5,6 +5,15 @@
 
 #include <windows.h>
 
+namespace {
+
+// Der Dialog der Liga hat seinen eigenen Text der zweiten Folge; der Assistent bleibt bei seinem
+// (Tabellenarten.h).
+constexpr const wchar_t* FolgeSchnittLiga =
+    L"Ø | Delta Tore | Tore+ | direkte Vergleich | Auswaertstore dirketer Vergleich";
+
+} // namespace
+
 // Die Folgen des Tabellentyps (0: eine, 1: zwei); -1 bei Abbruch oder ohne Folge.
 int WaehleDELPlatzierung(HWND besitzer, int tabellenTyp, const wchar_t* zweiteSchnittfolge, int aktuell) {
     DialogTabPlFind dialog;
@@ -24,5 +33,5 @@ int WaehleDELPlatzierung(HWND besitzer, int tabellenTyp, const wchar_t* zweiteSc
 }
 
 int WaehleDELPlatzierung(HWND besitzer, int tabellenTyp, int aktuell) {
-    return WaehleDELPlatzierung(besitzer, tabellenTyp, tabellenarten::FolgeSchnittDel, aktuell);
+    return WaehleDELPlatzierung(besitzer, tabellenTyp, FolgeSchnittLiga, aktuell);
 }

@@ -175,9 +175,11 @@ void DELPlayOFFAnsicht::WaehleTeilnehmer() {
     const int k = m_WahlSerie, g = m_WahlSpiel, seite = m_WahlSeite;
     VersteckeNamenWahl();
     m_WahlSerie = m_WahlSpiel = m_WahlSeite = -1;
+    // Eine Wahl, die den Start des Abgleichs überstand, setzt nichts.
+    if (!text.getCount() || Gesperrt()) return;
     const int s = dok ? dok->GetAktStufe() : -1;
     const Satz* serie = dok ? dok->GetSerie(s, k) : nullptr;
-    if (!serie || !text.getCount()) return;
+    if (!serie) return;
     if (g > 0) {
         dok->SetzeSerienspielSeite(s, k, g, seite, text);
         return;

@@ -78,6 +78,9 @@ void EishockeySeite::OnDestroy() {
 
 void EishockeySeite::DokumentGeaendert(unsigned was) {
     if (!SeitenDokument() || !m_hWnd || !::IsWindow(m_hWnd) || was == aenderung::Legende) return;
+    // Die Namenswahl gilt dem Spiel an ihrem Platz; ändert sich der Plan (Abgleich, "Check Runden"), stünde
+    // dort vielleicht ein anderes.
+    if (was & aenderung::Plan) VersteckeNamenWahl();
     LegeAus();
     SetClientRange(m_Groesse.cx, m_Groesse.cy);
     NeuZeichnen((was & aenderung::Live) != 0);
@@ -194,16 +197,17 @@ SpielplanAnsicht::Maus EishockeySeite::MausArt(DelZiel ziel) const {
     }
 }
 
-bool eishockeyseite::FrageStand(HWND besitzer, const DelPartie& p, DelStand& stand) {
-    return g_Dialoge.FrageStand && g_Dialoge.FrageStand(besitzer, p, stand);
+bool eishockeyseite::FrageStand(HWND besitzer, const DelPartie& p, DelStand& stand, bool siegerNoetig) {
+    return g_Dialoge.FrageStand && g_Dialoge.FrageStand(besitzer, p, stand, siegerNoetig);
 }
 
-bool EishockeySeite::FrageStand(const DelPartie& p, DelStand& stand) {
+bool EishockeySeite::FrageStand(const DelPartie& p, DelStand& stand, bool siegerNoetig) {
     TurnierDokument* dok = SeitenDokument();
     if (!dok || !p.Heim || !p.Gast) return false;
     const auto leben = dok->GetLebenszeichen();
     // Auch "Abbrechen" gibt einen Stand: offen, die Summen aus den Dritteln (wie der Dialog es meint).
-    return eishockeyseite::FrageStand(m_hWnd, p, stand) && !leben.expired() && SeitenDokument() == dok;
+    return eishockeyseite::FrageStand(m_hWnd, p, stand, siegerNoetig) && !leben.expired() &&
+           SeitenDokument() == dok;
 }
 
 bool EishockeySeite::TorKlick(DelPartie& p, const DelTreffer& t, const TorHaken& haken) {

@@ -83,8 +83,9 @@ protected:
     // Knöpfe und Auswahlliste mittig im Kopfband (Spieltage, Runden).
     void PlatziereKopf(CFenster& wahl);
     // Der Ergebnisdialog des Eishockeys über dem Spiel (Namen, Logos, Drittel); false, wenn das Dokument
-    // unterdessen ging. stand bekommt, was der Dialog sagt (auch nach "Abbrechen": offen).
-    bool FrageStand(const DelPartie& p, DelStand& stand);
+    // unterdessen ging. stand bekommt, was der Dialog sagt (auch nach "Abbrechen": offen). siegerNoetig wie
+    // bei eishockeyseite::FrageStand.
+    bool FrageStand(const DelPartie& p, DelStand& stand, bool siegerNoetig = false);
     // Die Klicks auf Torknopf und Torkasten eines Spiels (Aufklappen, Tor dazu, löschen, ändern): true, wenn
     // der Treffer einer davon war. teste prüft einen Punkt (Inhaltskoordinaten) erneut; die übrigen Haken
     // geben dem Dokument das Tor (Spiel und Liste kennen sie).
@@ -127,7 +128,7 @@ using AendereTorIndex = std::function<void(int, const Trefferliste&)>;
 // zurückgibt, false ohne Dialog) und die Torschritte über dem Tordialog und dem Torschützenspeicher (ein
 // neues Tor mit vorgeschlagenem Stand, ein Tor ändern, ein Tor löschen).
 struct Dialoge {
-    bool (*FrageStand)(HWND besitzer, const DelPartie& p, DelStand& stand) = nullptr;
+    bool (*FrageStand)(HWND besitzer, const DelPartie& p, DelStand& stand, bool siegerNoetig) = nullptr;
     void (*NeuesTor)(HWND besitzer, const KvArray<Trefferliste>& tore, int toreHeim, int toreGast, int seite,
                      const NimmTor& nimm) = nullptr;
     void (*AendereTor)(HWND besitzer, const KvArray<Trefferliste>& tore, int index,
@@ -138,8 +139,9 @@ struct Dialoge {
 void SetzeDialoge(const Dialoge& dialoge);
 
 // Der Ergebnisdialog des Eishockeys über einem Spiel mit beiden Mannschaften; stand bekommt, was der Dialog
-// zurückgibt. false ohne Dialog; sonst prüft der Aufrufer danach, ob sein Dokument noch lebt.
-bool FrageStand(HWND besitzer, const DelPartie& p, DelStand& stand);
+// zurückgibt. false ohne Dialog; sonst prüft der Aufrufer danach, ob sein Dokument noch lebt. siegerNoetig:
+// "Fertig" nimmt keinen Gleichstand und nach Overtime oder Penalty nur einen Sieg mit einem Tor.
+bool FrageStand(HWND besitzer, const DelPartie& p, DelStand& stand, bool siegerNoetig = false);
 // "Die Partie ist schon fertig. …" (Ja/Nein); true bei Ja.
 bool FrageAendern(HWND besitzer);
 
@@ -186,7 +188,8 @@ bool FrageErgebnis(HWND besitzer, Dok& dok, int d, int m, Lebt&& lebt, NachOeffn
     }
     const auto leben = dok.GetLebenszeichen();
     DelStand stand;
-    if (!FrageStand(besitzer, *p, stand) || leben.expired() || !lebt()) return true;
+    // Ein Spiel der Liga und der Ligaphase braucht einen Sieger.
+    if (!FrageStand(besitzer, *p, stand, true) || leben.expired() || !lebt()) return true;
     dok.TrageStandEin(d, m, stand);
     return true;
 }

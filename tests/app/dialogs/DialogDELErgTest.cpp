@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -66,16 +67,21 @@ TEST_F(DialogDELErgTest, SummenUndEntscheidung) {
              Druecke(d, IDOK);
          },
          IDOK, 1, 3, {0, 3, 0, 0, 1, 0}, true, false, false, true, false},
-        {"Getipptes Overtime zählt erst nach einem Knopf", {1, 1},
+        {"Getipptes Overtime zählt wie mit dem Knopf", {1, 1},
          [](HWND d) {
              Tippe(d, IDC_DEL_OT_GAST, L"1");
              Druecke(d, IDC_DEL_OVERTIME);
-             EXPECT_EQ(kvtest::Text(d, IDC_DEL_GESAMT), L"gesamt 1 : 1");
-             Druecke(d, IDC_DEL_OT_GAST_MINUS);
-             Druecke(d, IDC_DEL_OT_GAST_PLUS);
+             EXPECT_EQ(kvtest::Text(d, IDC_DEL_GESAMT), L"gesamt 1 : 2");
              Druecke(d, IDOK);
          },
          IDOK, 1, 2, {1, 1, 0, 0, 0, 0, 0, 1}, false, true, false, true, false},
+        {"Getippter Penalty über 1 zählt als 1", {0, 0, 2, 2},
+         [](HWND d) {
+             Tippe(d, IDC_DEL_PE_HEIM, L"5");
+             Druecke(d, IDC_DEL_PENALTY);
+             Druecke(d, IDOK);
+         },
+         IDOK, 3, 2, {0, 0, 2, 2, 0, 0, 0, 0, 1, 0}, false, false, true, true, false},
         {"Offen mit Penalty: Summen ohne Penalty, keine Marke", {1, 1},
          [](HWND d) {
              Druecke(d, IDC_DEL_PE_GAST_PLUS);
@@ -112,6 +118,68 @@ TEST_F(DialogDELErgTest, SummenUndEntscheidung) {
         EXPECT_EQ(dlg.Penalty, f.penalty);
         EXPECT_EQ(dlg.Fertig, f.fertig);
         EXPECT_EQ(dlg.Aktiv, f.aktiv);
+    }
+}
+
+// Braucht das Spiel einen Sieger, bleibt der Dialog bei einem Gleichstand und bei einem Sieg nach Overtime oder
+// Penalty mit mehr als einem Tor offen und sagt es; "Offen" geht immer.
+TEST_F(DialogDELErgTest, SiegerNoetig) {
+    struct Fall {
+        const char* name;
+        Werte vorher;
+        Schritte eingabe;
+        const wchar_t* meldung; // null: "Fertig" gilt
+        int gesamt1, gesamt2;
+    };
+    const Fall faelle[] = {
+        {"Normal 2:2", {1, 0, 0, 1, 1, 1}, [](HWND) {}, L"Gleichstand", 2, 2},
+        {"Overtime ohne Tor", {1, 1}, [](HWND d) { Druecke(d, IDC_DEL_OVERTIME); }, L"Gleichstand", 1, 1},
+        {"Penalty ohne Tor",
+         {1, 1},
+         [](HWND d) {
+             Tippe(d, IDC_DEL_OT_HEIM, L"1");
+             Druecke(d, IDC_DEL_PENALTY);
+         },
+         L"Gleichstand", 1, 1},
+        {"Overtime mit zwei Toren Abstand",
+         {2, 1},
+         [](HWND d) {
+             Druecke(d, IDC_DEL_OT_HEIM_PLUS);
+             Druecke(d, IDC_DEL_OVERTIME);
+         },
+         L"Overtime", 3, 1},
+        {"Overtime getippt", {1, 1}, [](HWND d) {
+             Tippe(d, IDC_DEL_OT_GAST, L"1");
+             Druecke(d, IDC_DEL_OVERTIME);
+         }, nullptr, 1, 2},
+        {"Normal 3:1", {2, 1, 1}, [](HWND) {}, nullptr, 3, 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        DialogDELErg dlg(IDD_DELERG);
+        dlg.SiegerNoetig = true;
+        for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i)
+            dlg.Drittel[i] = f.vorher[i];
+        std::vector<std::wstring> titel;
+        const INT_PTR ende = Fuehre(dlg, [&](HWND d) {
+            f.eingabe(d);
+            Druecke(d, IDOK);
+            for (const kvtest::DialogEintrag& e : kvtest::Dialoge())
+                if (e.titel != L"Ergebnis eintragen") titel.push_back(e.titel);
+            // Abgelehnt: der Dialog steht noch, mit der Eingabe.
+            if (!dlg.Fertig) {
+                EXPECT_TRUE(::IsWindowVisible(d));
+                EXPECT_EQ(kvtest::Text(d, IDC_DEL_D1_HEIM), std::to_wstring(f.vorher[0]));
+                Druecke(d, IDCANCEL);
+            }
+        });
+        EXPECT_EQ(titel, f.meldung ? std::vector<std::wstring>{f.meldung} : std::vector<std::wstring>{});
+        EXPECT_EQ(ende, f.meldung ? IDCANCEL : IDOK);
+        EXPECT_EQ(dlg.Fertig, !f.meldung);
+        if (!f.meldung) {
+            EXPECT_EQ(dlg.Gesamt1, f.gesamt1);
+            EXPECT_EQ(dlg.Gesamt2, f.gesamt2);
+        }
     }
 }
 

@@ -2,8 +2,8 @@
 // Ergebnisse über den echten Ergebnisdialog (regulär, Overtime, Penalty) und Tore über den Tordialog, die
 // Tabelle am Rand ordnet neu; Playoff-Serien über die Namenswahl besetzt und bis zur Entscheidung gespielt.
 // Bilder unter bilder\DEL_Spieltag.png, bilder\DEL_Playoffs.png und bilder\DEL_Ergebnisse.png.
-// KV_TEST_FOKUS_FAELLE: DELAnsichten.TastaturUndBefehle liest das Feld, in dem der Ergebnisdialog mit dem
-// Fokus beginnt.
+// KV_TEST_FOKUS_FAELLE: DELAnsichten.TastaturUndBefehle:DELAnsichten.ErgebnisMitTasten lesen das Feld, in dem
+// der Ergebnisdialog mit dem Fokus beginnt, und tippen von dort.
 #include "app/modes/icehockeyleague/DELAnsicht.h"
 #include "app/dialogs/SuchDialoge.h"
 #include "app/modes/icehockeyleague/DELDok.h"
@@ -12,7 +12,9 @@
 #include "app/resources/SpielDialogeIds.h"
 #include "app/resources/ZeitplanIds.h"
 #include "app/shell/program/TurnierFrame.h"
+#include "app/shell/views/AnzeigeTrefferListe.h"
 #include "app/shell/views/TabellenFenster.h"
+#include "gantrel/window/KvFensterListe.h"
 #include "tests/support/KvEishockeyHilfe.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvLeinwand.h"
@@ -399,13 +401,30 @@ TEST_F(DELAnsichten, MenueBefehle) {
         EXPECT_EQ(dok.GetSerie(1, 0)->BestOf, 5);
         EXPECT_EQ(dok.GetSerie(0, 0)->BestOf, 3);
 
-        kvtest::LeereDialoge();
-        kvtest::FuehreDialog([](HWND d) {
-            EXPECT_EQ(::SendDlgItemMessageW(d, IDC_TPF_LISTE, CB_GETCOUNT, 0, 0), 1);
-            Druecke(d, IDCANCEL);
-        });
-        rahmen.SendMessageW(WM_COMMAND, ID_DEL_TABPL_FINDUNG, 0);
-        EXPECT_EQ(kvtest::Dialoge().size(), 1u);
+        // "Tabellenplatz Findung" bietet die Folgen des Tabellentyps mit den Texten der Liga an (der Assistent
+        // schreibt die zweite anders, DialogModusAuswahlTest).
+        const std::vector<std::wstring> folgen[] = {
+            {L"Pkt. | Delta Tore | Tore+ | direkte Vergleich"},
+            {L"Ø | Delta Tore | Tore+ | direkte Vergleich",
+             L"Ø | Delta Tore | Tore+ | direkte Vergleich | Auswaertstore dirketer Vergleich"}};
+        for (int typ : {0, 1}) {
+            SCOPED_TRACE(typ);
+            ASSERT_TRUE(typ == 0 || dok.SetzeTabellenart(typ, 0));
+            std::vector<std::wstring> liste;
+            kvtest::LeereDialoge();
+            kvtest::FuehreDialog([&](HWND d) {
+                const int n = static_cast<int>(::SendDlgItemMessageW(d, IDC_TPF_LISTE, CB_GETCOUNT, 0, 0));
+                for (int i = 0; i < n; ++i) {
+                    wchar_t text[128] = {};
+                    ::SendDlgItemMessageW(d, IDC_TPF_LISTE, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+                    liste.push_back(text);
+                }
+                Druecke(d, IDCANCEL);
+            });
+            rahmen.SendMessageW(WM_COMMAND, ID_DEL_TABPL_FINDUNG, 0);
+            EXPECT_EQ(kvtest::Dialoge().size(), 1u);
+            EXPECT_EQ(liste, folgen[typ]);
+        }
 
         // Ohne Tore kein Fenster der Torschützen.
         const auto fensterZahl = [] {
@@ -419,6 +438,50 @@ TEST_F(DELAnsichten, MenueBefehle) {
         };
         rahmen.SendMessageW(WM_COMMAND, ID_DEL_TREFFER, 0);
         EXPECT_EQ(fensterZahl(), 0);
+
+        // Ein Spiel, vor zehn Minuten angepfiffen, läuft 1:1; mit den Toren einer Serie zeigt das Fenster alle
+        // Schützen an seinem Platz, die meisten Treffer zuerst.
+        const SYSTEMTIME jetzt = kvtest::Uhrzeit(2025, 3, 7, 20, 15);
+        tm anstoss{};
+        anstoss.tm_year = 2025;
+        anstoss.tm_mon = 3;
+        anstoss.tm_mday = 7;
+        anstoss.tm_hour = 20;
+        anstoss.tm_min = 5;
+        ASSERT_TRUE(dok.SetzeAnstoss(0, 0, true, anstoss));
+        EXPECT_TRUE(dok.MarkiereLaufendePartien(jetzt));
+        const DelPartie& laeuft = *dok.GetPartie(0, 0);
+        EXPECT_TRUE(laeuft.Laeuft);
+        const auto tor = [](const wchar_t* schuetze, int seite, int heim, int gast) {
+            Trefferliste t;
+            t.Torschuetze = schuetze;
+            t.Minute = L"5";
+            t.Seite = seite;
+            t.StandHeim = heim;
+            t.StandGast = gast;
+            return t;
+        };
+        ASSERT_TRUE(dok.FuegeTorHinzu(0, 0, tor(L"Kane", 1, 1, 0)));
+        ASSERT_TRUE(dok.FuegeTorHinzu(0, 0, tor(L"Ovi", 2, 1, 1)));
+        ASSERT_TRUE(dok.SetzeSerie(1, 0, L"T3", L"T7"));
+        for (int g = 1; g <= 2; ++g) ASSERT_TRUE(dok.FuegeTorHinzu(1, 0, 0, tor(L"Kane", 1, g, 0)));
+        rahmen.SendMessageW(WM_COMMAND, ID_DEL_TREFFER, 0);
+        ASSERT_EQ(fensterZahl(), 1);
+        HWND fenster = ::FindWindowW(nullptr, L"gesamte Treffer des Spielplans");
+        ASSERT_NE(fenster, nullptr);
+        RECT r{};
+        ::GetWindowRect(fenster, &r);
+        EXPECT_EQ(std::vector<long>({r.left, r.top, r.right - r.left, r.bottom - r.top}),
+                  std::vector<long>({400, 10, 820, 600}));
+        EXPECT_TRUE(::GetWindowLongW(fenster, GWL_EXSTYLE) & WS_EX_TOPMOST);
+        auto* liste = dynamic_cast<AnzeigeTrefferListe*>(KvXFindeWinObjekt(fenster));
+        ASSERT_NE(liste, nullptr);
+        std::vector<std::wstring> zeilen;
+        for (long long i = 0; i < liste->GetTrefferListe().GetAnzahlElemente(); ++i)
+            zeilen.push_back(kvtest::Text(liste->GetTrefferListe()[i].GetZeile()));
+        EXPECT_EQ(zeilen, (std::vector<std::wstring>{kvtest::Text(laeuft.Heim->Name) + L" : Kane hat 3 Treffer",
+                                                     kvtest::Text(laeuft.Gast->Name) + L" : Ovi hat 1 Treffer"}));
+        ::DestroyWindow(fenster);
 
         // Der Zeitplan folgt dem aktiven Reiter: Spieltage, dann Serien.
         for (int reiter : {0, 1}) {
@@ -826,5 +889,36 @@ TEST_F(DELAnsichten, TastaturUndBefehle) {
         benenne(L"Falken", true);
         EXPECT_EQ(kvtest::Text(dok.GetTeam(team)->Name), L"Falken");
         EXPECT_EQ(dok.GetTeam(team)->IndexIcon, -1);
+    });
+}
+
+// Ein Ergebnis wie ein neuer Benutzer es tippt: 1:1, 0:0, 1:1 und Enter ist ein Gleichstand, "Overtime" ohne
+// Tor auch; der Dialog bleibt jeweils mit der Eingabe stehen. Eine 1 ins Overtime-Feld getippt (ohne "+")
+// gibt 3:2 nach Overtime: OTS für die Gastgeber, OTN für die Gäste.
+TEST_F(DELAnsichten, ErgebnisMitTasten) {
+    Starte([&](TurnierFrame&, DELDok& dok, DELTab& tab, DELAnsicht&) {
+        DELPhasenAnsicht& phasen = *tab.GetPhasen();
+        const DelPartie& p = *dok.GetPartie(0, 0);
+        std::vector<std::wstring> stehen;
+        kvtest::LeereDialoge();
+        TrageEin(phasen, p.Rechteck, [&](HWND d) {
+            kvtest::TippeTasten(d, L"1\t1\t0\t0\t1\t1\r");
+            stehen.push_back(kvtest::Text(d, IDC_DEL_GESAMT));
+            Druecke(d, IDC_DEL_OVERTIME);
+            kvtest::TippeTasten(d, L"\r");
+            stehen.push_back(kvtest::Text(d, IDC_DEL_GESAMT));
+            ::SetFocus(::GetDlgItem(d, IDC_DEL_D3_GAST));
+            kvtest::TippeTasten(d, L"\t1\r");
+        });
+        EXPECT_EQ(kvtest::DialogTitel(),
+                  (std::vector<std::wstring>{L"Ergebnis eintragen", L"Gleichstand", L"Gleichstand"}));
+        EXPECT_EQ(stehen, (std::vector<std::wstring>{L"gesamt 2 : 2", L"gesamt 2 : 2"}));
+        EXPECT_TRUE(p.Fertig);
+        EXPECT_TRUE(p.Overtime);
+        EXPECT_EQ(p.ToreHeim * 10 + p.ToreGast, 32);
+        EXPECT_EQ(p.Drittel[DwOvertimeHeim], 1);
+        EXPECT_EQ(p.Heim->Zaehler[EzSiegeOvertime], 1);
+        EXPECT_EQ(p.Gast->Zaehler[EzNiederlagenOvertime], 1);
+        EXPECT_EQ(p.Heim->Zaehler[EzPunkte], dok.GetPunktwerte().OvertimeSieg);
     });
 }

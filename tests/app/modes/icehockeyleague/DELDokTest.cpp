@@ -616,6 +616,49 @@ TEST_F(LigaFixture, TorschuetzenUndLaufendeSpiele) {
     EXPECT_FALSE(serie.Spiele[1].SatzLaeuft);
     kvtest::TempOrdner ordner;
     EXPECT_EQ(dok.OnSpeichernDokument(ordner.Datei(L"laeuft.del").c_str()), 1);
+
+    // Am Spieltag: vor zehn Minuten angepfiffen läuft, in zehn Minuten noch nicht; heute geht der Spieltag vor.
+    const auto anstoss = [](int stunde, int minute) {
+        tm t{};
+        t.tm_year = 2025;
+        t.tm_mon = 3;
+        t.tm_mday = 7;
+        t.tm_hour = stunde;
+        t.tm_min = minute;
+        return t;
+    };
+    ASSERT_TRUE(dok.SetzeAnstoss(0, 0, true, anstoss(20, 5)));
+    ASSERT_TRUE(dok.SetzeAnstoss(0, 1, true, anstoss(20, 25)));
+    serie.Spiele[0].SatzLaeuft = false;
+    EXPECT_TRUE(dok.MarkiereLaufendePartien(jetzt));
+    EXPECT_TRUE(dok.GetPartie(0, 0)->Laeuft);
+    EXPECT_FALSE(dok.GetPartie(0, 1)->Laeuft);
+    EXPECT_FALSE(serie.Spiele[0].SatzLaeuft);
+
+    // Torschützen aus dem laufenden Spiel und der Serie, gezählt nach Namen, die meisten Treffer zuerst.
+    const struct {
+        int stufe, spiel, seite, heim, gast;
+        const wchar_t* schuetze;
+    } tore[] = {{-1, 0, 1, 1, 0, L"Kane"}, {-1, 0, 2, 1, 1, L"Ovi"},    {-1, 0, 1, 2, 1, L"Kane"},
+                {1, 0, 2, 0, 1, L"Crosby"}, {1, 0, 2, 0, 2, L"Crosby"}, {1, 0, 2, 0, 3, L"Crosby"}};
+    for (const auto& t : tore) {
+        Trefferliste tor;
+        tor.Torschuetze = t.schuetze;
+        tor.Minute = L"10";
+        tor.Seite = t.seite;
+        tor.StandHeim = t.heim;
+        tor.StandGast = t.gast;
+        ASSERT_TRUE(t.stufe < 0 ? dok.FuegeTorHinzu(0, t.spiel, tor)
+                                : dok.FuegeTorHinzu(t.stufe, 0, t.spiel, tor));
+    }
+    dok.SammleTorschuetzen(liste);
+    std::vector<std::wstring> zeilen;
+    for (long long i = 0; i < liste.GetAnzahlElemente(); ++i)
+        zeilen.push_back(Text(liste[i].GetZeile()));
+    const DelPartie& p = *dok.GetPartie(0, 0);
+    EXPECT_EQ(zeilen, (std::vector<std::wstring>{L"B : Crosby hat 3 Treffer",
+                                                 Text(p.Heim->Name) + L" : Kane hat 2 Treffer",
+                                                 Text(p.Gast->Name) + L" : Ovi hat 1 Treffer"}));
 }
 
 // Die gemeinsamen Regeln am Serienspiel: Drittel aus den Toren und Seitentausch wie beim Spieltag.

@@ -5,6 +5,8 @@
 // Stufe, ein Fehlschlag und im echten Programm Menü, Haken und ein schweigender Server.
 #include "app/modes/icehockeyleague/DELDok.h"
 #include "app/modes/icehockeyleague/DELPhasenAnsicht.h"
+#include "app/modes/icehockeyleague/DELPlayOFFAnsicht.h"
+#include "app/modes/icehockeyleague/DELSeite.h"
 #include "app/modes/icehockeyleague/DELTab.h"
 #include "app/openliga/DialogTurnierOpenliga.h"
 #include "app/openliga/OpenligaEinstellungen.h"
@@ -16,6 +18,7 @@
 #include "tests/support/KvEishockeyHilfe.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvOpenligaServer.h"
+#include "tests/support/KvPlanHilfe.h"
 #include "tests/support/KvProgrammAblauf.h"
 #include "tests/support/KvPruefApp.h"
 #include "tests/support/KvTestHilfe.h"
@@ -113,8 +116,59 @@ protected:
 
     const Satz& Serie(int s, int k) const { return *dok.GetSerie(s, k); }
 
+    // Das Viertelfinale Toronto - Ottawa von Hand (Anstöße über den Import, Tore, Drittel): zwei Spiele fertig,
+    // das dritte läuft. Gespeichert als hand.del; das Dokument des Testfalls ist danach zu.
+    std::wstring SpeichereHandViertelfinale(kvtest::TempOrdner& ordner) {
+        EXPECT_TRUE(dok.SetzeSerie(1, 0, L"Toronto", L"Ottawa"));
+        const std::wstring plan = ordner.Datei(L"viertel.csv");
+        EXPECT_TRUE(kvtest::SchreibeUtf16(plan, L"\xFEFFViertelfinale\r\n"
+                                                L"Spiel Nr. 1\r\n01.04.2024,19:30,Toronto,Ottawa\r\n"
+                                                L"Spiel Nr. 2\r\n03.04.2024,19:30,Ottawa,Toronto\r\n"
+                                                L"Spiel Nr. 3\r\n05.04.2024,19:30,Toronto,Ottawa\r\n"));
+        EXPECT_TRUE(dok.ImportierePlayoffPartien(plan.c_str()));
+        const struct {
+            int spiel, seite, heim, gast;
+            const wchar_t* minute;
+        } tore[] = {{0, 1, 1, 0, L"4"}, {0, 2, 1, 1, L"25"}, {0, 1, 2, 1, L"48"}, {1, 2, 0, 1, L"33"},
+                    {2, 2, 0, 1, L"12"}};
+        for (const auto& t : tore) {
+            Trefferliste tor;
+            tor.Torschuetze = L"Spooner";
+            tor.Minute = t.minute;
+            tor.Seite = t.seite;
+            tor.StandHeim = t.heim;
+            tor.StandGast = t.gast;
+            EXPECT_TRUE(dok.FuegeTorHinzu(1, 0, t.spiel, tor));
+        }
+        const DelStand staende[] = {{2, 1, {1, 0, 0, 1, 1, 0}, true, false, DelEntscheidung::Regulaer},
+                                    {0, 1, {0, 0, 0, 1, 0, 0}, true, false, DelEntscheidung::Regulaer},
+                                    {0, 1, {0, 1, 0, 0, 0, 0}, false, true, DelEntscheidung::Regulaer}};
+        for (int g = 0; g < 3; ++g) EXPECT_TRUE(dok.TrageSerienStandEin(1, 0, g, staende[g]));
+        EXPECT_TRUE(Serie(1, 0).Spiele[2].SatzLaeuft);
+        const std::wstring hand = ordner.Datei(L"hand.del");
+        EXPECT_EQ(dok.OnSpeichernDokument(hand.c_str()), 1);
+        dok.OnCloseDokument(); // gibt die Datei frei
+        return hand;
+    }
+
+    // Die Liga von hand.del mit gewählter Liga (die Anstöße der Hauptrunde bringt der Dienst leer) in einer
+    // eigenen Datei: der Stand vor einem Befehl.
+    std::wstring MitLiga(kvtest::TempOrdner& ordner, const std::wstring& hand, const wchar_t* liga) {
+        DELDok d{&u};
+        EXPECT_EQ(d.OnOpenDokument(hand.c_str()), 1);
+        u.Liga.LigaPfad = liga;
+        d.PruefeAnstosszeiten(DELDok::ZeitenGrenzeTakt);
+        EXPECT_EQ(W(d.GetLigaPfad()), liga);
+        std::wstring name(liga);
+        name = ordner.Datei((name.substr(0, name.find(L'/')) + L".del").c_str());
+        EXPECT_EQ(d.OnSpeichernDokument(name.c_str()), 1);
+        d.OnCloseDokument();
+        return name;
+    }
+
     // Eine Stufe als Text: Serien mit Namen und Siegen, je Spiel Seiten, Stand und Marken, die Liste.
-    std::wstring Stufe(int s) const {
+    std::wstring Stufe(int s) const { return Stufe(s, dok); }
+    static std::wstring Stufe(int s, const DELDok& dok) {
         const PlayoffRunde& r = *dok.GetStufe(s);
         std::wstring t;
         for (long long k = 0; k < r.Serien.GetAnzahlElemente(); ++k) {
@@ -300,6 +354,115 @@ TEST_F(DELOpenliga, HandSerienBleibenBeiCheckRunden) {
     ASSERT_EQ(dok.OnSpeichernDokument(nachher.c_str()), 1);
     dok.OnCloseDokument();
     EXPECT_EQ(kvtest::LeseDatei(nachher), kvtest::LeseDatei(vorher));
+}
+
+// Ein Viertelfinale von Hand (Anstöße, zwei fertige Spiele mit Toren und Dritteln, das dritte läuft) bleibt
+// Byte für Byte, wenn der Dienst keine Gruppe dafür hat, leer antwortet oder nur ein Spiel bringt, das keine
+// Eingabe annähme (1000:1): bei "Check Runden" wie beim Start von "Import OpenligaDB". Eine gültige Antwort
+// besetzt die Stufe neu; das laufende Spiel läuft weiter.
+TEST_F(DELOpenliga, HandViertelfinaleBleibtOhneBrauchbareAntwort) {
+    kvtest::TempOrdner ordner;
+    const std::wstring hand = SpeichereHandViertelfinale(ordner);
+    for (const wchar_t* liga : {L"ohne/2024", L"leer/2024", L"tausend/2024", L"gueltig/2024"}) {
+        SCOPED_TRACE(kvtest::Utf8(liga));
+        const bool gueltig = std::wstring(liga) == L"gueltig/2024";
+        const std::wstring vorher = MitLiga(ordner, hand, liga);
+        for (bool start : {false, true}) {
+            SCOPED_TRACE(start ? "Start" : "Check Runden");
+            DELDok liga2{&u};
+            ASSERT_EQ(liga2.OnOpenDokument(vorher.c_str()), 1);
+            // Die Stufe wird wirklich gefragt: beim Start im ersten Abgleich und danach zum Füllen.
+            const std::string stufe = "/getmatchdata/" + kvtest::Utf8(liga) + "/22";
+            const int gefragt = Anfragen(stufe.c_str());
+            if (start) {
+                u.Antworten.push_back(IDYES); // "Eintrag vorhanden"
+                EXPECT_TRUE(liga2.StarteOpenligaSync(Uhrzeit(2024, 6, 1, 12, 0)));
+                liga2.BeendeOpenligaSync();
+            } else {
+                liga2.ImportierePlayoffsVonOpenliga();
+            }
+            const bool mitGruppe = std::wstring(liga) != L"ohne/2024";
+            EXPECT_EQ(Anfragen(stufe.c_str()) - gefragt, mitGruppe ? (start ? 2 : 1) : 0);
+            const Satz& serie = *liga2.GetSerie(1, 0);
+            EXPECT_TRUE(serie.Spiele[2].SatzLaeuft);
+            if (gueltig) {
+                EXPECT_EQ(serie.SiegeTeam1 * 10 + serie.SiegeTeam2, 20);
+                EXPECT_EQ(W(serie.Spiele[2].Heim) + L"-" + W(serie.Spiele[2].Gast), L"Toronto-Ottawa");
+                EXPECT_FALSE(serie.Spiele[2].SatzFertig);
+                EXPECT_EQ(serie.Spiele[0].Treffer.GetAnzahlElemente(), 2);
+                liga2.OnCloseDokument();
+            } else {
+                const std::wstring nachher = ordner.Datei(L"nachher.del");
+                ASSERT_EQ(liga2.OnSpeichernDokument(nachher.c_str()), 1);
+                liga2.OnCloseDokument();
+                EXPECT_EQ(kvtest::LeseDatei(nachher), kvtest::LeseDatei(vorher));
+            }
+        }
+    }
+}
+
+// Im echten Programm: die Namenswahl der Playoffs, offen über dem dritten Spiel des Viertelfinales, geht mit
+// "Check Runden" (der Dienst besetzt die Stufe neu), und eine Wahl danach setzt nichts. Während des
+// Abgleichs öffnet kein Klick sie, und eine Wahl sagt "Achtung" und setzt nichts.
+TEST_F(DELOpenliga, PlayoffNamenswahlGehtMitDemPlan) {
+    kvtest::LiveUhr uhr(Uhrzeit(2024, 6, 1, 12, 0));
+    kvtest::TempOrdner ordner;
+    const std::wstring hand = SpeichereHandViertelfinale(ordner);
+    const std::wstring gueltig = MitLiga(ordner, hand, L"gueltig/2024");
+    const std::wstring ohne = MitLiga(ordner, hand, L"ohne/2024");
+    kvtest::PruefApp app;
+    app.ohneSpeicherfrage = true;
+    app.pruefe = [&](kvtest::PruefApp& a) {
+        TurnierFrame& rahmen = *a.GetTurnierFrame();
+        rahmen.SetWindowPos(HWND_TOP, 0, 0, 1600, 900, SWP_SHOWWINDOW);
+        for (bool imAbgleich : {false, true}) {
+            SCOPED_TRACE(imAbgleich ? "im Abgleich" : "Check Runden");
+            auto* liga = kvtest::OeffneWieder<DELDok>(rahmen, imAbgleich ? ohne : gueltig, SlotDEL);
+            ASSERT_NE(liga, nullptr);
+            auto* tab = dynamic_cast<DELTab*>(rahmen.GetHauptAnsicht(SlotDEL));
+            ASSERT_NE(tab, nullptr);
+            tab->SetAktivTab(1);
+            DELPlayOFFAnsicht& po = *tab->GetPlayoffs();
+            liga->SetzeAktStufe(1);
+            kvtest::PumpeNachrichten();
+            const SatzPartien& drittes = liga->GetSerie(1, 0)->Spiele[2];
+            KvComboBox& wahl = po.GetNamenWahl();
+            const auto klickeHeim = [&] {
+                po.Aktualisiere();
+                const int x = static_cast<int>(drittes.SatzBox.Width) / 2 - 100;
+                kvtest::Klicke(po, kvtest::Punkt(po, drittes.SatzBox, x, 40));
+            };
+            klickeHeim();
+            ASSERT_TRUE(::IsWindowVisible(wahl));
+            ASSERT_EQ(wahl.GetCount(), 2);
+            kvtest::LeereDialoge();
+            kvtest::AntworteMit(IDYES); // "Eintrag vorhanden"
+            rahmen.SendMessageW(WM_COMMAND, imAbgleich ? ID_DEL_OPENLIGA : ID_DEL_CHECK_RUNDEN, 0);
+            kvtest::PumpeNachrichten();
+            EXPECT_EQ(liga->IstOpenligaSyncAktiv(), imAbgleich);
+            EXPECT_FALSE(::IsWindowVisible(wahl));
+            EXPECT_EQ(wahl.GetCount(), 0);
+            const std::wstring stufe = Stufe(1, *liga);
+            if (!imAbgleich) {
+                EXPECT_NE(stufe.find(L"Toronto-Ottawa 0:1A;"), std::wstring::npos) << kvtest::Utf8(stufe);
+                wahl.SetCurSel(0);
+                ::SendMessageW(po, WM_COMMAND, MAKEWPARAM(DELSeite::NamenWahlId, CBN_SELENDOK),
+                               reinterpret_cast<LPARAM>(static_cast<HWND>(wahl)));
+            } else {
+                // Kein Klick öffnet sie; eine Wahl, die den Start überstanden hätte, sagt "Achtung".
+                kvtest::LeereDialoge();
+                klickeHeim();
+                EXPECT_FALSE(::IsWindowVisible(wahl));
+                wahl.AddString(L"Ottawa");
+                kvtest::WaehleInListe(po, wahl, DELSeite::NamenWahlId, L"Ottawa");
+                EXPECT_EQ(kvtest::DialogTitel(), (std::vector<std::wstring>{L"Achtung", L"Achtung"}));
+                rahmen.SendMessageW(WM_COMMAND, ID_DEL_OPENLIGA, 0);
+            }
+            EXPECT_EQ(Stufe(1, *liga), stufe);
+            kvtest::SchliesseOhneSpeichern(rahmen);
+        }
+    };
+    ASSERT_EQ(app.Starte(ordner), 0);
 }
 
 // Zwei Mannschaften heißen im Dienst anders: der Start nennt beide und bleibt aus; "Eintrag vorhanden" mit

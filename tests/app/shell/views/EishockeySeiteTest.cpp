@@ -36,7 +36,10 @@ struct ProbeDok {
 DelStand g_Antwort;
 ProbeDok* g_GehtImDialog = nullptr;
 
-bool Antworte(HWND /*besitzer*/, const DelPartie& /*p*/, DelStand& stand) {
+bool g_SiegerNoetig = false;
+
+bool Antworte(HWND /*besitzer*/, const DelPartie& /*p*/, DelStand& stand, bool siegerNoetig) {
+    g_SiegerNoetig = siegerNoetig;
     stand = g_Antwort;
     if (g_GehtImDialog) g_GehtImDialog->leben.reset();
     return true;
@@ -70,6 +73,8 @@ TEST(EishockeySeite, ErgebnisNurUeberDenDialog) {
         g_GehtImDialog = f.gehtImDialog ? &dok : nullptr;
         EXPECT_TRUE(eishockeyseite::FrageErgebnis(nullptr, dok, 0, 0, [&] { return f.lebt; }, [] {}));
         EXPECT_EQ(dok.eingetragen, f.eingetragen);
+        // Ein Spieltag braucht einen Sieger: das sagt die Frage dem Dialog.
+        if (f.mitDialog) EXPECT_TRUE(g_SiegerNoetig);
         if (dok.eingetragen) {
             EXPECT_EQ(dok.letzter.Heim, 3);
             EXPECT_EQ(dok.letzter.Gast, 2);
