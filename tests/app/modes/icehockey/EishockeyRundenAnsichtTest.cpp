@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,9 +78,10 @@ void PruefeTitel(EishockeyRundenAnsicht& v, const wchar_t* zweiter, const DelPar
     }
 }
 
-} // namespace
-
-TEST(EishockeyRundenAnsicht, NamenErgebnisseUndSpaetereRunden) {
+// Die Runden im echten Rahmen (1280 × 1000) mit ihrer Ansicht; danach schließt er ohne zu speichern.
+void MitRunden(const ModusEinstellungen& e,
+               const std::function<void(TurnierFrame&, EishockeyRundenDok&, EishockeyRundenAnsicht&,
+                                        kvtest::TempOrdner&)>& pruefe) {
     kvtest::TempOrdner temp;
     kvtest::PruefApp app;
     app.pruefe = [&](kvtest::PruefApp& a) {
@@ -87,10 +89,22 @@ TEST(EishockeyRundenAnsicht, NamenErgebnisseUndSpaetereRunden) {
         rahmen.SetWindowPos(HWND_TOP, 0, 0, 1280, 1000, SWP_SHOWWINDOW);
         kvtest::SchliesstOhneSpeichern zu{rahmen};
         kvtest::LeereDialoge();
-        auto* dok = kvtest::LegeAn<EishockeyRundenDok>(rahmen, Runden(8, true), SlotEishockeyRunden);
+        auto* dok = kvtest::LegeAn<EishockeyRundenDok>(rahmen, e, SlotEishockeyRunden);
         ASSERT_NE(dok, nullptr);
         auto* v = dynamic_cast<EishockeyRundenAnsicht*>(rahmen.GetHauptAnsicht(SlotEishockeyRunden));
         ASSERT_NE(v, nullptr);
+        pruefe(rahmen, *dok, *v, temp);
+    };
+    ASSERT_EQ(app.Starte(temp), 0);
+}
+
+} // namespace
+
+TEST(EishockeyRundenAnsicht, NamenErgebnisseUndSpaetereRunden) {
+    MitRunden(Runden(8, true), [&](TurnierFrame& rahmen, EishockeyRundenDok& d, EishockeyRundenAnsicht& ansicht,
+                                   kvtest::TempOrdner&) {
+        EishockeyRundenDok* dok = &d;
+        EishockeyRundenAnsicht* v = &ansicht;
         v->Aktualisiere();
         EXPECT_EQ(v->GetRundenWahl().GetCount(), 3);
         PruefeTitel(*v, L"Rückspiele", dok->GetPartie(0, true, 0));
@@ -195,29 +209,21 @@ TEST(EishockeyRundenAnsicht, NamenErgebnisseUndSpaetereRunden) {
         for (int i = 0; i < 4; ++i) v->SendMessageW(WM_COMMAND, EishockeySeite::KnopfZurueck, 0);
         EXPECT_EQ(dok->GetAktuelleRunde(), 0);
         EXPECT_TRUE(dok->IstStimmig());
-    };
-    ASSERT_EQ(app.Starte(temp), 0);
+    });
 }
 
 // Spiel um Platz 3: wer auf einer Seite steht, fehlt in der Wahl der anderen; das Ergebnisfeld reicht 150 zu
 // beiden Seiten der Mitte. Drucken gibt es hier nicht.
 TEST(EishockeyRundenAnsicht, SpielUmPlatzDrei) {
-    kvtest::TempOrdner temp;
-    kvtest::PruefApp app;
-    app.pruefe = [&](kvtest::PruefApp& a) {
-        TurnierFrame& rahmen = *a.GetTurnierFrame();
-        rahmen.SetWindowPos(HWND_TOP, 0, 0, 1280, 1000, SWP_SHOWWINDOW);
-        kvtest::SchliesstOhneSpeichern zu{rahmen};
-        kvtest::LeereDialoge();
-        ModusEinstellungen e = Runden(4, false);
-        e.Platz3Spiel = true;
-        auto* dok = kvtest::LegeAn<EishockeyRundenDok>(rahmen, e, SlotEishockeyRunden);
-        ASSERT_NE(dok, nullptr);
+    ModusEinstellungen e = Runden(4, false);
+    e.Platz3Spiel = true;
+    MitRunden(e, [&](TurnierFrame& rahmen, EishockeyRundenDok& d, EishockeyRundenAnsicht& ansicht,
+                     kvtest::TempOrdner&) {
+        EishockeyRundenDok* dok = &d;
+        EishockeyRundenAnsicht* v = &ansicht;
         // Die Runden drucken nichts, also bieten sie es nicht an.
         for (unsigned befehl : {TurnierFrame::BefehlSeitenansicht, TurnierFrame::BefehlDrucken})
             EXPECT_TRUE(kvtest::MenueGrau(::GetMenu(rahmen), befehl)) << befehl;
-        auto* v = dynamic_cast<EishockeyRundenAnsicht*>(rahmen.GetHauptAnsicht(SlotEishockeyRunden));
-        ASSERT_NE(v, nullptr);
         v->Aktualisiere();
         const wchar_t* namen[] = {L"Adler", L"Bären", L"Haie", L"Tiger"};
         for (int m = 0; m < 2; ++m) {
@@ -251,24 +257,16 @@ TEST(EishockeyRundenAnsicht, SpielUmPlatzDrei) {
         const int mitte = static_cast<int>(dritter.Rechteck.Width) / 2;
         Klicke(*v, Punkt(*v, dritter.Rechteck, mitte + 120, 60));
         EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{L"Ergebnis eintragen"});
-    };
-    ASSERT_EQ(app.Starte(temp), 0);
+    });
 }
 
 // Der Rollbereich der gezeigten Runde steht nach dem Auslegen im Dokument und damit in der Datei (Felder 8 und
 // 9), ohne es geändert zu markieren: 820 breit, bis 20 unter das letzte Rückspiel.
 TEST(EishockeyRundenAnsicht, RollbereichInDerDatei) {
-    kvtest::TempOrdner temp;
-    kvtest::PruefApp app;
-    app.pruefe = [&](kvtest::PruefApp& a) {
-        TurnierFrame& rahmen = *a.GetTurnierFrame();
-        rahmen.SetWindowPos(HWND_TOP, 0, 0, 1280, 1000, SWP_SHOWWINDOW);
-        kvtest::SchliesstOhneSpeichern zu{rahmen};
-        kvtest::LeereDialoge();
-        auto* dok = kvtest::LegeAn<EishockeyRundenDok>(rahmen, Runden(8, true), SlotEishockeyRunden);
-        ASSERT_NE(dok, nullptr);
-        auto* v = dynamic_cast<EishockeyRundenAnsicht*>(rahmen.GetHauptAnsicht(SlotEishockeyRunden));
-        ASSERT_NE(v, nullptr);
+    MitRunden(Runden(8, true), [&](TurnierFrame&, EishockeyRundenDok& d, EishockeyRundenAnsicht& ansicht,
+                                   kvtest::TempOrdner& temp) {
+        EishockeyRundenDok* dok = &d;
+        EishockeyRundenAnsicht* v = &ansicht;
         // Kennung, Version, Rückspiele, Modus, zwei Marken, Feld, Runden, gezeigte Runde, dann der Bereich.
         const size_t stelle = kvtest::DateiText(L"Eishockey Runde").size() +
                               kvtest::DateiText(L"Version 01.00.00.00").size() + 1 + 4 + 1 + 1 + 3 * 4;
@@ -291,8 +289,7 @@ TEST(EishockeyRundenAnsicht, RollbereichInDerDatei) {
             EXPECT_EQ(kvtest::WertBei(bytes, stelle), 820);
             EXPECT_EQ(kvtest::WertBei(bytes, stelle + 4), f.hoehe);
         }
-    };
-    ASSERT_EQ(app.Starte(temp), 0);
+    });
 }
 
 // Als K.-o.-Phase der Gruppen steht die Ansicht unter dem Reiter "Runden" hinter den Gruppen.

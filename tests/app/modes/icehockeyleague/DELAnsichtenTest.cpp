@@ -452,15 +452,7 @@ TEST_F(DELAnsichten, MenueBefehle) {
         EXPECT_TRUE(dok.MarkiereLaufendePartien(jetzt));
         const DelPartie& laeuft = *dok.GetPartie(0, 0);
         EXPECT_TRUE(laeuft.Laeuft);
-        const auto tor = [](const wchar_t* schuetze, int seite, int heim, int gast) {
-            Trefferliste t;
-            t.Torschuetze = schuetze;
-            t.Minute = L"5";
-            t.Seite = seite;
-            t.StandHeim = heim;
-            t.StandGast = gast;
-            return t;
-        };
+        const auto tor = kvtest::Tor;
         ASSERT_TRUE(dok.FuegeTorHinzu(0, 0, tor(L"Kane", 1, 1, 0)));
         ASSERT_TRUE(dok.FuegeTorHinzu(0, 0, tor(L"Ovi", 2, 1, 1)));
         ASSERT_TRUE(dok.SetzeSerie(1, 0, L"T3", L"T7"));
