@@ -41,6 +41,7 @@ bool LesePartie(DateiLeser& l, SatzRundenPartie& p) {
     LeseDatum(l, p.Anstoss);
     long long saetze = 0;
     l.LeseAnzahl(saetze, SatzTurnierDok::MaxBestOf, MinSatz);
+    if (!ReserviereFuer(p.Saetze, saetze)) return false;
     for (long long s = 0; s < saetze && l.Ok(); ++s)
         if (p.Saetze.AddElement(SatzPartien()) < 0 || !LeseSatz(l, p.Saetze[s])) return false;
     return true;
