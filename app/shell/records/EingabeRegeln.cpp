@@ -20,6 +20,8 @@ bool BrichtErgebnisOhneSeite(const void* heim, const void* gast) { return !heim 
 
 bool BrichtFertigUndLaeuft(bool fertig, bool laeuft) { return fertig && laeuft; }
 
+bool BrichtSatzUnentschieden(int heim, int gast) { return heim == gast; }
+
 KvStringW Seiten(const void* heim, const void* gast) {
     if (BrichtSeiten(heim, gast)) return KvStringW(L"dieselbe Mannschaft auf beiden Seiten");
     return KvStringW(L"");
@@ -101,7 +103,7 @@ KvStringW FertigUndLaeuft(bool fertig, bool laeuft) {
 
 KvStringW SatzUnentschieden(int heim, int gast) {
     KvStringW grund;
-    if (heim == gast) grund.Format(L"ein Satz kann nicht unentschieden enden (%d:%d)", heim, gast);
+    if (BrichtSatzUnentschieden(heim, gast)) grund.Format(L"ein Satz kann nicht unentschieden enden (%d:%d)", heim, gast);
     return grund;
 }
 

@@ -77,5 +77,6 @@ bool BrichtSeiten(const void* heim, const void* gast);
 bool BrichtStand(int heim, int gast);
 bool BrichtErgebnisOhneSeite(const void* heim, const void* gast);
 bool BrichtFertigUndLaeuft(bool fertig, bool laeuft);
+bool BrichtSatzUnentschieden(int heim, int gast);
 
 } // namespace eingaberegeln

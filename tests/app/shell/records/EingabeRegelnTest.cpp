@@ -176,8 +176,10 @@ TEST(EingabeRegeln, FrageOhneTextEntscheidetWieDerText) {
         EXPECT_EQ(BrichtErgebnisOhneSeite(f.heim, f.gast), ErgebnisOhneSeite(f.heim, f.gast).getCount() > 0);
     }
     const int staende[][2] = {{0, 0}, {MaxStand, MaxStand}, {-1, 0}, {0, -1}, {MaxStand + 1, 0}, {3, MaxStand + 1}};
-    for (const auto& f : staende)
+    for (const auto& f : staende) {
         EXPECT_EQ(BrichtStand(f[0], f[1]), Stand(f[0], f[1]).getCount() > 0) << f[0] << ":" << f[1];
+        EXPECT_EQ(BrichtSatzUnentschieden(f[0], f[1]), SatzUnentschieden(f[0], f[1]).getCount() > 0);
+    }
     for (bool fertig : {false, true})
         for (bool laeuft : {false, true})
             EXPECT_EQ(BrichtFertigUndLaeuft(fertig, laeuft), FertigUndLaeuft(fertig, laeuft).getCount() > 0);
