@@ -103,7 +103,8 @@ KvStringW FertigUndLaeuft(bool fertig, bool laeuft) {
 
 KvStringW SatzUnentschieden(int heim, int gast) {
     KvStringW grund;
-    if (BrichtSatzUnentschieden(heim, gast)) grund.Format(L"ein Satz kann nicht unentschieden enden (%d:%d)", heim, gast);
+    if (BrichtSatzUnentschieden(heim, gast))
+        grund.Format(L"ein Satz kann nicht unentschieden enden (%d:%d)", heim, gast);
     return grund;
 }
 

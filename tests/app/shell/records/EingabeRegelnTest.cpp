@@ -175,7 +175,8 @@ TEST(EingabeRegeln, FrageOhneTextEntscheidetWieDerText) {
         EXPECT_EQ(BrichtSeiten(f.heim, f.gast), Seiten(f.heim, f.gast).getCount() > 0);
         EXPECT_EQ(BrichtErgebnisOhneSeite(f.heim, f.gast), ErgebnisOhneSeite(f.heim, f.gast).getCount() > 0);
     }
-    const int staende[][2] = {{0, 0}, {MaxStand, MaxStand}, {-1, 0}, {0, -1}, {MaxStand + 1, 0}, {3, MaxStand + 1}};
+    const int staende[][2] = {{0, 0},  {MaxStand, MaxStand}, {-1, 0},
+                              {0, -1}, {MaxStand + 1, 0},    {3, MaxStand + 1}};
     for (const auto& f : staende) {
         EXPECT_EQ(BrichtStand(f[0], f[1]), Stand(f[0], f[1]).getCount() > 0) << f[0] << ":" << f[1];
         EXPECT_EQ(BrichtSatzUnentschieden(f[0], f[1]), SatzUnentschieden(f[0], f[1]).getCount() > 0);
