@@ -427,8 +427,10 @@ KvStringW SatzGrpDok::Regelbruch(const Daten& d) {
                 if (saetze.GetAnzahlElemente() != d.BestOf) grund = L"ein Spiel hat nicht Best of Sätze";
                 for (long long s = 0; !grund.getCount() && s < saetze.GetAnzahlElemente(); ++s) {
                     const SatzPartien& satz = saetze[s];
-                    // Kein Satz, den keine Eingabe annimmt: die Zähler liefen sonst über.
-                    grund = eingaberegeln::Stand(satz.PunkteHeim, satz.PunkteGast);
+                    // Kein Satz, den keine Eingabe annimmt: die Zähler liefen sonst über. Der Text nur beim
+                    // Verstoß: je Satz angelegt kostete er beim Öffnen und Speichern mehr als das Lesen.
+                    if (eingaberegeln::BrichtStand(satz.PunkteHeim, satz.PunkteGast))
+                        grund = eingaberegeln::Stand(satz.PunkteHeim, satz.PunkteGast);
                     if (!grund.getCount() && satz.SatzFertig && satz.SatzLaeuft)
                         grund = L"ein Satz ist fertig und läuft zugleich";
                     if (!grund.getCount() && (satz.SatzFertig || satz.SatzLaeuft) && (!p.Heim || !p.Gast))

@@ -184,8 +184,15 @@ bool JgJTurnierDok::IstLesbar(const Daten& d) {
 
 KvStringW JgJTurnierDok::Regelbruch(const Daten& d) {
     const int m = d.PartienProRunde;
+    using namespace eingaberegeln;
     for (int i = 0; m > 0 && i < d.AnzahlPartien; ++i) {
         const Partie& p = d.Partien[i];
+        // Die Texte erst beim Verstoß: je Spiel angelegt kosteten sie beim Öffnen und Speichern eines großen
+        // Plans mehr als das Lesen selbst.
+        if (!BrichtSeiten(p.Heim, p.Gast) && !BrichtStand(p.ToreHeim, p.ToreGast) &&
+            !BrichtFertigUndLaeuft(p.Fertig, p.Laeuft) && !(p.Fertig && BrichtErgebnisOhneSeite(p.Heim, p.Gast)) &&
+            !SpieltInRunde(d, i / m, p.Heim, i) && !SpieltInRunde(d, i / m, p.Gast, i))
+            continue;
         KvStringW grund = eingaberegeln::Seiten(p.Heim, p.Gast);
         if (!grund.getCount()) grund = eingaberegeln::Stand(p.ToreHeim, p.ToreGast);
         if (!grund.getCount()) grund = eingaberegeln::FertigUndLaeuft(p.Fertig, p.Laeuft);

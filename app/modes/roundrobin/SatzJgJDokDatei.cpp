@@ -211,9 +211,12 @@ KvStringW SatzJgJDok::Regelbruch(const Daten& d) {
                 int gewonnen[2] = {0, 0};
                 for (long long s = 0; !grund.getCount() && s < saetze.GetAnzahlElemente(); ++s) {
                     const SatzPartien& satz = saetze[s];
-                    grund = eingaberegeln::Stand(satz.PunkteHeim, satz.PunkteGast);
+                    // Die Texte nur beim Verstoß: je Satz angelegt kosteten sie mehr als das Lesen des Satzes.
+                    if (eingaberegeln::BrichtStand(satz.PunkteHeim, satz.PunkteGast))
+                        grund = eingaberegeln::Stand(satz.PunkteHeim, satz.PunkteGast);
                     if (grund.getCount() || !satz.SatzFertig) continue;
-                    grund = eingaberegeln::SatzUnentschieden(satz.PunkteHeim, satz.PunkteGast);
+                    if (eingaberegeln::BrichtSatzUnentschieden(satz.PunkteHeim, satz.PunkteGast))
+                        grund = eingaberegeln::SatzUnentschieden(satz.PunkteHeim, satz.PunkteGast);
                     if (!grund.getCount() && w.IstSpielEntschieden(gewonnen[0], gewonnen[1]))
                         grund = KvStringW(L"ein Satz ist gebucht, obwohl sein Spiel schon entschieden war");
                     ++gewonnen[satz.PunkteHeim > satz.PunkteGast ? 0 : 1];

@@ -41,6 +41,7 @@ bool LesePartie(DateiLeser& l, SatzRundenPartie& p) {
     LeseDatum(l, p.Anstoss);
     long long saetze = 0;
     l.LeseAnzahl(saetze, SatzTurnierDok::MaxBestOf, MinSatz);
+    if (!ReserviereFuer(p.Saetze, saetze)) return false;
     for (long long s = 0; s < saetze && l.Ok(); ++s)
         if (p.Saetze.AddElement(SatzPartien()) < 0 || !LeseSatz(l, p.Saetze[s])) return false;
     return true;
@@ -167,7 +168,9 @@ KvStringW SatzTurnierDok::Regelbruch(const Daten& d) {
             KvStringW grund = eingaberegeln::SeitenNamen(p.Heim, p.Gast);
             for (long long s = 0; !grund.getCount() && s < p.Saetze.GetAnzahlElemente(); ++s) {
                 const SatzPartien& satz = p.Saetze[s];
-                grund = eingaberegeln::Stand(satz.PunkteHeim, satz.PunkteGast);
+                // Der Text nur beim Verstoß: je Satz angelegt kostete er mehr als das Lesen des Satzes.
+                if (eingaberegeln::BrichtStand(satz.PunkteHeim, satz.PunkteGast))
+                    grund = eingaberegeln::Stand(satz.PunkteHeim, satz.PunkteGast);
                 if (grund.getCount() || !satz.SatzFertig || satz.PunkteHeim == satz.PunkteGast) continue;
                 // Ein Satz nach der Entscheidung zählte nicht: die Partie zeigte weniger, als gespielt wurde.
                 if (heim >= noetig || gast >= noetig)

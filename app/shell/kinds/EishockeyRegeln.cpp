@@ -11,6 +11,15 @@ KvStringW Marken(bool fertig, bool laeuft, bool overtime, bool penalty, bool bei
     return KvStringW(L"");
 }
 
+bool BrichtMarken(bool fertig, bool laeuft, bool overtime, bool penalty, bool beideSeiten) {
+    return (fertig && laeuft) || (overtime && penalty) || ((fertig || laeuft) && !beideSeiten);
+}
+
+bool BrichtSpiel(const DelPartie& p) {
+    return eingaberegeln::BrichtSeiten(p.Heim, p.Gast) || eingaberegeln::BrichtStand(p.ToreHeim, p.ToreGast) ||
+           BrichtMarken(p.Fertig, p.Laeuft, p.Overtime, p.Penalty, p.Heim && p.Gast);
+}
+
 KvStringW Spiel(const DelPartie& p) {
     KvStringW grund = eingaberegeln::Seiten(p.Heim, p.Gast);
     if (!grund.getCount()) grund = eingaberegeln::Stand(p.ToreHeim, p.ToreGast);

@@ -19,6 +19,10 @@ KvStringW Marken(bool fertig, bool laeuft, bool overtime, bool penalty, bool bei
 KvStringW Spiel(const DelPartie& p);
 // Ein Spiel einer Playoff-Serie (Seiten beim Namen).
 KvStringW Serienspiel(const SatzPartien& s);
+// Dieselben Regeln als Frage ohne Text (wie eingaberegeln::BrichtStand): true, wenn Marken oder Spiel einen
+// Grund gäben. So fragt ErstesRegelwidriges jedes Spiel und baut den Text nur beim ersten Verstoß.
+bool BrichtMarken(bool fertig, bool laeuft, bool overtime, bool penalty, bool beideSeiten);
+bool BrichtSpiel(const DelPartie& p);
 // Die Tabellentypen, die Einstellungen und Dialoge setzen: 0 Punkte, 1 Punkte je Spiel; mit ohneTabelle auch
 // -1, das die Einstellungen mit leerer Liste geben (die Art bucht dann keine Tabelle).
 KvStringW TabellenTyp(int typ, bool ohneTabelle = false);
@@ -32,6 +36,8 @@ KvStringW ErstesRegelwidriges(const wchar_t* name, const Abschnitte& abschnitte,
         ++nummer;
         const auto& liste = partien(abschnitt);
         for (long long i = 0; i < liste.GetAnzahlElemente(); ++i) {
+            // Jeder Text belegt Speicher; je Spiel eines ganzen Plans kostete er mehr als das Lesen.
+            if (!BrichtSpiel(liste[i])) continue;
             const KvStringW grund = Spiel(liste[i]);
             if (grund.getCount()) return eingaberegeln::Stelle(name, nummer, static_cast<int>(i) + 1, grund);
         }

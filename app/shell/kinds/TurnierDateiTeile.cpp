@@ -82,8 +82,7 @@ bool LeseSatz(DateiLeser& l, SatzPartien& s, bool ganzeZeit) {
 bool LeseTore(DateiLeser& l, KvArray<Trefferliste>& tore) {
     long long anzahl = 0;
     l.LeseAnzahl(anzahl, MaxTore, MinTor);
-    // Genau so viel Platz wie Tore: die Liste wüchse sonst in Zwanzigerschritten, jedes Tor neu angelegt.
-    if (anzahl > 0 && !tore.SetGroesse(tore.GetAnzahlElemente() + anzahl)) return false;
+    if (!ReserviereFuer(tore, anzahl)) return false;
     for (long long i = 0; i < anzahl && l.Ok(); ++i) {
         Trefferliste t;
         l >> t.Eigentor >> t.Elfmeter >> t.Nachspielzeit >> t.ZeilenBox >> t.LoeschBox >> t.Torschuetze >>
@@ -159,6 +158,7 @@ bool LeseSpiele(DateiLeser& l, KvArray<SatzJgjSpiele>& spiele, int maxSpiele, in
     const size_t minSatz = ganzeZeit ? MinSatz - 5 * 4 + 36 : MinSatz;
     long long anzahl = 0;
     l.LeseAnzahl(anzahl, maxSpiele, MinSatzSpiel);
+    if (!ReserviereFuer(spiele, anzahl)) return false;
     for (long long g = 0; g < anzahl && l.Ok(); ++g) {
         const long long neu = spiele.AddElement(SatzJgjSpiele());
         if (neu < 0) return false;
@@ -166,6 +166,7 @@ bool LeseSpiele(DateiLeser& l, KvArray<SatzJgjSpiele>& spiele, int maxSpiele, in
         long long saetze = 0;
         l >> spiel.Fertig >> spiel.SaetzeHeim >> spiel.SaetzeGast >> spiel.Rechteck;
         l.LeseAnzahl(saetze, maxSaetze, minSatz);
+        if (!ReserviereFuer(spiel.Saetze, saetze)) return false;
         for (long long s = 0; s < saetze && l.Ok(); ++s) {
             if (spiel.Saetze.AddElement(SatzPartien()) < 0 || !LeseSatz(l, spiel.Saetze[s], ganzeZeit)) return false;
             if (spiel.Saetze[s].SatzFertig) spiel.Saetze[s].SatzLaeuft = false;

@@ -21,6 +21,13 @@ constexpr size_t MinLegende = 2 + 4 + 4;
 // Ein Satz: acht Marken, zwei Punkte, fünf Kästen, zwei Namen, der Anstoß und die Anzahl seiner Tore.
 constexpr size_t MinSatz = 8 + 2 * 4 + 5 * 16 + 2 + 2 + 5 * 4 + 8;
 
+// Platz für genau anzahl weitere Einträge, bevor ein Leser sie anhängt: die Liste wüchse sonst in
+// Zwanzigerschritten, und jeder Platz eines Eintrags mit Texten legt diese gleich mit an. false, wenn der
+// Speicher fehlte.
+template <class T> bool ReserviereFuer(KvArray<T>& liste, long long anzahl) {
+    return anzahl <= 0 || liste.SetGroesse(liste.GetAnzahlElemente() + anzahl);
+}
+
 // ok wird false, wenn ein Text zu lang für jeden Leser war.
 void SchreibeTore(KvDateiStream& a, const KvArray<Trefferliste>& tore, bool& ok);
 void SchreibeLegende(KvDateiStream& a, const KvArray<TabPtzLegende>& legende, bool& ok);

@@ -12,14 +12,24 @@ const wchar_t* Text(const KvStringW& s) {
 
 } // namespace
 
+bool BrichtSeiten(const void* heim, const void* gast) { return heim && heim == gast; }
+
+bool BrichtStand(int heim, int gast) { return heim < 0 || gast < 0 || heim > MaxStand || gast > MaxStand; }
+
+bool BrichtErgebnisOhneSeite(const void* heim, const void* gast) { return !heim || !gast; }
+
+bool BrichtFertigUndLaeuft(bool fertig, bool laeuft) { return fertig && laeuft; }
+
+bool BrichtSatzUnentschieden(int heim, int gast) { return heim == gast; }
+
 KvStringW Seiten(const void* heim, const void* gast) {
-    if (heim && heim == gast) return KvStringW(L"dieselbe Mannschaft auf beiden Seiten");
+    if (BrichtSeiten(heim, gast)) return KvStringW(L"dieselbe Mannschaft auf beiden Seiten");
     return KvStringW(L"");
 }
 
 KvStringW Stand(int heim, int gast) {
     KvStringW grund;
-    if (heim < 0 || gast < 0 || heim > MaxStand || gast > MaxStand)
+    if (BrichtStand(heim, gast))
         grund.Format(L"der Stand %d:%d liegt außerhalb von 0 bis %d", heim, gast, MaxStand);
     return grund;
 }
@@ -77,7 +87,7 @@ KvStringW NameVergeben(const KvStringW& name) {
 }
 
 KvStringW ErgebnisOhneSeite(const void* heim, const void* gast) {
-    if (heim && gast) return KvStringW(L"");
+    if (!BrichtErgebnisOhneSeite(heim, gast)) return KvStringW(L"");
     return KvStringW(L"ein Ergebnis braucht beide Teilnehmer, eine Seite ist leer");
 }
 
@@ -88,12 +98,13 @@ KvStringW OhneName(const KvStringW& name) {
 }
 
 KvStringW FertigUndLaeuft(bool fertig, bool laeuft) {
-    return KvStringW(fertig && laeuft ? L"ein Spiel ist zugleich fertig und läuft" : L"");
+    return KvStringW(BrichtFertigUndLaeuft(fertig, laeuft) ? L"ein Spiel ist zugleich fertig und läuft" : L"");
 }
 
 KvStringW SatzUnentschieden(int heim, int gast) {
     KvStringW grund;
-    if (heim == gast) grund.Format(L"ein Satz kann nicht unentschieden enden (%d:%d)", heim, gast);
+    if (BrichtSatzUnentschieden(heim, gast))
+        grund.Format(L"ein Satz kann nicht unentschieden enden (%d:%d)", heim, gast);
     return grund;
 }
 

@@ -70,4 +70,13 @@ KvStringW FertigUndLaeuft(bool fertig, bool laeuft);
 // Ein Satz, der fertig sein soll, endet nicht unentschieden.
 KvStringW SatzUnentschieden(int heim, int gast);
 
+// Dieselben Regeln als Frage, ohne Text: true, wenn die gleichnamige Regel oben einen Grund gäbe. Für
+// Prüfungen über jedes Spiel eines Plans (Lesen und Schreiben einer Datei): jeder Text belegt Speicher,
+// gebraucht wird er nur beim ersten Verstoß.
+bool BrichtSeiten(const void* heim, const void* gast);
+bool BrichtStand(int heim, int gast);
+bool BrichtErgebnisOhneSeite(const void* heim, const void* gast);
+bool BrichtFertigUndLaeuft(bool fertig, bool laeuft);
+bool BrichtSatzUnentschieden(int heim, int gast);
+
 } // namespace eingaberegeln

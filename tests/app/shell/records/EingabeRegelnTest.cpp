@@ -162,6 +162,30 @@ TEST(EingabeRegeln, JedeEingabeVerweigertUndAendertNichts) {
 
 // Ein Name, länger als ein Teilnehmer ihn hält, wird überall gleich gekürzt: Plan und Ergebnis finden
 // einander, und dieselbe Datei liest sich wieder.
+// Die Fragen ohne Text entscheiden wie die Texte: wer über viele Spiele erst fragt und nur beim Verstoß den Text
+// holt, findet genau die Verstöße, die die Texte melden, auch an den Grenzen der Stände.
+TEST(EingabeRegeln, FrageOhneTextEntscheidetWieDerText) {
+    using namespace eingaberegeln;
+    const int a = 1, b = 2;
+    const struct {
+        const void* heim;
+        const void* gast;
+    } seiten[] = {{&a, &b}, {&a, &a}, {nullptr, nullptr}, {&a, nullptr}, {nullptr, &b}};
+    for (const auto& f : seiten) {
+        EXPECT_EQ(BrichtSeiten(f.heim, f.gast), Seiten(f.heim, f.gast).getCount() > 0);
+        EXPECT_EQ(BrichtErgebnisOhneSeite(f.heim, f.gast), ErgebnisOhneSeite(f.heim, f.gast).getCount() > 0);
+    }
+    const int staende[][2] = {{0, 0},  {MaxStand, MaxStand}, {-1, 0},
+                              {0, -1}, {MaxStand + 1, 0},    {3, MaxStand + 1}};
+    for (const auto& f : staende) {
+        EXPECT_EQ(BrichtStand(f[0], f[1]), Stand(f[0], f[1]).getCount() > 0) << f[0] << ":" << f[1];
+        EXPECT_EQ(BrichtSatzUnentschieden(f[0], f[1]), SatzUnentschieden(f[0], f[1]).getCount() > 0);
+    }
+    for (bool fertig : {false, true})
+        for (bool laeuft : {false, true})
+            EXPECT_EQ(BrichtFertigUndLaeuft(fertig, laeuft), FertigUndLaeuft(fertig, laeuft).getCount() > 0);
+}
+
 TEST(EingabeRegeln, LangerNameWirdUeberallGleichGekuerzt) {
     ASSERT_GT(LangerName.size(), static_cast<size_t>(eingaberegeln::MaxNamensLaenge));
     Welt w;
