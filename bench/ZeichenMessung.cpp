@@ -203,7 +203,8 @@ void MissArt(TurnierFrame& rahmen, const char* art, TurnierSlot slot) {
     if (CFenster* bereich = rahmen.GetBereich(slot)) Miss(vorn + "Tabelle", *bereich);
     // Der Plan aus OpenligaDB zeigt seine Tabelle in eigenen Fenstern.
     if (auto* plan = dynamic_cast<OpenligadbAnsicht*>(rahmen.GetHauptAnsicht(slot)))
-        Miss(vorn + "Tabelle", plan->GetTabellenFenster().GetAnzahlElemente() ? plan->GetTabellenFenster()[0] : nullptr);
+        Miss(vorn + "Tabelle",
+             plan->GetTabellenFenster().GetAnzahlElemente() ? plan->GetTabellenFenster()[0] : nullptr);
     if (CFenster* weitere = rahmen.GetWeitereAnsicht(slot)) Miss(vorn + "Plan", *weitere);
     CFenster* haupt = rahmen.GetHauptAnsicht(slot);
     if (!haupt) {
@@ -295,7 +296,7 @@ bool JederGegenJeden(TurnierFrame& rahmen) {
 }
 
 
-// Ein Satz je Aufruf, bis das erste Spiel der Partie entschieden ist; Heim gewinnt die ungeraden Sätze nicht.
+// Sätze, bis das erste Spiel der Partie entschieden ist; Heim verliert nur den zweiten.
 template <class Dok> void SpieleSaetze(Dok& dok, SatzJgJRundenPartie& partie) {
     if (partie.Spiele.GetAnzahlElemente() == 0) {
         Pruefe(false);
@@ -410,7 +411,8 @@ bool SatzGruppen(TurnierFrame& rahmen) {
         Pruefe(dok->BenenneTeilnehmer(dok->GetTeilnehmer(i), Name(L"Verein ", i)));
     for (int g = 0; g < dok->GetAnzahlGruppen(); ++g) {
         SatzJgJRunden* runde = dok->GetGruppenRunde(g);
-        for (int m = 0; runde && m < runde->Partien.GetAnzahlElemente(); ++m) SpieleSaetze(*dok, runde->Partien[m]);
+        for (int m = 0; runde && m < runde->Partien.GetAnzahlElemente(); ++m)
+            SpieleSaetze(*dok, runde->Partien[m]);
     }
     return true;
 }
@@ -427,7 +429,8 @@ bool SatzJederGegenJeden(TurnierFrame& rahmen) {
         Pruefe(dok->BenenneTeilnehmer(dok->GetTeilnehmer(i), Name(L"Verein ", i)));
     for (int r = 0; r < dok->GetAnzahlRunden() / 2; ++r) {
         SatzJgJRunden* runde = dok->GetRunde(r);
-        for (int m = 0; runde && m < runde->Partien.GetAnzahlElemente(); ++m) SpieleSaetze(*dok, runde->Partien[m]);
+        for (int m = 0; runde && m < runde->Partien.GetAnzahlElemente(); ++m)
+            SpieleSaetze(*dok, runde->Partien[m]);
     }
     return true;
 }
@@ -531,6 +534,14 @@ bool EishockeyLiga(TurnierFrame& rahmen) {
     return true;
 }
 
+// Ein Eishockey-Ergebnis je Spiel m: jedes vierte nach Verlängerung (3:2), das folgende nach Penaltyschießen.
+int EisHeim(int m) {
+    return m % 4 == 2 ? 3 : 4;
+}
+int EisGast(int m) {
+    return m % 4 == 2 ? 2 : 1 + m % 2;
+}
+
 // Eishockey-Gruppen, acht zu vier mit Rückspielen, alle Spiele gespielt (je Viertel Verlängerung, Penalty).
 bool EishockeyGruppen(TurnierFrame& rahmen) {
     ModusEinstellungen e = Einstellungen(rahmen, 14);
@@ -544,7 +555,7 @@ bool EishockeyGruppen(TurnierFrame& rahmen) {
         for (int s = 0; s < dok->GetProGruppe(); ++s)
             Pruefe(dok->SetTeilnehmerName(g, s, Name(L"Club ", g * dok->GetProGruppe() + s)));
         for (int m = 0; m < dok->GetSpieleProGruppe(); ++m)
-            Pruefe(dok->SetzeErgebnis(g, m, m % 4 == 2 ? 3 : 4, m % 4 == 2 ? 2 : 1 + m % 2, m % 4 == 2, m % 4 == 3));
+            Pruefe(dok->SetzeErgebnis(g, m, EisHeim(m), EisGast(m), m % 4 == 2, m % 4 == 3));
     }
     return true;
 }
@@ -574,7 +585,7 @@ bool EishockeyLigaphase(TurnierFrame& rahmen) {
     if (!dok) return false;
     for (int d = 0; d < dok->GetAnzahlSpieltage(); ++d)
         for (int m = 0; dok->GetPartie(d, m); ++m)
-            Pruefe(dok->SetzeErgebnis(d, m, m % 4 == 2 ? 3 : 4, m % 4 == 2 ? 2 : 1 + m % 2, m % 4 == 2, m % 4 == 3));
+            Pruefe(dok->SetzeErgebnis(d, m, EisHeim(m), EisGast(m), m % 4 == 2, m % 4 == 3));
     return true;
 }
 
@@ -688,7 +699,8 @@ public:
                 std::printf("%s: kein Turnier\n", art.name);
                 ++g_Ergebnis.leer;
             } else {
-                if (g_Abgelehnt != vorher) std::printf("%s: %d Operationen abgelehnt\n", art.name, g_Abgelehnt - vorher);
+                if (g_Abgelehnt != vorher)
+                    std::printf("%s: %d Operationen abgelehnt\n", art.name, g_Abgelehnt - vorher);
                 LeereSchlange();
                 MissArt(rahmen, art.name, art.slot);
             }
@@ -696,8 +708,8 @@ public:
                 if (KvDokument* dok = GetDokument(static_cast<TurnierSlot>(slot))) dok->SetAenderungsStatus(0);
             rahmen.SchliesseTurnier();
         }
-        std::printf("\n%d Ansichten, %d ueber einem Bild, %d fehlen oder leer; abgelehnte Operationen beim Aufbau: "
-                    "%d\n",
+        std::printf("\n%d Ansichten, %d ueber einem Bild, %d fehlen oder leer; abgelehnte Operationen beim "
+                    "Aufbau: %d\n",
                     g_Ergebnis.ansichten, g_Ergebnis.ueber, g_Ergebnis.leer, g_Abgelehnt);
         rahmen.SendMessageW(WM_COMMAND, TurnierFrame::BefehlBeenden, 0);
         return TurnierApp::Run();

@@ -44,9 +44,9 @@ bool TeilnehmerSpeicher::Oeffne(const wchar_t* datenOrdner) {
     if (m_UserTln.Oeffne(Pfad(m_Ordner, L"UserTln.db"))) {
         m_UserTln.Ausfuehren(SqlTabelleTeilnehmer);
         m_UserTln.Ausfuehren(SqlTabelleTore);
-        m_Kopf.Datei = ::CreateFileW(Pfad(m_Ordner, L"UserTln.db").getData(), GENERIC_READ,
-                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                     FILE_ATTRIBUTE_NORMAL, nullptr);
+        constexpr DWORD Teilen = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+        m_Kopf.Datei = ::CreateFileW(Pfad(m_Ordner, L"UserTln.db").getData(), GENERIC_READ, Teilen, nullptr,
+                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     }
     if (m_ImportTore.Oeffne(Pfad(m_Ordner, L"ImportTore.db"))) m_ImportTore.Ausfuehren(SqlTabelleImport);
     return m_UserTln.IstOffen() && m_ImportTore.IstOffen();
