@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Volles Neuzeichnen der größten Ansichten (Doppel-K.-o. mit 128, Rundenplan und Tabelle mit 40 Teilnehmern)
-# gegen das Kopieren derselben Fläche aus einer Speicher-Bitmap, unter Wine und Xvfb im eigenen Präfix
-# build/wineprefix-messung. Gibt je Ansicht Zeit, Kopie und Verhältnis aus. Ziel: höchstens 16,7 ms.
+# Volles Neuzeichnen der größten Ansicht jeder Turnierart samt ihrer Tabelle gegen das Kopieren derselben
+# Fläche aus einer Speicher-Bitmap, unter Wine und Xvfb im eigenen Präfix build/wineprefix-messung. Den Plan
+# aus OpenligaDB (die Bundesliga 2023 mit 34 Spieltagen aus den Echtdaten) liefert der Ersatzserver der Tests.
+# Gibt je Ansicht Zeit, Kopie und Verhältnis aus. Ziel: höchstens 16,7 ms.
 # Aufruf: bash bench/zeichenzeit.sh
 set -euo pipefail
-source "$(dirname "$0")/../scripts/env.sh"
+hier=$(cd "$(dirname "$0")" && pwd)
+source "$hier/../scripts/env.sh"
 kv_messumgebung
-wine ZeichenMessung.exe | tr -d '\r'
+bash "$hier/../tests/scripts/mit_openliga_server.sh" "$hier/zeichenzeit.server.json" ZeichenMessung.exe | tr -d '\r'

@@ -44,6 +44,9 @@ bool TeilnehmerSpeicher::Oeffne(const wchar_t* datenOrdner) {
     if (m_UserTln.Oeffne(Pfad(m_Ordner, L"UserTln.db"))) {
         m_UserTln.Ausfuehren(SqlTabelleTeilnehmer);
         m_UserTln.Ausfuehren(SqlTabelleTore);
+        constexpr DWORD Teilen = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+        m_Kopf.Datei = ::CreateFileW(Pfad(m_Ordner, L"UserTln.db").getData(), GENERIC_READ, Teilen, nullptr,
+                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     }
     if (m_ImportTore.Oeffne(Pfad(m_Ordner, L"ImportTore.db"))) m_ImportTore.Ausfuehren(SqlTabelleImport);
     return m_UserTln.IstOffen() && m_ImportTore.IstOffen();
@@ -51,6 +54,7 @@ bool TeilnehmerSpeicher::Oeffne(const wchar_t* datenOrdner) {
 
 void TeilnehmerSpeicher::Schliesse() {
     ++m_LogoStand;
+    m_Kopf.Schliesse();
     m_UserTln.Schliesse();
     m_ImportTore.Schliesse();
 }
@@ -89,13 +93,52 @@ bool TeilnehmerSpeicher::SucheTorschuetze(const std::string& schluessel, Zahl& z
 
 // ---------------------------------------------------------------- Logos
 
+void TeilnehmerSpeicher::Kopf::Schliesse() {
+    if (Datei != INVALID_HANDLE_VALUE) ::CloseHandle(Datei);
+    Datei = INVALID_HANDLE_VALUE;
+}
+
+bool TeilnehmerSpeicher::LiesAenderungszaehler(unsigned long& zaehler) const {
+    if (m_Kopf.Datei == INVALID_HANDLE_VALUE) return false;
+    unsigned char bytes[4] = {};
+    OVERLAPPED ab{};
+    ab.Offset = 24;
+    DWORD gelesen = 0;
+    if (!::ReadFile(m_Kopf.Datei, bytes, sizeof bytes, &gelesen, &ab) || gelesen != sizeof bytes) return false;
+    zaehler = (static_cast<unsigned long>(bytes[0]) << 24) | (static_cast<unsigned long>(bytes[1]) << 16) |
+              (static_cast<unsigned long>(bytes[2]) << 8) | bytes[3];
+    return true;
+}
+
 bool TeilnehmerSpeicher::HoleTeilnehmerIcon(const KvStringW& name, KvStringW& imageListName, int& indexIcon,
                                             int& listenIndex) {
     ++m_IconAbfragen;
     listenIndex = -1;
     const std::string schluessel = Schluessel(name);
-    Logo logo;
-    if (schluessel.empty() || !SucheLogo(schluessel, logo) || !logo.gefunden) return false;
+    if (schluessel.empty()) return false;
+    // Den Zähler vor der Abfrage lesen: schreibt ein anderer dazwischen, gilt die Antwort beim nächsten Mal
+    // als veraltet.
+    unsigned long zaehler = 0;
+    const bool gezaehlt = LiesAenderungszaehler(zaehler);
+    if (!gezaehlt || zaehler != m_LogosZaehler || m_LogoStand != m_LogosStand) {
+        m_Logos.clear();
+        m_LogosZaehler = zaehler;
+        m_LogosStand = m_LogoStand;
+    }
+    auto gemerkt = m_Logos.find(schluessel);
+    if (gemerkt == m_Logos.end()) {
+        Logo gesucht;
+        if (!SucheLogo(schluessel, gesucht)) return false;
+        if (!gezaehlt) {
+            if (!gesucht.gefunden) return false;
+            imageListName = TextAusUtf8(gesucht.imageListName);
+            indexIcon = static_cast<int>(gesucht.indexIcon);
+            return true;
+        }
+        gemerkt = m_Logos.emplace(schluessel, std::move(gesucht)).first;
+    }
+    const Logo& logo = gemerkt->second;
+    if (!logo.gefunden) return false;
     imageListName = TextAusUtf8(logo.imageListName);
     indexIcon = static_cast<int>(logo.indexIcon);
     return true;

@@ -20,6 +20,7 @@
 #include "gantrel/base/KvStringW.h"
 
 #include <string>
+#include <unordered_map>
 
 // Eine Zeile der Liste importierter Tore.
 struct ImportTor {
@@ -117,6 +118,19 @@ private:
     bool SchreibeLogo(const std::string& schluessel, const std::string& imageListName, long long indexIcon);
     bool UebernehmeZeilen(SqliteAnweisung& zeilen);
     void LegeTlnDbBeiseite(const KvStringW& pfad);
+    // Der Änderungszähler im Kopf von UserTln.db (Byte 24 bis 27): jede schreibende Transaktion erhöht ihn,
+    // auch die eines anderen Programms. false, wenn er sich nicht lesen lässt.
+    bool LiesAenderungszaehler(unsigned long& zaehler) const;
+
+    // Der Kopf von UserTln.db, nur zum Lesen des Änderungszählers; teilt alles mit SQLite und anderen.
+    struct Kopf {
+        HANDLE Datei = INVALID_HANDLE_VALUE;
+        Kopf() = default;
+        Kopf(const Kopf&) = delete;
+        Kopf& operator=(const Kopf&) = delete;
+        ~Kopf() { Schliesse(); }
+        void Schliesse();
+    };
 
     KvStringW m_Ordner;
     SqliteDb m_UserTln;
@@ -124,4 +138,11 @@ private:
     KvStringW m_Meldung;
     unsigned long long m_LogoStand = 0;
     unsigned long long m_IconAbfragen = 0;
+    // Die Antworten von SucheLogo je Schlüssel: jedes Bild eines Plans fragt nach jedem Namen mit Logo-Platz,
+    // und jede Abfrage sperrt die Datei über den Wine-Server. Sie gelten, solange m_LogoStand und der
+    // Änderungszähler der Datei bleiben, wie sie beim Merken waren.
+    Kopf m_Kopf;
+    std::unordered_map<std::string, Logo> m_Logos;
+    unsigned long long m_LogosStand = 0;
+    unsigned long m_LogosZaehler = 0;
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -399,4 +400,52 @@ TEST_F(TeilnehmerSpeicherTest, UnlesbareListeLiegtNachEinerMeldungBeiseite) {
         EXPECT_TRUE(m_Speicher.UebernehmeTlnDb(m_Mutex, &m_Abschnitt));
         EXPECT_EQ(W(m_Speicher.GetMeldung()), L"");
     }
+}
+
+// Zeichnen fragt je Bild nach jedem Logo, der Speicher merkt sich die Antworten. Keine gemerkte Antwort
+// überlebt eine Änderung: weder eine eigene noch die einer zweiten Instanz auf demselben Datenordner noch ein
+// Schreiben an der Datei vorbei; auch ein gemerktes "kein Logo" nicht.
+TEST_F(TeilnehmerSpeicherTest, GemerkteLogosFolgenJederAenderung) {
+    TeilnehmerSpeicher andere;
+    ASSERT_TRUE(andere.Oeffne(m_Ordner.Pfad().c_str()));
+    auto direkt = [&](const char* sql) {
+        SqliteDb db;
+        ASSERT_TRUE(db.OeffneVorhandene(m_Ordner.Datei(L"UserTln.db").c_str()));
+        ASSERT_TRUE(db.Ausfuehren(sql));
+    };
+    struct Schritt {
+        const char* was;
+        std::function<void()> aendere;
+        const wchar_t* name;
+        const wchar_t* liste; // nullptr: kein Logo
+        int index;
+    };
+    const Schritt schritte[] = {
+        {"noch keines", [] {}, L"Adler", nullptr, 0},
+        {"die andere Instanz speichert", [&] { andere.SpeichereTeilnehmerIcon(L"Adler", L"Vögel", 3); }, L"Adler",
+         L"Vögel", 3},
+        {"ohne Änderung dasselbe", [] {}, L"Adler", L"Vögel", 3},
+        {"an der Datei vorbei geändert", [&] { direkt("UPDATE Teilnehmer SET IndexIcon = 5;"); }, L"Adler",
+         L"Vögel", 5},
+        {"selbst gespeichert", [&] { m_Speicher.SpeichereTeilnehmerIcon(L"Adler", L"Wappen", 1); }, L"Adler",
+         L"Wappen", 1},
+        {"die andere benennt um", [&] { andere.BenenneTeilnehmerUm(L"Adler", L"Falke"); }, L"Adler", nullptr, 0},
+        {"der neue Name", [] {}, L"Falke", L"Wappen", 1},
+        {"die andere löscht", [&] { andere.LoescheTeilnehmerIcon(L"Falke"); }, L"Falke", nullptr, 0},
+        {"an der Datei vorbei angelegt",
+         [&] { direkt("INSERT INTO Teilnehmer VALUES ('Falke', 'Vögel', 7);"); }, L"Falke", L"Vögel", 7},
+    };
+    for (const Schritt& s : schritte) {
+        SCOPED_TRACE(s.was);
+        s.aendere();
+        for (int mal = 0; mal < 2; ++mal) {
+            KvStringW liste;
+            int index = -1, listenIndex = 0;
+            ASSERT_EQ(m_Speicher.HoleTeilnehmerIcon(s.name, liste, index, listenIndex), s.liste != nullptr);
+            if (!s.liste) continue;
+            EXPECT_EQ(W(liste), s.liste);
+            EXPECT_EQ(index, s.index);
+        }
+    }
+    andere.Schliesse();
 }
