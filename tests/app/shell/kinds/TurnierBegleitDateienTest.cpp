@@ -1,4 +1,5 @@
 #include "app/modes/TurnierArtenAnmeldung.h"
+#include "app/shell/kinds/DateiNamen.h"
 #include "app/shell/kinds/TurnierBegleitDateien.h"
 #include "tests/support/KvTestHilfe.h"
 
