@@ -7,7 +7,7 @@
 #include "app/resources/IndividuellAnsichtenIds.h"
 #include "app/shell/kinds/ArtAnmeldung.h"
 #include "app/shell/kinds/Tabellenarten.h"
-#include "app/shell/views/WarteSchleife.h"
+#include "app/shell/update/WarteSchleife.h"
 
 #include "gantrel/window/KvDateiWahl.h"
 

@@ -8,7 +8,7 @@
 #include "app/openliga/OpenligaEinstellungen.h"
 #include "app/openliga/OpenligaLigaAuswahl.h"
 #include "app/resources/IndividuellAnsichtenIds.h"
-#include "app/shell/views/WarteSchleife.h"
+#include "app/shell/update/WarteSchleife.h"
 #include "tests/support/KvEishockeyHilfe.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvOpenligaServer.h"

@@ -18,7 +18,7 @@
 #include "app/resources/FolgeplanDialogeIds.h"
 #include "app/shell/program/RahmenUmgebung.h"
 #include "app/shell/program/TurnierFrame.h"
-#include "app/shell/views/WarteSchleife.h"
+#include "app/shell/update/WarteSchleife.h"
 
 #include "tests/support/KvEishockeyHilfe.h"
 #include "tests/support/KvFensterHilfe.h"

@@ -13,7 +13,7 @@
 #include "app/resources/DELAnsichtenIds.h"
 #include "app/shell/program/TurnierFrame.h"
 #include "app/shell/views/SpielplanAnsicht.h"
-#include "app/shell/views/WarteSchleife.h"
+#include "app/shell/update/WarteSchleife.h"
 #include "gantrel/window/KvFensterListe.h"
 #include "tests/support/KvEishockeyHilfe.h"
 #include "tests/support/KvFensterHilfe.h"
