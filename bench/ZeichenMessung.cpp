@@ -5,6 +5,7 @@
 // 60 Hz (16,7 ms) je Ansicht. Jede Zeit ist die beste mehrerer Läufe. Braucht eine Anzeige (Xvfb): Aufruf
 // über bench/zeichenzeit.sh. Fragen des Programms beantwortet der Wächter der Testhilfe.
 #include "app/modes/TurnierArtenAnmeldung.h"
+#include "app/modes/knockout/KOAnmeldung.h"
 #include "app/modes/knockout/KOTurnierDok.h"
 #include "app/modes/roundrobin/JgJAnmeldung.h"
 #include "app/modes/roundrobin/JgJTurnierDok.h"
@@ -156,8 +157,8 @@ private:
                     dok->SetzeErgebnis(dok->GetPartie(i), std::rand() % 4, std::rand() % 3, true, false);
                 return false;
             });
-            ok = Miss("Jeder gegen Jeden, 40 Teilnehmer (Rundenplan)", rahmen.GetJgjPhasenAnsicht());
-            ok = Miss("Jeder gegen Jeden, 40 Teilnehmer (Tabelle)", rahmen.GetJgjAnsicht()) && ok;
+            ok = Miss("Jeder gegen Jeden, 40 Teilnehmer (Rundenplan)", rahmen.GetWeitereAnsicht(SlotJgJ));
+            ok = Miss("Jeder gegen Jeden, 40 Teilnehmer (Tabelle)", rahmen.GetBereich(SlotJgJ)) && ok;
             dok->SetAenderungsStatus(0);
             rahmen.SchliesseTurnier();
         } else {

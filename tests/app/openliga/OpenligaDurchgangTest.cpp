@@ -4,6 +4,7 @@
 // über dem Hauptfenster, das solange gesperrt ist; ein gescheiterter Aufbau hinterlässt keinen Plan, und wer
 // währenddessen schließen will, schließt erst danach.
 #include "app/openliga/DialogTurnierOpenliga.h"
+#include "app/openliga/OpenligaAnmeldung.h"
 #include "app/openliga/OpenligaDok.h"
 #include "app/openliga/OpenligadbAnsicht.h"
 #include "app/resources/OpenligaAnsichtIds.h"
