@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """Prüft die #include-Zeilen gegen die Schichten des Projekts: eine Schicht bindet nur ein, was unter ihr
 liegt (gantrel/base <- gantrel/window <- kvcrypt <- app/shell <- app/dialogs <- app/openliga <- app/modes).
-Die eine Stelle, an der das Programm zusammengesetzt wird, ist ausgenommen.
 
 In app/modes steht jede Familie von Arten für sich (app/modes/<familie>): sie bindet ihren eigenen Ordner und
 die gemeinsamen Schichten ein, dazu die Anmeldung (*Anmeldung.h) einer Familie nur, wenn sie deren Phase
 einbettet (WIRT_PHASEN). Die Dateien direkt in app/modes setzen die Arten zusammen und dürfen die Anmeldung
-jeder Art nennen.
+jeder Art nennen; dort steht auch der Einstieg des Programms.
+
+Dazu kein Einbindungskreis in app/: eine Klassenfamilie (X.h und X.cpp zählen als eine Einheit) erreicht
+sich nicht über andere wieder selbst. Wo zwei Familien einander kennen, gehören sie zusammen, oder eine
+bekommt eine kleine Schnittstelle.
 
 Aufruf: pruefe_schichten.py [Wurzel]   (ohne Wurzel: der Ordner über scripts/)
 Ergebnis 0, wenn alles stimmt; sonst 1 und je falscher Zeile eine Meldung mit Datei, Zeile und Ziel.
@@ -31,10 +34,22 @@ SCHICHTEN = {
     # Was app/modes darüber hinaus einbinden darf, regelt erlaubt_in_arten.
     "app/modes": UNTER_APP + ["app/shell", "app/dialogs", "app/openliga"],
 }
-# Die Zusammensetzung des Programms: der Einstieg kennt die Anmeldung aller Arten.
-AUSNAHMEN = {
-    "app/shell/program/KvBrisoltHaupt.cpp": ["app/modes/TurnierArtenAnmeldung.h"],
-}
+# Die Kreise, die noch abzubauen sind, je als Menge ihrer Einheiten. Ein Kreis muss genau so dastehen; einer,
+# den es nicht mehr gibt, muss hier heraus, damit die Liste nicht mehr duldet als nötig.
+# - Anwendung und Rahmen kennen einander (die Anwendung legt den Rahmen an, der Rahmen fragt sie nach
+#   Dokumenten und Logos).
+# - Seiten und Reitercontainer, die einander über GetParent und ihren Rahmen über eine Umwandlung finden;
+#   die Ansichten nennen dabei das Fach ihrer Art aus deren Anmeldung.
+NOCH_ABZUBAUEN = [
+    {"app/shell/program/RahmenUmgebung", "app/shell/program/TurnierApp", "app/shell/program/TurnierFrame"},
+    {"app/modes/groups/GruppenPhasenAnsicht", "app/modes/groups/GruppenTab"},
+    {"app/modes/groups/SatzGrpAnmeldung", "app/modes/groups/SatzGrpTab"},
+    {"app/modes/icehockey/ChlAnsicht", "app/modes/icehockey/EishockeyAnmeldung"},
+    {"app/modes/leaguephase/CL8Anmeldung", "app/modes/leaguephase/CL8PlayoffPhasenAnsicht",
+     "app/modes/leaguephase/CL8SPPhasenAnsicht", "app/modes/leaguephase/CL8SPReiter"},
+    {"app/modes/roundrobin/JgJAnmeldung", "app/modes/roundrobin/JgJTabAnsicht",
+     "app/modes/roundrobin/JgjPhasenAnsicht"},
+]
 ARTEN = "app/modes"
 # Wirt -> die Familien, deren Phase er einbettet; er nennt von ihnen nur die Anmeldung. Die Eishockey-Wirte
 # betten die Eishockey-Runden aus ihrem eigenen Ordner ein und brauchen keinen Eintrag.
@@ -95,7 +110,6 @@ def pruefe_datei(wurzel, pfad):
     if eigene is None:
         return []
     freigaben = SCHICHTEN[eigene]
-    ausnahmen = AUSNAHMEN.get(pfad, [])
     meldungen = []
     with open(os.path.join(wurzel, pfad), encoding="utf-8", errors="replace") as datei:
         for nummer, zeile in enumerate(datei, 1):
@@ -103,7 +117,7 @@ def pruefe_datei(wurzel, pfad):
             if not treffer:
                 continue
             ziel = aufgeloest(wurzel, pfad, treffer.group(1).replace("\\", "/"))
-            if not ziel.startswith(EIGENE) or ziel in ausnahmen or erlaubt(ziel, freigaben):
+            if not ziel.startswith(EIGENE) or erlaubt(ziel, freigaben):
                 continue
             if eigene == ARTEN and ziel.startswith(ARTEN + "/"):
                 if erlaubt_in_arten(pfad, ziel):
@@ -119,17 +133,102 @@ def pruefe_datei(wurzel, pfad):
     return meldungen
 
 
+def dateien(wurzel, oben):
+    """Die Quelldateien unter einem Ordner (ohne Tests), als Pfade relativ zur Wurzel, sortiert."""
+    for ordner, unter, namen in os.walk(os.path.join(wurzel, oben)):
+        unter.sort()
+        for name in sorted(namen):
+            if name.endswith(ENDUNGEN) and not name.endswith("Test.cpp"):
+                yield os.path.relpath(os.path.join(ordner, name), wurzel).replace(os.sep, "/")
+
+
+def einheit(pfad):
+    """Die Einheit einer Datei: ihr Pfad ohne Endung, so dass X.h und X.cpp zusammenfallen."""
+    return posixpath.splitext(pfad)[0]
+
+
+def einbindungen(wurzel):
+    """Die Kanten zwischen Einheiten in app/: {(von, nach): (pfad, zeile, ziel)} mit der ersten Zeile je Kante."""
+    kanten = {}
+    for pfad in dateien(wurzel, "app"):
+        with open(os.path.join(wurzel, pfad), encoding="utf-8", errors="replace") as datei:
+            for nummer, zeile in enumerate(datei, 1):
+                treffer = INCLUDE.match(zeile)
+                if not treffer:
+                    continue
+                ziel = aufgeloest(wurzel, pfad, treffer.group(1).replace("\\", "/"))
+                von, nach = einheit(pfad), einheit(ziel)
+                if ziel.startswith("app/") and von != nach:
+                    kanten.setdefault((von, nach), (pfad, nummer, ziel))
+    return kanten
+
+
+def kreise(kanten):
+    """Die Einheiten, die sich gegenseitig erreichen (starke Zusammenhangskomponenten mit mehr als einer)."""
+    nachbarn = {}
+    for von, nach in kanten:
+        nachbarn.setdefault(von, []).append(nach)
+    index, tief, stapel, auf, ergebnis = {}, {}, [], set(), []
+
+    def besuche(v):
+        index[v] = tief[v] = len(index)
+        stapel.append(v)
+        auf.add(v)
+        for w in sorted(nachbarn.get(v, [])):
+            if w not in index:
+                besuche(w)
+                tief[v] = min(tief[v], tief[w])
+            elif w in auf:
+                tief[v] = min(tief[v], index[w])
+        if tief[v] == index[v]:
+            teil = set()
+            while True:
+                w = stapel.pop()
+                auf.discard(w)
+                teil.add(w)
+                if w == v:
+                    break
+            if len(teil) > 1:
+                ergebnis.append(teil)
+
+    alt = sys.getrecursionlimit()
+    sys.setrecursionlimit(max(alt, 10000))
+    try:
+        for v in sorted(nachbarn):
+            if v not in index:
+                besuche(v)
+    finally:
+        sys.setrecursionlimit(alt)
+    return ergebnis
+
+
+def pruefe_kreise(wurzel, geduldet=None):
+    """Je Einbindung in einem Kreis, den die Liste nicht duldet, eine Meldung; dazu je geduldetem Kreis, den es
+    nicht mehr so gibt, eine."""
+    geduldet = NOCH_ABZUBAUEN if geduldet is None else geduldet
+    kanten = einbindungen(wurzel)
+    gefunden = kreise(kanten)
+    meldungen = []
+    for teil in sorted(gefunden, key=sorted):
+        if teil in geduldet:
+            continue
+        namen = ", ".join(sorted(teil))
+        for (von, nach), (pfad, nummer, ziel) in sorted(kanten.items(), key=lambda k: k[1]):
+            if von in teil and nach in teil:
+                meldungen.append(f"{pfad}:{nummer}: {ziel} schließt einen Einbindungskreis ({namen})")
+    for teil in geduldet:
+        if teil not in gefunden:
+            meldungen.append(f"{__file__}: den geduldeten Kreis ({', '.join(sorted(teil))}) gibt es so nicht "
+                             f"mehr; aus NOCH_ABZUBAUEN streichen oder anpassen")
+    return meldungen
+
+
 def pruefe(wurzel):
     meldungen = []
     for oben in ("gantrel", "kvcrypt", "app"):
-        for ordner, unter, dateien in os.walk(os.path.join(wurzel, oben)):
-            unter.sort()
-            for name in sorted(dateien):
-                if not name.endswith(ENDUNGEN) or name.endswith("Test.cpp"):
-                    continue
-                pfad = os.path.relpath(os.path.join(ordner, name), wurzel).replace(os.sep, "/")
-                meldungen += pruefe_datei(wurzel, pfad)
-    return meldungen
+        for pfad in dateien(wurzel, oben):
+            meldungen += pruefe_datei(wurzel, pfad)
+    return meldungen + pruefe_kreise(wurzel)
 
 
 def main(argv):

@@ -2,6 +2,7 @@
 
 #include "app/modes/freeform/IndividuellAnmeldung.h"
 #include "app/modes/groups/GruppenAnmeldung.h"
+#include "app/modes/groups/SatzGrpAnmeldung.h"
 #include "app/modes/icehockey/EishockeyAnmeldung.h"
 #include "app/modes/icehockeyleague/DELAnmeldung.h"
 #include "app/modes/knockout/KOAnmeldung.h"
@@ -14,6 +15,28 @@
 #include "app/openliga/EishockeyEingabe.h"
 #include "app/openliga/OpenligaAnmeldung.h"
 #include "app/shell/program/RahmenUmgebung.h"
+
+#include <array>
+
+namespace {
+
+// Die Fächer, die die Anmeldungen der Arten nennen: hier stehen sie einmal beisammen, jedes Fach der Tabelle
+// genau einmal vergeben.
+constexpr std::array<TurnierSlot, AnzahlSlots> Faecher = {
+    SlotGruppen, SlotSatzGrp, SlotJgJ, SlotKO, SlotRnd, SlotXWeiter, SlotRndHR, SlotOpenliga, SlotDEL,
+    SlotSatzTurnier, SlotCL8SP, SlotSatzJgJ, SlotEishockeyGruppe, SlotEishockeyRunden, SlotChl, SlotIndividuell};
+
+constexpr bool JedesFachEinmal() {
+    std::array<bool, AnzahlSlots> vergeben{};
+    for (TurnierSlot slot : Faecher) {
+        if (slot < 0 || slot >= AnzahlSlots || vergeben[slot]) return false;
+        vergeben[slot] = true;
+    }
+    return true;
+}
+static_assert(JedesFachEinmal(), "zwei Arten teilen sich ein Fach, oder eines liegt außerhalb der Tabelle");
+
+} // namespace
 
 void MeldeTurnierArtenAn() {
     // Jede Art trägt ihre Beschreibung ein; die noch nicht gebauten nur ihre Daten.

@@ -1,7 +1,7 @@
 #include "app/openliga/LiveSteuerung.h"
 
 #include "app/shell/kinds/TurnierDokument.h"
-#include "app/shell/views/WarteSchleife.h"
+#include "app/shell/update/WarteSchleife.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 // Fensterthread nach seinem Ende ab. Wird er aufgegeben, läuft er zu Ende, ohne dass jemand auf ihn wartet.
 #pragma once
 
-#include "app/shell/views/WarteSchleife.h"
+#include "app/shell/update/WarteSchleife.h"
 
 #include "gantrel/base/KvStringA.h"
 #include "gantrel/base/KvStringW.h"

@@ -3,6 +3,11 @@
 // der Ansicht.
 #pragma once
 
+#include "app/shell/kinds/TurnierSlot.h"
+
+// Das Fach der Art in der Tabelle der Arten.
+constexpr TurnierSlot SlotOpenliga{7};
+
 class TurnierUmgebung;
 
 void MeldeOpenligaAn();

@@ -9,7 +9,7 @@
 // Fenster des Programms.
 #pragma once
 
-#include "app/shell/views/WarteSchleife.h"
+#include "app/shell/update/WarteSchleife.h"
 
 #include "gantrel/base/KvStringA.h"
 #include "gantrel/base/KvStringW.h"

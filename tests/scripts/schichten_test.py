@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Die Schichtenprüfung selbst: über einer Kopie der Quellen ist sie still; jede eingepflanzte Einbindung in
 falscher Richtung lässt sie scheitern und nennt Datei und Zeile; was erlaubt ist, bleibt still. Zwischen den
-Arten gilt: eine Art nennt keine Datei einer anderen außer als Wirt die Anmeldung ihrer Phase, und die Liste
-der noch abzubauenden Paare deckt nur genau diese Paare.
+Arten gilt: eine Art nennt keine Datei einer anderen außer als Wirt die Anmeldung ihrer Phase. Eine
+Einbindung, die einen Einbindungskreis schließt, scheitert ebenso; die Liste der noch abzubauenden Kreise
+duldet nur genau ihre Kreise.
 
 Aufruf: schichten_test.py Wurzel
 """
@@ -35,7 +36,13 @@ FAELLE = [
     ("app/modes/knockout/KOAnsicht.cpp", '#include "../roundrobin/JgJTurnierDok.h"', True),
     # Eine Datei mit einem noch geduldeten Paar bekommt kein weiteres.
     ("app/modes/icehockey/ChlDok.h", '#include "app/modes/icehockeyleague/DELTab.h"', True),
-    # Erlaubt: abwärts, die Zusammensetzung im Einstieg, Fremdes.
+    # Einbindungskreise: zwei Familien, die einander kennen, auch über X.cpp (die Dateinamen kennen keine Art,
+    # der Beobachter kennt sein Dokument nur vorwärts, die Ansicht nicht die Anmeldung, die sie anlegt).
+    ("app/shell/kinds/TurnierArten.cpp", '#include "app/shell/kinds/TurnierBegleitDateien.h"', True),
+    ("app/shell/kinds/DateiNamen.cpp", '#include "app/shell/kinds/TurnierArten.h"', True),
+    ("app/shell/kinds/DokumentBeobachter.h", '#include "app/shell/kinds/TurnierDokument.h"', True),
+    ("app/modes/knockout/KOAnsicht.cpp", '#include "app/modes/knockout/KOAnmeldung.h"', True),
+    # Erlaubt: abwärts, die Zusammensetzung samt Einstieg, Fremdes.
     ("kvcrypt/KvCrypt.cpp", '#include "gantrel/window/KvDialog.h"', False),
     ("app/modes/knockout/KOAnsicht.cpp", '#include "app/openliga/OpenligaDienst.h"', False),
     ("app/modes/knockout/KOAnsicht.cpp", '#include "app/modes/knockout/KOModus.h"', False),
@@ -43,7 +50,7 @@ FAELLE = [
     ("app/modes/groups/GruppenAnmeldung.cpp", '#include "app/modes/knockout/KOAnmeldung.h"', False),
     ("app/modes/leaguephase/CL8SPAnsicht.cpp", '#include "app/modes/rounds/RundenAnmeldung.h"', False),
     ("app/modes/TurnierArtenAnmeldung.cpp", '#include "app/modes/icehockey/EishockeyAnmeldung.h"', False),
-    ("app/shell/program/KvBrisoltHaupt.cpp", '#include "app/modes/TurnierArtenAnmeldung.h"', False),
+    ("app/modes/KvBrisoltHaupt.cpp", '#include "app/modes/TurnierArtenAnmeldung.h"', False),
     ("app/shell/kinds/TurnierArten.cpp", "#include <gtest/gtest.h>", False),
 ]
 
@@ -59,6 +66,35 @@ def pruefe(pruefer, kopie):
     return lauf.returncode, lauf.stdout
 
 
+def pruefe_duldung(pruefer, kopie):
+    """Die Liste der geduldeten Kreise: ein Kreis, den sie nennt, bleibt still; einer, den es nicht gibt, und
+    einer, der größer geworden ist, fallen auf."""
+    sys.path.insert(0, os.path.dirname(pruefer))
+    import pruefe_schichten
+
+    fehler = []
+    kreis = {"app/shell/kinds/TurnierArten", "app/shell/kinds/TurnierBegleitDateien"}
+    pfad = os.path.join(kopie, "app/shell/kinds/TurnierArten.cpp")
+    with open(pfad, encoding="utf-8") as f:
+        vorher = f.read()
+    with open(pfad, "w", encoding="utf-8") as f:
+        f.write('#include "app/shell/kinds/TurnierBegleitDateien.h"\n' + vorher)
+    try:
+        geduldet = pruefe_schichten.NOCH_ABZUBAUEN + [kreis]
+        if pruefe_schichten.pruefe_kreise(kopie, geduldet):
+            fehler.append("ein geduldeter Kreis fällt trotzdem auf")
+        kleiner = [{"app/shell/kinds/TurnierArten", "app/shell/kinds/DateiNamen"}]
+        meldungen = pruefe_schichten.pruefe_kreise(kopie, pruefe_schichten.NOCH_ABZUBAUEN + kleiner)
+        if not any("TurnierArten.cpp:1:" in m for m in meldungen):
+            fehler.append(f"ein anderer Kreis als der geduldete bleibt still: {meldungen}")
+        if not any("NOCH_ABZUBAUEN" in m for m in meldungen):
+            fehler.append(f"ein geduldeter Kreis, den es nicht gibt, bleibt still: {meldungen}")
+    finally:
+        with open(pfad, "w", encoding="utf-8") as f:
+            f.write(vorher)
+    return fehler
+
+
 def main(argv):
     wurzel = os.path.abspath(argv[1])
     pruefer = os.path.join(wurzel, "scripts", "pruefe_schichten.py")
@@ -68,6 +104,7 @@ def main(argv):
         code, ausgabe = pruefe(pruefer, kopie)
         if code != 0:
             fehler.append(f"die unveränderte Kopie scheitert ({code}):\n{ausgabe}")
+        fehler += pruefe_duldung(pruefer, kopie)
         for datei, zeile, scheitert in FAELLE:
             pfad = os.path.join(kopie, datei)
             with open(pfad, encoding="utf-8") as f:

@@ -7,7 +7,7 @@
 #include "app/resources/IndividuellAnsichtenIds.h"
 #include "app/shell/kinds/ArtAnmeldung.h"
 #include "app/shell/kinds/Tabellenarten.h"
-#include "app/shell/views/WarteSchleife.h"
+#include "app/shell/update/WarteSchleife.h"
 
 #include "gantrel/window/KvDateiWahl.h"
 
@@ -42,8 +42,8 @@ constexpr ModusBeschreibung Modi[] = {
 
 // Die Tabellen rechts (ohne Tabellen im Modus 3 keine), der Spieltag über dem Rest.
 bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& /*art*/, IndividuellesTurnierDok& dok, bool /*geoeffnet*/) {
-    if (dok.GetTabellenModus() <= 2 && !ErzeugeIndividuelleAnsicht(rahmen, dok)) return false;
-    return ErzeugeIndividuellePhasenAnsicht(rahmen, dok) != nullptr;
+    if (dok.GetTabellenModus() <= 2 && !ErzeugeIndividuelleAnsicht(rahmen, SlotIndividuell, dok)) return false;
+    return ErzeugeIndividuellePhasenAnsicht(rahmen, SlotIndividuell, dok) != nullptr;
 }
 
 void FuelleEinstellungen(const IndividuellesTurnierDok& dok, DialogEinstellungen& dialog) {

@@ -3,6 +3,11 @@
 // Ansichten auskommen (Teilnehmer, Tabellen, Runden, Partien zu Tabelle, Import der Ergebnisse).
 #pragma once
 
+#include "app/shell/kinds/TurnierSlot.h"
+
+// Das Fach der Art in der Tabelle der Arten.
+constexpr TurnierSlot SlotIndividuell{15};
+
 namespace individuell {
 
 constexpr int Modus = 17;       // der Modus-Code des Assistenten

@@ -322,14 +322,15 @@ long long IndividuelleAnsicht::WM_Paint(HWND hwnd) {
     return 0;
 }
 
-IndividuelleAnsicht* ErzeugeIndividuelleAnsicht(TurnierFrame& rahmen, IndividuellesTurnierDok& dok) {
+IndividuelleAnsicht* ErzeugeIndividuelleAnsicht(TurnierFrame& rahmen, TurnierSlot slot,
+                                                IndividuellesTurnierDok& dok) {
     if (dok.GetTabellenModus() > 2) return nullptr;
-    OffeneArt& art = rahmen.GetOffeneArt(SlotIndividuell);
+    OffeneArt& art = rahmen.GetOffeneArt(slot);
     auto ansicht = LegeAnsichtAn<IndividuelleAnsicht>(art);
     if (!ansicht) return nullptr;
     ansicht->SetDokument(&dok);
     // Die Tabellen mit Wertungsspalten (Modus 1 und 2) beginnen breiter als die Beschreibung sagt.
-    const ArtBereich& anfang = TurnierArten::Art(SlotIndividuell).Bereich;
+    const ArtBereich& anfang = TurnierArten::Art(slot).Bereich;
     const int breite = dok.GetTabellenModus() == 0 ? anfang.Breite : IndividuelleAnsicht::BreiteMitWertung;
     const unsigned long stil = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER;
     if (!ansicht->Create(L"ZiDezedirAnsicht", 0, L"", stil, 0, 0, breite, anfang.Hoehe, rahmen,

@@ -9,6 +9,7 @@
 
 #include "app/modes/freeform/IndividuellBild.h"
 #include "app/shell/kinds/DokumentBeobachter.h"
+#include "app/shell/kinds/TurnierSlot.h"
 #include "app/shell/views/NamensFeld.h"
 
 #include "gantrel/base/KvFlag.h"
@@ -96,4 +97,5 @@ private:
 
 // Legt die Tabellen zum Dokument an und dockt sie rechts an (nur Tabellenmodus 0 bis 2); null, wenn das
 // Fenster nicht entsteht oder der Modus keine Tabellen zeigt.
-IndividuelleAnsicht* ErzeugeIndividuelleAnsicht(TurnierFrame& rahmen, IndividuellesTurnierDok& dok);
+IndividuelleAnsicht* ErzeugeIndividuelleAnsicht(TurnierFrame& rahmen, TurnierSlot slot,
+                                                IndividuellesTurnierDok& dok);

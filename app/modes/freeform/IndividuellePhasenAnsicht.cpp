@@ -531,8 +531,9 @@ long long IndividuellePhasenAnsicht::WM_Paint(HWND hwnd) {
     return 0;
 }
 
-IndividuellePhasenAnsicht* ErzeugeIndividuellePhasenAnsicht(TurnierFrame& rahmen, IndividuellesTurnierDok& dok) {
-    OffeneArt& art = rahmen.GetOffeneArt(SlotIndividuell);
+IndividuellePhasenAnsicht* ErzeugeIndividuellePhasenAnsicht(TurnierFrame& rahmen, TurnierSlot slot,
+                                                            IndividuellesTurnierDok& dok) {
+    OffeneArt& art = rahmen.GetOffeneArt(slot);
     auto ansicht = LegeAnsichtAn<IndividuellePhasenAnsicht>(art);
     if (!ansicht) return nullptr;
     ansicht->SetDokument(&dok);

@@ -14,6 +14,7 @@
 #include "app/openliga/LiveSteuerung.h"
 #include "app/resources/IndividuellAnsichtenIds.h"
 #include "app/shell/kinds/DokumentBeobachter.h"
+#include "app/shell/kinds/TurnierSlot.h"
 #include "app/shell/views/ReiterWahl.h"
 #include "app/shell/views/RundenplanSteuerung.h"
 #include "app/shell/views/SpieltagSeite.h"
@@ -160,7 +161,8 @@ private:
 };
 
 // Legt den Spieltag über den Client-Bereich des Rahmens; null, wenn das Fenster nicht entsteht.
-IndividuellePhasenAnsicht* ErzeugeIndividuellePhasenAnsicht(TurnierFrame& rahmen, IndividuellesTurnierDok& dok);
+IndividuellePhasenAnsicht* ErzeugeIndividuellePhasenAnsicht(TurnierFrame& rahmen, TurnierSlot slot,
+                                                            IndividuellesTurnierDok& dok);
 
 // Der Knopf zum Umbenennen (Tabellen, Runden): Bilderliste aus Bitmap 167, 24 Punkte breit, Weiß als Maske,
 // in die Knopfliste gehängt (Ränder -2, mittig).

@@ -70,7 +70,8 @@ static_assert(MenueGruppe == IDR_GRP_MENUE, "das Menü der Art ist die Ressource
 // Die Tabelle rechts, der Reitercontainer über dem Rest und darin die Seite der K.-o.-Phase, wenn deren Art
 // eine Seite mitbringt.
 bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, GruppenTurnierDok& dok, bool /*geoeffnet*/) {
-    return ErzeugeGruppenBereich(rahmen, dok) && phasenwirt::LegeGruppenContainerAn<GruppenTab>(rahmen, art, dok);
+    return ErzeugeGruppenBereich(rahmen, SlotGruppen, dok) &&
+           phasenwirt::LegeGruppenContainerAn<GruppenTab>(rahmen, art, dok);
 }
 
 void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {

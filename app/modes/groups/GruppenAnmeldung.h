@@ -2,6 +2,11 @@
 // Satzmodus Gruppe (Modus 13, ".sgr"), beide Wirte einer K.-o.-Phase.
 #pragma once
 
+#include "app/shell/kinds/TurnierSlot.h"
+
+// Das Fach der Gruppe in der Tabelle der Arten (das des Satzmodus Gruppe nennt SatzGrpAnmeldung.h).
+constexpr TurnierSlot SlotGruppen{0};
+
 namespace gruppen {
 
 // Die Modus-Codes des Assistenten.

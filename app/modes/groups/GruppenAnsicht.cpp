@@ -245,6 +245,6 @@ int GruppenAnsicht::OnDrucken(ZeichenDC* dc, tag_pi* pi) {
     return 1;
 }
 
-GruppenAnsicht* ErzeugeGruppenBereich(TurnierFrame& rahmen, GruppenTurnierDok& dok) {
-    return ErzeugeTabellenBereich<GruppenAnsicht>(rahmen, dok, SlotGruppen);
+GruppenAnsicht* ErzeugeGruppenBereich(TurnierFrame& rahmen, TurnierSlot slot, GruppenTurnierDok& dok) {
+    return ErzeugeTabellenBereich<GruppenAnsicht>(rahmen, dok, slot);
 }

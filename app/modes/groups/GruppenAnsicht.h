@@ -6,6 +6,7 @@
 // sie nicht ganz darauf passt.
 #pragma once
 
+#include "app/shell/kinds/TurnierSlot.h"
 #include "app/shell/views/GruppenBereich.h"
 
 #include <vector>
@@ -62,5 +63,5 @@ private:
     bool m_DruckMitPartien = false;
 };
 
-// Legt die Tabelle zum Dokument an und dockt sie rechts an; null, wenn das Fenster nicht entsteht.
-GruppenAnsicht* ErzeugeGruppenBereich(TurnierFrame& rahmen, GruppenTurnierDok& dok);
+// Legt die Tabelle zum Dokument im Fach slot an und dockt sie rechts an; null, wenn das Fenster nicht entsteht.
+GruppenAnsicht* ErzeugeGruppenBereich(TurnierFrame& rahmen, TurnierSlot slot, GruppenTurnierDok& dok);

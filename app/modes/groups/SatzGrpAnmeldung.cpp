@@ -3,6 +3,7 @@
 #include "app/modes/groups/SatzGrpAnsicht.h"
 #include "app/modes/groups/SatzGrpDok.h"
 #include "app/modes/groups/SatzGrpTab.h"
+#include "app/modes/rounds/RundenAnmeldung.h"
 #include "app/shell/kinds/AnsichtAnlegen.h"
 #include "app/shell/kinds/ArtAnmeldung.h"
 #include "app/shell/kinds/PhasenWirt.h"
@@ -12,7 +13,8 @@ namespace {
 // Die Tabelle rechts, der Reitercontainer über dem Rest und darin die Seite der K.-o.-Phase, wenn deren Art
 // eine Seite mitbringt.
 bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, SatzGrpDok& dok, bool /*geoeffnet*/) {
-    return ErzeugeSatzGrpBereich(rahmen, dok) && phasenwirt::LegeGruppenContainerAn<SatzGrpTab>(rahmen, art, dok);
+    return ErzeugeSatzGrpBereich(rahmen, SlotSatzGrp, dok) &&
+           phasenwirt::LegeGruppenContainerAn<SatzGrpTab>(rahmen, art, dok);
 }
 
 void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {

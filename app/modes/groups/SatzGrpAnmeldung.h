@@ -2,6 +2,11 @@
 // Dokument, Ansichten, Prüfung vor dem Anlegen, Status und Einstellungen.
 #pragma once
 
+#include "app/shell/kinds/TurnierSlot.h"
+
+// Das Fach der Art in der Tabelle der Arten.
+constexpr TurnierSlot SlotSatzGrp{1};
+
 struct TurnierArt;
 
 // Trägt die Beschreibung mit der Anmeldung des Satzmodus Gruppe ein.

@@ -46,6 +46,6 @@ void SatzGrpAnsicht::SetzeBereich() {
     SetClientRange(BereichBreite, GesamtHoehe(0));
 }
 
-SatzGrpAnsicht* ErzeugeSatzGrpBereich(TurnierFrame& rahmen, SatzGrpDok& dok) {
-    return ErzeugeTabellenBereich<SatzGrpAnsicht>(rahmen, dok, SlotSatzGrp);
+SatzGrpAnsicht* ErzeugeSatzGrpBereich(TurnierFrame& rahmen, TurnierSlot slot, SatzGrpDok& dok) {
+    return ErzeugeTabellenBereich<SatzGrpAnsicht>(rahmen, dok, slot);
 }

@@ -3,6 +3,7 @@
 // bearbeiten (TabellenBereich). Kein Druck: die Art druckt nicht.
 #pragma once
 
+#include "app/shell/kinds/TurnierSlot.h"
 #include "app/shell/views/GruppenBereich.h"
 
 class SatzGrpDok;
@@ -26,5 +27,5 @@ protected:
     tabellenbild::Inhalt BildInhalt() const override;
 };
 
-// Legt die Tabelle zum Dokument an und dockt sie rechts an; null, wenn das Fenster nicht entsteht.
-SatzGrpAnsicht* ErzeugeSatzGrpBereich(TurnierFrame& rahmen, SatzGrpDok& dok);
+// Legt die Tabelle zum Dokument im Fach slot an und dockt sie rechts an; null, wenn das Fenster nicht entsteht.
+SatzGrpAnsicht* ErzeugeSatzGrpBereich(TurnierFrame& rahmen, TurnierSlot slot, SatzGrpDok& dok);

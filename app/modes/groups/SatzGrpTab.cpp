@@ -2,6 +2,7 @@
 
 #include "app/dialogs/ErgebnisDialoge.h"
 #include "app/dialogs/PlatzierungsWahl.h"
+#include "app/modes/groups/SatzGrpAnmeldung.h"
 #include "app/modes/groups/GruppenSuche.h"
 #include "app/modes/groups/SatzGrpDok.h"
 #include "app/modes/groups/SatzGrpZeitplan.h"

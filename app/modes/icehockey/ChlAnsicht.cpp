@@ -2,6 +2,7 @@
 
 #include "app/modes/icehockey/ChlDok.h"
 #include "app/modes/icehockey/ChlTab.h"
+#include "app/modes/icehockey/EishockeyAnmeldung.h"
 #include "app/resources/EishockeyAnsichtenIds.h"
 #include "app/shell/views/AnzeigeTrefferListe.h"
 #include "app/shell/views/EishockeySeite.h"
@@ -26,7 +27,7 @@ ChlDok* ChlAnsicht::Dok() const {
 
 ChlTab* ChlAnsicht::Reiter() const {
     auto* rahmen = dynamic_cast<TurnierFrame*>(const_cast<ChlAnsicht*>(this)->GetFrameParent());
-    return rahmen ? dynamic_cast<ChlTab*>(rahmen->GetChlTab()) : nullptr;
+    return rahmen ? dynamic_cast<ChlTab*>(rahmen->GetHauptAnsicht(SlotChl)) : nullptr;
 }
 
 bool ChlAnsicht::GibTabelle(Tabelle& t) const {
@@ -138,6 +139,6 @@ void ChlAnsicht::LegeNeuAus() {
     if (rahmen) rahmen->ZeigeOffenePartien();
 }
 
-ChlAnsicht* ErzeugeChlAnsicht(TurnierFrame& rahmen, ChlDok& dok) {
-    return ErzeugeTabellenBereich<ChlAnsicht>(rahmen, dok, SlotChl, Breite(dok.GetTabellenTyp()));
+ChlAnsicht* ErzeugeChlAnsicht(TurnierFrame& rahmen, TurnierSlot slot, ChlDok& dok) {
+    return ErzeugeTabellenBereich<ChlAnsicht>(rahmen, dok, slot, Breite(dok.GetTabellenTyp()));
 }

@@ -6,6 +6,7 @@
 
 #include "app/openliga/LiveSteuerung.h"
 #include "app/resources/EishockeyAnsichtenIds.h"
+#include "app/shell/kinds/TurnierSlot.h"
 #include "app/shell/views/EishockeyBereich.h"
 
 class ChlDok;
@@ -53,5 +54,5 @@ private:
     LiveSteuerung m_Live{ID_CHL_OPENLIGA};
 };
 
-// Legt die Tabelle zum Dokument an und dockt sie rechts an; null, wenn das Fenster nicht entsteht.
-ChlAnsicht* ErzeugeChlAnsicht(TurnierFrame& rahmen, ChlDok& dok);
+// Legt die Tabelle zum Dokument im Fach slot an und dockt sie rechts an; null, wenn das Fenster nicht entsteht.
+ChlAnsicht* ErzeugeChlAnsicht(TurnierFrame& rahmen, TurnierSlot slot, ChlDok& dok);

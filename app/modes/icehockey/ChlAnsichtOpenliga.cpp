@@ -4,6 +4,7 @@
 #include "app/modes/icehockey/ChlAnsicht.h"
 
 #include "app/modes/icehockey/ChlDok.h"
+#include "app/modes/icehockey/EishockeyAnmeldung.h"
 #include "app/modes/icehockey/EishockeyRundenDok.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
@@ -17,7 +18,8 @@ long long ChlAnsicht::OnCreate(CREATESTRUCTW* cs) {
 EishockeyRundenDok* ChlAnsicht::KoRunden() const {
     auto* rahmen = dynamic_cast<TurnierFrame*>(const_cast<ChlAnsicht*>(this)->GetFrameParent());
     const ChlDok* dok = Dok();
-    if (!rahmen || !dok || (dok->GetKoArt() != 1 && dok->GetKoArt() != 2) || !rahmen->GetEishockeyRundenAnsicht())
+    if (!rahmen || !dok || (dok->GetKoArt() != 1 && dok->GetKoArt() != 2) ||
+        !rahmen->GetHauptAnsicht(SlotEishockeyRunden))
         return nullptr;
     return dynamic_cast<EishockeyRundenDok*>(rahmen->GetApp().GetDokument(SlotEishockeyRunden));
 }

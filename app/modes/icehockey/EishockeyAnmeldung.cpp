@@ -73,7 +73,7 @@ constexpr ModusBeschreibung ModiGruppe[] = {
 
 // Die Tabelle rechts, der Reitercontainer über dem Rest und darin die Seite der Runden, wenn es sie gibt.
 bool ZeigeGruppe(TurnierFrame& rahmen, OffeneArt& art, EishockeyGruppeDok& dok, bool /*geoeffnet*/) {
-    if (!ErzeugeEishockeyGrpAnsicht(rahmen, dok)) return false;
+    if (!ErzeugeEishockeyGrpAnsicht(rahmen, SlotEishockeyGruppe, dok)) return false;
     auto tab = LegeAnsichtAn<EishockeyGrpTab>(art);
     if (!tab) return false;
     tab->SetGruppen(&dok);
@@ -197,7 +197,7 @@ constexpr wchar_t LigaphaseTitel[] = L"Champions Hockey League";
 
 // Die Tabelle rechts, daneben der Reitercontainer mit einem Reiter je Spieltag.
 bool ZeigeLigaphase(TurnierFrame& rahmen, OffeneArt& art, ChlDok& dok, bool /*geoeffnet*/) {
-    if (!ErzeugeChlAnsicht(rahmen, dok)) return false;
+    if (!ErzeugeChlAnsicht(rahmen, SlotChl, dok)) return false;
     auto reiter = LegeAnsichtAn<ChlTab>(art);
     if (!reiter) return false;
     const KvRect client = rahmen.GetClientRect();

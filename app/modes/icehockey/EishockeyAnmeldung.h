@@ -6,6 +6,11 @@
 
 #include "app/shell/kinds/TurnierArt.h"
 
+// Die Fächer der Arten in der Tabelle der Arten.
+constexpr TurnierSlot SlotEishockeyGruppe{12}; // Gruppen
+constexpr TurnierSlot SlotEishockeyRunden{13}; // Runden
+constexpr TurnierSlot SlotChl{14};             // Ligaphase
+
 namespace eishockey {
 
 // Die Modus-Codes des Assistenten.

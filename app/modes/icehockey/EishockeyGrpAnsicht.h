@@ -6,6 +6,7 @@
 // Abschrift der Zeilen (nur die Verweise auf die Teilnehmer), die er vor jedem Gebrauch erneuert.
 #pragma once
 
+#include "app/shell/kinds/TurnierSlot.h"
 #include "app/shell/records/Teilnehmer.h"
 #include "app/shell/views/GruppenBereich.h"
 
@@ -39,5 +40,5 @@ private:
     mutable std::vector<Tabellenreihe> m_Reihen;
 };
 
-// Legt die Tabelle zum Dokument an und dockt sie rechts an; null, wenn das Fenster nicht entsteht.
-EishockeyGrpAnsicht* ErzeugeEishockeyGrpAnsicht(TurnierFrame& rahmen, EishockeyGruppeDok& dok);
+// Legt die Tabelle zum Dokument im Fach slot an und dockt sie rechts an; null, wenn das Fenster nicht entsteht.
+EishockeyGrpAnsicht* ErzeugeEishockeyGrpAnsicht(TurnierFrame& rahmen, TurnierSlot slot, EishockeyGruppeDok& dok);

@@ -44,7 +44,7 @@ constexpr wchar_t LigaTitel[] = L"Eishockey";
 
 // Die Tabelle rechts, der Reitercontainer über dem Rest mit "Ligaphase" und "Playoffs".
 bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, DELDok& dok, bool /*geoeffnet*/) {
-    if (!ErzeugeDELAnsicht(rahmen, dok)) return false;
+    if (!ErzeugeDELAnsicht(rahmen, SlotDEL, dok)) return false;
     auto tab = LegeAnsichtAn<DELTab>(art);
     if (!tab) return false;
     const KvRect client = rahmen.GetClientRect();

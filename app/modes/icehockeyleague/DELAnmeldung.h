@@ -3,6 +3,11 @@
 // Ansichten hat sie noch nicht; bis dahin zeigt der Rahmen für sie keine.
 #pragma once
 
+#include "app/shell/kinds/TurnierSlot.h"
+
+// Das Fach der Art in der Tabelle der Arten.
+constexpr TurnierSlot SlotDEL{8};
+
 namespace del {
 
 constexpr int Modus = 10;       // der Modus-Code des Assistenten

@@ -3,6 +3,7 @@
 // Mannschaft um, in den Serien der Playoffs gleich mit.
 #pragma once
 
+#include "app/shell/kinds/TurnierSlot.h"
 #include "app/shell/views/EishockeyBereich.h"
 
 class DELDok;
@@ -25,5 +26,5 @@ private:
     bool m_Fokusverlust = false; // das Bearbeiten endet, weil das Feld den Fokus verliert
 };
 
-// Legt die Tabelle zum Dokument an und dockt sie rechts an; null, wenn das Fenster nicht entsteht.
-DELAnsicht* ErzeugeDELAnsicht(TurnierFrame& rahmen, DELDok& dok);
+// Legt die Tabelle zum Dokument im Fach slot an und dockt sie rechts an; null, wenn das Fenster nicht entsteht.
+DELAnsicht* ErzeugeDELAnsicht(TurnierFrame& rahmen, TurnierSlot slot, DELDok& dok);

@@ -2,6 +2,7 @@
 // Tabellenplatz Findung, Torschützen und die CSV-Importe; "Zeitplan Partien" bekommt die Seite des gewählten
 // Reiters (DELSeite). Jede Änderung macht das Dokument selbst.
 #include "app/dialogs/SuchDialoge.h"
+#include "app/modes/icehockeyleague/DELAnmeldung.h"
 #include "app/modes/icehockeyleague/DELPhasenAnsicht.h"
 #include "app/modes/icehockeyleague/DELTab.h"
 #include "app/modes/icehockeyleague/DELZeitplan.h"
@@ -49,7 +50,7 @@ bool DELPhasenAnsicht::MenueBefehl(int id) {
     case ID_DEL_TABPLATZART: {
         // Der Dialog über der Tabelle am Rand; die legt sich über die Meldung des Dokuments neu aus.
         TurnierFrame* rahmen = dynamic_cast<TurnierFrame*>(GetFrameParent());
-        CFenster* tabelle = rahmen ? rahmen->GetDELAnsicht() : nullptr;
+        CFenster* tabelle = rahmen ? rahmen->GetBereich(SlotDEL) : nullptr;
         dok->BearbeiteTabellenplaetze(tabelle ? static_cast<HWND>(*tabelle) : m_hWnd);
         return true;
     }

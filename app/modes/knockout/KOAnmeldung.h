@@ -7,6 +7,9 @@
 #include "app/resources/KOAnsichtenIds.h"
 #include "app/shell/kinds/TurnierArt.h"
 
+// Das Fach der Art in der Tabelle der Arten.
+constexpr TurnierSlot SlotKO{3};
+
 void MeldeKOAn();
 
 // Der Baum als K.-o.-Phase eines Wirts (Code 1 einfach, Code 2 doppelt): der Wirt gibt Endung, Reiter und
@@ -22,5 +25,6 @@ constexpr KoPhase KoBaumAlsPhase(int code, const wchar_t* endung, int reiterDate
             .ReiterDaten = reiterDaten,
             .MenueRessource = IDR_KO_MENUE,
             .MenueTitelNeu = titelNeu,
-            .MenueTitelOffen = titelOffen};
+            .MenueTitelOffen = titelOffen,
+            .NurZweierpotenzen = true};
 }

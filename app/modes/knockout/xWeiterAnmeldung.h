@@ -4,4 +4,9 @@
 // Drucken bleiben grau.
 #pragma once
 
+#include "app/shell/kinds/TurnierSlot.h"
+
+// Das Fach der Art in der Tabelle der Arten.
+constexpr TurnierSlot SlotXWeiter{5};
+
 void MeldeXWeiterAn();

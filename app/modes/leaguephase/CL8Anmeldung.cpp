@@ -45,7 +45,7 @@ const KoWirt Wirt{.Dialog = FolgeplanDialog::Fussball, .SatzRundeErlaubt = false
 // einer K.-o.-Phase legt deren Art an, sie kommt als letzter Reiter dazu (Daten ihrer Phase). Die Seite gehört
 // dem Teil der Phase; geht sie, verlässt sie ihren Reiter von selbst.
 bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, CL8SPTurnierDok& dok, bool /*geoeffnet*/) {
-    if (!ErzeugeCL8SPAnsicht(rahmen, dok)) return false;
+    if (!ErzeugeCL8SPAnsicht(rahmen, SlotCL8SP, dok)) return false;
     auto reiter = LegeAnsichtAn<CL8SPReiter>(art);
     if (!reiter) return false;
     const KvRect client = rahmen.GetClientRect();

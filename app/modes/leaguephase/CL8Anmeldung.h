@@ -2,6 +2,11 @@
 // K.-o.-Phase: Dokument, die acht Spieltage in ihrem Reitercontainer, Status und Einstellungen.
 #pragma once
 
+#include "app/shell/kinds/TurnierSlot.h"
+
+// Das Fach der Art in der Tabelle der Arten.
+constexpr TurnierSlot SlotCL8SP{10};
+
 namespace ligaphase {
 
 constexpr int Modus = 9;        // der Modus-Code des Assistenten

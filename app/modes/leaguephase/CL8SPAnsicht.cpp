@@ -63,8 +63,8 @@ void CL8SPAnsicht::SetzeBereich() {
     SetClientRange(dok->GetBereichBreite(), dok->GetBereichHoehe());
 }
 
-CL8SPAnsicht* ErzeugeCL8SPAnsicht(TurnierFrame& rahmen, CL8SPTurnierDok& dok) {
-    return ErzeugeTabellenBereich<CL8SPAnsicht>(rahmen, dok, SlotCL8SP);
+CL8SPAnsicht* ErzeugeCL8SPAnsicht(TurnierFrame& rahmen, TurnierSlot slot, CL8SPTurnierDok& dok) {
+    return ErzeugeTabellenBereich<CL8SPAnsicht>(rahmen, dok, slot);
 }
 
 // ---------------------------------------------------------------------------------------------- Live-Abgleich

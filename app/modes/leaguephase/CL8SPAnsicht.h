@@ -8,6 +8,7 @@
 #include "app/openliga/LiveSteuerung.h"
 #include "app/resources/CL8AnsichtenIds.h"
 #include "app/shell/kinds/KoAbgleich.h"
+#include "app/shell/kinds/TurnierSlot.h"
 #include "app/shell/views/TabellenBereich.h"
 
 #include <memory>
@@ -57,5 +58,5 @@ private:
     LiveSteuerung m_Live{ID_CL8_OPENLIGA};
 };
 
-// Legt die Tabelle zum Dokument an und dockt sie rechts an; null, wenn das Fenster nicht entsteht.
-CL8SPAnsicht* ErzeugeCL8SPAnsicht(TurnierFrame& rahmen, CL8SPTurnierDok& dok);
+// Legt die Tabelle zum Dokument im Fach slot an und dockt sie rechts an; null, wenn das Fenster nicht entsteht.
+CL8SPAnsicht* ErzeugeCL8SPAnsicht(TurnierFrame& rahmen, TurnierSlot slot, CL8SPTurnierDok& dok);

@@ -2,6 +2,7 @@
 
 #include "app/dialogs/ErgebnisDialoge.h"
 #include "app/dialogs/TabellenDialoge.h"
+#include "app/modes/leaguephase/CL8Anmeldung.h"
 #include "app/modes/leaguephase/CL8PlayoffPhasenAnsicht.h"
 #include "app/modes/leaguephase/CL8SPAnsicht.h"
 #include "app/modes/leaguephase/CL8SPReiter.h"

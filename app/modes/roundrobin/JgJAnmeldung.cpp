@@ -104,7 +104,7 @@ bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, JgJTurnierDok& dok, bo
     art.Weitere = std::move(plan);
     // Die angedockte Tabelle rechts (art.Bereich); der Rundenplan frischt sie über GetJgjAnsicht auf. Ohne
     // sie räumt der Rahmen das Turnier still ab.
-    return ErzeugeJgjBereich(rahmen, dok) != nullptr;
+    return ErzeugeJgjBereich(rahmen, SlotJgJ, dok) != nullptr;
 }
 
 // Der Rundenplan wird aktiv; geöffnet kommen die Ergebnisreiter der Seitendatei dazu, nicht aktiviert, und
@@ -159,8 +159,8 @@ void UebernimmEinstellungen(TurnierFrame& rahmen, JgJTurnierDok& dok, const Dial
     dok.SetLigaPfad(dialog.OpenligaImport);
     dok.SetSpielzeiten(dialog.Halbzeit, dialog.Spielzeit);
     dok.SortiereTabelle();
-    if (CFenster* bereich = rahmen.GetJgjAnsicht()) bereich->InvalidateRect(nullptr, TRUE);
-    if (auto* plan = dynamic_cast<JgjPhasenAnsicht*>(rahmen.GetJgjPhasenAnsicht())) plan->Aktualisiere();
+    if (CFenster* bereich = rahmen.GetBereich(SlotJgJ)) bereich->InvalidateRect(nullptr, TRUE);
+    if (auto* plan = dynamic_cast<JgjPhasenAnsicht*>(rahmen.GetWeitereAnsicht(SlotJgJ))) plan->Aktualisiere();
 }
 
 constexpr ArtAnmeldung<JgJTurnierDok> Anmeldung{
@@ -186,7 +186,7 @@ void SetzeJgJUmgebung(TurnierUmgebung* umgebung) {
 }
 
 bool SchreibeJgJSeitenDatei(TurnierFrame& rahmen) {
-    auto* tab = dynamic_cast<JgJTabAnsicht*>(rahmen.GetJgJTabAnsicht());
+    auto* tab = dynamic_cast<JgJTabAnsicht*>(rahmen.GetHauptAnsicht(SlotJgJ));
     auto* dok = OffenesDokument<JgJTurnierDok>(rahmen, SlotJgJ);
     if (!tab || !dok) return false;
     return dok->SchreibeSeitenDatei(tab->ReiterNamen());

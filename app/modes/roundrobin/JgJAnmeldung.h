@@ -4,6 +4,11 @@
 // die angedockte Tabelle an, beim Öffnen dazu die Ergebnisreiter aus der Seitendatei ".fly".
 #pragma once
 
+#include "app/shell/kinds/TurnierSlot.h"
+
+// Das Fach der Art in der Tabelle der Arten.
+constexpr TurnierSlot SlotJgJ{2};
+
 class TurnierFrame;
 class TurnierUmgebung;
 

@@ -69,6 +69,6 @@ int JgjAnsicht::OnDrucken(ZeichenDC* dc, tag_pi* /*pi*/) {
 
 // ---------------------------------------------------------------- Anlegen am Rahmen
 
-JgjAnsicht* ErzeugeJgjBereich(TurnierFrame& rahmen, JgJTurnierDok& dok) {
-    return ErzeugeTabellenBereich<JgjAnsicht>(rahmen, dok, SlotJgJ);
+JgjAnsicht* ErzeugeJgjBereich(TurnierFrame& rahmen, TurnierSlot slot, JgJTurnierDok& dok) {
+    return ErzeugeTabellenBereich<JgjAnsicht>(rahmen, dok, slot);
 }

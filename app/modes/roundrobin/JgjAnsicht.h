@@ -5,6 +5,7 @@
 // Die Neu- und Öffnen-Routine der Art legt sie mit ErzeugeJgjBereich an; der Rahmen besitzt sie dann.
 #pragma once
 
+#include "app/shell/kinds/TurnierSlot.h"
 #include "app/shell/views/DokTabellenBereich.h"
 
 class JgJTurnierDok;
@@ -33,4 +34,4 @@ protected:
 
 // Legt die Ansicht zum Dokument an, dockt sie rechts an (Breite 650), setzt ihren Rollbereich und gibt sie
 // dem Rahmen als Randbereich von Jeder gegen Jeden. null, wenn das Fenster nicht entsteht.
-JgjAnsicht* ErzeugeJgjBereich(TurnierFrame& rahmen, JgJTurnierDok& dok);
+JgjAnsicht* ErzeugeJgjBereich(TurnierFrame& rahmen, TurnierSlot slot, JgJTurnierDok& dok);

@@ -2,6 +2,7 @@
 
 #include "app/dialogs/ErgebnisDialoge.h"
 #include "app/dialogs/PlatzierungsWahl.h"
+#include "app/modes/roundrobin/JgJAnmeldung.h"
 #include "app/modes/roundrobin/JgJTabAnsicht.h"
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 #include "app/modes/roundrobin/JgJZeitplan.h"
@@ -354,7 +355,8 @@ void JgjPhasenAnsicht::MenueBefehl(int id) {
     JgJTurnierDok* dok = GetJgJ();
     switch (id) {
     case ID_JGJ_ERGEBNISSE_TLN:
-        if (auto* tab = dynamic_cast<JgJTabAnsicht*>(m_pRahmen->GetJgJTabAnsicht())) tab->ZeigeErgebnisseTln();
+        if (auto* tab = dynamic_cast<JgJTabAnsicht*>(m_pRahmen->GetHauptAnsicht(SlotJgJ)))
+            tab->ZeigeErgebnisseTln();
         break;
     case ID_JGJ_TABPL_FINDUNG: {
         const int wahl = platzierungswahl::Waehle(m_hWnd, platzierungsfolgen::Fussball);
@@ -457,7 +459,7 @@ void JgjPhasenAnsicht::RolleZuSpiel(int index) {
 }
 
 void JgjPhasenAnsicht::AktualisiereReiter() {
-    auto* tab = dynamic_cast<JgJTabAnsicht*>(m_pRahmen->GetJgJTabAnsicht());
+    auto* tab = dynamic_cast<JgJTabAnsicht*>(m_pRahmen->GetHauptAnsicht(SlotJgJ));
     if (!tab) {
         Aktualisiere();
         return;

@@ -68,7 +68,7 @@ bool ZeigeAnsichten(TurnierFrame& rahmen, OffeneArt& art, SatzJgJDok& dok, bool 
                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(SatzJgjPhasenAnsicht::Id))))
         return false;
     art.Haupt = std::move(plan);
-    return ErzeugeSatzJgjBereich(rahmen, dok) != nullptr;
+    return ErzeugeSatzJgjBereich(rahmen, SlotSatzJgJ, dok) != nullptr;
 }
 
 void NachDemZeigen(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
@@ -93,8 +93,10 @@ void UebernimmEinstellungen(TurnierFrame& rahmen, SatzJgJDok& dok, const DialogE
     dok.SetPunkte(dialog.PunkteSieg, dialog.PunkteUnentschieden);
     dok.SetOpenligaImportText(dialog.OpenligaImport);
     dok.SortiereTabelle();
-    if (auto* bereich = dynamic_cast<SatzJgjAnsicht*>(rahmen.GetSatzJgjAnsicht())) bereich->AktualisiereTabelle();
-    if (auto* plan = dynamic_cast<SatzJgjPhasenAnsicht*>(rahmen.GetSatzJgjPhasenAnsicht())) plan->Aktualisiere();
+    if (auto* bereich = dynamic_cast<SatzJgjAnsicht*>(rahmen.GetBereich(SlotSatzJgJ)))
+        bereich->AktualisiereTabelle();
+    if (auto* plan = dynamic_cast<SatzJgjPhasenAnsicht*>(rahmen.GetHauptAnsicht(SlotSatzJgJ)))
+        plan->Aktualisiere();
 }
 
 constexpr ArtAnmeldung<SatzJgJDok> Anmeldung{

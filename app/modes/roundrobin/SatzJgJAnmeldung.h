@@ -3,6 +3,11 @@
 // Hauptansicht und die angedockte Tabelle als Randbereich an.
 #pragma once
 
+#include "app/shell/kinds/TurnierSlot.h"
+
+// Das Fach der Art in der Tabelle der Arten.
+constexpr TurnierSlot SlotSatzJgJ{11};
+
 class TurnierUmgebung;
 
 void MeldeSatzJgJAn();

@@ -46,6 +46,6 @@ void SatzJgjAnsicht::SetzeBereich() {
     SetClientRange(dok->GetTabelleBreite(), dok->GetTabelleHoehe());
 }
 
-SatzJgjAnsicht* ErzeugeSatzJgjBereich(TurnierFrame& rahmen, SatzJgJDok& dok) {
-    return ErzeugeTabellenBereich<SatzJgjAnsicht>(rahmen, dok, SlotSatzJgJ);
+SatzJgjAnsicht* ErzeugeSatzJgjBereich(TurnierFrame& rahmen, TurnierSlot slot, SatzJgJDok& dok) {
+    return ErzeugeTabellenBereich<SatzJgjAnsicht>(rahmen, dok, slot);
 }

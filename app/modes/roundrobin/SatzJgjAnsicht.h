@@ -3,6 +3,7 @@
 // (InitAnsicht); gedruckt wird sie nicht.
 #pragma once
 
+#include "app/shell/kinds/TurnierSlot.h"
 #include "app/shell/views/DokTabellenBereich.h"
 
 class SatzJgJDok;
@@ -30,4 +31,4 @@ protected:
 
 // Legt die Ansicht zum Dokument an, dockt sie rechts an (Breite 705), legt sie aus, setzt ihren Rollbereich
 // und gibt sie dem Rahmen als Randbereich des Satzmodus. null, wenn das Fenster nicht entsteht.
-SatzJgjAnsicht* ErzeugeSatzJgjBereich(TurnierFrame& rahmen, SatzJgJDok& dok);
+SatzJgjAnsicht* ErzeugeSatzJgjBereich(TurnierFrame& rahmen, TurnierSlot slot, SatzJgJDok& dok);

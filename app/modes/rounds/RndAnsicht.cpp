@@ -7,7 +7,7 @@
 #include "app/resources/RundenAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/store/TeilnehmerLogo.h"
-#include "app/shell/views/WarteSchleife.h"
+#include "app/shell/update/WarteSchleife.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "app/resources/RundenAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/records/RundenHilfe.h"
-#include "app/shell/views/WarteSchleife.h"
+#include "app/shell/update/WarteSchleife.h"
 
 std::vector<KvStringW> RndHRAnsicht::RundenNamen() const {
     static const wchar_t* const Letzte[] = {L"Endspiel",

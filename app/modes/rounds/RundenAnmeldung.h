@@ -8,6 +8,11 @@
 
 #include "app/shell/kinds/TurnierArt.h"
 
+// Die Fächer der Arten in der Tabelle der Arten.
+constexpr TurnierSlot SlotRnd{4};         // Runden
+constexpr TurnierSlot SlotRndHR{6};       // Runden mit Hin- und Rückspiel
+constexpr TurnierSlot SlotSatzTurnier{9}; // Satzrunden
+
 namespace runden {
 
 // Die Modus-Codes des Assistenten.
@@ -48,7 +53,8 @@ constexpr KoPhase EinfachAlsPhase(int code, const wchar_t* endung, int reiterDat
             .MenueRessource = MenueRunden,
             .MenueTitelNeu = titelNeu,
             .MenueTitelOffen = titelOffen,
-            .Grau = BefehlImportRunden};
+            .Grau = BefehlImportRunden,
+            .AuswaertsRegel = true};
 }
 // positionOffen: hinter der Gruppenphase steht das Menü beim Öffnen hinter "Listen speichern" (2).
 constexpr KoPhase HinRueckAlsPhase(int code, const wchar_t* endung, int reiterDaten, const wchar_t* titelNeu,
@@ -66,7 +72,9 @@ constexpr KoPhase HinRueckAlsPhase(int code, const wchar_t* endung, int reiterDa
             .MenueTitelOffen = titelOffen,
             .MenuePositionOffen = positionOffen,
             .Grau = BefehlImportHinRueck,
-            .Haken = {BefehlAuswaertsDoppelt, &ZaehltAuswaertsDoppelt}};
+            .Haken = {BefehlAuswaertsDoppelt, &ZaehltAuswaertsDoppelt},
+            .AuswaertsRegel = true,
+            .NurZweierpotenzen = true};
 }
 constexpr KoPhase SatzAlsPhase(int code, const wchar_t* endung, int reiterDaten,
                                void (*einstellungen)(const FolgeplanWahl&, ModusEinstellungen&)) {

@@ -18,7 +18,7 @@
 #include "app/shell/views/PhasenSeite.h"
 #include "app/shell/views/RundenplanSteuerung.h"
 #include "app/shell/views/SpielplanAnsicht.h"
-#include "app/shell/views/WarteSchleife.h"
+#include "app/shell/update/WarteSchleife.h"
 
 #include "gantrel/base/KvArray.h"
 #include "gantrel/base/KvRect.h"

@@ -11,7 +11,7 @@
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/records/Teilnehmer.h"
 #include "app/shell/store/TeilnehmerLogo.h"
-#include "app/shell/views/WarteSchleife.h"
+#include "app/shell/update/WarteSchleife.h"
 #include "app/shell/views/PlanZeichnen.h"
 
 namespace {

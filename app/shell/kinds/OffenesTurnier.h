@@ -1,6 +1,6 @@
 // OffenesTurnier: das eine offene Turnier des Programms als ein Satz. Es hält je Teil die Art, das Dokument
 // und die Ansichten: den Hauptteil und, wo die Art eine trägt, ihre K.-o.-Phase. Die Fächer der Dokumente
-// (TurnierApp::GetDokument) und die benannten Zugriffe des Rahmens auf Ansichten (GetJgjAnsicht ...) lesen
+// (TurnierApp::GetDokument) und die Zugriffe des Rahmens auf die Ansichten eines Fachs (GetBereich ...) lesen
 // nur hier; kein Fach und keine Ansicht lebt sonst irgendwo.
 //
 // Ansichten gehen vor ihrem Dokument: ein Teil gibt erst seine Fenster frei, dann das Dokument.

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "app/shell/kinds/ModusEinstellungen.h"
+#include "app/shell/kinds/TurnierSlot.h"
 #include "app/shell/kinds/TurnierUmgebung.h"
 
 #include "gantrel/base/KvBasis.h"
@@ -27,28 +28,6 @@ class KvStatusBar;
 class TurnierFrame;
 struct OffeneArt;
 struct OpenligaLigaWahl;
-
-// Die Fächer der Dokumente, in der Reihenfolge der Dokumentklassen. Über das Fach erreichen sich die Arten
-// (Dokument und benannte Ansichten); was eine Art ausmacht, steht in ihrer Beschreibung.
-enum TurnierSlot : int {
-    SlotGruppen = 0,
-    SlotSatzGrp,
-    SlotJgJ,
-    SlotKO,
-    SlotRnd,
-    SlotXWeiter,
-    SlotRndHR,
-    SlotOpenliga,
-    SlotDEL,
-    SlotSatzTurnier,
-    SlotCL8SP,
-    SlotSatzJgJ,
-    SlotEishockeyGruppe,
-    SlotEishockeyRunden,
-    SlotChl,
-    SlotIndividuell,
-    AnzahlSlots
-};
 
 // ---------------------------------------------------------------------------------------------- Assistent
 
@@ -162,6 +141,10 @@ struct KoPhase {
     int MenuePositionOffen = 1; // beim Öffnen: 1 hinter "&Datei", 2 hinter "Listen speichern"
     unsigned Grau = 0;          // ein Befehl des Menüs der Phase, der grau bleibt; 0: keiner
     MenueHaken Haken;
+    // Was der Folgeplan-Dialog zu dieser Phase anbietet: "Auswärtstore zählen doppelt" und ob die Teilnehmer
+    // nur Zweierpotenzen sein können (ohne 48 und 96).
+    bool AuswaertsRegel = false;
+    bool NurZweierpotenzen = false;
 };
 
 // Ein Wirt: welcher Folgeplan-Dialog fragt und welche Phasen er kennt.

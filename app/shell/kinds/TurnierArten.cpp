@@ -1,7 +1,7 @@
 #include "app/shell/kinds/TurnierArten.h"
 
 #include "app/shell/kinds/DateiLeser.h"
-#include "app/shell/kinds/TurnierBegleitDateien.h"
+#include "app/shell/kinds/DateiNamen.h"
 
 #include "gantrel/base/KvFile.h"
 

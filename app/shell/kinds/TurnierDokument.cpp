@@ -38,6 +38,19 @@ void TurnierDokument::MeldeAb(DokumentBeobachter* beobachter) {
     beobachter->m_pBeobachtet = nullptr;
 }
 
+// Die Seite des Beobachters steht hier neben der des Dokuments: beide halten eine Verbindung, und der
+// Beobachter kennt das Dokument sonst nur vorwärts deklariert.
+DokumentBeobachter::~DokumentBeobachter() {
+    Beobachte(nullptr);
+}
+
+void DokumentBeobachter::Beobachte(TurnierDokument* dok) {
+    if (dok == m_pBeobachtet) return;
+    if (m_pBeobachtet) m_pBeobachtet->MeldeAb(this);
+    m_pBeobachtet = nullptr;
+    if (dok) dok->MeldeAn(this);
+}
+
 void TurnierDokument::Benachrichtige(unsigned was) {
     // Ein Beobachter kann sich beim Neuzeichnen abmelden; gefragt wird nur, wer dann noch da ist.
     const std::vector<DokumentBeobachter*> alle = m_Beobachter;

@@ -5,7 +5,7 @@
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/update/UpdateEinstellungen.h"
 #include "app/shell/views/ReiterWahl.h"
-#include "app/shell/views/WarteSchleife.h"
+#include "app/shell/update/WarteSchleife.h"
 
 #include "gantrel/window/KvDokument.h"
 #include "gantrel/window/KvFensterListe.h"

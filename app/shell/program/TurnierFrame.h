@@ -4,7 +4,7 @@
 //
 // Neu, Öffnen, Zeigen, Speichern und Schließen laufen für jede Art gleich, gelenkt von ihrer Beschreibung
 // (TurnierArt): was eine Art anders macht, bringt sie in ihrer Anmeldung mit. Das offene Turnier ist ein
-// Satz (OffenesTurnier der Anwendung); die benannten Zugriffe der Ansichten (GetJgjAnsicht ...) lesen ihn.
+// Satz (OffenesTurnier der Anwendung); die Zugriffe auf die Ansichten eines Fachs (GetBereich ...) lesen ihn.
 // Befehle von Teilen, die es noch nicht gibt, beantwortet der Rahmen mit einer deutschen Meldung.
 #pragma once
 
@@ -123,7 +123,7 @@ public:
     // Die Art, deren Dokument Speichern und Schließen zuerst nehmen; false ohne offenes Turnier.
     bool FindeHauptArt(TurnierSlot& slot) const;
 
-    // ---- Das offene Turnier und die benannten Zugriffe der Ansichten
+    // ---- Das offene Turnier und die Zugriffe auf die Ansichten eines Fachs
     // Der Teil der Art im offenen Turnier; gehört sie noch nicht dazu, bekommt sie einen.
     OffeneArt& GetOffeneArt(TurnierSlot slot);
     bool IstOffen(TurnierSlot slot) const;
@@ -139,30 +139,6 @@ public:
     // Gibt einen Befehl aus dem Menü an die gewählte Ansicht, wenn sie Befehle als aktive Ansicht nimmt
     // (AktiveAnsicht); true, wenn sie ihn ausgeführt hat.
     bool BefehlAnAktiveAnsicht(int id);
-
-    CFenster* GetIndividuelleAnsicht() const { return GetBereich(SlotIndividuell); }
-    CFenster* GetIndividuellePhasenAnsicht() const { return GetHauptAnsicht(SlotIndividuell); }
-    CFenster* GetChlAnsicht() const { return GetBereich(SlotChl); }
-    CFenster* GetChlTab() const { return GetHauptAnsicht(SlotChl); }
-    CFenster* GetEishockeyGrpAnsicht() const { return GetBereich(SlotEishockeyGruppe); }
-    CFenster* GetEishockeyGrpTab() const { return GetHauptAnsicht(SlotEishockeyGruppe); }
-    CFenster* GetEishockeyRundenAnsicht() const { return GetHauptAnsicht(SlotEishockeyRunden); }
-    CFenster* GetSatzGrpAnsicht() const { return GetBereich(SlotSatzGrp); }
-    CFenster* GetSatzGrpTab() const { return GetHauptAnsicht(SlotSatzGrp); }
-    CFenster* GetSatzJgjAnsicht() const { return GetBereich(SlotSatzJgJ); }
-    CFenster* GetSatzJgjPhasenAnsicht() const { return GetHauptAnsicht(SlotSatzJgJ); }
-    CFenster* GetSatzPhasenAnsicht() const { return GetHauptAnsicht(SlotSatzTurnier); }
-    CFenster* GetDELAnsicht() const { return GetBereich(SlotDEL); }
-    CFenster* GetDELTab() const { return GetHauptAnsicht(SlotDEL); }
-    CFenster* GetGruppenAnsicht() const { return GetBereich(SlotGruppen); }
-    CFenster* GetGruppenTab() const { return GetHauptAnsicht(SlotGruppen); }
-    CFenster* GetJgjAnsicht() const { return GetBereich(SlotJgJ); }
-    CFenster* GetJgJTabAnsicht() const { return GetHauptAnsicht(SlotJgJ); }
-    CFenster* GetJgjPhasenAnsicht() const { return GetWeitereAnsicht(SlotJgJ); }
-    CFenster* GetCL8SPAnsicht() const { return GetBereich(SlotCL8SP); }
-    CFenster* GetCL8Tab() const { return GetHauptAnsicht(SlotCL8SP); }
-    CFenster* GetRndAnsicht() const { return GetHauptAnsicht(SlotRnd); }
-    CFenster* GetRndHRAnsicht() const { return GetHauptAnsicht(SlotRndHR); }
 
     // "Turnierplan aus Openliga anzeigen": Liga wählen, dann ersetzt der geholte Plan das offene Turnier.
     void ZeigeOpenligaPlan();

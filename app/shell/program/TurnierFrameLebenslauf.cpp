@@ -5,6 +5,7 @@
 #include "app/shell/program/Speichermangel.h"
 #include "app/shell/program/TurnierAnsicht.h"
 #include "app/shell/program/TurnierApp.h"
+#include "app/shell/kinds/DateiNamen.h"
 #include "app/shell/kinds/KoAbgleich.h"
 #include "app/shell/kinds/TurnierBegleitDateien.h"
 #include "app/shell/kinds/TurnierDokument.h"

@@ -1,6 +1,6 @@
 #include "app/shell/update/UpdateInstaller.h"
 
-#include "app/shell/views/WarteSchleife.h"
+#include "app/shell/update/WarteSchleife.h"
 
 #include <mbedtls/ecp.h>
 #include <mbedtls/pk.h>

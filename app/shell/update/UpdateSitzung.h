@@ -15,7 +15,7 @@
 
 #include "app/shell/store/DatenSperre.h"
 #include "app/shell/update/UpdateEinstellungen.h"
-#include "app/shell/views/WarteSchleife.h"
+#include "app/shell/update/WarteSchleife.h"
 
 #include "gantrel/base/KvFile.h"
 #include "gantrel/base/KvStringA.h"

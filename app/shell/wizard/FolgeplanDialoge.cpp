@@ -8,7 +8,7 @@ using namespace dialogfelder;
 namespace {
 
 const std::initializer_list<const wchar_t*> AlleZahlen = {L"4", L"8", L"16", L"32", L"48", L"64", L"96", L"128"};
-// Nach dem ersten Klick gibt es "4" nicht mehr; K.-o.-Bäume und Hin/Rückrunden kennen 48 und 96 nicht.
+// Nach dem ersten Klick gibt es "4" nicht mehr; eine Phase nur mit Zweierpotenzen kennt 48 und 96 nicht.
 const std::initializer_list<const wchar_t*> RundenZahlen = {L"8", L"16", L"32", L"48", L"64", L"96", L"128"};
 const std::initializer_list<const wchar_t*> BaumZahlen = {L"8", L"16", L"32", L"64", L"128"};
 
@@ -83,11 +83,14 @@ long long DialogFolgeplan::OnInitDialog(LPARAM lParam) {
 }
 
 void DialogFolgeplan::PlanGeklickt(int code) {
-    // Die Auswärtstorregel gibt es nur bei Runden.
-    const bool runden = code == 3 || code == 4;
-    FuelleTeilnehmer(code == 1 || code == 2 || code == 4 ? BaumZahlen : RundenZahlen);
-    if (!runden) m_Auswaerts.SetCheck(BST_UNCHECKED);
-    m_Auswaerts.EnableWindow(runden ? TRUE : FALSE);
+    // Die Auswärtstorregel gibt es nur bei Phasen, die sie kennen; "Keiner" hat keine Phase.
+    const KoPhase* phase = nullptr;
+    for (const KoPhase& p : Phasen)
+        if (p.Code == code) phase = &p;
+    const bool auswaerts = phase && phase->AuswaertsRegel;
+    FuelleTeilnehmer(phase && phase->NurZweierpotenzen ? BaumZahlen : RundenZahlen);
+    if (!auswaerts) m_Auswaerts.SetCheck(BST_UNCHECKED);
+    m_Auswaerts.EnableWindow(auswaerts ? TRUE : FALSE);
 }
 
 void DialogFolgeplan::UebernimmWeiteres() {
@@ -146,6 +149,7 @@ bool FrageFolgeplanDialog(HWND besitzer, const KoWirt& wirt, FolgeplanWahl& wahl
     case FolgeplanDialog::Fussball: {
         DialogFolgeplan dialog;
         dialog.SatzRundeErlaubt = wirt.SatzRundeErlaubt;
+        dialog.Phasen = wirt.Phasen;
         if (dialog.DoModal(besitzer) != IDOK) return false;
         wahl = {dialog.Code, dialog.Teilnehmer, dialog.AuswaertsDoppelt, 1};
         return true;

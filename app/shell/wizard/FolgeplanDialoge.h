@@ -15,6 +15,7 @@
 #include "gantrel/window/KvEdit.h"
 
 #include <initializer_list>
+#include <span>
 
 // Was alle drei gleich machen: die Planwahl (Code = Stelle des Knopfs, 0 "Keiner"), die Teilnehmerliste und
 // das Übernehmen bei "OK".
@@ -55,6 +56,9 @@ public:
 
     bool AuswaertsDoppelt = false;
     bool SatzRundeErlaubt = false; // setzt der Aufrufer vorher: die Gruppen ja, die Ligaphase nicht
+    // Die Phasen des Wirts (KoWirt::Phasen), setzt der Aufrufer vorher: ihre Beschreibung sagt zu jedem Plan,
+    // ob es die Auswärtstorregel gibt und welche Teilnehmerzahlen.
+    std::span<const KoPhase> Phasen;
 
 private:
     void UebernimmWeiteres() override;

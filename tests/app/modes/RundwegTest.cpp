@@ -5,9 +5,13 @@
 // zweite Speichern gibt dieselben Bytes. Feste Saat im CI; von Hand mit KV_WEG_SAAT, KV_WEG_SCHRITTE (und
 // KV_WEG_FOLGE zum Abspielen einer ausgegebenen Folge).
 #include "app/modes/TurnierArtenAnmeldung.h"
+#include "app/modes/freeform/IndividuellAnmeldung.h"
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
+#include "app/modes/roundrobin/JgJAnmeldung.h"
 #include "app/modes/roundrobin/JgJTurnierDok.h"
+#include "app/modes/roundrobin/SatzJgJAnmeldung.h"
 #include "app/modes/roundrobin/SatzJgJDok.h"
+#include "app/openliga/OpenligaAnmeldung.h"
 #include "app/openliga/OpenligaDok.h"
 #include "app/shell/kinds/TurnierArten.h"
 #include "app/shell/kinds/TurnierDokument.h"

@@ -4,13 +4,14 @@
 // über dem Hauptfenster, das solange gesperrt ist; ein gescheiterter Aufbau hinterlässt keinen Plan, und wer
 // währenddessen schließen will, schließt erst danach.
 #include "app/openliga/DialogTurnierOpenliga.h"
+#include "app/openliga/OpenligaAnmeldung.h"
 #include "app/openliga/OpenligaDok.h"
 #include "app/openliga/OpenligadbAnsicht.h"
 #include "app/resources/OpenligaAnsichtIds.h"
 #include "app/shell/program/TurnierApp.h"
 #include "app/shell/program/TurnierFrame.h"
 #include "app/shell/views/AnzeigeDownloadAnsicht.h"
-#include "app/shell/views/WarteSchleife.h"
+#include "app/shell/update/WarteSchleife.h"
 #include "gantrel/window/KvFensterListe.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvOpenligaServer.h"

@@ -1,6 +1,7 @@
 // Der individuelle Plan im ganzen Programm: aus dem Assistenten angelegt, mit seinem Menü gezeigt (die Befehle
 // seiner Ansichten grau, Bearbeiten und Import frei), über das Menü bearbeitet, eingestellt, beim Schließen
 // gespeichert und wieder geöffnet; die Tabellen stehen rechts und folgen dem Dokument.
+#include "app/modes/freeform/IndividuellAnmeldung.h"
 #include "app/modes/freeform/IndividuelleAnsicht.h"
 #include "app/modes/freeform/IndividuellePhasenAnsicht.h"
 #include "app/modes/freeform/IndividuellesTurnierDok.h"

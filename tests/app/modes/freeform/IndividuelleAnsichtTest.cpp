@@ -2,6 +2,7 @@
 // ihrem Titel (benennt sie um), das Namensfeld über einer Zeile (Enter benennt den Teilnehmer um und geht zur
 // nächsten Zeile, leer und doppelt werden gemeldet), die Sperre während des Abgleichs und das Kontextmenü;
 // was die Tabellen nach einem Spieltag zeichnen.
+#include "app/modes/freeform/IndividuellAnmeldung.h"
 #include "app/modes/freeform/IndividuelleAnsicht.h"
 #include "app/modes/freeform/IndividuellePhasenAnsicht.h"
 #include "app/modes/freeform/IndividuellesTurnierDok.h"

@@ -2,13 +2,14 @@
 // schaltet ihn mit Haken und Live-Bild ein, Zeitgeber 137 fragt nur, solange er an ist und kein Dialog offen
 // steht, und ein Server, der schweigt, lässt das Fenster antworten; der gescheiterte Takt schaltet ab und sagt
 // es genau einmal.
+#include "app/modes/freeform/IndividuellAnmeldung.h"
 #include "app/modes/freeform/IndividuellePhasenAnsicht.h"
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
 #include "app/openliga/OpenligaDienst.h"
 #include "app/openliga/OpenligaEinstellungen.h"
 #include "app/openliga/OpenligaLigaAuswahl.h"
 #include "app/resources/IndividuellAnsichtenIds.h"
-#include "app/shell/views/WarteSchleife.h"
+#include "app/shell/update/WarteSchleife.h"
 #include "tests/support/KvEishockeyHilfe.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvOpenligaServer.h"

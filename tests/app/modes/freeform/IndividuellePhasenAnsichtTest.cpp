@@ -5,6 +5,7 @@
 // Was der Spieltag zeichnet (Kästen, Namen, Stand, Status, Torliste) mit Schrift, Rahmen und Farbe.
 // Bildschirmfotos IndividuellSpieltag0.png und IndividuellSpieltag1.png zum Anschauen.
 #include "app/dialogs/SuchDialoge.h"
+#include "app/modes/freeform/IndividuellAnmeldung.h"
 #include "app/modes/freeform/IndividuellTabelle.h"
 #include "app/modes/freeform/IndividuelleAnsicht.h"
 #include "app/modes/freeform/IndividuellePhasenAnsicht.h"

@@ -5,6 +5,9 @@
 // Brücken der anderen Runden-Arten und im echten Programm Menü und Sperre der Ergebniseingabe.
 #include "tests/app/modes/groups/GruppenTestHilfe.h"
 
+#include "app/modes/groups/GruppenAnmeldung.h"
+#include "app/modes/groups/SatzGrpAnmeldung.h"
+#include "app/modes/rounds/RundenAnmeldung.h"
 #include "app/modes/rounds/RundenKoAbgleich.h"
 #include "app/modes/groups/GruppenPhasenAnsicht.h"
 #include "app/modes/groups/GruppenTab.h"

@@ -1,6 +1,7 @@
 // Die Seite einer Gruppe im echten Programm: Spiele nach Anstoß, Ergebnis und Tore über die echten Dialoge,
 // Heim und Gast über das Kontextmenü getauscht, die Suche über alle Gruppen und die Torschützen aus dem Menü.
 // Dazu die Statuszeile eines Spiels. Bild unter bilder\Gruppen_Seite.png.
+#include "app/modes/groups/GruppenAnmeldung.h"
 #include "app/modes/groups/GruppenPhasenAnsicht.h"
 #include "app/modes/groups/GruppenTab.h"
 #include "app/resources/GruppenAnsichtenIds.h"

@@ -3,8 +3,11 @@
 // gespeichert, in ein frisches Dokument geöffnet und wieder gespeichert (kvtest::ArtGang). Feste Saat im CI;
 // von Hand mit KV_WEG_SAAT, KV_WEG_SCHRITTE und KV_WEG_FOLGE.
 #include "app/modes/TurnierArtenAnmeldung.h"
+#include "app/modes/groups/GruppenAnmeldung.h"
 #include "app/modes/groups/GruppenTurnierDok.h"
+#include "app/modes/groups/SatzGrpAnmeldung.h"
 #include "app/modes/groups/SatzGrpDok.h"
+#include "app/modes/leaguephase/CL8Anmeldung.h"
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 #include "tests/app/modes/groups/GruppenTestHilfe.h"
 #include "tests/app/modes/leaguephase/CL8TestHilfe.h"

@@ -3,9 +3,12 @@
 // die Tabelle am Rand folgt dem gewählten Reiter. Der Ausdruck: erst die Gruppen als linierte Tabellen, dann auf
 // Wunsch die Spiele, jede Seite mit "Seite %d von %d". Bilder unter bilder\Gruppen_*.png.
 // KV_TEST_DRUCKER: druckt über den gemeinsamen Standarddrucker.
+#include "app/modes/groups/GruppenAnmeldung.h"
 #include "app/modes/groups/GruppenAnsicht.h"
 #include "app/modes/groups/GruppenPhasenAnsicht.h"
 #include "app/modes/groups/GruppenTab.h"
+#include "app/modes/knockout/KOAnmeldung.h"
+#include "app/modes/rounds/RundenAnmeldung.h"
 #include "app/resources/FolgeplanDialogeIds.h"
 #include "app/resources/KOAnsichtenIds.h"
 #include "app/resources/RundenAnsichtenIds.h"

@@ -1,7 +1,9 @@
 // Was die Gruppenarten zeichnen: die Tabellen der Gruppen mit Titelkasten und Kopfband, die Reiter der
 // Gruppen, mit Schrift und Ort; die Spaltentitel über den Zahlen je Tabellenart, bei Sätzen die eigenen; die
 // Namensfelder je Art und der Gastname neben seinem Logo.
+#include "app/modes/groups/GruppenAnmeldung.h"
 #include "app/modes/groups/GruppenTurnierDok.h"
+#include "app/modes/groups/SatzGrpAnmeldung.h"
 #include "app/modes/groups/SatzGrpDok.h"
 #include "app/resources/FolgeplanDialogeIds.h"
 #include "tests/support/KvArtZeichnung.h"

@@ -3,6 +3,8 @@
 // unveränderte Änderungszeit holt nichts, ein wieder geöffnetes Spiel verlässt die Tabelle. Dazu was der Start
 // ablehnt: mehr als ein Satz oder Spiel, ein Teilnehmer, den die Liga nicht kennt. Im echten Programm über das
 // Menü: "Import OpenligaDB" mit Haken, der Zeitgeber, "Check Zeiten" und die Sperre der Satzeingabe.
+#include "app/modes/groups/GruppenAnmeldung.h"
+#include "app/modes/groups/SatzGrpAnmeldung.h"
 #include "app/modes/groups/SatzGrpDok.h"
 #include "app/modes/groups/SatzGrpTab.h"
 #include "app/resources/FolgeplanDialogeIds.h"

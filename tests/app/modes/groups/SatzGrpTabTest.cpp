@@ -2,9 +2,12 @@
 // Klicken in die Seite einer Gruppe über den echten Satzdialog (der letzte Satz erst, wenn er entscheidet; ein
 // Unentschieden abgelehnt), die Tabelle am Rand; gespeichert samt Begleitdatei, wieder geöffnet und noch einmal
 // gespeichert: dieselben Bytes. Bilder unter bilder\SatzGruppen_*.png.
+#include "app/modes/groups/GruppenAnmeldung.h"
+#include "app/modes/groups/SatzGrpAnmeldung.h"
 #include "app/modes/groups/SatzGrpAnsicht.h"
 #include "app/modes/groups/SatzGrpDok.h"
 #include "app/modes/groups/SatzGrpTab.h"
+#include "app/modes/rounds/RundenAnmeldung.h"
 #include "app/modes/rounds/SatzTurnierDok.h"
 #include "app/resources/FolgeplanDialogeIds.h"
 #include "app/resources/GruppenAnsichtenIds.h"

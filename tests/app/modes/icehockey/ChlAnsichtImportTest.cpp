@@ -39,7 +39,7 @@ TEST(ChlAnsichtImport, ErgebnisseUndSpieltageUeberDasMenue) {
         TurnierFrame& rahmen = *a.GetTurnierFrame();
         auto* dok = kvtest::LegeLigaphaseAn(rahmen);
         ASSERT_NE(dok, nullptr);
-        auto* tab = dynamic_cast<ChlTab*>(rahmen.GetChlTab());
+        auto* tab = dynamic_cast<ChlTab*>(rahmen.GetHauptAnsicht(SlotChl));
         ASSERT_NE(tab, nullptr);
         CHlPhasenAnsicht& tag = *tab->GetSpieltagSeite(0);
         ASSERT_EQ(tab->GetAktivTabFenster(), &tag);

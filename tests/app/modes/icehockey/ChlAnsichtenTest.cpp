@@ -45,8 +45,8 @@ protected:
             TurnierFrame& rahmen = *a.GetTurnierFrame();
             auto* dok = kvtest::LegeLigaphaseAn(rahmen, mitRunden, tabellenTyp);
             ASSERT_NE(dok, nullptr);
-            auto* tab = dynamic_cast<ChlTab*>(rahmen.GetChlTab());
-            auto* tabelle = dynamic_cast<ChlAnsicht*>(rahmen.GetChlAnsicht());
+            auto* tab = dynamic_cast<ChlTab*>(rahmen.GetHauptAnsicht(SlotChl));
+            auto* tabelle = dynamic_cast<ChlAnsicht*>(rahmen.GetBereich(SlotChl));
             ASSERT_NE(tab, nullptr);
             ASSERT_NE(tabelle, nullptr);
             pruefe(rahmen, *dok, *tab, *tabelle);

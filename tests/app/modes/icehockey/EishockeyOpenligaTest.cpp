@@ -18,7 +18,7 @@
 #include "app/resources/FolgeplanDialogeIds.h"
 #include "app/shell/program/RahmenUmgebung.h"
 #include "app/shell/program/TurnierFrame.h"
-#include "app/shell/views/WarteSchleife.h"
+#include "app/shell/update/WarteSchleife.h"
 
 #include "tests/support/KvEishockeyHilfe.h"
 #include "tests/support/KvFensterHilfe.h"
@@ -436,8 +436,8 @@ TEST_F(EishockeyLive, LigaphaseImProgramm) {
         auto* dok = kvtest::LegeAn<ChlDok>(rahmen, LigaphaseVorgaben(), SlotChl);
         ASSERT_NE(dok, nullptr);
         Paarungen(*dok);
-        auto* tab = dynamic_cast<ChlTab*>(rahmen.GetChlTab());
-        auto* tabelle = dynamic_cast<ChlAnsicht*>(rahmen.GetChlAnsicht());
+        auto* tab = dynamic_cast<ChlTab*>(rahmen.GetHauptAnsicht(SlotChl));
+        auto* tabelle = dynamic_cast<ChlAnsicht*>(rahmen.GetBereich(SlotChl));
         ASSERT_TRUE(tab && tabelle);
         EXPECT_FALSE(kvtest::MenueGrau(::GetMenu(rahmen), ID_CHL_OPENLIGA));
         const auto takt = [&] { tabelle->SendMessageW(WM_TIMER, ChlAnsicht::TimerSync, 0); };
@@ -511,7 +511,7 @@ TEST_F(EishockeyLive, RundenImProgramm) {
         kvtest::LeereDialoge();
         auto* dok = kvtest::LegeAn<EishockeyRundenDok>(rahmen, e, SlotEishockeyRunden);
         ASSERT_NE(dok, nullptr);
-        auto* ansicht = dynamic_cast<EishockeyRundenAnsicht*>(rahmen.GetEishockeyRundenAnsicht());
+        auto* ansicht = dynamic_cast<EishockeyRundenAnsicht*>(rahmen.GetHauptAnsicht(SlotEishockeyRunden));
         ASSERT_NE(ansicht, nullptr);
         const wchar_t* namen[] = {L"Adler", L"Biber", L"Crocs", L"Dachse", L"Elche", L"Füchse", L"Geier", L"Hirsche"};
         for (int i = 0; i < 8; ++i) {

@@ -6,6 +6,7 @@
 #include "app/modes/icehockey/ChlDok.h"
 #include "app/modes/icehockey/EishockeyGruppeDok.h"
 #include "app/modes/icehockey/EishockeyRundenDok.h"
+#include "app/modes/icehockeyleague/DELAnmeldung.h"
 #include "app/modes/icehockeyleague/DELDok.h"
 #include "app/shell/records/Trefferliste.h"
 #include "tests/support/KvArtRundweg.h"

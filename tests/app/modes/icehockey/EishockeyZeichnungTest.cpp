@@ -1,5 +1,7 @@
 // Was die Eishockeyarten zeichnen: die Tabelle der Ligaphase mit Titel und Kopfband, Titel und Spiele der
 // Spieltage und Runden, die Reiter der Gruppen, mit Schrift und Ort.
+#include "app/modes/icehockey/EishockeyAnmeldung.h"
+
 #include "tests/support/KvArtZeichnung.h"
 
 #include <gtest/gtest.h>

@@ -283,7 +283,7 @@ TEST(EishockeyZeitplan, LigaphaseInAbschnitten) {
         kvtest::AntworteMit(IDYES); // "Partien besetzen"
         auto* dok = kvtest::LegeAn<ChlDok>(rahmen, e, SlotChl);
         ASSERT_NE(dok, nullptr);
-        auto* tab = dynamic_cast<ChlTab*>(rahmen.GetChlTab());
+        auto* tab = dynamic_cast<ChlTab*>(rahmen.GetHauptAnsicht(SlotChl));
         ASSERT_NE(tab, nullptr);
         for (int i = 0; i < 6; ++i)
             ASSERT_TRUE(dok->BenenneTeilnehmer(i, KvStringW((L"T" + std::to_wstring(i + 1)).c_str())));

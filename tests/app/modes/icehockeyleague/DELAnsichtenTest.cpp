@@ -4,6 +4,7 @@
 // Bilder unter bilder\DEL_Spieltag.png, bilder\DEL_Playoffs.png und bilder\DEL_Ergebnisse.png.
 // KV_TEST_FOKUS_FAELLE: DELAnsichten.TastaturUndBefehle:DELAnsichten.ErgebnisMitTasten lesen das Feld, in dem
 // der Ergebnisdialog mit dem Fokus beginnt, und tippen von dort.
+#include "app/modes/icehockeyleague/DELAnmeldung.h"
 #include "app/modes/icehockeyleague/DELAnsicht.h"
 #include "app/dialogs/SuchDialoge.h"
 #include "app/modes/icehockeyleague/DELDok.h"

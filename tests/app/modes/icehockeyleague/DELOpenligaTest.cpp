@@ -3,6 +3,7 @@
 // Spieltagen, deren Halbfinale als Pre-Playoffs und deren Finale. Der Plan der Liga kommt aus denselben
 // Antworten (Paarungen, dann "Check Zeiten"). Dazu Teamprüfung, wieder geöffnete Spiele, eine unveränderte
 // Stufe, ein Fehlschlag und im echten Programm Menü, Haken und ein schweigender Server.
+#include "app/modes/icehockeyleague/DELAnmeldung.h"
 #include "app/modes/icehockeyleague/DELDok.h"
 #include "app/modes/icehockeyleague/DELPhasenAnsicht.h"
 #include "app/modes/icehockeyleague/DELPlayOFFAnsicht.h"
@@ -13,7 +14,7 @@
 #include "app/resources/DELAnsichtenIds.h"
 #include "app/shell/program/TurnierFrame.h"
 #include "app/shell/views/SpielplanAnsicht.h"
-#include "app/shell/views/WarteSchleife.h"
+#include "app/shell/update/WarteSchleife.h"
 #include "gantrel/window/KvFensterListe.h"
 #include "tests/support/KvEishockeyHilfe.h"
 #include "tests/support/KvFensterHilfe.h"

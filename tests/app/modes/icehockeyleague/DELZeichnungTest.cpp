@@ -1,5 +1,7 @@
 // Was die Eishockeyliga zeichnet: Titel und Kopfband der Tabelle, Stand und Status der Spiele eines
 // Spieltags, mit Schrift und Ort.
+#include "app/modes/icehockeyleague/DELAnmeldung.h"
+
 #include "tests/support/KvArtZeichnung.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 // (mit Enter und per Klick), Freilose, Start, Ergebnisse über den echten Ergebnisdialog per Klick auf das
 // Spiel, Seitentausch über das Kontextmenü, Sprung, Ergebnislisten und Rangliste. Bilder unter
 // bilder\KOBaum_*.png.
+#include "app/modes/knockout/KOAnmeldung.h"
 #include "app/modes/knockout/KOAnsicht.h"
 #include "app/modes/knockout/KOErgebnisse.h"
 #include "app/modes/knockout/KOTabelle.h"

@@ -3,6 +3,7 @@
 // fertige Spiele: die Ergebnisliste braucht zwei Seiten (54 und 6 Zeilen), die Rangliste fährt auf jeder
 // Seite mit den nächsten Plätzen fort.
 // KV_TEST_DRUCKER: druckt über den gemeinsamen Standarddrucker.
+#include "app/modes/knockout/KOAnmeldung.h"
 #include "app/modes/knockout/KOErgebnisse.h"
 #include "app/modes/knockout/KOTabelle.h"
 #include "app/modes/knockout/KOTurnierDok.h"

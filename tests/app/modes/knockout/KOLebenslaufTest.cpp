@@ -2,6 +2,7 @@
 // Finale), Menü der Art und seine Befehle über die Menüleiste des Rahmens, gespielt, beim Schließen auf die
 // Frage hin gespeichert, wieder geöffnet (gestartet: "Start" abgehakt und grau) und durch einen einfachen
 // Baum ersetzt.
+#include "app/modes/knockout/KOAnmeldung.h"
 #include "app/modes/knockout/KOAnsicht.h"
 #include "app/modes/knockout/KOErgebnisse.h"
 #include "app/modes/knockout/KOTurnierDok.h"

@@ -1,5 +1,8 @@
 // Was die K.-o.-Arten zeichnen: die Köpfe der Spalten im Baum, Überschriften der Siege-Niederlagen-Stufe,
 // mit Schrift und Ort.
+#include "app/modes/knockout/KOAnmeldung.h"
+#include "app/modes/knockout/xWeiterAnmeldung.h"
+
 #include "tests/support/KvArtZeichnung.h"
 
 #include <gtest/gtest.h>

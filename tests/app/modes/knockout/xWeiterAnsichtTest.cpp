@@ -5,6 +5,7 @@
 // Bilder unter bilder\xWeiter_*.png.
 // KV_TEST_FOKUS_FAELLE: XWeiterPlan.DreiSiegeGanzGespieltUnentschiedenAbgelehnt:XWeiterPlan.FertigesSpielAendern:XWeiterPlan.NamenFeld:XWeiterPlan.ZweiSiegeGanzGespielt
 // Die Fälle, die Namen tippen: neben den Fenstern anderer Tests brauchten sie das Sechsfache.
+#include "app/modes/knockout/xWeiterAnmeldung.h"
 #include "app/modes/knockout/xWeiterAnsicht.h"
 #include "app/modes/knockout/xWeiterDoc.h"
 #include "app/resources/SpielDialogeIds.h"

@@ -1,6 +1,7 @@
 // xWeiter / xRaus im ganzen Programm: angelegt über den echten Assistenten, mit Menü "XWT Optionen" und
 // grauem Drucken, Zeitplan aus dem Menü, Einstellungen, gespeichert beim Schließen auf die Frage hin, wieder
 // geöffnet, unter neuem Namen gespeichert; eine beschädigte Datei öffnet nichts.
+#include "app/modes/knockout/xWeiterAnmeldung.h"
 #include "app/modes/knockout/xWeiterAnsicht.h"
 #include "app/modes/knockout/xWeiterDoc.h"
 #include "app/resources/NeuesTurnierIds.h"

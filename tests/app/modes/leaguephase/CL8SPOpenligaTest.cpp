@@ -5,6 +5,7 @@
 // Fälliges und ein gescheiterter Takt, der beide Abgleiche beendet; im echten Programm Menü und Haken.
 #include "tests/app/modes/leaguephase/CL8TestHilfe.h"
 
+#include "app/modes/leaguephase/CL8Anmeldung.h"
 #include "app/modes/leaguephase/CL8SPAnsicht.h"
 #include "app/modes/rounds/RndDok.h"
 #include "app/modes/rounds/RundenKoAbgleich.h"

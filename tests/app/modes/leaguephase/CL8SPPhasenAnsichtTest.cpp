@@ -2,11 +2,14 @@
 // Teams per Namenswahl gesetzt, Ergebnisse und Tore über die echten Dialoge eingetragen, ein Team durch alle
 // Spieltage gesucht, die Minuten der Nachspielzeit gezeichnet. Bild unter bilder\CL8_Spieltag.png.
 #include "app/modes/TurnierArtenAnmeldung.h"
+#include "app/modes/knockout/KOAnmeldung.h"
+#include "app/modes/leaguephase/CL8Anmeldung.h"
 #include "app/modes/leaguephase/CL8PlayoffPhasenAnsicht.h"
 #include "app/modes/leaguephase/CL8SPAnsicht.h"
 #include "app/modes/leaguephase/CL8SPPhasenAnsicht.h"
 #include "app/modes/leaguephase/CL8SPReiter.h"
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
+#include "app/modes/rounds/RundenAnmeldung.h"
 #include "app/resources/CL8AnsichtenIds.h"
 #include "app/resources/FolgeplanDialogeIds.h"
 #include "app/resources/SpielDialogeIds.h"

@@ -1,5 +1,7 @@
 // Was die Ligaphase zeichnet: Titel und Kopfband ihrer Tabelle ("Name" und die Spaltentitel 5 rechts der
 // anderen Tabellen), Stand und Status der Spiele eines Spieltags in Verdana 12, mit Schrift und Ort.
+#include "app/modes/leaguephase/CL8Anmeldung.h"
+
 #include "tests/support/KvArtZeichnung.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,9 @@
 // Jeder gegen Jeden im ganzen Programm: angelegt über den Rahmen mit dem echten Teilnehmerdialog, gezeigt
 // mit Plan, Reitern und angedockter Tabelle, eingestellt, gespeichert beim Schließen auf die Frage hin und
 // wieder geöffnet.
+#include "app/modes/knockout/KOAnmeldung.h"
 #include "app/modes/knockout/KOTurnierDok.h"
+#include "app/modes/roundrobin/JgJAnmeldung.h"
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 #include "app/resources/JgJAnsichtenIds.h"
 #include "app/resources/NeuesTurnierIds.h"
@@ -62,9 +64,9 @@ TEST(JgJLebenslauf, AnlegenEinstellenSpeichernWiederOeffnen) {
         ASSERT_NE(dok, nullptr);
         EXPECT_EQ(dok->GetAnzahlTeilnehmer(), 6);
         EXPECT_EQ(dok->GetPunkteSieg(), 3);
-        auto* reiter = dynamic_cast<KvFensterTab*>(rahmen.GetJgJTabAnsicht());
+        auto* reiter = dynamic_cast<KvFensterTab*>(rahmen.GetHauptAnsicht(SlotJgJ));
         ASSERT_NE(reiter, nullptr);
-        ASSERT_NE(rahmen.GetJgjAnsicht(), nullptr);
+        ASSERT_NE(rahmen.GetBereich(SlotJgJ), nullptr);
         // Der Reitercontainer hat einen Rahmen, seine Leiste einen Grund etwas dunkler als die Ansichten.
         EXPECT_TRUE(::GetWindowLongW(*reiter, GWL_STYLE) & WS_BORDER);
         HWND leiste = reiter->GetTabControl();
@@ -74,7 +76,7 @@ TEST(JgJLebenslauf, AnlegenEinstellenSpeichernWiederOeffnen) {
         HDC dc = ::GetDC(leiste);
         EXPECT_EQ(::GetPixel(dc, r.right - 30, 5), RGB(0x7B, 0x8A, 0xBB));
         ::ReleaseDC(leiste, dc);
-        EXPECT_TRUE(::IsWindowVisible(*rahmen.GetJgjAnsicht()));
+        EXPECT_TRUE(::IsWindowVisible(*rahmen.GetBereich(SlotJgJ)));
         EXPECT_FALSE(::IsWindow(*rahmen.GetStartAnsicht()));
         EXPECT_EQ(FensterTitel(rahmen), L"Stadtliga - Datei: unbenannt");
         HMENU menue = ::GetMenu(rahmen);
@@ -118,13 +120,13 @@ TEST(JgJLebenslauf, AnlegenEinstellenSpeichernWiederOeffnen) {
         kvtest::DateiWahlVorgabe wahl;
         kvtest::SchliesseMitSpeichern(rahmen, datei, wahl);
         EXPECT_TRUE(kvtest::GibtDatei(temp.Datei(L"Stadtliga.fly")));
-        EXPECT_EQ(rahmen.GetJgjAnsicht(), nullptr);
+        EXPECT_EQ(rahmen.GetBereich(SlotJgJ), nullptr);
         EXPECT_EQ(FensterTitel(rahmen), L"Brisolt");
 
         // Wieder geöffnet: Ansichten, Titel mit Pfad, Ergebnis und Einstellungen wie gespeichert.
         dok = kvtest::OeffneWieder<JgJTurnierDok>(rahmen, datei, SlotJgJ);
         ASSERT_NE(dok, nullptr);
-        EXPECT_NE(rahmen.GetJgjAnsicht(), nullptr);
+        EXPECT_NE(rahmen.GetBereich(SlotJgJ), nullptr);
         EXPECT_EQ(FensterTitel(rahmen), L"Kreisliga - Datei: " + datei);
         EXPECT_EQ(dok->GetPunkteSieg(), 2);
         ASSERT_NE(dok->GetPartie(0), nullptr);
@@ -141,7 +143,7 @@ TEST(JgJLebenslauf, AnlegenEinstellenSpeichernWiederOeffnen) {
         ASSERT_NE(dok, nullptr);
         EXPECT_EQ(dok->GetModus(), 3);
         EXPECT_EQ(dok->GetAnzahlPartien(), 30);
-        EXPECT_NE(rahmen.GetJgjAnsicht(), nullptr);
+        EXPECT_NE(rahmen.GetBereich(SlotJgJ), nullptr);
         kvtest::SchliesseOhneSpeichern(rahmen);
     };
     ASSERT_EQ(app.Starte(temp), 0);
@@ -178,7 +180,7 @@ TEST(JgJLebenslauf, ImportAusCsv) {
         auto* dok = kvtest::LegeAn<JgJTurnierDok>(rahmen, e, SlotJgJ);
         ASSERT_NE(dok, nullptr);
         EXPECT_EQ(dok->GetAnzahlTeilnehmer(), 4);
-        EXPECT_NE(rahmen.GetJgjAnsicht(), nullptr);
+        EXPECT_NE(rahmen.GetBereich(SlotJgJ), nullptr);
         kvtest::SchliesseOhneSpeichern(rahmen);
     };
     ASSERT_EQ(app.Starte(temp), 0);
@@ -248,7 +250,7 @@ TEST(JgJLebenslauf, TabelleOhneFensterSchliesstStill) {
         EXPECT_EQ(DialogTitel().size(), 1u) << "nur der Namensdialog, keine Meldung";
         EXPECT_FALSE(rahmen.IstTurnierOffen());
         EXPECT_EQ(a.GetDokument(SlotJgJ), nullptr);
-        EXPECT_EQ(rahmen.GetJgJTabAnsicht(), nullptr);
+        EXPECT_EQ(rahmen.GetHauptAnsicht(SlotJgJ), nullptr);
         ASSERT_NE(rahmen.GetStartAnsicht(), nullptr);
         EXPECT_TRUE(::IsWindowVisible(*rahmen.GetStartAnsicht()));
         EXPECT_EQ(FensterTitel(rahmen), L"Brisolt");
@@ -256,8 +258,8 @@ TEST(JgJLebenslauf, TabelleOhneFensterSchliesstStill) {
         kvtest::LeereDialoge();
         GibNamenEin();
         ASSERT_NE(kvtest::LegeAn<JgJTurnierDok>(rahmen, e, SlotJgJ), nullptr);
-        ASSERT_NE(rahmen.GetJgjAnsicht(), nullptr);
-        EXPECT_EQ(static_cast<unsigned>(::GetDlgCtrlID(*rahmen.GetJgjAnsicht())), kennung);
+        ASSERT_NE(rahmen.GetBereich(SlotJgJ), nullptr);
+        EXPECT_EQ(static_cast<unsigned>(::GetDlgCtrlID(*rahmen.GetBereich(SlotJgJ))), kennung);
     };
     ASSERT_EQ(app.Starte(temp), 0);
 }

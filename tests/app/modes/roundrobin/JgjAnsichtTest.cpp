@@ -1,6 +1,7 @@
 // Die angedockte Tabelle von Jeder gegen Jeden und die Fenster der Teiltabellen in einem echten
 // Hauptfenster: das Programm startet im Testprozess, der Test prüft, solange es steht, und beendet es.
 // Das Dokument entsteht aus Einstellungen ohne Assistent.
+#include "app/modes/roundrobin/JgJAnmeldung.h"
 #include "app/modes/roundrobin/JgJTurnierDok.h"
 #include "app/modes/TurnierArtenAnmeldung.h"
 #include "app/modes/roundrobin/JgjAnsicht.h"
@@ -126,9 +127,9 @@ TEST_F(JgjAnsichtTest, AngedocktZeigtTabelleLegendeUndDruckseite) {
         dok.GetTabelle()[0].Farbe = static_cast<int>(Gruen);
         dok.GetTabelle()[3].Farbe = static_cast<int>(Rot);
 
-        JgjAnsicht* ansicht = ErzeugeJgjBereich(rahmen, dok);
+        JgjAnsicht* ansicht = ErzeugeJgjBereich(rahmen, SlotJgJ, dok);
         ASSERT_NE(ansicht, nullptr);
-        EXPECT_EQ(rahmen.GetJgjAnsicht(), ansicht);
+        EXPECT_EQ(rahmen.GetBereich(SlotJgJ), ansicht);
         EXPECT_EQ(rahmen.GetAnzahlDockFenster(), 1);
         SIZE bereich{};
         ansicht->GetClientRange(&bereich);
@@ -198,7 +199,7 @@ TEST_F(JgjAnsichtTest, AngedocktZeigtTabelleLegendeUndDruckseite) {
 
 TEST_F(JgjAnsichtTest, NamenBearbeiten) {
     Pruefe([this](TurnierFrame& rahmen, JgJTurnierDok& dok) {
-        JgjAnsicht* ansicht = ErzeugeJgjBereich(rahmen, dok);
+        JgjAnsicht* ansicht = ErzeugeJgjBereich(rahmen, SlotJgJ, dok);
         ASSERT_NE(ansicht, nullptr);
         HWND pane = *ansicht;
         HWND edit = ansicht->GetEdit();

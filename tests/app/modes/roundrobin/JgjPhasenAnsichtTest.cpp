@@ -69,7 +69,7 @@ protected:
             rahmen.SetWindowPos(HWND_TOP, 0, 0, 1000, 860, SWP_SHOWWINDOW);
             rahmen.NeuesTurnier(umgebung.Einstellungen);
             auto* dok = dynamic_cast<JgJTurnierDok*>(a.GetDokument(SlotJgJ));
-            auto* plan = dynamic_cast<JgjPhasenAnsicht*>(rahmen.GetJgjPhasenAnsicht());
+            auto* plan = dynamic_cast<JgjPhasenAnsicht*>(rahmen.GetWeitereAnsicht(SlotJgJ));
             ASSERT_NE(dok, nullptr);
             ASSERT_NE(plan, nullptr);
             kvtest::PumpeNachrichten();
@@ -119,7 +119,7 @@ protected:
 // Anlegen über die Art: Reiter "JgJ Runden" mit dem Plan, Menü der Art, erster Spieltag ausgelegt.
 TEST_F(JgjPlan, NeuZeigtPlanImReiterUndMenue) {
     Starte([&](TurnierFrame& rahmen, JgJTurnierDok& dok, JgjPhasenAnsicht& plan) {
-        auto* tab = dynamic_cast<JgJTabAnsicht*>(rahmen.GetJgJTabAnsicht());
+        auto* tab = dynamic_cast<JgJTabAnsicht*>(rahmen.GetHauptAnsicht(SlotJgJ));
         ASSERT_NE(tab, nullptr);
         EXPECT_EQ(tab->GetTabCount(), 1);
         EXPECT_STREQ(tab->GetTabName(0), L"JgJ Runden");
@@ -383,7 +383,7 @@ TEST_F(JgjPlan, LogosImPlanUndInDerTabelle) {
         q.Heim->ImageListName = L"Liga";
         q.Heim->IndexIcon = 1;
 
-        CFenster& tabelle = *rahmen.GetJgjAnsicht();
+        CFenster& tabelle = *rahmen.GetBereich(SlotJgJ);
         auto zeige = [&] {
             plan.InvalidateRect(nullptr, TRUE);
             plan.UpdateWindow();
@@ -491,7 +491,7 @@ TEST_F(JgjPlan, SucheRolltZumSpiel) {
 TEST_F(JgjPlan, ErgebnisReiterUndWiederoeffnen) {
     const std::wstring datei = temp.Datei(L"Liga.jgj");
     Starte([&](TurnierFrame& rahmen, JgJTurnierDok& dok, JgjPhasenAnsicht& plan) {
-        auto* tab = dynamic_cast<JgJTabAnsicht*>(rahmen.GetJgJTabAnsicht());
+        auto* tab = dynamic_cast<JgJTabAnsicht*>(rahmen.GetHauptAnsicht(SlotJgJ));
         ASSERT_NE(tab, nullptr);
         TrageEin(plan, *dok.GetPartie(0), L"4", L"4");
         Teilnehmer* t = dok.GetPartie(0)->Heim;
@@ -536,10 +536,10 @@ TEST_F(JgjPlan, ErgebnisReiterUndWiederoeffnen) {
 
         // Schließen (Plan vor dem Reitercontainer) und Wiederöffnen über die Art.
         rahmen.SchliesseTurnier();
-        EXPECT_EQ(rahmen.GetJgJTabAnsicht(), nullptr);
+        EXPECT_EQ(rahmen.GetHauptAnsicht(SlotJgJ), nullptr);
         rahmen.OeffneDatei(datei.c_str());
         auto* dok2 = dynamic_cast<JgJTurnierDok*>(rahmen.GetApp().GetDokument(SlotJgJ));
-        auto* tab2 = dynamic_cast<JgJTabAnsicht*>(rahmen.GetJgJTabAnsicht());
+        auto* tab2 = dynamic_cast<JgJTabAnsicht*>(rahmen.GetHauptAnsicht(SlotJgJ));
         ASSERT_NE(dok2, nullptr);
         ASSERT_NE(tab2, nullptr);
         ASSERT_EQ(tab2->GetTabCount(), 2);
@@ -562,7 +562,7 @@ TEST_F(JgjPlan, ErgebnisListeMitRueckrunde) {
     Starte([&](TurnierFrame& rahmen, JgJTurnierDok& dok, JgjPhasenAnsicht& plan) {
         EXPECT_EQ(kvtest::Text(plan.GetRundenWahl().GetText(4)), L"Hinrunde 5");
         EXPECT_EQ(kvtest::Text(plan.GetRundenWahl().GetText(5)), L"Rückrunde 1(Runde 6)");
-        auto* tab = dynamic_cast<JgJTabAnsicht*>(rahmen.GetJgJTabAnsicht());
+        auto* tab = dynamic_cast<JgJTabAnsicht*>(rahmen.GetHauptAnsicht(SlotJgJ));
         ASSERT_NE(tab, nullptr);
         Teilnehmer* t = dok.GetTeilnehmer(0);
         JgJErgebnis* erg = tab->NeuerErgebnisReiter(dok, *t);
@@ -611,7 +611,7 @@ TEST_F(JgjPlan, ErgebnisListeDruckt28JeSeite) {
     umgebung.TeilnehmerNamen.clear();
     for (int i = 0; i < 16; ++i) umgebung.TeilnehmerNamen.push_back(L"Verein " + std::to_wstring(i + 1));
     Starte([&](TurnierFrame& rahmen, JgJTurnierDok& dok, JgjPhasenAnsicht&) {
-        auto* tab = dynamic_cast<JgJTabAnsicht*>(rahmen.GetJgJTabAnsicht());
+        auto* tab = dynamic_cast<JgJTabAnsicht*>(rahmen.GetHauptAnsicht(SlotJgJ));
         ASSERT_NE(tab, nullptr);
         JgJErgebnis* erg = tab->NeuerErgebnisReiter(dok, *dok.GetTeilnehmer(0));
         ASSERT_NE(erg, nullptr);
@@ -654,8 +654,8 @@ TEST_F(JgjPlan, BeschaedigteDateiOeffnetNichts) {
     app.pruefe = [&](PruefApp& a) {
         TurnierFrame& rahmen = *a.GetTurnierFrame();
         rahmen.OeffneDatei(datei.c_str());
-        EXPECT_EQ(rahmen.GetJgJTabAnsicht(), nullptr);
-        EXPECT_EQ(rahmen.GetJgjPhasenAnsicht(), nullptr);
+        EXPECT_EQ(rahmen.GetHauptAnsicht(SlotJgJ), nullptr);
+        EXPECT_EQ(rahmen.GetWeitereAnsicht(SlotJgJ), nullptr);
         EXPECT_FALSE(rahmen.IstTurnierOffen());
         EXPECT_EQ(a.GetDokument(SlotJgJ), nullptr);
     };
@@ -699,10 +699,10 @@ TEST_F(JgjPlan, ErgebnisErreichtTabelleOhneAngedockteTabelle) {
     Starte([&](TurnierFrame& rahmen, JgJTurnierDok& jgj, JgjPhasenAnsicht& plan) {
         auto* dok = dynamic_cast<ZaehlendesJgJ*>(&jgj);
         ASSERT_NE(dok, nullptr);
-        ASSERT_NE(rahmen.GetJgjAnsicht(), nullptr);
-        rahmen.GetJgjAnsicht()->DestroyWindow();
+        ASSERT_NE(rahmen.GetBereich(SlotJgJ), nullptr);
+        rahmen.GetBereich(SlotJgJ)->DestroyWindow();
         rahmen.GetOffeneArt(SlotJgJ).Bereich.reset();
-        ASSERT_EQ(rahmen.GetJgjAnsicht(), nullptr);
+        ASSERT_EQ(rahmen.GetBereich(SlotJgJ), nullptr);
         kvtest::Zuschauer zuschauer(dok);
         dok->SetAenderungsStatus(0);
         dok->marken = 0;

@@ -55,7 +55,7 @@ protected:
     // verlässt vorher den Andockstreifen, wie beim Schließen: sonst hielte sie dort ihren Platz.
     kvtest::DruckInDatei<JgjAnsicht>* TabelleMitBefehl(TurnierFrame& rahmen, JgJTurnierDok& dok,
                                                         int befehl) {
-        rahmen.DestroyDockFenster(rahmen.GetJgjAnsicht());
+        rahmen.DestroyDockFenster(rahmen.GetBereich(SlotJgJ));
         auto* tabelle = ErzeugeTabellenBereich<kvtest::DruckInDatei<JgjAnsicht>>(rahmen, dok, SlotJgJ);
         if (!tabelle) return nullptr;
         tabelle->datei = plan.datei;

@@ -74,7 +74,7 @@ protected:
             rahmen.SetWindowPos(HWND_TOP, 0, 0, 1000, 700, SWP_SHOWWINDOW);
             rahmen.NeuesTurnier(u.Einstellungen);
             auto* dok = dynamic_cast<JgJTurnierDok*>(a.GetDokument(SlotJgJ));
-            auto* plan = dynamic_cast<JgjPhasenAnsicht*>(rahmen.GetJgjPhasenAnsicht());
+            auto* plan = dynamic_cast<JgjPhasenAnsicht*>(rahmen.GetWeitereAnsicht(SlotJgJ));
             ASSERT_NE(dok, nullptr);
             ASSERT_NE(plan, nullptr);
             dok->SetOpenligaTeilnehmer(namen);
@@ -175,7 +175,7 @@ TEST_F(JgjSyncTakt, TaktWartetAufDenTordialog) {
         EXPECT_EQ(plan.GetRundenWahl().GetCurSel(), 11);
         EXPECT_GT(plan.GetScrollPosy(), 0);
         EXPECT_TRUE(zuschauer.Sah(aenderung::Live));
-        auto* tabelle = dynamic_cast<DokumentBeobachter*>(rahmen.GetJgjAnsicht());
+        auto* tabelle = dynamic_cast<DokumentBeobachter*>(rahmen.GetBereich(SlotJgJ));
         ASSERT_NE(tabelle, nullptr);
         EXPECT_EQ(tabelle->GetBeobachtet(), &dok);
 

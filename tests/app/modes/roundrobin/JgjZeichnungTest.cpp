@@ -1,5 +1,8 @@
 // Was die Jeder-gegen-Jeden-Arten zeichnen: Titel und Kopfband der Tabelle, Kopfzeile, Stand und Status der
 // Spiele im Plan, mit Schrift und Ort.
+#include "app/modes/roundrobin/JgJAnmeldung.h"
+#include "app/modes/roundrobin/SatzJgJAnmeldung.h"
+
 #include "tests/support/KvArtZeichnung.h"
 
 #include <gtest/gtest.h>

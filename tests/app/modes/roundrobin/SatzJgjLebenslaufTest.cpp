@@ -1,6 +1,7 @@
 // Der Satzmodus Jeder gegen Jeden im ganzen Programm: angelegt über den Rahmen, gezeigt mit Plan und
 // angedockter Tabelle, eingestellt, gespeichert beim Schließen auf die Frage hin, über die kvt-Kennung
 // wieder geöffnet und nach "Import" aus einer CSV-Datei angelegt.
+#include "app/modes/roundrobin/SatzJgJAnmeldung.h"
 #include "app/modes/roundrobin/SatzJgJDok.h"
 #include "app/modes/roundrobin/SatzJgjAnsicht.h"
 #include "app/modes/roundrobin/SatzJgjPhasenAnsicht.h"
@@ -56,9 +57,9 @@ TEST(SatzJgjLebenslauf, AnlegenEinstellenSpeichernWiederOeffnen) {
         ASSERT_NE(dok, nullptr);
         EXPECT_TRUE(kvtest::Dialoge().empty());
         EXPECT_EQ(dok->GetAnzahlRunden(), 3);
-        ASSERT_NE(rahmen.GetSatzJgjPhasenAnsicht(), nullptr);
-        ASSERT_NE(rahmen.GetSatzJgjAnsicht(), nullptr);
-        EXPECT_TRUE(::IsWindowVisible(*rahmen.GetSatzJgjAnsicht()));
+        ASSERT_NE(rahmen.GetHauptAnsicht(SlotSatzJgJ), nullptr);
+        ASSERT_NE(rahmen.GetBereich(SlotSatzJgJ), nullptr);
+        EXPECT_TRUE(::IsWindowVisible(*rahmen.GetBereich(SlotSatzJgJ)));
         EXPECT_FALSE(::IsWindow(*rahmen.GetStartAnsicht()));
         EXPECT_EQ(FensterTitel(rahmen), L"Satzpokal - Datei: unbenannt");
         HMENU menue = ::GetMenu(rahmen);
@@ -114,14 +115,14 @@ TEST(SatzJgjLebenslauf, AnlegenEinstellenSpeichernWiederOeffnen) {
         const std::vector<unsigned char> bytes = kvtest::LeseDatei(datei);
         ASSERT_GT(bytes.size(), 18u);
         EXPECT_EQ(std::wstring(reinterpret_cast<const wchar_t*>(bytes.data()), 8), L"JgJ Satz");
-        EXPECT_EQ(rahmen.GetSatzJgjAnsicht(), nullptr);
-        EXPECT_EQ(rahmen.GetSatzJgjPhasenAnsicht(), nullptr);
+        EXPECT_EQ(rahmen.GetBereich(SlotSatzJgJ), nullptr);
+        EXPECT_EQ(rahmen.GetHauptAnsicht(SlotSatzJgJ), nullptr);
         EXPECT_EQ(FensterTitel(rahmen), L"Brisolt");
 
         // Wieder geöffnet über die Kennung: Ansichten, Titel mit Pfad, Sätze, Punkte und geteilte Plätze.
         dok = kvtest::OeffneWieder<SatzJgJDok>(rahmen, datei, SlotSatzJgJ);
         ASSERT_NE(dok, nullptr);
-        EXPECT_NE(rahmen.GetSatzJgjAnsicht(), nullptr);
+        EXPECT_NE(rahmen.GetBereich(SlotSatzJgJ), nullptr);
         EXPECT_EQ(FensterTitel(rahmen), L"Satzcup - Datei: " + datei);
         EXPECT_EQ(Tabelle(*dok), tabelle);
         p = &dok->GetRunde(0)->Partien[0];
@@ -184,7 +185,7 @@ TEST(SatzJgjLebenslauf, ImportAusCsv) {
         EXPECT_EQ(kvtest::Text(dok->GetTeilnehmer(1)->Name), L"Grün");
         EXPECT_EQ(kvtest::Text(dok->GetRunde(0)->Name), L"Hinspiel 1");
         EXPECT_TRUE(dok->GetRunde(0)->Partien[0].AnstossBekannt);
-        EXPECT_NE(rahmen.GetSatzJgjAnsicht(), nullptr);
+        EXPECT_NE(rahmen.GetBereich(SlotSatzJgJ), nullptr);
         kvtest::SchliesseOhneSpeichern(rahmen);
     };
     ASSERT_EQ(app.Starte(temp), 0);

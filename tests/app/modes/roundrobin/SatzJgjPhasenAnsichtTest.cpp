@@ -81,7 +81,7 @@ protected:
             rahmen.SetWindowPos(HWND_TOP, 0, 0, 1400, 900, SWP_SHOWWINDOW);
             rahmen.NeuesTurnier(umgebung.Einstellungen);
             auto* dok = dynamic_cast<SatzJgJDok*>(a.GetDokument(SlotSatzJgJ));
-            auto* plan = dynamic_cast<SatzJgjPhasenAnsicht*>(rahmen.GetSatzJgjPhasenAnsicht());
+            auto* plan = dynamic_cast<SatzJgjPhasenAnsicht*>(rahmen.GetHauptAnsicht(SlotSatzJgJ));
             ASSERT_NE(dok, nullptr);
             ASSERT_NE(plan, nullptr);
             for (int i = 0; i < dok->GetAnzahlTeilnehmer(); ++i)
@@ -161,7 +161,7 @@ TEST_F(SatzJgjPlan, NeuZeigtPlanTabelleUndMenue) {
         EXPECT_EQ(dok.GetPlanHoehe(), 100 + 3 * 110 + 20);
 
         // Die Tabelle: Kästen der Zeilen, Größe aus Zeilen und Legende.
-        auto* bereich = dynamic_cast<SatzJgjAnsicht*>(rahmen.GetSatzJgjAnsicht());
+        auto* bereich = dynamic_cast<SatzJgjAnsicht*>(rahmen.GetBereich(SlotSatzJgJ));
         ASSERT_NE(bereich, nullptr);
         EXPECT_TRUE(::IsWindowVisible(*bereich));
         for (int i = 0; i < 6; ++i) {
@@ -180,7 +180,7 @@ TEST_F(SatzJgjPlan, NeuZeigtPlanTabelleUndMenue) {
 // bleibt ungespeichert und hält das Feld auch gegen einen Klick daneben; Escape verwirft.
 TEST_F(SatzJgjPlan, NamenInDerTabelle) {
     Starte([&](TurnierFrame& rahmen, SatzJgJDok& dok, SatzJgjPhasenAnsicht&) {
-        auto* bereich = dynamic_cast<SatzJgjAnsicht*>(rahmen.GetSatzJgjAnsicht());
+        auto* bereich = dynamic_cast<SatzJgjAnsicht*>(rahmen.GetBereich(SlotSatzJgJ));
         ASSERT_NE(bereich, nullptr);
         HWND pane = *bereich;
         HWND edit = bereich->GetEdit();

@@ -8,6 +8,7 @@
 #include "app/modes/rounds/RndAnsicht.h"
 #include "app/modes/rounds/RndDok.h"
 #include "app/modes/rounds/RndHRDok.h"
+#include "app/modes/rounds/RundenAnmeldung.h"
 #include "app/modes/rounds/SatzTurnierDok.h"
 #include "app/resources/RundenAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"

@@ -2,6 +2,7 @@
 // openfootball erzeugt werden: Plan aus der Liga, "Check Runden", der Live-Abgleich mit einer Testuhr und
 // kaputte Antworten, die nichts am Plan ändern. Dazu "Neu" mit Import über den echten Rahmen und die echte
 // Ligawahl.
+#include "app/modes/groups/GruppenAnmeldung.h"
 #include "app/modes/groups/GruppenTab.h"
 #include "app/modes/groups/GruppenTurnierDok.h"
 #include "app/modes/rounds/RndDok.h"

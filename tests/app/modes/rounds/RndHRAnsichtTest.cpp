@@ -2,8 +2,11 @@
 // Rückspiele folgen von selbst, Ergebnisse über den echten Ergebnisdialog; die Champions League 2024/25 vom
 // Achtelfinale bis zum Halbfinale wie gespielt (Liverpool–PSG und Atlético–Real nur durch Entscheidung),
 // mit Auswärtstorregel kommt Atlético weiter; Masken im Zeitplan. Bilder unter bilder\HinRueck_*.png.
+#include "app/modes/groups/GruppenAnmeldung.h"
+#include "app/modes/leaguephase/CL8Anmeldung.h"
 #include "app/modes/rounds/RndHRAnsicht.h"
 #include "app/modes/rounds/RndHRDok.h"
+#include "app/modes/rounds/RundenAnmeldung.h"
 #include "app/modes/rounds/RundenZeitplan.h"
 #include "app/resources/RundenAnsichtenIds.h"
 #include "app/resources/ZeitplanIds.h"

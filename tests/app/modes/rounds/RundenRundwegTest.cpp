@@ -3,10 +3,13 @@
 // Dokuments tun, nach jedem Schritt gespeichert, in ein frisches Dokument geöffnet und wieder gespeichert
 // (kvtest::ArtGang). Feste Saat im CI; von Hand mit KV_WEG_SAAT, KV_WEG_SCHRITTE und KV_WEG_FOLGE.
 #include "app/modes/TurnierArtenAnmeldung.h"
+#include "app/modes/knockout/KOAnmeldung.h"
 #include "app/modes/knockout/KOTurnierDok.h"
+#include "app/modes/knockout/xWeiterAnmeldung.h"
 #include "app/modes/knockout/xWeiterDoc.h"
 #include "app/modes/rounds/RndDok.h"
 #include "app/modes/rounds/RndHRDok.h"
+#include "app/modes/rounds/RundenAnmeldung.h"
 #include "app/modes/rounds/SatzTurnierDok.h"
 #include "tests/support/KvArtRundweg.h"
 #include "tests/support/KvTestHilfe.h"

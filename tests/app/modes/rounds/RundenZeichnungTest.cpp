@@ -1,4 +1,6 @@
 // Was die Rundenarten zeichnen: Zustandszeile und Stand der Spiele einer Runde, mit Schrift und Ort.
+#include "app/modes/rounds/RundenAnmeldung.h"
+
 #include "tests/support/KvArtZeichnung.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 // echten Ergebnisdialog (der nächste Satz kommt ins Spiel, Unentschieden abgelehnt, ein fertiger Satz erst
 // nach Rückfrage geändert), der Teilnehmereditor, das Best-of einer Runde und die Teilnehmerwahl der nächsten
 // Runde. Bild unter bilder\Satzrunden_Viertelfinale.png.
+#include "app/modes/rounds/RundenAnmeldung.h"
 #include "app/modes/rounds/SatzPhasenAnsicht.h"
 #include "app/modes/rounds/SatzTurnierDok.h"
 #include "app/resources/ListenDialogeIds.h"
@@ -48,7 +49,7 @@ protected:
             auto* dok = kvtest::LegeAn<SatzTurnierDok>(rahmen, e, SlotSatzTurnier);
             ASSERT_NE(dok, nullptr);
             EXPECT_EQ(DialogTitel(), std::vector<std::wstring>{});
-            auto* ansicht = dynamic_cast<SatzPhasenAnsicht*>(rahmen.GetSatzPhasenAnsicht());
+            auto* ansicht = dynamic_cast<SatzPhasenAnsicht*>(rahmen.GetHauptAnsicht(SlotSatzTurnier));
             ASSERT_NE(ansicht, nullptr);
             kvtest::PumpeNachrichten();
             pruefe(rahmen, *dok, *ansicht);

@@ -1,6 +1,8 @@
 // Die eine Vorlage, über die sich jede Art anmeldet: was die Beschreibung nennt (Importweg, Teil der offenen
 // Partien), trägt die Anmeldung auch, und die Einstellungen einer K.-o.-Phase lassen die Titelleiste dem Wirt.
 #include "app/modes/TurnierArtenAnmeldung.h"
+#include "app/modes/knockout/KOAnmeldung.h"
+#include "app/modes/rounds/RundenAnmeldung.h"
 #include "app/resources/FolgeplanDialogeIds.h"
 #include "app/shell/kinds/ArtAnmeldung.h"
 #include "app/shell/kinds/TurnierDokument.h"

@@ -1,6 +1,12 @@
 // Die Brücke zum Live-Abgleich einer K.-o.-Phase kommt von der Art des Teils, der die Phase hält: die drei
 // Runden-Arten geben sie für ihr eigenes Dokument, andere Arten keine, und ein Dokument außerhalb des offenen
 // Turniers bekommt keine. Satzrunden mit mehr als einem Satz lassen sich so nicht abgleichen.
+#include "app/modes/groups/GruppenAnmeldung.h"
+#include "app/modes/icehockey/EishockeyAnmeldung.h"
+#include "app/modes/knockout/KOAnmeldung.h"
+#include "app/modes/leaguephase/CL8Anmeldung.h"
+#include "app/modes/roundrobin/JgJAnmeldung.h"
+#include "app/modes/rounds/RundenAnmeldung.h"
 #include "app/shell/kinds/OffenesTurnier.h"
 
 #include "app/modes/TurnierArtenAnmeldung.h"

@@ -1,4 +1,12 @@
 #include "app/modes/TurnierArtenAnmeldung.h"
+#include "app/modes/groups/GruppenAnmeldung.h"
+#include "app/modes/groups/SatzGrpAnmeldung.h"
+#include "app/modes/icehockey/EishockeyAnmeldung.h"
+#include "app/modes/knockout/KOAnmeldung.h"
+#include "app/modes/leaguephase/CL8Anmeldung.h"
+#include "app/modes/roundrobin/JgJAnmeldung.h"
+#include "app/modes/rounds/RundenAnmeldung.h"
+#include "app/shell/kinds/DateiNamen.h"
 #include "app/shell/kinds/TurnierBegleitDateien.h"
 #include "tests/support/KvTestHilfe.h"
 

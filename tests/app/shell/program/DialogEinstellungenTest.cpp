@@ -1,5 +1,7 @@
 // Der Einstellungsdialog eines offenen Turniers, seine Namensfrage für den Logo-Editor und der Befehl
 // "Einstellungen" des Hauptfensters, der den Dialog je offenem Dokument zeigt.
+#include "app/modes/groups/GruppenAnmeldung.h"
+#include "app/modes/knockout/KOAnmeldung.h"
 #include "app/shell/program/DialogEinstellungen.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvPruefApp.h"

@@ -1,6 +1,8 @@
 // Start, Hauptfenster und Ende des Programms im Testprozess: eine Anwendung, die statt der Schleife erst
 // prüft und dann über Befehl 20000 endet. Der Datenordner ist ein Temp-Ordner.
 #include "app/modes/TurnierArtenAnmeldung.h"
+#include "app/modes/groups/GruppenAnmeldung.h"
+#include "app/modes/knockout/KOAnmeldung.h"
 #include "app/shell/store/SqliteDb.h"
 #include "app/shell/program/TurnierAnsicht.h"
 #include "app/shell/program/TurnierApp.h"

@@ -3,6 +3,17 @@
 // Assistent bleibt draußen (die Einstellungen kommen direkt), Dateidialoge beantwortet die Vorgabe des
 // Tests, der Folgeplan eines Wirts endet ohne Vorgabe mit "Keiner".
 #include "app/modes/TurnierArtenAnmeldung.h"
+#include "app/modes/freeform/IndividuellAnmeldung.h"
+#include "app/modes/groups/GruppenAnmeldung.h"
+#include "app/modes/groups/SatzGrpAnmeldung.h"
+#include "app/modes/icehockey/EishockeyAnmeldung.h"
+#include "app/modes/knockout/KOAnmeldung.h"
+#include "app/modes/knockout/xWeiterAnmeldung.h"
+#include "app/modes/leaguephase/CL8Anmeldung.h"
+#include "app/modes/roundrobin/JgJAnmeldung.h"
+#include "app/modes/roundrobin/SatzJgJAnmeldung.h"
+#include "app/modes/rounds/RundenAnmeldung.h"
+#include "app/openliga/OpenligaAnmeldung.h"
 #include "app/resources/FolgeplanDialogeIds.h"
 #include "app/shell/program/TurnierAnsicht.h"
 #include "app/shell/program/TurnierApp.h"

@@ -5,9 +5,13 @@
 // etwas zu verlieren.
 // KV_TEST_DRUCKER: die Seitenansicht holt sich den Standarddrucker.
 #include "app/modes/TurnierArtenAnmeldung.h"
+#include "app/modes/groups/GruppenAnmeldung.h"
+#include "app/modes/knockout/KOAnmeldung.h"
+#include "app/modes/knockout/xWeiterAnmeldung.h"
 #include "app/modes/roundrobin/JgJAnmeldung.h"
 #include "app/modes/roundrobin/JgJTabAnsicht.h"
 #include "app/modes/roundrobin/JgJTurnierDok.h"
+#include "app/modes/rounds/RundenAnmeldung.h"
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/program/DialogAbfrageDrucken.h"
 #include "app/shell/program/TurnierAnsicht.h"
@@ -204,8 +208,8 @@ TEST_F(Menue, SeitenansichtUndDruckenErreichenDieAnsichtDesReiters) {
         EXPECT_EQ(rahmen.DruckZiel(true), nullptr);
 
         ASSERT_NE(NeueLiga(rahmen), nullptr);
-        CFenster* tabelle = rahmen.GetJgjAnsicht();
-        CFenster* runden = rahmen.GetJgjPhasenAnsicht();
+        CFenster* tabelle = rahmen.GetBereich(SlotJgJ);
+        CFenster* runden = rahmen.GetWeitereAnsicht(SlotJgJ);
         ASSERT_NE(tabelle, nullptr);
         ASSERT_NE(runden, nullptr);
         const struct {
@@ -261,7 +265,7 @@ TEST_F(Menue, SeitenansichtUndDruckenErreichenDieAnsichtDesReiters) {
 
         // Ein Ergebnisreiter ist aktiv: er selbst, ohne Frage, für beide Befehle.
         ZeigeErgebnisse(rahmen, L"Cobras");
-        auto* tab = dynamic_cast<JgJTabAnsicht*>(rahmen.GetJgJTabAnsicht());
+        auto* tab = dynamic_cast<JgJTabAnsicht*>(rahmen.GetHauptAnsicht(SlotJgJ));
         ASSERT_NE(tab, nullptr);
         ASSERT_EQ(tab->GetTabCount(), 2);
         CFenster* ergebnis = tab->GetAktivTabFenster();
@@ -301,7 +305,7 @@ TEST_F(Menue, SchliessenUndLadenMittenInDerSeitenansicht) {
                 ASSERT_TRUE(dok->OnSpeichernDokument(datei.c_str()));
             }
             dok->SetAenderungsStatus(0);
-            auto* plan = dynamic_cast<KvAnsicht*>(rahmen.GetJgjPhasenAnsicht());
+            auto* plan = dynamic_cast<KvAnsicht*>(rahmen.GetWeitereAnsicht(SlotJgJ));
             ASSERT_NE(plan, nullptr);
             kvtest::LeereDialoge();
             kvtest::AntworteMit(DialogAbfrageDrucken::IdKnopf2);
@@ -320,8 +324,8 @@ TEST_F(Menue, SchliessenUndLadenMittenInDerSeitenansicht) {
             EXPECT_TRUE(::IsWindowEnabled(rahmen));
             EXPECT_EQ(rahmen.IstOffen(SlotJgJ), laden);
             if (laden) {
-                ASSERT_NE(rahmen.GetJgjPhasenAnsicht(), nullptr);
-                EXPECT_TRUE(::IsWindowVisible(*rahmen.GetJgjPhasenAnsicht()));
+                ASSERT_NE(rahmen.GetWeitereAnsicht(SlotJgJ), nullptr);
+                EXPECT_TRUE(::IsWindowVisible(*rahmen.GetWeitereAnsicht(SlotJgJ)));
                 EXPECT_NE(MenueLeiste(rahmen), std::vector<std::wstring>{L"Datei"});
             } else {
                 EXPECT_EQ(MenueLeiste(rahmen), startMenue);
@@ -428,7 +432,7 @@ TEST_F(Menue, GespeicherteDateiOeffnetMitMenueUndReitern) {
         ZeigeErgebnisse(rahmen, LangerName);
         ZeigeErgebnisse(rahmen, L"Adler");
         ZeigeErgebnisse(rahmen, LangerName); // schon offen: nur nach vorn
-        auto* tab = dynamic_cast<JgJTabAnsicht*>(rahmen.GetJgJTabAnsicht());
+        auto* tab = dynamic_cast<JgJTabAnsicht*>(rahmen.GetHauptAnsicht(SlotJgJ));
         ASSERT_NE(tab, nullptr);
         EXPECT_EQ(Reiter(*tab), (std::vector<std::wstring>{L"JgJ Runden", LangerName, L"Adler"}));
         EXPECT_EQ(tab->GetAktivTabIndex(), 1);
@@ -469,7 +473,7 @@ TEST_F(Menue, GespeicherteDateiOeffnetMitMenueUndReitern) {
                       L"Anzahl Runden: 5  Anzahl Spiele pro Runde: 3");
             EXPECT_EQ(kvtest::Text(rahmen.GetStatusLeiste().GetText(2)), L"---");
             EXPECT_EQ(FensterTitel(rahmen), L"Bezirksliga - Datei: " + pfad);
-            tab = dynamic_cast<JgJTabAnsicht*>(rahmen.GetJgJTabAnsicht());
+            tab = dynamic_cast<JgJTabAnsicht*>(rahmen.GetHauptAnsicht(SlotJgJ));
             ASSERT_NE(tab, nullptr);
             // Die Kopie hat keine Seitendatei neben sich.
             if (pfad == datei) {
@@ -491,7 +495,7 @@ TEST_F(Menue, GespeicherteDateiOeffnetMitMenueUndReitern) {
         drei.insert(drei.end(), erwartet.begin(), erwartet.begin() + 2 * 33);
         ASSERT_TRUE(kvtest::SchreibeDatei(fly, drei.data(), drei.size()));
         Lade(rahmen, datei);
-        tab = dynamic_cast<JgJTabAnsicht*>(rahmen.GetJgJTabAnsicht());
+        tab = dynamic_cast<JgJTabAnsicht*>(rahmen.GetHauptAnsicht(SlotJgJ));
         ASSERT_NE(tab, nullptr);
         EXPECT_EQ(Reiter(*tab), (std::vector<std::wstring>{L"JgJ Runden", L"Eulen", LangerName}));
         EXPECT_EQ(tab->GetAktivTabIndex(), 0);

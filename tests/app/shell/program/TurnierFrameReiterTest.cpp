@@ -1,10 +1,13 @@
 // Befehle aus dem Menü des Rahmens erreichen die Ansicht, die der Benutzer vor sich hat: je Art mit Reitern ein
 // Befehl, über seinen Menüeintrag gewählt wie vom Benutzer, auf einem Reiter, der nicht der erste ist. Eine
 // Seite, die für die Befehle angemeldet und zugleich gewählt ist, bekommt jeden Befehl genau einmal.
+#include "app/modes/freeform/IndividuellAnmeldung.h"
 #include "app/modes/freeform/IndividuellePhasenAnsicht.h"
 #include "app/modes/freeform/IndividuellesTurnierDok.h"
+#include "app/modes/groups/GruppenAnmeldung.h"
 #include "app/modes/groups/GruppenPhasenAnsicht.h"
 #include "app/modes/groups/GruppenTab.h"
+#include "app/modes/groups/SatzGrpAnmeldung.h"
 #include "app/modes/groups/SatzGrpDok.h"
 #include "app/modes/groups/SatzGrpTab.h"
 #include "app/modes/icehockey/ChlDok.h"
@@ -15,11 +18,14 @@
 #include "app/modes/icehockey/EishockeyGruppeDok.h"
 #include "app/modes/icehockey/EishockeyRundenAnsicht.h"
 #include "app/modes/icehockey/EishockeyRundenDok.h"
+#include "app/modes/icehockeyleague/DELAnmeldung.h"
 #include "app/modes/icehockeyleague/DELDok.h"
 #include "app/modes/icehockeyleague/DELTab.h"
+#include "app/modes/leaguephase/CL8Anmeldung.h"
 #include "app/modes/leaguephase/CL8SPPhasenAnsicht.h"
 #include "app/modes/leaguephase/CL8SPReiter.h"
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
+#include "app/modes/rounds/RundenAnmeldung.h"
 #include "app/resources/CL8AnsichtenIds.h"
 #include "app/resources/DELAnsichtenIds.h"
 #include "app/resources/EishockeyAnsichtenIds.h"

@@ -12,7 +12,7 @@
 #include "app/shell/update/UpdatePlaner.h"
 #include "app/shell/update/UpdateSitzung.h"
 #include "app/shell/views/AnzeigeDownloadAnsicht.h"
-#include "app/shell/views/WarteSchleife.h"
+#include "app/shell/update/WarteSchleife.h"
 #include "app/shell/store/SqliteDb.h"
 #include "app/shell/store/TeilnehmerSpeicher.h"
 #include "tests/support/KvFensterHilfe.h"

@@ -4,12 +4,17 @@
 // echte Mauseingabe an den aktiven Dialog.
 #include "app/shell/wizard/FolgeplanDialoge.h"
 
+#include "app/modes/TurnierArtenAnmeldung.h"
+#include "app/modes/groups/GruppenAnmeldung.h"
+#include "app/modes/leaguephase/CL8Anmeldung.h"
 #include "app/resources/FolgeplanDialogeIds.h"
+#include "app/shell/kinds/TurnierArten.h"
 #include "tests/support/KvFensterHilfe.h"
 #include "tests/support/KvTestHilfe.h"
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,6 +37,12 @@ std::vector<std::wstring> Liste(HWND dialog) {
 
 bool Frei(HWND dialog, int id) {
     return ::IsWindowEnabled(::GetDlgItem(dialog, id)) != FALSE;
+}
+
+// Die Phasen, die ein Wirt dem Dialog anbietet, wie der Rahmen sie aus seiner Beschreibung reicht.
+std::span<const KoPhase> PhasenVon(TurnierSlot wirt) {
+    MeldeTurnierArtenAn();
+    return TurnierArten::Art(wirt).Wirt->Phasen;
 }
 
 const std::vector<std::wstring> Alle = {L"4", L"8", L"16", L"32", L"48", L"64", L"96", L"128"};
@@ -59,6 +70,7 @@ TEST_F(FolgeplanTest, PlanWaehltListeUndAuswaertsregel) {
         SCOPED_TRACE(f.klick);
         DialogFolgeplan dlg;
         dlg.SatzRundeErlaubt = true;
+        dlg.Phasen = PhasenVon(SlotGruppen);
         EXPECT_EQ(Fuehre(dlg,
                          [&](HWND d) {
                              EXPECT_FALSE(Frei(d, IDC_FP_AUSWAERTS));
@@ -81,6 +93,7 @@ TEST_F(FolgeplanTest, AuswaertstoreNurBeiRunden) {
     for (bool zurueckZumKo : {true, false}) {
         SCOPED_TRACE(zurueckZumKo);
         DialogFolgeplan dlg;
+        dlg.Phasen = PhasenVon(SlotCL8SP);
         EXPECT_EQ(Fuehre(dlg,
                          [&](HWND d) {
                              EXPECT_FALSE(Frei(d, IDC_FP_SATZRUNDE)); // Ligaphase: keine Satzrunden
@@ -99,6 +112,34 @@ TEST_F(FolgeplanTest, AuswaertstoreNurBeiRunden) {
                   IDOK);
         EXPECT_EQ(dlg.AuswaertsDoppelt, !zurueckZumKo);
         EXPECT_EQ(dlg.Code, zurueckZumKo ? 1 : 3);
+    }
+}
+
+// Regel und Liste folgen der Beschreibung der Phase, nicht der Stelle des Knopfs: ein Wirt, dessen Baum die
+// Auswärtstorregel kennt und dessen Runden nur Zweierpotenzen, bekommt es so; ein Plan ohne Phase keins von
+// beiden.
+TEST_F(FolgeplanTest, RegelUndListeAusDerPhase) {
+    const KoPhase phasen[] = {
+        {.Code = 1, .Ko = {}, .Endung = L"a", .Modus = 0, .PhasenMarke = false, .AuswaertsRegel = true},
+        {.Code = 3, .Ko = {}, .Endung = L"b", .Modus = 0, .PhasenMarke = false, .NurZweierpotenzen = true},
+    };
+    const struct {
+        int klick;
+        std::vector<std::wstring> liste;
+        bool auswaerts;
+    } faelle[] = {{IDC_FP_KO, Runden, true}, {IDC_FP_RUNDEN, Baum, false}, {IDC_FP_RUNDENHR, Runden, false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.klick);
+        DialogFolgeplan dlg;
+        dlg.Phasen = phasen;
+        EXPECT_EQ(Fuehre(dlg,
+                         [&](HWND d) {
+                             Druecke(d, f.klick);
+                             EXPECT_EQ(Liste(d), f.liste);
+                             EXPECT_EQ(Frei(d, IDC_FP_AUSWAERTS), f.auswaerts);
+                             Druecke(d, IDOK);
+                         }),
+                  IDOK);
     }
 }
 
@@ -142,6 +183,7 @@ TEST_F(FolgeplanTest, AuswaertstoreMitMausUndTastatur) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         DialogFolgeplan dlg;
+        dlg.Phasen = PhasenVon(SlotGruppen);
         EXPECT_EQ(Fuehre(dlg,
                          [&](HWND d) {
                              ::SetForegroundWindow(d);
@@ -241,6 +283,7 @@ TEST_F(FolgeplanTest, SatzzahlUndFesteListen) {
 TEST_F(FolgeplanTest, Bildschirmfotos) {
     DialogFolgeplan plan;
     plan.SatzRundeErlaubt = true;
+    plan.Phasen = PhasenVon(SlotGruppen);
     DialogFolgeplanSatz satz;
     DialogFolgeplanEishockey eis;
     const struct {

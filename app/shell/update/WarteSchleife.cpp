@@ -1,4 +1,4 @@
-#include "app/shell/views/WarteSchleife.h"
+#include "app/shell/update/WarteSchleife.h"
 
 #include "app/shell/views/AnzeigeDownloadAnsicht.h"
 

@@ -1,7 +1,7 @@
 // Die Warteschleife an einem echten, sichtbaren Fenster: während die Arbeit im Hilfsthread läuft, antwortet
 // das Fenster und zeichnet, ist aber gesperrt; Eingaben fallen weg, Befehle kommen erst nach dem Durchgang;
 // Frist, "Abbrechen" und Escape beenden das Warten, eine aufgegebene Arbeit darf zu Ende laufen.
-#include "app/shell/views/WarteSchleife.h"
+#include "app/shell/update/WarteSchleife.h"
 
 #include "app/shell/views/AnzeigeDownloadAnsicht.h"
 #include "tests/support/KvFensterHilfe.h"
