@@ -120,7 +120,7 @@ public:
     // die Zähler).
     bool IstStimmig() const { return IstStimmig(m_D); }
 
-    // ---- Was die Ansichten brauchen (ChlDokAnsicht.cpp)
+    // ---- Was die Ansichten brauchen (ChlDokEingabe.cpp)
     int GetAktTab() const { return m_D.AktTab; }
     int GetFolge() const { return m_D.Folge; }
     // Der aktive Reiter (Spieltage, danach "Runden"); gehört in die Datei, ist aber keine Änderung.
@@ -136,8 +136,6 @@ public:
     DELSpieltage* GetSpieltagKaesten(int d);
     Teilnehmer* GetTeamZumZeichnen(int i) { return i >= 0 && i < GetAnzahlTeams() ? &m_D.Teams[i] : nullptr; }
     Tabellenreihe* GetReihen() { return m_D.Reihen.empty() ? nullptr : m_D.Reihen.data(); }
-    // Trifft der Punkt (Inhaltskoordinaten) ein Spiel des Spieltags d?
-    DelTreffer HitTestSpieltag(int d, float x, float y) const;
     // Spielt die Mannschaft (beschnitten verglichen) am Spieltag d?
     bool IstTeilnehmerAmSpieltag(int d, const KvStringW& name) const;
     // Ergebnis aus dem Dialog: der neue Stand samt Dritteln ersetzt den alten; fertig zählt er, "läuft" und
@@ -202,6 +200,8 @@ private:
     // Spielen.
     bool NeueDaten(const ModusEinstellungen& e, int n, Daten& d) const;
     DelPartie* Partie(int d, int m);
+    // Der Import der Paarungen (ChlDokImport.cpp) mit seinen Schritten.
+    class SpieltagImport;
     bool Zaehlt() const { return m_D.TabellenTyp == 0 || m_D.TabellenTyp == 1; }
     // Ordnet die Tabelle, ohne Geaendert (nur aus ZaehleNeu).
     void Ordne();

@@ -72,42 +72,57 @@ bool ChlDok::ImportiereErgebnisse(const wchar_t* pfad) {
     return Importiere(pfad, {eishockeyimport::MaxErgebnisse, false, true}, imp);
 }
 
+// Paarungen der Spieltage: erst jede Zeile lesen, dann prüfen; ein Spiel, das es nicht gibt, oder eine fremde
+// Mannschaft ändert nichts.
+class ChlDok::SpieltagImport {
+public:
+    using Satz = eishockeyimport::SpieltagsSpiel;
+    explicit SpieltagImport(ChlDok& dok) : m_Dok(dok) {}
+
+    bool PruefeAlle(Leser& l, const std::vector<eishockeyimport::SpieltagsSpiel>& spiele);
+    bool Buche(std::vector<eishockeyimport::SpieltagsSpiel>& spiele);
+
+private:
+    ChlDok& m_Dok;
+};
+
+bool ChlDok::SpieltagImport::PruefeAlle(Leser& l, const std::vector<eishockeyimport::SpieltagsSpiel>& spiele) {
+    for (const eishockeyimport::SpieltagsSpiel& s : spiele) {
+        const int heim = m_Dok.FindeTeilnehmerIndex(s.Paar.Heim);
+        const int gast = m_Dok.FindeTeilnehmerIndex(s.Paar.Gast);
+        if (!m_Dok.Partie(s.Tag - 1, s.Nummer))
+            return l.Falsch(s.Zeile, L"diesen Spieltag oder dieses Spiel gibt es nicht.");
+        if (heim < 0 || gast < 0)
+            return l.Falsch(s.Zeile, L"Heim und Gast müssen zwei Mannschaften der Ligaphase sein.");
+        const KvStringW seiten = eingaberegeln::Seiten(&m_Dok.m_D.Teams[heim], &m_Dok.m_D.Teams[gast]);
+        if (seiten.getCount()) return l.Falsch(s.Zeile, seiten.getData());
+    }
+    return true;
+}
+
+bool ChlDok::SpieltagImport::Buche(std::vector<eishockeyimport::SpieltagsSpiel>& spiele) {
+    for (const eishockeyimport::SpieltagsSpiel& s : spiele) {
+        DelPartie& p = *m_Dok.Partie(s.Tag - 1, s.Nummer);
+        // Ein fertiges oder laufendes Spiel bleibt; die Zeile zählt trotzdem als seine.
+        if (p.Fertig || p.Laeuft) continue;
+        p.Heim = &m_Dok.m_D.Teams[static_cast<size_t>(m_Dok.FindeTeilnehmerIndex(s.Paar.Heim))];
+        p.Gast = &m_Dok.m_D.Teams[static_cast<size_t>(m_Dok.FindeTeilnehmerIndex(s.Paar.Gast))];
+        p.AnstossBekannt = true;
+        p.Anstoss = s.Paar.Anstoss();
+        // Eine neue Paarung fängt leer an: nichts von der alten gilt noch.
+        p.ToreHeim = p.ToreGast = 0;
+        p.Overtime = p.Penalty = false;
+        p.TrefferOffen = p.TrefferAuswahl = false;
+        p.Treffer.DeleteAllElemente();
+        for (int& wert : p.Drittel)
+            wert = 0;
+    }
+    m_Dok.Geaendert(aenderung::Plan);
+    return true;
+}
+
 bool ChlDok::ImportiereSpieltage(const wchar_t* pfad) {
-    Import<eishockeyimport::SpieltagsSpiel> imp = eishockeyimport::SpieltagsImport();
-    // Erst jede Zeile lesen, dann prüfen: ein Spiel, das es nicht gibt, oder eine fremde Mannschaft ändert
-    // nichts.
-    imp.PruefeAlle = [this](Leser& l, const std::vector<eishockeyimport::SpieltagsSpiel>& spiele) {
-        for (const eishockeyimport::SpieltagsSpiel& s : spiele) {
-            const int heim = FindeTeilnehmerIndex(s.Paar.Heim);
-            const int gast = FindeTeilnehmerIndex(s.Paar.Gast);
-            if (!Partie(s.Tag - 1, s.Nummer))
-                return l.Falsch(s.Zeile, L"diesen Spieltag oder dieses Spiel gibt es nicht.");
-            if (heim < 0 || gast < 0)
-                return l.Falsch(s.Zeile, L"Heim und Gast müssen zwei Mannschaften der Ligaphase sein.");
-            const KvStringW seiten = eingaberegeln::Seiten(&m_D.Teams[heim], &m_D.Teams[gast]);
-            if (seiten.getCount()) return l.Falsch(s.Zeile, seiten.getData());
-        }
-        return true;
-    };
-    imp.Buche = [this](std::vector<eishockeyimport::SpieltagsSpiel>& spiele) {
-        for (const eishockeyimport::SpieltagsSpiel& s : spiele) {
-            DelPartie& p = *Partie(s.Tag - 1, s.Nummer);
-            // Ein fertiges oder laufendes Spiel bleibt; die Zeile zählt trotzdem als seine.
-            if (p.Fertig || p.Laeuft) continue;
-            p.Heim = &m_D.Teams[static_cast<size_t>(FindeTeilnehmerIndex(s.Paar.Heim))];
-            p.Gast = &m_D.Teams[static_cast<size_t>(FindeTeilnehmerIndex(s.Paar.Gast))];
-            p.AnstossBekannt = true;
-            p.Anstoss = s.Paar.Anstoss();
-            // Eine neue Paarung fängt leer an: nichts von der alten gilt noch.
-            p.ToreHeim = p.ToreGast = 0;
-            p.Overtime = p.Penalty = false;
-            p.TrefferOffen = p.TrefferAuswahl = false;
-            p.Treffer.DeleteAllElemente();
-            for (int& wert : p.Drittel)
-                wert = 0;
-        }
-        Geaendert(aenderung::Plan);
-        return true;
-    };
-    return Importiere(pfad, {eishockeyimport::MaxErgebnisse, false, true}, imp);
+    SpieltagImport imp(*this);
+    return Importiere(pfad, {eishockeyimport::MaxErgebnisse, false, true},
+                      Schritte(imp, eishockeyimport::SpieltagsImport()));
 }

@@ -6,9 +6,28 @@
 #include "app/resources/DELAnsichtenIds.h"
 #include "app/resources/EishockeyAnsichtenIds.h"
 #include "app/shell/program/TurnierFrame.h"
+#include "app/shell/records/EishockeyKasten.h"
 #include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/views/PlanZeichnen.h"
 #include "app/shell/views/SpielZeichnen.h"
+
+namespace {
+
+// Trifft der Punkt (Inhaltskoordinaten) ein Spiel der Gruppe g? Spiele ohne Namen liegen nicht im Plan.
+DelTreffer TesteGruppe(const EishockeyGruppeDok& dok, int g, float x, float y) {
+    const EishockeyGrp* grp = dok.GetGruppe(g);
+    for (long long m = 0; grp && m < grp->Partien.GetAnzahlElemente(); ++m) {
+        const DelPartie& p = grp->Partien[m];
+        if (!EishockeyGruppeDok::ImPlan(p)) continue;
+        DelTreffer t = eishockeykasten::Teste(p, x, y);
+        if (t.Ziel == DelZiel::Nichts) continue;
+        t.Spiel = static_cast<int>(m);
+        return t;
+    }
+    return {};
+}
+
+} // namespace
 
 EishockeyGrpPhasenAnsicht::~EishockeyGrpPhasenAnsicht() {
     if (m_Suche && ::IsWindow(m_Suche)) m_Suche.DestroyWindow();
@@ -68,8 +87,8 @@ long long EishockeyGrpPhasenAnsicht::OnLButtonDown(unsigned long long tasten, PO
     // Im Band oben liegt kein Spiel, auch wenn ein gerolltes darunter läge.
     if (!dok || !m_pRahmen || !pt || pt->y <= KopfHoehe) return EishockeySeite::OnLButtonDown(tasten, pt);
     const int g = m_Gruppe;
-    const DelTreffer t = dok->HitTestGruppe(g, static_cast<float>(pt->x + GetScrollPosx()),
-                                            static_cast<float>(pt->y + GetScrollPosy()));
+    const DelTreffer t = TesteGruppe(*dok, g, static_cast<float>(pt->x + GetScrollPosx()),
+                                     static_cast<float>(pt->y + GetScrollPosy()));
     DelPartie* p = dok->GetPartieKaesten(g, t.Spiel);
     if (!p) return EishockeySeite::OnLButtonDown(tasten, pt);
     if (t.Ziel == DelZiel::Feld) {
@@ -77,7 +96,7 @@ long long EishockeyGrpPhasenAnsicht::OnLButtonDown(unsigned long long tasten, PO
         return 0;
     }
     TorKlick(*p, t,
-             {[&](float x, float y) { return dok->HitTestGruppe(g, x, y); },
+             {[&](float x, float y) { return TesteGruppe(*dok, g, x, y); },
               [&](const Trefferliste& tor) { dok->FuegeTorHinzu(g, t.Spiel, tor); },
               [&](int i) { return dok->LoescheTor(g, t.Spiel, i); },
               [&](int i, const Trefferliste& neu) { dok->AendereTor(g, t.Spiel, i, neu); }});
@@ -105,7 +124,7 @@ long long EishockeyGrpPhasenAnsicht::OnRButtonDown(unsigned long long /*tasten*/
     EishockeyGruppeDok* dok = GetGruppen();
     if (!dok || !m_pRahmen || !pt) return 0;
     const KvPoint punkt(pt->x + GetScrollPosx(), pt->y + GetScrollPosy());
-    const DelTreffer t = dok->HitTestGruppe(m_Gruppe, static_cast<float>(punkt.x), static_cast<float>(punkt.y));
+    const DelTreffer t = TesteGruppe(*dok, m_Gruppe, static_cast<float>(punkt.x), static_cast<float>(punkt.y));
     if (t.Ziel == DelZiel::Nichts) return 0;
     m_Kontextpunkt = punkt;
     ZeigeKontextmenue(m_Kontextmenue, *pt);
@@ -115,8 +134,8 @@ long long EishockeyGrpPhasenAnsicht::OnRButtonDown(unsigned long long /*tasten*/
 // Vertauschen gilt dem Spiel, die Logos der Seite unter dem Rechtsklick.
 void EishockeyGrpPhasenAnsicht::KontextBefehl(int id) {
     EishockeyGruppeDok* dok = GetGruppen();
-    const DelTreffer t = dok->HitTestGruppe(m_Gruppe, static_cast<float>(m_Kontextpunkt.x),
-                                            static_cast<float>(m_Kontextpunkt.y));
+    const DelTreffer t = TesteGruppe(*dok, m_Gruppe, static_cast<float>(m_Kontextpunkt.x),
+                                     static_cast<float>(m_Kontextpunkt.y));
     m_Kontextpunkt = KvPoint(0, 0);
     const DelPartie* p = dok->GetPartie(m_Gruppe, t.Spiel);
     if (!p) return;
@@ -136,8 +155,8 @@ void EishockeyGrpPhasenAnsicht::KontextBefehl(int id) {
 long long EishockeyGrpPhasenAnsicht::OnMouseMove(unsigned long long /*tasten*/, short x, short y) {
     EishockeyGruppeDok* dok = GetGruppen();
     if (!dok) return 0;
-    const DelTreffer t = dok->HitTestGruppe(m_Gruppe, static_cast<float>(x + GetScrollPosx()),
-                                            static_cast<float>(y + GetScrollPosy()));
+    const DelTreffer t = TesteGruppe(*dok, m_Gruppe, static_cast<float>(x + GetScrollPosx()),
+                                     static_cast<float>(y + GetScrollPosy()));
     SchwebeUeberTorknopf(dok->GetPartieKaesten(m_Gruppe, t.Spiel), MausArt(t.Ziel), [&](auto f) {
         const EishockeyGrp* grp = dok->GetGruppe(m_Gruppe);
         for (long long m = 0; grp && m < grp->Partien.GetAnzahlElemente(); ++m)

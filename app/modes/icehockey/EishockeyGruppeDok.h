@@ -128,7 +128,7 @@ public:
     // (die zählt der Leser neu, wie die Zähler).
     bool IstStimmig() const { return IstStimmig(m_D); }
 
-    // ---- Für die Ansichten (EishockeyGruppeDokAnsicht.cpp)
+    // ---- Für die Ansichten (EishockeyGruppeDokEingabe.cpp)
     // Die Kästen der Spiele schreiben die Ansichten beim Auslegen und Zeichnen.
     DelPartie* GetPartieKaesten(int g, int m) { return Partie(g, m); }
     Teilnehmer* GetTeilnehmerZumZeichnen(int g, int s);
@@ -138,8 +138,6 @@ public:
     SIZE GetGruppenBereich() const { return {m_D.Ausdehnung[0], m_D.Ausdehnung[1]}; }
     void MerkeTabellenBereich(SIZE groesse);
     void MerkeGruppenBereich(SIZE groesse);
-    // Trifft der Punkt (Inhaltskoordinaten) ein Spiel der Gruppe g? Spiele ohne Namen liegen nicht im Plan.
-    DelTreffer HitTestGruppe(int g, float x, float y) const;
     // Der Stand aus dem Ergebnisdialog: Drittel und Stand ersetzen die alten, ein fertiger zählt (nie
     // laufend), die Gruppe wird neu geordnet.
     bool TrageStandEin(int g, int m, const DelStand& stand);

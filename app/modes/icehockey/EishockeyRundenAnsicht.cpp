@@ -5,6 +5,7 @@
 #include "app/resources/DELAnsichtenIds.h"
 #include "app/resources/EishockeyAnsichtenIds.h"
 #include "app/shell/program/TurnierFrame.h"
+#include "app/shell/records/EishockeyKasten.h"
 #include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/views/AnzeigeTrefferListe.h"
 #include "app/shell/views/PlanZeichnen.h"
@@ -18,6 +19,27 @@ namespace {
 
 constexpr int NotifyAuswahlBestaetigt = 9; // CBN_SELENDOK
 constexpr int NotifyAuswahlGeaendert = 1;  // CBN_SELCHANGE
+
+// Trifft der Punkt (Inhaltskoordinaten) ein Spiel der Runde r? zweite sagt, in welcher Liste. Die zweite Liste
+// der letzten Runde nimmt Klicks nur mit Spiel um Platz 3 an. Die Kästen legt die Ansicht beim Auslegen.
+DelTreffer TesteRunde(const EishockeyRundenDok& dok, int r, float x, float y, bool& zweite) {
+    zweite = false;
+    const EishockeyRunde* runde = dok.GetRunde(r);
+    if (!runde) return {};
+    const bool letzte = r == dok.GetAnzahlRunden() - 1;
+    for (int liste = 0; liste < 2; ++liste) {
+        if (liste == 1 && (!dok.ZeigtZweite(r) || (letzte && !dok.GetPlatz3()))) break;
+        const KvArray<DelPartie>& spiele = liste ? runde->Zweite : runde->Hinspiele;
+        for (long long m = 0; m < spiele.GetAnzahlElemente(); ++m) {
+            DelTreffer t = eishockeykasten::Teste(spiele[m], x, y, 150.0f);
+            if (t.Ziel == DelZiel::Nichts) continue;
+            t.Spiel = static_cast<int>(m);
+            zweite = liste == 1;
+            return t;
+        }
+    }
+    return {};
+}
 
 } // namespace
 
@@ -246,8 +268,8 @@ long long EishockeyRundenAnsicht::OnLButtonDown(unsigned long long /*tasten*/, P
     if (pt->y <= KopfHoehe) return 0;
     const int r = dok->GetAktuelleRunde();
     bool zweite = false;
-    const DelTreffer t = dok->HitTestRunde(r, static_cast<float>(pt->x + GetScrollPosx()),
-                                           static_cast<float>(pt->y + GetScrollPosy()), zweite);
+    const DelTreffer t = TesteRunde(*dok, r, static_cast<float>(pt->x + GetScrollPosx()),
+                                    static_cast<float>(pt->y + GetScrollPosy()), zweite);
     DelPartie* p = dok->GetPartieKaesten(r, zweite, t.Spiel);
     if (!p) return 0;
     // Namen, Teilnehmerwahl und Ergebnisse schreibt während des Live-Abgleichs nur der Dienst.
@@ -267,7 +289,7 @@ long long EishockeyRundenAnsicht::OnLButtonDown(unsigned long long /*tasten*/, P
     TorKlick(*p, t,
              {[&](float x, float y) {
                   bool z = false;
-                  DelTreffer noch = dok->HitTestRunde(r, x, y, z);
+                  DelTreffer noch = TesteRunde(*dok, r, x, y, z);
                   if (z != zweite) noch.Spiel = -1;
                   return noch;
               },
@@ -306,7 +328,7 @@ long long EishockeyRundenAnsicht::OnRButtonDown(unsigned long long /*tasten*/, P
     if (!dok || !m_pRahmen || !pt || dok->GetAktuelleRunde() != 0) return 0;
     const KvPoint punkt(pt->x + GetScrollPosx(), pt->y + GetScrollPosy());
     bool zweite = false;
-    const DelTreffer t = dok->HitTestRunde(0, static_cast<float>(punkt.x), static_cast<float>(punkt.y), zweite);
+    const DelTreffer t = TesteRunde(*dok, 0, static_cast<float>(punkt.x), static_cast<float>(punkt.y), zweite);
     if (t.Ziel == DelZiel::Nichts) return 0;
     m_Kontextpunkt = punkt;
     ZeigeKontextmenue(m_Kontextmenue, *pt);
@@ -316,8 +338,8 @@ long long EishockeyRundenAnsicht::OnRButtonDown(unsigned long long /*tasten*/, P
 void EishockeyRundenAnsicht::KontextBefehl(int id) {
     EishockeyRundenDok* dok = GetRunden();
     bool zweite = false;
-    const DelTreffer t = dok->HitTestRunde(0, static_cast<float>(m_Kontextpunkt.x),
-                                           static_cast<float>(m_Kontextpunkt.y), zweite);
+    const DelTreffer t = TesteRunde(*dok, 0, static_cast<float>(m_Kontextpunkt.x),
+                                    static_cast<float>(m_Kontextpunkt.y), zweite);
     m_Kontextpunkt = KvPoint(0, 0);
     const DelPartie* p = dok->GetAktuelleRunde() == 0 ? dok->GetPartie(0, zweite, t.Spiel) : nullptr;
     const Teilnehmer* tln = !p ? nullptr : t.Seite == 1 ? p->Heim : t.Seite == 2 ? p->Gast : nullptr;
@@ -332,8 +354,8 @@ long long EishockeyRundenAnsicht::OnMouseMove(unsigned long long /*tasten*/, sho
     if (!dok) return 0;
     const int r = dok->GetAktuelleRunde();
     bool zweite = false;
-    const DelTreffer t = dok->HitTestRunde(r, static_cast<float>(x + GetScrollPosx()),
-                                           static_cast<float>(y + GetScrollPosy()), zweite);
+    const DelTreffer t = TesteRunde(*dok, r, static_cast<float>(x + GetScrollPosx()),
+                                    static_cast<float>(y + GetScrollPosy()), zweite);
     SchwebeUeberTorknopf(dok->GetPartieKaesten(r, zweite, t.Spiel), MausArt(t.Ziel), [&](auto f) {
         const EishockeyRunde* runde = dok->GetRunde(r);
         for (int liste = 0; runde && liste < 2; ++liste)

@@ -123,7 +123,7 @@ public:
     // (eine Datei, die das bricht, ist beschädigt) und offene Spiele im Rahmen (die zählt der Leser neu).
     bool IstStimmig() const { return IstStimmig(m_D); }
 
-    // ---- Für die Ansicht (EishockeyRundenDokAnsicht.cpp)
+    // ---- Für die Ansicht (EishockeyRundenDokEingabe.cpp)
     DelPartie* GetPartieKaesten(int r, bool zweite, int m) { return Partie(r, zweite, m); }
     // Die gezeigte Runde; gehört in die Datei, ist aber keine Änderung des Turniers.
     bool SetzeAktRunde(int r);
@@ -133,9 +133,6 @@ public:
     void MerkeRundenBereich(SIZE groesse);
     // Zeigt die Runde r eine zweite Liste (Rückspiele, in der letzten Runde mit Spiel um Platz 3 dieses)?
     bool ZeigtZweite(int r) const;
-    // Trifft der Punkt (Inhaltskoordinaten) ein Spiel der Runde r? zweite sagt, in welcher Liste. Die zweite
-    // Liste der letzten Runde nimmt Klicks nur mit Spiel um Platz 3 an.
-    DelTreffer HitTestRunde(int r, float x, float y, bool& zweite) const;
     // Das Gegenstück eines Spiels: mit Rückspielen das Spiel derselben Stelle in der anderen Liste, sonst keins.
     const DelPartie* Partner(int r, bool zweite, int m) const;
     // Der Stand, wie die Ansicht ihn zeigt: "2:1 (…)", ein Rückspiel "1:0(gesamt 2:2) (…)". heim und gast
@@ -214,6 +211,8 @@ private:
     // Der Sieger eines Spiels nach Toren: 1 Heim, 2 Gast, 0 bei Gleichstand.
     static int Sieger(const DelPartie& p);
     DelPartie* Partie(int r, bool zweite, int m);
+    // Der Import einer späteren Runde (EishockeyRundenDokImport.cpp) mit seinen Schritten.
+    class RundenImport;
 
     // Datei (EishockeyRundenDokDatei.cpp)
     bool Schreibe(KvDateiStream& archiv) const;

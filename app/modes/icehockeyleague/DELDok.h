@@ -183,7 +183,7 @@ public:
     // Spieltage, sonst der Pre-Playoffs, sonst der Playoffs. true, wenn heute eines angesetzt ist.
     bool MarkiereLaufendePartien(const SYSTEMTIME& jetzt);
 
-    // ---- Was die Ansichten brauchen (DELDokAnsicht.cpp)
+    // ---- Was die Ansichten brauchen (DELDokEingabe.cpp)
     int GetAktSpieltag() const { return m_D.AktSpieltag; }
     int GetAktStufe() const { return m_D.AktStufe; }
     // Der gezeigte Spieltag bzw. die gezeigte Stufe; gehört in die Datei, ist aber keine Änderung der Liga.
@@ -196,9 +196,6 @@ public:
     Teilnehmer* GetTeamZumZeichnen(int i) { return i >= 0 && i < GetAnzahlTeams() ? &m_D.Teams[i] : nullptr; }
     Tabellenreihe* GetReihen() { return m_D.Reihen.empty() ? nullptr : m_D.Reihen.data(); }
     const KvArray<TabPtzLegende>& GetLegende() const { return m_D.Legende; }
-    // Trifft der Punkt (Inhaltskoordinaten) ein Spiel des Spieltags d / eine Serie der Stufe s?
-    DelTreffer HitTestSpieltag(int d, float x, float y) const;
-    DelTreffer HitTestPlayoff(int s, float x, float y) const;
     // Spielt die Mannschaft (an den Enden beschnitten verglichen) am Spieltag d?
     bool IstTeilnehmerAmSpieltag(int d, const KvStringW& name) const;
     // Suche: ab Spieltag d das erste Spiel der beiden Mannschaften (in jeder Folge, beide Seiten besetzt);
@@ -316,6 +313,13 @@ private:
     static void ZaehleStufeNeu(PlayoffRunde& r);
     // Die Meldung eines Imports, der an einer Zeile aufhörte.
     void MeldeImportStopp(int zeile, const wchar_t* grund);
+    // Die Importe des Menüs (DELDokImport.cpp), je mit ihren Schritten Lesen, Prüfen und Buchen; sie hören an
+    // der ersten Zeile auf, die nicht passt, und ImportiereBisHalt meldet sie nach der Buchung.
+    class HaltImport;
+    template <class Typ> bool ImportiereBisHalt(const wchar_t* pfad);
+    class SpieltagImport;
+    class PlayoffImport;
+    class ErgebnisImport;
     // Ordnet die Tabelle, ohne Geaendert (nur aus ZaehleNeu).
     void Ordne();
     // Ein fertiges Spiel wieder offen, ohne Entscheidung.
@@ -338,10 +342,11 @@ private:
     // Ohne Ligapfad: Ligawahl und Teamprüfung wie bei "Check Runden"; false, wenn es nicht weitergeht.
     bool SichereLiga(bool& geaendert);
     bool Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert);
-    bool GleicheStufeAb(int stufe, const SYSTEMTIME& jetzt, bool& geaendert);
+    class Abgleich;
     bool PruefeAnstoesse(int grenze, bool& geaendert);
     bool FuelleStufen(bool& geaendert);
     bool FuelleStufe(int stufe, bool& geaendert);
+    class StufenFuellung;
     // Die Gruppe der Liga für Stufe 0 bis 3; -1, wenn keine.
     int StufenGruppe(int stufe) const;
     KvArray<GroupData> m_OpenligaGruppen{20};

@@ -71,19 +71,6 @@ void DELDok::MeldeImportStopp(int zeile, const wchar_t* grund) {
 
 namespace {
 
-// Die Importe der Liga hören an der ersten Zeile auf, die nicht passt, und buchen, was davor stand: Halt
-// merkt sich die Zeile und beendet das Lesen ohne Fehler; gemeldet wird erst nach der Buchung.
-struct Halt {
-    int Zeile = 0;
-    KvStringW Grund;
-
-    bool Bei(Leser& l, const wchar_t* grund) {
-        Zeile = l.Nummer();
-        Grund = grund;
-        return l.Beende();
-    }
-};
-
 // Eine Spielzeile mit Namen, die auf die Länge eines Teilnehmernamens gekürzt sind.
 bool LeseKurzeSpielzeile(std::wstring_view zeile, Spielzeile& s) {
     if (!LeseSpielzeile(zeile, s)) return false;
@@ -97,139 +84,11 @@ struct SpieltagsPaar {
     tm Anstoss;
 };
 
-} // namespace
-
-bool DELDok::ImportiereSpieltag(const wchar_t* pfad) {
-    Halt halt;
-    int d = -1;
-    int k = 0;
-    Import<SpieltagsPaar> imp;
-    imp.LeereZeileEndet = true;
-    imp.Kopf = [](Leser& l) {
-        const Zeile* erste = l.Folgende();
-        return erste && Enthaelt(erste->Text, L"Spieltag") ? true
-                                                            : l.Falsch(1, L"die erste Zeile nennt keinen Spieltag.");
-    };
-    imp.Lies = [&](Leser& l, std::vector<SpieltagsPaar>& paare) {
-        if (Enthaelt(l.Text(), L"Spieltag")) {
-            d = Ziffern(l.Text()) - 1;
-            k = 0;
-            return true;
-        }
-        if (!Partie(d, k) || k >= m_D.SpieleProTag)
-            return halt.Bei(l, L"diesen Spieltag oder dieses Spiel gibt es nicht.");
-        Spielzeile s;
-        const int heim = LeseKurzeSpielzeile(l.Text(), s) ? FindeTeilnehmer(s.Heim) : -1;
-        const int gast = heim >= 0 ? FindeTeilnehmer(s.Gast) : -1;
-        if (gast < 0) return halt.Bei(l, L"Datum, Zeit, Heim und Gast einer Mannschaft der Liga erwartet.");
-        const KvStringW seiten = eingaberegeln::Seiten(&m_D.Teams[heim], &m_D.Teams[gast]);
-        if (seiten.getCount()) return halt.Bei(l, seiten.getData());
-        paare.push_back({d, k++, heim, gast, s.Anstoss()});
-        return true;
-    };
-    // Ein fertiges oder laufendes Spiel behält alles; seine Zeile zählt trotzdem.
-    imp.Buche = [&](std::vector<SpieltagsPaar>& paare) {
-        bool geaendert = false;
-        for (const SpieltagsPaar& paar : paare) {
-            DelPartie* p = Partie(paar.Tag, paar.Spiel);
-            if (!p || p->Fertig || p->Laeuft) continue;
-            p->Heim = &m_D.Teams[paar.Heim];
-            p->Gast = &m_D.Teams[paar.Gast];
-            p->AnstossBekannt = true;
-            p->Anstoss = paar.Anstoss;
-            p->ToreHeim = p->ToreGast = 0;
-            p->Overtime = p->Penalty = false;
-            p->Treffer.DeleteAllElemente();
-            geaendert = true;
-        }
-        if (geaendert) Geaendert(aenderung::Plan);
-        return true;
-    };
-    if (!Importiere(pfad, {MaxImport, false, true}, imp)) return false;
-    if (halt.Zeile) MeldeImportStopp(halt.Zeile, halt.Grund.getData());
-    return true;
-}
-
-namespace {
-
 // Ein Spiel der Playoff-Datei: Stufe, Serie und Spiel, dazu die Zeile.
 struct PlayoffPaar {
     int Stufe, Serie, Spiel;
     Spielzeile Zeile;
 };
-
-} // namespace
-
-bool DELDok::ImportierePlayoffPartien(const wchar_t* pfad) {
-    if (m_D.Stufen.empty()) return false;
-    constexpr const wchar_t* Marken[] = {L"PrePlayoff", L"Viertelfinale", L"Halbfinale", L"Finale"};
-    Halt halt;
-    int stufe = -1;
-    int serieNr = 0;
-    int spielNr = 0;
-    // Die Mannschaften jeder Serie, wie sie nach den Zeilen davor hießen: Spiel 0 besetzt eine leere Seite.
-    std::map<std::pair<int, int>, std::pair<KvStringW, KvStringW>> teams;
-    Import<PlayoffPaar> imp;
-    imp.LeereZeileEndet = true;
-    imp.Lies = [&](Leser& l, std::vector<PlayoffPaar>& paare) {
-        const std::wstring_view zeile = l.Text();
-        for (int m = 0; m < AnzahlStufen; ++m)
-            if (Enthaelt(zeile, Marken[m])) {
-                stufe = m;
-                return true;
-            }
-        if (Enthaelt(zeile, L"Spiel Nr.")) {
-            spielNr = Ziffern(zeile) - 1;
-            return true;
-        }
-        if (Enthaelt(zeile, L"Partie Nr.")) {
-            serieNr = Ziffern(zeile) - 1;
-            return true;
-        }
-        Satz* serie = nullptr;
-        const SatzPartien* spiel = Serienspiel(stufe, serieNr, spielNr, serie);
-        if (!spiel) return halt.Bei(l, L"diese Stufe, Serie oder dieses Spiel gibt es nicht.");
-        Spielzeile s;
-        if (!LeseKurzeSpielzeile(zeile, s)) return halt.Bei(l, L"Datum, Zeit, Heim und Gast erwartet.");
-        if (spiel->SatzFertig || spiel->SatzLaeuft) return true;
-        // Auch die Serie darf danach keine Mannschaft gegen sich selbst führen.
-        std::pair<KvStringW, KvStringW>& paar =
-            teams.try_emplace({stufe, serieNr}, serie->Team1, serie->Team2).first->second;
-        const KvStringW team1 = spielNr == 0 && !paar.first.getCount() ? s.Heim : paar.first;
-        const KvStringW team2 = spielNr == 0 && !paar.second.getCount() ? s.Gast : paar.second;
-        KvStringW seiten = eingaberegeln::SeitenNamen(s.Heim, s.Gast);
-        if (!seiten.getCount()) seiten = eingaberegeln::SeitenNamen(team1, team2);
-        if (seiten.getCount()) return halt.Bei(l, seiten.getData());
-        paar = {team1, team2};
-        paare.push_back({stufe, serieNr, spielNr, s});
-        return true;
-    };
-    imp.Buche = [&](std::vector<PlayoffPaar>& paare) {
-        for (const PlayoffPaar& paar : paare) {
-            Satz* serie = nullptr;
-            SatzPartien* spiel = Serienspiel(paar.Stufe, paar.Serie, paar.Spiel, serie);
-            if (!spiel) continue;
-            const Spielzeile& s = paar.Zeile;
-            spiel->Heim = s.Heim;
-            spiel->Gast = s.Gast;
-            spiel->AnstossBekannt = true;
-            spiel->Anstoss = s.Anstoss();
-            spiel->Aktiv = true;
-            spiel->PunkteHeim = spiel->PunkteGast = 0;
-            spiel->Overtime = spiel->Penalty = false;
-            spiel->Treffer.DeleteAllElemente();
-            if (paar.Spiel == 0 && serie->Team1.getCount() == 0) serie->Team1 = s.Heim;
-            if (paar.Spiel == 0 && serie->Team2.getCount() == 0) serie->Team2 = s.Gast;
-        }
-        if (!paare.empty()) Geaendert(aenderung::Plan);
-        return true;
-    };
-    if (!Importiere(pfad, {MaxImport, false, true}, imp)) return false;
-    if (halt.Zeile) MeldeImportStopp(halt.Zeile, halt.Grund.getData());
-    return true;
-}
-
-namespace {
 
 // "h:a" eines Ergebnisfelds.
 void Paar(std::wstring_view feld, int& heim, int& gast) {
@@ -265,9 +124,29 @@ bool LeseErgebnis(std::wstring_view zeile, bool liga, Ergebniszeile& e) {
     return true;
 }
 
-} // namespace
-
-namespace {
+// Die Tore nach einem Ergebnis: "Treffer,g", g Zeilen Schütze, Stand Heim, Stand Gast, Minute, dann "End".
+// Ohne "Treffer" dahinter gibt es keine; false nur ohne Speicher oder ohne "End" (ende sagt es).
+bool LeseTore(Leser& l, KvArray<Trefferliste>& tore, bool& ende) {
+    ende = true;
+    if (!l.Folgende() || !Enthaelt(l.Folgende()->Text, L"Treffer")) return true;
+    l.Nimm();
+    const int g = Ziffern(Feld(l.Text(), 1));
+    for (int i = 0; i < g && l.Folgende(); ++i) {
+        l.Nimm();
+        const std::wstring_view t = l.Text();
+        Trefferliste tor;
+        tor.Torschuetze = OhneKommas(Trimme(Feld(t, 0), L" "));
+        tor.StandHeim = Ziffern(Feld(t, 1));
+        tor.StandGast = Ziffern(Feld(t, 2));
+        tor.Minute = ZiffernText(Feld(t, 3));
+        if (tore.AddElement(tor) < 0) return l.OhneSpeicher();
+    }
+    ende = l.Nimm() && Enthaelt(l.Text(), L"End");
+    if (!ende) return false;
+    Trefferliste::SortiereNachStand(tore);
+    Trefferliste::SetzeSeitenNachStand(tore);
+    return true;
+}
 
 // Ein Ergebnis mit seinen Toren und dem Spiel, das es trifft: eine Partie der Liga oder ein Serienspiel.
 struct LigaErgebnis {
@@ -281,90 +160,289 @@ struct LigaErgebnis {
 
 } // namespace
 
-bool DELDok::ImportiereErgebnisse(const wchar_t* pfad) {
-    Halt halt;
-    bool liga = false;
-    Import<LigaErgebnis> imp;
-    imp.LeereZeileEndet = true;
-    imp.Kopf = [&](Leser& l) {
-        const std::wstring_view art = l.Nimm() ? Trimme(l.Text(), L"\r ,") : std::wstring_view();
-        liga = art == L"Liga";
-        return liga || art == L"Playoff" ? true
-                                         : l.Falsch(1, L"die erste Zeile ist weder \"Liga\" noch \"Playoff\".");
-    };
-    imp.Lies = [&](Leser& l, std::vector<LigaErgebnis>& ergebnisse) {
-        LigaErgebnis e;
-        Ergebniszeile& z = e.Zeile;
-        if (!LeseErgebnis(l.Text(), liga, z))
-            return halt.Bei(l, L"Datum, Zeit, Heim, Gast und Ergebnisse erwartet.");
-        int tag = -1;
-        if (liga)
-            e.Partie = FindePartieZeit(z.Spiel.Anstoss(), z.Spiel.Heim, z.Spiel.Gast, tag);
-        else
-            e.Spiel = FindePlayoffSpielZeit(z.Spiel.Anstoss(), z.Spiel.Heim, z.Spiel.Gast, e.Serie, e.Stufe);
-        // Die Tore: "Treffer,g", g Zeilen Schütze, Stand Heim, Stand Gast, Minute, dann "End".
-        if (l.Folgende() && Enthaelt(l.Folgende()->Text, L"Treffer")) {
-            l.Nimm();
-            const int g = Ziffern(Feld(l.Text(), 1));
-            for (int i = 0; i < g && l.Folgende(); ++i) {
-                l.Nimm();
-                const std::wstring_view t = l.Text();
-                Trefferliste tor;
-                tor.Torschuetze = OhneKommas(Trimme(Feld(t, 0), L" "));
-                tor.StandHeim = Ziffern(Feld(t, 1));
-                tor.StandGast = Ziffern(Feld(t, 2));
-                tor.Minute = ZiffernText(Feld(t, 3));
-                if (e.Tore.AddElement(tor) < 0) return l.OhneSpeicher();
-            }
-            if (!l.Nimm() || !Enthaelt(l.Text(), L"End")) return halt.Bei(l, L"die Tore enden nicht mit \"End\".");
-            Trefferliste::SortiereNachStand(e.Tore);
-            Trefferliste::SetzeSeitenNachStand(e.Tore);
-        }
-        if (!e.Partie && !e.Spiel) return true; // ein Spiel, das es nicht gibt, wird übersprungen
-        const KvStringW stand = eingaberegeln::Stand(z.Heim, z.Gast);
-        if (stand.getCount()) return halt.Bei(l, stand.getData());
-        if (e.Spiel && z.Heim == z.Gast) return halt.Bei(l, L"ein Playoff-Spiel braucht einen Sieger.");
-        if (e.Spiel && (!teilnehmername::Beschnitten(e.Spiel->Heim).getCount() ||
-                        !teilnehmername::Beschnitten(e.Spiel->Gast).getCount()))
-            return halt.Bei(l, L"ein Playoff-Spiel ohne Mannschaften nimmt kein Ergebnis.");
-        ergebnisse.push_back(std::move(e));
+// Die Importe der Liga hören an der ersten Zeile auf, die nicht passt, und buchen, was davor stand: Halt
+// merkt sich die Zeile und beendet das Lesen ohne Fehler; gemeldet wird erst nach der Buchung.
+class DELDok::HaltImport {
+public:
+    static constexpr bool LeereZeileEndet = true;
+    explicit HaltImport(DELDok& dok) : m_Dok(dok) {}
+
+    bool MeldeHalt() {
+        if (m_Zeile) m_Dok.MeldeImportStopp(m_Zeile, m_Grund.getData());
         return true;
-    };
-    // Eine Zeile für ein schon fertiges Spiel ersetzt dessen Ergebnis; gezählt wird danach alles neu.
-    const auto bucheEins = [&](const LigaErgebnis& e) {
-        const Ergebniszeile& z = e.Zeile;
-        if (e.Tore.GetAnzahlElemente() && GetUmgebung())
-            for (long long i = 0; i < e.Tore.GetAnzahlElemente(); ++i)
-                GetUmgebung()->LegeTrefferAn(e.Tore[i].Torschuetze);
-        const DelEntscheidung art = z.Penalty    ? DelEntscheidung::Penalty
-                                    : z.Overtime ? DelEntscheidung::Overtime
-                                                 : DelEntscheidung::Regulaer;
-        if (!e.Partie) {
-            if (e.Tore.GetAnzahlElemente()) e.Spiel->Treffer = e.Tore;
-            for (int i = 0; i < 6; ++i)
-                e.Spiel->Drittel[i] = z.Drittel[i];
-            TrageSerienspielEin(e.Stufe, *e.Serie, *e.Spiel, z.Heim, z.Gast, art);
-            return;
-        }
-        DelPartie& p = *e.Partie;
-        if (e.Tore.GetAnzahlElemente()) p.Treffer = e.Tore;
-        p.ToreHeim = z.Heim;
-        p.ToreGast = z.Gast;
-        p.Fertig = true;
-        p.Laeuft = false;
-        p.Overtime = art == DelEntscheidung::Overtime;
-        p.Penalty = art == DelEntscheidung::Penalty;
-        for (int i = 0; i < 6; ++i)
-            p.Drittel[i] = z.Drittel[i];
-        DelPartie::SetzeEntscheidung(z.Heim, z.Gast, p.Overtime, p.Penalty, p.Drittel);
-    };
-    imp.Buche = [&](std::vector<LigaErgebnis>& ergebnisse) {
-        for (const LigaErgebnis& e : ergebnisse)
-            bucheEins(e);
-        if (!ergebnisse.empty()) Geaendert(aenderung::Plan | aenderung::Tabelle);
+    }
+
+protected:
+    bool Halt(Leser& l, const wchar_t* grund) {
+        m_Zeile = l.Nummer();
+        m_Grund = grund;
+        return l.Beende();
+    }
+
+    DELDok& m_Dok;
+
+private:
+    int m_Zeile = 0;
+    KvStringW m_Grund;
+};
+
+template <class Typ> bool DELDok::ImportiereBisHalt(const wchar_t* pfad) {
+    Typ imp(*this);
+    return Importiere(pfad, {MaxImport, false, true}, Schritte(imp)) && imp.MeldeHalt();
+}
+
+// ---------------------------------------------------------------- Spieltage
+
+// Anstöße und Paarungen: "Spieltag d" wählt den Tag, jede Spielzeile danach das nächste Spiel darin.
+class DELDok::SpieltagImport : public HaltImport {
+public:
+    using Satz = SpieltagsPaar;
+    using HaltImport::HaltImport;
+
+    static bool Kopf(Leser& l);
+    bool Lies(Leser& l, std::vector<SpieltagsPaar>& paare);
+    bool Buche(std::vector<SpieltagsPaar>& paare);
+
+private:
+    int m_Tag = -1;
+    int m_Spiel = 0;
+};
+
+bool DELDok::SpieltagImport::Kopf(Leser& l) {
+    const Zeile* erste = l.Folgende();
+    return erste && Enthaelt(erste->Text, L"Spieltag") ? true
+                                                        : l.Falsch(1, L"die erste Zeile nennt keinen Spieltag.");
+}
+
+bool DELDok::SpieltagImport::Lies(Leser& l, std::vector<SpieltagsPaar>& paare) {
+    if (Enthaelt(l.Text(), L"Spieltag")) {
+        m_Tag = Ziffern(l.Text()) - 1;
+        m_Spiel = 0;
         return true;
-    };
-    if (!Importiere(pfad, {MaxImport, false, true}, imp)) return false;
-    if (halt.Zeile) MeldeImportStopp(halt.Zeile, halt.Grund.getData());
+    }
+    if (!m_Dok.Partie(m_Tag, m_Spiel) || m_Spiel >= m_Dok.m_D.SpieleProTag)
+        return Halt(l, L"diesen Spieltag oder dieses Spiel gibt es nicht.");
+    Spielzeile s;
+    const int heim = LeseKurzeSpielzeile(l.Text(), s) ? m_Dok.FindeTeilnehmer(s.Heim) : -1;
+    const int gast = heim >= 0 ? m_Dok.FindeTeilnehmer(s.Gast) : -1;
+    if (gast < 0) return Halt(l, L"Datum, Zeit, Heim und Gast einer Mannschaft der Liga erwartet.");
+    const KvStringW seiten = eingaberegeln::Seiten(&m_Dok.m_D.Teams[heim], &m_Dok.m_D.Teams[gast]);
+    if (seiten.getCount()) return Halt(l, seiten.getData());
+    paare.push_back({m_Tag, m_Spiel++, heim, gast, s.Anstoss()});
     return true;
+}
+
+// Ein fertiges oder laufendes Spiel behält alles; seine Zeile zählt trotzdem.
+bool DELDok::SpieltagImport::Buche(std::vector<SpieltagsPaar>& paare) {
+    bool geaendert = false;
+    for (const SpieltagsPaar& paar : paare) {
+        DelPartie* p = m_Dok.Partie(paar.Tag, paar.Spiel);
+        if (!p || p->Fertig || p->Laeuft) continue;
+        p->Heim = &m_Dok.m_D.Teams[paar.Heim];
+        p->Gast = &m_Dok.m_D.Teams[paar.Gast];
+        p->AnstossBekannt = true;
+        p->Anstoss = paar.Anstoss;
+        p->ToreHeim = p->ToreGast = 0;
+        p->Overtime = p->Penalty = false;
+        p->Treffer.DeleteAllElemente();
+        geaendert = true;
+    }
+    if (geaendert) m_Dok.Geaendert(aenderung::Plan);
+    return true;
+}
+
+bool DELDok::ImportiereSpieltag(const wchar_t* pfad) {
+    return ImportiereBisHalt<SpieltagImport>(pfad);
+}
+
+// ---------------------------------------------------------------- Playoff-Spiele
+
+// Marken wählen Stufe ("PrePlayoff" bis "Finale"), Spiel ("Spiel Nr.") und Serie ("Partie Nr."); eine
+// Spielzeile besetzt das gewählte Spiel.
+class DELDok::PlayoffImport : public HaltImport {
+public:
+    using Satz = PlayoffPaar;
+    using HaltImport::HaltImport;
+
+    bool Lies(Leser& l, std::vector<PlayoffPaar>& paare);
+    bool Buche(std::vector<PlayoffPaar>& paare);
+
+private:
+    // Nimmt eine Marke; false, wenn die Zeile keine ist.
+    bool LiesMarke(std::wstring_view zeile);
+    // Die Seiten des Spiels und der Serie nach dieser Zeile; leer, wenn sie gelten.
+    KvStringW PruefeSeiten(const ::Satz& serie, const Spielzeile& s);
+
+    int m_Stufe = -1;
+    int m_Serie = 0;
+    int m_Spiel = 0;
+    // Die Mannschaften jeder Serie, wie sie nach den Zeilen davor hießen: Spiel 0 besetzt eine leere Seite.
+    std::map<std::pair<int, int>, std::pair<KvStringW, KvStringW>> m_Teams;
+};
+
+bool DELDok::PlayoffImport::LiesMarke(std::wstring_view zeile) {
+    constexpr const wchar_t* Marken[] = {L"PrePlayoff", L"Viertelfinale", L"Halbfinale", L"Finale"};
+    for (int m = 0; m < AnzahlStufen; ++m)
+        if (Enthaelt(zeile, Marken[m])) {
+            m_Stufe = m;
+            return true;
+        }
+    if (Enthaelt(zeile, L"Spiel Nr.")) {
+        m_Spiel = Ziffern(zeile) - 1;
+        return true;
+    }
+    if (Enthaelt(zeile, L"Partie Nr.")) {
+        m_Serie = Ziffern(zeile) - 1;
+        return true;
+    }
+    return false;
+}
+
+// Auch die Serie darf danach keine Mannschaft gegen sich selbst führen.
+KvStringW DELDok::PlayoffImport::PruefeSeiten(const ::Satz& serie, const Spielzeile& s) {
+    std::pair<KvStringW, KvStringW>& paar =
+        m_Teams.try_emplace({m_Stufe, m_Serie}, serie.Team1, serie.Team2).first->second;
+    const KvStringW team1 = m_Spiel == 0 && !paar.first.getCount() ? s.Heim : paar.first;
+    const KvStringW team2 = m_Spiel == 0 && !paar.second.getCount() ? s.Gast : paar.second;
+    KvStringW seiten = eingaberegeln::SeitenNamen(s.Heim, s.Gast);
+    if (!seiten.getCount()) seiten = eingaberegeln::SeitenNamen(team1, team2);
+    if (!seiten.getCount()) paar = {team1, team2};
+    return seiten;
+}
+
+bool DELDok::PlayoffImport::Lies(Leser& l, std::vector<PlayoffPaar>& paare) {
+    const std::wstring_view zeile = l.Text();
+    if (LiesMarke(zeile)) return true;
+    ::Satz* serie = nullptr;
+    const SatzPartien* spiel = m_Dok.Serienspiel(m_Stufe, m_Serie, m_Spiel, serie);
+    if (!spiel) return Halt(l, L"diese Stufe, Serie oder dieses Spiel gibt es nicht.");
+    Spielzeile s;
+    if (!LeseKurzeSpielzeile(zeile, s)) return Halt(l, L"Datum, Zeit, Heim und Gast erwartet.");
+    if (spiel->SatzFertig || spiel->SatzLaeuft) return true;
+    const KvStringW seiten = PruefeSeiten(*serie, s);
+    if (seiten.getCount()) return Halt(l, seiten.getData());
+    paare.push_back({m_Stufe, m_Serie, m_Spiel, s});
+    return true;
+}
+
+bool DELDok::PlayoffImport::Buche(std::vector<PlayoffPaar>& paare) {
+    for (const PlayoffPaar& paar : paare) {
+        ::Satz* serie = nullptr;
+        SatzPartien* spiel = m_Dok.Serienspiel(paar.Stufe, paar.Serie, paar.Spiel, serie);
+        if (!spiel) continue;
+        const Spielzeile& s = paar.Zeile;
+        spiel->Heim = s.Heim;
+        spiel->Gast = s.Gast;
+        spiel->AnstossBekannt = true;
+        spiel->Anstoss = s.Anstoss();
+        spiel->Aktiv = true;
+        spiel->PunkteHeim = spiel->PunkteGast = 0;
+        spiel->Overtime = spiel->Penalty = false;
+        spiel->Treffer.DeleteAllElemente();
+        if (paar.Spiel == 0 && serie->Team1.getCount() == 0) serie->Team1 = s.Heim;
+        if (paar.Spiel == 0 && serie->Team2.getCount() == 0) serie->Team2 = s.Gast;
+    }
+    if (!paare.empty()) m_Dok.Geaendert(aenderung::Plan);
+    return true;
+}
+
+bool DELDok::ImportierePlayoffPartien(const wchar_t* pfad) {
+    return !m_D.Stufen.empty() && ImportiereBisHalt<PlayoffImport>(pfad);
+}
+
+// ---------------------------------------------------------------- Ergebnisse
+
+// "Liga" oder "Playoff" in der ersten Zeile, dann je Spiel eine Ergebniszeile und wahlweise seine Tore. Ein
+// Spiel, das es nicht gibt, wird übersprungen.
+class DELDok::ErgebnisImport : public HaltImport {
+public:
+    using Satz = LigaErgebnis;
+    using HaltImport::HaltImport;
+
+    bool Kopf(Leser& l);
+    bool Lies(Leser& l, std::vector<LigaErgebnis>& ergebnisse);
+    bool Buche(std::vector<LigaErgebnis>& ergebnisse);
+
+private:
+    // Nimmt das Ergebnis das Spiel, das es trifft? Sonst hält der Import an seiner Zeile.
+    bool PruefeStand(Leser& l, const LigaErgebnis& e);
+    void BucheEins(const LigaErgebnis& e);
+
+    bool m_Liga = false;
+};
+
+bool DELDok::ErgebnisImport::Kopf(Leser& l) {
+    const std::wstring_view art = l.Nimm() ? Trimme(l.Text(), L"\r ,") : std::wstring_view();
+    m_Liga = art == L"Liga";
+    return m_Liga || art == L"Playoff" ? true
+                                       : l.Falsch(1, L"die erste Zeile ist weder \"Liga\" noch \"Playoff\".");
+}
+
+bool DELDok::ErgebnisImport::Lies(Leser& l, std::vector<LigaErgebnis>& ergebnisse) {
+    LigaErgebnis e;
+    Ergebniszeile& z = e.Zeile;
+    if (!LeseErgebnis(l.Text(), m_Liga, z))
+        return Halt(l, L"Datum, Zeit, Heim, Gast und Ergebnisse erwartet.");
+    int tag = -1;
+    if (m_Liga)
+        e.Partie = m_Dok.FindePartieZeit(z.Spiel.Anstoss(), z.Spiel.Heim, z.Spiel.Gast, tag);
+    else
+        e.Spiel = m_Dok.FindePlayoffSpielZeit(z.Spiel.Anstoss(), z.Spiel.Heim, z.Spiel.Gast, e.Serie, e.Stufe);
+    bool ende = true;
+    if (!LeseTore(l, e.Tore, ende)) return ende ? false : Halt(l, L"die Tore enden nicht mit \"End\".");
+    if (!e.Partie && !e.Spiel) return true; // ein Spiel, das es nicht gibt, wird übersprungen
+    if (!PruefeStand(l, e)) return true;
+    ergebnisse.push_back(std::move(e));
+    return true;
+}
+
+bool DELDok::ErgebnisImport::PruefeStand(Leser& l, const LigaErgebnis& e) {
+    const Ergebniszeile& z = e.Zeile;
+    const KvStringW stand = eingaberegeln::Stand(z.Heim, z.Gast);
+    if (stand.getCount()) return !Halt(l, stand.getData());
+    if (e.Spiel && z.Heim == z.Gast) return !Halt(l, L"ein Playoff-Spiel braucht einen Sieger.");
+    if (e.Spiel && (!teilnehmername::Beschnitten(e.Spiel->Heim).getCount() ||
+                    !teilnehmername::Beschnitten(e.Spiel->Gast).getCount()))
+        return !Halt(l, L"ein Playoff-Spiel ohne Mannschaften nimmt kein Ergebnis.");
+    return true;
+}
+
+// Eine Zeile für ein schon fertiges Spiel ersetzt dessen Ergebnis; gezählt wird danach alles neu.
+void DELDok::ErgebnisImport::BucheEins(const LigaErgebnis& e) {
+    const Ergebniszeile& z = e.Zeile;
+    if (e.Tore.GetAnzahlElemente() && m_Dok.GetUmgebung())
+        for (long long i = 0; i < e.Tore.GetAnzahlElemente(); ++i)
+            m_Dok.GetUmgebung()->LegeTrefferAn(e.Tore[i].Torschuetze);
+    const DelEntscheidung art = z.Penalty    ? DelEntscheidung::Penalty
+                                : z.Overtime ? DelEntscheidung::Overtime
+                                             : DelEntscheidung::Regulaer;
+    if (!e.Partie) {
+        if (e.Tore.GetAnzahlElemente()) e.Spiel->Treffer = e.Tore;
+        for (int i = 0; i < 6; ++i)
+            e.Spiel->Drittel[i] = z.Drittel[i];
+        m_Dok.TrageSerienspielEin(e.Stufe, *e.Serie, *e.Spiel, z.Heim, z.Gast, art);
+        return;
+    }
+    DelPartie& p = *e.Partie;
+    if (e.Tore.GetAnzahlElemente()) p.Treffer = e.Tore;
+    p.ToreHeim = z.Heim;
+    p.ToreGast = z.Gast;
+    p.Fertig = true;
+    p.Laeuft = false;
+    p.Overtime = art == DelEntscheidung::Overtime;
+    p.Penalty = art == DelEntscheidung::Penalty;
+    for (int i = 0; i < 6; ++i)
+        p.Drittel[i] = z.Drittel[i];
+    DelPartie::SetzeEntscheidung(z.Heim, z.Gast, p.Overtime, p.Penalty, p.Drittel);
+}
+
+bool DELDok::ErgebnisImport::Buche(std::vector<LigaErgebnis>& ergebnisse) {
+    for (const LigaErgebnis& e : ergebnisse)
+        BucheEins(e);
+    if (!ergebnisse.empty()) m_Dok.Geaendert(aenderung::Plan | aenderung::Tabelle);
+    return true;
+}
+
+bool DELDok::ImportiereErgebnisse(const wchar_t* pfad) {
+    return ImportiereBisHalt<ErgebnisImport>(pfad);
 }

@@ -116,6 +116,164 @@ int DELDok::StufenGruppe(int stufe) const {
 
 // ---------------------------------------------------------------- Abgleich
 
+// Ein Abgleich mit dem Dienst: je fälligem Spieltag und je fälliger Stufe die geänderten Spiele holen, jedes
+// bewerten wie ein Ergebnis aus dem Dialog und buchen. geaendert sagt, ob sich etwas zeigte.
+class DELDok::Abgleich {
+public:
+    Abgleich(DELDok& dok, const SYSTEMTIME& jetzt, bool& geaendert)
+        : m_Dok(dok), m_Jetzt(jetzt), m_Geaendert(geaendert), m_Dienst(dok.GetUmgebung()) {}
+
+    // false, wenn ein Abruf scheiterte oder das Dokument ging.
+    bool Spieltag(int d);
+    bool Stufe(int stufe);
+
+private:
+    bool TagFaellig(int d) const;
+    bool StufeFaellig(int stufe) const;
+    void BucheTagesspiel(int d, const matcholgdb& s);
+    void BucheSerienspiel(const matcholgdb& s);
+
+    DELDok& m_Dok;
+    const SYSTEMTIME& m_Jetzt;
+    bool& m_Geaendert;
+    ImportDienst m_Dienst;
+};
+
+bool DELDok::Abgleich::TagFaellig(int d) const {
+    const KvArray<DelPartie>& partien = m_Dok.m_D.Spieltage[d].Partien;
+    for (long long m = 0; m < partien.GetAnzahlElemente(); ++m) {
+        const DelPartie& p = partien[m];
+        if (p.AnstossBekannt && p.Heim && p.Gast && openligaspieltag::IstFaellig(p.Anstoss, !p.Fertig, m_Jetzt))
+            return true;
+    }
+    return false;
+}
+
+bool DELDok::Abgleich::Spieltag(int d) {
+    if (!TagFaellig(d) || m_Dok.m_OpenligaGruppen[d].groupName.Find(L"Spieltag") == KvStringW::npos) return true;
+    const std::weak_ptr<int> lebt = m_Dok.GetLebenszeichen();
+    tm neu{};
+    KvArray<matcholgdb> spiele;
+    const openligaspieltag::Abruf abruf =
+        openligaspieltag::HoleGeaendertenSpieltag(m_Dok.m_D.LigaPfad, d + 1, &m_Dok.m_StempelTage[d], neu, spiele);
+    if (lebt.expired() || abruf == openligaspieltag::Abruf::Gescheitert) return false;
+    if (abruf != openligaspieltag::Abruf::Geholt) return true;
+    OpenligaDienst::SpeichereAenderungsDatum(neu, m_Dok.m_StempelTage[d]);
+    for (long long k = 0; k < spiele.GetAnzahlElemente(); ++k)
+        BucheTagesspiel(d, spiele[k]);
+    return true;
+}
+
+void DELDok::Abgleich::BucheTagesspiel(int d, const matcholgdb& s) {
+    KvArray<DelPartie>& partien = m_Dok.m_D.Spieltage[d].Partien;
+    DelPartie* p = nullptr;
+    for (long long m = 0; m < partien.GetAnzahlElemente() && !p; ++m) {
+        DelPartie& q = partien[m];
+        if (q.Heim && q.Gast && q.Heim->Name == s.team1.teamName && q.Gast->Name == s.team2.teamName) p = &q;
+    }
+    if (!p) return;
+    const DelPartie vorher = *p;
+    bool tabelle = false;
+    if (!p->Fertig) {
+        // Was der Ergebnisdialog nicht annähme, nimmt auch der Abgleich nicht: das Spiel bleibt.
+        const int partie = static_cast<int>(p - &partien[0]) + 1;
+        rundendienst::Stand stand;
+        if (!rundendienst::WerteAus(m_Dienst, s, L"Spieltag", d + 1, partie, stand)) return;
+        openligaspieltag::UebernimmAnstoss(s, p->Anstoss);
+        p->ToreHeim = stand.Heim;
+        p->ToreGast = stand.Gast;
+        openligaspieltag::UebernimmTore(s, p->Treffer);
+        if (s.matchIsFinished) {
+            // Eingetragen wie ein Ergebnis aus dem Dialog; ein Gleichstand zählt als Remis.
+            const DelEntscheidung art = p->ToreHeim == p->ToreGast
+                                            ? DelEntscheidung::Regulaer
+                                            : Entscheidung(stand.Elfmeter, stand.Verlaengerung);
+            p->Fertig = true;
+            p->Laeuft = false;
+            p->Overtime = art == DelEntscheidung::Overtime;
+            p->Penalty = art == DelEntscheidung::Penalty;
+            tabelle = true;
+        }
+        p->BerechneDrittel();
+    } else if (!s.matchIsFinished) {
+        // Der Dienst hat das Spiel wieder geöffnet: das Ergebnis verlässt die Tabelle.
+        OeffneSpiel(*p);
+        p->BerechneDrittel();
+        tabelle = true;
+        m_Dok.MarkiereLaufendePartien(m_Jetzt);
+    }
+    m_Geaendert = m_Geaendert || tabelle || !GleichesSpiel(vorher, *p);
+}
+
+bool DELDok::Abgleich::StufeFaellig(int stufe) const {
+    const KvArray<Satz>& serien = m_Dok.m_D.Stufen[stufe].Serien;
+    for (long long k = 0; k < serien.GetAnzahlElemente(); ++k)
+        for (long long g = 0; g < serien[k].Spiele.GetAnzahlElemente(); ++g) {
+            const SatzPartien& sp = serien[k].Spiele[g];
+            if (sp.AnstossBekannt && sp.Heim.getCount() && sp.Gast.getCount() &&
+                openligaspieltag::IstFaellig(sp.Anstoss, !sp.SatzFertig, m_Jetzt))
+                return true;
+        }
+    return false;
+}
+
+bool DELDok::Abgleich::Stufe(int stufe) {
+    if (!StufeFaellig(stufe)) return true;
+    const int gruppe = m_Dok.StufenGruppe(stufe);
+    if (gruppe < 0) return true;
+    const std::weak_ptr<int> lebt = m_Dok.GetLebenszeichen();
+    tm neu{};
+    KvArray<matcholgdb> spiele;
+    const openligaspieltag::Abruf abruf = openligaspieltag::HoleGeaendertenSpieltag(
+        m_Dok.m_D.LigaPfad, gruppe, &m_Dok.m_StempelStufen[stufe], neu, spiele);
+    if (lebt.expired() || abruf == openligaspieltag::Abruf::Gescheitert) return false;
+    // Eine unveränderte Stufe überspringt nur sich selbst; die späteren werden trotzdem abgeglichen.
+    if (abruf != openligaspieltag::Abruf::Geholt) return true;
+    OpenligaDienst::SpeichereAenderungsDatum(neu, m_Dok.m_StempelStufen[stufe]);
+    for (long long k = 0; k < spiele.GetAnzahlElemente(); ++k)
+        BucheSerienspiel(spiele[k]);
+    return true;
+}
+
+void DELDok::Abgleich::BucheSerienspiel(const matcholgdb& s) {
+    Satz* serie = nullptr;
+    int st = -1;
+    SatzPartien* spiel = m_Dok.FindePlayoffSpielZeit(s.matchDateTime, Beschnitten(s.team1.teamName),
+                                                     Beschnitten(s.team2.teamName), serie, st);
+    if (!spiel || !teilnehmername::Beschnitten(spiel->Heim).getCount() ||
+        !teilnehmername::Beschnitten(spiel->Gast).getCount())
+        return;
+    const SatzPartien vorher = *spiel;
+    const int siege = serie->SiegeTeam1 * 100 + serie->SiegeTeam2;
+    if (!spiel->SatzFertig) {
+        int heim = 0, gast = 0;
+        bool elfmeter = false, verlaengerung = false;
+        m_Dienst.WerteOpenligaPartieAus(s, heim, gast, elfmeter, verlaengerung);
+        const KvStringW grund = eingaberegeln::Stand(heim, gast);
+        if (grund.getCount()) {
+            openligaspieltag::MeldeLesefehler(grund);
+            return;
+        }
+        openligaspieltag::UebernimmAnstoss(s, spiel->Anstoss);
+        openligaspieltag::UebernimmTore(s, spiel->Treffer);
+        // Ein Endstand ohne Sieger läuft weiter, bis der Dienst den Sieger nennt.
+        if (s.matchIsFinished && heim != gast) {
+            m_Dok.TrageSerienspielEin(st, *serie, *spiel, heim, gast, Entscheidung(elfmeter, verlaengerung));
+        } else {
+            spiel->PunkteHeim = heim;
+            spiel->PunkteGast = gast;
+            spiel->SatzLaeuft = spiel->SatzLaeuft || s.matchIsFinished;
+        }
+        spiel->BerechneDrittel();
+    } else if (!s.matchIsFinished) {
+        // Wieder geöffnet: über die Serie zurückgenommen (Siege neu gezählt, Liste der Stufe nachgeführt).
+        m_Dok.NimmSerienspielZurueck(*serie, *spiel);
+        m_Dok.MarkiereLaufendePartien(m_Jetzt);
+    }
+    m_Geaendert = m_Geaendert || siege != serie->SiegeTeam1 * 100 + serie->SiegeTeam2 ||
+                  !GleichesSpiel(vorher, *spiel);
+}
+
 bool DELDok::Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert) {
     if (m_D.LigaPfad.getCount() == 0 || !GetUmgebung()) return false;
     if (GetAnzahlSpieltage() > m_OpenligaGruppen.GetAnzahlElemente()) {
@@ -125,131 +283,11 @@ bool DELDok::Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert) {
         return false;
     }
     if (m_StempelTage.size() != m_D.Spieltage.size()) m_StempelTage.assign(m_D.Spieltage.size(), tm{});
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    ImportDienst dienst(GetUmgebung());
-    for (int d = 0; d < GetAnzahlSpieltage(); ++d) {
-        const KvArray<DelPartie>& partien = m_D.Spieltage[d].Partien;
-        bool faellig = false;
-        for (long long m = 0; m < partien.GetAnzahlElemente() && !faellig; ++m) {
-            const DelPartie& p = partien[m];
-            faellig = p.AnstossBekannt && p.Heim && p.Gast && openligaspieltag::IstFaellig(p.Anstoss, !p.Fertig, jetzt);
-        }
-        if (!faellig || m_OpenligaGruppen[d].groupName.Find(L"Spieltag") == KvStringW::npos) continue;
-        tm neu{};
-        KvArray<matcholgdb> spiele;
-        const openligaspieltag::Abruf abruf =
-            openligaspieltag::HoleGeaendertenSpieltag(m_D.LigaPfad, d + 1, &m_StempelTage[d], neu, spiele);
-        if (lebt.expired() || abruf == openligaspieltag::Abruf::Gescheitert) return false;
-        if (abruf != openligaspieltag::Abruf::Geholt) continue;
-        OpenligaDienst::SpeichereAenderungsDatum(neu, m_StempelTage[d]);
-
-        bool tabelle = false;
-        for (long long k = 0; k < spiele.GetAnzahlElemente(); ++k) {
-            const matcholgdb& s = spiele[k];
-            DelPartie* p = nullptr;
-            for (long long m = 0; m < m_D.Spieltage[d].Partien.GetAnzahlElemente() && !p; ++m) {
-                DelPartie& q = m_D.Spieltage[d].Partien[m];
-                if (q.Heim && q.Gast && q.Heim->Name == s.team1.teamName && q.Gast->Name == s.team2.teamName) p = &q;
-            }
-            if (!p) continue;
-            const DelPartie vorher = *p;
-            if (!p->Fertig) {
-                // Was der Ergebnisdialog nicht annähme, nimmt auch der Abgleich nicht: das Spiel bleibt.
-                const int partie = static_cast<int>(p - &m_D.Spieltage[d].Partien[0]) + 1;
-                rundendienst::Stand stand;
-                if (!rundendienst::WerteAus(dienst, s, L"Spieltag", d + 1, partie, stand)) continue;
-                openligaspieltag::UebernimmAnstoss(s, p->Anstoss);
-                p->ToreHeim = stand.Heim;
-                p->ToreGast = stand.Gast;
-                openligaspieltag::UebernimmTore(s, p->Treffer);
-                if (s.matchIsFinished) {
-                    // Eingetragen wie ein Ergebnis aus dem Dialog; ein Gleichstand zählt als Remis.
-                    const DelEntscheidung art =
-                        p->ToreHeim == p->ToreGast ? DelEntscheidung::Regulaer
-                                                   : Entscheidung(stand.Elfmeter, stand.Verlaengerung);
-                    p->Fertig = true;
-                    p->Laeuft = false;
-                    p->Overtime = art == DelEntscheidung::Overtime;
-                    p->Penalty = art == DelEntscheidung::Penalty;
-                    tabelle = true;
-                }
-                p->BerechneDrittel();
-            } else if (!s.matchIsFinished) {
-                // Der Dienst hat das Spiel wieder geöffnet: das Ergebnis verlässt die Tabelle.
-                OeffneSpiel(*p);
-                p->BerechneDrittel();
-                tabelle = true;
-                MarkiereLaufendePartien(jetzt);
-            }
-            geaendert = geaendert || tabelle || !GleichesSpiel(vorher, *p);
-        }
-    }
+    Abgleich abgleich(*this, jetzt, geaendert);
+    for (int d = 0; d < GetAnzahlSpieltage(); ++d)
+        if (!abgleich.Spieltag(d)) return false;
     for (int stufe = 0; stufe < static_cast<int>(m_D.Stufen.size()); ++stufe)
-        if (!GleicheStufeAb(stufe, jetzt, geaendert)) return false;
-    return true;
-}
-
-bool DELDok::GleicheStufeAb(int stufe, const SYSTEMTIME& jetzt, bool& geaendert) {
-    const KvArray<Satz>& serien = m_D.Stufen[stufe].Serien;
-    bool faellig = false;
-    for (long long k = 0; k < serien.GetAnzahlElemente() && !faellig; ++k)
-        for (long long g = 0; g < serien[k].Spiele.GetAnzahlElemente() && !faellig; ++g) {
-            const SatzPartien& sp = serien[k].Spiele[g];
-            faellig = sp.AnstossBekannt && sp.Heim.getCount() && sp.Gast.getCount() &&
-                      openligaspieltag::IstFaellig(sp.Anstoss, !sp.SatzFertig, jetzt);
-        }
-    if (!faellig) return true;
-    const int gruppe = StufenGruppe(stufe);
-    if (gruppe < 0) return true;
-    const std::weak_ptr<int> lebt = GetLebenszeichen();
-    tm neu{};
-    KvArray<matcholgdb> spiele;
-    const openligaspieltag::Abruf abruf =
-        openligaspieltag::HoleGeaendertenSpieltag(m_D.LigaPfad, gruppe, &m_StempelStufen[stufe], neu, spiele);
-    if (lebt.expired() || abruf == openligaspieltag::Abruf::Gescheitert) return false;
-    // Eine unveränderte Stufe überspringt nur sich selbst; die späteren werden trotzdem abgeglichen.
-    if (abruf != openligaspieltag::Abruf::Geholt) return true;
-    OpenligaDienst::SpeichereAenderungsDatum(neu, m_StempelStufen[stufe]);
-
-    ImportDienst dienst(GetUmgebung());
-    for (long long k = 0; k < spiele.GetAnzahlElemente(); ++k) {
-        const matcholgdb& s = spiele[k];
-        Satz* serie = nullptr;
-        int st = -1;
-        SatzPartien* spiel = FindePlayoffSpielZeit(s.matchDateTime, Beschnitten(s.team1.teamName),
-                                                   Beschnitten(s.team2.teamName), serie, st);
-        if (!spiel || !teilnehmername::Beschnitten(spiel->Heim).getCount() ||
-            !teilnehmername::Beschnitten(spiel->Gast).getCount())
-            continue;
-        const SatzPartien vorher = *spiel;
-        const int siege = serie->SiegeTeam1 * 100 + serie->SiegeTeam2;
-        if (!spiel->SatzFertig) {
-            int heim = 0, gast = 0;
-            bool elfmeter = false, verlaengerung = false;
-            dienst.WerteOpenligaPartieAus(s, heim, gast, elfmeter, verlaengerung);
-            const KvStringW grund = eingaberegeln::Stand(heim, gast);
-            if (grund.getCount()) {
-                openligaspieltag::MeldeLesefehler(grund);
-                continue;
-            }
-            openligaspieltag::UebernimmAnstoss(s, spiel->Anstoss);
-            openligaspieltag::UebernimmTore(s, spiel->Treffer);
-            // Ein Endstand ohne Sieger läuft weiter, bis der Dienst den Sieger nennt.
-            if (s.matchIsFinished && heim != gast) {
-                TrageSerienspielEin(st, *serie, *spiel, heim, gast, Entscheidung(elfmeter, verlaengerung));
-            } else {
-                spiel->PunkteHeim = heim;
-                spiel->PunkteGast = gast;
-                spiel->SatzLaeuft = spiel->SatzLaeuft || s.matchIsFinished;
-            }
-            spiel->BerechneDrittel();
-        } else if (!s.matchIsFinished) {
-            // Wieder geöffnet: über die Serie zurückgenommen (Siege neu gezählt, Liste der Stufe nachgeführt).
-            NimmSerienspielZurueck(*serie, *spiel);
-            MarkiereLaufendePartien(jetzt);
-        }
-        geaendert = geaendert || siege != serie->SiegeTeam1 * 100 + serie->SiegeTeam2 || !GleichesSpiel(vorher, *spiel);
-    }
+        if (!abgleich.Stufe(stufe)) return false;
     return true;
 }
 
@@ -307,8 +345,150 @@ bool DELDok::FuelleStufen(bool& geaendert) {
     return true;
 }
 
+// Eine Stufe aus der Endrunden-Gruppe des Dienstes, in drei Schritten: die Antwort bewerten, die Stufe nur
+// dann leeren, wenn ein Spiel gesetzt wird, und die Spiele setzen.
+class DELDok::StufenFuellung {
+public:
+    StufenFuellung(DELDok& dok, int stufe, const KvArray<matcholgdb>& spiele)
+        : m_Dok(dok), m_Stufe(stufe), m_Runde(dok.m_D.Stufen[stufe]), m_Spiele(spiele) {}
+
+    // Was die Stufe nehmen kann; false, wenn nichts (dann bleibt sie, wie sie von Hand eingetragen wurde).
+    bool Bewerte();
+    void Leere();
+    void Setze();
+
+private:
+    struct Bewertet {
+        long long Index;
+        KvStringW Team1, Team2;
+        int Heim, Gast;
+        bool Elfmeter, Verlaengerung;
+    };
+    // Die Serie der beiden (eine neue der Reihe nach, wenn keine sie schon hat); null, wenn keine frei ist.
+    Satz* SerieFuer(const Bewertet& b, int& stufe);
+    void SetzeSpiel(const Bewertet& b);
+
+    DELDok& m_Dok;
+    const int m_Stufe;
+    PlayoffRunde& m_Runde;
+    const KvArray<matcholgdb>& m_Spiele;
+    std::vector<Bewertet> m_Bewertet;
+    long long m_Naechste = 0;
+};
+
+bool DELDok::StufenFuellung::Bewerte() {
+    ImportDienst dienst(m_Dok.GetUmgebung());
+    for (long long i = 0; i < m_Spiele.GetAnzahlElemente(); ++i) {
+        const matcholgdb& s = m_Spiele[i];
+        Bewertet b{i, eingaberegeln::Name(Beschnitten(s.team1.teamName)),
+                   eingaberegeln::Name(Beschnitten(s.team2.teamName)), 0, 0, false, false};
+        dienst.WerteOpenligaPartieAus(s, b.Heim, b.Gast, b.Elfmeter, b.Verlaengerung);
+        // Ein Spiel, das der Dialog nicht annähme (eine Mannschaft gegen sich, ein Stand über 999), bleibt draußen.
+        KvStringW grund = eingaberegeln::SeitenNamen(b.Team1, b.Team2);
+        if (!grund.getCount()) grund = eingaberegeln::Stand(b.Heim, b.Gast);
+        if (grund.getCount()) {
+            openligaspieltag::MeldeLesefehler(grund);
+            continue;
+        }
+        m_Bewertet.push_back(std::move(b));
+    }
+    return !m_Bewertet.empty() && m_Runde.Serien.GetAnzahlElemente() > 0;
+}
+
+// Die ganze Stufe kommt neu vom Dienst: erst leeren, über die Serie zurückgenommen; ihre Sieger kommen in
+// der Folge des Dienstes wieder in die Liste.
+void DELDok::StufenFuellung::Leere() {
+    m_Runde.Qualifiziert.DeleteAllElemente();
+    for (long long k = 0; k < m_Runde.Serien.GetAnzahlElemente(); ++k) {
+        Satz& serie = m_Runde.Serien[k];
+        // "läuft" bleibt für das Spiel, das der Dienst gleich neu besetzt (das Zurücknehmen setzt spätere Spiele
+        // zurück); was leer bleibt, läuft danach nicht.
+        std::vector<bool> laeuft;
+        for (long long g = 0; g < serie.Spiele.GetAnzahlElemente(); ++g)
+            laeuft.push_back(serie.Spiele[g].SatzLaeuft);
+        for (long long g = 0; g < serie.Spiele.GetAnzahlElemente(); ++g) {
+            SatzPartien& spiel = serie.Spiele[g];
+            if (spiel.SatzFertig) m_Dok.NimmSerienspielZurueck(serie, spiel);
+        }
+        for (long long g = 0; g < serie.Spiele.GetAnzahlElemente(); ++g) {
+            SatzPartien& spiel = serie.Spiele[g];
+            const bool aktiv = spiel.Aktiv;
+            spiel = SatzPartien();
+            spiel.Aktiv = aktiv;
+            spiel.SatzLaeuft = laeuft[static_cast<size_t>(g)];
+        }
+        serie.SiegeTeam1 = serie.SiegeTeam2 = 0;
+        serie.Team1 = KvStringW();
+        serie.Team2 = KvStringW();
+        serie.SortiereNachAnstoss();
+    }
+}
+
+void DELDok::StufenFuellung::Setze() {
+    for (const Bewertet& b : m_Bewertet)
+        SetzeSpiel(b);
+    // Ohne Mannschaften läuft nichts: was der Dienst nicht besetzte, läuft nicht weiter.
+    for (long long k = 0; k < m_Runde.Serien.GetAnzahlElemente(); ++k)
+        for (long long g = 0; g < m_Runde.Serien[k].Spiele.GetAnzahlElemente(); ++g) {
+            SatzPartien& spiel = m_Runde.Serien[k].Spiele[g];
+            if (!spiel.Heim.getCount() || !spiel.Gast.getCount()) spiel.SatzLaeuft = false;
+        }
+}
+
+Satz* DELDok::StufenFuellung::SerieFuer(const Bewertet& b, int& stufe) {
+    Satz* serie = const_cast<Satz*>(m_Dok.FindeSerie(m_Stufe, b.Team1, b.Team2, stufe));
+    if (serie) return serie;
+    if (m_Naechste >= m_Runde.Serien.GetAnzahlElemente()) return nullptr;
+    serie = &m_Runde.Serien[m_Naechste++];
+    stufe = m_Stufe;
+    if (!serie->Team1.getCount() || !serie->Team2.getCount()) {
+        serie->Team1 = b.Team1;
+        serie->Team2 = b.Team2;
+    }
+    return serie;
+}
+
+void DELDok::StufenFuellung::SetzeSpiel(const Bewertet& b) {
+    const matcholgdb& s = m_Spiele[b.Index];
+    int st = -1;
+    Satz* serie = SerieFuer(b, st);
+    if (!serie) return;
+    long long g = 0;
+    while (g < serie->Spiele.GetAnzahlElemente() && serie->Spiele[g].Heim.getCount() &&
+           serie->Spiele[g].Gast.getCount())
+        ++g;
+    if (g >= serie->Spiele.GetAnzahlElemente()) return;
+    SatzPartien& spiel = serie->Spiele[g];
+    spiel.Heim = b.Team1;
+    spiel.Gast = b.Team2;
+    openligaspieltag::UebernimmAnstoss(s, spiel.Anstoss);
+    spiel.AnstossBekannt = spiel.Aktiv = true;
+    spiel.SatzFertig = spiel.Overtime = spiel.Penalty = false;
+    for (int& wert : spiel.Drittel)
+        wert = 0;
+    openligaspieltag::UebernimmTore(s, spiel.Treffer);
+    spiel.PunkteHeim = b.Heim;
+    spiel.PunkteGast = b.Gast;
+    // Ein Endstand ohne Sieger läuft weiter, bis der Dienst den Sieger nennt.
+    spiel.SatzLaeuft = spiel.SatzLaeuft || (s.matchIsFinished && b.Heim == b.Gast);
+    if (s.matchIsFinished && b.Heim != b.Gast) {
+        // Das nächste gebrauchte Spiel bleibt ohne Namen: der Dienst liefert es mit eigenem Anstoß.
+        std::vector<bool> leer;
+        for (long long j = 0; j < serie->Spiele.GetAnzahlElemente(); ++j)
+            leer.push_back(!serie->Spiele[j].Heim.getCount() && !serie->Spiele[j].Gast.getCount());
+        m_Dok.TrageSerienspielEin(st, *serie, spiel, b.Heim, b.Gast, Entscheidung(b.Elfmeter, b.Verlaengerung));
+        for (long long j = 0; j < serie->Spiele.GetAnzahlElemente(); ++j)
+            if (leer[static_cast<size_t>(j)] && !serie->Spiele[j].SatzFertig) {
+                serie->Spiele[j].Heim = KvStringW();
+                serie->Spiele[j].Gast = KvStringW();
+            }
+    }
+    spiel.BerechneDrittel();
+    serie->SortiereNachAnstoss();
+}
+
 bool DELDok::FuelleStufe(int stufe, bool& geaendert) {
-    PlayoffRunde& runde = m_D.Stufen[stufe];
+    const PlayoffRunde& runde = m_D.Stufen[stufe];
     bool offen = false;
     for (long long k = 0; k < runde.Serien.GetAnzahlElemente() && !offen; ++k)
         for (long long g = 0; g < runde.Serien[k].Spiele.GetAnzahlElemente() && !offen; ++g)
@@ -323,115 +503,11 @@ bool DELDok::FuelleStufe(int stufe, bool& geaendert) {
     KvArray<matcholgdb> spiele;
     const bool geholt = HoleSpieltag(m_D.LigaPfad, gruppe, spiele);
     if (lebt.expired() || !geholt) return false;
-    struct Bewertet {
-        long long index;
-        KvStringW team1, team2;
-        int heim, gast;
-        bool elfmeter, verlaengerung;
-    };
-    std::vector<Bewertet> bewertet;
-    ImportDienst dienst(GetUmgebung());
-    for (long long i = 0; i < spiele.GetAnzahlElemente(); ++i) {
-        const matcholgdb& s = spiele[i];
-        Bewertet b{i, eingaberegeln::Name(Beschnitten(s.team1.teamName)),
-                   eingaberegeln::Name(Beschnitten(s.team2.teamName)), 0, 0, false, false};
-        dienst.WerteOpenligaPartieAus(s, b.heim, b.gast, b.elfmeter, b.verlaengerung);
-        // Ein Spiel, das der Dialog nicht annähme (eine Mannschaft gegen sich, ein Stand über 999), bleibt draußen.
-        KvStringW grund = eingaberegeln::SeitenNamen(b.team1, b.team2);
-        if (!grund.getCount()) grund = eingaberegeln::Stand(b.heim, b.gast);
-        if (grund.getCount()) {
-            openligaspieltag::MeldeLesefehler(grund);
-            continue;
-        }
-        bewertet.push_back(std::move(b));
-    }
-    if (bewertet.empty() || runde.Serien.GetAnzahlElemente() == 0) return true;
-    // Sonst kommt die ganze Stufe neu vom Dienst: erst leeren, über die Serie zurückgenommen; ihre Sieger
-    // kommen in der Folge des Dienstes wieder in die Liste.
-    runde.Qualifiziert.DeleteAllElemente();
-    for (long long k = 0; k < runde.Serien.GetAnzahlElemente(); ++k) {
-        Satz& serie = runde.Serien[k];
-        // "läuft" bleibt für das Spiel, das der Dienst gleich neu besetzt (das Zurücknehmen setzt spätere Spiele
-        // zurück); was leer bleibt, läuft danach nicht.
-        std::vector<bool> laeuft;
-        for (long long g = 0; g < serie.Spiele.GetAnzahlElemente(); ++g)
-            laeuft.push_back(serie.Spiele[g].SatzLaeuft);
-        for (long long g = 0; g < serie.Spiele.GetAnzahlElemente(); ++g) {
-            SatzPartien& spiel = serie.Spiele[g];
-            if (spiel.SatzFertig) NimmSerienspielZurueck(serie, spiel);
-        }
-        for (long long g = 0; g < serie.Spiele.GetAnzahlElemente(); ++g) {
-            SatzPartien& spiel = serie.Spiele[g];
-            const bool aktiv = spiel.Aktiv;
-            spiel = SatzPartien();
-            spiel.Aktiv = aktiv;
-            spiel.SatzLaeuft = laeuft[static_cast<size_t>(g)];
-        }
-        serie.SiegeTeam1 = serie.SiegeTeam2 = 0;
-        serie.Team1 = KvStringW();
-        serie.Team2 = KvStringW();
-        serie.SortiereNachAnstoss();
-    }
+    StufenFuellung fuellung(*this, stufe, spiele);
+    if (!fuellung.Bewerte()) return true;
+    fuellung.Leere();
     geaendert = true;
-
-    long long naechste = 0;
-    for (const Bewertet& b : bewertet) {
-        const matcholgdb& s = spiele[b.index];
-        const KvStringW& team1 = b.team1;
-        const KvStringW& team2 = b.team2;
-        const int heim = b.heim, gast = b.gast;
-        const auto leeresSpiel = [](Satz& serie) -> long long {
-            for (long long g = 0; g < serie.Spiele.GetAnzahlElemente(); ++g)
-                if (!serie.Spiele[g].Heim.getCount() || !serie.Spiele[g].Gast.getCount()) return g;
-            return -1;
-        };
-        int st = -1;
-        Satz* serie = const_cast<Satz*>(FindeSerie(stufe, team1, team2, st));
-        if (!serie) {
-            if (naechste >= runde.Serien.GetAnzahlElemente()) continue;
-            serie = &runde.Serien[naechste++];
-            st = stufe;
-            if (!serie->Team1.getCount() || !serie->Team2.getCount()) {
-                serie->Team1 = team1;
-                serie->Team2 = team2;
-            }
-        }
-        const long long g = leeresSpiel(*serie);
-        if (g < 0) continue;
-        SatzPartien& spiel = serie->Spiele[g];
-        spiel.Heim = team1;
-        spiel.Gast = team2;
-        openligaspieltag::UebernimmAnstoss(s, spiel.Anstoss);
-        spiel.AnstossBekannt = spiel.Aktiv = true;
-        spiel.SatzFertig = spiel.Overtime = spiel.Penalty = false;
-        for (int& wert : spiel.Drittel)
-            wert = 0;
-        openligaspieltag::UebernimmTore(s, spiel.Treffer);
-        spiel.PunkteHeim = heim;
-        spiel.PunkteGast = gast;
-        // Ein Endstand ohne Sieger läuft weiter, bis der Dienst den Sieger nennt.
-        spiel.SatzLaeuft = spiel.SatzLaeuft || (s.matchIsFinished && heim == gast);
-        if (s.matchIsFinished && heim != gast) {
-            // Das nächste gebrauchte Spiel bleibt ohne Namen: der Dienst liefert es mit eigenem Anstoß.
-            std::vector<bool> leer;
-            for (long long j = 0; j < serie->Spiele.GetAnzahlElemente(); ++j)
-                leer.push_back(!serie->Spiele[j].Heim.getCount() && !serie->Spiele[j].Gast.getCount());
-            TrageSerienspielEin(st, *serie, spiel, heim, gast, Entscheidung(b.elfmeter, b.verlaengerung));
-            for (long long j = 0; j < serie->Spiele.GetAnzahlElemente(); ++j)
-                if (leer[static_cast<size_t>(j)] && !serie->Spiele[j].SatzFertig) {
-                    serie->Spiele[j].Heim = KvStringW();
-                    serie->Spiele[j].Gast = KvStringW();
-                }
-        }
-        spiel.BerechneDrittel();
-        serie->SortiereNachAnstoss();
-    }
-    // Ohne Mannschaften läuft nichts: was der Dienst nicht besetzte, läuft nicht weiter.
-    for (long long k = 0; k < runde.Serien.GetAnzahlElemente(); ++k)
-        for (long long g = 0; g < runde.Serien[k].Spiele.GetAnzahlElemente(); ++g) {
-            SatzPartien& spiel = runde.Serien[k].Spiele[g];
-            if (!spiel.Heim.getCount() || !spiel.Gast.getCount()) spiel.SatzLaeuft = false;
-        }
+    fuellung.Setze();
     return true;
 }
 

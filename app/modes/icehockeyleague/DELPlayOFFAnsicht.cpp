@@ -5,6 +5,7 @@
 #include "app/openliga/TorEingabe.h"
 #include "app/resources/DELAnsichtenIds.h"
 #include "app/resources/SpielDialogeIds.h"
+#include "app/shell/records/EishockeyKasten.h"
 #include "app/shell/program/TurnierFrame.h"
 #include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/views/PlanZeichnen.h"
@@ -16,6 +17,23 @@
 namespace {
 
 constexpr int NotifyAuswahlBestaetigt = 9; // CBN_SELENDOK
+
+// Trifft der Punkt (Inhaltskoordinaten) ein gebrauchtes Spiel einer Serie der Stufe? Die Kästen legt LegeAus.
+DelTreffer TesteStufe(const PlayoffRunde* stufe, float x, float y) {
+    for (long long k = 0; stufe && k < stufe->Serien.GetAnzahlElemente(); ++k) {
+        const Satz& serie = stufe->Serien[k];
+        for (long long g = 0; g < serie.Spiele.GetAnzahlElemente(); ++g) {
+            const SatzPartien& spiel = serie.Spiele[g];
+            if (!spiel.Aktiv) continue;
+            DelTreffer t = eishockeykasten::TesteSerienspiel(spiel, x, y);
+            if (t.Ziel == DelZiel::Nichts) continue;
+            t.Serie = static_cast<int>(k);
+            t.Spiel = static_cast<int>(g);
+            return t;
+        }
+    }
+    return {};
+}
 
 } // namespace
 
@@ -97,8 +115,8 @@ long long DELPlayOFFAnsicht::OnLButtonDown(unsigned long long /*tasten*/, POINT*
     m_WahlSerie = m_WahlSpiel = m_WahlSeite = -1;
     if (pt->y <= KopfHoehe) return 0;
     const int s = dok->GetAktStufe();
-    const DelTreffer t = dok->HitTestPlayoff(s, static_cast<float>(pt->x + GetScrollPosx()),
-                                             static_cast<float>(pt->y + GetScrollPosy()));
+    const DelTreffer t = TesteStufe(dok->GetStufe(s), static_cast<float>(pt->x + GetScrollPosx()),
+                                    static_cast<float>(pt->y + GetScrollPosy()));
     Satz* serie = dok->GetSerieKaesten(s, t.Serie);
     if (!serie || t.Spiel < 0 || t.Spiel >= serie->Spiele.GetAnzahlElemente()) return 0;
     SatzPartien& spiel = serie->Spiele[t.Spiel];
@@ -113,7 +131,7 @@ long long DELPlayOFFAnsicht::OnLButtonDown(unsigned long long /*tasten*/, POINT*
         spiel.TrefferOffen = !spiel.TrefferOffen;
         Aktualisiere();
         const Gdiplus::PointF maus = MausImInhalt();
-        const DelTreffer noch = dok->HitTestPlayoff(s, maus.X, maus.Y);
+        const DelTreffer noch = TesteStufe(dok->GetStufe(s), maus.X, maus.Y);
         if (noch.Serie != t.Serie || noch.Ziel != DelZiel::Torknopf) {
             spiel.TrefferAuswahl = false;
             m_Hover = false;
@@ -223,7 +241,7 @@ long long DELPlayOFFAnsicht::OnRButtonDown(unsigned long long /*tasten*/, POINT*
     if (!dok || !m_pRahmen || !pt || Gesperrt()) return 0;
     const KvPoint punkt(pt->x + GetScrollPosx(), pt->y + GetScrollPosy());
     const DelTreffer t =
-        dok->HitTestPlayoff(dok->GetAktStufe(), static_cast<float>(punkt.x), static_cast<float>(punkt.y));
+        TesteStufe(dok->GetStufe(dok->GetAktStufe()), static_cast<float>(punkt.x), static_cast<float>(punkt.y));
     m_Kontextpunkt = punkt;
     if (t.Ziel == DelZiel::Nichts) return 0;
     ZeigeKontextmenue(m_Kontextmenue, *pt);
@@ -234,8 +252,8 @@ long long DELPlayOFFAnsicht::OnMouseMove(unsigned long long /*tasten*/, short x,
     DELDok* dok = GetDEL();
     if (!dok) return 0;
     const int s = dok->GetAktStufe();
-    const DelTreffer t =
-        dok->HitTestPlayoff(s, static_cast<float>(x + GetScrollPosx()), static_cast<float>(y + GetScrollPosy()));
+    const DelTreffer t = TesteStufe(dok->GetStufe(s), static_cast<float>(x + GetScrollPosx()),
+                                    static_cast<float>(y + GetScrollPosy()));
     Satz* serie = dok->GetSerieKaesten(s, t.Serie);
     SatzPartien* spiel = serie && t.Spiel >= 0 ? &serie->Spiele[t.Spiel] : nullptr;
     SchwebeUeberTorknopf(spiel, MausArt(t.Ziel), [&](auto f) {
@@ -262,8 +280,8 @@ long long DELPlayOFFAnsicht::OnCommand(int id, int code, HWND steuerelement) {
         if (code == NotifyAuswahlBestaetigt) WaehleTeilnehmer();
         return 0;
     case ID_DEL_VERTAUSCHEN: {
-        const DelTreffer t = dok->HitTestPlayoff(dok->GetAktStufe(), static_cast<float>(m_Kontextpunkt.x),
-                                                 static_cast<float>(m_Kontextpunkt.y));
+        const DelTreffer t = TesteStufe(dok->GetStufe(dok->GetAktStufe()), static_cast<float>(m_Kontextpunkt.x),
+                                        static_cast<float>(m_Kontextpunkt.y));
         dok->TauscheSerienspielSeiten(dok->GetAktStufe(), t.Serie, t.Spiel);
         return 0;
     }

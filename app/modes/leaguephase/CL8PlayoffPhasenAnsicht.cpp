@@ -193,7 +193,8 @@ void CL8PlayoffPhasenAnsicht::WaehleTeilnehmer() {
     ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&r), 2);
     int seite = -1, duell = 0;
     bool ergebnis = false, hinspiel = false;
-    Partie* p = dok->FindePartieAnPunkt(m_Tag, Zeichenpunkt(POINT{r.left + 50, r.top + 10}), seite, ergebnis);
+    Partie* p =
+        FindePartieAnPunkt(*dok, m_Tag, Zeichenpunkt(POINT{r.left + 50, r.top + 10}), seite, ergebnis);
     const int wahl = m_NamenWahl.GetCurSel();
     const KvStringW text = wahl >= 0 ? m_NamenWahl.GetText(wahl) : KvStringW(L"");
     if (dok->FindeDuell(p, duell, hinspiel) && hinspiel && (seite == 1 || seite == 2)) {
@@ -270,7 +271,7 @@ void CL8PlayoffPhasenAnsicht::KontextBefehl(int id) {
     CL8SPTurnierDok* dok = GetCL8();
     int seite = -1, duell = 0;
     bool ergebnis = false, hinspiel = false;
-    Partie* p = dok ? dok->FindePartieAnPunkt(m_Tag, m_Kontextpunkt, seite, ergebnis) : nullptr;
+    Partie* p = dok ? FindePartieAnPunkt(*dok, m_Tag, m_Kontextpunkt, seite, ergebnis) : nullptr;
     m_Kontextpunkt = KvPoint(0, 0);
     if (id == ID_CL8_VERTAUSCHEN && dok->FindeDuell(p, duell, hinspiel) && hinspiel)
         dok->TauschePlayoff(duell);

@@ -200,6 +200,60 @@ LRESULT CALLBACK CL8SPPhasenAnsicht::WahlProzedur(HWND hwnd, UINT nachricht, WPA
 
 // ---------------------------------------------------------------------------------------------- Maus
 
+namespace {
+
+// Linke und obere Kante gehören zum Kasten, rechte und untere nicht.
+bool Innen(const Gdiplus::RectF& r, POINT pt) {
+    const float x = static_cast<float>(pt.x), y = static_cast<float>(pt.y);
+    return x >= r.X && x < r.X + r.Width && y >= r.Y && y < r.Y + r.Height;
+}
+
+} // namespace
+
+Partie* FindePartieAnPunkt(CL8SPTurnierDok& dok, int tag, POINT pt, int& seite, bool& ergebnis, int* zone,
+                           int* tor) {
+    using enum CL8SPTurnierDok::Zone;
+    seite = -1;
+    ergebnis = false;
+    if (zone) *zone = ZoneKeine;
+    if (tor) *tor = -1;
+    const float px = static_cast<float>(pt.x), py = static_cast<float>(pt.y);
+    for (int k = 0; k < dok.SpieleAufSeite(tag); ++k) {
+        Partie* p = dok.GetSeitenSpiel(tag, k);
+        if (!p) return nullptr;
+        const Gdiplus::RectF& b = p->Rechteck;
+        if (px >= b.X && px <= b.X + b.Width && py >= b.Y + 30 && py <= b.Y + b.Height) {
+            // Die obere Zeile des Kastens ist die Statuszeile: dort trifft nichts.
+            const int haelfte = static_cast<int>(b.Width) / 2;
+            if (pt.x >= haelfte - 80 && pt.x < haelfte + 80 && py >= b.Y + 60)
+                ergebnis = true;
+            else if (pt.x > haelfte - 250 && pt.x < haelfte && py <= b.Y + 60)
+                seite = 1;
+            else if (pt.x > haelfte + 5 && pt.x < haelfte + 250 && py <= b.Y + 60)
+                seite = 2;
+            if (zone) *zone = Innen(p->TrefferKnopf, pt) ? ZoneKnopf : ZoneSpiel;
+            return p;
+        }
+        if (!p->TrefferOffen) continue;
+        int z = ZoneKeine, index = -1;
+        if (Innen(p->BildRechteck1, pt)) z = ZoneTorHeim;
+        else if (Innen(p->BildRechteck2, pt)) z = ZoneTorGast;
+        for (long long i = 0; z == ZoneKeine && i < p->Treffer.GetAnzahlElemente(); ++i) {
+            const Trefferliste& t = p->Treffer[i];
+            Gdiplus::RectF zeile = t.ZeilenBox;
+            zeile.Height = 30;
+            if (Innen(t.LoeschBox, pt)) z = ZoneTorLoeschen;
+            else if (Innen(zeile, pt)) z = ZoneTorZeile;
+            if (z != ZoneKeine) index = static_cast<int>(i);
+        }
+        if (z == ZoneKeine) continue;
+        if (zone) *zone = z;
+        if (tor) *tor = index;
+        return p;
+    }
+    return nullptr;
+}
+
 bool CL8SPPhasenAnsicht::Bereit() const {
     const CL8SPTurnierDok* dok = GetCL8();
     return dok && m_pRahmen && dok->HatPlan();
@@ -214,7 +268,7 @@ SpieltagSeite::Treffer CL8SPPhasenAnsicht::Triff(const KvPoint& punkt) {
     CL8SPTurnierDok* dok = GetCL8();
     Treffer t;
     int seite = -1, zone = CL8SPTurnierDok::ZoneKeine;
-    Partie* p = dok->FindePartieAnPunkt(m_Tag, punkt, seite, t.Ergebnis, &zone, &t.Tor);
+    Partie* p = FindePartieAnPunkt(*dok, m_Tag, punkt, seite, t.Ergebnis, &zone, &t.Tor);
     for (int k = 0; p && k < dok->SpieleAufSeite(m_Tag); ++k)
         if (dok->GetSeitenSpiel(m_Tag, k) == p) t.Spiel = k;
     if (t.Spiel < 0) return Treffer{};
@@ -265,7 +319,8 @@ void CL8SPPhasenAnsicht::WaehleTeilnehmer() {
     ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&r), 2);
     int seite = -1;
     bool ergebnis = false;
-    Partie* p = dok->FindePartieAnPunkt(m_Tag, Zeichenpunkt(POINT{r.left + 50, r.top + 10}), seite, ergebnis);
+    Partie* p =
+        FindePartieAnPunkt(*dok, m_Tag, Zeichenpunkt(POINT{r.left + 50, r.top + 10}), seite, ergebnis);
     const int wahl = m_NamenWahl.GetCurSel();
     const KvStringW text = wahl >= 0 ? m_NamenWahl.GetText(wahl) : KvStringW(L"");
     if (p && (seite == 1 || seite == 2)) {
@@ -340,7 +395,7 @@ void CL8SPPhasenAnsicht::KontextBefehl(int id) {
     CL8SPTurnierDok* dok = GetCL8();
     int seite = -1;
     bool ergebnis = false;
-    Partie* p = dok ? dok->FindePartieAnPunkt(m_Tag, m_Kontextpunkt, seite, ergebnis) : nullptr;
+    Partie* p = dok ? FindePartieAnPunkt(*dok, m_Tag, m_Kontextpunkt, seite, ergebnis) : nullptr;
     m_Kontextpunkt = KvPoint(0, 0);
     if (!p) return;
     if (id == ID_CL8_VERTAUSCHEN) {

@@ -140,3 +140,9 @@ protected:
     // Die Namenschrift, vor OnCreate die gemeinsame normale.
     const Gdiplus::Font* Namenschrift() const;
 };
+
+// Das Spiel des Spieltags tag unter dem Punkt (Zeichenkoordinaten) oder null, aus den Kästen, die das Zeichnen
+// in die Spiele schreibt. seite 1/2 über dem Heim- oder Gastnamen, sonst -1; ergebnis im Ergebnisfeld; zone
+// wie CL8SPTurnierDok::Zone; tor bei Löschen und Zeile der Index des Tors.
+Partie* FindePartieAnPunkt(CL8SPTurnierDok& dok, int tag, POINT pt, int& seite, bool& ergebnis,
+                           int* zone = nullptr, int* tor = nullptr);

@@ -268,58 +268,6 @@ void CL8SPTurnierDok::SortiereNachAnstoss(int seite, int gruppe, KvArray<int>& f
         folge.AddElement(nr[i]);
 }
 
-namespace {
-
-// Linke und obere Kante gehören zum Kasten, rechte und untere nicht.
-bool Innen(const Gdiplus::RectF& r, POINT pt) {
-    const float x = static_cast<float>(pt.x), y = static_cast<float>(pt.y);
-    return x >= r.X && x < r.X + r.Width && y >= r.Y && y < r.Y + r.Height;
-}
-
-} // namespace
-
-Partie* CL8SPTurnierDok::FindePartieAnPunkt(int tag, POINT pt, int& seite, bool& ergebnis, int* zone, int* tor) {
-    seite = -1;
-    ergebnis = false;
-    if (zone) *zone = ZoneKeine;
-    if (tor) *tor = -1;
-    const float px = static_cast<float>(pt.x), py = static_cast<float>(pt.y);
-    for (int k = 0; k < SpieleAufSeite(tag); ++k) {
-        Partie* p = GetSeitenSpiel(tag, k);
-        if (!p) return nullptr;
-        const Gdiplus::RectF& b = p->Rechteck;
-        if (px >= b.X && px <= b.X + b.Width && py >= b.Y + 30 && py <= b.Y + b.Height) {
-            // Die obere Zeile des Kastens ist die Statuszeile: dort trifft nichts.
-            const int haelfte = static_cast<int>(b.Width) / 2;
-            if (pt.x >= haelfte - 80 && pt.x < haelfte + 80 && py >= b.Y + 60)
-                ergebnis = true;
-            else if (pt.x > haelfte - 250 && pt.x < haelfte && py <= b.Y + 60)
-                seite = 1;
-            else if (pt.x > haelfte + 5 && pt.x < haelfte + 250 && py <= b.Y + 60)
-                seite = 2;
-            if (zone) *zone = Innen(p->TrefferKnopf, pt) ? ZoneKnopf : ZoneSpiel;
-            return p;
-        }
-        if (!p->TrefferOffen) continue;
-        int z = ZoneKeine, index = -1;
-        if (Innen(p->BildRechteck1, pt)) z = ZoneTorHeim;
-        else if (Innen(p->BildRechteck2, pt)) z = ZoneTorGast;
-        for (long long i = 0; z == ZoneKeine && i < p->Treffer.GetAnzahlElemente(); ++i) {
-            const Trefferliste& t = p->Treffer[i];
-            Gdiplus::RectF zeile = t.ZeilenBox;
-            zeile.Height = 30;
-            if (Innen(t.LoeschBox, pt)) z = ZoneTorLoeschen;
-            else if (Innen(zeile, pt)) z = ZoneTorZeile;
-            if (z != ZoneKeine) index = static_cast<int>(i);
-        }
-        if (z == ZoneKeine) continue;
-        if (zone) *zone = z;
-        if (tor) *tor = index;
-        return p;
-    }
-    return nullptr;
-}
-
 // ---------------------------------------------------------------------------------------------- Torschützen
 
 void CL8SPTurnierDok::ErstelleTrefferListe(KvArray<TlnTore>& liste) const {

@@ -121,13 +121,9 @@ public:
     // Die 16 Playoffspiele (Hinspiele 0 bis 7, dann Rückspiele 8 bis 15), jede Hälfte für sich nach Anstoß.
     void SortierePlayoffNachAnstoss(KvArray<int>& folge) const;
 
-    // Was an einem Punkt (Zeichenkoordinaten) eines Spieltags liegt.
+    // Was an einem Punkt (Zeichenkoordinaten) eines Spieltags liegt (FindePartieAnPunkt, CL8SPPhasenAnsicht.h).
     enum Zone : int { ZoneKeine = -1, ZoneSpiel = 1, ZoneKnopf = 2, ZoneTorHeim = 3, ZoneTorGast = 4,
                       ZoneTorLoeschen = 5, ZoneTorZeile = 6 };
-    // Das Spiel unter dem Punkt oder null. seite 1/2 über dem Heim- oder Gastnamen, sonst -1; ergebnis im
-    // Ergebnisfeld; tor bei Löschen und Zeile der Index des Tors.
-    Partie* FindePartieAnPunkt(int tag, POINT pt, int& seite, bool& ergebnis, int* zone = nullptr,
-                               int* tor = nullptr);
 
     // ---- Einstellungen
     const KvStringW& GetTitel() const { return m_D.Titel; }
@@ -364,6 +360,11 @@ private:
     // Heim und Gast des Hinspiels, vertauscht ins Rückspiel; beide offen, ohne Tore und Sieger.
     void BesetzeDuell(int duell, Teilnehmer* heim, Teilnehmer* gast, const tm& anstoss);
     bool IstSpieltagsSpiel(const Partie* partie) const;
+    // Die Textimporte (CL8SPTurnierDokImport.cpp), je mit ihren Schritten Lesen, Prüfen und Buchen.
+    class TeilnehmerImport;
+    class SpieltagImport;
+    class PlayoffImport;
+    class ErgebnisImport;
     static void ErstellePlan(Daten& d);
     static bool IstStimmig(const Daten& d);
     // Die Regeln eines gültigen Plans, für Leser und Schreiber: der erste Bruch mit seiner Stelle
@@ -398,8 +399,8 @@ private:
     bool WaehleLiga();
     bool HatLiga(const wchar_t* falscherPlan, bool& geaendert, bool& ergebnis);
     bool Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert);
-    bool GleicheSpieltagAb(const matcholgdb& s, bool& geaendert, const SYSTEMTIME& jetzt);
-    bool GleichePlayoffAb(Partie& p, const matcholgdb& s, bool& geaendert);
+    // Ein Spiel des Dienstes gebucht (CL8SPTurnierDokOpenliga.cpp).
+    class DienstBuchung;
     bool PruefeAnstoesse(int grenze, bool& geaendert);
     bool BauePlayoff(bool& geaendert);
     static bool LaufmarkeNachUhr(const Partie& p, bool duell, bool spieltagHeute, const SYSTEMTIME& jetzt,

@@ -10,6 +10,7 @@
 #include "app/shell/kinds/TurnierUmgebung.h"
 #include "app/shell/records/EingabeRegeln.h"
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -102,109 +103,149 @@ bool LeseTorblock(Leser& l, Ergebniszeile& e) {
 
 // ---------------------------------------------------------------------------------------------- Teilnehmer
 
+// "Mannschaften,36", dann die 36 Namen bis zur ersten leeren Zeile; ein Name zweimal weist die Datei ab.
+class CL8SPTurnierDok::TeilnehmerImport {
+public:
+    using Satz = KvStringW;
+    static constexpr bool LeereZeileEndet = true;
+    TeilnehmerImport(CL8SPTurnierDok& dok, bool fragen) : m_Dok(dok), m_Fragen(fragen) {}
+
+    bool Kopf(Leser& l);
+    bool Lies(Leser& l, std::vector<KvStringW>& namen);
+    bool PruefeAlle(Leser& l, const std::vector<KvStringW>& namen);
+    bool Buche(std::vector<KvStringW>& namen);
+
+private:
+    CL8SPTurnierDok& m_Dok;
+    bool m_Fragen;
+};
+
+bool CL8SPTurnierDok::TeilnehmerImport::Kopf(Leser& l) {
+    while (l.Nimm() && Leer(l.Text())) {
+    }
+    const std::wstring_view kopf = l.Index() < l.Anzahl() ? l.Text() : std::wstring_view();
+    if (!(Text(Trimme(Feld(kopf, 0), L" ")) == L"Mannschaften") ||
+        Text(Trimme(Feld(kopf, 1), L" ")) != KvStringW(L"36"))
+        return l.Falsch(L"die erste Zeile muss \"Mannschaften,36\" sein.");
+    return true;
+}
+
+bool CL8SPTurnierDok::TeilnehmerImport::Lies(Leser& l, std::vector<KvStringW>& namen) {
+    if (Leer(l.Text())) return l.Beende();
+    const KvStringW name = Name(l.Text());
+    for (const KvStringW& schon : namen)
+        if (schon == name) return l.Falsch(L"der Name steht zweimal in der Liste.");
+    namen.push_back(name);
+    return namen.size() < AnzahlTeilnehmer ? true : l.Beende();
+}
+
+bool CL8SPTurnierDok::TeilnehmerImport::PruefeAlle(Leser& l, const std::vector<KvStringW>& namen) {
+    if (namen.size() >= AnzahlTeilnehmer) return true;
+    // Die Zeile, in der der nächste Name hätte stehen müssen.
+    const bool aufLeerer = l.Index() < l.Anzahl() && Leer(l.Text());
+    return l.Falsch(aufLeerer ? l.Nummer() : l.Nummer() + 1, L"es fehlen Namen; nötig sind 36.");
+}
+
+bool CL8SPTurnierDok::TeilnehmerImport::Buche(std::vector<KvStringW>& namen) {
+    if (m_Fragen && m_Dok.Melde(FrageTeilnehmer, L"Import", MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
+    for (int i = 0; i < AnzahlTeilnehmer; ++i) {
+        Teilnehmer& t = m_Dok.m_D.Tln[i];
+        t.Name = namen[i];
+        t.Flag = false;
+        t.IndexIcon = -1;
+        t.ImageListName = L"";
+    }
+    m_Dok.m_D.TeilnehmerImportiert = true;
+    m_Dok.Geaendert(aenderung::Namen | aenderung::Plan | aenderung::Tabelle);
+    return true;
+}
+
 bool CL8SPTurnierDok::ImportiereTeilnehmer(const wchar_t* pfad, bool fragen) {
     if (!HatPlan()) return false;
-    Import<KvStringW> imp;
-    imp.LeereZeileEndet = true;
-    imp.Kopf = [](Leser& l) {
-        while (l.Nimm() && Leer(l.Text())) {
-        }
-        const std::wstring_view kopf = l.Index() < l.Anzahl() ? l.Text() : std::wstring_view();
-        if (!(Text(Trimme(Feld(kopf, 0), L" ")) == L"Mannschaften") ||
-            Text(Trimme(Feld(kopf, 1), L" ")) != KvStringW(L"36"))
-            return l.Falsch(L"die erste Zeile muss \"Mannschaften,36\" sein.");
-        return true;
-    };
-    imp.Lies = [](Leser& l, std::vector<KvStringW>& namen) {
-        if (Leer(l.Text())) return l.Beende();
-        const KvStringW name = Name(l.Text());
-        for (const KvStringW& schon : namen)
-            if (schon == name) return l.Falsch(L"der Name steht zweimal in der Liste.");
-        namen.push_back(name);
-        return namen.size() < AnzahlTeilnehmer ? true : l.Beende();
-    };
-    imp.PruefeAlle = [](Leser& l, const std::vector<KvStringW>& namen) {
-        if (namen.size() >= AnzahlTeilnehmer) return true;
-        // Die Zeile, in der der nächste Name hätte stehen müssen.
-        const bool aufLeerer = l.Index() < l.Anzahl() && Leer(l.Text());
-        return l.Falsch(aufLeerer ? l.Nummer() : l.Nummer() + 1, L"es fehlen Namen; nötig sind 36.");
-    };
-    imp.Buche = [this, fragen](std::vector<KvStringW>& namen) {
-        if (fragen && Melde(FrageTeilnehmer, L"Import", MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
-        for (int i = 0; i < AnzahlTeilnehmer; ++i) {
-            Teilnehmer& t = m_D.Tln[i];
-            t.Name = namen[i];
-            t.Flag = false;
-            t.IndexIcon = -1;
-            t.ImageListName = L"";
-        }
-        m_D.TeilnehmerImportiert = true;
-        Geaendert(aenderung::Namen | aenderung::Plan | aenderung::Tabelle);
-        return true;
-    };
-    return Importiere(pfad, {MaxPaarungen, true, true}, imp);
+    TeilnehmerImport imp(*this, fragen);
+    return Importiere(pfad, {MaxPaarungen, true, true}, Schritte(imp));
 }
 
 // ---------------------------------------------------------------------------------------------- Paarungen
 
 namespace {
 
-// Paarungszeilen bis zur ersten leeren oder bis höchstens bis Zeilen; dieselbe Mannschaft auf beiden
-// Seiten weist die Datei ab, ein unbekannter Name lässt die Zeile übergehen.
-template <class Finde> Import<Paarung> PaarungsImport(int bis, Finde finde) {
-    Import<Paarung> imp;
-    imp.LeereZeileEndet = true;
-    imp.Lies = [bis, finde](Leser& l, std::vector<Paarung>& paarungen) {
-        if (Leer(l.Text())) return l.Beende();
-        Paarung pa;
-        if (!LesePaarung(l.Text(), pa.Zeit)) return l.Falsch(L"erwartet wird Datum, Uhrzeit, Heim, Gast.");
-        pa.Heim = finde(pa.Zeit.Heim);
-        pa.Gast = finde(pa.Zeit.Gast);
-        const KvStringW grund = eingaberegeln::Seiten(pa.Heim, pa.Gast);
-        if (grund.getCount()) return l.Falsch(grund);
-        paarungen.push_back(pa);
-        return static_cast<int>(paarungen.size()) < bis ? true : l.Beende();
-    };
-    return imp;
+// Paarungszeilen bis zur ersten leeren oder höchstens bis Zeilen; dieselbe Mannschaft auf beiden Seiten
+// weist die Datei ab, ein unbekannter Name lässt die Zeile übergehen.
+bool LiesPaarung(Leser& l, std::vector<Paarung>& paarungen, int bis,
+                 const std::function<Teilnehmer*(const KvStringW&)>& finde) {
+    if (Leer(l.Text())) return l.Beende();
+    Paarung pa;
+    if (!LesePaarung(l.Text(), pa.Zeit)) return l.Falsch(L"erwartet wird Datum, Uhrzeit, Heim, Gast.");
+    pa.Heim = finde(pa.Zeit.Heim);
+    pa.Gast = finde(pa.Zeit.Gast);
+    const KvStringW grund = eingaberegeln::Seiten(pa.Heim, pa.Gast);
+    if (grund.getCount()) return l.Falsch(grund);
+    paarungen.push_back(pa);
+    return static_cast<int>(paarungen.size()) < bis ? true : l.Beende();
 }
 
 } // namespace
 
+// Zeile i setzt Spiel i des Spieltags.
+class CL8SPTurnierDok::SpieltagImport {
+public:
+    using Satz = Paarung;
+    static constexpr bool LeereZeileEndet = true;
+    SpieltagImport(CL8SPTurnierDok& dok, int tag) : m_Dok(dok), m_Tag(tag) {}
+
+    bool Lies(Leser& l, std::vector<Paarung>& paarungen) {
+        return LiesPaarung(l, paarungen, PartienProTag,
+                           [this](const KvStringW& n) { return m_Dok.FindeTeilnehmer(n); });
+    }
+    bool Buche(std::vector<Paarung>& paarungen);
+
+private:
+    // Wer nach der Buchung zweimal am Tag steht, erfährt der Benutzer mit Namen.
+    void MeldeZweimal();
+
+    CL8SPTurnierDok& m_Dok;
+    int m_Tag;
+};
+
+// Wie es das frühere Programm tat, bleiben die übrigen Spiele des Tages, wie sie sind (keines verliert eine
+// Seite). Wer danach zweimal am Tag steht, ist ein Stand, den Dateien schon halten (Altstand 1); der
+// Benutzer bereinigt ihn von Hand.
+bool CL8SPTurnierDok::SpieltagImport::Buche(std::vector<Paarung>& paarungen) {
+    bool geaendert = false;
+    for (int i = 0; i < static_cast<int>(paarungen.size()); ++i) {
+        Partie& p = *m_Dok.GetPartie(m_Tag, i);
+        if (!paarungen[i].Heim || !paarungen[i].Gast || p.Fertig || p.Laeuft) continue;
+        p.Heim = paarungen[i].Heim;
+        p.Gast = paarungen[i].Gast;
+        p.TrefferOffen = p.TrefferAuswahl = false;
+        p.AnstossBekannt = true;
+        p.Anstoss = paarungen[i].Zeit.Anstoss();
+        p.Treffer.DeleteAllElemente();
+        p.ZweiterIndex = 0;
+        p.ToreHeim = p.ToreGast = 0;
+        geaendert = true;
+    }
+    if (!geaendert) return true;
+    // Bei gleichem Stand zählen die Gegner mit, und die hat die Datei eben neu gesetzt: Geaendert ordnet neu.
+    m_Dok.Geaendert(aenderung::Plan | aenderung::Tabelle);
+    MeldeZweimal();
+    return true;
+}
+
+void CL8SPTurnierDok::SpieltagImport::MeldeZweimal() {
+    const KvStringW doppelt = m_Dok.ZweimalAmTag(m_Tag);
+    if (!doppelt.getCount()) return;
+    KvStringW text;
+    text.Format(L"An Spieltag %d spielen jetzt zweimal: %s.\nBitte die Paarungen von Hand bereinigen.",
+                m_Tag + 1, doppelt.getData());
+    m_Dok.Melde(text, L"Import Spieltag", MB_OK | MB_ICONINFORMATION);
+}
+
 bool CL8SPTurnierDok::ImportiereSpieltag(const wchar_t* pfad, int tag) {
     if (!GetSpieltag(tag)) return false;
-    Import<Paarung> imp =
-        PaarungsImport(PartienProTag, [this](const KvStringW& name) { return FindeTeilnehmer(name); });
-    // Zeile i setzt Spiel i, wie es das frühere Programm tat: die übrigen Spiele des Tages bleiben, wie sie sind
-    // (keines verliert eine Seite). Wer danach zweimal am Tag steht, ist ein Stand, den Dateien schon halten
-    // (Altstand 1); der Benutzer erfährt es mit Namen und bereinigt von Hand.
-    imp.Buche = [this, tag](std::vector<Paarung>& paarungen) {
-        bool geaendert = false;
-        for (int i = 0; i < static_cast<int>(paarungen.size()); ++i) {
-            Partie& p = *GetPartie(tag, i);
-            if (!paarungen[i].Heim || !paarungen[i].Gast || p.Fertig || p.Laeuft) continue;
-            p.Heim = paarungen[i].Heim;
-            p.Gast = paarungen[i].Gast;
-            p.TrefferOffen = p.TrefferAuswahl = false;
-            p.AnstossBekannt = true;
-            p.Anstoss = paarungen[i].Zeit.Anstoss();
-            p.Treffer.DeleteAllElemente();
-            p.ZweiterIndex = 0;
-            p.ToreHeim = p.ToreGast = 0;
-            geaendert = true;
-        }
-        if (!geaendert) return true;
-        // Bei gleichem Stand zählen die Gegner mit, und die hat die Datei eben neu gesetzt: Geaendert ordnet neu.
-        Geaendert(aenderung::Plan | aenderung::Tabelle);
-        const KvStringW doppelt = ZweimalAmTag(tag);
-        if (doppelt.getCount()) {
-            KvStringW text;
-            text.Format(L"An Spieltag %d spielen jetzt zweimal: %s.\nBitte die Paarungen von Hand bereinigen.",
-                        tag + 1, doppelt.getData());
-            Melde(text, L"Import Spieltag", MB_OK | MB_ICONINFORMATION);
-        }
-        return true;
-    };
-    return Importiere(pfad, {MaxPaarungen, true, true}, imp);
+    SpieltagImport imp(*this, tag);
+    return Importiere(pfad, {MaxPaarungen, true, true}, Schritte(imp));
 }
 
 KvStringW CL8SPTurnierDok::ZweimalAmTag(int tag) const {
@@ -221,88 +262,127 @@ KvStringW CL8SPTurnierDok::ZweimalAmTag(int tag) const {
     return namen;
 }
 
+// Zeile i besetzt Duell i, wenn beide Kandidaten des Playoffs und noch in keinem Duell sind.
+class CL8SPTurnierDok::PlayoffImport {
+public:
+    using Satz = Paarung;
+    static constexpr bool LeereZeileEndet = true;
+    explicit PlayoffImport(CL8SPTurnierDok& dok) : m_Dok(dok) {}
+
+    bool Lies(Leser& l, std::vector<Paarung>& paarungen) {
+        return LiesPaarung(l, paarungen, AnzahlDuelle,
+                           [this](const KvStringW& n) { return m_Dok.FindeTeilnehmer(n); });
+    }
+    bool Buche(std::vector<Paarung>& paarungen);
+
+private:
+    CL8SPTurnierDok& m_Dok;
+};
+
+bool CL8SPTurnierDok::PlayoffImport::Buche(std::vector<Paarung>& paarungen) {
+    bool geaendert = false;
+    for (int i = 0; i < static_cast<int>(paarungen.size()); ++i) {
+        Teilnehmer* heim = paarungen[i].Heim;
+        Teilnehmer* gast = paarungen[i].Gast;
+        const Partie& hin = *m_Dok.GetPlayoff(i, true);
+        if (!heim || !gast || hin.Fertig || hin.Laeuft) continue;
+        if (m_Dok.IstImPlayoff(heim->Name) || m_Dok.IstImPlayoff(gast->Name)) continue;
+        if (!m_Dok.IstPlayoffKandidat(heim->Name) || !m_Dok.IstPlayoffKandidat(gast->Name)) continue;
+        m_Dok.BesetzeDuell(i, heim, gast, paarungen[i].Zeit.Anstoss());
+        geaendert = true;
+    }
+    if (!geaendert) return true;
+    m_Dok.m_D.FolgeVonHand = false;
+    m_Dok.Geaendert(aenderung::Plan);
+    return true;
+}
+
 bool CL8SPTurnierDok::ImportierePlayoff(const wchar_t* pfad) {
     if (!HatPlan()) return false;
-    Import<Paarung> imp =
-        PaarungsImport(AnzahlDuelle, [this](const KvStringW& name) { return FindeTeilnehmer(name); });
-    imp.Buche = [this](std::vector<Paarung>& paarungen) {
-        bool geaendert = false;
-        for (int i = 0; i < static_cast<int>(paarungen.size()); ++i) {
-            Teilnehmer* heim = paarungen[i].Heim;
-            Teilnehmer* gast = paarungen[i].Gast;
-            const Partie& hin = *GetPlayoff(i, true);
-            if (!heim || !gast || hin.Fertig || hin.Laeuft) continue;
-            if (IstImPlayoff(heim->Name) || IstImPlayoff(gast->Name)) continue;
-            if (!IstPlayoffKandidat(heim->Name) || !IstPlayoffKandidat(gast->Name)) continue;
-            BesetzeDuell(i, heim, gast, paarungen[i].Zeit.Anstoss());
-            geaendert = true;
-        }
-        if (!geaendert) return true;
-        m_D.FolgeVonHand = false;
-        Geaendert(aenderung::Plan);
-        return true;
-    };
-    return Importiere(pfad, {MaxPaarungen, true, true}, imp);
+    PlayoffImport imp(*this);
+    return Importiere(pfad, {MaxPaarungen, true, true}, Schritte(imp));
 }
 
 // ---------------------------------------------------------------------------------------------- Ergebnisse
 
+// Abschnitte "Spieltag" und "Playoff", darin je Spiel eine Ergebniszeile mit wahlweise ihrem Torblock.
+class CL8SPTurnierDok::ErgebnisImport {
+public:
+    using Satz = Ergebniszeile;
+    explicit ErgebnisImport(CL8SPTurnierDok& dok) : m_Dok(dok) {}
+
+    bool Lies(Leser& l, std::vector<Ergebniszeile>& ergebnisse);
+    bool Buche(std::vector<Ergebniszeile>& ergebnisse);
+
+private:
+    // Bucht eine Zeile; true, wenn sich damit etwas änderte.
+    bool BucheEins(Ergebniszeile& e);
+    bool BucheDuell(Partie* p, const Ergebniszeile& e);
+
+    CL8SPTurnierDok& m_Dok;
+    enum class Abschnitt { Keiner, Spieltag, Playoff } m_Abschnitt = Abschnitt::Keiner;
+};
+
+bool CL8SPTurnierDok::ErgebnisImport::Lies(Leser& l, std::vector<Ergebniszeile>& ergebnisse) {
+    const std::wstring_view zeile = l.Text();
+    if (Leer(zeile)) return true;
+    if (Enthaelt(zeile, L"Spieltag") || Enthaelt(zeile, L"Playoff")) {
+        m_Abschnitt = Enthaelt(zeile, L"Spieltag") ? Abschnitt::Spieltag : Abschnitt::Playoff;
+        return true;
+    }
+    Ergebniszeile e;
+    if (m_Abschnitt == Abschnitt::Keiner || !LeseErgebnis(zeile, e))
+        return l.Falsch(L"erwartet wird Heim, Gast, Ergebnis (etwa 2:1).");
+    const KvStringW grund = eingaberegeln::Stand(e.ToreHeim, e.ToreGast);
+    if (grund.getCount()) return l.Falsch(grund);
+    e.Playoff = m_Abschnitt == Abschnitt::Playoff;
+    if (!LeseTorblock(l, e)) return false;
+    ergebnisse.push_back(std::move(e));
+    return true;
+}
+
+// Entscheidung 1 oder 2 nennt den Sieger eines Rückspiels, dessen Hinspiel fertig ist; der Stand der Zeile
+// bleibt. Ein Hinspiel, oder ein Rückspiel vor seinem Hinspiel, ist ein Ergebnis.
+bool CL8SPTurnierDok::ErgebnisImport::BucheDuell(Partie* p, const Ergebniszeile& e) {
+    int duell = 0;
+    bool hinspiel = true;
+    m_Dok.FindeDuell(p, duell, hinspiel);
+    const bool entscheidet = e.Entscheidung && !hinspiel && m_Dok.GetPlayoff(duell, true)->Fertig;
+    const Ausgang ausgang = entscheidet ? Ausgang::Entscheidung : Ausgang::Ergebnis;
+    const int sieger = e.Entscheidung == 1 || e.Entscheidung == 2 ? e.Entscheidung : 0;
+    PlayoffAntwort antwort = m_Dok.BucheDuell(p, e.ToreHeim, e.ToreGast, ausgang, sieger);
+    // Ein Gleichstand nach beiden Spielen: das Spiel bleibt mit seinem Stand offen für die Entscheidung.
+    if (antwort == PlayoffAntwort::Gleichstand)
+        antwort = m_Dok.BucheDuell(p, e.ToreHeim, e.ToreGast, Ausgang::Offen, 0);
+    return antwort == PlayoffAntwort::Gesetzt || e.MitToren;
+}
+
+bool CL8SPTurnierDok::ErgebnisImport::BucheEins(Ergebniszeile& e) {
+    Partie* p = e.Playoff ? m_Dok.FindePlayoffPartie(e.Heim, e.Gast) : m_Dok.FindePartieHeimGast(e.Heim, e.Gast);
+    if (!p) return false;
+    if (e.MitToren) {
+        for (long long k = 0; m_Dok.GetUmgebung() && k < e.Tore.GetAnzahlElemente(); ++k)
+            m_Dok.GetUmgebung()->LegeTrefferAn(e.Tore[k].Torschuetze);
+        p->Treffer = e.Tore;
+    }
+    if (e.Playoff) return BucheDuell(p, e);
+    p->ToreHeim = e.ToreHeim;
+    p->ToreGast = e.ToreGast;
+    p->Fertig = true;
+    p->Laeuft = false;
+    return true;
+}
+
+bool CL8SPTurnierDok::ErgebnisImport::Buche(std::vector<Ergebniszeile>& ergebnisse) {
+    bool geaendert = false;
+    for (Ergebniszeile& e : ergebnisse)
+        geaendert = BucheEins(e) || geaendert;
+    if (geaendert) m_Dok.Geaendert(aenderung::Plan | aenderung::Tabelle);
+    return true;
+}
+
 bool CL8SPTurnierDok::ImportiereErgebnisse(const wchar_t* pfad) {
     if (!HatPlan()) return false;
-    enum class Abschnitt { Keiner, Spieltag, Playoff } abschnitt = Abschnitt::Keiner;
-    Import<Ergebniszeile> imp;
-    imp.Lies = [&abschnitt](Leser& l, std::vector<Ergebniszeile>& ergebnisse) {
-        const std::wstring_view zeile = l.Text();
-        if (Leer(zeile)) return true;
-        if (Enthaelt(zeile, L"Spieltag") || Enthaelt(zeile, L"Playoff")) {
-            abschnitt = Enthaelt(zeile, L"Spieltag") ? Abschnitt::Spieltag : Abschnitt::Playoff;
-            return true;
-        }
-        Ergebniszeile e;
-        if (abschnitt == Abschnitt::Keiner || !LeseErgebnis(zeile, e))
-            return l.Falsch(L"erwartet wird Heim, Gast, Ergebnis (etwa 2:1).");
-        const KvStringW grund = eingaberegeln::Stand(e.ToreHeim, e.ToreGast);
-        if (grund.getCount()) return l.Falsch(grund);
-        e.Playoff = abschnitt == Abschnitt::Playoff;
-        if (!LeseTorblock(l, e)) return false;
-        ergebnisse.push_back(std::move(e));
-        return true;
-    };
-    imp.Buche = [this](std::vector<Ergebniszeile>& ergebnisse) {
-        bool geaendert = false;
-        for (Ergebniszeile& e : ergebnisse) {
-            Partie* p = e.Playoff ? FindePlayoffPartie(e.Heim, e.Gast) : FindePartieHeimGast(e.Heim, e.Gast);
-            if (!p) continue;
-            if (e.MitToren) {
-                for (long long k = 0; GetUmgebung() && k < e.Tore.GetAnzahlElemente(); ++k)
-                    GetUmgebung()->LegeTrefferAn(e.Tore[k].Torschuetze);
-                p->Treffer = e.Tore;
-            }
-            if (!e.Playoff) {
-                p->ToreHeim = e.ToreHeim;
-                p->ToreGast = e.ToreGast;
-                p->Fertig = true;
-                p->Laeuft = false;
-                geaendert = true;
-                continue;
-            }
-            // Entscheidung 1 oder 2 nennt den Sieger eines Rückspiels, dessen Hinspiel fertig ist; der Stand
-            // der Zeile bleibt. Ein Hinspiel, oder ein Rückspiel vor seinem Hinspiel, ist ein Ergebnis.
-            int duell = 0;
-            bool hinspiel = true;
-            FindeDuell(p, duell, hinspiel);
-            const bool entscheidet = e.Entscheidung && !hinspiel && GetPlayoff(duell, true)->Fertig;
-            const Ausgang ausgang = entscheidet ? Ausgang::Entscheidung : Ausgang::Ergebnis;
-            const int sieger = e.Entscheidung == 1 || e.Entscheidung == 2 ? e.Entscheidung : 0;
-            PlayoffAntwort antwort = BucheDuell(p, e.ToreHeim, e.ToreGast, ausgang, sieger);
-            // Ein Gleichstand nach beiden Spielen: das Spiel bleibt mit seinem Stand offen für die
-            // Entscheidung.
-            if (antwort == PlayoffAntwort::Gleichstand)
-                antwort = BucheDuell(p, e.ToreHeim, e.ToreGast, Ausgang::Offen, 0);
-            geaendert = geaendert || antwort == PlayoffAntwort::Gesetzt || e.MitToren;
-        }
-        if (geaendert) Geaendert(aenderung::Plan | aenderung::Tabelle);
-        return true;
-    };
-    return Importiere(pfad, {MaxErgebnisse, false, true}, imp);
+    ErgebnisImport imp(*this);
+    return Importiere(pfad, {MaxErgebnisse, false, true}, Schritte(imp));
 }

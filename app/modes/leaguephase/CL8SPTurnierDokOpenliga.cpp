@@ -174,10 +174,105 @@ bool CL8SPTurnierDok::SynchronisiereOpenliga(const SYSTEMTIME& jetzt) {
     return ok;
 }
 
+// Bucht Spiele des Dienstes wie Ergebnisse aus dem Dialog (Abgleich und "Check Runden"); geaendert sagt, ob
+// sich dabei etwas zeigte.
+class CL8SPTurnierDok::DienstBuchung {
+public:
+    DienstBuchung(CL8SPTurnierDok& dok, bool& geaendert) : m_Dok(dok), m_Geaendert(geaendert) {}
+
+    // false, wenn das Spiel nicht im Plan ist.
+    bool Spieltagsspiel(const matcholgdb& s, const SYSTEMTIME& jetzt);
+    bool Playoffspiel(Partie& p, const matcholgdb& s);
+
+private:
+    CL8SPTurnierDok& m_Dok;
+    bool& m_Geaendert;
+};
+
+// Ein Spiel eines Spieltags: offen nimmt es Anstoß, Tore und Stand, fertig zählt es; hat der Dienst ein
+// fertiges Spiel wieder geöffnet, zählt es nicht mehr. Fertig in beiden bleibt es, wie es ist.
+bool CL8SPTurnierDok::DienstBuchung::Spieltagsspiel(const matcholgdb& s, const SYSTEMTIME& jetzt) {
+    Partie* p = m_Dok.FindePartieHeimGast(Beschnitten(s.team1.teamName), Beschnitten(s.team2.teamName));
+    if (!p) p = m_Dok.FindePartieHeimGast(s.team1.teamName, s.team2.teamName);
+    if (!p) return false;
+    if (p->Fertig) {
+        if (s.matchIsFinished) return true;
+        p->Fertig = false;
+        p->Laeuft = false;
+        m_Geaendert = true;
+        int index = -1;
+        m_Dok.SetzeLaufmarken(jetzt, index, m_Geaendert);
+        return true;
+    }
+    ImportDienst dienst(m_Dok.GetUmgebung());
+    int heim = 0, gast = 0;
+    bool elfmeter = false, verlaengerung = false;
+    dienst.WerteOpenligaPartieAus(s, heim, gast, elfmeter, verlaengerung);
+    // Was der Ergebnisdialog nicht annähme, nimmt auch der Abgleich nicht: das Spiel bleibt.
+    if (StandAbgewiesen(m_Dok, heim, gast, p)) return true;
+    const Partie vorher = *p;
+    openligaspieltag::UebernimmAnstoss(s, p->Anstoss);
+    openligaspieltag::UebernimmTore(s, p->Treffer);
+    p->ToreHeim = heim;
+    p->ToreGast = gast;
+    if (s.matchIsFinished) {
+        p->Fertig = true;
+        p->Laeuft = false;
+    }
+    m_Geaendert = m_Geaendert || !GleichesSpiel(vorher, *p);
+    return true;
+}
+
+// Ein Playoffspiel: Anstoß, Tore und Stand; fertig geht es durch die Regel des Duells. Steht die Summe nach
+// beiden Spielen gleich, bleibt das Spiel mit seinem Stand offen für die Entscheidung in der Ansicht; ein
+// Rückspiel, das der Dienst im Elfmeterschießen entschied, ist entschieden (für die Seite mit mehr Toren),
+// sobald sein Hinspiel fertig ist; bis dahin ist es ein fertiges Ergebnis.
+bool CL8SPTurnierDok::DienstBuchung::Playoffspiel(Partie& p, const matcholgdb& s) {
+    int duell = 0;
+    bool hinspiel = true;
+    if (!m_Dok.FindeDuell(&p, duell, hinspiel)) return false;
+    if (p.Fertig && s.matchIsFinished) return true;
+    const Partie vorher = p;
+    if (p.Fertig) {
+        // Der Dienst hat das Spiel wieder geöffnet.
+        m_Dok.OeffneImDuell(p);
+        m_Geaendert = true;
+        return true;
+    }
+    ImportDienst dienst(m_Dok.GetUmgebung());
+    int heim = 0, gast = 0;
+    bool elfmeter = false, verlaengerung = false;
+    dienst.WerteOpenligaPartieAus(s, heim, gast, elfmeter, verlaengerung);
+    if (StandAbgewiesen(m_Dok, heim, gast, &p)) return true;
+    openligaspieltag::UebernimmAnstoss(s, p.Anstoss);
+    p.AnstossBekannt = true;
+    openligaspieltag::UebernimmTore(s, p.Treffer);
+    Partie& hin = *m_Dok.GetPlayoff(duell, true);
+    Partie& rueck = *m_Dok.GetPlayoff(duell, false);
+    if (!s.matchIsFinished) {
+        p.ToreHeim = heim;
+        p.ToreGast = gast;
+    } else if (elfmeter && !hinspiel && heim != gast && hin.Fertig) {
+        m_Dok.BucheDuell(&p, heim, gast, Ausgang::Entscheidung, heim > gast ? 1 : 2);
+    } else if (m_Dok.BucheDuell(&p, heim, gast, Ausgang::Ergebnis, 0) == PlayoffAntwort::Gleichstand) {
+        // Ein Hinspiel, das nach seinem Rückspiel fertig wird: das Rückspiel öffnet wieder, damit seine
+        // Entscheidung des Dienstes im selben Abgleich gilt; sonst bleibt das Spiel offen zur Entscheidung.
+        if (hinspiel && rueck.Fertig) {
+            m_Dok.OeffneImDuell(rueck);
+            m_Dok.BucheDuell(&p, heim, gast, Ausgang::Ergebnis, 0);
+        } else {
+            m_Dok.BucheDuell(&p, heim, gast, Ausgang::Offen, 0);
+        }
+    }
+    m_Geaendert = m_Geaendert || !GleichesSpiel(vorher, p);
+    return true;
+}
+
 bool CL8SPTurnierDok::Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert) {
     if (m_D.Liga.getCount() == 0 || !GetUmgebung() || !HatPlan()) return false;
     const std::weak_ptr<int> lebt = GetLebenszeichen();
     if (m_Aenderungen.size() != static_cast<size_t>(PlayoffGruppe)) m_Aenderungen.assign(PlayoffGruppe, tm{});
+    DienstBuchung buchung(*this, geaendert);
     for (int t = 0; t < AnzahlSpieltage; ++t) {
         bool faellig = false;
         for (const Partie& p : m_D.Spieltage[t].Partien)
@@ -191,7 +286,7 @@ bool CL8SPTurnierDok::Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert) {
         if (abruf != openligaspieltag::Abruf::Geholt) continue;
         OpenligaDienst::SpeichereAenderungsDatum(neu, m_Aenderungen[t]);
         for (long long k = 0; k < spiele.GetAnzahlElemente(); ++k)
-            GleicheSpieltagAb(spiele[k], geaendert, jetzt);
+            buchung.Spieltagsspiel(spiele[k], jetzt);
     }
 
     // Das Playoff fragt immer nach seiner Änderungszeit; geholt wird es nur, wenn sie neuer ist.
@@ -207,87 +302,8 @@ bool CL8SPTurnierDok::Abgleichen(const SYSTEMTIME& jetzt, bool& geaendert) {
         faellig = faellig || (Faellig(m_D.Playoff[i], jetzt) && !m_D.Playoff[i].Fertig);
     for (long long k = 0; faellig && k < spiele.GetAnzahlElemente(); ++k) {
         const matcholgdb& s = spiele[k];
-        if (Partie* p = FindePlayoffPartie(s.team1.teamName, s.team2.teamName)) GleichePlayoffAb(*p, s, geaendert);
+        if (Partie* p = FindePlayoffPartie(s.team1.teamName, s.team2.teamName)) buchung.Playoffspiel(*p, s);
     }
-    return true;
-}
-
-// Ein Spiel eines Spieltags: offen nimmt es Anstoß, Tore und Stand, fertig zählt es; hat der Dienst ein
-// fertiges Spiel wieder geöffnet, zählt es nicht mehr. Fertig in beiden bleibt es, wie es ist.
-bool CL8SPTurnierDok::GleicheSpieltagAb(const matcholgdb& s, bool& geaendert, const SYSTEMTIME& jetzt) {
-    Partie* p = FindePartieHeimGast(Beschnitten(s.team1.teamName), Beschnitten(s.team2.teamName));
-    if (!p) p = FindePartieHeimGast(s.team1.teamName, s.team2.teamName);
-    if (!p) return false;
-    if (p->Fertig) {
-        if (s.matchIsFinished) return true;
-        p->Fertig = false;
-        p->Laeuft = false;
-        geaendert = true;
-        int index = -1;
-        SetzeLaufmarken(jetzt, index, geaendert);
-        return true;
-    }
-    ImportDienst dienst(GetUmgebung());
-    int heim = 0, gast = 0;
-    bool elfmeter = false, verlaengerung = false;
-    dienst.WerteOpenligaPartieAus(s, heim, gast, elfmeter, verlaengerung);
-    // Was der Ergebnisdialog nicht annähme, nimmt auch der Abgleich nicht: das Spiel bleibt.
-    if (StandAbgewiesen(*this, heim, gast, p)) return true;
-    const Partie vorher = *p;
-    openligaspieltag::UebernimmAnstoss(s, p->Anstoss);
-    openligaspieltag::UebernimmTore(s, p->Treffer);
-    p->ToreHeim = heim;
-    p->ToreGast = gast;
-    if (s.matchIsFinished) {
-        p->Fertig = true;
-        p->Laeuft = false;
-    }
-    geaendert = geaendert || !GleichesSpiel(vorher, *p);
-    return true;
-}
-
-// Ein Playoffspiel: Anstoß, Tore und Stand; fertig geht es durch die Regel des Duells. Steht die Summe nach
-// beiden Spielen gleich, bleibt das Spiel mit seinem Stand offen für die Entscheidung in der Ansicht; ein
-// Rückspiel, das der Dienst im Elfmeterschießen entschied, ist entschieden (für die Seite mit mehr Toren),
-// sobald sein Hinspiel fertig ist; bis dahin ist es ein fertiges Ergebnis.
-bool CL8SPTurnierDok::GleichePlayoffAb(Partie& p, const matcholgdb& s, bool& geaendert) {
-    int duell = 0;
-    bool hinspiel = true;
-    if (!FindeDuell(&p, duell, hinspiel)) return false;
-    if (p.Fertig && s.matchIsFinished) return true;
-    const Partie vorher = p;
-    if (p.Fertig) {
-        // Der Dienst hat das Spiel wieder geöffnet.
-        OeffneImDuell(p);
-        geaendert = true;
-        return true;
-    }
-    ImportDienst dienst(GetUmgebung());
-    int heim = 0, gast = 0;
-    bool elfmeter = false, verlaengerung = false;
-    dienst.WerteOpenligaPartieAus(s, heim, gast, elfmeter, verlaengerung);
-    if (StandAbgewiesen(*this, heim, gast, &p)) return true;
-    openligaspieltag::UebernimmAnstoss(s, p.Anstoss);
-    p.AnstossBekannt = true;
-    openligaspieltag::UebernimmTore(s, p.Treffer);
-    Partie& hin = *GetPlayoff(duell, true);
-    Partie& rueck = *GetPlayoff(duell, false);
-    if (!s.matchIsFinished) {
-        p.ToreHeim = heim;
-        p.ToreGast = gast;
-    } else if (elfmeter && !hinspiel && heim != gast && hin.Fertig) {
-        BucheDuell(&p, heim, gast, Ausgang::Entscheidung, heim > gast ? 1 : 2);
-    } else if (BucheDuell(&p, heim, gast, Ausgang::Ergebnis, 0) == PlayoffAntwort::Gleichstand) {
-        // Ein Hinspiel, das nach seinem Rückspiel fertig wird: das Rückspiel öffnet wieder, damit seine
-        // Entscheidung des Dienstes im selben Abgleich gilt; sonst bleibt das Spiel offen zur Entscheidung.
-        if (hinspiel && rueck.Fertig) {
-            OeffneImDuell(rueck);
-            BucheDuell(&p, heim, gast, Ausgang::Ergebnis, 0);
-        } else {
-            BucheDuell(&p, heim, gast, Ausgang::Offen, 0);
-        }
-    }
-    geaendert = geaendert || !GleichesSpiel(vorher, p);
     return true;
 }
 
@@ -371,6 +387,7 @@ bool CL8SPTurnierDok::BauePlayoff(bool& geaendert) {
     if (!geholt) return false;
     const long long n = spiele.GetAnzahlElemente();
     bool wechsel = false;
+    DienstBuchung buchung(*this, geaendert);
     for (int d = 0; d < AnzahlDuelle && d < n; ++d) {
         const matcholgdb& s = spiele[d];
         Partie& hin = *GetPlayoff(d, true);
@@ -381,7 +398,7 @@ bool CL8SPTurnierDok::BauePlayoff(bool& geaendert) {
             BesetzeDuell(d, heim, gast, s.matchDateTime);
             wechsel = true;
         }
-        if (heim && gast) GleichePlayoffAb(hin, s, geaendert);
+        if (heim && gast) buchung.Playoffspiel(hin, s);
     }
     for (long long k = AnzahlDuelle; k < n; ++k) {
         const matcholgdb& s = spiele[k];
@@ -389,7 +406,7 @@ bool CL8SPTurnierDok::BauePlayoff(bool& geaendert) {
             Partie& hin = *GetPlayoff(d, true);
             if (!hin.Heim || !hin.Gast || !Heisst(hin.Heim, s.team2.teamName) || !Heisst(hin.Gast, s.team1.teamName))
                 continue;
-            GleichePlayoffAb(*GetPlayoff(d, false), s, geaendert);
+            buchung.Playoffspiel(*GetPlayoff(d, false), s);
             break;
         }
     }

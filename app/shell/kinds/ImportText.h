@@ -19,6 +19,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace importtext {
@@ -196,6 +197,27 @@ template <class Satz> bool Fuehre(const Import<Satz>& imp, const KvStringW& text
     else
         ZerlegeZeilen(text, zeilen);
     return Fuehre(imp, zeilen, f);
+}
+
+// Das Gerüst aus einem Importtyp einer Art (mit "using Satz"): seine Schritte Kopf, Lies, Pruefe, PruefeAlle
+// und Buche werden die des Gerüsts, soweit er sie hat, dazu LeereZeileEndet, wenn er es sagt; was er nicht hat,
+// bleibt aus leser (etwa ein Zeilenleser, den mehrere Arten teilen). Der Typ muss leben, solange das Gerüst
+// läuft.
+template <class Typ>
+Import<typename Typ::Satz> Schritte(Typ& t, Import<typename Typ::Satz> leser = {}) {
+    using Satz = typename Typ::Satz;
+    Import<Satz> imp = std::move(leser);
+    if constexpr (requires { Typ::LeereZeileEndet; }) imp.LeereZeileEndet = Typ::LeereZeileEndet;
+    if constexpr (requires(Leser& l) { t.Kopf(l); }) imp.Kopf = [&t](Leser& l) { return t.Kopf(l); };
+    if constexpr (requires(Leser& l, std::vector<Satz>& s) { t.Lies(l, s); })
+        imp.Lies = [&t](Leser& l, std::vector<Satz>& s) { return t.Lies(l, s); };
+    if constexpr (requires(Leser& l, const Satz& s) { t.Pruefe(l, s); })
+        imp.Pruefe = [&t](Leser& l, const Satz& s) { return t.Pruefe(l, s); };
+    if constexpr (requires(Leser& l, const std::vector<Satz>& s) { t.PruefeAlle(l, s); })
+        imp.PruefeAlle = [&t](Leser& l, const std::vector<Satz>& s) { return t.PruefeAlle(l, s); };
+    if constexpr (requires(std::vector<Satz>& s) { t.Buche(s); })
+        imp.Buche = [&t](std::vector<Satz>& s) { return t.Buche(s); };
+    return imp;
 }
 
 // Wie eine Importdatei gelesen wird: höchstens MaxBytes; NurCsv verlangt die Endung ".csv"; NurBom lässt

@@ -205,6 +205,20 @@ bool NimmZurueck(DelPartie& p) {
     return true;
 }
 
+void TrageStandEin(DelPartie& p, const DelStand& stand) {
+    NimmZurueck(p);
+    for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i)
+        p.Drittel[i] = stand.Drittel[i];
+    if (stand.Fertig) {
+        TrageEin(p, stand.Heim, stand.Gast, stand.Art == DelEntscheidung::Overtime,
+                 stand.Art == DelEntscheidung::Penalty);
+    } else {
+        p.ToreHeim = stand.Heim;
+        p.ToreGast = stand.Gast;
+        p.Laeuft = stand.Laeuft;
+    }
+}
+
 void Ordne(Tabellenreihe* reihen, int n, const Teilnehmer* feld, int anzahl,
            std::span<const DELSpieltage> tage, const Wertung& w, int typ, int wahl) {
     const rangfolge::Folge* folge = FolgeZu(typ, wahl);

@@ -60,6 +60,9 @@ void OrdneMit(const rangfolge::Folge& folge, Tabellenreihe* reihen, int n, const
 bool TrageEin(DelPartie& p, int heim, int gast, bool overtime, bool penalty);
 // Öffnet ein fertiges Ergebnis: das Spiel ist offen, ohne Entscheidung; false, wenn es nicht fertig war.
 bool NimmZurueck(DelPartie& p);
+// Der Stand aus dem Ergebnisdialog für ein Spiel mit beiden Seiten: Drittel und Stand ersetzen die alten; ein
+// fertiger zählt mit seiner Entscheidung, sonst behält das Spiel nur die Werte und ob es läuft.
+void TrageStandEin(DelPartie& p, const DelStand& stand);
 // Ein fertiges Spiel als Duell des direkten Vergleichs (heim, gast: Indizes in das Feld) mit den Punkten, die
 // es jeder Seite gab; false für ein offenes Spiel und ein Remis ohne Penaltyschießen.
 bool AlsDuell(const DelPartie& p, const Wertung& w, int heim, int gast, rangfolge::Spiel& s);

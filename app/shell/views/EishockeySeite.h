@@ -258,7 +258,8 @@ protected:
 
 private:
     DelTreffer Teste(Dok& dok, float x, float y) {
-        return dok.HitTestSpieltag(GezeigterTag(), x + this->GetScrollPosx(), y + this->GetScrollPosy());
+        return eishockeykasten::TesteSpieltag(dok.GetSpieltag(GezeigterTag()), x + this->GetScrollPosx(),
+                                              y + this->GetScrollPosy());
     }
     void KlickeNamensfeld(Dok& dok, int m, int seite);
     void WaehleTeilnehmer();
@@ -294,7 +295,7 @@ long long EishockeySpieltagSeite<Basis, Dok>::OnLButtonDown(unsigned long long /
     }
     const auto maus = [&] {
         const Gdiplus::PointF jetzt = this->MausImInhalt();
-        return dok->HitTestSpieltag(d, jetzt.X, jetzt.Y);
+        return eishockeykasten::TesteSpieltag(dok->GetSpieltag(d), jetzt.X, jetzt.Y);
     };
     if (!eishockeyseite::TorKlick(this->m_hWnd, *dok, d, t, *p, this->m_Hover, [&] { this->Aktualisiere(); },
                                   maus))
@@ -350,7 +351,8 @@ template <class Basis, class Dok> void EishockeySpieltagSeite<Basis, Dok>::Konte
     const KvPoint punkt = this->m_Kontextpunkt;
     this->m_Kontextpunkt = KvPoint(0, 0);
     const DelTreffer t =
-        dok->HitTestSpieltag(GezeigterTag(), static_cast<float>(punkt.x), static_cast<float>(punkt.y));
+        eishockeykasten::TesteSpieltag(dok->GetSpieltag(GezeigterTag()), static_cast<float>(punkt.x),
+                                       static_cast<float>(punkt.y));
     eishockeyseite::KontextBefehl(*dok, GezeigterTag(), t, id, ID_DEL_VERTAUSCHEN, ID_DEL_LOGO_ZUWEISEN);
 }
 

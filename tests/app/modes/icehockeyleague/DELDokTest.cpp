@@ -898,12 +898,12 @@ TEST_F(LigaFixture, TrefferpruefungDesSpieltags) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::to_string(f.x) + "," + std::to_string(f.y));
-        const DelTreffer t = dok.HitTestSpieltag(0, f.x, f.y);
+        const DelTreffer t = eishockeykasten::TesteSpieltag(dok.GetSpieltag(0), f.x, f.y);
         EXPECT_EQ(t.Ziel, f.ziel);
         EXPECT_EQ(t.Seite, f.seite);
     }
     p.TrefferOffen = true;
-    EXPECT_EQ(dok.HitTestSpieltag(0, 310, 210).Ziel, DelZiel::TorHeim);
+    EXPECT_EQ(eishockeykasten::TesteSpieltag(dok.GetSpieltag(0), 310, 210).Ziel, DelZiel::TorHeim);
 }
 
 // Jede Eingabe, die eine Mannschaft, einen Stand, ein Best of oder einen Namen ins Dokument bringt, prüft

@@ -1,5 +1,6 @@
 // Das Dokument der Ligaphase: Plan, Suchen, Ergebnisse und ihre Rücknahme, die Tabelle mit ihren zehn
 // Schlüsseln, die vorläufige Tabelle, besondere Plätze, Torschützen und was jede Änderung den Ansichten sagt.
+#include "app/modes/leaguephase/CL8SPPhasenAnsicht.h"
 #include "app/modes/leaguephase/CL8Zeitplan.h"
 #include "app/openliga/LiveSteuerung.h"
 #include "tests/app/modes/leaguephase/CL8TestHilfe.h"
@@ -186,7 +187,7 @@ TEST(CL8Suche, AnstossFolgeUndTreffer) {
         SCOPED_TRACE(std::to_string(f.pt.x) + "," + std::to_string(f.pt.y));
         int seite = 0, zone = 0, tor = 0;
         bool ergebnis = true;
-        Partie* q = dok.FindePartieAnPunkt(1, f.pt, seite, ergebnis, &zone, &tor);
+        Partie* q = FindePartieAnPunkt(dok, 1, f.pt, seite, ergebnis, &zone, &tor);
         EXPECT_EQ(q == p, f.treffer);
         EXPECT_EQ(seite, f.seite);
         EXPECT_EQ(ergebnis, f.ergebnis);
@@ -194,7 +195,7 @@ TEST(CL8Suche, AnstossFolgeUndTreffer) {
     }
     int seite = 0;
     bool ergebnis = false;
-    EXPECT_EQ(dok.FindePartieAnPunkt(8, POINT{300, 140}, seite, ergebnis), nullptr);
+    EXPECT_EQ(FindePartieAnPunkt(dok, 8, POINT{300, 140}, seite, ergebnis), nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------- Ergebnisse

@@ -201,3 +201,97 @@ TEST_F(ImportTextTest, EigeneMeldungUndErsterFehler) {
     EXPECT_EQ(l.GetFehler().Zeile, 1);
     EXPECT_TRUE(l.GetFehler().Grund == L"erster");
 }
+
+namespace {
+
+// Ein Importtyp, wie ihn die Arten schreiben: jeder Schritt eine Methode. Kopf verlangt "Probe", Pruefe
+// höchstens 999, PruefeAlle höchstens drei Sätze; eine leere Zeile endet die Datei.
+struct ProbeTyp {
+    using Satz = int;
+    static constexpr bool LeereZeileEndet = true;
+    bool Kopf(Leser& l) { return (l.Nimm() && Trimme(l.Text(), L" ") == L"Probe") || l.Falsch(L"Kopf"); }
+    bool Lies(Leser& l, std::vector<int>& saetze) {
+        saetze.push_back(Zahl(l.Text()));
+        return true;
+    }
+    bool Pruefe(Leser& l, const int& zahl) { return zahl <= 999 || l.Falsch(L"höchstens 999"); }
+    bool PruefeAlle(Leser& l, const std::vector<int>& saetze) {
+        return saetze.size() <= 3 || l.Falsch(L"zu viele");
+    }
+    bool Buche(std::vector<int>& saetze) {
+        Gebucht = saetze;
+        return true;
+    }
+    std::vector<int> Gebucht;
+};
+
+// Nur die beiden Schritte, die jeder Import hat.
+struct NurLesenUndBuchen {
+    using Satz = int;
+    bool Lies(Leser& l, std::vector<int>& saetze) {
+        saetze.push_back(Zahl(l.Text()));
+        return true;
+    }
+    bool Buche(std::vector<int>& saetze) {
+        Gebucht = saetze;
+        return true;
+    }
+    std::vector<int> Gebucht;
+};
+
+} // namespace
+
+// Schritte macht jeden Schritt eines Importtyps zu dem des Gerüsts: ein Schritt, der stillschweigend fehlte,
+// ließe eine Prüfung aus, und die Datei würde doch gebucht.
+TEST(ImportSchritte, JederSchrittDesTypsGehtInsGeruest) {
+    const struct {
+        const wchar_t* text;
+        int fehlerZeile; // 0: gebucht
+        std::vector<int> gebucht;
+    } faelle[] = {
+        {L"Probe\n1\n2\n", 0, {1, 2}},
+        {L"1\n2\n", 1, {}},               // Kopf
+        {L"Probe\n1\n1000\n3\n", 3, {}},  // Pruefe an der Zeile des Satzes
+        {L"Probe\n1\n2\n3\n4", 5, {}},    // PruefeAlle nach der letzten Zeile
+        {L"Probe\n1\n\n2000\n", 0, {1}},  // LeereZeileEndet
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(f.text)));
+        ProbeTyp typ;
+        Fehler fehler;
+        EXPECT_EQ(Fuehre(Schritte(typ), KvStringW(f.text), fehler), f.fehlerZeile == 0);
+        EXPECT_EQ(fehler.Zeile, f.fehlerZeile);
+        EXPECT_EQ(typ.Gebucht, f.gebucht);
+    }
+
+    NurLesenUndBuchen nur;
+    const Import<int> imp = Schritte(nur);
+    EXPECT_FALSE(imp.Kopf || imp.Pruefe || imp.PruefeAlle || imp.LeereZeileEndet);
+    Fehler fehler;
+    EXPECT_TRUE(Fuehre(imp, KvStringW(L"5\n2000\n"), fehler));
+    EXPECT_EQ(nur.Gebucht, (std::vector<int>{5, 2000}));
+}
+
+// Ein Typ, der nur bucht, liest mit dem Leser, den er mitbringt; dessen Kopf und Lesen bleiben, der Typ bucht.
+TEST(ImportSchritte, GeteilterLeserBleibt) {
+    Import<int> leser;
+    leser.LeereZeileEndet = true;
+    leser.Kopf = [](Leser& l) { return (l.Nimm() && Trimme(l.Text(), L" ") == L"Probe") || l.Falsch(L"Kopf"); };
+    leser.Lies = [](Leser& l, std::vector<int>& saetze) {
+        saetze.push_back(2 * Zahl(l.Text()));
+        return true;
+    };
+    struct NurBuchen {
+        using Satz = int;
+        bool Buche(std::vector<int>& saetze) {
+            Gebucht = saetze;
+            return true;
+        }
+        std::vector<int> Gebucht;
+    } typ;
+    Fehler fehler;
+    EXPECT_FALSE(Fuehre(Schritte(typ, leser), KvStringW(L"1\n"), fehler));
+    EXPECT_EQ(fehler.Zeile, 1);
+    EXPECT_TRUE(Fuehre(Schritte(typ, leser), KvStringW(L"Probe\n1\n\n7\n"), fehler));
+    EXPECT_EQ(typ.Gebucht, (std::vector<int>{2}));
+}

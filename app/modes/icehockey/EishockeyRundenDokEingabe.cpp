@@ -1,11 +1,9 @@
-// Was die Rundenansicht am Dokument tut: Trefferprüfung einer Runde, Stand und Gesamtergebnis, der Stand aus
-// dem Ergebnisdialog (ohne unentschiedenes Gesamtergebnis), Namen der ersten Runde und die Wahl der
-// Teilnehmer späterer Runden, jeweils ins Rückspiel gespiegelt. Jede Änderung ist ein Schritt mit einer
-// Meldung an die Ansichten.
+// Was die Rundenansicht am Dokument tut: Stand und Gesamtergebnis, der Stand aus dem Ergebnisdialog (ohne
+// unentschiedenes Gesamtergebnis), Namen der ersten Runde und die Wahl der Teilnehmer späterer Runden,
+// jeweils ins Rückspiel gespiegelt. Jede Änderung ist ein Schritt mit einer Meldung an die Ansichten.
 #include "app/modes/icehockey/EishockeyRundenDok.h"
 
 #include "app/shell/records/EingabeRegeln.h"
-#include "app/shell/records/EishockeyKasten.h"
 
 namespace {
 
@@ -40,25 +38,6 @@ bool EishockeyRundenDok::ZeigtZweite(int r) const {
     const EishockeyRunde* runde = GetRunde(r);
     return runde && runde->Zweite.GetAnzahlElemente() > 0 &&
            (m_D.Rueckspiele || (m_D.Platz3 && r == GetAnzahlRunden() - 1));
-}
-
-DelTreffer EishockeyRundenDok::HitTestRunde(int r, float x, float y, bool& zweite) const {
-    zweite = false;
-    const EishockeyRunde* runde = GetRunde(r);
-    if (!runde) return {};
-    const bool letzte = r == GetAnzahlRunden() - 1;
-    for (int liste = 0; liste < 2; ++liste) {
-        if (liste == 1 && (!ZeigtZweite(r) || (letzte && !m_D.Platz3))) break;
-        const KvArray<DelPartie>& spiele = liste ? runde->Zweite : runde->Hinspiele;
-        for (long long m = 0; m < spiele.GetAnzahlElemente(); ++m) {
-            DelTreffer t = eishockeykasten::Teste(spiele[m], x, y, 150.0f);
-            if (t.Ziel == DelZiel::Nichts) continue;
-            t.Spiel = static_cast<int>(m);
-            zweite = liste == 1;
-            return t;
-        }
-    }
-    return {};
 }
 
 const DelPartie* EishockeyRundenDok::Partner(int r, bool zweite, int m) const {

@@ -1,10 +1,8 @@
-// Was die Ansichten der Eishockey-Gruppen am Dokument tun: Trefferprüfung der Spielkästen einer Gruppe, der
-// Stand aus dem Ergebnisdialog, Logos und die Namenssuche über alle Gruppen. Jede Änderung ist ein Schritt
-// mit einer Meldung an die Ansichten.
+// Was die Ansichten der Eishockey-Gruppen am Dokument tun: der Stand aus dem Ergebnisdialog, Logos und die
+// Namenssuche über alle Gruppen. Jede Änderung ist ein Schritt mit einer Meldung an die Ansichten.
 #include "app/modes/icehockey/EishockeyGruppeDok.h"
 
 #include "app/shell/records/EingabeRegeln.h"
-#include "app/shell/records/EishockeyKasten.h"
 #include "app/shell/standings/EishockeyTabelle.h"
 
 bool EishockeyGruppeDok::ImPlan(const DelPartie& p) {
@@ -25,33 +23,10 @@ void EishockeyGruppeDok::MerkeGruppenBereich(SIZE groesse) {
     m_D.Ausdehnung[1] = static_cast<int>(groesse.cy);
 }
 
-DelTreffer EishockeyGruppeDok::HitTestGruppe(int g, float x, float y) const {
-    const EishockeyGrp* grp = GetGruppe(g);
-    for (long long m = 0; grp && m < grp->Partien.GetAnzahlElemente(); ++m) {
-        const DelPartie& p = grp->Partien[m];
-        if (!ImPlan(p)) continue;
-        DelTreffer t = eishockeykasten::Teste(p, x, y);
-        if (t.Ziel == DelZiel::Nichts) continue;
-        t.Spiel = static_cast<int>(m);
-        return t;
-    }
-    return {};
-}
-
 bool EishockeyGruppeDok::TrageStandEin(int g, int m, const DelStand& stand) {
     DelPartie* p = Partie(g, m);
     if (!p || !ImPlan(*p) || Verweigere(eingaberegeln::Stand(stand.Heim, stand.Gast))) return false;
-    eishockeytabelle::NimmZurueck(*p);
-    for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i)
-        p->Drittel[i] = stand.Drittel[i];
-    if (stand.Fertig) {
-        eishockeytabelle::TrageEin(*p, stand.Heim, stand.Gast, stand.Art == DelEntscheidung::Overtime,
-                                   stand.Art == DelEntscheidung::Penalty);
-    } else {
-        p->ToreHeim = stand.Heim;
-        p->ToreGast = stand.Gast;
-        p->Laeuft = stand.Laeuft;
-    }
+    eishockeytabelle::TrageStandEin(*p, stand);
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }

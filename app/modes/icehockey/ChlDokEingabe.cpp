@@ -1,6 +1,5 @@
-// Was die Ansichten der Eishockey-Ligaphase am Dokument tun: Trefferprüfung der Spielkästen
-// (eishockeykasten), das Ergebnis aus dem Dialog, Seiten tauschen, Logos, aktiver Reiter und
-// Platzierungsfolge. Jede Operation ist ein Schritt mit einer Meldung an die Ansichten.
+// Was die Ansichten der Eishockey-Ligaphase am Dokument tun: das Ergebnis aus dem Dialog, Seiten tauschen,
+// Logos, aktiver Reiter und Platzierungsfolge. Jede Operation ist ein Schritt mit einer Meldung an die Ansichten.
 #include "app/modes/icehockey/ChlDok.h"
 
 #include "app/shell/records/EingabeRegeln.h"
@@ -25,10 +24,6 @@ DELSpieltage* ChlDok::GetSpieltagKaesten(int d) {
     return d >= 0 && d < GetAnzahlSpieltage() ? &m_D.Spieltage[d] : nullptr;
 }
 
-DelTreffer ChlDok::HitTestSpieltag(int d, float x, float y) const {
-    return eishockeykasten::TesteSpieltag(GetSpieltag(d), x, y);
-}
-
 bool ChlDok::IstTeilnehmerAmSpieltag(int d, const KvStringW& name) const {
     const DELSpieltage* tag = GetSpieltag(d);
     return tag && tag->Spielt(name);
@@ -37,17 +32,7 @@ bool ChlDok::IstTeilnehmerAmSpieltag(int d, const KvStringW& name) const {
 bool ChlDok::TrageStandEin(int d, int m, const DelStand& stand) {
     DelPartie* p = Partie(d, m);
     if (!p || !p->Heim || !p->Gast || Verweigere(eingaberegeln::Stand(stand.Heim, stand.Gast))) return false;
-    eishockeytabelle::NimmZurueck(*p);
-    for (int i = 0; i < DelPartie::AnzahlDrittelwerte; ++i)
-        p->Drittel[i] = stand.Drittel[i];
-    if (stand.Fertig) {
-        eishockeytabelle::TrageEin(*p, stand.Heim, stand.Gast, stand.Art == DelEntscheidung::Overtime,
-                                   stand.Art == DelEntscheidung::Penalty);
-    } else {
-        p->ToreHeim = stand.Heim;
-        p->ToreGast = stand.Gast;
-        p->Laeuft = stand.Laeuft;
-    }
+    eishockeytabelle::TrageStandEin(*p, stand);
     Geaendert(aenderung::Plan | aenderung::Tabelle);
     return true;
 }

@@ -1,6 +1,6 @@
-// Was die Ansichten der Eishockey-Liga am Dokument tun: Trefferprüfung der Spielkästen, das Ergebnis aus dem
-// Dialog, Seiten besetzen und tauschen, Logos, Tore und die Umbenennung samt Playoff-Namen. Jede Operation
-// ist ein Schritt mit einer Meldung an die Ansichten.
+// Was die Ansichten der Eishockey-Liga am Dokument tun: das Ergebnis aus dem Dialog, Seiten besetzen und
+// tauschen, Logos, Tore und die Umbenennung samt Playoff-Namen. Jede Operation ist ein Schritt mit einer
+// Meldung an die Ansichten.
 #include "app/modes/icehockeyleague/DELDok.h"
 
 #include "app/shell/records/EingabeRegeln.h"
@@ -32,27 +32,6 @@ bool DELDok::SetzeAktStufe(int s) {
         Benachrichtige(aenderung::Plan);
     }
     return true;
-}
-
-DelTreffer DELDok::HitTestSpieltag(int d, float x, float y) const {
-    return eishockeykasten::TesteSpieltag(GetSpieltag(d), x, y);
-}
-
-DelTreffer DELDok::HitTestPlayoff(int s, float x, float y) const {
-    const PlayoffRunde* stufe = GetStufe(s);
-    for (long long k = 0; stufe && k < stufe->Serien.GetAnzahlElemente(); ++k) {
-        const Satz& serie = stufe->Serien[k];
-        for (long long g = 0; g < serie.Spiele.GetAnzahlElemente(); ++g) {
-            const SatzPartien& spiel = serie.Spiele[g];
-            if (!spiel.Aktiv) continue;
-            DelTreffer t = eishockeykasten::TesteSerienspiel(spiel, x, y);
-            if (t.Ziel == DelZiel::Nichts) continue;
-            t.Serie = static_cast<int>(k);
-            t.Spiel = static_cast<int>(g);
-            return t;
-        }
-    }
-    return {};
 }
 
 bool DELDok::IstTeilnehmerAmSpieltag(int d, const KvStringW& name) const {
