@@ -153,7 +153,7 @@ void NachRunden(TurnierFrame& rahmen, OffeneArt& art, bool /*geoeffnet*/) {
     ansicht->Aktualisiere();
 }
 
-std::unique_ptr<CFenster> RundenSeite(EishockeyRundenDok& dok, HWND eltern) {
+std::unique_ptr<CFenster> RundenSeite(EishockeyRundenDok& dok, AnsichtsRahmen& /*rahmen*/, HWND eltern) {
     return ErzeugeEishockeyRundenSeite(dok, eltern);
 }
 

@@ -587,6 +587,13 @@ std::unique_ptr<KoAbgleich> TurnierFrame::PhasenAbgleich(const KvDokument* phase
     return m_App.GetTurnier().PhasenAbgleich(phase);
 }
 
+std::unique_ptr<KoAbgleich> TurnierFrame::PhasenAbgleichNeben(const KvDokument& wirt) {
+    OffenesTurnier& turnier = m_App.GetTurnier();
+    for (int i = 0; i < OffenesTurnier::MaxTeile; ++i)
+        if (turnier[i].Dokument && turnier[i].Dokument.get() != &wirt) return turnier[i].PhasenAbgleich();
+    return nullptr;
+}
+
 TurnierFrame::ImportQuelle TurnierFrame::FrageImport(ImportWeg weg, OpenligaLigaWahl& wahl,
                                                      KvStringW& csvPfad) {
     if (weg == ImportWeg::Keiner) return ImportQuelle::OhneImport;
