@@ -5,8 +5,8 @@
 #include "app/openliga/TorEingabe.h"
 #include "app/resources/DELAnsichtenIds.h"
 #include "app/resources/EishockeyAnsichtenIds.h"
-#include "app/shell/program/TurnierFrame.h"
 #include "app/shell/store/TeilnehmerLogo.h"
+#include "app/shell/views/AnsichtsRahmen.h"
 #include "app/shell/views/PlanZeichnen.h"
 #include "app/shell/views/SpielZeichnen.h"
 
@@ -14,8 +14,13 @@ EishockeyGrpPhasenAnsicht::~EishockeyGrpPhasenAnsicht() {
     if (m_Suche && ::IsWindow(m_Suche)) m_Suche.DestroyWindow();
 }
 
+EishockeyGrpPhasenAnsicht::EishockeyGrpPhasenAnsicht(EishockeyGruppeDok& dok, AnsichtsRahmen& rahmen)
+    : EishockeySeite(rahmen), m_Dok(dok) {
+    SetDokument(&dok);
+}
+
 EishockeyGruppeDok* EishockeyGrpPhasenAnsicht::GetGruppen() const {
-    return dynamic_cast<EishockeyGruppeDok*>(GetDokument());
+    return &m_Dok;
 }
 
 TurnierDokument* EishockeyGrpPhasenAnsicht::SeitenDokument() const {

@@ -4,7 +4,6 @@
 #include "app/dialogs/TabellenDialoge.h"
 #include "app/modes/leaguephase/CL8PlayoffPhasenAnsicht.h"
 #include "app/modes/leaguephase/CL8SPAnsicht.h"
-#include "app/modes/leaguephase/CL8SPReiter.h"
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 #include "app/modes/leaguephase/CL8Zeitplan.h"
 #include "app/openliga/TorEingabe.h"
@@ -12,7 +11,7 @@
 #include "app/resources/SpielDialogeIds.h"
 #include "app/shell/kinds/AnsichtAnlegen.h"
 #include "app/shell/standings/Platzierungsfolgen.h"
-#include "app/shell/program/TurnierFrame.h"
+#include "app/shell/views/AnsichtsRahmen.h"
 #include "app/shell/store/TeilnehmerLogo.h"
 #include "app/shell/views/AnzeigeTrefferListe.h"
 #include "app/shell/views/PlanZeichnen.h"
@@ -44,7 +43,11 @@ bool GleicherName(const KvStringW& a, const KvStringW& b) {
 
 } // namespace
 
-CL8SPPhasenAnsicht::CL8SPPhasenAnsicht() = default;
+CL8SPPhasenAnsicht::CL8SPPhasenAnsicht(CL8SPTurnierDok& dok, AnsichtsRahmen& rahmen,
+                                       SeitenWirt<CL8SPPhasenAnsicht>* wirt)
+    : m_Dok(dok), m_Rahmen(rahmen), m_pWirt(wirt) {
+    SetDokument(&dok);
+}
 
 CL8SPPhasenAnsicht::~CL8SPPhasenAnsicht() {
     StoppeLiveTakt();
@@ -52,7 +55,7 @@ CL8SPPhasenAnsicht::~CL8SPPhasenAnsicht() {
 }
 
 CL8SPTurnierDok* CL8SPPhasenAnsicht::GetCL8() const {
-    return dynamic_cast<CL8SPTurnierDok*>(GetDokument());
+    return &m_Dok;
 }
 
 void CL8SPPhasenAnsicht::GibRessourcenFrei() {
@@ -74,7 +77,7 @@ void CL8SPPhasenAnsicht::GibRessourcenFrei() {
 // ---------------------------------------------------------------------------------------------- Anlegen
 
 long long CL8SPPhasenAnsicht::OnCreate(CREATESTRUCTW* /*cs*/) {
-    m_pRahmen = dynamic_cast<TurnierFrame*>(GetFrameParent());
+    m_pRahmen = GetFrameParent();
     CL8SPTurnierDok* dok = GetCL8();
     if (!m_pRahmen || !dok) return -1;
     const unsigned long stil = WS_CHILD | WS_VSCROLL | WS_HSCROLL | CBS_DROPDOWNLIST | CBS_SORT | CBS_AUTOHSCROLL |
@@ -301,11 +304,11 @@ void CL8SPPhasenAnsicht::FrageErgebnis(int spiel) {
     dialog.Bild2 = gast.get();
     if (!DialogErgebnis::Beendet(dialog.DoModal(m_hWnd))) {
         if (wiederGeoeffnet) dok->SetzeErgebnis(p, p->ToreHeim, p->ToreGast, true, false);
-        if (m_pRahmen) m_pRahmen->ZeigeOffenePartien();
+        if (m_pRahmen) m_Rahmen.ZeigeOffenePartien();
         return;
     }
     dok->SetzeErgebnis(p, dialog.Tore1, dialog.Tore2, dialog.Fertig, dialog.Aktiv);
-    if (m_pRahmen) m_pRahmen->ZeigeOffenePartien();
+    if (m_pRahmen) m_Rahmen.ZeigeOffenePartien();
 }
 
 void CL8SPPhasenAnsicht::NeuesTor(int spiel, int seite) {
@@ -401,9 +404,10 @@ void CL8SPPhasenAnsicht::MenueBefehl(int id) {
         dialog.SetDokument(dok);
         dialog.DoModal(m_hWnd);
         // Neu ausgelegt wird, was der Benutzer sieht, nicht der Spieltag, der die Befehle bekommt.
-        auto* reiter = dynamic_cast<CL8SPReiter*>(KvXFindeWinObjekt(::GetParent(m_hWnd)));
-        CL8SPPhasenAnsicht* seite = reiter ? reiter->GetAktivenSpieltag() : this;
-        if (seite) seite->Aktualisiere();
+        if (m_pWirt)
+            m_pWirt->AktualisiereAktive();
+        else
+            Aktualisiere();
         break;
     }
     case ID_CL8_TABPLATZART:
@@ -420,10 +424,10 @@ void CL8SPPhasenAnsicht::MenueBefehl(int id) {
     }
     case ID_CL8_OPENLIGA: {
         // Der Rahmen bleibt, auch wenn das Turnier während des Abrufs geschlossen wurde.
-        TurnierFrame* rahmen = m_pRahmen;
-        if (auto* tabelle = dynamic_cast<CL8SPAnsicht*>(rahmen->GetBereich(SlotCL8SP)))
+        AnsichtsRahmen& rahmen = m_Rahmen;
+        if (auto* tabelle = dynamic_cast<CL8SPAnsicht*>(rahmen.GetBereich(SlotCL8SP)))
             tabelle->SchalteOpenligaSync();
-        rahmen->ZeigeOffenePartien();
+        rahmen.ZeigeOffenePartien();
         break;
     }
     case ID_CL8_CHECK_RUNDEN:
@@ -457,9 +461,8 @@ void CL8SPPhasenAnsicht::ImportiereDatei(int id) {
         dok->ImportierePlayoff(pfad);
     else
         dok->ImportiereErgebnisse(pfad);
-    if (m_pRahmen) m_pRahmen->ZeigeOffenePartien();
-    if (auto* reiter = dynamic_cast<CL8SPReiter*>(KvXFindeWinObjekt(::GetParent(m_hWnd))))
-        reiter->SchalteImporte();
+    if (m_pRahmen) m_Rahmen.ZeigeOffenePartien();
+    if (m_pWirt) m_pWirt->SchalteImporte();
 }
 
 // ---------------------------------------------------------------------------------------------- Suche
@@ -487,10 +490,8 @@ void CL8SPPhasenAnsicht::Suche(const wchar_t* name, bool vonAnfang) {
         return;
     }
     m_Suchposition = tag + 1;
-    auto* reiter = dynamic_cast<CL8SPReiter*>(KvXFindeWinObjekt(::GetParent(m_hWnd)));
-    CL8SPPhasenAnsicht* ziel = reiter ? reiter->GetSpieltag(tag) : (tag == m_Tag ? this : nullptr);
+    CL8SPPhasenAnsicht* ziel = m_pWirt ? m_pWirt->ZeigeSeite(tag) : (tag == m_Tag ? this : nullptr);
     if (!ziel) return;
-    if (reiter) reiter->SetAktivTab(ziel);
     ziel->Aktualisiere();
     ziel->ZeigeSuchtreffer(p->Rechteck);
 }

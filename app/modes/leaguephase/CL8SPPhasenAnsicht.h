@@ -12,6 +12,7 @@
 #include "app/shell/kinds/DokumentBeobachter.h"
 #include "app/shell/views/ReiterWahl.h"
 #include "app/shell/views/SpieltagSeite.h"
+#include "app/shell/views/SeitenWirt.h"
 
 #include "gantrel/base/KvHandleHalter.h"
 #include "gantrel/base/KvRect.h"
@@ -24,8 +25,8 @@
 
 #include <memory>
 
+class AnsichtsRahmen;
 class CL8SPTurnierDok;
-class TurnierFrame;
 struct Partie;
 
 class CL8SPPhasenAnsicht : public SpieltagSeite, public DokumentBeobachter, public AktiveAnsicht {
@@ -39,7 +40,8 @@ public:
     static constexpr const wchar_t* NurOhneImport =
         L"solange Import altiv ist können keine Änderungen gemacht werden";
 
-    CL8SPPhasenAnsicht();
+    // wirt: der Reitercontainer, der die Seite trägt (er wählt den Spieltag eines Suchtreffers); null ohne.
+    CL8SPPhasenAnsicht(CL8SPTurnierDok& dok, AnsichtsRahmen& rahmen, SeitenWirt<CL8SPPhasenAnsicht>* wirt);
     ~CL8SPPhasenAnsicht() override;
 
     long long OnCommand(int id, int code, HWND steuerelement) override;
@@ -126,7 +128,10 @@ protected:
     static LRESULT CALLBACK WahlProzedur(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam, UINT_PTR kennung,
                                          DWORD_PTR daten);
 
-    TurnierFrame* m_pRahmen = nullptr;
+    CL8SPTurnierDok& m_Dok;
+    AnsichtsRahmen& m_Rahmen;
+    SeitenWirt<CL8SPPhasenAnsicht>* const m_pWirt;
+    CFenster* m_pRahmen = nullptr; // solange das Fenster steht
     int m_Tag = 0;
     int m_Suchposition = 0;
     bool m_Unterklasse = false;

@@ -10,7 +10,7 @@
 
 // Gewählt ist der Reiter, dessen Zustand "gewählt" sagt, auch wenn er zugleich den Fokus trägt; neben den
 // Reitern liegt der Grund der Ansichten.
-CL8SPReiter::CL8SPReiter() : ReiterContainer(ReiterHoehe, true, true) {}
+CL8SPReiter::CL8SPReiter(AnsichtsRahmen& rahmen) : ReiterContainer(ReiterHoehe, true, true), m_Rahmen(rahmen) {}
 CL8SPReiter::~CL8SPReiter() = default;
 
 long long CL8SPReiter::OnCreate(CREATESTRUCTW* cs) {
@@ -21,18 +21,16 @@ long long CL8SPReiter::OnCreate(CREATESTRUCTW* cs) {
 bool CL8SPReiter::ErzeugeSpieltage(CL8SPTurnierDok& dok) {
     m_pDok = &dok;
     for (int tag = 0; tag < CL8SPTurnierDok::AnzahlSpieltage; ++tag) {
-        std::unique_ptr<CL8SPPhasenAnsicht> ansicht(new (std::nothrow) CL8SPPhasenAnsicht);
+        std::unique_ptr<CL8SPPhasenAnsicht> ansicht(new (std::nothrow) CL8SPPhasenAnsicht(dok, m_Rahmen, this));
         if (!ansicht) return false;
         ansicht->SetSpieltag(tag);
-        ansicht->SetDokument(&dok);
         m_Tage[tag] = ansicht.get();
         KvStringW name;
         name.Format(L"Spieltag %d", tag + 1);
         if (!LegeSeiteAn(std::move(ansicht), CL8SPPhasenAnsicht::Id, name.getData(), DatenSpieltag)) return false;
     }
-    std::unique_ptr<CL8PlayoffPhasenAnsicht> playoff(new (std::nothrow) CL8PlayoffPhasenAnsicht);
+    std::unique_ptr<CL8PlayoffPhasenAnsicht> playoff(new (std::nothrow) CL8PlayoffPhasenAnsicht(dok, m_Rahmen, this));
     if (!playoff) return false;
-    playoff->SetDokument(&dok);
     m_Playoff = playoff.get();
     if (!LegeSeiteAn(std::move(playoff), CL8SPPhasenAnsicht::Id, L"Playoff", DatenPlayoff)) return false;
     LegeAus();
@@ -47,7 +45,22 @@ int CL8SPReiter::AddTab(CFenster* seite, const wchar_t* text, unsigned long long
 }
 
 CL8SPPhasenAnsicht* CL8SPReiter::GetAktivenSpieltag() {
-    return dynamic_cast<CL8SPPhasenAnsicht*>(GetAktivTabFenster());
+    const CFenster* aktiv = GetAktivTabFenster();
+    if (!aktiv) return nullptr;
+    if (aktiv == m_Playoff) return m_Playoff;
+    for (CL8SPPhasenAnsicht* tag : m_Tage)
+        if (tag == aktiv) return tag;
+    return nullptr;
+}
+
+CL8SPPhasenAnsicht* CL8SPReiter::ZeigeSeite(int i) {
+    CL8SPPhasenAnsicht* seite = GetSpieltag(i);
+    if (seite) SetAktivTab(seite);
+    return seite;
+}
+
+void CL8SPReiter::AktualisiereAktive() {
+    if (CL8SPPhasenAnsicht* seite = GetAktivenSpieltag()) seite->Aktualisiere();
 }
 
 void CL8SPReiter::NachWahl(int i) {

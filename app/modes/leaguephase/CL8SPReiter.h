@@ -6,14 +6,16 @@
 #pragma once
 
 #include "app/shell/views/ReiterContainer.h"
+#include "app/shell/views/SeitenWirt.h"
 
 #include "gantrel/window/KvAnsicht.h"
 
+class AnsichtsRahmen;
 class CL8SPTurnierDok;
 class CL8SPPhasenAnsicht;
 class CL8PlayoffPhasenAnsicht;
 
-class CL8SPReiter : public ReiterContainer<KvAnsicht> {
+class CL8SPReiter : public ReiterContainer<KvAnsicht>, public SeitenWirt<CL8SPPhasenAnsicht> {
 public:
     static constexpr unsigned Id = 49106;
     static constexpr unsigned FeldId = 49114;
@@ -21,7 +23,7 @@ public:
     static constexpr unsigned long long DatenPlayoff = 2;
     static constexpr unsigned long long DatenKoBaum = 3; // danach 4 Runden, 5 Runden mit Rückspiel
 
-    CL8SPReiter();
+    explicit CL8SPReiter(AnsichtsRahmen& rahmen);
     ~CL8SPReiter() override;
 
     long long OnCreate(CREATESTRUCTW* cs) override;
@@ -39,17 +41,24 @@ public:
     void ZeigeGespeichertenReiter();
     // Schaltet "Import Spieltag" und "Import Playoff" im Menü des Rahmens nach der aktiven Seite, "Import
     // Tln" nach dem Dokument.
-    void SchalteImporte();
+    void SchalteImporte() override;
 
     HWND GetFeld() const { return GetReiter(); }
     CL8SPPhasenAnsicht* GetSpieltag(int tag) { return tag >= 0 && tag < 8 ? m_Tage[tag] : nullptr; }
     CL8PlayoffPhasenAnsicht* GetPlayoff() { return m_Playoff; }
+    // Der gewählte Spieltag oder das Playoff; null unter dem Reiter der K.-o.-Phase.
     CL8SPPhasenAnsicht* GetAktivenSpieltag();
+
+    // SeitenWirt der Spieltage: Spieltag i zeigen, den gewählten auslegen.
+    CL8SPPhasenAnsicht* ZeigeSeite(int i) override;
+    CL8SPPhasenAnsicht* AktiveSeite() override { return GetAktivenSpieltag(); }
+    void AktualisiereAktive() override;
 
 private:
     void NachWahl(int i) override;
     void LegeAktiveSeiteAus();
 
+    AnsichtsRahmen& m_Rahmen;
     CL8SPTurnierDok* m_pDok = nullptr;
     CL8SPPhasenAnsicht* m_Tage[8] = {};
     CL8PlayoffPhasenAnsicht* m_Playoff = nullptr;

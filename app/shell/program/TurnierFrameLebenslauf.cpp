@@ -578,6 +578,10 @@ CFenster* TurnierFrame::GetHauptAnsicht(TurnierSlot slot) const {
     return teil ? teil->Haupt.get() : nullptr;
 }
 
+KvDokument* TurnierFrame::DokumentIm(TurnierSlot slot) const {
+    return m_App.GetDokument(slot);
+}
+
 CFenster* TurnierFrame::GetWeitereAnsicht(TurnierSlot slot) const {
     const OffeneArt* teil = m_App.GetTurnier().Teil(slot);
     return teil ? teil->Weitere.get() : nullptr;

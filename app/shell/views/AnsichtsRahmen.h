@@ -23,6 +23,8 @@ public:
     // die Art nicht offen ist oder keine solche Ansicht hat.
     virtual CFenster* GetBereich(TurnierSlot slot) const = 0;
     virtual CFenster* GetHauptAnsicht(TurnierSlot slot) const = 0;
+    // Das Dokument einer Art des offenen Turniers; null, wenn ihr Fach leer ist.
+    virtual KvDokument* DokumentIm(TurnierSlot slot) const = 0;
     // Die Brücke in den Live-Abgleich der K.-o.-Phase phase; null, wenn phase nicht zum offenen Turnier gehört
     // oder nicht abgleicht.
     virtual std::unique_ptr<KoAbgleich> PhasenAbgleich(const KvDokument* phase) = 0;
