@@ -60,7 +60,6 @@ CL8SPTurnierDok* CL8SPPhasenAnsicht::GetCL8() const {
 
 void CL8SPPhasenAnsicht::GibRessourcenFrei() {
     Beobachte(nullptr);
-    if (m_Suche && ::IsWindow(m_Suche)) m_Suche.DestroyWindow();
     if (m_Kontextmenue.GetHandle()) m_Kontextmenue.DestroyMenu();
     if (m_Unterklasse && m_NamenWahl && ::IsWindow(m_NamenWahl))
         ::RemoveWindowSubclass(m_NamenWahl, &CL8SPPhasenAnsicht::WahlProzedur, NamenWahlId);
@@ -71,7 +70,6 @@ void CL8SPPhasenAnsicht::GibRessourcenFrei() {
     m_Namenschrift.reset();
     m_pRahmen = nullptr;
     m_Hover = false;
-    m_Suchposition = 0;
 }
 
 // ---------------------------------------------------------------------------------------------- Anlegen
@@ -436,13 +434,9 @@ void CL8SPPhasenAnsicht::MenueBefehl(int id) {
     case ID_CL8_CHECK_ZEITEN:
         dok->AktualisiereZeitenVonOpenliga(CL8SPTurnierDok::ZeitenAlle);
         break;
-    case ID_CL8_SUCHEN: {
-        m_Suche.Leere();
-        for (int i = 0; i < CL8SPTurnierDok::AnzahlTeilnehmer; ++i)
-            if (const Teilnehmer* t = dok->GetTeilnehmer(i)) m_Suche.Namen.AddElement(t->Name);
-        m_Suche.ZeigeUeber(m_hWnd, true);
+    case ID_CL8_SUCHEN:
+        if (m_pWirt) m_pWirt->OeffneSuche();
         break;
-    }
     default:
         break;
     }
@@ -467,31 +461,7 @@ void CL8SPPhasenAnsicht::ImportiereDatei(int id) {
 
 // ---------------------------------------------------------------------------------------------- Suche
 
-long long CL8SPPhasenAnsicht::WndProc(unsigned int message, unsigned long long wParam, long long lParam) {
-    if (message != 0 && message == DialogOLDBSuchen::SuchNachricht()) {
-        const auto* anfrage = reinterpret_cast<const SuchAnfrage*>(lParam);
-        if (!GetCL8() || !anfrage) return 0;
-        Suche(anfrage->Name1, anfrage->VonAnfang);
-        return 0;
-    }
-    return KvAnsicht::WndProc(message, wParam, lParam);
-}
-
-// Jeder Schritt geht zum nächsten Spieltag mit einem Spiel des Teams; dessen Reiter wird aktiv.
-void CL8SPPhasenAnsicht::Suche(const wchar_t* name, bool vonAnfang) {
-    CL8SPTurnierDok* dok = GetCL8();
-    if (vonAnfang) m_Suchposition = 0;
-    int tag = 0;
-    Partie* p = dok->SuchePartieAb(m_Suchposition, KvStringW(name ? name : L""), tag);
-    if (!p) {
-        m_Suchposition = 0;
-        m_Suche.SetSucheVonAnfang();
-        ::MessageBoxW(m_hWnd, L"Kein weiteres Suchergebnis", L"Suche", MB_OK);
-        return;
-    }
-    m_Suchposition = tag + 1;
-    CL8SPPhasenAnsicht* ziel = m_pWirt ? m_pWirt->ZeigeSeite(tag) : (tag == m_Tag ? this : nullptr);
-    if (!ziel) return;
-    ziel->Aktualisiere();
-    ziel->ZeigeSuchtreffer(p->Rechteck);
+void CL8SPPhasenAnsicht::ZeigeGefunden(const Gdiplus::RectF& kasten) {
+    Aktualisiere();
+    ZeigeSuchtreffer(kasten);
 }

@@ -1,7 +1,7 @@
 // CL8SPPhasenAnsicht: ein Spieltag der Ligaphase als Spalte von Spielkästen, nach Anstoß geordnet; er steht
 // unter seinem Reiter im Container der Ligaphase (CL8SPReiter). In einem Spieltag setzt der Benutzer Teams in
 // die Spiele, trägt Ergebnisse ein, nimmt Tore auf, ändert und löscht sie, weist Logos zu, tauscht Heim und
-// Gast und sucht Spiele; am Fuß listet die Ansicht alle Spiele eines gewählten Teams. Der erste Spieltag trägt das Menü "CL8 &Option" (135); was dem gewählten Reiter
+// Gast; die Suche über alle Spieltage führt der Container. Am Fuß listet die Ansicht alle Spiele eines gewählten Teams. Der erste Spieltag trägt das Menü "CL8 &Option" (135); was dem gewählten Reiter
 // gilt ("Import Spieltag"), gibt der Rahmen der Seite unter ihm.
 //
 // Was der Benutzer ändert, gibt die Ansicht als einen Schritt an das Dokument; sie beobachtet es und legt aus
@@ -48,7 +48,6 @@ public:
     long long OnCreate(CREATESTRUCTW* cs) override;
     void OnDestroy() override;
     long long OnSize(unsigned long long art, SIZE* groesse) override;
-    long long WndProc(unsigned int message, unsigned long long wParam, long long lParam) override;
     long long WM_Paint(HWND hwnd) override;
     void DokumentGeaendert(unsigned was) override;
     // "Import Spieltag" gilt dem Spieltag, dessen Reiter gewählt ist: also diesem.
@@ -64,8 +63,8 @@ public:
     CL8SPTurnierDok* GetCL8() const;
     KvComboBox& GetNamenWahl() { return m_NamenWahl; }
     KvComboBox& GetErgebnisWahl() { return m_ErgebnisWahl; }
-    DialogOLDBSuchen& GetSuchDialog() { return m_Suche; }
-    int GetSuchposition() const { return m_Suchposition; }
+    // Ein Suchtreffer: auslegen, zum Spielkasten rollen und ihn umranden.
+    void ZeigeGefunden(const Gdiplus::RectF& kasten);
 
 protected:
     // ---- Was die Playoffseite (CL8PlayoffPhasenAnsicht) anders macht; hier die eines Spieltags.
@@ -124,7 +123,6 @@ protected:
     void FuelleErgebnisWahl();
     void MenueBefehl(int id);
     void ImportiereDatei(int id);
-    void Suche(const wchar_t* name, bool vonAnfang);
     static LRESULT CALLBACK WahlProzedur(HWND hwnd, UINT nachricht, WPARAM wParam, LPARAM lParam, UINT_PTR kennung,
                                          DWORD_PTR daten);
 
@@ -133,13 +131,11 @@ protected:
     SeitenWirt<CL8SPPhasenAnsicht>* const m_pWirt;
     CFenster* m_pRahmen = nullptr; // solange das Fenster steht
     int m_Tag = 0;
-    int m_Suchposition = 0;
     bool m_Unterklasse = false;
     KvComboBox m_NamenWahl;
     KvComboBox m_ErgebnisWahl;
     KvMenue m_Kontextmenue;
     KvPoint m_Kontextpunkt;
-    DialogOLDBSuchen m_Suche;
     std::unique_ptr<Gdiplus::Font> m_Titelschrift;
     std::unique_ptr<Gdiplus::Font> m_Namenschrift; // Verdana 12: Namen, Stand, Status, Tore und Fuß
     // Die Namenschrift, vor OnCreate die gemeinsame normale.

@@ -63,6 +63,44 @@ void CL8SPReiter::AktualisiereAktive() {
     if (CL8SPPhasenAnsicht* seite = GetAktivenSpieltag()) seite->Aktualisiere();
 }
 
+void CL8SPReiter::OnDestroy() {
+    if (m_Suche && ::IsWindow(m_Suche)) m_Suche.DestroyWindow();
+    m_Suchposition = 0;
+    ReiterContainer::OnDestroy();
+}
+
+void CL8SPReiter::OeffneSuche() {
+    if (!m_pDok) return;
+    m_Suche.Leere();
+    for (int i = 0; i < CL8SPTurnierDok::AnzahlTeilnehmer; ++i)
+        if (const Teilnehmer* t = m_pDok->GetTeilnehmer(i)) m_Suche.Namen.AddElement(t->Name);
+    m_Suche.ZeigeUeber(m_hWnd, true);
+}
+
+long long CL8SPReiter::WndProc(unsigned int message, unsigned long long wParam, long long lParam) {
+    if (message != 0 && message == DialogOLDBSuchen::SuchNachricht()) {
+        const auto* anfrage = reinterpret_cast<const SuchAnfrage*>(lParam);
+        if (m_pDok && anfrage) Suche(anfrage->Name1, anfrage->VonAnfang);
+        return 0;
+    }
+    return ReiterContainer::WndProc(message, wParam, lParam);
+}
+
+void CL8SPReiter::Suche(const wchar_t* name, bool vonAnfang) {
+    if (!m_pDok) return;
+    if (vonAnfang) m_Suchposition = 0;
+    int tag = 0;
+    Partie* p = m_pDok->SuchePartieAb(m_Suchposition, KvStringW(name ? name : L""), tag);
+    if (!p) {
+        m_Suchposition = 0;
+        m_Suche.SetSucheVonAnfang();
+        ::MessageBoxW(m_hWnd, L"Kein weiteres Suchergebnis", L"Suche", MB_OK);
+        return;
+    }
+    m_Suchposition = tag + 1;
+    if (CL8SPPhasenAnsicht* ziel = ZeigeSeite(tag)) ziel->ZeigeGefunden(p->Rechteck);
+}
+
 void CL8SPReiter::NachWahl(int i) {
     if (m_pDok) m_pDok->SetAktiverReiter(i);
     LegeAktiveSeiteAus();

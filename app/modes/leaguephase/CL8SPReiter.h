@@ -2,9 +2,11 @@
 // zeichnet: "Spieltag 1" bis "Spieltag 8" (Daten 1) und "Playoff" (Daten 2), deren Seiten ihm gehören,
 // dahinter die Seite der K.-o.-Phase (Daten ihrer Phase), die dem offenen Turnier gehört. Darunter steht die
 // Seite des gewählten Reiters; eine Seite, die gewählt wird, legt sich neu aus, und das Dokument merkt sich
-// ihren Reiter.
+// ihren Reiter. Die Suche über alle Spieltage gehört dem Container: er hält den Suchdialog, wählt den Spieltag
+// des Treffers und lässt dessen Seite ihn zeigen.
 #pragma once
 
+#include "app/dialogs/SuchDialoge.h"
 #include "app/shell/views/ReiterContainer.h"
 #include "app/shell/views/SeitenWirt.h"
 
@@ -27,6 +29,8 @@ public:
     ~CL8SPReiter() override;
 
     long long OnCreate(CREATESTRUCTW* cs) override;
+    void OnDestroy() override;
+    long long WndProc(unsigned int message, unsigned long long wParam, long long lParam) override;
 
     // Legt die acht Spieltage und das Playoff über dem Dokument an; false, wenn ein Fenster nicht entsteht.
     bool ErzeugeSpieltage(CL8SPTurnierDok& dok);
@@ -53,6 +57,12 @@ public:
     CL8SPPhasenAnsicht* ZeigeSeite(int i) override;
     CL8SPPhasenAnsicht* AktiveSeite() override { return GetAktivenSpieltag(); }
     void AktualisiereAktive() override;
+    // "Suchen": der Dialog mit den Namen aller Teams über dem Container.
+    void OeffneSuche() override;
+    // Jeder Schritt geht zum nächsten Spieltag mit einem Spiel des Teams; dessen Reiter wird aktiv.
+    void Suche(const wchar_t* name, bool vonAnfang);
+    DialogOLDBSuchen& GetSuchDialog() { return m_Suche; }
+    int GetSuchposition() const { return m_Suchposition; }
 
 private:
     void NachWahl(int i) override;
@@ -62,4 +72,6 @@ private:
     CL8SPTurnierDok* m_pDok = nullptr;
     CL8SPPhasenAnsicht* m_Tage[8] = {};
     CL8PlayoffPhasenAnsicht* m_Playoff = nullptr;
+    DialogOLDBSuchen m_Suche;
+    int m_Suchposition = 0; // hier beginnt die nächste Suche
 };

@@ -19,4 +19,6 @@ public:
     virtual void AktualisiereAktive() {}
     // "Ergebnisse eines Teilnehmers": der Container fragt nach ihm und zeigt seinen Reiter.
     virtual void ZeigeErgebnisseTln() {}
+    // "Suchen" über alle Seiten: der Container hält den Dialog und zeigt die Seite jedes Treffers.
+    virtual void OeffneSuche() {}
 };
