@@ -15,9 +15,9 @@ long long ChlAnsicht::OnCreate(CREATESTRUCTW* cs) {
 
 EishockeyRundenDok* ChlAnsicht::KoRunden() const {
     const ChlDok* dok = Dok();
-    if (!const_cast<ChlAnsicht*>(this)->GetFrameParent() || !dok || (dok->GetKoArt() != 1 && dok->GetKoArt() != 2) ||
-        !m_Rahmen.GetHauptAnsicht(SlotEishockeyRunden))
-        return nullptr;
+    const bool mitRunden = dok && (dok->GetKoArt() == 1 || dok->GetKoArt() == 2);
+    const bool offen = const_cast<ChlAnsicht*>(this)->GetFrameParent() != nullptr;
+    if (!offen || !mitRunden || !m_Rahmen.GetHauptAnsicht(SlotEishockeyRunden)) return nullptr;
     return dynamic_cast<EishockeyRundenDok*>(m_Rahmen.DokumentIm(SlotEishockeyRunden));
 }
 

@@ -72,7 +72,8 @@ long long EishockeyGrpTab::OnCreate(CREATESTRUCTW* cs) {
 
 bool EishockeyGrpTab::ErzeugeSeiten(EishockeyGruppeDok& dok) {
     for (int g = 0; g < dok.GetAnzahlGruppen(); ++g) {
-        std::unique_ptr<EishockeyGrpPhasenAnsicht> seite(new (std::nothrow) EishockeyGrpPhasenAnsicht(dok, m_Rahmen));
+        std::unique_ptr<EishockeyGrpPhasenAnsicht> seite(
+            new (std::nothrow) EishockeyGrpPhasenAnsicht(dok, m_Rahmen));
         if (!seite) return false;
         seite->SetGruppe(g);
         seite->SetzeZeigen([this](int gruppe) {

@@ -1,8 +1,9 @@
 // CL8SPPhasenAnsicht: ein Spieltag der Ligaphase als Spalte von Spielkästen, nach Anstoß geordnet; er steht
 // unter seinem Reiter im Container der Ligaphase (CL8SPReiter). In einem Spieltag setzt der Benutzer Teams in
 // die Spiele, trägt Ergebnisse ein, nimmt Tore auf, ändert und löscht sie, weist Logos zu, tauscht Heim und
-// Gast; die Suche über alle Spieltage führt der Container. Am Fuß listet die Ansicht alle Spiele eines gewählten Teams. Der erste Spieltag trägt das Menü "CL8 &Option" (135); was dem gewählten Reiter
-// gilt ("Import Spieltag"), gibt der Rahmen der Seite unter ihm.
+// Gast; die Suche über alle Spieltage führt der Container. Am Fuß listet die Ansicht alle Spiele eines
+// gewählten Teams. Der erste Spieltag trägt das Menü "CL8 &Option" (135); was dem gewählten Reiter gilt
+// ("Import Spieltag"), gibt der Rahmen der Seite unter ihm.
 //
 // Was der Benutzer ändert, gibt die Ansicht als einen Schritt an das Dokument; sie beobachtet es und legt aus
 // und zeichnet neu, wenn es eine Änderung meldet. Gezeichnet wird in CL8SPPhasenAnsichtZeichnen.cpp.

@@ -29,7 +29,8 @@ bool CL8SPReiter::ErzeugeSpieltage(CL8SPTurnierDok& dok) {
         name.Format(L"Spieltag %d", tag + 1);
         if (!LegeSeiteAn(std::move(ansicht), CL8SPPhasenAnsicht::Id, name.getData(), DatenSpieltag)) return false;
     }
-    std::unique_ptr<CL8PlayoffPhasenAnsicht> playoff(new (std::nothrow) CL8PlayoffPhasenAnsicht(dok, m_Rahmen, this));
+    std::unique_ptr<CL8PlayoffPhasenAnsicht> playoff(
+        new (std::nothrow) CL8PlayoffPhasenAnsicht(dok, m_Rahmen, this));
     if (!playoff) return false;
     m_Playoff = playoff.get();
     if (!LegeSeiteAn(std::move(playoff), CL8SPPhasenAnsicht::Id, L"Playoff", DatenPlayoff)) return false;

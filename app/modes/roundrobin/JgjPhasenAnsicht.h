@@ -61,7 +61,8 @@ public:
     void PositioniereRunde();
     // Legt aus, setzt den Inhaltsbereich und zeichnet neu (der Reiter wurde aktiv, ein Import kam).
     void Aktualisiere() override;
-    // Legt aus und setzt den Inhaltsbereich, ohne zu zeichnen: der Container zeichnet, was unter seinem Reiter steht.
+    // Legt aus und setzt den Inhaltsbereich, ohne zu zeichnen: der Container zeichnet, was unter seinem Reiter
+    // steht.
     void LegeAusUnterReiter();
     JgJTurnierDok* GetJgJ() const;
     KvComboBox& GetTeilnehmerWahl() { return m_Steuerung.Teilnehmerauswahl; }

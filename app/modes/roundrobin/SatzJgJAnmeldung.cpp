@@ -93,7 +93,8 @@ void UebernimmEinstellungen(TurnierFrame& rahmen, SatzJgJDok& dok, const DialogE
     dok.SetOpenligaImportText(dialog.OpenligaImport);
     dok.SortiereTabelle();
     // Was ZeigeAnsichten anlegte: die Tabelle am Rand, der Plan als Hauptansicht.
-    if (auto* bereich = static_cast<SatzJgjAnsicht*>(rahmen.GetBereich(SlotSatzJgJ))) bereich->AktualisiereTabelle();
+    if (auto* bereich = static_cast<SatzJgjAnsicht*>(rahmen.GetBereich(SlotSatzJgJ)))
+        bereich->AktualisiereTabelle();
     if (auto* plan = static_cast<SatzJgjPhasenAnsicht*>(rahmen.GetHauptAnsicht(SlotSatzJgJ))) plan->Aktualisiere();
 }
 

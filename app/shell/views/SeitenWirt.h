@@ -1,6 +1,6 @@
-// SeitenWirt: was eine Seite von dem Reitercontainer erfragen darf, der sie trägt. Der Container reicht sich jeder
-// Seite, die er anlegt; eine Seite ohne Container bekommt keinen und tut, was sie allein kann. So sucht keine Seite
-// ihren Container über das Elternfenster, und der Container bleibt der, der Reiter wählt und zeigt.
+// SeitenWirt: was eine Seite von dem Reitercontainer erfragen darf, der sie trägt. Der Container reicht sich
+// jeder Seite, die er anlegt; eine Seite ohne Container bekommt keinen und tut, was sie allein kann. So sucht
+// keine Seite ihren Container über das Elternfenster, und der Container bleibt der, der Reiter wählt und zeigt.
 #pragma once
 
 template <class Seite> class SeitenWirt {
