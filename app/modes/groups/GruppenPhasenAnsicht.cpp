@@ -2,7 +2,6 @@
 
 #include "app/dialogs/ErgebnisDialoge.h"
 #include "app/modes/groups/GruppenSuche.h"
-#include "app/modes/groups/GruppenTab.h"
 #include "app/modes/groups/GruppenTurnierDok.h"
 #include "app/openliga/TorEingabe.h"
 #include "app/resources/GruppenAnsichtenIds.h"
@@ -160,8 +159,14 @@ void GruppenPhasenAnsicht::FuerJedenKnopf(const KnopfBesuch& f) {
         if (Partie* q = Spiel(k)) f(k, q->TrefferAuswahl, q->TrefferKnopf);
 }
 
+bool GruppenPhasenAnsicht::LiveSperre(HWND besitzer, const GruppenTurnierDok* dok) {
+    if (!dok || !dok->IstOpenligaAktiv()) return false;
+    ::MessageBoxW(besitzer, L"solange Import altiv ist können keine Änderungen gemacht werden", L"Achtung", MB_OK);
+    return true;
+}
+
 bool GruppenPhasenAnsicht::Gesperrt() {
-    return GruppenTab::LiveSperre(*m_pRahmenFenster, Dok());
+    return LiveSperre(*m_pRahmenFenster, Dok());
 }
 
 void GruppenPhasenAnsicht::FrageErgebnis(int spiel) {
@@ -220,7 +225,7 @@ void GruppenPhasenAnsicht::KontextBefehl(int id) {
     Partie* p = t.Art != Zone::Nichts ? Spiel(t.Spiel) : nullptr;
     if (!p) return;
     if (id == ID_GRP_VERTAUSCHEN) {
-        if (!GruppenTab::LiveSperre(m_hWnd, dok)) dok->TauscheSeiten(p);
+        if (!LiveSperre(m_hWnd, dok)) dok->TauscheSeiten(p);
         return;
     }
     Teilnehmer* tln = punkt.x <= p->Rechteck.X + p->Rechteck.Width / 2 ? p->Heim : p->Gast;

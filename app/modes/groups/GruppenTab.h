@@ -46,8 +46,6 @@ public:
     void SetPhasenDokument(TurnierDokument* phase);
     bool BefehlOpenliga(int id);
     long long OnTimer(unsigned long long id) override;
-    // Solange der Abgleich läuft, sind keine Änderungen möglich: true (und dem Besitzer gesagt), wenn er läuft.
-    static bool LiveSperre(HWND besitzer, const GruppenTurnierDok* dok);
     // Die Seite der Gruppe g; null außerhalb.
     GruppenPhasenAnsicht* GetGruppenSeite(int g) const;
     // Die Seite der gewählten Gruppe; null, solange die Phase gewählt ist.

@@ -14,12 +14,6 @@ std::unique_ptr<GruppenTurnierDok::KoAbgleich> GruppenTab::PhasenAbgleich() {
     return m_Rahmen.PhasenAbgleich(m_pPhase);
 }
 
-bool GruppenTab::LiveSperre(HWND besitzer, const GruppenTurnierDok* dok) {
-    if (!dok || !dok->IstOpenligaAktiv()) return false;
-    ::MessageBoxW(besitzer, L"solange Import altiv ist können keine Änderungen gemacht werden", L"Achtung", MB_OK);
-    return true;
-}
-
 bool GruppenTab::BefehlOpenliga(int id) {
     GruppenTurnierDok* dok = Dok();
     if (!dok || (id != ID_GRP_OPENLIGA && id != ID_GRP_CHECK_ZEITEN)) return false;

@@ -2,7 +2,6 @@
 
 #include "app/dialogs/ErgebnisDialoge.h"
 #include "app/dialogs/TabellenDialoge.h"
-#include "app/modes/leaguephase/CL8PlayoffPhasenAnsicht.h"
 #include "app/modes/leaguephase/CL8SPAnsicht.h"
 #include "app/modes/leaguephase/CL8SPTurnierDok.h"
 #include "app/modes/leaguephase/CL8Zeitplan.h"
